@@ -1,0 +1,182 @@
+#include "app/SignInChecks.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/RuntimeError.h"
+#include "platform/Ui.h"
+
+#include <sodium.h>
+
+namespace signin {
+
+const QString kConnectionFailed = QStringLiteral(
+    "A Conexao Com o Banco de dados MYSQL , não foi aberta,INFORME AO SUPERVISOR DO SISTEMA VANTORIS 18");
+const QString kAccessDenied = QStringLiteral("ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !");
+
+namespace {
+
+void ensureSodium() {
+    static const bool ok = sodium_init() >= 0;
+    if (!ok) throw ui::RuntimeError(QStringLiteral("libsodium"));
+}
+
+QString trimmed(const QString& s) {
+    QString t = s;
+    db::EMBARALHAR_SENHA(t);   // trims like the scramble does
+    return t;
+}
+
+struct ModuleRule {
+    int module;
+    const char* column;
+    const char* message;
+};
+
+const char* kPainel = " ACESSO NÃO PERMITIDO AO MODULO DE PAINEL DE CONTROLE-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA";
+const char* kFiscal = " ACESSO NÃO PERMITIDO AO MODULO FISCAL-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA";
+const char* kMorvan = " ACESSO NÃO PERMITIDO AO MODULO MORVAN-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA";
+const char* kVizor = " ACESSO NÃO PERMITIDO AO MODULO VIZOR-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA";
+const char* kFerr = " ACESSO NÃO PERMITIDO AO MODULO FERRAMENTARIA-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA";
+
+const ModuleRule kModuleRules[] = {
+    {1, "P_SIS", kPainel},     {2, "P_ESTQ", kFiscal},   {3, "P_FIN", kFiscal},     {4, "P_VDA", kFiscal},
+    {5, "P_ADM", kFiscal},     {6, "P_FISCAL", kFiscal}, {7, "P_MORVAN", kMorvan},  {8, "P_SGI", kMorvan},
+    {9, "P_CPRA", kMorvan},    {10, "P_DER", kVizor},    {11, "P_SERV", kVizor},    {12, "P_SPED", kVizor},
+    {15, "P_MORVAN", kVizor},  {16, "P_FATLOG", kVizor}, {17, "P_FATLOG", kVizor},  {18, "P_CONTAB", kVizor},
+    {19, "P_FERR", kFerr},     {20, "P_CHFABR", kVizor},
+};
+
+} // namespace
+
+QString hashPassword(const QString& password) {
+    ensureSodium();
+    const QByteArray pw = trimmed(password).toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw ui::RuntimeError(QStringLiteral("Memória insuficiente"));
+    return QString::fromLatin1(out);
+}
+
+bool verifyPassword(const QString& stored, const QString& typed) {
+    ensureSodium();
+    if (stored.isEmpty() || !stored.startsWith(QLatin1String("$argon2"))) return false;
+    const QByteArray h = stored.toLatin1();
+    const QByteArray pw = trimmed(typed).toUtf8();
+    return crypto_pwhash_str_verify(h.constData(), pw.constData(), quint64(pw.size())) == 0;
+}
+
+int VALIDAR_ACESSO(const QString& login, const QString& password, int moduleCode) {
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    if (db::CONEXAO_ABERTA == 0) {
+        ui::MsgBox(kConnectionFailed, ui::vbOKOnly);
+        return 0;
+    }
+    db::Recordset rs(QStringLiteral("SELECT * FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND USUARIO = ? LIMIT 1"), {login});
+    if (rs.EOF_()) {
+        ui::MsgBox(kAccessDenied, ui::vbExclamation, QStringLiteral("ATENÇÃO"));
+        return 0;
+    }
+    if (rs[QStringLiteral("ACESSO")].isNull() || !verifyPassword(rs[QStringLiteral("ACESSO")].toString(), password)) {
+        ui::MsgBox(kAccessDenied, ui::vbExclamation, QStringLiteral("ATENÇÃO"));
+        return 0;
+    }
+    for (const ModuleRule& r : kModuleRules) {
+        if (r.module != moduleCode) continue;
+        if (!db::eq(rs[QLatin1String(r.column)], QStringLiteral("S"))) {
+            ui::MsgBox(QString::fromUtf8(r.message), ui::vbOKOnly);
+            return 0;
+        }
+        break;
+    }
+    const int cus = rs[QStringLiteral("CUS")].toInt();
+    db::FECHAR_CONEXAO();
+    return cus;
+}
+
+bool VALIDAR_COMPUTADOR(int cus, int cCUVNT, int setor, int doe) {
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    db::Recordset rs(QStringLiteral(
+        "SELECT C.cCUVNT, C.COMPUTADOR, C.IDtCUVNT, T.TIPO_USO, M.*, P.INCLUIR, P.EDITAR, P.EXCLUIR, P.CONSULTAR, P.ESTORNAR, "
+        "PU.CUS AS PU_CUS, U.NOME AS PU_NOME, PD.DOE AS PD_DOE, D.NOME_DEPTO, PS.SETOR AS PS_SETOR, S.NOME_SETOR, "
+        "S.DOE AS PS_DOE, Z.STATUS "
+        "FROM VANTORIS_COMPUTADOR C "
+        "LEFT JOIN vantoris_computador_idtipo T ON T.IDtCUVNT = C.IDtCUVNT "
+        "LEFT JOIN VANTORIS_COMPUTADOR_MODULO M ON M.cCUVNT = C.cCUVNT "
+        "LEFT JOIN VANTORIS_COMPUTADOR_PERMISSAO P ON P.cCUVNT = C.cCUVNT "
+        "LEFT JOIN VANTORIS_COMPUTADOR_PERMISSAO_USUARIO PU ON PU.cCUVNT = C.cCUVNT "
+        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = PU.CUS "
+        "LEFT JOIN VANTORIS_COMPUTADOR_PERMISSAO_DEPTO PD ON PD.cCUVNT = C.cCUVNT "
+        "LEFT JOIN sis_rs_empresa_diretoria_depto D ON D.DOE = PD.DOE "
+        "LEFT JOIN VANTORIS_COMPUTADOR_PERMISSAO_DEPTO_SETOR PS ON PS.cCUVNT = C.cCUVNT "
+        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.SETOR = PS.SETOR "
+        "LEFT JOIN ztr_status Z ON Z.SPK = C.SPK "
+        "WHERE C.SIT_REG = 'E' AND C.cCUVNT = ? LIMIT 1"), {cCUVNT});
+    bool answer = false;
+    if (rs.EOF_()) {
+        ui::MsgBox(QStringLiteral("Este Computador Não Foi Localizado ,Pelo Sistema ,Verifique Com o Supervisor Do Sistema O Acesso Deste PC,CADADSTRO NÃO LOCALIZADO"));
+    } else {
+        const int type = int(rs[QStringLiteral("IDtCUVNT")].toLong());
+        auto check = [&](const char* column, qint64 given, const char* who) {
+            const db::Field f = rs[QLatin1String(column)];
+            if (f.isNull()) return false;
+            if (f.toLong() != given) {
+                ui::MsgBox(QStringLiteral("POR MOTIVO DE SEGURANCA - CTRL PC - O SEU USUARIO , ") + QLatin1String(who) +
+                           QStringLiteral(" NÃO ESTA HABILITADO A USAR ESTE PC ,VERIFIQUE A SUA CONFIGURAÇÃO DE SEGURANÇA PARA PODER ACESSAR ESTE PC"));
+                return false;
+            }
+            return true;
+        };
+        switch (type) {
+        case 1: answer = check("PU_CUS", cus, "-USUARIO-"); break;
+        case 2: answer = check("PD_DOE", doe, "DEPTO DO USUARIO"); break;
+        case 3: answer = check("PS_SETOR", setor, "SETOR DO USUARIO"); break;
+        default: answer = true; break;
+        }
+    }
+    db::FECHAR_CONEXAO();
+    return answer;
+}
+
+int OBTER_CLIENTE_REGISTRADO(int) {
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    const QVariant v = db::scalar(QStringLiteral("SELECT cRSS FROM VANTORIS_REGCLI WHERE SIT_REG = 'E' LIMIT 1"));
+    db::FECHAR_CONEXAO();
+    return v.isNull() ? 0 : v.toInt();
+}
+
+QString OBTER_DATA_SENHA(int cus) {
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    if (db::CONEXAO_ABERTA == 0) {
+        ui::MsgBox(kConnectionFailed, ui::vbOKOnly);
+        return QString();
+    }
+    db::Recordset rs(QStringLiteral("SELECT DT_ATUA FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND CUS = ? LIMIT 1"), {cus});
+    QString r;
+    if (!rs.EOF_()) {
+        const db::Field f = rs[QStringLiteral("DT_ATUA")];
+        r = f.isNull() ? ui::Date().toString(QStringLiteral("dd/MM/yyyy")) : f.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    db::FECHAR_CONEXAO();
+    return r;
+}
+
+int OBTER_SETOR_USUARIO(int cus) {
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    const QVariant crs = db::scalar(QStringLiteral("SELECT cRS FROM SIS_SRS_USUARIO WHERE SIT_REG = 'E' AND CUS = ? AND IDtRS = 3 LIMIT 1"), {cus});
+    int setor = 0;
+    if (!crs.isNull() && crs.toLongLong() != 0) {
+        const QVariant s = db::scalar(QStringLiteral("SELECT SETOR FROM SIS_RS_FUNCIONARIO_SETOR WHERE SIT_REG = 'E' AND cRS = ? ORDER BY ID LIMIT 1"), {crs});
+        setor = s.isNull() ? 0 : s.toInt();
+    }
+    db::FECHAR_CONEXAO();
+    return setor;
+}
+
+int OBTER_DEPTO_SETOR(int setor) {
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    const QVariant d = db::scalar(QStringLiteral("SELECT DOE FROM sis_rs_empresa_diretoria_depto_setor WHERE SIT_REG = 'E' AND SETOR = ? LIMIT 1"), {setor});
+    db::FECHAR_CONEXAO();
+    return d.isNull() ? 0 : d.toInt();
+}
+
+} // namespace signin

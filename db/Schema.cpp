@@ -1,0 +1,102 @@
+#include "db/Schema.h"
+#include "db/Connection.h"
+#include "db/SqlError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace db {
+
+QStringList setupPurposes() {
+    return {QStringLiteral("VANTORIS"), QStringLiteral("VANTORIS_DOC"), QStringLiteral("PELUMA"), QStringLiteral("VANTORIS_LOG")};
+}
+
+QString defaultDatabaseName(const QString& p) {
+    if (p == QLatin1String("VANTORIS")) return QStringLiteral("vantoris18");
+    if (p == QLatin1String("VANTORIS_DOC")) return QStringLiteral("vantoris18_doc");
+    if (p == QLatin1String("PELUMA")) return QStringLiteral("peluma");
+    if (p == QLatin1String("VANTORIS_LOG")) return QStringLiteral("vantoris18_log");
+    return QString();
+}
+
+SqlScript parseSqlScript(const QString& text) {
+    SqlScript s;
+    QString section = QStringLiteral("VANTORIS");
+    QString cur;
+    bool inQuote = false;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (!inQuote && line.startsWith(QLatin1String("-- @database "))) {
+            section = line.mid(13).trimmed();
+            continue;
+        }
+        if (!inQuote && (line.trimmed().startsWith(QLatin1String("--")) || line.trimmed().isEmpty()) && cur.trimmed().isEmpty()) continue;
+        for (int i = 0; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            if (c == QLatin1Char('\\') && inQuote && i + 1 < line.size()) { cur += c; cur += line.at(++i); continue; }
+            if (c == QLatin1Char('\'')) inQuote = !inQuote;
+            if (c == QLatin1Char(';') && !inQuote) {
+                if (!cur.trimmed().isEmpty()) s.statements[section] << cur.trimmed();
+                cur.clear();
+                continue;
+            }
+            if (!inQuote && c == QLatin1Char('-') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('-') &&
+                (i + 2 >= line.size() || line.at(i + 2) == QLatin1Char(' '))) break;   // comment to end of line
+            cur += c;
+        }
+        cur += QLatin1Char('\n');
+    }
+    if (!cur.trimmed().isEmpty()) s.statements[section] << cur.trimmed();
+    return s;
+}
+
+SqlScript loadSqlScript(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw SqlError(QStringLiteral("arquivo não encontrado: ") + path);
+    return parseSqlScript(QString::fromUtf8(f.readAll()));
+}
+
+void applyScript(QSqlDatabase admin, const SqlScript& script, const QHash<QString, QString>& databaseOf) {
+    QSqlQuery q(admin);
+    for (auto it = script.statements.begin(); it != script.statements.end(); ++it) {
+        const QString dbName = databaseOf.value(it.key());
+        if (dbName.isEmpty()) throw SqlError(QStringLiteral("sem banco para a seção ") + it.key());
+        if (!q.exec(QStringLiteral("USE `%1`").arg(dbName))) throw SqlError(q.lastError().text());
+        for (const QString& st : it.value())
+            if (!q.exec(st)) throw SqlError(q.lastError().text() + QStringLiteral(" [") + st.left(200) + QLatin1Char(']'));
+    }
+}
+
+void writeIniFiles(const QString& folder, const QString& server, const QString& user, const QString& password,
+                   const QHash<QString, QString>& databaseOf, const QString& baseFolder) {
+    QDir().mkpath(folder);
+    for (auto it = databaseOf.begin(); it != databaseOf.end(); ++it) {
+        const QString path = iniFileFor(it.key());
+        const QString file = folder + QLatin1Char('/') + QFileInfo(path).fileName();
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw SqlError(QStringLiteral("não foi possível gravar ") + file);
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QString pw = password;
+        const QString scrambled = EMBARALHAR_SENHA(pw);
+        QString text;
+        text += QStringLiteral("[CONEXAO]\n");
+        text += QStringLiteral("Servidor = ") + server + QLatin1Char('\n');
+        text += QStringLiteral("Banco = ") + it.value() + QLatin1Char('\n');
+        text += QStringLiteral("usuario=") + user + QLatin1Char('\n');
+        text += QStringLiteral("Senha = ") + scrambled + QLatin1Char('\n');
+        text += (baseFolder.isEmpty() ? folder : baseFolder) + QLatin1Char('\n');
+        f.write(text.toLatin1());
+    }
+}
+
+QString sourceFile(const QString& relative) {
+    const QByteArray env = qgetenv("TESRON_SOURCE_DIR");
+    const QString base = env.isEmpty() ? QStringLiteral(TESRON_SOURCE_DIR) : QString::fromLocal8Bit(env);
+    return base + QLatin1Char('/') + relative;
+}
+
+} // namespace db

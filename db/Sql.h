@@ -1,0 +1,105 @@
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace db {
+
+using Params = QVariantList;
+
+// A failed statement: the form's error trap takes it to the error reporter.
+class SqlError;
+
+// One column value as the recordset gives it.
+class Field {
+public:
+    Field() = default;
+    explicit Field(QVariant v) : m_v(std::move(v)) {}
+    bool isNull() const { return m_v.isNull() || !m_v.isValid(); }
+    QVariant value() const { return m_v; }
+    QString toString() const { return isNull() ? QString() : m_v.toString(); }
+    // 0 for null; a run-time error for text that is not a number.
+    qint64 toLong() const;
+    int toInt() const;
+    double toDouble() const;
+    QDate toDate() const { return m_v.toDate(); }
+private:
+    QVariant m_v;
+};
+
+// Comparisons of a database value: a null compares false for = and <> alike.
+bool eq(const Field& f, const QVariant& v);
+bool ne(const Field& f, const QVariant& v);
+
+// Client-side recordset over the current connection: all rows are read at Open.
+class Recordset {
+public:
+    Recordset() = default;
+    Recordset(const QString& sql, const Params& params = {}) { Open(sql, params); }
+    void Open(const QString& sql, const Params& params = {});
+    void Close();
+    bool EOF_() const { return m_pos >= m_rows.size(); }
+    bool BOF_() const { return m_pos < 0; }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    void MoveNext() { if (m_pos < m_rows.size()) ++m_pos; }
+    void MoveFirst() { m_pos = 0; }
+    int RecordCount() const { return int(m_rows.size()); }
+    int columnCount() const { return int(m_names.size()); }
+    QString columnName(int i) const { return m_names.value(i); }
+    bool hasColumn(const QString& name) const;
+    // A run-time error for a column the statement did not return or past the end.
+    Field operator[](const QString& name) const;
+    Field operator[](int column) const;
+    Field field(const QString& name) const { return (*this)[name]; }
+private:
+    int indexOf(const QString& name) const;
+    QVector<QString> m_names;
+    QVector<QVector<QVariant>> m_rows;
+    int m_pos = 0;
+};
+
+// Runs a statement on the current connection; returns the rows it changed.
+qint64 Execute(const QString& sql, const Params& params = {});
+// Key the last insert on the current connection generated.
+qint64 lastInsertId();
+// The first column of the first row, or a null value.
+QVariant scalar(const QString& sql, const Params& params = {});
+
+// Adds a row as an INSERT of the columns set, as the recordset's AddNew/Update did.
+class NewRow {
+public:
+    explicit NewRow(QString table) : m_table(std::move(table)) {}
+    NewRow& set(const QString& column, const QVariant& value);
+    // Returns the generated key (0 when the table has none).
+    qint64 Update();
+private:
+    QString m_table;
+    QStringList m_cols;
+    Params m_vals;
+};
+
+// One user step that writes: everything inside commits together or not at all.
+// Opens the purpose itself; nested scopes on the same connection join the outer one.
+class Transaction {
+public:
+    explicit Transaction(const QString& purpose = QStringLiteral("VANTORIS"));
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+private:
+    QString m_connection;
+    bool m_done = false;
+    bool m_outer = false;
+};
+
+// Rolls back every open transaction of this thread (the error trap does it before reporting).
+void rollbackAll();
+bool inTransaction();
+
+// Escapes % and _ so a typed text matches itself inside LIKE.
+QString likeEscape(const QString& s);
+
+} // namespace db

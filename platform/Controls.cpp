@@ -1,0 +1,154 @@
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Ui.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace ui {
+
+QColor bgr(qint64 v) {
+    if (v & 0x80000000LL) return QApplication::palette().color(QPalette::Mid);   // system colours
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+qint64 toBgr(const QColor& c) { return c.red() + 256LL * c.green() + 65536LL * c.blue(); }
+
+void sendKeys(QWidget* target, const QString& text) {
+    for (QChar ch : text) {
+        int key = ch.unicode();
+        Qt::Key qk = Qt::Key_unknown;
+        QString t(ch);
+        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) { qk = Qt::Key_Return; t = QStringLiteral("\r"); }
+        else if (ch == QChar(8)) { qk = Qt::Key_Backspace; t = QString(QChar(8)); }
+        else if (ch.isLetterOrNumber()) qk = Qt::Key(ch.toUpper().unicode());
+        else qk = Qt::Key(key);
+        QKeyEvent press(QEvent::KeyPress, qk, Qt::NoModifier, t);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, qk, Qt::NoModifier, t);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+void placeTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+Label::Label(const QString& name, QWidget* parent, const QString& caption, bool visible) : QLabel(caption, parent) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    if (!visible) setVisible(false);
+}
+
+void Label::setBackColor(qint64 v) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, bgr(v));
+    setPalette(p);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && Click) Click();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLabel::mouseDoubleClickEvent(e);
+    if (DblClick) DblClick();
+}
+
+TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent) { setObjectName(name); }
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // Only a move to another control of the same form counts.
+    if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
+    if (LostFocus) LostFocus();
+}
+
+ComboBox::ComboBox(const QString& name, QWidget* parent, bool typing) : QComboBox(parent) {
+    setObjectName(name);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    if (!typing) KeyPress = [](int& k) { k = 0; };
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) { if (Click) Click(); });
+}
+
+void ComboBox::setText_(const QString& t) {
+    const QSignalBlocker b(this);
+    const int i = findText(t);
+    setCurrentIndex(i);
+    setEditText(t);
+}
+
+void ComboBox::pick(const QString& t) {
+    setText_(t);
+    if (Click) Click();
+}
+
+CommandButton::CommandButton(const QString& name, QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
+    setObjectName(name);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { if (Click) Click(); });
+}
+
+Frame::Frame(const QString& name, QWidget* parent, const QString& caption) : QGroupBox(caption, parent) { setObjectName(name); }
+
+OptionButton::OptionButton(const QString& name, QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {
+    setObjectName(name);
+    connect(this, &QRadioButton::clicked, this, [this] { if (Click) Click(); });
+}
+
+void OptionButton::setValue(bool v) {
+    const QSignalBlocker b(this);
+    setChecked(v);
+}
+
+CheckBox::CheckBox(const QString& name, QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
+    setObjectName(name);
+    connect(this, &QCheckBox::clicked, this, [this] { if (Click) Click(); });
+}
+
+int CheckBox::Value() const {
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::setValueQuiet(int v) {
+    const QSignalBlocker b(this);
+    if (v == 2) setTristate(true);
+    setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::setValue(int v) {
+    const bool changed = v != Value();
+    setValueQuiet(v);
+    if (changed && Click) Click();
+}
+
+ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent) { setObjectName(name); }
+
+Timer::Timer(const QString& name, QObject* parent, int intervalMs, bool enabled)
+    : QObject(parent), m_interval(intervalMs), m_enabled(enabled) {
+    setObjectName(name);
+    connect(&m_timer, &QTimer::timeout, this, [this] { fire(); });
+    sync();
+}
+
+void Timer::setInterval(int ms) { m_interval = ms; sync(); }
+void Timer::setEnabled(bool on) { m_enabled = on; sync(); }
+
+void Timer::fire() {
+    if (m_enabled && onTimer) onTimer();
+}
+
+void Timer::sync() {
+    if (m_enabled && m_interval > 0 && !seam().isScripted()) m_timer.start(m_interval);
+    else m_timer.stop();
+}
+
+} // namespace ui

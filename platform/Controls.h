@@ -1,0 +1,137 @@
+#pragma once
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+
+namespace ui {
+
+// Colours arrive as the desktop runtime's integers: R + 256*G + 65536*B.
+QColor bgr(qint64 value);
+qint64 toBgr(const QColor& c);
+
+// A control that takes the character after the form's key preview; 0 swallows it.
+struct KeyPressTarget {
+    std::function<void(int& key)> KeyPress;
+    virtual ~KeyPressTarget() = default;
+};
+
+// Types text into a control as a user would: each character passes the form's
+// key preview and the control's KeyPress. "\r" is Enter.
+void sendKeys(QWidget* target, const QString& text);
+
+// Places a control by its design rectangle in twips.
+void placeTwips(QWidget* w, int left, int top, int width, int height);
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(const QString& name, QWidget* parent, const QString& caption = QString(), bool visible = true);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+    void setBackColor(qint64 bgrValue);
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+class TextBox : public QLineEdit, public KeyPressTarget {
+    Q_OBJECT
+public:
+    TextBox(const QString& name, QWidget* parent);
+    QString Text() const { return text(); }
+    void setText_(const QString& t) { setText(t); }
+    void setPasswordChar(bool on) { setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
+    std::function<void()> LostFocus;
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+class ComboBox : public QComboBox, public KeyPressTarget {
+    Q_OBJECT
+public:
+    // Selection lists take no typing unless told otherwise.
+    ComboBox(const QString& name, QWidget* parent, bool typing = false);
+    void Clear() { clear(); setEditText(QString()); }
+    void AddItem(const QString& t) { addItem(t); setCurrentIndex(-1); }
+    QString Text() const { return currentText(); }
+    void setText_(const QString& t);
+    int ListCount() const { return count(); }
+    QString List(int i) const { return itemText(i); }
+    // A user's pick: sets the text and raises Click.
+    void pick(const QString& t);
+    std::function<void()> Click;
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(const QString& name, QWidget* parent, const QString& caption = QString());
+    std::function<void()> Click;
+};
+
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame(const QString& name, QWidget* parent, const QString& caption = QString());
+    QString Caption() const { return title(); }
+    void setCaption(const QString& c) { setTitle(c); }
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(const QString& name, QWidget* parent, const QString& caption = QString());
+    bool Value() const { return isChecked(); }
+    void setValue(bool v);   // quiet: code never raises Click
+    std::function<void()> Click;
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(const QString& name, QWidget* parent, const QString& caption = QString());
+    int Value() const;   // 0, 1 or 2 (grey counts as not ticked)
+    void setValue(int v);       // raises Click when the value changes
+    void setValueQuiet(int v);
+    std::function<void()> Click;
+};
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    ListBox(const QString& name, QWidget* parent);
+    void Clear() { clear(); }
+    void AddItem(const QString& t) { addItem(t); }
+    int ListCount() const { return count(); }
+    QString List(int i) const { return item(i) ? item(i)->text() : QString(); }
+};
+
+// Runs on the user-interface loop, also under modal screens. Under the scripted
+// seam it never runs by itself: tests call fire().
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    Timer(const QString& name, QObject* parent, int intervalMs, bool enabled = true);
+    int Interval() const { return m_interval; }
+    void setInterval(int ms);
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool on);
+    void fire();
+    std::function<void()> onTimer;
+private:
+    void sync();
+    QTimer m_timer;
+    int m_interval;
+    bool m_enabled;
+};
+
+} // namespace ui

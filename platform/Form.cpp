@@ -1,0 +1,230 @@
+#include "platform/Form.h"
+#include "platform/Controls.h"
+#include "platform/RuntimeError.h"
+#include "platform/Ui.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+
+namespace ui {
+namespace {
+
+ErrorHandler g_errorHandler;
+QString g_failure;
+int g_trapDepth = 0;
+
+struct Registry {
+    QHash<QString, QPointer<Form>> loaded;
+    QHash<QString, std::function<Form*()>> factories;
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// Routes typed characters through the form's key preview and the control's KeyPress.
+class KeyRouter : public QObject {
+public:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() != QEvent::KeyPress || resending) return false;
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w) return false;
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        int key = 0;
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) key = 13;
+        else if (ke->key() == Qt::Key_Backspace) key = 8;
+        else if (!ke->text().isEmpty() && ke->text().at(0).isPrint()) key = ke->text().at(0).unicode();
+        if (!key) return false;
+        Form* form = nullptr;
+        KeyPressTarget* target = nullptr;
+        for (QWidget* p = w; p; p = p->parentWidget()) {
+            if (!target) target = dynamic_cast<KeyPressTarget*>(p);
+            if ((form = qobject_cast<Form*>(p))) break;
+        }
+        if (!form) return false;
+        const int original = key;
+        if (form->keyPreview()) form->Form_KeyPress(key);
+        if (key && target && target->KeyPress) target->KeyPress(key);
+        if (key == 0) return true;
+        if (key == original) return false;
+        QKeyEvent copy(QEvent::KeyPress, ke->key(), ke->modifiers(), QString(QChar(key)));
+        resending = true;
+        QApplication::sendEvent(obj, &copy);
+        resending = false;
+        return true;
+    }
+    bool resending = false;
+};
+
+void installKeyRouter() {
+    static KeyRouter* router = nullptr;
+    if (!router && qApp) {
+        router = new KeyRouter;
+        qApp->installEventFilter(router);
+    }
+}
+
+} // namespace
+
+void setErrorHandler(ErrorHandler h) { g_errorHandler = std::move(h); }
+QString currentFailure() { return g_failure; }
+
+void runTrapped(Form* form, const QString& code, const QString& name, const std::function<void()>& fn) {
+    try {
+        ++g_trapDepth;
+        fn();
+        --g_trapDepth;
+    } catch (const ProgramEnded&) {
+        --g_trapDepth;
+        throw;
+    } catch (const std::exception& e) {
+        --g_trapDepth;
+        g_failure = QString::fromUtf8(e.what());
+        if (!g_errorHandler) throw;
+        g_errorHandler(form, code, name);
+        // The reporter ends the program; if it came back, nothing more runs here.
+        End(QStringLiteral("erro"));
+    }
+}
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    installKeyRouter();
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form() { Forms::forget(this); }
+
+QString Form::trapPKE() const { return memberText(QStringLiteral("LBLPKE")); }
+QString Form::trapPRC() const { return memberText(QStringLiteral("LBLPRC")); }
+
+void Form::Show(int modal) {
+    if (modal == vbModal) seam().showModal(this);
+    else seam().showModeless(this);
+}
+
+void Form::Hide() {
+    hide();
+    emit hiddenOrUnloaded();
+}
+
+void Form::Unload() {
+    if (m_unloaded) return;
+    m_unloaded = true;
+    Form_Unload();
+    Forms::forget(this);
+    hide();
+    emit hiddenOrUnloaded();
+    deleteLater();
+}
+
+void Form::setTwips(int left, int top, int width, int height) {
+    setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+QObject* Form::member(const QString& name) const {
+    if (objectName() == name) return const_cast<Form*>(this);
+    return findChild<QObject*>(name);
+}
+
+QString Form::memberText(const QString& name) const {
+    QObject* o = member(name);
+    return o ? textOf(o) : QString();
+}
+
+void Form::setMemberText(const QString& name, const QString& text) {
+    QObject* o = member(name);
+    if (!o) throw RuntimeError(QStringLiteral("membro inexistente: ") + name);
+    setTextOf(o, text);
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    emit hiddenOrUnloaded();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    trap(QStringLiteral("999999"), QStringLiteral("Form_Unload"), [this] { Unload(); });
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
+void Form::childEvent(QChildEvent* e) { QWidget::childEvent(e); }
+
+Form* Forms::loaded(const QString& name) {
+    auto it = registry().loaded.find(name);
+    if (it == registry().loaded.end() || it->isNull() || (*it)->isUnloaded()) return nullptr;
+    return it->data();
+}
+
+Form* Forms::byName(const QString& name) {
+    if (Form* f = loaded(name)) return f;
+    auto it = registry().factories.find(name);
+    if (it == registry().factories.end()) return nullptr;
+    Form* f = (*it)();
+    adopt(name, f);
+    f->Form_Load();
+    return f;
+}
+
+bool Forms::registerFactory(const QString& name, std::function<Form*()> make) {
+    registry().factories.insert(name, std::move(make));
+    return true;
+}
+
+bool Forms::hasFactory(const QString& name) { return registry().factories.contains(name); }
+
+void Forms::adopt(const QString& name, Form* f) {
+    f->setObjectName(name);
+    registry().loaded.insert(name, f);
+}
+
+void Forms::forget(Form* f) {
+    auto& l = registry().loaded;
+    for (auto it = l.begin(); it != l.end();) {
+        if (it->data() == f || it->isNull()) it = l.erase(it);
+        else ++it;
+    }
+}
+
+void Forms::unloadAll() {
+    const auto forms = registry().loaded.values();
+    registry().loaded.clear();
+    for (const auto& f : forms)
+        if (f) delete f.data();
+}
+
+QString textOf(const QObject* o) {
+    if (!o) return QString();
+    if (auto* l = qobject_cast<const QLabel*>(o)) return l->text();
+    if (auto* c = qobject_cast<const QComboBox*>(o)) return c->currentText();
+    if (auto* t = qobject_cast<const QLineEdit*>(o)) return t->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(o)) return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(o)) return g->title();
+    if (auto* w = qobject_cast<const QWidget*>(o)) return w->property("Text").toString();
+    return o->property("Text").toString();
+}
+
+void setTextOf(QObject* o, const QString& text) {
+    if (auto* l = qobject_cast<QLabel*>(o)) l->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(o)) {
+        if (c->isEditable()) c->setEditText(text);
+        else {
+            int i = c->findText(text);
+            if (i < 0) { c->addItem(text); i = c->count() - 1; }
+            c->setCurrentIndex(i);
+        }
+    } else if (auto* t = qobject_cast<QLineEdit*>(o)) t->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(text);
+    else o->setProperty("Text", text);
+}
+
+} // namespace ui

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+namespace ui {
+
+// A failure that the form's error trap takes to the error reporter.
+class RuntimeError : public std::runtime_error {
+public:
+    explicit RuntimeError(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
+// Thrown by the scripted seam when the program would end; never caught by a trap.
+struct ProgramEnded {
+    QString why;
+};
+
+} // namespace ui

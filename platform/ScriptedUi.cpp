@@ -1,0 +1,81 @@
+#include "platform/ScriptedUi.h"
+#include "platform/Form.h"
+#include "platform/RuntimeError.h"
+
+namespace ui {
+
+ScriptedUi::ScriptedUi() : m_now(QDate(2026, 12, 19), QTime(9, 30, 0)) { setSeam(this); }
+ScriptedUi::~ScriptedUi() { setSeam(nullptr); }
+
+void ScriptedUi::onShow(const QString& formName, std::function<void(Form*)> handler) {
+    m_handlers.emplace_back(formName, std::move(handler));
+}
+
+QStringList ScriptedUi::texts() const {
+    QStringList l;
+    for (const auto& m : messages) l << m.text;
+    return l;
+}
+
+void ScriptedUi::clear() {
+    messages.clear();
+    shownForms.clear();
+    modelessForms.clear();
+    started.clear();
+    openedFiles.clear();
+}
+
+int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
+    Shown s{text, title, style, 0};
+    const int buttons = style & 0x7;
+    if (buttons == vbYesNo || buttons == vbOKCancel) {
+        if (!m_answers.empty()) {
+            s.answer = m_answers.front();
+            m_answers.pop_front();
+        } else {
+            ++unansweredQuestions;
+            s.answer = buttons == vbYesNo ? vbNo : vbCancel;
+        }
+    } else {
+        s.answer = vbOK;
+    }
+    messages.push_back(s);
+    return s.answer;
+}
+
+QString ScriptedUi::inputBox(const QString& prompt, const QString& title, const QString&) {
+    messages.push_back(Shown{prompt, title, -1, 0});
+    if (m_texts.empty()) return QString();
+    QString t = m_texts.front();
+    m_texts.pop_front();
+    return t;
+}
+
+void ScriptedUi::showModal(Form* form) {
+    shownForms << form->formName();
+    for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {
+        if (it->first == form->formName() || it->first == QLatin1String("*")) {
+            auto h = std::move(it->second);
+            m_handlers.erase(it);
+            h(form);
+            return;
+        }
+    }
+}
+
+void ScriptedUi::showModeless(Form* form) { modelessForms << form->formName(); }
+
+void ScriptedUi::endProgram(const QString& why) {
+    ended = true;
+    endReason = why;
+    throw ProgramEnded{why};
+}
+
+bool ScriptedUi::startProgram(const QString& program, const QStringList& args) {
+    started << (args.isEmpty() ? program : program + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
+    return m_startOk;
+}
+
+QDateTime ScriptedUi::now() { return m_now; }
+
+} // namespace ui

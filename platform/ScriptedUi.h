@@ -1,0 +1,70 @@
+#pragma once
+#include "platform/Ui.h"
+
+#include <QList>
+#include <deque>
+#include <functional>
+
+namespace ui {
+
+// The seam tests install: answers come from a script, everything shown is kept.
+class ScriptedUi : public UiSeam {
+public:
+    struct Shown {
+        QString text;
+        QString title;
+        int style = 0;
+        int answer = 0;
+        int icon() const { return style & 0x70; }
+        int buttons() const { return style & 0x7; }
+    };
+
+    ScriptedUi();
+    ~ScriptedUi() override;
+
+    // Answers for the next boxes that offer a choice (vbYes, vbNo, vbOK, vbCancel).
+    void answer(int result) { m_answers.push_back(result); }
+    void answerText(const QString& t) { m_texts.push_back(t); }
+    // What happens while a form is shown modally; the form name or "*" for any.
+    void onShow(const QString& formName, std::function<void(Form*)> handler);
+    void setNow(const QDateTime& t) { m_now = t; }
+    void setHostName(const QString& h) { m_host = h; }
+    void setPrintDialog(const PrintDialogResult& r) { m_print = r; }
+    void setStartProgramResult(bool ok) { m_startOk = ok; }
+
+    QList<Shown> messages;
+    QStringList shownForms;       // in the order they were shown
+    QStringList modelessForms;
+    QStringList started;          // programs started
+    QStringList openedFiles;
+    bool ended = false;
+    QString endReason;
+    int unansweredQuestions = 0;  // Yes/No boxes with no scripted answer (answered "Não")
+
+    const Shown& last() const { return messages.back(); }
+    QStringList texts() const;
+    void clear();
+
+    int msgBox(const QString& text, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& def) override;
+    void showModal(Form* form) override;
+    void showModeless(Form* form) override;
+    [[noreturn]] void endProgram(const QString& why) override;
+    bool startProgram(const QString& program, const QStringList& args) override;
+    QDateTime now() override;
+    QString rawHostName() override { return m_host; }
+    PrintDialogResult printDialog() override { return m_print; }
+    bool openFile(const QString& path) override { openedFiles << path; return true; }
+    bool isScripted() const override { return true; }
+
+private:
+    std::deque<int> m_answers;
+    std::deque<QString> m_texts;
+    std::deque<std::pair<QString, std::function<void(Form*)>>> m_handlers;
+    QDateTime m_now;
+    QString m_host = QStringLiteral("estacao01.local");
+    PrintDialogResult m_print{true, 1, QString()};
+    bool m_startOk = true;
+};
+
+} // namespace ui

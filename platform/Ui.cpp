@@ -1,0 +1,122 @@
+#include "platform/Ui.h"
+#include "platform/Form.h"
+#include "platform/RuntimeError.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QUrl>
+#include <cstdio>
+#include <unistd.h>
+
+namespace ui {
+namespace {
+
+class DesktopSeam final : public UiSeam {
+public:
+    int msgBox(const QString& text, int style, const QString& title) override {
+        QMessageBox box;
+        box.setWindowTitle(title);
+        box.setText(text);
+        const int icon = style & 0x70;
+        box.setIcon(icon == vbCritical ? QMessageBox::Critical
+                    : icon == vbExclamation ? QMessageBox::Warning
+                    : icon == vbInformation ? QMessageBox::Information
+                    : icon == vbQuestion ? QMessageBox::Question : QMessageBox::NoIcon);
+        const int buttons = style & 0x7;
+        QPushButton* first = nullptr;
+        QPushButton* second = nullptr;
+        if (buttons == vbYesNo) {
+            first = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+            second = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+        } else if (buttons == vbOKCancel) {
+            first = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            second = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+        } else {
+            first = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        }
+        box.setDefaultButton(first);
+        box.exec();
+        const bool firstChosen = box.clickedButton() == first || (!second && true);
+        if (buttons == vbYesNo) return firstChosen ? vbYes : vbNo;
+        if (buttons == vbOKCancel) return firstChosen ? vbOK : vbCancel;
+        return vbOK;
+    }
+    QString inputBox(const QString& prompt, const QString& title, const QString& def) override {
+        bool ok = false;
+        const QString s = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, def, &ok);
+        return ok ? s : QString();
+    }
+    void showModal(Form* form) override {
+        QEventLoop loop;
+        QObject::connect(form, &Form::hiddenOrUnloaded, &loop, &QEventLoop::quit);
+        form->setWindowModality(Qt::ApplicationModal);
+        form->show();
+        form->raise();
+        form->activateWindow();
+        if (form->isVisible()) loop.exec();
+    }
+    void showModeless(Form* form) override {
+        form->setWindowModality(Qt::NonModal);
+        form->show();
+    }
+    void endProgram(const QString&) override {
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+    bool startProgram(const QString& program, const QStringList& args) override {
+        return QProcess::startDetached(program, args);
+    }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    QString rawHostName() override { return QSysInfo::machineHostName(); }
+    PrintDialogResult printDialog() override {
+        QPrinter printer;
+        QPrintDialog dlg(&printer);
+        PrintDialogResult r;
+        r.accepted = dlg.exec() == QDialog::Accepted;
+        r.copies = printer.copyCount();
+        r.printer = printer.printerName();
+        return r;
+    }
+    bool openFile(const QString& path) override {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+};
+
+DesktopSeam& desktop() {
+    static DesktopSeam s;
+    return s;
+}
+UiSeam* g_seam = nullptr;
+
+} // namespace
+
+UiSeam& seam() { return g_seam ? *g_seam : desktop(); }
+void setSeam(UiSeam* s) { g_seam = s; }
+
+int MsgBox(const QString& text, int style, const QString& title) {
+    return seam().msgBox(text, style, title.isEmpty() ? kAppTitle : title);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& def) {
+    return seam().inputBox(prompt, title.isEmpty() ? kAppTitle : title, def);
+}
+
+void End(const QString& why) { seam().endProgram(why); }
+
+QDateTime Now() { return seam().now(); }
+QDate Date() { return seam().now().date(); }
+
+QString computerName() {
+    QString h = seam().rawHostName().section(QLatin1Char('.'), 0, 0);
+    return h.left(15).toUpper();
+}
+
+} // namespace ui

@@ -1,0 +1,56 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+class Form;
+
+// Message box styles and results, numbered as the desktop runtime numbers them.
+enum MsgStyle : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbYesNo = 4,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+};
+enum MsgResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+
+inline const QString kAppTitle = QStringLiteral("VANTORIS 18.0");
+
+struct PrintDialogResult {
+    bool accepted = false;
+    int copies = 1;
+    QString printer;
+};
+
+// Everything that talks to the person or the machine goes through here, so a
+// test can script it and read back what was shown.
+class UiSeam {
+public:
+    virtual ~UiSeam() = default;
+    virtual int msgBox(const QString& text, int style, const QString& title) = 0;
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& def) = 0;
+    // Returns when the form is hidden or unloaded.
+    virtual void showModal(Form* form) = 0;
+    virtual void showModeless(Form* form) = 0;
+    [[noreturn]] virtual void endProgram(const QString& why) = 0;
+    virtual bool startProgram(const QString& program, const QStringList& args) = 0;
+    virtual QDateTime now() = 0;
+    virtual QString rawHostName() = 0;
+    virtual PrintDialogResult printDialog() = 0;
+    virtual bool openFile(const QString& path) = 0;
+    virtual bool isScripted() const { return false; }
+};
+
+UiSeam& seam();
+void setSeam(UiSeam* s);   // takes no ownership; nullptr restores the desktop seam
+
+// Shapes the forms use.
+int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& def = QString());
+[[noreturn]] void End(const QString& why = QString());
+QDateTime Now();
+QDate Date();
+// Host name up to the first ".", at most 15 characters, upper case.
+QString computerName();
+
+} // namespace ui

@@ -1,0 +1,184 @@
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "db/SqlError.h"
+#include "tests/support/DbTest.h"
+
+#include <QFile>
+#include <thread>
+
+using namespace testing_support;
+
+namespace {
+
+QByteArray iniFor(const QString& server, const QString& database, const QString& user, const QString& password) {
+    QString pw = password;
+    return QStringLiteral("Servidor = %1\nBanco = %2\nusuario=%3\nSenha = %4\n/srv/base\n")
+        .arg(server, database, user, db::EMBARALHAR_SENHA(pw)).toLatin1();
+}
+
+class ConnectionTest : public DbTest {};
+
+TEST_F(ConnectionTest, PurposesMapToTheirIniFiles) {
+    struct Case { const char* purpose; const char* file; };
+    const Case cases[] = {
+        {"VANTORIS", "VANTORIS18.INI"}, {"VANTORIS_LOG", "VANTORIS18_LOG.INI"}, {"IMPRESSAO", "VANTORIS18_IMPR.INI"},
+        {"CEP", "VANTORIS18_CEP.INI"}, {"VANTORIS18_CEP", "VANTORIS18_CEP.INI"}, {"VANTORIS_DOC", "VANTORIS18_DOC.INI"},
+        {"VANTORIS_IMPR", "VANTORIS18_IMPR.INI"}, {"PELUMA", "VANTORIS18_PELUMA.INI"},
+        {"VANTORIS_PELUMA", "VANTORIS18_PELUMA.INI"}, {"VANTORIS_SPED", "VANTORIS18_SPED.INI"},
+        {"VANTORIS_ZTR", "VANTORIS18_ZTR.INI"}, {"FINANCEIRO", "FINANCEIRO.INI"}, {"vantoris", ""}, {"OUTRO", ""},
+    };
+    for (const auto& c : cases) {
+        const QString f = db::iniFileFor(QLatin1String(c.purpose));
+        if (*c.file) EXPECT_EQ(f, iniFolder() + QLatin1Char('/') + QLatin1String(c.file)) << c.purpose;
+        else EXPECT_TRUE(f.isEmpty()) << c.purpose;
+    }
+}
+
+TEST_F(ConnectionTest, OpensEachPurposeOnItsOwnDatabase) {
+    for (const QString& p : {QStringLiteral("VANTORIS"), QStringLiteral("VANTORIS_DOC"), QStringLiteral("PELUMA"), QStringLiteral("VANTORIS_LOG")}) {
+        db::ABRIR_CONEXAO(p);
+        ASSERT_EQ(db::CONEXAO_ABERTA, -1) << p.toStdString();
+        EXPECT_EQ(db::scalar(QStringLiteral("SELECT DATABASE()")).toString(), dbName(p));
+    }
+    EXPECT_EQ(db::LINHA_INI, iniFolder());
+}
+
+TEST_F(ConnectionTest, UnknownPurposeOrMissingFileFailsQuietly) {
+    db::ABRIR_CONEXAO(QStringLiteral("vantoris"));
+    EXPECT_EQ(db::CONEXAO_ABERTA, 0);
+    db::ABRIR_CONEXAO(QStringLiteral("FINANCEIRO"));   // no file written for it
+    EXPECT_EQ(db::CONEXAO_ABERTA, 0);
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
+TEST_F(ConnectionTest, ServerDownOrWrongPasswordFailsQuietly) {
+    writeIni(QStringLiteral("VANTORIS18.INI"), iniFor(TestDatabase::socket(), dbName(QStringLiteral("VANTORIS")), QStringLiteral("tesron"), QStringLiteral("errada")));
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    EXPECT_EQ(db::CONEXAO_ABERTA, 0);
+    writeIni(QStringLiteral("VANTORIS18.INI"), iniFor(QStringLiteral("/nonexistent/mysqld.sock"), QStringLiteral("x"), QStringLiteral("tesron"), QStringLiteral("tesron")));
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    EXPECT_EQ(db::CONEXAO_ABERTA, 0);
+    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_THROW(db::scalar(QStringLiteral("SELECT 1")), ui::RuntimeError);
+}
+
+TEST_F(ConnectionTest, LineRulesKeysColumnsLastWinsAndKeptValues) {
+    const QString sock = TestDatabase::socket();
+    QString pw = QStringLiteral("tesron");
+    const QString scr = db::EMBARALHAR_SENHA(pw);
+    // Lower-case key ignored, later lines win, trailing blanks removed, missing Banco kept from before.
+    const QByteArray text = (QStringLiteral("senha = lixo\nServidor = /wrong\nServidor = ") + sock +
+                             QStringLiteral("  \nusuario=ninguem\nusuario=tesron  \nSenha = ") + scr +
+                             QStringLiteral("\r\nBanco = ") + dbName(QStringLiteral("VANTORIS_LOG")) + QStringLiteral("\nULTIMA LINHA")).toLatin1();
+    writeIni(QStringLiteral("VANTORIS18.INI"), text);
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+    EXPECT_EQ(db::scalar(QStringLiteral("SELECT DATABASE()")).toString(), dbName(QStringLiteral("VANTORIS_LOG")));
+    EXPECT_EQ(db::LINHA_INI, QStringLiteral("ULTIMA LINHA"));
+
+    // Without a Banco line the database of the previous call is used.
+    writeIni(QStringLiteral("VANTORIS18_DOC.INI"), (QStringLiteral("Servidor = ") + sock + QStringLiteral("\nBanco")).toLatin1());
+    writeIni(QStringLiteral("VANTORIS18_DOC.INI"), (QStringLiteral("Servidor = ") + sock + QStringLiteral("\n")).toLatin1());
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS_DOC"));
+    ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+    EXPECT_EQ(db::scalar(QStringLiteral("SELECT DATABASE()")).toString(), dbName(QStringLiteral("VANTORIS_LOG")));
+    EXPECT_EQ(db::LINHA_INI, QStringLiteral("Servidor = ") + sock);
+}
+
+TEST_F(ConnectionTest, ServerValueStartsAtItsFixedColumn) {
+    // "Servidor=" without blanks: the value is read from character 12 on.
+    writeIni(QStringLiteral("VANTORIS18.INI"), (QStringLiteral("Servidor=XY") + TestDatabase::socket() + QStringLiteral("\n")).toLatin1());
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    EXPECT_EQ(db::CONEXAO_ABERTA, -1);   // "Servidor=XY" + path: character 12 is the path's first
+}
+
+TEST_F(ConnectionTest, ChangedIniFileIsReread) {
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+    writeIni(QStringLiteral("VANTORIS18.INI"), iniFor(TestDatabase::socket(), dbName(QStringLiteral("PELUMA")), QStringLiteral("tesron"), QStringLiteral("tesron")) + "outra\n");
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+    EXPECT_EQ(db::scalar(QStringLiteral("SELECT DATABASE()")).toString(), dbName(QStringLiteral("PELUMA")));
+    QFile::remove(iniFolder() + QStringLiteral("/VANTORIS18.INI"));
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    EXPECT_EQ(db::CONEXAO_ABERTA, 0);
+}
+
+TEST_F(ConnectionTest, FailedStatementRaisesAndValuesAreBound) {
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    EXPECT_THROW(db::Execute(QStringLiteral("SELECT * FROM TABELA_QUE_NAO_EXISTE")), db::SqlError);
+    const QString nasty = QStringLiteral("O'Brien\\ %_ \"x\" 名前") + QString(300, QLatin1Char('z'));
+    db::Execute(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (NOME) VALUES (?)"), {nasty.left(120)});
+    EXPECT_EQ(db::scalar(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE NOME = ?"), {nasty.left(120)}).toString(), nasty.left(120));
+}
+
+TEST_F(ConnectionTest, TransactionCommitsTogetherOrNotAtAll) {
+    {
+        db::Transaction tx;
+        db::Execute(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (NOME) VALUES ('A')"));
+        {
+            db::Transaction inner;
+            db::Execute(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (NOME) VALUES ('B')"));
+            inner.commit();
+        }
+        // no commit: both go
+    }
+    EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("SIS_SRS_USUARIO")), 0);
+    {
+        db::Transaction tx;
+        db::Execute(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (NOME) VALUES ('A')"));
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));   // reopening inside the step keeps it
+        db::Execute(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (NOME) VALUES ('B')"));
+        tx.commit();
+    }
+    EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("SIS_SRS_USUARIO")), 2);
+    {
+        db::Transaction tx;
+        db::Execute(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (NOME) VALUES ('C')"));
+        db::rollbackAll();
+    }
+    EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("SIS_SRS_USUARIO")), 2);
+}
+
+TEST_F(ConnectionTest, NewRowReturnsItsOwnKeyUnderConcurrentInserts) {
+    std::vector<qint64> a, b;
+    const QByteArray dir = qgetenv("KELBO_DIR");
+    auto worker = [&](std::vector<qint64>& keys) {
+        for (int i = 0; i < 50; ++i) {
+            db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+            keys.push_back(db::NewRow(QStringLiteral("SIS_SRS_USUARIO")).set(QStringLiteral("NOME"), QStringLiteral("x")).Update());
+        }
+        db::resetConnections();
+    };
+    std::thread t1(worker, std::ref(a)), t2(worker, std::ref(b));
+    t1.join();
+    t2.join();
+    std::set<qint64> all(a.begin(), a.end());
+    all.insert(b.begin(), b.end());
+    EXPECT_EQ(all.size(), 100u);
+}
+
+TEST(ConversionTest, ConverterTextoValor) {
+    struct Case { const char* in; double out; };
+    const Case cases[] = {
+        {"12,5", 12.5}, {"1.234,56", 1.234}, {"", 0}, {"abc", 0}, {"  7,25 kg", 7.25},
+        {"-3,5", -3.5}, {"1 2 3", 123}, {"2,5E2", 250}, {"+4", 4}, {".5", 0.5},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(db::CONVERTER_TEXTO_VALOR(QString::fromUtf8(c.in)), c.out) << c.in;
+}
+
+TEST(ScrambleTest, TrimsAndUndoesItself) {
+    const char* cases[] = {"  senha  ", "1234", "Ção ÿ~!", "a b c", "", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"};
+    for (const char* c : cases) {
+        QString arg = QString::fromUtf8(c);
+        const QString scr = db::EMBARALHAR_SENHA(arg);
+        EXPECT_EQ(arg, QString::fromUtf8(c).trimmed()) << c;
+        EXPECT_EQ(scr.size(), arg.size());
+        QString again = scr;
+        EXPECT_EQ(db::EMBARALHAR_SENHA(again), arg) << c;
+        if (arg.size() > 1) EXPECT_NE(scr, arg) << c;
+        EXPECT_FALSE(scr.startsWith(QLatin1Char(' ')) || scr.endsWith(QLatin1Char(' ')));
+    }
+}
+
+} // namespace
