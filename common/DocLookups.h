@@ -1,0 +1,30 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// Documentation-code lookups and the list loaders the frame uses.
+// A list control is a ui::ComboBox or ui::ListBox; a key control is any control
+// whose displayed text is read (label caption, box text).
+
+QVariant OBTER_CMS_MODULO(const QString& moduleName);
+QVariant OBTER_CFS_FORMULARIO(const QString& formName);
+QString OBTER_SEL_PROCESSO(qint64 pke);
+QString OBTER_NOME_PROCEDIMENTO(qint64 cfs);
+QString OBTER_NOME_PROCEDIMENTO_MODULO(qint64 cfs, qint64 cms);
+QString OBTER_NOME_PROCEDIMENTO_PRC(qint64 prc);
+qint64 OBTER_PKE(const QString& sel);
+qint64 OBTER_IDPKE_STATUS(const QString& status);
+qint64 OBTER_PRC(const QString& procedureName);
+qint64 OBTER_TOPICO(const QString& topic);
+qint64 OBTER_ASSUNTO(const QString& subject);
+qint64 OBTER_CREL(const QString& report);
+QString OBTER_CAMPO_TEXTO_DOC(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn);
+
+void CARREGAR_COMBO_MODULO(QObject* list);
+void CARREGAR_COMBO_DOC(QObject* list, const QString& table, const QString& column);
+void CARREGAR_COMBO_DOC_FILTRO(QObject* list, const QString& table, const QString& column, const QString& keyColumn, QObject* keyControl);
+void CARREGAR_COMBO_CMER(QObject* list, const QString& table, const QString& column, QObject* contextControl,
+                         const QString& keyColumn, QObject* keyControl);
+void CARREGAR_COMBO_STATUS_PROCESSO(QObject* list);
+void CARREGAR_COMBO_RELATORIO_PKE(QObject* list, QObject* stepControl);
