@@ -1,0 +1,25 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// Single-value lookups over the main and settings databases, and the status write.
+// Table and column names are accepted only from the program's list of known identifiers.
+
+extern const QString kNaoObtido;          // "NÃO OBTIDO-STR"
+extern const QString kCampoNulo;          // "VERIFICAR CAMPO NULO"
+
+QString OBTER_NOME_USUARIO(qint64 cus);
+int OBTER_NA_SHA(qint64 cus);
+QVariant OBTER_DESCRICAO_STATUS(const QString& kind, qint64 code);
+QString OBTER_CAMPO_TEXTO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn);
+qint64 OBTER_CODIGO(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn);
+qint64 OBTER_PELUMA_NUMERO(const QString& table, const QString& column, qint64 cRSS);
+QString OBTER_PELUMA_TEXTO(const QString& table, const QString& column, qint64 cRSS);
+bool VERIFICAR_CORREIO_NOVO(qint64 cus);
+// Run on the caller's open connection and leave it open.
+qint64 OBTER_ULTIMO_CODIGO(const QString& table, const QString& keyColumn);
+qint64 PROXIMO_ITEM(const QString& kind, qint64 documentNumber, qint64 orderItem);
+QString OBTER_RAZAO_POR_TIPO(qint64 idtrs, qint64 crs);
+QString OBTER_SITUACAO_CADASTRO(qint64 code);
+void ATUALIZAR_STATUS(const QString& table, const QString& keyColumn, qint64 key, qint64 spk);
