@@ -42,6 +42,7 @@ INSERT INTO VANTORIS_INFOSISTEMA (cRSS, MS, REDE, SIT_MESGER, MENSAGER, SIT_REG)
 
 INSERT INTO vantoris18_modulo_atversao (CMS, MAIOR, MENOR, REV, CF_ATUA, DT_ATUA, HR_ATUA, SIT_REG) VALUES
  (15, 18, 0, 1, 1, CURDATE(), '08:00:00', 'E');
+
 -- Shared lookups and lists: status catalogue, party types and parties, company settings, documentation codes.
 -- @database VANTORIS
 

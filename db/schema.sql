@@ -215,6 +215,8 @@ CREATE TABLE vantoris18_modulo_atversao_ad (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY (cCUVNT),
   KEY (CMS, SIT_REG)
+) ENGINE=InnoDB;
+
 -- Shared lookups, list loaders, error register and access log
 -- @database VANTORIS
 

@@ -1,6 +1,7 @@
 #include "app/ABERTURA.h"
 #include "app/MORVAN_FRMPROGRESSBAR.h"
 #include "common/Globals.h"
+#include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
 using namespace testing_support;

@@ -3,6 +3,7 @@
 #include "app/SignInChecks.h"
 #include "app/VersionCheck.h"
 #include "common/Globals.h"
+#include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
 using namespace testing_support;
