@@ -43,6 +43,10 @@ ABERTURA::ABERTURA() {
     MENU = new QMenuBar(this);
     MENU->setObjectName(QStringLiteral("MENU"));
     MENU->setGeometry(0, 0, ui::twips(12000), 24);
+    // All nine entries fit the window's width, "SAIR" included.
+    QFont menuFont = MENU->font();
+    menuFont.setPointSizeF(menuFont.pointSizeF() * 0.8);
+    MENU->setFont(menuFont);
     auto acao = [this](const QString& name, const QString& caption, void (ABERTURA::*fn)()) {
         auto* a = MENU->addAction(caption);
         a->setObjectName(name);

@@ -1,4 +1,5 @@
 #include "app/ABERTURA_SENHA.h"
+#include "db/Connection.h"
 #include "platform/Ui.h"
 
 #include <QApplication>
@@ -32,12 +33,17 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     LastWindowWatcher watcher;
     app.installEventFilter(&watcher);
+    int rc = 0;
     try {
         ui::Forms::get<ABERTURA_SENHA>().Show(ui::Form::vbModeless);
-        return app.exec();
+        rc = app.exec();
     } catch (const std::exception& e) {
         // A failure that no trap could report any more (the error register itself failed).
         ui::MsgBox(QStringLiteral("Erro em tempo de execução: ") + QString::fromUtf8(e.what()), ui::vbCritical);
-        return 1;
+        rc = 1;
     }
+    // The kept connections and their statements go while the database driver is still there.
+    ui::Forms::unloadAll();
+    db::resetConnections();
+    return rc;
 }
