@@ -182,6 +182,8 @@ void ABERTURA_SENHA::BtOK_Click() {
             ui::MsgBox(QStringLiteral("POR FAVOR INFORME A SENHA DE ACESSO AO SISTEMA VANTORIS"));
             return;
         }
+        // What an earlier attempt (perhaps of another user) found is not this attempt's.
+        for (ui::Label* l : {LBLSETOR, LBLDOE, LBLDTVAL, LBLDIAS}) l->clear();
         const int cms = LBLcMS->Caption().toInt();
         const int cus = signin::VALIDAR_ACESSO(TXTUSUARIO->Text(), TXTSENHA->Text(), cms);
         LBLCUS->setCaption(QString::number(cus));

@@ -140,6 +140,13 @@ TEST_F(SignInTest, WorkstationIsCheckedOnlyWhenTheCompanyAsks) {
     EXPECT_EQ(d.LBLDOE->Caption(), QStringLiteral("10"));
     EXPECT_TRUE(d.TXTSENHA->Text().isEmpty());
     EXPECT_FALSE(mainShown());
+    // The next attempt, refused earlier on, does not keep the sector found for this one.
+    ui->clear();
+    d.TXTSENHA->setText(QStringLiteral("errada"));
+    d.BtOK_Click();
+    EXPECT_EQ(ui->last().text, signin::kAccessDenied);
+    EXPECT_TRUE(d.LBLSETOR->Caption().isEmpty());
+    EXPECT_TRUE(d.LBLDOE->Caption().isEmpty());
 }
 
 TEST_F(SignInTest, WithoutWorkstationCheckSectorLabelsStayEmpty) {
