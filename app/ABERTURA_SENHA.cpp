@@ -59,6 +59,7 @@ ABERTURA_SENHA::ABERTURA_SENHA() {
     ui::placeTwips(LBLMSENHA, 2200, 900, 1100, 300);
     TXTSENHA = new ui::TextBox(QStringLiteral("TXTSENHA"), this);
     TXTSENHA->setPasswordChar(true);
+    TXTSENHA->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));   // "*"
     ui::placeTwips(TXTSENHA, 3300, 880, 2700, 330);
     LBLSENHA = new ui::Label(QStringLiteral("LBLSENHA"), this);
     ui::placeTwips(LBLSENHA, 2200, 1400, 3800, 300);
