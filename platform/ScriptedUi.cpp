@@ -23,6 +23,7 @@ void ScriptedUi::clear() {
     modelessForms.clear();
     started.clear();
     openedFiles.clear();
+    menus.clear();
 }
 
 int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
@@ -74,6 +75,14 @@ void ScriptedUi::endProgram(const QString& why) {
 bool ScriptedUi::startProgram(const QString& program, const QStringList& args) {
     started << (args.isEmpty() ? program : program + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
     return m_startOk;
+}
+
+QString ScriptedUi::popupMenu(const QStringList& captions) {
+    menus << captions;
+    if (m_menuPicks.empty()) return QString();
+    const QString pick = m_menuPicks.front();
+    m_menuPicks.pop_front();
+    return captions.contains(pick) ? pick : QString();
 }
 
 QDateTime ScriptedUi::now() { return m_now; }

@@ -3,6 +3,8 @@
 #include "platform/RuntimeError.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QInputDialog>
@@ -87,6 +89,12 @@ public:
     }
     bool openFile(const QString& path) override {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+    QString popupMenu(const QStringList& captions) override {
+        QMenu menu;
+        for (const QString& c : captions) menu.addAction(c);
+        QAction* a = menu.exec(QCursor::pos());
+        return a ? a->text() : QString();
     }
 };
 
