@@ -4,8 +4,15 @@
 
 namespace ui {
 
-ScriptedUi::ScriptedUi() : m_now(QDate(2026, 12, 19), QTime(9, 30, 0)) { setSeam(this); }
-ScriptedUi::~ScriptedUi() { setSeam(nullptr); }
+ScriptedUi::ScriptedUi() : m_now(QDate(2026, 12, 19), QTime(9, 30, 0)) {
+    setSeam(this);
+    printer().reset();
+}
+
+ScriptedUi::~ScriptedUi() {
+    printer().reset();
+    setSeam(nullptr);
+}
 
 void ScriptedUi::onShow(const QString& formName, std::function<void(Form*)> handler) {
     m_handlers.emplace_back(formName, std::move(handler));

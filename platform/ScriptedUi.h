@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Printer.h"
 #include "platform/Ui.h"
 
 #include <QList>
@@ -40,6 +41,7 @@ public:
     QStringList started;          // programs started
     QStringList openedFiles;
     QList<QStringList> menus;     // entries of each pop-up menu shown
+    PrintRecorder printing;       // fake installed printers; jobs sent and discarded
     bool ended = false;
     QString endReason;
     int unansweredQuestions = 0;  // Yes/No boxes with no scripted answer (answered "Não")

@@ -1,5 +1,6 @@
 #include "platform/Ui.h"
 #include "platform/Form.h"
+#include "platform/Printer.h"
 #include "platform/RuntimeError.h"
 
 #include <QApplication>
@@ -117,7 +118,10 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return seam().inputBox(prompt, title.isEmpty() ? kAppTitle : title, def);
 }
 
-void End(const QString& why) { seam().endProgram(why); }
+void End(const QString& why) {
+    discardOpenPrintJob();   // a job still open is never finished
+    seam().endProgram(why);
+}
 
 QDateTime Now() { return seam().now(); }
 QDate Date() { return seam().now().date(); }
