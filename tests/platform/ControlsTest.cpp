@@ -104,6 +104,30 @@ TEST_F(ControlsTest, MaskedKeyPressSeesKeysAfterThePreview) {
     EXPECT_EQ(lost, 1);
 }
 
+// Enter that a line edit hands on to its parents is seen once by the preview and once by KeyPress.
+TEST_F(ControlsTest, EachKeyIsRoutedOnce) {
+    struct Preview : ui::Form {
+        QList<int> keys;
+        void Form_KeyPress(int& k) override { keys << k; }
+    } f;
+    f.setKeyPreview(true);
+    auto* text = new ui::TextBox(QStringLiteral("TXTBUSCA"), &f);
+    auto* combo = new ui::ComboBox(QStringLiteral("CMBBUSCA"), &f, true);
+    auto* mask = new ui::MaskEdBox(QStringLiteral("MSKDATA"), &f, QStringLiteral("##/##"));
+    int t = 0, c = 0, m = 0;
+    text->KeyPress = [&](int& k) { t += k == 13; };
+    combo->KeyPress = [&](int& k) { c += k == 13; };
+    mask->KeyPress = [&](int& k) { m += k == 13; };
+    ui::sendKeys(text, QStringLiteral("a\r"));
+    ui::sendKeys(combo->lineEdit(), QStringLiteral("\r"));
+    ui::sendKeys(mask->line(), QStringLiteral("\r"));
+    EXPECT_EQ(f.keys, (QList<int>{'a', 13, 13, 13}));
+    EXPECT_EQ(t, 1);
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(m, 1);
+    EXPECT_EQ(text->Text(), QStringLiteral("a"));
+}
+
 // ---- tab strip
 
 TEST_F(ControlsTest, SwitchedOffTabsCannotBeReached) {
