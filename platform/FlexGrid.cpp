@@ -4,7 +4,10 @@
 #include "platform/RuntimeError.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QTimer>
 #include <QtDebug>
 
@@ -33,6 +36,31 @@ Qt::Alignment toQt(int code, const QString& text) {
     }
     return (digit ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
+
+// Paints the corner (cell 0, 0) as a header section with its text and colour.
+class CornerPainter : public QObject {
+public:
+    CornerPainter(FlexGrid* grid) : QObject(grid), m_grid(grid) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint) return false;
+        auto* w = static_cast<QWidget*>(o);
+        QStyleOptionHeader opt;
+        opt.initFrom(w);
+        opt.rect = w->rect();
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        if (m_grid->Rows() > 0 && m_grid->Cols() > 0) {
+            opt.text = m_grid->cell(0, 0);
+            const QVariant bg = m_grid->model()->property("cornerBack");
+            if (bg.isValid()) opt.palette.setBrush(QPalette::Button, bg.value<QColor>());
+        }
+        QPainter p(w);
+        w->style()->drawControl(QStyle::CE_Header, &opt, &p, w);
+        return true;
+    }
+private:
+    FlexGrid* m_grid;
+};
 
 } // namespace
 
@@ -137,6 +165,7 @@ FlexGrid::FlexGrid(const QString& name, QWidget* parent, int rows, int cols) : Q
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, [guarded](int s) { guarded(s + 1, 0, false); });
     connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [guarded](int s) { guarded(s + 1, 0, true); });
     if (auto* corner = findChild<QAbstractButton*>()) {
+        corner->installEventFilter(new CornerPainter(this));
         corner->disconnect();
         connect(corner, &QAbstractButton::clicked, this, [guarded] { guarded(0, 0, false); });
     }
@@ -308,6 +337,9 @@ void FlexGrid::refreshNow() {
     const bool shape = m_model->shapeChanged();
     m_model->publish();
     if (shape || m_columnsDirty) applyColumns();
+    auto it = m_styles.constFind(key(0, 0));
+    m_model->setProperty("cornerBack", it != m_styles.constEnd() && it->back >= 0 ? QVariant(bgr(it->back)) : QVariant());
+    if (auto* corner = findChild<QAbstractButton*>()) corner->update();
     if (m_row >= 1 && m_col >= 1 && m_row < m_rows && m_col < m_cols && selectionModel())
         selectionModel()->setCurrentIndex(m_model->index(m_row - 1, m_col - 1), QItemSelectionModel::ClearAndSelect);
 }

@@ -8,7 +8,12 @@
 
 namespace ui {
 
-MaskLine::MaskLine(MaskEdBox* box) : QLineEdit(box), m_box(box) {}
+MaskLine::MaskLine(MaskEdBox* box) : QLineEdit(box), m_box(box) {
+    // Text reaches the box only through the mask engine.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setDragEnabled(false);
+    setAcceptDrops(false);
+}
 
 void MaskLine::keyPressEvent(QKeyEvent* e) {
     if (m_box->freeEntry()) {

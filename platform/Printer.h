@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 
@@ -30,6 +31,11 @@ public:
     PrintItem(int v) : kind(Number), number(v), integral(true) {}
     PrintItem(long v) : kind(Number), number(double(v)), integral(true) {}
     PrintItem(long long v) : kind(Number), number(double(v)), integral(true) {}
+    PrintItem(unsigned v) : kind(Number), number(v), integral(true) {}
+    PrintItem(unsigned long v) : kind(Number), number(double(v)), integral(true) {}
+    PrintItem(unsigned long long v) : kind(Number), number(double(v)), integral(true) {}
+    PrintItem(char) = delete;   // a character is text: pass a string
+    PrintItem(bool) = delete;
     PrintItem(double v) : kind(Number), number(v) {}
     PrintItem(Tab t) : kind(TabTo), column(t.n) {}
     PrintItem(SemiItem) : kind(KeepPosition) {}
@@ -97,7 +103,7 @@ public:
     int CurrentY() const { return m_y; }
     void setCurrentY(int twips) { m_y = twips; }
     int TextWidth(const QString& text) const;
-    int TextHeight() const { return lineHeight(); }
+    int TextHeight(const QString& text = QString()) const { return lineHeight() * std::max<int>(1, int(text.count(QLatin1Char('\n'))) + 1); }
     int ScaleWidth() const;
     int ScaleHeight() const;
 

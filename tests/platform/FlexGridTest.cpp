@@ -3,6 +3,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -119,7 +120,11 @@ TEST_F(FlexGridTest, MouseClicksOnCellsAndHeaders) {
     click(h->viewport(), QPoint(h->sectionViewportPosition(0) + 5, h->height() / 2));
     auto* v = grid.verticalHeader();
     click(v->viewport(), QPoint(v->width() / 2, v->sectionViewportPosition(2) + v->sectionSize(2) / 2));
-    ASSERT_EQ(seen.size(), 3);
+    auto* corner = grid.findChild<QAbstractButton*>();
+    ASSERT_NE(corner, nullptr);
+    corner->click();
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen[3], std::make_pair(0, 0));
     EXPECT_EQ(seen[0], std::make_pair(2, 2));
     EXPECT_EQ(seen[1], std::make_pair(0, 1));
     EXPECT_EQ(seen[2], std::make_pair(3, 0));
