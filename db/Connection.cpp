@@ -1,4 +1,5 @@
 #include "db/Connection.h"
+#include "db/Sql.h"
 #include "platform/RuntimeError.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ struct ThreadState {
     ~ThreadState() {
         const auto names = pool.values();
         pool.clear();
-        for (const auto& n : names) QSqlDatabase::removeDatabase(n);
+        for (const auto& n : names) { dropStatementCache(n); QSqlDatabase::removeDatabase(n); }
     }
 };
 
@@ -112,6 +113,7 @@ void ABRIR_CONEXAO(const QString& purpose) {
     QList<QByteArray> lines;
     if (path.isEmpty() || !readIni(path, lines)) {
         CONEXAO_ABERTA = 0;
+        st.current.clear();   // never leave an earlier purpose's connection current
         return;
     }
     for (const QByteArray& raw : lines) {
@@ -139,6 +141,7 @@ void ABRIR_CONEXAO(const QString& purpose) {
             CONEXAO_ABERTA = -1;
             return;
         }
+        dropStatementCache(*it);
         QSqlDatabase::removeDatabase(*it);
         st.pool.erase(it);
     }
@@ -230,7 +233,7 @@ void resetConnections() {
     st.current.clear();
     st.iniCache.clear();
     st.values = IniValues{};
-    for (const auto& n : names) QSqlDatabase::removeDatabase(n);
+    for (const auto& n : names) { dropStatementCache(n); QSqlDatabase::removeDatabase(n); }
     CONEXAO_ABERTA = 0;
     LINHA_INI.clear();
 }

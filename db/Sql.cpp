@@ -18,17 +18,45 @@ thread_local QHash<QString, int> t_txDepth;   // connection name -> nesting dept
     throw SqlError(e.text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']'));
 }
 
-QSqlQuery run(const QString& sql, const Params& params) {
+// Prepared statements are kept per connection, so a repeated statement costs one round trip.
+struct StatementCache {
+    QHash<QString, QSqlQuery*> bySql;
+    QList<QString> order;
+    ~StatementCache() { qDeleteAll(bySql); }
+};
+thread_local QHash<QString, StatementCache*> t_caches;
+constexpr int kMaxCached = 256;
+
+QSqlQuery* prepared(QSqlDatabase& d, const QString& sql) {
+    StatementCache*& c = t_caches[d.connectionName()];
+    if (!c) c = new StatementCache;
+    if (QSqlQuery* q = c->bySql.value(sql)) return q;
+    auto* q = new QSqlQuery(d);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql)) {
+        const QSqlError e = q->lastError();
+        delete q;
+        fail(sql, e);
+    }
+    if (c->order.size() >= kMaxCached) delete c->bySql.take(c->order.takeFirst());
+    c->bySql.insert(sql, q);
+    c->order << sql;
+    return q;
+}
+
+QSqlQuery& run(const QString& sql, const Params& params) {
     QSqlDatabase d = CONEXAO_BANCO();
     if (!d.isOpen()) throw SqlError(QStringLiteral("Conexão com o banco de dados não está aberta"));
-    QSqlQuery q(d);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) fail(sql, q.lastError());
-    for (const auto& p : params) q.addBindValue(p);
+    QSqlQuery* q = prepared(d, sql);
+    for (int i = 0; i < params.size(); ++i) q->bindValue(i, params[i]);
     countStatement();
-    if (!q.exec()) fail(sql, q.lastError());
-    t_lastInsertId = q.lastInsertId().isValid() ? q.lastInsertId().toLongLong() : 0;
-    return q;
+    if (!q->exec()) {
+        const QSqlError e = q->lastError();
+        q->finish();
+        fail(sql, e);
+    }
+    t_lastInsertId = q->lastInsertId().isValid() ? q->lastInsertId().toLongLong() : 0;
+    return *q;
 }
 
 } // namespace
@@ -69,7 +97,7 @@ bool ne(const Field& f, const QVariant& v) { return !f.isNull() && !v.isNull() &
 
 void Recordset::Open(const QString& sql, const Params& params) {
     Close();
-    QSqlQuery q = run(sql, params);
+    QSqlQuery& q = run(sql, params);
     const QSqlRecord rec = q.record();
     m_names.reserve(rec.count());
     for (int i = 0; i < rec.count(); ++i) m_names << rec.fieldName(i);
@@ -78,6 +106,7 @@ void Recordset::Open(const QString& sql, const Params& params) {
         for (int i = 0; i < rec.count(); ++i) row[i] = q.value(i);
         m_rows.push_back(std::move(row));
     }
+    q.finish();
     m_pos = 0;
 }
 
@@ -108,17 +137,22 @@ Field Recordset::operator[](int column) const {
 }
 
 qint64 Execute(const QString& sql, const Params& params) {
-    QSqlQuery q = run(sql, params);
-    return q.numRowsAffected();
+    QSqlQuery& q = run(sql, params);
+    const qint64 n = q.numRowsAffected();
+    q.finish();
+    return n;
 }
 
 qint64 lastInsertId() { return t_lastInsertId; }
 
 QVariant scalar(const QString& sql, const Params& params) {
-    QSqlQuery q = run(sql, params);
-    if (q.next()) return q.value(0);
-    return QVariant();
+    QSqlQuery& q = run(sql, params);
+    QVariant v = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return v;
 }
+
+void dropStatementCache(const QString& connectionName) { delete t_caches.take(connectionName); }
 
 NewRow& NewRow::set(const QString& column, const QVariant& value) {
     m_cols << column;

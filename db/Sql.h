@@ -99,6 +99,9 @@ private:
 void rollbackAll();
 bool inTransaction();
 
+// Forgets the prepared statements of a connection that is being removed.
+void dropStatementCache(const QString& connectionName);
+
 // Escapes % and _ so a typed text matches itself inside LIKE.
 QString likeEscape(const QString& s);
 

@@ -17,7 +17,12 @@
 namespace ui {
 namespace {
 
-ErrorHandler g_errorHandler;
+// Held in a function so a handler installed from another file's static
+// initializer is not wiped by this file's own initialization.
+ErrorHandler& errorHandler() {
+    static ErrorHandler h;
+    return h;
+}
 QString g_failure;
 int g_trapDepth = 0;
 
@@ -74,7 +79,7 @@ void installKeyRouter() {
 
 } // namespace
 
-void setErrorHandler(ErrorHandler h) { g_errorHandler = std::move(h); }
+void setErrorHandler(ErrorHandler h) { errorHandler() = std::move(h); }
 QString currentFailure() { return g_failure; }
 
 void runTrapped(Form* form, const QString& code, const QString& name, const std::function<void()>& fn) {
@@ -88,8 +93,8 @@ void runTrapped(Form* form, const QString& code, const QString& name, const std:
     } catch (const std::exception& e) {
         --g_trapDepth;
         g_failure = QString::fromUtf8(e.what());
-        if (!g_errorHandler) throw;
-        g_errorHandler(form, code, name);
+        if (!errorHandler()) throw;
+        errorHandler()(form, code, name);
         // The reporter ends the program; if it came back, nothing more runs here.
         End(QStringLiteral("erro"));
     }

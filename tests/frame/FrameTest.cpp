@@ -1,5 +1,6 @@
 #include "common/Frame.h"
 #include "common/Globals.h"
+#include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
 #include <QKeyEvent>
