@@ -133,10 +133,10 @@ ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(conta
     BTAPAGADOR->Click = [this] { BTAPAGADOR_Click(); };
     if (p.lookupOnLeave) {
         TXTCODPECA->LostFocus = [this] {
-            if (FRAPRODUTO->isVisible()) EXIBIR_TELA_PRODUTO();
+            if (FRAPRODUTO->isVisibleTo(m_host.form())) EXIBIR_TELA_PRODUTO();
         };
         TXTPNCLIENTE->LostFocus = [this] {
-            if (FRAPRODUTO->isVisible() && !TXTPNCLIENTE->Text().isEmpty()) EXIBIR_TELA_PRODUTO();
+            if (FRAPRODUTO->isVisibleTo(m_host.form()) && !TXTPNCLIENTE->Text().isEmpty()) EXIBIR_TELA_PRODUTO();
         };
     }
 }
