@@ -8,6 +8,8 @@
 
 extern const QString kNaoObtido;          // "NÃO OBTIDO-STR"
 extern const QString kCampoNulo;          // "VERIFICAR CAMPO NULO"
+extern const QString kNaoIdentificado;    // "NÃO IDENTIFICADO"
+extern const QString kRazaoNaoLocalizada; // "NÃO LOCALIZADO NO CADASTRO DE RAZAO"
 
 QString OBTER_NOME_USUARIO(qint64 cus);
 int OBTER_NA_SHA(qint64 cus);
@@ -17,7 +19,10 @@ qint64 OBTER_CODIGO(QObject* keyControl, const QString& table, const QString& ke
 qint64 OBTER_PELUMA_NUMERO(const QString& table, const QString& column, qint64 cRSS);
 QString OBTER_PELUMA_TEXTO(const QString& table, const QString& column, qint64 cRSS);
 bool VERIFICAR_CORREIO_NOVO(qint64 cus);
-// Run on the caller's open connection and leave it open.
+// Run on the caller's open connection and leave it open. OBTER_ULTIMO_CODIGO gives the key
+// that this connection's last insert generated, when it is a row of that table (0 otherwise);
+// call it right after the insert. PROXIMO_ITEM locks the document's lines inside the
+// caller's transaction, so call it inside the db::Transaction that inserts the line.
 qint64 OBTER_ULTIMO_CODIGO(const QString& table, const QString& keyColumn);
 qint64 PROXIMO_ITEM(const QString& kind, qint64 documentNumber, qint64 orderItem);
 QString OBTER_RAZAO_POR_TIPO(qint64 idtrs, qint64 crs);

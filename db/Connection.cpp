@@ -113,6 +113,7 @@ void ABRIR_CONEXAO(const QString& purpose) {
     QList<QByteArray> lines;
     if (path.isEmpty() || !readIni(path, lines)) {
         CONEXAO_ABERTA = 0;
+        st.current.clear();   // never leave an earlier purpose's connection current
         return;
     }
     for (const QByteArray& raw : lines) {

@@ -1,0 +1,53 @@
+#include "common/Conversions.h"
+#include "common/Globals.h"
+#include "common/SharedAccess.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/Ui.h"
+
+QString OBTER_NOME_COMPUTADOR(QString& receiver) {
+    receiver = ui::computerName();
+    return receiver;
+}
+
+QString OBTER_NOME_COMPUTADOR() {
+    QString name;
+    return OBTER_NOME_COMPUTADOR(name);
+}
+
+QString FORMATAR_DATAHORA_UTC(const QString& date, const QString& time) {
+    QString offset;
+    {
+        shared::ConnectionScope c(QStringLiteral("PELUMA"));
+        db::Recordset rs(QStringLiteral("SELECT HV, UTC FROM PELUMA_GERAL LIMIT 1"));
+        if (!rs.EOF_() && rs[QStringLiteral("UTC")].toString() == QLatin1String("ADT")) {
+            const QString hv = rs[QStringLiteral("HV")].toString();
+            if (hv == QLatin1String("S")) offset = QStringLiteral("-02:00");
+            else if (hv == QLatin1String("N")) offset = QStringLiteral("-03:00");
+        }
+    }
+    return date.mid(6, 4) + QLatin1Char('-') + date.mid(3, 2) + QLatin1Char('-') + date.mid(0, 2) + QLatin1Char('T') + time.mid(0, 2) +
+           QLatin1Char(':') + time.mid(3, 2) + QLatin1Char(':') + time.mid(6, 2) + offset;
+}
+
+QString CONVERTER_DATA_AMD(const QString& date) {
+    return date.mid(6, 4) + QLatin1Char('-') + date.mid(3, 2) + QLatin1Char('-') + date.mid(0, 2);
+}
+
+QString TROCAR_VIRGULA_PONTO(const QString& number) {
+    QString out;
+    out.reserve(number.size());
+    for (const QChar c : number) {
+        if (c == QLatin1Char(',')) out += QLatin1Char('.');
+        else if (c != QLatin1Char('.')) out += c;
+    }
+    return out;
+}
+
+void CARREGAR_DADOS_EMPRESA(db::NewRow& row) { row.set(QStringLiteral("NOME_EMPRESA"), g::EMPRESA_REGISTRADA); }
+
+QString CONVERTER_MINUTOS_HORA(const QString& minutes) {
+    qint64 m = qint64(db::CONVERTER_TEXTO_VALOR(minutes));
+    if (m < 0) m = 0;
+    return QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+}

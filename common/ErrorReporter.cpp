@@ -1,0 +1,184 @@
+#include "common/ErrorReporter.h"
+#include "common/AccessLog.h"
+#include "common/Globals.h"
+#include "common/Lookups.h"
+#include "common/SharedAccess.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/Form.h"
+#include "platform/Ui.h"
+
+#include <exception>
+
+const QString kTituloErro = QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA VANTORIS");
+const QString kTituloAjuda = QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA VANTORIS");
+
+namespace {
+
+const QString kSemCodigo = QStringLiteral("999999");
+
+struct Context {
+    qint64 cus = 0;
+    QString usuario;
+    qint64 cms = 0;
+    qint64 cCUVNT = 0;
+    QString computador;
+};
+
+qint64 number(const QString& text) {
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+// The user's name; a failing lookup keeps the fallback so the report still goes on.
+QString userName(qint64 cus, const QString& fallback) {
+    try {
+        return OBTER_NOME_USUARIO(cus);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+bool isSignInProcedure(const QString& prc) {
+    const qint64 n = number(prc);
+    return prc.trimmed().size() == 5 && n >= 99701 && n <= 99720;
+}
+
+Context signInContext(const QString& prc) {
+    Context c;
+    ui::Form* dialog = ui::Forms::loaded(QStringLiteral("ABERTURA_SENHA"));
+    const QString cus = dialog ? dialog->memberText(QStringLiteral("LBLCUS")).trimmed() : QString();
+    if (!cus.isEmpty()) {
+        c.cus = number(cus);
+        c.usuario = userName(c.cus, QStringLiteral("SENHA-NAO ID"));
+    } else {
+        c.usuario = QStringLiteral("SENHA-NAO ID");
+    }
+    c.cms = number(prc.trimmed().mid(3, 2));
+    if (dialog) {
+        c.cCUVNT = number(dialog->memberText(QStringLiteral("LBLcCUVNT")));
+        c.computador = dialog->memberText(QStringLiteral("LBLCOMPUTADOR"));
+    }
+    return c;
+}
+
+Context mainWindowContext() {
+    Context c;
+    ui::Form* main = ui::Forms::loaded(QStringLiteral("ABERTURA"));
+    auto label = [main](const char* name) { return main ? main->memberText(QLatin1String(name)).trimmed() : QString(); };
+    const QString cus = label("LBLCUS");
+    if (!cus.isEmpty()) {
+        c.cus = number(cus);
+        c.usuario = userName(c.cus, QStringLiteral("USUARIO-NAO ID"));
+    } else {
+        c.usuario = QStringLiteral("USUARIO-NAO ID");
+    }
+    c.cms = number(label("LBLcMS"));
+    c.cCUVNT = number(label("LBLcCUVNT"));
+    c.computador = label("LBLCOMPUTADOR");
+    if (c.computador.isEmpty()) c.computador = QStringLiteral("NÃO IDENTIFICADO");
+    if (!cus.isEmpty()) {
+        try {
+            FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), c.cus);
+        } catch (const std::exception&) {
+            // The report matters more than the log row.
+        }
+    }
+    return c;
+}
+
+// Counts the occurrence into the code's open register row, or opens one, and adds
+// the occurrence row; both or neither. Returns the register number.
+qint64 writeRegister(const Context& c, const QString& code, const QString& name, const QString& pke, const QString& prc) {
+    const QDateTime now = ui::Now();
+    const QString time = now.time().toString(QStringLiteral("HH:mm:ss"));
+    shared::openOrFail(QStringLiteral("VANTORIS_DOC"));
+    db::Transaction tx(QStringLiteral("VANTORIS_DOC"));
+    // OPEN_COD carries the code only while the row is open (975, 'E') and never for
+    // "999999"; its unique key makes the repeat count atomic across workstations.
+    db::Execute(QStringLiteral(
+        "INSERT INTO VANTORIS_ERRO (COD_ERRO, PKE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPK, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, 975, 'E') "
+        "ON DUPLICATE KEY UPDATE QTDE = QTDE + 1, NR_ERRO = LAST_INSERT_ID(NR_ERRO)"),
+        {code, pke.isEmpty() ? QStringLiteral("1") : pke, prc.isEmpty() ? QStringLiteral("1") : prc, c.cms, name, c.cus, now.date(), time});
+    const qint64 nr = db::scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toLongLong();
+    db::NewRow(QStringLiteral("VANTORIS_ERRO_RELDETALHE"))
+        .set(QStringLiteral("NR_ERRO"), nr)
+        .set(QStringLiteral("cCUVNT"), c.cCUVNT)
+        .set(QStringLiteral("COMPUTADOR"), c.computador)
+        .set(QStringLiteral("CUS"), c.cus)
+        .set(QStringLiteral("USUARIO"), c.usuario)
+        .set(QStringLiteral("DT_EM"), now.date())
+        .set(QStringLiteral("HR_EM"), time)
+        .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+        .Update();
+    tx.commit();
+    return nr;
+}
+
+bool g_reporting = false;
+
+// Every form's trap reaches the reporter.
+const bool kInstalled = [] {
+    ui::setErrorHandler([](ui::Form* form, const QString& code, const QString& name) {
+        g::CODIGO_ERRO = code;
+        g::NOME_PROCEDIMENTO_ERRO = name;
+        REGISTRAR_ERRO(form ? form->trapPKE() : QString(), form ? form->trapPRC() : QString());
+    });
+    return true;
+}();
+
+} // namespace
+
+QString mensagemErro(qint64 nrErro, const QString& code, const QString& name) {
+    return QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + QString::number(nrErro) + QStringLiteral(" CODIGO ") + code +
+           QStringLiteral(" -") + name + QString(51, QLatin1Char('#')) + QStringLiteral(" ERRO DE SISTEMA ") + QString(46, QLatin1Char('#')) +
+           QString(10, QLatin1Char('!')) + QString(39, QLatin1Char('?')) + QLatin1Char('!');
+}
+
+QString mensagemAjuda(qint64 nrErro, const QString& code, const QString& name) {
+    return QStringLiteral("O SISTEMA VANTORIS VAI VERIFICAR - FIQUE SOSSEGADO !! ANOTE O ERRO -NR >> ") + QString::number(nrErro) +
+           QStringLiteral(" CODIGO ") + code + QStringLiteral(" -") + name +
+           QStringLiteral("- ESTA INFORMAÇÃO JA FOI REGISTRADA NO SISTEMA ,DESEJANDO ACOMPANHAR A SITUAÇÃO DO PROCESSO ,ANOTE OS DADOS DO ERRO E "
+                          "UTILIZE O FORMULARIO RCFI,PARA MAIORES DETALHES INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA VANTORIS !");
+}
+
+void REGISTRAR_ERRO(QObject* lblPKE, QObject* lblPRC) { REGISTRAR_ERRO(ui::textOf(lblPKE), ui::textOf(lblPRC)); }
+
+void REGISTRAR_ERRO(const QString& pkeText, const QString& prcText) {
+    (void)kInstalled;
+    // A failure met while reporting (a message box, a lookup) never reports again.
+    if (g_reporting) ui::End(QStringLiteral("erro"));
+    struct Reporting {
+        Reporting() { g_reporting = true; }
+        ~Reporting() { g_reporting = false; }
+    } reporting;
+    // The failed step's open transactions are undone; the register rows are written apart.
+    try {
+        db::rollbackAll();
+    } catch (const std::exception&) {
+    }
+    const Context c = isSignInProcedure(prcText) ? signInContext(prcText) : mainWindowContext();
+    QString code = g::CODIGO_ERRO;
+    if (code.isEmpty()) code = kSemCodigo;
+    const QString name = g::NOME_PROCEDIMENTO_ERRO;
+    qint64 nr = 0;
+    try {
+        nr = writeRegister(c, code, name, pkeText, prcText);
+    } catch (const std::exception&) {
+        // The register cannot be written: the user still gets the code to note down.
+        nr = 0;
+        try {
+            db::rollbackAll();
+        } catch (const std::exception&) {
+        }
+    }
+    db::FECHAR_CONEXAO();
+    try {
+        ui::MsgBox(mensagemErro(nr, code, name), ui::vbOKOnly | ui::vbCritical, kTituloErro);
+        ui::MsgBox(mensagemAjuda(nr, code, name), ui::vbOKOnly | ui::vbCritical, kTituloAjuda);
+    } catch (const std::exception&) {
+    }
+    ui::End(QStringLiteral("erro"));
+}

@@ -1,0 +1,176 @@
+#include "common/Frame.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "platform/Ui.h"
+
+FormFrame::FormFrame(const Options& o, QWidget* parent) : ui::Form(parent), m_options(o) {
+    LBLFORMULARIO = new ui::Label(QStringLiteral("LBLFORMULARIO"), this, QString(), false);
+    LBLPROCESSO = new ui::Label(QStringLiteral("LBLPROCESSO"), this, QString(), false);
+    LBLCFS = new ui::Label(QStringLiteral("LBLCFS"), this, QString(), false);
+    LBLSELECAO = new ui::Label(QStringLiteral("LBLSELECAO"), this, QString(), false);
+    LBLPRC = new ui::Label(QStringLiteral("LBLPRC"), this, QString(), false);
+    LBLPKE = new ui::Label(QStringLiteral("LBLPKE"), this, QString(), false);
+    LBLSPK = new ui::Label(QStringLiteral("LBLSPK"), this, QString(), false);
+    LBLSPK_NEW = new ui::Label(QStringLiteral("LBLSPK_NEW"), this, QString(), false);
+    LBLENTRFORM = new ui::Label(QStringLiteral("LBLENTRFORM"), this, QString(), false);
+    LBLAJUDA = new ui::Label(QStringLiteral("LBLAJUDA"), this);
+    LBLAJUDA->setBackColor(12648447);
+    LBLAJUDA->setWordWrap(true);
+    CMBSEL = new ui::ComboBox(QStringLiteral("CMBSEL"), this);
+    BtSair = new ui::CommandButton(QStringLiteral("BtSair"), this, QStringLiteral("Sair"));
+    BTCANCELAR = new ui::CommandButton(QStringLiteral("BTCANCELAR"), this, QStringLiteral("Cancelar"));
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+    BTAJUDA = new ui::CommandButton(QStringLiteral("BTAJUDA"), this, QStringLiteral("Ajuda"));
+    if (!o.hasHelp) BTAJUDA->setVisible(false);
+    const int w = o.fullScreen ? 12000 : o.designWidth;
+    const int h = o.fullScreen ? 9000 : o.designHeight;
+    ui::placeTwips(CMBSEL, 120, 120, 5000, 315);
+    ui::placeTwips(LBLAJUDA, 120, h - 1500, w - 4200, 600);
+    ui::placeTwips(BTAJUDA, w - 3960, h - 1500, 1200, 600);
+    ui::placeTwips(BTCANCELAR, w - 2700, h - 1500, 1200, 600);
+    ui::placeTwips(BtSair, w - 1440, h - 1500, 1200, 600);
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    BtSair->Click = [this] { BtSair_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    setKeyPreview(true);
+    setWindowTitle(o.title);
+    if (o.fullScreen) setTwips(0, 0, 12000, 9000);
+    else resize(ui::twips(o.designWidth), ui::twips(o.designHeight));
+}
+
+void FormFrame::proc(const QString& procedure, const std::function<void()>& fn) {
+    const auto it = m_codes.constFind(procedure);
+    const QString code = it == m_codes.constEnd() ? QString() : it->code;
+    const QString name = it == m_codes.constEnd() ? procedure : it->name;
+    trap(code, name, fn);
+}
+
+void FormFrame::Form_Load() {
+    proc(QStringLiteral("Form_Load"), [this] {
+        if (m_options.fullScreen) setTwips(0, 0, 12000, 9000);
+        if (m_options.stopsIdle) g::TELAABERTA = QStringLiteral("NAO");
+        g::CONTEXTO_ANTERIOR = g::CONTEXTO_CHAMADOR;
+        if (m_options.keepsCallerProcess) g::PROCESSO_ANTERIOR = g::PROCESSO_CHAMADOR;
+        g::FORMULARIO_ATUAL = m_options.title;
+        LBLFORMULARIO->setCaption(g::FORMULARIO_ATUAL);
+        if (m_options.contextToLabel) LBLENTRFORM->setCaption(g::CONTEXTO_CHAMADOR);
+        setState(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void FormFrame::INICIAR_TELA() {
+    proc(QStringLiteral("INICIAR_TELA"), [this] {
+        if (state() == QLatin1String("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (isRecordState(state())) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void FormFrame::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLCFS->setCaption(QString::number(m_options.formCode));
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO(m_options.formCode));
+        LBLPRC->setCaption(QString::number(OBTER_PRC(LBLSELECAO->Caption())));
+        CMBSEL->Clear();
+        if (!LBLPRC->Caption().isEmpty())
+            CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"),
+                                      QStringLiteral("PRC"), LBLPRC);
+    });
+}
+
+void FormFrame::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : m_panels) w->setVisible(false);
+        LBLAJUDA->setVisible(false);
+        const QString s = state();
+        const QString pke = LBLPKE->Caption();
+        for (const StateView& v : m_states) {
+            if (v.state != s || (!v.pke.isEmpty() && v.pke != pke)) continue;
+            for (QWidget* w : v.show) w->setVisible(true);
+            LBLAJUDA->setCaption(v.help);
+            LBLAJUDA->setVisible(true);
+            if (v.focus && v.focus->isVisibleTo(this)) v.focus->setFocus();
+            break;
+        }
+    });
+}
+
+void FormFrame::MOSTRAR_BOTOES() {
+    for (QWidget* w : m_actions) w->setVisible(false);
+    BTCANCELAR->setVisible(state() != QLatin1String("INICIAR"));
+    BtSair->setVisible(true);
+    BTAJUDA->setVisible(m_options.hasHelp);
+    // The help screen comes with the process documentation; until then the button rests.
+    BTAJUDA->setEnabled(ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA")));
+    const QString s = state();
+    const QString pke = LBLPKE->Caption();
+    for (const StateView& v : m_states) {
+        if (v.state != s || (!v.pke.isEmpty() && v.pke != pke)) continue;
+        for (QWidget* w : v.buttons) w->setVisible(true);
+        break;
+    }
+}
+
+QString FormFrame::stateForStep(qint64) const { return QStringLiteral("INFORMAR"); }
+
+void FormFrame::CMBSEL_Click() {
+    proc(QStringLiteral("CMBSEL_Click"), [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        const qint64 pke = OBTER_PKE(CMBSEL->Text());
+        LBLPKE->setCaption(QString::number(pke));
+        setState(stateForStep(pke));
+        INICIAR_TELA();
+    });
+}
+
+void FormFrame::CONSISTE() { g::FLAG_CONSISTE.clear(); }
+
+void FormFrame::refuse(const QString& message, QWidget* focus, const QString& title) {
+    ui::MsgBox(message, ui::vbOKOnly, title);
+    if (focus && focus->isVisibleTo(this)) focus->setFocus();
+    g::FLAG_CONSISTE = QStringLiteral("VER");
+}
+
+void FormFrame::ATUALIZAR_STATUS_VANTORIS() {
+    const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption(), s = state();
+    for (const StatusRule& r : m_statusRules) {
+        if ((!r.prc.isEmpty() && r.prc != prc) || (!r.pke.isEmpty() && r.pke != pke) || (!r.state.isEmpty() && r.state != s)) continue;
+        LBLSPK_NEW->setCaption(r.spkNew);
+        return;
+    }
+}
+
+void FormFrame::BTCANCELAR_Click() {
+    proc(QStringLiteral("BTCANCELAR_Click"), [this] {
+        setState(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void FormFrame::BtSair_Click() {
+    proc(QStringLiteral("BtSair_Click"), [this] { Unload(); });
+}
+
+void FormFrame::BTAJUDA_Click() {
+    proc(QStringLiteral("BTAJUDA_Click"), [this] {
+        if (m_options.helpSetsVeldo) {
+            g::FORMULARIO_ATUAL = QStringLiteral("VELDO");
+            g::CONTEXTO_CHAMADOR = g::FORMULARIO_ATUAL;
+        }
+        if (ui::Form* help = ui::Forms::byName(QStringLiteral("SIS_FRMAJUDA"))) help->Show();
+    });
+}
+
+void FormFrame::Form_KeyPress(int& key) {
+    if (key > 0 && key < 0x10000) {
+        const QChar c(key);
+        if (c.isLower()) key = c.toUpper().unicode();
+    }
+}

@@ -1,0 +1,109 @@
+#pragma once
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+#include <QHash>
+#include <QList>
+#include <functional>
+
+// The frame every screen follows: identity and state in hidden labels, the step
+// list, the state dispatcher, validation, cancel and leave, the error trap.
+class FormFrame : public ui::Form {
+    Q_OBJECT
+public:
+    struct Options {
+        QString title;              // FORMULARIO_ATUAL / LBLFORMULARIO
+        int formCode = 0;           // LBLCFS
+        bool fullScreen = true;     // Top 0, Left 0, 12000 x 9000 twips
+        bool stopsIdle = false;     // sets TELAABERTA "NAO" on load
+        bool keepsCallerProcess = false;  // PROCESSO_ANTERIOR := PROCESSO_CHAMADOR
+        bool contextToLabel = false;      // LBLENTRFORM := CONTEXTO_CHAMADOR
+        bool helpSetsVeldo = false;       // help first sets "VELDO" as the context
+        bool hasHelp = true;
+        int designWidth = 12000, designHeight = 9000;   // small dialogs keep these
+    };
+    // One screen state: the frames, tabs and grids it shows, its action buttons,
+    // its help line and the field that takes the focus.
+    struct StateView {
+        QString state;
+        QString pke;                 // empty: any step
+        QList<QWidget*> show;
+        QList<QWidget*> buttons;
+        QString help;
+        QWidget* focus = nullptr;
+    };
+    // A row of the status table: procedure, step and state give the next status.
+    struct StatusRule {
+        QString prc, pke, state;     // empty matches any
+        QString spkNew;
+    };
+    struct TrapCode {
+        QString code, name;
+    };
+
+    explicit FormFrame(const Options& o, QWidget* parent = nullptr);
+
+    // Hidden identity and state labels.
+    ui::Label* LBLFORMULARIO;
+    ui::Label* LBLPROCESSO;
+    ui::Label* LBLCFS;
+    ui::Label* LBLSELECAO;
+    ui::Label* LBLPRC;
+    ui::Label* LBLPKE;
+    ui::Label* LBLSPK;
+    ui::Label* LBLSPK_NEW;
+    ui::Label* LBLENTRFORM;
+    // Visible help line and the common controls.
+    ui::Label* LBLAJUDA;
+    ui::ComboBox* CMBSEL;
+    ui::CommandButton* BtSair;
+    ui::CommandButton* BTCANCELAR;
+    ui::CommandButton* BTAJUDA;
+
+    void Form_Load() override;
+    virtual void INICIAR_TELA();
+    virtual void LIMPAR_CAMPOS() {}
+    virtual void IDENTIFICAR_FORMULARIO();
+    virtual void CARREGAR_COMBO() {}
+    virtual void MOSTRAR_DADOS() {}
+    virtual void MOSTRAR_OBJETOS();
+    virtual void MOSTRAR_BOTOES();
+    virtual void CMBSEL_Click();
+    virtual void CONSISTE();
+    virtual void ATUALIZAR_STATUS_VANTORIS();
+    virtual void BTCANCELAR_Click();
+    virtual void BtSair_Click();
+    virtual void BTAJUDA_Click();
+    void Form_KeyPress(int& key) override;
+
+    QString state() const { return LBLPROCESSO->Caption(); }
+    void setState(const QString& s) { LBLPROCESSO->setCaption(s); }
+    const Options& options() const { return m_options; }
+
+protected:
+    // The state a chosen step leads to; "INFORMAR" unless the screen maps it.
+    virtual QString stateForStep(qint64 pke) const;
+    // States in which INICIAR_TELA loads the record (MOSTRAR_DADOS).
+    virtual bool isRecordState(const QString& s) const { return s == QLatin1String("SEL"); }
+    // Extra work of the "INICIAR" state before identification (clearing is LIMPAR_CAMPOS).
+    void setStates(QList<StateView> states) { m_states = std::move(states); }
+    void setStatusRules(QList<StatusRule> rules) { m_statusRules = std::move(rules); }
+    // Procedure -> error code literal and stored name.
+    void setTrapCodes(QHash<QString, TrapCode> codes) { m_codes = std::move(codes); }
+    // A frame, tab strip or grid that the state table shows or hides.
+    void addPanel(QWidget* w) { m_panels << w; }
+    void addActionButton(QWidget* w) { m_actions << w; }
+    // Runs a procedure in its trap, with the code the screen gives it.
+    void proc(const QString& procedure, const std::function<void()>& fn);
+    // Required-field refusal used by CONSISTE: message, focus, FLAG_CONSISTE "VER".
+    void refuse(const QString& message, QWidget* focus, const QString& title = QString());
+
+    QList<QWidget*> m_panels;
+    QList<QWidget*> m_actions;
+
+private:
+    Options m_options;
+    QList<StateView> m_states;
+    QList<StatusRule> m_statusRules;
+    QHash<QString, TrapCode> m_codes;
+};

@@ -1,0 +1,190 @@
+#include "common/SharedAccess.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/RuntimeError.h"
+
+#include <QComboBox>
+#include <QHash>
+#include <QListWidget>
+#include <QStringList>
+
+namespace shared {
+
+const QString kNenhumRegistro = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA");
+
+void openOrFail(const QString& purpose) {
+    db::ABRIR_CONEXAO(purpose);
+    if (!db::CONEXAO_ABERTA || !db::hasCurrentConnection())
+        throw ui::RuntimeError(QStringLiteral("Não foi possível abrir a conexão ") + purpose);
+}
+
+ConnectionScope::ConnectionScope(const QString& purpose) { openOrFail(purpose); }
+ConnectionScope::~ConnectionScope() { db::FECHAR_CONEXAO(); }
+
+std::optional<qint64> numericKey(const QObject* control) {
+    const QString t = ui::textOf(control).trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (ok) return v;
+    return std::nullopt;
+}
+
+void clearList(QObject* list) {
+    if (auto* c = qobject_cast<ui::ComboBox*>(list)) c->Clear();
+    else if (auto* qc = qobject_cast<QComboBox*>(list)) { qc->clear(); qc->setEditText(QString()); }
+    else if (auto* l = qobject_cast<QListWidget*>(list)) l->clear();
+    else throw ui::RuntimeError(QStringLiteral("O controle não é uma lista"));
+}
+
+void addToList(QObject* list, const QString& text) {
+    if (auto* c = qobject_cast<ui::ComboBox*>(list)) c->AddItem(text);
+    else if (auto* qc = qobject_cast<QComboBox*>(list)) qc->addItem(text);
+    else if (auto* l = qobject_cast<QListWidget*>(list)) l->addItem(text);
+    else throw ui::RuntimeError(QStringLiteral("O controle não é uma lista"));
+}
+
+void setListText(QObject* list, const QString& text) {
+    if (auto* c = qobject_cast<ui::ComboBox*>(list)) c->setText_(text);
+    else if (auto* qc = qobject_cast<QComboBox*>(list)) qc->setCurrentIndex(qc->findText(text));
+    else if (auto* l = qobject_cast<QListWidget*>(list)) {
+        const auto found = l->findItems(text, Qt::MatchExactly);
+        if (!found.isEmpty()) l->setCurrentItem(found.back());
+    } else throw ui::RuntimeError(QStringLiteral("O controle não é uma lista"));
+}
+
+int fillList(QObject* list, const QString& sql, const QVariantList& params) {
+    db::Recordset rs(sql, params);
+    const int rows = rs.RecordCount();
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const db::Field f = rs[0];
+        if (!f.isNull()) addToList(list, f.toString());
+    }
+    return rows;
+}
+
+namespace {
+
+struct Table {
+    QString name;
+    QHash<QString, QString> columns;   // lower case -> spelling
+};
+using Catalogue = QHash<QString, Table>;   // lower-case table -> table
+
+// Tables and columns that callers pass by name to the generic lookups, loaders
+// and the status write, by the database that holds them. Extend here when a
+// screen needs another one.
+const char* const kVantoris[] = {
+    "ztr_status: SPK STATUS IDspk DETALHE OUT_PKE",
+    "ztr_status_IDTIPO: IDspk NOME_TIPO",
+    "SIS_SRS_USUARIO: CUS NOME",
+    "SISINI_ACESSO: CUS USUARIO NA_SHA",
+    "VANTORIS_COMPUTADOR: COMPUTADOR cCUVNT",
+    "VANTORIS_ANOS: ANO",
+    "VANTORIS18_FORMULARIO: CFS FORMULARIO",
+    "SIS_RS_IDTIPO: TIPO_RS IDtRS",
+    "ZTR_CEP: CEP IDcep",
+    "ZTR_CIDADE: CIDADE",
+    "SIS_TAREFA: NOME_TAREFA CODIGO_TAREFA",
+    "VANTORIS_RCFI_IDTIPO: TIPO_RCFI SEL_USER",
+    "VANTORIS_RCFI_POSTECSIS: POSICAO_TECNICA pTecSis",
+    "VANTORIS_RCFI_SOLTECSIS: SOLUCAO_TECNICA sTecSis pTecSis",
+    "VANTORIS_RCFI_JUSTIFICATIVA: JUSTIFICATIVA_RCFI jRCFI sTecSis",
+    "ztr_protocolo_passagem_posicao: POSICAO_RPP SIT_RPP",
+    "ztr_protocolo_destino_posicao: POSICAO_LDP SIT_LDP",
+    "ztr_protocolo_destino: dPSS DESTINO_PSS",
+    "ZTR_ESTORNO: STATUS PKE",
+    "fiscalztr_modelodocfiscal: MODELO_FISCAL mDF IDmDF SEL",
+    "fiscalztr_nfe_tpemis: tpEmis TIPODE_EMISSAONFe",
+    "fiscalztr_nfe_finalidade: finNFe NOME_FINNFe",
+    "fiscalztr_ofe_idtipo: TIPO_OFE",
+    "sis_rs_empresa_diretoria_depto: DOE cDepto NOME_DEPTO",
+    "sis_rs_empresa_diretoria_depto_setor: SETOR cSetor cDepto DOE NOME_SETOR",
+    "os_ctrlepf_rmt: RMX NR_RMT",
+    "OS_DEFEITO: NOME_DEFEITO",
+    "osztr_servico: NOME_SERVICO",
+    "VIZOR_RMR_IDTIPO: IDtRMR TIPO_RMR",
+    "VIZOR_RME_IDTIPO: IDtRME TIPO_RME ENVIO PASSAGEM DESTINO",
+    "SIS_PRODUTO_PARTN: PARTN IDtRS",
+    "SIS_PRODUTO_FABR: FABRICANTE",
+    "SIS_PRODUTO_FABR_MARCA_MODE: NOME_MODELO cMAR",
+    "SIS_PRODUTO_SERVICO_EQP: NOME_EQP",
+    "rh_justificativa_idtipo: TIPO_JUSTIFICATIVA IDtJRH",
+    "rh_justificativa_motivo: MOTIVO_JUSTIFICATIVA IDtJRH",
+    // status writes and keys of rows just inserted
+    "VIZOR_RME_RELDADOS: RME SPK",
+    "vizor_rmr_reldados: idRELRMR SPK",
+    "VIZOR_RMX: RMX SPK",
+    "VIZOR_RMX_RELDADOS: RMX SPK",
+    "OS: NR_OS SPK",
+    "MORVAN_ARQUIVO_VELDO: NR_ICQ SPK",
+    "FATLOG_ARQRELFAT: IDFat",
+};
+
+const char* const kDoc[] = {
+    "VANTORIS18_MODULO: CMS NOME_MODULO",
+    "VANTORIS18_FORMULARIO: CFS FORMULARIO CMS",
+    "vantoris_doc_ast: AST ASSUNTO",
+    "vantoris_doc_ast_topico: TOP AST NOME_TOPICO",
+    "vantoris_doc_ast_procedimento: PRC NOME_PROCEDIMENTO CFS CMS TOP",
+    "vantoris_doc_pke_processo: PKE SEL PRC CMER",
+    "vantoris_doc_pke_processo_status: IDPKE STATUS_PROCESSO",
+    "vantoris_doc_relatorio: cREL RELATORIO",
+    "vantoris_doc_relatorio_pke: PKE cREL",
+    "VANTORIS_ERRO: NR_ERRO",
+};
+
+const char* const kPeluma[] = {
+    "PELUMA_GERAL: RME HV UTC",
+    "PELUMA_SEGURANCA: CTRL_PC CTRL_VS PRZ_VS",
+    "PELUMA_REVZIVEZUVA: VGRID INFOSERVICE CTRLESERV_FILIAL",
+    "PELUMA_FISCAL_SN: TFA_SN",
+    "PELUMA_VIZOR: DIAS_PRNF DIAS_NF DIAS_RMX DIAS_EMB",
+};
+
+template <size_t N>
+Catalogue build(const char* const (&lines)[N]) {
+    Catalogue c;
+    for (const char* line : lines) {
+        const QString l = QString::fromUtf8(line);
+        Table t;
+        t.name = l.section(QLatin1Char(':'), 0, 0).trimmed();
+        for (const QString& col : l.section(QLatin1Char(':'), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            t.columns.insert(col.toLower(), col);
+        c.insert(t.name.toLower(), t);
+    }
+    return c;
+}
+
+const Catalogue& catalogue(const QString& purpose) {
+    static const Catalogue vantoris = build(kVantoris);
+    static const Catalogue doc = build(kDoc);
+    static const Catalogue peluma = build(kPeluma);
+    static const Catalogue none;
+    if (purpose == QLatin1String("VANTORIS")) return vantoris;
+    if (purpose == QLatin1String("VANTORIS_DOC")) return doc;
+    if (purpose == QLatin1String("PELUMA")) return peluma;
+    return none;
+}
+
+const Table& table(const QString& purpose, const QString& name) {
+    const Catalogue& c = catalogue(purpose);
+    auto it = c.find(name.toLower());
+    if (it == c.end()) throw ui::RuntimeError(QStringLiteral("Tabela não permitida: ") + name);
+    return *it;
+}
+
+} // namespace
+
+QString knownTable(const QString& purpose, const QString& name) { return table(purpose, name).name; }
+
+QString knownColumn(const QString& purpose, const QString& tableName, const QString& column) {
+    const Table& t = table(purpose, tableName);
+    auto it = t.columns.find(column.toLower());
+    if (it == t.columns.end()) throw ui::RuntimeError(QStringLiteral("Coluna não permitida: ") + tableName + QLatin1Char('.') + column);
+    return *it;
+}
+
+} // namespace shared

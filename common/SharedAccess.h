@@ -1,0 +1,45 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// What the shared lookups and loaders have in common: the connection they open
+// and leave closed, the key read from a control, and the list control they fill.
+namespace shared {
+
+// The message a loader shows when its search finds nothing.
+extern const QString kNenhumRegistro;
+
+// Opens the purpose as the shared connection and closes it when the scope ends,
+// also when a statement fails. A connection that cannot be opened is a run-time error.
+class ConnectionScope {
+public:
+    explicit ConnectionScope(const QString& purpose);
+    ~ConnectionScope();
+    ConnectionScope(const ConnectionScope&) = delete;
+    ConnectionScope& operator=(const ConnectionScope&) = delete;
+};
+
+// Opens the purpose as the shared connection; a run-time error when it cannot be opened.
+void openOrFail(const QString& purpose);
+
+// The control's displayed text taken as a number; nothing for an empty text or
+// one that is not a number (such a key matches no row).
+std::optional<qint64> numericKey(const QObject* control);
+
+// Clear and add-item of a combo box or list box; anything else is a run-time error.
+void clearList(QObject* list);
+void addToList(QObject* list, const QString& text);
+void setListText(QObject* list, const QString& text);
+
+// The canonical spelling of a table or column the program knows for that
+// database; a run-time error for any other name.
+QString knownTable(const QString& purpose, const QString& table);
+QString knownColumn(const QString& purpose, const QString& table, const QString& column);
+
+// Runs a one-column selection and adds each non-null value to the list.
+// Returns the number of rows the selection gave (null values included).
+int fillList(QObject* list, const QString& sql, const QVariantList& params);
+
+} // namespace shared

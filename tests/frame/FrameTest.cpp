@@ -1,0 +1,149 @@
+#include "common/Frame.h"
+#include "common/Globals.h"
+#include "platform/RuntimeError.h"
+#include "tests/support/DbTest.h"
+
+#include <QKeyEvent>
+
+using namespace testing_support;
+
+namespace {
+
+// A small screen on the frame: two steps, a search panel and a record panel.
+class TESTE_FRMFRAME : public FormFrame {
+    Q_OBJECT
+public:
+    TESTE_FRMFRAME() : FormFrame(Options{QStringLiteral("TESTE-FRAME"), 901, true, true}) {
+        FRAPESQUISA = new ui::Frame(QStringLiteral("FRAPESQUISA"), this);
+        FRADADOS = new ui::Frame(QStringLiteral("FRADADOS"), this);
+        TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRAPESQUISA);
+        BTCONCLUIR = new ui::CommandButton(QStringLiteral("BTCONCLUIR"), this, QStringLiteral("Concluir"));
+        addPanel(FRAPESQUISA);
+        addPanel(FRADADOS);
+        addActionButton(BTCONCLUIR);
+        setStates({
+            {QStringLiteral("INICIAR"), {}, {}, {}, QStringLiteral("ESCOLHA O PROCESSO"), CMBSEL},
+            {QStringLiteral("INFORMAR"), {}, {FRAPESQUISA}, {}, QStringLiteral("INFORME O NUMERO"), TXTNUMERO},
+            {QStringLiteral("SEL"), {}, {FRADADOS}, {BTCONCLUIR}, QStringLiteral("CONFIRA E CONCLUA"), nullptr},
+        });
+        setStatusRules({{QString(), QStringLiteral("9001"), QStringLiteral("SEL"), QStringLiteral("401")}});
+        setTrapCodes({{QStringLiteral("MOSTRAR_DADOS"), {QStringLiteral("T-0901-00005"), QStringLiteral("MOSTRAR_DADOS")}}});
+    }
+    void LIMPAR_CAMPOS() override { TXTNUMERO->clear(); ++clears; }
+    void MOSTRAR_DADOS() override {
+        proc(QStringLiteral("MOSTRAR_DADOS"), [this] { ++loads; if (failLoad) throw ui::RuntimeError(QStringLiteral("x")); });
+    }
+    ui::Frame* FRAPESQUISA;
+    ui::Frame* FRADADOS;
+    ui::TextBox* TXTNUMERO;
+    ui::CommandButton* BTCONCLUIR;
+    int clears = 0, loads = 0;
+    bool failLoad = false;
+};
+TESRON_REGISTER_FORM(TESTE_FRMFRAME)
+
+class FrameTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral(
+            "INSERT INTO vantoris_doc_ast_procedimento (PRC, CFS, NOME_PROCEDIMENTO, SIT_REG) VALUES (9900, 901, 'TESTE DE FRAME', 'E');"
+            "INSERT INTO vantoris_doc_pke_processo (PKE, PRC, SEL, SIT_REG) VALUES (9002, 9900, 'B-SEGUNDO PASSO', 'E'), (9001, 9900, 'A-PRIMEIRO PASSO', 'E'), (9003, 9900, 'Z-INATIVO', 'X');"));
+    }
+};
+
+TEST_F(FrameTest, LoadIdentifiesAndOffersStepsInTextOrder) {
+    g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
+    auto& f = ui::Forms::get<TESTE_FRMFRAME>();
+    EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("TESTE-FRAME"));
+    EXPECT_EQ(g::CONTEXTO_ANTERIOR, QStringLiteral("TESSIRONDO"));
+    EXPECT_EQ(g::TELAABERTA, QStringLiteral("NAO"));
+    EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("TESTE-FRAME"));
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("901"));
+    EXPECT_EQ(f.LBLSELECAO->Caption(), QStringLiteral("TESTE DE FRAME"));
+    EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("9900"));
+    ASSERT_EQ(f.CMBSEL->ListCount(), 2);
+    EXPECT_EQ(f.CMBSEL->List(0), QStringLiteral("A-PRIMEIRO PASSO"));
+    EXPECT_EQ(f.CMBSEL->List(1), QStringLiteral("B-SEGUNDO PASSO"));
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("ESCOLHA O PROCESSO"));
+    EXPECT_FALSE(f.BTCANCELAR->isVisibleTo(&f));
+    EXPECT_EQ(f.geometry().width(), 800);
+}
+
+TEST_F(FrameTest, StateSequenceStepRecordCancel) {
+    auto& f = ui::Forms::get<TESTE_FRMFRAME>();
+    f.CMBSEL->pick(QString());   // empty text: nothing happens
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    f.CMBSEL->pick(QStringLiteral("A-PRIMEIRO PASSO"));
+    EXPECT_EQ(f.LBLPKE->Caption(), QStringLiteral("9001"));
+    EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
+    EXPECT_TRUE(f.FRAPESQUISA->isVisibleTo(&f));
+    EXPECT_FALSE(f.FRADADOS->isVisibleTo(&f));
+    EXPECT_TRUE(f.BTCANCELAR->isVisibleTo(&f));
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("INFORME O NUMERO"));
+    f.setState(QStringLiteral("SEL"));
+    f.INICIAR_TELA();
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_TRUE(f.FRADADOS->isVisibleTo(&f));
+    EXPECT_TRUE(f.BTCONCLUIR->isVisibleTo(&f));
+    f.ATUALIZAR_STATUS_VANTORIS();
+    EXPECT_EQ(f.LBLSPK_NEW->Caption(), QStringLiteral("401"));
+    const int clears = f.clears;
+    f.TXTNUMERO->setText(QStringLiteral("123"));
+    f.BTCANCELAR_Click();
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    EXPECT_EQ(f.clears, clears + 1);
+    EXPECT_TRUE(f.TXTNUMERO->text().isEmpty());
+    EXPECT_FALSE(f.FRADADOS->isVisibleTo(&f));
+    EXPECT_FALSE(f.BTCONCLUIR->isVisibleTo(&f));
+    EXPECT_EQ(f.CMBSEL->ListCount(), 2);
+}
+
+TEST_F(FrameTest, OpenerWriteThenRestartRunsStartTwice) {
+    auto& f = ui::Forms::get<TESTE_FRMFRAME>();   // first touch loads it
+    f.setState(QStringLiteral("INICIAR"));
+    f.INICIAR_TELA();
+    EXPECT_EQ(f.clears, 2);
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    EXPECT_EQ(f.CMBSEL->ListCount(), 2);
+    f.BtSair_Click();
+    EXPECT_FALSE(ui::Forms::isLoaded<TESTE_FRMFRAME>());
+    auto& again = ui::Forms::get<TESTE_FRMFRAME>();
+    EXPECT_EQ(again.clears, 1);
+}
+
+TEST_F(FrameTest, KeyPreviewUpperCasesTypedLetters) {
+    auto& f = ui::Forms::get<TESTE_FRMFRAME>();
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("abç1"));
+    EXPECT_EQ(f.TXTNUMERO->text(), QStringLiteral("ABÇ1"));
+    ui::sendKeys(f.CMBSEL, QStringLiteral("x"));   // selection lists take no typing
+    EXPECT_TRUE(f.CMBSEL->currentText().isEmpty());
+}
+
+TEST_F(FrameTest, UnknownFormCodeStillOpensWithNotFoundTexts) {
+    sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral("DELETE FROM vantoris_doc_ast_procedimento"));
+    auto& f = ui::Forms::get<TESTE_FRMFRAME>();
+    EXPECT_EQ(f.LBLSELECAO->Caption(), QStringLiteral("NÃO OBTIDO-STR"));
+    EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(f.CMBSEL->ListCount(), 0);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+}
+
+TEST_F(FrameTest, FailureInAProcedureIsReportedUnderItsCodeAndEnds) {
+    auto& f = ui::Forms::get<TESTE_FRMFRAME>();
+    f.CMBSEL->pick(QStringLiteral("A-PRIMEIRO PASSO"));
+    f.failLoad = true;
+    f.setState(QStringLiteral("SEL"));
+    EXPECT_THROW(f.INICIAR_TELA(), ui::ProgramEnded);
+    EXPECT_TRUE(ui->ended);
+    EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("T-0901-00005"));
+    EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("MOSTRAR_DADOS"));
+    EXPECT_EQ(count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO"), QStringLiteral("COD_ERRO = 'T-0901-00005' AND PKE = '9001' AND PRC = '9900'")), 1);
+}
+
+} // namespace
+
+#include "FrameTest.moc"
