@@ -1,5 +1,4 @@
 #pragma once
-#if __has_include("platform/MaskEdBox.h")
 #include "panels/SearchHost.h"
 #include "platform/MaskEdBox.h"
 
@@ -54,4 +53,3 @@ private:
     void docKind(ui::OptionButton* o, const QString& kind, int codeIndex, const QString& name);
     SearchHost& m_host;
 };
-#endif

@@ -1,5 +1,4 @@
 #pragma once
-#if __has_include("platform/MaskEdBox.h")
 #include "panels/SearchHost.h"
 #include "platform/MaskEdBox.h"
 
@@ -69,4 +68,3 @@ private:
     SearchHost& m_host;
     Modes m_modes;
 };
-#endif

@@ -1,5 +1,4 @@
 #pragma once
-#if __has_include("platform/MaskEdBox.h")
 #include "panels/SearchHost.h"
 #include "platform/MaskEdBox.h"
 
@@ -28,4 +27,3 @@ private:
     void keysOf(int& key);
     SearchHost& m_host;
 };
-#endif
