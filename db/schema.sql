@@ -1485,6 +1485,8 @@ CREATE TABLE FIN_OCC_IDTIPO (
 CREATE TABLE SIS_RS_CLIENTE_ESPECIFICO_COBRA (
   CRS INT NOT NULL PRIMARY KEY,
   COBRA CHAR(1) NULL
+) ENGINE=InnoDB;
+
 -- Shared services: accepted years, printers and registered versions per workstation
 -- @database VANTORIS
 

@@ -216,7 +216,7 @@ TEST_F(PeriodPanelTest, SharedChecksRefuseMalformedAndReversedPeriods) {
     p->CONSISTE_TEMPO();
     EXPECT_TRUE(g::FLAG_CONSISTE.isEmpty());
     p->CMBDATA->pick(QStringLiteral("DIA/MES"));
-    p->MSKDATA->setText(QStringLiteral("29/02"));
+    p->MSKDATA->setText(QStringLiteral("30/02"));
     ui->messages.clear();
     p->CONSISTE_TEMPO();
     EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
