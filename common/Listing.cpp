@@ -28,7 +28,9 @@ void IMPRIMIR_LINHA(const QString& pattern) {
     p.setCurrentX(0);
     const int w = p.TextWidth(pattern);
     if (w <= 0) return;
-    while (p.CurrentX() + w <= p.ScaleWidth()) p.print(pattern, ui::Semi);
+    // As many whole copies as fit, drawn as one piece (a rule is one print per page line).
+    const int copies = (p.ScaleWidth() - p.CurrentX()) / w;
+    if (copies > 0) p.print(pattern.repeated(copies), ui::Semi);
 }
 
 void IMPRIMIR_CABECALHO(const QString& title) { header(title, 135, 150); }

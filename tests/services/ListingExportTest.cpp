@@ -63,7 +63,7 @@ TEST_F(ListingTest, PageDrawnWithHeaderFooterAndRule) {
         // The rule: whole dashes across the printable width, on the line before the empty one.
         int dashes = 0, ruleY = -1;
         for (const ui::PrintedText& t : page.items)
-            if (t.text == QLatin1String("-")) { ++dashes; ruleY = t.y; }
+            if (!t.text.isEmpty() && t.text.count(QLatin1Char('-')) == t.text.size()) { dashes += int(t.text.size()); ruleY = t.y; }
         EXPECT_EQ(dashes, p.ScaleWidth() / p.TextWidth(QStringLiteral("-")));
         const ui::PrintedText* code = find(page, QStringLiteral("RREL-0101"));
         ASSERT_TRUE(code);
