@@ -2,6 +2,7 @@
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
 #include <functional>
@@ -269,6 +270,16 @@ TEST_F(ChooserTest, SuppliersAndUnknownPartyKindsAndMissingHeadOffice) {
     host.pickHeadOffice(QString(), QStringLiteral("ALFA COMERCIO LTDA"), QStringLiteral("1"));
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, SIS_SUBFRMFILIAL::kMatrizAusente);
+}
+
+TEST_F(ChooserTest, AFailingListIsReportedUnderItsProcedure) {
+    auto& host = ui::Forms::get<VIZOR_FRMPSS_RMR>();
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("DROP TABLE sis_rs_cliente"));
+    EXPECT_THROW(host.pickHeadOffice(QStringLiteral("5000"), QStringLiteral("ALFA COMERCIO LTDA"), QStringLiteral("1")), ui::ProgramEnded);
+    EXPECT_TRUE(ui->ended);
+    EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("S-0184-00004"));
+    EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("CARREGAR_COMBO"));
+    EXPECT_EQ(count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO"), QStringLiteral("COD_ERRO = 'S-0184-00004' AND PRC = '1840'")), 1);
 }
 
 } // namespace
