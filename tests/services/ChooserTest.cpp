@@ -18,6 +18,8 @@ public:
         for (const char* n : {"LBLCRS", "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", "LBLIDcRS", "LBLRAZAOSOCIAL", "LBLTIPOCST_RS", "LBLESPECIE"})
             labels[QString::fromLatin1(n)] = new ui::Label(QString::fromLatin1(n), this, QString(), false);
         CMBRAZAOSOCIAL = new ui::ComboBox(QStringLiteral("CMBRAZAOSOCIAL"), this);
+        LBLFORMULARIO = new ui::Label(QStringLiteral("LBLFORMULARIO"), this, title, false);
+        LBLPROCESSO = new ui::Label(QStringLiteral("LBLPROCESSO"), this, QStringLiteral("INFORMAR"), false);
     }
     // What the screen's party handler does for a head office.
     void pickHeadOffice(const QString& crs, const QString& name, const QString& idtrs) {
@@ -26,13 +28,15 @@ public:
         set("LBLCRS", crs); set("LBLCMZ", crs); set("LBLMATRIZ", name); set("LBLIDtRS", idtrs); set("LBLIDcRS", QStringLiteral("3"));
         set("LBLRAZAOSOCIAL", name);
         set("LBLTIPOCST_RS", QStringLiteral("ANTERIOR"));
-        g::CONTEXTO_CHAMADOR = m_title;
-        ui::Forms::get<SIS_SUBFRMFILIAL>().Show();
+        LBLFORMULARIO->setCaption(m_title);
+        chooser::open(*this);
     }
     void set(const char* n, const QString& v) { labels[QString::fromLatin1(n)]->setCaption(v); }
     QString get(const char* n) const { return labels[QString::fromLatin1(n)]->Caption(); }
     QHash<QString, ui::Label*> labels;
     ui::ComboBox* CMBRAZAOSOCIAL;
+    ui::Label* LBLFORMULARIO;
+    ui::Label* LBLPROCESSO;
     QString m_title;
 };
 
@@ -104,6 +108,7 @@ TEST_F(ChooserTest, TablesHoldEveryCallerTitle) {
 
 TEST_F(ChooserTest, ReceiptProtocolPicksABranchThenAllBranches) {
     auto& host = ui::Forms::get<VIZOR_FRMPSS_RMR>();
+    host.LBLPROCESSO->setCaption(QStringLiteral("PESQUISAR"));
     g::PROCESSO_CHAMADOR = QStringLiteral("INFORMAR");
     whileShown([this](SIS_SUBFRMFILIAL& c) {
         EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("SUBRAZAOFILIAL"));
@@ -123,7 +128,7 @@ TEST_F(ChooserTest, ReceiptProtocolPicksABranchThenAllBranches) {
         c.BtConfirma->click();
     });
     host.pickHeadOffice(QStringLiteral("5000"), QStringLiteral("ALFA COMERCIO LTDA"), QStringLiteral("1"));
-    EXPECT_EQ(g::PROCESSO_ANTERIOR, QStringLiteral("INFORMAR"));
+    EXPECT_EQ(g::PROCESSO_ANTERIOR, QStringLiteral("INFORMAR"));   // the receipt protocol does not pass its state
     EXPECT_FALSE(ui::Forms::isLoaded<SIS_SUBFRMFILIAL>());
     EXPECT_EQ(host.get("LBLCRS"), QStringLiteral("5002"));
     EXPECT_EQ(host.get("LBLTIPOCST_RS"), QStringLiteral("FILIAL"));
@@ -143,6 +148,12 @@ TEST_F(ChooserTest, ReceiptProtocolPicksABranchThenAllBranches) {
 
 TEST_F(ChooserTest, FiscalConsoleHeadOfficeConfirmThenCancel) {
     auto& host = ui::Forms::get<VIZOR_FRMGERENCIAFISCAL>();
+    host.LBLPROCESSO->setCaption(QStringLiteral("PESQUISAR"));
+    ui->onShow(QStringLiteral("SIS_SUBFRMFILIAL"), [](ui::Form* c) {
+        EXPECT_EQ(g::PROCESSO_ANTERIOR, QStringLiteral("PESQUISAR"));   // the fiscal console passes its state
+        static_cast<SIS_SUBFRMFILIAL*>(c)->BtCancela_Click();
+    });
+    host.pickHeadOffice(QStringLiteral("5000"), QStringLiteral("ALFA COMERCIO LTDA"), QStringLiteral("1"));
     whileShown([](SIS_SUBFRMFILIAL& c) {
         EXPECT_FALSE(c.OPTMATRIZFILIAL->isHidden());   // the row leaves the option as designed
         c.OPTMATRIZ->click();
