@@ -103,6 +103,10 @@ TEST_F(ChecksTest, StaffDatesRefuseTheFuture) {
         {"invalid date stops first", [] { return VALIDAR_DATA_RH(QStringLiteral("31/04/2024")); }, kDiaMes},
     };
     for (const Case& c : cases) EXPECT_EQ(refusal(c.check), c.expected) << c.what;
+    g::DATA_SISTEMA.clear();   // only the sign-in has run: the clock's date counts
+    ui->setNow(QDateTime(QDate(2025, 2, 10), QTime(8, 0)));
+    EXPECT_TRUE(VALIDAR_DATA_RH(QStringLiteral("10/02/2025")));
+    EXPECT_FALSE(VALIDAR_DATA_RH(QStringLiteral("11/02/2025")));
 }
 
 TEST_F(ChecksTest, PeriodEndBeforeStartIsRefused) {
@@ -214,6 +218,14 @@ TEST_F(PeriodFilterTest, EachKindAppendsItsConditionsWithBoundValues) {
         expected += c.params;
         EXPECT_EQ(sql.params, expected) << c.what;
     }
+}
+
+TEST_F(PeriodFilterTest, CurrentMonthWithoutWorkingDateUsesTheClock) {
+    g::DATA_SISTEMA.clear();
+    ui->setNow(QDateTime(QDate(2025, 2, 10), QTime(8, 0)));
+    SqlText sql;
+    MONTAR_FILTRO_PERIODO(sql, QStringLiteral("RECEBIMENTO"), QStringLiteral("MES ATUAL"), {}, {}, {}, {}, {});
+    EXPECT_EQ(sql.params, (QVariantList{2025, 2}));
 }
 
 TEST_F(PeriodFilterTest, UnreadableFullDateIsARunTimeError) {
