@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Controls.h"
+#include "platform/MaskEdBox.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
@@ -132,8 +133,7 @@ TEST_F(ChecksTest, RequiredFieldsNameTheFieldInOneLine) {
     ui::TextBox empty(QStringLiteral("TXTA"), &host), filled(QStringLiteral("TXTB"), &host);
     filled.setText(QStringLiteral("X"));
     ui::ComboBox combo(QStringLiteral("CMB"), &host);
-    ui::TextBox date(QStringLiteral("MSK"), &host);
-    date.setText(QStringLiteral("__/__/____"));
+    ui::MaskEdBox date(QStringLiteral("MSKDATA"), &host, QStringLiteral("##/##/####"));
 
     EXPECT_TRUE(VALIDAR_CAMPO_OBRIGATORIO(&filled, QStringLiteral("CLIENTE")));
     EXPECT_FALSE(VALIDAR_CAMPO_OBRIGATORIO(&empty, QStringLiteral("CLIENTE")));
