@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 const QString kExportFailed = QStringLiteral("NÃO FOI POSSIVEL EXPORTAR OS DADOS PARA O EXCEL ,A PLANILHA NÃO FOI GERADA");
 const QString kExportNotOpened = QStringLiteral("A PLANILHA FOI GRAVADA MAS NÃO PODE SER ABERTA: ");
@@ -16,7 +17,11 @@ const QString kTitle = QStringLiteral("Exportar para o Excel");
 
 QString exportFolder() {
     const QString env = qEnvironmentVariable("TESRON_EXPORT_DIR");
-    return env.isEmpty() ? QDir::tempPath() : env;
+    if (!env.isEmpty()) return env;
+    // The workbook stays where the user can find it again after closing the spreadsheet.
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ui::seam().isScripted() || docs.isEmpty()) return QDir::tempPath();
+    return QDir(docs).filePath(QStringLiteral("VANTORIS"));
 }
 
 bool modExportaGridExcel(const ui::FlexGrid& grid, const QString& title, const QString& legend) {

@@ -9,7 +9,8 @@ namespace ui { class FlexGrid; }
 // to the user. Returns true when the workbook was written and opened.
 bool modExportaGridExcel(const ui::FlexGrid& grid, const QString& title, const QString& legend = QString());
 
-// Folder the workbooks go to ($TESRON_EXPORT_DIR, else the temporary folder).
+// Folder the workbooks go to: $TESRON_EXPORT_DIR, else the user's documents folder
+// ("VANTORIS" under it; the temporary folder under the scripted seam).
 QString exportFolder();
 
 extern const QString kExportFailed;
