@@ -1,4 +1,3 @@
-#if __has_include("platform/MaskEdBox.h")
 #include "panels/FiscalDocFilter.h"
 #include "panels/PanelServices.h"
 #include "platform/Ui.h"
@@ -251,4 +250,3 @@ void FiscalDocFilter::MSKDTDOCFISCAL_LostFocus() {
         MSKDTDOCFISCAL->setFocus();
     });
 }
-#endif

@@ -1,4 +1,3 @@
-#if __has_include("platform/MaskEdBox.h")
 #include "panels/PeriodPanel.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -402,4 +401,3 @@ void PeriodPanel::CONSISTE_TEMPO() {
 PeriodPanel::Values PeriodPanel::values() const {
     return {CMBFILTRO->Text(), CMBDATA->Text(), MSKDATA->Text(), MSKDATAINICIO->Text(), MSKDATAFIM->Text(), CMBANO->Text(), CMBPB->Text()};
 }
-#endif

@@ -1,4 +1,3 @@
-#if __has_include("platform/MaskEdBox.h")
 #include "panels/ReceivedNfeFilter.h"
 #include "panels/PanelServices.h"
 #include "platform/Ui.h"
@@ -89,4 +88,3 @@ void ReceivedNfeFilter::MSKDT_NFE_LostFocus() {
         MSKDT_NFE->setFocus();
     });
 }
-#endif

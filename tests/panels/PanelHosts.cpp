@@ -14,11 +14,9 @@ PanelHostBase::PanelHostBase(const QString& title, Host h) : FormFrame(Options{t
     party = new PartySelector(host, page);
     product = new ProductPanel(host, page);
     const bool vizor = h == Host::RelatorioVizor;
-#ifdef PANELS_HAVE_MASK
     if (h != Host::VeldoOs) period = new PeriodPanel(host, page);
     if (vizor || h == Host::GerenciaFiscal || h == Host::RelatorioVeldo) fiscal = new FiscalDocFilter(host, page);
     if (vizor || h == Host::AnaliseFalha || h == Host::RmrRecbto || h == Host::RelatorioVeldo) nfe = new ReceivedNfeFilter(host, page);
-#endif
     if (vizor || h == Host::GerenciaFiscal) {
         osKeys = new OsKeyFilters(host, page);
         occ = new OccFilter(host, page);

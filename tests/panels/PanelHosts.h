@@ -10,12 +10,9 @@
 #include "panels/PartySelector.h"
 #include "panels/ProductPanel.h"
 #include "panels/SearchHost.h"
-#if __has_include("platform/MaskEdBox.h")
-#define PANELS_HAVE_MASK 1
 #include "panels/FiscalDocFilter.h"
 #include "panels/PeriodPanel.h"
 #include "panels/ReceivedNfeFilter.h"
-#endif
 
 #include <QList>
 
@@ -34,11 +31,9 @@ public:
     OccFilter* occ = nullptr;
     ClassificationCascade* cascade = nullptr;
     CodeListFilters* codes = nullptr;
-#ifdef PANELS_HAVE_MASK
     PeriodPanel* period = nullptr;
     FiscalDocFilter* fiscal = nullptr;
     ReceivedNfeFilter* nfe = nullptr;
-#endif
     ui::CommandButton* BTIMPRIMIR;
     ui::CommandButton* BTEXCEL;
     QList<int> tabsOff;

@@ -25,3 +25,11 @@ protected:
 };
 
 } // namespace panels_test
+
+namespace panels_test {
+// The control the form would give the keyboard to (a masked box passes it to its line).
+inline bool focused(QWidget* form, QWidget* w) {
+    QWidget* f = form->focusWidget();
+    return f && (f == w || w->isAncestorOf(f) || f->focusProxy() == w);
+}
+} // namespace panels_test

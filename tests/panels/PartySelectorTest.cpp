@@ -189,3 +189,44 @@ TEST_F(PartySelectorTest, FailedLookupIsReportedUnderTheHostsCode) {
 }
 
 } // namespace
+
+#include "panels/SIS_SUBFRMFILIAL.h"
+
+namespace {
+
+TEST_F(PartySelectorTest, ChooserTakesBackEachScopeOrCancels) {
+    struct Case { const char* scope; QString crs, condition, name; };
+    const QList<Case> cases = {
+        {"FILIAL", QStringLiteral("201"), QStringLiteral("FILIAL"), QStringLiteral("FILIAL NORTE")},
+        {"MATRIZ", QStringLiteral("200"), QStringLiteral("MATRIZ"), QStringLiteral("MATRIZ SA - MATRIZ")},
+        {"MATRIZ E FILIAIS", QStringLiteral("200"), QStringLiteral("MATRIZ + FILIAL"), QStringLiteral("MATRIZ SA - MATRIZ E FILIAIS")},
+        {"CANCELAR", QString(), QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        auto& h = host<VIZOR_FRMPSS_RME>();
+        h.party->loadKinds();
+        const QString scope = QString::fromLatin1(c.scope);
+        ui->onShow(QStringLiteral("SIS_SUBFRMFILIAL"), [&](ui::Form* f) {
+            auto* ch = static_cast<SIS_SUBFRMFILIAL*>(f);
+            EXPECT_EQ(ch->LBLCMZ->Caption(), QStringLiteral("200"));   // the RME screen hands its head-office code
+            if (scope == QLatin1String("FILIAL")) ch->CMBRAZAO->pick(QStringLiteral("FILIAL NORTE"));
+            else if (scope == QLatin1String("MATRIZ")) ch->OPTMATRIZ->click();
+            else if (scope == QLatin1String("MATRIZ E FILIAIS")) ch->OPTMATRIZFILIAL->click();
+            if (scope == QLatin1String("CANCELAR")) ch->BtCancela_Click();
+            else ch->BtConfirma_Click();
+        });
+        const int rearms = h.rearms;
+        h.party->CMBRAZAOSOCIAL->pick(QStringLiteral("MATRIZ SA"));
+        EXPECT_EQ(g::CONTEXTO_CHAMADOR, QStringLiteral("VIZOR-RME"));
+        EXPECT_EQ(h.caption("LBLCRS"), c.crs) << c.scope;
+        EXPECT_EQ(h.caption("LBLTIPOCST_RS"), c.condition) << c.scope;
+        EXPECT_EQ(h.party->LBLRAZAOSOCIAL->Caption(), c.name) << c.scope;
+        const bool cancelled = c.crs.isEmpty();
+        EXPECT_EQ(shown(h.party->FRAMOSTRARRS), !cancelled) << c.scope;
+        EXPECT_EQ(h.rearms, rearms + (cancelled ? 0 : 1)) << c.scope;
+        h.BtSair_Click();
+        ui->shownForms.clear();
+    }
+}
+
+} // namespace
