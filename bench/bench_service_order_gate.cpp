@@ -133,13 +133,14 @@ void gate(benchmark::State& state, const Kind* kind, qint64 orders) {
     if (admitted != qint64(state.iterations())) state.SkipWithError("an order was not admitted");
 }
 
-// Keeps the mean real time of each run by name.
+// Keeps the median real time of each benchmark by name.
 class Collect : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> micros;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) micros[r.run_name.function_name] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
+                micros[r.run_name.function_name] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -147,9 +148,16 @@ public:
 std::string runName(const Kind& k, qint64 orders) { return std::string("VALIDAR_PROCESSO_OS/") + k.name + "/" + std::to_string(orders); }
 
 void runAt(qint64 orders, Collect& reporter) {
+    // Settle the fill: statistics, then warm the caches the timed calls use.
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, FISCAL_LFRELRETORNO, VIZOR_RMR;"));
+    for (const Kind& k : kKinds)
+        for (int i = 1; i <= 300; ++i) {
+            QString key = k.key(1 + (i * 7919) % orders);
+            VALIDAR_PROCESSO_OS(1186, k.keyKind, key);
+        }
     benchmark::ClearRegisteredBenchmarks();
     for (const Kind& k : kKinds)
-        benchmark::RegisterBenchmark(runName(k, orders).c_str(), [&k, orders](benchmark::State& st) { gate(st, &k, orders); })->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+        benchmark::RegisterBenchmark(runName(k, orders).c_str(), [&k, orders](benchmark::State& st) { gate(st, &k, orders); })->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 
@@ -171,11 +179,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Collect reporter;
     fill(1, small);
-    for (const Kind& k : kKinds)   // warm the connection and statement caches before timing
-        for (int i = 1; i <= 300; ++i) {
-            QString key = k.key(1 + i % small);
-            VALIDAR_PROCESSO_OS(1186, k.keyKind, key);
-        }
     runAt(small, reporter);
     fill(small + 1, large);
     runAt(large, reporter);
