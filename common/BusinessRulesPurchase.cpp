@@ -19,7 +19,8 @@ Box info(const char* t, const QString& title = QString()) { return {QString::fro
 const QVector<Rule>& supplierRules() {
     static const QVector<Rule> t = {
         {{1330}, {always()}, info("ESTE FORNECEDOR JA POSSUI CADASTRO DE COMPRA,POR FAVOR UTILIZE A OPÇÃO MANUTENÇÃO ", kAtencao)},
-        {{1332, 152}, {notIn(SPK, {835, 840})}, plain("POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> {STATUS}<- INFORME AO SUPERVISOR")},
+        {{1332}, {notIn(SPK, {835, 840})}, plain("POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> {STATUS}<- INFORME AO SUPERVISOR")},
+        {{152}, {notIn(SPK, {840})}, plain("POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> {STATUS}<- INFORME AO SUPERVISOR")},
         {{1025}, {notIn(SPK, {840})},
          plain("POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> {STATUS}<- INFORME AO SUPERVISOR-FORNECEDOR NÃO ESTA HABILITADO A FORNECER COTAÇÃO.")},
         {{1333}, {in(SPK, {837})},

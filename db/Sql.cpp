@@ -24,7 +24,13 @@ struct StatementCache {
     QList<QString> order;
     ~StatementCache() { qDeleteAll(bySql); }
 };
-thread_local QHash<QString, StatementCache*> t_caches;
+// At thread exit the caches may go before the connection state that drops them: the
+// flag (trivially destructible, so still readable then) tells dropStatementCache so.
+thread_local bool t_cachesGone = false;
+struct Caches : QHash<QString, StatementCache*> {
+    ~Caches() { t_cachesGone = true; }
+};
+thread_local Caches t_caches;
 constexpr int kMaxCached = 256;
 
 QSqlQuery* prepared(QSqlDatabase& d, const QString& sql) {
@@ -152,7 +158,10 @@ QVariant scalar(const QString& sql, const Params& params) {
     return v;
 }
 
-void dropStatementCache(const QString& connectionName) { delete t_caches.take(connectionName); }
+void dropStatementCache(const QString& connectionName) {
+    if (t_cachesGone) return;
+    delete t_caches.take(connectionName);
+}
 
 NewRow& NewRow::set(const QString& column, const QVariant& value) {
     m_cols << column;
