@@ -299,7 +299,8 @@ INSERT INTO OS_CTRLEPF_RMT_PEDIDO_RELDADOS (NR_RMT, CTRLE, NR_CTRLE, CTRLEPF, NR
 
 -- @database PELUMA
 
-INSERT INTO PELUMA_VIZOR (cRSS, DIAS_RMR, DIAS_RME, DIAS_PRNF, DIAS_NF, DIAS_RMX, DIAS_EMB, SIT_REG) VALUES (1, 2, 2, 5, 5, 2, 2, 'E');
+INSERT INTO PELUMA_VIZOR (cRSS, DIAS_RMR, DIAS_RME, DIAS_PRNF, DIAS_NF, DIAS_RMX, DIAS_EMB, SIT_REG) VALUES (1, 2, 2, 5, 5, 2, 2, 'E')
+ ON DUPLICATE KEY UPDATE DIAS_RMR = 2, DIAS_RME = 2;
 INSERT INTO peluma_ctrlprod (cRSS, Dias_Svem, Dias_Ivem, SIT_REG) VALUES (1, 2, 2, 'E');
 -- Service-order quality-control verdicts: units waiting for each verdict, an approved unit to
 -- reverse, reversal reasons, history and technician-sheet names, a tax rule and company rates.

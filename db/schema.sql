@@ -1412,10 +1412,16 @@ CREATE TABLE FISCAL_ARQLF (
   TLDF VARCHAR(40) NULL,
   nAEF INT NULL,
   SPK INT NULL,
-  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
+  CUS INT NULL,
+  DT_EM DATE NULL,
+  HR_EM TIME NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  CMZ INT NULL,
+  PRNF INT NULL,
   KEY ix_fiscal_arqlf_spk (SPK, SIT_REG),
-  KEY ix_fiscal_arqlf_party (IDtRS, CRS)
+  KEY ix_fiscal_arqlf_party (IDtRS, CRS),
+  KEY ix_fiscal_arqlf_nr_df (NR_DF),
+  KEY ix_fiscal_arqlf_crs (CRS)
 ) ENGINE=InnoDB;
 
 CREATE TABLE FISCAL_ARQLF_ARQSAIDA (
@@ -1443,7 +1449,8 @@ CREATE TABLE fiscal_arqlf_nfe_proprio (
   DT_EM DATE NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_nfe_proprio_nr_fiscal (NR_FISCAL),
-  KEY ix_nfe_proprio_nr_df (NR_DF)
+  KEY ix_nfe_proprio_nr_df (NR_DF),
+  KEY ix_fiscal_arqlf_nfe_proprio_nr_df (NR_DF)
 ) ENGINE=InnoDB;
 
 CREATE TABLE FISCAL_ARQLF_NFe_TERCEIRO (
@@ -1492,6 +1499,8 @@ CREATE TABLE VIZOR_RMX_RELDADOS (
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_vizor_rmx_reldados_rmx (RMX, CODPROD)
+) ENGINE=InnoDB;
+
 -- Search and filter panels: model list, product classification, code lists, customer orders
 -- @database VANTORIS
 
@@ -1615,7 +1624,8 @@ CREATE TABLE SIS_PRODUTO_PARTN (
   ICPART VARCHAR(20) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_sis_produto_partn_nome (PARTN, IDtRS, SIT_REG),
-  KEY ix_sis_produto_partn_tipo (IDtRS, SIT_REG)
+  KEY ix_sis_produto_partn_tipo (IDtRS, SIT_REG),
+  KEY ix_sis_produto_partn_partn (PARTN)
 ) ENGINE=InnoDB;
 
 CREATE TABLE SIS_PRODUTO_FABR (
@@ -1683,8 +1693,10 @@ CREATE TABLE ztr_status_relderec (
 
 CREATE TABLE ZTR_PRENOTA (
   PRNF INT NOT NULL PRIMARY KEY,
+  NOME_PRENOTA VARCHAR(120) NULL,
   tFctrs INT NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (NOME_PRENOTA)
 ) ENGINE=InnoDB;
 
 CREATE TABLE fiscal_arqlf_nfse (
@@ -1746,9 +1758,6 @@ CREATE TABLE sis_rs_participante (
   cPART INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_sis_rs_participante_party (IDtRS, CRS)
-  NOME_PRENOTA VARCHAR(120) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY (NOME_PRENOTA)
 ) ENGINE=InnoDB;
 
 CREATE TABLE osztr_servico (
@@ -2105,7 +2114,8 @@ CREATE TABLE OS_ARQUIVO_SERVICO_RELFICHATECNICA (
   HR_ICQ VARCHAR(8) NULL,
   PICQ CHAR(1) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_os_fichatecnica_os (NR_OS, SIT_REG, SPR)
+  KEY ix_os_fichatecnica_os (NR_OS, SIT_REG, SPR),
+  KEY ix_relfichatecnica_nr_os (NR_OS)
 ) ENGINE=InnoDB;
 
 CREATE TABLE OS_INFOSERVICE (
@@ -2152,7 +2162,9 @@ CREATE TABLE FISCAL_LFRELESTQVDA (
   SERIE_PECA VARCHAR(60) NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fiscal_lfrelestqvda_rmr (RMR)
+  IDLESTQ INT NULL,
+  KEY ix_fiscal_lfrelestqvda_rmr (RMR),
+  KEY ix_fiscal_lfrelestqvda_prod (CODPROD, IDLESTQ, SPK)
 ) ENGINE=InnoDB;
 
 -- Daily counters: one row per day, and per day and inspector, counted atomically.
@@ -2239,7 +2251,9 @@ CREATE TABLE fin_occ_arqpedido_detalhe (
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fin_occ_detalhe_os (NR_OS, SIT_REG),
-  KEY ix_fin_occ_detalhe_occ (NR_OCC)
+  KEY ix_fin_occ_detalhe_occ (NR_OCC),
+  KEY ix_occ_detalhe_nr_occ (NR_OCC, cFamProd, SPK),
+  KEY ix_occ_detalhe_nr_os (NR_OS)
 ) ENGINE=InnoDB;
 
 -- Also declared by the process rules (not yet merged).
@@ -2262,14 +2276,6 @@ CREATE TABLE SIS_RS_CLIENTE_FINANCEIRO_FATSERV (
   TPL_OCC VARCHAR(5) NULL,
   cTFC VARCHAR(5) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
-) ENGINE=InnoDB;
-
-CREATE TABLE fiscal_arqlf_nfe_proprio (
-  NR_FISCAL INT NOT NULL PRIMARY KEY,
-  NR_DF INT NULL,
-  DT_EM DATE NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fiscal_arqlf_nfe_proprio_nr_df (NR_DF)
 ) ENGINE=InnoDB;
 
 CREATE TABLE adm_contrato (
@@ -2297,20 +2303,6 @@ CREATE TABLE FIN_OCC (
 ) ENGINE=InnoDB;
 
 -- One line covers one unit of a product family; NR_OS 0 while the line backs no order.
-CREATE TABLE fin_occ_arqpedido_detalhe (
-  IDocc INT AUTO_INCREMENT PRIMARY KEY,
-  NR_OCC INT NULL,
-  cFamProd INT NULL,
-  SPK INT NULL,
-  NR_OS INT NOT NULL DEFAULT 0,
-  CODPROD INT NULL,
-  NR_FISCAL INT NULL,
-  NR_FAT INT NULL,
-  PN_CLIENTE VARCHAR(60) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_occ_detalhe_nr_occ (NR_OCC, cFamProd, SPK),
-  KEY ix_occ_detalhe_nr_os (NR_OS)
-) ENGINE=InnoDB;
 
 CREATE TABLE fiscal_arqsf_aef (
   nAEF INT NOT NULL PRIMARY KEY,
@@ -2344,9 +2336,6 @@ CREATE TABLE ind_maodeobra (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_ind_maodeobra_nr_fiscal (NR_FISCAL),
   KEY ix_ind_maodeobra_nr_op (NR_OP)
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_adm_contrato_ccsp_crs (CCSP, CRS),
-  KEY ix_adm_contrato_ccsp_cmz (CCSP, CMZ)
 ) ENGINE=InnoDB;
 
 CREATE TABLE FIN_TABVALCONTRATO (
@@ -2381,13 +2370,6 @@ CREATE TABLE os_orca (
 ) ENGINE=InnoDB;
 
 -- TOT_HORA: technician time in minutes.
-CREATE TABLE OS_ARQUIVO_SERVICO_RELFICHATECNICA (
-  ID INT AUTO_INCREMENT PRIMARY KEY,
-  NR_OS INT NULL,
-  TOT_HORA INT NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_relfichatecnica_nr_os (NR_OS)
-) ENGINE=InnoDB;
 
 CREATE TABLE adm_rh_funcionario_custo (
   ID INT AUTO_INCREMENT PRIMARY KEY,
@@ -2446,6 +2428,8 @@ CREATE TABLE COMPRA_SCPRA (
   DOE INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_compra_scpra_tipo (IDtSCPRA)
+) ENGINE=InnoDB;
+
 CREATE TABLE VIZOR_RMR (
   RMR INT NOT NULL PRIMARY KEY,
   IDtRMERC INT NULL,
@@ -2486,50 +2470,9 @@ CREATE TABLE VIZOR_RMR_POSICAO (
   KEY ix_vizor_rmr_posicao_spk (SPK, RMR)
 ) ENGINE=InnoDB;
 
-CREATE TABLE FISCAL_ARQLF_ARQENTRADA (
-  ID INT AUTO_INCREMENT PRIMARY KEY,
-  RMR INT NOT NULL,
-  NR_FISCAL INT NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fiscal_arqlf_arqentrada_rmr (RMR),
-  KEY ix_fiscal_arqlf_arqentrada_nr_fiscal (NR_FISCAL)
-) ENGINE=InnoDB;
-
-CREATE TABLE FISCAL_ARQLF (
-  NR_FISCAL INT NOT NULL PRIMARY KEY,
-  NR_DF INT NULL,
-  tpNF INT NULL,
-  IDmDF INT NULL,
-  CRS INT NULL,
-  CMZ INT NULL,
-  OFE VARCHAR(10) NULL,
-  PRNF INT NULL,
-  IDF_EM INT NULL,
-  SPK INT NULL,
-  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fiscal_arqlf_nr_df (NR_DF),
-  KEY ix_fiscal_arqlf_crs (CRS)
-) ENGINE=InnoDB;
-
-CREATE TABLE FISCAL_ARQLF_NFe_TERCEIRO (
-  NR_FISCAL INT NOT NULL PRIMARY KEY,
-  NR_DF INT NULL,
-  DT_DF DATE NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
-) ENGINE=InnoDB;
-
 CREATE TABLE SIS_RS_CLIENTE_ESPECIFICO_IBM (
   CRS INT NOT NULL PRIMARY KEY,
   IBM CHAR(1) NULL
-) ENGINE=InnoDB;
-
-CREATE TABLE SIS_PRODUTO_PARTN (
-  cPARTN INT NOT NULL PRIMARY KEY,
-  PARTN VARCHAR(60) NULL,
-  IDtRS INT NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_sis_produto_partn_partn (PARTN)
 ) ENGINE=InnoDB;
 
 CREATE TABLE sis_rs_cliente_partn (
@@ -2539,13 +2482,6 @@ CREATE TABLE sis_rs_cliente_partn (
   KEY ix_sis_rs_cliente_partn_crs (CRS)
 ) ENGINE=InnoDB;
 
-CREATE TABLE FISCAL_LFRELESTQVDA (
-  ID INT AUTO_INCREMENT PRIMARY KEY,
-  CODPROD INT NULL,
-  IDLESTQ INT NULL,
-  SPK INT NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fiscal_lfrelestqvda_prod (CODPROD, IDLESTQ, SPK)
 CREATE TABLE COMPRA (
   ID INT AUTO_INCREMENT PRIMARY KEY,
   RMR INT NULL,
