@@ -5,9 +5,12 @@
 #include "common/Lists.h"
 #include "common/Lookups.h"
 #include "common/ProcessRulesReceipt.h"
+#include "common/BusinessRules.h"
 #include "common/ProcessRulesServiceOrder.h"
+#include "quality/VerdictWriters.h"
 #include "db/Connection.h"
 #include "quality/OsHeaderPanel.h"
+#include "quality/PriceWiring.h"
 #include "quality/WorkQueueGrid.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -19,9 +22,6 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-// Customer purchase-order services of the process rules; absent from a build that lacks them.
-[[gnu::weak]] qint64 LASTREAR_OCC_OS(const QString& kind, qint64 party, qint64 family, qint64 nrOs);
-[[gnu::weak]] qint64 VERIFICAR_OCC_ITEM(qint64 idocc);
 
 namespace {
 
@@ -56,9 +56,50 @@ QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : QLo
 
 } // namespace
 
-MORVAN_FRMVELDO_ORDEMSERVICO::UnitWriter& MORVAN_FRMVELDO_ORDEMSERVICO::unitWriter() {
-    static UnitWriter w;
-    return w;
+VerdictUnit MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
+    VerdictUnit u;
+    u.LBLCUS = mainLabel("LBLCUS");
+    u.LBLcRSS = mainLabel("LBLcRSS");
+    u.LBLPKE = LBLPKE->Caption();
+    u.LBLPRC = LBLPRC->Caption();
+    u.LBLPROCESSO = state();
+    u.CONTADOR_LOTE = int(CONTADOR_LOTE);
+    u.LBLSPK = LBLSPK->Caption();
+    u.LBLSPK_NEW = LBLSPK_NEW->Caption();
+    QString* const fields[] = {&u.LBLOS, &u.LBLSPROD, &u.LBLSITOS, &u.LBLStDev, &u.LBLCS, &u.LBLCCSP, &u.LBLTPDEBITO, &u.LBLCODPROD,
+                               &u.LBLPN_CLIENTE, &u.LBLCTRLINTERNO, &u.LBLSERIE, &u.LBLCODPROD_DIV, &u.LBLPNCORRETO, &u.LBLSITITEM,
+                               &u.LBLDM, &u.LBLSTS, &u.LBLCTR, &u.LBLRMR, &u.LBLNFENTRADA, &u.LBLDTNFENTRADA, &u.LBLIDtRS, &u.LBLCRS,
+                               &u.LBLCMZ, &u.LBLIBM, &u.LBLIBM52S, &u.LBLSEMANA, &u.LBLTFOP, &u.LBLTPL_OCC, &u.LBLcTFC, &u.LBLUF_Orig,
+                               &u.LBLUF_Dest, &u.LBLNCM, &u.LBLORIG, &u.LBLcRT, &u.LBLIDocc, &u.LBLcFamProd, &u.LBLNR_OCC, &u.LBLvPECA,
+                               &u.LBLvVDA, &u.LBLvSERV, &u.LBLvFAT, &u.LBLCODMREPROVA};
+    const char* const names[] = {"LBLOS", "LBLSPROD", "LBLSITOS", "LBLStDev", "LBLCS", "LBLCCSP", "LBLTPDEBITO", "LBLCODPROD",
+                                 "LBLPN_CLIENTE", "LBLCTRLINTERNO", "LBLSERIE", "LBLCODPROD_DIV", "LBLPNCORRETO", "LBLSITITEM",
+                                 "LBLDM", "LBLSTS", "LBLCTR", "LBLRMR", "LBLNFENTRADA", "LBLDTNFENTRADA", "LBLIDtRS", "LBLCRS",
+                                 "LBLCMZ", "LBLIBM", "LBLIBM52S", "LBLSEMANA", "LBLTFOP", "LBLTPL_OCC", "LBLcTFC", "LBLUF_Orig",
+                                 "LBLUF_Dest", "LBLNCM", "LBLORIG", "LBLcRT", "LBLIDocc", "LBLcFamProd", "LBLNR_OCC", "LBLvPECA",
+                                 "LBLvVDA", "LBLvSERV", "LBLvFAT", "LBLCODMREPROVA"};
+    for (size_t i = 0; i < std::size(names); ++i) *fields[i] = cap(QString::fromLatin1(names[i]));
+    if (u.LBLIDocc.isEmpty()) u.LBLIDocc = QStringLiteral("0");
+    u.ALIQUOTA_ICMS = ALIQUOTA_ICMS;
+    u.ALIQUOTA_IPI = ALIQUOTA_IPI;
+    u.ALIQUOTA_ISS = ALIQUOTA_ISS;
+    u.ALIQUOTA_PIS = ALIQUOTA_PIS;
+    u.ALIQUOTA_COFINS = ALIQUOTA_COFINS;
+    u.ALIQUOTA_IRPJ = ALIQUOTA_IRPJ;
+    u.ALIQUOTA_CSLL = ALIQUOTA_CSLL;
+    u.CMBEMBALAGEM = CMBEMBALAGEM->Text();
+    u.TXTOBSVELDO = TXTOBSVELDO->text();
+    u.TXTOBSERVREPROVADO = TXTOBSERVREPROVADO->text();
+    return u;
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::takeBack(const VerdictUnit& u) {
+    LBLSPK_NEW->setCaption(u.LBLSPK_NEW);
+    setCap(QStringLiteral("LBLSPROD"), u.LBLSPROD);
+    setCap(QStringLiteral("LBLSITOS"), u.LBLSITOS);
+    setCap(QStringLiteral("LBLNR_OCC"), u.LBLNR_OCC);
+    setCap(QStringLiteral("LBLICQ"), u.LBLICQ);
+    setCap(QStringLiteral("LBLvPECA"), u.LBLvPECA);
 }
 
 ui::Frame* MORVAN_FRMVELDO_ORDEMSERVICO::addTab(int index, const QString& name, const QString& caption) {
@@ -307,6 +348,7 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::Form_Load() {
+    LIGAR_ROTINAS_DE_VALOR();
     FormFrame::Form_Load();
 }
 
@@ -627,7 +669,10 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CONSISTE() {
                 const QString tpl = cap(QStringLiteral("LBLTPL_OCC"));
                 const int cs = cap(QStringLiteral("LBLCS")).toInt();
                 if (tpl == QLatin1String("1")) {
-                    // The purchase-order backing check of account 19 comes with the verdict recording.
+                    if (cap(QStringLiteral("LBLCCSP")) == QLatin1String("19") && !veldo::CONSISTE_LASTRO(unit())) {
+                        g::FLAG_CONSISTE = QStringLiteral("VER");
+                        return;
+                    }
                     if (cs == 10 || cs == 12) {
                         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
                         db::Recordset r(QStringLiteral("SELECT A.NR_OS, B.IBM_52S FROM OS_FICHAENTRADA A LEFT JOIN OS_FICHAENTRADA_IBM B ON B.NRFE = A.NRFE"
@@ -661,10 +706,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CONSISTE() {
                         refuse(QStringLiteral("O Sistema não Obteve o Codigo da Matriz ,Por Favor Informe ao Supervisor Tecnico"), nullptr);
                         return;
                     }
-                    const qint64 idocc = &LASTREAR_OCC_OS != nullptr
-                        ? LASTREAR_OCC_OS(QStringLiteral("SERVICO"), party.toLongLong(), cap(QStringLiteral("LBLcFamProd")).toLongLong(),
-                                          cap(QStringLiteral("LBLOS")).toLongLong())
-                        : 0;
+                    const qint64 idocc = LASTREAR_OCC_OS(QStringLiteral("SERVICO"), party.toLongLong(), cap(QStringLiteral("LBLcFamProd")).toLongLong(),
+                                                         cap(QStringLiteral("LBLOS")).toLongLong());
                     setCap(QStringLiteral("LBLIDocc"), QString::number(idocc));
                     if (idocc == 0) {
                         ui::MsgBox(kNoBalance, ui::vbOKOnly);
@@ -698,49 +741,18 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CONSISTE() {
 void MORVAN_FRMVELDO_ORDEMSERVICO::ATUALIZAR_STATUS_VANTORIS() {
     proc(QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), [this] {
         const QString s = state();
-        QString next;
-        bool ruled = false;
-        if (LBLPRC->Caption() == QLatin1String("14001")) {
-            const QString rme = OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_GERAL"), QStringLiteral("RME"), cRSS());
-            const QString cs = cap(QStringLiteral("LBLCS"));
-            if (s == S_APROVAR) {
-                if (rme != QLatin1String("S")) next = QStringLiteral("454");
-                else if (cs == QLatin1String("7")) next = QStringLiteral("442");
-                else if (QStringList{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("17")}.contains(cs))
-                    next = QStringLiteral("450");
-                ruled = true;
-            } else if (s == S_REPROVAR) {
-                const QString spk = LBLSPK->Caption();
-                if (spk == QLatin1String("400") || spk == QLatin1String("402")) next = QStringLiteral("218");
-                ruled = true;
-            } else if (s == S_ESTOQUE) {
-                next = QStringLiteral("125");
-                ruled = true;
-            }
-        } else if (LBLPKE->Caption() == QLatin1String("9310")) {
-            const QString ccsp = cap(QStringLiteral("LBLCCSP"));
-            next = ccsp == QLatin1String("416") ? QStringLiteral("402") : ccsp == QLatin1String("16") ? QStringLiteral("403") : QStringLiteral("400");
-            ruled = true;
-        }
+        const bool own = LBLPRC->Caption() == QLatin1String("14001");
+        const bool ruled = own ? (s == S_APROVAR || s == S_REPROVAR || s == S_ESTOQUE) : LBLPKE->Caption() == QLatin1String("9310");
         if (!ruled) return;
-        LBLSPK_NEW->setCaption(next);
-        if (next.isEmpty()) {
+        VerdictUnit u = unit();
+        veldo::ATUALIZAR_STATUS_VANTORIS(u);
+        takeBack(u);
+        if (u.LBLSPK_NEW.isEmpty()) {
             // No status for this verdict: nothing is written rather than a stale or empty status.
             ui::MsgBox(QStringLiteral("NÃO EXISTE STATUS DEFINIDO PARA ESTE PROCESSO NESTA SITUAÇÃO DA ORDEM DE SERVIÇO - OS>> ") + cap(QStringLiteral("LBLOS")) +
-                           QStringLiteral(" STATUS ATUAL >> ") + cap(QStringLiteral("LBLSPK")) + QStringLiteral(" - A AUDITORIA NÃO FOI GRAVADA, POR FAVOR INFORME AO SUPERVISOR"),
+                           QStringLiteral(" STATUS ATUAL >> ") + LBLSPK->Caption() + QStringLiteral(" - A AUDITORIA NÃO FOI GRAVADA, POR FAVOR INFORME AO SUPERVISOR"),
                        ui::vbOKOnly);
             g::FLAG_CONSISTE = QStringLiteral("VER");
-            return;
-        }
-        if (s == S_APROVAR) {
-            const QString sit = LBLSITITEM->Caption();
-            if (sit == QLatin1String("OK")) setCap(QStringLiteral("LBLSPROD"), QStringLiteral("12"));
-            else if (sit == QLatin1String("S/C REPARO")) setCap(QStringLiteral("LBLSPROD"), QStringLiteral("13"));
-            else if (sit == QLatin1String("S/CONSERTO")) setCap(QStringLiteral("LBLSPROD"), QStringLiteral("4"));
-            else if (sit == QLatin1String("SEM REPARO")) setCap(QStringLiteral("LBLSPROD"), QStringLiteral("11"));
-            setCap(QStringLiteral("LBLSITOS"), QStringLiteral("9"));
-        } else if (s == S_REPROVAR) {
-            setCap(QStringLiteral("LBLSPROD"), QStringLiteral("14"));
         }
     });
 }
@@ -1060,24 +1072,15 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
                 refused = true;
                 break;
             }
-            {
-                // One unit, one transaction: a failure or a refusal below writes nothing of it.
-                db::Transaction tx(QStringLiteral("VANTORIS"));
-                ATUALIZAR_STATUS_VANTORIS();
-                if (g::FLAG_CONSISTE == QLatin1String("VER")) {
-                    if (batch) --CONTADOR_LOTE;
-                    refused = true;
-                    break;
-                }
-                if (unitWriter()) unitWriter()(*this);
-                if (state() == S_APROVAR && cap(QStringLiteral("LBLCS")) == QLatin1String("7")) {
-                    GRAVAR_FISCAL_LFRELESTQVDA_OS();
-                    setState(S_ESTOQUE);
-                    ATUALIZAR_STATUS_VANTORIS();
-                }
-                tx.commit();
+            // One unit, one transaction: the verdict recording writes it all or nothing.
+            VerdictUnit u = unit();
+            const bool ok = veldo::CONCLUIR_UNIDADE(u);
+            takeBack(u);
+            if (!ok) {
+                if (batch) --CONTADOR_LOTE;
+                refused = true;
+                break;
             }
-            db::FECHAR_CONEXAO();
             recordedUnits << cap(QStringLiteral("LBLOS"));
             done << i;
             if (batch)
@@ -1268,49 +1271,33 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
 
 // ---- links of a verdict ----
 
-void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_fin_occ_arqpedido_detalhe() {
-    trap(QStringLiteral("Q-0152-00084"), QStringLiteral("GRAVAR_fin_occ_arqpedido_detalhe"), [this] {
-        QString sql = QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET ");
-        db::Params p;
-        if (!cap(QStringLiteral("LBLCODPROD")).isEmpty()) {
-            sql += QStringLiteral("CODPROD = ?, ");
-            p << cap(QStringLiteral("LBLCODPROD")).toLongLong();
+// The three links are written by the verdict recording's writers over the unit, inside the
+// unit's transaction; run from here, each is one statement of its own.
+void MORVAN_FRMVELDO_ORDEMSERVICO::linkWriter(const QString& code, const QString& name, void (*writer)(VerdictUnit&)) {
+    trap(code, name, [&] {
+        VerdictUnit u = unit();
+        try {
+            db::Transaction tx(QStringLiteral("VANTORIS"));
+            writer(u);
+            tx.commit();
+        } catch (const veldo::Refusal& r) {
+            ui::MsgBox(r.text, r.style, r.title);
         }
-        sql += QStringLiteral("SPK = 737, SIT_REG = 'E' WHERE SIT_REG = 'E' AND IDocc = ? AND cFamProd = ? AND NR_OS = ? AND SPK = 739");
-        p << cap(QStringLiteral("LBLIDocc")).toLongLong() << cap(QStringLiteral("LBLcFamProd")).toLongLong() << cap(QStringLiteral("LBLOS")).toLongLong();
-        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-        db::Execute(sql, p);
         db::FECHAR_CONEXAO();
+        takeBack(u);
     });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_fin_occ_arqpedido_detalhe() {
+    linkWriter(QStringLiteral("Q-0152-00084"), QStringLiteral("GRAVAR_fin_occ_arqpedido_detalhe"), &veldo::GRAVAR_fin_occ_arqpedido_detalhe);
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_FISCAL_LFRELRETORNO_OCC() {
-    trap(QStringLiteral("Q-0152-00084"), QStringLiteral("GRAVAR_FISCAL_LFRELRETORNO_OCC"), [this] {
-        const qint64 idocc = cap(QStringLiteral("LBLIDocc")).toLongLong();
-        setCap(QStringLiteral("LBLNR_OCC"), QString::number(&VERIFICAR_OCC_ITEM != nullptr ? VERIFICAR_OCC_ITEM(idocc) : 0));
-        QString sql = QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET ");
-        db::Params p;
-        if (!cap(QStringLiteral("LBLNR_OCC")).isEmpty()) {
-            sql += QStringLiteral("NR_OCC = ?, ");
-            p << cap(QStringLiteral("LBLNR_OCC")).toLongLong();
-        }
-        // Only the order's active ledger row: finished and annulled rows stay as they are.
-        sql += QStringLiteral("SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'");
-        p << cap(QStringLiteral("LBLOS")).toLongLong();
-        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-        db::Execute(sql, p);
-        db::FECHAR_CONEXAO();
-    });
+    linkWriter(QStringLiteral("Q-0152-00084"), QStringLiteral("GRAVAR_FISCAL_LFRELRETORNO_OCC"), &veldo::GRAVAR_FISCAL_LFRELRETORNO_OCC);
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_FISCAL_LFRELESTQVDA_OS() {
-    trap(QStringLiteral("Q-0152-00042"), QStringLiteral("GRAVAR_FISCAL_LFRELESTQVDA_OS"), [this] {
-        const QString spk = LBLSPK_NEW->Caption();
-        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-        db::Execute(QStringLiteral("UPDATE FISCAL_LFRELESTQVDA_OS SET SPK = ? WHERE SIT_REG = 'E' AND NR_OS = ?"),
-                    {spk.isEmpty() ? QVariant() : QVariant(spk.toLongLong()), cap(QStringLiteral("LBLOS")).toLongLong()});
-        db::FECHAR_CONEXAO();
-    });
+    linkWriter(QStringLiteral("Q-0152-00042"), QStringLiteral("GRAVAR_FISCAL_LFRELESTQVDA_OS"), &veldo::GRAVAR_FISCAL_LFRELESTQVDA_OS);
 }
 
 TESRON_REGISTER_FORM(MORVAN_FRMVELDO_ORDEMSERVICO)

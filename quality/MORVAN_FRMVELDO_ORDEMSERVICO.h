@@ -9,6 +9,7 @@
 #include "platform/PopupMenu.h"
 #include "platform/TabStrip.h"
 #include "db/Sql.h"
+#include "quality/VerdictUnit.h"
 
 #include <QStringList>
 #include <functional>
@@ -21,11 +22,9 @@ class MORVAN_FRMVELDO_ORDEMSERVICO : public FormFrame {
 public:
     MORVAN_FRMVELDO_ORDEMSERVICO();
 
-    // The verdict writers of one unit, run by the completion inside the unit's
-    // transaction once the check and the next status have passed. The verdict
-    // recording installs it; until then a completion writes only this form's own rows.
-    using UnitWriter = std::function<void(MORVAN_FRMVELDO_ORDEMSERVICO& form)>;
-    static UnitWriter& unitWriter();
+    // The unit on screen as the verdict recording reads it, and its results taken back.
+    VerdictUnit unit() const;
+    void takeBack(const VerdictUnit& u);
 
     SearchHost host;
     PartySelector* party;
@@ -181,4 +180,5 @@ private:
     // Work-list/batch filters shared by the two lists.
     void addFilters(QString& sql, db::Params& p) const;
     void markBlocked(const QStringList& orders);
+    void linkWriter(const QString& code, const QString& name, void (*writer)(VerdictUnit&));
 };

@@ -54,7 +54,11 @@ bool load(ui::Form* form, const Profile& p, qint64 nrOs) {
     }
     for (const Field& f : p.fields) {
         if (p.clearsUnchanged && f.empty == Empty::Unchanged) set(f.control, QString());
-        if (!f.gate.isEmpty() && rs[f.gate].isNull()) continue;
+        if (!f.gate.isEmpty() && rs[f.gate].isNull()) {
+            // A text whose code is missing would otherwise keep the previous order's.
+            if (p.clearsUnchanged && f.empty != Empty::Default) set(f.control, QString());
+            continue;
+        }
         const db::Field v = rs[f.column];
         if (!v.isNull() && !v.toString().isEmpty()) {
             set(f.control, formatted(v, f.fmt));

@@ -11,13 +11,8 @@ namespace {
 
 using Form = MORVAN_FRMVELDO_ORDEMSERVICO;
 const QString V = QStringLiteral("VANTORIS");
-const QString P1186 = QStringLiteral("VELDO-AUDITAR ORDEM DE SERVIÇO");
-const QString P1187 = QStringLiteral("VELDO-AUDITAR POR LOTE");
-
-// What the verdict writers saw of each unit the completion handed them.
-struct Seen {
-    QString os, state, spkNew, sprod, sitos, cs, ccsp, ibm52s;
-};
+const QString P1186 = QStringLiteral("CQ-AUDITAR ORDEM DE SERVIÇO");
+const QString P1187 = QStringLiteral("CQ-AUDITAR LOTE");
 
 class WorkstationTest : public DbTest {
 protected:
@@ -29,20 +24,7 @@ protected:
         g::DATA_SISTEMA = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
         ui::Forms::byName(QStringLiteral("ABERTURA"));
-        seen.clear();
-        Form::unitWriter() = [this](Form& f) {
-            seen.push_back({f.cap(QStringLiteral("LBLOS")), f.state(), f.LBLSPK_NEW->Caption(), f.cap(QStringLiteral("LBLSPROD")),
-                            f.cap(QStringLiteral("LBLSITOS")), f.cap(QStringLiteral("LBLCS")), f.cap(QStringLiteral("LBLCCSP")),
-                            f.cap(QStringLiteral("LBLIBM52S"))});
-            // Stands for the writers' position update, so the unit's transaction shows in the data.
-            db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = ? WHERE NR_OS = ?"),
-                        {f.LBLSPK_NEW->Caption().toLongLong(), f.cap(QStringLiteral("LBLOS")).toLongLong()});
-        };
         ui->clear();
-    }
-    void TearDown() override {
-        Form::unitWriter() = nullptr;
-        DbTest::TearDown();
     }
     Form& open(const QString& process = P1186) {
         auto& f = ui::Forms::get<Form>();
@@ -60,7 +42,15 @@ protected:
         return -1;
     }
     qint64 spk(int os) { return one(V, QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = %1").arg(os)).toLongLong(); }
-    std::vector<Seen> seen;
+    // Audit lines recorded for an order: the verdict letter of each.
+    QStringList audited(const QString& os) {
+        QStringList out;
+        const int n = count(V, QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE"), QStringLiteral("NR_OS = ") + os);
+        for (int i = 0; i < n; ++i)
+            out << one(V, QStringLiteral("SELECT PICQ FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_OS = %1 ORDER BY 1 LIMIT %2, 1").arg(os).arg(i)).toString();
+        return out;
+    }
+    QString why() { return ui->messages.isEmpty() ? QString() : ui->last().text; }
 };
 
 TEST_F(WorkstationTest, OpensUnderItsProcedureAndListsTheUnitsWaitingForTheProcess) {
@@ -89,7 +79,7 @@ TEST_F(WorkstationTest, OpensUnderItsProcedureAndListsTheUnitsWaitingForTheProce
     EXPECT_TRUE(f.OPTOS->Value());   // VGRID "OS" presets the order-number key
     EXPECT_TRUE(ui->messages.isEmpty());
 
-    f.CMBSEL->pick(QStringLiteral("VELDO-AUDITAR RETORNO DE CTRLEPF"));
+    f.CMBSEL->pick(QStringLiteral("CQ-AUDITAR TERCEIRIZADO"));
     ASSERT_EQ(f.GRIDDADOS->Rows(), 2);
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, 0), QStringLiteral("150"));
 }
@@ -107,11 +97,12 @@ TEST_F(WorkstationTest, ApprovingATypedOrderHandsTheUnitToTheWritersAndReturnsTo
     EXPECT_EQ(f.cap(QStringLiteral("LBLCONTASERVICO")), QStringLiteral("GARANTIA DE REPARO"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLTDA")), QStringLiteral("FIXO"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLDIAS")), QStringLiteral("10"));
-    EXPECT_EQ(f.cap(QStringLiteral("LBLIBM")), QStringLiteral("N"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLIBM")), QStringLiteral("S"));   // ALFA carries the IBM flag
+    EXPECT_EQ(f.LBLSEMANA->Caption().size(), 2);
     EXPECT_EQ(f.cap(QStringLiteral("LBLNRPEDIDO")), QStringLiteral("0"));
     EXPECT_EQ(f.LBLSPK->Caption(), QStringLiteral("400"));
-    EXPECT_EQ(f.cap(QStringLiteral("LBLTFA_SN")), QStringLiteral("3"));
-    EXPECT_EQ(f.ALIQUOTA_CSLL, 0.35);
+    EXPECT_EQ(f.cap(QStringLiteral("LBLTFA_SN")), QStringLiteral("1"));
+    EXPECT_EQ(f.ALIQUOTA_CSLL, 0.43);
     EXPECT_TRUE(f.BTAPROVAR->isVisibleTo(&f));
     EXPECT_EQ(f.TABGERAL->Tab(), 0);
 
@@ -123,13 +114,11 @@ TEST_F(WorkstationTest, ApprovingATypedOrderHandsTheUnitToTheWritersAndReturnsTo
     EXPECT_EQ(f.cap(QStringLiteral("LBLCODAUDITOR")), QStringLiteral("1"));
     EXPECT_TRUE(f.BtConcluir->isVisibleTo(&f));
     f.BtConcluir->click();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].os, QStringLiteral("123"));
-    EXPECT_EQ(seen[0].state, QStringLiteral("APROVAR"));
-    EXPECT_EQ(seen[0].spkNew, QStringLiteral("454"));
-    EXPECT_EQ(seen[0].sprod, QStringLiteral("12"));
-    EXPECT_EQ(seen[0].sitos, QStringLiteral("9"));
+    EXPECT_EQ(audited(QStringLiteral("123")), QStringList{QStringLiteral("A")}) << why().toStdString();
     EXPECT_EQ(spk(123), 454);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT CONCAT(S_PROD, '/', SIT_OS) FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 123")).toString(), QStringLiteral("12/9"));
+    EXPECT_EQ(count(V, QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS = 123 AND SIT_REG = 'E'")), 1);   // class 4: to shipping
+    EXPECT_EQ(count(V, QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("NR_CTRL = 123 AND SPK = 454")), 1);
     EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
     EXPECT_TRUE(f.cap(QStringLiteral("LBLOS")).isEmpty());
     EXPECT_EQ(rowOf(f.GRIDDADOS, 0, QStringLiteral("123")), -1);   // left the band
@@ -153,14 +142,14 @@ TEST_F(WorkstationTest, ARejectionNeedsAnActiveReasonAndAnObservation) {
     EXPECT_EQ(f.cap(QStringLiteral("LBLCODMREPROVA")), QStringLiteral("1"));
     f.BtConcluir->click();
     EXPECT_TRUE(ui->last().text.contains(QStringLiteral("Observação da Reprovação")));
-    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(audited(QStringLiteral("124")).isEmpty());
     EXPECT_EQ(f.state(), QStringLiteral("REPROVAR"));
     f.TXTOBSERVREPROVADO->setText(QStringLiteral("RISCO NA TAMPA"));
     f.BtConcluir->click();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].spkNew, QStringLiteral("218"));
-    EXPECT_EQ(seen[0].sprod, QStringLiteral("14"));
+    EXPECT_EQ(audited(QStringLiteral("124")), QStringList{QStringLiteral("R")}) << why().toStdString();
     EXPECT_EQ(spk(124), 218);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT S_PROD FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 124")).toInt(), 14);
+    EXPECT_EQ(count(V, QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS = 124")), 0);
     EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
 }
 
@@ -234,8 +223,9 @@ TEST_F(WorkstationTest, EachLoadClearsWhatThePreviousOrderLeft) {
     EXPECT_TRUE(f.cap(QStringLiteral("LBLPNCORRETO")).isEmpty());
     f.BTCANCELAR_Click();
     f.CMBSEL->pick(P1186);
-    ui::sendKeys(f.TXTNUMERO, QStringLiteral("123\r"));
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("140\r"));
     EXPECT_TRUE(f.cap(QStringLiteral("LBLIBM52S")).isEmpty());
+    EXPECT_TRUE(f.cap(QStringLiteral("LBLSOLUCAO")).isEmpty());
     EXPECT_TRUE(f.LBLSEMANA->Caption().isEmpty());
     EXPECT_EQ(f.cap(QStringLiteral("LBLIBM")), QStringLiteral("N"));
 }
@@ -244,17 +234,16 @@ TEST_F(WorkstationTest, IbmCustomerApprovalReadsThe52SLabelSequence) {
     auto& f = loaded(QStringLiteral("130"));
     f.BTAPROVAR_Click();
     f.BtConcluir->click();
-    ASSERT_EQ(seen.size(), 1u) << (ui->messages.isEmpty() ? std::string() : ui->last().text.toStdString());
-    EXPECT_EQ(seen[0].ccsp, QStringLiteral("416"));
-    EXPECT_EQ(seen[0].ibm52s, QStringLiteral("52S000000000000051-007"));
+    EXPECT_EQ(audited(QStringLiteral("130")), QStringList{QStringLiteral("A")}) << why().toStdString();
+    EXPECT_EQ(f.SEQUENCIAL_52S, QStringLiteral("007"));   // characters 20 to 22 of the label
+    EXPECT_EQ(count(V, QStringLiteral("CHKLIST"), QStringLiteral("NR_OS = 130")), 1);   // IBM account 416: the checklist
 
     sql(V, QStringLiteral("UPDATE OS_FICHAENTRADA_IBM SET IBM_52S = '52S0000' WHERE NRFE = 1; UPDATE OS_ARQUIVO_POSICAO SET SPK = 400 WHERE NR_OS = 130"));
-    seen.clear();
     ui::sendKeys(f.TXTNUMERO, QStringLiteral("130\r"));
     f.BTAPROVAR_Click();
     ui->clear();
     f.BtConcluir->click();
-    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(audited(QStringLiteral("130")).size(), 1);
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_TRUE(ui->last().text.contains(QStringLiteral("CORRETAMENTE")));
 }
@@ -265,7 +254,7 @@ TEST_F(WorkstationTest, APurchaseOrderLineWithoutBalanceBlocksTheUnitAndRecordsN
     EXPECT_EQ(f.cap(QStringLiteral("LBLcTFC")), QStringLiteral("2"));
     f.BTAPROVAR_Click();
     f.BtConcluir->click();
-    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(audited(QStringLiteral("141")).isEmpty());
     ASSERT_FALSE(ui->messages.isEmpty());
     EXPECT_TRUE(ui->texts().contains(QStringLiteral(
         "NA HA SALDO DISPONIVEL PARA ESTE  PARTNUMBER-POR FAVOR INFORME AO FINANCEIRO ,PARA ATUALIZAR O SALDO DA OCC JUNTO AO CLIENTE")));
@@ -275,14 +264,14 @@ TEST_F(WorkstationTest, APurchaseOrderLineWithoutBalanceBlocksTheUnitAndRecordsN
 
 TEST_F(WorkstationTest, AVerdictWithoutAStatusRuleWritesNothing) {
     sql(QStringLiteral("PELUMA"), QStringLiteral("UPDATE PELUMA_GERAL SET RME = 'S' WHERE cRSS = 1"));
-    sql(V, QStringLiteral("UPDATE OSZTR_CONTA SET CS = 12 WHERE CCSP = 11"));
+    sql(V, QStringLiteral("UPDATE OSZTR_CONTA SET CS = 5 WHERE CCSP = 111"));
     auto& f = loaded(QStringLiteral("123"));
     f.BTAPROVAR_Click();
     ui->clear();
     f.BtConcluir->click();
-    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(audited(QStringLiteral("123")).isEmpty());
     ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("NÃO EXISTE STATUS DEFINIDO")));
+    EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA ESTE VEREDITO"))) << why().toStdString();
     EXPECT_TRUE(f.LBLSPK_NEW->Caption().isEmpty());
     EXPECT_EQ(spk(123), 400);
     EXPECT_EQ(f.state(), QStringLiteral("APROVAR"));
@@ -292,7 +281,7 @@ TEST_F(WorkstationTest, ABatchOfThreeWithOneRefusedRecordsEachUnitOnce) {
     auto& f = open(P1187);
     EXPECT_EQ(f.state(), QStringLiteral("AUDITAR LOTE"));
     EXPECT_EQ(f.TABGERAL->Tab(), 6);
-    EXPECT_EQ(f.GRIDPRODUTOS->Rows(), 9);   // band 400-449, each unit once
+    EXPECT_EQ(f.GRIDPRODUTOS->Rows(), 10);   // band 400-449 (150 at 425 too), each unit once
     for (const char* os : {"127", "125", "126"}) {
         const int r = rowOf(f.GRIDPRODUTOS, 1, QString::fromLatin1(os));
         ASSERT_GT(r, 0);
@@ -304,7 +293,7 @@ TEST_F(WorkstationTest, ABatchOfThreeWithOneRefusedRecordsEachUnitOnce) {
     f.party->CMBRAZAOSOCIAL->setEditText(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
     f.setCap(QStringLiteral("LBLCRS"), QStringLiteral("2001"));
     f.setCap(QStringLiteral("LBLCMZ"), QStringLiteral("2001"));
-    f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("5001"));
+    f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("6001"));
     f.BTCONFIRMAR_Click();
     ASSERT_EQ(f.GRIDAUDITAR->Rows(), 4);
     const QString first = f.GRIDAUDITAR->TextMatrix(1, 0);
@@ -317,8 +306,8 @@ TEST_F(WorkstationTest, ABatchOfThreeWithOneRefusedRecordsEachUnitOnce) {
     sql(V, QStringLiteral("UPDATE OS SET SIT_REG = 'X' WHERE NR_OS = ") + second);
     ui->clear();
     f.BtConcluir->click();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].os, first);
+    EXPECT_EQ(audited(first).size(), 1) << why().toStdString();
+    EXPECT_TRUE(audited(second).isEmpty());
     EXPECT_EQ(f.state(), QStringLiteral("APROVAR"));
     ASSERT_EQ(f.GRIDAUDITAR->Rows(), 3);   // the recorded unit left the list
     EXPECT_EQ(f.GRIDAUDITAR->TextMatrix(1, 0), second);
@@ -327,32 +316,31 @@ TEST_F(WorkstationTest, ABatchOfThreeWithOneRefusedRecordsEachUnitOnce) {
     EXPECT_EQ(spk(third.toInt()), 400);
 
     sql(V, QStringLiteral("UPDATE OS SET SIT_REG = 'E' WHERE NR_OS = ") + second);
-    seen.clear();
     f.BtConcluir->click();
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].os, second);
-    EXPECT_EQ(seen[1].os, third);
+    EXPECT_EQ(audited(first).size(), 1);   // not recorded twice
+    EXPECT_EQ(audited(second), QStringList{QStringLiteral("A")}) << why().toStdString();
+    EXPECT_EQ(audited(third), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(count(V, QStringLiteral("MORVAN_ARQUIVO_VELDO"), QStringLiteral("TIPO_ICQ = 'LOTE'")), 3);
     EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
     EXPECT_EQ(f.CONTADOR_LOTE, 2);
 }
 
 TEST_F(WorkstationTest, AfterAStockUnitTheNextUnitKeepsTheBatchVerdict) {
-    sql(V, QStringLiteral("UPDATE OS SET CCSP = 30 WHERE NR_OS = 125;"
+    sql(V, QStringLiteral("UPDATE OS SET CCSP = 130 WHERE NR_OS = 125;"
                           "INSERT INTO FISCAL_LFRELESTQVDA_OS (IDPROD, NR_OS, SPK, SIT_REG) VALUES (1, 125, 100, 'E'), (2, 125, 100, 'X')"));
     auto& f = open(P1187);
     for (const char* os : {"125", "126"}) f.GRIDPRODUTOS->clickCell(rowOf(f.GRIDPRODUTOS, 1, QString::fromLatin1(os)), 1);
     f.party->CMBRAZAOSOCIAL->setEditText(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
     f.setCap(QStringLiteral("LBLCRS"), QStringLiteral("2001"));
-    f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("5001"));
+    f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("6001"));
     f.BTCONFIRMAR_Click();
     f.BTAPROVAR_Click();
     f.BtConcluir->click();
-    ASSERT_EQ(seen.size(), 2u) << (ui->messages.isEmpty() ? std::string() : ui->last().text.toStdString());
-    const Seen& stock = seen[0].os == QLatin1String("125") ? seen[0] : seen[1];
-    const Seen& next = seen[0].os == QLatin1String("125") ? seen[1] : seen[0];
-    EXPECT_EQ(stock.cs, QStringLiteral("7"));
-    EXPECT_EQ(next.state, QStringLiteral("APROVAR"));
-    EXPECT_EQ(next.spkNew, QStringLiteral("454"));
+    EXPECT_EQ(audited(QStringLiteral("125")).size(), 1) << why().toStdString();
+    EXPECT_EQ(spk(125), 454);
+    // The unit after the stock unit keeps the batch's approval and goes to shipping.
+    EXPECT_EQ(audited(QStringLiteral("126")), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(count(V, QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS = 126")), 1);
     EXPECT_EQ(one(V, QStringLiteral("SELECT SPK FROM FISCAL_LFRELESTQVDA_OS WHERE IDPROD = 1")).toInt(), 454);
     EXPECT_EQ(one(V, QStringLiteral("SELECT SPK FROM FISCAL_LFRELESTQVDA_OS WHERE IDPROD = 2")).toInt(), 100);
 }
@@ -360,17 +348,19 @@ TEST_F(WorkstationTest, AfterAStockUnitTheNextUnitKeepsTheBatchVerdict) {
 TEST_F(WorkstationTest, LinkWritersChangeOnlyTheRowsOfTheUnit) {
     sql(V, QStringLiteral(
         "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, NR_OS, CODPROD, cFamProd, SPK, SIT_REG) VALUES"
-        " (501, 77, 123, 0, 1, 739, 'E'), (502, 77, 123, 0, 1, 737, 'E');"
-        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_OCC, SIT_REG) VALUES (123, 5, 'F')"));
+        " (501, 'OC-77', 123, 0, 61, 739, 'E'), (502, 'OC-77', 123, 0, 61, 737, 'E');"
+        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_OCC, SIT_REG) VALUES (123, 'OC-5', 'F')"));
     auto& f = loaded(QStringLiteral("123"));
     f.setCap(QStringLiteral("LBLIDocc"), QStringLiteral("501"));
     f.GRAVAR_fin_occ_arqpedido_detalhe();
-    EXPECT_EQ(one(V, QStringLiteral("SELECT CONCAT(SPK, '/', CODPROD) FROM fin_occ_arqpedido_detalhe WHERE IDocc = 501")).toString(), QStringLiteral("737/5001"));
+    EXPECT_EQ(one(V, QStringLiteral("SELECT CONCAT(SPK, '/', CODPROD) FROM fin_occ_arqpedido_detalhe WHERE IDocc = 501")).toString(), QStringLiteral("737/6001"))
+        << why().toStdString() << f.cap(QStringLiteral("LBLcFamProd")).toStdString()
+        << one(V, QStringLiteral("SELECT CONCAT_WS('/', IDocc, NR_OS, cFamProd, SPK, SIT_REG, CODPROD) FROM fin_occ_arqpedido_detalhe WHERE IDocc = 501")).toString().toStdString();
     f.setCap(QStringLiteral("LBLIDocc"), QStringLiteral("502"));
     f.GRAVAR_fin_occ_arqpedido_detalhe();
     EXPECT_EQ(one(V, QStringLiteral("SELECT CODPROD FROM fin_occ_arqpedido_detalhe WHERE IDocc = 502")).toInt(), 0);
     f.GRAVAR_FISCAL_LFRELRETORNO_OCC();
-    EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFRELRETORNO"), QStringLiteral("NR_OS = 123 AND SIT_REG = 'F' AND NR_OCC = 5")), 1);
+    EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFRELRETORNO"), QStringLiteral("NR_OS = 123 AND SIT_REG = 'F' AND NR_OCC = 'OC-5'")), 1);
     EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFRELRETORNO"), QStringLiteral("NR_OS = 123 AND SIT_REG = 'E'")), 1);
     sql(V, QStringLiteral("INSERT INTO FISCAL_LFRELESTQVDA_OS (NR_OS, SPK, SIT_REG) VALUES (123, 100, 'E')"));
     f.LBLSPK_NEW->setCaption(QString());
@@ -401,7 +391,7 @@ TEST_F(WorkstationTest, TheRightClickMenuRestartsUnderTheMaintenanceProcedure) {
     EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("15999"));
     EXPECT_TRUE(f.cap(QStringLiteral("LBLOS")).isEmpty());
     ASSERT_EQ(f.CMBSEL->ListCount(), 1);
-    EXPECT_EQ(f.CMBSEL->List(0), QStringLiteral("VELDO-ESTORNAR AUDITORIA DA QUALIDADE"));
+    EXPECT_EQ(f.CMBSEL->List(0), QStringLiteral("ESTORNAR AUDITORIA VELDO"));
     EXPECT_FALSE(f.BTRELVELDO->isVisibleTo(&f));
     f.CMBSEL->pick(f.CMBSEL->List(0));
     EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
