@@ -38,10 +38,24 @@ void CARREGAR_COMBO_EMPRESA(QObject* list);
 [[gnu::weak]] bool LOCALIZAR_DOC_FISCAL_NFE(const QString& origin, int model, const QString& direction, qint64 number, int idtrs, qint64 crs);
 #endif
 
-#if __has_include("common/ServiceOrderGate.h")
-#include "common/ServiceOrderGate.h"
+#if __has_include("common/ProcessRulesServiceOrder.h")
+#include "common/ProcessRulesServiceOrder.h"
+namespace svc {
+inline bool hasOsGate() { return true; }
+inline qint64 osGate(qint64 pke, const QString& kind, const QString& key) {
+    QString typed = key;
+    return VALIDAR_PROCESSO_OS(int(pke), kind, typed);
+}
+} // namespace svc
 #else
-[[gnu::weak]] qint64 VALIDAR_PROCESSO_OS(qint64 pke, const QString& keyKind, const QString& key);
+[[gnu::weak]] qint64 VALIDAR_PROCESSO_OS(int pke, const QString& keyKind, QString& key);
+namespace svc {
+inline bool hasOsGate() { return PANEL_HAS(VALIDAR_PROCESSO_OS); }
+inline qint64 osGate(qint64 pke, const QString& kind, const QString& key) {
+    QString typed = key;
+    return VALIDAR_PROCESSO_OS(int(pke), kind, typed);
+}
+} // namespace svc
 #endif
 
 #if __has_include("common/OccLookups.h")
@@ -65,6 +79,5 @@ inline bool docFiscal(const QString& o, int m, const QString& d, qint64 n) {
 inline bool docFiscalNfe(const QString& o, int m, const QString& d, qint64 n, int t, qint64 c) {
     return !PANEL_HAS(LOCALIZAR_DOC_FISCAL_NFE) || LOCALIZAR_DOC_FISCAL_NFE(o, m, d, n, t, c);
 }
-inline bool hasOsGate() { return PANEL_HAS(VALIDAR_PROCESSO_OS); }
 inline bool hasOcc() { return PANEL_HAS(OBTER_NR_OCC) && PANEL_HAS(OBTER_PRAZO_OCC); }
 } // namespace svc

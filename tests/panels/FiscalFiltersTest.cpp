@@ -222,7 +222,7 @@ TEST_F(KeyFiltersTest, OrderKeyLookupAndMarker) {
     EXPECT_EQ(r.caption("LBLSERIE"), QStringLiteral("77"));
     k->marker->Click();
     EXPECT_EQ(r.caption("LBLSERIE"), QString());
-    if (!PANEL_HAS(VALIDAR_PROCESSO_OS)) GTEST_SKIP() << "service-order gate not in this build";
+    if (!svc::hasOsGate()) GTEST_SKIP() << "service-order gate not in this build";
     r.LBLPKE->setCaption(QStringLiteral("7801"));
     k->box->setText(QStringLiteral("SEM-ORDEM"));
     r.osKeys->lostFocus(*k);
