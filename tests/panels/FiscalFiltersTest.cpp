@@ -223,10 +223,31 @@ TEST_F(KeyFiltersTest, OrderKeyLookupAndMarker) {
     k->marker->Click();
     EXPECT_EQ(r.caption("LBLSERIE"), QString());
     if (!svc::hasOsGate()) GTEST_SKIP() << "service-order gate not in this build";
+    sql(V, QStringLiteral("INSERT INTO OS (NR_OS, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES (5001, 'P000123', 'SN-9', 'E');"
+                          "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK) VALUES (5001, 410);"));
     r.LBLPKE->setCaption(QStringLiteral("7801"));
     k->box->setText(QStringLiteral("SEM-ORDEM"));
     r.osKeys->lostFocus(*k);
     EXPECT_EQ(r.caption("LBLSERIE"), QStringLiteral("0"));
+    EXPECT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(k->box->Text(), QStringLiteral("SEM-ORDEM"));
+    ui->messages.clear();
+    k->box->setText(QStringLiteral("SN-9"));
+    r.osKeys->lostFocus(*k);
+    EXPECT_EQ(r.caption("LBLSERIE"), QStringLiteral("5001"));
+    // The typed digits of an internal label are looked up as the label.
+    const auto* c = r.osKeys->key(QStringLiteral("CTRLI"));
+    c->box->setText(QStringLiteral("123"));
+    r.osKeys->lostFocus(*c);
+    EXPECT_EQ(r.caption("LBLCTRLI"), QStringLiteral("5001"));
+    // An order number with a decimal part names no order.
+    const auto* o = r.osKeys->key(QStringLiteral("OS"));
+    o->box->setText(QStringLiteral("5001.5"));
+    r.osKeys->lostFocus(*o);
+    EXPECT_EQ(r.caption("LBLOS"), QStringLiteral("0"));
+    o->box->setText(QStringLiteral("5001"));
+    r.osKeys->lostFocus(*o);
+    EXPECT_EQ(r.caption("LBLOS"), QStringLiteral("5001"));
     EXPECT_EQ(ui->messages.size(), 1);
 }
 
