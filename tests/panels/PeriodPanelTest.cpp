@@ -310,4 +310,19 @@ TEST_F(PeriodPanelTest, ClearOfADayKeepsTheDayMask) {
     EXPECT_TRUE(focused(&q, q.CMBSEL));
 }
 
+TEST_F(PeriodPanelTest, PanelFeedsThePeriodFilterWithBoundValues) {
+    auto& g = host<VIZOR_FRMGERENCIAFISCAL>();
+    auto* p = g.period;
+    p->loadDateFields({QStringLiteral("EMISSÃO"), QStringLiteral("NF ENTRADA")}, QStringLiteral("NF ENTRADA"));
+    p->CMBDATA->pick(QStringLiteral("PERIODO"));
+    p->MSKDATAINICIO->setText(QStringLiteral("01/05/2025"));
+    p->MSKDATAFIM->setText(QStringLiteral("31/05/2025"));
+    SqlText sql;
+    sql << QStringLiteral("SELECT 1 FROM FISCAL_ARQLF AS A WHERE 1 = 1");
+    p->MONTAR_FILTRO_PERIODO(sql);
+    EXPECT_FALSE(sql.params.isEmpty());
+    EXPECT_FALSE(sql.text.contains(QStringLiteral("2025")));   // the dates are bound, not spliced
+    EXPECT_EQ(sql.text.count(QLatin1Char('?')), sql.params.size());
+}
+
 } // namespace
