@@ -31,8 +31,8 @@ void CARREGAR_COMBO_EMPRESA(QObject* list);
 [[gnu::weak]] bool VALIDAR_PERIODO(const QString& start, const QString& end);
 #endif
 
-#if __has_include("common/FiscalLookups.h")
-#include "common/FiscalLookups.h"
+#if __has_include("common/BusinessRules.h")
+#include "common/BusinessRules.h"
 #else
 [[gnu::weak]] bool LOCALIZAR_DOC_FISCAL(const QString& origin, int model, const QString& direction, qint64 number);
 [[gnu::weak]] bool LOCALIZAR_DOC_FISCAL_NFE(const QString& origin, int model, const QString& direction, qint64 number, int idtrs, qint64 crs);
@@ -58,8 +58,8 @@ inline qint64 osGate(qint64 pke, const QString& kind, const QString& key) {
 } // namespace svc
 #endif
 
-#if __has_include("common/OccLookups.h")
-#include "common/OccLookups.h"
+#if __has_include("common/BusinessRules.h")
+#include "common/BusinessRules.h"
 #else
 [[gnu::weak]] qint64 OBTER_NR_OCC(const QString& occ);
 [[gnu::weak]] QString OBTER_PRAZO_OCC(qint64 nrOcc);
