@@ -127,6 +127,16 @@ const char* const kVantoris[] = {
     "FIN_OCC_IDTIPO: TIPO_OC",
     "rh_justificativa_idtipo: TIPO_JUSTIFICATIVA IDtJRH",
     "rh_justificativa_motivo: MOTIVO_JUSTIFICATIVA IDtJRH",
+    // product register lists of the product picker
+    "ESTOQUEZTR_CONSULTA: NOME_CONSULTA P_SIS",
+    "ESTOQUEZTR_TIPO: TE NOME_ESTOQUE",
+    "SIS_PRODUTO_ESTOQUEZTR_PRODUCAO: NOME_PRODUCAO CPE",
+    "SIS_PRODUTO_ESTOQUE_CAD_TITULO: NOME_TITULO cTIT",
+    "SIS_PRODUTO_ESTOQUE_CAD_GRUPO: NOME_GRUPO cGRP",
+    "SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA: CATEGORIA cCATEG",
+    "SIS_PRODUTO_FABR_MARCA: MARCA cMAR",
+    "SIS_PRODUTO_ESTOQUE_TABELA: TABELA_VENDA cTABVDA",
+    "SIS_PRODUTO_ESTOQUE_OFERTA: NOME_OFERTA cORF",
     // status writes and keys of rows just inserted
     "VIZOR_RME_RELDADOS: RME SPK",
     "vizor_rmr_reldados: idRELRMR SPK",
