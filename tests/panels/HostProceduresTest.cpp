@@ -40,3 +40,46 @@ TEST_F(HostProceduresTest, ProcedureChooserAndConsultButtonRestartTheConsole) {
 }
 
 } // namespace
+
+#include "platform/FlexGrid.h"
+
+namespace {
+
+TEST_F(HostProceduresTest, RmeSearchRunsItsLoaderAndHidesAndTheNumberTakesDigits) {
+    auto& r = host<VIZOR_FRMPSS_RME>();
+    r.LBLPRC->setCaption(QStringLiteral("97605"));
+    r.LBLPKE->setCaption(QStringLiteral("77"));
+    QList<hostproc::RmeLoader> ran;
+    hostproc::BTPESQUISAR_Click_RME(r, QStringLiteral("1"), [&](hostproc::RmeLoader l) { ran << l; });
+    EXPECT_TRUE(ran.isEmpty());   // no loader for this step, and the button still hides
+    EXPECT_FALSE(shown(r.host.BTPESQUISAR()));
+    r.LBLPKE->setCaption(QStringLiteral("5956"));
+    hostproc::BTPESQUISAR_Click_RME(r, QStringLiteral("2"), [&](hostproc::RmeLoader l) { ran << l; });
+    EXPECT_EQ(ran, QList<hostproc::RmeLoader>{hostproc::RmeLoader::MaterialEstoque});
+
+    for (int k : {int(','), int('.'), int('a')}) {
+        int key = k;
+        hostproc::TXTNUMERO_KeyPress_RME(r, key);
+        EXPECT_EQ(key, 0);
+    }
+    int key = 13;
+    hostproc::TXTNUMERO_KeyPress_RME(r, key);
+    EXPECT_EQ(r.state(), QStringLiteral("SEL"));
+    auto& g = host<VIZOR_FRMGERENCIAFISCAL>();
+    for (auto [k, kept] : {std::pair{int('5'), true}, {13, true}, {8, true}, {int('x'), false}, {int('.'), false}}) {
+        int kk = k;
+        hostproc::TXTRMR_KeyPress(g, kk);
+        EXPECT_EQ(kk != 0, kept) << k;
+    }
+}
+
+TEST_F(HostProceduresTest, ExportOfAnEmptyResultWritesNothingAndStillHides) {
+    auto& g = host<VIZOR_FRMGERENCIAFISCAL>();
+    ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), &g, 1, 2);
+    g.BTEXCEL->setVisible(true);
+    hostproc::BTEXCEL_Click(g, grid, g.BTEXCEL);
+    EXPECT_FALSE(shown(g.BTEXCEL));
+    EXPECT_TRUE(ui->openedFiles.isEmpty());
+}
+
+} // namespace
