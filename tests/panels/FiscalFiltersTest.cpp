@@ -284,4 +284,30 @@ TEST_F(KeyFiltersTest, PurchaseOrderFilters) {
     EXPECT_EQ(r.caption("LBLNR_OCC"), QString());
 }
 
+TEST_F(KeyFiltersTest, PurchaseOrderLookupOnThePendencyConsole) {
+    if (!svc::hasOcc()) GTEST_SKIP() << "purchase-order lookups not in this build";
+    g::DATA_SISTEMA = QStringLiteral("10/05/2025");
+    sql(V, QStringLiteral("INSERT INTO fin_occ (NR_OCC, occ, DT_VAL, SIT_REG) VALUES (31, '4500', '2025-05-10', 'E'), (32, '4600', '2025-05-07', 'E'),"
+                          " (33, '4700', '2025-05-10', 'X')"));
+    auto& r = host<VIZOR_FRMRELATORIOS>();
+    auto* chk = r.findChild<ui::CheckBox*>(QStringLiteral("CHKAGRP_OCC"));
+    chk->setValueQuiet(1);
+    r.occ->TXTOCC->setText(QStringLiteral("4500"));
+    r.occ->TXTOCC_LostFocus();
+    EXPECT_EQ(r.caption("LBLNR_OCC"), QStringLiteral("31"));
+    EXPECT_EQ(r.caption("LBLDT_VAL"), QStringLiteral("10/05/2025 Vencendo Hoje"));
+    EXPECT_FALSE(shown(chk));
+    EXPECT_EQ(chk->Value(), 0);
+    r.occ->TXTOCC->setText(QStringLiteral("4600"));
+    r.occ->TXTOCC_LostFocus();
+    EXPECT_EQ(r.caption("LBLDT_VAL"), QStringLiteral("07/05/2025 Atrazada -3 Dias"));
+    // An order that is not active is not found here: silently emptied, "0", and no validity left behind.
+    r.occ->TXTOCC->setText(QStringLiteral("4700"));
+    r.occ->TXTOCC_LostFocus();
+    EXPECT_EQ(r.caption("LBLNR_OCC"), QStringLiteral("0"));
+    EXPECT_EQ(r.caption("LBLDT_VAL"), QString());
+    EXPECT_TRUE(r.occ->TXTOCC->Text().isEmpty());
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
 } // namespace
