@@ -19,7 +19,7 @@ protected:
     }
     // A fiscal book with one own outgoing document 123 of party 100 and one received NF-e 456 of party 100.
     bool fiscalBook() {
-        if (!PANEL_HAS(LOCALIZAR_DOC_FISCAL) || !PANEL_HAS(LOCALIZAR_DOC_FISCAL_NFE)) return false;
+        if (!svc::hasFiscalLocators()) return false;
         sql(V, QStringLiteral(
             "INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, tpNF, IDmDF, IDtRS, CRS, IDF_EM, SIT_REG) VALUES"
             " (1, 123, 1, 5, 1, 100, 0, 'E'), (2, 456, 1, 55, 1, 100, 1, 'E');"

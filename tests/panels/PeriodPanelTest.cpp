@@ -201,7 +201,7 @@ TEST_F(PeriodPanelTest, PeriodCheckRefusesEmptyInputsWithItsMessagesAndFocus) {
 }
 
 TEST_F(PeriodPanelTest, SharedChecksRefuseMalformedAndReversedPeriods) {
-    if (!PANEL_HAS(VALIDAR_DATA)) GTEST_SKIP() << "date checks not in this build";
+    if (!svc::hasDateChecks()) GTEST_SKIP() << "date checks not in this build";
     auto& r = host<VIZOR_FRMRELATORIOS>();
     auto* p = r.period;
     p->loadDateFields({QStringLiteral("EMISSÃO")}, QStringLiteral("EMISSÃO"));
