@@ -1583,6 +1583,8 @@ CREATE TABLE ESTOQUE (
   CEI VARCHAR(20) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_estoque_categoria (CATEGORIA)
+) ENGINE=InnoDB;
+
 -- Shared services: accepted years, printers and registered versions per workstation
 -- @database VANTORIS
 
