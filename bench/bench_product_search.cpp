@@ -110,7 +110,7 @@ void BM_StockPartNumber(benchmark::State& state) {
     auto& p = picker();
     p.LBLCODPROD->setCaption(QString());
     p.CMBCSTESTOQUE->pick(QStringLiteral("PARTNUMBER"));
-    p.TXTCODIGOESTOQUE->setText(QStringLiteral("PN-77777"));
+    p.TXTCODIGOESTOQUE->setText(QStringLiteral("PN-77776"));
     quint64 statements = 0;
     for (auto _ : state) {
         const quint64 before = db::statementCount();

@@ -466,7 +466,11 @@ TEST_F(PickerFormTest, AHundredThousandProductsAreAllListed) {
     Picker& p = open(host);
     p.OPTCOMECA->setValue(true);
     const quint64 before = db::statementCount();
-    typeName(p, QStringLiteral("LOTE DE"));
+    try {
+        typeName(p, QStringLiteral("LOTE DE"));
+    } catch (const ui::ProgramEnded&) {
+        FAIL() << ui->texts().join(QStringLiteral(" | ")).toStdString() << " / " << ui::currentFailure().toStdString();
+    }
     EXPECT_LE(db::statementCount() - before, 2u);
     EXPECT_EQ(p.LINHA_GRID, 100000);
     ASSERT_EQ(p.GRIDESTOQUE->Rows(), 100001);
