@@ -49,12 +49,12 @@ MORVAN_FRMINFO::MORVAN_FRMINFO() : FormFrame(infoOptions()) {
                        static_cast<QWidget*>(LBLAJUDA), static_cast<QWidget*>(BtSair)})
         w->setVisible(false);
     LBLcMS = new ui::Label(QStringLiteral("LBLcMS"), this, QString(), false);
-    TABINFO = new QTabWidget(this);
-    TABINFO->setObjectName(QStringLiteral("TABINFO"));
-    ui::placeTwips(TABINFO, 120, 120, 7260, 4200);
+    TABINFO = new ui::TabStrip(QStringLiteral("TABINFO"), this,
+                               {QStringLiteral("VANTORIS18"), QStringLiteral("Sis Operacional"), QStringLiteral("Atualização"),
+                                QStringLiteral("+Detalhes")});
+    TABINFO->setTwips(120, 120, 7260, 4200);
 
-    auto* t1 = new QWidget;
-    TABINFO->addTab(t1, QStringLiteral("VANTORIS18"));
+    QWidget* t1 = TABINFO->page(0);
     new ui::Label(QStringLiteral("LBLCAPVERSAO"), t1, QStringLiteral("Versão do Sistema "));
     LBLMAJOR = new ui::Label(QStringLiteral("LBLMAJOR"), t1, QStringLiteral("18"));
     LBLMINOR = new ui::Label(QStringLiteral("LBLMINOR"), t1, QStringLiteral("0"));
@@ -72,15 +72,13 @@ MORVAN_FRMINFO::MORVAN_FRMINFO() : FormFrame(infoOptions()) {
     auto* rel = pair(t1, QStringLiteral("Relatorios "), QStringLiteral("LBLRELATORIOS"), 7);
     rel->setCaption(QStringLiteral("30"));
 
-    auto* t2 = new QWidget;
-    TABINFO->addTab(t2, QStringLiteral("Sis Operacional"));
+    QWidget* t2 = TABINFO->page(1);
     LBLVERSAOSIS = pair(t2, QStringLiteral("VERSAOSIS"), QStringLiteral("LBLVERSAOSIS"), 0);
     LBLCOMPANY = pair(t2, QStringLiteral("COMPANY"), QStringLiteral("LBLCOMPANY"), 1);
     LBLUSUARIOPC = pair(t2, QStringLiteral("USUARIO"), QStringLiteral("LBLUSUARIOPC"), 2);
     LBLSISTEMAOPERACIONAL = pair(t2, QStringLiteral("Sistema Operacional"), QStringLiteral("LBLSISTEMAOPERACIONAL"), 3);
 
-    auto* t3 = new QWidget;
-    TABINFO->addTab(t3, QStringLiteral("Atualização"));
+    QWidget* t3 = TABINFO->page(2);
     auto* hs = new ui::Label(QStringLiteral("LBLCAPSISTEMA"), t3, QStringLiteral("SISTEMA"));
     ui::placeTwips(hs, 3240, 0, 1800, 240);
     auto* hc = new ui::Label(QStringLiteral("LBLCAPCOMPUTADOR"), t3, QStringLiteral("COMPUTADOR"));
@@ -96,8 +94,7 @@ MORVAN_FRMINFO::MORVAN_FRMINFO() : FormFrame(infoOptions()) {
     auto* more = new ui::Label(QStringLiteral("LBLMAISINFO"), t3, QStringLiteral("Para Mais Informaçoes - Consulte o Painel de AJUDA "));
     ui::placeTwips(more, 120, 1600, 7000, 300);
 
-    auto* t4 = new QWidget;
-    TABINFO->addTab(t4, QStringLiteral("+Detalhes"));
+    QWidget* t4 = TABINFO->page(3);
     LBLCOMPUTADOR = pair(t4, QStringLiteral("COMPUTADOR"), QStringLiteral("LBLCOMPUTADOR"), 0);
     LBLPcTime = pair(t4, QStringLiteral("PC TIME"), QStringLiteral("LBLPcTime"), 1);
     LBLSysTime = pair(t4, QStringLiteral("SysTime"), QStringLiteral("LBLSysTime"), 2);
@@ -193,7 +190,7 @@ void MORVAN_FRMINFO::MOSTRAR_DADOS() {
 void MORVAN_FRMINFO::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
         if (state() == QLatin1String("INICIAR")) {
-            TABINFO->setCurrentIndex(0);
+            TABINFO->setTab(0);
             LBLTIPO->setCaption(QStringLiteral("LOCAL"));
         }
     });

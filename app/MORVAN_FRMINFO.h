@@ -1,7 +1,7 @@
 #pragma once
 #include "common/Frame.h"
 
-#include <QTabWidget>
+#include "platform/TabStrip.h"
 
 // System information: the running version, when it was registered for the module
 // and for this workstation, the time with the installation's UTC offset and the
@@ -11,7 +11,7 @@ class MORVAN_FRMINFO : public FormFrame {
 public:
     MORVAN_FRMINFO();
 
-    QTabWidget* TABINFO;
+    ui::TabStrip* TABINFO;
     ui::Label* LBLcMS;
     ui::Label* LBLMAJOR;
     ui::Label* LBLMINOR;

@@ -1,6 +1,7 @@
 #include "common/PeriodFilter.h"
 #include "common/Globals.h"
 #include "platform/RuntimeError.h"
+#include "platform/Ui.h"
 
 #include <array>
 
@@ -114,7 +115,6 @@ int MONTAR_FILTRO_PERIODO(SqlText& sql, const QString& column, const QString& ki
     if (k->emptyField && untyped(field, k->emptyField)) return 0;
     if (k->shape == BETWEEN && (untyped(from, "__/__/____") || untyped(to, "__/__/____"))) return 0;
     if (k->shape == SPAN && (year.trimmed().isEmpty() || part.trimmed().isEmpty())) return 0;
-    if ((k->shape == CUR_MONTH || k->shape == AFTER_TODAY) && untyped(g::DATA_SISTEMA, "__/__/____")) return 0;
 
     QString col;
     for (const ColumnRow& r : kColumns)
@@ -124,7 +124,8 @@ int MONTAR_FILTRO_PERIODO(SqlText& sql, const QString& column, const QString& ki
         }
     if (col.isEmpty()) return 0;
 
-    const QString today = g::DATA_SISTEMA;
+    // Before the main window has set the working date, the workstation clock stands in.
+    const QString today = g::DATA_SISTEMA.isEmpty() ? ui::Date().toString(QStringLiteral("dd/MM/yyyy")) : g::DATA_SISTEMA;
     switch (k->shape) {
     case EQ_DATE: sql.add(QStringLiteral(" AND ") + col + QStringLiteral(" = ?"), {fullDate(field)}); break;
     case YEAR_MONTH:

@@ -101,6 +101,18 @@ ui::Form* caller(const QString& title) {
     return form.isEmpty() ? nullptr : ui::Forms::loaded(form);
 }
 
+bool passesProcess(const QString& title) {
+    for (const char* t : {"VELDO-OS", "RELATORIO VELDO", "ANALISE FALHA", "GERENCIA FISCAL"})
+        if (title == QLatin1String(t)) return true;
+    return false;
+}
+
+void open(ui::Form& callerScreen) {
+    g::CONTEXTO_CHAMADOR = callerScreen.memberText(QStringLiteral("LBLFORMULARIO"));
+    if (passesProcess(g::CONTEXTO_CHAMADOR)) g::PROCESSO_CHAMADOR = callerScreen.memberText(QStringLiteral("LBLPROCESSO"));
+    ui::Forms::get<SIS_SUBFRMFILIAL>().Show(ui::Form::vbModal);
+}
+
 } // namespace chooser
 
 QString SIS_SUBFRMFILIAL::callerFormName(const QString& title) {

@@ -61,4 +61,11 @@ bool hasHandBackRow(const QString& title);
 bool hasCancelRow(const QString& title);
 // The loaded screen that bears the title, or nullptr.
 ui::Form* caller(const QString& title);
+// How a screen opens the chooser for the head office it has just picked: its title
+// (LBLFORMULARIO) becomes the caller context, the screens that pass their state
+// (LBLPROCESSO) set the caller process, and the chooser is shown modally. On return
+// the screen's labels hold what confirmation or cancellation left there.
+void open(ui::Form& callerScreen);
+// Whether the screen of this title passes its state when it opens the chooser.
+bool passesProcess(const QString& title);
 } // namespace chooser

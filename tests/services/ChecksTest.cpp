@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Controls.h"
+#include "platform/MaskEdBox.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
@@ -103,6 +104,10 @@ TEST_F(ChecksTest, StaffDatesRefuseTheFuture) {
         {"invalid date stops first", [] { return VALIDAR_DATA_RH(QStringLiteral("31/04/2024")); }, kDiaMes},
     };
     for (const Case& c : cases) EXPECT_EQ(refusal(c.check), c.expected) << c.what;
+    g::DATA_SISTEMA.clear();   // only the sign-in has run: the clock's date counts
+    ui->setNow(QDateTime(QDate(2025, 2, 10), QTime(8, 0)));
+    EXPECT_TRUE(VALIDAR_DATA_RH(QStringLiteral("10/02/2025")));
+    EXPECT_FALSE(VALIDAR_DATA_RH(QStringLiteral("11/02/2025")));
 }
 
 TEST_F(ChecksTest, PeriodEndBeforeStartIsRefused) {
@@ -128,8 +133,7 @@ TEST_F(ChecksTest, RequiredFieldsNameTheFieldInOneLine) {
     ui::TextBox empty(QStringLiteral("TXTA"), &host), filled(QStringLiteral("TXTB"), &host);
     filled.setText(QStringLiteral("X"));
     ui::ComboBox combo(QStringLiteral("CMB"), &host);
-    ui::TextBox date(QStringLiteral("MSK"), &host);
-    date.setText(QStringLiteral("__/__/____"));
+    ui::MaskEdBox date(QStringLiteral("MSKDATA"), &host, QStringLiteral("##/##/####"));
 
     EXPECT_TRUE(VALIDAR_CAMPO_OBRIGATORIO(&filled, QStringLiteral("CLIENTE")));
     EXPECT_FALSE(VALIDAR_CAMPO_OBRIGATORIO(&empty, QStringLiteral("CLIENTE")));
@@ -214,6 +218,14 @@ TEST_F(PeriodFilterTest, EachKindAppendsItsConditionsWithBoundValues) {
         expected += c.params;
         EXPECT_EQ(sql.params, expected) << c.what;
     }
+}
+
+TEST_F(PeriodFilterTest, CurrentMonthWithoutWorkingDateUsesTheClock) {
+    g::DATA_SISTEMA.clear();
+    ui->setNow(QDateTime(QDate(2025, 2, 10), QTime(8, 0)));
+    SqlText sql;
+    MONTAR_FILTRO_PERIODO(sql, QStringLiteral("RECEBIMENTO"), QStringLiteral("MES ATUAL"), {}, {}, {}, {}, {});
+    EXPECT_EQ(sql.params, (QVariantList{2025, 2}));
 }
 
 TEST_F(PeriodFilterTest, UnreadableFullDateIsARunTimeError) {

@@ -2,6 +2,7 @@
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
 #include <functional>
@@ -17,6 +18,8 @@ public:
         for (const char* n : {"LBLCRS", "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", "LBLIDcRS", "LBLRAZAOSOCIAL", "LBLTIPOCST_RS", "LBLESPECIE"})
             labels[QString::fromLatin1(n)] = new ui::Label(QString::fromLatin1(n), this, QString(), false);
         CMBRAZAOSOCIAL = new ui::ComboBox(QStringLiteral("CMBRAZAOSOCIAL"), this);
+        LBLFORMULARIO = new ui::Label(QStringLiteral("LBLFORMULARIO"), this, title, false);
+        LBLPROCESSO = new ui::Label(QStringLiteral("LBLPROCESSO"), this, QStringLiteral("INFORMAR"), false);
     }
     // What the screen's party handler does for a head office.
     void pickHeadOffice(const QString& crs, const QString& name, const QString& idtrs) {
@@ -25,13 +28,15 @@ public:
         set("LBLCRS", crs); set("LBLCMZ", crs); set("LBLMATRIZ", name); set("LBLIDtRS", idtrs); set("LBLIDcRS", QStringLiteral("3"));
         set("LBLRAZAOSOCIAL", name);
         set("LBLTIPOCST_RS", QStringLiteral("ANTERIOR"));
-        g::CONTEXTO_CHAMADOR = m_title;
-        ui::Forms::get<SIS_SUBFRMFILIAL>().Show();
+        LBLFORMULARIO->setCaption(m_title);
+        chooser::open(*this);
     }
     void set(const char* n, const QString& v) { labels[QString::fromLatin1(n)]->setCaption(v); }
     QString get(const char* n) const { return labels[QString::fromLatin1(n)]->Caption(); }
     QHash<QString, ui::Label*> labels;
     ui::ComboBox* CMBRAZAOSOCIAL;
+    ui::Label* LBLFORMULARIO;
+    ui::Label* LBLPROCESSO;
     QString m_title;
 };
 
@@ -103,6 +108,7 @@ TEST_F(ChooserTest, TablesHoldEveryCallerTitle) {
 
 TEST_F(ChooserTest, ReceiptProtocolPicksABranchThenAllBranches) {
     auto& host = ui::Forms::get<VIZOR_FRMPSS_RMR>();
+    host.LBLPROCESSO->setCaption(QStringLiteral("PESQUISAR"));
     g::PROCESSO_CHAMADOR = QStringLiteral("INFORMAR");
     whileShown([this](SIS_SUBFRMFILIAL& c) {
         EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("SUBRAZAOFILIAL"));
@@ -122,7 +128,7 @@ TEST_F(ChooserTest, ReceiptProtocolPicksABranchThenAllBranches) {
         c.BtConfirma->click();
     });
     host.pickHeadOffice(QStringLiteral("5000"), QStringLiteral("ALFA COMERCIO LTDA"), QStringLiteral("1"));
-    EXPECT_EQ(g::PROCESSO_ANTERIOR, QStringLiteral("INFORMAR"));
+    EXPECT_EQ(g::PROCESSO_ANTERIOR, QStringLiteral("INFORMAR"));   // the receipt protocol does not pass its state
     EXPECT_FALSE(ui::Forms::isLoaded<SIS_SUBFRMFILIAL>());
     EXPECT_EQ(host.get("LBLCRS"), QStringLiteral("5002"));
     EXPECT_EQ(host.get("LBLTIPOCST_RS"), QStringLiteral("FILIAL"));
@@ -142,6 +148,12 @@ TEST_F(ChooserTest, ReceiptProtocolPicksABranchThenAllBranches) {
 
 TEST_F(ChooserTest, FiscalConsoleHeadOfficeConfirmThenCancel) {
     auto& host = ui::Forms::get<VIZOR_FRMGERENCIAFISCAL>();
+    host.LBLPROCESSO->setCaption(QStringLiteral("PESQUISAR"));
+    ui->onShow(QStringLiteral("SIS_SUBFRMFILIAL"), [](ui::Form* c) {
+        EXPECT_EQ(g::PROCESSO_ANTERIOR, QStringLiteral("PESQUISAR"));   // the fiscal console passes its state
+        static_cast<SIS_SUBFRMFILIAL*>(c)->BtCancela_Click();
+    });
+    host.pickHeadOffice(QStringLiteral("5000"), QStringLiteral("ALFA COMERCIO LTDA"), QStringLiteral("1"));
     whileShown([](SIS_SUBFRMFILIAL& c) {
         EXPECT_FALSE(c.OPTMATRIZFILIAL->isHidden());   // the row leaves the option as designed
         c.OPTMATRIZ->click();
@@ -269,6 +281,16 @@ TEST_F(ChooserTest, SuppliersAndUnknownPartyKindsAndMissingHeadOffice) {
     host.pickHeadOffice(QString(), QStringLiteral("ALFA COMERCIO LTDA"), QStringLiteral("1"));
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, SIS_SUBFRMFILIAL::kMatrizAusente);
+}
+
+TEST_F(ChooserTest, AFailingListIsReportedUnderItsProcedure) {
+    auto& host = ui::Forms::get<VIZOR_FRMPSS_RMR>();
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("DROP TABLE sis_rs_cliente"));
+    EXPECT_THROW(host.pickHeadOffice(QStringLiteral("5000"), QStringLiteral("ALFA COMERCIO LTDA"), QStringLiteral("1")), ui::ProgramEnded);
+    EXPECT_TRUE(ui->ended);
+    EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("S-0184-00004"));
+    EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("CARREGAR_COMBO"));
+    EXPECT_EQ(count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO"), QStringLiteral("COD_ERRO = 'S-0184-00004' AND PRC = '1840'")), 1);
 }
 
 } // namespace

@@ -144,7 +144,8 @@ TEST_F(InfoTest, ShowsVersionDatesAndOffset) {
     EXPECT_EQ(f.LBLLoadTime->Caption(), QStringLiteral("Tempo de carregamento: ts"));
     EXPECT_EQ(f.LBLTIPO->Caption(), QStringLiteral("LOCAL"));
     EXPECT_EQ(f.LBLINFOSISTEMA->Caption(), MORVAN_FRMINFO::kVersionComment);
-    EXPECT_EQ(f.TABINFO->currentIndex(), 0);
+    EXPECT_EQ(f.TABINFO->Tab(), 0);
+    EXPECT_EQ(f.TABINFO->TabCaption(3), QStringLiteral("+Detalhes"));
     EXPECT_EQ(f.LBLCOMPUTADOR->Caption(), QStringLiteral("ESTACAO01"));
     f.BtOK->click();
     EXPECT_FALSE(ui::Forms::isLoaded<MORVAN_FRMINFO>());
