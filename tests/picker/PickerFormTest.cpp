@@ -481,6 +481,19 @@ TEST_F(PickerFormTest, AHundredThousandProductsAreAllListed) {
     EXPECT_EQ(p.state(), QStringLiteral("SEL"));
 }
 
+TEST_F(PickerFormTest, AFailingSearchIsReportedUnderItsProcedureAndEnds) {
+    auto& host = ui::Forms::get<VIZOR_FRMRELATORIOS>();
+    Picker& p = open(host);
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("DROP TABLE SIS_PRODUTO_FABR_MARCA"));
+    EXPECT_THROW(typeName(p, QStringLiteral("CABO")), ui::ProgramEnded);
+    EXPECT_TRUE(ui->ended);
+    EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("S-0228-00029"));
+    EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("CARREGAR_GRIDPRODUTO"));
+    EXPECT_EQ(count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO"),
+                    QStringLiteral("COD_ERRO = 'S-0228-00029' AND PKE = '304' AND PRC = '22815'")),
+              1);
+}
+
 } // namespace
 
 #include "PickerFormTest.moc"
