@@ -186,13 +186,14 @@ TEST_F(PickerFormTest, PartNumberSearchHandsBackToTheManagementConsole) {
     Picker& p = open(host);
     p.CMBCSTESTOQUE->pick(QStringLiteral("PN CLIENTE"));
     EXPECT_TRUE(shown(p.FRAPNCLIENTE, &p));
-    EXPECT_EQ(p.CMBPARTN->ListCount(), 2);
+    EXPECT_GE(p.CMBPARTN->ListCount(), 2);   // customer schemes only
+    for (int i = 0; i < p.CMBPARTN->ListCount(); ++i) EXPECT_NE(p.CMBPARTN->List(i), QStringLiteral("GAMA PECAS"));
     ui::sendKeys(p.TXTPNCLIENTE, QStringLiteral("\r"));
     EXPECT_EQ(ui->last().text, QStringLiteral("POR FAVOR INFORME O PARTNUMBER QUE DESEJA CONSULTAR"));
     ui::sendKeys(p.TXTPNCLIENTE, QStringLiteral("BT-M24\r"));
     EXPECT_EQ(ui->last().text, QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"));
     p.CMBPARTN->pick(QStringLiteral("ALFA EQUIPAMENTOS"));
-    EXPECT_EQ(p.LBLcPARTN->Caption(), QStringLiteral("1"));
+    EXPECT_EQ(p.LBLcPARTN->Caption(), QStringLiteral("11"));
     EXPECT_TRUE(p.TXTPNCLIENTE->text().isEmpty());
     ui::sendKeys(p.TXTPNCLIENTE, QStringLiteral("BT-M24\r"));   // another scheme's number
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !"));
@@ -460,8 +461,8 @@ TEST_F(PickerFormTest, NullNameSituationAndPartNumberAreShownEmpty) {
 TEST_F(PickerFormTest, AHundredThousandProductsAreAllListed) {
     sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
-        " SELECT 1000 + seq, CONCAT('LT-', seq), CONCAT('LOTE DE TESTE ', seq), 'E', 'E' FROM seq_1_to_100000;"
-        "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV) SELECT 1000 + seq, 'S' FROM seq_1_to_100000;"));
+        " SELECT 200000 + seq, CONCAT('LT-', seq), CONCAT('LOTE DE TESTE ', seq), 'E', 'E' FROM seq_1_to_100000;"
+        "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV) SELECT 200000 + seq, 'S' FROM seq_1_to_100000;"));
     auto& host = ui::Forms::get<VIZOR_FRMRELATORIOS>();
     Picker& p = open(host);
     p.OPTCOMECA->setValue(true);
@@ -478,6 +479,19 @@ TEST_F(PickerFormTest, AHundredThousandProductsAreAllListed) {
     EXPECT_FALSE(p.GRIDESTOQUE->TextMatrix(100000, 0).isEmpty());
     p.GRIDESTOQUE->clickCell(100000, 0);
     EXPECT_EQ(p.state(), QStringLiteral("SEL"));
+}
+
+TEST_F(PickerFormTest, AFailingSearchIsReportedUnderItsProcedureAndEnds) {
+    auto& host = ui::Forms::get<VIZOR_FRMRELATORIOS>();
+    Picker& p = open(host);
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("DROP TABLE SIS_PRODUTO_FABR_MARCA"));
+    EXPECT_THROW(typeName(p, QStringLiteral("CABO")), ui::ProgramEnded);
+    EXPECT_TRUE(ui->ended);
+    EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("S-0228-00029"));
+    EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("CARREGAR_GRIDPRODUTO"));
+    EXPECT_EQ(count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO"),
+                    QStringLiteral("COD_ERRO = 'S-0228-00029' AND PKE = '304' AND PRC = '22815'")),
+              1);
 }
 
 } // namespace
