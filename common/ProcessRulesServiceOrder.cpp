@@ -1,4 +1,5 @@
 #include "common/ProcessRulesServiceOrder.h"
+#include "common/BusinessRules.h"
 #include "common/Globals.h"
 #include "common/ProcessRulesServiceOrderSteps.h"
 #include "db/Connection.h"
@@ -41,13 +42,13 @@ const KeyKind* findKind(const QString& name) {
 }
 
 // Steps that also find closed, finished and annulled orders.
-bool findsClosedOrders(int pke) {
-    static const QList<int> steps = {0, 192, 486, 487, 488, 1456, 4495, 6415, 6955, 8400, 8471, 8472};
+bool findsClosedOrders(qint64 pke) {
+    static const QList<qint64> steps = {0, 192, 486, 487, 488, 1456, 4495, 6415, 6955, 8400, 8471, 8472};
     return steps.contains(pke);
 }
 
 // Steps asking whether a key is still free: not found answers -1 silently.
-bool asksFreeKey(int pke) { return (pke >= 233 && pke <= 247) || pke == 777 || pke == 778; }
+bool asksFreeKey(qint64 pke) { return (pke >= 233 && pke <= 247) || pke == 777 || pke == 778; }
 
 // "123" -> "P000123": the internal control label as the units carry it.
 void rewriteInternalLabel(QString& key) {
@@ -77,7 +78,7 @@ const QString kLookupTail = QStringLiteral(
 
 // Finds the order; false when the key cannot name one (unknown kind, a number kind with
 // a key that is not a whole number) or no row matches.
-bool lookUp(db::Recordset& rs, int pke, const KeyKind* kind, const QString& key) {
+bool lookUp(db::Recordset& rs, qint64 pke, const KeyKind* kind, const QString& key) {
     if (!kind) return false;
     db::Params params;
     QString sql = kLookupColumns;
@@ -103,7 +104,7 @@ bool lookUp(db::Recordset& rs, int pke, const KeyKind* kind, const QString& key)
 // Steps 347 and 348: while a VEN protocol of an earlier day waits longer than the
 // production-control limit, only that one may be handled. Compares with the order the
 // key found, whatever the key kind. True when it refused.
-bool refusedByPendingDays(int pke, qint64 foundOrder) {
+bool refusedByPendingDays(qint64 pke, qint64 foundOrder) {
     qint64 limit = 0;
     db::ABRIR_CONEXAO(QStringLiteral("PELUMA"));
     {
@@ -137,9 +138,9 @@ bool refusedByPendingDays(int pke, qint64 foundOrder) {
     return false;
 }
 
-const StepRule* ruleFor(int pke) {
-    static const QHash<int, const StepRule*> index = [] {
-        QHash<int, const StepRule*> h;
+const StepRule* ruleFor(qint64 pke) {
+    static const QHash<qint64, const StepRule*> index = [] {
+        QHash<qint64, const StepRule*> h;
         for (const StepRule& r : stepRules())
             for (int s : r.steps) h.insert(s, &r);
         return h;
@@ -155,13 +156,6 @@ QString resolveToken(const db::Recordset& rs, const QString& token) {
     return QString();
 }
 
-bool isZero(const QVariant& v) {
-    if (v.isNull() || !v.isValid()) return false;   // a null price compares with nothing
-    bool ok = false;
-    const double d = v.toString().toDouble(&ok);
-    return ok && d == 0.0;
-}
-
 // The audit steps' billing-value check: a refusal box, or none when the unit passes.
 std::optional<Box> billingRefusal(const db::Recordset& rs) {
     if (!holdsAll({noneOf(CS, {10, 9, 4, 5, 7, 17}), noneOf(CCSP, {8, 519})}, [&](const QString& c) { return rs[c]; }))
@@ -173,7 +167,7 @@ std::optional<Box> billingRefusal(const db::Recordset& rs) {
     if (!hasValue(rs["CRS"])) return semValor;
     const qint64 crs = rs["CRS"].toLong(), ccsp = rs["CCSP"].toLong(), nrOs = rs["NR_OS"].toLong();
     if (!hasValue(rs["CMZ"])) {
-        if (isZero(valorServicoContrato(crs, 0, ccsp, rs["CODPROD"].toLong(), nrOs))) return semValor;
+        if (OBTER_CONTRATO_SERVICO(crs, 0, ccsp, rs["CODPROD"].toLong(), nrOs).isZero()) return semValor;
         return std::nullopt;
     }
     if (db::eq(rs["TFOP"], QStringLiteral("2")) && !hasValue(rs["cFamProd"]))
@@ -186,7 +180,7 @@ std::optional<Box> billingRefusal(const db::Recordset& rs) {
                                   "OS PKE >> RESTRIÇÃO "),
                    64, kTituloProcesso};
     const qint64 produto = (divergente ? rs["CODPROD_DIV"] : rs["CODPROD"]).toLong();
-    if (isZero(valorServicoContrato(crs, rs["CMZ"].toLong(), ccsp, produto, nrOs)))
+    if (OBTER_CONTRATO_SERVICO(crs, rs["CMZ"].toLong(), ccsp, produto, nrOs).isZero())
         return Box{QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO EM RELAÇÃO A "
                                   "REFERIDA CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PKE >> CADASTRO VALORES CONTRATO "),
                    64, kTituloProcesso};
@@ -194,7 +188,7 @@ std::optional<Box> billingRefusal(const db::Recordset& rs) {
 }
 
 // Runs the step's checks on the row: the refusal box, or none when admitted.
-std::optional<Box> judge(int pke, const db::Recordset& rs) {
+std::optional<Box> judge(qint64 pke, const db::Recordset& rs) {
     const StepRule* rule = ruleFor(pke);
     if (!rule) return std::nullopt;
     const ColumnReader col = [&](const QString& c) { return rs[c]; };
@@ -212,36 +206,12 @@ std::optional<Box> judge(int pke, const db::Recordset& rs) {
 
 } // namespace
 
-namespace rules {
 
-QVariant valorServicoContrato(qint64 crs, qint64 cmz, qint64 ccsp, qint64 codprod, qint64 nrOs) {
-    auto first = [](const QString& sql, const db::Params& p) {
-        db::Recordset r(sql, p);
-        return r.EOF_() ? QVariant(0) : r[0].value();
-    };
-    if (ccsp == 11 || ccsp == 15)
-        return first(QStringLiteral("SELECT vSERV FROM FIN_TABVALSERV WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? LIMIT 1"),
-                     {ccsp, codprod});
-    if (ccsp == 12)
-        return first(QStringLiteral("SELECT vSERV FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? LIMIT 1"),
-                     {ccsp, codprod});
-    if (ccsp == 17 || ccsp == 18 || ccsp == 19) {
-        const QVariant contrato = cmz != 0
-            ? first(QStringLiteral("SELECT NR_CTRATO FROM adm_contrato WHERE SIT_REG = 'E' AND CCSP = ? AND CMZ = ? LIMIT 1"), {ccsp, cmz})
-            : first(QStringLiteral("SELECT NR_CTRATO FROM adm_contrato WHERE SIT_REG = 'E' AND CCSP = ? AND CRS = ? LIMIT 1"), {ccsp, crs});
-        return first(QStringLiteral("SELECT vSERV FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? AND NR_CTRATO = ? LIMIT 1"),
-                     {ccsp, codprod, contrato.isNull() ? QVariant(0) : contrato});
-    }
-    if (ccsp == 13)
-        return first(QStringLiteral("SELECT vSERV FROM os_orca WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1"), {nrOs});
-    return 0;
-}
-
-} // namespace rules
-
-qint64 VALIDAR_PROCESSO_OS(int pke, const QString& keyKind, QString& key) {
+qint64 VALIDAR_PROCESSO_OS(qint64 pke, const QString& keyKind, const QString& typed, QString* keyAsLookedUp) {
     const KeyKind* kind = findKind(keyKind);
+    QString key = typed;
     if (kind && kind->internalLabel) rewriteInternalLabel(key);
+    if (keyAsLookedUp) *keyAsLookedUp = key;
 
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     db::Recordset rs;

@@ -65,11 +65,11 @@ QString stockQuantity(const QString& te) {
 }
 
 QString orderBy(const QString& ordem) {
-    if (ordem == QLatin1String("NOME PRODUTO") || ordem == QLatin1String("DESCRIÇÃO"))
+    if (ordem == QLatin1String("NOME PRODUTO") || ordem == QStringLiteral("DESCRIÇÃO"))
         return QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD");
     if (ordem == QLatin1String("CODIGO")) return QStringLiteral(" ORDER BY A.CODPROD");
     if (ordem == QLatin1String("PARTNUMBER")) return QStringLiteral(" ORDER BY H.PN_CLIENTE, A.CODPROD");
-    if (ordem == QLatin1String("PREÇO")) return QStringLiteral(" ORDER BY D.PRECO_VDA, A.CODPROD");
+    if (ordem == QStringLiteral("PREÇO")) return QStringLiteral(" ORDER BY D.PRECO_VDA, A.CODPROD");
     return QString();
 }
 
@@ -96,7 +96,7 @@ QString likePattern(const QString& typed, NameMatch m) {
 QVector<ProductRow> searchProducts(const ProductFilter& f) {
     QString sql = QStringLiteral(
         "SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, H.PN_CLIENTE, J.CATEGORIA, G.FABRICANTE, M.MARCA"
-        " FROM SIS_PRODUTO A"
+        " FROM SIS_PRODUTO A%1"
         " LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD"
         " LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD"
         " LEFT JOIN SIS_PRODUTO_ESTOQUE_VALOR D ON D.CODPROD = A.CODPROD"
@@ -105,6 +105,10 @@ QVector<ProductRow> searchProducts(const ProductFilter& f) {
         " LEFT JOIN SIS_PRODUTO_FABR G ON G.cFABR = A.CFABR"
         " LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = A.CMAR"
         " WHERE A.SIT_REG = 'E'");
+    // A name "containing" the text cannot be a range: read the narrow name index of the
+    // kind, in name order, rather than every whole row.
+    const bool contains = f.kind == QLatin1String("DIRETO GRID") && f.match == NameMatch::Anywhere && (f.comercio || f.servico);
+    sql = sql.arg(contains ? QStringLiteral(" FORCE INDEX (ix_sis_produto_nome)") : QString());
     QVariantList p;
 
     if (f.comercio) {

@@ -24,8 +24,9 @@ protected:
 
 TEST_F(RulesDemo, ServiceOrdersWaitingForAuditAndAudited) {
     QString key = QStringLiteral("1001");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(1186, QStringLiteral("CTRLI"), key), 1001);
-    EXPECT_EQ(key, QStringLiteral("P001001"));
+    QString used;
+    EXPECT_EQ(VALIDAR_PROCESSO_OS(1186, QStringLiteral("CTRLI"), key, &used), 1001);
+    EXPECT_EQ(used, QStringLiteral("P001001"));
     key = QStringLiteral("SN-DEMO-1003");
     EXPECT_EQ(VALIDAR_PROCESSO_OS(1186, QStringLiteral("SERIE"), key), 1003);
     EXPECT_TRUE(ui->messages.isEmpty());

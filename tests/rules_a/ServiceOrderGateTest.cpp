@@ -220,9 +220,12 @@ TEST_F(ServiceOrderGate, AuditBillingValueCheck) {
     // Priced: the order's own product without a head office, the divergent one with it.
     sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO FIN_TABVALSERV (CCSP, CODPROD, vSERV) VALUES (11, 50, 120.5000), (11, 60, 99.0000);"));
     run({{1186, billed(QVariant()), true, {}, {}}, {1186, divergenteSemCmz, true, {}, {}}, {1186, divergenteOk, true, {}, {}}});
-    // A price registered as 0 refuses.
+    // A price registered as 0, or without a value, is no price.
+    const QString semFaturamento = QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO EM RELAÇÃO A REFERIDA CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PKE >> CADASTRO VALORES CONTRATO ");
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE FIN_TABVALSERV SET vSERV = 0 WHERE CODPROD = 60;"));
-    run({{1186, divergenteOk, false, kNotice, QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO EM RELAÇÃO A REFERIDA CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PKE >> CADASTRO VALORES CONTRATO ")}});
+    run({{1186, divergenteOk, false, kNotice, semFaturamento}});
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE FIN_TABVALSERV SET vSERV = NULL WHERE CODPROD = 60;"));
+    run({{1186, divergenteOk, false, kNotice, semFaturamento}});
 }
 
 TEST_F(ServiceOrderGate, ClosedOrderSupervisorAndFailureAnalysisSteps) {
@@ -356,11 +359,15 @@ TEST_F(ServiceOrderGate, KeyKindsFindTheOrder) {
     sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, CTRLS, NR_CTRLEPF) VALUES (42, 'TERZ', 5500);"));
 
     QString key = QStringLiteral("123");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CTRLI"), key), 42);
-    EXPECT_EQ(key, QStringLiteral("P000123"));
+    QString used;
+    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CTRLI"), key, &used), 42);
+    EXPECT_EQ(used, QStringLiteral("P000123"));
     key = QStringLiteral("P000123");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CONTROLE INTERNO"), key), 42);
-    EXPECT_EQ(key, QStringLiteral("P000123"));
+    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CONTROLE INTERNO"), key, &used), 42);
+    EXPECT_EQ(used, QStringLiteral("P000123"));
+    // A key that is not a number is looked up as typed.
+    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CTRLI"), QStringLiteral("X12"), &used), 0);
+    EXPECT_EQ(used, QStringLiteral("X12"));
     key = QStringLiteral("SN-42");
     EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("NUMERO DE SERIE"), key), 42);
     key = QStringLiteral("CLI-1");
@@ -374,7 +381,7 @@ TEST_F(ServiceOrderGate, KeyKindsFindTheOrder) {
     // A kind compared as exact text: lower case names nothing.
     key = QStringLiteral("42");
     EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("os"), key), 0);
-    ASSERT_EQ(ui->messages.size(), 2);
+    ASSERT_EQ(ui->messages.size(), 3);
     EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA")));
 }
 

@@ -293,7 +293,7 @@ TEST_F(WorkstationTest, ABatchOfThreeWithOneRefusedRecordsEachUnitOnce) {
     f.party->CMBRAZAOSOCIAL->setEditText(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
     f.setCap(QStringLiteral("LBLCRS"), QStringLiteral("2001"));
     f.setCap(QStringLiteral("LBLCMZ"), QStringLiteral("2001"));
-    f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("6001"));
+    f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("8"));
     f.BTCONFIRMAR_Click();
     ASSERT_EQ(f.GRIDAUDITAR->Rows(), 4);
     const QString first = f.GRIDAUDITAR->TextMatrix(1, 0);
@@ -332,7 +332,7 @@ TEST_F(WorkstationTest, AfterAStockUnitTheNextUnitKeepsTheBatchVerdict) {
     for (const char* os : {"125", "126"}) f.GRIDPRODUTOS->clickCell(rowOf(f.GRIDPRODUTOS, 1, QString::fromLatin1(os)), 1);
     f.party->CMBRAZAOSOCIAL->setEditText(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
     f.setCap(QStringLiteral("LBLCRS"), QStringLiteral("2001"));
-    f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("6001"));
+    f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("8"));
     f.BTCONFIRMAR_Click();
     f.BTAPROVAR_Click();
     f.BtConcluir->click();
