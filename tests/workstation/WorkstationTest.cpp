@@ -122,7 +122,7 @@ TEST_F(WorkstationTest, ApprovingATypedOrderHandsTheUnitToTheWritersAndReturnsTo
     EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
     EXPECT_TRUE(f.cap(QStringLiteral("LBLOS")).isEmpty());
     EXPECT_EQ(rowOf(f.GRIDDADOS, 0, QStringLiteral("123")), -1);   // left the band
-    EXPECT_FALSE(ui::Forms::isLoaded<Form>() && ui->shownForms.contains(QStringLiteral("MORVAN_FRMPROGRESSBAR")));
+    EXPECT_EQ(ui::Forms::loaded(QStringLiteral("MORVAN_FRMPROGRESSBAR")), nullptr);   // one order: no progress window
 }
 
 TEST_F(WorkstationTest, ARejectionNeedsAnActiveReasonAndAnObservation) {
@@ -323,6 +323,11 @@ TEST_F(WorkstationTest, ABatchOfThreeWithOneRefusedRecordsEachUnitOnce) {
     EXPECT_EQ(count(V, QStringLiteral("MORVAN_ARQUIVO_VELDO"), QStringLiteral("TIPO_ICQ = 'LOTE'")), 3);
     EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
     EXPECT_EQ(f.CONTADOR_LOTE, 2);
+    ui::Form* bar = ui::Forms::loaded(QStringLiteral("MORVAN_FRMPROGRESSBAR"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->memberText(QStringLiteral("LBLMSG")), QStringLiteral("90%-Finalizando a Auditoria da OS.: ") + third + QStringLiteral(" Item-Total 2/2"));
+    // Back on the work list: the recorded units have left it.
+    for (const QString& os : {first, second, third}) EXPECT_EQ(rowOf(f.GRIDDADOS, 0, os), -1);
 }
 
 TEST_F(WorkstationTest, AfterAStockUnitTheNextUnitKeepsTheBatchVerdict) {
