@@ -330,6 +330,34 @@ TEST_F(WorkstationTest, ABatchOfThreeWithOneRefusedRecordsEachUnitOnce) {
     for (const QString& os : {first, second, third}) EXPECT_EQ(rowOf(f.GRIDDADOS, 0, os), -1);
 }
 
+TEST_F(WorkstationTest, BatchSearchNeedsTheCustomerAndTheProductAndNarrowsByThem) {
+    auto& f = open(P1187);
+    f.BTPESQUISAR_Click();
+    ASSERT_FALSE(ui->messages.isEmpty());
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("Razão Social")));
+    EXPECT_EQ(f.GRIDPRODUTOS->Rows(), 10);   // nothing listed again
+    // The product by its customer part number, among service products.
+    f.product->TXTPNCLIENTE->setText(QStringLiteral("BT-M24"));
+    f.product->EXIBIR_TELA_PRODUTO();
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCODPROD")), QStringLiteral("8"));
+    f.party->CMBRAZAOSOCIAL->setEditText(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    f.setCap(QStringLiteral("LBLCRS"), QStringLiteral("2001"));
+    f.setCap(QStringLiteral("LBLTIPOCST_RS"), QStringLiteral("MATRIZ"));
+    ui->clear();
+    f.BTPESQUISAR_Click();
+    EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    ASSERT_EQ(f.GRIDPRODUTOS->Rows(), 4);
+    for (int r = 1; r < 4; ++r) EXPECT_EQ(f.GRIDPRODUTOS->TextMatrix(r, 2), QStringLiteral("BT-M24"));
+    EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram Selecionados um Total de 3 Itens"));
+    EXPECT_FALSE(f.BTPESQUISAR->isVisibleTo(&f));
+    // The receipt protocol narrows further; a protocol of none of them lists nothing.
+    ui::sendKeys(f.TXTRMR, QStringLiteral("7a1.0,2"));
+    EXPECT_EQ(f.TXTRMR->text(), QStringLiteral("7102"));
+    f.BTPESQUISAR_Click();
+    EXPECT_EQ(f.GRIDPRODUTOS->Rows(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("Não Foi Selecionado Nenhum Registro Na Pesquisa Especificada"));
+}
+
 TEST_F(WorkstationTest, AfterAStockUnitTheNextUnitKeepsTheBatchVerdict) {
     sql(V, QStringLiteral("UPDATE OS SET CCSP = 130 WHERE NR_OS = 125;"
                           "INSERT INTO FISCAL_LFRELESTQVDA_OS (IDPROD, NR_OS, SPK, SIT_REG) VALUES (1, 125, 100, 'E'), (2, 125, 100, 'X')"));
