@@ -16,15 +16,15 @@ bool contractAccount(qint64 ccsp) { return ccsp == 17 || ccsp == 18 || ccsp == 1
 Money price(const QString& sql, const db::Params& params) { return Money::orZero(db::scalar(sql, params)); }
 
 Money contractPrice(const QString& column, qint64 ccsp, qint64 codprod) {
-    return price(QStringLiteral("SELECT %1 FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? LIMIT 1").arg(column), {ccsp, codprod});
+    return price(QStringLiteral("SELECT CAST(%1 AS CHAR) FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? LIMIT 1").arg(column), {ccsp, codprod});
 }
 
 Money servicePrice(qint64 ccsp, qint64 codprod) {
-    return price(QStringLiteral("SELECT vSERV FROM FIN_TABVALSERV WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? LIMIT 1"), {ccsp, codprod});
+    return price(QStringLiteral("SELECT CAST(vSERV AS CHAR) FROM FIN_TABVALSERV WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? LIMIT 1"), {ccsp, codprod});
 }
 
 Money quote(const QString& column, qint64 nrOs) {
-    return price(QStringLiteral("SELECT %1 FROM os_orca WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1").arg(column), {nrOs});
+    return price(QStringLiteral("SELECT CAST(%1 AS CHAR) FROM os_orca WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1").arg(column), {nrOs});
 }
 
 } // namespace
@@ -39,7 +39,7 @@ Money OBTER_CONTRATO_SERVICO(qint64 crs, qint64 cmz, qint64 ccsp, qint64 codprod
         ? db::scalar(QStringLiteral("SELECT NR_CTRATO FROM adm_contrato WHERE SIT_REG = 'E' AND CCSP = ? AND CMZ = ? LIMIT 1"), {ccsp, cmz})
         : db::scalar(QStringLiteral("SELECT NR_CTRATO FROM adm_contrato WHERE SIT_REG = 'E' AND CCSP = ? AND CRS = ? LIMIT 1"), {ccsp, crs});
     const qint64 contract = c.isNull() ? 0 : c.toLongLong();
-    return price(QStringLiteral("SELECT vSERV FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? AND NR_CTRATO = ? LIMIT 1"),
+    return price(QStringLiteral("SELECT CAST(vSERV AS CHAR) FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? AND NR_CTRATO = ? LIMIT 1"),
                  {ccsp, codprod, contract});
 }
 
@@ -63,7 +63,7 @@ Money CALCULAR_CUSTO_HORA_TECNICA(qint64 technician, qint64 nrOs) {
     std::optional<qint64> choice;
     {
         shared::ConnectionScope conn(QStringLiteral("PELUMA"));
-        db::Recordset rs(QStringLiteral("SELECT vHTecnica, IDhtc FROM PELUMA_REVZIVEZUVA WHERE cRSS = ? LIMIT 1"), {company});
+        db::Recordset rs(QStringLiteral("SELECT CAST(vHTecnica AS CHAR) AS vHTecnica, IDhtc FROM PELUMA_REVZIVEZUVA WHERE cRSS = ? LIMIT 1"), {company});
         if (!rs.EOF_()) {
             rate = Money::orZero(rs[QStringLiteral("vHTecnica")].value());
             if (!rs[QStringLiteral("IDhtc")].isNull()) choice = rs[QStringLiteral("IDhtc")].toLong();
@@ -86,7 +86,7 @@ namespace {
 Money technicianCost(const QDate& period, std::optional<qint64> technician) {
     if (!period.isValid()) return Money();
     shared::ConnectionScope conn(kMain);
-    QString sql = QStringLiteral("SELECT SUM(vDESPESA) FROM adm_rh_funcionario_custo WHERE SIT_REG = 'E' AND TEC = 'S' "
+    QString sql = QStringLiteral("SELECT CAST(SUM(vDESPESA) AS CHAR) FROM adm_rh_funcionario_custo WHERE SIT_REG = 'E' AND TEC = 'S' "
                                  "AND DT_INI <= ? AND (DT_FIM IS NULL OR DT_FIM >= ?)");
     db::Params p{period, period};
     if (technician) {
@@ -104,7 +104,7 @@ Money OBTER_CUSTO_TECNICO(const QDate& period, qint64 technician) { return techn
 
 Money CALCULAR_CUSTO_PECAS_OS(qint64 nrOs) {
     shared::ConnectionScope conn(kMain);
-    db::Recordset rs(QStringLiteral("SELECT L.vCPECA, L.QTDE FROM OSVDA V LEFT JOIN OSVDA_ARQPEDIDO L ON L.OSVDA = V.OSVDA "
+    db::Recordset rs(QStringLiteral("SELECT CAST(L.vCPECA AS CHAR) AS vCPECA, CAST(L.QTDE AS CHAR) AS QTDE FROM OSVDA V LEFT JOIN OSVDA_ARQPEDIDO L ON L.OSVDA = V.OSVDA "
                                     "WHERE V.NR_OS = ? AND V.SIT_REG = 'E' ORDER BY L.ITEM"),
                      {nrOs});
     Money total;
@@ -118,7 +118,7 @@ Money CALCULAR_CUSTO_PECAS_OS(qint64 nrOs) {
 
 Money OBTER_VALOR_PECA_ORCAMENTO(qint64 nrOs) {
     shared::ConnectionScope conn(kMain);
-    return price(QStringLiteral("SELECT vPECA FROM os_orca WHERE NR_OS = ? LIMIT 1"), {nrOs});
+    return price(QStringLiteral("SELECT CAST(vPECA AS CHAR) FROM os_orca WHERE NR_OS = ? LIMIT 1"), {nrOs});
 }
 
 Money CALCULAR_COMISSAO_SERVICO(qint64, qint64) { return Money(); }

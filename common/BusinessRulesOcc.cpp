@@ -36,8 +36,18 @@ qint64 LASTREAR_OCC_OS(const QString& /*kind*/, qint64 customer, qint64 family, 
         const qint64 id = free[QStringLiteral("IDocc")].toLong();
         // Taken only while still free: another workstation may have reserved it since the read.
         if (db::Execute(QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET SPK = ?, NR_OS = ? WHERE IDocc = ? AND SPK = ? AND SIT_REG = 'E'"),
-                        {kReservada, nrOs, id, kLivre}) == 1)
-            return id;
+                        {kReservada, nrOs, id, kLivre}) != 1)
+            continue;
+        // Another workstation may have reserved a line for the same order meanwhile: the
+        // lowest line backs it, and a higher one goes back to free.
+        const qint64 first = db::scalar(QStringLiteral("SELECT MIN(IDocc) FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND NR_OS = ?"), {nrOs})
+                                 .toLongLong();
+        if (first != 0 && first != id) {
+            db::Execute(QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET SPK = ?, NR_OS = 0 WHERE IDocc = ? AND SPK = ? AND NR_OS = ?"),
+                        {kLivre, id, kReservada, nrOs});
+            return first;
+        }
+        return id;
     }
     ui::MsgBox(kOccNaoCadastrada, ui::vbInformation);
     return 0;

@@ -127,13 +127,13 @@ bool issueRefused(int direction, const db::Recordset& row, const Tokens& tokens)
 // Every item not exempt must carry the quantity the RMX holds for its product.
 bool itemQuantitiesRefused(qint64 nrFiscal, qint64 rmx) {
     static const QStringList exempt = {QStringLiteral("INSUMO"), QStringLiteral("SERVIÇO"), QStringLiteral("DevMerc")};
-    db::Recordset items(QStringLiteral("SELECT qCom, CODPROD, OP_CTRL, PN_CLIENTE FROM FISCAL_ARQLF_RELNOTA WHERE SIT_REG = 'E' AND NR_FISCAL = ?"),
+    db::Recordset items(QStringLiteral("SELECT CAST(qCom AS CHAR) AS qCom, CODPROD, OP_CTRL, PN_CLIENTE FROM FISCAL_ARQLF_RELNOTA WHERE SIT_REG = 'E' AND NR_FISCAL = ?"),
                         {nrFiscal});
     for (; !items.EOF_(); items.MoveNext()) {
         if (exempt.contains(text(items[QStringLiteral("OP_CTRL")]))) continue;
         const db::Field codprod = items[QStringLiteral("CODPROD")];
         const Money sum = Money::orZero(db::scalar(
-            QStringLiteral("SELECT SUM(QTDE) FROM VIZOR_RMX_RELDADOS WHERE RMX = ? AND CODPROD = ? AND SIT_REG = 'E'"), {rmx, codprod.value()}));
+            QStringLiteral("SELECT CAST(SUM(QTDE) AS CHAR) FROM VIZOR_RMX_RELDADOS WHERE RMX = ? AND CODPROD = ? AND SIT_REG = 'E'"), {rmx, codprod.value()}));
         const db::Field qcom = items[QStringLiteral("qCom")];
         const auto q = Money::fromVariant(qcom.value());
         if (!q || *q == sum) continue;   // no quantity compares with nothing

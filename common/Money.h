@@ -25,7 +25,9 @@ public:
     static std::optional<Money> fromDecimal(const QString& text);
     // The Brazilian form: "1.234,56", "-1234,5", "12"; points group thousands in threes.
     static std::optional<Money> parse(const QString& text);
-    // A column value: nothing for null; numbers and decimal texts are converted.
+    // A column value: nothing for null; numbers and decimal texts are converted. The driver
+    // hands DECIMAL columns over as doubles: select them as CAST(column AS CHAR) to keep
+    // every digit of a large amount.
     static std::optional<Money> fromVariant(const QVariant& value);
     // As fromVariant, with null (and an unreadable text) as 0.
     static Money orZero(const QVariant& value);

@@ -1,4 +1,5 @@
 #include "common/ProcessRulesServiceOrder.h"
+#include "common/BusinessRules.h"
 #include "common/Globals.h"
 #include "common/ProcessRulesServiceOrderSteps.h"
 #include "db/Connection.h"
@@ -155,13 +156,6 @@ QString resolveToken(const db::Recordset& rs, const QString& token) {
     return QString();
 }
 
-bool isZero(const QVariant& v) {
-    if (v.isNull() || !v.isValid()) return false;   // a null price compares with nothing
-    bool ok = false;
-    const double d = v.toString().toDouble(&ok);
-    return ok && d == 0.0;
-}
-
 // The audit steps' billing-value check: a refusal box, or none when the unit passes.
 std::optional<Box> billingRefusal(const db::Recordset& rs) {
     if (!holdsAll({noneOf(CS, {10, 9, 4, 5, 7, 17}), noneOf(CCSP, {8, 519})}, [&](const QString& c) { return rs[c]; }))
@@ -173,7 +167,7 @@ std::optional<Box> billingRefusal(const db::Recordset& rs) {
     if (!hasValue(rs["CRS"])) return semValor;
     const qint64 crs = rs["CRS"].toLong(), ccsp = rs["CCSP"].toLong(), nrOs = rs["NR_OS"].toLong();
     if (!hasValue(rs["CMZ"])) {
-        if (isZero(valorServicoContrato(crs, 0, ccsp, rs["CODPROD"].toLong(), nrOs))) return semValor;
+        if (OBTER_CONTRATO_SERVICO(crs, 0, ccsp, rs["CODPROD"].toLong(), nrOs).isZero()) return semValor;
         return std::nullopt;
     }
     if (db::eq(rs["TFOP"], QStringLiteral("2")) && !hasValue(rs["cFamProd"]))
@@ -186,7 +180,7 @@ std::optional<Box> billingRefusal(const db::Recordset& rs) {
                                   "OS PKE >> RESTRIÇÃO "),
                    64, kTituloProcesso};
     const qint64 produto = (divergente ? rs["CODPROD_DIV"] : rs["CODPROD"]).toLong();
-    if (isZero(valorServicoContrato(crs, rs["CMZ"].toLong(), ccsp, produto, nrOs)))
+    if (OBTER_CONTRATO_SERVICO(crs, rs["CMZ"].toLong(), ccsp, produto, nrOs).isZero())
         return Box{QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO EM RELAÇÃO A "
                                   "REFERIDA CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PKE >> CADASTRO VALORES CONTRATO "),
                    64, kTituloProcesso};
@@ -212,32 +206,6 @@ std::optional<Box> judge(qint64 pke, const db::Recordset& rs) {
 
 } // namespace
 
-namespace rules {
-
-QVariant valorServicoContrato(qint64 crs, qint64 cmz, qint64 ccsp, qint64 codprod, qint64 nrOs) {
-    auto first = [](const QString& sql, const db::Params& p) {
-        db::Recordset r(sql, p);
-        return r.EOF_() ? QVariant(0) : r[0].value();
-    };
-    if (ccsp == 11 || ccsp == 15)
-        return first(QStringLiteral("SELECT vSERV FROM FIN_TABVALSERV WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? LIMIT 1"),
-                     {ccsp, codprod});
-    if (ccsp == 12)
-        return first(QStringLiteral("SELECT vSERV FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? LIMIT 1"),
-                     {ccsp, codprod});
-    if (ccsp == 17 || ccsp == 18 || ccsp == 19) {
-        const QVariant contrato = cmz != 0
-            ? first(QStringLiteral("SELECT NR_CTRATO FROM adm_contrato WHERE SIT_REG = 'E' AND CCSP = ? AND CMZ = ? LIMIT 1"), {ccsp, cmz})
-            : first(QStringLiteral("SELECT NR_CTRATO FROM adm_contrato WHERE SIT_REG = 'E' AND CCSP = ? AND CRS = ? LIMIT 1"), {ccsp, crs});
-        return first(QStringLiteral("SELECT vSERV FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? AND NR_CTRATO = ? LIMIT 1"),
-                     {ccsp, codprod, contrato.isNull() ? QVariant(0) : contrato});
-    }
-    if (ccsp == 13)
-        return first(QStringLiteral("SELECT vSERV FROM os_orca WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1"), {nrOs});
-    return 0;
-}
-
-} // namespace rules
 
 qint64 VALIDAR_PROCESSO_OS(qint64 pke, const QString& keyKind, const QString& typed, QString* keyAsLookedUp) {
     const KeyKind* kind = findKind(keyKind);

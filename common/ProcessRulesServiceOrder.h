@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QVariant>
 
 // Service-order gate: finds the order from what the user typed and decides whether
 // the chosen process step may run on it.
@@ -12,9 +11,3 @@
 // start with "P" is looked up as "P" plus the number padded to six digits; a caller that
 // wants to show the label as looked up passes keyAsLookedUp, which receives the key used.
 qint64 VALIDAR_PROCESSO_OS(qint64 pke, const QString& keyKind, const QString& key, QString* keyAsLookedUp = nullptr);
-
-namespace rules {
-// The service value the audit steps check before admitting a unit (0 when the
-// account has no price source or no price row matches). Runs on the open connection.
-QVariant valorServicoContrato(qint64 crs, qint64 cmz, qint64 ccsp, qint64 codprod, qint64 nrOs);
-}

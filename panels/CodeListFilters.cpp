@@ -52,7 +52,7 @@ CodeListFilters::CodeListFilters(SearchHost& host, QWidget* container) : QObject
         f.label = new ui::Label(f.marker, frame, f.caption);
         // Only the sector list has a key handler; the others let typing through.
         f.list = new ui::ComboBox(f.combo, frame, f.combo != QLatin1String("CMBNOME_SETOR"));
-        if (f.combo == QLatin1String("CMBNOME_SETOR") && host.is(Host::RelatorioVizor))
+        if (f.combo == QLatin1String("CMBNOME_SETOR"))
             f.list->KeyPress = [this](int& k) { m_host.run(QStringLiteral("D-0147-00064"), QStringLiteral("CMBNOME_SETOR_KeyPress"), [&] { k = 0; }); };
         ui::placeTwips(f.label, 120, y, 3500, 255);
         ui::placeTwips(f.list, 3700, y, 3500, 315);

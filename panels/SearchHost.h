@@ -27,7 +27,12 @@ const HostProfile& hostProfile(Host h);
 const HostProfile* hostProfileByTitle(const QString& title);
 
 // The host side of the panels' contract: the form, its profile, its search button,
-// its result labels by name and its search re-arm hook.
+// its result labels by name and its search re-arm hook. A host screen keeps one,
+// made after its own BTPESQUISAR (one is made when the screen has none), then
+// places the panels it carries on its search tab pages:
+//     SearchHost host{this, Host::RmrRecbto};
+//     PartySelector party{host, page};  ProductPanel product{host, page}; ...
+// and reads the result labels by name (host.caption("LBLCRS")) when it searches.
 class SearchHost {
 public:
     SearchHost(FormFrame* form, Host host);

@@ -135,6 +135,25 @@ TEST_F(FiscalFiltersTest, FiscalDocumentFoundAndNotFound) {
     EXPECT_EQ(ui->messages.size(), 1);
 }
 
+TEST_F(FiscalFiltersTest, ManagementConsoleLooksUpWithThePreselectedOriginAndKind) {
+    if (!fiscalBook()) GTEST_SKIP() << "fiscal document locators not in this build";
+    sql(V, QStringLiteral("INSERT INTO FISCALZTR_MODELODOCFISCAL (IDmDF, mDF, MODELO_FISCAL) VALUES (55, 55, 'NF-e de Terceiros')"));
+    auto& g = host<VIZOR_FRMGERENCIAFISCAL>();
+    g.fiscal->loadModels();
+    g.fiscal->CMBMODELOFISCAL->pick(QStringLiteral("NF-e de Terceiros"));
+    // No origin clicked yet: the preselected "Emissão Terceiros" stands; "Entrada" finds no outgoing NF-e.
+    g.fiscal->TXTDOCFISCAL->setText(QStringLiteral("456"));
+    g.fiscal->TXTDOCFISCAL_LostFocus();
+    EXPECT_TRUE(g.fiscal->TXTDOCFISCAL->Text().isEmpty());
+    EXPECT_EQ(ui->texts().last(), QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
+    g.fiscal->OPTDF_COMPLEMENTO->click();   // no direction condition
+    ui->messages.clear();
+    g.fiscal->TXTDOCFISCAL->setText(QStringLiteral("456"));
+    g.fiscal->TXTDOCFISCAL_LostFocus();
+    EXPECT_EQ(g.fiscal->TXTDOCFISCAL->Text(), QStringLiteral("456"));
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
 TEST_F(FiscalFiltersTest, ReceivedNfeLeavingSetsItsCodesAndReArms) {
     auto& r = host<VIZOR_FRMRELATORIOS>();
     r.party->loadKinds();

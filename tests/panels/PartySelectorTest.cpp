@@ -230,3 +230,30 @@ TEST_F(PartySelectorTest, ChooserTakesBackEachScopeOrCancels) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PartySelectorTest, QualityWorkstationTakesTheBranchIntoItsNameList) {
+    auto& h = host<MORVAN_FRMVELDO_ORDEMSERVICO>();
+    h.party->loadKinds();
+    h.setState(QStringLiteral("AUDITAR_OS"));
+    QString process;
+    ui->onShow(QStringLiteral("SIS_SUBFRMFILIAL"), [&](ui::Form* f) {
+        auto* ch = static_cast<SIS_SUBFRMFILIAL*>(f);
+        process = g::PROCESSO_CHAMADOR;
+        ch->CMBRAZAO->pick(QStringLiteral("FILIAL NORTE"));
+        ch->BtConfirma_Click();
+    });
+    h.host.BTPESQUISAR()->setVisible(false);
+    h.party->CMBRAZAOSOCIAL->pick(QStringLiteral("MATRIZ SA"));
+    EXPECT_EQ(process, QStringLiteral("AUDITAR_OS"));
+    EXPECT_EQ(h.caption("LBLCRS"), QStringLiteral("201"));
+    EXPECT_EQ(h.caption("LBLTIPOCST_RS"), QStringLiteral("FILIAL"));
+    EXPECT_EQ(h.party->CMBRAZAOSOCIAL->Text(), QStringLiteral("FILIAL NORTE"));
+    EXPECT_TRUE(shown(h.host.BTPESQUISAR()));
+    // A later party that is no head office applies no branch condition.
+    h.party->CMBRAZAOSOCIAL->pick(QStringLiteral("ACME LTDA"));
+    EXPECT_EQ(h.caption("LBLTIPOCST_RS"), QString());
+}
+
+} // namespace

@@ -178,3 +178,27 @@ TEST_F(ProductPanelTest, PickerOpensWithTheHostAsCaller) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProductPanelTest, PickerHandsTheProductBackToTheManagementConsole) {
+    if (!ui::Forms::hasFactory(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"))) GTEST_SKIP() << "product picker not in this build";
+    auto& h = host<VIZOR_FRMGERENCIAFISCAL>();
+    h.product->OPTTIPO_SERVICO_Click();
+    h.host.BTPESQUISAR()->setVisible(false);
+    ui->onShow(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), [&](ui::Form* f) {
+        f->setMemberText(QStringLiteral("LBLCODPROD"), QStringLiteral("1"));
+        f->setMemberText(QStringLiteral("LBLCODIGO"), QStringLiteral("A100"));
+        f->setMemberText(QStringLiteral("LBLPRODUTO"), QStringLiteral("MONITOR"));
+        f->setMemberText(QStringLiteral("LBLPNCLIENTE"), QStringLiteral("PN-1"));
+        if (auto* b = f->findChild<ui::CommandButton*>(QStringLiteral("BTCONFIRMAR"))) b->click();
+    });
+    h.product->BTCSTPRODUTO_Click();
+    EXPECT_EQ(h.caption("LBLCODPROD"), QStringLiteral("1"));
+    EXPECT_EQ(h.product->LBLCODIGO->Caption(), QStringLiteral("A100"));
+    EXPECT_TRUE(shown(h.product->FRAPRODUTO_SELECIONADO));
+    EXPECT_FALSE(shown(h.product->FRAPRODUTO));
+    EXPECT_TRUE(shown(h.host.BTPESQUISAR()));
+}
+
+} // namespace

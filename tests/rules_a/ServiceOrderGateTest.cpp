@@ -220,9 +220,12 @@ TEST_F(ServiceOrderGate, AuditBillingValueCheck) {
     // Priced: the order's own product without a head office, the divergent one with it.
     sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO FIN_TABVALSERV (CCSP, CODPROD, vSERV) VALUES (11, 50, 120.5000), (11, 60, 99.0000);"));
     run({{1186, billed(QVariant()), true, {}, {}}, {1186, divergenteSemCmz, true, {}, {}}, {1186, divergenteOk, true, {}, {}}});
-    // A price registered as 0 refuses.
+    // A price registered as 0, or without a value, is no price.
+    const QString semFaturamento = QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO EM RELAÇÃO A REFERIDA CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PKE >> CADASTRO VALORES CONTRATO ");
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE FIN_TABVALSERV SET vSERV = 0 WHERE CODPROD = 60;"));
-    run({{1186, divergenteOk, false, kNotice, QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO EM RELAÇÃO A REFERIDA CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PKE >> CADASTRO VALORES CONTRATO ")}});
+    run({{1186, divergenteOk, false, kNotice, semFaturamento}});
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE FIN_TABVALSERV SET vSERV = NULL WHERE CODPROD = 60;"));
+    run({{1186, divergenteOk, false, kNotice, semFaturamento}});
 }
 
 TEST_F(ServiceOrderGate, ClosedOrderSupervisorAndFailureAnalysisSteps) {

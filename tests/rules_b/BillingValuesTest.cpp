@@ -109,3 +109,13 @@ TEST_F(BillingValuesTest, PartsCostQuoteAndZeroValues) {
 }
 
 } // namespace
+
+namespace {
+
+// Prices keep every digit of their column, beyond what a double holds.
+TEST_F(BillingValuesTest, LargePricesStayExact) {
+    sql(V, QStringLiteral("INSERT INTO FIN_TABVALSERV (CCSP, CODPROD, vSERV, SIT_REG) VALUES (11, 300, 123456789012345.6789, 'E')"));
+    EXPECT_EQ(OBTER_VALOR_FATURAMENTO(1, 11, 300, 1).raw(), 1234567890123456789LL);
+}
+
+} // namespace

@@ -85,6 +85,31 @@ TEST_F(PurchaseOrderLinesTest, TwoWorkstationsRaceForTheLastFreeLine) {
     }
 }
 
+TEST_F(PurchaseOrderLinesTest, TwoWorkstationsApprovingOneOrderShareOneLine) {
+    for (int round = 0; round < 15; ++round) {
+        line(200 + round * 2, 500, 10 + round, 736);
+        line(201 + round * 2, 500, 10 + round, 736);
+        const qint64 os = 7000 + round;
+        std::latch start(2);
+        std::atomic<qint64> got[2] = {-1, -1};
+        auto workstation = [&](int i) {
+            try {
+                start.arrive_and_wait();
+                got[i] = LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 10 + round, os);
+            } catch (...) {
+            }
+        };
+        std::thread a(workstation, 0), b(workstation, 1);
+        a.join();
+        b.join();
+        EXPECT_EQ(got[0].load(), got[1].load()) << round;
+        EXPECT_EQ(got[0].load(), 200 + round * 2) << round;
+        EXPECT_EQ(count(V, QStringLiteral("fin_occ_arqpedido_detalhe"), QStringLiteral("NR_OS = %1").arg(os)), 1) << round;
+        EXPECT_EQ(spkOf(201 + round * 2), 736) << round;
+    }
+    EXPECT_TRUE(none());
+}
+
 TEST_F(PurchaseOrderLinesTest, LineOrderNumberAndValidity) {
     line(1, 500, 7, 739, 1000);
     line(2, 500, 7, 736, 0, "X");
