@@ -24,11 +24,16 @@ struct StatementCache {
     QList<QString> order;
     ~StatementCache() { qDeleteAll(bySql); }
 };
-thread_local QHash<QString, StatementCache*> t_caches;
+// Never destroyed: the connection pool drops its caches before it removes a connection,
+// whatever order thread-local objects are torn down in.
+QHash<QString, StatementCache*>& caches() {
+    thread_local auto* c = new QHash<QString, StatementCache*>;
+    return *c;
+}
 constexpr int kMaxCached = 256;
 
 QSqlQuery* prepared(QSqlDatabase& d, const QString& sql) {
-    StatementCache*& c = t_caches[d.connectionName()];
+    StatementCache*& c = caches()[d.connectionName()];
     if (!c) c = new StatementCache;
     if (QSqlQuery* q = c->bySql.value(sql)) return q;
     auto* q = new QSqlQuery(d);
@@ -152,7 +157,7 @@ QVariant scalar(const QString& sql, const Params& params) {
     return v;
 }
 
-void dropStatementCache(const QString& connectionName) { delete t_caches.take(connectionName); }
+void dropStatementCache(const QString& connectionName) { delete caches().take(connectionName); }
 
 NewRow& NewRow::set(const QString& column, const QVariant& value) {
     m_cols << column;

@@ -36,10 +36,12 @@ Registry& registry() {
 }
 
 // Routes typed characters through the form's key preview and the control's KeyPress.
+// The router delivers each routed key itself, so a key a control ignores and
+// Qt hands on to the parents (Enter in a line edit) is not routed again.
 class KeyRouter : public QObject {
 public:
     bool eventFilter(QObject* obj, QEvent* ev) override {
-        if (ev->type() != QEvent::KeyPress || resending) return false;
+        if (ev->type() != QEvent::KeyPress || delivering.contains(ev)) return false;
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w) return false;
         auto* ke = static_cast<QKeyEvent*>(ev);
@@ -58,15 +60,19 @@ public:
         const int original = key;
         if (form->keyPreview()) form->Form_KeyPress(key);
         if (key && target && target->KeyPress) target->KeyPress(key);
-        if (key == 0) return true;
-        if (key == original) return false;
-        QKeyEvent copy(QEvent::KeyPress, ke->key(), ke->modifiers(), QString(QChar(key)));
-        resending = true;
+        if (key == 0) {
+            ev->accept();
+            return true;
+        }
+        QKeyEvent copy(QEvent::KeyPress, ke->key(), ke->modifiers(), key == original ? ke->text() : QString(QChar(key)),
+                       ke->isAutoRepeat(), ke->count());
+        delivering.append(&copy);
         QApplication::sendEvent(obj, &copy);
-        resending = false;
+        delivering.removeOne(&copy);
+        ev->accept();   // the copy went through the parents already
         return true;
     }
-    bool resending = false;
+    QList<const QEvent*> delivering;
 };
 
 void installKeyRouter() {

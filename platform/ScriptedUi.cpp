@@ -4,8 +4,15 @@
 
 namespace ui {
 
-ScriptedUi::ScriptedUi() : m_now(QDate(2026, 12, 19), QTime(9, 30, 0)) { setSeam(this); }
-ScriptedUi::~ScriptedUi() { setSeam(nullptr); }
+ScriptedUi::ScriptedUi() : m_now(QDate(2026, 12, 19), QTime(9, 30, 0)) {
+    setSeam(this);
+    printer().reset();
+}
+
+ScriptedUi::~ScriptedUi() {
+    printer().reset();
+    setSeam(nullptr);
+}
 
 void ScriptedUi::onShow(const QString& formName, std::function<void(Form*)> handler) {
     m_handlers.emplace_back(formName, std::move(handler));
@@ -23,6 +30,7 @@ void ScriptedUi::clear() {
     modelessForms.clear();
     started.clear();
     openedFiles.clear();
+    menus.clear();
 }
 
 int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
@@ -74,6 +82,14 @@ void ScriptedUi::endProgram(const QString& why) {
 bool ScriptedUi::startProgram(const QString& program, const QStringList& args) {
     started << (args.isEmpty() ? program : program + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
     return m_startOk;
+}
+
+QString ScriptedUi::popupMenu(const QStringList& captions) {
+    menus << captions;
+    if (m_menuPicks.empty()) return QString();
+    const QString pick = m_menuPicks.front();
+    m_menuPicks.pop_front();
+    return captions.contains(pick) ? pick : QString();
 }
 
 QDateTime ScriptedUi::now() { return m_now; }

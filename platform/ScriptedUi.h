@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Printer.h"
 #include "platform/Ui.h"
 
 #include <QList>
@@ -31,12 +32,16 @@ public:
     void setHostName(const QString& h) { m_host = h; }
     void setPrintDialog(const PrintDialogResult& r) { m_print = r; }
     void setStartProgramResult(bool ok) { m_startOk = ok; }
+    // The entry to pick at the next pop-up menu; a caption the menu lacks dismisses it.
+    void pickMenu(const QString& caption) { m_menuPicks.push_back(caption); }
 
     QList<Shown> messages;
     QStringList shownForms;       // in the order they were shown
     QStringList modelessForms;
     QStringList started;          // programs started
     QStringList openedFiles;
+    QList<QStringList> menus;     // entries of each pop-up menu shown
+    PrintRecorder printing;       // fake installed printers; jobs sent and discarded
     bool ended = false;
     QString endReason;
     int unansweredQuestions = 0;  // Yes/No boxes with no scripted answer (answered "Não")
@@ -55,11 +60,13 @@ public:
     QString rawHostName() override { return m_host; }
     PrintDialogResult printDialog() override { return m_print; }
     bool openFile(const QString& path) override { openedFiles << path; return true; }
+    QString popupMenu(const QStringList& captions) override;
     bool isScripted() const override { return true; }
 
 private:
     std::deque<int> m_answers;
     std::deque<QString> m_texts;
+    std::deque<QString> m_menuPicks;
     std::deque<std::pair<QString, std::function<void(Form*)>>> m_handlers;
     QDateTime m_now;
     QString m_host = QStringLiteral("estacao01.local");

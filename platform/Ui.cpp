@@ -1,8 +1,11 @@
 #include "platform/Ui.h"
 #include "platform/Form.h"
+#include "platform/Printer.h"
 #include "platform/RuntimeError.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QInputDialog>
@@ -88,6 +91,12 @@ public:
     bool openFile(const QString& path) override {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
+    QString popupMenu(const QStringList& captions) override {
+        QMenu menu;
+        for (const QString& c : captions) menu.addAction(c);
+        QAction* a = menu.exec(QCursor::pos());
+        return a ? a->text() : QString();
+    }
 };
 
 DesktopSeam& desktop() {
@@ -109,7 +118,10 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return seam().inputBox(prompt, title.isEmpty() ? kAppTitle : title, def);
 }
 
-void End(const QString& why) { seam().endProgram(why); }
+void End(const QString& why) {
+    discardOpenPrintJob();   // a job still open is never finished
+    seam().endProgram(why);
+}
 
 QDateTime Now() { return seam().now(); }
 QDate Date() { return seam().now().date(); }

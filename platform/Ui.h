@@ -38,6 +38,8 @@ public:
     virtual QString rawHostName() = 0;
     virtual PrintDialogResult printDialog() = 0;
     virtual bool openFile(const QString& path) = 0;
+    // Shows a pop-up menu at the pointer; the caption picked, or empty when dismissed.
+    virtual QString popupMenu(const QStringList& captions) = 0;
     virtual bool isScripted() const { return false; }
 };
 
@@ -50,6 +52,9 @@ QString InputBox(const QString& prompt, const QString& title = QString(), const 
 [[noreturn]] void End(const QString& why = QString());
 QDateTime Now();
 QDate Date();
+// The print dialog: accepted false on cancel; the caller prints one job per copy.
+inline PrintDialogResult showPrinterDialog() { return seam().printDialog(); }
+
 // Host name up to the first ".", at most 15 characters, upper case.
 QString computerName();
 

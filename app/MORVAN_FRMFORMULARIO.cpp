@@ -1,0 +1,156 @@
+#include "app/MORVAN_FRMFORMULARIO.h"
+#include "common/AccessLog.h"
+#include "common/Globals.h"
+#include "platform/Ui.h"
+
+TESRON_REGISTER_FORM(MORVAN_FRMFORMULARIO)
+
+namespace {
+
+FormFrame::Options launcherOptions() {
+    FormFrame::Options o;
+    o.title = QStringLiteral("FORMULARIO");
+    o.formCode = 576;
+    o.fullScreen = false;
+    o.hasHelp = false;
+    o.designWidth = 9000;
+    o.designHeight = 6600;
+    return o;
+}
+
+struct Trap {
+    const char* button;
+    const char* code;
+    const char* name;
+};
+const Trap kTraps[] = {
+    {"BTNOTAFISCAL", "Q-0576-00004", "BTNOTAFISCAL_Click"},   {"BTOS", "Q-0576-00005", "BTOS_Click"},
+    {"BTOSPRE", "Q-0576-00006", "BTOSPRE_Click"},             {"BTPDTEFISCAL", "Q-0576-00007", "BTPDTEFISCAL_Click"},
+    {"BTRELATORIOSERV", "Q-0576-00008", "BTRELATORIOSERV_Click"}, {"BTSOLCPRA", "Q-0576-00009", "BTSOLCPRA_Click"},
+    {"BTATUALIZAR_SHA", "Q-0576-00010", "BTATUALIZAR_SHA_Click"}, {"BTRME", "Q-0576-00011", "BTRME_Click"},
+    {"BTRMR", "Q-0576-00012", "BTRMR_Click"},                 {"BTRELVELDO", "Q-0576-00013", "BTRELVELDO_Click"},
+    {"BTRMX_EMB", "Q-0576-00014", "BTRMX_EMB_Click"},         {"BTVELDO_SERV", "Q-0576-00015", "BTVELDO_SERV_Click"},
+    {"BTLAUDOTECNICO", "Q-0576-00016", "BTLAUDOTECNICO_Click"}, {"BTDETPROD", "Q-0576-00017", "BTDETPROD_Click"},
+    {"BTRCSTAAF", "Q-0576-00018", "BTRCSTAAF_Click"},         {"BTVELDO_COM", "Q-0576-00019", "BTVELDO_COM_Click "},
+    {"BTSERIE", "Q-0576-00019", "BTSERIE_Click  "},
+};
+
+} // namespace
+
+const QList<MORVAN_FRMFORMULARIO::Entry>& MORVAN_FRMFORMULARIO::entries() {
+    static const QList<Entry> list = {
+        {"BTNOTAFISCAL", "&Detalhe Documento Fiscal", "", "FISCAL_FRMDETALHE_DOCFISCAL", "Pesquisa de documentos fiscais", false},
+        {"BTOS", "&Detalhe", "PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO", "ZIVEZUVA_FRMORDEMSERVIÇO", "Detalhe da ordem de serviço", false},
+        {"BTOSPRE", "Prnf/RMX", "", "VIZOR_FRMPSS_RMX_DETALHE", "Consulta do protocolo RMX", false},
+        {"BTPDTEFISCAL", "&Gerencia Fiscal", "PERMITE ACESSO AO RELATORIO GERENCIAL DO ARQUIVOS  FISCAL DE SERVIÇO", "VIZOR_FRMGERENCIAFISCAL", "Gerência fiscal", false},
+        {"BTRELATORIOSERV", "Re&latorios Vizor", "", "VIZOR_FRMRELATORIOS", "Relatórios de pendências fiscais", false},
+        {"BTSOLCPRA", "&Solicitação de Compra", "SOLICITAR COMPRA - SOLICITA AO DEPTO DE COMPRAS OS PRODUTOS INDICADOS NA SOLICITAÇÃO", "COMPRA_FRMSOLICITACOMPRA", "Solicitações de compra", false},
+        {"BTATUALIZAR_SHA", "&ATUALIZAR SENHA", "PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS", "SIS_FRMATUALIZA_SENHA", "Troca de senha", false},
+        {"BTVELDO_SERV", "Tessirondo Serviço", "PROTOCOLO DE RECEBIMENTO", "MORVAN_FRMVELDO_ORDEMSERVICO", "Controle de qualidade de ordens de serviço", false},
+        {"BTVELDO_COM", "Tessirondo Comercio", "PROTOCOLO DE RECEBIMENTO", "MORVAN_FRMVELDO_VENDA", "Controle de qualidade de mercadorias", false},
+        {"BTLAUDOTECNICO", "Laudo Tecnico", "PERMITI ACESSO AOS LAUDOS TECNICOS DO SISTEMA", "ZIVEZUVA_FRMLAUDO_TECNICO", "Laudo técnico", false},
+        {"BTSERIE", "&ESTOQUE", "", "ESTOQUE_FRMCSTA_RELESTOQUE", "Consulta do razão de estoque", false},
+        {"BTRELVELDO", "Relatorios VELDO", "", nullptr, "Relatórios VELDO", true},
+        {"BTRMX_EMB", "RMX", "", nullptr, "Expedição RMX", true},
+        {"BTDETPROD", "Ficha de Entrada", "PERMITI LANCAR A FICHA DE ENTRADA DO PRODUTO ", nullptr, "Ficha de entrada", true},
+        {"BTRCSTAAF", "Consultas A.Falha", "", nullptr, "Consultas de análise de falha", true},
+        {"BTRME", "RME", "", nullptr, nullptr, false},
+        {"BTRMR", "RMR", "PROTOCOLO DE RECEBIMENTO", nullptr, nullptr, false},
+        {"BTANALISE", "Analise Falha", "PROTOCOLO DE RECEBIMENTO", nullptr, nullptr, false},
+    };
+    return list;
+}
+
+MORVAN_FRMFORMULARIO::MORVAN_FRMFORMULARIO() : FormFrame(launcherOptions()) {
+    setWindowTitle(QStringLiteral("FORMULARIOS"));
+    for (QWidget* w : {static_cast<QWidget*>(CMBSEL), static_cast<QWidget*>(BTCANCELAR), static_cast<QWidget*>(BTAJUDA),
+                       static_cast<QWidget*>(LBLAJUDA)})
+        w->setVisible(false);
+    BtSair->setText(QStringLiteral("SAIR"));
+    int i = 0;
+    for (const Entry& e : entries()) {
+        const QString name = QString::fromLatin1(e.button);
+        auto* b = new ui::CommandButton(name, this, QString::fromUtf8(e.caption));
+        b->setToolTip(QString::fromUtf8(e.tip));
+        ui::placeTwips(b, 240 + (i % 3) * 2880, 240 + (i / 3) * 840, 2760, 720);
+        m_buttons.insert(name, b);
+        if (name != QLatin1String("BTANALISE")) b->Click = [this, name] { click(name); };   // "Analise Falha" has no action
+        ++i;
+    }
+    QHash<QString, TrapCode> codes = {
+        {QStringLiteral("Form_Load"), {QStringLiteral("Q-0576-00000"), QStringLiteral("Form_Load")}},
+        {QStringLiteral("BtSair_Click"), {QStringLiteral("Q-0576-00002"), QStringLiteral("BTSAIR_Click")}},
+        {QStringLiteral("INICIAR_TELA"), {QStringLiteral("Q-0576-00003"), QStringLiteral("INICIAR_TELA")}},
+    };
+    for (const Trap& t : kTraps) codes.insert(QString::fromLatin1(t.button), {QString::fromLatin1(t.code), QString::fromLatin1(t.name)});
+    setTrapCodes(codes);
+}
+
+ui::CommandButton* MORVAN_FRMFORMULARIO::button(const QString& name) const { return m_buttons.value(name); }
+
+void MORVAN_FRMFORMULARIO::Form_Load() {
+    proc(QStringLiteral("Form_Load"), [this] {
+        LBLFORMULARIO->setCaption(QStringLiteral("FORMULARIO"));
+        setState(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void MORVAN_FRMFORMULARIO::INICIAR_TELA() {
+    proc(QStringLiteral("INICIAR_TELA"), [this] { MOSTRAR_OBJETOS(); });
+}
+
+// Buttons stay visible; one whose screen this program does not hold rests, its tip saying where it belongs.
+void MORVAN_FRMFORMULARIO::MOSTRAR_OBJETOS() {
+    for (const Entry& e : entries()) {
+        ui::CommandButton* b = m_buttons.value(QString::fromLatin1(e.button));
+        if (e.otherModule) {
+            b->setEnabled(false);
+            b->setToolTip(QStringLiteral("Tela de outro módulo do produto: ") + QString::fromUtf8(e.area));
+        } else if (e.target && !ui::Forms::hasFactory(QString::fromUtf8(e.target))) {
+            b->setEnabled(false);
+            b->setToolTip(QString::fromUtf8(e.area) + QStringLiteral(" - tela ainda não disponível neste módulo"));
+        } else {
+            b->setEnabled(true);
+            b->setToolTip(QString::fromUtf8(e.tip));
+        }
+    }
+    BtSair->setVisible(true);
+}
+
+void MORVAN_FRMFORMULARIO::BtSair_Click() {
+    proc(QStringLiteral("BtSair_Click"), [this] { Hide(); });
+}
+
+void MORVAN_FRMFORMULARIO::click(const QString& name) {
+    const Entry* entry = nullptr;
+    for (const Entry& e : entries())
+        if (name == QLatin1String(e.button)) entry = &e;
+    if (!entry) return;
+    proc(name, [this, entry, name] {
+        if (entry->otherModule) return;   // never reached: the button rests
+        const QString target = entry->target ? QString::fromUtf8(entry->target) : QString();
+        if (!target.isEmpty() && !ui::Forms::hasFactory(target)) return;
+        Hide();
+        if (target.isEmpty()) return;   // "RME" and "RMR" only close the launcher
+        if (name == QLatin1String("BTATUALIZAR_SHA")) {
+            // The password form ends the program without passing through the main window's exit.
+            ui::Form* main = ui::Forms::loaded(QStringLiteral("ABERTURA"));
+            const QString cus = main ? main->memberText(QStringLiteral("LBLCUS")) : g::CUS_LOGADO;
+            FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), cus.toLongLong());
+        } else if (name == QLatin1String("BTVELDO_SERV")) {
+            g::TELAABERTA = QStringLiteral("NAO");
+            g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
+        }
+        ui::Form* form = ui::Forms::byName(target);
+        if (!form) return;
+        if (name == QLatin1String("BTNOTAFISCAL")) {
+            // The search always opens empty, in its start state.
+            if (auto* f = qobject_cast<FormFrame*>(form)) {
+                f->setState(QStringLiteral("INICIAR"));
+                f->INICIAR_TELA();
+            }
+        }
+        form->Show();
+    });
+}

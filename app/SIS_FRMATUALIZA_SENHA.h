@@ -1,0 +1,51 @@
+#pragma once
+#include "common/Frame.h"
+
+// Password change: the user proves the current login name and password, then gives
+// a new login name and password; both rows are written and the program ends.
+class SIS_FRMATUALIZA_SENHA : public FormFrame {
+    Q_OBJECT
+public:
+    SIS_FRMATUALIZA_SENHA();
+
+    ui::Frame* FRAOPCAO;
+    ui::Frame* FRASENHATUAL;
+    ui::Frame* FRASENHA;
+    ui::Label* LBLSEL;
+    ui::Label* LBLcMS;
+    ui::Label* LBLOUTROFORM;
+    ui::TextBox* TXTUSUARIO;
+    ui::TextBox* TXTSENHA;
+    ui::CommandButton* BtOK;
+    ui::CommandButton* BTCancel;
+    ui::TextBox* TXTUSUARIO_NOVO;
+    ui::TextBox* TXTSENHA_NOVA;
+    ui::TextBox* TXTCONFIRMA;
+    ui::Label* LBLNOME_USUARIO;
+    ui::CommandButton* BTATUALIZAR;
+    ui::Label* LBLCUS;
+
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void MOSTRAR_OBJETOS() override;
+    void CONSISTE() override;
+    void ATUALIZAR_STATUS_VANTORIS() override;
+    void BTCANCELAR_Click() override;
+    void BtSair_Click() override;
+    void BtOK_Click();
+    void BTCancel_Click();
+    void BTATUALIZAR_Click();
+
+    // Weak passwords refused whatever else holds.
+    static const QStringList kWeakPasswords;
+    static const QString kLoginTaken;
+
+private:
+    // Writes the sign-in record and the user record together.
+    void GRAVAR();
+};
+
+// Checks the new credentials of step 2033; shows its own refusal and returns false.
+bool VALIDAR_CADASTRO_SENHA(int step, const QString& password, const QString& login, qint64 cus, int accessLevel);

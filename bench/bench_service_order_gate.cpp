@@ -1,0 +1,131 @@
+// The service-order gate (VALIDAR_PROCESSO_OS) by order number, internal label and
+// serial, over a small and a large book of service orders with their position,
+// return-ledger and receipt rows. The large book must cost no more than twice the small.
+//   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
+#include "common/Globals.h"
+#include "common/ProcessRulesServiceOrder.h"
+#include "db/Connection.h"
+#include "platform/ScriptedUi.h"
+#include "tests/support/DbTest.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<testing_support::TestDatabase> g_db;
+
+qint64 envSize(const char* name, qint64 fallback) {
+    bool ok = false;
+    const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok && v > 0 ? v : fallback;
+}
+
+// Orders from..to: one INSERT ... SELECT per table over a sequence, in one transaction.
+void fill(qint64 from, qint64 to) {
+    if (to < from) return;
+    QElapsedTimer t;
+    t.start();
+    const QString seq = QStringLiteral("seq_%1_to_%2").arg(from).arg(to);
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "SET unique_checks = 0;"
+        "START TRANSACTION;"
+        "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, SIT_REG)"
+        " SELECT seq, seq, 1 + seq %% 500, CONCAT('P', LPAD(seq, GREATEST(6, LENGTH(seq)), '0')), CONCAT('SN', seq),"
+        " CONCAT('CL', seq), 519, 'OK', 'E' FROM %1;"
+        "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK, SIT_REG) SELECT seq, IF(seq %% 7 = 0, 999, 400), 'E' FROM %1;"
+        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_FISCAL, CRS, SIT_REG) SELECT seq, seq, 1 + seq %% 1000, 'E' FROM %1;"
+        "INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, SPK, SIT_REG) SELECT seq, 1, 2, 550, 'E' FROM %1;"
+        "COMMIT;"
+        "SET unique_checks = 1;").arg(seq).replace(QStringLiteral("%%"), QStringLiteral("%")));
+    std::printf("filled orders %lld..%lld in %.1f s\n", from, to, t.elapsed() / 1000.0);
+    std::fflush(stdout);
+}
+
+struct Kind {
+    const char* name;
+    QString keyKind;
+    QString (*key)(qint64 nr);
+};
+
+const Kind kKinds[] = {
+    {"number", QStringLiteral("OS"), [](qint64 nr) { return QString::number(nr); }},
+    {"internal_label", QStringLiteral("CTRLI"), [](qint64 nr) { return QString::number(nr); }},   // rewritten to P000nnn
+    {"serial", QStringLiteral("SERIE"), [](qint64 nr) { return QStringLiteral("SN%1").arg(nr); }},
+};
+
+void gate(benchmark::State& state, const Kind* kind, qint64 orders) {
+    quint64 x = 88172645463325252ull;
+    qint64 admitted = 0;
+    for (auto _ : state) {
+        x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+        qint64 nr = 1 + qint64(x % quint64(orders));
+        if (nr % 7 == 0) ++nr;          // a closed order is not found by the audit step
+        if (nr > orders) nr = 1;
+        QString key = kind->key(nr);
+        const qint64 r = VALIDAR_PROCESSO_OS(1186, kind->keyKind, key);
+        if (r == nr) ++admitted;
+        benchmark::DoNotOptimize(r);
+    }
+    if (admitted != qint64(state.iterations())) state.SkipWithError("an order was not admitted");
+}
+
+// Keeps the mean real time of each run by name.
+class Collect : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> micros;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) micros[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+std::string runName(const Kind& k, qint64 orders) { return std::string("VALIDAR_PROCESSO_OS/") + k.name + "/" + std::to_string(orders); }
+
+void runAt(qint64 orders, Collect& reporter) {
+    benchmark::ClearRegisteredBenchmarks();
+    for (const Kind& k : kKinds)
+        benchmark::RegisterBenchmark(runName(k, orders).c_str(), [&k, orders](benchmark::State& st) { gate(st, &k, orders); })->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    g::DATA_SISTEMA = QStringLiteral("15/06/2026");
+    const qint64 small = envSize("TESRON_BENCH_OS_SMALL", 1000);
+    const qint64 large = std::max(small, envSize("TESRON_BENCH_OS_LARGE", 1000000));
+
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    g_db->sql(QStringLiteral("VANTORIS"),
+              QStringLiteral("INSERT INTO ztr_status (SPK, STATUS) VALUES (400, 'AGUARDA AUDITORIA'), (999, 'ENCERRADO');"
+                             "INSERT INTO OSZTR_CONTA (CCSP, CS) VALUES (519, 1);"
+                             "INSERT INTO SIS_PRODUTO (CODPROD, cFamProd) SELECT seq, 1 FROM seq_1_to_500;"));
+    benchmark::Initialize(&argc, argv);
+    Collect reporter;
+    fill(1, small);
+    runAt(small, reporter);
+    fill(small + 1, large);
+    runAt(large, reporter);
+    benchmark::Shutdown();
+
+    bool ok = true;
+    std::printf("\n%-16s %14s %14s %8s\n", "key kind", "small (us)", "large (us)", "ratio");
+    for (const Kind& k : kKinds) {
+        const double a = reporter.micros[runName(k, small)], b = reporter.micros[runName(k, large)];
+        const double ratio = a > 0 ? b / a : 0;
+        std::printf("%-16s %14.1f %14.1f %8.2f  (%lld vs %lld orders)\n", k.name, a, b, ratio, small, large);
+        if (a <= 0 || b <= 0 || ratio > 2.0) ok = false;
+    }
+    std::printf("%s\n", ok ? "large book within twice the small one" : "LARGE BOOK MORE THAN TWICE THE SMALL ONE");
+    g_db.reset();
+    return ok ? 0 : 1;
+}

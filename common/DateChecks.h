@@ -1,0 +1,26 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+// Checks a screen runs before it searches, filters or saves. Each refusal shows its
+// own message and returns false; the caller only returns the focus or stops.
+// Date texts come from masked fields, "_" standing for an untyped digit.
+
+bool VALIDAR_DATA(const QString& date);              // dd/mm/yyyy
+bool VALIDAR_DATA_RH(const QString& date);           // dd/mm/yyyy, not after DATA_SISTEMA
+bool VALIDAR_MES_ANO(const QString& monthYear);      // mm/yyyy
+bool VALIDAR_DIA_MES(const QString& dayMonth);       // dd/mm
+bool VALIDAR_ANO(const QString& year);               // yyyy
+bool VALIDAR_DIA_ANO(const QString& dayYear);        // dd/yyyy
+bool VALIDAR_PERIODO(const QString& from, const QString& to);
+bool VALIDAR_CAMPO_OBRIGATORIO(QObject* control, const QString& label);
+bool VALIDAR_CAMPO_OBRIGATORIO_ISS(QObject* first, QObject* second, const QString& label);
+bool VALIDAR_DATA_OBRIGATORIA(QObject* maskedDate, const QString& label);
+
+namespace datecheck {
+// Length of a month (1-12) of a year; a year <= 0 stands for "any year" (February 29).
+int monthLength(int month, int year);
+bool isLeapYear(int year);
+// Whether the year is one of VANTORIS_ANOS.
+bool yearKnown(const QString& year);
+} // namespace datecheck

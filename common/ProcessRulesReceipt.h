@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+// Receipt-protocol (RMR) gates. The step code arrives as the screen's label text and
+// is compared as exact text ("177" matches, "0177" or "177 " matches nothing).
+// Both show their own box when they refuse and answer false.
+
+// May the RMR take the step?
+bool VALIDAR_PROCESSO_RMR(const QString& pke, qint64 rmr);
+// May one dispatch (nENVIO of VIZOR_RMR_POSICAO) take the step?
+bool VALIDAR_ENVIO_RMR(const QString& pke, qint64 nEnvio);

@@ -1,0 +1,272 @@
+#include "common/ProcessRulesServiceOrder.h"
+#include "common/Globals.h"
+#include "common/ProcessRulesServiceOrderSteps.h"
+#include "db/Connection.h"
+#include "platform/Ui.h"
+
+#include <QHash>
+#include <optional>
+
+using namespace rules;
+using namespace rules::os;
+
+namespace {
+
+// What the typed key is and how the lookup finds the order by it.
+struct KeyKind {
+    QStringList names;       // compared as exact text
+    QString condition;       // added to the lookup, one bound value
+    bool numeric = false;    // the key must be a whole number
+    bool internalLabel = false;
+    QString serviceControl;  // "TERZ"/"RMA": found through the service file
+};
+
+const std::vector<KeyKind>& keyKinds() {
+    static const std::vector<KeyKind> kinds = {
+        {{QStringLiteral("ORDEN DE SERVIÇO"), QStringLiteral("ORDEM DE SERVIÇO"), QStringLiteral("OS")},
+         QStringLiteral("A.NR_OS = ?"), true, false, {}},
+        {{QStringLiteral("CTRLI"), QStringLiteral("CONTROLE INTERNO")}, QStringLiteral("A.CTRL_INTERNO = ?"), false, true, {}},
+        {{QStringLiteral("SERIE"), QStringLiteral("NUMERO DE SERIE")}, QStringLiteral("A.SERIE_PECA = ?"), false, false, {}},
+        {{QStringLiteral("SERIAL")}, QStringLiteral("A.SERIAL_CLIENTE = ?"), false, false, {}},
+        {{QStringLiteral("TERCERIZAÇÃO")}, QStringLiteral("C.NR_CTRLEPF = ?"), true, false, QStringLiteral("TERZ")},
+        {{QStringLiteral("RMA")}, QStringLiteral("C.NR_CTRLEPF = ?"), true, false, QStringLiteral("RMA")},
+    };
+    return kinds;
+}
+
+const KeyKind* findKind(const QString& name) {
+    for (const KeyKind& k : keyKinds())
+        if (k.names.contains(name)) return &k;
+    return nullptr;
+}
+
+// Steps that also find closed, finished and annulled orders.
+bool findsClosedOrders(int pke) {
+    static const QList<int> steps = {0, 192, 486, 487, 488, 1456, 4495, 6415, 6955, 8400, 8471, 8472};
+    return steps.contains(pke);
+}
+
+// Steps asking whether a key is still free: not found answers -1 silently.
+bool asksFreeKey(int pke) { return (pke >= 233 && pke <= 247) || pke == 777 || pke == 778; }
+
+// "123" -> "P000123": the internal control label as the units carry it.
+void rewriteInternalLabel(QString& key) {
+    if (key.startsWith(QLatin1Char('P'))) return;
+    bool ok = false;
+    const qint64 n = key.trimmed().toLongLong(&ok);
+    if (!ok || n < 0) return;
+    key = QLatin1Char('P') + QString::number(n).rightJustified(6, QLatin1Char('0'));
+}
+
+const QString kLookupColumns = QStringLiteral(
+    "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.CCSP, A.DM, A.SIT_ITEM, A.SIT_REG,"
+    " A2.CS, A3.NR_CTRLEPF, A3.sREP, A3.cCSF, A4.CODPROD_DIV, A4.DT_RSTR, A5.PKE AS PKE_OLD, B.SPK,"
+    " P.cFamProd, K.CHKLIST, F.CRS, F.CMZ, F.IDtRS, S.TFOP, S.TPL_OCC, S.cTFC, Z.STATUS"
+    " FROM OS A"
+    " LEFT JOIN OSZTR_CONTA A2 ON A2.CCSP = A.CCSP"
+    " LEFT JOIN OS_CTRLEPF A3 ON A3.NR_OS = A.NR_OS"
+    " LEFT JOIN OS_ARQUIVO_RESTRICAO A4 ON A4.NR_OS = A.NR_OS"
+    " LEFT JOIN OS_DISPONIVEL A5 ON A5.NR_OS = A.NR_OS"
+    " LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS");
+const QString kLookupTail = QStringLiteral(
+    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+    " LEFT JOIN SIS_PRODUTO_PNCLIENTE K ON K.CODPROD = A.CODPROD"
+    " LEFT JOIN FISCAL_LFRELRETORNO F ON F.NR_OS = A.NR_OS"
+    " LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO_FATSERV S ON S.cRS = F.CRS"
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK");
+
+// Finds the order; false when the key cannot name one (unknown kind, a number kind with
+// a key that is not a whole number) or no row matches.
+bool lookUp(db::Recordset& rs, int pke, const KeyKind* kind, const QString& key) {
+    if (!kind) return false;
+    db::Params params;
+    QString sql = kLookupColumns;
+    if (!kind->serviceControl.isEmpty()) {
+        sql += QStringLiteral(" JOIN OS_ARQUIVO_SERVICO C ON C.NR_OS = A.NR_OS AND C.CTRLS = ?");
+        params << kind->serviceControl;
+    }
+    sql += kLookupTail + QStringLiteral(" WHERE ") + kind->condition;
+    if (kind->numeric) {
+        bool ok = false;
+        const qint64 n = key.trimmed().toLongLong(&ok);
+        if (!ok || n < INT32_MIN || n > INT32_MAX) return false;
+        params << n;
+    } else {
+        params << key;
+    }
+    if (!findsClosedOrders(pke)) sql += QStringLiteral(" AND A.SIT_REG = 'E' AND B.SPK < 600");
+    sql += QStringLiteral(" LIMIT 1");
+    rs.Open(sql, params);
+    return !rs.EOF_();
+}
+
+// Steps 347 and 348: while a VEN protocol of an earlier day waits longer than the
+// production-control limit, only that one may be handled. Compares with the order the
+// key found, whatever the key kind. True when it refused.
+bool refusedByPendingDays(int pke, qint64 foundOrder) {
+    qint64 limit = 0;
+    db::ABRIR_CONEXAO(QStringLiteral("PELUMA"));
+    {
+        db::Recordset s(QStringLiteral("SELECT Dias_Svem, Dias_Ivem FROM peluma_ctrlprod LIMIT 1"));
+        if (!s.EOF_()) limit = (pke == 347 ? s["Dias_Svem"] : s["Dias_Ivem"]).toLong();
+    }
+    db::FECHAR_CONEXAO();
+
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    db::Recordset r(QStringLiteral(
+                        "SELECT A.NR_OS, A.NR_FISCAL, B.SPK, F.DT_EM, F.NR_DF FROM FISCAL_LFRELRETORNO A"
+                        " JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS"
+                        " LEFT JOIN fiscal_arqlf_nfe_proprio F ON F.NR_FISCAL = A.NR_FISCAL"
+                        " WHERE A.SIT_REG = 'E' AND B.SPK = ? ORDER BY A.NR_OS"),
+                    {pke == 347 ? 328 : 329});
+    const QDate today = workingDate();
+    for (; !r.EOF_(); r.MoveNext()) {
+        const QDate issued = dateOf(r["DT_EM"]);
+        if (!issued.isValid()) continue;   // no own NF-e: its age is unknown, it holds nothing back
+        if (issued.daysTo(today) <= limit) continue;
+        if (r["NR_OS"].toLong() == foundOrder) return false;
+        const bool svem = pke == 347;
+        ui::MsgBox(QStringLiteral("Por Favor Verifique ,Existe Protocolos Pendentes de Dias Anteriores Aguardando ")
+                       + (svem ? QStringLiteral("o Solicitar o VEN") : QStringLiteral("Informar VEN"))
+                       + QStringLiteral(" ,Libere o PROTOCOLO Nr >>>> ") + textOf(r["NR_OS"]) + QStringLiteral("  NF ")
+                       + textOf(r["NR_DF"]) + QStringLiteral("-") + dateText(r["DT_EM"])
+                       + QStringLiteral("  Para Poder Prosseguir Liberando os Demais "),
+                   ui::vbInformation, kTituloValidacao + (svem ? QStringLiteral("000205-Usuario") : QStringLiteral("000206-Usuario")));
+        return true;
+    }
+    return false;
+}
+
+const StepRule* ruleFor(int pke) {
+    static const QHash<int, const StepRule*> index = [] {
+        QHash<int, const StepRule*> h;
+        for (const StepRule& r : stepRules())
+            for (int s : r.steps) h.insert(s, &r);
+        return h;
+    }();
+    return index.value(pke, nullptr);
+}
+
+QString resolveToken(const db::Recordset& rs, const QString& token) {
+    const QString status = textOf(rs["STATUS"]);
+    if (token == QLatin1String("STATUS")) return status;
+    if (token == QLatin1String("OS")) return textOf(rs["NR_OS"]);
+    if (token == QLatin1String("OS_STATUS")) return textOf(rs["NR_OS"]) + QStringLiteral(" POR FAVOR VERIFIQUE O STATUS > ") + status;
+    return QString();
+}
+
+bool isZero(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return false;   // a null price compares with nothing
+    bool ok = false;
+    const double d = v.toString().toDouble(&ok);
+    return ok && d == 0.0;
+}
+
+// The audit steps' billing-value check: a refusal box, or none when the unit passes.
+std::optional<Box> billingRefusal(const db::Recordset& rs) {
+    if (!holdsAll({noneOf(CS, {10, 9, 4, 5, 7, 17}), noneOf(CCSP, {8, 519})}, [&](const QString& c) { return rs[c]; }))
+        return std::nullopt;
+    const Box semValor{QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR PARA O PRODUTO EM RELAÇÃO A REFERIDA "
+                                      "CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PKE >> "),
+                       64, kTituloProcesso};
+    // Without a return ledger there is no customer to price the unit for.
+    if (!hasValue(rs["CRS"])) return semValor;
+    const qint64 crs = rs["CRS"].toLong(), ccsp = rs["CCSP"].toLong(), nrOs = rs["NR_OS"].toLong();
+    if (!hasValue(rs["CMZ"])) {
+        if (isZero(valorServicoContrato(crs, 0, ccsp, rs["CODPROD"].toLong(), nrOs))) return semValor;
+        return std::nullopt;
+    }
+    if (db::eq(rs["TFOP"], QStringLiteral("2")) && !hasValue(rs["cFamProd"]))
+        return Box{QStringLiteral("O PRODUTO NÃO POSSUI FAMILIA ASSOCIADA AO PARTNUMBER-POR FAVOR ATUALIZE O CADASTRO DO "
+                                  "PRODUTO,INFORMANDO AO SISTEMA A SUA FAMILIA"),
+                   0, QString()};
+    const bool divergente = db::eq(rs["SIT_ITEM"], QStringLiteral("DIVERGENTE"));
+    if (divergente && !hasValue(rs["CODPROD_DIV"]))
+        return Box{QStringLiteral("ORDEM DE SERVIÇO - NÃO FOI LOCALIZADO O CODIGO DO PRODUTO DIVERGENTE ,POR FAVOR VERIFIQUE "
+                                  "OS PKE >> RESTRIÇÃO "),
+                   64, kTituloProcesso};
+    const qint64 produto = (divergente ? rs["CODPROD_DIV"] : rs["CODPROD"]).toLong();
+    if (isZero(valorServicoContrato(crs, rs["CMZ"].toLong(), ccsp, produto, nrOs)))
+        return Box{QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO EM RELAÇÃO A "
+                                  "REFERIDA CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PKE >> CADASTRO VALORES CONTRATO "),
+                   64, kTituloProcesso};
+    return std::nullopt;
+}
+
+// Runs the step's checks on the row: the refusal box, or none when admitted.
+std::optional<Box> judge(int pke, const db::Recordset& rs) {
+    const StepRule* rule = ruleFor(pke);
+    if (!rule) return std::nullopt;
+    const ColumnReader col = [&](const QString& c) { return rs[c]; };
+    for (const Check& c : rule->checks) {
+        if (c.hook == Hook::BillingValue) {
+            if (auto box = billingRefusal(rs)) return box;
+            continue;
+        }
+        if (!holdsAll(c.when, col)) continue;
+        if (c.admits) return std::nullopt;
+        return c.box;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace rules {
+
+QVariant valorServicoContrato(qint64 crs, qint64 cmz, qint64 ccsp, qint64 codprod, qint64 nrOs) {
+    auto first = [](const QString& sql, const db::Params& p) {
+        db::Recordset r(sql, p);
+        return r.EOF_() ? QVariant(0) : r[0].value();
+    };
+    if (ccsp == 11 || ccsp == 15)
+        return first(QStringLiteral("SELECT vSERV FROM FIN_TABVALSERV WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? LIMIT 1"),
+                     {ccsp, codprod});
+    if (ccsp == 12)
+        return first(QStringLiteral("SELECT vSERV FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? LIMIT 1"),
+                     {ccsp, codprod});
+    if (ccsp == 17 || ccsp == 18 || ccsp == 19) {
+        const QVariant contrato = cmz != 0
+            ? first(QStringLiteral("SELECT NR_CTRATO FROM adm_contrato WHERE SIT_REG = 'E' AND CCSP = ? AND CMZ = ? LIMIT 1"), {ccsp, cmz})
+            : first(QStringLiteral("SELECT NR_CTRATO FROM adm_contrato WHERE SIT_REG = 'E' AND CCSP = ? AND CRS = ? LIMIT 1"), {ccsp, crs});
+        return first(QStringLiteral("SELECT vSERV FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? AND NR_CTRATO = ? LIMIT 1"),
+                     {ccsp, codprod, contrato.isNull() ? QVariant(0) : contrato});
+    }
+    if (ccsp == 13)
+        return first(QStringLiteral("SELECT vSERV FROM os_orca WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1"), {nrOs});
+    return 0;
+}
+
+} // namespace rules
+
+qint64 VALIDAR_PROCESSO_OS(int pke, const QString& keyKind, QString& key) {
+    const KeyKind* kind = findKind(keyKind);
+    if (kind && kind->internalLabel) rewriteInternalLabel(key);
+
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    db::Recordset rs;
+    const bool found = lookUp(rs, pke, kind, key);
+
+    if (pke == 347 || pke == 348) {
+        if (refusedByPendingDays(pke, found ? rs["NR_OS"].toLong() : 0)) return 0;
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    }
+
+    if (!found) {
+        if (asksFreeKey(pke)) return -1;
+        ui::MsgBox(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS "
+                                  "INFORMADOS - POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR "
+                                  "INFORMAR AO SEU SUPERVISOR"),
+                   ui::vbInformation);
+        g::FLAG_CONSISTE = QStringLiteral("VER");
+        return 0;
+    }
+
+    if (const auto box = judge(pke, rs)) {
+        showRefusal(*box, [&](const QString& t) { return resolveToken(rs, t); });
+        return 0;
+    }
+    const qint64 nrOs = rs["NR_OS"].toLong();
+    db::FECHAR_CONEXAO();
+    return nrOs;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+// Service-order gate: finds the order from what the user typed and decides whether
+// the chosen process step may run on it.
+//
+// Returns the order number NR_OS when the step is admitted; 0 when the order is not
+// found or the step is refused (the gate has shown its own box); -1 for the steps that
+// ask whether a key is still free (233 to 247, 777, 778) when no open order uses it.
+// For the internal-control kinds ("CTRLI", "CONTROLE INTERNO") a key that does not
+// start with "P" is rewritten in place as "P" plus the number padded to six digits.
+qint64 VALIDAR_PROCESSO_OS(int pke, const QString& keyKind, QString& key);
+
+namespace rules {
+// The service value the audit steps check before admitting a unit (0 when the
+// account has no price source or no price row matches). Runs on the open connection.
+QVariant valorServicoContrato(qint64 crs, qint64 cmz, qint64 ccsp, qint64 codprod, qint64 nrOs);
+}

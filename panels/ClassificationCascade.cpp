@@ -1,0 +1,213 @@
+#include "panels/ClassificationCascade.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "panels/PanelServices.h"
+#include "platform/Ui.h"
+
+namespace {
+
+struct Closer {
+    Closer() { db::ABRIR_CONEXAO(QStringLiteral("VANTORIS")); }
+    ~Closer() { db::FECHAR_CONEXAO(); }
+};
+
+} // namespace
+
+ClassificationCascade::ClassificationCascade(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
+    FRAPESQUISA_FILTRO_PRODUTO = new ui::Frame(QStringLiteral("FRAPESQUISA_FILTRO_PRODUTO"), container);
+    ui::placeTwips(FRAPESQUISA_FILTRO_PRODUTO, 120, 120, 11000, 3000);
+    FRAFORMACAO = new ui::Frame(QStringLiteral("FRAFORMACAO"), FRAPESQUISA_FILTRO_PRODUTO, QStringLiteral("FORMAÇÃO DO PRODUTO"));
+    ui::placeTwips(FRAFORMACAO, 120, 240, 7000, 2600);
+    int y = 240;
+    auto row = [this, &y, &host](const QString& cap, const QString& capText, const QString& list, const QString& code) {
+        Row r{new ui::Label(cap, FRAFORMACAO, capText), new ui::ComboBox(list, FRAFORMACAO), nullptr};
+        r.code = host.form()->findChild<ui::Label*>(code);
+        if (!r.code) r.code = new ui::Label(code, FRAFORMACAO);
+        ui::placeTwips(r.caption, 120, y, 2800, 255);
+        ui::placeTwips(r.list, 3000, y, 3000, 315);
+        ui::placeTwips(r.code, 6100, y, 700, 255);
+        y += 460;
+        return r;
+    };
+    maker = row(QStringLiteral("LBLMFABRICANTE"), QStringLiteral("FABRICANTE"), QStringLiteral("CMBFABRICANTE"), QStringLiteral("LBLcFABR"));
+    brand = row(QStringLiteral("LBLMMARCA"), QStringLiteral("MARCA .:"), QStringLiteral("CMBMARCA"), QStringLiteral("LBLcMAR"));
+    equipment = row(QStringLiteral("LBLMEQP"), QStringLiteral("EQUIPAMENTO-COMODITE"), QStringLiteral("CMBEQUIPAMENTO"), QStringLiteral("LBLEQP"));
+    klass = row(QStringLiteral("LBLMCLASSE"), QStringLiteral("CLASSE PRODUTO-SUBCOMMODITY"), QStringLiteral("CMBCLASSE"), QStringLiteral("LBLCLPROD"));
+    model = row(QStringLiteral("LBLMMODELO"), QStringLiteral("MODELO"), QStringLiteral("CMBMODELO"), QStringLiteral("LBLcMODE"));
+    host.label(QStringLiteral("LBLIDF"));
+    for (const Row* r : {&brand, &klass, &model}) clear(*r);
+    maker.code->setVisible(false);
+    equipment.code->setVisible(false);
+    FRAFAMILIA_PRODUTOS = new ui::Frame(QStringLiteral("FRAFAMILIA_PRODUTOS"), FRAPESQUISA_FILTRO_PRODUTO, QStringLiteral("Familia De Produtos"));
+    ui::placeTwips(FRAFAMILIA_PRODUTOS, 7300, 240, 3500, 1500);
+    LBLMFAMILIA = new ui::Label(QStringLiteral("LBLMFAMILIA"), FRAFAMILIA_PRODUTOS, QStringLiteral("FAMILIA DE PRODUTOS DO CLIENTE"));
+    CMBFAMILIA_PRODUTO = new ui::ComboBox(QStringLiteral("CMBFAMILIA_PRODUTO"), FRAFAMILIA_PRODUTOS);
+    LBLFAMILIA = new ui::Label(QStringLiteral("LBLFAMILIA"), FRAFAMILIA_PRODUTOS);
+    ui::placeTwips(LBLMFAMILIA, 120, 240, 3200, 255);
+    ui::placeTwips(CMBFAMILIA_PRODUTO, 120, 540, 3200, 315);
+    ui::placeTwips(LBLFAMILIA, 120, 960, 3200, 255);
+    host.label(QStringLiteral("LBLcFamProd"));
+    host.label(QStringLiteral("LBLCODPROD"));
+
+    maker.list->Click = [this] { CMBFABRICANTE_Click(); };
+    brand.list->Click = [this] { CMBMARCA_Click(); };
+    equipment.list->Click = [this] { CMBEQUIPAMENTO_Click(); };
+    klass.list->Click = [this] { CMBCLASSE_Click(); };
+    model.list->Click = [this] { CMBMODELO_Click(); };
+    CMBFAMILIA_PRODUTO->Click = [this] { CMBFAMILIA_PRODUTO_Click(); };
+    LBLMFAMILIA->Click = [this] { LBLMFAMILIA_Click(); };
+}
+
+void ClassificationCascade::loadStartingLists() {
+    CARREGAR_COMBO_TABELA(maker.list, QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("FABRICANTE"));
+    CARREGAR_COMBO_TABELA(equipment.list, QStringLiteral("SIS_PRODUTO_SERVICO_EQP"), QStringLiteral("NOME_EQP"));
+    // Nothing else fills the family list: the active family names.
+    CARREGAR_COMBO_TABELA(CMBFAMILIA_PRODUTO, QStringLiteral("sis_produto_partn_familia"), QStringLiteral("NOME_FAMILIA"));
+}
+
+void ClassificationCascade::clear(const Row& r) {
+    r.caption->setVisible(false);
+    r.list->setVisible(false);
+    r.code->setVisible(false);
+    r.list->setText_(QString());
+    r.code->setCaption(QString());
+}
+
+void ClassificationCascade::show(const Row& r) {
+    r.caption->setVisible(true);
+    r.list->setVisible(true);
+    r.code->setVisible(true);
+}
+
+void ClassificationCascade::CMBFABRICANTE_Click() {
+    m_host.run(QStringLiteral("K-0075-00043"), QStringLiteral("CMBFABRICANTE_Click"), [this] {
+        if (maker.list->Text().isEmpty()) return;
+        for (const Row* r : {&brand, &equipment, &klass, &model}) clear(*r);
+        {
+            Closer c;
+            db::Recordset rs(QStringLiteral("SELECT CFABR, IDFABR FROM SIS_PRODUTO_FABR WHERE SIT_REG = 'E' AND FABRICANTE = ?"), {maker.list->Text()});
+            if (!rs.EOF_()) {
+                maker.code->setCaption(rs[QStringLiteral("CFABR")].toString());
+                m_host.setCaption(QStringLiteral("LBLIDF"), rs[QStringLiteral("IDFABR")].toString());
+                maker.code->setVisible(true);
+            } else {
+                maker.code->setCaption(QString());
+                m_host.setCaption(QStringLiteral("LBLIDF"), QString());
+            }
+        }
+        if (maker.code->Caption().isEmpty()) return;
+        show(brand);
+        brand.list->Clear();
+        Closer c;
+        db::Recordset rs(QStringLiteral("SELECT MARCA FROM SIS_PRODUTO_FABR_MARCA WHERE SIT_REG = 'E' AND CFABR = ?"),
+                         {maker.code->Caption().toLongLong()});
+        if (rs.EOF_()) {
+            brand.list->setVisible(false);
+            brand.code->setVisible(false);
+            brand.caption->setVisible(false);
+            ui::MsgBox(QStringLiteral("POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"));
+            return;
+        }
+        for (; !rs.EOF_(); rs.MoveNext())
+            if (!rs[QStringLiteral("MARCA")].isNull()) brand.list->AddItem(rs[QStringLiteral("MARCA")].toString());
+    });
+}
+
+void ClassificationCascade::CMBMARCA_Click() {
+    m_host.run(QStringLiteral("K-0075-00057"), QStringLiteral("CMBMARCA_Click"), [this] {
+        if (brand.list->Text().isEmpty()) return;
+        brand.code->setCaption(QString::number(OBTER_CODIGO(brand.list, QStringLiteral("SIS_PRODUTO_FABR_MARCA"), QStringLiteral("MARCA"), QStringLiteral("cMAR"))));
+        for (const Row* r : {&equipment, &klass, &model}) clear(*r);
+        show(equipment);
+        equipment.list->Clear();
+        Closer c;
+        db::Recordset rs(QStringLiteral("SELECT A.NOME_EQP FROM sis_produto_servico_eqp AS A "
+                                        "INNER JOIN sis_produto_fabr_marca_eqp AS B ON B.EQP = A.EQP "
+                                        "WHERE B.SIT_REG = 'E' AND B.cMAR = ?"),
+                         {brand.code->Caption().toLongLong()});
+        if (rs.EOF_()) {
+            clear(equipment);
+            ui::MsgBox(QStringLiteral("POR FAVOR CADASTRE RELAÇÃO DE EQUIPAMENTOS , RELACIONADAS A ESTE FABRICANTE/MARCA "));
+            return;
+        }
+        for (; !rs.EOF_(); rs.MoveNext())
+            if (!rs[QStringLiteral("NOME_EQP")].isNull()) equipment.list->AddItem(rs[QStringLiteral("NOME_EQP")].toString());
+    });
+}
+
+void ClassificationCascade::CMBEQUIPAMENTO_Click() {
+    m_host.run(QStringLiteral("K-0075-00042"), QStringLiteral("CMBEQUIPAMENTO_Click"), [this] {
+        if (equipment.list->Text().isEmpty()) return;
+        clear(klass);
+        clear(model);
+        {
+            Closer c;
+            db::Recordset rs(QStringLiteral("SELECT EQP FROM SIS_PRODUTO_SERVICO_EQP WHERE SIT_REG = 'E' AND NOME_EQP = ?"), {equipment.list->Text()});
+            equipment.code->setCaption(rs.EOF_() ? QString() : rs[QStringLiteral("EQP")].toString());
+        }
+        if (equipment.code->Caption().isEmpty()) return;
+        show(klass);
+        klass.list->Clear();
+        Closer c;
+        db::Recordset rs(QStringLiteral("SELECT CLASSE_PRODUTO FROM sis_produto_servico_eqp_classeprod WHERE SIT_REG = 'E' AND EQP = ?"),
+                         {equipment.code->Caption().toLongLong()});
+        if (rs.EOF_()) {
+            clear(klass);
+            ui::MsgBox(QStringLiteral("POR FAVOR CADASTRE CLASSE DE EQUIPAMENTO-SUBCOMODITE , RELACIONADAS A ESTE EQUIPAMENTO"));
+            return;
+        }
+        for (; !rs.EOF_(); rs.MoveNext())
+            if (!rs[QStringLiteral("CLASSE_PRODUTO")].isNull()) klass.list->AddItem(rs[QStringLiteral("CLASSE_PRODUTO")].toString());
+    });
+}
+
+void ClassificationCascade::CMBCLASSE_Click() {
+    m_host.run(QStringLiteral("K-0075-00038"), QStringLiteral("CmbClasse_Click"), [this] {
+        if (klass.list->Text().isEmpty()) return;
+        klass.code->setCaption(QString::number(
+            OBTER_CODIGO(klass.list, QStringLiteral("sis_produto_servico_eqp_classeprod"), QStringLiteral("CLASSE_PRODUTO"), QStringLiteral("CLPROD"))));
+        clear(model);
+        // The models belong to the brand: without one, the model row stays closed.
+        if (brand.code->Caption().isEmpty()) return;
+        CARREGAR_COMBO_FILTRO(model.list, QStringLiteral("SIS_PRODUTO_FABR_MARCA_MODE"), QStringLiteral("NOME_MODELO"), QStringLiteral("cMAR"), brand.code);
+        show(model);
+    });
+}
+
+void ClassificationCascade::CMBMODELO_Click() {
+    m_host.run(QStringLiteral("K-0075-00044"), QStringLiteral("CMBMODELO_Click"), [this] {
+        if (model.list->Text().isEmpty()) return;
+        model.code->setCaption(QString::number(
+            OBTER_CODIGO(model.list, QStringLiteral("SIS_PRODUTO_FABR_MARCA_MODE"), QStringLiteral("NOME_MODELO"), QStringLiteral("CMODE"))));
+    });
+}
+
+void ClassificationCascade::CMBFAMILIA_PRODUTO_Click() {
+    m_host.run(QStringLiteral("F359143"), QStringLiteral("CMBFAMILIA_PRODUTO_Click"), [this] {
+        if (CMBFAMILIA_PRODUTO->Text().isEmpty()) return;
+        m_host.ATUALIZAR_PESQUISA();
+        m_host.setCaption(QStringLiteral("LBLCODPROD"), QString());
+        FRAFAMILIA_PRODUTOS->setVisible(true);
+        const qint64 fam = OBTER_CODIGO(CMBFAMILIA_PRODUTO, QStringLiteral("sis_produto_partn_familia"), QStringLiteral("NOME_FAMILIA"),
+                                        QStringLiteral("cFamProd"));
+        m_host.setCaption(QStringLiteral("LBLcFamProd"), QString::number(fam));
+        Closer c;
+        db::Recordset rs(QStringLiteral("SELECT FAMILIA, cFamProd FROM sis_produto_partn_familia WHERE SIT_REG = 'E' AND cFamProd = ?"), {fam});
+        if (rs.EOF_()) {
+            // No family name of an earlier choice stays on show.
+            LBLFAMILIA->setCaption(QString());
+            ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE FAMILIA"));
+            return;
+        }
+        LBLFAMILIA->setCaption(rs[QStringLiteral("FAMILIA")].toString());
+        m_host.setCaption(QStringLiteral("LBLcFamProd"), rs[QStringLiteral("cFamProd")].toString());
+    });
+}
+
+void ClassificationCascade::LBLMFAMILIA_Click() {
+    m_host.run(QStringLiteral("F-0237-00144"), QStringLiteral("LBLMFAMILIA_Click "), [this] {
+        LBLFAMILIA->setCaption(QString());
+        m_host.setCaption(QStringLiteral("LBLcFamProd"), QString());
+        CMBFAMILIA_PRODUTO->setText_(QString());
+    });
+}

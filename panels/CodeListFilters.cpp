@@ -1,0 +1,135 @@
+#include "panels/CodeListFilters.h"
+#include "panels/PanelServices.h"
+
+namespace {
+
+using F = CodeListFilters::Filter;
+
+QList<F> consoleFilters() {
+    return {
+        {"CMBSTATUS", "LBLMSPK", "Status do  Sistema Vantoris-Status Serviço", "ztr_status_relderec", "STATUS", "STATUS", "SPK",
+         "ztr_status_relderec", "LBLSPK", "CHKAGRP_STATUS", true, "K-0151-00581", "K-0151-00582"},
+        {"CMBTIPOPRENOTA", "LBLMTIPOPRNF", "PRENOTA", "ZTR_PRENOTA", "NOME_PRENOTA", "NOME_PRENOTA", "PRNF", "ZTR_PRENOTA", "LBLCODPRNF", "",
+         false, "D-0147-05180", "D-0147-05181"},
+        {"CMBNOME_DEPTO", "LBLMDEPTO", "Departamento", "", "", "NOME_DEPTO", "cDepto", "sis_rs_empresa_diretoria_depto", "LBLcDepto", "", true,
+         "D-0144-00596", "D-0144-00597"},
+        {"CMBNOME_SETOR", "LBLMSETOR", "Setor", "", "", "NOME_SETOR", "cSetor", "sis_rs_empresa_diretoria_depto_setor", "LBLcSetor",
+         "CHKAGRP_SETOR", true, "D-0144-00598", "D-0144-00599"},
+        {"CMBNOME_CCSP", "LBLMCCSP", "CCSP-CODIGO CONTA SERVIÇO PRODUTO", "OSZTR_CONTA", "NOME_CCSP", "NOME_CCSP", "CCSP", "osztr_conta",
+         "LBLCCSP", "CHKAGRP_CCSP", true, "K0151-05150", "K0151-05151"},
+        {"CMBSERVICO", "LBLMSERVIÇO", "SERVIÇO", "osztr_servico", "NOME_SERVICO", "NOME_SERVICO", "CS", "osztr_servico", "LBLCS", "", true,
+         "K-0151-05152", "K-0151-05153"},
+        {"CMBPRAZO", "LBLMPRAZO", "PRAZO", "", "", "", "", "", "", "", true, "K0151-05154", "K0151-05155"},
+        {"CMBSIT_ITEM", "LBLMSITITEM", "SITUAÇÃO DO ITEM", "OSZTR_SITITEM", "SIT_ITEM", "", "", "", "", "CHKAGRP_SITITEM", true,
+         "K0151-05156", "K0151-05157"},
+        {"CMBST_DEV", "LBLMStDEV", "STDEV", "osztr_stdev", "ST_DEV", "ST_DEV", "StDEV", "osztr_stdev", "LBLStDev", "", true, "K-0151-05158",
+         "K-0151-05159"},
+        {"CMBSITUACAO_PRODUTO", "LBLMSITPROD", "SITUAÇÃO DO PRODUTO", "osztr_sitproduto", "SITUACAO", "SITUACAO", "S_PROD", "osztr_sitproduto",
+         "LBLS_PROD", "", true, "K-0151-05160", "K-0151-05161"},
+        {"CMBDM", "LBLMDM", "DM", "osztr_dm", "NOME_DM", "", "", "", "", "", true, "K-0151-05162", "K-0151-05163"},
+        {"CMBSITUACAO_OS", "LBLMSIT_OS", "SITUAÇÃO DA OS", "osztr_sitos", "SITUACAO", "SITUACAO", "SIT_OS", "osztr_sitos", "LBLSIT_OS", "",
+         true, "K-0151-05164", "K-0151-05165"},
+    };
+}
+
+} // namespace
+
+CodeListFilters::CodeListFilters(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
+    if (host.is(Host::AnaliseFalha)) {
+        const QList<F> all = consoleFilters();
+        for (const F& f : all) {
+            if (f.combo == QLatin1String("CMBNOME_DEPTO")) { F d = f; d.caption = QStringLiteral("DEPARTAMENTO"); m_filters << d; }
+            if (f.combo == QLatin1String("CMBNOME_SETOR")) { F s = f; s.caption = QStringLiteral("SETOR"); s.grouping.clear(); m_filters << s; }
+        }
+    } else {
+        m_filters = consoleFilters();
+    }
+    auto* frame = new ui::Frame(host.is(Host::AnaliseFalha) ? QStringLiteral("FRADIRETORIA") : QStringLiteral("FRACODIGOS"), container,
+                                host.is(Host::AnaliseFalha) ? QStringLiteral("Setor") : QString());
+    ui::placeTwips(frame, 120, 120, 11000, 6000);
+    int y = 240;
+    for (F& f : m_filters) {
+        f.label = new ui::Label(f.marker, frame, f.caption);
+        // Only the sector list has a key handler; the others let typing through.
+        f.list = new ui::ComboBox(f.combo, frame, f.combo != QLatin1String("CMBNOME_SETOR"));
+        if (f.combo == QLatin1String("CMBNOME_SETOR") && host.is(Host::RelatorioVizor))
+            f.list->KeyPress = [this](int& k) { m_host.run(QStringLiteral("D-0147-00064"), QStringLiteral("CMBNOME_SETOR_KeyPress"), [&] { k = 0; }); };
+        ui::placeTwips(f.label, 120, y, 3500, 255);
+        ui::placeTwips(f.list, 3700, y, 3500, 315);
+        y += 420;
+        if (!f.result.isEmpty()) host.label(f.result);
+        const QString combo = f.combo;
+        f.list->Click = [this, combo] { choose(combo); };
+        f.label->Click = [this, combo] { clear(combo); };
+    }
+}
+
+CodeListFilters::Filter* CodeListFilters::find(const QString& combo) {
+    for (F& f : m_filters)
+        if (f.combo == combo) return &f;
+    return nullptr;
+}
+
+const CodeListFilters::Filter* CodeListFilters::find(const QString& combo) const {
+    for (const F& f : m_filters)
+        if (f.combo == combo) return &f;
+    return nullptr;
+}
+
+ui::ComboBox* CodeListFilters::list(const QString& combo) const {
+    const F* f = find(combo);
+    return f ? f->list : nullptr;
+}
+
+ui::Label* CodeListFilters::marker(const QString& combo) const {
+    const F* f = find(combo);
+    return f ? f->label : nullptr;
+}
+
+void CodeListFilters::loadLists() {
+    for (F& f : m_filters) {
+        if (f.combo == QLatin1String("CMBNOME_DEPTO"))
+            CARREGAR_COMBO_FILTRO_TEXTO(f.list, QStringLiteral("sis_rs_empresa_diretoria_depto"), QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE"),
+                                        QStringLiteral("7"));
+        else if (f.combo == QLatin1String("CMBPRAZO")) {
+            f.list->Clear();
+            for (const char* t : {"TODOS", "DENTRO PRAZO", "FORA PRAZO"}) f.list->AddItem(QString::fromLatin1(t));
+        } else if (!f.listTable.isEmpty() && f.combo != QLatin1String("CMBTIPOPRENOTA"))
+            CARREGAR_COMBO_TABELA(f.list, f.listTable, f.listColumn);
+    }
+}
+
+void CodeListFilters::choose(const QString& combo) {
+    F* f = find(combo);
+    if (!f) return;
+    m_host.run(f->choiceCode, combo + QStringLiteral("_Click"), [this, f] {
+        if (f->list->Text().isEmpty()) return;
+        if (!f->codeTable.isEmpty())
+            m_host.setCaption(f->result, QString::number(OBTER_CODIGO(f->list, f->codeTable, f->keyColumn, f->codeColumn)));
+        if (f->combo == QLatin1String("CMBNOME_DEPTO"))
+            if (F* s = find(QStringLiteral("CMBNOME_SETOR")))
+                CARREGAR_COMBO_FILTRO(s->list, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"),
+                                      QStringLiteral("cDepto"), m_host.label(QStringLiteral("LBLcDepto")));
+        if (!f->grouping.isEmpty())
+            if (auto* chk = m_host.form()->findChild<ui::CheckBox*>(f->grouping)) {
+                chk->setVisible(false);
+                chk->setValueQuiet(0);
+            }
+        if (f->rearm) m_host.ATUALIZAR_PESQUISA();
+    });
+}
+
+void CodeListFilters::clear(const QString& combo) {
+    F* f = find(combo);
+    if (!f) return;
+    m_host.run(f->clearCode, f->marker + QStringLiteral("_Click"), [this, f] {
+        f->list->setText_(QString());
+        if (!f->result.isEmpty()) m_host.setCaption(f->result, QString());
+        if (f->combo == QLatin1String("CMBSTATUS") || f->combo == QLatin1String("CMBNOME_CCSP") || f->combo == QLatin1String("CMBSIT_ITEM"))
+            if (auto* chk = m_host.form()->findChild<ui::CheckBox*>(f->grouping)) {
+                chk->setVisible(true);
+                chk->setValueQuiet(0);
+            }
+        if (f->combo == QLatin1String("CMBSTATUS")) f->list->setFocus();
+    });
+}

@@ -1,0 +1,252 @@
+#include "panels/FiscalDocFilter.h"
+#include "panels/PanelServices.h"
+#include "platform/Ui.h"
+
+namespace {
+
+const QString kEmptyDate = QStringLiteral("__/__/____");
+const QString kProprio = QStringLiteral("DOCUMENTO FISCAL - PROPRIO");
+const QString kTerceiros = QStringLiteral("DOCUMENTO FISCAL - TERCEIROS");
+
+// Handler codes by host: KeyPress, LostFocus, model, clear, NF entrada, NF saida, date key, date leave,
+// complemento, entrada, saida, proprio, terceiros, servico.
+enum { cKey, cLeave, cModel, cClear, cNfEnt, cNfSai, cDtKey, cDtLeave, cCompl, cEnt, cSai, cProp, cTerc, cServ };
+
+QStringList codesFor(Host h) {
+    switch (h) {
+    case Host::RelatorioVeldo:
+        return {QStringLiteral("Q-0078-000100"), QStringLiteral("Q-0078-000101"), QStringLiteral("Q-0078-000102"), QStringLiteral("Q-0078-000103"),
+                {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    case Host::GerenciaFiscal:
+        return {QStringLiteral("D-0140-00059"), QStringLiteral("D-0140-00060"), QStringLiteral("D-0140-00061"), QStringLiteral("D-0140-00062"),
+                {}, {}, {}, {}, QStringLiteral("D-0140-00063"), QStringLiteral("D-0140-00064"), QStringLiteral("D-0140-00065"),
+                QStringLiteral("D-0140-00066"), QStringLiteral("D-0140-00067"), QStringLiteral("D-0140-00068")};
+    default:
+        return {QStringLiteral("K-0151-00551"), QStringLiteral("K-0151-00552"), QStringLiteral("K-0151-00553"), QStringLiteral("K-0151-00556"),
+                QStringLiteral("K-0151-00554"), QStringLiteral("K-0151-00555"), QStringLiteral("K-0151-00557"), QStringLiteral("K-0151-00558"),
+                {}, {}, {}, {}, {}, {}};
+    }
+}
+
+} // namespace
+
+QString FiscalDocFilter::code(int i) const { return codesFor(m_host.host()).value(i); }
+
+FiscalDocFilter::FiscalDocFilter(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
+    const bool gf = host.is(Host::GerenciaFiscal);
+    FRADOC = new ui::Frame(gf ? QStringLiteral("FRADOCUMENTOFISCAL") : QStringLiteral("FRADOC_PROPRIO"), container,
+                           gf ? QStringLiteral("DOCUMENTO FISCAL") : QStringLiteral("Documento Fiscal Proprio"));
+    ui::placeTwips(FRADOC, 120, 4700, 7000, 1500);
+    CMBMODELOFISCAL = new ui::ComboBox(QStringLiteral("CMBMODELOFISCAL"), FRADOC);
+    TXTDOCFISCAL = new ui::TextBox(QStringLiteral("TXTDOCFISCAL"), FRADOC);
+    MSKDTDOCFISCAL = new ui::MaskEdBox(QStringLiteral("MSKDTDOCFISCAL"), FRADOC, QStringLiteral("##/##/####"));
+    LBLMDOCUMENTO = new ui::Label(QStringLiteral("LBLMDOCUMENTO"), FRADOC, gf ? QStringLiteral("DOCUMENTO FISCAL") : kProprio);
+    ui::placeTwips(LBLMDOCUMENTO, 120, 240, 3000, 255);
+    ui::placeTwips(CMBMODELOFISCAL, 120, 800, 3000, 315);
+    ui::placeTwips(TXTDOCFISCAL, 3200, 800, 1500, 315);
+    MSKDTDOCFISCAL->setTwips(4800, 800, 1300, 315);
+    host.label(QStringLiteral("LBLMDF"));
+    host.label(QStringLiteral("LBLIDmDF"));
+    if (gf) {
+        FRATIPOEMISSAO = new ui::Frame(QStringLiteral("FRATIPOEMISSAO"), FRADOC);
+        ui::placeTwips(FRATIPOEMISSAO, 3200, 120, 3600, 500);
+        OPTPROPRIO = new ui::OptionButton(QStringLiteral("OPTPROPRIO"), FRATIPOEMISSAO, QStringLiteral("Emissão Propria"));
+        OPTTERCEIROS = new ui::OptionButton(QStringLiteral("OPTTERCEIROS"), FRATIPOEMISSAO, QStringLiteral("Emissão Terceiros"));
+        OPTTERCEIROS->setValue(true);
+        ui::placeTwips(OPTPROPRIO, 100, 150, 1600, 255);
+        ui::placeTwips(OPTTERCEIROS, 1800, 150, 1700, 255);
+        OPTDF_ENTRADA = new ui::OptionButton(QStringLiteral("OPTDF_ENTRADA"), FRADOC, QStringLiteral("Entrada"));
+        OPTDF_SAIDA = new ui::OptionButton(QStringLiteral("OPTDF_SAIDA"), FRADOC, QStringLiteral("Saida"));
+        OPTDF_COMPLEMENTO = new ui::OptionButton(QStringLiteral("OPTDF_COMPLEMENTO"), FRADOC, QStringLiteral("Complemento"));
+        OPTDF_SERVICO = new ui::OptionButton(QStringLiteral("OPTDF_SERVICO"), FRADOC, QStringLiteral("Serviço"));
+        OPTDF_ENTRADA->setValue(true);
+        int x = 120;
+        for (ui::OptionButton* o : {OPTDF_ENTRADA, OPTDF_SAIDA, OPTDF_COMPLEMENTO, OPTDF_SERVICO}) {
+            ui::placeTwips(o, x, 1200, 1500, 255);
+            x += 1600;
+        }
+        // The kind the preselected "Entrada" stands for; the host sets it again when it shows the frame.
+        host.setCaption(QStringLiteral("LBLMODARQFISCAL"), QStringLiteral("ENTRADA"));
+        OPTPROPRIO->Click = [this] { OPTPROPRIO_Click(); };
+        OPTTERCEIROS->Click = [this] { OPTTERCEIROS_Click(); };
+        OPTDF_ENTRADA->Click = [this] { OPTDF_ENTRADA_Click(); };
+        OPTDF_SAIDA->Click = [this] { OPTDF_SAIDA_Click(); };
+        OPTDF_COMPLEMENTO->Click = [this] { OPTDF_COMPLEMENTO_Click(); };
+        OPTDF_SERVICO->Click = [this] { OPTDF_SERVICO_Click(); };
+    } else {
+        OPTNF_SAIDA = new ui::OptionButton(QStringLiteral("OPTNF_SAIDA"), FRADOC, QStringLiteral("Saida"));
+        OPTNF_ENTRADA = new ui::OptionButton(QStringLiteral("OPTNF_ENTRADA"), FRADOC, QStringLiteral("Entrada"));
+        OPTNF_SAIDA->setValue(true);
+        ui::placeTwips(OPTNF_SAIDA, 3400, 240, 1200, 255);
+        ui::placeTwips(OPTNF_ENTRADA, 4700, 240, 1200, 255);
+        host.label(QStringLiteral("LBLIDF_EM"));
+        host.label(QStringLiteral("LBLtpNF"));
+        if (host.is(Host::RelatorioVizor)) {
+            // The direction the preselected "Saida" stands for, so a lookup never runs without one.
+            host.setCaption(QStringLiteral("LBLIDF_EM"), QStringLiteral("0"));
+            host.setCaption(QStringLiteral("LBLtpNF"), QStringLiteral("1"));
+            OPTNF_ENTRADA->Click = [this] { OPTNF_ENTRADA_Click(); };
+            OPTNF_SAIDA->Click = [this] { OPTNF_SAIDA_Click(); };
+            MSKDTDOCFISCAL->KeyPress = [this](int& k) { MSKDTDOCFISCAL_KeyPress(k); };
+            MSKDTDOCFISCAL->LostFocus = [this] { MSKDTDOCFISCAL_LostFocus(); };
+        }
+    }
+    CMBMODELOFISCAL->Click = [this] { CMBMODELOFISCAL_Click(); };
+    TXTDOCFISCAL->KeyPress = [this](int& k) { TXTDOCFISCAL_KeyPress(k); };
+    TXTDOCFISCAL->LostFocus = [this] { TXTDOCFISCAL_LostFocus(); };
+    LBLMDOCUMENTO->Click = [this] { LBLMDOCUMENTO_Click(); };
+}
+
+void FiscalDocFilter::loadModels() {
+    CARREGAR_COMBO_TABELA(CMBMODELOFISCAL, QStringLiteral("FISCALZTR_MODELODOCFISCAL"), QStringLiteral("MODELO_FISCAL"));
+    CMBMODELOFISCAL->setText_(QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
+    CMBMODELOFISCAL_Click();
+}
+
+void FiscalDocFilter::CMBMODELOFISCAL_Click() {
+    m_host.run(code(cModel), QStringLiteral("CMBMODELOFISCAL_Click"), [this] {
+        if (CMBMODELOFISCAL->Text().isEmpty()) return;
+        const QString t = QStringLiteral("fiscalztr_modelodocfiscal"), k = QStringLiteral("MODELO_FISCAL");
+        m_host.setCaption(QStringLiteral("LBLMDF"), QString::number(OBTER_CODIGO(CMBMODELOFISCAL, t, k, QStringLiteral("mDF"))));
+        m_host.setCaption(QStringLiteral("LBLIDmDF"), QString::number(OBTER_CODIGO(CMBMODELOFISCAL, t, k, QStringLiteral("IDmDF"))));
+    });
+}
+
+void FiscalDocFilter::TXTDOCFISCAL_KeyPress(int& key) {
+    m_host.run(code(cKey), QStringLiteral("TXTDOCFISCAL_KeyPress"), [&] {
+        if (key == keys::Enter) {
+            if (m_host.is(Host::RelatorioVizor)) m_host.ATUALIZAR_PESQUISA();
+            else m_host.showSearch();
+        } else if (key != keys::Backspace && !keys::isDigit(key)) {
+            key = 0;
+        }
+    });
+}
+
+QString FiscalDocFilter::origin() const {
+    const QString caption = LBLMDOCUMENTO->Caption();
+    // Until an origin option is clicked, the preselected one stands.
+    if (OPTTERCEIROS && caption != kProprio && caption != kTerceiros) return OPTPROPRIO->Value() ? kProprio : kTerceiros;
+    return caption;
+}
+
+void FiscalDocFilter::TXTDOCFISCAL_LostFocus() {
+    m_host.run(code(cLeave), QStringLiteral("TXTDOCFISCAL_LostFocus"), [this] {
+        const QString kind = m_host.form()->findChild<ui::ComboBox*>(QStringLiteral("CMBTIPORAZAO"))
+                                 ? m_host.form()->findChild<ui::ComboBox*>(QStringLiteral("CMBTIPORAZAO"))->Text()
+                                 : QString();
+        const QString number = TXTDOCFISCAL->Text();
+        const QString crs = m_host.caption(QStringLiteral("LBLCRS"));
+        const QString mdf = m_host.caption(QStringLiteral("LBLMDF"));
+        const bool party = !kind.isEmpty() && kind != QLatin1String("TODOS") && !crs.isEmpty();
+        if (m_host.is(Host::RelatorioVeldo)) {
+            if (party && !number.isEmpty() && mdf.isEmpty()) {
+                ui::MsgBox(QStringLiteral("POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"));
+                CMBMODELOFISCAL->setFocus();
+            }
+            return;
+        }
+        const QString direction = m_host.is(Host::GerenciaFiscal) ? m_host.caption(QStringLiteral("LBLMODARQFISCAL"))
+                                                                   : m_host.caption(QStringLiteral("LBLtpNF"));
+        const int model = m_host.caption(QStringLiteral("LBLIDmDF")).toInt();
+        QString from = origin();
+        // Service invoices are found by the origin code.
+        if (model == 99) from = from == kProprio ? QStringLiteral("0") : QStringLiteral("1");
+        if (kind != QLatin1String("TODOS") && !number.isEmpty()) {
+            if (party) {
+                if (mdf.isEmpty()) {
+                    ui::MsgBox(QStringLiteral("POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"));
+                    CMBMODELOFISCAL->setFocus();
+                } else if (!svc::docFiscalNfe(from, model, direction, number.toLongLong(),
+                                                     m_host.caption(QStringLiteral("LBLIDtRS")).toInt(), crs.toLongLong())) {
+                    TXTDOCFISCAL->clear();
+                    return;
+                }
+            } else if (!mdf.isEmpty() && !svc::docFiscal(from, model, direction, number.toLongLong())) {
+                ui::MsgBox(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
+                TXTDOCFISCAL->clear();
+                return;
+            }
+        }
+        if (m_host.is(Host::RelatorioVizor)) m_host.ATUALIZAR_PESQUISA();
+    });
+}
+
+void FiscalDocFilter::LBLMDOCUMENTO_Click() {
+    m_host.run(code(cClear), QStringLiteral("LBLMDOCUMENTO_Click"), [this] {
+        TXTDOCFISCAL->clear();
+        MSKDTDOCFISCAL->setText(kEmptyDate);
+    });
+}
+
+void FiscalDocFilter::OPTNF_ENTRADA_Click() {
+    m_host.run(code(cNfEnt), QStringLiteral("OPTNF_ENTRADA_Click"), [this] {
+        OPTNF_ENTRADA->setValue(true);
+        m_host.setCaption(QStringLiteral("LBLIDF_EM"), QStringLiteral("0"));
+        m_host.setCaption(QStringLiteral("LBLtpNF"), QStringLiteral("0"));
+    });
+}
+
+void FiscalDocFilter::OPTNF_SAIDA_Click() {
+    m_host.run(code(cNfSai), QStringLiteral("OPTNF_SAIDA_Click"), [this] {
+        OPTNF_SAIDA->setValue(true);
+        m_host.setCaption(QStringLiteral("LBLIDF_EM"), QStringLiteral("0"));
+        m_host.setCaption(QStringLiteral("LBLtpNF"), QStringLiteral("1"));
+    });
+}
+
+void FiscalDocFilter::OPTPROPRIO_Click() {
+    m_host.run(code(cProp), QStringLiteral("OPTPROPRIO_Click"), [this] {
+        OPTPROPRIO->setValue(true);
+        LBLMDOCUMENTO->setCaption(kProprio);
+        for (ui::OptionButton* o : {OPTDF_COMPLEMENTO, OPTDF_ENTRADA, OPTDF_SAIDA, OPTDF_SERVICO}) o->setVisible(true);
+    });
+}
+
+void FiscalDocFilter::OPTTERCEIROS_Click() {
+    m_host.run(code(cTerc), QStringLiteral("OPTTERCEIROS_Click"), [this] {
+        OPTTERCEIROS->setValue(true);
+        LBLMDOCUMENTO->setCaption(kTerceiros);
+        OPTDF_COMPLEMENTO->setVisible(true);
+        OPTDF_ENTRADA->setVisible(true);
+        OPTDF_SAIDA->setVisible(false);
+        OPTDF_SERVICO->setVisible(false);
+    });
+}
+
+void FiscalDocFilter::docKind(ui::OptionButton* o, const QString& kind, int codeIndex, const QString& name) {
+    m_host.run(code(codeIndex), name, [this, o, &kind] {
+        o->setValue(true);
+        if (o->Value()) m_host.setCaption(QStringLiteral("LBLMODARQFISCAL"), kind);
+    });
+}
+
+void FiscalDocFilter::OPTDF_ENTRADA_Click() { docKind(OPTDF_ENTRADA, QStringLiteral("ENTRADA"), cEnt, QStringLiteral("OPTDF_ENTRADA_Click")); }
+void FiscalDocFilter::OPTDF_SAIDA_Click() { docKind(OPTDF_SAIDA, QStringLiteral("SAIDA"), cSai, QStringLiteral("OPTDF_SAIDA_Click")); }
+void FiscalDocFilter::OPTDF_COMPLEMENTO_Click() {
+    docKind(OPTDF_COMPLEMENTO, QStringLiteral("COMPLEMENTO"), cCompl, QStringLiteral("OPTDF_COMPLEMENTO_Click"));
+}
+void FiscalDocFilter::OPTDF_SERVICO_Click() { docKind(OPTDF_SERVICO, QStringLiteral("SERVIÇO"), cServ, QStringLiteral("OPTDF_SERVICO_Click")); }
+
+void FiscalDocFilter::MSKDTDOCFISCAL_KeyPress(int& key) {
+    m_host.run(code(cDtKey), QStringLiteral("MSKDTDOCFISCAL_KeyPress"), [&] {
+        if (key == keys::Enter) {
+            key = 0;
+            m_host.ATUALIZAR_PESQUISA();
+        } else if (key != keys::Backspace && !keys::isDigit(key)) {
+            key = 0;
+        }
+    });
+}
+
+void FiscalDocFilter::MSKDTDOCFISCAL_LostFocus() {
+    m_host.run(code(cDtLeave), QStringLiteral("MSKDTDOCFISCAL_LostFocus"), [this] {
+        if (MSKDTDOCFISCAL->Text() == kEmptyDate) return;
+        if (svc::data(MSKDTDOCFISCAL->Text())) {
+            m_host.ATUALIZAR_PESQUISA();
+            return;
+        }
+        MSKDTDOCFISCAL->setText(kEmptyDate);
+        MSKDTDOCFISCAL->setFocus();
+    });
+}

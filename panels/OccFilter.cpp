@@ -1,0 +1,149 @@
+#include "panels/OccFilter.h"
+#include "panels/PanelServices.h"
+#include "platform/Ui.h"
+
+OccFilter::OccFilter(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
+    host.label(QStringLiteral("LBLNR_OCC"));
+    if (host.is(Host::GerenciaFiscal)) {
+        TXTORDEMCOMPRA = new ui::TextBox(QStringLiteral("TXTORDEMCOMPRA"), container);
+        ui::placeTwips(TXTORDEMCOMPRA, 120, 1700, 1800, 315);
+        TXTORDEMCOMPRA->KeyPress = [this](int& k) { TXTORDEMCOMPRA_KeyPress(k); };
+        TXTORDEMCOMPRA->LostFocus = [this] { TXTORDEMCOMPRA_LostFocus(); };
+        return;
+    }
+    host.label(QStringLiteral("LBLDT_VAL"));
+    FRAOCC = new ui::Frame(QStringLiteral("FRAOCC"), container, QStringLiteral("Ordem de Compra"));
+    ui::placeTwips(FRAOCC, 120, 1700, 7000, 1300);
+    LBLMTIPO_OCC = new ui::Label(QStringLiteral("LBLMTIPO_OCC"), FRAOCC, QStringLiteral("TIPO DE OCC .:"));
+    CMBTIPO_OCC = new ui::ComboBox(QStringLiteral("CMBTIPO_OCC"), FRAOCC);
+    OPTOCC = new ui::OptionButton(QStringLiteral("OPTOCC"), FRAOCC, QStringLiteral("OCC"));
+    OPTNR_OCC = new ui::OptionButton(QStringLiteral("OPTNR_OCC"), FRAOCC, QStringLiteral("NR OCC"));
+    LBLMPESQUISA_OCC = new ui::Label(QStringLiteral("LBLMPESQUISA_OCC"), FRAOCC, QStringLiteral("OCC:"));
+    TXTOCC = new ui::TextBox(QStringLiteral("TXTOCC"), FRAOCC);
+    LBLmItemOCC = new ui::Label(QStringLiteral("LBLmItemOCC"), FRAOCC, QStringLiteral("Item:"));
+    TXTItemOCC = new ui::TextBox(QStringLiteral("TXTItemOCC"), FRAOCC);
+    ui::placeTwips(LBLMTIPO_OCC, 120, 240, 1500, 255);
+    ui::placeTwips(CMBTIPO_OCC, 120, 500, 1800, 315);
+    ui::placeTwips(OPTOCC, 2040, 240, 900, 255);
+    ui::placeTwips(OPTNR_OCC, 3000, 240, 1100, 255);
+    ui::placeTwips(LBLMPESQUISA_OCC, 2040, 560, 1000, 255);
+    ui::placeTwips(TXTOCC, 3060, 560, 1800, 315);
+    ui::placeTwips(LBLmItemOCC, 5000, 560, 600, 255);
+    ui::placeTwips(TXTItemOCC, 5640, 560, 900, 315);
+    CMBTIPO_OCC->Click = [this] { CMBTIPO_OCC_Click(); };
+    LBLMTIPO_OCC->Click = [this] { LBLMTIPO_OCC_Click(); };
+    OPTOCC->Click = [this] { OPTOCC_Click(); };
+    OPTNR_OCC->Click = [this] { OPTNR_OCC_Click(); };
+    TXTOCC->KeyPress = [this](int& k) { TXTOCC_KeyPress(k); };
+    TXTOCC->LostFocus = [this] { TXTOCC_LostFocus(); };
+    LBLMPESQUISA_OCC->Click = [this] { LBLMPESQUISA_OCC_Click(); };
+    TXTItemOCC->KeyPress = [this](int& k) { TXTItemOCC_KeyPress(k); };
+    TXTItemOCC->LostFocus = [this] { TXTItemOCC_LostFocus(); };
+    LBLmItemOCC->Click = [this] { LBLmItemOCC_Click(); };
+}
+
+ui::CheckBox* OccFilter::grouping() const { return m_host.form()->findChild<ui::CheckBox*>(QStringLiteral("CHKAGRP_OCC")); }
+
+void OccFilter::CMBTIPO_OCC_Click() {
+    m_host.run(QStringLiteral("F-0248-00583"), QStringLiteral("CMBTIPO_OCC_Click"), [this] {
+        if (CMBTIPO_OCC->Text().isEmpty()) return;
+        m_host.ATUALIZAR_PESQUISA();
+        TXTOCC->clear();
+        TXTOCC->setFocus();
+    });
+}
+
+void OccFilter::LBLMTIPO_OCC_Click() {
+    m_host.run(QStringLiteral("F-0248-00088"), QStringLiteral("LBLMTIPO_OCC_Click"), [this] {
+        CMBTIPO_OCC->setText_(QString());
+        CMBTIPO_OCC->setFocus();
+    });
+}
+
+void OccFilter::OPTOCC_Click() {
+    m_host.run(QStringLiteral("F-0248-00586"), QStringLiteral("OPTOCC_Click"), [this] {
+        OPTOCC->setValue(true);
+        LBLMPESQUISA_OCC->setCaption(QStringLiteral("OCC .:"));
+        m_host.ATUALIZAR_PESQUISA();
+        TXTOCC->clear();
+        TXTOCC->setFocus();
+    });
+}
+
+void OccFilter::OPTNR_OCC_Click() {
+    m_host.run(QStringLiteral("F-0248-00587"), QStringLiteral("OPTNR_OCC_Click"), [this] {
+        OPTNR_OCC->setValue(true);
+        LBLMPESQUISA_OCC->setCaption(QStringLiteral("NR OCC .:"));
+        m_host.ATUALIZAR_PESQUISA();
+        TXTOCC->clear();
+        TXTOCC->setFocus();
+    });
+}
+
+void OccFilter::orderKeys(int& key) {
+    if (key == keys::Enter) m_host.ATUALIZAR_PESQUISA();
+    else if (key == keys::Backspace || keys::isDigit(key)) return;
+    else if (key == keys::Comma || key == keys::FullStop || OPTNR_OCC->Value()) key = 0;
+}
+
+void OccFilter::TXTOCC_KeyPress(int& key) {
+    m_host.run(QStringLiteral("F-0248-00584"), QStringLiteral("TXTOCC_KeyPress"), [&] { orderKeys(key); });
+}
+
+void OccFilter::TXTItemOCC_KeyPress(int& key) {
+    m_host.run(QStringLiteral("F-0248-00590"), QStringLiteral("TXTItemOCC_KeyPress"), [&] { orderKeys(key); });
+}
+
+void OccFilter::TXTOCC_LostFocus() {
+    m_host.run(QStringLiteral("F-0248-00585"), QStringLiteral("TXTOCC_LostFocus"), [this] {
+        if (TXTOCC->Text().isEmpty() || !svc::hasOcc()) return;
+        const qint64 nr = OBTER_NR_OCC(TXTOCC->Text());
+        m_host.setCaption(QStringLiteral("LBLNR_OCC"), QString::number(nr));
+        if (nr != 0) {
+            m_host.setCaption(QStringLiteral("LBLDT_VAL"), OBTER_PRAZO_OCC(nr));
+            if (auto* chk = grouping()) {
+                chk->setVisible(false);
+                chk->setValueQuiet(0);
+            }
+            return;
+        }
+        // No validity of an earlier order stays behind for the listings.
+        m_host.setCaption(QStringLiteral("LBLDT_VAL"), QString());
+        TXTOCC->clear();
+        TXTOCC->setFocus();
+    });
+}
+
+void OccFilter::LBLMPESQUISA_OCC_Click() {
+    m_host.run(QStringLiteral("F-0248-00589"), QStringLiteral("LBLMPESQUISA_OCC_Click"), [this] {
+        TXTOCC->clear();
+        m_host.setCaption(QStringLiteral("LBLNR_OCC"), QString());
+        if (auto* chk = grouping()) {
+            chk->setVisible(true);
+            chk->setValueQuiet(0);
+        }
+    });
+}
+
+void OccFilter::TXTItemOCC_LostFocus() {
+    m_host.run(QStringLiteral("F-0248-00591"), QStringLiteral("TXTItemOCC_LostFocus"), [this] { m_host.ATUALIZAR_PESQUISA(); });
+}
+
+void OccFilter::LBLmItemOCC_Click() {
+    m_host.run(QStringLiteral("F-0248-00592"), QStringLiteral("LBLmItemOCC_Click"), [this] { TXTItemOCC->clear(); });
+}
+
+void OccFilter::TXTORDEMCOMPRA_KeyPress(int& key) {
+    if (!keys::isDigit(key) && key != keys::Backspace && key != keys::Enter) key = 0;
+}
+
+void OccFilter::TXTORDEMCOMPRA_LostFocus() {
+    m_host.run(QStringLiteral("D-0140-00050"), QStringLiteral("TXTORDEMCOMPRA_LostFocus"), [this] {
+        if (TXTORDEMCOMPRA->Text().isEmpty()) return;
+        const qint64 nr = OBTER_CODIGO(TXTORDEMCOMPRA, QStringLiteral("FIN_OCC"), QStringLiteral("OCC"), QStringLiteral("NR_OCC"));
+        m_host.setCaption(QStringLiteral("LBLNR_OCC"), QString::number(nr));
+        if (nr != 0) return;
+        ui::MsgBox(QStringLiteral("ORDEM DE COMPRA NÃO LOCALIZADA NO SISTEMA"));
+        TXTORDEMCOMPRA->clear();
+    });
+}

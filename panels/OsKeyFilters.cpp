@@ -1,0 +1,101 @@
+#include "panels/OsKeyFilters.h"
+#include "common/Globals.h"
+#include "panels/PanelServices.h"
+#include "platform/Ui.h"
+
+OsKeyFilters::OsKeyFilters(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
+    const bool full = host.is(Host::RelatorioVizor);
+    FRAPESQUISA_FILTRO_OS = new ui::Frame(QStringLiteral("FRAPESQUISA_FILTRO_OS"), container);
+    ui::placeTwips(FRAPESQUISA_FILTRO_OS, 120, 120, 7000, 1400);
+    auto field = [this](const QString& name, int x) {
+        auto* t = new ui::TextBox(name, FRAPESQUISA_FILTRO_OS);
+        ui::placeTwips(t, x, 600, 1600, 315);
+        return t;
+    };
+    auto marker = [this](const QString& name, const QString& caption, int x) {
+        auto* l = new ui::Label(name, FRAPESQUISA_FILTRO_OS, caption);
+        ui::placeTwips(l, x, 300, 1600, 255);
+        return l;
+    };
+    TXTNR_OS = field(QStringLiteral("TXTNR_OS"), 120);
+    TXTCTRL_INTERNO = field(QStringLiteral("TXTCTRL_INTERNO"), 1800);
+    TXTSERIE_PECA = field(QStringLiteral("TXTSERIE_PECA"), 3480);
+    if (full) {
+        TXTSERIAL_CLIENTE = field(QStringLiteral("TXTSERIAL_CLIENTE"), 5160);
+        LBLMOS = marker(QStringLiteral("LBLMOS"), QStringLiteral("ORDEM DE SERVIÇO"), 120);
+        LBLMCTRLI = marker(QStringLiteral("LBLMCTRLI"), QStringLiteral("CTRL INTERNO"), 1800);
+        LBLMSERIE = marker(QStringLiteral("LBLMSERIE"), QStringLiteral("NUMERO DE SERIE"), 3480);
+        LBLMSERIALCLI = marker(QStringLiteral("LBLMSERIALCLI"), QStringLiteral("SERIAL DO CLIENTE"), 5160);
+        m_keys = {
+            {QStringLiteral("OS"), TXTNR_OS, LBLMOS, QStringLiteral("LBLOS"), QStringLiteral("D-0147-05166"), QStringLiteral("D-0147-05167"),
+             QStringLiteral("D-0147-05168")},
+            {QStringLiteral("CTRLI"), TXTCTRL_INTERNO, LBLMCTRLI, QStringLiteral("LBLCTRLI"), QStringLiteral("D-0147-05169"),
+             QStringLiteral("D-0147-05170"), QStringLiteral("D-0147-05171")},
+            {QStringLiteral("SERIE"), TXTSERIE_PECA, LBLMSERIE, QStringLiteral("LBLSERIE"), QStringLiteral("D-0147-05172"),
+             QStringLiteral("D-0147-05173"), QStringLiteral("D-0147-05174")},
+            {QStringLiteral("SERIAL"), TXTSERIAL_CLIENTE, LBLMSERIALCLI, QStringLiteral("LBLSERIAL"), QStringLiteral("D-0147-05175"),
+             QStringLiteral("D-0147-05176"), QStringLiteral("D-0147-05177")},
+        };
+    } else {
+        m_keys = {
+            {QStringLiteral("OS"), TXTNR_OS, nullptr, QString(), QString(), QString(), QString()},
+            {QStringLiteral("CTRLI"), TXTCTRL_INTERNO, nullptr, QString(), QStringLiteral("D-0140-00031"), QString(), QString()},
+            {QStringLiteral("SERIE"), TXTSERIE_PECA, nullptr, QString(), QStringLiteral("D-0140-00070"), QString(), QString()},
+        };
+    }
+    for (const Key& k : m_keys) {
+        const QString kind = k.kind;
+        k.box->KeyPress = [this, kind](int& key) { keyPress(*this->key(kind), key); };
+        if (!full) continue;
+        host.label(k.result);
+        k.box->LostFocus = [this, kind] { lostFocus(*this->key(kind)); };
+        k.marker->Click = [this, kind] { markerClick(*this->key(kind)); };
+    }
+}
+
+const OsKeyFilters::Key* OsKeyFilters::key(const QString& kind) const {
+    for (const Key& k : m_keys)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+void OsKeyFilters::keyPress(const Key& k, int& key) {
+    const bool full = m_host.is(Host::RelatorioVizor);
+    const QString name = k.box->objectName() + QStringLiteral("_KeyPress");
+    m_host.run(k.keyCode, name, [&] {
+        const bool number = k.kind == QLatin1String("OS") || k.kind == QLatin1String("CTRLI");
+        if (!full) {
+            if (k.kind == QLatin1String("OS")) {
+                // The console's own order-number filter: digits, Backspace and Enter.
+                if (!keys::isDigit(key) && key != keys::Backspace && key != keys::Enter) key = 0;
+            } else if (key == keys::Comma || key == keys::FullStop) {
+                key = 0;
+            }
+            return;
+        }
+        if (key == keys::Enter) m_host.ATUALIZAR_PESQUISA();
+        else if (key == keys::Comma) key = 0;
+        else if (number && key != keys::Backspace && key != keys::FullStop && !keys::isDigit(key)) key = 0;
+    });
+}
+
+void OsKeyFilters::lostFocus(const Key& k) {
+    m_host.run(k.leaveCode, k.box->objectName() + QStringLiteral("_LostFocus"), [this, &k] {
+        const QString text = k.box->Text();
+        if (text.isEmpty() || !svc::hasOsGate()) return;
+        m_host.setCaption(k.result, QString());
+        bool whole = true;
+        if (k.kind == QLatin1String("OS")) text.toLongLong(&whole);
+        // An order number with a decimal part names no order: looked up as none.
+        const qint64 nr = whole ? VALIDAR_PROCESSO_OS(m_host.form()->LBLPKE->Caption().toLongLong(), k.kind, text)
+                                : VALIDAR_PROCESSO_OS(m_host.form()->LBLPKE->Caption().toLongLong(), k.kind, QStringLiteral("0"));
+        m_host.setCaption(k.result, QString::number(nr));
+    });
+}
+
+void OsKeyFilters::markerClick(const Key& k) {
+    m_host.run(k.clearCode, k.marker->objectName() + QStringLiteral("_Click"), [this, &k] {
+        k.box->clear();
+        m_host.setCaption(k.result, QString());
+    });
+}

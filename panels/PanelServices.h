@@ -1,0 +1,70 @@
+#pragma once
+// The shared services the panels call, in one place: lookups and list loaders,
+// date checks, the process-rule lookups and the documentation lookups.
+#include "common/DocLookups.h"
+#include "common/Lookups.h"
+
+#include <QObject>
+#include <QString>
+
+// A shared service that this build may not hold yet (declared weak below).
+#define PANEL_HAS(fn) (&(fn) != nullptr)
+
+#if __has_include("common/Lists.h")
+#include "common/Lists.h"
+#else
+void CARREGAR_COMBO_TABELA(QObject* list, const QString& table, const QString& column);
+void CARREGAR_COMBO_FILTRO(QObject* list, const QString& table, const QString& column, const QString& keyColumn, QObject* keyControl);
+void CARREGAR_COMBO_FILTRO_TEXTO(QObject* list, const QString& table, const QString& column, const QString& keyColumn, const QString& keyText);
+void CARREGAR_COMBO_RAZAO(QObject* list, const QString& partyType);
+void CARREGAR_COMBO_EMPRESA(QObject* list);
+#endif
+
+#if __has_include("common/DateChecks.h")
+#include "common/DateChecks.h"
+#else
+[[gnu::weak]] bool VALIDAR_DATA(const QString& date);
+[[gnu::weak]] bool VALIDAR_DIA_MES(const QString& dayMonth);
+[[gnu::weak]] bool VALIDAR_DIA_ANO(const QString& dayYear);
+[[gnu::weak]] bool VALIDAR_MES_ANO(const QString& monthYear);
+[[gnu::weak]] bool VALIDAR_ANO(const QString& year);
+[[gnu::weak]] bool VALIDAR_PERIODO(const QString& start, const QString& end);
+#endif
+
+#if __has_include("common/FiscalLookups.h")
+#include "common/FiscalLookups.h"
+#else
+[[gnu::weak]] bool LOCALIZAR_DOC_FISCAL(const QString& origin, int model, const QString& direction, qint64 number);
+[[gnu::weak]] bool LOCALIZAR_DOC_FISCAL_NFE(const QString& origin, int model, const QString& direction, qint64 number, int idtrs, qint64 crs);
+#endif
+
+#if __has_include("common/ServiceOrderGate.h")
+#include "common/ServiceOrderGate.h"
+#else
+[[gnu::weak]] qint64 VALIDAR_PROCESSO_OS(qint64 pke, const QString& keyKind, const QString& key);
+#endif
+
+#if __has_include("common/OccLookups.h")
+#include "common/OccLookups.h"
+#else
+[[gnu::weak]] qint64 OBTER_NR_OCC(const QString& occ);
+[[gnu::weak]] QString OBTER_PRAZO_OCC(qint64 nrOcc);
+#endif
+
+// The calls the panels make; a service this build does not hold yet accepts.
+namespace svc {
+inline bool data(const QString& t) { return !PANEL_HAS(VALIDAR_DATA) || VALIDAR_DATA(t); }
+inline bool diaMes(const QString& t) { return !PANEL_HAS(VALIDAR_DIA_MES) || VALIDAR_DIA_MES(t); }
+inline bool diaAno(const QString& t) { return !PANEL_HAS(VALIDAR_DIA_ANO) || VALIDAR_DIA_ANO(t); }
+inline bool mesAno(const QString& t) { return !PANEL_HAS(VALIDAR_MES_ANO) || VALIDAR_MES_ANO(t); }
+inline bool ano(const QString& t) { return !PANEL_HAS(VALIDAR_ANO) || VALIDAR_ANO(t); }
+inline bool periodo(const QString& a, const QString& b) { return !PANEL_HAS(VALIDAR_PERIODO) || VALIDAR_PERIODO(a, b); }
+inline bool docFiscal(const QString& o, int m, const QString& d, qint64 n) {
+    return !PANEL_HAS(LOCALIZAR_DOC_FISCAL) || LOCALIZAR_DOC_FISCAL(o, m, d, n);
+}
+inline bool docFiscalNfe(const QString& o, int m, const QString& d, qint64 n, int t, qint64 c) {
+    return !PANEL_HAS(LOCALIZAR_DOC_FISCAL_NFE) || LOCALIZAR_DOC_FISCAL_NFE(o, m, d, n, t, c);
+}
+inline bool hasOsGate() { return PANEL_HAS(VALIDAR_PROCESSO_OS); }
+inline bool hasOcc() { return PANEL_HAS(OBTER_NR_OCC) && PANEL_HAS(OBTER_PRAZO_OCC); }
+} // namespace svc

@@ -1,0 +1,37 @@
+#pragma once
+#include "panels/SearchHost.h"
+
+#include <QObject>
+
+// The party selector: a kind list and a name list; the chosen party's code, kind,
+// class, head office and name go into the host's result labels, and a head office
+// with branches goes through the company chooser SIS_SUBFRMFILIAL.
+class PartySelector : public QObject {
+    Q_OBJECT
+public:
+    PartySelector(SearchHost& host, QWidget* container);
+
+    ui::Frame* FRARAZAOSOCIAL;
+    ui::Label* LBLTIPORS;
+    ui::ComboBox* CMBTIPORAZAO;
+    ui::ComboBox* CMBRAZAOSOCIAL;
+    ui::Frame* FRAMOSTRARRS = nullptr;      // absent on the service-order quality-control form
+    ui::Label* LBLRAZAOSOCIAL = nullptr;
+
+    // The host's list loader part: the kinds of this host, "CLIENTE" preset.
+    void loadKinds();
+    QStringList kinds() const;
+
+    void CMBTIPORAZAO_Click();
+    void CMBTIPORAZAO_KeyPress(int& key);
+    void CMBRAZAOSOCIAL_Click();
+    void LBLRAZAOSOCIAL_Click();
+    void LBLTIPORS_Click();
+
+    // The RMR screen keeps the chosen party's class here instead of a label.
+    int classVariable = 0;
+
+private:
+    int partyClass() const;
+    SearchHost& m_host;
+};

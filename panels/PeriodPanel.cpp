@@ -1,0 +1,403 @@
+#include "panels/PeriodPanel.h"
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "panels/PanelServices.h"
+#include "platform/Ui.h"
+
+namespace {
+
+const QString kFull = QStringLiteral("##/##/####");
+const QString kEmptyFull = QStringLiteral("__/__/____");
+const QString kTitle = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
+
+// Per host: error codes of the handlers ("" where the host has no such handler).
+struct PeriodCodes {
+    QString filtro, data, ano, pb;
+    QString mskKey, mskLeave, iniKey, iniLeave, fimKey, fimLeave;   // "" = no handler
+    QString check;
+    QString clear[5];   // LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM
+    QString caption;
+    bool silentFimLeave = false;   // the fiscal management console empties without a message
+};
+
+PeriodCodes six(const QString& p, const QString& caption) {
+    PeriodCodes c;
+    c.filtro = p + QStringLiteral("00531");
+    c.data = p + QStringLiteral("00533");
+    c.ano = p + QStringLiteral("00535");
+    c.pb = p + QStringLiteral("00537");
+    c.mskKey = p + QStringLiteral("00544");
+    c.mskLeave = p + QStringLiteral("00545");
+    c.iniKey = p + QStringLiteral("00546");
+    c.iniLeave = p + QStringLiteral("00547");
+    c.fimKey = p + QStringLiteral("00548");
+    c.fimLeave = p + QStringLiteral("00549");
+    c.check = p + QStringLiteral("00550");
+    c.clear[0] = p + QStringLiteral("00539");
+    c.clear[1] = p + QStringLiteral("00540");
+    c.clear[2] = p + QStringLiteral("00541");
+    c.clear[3] = p + QStringLiteral("00542");
+    c.clear[4] = p + QStringLiteral("00543");
+    c.caption = caption;
+    return c;
+}
+
+PeriodCodes codesFor(Host h) {
+    switch (h) {
+    case Host::RelatorioVeldo: {
+        PeriodCodes c;
+        c.filtro = QStringLiteral("Q-0078-00006");
+        c.data = QStringLiteral("Q-0078-00004");
+        c.ano = QStringLiteral("Q-0078-00010");
+        c.pb = QStringLiteral("Q-0078-00009");
+        c.iniKey = QStringLiteral("Q-0078-00017");
+        c.check = QStringLiteral("Q-0078-00018");
+        for (auto& x : c.clear) x = QStringLiteral("T263022");
+        c.caption = QStringLiteral("Tempo");
+        return c;
+    }
+    case Host::GerenciaFiscal: {
+        PeriodCodes c;
+        c.filtro = QStringLiteral("D-0140-00034");
+        c.data = QStringLiteral("D-0140-00033");
+        c.fimKey = QStringLiteral("D147004");
+        c.fimLeave = QStringLiteral("D147005");
+        c.silentFimLeave = true;
+        c.check = QStringLiteral("D-0140-00045");
+        for (auto& x : c.clear) x = QStringLiteral("T263022");
+        c.caption = QStringLiteral("TEMPO");
+        return c;
+    }
+    case Host::RelatorioVizor: return six(QStringLiteral("K-0151-"), QStringLiteral("Tempo"));
+    case Host::RmrRecbto: return six(QStringLiteral("F-0248-"), QStringLiteral("TEMPO"));
+    default: return six(QStringLiteral("K-0151-"), QStringLiteral("TEMPO"));
+    }
+}
+
+// Single-date modes: mask and hint of the date field.
+struct SingleMode {
+    const char* mode;
+    const char* mask;
+    const char* caption;
+};
+const SingleMode kSingle[] = {
+    {"DIA/MES/ANO", "##/##/####", "DATA(DIA)"},
+    {"APOS A DATA", "##/##/####", "DATA > QUE"},
+    {"ANTES DA DATA", "##/##/####", "DATA < QUE"},
+    // The hints agree with the conditions the hosts build: on or after, on or before.
+    {"PARTIR DATA", "##/##/####", "DATA >= QUE"},
+    {"PARTIR ANTES DATA", "##/##/####", "DATA <= QUE"},
+    {"DIA/MES", "##/##", "DIA/MES"},
+    {"DIA/ANO", "##/####", "DIA/ANO"},
+    {"DIA", "##", "DIA"},
+    {"MES/ANO", "##/####", "MES/ANO"},
+    {"ANO", "####", "ANO"},
+};
+
+const SingleMode* singleMode(const QString& mode) {
+    for (const SingleMode& s : kSingle)
+        if (mode == QString::fromUtf8(s.mode)) return &s;
+    return nullptr;
+}
+
+bool isPartOfYear(const QString& m) {
+    return m == QLatin1String("BIMESTRE") || m == QLatin1String("TRIMESTRE") || m == QLatin1String("SEMESTRE");
+}
+
+void focus(QWidget* w) { w->setFocus(); }
+
+} // namespace
+
+QStringList PeriodPanel::modesOf(const QString& list) {
+    if (list == QLatin1String("SIX"))
+        return {QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"), QStringLiteral("DIA/ANO"),
+                QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")};
+    if (list == QLatin1String("THREE")) return {QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")};
+    if (list == QLatin1String("350"))
+        return {QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"), QStringLiteral("DIA/ANO"),
+                QStringLiteral("DIA"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO"), QStringLiteral("APOS A DATA"),
+                QStringLiteral("ANTES DA DATA"), QStringLiteral("PARTIR DATA"), QStringLiteral("PARTIR ANTES DATA"),
+                QStringLiteral("BIMESTRE"), QStringLiteral("TRIMESTRE"), QStringLiteral("SEMESTRE")};
+    if (list.isEmpty())
+        return {QStringLiteral("MES/ANO"), QStringLiteral("PERIODO"), QStringLiteral("BIMESTRE"), QStringLiteral("TRIMESTRE"),
+                QStringLiteral("SEMESTRE")};
+    return {QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")};
+}
+
+PeriodPanel::PeriodPanel(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
+    m_modes = host.is(Host::RelatorioVeldo) ? Modes::Report : host.is(Host::GerenciaFiscal) ? Modes::Three : Modes::Six;
+    const PeriodCodes c = codesFor(host.host());
+    FRADATAS = new ui::Frame(QStringLiteral("FRADATAS"), container, c.caption);
+    ui::placeTwips(FRADATAS, 120, 120, 5400, 1800);
+    LBLMFILTRAR = new ui::Label(QStringLiteral("LBLMFILTRAR"), FRADATAS, QStringLiteral("Filtrar Por Data"));
+    CMBFILTRO = new ui::ComboBox(QStringLiteral("CMBFILTRO"), FRADATAS);
+    LBLMSEL = new ui::Label(QStringLiteral("LBLMSEL"), FRADATAS, QStringLiteral("Opcoes de Filtro "));
+    CMBDATA = new ui::ComboBox(QStringLiteral("CMBDATA"), FRADATAS);
+    LBLMDATA = new ui::Label(QStringLiteral("LBLMDATA"), FRADATAS, QStringLiteral("DATA"));
+    MSKDATA = new ui::MaskEdBox(QStringLiteral("MSKDATA"), FRADATAS, kFull);
+    LBLINICIO = new ui::Label(QStringLiteral("LBLINICIO"), FRADATAS, QStringLiteral("INICIO:"));
+    MSKDATAINICIO = new ui::MaskEdBox(QStringLiteral("MSKDATAINICIO"), FRADATAS, kFull);
+    LBLFIM = new ui::Label(QStringLiteral("LBLFIM"), FRADATAS, QStringLiteral("FIM.:"));
+    MSKDATAFIM = new ui::MaskEdBox(QStringLiteral("MSKDATAFIM"), FRADATAS, kFull);
+    CMBPB = new ui::ComboBox(QStringLiteral("CMBPB"), FRADATAS);
+    CMBANO = new ui::ComboBox(QStringLiteral("CMBANO"), FRADATAS);
+    ui::placeTwips(LBLMFILTRAR, 120, 240, 1800, 255);
+    ui::placeTwips(CMBFILTRO, 120, 500, 1800, 315);
+    ui::placeTwips(LBLMSEL, 2040, 240, 1800, 255);
+    ui::placeTwips(CMBDATA, 2040, 500, 1800, 315);
+    ui::placeTwips(LBLMDATA, 3960, 240, 1300, 255);
+    MSKDATA->setTwips(3960, 500, 1300, 315);
+    ui::placeTwips(CMBPB, 3960, 500, 600, 315);
+    ui::placeTwips(CMBANO, 4620, 500, 700, 315);
+    ui::placeTwips(LBLINICIO, 120, 1000, 1000, 255);
+    MSKDATAINICIO->setTwips(120, 1260, 1300, 315);
+    ui::placeTwips(LBLFIM, 1560, 1000, 1000, 255);
+    MSKDATAFIM->setTwips(1560, 1260, 1300, 315);
+    hideInputs();
+
+    CMBFILTRO->Click = [this] { CMBFILTRO_Click(); };
+    CMBDATA->Click = [this] { CMBDATA_Click(); };
+    if (!c.ano.isEmpty()) CMBANO->Click = [this] { CMBANO_Click(); };
+    if (!c.pb.isEmpty()) CMBPB->Click = [this] { CMBPB_Click(); };
+    if (!c.mskKey.isEmpty()) MSKDATA->KeyPress = [this](int& k) { MSKDATA_KeyPress(k); };
+    if (!c.mskLeave.isEmpty()) MSKDATA->LostFocus = [this] { MSKDATA_LostFocus(); };
+    if (!c.iniKey.isEmpty()) MSKDATAINICIO->KeyPress = [this](int& k) { MSKDATAINICIO_KeyPress(k); };
+    if (!c.iniLeave.isEmpty()) MSKDATAINICIO->LostFocus = [this] { MSKDATAINICIO_LostFocus(); };
+    if (!c.fimKey.isEmpty()) MSKDATAFIM->KeyPress = [this](int& k) { MSKDATAFIM_KeyPress(k); };
+    if (!c.fimLeave.isEmpty()) MSKDATAFIM->LostFocus = [this] { MSKDATAFIM_LostFocus(); };
+    LBLMFILTRAR->Click = [this] { LBLMFILTRAR_Click(); };
+    LBLMSEL->Click = [this] { LBLMSEL_Click(); };
+    LBLMDATA->Click = [this] { LBLMDATA_Click(); };
+    LBLINICIO->Click = [this] { LBLINICIO_Click(); };
+    LBLFIM->Click = [this] { LBLFIM_Click(); };
+}
+
+void PeriodPanel::hideInputs() {
+    for (QWidget* w : {static_cast<QWidget*>(MSKDATAINICIO), static_cast<QWidget*>(MSKDATAFIM), static_cast<QWidget*>(MSKDATA),
+                       static_cast<QWidget*>(LBLINICIO), static_cast<QWidget*>(LBLFIM), static_cast<QWidget*>(LBLMDATA),
+                       static_cast<QWidget*>(CMBPB), static_cast<QWidget*>(CMBANO)})
+        w->setVisible(false);
+}
+
+void PeriodPanel::rearmOnMode() {
+    if (m_modes == Modes::Six) m_host.ATUALIZAR_PESQUISA();
+    else m_host.showSearch();
+}
+
+void PeriodPanel::loadDateFields(const QStringList& fields, const QString& preset) {
+    CMBFILTRO->Clear();
+    for (const QString& f : fields) CMBFILTRO->AddItem(f);
+    CMBFILTRO->setText_(preset);
+    CMBFILTRO_Click();
+}
+
+void PeriodPanel::CMBFILTRO_Click() {
+    m_host.run(codesFor(m_host.host()).filtro, QStringLiteral("CMBFILTRO_Click"), [this] {
+        if (CMBFILTRO->Text().isEmpty()) return;
+        hideInputs();
+        CMBDATA->Clear();
+        QString list;
+        if (m_modes == Modes::Six) list = QStringLiteral("SIX");
+        else if (m_modes == Modes::Three) list = QStringLiteral("THREE");
+        else list = m_host.caption(QStringLiteral("LBLcREL"));
+        const QStringList modes = modesOf(list);
+        for (const QString& m : modes) CMBDATA->AddItem(m);
+        if (m_modes != Modes::Report || list == QLatin1String("350")) return;
+        CMBDATA->setText_(list.isEmpty() ? QStringLiteral("MES/ANO") : QStringLiteral("PERIODO"));
+        CMBDATA_Click();
+    });
+}
+
+void PeriodPanel::CMBDATA_Click() {
+    m_host.run(codesFor(m_host.host()).data, QStringLiteral("CMBDATA_Click"), [this] {
+        hideInputs();
+        rearmOnMode();
+        const QString mode = CMBDATA->Text();
+        if (mode == QLatin1String("PERIODO")) {
+            LBLINICIO->setVisible(true);
+            LBLFIM->setVisible(true);
+            MSKDATAINICIO->setVisible(true);
+            MSKDATAFIM->setVisible(true);
+            MSKDATAINICIO->setText(kEmptyFull);
+            MSKDATAFIM->setText(kEmptyFull);
+            MSKDATAINICIO->setEnabled(true);
+            MSKDATAFIM->setEnabled(true);
+            focus(MSKDATAINICIO);
+            if (m_modes == Modes::Six) m_host.ATUALIZAR_PESQUISA();
+        } else if (const SingleMode* s = singleMode(mode)) {
+            MSKDATA->setMask(QString::fromUtf8(s->mask));
+            LBLMDATA->setCaption(QString::fromUtf8(s->caption));
+            LBLMDATA->setVisible(true);
+            MSKDATA->setVisible(true);
+            MSKDATA->setEnabled(true);
+            MSKDATA->setText(emptyMaskText(MSKDATA->Mask()));
+            focus(MSKDATA);
+            if (m_modes == Modes::Six) m_host.ATUALIZAR_PESQUISA();
+        } else if (isPartOfYear(mode)) {
+            LBLMDATA->setCaption(mode);
+            LBLMDATA->setVisible(true);
+            CMBPB->setVisible(true);
+            CMBANO->setVisible(true);
+            CMBPB->Clear();
+            // Two-month parts run 1 to 6 and three-month parts 1 to 4, as the filter builder reads them.
+            const int parts = mode == QLatin1String("BIMESTRE") ? 6 : mode == QLatin1String("TRIMESTRE") ? 4 : 2;
+            for (int i = 1; i <= parts; ++i) CMBPB->AddItem(QString::number(i));
+            CMBANO->Clear();
+            db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+            struct Closer { ~Closer() { db::FECHAR_CONEXAO(); } } closer;
+            db::Recordset rs(QStringLiteral("Select ANO from VANTORIS_ANOS order by ANO "));
+            for (; !rs.EOF_(); rs.MoveNext()) CMBANO->AddItem(rs[QStringLiteral("ANO")].toString());
+        }
+    });
+}
+
+void PeriodPanel::dateKeys(int& key) {
+    if (keys::isDigit(key) || key == keys::Backspace || key == keys::Enter) return;
+    key = 0;
+}
+
+void PeriodPanel::MSKDATA_KeyPress(int& key) {
+    m_host.run(codesFor(m_host.host()).mskKey, QStringLiteral("MSKDATA_KeyPress"), [&] { dateKeys(key); });
+}
+
+void PeriodPanel::MSKDATAINICIO_KeyPress(int& key) {
+    m_host.run(codesFor(m_host.host()).iniKey, QStringLiteral("MSKDATAINICIO_KeyPress"), [&] {
+        dateKeys(key);
+        if (key == keys::Enter) focus(MSKDATAFIM);
+    });
+}
+
+void PeriodPanel::MSKDATAFIM_KeyPress(int& key) {
+    const QString name = m_host.is(Host::GerenciaFiscal) ? QStringLiteral("MSKDATAFIM_KeyPress ") : QStringLiteral("MSKDATAFIM_KeyPress");
+    m_host.run(codesFor(m_host.host()).fimKey, name, [&] { dateKeys(key); });
+}
+
+void PeriodPanel::MSKDATA_LostFocus() {
+    m_host.run(codesFor(m_host.host()).mskLeave, QStringLiteral("MSKDATA_LostFocus"), [this] {
+        // In the shorter modes the field never holds a full date: only a full date is checked here;
+        // the period check tests the shorter ones.
+        if (MSKDATA->Mask() != kFull || MSKDATA->Text() == kEmptyFull) return;
+        if (!svc::data(MSKDATA->Text())) ui::MsgBox(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+    });
+}
+
+void PeriodPanel::leaveRangeField(ui::MaskEdBox* box) {
+    if (box->Text() == kEmptyFull) return;
+    if (svc::data(box->Text())) return;
+    ui::MsgBox(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+    box->setText(kEmptyFull);
+}
+
+void PeriodPanel::MSKDATAINICIO_LostFocus() {
+    m_host.run(codesFor(m_host.host()).iniLeave, QStringLiteral("MSKDATAINICIO_LostFocus"), [this] { leaveRangeField(MSKDATAINICIO); });
+}
+
+void PeriodPanel::MSKDATAFIM_LostFocus() {
+    const PeriodCodes c = codesFor(m_host.host());
+    m_host.run(c.fimLeave, QStringLiteral("MSKDATAFIM_LostFocus"), [this, &c] {
+        if (!c.silentFimLeave) {
+            leaveRangeField(MSKDATAFIM);
+            return;
+        }
+        if (MSKDATAFIM->Text() == kEmptyFull || svc::data(MSKDATAFIM->Text())) return;
+        MSKDATAFIM->setText(kEmptyFull);
+        focus(MSKDATAFIM);
+    });
+}
+
+void PeriodPanel::LBLMFILTRAR_Click() {
+    m_host.run(codesFor(m_host.host()).clear[0], QStringLiteral("LBLMFILTRAR_Click"), [this] {
+        CMBDATA->setText_(QString());
+        CMBFILTRO_Click();
+        m_host.ATUALIZAR_PESQUISA();
+    });
+}
+
+void PeriodPanel::LBLMSEL_Click() {
+    m_host.run(codesFor(m_host.host()).clear[1], QStringLiteral("LBLMSEL_Click"), [this] {
+        CMBDATA->setText_(QString());
+        CMBFILTRO_Click();
+        m_host.ATUALIZAR_PESQUISA();
+    });
+}
+
+void PeriodPanel::LBLMDATA_Click() {
+    m_host.run(codesFor(m_host.host()).clear[2], QStringLiteral("LBLMDATA_Click"), [this] {
+        const SingleMode* s = singleMode(CMBDATA->Text());
+        if (s) MSKDATA->setText(emptyMaskText(QString::fromUtf8(s->mask)));
+        m_host.ATUALIZAR_PESQUISA();
+        if (s && MSKDATA->isVisibleTo(m_host.form())) focus(MSKDATA);
+    });
+}
+
+void PeriodPanel::LBLINICIO_Click() {
+    m_host.run(codesFor(m_host.host()).clear[3], QStringLiteral("LBLINICIO_Click"), [this] {
+        MSKDATAINICIO->setText(kEmptyFull);
+        m_host.ATUALIZAR_PESQUISA();
+        focus(MSKDATAINICIO);
+    });
+}
+
+void PeriodPanel::LBLFIM_Click() {
+    m_host.run(codesFor(m_host.host()).clear[4], QStringLiteral("LBLFIM_Click"), [this] {
+        MSKDATAFIM->setText(kEmptyFull);
+        m_host.ATUALIZAR_PESQUISA();
+        focus(MSKDATAFIM);
+    });
+}
+
+bool PeriodPanel::checkApplies(bool needsFrameShown) const {
+    if (needsFrameShown && !FRADATAS->isVisibleTo(m_host.form())) return false;
+    return CMBFILTRO->Text() != QLatin1String("NÃO FILTRAR") && !CMBDATA->Text().isEmpty();
+}
+
+void PeriodPanel::CONSISTE_TEMPO() {
+    m_host.run(codesFor(m_host.host()).check, QStringLiteral("CONSISTE_TEMPO"), [this] {
+        g::FLAG_CONSISTE.clear();
+        auto refuse = [](const QString& msg, QWidget* w) {
+            ui::MsgBox(msg, ui::vbOKOnly | ui::vbInformation, kTitle);
+            g::FLAG_CONSISTE = QStringLiteral("VER");
+            focus(w);
+        };
+        auto failed = [] { g::FLAG_CONSISTE = QStringLiteral("VER"); };
+        if (CMBFILTRO->Text().isEmpty()) {
+            refuse(QStringLiteral("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA"), CMBFILTRO);
+            return;
+        }
+        const QString mode = CMBDATA->Text();
+        if (mode.isEmpty()) return;
+        const QString d = MSKDATA->Text();
+        if (mode == QLatin1String("ANO")) {
+            if (d == QLatin1String("____")) refuse(QStringLiteral("FAVOR INFORMAR O ANO DA PESQUISA"), MSKDATA);
+            else if (!svc::ano(d)) failed();
+        } else if (mode == QLatin1String("DIA/MES/ANO") || mode == QLatin1String("APOS A DATA") || mode == QLatin1String("ANTES DA DATA")
+                   || mode == QLatin1String("PARTIR DATA") || mode == QLatin1String("PARTIR ANTES DATA")) {
+            if (d == kEmptyFull) refuse(QStringLiteral("FAVOR INFORMAR A DATA A SER PESQUISADO"), MSKDATA);
+            else if (!svc::data(d)) failed();
+        } else if (mode == QLatin1String("DIA/MES")) {
+            if (d == QLatin1String("__/__")) refuse(QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), MSKDATA);
+            else if (!svc::diaMes(d)) failed();
+        } else if (mode == QLatin1String("DIA/ANO")) {
+            if (d == QLatin1String("__/____")) refuse(QStringLiteral("FAVOR INFORMAR O DIA E O ANO A SER PESQUISADO"), MSKDATA);
+            else if (!svc::diaAno(d)) failed();
+        } else if (mode == QLatin1String("DIA")) {
+            if (d == QLatin1String("__")) refuse(QStringLiteral("FAVOR INFORMAR O DIA A SER PESQUISADO"), MSKDATA);
+        } else if (mode == QLatin1String("MES/ANO")) {
+            if (d == QLatin1String("__/____")) refuse(QStringLiteral("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"), MSKDATA);
+            else if (!svc::mesAno(d)) failed();
+        } else if (mode == QLatin1String("PERIODO")) {
+            const QString a = MSKDATAINICIO->Text(), b = MSKDATAFIM->Text();
+            if (a == kEmptyFull) refuse(QStringLiteral("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"), MSKDATAINICIO);
+            else if (b == kEmptyFull) refuse(QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"), MSKDATAFIM);
+            else if (!svc::data(a) || !svc::data(b) || !svc::periodo(a, b)) failed();
+        } else if (isPartOfYear(mode)) {
+            if (CMBPB->Text().isEmpty()) refuse(QStringLiteral("FAVOR INFORMAR O ") + mode, CMBPB);
+            else if (CMBANO->Text().isEmpty()) refuse(QStringLiteral("FAVOR INFORMAR O ANO"), CMBPB);
+        }
+    });
+}
+
+PeriodPanel::Values PeriodPanel::values() const {
+    return {CMBFILTRO->Text(), CMBDATA->Text(), MSKDATA->Text(), MSKDATAINICIO->Text(), MSKDATAFIM->Text(), CMBANO->Text(), CMBPB->Text()};
+}

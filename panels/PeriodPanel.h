@@ -1,0 +1,70 @@
+#pragma once
+#include "panels/SearchHost.h"
+#include "platform/MaskEdBox.h"
+
+#include <QObject>
+
+// The period filter: date field, period mode and its inputs (a date, a range or a
+// part of a year), the period check run by the host's validation, and the clear
+// labels. It keeps its outcome in its own controls; values() gives them in the
+// order the period filter builder takes them.
+class PeriodPanel : public QObject {
+    Q_OBJECT
+public:
+    PeriodPanel(SearchHost& host, QWidget* container);
+
+    ui::Frame* FRADATAS;
+    ui::Label* LBLMFILTRAR;
+    ui::ComboBox* CMBFILTRO;
+    ui::Label* LBLMSEL;
+    ui::ComboBox* CMBDATA;
+    ui::Label* LBLMDATA;
+    ui::MaskEdBox* MSKDATA;
+    ui::Label* LBLINICIO;
+    ui::MaskEdBox* MSKDATAINICIO;
+    ui::Label* LBLFIM;
+    ui::MaskEdBox* MSKDATAFIM;
+    ui::ComboBox* CMBPB;
+    ui::ComboBox* CMBANO;
+
+    // The host's date fields: the list emptied and refilled, the preset chosen.
+    void loadDateFields(const QStringList& fields, const QString& preset);
+
+    void CMBFILTRO_Click();
+    void CMBDATA_Click();
+    void CMBPB_Click() {}
+    void CMBANO_Click() {}
+    void MSKDATA_KeyPress(int& key);
+    void MSKDATAINICIO_KeyPress(int& key);
+    void MSKDATAFIM_KeyPress(int& key);
+    void MSKDATA_LostFocus();
+    void MSKDATAINICIO_LostFocus();
+    void MSKDATAFIM_LostFocus();
+    void LBLMFILTRAR_Click();
+    void LBLMSEL_Click();
+    void LBLMDATA_Click();
+    void LBLINICIO_Click();
+    void LBLFIM_Click();
+
+    // The period check: FLAG_CONSISTE "VER" on a refusal, with its message and focus.
+    void CONSISTE_TEMPO();
+    // The host's condition for running the check: a date field other than
+    // "NÃO FILTRAR" and a mode chosen (some hosts also want FRADATAS shown).
+    bool checkApplies(bool needsFrameShown) const;
+
+    struct Values {
+        QString field, mode, date, start, end, year, part;
+    };
+    Values values() const;
+
+    static QStringList modesOf(const QString& list);
+
+private:
+    enum class Modes { Report, Three, Six };
+    void hideInputs();
+    void rearmOnMode();
+    void dateKeys(int& key);
+    void leaveRangeField(ui::MaskEdBox* box);
+    SearchHost& m_host;
+    Modes m_modes;
+};

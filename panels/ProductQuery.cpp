@@ -1,0 +1,385 @@
+#include "panels/ProductQuery.h"
+#include "common/SharedAccess.h"
+#include "db/Sql.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <algorithm>
+
+namespace picker {
+namespace {
+
+const QString kMain = QStringLiteral("VANTORIS");
+const QString kLike = QStringLiteral(" LIKE ? ESCAPE '\\\\'");
+
+std::optional<qint64> asNumber(const QString& text) {
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+// A condition of the query kind (step 4.4 of the product statement).
+struct KindCondition {
+    QString kind;
+    enum Source { Code, Codigo, Codprod, PartNumber, Name } source;
+    QString column;          // qualified column
+    bool comercioOnly;
+};
+
+const QVector<KindCondition>& kindConditions() {
+    static const QVector<KindCondition> t = {
+        {QStringLiteral("TITULO"), KindCondition::Code, QStringLiteral("B.CTIT"), true},
+        {QStringLiteral("GRUPO"), KindCondition::Code, QStringLiteral("B.CGRP"), true},
+        {QStringLiteral("FABRICANTE"), KindCondition::Code, QStringLiteral("A.CFABR"), true},
+        {QStringLiteral("MARCA"), KindCondition::Code, QStringLiteral("A.CMAR"), true},
+        {QStringLiteral("MODELO"), KindCondition::Code, QStringLiteral("A.cMODE"), true},
+        {QStringLiteral("CATEGORIA"), KindCondition::Code, QStringLiteral("B.cCATEG"), true},
+        {QStringLiteral("CODIGO"), KindCondition::Codigo, QStringLiteral("A.CODIGO"), false},
+        {QStringLiteral("CODPROD"), KindCondition::Codprod, QStringLiteral("A.CODPROD"), false},
+        {QStringLiteral("PARTNUMBER"), KindCondition::PartNumber, QStringLiteral("B.PARTNUMBER"), false},
+        {QStringLiteral("DIRETO GRID"), KindCondition::Name, QStringLiteral("A.NOME_PRODUTO"), false},
+        {QStringLiteral("DG-TITULO"), KindCondition::Code, QStringLiteral("B.CTIT"), true},
+        {QStringLiteral("DG-MARCA"), KindCondition::Code, QStringLiteral("A.CMAR"), false},
+        {QStringLiteral("DG-GRUPO"), KindCondition::Code, QStringLiteral("B.CGRP"), true},
+        {QStringLiteral("DG-FABRICANTE"), KindCondition::Code, QStringLiteral("A.CFABR"), false},
+    };
+    return t;
+}
+
+// Stock flag and quantity of a stock type; empty for a type without one.
+QString stockFlag(const QString& te) {
+    if (te == QLatin1String("1")) return QStringLiteral("B.EV");
+    if (te == QLatin1String("2")) return QStringLiteral("B.EC");
+    if (te == QLatin1String("3")) return QStringLiteral("B.ER");
+    if (te == QLatin1String("4")) return QStringLiteral("B.EA");
+    return QString();
+}
+
+QString stockQuantity(const QString& te) {
+    if (te == QLatin1String("1")) return QStringLiteral("C.QTD_EV");
+    if (te == QLatin1String("2")) return QStringLiteral("C.QTD_EC");
+    if (te == QLatin1String("3")) return QStringLiteral("C.QTD_ER");
+    if (te == QLatin1String("4")) return QStringLiteral("C.QTD_EA");
+    return QStringLiteral("C.QTD_SALDO");
+}
+
+QString orderBy(const QString& ordem) {
+    if (ordem == QLatin1String("NOME PRODUTO") || ordem == QLatin1String("DESCRIÇÃO"))
+        return QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD");
+    if (ordem == QLatin1String("CODIGO")) return QStringLiteral(" ORDER BY A.CODPROD");
+    if (ordem == QLatin1String("PARTNUMBER")) return QStringLiteral(" ORDER BY H.PN_CLIENTE, A.CODPROD");
+    if (ordem == QLatin1String("PREÇO")) return QStringLiteral(" ORDER BY D.PRECO_VDA, A.CODPROD");
+    return QString();
+}
+
+} // namespace
+
+const QString kLookupMarker = QStringLiteral("DUPLO GRIDCK-SELECIONA PRODUTOS");
+
+QString reversed(const QString& s) {
+    QList<uint> cps = s.toUcs4();
+    std::reverse(cps.begin(), cps.end());
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData()), cps.size());
+}
+
+QString likePattern(const QString& typed, NameMatch m) {
+    const QString e = db::likeEscape(typed);
+    switch (m) {
+    case NameMatch::Start: return e + QLatin1Char('%');
+    case NameMatch::End: return QLatin1Char('%') + e;
+    case NameMatch::Anywhere: break;
+    }
+    return QLatin1Char('%') + e + QLatin1Char('%');
+}
+
+QVector<ProductRow> searchProducts(const ProductFilter& f) {
+    QString sql = QStringLiteral(
+        "SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, H.PN_CLIENTE, J.CATEGORIA, G.FABRICANTE, M.MARCA"
+        " FROM SIS_PRODUTO A"
+        " LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD"
+        " LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD"
+        " LEFT JOIN SIS_PRODUTO_ESTOQUE_VALOR D ON D.CODPROD = A.CODPROD"
+        " LEFT JOIN SIS_PRODUTO_PNCLIENTE H ON H.CODPROD = A.CODPROD AND H.SIT_REG = 'E'"
+        " LEFT JOIN SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA J ON J.cCATEG = B.cCATEG"
+        " LEFT JOIN SIS_PRODUTO_FABR G ON G.cFABR = A.CFABR"
+        " LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = A.CMAR"
+        " WHERE A.SIT_REG = 'E'");
+    QVariantList p;
+
+    if (f.comercio) {
+        sql += QStringLiteral(" AND A.TC = 'E'");
+        if (!f.te.isEmpty() && f.te != QLatin1String("TP")) {
+            const QString flag = stockFlag(f.te);
+            if (!flag.isEmpty()) sql += QStringLiteral(" AND ") + flag + QStringLiteral(" = 'S'");
+        }
+        if (!f.producao.isEmpty() && f.producao != QLatin1String("TODOS") && !f.cpe.isEmpty()) {
+            const auto cpe = asNumber(f.cpe);
+            if (cpe) {
+                sql += QStringLiteral(" AND B.CPE = ?");
+                p << *cpe;
+            } else {
+                sql += QStringLiteral(" AND 1 = 0");
+            }
+        }
+        if (f.atual) {
+            const QString q = stockQuantity(f.te);
+            sql += QStringLiteral(" AND ") + q + QStringLiteral(" > 0");
+        }
+    } else if (f.servico) {
+        sql += QStringLiteral(" AND A.TC = 'S'");
+    }
+
+    for (const KindCondition& k : kindConditions()) {
+        if (k.kind != f.kind) continue;
+        if (k.comercioOnly && !f.comercio) break;
+        switch (k.source) {
+        case KindCondition::Code:
+            if (!f.codProcura.isEmpty()) {
+                const auto code = asNumber(f.codProcura);
+                if (code) {
+                    sql += QStringLiteral(" AND ") + k.column + QStringLiteral(" = ?");
+                    p << *code;
+                } else {
+                    sql += QStringLiteral(" AND 1 = 0");
+                }
+            }
+            break;
+        case KindCondition::Codigo:
+        case KindCondition::PartNumber:
+            sql += QStringLiteral(" AND ") + k.column + QStringLiteral(" = ?");
+            p << f.codigo;
+            break;
+        case KindCondition::Codprod: {
+            const auto key = asNumber(f.codigo);
+            if (key) {
+                sql += QStringLiteral(" AND A.CODPROD = ?");
+                p << *key;
+            } else {
+                sql += QStringLiteral(" AND 1 = 0");   // a typed key that is no number finds nothing
+            }
+            break;
+        }
+        case KindCondition::Name:
+            if (f.match == NameMatch::End) {
+                // The reversed name's index turns "ends with" into a prefix range.
+                sql += QStringLiteral(" AND A.NOME_INVERTIDO") + kLike;
+                p << likePattern(reversed(f.nome), NameMatch::Start);
+            } else {
+                sql += QStringLiteral(" AND A.NOME_PRODUTO") + kLike;
+                p << likePattern(f.nome, f.match);
+            }
+            break;
+        }
+        break;
+    }
+
+    if (!f.codprod.isEmpty()) {
+        const auto key = asNumber(f.codprod);
+        if (key) {
+            sql += QStringLiteral(" AND A.CODPROD = ?");
+            p << *key;
+        } else {
+            sql += QStringLiteral(" AND 1 = 0");
+        }
+    }
+    sql += orderBy(f.ordem);
+
+    QVector<ProductRow> rows;
+    shared::ConnectionScope scope(kMain);
+    db::Recordset rs(sql, p);
+    rows.reserve(rs.RecordCount());
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        rows.push_back({rs[0].toString(), rs[1].toString(), rs[3].toString(), rs[2].toString(), rs[4].toString(),
+                        rs[5].toString(), rs[6].toString()});
+    }
+    return rows;
+}
+
+const LookupList* lookupListFor(const QString& kind) {
+    static const QVector<LookupList> t = {
+        {QStringLiteral("DG-TITULO"), QStringLiteral("SIS_PRODUTO_ESTOQUE_CAD_TITULO"), QStringLiteral("cTIT"),
+         QStringLiteral("NOME_TITULO"), QStringLiteral("TITULO"), 65280},
+        {QStringLiteral("DG-MARCA"), QStringLiteral("SIS_PRODUTO_FABR_MARCA"), QStringLiteral("cMAR"), QStringLiteral("MARCA"),
+         QStringLiteral("MARCA"), 16777088},
+        {QStringLiteral("DG-GRUPO"), QStringLiteral("SIS_PRODUTO_ESTOQUE_CAD_GRUPO"), QStringLiteral("cGRP"),
+         QStringLiteral("NOME_GRUPO"), QStringLiteral("GRUPO"), 65535},
+        {QStringLiteral("DG-MODELO"), QStringLiteral("sis_produto_servico_modelo"), QStringLiteral("cMODE"),
+         QStringLiteral("NOME_MODELO"), QStringLiteral("MODELO"), -1},
+        // The name panel offers the makers too; their rows list the products of that maker.
+        {QStringLiteral("DG-FABRICANTE"), QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("cFABR"),
+         QStringLiteral("FABRICANTE"), QStringLiteral("FABRICANTE"), -1},
+    };
+    for (const LookupList& l : t)
+        if (l.kind == kind) return &l;
+    return nullptr;
+}
+
+QVector<LookupRow> searchLookupList(const QString& kind, const QString& typed, NameMatch m) {
+    QVector<LookupRow> rows;
+    const LookupList* l = lookupListFor(kind);
+    if (!l) return rows;
+    shared::ConnectionScope scope(kMain);
+    db::Recordset rs(QStringLiteral("SELECT %1, %2 FROM %3 WHERE SIT_REG = 'E' AND %2").arg(l->codeColumn, l->nameColumn, l->table) + kLike,
+                     {likePattern(typed, m)});
+    for (; !rs.EOF_(); rs.MoveNext()) rows.push_back({rs[0].toString(), rs[1].toString()});
+    return rows;
+}
+
+const ValueList* valueListFor(const QString& kind) {
+    // The category's code is read from the list that was offered, which is also the
+    // table a product's category refers to.
+    static const QVector<ValueList> t = {
+        {QStringLiteral("GRUPO"), QStringLiteral("INFORME O GRUPO"), QStringLiteral("SIS_PRODUTO_ESTOQUE_CAD_GRUPO"),
+         QStringLiteral("NOME_GRUPO"), QStringLiteral("SIS_PRODUTO_ESTOQUE_CAD_GRUPO"), QStringLiteral("cGRP")},
+        {QStringLiteral("CATEGORIA"), QStringLiteral("INFORME A CATEGORIA"), QStringLiteral("SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA"),
+         QStringLiteral("CATEGORIA"), QStringLiteral("SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA"), QStringLiteral("cCATEG")},
+        {QStringLiteral("FABRICANTE"), QStringLiteral("INFORME O FABRICANTE"), QStringLiteral("SIS_PRODUTO_FABR"),
+         QStringLiteral("FABRICANTE"), QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("cFABR")},
+        {QStringLiteral("MARCA"), QStringLiteral("INFORME A MARCA"), QStringLiteral("SIS_PRODUTO_FABR_MARCA"), QStringLiteral("MARCA"),
+         QStringLiteral("SIS_PRODUTO_FABR_MARCA"), QStringLiteral("cMAR")},
+        {QStringLiteral("MODELO"), QStringLiteral("INFORME O MODELO"), QStringLiteral("SIS_PRODUTO_FABR_MARCA_MODE"),
+         QStringLiteral("NOME_MODELO"), QStringLiteral("SIS_PRODUTO_FABR_MARCA_MODE"), QStringLiteral("cMODE")},
+        {QStringLiteral("TITULO"), QStringLiteral("INFORME O TITULO"), QStringLiteral("SIS_PRODUTO_ESTOQUE_CAD_TITULO"),
+         QStringLiteral("NOME_TITULO"), QStringLiteral("SIS_PRODUTO_ESTOQUE_CAD_TITULO"), QStringLiteral("cTIT")},
+        {QStringLiteral("TABELA"), QStringLiteral("INFORME A TABELA"), QStringLiteral("SIS_PRODUTO_ESTOQUE_TABELA"),
+         QStringLiteral("TABELA_VENDA"), QStringLiteral("SIS_PRODUTO_ESTOQUE_TABELA"), QStringLiteral("cTABVDA")},
+        {QStringLiteral("PROMOÇÃO"), QStringLiteral("INFORME A PROMOÇÃO"), QStringLiteral("SIS_PRODUTO_ESTOQUE_OFERTA"),
+         QStringLiteral("NOME_OFERTA"), QStringLiteral("SIS_PRODUTO_ESTOQUE_OFERTA"), QStringLiteral("cORF")},
+    };
+    for (const ValueList& v : t)
+        if (v.kind == kind) return &v;
+    return nullptr;
+}
+
+std::optional<qint64> valueListCode(const QString& kind, const QString& name) {
+    const ValueList* v = valueListFor(kind);
+    if (!v || name.isEmpty()) return std::nullopt;
+    shared::ConnectionScope scope(kMain);
+    db::Recordset rs(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1").arg(v->codeColumn, v->codeTable, v->listColumn), {name});
+    if (rs.EOF_() || rs[0].isNull()) return std::nullopt;
+    return rs[0].toLong();
+}
+
+bool productCodeExists(const QString& codigo) {
+    shared::ConnectionScope scope(kMain);
+    return !db::scalar(QStringLiteral("SELECT 1 FROM SIS_PRODUTO WHERE CODIGO = ? LIMIT 1"), {codigo}).isNull();
+}
+
+std::optional<qint64> findByPartNumber(const QString& kind, const QString& partNumber, bool comercio, bool servico,
+                                       const QString& cPartn) {
+    QString sql;
+    QVariantList p;
+    if (kind == QLatin1String("PN CLIENTE")) {
+        sql = QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = A.CODPROD"
+                             " WHERE A.SIT_REG = 'E' AND B.SIT_REG = 'E' AND B.PN_CLIENTE = ?");
+        p << partNumber;
+        if (servico) sql += QStringLiteral(" AND A.TC = 'S'");
+        else if (comercio) sql += QStringLiteral(" AND A.TC = 'E'");
+        if (!cPartn.isEmpty()) {
+            const auto scheme = asNumber(cPartn);
+            if (!scheme) return std::nullopt;
+            sql += QStringLiteral(" AND B.cPARTN = ?");
+            p << *scheme;
+        }
+    } else if (kind == QLatin1String("PN FORNECEDOR")) {
+        sql = QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A JOIN sis_produto_pnfornecedor B ON B.CODPROD = A.CODPROD"
+                             " WHERE A.SIT_REG = 'E' AND B.PN_FORN = ?");
+        p << partNumber;
+    } else {
+        return std::nullopt;
+    }
+    sql += QStringLiteral(" ORDER BY A.CODPROD LIMIT 1");
+    shared::ConnectionScope scope(kMain);
+    db::Recordset rs(sql, p);
+    if (rs.EOF_() || rs[0].isNull()) return std::nullopt;
+    return rs[0].toLong();
+}
+
+QString partNumberScheme(const QString& kind, const QString& partn) {
+    QString sql = QStringLiteral("SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE PARTN = ? AND SIT_REG = 'E'");
+    QVariantList p{partn};
+    if (kind == QLatin1String("PN CLIENTE")) sql += QStringLiteral(" AND IDtRS = 1");
+    else if (kind == QLatin1String("PN FORNECEDOR")) sql += QStringLiteral(" AND IDtRS = 4");
+    sql += QStringLiteral(" ORDER BY cPARTN LIMIT 1");
+    shared::ConnectionScope scope(kMain);
+    db::Recordset rs(sql, p);
+    if (rs.EOF_()) return QString();
+    return rs[0].toString();
+}
+
+ProductDetail productDetail(const QString& codprod, bool comercio, bool servico) {
+    ProductDetail d;
+    QString sql = QStringLiteral(
+        "SELECT C.CODIGO, C.NOME_PRODUTO, C.NCM, C.cFamProd, B.PN_CLIENTE, COM.uCOM, TRIB.uTRIB, S.SPE, D.SITUACAO,"
+        " F.FABRICANTE, M.MARCA, Q.QTD_ATUAL"
+        " FROM SIS_PRODUTO C"
+        " LEFT JOIN SIS_PRODUTO_ESTOQUE S ON S.CODPROD = C.CODPROD"
+        " LEFT JOIN fiscalztr_unidade_comercial COM ON COM.IduCOM = C.IduCOM"
+        " LEFT JOIN fiscalztr_unidade_tributaria TRIB ON TRIB.IduTRIB = C.IduCOM"
+        " LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_SPE D ON D.SPE = S.SPE"
+        " LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = C.CODPROD AND B.SIT_REG = 'E'"
+        " LEFT JOIN SIS_PRODUTO_FABR F ON F.cFABR = C.CFABR"
+        " LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = C.CMAR"
+        " LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE Q ON Q.CODPROD = C.CODPROD"
+        " WHERE C.SIT_REG = 'E'");
+    QVariantList p;
+    if (comercio) sql += QStringLiteral(" AND C.TC = 'E'");
+    else if (servico) sql += QStringLiteral(" AND C.TC = 'S'");
+    if (!codprod.isEmpty()) {
+        const auto key = asNumber(codprod);
+        if (!key) return d;
+        sql += QStringLiteral(" AND C.CODPROD = ?");
+        p << *key;
+    }
+    // The first part number of the product is the one the grid lists first.
+    sql += QStringLiteral(" ORDER BY C.CODPROD, B.cPNCLIENTE LIMIT 1");
+    shared::ConnectionScope scope(kMain);
+    db::Recordset rs(sql, p);
+    if (rs.EOF_()) return d;
+    d.found = true;
+    d.codigo = rs[QStringLiteral("CODIGO")].toString();
+    d.nome = rs[QStringLiteral("NOME_PRODUTO")].toString();
+    d.pnCliente = rs[QStringLiteral("PN_CLIENTE")].toString();
+    d.ncm = rs[QStringLiteral("NCM")].toString();
+    d.fabricante = rs[QStringLiteral("FABRICANTE")].toString();
+    d.marca = rs[QStringLiteral("MARCA")].toString();
+    d.uCom = rs[QStringLiteral("uCOM")].toString();
+    d.uTrib = rs[QStringLiteral("uTRIB")].toString();
+    const db::Field q = rs[QStringLiteral("QTD_ATUAL")];
+    d.qtdAtual = q.isNull() ? QStringLiteral("0") : q.toString();
+    const db::Field spe = rs[QStringLiteral("SPE")];
+    d.hasSpe = !spe.isNull();
+    if (d.hasSpe) {
+        d.spe = spe.toString();
+        d.situacao = rs[QStringLiteral("SITUACAO")].toString();
+    }
+    d.cFamProd = rs[QStringLiteral("cFamProd")].toString();
+    return d;
+}
+
+QVector<PartNumberRow> customerPartNumbers(const QString& codprod) {
+    QVector<PartNumberRow> rows;
+    const auto key = asNumber(codprod);
+    if (!key) return rows;
+    shared::ConnectionScope scope(kMain);
+    db::Recordset rs(QStringLiteral(
+                         "SELECT A.cPNCLIENTE, B.PARTN, A.PN_CLIENTE, A.NOME_PNCLIENTE, P.CODIGO, P.NOME_PRODUTO"
+                         " FROM SIS_PRODUTO_PNCLIENTE A"
+                         " LEFT JOIN SIS_PRODUTO_PARTN B ON B.cPARTN = A.cPARTN"
+                         " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+                         " WHERE A.SIT_REG = 'E' AND P.CODPROD = ? ORDER BY A.cPNCLIENTE"),
+                     {*key});
+    for (; !rs.EOF_(); rs.MoveNext())
+        rows.push_back({rs[0].toString(), rs[1].toString(), rs[2].toString(), rs[3].toString(), rs[4].toString(), rs[5].toString()});
+    return rows;
+}
+
+int productNameFontSize(int length) {
+    if (length <= 30) return 18;
+    if (length <= 51) return 12;
+    if (length <= 100) return 10;
+    return 0;
+}
+
+} // namespace picker

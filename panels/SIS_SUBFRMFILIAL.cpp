@@ -1,0 +1,466 @@
+#include "panels/SIS_SUBFRMFILIAL.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "panels/ChooserTables.h"
+#include "platform/Ui.h"
+
+#include <QMetaObject>
+
+TESRON_REGISTER_FORM(SIS_SUBFRMFILIAL)
+
+const QString SIS_SUBFRMFILIAL::kTipoSemCadastro =
+    QStringLiteral("ESTE TIPO DE RAZAO SOCIAL NÃO POSSUI CADASTRO DE MATRIZ E FILIAIS ,SELECIONE OUTRA RAZAO SOCIAL");
+const QString SIS_SUBFRMFILIAL::kMatrizAusente =
+    QStringLiteral("A MATRIZ DA RAZAO SOCIAL NÃO FOI INFORMADA ,SELECIONE NOVAMENTE A RAZAO SOCIAL");
+const QString SIS_SUBFRMFILIAL::kNaoLocalizado = QStringLiteral("REGISTRO NÃO LOCALIZADO !");
+
+namespace {
+
+FormFrame::Options chooserOptions() {
+    FormFrame::Options o;
+    o.title = QStringLiteral("SUBRAZAOFILIAL");
+    o.formCode = 184;
+    o.fullScreen = false;
+    o.hasHelp = false;
+    o.designWidth = 6000;
+    o.designHeight = 3600;
+    return o;
+}
+
+// Titles of the screens of this program that open the chooser or are written by it.
+struct TitleForm {
+    const char* title;
+    const char* form;
+};
+const TitleForm kCallerForms[] = {
+    {"VELDO-OS", "MORVAN_FRMVELDO_ORDEMSERVICO"},
+    {"RELATORIO VELDO", "MORVAN_FRMCSTRELESTATISTICA"},
+    {"ANALISE FALHA", "MORVAN_FRMANALISEFALHA"},
+    {"GERENCIA FISCAL", "VIZOR_FRMGERENCIAFISCAL"},
+    {"RELATORIO VIZOR", "VIZOR_FRMRELATORIOS"},
+    {"DETALHE DOC FISCAL", "FISCAL_FRMDETALHE_DOCFISCAL"},
+    {"RMR RECBTO", "VIZOR_FRMPSS_RMR"},
+    {"VIZOR-RME", "VIZOR_FRMPSS_RME"},
+    {"RCFI", "SIS_FRMRCFI"},
+    {"CSTA RELESTOQUE", "ESTOQUE_FRMCSTA_RELESTOQUE"},
+    {"CORREIO", "SIS_FRMCORREIO"},
+};
+
+QString memberCaption(ui::Form* f, const char* name) {
+    if (!f || !name) return QString();
+    QObject* o = f->member(QString::fromLatin1(name));
+    return o ? ui::textOf(o) : QString();
+}
+
+// Empties a member's displayed text; a list shows no pick afterwards.
+void emptyMember(ui::Form* f, const char* name) {
+    QObject* o = f->member(QString::fromLatin1(name));
+    if (!o) return;
+    if (auto* c = qobject_cast<QComboBox*>(o)) {
+        c->setCurrentIndex(-1);
+        if (c->isEditable()) c->setEditText(QString());
+    } else {
+        ui::setTextOf(o, QString());
+    }
+}
+
+void writeComboText(QComboBox* c, const QString& text) {
+    if (auto* u = qobject_cast<ui::ComboBox*>(c)) {
+        if (u->isEditable()) { u->setText_(text); return; }
+    }
+    ui::setTextOf(c, text);
+}
+
+} // namespace
+
+namespace chooser {
+
+int setupRowCount() { return int(setupRows().size()); }
+int handBackRowCount() { return int(handBackRows().size()); }
+int cancelRowCount() { return int(cancelRows().size()); }
+bool hasSetupRow(const QString& title) {
+    for (const SetupRow& r : setupRows())
+        if (title == QString::fromUtf8(r.title)) return true;
+    return false;
+}
+bool hasHandBackRow(const QString& title) {
+    for (const HandBackRow& r : handBackRows())
+        for (const char* t : r.titles)
+            if (title == QString::fromUtf8(t)) return true;
+    return false;
+}
+bool hasCancelRow(const QString& title) {
+    for (const CancelRow& r : cancelRows())
+        if (title == QString::fromUtf8(r.title)) return true;
+    return false;
+}
+ui::Form* caller(const QString& title) {
+    const QString form = SIS_SUBFRMFILIAL::callerFormName(title);
+    return form.isEmpty() ? nullptr : ui::Forms::loaded(form);
+}
+
+bool passesProcess(const QString& title) {
+    for (const char* t : {"VELDO-OS", "RELATORIO VELDO", "ANALISE FALHA", "GERENCIA FISCAL"})
+        if (title == QLatin1String(t)) return true;
+    return false;
+}
+
+void open(ui::Form& callerScreen) {
+    g::CONTEXTO_CHAMADOR = callerScreen.memberText(QStringLiteral("LBLFORMULARIO"));
+    if (passesProcess(g::CONTEXTO_CHAMADOR)) g::PROCESSO_CHAMADOR = callerScreen.memberText(QStringLiteral("LBLPROCESSO"));
+    ui::Forms::get<SIS_SUBFRMFILIAL>().Show(ui::Form::vbModal);
+}
+
+} // namespace chooser
+
+QString SIS_SUBFRMFILIAL::callerFormName(const QString& title) {
+    for (const TitleForm& t : kCallerForms)
+        if (title == QString::fromUtf8(t.title)) return QString::fromLatin1(t.form);
+    return QString();
+}
+
+QString SIS_SUBFRMFILIAL::partyTable(const QString& idtrs) {
+    bool ok = false;
+    const int type = idtrs.trimmed().toInt(&ok);
+    if (!ok) return QString();
+    switch (type) {
+    case 1: case 2: return QStringLiteral("sis_rs_cliente");
+    case 4: return QStringLiteral("SIS_RS_FORNECEDOR");
+    case 10: return QStringLiteral("SIS_RS_EMPRESA");
+    default: return QString();
+    }
+}
+
+SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : FormFrame(chooserOptions()) {
+    setWindowTitle(QStringLiteral("FILIAL"));
+    setKeyPreview(false);
+    for (QWidget* w : {static_cast<QWidget*>(CMBSEL), static_cast<QWidget*>(BtSair), static_cast<QWidget*>(BTCANCELAR),
+                       static_cast<QWidget*>(BTAJUDA), static_cast<QWidget*>(LBLAJUDA)})
+        w->setVisible(false);
+    LBLSELECAO->setVisible(true);
+    LBLSELECAO->setBackColor(12648384);
+    QFont bold = LBLSELECAO->font();
+    bold.setBold(true);
+    LBLSELECAO->setFont(bold);
+    LBLSELECAO->setAlignment(Qt::AlignCenter);
+    ui::placeTwips(LBLSELECAO, 0, 0, 6000, 375);
+
+    LBLOUTROFORM = new ui::Label(QStringLiteral("LBLOUTROFORM"), this, QString(), false);
+    LBLIDtRS = new ui::Label(QStringLiteral("LBLIDtRS"), this, QString(), false);
+    LBLCMZ = new ui::Label(QStringLiteral("LBLCMZ"), this, QString(), false);
+    LBLMATRIZ = new ui::Label(QStringLiteral("LBLMATRIZ"), this, QString(), false);
+    LBLESPECIEMATRIZ = new ui::Label(QStringLiteral("LBLESPECIEMATRIZ"), this, QString(), false);
+    LBLESPECIE = new ui::Label(QStringLiteral("LBLESPECIE"), this, QString(), false);
+    LBLCRS = new ui::Label(QStringLiteral("LBLCRS"), this, QString(), false);
+
+    FRAFILIAL = new ui::Frame(QStringLiteral("FRAFILIAL"), this);
+    ui::placeTwips(FRAFILIAL, 120, 480, 5760, 1980);
+    OPTMATRIZ = new ui::OptionButton(QStringLiteral("OPTMATRIZ"), FRAFILIAL, QStringLiteral("MATRIZ"));
+    OPTFILIAL = new ui::OptionButton(QStringLiteral("OPTFILIAL"), FRAFILIAL, QStringLiteral("FILIAL"));
+    OPTMATRIZFILIAL = new ui::OptionButton(QStringLiteral("OPTMATRIZFILIAL"), FRAFILIAL, QStringLiteral("MATRIZ E FILIAIS"));
+    ui::placeTwips(OPTMATRIZ, 120, 300, 1500, 300);
+    ui::placeTwips(OPTFILIAL, 1800, 300, 1500, 300);
+    ui::placeTwips(OPTMATRIZFILIAL, 3480, 300, 2160, 300);
+    OPTFILIAL->setValue(true);
+    CMBRAZAO = new ui::ComboBox(QStringLiteral("CMBRAZAO"), FRAFILIAL, true);
+    CMBRAZAO->setFont(bold);
+    ui::placeTwips(CMBRAZAO, 120, 900, 5520, 315);
+
+    BtConfirma = new ui::CommandButton(QStringLiteral("BtConfirma"), this, QStringLiteral("Confirmar"));
+    BtConfirma->setToolTip(QStringLiteral("Carrega o Cliente Selecionado"));
+    BtCancela = new ui::CommandButton(QStringLiteral("BtCancela"), this, QStringLiteral("Cancelar"));
+    BtCancela->setToolTip(QStringLiteral("Cancela a Operação Selecionada"));
+    ui::placeTwips(BtConfirma, 2400, 2640, 1620, 495);
+    ui::placeTwips(BtCancela, 4200, 2640, 1620, 495);
+
+    CMBRAZAO->Click = [this] { CMBRAZAO_Click(); };
+    OPTFILIAL->Click = [this] { OPTFILIAL_Click(); };
+    OPTMATRIZ->Click = [this] { OPTMATRIZ_Click(); };
+    OPTMATRIZFILIAL->Click = [this] { OPTMATRIZFILIAL_Click(); };
+    BtConfirma->Click = [this] { BtConfirma_Click(); };
+    BtCancela->Click = [this] { BtCancela_Click(); };
+
+    setTrapCodes({
+        {QStringLiteral("Form_Load"), {QStringLiteral("S-0184-00000"), QStringLiteral("Form_Load")}},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), {QStringLiteral("S-0184-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO")}},
+        {QStringLiteral("INICIAR_TELA"), {QStringLiteral("S-0184-00002"), QStringLiteral("INICIAR_TELA")}},
+        {QStringLiteral("CARREGAR_COMBO"), {QStringLiteral("S-0184-00004"), QStringLiteral("CARREGAR_COMBO")}},
+        {QStringLiteral("MOSTRAR_BOTOES"), {QStringLiteral("S-0184-00005"), QStringLiteral("MOSTRAR_BOTOES")}},
+        {QStringLiteral("CMBRAZAO_Click"), {QStringLiteral("S-0184-00005"), QStringLiteral("CMBRAZAO_Click")}},
+        {QStringLiteral("MOSTRAR_OBJETOS"), {QStringLiteral("S-0184-00006"), QStringLiteral("MOSTRAR_OBJETOS")}},
+        {QStringLiteral("CARREGAR_DADOS_CHAMADOR"), {QStringLiteral("S-0184-00006"), QStringLiteral("INICIAR_TELA")}},
+        {QStringLiteral("OPTFILIAL_Click"), {QStringLiteral("S-0184-00010"), QStringLiteral("OPTFILIAL_Click")}},
+        {QStringLiteral("OPTMATRIZ_Click"), {QStringLiteral("S-0184-00011"), QStringLiteral("OPTMATRIZ_Click")}},
+        {QStringLiteral("OPTMATRIZFILIAL_Click"), {QStringLiteral("S-0184-00012"), QStringLiteral("OPTMATRIZFILIAL_Click")}},
+        {QStringLiteral("BtConfirma_Click"), {QStringLiteral("S-0184-00004"), QStringLiteral("BtConfirma_Click")}},
+        {QStringLiteral("BtCancela_Click"), {QStringLiteral("S-0184-00101"), QStringLiteral("BtCancela_Click")}},
+    });
+}
+
+void SIS_SUBFRMFILIAL::Form_Load() {
+    proc(QStringLiteral("Form_Load"), [this] {
+        g::FORMULARIO_ATUAL = QStringLiteral("SUBRAZAOFILIAL");
+        LBLOUTROFORM->setCaption(g::CONTEXTO_CHAMADOR);
+        g::PROCESSO_ANTERIOR = g::PROCESSO_CHAMADOR;
+        setState(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void SIS_SUBFRMFILIAL::INICIAR_TELA() {
+    proc(QStringLiteral("INICIAR_TELA"), [this] {
+        IDENTIFICAR_FORMULARIO();
+        if (state() == QLatin1String("INICIAR")) {
+            OPTFILIAL->setValue(true);
+            OPTMATRIZ->setVisible(true);
+            FRAFILIAL->setCaption(QStringLiteral("SELECIONE A FILIAL"));
+            CARREGAR_COMBO();
+            MOSTRAR_OBJETOS();
+        }
+    });
+}
+
+void SIS_SUBFRMFILIAL::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLCFS->setCaption(QStringLiteral("184"));
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO(184));
+        LBLPRC->setCaption(QString::number(OBTER_PRC(LBLSELECAO->Caption())));
+        CARREGAR_DADOS_CHAMADOR();
+    });
+}
+
+void SIS_SUBFRMFILIAL::CARREGAR_DADOS_CHAMADOR() {
+    proc(QStringLiteral("CARREGAR_DADOS_CHAMADOR"), [this] {
+        const QString title = LBLOUTROFORM->Caption();
+        for (const chooser::SetupRow& r : chooser::setupRows()) {
+            if (title != QString::fromUtf8(r.title)) continue;
+            ui::Form* from = chooser::caller(title);   // a screen of another module is not held here
+            if (!from) return;
+            if (r.cmzFrom) LBLCMZ->setCaption(memberCaption(from, r.cmzFrom));
+            if (r.matrizFrom) LBLMATRIZ->setCaption(memberCaption(from, r.matrizFrom));
+            if (r.especie) LBLESPECIEMATRIZ->setCaption(memberCaption(from, "LBLESPECIE"));
+            if (r.idtrs) LBLIDtRS->setCaption(memberCaption(from, "LBLIDtRS"));
+            if (r.crsFrom) LBLCRS->setCaption(memberCaption(from, r.crsFrom));
+            if (r.optMatrizFilial != 0) OPTMATRIZFILIAL->setVisible(r.optMatrizFilial > 0);
+            return;
+        }
+    });
+}
+
+void SIS_SUBFRMFILIAL::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] { MOSTRAR_BOTOES(); });
+}
+
+void SIS_SUBFRMFILIAL::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        if (state() == QLatin1String("INICIAR")) {
+            BtConfirma->setVisible(false);
+            BtCancela->setVisible(true);
+        }
+    });
+}
+
+void SIS_SUBFRMFILIAL::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        LBLCRS->setCaption(QString());
+        CMBRAZAO->setEnabled(true);
+        CMBRAZAO->Clear();
+        const QString idtrs = LBLIDtRS->Caption();
+        if (idtrs.isEmpty()) return;
+        const QString table = partyTable(idtrs);
+        if (table.isEmpty()) {
+            ui::MsgBox(kTipoSemCadastro, ui::vbOKOnly | ui::vbExclamation);
+            return;
+        }
+        QString sql = QStringLiteral("SELECT RAZAO_SOCIAL, NOME_FILIAL FROM ") + table + QStringLiteral(" WHERE IDtRS = ?");
+        db::Params params{idtrs.trimmed().toInt()};
+        if (!LBLCMZ->Caption().isEmpty()) {
+            sql += QStringLiteral(" AND CMZ = ?");
+            params << LBLCMZ->Caption();
+        }
+        const bool branch = OPTFILIAL->Value();
+        if (branch) sql += QStringLiteral(" AND IDcRS = 4 ORDER BY NOME_FILIAL");
+        else if (OPTMATRIZ->Value()) sql += QStringLiteral(" AND IDcRS = 3 ORDER BY RAZAO_SOCIAL");
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::Recordset rs(sql, params);
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            const db::Field name = rs[branch ? QStringLiteral("NOME_FILIAL") : QStringLiteral("RAZAO_SOCIAL")];
+            if (!name.isNull()) CMBRAZAO->AddItem(name.toString());   // a row without a name cannot be picked
+        }
+        rs.Close();
+        db::FECHAR_CONEXAO();
+    });
+}
+
+void SIS_SUBFRMFILIAL::CMBRAZAO_Click() {
+    proc(QStringLiteral("CMBRAZAO_Click"), [this] {
+        const QString picked = CMBRAZAO->Text();
+        if (picked.isEmpty()) return;
+        const QString table = partyTable(LBLIDtRS->Caption());
+        if (table.isEmpty()) {
+            ui::MsgBox(kTipoSemCadastro, ui::vbOKOnly | ui::vbExclamation);
+            return;
+        }
+        const bool branch = OPTFILIAL->Value();
+        QString sql = QStringLiteral("SELECT CRS, CMZ FROM ") + table +
+                      (branch ? QStringLiteral(" WHERE NOME_FILIAL = ? AND IDcRS = 4") : QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND IDcRS = 3"));
+        db::Params params{picked};
+        if (!LBLCMZ->Caption().isEmpty()) {
+            sql += QStringLiteral(" AND CMZ = ?");
+            params << LBLCMZ->Caption();
+        }
+        sql += QStringLiteral(" ORDER BY CRS");
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::Recordset rs(sql, params);
+        if (rs.EOF_()) {
+            rs.Close();
+            db::FECHAR_CONEXAO();
+            ui::MsgBox(kNaoLocalizado, ui::vbOKOnly);
+            return;
+        }
+        const QString crs = rs[QStringLiteral("CRS")].toString();
+        const db::Field cmz = rs[QStringLiteral("CMZ")];
+        rs.Close();
+        db::FECHAR_CONEXAO();
+        LBLCRS->setCaption(crs);
+        if (!cmz.isNull()) LBLCMZ->setCaption(cmz.toString());
+        BtConfirma->setVisible(true);
+        BtCancela->setVisible(true);
+    });
+}
+
+void SIS_SUBFRMFILIAL::OPTFILIAL_Click() {
+    proc(QStringLiteral("OPTFILIAL_Click"), [this] {
+        FRAFILIAL->setCaption(QStringLiteral("SELECIONE A FILIAL"));
+        CARREGAR_COMBO();
+        CMBRAZAO->setEnabled(true);
+        BtConfirma->setVisible(false);
+        LBLCRS->setCaption(QString());
+    });
+}
+
+void SIS_SUBFRMFILIAL::OPTMATRIZ_Click() {
+    proc(QStringLiteral("OPTMATRIZ_Click"), [this] {
+        CMBRAZAO->setText_(LBLMATRIZ->Caption() + QStringLiteral(" - MATRIZ"));
+        LBLCRS->setCaption(LBLCMZ->Caption());
+        CMBRAZAO->setVisible(true);
+        CMBRAZAO->setEnabled(false);
+        BtConfirma->setVisible(true);
+    });
+}
+
+void SIS_SUBFRMFILIAL::OPTMATRIZFILIAL_Click() {
+    proc(QStringLiteral("OPTMATRIZFILIAL_Click"), [this] {
+        FRAFILIAL->setCaption(QStringLiteral("MATRIZ E SUAS FILIAIS"));
+        const QString table = partyTable(LBLIDtRS->Caption());
+        // Without a register table or a head-office code no scope can be handed back.
+        if (table.isEmpty() || LBLCMZ->Caption().isEmpty()) {
+            ui::MsgBox(table.isEmpty() ? kTipoSemCadastro : kMatrizAusente, ui::vbOKOnly | ui::vbExclamation);
+            LBLCRS->setCaption(QString());
+            BtConfirma->setVisible(false);
+            return;
+        }
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::Recordset rs(QStringLiteral("SELECT RAZAO_SOCIAL FROM ") + table +
+                             QStringLiteral(" WHERE IDtRS = ? AND IDcRS = 3 AND CMZ = ? ORDER BY CRS"),
+                         {LBLIDtRS->Caption().trimmed().toInt(), LBLCMZ->Caption()});
+        if (!rs.EOF_())
+            CMBRAZAO->setText_(rs[QStringLiteral("RAZAO_SOCIAL")].toString() + QStringLiteral(" - MATRIZ E FILIAIS"));
+        rs.Close();
+        db::FECHAR_CONEXAO();
+        LBLCRS->setCaption(LBLCMZ->Caption());
+        CMBRAZAO->setEnabled(false);
+        BtConfirma->setVisible(true);
+    });
+}
+
+void SIS_SUBFRMFILIAL::BtConfirma_Click() {
+    proc(QStringLiteral("BtConfirma_Click"), [this] {
+        const QString title = LBLOUTROFORM->Caption();
+        for (const chooser::HandBackRow& r : chooser::handBackRows()) {
+            bool match = false;
+            for (const char* t : r.titles) match = match || title == QString::fromUtf8(t);
+            if (!match) continue;
+            ui::Form* target = chooser::caller(title);
+            if (!target) break;
+            if (r.custom) {
+                // The customer register: what it receives depends on its own state.
+                const QString state = target->memberText(QStringLiteral("LBLPROCESSO"));
+                auto call = [target](const char* name) { QMetaObject::invokeMethod(target, name); };
+                if (state == QLatin1String("INCLUIR_FILIAL")) {
+                    if (QObject* o = target->member(QStringLiteral("LBLMATRIZ"))) ui::setTextOf(o, CMBRAZAO->Text());
+                    call("CmbClasse_Click");
+                    if (auto* w = qobject_cast<QWidget*>(target->member(QStringLiteral("CMBCLASSE")))) w->setEnabled(false);
+                    if (auto* b = qobject_cast<QAbstractButton*>(target->member(QStringLiteral("OPTIE")))) b->setChecked(true);
+                    call("OPTIE_Click");
+                } else {
+                    if (auto* c = qobject_cast<QComboBox*>(target->member(QStringLiteral("CMBESPECIE"))))
+                        writeComboText(c, LBLESPECIE->Caption());
+                    if (state == QLatin1String("REPARAR"))
+                        if (auto* w = qobject_cast<QWidget*>(target->member(QStringLiteral("CMBCADASTRO")))) w->setEnabled(false);
+                }
+                break;
+            }
+            for (const chooser::Write& w : r.writes) {
+                QString value;
+                bool write = true;
+                switch (w.value) {
+                case chooser::Value::PartyCode: value = LBLCRS->Caption(); break;
+                case chooser::Value::Especie: value = LBLESPECIE->Caption(); break;
+                case chooser::Value::EspecieMatriz: value = LBLESPECIEMATRIZ->Caption(); break;
+                case chooser::Value::Name: value = CMBRAZAO->Text(); break;
+                case chooser::Value::ScopeDefault:
+                    value = OPTFILIAL->Value() ? QStringLiteral("FILIAL")
+                          : OPTMATRIZ->Value() ? QStringLiteral("MATRIZ") : QStringLiteral("MATRIZ + FILIAL");
+                    break;
+                case chooser::Value::ScopeThree:
+                    if (OPTFILIAL->Value()) value = QStringLiteral("FILIAL");
+                    else if (OPTMATRIZ->Value()) value = QStringLiteral("MATRIZ");
+                    else if (OPTMATRIZFILIAL->Value()) value = QStringLiteral("MATRIZ + FILIAL");
+                    else write = false;
+                    break;
+                case chooser::Value::ScopeTwo:
+                    if (OPTFILIAL->Value()) value = QStringLiteral("FILIAL");
+                    else if (OPTMATRIZ->Value()) value = QStringLiteral("MATRIZ");
+                    else write = false;
+                    break;
+                case chooser::Value::No: case chooser::Value::Yes: break;
+                }
+                if (!write) continue;
+                if (w.target == chooser::Target::Caption) { target->setWindowTitle(value); continue; }
+                QObject* o = target->member(QString::fromLatin1(w.member));
+                if (!o) continue;   // a screen without the member gets nothing there
+                auto* widget = qobject_cast<QWidget*>(o);
+                switch (w.target) {
+                case chooser::Target::Text:
+                    if (auto* c = qobject_cast<QComboBox*>(o)) writeComboText(c, value);
+                    else ui::setTextOf(o, value);
+                    break;
+                case chooser::Target::Visible: if (widget) widget->setVisible(w.value == chooser::Value::Yes); break;
+                case chooser::Target::Enabled: if (widget) widget->setEnabled(w.value == chooser::Value::Yes); break;
+                case chooser::Target::Checked:
+                    if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setChecked(w.value == chooser::Value::Yes);
+                    break;
+                case chooser::Target::Caption: break;
+                }
+            }
+            break;
+        }
+        Unload();
+    });
+}
+
+void SIS_SUBFRMFILIAL::BtCancela_Click() {
+    proc(QStringLiteral("BtCancela_Click"), [this] {
+        const QString title = LBLOUTROFORM->Caption();
+        for (const chooser::CancelRow& r : chooser::cancelRows()) {
+            if (title != QString::fromUtf8(r.title)) continue;
+            if (ui::Form* target = chooser::caller(title))
+                for (const char* m : r.members) emptyMember(target, m);
+            break;
+        }
+        Unload();
+    });
+}

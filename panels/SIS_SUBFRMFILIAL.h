@@ -1,0 +1,71 @@
+#pragma once
+#include "common/Frame.h"
+
+// Company and branch chooser: narrows a head office picked on the caller to one
+// branch, the head office alone, or the head office with all its branches, and
+// hands the choice back (or empties the caller's pick on cancel). It knows its
+// caller only by the title left in CONTEXTO_CHAMADOR.
+class SIS_SUBFRMFILIAL : public FormFrame {
+    Q_OBJECT
+public:
+    SIS_SUBFRMFILIAL();
+
+    ui::Label* LBLOUTROFORM;
+    ui::Label* LBLIDtRS;
+    ui::Label* LBLCMZ;
+    ui::Label* LBLMATRIZ;
+    ui::Label* LBLESPECIEMATRIZ;
+    ui::Label* LBLESPECIE;
+    ui::Label* LBLCRS;
+    ui::Frame* FRAFILIAL;
+    ui::OptionButton* OPTMATRIZ;
+    ui::OptionButton* OPTFILIAL;
+    ui::OptionButton* OPTMATRIZFILIAL;
+    ui::ComboBox* CMBRAZAO;
+    ui::CommandButton* BtConfirma;
+    ui::CommandButton* BtCancela;
+
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override;
+    void CARREGAR_COMBO() override;
+    void CARREGAR_DADOS_CHAMADOR();
+    void CMBRAZAO_Click();
+    void OPTFILIAL_Click();
+    void OPTMATRIZ_Click();
+    void OPTMATRIZFILIAL_Click();
+    void BtConfirma_Click();
+    void BtCancela_Click();
+
+    // The register table of a party type (1 or 2 customers, 4 suppliers, 10 group
+    // companies); empty for a type without one.
+    static QString partyTable(const QString& idtrs);
+    // The form name of the screen that bears a caller title; empty when the title
+    // belongs to a screen this program does not hold.
+    static QString callerFormName(const QString& title);
+
+    static const QString kTipoSemCadastro;
+    static const QString kMatrizAusente;
+    static const QString kNaoLocalizado;
+};
+
+namespace chooser {
+// Rows of the three caller tables, for tests and for the screens that open the chooser.
+int setupRowCount();
+int handBackRowCount();
+int cancelRowCount();
+bool hasSetupRow(const QString& title);
+bool hasHandBackRow(const QString& title);
+bool hasCancelRow(const QString& title);
+// The loaded screen that bears the title, or nullptr.
+ui::Form* caller(const QString& title);
+// How a screen opens the chooser for the head office it has just picked: its title
+// (LBLFORMULARIO) becomes the caller context, the screens that pass their state
+// (LBLPROCESSO) set the caller process, and the chooser is shown modally. On return
+// the screen's labels hold what confirmation or cancellation left there.
+void open(ui::Form& callerScreen);
+// Whether the screen of this title passes its state when it opens the chooser.
+bool passesProcess(const QString& title);
+} // namespace chooser

@@ -1,0 +1,43 @@
+#include "platform/PopupMenu.h"
+#include "platform/RuntimeError.h"
+#include "platform/Ui.h"
+
+namespace ui {
+
+PopupMenu& PopupMenu::add(const QString& caption, std::function<void()> click) {
+    m_entries.append(Entry{caption, std::move(click)});
+    return *this;
+}
+
+PopupMenu::Entry* PopupMenu::entry(const QString& caption) {
+    for (auto& e : m_entries)
+        if (e.caption == caption) return &e;
+    return nullptr;
+}
+
+void PopupMenu::setVisible(const QString& caption, bool on) {
+    Entry* e = entry(caption);
+    if (!e) throw RuntimeError(QStringLiteral("menu sem a entrada ") + caption);
+    e->visible = on;
+}
+
+void PopupMenu::setEnabled(const QString& caption, bool on) {
+    Entry* e = entry(caption);
+    if (!e) throw RuntimeError(QStringLiteral("menu sem a entrada ") + caption);
+    e->enabled = on;
+}
+
+bool PopupMenu::popup() {
+    QStringList shown;
+    for (const auto& e : m_entries)
+        if (e.visible && e.enabled) shown << e.caption;
+    if (shown.isEmpty()) return false;
+    const QString pick = seam().popupMenu(shown);
+    if (pick.isEmpty()) return false;
+    Entry* e = entry(pick);
+    if (!e || !e->Click) return false;
+    e->Click();
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,426 @@
+#include "platform/Printer.h"
+#include "platform/RuntimeError.h"
+#include "platform/ScriptedUi.h"
+#include "platform/Ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace ui {
+namespace {
+
+constexpr int kMarginTwips = 360;   // a quarter inch all round, as printers' printable areas go
+constexpr double kMetricDpi = 1200;
+
+PrintRecorder* recorder() {
+    if (auto* s = dynamic_cast<ScriptedUi*>(&seam())) return &s->printing;
+    return nullptr;
+}
+
+bool isCode39(const QString& family) { return family.compare(kCode39Font, Qt::CaseInsensitive) == 0; }
+
+QFont makeFont(const QString& family, double size, bool bold) {
+    QFont f(isCode39(family) ? QStringLiteral("Arial") : family);
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    f.setKerning(false);
+    return f;
+}
+
+// Metrics at printer resolution, so line heights are the font's real height on paper.
+const QFontMetricsF& metrics(const QFont& f) {
+    static QImage device = [] {
+        QImage img(8, 8, QImage::Format_Mono);
+        const int dpm = int(std::lround(kMetricDpi / 0.0254));
+        img.setDotsPerMeterX(dpm);
+        img.setDotsPerMeterY(dpm);
+        return img;
+    }();
+    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    const QString key = f.key();
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.insert(key, std::make_shared<QFontMetricsF>(f, &device));
+    return **it;
+}
+
+int toTwips(double px) { return int(std::lround(px * 1440.0 / kMetricDpi)); }
+
+QString numberText(const PrintItem& it) {
+    QString s;
+    const double v = it.number;
+    if (it.integral || (std::floor(v) == v && std::fabs(v) < 1e15)) s = QString::number(qint64(std::fabs(v)));
+    else {
+        s = QString::number(std::fabs(v), 'g', 15);
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+        s.replace(QLatin1String("e+"), QLatin1String("E+"));
+        s.replace(QLatin1String("e-"), QLatin1String("E-"));
+    }
+    // Sign place in front, one blank behind.
+    return (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + s + QLatin1Char(' ');
+}
+
+QSizeF paperTwips(int paper) {
+    if (paper == 1) return QSizeF(12240, 15840);   // Letter
+    return QSizeF(11906, 16838);                   // A4
+}
+
+} // namespace
+
+QStringList PrintedPage::texts() const {
+    QStringList l;
+    for (const auto& i : items) l << i.text;
+    return l;
+}
+
+bool code39Pattern(QChar ch, bool wide[9]) {
+    static const char* const kChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%*";
+    static const char* const kPatterns[] = {
+        "000110100", "100100001", "001100001", "101100000", "000110001", "100110000", "001110000",
+        "000100101", "100100100", "001100100", "100001001", "001001001", "101001000", "000011001",
+        "100011000", "001011000", "000001101", "100001100", "001001100", "000011100", "100000011",
+        "001000011", "101000010", "000010011", "100010010", "001010010", "000000111", "100000110",
+        "001000110", "000010110", "110000001", "011000001", "111000000", "010010001", "110010000",
+        "011010000", "010000101", "110000100", "011000100", "010101000", "010100010", "010001010",
+        "000101010", "010010100",
+    };
+    ushort u = ch.unicode();
+    if (u >= 'a' && u <= 'z') u = ushort(u - 'a' + 'A');
+    if (u == 0 || u > 127) return false;
+    const char* p = std::strchr(kChars, char(u));
+    if (!p) return false;
+    const char* pat = kPatterns[p - kChars];
+    for (int i = 0; i < 9; ++i) wide[i] = pat[i] == '1';
+    return true;
+}
+
+// One open job: the recorder's copy under the scripted seam and/or a real QPrinter.
+class PrintSink {
+public:
+    PrintSink(const QString& device, int orientation, int paper, PrintRecorder* rec, bool real)
+        : m_rec(rec) {
+        m_job.device = device;
+        m_job.orientation = orientation;
+        m_job.paperSize = paper;
+        m_job.pages.append(PrintedPage{});
+        if (real) openReal(device, orientation, paper);
+    }
+    ~PrintSink() {
+        if (m_painter.isActive()) m_painter.end();
+    }
+
+    void draw(const PrintedText& t) {
+        if (m_rec) m_job.pages.last().items.append(t);
+        if (!m_printer) return;
+        const double k = m_printer->resolution() / 1440.0;
+        if (!t.bars.isEmpty()) {
+            for (const auto& b : t.bars)
+                m_painter.fillRect(QRectF(b.first * k, t.y * k, b.second * k, t.barHeight * k), Qt::black);
+            return;
+        }
+        const QFont f = makeFont(t.font, t.size, t.bold);
+        m_painter.setFont(f);
+        const double ascent = toTwips(metrics(f).ascent());
+        m_painter.drawText(QPointF(t.x * k, (t.y + ascent) * k), t.text);
+    }
+    void newPage() {
+        if (m_rec) m_job.pages.append(PrintedPage{});
+        if (m_printer && !m_printer->newPage()) throw RuntimeError(QStringLiteral("Impressora: falha ao iniciar nova página"));
+    }
+    void finish() {
+        if (m_printer) {
+            if (!m_painter.end()) throw RuntimeError(QStringLiteral("Impressora: falha ao enviar o documento"));
+            if (m_pdf) {
+                if (!QFileInfo(m_file).isFile() || QFileInfo(m_file).size() == 0)
+                    throw RuntimeError(QStringLiteral("Impressora: arquivo não gravado: ") + m_file);
+                m_job.file = m_file;
+                seam().openFile(m_file);
+            }
+        }
+        if (m_rec) m_rec->jobs.append(m_job);
+    }
+    void discard() {
+        if (m_printer) {
+            m_printer->abort();
+            if (m_painter.isActive()) m_painter.end();
+            if (m_pdf) QFile::remove(m_file);
+        }
+        if (m_rec) m_rec->discarded.append(m_job);
+    }
+
+private:
+    void openReal(const QString& device, int orientation, int paper) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pdf = device.isEmpty() || device.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
+        if (m_pdf) {
+            QString base = qEnvironmentVariable("KELBO_DIR");
+            if (base.isEmpty()) base = QDir::tempPath();
+            QDir dir(base + QStringLiteral("/relatorios"));
+            if (!dir.mkpath(QStringLiteral(".")))
+                throw RuntimeError(QStringLiteral("Impressora: pasta inacessível: ") + dir.path());
+            const QString stamp = Now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+            m_file = dir.filePath(stamp + QStringLiteral(".pdf"));
+            for (int n = 2; QFileInfo::exists(m_file); ++n) m_file = dir.filePath(QStringLiteral("%1_%2.pdf").arg(stamp).arg(n));
+            m_printer->setOutputFormat(QPrinter::PdfFormat);
+            m_printer->setOutputFileName(m_file);
+        } else {
+            m_printer->setPrinterName(device);
+            if (!m_printer->isValid()) throw RuntimeError(QStringLiteral("Impressora indisponível: ") + device);
+        }
+        m_printer->setPageSize(QPageSize(paper == 1 ? QPageSize::Letter : QPageSize::A4));
+        m_printer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        const double mm = kMarginTwips / 1440.0 * 25.4;
+        m_printer->setPageMargins(QMarginsF(mm, mm, mm, mm), QPageLayout::Millimeter);
+        m_printer->setFullPage(false);
+        if (!m_painter.begin(m_printer.get())) throw RuntimeError(QStringLiteral("Impressora: falha ao abrir ") + (m_pdf ? m_file : device));
+        m_painter.setClipRect(m_printer->pageRect(QPrinter::DevicePixel).translated(-m_printer->pageRect(QPrinter::DevicePixel).topLeft()));
+    }
+
+    PrintRecorder* m_rec;
+    PrintJob m_job;
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    bool m_pdf = false;
+    QString m_file;
+};
+
+Printer::Printer() = default;
+Printer::~Printer() = default;
+
+Printer& printer() {
+    static Printer p;
+    return p;
+}
+
+QStringList Printers() {
+    if (PrintRecorder* r = recorder()) return r->installed;
+    return QPrinterInfo::availablePrinterNames();
+}
+
+bool selectPrinter(const QString& device) {
+    const QString want = device.toUpper();
+    for (const QString& name : Printers()) {
+        if (name.toUpper() == want) {
+            printer().setDeviceName(name);
+            return true;
+        }
+    }
+    return false;
+}
+
+void discardOpenPrintJob() { printer().KillDoc(); }
+
+QString Printer::DeviceName() const {
+    if (m_deviceSet) return m_device;
+    if (PrintRecorder* r = recorder()) return r->defaultPrinter;
+    return QPrinterInfo::defaultPrinterName();
+}
+
+void Printer::reset() {
+    KillDoc();
+    m_fontName = QStringLiteral("Arial");
+    m_fontSize = 10;
+    m_bold = false;
+    m_orientation = 1;
+    m_paperSize = 9;
+    m_device.clear();
+    m_deviceSet = false;
+}
+
+QFont Printer::currentFont() const { return makeFont(m_fontName, m_fontSize, m_bold); }
+
+namespace {
+
+// Walks a text in the Code 39 face: bars for the characters the code has, the
+// character itself in the fallback face for any other. Returns the advance.
+int layoutCode39(const QString& text, double size, bool bold, int x, int y, const QFont& fallback,
+                 const std::function<void(const PrintedText&)>& out) {
+    const double module = size * 20.0 / 38.0;   // 38 pt: 20 twips, a 0.35 mm bar
+    const int barHeight = toTwips(metrics(fallback).ascent());
+    double pos = x;
+    PrintedText run;
+    auto flush = [&] {
+        if (!run.text.isEmpty() && out) out(run);
+        run = PrintedText{};
+    };
+    for (QChar ch : text) {
+        bool wide[9];
+        if (code39Pattern(ch, wide)) {
+            if (run.text.isEmpty()) {
+                run.x = int(std::lround(pos));
+                run.y = y;
+                run.font = kCode39Font;
+                run.size = size;
+                run.bold = bold;
+                run.barHeight = barHeight;
+            }
+            run.text += ch.toUpper();
+            for (int e = 0; e < 9; ++e) {
+                const double w = (wide[e] ? 2 : 1) * module;
+                if (e % 2 == 0) run.bars.append({int(std::lround(pos)), int(std::lround(pos + w)) - int(std::lround(pos))});
+                pos += w;
+            }
+            pos += module;   // gap between characters
+        } else {
+            flush();
+            PrintedText t;
+            t.x = int(std::lround(pos));
+            t.y = y;
+            t.text = QString(ch);
+            t.font = fallback.family();
+            t.size = size;
+            t.bold = bold;
+            if (out) out(t);
+            pos += toTwips(metrics(fallback).horizontalAdvance(ch));
+        }
+    }
+    flush();
+    return int(std::lround(pos)) - x;
+}
+
+} // namespace
+
+int Printer::TextWidth(const QString& text) const {
+    int widest = 0;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        const int w = isCode39(m_fontName) ? layoutCode39(line, m_fontSize, m_bold, 0, 0, currentFont(), nullptr)
+                                           : toTwips(metrics(currentFont()).horizontalAdvance(line));
+        widest = std::max(widest, w);
+    }
+    return widest;
+}
+
+int Printer::averageCharWidth() const {
+    if (isCode39(m_fontName)) return int(std::lround(m_fontSize * 20.0 / 38.0 * 13));
+    return toTwips(metrics(currentFont()).averageCharWidth());
+}
+
+int Printer::lineHeight() const { return toTwips(metrics(currentFont()).lineSpacing()); }
+
+int Printer::ScaleWidth() const {
+    const QSizeF p = paperTwips(m_paperSize);
+    return int(m_orientation == 2 ? p.height() : p.width()) - 2 * kMarginTwips;
+}
+
+int Printer::ScaleHeight() const {
+    const QSizeF p = paperTwips(m_paperSize);
+    return int(m_orientation == 2 ? p.width() : p.height()) - 2 * kMarginTwips;
+}
+
+void Printer::setFontSize(double pt) {
+    if (!(pt > 0) || pt > 2160) throw RuntimeError(QStringLiteral("Impressora: tamanho de fonte inválido (%1)").arg(pt));
+    m_fontSize = pt;
+}
+
+void Printer::setOrientation(int o) {
+    if (o != 1 && o != 2) throw RuntimeError(QStringLiteral("Impressora: orientação inválida (%1)").arg(o));
+    m_orientation = o;
+}
+
+void Printer::setPaperSize(int p) {
+    if (p != 9 && p != 1) throw RuntimeError(QStringLiteral("Impressora: tamanho de papel não suportado (%1)").arg(p));
+    m_paperSize = p;
+}
+
+void Printer::ensureJob() {
+    if (m_sink) return;
+    PrintRecorder* rec = recorder();
+    m_sink = std::make_unique<PrintSink>(DeviceName(), m_orientation, m_paperSize, rec, !rec || rec->realOutput);
+    m_page = 1;
+}
+
+void Printer::newLine() {
+    m_x = 0;
+    m_y += lineHeight();
+}
+
+void Printer::emitText(const QString& text) {
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0) newLine();
+        const QString& piece = lines.at(i);
+        if (piece.isEmpty()) continue;
+        ensureJob();
+        // A line that does not fit at the bottom goes to the next page.
+        if (m_y > 0 && m_y + lineHeight() > ScaleHeight()) {
+            const int x = m_x;
+            NewPage();
+            m_x = x;
+        }
+        if (isCode39(m_fontName)) {
+            m_x += layoutCode39(piece, m_fontSize, m_bold, m_x, m_y, currentFont(),
+                                [this](const PrintedText& t) { m_sink->draw(t); });
+        } else {
+            PrintedText t;
+            t.x = m_x;
+            t.y = m_y;
+            t.text = piece;
+            t.font = m_fontName;
+            t.size = m_fontSize;
+            t.bold = m_bold;
+            m_sink->draw(t);
+            m_x += TextWidth(piece);
+        }
+    }
+}
+
+void Printer::printItems(std::initializer_list<PrintItem> items) {
+    bool keep = false;
+    for (const PrintItem& it : items) {
+        keep = false;
+        switch (it.kind) {
+        case PrintItem::Text: emitText(it.text); break;
+        case PrintItem::Number: emitText(numberText(it)); break;
+        case PrintItem::TabTo: {
+            const int target = (std::max(1, it.column) - 1) * averageCharWidth();
+            if (m_x > target) newLine();   // column already passed: same column, next line
+            m_x = target;
+            break;
+        }
+        case PrintItem::KeepPosition: keep = true; break;
+        case PrintItem::NextZone: {
+            const int zone = 14 * averageCharWidth();
+            if (zone > 0) m_x = (m_x / zone + 1) * zone;
+            keep = true;
+            break;
+        }
+        }
+    }
+    if (!keep) newLine();
+}
+
+void Printer::NewPage() {
+    ensureJob();
+    m_sink->newPage();
+    ++m_page;
+    m_x = 0;
+    m_y = 0;
+}
+
+void Printer::EndDoc() {
+    std::unique_ptr<PrintSink> sink = std::move(m_sink);
+    m_x = 0;
+    m_y = 0;
+    m_page = 1;
+    if (sink) sink->finish();
+}
+
+void Printer::KillDoc() {
+    std::unique_ptr<PrintSink> sink = std::move(m_sink);
+    m_x = 0;
+    m_y = 0;
+    m_page = 1;
+    if (sink) sink->discard();
+}
+
+} // namespace ui

@@ -1,0 +1,220 @@
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/MaskEdBox.h"
+#include "platform/MonthView.h"
+#include "platform/PopupMenu.h"
+#include "platform/RuntimeError.h"
+#include "platform/ScriptedUi.h"
+#include "platform/TabStrip.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ControlsTest : public ::testing::Test {
+protected:
+    ui::ScriptedUi seam;
+    ui::Form form;
+};
+
+// ---- masked edit
+
+struct MaskCase {
+    const char* mask;
+    const char* empty;
+    const char* typed;
+    const char* shown;
+    const char* clip;
+};
+
+TEST_F(ControlsTest, MaskedTextForms) {
+    const MaskCase cases[] = {
+        {"##/##/####", "__/__/____", "1", "1_/__/____", "1"},
+        {"##/##/####", "__/__/____", "01052024", "01/05/2024", "01052024"},
+        {"##/##/####", "__/__/____", "0105202499", "01/05/2024", "01052024"},   // extra digits have no place
+        {"##/##/####", "__/__/____", "1\b", "__/__/____", ""},
+        {"##/##/####", "__/__/____", "12\b3", "13/__/____", "13"},
+        {"##/##/####", "__/__/____", "12a/3", "12/3_/____", "123"},              // non-digits are refused
+        {"##:##:##", "__:__:__", "0930", "09:30:__", "0930"},
+        {"####/##", "____/__", "202412", "2024/12", "202412"},
+        {"##.###.###/####-##", "__.___.___/____-__", "12345678000199", "12.345.678/0001-99", "12345678000199"},
+        {"#####-###", "_____-___", "12345\b\b", "123__-___", "123"},
+        {"##", "__", "7", "7_", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask + std::string(" typed ") + c.typed);
+        ui::MaskEdBox box(QStringLiteral("MSKDATA"), &form, QString::fromLatin1(c.mask));
+        EXPECT_EQ(box.Text(), QLatin1String(c.empty));
+        EXPECT_TRUE(box.isEmpty());
+        ui::sendKeys(box.line(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box.Text(), QLatin1String(c.shown));
+        EXPECT_EQ(box.ClipText(), QLatin1String(c.clip));
+        EXPECT_EQ(box.isEmpty(), QByteArray(c.clip).isEmpty());
+    }
+}
+
+TEST_F(ControlsTest, MaskedWritesThatDoNotFitAreRefused) {
+    ui::MaskEdBox box(QStringLiteral("MSKDATA"), &form, QStringLiteral("##/##/####"));
+    box.setText(QStringLiteral("19/12/2026"));
+    EXPECT_EQ(box.Text(), QStringLiteral("19/12/2026"));
+    box.setText(QStringLiteral("1_/05/2024"));
+    EXPECT_EQ(box.Text(), QStringLiteral("1_/05/2024"));
+    box.setText(QString());
+    EXPECT_EQ(box.Text(), QStringLiteral("__/__/____"));
+    for (const char* bad : {"19122026", "19/12/26", "19-12-2026", "ab/cd/efgh", "19/12/2026 ", "1/12/2026"}) {
+        SCOPED_TRACE(bad);
+        box.setText(QStringLiteral("01/01/2000"));
+        EXPECT_THROW(box.setText(QString::fromLatin1(bad)), ui::RuntimeError);
+        EXPECT_EQ(box.Text(), QStringLiteral("01/01/2000"));
+    }
+    // Through the generic member writer too.
+    EXPECT_THROW(ui::setTextOf(&box, QStringLiteral("x")), ui::RuntimeError);
+    ui::setTextOf(&box, QStringLiteral("02/02/2002"));
+    EXPECT_EQ(ui::textOf(&box), QStringLiteral("02/02/2002"));
+}
+
+TEST_F(ControlsTest, ChangingTheMaskEmptiesTheBox) {
+    ui::MaskEdBox box(QStringLiteral("MSKDATA"), &form, QStringLiteral("##/##/####"));
+    box.setText(QStringLiteral("19/12/2026"));
+    box.setMask(QStringLiteral("##/####"));
+    EXPECT_EQ(box.Text(), QStringLiteral("__/____"));
+    box.setMask(QStringLiteral("__:__:__"));   // no places: free entry, empty text is the mask
+    EXPECT_EQ(box.Text(), QStringLiteral("__:__:__"));
+    EXPECT_TRUE(box.isEmpty());
+    box.setText(QStringLiteral("10:15"));
+    EXPECT_EQ(box.Text(), QStringLiteral("10:15"));
+}
+
+TEST_F(ControlsTest, MaskedKeyPressSeesKeysAfterThePreview) {
+    ui::MaskEdBox box(QStringLiteral("MSKDATA"), &form, QStringLiteral("##/##/####"));
+    QList<int> seen;
+    box.KeyPress = [&](int& k) {
+        seen << k;
+        if (k == '5') k = 0;          // swallowed
+        if (k == '6') k = '9';        // replaced
+    };
+    ui::sendKeys(box.line(), QStringLiteral("1563\r"));
+    EXPECT_EQ(box.Text(), QStringLiteral("19/3_/____"));
+    EXPECT_EQ(seen, (QList<int>{'1', '5', '6', '3', 13}));
+    int lost = 0;
+    box.LostFocus = [&] { ++lost; };
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box.line(), &out);
+    EXPECT_EQ(lost, 1);
+}
+
+// Enter that a line edit hands on to its parents is seen once by the preview and once by KeyPress.
+TEST_F(ControlsTest, EachKeyIsRoutedOnce) {
+    struct Preview : ui::Form {
+        QList<int> keys;
+        void Form_KeyPress(int& k) override { keys << k; }
+    } f;
+    f.setKeyPreview(true);
+    auto* text = new ui::TextBox(QStringLiteral("TXTBUSCA"), &f);
+    auto* combo = new ui::ComboBox(QStringLiteral("CMBBUSCA"), &f, true);
+    auto* mask = new ui::MaskEdBox(QStringLiteral("MSKDATA"), &f, QStringLiteral("##/##"));
+    int t = 0, c = 0, m = 0;
+    text->KeyPress = [&](int& k) { t += k == 13; };
+    combo->KeyPress = [&](int& k) { c += k == 13; };
+    mask->KeyPress = [&](int& k) { m += k == 13; };
+    ui::sendKeys(text, QStringLiteral("a\r"));
+    ui::sendKeys(combo->lineEdit(), QStringLiteral("\r"));
+    ui::sendKeys(mask->line(), QStringLiteral("\r"));
+    EXPECT_EQ(f.keys, (QList<int>{'a', 13, 13, 13}));
+    EXPECT_EQ(t, 1);
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(m, 1);
+    EXPECT_EQ(text->Text(), QStringLiteral("a"));
+}
+
+// ---- tab strip
+
+TEST_F(ControlsTest, SwitchedOffTabsCannotBeReached) {
+    ui::TabStrip tabs(QStringLiteral("SSTab1"), &form, {QStringLiteral("DADOS"), QStringLiteral("ITENS"), QStringLiteral("Pesquisa")});
+    auto* box = new ui::TextBox(QStringLiteral("TXTITEM"), tabs.page(1));
+    tabs.setTab(1);
+    EXPECT_EQ(tabs.Tab(), 1);
+    tabs.setTabEnabled_(1, false);       // current tab switched off: the strip leaves it
+    EXPECT_NE(tabs.Tab(), 1);
+    tabs.setTab(0);
+    EXPECT_EQ(tabs.Tab(), 0);
+    EXPECT_FALSE(tabs.TabEnabled(1));
+    EXPECT_FALSE(box->isEnabledTo(&form));
+    tabs.setTab(1);
+    tabs.clickTab(1);
+    EXPECT_EQ(tabs.Tab(), 0);
+    tabs.setTabVisible_(2, false);
+    EXPECT_FALSE(tabs.TabVisible(2));
+    tabs.clickTab(2);
+    EXPECT_EQ(tabs.Tab(), 0);
+    tabs.setTabCaption(2, QStringLiteral("Estornar"));
+    EXPECT_EQ(tabs.TabCaption(2), QStringLiteral("Estornar"));
+    tabs.setTabVisible_(2, true);
+    tabs.clickTab(2);
+    EXPECT_EQ(tabs.Tab(), 2);
+    tabs.setTabEnabled_(1, true);
+    EXPECT_TRUE(box->isEnabledTo(&form));
+    EXPECT_THROW(tabs.setTab(3), ui::RuntimeError);
+    EXPECT_THROW(tabs.TabVisible(-1), ui::RuntimeError);
+}
+
+// ---- month calendar
+
+TEST_F(ControlsTest, IsoWeeksAroundTheTurnOfTheYear) {
+    struct { QDate d; int week; } cases[] = {
+        {QDate(2026, 1, 1), 1},  {QDate(2026, 12, 31), 53}, {QDate(2027, 1, 1), 53},
+        {QDate(2027, 1, 4), 1},  {QDate(2024, 12, 30), 1},  {QDate(2024, 12, 29), 52},
+        {QDate(2021, 1, 3), 53}, {QDate(2021, 1, 4), 1},    {QDate(2023, 1, 1), 52},
+        {QDate(2026, 12, 19), 51},
+    };
+    ui::MonthView mv(QStringLiteral("MonthView1"), &form);
+    for (const auto& c : cases) {
+        mv.setValue(c.d);
+        EXPECT_EQ(mv.week(), c.week) << c.d.toString(Qt::ISODate).toStdString();
+    }
+}
+
+TEST_F(ControlsTest, DateClickOnlyOnUserClicks) {
+    ui::MonthView mv(QStringLiteral("MonthView1"), &form);
+    QList<QDate> clicked;
+    mv.DateClick = [&](const QDate& d) { clicked << d; };
+    mv.setValue(QDate(2026, 12, 19));
+    EXPECT_TRUE(clicked.isEmpty());
+    mv.clickDate(QDate(2026, 12, 24));
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(clicked[0], QDate(2026, 12, 24));
+    EXPECT_EQ(mv.Value(), QDate(2026, 12, 24));
+}
+
+// ---- pop-up menu
+
+TEST_F(ControlsTest, PopupMenuRunsThePickedEntry) {
+    QStringList ran;
+    ui::PopupMenu menu;
+    menu.add(QStringLiteral("Detalhes"), [&] { ran << QStringLiteral("d"); })
+        .add(QStringLiteral("Estornar"), [&] { ran << QStringLiteral("e"); })
+        .add(QStringLiteral("Oculto"), [&] { ran << QStringLiteral("o"); });
+    menu.setVisible(QStringLiteral("Oculto"), false);
+    seam.pickMenu(QStringLiteral("Estornar"));
+    EXPECT_TRUE(menu.popup());
+    EXPECT_EQ(ran, QStringList{QStringLiteral("e")});
+    ASSERT_EQ(seam.menus.size(), 1);
+    EXPECT_EQ(seam.menus[0], (QStringList{QStringLiteral("Detalhes"), QStringLiteral("Estornar")}));
+    seam.pickMenu(QStringLiteral("Oculto"));   // not shown: nothing runs
+    EXPECT_FALSE(menu.popup());
+    EXPECT_FALSE(menu.popup());                // dismissed
+    EXPECT_EQ(ran.size(), 1);
+}
+
+TEST_F(ControlsTest, CancelledPrintDialogIsAnOrdinaryResult) {
+    seam.setPrintDialog(ui::PrintDialogResult{false, 1, QString()});
+    EXPECT_FALSE(ui::showPrinterDialog().accepted);
+    seam.setPrintDialog(ui::PrintDialogResult{true, 3, QStringLiteral("LASER")});
+    const auto r = ui::showPrinterDialog();
+    EXPECT_TRUE(r.accepted);
+    EXPECT_EQ(r.copies, 3);
+    EXPECT_EQ(r.printer, QStringLiteral("LASER"));
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+#include "platform/Printer.h"
+#include "platform/RuntimeError.h"
+#include "platform/ScriptedUi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zint.h>
+
+using ui::Comma;
+using ui::Semi;
+using ui::Tab;
+
+namespace {
+
+class PrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        seam.printing.installed = {QStringLiteral("Laser_Expedicao"), QStringLiteral("ZEBRA_ETQ"), QStringLiteral("laser_expedicao")};
+        seam.printing.defaultPrinter = QStringLiteral("Laser_Expedicao");
+    }
+    const ui::PrintJob& onlyJob() {
+        EXPECT_EQ(seam.printing.jobs.size(), 1);
+        return seam.printing.jobs.front();
+    }
+    ui::ScriptedUi seam;
+    ui::Printer& p = ui::printer();
+};
+
+TEST_F(PrinterTest, TabColumnsAndKeptPositions) {
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(8);
+    const int avg = p.averageCharWidth();
+    const int lh = p.lineHeight();
+    p.print("RELATORIO", Tab(135), "VANTORIS18", Tab(150), "19/12/2026", Semi);
+    p.print("  09:30:00");
+    p.print(Tab(0), "A", Tab(5), "B");
+    p.print("LONGO LONGO LONGO", Tab(3), "C");   // column passed: next line
+    p.EndDoc();
+    const auto& items = onlyJob().pages.at(0).items;
+    ASSERT_EQ(items.size(), 8);
+    struct { int x, y; const char* text; } want[] = {
+        {0, 0, "RELATORIO"}, {134 * avg, 0, "VANTORIS18"}, {149 * avg, 0, "19/12/2026"}, {-1, 0, "  09:30:00"},
+        {0, lh, "A"}, {4 * avg, lh, "B"}, {0, 2 * lh, "LONGO LONGO LONGO"}, {2 * avg, 3 * lh, "C"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        if (want[i].x >= 0) EXPECT_EQ(items[i].x, want[i].x);
+        EXPECT_EQ(items[i].y, want[i].y);
+        EXPECT_EQ(items[i].text, QString::fromLatin1(want[i].text));
+        EXPECT_EQ(items[i].font, QStringLiteral("Arial"));
+        EXPECT_EQ(items[i].size, 8);
+    }
+    // ";" kept the line open: the time follows the date.
+    EXPECT_EQ(items[3].x, 149 * avg + p.TextWidth(QStringLiteral("19/12/2026")));
+}
+
+TEST_F(PrinterTest, ZonesNumbersAndEmptyStatements) {
+    p.setFontSize(10);
+    const int zone = 14 * p.averageCharWidth();
+    const int lh = p.lineHeight();
+    p.print("A", Comma, "B", Comma);
+    p.print("C");
+    p.print(QString(45, QLatin1Char('W')), Comma, "D");
+    p.print();
+    p.print();
+    p.print(5, Semi, -3, Semi, 2.5, 1234567);
+    p.EndDoc();
+    const auto& items = onlyJob().pages.at(0).items;
+    ASSERT_EQ(items.size(), 9);
+    EXPECT_EQ(items[1].x, zone);
+    EXPECT_EQ(items[2].x, 2 * zone);    // "," at the end kept the line
+    EXPECT_EQ(items[2].y, 0);
+    const int wide = p.TextWidth(QString(45, QLatin1Char('W')));
+    EXPECT_EQ(items[4].x, (wide / zone + 1) * zone);
+    EXPECT_EQ(items[4].y, lh);
+    EXPECT_EQ(items[5].text, QStringLiteral(" 5 "));
+    EXPECT_EQ(items[6].text, QStringLiteral("-3 "));
+    EXPECT_EQ(items[7].text, QStringLiteral(" 2,5 "));
+    EXPECT_EQ(items[8].text, QStringLiteral(" 1234567 "));
+    EXPECT_EQ(items[5].y, 4 * lh);      // each empty statement leaves an empty line
+    EXPECT_EQ(items[6].x, p.TextWidth(QStringLiteral(" 5 ")));
+}
+
+TEST_F(PrinterTest, LineHeightsAreRealFontHeightsAndFullPagesBreak) {
+    p.setFontSize(10);
+    const int lh10 = p.lineHeight();
+    EXPECT_GT(lh10, 200);   // 10 pt = 200 twips of em, plus leading
+    EXPECT_LT(lh10, 300);
+    p.setFontSize(38);
+    EXPECT_GT(p.lineHeight(), 3 * lh10);
+    p.setFontSize(10);
+    const int perPage = p.ScaleHeight() / lh10;
+    for (int i = 0; i < perPage; ++i) p.print(Tab(10), QString::number(i));
+    EXPECT_EQ(p.Page(), 1);
+    p.print(Tab(10), "next");
+    EXPECT_EQ(p.Page(), 2);
+    p.print("embedded\nbreak");
+    p.EndDoc();
+    const auto& job = onlyJob();
+    ASSERT_EQ(job.pages.size(), 2);
+    EXPECT_EQ(job.pages[0].items.size(), perPage);
+    EXPECT_LE(job.pages[0].items.last().y + lh10, p.ScaleHeight());
+    const auto& second = job.pages[1].items;
+    ASSERT_EQ(second.size(), 3);
+    EXPECT_EQ(second[0].text, QStringLiteral("next"));
+    EXPECT_EQ(second[0].y, 0);
+    EXPECT_EQ(second[0].x, 9 * p.averageCharWidth());
+    EXPECT_EQ(second[1].y, lh10);
+    EXPECT_EQ(second[2].text, QStringLiteral("break"));
+    EXPECT_EQ(second[2].x, 0);
+    EXPECT_EQ(second[2].y, 2 * lh10);
+}
+
+TEST_F(PrinterTest, PageSetUpStaysForLaterJobsAndNewPageRestartsAtTheTop) {
+    EXPECT_EQ(p.ScaleWidth(), 11906 - 720);
+    p.setOrientation(2);
+    p.setPaperSize(9);
+    EXPECT_GT(p.ScaleWidth(), p.ScaleHeight());
+    p.print("landscape");
+    p.NewPage();
+    EXPECT_EQ(p.CurrentY(), 0);
+    p.print("page 2");
+    p.EndDoc();
+    p.print("inherits");   // a sheet that sets nothing inherits the last orientation
+    p.EndDoc();
+    ASSERT_EQ(seam.printing.jobs.size(), 2);
+    EXPECT_EQ(seam.printing.jobs[0].pages.size(), 2);
+    EXPECT_EQ(seam.printing.jobs[1].orientation, 2);
+    EXPECT_THROW(p.setOrientation(3), ui::RuntimeError);
+    EXPECT_THROW(p.setPaperSize(8), ui::RuntimeError);
+    p.EndDoc();   // nothing open: no job
+    EXPECT_EQ(seam.printing.jobs.size(), 2);
+}
+
+TEST_F(PrinterTest, PrinterChoiceByUpperCasedName) {
+    EXPECT_EQ(ui::Printers().size(), 3);
+    EXPECT_TRUE(ui::selectPrinter(QStringLiteral("zebra_etq")));
+    EXPECT_EQ(p.DeviceName(), QStringLiteral("ZEBRA_ETQ"));
+    EXPECT_FALSE(ui::selectPrinter(QStringLiteral("INDISPONIVEL")));
+    EXPECT_EQ(p.DeviceName(), QStringLiteral("ZEBRA_ETQ"));
+    EXPECT_TRUE(ui::selectPrinter(QStringLiteral("LASER_EXPEDICAO")));
+    EXPECT_EQ(p.DeviceName(), QStringLiteral("Laser_Expedicao"));   // the first in system order
+    p.print("x");
+    p.EndDoc();
+    EXPECT_EQ(onlyJob().device, QStringLiteral("Laser_Expedicao"));
+}
+
+TEST_F(PrinterTest, EndingTheProgramDiscardsTheOpenJob) {
+    p.print("half a report");
+    EXPECT_THROW(ui::End(), ui::ProgramEnded);
+    EXPECT_TRUE(seam.printing.jobs.isEmpty());
+    ASSERT_EQ(seam.printing.discarded.size(), 1);
+    EXPECT_FALSE(p.jobOpen());
+}
+
+TEST_F(PrinterTest, Code39TableMatchesTheStandardEncoder) {
+    const QString set = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
+    for (QChar ch : set) {
+        zint_symbol* s = ZBarcode_Create();
+        s->symbology = BARCODE_CODE39;
+        const QByteArray data(1, char(ch.unicode()));
+        ASSERT_LT(ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>(data.constData()), 1), ZINT_ERROR);
+        QString zint;
+        for (int i = 0; i < s->width; ++i) zint += ((s->encoded_data[0][i >> 3] >> (i & 7)) & 1) ? '1' : '0';
+        ZBarcode_Delete(s);
+        QString ours;
+        for (QChar c : {QChar('*'), ch, QChar('*')}) {
+            bool wide[9];
+            ASSERT_TRUE(ui::code39Pattern(c, wide));
+            if (!ours.isEmpty()) ours += '0';
+            for (int e = 0; e < 9; ++e) ours += QString(wide[e] ? 2 : 1, e % 2 == 0 ? '1' : '0');
+        }
+        EXPECT_EQ(ours, zint) << "character " << ch.toLatin1();
+    }
+    bool wide[9];
+    EXPECT_TRUE(ui::code39Pattern('a', wide));
+    EXPECT_FALSE(ui::code39Pattern(QChar(0xE7), wide));
+    EXPECT_FALSE(ui::code39Pattern('_', wide));
+}
+
+TEST_F(PrinterTest, Code39FontDrawsBarsOtherCharactersAsText) {
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(30);
+    p.print("P1", Semi);
+    p.setFontName(ui::kCode39Font);
+    p.setFontSize(38);
+    p.setFontBold(false);
+    const int start = p.CurrentX();
+    p.print("*idprod12*", Semi);
+    const int afterCode = p.CurrentX();
+    p.print("*A\u00E7_1*");
+    p.EndDoc();
+    const auto& items = onlyJob().pages.at(0).items;
+    ASSERT_EQ(items.size(), 6);
+    const auto& bc = items[1];
+    EXPECT_EQ(bc.font, ui::kCode39Font);
+    EXPECT_EQ(bc.text, QStringLiteral("*IDPROD12*"));   // lower case takes the capitals' bars
+    EXPECT_EQ(bc.x, start);
+    EXPECT_EQ(bc.y, 0);                                  // same line as the Arial 30 code
+    EXPECT_EQ(bc.bars.size(), 10 * 5);
+    EXPECT_EQ(afterCode - start, 10 * 13 * 20);          // 13 modules of 20 twips a character
+    EXPECT_GT(bc.barHeight, 38 * 20 * 7 / 10);           // the height of 38 pt text
+    for (int i = 1; i < bc.bars.size(); ++i) EXPECT_GT(bc.bars[i].first, bc.bars[i - 1].first);
+    // Characters outside the code print as themselves in the text face, in their place.
+    EXPECT_EQ(items[2].text, QStringLiteral("*A"));
+    EXPECT_EQ(items[3].text, QStringLiteral("\u00E7"));
+    EXPECT_TRUE(items[3].bars.isEmpty());
+    EXPECT_EQ(items[3].x, afterCode + 2 * 13 * 20);
+    EXPECT_EQ(items[4].text, QStringLiteral("_"));
+    EXPECT_EQ(items[5].text, QStringLiteral("1*"));
+    EXPECT_GT(items[5].x, items[4].x);
+}
+
+TEST_F(PrinterTest, PdfBackEndWritesAndOpensAFile) {
+    QTemporaryDir dir;
+    qputenv("KELBO_DIR", dir.path().toUtf8());
+    seam.printing.realOutput = true;
+    p.setDeviceName(QStringLiteral("PDF"));
+    p.setFontSize(12);
+    p.print("PAGINA 1", Tab(40), 12.5);
+    p.setFontName(ui::kCode39Font);
+    p.setFontSize(38);
+    p.print("*123*");
+    p.NewPage();
+    p.setFontName(QStringLiteral("Arial"));
+    p.print("PAGINA 2");
+    p.EndDoc();
+    ASSERT_EQ(seam.openedFiles.size(), 1);
+    const QString file = seam.openedFiles[0];
+    EXPECT_TRUE(file.startsWith(dir.path() + QStringLiteral("/relatorios/")));
+    EXPECT_EQ(onlyJob().file, file);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.contains("/Count 2"));
+    // A second job never overwrites the first.
+    p.print("again");
+    p.EndDoc();
+    ASSERT_EQ(seam.openedFiles.size(), 2);
+    EXPECT_NE(seam.openedFiles[1], file);
+    // Ending with a job open leaves no file behind.
+    p.print("lost");
+    EXPECT_THROW(ui::End(), ui::ProgramEnded);
+    EXPECT_EQ(QDir(dir.path() + QStringLiteral("/relatorios")).entryList(QDir::Files).size(), 2);
+}
+
+} // namespace

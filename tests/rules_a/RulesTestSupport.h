@@ -1,0 +1,43 @@
+#pragma once
+#include "common/Globals.h"
+#include "platform/Ui.h"
+#include "tests/support/DbTest.h"
+
+#include <QString>
+
+namespace rules_test {
+
+}  // namespace rules_test
+
+// Readable QString values in failure output.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace rules_test {
+
+inline const QString kNotice = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO-VER PROCESSO");
+inline QString V(const QString& n) { return QStringLiteral("Erro de Validação - Anote o Erro .: ") + n; }
+inline const QString kPlain = ui::kAppTitle;   // a box without a title of its own shows the program's
+
+// Every status code a case uses names itself "ST<code>", so texts that end in the
+// status are checked exactly.
+class RulesTest : public testing_support::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        sql(QStringLiteral("VANTORIS"),
+            QStringLiteral("INSERT INTO ztr_status (SPK, STATUS) SELECT seq, CONCAT('ST', seq) FROM seq_0_to_999;"));
+        g::FLAG_CONSISTE.clear();
+        g::DATA_SISTEMA = QStringLiteral("15/06/2026");
+    }
+    void TearDown() override {
+        g::FLAG_CONSISTE.clear();
+        g::DATA_SISTEMA.clear();
+        DbTest::TearDown();
+    }
+    // The date `days` before the working date, as SQL text.
+    static QString daysAgo(int days) {
+        return QStringLiteral("'") + QDate(2026, 6, 15).addDays(-days).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("'");
+    }
+};
+
+} // namespace rules_test

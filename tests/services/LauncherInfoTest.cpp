@@ -1,0 +1,171 @@
+#include "app/MORVAN_FRMFORMULARIO.h"
+#include "app/MORVAN_FRMINFO.h"
+#include "common/AccessLog.h"
+#include "common/Globals.h"
+#include "tests/support/DbTest.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace testing_support;
+
+namespace {
+
+// Stand-ins for screens that other parts of the program provide.
+class StandInScreen : public FormFrame {
+    Q_OBJECT
+public:
+    StandInScreen() : FormFrame(Options{QStringLiteral("STAND-IN"), 999, false}) {}
+    void INICIAR_TELA() override { ++starts; startState = state(); }
+    int starts = 0;
+    QString startState;
+};
+
+class LauncherTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+    }
+    int m_hidden = 0;
+};
+
+TEST_F(LauncherTest, ButtonsOfScreensNotHeldRestWithATip) {
+    auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
+    EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("FORMULARIO"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("FORMULARIOS"));
+    EXPECT_EQ(MORVAN_FRMFORMULARIO::entries().size(), 18);
+    for (const auto& e : MORVAN_FRMFORMULARIO::entries()) {
+        ui::CommandButton* b = f.button(QString::fromLatin1(e.button));
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->isHidden()) << e.button;
+        const bool held = e.target && ui::Forms::hasFactory(QString::fromUtf8(e.target));
+        EXPECT_EQ(b->isEnabled(), held || (!e.target && !e.otherModule)) << e.button;
+        if (e.otherModule) EXPECT_TRUE(b->toolTip().startsWith(QStringLiteral("Tela de outro módulo do produto: "))) << e.button;
+    }
+    EXPECT_TRUE(f.button(QStringLiteral("BTATUALIZAR_SHA"))->isEnabled());
+    EXPECT_EQ(f.button(QStringLiteral("BTATUALIZAR_SHA"))->toolTip(), QStringLiteral("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
+    EXPECT_FALSE(f.button(QStringLiteral("BTRELVELDO"))->isEnabled());
+}
+
+TEST_F(LauncherTest, PasswordButtonClosesTheAccessLogFirst) {
+    loadDemo();
+    g::CUS_LOGADO = QStringLiteral("1");
+    ABRIR_VANTORIS_LOG(1, 15, QStringLiteral("ESTACAO01"));
+    auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
+    QObject::connect(&f, &ui::Form::hiddenOrUnloaded, [this] { ++m_hidden; });
+    int openWhenShown = -1;
+    ui->onShow(QStringLiteral("SIS_FRMATUALIZA_SENHA"), [&](ui::Form*) {
+        openWhenShown = count(QStringLiteral("VANTORIS_LOG"), QStringLiteral("VANTORIS_LOG"), QStringLiteral("CUS = 1 AND SIT_REG = 'E'"));
+    });
+    f.button(QStringLiteral("BTATUALIZAR_SHA"))->click();
+    EXPECT_EQ(openWhenShown, 0);
+    EXPECT_GE(m_hidden, 1);
+    EXPECT_EQ(ui->shownForms, QStringList{QStringLiteral("SIS_FRMATUALIZA_SENHA")});
+}
+
+TEST_F(LauncherTest, WorkstationOpensWithItsContextAndIdleStopped) {
+    ui::Forms::registerFactory(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), [] { return static_cast<ui::Form*>(new StandInScreen()); });
+    ui::Forms::registerFactory(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"), [] { return static_cast<ui::Form*>(new StandInScreen()); });
+    g::TELAABERTA = QStringLiteral("SIM");
+    auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
+    ASSERT_TRUE(f.button(QStringLiteral("BTVELDO_SERV"))->isEnabled());
+    QString context, idle;
+    ui->onShow(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), [&](ui::Form*) { context = g::CONTEXTO_CHAMADOR; idle = g::TELAABERTA; });
+    f.button(QStringLiteral("BTVELDO_SERV"))->click();
+    EXPECT_EQ(context, QStringLiteral("TESSIRONDO"));
+    EXPECT_EQ(idle, QStringLiteral("NAO"));
+
+    // The fiscal search always opens in its start state, also when it stayed loaded.
+    auto* search = static_cast<StandInScreen*>(ui::Forms::byName(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")));
+    search->setState(QStringLiteral("SEL"));
+    const int starts = search->starts;
+    f.button(QStringLiteral("BTNOTAFISCAL"))->click();
+    EXPECT_EQ(search->starts, starts + 1);
+    EXPECT_EQ(search->startState, QStringLiteral("INICIAR"));
+    EXPECT_EQ(ui->shownForms, (QStringList{QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")}));
+}
+
+TEST_F(LauncherTest, CloseOnlyButtonsAndTheDeadOne) {
+    auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
+    QObject::connect(&f, &ui::Form::hiddenOrUnloaded, [this] { ++m_hidden; });
+    for (const char* b : {"BTRME", "BTRMR"}) {
+        const int before = m_hidden;
+        f.button(QString::fromLatin1(b))->click();
+        EXPECT_GT(m_hidden, before) << b;
+    }
+    const int before = m_hidden;
+    f.button(QStringLiteral("BTANALISE"))->click();
+    EXPECT_EQ(m_hidden, before);
+    f.BtSair->click();
+    EXPECT_GT(m_hidden, before);
+    EXPECT_TRUE(ui::Forms::isLoaded<MORVAN_FRMFORMULARIO>());   // hidden, never unloaded
+    EXPECT_TRUE(ui->shownForms.isEmpty());
+}
+
+class InfoTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        // The module's registered versions come with the version check.
+        sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS vantoris18_modulo_atversao (ID_ATVERSAO INT AUTO_INCREMENT PRIMARY KEY, CMS INT NOT NULL,"
+            " MAIOR INT NULL, MENOR INT NULL, REV INT NULL, CF_ATUA INT NULL, DT_ATUA DATE NULL, HR_ATUA VARCHAR(12) NULL,"
+            " SIT_REG CHAR(1) NOT NULL DEFAULT 'E')"));
+        ui->setNow(QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)));
+    }
+    QTemporaryDir settingsDir;
+};
+
+TEST_F(InfoTest, ShowsVersionDatesAndOffset) {
+    const QString v = QStringLiteral("%1, %2, %3").arg(TESRON_VERSION_MAJOR).arg(TESRON_VERSION_MINOR).arg(TESRON_VERSION_REVISION);
+    sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral(
+        "INSERT INTO vantoris18_modulo_atversao (CMS, MAIOR, MENOR, REV, DT_ATUA, HR_ATUA, SIT_REG) VALUES"
+        " (15, %1, '2024-02-01', '08:00:05', 'E'), (15, 17, 9, 9, '2020-01-01', '01:01:01', 'E'), (15, %1, '2019-01-01', '02:02:02', 'X')").arg(v));
+    sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "INSERT INTO vantoris_computador_atversao (cCUVNT, CMS, MAIOR, MENOR, REV, DT_ATUA, HR_ATUA, SIT_REG) VALUES"
+        " (0, 15, %1, '2024-02-03', '09:10:11', 'E'), (7, 15, %1, '2021-01-01', '00:00:00', 'E')").arg(v));
+    sql(QStringLiteral("PELUMA"), QStringLiteral("INSERT INTO PELUMA_GERAL (cRSS, HV, UTC) VALUES (1, 'N', 'ADT')"));
+    auto& f = ui::Forms::get<MORVAN_FRMINFO>();
+    EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("INFO"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("INFORMAÇOES DO SISTEMA VANTORIS"));
+    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("577"));
+    EXPECT_EQ(f.LBLcMS->Caption(), QStringLiteral("15"));
+    EXPECT_EQ(f.LBLMAJOR->Caption(), QString::number(TESRON_VERSION_MAJOR));
+    EXPECT_EQ(f.LBLUTC->Caption(), QStringLiteral("2024-03-15T10:20:30-03:00"));
+    EXPECT_EQ(f.LBLDATAHORA_ATUALIZACAO_SISTEMA->Caption(), QStringLiteral("01/02/2024 - 08:00:05"));
+    EXPECT_EQ(f.LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->Caption(), QStringLiteral("03/02/2024 - 09:10:11"));
+    EXPECT_EQ(f.LBLVERSAOSIS->Caption(), QStringLiteral("Versão VANTORIS18"));
+    EXPECT_EQ(f.LBLPcTime->Caption(), QStringLiteral("Computador ligado há: 00:00:00"));
+    EXPECT_EQ(f.LBLSysTime->Caption(), QStringLiteral("Programa executando há: 00:00:00"));
+    EXPECT_EQ(f.LBLLoadTime->Caption(), QStringLiteral("Tempo de carregamento: ts"));
+    EXPECT_EQ(f.LBLTIPO->Caption(), QStringLiteral("LOCAL"));
+    EXPECT_EQ(f.LBLINFOSISTEMA->Caption(), MORVAN_FRMINFO::kVersionComment);
+    EXPECT_EQ(f.TABINFO->Tab(), 0);
+    EXPECT_EQ(f.TABINFO->TabCaption(3), QStringLiteral("+Detalhes"));
+    EXPECT_EQ(f.LBLCOMPUTADOR->Caption(), QStringLiteral("ESTACAO01"));
+    f.BtOK->click();
+    EXPECT_FALSE(ui::Forms::isLoaded<MORVAN_FRMINFO>());
+}
+
+TEST_F(InfoTest, MissingRowsLeaveLabelsEmptyAndSettingsAreRead) {
+    {
+        QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VB and VBA Program Settings"),
+                        MORVAN_FRMINFO::settingsApplication());
+        store.setValue(QStringLiteral("Reg/ProgName"), QStringLiteral("TESRON "));
+        store.setValue(QStringLiteral("Reg/Version"), QStringLiteral(" 18.0"));
+    }
+    auto& f = ui::Forms::get<MORVAN_FRMINFO>();
+    EXPECT_TRUE(f.LBLDATAHORA_ATUALIZACAO_SISTEMA->Caption().isEmpty());
+    EXPECT_TRUE(f.LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->Caption().isEmpty());
+    EXPECT_EQ(f.LBLUTC->Caption(), QStringLiteral("2024-03-15T10:20:30"));
+    EXPECT_EQ(f.LBLVERSAOSIS->Caption(), QStringLiteral("TESRON Versão VANTORIS18 18.0"));
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
+} // namespace
+
+#include "LauncherInfoTest.moc"
