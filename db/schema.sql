@@ -1045,7 +1045,7 @@ CREATE TABLE CHKLIST_DETALHE (
   CHK6 VARCHAR(40) NULL, CHK7 VARCHAR(40) NULL, CHK8 VARCHAR(40) NULL, CHK9 VARCHAR(40) NULL,
   CTRL_INTERNO VARCHAR(30) NULL,
   SERIE_PECA VARCHAR(60) NULL,
-  NR_OCC VARCHAR(30) NULL,
+  NR_OCC INT NULL,
   NR_FISCAL INT NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
@@ -1900,7 +1900,7 @@ CREATE TABLE OS_DISPONIVEL (
   IDtRS INT NULL,
   CRS INT NULL,
   CMZ INT NULL,
-  OCC VARCHAR(30) NULL,
+  OCC INT NULL,
   CS INT NULL,
   CCSP INT NULL,
   CODPROD INT NULL,
@@ -1966,7 +1966,7 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   CRS INT NULL,
   CMZ INT NULL,
   IDtRS INT NULL,
-  NR_OCC VARCHAR(30) NULL,
+  NR_OCC INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fiscal_lfrelretorno_nr_os (NR_OS),
   KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL)
@@ -2246,8 +2246,9 @@ CREATE TABLE OS_ARQUIVO_SERVICO_RELDETALHE (
   KEY ix_os_servico_reldetalhe_os (NR_OS, ITEM)
 ) ENGINE=InnoDB;
 
+-- Same key as the process rules' declaration (not yet in main), with the sheet's columns.
 CREATE TABLE OS_ARQUIVO_SERVICO_RELFICHATECNICA (
-  ID_FICHA INT AUTO_INCREMENT PRIMARY KEY,
+  ID INT AUTO_INCREMENT PRIMARY KEY,
   NR_OS INT NULL,
   CF_TEC INT NULL,
   DT_ITEC DATE NULL,
@@ -2368,20 +2369,21 @@ CREATE TABLE FATLOG_ARQRELFAT_SERV (
 ) ENGINE=InnoDB;
 
 -- Customer purchase-order lines: 739 chosen for an order, 737 tied to it, 736 free.
+-- Same declaration as the process rules' (not yet in main), with the line value vOC.
 CREATE TABLE fin_occ_arqpedido_detalhe (
   IDocc INT AUTO_INCREMENT PRIMARY KEY,
-  NR_OCC VARCHAR(30) NULL,
+  NR_OCC INT NULL,
   cFamProd INT NULL,
-  NR_OS INT NULL,
+  SPK INT NULL,
+  NR_OS INT NOT NULL DEFAULT 0,
   CODPROD INT NULL,
-  PN_CLIENTE VARCHAR(60) NULL,
   NR_FISCAL INT NULL,
   NR_FAT INT NULL,
-  vOC DECIMAL(18,6) NULL,
-  SPK INT NULL,
+  PN_CLIENTE VARCHAR(60) NULL,
+  vOC DECIMAL(18,4) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fin_occ_detalhe_os (NR_OS, SIT_REG),
-  KEY ix_fin_occ_detalhe_occ (NR_OCC)
+  KEY ix_occ_detalhe_nr_occ (NR_OCC, cFamProd, SPK),
+  KEY ix_occ_detalhe_nr_os (NR_OS)
 ) ENGINE=InnoDB;
 
 -- Dispatch lines of outsourced repairs.

@@ -502,7 +502,7 @@ void GRAVAR_OS_DISPONIVEL(VerdictUnit& u) {
         intOrNull(u.LBLIDtRS, QStringLiteral("TIPO DE RAZAO")),
         intOrNull(u.LBLCRS, QStringLiteral("CRS")),
         intOrNull(u.LBLCMZ, QStringLiteral("CMZ")),
-        text(u.LBLNR_OCC),
+        intOrNull(u.LBLNR_OCC, QStringLiteral("OCC")),
         intOrNull(u.LBLCS, QStringLiteral("CS")),
         intOrNull(u.LBLCCSP, QStringLiteral("CCSP")),
         intOrNull(u.LBLCODPROD, QStringLiteral("PRODUTO")),
