@@ -10,6 +10,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+#include <thread>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -25,23 +30,77 @@ qint64 envSize(const char* name, qint64 fallback) {
     return ok && v > 0 ? v : fallback;
 }
 
-// Orders from..to: one INSERT ... SELECT per table over a sequence, in one transaction.
+// The statements that add orders lo..hi to one table, reading a sequence.
+QString fillStatement(int table, qint64 lo, qint64 hi) {
+    const QString seq = QStringLiteral("seq_%1_to_%2").arg(lo).arg(hi);
+    switch (table) {
+    case 0:
+        return QStringLiteral("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, SIT_REG)"
+                              " SELECT seq, seq, 1 + MOD(seq, 500), CONCAT('P', LPAD(seq, GREATEST(6, LENGTH(seq)), '0')),"
+                              " CONCAT('SN', seq), CONCAT('CL', seq), 519, 'OK', 'E' FROM ") + seq;
+    case 1:
+        return QStringLiteral("INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK, SIT_REG) SELECT seq, IF(MOD(seq, 7) = 0, 999, 400), 'E' FROM ") + seq;
+    case 2:
+        return QStringLiteral("INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_FISCAL, CRS, SIT_REG) SELECT seq, seq, 1 + MOD(seq, 1000), 'E' FROM ") + seq;
+    default:
+        return QStringLiteral("INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, SPK, SIT_REG) SELECT seq, 1, 2, 550, 'E' FROM ") + seq;
+    }
+}
+
+// Orders from..to with their position, return-ledger and receipt rows: a few big
+// INSERT ... SELECT over sequences, per table and range slice, on parallel sessions.
 void fill(qint64 from, qint64 to) {
     if (to < from) return;
     QElapsedTimer t;
     t.start();
-    const QString seq = QStringLiteral("seq_%1_to_%2").arg(from).arg(to);
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
-        "SET unique_checks = 0;"
-        "START TRANSACTION;"
-        "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, SIT_REG)"
-        " SELECT seq, seq, 1 + seq %% 500, CONCAT('P', LPAD(seq, GREATEST(6, LENGTH(seq)), '0')), CONCAT('SN', seq),"
-        " CONCAT('CL', seq), 519, 'OK', 'E' FROM %1;"
-        "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK, SIT_REG) SELECT seq, IF(seq %% 7 = 0, 999, 400), 'E' FROM %1;"
-        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_FISCAL, CRS, SIT_REG) SELECT seq, seq, 1 + seq %% 1000, 'E' FROM %1;"
-        "INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, SPK, SIT_REG) SELECT seq, 1, 2, 550, 'E' FROM %1;"
-        "COMMIT;"
-        "SET unique_checks = 1;").arg(seq).replace(QStringLiteral("%%"), QStringLiteral("%")));
+    const qint64 n = to - from + 1;
+    const int slices = n >= 100000 ? 4 : 1;
+    std::vector<std::pair<int, std::pair<qint64, qint64>>> tasks;
+    for (int table = 0; table < 4; ++table)
+        for (int i = 0; i < slices; ++i) {
+            const qint64 lo = from + n * i / slices, hi = from + n * (i + 1) / slices - 1;
+            tasks.push_back({table, {lo, hi}});
+        }
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::vector<std::thread> workers;
+    const int threads = int(std::min<size_t>(tasks.size(), std::max(2u, std::thread::hardware_concurrency() / 2)));
+    const QString dbName = g_db->dbName(QStringLiteral("VANTORIS"));
+    for (int w = 0; w < threads; ++w)
+        workers.emplace_back([&, w] {
+            const QString name = QStringLiteral("bench-fill-%1-%2").arg(from).arg(w);
+            {
+                QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+                d.setHostName(QStringLiteral("localhost"));
+                d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + testing_support::TestDatabase::socket());
+                d.setUserName(QStringLiteral("tesron"));
+                d.setPassword(QStringLiteral("tesron"));
+                d.setDatabaseName(dbName);
+                QSqlQuery q(d);
+                auto exec = [&](const QString& sql) {
+                    if (!q.exec(sql)) {
+                        std::fprintf(stderr, "fill failed: %s\n", q.lastError().text().toLocal8Bit().constData());
+                        failed = true;
+                    }
+                };
+                if (!d.open()) {
+                    std::fprintf(stderr, "fill failed: %s\n", d.lastError().text().toLocal8Bit().constData());
+                    failed = true;
+                } else {
+                    exec(QStringLiteral("SET unique_checks = 0"));
+                    for (size_t i; !failed && (i = next++) < tasks.size();) {
+                        const auto& [table, range] = tasks[i];
+                        exec(QStringLiteral("START TRANSACTION"));
+                        exec(fillStatement(table, range.first, range.second));
+                        exec(QStringLiteral("COMMIT"));
+                    }
+                }
+                d.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+    for (auto& w : workers) w.join();
+    if (failed) std::exit(2);
     std::printf("filled orders %lld..%lld in %.1f s\n", from, to, t.elapsed() / 1000.0);
     std::fflush(stdout);
 }
@@ -74,13 +133,14 @@ void gate(benchmark::State& state, const Kind* kind, qint64 orders) {
     if (admitted != qint64(state.iterations())) state.SkipWithError("an order was not admitted");
 }
 
-// Keeps the mean real time of each run by name.
+// Keeps the median real time of each benchmark by name.
 class Collect : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> micros;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) micros[r.run_name.function_name] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
+                micros[r.run_name.function_name] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -88,9 +148,16 @@ public:
 std::string runName(const Kind& k, qint64 orders) { return std::string("VALIDAR_PROCESSO_OS/") + k.name + "/" + std::to_string(orders); }
 
 void runAt(qint64 orders, Collect& reporter) {
+    // Settle the fill: statistics, then warm the caches the timed calls use.
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, FISCAL_LFRELRETORNO, VIZOR_RMR;"));
+    for (const Kind& k : kKinds)
+        for (int i = 1; i <= 300; ++i) {
+            QString key = k.key(1 + (i * 7919) % orders);
+            VALIDAR_PROCESSO_OS(1186, k.keyKind, key);
+        }
     benchmark::ClearRegisteredBenchmarks();
     for (const Kind& k : kKinds)
-        benchmark::RegisterBenchmark(runName(k, orders).c_str(), [&k, orders](benchmark::State& st) { gate(st, &k, orders); })->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+        benchmark::RegisterBenchmark(runName(k, orders).c_str(), [&k, orders](benchmark::State& st) { gate(st, &k, orders); })->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 

@@ -1,5 +1,6 @@
 #include "common/ProcessRulesDispatch.h"
 #include "common/Globals.h"
+#include "common/Lookups.h"
 #include "common/ProcessRulesSupport.h"
 #include "db/Connection.h"
 #include "platform/Ui.h"
@@ -141,12 +142,8 @@ bool heldBack(int pke, qint64 rme, qint64 limit) {
     return true;
 }
 
-QString userName(const db::Field& code) {
-    const QVariant name = db::scalar(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ? LIMIT 1"), {code.isNull() ? 0 : code.toLong()});
-    const QVariant exists = name.isNull() ? db::scalar(QStringLiteral("SELECT 1 FROM SIS_SRS_USUARIO WHERE CUS = ?"), {code.isNull() ? 0 : code.toLong()}) : QVariant(1);
-    if (exists.isNull()) return QStringLiteral("NÃO IDENTIFICADO");
-    return name.isNull() ? QString() : name.toString();
-}
+// The stamp's user: the shared lookup opens and closes the main connection itself.
+QString userName(const db::Field& code) { return OBTER_NOME_USUARIO(code.isNull() ? 0 : code.toLong()); }
 
 QString timeText(const db::Field& f) {
     if (f.isNull()) return QString();

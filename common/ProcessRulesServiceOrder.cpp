@@ -41,13 +41,13 @@ const KeyKind* findKind(const QString& name) {
 }
 
 // Steps that also find closed, finished and annulled orders.
-bool findsClosedOrders(int pke) {
-    static const QList<int> steps = {0, 192, 486, 487, 488, 1456, 4495, 6415, 6955, 8400, 8471, 8472};
+bool findsClosedOrders(qint64 pke) {
+    static const QList<qint64> steps = {0, 192, 486, 487, 488, 1456, 4495, 6415, 6955, 8400, 8471, 8472};
     return steps.contains(pke);
 }
 
 // Steps asking whether a key is still free: not found answers -1 silently.
-bool asksFreeKey(int pke) { return (pke >= 233 && pke <= 247) || pke == 777 || pke == 778; }
+bool asksFreeKey(qint64 pke) { return (pke >= 233 && pke <= 247) || pke == 777 || pke == 778; }
 
 // "123" -> "P000123": the internal control label as the units carry it.
 void rewriteInternalLabel(QString& key) {
@@ -77,7 +77,7 @@ const QString kLookupTail = QStringLiteral(
 
 // Finds the order; false when the key cannot name one (unknown kind, a number kind with
 // a key that is not a whole number) or no row matches.
-bool lookUp(db::Recordset& rs, int pke, const KeyKind* kind, const QString& key) {
+bool lookUp(db::Recordset& rs, qint64 pke, const KeyKind* kind, const QString& key) {
     if (!kind) return false;
     db::Params params;
     QString sql = kLookupColumns;
@@ -103,7 +103,7 @@ bool lookUp(db::Recordset& rs, int pke, const KeyKind* kind, const QString& key)
 // Steps 347 and 348: while a VEN protocol of an earlier day waits longer than the
 // production-control limit, only that one may be handled. Compares with the order the
 // key found, whatever the key kind. True when it refused.
-bool refusedByPendingDays(int pke, qint64 foundOrder) {
+bool refusedByPendingDays(qint64 pke, qint64 foundOrder) {
     qint64 limit = 0;
     db::ABRIR_CONEXAO(QStringLiteral("PELUMA"));
     {
@@ -137,9 +137,9 @@ bool refusedByPendingDays(int pke, qint64 foundOrder) {
     return false;
 }
 
-const StepRule* ruleFor(int pke) {
-    static const QHash<int, const StepRule*> index = [] {
-        QHash<int, const StepRule*> h;
+const StepRule* ruleFor(qint64 pke) {
+    static const QHash<qint64, const StepRule*> index = [] {
+        QHash<qint64, const StepRule*> h;
         for (const StepRule& r : stepRules())
             for (int s : r.steps) h.insert(s, &r);
         return h;
@@ -194,7 +194,7 @@ std::optional<Box> billingRefusal(const db::Recordset& rs) {
 }
 
 // Runs the step's checks on the row: the refusal box, or none when admitted.
-std::optional<Box> judge(int pke, const db::Recordset& rs) {
+std::optional<Box> judge(qint64 pke, const db::Recordset& rs) {
     const StepRule* rule = ruleFor(pke);
     if (!rule) return std::nullopt;
     const ColumnReader col = [&](const QString& c) { return rs[c]; };
@@ -239,9 +239,11 @@ QVariant valorServicoContrato(qint64 crs, qint64 cmz, qint64 ccsp, qint64 codpro
 
 } // namespace rules
 
-qint64 VALIDAR_PROCESSO_OS(int pke, const QString& keyKind, QString& key) {
+qint64 VALIDAR_PROCESSO_OS(qint64 pke, const QString& keyKind, const QString& typed, QString* keyAsLookedUp) {
     const KeyKind* kind = findKind(keyKind);
+    QString key = typed;
     if (kind && kind->internalLabel) rewriteInternalLabel(key);
+    if (keyAsLookedUp) *keyAsLookedUp = key;
 
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     db::Recordset rs;

@@ -9,8 +9,9 @@
 // found or the step is refused (the gate has shown its own box); -1 for the steps that
 // ask whether a key is still free (233 to 247, 777, 778) when no open order uses it.
 // For the internal-control kinds ("CTRLI", "CONTROLE INTERNO") a key that does not
-// start with "P" is rewritten in place as "P" plus the number padded to six digits.
-qint64 VALIDAR_PROCESSO_OS(int pke, const QString& keyKind, QString& key);
+// start with "P" is looked up as "P" plus the number padded to six digits; a caller that
+// wants to show the label as looked up passes keyAsLookedUp, which receives the key used.
+qint64 VALIDAR_PROCESSO_OS(qint64 pke, const QString& keyKind, const QString& key, QString* keyAsLookedUp = nullptr);
 
 namespace rules {
 // The service value the audit steps check before admitting a unit (0 when the

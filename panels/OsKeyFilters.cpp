@@ -87,8 +87,8 @@ void OsKeyFilters::lostFocus(const Key& k) {
         bool whole = true;
         if (k.kind == QLatin1String("OS")) text.toLongLong(&whole);
         // An order number with a decimal part names no order: looked up as none.
-        const qint64 nr = whole ? VALIDAR_PROCESSO_OS(m_host.form()->LBLPKE->Caption().toLongLong(), k.kind, text)
-                                : VALIDAR_PROCESSO_OS(m_host.form()->LBLPKE->Caption().toLongLong(), k.kind, QStringLiteral("0"));
+        const qint64 pke = m_host.form()->LBLPKE->Caption().toLongLong();
+        const qint64 nr = svc::osGate(pke, k.kind, whole ? text : QStringLiteral("0"));
         m_host.setCaption(k.result, QString::number(nr));
     });
 }

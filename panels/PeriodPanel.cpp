@@ -1,4 +1,5 @@
 #include "panels/PeriodPanel.h"
+#include "common/PeriodFilter.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -400,4 +401,9 @@ void PeriodPanel::CONSISTE_TEMPO() {
 
 PeriodPanel::Values PeriodPanel::values() const {
     return {CMBFILTRO->Text(), CMBDATA->Text(), MSKDATA->Text(), MSKDATAINICIO->Text(), MSKDATAFIM->Text(), CMBANO->Text(), CMBPB->Text()};
+}
+
+int PeriodPanel::MONTAR_FILTRO_PERIODO(SqlText& sql) const {
+    const Values v = values();
+    return ::MONTAR_FILTRO_PERIODO(sql, v.field, v.mode, v.date, v.start, v.end, v.year, v.part);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "panels/SearchHost.h"
+#include "common/SqlText.h"
 #include "platform/MaskEdBox.h"
 
 #include <QObject>
@@ -58,6 +59,9 @@ public:
     Values values() const;
 
     static QStringList modesOf(const QString& list);
+    // Appends the period's date conditions (placeholders and bound values) to a
+    // statement whose WHERE clause is open, through the period filter builder.
+    int MONTAR_FILTRO_PERIODO(SqlText& sql) const;
 
 private:
     enum class Modes { Report, Three, Six };

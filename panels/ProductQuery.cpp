@@ -65,11 +65,11 @@ QString stockQuantity(const QString& te) {
 }
 
 QString orderBy(const QString& ordem) {
-    if (ordem == QLatin1String("NOME PRODUTO") || ordem == QLatin1String("DESCRIÇÃO"))
+    if (ordem == QLatin1String("NOME PRODUTO") || ordem == QStringLiteral("DESCRIÇÃO"))
         return QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD");
     if (ordem == QLatin1String("CODIGO")) return QStringLiteral(" ORDER BY A.CODPROD");
     if (ordem == QLatin1String("PARTNUMBER")) return QStringLiteral(" ORDER BY H.PN_CLIENTE, A.CODPROD");
-    if (ordem == QLatin1String("PREÇO")) return QStringLiteral(" ORDER BY D.PRECO_VDA, A.CODPROD");
+    if (ordem == QStringLiteral("PREÇO")) return QStringLiteral(" ORDER BY D.PRECO_VDA, A.CODPROD");
     return QString();
 }
 

@@ -19,7 +19,7 @@ protected:
     }
     // A fiscal book with one own outgoing document 123 of party 100 and one received NF-e 456 of party 100.
     bool fiscalBook() {
-        if (!PANEL_HAS(LOCALIZAR_DOC_FISCAL) || !PANEL_HAS(LOCALIZAR_DOC_FISCAL_NFE)) return false;
+        if (!svc::hasFiscalLocators()) return false;
         sql(V, QStringLiteral(
             "INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, tpNF, IDmDF, IDtRS, CRS, IDF_EM, SIT_REG) VALUES"
             " (1, 123, 1, 5, 1, 100, 0, 'E'), (2, 456, 1, 55, 1, 100, 1, 'E');"
@@ -222,11 +222,32 @@ TEST_F(KeyFiltersTest, OrderKeyLookupAndMarker) {
     EXPECT_EQ(r.caption("LBLSERIE"), QStringLiteral("77"));
     k->marker->Click();
     EXPECT_EQ(r.caption("LBLSERIE"), QString());
-    if (!PANEL_HAS(VALIDAR_PROCESSO_OS)) GTEST_SKIP() << "service-order gate not in this build";
+    if (!svc::hasOsGate()) GTEST_SKIP() << "service-order gate not in this build";
+    sql(V, QStringLiteral("INSERT INTO OS (NR_OS, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES (5001, 'P000123', 'SN-9', 'E');"
+                          "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK) VALUES (5001, 410);"));
     r.LBLPKE->setCaption(QStringLiteral("7801"));
     k->box->setText(QStringLiteral("SEM-ORDEM"));
     r.osKeys->lostFocus(*k);
     EXPECT_EQ(r.caption("LBLSERIE"), QStringLiteral("0"));
+    EXPECT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(k->box->Text(), QStringLiteral("SEM-ORDEM"));
+    ui->messages.clear();
+    k->box->setText(QStringLiteral("SN-9"));
+    r.osKeys->lostFocus(*k);
+    EXPECT_EQ(r.caption("LBLSERIE"), QStringLiteral("5001"));
+    // The typed digits of an internal label are looked up as the label.
+    const auto* c = r.osKeys->key(QStringLiteral("CTRLI"));
+    c->box->setText(QStringLiteral("123"));
+    r.osKeys->lostFocus(*c);
+    EXPECT_EQ(r.caption("LBLCTRLI"), QStringLiteral("5001"));
+    // An order number with a decimal part names no order.
+    const auto* o = r.osKeys->key(QStringLiteral("OS"));
+    o->box->setText(QStringLiteral("5001.5"));
+    r.osKeys->lostFocus(*o);
+    EXPECT_EQ(r.caption("LBLOS"), QStringLiteral("0"));
+    o->box->setText(QStringLiteral("5001"));
+    r.osKeys->lostFocus(*o);
+    EXPECT_EQ(r.caption("LBLOS"), QStringLiteral("5001"));
     EXPECT_EQ(ui->messages.size(), 1);
 }
 
@@ -261,6 +282,32 @@ TEST_F(KeyFiltersTest, PurchaseOrderFilters) {
     EXPECT_TRUE(shown(chk));
     EXPECT_EQ(chk->Value(), 0);
     EXPECT_EQ(r.caption("LBLNR_OCC"), QString());
+}
+
+TEST_F(KeyFiltersTest, PurchaseOrderLookupOnThePendencyConsole) {
+    if (!svc::hasOcc()) GTEST_SKIP() << "purchase-order lookups not in this build";
+    g::DATA_SISTEMA = QStringLiteral("10/05/2025");
+    sql(V, QStringLiteral("INSERT INTO fin_occ (NR_OCC, occ, DT_VAL, SIT_REG) VALUES (31, '4500', '2025-05-10', 'E'), (32, '4600', '2025-05-07', 'E'),"
+                          " (33, '4700', '2025-05-10', 'X')"));
+    auto& r = host<VIZOR_FRMRELATORIOS>();
+    auto* chk = r.findChild<ui::CheckBox*>(QStringLiteral("CHKAGRP_OCC"));
+    chk->setValueQuiet(1);
+    r.occ->TXTOCC->setText(QStringLiteral("4500"));
+    r.occ->TXTOCC_LostFocus();
+    EXPECT_EQ(r.caption("LBLNR_OCC"), QStringLiteral("31"));
+    EXPECT_EQ(r.caption("LBLDT_VAL"), QStringLiteral("10/05/2025 Vencendo Hoje"));
+    EXPECT_FALSE(shown(chk));
+    EXPECT_EQ(chk->Value(), 0);
+    r.occ->TXTOCC->setText(QStringLiteral("4600"));
+    r.occ->TXTOCC_LostFocus();
+    EXPECT_EQ(r.caption("LBLDT_VAL"), QStringLiteral("07/05/2025 Atrazada -3 Dias"));
+    // An order that is not active is not found here: silently emptied, "0", and no validity left behind.
+    r.occ->TXTOCC->setText(QStringLiteral("4700"));
+    r.occ->TXTOCC_LostFocus();
+    EXPECT_EQ(r.caption("LBLNR_OCC"), QStringLiteral("0"));
+    EXPECT_EQ(r.caption("LBLDT_VAL"), QString());
+    EXPECT_TRUE(r.occ->TXTOCC->Text().isEmpty());
+    EXPECT_TRUE(ui->messages.isEmpty());
 }
 
 } // namespace

@@ -201,7 +201,7 @@ TEST_F(PeriodPanelTest, PeriodCheckRefusesEmptyInputsWithItsMessagesAndFocus) {
 }
 
 TEST_F(PeriodPanelTest, SharedChecksRefuseMalformedAndReversedPeriods) {
-    if (!PANEL_HAS(VALIDAR_DATA)) GTEST_SKIP() << "date checks not in this build";
+    if (!svc::hasDateChecks()) GTEST_SKIP() << "date checks not in this build";
     auto& r = host<VIZOR_FRMRELATORIOS>();
     auto* p = r.period;
     p->loadDateFields({QStringLiteral("EMISSÃO")}, QStringLiteral("EMISSÃO"));
@@ -308,6 +308,21 @@ TEST_F(PeriodPanelTest, ClearOfADayKeepsTheDayMask) {
     q.CMBSEL->setFocus();
     p->LBLMDATA_Click();
     EXPECT_TRUE(focused(&q, q.CMBSEL));
+}
+
+TEST_F(PeriodPanelTest, PanelFeedsThePeriodFilterWithBoundValues) {
+    auto& g = host<VIZOR_FRMGERENCIAFISCAL>();
+    auto* p = g.period;
+    p->loadDateFields({QStringLiteral("EMISSÃO"), QStringLiteral("NF ENTRADA")}, QStringLiteral("NF ENTRADA"));
+    p->CMBDATA->pick(QStringLiteral("PERIODO"));
+    p->MSKDATAINICIO->setText(QStringLiteral("01/05/2025"));
+    p->MSKDATAFIM->setText(QStringLiteral("31/05/2025"));
+    SqlText sql;
+    sql << QStringLiteral("SELECT 1 FROM FISCAL_ARQLF AS A WHERE 1 = 1");
+    p->MONTAR_FILTRO_PERIODO(sql);
+    EXPECT_FALSE(sql.params.isEmpty());
+    EXPECT_FALSE(sql.text.contains(QStringLiteral("2025")));   // the dates are bound, not spliced
+    EXPECT_EQ(sql.text.count(QLatin1Char('?')), sql.params.size());
 }
 
 } // namespace

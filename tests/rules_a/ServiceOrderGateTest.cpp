@@ -356,11 +356,15 @@ TEST_F(ServiceOrderGate, KeyKindsFindTheOrder) {
     sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, CTRLS, NR_CTRLEPF) VALUES (42, 'TERZ', 5500);"));
 
     QString key = QStringLiteral("123");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CTRLI"), key), 42);
-    EXPECT_EQ(key, QStringLiteral("P000123"));
+    QString used;
+    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CTRLI"), key, &used), 42);
+    EXPECT_EQ(used, QStringLiteral("P000123"));
     key = QStringLiteral("P000123");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CONTROLE INTERNO"), key), 42);
-    EXPECT_EQ(key, QStringLiteral("P000123"));
+    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CONTROLE INTERNO"), key, &used), 42);
+    EXPECT_EQ(used, QStringLiteral("P000123"));
+    // A key that is not a number is looked up as typed.
+    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CTRLI"), QStringLiteral("X12"), &used), 0);
+    EXPECT_EQ(used, QStringLiteral("X12"));
     key = QStringLiteral("SN-42");
     EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("NUMERO DE SERIE"), key), 42);
     key = QStringLiteral("CLI-1");
@@ -374,7 +378,7 @@ TEST_F(ServiceOrderGate, KeyKindsFindTheOrder) {
     // A kind compared as exact text: lower case names nothing.
     key = QStringLiteral("42");
     EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("os"), key), 0);
-    ASSERT_EQ(ui->messages.size(), 2);
+    ASSERT_EQ(ui->messages.size(), 3);
     EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA")));
 }
 

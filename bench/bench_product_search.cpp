@@ -1,0 +1,159 @@
+// Product picker searches over a register of 200,000 products with their stock,
+// quantity, value, customer part-number and maker rows, each search filling the
+// picker's grid as the screen does. Prints the statements each search issues.
+//
+// The name search "COMEÇO" is a range on the (SIT_REG, TC, NOME_PRODUTO) index and
+// "FIM" a range on the index of the reversed name; "Q.Q PARTE" (contains) cannot use
+// a B-tree index at all: it reads every active product of the kind and tests the
+// name, so its time grows with the register (an n-gram index kept by the register's
+// writers, or an external text index, is what it would take to make it a lookup).
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "panels/ProductQuery.h"
+#include "panels/SIS_FRMACESSO_CSTPRODUTO.h"
+#include "platform/ScriptedUi.h"
+#include "tests/support/DbTest.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kProducts = 200000;
+std::unique_ptr<testing_support::TestDatabase> g_db;
+
+void fill() {
+    const QString n = QString::number(kProducts);
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "INSERT INTO SIS_PRODUTO_FABR (cFABR, FABRICANTE) SELECT seq, CONCAT('FABRICANTE ', seq) FROM seq_1_to_50;"
+        "INSERT INTO SIS_PRODUTO_FABR_MARCA (cMAR, MARCA, CFABR) SELECT seq, CONCAT('MARCA ', seq), 1 + seq % 50 FROM seq_1_to_200;"
+        "INSERT INTO SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA (cCATEG, CATEGORIA) SELECT seq, CONCAT('CATEGORIA ', seq) FROM seq_1_to_30;"
+        "INSERT INTO SIS_PRODUTO_PARTN (cPARTN, PARTN, IDtRS) SELECT seq, CONCAT('CLIENTE ', seq), 1 FROM seq_1_to_5;"
+        // 20 first words x 20 second words: a two-word prefix holds 1/400 of the register.
+        "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, CFABR, CMAR, NCM, IduCOM, SIT_REG)"
+        " SELECT seq, CONCAT('P-', seq),"
+        "  CONCAT(ELT(1 + seq % 20, 'CABO','FONTE','PLACA','TECLADO','MOUSE','MONITOR','BATERIA','CARREGADOR','TELA','DISCO',"
+        "             'MEMORIA','CHIP','SENSOR','MOTOR','RELE','FUSIVEL','CONECTOR','ANTENA','LAMPADA','FILTRO'), ' ',"
+        "         ELT(1 + (seq DIV 20) % 20, 'HDMI','USB','ATX','ABNT2','OPTICO','LED','LITIO','RAPIDO','LCD','SSD',"
+        "             'DDR4','WIFI','TERMICO','PASSO','SOLIDO','RAPIDO','RJ45','DIGITAL','HALOGENA','LINHA'), ' MOD ', seq),"
+        "  IF(seq % 10 = 7, 'S', 'E'), 1 + seq % 50, 1 + seq % 200, '85444200', 1, 'E'"
+        " FROM seq_1_to_%1;"
+        "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, cCATEG, CGRP, CTIT, CPE, SPE, EV, EC, ER, EA, EP, PARTNUMBER)"
+        " SELECT seq, 1 + seq % 30, 1, 1, 1 + seq % 2, 1, 'S', 'N', 'N', 'N', 'N', CONCAT('PN-', seq) FROM seq_1_to_%1;"
+        "INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_SALDO, QTD_EV, QTD_EC, QTD_ER, QTD_EA)"
+        " SELECT seq, seq % 7, seq % 7, seq % 7, 0, 0, 0 FROM seq_1_to_%1;"
+        "INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, vAQCPRA, PRECO_RVDA, PRECO_VDA, cMO, CFMO)"
+        " SELECT seq, seq % 1000, seq % 1000 + 10, seq % 1000 + 20, 1, 1 FROM seq_1_to_%1;"
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, NOME_PNCLIENTE, cPARTN, SIT_REG)"
+        " SELECT seq, CONCAT('CLI-', seq), CONCAT('ITEM ', seq), 1 + seq % 5, 'E' FROM seq_1_to_%1 WHERE seq % 2 = 0;"
+        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;")
+        .arg(n));
+}
+
+SIS_FRMACESSO_CSTPRODUTO& picker() {
+    g::CONTEXTO_CHAMADOR = QStringLiteral("CSTA RELESTOQUE");
+    return ui::Forms::get<SIS_FRMACESSO_CSTPRODUTO>();
+}
+
+// One name search of the screen: the typed text and match mode, then Enter.
+void nameSearch(benchmark::State& state, const QString& text, picker::NameMatch m) {
+    auto& p = picker();
+    p.CMBCSTESTOQUE->pick(QStringLiteral("DIRETO GRID"));
+    (m == picker::NameMatch::Start ? p.OPTCOMECA : m == picker::NameMatch::End ? p.OPTFIM : p.OPTQQPARTE)->setValue(true);
+    p.OPTQQPARTE->setValue(m == picker::NameMatch::Anywhere);
+    p.TXTPESQUISA->setText(text);
+    quint64 statements = 0;
+    for (auto _ : state) {
+        const quint64 before = db::statementCount();
+        int key = 13;
+        p.TXTPESQUISA_KeyPress(key);
+        statements = db::statementCount() - before;
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = double(p.LINHA_GRID);
+    state.counters["statements"] = double(statements);
+}
+
+void BM_NameStart(benchmark::State& s) { nameSearch(s, QStringLiteral("CABO HDMI"), picker::NameMatch::Start); }
+void BM_NameEnd(benchmark::State& s) { nameSearch(s, QStringLiteral("345"), picker::NameMatch::End); }
+void BM_NameAnywhere(benchmark::State& s) { nameSearch(s, QStringLiteral("HDMI"), picker::NameMatch::Anywhere); }
+void BM_NameAnywhereRare(benchmark::State& s) { nameSearch(s, QStringLiteral("MOD 199999"), picker::NameMatch::Anywhere); }
+BENCHMARK(BM_NameStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameAnywhere)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameAnywhereRare)->Unit(benchmark::kMillisecond);
+
+// The customer part-number search: scheme, number, Enter; the product then listed.
+void BM_CustomerPartNumber(benchmark::State& state) {
+    auto& p = picker();
+    p.CMBCSTESTOQUE->pick(QStringLiteral("PN CLIENTE"));
+    p.CMBPARTN->pick(QStringLiteral("CLIENTE 3"));
+    quint64 statements = 0;
+    for (auto _ : state) {
+        p.LBLCODPROD->setCaption(QString());
+        p.TXTPNCLIENTE->setText(QStringLiteral("CLI-123452"));
+        const quint64 before = db::statementCount();
+        int key = 13;
+        p.TXTPNCLIENTE_KeyPress(key);
+        statements = db::statementCount() - before;
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = double(p.LINHA_GRID);
+    state.counters["statements"] = double(statements);
+}
+BENCHMARK(BM_CustomerPartNumber)->Unit(benchmark::kMillisecond);
+
+// The stock part-number kind ("PARTNUMBER") of the code panel.
+void BM_StockPartNumber(benchmark::State& state) {
+    auto& p = picker();
+    p.LBLCODPROD->setCaption(QString());
+    p.CMBCSTESTOQUE->pick(QStringLiteral("PARTNUMBER"));
+    p.TXTCODIGOESTOQUE->setText(QStringLiteral("PN-77776"));
+    quint64 statements = 0;
+    for (auto _ : state) {
+        const quint64 before = db::statementCount();
+        int key = 13;
+        p.TXTCODIGOESTOQUE_KeyPress(key);
+        statements = db::statementCount() - before;
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = double(p.LINHA_GRID);
+    state.counters["statements"] = double(statements);
+}
+BENCHMARK(BM_StockPartNumber)->Unit(benchmark::kMillisecond);
+
+// The statement alone, without the grid, for the prefix search.
+void BM_NameStartQueryOnly(benchmark::State& state) {
+    picker::ProductFilter f;
+    f.kind = QStringLiteral("DIRETO GRID");
+    f.nome = QStringLiteral("CABO HDMI");
+    f.match = picker::NameMatch::Start;
+    f.ordem = QStringLiteral("DESCRIÇÃO");
+    qint64 rows = 0;
+    for (auto _ : state) rows = picker::searchProducts(f).size();
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_NameStartQueryOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi seam;
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    g_db->loadDemo();
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "DELETE FROM SIS_PRODUTO; DELETE FROM SIS_PRODUTO_ESTOQUE; DELETE FROM SIS_PRODUTO_ESTOQUE_QTDE;"
+        "DELETE FROM SIS_PRODUTO_ESTOQUE_VALOR; DELETE FROM SIS_PRODUTO_PNCLIENTE; DELETE FROM SIS_PRODUTO_FABR;"
+        "DELETE FROM SIS_PRODUTO_FABR_MARCA; DELETE FROM SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA; DELETE FROM SIS_PRODUTO_PARTN;"));
+    fill();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ui::Forms::unloadAll();
+    g_db.reset();
+    return 0;
+}

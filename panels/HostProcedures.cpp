@@ -1,0 +1,71 @@
+#include "panels/HostProcedures.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/GridExport.h"
+#include "platform/FlexGrid.h"
+
+namespace hostproc {
+
+RmeLoader rmeSearchLoader(const QString& prc, const QString& pke, const QString& idtRme) {
+    if (prc == QLatin1String("97601")) return RmeLoader::Material;
+    if (prc == QLatin1String("97605")) {
+        if (pke == QLatin1String("5950")) return RmeLoader::MaterialEstoque;
+        if (pke == QLatin1String("5956")) return idtRme == QLatin1String("2") ? RmeLoader::MaterialEstoque : RmeLoader::Material;
+        return RmeLoader::None;
+    }
+    if (prc == QLatin1String("97606")) return pke == QLatin1String("225") ? RmeLoader::Rme : RmeLoader::Material;
+    return RmeLoader::Rme;
+}
+
+void BTCSTA_Click(FormFrame& console) {
+    console.trap(QStringLiteral("Q-0078-000113"), QStringLiteral("BTCSTA_Click"), [&] {
+        console.setMemberText(QStringLiteral("LBLOUTROFORM"), QStringLiteral("CSTA-VELDO"));
+        console.setState(QStringLiteral("INICIAR"));
+        console.INICIAR_TELA();
+    });
+}
+
+void CMBSELECAO_Click(FormFrame& console, const QString& procedureName) {
+    console.trap(QStringLiteral("D-0140-00046"), QStringLiteral("CMBSELECAO_Click"), [&] {
+        if (procedureName.isEmpty()) return;
+        console.LBLPRC->setCaption(QString::number(OBTER_PRC(procedureName)));
+        console.setState(QStringLiteral("SELECAO"));
+        console.INICIAR_TELA();
+    });
+}
+
+void BTPESQUISAR_Click_RME(FormFrame& rme, const QString& idtRme, const std::function<void(RmeLoader)>& runLoader) {
+    rme.trap(QStringLiteral("D-0144-00051"), QStringLiteral("BTPESQUISAR_Click"), [&] {
+        const RmeLoader loader = rmeSearchLoader(rme.LBLPRC->Caption(), rme.LBLPKE->Caption(), idtRme);
+        if (loader != RmeLoader::None && runLoader) runLoader(loader);
+        if (QWidget* b = rme.findChild<QWidget*>(QStringLiteral("BTPESQUISAR"))) b->setVisible(false);
+    });
+}
+
+void TXTNUMERO_KeyPress_RME(FormFrame& rme, int& key) {
+    rme.trap(QStringLiteral("D-0144-00015"), QStringLiteral("TXTNUMERO_KeyPress"), [&] {
+        if ((key >= '0' && key <= '9') || key == 8) return;
+        if (key == 13) {
+            rme.setState(QStringLiteral("SEL"));
+            rme.CONSISTE();
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) rme.INICIAR_TELA();
+            return;
+        }
+        key = 0;
+    });
+}
+
+void TXTRMR_KeyPress(FormFrame& console, int& key) {
+    console.trap(QStringLiteral("D-0140-00069"), QStringLiteral("TXTRMR_KeyPress"), [&] {
+        if (!((key >= '0' && key <= '9') || key == 8 || key == 13)) key = 0;
+    });
+}
+
+void BTEXCEL_Click(FormFrame& console, const ui::FlexGrid& grid, QWidget* BTEXCEL) {
+    console.trap(QStringLiteral("D-0140-00080"), QStringLiteral("BTEXCEL_Click"), [&] {
+        modExportaGridExcel(grid, QStringLiteral("GERENCIADOR FISCAL VIZOR"), QString());
+        if (BTEXCEL) BTEXCEL->setVisible(false);
+    });
+}
+
+} // namespace hostproc

@@ -1,0 +1,896 @@
+#include "panels/SIS_FRMACESSO_CSTPRODUTO.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/Lists.h"
+#include "common/Lookups.h"
+#include "panels/ProductHandBack.h"
+#include "platform/Ui.h"
+
+#include <QFont>
+
+using namespace picker;
+
+const QString SIS_FRMACESSO_CSTPRODUTO::kModoEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+const QString SIS_FRMACESSO_CSTPRODUTO::kModoDigitar = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+const QString SIS_FRMACESSO_CSTPRODUTO::kTituloMsg = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
+
+namespace {
+
+const QString kNenhumRegistro = QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !");
+const QString kNenhumItem = QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA ");
+
+bool isCodeKind(const QString& k) {
+    return k == QLatin1String("CODIGO") || k == QLatin1String("CODPROD") || k == QLatin1String("PARTNUMBER");
+}
+
+QString nameCaption(const QString& k) {
+    static const QHash<QString, QString> t = {
+        {QStringLiteral("DIRETO GRID"), QStringLiteral("NOME DO PRODUTO")},
+        {QStringLiteral("DG-MODELO"), QStringLiteral("NOME DO MODELO")},
+        {QStringLiteral("DG-TITULO"), QStringLiteral("NOME DO TITULO")},
+        {QStringLiteral("DG-GRUPO"), QStringLiteral("NOME DO GRUPO")},
+        {QStringLiteral("DG-FABRICANTE"), QStringLiteral("NOME DO FABRICANTE")},
+        {QStringLiteral("DG-MARCA"), QStringLiteral("NOME DA MARCA")},
+    };
+    return t.value(k);
+}
+
+bool isPartNumberKind(const QString& k) { return k == QLatin1String("PN CLIENTE") || k == QLatin1String("PN FORNECEDOR"); }
+
+ui::Label* hidden(const QString& name, QWidget* parent) { return new ui::Label(name, parent, QString(), false); }
+
+ui::Label* caption(QWidget* parent, const QString& text, int left, int top, int width) {
+    auto* l = new ui::Label(QString(), parent, text);
+    ui::placeTwips(l, left, top, width, 255);
+    return l;
+}
+
+} // namespace
+
+SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
+    : FormFrame(Options{QStringLiteral("CST PRODUTO"), 228, true, true}) {
+    setWindowTitle(QStringLiteral("CONSULTA DE PRODUTOS"));
+    CMBSEL->setVisible(false);
+    BTCANCELAR->setVisible(false);
+    BtSair->setText(QStringLiteral("&Sair"));
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+
+    BTPESQUISAR = new ui::CommandButton(QStringLiteral("BTPESQUISAR"), this, QStringLiteral("&Pesquisar"));
+    BTVOLTAR = new ui::CommandButton(QStringLiteral("BTVOLTAR"), this, QStringLiteral("Voltar"));
+    BTCONFIRMAR = new ui::CommandButton(QStringLiteral("BTCONFIRMAR"), this, QStringLiteral("Confirmar"));
+    ui::placeTwips(BtSair, 120, 120, 1200, 480);
+    ui::placeTwips(BTPESQUISAR, 1440, 120, 1200, 480);
+    ui::placeTwips(BTVOLTAR, 6840, 7900, 1500, 480);
+    ui::placeTwips(BTCONFIRMAR, 8460, 7900, 1500, 480);
+    ui::placeTwips(BTAJUDA, 10080, 7900, 1500, 480);
+    addActionButton(BTPESQUISAR);
+    addActionButton(BTCONFIRMAR);
+
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("PESQUISA"), QStringLiteral("PRODUTO"), QStringLiteral("FOTO")});
+    TABGERAL->setTwips(120, 720, 11700, 7100);
+    QWidget* t0 = TABGERAL->page(0);
+    QWidget* t1 = TABGERAL->page(1);
+    QWidget* t2 = TABGERAL->page(2);
+
+    // Tab 0: the search.
+    FRAPESQUISA = new ui::Frame(QStringLiteral("FRAPESQUISA"), t0, QStringLiteral("ACESSO AO ESTOQUE DE PRODUTOS"));
+    ui::placeTwips(FRAPESQUISA, 60, 5900, 11500, 780);
+    LBLAJUDA->setParent(FRAPESQUISA);
+    ui::placeTwips(LBLAJUDA, 120, 240, 11200, 480);
+    LBLSEL = hidden(QStringLiteral("LBLSEL"), FRAPESQUISA);
+    LBLOPERACAO = hidden(QStringLiteral("LBLOPERACAO"), FRAPESQUISA);
+    LBLCODPROD = hidden(QStringLiteral("LBLCODPROD"), FRAPESQUISA);
+    LBLCODPROCURA = hidden(QStringLiteral("LBLCODPROCURA"), FRAPESQUISA);
+    LBLTE = hidden(QStringLiteral("LBLTE"), FRAPESQUISA);
+    LBLcPARTN = hidden(QStringLiteral("LBLcPARTN"), FRAPESQUISA);
+    LBLcFamProd = hidden(QStringLiteral("LBLcFamProd"), FRAPESQUISA);
+
+    FRAPESQUISAR = new ui::Frame(QStringLiteral("FRAPESQUISAR"), t0, QStringLiteral("CONSULTA"));
+    ui::placeTwips(FRAPESQUISAR, 60, 60, 11500, 5800);
+    CMBCSTESTOQUE = new ui::ComboBox(QStringLiteral("CMBCSTESTOQUE"), FRAPESQUISAR);
+    ui::placeTwips(CMBCSTESTOQUE, 120, 240, 2400, 315);
+    LBLESTOQUE = new ui::Label(QStringLiteral("LBLESTOQUE"), FRAPESQUISAR);
+    ui::placeTwips(LBLESTOQUE, 2640, 240, 3000, 315);
+    FRAESTOQUE = new ui::Frame(QStringLiteral("FRAESTOQUE"), FRAPESQUISAR, QStringLiteral("ESTOQUE"));
+    ui::placeTwips(FRAESTOQUE, 5760, 120, 1800, 600);
+    OPTATUAL = new ui::OptionButton(QStringLiteral("OPTATUAL"), FRAESTOQUE, QStringLiteral("Atual"));
+    OPTGERAL = new ui::OptionButton(QStringLiteral("OPTGERAL"), FRAESTOQUE, QStringLiteral("Geral"));
+    ui::placeTwips(OPTATUAL, 60, 240, 800, 255);
+    ui::placeTwips(OPTGERAL, 900, 240, 800, 255);
+    OPTGERAL->setValue(true);
+    caption(FRAPESQUISAR, QStringLiteral("PRODUÇÃO"), 7680, 60, 1500);
+    CmbProducao = new ui::ComboBox(QStringLiteral("CmbProducao"), FRAPESQUISAR);
+    ui::placeTwips(CmbProducao, 7680, 300, 1800, 315);
+    caption(FRAPESQUISAR, QStringLiteral("ORDERNAR"), 9600, 60, 1500);
+    CMBORDEM = new ui::ComboBox(QStringLiteral("CMBORDEM"), FRAPESQUISAR);
+    ui::placeTwips(CMBORDEM, 9600, 300, 1700, 315);
+    LBLCPE = new ui::Label(QStringLiteral("LBLCPE"), FRAPESQUISAR, QString(), false);
+
+    FRAGRID = new ui::Frame(QStringLiteral("FRAGRID"), FRAPESQUISAR, kModoEnter);
+    FRACODIGOPECA = new ui::Frame(QStringLiteral("FRACODIGOPECA"), FRAPESQUISAR, QStringLiteral("INFORME O CODIGO E TECLE ENTER "));
+    FRAPROCURA = new ui::Frame(QStringLiteral("FRAPROCURA"), FRAPESQUISAR, QStringLiteral("SELECIONE A OPÇÃO DESEJADA"));
+    FRAPNCLIENTE = new ui::Frame(QStringLiteral("FRAPNCLIENTE"), FRAPESQUISAR, QStringLiteral("PARTNUMBER DO CLIENTE"));
+    for (ui::Frame* f : {FRAGRID, FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE}) ui::placeTwips(f, 120, 780, 11200, 900);
+
+    OPTCOMECA = new ui::OptionButton(QStringLiteral("OPTCOMECA"), FRAGRID, QStringLiteral("COMEÇO"));
+    OPTQQPARTE = new ui::OptionButton(QStringLiteral("OPTQQPARTE"), FRAGRID, QStringLiteral("Q.Q PARTE"));
+    OPTFIM = new ui::OptionButton(QStringLiteral("OPTFIM"), FRAGRID, QStringLiteral("FIM"));
+    ui::placeTwips(OPTCOMECA, 120, 240, 1100, 255);
+    ui::placeTwips(OPTQQPARTE, 1260, 240, 1200, 255);
+    ui::placeTwips(OPTFIM, 2500, 240, 800, 255);
+    OPTQQPARTE->setValue(true);
+    LBLMNOME = new ui::Label(QStringLiteral("LBLMNOME"), FRAGRID, QStringLiteral("NOME DO PRODUTO"));
+    ui::placeTwips(LBLMNOME, 3400, 240, 2400, 255);
+    TXTPESQUISA = new ui::TextBox(QStringLiteral("TXTPESQUISA"), FRAGRID);
+    ui::placeTwips(TXTPESQUISA, 3400, 500, 6000, 315);
+    LBLLIMPARPESQUISA = new ui::Label(QStringLiteral("LBLLIMPARPESQUISA"), FRAGRID, QStringLiteral("LIMPAR PESQUISA"));
+    ui::placeTwips(LBLLIMPARPESQUISA, 9500, 500, 1600, 255);
+
+    LBLMCODIGO = new ui::Label(QStringLiteral("LBLMCODIGO"), FRACODIGOPECA, QStringLiteral("CODIGO"));
+    ui::placeTwips(LBLMCODIGO, 120, 240, 1500, 255);
+    TXTCODIGOESTOQUE = new ui::TextBox(QStringLiteral("TXTCODIGOESTOQUE"), FRACODIGOPECA);
+    ui::placeTwips(TXTCODIGOESTOQUE, 120, 500, 1215, 315);
+    TXTCODIGOESTOQUE->setMaxLength(25);
+
+    CMBPROCURAR = new ui::ComboBox(QStringLiteral("CMBPROCURAR"), FRAPROCURA, true);
+    ui::placeTwips(CMBPROCURAR, 120, 360, 5000, 315);
+
+    CMBPARTN = new ui::ComboBox(QStringLiteral("CMBPARTN"), FRAPNCLIENTE);
+    ui::placeTwips(CMBPARTN, 120, 360, 4000, 315);
+    TXTPNCLIENTE = new ui::TextBox(QStringLiteral("TXTPNCLIENTE"), FRAPNCLIENTE);
+    ui::placeTwips(TXTPNCLIENTE, 4300, 360, 3000, 315);
+
+    GRIDESTOQUE = new ui::FlexGrid(QStringLiteral("GRIDESTOQUE"), FRAPESQUISAR);
+    GRIDESTOQUE->setTwips(120, 1740, 11200, 3960);
+
+    // Tab 1: the chosen product.
+    FRAPRODUTO = new ui::Frame(QStringLiteral("FRAPRODUTO"), t1, QStringLiteral("DADOS DO ITEM SELECIONADO"));
+    ui::placeTwips(FRAPRODUTO, 60, 60, 11500, 6600);
+    caption(FRAPRODUTO, QStringLiteral("CODPROD"), 120, 300, 900);
+    LBLCODIGO = new ui::Label(QStringLiteral("LBLCODIGO"), FRAPRODUTO);
+    ui::placeTwips(LBLCODIGO, 2200, 300, 2400, 300);
+    LBLPRODUTO = new ui::Label(QStringLiteral("LBLPRODUTO"), FRAPRODUTO);
+    ui::placeTwips(LBLPRODUTO, 120, 700, 11200, 500);
+    caption(FRAPRODUTO, QStringLiteral("MCM"), 120, 1300, 600);
+    LBLCLASSEFISCAL = new ui::Label(QStringLiteral("LBLCLASSEFISCAL"), FRAPRODUTO);
+    ui::placeTwips(LBLCLASSEFISCAL, 800, 1300, 1500, 255);
+    caption(FRAPRODUTO, QStringLiteral("NCM   "), 2400, 1300, 600);
+    LBLNCM = new ui::Label(QStringLiteral("LBLNCM"), FRAPRODUTO);
+    ui::placeTwips(LBLNCM, 3000, 1300, 1500, 255);
+    caption(FRAPRODUTO, QStringLiteral("uCOM"), 4600, 1300, 600);
+    LBLuCom = new ui::Label(QStringLiteral("LBLuCom"), FRAPRODUTO);
+    ui::placeTwips(LBLuCom, 5200, 1300, 900, 255);
+    caption(FRAPRODUTO, QStringLiteral("uTRIB"), 6200, 1300, 600);
+    LBLuTrib = new ui::Label(QStringLiteral("LBLuTrib"), FRAPRODUTO);
+    ui::placeTwips(LBLuTrib, 6800, 1300, 900, 255);
+    caption(FRAPRODUTO, QStringLiteral("MARCA .:"), 120, 1700, 1000);
+    LBLMARCA = new ui::Label(QStringLiteral("LBLMARCA"), FRAPRODUTO);
+    ui::placeTwips(LBLMARCA, 1200, 1700, 3000, 255);
+    caption(FRAPRODUTO, QStringLiteral("FABRICANTE .:"), 4400, 1700, 1400);
+    LBLFABRICANTE = new ui::Label(QStringLiteral("LBLFABRICANTE"), FRAPRODUTO);
+    ui::placeTwips(LBLFABRICANTE, 5900, 1700, 3000, 255);
+    LBLQTD_ATUAL = new ui::Label(QStringLiteral("LBLQTD_ATUAL"), FRAPRODUTO);
+    ui::placeTwips(LBLQTD_ATUAL, 9200, 1700, 1500, 255);
+    FRASPE = new ui::Frame(QStringLiteral("FRASPE"), FRAPRODUTO, QStringLiteral("STATUS DO PRODUTO  "));
+    ui::placeTwips(FRASPE, 120, 2050, 5000, 600);
+    LBLSPE = new ui::Label(QStringLiteral("LBLSPE"), FRASPE);
+    ui::placeTwips(LBLSPE, 120, 260, 600, 255);
+    LBLSTATUS_SITPECA = new ui::Label(QStringLiteral("LBLSTATUS_SITPECA"), FRASPE);
+    ui::placeTwips(LBLSTATUS_SITPECA, 800, 260, 4000, 255);
+    FRAPNCLIENTE_SERVICO = new ui::Frame(QStringLiteral("FRAPNCLIENTE_SERVIÇO"), FRAPRODUTO, QStringLiteral("PN CLIENTE"));
+    ui::placeTwips(FRAPNCLIENTE_SERVICO, 5300, 2050, 6000, 600);
+    LBLMPNCLIENTE = new ui::Label(QStringLiteral("LBLMPNCLIENTE"), FRAPNCLIENTE_SERVICO, QStringLiteral("PN CLIENTE"));
+    ui::placeTwips(LBLMPNCLIENTE, 120, 260, 1200, 255);
+    LBLPNCLIENTE = new ui::Label(QStringLiteral("LBLPNCLIENTE"), FRAPNCLIENTE_SERVICO);
+    ui::placeTwips(LBLPNCLIENTE, 1400, 260, 4400, 255);
+    FRAPNCLIENTE_COMERCIO = new ui::Frame(QStringLiteral("FRAPNCLIENTE_COMERCIO"), FRAPRODUTO, QStringLiteral("PN CLIENTE"));
+    ui::placeTwips(FRAPNCLIENTE_COMERCIO, 120, 2750, 11200, 2300);
+    GRIDPNCLIENTE = new ui::FlexGrid(QStringLiteral("GRIDPNCLIENTE"), FRAPNCLIENTE_COMERCIO);
+    GRIDPNCLIENTE->setTwips(120, 260, 10900, 1900);
+    LBLMSG = new ui::Label(QStringLiteral("LBLMSG"), FRAPRODUTO,
+                           QStringLiteral("TECLE CONFIRMAR PARA SELECIONAR O ITEM , OU TECLE PESQUISAR PARA EFETUAR UMA NOVA PESQUISA, OU TECLE "
+                                          "VOLTAR PARA RETORNAR AO FORMULARIO DE ORIGEM"));
+    LBLMSG->setWordWrap(true);
+    ui::placeTwips(LBLMSG, 120, 5150, 8000, 600);
+    FRACOMSERV = new ui::Frame(QStringLiteral("FRACOMSERV"), FRAPRODUTO);
+    ui::placeTwips(FRACOMSERV, 8300, 5150, 3000, 600);
+    OPTTIPO_COMERCIO = new ui::OptionButton(QStringLiteral("OPTTIPO_COMERCIO"), FRACOMSERV, QStringLiteral("COMERCIO"));
+    OPTTIPO_SERVICO = new ui::OptionButton(QStringLiteral("OPTTIPO_SERVICO"), FRACOMSERV, QStringLiteral("SERVIÇO"));
+    ui::placeTwips(OPTTIPO_COMERCIO, 120, 240, 1300, 255);
+    ui::placeTwips(OPTTIPO_SERVICO, 1500, 240, 1300, 255);
+    OPTTIPO_COMERCIO->setValue(true);
+
+    // Tab 2: never offered.
+    FRAFOTO = new ui::Frame(QStringLiteral("FRAFOTO"), t2);
+
+    setTrapCodes({
+        {QStringLiteral("Form_Load"), {QStringLiteral("S-0228-00000"), QStringLiteral("Form_Load")}},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), {QStringLiteral("S-0228-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO")}},
+        {QStringLiteral("INICIAR_TELA"), {QStringLiteral("S-0228-00002"), QStringLiteral("INICIAR_TELA")}},
+        {QStringLiteral("LIMPAR_CAMPOS"), {QStringLiteral("S-0228-00003"), QStringLiteral("LIMPAR_CAMPOS")}},
+        {QStringLiteral("CARREGAR_COMBO"), {QStringLiteral("S-0228-00004"), QStringLiteral("CARREGAR_COMBO")}},
+        {QStringLiteral("MOSTRAR_BOTOES"), {QStringLiteral("S-0228-00005"), QStringLiteral("MOSTRAR_BOTOES")}},
+        {QStringLiteral("MOSTRAR_OBJETOS"), {QStringLiteral("S-0228-00006"), QStringLiteral("MOSTRAR_OBJETOS")}},
+        {QStringLiteral("BTCONFIRMAR_Click"), {QStringLiteral("S-0228-00006"), QStringLiteral("BTCONFIRMAR_Click")}},
+        {QStringLiteral("CONSISTE"), {QStringLiteral("S-0228-00007"), QStringLiteral("CONSISTE")}},
+        {QStringLiteral("BTVOLTAR_Click"), {QStringLiteral("S-0228-00008"), QStringLiteral("BTVOLTAR_Click")}},
+        {QStringLiteral("BtSair_Click"), {QStringLiteral("S-0228-00012"), QStringLiteral("BtSair_Click")}},
+        {QStringLiteral("MOSTRAR_DADOS"), {QStringLiteral("S-0228-00012"), QStringLiteral("MOSTRAR_DADOS")}},
+        {QStringLiteral("BTPESQUISAR_Click"), {QStringLiteral("S-0228-00013"), QStringLiteral("BTPESQUISAR_Click")}},
+        {QStringLiteral("AJUSTAR_GRIDPNCLIENTE"), {QStringLiteral("S-0228-00014"), QStringLiteral("AJUSTAR_GRIDPNCLIENTE")}},
+        {QStringLiteral("CARREGAR_GRIDPNCLIENTE"), {QStringLiteral("S-0228-00015"), QStringLiteral("CARREGAR_GRIDPNCLIENTE")}},
+        {QStringLiteral("CMBCSTESTOQUE_Click"), {QStringLiteral("S-0228-00016"), QStringLiteral("CMBCSTESTOQUE_Click")}},
+        {QStringLiteral("LBLMNOME_Click"), {QStringLiteral("S-0228-00017"), QStringLiteral("LBLMNOMEPRODUTO_Click")}},
+        {QStringLiteral("LBLMCODIGO_Click"), {QStringLiteral("S-0228-000110"), QStringLiteral("LBLMNOMEPRODUTO_Click")}},
+        {QStringLiteral("OPTFIM_Click"), {QStringLiteral("S-0228-00018"), QStringLiteral("OPTFIM_Click")}},
+        {QStringLiteral("OPTQQPARTE_Click"), {QStringLiteral("S-0228-00019"), QStringLiteral("OPTQQPARTE_Click")}},
+        {QStringLiteral("OPTCOMECA_Click"), {QStringLiteral("S-0228-00020"), QStringLiteral("OPTCOMECA_Click")}},
+        {QStringLiteral("TXTPESQUISA_Change"), {QStringLiteral("S-0228-00021"), QStringLiteral("TXTPESQUISA_Change")}},
+        {QStringLiteral("TXTPESQUISA_KeyPress"), {QStringLiteral("S-0228-00022"), QStringLiteral("TXTPESQUISA_KeyPress")}},
+        {QStringLiteral("LBLLIMPARPESQUISA_Click"), {QStringLiteral("S-0228-00023"), QStringLiteral("LBLLIMPARPESQUISA_Click")}},
+        {QStringLiteral("TXTPNCLIENTE_KeyPress"), {QStringLiteral("S-0228-00024"), QStringLiteral("TXTPNCLIENTE_KeyPress")}},
+        {QStringLiteral("CMBPROCURAR_Click"), {QStringLiteral("S-0228-00025"), QStringLiteral("CMBPROCURAR_Click")}},
+        {QStringLiteral("CMBPROCURAR_KeyPress"), {QStringLiteral("S-0228-00026"), QStringLiteral("CMBPROCURAR_Click")}},
+        {QStringLiteral("TXTCODIGOESTOQUE_KeyPress"), {QStringLiteral("S-0228-00027"), QStringLiteral("TXTCODIGOESTOQUE_KeyPress")}},
+        {QStringLiteral("GRIDESTOQUE_Click"), {QStringLiteral("S-0228-00028"), QStringLiteral("GRIDESTOQUE_Click")}},
+        {QStringLiteral("CARREGAR_GRIDPRODUTO"), {QStringLiteral("S-0228-00029"), QStringLiteral("CARREGAR_GRIDPRODUTO")}},
+        {QStringLiteral("AJUSTAR_GRIDPRODUTO"), {QStringLiteral("S-0228-00030"), QStringLiteral("AJUSTAR_GRIDPRODUTO")}},
+        {QStringLiteral("OPTGERAL_Click"), {QStringLiteral("S-0228-00031"), QStringLiteral("OPTGERAL_Click")}},
+        {QStringLiteral("OPTATUAL_Click"), {QStringLiteral("S-0228-00032"), QStringLiteral("OPTATUAL_Click")}},
+        {QStringLiteral("CmbProducao_Click"), {QStringLiteral("S-0228-00033"), QStringLiteral("CMBPRODUCAO_Click")}},
+        {QStringLiteral("AJUSTAR_GRIDDADOS"), {QStringLiteral("S-0228-00034"), QStringLiteral("AJUSTAR_GRIDDADOS")}},
+        {QStringLiteral("CARREGAR_GRIDDBGRID"), {QStringLiteral("S-0228-00035"), QStringLiteral("CARREGAR_GRIDDBGRID")}},
+        {QStringLiteral("COLORIRGRID_PESQUISA"), {QStringLiteral("S-0228-00036"), QStringLiteral("COLORIRGRID_PESQUISA")}},
+        {QStringLiteral("CMBCSTESTOQUE_KeyPress"), {QStringLiteral("S-0228-00037"), QStringLiteral("CMBCSTESTOQUE_Click")}},
+        {QStringLiteral("CMBPARTN_Click"), {QStringLiteral("S-0228-00038"), QStringLiteral("CMBPARTN_Click")}},
+        {QStringLiteral("OPTTIPO_COMERCIO_Click"), {QStringLiteral("S-0228-00039"), QStringLiteral("OPTTIPO_COMERCIO_Click")}},
+        {QStringLiteral("OPTTIPO_SERVICO_Click"), {QStringLiteral("S-0228-00040"), QStringLiteral("OPTTIPO_SERVICO_Click")}},
+        {QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), {QStringLiteral("S-0228-00041"), QStringLiteral("OPTTIPO_SERVICO_Click")}},
+        {QStringLiteral("BTAJUDA_Click"), {QStringLiteral("S-0228-00100"), QStringLiteral("BTAJUDA_Click")}},
+    });
+
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
+    CMBCSTESTOQUE->KeyPress = [this](int& k) { CMBCSTESTOQUE_KeyPress(k); };
+    TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] { TXTPESQUISA_Change(); });
+    LBLMNOME->Click = [this] { LBLMNOME_Click(); };
+    LBLMCODIGO->Click = [this] { LBLMCODIGO_Click(); };
+    LBLLIMPARPESQUISA->Click = [this] { LBLLIMPARPESQUISA_Click(); };
+    OPTCOMECA->Click = [this] { OPTCOMECA_Click(); };
+    OPTQQPARTE->Click = [this] { OPTQQPARTE_Click(); };
+    OPTFIM->Click = [this] { OPTFIM_Click(); };
+    TXTCODIGOESTOQUE->KeyPress = [this](int& k) { TXTCODIGOESTOQUE_KeyPress(k); };
+    CMBPROCURAR->Click = [this] { CMBPROCURAR_Click(); };
+    CMBPROCURAR->KeyPress = [this](int& k) { CMBPROCURAR_KeyPress(k); };
+    GRIDESTOQUE->Click = [this] { GRIDESTOQUE_Click(); };
+    TXTPNCLIENTE->KeyPress = [this](int& k) { TXTPNCLIENTE_KeyPress(k); };
+    OPTGERAL->Click = [this] { OPTGERAL_Click(); };
+    OPTATUAL->Click = [this] { OPTATUAL_Click(); };
+    CmbProducao->Click = [this] { CmbProducao_Click(); };
+    CMBPARTN->Click = [this] { CMBPARTN_Click(); };
+    OPTTIPO_COMERCIO->Click = [this] { OPTTIPO_COMERCIO_Click(); };
+    OPTTIPO_SERVICO->Click = [this] { OPTTIPO_SERVICO_Click(); };
+}
+
+// ---- Frame ----
+
+void SIS_FRMACESSO_CSTPRODUTO::Form_Load() {
+    // The picker keeps the caller's FORMULARIO_ATUAL and context: it reads the caller's title itself.
+    proc(QStringLiteral("Form_Load"), [this] {
+        setTwips(0, 0, 12000, 9000);
+        LBLFORMULARIO->setCaption(QStringLiteral("CST PRODUTO"));
+        g::TELAABERTA = QStringLiteral("NÃO");
+        setState(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        for (ui::Label* l : {LBLCODPROD, LBLCODPROCURA, LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO, LBLCLASSEFISCAL, LBLCPE})
+            l->setCaption(QString());
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLCFS->setCaption(QStringLiteral("228"));
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO(228));
+        LBLPRC->setCaption(QString::number(OBTER_PRC(LBLSELECAO->Caption())));
+        LBLPKE->setCaption(QStringLiteral("304"));
+        LBLSEL->setCaption(OBTER_SEL_PROCESSO(304));
+        IDENTIFICAR_OUTROFORMULARIO();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_OUTROFORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), [this] {
+        m_callerContext = g::CONTEXTO_CHAMADOR;
+        const CallerSetup s = identifyCaller(m_callerContext);
+        if (!s.operation.isEmpty()) LBLOPERACAO->setCaption(s.operation);
+        LBLTE->setCaption(s.stockType);
+        if (s.kind == CallerSetup::Comercio) {
+            OPTTIPO_COMERCIO->setValue(true);
+            OPTTIPO_COMERCIO_Click();
+        } else if (s.kind == CallerSetup::Servico) {
+            OPTTIPO_SERVICO->setValue(true);
+            OPTTIPO_SERVICO_Click();
+        }
+        if (s.lock) FRACOMSERV->setEnabled(false);
+        LBLESTOQUE->setCaption(stockTypeName(LBLTE, OPTTIPO_COMERCIO->Value()));
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        if (state() != QLatin1String("INICIAR")) return;
+        CARREGAR_COMBO_TODOS(CmbProducao, QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"), QStringLiteral("NOME_PRODUCAO"));
+        CmbProducao->setText_(QString());
+        CmbProducao_Click();
+        CARREGAR_COMBO_FILTRO_TEXTO(CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"),
+                                    QStringLiteral("P_SIS"), QStringLiteral("S"));
+        CMBCSTESTOQUE->setText_(QStringLiteral("DIRETO GRID"));
+        CMBCSTESTOQUE_Click();
+        CMBORDEM->Clear();
+        CMBORDEM->AddItem(QStringLiteral("CODIGO"));
+        CMBORDEM->AddItem(QStringLiteral("DESCRIÇÃO"));
+        CMBORDEM->AddItem(QStringLiteral("PREÇO"));
+        CMBORDEM->setText_(QStringLiteral("DESCRIÇÃO"));
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        const bool sel = state() == QLatin1String("SEL");
+        BTPESQUISAR->setVisible(sel);
+        BTCONFIRMAR->setVisible(sel);
+        BtSair->setVisible(true);
+        BTVOLTAR->setVisible(true);
+        BTAJUDA->setVisible(true);
+        BTCANCELAR->setVisible(false);
+        // The help screen comes with the process documentation; until then the button rests.
+        BTAJUDA->setEnabled(ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA")));
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        MOSTRAR_BOTOES();
+        TABGERAL->setVisible(false);
+        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible_(i, false);
+        const QString s = state();
+        if (s == QLatin1String("INICIAR")) {
+            TABGERAL->setVisible(true);
+            TABGERAL->setTabVisible_(0, true);
+            LBLAJUDA->setCaption(QStringLiteral(
+                "DIGITE O NOME DO PRODUTO E TECLE ENTER,SE DESEJAR SELECIONE OUTRO TIPO DE PESQUISA,OU TECLE SAIR OU VOLTAR PARA SAIR DO "
+                "FORMULARIO E VOLTAR AO FORMULARIO ANTERIOR"));
+            LBLAJUDA->setVisible(true);
+            TABGERAL->setTab(0);
+        } else if (s == QLatin1String("SEL")) {
+            TABGERAL->setVisible(true);
+            TABGERAL->setTabVisible_(1, true);
+            TABGERAL->setTab(1);
+        }
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CONSISTE() {
+    proc(QStringLiteral("CONSISTE"), [this] {
+        g::FLAG_CONSISTE.clear();
+        if (LBLCODPROD->Caption().isEmpty()) {
+            ui::MsgBox(QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"), ui::vbInformation, kTituloMsg);
+            g::FLAG_CONSISTE = QStringLiteral("VER");
+            return;
+        }
+        if (LBLOPERACAO->Caption() == QLatin1String("TRANSFERENCIA DE ESTOQUE")) {
+            bool ok = false;
+            const double q = LBLQTD_ATUAL->Caption().trimmed().toDouble(&ok);
+            // A quantity that cannot be read counts as none.
+            if (!ok || q == 0) {
+                ui::MsgBox(QStringLiteral("Não Ha Pecas no Estoque para Efetuar a Transferencia"), ui::vbOKOnly);
+                g::FLAG_CONSISTE = QStringLiteral("VER");
+            }
+        }
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::BtSair_Click() {
+    proc(QStringLiteral("BtSair_Click"), [this] { Unload(); });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::BTVOLTAR_Click() {
+    proc(QStringLiteral("BTVOLTAR_Click"), [this] { BtSair_Click(); });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::BTPESQUISAR_Click() {
+    proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
+        setState(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::BTCONFIRMAR_Click() {
+    proc(QStringLiteral("BTCONFIRMAR_Click"), [this] {
+        CONSISTE();
+        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (const HandBackRow* row = findHandBack(LBLOPERACAO->Caption(), m_callerContext)) {
+            PickedProduct p;
+            p.codprod = LBLCODPROD->Caption();
+            p.codigo = LBLCODIGO->Caption();
+            p.produto = LBLPRODUTO->Caption();
+            p.pnCliente = LBLPNCLIENTE->Caption();
+            p.cPartn = LBLcPARTN->Caption();
+            p.qtdAtual = LBLQTD_ATUAL->Caption();
+            p.ncm = LBLNCM->Caption();
+            p.uCom = LBLuCom->Caption();
+            p.uTrib = LBLuTrib->Caption();
+            p.situacao = LBLSTATUS_SITPECA->Caption();
+            p.spe = LBLSPE->Caption();
+            p.cFamProd = LBLcFamProd->Caption();
+            handBack(*row, p);
+        }
+        BtSair_Click();
+    });
+}
+
+// ---- Selected product ----
+
+void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_DADOS() {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        // Nothing of an earlier product may stay beside this one.
+        for (ui::Label* l : {LBLCODIGO, LBLPRODUTO, LBLPNCLIENTE, LBLCLASSEFISCAL, LBLFABRICANTE, LBLMARCA, LBLuCom, LBLuTrib, LBLNCM,
+                             LBLQTD_ATUAL, LBLSPE, LBLSTATUS_SITPECA, LBLcFamProd})
+            l->setCaption(QString());
+        const ProductDetail d = productDetail(LBLCODPROD->Caption(), OPTTIPO_COMERCIO->Value(), OPTTIPO_SERVICO->Value());
+        if (d.found) {
+            LBLCODIGO->setCaption(d.codigo);
+            LBLPRODUTO->setCaption(d.nome);
+            LBLPNCLIENTE->setCaption(d.pnCliente);
+            LBLCLASSEFISCAL->setCaption(d.ncm);
+            LBLFABRICANTE->setCaption(d.fabricante);
+            LBLMARCA->setCaption(d.marca);
+            LBLuCom->setCaption(d.uCom);
+            LBLuTrib->setCaption(d.uTrib);
+            LBLNCM->setCaption(d.ncm);
+            LBLQTD_ATUAL->setCaption(d.qtdAtual);
+            LBLSPE->setCaption(d.spe);
+            LBLSTATUS_SITPECA->setCaption(d.situacao);
+            LBLcFamProd->setCaption(d.cFamProd);
+        }
+        if (const int size = productNameFontSize(int(LBLPRODUTO->Caption().size()))) {
+            QFont f = LBLPRODUTO->font();
+            f.setPointSize(size);
+            LBLPRODUTO->setFont(f);
+        }
+        CARREGAR_GRIDPNCLIENTE();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPNCLIENTE() {
+    proc(QStringLiteral("AJUSTAR_GRIDPNCLIENTE"), [this] {
+        ui::FlexGrid* g = GRIDPNCLIENTE;
+        g->Clear();
+        g->setRows(1);
+        g->setCols(1);
+        g->setCols(6);
+        g->setRow(0);
+        g->setCol(0);
+        const struct {
+            const char* header;
+            int width, align;
+        } cols[] = {{"cPNCLIENTE", 1200, ui::FlexGrid::CenterCenter}, {"PARTN", 2000, ui::FlexGrid::LeftCenter},
+                    {"PN CLIENTE", 2000, ui::FlexGrid::LeftCenter},   {"NOME PN CLIENTE", 4000, ui::FlexGrid::LeftCenter},
+                    {"CODIGO", 900, ui::FlexGrid::LeftCenter},        {"NOME DO PRODUTO", 5000, ui::FlexGrid::LeftCenter}};
+        for (int c = 0; c < 6; ++c) {
+            g->setTextMatrix(0, c, QString::fromUtf8(cols[c].header));
+            g->setColWidth(c, cols[c].width);
+            g->setColAlignment(c, cols[c].align);
+        }
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE() {
+    proc(QStringLiteral("CARREGAR_GRIDPNCLIENTE"), [this] {
+        AJUSTAR_GRIDPNCLIENTE();
+        const QVector<PartNumberRow> rows = customerPartNumbers(LBLCODPROD->Caption());
+        if (rows.isEmpty()) return;
+        ui::FlexGrid* g = GRIDPNCLIENTE;
+        g->setRows(int(rows.size()) + 1);
+        for (int i = 0; i < rows.size(); ++i) {
+            const PartNumberRow& r = rows[i];
+            const int row = i + 1;
+            g->setTextMatrix(row, 0, r.cPnCliente);
+            g->setTextMatrix(row, 1, r.partn);
+            g->setTextMatrix(row, 2, r.pnCliente);
+            g->setTextMatrix(row, 3, r.nomePnCliente);
+            g->setTextMatrix(row, 4, r.codigo);
+            g->setTextMatrix(row, 5, r.nome);
+        }
+        g->setRow(int(rows.size()));
+        g->setVisible(true);
+    });
+}
+
+// ---- Query kinds and search modes ----
+
+void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
+    proc(QStringLiteral("CMBCSTESTOQUE_Click"), [this] {
+        const QString k = kind();
+        if (k.isEmpty()) return;
+        AJUSTAR_GRIDPRODUTO();
+        for (ui::Frame* f : {FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID}) f->setVisible(false);
+        LBLCODPROCURA->setCaption(QString());
+        TXTPESQUISA->clear();
+        TXTPNCLIENTE->clear();
+        if (const ValueList* v = valueListFor(k)) {
+            FRAPROCURA->setVisible(true);
+            CMBPROCURAR->Clear();
+            FRAPROCURA->setCaption(v->caption);
+            CARREGAR_COMBO_TABELA(CMBPROCURAR, v->listTable, v->listColumn);
+        } else if (isCodeKind(k)) {
+            FRACODIGOPECA->setVisible(true);
+            LBLMCODIGO->setCaption(k);
+            TXTCODIGOESTOQUE->clear();
+            TXTCODIGOESTOQUE->setMaxLength(25);
+            const bool pn = k == QLatin1String("PARTNUMBER");
+            FRACODIGOPECA->setCaption(pn ? QStringLiteral("INFORME O PARTNUMBER E TECLE ENTER") : QStringLiteral("INFORME O CODIGO E TECLE ENTER "));
+            const QRect r = TXTCODIGOESTOQUE->geometry();
+            TXTCODIGOESTOQUE->setGeometry(r.x(), r.y(), ui::twips(pn ? 3375 : 1215), r.height());
+            TXTCODIGOESTOQUE->setFocus();
+        } else if (!nameCaption(k).isEmpty()) {
+            FRAGRID->setVisible(true);
+            LBLMNOME->setCaption(nameCaption(k));
+            TXTPESQUISA->setFocus();
+        } else if (isPartNumberKind(k)) {
+            FRAPNCLIENTE->setVisible(true);
+            CARREGAR_COMBO_FILTRO_TEXTO(CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"), QStringLiteral("IDtRS"),
+                                        k == QLatin1String("PN CLIENTE") ? QStringLiteral("1") : QStringLiteral("4"));
+            CMBPARTN_Click();
+        }
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_KeyPress(int& key) {
+    proc(QStringLiteral("CMBCSTESTOQUE_KeyPress"), [&key] { key = 0; });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::nameSearch() {
+    if (kind() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDPRODUTO();
+    else CARREGAR_GRIDDBGRID();
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::TXTPESQUISA_KeyPress(int& key) {
+    proc(QStringLiteral("TXTPESQUISA_KeyPress"), [this, &key] {
+        if (key == 13) {
+            key = 0;
+            if (!TXTPESQUISA->text().isEmpty()) nameSearch();
+        } else if (key == 44) {
+            key = 0;
+        }
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::TXTPESQUISA_Change() {
+    proc(QStringLiteral("TXTPESQUISA_Change"), [this] {
+        if (FRAGRID->Caption() == kModoDigitar && !TXTPESQUISA->text().isEmpty()) nameSearch();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::LBLMNOME_Click() {
+    proc(QStringLiteral("LBLMNOME_Click"), [this] {
+        if (FRAGRID->Caption() == kModoEnter) FRAGRID->setCaption(kModoDigitar);
+        else if (FRAGRID->Caption() == kModoDigitar) FRAGRID->setCaption(kModoEnter);
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::LBLMCODIGO_Click() {
+    proc(QStringLiteral("LBLMCODIGO_Click"), [this] {
+        if (FRAGRID->Caption() == kModoEnter) FRAGRID->setCaption(kModoDigitar);
+        else if (FRAGRID->Caption() == kModoDigitar) FRAGRID->setCaption(kModoEnter);
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::LBLLIMPARPESQUISA_Click() {
+    proc(QStringLiteral("LBLLIMPARPESQUISA_Click"), [this] { TXTPESQUISA->clear(); });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTCOMECA_Click() {
+    proc(QStringLiteral("OPTCOMECA_Click"), [] {});
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTQQPARTE_Click() {
+    proc(QStringLiteral("OPTQQPARTE_Click"), [] {});
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTFIM_Click() {
+    proc(QStringLiteral("OPTFIM_Click"), [] {});
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::TXTCODIGOESTOQUE_KeyPress(int& key) {
+    proc(QStringLiteral("TXTCODIGOESTOQUE_KeyPress"), [this, &key] {
+        if (key != 13) return;
+        key = 0;
+        if (kind() != QLatin1String("CODIGO")) {
+            CARREGAR_GRIDPRODUTO();
+            return;
+        }
+        if (!productCodeExists(TXTCODIGOESTOQUE->text())) {
+            ui::MsgBox(kNenhumRegistro, ui::vbInformation, kTituloMsg);
+            AJUSTAR_GRIDPRODUTO();
+            return;
+        }
+        CARREGAR_GRIDPRODUTO();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_Click() {
+    proc(QStringLiteral("CMBPROCURAR_Click"), [this] {
+        if (CMBPROCURAR->Text().isEmpty()) return;
+        if (const auto code = valueListCode(kind(), CMBPROCURAR->Text())) LBLCODPROCURA->setCaption(QString::number(*code));
+        CARREGAR_GRIDPRODUTO();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_KeyPress(int& key) {
+    proc(QStringLiteral("CMBPROCURAR_KeyPress"), [this, &key] {
+        if (key != 13) return;
+        key = 0;
+        CMBPROCURAR_Click();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::GRIDESTOQUE_Click() {
+    proc(QStringLiteral("GRIDESTOQUE_Click"), [this] {
+        const int row = GRIDESTOQUE->Row();
+        if (row <= 0 || row >= GRIDESTOQUE->Rows()) return;
+        if (GRIDESTOQUE->TextMatrix(row, 0) == kLookupMarker) {
+            LBLCODPROCURA->setCaption(GRIDESTOQUE->TextMatrix(row, 2));
+            CARREGAR_GRIDPRODUTO();
+            return;
+        }
+        const QString codprod = GRIDESTOQUE->TextMatrix(row, 0);
+        if (codprod.isEmpty()) return;
+        LBLCODPROD->setCaption(codprod);
+        setState(QStringLiteral("SEL"));
+        INICIAR_TELA();
+    });
+}
+
+// ---- Part-number search ----
+
+void SIS_FRMACESSO_CSTPRODUTO::TXTPNCLIENTE_KeyPress(int& key) {
+    proc(QStringLiteral("TXTPNCLIENTE_KeyPress"), [this, &key] {
+        if (key == 44 || key == 46) {
+            key = 0;
+            return;
+        }
+        if (key != 13) return;
+        key = 0;
+        if (TXTPNCLIENTE->text().isEmpty()) {
+            ui::MsgBox(QStringLiteral("POR FAVOR INFORME O PARTNUMBER QUE DESEJA CONSULTAR"), ui::vbOKOnly);
+            return;
+        }
+        if (CMBPARTN->Text().isEmpty()) {
+            ui::MsgBox(QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"), ui::vbOKOnly);
+            return;
+        }
+        const auto found = findByPartNumber(kind(), TXTPNCLIENTE->text(), OPTTIPO_COMERCIO->Value(), OPTTIPO_SERVICO->Value(),
+                                            LBLcPARTN->Caption());
+        if (!found) {
+            ui::MsgBox(kNenhumRegistro, ui::vbInformation, kTituloMsg);
+            AJUSTAR_GRIDPRODUTO();
+            return;
+        }
+        LBLCODPROD->setCaption(QString::number(*found));
+        CARREGAR_GRIDPRODUTO();
+    });
+}
+
+// ---- Product grid and filters ----
+
+picker::ProductFilter SIS_FRMACESSO_CSTPRODUTO::filter() const {
+    ProductFilter f;
+    f.kind = kind();
+    f.comercio = OPTTIPO_COMERCIO->Value();
+    f.servico = OPTTIPO_SERVICO->Value();
+    f.te = LBLTE->Caption();
+    f.producao = CmbProducao->Text();
+    f.cpe = LBLCPE->Caption();
+    f.atual = OPTATUAL->Value();
+    f.codProcura = LBLCODPROCURA->Caption();
+    f.codigo = TXTCODIGOESTOQUE->text();
+    f.nome = TXTPESQUISA->text();
+    f.match = OPTQQPARTE->Value() ? NameMatch::Anywhere
+            : OPTCOMECA->Value()  ? NameMatch::Start
+            : OPTFIM->Value()     ? NameMatch::End
+                                  : NameMatch::Anywhere;
+    f.codprod = LBLCODPROD->Caption();
+    f.ordem = CMBORDEM->Text();
+    return f;
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO() {
+    proc(QStringLiteral("AJUSTAR_GRIDPRODUTO"), [this] {
+        ui::FlexGrid* g = GRIDESTOQUE;
+        g->setVisible(true);
+        LINHA_GRID = 0;
+        g->Clear();
+        g->setRows(1);
+        g->setCols(1);
+        g->setCols(7);
+        const struct {
+            const char* header;
+            int width, align;
+        } cols[] = {{"CODPROD", 1000, ui::FlexGrid::CenterCenter},   {"CODIGO", 1000, ui::FlexGrid::CenterCenter},
+                    {"PN CLIENTE", 2000, ui::FlexGrid::LeftCenter},  {"DESCRIÇÃO DO PRODUTO", 6000, ui::FlexGrid::LeftCenter},
+                    {"CATEGORIA", 3000, ui::FlexGrid::LeftCenter},   {"FABRICANTE", 4000, ui::FlexGrid::LeftCenter},
+                    {"MARCA", 4000, ui::FlexGrid::LeftCenter}};
+        for (int c = 0; c < 7; ++c) {
+            g->setTextMatrix(0, c, QString::fromUtf8(cols[c].header));
+            g->setColWidth(c, cols[c].width);
+            g->setColAlignment(c, cols[c].align);
+        }
+        m_productLayout = true;
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO() {
+    proc(QStringLiteral("CARREGAR_GRIDPRODUTO"), [this] {
+        if (GRIDESTOQUE->Rows() > 1 || !m_productLayout) AJUSTAR_GRIDPRODUTO();
+        const QVector<ProductRow> rows = searchProducts(filter());
+        if (rows.isEmpty()) {
+            ui::MsgBox(kNenhumItem, ui::vbOKOnly);
+            return;
+        }
+        // The rows are known before they are written: the grid grows once.
+        ui::FlexGrid* g = GRIDESTOQUE;
+        g->setRows(int(rows.size()) + 1);
+        for (int i = 0; i < rows.size(); ++i) {
+            const ProductRow& r = rows[i];
+            const int row = i + 1;
+            ++LINHA_GRID;
+            g->setTextMatrix(row, 0, r.codprod);
+            g->setTextMatrix(row, 1, r.codigo);
+            g->setTextMatrix(row, 2, r.pnCliente);
+            g->setTextMatrix(row, 3, r.nome);
+            g->setTextMatrix(row, 4, r.categoria);
+            g->setTextMatrix(row, 5, r.fabricante);
+            g->setTextMatrix(row, 6, r.marca);
+        }
+        g->setRow(int(rows.size()));
+        g->setVisible(true);
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::stockScope(ui::OptionButton* own, ui::OptionButton* other) {
+    own->setValue(true);
+    other->setValue(false);
+    const QString k = kind();
+    static const QStringList byCode = {QStringLiteral("GRUPO"),  QStringLiteral("DESCRIÇÃO"), QStringLiteral("TITULO"),
+                                       QStringLiteral("FABRICANTE"), QStringLiteral("TABELA"), QStringLiteral("MODELO"),
+                                       QStringLiteral("MARCA"),  QStringLiteral("CATEGORIA"), QStringLiteral("PROMOÇÃO"),
+                                       QStringLiteral("DG-TITULO"), QStringLiteral("DG-MARCA"), QStringLiteral("DG-GRUPO"),
+                                       QStringLiteral("DG-FABRICANTE")};
+    static const QStringList byTypedCode = {QStringLiteral("CODIGO"), QStringLiteral("SERIE"), QStringLiteral("PARTNUMBER"),
+                                            QStringLiteral("CODPROD")};
+    bool repeat = false;
+    if (byCode.contains(k)) repeat = !LBLCODPROCURA->Caption().isEmpty();
+    else if (byTypedCode.contains(k)) repeat = !TXTCODIGOESTOQUE->text().isEmpty();
+    else if (k == QLatin1String("DIRETO GRID")) repeat = !TXTPESQUISA->text().isEmpty();
+    if (repeat) CARREGAR_GRIDPRODUTO();
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTGERAL_Click() {
+    proc(QStringLiteral("OPTGERAL_Click"), [this] { stockScope(OPTGERAL, OPTATUAL); });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTATUAL_Click() {
+    proc(QStringLiteral("OPTATUAL_Click"), [this] { stockScope(OPTATUAL, OPTGERAL); });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CmbProducao_Click() {
+    proc(QStringLiteral("CmbProducao_Click"), [this] {
+        if (CmbProducao->Text().isEmpty()) return;
+        LBLCPE->setCaption(QString::number(
+            OBTER_CODIGO(CmbProducao, QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"), QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE"))));
+        // Only a value list on show is searched again.
+        if (valueListFor(kind()) && !CMBPROCURAR->Text().isEmpty()) CMBPROCURAR_Click();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click() {
+    proc(QStringLiteral("CMBPARTN_Click"), [this] {
+        LBLcPARTN->setCaption(CMBPARTN->Text().isEmpty() ? QString() : partNumberScheme(kind(), CMBPARTN->Text()));
+        TXTPNCLIENTE->clear();
+        if (TXTPNCLIENTE->isVisibleTo(this)) TXTPNCLIENTE->setFocus();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_COMERCIO_Click() {
+    proc(QStringLiteral("OPTTIPO_COMERCIO_Click"), [this] {
+        OPTTIPO_COMERCIO->setValue(true);
+        FRAPRODUTO->setCaption(QStringLiteral("ESTOQUE"));
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_SERVICO_Click() {
+    proc(QStringLiteral("OPTTIPO_SERVICO_Click"), [this] {
+        OPTTIPO_SERVICO->setValue(true);
+        FRAPRODUTO->setCaption(QStringLiteral("PRODUTO"));
+    });
+}
+
+// ---- Lookup-list grid ----
+
+void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDDADOS() {
+    proc(QStringLiteral("AJUSTAR_GRIDDADOS"), [this] {
+        ui::FlexGrid* g = GRIDESTOQUE;
+        g->Clear();
+        g->setRows(1);
+        g->setCols(1);
+        g->setCols(4);
+        const struct {
+            const char* header;
+            int width, align;
+        } cols[] = {{"PESQUISAR", 3500, ui::FlexGrid::LeftCenter},
+                    {"OPCAO", 1500, ui::FlexGrid::CenterCenter},
+                    {"CODIGO", 1000, ui::FlexGrid::CenterCenter},
+                    {"DESCRIÇÃO", 5000, ui::FlexGrid::LeftCenter}};
+        for (int c = 0; c < 4; ++c) {
+            g->setTextMatrix(0, c, QString::fromUtf8(cols[c].header));
+            g->setColWidth(c, cols[c].width);
+            g->setColAlignment(c, cols[c].align);
+        }
+        m_productLayout = false;
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID() {
+    proc(QStringLiteral("CARREGAR_GRIDDBGRID"), [this] {
+        AJUSTAR_GRIDDADOS();
+        const LookupList* l = lookupListFor(kind());
+        if (!l) return;
+        const NameMatch m = filter().match;
+        const QVector<LookupRow> rows = searchLookupList(kind(), TXTPESQUISA->text(), m);
+        if (rows.isEmpty()) {
+            ui::MsgBox(kNenhumRegistro, ui::vbInformation, kTituloMsg);
+            return;
+        }
+        ui::FlexGrid* g = GRIDESTOQUE;
+        g->setVisible(false);
+        g->setRows(int(rows.size()) + 1);
+        for (int i = 0; i < rows.size(); ++i) {
+            const int row = i + 1;
+            g->setTextMatrix(row, 0, kLookupMarker);
+            g->setTextMatrix(row, 1, l->word);
+            g->setTextMatrix(row, 2, rows[i].code);
+            g->setTextMatrix(row, 3, rows[i].name);
+        }
+        g->setRow(int(rows.size()));
+        g->setVisible(true);
+        COLORIRGRID_PESQUISA();
+        g->setEnabled(true);
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::COLORIRGRID_PESQUISA() {
+    proc(QStringLiteral("COLORIRGRID_PESQUISA"), [this] {
+        const LookupList* l = lookupListFor(kind());
+        if (!l || l->colour < 0) return;
+        ui::FlexGrid* g = GRIDESTOQUE;
+        for (int r = 1; r < g->Rows(); ++r) {
+            for (int c = 0; c < g->Cols(); ++c) {
+                g->setRow(r);
+                g->setCol(c);
+                g->setCellBackColor(l->colour);
+            }
+        }
+    });
+}
+
+TESRON_REGISTER_FORM(SIS_FRMACESSO_CSTPRODUTO)

@@ -1,0 +1,54 @@
+#pragma once
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "platform/Ui.h"
+#include "tests/support/DbTest.h"
+
+#include <QStringList>
+
+namespace rules_b_test {
+
+inline const QString V = QStringLiteral("VANTORIS");
+inline const QString P = QStringLiteral("PELUMA");
+inline QString numbered(int n) { return QStringLiteral("Erro de Validação - Anote o Erro .: ") + QString::number(n); }
+
+// A fresh database with the registered company 1 and the working date 10/05/2021.
+class RulesBTest : public testing_support::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        g::DATA_SISTEMA = QStringLiteral("10/05/2021");
+        sql(V, QStringLiteral("INSERT INTO VANTORIS_REGCLI (cRSS, SIT_REG) VALUES (1, 'E')"));
+    }
+    void TearDown() override {
+        g::resetAll();
+        DbTest::TearDown();
+    }
+
+    // Status texts "ST<code>" for each code.
+    void statuses(std::initializer_list<int> codes) {
+        QStringList rows;
+        for (int c : codes) rows << QStringLiteral("(%1, 'ST%1')").arg(c);
+        sql(V, QStringLiteral("INSERT INTO ZTR_STATUS (SPK, STATUS) VALUES ") + rows.join(QLatin1Char(',')));
+    }
+
+    // The one box shown since the last check; an empty text means none was shown.
+    ::testing::AssertionResult shown(const QString& text, int style = ui::vbOKOnly, const QString& title = ui::kAppTitle) {
+        const auto msgs = ui->messages;
+        ui->messages.clear();
+        if (text.isEmpty()) {
+            if (msgs.isEmpty()) return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "unexpected box: " << msgs.front().text.toStdString();
+        }
+        if (msgs.size() != 1) return ::testing::AssertionFailure() << msgs.size() << " boxes instead of one";
+        const auto& m = msgs.front();
+        if (m.text != text) return ::testing::AssertionFailure() << "text\n  " << m.text.toStdString() << "\nexpected\n  " << text.toStdString();
+        if (m.title != title) return ::testing::AssertionFailure() << "title " << m.title.toStdString() << " expected " << title.toStdString();
+        if (m.style != style) return ::testing::AssertionFailure() << "style " << m.style << " expected " << style;
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult none() { return shown(QString()); }
+};
+
+} // namespace rules_b_test
