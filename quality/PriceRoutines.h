@@ -3,10 +3,10 @@
 
 #include <functional>
 
-// The value routines of the process rules that price an approved repair. The revenue-line
-// writer calls them through this table so it does not depend on how they are built; the
-// program wires them once at start-up (setPriceRoutines) to the process-rule functions of
-// the same names. A routine left unset refuses the unit (nothing is written).
+// The value routines of the process rules that price an approved repair, as a table the
+// revenue-line writer calls: by default the process-rule functions of the same names; a
+// test or a benchmark may put fixed values in their place. A routine left unset refuses the
+// unit (nothing is written).
 struct PriceRoutines {
     std::function<Money(qint64 cus, qint64 nrOs)> CALCULAR_CUSTO_HORA_TECNICA;
     std::function<Money(qint64 nrOs)> CALCULAR_CUSTO_PECAS_OS;
@@ -18,5 +18,6 @@ struct PriceRoutines {
     std::function<Money(qint64 crs, qint64 ccsp, qint64 codprod, qint64 nrOs)> OBTER_VALOR_VENDA_CONTRATO;
 };
 
+PriceRoutines defaultPriceRoutines();
 void setPriceRoutines(const PriceRoutines& r);
 const PriceRoutines& priceRoutines();

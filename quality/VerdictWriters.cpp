@@ -2,6 +2,7 @@
 #include "quality/Checklist52S.h"
 #include "quality/PriceRoutines.h"
 
+#include "common/BusinessRules.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
 #include "common/TaxRules.h"
@@ -11,12 +12,23 @@
 
 #include <QRegularExpression>
 
-namespace veldo {
-
-namespace {
-PriceRoutines g_prices;
+PriceRoutines defaultPriceRoutines() {
+    PriceRoutines p;
+    p.CALCULAR_CUSTO_HORA_TECNICA = &::CALCULAR_CUSTO_HORA_TECNICA;
+    p.CALCULAR_CUSTO_PECAS_OS = &::CALCULAR_CUSTO_PECAS_OS;
+    p.OBTER_VALOR_PECA_ORCAMENTO = &::OBTER_VALOR_PECA_ORCAMENTO;
+    p.CALCULAR_COMISSAO_SERVICO = &::CALCULAR_COMISSAO_SERVICO;
+    p.CALCULAR_VALOR_TERCEIRIZADO = &::CALCULAR_VALOR_TERCEIRIZADO;
+    p.OBTER_VALOR_FATURAMENTO = &::OBTER_VALOR_FATURAMENTO;
+    p.OBTER_CONTRATO_SERVICO = &::OBTER_CONTRATO_SERVICO;
+    p.OBTER_VALOR_VENDA_CONTRATO = &::OBTER_VALOR_VENDA_CONTRATO;
+    return p;
 }
 
+namespace veldo {
+namespace {
+PriceRoutines g_prices = defaultPriceRoutines();
+}
 } // namespace veldo
 
 void setPriceRoutines(const PriceRoutines& r) { veldo::g_prices = r; }

@@ -109,3 +109,16 @@ TEST_F(VerdictTest, ChecklistPrintPromptPrintsNothing) {
     EXPECT_EQ(ui->last().title.toStdString(), "Atenção");
     EXPECT_TRUE(ui->openedFiles.isEmpty());
 }
+
+TEST_F(VerdictTest, ThePricesOfTheProcessRulesAreTheDefault) {
+    setPriceRoutines(defaultPriceRoutines());
+    addOrder(1550);
+    sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OS, vOC, SPK, SIT_REG) VALUES (60, 1550, 150, 737, 'E');");
+    VerdictUnit u = unit(1550, "4", "11");
+    u.LBLcTFC = "2";
+    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    // No parts sold for the order: the whole order value is service.
+    EXPECT_DOUBLE_EQ(num("SELECT vFat FROM FATLOG_ARQRELFAT"), 150);
+    EXPECT_DOUBLE_EQ(num("SELECT vSERV FROM FATLOG_ARQRELFAT"), 150);
+    EXPECT_DOUBLE_EQ(num("SELECT vPECA FROM FATLOG_ARQRELFAT_SERV"), 0);
+}

@@ -32,7 +32,7 @@ protected:
         setPriceRoutines(p);
     }
     void TearDown() override {
-        setPriceRoutines({});
+        setPriceRoutines(defaultPriceRoutines());
         DbTest::TearDown();
     }
 
