@@ -78,14 +78,14 @@ int main(int argc, char** argv) {
     g_db->loadDemo();
     // The value routines of the process rules, with fixed values.
     PriceRoutines p;
-    p.CALCULAR_CUSTO_HORA_TECNICA = [](qint64, qint64) { return 30.0; };
-    p.CALCULAR_CUSTO_PECAS_OS = [](qint64) { return 40.0; };
-    p.OBTER_VALOR_PECA_ORCAMENTO = [](qint64) { return 0.0; };
-    p.CALCULAR_COMISSAO_SERVICO = [](qint64, qint64) { return 0.0; };
-    p.CALCULAR_VALOR_TERCEIRIZADO = [](qint64) { return 0.0; };
-    p.OBTER_VALOR_FATURAMENTO = [](qint64, qint64, qint64, qint64) { return QVariant(100.0); };
-    p.OBTER_CONTRATO_SERVICO = [](qint64, qint64, qint64, qint64, qint64) { return QVariant(60.0); };
-    p.OBTER_VALOR_VENDA_CONTRATO = [](qint64, qint64, qint64, qint64) { return 40.0; };
+    p.CALCULAR_CUSTO_HORA_TECNICA = [](qint64, qint64) { return Money::fromDouble(30.0); };
+    p.CALCULAR_CUSTO_PECAS_OS = [](qint64) { return Money::fromDouble(40.0); };
+    p.OBTER_VALOR_PECA_ORCAMENTO = [](qint64) { return Money::fromDouble(0.0); };
+    p.CALCULAR_COMISSAO_SERVICO = [](qint64, qint64) { return Money::fromDouble(0.0); };
+    p.CALCULAR_VALOR_TERCEIRIZADO = [](qint64) { return Money::fromDouble(0.0); };
+    p.OBTER_VALOR_FATURAMENTO = [](qint64, qint64, qint64, qint64) { return Money::fromDouble(100.0); };
+    p.OBTER_CONTRATO_SERVICO = [](qint64, qint64, qint64, qint64, qint64) { return Money::fromDouble(60.0); };
+    p.OBTER_VALOR_VENDA_CONTRATO = [](qint64, qint64, qint64, qint64) { return Money::fromDouble(40.0); };
     setPriceRoutines(p);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,19 +4,19 @@
 
 namespace {
 
-double rateOf(int cRT, int cTF, const char* column) {
+Money rateOf(int cRT, int cTF, const char* column) {
     // Names of the program's own tables, never from the caller.
     const QString table = cRT == 3 ? QStringLiteral("peluma_fiscal_rn_tributos") : QStringLiteral("PELUMA_FISCAL_SN_TRIBUTOS");
     shared::ConnectionScope c(QStringLiteral("PELUMA"));
     db::Recordset rs(QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND cTF = ? LIMIT 1").arg(QLatin1String(column), table), {cTF});
-    if (rs.EOF_() || rs[0].isNull()) return 0.0;
-    return rs[0].toDouble();
+    if (rs.EOF_()) return Money();
+    return Money::orZero(rs[0].value());
 }
 
 } // namespace
 
-double OBTER_ALIQUOTA_PIS(int cRT, int cTF) { return rateOf(cRT, cTF, "pPIS"); }
-double OBTER_ALIQUOTA_COFINS(int cRT, int cTF) { return rateOf(cRT, cTF, "pCOFINS"); }
+Money OBTER_ALIQUOTA_PIS(int cRT, int cTF) { return rateOf(cRT, cTF, "pPIS"); }
+Money OBTER_ALIQUOTA_COFINS(int cRT, int cTF) { return rateOf(cRT, cTF, "pCOFINS"); }
 
 QVariant OBTER_CFOP_NATUREZA(int cnop, const QString& ufDestino, const QString& ufOrigem) {
     shared::ConnectionScope c(QStringLiteral("VANTORIS"));

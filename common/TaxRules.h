@@ -1,4 +1,6 @@
 #pragma once
+#include "common/Money.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -8,8 +10,8 @@
 
 // Regime 3 (normal) reads peluma_fiscal_rn_tributos, any other regime
 // PELUMA_FISCAL_SN_TRIBUTOS; 0 without a row or with an empty rate.
-double OBTER_ALIQUOTA_PIS(int cRT, int cTF);
-double OBTER_ALIQUOTA_COFINS(int cRT, int cTF);
+Money OBTER_ALIQUOTA_PIS(int cRT, int cTF);
+Money OBTER_ALIQUOTA_COFINS(int cRT, int cTF);
 // CFOPR_E when the states are equal, else CFOPR_I; 0 for an empty column and an
 // invalid QVariant when no nature has that code.
 QVariant OBTER_CFOP_NATUREZA(int cnop, const QString& ufDestino, const QString& ufOrigem);

@@ -10,7 +10,6 @@
 #include "quality/VerdictWriters.h"
 #include "db/Connection.h"
 #include "quality/OsHeaderPanel.h"
-#include "quality/PriceWiring.h"
 #include "quality/WorkQueueGrid.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -348,7 +347,6 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::Form_Load() {
-    LIGAR_ROTINAS_DE_VALOR();
     FormFrame::Form_Load();
 }
 

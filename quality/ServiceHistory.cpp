@@ -111,7 +111,7 @@ GridData CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA(const QString& nrOs) {
     db::Recordset rs(QStringLiteral("SELECT F.DT_ITEC, F.HR_ITEC, F.DT_FTEC, F.HR_FTEC, F.TOT_HORA,"
                                     " (SELECT U.NOME FROM SIS_SRS_USUARIO U WHERE U.CUS = F.CF_TEC LIMIT 1) AS NOME,"
                                     " (SELECT P.SITUACAO FROM OSZTR_SPR P WHERE P.SPR = F.SPR LIMIT 1) AS SITUACAO"
-                                    " FROM OS_ARQUIVO_SERVICO_RELFICHATECNICA F WHERE F.NR_OS = ? ORDER BY F.ID_FICHA"),
+                                    " FROM OS_ARQUIVO_SERVICO_RELFICHATECNICA F WHERE F.NR_OS = ? ORDER BY F.ID"),
                      {os});
     for (; !rs.EOF_(); rs.MoveNext()) {
         const auto stamp = [&](const char* d, const char* t) {

@@ -2,6 +2,7 @@
 #include "quality/Checklist52S.h"
 #include "quality/PriceRoutines.h"
 
+#include "common/BusinessRules.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
 #include "common/TaxRules.h"
@@ -11,12 +12,23 @@
 
 #include <QRegularExpression>
 
-namespace veldo {
-
-namespace {
-PriceRoutines g_prices;
+PriceRoutines defaultPriceRoutines() {
+    PriceRoutines p;
+    p.CALCULAR_CUSTO_HORA_TECNICA = &::CALCULAR_CUSTO_HORA_TECNICA;
+    p.CALCULAR_CUSTO_PECAS_OS = &::CALCULAR_CUSTO_PECAS_OS;
+    p.OBTER_VALOR_PECA_ORCAMENTO = &::OBTER_VALOR_PECA_ORCAMENTO;
+    p.CALCULAR_COMISSAO_SERVICO = &::CALCULAR_COMISSAO_SERVICO;
+    p.CALCULAR_VALOR_TERCEIRIZADO = &::CALCULAR_VALOR_TERCEIRIZADO;
+    p.OBTER_VALOR_FATURAMENTO = &::OBTER_VALOR_FATURAMENTO;
+    p.OBTER_CONTRATO_SERVICO = &::OBTER_CONTRATO_SERVICO;
+    p.OBTER_VALOR_VENDA_CONTRATO = &::OBTER_VALOR_VENDA_CONTRATO;
+    return p;
 }
 
+namespace veldo {
+namespace {
+PriceRoutines g_prices = defaultPriceRoutines();
+}
 } // namespace veldo
 
 void setPriceRoutines(const PriceRoutines& r) { veldo::g_prices = r; }
@@ -42,35 +54,30 @@ qint64 requireNumber(const QString& s, const QString& what) {
     return v;
 }
 
-static bool parseDecimal(const QString& raw, double* out) {
-    QString s = raw.trimmed();
-    if (s.isEmpty()) { *out = 0; return true; }
-    if (s.contains(QLatin1Char(','))) {   // workstation format "1.234,56"
-        s.remove(QLatin1Char('.'));
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    bool ok = false;
-    *out = s.toDouble(&ok);
-    return ok;
+static std::optional<Money> parseDecimal(const QString& raw) {
+    const QString s = raw.trimmed();
+    if (s.isEmpty()) return Money();
+    // The workstation's format first ("1.234,56"); a plain "1234.56" is read as written.
+    if (auto m = Money::parse(s)) return m;
+    return Money::fromDecimal(s);
 }
 
-double decimal(const QString& s) {
-    double v = 0;
-    if (!parseDecimal(s, &v))
-        throw Refusal(QStringLiteral("VALOR INVÁLIDO: \"") + s + QStringLiteral("\" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
-    return v;
+Money decimal(const QString& s) {
+    const auto m = parseDecimal(s);
+    if (!m) throw Refusal(QStringLiteral("VALOR INVÁLIDO: \"") + s + QStringLiteral("\" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
+    return *m;
 }
 
 QVariant decimalOrNull(const QString& s, const QString& what) {
-    if (s.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::Double));
-    double v = 0;
-    if (!parseDecimal(s, &v))
+    if (s.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::QString));
+    const auto m = parseDecimal(s);
+    if (!m)
         throw Refusal(QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"") + s +
                       QStringLiteral("\" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
-    return v;
+    return m->toVariant();
 }
 
-QString money(double v) { return QString::number(v, 'f', 4); }
+QString money(Money v) { return v.format(4); }
 
 QDate today() { return ui::Date(); }
 QString now() { return ui::Now().time().toString(QStringLiteral("HH:mm:ss")); }
@@ -352,14 +359,6 @@ const F& need(const F& f, const char* name) {
     return f;
 }
 
-double priceValue(const QVariant& v, const char* what) {
-    if (!v.isValid()) return 0.0;
-    if (v.isNull())
-        throw Refusal(QStringLiteral("VALOR NÃO INFORMADO NA TABELA DE PREÇOS (") + QLatin1String(what) +
-                      QStringLiteral(") - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
-    return v.toDouble();
-}
-
 } // namespace
 
 void GRAVAR_FIN_RECEITA_RELFAT(VerdictUnit& u) {
@@ -390,14 +389,15 @@ void GRAVAR_FIN_RECEITA_RELFAT(VerdictUnit& u) {
         GRAVAR_FISCAL_LFRELRETORNO_OCC(u);
     }
     // 4. Sale, service and billing values.
-    double vda = 0, serv = 0, fat = 0;
+    Money vda, serv, fat;
     if (u.LBLcTFC == QLatin1String("2")) {
         openMain();
-        const QVariant voc = db::scalar(QStringLiteral("SELECT vOC FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY IDocc LIMIT 1"), {os});
-        const double oc = voc.isNull() ? 0.0 : voc.toDouble();
-        const double pecas = decimal(u.LBLvPECA);
+        const Money oc = Money::orZero(db::scalar(
+            QStringLiteral("SELECT vOC FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY IDocc LIMIT 1"), {os}));
+        const Money pecas = decimal(u.LBLvPECA);
+        // The sale value never exceeds the parts cost; sale and service add up to the order value.
         if (oc > pecas) { vda = pecas; serv = oc - pecas; }
-        else { vda = oc; serv = 0; }
+        else { vda = oc; serv = Money(); }
         fat = oc;
     } else {
         const QString& prodLabel = u.LBLSITITEM == QLatin1String("DIVERGENTE") ? u.LBLCODPROD_DIV : u.LBLCODPROD;
@@ -405,67 +405,68 @@ void GRAVAR_FIN_RECEITA_RELFAT(VerdictUnit& u) {
         const qint64 cmz = requireNumber(u.LBLCMZ, QStringLiteral("CMZ"));
         const qint64 ccsp = requireNumber(u.LBLCCSP, QStringLiteral("CCSP"));
         const qint64 prod = requireNumber(prodLabel, QStringLiteral("PRODUTO"));
-        fat = priceValue(need(pr.OBTER_VALOR_FATURAMENTO, "OBTER_VALOR_FATURAMENTO")(crs, ccsp, prod, os), "vFAT");
+        fat = need(pr.OBTER_VALOR_FATURAMENTO, "OBTER_VALOR_FATURAMENTO")(crs, ccsp, prod, os);
         openMain();
-        serv = priceValue(need(pr.OBTER_CONTRATO_SERVICO, "OBTER_CONTRATO_SERVICO")(crs, cmz, ccsp, prod, os), "vSERV");
+        serv = need(pr.OBTER_CONTRATO_SERVICO, "OBTER_CONTRATO_SERVICO")(crs, cmz, ccsp, prod, os);
         vda = need(pr.OBTER_VALOR_VENDA_CONTRATO, "OBTER_VALOR_VENDA_CONTRATO")(crs, ccsp, prod, os);
     }
     u.LBLvVDA = money(vda);
     u.LBLvSERV = money(serv);
     u.LBLvFAT = money(fat);
 
-    // 5. Taxes, base x rate / 100 in double precision.
-    const double pIss = decimal(u.ALIQUOTA_ISS), pPis = decimal(u.ALIQUOTA_PIS), pCofins = decimal(u.ALIQUOTA_COFINS);
-    const double pIrpj = decimal(u.ALIQUOTA_IRPJ), pCsll = u.ALIQUOTA_CSLL;
-    const double vIss = ibm ? 0.0 : fat * pIss / 100.0;
-    const double vCsll = fat * pCsll / 100.0;
-    const double vIrpj = fat * pIrpj / 100.0;
-    const double vPis = fat * pPis / 100.0;
-    const double vCofins = fat * pCofins / 100.0;
+    // 5. Taxes: base x rate / 100 in one exact step, rounded half-to-even to the money scale.
+    const auto tax = [](Money base, Money rate) { return base.mulDiv(rate.raw(), 100 * Money::kScale); };
+    const Money pIss = decimal(u.ALIQUOTA_ISS), pPis = decimal(u.ALIQUOTA_PIS), pCofins = decimal(u.ALIQUOTA_COFINS);
+    const Money pIrpj = decimal(u.ALIQUOTA_IRPJ), pCsll = Money::fromDouble(u.ALIQUOTA_CSLL);
+    const Money vIss = ibm ? Money() : tax(fat, pIss);
+    const Money vCsll = tax(fat, pCsll);
+    const Money vIrpj = tax(fat, pIrpj);
+    const Money vPis = tax(fat, pPis);
+    const Money vCofins = tax(fat, pCofins);
     u.ALIQUOTA_IPI = QStringLiteral("0");
-    const double vIpi = 0.0;
+    const Money vIpi;
     if (u.LBLORIG.isEmpty()) u.LBLORIG = QStringLiteral("0");
     if (u.LBLcRT == QLatin1String("3")) {
         const qint64 ncm = requireNumber(u.LBLNCM, QStringLiteral("NCM"));
         const qint64 orig = requireNumber(u.LBLORIG, QStringLiteral("ORIGEM DA MERCADORIA"));
         if (ncm > INT32_MAX || ncm < INT32_MIN || orig > INT16_MAX || orig < INT16_MIN)
             throw Refusal(QStringLiteral("NCM OU ORIGEM DA MERCADORIA FORA DA FAIXA - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
-        u.ALIQUOTA_ICMS = QString::number(OBTER_ALIQUOTA_ICMS(u.LBLUF_Orig, u.LBLUF_Dest, qint32(ncm), qint16(orig)), 'f', 2);
+        u.ALIQUOTA_ICMS = Money::fromDouble(OBTER_ALIQUOTA_ICMS(u.LBLUF_Orig, u.LBLUF_Dest, qint32(ncm), qint16(orig))).format(2);
     }
-    const double pIcms = decimal(u.ALIQUOTA_ICMS);
-    const double vIcms = (ibm ? fat : vda) * pIcms / 100.0;
-    const double vTributos = vIcms + vIpi + vCofins + vPis + vIrpj + vCsll;
+    const Money pIcms = decimal(u.ALIQUOTA_ICMS);
+    const Money vIcms = tax(ibm ? fat : vda, pIcms);
+    const Money vTributos = vIcms + vIpi + vCofins + vPis + vIrpj + vCsll;
 
     // 6. Insert; 7. its own generated key.
     openMain();
     const QVariant nul = QVariant(QMetaType(QMetaType::Double));
     u.ULTIMO_IDFAT = db::NewRow(QStringLiteral("FATLOG_ARQRELFAT"))
                          .set(QStringLiteral("CCSP"), intOrNull(u.LBLCCSP, QStringLiteral("CCSP")))
-                         .set(QStringLiteral("vVDA"), vda)
-                         .set(QStringLiteral("vSERV"), serv)
+                         .set(QStringLiteral("vVDA"), vda.toVariant())
+                         .set(QStringLiteral("vSERV"), serv.toVariant())
                          .set(QStringLiteral("vDESCONTO"), nul)
                          .set(QStringLiteral("vACRE"), nul)
                          .set(QStringLiteral("cMO"), 1)
                          .set(QStringLiteral("CFMO"), 1)
-                         .set(QStringLiteral("vFat"), fat)
-                         .set(QStringLiteral("vRECEITA"), fat)
-                         .set(QStringLiteral("pICMS"), pIcms)
-                         .set(QStringLiteral("vICMS"), vIcms)
+                         .set(QStringLiteral("vFat"), fat.toVariant())
+                         .set(QStringLiteral("vRECEITA"), fat.toVariant())
+                         .set(QStringLiteral("pICMS"), pIcms.toVariant())
+                         .set(QStringLiteral("vICMS"), vIcms.toVariant())
                          .set(QStringLiteral("vICMS_Cred"), 0)
                          .set(QStringLiteral("pIPI"), 0)
                          .set(QStringLiteral("vIPI"), 0)
                          .set(QStringLiteral("vIPI_Cred"), 0)
-                         .set(QStringLiteral("pPis"), pPis)
-                         .set(QStringLiteral("vPis"), vPis)
-                         .set(QStringLiteral("pCofins"), pCofins)
-                         .set(QStringLiteral("vCofins"), vCofins)
-                         .set(QStringLiteral("pIRPJ"), pIrpj)
-                         .set(QStringLiteral("vIRPJ"), vIrpj)
-                         .set(QStringLiteral("pCSLL"), pCsll)
-                         .set(QStringLiteral("vCSLL"), vCsll)
-                         .set(QStringLiteral("pISS"), pIss)
-                         .set(QStringLiteral("vISS"), vIss)
-                         .set(QStringLiteral("vTributos"), vTributos)
+                         .set(QStringLiteral("pPis"), pPis.toVariant())
+                         .set(QStringLiteral("vPis"), vPis.toVariant())
+                         .set(QStringLiteral("pCofins"), pCofins.toVariant())
+                         .set(QStringLiteral("vCofins"), vCofins.toVariant())
+                         .set(QStringLiteral("pIRPJ"), pIrpj.toVariant())
+                         .set(QStringLiteral("vIRPJ"), vIrpj.toVariant())
+                         .set(QStringLiteral("pCSLL"), pCsll.toVariant())
+                         .set(QStringLiteral("vCSLL"), vCsll.toVariant())
+                         .set(QStringLiteral("pISS"), pIss.toVariant())
+                         .set(QStringLiteral("vISS"), vIss.toVariant())
+                         .set(QStringLiteral("vTributos"), vTributos.toVariant())
                          .set(QStringLiteral("CUS"), cus)
                          .set(QStringLiteral("DT_EM"), today())
                          .set(QStringLiteral("HR_EM"), now())
@@ -513,7 +514,7 @@ void GRAVAR_OS_DISPONIVEL(VerdictUnit& u) {
         intOrNull(u.LBLIDtRS, QStringLiteral("TIPO DE RAZAO")),
         intOrNull(u.LBLCRS, QStringLiteral("CRS")),
         intOrNull(u.LBLCMZ, QStringLiteral("CMZ")),
-        text(u.LBLNR_OCC),
+        intOrNull(u.LBLNR_OCC, QStringLiteral("OCC")),
         intOrNull(u.LBLCS, QStringLiteral("CS")),
         intOrNull(u.LBLCCSP, QStringLiteral("CCSP")),
         intOrNull(u.LBLCODPROD, QStringLiteral("PRODUTO")),

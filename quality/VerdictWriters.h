@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Money.h"
 #include "quality/VerdictUnit.h"
 
 #include <QDate>
@@ -64,9 +65,9 @@ namespace detail {
 QVariant text(const QString& s);                       // null when empty
 qint64 requireNumber(const QString& s, const QString& what);   // Refusal when empty or not a whole number
 bool isNumber(const QString& s, qint64* out = nullptr);
-double decimal(const QString& s);                      // "1.234,56" or "1234.56"; empty counts 0
+Money decimal(const QString& s);                       // "1.234,56" (or "1234.56"); empty counts 0
 QVariant decimalOrNull(const QString& s, const QString& what);
-QString money(double v);                               // value label text
+QString money(Money v);                                // value label text, "1.234,5000"
 QDate today();
 QString now();                                         // "HH:MM:SS"
 void openMain();

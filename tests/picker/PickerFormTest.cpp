@@ -193,7 +193,7 @@ TEST_F(PickerFormTest, PartNumberSearchHandsBackToTheManagementConsole) {
     ui::sendKeys(p.TXTPNCLIENTE, QStringLiteral("BT-M24\r"));
     EXPECT_EQ(ui->last().text, QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"));
     p.CMBPARTN->pick(QStringLiteral("ALFA EQUIPAMENTOS"));
-    EXPECT_EQ(p.LBLcPARTN->Caption(), QStringLiteral("11"));
+    EXPECT_EQ(p.LBLcPARTN->Caption(), QStringLiteral("1"));
     EXPECT_TRUE(p.TXTPNCLIENTE->text().isEmpty());
     ui::sendKeys(p.TXTPNCLIENTE, QStringLiteral("BT-M24\r"));   // another scheme's number
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !"));

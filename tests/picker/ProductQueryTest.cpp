@@ -94,11 +94,11 @@ TEST_F(ProductQueryTest, QueryKindConditions) {
         {"PARTNUMBER", "", "XX", true, {}},
         {"GRUPO", "2", "", true, {"3"}},
         {"CATEGORIA", "1", "", true, {"1", "2", "2"}},
-        {"FABRICANTE", "11", "", true, {"1", "2", "2", "5"}},
+        {"FABRICANTE", "1", "", true, {"1", "2", "2", "5"}},
         {"MARCA", "4", "", true, {"2", "2"}},
         {"MARCA", "4", "", false, {"7", "8", "9"}},     // commerce-only condition: no filter for service items
         {"DG-MARCA", "4", "", false, {"7"}},            // the lookup-list brand filters service items too
-        {"DG-FABRICANTE", "13", "", false, {"8"}},
+        {"DG-FABRICANTE", "3", "", false, {"8"}},
         {"TITULO", "2", "", true, {"3"}},
         {"DG-TITULO", "2", "", true, {"3"}},
         {"DG-GRUPO", "3", "", true, {"4"}},
@@ -204,7 +204,7 @@ TEST_F(ProductQueryTest, LookupListsByNameMode) {
 TEST_F(ProductQueryTest, ValueListCodesAndCodeExistence) {
     EXPECT_EQ(valueListCode(QStringLiteral("CATEGORIA"), QStringLiteral("PERIFERICOS")), 4);   // offered list, not ESTOQUE
     EXPECT_EQ(valueListCode(QStringLiteral("MARCA"), QStringLiteral("VOLTEX")), 2);
-    EXPECT_EQ(valueListCode(QStringLiteral("MODELO"), QStringLiteral("M24")), 12);
+    EXPECT_EQ(valueListCode(QStringLiteral("MODELO"), QStringLiteral("M24")), 2);
     EXPECT_EQ(valueListCode(QStringLiteral("PROMOÇÃO"), QStringLiteral("PROMOÇÃO DE NATAL")), 1);
     EXPECT_FALSE(valueListCode(QStringLiteral("GRUPO"), QStringLiteral("NAO EXISTE")).has_value());
     EXPECT_FALSE(valueListCode(QStringLiteral("DIRETO GRID"), QStringLiteral("CABOS")).has_value());
@@ -216,15 +216,15 @@ TEST_F(ProductQueryTest, PartNumberSearch) {
     const QString cli = QStringLiteral("PN CLIENTE"), forn = QStringLiteral("PN FORNECEDOR");
     EXPECT_EQ(findByPartNumber(cli, QStringLiteral("BT-M24"), false, true, QString()), 8);
     EXPECT_FALSE(findByPartNumber(cli, QStringLiteral("BT-M24"), true, false, QString()).has_value());
-    EXPECT_EQ(findByPartNumber(cli, QStringLiteral("BT-M24"), false, true, QStringLiteral("12")), 8);
-    EXPECT_FALSE(findByPartNumber(cli, QStringLiteral("BT-M24"), false, true, QStringLiteral("11")).has_value());
+    EXPECT_EQ(findByPartNumber(cli, QStringLiteral("BT-M24"), false, true, QStringLiteral("2")), 8);
+    EXPECT_FALSE(findByPartNumber(cli, QStringLiteral("BT-M24"), false, true, QStringLiteral("1")).has_value());
     EXPECT_FALSE(findByPartNumber(cli, QStringLiteral("BT-M24-ANTIGO"), false, true, QString()).has_value());   // inactive number
-    EXPECT_EQ(findByPartNumber(cli, QStringLiteral("ALF-USBC"), true, false, QStringLiteral("11")), 2);
-    EXPECT_EQ(findByPartNumber(forn, QStringLiteral("GAMA-PS12"), false, true, QStringLiteral("12")), 3);   // any kind, any scheme
+    EXPECT_EQ(findByPartNumber(cli, QStringLiteral("ALF-USBC"), true, false, QStringLiteral("1")), 2);
+    EXPECT_EQ(findByPartNumber(forn, QStringLiteral("GAMA-PS12"), false, true, QStringLiteral("2")), 3);   // any kind, any scheme
     EXPECT_FALSE(findByPartNumber(forn, QStringLiteral("GAMA-XX"), true, false, QString()).has_value());
-    EXPECT_EQ(partNumberScheme(cli, QStringLiteral("BETA SERVICOS")), QStringLiteral("12"));
+    EXPECT_EQ(partNumberScheme(cli, QStringLiteral("BETA SERVICOS")), QStringLiteral("2"));
     EXPECT_EQ(partNumberScheme(forn, QStringLiteral("BETA SERVICOS")), QString());
-    EXPECT_EQ(partNumberScheme(forn, QStringLiteral("GAMA PECAS")), QStringLiteral("13"));
+    EXPECT_EQ(partNumberScheme(forn, QStringLiteral("GAMA PECAS")), QStringLiteral("3"));
 }
 
 TEST_F(ProductQueryTest, DetailOfChosenProduct) {

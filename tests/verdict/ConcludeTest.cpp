@@ -17,7 +17,7 @@ TEST_F(VerdictTest, ApprovalForShippingWithInternalDebitWritesEveryRowButBilling
     addOrder(912);
     VerdictUnit u = unit(912, "1", "11");
     u.LBLTPDEBITO = "INTERNO";
-    u.LBLNR_OCC = "OC-OF-AN-EARLIER-UNIT";
+    u.LBLNR_OCC = "12345";   // left by an earlier unit
     ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
     EXPECT_TRUE(ui->messages.isEmpty());
 
@@ -86,18 +86,18 @@ TEST_F(VerdictTest, ApprovalToStockBillsAndMovesTheStockUnit) {
 
 TEST_F(VerdictTest, PurchaseOrderBillingTiesTheLineAndSplitsItsValue) {
     addOrder(914);
-    sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (55, 'OC-9', 3, 914, 1000, 739, 'E');"
+    sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (55, 9009, 3, 914, 1000, 739, 'E');"
                     "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, SIT_REG) VALUES (914, 'E');");
     VerdictUnit u = unit(914, "4", "11");
     u.LBLTFOP = "2"; u.LBLTPL_OCC = "2"; u.LBLcTFC = "2";
     u.LBLIDocc = "55"; u.LBLcFamProd = "3";
     ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("fin_occ_arqpedido_detalhe", {"NR_OS", "CODPROD", "SPK", "SIT_REG"}, "IDocc = 55"), (QStringList{"914", "5001", "737", "E"}));
-    EXPECT_EQ(row("FISCAL_LFRELRETORNO", {"NR_OCC"}, "NR_OS = 914"), QStringList{"OC-9"});
+    EXPECT_EQ(row("FISCAL_LFRELRETORNO", {"NR_OCC"}, "NR_OS = 914"), QStringList{"9009"});
     EXPECT_DOUBLE_EQ(num("SELECT vVDA FROM FATLOG_ARQRELFAT"), 300);
     EXPECT_DOUBLE_EQ(num("SELECT vSERV FROM FATLOG_ARQRELFAT"), 700);
     EXPECT_DOUBLE_EQ(num("SELECT vFat FROM FATLOG_ARQRELFAT"), 1000);
-    EXPECT_EQ(row("OS_DISPONIVEL", {"OCC", "CS"}, "NR_OS = 914"), (QStringList{"OC-9", "4"}));
+    EXPECT_EQ(row("OS_DISPONIVEL", {"OCC", "CS"}, "NR_OS = 914"), (QStringList{"9009", "4"}));
 
     // The next unit is not billed: its release carries no purchase-order number of the first.
     addOrder(915);

@@ -14,7 +14,7 @@ protected:
     // An approved, billed and released order whose purchase-order line was tied to it.
     VerdictUnit approved(int os, const QString& ccsp = "11") {
         addOrder(os);
-        sql("VANTORIS", QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (%1, 'OC-1', 3, %1, 500, 739, 'E');"
+        sql("VANTORIS", QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (%1, 8001, 3, %1, 500, 739, 'E');"
                                        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, SIT_REG) VALUES (%1, 'E');").arg(os));
         VerdictUnit u = unit(os, "4", ccsp);
         u.LBLTFOP = "2"; u.LBLTPL_OCC = "2"; u.LBLcTFC = "2"; u.LBLIDocc = QString::number(os); u.LBLcFamProd = "3";
@@ -99,7 +99,7 @@ TEST_F(ReversalTest, ACustomerNotTiedKeepsItsPurchaseOrderLine) {
     ui->answer(ui::vbYes);
     ASSERT_TRUE(ESTORNAR_VEREDITO(u, r));
     EXPECT_EQ(row("fin_occ_arqpedido_detalhe", {"NR_OS", "SPK"}, "IDocc = 1300"), (QStringList{"1300", "737"}));
-    EXPECT_EQ(row("FISCAL_LFRELRETORNO", {"NR_OCC"}, "NR_OS = 1300"), QStringList{"OC-1"});
+    EXPECT_EQ(row("FISCAL_LFRELRETORNO", {"NR_OCC"}, "NR_OS = 1300"), QStringList{"8001"});
 }
 
 TEST_F(ReversalTest, RefusalsWriteNothing) {

@@ -25,12 +25,12 @@ TEST_F(TaxRulesTest, IcmsRateByStatesAndGoodsOrigin) {
 TEST_F(TaxRulesTest, PisCofinsByRegimeAndCfopByStates) {
     sql("PELUMA", "INSERT INTO peluma_fiscal_rn_tributos (cTF, pPIS, pCOFINS, SIT_REG) VALUES (1, 1.65, 7.6, 'E'), (2, NULL, NULL, 'E');"
                   "INSERT INTO PELUMA_FISCAL_SN_TRIBUTOS (cTF, pPIS, pCOFINS, SIT_REG) VALUES (1, 0.65, 3, 'E');");
-    EXPECT_DOUBLE_EQ(OBTER_ALIQUOTA_PIS(3, 1), 1.65);
-    EXPECT_DOUBLE_EQ(OBTER_ALIQUOTA_COFINS(3, 1), 7.6);
-    EXPECT_DOUBLE_EQ(OBTER_ALIQUOTA_PIS(1, 1), 0.65);
-    EXPECT_DOUBLE_EQ(OBTER_ALIQUOTA_COFINS(2, 1), 3);
-    EXPECT_DOUBLE_EQ(OBTER_ALIQUOTA_PIS(3, 2), 0);
-    EXPECT_DOUBLE_EQ(OBTER_ALIQUOTA_PIS(3, 9), 0);
+    EXPECT_EQ(OBTER_ALIQUOTA_PIS(3, 1).toDecimalString().toStdString(), Money::fromDouble(1.65).toDecimalString().toStdString());
+    EXPECT_EQ(OBTER_ALIQUOTA_COFINS(3, 1).toDecimalString().toStdString(), Money::fromDouble(7.6).toDecimalString().toStdString());
+    EXPECT_EQ(OBTER_ALIQUOTA_PIS(1, 1).toDecimalString().toStdString(), Money::fromDouble(0.65).toDecimalString().toStdString());
+    EXPECT_EQ(OBTER_ALIQUOTA_COFINS(2, 1).toDecimalString().toStdString(), Money::fromDouble(3).toDecimalString().toStdString());
+    EXPECT_EQ(OBTER_ALIQUOTA_PIS(3, 2).toDecimalString().toStdString(), Money::fromDouble(0).toDecimalString().toStdString());
+    EXPECT_EQ(OBTER_ALIQUOTA_PIS(3, 9).toDecimalString().toStdString(), Money::fromDouble(0).toDecimalString().toStdString());
     sql("VANTORIS", "INSERT INTO fiscalztr_natoperacao (CNOP, CFOPR_E, CFOPR_I) VALUES (10, 5915, 6915), (11, NULL, 6916);");
     EXPECT_EQ(OBTER_CFOP_NATUREZA(10, "SP", "SP").toInt(), 5915);
     EXPECT_EQ(OBTER_CFOP_NATUREZA(10, "RJ", "SP").toInt(), 6915);

@@ -21,18 +21,18 @@ protected:
             "INSERT INTO PELUMA_GERAL (cRSS, RME, SIT_REG) VALUES (1, 'S', 'E');"
             "INSERT INTO PELUMA_REVZIVEZUVA (cRSS, INFOSERVICE, SIT_REG) VALUES (1, 'S', 'E');"));
         PriceRoutines p;
-        p.CALCULAR_CUSTO_HORA_TECNICA = [](qint64, qint64) { return 25.5; };
-        p.CALCULAR_CUSTO_PECAS_OS = [this](qint64) { return partsCost; };
-        p.OBTER_VALOR_PECA_ORCAMENTO = [](qint64) { return 80.0; };
-        p.CALCULAR_COMISSAO_SERVICO = [](qint64, qint64) { return 0.0; };
-        p.CALCULAR_VALOR_TERCEIRIZADO = [](qint64) { return 0.0; };
-        p.OBTER_VALOR_FATURAMENTO = [this](qint64, qint64, qint64, qint64) { return QVariant(priceFat); };
-        p.OBTER_CONTRATO_SERVICO = [this](qint64, qint64, qint64, qint64, qint64) { return QVariant(priceServ); };
-        p.OBTER_VALOR_VENDA_CONTRATO = [this](qint64, qint64, qint64, qint64) { return priceVda; };
+        p.CALCULAR_CUSTO_HORA_TECNICA = [](qint64, qint64) { return Money::fromDouble(25.5); };
+        p.CALCULAR_CUSTO_PECAS_OS = [this](qint64) { return Money::fromDouble(partsCost); };
+        p.OBTER_VALOR_PECA_ORCAMENTO = [](qint64) { return Money::fromDouble(80.0); };
+        p.CALCULAR_COMISSAO_SERVICO = [](qint64, qint64) { return Money::fromDouble(0.0); };
+        p.CALCULAR_VALOR_TERCEIRIZADO = [](qint64) { return Money::fromDouble(0.0); };
+        p.OBTER_VALOR_FATURAMENTO = [this](qint64, qint64, qint64, qint64) { return Money::fromDouble(priceFat); };
+        p.OBTER_CONTRATO_SERVICO = [this](qint64, qint64, qint64, qint64, qint64) { return Money::fromDouble(priceServ); };
+        p.OBTER_VALOR_VENDA_CONTRATO = [this](qint64, qint64, qint64, qint64) { return Money::fromDouble(priceVda); };
         setPriceRoutines(p);
     }
     void TearDown() override {
-        setPriceRoutines({});
+        setPriceRoutines(defaultPriceRoutines());
         DbTest::TearDown();
     }
 

@@ -236,7 +236,7 @@ TEST_F(WorkstationTest, IbmCustomerApprovalReadsThe52SLabelSequence) {
     f.BtConcluir->click();
     EXPECT_EQ(audited(QStringLiteral("130")), QStringList{QStringLiteral("A")}) << why().toStdString();
     EXPECT_EQ(f.SEQUENCIAL_52S, QStringLiteral("007"));   // characters 20 to 22 of the label
-    EXPECT_EQ(count(V, QStringLiteral("CHKLIST"), QStringLiteral("NR_OS = 130")), 1);   // IBM account 416: the checklist
+    EXPECT_EQ(count(V, QStringLiteral("CHKLIST"), QStringLiteral("NR_OS = 130")), 1);   // IBM account 18: the checklist
 
     sql(V, QStringLiteral("UPDATE OS_FICHAENTRADA_IBM SET IBM_52S = '52S0000' WHERE NRFE = 1; UPDATE OS_ARQUIVO_POSICAO SET SPK = 400 WHERE NR_OS = 130"));
     ui::sendKeys(f.TXTNUMERO, QStringLiteral("130\r"));
@@ -381,8 +381,8 @@ TEST_F(WorkstationTest, AfterAStockUnitTheNextUnitKeepsTheBatchVerdict) {
 TEST_F(WorkstationTest, LinkWritersChangeOnlyTheRowsOfTheUnit) {
     sql(V, QStringLiteral(
         "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, NR_OS, CODPROD, cFamProd, SPK, SIT_REG) VALUES"
-        " (501, 'OC-77', 123, 0, 61, 739, 'E'), (502, 'OC-77', 123, 0, 61, 737, 'E');"
-        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_OCC, SIT_REG) VALUES (123, 'OC-5', 'F')"));
+        " (501, 77, 123, 0, 61, 739, 'E'), (502, 77, 123, 0, 61, 737, 'E');"
+        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_OCC, SIT_REG) VALUES (123, 5, 'F')"));
     auto& f = loaded(QStringLiteral("123"));
     f.setCap(QStringLiteral("LBLIDocc"), QStringLiteral("501"));
     f.GRAVAR_fin_occ_arqpedido_detalhe();
@@ -393,7 +393,7 @@ TEST_F(WorkstationTest, LinkWritersChangeOnlyTheRowsOfTheUnit) {
     f.GRAVAR_fin_occ_arqpedido_detalhe();
     EXPECT_EQ(one(V, QStringLiteral("SELECT CODPROD FROM fin_occ_arqpedido_detalhe WHERE IDocc = 502")).toInt(), 0);
     f.GRAVAR_FISCAL_LFRELRETORNO_OCC();
-    EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFRELRETORNO"), QStringLiteral("NR_OS = 123 AND SIT_REG = 'F' AND NR_OCC = 'OC-5'")), 1);
+    EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFRELRETORNO"), QStringLiteral("NR_OS = 123 AND SIT_REG = 'F' AND NR_OCC = 5")), 1);
     EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFRELRETORNO"), QStringLiteral("NR_OS = 123 AND SIT_REG = 'E'")), 1);
     sql(V, QStringLiteral("INSERT INTO FISCAL_LFRELESTQVDA_OS (NR_OS, SPK, SIT_REG) VALUES (123, 100, 'E')"));
     f.LBLSPK_NEW->setCaption(QString());
