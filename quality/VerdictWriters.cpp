@@ -346,7 +346,7 @@ void GRAVAR_FISCAL_LFRELRETORNO_OCC(VerdictUnit& u) {
     if (!u.LBLNR_OCC.isEmpty()) { sets << QStringLiteral("NR_OCC = ?"); p << u.LBLNR_OCC; }
     sets << QStringLiteral("SIT_REG = 'E'");
     p << requireNumber(u.LBLOS, QStringLiteral("NR OS"));
-    db::Execute(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE NR_OS = ?"), p);
+    db::Execute(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE NR_OS = ? AND SIT_REG = 'E'"), p);
 }
 
 namespace {
