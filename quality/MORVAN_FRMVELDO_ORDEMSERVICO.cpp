@@ -1,4 +1,5 @@
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
+#include "quality/VerdictReversal.h"
 #include "common/DocLookups.h"
 #include "common/ErrorReporter.h"
 #include "common/Globals.h"
@@ -242,13 +243,22 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     res->addWidget(GRIDDADOS);
     res->addWidget(LBLITENSELECIONADOS_OS);
     // Tab 8: reversal and search.
-    FRAESTORNAR = addTab(8, QStringLiteral("FRAESTORNAR"), QStringLiteral("ESTORNAR"));
+    FRAESTORNAR = addTab(8, QStringLiteral("FRAESTORNAR"), QStringLiteral("JUSTIFICATIVA"));
     auto* est = new QGridLayout(FRAESTORNAR);
     CMBJUSTIFICATIVA = new ui::ComboBox(QStringLiteral("CMBJUSTIFICATIVA"), FRAESTORNAR);
     TXTJUSTIFICATIVA = new ui::TextBox(QStringLiteral("TXTJUSTIFICATIVA"), FRAESTORNAR);
+    CHKESTORNO = new ui::CheckBox(QStringLiteral("CHKESTORNO"), FRAESTORNAR, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
+    auto* warning = new ui::Label(QStringLiteral("LBLMSGESTORNO"), FRAESTORNAR,
+                                  QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"));
+    warning->setWordWrap(true);
     est->addWidget(CMBJUSTIFICATIVA, 0, 0);
     est->addWidget(new ui::Label(QStringLiteral("LBLCES"), FRAESTORNAR), 0, 1);
     est->addWidget(TXTJUSTIFICATIVA, 1, 0, 1, 2);
+    est->addWidget(warning, 2, 0, 1, 2);
+    est->addWidget(CHKESTORNO, 3, 0, 1, 2);
+    int c8 = 0;
+    for (const char* nm : {"LBLREGESTORNO", "LBLCTRLEESTORNO", "LBLNRCTRLESTORNO", "LBLTABELA", "LBLCAMPO", "LBLINFORMACAO"})
+        est->addWidget(new ui::Label(QString::fromLatin1(nm), FRAESTORNAR, QString(), false), 4, c8++);
     FRAPESQUISA = addTab(8, QStringLiteral("FRAPESQUISA"), QStringLiteral("PESQUISA"));
     auto* pes = new QVBoxLayout(FRAPESQUISA);
     FRAOS = new ui::Frame(QStringLiteral("FRAOS"), FRAPESQUISA, QStringLiteral("NR OS"));
@@ -317,8 +327,13 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
             b->setEnabled(false);
             b->setToolTip(QStringLiteral("TELA DO MODULO ") + QString::fromUtf8(form) + QStringLiteral(" AINDA NÃO DISPONIVEL NESTE PROGRAMA"));
         }
-    BTESTORNAR->setEnabled(false);
-    BTESTORNAR->setToolTip(QStringLiteral("O ESTORNO DA AUDITORIA VEM COM O REGISTRO DO VEREDITO"));
+    BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
+    BTREIMPRIMIR->setToolTip(QStringLiteral("REIMPRIMI O DOCUMENTO SELECIONADO"));
+    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
+    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
+    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
+    CMBJUSTIFICATIVA->KeyPress = [](int& key) { key = 0; };   // a reason is picked, never typed
 
     BTAPROVAR->Click = [this] { BTAPROVAR_Click(); };
     BtReprovar->Click = [this] { BtReprovar_Click(); };
@@ -414,6 +429,12 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::LIMPAR_CAMPOS() {
         CMBEMBALAGEM->setCurrentIndex(-1);
         CMBOPCAO->setCurrentIndex(-1);
         TXTOBSERVREPROVADO->clear();
+        // Nothing of a reversal started on one order may reach the next.
+        CMBJUSTIFICATIVA->Clear();
+        TXTJUSTIFICATIVA->clear();
+        CHKESTORNO->setValueQuiet(0);
+        for (const char* nm : {"LBLCES", "LBLREGESTORNO", "LBLCTRLEESTORNO", "LBLNRCTRLESTORNO", "LBLTABELA", "LBLCAMPO", "LBLINFORMACAO"})
+            setCap(QString::fromLatin1(nm), QString());
     });
 }
 
@@ -441,7 +462,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_COMBO() {
         } else if (s == S_LOTE) {
             party->loadKinds();
         } else if (s == S_SEL && (LBLPKE->Caption() == QLatin1String("2351") || LBLPKE->Caption() == QLatin1String("9310"))) {
-            CARREGAR_COMBO_FILTRO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"), QStringLiteral("PKE"), LBLPKE);
+            CMBJUSTIFICATIVA->Clear();
+            for (const QString& reason : veldo::CARREGAR_JUSTIFICATIVAS(LBLPKE->Caption())) CMBJUSTIFICATIVA->AddItem(reason);
         }
     });
 }
@@ -580,6 +602,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
             tab(0, {FRAORDEMSERVICO});
             FRASTATUS_VANTORIS->setVisible(true);
             if (pke == QLatin1String("9310")) {
+                // The button waits for the box to be ticked again after every rebuild.
+                CHKESTORNO->setValueQuiet(0);
                 tab(8, {FRAESTORNAR});
                 TABGERAL->setTabCaption(8, QStringLiteral("Estornar"));
                 TABGERAL->setTab(8);
@@ -1199,6 +1223,48 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::restartIn(const QString& context) {
 void MORVAN_FRMVELDO_ORDEMSERVICO::MNU_VELDO_ESTORNAR_Click() {
     trap(QStringLiteral("Q-0152-00074"), QStringLiteral("MNU_VELDO_ESTORNAR_Click"), [this] { restartIn(QStringLiteral("ESTORNAR")); });
 }
+void MORVAN_FRMVELDO_ORDEMSERVICO::CHKESTORNO_Click() {
+    trap(QStringLiteral("Q-0152-00091"), QStringLiteral("CHKESTORNO_Click"), [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::CMBJUSTIFICATIVA_Click() {
+    trap(QStringLiteral("Q-0152-00092"), QStringLiteral("CMBJUSTIFICATIVA_Click"), [this] {
+        if (!CMBJUSTIFICATIVA->Text().isEmpty()) setCap(QStringLiteral("LBLCES"), veldo::OBTER_CES(CMBJUSTIFICATIVA->Text()));
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BTESTORNAR_Click() {
+    trap(QStringLiteral("Q-0152-00093"), QStringLiteral("BTESTORNAR_Click"), [this] {
+        setState(S_ESTORNAR);
+        VerdictUnit u = unit();
+        veldo::ReversalRequest r;
+        for (int i = 0; i < CMBJUSTIFICATIVA->ListCount(); ++i) r.reasons << CMBJUSTIFICATIVA->List(i);
+        r.CMBJUSTIFICATIVA = CMBJUSTIFICATIVA->Text();
+        r.LBLCES = cap(QStringLiteral("LBLCES"));
+        r.TXTJUSTIFICATIVA = TXTJUSTIFICATIVA->text();
+        // An incomplete frame is refused before the question: the user completes it and presses again.
+        const bool reasonGiven = !r.CMBJUSTIFICATIVA.isEmpty() && !r.LBLCES.isEmpty() && r.reasons.contains(r.CMBJUSTIFICATIVA);
+        const bool complete = reasonGiven && !r.TXTJUSTIFICATIVA.trimmed().isEmpty();
+        const bool reversed = veldo::ESTORNAR_VEREDITO(u, r);
+        if (reversed) {
+            setCap(QStringLiteral("LBLREGESTORNO"), r.LBLREGESTORNO);
+            setCap(QStringLiteral("LBLCTRLEESTORNO"), QStringLiteral("OS"));
+            setCap(QStringLiteral("LBLNRCTRLESTORNO"), u.LBLOS);
+            setCap(QStringLiteral("LBLTABELA"), QStringLiteral("VELDO"));
+            setCap(QStringLiteral("LBLCAMPO"), QStringLiteral("NR_OS"));
+            setCap(QStringLiteral("LBLINFORMACAO"), u.LBLOS);
+            LBLSPK_NEW->setCaption(u.LBLSPK_NEW);
+        }
+        if (!complete) {
+            if (!reasonGiven) CMBJUSTIFICATIVA->setProperty("TabIndex", 0);
+            else TXTJUSTIFICATIVA->setFocus();
+            return;
+        }
+        // Answered (or refused for the order itself): back to the normal mode's search.
+        BTCANCELAR_Click();
+    });
+}
+
 void MORVAN_FRMVELDO_ORDEMSERVICO::MNU_VELDO_REPARO_Click() {
     trap(QStringLiteral("Q-0152-00076"), QStringLiteral("MNU_VELDO_REPARO_Click"), [this] { restartIn(QStringLiteral("REPARO")); });
 }

@@ -78,6 +78,7 @@ public:
     ui::TextBox* TXTOBSERVREPROVADO;
     ui::ComboBox* CMBJUSTIFICATIVA;
     ui::TextBox* TXTJUSTIFICATIVA;
+    ui::CheckBox* CHKESTORNO;
     ui::TextBox* TXTDEFEITOENCONTRADO;
     ui::TextBox* TXTOBS_CONCLUIR;
 
@@ -154,6 +155,12 @@ public:
     void BTOS_Click();
     void BTPESQUISAR_Click();
     void MNU_VELDO_ESTORNAR_Click();
+
+    // Reversal frame (step 9310).
+    void CHKESTORNO_Click();
+    void CMBJUSTIFICATIVA_Click();
+    void BTESTORNAR_Click();
+    void BTREIMPRIMIR_Click() {}
     void MNU_VELDO_REPARO_Click();
     void MNU_VELDO_REIMPR_Click();
     void Form_MouseUp(int button);
