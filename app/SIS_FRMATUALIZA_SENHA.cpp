@@ -89,7 +89,8 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : FormFrame(passwordOptions()) {
 
     FRASENHATUAL = new ui::Frame(QStringLiteral("FRASENHATUAL"), this);
     ui::placeTwips(FRASENHATUAL, 120, 1440, 11640, 5400);
-    new ui::Label(QStringLiteral("LBLTITULO"), FRASENHATUAL, QStringLiteral("SEGURANÇA DO SISTEMA VANTORIS"));
+    auto* title = new ui::Label(QStringLiteral("LBLTITULO"), FRASENHATUAL, QStringLiteral("SEGURANÇA DO SISTEMA VANTORIS"));
+    ui::placeTwips(title, 120, 100, 6000, 280);
     auto* head = new ui::Label(QStringLiteral("LBLINFORME"), FRASENHATUAL, QStringLiteral("INFORME A SUA SENHA ATUAL"));
     ui::placeTwips(head, 120, 400, 6000, 300);
     auto* notice = new ui::Label(QStringLiteral("LBLAVISO"), FRASENHATUAL, QStringLiteral(
