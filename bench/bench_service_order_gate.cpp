@@ -7,6 +7,7 @@
 #include "db/Connection.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
+#include "bench/ServiceOrderBook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,79 +31,9 @@ qint64 envSize(const char* name, qint64 fallback) {
     return ok && v > 0 ? v : fallback;
 }
 
-// The statements that add orders lo..hi to one table, reading a sequence.
-QString fillStatement(int table, qint64 lo, qint64 hi) {
-    const QString seq = QStringLiteral("seq_%1_to_%2").arg(lo).arg(hi);
-    switch (table) {
-    case 0:
-        return QStringLiteral("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, SIT_REG)"
-                              " SELECT seq, seq, 1 + MOD(seq, 500), CONCAT('P', LPAD(seq, GREATEST(6, LENGTH(seq)), '0')),"
-                              " CONCAT('SN', seq), CONCAT('CL', seq), 519, 'OK', 'E' FROM ") + seq;
-    case 1:
-        return QStringLiteral("INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK, SIT_REG) SELECT seq, IF(MOD(seq, 7) = 0, 999, 400), 'E' FROM ") + seq;
-    case 2:
-        return QStringLiteral("INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_FISCAL, CRS, SIT_REG) SELECT seq, seq, 1 + MOD(seq, 1000), 'E' FROM ") + seq;
-    default:
-        return QStringLiteral("INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, SPK, SIT_REG) SELECT seq, 1, 2, 550, 'E' FROM ") + seq;
-    }
-}
-
-// Orders from..to with their position, return-ledger and receipt rows: a few big
-// INSERT ... SELECT over sequences, per table and range slice, on parallel sessions.
+// Orders from..to; one in seven is closed, the others wait for audit.
 void fill(qint64 from, qint64 to) {
-    if (to < from) return;
-    QElapsedTimer t;
-    t.start();
-    const qint64 n = to - from + 1;
-    const int slices = n >= 100000 ? 4 : 1;
-    std::vector<std::pair<int, std::pair<qint64, qint64>>> tasks;
-    for (int table = 0; table < 4; ++table)
-        for (int i = 0; i < slices; ++i) {
-            const qint64 lo = from + n * i / slices, hi = from + n * (i + 1) / slices - 1;
-            tasks.push_back({table, {lo, hi}});
-        }
-    std::atomic<size_t> next{0};
-    std::atomic<bool> failed{false};
-    std::vector<std::thread> workers;
-    const int threads = int(std::min<size_t>(tasks.size(), std::max(2u, std::thread::hardware_concurrency() / 2)));
-    const QString dbName = g_db->dbName(QStringLiteral("VANTORIS"));
-    for (int w = 0; w < threads; ++w)
-        workers.emplace_back([&, w] {
-            const QString name = QStringLiteral("bench-fill-%1-%2").arg(from).arg(w);
-            {
-                QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-                d.setHostName(QStringLiteral("localhost"));
-                d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + testing_support::TestDatabase::socket());
-                d.setUserName(QStringLiteral("tesron"));
-                d.setPassword(QStringLiteral("tesron"));
-                d.setDatabaseName(dbName);
-                QSqlQuery q(d);
-                auto exec = [&](const QString& sql) {
-                    if (!q.exec(sql)) {
-                        std::fprintf(stderr, "fill failed: %s\n", q.lastError().text().toLocal8Bit().constData());
-                        failed = true;
-                    }
-                };
-                if (!d.open()) {
-                    std::fprintf(stderr, "fill failed: %s\n", d.lastError().text().toLocal8Bit().constData());
-                    failed = true;
-                } else {
-                    exec(QStringLiteral("SET unique_checks = 0"));
-                    for (size_t i; !failed && (i = next++) < tasks.size();) {
-                        const auto& [table, range] = tasks[i];
-                        exec(QStringLiteral("START TRANSACTION"));
-                        exec(fillStatement(table, range.first, range.second));
-                        exec(QStringLiteral("COMMIT"));
-                    }
-                }
-                d.close();
-            }
-            QSqlDatabase::removeDatabase(name);
-        });
-    for (auto& w : workers) w.join();
-    if (failed) std::exit(2);
-    std::printf("filled orders %lld..%lld in %.1f s\n", from, to, t.elapsed() / 1000.0);
-    std::fflush(stdout);
+    bench_book::fill(*g_db, from, to, bench_book::serviceOrderTables(QStringLiteral("IF(MOD(seq, 7) = 0, 999, 400)")));
 }
 
 struct Kind {

@@ -59,15 +59,17 @@ void rewriteInternalLabel(QString& key) {
     key = QLatin1Char('P') + QString::number(n).rightJustified(6, QLatin1Char('0'));
 }
 
+// An order may have had several outsourced controls and releases: the joins take its
+// current control and its active release, so the lookup reads one row per order.
 const QString kLookupColumns = QStringLiteral(
     "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.CCSP, A.DM, A.SIT_ITEM, A.SIT_REG,"
     " A2.CS, A3.NR_CTRLEPF, A3.sREP, A3.cCSF, A4.CODPROD_DIV, A4.DT_RSTR, A5.PKE AS PKE_OLD, B.SPK,"
     " P.cFamProd, K.CHKLIST, F.CRS, F.CMZ, F.IDtRS, S.TFOP, S.TPL_OCC, S.cTFC, Z.STATUS"
     " FROM OS A"
     " LEFT JOIN OSZTR_CONTA A2 ON A2.CCSP = A.CCSP"
-    " LEFT JOIN OS_CTRLEPF A3 ON A3.NR_OS = A.NR_OS"
+    " LEFT JOIN OS_CTRLEPF A3 ON A3.NR_CTRLEPF = (SELECT MAX(X.NR_CTRLEPF) FROM OS_CTRLEPF X WHERE X.NR_OS = A.NR_OS)"
     " LEFT JOIN OS_ARQUIVO_RESTRICAO A4 ON A4.NR_OS = A.NR_OS"
-    " LEFT JOIN OS_DISPONIVEL A5 ON A5.NR_OS = A.NR_OS"
+    " LEFT JOIN OS_DISPONIVEL A5 ON A5.NR_OS = A.NR_OS AND A5.SIT_REG = 'E'"
     " LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS");
 const QString kLookupTail = QStringLiteral(
     " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"

@@ -145,6 +145,9 @@ const char* const kVantoris[] = {
     "OS: NR_OS SPK",
     "MORVAN_ARQUIVO_VELDO: NR_ICQ SPK",
     "FATLOG_ARQRELFAT: IDFat",
+    // service-order quality-control workstation
+    "OSZTR_CTRLRP: NOME_SRCTRL SRCTRL",
+    "ZTR_ESTORNO: STATUS PKE",
 };
 
 const char* const kDoc[] = {

@@ -1,0 +1,100 @@
+#pragma once
+// A book of service orders for the benchmarks: orders lo..hi with their position,
+// return-ledger and receipt rows, written by a few big INSERT ... SELECT statements over
+// sequence tables, per table and range slice, on parallel sessions.
+#include "tests/support/DbTest.h"
+
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace bench_book {
+
+// One table's statement for the orders lo..hi; `seq` names the sequence table to read.
+using TableFill = std::function<QString(const QString& seq)>;
+
+inline QString sequence(qint64 lo, qint64 hi) { return QStringLiteral("seq_%1_to_%2").arg(lo).arg(hi); }
+
+// The order, its return-ledger row and its receipt; the position's status is the caller's
+// expression over `seq` (the order number).
+inline std::vector<TableFill> serviceOrderTables(const QString& positionSpk) {
+    return {
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, SIT_REG)"
+                                  " SELECT seq, seq, 1 + MOD(seq, 500), CONCAT('P', LPAD(seq, GREATEST(6, LENGTH(seq)), '0')),"
+                                  " CONCAT('SN', seq), CONCAT('CL', seq), 519, 'OK', 'E' FROM ") + seq;
+        },
+        [positionSpk](const QString& seq) {
+            return QStringLiteral("INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK, SIT_REG) SELECT seq, %1, 'E' FROM ").arg(positionSpk) + seq;
+        },
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_FISCAL, CRS, SIT_REG) SELECT seq, seq, 1 + MOD(seq, 1000), 'E' FROM ") + seq;
+        },
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, SPK, SIT_REG) SELECT seq, 1, 2, 550, 'E' FROM ") + seq;
+        },
+    };
+}
+
+// Runs every table's statement for the orders from..to on parallel sessions of the main database.
+inline void fill(testing_support::TestDatabase& db, qint64 from, qint64 to, const std::vector<TableFill>& tables) {
+    if (to < from) return;
+    QElapsedTimer t;
+    t.start();
+    const qint64 n = to - from + 1;
+    const int slices = n >= 100000 ? 4 : 1;
+    std::vector<QString> tasks;
+    for (const TableFill& table : tables)
+        for (int i = 0; i < slices; ++i) tasks.push_back(table(sequence(from + n * i / slices, from + n * (i + 1) / slices - 1)));
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::vector<std::thread> workers;
+    const int threads = int(std::min<size_t>(tasks.size(), std::max(2u, std::thread::hardware_concurrency() / 2)));
+    const QString dbName = db.dbName(QStringLiteral("VANTORIS"));
+    for (int w = 0; w < threads; ++w)
+        workers.emplace_back([&, w] {
+            const QString name = QStringLiteral("bench-fill-%1-%2").arg(from).arg(w);
+            {
+                QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+                d.setHostName(QStringLiteral("localhost"));
+                d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + testing_support::TestDatabase::socket());
+                d.setUserName(QStringLiteral("tesron"));
+                d.setPassword(QStringLiteral("tesron"));
+                d.setDatabaseName(dbName);
+                QSqlQuery q(d);
+                auto exec = [&](const QString& sql) {
+                    if (!q.exec(sql)) {
+                        std::fprintf(stderr, "fill failed: %s\n", q.lastError().text().toLocal8Bit().constData());
+                        failed = true;
+                    }
+                };
+                if (!d.open()) {
+                    std::fprintf(stderr, "fill failed: %s\n", d.lastError().text().toLocal8Bit().constData());
+                    failed = true;
+                } else {
+                    exec(QStringLiteral("SET unique_checks = 0"));
+                    for (size_t i; !failed && (i = next++) < tasks.size();) {
+                        exec(QStringLiteral("START TRANSACTION"));
+                        exec(tasks[i]);
+                        exec(QStringLiteral("COMMIT"));
+                    }
+                }
+                d.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+    for (auto& w : workers) w.join();
+    if (failed) std::exit(2);
+    std::printf("filled orders %lld..%lld in %.1f s\n", from, to, t.elapsed() / 1000.0);
+    std::fflush(stdout);
+}
+
+} // namespace bench_book

@@ -1,0 +1,171 @@
+// The service-order quality-control workstation over a book of service orders:
+// opening the work list of process 1186 and loading one order into the OS header panel
+// (the order typed and Enter pressed: gate plus panel), with the statements one load issues.
+// Each must take under 100 ms with 1,000,000 orders.
+//   TESRON_BENCH_OS_LARGE (default 1000000)
+#include "bench/ServiceOrderBook.h"
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "platform/ScriptedUi.h"
+#include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
+#include "tests/support/DbTest.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<testing_support::TestDatabase> g_db;
+constexpr qint64 kFirst = 200000;   // above every demo order
+constexpr int kWaitingEvery = 2000; // one order in 2000 waits for audit
+qint64 g_last = 0;
+
+qint64 envSize(const char* name, qint64 fallback) {
+    bool ok = false;
+    const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok && v > 0 ? v : fallback;
+}
+
+MORVAN_FRMVELDO_ORDEMSERVICO& form() { return ui::Forms::get<MORVAN_FRMVELDO_ORDEMSERVICO>(); }
+
+qint64 waitingOrder(quint64& x) {
+    x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+    const qint64 units = (g_last - kFirst + 1) / kWaitingEvery;
+    qint64 nr = kFirst + qint64(x % quint64(units)) * kWaitingEvery;
+    nr += (kWaitingEvery - nr % kWaitingEvery) % kWaitingEvery;   // the waiting ones are multiples of 2000
+    return nr > g_last ? kFirst + (kWaitingEvery - kFirst % kWaitingEvery) % kWaitingEvery : nr;
+}
+
+void openWorkList(benchmark::State& state) {
+    auto& f = form();
+    int rows = 0;
+    for (auto _ : state) {
+        f.CARREGAR_GRIDFLUXO_TRABALHO();
+        rows = f.GRIDDADOS->Rows();
+    }
+    state.counters["units"] = rows - 1;
+    if (rows < 2) state.SkipWithError("the work list is empty");
+}
+
+void loadOrder(benchmark::State& state) {
+    auto& f = form();
+    quint64 x = 88172645463325252ull;
+    quint64 statements = 0, loads = 0;
+    for (auto _ : state) {
+        const qint64 nr = waitingOrder(x);
+        f.setCap(QStringLiteral("LBLOS"), QString::number(nr));
+        const quint64 before = db::statementCount();
+        f.MOSTRAR_DADOS();
+        statements += db::statementCount() - before;
+        ++loads;
+        if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr)) state.SkipWithError("the order was not loaded");
+    }
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(loads, 1));
+}
+
+void typeAndEnter(benchmark::State& state) {
+    auto& f = form();
+    quint64 x = 2463534242ull;
+    for (auto _ : state) {
+        const qint64 nr = waitingOrder(x);
+        // Back on the work list with the search field shown, as after a completion.
+        state.PauseTiming();
+        f.setState(QStringLiteral("AUDITAR_OS"));
+        f.MOSTRAR_OBJETOS();
+        f.TXTNUMERO->clear();
+        state.ResumeTiming();
+        ui::sendKeys(f.TXTNUMERO, QString::number(nr) + QStringLiteral("\r"));
+        if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr)) state.SkipWithError("the order was not found");
+    }
+}
+
+class Collect : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> millis, statements;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
+                millis[r.run_name.function_name] = r.GetAdjustedRealTime();
+                auto it = r.counters.find("statements");
+                if (it != r.counters.end()) statements[r.run_name.function_name] = it->second;
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 orders = envSize("TESRON_BENCH_OS_LARGE", 1000000);
+    g_last = kFirst + orders - 1;
+
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    g_db->loadDemo();
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "INSERT IGNORE INTO OSZTR_CONTA (CCSP, CS, SIT_REG) VALUES (519, 1, 'E');"
+        "INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFamProd, SIT_REG)"
+        " SELECT seq, CONCAT('B-', seq), CONCAT('PRODUTO DE BANCADA ', seq), 'S', 1, 'E' FROM seq_1_to_500;"
+        // Two customer part numbers per product: each unit still lists once.
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_500;"
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-ALT-', seq), 'E' FROM seq_1_to_500;"));
+    auto tables = bench_book::serviceOrderTables(QStringLiteral("IF(MOD(seq, %1) = 0, 400, 999)").arg(kWaitingEvery));
+    tables.push_back([](const QString& seq) {
+        return QStringLiteral("INSERT INTO VELDO_ARQUIVO (RMR, IDtRS, CRS, CMZ, NR_OS, NR_NFE, DT_NFE, CUS, SIT_REG)"
+                              " SELECT seq, 1, 1 + MOD(seq, 1000), 1 + MOD(seq, 1000), seq, seq, CURDATE(), 1, 'E' FROM ") + seq;
+    });
+    tables.push_back([](const QString& seq) {
+        return QStringLiteral("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) SELECT seq, seq, 'E' FROM ") + seq;
+    });
+    tables.push_back([](const QString& seq) {
+        return QStringLiteral("INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDtRS, CRS, SIT_REG) SELECT seq, seq, 1, 1 + MOD(seq, 1000), 'E' FROM ") + seq;
+    });
+    bench_book::fill(*g_db, kFirst, g_last, tables);
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, VELDO_ARQUIVO, FISCAL_LFRELRETORNO, FISCAL_ARQLF, FISCAL_ARQLF_ARQENTRADA, SIS_PRODUTO_PNCLIENTE;"));
+
+    g::CUS_LOGADO = QStringLiteral("1");
+    g::DATA_SISTEMA = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
+    ui::Forms::byName(QStringLiteral("ABERTURA"));
+    auto& f = form();
+    f.CMBSEL->pick(QStringLiteral("CQ-AUDITAR ORDEM DE SERVIÇO"));
+    if (f.LBLPKE->Caption() != QLatin1String("1186")) {
+        std::fprintf(stderr, "process 1186 not offered\n");
+        return 2;
+    }
+    // Warm the caches the timed calls use.
+    quint64 x = 7;
+    for (int i = 0; i < 200; ++i) {
+        f.setCap(QStringLiteral("LBLOS"), QString::number(waitingOrder(x)));
+        f.MOSTRAR_DADOS();
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("CARREGAR_GRIDFLUXO_TRABALHO/1186", openWorkList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("MOSTRAR_DADOS", loadOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("TXTNUMERO_Enter", typeAndEnter)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    Collect reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    bool ok = !reporter.millis.empty();
+    std::printf("\n%-36s %10s\n", "operation", "ms");
+    for (const auto& [name, ms] : reporter.millis) {
+        std::printf("%-36s %10.2f%s\n", name.c_str(), ms, ms < 100.0 ? "" : "  OVER 100 ms");
+        ok = ok && ms < 100.0;
+    }
+    const double st = reporter.statements["MOSTRAR_DADOS"];
+    std::printf("statements per order load: %.1f (bound 8)\n", st);
+    ok = ok && st > 0 && st <= 8;
+    std::printf("%s with %lld orders\n", ok ? "within 100 ms and the statement bound" : "OVER THE LIMIT", orders);
+    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
+    ui::Forms::unloadAll();
+    g_db.reset();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,1301 @@
+#include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
+#include "common/DocLookups.h"
+#include "common/ErrorReporter.h"
+#include "common/Globals.h"
+#include "common/Lists.h"
+#include "common/Lookups.h"
+#include "common/ProcessRulesReceipt.h"
+#include "common/BusinessRules.h"
+#include "common/ProcessRulesServiceOrder.h"
+#include "quality/VerdictWriters.h"
+#include "db/Connection.h"
+#include "quality/OsHeaderPanel.h"
+#include "quality/WorkQueueGrid.h"
+#include "platform/RuntimeError.h"
+#include "platform/Ui.h"
+
+#include <QGridLayout>
+#include <QLocale>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QSet>
+#include <QVBoxLayout>
+
+
+namespace {
+
+const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_AUDITAR_OS = QStringLiteral("AUDITAR_OS"),
+              S_LOTE = QStringLiteral("AUDITAR LOTE"), S_SEL = QStringLiteral("SEL"), S_APROVAR = QStringLiteral("APROVAR"),
+              S_REPROVAR = QStringLiteral("REPROVAR"), S_PESQUISAR = QStringLiteral("PESQUISAR"), S_CONFIRMAR = QStringLiteral("CONFIRMAR"),
+              S_ESTORNAR = QStringLiteral("ESTORNAR"), S_ESTOQUE = QStringLiteral("AT.ESTOQUE");
+const QString kOS = QStringLiteral("ORDEM DE SERVIÇO"), kCTRLI = QStringLiteral("CONTROLE INTERNO"), kSERIE = QStringLiteral("NUMERO DE SERIE");
+const QString kMsgOS = QStringLiteral("INFORME O NUMERO DA ORDEM DE SERVIÇO           TECLE ENTER");
+const QString kMsgCTRLI = QStringLiteral("INFORME O NUMERO DA ETIQUETA CTRL INTERNO  TECLE ENTER");
+const QString kMsgSERIE = QStringLiteral("INFORME A                             SERIE DO PRODUTO          TECLE ENTER");
+const QString kNoBalance = QStringLiteral(
+    "NA HA SALDO DISPONIVEL PARA ESTE  PARTNUMBER-POR FAVOR INFORME AO FINANCEIRO ,PARA ATUALIZAR O SALDO DA OCC JUNTO AO CLIENTE");
+
+// The main window's login context, read by name (it is loaded on first touch).
+QString mainLabel(const char* name) {
+    ui::Form* m = ui::Forms::byName(QStringLiteral("ABERTURA"));
+    return m ? m->memberText(QString::fromLatin1(name)) : QString();
+}
+qint64 cRSS() { return mainLabel("LBLcRSS").toLongLong(); }
+
+bool isOneUnit(const QString& pke) {
+    return pke == QLatin1String("1186") || pke == QLatin1String("1188") || pke == QLatin1String("1189");
+}
+
+void progress(const QString& text, int value) {
+    if (ui::Form* f = ui::Forms::byName(QStringLiteral("MORVAN_FRMPROGRESSBAR")))
+        QMetaObject::invokeMethod(f, "ATUALIZAR_PROGRESSO", Q_ARG(QString, text), Q_ARG(int, value));
+}
+
+QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : QLocale().toString(f.toDouble(), 'f', 2); }
+
+} // namespace
+
+VerdictUnit MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
+    VerdictUnit u;
+    u.LBLCUS = mainLabel("LBLCUS");
+    u.LBLcRSS = mainLabel("LBLcRSS");
+    u.LBLPKE = LBLPKE->Caption();
+    u.LBLPRC = LBLPRC->Caption();
+    u.LBLPROCESSO = state();
+    u.CONTADOR_LOTE = int(CONTADOR_LOTE);
+    u.LBLSPK = LBLSPK->Caption();
+    u.LBLSPK_NEW = LBLSPK_NEW->Caption();
+    QString* const fields[] = {&u.LBLOS, &u.LBLSPROD, &u.LBLSITOS, &u.LBLStDev, &u.LBLCS, &u.LBLCCSP, &u.LBLTPDEBITO, &u.LBLCODPROD,
+                               &u.LBLPN_CLIENTE, &u.LBLCTRLINTERNO, &u.LBLSERIE, &u.LBLCODPROD_DIV, &u.LBLPNCORRETO, &u.LBLSITITEM,
+                               &u.LBLDM, &u.LBLSTS, &u.LBLCTR, &u.LBLRMR, &u.LBLNFENTRADA, &u.LBLDTNFENTRADA, &u.LBLIDtRS, &u.LBLCRS,
+                               &u.LBLCMZ, &u.LBLIBM, &u.LBLIBM52S, &u.LBLSEMANA, &u.LBLTFOP, &u.LBLTPL_OCC, &u.LBLcTFC, &u.LBLUF_Orig,
+                               &u.LBLUF_Dest, &u.LBLNCM, &u.LBLORIG, &u.LBLcRT, &u.LBLIDocc, &u.LBLcFamProd, &u.LBLNR_OCC, &u.LBLvPECA,
+                               &u.LBLvVDA, &u.LBLvSERV, &u.LBLvFAT, &u.LBLCODMREPROVA};
+    const char* const names[] = {"LBLOS", "LBLSPROD", "LBLSITOS", "LBLStDev", "LBLCS", "LBLCCSP", "LBLTPDEBITO", "LBLCODPROD",
+                                 "LBLPN_CLIENTE", "LBLCTRLINTERNO", "LBLSERIE", "LBLCODPROD_DIV", "LBLPNCORRETO", "LBLSITITEM",
+                                 "LBLDM", "LBLSTS", "LBLCTR", "LBLRMR", "LBLNFENTRADA", "LBLDTNFENTRADA", "LBLIDtRS", "LBLCRS",
+                                 "LBLCMZ", "LBLIBM", "LBLIBM52S", "LBLSEMANA", "LBLTFOP", "LBLTPL_OCC", "LBLcTFC", "LBLUF_Orig",
+                                 "LBLUF_Dest", "LBLNCM", "LBLORIG", "LBLcRT", "LBLIDocc", "LBLcFamProd", "LBLNR_OCC", "LBLvPECA",
+                                 "LBLvVDA", "LBLvSERV", "LBLvFAT", "LBLCODMREPROVA"};
+    for (size_t i = 0; i < std::size(names); ++i) *fields[i] = cap(QString::fromLatin1(names[i]));
+    if (u.LBLIDocc.isEmpty()) u.LBLIDocc = QStringLiteral("0");
+    u.ALIQUOTA_ICMS = ALIQUOTA_ICMS;
+    u.ALIQUOTA_IPI = ALIQUOTA_IPI;
+    u.ALIQUOTA_ISS = ALIQUOTA_ISS;
+    u.ALIQUOTA_PIS = ALIQUOTA_PIS;
+    u.ALIQUOTA_COFINS = ALIQUOTA_COFINS;
+    u.ALIQUOTA_IRPJ = ALIQUOTA_IRPJ;
+    u.ALIQUOTA_CSLL = ALIQUOTA_CSLL;
+    u.CMBEMBALAGEM = CMBEMBALAGEM->Text();
+    u.TXTOBSVELDO = TXTOBSVELDO->text();
+    u.TXTOBSERVREPROVADO = TXTOBSERVREPROVADO->text();
+    return u;
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::takeBack(const VerdictUnit& u) {
+    LBLSPK_NEW->setCaption(u.LBLSPK_NEW);
+    setCap(QStringLiteral("LBLSPROD"), u.LBLSPROD);
+    setCap(QStringLiteral("LBLSITOS"), u.LBLSITOS);
+    setCap(QStringLiteral("LBLNR_OCC"), u.LBLNR_OCC);
+    setCap(QStringLiteral("LBLICQ"), u.LBLICQ);
+    setCap(QStringLiteral("LBLvPECA"), u.LBLvPECA);
+}
+
+ui::Frame* MORVAN_FRMVELDO_ORDEMSERVICO::addTab(int index, const QString& name, const QString& caption) {
+    auto* f = new ui::Frame(name, TABGERAL->page(index), caption);
+    TABGERAL->page(index)->layout()->addWidget(f);
+    return f;
+}
+
+MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
+    : FormFrame(Options{QStringLiteral("VELDO-OS"), 152, true, false, true, true, true}), host(this, Host::VeldoOs) {
+    setWindowTitle(QStringLiteral("VELDO - CONTROLE DE QUALIDADE- ORDEM DE SERVIÇOS"));
+    BTPESQUISAR = host.BTPESQUISAR();
+    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
+    ui::placeTwips(FRAOPCAO, 60, 60, 5400, 800);
+    CMBSEL->setParent(FRAOPCAO);
+    ui::placeTwips(CMBSEL, 120, 300, 5100, 315);
+    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
+    CMBOPCAO->setVisible(false);
+
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("O.S"), QStringLiteral("Auditoria"), QStringLiteral("Ctrl de Saida"), QStringLiteral("Laboratorio"),
+                                 QStringLiteral("Check List"), QStringLiteral("Lote Produtos"), QStringLiteral("Lote"), QStringLiteral("Resultado"),
+                                 QStringLiteral("Pesquisar")});
+    TABGERAL->setTwips(60, 900, 11800, 6500);
+    for (int i = 0; i < TABGERAL->Tabs(); ++i) new QVBoxLayout(TABGERAL->page(i));
+
+    // Tab 0: the OS header panel.
+    FRAORDEMSERVICO = addTab(0, QStringLiteral("FRAORDEMSERVICO"), QStringLiteral("DADOS DA OS"));
+    auto* grid = new QGridLayout(FRAORDEMSERVICO);
+    const QList<QPair<const char*, const char*>> shown = {
+        {"LBLOS", "OS"}, {"LBLRMR", "RMR"}, {"LBLNFENTRADA", "NF ENTRADA"}, {"LBLDTNFENTRADA", "DATA NF"},
+        {"LBLNOMEPRODUTO", "PRODUTO"}, {"LBLPN_CLIENTE", "PN CLIENTE"}, {"LBLPARTN", "PARTNUMBER"},
+        {"LBLCTRLINTERNO", "CTRL INTERNO"}, {"LBLSERIE", "SERIE"}, {"LBLCCSP", "CCSP"}, {"LBLNOMECCSP", "CONTA"},
+        {"LBLCS", "CS"}, {"LBLCONTASERVICO", "SERVIÇO"}, {"LBLTPDEBITO", "DEBITO"}, {"LBLDM", "DM"},
+        {"LBLSITITEM", "SITUAÇÃO ITEM"}, {"LBLCLIENTE", "CLIENTE"}, {"LBLDATAENTRADA", "ENTRADA"}, {"LBLHORAENTRADA", "HORA"},
+        {"LBLDIAS", "DIAS"}, {"LBLFUNCIONARIO_RCBTO", "RECEBIDO POR"}, {"LBLNOMETECNICO", "TECNICO"}, {"LBLSTATUS_PRODUTO", "SIT. PRODUTO"},
+        {"LBLSTATUSOS", "SIT. OS"}, {"LBLSETOR", "SETOR"}, {"LBLIBM52S", "52S"}, {"LBLSEMANA", "SEMANA"},
+    };
+    int n = 0;
+    for (const auto& [name, caption] : shown) {
+        auto* t = new ui::Label(QStringLiteral("LBLT_") + QString::fromLatin1(name).mid(3), FRAORDEMSERVICO, QString::fromUtf8(caption));
+        auto* v = new ui::Label(QString::fromLatin1(name), FRAORDEMSERVICO);
+        v->setFrameShape(QFrame::Panel);
+        grid->addWidget(t, n / 4, (n % 4) * 2);
+        grid->addWidget(v, n / 4, (n % 4) * 2 + 1);
+        ++n;
+    }
+    LBLMOSTRARPNCORRETO = new ui::Label(QStringLiteral("LBLMOSTRARPNCORRETO"), FRAORDEMSERVICO, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"));
+    grid->addWidget(LBLMOSTRARPNCORRETO, n / 4 + 1, 0, 1, 3);
+    grid->addWidget(new ui::Label(QStringLiteral("LBLPNCORRETO"), FRAORDEMSERVICO), n / 4 + 1, 3, 1, 2);
+    FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), FRAORDEMSERVICO, QStringLiteral("STATUS"));
+    grid->addWidget(FRASTATUS_VANTORIS, n / 4 + 2, 0, 1, 8);
+    auto* st = new QGridLayout(FRASTATUS_VANTORIS);
+    LBLSPK->setParent(FRASTATUS_VANTORIS);
+    LBLSPK->setVisible(true);
+    st->addWidget(LBLSPK, 0, 0);
+    st->addWidget(new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS), 0, 1);
+    LBLSITITEM = findChild<ui::Label*>(QStringLiteral("LBLSITITEM"));
+    LBLSEMANA = findChild<ui::Label*>(QStringLiteral("LBLSEMANA"));
+
+    // Tab 1: approval and rejection.
+    FRAAUDITORIA = addTab(1, QStringLiteral("FRAAUDITORIA"), QString());
+    auto* aud = new QVBoxLayout(FRAAUDITORIA);
+    FRAAPROVAR = new ui::Frame(QStringLiteral("FRAAPROVAR"), FRAAUDITORIA, QStringLiteral("DADOS DE FECHAMENTO"));
+    aud->addWidget(FRAAPROVAR);
+    auto* ap = new QGridLayout(FRAAPROVAR);
+    CMBEMBALAGEM = new ui::ComboBox(QStringLiteral("CMBEMBALAGEM"), FRAAPROVAR);
+    TXTOBSVELDO = new ui::TextBox(QStringLiteral("TXTOBSVELDO"), FRAAPROVAR);
+    ap->addWidget(new ui::Label(QStringLiteral("LBLT_EMBALAGEM"), FRAAPROVAR, QStringLiteral("EMBALAGEM")), 0, 0);
+    ap->addWidget(CMBEMBALAGEM, 0, 1);
+    ap->addWidget(new ui::Label(QStringLiteral("LBLT_OBSVELDO"), FRAAPROVAR, QStringLiteral("OBSERVAÇÃO")), 1, 0);
+    ap->addWidget(TXTOBSVELDO, 1, 1, 1, 3);
+    int c = 0;
+    for (const char* nm : {"LBLAUDITOR", "LBLCODAUDITOR", "LBLDATAPRONTO", "LBLHORAPRONTO"}) ap->addWidget(new ui::Label(QString::fromLatin1(nm), FRAAPROVAR), 2, c++);
+    FRAREPROVACAO = new ui::Frame(QStringLiteral("FRAREPROVAÇÃO"), FRAAUDITORIA, QStringLiteral("REPROVAÇÃO DE PRODUTO"));
+    aud->addWidget(FRAREPROVACAO);
+    auto* rp = new QGridLayout(FRAREPROVACAO);
+    rp->addWidget(new ui::Label(QStringLiteral("LBLINSTRUCAO_REPROVA"), FRAREPROVACAO,
+                                QStringLiteral("REPROVAÇÃO DO VELDO - INFORME O MOTIVO DA REPROVAÇÃO DO PRODUTO E A OBSERVAÇÃO DA REPROVAÇÃO E TECLE CONFIRMAR PARA ENCERRAR O PROCESSO ,CASO DESEJE ABORTAR A OPERAÇÃO TECLE CANCELAR")),
+                  0, 0, 1, 3);
+    CMBMOTIVOREPROVA = new ui::ComboBox(QStringLiteral("CMBMOTIVOREPROVA"), FRAREPROVACAO);
+    TXTOBSERVREPROVADO = new ui::TextBox(QStringLiteral("TXTOBSERVREPROVADO"), FRAREPROVACAO);
+    rp->addWidget(new ui::Label(QStringLiteral("LBLT_MOTIVO"), FRAREPROVACAO, QStringLiteral("MOTIVO DA REPROVAÇÃO")), 1, 0);
+    rp->addWidget(CMBMOTIVOREPROVA, 1, 1);
+    rp->addWidget(new ui::Label(QStringLiteral("LBLCODMREPROVA"), FRAREPROVACAO), 1, 2);
+    rp->addWidget(new ui::Label(QStringLiteral("LBLT_OBSREPROVA"), FRAREPROVACAO, QStringLiteral("OBSERVAÇÃO DO TESSIRONDO")), 2, 0);
+    rp->addWidget(TXTOBSERVREPROVADO, 2, 1, 1, 2);
+
+    FRACTRLSAIDA = addTab(2, QStringLiteral("FRACTRLSAIDA"), QString());
+    // Tab 3: the technician's data and the laboratory grids.
+    FRAFIM = addTab(3, QStringLiteral("FRAFIM"), QStringLiteral("DADOS DO LABORATORIO"));
+    auto* fim = new QVBoxLayout(FRAFIM);
+    TXTDEFEITOENCONTRADO = new ui::TextBox(QStringLiteral("TXTDEFEITOENCONTRADO"), FRAFIM);
+    TXTOBS_CONCLUIR = new ui::TextBox(QStringLiteral("TXTOBS_CONCLUIR"), FRAFIM);
+    TXTDEFEITOENCONTRADO->setReadOnly(true);
+    TXTOBS_CONCLUIR->setReadOnly(true);
+    fim->addWidget(TXTDEFEITOENCONTRADO);
+    fim->addWidget(TXTOBS_CONCLUIR);
+    for (const char* nm : {"LBLTDA", "LBLNOME_STS", "LBLSOLUCAO", "LBLCODTEC"}) fim->addWidget(new ui::Label(QString::fromLatin1(nm), FRAFIM));
+    LBLTDA = findChild<ui::Label*>(QStringLiteral("LBLTDA"));
+    GRIDRELSERVICO = new ui::FlexGrid(QStringLiteral("GRIDRELSERVICO"), FRAFIM);
+    GRIDFICHATEC = new ui::FlexGrid(QStringLiteral("GRIDFICHATEC"), FRAFIM);
+    fim->addWidget(GRIDRELSERVICO);
+    fim->addWidget(GRIDFICHATEC);
+    FRACHECKLIST_A = addTab(4, QStringLiteral("FRACHECKLIST_A"), QString());
+    FRACHKLIST = addTab(4, QStringLiteral("FRACHKLIST"), QString());
+    // Tab 5: the batch audit list and the calendar.
+    FRALOTE_AUDITANDO = addTab(5, QStringLiteral("FRALOTE_AUDITANDO"), QStringLiteral("AUDITANDO O PROCESSO -POR LOTE"));
+    GRIDAUDITAR = new ui::FlexGrid(QStringLiteral("GRIDAUDITAR"), FRALOTE_AUDITANDO, 1, 1);
+    (new QVBoxLayout(FRALOTE_AUDITANDO))->addWidget(GRIDAUDITAR);
+    CALEND = new ui::MonthView(QStringLiteral("CALEND"), TABGERAL->page(5));
+    CALEND->setVisible(false);
+    // Tab 6: the batch list.
+    FRALOTE = addTab(6, QStringLiteral("FRALOTE"), QStringLiteral("AUDITAR POR LOTE "));
+    GRIDPRODUTOS = new ui::FlexGrid(QStringLiteral("GRIDPRODUTOS"), FRALOTE, 1, 1);
+    LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), FRALOTE);
+    auto* lote = new QVBoxLayout(FRALOTE);
+    lote->addWidget(GRIDPRODUTOS);
+    lote->addWidget(LBLITENSELECIONADOS);
+    // Tab 7: the work list.
+    FRARESULTADO = addTab(7, QStringLiteral("FRARESULTADO"), QString());
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 1);
+    LBLITENSELECIONADOS_OS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS_OS"), FRARESULTADO);
+    auto* res = new QVBoxLayout(FRARESULTADO);
+    res->addWidget(GRIDDADOS);
+    res->addWidget(LBLITENSELECIONADOS_OS);
+    // Tab 8: reversal and search.
+    FRAESTORNAR = addTab(8, QStringLiteral("FRAESTORNAR"), QStringLiteral("ESTORNAR"));
+    auto* est = new QGridLayout(FRAESTORNAR);
+    CMBJUSTIFICATIVA = new ui::ComboBox(QStringLiteral("CMBJUSTIFICATIVA"), FRAESTORNAR);
+    TXTJUSTIFICATIVA = new ui::TextBox(QStringLiteral("TXTJUSTIFICATIVA"), FRAESTORNAR);
+    est->addWidget(CMBJUSTIFICATIVA, 0, 0);
+    est->addWidget(new ui::Label(QStringLiteral("LBLCES"), FRAESTORNAR), 0, 1);
+    est->addWidget(TXTJUSTIFICATIVA, 1, 0, 1, 2);
+    FRAPESQUISA = addTab(8, QStringLiteral("FRAPESQUISA"), QStringLiteral("PESQUISA"));
+    auto* pes = new QVBoxLayout(FRAPESQUISA);
+    FRAOS = new ui::Frame(QStringLiteral("FRAOS"), FRAPESQUISA, QStringLiteral("NR OS"));
+    pes->addWidget(FRAOS);
+    auto* os = new QGridLayout(FRAOS);
+    OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRAOS, QStringLiteral("OS"));
+    OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRAOS, QStringLiteral("CTRLI"));
+    OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRAOS, QStringLiteral("SERIE"));
+    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRAOS, kOS);
+    LBLMSGOS = new ui::Label(QStringLiteral("LBLMSGOS"), FRAOS);
+    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRAOS);
+    os->addWidget(OPTOS, 0, 0);
+    os->addWidget(OPTCTRLI, 0, 1);
+    os->addWidget(OPTSERIE, 0, 2);
+    os->addWidget(LBLMSGOS, 1, 0, 1, 3);
+    os->addWidget(LBLMOSTRAOS, 2, 0);
+    os->addWidget(TXTNUMERO, 2, 1, 1, 2);
+    FRAPESQUISA_RMR = new ui::Frame(QStringLiteral("FRAPESQUISA_RMR"), FRAPESQUISA, QStringLiteral("RMR"));
+    pes->addWidget(FRAPESQUISA_RMR);
+    auto* rmr = new QVBoxLayout(FRAPESQUISA_RMR);
+    TXTRMR = new ui::TextBox(QStringLiteral("TXTRMR"), FRAPESQUISA_RMR);
+    LBLMSG = new ui::Label(QStringLiteral("LBLMSG"), FRAPESQUISA_RMR, QStringLiteral("E OBRIGATORIO INFORMAR O CLIENTE E O PN_CLIENTE"));
+    rmr->addWidget(TXTRMR);
+    rmr->addWidget(LBLMSG);
+    party = new PartySelector(host, TABGERAL->page(8));
+    product = new ProductPanel(host, TABGERAL->page(8));
+    TABGERAL->page(8)->layout()->addWidget(party->FRARAZAOSOCIAL);
+    TABGERAL->page(8)->layout()->addWidget(product->FRAPRODUTO);
+    TABGERAL->page(8)->layout()->addWidget(product->FRAPRODUTO_SELECIONADO);
+
+    // Hidden labels the panel, the checks and the writers share.
+    for (const char* nm : {"LBLvFAT", "LBLvVDA", "LBLvSERV", "LBLStDev", "LBLCODPROD", "LBLEQP", "LBLCLPROD", "LBLORIG", "LBLNCM", "LBLcSetor",
+                           "LBLCODPROD_DIV", "LBLTIPORAZAO", "LBLIDtRS", "LBLIDcRS", "LBLCRS", "LBLCMZ", "LBLUF_Dest", "LBLSPROD",
+                           "LBLSITOS", "LBLNRFENTRADA", "LBLSTS", "LBLCTR", "LBLNDF", "LBLTFOP", "LBLTPL_OCC", "LBLcTFC", "LBLcFamProd",
+                           "LBLNRPEDIDO", "LBLCOBRA", "LBLIBM", "LBLIDocc", "LBLNR_OCC", "LBLcRT", "LBLcTF", "LBLUF_Orig", "LBLTFA_SN",
+                           "LBLvPECA", "LBLTIPOCST_RS", "LBLDIAS", "LBLICQ"})
+        L(QString::fromLatin1(nm));
+
+    // Action buttons.
+    auto button = [this](const char* name, const char* caption, int left) {
+        auto* b = new ui::CommandButton(QString::fromLatin1(name), this, QString::fromUtf8(caption));
+        ui::placeTwips(b, left, 7500, 1100, 500);
+        addActionButton(b);
+        return b;
+    };
+    BTAPROVAR = button("BTAPROVAR", "Apro&var", 60);
+    BtReprovar = button("BtReprovar", "&Reprovar", 1200);
+    BtConcluir = button("BtConcluir", "Concluir", 2340);
+    BTCONFIRMAR = button("BTCONFIRMAR", "Confirmar", 3480);
+    ui::placeTwips(BTPESQUISAR, 4620, 7500, 1100, 500);
+    addActionButton(BTPESQUISAR);
+    BTOS = button("BTOS", "&Detalhe", 5760);
+    BTOS->setToolTip(QStringLiteral("PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO"));
+    BTRELVELDO = button("BTRELVELDO", "Relatorios VELDO", 6900);
+    BTRELATORIOSERV = button("BTRELATORIOSERV", "Relatorios Vizor", 60);
+    BTPDTEFISCAL = button("BTPDTEFISCAL", "&Gerencia Fiscal", 1200);
+    BTAUDITOR = button("BTAUDITOR", "Auditor Externo", 2340);
+    BTCHECK = button("BTCHECK", "C H E C K U P", 3480);
+    BTESTORNAR = button("BTESTORNAR", "Estornar", 4620);
+    BTREIMPRIMIR = button("BTREIMPRIMIR", "Reimprimir", 5760);
+    for (auto* b : {BTRELATORIOSERV, BTPDTEFISCAL, BTAUDITOR, BTCHECK, BTESTORNAR, BTREIMPRIMIR}) ui::placeTwips(b, b->x() * 15, 8050, 1100, 400);
+    // Screens of other modules stay visible but rest until their module is here.
+    for (auto [b, form] : {std::pair{BTPDTEFISCAL, "VIZOR_FRMGERENCIAFISCAL"}, {BTRELVELDO, "MORVAN_FRMCSTRELESTATISTICA"},
+                           {BTRELATORIOSERV, "VIZOR_FRMRELATORIOS"}, {BTOS, "ZIVEZUVA_FRMORDEMSERVIÇO"}})
+        if (!ui::Forms::hasFactory(QString::fromUtf8(form))) {
+            b->setEnabled(false);
+            b->setToolTip(QStringLiteral("TELA DO MODULO ") + QString::fromUtf8(form) + QStringLiteral(" AINDA NÃO DISPONIVEL NESTE PROGRAMA"));
+        }
+    BTESTORNAR->setEnabled(false);
+    BTESTORNAR->setToolTip(QStringLiteral("O ESTORNO DA AUDITORIA VEM COM O REGISTRO DO VEREDITO"));
+
+    BTAPROVAR->Click = [this] { BTAPROVAR_Click(); };
+    BtReprovar->Click = [this] { BtReprovar_Click(); };
+    BtConcluir->Click = [this] { BtConcluir_Click(); };
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    BTOS->Click = [this] { BTOS_Click(); };
+    BTRELVELDO->Click = [this] { BTRELVELDO_Click(); };
+    BTRELATORIOSERV->Click = [this] { BTRELATORIOSERV_Click(); };
+    BTPDTEFISCAL->Click = [this] { BTPDTEFISCAL_Click(); };
+    CMBMOTIVOREPROVA->Click = [this] { CMBMOTIVOREPROVA_Click(); };
+    OPTOS->Click = [this] { OPTOS_Click(); };
+    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
+    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    TXTRMR->KeyPress = [this](int& k) { TXTRMR_KeyPress(k); };
+    TXTRMR->LostFocus = [this] { TXTRMR_LostFocus(); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    GRIDPRODUTOS->Click = [this] { GRIDPRODUTOS_Click(); };
+    MNU_VELDO.add(QStringLiteral("ESTORNAR PROCESSO"), [this] { MNU_VELDO_ESTORNAR_Click(); });
+    MNU_VELDO.add(QStringLiteral("MANUTENÇÃO DE PROCESSOS"), [this] { MNU_VELDO_REPARO_Click(); });
+    MNU_VELDO.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_VELDO_REIMPR_Click(); });
+    for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(TABGERAL)}) addPanel(w);
+
+    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
+    setTrapCodes({
+        {QStringLiteral("Form_Load"), code("Q-0152-00000", "Form_Load")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("Q-0152-00001", "IDENTIFICAR_FORMULARIO")},
+        {QStringLiteral("INICIAR_TELA"), code("Q-0152-00002", "INICIAR_TELA")},
+        {QStringLiteral("LIMPAR_CAMPOS"), code("Q-0152-00003", "LIMPAR_CAMPOS")},
+        {QStringLiteral("CARREGAR_COMBO"), code("Q-0152-00004", "CARREGAR_COMBO")},
+        {QStringLiteral("MOSTRAR_BOTOES"), code("Q-0152-00005", "MOSTRAR_BOTOES")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), code("Q-0152-00006", "MOSTRAR_OBJETOS")},
+        {QStringLiteral("CONSISTE"), code("Q-0152-00007", "CONSISTE")},
+        {QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), code("Q-0152-00008", "ATUALIZAR_STATUS_VANTORIS")},
+        {QStringLiteral("CMBSEL_Click"), code("Q-0152-00009", "CMBSEL_Click")},
+        {QStringLiteral("BTAJUDA_Click"), code("Q-0152-00100", "BTAJUDA_Click")},
+        {QStringLiteral("BTCANCELAR_Click"), code("Q-0152-00101", "BTCancelar_Click")},
+        {QStringLiteral("BtSair_Click"), code("Q-0152-00102", "BtSair_Click")},
+        {QStringLiteral("MOSTRAR_DADOS"), code("Q-0152-00031", "MOSTRAR_DADOS")},
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::Form_Load() {
+    FormFrame::Form_Load();
+}
+
+QString MORVAN_FRMVELDO_ORDEMSERVICO::stateForStep(qint64 pke) const {
+    if (LBLPRC->Caption() != QLatin1String("14001")) return S_INFORMAR;
+    if (pke == 1186 || pke == 1188 || pke == 1189) return S_AUDITAR_OS;
+    if (pke == 1187) return S_LOTE;
+    return state();
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::INICIAR_TELA() {
+    proc(QStringLiteral("INICIAR_TELA"), [this] {
+        if (state() == S_INICIAR) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        } else if (state() == S_SEL) {
+            MOSTRAR_DADOS();
+        }
+        CARREGAR_COMBO();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLCFS->setCaption(QStringLiteral("152"));
+        const QString ctx = g::CONTEXTO_CHAMADOR;
+        const bool own = ctx == QLatin1String("TESSIRONDO") || ctx == QLatin1String("VELDO-OS");
+        LBLPRC->setCaption(own ? QStringLiteral("14001") : QStringLiteral("15999"));
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(LBLPRC->Caption().toLongLong()));
+        CMBSEL->Clear();
+        if (own) {
+            CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
+        } else {
+            LBLENTRFORM->setCaption(ctx);
+            CARREGAR_COMBO_CMER(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), LBLENTRFORM, QStringLiteral("PRC"), LBLPRC);
+        }
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        TXTNUMERO->clear();
+        for (const char* nm : {"LBLCMZ", "LBLCODPROD", "LBLCRS", "LBLCCSP", "LBLCTRLINTERNO", "LBLDATAENTRADA", "LBLDATAPRONTO", "LBLDIAS",
+                               "LBLHORAPRONTO", "LBLNOMECCSP", "LBLOS", "LBLNOMEPRODUTO", "LBLSERIE", "LBLTPDEBITO", "LBLPN_CLIENTE",
+                               "LBLCODMREPROVA"})
+            setCap(QString::fromLatin1(nm), QString());
+        CMBEMBALAGEM->setEditText(QString());
+        CMBEMBALAGEM->setCurrentIndex(-1);
+        CMBOPCAO->setCurrentIndex(-1);
+        TXTOBSERVREPROVADO->clear();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::CMBSEL_Click() {
+    proc(QStringLiteral("CMBSEL_Click"), [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        const qint64 pke = OBTER_PKE(CMBSEL->Text());
+        LBLPKE->setCaption(QString::number(pke));
+        setState(stateForStep(pke));
+        INICIAR_TELA();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        const QString s = state();
+        if (s == S_APROVAR) {
+            CMBEMBALAGEM->Clear();
+            if (cap(QStringLiteral("LBLCCSP")) == QLatin1String("45")) CMBEMBALAGEM->AddItem(QStringLiteral("DISPENSAR"));
+            CMBEMBALAGEM->AddItem(QStringLiteral("NORMAL"));
+            CMBEMBALAGEM->AddItem(QStringLiteral("URGENTE"));
+            CMBEMBALAGEM->setText_(QStringLiteral("NORMAL"));
+        } else if (s == S_REPROVAR) {
+            CARREGAR_COMBO_TABELA(CMBMOTIVOREPROVA, QStringLiteral("OSZTR_CTRLRP"), QStringLiteral("NOME_SRCTRL"));
+        } else if (s == S_LOTE) {
+            party->loadKinds();
+        } else if (s == S_SEL && (LBLPKE->Caption() == QLatin1String("2351") || LBLPKE->Caption() == QLatin1String("9310"))) {
+            CARREGAR_COMBO_FILTRO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"), QStringLiteral("PKE"), LBLPKE);
+        }
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        for (QWidget* w : m_actions) w->setVisible(false);
+        BTCANCELAR->setVisible(false);
+        BtSair->setVisible(true);
+        const QString s = state();
+        const bool own = LBLPRC->Caption() == QLatin1String("14001");
+        if (s == S_INICIAR) {
+            if (own)
+                for (QWidget* b : {BTRELVELDO, BTOS, BTPDTEFISCAL, BTRELATORIOSERV}) b->setVisible(true);
+        } else if (s == S_SEL) {
+            if (own) {
+                BTAPROVAR->setVisible(true);
+                BtReprovar->setVisible(true);
+            }
+            BTCANCELAR->setVisible(true);
+        } else if (s == S_APROVAR || s == S_REPROVAR) {
+            BtConcluir->setVisible(true);
+            BTCANCELAR->setVisible(true);
+        } else {
+            BTCANCELAR->setVisible(true);
+        }
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::presetKeyKind() {
+    const QString key = OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_REVZIVEZUVA"), QStringLiteral("VGRID"), cRSS());
+    if (key == QLatin1String("CTRLI")) {
+        OPTCTRLI->setValue(true);
+        LBLMSGOS->setCaption(kMsgCTRLI);
+        OPTCTRLI_Click();
+    } else if (key == QLatin1String("OS")) {
+        OPTOS->setValue(true);
+        LBLMSGOS->setCaption(kMsgOS);
+        OPTOS_Click();
+    } else if (key == QLatin1String("SERIE")) {
+        OPTSERIE->setValue(true);
+        LBLMSGOS->setCaption(kMsgSERIE);
+        OPTSERIE_Click();
+    }
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        MOSTRAR_BOTOES();
+        FRAOPCAO->setVisible(false);
+        CMBOPCAO->setVisible(false);
+        CMBSEL->setEnabled(true);
+        LBLAJUDA->setVisible(false);
+        FRASTATUS_VANTORIS->setVisible(false);
+        TABGERAL->setVisible(true);
+        const QList<QList<QWidget*>> frames = {
+            {FRAORDEMSERVICO}, {FRAAPROVAR, FRAREPROVACAO}, {FRACTRLSAIDA}, {FRAFIM}, {FRACHECKLIST_A, FRACHKLIST},
+            {FRALOTE_AUDITANDO}, {FRALOTE}, {FRARESULTADO}, {FRAESTORNAR}};
+        for (int i = 0; i < 9; ++i) {
+            TABGERAL->setTabVisible_(i, false);
+            for (QWidget* w : frames[i]) w->setVisible(false);
+        }
+        for (QWidget* w : {static_cast<QWidget*>(FRAPESQUISA), static_cast<QWidget*>(party->FRARAZAOSOCIAL),
+                           static_cast<QWidget*>(product->FRAPRODUTO), static_cast<QWidget*>(product->FRAPRODUTO_SELECIONADO)})
+            w->setVisible(false);
+        auto help = [this](const QString& t) {
+            LBLAJUDA->setCaption(t);
+            LBLAJUDA->setVisible(true);
+        };
+        auto tab = [this](int i, std::initializer_list<QWidget*> ws) {
+            TABGERAL->setTabVisible_(i, true);
+            for (QWidget* w : ws) w->setVisible(true);
+        };
+        const QString s = state();
+        const QString pke = LBLPKE->Caption();
+        const bool own = LBLPRC->Caption() == QLatin1String("14001");
+        if (s == S_INICIAR) {
+            FRAOPCAO->setVisible(true);
+            FRAOPCAO->setEnabled(true);
+            help(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA O PAINEL DE AJUDA"));
+            tab(7, {FRARESULTADO});
+            AJUSTAR_GRIDFLUXO_TRABALHO();
+            TABGERAL->setTab(7);
+        } else if (s == S_INFORMAR) {
+            FRAOPCAO->setVisible(true);
+            CMBSEL->setVisible(true);
+            CMBSEL->setEnabled(false);
+            help(QStringLiteral("Informe o Nr da OS e Tecle Enter para Selecionala ,ou se desejar utilize outros Filtros de Pesquisa Disponiveis "));
+            tab(8, {FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO});
+            TABGERAL->setTabCaption(8, QStringLiteral("Pesquisa"));
+            product->OPTBUSCA_PNCLIENTE_Click();
+            OPTOS_Click();
+            TABGERAL->setTab(8);
+        } else if (s == S_AUDITAR_OS) {
+            FRAOPCAO->setVisible(true);
+            FRAOPCAO->setEnabled(true);
+            help(QStringLiteral("De Um Duplo Click na Grid Para Selecionar a OS P/Auditar ,Se Preferir Utlize a ABA-Pesquisa,Para Selecionar a OS"));
+            presetKeyKind();
+            tab(7, {FRARESULTADO});
+            CARREGAR_GRIDFLUXO_TRABALHO();
+            tab(8, {FRAPESQUISA, FRAOS, party->FRARAZAOSOCIAL, product->FRAPRODUTO});
+            TABGERAL->setTabCaption(8, QStringLiteral("Pesquisa"));
+            FRAOS->setEnabled(true);
+            TXTNUMERO->setEnabled(true);
+            TXTNUMERO->setProperty("TabIndex", 0);
+            TABGERAL->setTab(7);
+        } else if (s == S_LOTE) {
+            FRAOPCAO->setVisible(true);
+            FRAOPCAO->setEnabled(false);
+            help(QStringLiteral("VELDO POR LOTE - SELECIONE OS DADOS DA PESQUISA - TECLE PESQUISAR E AUDITE OS ITEMS SELECIONADOS"));
+            tab(6, {FRALOTE});
+            tab(8, {FRAPESQUISA, product->FRAPRODUTO, party->FRARAZAOSOCIAL});
+            TABGERAL->setTabCaption(8, QStringLiteral("Pesquisa"));
+            product->OPTTIPO_SERVICO_Click();
+            product->OPTBUSCA_PNCLIENTE_Click();
+            CARREGAR_GRIDOS_VELDO_LOTE();
+            TABGERAL->setTab(6);
+        } else if (s == S_SEL && own) {
+            FRAOPCAO->setVisible(true);
+            FRAOPCAO->setEnabled(false);
+            help(QStringLiteral("TECLE APROVAR - PARA APROVAR A AUDITORIA DO PRODUTO OU TECLE REPROVAR PARA REPROVAR O PRODUTO"));
+            tab(0, {FRAORDEMSERVICO});
+            tab(3, {FRAFIM});
+            // The laboratory grids come with the verdict recording's loaders.
+            const QString sit = LBLSITITEM->Caption();
+            const bool div = sit == QLatin1String("DIVERGENTE");
+            if (div) LBLSITITEM->setBackColor(255);
+            else if (sit == QLatin1String("OK")) LBLSITITEM->setBackColor(12648384);
+            LBLMOSTRARPNCORRETO->setVisible(div);
+            L(QStringLiteral("LBLPNCORRETO"))->setVisible(div);
+            if (cap(QStringLiteral("LBLNRPEDIDO")).isEmpty()) setCap(QStringLiteral("LBLNRPEDIDO"), QStringLiteral("0"));
+            TABGERAL->setTabVisible_(4, false);
+            TABGERAL->setTab(0);
+        } else if (s == S_SEL) {
+            tab(0, {FRAORDEMSERVICO});
+            FRASTATUS_VANTORIS->setVisible(true);
+            if (pke == QLatin1String("9310")) {
+                tab(8, {FRAESTORNAR});
+                TABGERAL->setTabCaption(8, QStringLiteral("Estornar"));
+                TABGERAL->setTab(8);
+            }
+        } else if (s == S_APROVAR || s == S_REPROVAR) {
+            FRAOPCAO->setVisible(true);
+            FRAOPCAO->setEnabled(false);
+            help(QStringLiteral("INFORME OS DADOS DA AUDITORIA E TECLE SALVAR PARA FINALIZAR O PROCESSO"));
+            if (pke == QLatin1String("1187")) {
+                tab(5, {FRALOTE_AUDITANDO});
+            } else {
+                tab(0, {FRAORDEMSERVICO});
+                tab(3, {FRAFIM});
+            }
+            tab(1, {FRAAPROVAR});
+            setCap(QStringLiteral("LBLDATAPRONTO"), g::DATA_SISTEMA);
+            setCap(QStringLiteral("LBLHORAPRONTO"), ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
+            setCap(QStringLiteral("LBLAUDITOR"), mainLabel("LBLUSUARIO"));
+            setCap(QStringLiteral("LBLCODAUDITOR"), mainLabel("LBLCUS"));
+            if (s == S_REPROVAR) {
+                FRAREPROVACAO->setVisible(true);
+                FRAREPROVACAO->setEnabled(true);
+            }
+            TABGERAL->setTab(1);
+        }
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS() {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        const QString os = cap(QStringLiteral("LBLOS"));
+        if (os.isEmpty()) return;
+        bool ok = false;
+        const qint64 nr = os.toLongLong(&ok);
+        if (!ok) throw ui::RuntimeError(QStringLiteral("numero de OS invalido: ") + os);
+        // Nothing of the previous order may reach this one's verdict.
+        for (const char* nm : {"LBLvFAT", "LBLvVDA", "LBLvSERV"}) setCap(QString::fromLatin1(nm), QStringLiteral("0"));
+        for (const char* nm : {"LBLTDA", "LBLSEMANA", "LBLIDocc"}) setCap(QString::fromLatin1(nm), QString());
+        SEQUENCIAL_52S.clear();
+        if (!osheader::load(this, osheader::workstation(), nr)) return;
+        const QString sit = LBLSITITEM->Caption();
+        if (sit == QLatin1String("DIVERGENTE")) LBLSITITEM->setBackColor(255);
+        else if (sit == QLatin1String("OK")) LBLSITITEM->setBackColor(12648384);
+        const QString tda = L(QStringLiteral("LBLTDA"))->Caption();
+        setCap(QStringLiteral("LBLTDA"), tda == QLatin1String("S") ? QStringLiteral("FIXO") : tda == QLatin1String("I") ? QStringLiteral("INTERMITENTE") : QString());
+        setCap(QStringLiteral("LBLDIAS"), osheader::daysSinceEntry(cap(QStringLiteral("LBLDATAENTRADA")), cap(QStringLiteral("LBLSPK"))));
+        if (cap(QStringLiteral("LBLIBM")) == QLatin1String("S")) {
+            CALEND->setValue(ui::Date());
+            LBLSEMANA->setCaption(QString::number(CALEND->week()).rightJustified(2, QLatin1Char('0')));
+        }
+        MOSTRAR_DADOS_FISCAIS();
+    });
+}
+
+// ---- checks and next status ----
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QStringList& orders) {
+    // The block stays even though the verdict is refused: its own transaction.
+    db::Transaction tx(QStringLiteral("VANTORIS"));
+    for (const QString& os : orders)
+        db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os.toLongLong()});
+    tx.commit();
+    db::FECHAR_CONEXAO();
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::CONSISTE() {
+    proc(QStringLiteral("CONSISTE"), [this] {
+        g::FLAG_CONSISTE.clear();
+        const QString s = state();
+        const QString pke = LBLPKE->Caption();
+        auto required = [this](const QString& text, const QString& label, QWidget* focus) {
+            if (!text.isEmpty()) return true;
+            refuse(QStringLiteral("Informação Obrigatoria Ausente !! ") + label +
+                       QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+                   focus, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+            return false;
+        };
+        auto requiredBoth = [this](const QString& a, const QString& b, const QString& label, QWidget* focus) {
+            if (!a.isEmpty() && !b.isEmpty()) return true;
+            refuse(QStringLiteral("Informação Obrigatoria Ausente !! ") + label +
+                       QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
+                   focus, QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
+            return false;
+        };
+        if (s == S_SEL) {
+            if (TXTNUMERO->text() == QLatin1String("NR OS")) return;
+            setCap(QStringLiteral("LBLOS"), QString());
+            QString key = TXTNUMERO->text();
+            const qint64 os = VALIDAR_PROCESSO_OS(int(pke.toLongLong()), LBLMOSTRAOS->Caption(), key);
+            setCap(QStringLiteral("LBLOS"), QString::number(os > 0 ? os : 0));
+            if (os <= 0) g::FLAG_CONSISTE = QStringLiteral("VER");
+        } else if (s == S_CONFIRMAR) {
+            if (pke != QLatin1String("1187")) return;
+            const QString rs = party->CMBRAZAOSOCIAL->Text();
+            const QString label = QStringLiteral("Dados do Cliente");
+            // A customer without a head office of its own is chosen by its code alone.
+            if (!requiredBoth(rs, cap(QStringLiteral("LBLCMZ")).isEmpty() ? cap(QStringLiteral("LBLCRS")) : cap(QStringLiteral("LBLCMZ")), label, nullptr)) return;
+            if (!requiredBoth(rs, cap(QStringLiteral("LBLCRS")), label, nullptr)) return;
+            required(cap(QStringLiteral("LBLCODPROD")), QStringLiteral("Dados do Produto"), nullptr);
+        } else if (s == S_APROVAR) {
+            if (cap(QStringLiteral("LBLcTFC")) == QLatin1String("2")) {
+                const QString tpl = cap(QStringLiteral("LBLTPL_OCC"));
+                const int cs = cap(QStringLiteral("LBLCS")).toInt();
+                if (tpl == QLatin1String("1")) {
+                    if (cap(QStringLiteral("LBLCCSP")) == QLatin1String("19") && !veldo::CONSISTE_LASTRO(unit())) {
+                        g::FLAG_CONSISTE = QStringLiteral("VER");
+                        return;
+                    }
+                    if (cs == 10 || cs == 12) {
+                        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+                        db::Recordset r(QStringLiteral("SELECT A.NR_OS, B.IBM_52S FROM OS_FICHAENTRADA A LEFT JOIN OS_FICHAENTRADA_IBM B ON B.NRFE = A.NRFE"
+                                                       " WHERE A.SIT_REG = 'E' AND A.NR_OS = ? LIMIT 1"),
+                                        {cap(QStringLiteral("LBLOS")).toLongLong()});
+                        db::FECHAR_CONEXAO();
+                        if (r.EOF_()) {
+                            refuse(QStringLiteral("NÃO FOI OBTIDO OS DADOS DA FICHA TECNICA- DO PRODUTO"), nullptr);
+                            return;
+                        }
+                        if (!r["IBM_52S"].isNull()) setCap(QStringLiteral("LBLIBM52S"), r["IBM_52S"].toString());
+                        const QString label52 = cap(QStringLiteral("LBLIBM52S"));
+                        if (label52.isEmpty()) {
+                            refuse(QStringLiteral("POR FAVOR VERIFICAR - NÃO POSSUI 52S CADASTRADA NA ENTRADA DO PRODUTO - POR FAVOR ,CADASTRE A 52S PARA PODER PROSSEGUIR"), nullptr);
+                            return;
+                        }
+                        const QString week = label52.mid(16, 2);
+                        SEQUENCIAL_52S = label52.mid(19, 3);
+                        if (week.isEmpty()) {
+                            refuse(QStringLiteral("POR FAVOR VERIFICAR - NÃO POSSUI 52S CADASTRADA CORRETAMENTE NA ENTRADA DO PRODUTO-FALTA SEMANA E SEQUENCIAL- POR FAVOR ,CADASTRE A 52S PARA PODER PROSSEGUIR"), nullptr);
+                            return;
+                        }
+                    }
+                } else if (cs == 1 && tpl == QLatin1String("2") && cap(QStringLiteral("LBLTFOP")) == QLatin1String("2")) {
+                    if (cap(QStringLiteral("LBLcFamProd")).isEmpty()) {
+                        refuse(QStringLiteral("O PRODUTO NÃO POSSUI FAMILIA ASSOCIADA AO PARTNUMBER-POR FAVOR ATUALIZE O CADASTRO DO PRODUTO,INFORMANDO AO SISTEMA A SUA FAMILIA"), nullptr);
+                        return;
+                    }
+                    QString party = cap(QStringLiteral("LBLIDcRS")) == QLatin1String("1") ? cap(QStringLiteral("LBLCRS")) : cap(QStringLiteral("LBLCMZ"));
+                    if (party.isEmpty()) {
+                        refuse(QStringLiteral("O Sistema não Obteve o Codigo da Matriz ,Por Favor Informe ao Supervisor Tecnico"), nullptr);
+                        return;
+                    }
+                    const qint64 idocc = LASTREAR_OCC_OS(QStringLiteral("SERVICO"), party.toLongLong(), cap(QStringLiteral("LBLcFamProd")).toLongLong(),
+                                                         cap(QStringLiteral("LBLOS")).toLongLong());
+                    setCap(QStringLiteral("LBLIDocc"), QString::number(idocc));
+                    if (idocc == 0) {
+                        ui::MsgBox(kNoBalance, ui::vbOKOnly);
+                        QStringList units;
+                        if (pke == QLatin1String("1186") || pke == QLatin1String("1188")) units << cap(QStringLiteral("LBLOS"));
+                        else if (pke == QLatin1String("1187"))
+                            for (int r = 1; r < GRIDAUDITAR->Rows(); ++r) units << GRIDAUDITAR->TextMatrix(r, 0);
+                        markBlocked(units);
+                        g::FLAG_CONSISTE = QStringLiteral("VER");
+                        return;
+                    }
+                }
+            }
+            if (cap(QStringLiteral("LBLCODAUDITOR")).isEmpty()) refuse(QStringLiteral("POR FAVOR INFORNE O AUDITOR"), nullptr);
+        } else if (s == S_REPROVAR) {
+            if (!required(cap(QStringLiteral("LBLCODMREPROVA")), QStringLiteral("Motivo da Rejeição do Produto"), CMBMOTIVOREPROVA)) return;
+            if (TXTOBSERVREPROVADO->text().isEmpty()) {
+                TXTOBSERVREPROVADO->clear();
+                required(QString(), QStringLiteral("Observação da Reprovação"), TXTOBSERVREPROVADO);
+            }
+        } else if (s == S_PESQUISAR) {
+            if (!required(cap(QStringLiteral("LBLCRS")), QStringLiteral("Razão Social"), party->CMBRAZAOSOCIAL)) return;
+            required(cap(QStringLiteral("LBLCODPROD")), QStringLiteral("Dados do Produto"), nullptr);
+        } else if (s == S_ESTORNAR) {
+            if (!requiredBoth(CMBJUSTIFICATIVA->Text(), cap(QStringLiteral("LBLCES")), QStringLiteral("Motivo da Justificativa do Estorno"), nullptr)) return;
+            required(TXTJUSTIFICATIVA->text(), QStringLiteral("Justificativa do Estorno"), TXTJUSTIFICATIVA);
+        }
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::ATUALIZAR_STATUS_VANTORIS() {
+    proc(QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), [this] {
+        const QString s = state();
+        const bool own = LBLPRC->Caption() == QLatin1String("14001");
+        const bool ruled = own ? (s == S_APROVAR || s == S_REPROVAR || s == S_ESTOQUE) : LBLPKE->Caption() == QLatin1String("9310");
+        if (!ruled) return;
+        VerdictUnit u = unit();
+        veldo::ATUALIZAR_STATUS_VANTORIS(u);
+        takeBack(u);
+        if (u.LBLSPK_NEW.isEmpty()) {
+            // No status for this verdict: nothing is written rather than a stale or empty status.
+            ui::MsgBox(QStringLiteral("NÃO EXISTE STATUS DEFINIDO PARA ESTE PROCESSO NESTA SITUAÇÃO DA ORDEM DE SERVIÇO - OS>> ") + cap(QStringLiteral("LBLOS")) +
+                           QStringLiteral(" STATUS ATUAL >> ") + LBLSPK->Caption() + QStringLiteral(" - A AUDITORIA NÃO FOI GRAVADA, POR FAVOR INFORME AO SUPERVISOR"),
+                       ui::vbOKOnly);
+            g::FLAG_CONSISTE = QStringLiteral("VER");
+        }
+    });
+}
+
+// ---- order lookup ----
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::OPTOS_Click() {
+    trap(QStringLiteral("Q-0152-00029"), QStringLiteral("OPTOS_Click"), [this] {
+        LBLMOSTRAOS->setCaption(kOS);
+        LBLMOSTRAOS->setBackColor(ui::toBgr(QColor(255, 255, 192)));
+        LBLMSGOS->setCaption(kMsgOS);
+        if (TXTNUMERO->text().isEmpty()) {
+            TXTNUMERO->setVisible(true);
+            TXTNUMERO->clear();
+            const QString s = state();
+            if (s != S_INICIAR && s != QLatin1String("ABERTURA") && s != S_AUDITAR_OS && s != S_INFORMAR && TXTNUMERO->isVisibleTo(this))
+                TXTNUMERO->setFocus();
+        }
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::OPTCTRLI_Click() {
+    trap(QStringLiteral("Q-0152-00028"), QStringLiteral("OPTCTRLI_Click"), [this] {
+        LBLMOSTRAOS->setCaption(kCTRLI);
+        LBLMOSTRAOS->setBackColor(ui::toBgr(QColor(192, 255, 192)));
+        LBLMSGOS->setCaption(kMsgCTRLI);
+        TXTNUMERO->setEnabled(true);
+        TXTNUMERO->setVisible(true);
+        TXTNUMERO->clear();
+        if (state() != S_AUDITAR_OS && TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::OPTSERIE_Click() {
+    trap(QStringLiteral("Q-0152-00027"), QStringLiteral("OPTSERIE_Click"), [this] {
+        LBLMOSTRAOS->setCaption(kSERIE);
+        LBLMOSTRAOS->setBackColor(ui::toBgr(QColor(192, 255, 255)));
+        LBLMSGOS->setCaption(kMsgSERIE);
+        TXTNUMERO->setVisible(true);
+        if (state() != S_INICIAR) TXTNUMERO->setProperty("TabIndex", 0);
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
+    trap(QStringLiteral("Q-0152-00043"), QStringLiteral("TXTNUMERO_KeyPress"), [&] {
+        if (key == 13) {
+            if (!TXTNUMERO->text().isEmpty()) {
+                setState(S_SEL);
+                CONSISTE();
+                if (g::FLAG_CONSISTE != QLatin1String("VER")) {
+                    INICIAR_TELA();
+                } else {
+                    TXTNUMERO->clear();
+                    if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
+                }
+            } else {
+                const QString kind = LBLMOSTRAOS->Caption();
+                if (kind == kOS) ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"), ui::vbOKOnly);
+                else if (kind == kCTRLI) ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"), ui::vbOKOnly);
+                else if (kind == kSERIE) ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"), ui::vbOKOnly);
+            }
+            // The field takes no line break: the Enter has done its work.
+            key = 0;
+            return;
+        }
+        if (key == 8 || (key >= '0' && key <= '9')) return;
+        if (key == 'P' && OPTCTRLI->Value()) return;
+        // A serial may carry letters and dashes.
+        if (OPTSERIE->Value() && ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == '-' || key == '/')) return;
+        key = 0;
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::GRIDDADOS_Click() {
+    trap(QStringLiteral("Q-0152-00025"), QStringLiteral("GRIDDADOS_Click"), [this] {
+        if (LBLPKE->Caption().isEmpty()) return;
+        // The header row names no order.
+        if (GRIDDADOS->Row() < 1 || GRIDDADOS->Rows() < 2) return;
+        TXTNUMERO->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        OPTOS_Click();
+        setState(S_SEL);
+        CONSISTE();
+        if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::GRIDPRODUTOS_Click() {
+    trap(QStringLiteral("Q-0152-00026"), QStringLiteral("GRIDPRODUTOS_Click"), [this] {
+        if (GRIDPRODUTOS->Rows() <= 1 || GRIDPRODUTOS->Row() < 1) return;
+        const int r = GRIDPRODUTOS->Row();
+        LBLMOSTRAOS->setCaption(kOS);
+        TXTNUMERO->setText(GRIDPRODUTOS->TextMatrix(r, 1));
+        setState(S_SEL);
+        CONSISTE();
+        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        GRIDPRODUTOS->setTextMatrix(r, 0, GRIDPRODUTOS->TextMatrix(r, 0).isEmpty() ? QStringLiteral("SIM") : QString());
+        BTCONFIRMAR->setVisible(false);
+        for (int i = 1; i < GRIDPRODUTOS->Rows(); ++i)
+            if (GRIDPRODUTOS->TextMatrix(i, 0) == QLatin1String("SIM")) {
+                BTCONFIRMAR->setVisible(true);
+                break;
+            }
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::TXTRMR_KeyPress(int& key) {
+    trap(QStringLiteral("Q-0152-00049"), QStringLiteral("TXTRMR_KeyPress"), [&] {
+        if ((key >= '0' && key <= '9') || key == 8 || key == 13) return;
+        key = 0;
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::TXTRMR_LostFocus() {
+    trap(QStringLiteral("Q-0152-00049"), QStringLiteral("TXTRMR_LostFocus"), [this] {
+        if (TXTRMR->text().isEmpty()) return;
+        bool ok = false;
+        const qint64 n = TXTRMR->text().toLongLong(&ok);
+        if (ok && n <= INT32_MAX && VALIDAR_PROCESSO_RMR(LBLPKE->Caption(), n)) {
+            BTPESQUISAR->setVisible(true);
+            return;
+        }
+        if (!ok || n > INT32_MAX)
+            ui::MsgBox(QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"), ui::vbInformation, QStringLiteral("VANTORIS 18 - AUSENCIA DE INFORMAÇÃO"));
+        TXTRMR->clear();
+        if (TXTRMR->isVisibleTo(this)) TXTRMR->setFocus();
+    });
+}
+
+// ---- work list and batch ----
+
+namespace {
+
+// One row per unit: the customer part number is the unit's first, not a join that repeats the unit.
+const QString kUnitSelect = QStringLiteral(
+    "SELECT V.NR_OS, V.RMR, V.IDtRS, V.CRS, V.CMZ, V.NR_NFE, V.DT_NFE, A.CTRL_INTERNO, A.SERIE_PECA, A.SIT_ITEM, A.DM, A.CCSP,"
+    " B.SPK, D.NOME_CCSP, D.TP_DEBITO, D.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO,"
+    " (SELECT J.PN_CLIENTE FROM SIS_PRODUTO_PNCLIENTE J WHERE J.CODPROD = A.CODPROD ORDER BY J.cPNCLIENTE LIMIT 1) AS PN_CLIENTE,"
+    " C.RAZAO_SOCIAL, U.NOME AS TECNICO, Z.STATUS"
+    " FROM VELDO_ARQUIVO V"
+    " JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = V.NR_OS"
+    " LEFT JOIN OS A ON A.NR_OS = V.NR_OS"
+    " LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP"
+    " LEFT JOIN osztr_servico D1 ON D1.CS = D.CS"
+    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+    " LEFT JOIN SIS_RS_CLIENTE C ON C.CRS = V.CRS"
+    " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = V.CUS"
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
+    " WHERE V.SIT_REG = 'E' AND B.SPK BETWEEN ? AND ?");
+
+QList<workqueue::Cell> unitCells() {
+    using namespace workqueue;
+    return {col(QStringLiteral("NR_OS")), col(QStringLiteral("PN_CLIENTE")), col(QStringLiteral("NOME_PRODUTO")), col(QStringLiteral("CTRL_INTERNO")),
+            col(QStringLiteral("SERIE_PECA")), col(QStringLiteral("TECNICO")), col(QStringLiteral("RAZAO_SOCIAL")), col(QStringLiteral("RMR")),
+            nfe(QStringLiteral("NR_NFE"), QStringLiteral("DT_NFE")), col(QStringLiteral("CS")), col(QStringLiteral("CCSP")),
+            col(QStringLiteral("TP_DEBITO")), col(QStringLiteral("STATUS"))};
+}
+
+} // namespace
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::addFilters(QString& sql, db::Params& p) const {
+    if (!party->CMBRAZAOSOCIAL->Text().isEmpty()) {
+        if (!cap(QStringLiteral("LBLIDtRS")).isEmpty()) {
+            sql += QStringLiteral(" AND V.IDtRS = ?");
+            p << cap(QStringLiteral("LBLIDtRS")).toLongLong();
+        }
+        if (cap(QStringLiteral("LBLTIPOCST_RS")) == QLatin1String("MATRIZ + FILIAL")) {
+            if (!cap(QStringLiteral("LBLCMZ")).isEmpty()) {
+                sql += QStringLiteral(" AND V.CMZ = ?");
+                p << cap(QStringLiteral("LBLCMZ")).toLongLong();
+            }
+        } else if (!cap(QStringLiteral("LBLCRS")).isEmpty()) {
+            sql += QStringLiteral(" AND V.CRS = ?");
+            p << cap(QStringLiteral("LBLCRS")).toLongLong();
+        }
+    }
+    if (!cap(QStringLiteral("LBLCODPROD")).isEmpty()) {
+        sql += QStringLiteral(" AND P.CODPROD = ?");
+        p << cap(QStringLiteral("LBLCODPROD")).toLongLong();
+    }
+    if (!TXTRMR->text().trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND V.RMR = ?");
+        p << TXTRMR->text().trimmed().toLongLong();
+    }
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDFLUXO_TRABALHO() {
+    trap(QStringLiteral("Q-0152-00083"), QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), [this] {
+        LBLITENSELECIONADOS_OS->setVisible(false);
+        workqueue::adjust(GRIDDADOS, workqueue::veldoLayout());
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDFLUXO_TRABALHO() {
+    trap(QStringLiteral("Q-0152-00084"), QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] {
+        AJUSTAR_GRIDFLUXO_TRABALHO();
+        if (LBLPKE->Caption().isEmpty()) return;
+        const bool outsourced = LBLPKE->Caption() == QLatin1String("1189");
+        QString sql = kUnitSelect;
+        db::Params p{outsourced ? 425 : 400, outsourced ? 428 : 424};
+        addFilters(sql, p);
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::Recordset rs(sql, p);
+        db::FECHAR_CONEXAO();
+        const qint64 n = workqueue::fill(GRIDDADOS, workqueue::veldoLayout(), rs, unitCells());
+        if (n == 0) {
+            LBLITENSELECIONADOS_OS->setVisible(false);
+            return;
+        }
+        GRIDDADOS->setVisible(true);
+        LBLITENSELECIONADOS_OS->setCaption(QStringLiteral("Foram Selecionados um Total de ") + QString::number(n) + QStringLiteral(" Itens"));
+        LBLITENSELECIONADOS_OS->setVisible(true);
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDPRODUTOS() {
+    trap(QStringLiteral("Q-0152-00079"), QStringLiteral("AJUSTAR_GRIDPRODUTOS"), [this] { workqueue::adjust(GRIDPRODUTOS, workqueue::batchLayout()); });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDOS_VELDO_LOTE() {
+    trap(QStringLiteral("Q-0152-00080"), QStringLiteral("CARREGAR_GRIDOS_VELDO_LOTE"), [this] {
+        AJUSTAR_GRIDPRODUTOS();
+        if (LBLPKE->Caption().isEmpty()) return;
+        QString sql = kUnitSelect;
+        db::Params p{400, 449};
+        addFilters(sql, p);
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::Recordset rs(sql, p);
+        db::FECHAR_CONEXAO();
+        QList<workqueue::Cell> cells{workqueue::Cell{}};
+        cells += unitCells();
+        const qint64 n = workqueue::fill(GRIDPRODUTOS, workqueue::batchLayout(), rs, cells);
+        if (n == 0) {
+            LBLITENSELECIONADOS->setVisible(false);
+            ui::MsgBox(QStringLiteral("Não Foi Selecionado Nenhum Registro Na Pesquisa Especificada"), ui::vbOKOnly);
+            return;
+        }
+        LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram Selecionados um Total de ") + QString::number(n) + QStringLiteral(" Itens"));
+        LBLITENSELECIONADOS->setVisible(true);
+        TABGERAL->setTab(6);
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDAUDITAR() {
+    trap(QStringLiteral("Q-0152-00079"), QStringLiteral("AJUSTAR_GRIDAUDITAR"), [this] { workqueue::adjust(GRIDAUDITAR, workqueue::auditLayout()); });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDAUDITAR_LOTE() {
+    trap(QStringLiteral("Q-0152-00080"), QStringLiteral("CARREGAR_GRIDAUDITAR_LOTE"), [this] {
+        AJUSTAR_GRIDAUDITAR();
+        QList<int> marked;
+        for (int r = 1; r < GRIDPRODUTOS->Rows(); ++r)
+            if (GRIDPRODUTOS->TextMatrix(r, 0) == QLatin1String("SIM")) marked << r;
+        GRIDAUDITAR->setRows(int(marked.size()) + 1);
+        for (int i = 0; i < marked.size(); ++i)
+            for (int c = 1; c < GRIDPRODUTOS->Cols(); ++c) GRIDAUDITAR->setTextMatrix(i + 1, c - 1, GRIDPRODUTOS->TextMatrix(marked[i], c));
+        GRIDAUDITAR->setVisible(true);
+    });
+}
+
+// ---- verdict and completion ----
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BTAPROVAR_Click() {
+    trap(QStringLiteral("Q-0152-00019"), QStringLiteral("BTAPROVAR_Click"), [this] {
+        setState(S_APROVAR);
+        INICIAR_TELA();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BtReprovar_Click() {
+    trap(QStringLiteral("Q-0152-00018"), QStringLiteral("BtReprovar_Click"), [this] {
+        setState(S_REPROVAR);
+        INICIAR_TELA();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::CMBMOTIVOREPROVA_Click() {
+    trap(QStringLiteral("Q-0152-00008"), QStringLiteral("CMBMOTIVOREPROVA_Click"), [this] {
+        if (CMBMOTIVOREPROVA->Text().isEmpty()) return;
+        setCap(QStringLiteral("LBLCODMREPROVA"),
+               QString::number(OBTER_CODIGO(CMBMOTIVOREPROVA, QStringLiteral("OSZTR_CTRLRP"), QStringLiteral("NOME_SRCTRL"), QStringLiteral("SRCTRL"))));
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
+    trap(QStringLiteral("Q-0152-00020"), QStringLiteral("btconcluir_Click"), [this] {
+        recordedUnits.clear();
+        const QString pke = LBLPKE->Caption();
+        const QString verdict = state();
+        const bool batch = pke == QLatin1String("1187");
+        const int n = isOneUnit(pke) ? 1 : batch ? GRIDAUDITAR->Rows() - 1 : 0;
+        if (batch) CONTADOR_LOTE = 0;
+        QList<int> done;
+        bool refused = false;
+        for (int i = 1; i <= n; ++i) {
+            // Each unit is judged under the batch's verdict, whatever the unit before it became.
+            setState(verdict);
+            if (batch) {
+                setCap(QStringLiteral("LBLOS"), GRIDAUDITAR->TextMatrix(i, 0));
+                setCap(QStringLiteral("LBLCS"), GRIDAUDITAR->TextMatrix(i, 9));
+                setCap(QStringLiteral("LBLCCSP"), GRIDAUDITAR->TextMatrix(i, 10));
+                progress(QStringLiteral("10%-Iniciando a Auditoria da OS.: ") + cap(QStringLiteral("LBLOS")) + QStringLiteral(" Item-Total ") +
+                             QString::number(i) + QLatin1Char('/') + QString::number(n),
+                         20);
+                ++CONTADOR_LOTE;
+                // The unit's own data before its check: no check reads the previous unit's labels.
+                g::FLAG_CONSISTE.clear();
+                MOSTRAR_DADOS();
+                if (g::FLAG_CONSISTE == QLatin1String("VER")) {
+                    --CONTADOR_LOTE;
+                    refused = true;
+                    break;
+                }
+            }
+            CONSISTE();
+            if (g::FLAG_CONSISTE == QLatin1String("VER")) {
+                if (batch) --CONTADOR_LOTE;
+                refused = true;
+                break;
+            }
+            // One unit, one transaction: the verdict recording writes it all or nothing.
+            VerdictUnit u = unit();
+            const bool ok = veldo::CONCLUIR_UNIDADE(u);
+            takeBack(u);
+            if (!ok) {
+                if (batch) --CONTADOR_LOTE;
+                refused = true;
+                break;
+            }
+            recordedUnits << cap(QStringLiteral("LBLOS"));
+            done << i;
+            if (batch)
+                progress(QStringLiteral("90%-Finalizando a Auditoria da OS.: ") + cap(QStringLiteral("LBLOS")) + QStringLiteral(" Item-Total ") +
+                             QString::number(i) + QLatin1Char('/') + QString::number(n),
+                         90);
+            setCap(QStringLiteral("LBLIDocc"), QStringLiteral("0"));
+        }
+        if (refused) {
+            setState(verdict);
+            // The units already recorded leave the audit list: a second "Concluir" starts at the refused one.
+            if (batch && !done.isEmpty()) {
+                QList<QStringList> keep;
+                for (int r = 1; r < GRIDAUDITAR->Rows(); ++r) {
+                    if (done.contains(r)) continue;
+                    QStringList row;
+                    for (int c = 0; c < GRIDAUDITAR->Cols(); ++c) row << GRIDAUDITAR->TextMatrix(r, c);
+                    keep << row;
+                }
+                AJUSTAR_GRIDAUDITAR();
+                GRIDAUDITAR->setRows(int(keep.size()) + 1);
+                for (int r = 0; r < keep.size(); ++r)
+                    for (int c = 0; c < keep[r].size(); ++c) GRIDAUDITAR->setTextMatrix(r + 1, c, keep[r][c]);
+            }
+            return;
+        }
+        LIMPAR_CAMPOS();
+        setState(S_AUDITAR_OS);
+        INICIAR_TELA();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
+    trap(QStringLiteral("Q-0152-00003"), QStringLiteral("BTCONFIRMAR_Click"), [this] {
+        setState(S_CONFIRMAR);
+        CONSISTE();
+        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (LBLPKE->Caption() != QLatin1String("1187")) return;
+        bool any = false;
+        for (int r = 1; r < GRIDPRODUTOS->Rows(); ++r) any = any || GRIDPRODUTOS->TextMatrix(r, 0) == QLatin1String("SIM");
+        if (!any) {
+            ui::MsgBox(QStringLiteral("POR FAVOR SELECIONE NA LISTA AO MENOS UMA ORDEM DE SERVIÇO PARA AUDITAR"), ui::vbOKOnly);
+            return;
+        }
+        FRALOTE_AUDITANDO->setVisible(true);
+        FRALOTE->setVisible(false);
+        CARREGAR_GRIDAUDITAR_LOTE();
+        BTPESQUISAR->setVisible(false);
+        BTCONFIRMAR->setVisible(false);
+        BTAPROVAR->setVisible(true);
+        BtReprovar->setVisible(true);
+        TABGERAL->setVisible(true);
+        TABGERAL->setTabVisible_(5, true);
+        TABGERAL->setTab(5);
+    });
+}
+
+// ---- side buttons and menu ----
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BTPDTEFISCAL_Click() {
+    trap(QStringLiteral("Q-0152-00005"), QStringLiteral("BTPDTEFISCAL_Click"), [] {
+        if (ui::Form* f = ui::Forms::byName(QStringLiteral("VIZOR_FRMGERENCIAFISCAL"))) f->Show();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BTRELVELDO_Click() {
+    trap(QStringLiteral("Q-0152-00007"), QStringLiteral("BTRELVELDO_Click"), [] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO-VELDO");
+        if (ui::Form* f = ui::Forms::byName(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"))) f->Show();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BTRELATORIOSERV_Click() {
+    trap(QStringLiteral("Q-0152-00009"), QStringLiteral("BTRELATORIOSERV_Click"), [] {
+        if (ui::Form* f = ui::Forms::byName(QStringLiteral("VIZOR_FRMRELATORIOS"))) f->Show();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BTOS_Click() {
+    trap(QStringLiteral("Q-0152-00077"), QStringLiteral("BTOS_Click"), [] {
+        if (ui::Form* f = ui::Forms::byName(QStringLiteral("ZIVEZUVA_FRMORDEMSERVIÇO"))) f->Show();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BTPESQUISAR_Click() {
+    trap(QStringLiteral("Q-0152-00006"), QStringLiteral("BTPESQUISAR_Click"), [this] {
+        setState(S_PESQUISAR);
+        CONSISTE();
+        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        CARREGAR_GRIDOS_VELDO_LOTE();
+        BTPESQUISAR->setVisible(false);
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::restartIn(const QString& context) {
+    g::CONTEXTO_CHAMADOR = context;
+    setState(S_INICIAR);
+    INICIAR_TELA();
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::MNU_VELDO_ESTORNAR_Click() {
+    trap(QStringLiteral("Q-0152-00074"), QStringLiteral("MNU_VELDO_ESTORNAR_Click"), [this] { restartIn(QStringLiteral("ESTORNAR")); });
+}
+void MORVAN_FRMVELDO_ORDEMSERVICO::MNU_VELDO_REPARO_Click() {
+    trap(QStringLiteral("Q-0152-00076"), QStringLiteral("MNU_VELDO_REPARO_Click"), [this] { restartIn(QStringLiteral("REPARO")); });
+}
+void MORVAN_FRMVELDO_ORDEMSERVICO::MNU_VELDO_REIMPR_Click() {
+    trap(QStringLiteral("Q-0152-00075"), QStringLiteral("MNU_VELDO_REIMPR_Click"), [this] { restartIn(QStringLiteral("REIMPRIMIR")); });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::mouseReleaseEvent(QMouseEvent* e) {
+    Form_MouseUp(e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4);
+    FormFrame::mouseReleaseEvent(e);
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::Form_MouseUp(int button) {
+    if (button == 2) MNU_VELDO.popup();
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BTCANCELAR_Click() {
+    proc(QStringLiteral("BTCANCELAR_Click"), [this] { restartIn(QStringLiteral("TESSIRONDO")); });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BtSair_Click() {
+    proc(QStringLiteral("BtSair_Click"), [this] {
+        if (ui::Form* m = ui::Forms::loaded(QStringLiteral("ABERTURA"))) QMetaObject::invokeMethod(m, "ATUALIZAR_TELAABERTA");
+        Unload();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::BTAJUDA_Click() { FormFrame::BTAJUDA_Click(); }
+
+// ---- fiscal data and parts total ----
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS_FISCAIS() {
+    trap(QStringLiteral("Q-0152-00082"), QStringLiteral("MOSTRAR_DADOS_FISCAIS"), [this] {
+        const qint64 company = cRSS();
+        db::ABRIR_CONEXAO(QStringLiteral("PELUMA"));
+        {
+            db::Recordset r(QStringLiteral("SELECT cRT, cTF, UF_Orig FROM PELUMA_FISCAL WHERE SIT_REG = 'E' AND cRSS = ? LIMIT 1"), {company});
+            if (!r.EOF_()) {
+                setCap(QStringLiteral("LBLcRT"), r["cRT"].isNull() ? QStringLiteral("0") : r["cRT"].toString());
+                setCap(QStringLiteral("LBLcTF"), r["cTF"].isNull() ? QStringLiteral("0") : r["cTF"].toString());
+                setCap(QStringLiteral("LBLUF_Orig"), r["UF_Orig"].toString());
+            }
+        }
+        if (cap(QStringLiteral("LBLcRT")).toInt() != 3) {
+            setCap(QStringLiteral("LBLTFA_SN"), QString::number(OBTER_PELUMA_NUMERO(QStringLiteral("PELUMA_FISCAL_SN"), QStringLiteral("TFA_SN"), company)));
+            db::ABRIR_CONEXAO(QStringLiteral("PELUMA"));
+            db::Recordset r(QStringLiteral("SELECT pICMS, pIPI, pISS, pPIS, pCofins, pIRPJ, pCSLL FROM PELUMA_FISCAL_SN_TRIBUTOS WHERE SIT_REG = 'E' AND TFA_SN = ? LIMIT 1"),
+                            {cap(QStringLiteral("LBLTFA_SN")).toLongLong()});
+            if (!r.EOF_()) {
+                ALIQUOTA_ICMS = rate(r["pICMS"]);
+                ALIQUOTA_PIS = rate(r["pPIS"]);
+                ALIQUOTA_COFINS = rate(r["pCofins"]);
+                ALIQUOTA_IPI = rate(r["pIPI"]);
+                ALIQUOTA_ISS = rate(r["pISS"]);
+                ALIQUOTA_IRPJ = rate(r["pIRPJ"]);
+                ALIQUOTA_CSLL = r["pCSLL"].isNull() ? 0 : QString::number(r["pCSLL"].toDouble(), 'f', 2).toDouble();
+            }
+        } else {
+            setCap(QStringLiteral("LBLTFA_SN"), QStringLiteral("0"));
+            db::Recordset r(QStringLiteral("SELECT pISS, pPIS, pCofins, pIRPJ_Serv, pCSLL_Serv FROM peluma_fiscal_rn_tributos WHERE SIT_REG = 'E' AND cTF = ? LIMIT 1"),
+                            {cap(QStringLiteral("LBLcTF")).toLongLong()});
+            if (!r.EOF_()) {
+                ALIQUOTA_PIS = rate(r["pPIS"]);
+                ALIQUOTA_COFINS = rate(r["pCofins"]);
+                ALIQUOTA_ISS = rate(r["pISS"]);
+                ALIQUOTA_IRPJ = rate(r["pIRPJ_Serv"]);
+                ALIQUOTA_CSLL = r["pCSLL_Serv"].isNull() ? 0 : QString::number(r["pCSLL_Serv"].toDouble(), 'f', 2).toDouble();
+            }
+        }
+        db::FECHAR_CONEXAO();
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
+    trap(QStringLiteral("Q-0152-00081"), QStringLiteral("TOTALIZAR_PEDIDO"), [this] {
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::Recordset r(QStringLiteral("SELECT vCPECA, QTDE FROM OSVDA_ARQPEDIDO WHERE OSVDA = ?"), {cap(QStringLiteral("LBLNRPEDIDO")).toLongLong()});
+        db::FECHAR_CONEXAO();
+        double total = 0;
+        for (; !r.EOF_(); r.MoveNext())
+            if (!r["vCPECA"].isNull() && !r["QTDE"].isNull()) total += r["vCPECA"].toDouble() * r["QTDE"].toDouble();
+        setCap(QStringLiteral("LBLvPECA"), QLocale().toString(total, 'f', 2));
+    });
+}
+
+// ---- links of a verdict ----
+
+// The three links are written by the verdict recording's writers over the unit, inside the
+// unit's transaction; run from here, each is one statement of its own.
+void MORVAN_FRMVELDO_ORDEMSERVICO::linkWriter(const QString& code, const QString& name, void (*writer)(VerdictUnit&)) {
+    trap(code, name, [&] {
+        VerdictUnit u = unit();
+        try {
+            db::Transaction tx(QStringLiteral("VANTORIS"));
+            writer(u);
+            tx.commit();
+        } catch (const veldo::Refusal& r) {
+            ui::MsgBox(r.text, r.style, r.title);
+        }
+        db::FECHAR_CONEXAO();
+        takeBack(u);
+    });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_fin_occ_arqpedido_detalhe() {
+    linkWriter(QStringLiteral("Q-0152-00084"), QStringLiteral("GRAVAR_fin_occ_arqpedido_detalhe"), &veldo::GRAVAR_fin_occ_arqpedido_detalhe);
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_FISCAL_LFRELRETORNO_OCC() {
+    linkWriter(QStringLiteral("Q-0152-00084"), QStringLiteral("GRAVAR_FISCAL_LFRELRETORNO_OCC"), &veldo::GRAVAR_FISCAL_LFRELRETORNO_OCC);
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_FISCAL_LFRELESTQVDA_OS() {
+    linkWriter(QStringLiteral("Q-0152-00042"), QStringLiteral("GRAVAR_FISCAL_LFRELESTQVDA_OS"), &veldo::GRAVAR_FISCAL_LFRELESTQVDA_OS);
+}
+
+TESRON_REGISTER_FORM(MORVAN_FRMVELDO_ORDEMSERVICO)

@@ -1,0 +1,184 @@
+#pragma once
+#include "common/Frame.h"
+#include "panels/PartySelector.h"
+#include "panels/ProductPanel.h"
+#include "panels/SearchHost.h"
+#include "platform/Controls.h"
+#include "platform/FlexGrid.h"
+#include "platform/MonthView.h"
+#include "platform/PopupMenu.h"
+#include "platform/TabStrip.h"
+#include "db/Sql.h"
+#include "quality/VerdictUnit.h"
+
+#include <QStringList>
+#include <functional>
+
+// The inspector's workstation for repaired service orders ("VELDO-OS", form 152):
+// process choice, the work list, the order lookup, the OS header panel, the batch
+// audit, the verdict entry and its completion.
+class MORVAN_FRMVELDO_ORDEMSERVICO : public FormFrame {
+    Q_OBJECT
+public:
+    MORVAN_FRMVELDO_ORDEMSERVICO();
+
+    // The unit on screen as the verdict recording reads it, and its results taken back.
+    VerdictUnit unit() const;
+    void takeBack(const VerdictUnit& u);
+
+    SearchHost host;
+    PartySelector* party;
+    ProductPanel* product;
+
+    ui::TabStrip* TABGERAL;
+    ui::Frame* FRAOPCAO;
+    ui::ComboBox* CMBOPCAO;
+    ui::Frame* FRAORDEMSERVICO;
+    ui::Frame* FRAAUDITORIA;
+    ui::Frame* FRAAPROVAR;
+    ui::Frame* FRAREPROVACAO;   // "FRAREPROVAÇÃO"
+    ui::Frame* FRACTRLSAIDA;
+    ui::Frame* FRAFIM;
+    ui::Frame* FRACHECKLIST_A;
+    ui::Frame* FRACHKLIST;
+    ui::Frame* FRALOTE_AUDITANDO;
+    ui::Frame* FRALOTE;
+    ui::Frame* FRARESULTADO;
+    ui::Frame* FRAESTORNAR;
+    ui::Frame* FRAPESQUISA;
+    ui::Frame* FRAOS;
+    ui::Frame* FRAPESQUISA_RMR;
+    ui::Frame* FRASTATUS_VANTORIS;
+
+    ui::FlexGrid* GRIDDADOS;
+    ui::FlexGrid* GRIDPRODUTOS;
+    ui::FlexGrid* GRIDAUDITAR;
+    ui::FlexGrid* GRIDRELSERVICO;
+    ui::FlexGrid* GRIDFICHATEC;
+    ui::MonthView* CALEND;
+
+    ui::OptionButton* OPTOS;
+    ui::OptionButton* OPTCTRLI;
+    ui::OptionButton* OPTSERIE;
+    ui::TextBox* TXTNUMERO;
+    ui::Label* LBLMOSTRAOS;
+    ui::Label* LBLMSGOS;
+    ui::TextBox* TXTRMR;
+    ui::Label* LBLMSG;
+    ui::Label* LBLITENSELECIONADOS;
+    ui::Label* LBLITENSELECIONADOS_OS;
+    ui::Label* LBLMOSTRARPNCORRETO;
+    ui::Label* LBLSITITEM;
+    ui::Label* LBLTDA;
+    ui::Label* LBLSEMANA;
+
+    ui::ComboBox* CMBEMBALAGEM;
+    ui::TextBox* TXTOBSVELDO;
+    ui::ComboBox* CMBMOTIVOREPROVA;
+    ui::TextBox* TXTOBSERVREPROVADO;
+    ui::ComboBox* CMBJUSTIFICATIVA;
+    ui::TextBox* TXTJUSTIFICATIVA;
+    ui::TextBox* TXTDEFEITOENCONTRADO;
+    ui::TextBox* TXTOBS_CONCLUIR;
+
+    ui::CommandButton* BTAPROVAR;
+    ui::CommandButton* BtReprovar;
+    ui::CommandButton* BtConcluir;
+    ui::CommandButton* BTCONFIRMAR;
+    ui::CommandButton* BTPESQUISAR;
+    ui::CommandButton* BTOS;
+    ui::CommandButton* BTRELVELDO;
+    ui::CommandButton* BTRELATORIOSERV;
+    ui::CommandButton* BTPDTEFISCAL;
+    ui::CommandButton* BTAUDITOR;
+    ui::CommandButton* BTCHECK;
+    ui::CommandButton* BTESTORNAR;
+    ui::CommandButton* BTREIMPRIMIR;
+
+    ui::PopupMenu MNU_VELDO;
+
+    // Form-level values shared by the procedures and the verdict writers.
+    qint64 CONTADOR_LOTE = 0;
+    QString SEQUENCIAL_52S;
+    QString ALIQUOTA_ICMS, ALIQUOTA_IPI, ALIQUOTA_ISS, ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_IRPJ;
+    double ALIQUOTA_CSLL = 0;
+
+    // A hidden or shown label of the form by name (one per name).
+    ui::Label* L(const QString& name) const { return host.label(name); }
+    QString cap(const QString& name) const { return host.caption(name); }
+    void setCap(const QString& name, const QString& text) const { host.setCaption(name, text); }
+
+    // Frame procedures.
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override;
+    void CMBSEL_Click() override;
+    void CONSISTE() override;
+    void ATUALIZAR_STATUS_VANTORIS() override;
+    void BTCANCELAR_Click() override;
+    void BtSair_Click() override;
+    void BTAJUDA_Click() override;
+
+    // Lookup and lists.
+    void OPTOS_Click();
+    void OPTCTRLI_Click();
+    void OPTSERIE_Click();
+    void TXTNUMERO_KeyPress(int& key);
+    void GRIDDADOS_Click();
+    void GRIDPRODUTOS_Click();
+    void TXTRMR_KeyPress(int& key);
+    void TXTRMR_LostFocus();
+    void AJUSTAR_GRIDFLUXO_TRABALHO();
+    void CARREGAR_GRIDFLUXO_TRABALHO();
+    void AJUSTAR_GRIDPRODUTOS();
+    void CARREGAR_GRIDOS_VELDO_LOTE();
+    void AJUSTAR_GRIDAUDITAR();
+    void CARREGAR_GRIDAUDITAR_LOTE();
+
+    // Verdict.
+    void BTAPROVAR_Click();
+    void BtReprovar_Click();
+    void CMBMOTIVOREPROVA_Click();
+    void BtConcluir_Click();
+    void BTCONFIRMAR_Click();
+
+    // Side buttons and menu.
+    void BTPDTEFISCAL_Click();
+    void BTRELVELDO_Click();
+    void BTRELATORIOSERV_Click();
+    void BTOS_Click();
+    void BTPESQUISAR_Click();
+    void MNU_VELDO_ESTORNAR_Click();
+    void MNU_VELDO_REPARO_Click();
+    void MNU_VELDO_REIMPR_Click();
+    void Form_MouseUp(int button);
+
+    // Fiscal data, totals and the link writers.
+    void MOSTRAR_DADOS_FISCAIS();
+    void TOTALIZAR_PEDIDO();
+    void GRAVAR_fin_occ_arqpedido_detalhe();
+    void GRAVAR_FISCAL_LFRELRETORNO_OCC();
+    void GRAVAR_FISCAL_LFRELESTQVDA_OS();
+
+    // The units a completion recorded in its last run (order numbers), for the report of a batch.
+    QStringList recordedUnits;
+
+protected:
+    QString stateForStep(qint64 pke) const override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void restartIn(const QString& context);
+    void presetKeyKind();
+    bool statusRuleFound_ = true;
+    ui::Frame* addTab(int index, const QString& name, const QString& caption);
+    // Work-list/batch filters shared by the two lists.
+    void addFilters(QString& sql, db::Params& p) const;
+    void markBlocked(const QStringList& orders);
+    void linkWriter(const QString& code, const QString& name, void (*writer)(VerdictUnit&));
+};

@@ -1,0 +1,51 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace ui { class Form; }
+
+// The OS header panel: one statement over a service order and its joined tables
+// fills the screen's labels. Several screens carry it; each is a profile of the
+// same loader: its statement, whether only active orders count, and per label the
+// column, the format and what an empty column does.
+namespace osheader {
+
+enum class Fmt { Plain, Date, Time, Money };
+enum class Empty {
+    Emptied,     // the label is emptied
+    Unchanged,   // the label keeps its text
+    Default,     // the label gets `def`
+};
+
+struct Field {
+    QString control;
+    QString column;
+    Fmt fmt = Fmt::Plain;
+    Empty empty = Empty::Emptied;
+    QString def;
+    QString gate;            // written only when this column is present
+    QStringList alsoEmpty;   // emptied with it when the column is empty
+};
+
+struct Profile {
+    QString member;          // the screen (form name)
+    QString sql;             // one "?" bound to NR_OS; returns at most the first row used
+    QList<Field> fields;
+    // Labels that would keep the previous order's text: emptied before each load.
+    bool clearsUnchanged = false;
+};
+
+// The workstation's panel (the service-order quality-control form).
+const Profile& workstation();
+
+// Loads the order into the form's controls (found by name). False when no row:
+// the not-found message is shown and FLAG_CONSISTE is "VER"; nothing is written.
+bool load(ui::Form* form, const Profile& p, qint64 nrOs);
+
+// Whole days from the entry date (dd/mm/yyyy) to the working date, by the closed-order rule.
+QString daysSinceEntry(const QString& entryDate, const QString& spk);
+
+} // namespace osheader

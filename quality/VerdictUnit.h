@@ -1,0 +1,64 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Everything the verdict writers read of one unit on the service-order quality-control
+// workstation, named after the labels that hold it there. The workstation fills a fresh
+// value for every unit, so nothing of an earlier unit can reach the next one; the writers
+// put their own results (new status, keys, values) back into it.
+struct VerdictUnit {
+    // Login context and step.
+    QString LBLCUS;        // signed-in user code
+    QString LBLcRSS;       // registered company
+    QString LBLPKE;        // "1186", "1187", "1188", "1189"; "9310" for the reversal
+    QString LBLPRC;        // "14001" (quality control) or "15999" (reversal)
+    QString LBLPROCESSO;   // "APROVAR" or "REPROVAR"; "AT.ESTOQUE" during the stock step
+    int CONTADOR_LOTE = 0; // batch unit counter (1-based) under process 1187
+
+    // Order.
+    QString LBLOS;
+    QString LBLSPK;        // status before the verdict
+    QString LBLSPK_NEW;    // set by ATUALIZAR_STATUS_VANTORIS
+    QString LBLSPROD, LBLSITOS, LBLStDev;
+    QString LBLCS, LBLCCSP, LBLTPDEBITO;
+    QString LBLCODPROD, LBLPN_CLIENTE, LBLCTRLINTERNO, LBLSERIE;
+    QString LBLCODPROD_DIV, LBLPNCORRETO;
+    QString LBLSITITEM, LBLDM, LBLSTS, LBLCTR;
+    QString LBLRMR, LBLNFENTRADA, LBLDTNFENTRADA;   // entry document; date "DD/MM/YYYY"
+    QString LBLIDtRS, LBLCRS, LBLCMZ;
+
+    // Customer profile and IBM label.
+    QString LBLIBM = QStringLiteral("N");
+    QString LBLIBM52S;
+    QString LBLSEMANA;     // week shown at lookup; the checklist writes the week of the write
+    QString LBLTFOP, LBLTPL_OCC, LBLcTFC;
+    QString LBLUF_Orig, LBLUF_Dest, LBLNCM, LBLORIG, LBLcRT;
+
+    // Customer purchase-order line chosen by the approval check.
+    QString LBLIDocc = QStringLiteral("0");
+    QString LBLcFamProd;
+    QString LBLNR_OCC;     // set by GRAVAR_FISCAL_LFRELRETORNO_OCC of this unit only
+
+    // Value labels (decimal text), written by the revenue-line writer.
+    QString LBLvMAOBRA, LBLvLABO, LBLvCTRQ, LBLvPECA, LBLvPECAORCA, LBLvCOMSERV, LBLvTERZ;
+    QString LBLvVDA, LBLvSERV, LBLvFAT;
+
+    // Rates of the company's fiscal profile (percent, decimal text; empty counts 0).
+    QString ALIQUOTA_ICMS, ALIQUOTA_IPI, ALIQUOTA_ISS, ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_IRPJ;
+    double ALIQUOTA_CSLL = 0.0;
+
+    // Approval and rejection frames.
+    QString CMBEMBALAGEM;         // "DISPENSAR", "NORMAL", "URGENTE"
+    QString TXTOBSVELDO;          // closing observation
+    QString LBLCODMREPROVA;       // rejection reason code
+    QString TXTOBSERVREPROVADO;   // rejection observation
+    QStringList CMBCHK;           // check-up answers 1..9 (usually empty)
+
+    // Results of the writers for this unit.
+    QString LBLICQ;               // audit record number
+    QString LBLSPR;               // repair situation written on the technician sheet
+    QString LBLCHKLIST;           // checklist number
+    qint64 ULTIMO_IDFAT = 0;      // revenue line key
+    QString ANO_SEQ, SEQ_TEXTO, SEQ_LETRA;
+    int SEQ_NUMERO = 0;
+};

@@ -1,0 +1,78 @@
+#pragma once
+#include "common/Money.h"
+#include "quality/VerdictUnit.h"
+
+#include <QDate>
+#include <QVariant>
+#include <stdexcept>
+
+// The writers of a service-order quality-control verdict. Each works on the open main
+// connection inside the unit's transaction (CONCLUIR_UNIDADE opens it); none commits.
+namespace veldo {
+
+// A writer that cannot go on for this unit: the driver rolls the unit back and shows it.
+class Refusal : public std::runtime_error {
+public:
+    explicit Refusal(const QString& message, int style = 48 /* vbExclamation */, const QString& title = {})
+        : std::runtime_error(message.toStdString()), text(message), style(style), title(title) {}
+    QString text;
+    int style;
+    QString title;
+};
+
+// Status engine of the workstation: puts the next status into LBLSPK_NEW (empty when the
+// rules give none) and, on a verdict, LBLSPROD and LBLSITOS. Reads the company setting
+// RME of PELUMA_GERAL for an approval.
+QString ATUALIZAR_STATUS_VANTORIS(VerdictUnit& u);
+
+// Backing check of a kind-19 approval billed from a purchase-order line: false after
+// showing why. Opens and closes its own connection.
+bool CONSISTE_LASTRO(const VerdictUnit& u);
+
+// Audit record.
+void GRAVAR_MORVAN_ARQUIVO_VELDO(VerdictUnit& u);
+void GRAVAR_MORVAN_ARQUIVO_VELDO_DETALHE(VerdictUnit& u);
+// Order position, history, technician sheet, service information, stock unit.
+void GRAVAR_OS_ARQUIVO_POSICAO(VerdictUnit& u);
+void GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(VerdictUnit& u);
+void GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(VerdictUnit& u);
+void GRAVAR_OS_INFOSERVICE(VerdictUnit& u);
+void GRAVAR_FISCAL_LFRELESTQVDA_OS(VerdictUnit& u);
+void GRAVAR_FISCAL_LFRELESTQVDA(VerdictUnit& u);
+// Rejection reason and observation (one row per order).
+void GRAVAR_OS_VELDO_RP(VerdictUnit& u);
+// Daily counters and work queue.
+void ATUALIZAR_ESTATISTICA_DIA_GERAL(VerdictUnit& u);
+void ATUALIZAR_ESTATISTICA(VerdictUnit& u);
+void GRAVAR_FLUXO_TRABALHO(VerdictUnit& u);
+// Billing log: purchase-order tie, revenue line, service breakdown.
+void GRAVAR_fin_occ_arqpedido_detalhe(VerdictUnit& u);
+void GRAVAR_FISCAL_LFRELRETORNO_OCC(VerdictUnit& u);
+void GRAVAR_FIN_RECEITA_RELFAT(VerdictUnit& u);
+void GRAVAR_FATLOG_ARQRELFAT_SERV(VerdictUnit& u);
+// Release to shipping: at most one active row per order.
+void GRAVAR_OS_DISPONIVEL(VerdictUnit& u);
+// Closing of the outsourced repair; verdict is the user's verdict ("APROVAR" closes).
+void GRAVAR_OS_CTRLEPF(VerdictUnit& u, const QString& verdict);
+
+// Records one unit: status, then every writer in the fixed order, as one transaction.
+// Returns false (after showing why, with nothing written) when the unit is refused.
+// A database failure propagates to the caller's error trap with the unit rolled back.
+bool CONCLUIR_UNIDADE(VerdictUnit& u);
+
+// Shared helpers of the verdict writers.
+namespace detail {
+QVariant text(const QString& s);                       // null when empty
+qint64 requireNumber(const QString& s, const QString& what);   // Refusal when empty or not a whole number
+bool isNumber(const QString& s, qint64* out = nullptr);
+Money decimal(const QString& s);                       // "1.234,56" (or "1234.56"); empty counts 0
+QVariant decimalOrNull(const QString& s, const QString& what);
+QString money(Money v);                                // value label text, "1.234,5000"
+QDate today();
+QString now();                                         // "HH:MM:SS"
+void openMain();
+// Before the unit's transaction: row locks only, no gap locks.
+void beginUnit();
+} // namespace detail
+
+} // namespace veldo

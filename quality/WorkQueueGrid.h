@@ -1,0 +1,48 @@
+#pragma once
+#include "db/Sql.h"
+#include "platform/FlexGrid.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The work-queue grid family: every member lays its grid out from a column list
+// (header, width, alignment) and fills one row per result row. Members differ only
+// in their columns, their statement and how a row becomes cells.
+namespace workqueue {
+
+struct Column {
+    QString header;
+    int width;                 // twips
+    bool centred = false;
+};
+
+// A cell built from the result row: one column, or several that are all required.
+struct Cell {
+    std::function<QString(const db::Recordset&)> text;
+};
+
+struct Layout {
+    QList<Column> columns;
+};
+
+// Resets the grid to one row and column, then to the layout's columns with the header row.
+void adjust(ui::FlexGrid* grid, const Layout& layout);
+// Adjusts, then writes one row per result row: cells of a null value are empty. Returns the count.
+qint64 fill(ui::FlexGrid* grid, const Layout& layout, db::Recordset& rs, const QList<Cell>& cells);
+
+// Cell helpers.
+Cell col(const QString& name);
+// "000000000" number, "-", "DD/MM/YYYY" date; empty unless both are present.
+Cell nfe(const QString& number, const QString& date);
+
+// The layouts the members share.
+const Layout& veldoLayout();       // the service-order workstation's list (13 columns)
+const Layout& batchLayout();       // the batch list of the same form (14 columns, mark first)
+const Layout& auditLayout();       // the batch audit list (13 columns)
+const Layout& queueLayout();       // FLUXO_TRABALHO members (8 columns)
+const Layout& orderLayout();       // order layout (10 columns), laid out empty by its members
+const Layout& ticketLayout();      // support tickets (13 columns)
+
+} // namespace workqueue

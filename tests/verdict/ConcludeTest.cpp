@@ -1,0 +1,286 @@
+#include "VerdictFixture.h"
+
+#include "quality/Checklist52S.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+
+using namespace veldo;
+
+namespace {
+const QStringList kAll = {
+    "MORVAN_ARQUIVO_VELDO", "MORVAN_ARQUIVO_VELDO_DETALHE", "OS_INFOSERVICE", "OS_VELDO_RP", "ADM_ESTATISTICA_DIA_GERAL",
+    "ADM_ESTATISTICA_DIA_FUNCIONARIO", "FATLOG_ARQRELFAT", "FATLOG_ARQRELFAT_SERV", "OS_DISPONIVEL", "CHKLIST", "CHKLIST_DETALHE",
+};
+}
+
+TEST_F(VerdictTest, ApprovalForShippingWithInternalDebitWritesEveryRowButBilling) {
+    addOrder(912);
+    VerdictUnit u = unit(912, "1", "11");
+    u.LBLTPDEBITO = "INTERNO";
+    u.LBLNR_OCC = "12345";   // left by an earlier unit
+    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    EXPECT_TRUE(ui->messages.isEmpty());
+
+    EXPECT_EQ(row("MORVAN_ARQUIVO_VELDO", {"TIPO_ICQ", "QTDE", "OBSERVACAO", "CUS", "DT_EM", "HR_EM", "SPK", "SIT_REG"}, "NR_ICQ = " + u.LBLICQ),
+              (QStringList{"INDIVIDUAL", "1", "UNIDADE OK", "1", "2026-12-19", "09:30:00", "990", "E"}));
+    EXPECT_EQ(row("MORVAN_ARQUIVO_VELDO_DETALHE", {"NR_OS", "ITEM", "CODPROD", "QTDE", "OBS", "PICQ", "CF_CQ", "DT_CQ", "HR_CQ", "SPK", "IDPROD"},
+                  "NR_ICQ = " + u.LBLICQ),
+              (QStringList{"912", "1", "5001", "1", "UNIDADE OK", "A", "1", "2026-12-19", "09:30:00", "990", "NULL"}));
+    EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"S_PROD", "SIT_OS", "StDEV", "SPK", "SIT_REG"}, "NR_OS = 912"), (QStringList{"12", "9", "1", "450", "E"}));
+    EXPECT_EQ(row("OS_ARQUIVO_SERVICO_RELDETALHE", {"ITEM", "DT_EM", "HR_EM", "STATUS", "CUS", "IDUS", "OBSERVACAO", "STS", "CTR", "PKE"},
+                  "NR_OS = 912 AND IDUS = 'Q'"),
+              (QStringList{"2", "2026-12-19", "09:30:00", "VELDO -APROVAÇÃO DO ITEM", "1", "Q", "UNIDADE OK", "3", "4", "1186"}));
+    EXPECT_EQ(row("OS_ARQUIVO_SERVICO_RELFICHATECNICA", {"CF_ICQ", "DT_ICQ", "HR_ICQ", "PICQ", "SPR", "SIT_REG"}, "NR_OS = 912"),
+              (QStringList{"1", "2026-12-19", "09:30:00", "A", "1", "F"}));
+    EXPECT_EQ(row("OS_INFOSERVICE", {"STATUS_INFO", "INFORMACAO", "SIT_REG"}, "NR_OS = 912"),
+              (QStringList{"LIBERADO VELDO", "VELDO - APROVADO NO TESSIRONDO", "E"}));
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, "DIA = '2026-12-19'"), QStringList{"1"});
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_FUNCIONARIO", {"QT_VELDO"}, "DIA = '2026-12-19' AND CF = 1"), QStringList{"1"});
+    EXPECT_EQ(row("FLUXO_TRABALHO", {"PKE", "COMENTARIO", "SPK"}, "NR_CTRL = 912"), (QStringList{"207", "AG.EMISSÃO DE RME P/EMBALAGEM", "450"}));
+    EXPECT_EQ(rows("FATLOG_ARQRELFAT") + rows("FATLOG_ARQRELFAT_SERV") + rows("CHKLIST") + rows("OS_VELDO_RP"), 0);
+    EXPECT_EQ(row("OS_DISPONIVEL",
+                  {"RMR", "NR_NFE", "DT_NFE", "IDtRS", "CRS", "CMZ", "OCC", "CS", "CCSP", "CODPROD", "PN_CLIENTE", "QTDE", "CTRL_INTERNO",
+                   "SERIE_PECA", "IBM_52S", "DT_DISPO", "HR_DISPO", "SDISP", "SIT_OS", "DM", "SIT_ITEM", "PE", "S_EMB", "SE", "SRE", "SEXP",
+                   "OS_AS", "SIT_FAT", "PPS", "PKE", "SIT_REG"},
+                  "NR_OS = 912"),
+              (QStringList{"700", "4455", "2024-03-05", "1", "300", "0", "NULL", "1", "11", "5001", "PN12345", "1", "CI-912", "SN-912", "NULL",
+                           "2026-12-19", "09:30:00", "E", "9", "N", "OK", "N", "S", "N", "S", "E", "NULL", "E", "S", "1186", "E"}));
+    EXPECT_EQ(u.LBLIDocc, "0");
+}
+
+TEST_F(VerdictTest, ApprovalToStockBillsAndMovesTheStockUnit) {
+    addOrder(913);
+    sql("VANTORIS", "INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, CODPROD, SPK) VALUES (77, 5001, 120);"
+                    "INSERT INTO fiscal_lfrelestqvda_os (NR_OS, IDPROD, SPK, SIT_REG) VALUES (913, 77, 120, 'E');");
+    VerdictUnit u = unit(913, "7", "11");
+    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    EXPECT_EQ(u.LBLPROCESSO, "APROVAR");   // the stock state lasts for its own unit only
+    EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK", "StDEV"}, "NR_OS = 913"), (QStringList{"442", "0"}));
+    EXPECT_EQ(row("fiscal_lfrelestqvda_os", {"SPK"}, "NR_OS = 913"), QStringList{"442"});
+    EXPECT_EQ(row("FISCAL_LFRELESTQVDA", {"SPK"}, "IDPROD = 77"), QStringList{"125"});
+    EXPECT_EQ(row("FLUXO_TRABALHO", {"PKE", "COMENTARIO"}, "NR_CTRL = 913"), (QStringList{"209", "AG.EMISSÃO DE RME P/ESTOQUE"}));
+    EXPECT_EQ(rows("OS_DISPONIVEL"), 0);
+    // Price-table billing: ICMS on the sale value, the others on the billing value.
+    EXPECT_EQ(row("FATLOG_ARQRELFAT", {"CCSP", "cMO", "CFMO", "CUS", "DT_EM", "HR_EM", "SPK", "SIT_REG", "vDESCONTO", "pIPI"}, "1"),
+              (QStringList{"11", "1", "1", "1", "2026-12-19", "09:30:00", "714", "E", "NULL", "0.0000"}));
+    EXPECT_DOUBLE_EQ(num("SELECT vFat FROM FATLOG_ARQRELFAT"), 100);
+    EXPECT_DOUBLE_EQ(num("SELECT vRECEITA FROM FATLOG_ARQRELFAT"), 100);
+    EXPECT_DOUBLE_EQ(num("SELECT vVDA FROM FATLOG_ARQRELFAT"), 40);
+    EXPECT_DOUBLE_EQ(num("SELECT vSERV FROM FATLOG_ARQRELFAT"), 60);
+    EXPECT_DOUBLE_EQ(num("SELECT vICMS FROM FATLOG_ARQRELFAT"), 7.2);
+    EXPECT_DOUBLE_EQ(num("SELECT vPis FROM FATLOG_ARQRELFAT"), 1.65);
+    EXPECT_DOUBLE_EQ(num("SELECT vCofins FROM FATLOG_ARQRELFAT"), 7.6);
+    EXPECT_DOUBLE_EQ(num("SELECT vIRPJ FROM FATLOG_ARQRELFAT"), 4.8);
+    EXPECT_DOUBLE_EQ(num("SELECT vCSLL FROM FATLOG_ARQRELFAT"), 2.88);
+    EXPECT_DOUBLE_EQ(num("SELECT vISS FROM FATLOG_ARQRELFAT"), 5);
+    EXPECT_DOUBLE_EQ(num("SELECT vTributos FROM FATLOG_ARQRELFAT"), 24.13);
+    const QString idfat = one("VANTORIS", "SELECT IDFat FROM FATLOG_ARQRELFAT").toString();
+    EXPECT_EQ(row("FATLOG_ARQRELFAT_SERV", {"IDFat", "NR_OS", "vLABO", "vCTRQ", "vEMB", "vADM", "vCOMSERV", "vTERZ", "CTRLEPF", "NR_CTRLEPF",
+                                             "NR_NFE", "DT_NFE", "vPECAORCA"},
+                  "1"),
+              (QStringList{idfat, "913", "0.000000", "0.000000", "NULL", "NULL", "0.000000", "0.000000", "NULL", "NULL", "4455", "2024-03-05",
+                           "0.000000"}));
+    EXPECT_DOUBLE_EQ(num("SELECT vMAOBRA FROM FATLOG_ARQRELFAT_SERV"), 25.5);
+    EXPECT_DOUBLE_EQ(num("SELECT vPECA FROM FATLOG_ARQRELFAT_SERV"), 300);
+}
+
+TEST_F(VerdictTest, PurchaseOrderBillingTiesTheLineAndSplitsItsValue) {
+    addOrder(914);
+    sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (55, 9009, 3, 914, 1000, 739, 'E');"
+                    "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, SIT_REG) VALUES (914, 'E');");
+    VerdictUnit u = unit(914, "4", "11");
+    u.LBLTFOP = "2"; u.LBLTPL_OCC = "2"; u.LBLcTFC = "2";
+    u.LBLIDocc = "55"; u.LBLcFamProd = "3";
+    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    EXPECT_EQ(row("fin_occ_arqpedido_detalhe", {"NR_OS", "CODPROD", "SPK", "SIT_REG"}, "IDocc = 55"), (QStringList{"914", "5001", "737", "E"}));
+    EXPECT_EQ(row("FISCAL_LFRELRETORNO", {"NR_OCC"}, "NR_OS = 914"), QStringList{"9009"});
+    EXPECT_DOUBLE_EQ(num("SELECT vVDA FROM FATLOG_ARQRELFAT"), 300);
+    EXPECT_DOUBLE_EQ(num("SELECT vSERV FROM FATLOG_ARQRELFAT"), 700);
+    EXPECT_DOUBLE_EQ(num("SELECT vFat FROM FATLOG_ARQRELFAT"), 1000);
+    EXPECT_EQ(row("OS_DISPONIVEL", {"OCC", "CS"}, "NR_OS = 914"), (QStringList{"9009", "4"}));
+
+    // The next unit is not billed: its release carries no purchase-order number of the first.
+    addOrder(915);
+    VerdictUnit next = unit(915, "9", "11");
+    ASSERT_TRUE(CONCLUIR_UNIDADE(next)) << ui->texts().join("\n").toStdString();
+    EXPECT_EQ(row("OS_DISPONIVEL", {"OCC"}, "NR_OS = 915"), QStringList{"NULL"});
+}
+
+TEST_F(VerdictTest, APurchaseOrderLineTakenMeanwhileRefusesTheUnit) {
+    addOrder(916);
+    sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (56, 3, 916, 10, 737, 'E');");
+    VerdictUnit u = unit(916, "4", "11");
+    u.LBLTFOP = "2"; u.LBLTPL_OCC = "2"; u.LBLIDocc = "56"; u.LBLcFamProd = "3";
+    EXPECT_FALSE(CONCLUIR_UNIDADE(u));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(ui->last().text.contains("NÃO ESTÁ MAIS DISPONÍVEL"));
+    for (const QString& t : kAll) EXPECT_EQ(rows(t), 0) << t.toStdString();
+    EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 916"), QStringList{"400"});
+}
+
+TEST_F(VerdictTest, IbmCustomerIsBilledFromItsPurchaseOrderLineWithoutIss) {
+    addOrder(917);
+    sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OS, vOC, SPK, SIT_REG) VALUES (57, 917, 200, 737, 'E');");
+    VerdictUnit u = unit(917, "4", "11");
+    u.LBLIBM = "S";
+    u.LBLcTFC = "1";
+    u.LBLTFOP = "2"; u.LBLTPL_OCC = "2";   // an IBM customer is never tied here
+    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    EXPECT_DOUBLE_EQ(num("SELECT vVDA FROM FATLOG_ARQRELFAT"), 200);
+    EXPECT_DOUBLE_EQ(num("SELECT vSERV FROM FATLOG_ARQRELFAT"), 0);
+    EXPECT_DOUBLE_EQ(num("SELECT vISS FROM FATLOG_ARQRELFAT"), 0);
+    EXPECT_DOUBLE_EQ(num("SELECT pISS FROM FATLOG_ARQRELFAT"), 5);
+    EXPECT_DOUBLE_EQ(num("SELECT vICMS FROM FATLOG_ARQRELFAT"), 36);
+    EXPECT_EQ(row("fin_occ_arqpedido_detalhe", {"SPK"}, "IDocc = 57"), QStringList{"737"});
+    EXPECT_EQ(rows("CHKLIST"), 0);   // account 11 has no checklist
+}
+
+TEST_F(VerdictTest, RegimeThreeTakesTheIcmsOfTheProductsTaxRule) {
+    addOrder(918);
+    sql("VANTORIS", "INSERT INTO FISCAL_RF (NR_RF, NCM, UF_Orig, UF_Dest, SIT_REG) VALUES (1, 84733049, 'SP', 'SP', 'E');"
+                    "INSERT INTO FISCAL_RF_ICMS_alqi (NR_RF, pICMS_ORIG, pICMS_Dest, pICMS_Int) VALUES (1, 12, 7, 25);");
+    VerdictUnit u = unit(918, "4", "11");
+    u.LBLcRT = "3"; u.LBLUF_Orig = "SP"; u.LBLUF_Dest = "SP"; u.LBLNCM = "84733049"; u.LBLORIG = "6";
+    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    EXPECT_DOUBLE_EQ(num("SELECT pICMS FROM FATLOG_ARQRELFAT"), 25);
+    EXPECT_DOUBLE_EQ(num("SELECT vICMS FROM FATLOG_ARQRELFAT"), 10);   // 25 % of the sale value 40
+}
+
+TEST_F(VerdictTest, OutsourcedReturnClosesTheActiveControlRowAlsoForAStockUnit) {
+    struct Case { const char* cs; const char* sitPag; int spk; };
+    const Case cases[] = {{"1", "9", 953}, {"4", "NULL", 952}, {"7", "1", 952}};
+    int os = 920;
+    for (const Case& c : cases) {
+        addOrder(os, 425);
+        sql("VANTORIS", QStringLiteral("INSERT INTO OS_CTRLEPF (NR_OS, SIT_PAG, SPK, SIT_REG) VALUES (%1, 1, 950, 'F');"
+                                       "INSERT INTO OS_CTRLEPF (NR_OS, SIT_PAG, SPK, SIT_REG) VALUES (%1, %2, 951, 'E');")
+                            .arg(os).arg(c.sitPag));
+        VerdictUnit u = unit(os, c.cs, "11");
+        u.LBLPKE = "1189"; u.LBLSPK = "425"; u.LBLTPDEBITO = "INTERNO";
+        ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+        EXPECT_EQ(row("OS_CTRLEPF", {"SPK", "SIT_REG"}, QStringLiteral("NR_OS = %1 AND SPK <> 950").arg(os)),
+                  (QStringList{QString::number(c.spk), "F"}));
+        EXPECT_EQ(row("OS_CTRLEPF", {"SPK", "SIT_REG"}, QStringLiteral("NR_OS = %1 AND SPK = 950").arg(os)), (QStringList{"950", "F"}));
+        ++os;
+    }
+    // A rejection leaves the control row open.
+    addOrder(930, 402);
+    sql("VANTORIS", "INSERT INTO OS_CTRLEPF (NR_OS, SIT_PAG, SPK, SIT_REG) VALUES (930, 9, 951, 'E');");
+    VerdictUnit r = unit(930, "1", "11", "REPROVAR");
+    r.LBLPKE = "1189"; r.LBLSPK = "402";
+    ASSERT_TRUE(CONCLUIR_UNIDADE(r)) << ui->texts().join("\n").toStdString();
+    EXPECT_EQ(row("OS_CTRLEPF", {"SPK", "SIT_REG"}, "NR_OS = 930"), (QStringList{"951", "E"}));
+}
+
+TEST_F(VerdictTest, RejectionWritesOnlyItsRowsAndKeepsReasonAndObservation) {
+    addOrder(940, 402);
+    VerdictUnit u = unit(940, "1", "18", "REPROVAR");
+    u.LBLSPK = "402";
+    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    EXPECT_EQ(row("MORVAN_ARQUIVO_VELDO_DETALHE", {"PICQ"}, "NR_OS = 940"), QStringList{"R"});
+    EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"S_PROD", "SIT_OS", "StDEV", "SPK"}, "NR_OS = 940"), (QStringList{"14", "3", "0", "218"}));
+    EXPECT_EQ(row("FLUXO_TRABALHO", {"PKE", "COMENTARIO", "SPK"}, "NR_CTRL = 940"),
+              (QStringList{"175", "AGUARDA RETRABALHO-REPROVADO VELDO", "218"}));
+    EXPECT_EQ(row("OS_VELDO_RP", {"TC", "DT_CQR", "HR_CQR", "CF_CQR", "OBSERVACAO", "SRCTRL", "SIT_REG"}, "NR_OS = 940"),
+              (QStringList{"E", "2026-12-19", "09:30:00", "1", "RISCO NA TAMPA", "12", "E"}));
+    EXPECT_EQ(rows("OS_ARQUIVO_SERVICO_RELDETALHE", "NR_OS = 940"), 1);
+    EXPECT_EQ(row("OS_ARQUIVO_SERVICO_RELFICHATECNICA", {"SIT_REG"}, "NR_OS = 940"), QStringList{"E"});
+    EXPECT_EQ(rows("OS_INFOSERVICE") + rows("FATLOG_ARQRELFAT") + rows("OS_DISPONIVEL") + rows("CHKLIST"), 0);
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, "1"), QStringList{"1"});
+}
+
+TEST_F(VerdictTest, RefusedUnitsWriteNothing) {
+    struct Case { const char* name; std::function<void(VerdictUnit&)> change; const char* message; };
+    const Case cases[] = {
+        {"no reason", [](VerdictUnit& u) { u.LBLPROCESSO = "REPROVAR"; u.LBLCODMREPROVA.clear(); u.TXTOBSERVREPROVADO = "X"; }, "Motivo da Rejeição do Produto"},
+        {"no observation", [](VerdictUnit& u) { u.LBLPROCESSO = "REPROVAR"; u.LBLCODMREPROVA = "3"; u.TXTOBSERVREPROVADO = "  "; }, "Observação da Reprovação"},
+        {"rejection from a status without a rule", [](VerdictUnit& u) {
+             u.LBLPROCESSO = "REPROVAR"; u.LBLCODMREPROVA = "3"; u.TXTOBSERVREPROVADO = "X"; u.LBLSPK = "405"; }, "NÃO HÁ REGRA DE STATUS"},
+        {"approval of a class without a rule", [](VerdictUnit& u) { u.LBLCS = "3"; u.LBLSPK_NEW = "450"; }, "NÃO HÁ REGRA DE STATUS"},
+        {"service class not a number", [](VerdictUnit& u) { u.LBLCS = "X"; }, "CLASSE DE SERVIÇO"},
+        {"empty order number", [](VerdictUnit& u) { u.LBLOS.clear(); }, "NR OS"},
+        {"entry date not a date", [](VerdictUnit& u) { u.LBLDTNFENTRADA = "31/02/2024"; }, "DATA INVÁLIDA"},
+        {"party not a number under price billing", [](VerdictUnit& u) { u.LBLCRS = "ABC"; }, "CRS"},
+        {"status changed by another workstation", [](VerdictUnit& u) { u.LBLSPK = "401"; }, "MUDOU PARA 400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        addOrder(950);
+        if (QString(c.name).startsWith("rejection")) sql("VANTORIS", "UPDATE OS_ARQUIVO_POSICAO SET SPK = 405 WHERE NR_OS = 950");
+        sql("PELUMA", QString(c.name).startsWith("approval of a class") ? "UPDATE PELUMA_GERAL SET RME = 'S'" : "UPDATE PELUMA_GERAL SET RME = 'S'");
+        VerdictUnit u = unit(950, "1", "11");
+        c.change(u);
+        ui->clear();
+        EXPECT_FALSE(CONCLUIR_UNIDADE(u));
+        ASSERT_EQ(ui->messages.size(), 1);
+        EXPECT_TRUE(ui->last().text.contains(QString::fromUtf8(c.message))) << ui->last().text.toStdString();
+        for (const QString& t : kAll) EXPECT_EQ(rows(t), 0) << t.toStdString();
+        EXPECT_EQ(row("FLUXO_TRABALHO", {"PKE"}, "NR_CTRL = 950"), QStringList{"1186"});
+        sql("VANTORIS", "DELETE FROM OS_ARQUIVO_POSICAO; DELETE FROM FLUXO_TRABALHO; DELETE FROM OS_ARQUIVO_SERVICO_RELFICHATECNICA;"
+                        "DELETE FROM OS_ARQUIVO_SERVICO_RELDETALHE;");
+    }
+}
+
+TEST_F(VerdictTest, AFailingWriterLeavesNoRowOfTheUnit) {
+    addOrder(960);
+    sql("VANTORIS", "DROP TABLE OS_DISPONIVEL");   // the release, the last write of this unit, fails
+    VerdictUnit u = unit(960, "1", "11");
+    EXPECT_ANY_THROW(CONCLUIR_UNIDADE(u));
+    db::rollbackAll();
+    for (const QString& t : kAll)
+        if (t != "OS_DISPONIVEL") EXPECT_EQ(rows(t), 0) << t.toStdString();
+    EXPECT_EQ(rows("OS_ARQUIVO_SERVICO_RELDETALHE", "NR_OS = 960"), 1);
+    EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK", "S_PROD"}, "NR_OS = 960"), (QStringList{"400", "5"}));
+    EXPECT_EQ(row("FLUXO_TRABALHO", {"PKE"}, "NR_CTRL = 960"), QStringList{"1186"});
+    EXPECT_EQ(row("OS_ARQUIVO_SERVICO_RELFICHATECNICA", {"SIT_REG"}, "NR_OS = 960"), QStringList{"E"});
+}
+
+TEST_F(VerdictTest, CountersAddUpPerDayAndInspector) {
+    for (int os : {970, 971, 972}) addOrder(os);
+    VerdictUnit a = unit(970, "1", "11"), b = unit(971, "1", "11"), c = unit(972, "1", "11");
+    b.LBLCUS = "2";
+    ASSERT_TRUE(CONCLUIR_UNIDADE(a)) << ui->texts().join("\n").toStdString();
+    ASSERT_TRUE(CONCLUIR_UNIDADE(b)) << ui->texts().join("\n").toStdString();
+    ui->setNow(QDateTime(QDate(2026, 12, 20), QTime(8, 0)));
+    ASSERT_TRUE(CONCLUIR_UNIDADE(c)) << ui->texts().join("\n").toStdString();
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, "DIA = '2026-12-19'"), QStringList{"2"});
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, "DIA = '2026-12-20'"), QStringList{"1"});
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_FUNCIONARIO", {"QT_VELDO"}, "DIA = '2026-12-19' AND CF = 1"), QStringList{"1"});
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_FUNCIONARIO", {"QT_VELDO"}, "DIA = '2026-12-19' AND CF = 2"), QStringList{"1"});
+}
+
+TEST_F(VerdictTest, ReleaseIsWrittenOncePerOrder) {
+    addOrder(980);
+    sql("VANTORIS", "INSERT INTO OS_DISPONIVEL (NR_OS, PKE, SIT_REG) VALUES (980, 1188, 'E');"
+                    "INSERT INTO OS_DISPONIVEL (NR_OS, PKE, SIT_REG) VALUES (980, 1186, 'F');");
+    VerdictUnit u = unit(980, "1", "15");
+    u.LBLTPDEBITO = "INTERNO";
+    u.CMBEMBALAGEM = "URGENTE"; u.LBLDM = "R"; u.LBLSITITEM = "DIVERGENTE"; u.LBLStDev = "7";
+    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    EXPECT_EQ(rows("OS_DISPONIVEL", "NR_OS = 980 AND SIT_REG = 'E'"), 1);
+    EXPECT_EQ(row("OS_DISPONIVEL", {"PKE"}, "NR_OS = 980 AND SIT_REG = 'E'"), QStringList{"1188"});
+
+    // With no active row the release is written, with the packaging and DM rules.
+    sql("VANTORIS", "UPDATE OS_DISPONIVEL SET SIT_REG = 'F'");
+    addOrder(981);
+    VerdictUnit v = unit(981, "1", "15");
+    v.LBLTPDEBITO = "INTERNO";
+    v.CMBEMBALAGEM = "DISPENSAR"; v.LBLDM = "R"; v.LBLSITITEM = "DIVERGENTE"; v.LBLStDev = "7"; v.LBLDTNFENTRADA.clear(); v.LBLNFENTRADA.clear();
+    ASSERT_TRUE(CONCLUIR_UNIDADE(v)) << ui->texts().join("\n").toStdString();
+    EXPECT_EQ(row("OS_DISPONIVEL", {"PE", "SE", "OS_AS", "SIT_FAT", "PPS", "NR_NFE", "DT_NFE"}, "NR_OS = 981"),
+              (QStringList{"S", "U", "981", "R", "S", "NULL", "NULL"}));
+}
+
+TEST_F(VerdictTest, BatchUnitsEachGetTheirOwnRecord) {
+    for (int os : {990, 991, 992}) addOrder(os);
+    int n = 0;
+    for (int os : {990, 991, 992}) {
+        VerdictUnit u = unit(os, "1", "11");
+        u.LBLPKE = "1187";
+        u.CONTADOR_LOTE = ++n;
+        ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    }
+    EXPECT_EQ(rows("MORVAN_ARQUIVO_VELDO", "TIPO_ICQ = 'LOTE' AND QTDE = 1"), 3);
+    EXPECT_EQ(rows("MORVAN_ARQUIVO_VELDO_DETALHE", "ITEM = 1"), 3);
+    EXPECT_EQ(one("VANTORIS", "SELECT COUNT(DISTINCT NR_ICQ) FROM MORVAN_ARQUIVO_VELDO_DETALHE").toInt(), 3);
+}

@@ -1,0 +1,444 @@
+#include "common/Globals.h"
+#include "platform/RuntimeError.h"
+#include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
+#include "tests/support/DbTest.h"
+
+#include <QDate>
+
+using namespace testing_support;
+
+namespace {
+
+using Form = MORVAN_FRMVELDO_ORDEMSERVICO;
+const QString V = QStringLiteral("VANTORIS");
+const QString P1186 = QStringLiteral("CQ-AUDITAR ORDEM DE SERVIÇO");
+const QString P1187 = QStringLiteral("CQ-AUDITAR LOTE");
+
+class WorkstationTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        loadDemo();
+        g::CUS_LOGADO = QStringLiteral("1");
+        g::DATA_SISTEMA = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
+        ui::Forms::byName(QStringLiteral("ABERTURA"));
+        ui->clear();
+    }
+    Form& open(const QString& process = P1186) {
+        auto& f = ui::Forms::get<Form>();
+        f.CMBSEL->pick(process);
+        return f;
+    }
+    Form& loaded(const QString& key, const QString& process = P1186) {
+        Form& f = open(process);
+        ui::sendKeys(f.TXTNUMERO, key + QStringLiteral("\r"));
+        return f;
+    }
+    int rowOf(ui::FlexGrid* g, int col, const QString& text) {
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, col) == text) return r;
+        return -1;
+    }
+    qint64 spk(int os) { return one(V, QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = %1").arg(os)).toLongLong(); }
+    // Audit lines recorded for an order: the verdict letter of each.
+    QStringList audited(const QString& os) {
+        QStringList out;
+        const int n = count(V, QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE"), QStringLiteral("NR_OS = ") + os);
+        for (int i = 0; i < n; ++i)
+            out << one(V, QStringLiteral("SELECT PICQ FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_OS = %1 ORDER BY 1 LIMIT %2, 1").arg(os).arg(i)).toString();
+        return out;
+    }
+    QString why() { return ui->messages.isEmpty() ? QString() : ui->last().text; }
+};
+
+TEST_F(WorkstationTest, OpensUnderItsProcedureAndListsTheUnitsWaitingForTheProcess) {
+    auto& f = ui::Forms::get<Form>();
+    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("152"));
+    EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("14001"));
+    EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("VELDO-OS"));
+    EXPECT_EQ(f.CMBSEL->ListCount(), 4);
+    EXPECT_TRUE(f.BTRELVELDO->isVisibleTo(&f));
+    EXPECT_FALSE(f.BTCANCELAR->isVisibleTo(&f));
+    f.CMBSEL->pick(P1186);
+    EXPECT_EQ(f.LBLPKE->Caption(), QStringLiteral("1186"));
+    EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+    // Band 400-424: eight units; 150 waits at 425 for the outsourced-repair audit.
+    EXPECT_EQ(f.GRIDDADOS->Rows(), 9);
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(0, 0), QStringLiteral("NR OS"));
+    EXPECT_EQ(rowOf(f.GRIDDADOS, 0, QStringLiteral("150")), -1);
+    // A product with two customer part numbers still lists its unit once.
+    int times = 0;
+    for (int r = 1; r < f.GRIDDADOS->Rows(); ++r) times += f.GRIDDADOS->TextMatrix(r, 0) == QLatin1String("123");
+    EXPECT_EQ(times, 1);
+    const int r = rowOf(f.GRIDDADOS, 0, QStringLiteral("123"));
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(r, 8), QStringLiteral("000012345-") + QDate::currentDate().addDays(-10).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(r, 12), QStringLiteral("400-AGUARDANDO CONTROLE DE QUALIDADE"));
+    EXPECT_EQ(f.LBLITENSELECIONADOS_OS->Caption(), QStringLiteral("Foram Selecionados um Total de 8 Itens"));
+    EXPECT_TRUE(f.OPTOS->Value());   // VGRID "OS" presets the order-number key
+    EXPECT_TRUE(ui->messages.isEmpty());
+
+    f.CMBSEL->pick(QStringLiteral("CQ-AUDITAR TERCEIRIZADO"));
+    ASSERT_EQ(f.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, 0), QStringLiteral("150"));
+}
+
+TEST_F(WorkstationTest, ApprovingATypedOrderHandsTheUnitToTheWritersAndReturnsToTheList) {
+    auto& f = loaded(QStringLiteral("123"));
+    ASSERT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
+    EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("123"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCODIGO")), QStringLiteral("NB-100"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLNOMEPRODUTO")), QStringLiteral("NOTEBOOK NB-100"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCLIENTE")), QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLNFENTRADA")), QStringLiteral("12345"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCS")), QStringLiteral("4"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCONTASERVICO")), QStringLiteral("GARANTIA DE REPARO"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLTDA")), QStringLiteral("FIXO"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLDIAS")), QStringLiteral("10"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLIBM")), QStringLiteral("S"));   // ALFA carries the IBM flag
+    EXPECT_EQ(f.LBLSEMANA->Caption().size(), 2);
+    EXPECT_EQ(f.cap(QStringLiteral("LBLNRPEDIDO")), QStringLiteral("0"));
+    EXPECT_EQ(f.LBLSPK->Caption(), QStringLiteral("400"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLTFA_SN")), QStringLiteral("1"));
+    EXPECT_EQ(f.ALIQUOTA_CSLL, 0.43);
+    EXPECT_TRUE(f.BTAPROVAR->isVisibleTo(&f));
+    EXPECT_EQ(f.TABGERAL->Tab(), 0);
+
+    f.BTAPROVAR_Click();
+    EXPECT_EQ(f.state(), QStringLiteral("APROVAR"));
+    EXPECT_EQ(f.CMBEMBALAGEM->Text(), QStringLiteral("NORMAL"));
+    EXPECT_EQ(f.CMBEMBALAGEM->ListCount(), 2);
+    EXPECT_EQ(f.cap(QStringLiteral("LBLAUDITOR")), QStringLiteral("TESTE DA QUALIDADE"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCODAUDITOR")), QStringLiteral("1"));
+    EXPECT_TRUE(f.BtConcluir->isVisibleTo(&f));
+    f.BtConcluir->click();
+    EXPECT_EQ(audited(QStringLiteral("123")), QStringList{QStringLiteral("A")}) << why().toStdString();
+    EXPECT_EQ(spk(123), 454);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT CONCAT(S_PROD, '/', SIT_OS) FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 123")).toString(), QStringLiteral("12/9"));
+    EXPECT_EQ(count(V, QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS = 123 AND SIT_REG = 'E'")), 1);   // class 4: to shipping
+    EXPECT_EQ(count(V, QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("NR_CTRL = 123 AND SPK = 454")), 1);
+    EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+    EXPECT_TRUE(f.cap(QStringLiteral("LBLOS")).isEmpty());
+    EXPECT_EQ(rowOf(f.GRIDDADOS, 0, QStringLiteral("123")), -1);   // left the band
+    EXPECT_EQ(ui::Forms::loaded(QStringLiteral("MORVAN_FRMPROGRESSBAR")), nullptr);   // one order: no progress window
+}
+
+TEST_F(WorkstationTest, ARejectionNeedsAnActiveReasonAndAnObservation) {
+    auto& f = loaded(QStringLiteral("124"));
+    EXPECT_EQ(f.LBLSITITEM->Caption(), QStringLiteral("DIVERGENTE"));
+    EXPECT_TRUE(f.LBLMOSTRARPNCORRETO->isVisibleTo(&f));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLPNCORRETO")), QStringLiteral("PN-IMP200-B"));
+    f.BtReprovar_Click();
+    EXPECT_EQ(f.state(), QStringLiteral("REPROVAR"));
+    EXPECT_TRUE(f.FRAREPROVACAO->isVisibleTo(&f));
+    EXPECT_EQ(f.CMBMOTIVOREPROVA->ListCount(), 3);   // the inactive reason is not offered
+    f.BtConcluir->click();
+    ASSERT_FALSE(ui->messages.isEmpty());
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("Motivo da Rejeição do Produto")));
+    EXPECT_EQ(ui->last().title, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    f.CMBMOTIVOREPROVA->pick(QStringLiteral("FALHA FUNCIONAL"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCODMREPROVA")), QStringLiteral("1"));
+    f.BtConcluir->click();
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("Observação da Reprovação")));
+    EXPECT_TRUE(audited(QStringLiteral("124")).isEmpty());
+    EXPECT_EQ(f.state(), QStringLiteral("REPROVAR"));
+    f.TXTOBSERVREPROVADO->setText(QStringLiteral("RISCO NA TAMPA"));
+    f.BtConcluir->click();
+    EXPECT_EQ(audited(QStringLiteral("124")), QStringList{QStringLiteral("R")}) << why().toStdString();
+    EXPECT_EQ(spk(124), 218);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT S_PROD FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 124")).toInt(), 14);
+    EXPECT_EQ(count(V, QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS = 124")), 0);
+    EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+}
+
+TEST_F(WorkstationTest, LookupKeysAndRefusals) {
+    struct Case {
+        const char* option;
+        const char* typed;
+        const char* field;   // what the key filter leaves
+        bool found;
+    };
+    const Case cases[] = {
+        {"OPTOS", "123", "123", true},
+        {"OPTOS", "1a2,3.", "123", true},
+        {"OPTCTRLI", "123", "123", true},
+        {"OPTCTRLI", "P000123", "P000123", true},
+        {"OPTSERIE", "SN123ABC", "SN123ABC", true},
+        {"OPTOS", "999", "999", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto& f = open();
+        ui->clear();
+        auto* opt = f.findChild<ui::OptionButton*>(QString::fromLatin1(c.option));
+        opt->setValue(true);
+        opt->Click();
+        f.TXTNUMERO->clear();
+        ui::sendKeys(f.TXTNUMERO, QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.TXTNUMERO->text(), QString::fromLatin1(c.field));
+        ui::sendKeys(f.TXTNUMERO, QStringLiteral("\r"));
+        EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+        if (c.found) {
+            EXPECT_TRUE(ui->messages.isEmpty());
+            EXPECT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("123"));
+            EXPECT_TRUE(f.BTAPROVAR->isVisibleTo(&f));
+        } else {
+            ASSERT_EQ(ui->messages.size(), 1);
+            EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA")));
+            EXPECT_TRUE(f.TXTNUMERO->text().isEmpty());
+            EXPECT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("0"));
+        }
+        f.BTCANCELAR_Click();
+    }
+    // Enter on an empty field names the key kind and looks nothing up.
+    auto& f = open();
+    ui->clear();
+    f.OPTCTRLI->setValue(true);
+    f.OPTCTRLI_Click();
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("\r"));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
+    EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+    // A click on the header row of the list does nothing.
+    f.GRIDDADOS->clickCell(0, 0);
+    EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+    EXPECT_EQ(ui->messages.size(), 1);
+    // A click on a row loads that unit.
+    f.GRIDDADOS->clickCell(rowOf(f.GRIDDADOS, 0, QStringLiteral("124")), 2);
+    EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("124"));
+}
+
+TEST_F(WorkstationTest, EachLoadClearsWhatThePreviousOrderLeft) {
+    auto& f = loaded(QStringLiteral("124"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLPNCORRETO")), QStringLiteral("PN-IMP200-B"));
+    f.BTCANCELAR_Click();
+    f.CMBSEL->pick(P1186);
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("130\r"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLIBM")), QStringLiteral("S"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLIBM52S")), QStringLiteral("52S000000000000051-007"));
+    EXPECT_EQ(f.LBLSEMANA->Caption(), QString::number(QDate::currentDate().weekNumber()).rightJustified(2, QLatin1Char('0')));
+    EXPECT_TRUE(f.cap(QStringLiteral("LBLPNCORRETO")).isEmpty());
+    f.BTCANCELAR_Click();
+    f.CMBSEL->pick(P1186);
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("140\r"));
+    EXPECT_TRUE(f.cap(QStringLiteral("LBLIBM52S")).isEmpty());
+    EXPECT_TRUE(f.cap(QStringLiteral("LBLSOLUCAO")).isEmpty());
+    EXPECT_TRUE(f.LBLSEMANA->Caption().isEmpty());
+    EXPECT_EQ(f.cap(QStringLiteral("LBLIBM")), QStringLiteral("N"));
+}
+
+TEST_F(WorkstationTest, IbmCustomerApprovalReadsThe52SLabelSequence) {
+    auto& f = loaded(QStringLiteral("130"));
+    f.BTAPROVAR_Click();
+    f.BtConcluir->click();
+    EXPECT_EQ(audited(QStringLiteral("130")), QStringList{QStringLiteral("A")}) << why().toStdString();
+    EXPECT_EQ(f.SEQUENCIAL_52S, QStringLiteral("007"));   // characters 20 to 22 of the label
+    EXPECT_EQ(count(V, QStringLiteral("CHKLIST"), QStringLiteral("NR_OS = 130")), 1);   // IBM account 18: the checklist
+
+    sql(V, QStringLiteral("UPDATE OS_FICHAENTRADA_IBM SET IBM_52S = '52S0000' WHERE NRFE = 1; UPDATE OS_ARQUIVO_POSICAO SET SPK = 400 WHERE NR_OS = 130"));
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("130\r"));
+    f.BTAPROVAR_Click();
+    ui->clear();
+    f.BtConcluir->click();
+    EXPECT_EQ(audited(QStringLiteral("130")).size(), 1);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("CORRETAMENTE")));
+}
+
+TEST_F(WorkstationTest, APurchaseOrderLineWithoutBalanceBlocksTheUnitAndRecordsNothing) {
+    auto& f = loaded(QStringLiteral("141"));
+    ASSERT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
+    EXPECT_EQ(f.cap(QStringLiteral("LBLcTFC")), QStringLiteral("2"));
+    f.BTAPROVAR_Click();
+    f.BtConcluir->click();
+    EXPECT_TRUE(audited(QStringLiteral("141")).isEmpty());
+    ASSERT_FALSE(ui->messages.isEmpty());
+    EXPECT_TRUE(ui->texts().contains(QStringLiteral(
+        "NA HA SALDO DISPONIVEL PARA ESTE  PARTNUMBER-POR FAVOR INFORME AO FINANCEIRO ,PARA ATUALIZAR O SALDO DA OCC JUNTO AO CLIENTE")));
+    EXPECT_EQ(spk(141), 449);
+    EXPECT_EQ(f.state(), QStringLiteral("APROVAR"));
+}
+
+TEST_F(WorkstationTest, AVerdictWithoutAStatusRuleWritesNothing) {
+    sql(QStringLiteral("PELUMA"), QStringLiteral("UPDATE PELUMA_GERAL SET RME = 'S' WHERE cRSS = 1"));
+    sql(V, QStringLiteral("UPDATE OSZTR_CONTA SET CS = 5 WHERE CCSP = 111"));
+    auto& f = loaded(QStringLiteral("123"));
+    f.BTAPROVAR_Click();
+    ui->clear();
+    f.BtConcluir->click();
+    EXPECT_TRUE(audited(QStringLiteral("123")).isEmpty());
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA ESTE VEREDITO"))) << why().toStdString();
+    EXPECT_TRUE(f.LBLSPK_NEW->Caption().isEmpty());
+    EXPECT_EQ(spk(123), 400);
+    EXPECT_EQ(f.state(), QStringLiteral("APROVAR"));
+}
+
+TEST_F(WorkstationTest, ABatchOfThreeWithOneRefusedRecordsEachUnitOnce) {
+    auto& f = open(P1187);
+    EXPECT_EQ(f.state(), QStringLiteral("AUDITAR LOTE"));
+    EXPECT_EQ(f.TABGERAL->Tab(), 6);
+    EXPECT_EQ(f.GRIDPRODUTOS->Rows(), 10);   // band 400-449 (150 at 425 too), each unit once
+    for (const char* os : {"127", "125", "126"}) {
+        const int r = rowOf(f.GRIDPRODUTOS, 1, QString::fromLatin1(os));
+        ASSERT_GT(r, 0);
+        f.GRIDPRODUTOS->clickCell(r, 3);
+        EXPECT_EQ(f.GRIDPRODUTOS->TextMatrix(r, 0), QStringLiteral("SIM"));
+    }
+    EXPECT_TRUE(f.BTCONFIRMAR->isVisibleTo(&f));
+    // The customer and the product narrow the batch.
+    f.party->CMBRAZAOSOCIAL->setEditText(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    f.setCap(QStringLiteral("LBLCRS"), QStringLiteral("2001"));
+    f.setCap(QStringLiteral("LBLCMZ"), QStringLiteral("2001"));
+    f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("8"));
+    f.BTCONFIRMAR_Click();
+    ASSERT_EQ(f.GRIDAUDITAR->Rows(), 4);
+    const QString first = f.GRIDAUDITAR->TextMatrix(1, 0);
+    const QString second = f.GRIDAUDITAR->TextMatrix(2, 0);
+    const QString third = f.GRIDAUDITAR->TextMatrix(3, 0);
+    EXPECT_EQ(f.TABGERAL->Tab(), 5);
+    f.BTAPROVAR_Click();
+    EXPECT_EQ(f.state(), QStringLiteral("APROVAR"));
+    // The second unit is annulled meanwhile: its load refuses it.
+    sql(V, QStringLiteral("UPDATE OS SET SIT_REG = 'X' WHERE NR_OS = ") + second);
+    ui->clear();
+    f.BtConcluir->click();
+    EXPECT_EQ(audited(first).size(), 1) << why().toStdString();
+    EXPECT_TRUE(audited(second).isEmpty());
+    EXPECT_EQ(f.state(), QStringLiteral("APROVAR"));
+    ASSERT_EQ(f.GRIDAUDITAR->Rows(), 3);   // the recorded unit left the list
+    EXPECT_EQ(f.GRIDAUDITAR->TextMatrix(1, 0), second);
+    EXPECT_EQ(spk(first.toInt()), 454);
+    EXPECT_EQ(spk(second.toInt()), 400);
+    EXPECT_EQ(spk(third.toInt()), 400);
+
+    sql(V, QStringLiteral("UPDATE OS SET SIT_REG = 'E' WHERE NR_OS = ") + second);
+    f.BtConcluir->click();
+    EXPECT_EQ(audited(first).size(), 1);   // not recorded twice
+    EXPECT_EQ(audited(second), QStringList{QStringLiteral("A")}) << why().toStdString();
+    EXPECT_EQ(audited(third), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(count(V, QStringLiteral("MORVAN_ARQUIVO_VELDO"), QStringLiteral("TIPO_ICQ = 'LOTE'")), 3);
+    EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+    EXPECT_EQ(f.CONTADOR_LOTE, 2);
+    ui::Form* bar = ui::Forms::loaded(QStringLiteral("MORVAN_FRMPROGRESSBAR"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->memberText(QStringLiteral("LBLMSG")), QStringLiteral("90%-Finalizando a Auditoria da OS.: ") + third + QStringLiteral(" Item-Total 2/2"));
+    // Back on the work list: the recorded units have left it.
+    for (const QString& os : {first, second, third}) EXPECT_EQ(rowOf(f.GRIDDADOS, 0, os), -1);
+}
+
+TEST_F(WorkstationTest, BatchSearchNeedsTheCustomerAndTheProductAndNarrowsByThem) {
+    auto& f = open(P1187);
+    f.BTPESQUISAR_Click();
+    ASSERT_FALSE(ui->messages.isEmpty());
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("Razão Social")));
+    EXPECT_EQ(f.GRIDPRODUTOS->Rows(), 10);   // nothing listed again
+    // The product by its customer part number, among service products.
+    f.product->TXTPNCLIENTE->setText(QStringLiteral("BT-M24"));
+    f.product->EXIBIR_TELA_PRODUTO();
+    EXPECT_EQ(f.cap(QStringLiteral("LBLCODPROD")), QStringLiteral("8"));
+    f.party->CMBRAZAOSOCIAL->setEditText(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    f.setCap(QStringLiteral("LBLCRS"), QStringLiteral("2001"));
+    f.setCap(QStringLiteral("LBLTIPOCST_RS"), QStringLiteral("MATRIZ"));
+    ui->clear();
+    f.BTPESQUISAR_Click();
+    EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    ASSERT_EQ(f.GRIDPRODUTOS->Rows(), 4);
+    for (int r = 1; r < 4; ++r) EXPECT_EQ(f.GRIDPRODUTOS->TextMatrix(r, 2), QStringLiteral("BT-M24"));
+    EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram Selecionados um Total de 3 Itens"));
+    EXPECT_FALSE(f.BTPESQUISAR->isVisibleTo(&f));
+    // The receipt protocol narrows further; a protocol of none of them lists nothing.
+    ui::sendKeys(f.TXTRMR, QStringLiteral("7a1.0,2"));
+    EXPECT_EQ(f.TXTRMR->text(), QStringLiteral("7102"));
+    f.BTPESQUISAR_Click();
+    EXPECT_EQ(f.GRIDPRODUTOS->Rows(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("Não Foi Selecionado Nenhum Registro Na Pesquisa Especificada"));
+}
+
+TEST_F(WorkstationTest, AfterAStockUnitTheNextUnitKeepsTheBatchVerdict) {
+    sql(V, QStringLiteral("UPDATE OS SET CCSP = 130 WHERE NR_OS = 125;"
+                          "INSERT INTO FISCAL_LFRELESTQVDA_OS (IDPROD, NR_OS, SPK, SIT_REG) VALUES (1, 125, 100, 'E'), (2, 125, 100, 'X')"));
+    auto& f = open(P1187);
+    for (const char* os : {"125", "126"}) f.GRIDPRODUTOS->clickCell(rowOf(f.GRIDPRODUTOS, 1, QString::fromLatin1(os)), 1);
+    f.party->CMBRAZAOSOCIAL->setEditText(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    f.setCap(QStringLiteral("LBLCRS"), QStringLiteral("2001"));
+    f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("8"));
+    f.BTCONFIRMAR_Click();
+    f.BTAPROVAR_Click();
+    f.BtConcluir->click();
+    EXPECT_EQ(audited(QStringLiteral("125")).size(), 1) << why().toStdString();
+    EXPECT_EQ(spk(125), 454);
+    // The unit after the stock unit keeps the batch's approval and goes to shipping.
+    EXPECT_EQ(audited(QStringLiteral("126")), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(count(V, QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS = 126")), 1);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT SPK FROM FISCAL_LFRELESTQVDA_OS WHERE IDPROD = 1")).toInt(), 454);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT SPK FROM FISCAL_LFRELESTQVDA_OS WHERE IDPROD = 2")).toInt(), 100);
+}
+
+TEST_F(WorkstationTest, LinkWritersChangeOnlyTheRowsOfTheUnit) {
+    sql(V, QStringLiteral(
+        "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, NR_OS, CODPROD, cFamProd, SPK, SIT_REG) VALUES"
+        " (501, 77, 123, 0, 61, 739, 'E'), (502, 77, 123, 0, 61, 737, 'E');"
+        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_OCC, SIT_REG) VALUES (123, 5, 'F')"));
+    auto& f = loaded(QStringLiteral("123"));
+    f.setCap(QStringLiteral("LBLIDocc"), QStringLiteral("501"));
+    f.GRAVAR_fin_occ_arqpedido_detalhe();
+    EXPECT_EQ(one(V, QStringLiteral("SELECT CONCAT(SPK, '/', CODPROD) FROM fin_occ_arqpedido_detalhe WHERE IDocc = 501")).toString(), QStringLiteral("737/6001"))
+        << why().toStdString() << f.cap(QStringLiteral("LBLcFamProd")).toStdString()
+        << one(V, QStringLiteral("SELECT CONCAT_WS('/', IDocc, NR_OS, cFamProd, SPK, SIT_REG, CODPROD) FROM fin_occ_arqpedido_detalhe WHERE IDocc = 501")).toString().toStdString();
+    f.setCap(QStringLiteral("LBLIDocc"), QStringLiteral("502"));
+    f.GRAVAR_fin_occ_arqpedido_detalhe();
+    EXPECT_EQ(one(V, QStringLiteral("SELECT CODPROD FROM fin_occ_arqpedido_detalhe WHERE IDocc = 502")).toInt(), 0);
+    f.GRAVAR_FISCAL_LFRELRETORNO_OCC();
+    EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFRELRETORNO"), QStringLiteral("NR_OS = 123 AND SIT_REG = 'F' AND NR_OCC = 5")), 1);
+    EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFRELRETORNO"), QStringLiteral("NR_OS = 123 AND SIT_REG = 'E'")), 1);
+    sql(V, QStringLiteral("INSERT INTO FISCAL_LFRELESTQVDA_OS (NR_OS, SPK, SIT_REG) VALUES (123, 100, 'E')"));
+    f.LBLSPK_NEW->setCaption(QString());
+    f.GRAVAR_FISCAL_LFRELESTQVDA_OS();
+    EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFRELESTQVDA_OS"), QStringLiteral("NR_OS = 123 AND SPK IS NULL")), 1);
+}
+
+TEST_F(WorkstationTest, PartsTotalAndNormalRegimeRates) {
+    sql(V, QStringLiteral("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, vCPECA, QTDE) VALUES (61, 10.5, 2), (61, 10.5, 3), (61, NULL, 4)"));
+    sql(QStringLiteral("PELUMA"), QStringLiteral(
+        "UPDATE PELUMA_FISCAL SET cRT = 3, cTF = 7;"
+        "INSERT INTO peluma_fiscal_rn_tributos (cTF, pISS, pPIS, pCofins, pIRPJ_Serv, pCSLL_Serv) VALUES (7, 5, 0.65, 3, 4.8, NULL)"));
+    auto& f = loaded(QStringLiteral("123"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLTFA_SN")), QStringLiteral("0"));
+    EXPECT_EQ(f.ALIQUOTA_ISS, QLocale().toString(5.0, 'f', 2));
+    EXPECT_EQ(f.ALIQUOTA_CSLL, 0.0);
+    EXPECT_TRUE(f.ALIQUOTA_ICMS.isEmpty());
+    f.setCap(QStringLiteral("LBLNRPEDIDO"), QStringLiteral("61"));
+    f.TOTALIZAR_PEDIDO();
+    EXPECT_EQ(f.cap(QStringLiteral("LBLvPECA")), QLocale().toString(52.5, 'f', 2));
+}
+
+TEST_F(WorkstationTest, TheRightClickMenuRestartsUnderTheMaintenanceProcedure) {
+    auto& f = loaded(QStringLiteral("123"));
+    ui->pickMenu(QStringLiteral("ESTORNAR PROCESSO"));
+    f.Form_MouseUp(2);
+    EXPECT_EQ(g::CONTEXTO_CHAMADOR, QStringLiteral("ESTORNAR"));
+    EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("15999"));
+    EXPECT_TRUE(f.cap(QStringLiteral("LBLOS")).isEmpty());
+    ASSERT_EQ(f.CMBSEL->ListCount(), 1);
+    EXPECT_EQ(f.CMBSEL->List(0), QStringLiteral("ESTORNAR AUDITORIA VELDO"));
+    EXPECT_FALSE(f.BTRELVELDO->isVisibleTo(&f));
+    f.CMBSEL->pick(f.CMBSEL->List(0));
+    EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
+    f.BTCANCELAR_Click();
+    EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("14001"));
+    EXPECT_EQ(f.CMBSEL->ListCount(), 4);
+}
+
+TEST_F(WorkstationTest, ExitRestartsTheMainWindowsIdleCountdown) {
+    auto& f = ui::Forms::get<Form>();
+    g::TELAABERTA = QStringLiteral("NAO");
+    f.BtSair_Click();
+    EXPECT_EQ(g::TELAABERTA, QStringLiteral("SIM"));
+    EXPECT_FALSE(ui::Forms::isLoaded<Form>());
+}
+
+} // namespace
