@@ -105,6 +105,7 @@ TEST_F(WorkstationTest, ApprovingATypedOrderHandsTheUnitToTheWritersAndReturnsTo
     EXPECT_EQ(f.ALIQUOTA_CSLL, 0.43);
     EXPECT_TRUE(f.BTAPROVAR->isVisibleTo(&f));
     EXPECT_EQ(f.TABGERAL->Tab(), 0);
+    EXPECT_EQ(f.GRIDFICHATEC->Rows(), 2);   // the technician sheet of the order, from the laboratory
 
     f.BTAPROVAR_Click();
     EXPECT_EQ(f.state(), QStringLiteral("APROVAR"));
