@@ -3,6 +3,9 @@
 #include "common/Globals.h"
 #include "platform/Ui.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 TESRON_REGISTER_FORM(MORVAN_FRMFORMULARIO)
 
 namespace {
@@ -13,8 +16,8 @@ FormFrame::Options launcherOptions() {
     o.formCode = 576;
     o.fullScreen = false;
     o.hasHelp = false;
-    o.designWidth = 9000;
-    o.designHeight = 6600;
+    o.designWidth = 8175;
+    o.designHeight = 6135;
     return o;
 }
 
@@ -34,6 +37,47 @@ const Trap kTraps[] = {
     {"BTRCSTAAF", "Q-0576-00018", "BTRCSTAAF_Click"},         {"BTVELDO_COM", "Q-0576-00019", "BTVELDO_COM_Click "},
     {"BTSERIE", "Q-0576-00019", "BTSERIE_Click  "},
 };
+
+// Four rows by five columns; BTVELDO_SERV spans the second and third column of its row.
+struct Cell {
+    const char* button;
+    int row;
+    int column;
+};
+const Cell kGrid[] = {
+    {"BTRMR", 0, 0},         {"BTRMX_EMB", 0, 1},     {"BTRME", 0, 2},           {"BTLAUDOTECNICO", 0, 3}, {"BTSOLCPRA", 0, 4},
+    {"BTVELDO_COM", 1, 0},   {"BTVELDO_SERV", 1, 1},  {"BTSERIE", 1, 3},         {"BTNOTAFISCAL", 1, 4},
+    {"BTANALISE", 2, 0},     {"BTOSPRE", 2, 1},       {"BTRELATORIOSERV", 2, 2}, {"BTPDTEFISCAL", 2, 3},   {"BTOS", 2, 4},
+    {"BTATUALIZAR_SHA", 3, 0}, {"BTRCSTAAF", 3, 1},   {"BTRELVELDO", 3, 2},      {"BTDETPROD", 3, 3},      {"BtSair", 3, 4},
+};
+const int kColumnLeft[] = {240, 1800, 3360, 4920, 6480};
+const int kRowTop[] = {480, 1800, 3120, 4440};
+
+void placeInGrid(QWidget* w, const QString& name) {
+    for (const Cell& c : kGrid)
+        if (name == QLatin1String(c.button)) {
+            const int width = name == QLatin1String("BTVELDO_SERV") ? 3015 : 1455;
+            ui::placeTwips(w, kColumnLeft[c.column], kRowTop[c.row], width, 1215);
+            return;
+        }
+}
+
+// The captions are longer than the narrow buttons: the button keeps its text (and its
+// mnemonic) but shows it through a word-wrapping label laid over its face.
+void wrapCaption(QPushButton* b) {
+    QString shown = b->text().toHtmlEscaped();
+    const int amp = shown.indexOf(QLatin1String("&amp;"));
+    if (amp >= 0 && amp + 5 < shown.size())
+        shown = shown.left(amp) + QStringLiteral("<u>") + shown.mid(amp + 5, 1) + QStringLiteral("</u>") + shown.mid(amp + 6);
+    auto* face = new QLabel(shown, b);
+    face->setObjectName(b->objectName() + QStringLiteral("_FACE"));
+    face->setTextFormat(Qt::RichText);
+    face->setWordWrap(true);
+    face->setAlignment(Qt::AlignCenter);
+    face->setAttribute(Qt::WA_TransparentForMouseEvents);
+    face->setGeometry(b->rect().adjusted(4, 4, -4, -4));
+    b->setStyleSheet(QStringLiteral("QPushButton { color: transparent; }"));
+}
 
 } // namespace
 
@@ -67,15 +111,15 @@ MORVAN_FRMFORMULARIO::MORVAN_FRMFORMULARIO() : FormFrame(launcherOptions()) {
                        static_cast<QWidget*>(LBLAJUDA)})
         w->setVisible(false);
     BtSair->setText(QStringLiteral("SAIR"));
-    int i = 0;
+    placeInGrid(BtSair, QStringLiteral("BtSair"));
     for (const Entry& e : entries()) {
         const QString name = QString::fromLatin1(e.button);
         auto* b = new ui::CommandButton(name, this, QString::fromUtf8(e.caption));
         b->setToolTip(QString::fromUtf8(e.tip));
-        ui::placeTwips(b, 240 + (i % 3) * 2880, 240 + (i / 3) * 840, 2760, 720);
+        placeInGrid(b, name);
+        wrapCaption(b);
         m_buttons.insert(name, b);
         if (name != QLatin1String("BTANALISE")) b->Click = [this, name] { click(name); };   // "Analise Falha" has no action
-        ++i;
     }
     QHash<QString, TrapCode> codes = {
         {QStringLiteral("Form_Load"), {QStringLiteral("Q-0576-00000"), QStringLiteral("Form_Load")}},

@@ -7,6 +7,8 @@
 #include "platform/Ui.h"
 
 #include <QSettings>
+#include <tuple>
+#include <utility>
 
 TESRON_REGISTER_FORM(MORVAN_FRMINFO)
 
@@ -23,7 +25,7 @@ FormFrame::Options infoOptions() {
     o.formCode = 577;
     o.fullScreen = false;
     o.hasHelp = false;
-    o.designWidth = 7500;
+    o.designWidth = 9000;
     o.designHeight = 5400;
     return o;
 }
@@ -32,7 +34,7 @@ ui::Label* pair(QWidget* tab, const QString& caption, const QString& name, int r
     auto* c = new ui::Label(QStringLiteral("LBLCAP_") + name, tab, caption);
     ui::placeTwips(c, 120, 240 + row * 360, 3000, 300);
     auto* v = new ui::Label(name, tab);
-    ui::placeTwips(v, 3240, 240 + row * 360, 3900, 300);
+    ui::placeTwips(v, 3240, 240 + row * 360, 5280, 300);
     return v;
 }
 
@@ -52,10 +54,11 @@ MORVAN_FRMINFO::MORVAN_FRMINFO() : FormFrame(infoOptions()) {
     TABINFO = new ui::TabStrip(QStringLiteral("TABINFO"), this,
                                {QStringLiteral("VANTORIS18"), QStringLiteral("Sis Operacional"), QStringLiteral("Atualização"),
                                 QStringLiteral("+Detalhes")});
-    TABINFO->setTwips(120, 120, 7260, 4200);
+    TABINFO->setTwips(120, 120, 8760, 4200);
 
     QWidget* t1 = TABINFO->page(0);
-    new ui::Label(QStringLiteral("LBLCAPVERSAO"), t1, QStringLiteral("Versão do Sistema "));
+    auto* capVersion = new ui::Label(QStringLiteral("LBLCAPVERSAO"), t1, QStringLiteral("Versão do Sistema "));
+    ui::placeTwips(capVersion, 120, 240, 3000, 300);
     LBLMAJOR = new ui::Label(QStringLiteral("LBLMAJOR"), t1, QStringLiteral("18"));
     LBLMINOR = new ui::Label(QStringLiteral("LBLMINOR"), t1, QStringLiteral("0"));
     LBLREVISION = new ui::Label(QStringLiteral("LBLREVISION"), t1, QStringLiteral("30"));
@@ -64,7 +67,7 @@ MORVAN_FRMINFO::MORVAN_FRMINFO() : FormFrame(infoOptions()) {
     ui::placeTwips(LBLREVISION, 4160, 240, 600, 300);
     LBLINFOSISTEMA = new ui::Label(QStringLiteral("LBLINFOSISTEMA"), t1);
     LBLINFOSISTEMA->setWordWrap(true);
-    ui::placeTwips(LBLINFOSISTEMA, 120, 600, 7000, 600);
+    ui::placeTwips(LBLINFOSISTEMA, 120, 600, 8400, 600);
     LBLTIPO = pair(t1, QStringLiteral("ACESSO"), QStringLiteral("LBLTIPO"), 4);
     LBLUTC = pair(t1, QStringLiteral("UTC"), QStringLiteral("LBLUTC"), 5);
     auto* db = pair(t1, QStringLiteral("  Banco Dados -MYSQL"), QStringLiteral("LBLBANCO"), 6);
@@ -79,20 +82,30 @@ MORVAN_FRMINFO::MORVAN_FRMINFO() : FormFrame(infoOptions()) {
     LBLSISTEMAOPERACIONAL = pair(t2, QStringLiteral("Sistema Operacional"), QStringLiteral("LBLSISTEMAOPERACIONAL"), 3);
 
     QWidget* t3 = TABINFO->page(2);
+    // Three columns: the long captions wrap on two lines, the system's and the workstation's dates beside them.
     auto* hs = new ui::Label(QStringLiteral("LBLCAPSISTEMA"), t3, QStringLiteral("SISTEMA"));
-    ui::placeTwips(hs, 3240, 0, 1800, 240);
+    ui::placeTwips(hs, 3840, 120, 2400, 240);
     auto* hc = new ui::Label(QStringLiteral("LBLCAPCOMPUTADOR"), t3, QStringLiteral("COMPUTADOR"));
-    ui::placeTwips(hc, 5160, 0, 1800, 240);
-    LBLDATAHORA_ATUALIZACAO_SISTEMA = pair(t3, QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-SISTEMA"),
-                                           QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA"), 0);
-    LBLDATAHORA_ATUALIZACAO_SISTEMA_PC = new ui::Label(QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC"), t3);
-    ui::placeTwips(LBLDATAHORA_ATUALIZACAO_SISTEMA_PC, 5160, 240, 2000, 300);
-    pair(t3, QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-RELATORIOS"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_RELATORIO"), 1);
-    new ui::Label(QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_RELATORIOPC"), t3);
-    pair(t3, QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-BANCO DE DADOS"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_BCO"), 2);
-    new ui::Label(QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_BCOPC"), t3);
+    ui::placeTwips(hc, 6360, 120, 2280, 240);
+    auto update = [t3](const QString& caption, const QString& name, int row) {
+        const int top = 420 + row * 600;
+        auto* c = new ui::Label(QStringLiteral("LBLCAP_") + name, t3, caption);
+        c->setWordWrap(true);
+        ui::placeTwips(c, 120, top, 3600, 540);
+        auto* sys = new ui::Label(name, t3);
+        ui::placeTwips(sys, 3840, top, 2400, 300);
+        auto* pc = new ui::Label(name + QStringLiteral("_PC"), t3);
+        ui::placeTwips(pc, 6360, top, 2280, 300);
+        return std::pair{sys, pc};
+    };
+    std::tie(LBLDATAHORA_ATUALIZACAO_SISTEMA, LBLDATAHORA_ATUALIZACAO_SISTEMA_PC) =
+        update(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-SISTEMA"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA"), 0);
+    auto rel2 = update(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-RELATORIOS"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_RELATORIO"), 1);
+    rel2.second->setObjectName(QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_RELATORIOPC"));
+    auto bco = update(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-BANCO DE DADOS"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_BCO"), 2);
+    bco.second->setObjectName(QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_BCOPC"));
     auto* more = new ui::Label(QStringLiteral("LBLMAISINFO"), t3, QStringLiteral("Para Mais Informaçoes - Consulte o Painel de AJUDA "));
-    ui::placeTwips(more, 120, 1600, 7000, 300);
+    ui::placeTwips(more, 120, 2400, 8400, 300);
 
     QWidget* t4 = TABINFO->page(3);
     LBLCOMPUTADOR = pair(t4, QStringLiteral("COMPUTADOR"), QStringLiteral("LBLCOMPUTADOR"), 0);
@@ -104,7 +117,7 @@ MORVAN_FRMINFO::MORVAN_FRMINFO() : FormFrame(infoOptions()) {
     pair(t4, QStringLiteral("Total Log"), QStringLiteral("LBLTotalLogs"), 6);
 
     BtOK = new ui::CommandButton(QStringLiteral("BtOK"), this, QStringLiteral("OK"));
-    ui::placeTwips(BtOK, 6000, 4440, 1200, 495);
+    ui::placeTwips(BtOK, 7680, 4440, 1200, 495);
     BtOK->Click = [this] { BtOK_Click(); };
 
     setTrapCodes({

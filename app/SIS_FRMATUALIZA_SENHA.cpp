@@ -8,6 +8,8 @@
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
+#include <QStyle>
+
 TESRON_REGISTER_FORM(SIS_FRMATUALIZA_SENHA)
 
 const QStringList SIS_FRMATUALIZA_SENHA::kWeakPasswords = {
@@ -87,7 +89,8 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : FormFrame(passwordOptions()) {
 
     FRASENHATUAL = new ui::Frame(QStringLiteral("FRASENHATUAL"), this);
     ui::placeTwips(FRASENHATUAL, 120, 1440, 11640, 5400);
-    new ui::Label(QStringLiteral("LBLTITULO"), FRASENHATUAL, QStringLiteral("SEGURANÇA DO SISTEMA VANTORIS"));
+    auto* title = new ui::Label(QStringLiteral("LBLTITULO"), FRASENHATUAL, QStringLiteral("SEGURANÇA DO SISTEMA VANTORIS"));
+    ui::placeTwips(title, 120, 100, 6000, 280);
     auto* head = new ui::Label(QStringLiteral("LBLINFORME"), FRASENHATUAL, QStringLiteral("INFORME A SUA SENHA ATUAL"));
     ui::placeTwips(head, 120, 400, 6000, 300);
     auto* notice = new ui::Label(QStringLiteral("LBLAVISO"), FRASENHATUAL, QStringLiteral(
@@ -95,50 +98,59 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : FormFrame(passwordOptions()) {
     notice->setWordWrap(true);
     ui::placeTwips(notice, 120, 800, 11000, 900);
     auto* lu = new ui::Label(QStringLiteral("LBLMUSUARIO"), FRASENHATUAL, QStringLiteral("USUARIO"));
-    ui::placeTwips(lu, 120, 1900, 1500, 300);
+    ui::placeTwips(lu, 120, 1900, 1740, 300);
     TXTUSUARIO = new ui::TextBox(QStringLiteral("TXTUSUARIO"), FRASENHATUAL);
-    ui::placeTwips(TXTUSUARIO, 1700, 1900, 3000, 315);
+    ui::placeTwips(TXTUSUARIO, 1920, 1900, 3000, 315);
     auto* ls = new ui::Label(QStringLiteral("LBLMSENHA"), FRASENHATUAL, QStringLiteral("SENHA"));
-    ui::placeTwips(ls, 120, 2400, 1500, 300);
+    ui::placeTwips(ls, 120, 2400, 1740, 300);
     TXTSENHA = new ui::TextBox(QStringLiteral("TXTSENHA"), FRASENHATUAL);
     TXTSENHA->setPasswordChar(true);
-    ui::placeTwips(TXTSENHA, 1700, 2400, 3000, 315);
+    ui::placeTwips(TXTSENHA, 1920, 2400, 3000, 315);
     BtOK = new ui::CommandButton(QStringLiteral("BtOK"), FRASENHATUAL);
-    ui::placeTwips(BtOK, 5000, 1900, 900, 800);
+    ui::placeTwips(BtOK, 5160, 1900, 900, 800);
     BTCancel = new ui::CommandButton(QStringLiteral("BTCancel"), FRASENHATUAL);
     BTCancel->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-    ui::placeTwips(BTCancel, 6000, 1900, 900, 800);
+    ui::placeTwips(BTCancel, 6160, 1900, 900, 800);
 
     FRASENHA = new ui::Frame(QStringLiteral("FRASENHA"), this, QStringLiteral("CADASTRO DE SENHA:"));
     ui::placeTwips(FRASENHA, 120, 1440, 11640, 5400);
     auto* nu = new ui::Label(QStringLiteral("LBLUSUARIO_NOVO"), FRASENHA, QStringLiteral("USUARIO"));
-    ui::placeTwips(nu, 120, 400, 1500, 300);
+    ui::placeTwips(nu, 120, 400, 1740, 300);
     TXTUSUARIO_NOVO = new ui::TextBox(QStringLiteral("TXTUSUARIO_NOVO"), FRASENHA);
     TXTUSUARIO_NOVO->setMaxLength(20);
-    ui::placeTwips(TXTUSUARIO_NOVO, 1700, 400, 3000, 315);
+    ui::placeTwips(TXTUSUARIO_NOVO, 1920, 400, 3000, 315);
     auto* ns = new ui::Label(QStringLiteral("LBLSENHA_NOVA"), FRASENHA, QStringLiteral(" SENHA  "));
-    ui::placeTwips(ns, 120, 900, 1500, 300);
+    ui::placeTwips(ns, 120, 900, 1740, 300);
     TXTSENHA_NOVA = new ui::TextBox(QStringLiteral("TXTSENHA_NOVA"), FRASENHA);
     TXTSENHA_NOVA->setPasswordChar(true);
-    ui::placeTwips(TXTSENHA_NOVA, 1700, 900, 3000, 315);
+    ui::placeTwips(TXTSENHA_NOVA, 1920, 900, 3000, 315);
     auto* nc = new ui::Label(QStringLiteral("LBLCONFIRMA"), FRASENHA, QStringLiteral("CONFIRME"));
-    ui::placeTwips(nc, 120, 1400, 1500, 300);
+    ui::placeTwips(nc, 120, 1400, 1740, 300);
     TXTCONFIRMA = new ui::TextBox(QStringLiteral("TXTCONFIRMA"), FRASENHA);
     TXTCONFIRMA->setPasswordChar(true);
-    ui::placeTwips(TXTCONFIRMA, 1700, 1400, 3000, 315);
+    ui::placeTwips(TXTCONFIRMA, 1920, 1400, 3000, 315);
     auto* hint1 = new ui::Label(QStringLiteral("LBLDICA1"), FRASENHA, QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES"));
-    ui::placeTwips(hint1, 4800, 400, 5000, 300);
+    ui::placeTwips(hint1, 5040, 400, 5400, 300);
     auto* hint2 = new ui::Label(QStringLiteral("LBLDICA2"), FRASENHA, QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES"));
-    ui::placeTwips(hint2, 4800, 900, 5000, 300);
+    ui::placeTwips(hint2, 5040, 900, 5400, 300);
     auto* nn = new ui::Label(QStringLiteral("LBLMNOME"), FRASENHA, QStringLiteral("NOME DO USUARIO"));
-    ui::placeTwips(nn, 120, 1900, 1500, 300);
+    ui::placeTwips(nn, 120, 1900, 1740, 300);
     LBLNOME_USUARIO = new ui::Label(QStringLiteral("LBLNOME_USUARIO"), FRASENHA);
-    ui::placeTwips(LBLNOME_USUARIO, 1700, 1900, 6000, 300);
+    ui::placeTwips(LBLNOME_USUARIO, 1920, 1900, 6000, 300);
     BTATUALIZAR = new ui::CommandButton(QStringLiteral("BTATUALIZAR"), FRASENHA);
-    ui::placeTwips(BTATUALIZAR, 5000, 2400, 900, 800);
+    ui::placeTwips(BTATUALIZAR, 5160, 2400, 900, 800);
     BTCANCELAR->setParent(FRASENHA);
-    ui::placeTwips(BTCANCELAR, 6000, 2400, 900, 800);
+    ui::placeTwips(BTCANCELAR, 6160, 2400, 900, 800);
     BTCANCELAR->setText(QString());
+    // Picture buttons: without a picture the user would face two blank buttons.
+    for (ui::CommandButton* b : {BtOK, BTATUALIZAR}) {
+        b->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+        b->setIconSize(QSize(32, 32));
+    }
+    for (ui::CommandButton* b : {BTCancel, BTCANCELAR}) {
+        b->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+        b->setIconSize(QSize(32, 32));
+    }
     LBLCUS = new ui::Label(QStringLiteral("LBLCUS"), FRASENHA, QString(), false);
     LBLSPK_NEW->setParent(FRASENHA);
     LBLSPK_NEW->setVisible(false);

@@ -116,16 +116,16 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
     OPTCOMECA = new ui::OptionButton(QStringLiteral("OPTCOMECA"), FRAGRID, QStringLiteral("COMEÇO"));
     OPTQQPARTE = new ui::OptionButton(QStringLiteral("OPTQQPARTE"), FRAGRID, QStringLiteral("Q.Q PARTE"));
     OPTFIM = new ui::OptionButton(QStringLiteral("OPTFIM"), FRAGRID, QStringLiteral("FIM"));
-    ui::placeTwips(OPTCOMECA, 120, 240, 1100, 255);
-    ui::placeTwips(OPTQQPARTE, 1260, 240, 1200, 255);
-    ui::placeTwips(OPTFIM, 2500, 240, 800, 255);
+    ui::placeTwips(OPTCOMECA, 120, 240, 1140, 255);
+    ui::placeTwips(OPTQQPARTE, 1260, 240, 1380, 255);
+    ui::placeTwips(OPTFIM, 2660, 240, 700, 255);
     OPTQQPARTE->setValue(true);
     LBLMNOME = new ui::Label(QStringLiteral("LBLMNOME"), FRAGRID, QStringLiteral("NOME DO PRODUTO"));
     ui::placeTwips(LBLMNOME, 3400, 240, 2400, 255);
     TXTPESQUISA = new ui::TextBox(QStringLiteral("TXTPESQUISA"), FRAGRID);
-    ui::placeTwips(TXTPESQUISA, 3400, 500, 6000, 315);
+    ui::placeTwips(TXTPESQUISA, 3400, 500, 5700, 315);
     LBLLIMPARPESQUISA = new ui::Label(QStringLiteral("LBLLIMPARPESQUISA"), FRAGRID, QStringLiteral("LIMPAR PESQUISA"));
-    ui::placeTwips(LBLLIMPARPESQUISA, 9500, 500, 1600, 255);
+    ui::placeTwips(LBLLIMPARPESQUISA, 9180, 530, 1900, 255);
 
     LBLMCODIGO = new ui::Label(QStringLiteral("LBLMCODIGO"), FRACODIGOPECA, QStringLiteral("CODIGO"));
     ui::placeTwips(LBLMCODIGO, 120, 240, 1500, 255);
