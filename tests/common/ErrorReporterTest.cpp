@@ -158,7 +158,7 @@ TEST_F(ErrorReporterTest, AnEmptyCodeOpensANewRowEveryTime) {
     failIn(form, QString(), QStringLiteral("CMBSEL_Click"));
     failIn(form, QString(), QStringLiteral("CMBSEL_Click"));
     EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO"), QStringLiteral("COD_ERRO = '999999' AND QTDE = 1 AND PKE = '1' AND PRC = '1' AND SPK = 975")), 2);
-    EXPECT_EQ(g::CODIGO_ERRO, QString());
+    EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("999999"));
     EXPECT_TRUE(ui->last().text.contains(QStringLiteral("-NR >> 2 CODIGO 999999 -CMBSEL_Click")));
 }
 
