@@ -182,6 +182,30 @@ TEST_F(ErrorReporterTest, SignInDialogFailureUsesTheDialogAndLeavesTheLogAlone) 
     EXPECT_EQ(count(L, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E'")), 1);
 }
 
+TEST_F(ErrorReporterTest, OnlyTheSignInProcedureCodesReadTheDialog) {
+    signedIn();
+    auto& dialog = ui::Forms::get<fake::ABERTURA_SENHA>();
+    dialog.setMemberText(QStringLiteral("LBLCOMPUTADOR"), QStringLiteral("BALCAO"));
+    fake::TELA_TESTE form;
+    struct Case { const char* prc; QString detailTail; qint64 cms; };
+    const Case cases[] = {
+        {"99701", QStringLiteral("BALCAO|0|SENHA-NAO ID"), 1},
+        {"99707", QStringLiteral("BALCAO|0|SENHA-NAO ID"), 7},
+        {"99720", QStringLiteral("BALCAO|0|SENHA-NAO ID"), 20},
+        {"99721", QStringLiteral("ESTACAO01|1|ANA QUALIDADE"), 15},
+        {"99700", QStringLiteral("ESTACAO01|1|ANA QUALIDADE"), 15},
+        {"997150", QStringLiteral("ESTACAO01|1|ANA QUALIDADE"), 15},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        form.LBLPRC->setCaption(QString::fromLatin1(c.prc));
+        failIn(form, QStringLiteral("S-0184-%1").arg(++n), QStringLiteral("Form_Load"));
+        EXPECT_EQ(one(D, QStringLiteral("SELECT CONCAT_WS('|', COMPUTADOR, CUS, USUARIO) FROM VANTORIS_ERRO_RELDETALHE WHERE NR_ERRO = %1").arg(n)).toString(),
+                  c.detailTail) << c.prc;
+        EXPECT_EQ(one(D, QStringLiteral("SELECT CMS FROM VANTORIS_ERRO WHERE NR_ERRO = %1").arg(n)).toInt(), c.cms) << c.prc;
+    }
+}
+
 TEST_F(ErrorReporterTest, WithoutTheMainWindowTheFallbacksAreRecorded) {
     fake::TELA_TESTE form;
     failIn(form, QStringLiteral("T263022"), QStringLiteral("Form_Load"));
