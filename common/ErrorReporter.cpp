@@ -160,8 +160,8 @@ void REGISTRAR_ERRO(const QString& pkeText, const QString& prcText) {
     } catch (const std::exception&) {
     }
     const Context c = isSignInProcedure(prcText) ? signInContext(prcText) : mainWindowContext();
-    QString code = g::CODIGO_ERRO;
-    if (code.isEmpty()) code = kSemCodigo;
+    if (g::CODIGO_ERRO.isEmpty()) g::CODIGO_ERRO = kSemCodigo;
+    const QString code = g::CODIGO_ERRO;
     const QString name = g::NOME_PROCEDIMENTO_ERRO;
     qint64 nr = 0;
     try {
