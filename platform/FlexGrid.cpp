@@ -187,6 +187,10 @@ void FlexGrid::checkCol(int c, const char* what) const {
 }
 
 void FlexGrid::resizeCells(int rows, int cols) {
+    // Far beyond any layout (32,767 x 139); refuse instead of exhausting memory.
+    constexpr qint64 kMaxCells = 20'000'000;
+    if (qint64(rows) * qint64(cols) > kMaxCells)
+        throw RuntimeError(QStringLiteral("%1: grade grande demais (%2 x %3)").arg(m_name).arg(rows).arg(cols));
     if (cols != m_cols && m_rows > 0 && m_cols > 0) {
         std::vector<QString> next(size_t(rows) * size_t(cols));
         const int keepRows = std::min(rows, m_rows), keepCols = std::min(cols, m_cols);

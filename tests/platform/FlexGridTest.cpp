@@ -54,6 +54,8 @@ TEST_F(FlexGridTest, OutOfRangeIsARuntimeError) {
     EXPECT_THROW(grid.setColAlignment(1, 10), ui::RuntimeError);
     EXPECT_THROW(grid.setRows(0), ui::RuntimeError);
     EXPECT_THROW(grid.clickCell(5, 0), ui::RuntimeError);
+    EXPECT_THROW(grid.setRows(1'000'000'000), ui::RuntimeError);
+    EXPECT_EQ(grid.Rows(), 2);
 }
 
 TEST_F(FlexGridTest, ClearKeepsSizeWidthsAndAlignments) {
