@@ -1,0 +1,434 @@
+#include "app/ABERTURA.h"
+#include "app/SignInChecks.h"
+#include "common/AccessLog.h"
+#include "common/Globals.h"
+#include "common/Lookups.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/Ui.h"
+
+#include <QLocale>
+
+namespace {
+
+ui::Label* hidden(const QString& name, QWidget* parent) { return new ui::Label(name, parent, QString(), false); }
+
+const QString kRecusa = QStringLiteral("O ARQUIVO TOLVERA ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO ");
+
+// The workstation's time as its locale writes it (without a time-zone part).
+QString horaDaEstacao(const QTime& t) {
+    QString f = QLocale::system().timeFormat(QLocale::LongFormat);
+    f.remove(QLatin1Char('t'));
+    return QLocale::system().toString(t, f.trimmed());
+}
+
+} // namespace
+
+ABERTURA::ABERTURA() {
+    setWindowTitle(QStringLiteral("VANTORIS 18.0 - TESRON"));
+
+    LBLPRC = hidden(QStringLiteral("LBLPRC"), this);
+    LBLPKE = hidden(QStringLiteral("LBLPKE"), this);
+    LBLCFS = hidden(QStringLiteral("LBLCFS"), this);
+    LBLcMS = hidden(QStringLiteral("LBLcMS"), this);
+    LBLcCUVNT = hidden(QStringLiteral("LBLcCUVNT"), this);
+    LBLcRSS = hidden(QStringLiteral("LBLcRSS"), this);
+    LBLEMPRESA = hidden(QStringLiteral("LBLEMPRESA"), this);
+    LBLCODEMPRESA = hidden(QStringLiteral("LBLCODEMPRESA"), this);
+    LBLREDE = hidden(QStringLiteral("LBLREDE"), this);
+    LBLMS = hidden(QStringLiteral("LBLMS"), this);
+    LBLNASHA = hidden(QStringLiteral("LBLNASHA"), this);
+    LBLNR_LOG = hidden(QStringLiteral("LBLNR_LOG"), this);
+
+    MENU = new QMenuBar(this);
+    MENU->setObjectName(QStringLiteral("MENU"));
+    MENU->setGeometry(0, 0, ui::twips(12000), 24);
+    // All nine entries fit the window's width, "SAIR" included.
+    QFont menuFont = MENU->font();
+    menuFont.setPointSizeF(menuFont.pointSizeF() * 0.8);
+    MENU->setFont(menuFont);
+    auto acao = [this](const QString& name, const QString& caption, void (ABERTURA::*fn)()) {
+        auto* a = MENU->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
+        return a;
+    };
+    MNU_VELDO_OS = acao(QStringLiteral("MNU_VELDO_OS"), QStringLiteral("CQ140-VELDO-ORDEM SERVIÇO"), &ABERTURA::MNU_VELDO_OS_Click);
+    MNU_VELDO_COMERCIO = acao(QStringLiteral("MNU_VELDO_COMERCIO"), QStringLiteral("CQ141-VELDO-COMERCIO"), &ABERTURA::MNU_VELDO_COMERCIO_Click);
+    MNU_ANALISE = acao(QStringLiteral("MNU_ANALISE"), QStringLiteral("CQ142-ANALISE DE FALHA"), &ABERTURA::MNU_ANALISE_Click);
+    MNU_RMR = acao(QStringLiteral("MNU_RMR"), QStringLiteral("RMR"), &ABERTURA::MNU_RMR_Click);
+    MNU_RME = acao(QStringLiteral("MNU_RME"), QStringLiteral("RME"), &ABERTURA::MNU_RME_Click);
+    MNU_RMX = acao(QStringLiteral("MNU_RMX"), QStringLiteral("RMX"), &ABERTURA::MNU_RMX_Click);
+    MNU_MORVAN = MENU->addMenu(QStringLiteral("VELDO"));
+    MNU_MORVAN->setObjectName(QStringLiteral("MNU_MORVAN"));
+    MNU_MORVAN->setToolTipsVisible(true);
+    auto sub = [this](const QString& name, const QString& caption, void (ABERTURA::*fn)()) {
+        auto* a = MNU_MORVAN->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
+        return a;
+    };
+    MNU_CAD = sub(QStringLiteral("MNU_CAD"), QStringLiteral("CADASTRO"), &ABERTURA::MNU_CAD_Click);
+    MNU_SOLCPRA = sub(QStringLiteral("MNU_SOLCPRA"), QStringLiteral("SOLICITAÇÃO DE COMPRA"), &ABERTURA::MNU_SOLCPRA_Click);
+    MNU_FORNECEDOR = sub(QStringLiteral("MNU_FORNECEDOR"), QStringLiteral("QUALIFICAR FORNECEDORES"), &ABERTURA::MNU_FORNECEDOR_Click);
+    MNU_AJUDA = acao(QStringLiteral("MNU_AJUDA"), QStringLiteral("AJUDA"), &ABERTURA::MNU_AJUDA_Click);
+    MNU_SAIR = acao(QStringLiteral("MNU_SAIR"), QStringLiteral("SAIR"), &ABERTURA::MNU_SAIR_Click);
+
+    BTVERSAO = new ui::CommandButton(QStringLiteral("BTVERSAO"), this, QStringLiteral("VANTORIS 18.0"));
+    ui::placeTwips(BTVERSAO, 120, 480, 2040, 420);
+    FRAESPECIAL = new ui::Frame(QStringLiteral("FRAESPECIAL"), this);
+    ui::placeTwips(FRAESPECIAL, 120, 960, 2040, 6360);
+    auto botao = [this](const QString& name, const QString& caption, int top) {
+        auto* b = new ui::CommandButton(name, FRAESPECIAL, caption);
+        ui::placeTwips(b, 120, top, 1800, 660);
+        return b;
+    };
+    BTFORMULARIOS = botao(QStringLiteral("BTFORMULARIOS"), QStringLiteral("Formularios"), 240);
+    BTVANTORIS = botao(QStringLiteral("BTVANTORIS"), QStringLiteral("9.0"), 960);
+    BTCTRAL_RH = botao(QStringLiteral("BTCTRAL_RH"), QStringLiteral("Central RH"), 1680);
+    BTCORREIO = botao(QStringLiteral("BTCORREIO"), QStringLiteral("Correio"), 2400);
+    BTGERSERV = botao(QStringLiteral("BTGERSERV"), QStringLiteral("TAREFA"), 3120);
+    BTRCFI = botao(QStringLiteral("BTRCFI"), QStringLiteral("RCFI"), 3840);
+    BTPRECO = botao(QStringLiteral("BTPREÇO"), QStringLiteral("ESTOQUE"), 4560);
+    BTAGENDA = botao(QStringLiteral("BTAGENDA"), QStringLiteral("AGENDA"), 5280);
+    BtSair = new ui::CommandButton(QStringLiteral("BtSair"), this, QStringLiteral("&Sair"));
+    ui::placeTwips(BtSair, 120, 7440, 2040, 540);
+
+    PCTFUNCIONARIO = new QFrame(this);
+    PCTFUNCIONARIO->setObjectName(QStringLiteral("PCTFUNCIONARIO"));
+    PCTFUNCIONARIO->setFrameShape(QFrame::Box);
+    ui::placeTwips(PCTFUNCIONARIO, 7200, 480, 4560, 720);
+    LBLCUS = new ui::Label(QStringLiteral("LBLCUS"), PCTFUNCIONARIO);
+    ui::placeTwips(LBLCUS, 60, 60, 900, 300);
+    LBLUSUARIO = new ui::Label(QStringLiteral("LBLUSUARIO"), PCTFUNCIONARIO);
+    ui::placeTwips(LBLUSUARIO, 1020, 60, 3480, 300);
+    LBLCOMPUTADOR = new ui::Label(QStringLiteral("LBLCOMPUTADOR"), PCTFUNCIONARIO, QString(), false);
+    ui::placeTwips(LBLCOMPUTADOR, 60, 380, 4440, 300);
+    auto* data = new ui::Label(QStringLiteral("LBLMDATA"), this, QStringLiteral("DATA"));
+    ui::placeTwips(data, 7200, 7560, 600, 300);
+    LBLDATA = new ui::Label(QStringLiteral("LBLDATA"), this);
+    ui::placeTwips(LBLDATA, 7800, 7560, 1300, 300);
+    auto* hora = new ui::Label(QStringLiteral("LBLMHORA"), this, QStringLiteral("HORA"));
+    ui::placeTwips(hora, 9300, 7560, 600, 300);
+    LBLHORA = new ui::Label(QStringLiteral("LBLHORA"), this);
+    ui::placeTwips(LBLHORA, 9900, 7560, 1800, 300);
+    PCTLOGO = new ui::Label(QStringLiteral("PCTLOGO"), this, QStringLiteral("VANTORIS 18 - TESSIRONDO"));
+    PCTLOGO->setAlignment(Qt::AlignCenter);
+    ui::placeTwips(PCTLOGO, 2400, 1800, 9360, 4800);
+
+    BTFORMULARIOS->Click = [this] { BTFORMULARIOS_Click(); };
+    BTVANTORIS->Click = [this] { BTVANTORIS_Click(); };
+    BTCTRAL_RH->Click = [this] { BTCTRAL_RH_Click(); };
+    BTCORREIO->Click = [this] { BTCORREIO_Click(); };
+    BTGERSERV->Click = [this] { BTGERSERV_Click(); };
+    BTRCFI->Click = [this] { BTRCFI_Click(); };
+    BTPRECO->Click = [this] { BTPRECO_Click(); };
+    BTAGENDA->Click = [this] { BTAGENDA_Click(); };
+    BTVERSAO->Click = [this] { BTVERSAO_Click(); };
+    BtSair->Click = [this] { BtSair_Click(); };
+
+    TIM_A = new ui::Timer(QStringLiteral("TIM_A"), this, 60000);
+    TIM_A->onTimer = [this] { TIM_A_Timer(); };
+    Timer1 = new ui::Timer(QStringLiteral("Timer1"), this, 210);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+
+    m_entradas = {
+        {MNU_VELDO_OS, QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), {}},
+        {MNU_VELDO_COMERCIO, QStringLiteral("MORVAN_FRMVELDO_VENDA"), {}},
+        {MNU_ANALISE, QStringLiteral("MORVAN_FRMANALISEFALHA"), {}},
+        {MNU_RMR, QStringLiteral("VIZOR_FRMPSS_RMR"), {}},
+        {MNU_RME, QStringLiteral("VIZOR_FRMPSS_RME"), {}},
+        {MNU_RMX, QStringLiteral("VIZOR_FRMPSS_RMX"), {}},
+        {MNU_SOLCPRA, QStringLiteral("COMPRA_FRMSOLICITACOMPRA"), {}},
+        {MNU_AJUDA, QStringLiteral("SIS_FRMAJUDA"), {}},
+        {BTFORMULARIOS, QStringLiteral("MORVAN_FRMFORMULARIO"), {}},
+        {BTVANTORIS, {}, QStringLiteral("VANTORIS 9.0")},
+        {BTCTRAL_RH, QStringLiteral("ADM_FRMRH_CENTRAL"), {}},
+        {BTCORREIO, QStringLiteral("SIS_FRMCORREIO"), {}},
+        {BTGERSERV, QStringLiteral("SIS_FRMGERSERV"), {}},
+        {BTRCFI, QStringLiteral("SIS_FRMRCFI"), {}},
+        {BTPRECO, {}, QStringLiteral("ESTOQUE (TELA DE PREÇO)")},
+        {BTAGENDA, QStringLiteral("SIS_FRMAGENDA"), {}},
+        {BTVERSAO, QStringLiteral("MORVAN_FRMINFO"), {}},
+    };
+    oferecer();
+}
+
+// An entry whose screen this program does not have (yet) stays visible but disabled.
+void ABERTURA::oferecer() {
+    for (const Entrada& e : m_entradas) {
+        bool ativo = true;
+        QString dica;
+        if (!e.modulo.isEmpty()) {
+            ativo = false;
+            dica = QStringLiteral("TELA DO MODULO ") + e.modulo + QStringLiteral(" - NÃO FAZ PARTE DESTE MODULO");
+        } else if (!ui::Forms::hasFactory(e.form)) {
+            ativo = false;
+            dica = QStringLiteral("TELA AINDA NÃO DISPONIVEL NESTA VERSÃO: ") + e.form;
+        }
+        if (auto* a = qobject_cast<QAction*>(e.control)) {
+            a->setEnabled(ativo);
+            a->setToolTip(dica);
+        } else if (auto* w = qobject_cast<QWidget*>(e.control)) {
+            w->setEnabled(ativo);
+            w->setToolTip(dica);
+        }
+    }
+}
+
+void ABERTURA::mostrar(const QString& form) {
+    if (ui::Form* f = ui::Forms::byName(form)) f->Show(ui::Form::vbModal);
+}
+
+void ABERTURA::Form_Load() {
+    trap(QStringLiteral("Q-0218-00000"), QStringLiteral("Form_Load"), [this] {
+        LBLPRC->setCaption(QStringLiteral("98415"));
+        LBLPKE->setCaption(QStringLiteral("9955"));
+        setTwips(0, 0, 12000, 9000);
+        IDENTIFICAR_FORMULARIO();
+        m_contador = 0;
+        ATUALIZAR_INFOSISTEMA();
+        LBLCUS->setCaption(g::CUS_LOGADO);
+        if (!LBLCUS->Caption().isEmpty()) LBLUSUARIO->setCaption(OBTER_NOME_USUARIO(LBLCUS->Caption().toLongLong()));
+        LBLCOMPUTADOR->setCaption(ui::computerName());
+        LBLcCUVNT->setCaption(QString::number(OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"),
+                                                           QStringLiteral("COMPUTADOR"), QStringLiteral("cCUVNT"))));
+        LBLCOMPUTADOR->setVisible(true);
+        CONSISTE();
+        setWindowTitle(QStringLiteral("VANTORIS 18 - TESSIRONDO -- ") + LBLEMPRESA->Caption());
+        ATUALIZAR_TELAABERTA();
+        if (g::MENSAGEM_ATIVA == QLatin1String("S")) {
+            setWindowTitle(QStringLiteral(">>>>>") + horaDaEstacao(ui::Now().time()) + QStringLiteral(".....") +
+                           g::MENSAGEM_SISTEMA + LBLHORA->Caption() + QStringLiteral(">>>>>"));
+        }
+        LBLNR_LOG->setCaption(QString::number(ABRIR_VANTORIS_LOG(LBLCUS->Caption().toLongLong(), 15, LBLCOMPUTADOR->Caption())));
+        LBLNASHA->setCaption(QString::number(OBTER_NA_SHA(LBLCUS->Caption().toLongLong())));
+        g::TELAABERTA = QStringLiteral("SIM");
+    });
+}
+
+void ABERTURA::IDENTIFICAR_FORMULARIO() {
+    trap(QStringLiteral("Q-0218-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLcMS->setCaption(QStringLiteral("15"));
+        LBLCFS->setCaption(QStringLiteral("218"));
+        LBLcRSS->setCaption(QString::number(signin::OBTER_CLIENTE_REGISTRADO(LBLcMS->Caption().toInt())));
+        g::FORMULARIO_ATUAL = QStringLiteral("ABERTURA MORVAN");
+    });
+}
+
+void ABERTURA::CONSISTE() {
+    trap(QStringLiteral("Q-0218-00010"), QStringLiteral("CONSISTE"), [this] {
+        g::FLAG_CONSISTE.clear();
+        const QDateTime agora = ui::Now();
+        g::DATA_SISTEMA = agora.date().toString(QStringLiteral("dd/MM/yyyy"));
+        LBLHORA->setCaption(agora.time().toString(QStringLiteral("HH:mm")));
+        g::DATA_SQL = agora.date().toString(QStringLiteral("yyyy-MM-dd"));
+        LBLDATA->setCaption(g::DATA_SISTEMA);
+    });
+}
+
+void ABERTURA::ATUALIZAR_INFOSISTEMA() {
+    trap(QStringLiteral("Q-0218-00028"), QStringLiteral("ATUALIZAR_INFOSISTEMA"), [this] {
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::Recordset rs(QStringLiteral(
+            "SELECT A.MS, A.REDE, A.SIT_MESGER, A.MENSAGER, B.cRSS, B.CE, B.EMPRESA, B.SUPERVISOR, "
+            "P.PAIS, M.MOEDA, I.IDIOMA "
+            "FROM VANTORIS_INFOSISTEMA A "
+            "LEFT JOIN VANTORIS_REGCLI B ON B.cRSS = A.cRSS "
+            "LEFT JOIN ZTR_PAIS P ON P.cPAIS = B.cPAIS "
+            "LEFT JOIN ZTR_MOEDA M ON M.cMOEDA = B.cMO "
+            "LEFT JOIN ZTR_IDIOMA I ON I.cIDIOMA = B.cIDIOMA "
+            "WHERE B.SIT_REG = 'E' AND A.cRSS = ? ORDER BY A.ID_INFO LIMIT 1"),
+            {LBLcRSS->Caption().toLongLong()});
+        db::FECHAR_CONEXAO();
+        // The company the installation runs for must be registered: say so, the window opens all the same.
+        if (rs.EOF_()) {
+            ui::MsgBox(QStringLiteral("AS INFORMAÇÕES DO SISTEMA DA EMPRESA REGISTRADA (cRSS ") + LBLcRSS->Caption() +
+                       QStringLiteral(") NÃO FORAM LOCALIZADAS, INFORME AO SUPERVISOR DO SISTEMA VANTORIS"));
+            return;
+        }
+        auto valor = [&](const char* col) {
+            const db::Field f = rs[QLatin1String(col)];
+            return f.isNull() ? QString() : f.toString().trimmed();
+        };
+        auto recusa = [](const QString& campo) { ui::MsgBox(kRecusa + campo); };
+        const QString ce = valor("CE");
+        LBLCODEMPRESA->setCaption(ce);
+        const QString empresa = valor("EMPRESA");
+        if (empresa.isEmpty()) return recusa(QStringLiteral("EMPRESA"));
+        g::EMPRESA_REGISTRADA = empresa;
+        LBLEMPRESA->setCaption(empresa);
+        const QString crss = valor("cRSS");
+        if (crss.isEmpty()) return recusa(QStringLiteral("cRSS"));
+        LBLcRSS->setCaption(crss);
+        if (ce.isEmpty()) return recusa(QStringLiteral("CE (CODIGO DA EMPRESA)"));
+        g::CODEMPRESA = ce;
+        if (valor("SUPERVISOR").isEmpty()) return recusa(QStringLiteral("SUPERVISOR"));
+        if (valor("PAIS").isEmpty()) return recusa(QStringLiteral("PAIS"));
+        const QString moeda = valor("MOEDA");
+        if (moeda.isEmpty()) return recusa(QStringLiteral("MOEDAPADRAO"));
+        g::MOEDA_SISTEMA = moeda;
+        if (valor("IDIOMA").isEmpty()) return recusa(QStringLiteral("IDIOMA"));
+        const QString sit = valor("SIT_MESGER");
+        if (sit.isEmpty()) return recusa(QStringLiteral("SIT_MENSAGER"));
+        g::MENSAGEM_ATIVA = sit;
+        if (sit == QLatin1String("S")) {
+            const db::Field m = rs[QStringLiteral("MENSAGER")];
+            if (m.isNull() || m.toString().isEmpty()) return recusa(QStringLiteral("MENSAGER"));
+            g::MENSAGEM_SISTEMA = m.toString();
+        }
+        const QString rede = valor("REDE");
+        LBLREDE->setCaption(rede.isEmpty() ? QStringLiteral("N") : rede);
+        const QString ms = valor("MS");
+        LBLMS->setCaption(ms.isEmpty() ? QStringLiteral("N") : ms);
+    });
+}
+
+void ABERTURA::ATUALIZAR_TELAABERTA() {
+    trap(QStringLiteral("Q-0218-00030"), QStringLiteral("ATUALIZAR_TELAABERTA"), [this] {
+        g::TELAABERTA = QStringLiteral("SIM");
+        m_contador = 0;
+    });
+}
+
+QString ABERTURA::ScrollText(QString& text) {
+    if (!text.isEmpty()) text = text.mid(1) + text.left(1);
+    return text;
+}
+
+void ABERTURA::TIM_A_Timer() {
+    trap(QStringLiteral("Q-0218-00024"), QStringLiteral("TIM_A_Timer"), [this] {
+        if (g::TELAABERTA != QLatin1String("SIM")) return;
+        if (m_contador >= 4) {
+            BtSair_Click();
+            return;
+        }
+        ++m_contador;
+    });
+}
+
+void ABERTURA::Timer1_Timer() {
+    trap(QStringLiteral("Q-0218-00025"), QStringLiteral("Timer1_Timer"), [this] {
+        if (g::MENSAGEM_ATIVA == QLatin1String("S")) {
+            QString titulo = windowTitle();
+            setWindowTitle(ScrollText(titulo));
+        }
+        LBLHORA->setCaption(QLocale::system().toString(ui::Now().time(), QStringLiteral("hh:mm:ss AP")));
+    });
+}
+
+void ABERTURA::MNU_VELDO_OS_Click() {
+    trap(QStringLiteral("Q-0218-00019"), QStringLiteral("MNU_VELDO_OS_Click"), [this] {
+        g::TELAABERTA = QStringLiteral("NAO");
+        g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
+        mostrar(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"));
+    });
+}
+
+void ABERTURA::MNU_VELDO_COMERCIO_Click() {
+    trap(QStringLiteral("Q-0218-00018"), QStringLiteral("MNU_VELDO_COMERCIO_Click"),
+         [this] { mostrar(QStringLiteral("MORVAN_FRMVELDO_VENDA")); });
+}
+
+void ABERTURA::MNU_ANALISE_Click() {
+    trap(QStringLiteral("Q-0218-00012"), QStringLiteral("MNU_ANALISE_Click"), [this] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("ANALISE");
+        mostrar(QStringLiteral("MORVAN_FRMANALISEFALHA"));
+    });
+}
+
+void ABERTURA::MNU_RMR_Click() {
+    trap(QStringLiteral("Q-0218-00020"), QStringLiteral("MNU_MORVANRMR_Click"), [this] {
+        g::TELAABERTA = QStringLiteral("NAO");
+        mostrar(QStringLiteral("VIZOR_FRMPSS_RMR"));
+    });
+}
+
+void ABERTURA::MNU_RME_Click() {
+    trap(QStringLiteral("Q-0218-00013"), QStringLiteral("MNU_RME_Click"), [this] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
+        mostrar(QStringLiteral("VIZOR_FRMPSS_RME"));
+    });
+}
+
+void ABERTURA::MNU_RMX_Click() {
+    trap(QStringLiteral("Q-0218-00036"), QStringLiteral("MNU_RMX_Click "), [this] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");
+        mostrar(QStringLiteral("VIZOR_FRMPSS_RMX"));
+    });
+}
+
+void ABERTURA::MNU_SOLCPRA_Click() {
+    trap(QStringLiteral("Q-0218-00034"), QStringLiteral("MNU_SOLCPRA_Click "), [this] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");
+        mostrar(QStringLiteral("COMPRA_FRMSOLICITACOMPRA"));
+    });
+}
+
+void ABERTURA::MNU_AJUDA_Click() {
+    trap(QStringLiteral("Q-0218-00011"), QStringLiteral("MNU_AJUDA_Click"), [this] { mostrar(QStringLiteral("SIS_FRMAJUDA")); });
+}
+
+void ABERTURA::MNU_SAIR_Click() {
+    trap(QStringLiteral("Q-0218-00023"), QStringLiteral("MNU_SAIR_Click"), [this] { BtSair_Click(); });
+}
+
+void ABERTURA::BTFORMULARIOS_Click() {
+    trap(QStringLiteral("Q-0218-00004"), QStringLiteral("btformularios_Click"),
+         [this] { mostrar(QStringLiteral("MORVAN_FRMFORMULARIO")); });
+}
+
+// The "9.0" screen belongs to another module of the product: the button stays disabled.
+void ABERTURA::BTVANTORIS_Click() {
+    trap(QStringLiteral("Q-0218-00008"), QStringLiteral("BTVANTORIS_Click"), [] {});
+}
+
+void ABERTURA::BTCTRAL_RH_Click() {
+    trap(QStringLiteral("Q-0218-00002"), QStringLiteral("BTCTRAL_RH_Click "), [this] { mostrar(QStringLiteral("ADM_FRMRH_CENTRAL")); });
+}
+
+void ABERTURA::BTCORREIO_Click() {
+    trap(QStringLiteral("Q-0218-00003"), QStringLiteral("BTCORREIO_Click"), [this] { mostrar(QStringLiteral("SIS_FRMCORREIO")); });
+}
+
+void ABERTURA::BTGERSERV_Click() {
+    trap(QStringLiteral("Q-0218-00005"), QStringLiteral("BTGERSERV_Click"), [this] { mostrar(QStringLiteral("SIS_FRMGERSERV")); });
+}
+
+void ABERTURA::BTRCFI_Click() {
+    trap(QStringLiteral("Q-0218-00031"), QStringLiteral("BTRCFI_Click "), [this] {
+        g::TELAABERTA = QStringLiteral("NAO");
+        mostrar(QStringLiteral("SIS_FRMRCFI"));
+    });
+}
+
+// The price screen belongs to another module of the product: the button stays
+// disabled; the values it hands over are set all the same.
+void ABERTURA::BTPRECO_Click() {
+    trap(QStringLiteral("Q-0218-00006"), QStringLiteral("BTPREÇO_Click "), [] {
+        g::FORMULARIO_ATUAL = QStringLiteral("ABERTURA");
+        g::CONTEXTO_CHAMADOR = g::FORMULARIO_ATUAL;
+    });
+}
+
+void ABERTURA::BTAGENDA_Click() {
+    trap(QStringLiteral("Q-0218-00002"), QStringLiteral("BTAGENDA_Click"), [this] { mostrar(QStringLiteral("SIS_FRMAGENDA")); });
+}
+
+void ABERTURA::BTVERSAO_Click() {
+    trap(QStringLiteral("Q-0218-00009"), QStringLiteral("BTVERSAO_Click"), [this] { mostrar(QStringLiteral("MORVAN_FRMINFO")); });
+}
+
+void ABERTURA::BtSair_Click() {
+    trap(QStringLiteral("Q-0218-00007"), QStringLiteral("BTSAIR_Click"), [this] {
+        FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), LBLCUS->Caption().toLongLong());
+        ui::End(QStringLiteral("sair"));
+    });
+}
+
+void ABERTURA::Form_Unload() {
+    trap(QStringLiteral("Q-0218-00027"), QStringLiteral("Form_Unload"),
+         [this] { FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), LBLCUS->Caption().toLongLong()); });
+}
+
+TESRON_REGISTER_FORM(ABERTURA)

@@ -1,0 +1,306 @@
+#include "app/ABERTURA_SENHA.h"
+#include "app/ABERTURA.h"
+#include "app/SignInChecks.h"
+#include "app/VersionCheck.h"
+#include "common/AccessLog.h"
+#include "common/Frame.h"
+#include "common/Globals.h"
+#include "common/Lookups.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/Ui.h"
+
+#include <QDate>
+#include <QFrame>
+
+const QString ABERTURA_SENHA::kFormSenha = QStringLiteral("SIS_FRMATUALIZA_SENHA");
+const QString ABERTURA_SENHA::kFormLiberacao = QStringLiteral("SIS_FRMRCFI_LOG");
+
+namespace {
+
+const QString kSeguranca = QStringLiteral("PELUMA_SEGURANCA");
+
+const QString kMensagemAtualizacao = QStringLiteral(
+    "O Sistema Vantoris Tem Novidades - Ajustes  e Correçoes  ,Sendo Implantadas ,Existe Nova Versao Do Sistema ,"
+    "O Sistema Sera Atualizado,Aguarde Tempo Necessario Para Atualizar ,Detalhe a Atualização e Remota e Depende de "
+    "Acesso a Internet ,Se desejar Saber das Mudanças Acesse Painel de AJUDA ,Apos a Atualização ,Acesse Novamente o "
+    "SITEMA VANTORIS , Aguarde a ATUALIZAÇÃO SERA INICIALIZADA!!!!!");
+
+ui::Label* hidden(const QString& name, QWidget* parent) { return new ui::Label(name, parent, QString(), false); }
+
+QVariant labelValue(const ui::Label* l) {
+    const QString t = l->Caption().trimmed();
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+} // namespace
+
+ABERTURA_SENHA::ABERTURA_SENHA() {
+    setWindowTitle(QStringLiteral("ACESSO AO SISTEMA VANTORIS - TESSIRONDO 18.0"));
+    setTwips(0, 0, 6300, 3300);
+    Picture1 = new ui::Label(QStringLiteral("Picture1"), this, QStringLiteral("VANTORIS 18"));
+    ui::placeTwips(Picture1, 240, 240, 1800, 1800);
+    Picture1->setAlignment(Qt::AlignCenter);
+    Picture1->setFrameShape(QFrame::Box);
+    auto* line1 = new QFrame(this);
+    line1->setObjectName(QStringLiteral("Line1"));
+    line1->setFrameShape(QFrame::HLine);
+    ui::placeTwips(line1, 2200, 240, 3800, 30);
+    auto* line2 = new QFrame(this);
+    line2->setObjectName(QStringLiteral("Line2"));
+    line2->setFrameShape(QFrame::HLine);
+    ui::placeTwips(line2, 2200, 2100, 3800, 30);
+
+    LBLMUSUARIO = new ui::Label(QStringLiteral("LBLMUSUARIO"), this, QStringLiteral("USUARIO"));
+    ui::placeTwips(LBLMUSUARIO, 2200, 420, 1100, 300);
+    TXTUSUARIO = new ui::TextBox(QStringLiteral("TXTUSUARIO"), this);
+    ui::placeTwips(TXTUSUARIO, 3300, 400, 2700, 330);
+    LBLMSENHA = new ui::Label(QStringLiteral("LBLMSENHA"), this, QStringLiteral("SENHA"));
+    ui::placeTwips(LBLMSENHA, 2200, 900, 1100, 300);
+    TXTSENHA = new ui::TextBox(QStringLiteral("TXTSENHA"), this);
+    TXTSENHA->setPasswordChar(true);
+    TXTSENHA->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));   // "*"
+    ui::placeTwips(TXTSENHA, 3300, 880, 2700, 330);
+    LBLSENHA = new ui::Label(QStringLiteral("LBLSENHA"), this);
+    ui::placeTwips(LBLSENHA, 2200, 1400, 3800, 300);
+    BtOK = new ui::CommandButton(QStringLiteral("BtOK"), this, QStringLiteral("OK"));
+    ui::placeTwips(BtOK, 3300, 1700, 1300, 380);
+    BTCANCELAR = new ui::CommandButton(QStringLiteral("BTCANCELAR"), this, QStringLiteral("Cancelar"));
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+    ui::placeTwips(BTCANCELAR, 4700, 1700, 1300, 380);
+    LBLMAJOR = new ui::Label(QStringLiteral("LBLMAJOR"), this);
+    ui::placeTwips(LBLMAJOR, 2200, 2250, 400, 300);
+    LBLMINOR = new ui::Label(QStringLiteral("LBLMINOR"), this);
+    ui::placeTwips(LBLMINOR, 2650, 2250, 400, 300);
+    LBLREVISION = new ui::Label(QStringLiteral("LBLREVISION"), this);
+    ui::placeTwips(LBLREVISION, 3100, 2250, 400, 300);
+
+    LBLPRC = hidden(QStringLiteral("LBLPRC"), this);
+    LBLPKE = hidden(QStringLiteral("LBLPKE"), this);
+    LBLCFS = hidden(QStringLiteral("LBLCFS"), this);
+    LBLcMS = hidden(QStringLiteral("LBLcMS"), this);
+    LBLcRSS = hidden(QStringLiteral("LBLcRSS"), this);
+    LBLCOMPUTADOR = hidden(QStringLiteral("LBLCOMPUTADOR"), this);
+    LBLcCUVNT = hidden(QStringLiteral("LBLcCUVNT"), this);
+    LBLCUS = hidden(QStringLiteral("LBLCUS"), this);
+    LBLUSUARIO = hidden(QStringLiteral("LBLUSUARIO"), this);
+    LBLSETOR = hidden(QStringLiteral("LBLSETOR"), this);
+    LBLDOE = hidden(QStringLiteral("LBLDOE"), this);
+    LBLDTVAL = hidden(QStringLiteral("LBLDTVAL"), this);
+    LBLDIAS = hidden(QStringLiteral("LBLDIAS"), this);
+    LBLNVACESSO = hidden(QStringLiteral("LBLNVACESSO"), this);
+    LBLHORA = hidden(QStringLiteral("LBLHORA"), this);
+
+    BtOK->Click = [this] { BtOK_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    LBLMUSUARIO->Click = [this] { LBLMUSUARIO_Click(); };
+    LBLMSENHA->Click = [this] { LBLMSENHA_Click(); };
+    TXTUSUARIO->KeyPress = [this](int& k) { TXTUSUARIO_KeyPress(k); };
+    TXTSENHA->KeyPress = [this](int& k) { TXTSENHA_KeyPress(k); };
+    // No key preview: the user box upper-cases in its own handler, and the password
+    // arrives as typed, as the password form stores it.
+    setKeyPreview(false);
+}
+
+void ABERTURA_SENHA::Form_Load() {
+    trap(QStringLiteral("Q-0561-00000"), QStringLiteral("Form_Load"), [this] {
+        LBLPRC->setCaption(QStringLiteral("99715"));
+        LBLPKE->setCaption(QStringLiteral("9921"));
+        TXTUSUARIO->clear();
+        TXTSENHA->clear();
+        LBLUSUARIO->setCaption(QStringLiteral("USUARIO"));
+        IDENTIFICAR_FORMULARIO();
+        LBLCOMPUTADOR->setCaption(ui::computerName());
+        LBLcCUVNT->setCaption(QString::number(OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"),
+                                                           QStringLiteral("COMPUTADOR"), QStringLiteral("cCUVNT"))));
+        LBLSENHA->setCaption(QStringLiteral("INFORME A SENHA DO FUNCIONARIO"));
+        const versao::Versao v = versao::emExecucao();
+        LBLMAJOR->setCaption(QString::number(v.maior));
+        LBLMINOR->setCaption(QString::number(v.menor));
+        LBLREVISION->setCaption(QString::number(v.rev));
+    });
+}
+
+void ABERTURA_SENHA::IDENTIFICAR_FORMULARIO() {
+    trap(QStringLiteral("Q-0561-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLcMS->setCaption(QStringLiteral("15"));
+        LBLCFS->setCaption(QStringLiteral("561"));
+        LBLcRSS->setCaption(QString::number(signin::OBTER_CLIENTE_REGISTRADO(15)));
+    });
+}
+
+void ABERTURA_SENHA::BTCANCELAR_Click() {
+    trap(QStringLiteral("Q-0561-00002"), QStringLiteral("BtCancelar_Click"), [] { ui::End(QStringLiteral("cancelar")); });
+}
+
+void ABERTURA_SENHA::LBLMUSUARIO_Click() {
+    trap(QStringLiteral("Q-0561-00005"), QStringLiteral("LBLMUSUARIO_Click"), [this] {
+        static const QStringList ciclo{QStringLiteral("USUARIO"), QStringLiteral("GERENTE"), QStringLiteral("GESTOR"),
+                                       QStringLiteral("VANTORIS")};
+        const int i = ciclo.indexOf(LBLMUSUARIO->Caption());
+        LBLMUSUARIO->setCaption(ciclo.at((i + 1) % ciclo.size()));
+    });
+}
+
+void ABERTURA_SENHA::LBLMSENHA_Click() {
+    trap(QStringLiteral("Q-0561-00004"), QStringLiteral("TXTSENHA_KeyPress"),
+         [this] { LBLMUSUARIO->setCaption(QStringLiteral("USUARIO")); });
+}
+
+void ABERTURA_SENHA::TXTUSUARIO_KeyPress(int& key) {
+    trap(QStringLiteral("Q-0561-00007"), QStringLiteral("TXTUSUARIO_KeyPress"), [&] {
+        if (key == 13) {
+            key = 0;
+            if (!TXTUSUARIO->Text().isEmpty()) TXTSENHA->setFocus();
+            return;
+        }
+        if (key > 31) key = QChar(key).toUpper().unicode();
+    });
+}
+
+void ABERTURA_SENHA::TXTSENHA_KeyPress(int& key) {
+    trap(QStringLiteral("Q-0561-00006"), QStringLiteral("TXTSENHA_KeyPress "), [&] {
+        if (key == ',' || key == '.') key = 0;
+        else if (key == 13) {
+            key = 0;
+            BtOK_Click();
+        }
+    });
+}
+
+void ABERTURA_SENHA::recusar() {
+    TXTSENHA->clear();
+    TXTSENHA->setFocus();
+}
+
+void ABERTURA_SENHA::BtOK_Click() {
+    trap(QStringLiteral("Q-0561-00003"), QStringLiteral("BTOK_Click"), [this] {
+        if (TXTUSUARIO->Text().isEmpty()) {
+            ui::MsgBox(QStringLiteral("POR FAVOR INFORME O USUARIO DE ACESSO AO SISTEMA VANTORIS"));
+            return;
+        }
+        if (TXTSENHA->Text().isEmpty()) {
+            ui::MsgBox(QStringLiteral("POR FAVOR INFORME A SENHA DE ACESSO AO SISTEMA VANTORIS"));
+            return;
+        }
+        // What an earlier attempt (perhaps of another user) found is not this attempt's.
+        for (ui::Label* l : {LBLSETOR, LBLDOE, LBLDTVAL, LBLDIAS}) l->clear();
+        const int cms = LBLcMS->Caption().toInt();
+        const int cus = signin::VALIDAR_ACESSO(TXTUSUARIO->Text(), TXTSENHA->Text(), cms);
+        LBLCUS->setCaption(QString::number(cus));
+        if (cus == 0) {
+            recusar();
+            return;
+        }
+        const qint64 crss = LBLcRSS->Caption().toLongLong();
+        if (OBTER_PELUMA_TEXTO(kSeguranca, QStringLiteral("CTRL_PC"), crss) == QLatin1String("S")) {
+            LBLcCUVNT->setCaption(QString::number(OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"),
+                                                               QStringLiteral("COMPUTADOR"), QStringLiteral("cCUVNT"))));
+            LBLSETOR->setCaption(QString::number(signin::OBTER_SETOR_USUARIO(cus)));
+            LBLDOE->setCaption(LBLSETOR->Caption() != QLatin1String("0")
+                                   ? QString::number(signin::OBTER_DEPTO_SETOR(LBLSETOR->Caption().toInt()))
+                                   : QStringLiteral("0"));
+            if (!signin::VALIDAR_COMPUTADOR(cus, LBLcCUVNT->Caption().toInt(), LBLSETOR->Caption().toInt(),
+                                            LBLDOE->Caption().toInt())) {
+                recusar();
+                return;
+            }
+        }
+        if (VERIFICAR_VERSAO_MODULO(LBLcMS->Caption(), cus) == kVersaoAtualizar) {
+            iniciarAtualizacao();
+            return;
+        }
+        g::CUS_LOGADO = LBLCUS->Caption();
+        if (!VERIFICAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), cus, LBLCOMPUTADOR->Caption(), cms)) {
+            if (!ui::Forms::hasFactory(kFormLiberacao)) {
+                // The release request is filed elsewhere for now: the user stays here
+                // (the access-log message has said what to do) and the main window is not shown.
+                recusar();
+                return;
+            }
+            ui::Form* liberacao = ui::Forms::byName(kFormLiberacao);
+            liberacao->setMemberText(QStringLiteral("LBLCUS"), LBLCUS->Caption());
+            liberacao->setMemberText(QStringLiteral("LBLcMS"), LBLcMS->Caption());
+            Unload();
+            if (auto* frame = dynamic_cast<FormFrame*>(liberacao)) frame->INICIAR_TELA();
+            else if (liberacao->metaObject()->indexOfMethod("INICIAR_TELA()") >= 0)
+                QMetaObject::invokeMethod(liberacao, "INICIAR_TELA", Qt::DirectConnection);
+            liberacao->Show(ui::Form::vbModeless);
+            return;
+        }
+        if (OBTER_PELUMA_TEXTO(kSeguranca, QStringLiteral("CTRL_VS"), crss) == QLatin1String("S")) {
+            if (!verificarPrazoSenha()) return;
+        }
+        Unload();
+        ui::Forms::get<ABERTURA>().Show(ui::Form::vbModal);
+    });
+}
+
+bool ABERTURA_SENHA::verificarPrazoSenha() {
+    const qint64 limite = OBTER_PELUMA_NUMERO(kSeguranca, QStringLiteral("PRZ_VS"), LBLcRSS->Caption().toLongLong());
+    // Without a validity period there is nothing to count against.
+    if (limite <= 0) return true;
+    LBLDTVAL->setCaption(signin::OBTER_DATA_SENHA(LBLCUS->Caption().toInt()));
+    const QDate alterada = QDate::fromString(LBLDTVAL->Caption(), QStringLiteral("dd/MM/yyyy"));
+    // A password whose change date is unknown counts as expired.
+    const qint64 dias = alterada.isValid() ? alterada.daysTo(ui::Date()) : limite;
+    LBLDIAS->setCaption(QString::number(dias));
+    if (dias < limite - 3) return true;
+    if (dias >= limite) {
+        abrirFormSenha();
+        return false;
+    }
+    const qint64 faltam = limite - dias;
+    LBLDIAS->setCaption(QString::number(faltam));
+    const int r = ui::MsgBox(QStringLiteral("FALTA MENOS DE ") + QString::number(faltam) +
+                                 QStringLiteral(" DIAS PARA SUA SENHA VENCER ,DESEJA ATUALIZAR A SENHA AGORA  ?"),
+                             ui::vbYesNo, QStringLiteral("ATENÇÃO !"));
+    if (r != ui::vbYes) return true;
+    abrirFormSenha();
+    return false;
+}
+
+void ABERTURA_SENHA::abrirFormSenha() {
+    if (!ui::Forms::hasFactory(kFormSenha)) {
+        // Until the password form is part of the program, the change cannot be forced.
+        ui::MsgBox(QStringLiteral("A SUA SENHA DEVE SER ATUALIZADA, MAS A TELA DE ATUALIZAÇÃO DE SENHA NÃO ESTÁ "
+                                  "DISPONIVEL NESTA VERSÃO. O ACESSO SEGUE SEM A ATUALIZAÇÃO, INFORME AO SUPERVISOR DO SISTEMA"),
+                   ui::vbExclamation, QStringLiteral("ATENÇÃO !"));
+        Unload();
+        ui::Forms::get<ABERTURA>().Show(ui::Form::vbModal);
+        return;
+    }
+    Unload();
+    g::CONTEXTO_CHAMADOR = QStringLiteral("ATUALIZAR SENHA");
+    ui::Forms::byName(kFormSenha)->Show(ui::Form::vbModal);
+}
+
+void ABERTURA_SENHA::iniciarAtualizacao() {
+    GRAVAR_VANTORIS18_MODULO_ATVERSAO_AD();
+    ui::MsgBox(kMensagemAtualizacao);
+    const QString atualizador = versao::caminhoAtualizador();
+    if (!ui::seam().startProgram(atualizador, {})) {
+        ui::MsgBox(QStringLiteral("NÃO FOI POSSIVEL INICIAR O PROGRAMA DE ATUALIZAÇÃO (") + atualizador +
+                       QStringLiteral("). INFORME AO SUPERVISOR DO SISTEMA VANTORIS; O SISTEMA SERA ENCERRADO."),
+                   ui::vbCritical);
+    }
+    ui::End(QStringLiteral("atualizacao"));
+}
+
+void ABERTURA_SENHA::GRAVAR_VANTORIS18_MODULO_ATVERSAO_AD() {
+    trap(QStringLiteral("Q-0561-00010"), QStringLiteral("GRAVAR_VANTORIS18_MODULO_ATVERSAO_AD"), [this] {
+        const QDateTime agora = ui::Now();
+        QVariant rev = labelValue(LBLREVISION);
+        if (!rev.isNull()) rev = rev.toString().toInt() - 1;
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS_DOC"));
+        db::Execute(QStringLiteral("INSERT INTO vantoris18_modulo_atversao_ad "
+                                   "(cCUVNT, CMS, MAIOR, MENOR, REV, CF_EM, DT_EM, HR_EM, SPK, SIT_REG) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 896, 'E')"),
+                    {labelValue(LBLcCUVNT), labelValue(LBLcMS), labelValue(LBLMAJOR), labelValue(LBLMINOR), rev,
+                     labelValue(LBLCUS), agora.date().toString(QStringLiteral("yyyy-MM-dd")),
+                     agora.time().toString(QStringLiteral("HH:mm:ss"))});
+        db::FECHAR_CONEXAO();
+    });
+}
+
+TESRON_REGISTER_FORM(ABERTURA_SENHA)
