@@ -22,6 +22,24 @@ void BM_GridFillCellByCell(benchmark::State& state) {
 }
 BENCHMARK(BM_GridFillCellByCell)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same on a grid on screen: the view is told once, after the fill.
+void BM_GridFillShown(benchmark::State& state) {
+    ui::ScriptedUi seam;
+    for (auto _ : state) {
+        ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, 139);
+        grid.resize(800, 600);
+        grid.show();
+        QApplication::processEvents();
+        grid.setRows(32767);
+        for (int r = 1; r < 32767; ++r)
+            for (int c = 0; c < 139; ++c) grid.setTextMatrix(r, c, QString::number(r * 1000 + c));
+        QApplication::processEvents();
+        grid.repaint();
+        benchmark::DoNotOptimize(grid.TextMatrix(32766, 138));
+    }
+}
+BENCHMARK(BM_GridFillShown)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Exporting a grid and drawing a listing are measured through the shared routines
 // that use these controls (bench_listing).
 

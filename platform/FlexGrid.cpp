@@ -164,6 +164,12 @@ FlexGrid::FlexGrid(const QString& name, QWidget* parent, int rows, int cols) : Q
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [guarded](int s) { guarded(0, s + 1, true); });
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, [guarded](int s) { guarded(s + 1, 0, false); });
     connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [guarded](int s) { guarded(s + 1, 0, true); });
+    // Arrow keys move the current cell as clicks do, without firing Click.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        if (m_syncing || !i.isValid() || i.row() + 1 >= m_rows || i.column() + 1 >= m_cols) return;
+        m_row = i.row() + 1;
+        m_col = i.column() + 1;
+    });
     if (auto* corner = findChild<QAbstractButton*>()) {
         corner->installEventFilter(new CornerPainter(this));
         corner->disconnect();
@@ -187,6 +193,10 @@ void FlexGrid::checkCol(int c, const char* what) const {
 }
 
 void FlexGrid::resizeCells(int rows, int cols) {
+    // Far beyond any layout (32,767 x 139); refuse instead of exhausting memory.
+    constexpr qint64 kMaxCells = 20'000'000;
+    if (qint64(rows) * qint64(cols) > kMaxCells)
+        throw RuntimeError(QStringLiteral("%1: grade grande demais (%2 x %3)").arg(m_name).arg(rows).arg(cols));
     if (cols != m_cols && m_rows > 0 && m_cols > 0) {
         std::vector<QString> next(size_t(rows) * size_t(cols));
         const int keepRows = std::min(rows, m_rows), keepCols = std::min(cols, m_cols);
@@ -232,11 +242,13 @@ void FlexGrid::setCols(int cols) {
 void FlexGrid::setRow(int r) {
     if (r < 0 || r >= m_rows) throw RuntimeError(QStringLiteral("%1.Row: linha %2 fora dos limites (%3 linhas)").arg(m_name).arg(r).arg(m_rows));
     m_row = r;
+    markDirty(false);   // the view's current cell follows later
 }
 
 void FlexGrid::setCol(int c) {
     checkCol(c, "Col");
     m_col = c;
+    markDirty(false);
 }
 
 QString FlexGrid::TextMatrix(int r, int c) const {
@@ -340,8 +352,11 @@ void FlexGrid::refreshNow() {
     auto it = m_styles.constFind(key(0, 0));
     m_model->setProperty("cornerBack", it != m_styles.constEnd() && it->back >= 0 ? QVariant(bgr(it->back)) : QVariant());
     if (auto* corner = findChild<QAbstractButton*>()) corner->update();
-    if (m_row >= 1 && m_col >= 1 && m_row < m_rows && m_col < m_cols && selectionModel())
+    if (m_row >= 1 && m_col >= 1 && m_row < m_rows && m_col < m_cols && selectionModel()) {
+        m_syncing = true;
         selectionModel()->setCurrentIndex(m_model->index(m_row - 1, m_col - 1), QItemSelectionModel::ClearAndSelect);
+        m_syncing = false;
+    }
 }
 
 void FlexGrid::applyColumns() {

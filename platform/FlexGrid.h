@@ -133,6 +133,7 @@ private:
     FlexGridModel* m_model;
     bool m_pending = false;
     bool m_columnsDirty = true;
+    bool m_syncing = false;
 };
 
 } // namespace ui

@@ -195,7 +195,8 @@ private:
 };
 
 Printer::Printer() = default;
-Printer::~Printer() = default;
+// A job still open when the process goes is never finished (and Qt may be gone).
+Printer::~Printer() { (void)m_sink.release(); }
 
 Printer& printer() {
     static Printer p;

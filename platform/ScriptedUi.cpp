@@ -31,6 +31,8 @@ void ScriptedUi::clear() {
     started.clear();
     openedFiles.clear();
     menus.clear();
+    printing.jobs.clear();
+    printing.discarded.clear();
 }
 
 int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,8 @@ TEST_F(FlexGridTest, OutOfRangeIsARuntimeError) {
     EXPECT_THROW(grid.setColAlignment(1, 10), ui::RuntimeError);
     EXPECT_THROW(grid.setRows(0), ui::RuntimeError);
     EXPECT_THROW(grid.clickCell(5, 0), ui::RuntimeError);
+    EXPECT_THROW(grid.setRows(1'000'000'000), ui::RuntimeError);
+    EXPECT_EQ(grid.Rows(), 2);
 }
 
 TEST_F(FlexGridTest, ClearKeepsSizeWidthsAndAlignments) {
@@ -125,6 +128,15 @@ TEST_F(FlexGridTest, MouseClicksOnCellsAndHeaders) {
     corner->click();
     ASSERT_EQ(seen.size(), 4);
     EXPECT_EQ(seen[3], std::make_pair(0, 0));
+    // Arrow keys move the current cell without a Click.
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.refreshNow();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &down);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(seen.size(), 4);
     EXPECT_EQ(seen[0], std::make_pair(2, 2));
     EXPECT_EQ(seen[1], std::make_pair(0, 1));
     EXPECT_EQ(seen[2], std::make_pair(3, 0));
