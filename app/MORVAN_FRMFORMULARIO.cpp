@@ -10,16 +10,7 @@ TESRON_REGISTER_FORM(MORVAN_FRMFORMULARIO)
 
 namespace {
 
-FormFrame::Options launcherOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("FORMULARIO");
-    o.formCode = 576;
-    o.fullScreen = false;
-    o.hasHelp = false;
-    o.designWidth = 8175;
-    o.designHeight = 6135;
-    return o;
-}
+FormFrame::Options launcherOptions() { return FormFrame::Options::dialog(QStringLiteral("FORMULARIO"), 576, 8175, 6135); }
 
 struct Trap {
     const char* button;

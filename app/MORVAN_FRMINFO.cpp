@@ -19,16 +19,7 @@ QString MORVAN_FRMINFO::settingsApplication() { return ui::kAppTitle; }
 
 namespace {
 
-FormFrame::Options infoOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("INFO");
-    o.formCode = 577;
-    o.fullScreen = false;
-    o.hasHelp = false;
-    o.designWidth = 9000;
-    o.designHeight = 5400;
-    return o;
-}
+FormFrame::Options infoOptions() { return FormFrame::Options::dialog(QStringLiteral("INFO"), 577, 9000, 5400); }
 
 ui::Label* pair(QWidget* tab, const QString& caption, const QString& name, int row) {
     auto* c = new ui::Label(QStringLiteral("LBLCAP_") + name, tab, caption);

@@ -21,6 +21,18 @@ public:
         bool helpSetsVeldo = false;       // help first sets "VELDO" as the context
         bool hasHelp = true;
         int designWidth = 12000, designHeight = 9000;   // small dialogs keep these
+
+        // A small dialog without help that keeps its design size.
+        static Options dialog(const QString& title, int formCode, int width, int height) {
+            Options o;
+            o.title = title;
+            o.formCode = formCode;
+            o.fullScreen = false;
+            o.hasHelp = false;
+            o.designWidth = width;
+            o.designHeight = height;
+            return o;
+        }
     };
     // One screen state: the frames, tabs and grids it shows, its action buttons,
     // its help line and the field that takes the focus.

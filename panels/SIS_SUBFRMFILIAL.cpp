@@ -18,16 +18,7 @@ const QString SIS_SUBFRMFILIAL::kNaoLocalizado = QStringLiteral("REGISTRO NÃO L
 
 namespace {
 
-FormFrame::Options chooserOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("SUBRAZAOFILIAL");
-    o.formCode = 184;
-    o.fullScreen = false;
-    o.hasHelp = false;
-    o.designWidth = 6000;
-    o.designHeight = 3600;
-    return o;
-}
+FormFrame::Options chooserOptions() { return FormFrame::Options::dialog(QStringLiteral("SUBRAZAOFILIAL"), 184, 6000, 3600); }
 
 // Titles of the screens of this program that open the chooser or are written by it.
 struct TitleForm {
