@@ -54,10 +54,31 @@ SqlScript parseSqlScript(const QString& text) {
     return s;
 }
 
-SqlScript loadSqlScript(const QString& path) {
+static QString readText(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw SqlError(QStringLiteral("arquivo não encontrado: ") + path);
-    return parseSqlScript(QString::fromUtf8(f.readAll()));
+    return QString::fromUtf8(f.readAll());
+}
+
+QStringList manifestFiles(const QString& folder) {
+    QStringList files;
+    const QStringList lines = readText(folder + QStringLiteral("/manifest.txt")).split(QLatin1Char('\n'));
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        files << folder + QLatin1Char('/') + line;
+    }
+    return files;
+}
+
+SqlScript loadSqlScript(const QString& path) {
+    if (!QFileInfo(path).isDir()) return parseSqlScript(readText(path));
+    SqlScript all;
+    for (const QString& file : manifestFiles(path)) {
+        const SqlScript one = parseSqlScript(readText(file));
+        for (auto it = one.statements.begin(); it != one.statements.end(); ++it) all.statements[it.key()] << it.value();
+    }
+    return all;
 }
 
 void applyScript(QSqlDatabase admin, const SqlScript& script, const QHash<QString, QString>& databaseOf) {

@@ -15,7 +15,9 @@ struct SqlScript {
     QHash<QString, QStringList> statements;   // purpose -> statements, in file order
 };
 SqlScript parseSqlScript(const QString& text);
-SqlScript loadSqlScript(const QString& path);   // a run-time error when unreadable
+// A file, or a folder whose manifest.txt lists its files in load order; a run-time error when unreadable.
+SqlScript loadSqlScript(const QString& path);
+QStringList manifestFiles(const QString& folder);
 
 // Runs each section on the database its purpose maps to, over an admin connection.
 void applyScript(QSqlDatabase admin, const SqlScript& script, const QHash<QString, QString>& databaseOf);

@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
         if (fresh) {
             for (const QString& d : dbs)
                 q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(d));
-            db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema.sql"))), dbs);
-            db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo.sql"))), dbs);
+            db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema"))), dbs);
+            db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo"))), dbs);
             std::printf("Databases created with the demo data.\n");
         }
         const QString folder = db::settingsFolder();

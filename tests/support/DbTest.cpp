@@ -17,11 +17,11 @@ namespace testing_support {
 namespace {
 
 const db::SqlScript& schema() {
-    static const db::SqlScript s = db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema.sql")));
+    static const db::SqlScript s = db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema")));
     return s;
 }
 const db::SqlScript& demo() {
-    static const db::SqlScript s = db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo.sql")));
+    static const db::SqlScript s = db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo")));
     return s;
 }
 std::atomic<int> g_seq{0};

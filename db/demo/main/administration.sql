@@ -1,0 +1,7 @@
+-- @database VANTORIS
+
+-- Contracts and price tables: ALFA (2001) under account 17, BETA (2003) under 18.
+INSERT INTO adm_contrato (NR_CTRATO, CCSP, CRS, CMZ, IDtOpFiscal, SIT_REG) VALUES (40000, 17, 2001, 2001, 1, 'E'), (40010, 18, 2003, 2003, 2, 'E');
+
+INSERT INTO adm_rh_funcionario_custo (CRS, TEC, vDESPESA, DT_INI, DT_FIM, SIT_REG) VALUES
+ (1001, 'S', 3000.00, DATE_FORMAT(CURDATE(), '%Y-%m-01'), LAST_DAY(CURDATE()), 'E');

@@ -1,0 +1,276 @@
+-- @database VANTORIS
+
+CREATE TABLE fiscalztr_natoperacao (
+  ID_NATOPERACAO INT AUTO_INCREMENT PRIMARY KEY,
+  NATUREZA_OPERACAO VARCHAR(255) NULL,
+  tpNF INT NULL,
+  finNFe INT NULL,
+  CNOP INT NULL,
+  CFOPR_E INT NULL,
+  CFOPR_I INT NULL,
+  KEY ix_fiscalztr_natoperacao_cnop (CNOP),
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (tpNF, finNFe, SIT_REG)
+) ENGINE=InnoDB;
+
+-- Item lines of the documents that other modules number (next item number).
+CREATE TABLE FISCAL_ARQLF_RELNOTA (
+  ID_LINHA INT AUTO_INCREMENT PRIMARY KEY,
+  NR_FISCAL INT NULL,
+  ITEM INT NULL,
+  nItemPed INT NULL,
+  CODPROD INT NULL,
+  qCom DECIMAL(19,4) NULL,
+  OP_CTRL VARCHAR(20) NULL,
+  PN_CLIENTE VARCHAR(60) NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (NR_FISCAL, ITEM)
+) ENGINE=InnoDB;
+
+CREATE TABLE FISCAL_LFSAIDA_PEDIDO (
+  ID_LINHA INT AUTO_INCREMENT PRIMARY KEY,
+  RMX INT NULL,
+  ITEM INT NULL,
+  nItemPed INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (RMX, ITEM)
+) ENGINE=InnoDB;
+
+-- Business rules: pre-invoice, expedition and fiscal-document gates and lookups, billing values
+-- and costs of a repaired unit, customer purchase-order lines, purchase checks, small lookups.
+
+CREATE TABLE FISCAL_ARQLF (
+  NR_FISCAL INT NOT NULL PRIMARY KEY,
+  NR_DF INT NULL,
+  IDF_EM INT NULL,
+  tpNF INT NULL,
+  IDmDF INT NULL,
+  IDtRS INT NULL,
+  CRS INT NULL,
+  IDsitdf INT NULL,
+  QTD_IPRNF INT NULL,
+  OFE VARCHAR(10) NULL,
+  TLDF VARCHAR(40) NULL,
+  nAEF INT NULL,
+  SPK INT NULL,
+  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqlf_spk (SPK, SIT_REG),
+  KEY ix_fiscal_arqlf_party (IDtRS, CRS),
+  CMZ INT NULL,
+  PRNF INT NULL,
+  KEY ix_fiscal_arqlf_nr_df (NR_DF),
+  KEY ix_fiscal_arqlf_crs (CRS)
+) ENGINE=InnoDB;
+
+CREATE TABLE FISCAL_ARQLF_ARQSAIDA (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  NR_FISCAL INT NULL,
+  RMX INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqlf_arqsaida_nr_fiscal (NR_FISCAL),
+  KEY ix_fiscal_arqlf_arqsaida_rmx (RMX)
+) ENGINE=InnoDB;
+
+CREATE TABLE FISCAL_ARQLF_ARQENTRADA (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  NR_FISCAL INT NULL,
+  RMR INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqlf_arqentrada_nr_fiscal (NR_FISCAL),
+  KEY ix_fiscal_arqlf_arqentrada_rmr (RMR)
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscal_arqlf_nfe_proprio (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  NR_FISCAL INT NULL,
+  NR_DF INT NULL,
+  DT_EM DATE NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_nfe_proprio_nr_fiscal (NR_FISCAL),
+  KEY ix_nfe_proprio_nr_df (NR_DF),
+  KEY ix_fiscal_arqlf_nfe_proprio_nr_df (NR_DF)
+) ENGINE=InnoDB;
+
+CREATE TABLE FISCAL_ARQLF_NFe_TERCEIRO (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  NR_FISCAL INT NULL,
+  NR_DF INT NULL,
+  DT_DF DATE NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_nfe_terceiro_nr_fiscal (NR_FISCAL),
+  KEY ix_nfe_terceiro_nr_df (NR_DF)
+) ENGINE=InnoDB;
+
+CREATE TABLE FISCAL_ARQLF_TRANSP (
+  IDTransp INT AUTO_INCREMENT PRIMARY KEY,
+  NR_FISCAL INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqlf_transp_nr_fiscal (NR_FISCAL)
+) ENGINE=InnoDB;
+
+CREATE TABLE FISCAL_ARQLF_TRANSP_VOL (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  IDTransp INT NULL,
+  IDtEMB INT NULL,
+  QTD_VOL INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqlf_transp_vol_idtransp (IDTransp)
+) ENGINE=InnoDB;
+
+-- Search and filter panels: model list, product classification, code lists, customer orders
+
+CREATE TABLE FISCALZTR_MODELODOCFISCAL (
+  IDmDF INT NOT NULL PRIMARY KEY,
+  mDF INT NULL,
+  MODELO_FISCAL VARCHAR(120) NULL,
+  SEL VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (MODELO_FISCAL)
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscal_arqlf_nfse (
+  PR_NFSe INT NOT NULL PRIMARY KEY,
+  nFAT INT NULL,
+  St_NFSe VARCHAR(2) NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqlf_nfse_nfat (nFAT)
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscal_arqlf_nfse_proprio (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  PR_NFSe INT NULL,
+  NR_NFSe INT NULL,
+  DT_NFSe DATE NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_nfse_proprio_pr (PR_NFSe),
+  KEY ix_nfse_proprio_nr (NR_NFSe)
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscal_arqlf_nfse_terceiro (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  PR_NFSe INT NULL,
+  NR_NFSe INT NULL,
+  DT_NFSe DATE NULL,
+  NR_DF INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_nfse_terceiro_nr (NR_NFSe),
+  KEY ix_nfse_terceiro_nr_df (NR_DF)
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscal_arqlf_nfseter_terceiro (
+  NR_LCDF INT NOT NULL PRIMARY KEY,
+  NR_NFSe INT NULL,
+  NR_DESPESA INT NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_nfseter_nr_nfse (NR_NFSe),
+  KEY ix_nfseter_nr_despesa (NR_DESPESA)
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_unidade_comercial (
+  IduCOM INT NOT NULL PRIMARY KEY,
+  uCOM VARCHAR(10) NULL,
+  NOME_uCOMERCIAL VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_unidade_tributaria (
+  IduTRIB INT NOT NULL PRIMARY KEY,
+  uTRIB VARCHAR(10) NULL,
+  NOME_uTRIBUTARIA VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE FISCAL_LFRELRETORNO (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  NR_OS INT NOT NULL,
+  NR_FISCAL INT NULL,
+  CRS INT NULL,
+  CMZ INT NULL,
+  IDtRS INT NULL,
+  NR_OCC INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_lfrelretorno_nr_os (NR_OS),
+  KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL)
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscal_arqsf_aef (
+  nAEF INT NOT NULL PRIMARY KEY,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqsf_aef_spk (SPK, SIT_REG)
+) ENGINE=InnoDB;
+
+CREATE TABLE FISCAL_LFRELESTQVDA (
+  CODPROD INT NULL,
+  IDLESTQ INT NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_lfrelestqvda_prod (CODPROD, IDLESTQ, SPK),
+  IDPROD INT AUTO_INCREMENT PRIMARY KEY,
+  ITEM INT NULL,
+  SUBITEM INT NULL,
+  RMR INT NULL,
+  CTRL_INTERNO VARCHAR(30) NULL,
+  SERIE_PECA VARCHAR(60) NULL,
+  KEY ix_fiscal_lfrelestqvda_rmr (RMR)
+) ENGINE=InnoDB;
+
+-- Stock-relation books, one per stock type (1 resale, 2 consumption, 3 service, 4 assets, 5 raw material).
+CREATE TABLE fiscal_lfrelestqconsumo (
+  IDPROD INT AUTO_INCREMENT PRIMARY KEY, ITEM INT NULL, SUBITEM INT NULL, CODPROD INT NULL, RMR INT NULL,
+  CTRL_INTERNO VARCHAR(30) NULL, SERIE_PECA VARCHAR(60) NULL, SPK INT NULL, SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_lfrelestqconsumo_rmr (RMR)
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscal_lfrelestqserv (
+  IDPROD INT AUTO_INCREMENT PRIMARY KEY, ITEM INT NULL, SUBITEM INT NULL, CODPROD INT NULL, RMR INT NULL,
+  CTRL_INTERNO VARCHAR(30) NULL, SERIE_PECA VARCHAR(60) NULL, SPK INT NULL, SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_lfrelestqserv_rmr (RMR),
+  KEY ix_fiscal_lfrelestqserv_ctrl_interno (CTRL_INTERNO),
+  KEY ix_fiscal_lfrelestqserv_serie_peca (SERIE_PECA)
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscal_lfrelestqativo (
+  IDPROD INT AUTO_INCREMENT PRIMARY KEY, ITEM INT NULL, SUBITEM INT NULL, CODPROD INT NULL, RMR INT NULL,
+  CTRL_INTERNO VARCHAR(30) NULL, SERIE_PECA VARCHAR(60) NULL, SPK INT NULL, SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_lfrelestqativo_rmr (RMR)
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscal_lfrelestqmprima (
+  IDPROD INT AUTO_INCREMENT PRIMARY KEY, ITEM INT NULL, SUBITEM INT NULL, CODPROD INT NULL, RMR INT NULL,
+  CTRL_INTERNO VARCHAR(30) NULL, SERIE_PECA VARCHAR(60) NULL, SPK INT NULL, SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_lfrelestqmprima_rmr (RMR)
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscal_lfrelestqvda_os (
+  ID_LINK INT AUTO_INCREMENT PRIMARY KEY,
+  NR_OS INT NULL,
+  IDPROD INT NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_lfrelestqvda_os_os (NR_OS),
+  KEY ix_lfrelestqvda_os_idprod (IDPROD)
+) ENGINE=InnoDB;
+
+-- Tax rules: one NCM from one state to another, with its ICMS rates.
+CREATE TABLE FISCAL_RF (
+  NR_RF INT AUTO_INCREMENT PRIMARY KEY,
+  NCM INT NULL,
+  UF_Orig CHAR(2) NULL,
+  UF_Dest CHAR(2) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_rf_ncm (NCM, UF_Orig, UF_Dest)
+) ENGINE=InnoDB;
+
+CREATE TABLE FISCAL_RF_ICMS_alqi (
+  ID_ALQI INT AUTO_INCREMENT PRIMARY KEY,
+  NR_RF INT NOT NULL,
+  pICMS_ORIG DECIMAL(9,4) NULL,
+  pICMS_Dest DECIMAL(9,4) NULL,
+  pICMS_Int DECIMAL(9,4) NULL,
+  KEY ix_fiscal_rf_icms_alqi_rf (NR_RF)
+) ENGINE=InnoDB;

@@ -1,0 +1,171 @@
+#include "panels/OsHeaderPanel.h"
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/Form.h"
+#include "platform/Ui.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace osheader {
+
+namespace {
+
+QString formatted(const db::Field& f, Fmt fmt) {
+    switch (fmt) {
+    case Fmt::Plain: return f.toString();
+    case Fmt::Date: return f.toDate().isValid() ? f.toDate().toString(QStringLiteral("dd/MM/yyyy")) : f.toString();
+    case Fmt::Time: {
+        const QString t = f.toString();
+        return t.left(8);
+    }
+    case Fmt::Money: return QLocale().toString(f.toDouble(), 'f', 2);
+    }
+    return f.toString();
+}
+
+QDate workingDate() {
+    const QDate d = QDate::fromString(g::DATA_SISTEMA, QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? d : ui::Date();
+}
+
+} // namespace
+
+QString daysSinceEntry(const QString& entryDate, const QString& spk) {
+    QDate base = QDate::fromString(entryDate, QStringLiteral("dd/MM/yyyy"));
+    if (spk == QLatin1String("999") && !base.isValid()) base = workingDate();
+    // An order without an entry date has no age to show.
+    if (!base.isValid()) return QString();
+    return QString::number(base.daysTo(workingDate()));
+}
+
+bool load(ui::Form* form, const Profile& p, qint64 nrOs) {
+    auto set = [form](const QString& name, const QString& text) {
+        if (QObject* o = form->member(name)) ui::setTextOf(o, text);
+    };
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    db::Recordset rs(p.sql, {nrOs});
+    db::FECHAR_CONEXAO();
+    if (rs.EOF_()) {
+        ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
+        g::FLAG_CONSISTE = QStringLiteral("VER");
+        return false;
+    }
+    for (const Field& f : p.fields) {
+        if (p.clearsUnchanged && f.empty == Empty::Unchanged) set(f.control, QString());
+        if (!f.gate.isEmpty() && rs[f.gate].isNull()) {
+            // A text whose code is missing would otherwise keep the previous order's.
+            if (p.clearsUnchanged && f.empty != Empty::Default) set(f.control, QString());
+            continue;
+        }
+        const db::Field v = rs[f.column];
+        if (!v.isNull() && !v.toString().isEmpty()) {
+            set(f.control, formatted(v, f.fmt));
+            continue;
+        }
+        switch (f.empty) {
+        case Empty::Emptied: set(f.control, QString()); break;
+        case Empty::Default: set(f.control, f.def); break;
+        case Empty::Unchanged: break;
+        }
+        for (const QString& other : f.alsoEmpty) set(other, QString());
+    }
+    return true;
+}
+
+namespace {
+
+const QString kWorkstationSql = QStringLiteral(
+    "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.CCSP, A.DM, A.SIT_ITEM, A.DT_EM, A.HR_EM,"
+    " A1.NRFE, AF2.IBM_52S, B.SIT_OS, B.S_PROD, B.SPK, B.CF_TEC, B.StDEV, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS,"
+    " B3.NR_OCC, B3.vOC, B3.vVDA, B3.vServ, R.PN_DIVERGE, R.CODPROD_DIV, LF.IDtRS, LF.CRS, LF.CMZ, N.NR_DF, N.DT_DF,"
+    " C1.RAZAO_SOCIAL, C1.IDcRS, FA.UF, C1A.IBM, C1B.COBRA, C1C.TFOP, C1C.TPL_OCC, C1C.cTFC,"
+    " D.NOME_CCSP, D.TP_DEBITO, D.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.NCM, P.ORIG, P.cFamProd,"
+    " F.cSetor, F.NOME_SETOR, G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, G1.NOME_STS, G2.NOME_CTR,"
+    " K.EQP, K.CLPROD, J.PN_CLIENTE, L.PARTN, V.OSVDA, U.NOME AS USUARIO_OS, U1.NOME AS TECNICO, Z.STATUS AS STATUS_VANTORIS"
+    " FROM OS A"
+    " LEFT JOIN OS_FICHAENTRADA A1 ON A1.NR_OS = A.NR_OS"
+    " LEFT JOIN OS_FICHAENTRADA_IBM AF2 ON AF2.NRFE = A1.NRFE"
+    " LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS"
+    " LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD"
+    " LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS"
+    " LEFT JOIN fin_occ_arqpedido_detalhe B3 ON B3.NR_OS = A.NR_OS"
+    " LEFT JOIN OS_ARQUIVO_RESTRICAO R ON R.NR_OS = A.NR_OS"
+    " LEFT JOIN FISCAL_ARQLF_ARQENTRADA EF ON EF.RMR = A.RMR"
+    " LEFT JOIN FISCAL_ARQLF LF ON LF.NR_FISCAL = EF.NR_FISCAL"
+    " LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.NR_FISCAL = EF.NR_FISCAL"
+    " LEFT JOIN SIS_RS_CLIENTE C1 ON C1.CRS = LF.CRS"
+    " LEFT JOIN ZTR_CEP CA ON CA.IDcep = C1.IDcep"
+    " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = CA.cBAIRRO"
+    " LEFT JOIN ZTR_CIDADE SA ON SA.cMun = Br.cMun"
+    " LEFT JOIN ZTR_UF FA ON FA.cUF = SA.cUF"
+    " LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_IBM C1A ON C1A.CRS = LF.CRS"
+    " LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_COBRA C1B ON C1B.CRS = LF.CRS"
+    " LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO_FATSERV C1C ON C1C.cRS = LF.CRS"
+    " LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP"
+    " LEFT JOIN osztr_servico D1 ON D1.CS = D.CS"
+    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor F ON F.cSetor = P.cSetor"
+    " LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS"
+    " LEFT JOIN OSZTR_STS G1 ON G1.STS = G.STS"
+    " LEFT JOIN OSZTR_SOLUCAOTECNICA G2 ON G2.CTR = G.CTR"
+    " LEFT JOIN SIS_PRODUTO_SERVICO K ON K.CODPROD = A.CODPROD"
+    " LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD"
+    " LEFT JOIN SIS_PRODUTO_PARTN L ON L.cPARTN = J.cPARTN"
+    " LEFT JOIN OSVDA V ON V.NR_OS = A.NR_OS"
+    " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
+    " LEFT JOIN SIS_SRS_USUARIO U1 ON U1.CUS = B.CF_TEC"
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
+    " WHERE A.NR_OS = ? AND A.SIT_REG = 'E' LIMIT 1");
+
+Field f(const char* control, const char* column, Empty e = Empty::Emptied, Fmt fmt = Fmt::Plain, const QString& def = {},
+        const char* gate = nullptr, QStringList also = {}) {
+    return {QString::fromLatin1(control), QString::fromLatin1(column), fmt, e, def, gate ? QString::fromLatin1(gate) : QString(), also};
+}
+
+} // namespace
+
+const Profile& workstation() {
+    static const Profile p{QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), kWorkstationSql, {
+        // Columns that every active order has; a missing one empties its label.
+        f("LBLOS", "NR_OS"), f("LBLRMR", "RMR"),
+        f("LBLNFENTRADA", "NR_DF"), f("LBLDTNFENTRADA", "DT_DF", Empty::Emptied, Fmt::Date),
+        f("LBLvFAT", "vOC", Empty::Default, Fmt::Money, QStringLiteral("0"), "NR_OCC"),
+        f("LBLvVDA", "vVDA", Empty::Default, Fmt::Money, QStringLiteral("0"), "NR_OCC"),
+        f("LBLvSERV", "vServ", Empty::Default, Fmt::Money, QStringLiteral("0"), "NR_OCC"),
+        f("LBLStDev", "StDEV"), f("LBLCODPROD", "CODPROD"), f("LBLCODIGO", "CODIGO"), f("LBLPARTN", "PARTN"),
+        f("LBLEQP", "EQP"), f("LBLCLPROD", "CLPROD"), f("LBLNOMEPRODUTO", "NOME_PRODUTO"), f("LBLPN_CLIENTE", "PN_CLIENTE"),
+        f("LBLORIG", "ORIG"), f("LBLNCM", "NCM"),
+        f("LBLcSetor", "cSetor", Empty::Unchanged), f("LBLSETOR", "NOME_SETOR", Empty::Unchanged, Fmt::Plain, {}, "cSetor"),
+        f("LBLCODPROD_DIV", "CODPROD_DIV"), f("LBLCTRLINTERNO", "CTRL_INTERNO"), f("LBLSERIE", "SERIE_PECA"),
+        f("LBLCCSP", "CCSP", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLNOMECCSP")}),
+        f("LBLNOMECCSP", "NOME_CCSP", Empty::Emptied, Fmt::Plain, {}, "CCSP"),
+        f("LBLCS", "CS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLCONTASERVICO")}),
+        f("LBLCONTASERVICO", "NOME_SERVICO", Empty::Emptied, Fmt::Plain, {}, "CS"),
+        f("LBLTPDEBITO", "TP_DEBITO"), f("LBLDM", "DM"), f("LBLSITITEM", "SIT_ITEM"),
+        f("LBLIDtRS", "IDtRS"), f("LBLIDcRS", "IDcRS"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"),
+        f("LBLCLIENTE", "RAZAO_SOCIAL"), f("LBLUF_Dest", "UF"),
+        f("LBLDATAENTRADA", "DT_EM", Empty::Emptied, Fmt::Date), f("LBLHORAENTRADA", "HR_EM", Empty::Emptied, Fmt::Time),
+        f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS", Empty::Unchanged), f("LBLCODTEC", "CF_TEC"), f("LBLNOMETECNICO", "TECNICO"),
+        f("LBLSPROD", "S_PROD", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_PRODUTO")}),
+        f("LBLSTATUS_PRODUTO", "SITPROD", Empty::Emptied, Fmt::Plain, {}, "S_PROD"),
+        f("LBLSITOS", "SIT_OS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSOS")}),
+        f("LBLSTATUSOS", "SITOS", Empty::Emptied, Fmt::Plain, {}, "SIT_OS"),
+        f("LBLSPK", "SPK", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_VANTORIS")}),
+        f("LBLSTATUS_VANTORIS", "STATUS_VANTORIS", Empty::Emptied, Fmt::Plain, {}, "SPK"),
+        f("LBLNRFENTRADA", "NRFE"), f("LBLIBM52S", "IBM_52S", Empty::Unchanged),
+        f("TXTDEFEITOENCONTRADO", "OBS_DEFAPRESENTADO"), f("TXTOBS_CONCLUIR", "OBS_CONCLUIR"),
+        f("LBLSTS", "STS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLNOME_STS")}),
+        f("LBLNOME_STS", "NOME_STS", Empty::Emptied, Fmt::Plain, {}, "STS"),
+        f("LBLCTR", "CTR", Empty::Unchanged), f("LBLSOLUCAO", "NOME_CTR", Empty::Emptied, Fmt::Plain, {}, "CTR"),
+        f("LBLTDA", "TDA", Empty::Unchanged), f("LBLNDF", "NDF"), f("LBLTFOP", "TFOP"), f("LBLTPL_OCC", "TPL_OCC"), f("LBLcTFC", "cTFC"), f("LBLcFamProd", "cFamProd"),
+        f("LBLNRPEDIDO", "OSVDA", Empty::Default, Fmt::Plain, QStringLiteral("0")),
+        f("LBLCOBRA", "COBRA", Empty::Default, Fmt::Plain, QStringLiteral("N")),
+        f("LBLIBM", "IBM", Empty::Default, Fmt::Plain, QStringLiteral("N")),
+        f("LBLPNCORRETO", "PN_DIVERGE", Empty::Unchanged),
+    }, true};
+    return p;
+}
+
+} // namespace osheader
