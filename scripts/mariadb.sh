@@ -19,12 +19,15 @@ start)
   else
     fresh=0
   fi
+  # A starting server empties its temporary folder: each server keeps its own.
+  mkdir -p "$dir/tmp"
   cat >"$dir/my.cnf" <<CNF
 [mysqld]
 datadir=$dir/data
 socket=$sock
 pid-file=$dir/mysqld.pid
 log-error=$dir/mysqld.err
+tmpdir=$dir/tmp
 skip-networking
 lower_case_table_names=1
 character-set-server=utf8mb4
