@@ -88,11 +88,7 @@ const QString kTail = QStringLiteral(
     " LEFT JOIN ztr_status Z ON Z.SPK = A.SPK"
     " WHERE A.SIT_REG = 'E' AND C.NR_FAT = ? ORDER BY C.IDFat, A1.ID_SERV");
 
-ui::FlexGrid* gridOf(ui::Form* host, const Member& m) {
-    auto* g = qobject_cast<ui::FlexGrid*>(host->member(m.grid));
-    if (!g) throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + m.grid);
-    return g;
-}
+ui::FlexGrid* gridOf(ui::Form* host, const Member& m) { return gridtable::gridOf(host, m.grid); }
 
 } // namespace
 
@@ -116,9 +112,7 @@ void AJUSTAR_GRIDARQRELFAT(ui::Form* host, const Member& m) {
 gridtable::Load CARREGAR_GRIDARQRELFAT(ui::Form* host, const Member& m) {
     gridtable::Load out;
     host->trap(m.loaderCode, QStringLiteral("CARREGAR_GRIDARQRELFAT"), [&] {
-        QObject* label = host->member(QStringLiteral("LBLNR_FAT"));
-        if (!label) throw ui::RuntimeError(QStringLiteral("membro inexistente: LBLNR_FAT"));
-        const auto nrFat = shared::numericKey(label);
+        const auto nrFat = gridtable::keyOf(host, QStringLiteral("LBLNR_FAT"));
         if (!nrFat || *nrFat == 0) {
             if (m.layoutWithoutKey) AJUSTAR_GRIDARQRELFAT(host, m);
             return;

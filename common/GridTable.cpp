@@ -1,4 +1,6 @@
 #include "common/GridTable.h"
+#include "common/SharedAccess.h"
+#include "platform/Form.h"
 #include "platform/RuntimeError.h"
 
 #include <QDate>
@@ -68,6 +70,18 @@ std::optional<qint64> DataRow::number(const QString& name) const {
 }
 
 std::optional<Money> DataRow::money(const QString& name) const { return amount(field(name)); }
+
+ui::FlexGrid* gridOf(ui::Form* form, const QString& name) {
+    auto* g = qobject_cast<ui::FlexGrid*>(form->member(name));
+    if (!g) throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
+    return g;
+}
+
+std::optional<qint64> keyOf(ui::Form* form, const QString& label) {
+    QObject* o = form->member(label);
+    if (!o) throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + label);
+    return shared::numericKey(o);
+}
 
 std::shared_ptr<const QHash<QString, int>> columnIndex(const db::Recordset& rs) {
     auto index = std::make_shared<QHash<QString, int>>();

@@ -15,6 +15,8 @@
 // column that fills the cell and how its value becomes text. One layout routine writes
 // the header from the table; one fill loop writes a row per result row and keeps the
 // rows as data, so the code that works on them reads values, not cells.
+namespace ui { class Form; }
+
 namespace gridtable {
 
 // How a value becomes a cell's text. Number patterns are the Brazilian ones, whatever
@@ -102,6 +104,11 @@ QString moneyText(const Money& m, Fmt fmt);
 QString selectList(const Columns& columns, const QStringList& moreText = {}, const QStringList& moreNumbers = {});
 // The result column a source names: "A.vProd" -> "vProd", "X.Y AS Z" -> "Z".
 QString resultName(const QString& source);
+
+// A form's grid and a label's number, found by name; a missing member is a run-time error.
+// The number is nothing for an empty caption or one that is not a whole number.
+ui::FlexGrid* gridOf(ui::Form* form, const QString& name);
+std::optional<qint64> keyOf(ui::Form* form, const QString& label);
 
 // Index of a result's column names, lower case.
 std::shared_ptr<const QHash<QString, int>> columnIndex(const db::Recordset& rs);

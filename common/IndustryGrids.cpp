@@ -3,7 +3,6 @@
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
-#include "platform/RuntimeError.h"
 
 namespace industry {
 
@@ -101,67 +100,57 @@ const gridtable::Columns& labourColumns() {
     return c;
 }
 
-ui::FlexGrid* gridOf(ui::Form* host, const char* name) {
-    auto* g = qobject_cast<ui::FlexGrid*>(host->member(QString::fromLatin1(name)));
-    if (!g) throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + QString::fromLatin1(name));
-    return g;
-}
+// The two grids of the pair: the labour lines and the inputs' items.
+struct Grid {
+    const char* grid;
+    const char* layout;
+    const char* loader;
+    bool labour;
+    const char* from;
+};
 
-std::optional<qint64> documentOf(ui::Form* host) {
-    QObject* o = host->member(QStringLiteral("LBLNR_FISCAL"));
-    if (!o) throw ui::RuntimeError(QStringLiteral("membro inexistente: LBLNR_FISCAL"));
-    return shared::numericKey(o);
-}
+const Grid kLabour{"GRIDMAODEOBRA", "AJUSTAR_GRIDMAODEOBRA", "CARREGAR_GRIDMAODEOBRA", true,
+                   " FROM ind_maodeobra A"
+                   " LEFT JOIN ind_op B ON B.NR_OP = A.NR_OP"
+                   " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD"
+                   " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
+                   " WHERE A.NR_FISCAL = ? ORDER BY A.NR_IMO"};
+// An inputs record without items still shows, its item columns empty.
+const Grid kInputs{"GRIDINSUMO", "AJUSTAR_GRIDINSUMO", "CARREGAR_GRIDPEDIDO_INSUMO", false,
+                   " FROM ind_insumos A"
+                   " LEFT JOIN ind_insumos_arqpedido B ON B.NR_INS = A.NR_INS"
+                   " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD"
+                   " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = B.IdTITEN"
+                   " WHERE A.NR_FISCAL = ? ORDER BY B.ITEM, A.NR_INS, B.ID"};
 
-gridtable::Load load(ui::Form* host, const char* grid, const gridtable::Columns& cols, const QString& from) {
-    gridtable::Load out;
-    const auto nr = documentOf(host);
-    if (!nr) return out;
-    shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-    db::Recordset rs(QStringLiteral("SELECT ") + gridtable::selectList(cols) + from, {*nr});
-    return gridtable::fill(gridOf(host, grid), cols, rs);
-}
+const gridtable::Columns& columnsOf(const Grid& g) { return g.labour ? labourColumns() : inputColumns(); }
 
 const QString kLayoutCode = QStringLiteral("Y243064");
 const QString kLoaderCode = QStringLiteral("Y243065");
 
+void layout(ui::Form* host, const Grid& g) {
+    host->trap(kLayoutCode, QString::fromLatin1(g.layout),
+               [&] { gridtable::layout(gridtable::gridOf(host, QString::fromLatin1(g.grid)), columnsOf(g)); });
+}
+
+gridtable::Load load(ui::Form* host, const Grid& g) {
+    gridtable::Load out;
+    host->trap(kLoaderCode, QString::fromLatin1(g.loader), [&] {
+        layout(host, g);
+        const auto nr = gridtable::keyOf(host, QStringLiteral("LBLNR_FISCAL"));
+        if (!nr) return;
+        shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+        db::Recordset rs(QStringLiteral("SELECT ") + gridtable::selectList(columnsOf(g)) + QString::fromLatin1(g.from), {*nr});
+        out = gridtable::fill(gridtable::gridOf(host, QString::fromLatin1(g.grid)), columnsOf(g), rs);
+    });
+    return out;
+}
+
 } // namespace
 
-void AJUSTAR_GRIDMAODEOBRA(ui::Form* host) {
-    host->trap(kLayoutCode, QStringLiteral("AJUSTAR_GRIDMAODEOBRA"), [&] { gridtable::layout(gridOf(host, "GRIDMAODEOBRA"), labourColumns()); });
-}
-
-gridtable::Load CARREGAR_GRIDMAODEOBRA(ui::Form* host) {
-    gridtable::Load out;
-    host->trap(kLoaderCode, QStringLiteral("CARREGAR_GRIDMAODEOBRA"), [&] {
-        AJUSTAR_GRIDMAODEOBRA(host);
-        out = load(host, "GRIDMAODEOBRA", labourColumns(),
-                   QStringLiteral(" FROM ind_maodeobra A"
-                                  " LEFT JOIN ind_op B ON B.NR_OP = A.NR_OP"
-                                  " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD"
-                                  " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
-                                  " WHERE A.NR_FISCAL = ? ORDER BY A.NR_IMO"));
-    });
-    return out;
-}
-
-void AJUSTAR_GRIDINSUMO(ui::Form* host) {
-    host->trap(kLayoutCode, QStringLiteral("AJUSTAR_GRIDINSUMO"), [&] { gridtable::layout(gridOf(host, "GRIDINSUMO"), inputColumns()); });
-}
-
-gridtable::Load CARREGAR_GRIDPEDIDO_INSUMO(ui::Form* host) {
-    gridtable::Load out;
-    host->trap(kLoaderCode, QStringLiteral("CARREGAR_GRIDPEDIDO_INSUMO"), [&] {
-        AJUSTAR_GRIDINSUMO(host);
-        // An inputs record without items still shows, its item columns empty.
-        out = load(host, "GRIDINSUMO", inputColumns(),
-                   QStringLiteral(" FROM ind_insumos A"
-                                  " LEFT JOIN ind_insumos_arqpedido B ON B.NR_INS = A.NR_INS"
-                                  " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD"
-                                  " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = B.IdTITEN"
-                                  " WHERE A.NR_FISCAL = ? ORDER BY B.ITEM, A.NR_INS, B.ID"));
-    });
-    return out;
-}
+void AJUSTAR_GRIDMAODEOBRA(ui::Form* host) { layout(host, kLabour); }
+gridtable::Load CARREGAR_GRIDMAODEOBRA(ui::Form* host) { return load(host, kLabour); }
+void AJUSTAR_GRIDINSUMO(ui::Form* host) { layout(host, kInputs); }
+gridtable::Load CARREGAR_GRIDPEDIDO_INSUMO(ui::Form* host) { return load(host, kInputs); }
 
 } // namespace industry

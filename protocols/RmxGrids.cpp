@@ -28,18 +28,8 @@ T trapped(ui::Form* form, const char* code, const char* name, const std::functio
     return out;
 }
 
-ui::FlexGrid* gridOf(ui::Form* form, const char* name) {
-    auto* g = qobject_cast<ui::FlexGrid*>(form->member(QString::fromLatin1(name)));
-    if (!g) throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + QString::fromLatin1(name));
-    return g;
-}
-
-// The label's number; nothing for an empty caption or one that is not a number.
-std::optional<qint64> keyOf(ui::Form* form, const char* label) {
-    QObject* o = form->member(QString::fromLatin1(label));
-    if (!o) throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + QString::fromLatin1(label));
-    return shared::numericKey(o);
-}
+ui::FlexGrid* gridOf(ui::Form* form, const char* name) { return gridtable::gridOf(form, QString::fromLatin1(name)); }
+std::optional<qint64> keyOf(ui::Form* form, const char* label) { return gridtable::keyOf(form, QString::fromLatin1(label)); }
 
 void setLabel(ui::Form* form, const QString& label, const QString& text) { form->setMemberText(label, text); }
 
