@@ -14,6 +14,7 @@
 #include "protocols/RmxGrids.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/RmxHost.h"
+#include "tests/support/SignIn.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -171,7 +172,7 @@ int main(int argc, char** argv) {
         " SPK, SIT_REG) SELECT 99999, seq, seq, CONCAT('C', seq), CONCAT('PRODUTO ', seq), CONCAT('PN-', seq), 2.5, 'UN', 2.5, 'UN',"
         " '84713012', 10.1234, 25.31, 10.1234, 1, 2.53, 0, 28.84, 1, 2, 1, 1, 25.31, 18, 4.56, 0.42, 1.92, 502, 'E' FROM seq_1_to_500;"));
 
-    g::CUS_LOGADO = QStringLiteral("1");
+    testing_support::signIn(1);
     g_rmx = std::make_unique<testing_support::VIZOR_FRMPSS_RMX>();
     g_rmx->setCaption(QStringLiteral("LBLRMX"), QString::number(kTarget));
     g_rmx->setCaption(QStringLiteral("LBLNR_FISCAL"), QString::number(kTarget));

@@ -1,5 +1,5 @@
 #include "common/FiscalItemRow.h"
-#include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"
@@ -217,9 +217,9 @@ CopyResult COPIAR_ITENS_NOTA(const QString& target, int kind, qint64 sourceKey, 
     }
     columns += QStringLiteral(",CUS,DT_EM,HR_EM,SPK,SIT_REG");
     values += QStringLiteral(",?,?,?,?,'E'");
-    const QDate working = QDate::fromString(g::DATA_SQL, QStringLiteral("yyyy-MM-dd"));
-    params << (g::CUS_LOGADO.trimmed().isEmpty() ? QVariant() : QVariant(g::CUS_LOGADO.trimmed()))
-           << (working.isValid() ? working : ui::Date()) << ui::Now().time().toString(QStringLiteral("HH:mm:ss")) << spk << sourceKey;
+    const LoginContext& who = login::context();
+    params << (who.signedIn() ? QVariant(who.userCode) : QVariant()) << login::workingDate()
+           << ui::Now().time().toString(QStringLiteral("HH:mm:ss")) << spk << sourceKey;
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 S WHERE S.SIT_REG <> 'X' AND S.%5 = ? ORDER BY S.ITEM, S.ID")
                             .arg(QString::fromLatin1(t->table), columns, values, QString::fromLatin1(s->table), QString::fromLatin1(s->key));
     shared::ConnectionScope conn(QStringLiteral("VANTORIS"));

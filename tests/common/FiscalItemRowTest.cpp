@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -19,8 +20,7 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();
-        g::DATA_SQL = QStringLiteral("2024-03-05");
-        g::CUS_LOGADO = QStringLiteral("7");
+        signIn(7, QDate(2024, 3, 5));
         ui->setNow(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
         // RMX 40 with three active lines, an annulled one, and another RMX's line.
         sql(V, QStringLiteral(
@@ -40,6 +40,7 @@ protected:
     }
     void TearDown() override {
         g::resetAll();
+        login::clear();
         DbTest::TearDown();
     }
     QString value(const QString& column, int item) {
@@ -79,7 +80,7 @@ TEST_F(FiscalItemRowTest, OrderLinesBecomeTheItemRowsOfTheInvoiceWithTheValueRul
 }
 
 TEST_F(FiscalItemRowTest, EveryTargetTakesItsSourceAndKey) {
-    g::CUS_LOGADO.clear();
+    login::clear();
     sql(V, QStringLiteral("INSERT INTO zxtemp_rmx (IDrmx, ITEM, xProd, SIT_REG) VALUES (5, 1, 'TRABALHO', 'E'), (5, 2, 'X', 'X');"
                           "INSERT INTO zxtemp_vda_pedido (idVDA, ITEM, xProd, SIT_REG) VALUES (6, 1, 'VENDA', 'E');"
                           "INSERT INTO zxtemp_rmx_ctrlepf (IDrmx, ITEM, xProd, SIT_REG) VALUES (5, 1, 'TERCEIRO', 'E');"

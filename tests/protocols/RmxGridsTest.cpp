@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "protocols/RmxGrids.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
 #include "tests/support/RmxHost.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ protected:
     void TearDown() override {
         rmx.reset();
         g::resetAll();
+        login::clear();
         DbTest::TearDown();
     }
     QString cap(const char* label) const { return rmx->caption(QString::fromLatin1(label)); }
@@ -222,8 +224,7 @@ TEST_F(RmxGridsTest, RemittanceUnitsWithTheOrdersCurrentOutsourcedControl) {
 }
 
 TEST_F(RmxGridsTest, InvoiceItemsReloadedWithTotalsThatAreTheirRowsSums) {
-    g::CUS_LOGADO = QStringLiteral("1");
-    g::DATA_SQL = QStringLiteral("2024-03-05");
+    signIn(1, QDate(2024, 3, 5));
     ASSERT_EQ(COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 6001, 5001, 502).rows, 2);
     sql(V, QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET vFCP = 0.33, vICMSUFDest = 1.5 WHERE ITEM = 1;"
                           "INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, CODPROD, vProd, vIPI, SIT_REG) VALUES (5001, 3, 801, 500, 50, 'X')"));
