@@ -47,7 +47,8 @@ public:
     void TXTUSUARIO_KeyPress(int& key);
     void TXTSENHA_KeyPress(int& key);
 
-    // The form of a later subsystem that takes over when the password must be changed.
+    // The forms that take over from the dialog: the password form, and the release request
+    // when an earlier access on this computer is still open.
     static const QString kFormSenha;       // "SIS_FRMATUALIZA_SENHA"
     static const QString kFormLiberacao;   // "SIS_FRMRCFI_LOG"
 

@@ -100,6 +100,6 @@ TEST_P(LayoutTest, NothingCoveredCutOffOrOutside) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                          ::testing::Values("ABERTURA_SENHA", "ABERTURA", "MORVAN_FRMFORMULARIO", "MORVAN_FRMINFO", "SIS_FRMATUALIZA_SENHA",
-                                           "SIS_SUBFRMFILIAL", "SIS_FRMACESSO_CSTPRODUTO"));
+                                           "SIS_SUBFRMFILIAL", "SIS_FRMACESSO_CSTPRODUTO", "SIS_FRMRCFI_LOG"));
 
 } // namespace
