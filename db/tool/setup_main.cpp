@@ -43,9 +43,9 @@ QString tableOf(const QString& statement, const QRegularExpression& re) {
 // A data folder made by an older version lacks the tables added since: they are made,
 // with their demo rows. Returns how many.
 int addMissingTables(QSqlDatabase admin, const QHash<QString, QString>& dbs) {
-    static const QRegularExpression create(QStringLiteral(R"(^\s*CREATE TABLE\s+(?:IF NOT EXISTS\s+)?(`?\w+`?))"),
+    static const QRegularExpression create(QStringLiteral(R"(^\s*CREATE TABLE\s+(?:IF NOT EXISTS\s+)?(`[^`]+`|[^\s(`]+))"),
                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression insert(QStringLiteral(R"(^\s*INSERT INTO\s+(`?\w+`?))"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression insert(QStringLiteral(R"(^\s*INSERT INTO\s+(`[^`]+`|[^\s(`]+))"), QRegularExpression::CaseInsensitiveOption);
     const db::SqlScript schema = db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema")));
     const db::SqlScript demo = db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo")));
     db::SqlScript missing;
