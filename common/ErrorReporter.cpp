@@ -149,7 +149,7 @@ void REGISTRAR_ERRO(QObject* lblPKE, QObject* lblPRC) { REGISTRAR_ERRO(ui::textO
 void REGISTRAR_ERRO(const QString& pkeText, const QString& prcText) {
     (void)kInstalled;
     // A failure met while reporting (a message box, a lookup) never reports again.
-    if (g_reporting) ui::End(QStringLiteral("erro"));
+    if (g_reporting) ui::End(QStringLiteral("erro"), ui::kExitFailure);
     struct Reporting {
         Reporting() { g_reporting = true; }
         ~Reporting() { g_reporting = false; }
@@ -180,5 +180,5 @@ void REGISTRAR_ERRO(const QString& pkeText, const QString& prcText) {
         ui::MsgBox(mensagemAjuda(nr, code, name), ui::vbOKOnly | ui::vbCritical, kTituloAjuda);
     } catch (const std::exception&) {
     }
-    ui::End(QStringLiteral("erro"));
+    ui::End(QStringLiteral("erro"), ui::kExitFailure);
 }

@@ -247,6 +247,18 @@ TEST_F(ErrorReporterTest, AnUnwritableRegisterStillTellsTheUserAndEnds) {
     EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("-NR >> 0 CODIGO Q-0152-00011")));
 }
 
+// A reported failure ends the program as failed, whether or not its register was written.
+TEST_F(ErrorReporterTest, AReportedFailureEndsWithAFailureStatus) {
+    signedIn();
+    fake::TELA_TESTE form;
+    failIn(form, QStringLiteral("Q-0152-00012"), QStringLiteral("Form_Load"));
+    EXPECT_EQ(ui->exitStatus, ui::kExitFailure);
+    ui->exitStatus = 0;
+    sql(D, QStringLiteral("DROP TABLE VANTORIS_ERRO_RELDETALHE"));
+    failIn(form, QStringLiteral("Q-0152-00013"), QStringLiteral("Form_Load"));
+    EXPECT_EQ(ui->exitStatus, ui::kExitFailure);
+}
+
 TEST_F(ErrorReporterTest, NestedTrapsReportOnceUnderTheInnerProcedure) {
     signedIn();
     fake::TELA_TESTE form;
