@@ -5,6 +5,7 @@
 #include "tests/layout/ScreenWalks.h"
 
 #include "common/Globals.h"
+#include "tests/support/SignIn.h"
 #include "platform/Form.h"
 #include "platform/TabStrip.h"
 #include "platform/Ui.h"
@@ -148,6 +149,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
+        signIn();
         layoutwalk::signIn();
     }
 };

@@ -188,8 +188,6 @@ QList<Step> progressWalk() {
 } // namespace
 
 void signIn() {
-    g::CUS_LOGADO = QStringLiteral("1");
-    g::DATA_SISTEMA = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
     ui::Forms::byName(QStringLiteral("ABERTURA"));
 }

@@ -18,7 +18,7 @@ struct Step {
     std::function<ui::Form*()> go;
 };
 
-// The signed-in user and working date every walk starts from.
+// Where every walk starts, after the shared sign-in: the main window loaded, its context.
 void signIn();
 // The steps of a screen, in order; each starts where the one before left the screen.
 QList<Step> walk(const QString& screen);
