@@ -70,20 +70,20 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
     // Tab "RCFI": the process tree and what the kinds of report are for.
     QWidget* rcfi = TABGERAL->page(kTabRcfi);
     FRADADOS = frame(QStringLiteral("FRADADOS"), rcfi, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18"), 60, 60, 11520, 5580);
-    label(QStringLiteral("LBLLIBERACAO"), FRADADOS, kLiberacao, 120, 300, 6360, 300);
-    label(QStringLiteral("LBLSOLICITACAO"), FRADADOS, QStringLiteral("RCFI-SOLICITAÇÃO"), 6720, 300, 4680, 300);
-    FRAPESQUISA_RCFI = frame(QStringLiteral("FRAPESQUISA_RCFI"), FRADADOS, QString(), 120, 660, 6360, 4800);
+    label(QStringLiteral("LBLLIBERACAO"), FRADADOS, kLiberacao, 120, 300, 7200, 300);
+    label(QStringLiteral("LBLSOLICITACAO"), FRADADOS, QStringLiteral("RCFI-SOLICITAÇÃO"), 7560, 300, 3840, 300);
+    FRAPESQUISA_RCFI = frame(QStringLiteral("FRAPESQUISA_RCFI"), FRADADOS, QString(), 120, 660, 7320, 4800);
     auto level = [this](const QString& frameName, const QString& caption, int top, const QString& listName,
                         const QString& codeName, ui::Frame*& f, ui::ComboBox*& list, ui::Label*& code) {
-        f = frame(frameName, FRAPESQUISA_RCFI, caption, 120, top, 6120, 1080);
+        f = frame(frameName, FRAPESQUISA_RCFI, caption, 120, top, 7080, 1080);
         list = new ui::ComboBox(listName, f);
-        ui::placeTwips(list, 120, 390, 4680, 345);
+        ui::placeTwips(list, 120, 390, 5880, 345);
         // Names longer than the box are read whole in its list.
         list->view()->setMinimumWidth(ui::twips(7800));
         code = new ui::Label(codeName, f, QString(), false);
         code->setFrameShape(QFrame::Box);
         code->setAlignment(Qt::AlignCenter);
-        ui::placeTwips(code, 4920, 390, 1080, 345);
+        ui::placeTwips(code, 6090, 390, 870, 345);
     };
     level(QStringLiteral("FRAASSUNTO"), QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS"), 180, QStringLiteral("CMBDOC_AST"),
           QStringLiteral("LBLAST"), FRAASSUNTO, CMBDOC_AST, LBLAST);
@@ -103,16 +103,16 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
     struct Nota { const char* name; const char* head; QString text; int top, height; };
     const Nota notas[] = {
         {"LBLIMPLANTAR", "IMPLANTAR", QStringLiteral("IMPLANTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO INFORMAR UMA OPÇÃO QUE ELE "
-                                                     "NÃO ESTEJA VISUALIZANDO OU UM IDEIA QUE ELE QUER DEIXAR PARA SER IMPLANTADA "), 660, 1080},
+                                                     "NÃO ESTEJA VISUALIZANDO OU UM IDEIA QUE ELE QUER DEIXAR PARA SER IMPLANTADA "), 660, 1260},
         {"LBLCORRIGIR", "CORRIGIR", QStringLiteral("CORRIGIR-ESTE TIPO DE PROTOCOLO SERVE PARA INFORMAR UM ERRO OCORRIDO NO SISTEMA E "
-                                                   "RELATAR O FATO PARA SER CORRIGIDO"), 2280, 1080},
+                                                   "RELATAR O FATO PARA SER CORRIGIDO"), 2340, 1260},
         {"LBLORIENTAR", "ORIENTAR", QStringLiteral("ORIENTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO SOLICITAR UMA ORIENTAÇÃO SOBRE "
-                                                   "O PROCESSO REFERIDO NO RELATORIO"), 3900, 1080},
+                                                   "O PROCESSO REFERIDO NO RELATORIO"), 4020, 1260},
     };
     for (const Nota& n : notas) {
         const QString name = QString::fromLatin1(n.name);
-        label(name + QStringLiteral("_TITULO"), FRADADOS, QString::fromLatin1(n.head), 6720, n.top, 4680, 300);
-        label(name, FRADADOS, n.text, 6720, n.top + 300, 4680, n.height, true);
+        label(name + QStringLiteral("_TITULO"), FRADADOS, QString::fromLatin1(n.head), 7560, n.top, 3840, 300);
+        label(name, FRADADOS, n.text, 7560, n.top + 300, 3840, n.height, true);
     }
 
     // Tab "DIAGNOSTICO": the report itself.
