@@ -12,11 +12,11 @@ using namespace testing_support;
 
 namespace {
 
-// Stand-ins for screens that other parts of the program provide.
-class StandInScreen : public FormFrame {
+// A screen the launcher opens, recording how it was started.
+class FakeScreen : public FormFrame {
     Q_OBJECT
 public:
-    StandInScreen() : FormFrame(Options{QStringLiteral("STAND-IN"), 999, false}) {}
+    FakeScreen() : FormFrame(Options{QStringLiteral("TELA FALSA"), 999, false}) {}
     void INICIAR_TELA() override { ++starts; startState = state(); }
     int starts = 0;
     QString startState;
@@ -66,8 +66,8 @@ TEST_F(LauncherTest, PasswordButtonClosesTheAccessLogFirst) {
 }
 
 TEST_F(LauncherTest, WorkstationOpensWithItsContextAndIdleStopped) {
-    ui::Forms::registerFactory(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), [] { return static_cast<ui::Form*>(new StandInScreen()); });
-    ui::Forms::registerFactory(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"), [] { return static_cast<ui::Form*>(new StandInScreen()); });
+    const ui::Forms::Replacement workstation(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), [] { return static_cast<ui::Form*>(new FakeScreen()); });
+    const ui::Forms::Replacement fiscal(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"), [] { return static_cast<ui::Form*>(new FakeScreen()); });
     g::TELAABERTA = QStringLiteral("SIM");
     auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
     ASSERT_TRUE(f.button(QStringLiteral("BTVELDO_SERV"))->isEnabled());
@@ -78,7 +78,7 @@ TEST_F(LauncherTest, WorkstationOpensWithItsContextAndIdleStopped) {
     EXPECT_EQ(idle, QStringLiteral("NAO"));
 
     // The fiscal search always opens in its start state, also when it stayed loaded.
-    auto* search = static_cast<StandInScreen*>(ui::Forms::byName(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")));
+    auto* search = ui::Forms::byNameAs<FakeScreen>(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
     search->setState(QStringLiteral("SEL"));
     const int starts = search->starts;
     f.button(QStringLiteral("BTNOTAFISCAL"))->click();
