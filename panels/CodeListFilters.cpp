@@ -1,5 +1,6 @@
 #include "panels/CodeListFilters.h"
-#include "panels/PanelServices.h"
+#include "common/Lists.h"
+#include "common/Lookups.h"
 
 namespace {
 

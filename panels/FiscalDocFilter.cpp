@@ -1,5 +1,8 @@
 #include "panels/FiscalDocFilter.h"
-#include "panels/PanelServices.h"
+#include "common/BusinessRules.h"
+#include "common/DateChecks.h"
+#include "common/Lists.h"
+#include "common/Lookups.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -157,12 +160,12 @@ void FiscalDocFilter::TXTDOCFISCAL_LostFocus() {
                 if (mdf.isEmpty()) {
                     ui::MsgBox(QStringLiteral("POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"));
                     CMBMODELOFISCAL->setFocus();
-                } else if (!svc::docFiscalNfe(from, model, direction, number.toLongLong(),
+                } else if (!LOCALIZAR_DOC_FISCAL_NFE(from, model, direction, number.toLongLong(),
                                                      m_host.caption(QStringLiteral("LBLIDtRS")).toInt(), crs.toLongLong())) {
                     TXTDOCFISCAL->clear();
                     return;
                 }
-            } else if (!mdf.isEmpty() && !svc::docFiscal(from, model, direction, number.toLongLong())) {
+            } else if (!mdf.isEmpty() && !LOCALIZAR_DOC_FISCAL(from, model, direction, number.toLongLong())) {
                 ui::MsgBox(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
                 TXTDOCFISCAL->clear();
                 return;
@@ -242,7 +245,7 @@ void FiscalDocFilter::MSKDTDOCFISCAL_KeyPress(int& key) {
 void FiscalDocFilter::MSKDTDOCFISCAL_LostFocus() {
     m_host.run(code(cDtLeave), QStringLiteral("MSKDTDOCFISCAL_LostFocus"), [this] {
         if (MSKDTDOCFISCAL->Text() == kEmptyDate) return;
-        if (svc::data(MSKDTDOCFISCAL->Text())) {
+        if (VALIDAR_DATA(MSKDTDOCFISCAL->Text())) {
             m_host.ATUALIZAR_PESQUISA();
             return;
         }

@@ -1,5 +1,6 @@
 #include "panels/OccFilter.h"
-#include "panels/PanelServices.h"
+#include "common/BusinessRules.h"
+#include "common/Lookups.h"
 #include "platform/Ui.h"
 
 OccFilter::OccFilter(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
@@ -96,7 +97,7 @@ void OccFilter::TXTItemOCC_KeyPress(int& key) {
 
 void OccFilter::TXTOCC_LostFocus() {
     m_host.run(QStringLiteral("F-0248-00585"), QStringLiteral("TXTOCC_LostFocus"), [this] {
-        if (TXTOCC->Text().isEmpty() || !svc::hasOcc()) return;
+        if (TXTOCC->Text().isEmpty()) return;
         const qint64 nr = OBTER_NR_OCC(TXTOCC->Text());
         m_host.setCaption(QStringLiteral("LBLNR_OCC"), QString::number(nr));
         if (nr != 0) {

@@ -1,6 +1,6 @@
 #include "panels/OsKeyFilters.h"
 #include "common/Globals.h"
-#include "panels/PanelServices.h"
+#include "common/ProcessRulesServiceOrder.h"
 #include "platform/Ui.h"
 
 OsKeyFilters::OsKeyFilters(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
@@ -82,13 +82,13 @@ void OsKeyFilters::keyPress(const Key& k, int& key) {
 void OsKeyFilters::lostFocus(const Key& k) {
     m_host.run(k.leaveCode, k.box->objectName() + QStringLiteral("_LostFocus"), [this, &k] {
         const QString text = k.box->Text();
-        if (text.isEmpty() || !svc::hasOsGate()) return;
+        if (text.isEmpty()) return;
         m_host.setCaption(k.result, QString());
         bool whole = true;
         if (k.kind == QLatin1String("OS")) text.toLongLong(&whole);
         // An order number with a decimal part names no order: looked up as none.
         const qint64 pke = m_host.form()->LBLPKE->Caption().toLongLong();
-        const qint64 nr = svc::osGate(pke, k.kind, whole ? text : QStringLiteral("0"));
+        const qint64 nr = VALIDAR_PROCESSO_OS(pke, k.kind, whole ? text : QStringLiteral("0"));
         m_host.setCaption(k.result, QString::number(nr));
     });
 }

@@ -2,7 +2,8 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "panels/PanelServices.h"
+#include "common/Lists.h"
+#include "common/Lookups.h"
 #include "platform/Ui.h"
 
 #include <QFont>

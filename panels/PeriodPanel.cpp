@@ -3,7 +3,7 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "panels/PanelServices.h"
+#include "common/DateChecks.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -279,13 +279,13 @@ void PeriodPanel::MSKDATA_LostFocus() {
         // In the shorter modes the field never holds a full date: only a full date is checked here;
         // the period check tests the shorter ones.
         if (MSKDATA->Mask() != kFull || MSKDATA->Text() == kEmptyFull) return;
-        if (!svc::data(MSKDATA->Text())) ui::MsgBox(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+        if (!VALIDAR_DATA(MSKDATA->Text())) ui::MsgBox(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     });
 }
 
 void PeriodPanel::leaveRangeField(ui::MaskEdBox* box) {
     if (box->Text() == kEmptyFull) return;
-    if (svc::data(box->Text())) return;
+    if (VALIDAR_DATA(box->Text())) return;
     ui::MsgBox(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     box->setText(kEmptyFull);
 }
@@ -301,7 +301,7 @@ void PeriodPanel::MSKDATAFIM_LostFocus() {
             leaveRangeField(MSKDATAFIM);
             return;
         }
-        if (MSKDATAFIM->Text() == kEmptyFull || svc::data(MSKDATAFIM->Text())) return;
+        if (MSKDATAFIM->Text() == kEmptyFull || VALIDAR_DATA(MSKDATAFIM->Text())) return;
         MSKDATAFIM->setText(kEmptyFull);
         focus(MSKDATAFIM);
     });
@@ -371,27 +371,27 @@ void PeriodPanel::CONSISTE_TEMPO() {
         const QString d = MSKDATA->Text();
         if (mode == QLatin1String("ANO")) {
             if (d == QLatin1String("____")) refuse(QStringLiteral("FAVOR INFORMAR O ANO DA PESQUISA"), MSKDATA);
-            else if (!svc::ano(d)) failed();
+            else if (!VALIDAR_ANO(d)) failed();
         } else if (mode == QLatin1String("DIA/MES/ANO") || mode == QLatin1String("APOS A DATA") || mode == QLatin1String("ANTES DA DATA")
                    || mode == QLatin1String("PARTIR DATA") || mode == QLatin1String("PARTIR ANTES DATA")) {
             if (d == kEmptyFull) refuse(QStringLiteral("FAVOR INFORMAR A DATA A SER PESQUISADO"), MSKDATA);
-            else if (!svc::data(d)) failed();
+            else if (!VALIDAR_DATA(d)) failed();
         } else if (mode == QLatin1String("DIA/MES")) {
             if (d == QLatin1String("__/__")) refuse(QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), MSKDATA);
-            else if (!svc::diaMes(d)) failed();
+            else if (!VALIDAR_DIA_MES(d)) failed();
         } else if (mode == QLatin1String("DIA/ANO")) {
             if (d == QLatin1String("__/____")) refuse(QStringLiteral("FAVOR INFORMAR O DIA E O ANO A SER PESQUISADO"), MSKDATA);
-            else if (!svc::diaAno(d)) failed();
+            else if (!VALIDAR_DIA_ANO(d)) failed();
         } else if (mode == QLatin1String("DIA")) {
             if (d == QLatin1String("__")) refuse(QStringLiteral("FAVOR INFORMAR O DIA A SER PESQUISADO"), MSKDATA);
         } else if (mode == QLatin1String("MES/ANO")) {
             if (d == QLatin1String("__/____")) refuse(QStringLiteral("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"), MSKDATA);
-            else if (!svc::mesAno(d)) failed();
+            else if (!VALIDAR_MES_ANO(d)) failed();
         } else if (mode == QLatin1String("PERIODO")) {
             const QString a = MSKDATAINICIO->Text(), b = MSKDATAFIM->Text();
             if (a == kEmptyFull) refuse(QStringLiteral("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"), MSKDATAINICIO);
             else if (b == kEmptyFull) refuse(QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"), MSKDATAFIM);
-            else if (!svc::data(a) || !svc::data(b) || !svc::periodo(a, b)) failed();
+            else if (!VALIDAR_DATA(a) || !VALIDAR_DATA(b) || !VALIDAR_PERIODO(a, b)) failed();
         } else if (isPartOfYear(mode)) {
             if (CMBPB->Text().isEmpty()) refuse(QStringLiteral("FAVOR INFORMAR O ") + mode, CMBPB);
             else if (CMBANO->Text().isEmpty()) refuse(QStringLiteral("FAVOR INFORMAR O ANO"), CMBPB);

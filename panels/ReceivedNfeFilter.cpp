@@ -1,5 +1,6 @@
 #include "panels/ReceivedNfeFilter.h"
-#include "panels/PanelServices.h"
+#include "common/BusinessRules.h"
+#include "common/DateChecks.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -51,12 +52,12 @@ void ReceivedNfeFilter::TXTNR_NFE_LostFocus() {
         const QString origin = m_host.caption(QStringLiteral("LBLIDF_EM")), direction = m_host.caption(QStringLiteral("LBLtpNF"));
         if (kind != QLatin1String("TODOS") && !number.isEmpty()) {
             if (!kind.isEmpty() && !crs.isEmpty()) {
-                if (!svc::docFiscalNfe(origin, 55, direction, number.toLongLong(), m_host.caption(QStringLiteral("LBLIDtRS")).toInt(),
+                if (!LOCALIZAR_DOC_FISCAL_NFE(origin, 55, direction, number.toLongLong(), m_host.caption(QStringLiteral("LBLIDtRS")).toInt(),
                                               crs.toLongLong())) {
                     TXTNR_NFE->clear();
                     return;
                 }
-            } else if (!svc::docFiscal(origin, 55, direction, number.toLongLong())) {
+            } else if (!LOCALIZAR_DOC_FISCAL(origin, 55, direction, number.toLongLong())) {
                 ui::MsgBox(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
                 TXTNR_NFE->clear();
                 return;
@@ -80,7 +81,7 @@ void ReceivedNfeFilter::LBLMDOCTERCEIRO_Click() {
 void ReceivedNfeFilter::MSKDT_NFE_LostFocus() {
     m_host.run(QStringLiteral("L-0523-05064"), QStringLiteral("MSKDT_NFE_LostFocus"), [this] {
         if (MSKDT_NFE->Text() == kEmptyDate) return;
-        if (svc::data(MSKDT_NFE->Text())) {
+        if (VALIDAR_DATA(MSKDT_NFE->Text())) {
             m_host.ATUALIZAR_PESQUISA();
             return;
         }
