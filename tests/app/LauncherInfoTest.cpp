@@ -110,11 +110,6 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-        // The module's registered versions come with the version check.
-        sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS vantoris18_modulo_atversao (ID_ATVERSAO INT AUTO_INCREMENT PRIMARY KEY, CMS INT NOT NULL,"
-            " MAIOR INT NULL, MENOR INT NULL, REV INT NULL, CF_ATUA INT NULL, DT_ATUA DATE NULL, HR_ATUA VARCHAR(12) NULL,"
-            " SIT_REG CHAR(1) NOT NULL DEFAULT 'E')"));
         ui->setNow(QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)));
     }
     QTemporaryDir settingsDir;
