@@ -1,4 +1,5 @@
 #include "common/PeriodFilter.h"
+#include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -124,8 +125,7 @@ int MONTAR_FILTRO_PERIODO(SqlText& sql, const QString& column, const QString& ki
         }
     if (col.isEmpty()) return 0;
 
-    // Before the main window has set the working date, the workstation clock gives it.
-    const QString today = g::DATA_SISTEMA.isEmpty() ? ui::Date().toString(QStringLiteral("dd/MM/yyyy")) : g::DATA_SISTEMA;
+    const QString today = login::workingDateText();
     // Every condition on the date itself compares the bare column with day bounds, so
     // an index on the column serves it; only a day of every month or year cannot.
     const QString atLeast = QStringLiteral(" AND %1 >= ?").arg(col), below = QStringLiteral(" AND %1 < ?").arg(col);

@@ -1,4 +1,5 @@
 #include "common/DateChecks.h"
+#include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "common/PeriodFilter.h"
 #include "db/Connection.h"
@@ -90,7 +91,7 @@ TEST_F(ChecksTest, DateMessagesCarryTheApplicationTitleAndNoIcon) {
 }
 
 TEST_F(ChecksTest, StaffDatesRefuseTheFuture) {
-    g::DATA_SISTEMA = QStringLiteral("15/06/2024");
+    login::edit().workingDate = QDate(2024, 6, 15);
     const Case cases[] = {
         {"today", [] { return VALIDAR_DATA_RH(QStringLiteral("15/06/2024")); }, QString()},
         {"yesterday", [] { return VALIDAR_DATA_RH(QStringLiteral("14/06/2024")); }, QString()},
@@ -104,7 +105,7 @@ TEST_F(ChecksTest, StaffDatesRefuseTheFuture) {
         {"invalid date stops first", [] { return VALIDAR_DATA_RH(QStringLiteral("31/04/2024")); }, kDiaMes},
     };
     for (const Case& c : cases) EXPECT_EQ(refusal(c.check), c.expected) << c.what;
-    g::DATA_SISTEMA.clear();   // only the sign-in has run: the clock's date counts
+    login::edit().workingDate = QDate();   // only the sign-in has run: the clock's date counts
     ui->setNow(QDateTime(QDate(2025, 2, 10), QTime(8, 0)));
     EXPECT_TRUE(VALIDAR_DATA_RH(QStringLiteral("10/02/2025")));
     EXPECT_FALSE(VALIDAR_DATA_RH(QStringLiteral("11/02/2025")));
@@ -167,7 +168,7 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();
-        g::DATA_SISTEMA = QStringLiteral("10/06/2024");
+        login::edit().workingDate = QDate(2024, 6, 10);
     }
 };
 
@@ -221,7 +222,7 @@ TEST_F(PeriodFilterTest, EachKindAppendsItsConditionsWithBoundValues) {
 }
 
 TEST_F(PeriodFilterTest, CurrentMonthWithoutWorkingDateUsesTheClock) {
-    g::DATA_SISTEMA.clear();
+    login::edit().workingDate = QDate();
     ui->setNow(QDateTime(QDate(2025, 2, 10), QTime(8, 0)));
     SqlText sql;
     MONTAR_FILTRO_PERIODO(sql, QStringLiteral("RECEBIMENTO"), QStringLiteral("MES ATUAL"), {}, {}, {}, {}, {});

@@ -1,3 +1,4 @@
+#include "common/LoginContext.h"
 #include "tests/panels/PanelTest.h"
 
 using namespace panels_test;
@@ -300,7 +301,7 @@ TEST_F(KeyFiltersTest, PurchaseOrderFilters) {
 }
 
 TEST_F(KeyFiltersTest, PurchaseOrderLookupOnThePendencyConsole) {
-    g::DATA_SISTEMA = QStringLiteral("10/05/2025");
+    login::edit().workingDate = QDate(2025, 5, 10);
     sql(V, QStringLiteral("INSERT INTO fin_occ (NR_OCC, occ, DT_VAL, SIT_REG) VALUES (31, '4500', '2025-05-10', 'E'), (32, '4600', '2025-05-07', 'E'),"
                           " (33, '4700', '2025-05-10', 'X')"));
     auto& r = host<VIZOR_FRMRELATORIOS>();

@@ -1,4 +1,5 @@
 #include "tests/support/DbTest.h"
+#include "common/LoginContext.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
@@ -87,12 +88,14 @@ QVariant TestDatabase::one(const QString& purpose, const QString& query) {
 }
 
 void DbTest::SetUp() {
+    login::clear();
     ui = std::make_unique<ui::ScriptedUi>();
     m_db = std::make_unique<TestDatabase>();
 }
 
 void DbTest::TearDown() {
     ui::Forms::unloadAll();
+    login::clear();
     m_db.reset();
     ui.reset();
 }
