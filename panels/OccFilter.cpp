@@ -5,7 +5,7 @@
 
 OccFilter::OccFilter(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
     host.label(QStringLiteral("LBLNR_OCC"));
-    if (host.is(Host::GerenciaFiscal)) {
+    if (host.profile().occ.orderNumberOnly) {
         TXTORDEMCOMPRA = new ui::TextBox(QStringLiteral("TXTORDEMCOMPRA"), container);
         ui::placeTwips(TXTORDEMCOMPRA, 120, 1700, 1800, 315);
         TXTORDEMCOMPRA->KeyPress = [this](int& k) { TXTORDEMCOMPRA_KeyPress(k); };

@@ -4,7 +4,7 @@
 #include "platform/Ui.h"
 
 OsKeyFilters::OsKeyFilters(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
-    const bool full = host.is(Host::RelatorioVizor);
+    const bool full = host.profile().osKeys.full;
     FRAPESQUISA_FILTRO_OS = new ui::Frame(QStringLiteral("FRAPESQUISA_FILTRO_OS"), container);
     ui::placeTwips(FRAPESQUISA_FILTRO_OS, 120, 120, 7000, 1400);
     auto field = [this](const QString& name, int x) {
@@ -60,7 +60,7 @@ const OsKeyFilters::Key* OsKeyFilters::key(const QString& kind) const {
 }
 
 void OsKeyFilters::keyPress(const Key& k, int& key) {
-    const bool full = m_host.is(Host::RelatorioVizor);
+    const bool full = m_host.profile().osKeys.full;
     const QString name = k.box->objectName() + QStringLiteral("_KeyPress");
     m_host.run(k.keyCode, name, [&] {
         const bool number = k.kind == QLatin1String("OS") || k.kind == QLatin1String("CTRLI");

@@ -8,8 +8,8 @@ const QString kEmptyDate = QStringLiteral("__/__/____");
 }
 
 ReceivedNfeFilter::ReceivedNfeFilter(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
-    FRANOTAENTRADA = new ui::Frame(QStringLiteral("FRANOTAENTRADA"), container,
-                                   host.is(Host::RmrRecbto) ? QString() : QStringLiteral("Documento Fiscal Terceiro"));
+    const ReceivedNfeProfile& p = host.profile().receivedNfe;
+    FRANOTAENTRADA = new ui::Frame(QStringLiteral("FRANOTAENTRADA"), container, p.caption);
     ui::placeTwips(FRANOTAENTRADA, 7300, 4700, 4200, 1200);
     LBLMDOCTERCEIRO = new ui::Label(QStringLiteral("LBLMDOCTERCEIRO"), FRANOTAENTRADA, QStringLiteral("NFE-Nota de Entrada- NFe Saida-Terceiros"));
     TXTNR_NFE = new ui::TextBox(QStringLiteral("TXTNR_NFE"), FRANOTAENTRADA);
@@ -18,8 +18,7 @@ ReceivedNfeFilter::ReceivedNfeFilter(SearchHost& host, QWidget* container) : QOb
     ui::placeTwips(TXTNR_NFE, 120, 600, 1800, 315);
     MSKDT_NFE->setTwips(2040, 600, 1300, 315);
     for (const char* n : {"LBLIDF_EM", "LBLtpNF", "LBLMDF"}) host.label(QString::fromLatin1(n));
-    // The QC report console shows the frame but gives it no handlers.
-    if (host.is(Host::RelatorioVeldo)) return;
+    if (!p.handlers) return;
     TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
     TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
     LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
