@@ -7,14 +7,6 @@ CREATE TABLE FIN_RECEITA (
   KEY ix_fin_receita_nfat (nFAT)
 ) ENGINE=InnoDB;
 
--- The invoices of a receivable.
-CREATE TABLE fin_receita_fatura (
-  NR_FATURA INT NOT NULL PRIMARY KEY,
-  NR_RECEITA INT NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fin_receita_fatura_receita (NR_RECEITA)
-) ENGINE=InnoDB;
-
 CREATE TABLE FIN_OCC_IDTIPO (
   IDtOC INT NOT NULL PRIMARY KEY,
   TIPO_OC VARCHAR(120) NULL,
