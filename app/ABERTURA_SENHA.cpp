@@ -9,7 +9,6 @@
 #include "common/Lookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
 #include <QDate>
@@ -233,8 +232,13 @@ void ABERTURA_SENHA::BtOK_Click() {
         }
         login::edit().userCode = cus;
         if (!VERIFICAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), cus, LBLCOMPUTADOR->Caption(), cms)) {
+            if (!ui::Forms::hasFactory(kFormLiberacao)) {
+                // Without the release-request screen the user stays here (the access-log
+                // message has said what to do) and the main window is not shown.
+                recusar();
+                return;
+            }
             ui::Form* liberacao = ui::Forms::byName(kFormLiberacao);
-            if (!liberacao) throw ui::RuntimeError(kFormLiberacao);
             liberacao->setMemberText(QStringLiteral("LBLCUS"), LBLCUS->Caption());
             liberacao->setMemberText(QStringLiteral("LBLcMS"), LBLcMS->Caption());
             Unload();

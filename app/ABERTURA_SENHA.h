@@ -47,8 +47,8 @@ public:
     void TXTUSUARIO_KeyPress(int& key);
     void TXTSENHA_KeyPress(int& key);
 
-    // The forms that take over from the dialog: the password form, and the release request
-    // when an earlier access on this computer is still open.
+    // The forms that take over when the password must be changed, and when the user's
+    // access is still open on this computer; without one the sign-in says so.
     static const QString kFormSenha;       // "SIS_FRMATUALIZA_SENHA"
     static const QString kFormLiberacao;   // "SIS_FRMRCFI_LOG"
 
