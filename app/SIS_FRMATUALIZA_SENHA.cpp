@@ -2,6 +2,7 @@
 #include "app/SignInChecks.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "common/Lookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -261,7 +262,7 @@ void SIS_FRMATUALIZA_SENHA::BtOK_Click() {
         LBLcMS->setCaption(QStringLiteral("2033"));
         LBLCUS->setCaption(QString::number(signin::VALIDAR_ACESSO(TXTUSUARIO->Text(), TXTSENHA->Text(), 2033)));
         if (LBLCUS->Caption() != QLatin1String("0")) {
-            g::CUS_LOGADO = LBLCUS->Caption();
+            login::edit().userCode = LBLCUS->Caption().toLongLong();
             LBLNOME_USUARIO->setCaption(OBTER_CAMPO_TEXTO(LBLCUS, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("CUS"), QStringLiteral("NOME")));
             TXTUSUARIO_NOVO->setText(TXTUSUARIO->Text());
             FRASENHATUAL->setVisible(false);

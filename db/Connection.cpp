@@ -275,6 +275,17 @@ void open(const QString& purposeName, bool fresh) {
 
 } // namespace
 
+bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password) {
+    QByteArray all;
+    if (!readWhole(path, all)) return false;
+    ParsedIni p;
+    parse(all, p);
+    server = p.server.value_or(QString());
+    user = p.user.value_or(QString());
+    password = p.password.value_or(QString());
+    return true;
+}
+
 QString purposeOf(const QString& purposeName) {
     auto& st = state();
     const QByteArray folder = qgetenv("KELBO_DIR");

@@ -1,4 +1,5 @@
 #include "panels/OsHeaderPanel.h"
+#include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -25,19 +26,14 @@ QString formatted(const db::Field& f, Fmt fmt) {
     return f.toString();
 }
 
-QDate workingDate() {
-    const QDate d = QDate::fromString(g::DATA_SISTEMA, QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? d : ui::Date();
-}
-
 } // namespace
 
 QString daysSinceEntry(const QString& entryDate, const QString& spk) {
     QDate base = QDate::fromString(entryDate, QStringLiteral("dd/MM/yyyy"));
-    if (spk == QLatin1String("999") && !base.isValid()) base = workingDate();
+    if (spk == QLatin1String("999") && !base.isValid()) base = login::workingDate();
     // An order without an entry date has no age to show.
     if (!base.isValid()) return QString();
-    return QString::number(base.daysTo(workingDate()));
+    return QString::number(base.daysTo(login::workingDate()));
 }
 
 bool load(ui::Form* form, const Profile& p, qint64 nrOs) {

@@ -102,7 +102,7 @@ void runTrapped(Form* form, const QString& code, const QString& name, const std:
         if (!errorHandler()) throw;
         errorHandler()(form, code, name);
         // The reporter ends the program; if it came back, nothing more runs here.
-        End(QStringLiteral("erro"));
+        End(QStringLiteral("erro"), kExitFailure);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace ui {
@@ -70,9 +71,9 @@ public:
         form->setWindowModality(Qt::NonModal);
         form->show();
     }
-    void endProgram(const QString&) override {
+    void endProgram(const QString&, int exitStatus) override {
         std::fflush(nullptr);
-        ::_exit(0);
+        ::_exit(exitStatus);
     }
     bool startProgram(const QString& program, const QStringList& args) override {
         return QProcess::startDetached(program, args);
@@ -118,9 +119,10 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return seam().inputBox(prompt, title.isEmpty() ? kAppTitle : title, def);
 }
 
-void End(const QString& why) {
+void End(const QString& why, int exitStatus) {
     discardOpenPrintJob();   // a job still open is never finished
-    seam().endProgram(why);
+    seam().endProgram(why, exitStatus);
+    std::_Exit(exitStatus);   // a seam never comes back; if one did, the program still ends
 }
 
 QDateTime Now() { return seam().now(); }

@@ -4,6 +4,7 @@
 #include "common/ErrorReporter.h"
 #include "common/Globals.h"
 #include "common/Lists.h"
+#include "common/LoginContext.h"
 #include "common/Lookups.h"
 #include "common/ProcessRulesReceipt.h"
 #include "common/BusinessRules.h"
@@ -37,12 +38,9 @@ const QString kMsgSERIE = QStringLiteral("INFORME A                             
 const QString kNoBalance = QStringLiteral(
     "NA HA SALDO DISPONIVEL PARA ESTE  PARTNUMBER-POR FAVOR INFORME AO FINANCEIRO ,PARA ATUALIZAR O SALDO DA OCC JUNTO AO CLIENTE");
 
-// The main window's login context, read by name (it is loaded on first touch).
-QString mainLabel(const char* name) {
-    ui::Form* m = ui::Forms::byName(QStringLiteral("ABERTURA"));
-    return m ? m->memberText(QString::fromLatin1(name)) : QString();
-}
-qint64 cRSS() { return mainLabel("LBLcRSS").toLongLong(); }
+qint64 cRSS() { return login::registeredCompany(); }
+// The signed-in user's code as the labels carry it; empty while nobody is signed in.
+QString userCodeText() { return login::context().signedIn() ? QString::number(login::context().userCode) : QString(); }
 
 bool isOneUnit(const QString& pke) {
     return pke == QLatin1String("1186") || pke == QLatin1String("1188") || pke == QLatin1String("1189");
@@ -74,8 +72,8 @@ void showGrid(ui::FlexGrid* grid, const veldo::GridData& d) {
 
 VerdictUnit MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
     VerdictUnit u;
-    u.LBLCUS = mainLabel("LBLCUS");
-    u.LBLcRSS = mainLabel("LBLcRSS");
+    u.LBLCUS = userCodeText();
+    u.LBLcRSS = QString::number(cRSS());
     u.LBLPKE = LBLPKE->Caption();
     u.LBLPRC = LBLPRC->Caption();
     u.LBLPROCESSO = state();
@@ -619,10 +617,10 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
                 tab(3, {FRAFIM});
             }
             tab(1, {FRAAPROVAR});
-            setCap(QStringLiteral("LBLDATAPRONTO"), g::DATA_SISTEMA);
+            setCap(QStringLiteral("LBLDATAPRONTO"), login::workingDateText());
             setCap(QStringLiteral("LBLHORAPRONTO"), ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
-            setCap(QStringLiteral("LBLAUDITOR"), mainLabel("LBLUSUARIO"));
-            setCap(QStringLiteral("LBLCODAUDITOR"), mainLabel("LBLCUS"));
+            setCap(QStringLiteral("LBLAUDITOR"), login::context().userName);
+            setCap(QStringLiteral("LBLCODAUDITOR"), userCodeText());
             if (s == S_REPROVAR) {
                 FRAREPROVACAO->setVisible(true);
                 FRAREPROVACAO->setEnabled(true);

@@ -1,4 +1,5 @@
 #include "app/SIS_FRMATUALIZA_SENHA.h"
+#include "common/LoginContext.h"
 #include "app/SignInChecks.h"
 #include "common/Globals.h"
 #include "platform/Controls.h"
@@ -54,7 +55,7 @@ TEST_F(PasswordTest, OpensOnTheCurrentCredentials) {
 TEST_F(PasswordTest, NewCredentialsRefusalsWriteNothing) {
     auto& f = accepted();
     ASSERT_EQ(f.LBLCUS->Caption(), QStringLiteral("1"));
-    EXPECT_EQ(g::CUS_LOGADO, QStringLiteral("1"));
+    EXPECT_EQ(login::context().userCode, 1);
     EXPECT_EQ(f.LBLNOME_USUARIO->Caption(), QStringLiteral("TESTE DA QUALIDADE"));
     EXPECT_EQ(f.TXTUSUARIO_NOVO->text(), QStringLiteral("TESTE"));
     EXPECT_TRUE(f.FRASENHA->isVisibleTo(&f));

@@ -1,6 +1,7 @@
 // What a user sees of the built screens: no control covering another, none reaching
 // past its container, no caption cut off, and every window within 800 x 600.
 #include "common/Globals.h"
+#include "tests/support/SignIn.h"
 #include "platform/Form.h"
 #include "platform/TabStrip.h"
 #include "tests/support/DbTest.h"
@@ -83,7 +84,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        g::CUS_LOGADO = QStringLiteral("1");
+        signIn();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "common/Globals.h"
+#include "tests/support/SignIn.h"
 #include "platform/RuntimeError.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
@@ -20,10 +21,8 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        g::CUS_LOGADO = QStringLiteral("1");
-        g::DATA_SISTEMA = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        signIn(1, QDate::currentDate()).userName = QStringLiteral("TESTE DA QUALIDADE");
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
-        ui::Forms::byName(QStringLiteral("ABERTURA"));
         ui->clear();
     }
     Form& open(const QString& process = P1186) {
@@ -113,6 +112,7 @@ TEST_F(WorkstationTest, ApprovingATypedOrderHandsTheUnitToTheWritersAndReturnsTo
     EXPECT_EQ(f.CMBEMBALAGEM->ListCount(), 2);
     EXPECT_EQ(f.cap(QStringLiteral("LBLAUDITOR")), QStringLiteral("TESTE DA QUALIDADE"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLCODAUDITOR")), QStringLiteral("1"));
+    EXPECT_EQ(ui::Forms::loaded(QStringLiteral("ABERTURA")), nullptr);   // the auditor comes from the login context
     EXPECT_TRUE(f.BtConcluir->isVisibleTo(&f));
     f.BtConcluir->click();
     EXPECT_EQ(audited(QStringLiteral("123")), QStringList{QStringLiteral("A")}) << why().toStdString();
@@ -435,6 +435,7 @@ TEST_F(WorkstationTest, TheRightClickMenuRestartsUnderTheMaintenanceProcedure) {
 }
 
 TEST_F(WorkstationTest, ExitRestartsTheMainWindowsIdleCountdown) {
+    ui::Forms::byName(QStringLiteral("ABERTURA"));   // the main window the workstation was opened from
     auto& f = ui::Forms::get<Form>();
     g::TELAABERTA = QStringLiteral("NAO");
     f.BtSair_Click();
