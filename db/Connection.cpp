@@ -275,17 +275,6 @@ void open(const QString& purposeName, bool fresh) {
 
 } // namespace
 
-bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password) {
-    QByteArray all;
-    if (!readWhole(path, all)) return false;
-    ParsedIni p;
-    parse(all, p);
-    server = p.server.value_or(QString());
-    user = p.user.value_or(QString());
-    password = p.password.value_or(QString());
-    return true;
-}
-
 QString purposeOf(const QString& purposeName) {
     auto& st = state();
     const QByteArray folder = qgetenv("KELBO_DIR");
@@ -376,6 +365,17 @@ QString connectionFailed(Link& l, bool timedOut) {
 } // namespace detail
 
 using namespace detail;
+
+bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password) {
+    QByteArray all;
+    if (!detail::readWhole(path, all)) return false;
+    detail::ParsedIni p;
+    detail::parse(all, p);
+    server = p.server.value_or(QString());
+    user = p.user.value_or(QString());
+    password = p.password.value_or(QString());
+    return true;
+}
 
 QString settingsFolder() {
     const QByteArray k = qgetenv("KELBO_DIR");

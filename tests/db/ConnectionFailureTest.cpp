@@ -29,7 +29,7 @@ protected:
                           {QLatin1String(name)}).toLongLong();
     }
     void pointAt(const QString& server) {
-        db::writeIniFiles(iniFolder(), server, QStringLiteral("tesron"), QStringLiteral("tesron"), m_db->databases());
+        db::writeIniFiles(iniFolder(), server, m_db->clientUser(), m_db->clientPassword(), m_db->databases());
     }
 };
 
@@ -134,20 +134,23 @@ TEST_F(ConnectionFailureTest, AHungServerFailsTheStepAfterOneTimeout) {
 
 TEST_F(ConnectionFailureTest, AFileWithoutUserOrDatabaseOpensNothing) {
     const QString sock = TestDatabase::socket();
-    QString pw = QStringLiteral("tesron");
+    QString pw = m_db->clientPassword();
     const QString scrambled = db::EMBARALHAR_SENHA(pw);
-    struct Case { const char* why; QString text; };
+    struct Case { const char* why; const char* text; };
     const Case cases[] = {
-        {"no user line", QStringLiteral("Servidor = %1\nBanco = %2\nSenha = %3\n")},
-        {"an empty user", QStringLiteral("Servidor = %1\nBanco = %2\nusuario=  \nSenha = %3\n")},
-        {"no database line", QStringLiteral("Servidor = %1\nusuario=tesron\nSenha = %3\n")},
-        {"an empty database", QStringLiteral("Servidor = %1\nBanco = \nusuario=tesron\nSenha = %3\n")},
+        {"no user line", "Servidor = {S}\nBanco = {D}\nSenha = {P}\n"},
+        {"an empty user", "Servidor = {S}\nBanco = {D}\nusuario=  \nSenha = {P}\n"},
+        {"no database line", "Servidor = {S}\nusuario={U}\nSenha = {P}\n"},
+        {"an empty database", "Servidor = {S}\nBanco = \nusuario={U}\nSenha = {P}\n"},
     };
     for (const auto& c : cases) {
         // A complete file read first: its values are the ones kept for missing lines.
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS_DOC"));
         ASSERT_EQ(db::CONEXAO_ABERTA, -1);
-        writeIni(QStringLiteral("VANTORIS18.INI"), c.text.arg(sock, dbName(V), scrambled).toLatin1() + "ULTIMA\n");
+        QString text = QString::fromLatin1(c.text);
+        text.replace(QStringLiteral("{S}"), sock).replace(QStringLiteral("{D}"), dbName(V)).replace(QStringLiteral("{P}"), scrambled)
+            .replace(QStringLiteral("{U}"), m_db->clientUser());
+        writeIni(QStringLiteral("VANTORIS18.INI"), text.toLatin1() + "ULTIMA\n");
         db::ABRIR_CONEXAO(V);
         EXPECT_EQ(db::CONEXAO_ABERTA, 0) << c.why;
         EXPECT_FALSE(db::hasCurrentConnection()) << c.why;

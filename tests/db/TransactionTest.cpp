@@ -86,7 +86,7 @@ TEST_F(TransactionTest, AStatementOnAnotherConnectionOfTheTransactionsPurposeIsR
     // The purpose's file changes while the step runs: the same database, reached on a new connection.
     QHash<QString, QString> dbs{{V, dbName(V)}};
     db::writeIniFiles(iniFolder(), TestDatabase::socket().replace(QStringLiteral("/mysqld.sock"), QStringLiteral("/./mysqld.sock")),
-                      QStringLiteral("tesron"), QStringLiteral("tesron"), dbs);
+                      m_db->clientUser(), m_db->clientPassword(), dbs);
     db::ABRIR_CONEXAO(V);
     ASSERT_EQ(db::CONEXAO_ABERTA, -1);
     EXPECT_THROW(add("OUTSIDE"), ui::RuntimeError);
@@ -97,7 +97,7 @@ TEST_F(TransactionTest, AStatementOnAnotherConnectionOfTheTransactionsPurposeIsR
 TEST_F(TransactionTest, TwoPurposesOnOnePhysicalConnectionShareItsTransaction) {
     // The settings file points at the main database with the same credentials.
     QHash<QString, QString> dbs{{P, dbName(V)}};
-    db::writeIniFiles(iniFolder(), TestDatabase::socket(), QStringLiteral("tesron"), QStringLiteral("tesron"), dbs);
+    db::writeIniFiles(iniFolder(), TestDatabase::socket(), m_db->clientUser(), m_db->clientPassword(), dbs);
     {
         db::Transaction tx(V);
         add("A");
