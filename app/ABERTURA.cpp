@@ -2,12 +2,12 @@
 #include "app/SignInChecks.h"
 #include "common/AccessLog.h"
 #include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "common/Lookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"
 
-#include <QLocale>
 
 namespace {
 
@@ -15,12 +15,8 @@ ui::Label* hidden(const QString& name, QWidget* parent) { return new ui::Label(n
 
 const QString kRecusa = QStringLiteral("O ARQUIVO TOLVERA ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO ");
 
-// The workstation's time as its locale writes it (without a time-zone part).
-QString horaDaEstacao(const QTime& t) {
-    QString f = QLocale::system().timeFormat(QLocale::LongFormat);
-    f.remove(QLatin1Char('t'));
-    return QLocale::system().toString(t, f.trimmed());
-}
+// The time as a Brazilian workstation writes it: 24 hours, whatever this machine's locale.
+QString horaDaEstacao(const QTime& t) { return t.toString(QStringLiteral("HH:mm:ss")); }
 
 } // namespace
 
@@ -188,30 +184,41 @@ void ABERTURA::Form_Load() {
         IDENTIFICAR_FORMULARIO();
         m_contador = 0;
         ATUALIZAR_INFOSISTEMA();
-        LBLCUS->setCaption(g::CUS_LOGADO);
-        if (!LBLCUS->Caption().isEmpty()) LBLUSUARIO->setCaption(OBTER_NOME_USUARIO(LBLCUS->Caption().toLongLong()));
-        LBLCOMPUTADOR->setCaption(ui::computerName());
-        LBLcCUVNT->setCaption(QString::number(OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"),
-                                                           QStringLiteral("COMPUTADOR"), QStringLiteral("cCUVNT"))));
+        LoginContext& who = login::edit();
+        LBLCUS->setCaption(who.signedIn() ? QString::number(who.userCode) : QString());
+        if (who.signedIn()) {
+            who.userName = OBTER_NOME_USUARIO(who.userCode);
+            LBLUSUARIO->setCaption(who.userName);
+        }
+        who.computer = ui::computerName();
+        LBLCOMPUTADOR->setCaption(who.computer);
+        who.workstation = OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"), QStringLiteral("COMPUTADOR"),
+                                       QStringLiteral("cCUVNT"));
+        LBLcCUVNT->setCaption(QString::number(who.workstation));
         LBLCOMPUTADOR->setVisible(true);
         CONSISTE();
         setWindowTitle(QStringLiteral("VANTORIS 18 - TESSIRONDO -- ") + LBLEMPRESA->Caption());
         ATUALIZAR_TELAABERTA();
-        if (g::MENSAGEM_ATIVA == QLatin1String("S")) {
+        if (who.messageActive) {
             setWindowTitle(QStringLiteral(">>>>>") + horaDaEstacao(ui::Now().time()) + QStringLiteral(".....") +
-                           g::MENSAGEM_SISTEMA + LBLHORA->Caption() + QStringLiteral(">>>>>"));
+                           who.message + LBLHORA->Caption() + QStringLiteral(">>>>>"));
         }
-        LBLNR_LOG->setCaption(QString::number(ABRIR_VANTORIS_LOG(LBLCUS->Caption().toLongLong(), 15, LBLCOMPUTADOR->Caption())));
-        LBLNASHA->setCaption(QString::number(OBTER_NA_SHA(LBLCUS->Caption().toLongLong())));
+        who.accessLogRow = ABRIR_VANTORIS_LOG(who.userCode, 15, who.computer);
+        LBLNR_LOG->setCaption(QString::number(who.accessLogRow));
+        who.accessLevel = OBTER_NA_SHA(who.userCode);
+        LBLNASHA->setCaption(QString::number(who.accessLevel));
         g::TELAABERTA = QStringLiteral("SIM");
     });
 }
 
 void ABERTURA::IDENTIFICAR_FORMULARIO() {
     trap(QStringLiteral("Q-0218-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
-        LBLcMS->setCaption(QStringLiteral("15"));
+        LoginContext& who = login::edit();
+        who.module = 15;
+        LBLcMS->setCaption(QString::number(who.module));
         LBLCFS->setCaption(QStringLiteral("218"));
-        LBLcRSS->setCaption(QString::number(signin::OBTER_CLIENTE_REGISTRADO(LBLcMS->Caption().toInt())));
+        who.registeredCompany = signin::OBTER_CLIENTE_REGISTRADO(who.module);
+        LBLcRSS->setCaption(QString::number(who.registeredCompany));
         g::FORMULARIO_ATUAL = QStringLiteral("ABERTURA MORVAN");
     });
 }
@@ -220,10 +227,9 @@ void ABERTURA::CONSISTE() {
     trap(QStringLiteral("Q-0218-00010"), QStringLiteral("CONSISTE"), [this] {
         g::FLAG_CONSISTE.clear();
         const QDateTime agora = ui::Now();
-        g::DATA_SISTEMA = agora.date().toString(QStringLiteral("dd/MM/yyyy"));
+        login::edit().workingDate = agora.date();
         LBLHORA->setCaption(agora.time().toString(QStringLiteral("HH:mm")));
-        g::DATA_SQL = agora.date().toString(QStringLiteral("yyyy-MM-dd"));
-        LBLDATA->setCaption(g::DATA_SISTEMA);
+        LBLDATA->setCaption(login::workingDateText());
     });
 }
 
@@ -239,7 +245,7 @@ void ABERTURA::ATUALIZAR_INFOSISTEMA() {
             "LEFT JOIN ZTR_MOEDA M ON M.cMOEDA = B.cMO "
             "LEFT JOIN ZTR_IDIOMA I ON I.cIDIOMA = B.cIDIOMA "
             "WHERE B.SIT_REG = 'E' AND A.cRSS = ? ORDER BY A.ID_INFO LIMIT 1"),
-            {LBLcRSS->Caption().toLongLong()});
+            {login::context().registeredCompany});
         db::FECHAR_CONEXAO();
         // The company the installation runs for must be registered: say so, the window opens all the same.
         if (rs.EOF_()) {
@@ -252,35 +258,43 @@ void ABERTURA::ATUALIZAR_INFOSISTEMA() {
             return f.isNull() ? QString() : f.toString().trimmed();
         };
         auto recusa = [](const QString& campo) { ui::MsgBox(kRecusa + campo); };
+        LoginContext& who = login::edit();
         const QString ce = valor("CE");
         LBLCODEMPRESA->setCaption(ce);
         const QString empresa = valor("EMPRESA");
         if (empresa.isEmpty()) return recusa(QStringLiteral("EMPRESA"));
-        g::EMPRESA_REGISTRADA = empresa;
+        who.companyName = empresa;
         LBLEMPRESA->setCaption(empresa);
         const QString crss = valor("cRSS");
         if (crss.isEmpty()) return recusa(QStringLiteral("cRSS"));
+        who.registeredCompany = crss.toLongLong();
         LBLcRSS->setCaption(crss);
         if (ce.isEmpty()) return recusa(QStringLiteral("CE (CODIGO DA EMPRESA)"));
-        g::CODEMPRESA = ce;
+        who.companyCode = ce;
         if (valor("SUPERVISOR").isEmpty()) return recusa(QStringLiteral("SUPERVISOR"));
-        if (valor("PAIS").isEmpty()) return recusa(QStringLiteral("PAIS"));
+        const QString pais = valor("PAIS");
+        if (pais.isEmpty()) return recusa(QStringLiteral("PAIS"));
+        who.country = pais;
         const QString moeda = valor("MOEDA");
         if (moeda.isEmpty()) return recusa(QStringLiteral("MOEDAPADRAO"));
-        g::MOEDA_SISTEMA = moeda;
-        if (valor("IDIOMA").isEmpty()) return recusa(QStringLiteral("IDIOMA"));
+        who.currency = moeda;
+        const QString idioma = valor("IDIOMA");
+        if (idioma.isEmpty()) return recusa(QStringLiteral("IDIOMA"));
+        who.language = idioma;
         const QString sit = valor("SIT_MESGER");
         if (sit.isEmpty()) return recusa(QStringLiteral("SIT_MENSAGER"));
-        g::MENSAGEM_ATIVA = sit;
-        if (sit == QLatin1String("S")) {
+        who.messageActive = sit == QLatin1String("S");
+        if (who.messageActive) {
             const db::Field m = rs[QStringLiteral("MENSAGER")];
             if (m.isNull() || m.toString().isEmpty()) return recusa(QStringLiteral("MENSAGER"));
-            g::MENSAGEM_SISTEMA = m.toString();
+            who.message = m.toString();
         }
         const QString rede = valor("REDE");
-        LBLREDE->setCaption(rede.isEmpty() ? QStringLiteral("N") : rede);
+        who.network = rede.isEmpty() ? QStringLiteral("N") : rede;
+        LBLREDE->setCaption(who.network);
         const QString ms = valor("MS");
-        LBLMS->setCaption(ms.isEmpty() ? QStringLiteral("N") : ms);
+        who.multiStore = ms.isEmpty() ? QStringLiteral("N") : ms;
+        LBLMS->setCaption(who.multiStore);
     });
 }
 
@@ -309,11 +323,11 @@ void ABERTURA::TIM_A_Timer() {
 
 void ABERTURA::Timer1_Timer() {
     trap(QStringLiteral("Q-0218-00025"), QStringLiteral("Timer1_Timer"), [this] {
-        if (g::MENSAGEM_ATIVA == QLatin1String("S")) {
+        if (login::context().messageActive) {
             QString titulo = windowTitle();
             setWindowTitle(ScrollText(titulo));
         }
-        LBLHORA->setCaption(QLocale::system().toString(ui::Now().time(), QStringLiteral("hh:mm:ss AP")));
+        LBLHORA->setCaption(horaDaEstacao(ui::Now().time()));
     });
 }
 
@@ -421,14 +435,14 @@ void ABERTURA::BTVERSAO_Click() {
 
 void ABERTURA::BtSair_Click() {
     trap(QStringLiteral("Q-0218-00007"), QStringLiteral("BTSAIR_Click"), [this] {
-        FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), LBLCUS->Caption().toLongLong());
+        FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), login::context().userCode);
         ui::End(QStringLiteral("sair"));
     });
 }
 
 void ABERTURA::Form_Unload() {
     trap(QStringLiteral("Q-0218-00027"), QStringLiteral("Form_Unload"),
-         [this] { FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), LBLCUS->Caption().toLongLong()); });
+         [] { FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), login::context().userCode); });
 }
 
 TESRON_REGISTER_FORM(ABERTURA)

@@ -7,9 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-// The main window: login context for every screen, the access-log row of the
-// session, the menu and shortcut buttons, the clock with the company banner and
-// the idle countdown. Other screens reach it by name ("ABERTURA") and read its labels.
+// The main window: fills the login context (common/LoginContext.h) and shows it in its
+// labels, opens the access-log row of the session, the menu and shortcut buttons, the
+// clock with the company banner and the idle countdown. Other screens read the login
+// context, not these labels.
 class ABERTURA : public ui::Form {
     Q_OBJECT
 public:
@@ -20,7 +21,7 @@ public:
     ui::Label* LBLPKE;
     ui::Label* LBLCFS;
     ui::Label* LBLcMS;
-    // Login context.
+    // Login context, as shown.
     QFrame* PCTFUNCIONARIO;
     ui::Label* LBLCUS;
     ui::Label* LBLUSUARIO;

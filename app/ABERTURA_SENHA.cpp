@@ -5,6 +5,7 @@
 #include "common/AccessLog.h"
 #include "common/Frame.h"
 #include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "common/Lookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -110,9 +111,12 @@ void ABERTURA_SENHA::Form_Load() {
         TXTSENHA->clear();
         LBLUSUARIO->setCaption(QStringLiteral("USUARIO"));
         IDENTIFICAR_FORMULARIO();
-        LBLCOMPUTADOR->setCaption(ui::computerName());
-        LBLcCUVNT->setCaption(QString::number(OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"),
-                                                           QStringLiteral("COMPUTADOR"), QStringLiteral("cCUVNT"))));
+        LoginContext& who = login::edit();
+        who.computer = ui::computerName();
+        LBLCOMPUTADOR->setCaption(who.computer);
+        who.workstation = OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"), QStringLiteral("COMPUTADOR"),
+                                       QStringLiteral("cCUVNT"));
+        LBLcCUVNT->setCaption(QString::number(who.workstation));
         LBLSENHA->setCaption(QStringLiteral("INFORME A SENHA DO FUNCIONARIO"));
         const versao::Versao v = versao::emExecucao();
         LBLMAJOR->setCaption(QString::number(v.maior));
@@ -123,9 +127,12 @@ void ABERTURA_SENHA::Form_Load() {
 
 void ABERTURA_SENHA::IDENTIFICAR_FORMULARIO() {
     trap(QStringLiteral("Q-0561-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
-        LBLcMS->setCaption(QStringLiteral("15"));
+        LoginContext& who = login::edit();
+        who.module = 15;
+        LBLcMS->setCaption(QString::number(who.module));
         LBLCFS->setCaption(QStringLiteral("561"));
-        LBLcRSS->setCaption(QString::number(signin::OBTER_CLIENTE_REGISTRADO(15)));
+        who.registeredCompany = signin::OBTER_CLIENTE_REGISTRADO(15);
+        LBLcRSS->setCaption(QString::number(who.registeredCompany));
     });
 }
 
@@ -194,8 +201,9 @@ void ABERTURA_SENHA::BtOK_Click() {
         }
         const qint64 crss = LBLcRSS->Caption().toLongLong();
         if (OBTER_PELUMA_TEXTO(kSeguranca, QStringLiteral("CTRL_PC"), crss) == QLatin1String("S")) {
-            LBLcCUVNT->setCaption(QString::number(OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"),
-                                                               QStringLiteral("COMPUTADOR"), QStringLiteral("cCUVNT"))));
+            login::edit().workstation = OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"),
+                                                     QStringLiteral("COMPUTADOR"), QStringLiteral("cCUVNT"));
+            LBLcCUVNT->setCaption(QString::number(login::context().workstation));
             LBLSETOR->setCaption(QString::number(signin::OBTER_SETOR_USUARIO(cus)));
             LBLDOE->setCaption(LBLSETOR->Caption() != QLatin1String("0")
                                    ? QString::number(signin::OBTER_DEPTO_SETOR(LBLSETOR->Caption().toInt()))
@@ -210,7 +218,7 @@ void ABERTURA_SENHA::BtOK_Click() {
             iniciarAtualizacao();
             return;
         }
-        g::CUS_LOGADO = LBLCUS->Caption();
+        login::edit().userCode = cus;
         if (!VERIFICAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), cus, LBLCOMPUTADOR->Caption(), cms)) {
             if (!ui::Forms::hasFactory(kFormLiberacao)) {
                 // The release request is filed elsewhere for now: the user stays here

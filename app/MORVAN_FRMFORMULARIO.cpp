@@ -1,4 +1,5 @@
 #include "app/MORVAN_FRMFORMULARIO.h"
+#include "common/LoginContext.h"
 #include "common/AccessLog.h"
 #include "common/Globals.h"
 #include "platform/Ui.h"
@@ -170,9 +171,7 @@ void MORVAN_FRMFORMULARIO::click(const QString& name) {
         if (target.isEmpty()) return;   // "RME" and "RMR" only close the launcher
         if (name == QLatin1String("BTATUALIZAR_SHA")) {
             // The password form ends the program without passing through the main window's exit.
-            ui::Form* main = ui::Forms::loaded(QStringLiteral("ABERTURA"));
-            const QString cus = main ? main->memberText(QStringLiteral("LBLCUS")) : g::CUS_LOGADO;
-            FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), cus.toLongLong());
+            FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), login::context().userCode);
         } else if (name == QLatin1String("BTVELDO_SERV")) {
             g::TELAABERTA = QStringLiteral("NAO");
             g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");

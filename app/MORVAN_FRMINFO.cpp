@@ -1,4 +1,5 @@
 #include "app/MORVAN_FRMINFO.h"
+#include "common/LoginContext.h"
 #include "common/Conversions.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
@@ -150,8 +151,8 @@ void MORVAN_FRMINFO::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         const QDateTime now = ui::Now();
         LBLUTC->setCaption(FORMATAR_DATAHORA_UTC(now.toString(QStringLiteral("dd/MM/yyyy")), now.toString(QStringLiteral("HH:mm:ss"))));
-        ui::Form* main = ui::Forms::loaded(QStringLiteral("ABERTURA"));
-        LBLCOMPUTADOR->setCaption(main ? main->memberText(QStringLiteral("LBLCOMPUTADOR")) : ui::computerName());
+        const LoginContext& who = login::context();
+        LBLCOMPUTADOR->setCaption(who.computer.isEmpty() ? ui::computerName() : who.computer);
         LBLMAJOR->setCaption(QString::number(TESRON_VERSION_MAJOR));
         LBLMINOR->setCaption(QString::number(TESRON_VERSION_MINOR));
         LBLREVISION->setCaption(QString::number(TESRON_VERSION_REVISION));
@@ -177,11 +178,11 @@ void MORVAN_FRMINFO::MOSTRAR_DADOS() {
             if (!rs.EOF_()) LBLDATAHORA_ATUALIZACAO_SISTEMA->setCaption(when(rs));
         }
         db::FECHAR_CONEXAO();
-        const QString station = main ? main->memberText(QStringLiteral("LBLcCUVNT")) : QStringLiteral("0");
+
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         {
             db::Params p = version;
-            p << station.toLongLong();
+            p << who.workstation;
             db::Recordset rs(QStringLiteral("SELECT DT_ATUA, HR_ATUA FROM vantoris_computador_atversao WHERE SIT_REG = 'E' "
                                             "AND MAIOR = ? AND MENOR = ? AND REV = ? AND CMS = ? AND cCUVNT = ? LIMIT 1"),
                              p);

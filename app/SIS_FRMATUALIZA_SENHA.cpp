@@ -2,12 +2,14 @@
 #include "app/SignInChecks.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "common/Lookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
+#include <QCloseEvent>
 #include <QStyle>
 
 TESRON_REGISTER_FORM(SIS_FRMATUALIZA_SENHA)
@@ -134,7 +136,7 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : FormFrame(passwordOptions()) {
     auto* hint2 = new ui::Label(QStringLiteral("LBLDICA2"), FRASENHA, QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES"));
     ui::placeTwips(hint2, 5040, 900, 5400, 300);
     auto* nn = new ui::Label(QStringLiteral("LBLMNOME"), FRASENHA, QStringLiteral("NOME DO USUARIO"));
-    ui::placeTwips(nn, 120, 1900, 1740, 300);
+    ui::placeTwips(nn, 120, 1900, 1790, 300);
     LBLNOME_USUARIO = new ui::Label(QStringLiteral("LBLNOME_USUARIO"), FRASENHA);
     ui::placeTwips(LBLNOME_USUARIO, 1920, 1900, 6000, 300);
     BTATUALIZAR = new ui::CommandButton(QStringLiteral("BTATUALIZAR"), FRASENHA);
@@ -261,7 +263,7 @@ void SIS_FRMATUALIZA_SENHA::BtOK_Click() {
         LBLcMS->setCaption(QStringLiteral("2033"));
         LBLCUS->setCaption(QString::number(signin::VALIDAR_ACESSO(TXTUSUARIO->Text(), TXTSENHA->Text(), 2033)));
         if (LBLCUS->Caption() != QLatin1String("0")) {
-            g::CUS_LOGADO = LBLCUS->Caption();
+            login::edit().userCode = LBLCUS->Caption().toLongLong();
             LBLNOME_USUARIO->setCaption(OBTER_CAMPO_TEXTO(LBLCUS, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("CUS"), QStringLiteral("NOME")));
             TXTUSUARIO_NOVO->setText(TXTUSUARIO->Text());
             FRASENHATUAL->setVisible(false);
@@ -339,6 +341,11 @@ void SIS_FRMATUALIZA_SENHA::BtSair_Click() {
 
 void SIS_FRMATUALIZA_SENHA::BTCANCELAR_Click() {
     proc(QStringLiteral("BTCANCELAR_Click"), [this] { BtSair_Click(); });
+}
+
+void SIS_FRMATUALIZA_SENHA::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    BTCANCELAR_Click();
 }
 
 void SIS_FRMATUALIZA_SENHA::BTCancel_Click() {

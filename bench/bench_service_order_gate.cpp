@@ -3,6 +3,7 @@
 // return-ledger and receipt rows. The large book must cost no more than twice the small.
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
 #include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "common/ProcessRulesServiceOrder.h"
 #include "db/Connection.h"
 #include "platform/ScriptedUi.h"
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    g::DATA_SISTEMA = QStringLiteral("15/06/2026");
+    login::edit().workingDate = QDate(2026, 6, 15);
     const qint64 small = envSize("TESRON_BENCH_OS_SMALL", 1000);
     const qint64 large = std::max(small, envSize("TESRON_BENCH_OS_LARGE", 1000000));
 

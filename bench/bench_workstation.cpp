@@ -4,6 +4,7 @@
 // Each must take under 100 ms with 1,000,000 orders.
 //   TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/ServiceOrderBook.h"
+#include "tests/support/SignIn.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "platform/ScriptedUi.h"
@@ -129,10 +130,8 @@ int main(int argc, char** argv) {
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, VELDO_ARQUIVO, FISCAL_LFRELRETORNO, FISCAL_ARQLF, FISCAL_ARQLF_ARQENTRADA, SIS_PRODUTO_PNCLIENTE;"));
 
-    g::CUS_LOGADO = QStringLiteral("1");
-    g::DATA_SISTEMA = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    testing_support::signIn(1, QDate::currentDate());
     g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
-    ui::Forms::byName(QStringLiteral("ABERTURA"));
     auto& f = form();
     f.CMBSEL->pick(QStringLiteral("CQ-AUDITAR ORDEM DE SERVIÇO"));
     if (f.LBLPKE->Caption() != QLatin1String("1186")) {

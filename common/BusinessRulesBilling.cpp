@@ -1,5 +1,6 @@
 // Billing values of a repaired unit (service, sale, billing) and its labour and parts cost.
 #include "common/BusinessRules.h"
+#include "common/LoginContext.h"
 #include "common/BusinessRulesSupport.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
@@ -58,7 +59,7 @@ Money OBTER_VALOR_FATURAMENTO(qint64, qint64 ccsp, qint64 codprod, qint64 nrOs) 
 }
 
 Money CALCULAR_CUSTO_HORA_TECNICA(qint64 technician, qint64 nrOs) {
-    const qint64 company = registeredCompany();
+    const qint64 company = login::registeredCompany();
     Money rate;
     std::optional<qint64> choice;
     {
@@ -71,8 +72,8 @@ Money CALCULAR_CUSTO_HORA_TECNICA(qint64 technician, qint64 nrOs) {
     }
     Money hourly;
     if (choice == 1) hourly = rate;
-    else if (choice == 2 || choice == 4) hourly = OBTER_CUSTO_TECNICOS(workingDate());
-    else if (choice == 3) hourly = OBTER_CUSTO_TECNICO(workingDate(), technician);
+    else if (choice == 2 || choice == 4) hourly = OBTER_CUSTO_TECNICOS(login::workingDate());
+    else if (choice == 3) hourly = OBTER_CUSTO_TECNICO(login::workingDate(), technician);
 
     shared::ConnectionScope conn(kMain);
     const QVariant minutes = db::scalar(QStringLiteral("SELECT TOT_HORA FROM OS_ARQUIVO_SERVICO_RELFICHATECNICA WHERE NR_OS = ? LIMIT 1"), {nrOs});

@@ -1,5 +1,6 @@
 // Customer purchase-order lines (FIN_OCC and its lines) and the service orders they back.
 #include "common/BusinessRules.h"
+#include "common/LoginContext.h"
 #include "common/BusinessRulesSupport.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
@@ -76,7 +77,7 @@ QString OBTER_PRAZO_OCC(qint64 nrOcc) {
     if (rs.EOF_()) return QString();
     const auto d = dateOf(rs[QStringLiteral("DT_VAL")]);
     if (!d) return QStringLiteral("00/00/0000");
-    const qint64 n = workingDate().daysTo(*d);
+    const qint64 n = login::workingDate().daysTo(*d);
     const QString D = ddmmyyyy(*d);
     if (n >= 1) return D + QStringLiteral(" Prazo  ") + QString::number(n) + QStringLiteral(" Dias");
     if (n == 0) return D + QStringLiteral(" Vencendo Hoje");

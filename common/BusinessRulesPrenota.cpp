@@ -1,5 +1,6 @@
 // Pre-invoice and invoice gate, its invoice-issue checks, and the pre-invoice lookups.
 #include "common/BusinessRules.h"
+#include "common/LoginContext.h"
 #include "common/BusinessRulesSupport.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
@@ -90,7 +91,7 @@ bool heldBackByPending(int pke, qint64 dayLimit, const QDate& recordDate) {
     if (q.EOF_()) return false;
     const auto first = dateOf(q[QStringLiteral("DT_EM")]);
     if (!first) return false;   // no date to count from
-    if (ddmmyyyy(*first) == workingDateText()) return false;
+    if (ddmmyyyy(*first) == login::workingDateText()) return false;
     const qint64 days = first->daysTo(recordDate);
     if (days <= dayLimit) return false;
     const QString nr = q[QStringLiteral("NR_FISCAL")].toString();
@@ -152,7 +153,7 @@ bool itemQuantitiesRefused(qint64 nrFiscal, qint64 rmx) {
 bool VALIDAR_PROCESSO_PRENOTA(int pke, qint64 nrFiscal, int issuer, int direction, int model) {
     const bool pending = pke == 493 || pke == 894;
     qint64 dayLimit = 0;
-    if (pending) dayLimit = OBTER_PELUMA_NUMERO(QStringLiteral("PELUMA_VIZOR"), QStringLiteral("DIAS_PRNF"), registeredCompany());
+    if (pending) dayLimit = OBTER_PELUMA_NUMERO(QStringLiteral("PELUMA_VIZOR"), QStringLiteral("DIAS_PRNF"), login::registeredCompany());
 
     shared::ConnectionScope conn(kMain);
     QString link, nfe;
@@ -192,7 +193,7 @@ bool VALIDAR_PROCESSO_PRENOTA(int pke, qint64 nrFiscal, int issuer, int directio
     // The protocol number exists only for an own-issue outgoing record (0 without a link).
     const bool hasProtocol = issuer == 0 && direction == 1;
     const qint64 rmx = hasProtocol ? row[QStringLiteral("RMX")].toLong() : 0;
-    const QDate recordDate = dateOf(row[QStringLiteral("DTE")]).value_or(workingDate());
+    const QDate recordDate = dateOf(row[QStringLiteral("DTE")]).value_or(login::workingDate());
     const db::Field nrDf = row[QStringLiteral("NR_DF")];
     const auto nfeDate = dateOf(row[QStringLiteral("DT_NFE")]);
     Tokens tokens;

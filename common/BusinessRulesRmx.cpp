@@ -1,5 +1,6 @@
 // Expedition-protocol (RMX) gate.
 #include "common/BusinessRules.h"
+#include "common/LoginContext.h"
 #include "common/BusinessRulesSupport.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
@@ -71,7 +72,7 @@ bool heldBackByPending(const PendingVariant& v, qint64 dayLimit, const db::Field
     db::Recordset q(QStringLiteral("SELECT RMX, DT_EM FROM VIZOR_RMX WHERE SIT_REG = 'E' AND SPK = ? ORDER BY RMX LIMIT 1"), {v.queue});
     if (q.EOF_()) return false;
     const auto first = dateOf(q[QStringLiteral("DT_EM")]);
-    if (!first || ddmmyyyy(*first) == workingDateText()) return false;
+    if (!first || ddmmyyyy(*first) == login::workingDateText()) return false;
     const qint64 days = first->daysTo(*own);
     if (days <= dayLimit) return false;
     ui::MsgBox(QString::fromUtf8(v.opening) + QString::number(days) + QString::fromUtf8(v.middle) + q[QStringLiteral("RMX")].toString() +
@@ -83,7 +84,7 @@ bool heldBackByPending(const PendingVariant& v, qint64 dayLimit, const db::Field
 } // namespace
 
 bool VALIDAR_PROCESSO_RMX(int pke, qint64 rmx) {
-    const qint64 dayLimit = OBTER_PELUMA_NUMERO(QStringLiteral("PELUMA_VIZOR"), QStringLiteral("DIAS_RMX"), registeredCompany());
+    const qint64 dayLimit = OBTER_PELUMA_NUMERO(QStringLiteral("PELUMA_VIZOR"), QStringLiteral("DIAS_RMX"), login::registeredCompany());
     shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
     db::Recordset row(QStringLiteral("SELECT C.RMX, C.IDtRMX, C.IDtPSS, C.QTD_I, C.QTD_TotI, C.DT_EM, C.HR_EM, C.CUS, C.SPK, S.STATUS "
                                      "FROM VIZOR_RMX C LEFT JOIN ZTR_STATUS S ON S.SPK = C.SPK "

@@ -1,9 +1,6 @@
 #include "common/BusinessRulesSupport.h"
-#include "common/Globals.h"
 #include "common/Money.h"
 #include "common/SharedAccess.h"
-#include "db/Connection.h"
-#include "platform/Form.h"
 #include "platform/Ui.h"
 
 namespace brules {
@@ -96,27 +93,6 @@ std::optional<QDate> dateOf(const db::Field& f) {
     if (!d.isValid()) d = QDate::fromString(f.toString().left(10), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid()) return std::nullopt;
     return d;
-}
-
-QString workingDateText() {
-    if (!g::DATA_SISTEMA.trimmed().isEmpty()) return g::DATA_SISTEMA.trimmed();
-    return ddmmyyyy(ui::Date());
-}
-
-QDate workingDate() {
-    const QDate d = QDate::fromString(workingDateText(), QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? d : ui::Date();
-}
-
-qint64 registeredCompany() {
-    if (ui::Form* f = ui::Forms::loaded(QStringLiteral("ABERTURA"))) {
-        bool ok = false;
-        const qint64 v = f->memberText(QStringLiteral("LBLcRSS")).trimmed().toLongLong(&ok);
-        if (ok) return v;
-    }
-    shared::ConnectionScope c(QStringLiteral("VANTORIS"));
-    const QVariant v = db::scalar(QStringLiteral("SELECT cRSS FROM VANTORIS_REGCLI WHERE SIT_REG = 'E' ORDER BY cRSS LIMIT 1"));
-    return v.isNull() ? 0 : v.toLongLong();
 }
 
 } // namespace brules

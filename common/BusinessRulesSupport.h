@@ -73,12 +73,4 @@ QString numberText(const QVariant& v);
 // A stored date; nothing for null or an unreadable value.
 std::optional<QDate> dateOf(const db::Field& f);
 inline QString ddmmyyyy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-// The working date of the login context (DATA_SISTEMA); the clock's date before it is set.
-QString workingDateText();
-QDate workingDate();
-
-// The registered company (the main window's LBLcRSS); before the main window is loaded,
-// the installation's first active registration, which is what that label is filled from.
-qint64 registeredCompany();
-
 } // namespace brules

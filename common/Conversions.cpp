@@ -1,4 +1,5 @@
 #include "common/Conversions.h"
+#include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
@@ -44,7 +45,7 @@ QString TROCAR_VIRGULA_PONTO(const QString& number) {
     return out;
 }
 
-void CARREGAR_DADOS_EMPRESA(db::NewRow& row) { row.set(QStringLiteral("NOME_EMPRESA"), g::EMPRESA_REGISTRADA); }
+void CARREGAR_DADOS_EMPRESA(db::NewRow& row) { row.set(QStringLiteral("NOME_EMPRESA"), login::context().companyName); }
 
 QString CONVERTER_MINUTOS_HORA(const QString& minutes) {
     qint64 m = qint64(db::CONVERTER_TEXTO_VALOR(minutes));

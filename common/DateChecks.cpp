@@ -1,4 +1,5 @@
 #include "common/DateChecks.h"
+#include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -92,8 +93,7 @@ bool VALIDAR_DATA(const QString& date) {
 
 bool VALIDAR_DATA_RH(const QString& date) {
     if (!VALIDAR_DATA(date)) return false;
-    // Before the main window has set the working date, the workstation clock stands in.
-    const QString today = g::DATA_SISTEMA.isEmpty() ? ui::Date().toString(QStringLiteral("dd/MM/yyyy")) : g::DATA_SISTEMA;
+    const QString today = login::workingDateText();
     if (date == today) return true;
     const int y = date.mid(6, 4).toInt(), m = date.mid(3, 2).toInt(), d = date.mid(0, 2).toInt();
     const int ty = today.mid(6, 4).toInt(), tm = today.mid(3, 2).toInt(), td = today.mid(0, 2).toInt();

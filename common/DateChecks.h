@@ -7,7 +7,7 @@
 // Date texts come from masked fields, "_" standing for an untyped digit.
 
 bool VALIDAR_DATA(const QString& date);              // dd/mm/yyyy
-bool VALIDAR_DATA_RH(const QString& date);           // dd/mm/yyyy, not after DATA_SISTEMA
+bool VALIDAR_DATA_RH(const QString& date);           // dd/mm/yyyy, not after the working date
 bool VALIDAR_MES_ANO(const QString& monthYear);      // mm/yyyy
 bool VALIDAR_DIA_MES(const QString& dayMonth);       // dd/mm
 bool VALIDAR_ANO(const QString& year);               // yyyy

@@ -1,6 +1,7 @@
 #include "common/ErrorReporter.h"
 #include "common/AccessLog.h"
 #include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
@@ -45,40 +46,38 @@ bool isSignInProcedure(const QString& prc) {
     return prc.trimmed().size() == 5 && n >= 99701 && n <= 99720;
 }
 
+// A failure while signing in: the user once the dialog has accepted one, the module
+// from the procedure code; the access log is left alone.
 Context signInContext(const QString& prc) {
+    const LoginContext& who = login::context();
     Context c;
-    ui::Form* dialog = ui::Forms::loaded(QStringLiteral("ABERTURA_SENHA"));
-    const QString cus = dialog ? dialog->memberText(QStringLiteral("LBLCUS")).trimmed() : QString();
-    if (!cus.isEmpty()) {
-        c.cus = number(cus);
+    if (who.signedIn()) {
+        c.cus = who.userCode;
         c.usuario = userName(c.cus, QStringLiteral("SENHA-NAO ID"));
     } else {
         c.usuario = QStringLiteral("SENHA-NAO ID");
     }
     c.cms = number(prc.trimmed().mid(3, 2));
-    if (dialog) {
-        c.cCUVNT = number(dialog->memberText(QStringLiteral("LBLcCUVNT")));
-        c.computador = dialog->memberText(QStringLiteral("LBLCOMPUTADOR"));
-    }
+    c.cCUVNT = who.workstation;
+    c.computador = who.computer;
     return c;
 }
 
+// Any other failure: the signed-in user, whose "VANTORIS" access-log rows are closed.
 Context mainWindowContext() {
+    const LoginContext& who = login::context();
     Context c;
-    ui::Form* main = ui::Forms::loaded(QStringLiteral("ABERTURA"));
-    auto label = [main](const char* name) { return main ? main->memberText(QLatin1String(name)).trimmed() : QString(); };
-    const QString cus = label("LBLCUS");
-    if (!cus.isEmpty()) {
-        c.cus = number(cus);
+    if (who.signedIn()) {
+        c.cus = who.userCode;
         c.usuario = userName(c.cus, QStringLiteral("USUARIO-NAO ID"));
     } else {
         c.usuario = QStringLiteral("USUARIO-NAO ID");
     }
-    c.cms = number(label("LBLcMS"));
-    c.cCUVNT = number(label("LBLcCUVNT"));
-    c.computador = label("LBLCOMPUTADOR");
+    c.cms = who.module;
+    c.cCUVNT = who.workstation;
+    c.computador = who.computer.trimmed();
     if (c.computador.isEmpty()) c.computador = QStringLiteral("NÃO IDENTIFICADO");
-    if (!cus.isEmpty()) {
+    if (who.signedIn()) {
         try {
             FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), c.cus);
         } catch (const std::exception&) {
@@ -149,7 +148,7 @@ void REGISTRAR_ERRO(QObject* lblPKE, QObject* lblPRC) { REGISTRAR_ERRO(ui::textO
 void REGISTRAR_ERRO(const QString& pkeText, const QString& prcText) {
     (void)kInstalled;
     // A failure met while reporting (a message box, a lookup) never reports again.
-    if (g_reporting) ui::End(QStringLiteral("erro"));
+    if (g_reporting) ui::End(QStringLiteral("erro"), ui::kExitFailure);
     struct Reporting {
         Reporting() { g_reporting = true; }
         ~Reporting() { g_reporting = false; }
@@ -180,5 +179,5 @@ void REGISTRAR_ERRO(const QString& pkeText, const QString& prcText) {
         ui::MsgBox(mensagemAjuda(nr, code, name), ui::vbOKOnly | ui::vbCritical, kTituloAjuda);
     } catch (const std::exception&) {
     }
-    ui::End(QStringLiteral("erro"));
+    ui::End(QStringLiteral("erro"), ui::kExitFailure);
 }

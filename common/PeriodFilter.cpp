@@ -1,4 +1,5 @@
 #include "common/PeriodFilter.h"
+#include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -124,36 +125,58 @@ int MONTAR_FILTRO_PERIODO(SqlText& sql, const QString& column, const QString& ki
         }
     if (col.isEmpty()) return 0;
 
-    // Before the main window has set the working date, the workstation clock stands in.
-    const QString today = g::DATA_SISTEMA.isEmpty() ? ui::Date().toString(QStringLiteral("dd/MM/yyyy")) : g::DATA_SISTEMA;
+    const QString today = login::workingDateText();
+    // Every condition on the date itself compares the bare column with day bounds, so
+    // an index on the column serves it; only a day of every month or year cannot.
+    const QString atLeast = QStringLiteral(" AND %1 >= ?").arg(col), below = QStringLiteral(" AND %1 < ?").arg(col);
+    auto range = [&](const QDate& first, const QDate& end) {
+        // A month or year outside the calendar matches nothing, as no date has it.
+        if (!first.isValid() || !end.isValid()) sql << QStringLiteral(" AND 1 = 0");
+        else sql.add(atLeast + below, {first, end});
+    };
+    auto month = [&](int year, int m) {
+        const QDate first(year, m, 1);
+        range(first, first.addMonths(1));
+    };
+    auto wholeYear = [&](int year) {
+        const QDate first(year, 1, 1);
+        range(first, first.addYears(1));
+    };
     switch (k->shape) {
-    case EQ_DATE: sql.add(QStringLiteral(" AND ") + col + QStringLiteral(" = ?"), {fullDate(field)}); break;
-    case YEAR_MONTH:
-        sql.add(QStringLiteral(" AND YEAR(%1) = ? AND MONTH(%1) = ?").arg(col), {number(field.mid(3, 4)), number(field.mid(0, 2))});
+    case EQ_DATE: {
+        const QDate d = fullDate(field);
+        range(d, d.addDays(1));
         break;
-    case CUR_MONTH:
-        sql.add(QStringLiteral(" AND YEAR(%1) = ? AND MONTH(%1) = ?").arg(col), {number(today.mid(6, 4)), number(today.mid(3, 2))});
-        break;
-    case YEAR: sql.add(QStringLiteral(" AND YEAR(%1) = ?").arg(col), {number(field)}); break;
+    }
+    case YEAR_MONTH: month(number(field.mid(3, 4)), number(field.mid(0, 2))); break;
+    case CUR_MONTH: month(number(today.mid(6, 4)), number(today.mid(3, 2))); break;
+    case YEAR: wholeYear(number(field)); break;
     case DAY: sql.add(QStringLiteral(" AND DAY(%1) = ?").arg(col), {number(field.mid(0, 2))}); break;
-    case DAY_YEAR:
-        sql.add(QStringLiteral(" AND DAY(%1) = ? AND YEAR(%1) = ?").arg(col), {number(field.mid(0, 2)), number(field.mid(3, 4))});
+    case DAY_YEAR: {
+        const int day = number(field.mid(0, 2));
+        wholeYear(number(field.mid(3, 4)));
+        sql.add(QStringLiteral(" AND DAY(%1) = ?").arg(col), {day});
         break;
+    }
     case DAY_MONTH:
         sql.add(QStringLiteral(" AND DAY(%1) = ? AND MONTH(%1) = ?").arg(col), {number(field.mid(0, 2)), number(field.mid(3, 2))});
         break;
-    case BETWEEN: sql.add(QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(col), {fullDate(from), fullDate(to)}); break;
-    case AFTER: sql.add(QStringLiteral(" AND %1 > ?").arg(col), {fullDate(field)}); break;
-    case AFTER_TODAY: sql.add(QStringLiteral(" AND %1 > ?").arg(col), {fullDate(today)}); break;
-    case BEFORE: sql.add(QStringLiteral(" AND %1 < ?").arg(col), {fullDate(field)}); break;
-    case FROM_ON: sql.add(QStringLiteral(" AND %1 >= ?").arg(col), {fullDate(field)}); break;
-    case UNTIL: sql.add(QStringLiteral(" AND %1 <= ?").arg(col), {fullDate(field)}); break;
+    case BETWEEN: {
+        const QDate first = fullDate(from), last = fullDate(to);
+        range(first, last.addDays(1));
+        break;
+    }
+    case AFTER: sql.add(atLeast, {fullDate(field).addDays(1)}); break;
+    case AFTER_TODAY: sql.add(atLeast, {fullDate(today).addDays(1)}); break;
+    case BEFORE: sql.add(below, {fullDate(field)}); break;
+    case FROM_ON: sql.add(atLeast, {fullDate(field)}); break;
+    case UNTIL: sql.add(below, {fullDate(field).addDays(1)}); break;
     case SPAN: {
         QDate first, last;
         bool yok = false, pok = false;
         const int y = year.trimmed().toInt(&yok), n = part.trimmed().toInt(&pok);
         if (!yok || !pok || !periodfilter::span(kind, y, n, first, last)) return 0;
-        sql.add(QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(col), {first, last});
+        range(first, last.addDays(1));
         break;
     }
     }

@@ -13,7 +13,9 @@
 //   field   - the single masked field (its mask follows the kind)
 //   from/to - the period bounds, dd/mm/yyyy
 //   year    - the year list's text; part - the part list's text ("1" to "6")
-// Reads DATA_SISTEMA for "MES ATUAL" and "A VENCER". Returns 0.
+// The conditions compare the bare column with day bounds (col >= ? AND col < ?),
+// so an index on it serves them; "DIA" and "DIA/MES" alone test the day of the date.
+// Reads the working date (login::workingDate) for "MES ATUAL" and "A VENCER". Returns 0.
 int MONTAR_FILTRO_PERIODO(SqlText& sql, const QString& column, const QString& kind, const QString& field,
                           const QString& from, const QString& to, const QString& year, const QString& part);
 // Same, on the shared buffer TEXTO_SQL.

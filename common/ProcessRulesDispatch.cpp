@@ -1,4 +1,5 @@
 #include "common/ProcessRulesDispatch.h"
+#include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "common/Lookups.h"
 #include "common/ProcessRulesSupport.h"
@@ -126,7 +127,7 @@ bool heldBack(int pke, qint64 rme, qint64 limit) {
     if (first.EOF_()) return false;
     const QDate firstDate = dateOf(first["DT"]);
     if (!firstDate.isValid()) return false;
-    const bool late = c.dayLimit ? firstDate.daysTo(workingDate()) > limit : dateText(first["DT"]) != workingDateText();
+    const bool late = c.dayLimit ? firstDate.daysTo(login::workingDate()) > limit : dateText(first["DT"]) != login::workingDateText();
     if (!late) return false;
 
     const QVariant own = c.byReleaseDate

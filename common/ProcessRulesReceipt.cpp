@@ -1,4 +1,5 @@
 #include "common/ProcessRulesReceipt.h"
+#include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "common/ProcessRulesSupport.h"
 #include "db/Connection.h"
@@ -166,7 +167,7 @@ bool heldByOlderReceipt(qint64 rmr, qint64 limit) {
     db::Recordset oldest(QStringLiteral("SELECT RMR, DT_EM FROM VIZOR_RMR WHERE SIT_REG = 'E' AND SPK > 35 AND SPK < 50 ORDER BY RMR LIMIT 1"));
     if (oldest.EOF_()) return false;
     const QDate oldDate = dateOf(oldest["DT_EM"]);
-    if (!oldDate.isValid() || dateText(oldest["DT_EM"]) == workingDateText()) return false;
+    if (!oldDate.isValid() || dateText(oldest["DT_EM"]) == login::workingDateText()) return false;
     db::Recordset own(QStringLiteral("SELECT DT_EM FROM VIZOR_RMR WHERE SIT_REG = 'E' AND SPK < 50 AND RMR = ? LIMIT 1"), {rmr});
     if (own.EOF_()) return false;
     const QDate ownDate = dateOf(own["DT_EM"]);
@@ -183,7 +184,7 @@ bool heldByOlderDispatch(qint64 rmr, int waiting, qint64 limit) {
                          {waiting});
     if (oldest.EOF_()) return false;
     const QDate oldDate = dateOf(oldest["DT_ERMR"]);
-    if (!oldDate.isValid() || dateText(oldest["DT_ERMR"]) == workingDateText()) return false;
+    if (!oldDate.isValid() || dateText(oldest["DT_ERMR"]) == login::workingDateText()) return false;
     db::Recordset own(QStringLiteral("SELECT DT_ERMR FROM VIZOR_RMR_POSICAO WHERE RMR = ? AND SIT_RMR = 'P' ORDER BY nENVIO LIMIT 1"), {rmr});
     if (own.EOF_()) return false;
     const QDate ownDate = dateOf(own["DT_ERMR"]);
@@ -312,8 +313,8 @@ bool VALIDAR_ENVIO_RMR(const QString& pke, qint64 nEnvio) {
                          {step->waiting});
     if (!oldest.EOF_()) {
         const QDate d = dateOf(oldest["DT_EVP"]);
-        if (d.isValid() && dateText(oldest["DT_EVP"]) != workingDateText()) {
-            const qint64 days = d.daysTo(workingDate());
+        if (d.isValid() && dateText(oldest["DT_EVP"]) != login::workingDateText()) {
+            const qint64 days = d.daysTo(login::workingDate());
             if (oldest["RMR"].toLong() != rmr && days > limit) {
                 ui::MsgBox(QStringLiteral("Por Favor Verifique ,Existe ENVIO DE RMR Pendente de Dias Anteriores Aguardando a Liberação a >>> ")
                                + QString::number(days) + QStringLiteral(" Dias,Libere O ENVIO >> ") + textOf(oldest["nENVIO"])

@@ -1,4 +1,5 @@
 #include "common/ProcessRulesServiceOrder.h"
+#include "common/LoginContext.h"
 #include "common/BusinessRules.h"
 #include "common/Globals.h"
 #include "common/ProcessRulesServiceOrderSteps.h"
@@ -122,7 +123,7 @@ bool refusedByPendingDays(qint64 pke, qint64 foundOrder) {
                         " LEFT JOIN fiscal_arqlf_nfe_proprio F ON F.NR_FISCAL = A.NR_FISCAL"
                         " WHERE A.SIT_REG = 'E' AND B.SPK = ? ORDER BY A.NR_OS"),
                     {pke == 347 ? 328 : 329});
-    const QDate today = workingDate();
+    const QDate today = login::workingDate();
     for (; !r.EOF_(); r.MoveNext()) {
         const QDate issued = dateOf(r["DT_EM"]);
         if (!issued.isValid()) continue;   // no own NF-e: its age is unknown, it holds nothing back

@@ -22,13 +22,6 @@ QString dateText(const db::Field& f) {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-QDate workingDate() {
-    const QDate d = QDate::fromString(g::DATA_SISTEMA.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? d : ui::Date();
-}
-
-QString workingDateText() { return workingDate().toString(QStringLiteral("dd/MM/yyyy")); }
-
 static bool numeric(const QVariant& v, double& out) {
     bool ok = false;
     out = v.toString().trimmed().toDouble(&ok);

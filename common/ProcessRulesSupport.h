@@ -23,9 +23,6 @@ inline QString textOf(const db::Field& f) { return f.isNull() ? QString() : f.to
 // A stored date as "dd/mm/yyyy" (the form the rules compare as text); empty when there is none.
 QString dateText(const db::Field& f);
 QDate dateOf(const db::Field& f);
-// The working date of the login context; today when the main window has not set it.
-QDate workingDate();
-QString workingDateText();
 
 // One test on a column. A column without a value meets no test, except the two
 // that ask for the missing value explicitly (Empty, NotInOrEmpty).

@@ -1,4 +1,5 @@
 #include "panels/OsHeaderPanel.h"
+#include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -6,7 +7,7 @@
 #include "platform/Ui.h"
 
 #include <QDate>
-#include <QLocale>
+#include "common/Money.h"
 
 namespace osheader {
 
@@ -20,24 +21,19 @@ QString formatted(const db::Field& f, Fmt fmt) {
         const QString t = f.toString();
         return t.left(8);
     }
-    case Fmt::Money: return QLocale().toString(f.toDouble(), 'f', 2);
+    case Fmt::Money: return Money::orZero(f.value()).format(2);   // "1.234,56" on every machine
     }
     return f.toString();
-}
-
-QDate workingDate() {
-    const QDate d = QDate::fromString(g::DATA_SISTEMA, QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? d : ui::Date();
 }
 
 } // namespace
 
 QString daysSinceEntry(const QString& entryDate, const QString& spk) {
     QDate base = QDate::fromString(entryDate, QStringLiteral("dd/MM/yyyy"));
-    if (spk == QLatin1String("999") && !base.isValid()) base = workingDate();
+    if (spk == QLatin1String("999") && !base.isValid()) base = login::workingDate();
     // An order without an entry date has no age to show.
     if (!base.isValid()) return QString();
-    return QString::number(base.daysTo(workingDate()));
+    return QString::number(base.daysTo(login::workingDate()));
 }
 
 bool load(ui::Form* form, const Profile& p, qint64 nrOs) {

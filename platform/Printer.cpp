@@ -59,15 +59,20 @@ int toTwips(double px) { return int(std::lround(px * 1440.0 / kMetricDpi)); }
 QString numberText(const PrintItem& it) {
     QString s;
     const double v = it.number;
-    if (it.integral || (std::floor(v) == v && std::fabs(v) < 1e15)) s = QString::number(qint64(std::fabs(v)));
-    else {
+    bool negative = v < 0;
+    if (it.integral) {
+        s = QString::number(it.magnitude);
+        negative = it.negative;
+    } else if (std::floor(v) == v && std::fabs(v) < 1e15) {
+        s = QString::number(qint64(std::fabs(v)));
+    } else {
         s = QString::number(std::fabs(v), 'g', 15);
         s.replace(QLatin1Char('.'), QLatin1Char(','));
         s.replace(QLatin1String("e+"), QLatin1String("E+"));
         s.replace(QLatin1String("e-"), QLatin1String("E-"));
     }
     // Sign place in front, one blank behind.
-    return (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + s + QLatin1Char(' ');
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + s + QLatin1Char(' ');
 }
 
 QSizeF paperTwips(int paper) {

@@ -28,12 +28,14 @@ public:
     PrintItem(const QString& t) : kind(Text), text(t) {}
     PrintItem(const char* t) : kind(Text), text(QString::fromUtf8(t)) {}
     PrintItem(QLatin1String t) : kind(Text), text(t) {}
-    PrintItem(int v) : kind(Number), number(v), integral(true) {}
-    PrintItem(long v) : kind(Number), number(double(v)), integral(true) {}
-    PrintItem(long long v) : kind(Number), number(double(v)), integral(true) {}
-    PrintItem(unsigned v) : kind(Number), number(v), integral(true) {}
-    PrintItem(unsigned long v) : kind(Number), number(double(v)), integral(true) {}
-    PrintItem(unsigned long long v) : kind(Number), number(double(v)), integral(true) {}
+    PrintItem(int v) : PrintItem(static_cast<long long>(v)) {}
+    PrintItem(long v) : PrintItem(static_cast<long long>(v)) {}
+    PrintItem(long long v)
+        : kind(Number), number(double(v)), integral(true), negative(v < 0),
+          magnitude(v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v)) {}
+    PrintItem(unsigned v) : PrintItem(static_cast<unsigned long long>(v)) {}
+    PrintItem(unsigned long v) : PrintItem(static_cast<unsigned long long>(v)) {}
+    PrintItem(unsigned long long v) : kind(Number), number(double(v)), integral(true), magnitude(v) {}
     PrintItem(char) = delete;   // a character is text: pass a string
     PrintItem(bool) = delete;
     PrintItem(double v) : kind(Number), number(v) {}
@@ -43,7 +45,10 @@ public:
     Kind kind;
     QString text;
     double number = 0;
+    // A whole number keeps its exact digits: sign and magnitude, every 64-bit value included.
     bool integral = false;
+    bool negative = false;
+    unsigned long long magnitude = 0;
     int column = 0;
 };
 

@@ -13,6 +13,7 @@ public:
 // Thrown by the scripted seam when the program would end; never caught by a trap.
 struct ProgramEnded {
     QString why;
+    int exitStatus = 0;
 };
 
 } // namespace ui

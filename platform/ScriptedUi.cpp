@@ -75,10 +75,11 @@ void ScriptedUi::showModal(Form* form) {
 
 void ScriptedUi::showModeless(Form* form) { modelessForms << form->formName(); }
 
-void ScriptedUi::endProgram(const QString& why) {
+void ScriptedUi::endProgram(const QString& why, int status) {
     ended = true;
     endReason = why;
-    throw ProgramEnded{why};
+    exitStatus = status;
+    throw ProgramEnded{why, status};
 }
 
 bool ScriptedUi::startProgram(const QString& program, const QStringList& args) {

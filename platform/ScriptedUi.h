@@ -44,6 +44,7 @@ public:
     PrintRecorder printing;       // fake installed printers; jobs sent and discarded
     bool ended = false;
     QString endReason;
+    int exitStatus = 0;
     int unansweredQuestions = 0;  // Yes/No boxes with no scripted answer (answered "Não")
 
     const Shown& last() const { return messages.back(); }
@@ -54,7 +55,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override;
     void showModal(Form* form) override;
     void showModeless(Form* form) override;
-    [[noreturn]] void endProgram(const QString& why) override;
+    [[noreturn]] void endProgram(const QString& why, int exitStatus) override;
     bool startProgram(const QString& program, const QStringList& args) override;
     QDateTime now() override;
     QString rawHostName() override { return m_host; }

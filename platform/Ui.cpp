@@ -17,6 +17,7 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace ui {
@@ -27,7 +28,7 @@ public:
     int msgBox(const QString& text, int style, const QString& title) override {
         QMessageBox box;
         box.setWindowTitle(title);
-        box.setText(text);
+        box.setText(breakableText(text));
         const int icon = style & 0x70;
         box.setIcon(icon == vbCritical ? QMessageBox::Critical
                     : icon == vbExclamation ? QMessageBox::Warning
@@ -70,9 +71,9 @@ public:
         form->setWindowModality(Qt::NonModal);
         form->show();
     }
-    void endProgram(const QString&) override {
+    void endProgram(const QString&, int exitStatus) override {
         std::fflush(nullptr);
-        ::_exit(0);
+        ::_exit(exitStatus);
     }
     bool startProgram(const QString& program, const QStringList& args) override {
         return QProcess::startDetached(program, args);
@@ -107,6 +108,21 @@ UiSeam* g_seam = nullptr;
 
 } // namespace
 
+QString breakableText(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 20);
+    int run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) run = 0;
+        else if (++run > 40) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+
 UiSeam& seam() { return g_seam ? *g_seam : desktop(); }
 void setSeam(UiSeam* s) { g_seam = s; }
 
@@ -118,9 +134,10 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return seam().inputBox(prompt, title.isEmpty() ? kAppTitle : title, def);
 }
 
-void End(const QString& why) {
+void End(const QString& why, int exitStatus) {
     discardOpenPrintJob();   // a job still open is never finished
-    seam().endProgram(why);
+    seam().endProgram(why, exitStatus);
+    std::_Exit(exitStatus);   // a seam never comes back; if one did, the program still ends
 }
 
 QDateTime Now() { return seam().now(); }

@@ -32,7 +32,8 @@ public:
     // Returns when the form is hidden or unloaded.
     virtual void showModal(Form* form) = 0;
     virtual void showModeless(Form* form) = 0;
-    [[noreturn]] virtual void endProgram(const QString& why) = 0;
+    // Ends the program with the exit status given (non-zero after a failure).
+    [[noreturn]] virtual void endProgram(const QString& why, int exitStatus) = 0;
     virtual bool startProgram(const QString& program, const QStringList& args) = 0;
     virtual QDateTime now() = 0;
     virtual QString rawHostName() = 0;
@@ -49,11 +50,17 @@ void setSeam(UiSeam* s);   // takes no ownership; nullptr restores the desktop s
 // Shapes the forms use.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& def = QString());
-[[noreturn]] void End(const QString& why = QString());
+// The exit status of a program ended by a failure it reported.
+constexpr int kExitFailure = 1;
+[[noreturn]] void End(const QString& why = QString(), int exitStatus = 0);
 QDateTime Now();
 QDate Date();
 // The print dialog: accepted false on cancel; the caller prints one job per copy.
 inline PrintDialogResult showPrinterDialog() { return seam().printDialog(); }
+
+// The text as a message box shows it: a run of more than 40 characters without a blank
+// gets zero-width break points, so the box wraps it instead of cutting it off.
+QString breakableText(const QString& text);
 
 // Host name up to the first ".", at most 15 characters, upper case.
 QString computerName();

@@ -1,4 +1,5 @@
 #include "app/MORVAN_FRMFORMULARIO.h"
+#include "tests/support/SignIn.h"
 #include "app/MORVAN_FRMINFO.h"
 #include "common/AccessLog.h"
 #include "common/Globals.h"
@@ -51,7 +52,7 @@ TEST_F(LauncherTest, ButtonsOfScreensNotHeldRestWithATip) {
 
 TEST_F(LauncherTest, PasswordButtonClosesTheAccessLogFirst) {
     loadDemo();
-    g::CUS_LOGADO = QStringLiteral("1");
+    signIn();
     ABRIR_VANTORIS_LOG(1, 15, QStringLiteral("ESTACAO01"));
     auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
     QObject::connect(&f, &ui::Form::hiddenOrUnloaded, [this] { ++m_hidden; });

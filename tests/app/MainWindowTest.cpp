@@ -1,8 +1,10 @@
 #include "app/ABERTURA.h"
 #include "app/MORVAN_FRMPROGRESSBAR.h"
 #include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
 
 using namespace testing_support;
 
@@ -19,7 +21,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        g::CUS_LOGADO = QStringLiteral("1");
+        signIn();
     }
     ABERTURA& main() { return ui::Forms::get<ABERTURA>(); }
     int openRows(const QString& where = QString()) {
@@ -59,23 +61,32 @@ TEST_F(MainWindowTest, LoadFillsTheLoginContextAndOpensTheAccessLog) {
     EXPECT_EQ(m.LBLNASHA->Caption(), QStringLiteral("5"));
     EXPECT_EQ(m.LBLDATA->Caption(), QStringLiteral("19/12/2026"));
     EXPECT_EQ(m.LBLHORA->Caption(), QStringLiteral("09:30"));
-    EXPECT_EQ(g::DATA_SISTEMA, QStringLiteral("19/12/2026"));
-    EXPECT_EQ(g::DATA_SQL, QStringLiteral("2026-12-19"));
+    EXPECT_EQ(login::workingDateText(), QStringLiteral("19/12/2026"));
+    EXPECT_EQ(login::workingDateSql(), QStringLiteral("2026-12-19"));
     EXPECT_EQ(g::TELAABERTA, QStringLiteral("SIM"));
     EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("ABERTURA MORVAN"));
-    EXPECT_EQ(g::EMPRESA_REGISTRADA, kEmpresa);
-    EXPECT_EQ(g::CODEMPRESA, QStringLiteral("1"));
-    EXPECT_EQ(g::MOEDA_SISTEMA, QStringLiteral("REAL"));
-    EXPECT_EQ(g::MENSAGEM_ATIVA, QStringLiteral("S"));
-    EXPECT_EQ(g::MENSAGEM_SISTEMA, kMensagem);
+    const LoginContext& who = login::context();
+    EXPECT_EQ(who.companyName, kEmpresa);
+    EXPECT_EQ(who.companyCode, QStringLiteral("1"));
+    EXPECT_EQ(who.currency, QStringLiteral("REAL"));
+    EXPECT_TRUE(who.messageActive);
+    EXPECT_EQ(who.message, kMensagem);
     EXPECT_EQ(m.CONTADOR_INATIVIDADE(), 0);
     EXPECT_EQ(m.geometry().width(), 800);
     EXPECT_EQ(m.geometry().height(), 600);
     ASSERT_EQ(openRows(), 1);
     EXPECT_EQ(m.LBLNR_LOG->Caption(), one(LOG, QStringLiteral("SELECT NR_LOG FROM VANTORIS_LOG")).toString());
     EXPECT_EQ(openRows(QStringLiteral("CUS = 1 AND CMS = 15 AND COMPUTADOR = 'ESTACAO01' AND TIPO_LOG = 'VANTORIS' AND DT_ABRE = '2026-12-19'")), 1);
-    // Other screens read the context by name.
-    EXPECT_EQ(ui::Forms::byName(QStringLiteral("ABERTURA"))->memberText(QStringLiteral("LBLcCUVNT")), QStringLiteral("1"));
+    // Other screens read the login context the labels show.
+    EXPECT_EQ(who.userCode, 1);
+    EXPECT_EQ(who.userName, QStringLiteral("TESTE DA QUALIDADE"));
+    EXPECT_EQ(who.computer, QStringLiteral("ESTACAO01"));
+    EXPECT_EQ(who.workstation, 1);
+    EXPECT_EQ(who.module, 15);
+    EXPECT_EQ(who.registeredCompany, 1);
+    EXPECT_EQ(who.accessLevel, 5);
+    EXPECT_EQ(QString::number(who.accessLogRow), m.LBLNR_LOG->Caption());
+    EXPECT_EQ(who.workingDate, QDate(2026, 12, 19));
 }
 
 TEST_F(MainWindowTest, UnknownComputerAndUserWithoutNameRow) {
@@ -101,14 +112,14 @@ TEST_F(MainWindowTest, TitleCarriesTheCompanyOrTheRotatingBanner) {
     }
     ui::Forms::unloadAll();
     g::resetAll();
-    g::CUS_LOGADO = QStringLiteral("1");
+    signIn();
     noBanner();
     auto& m = main();
     EXPECT_EQ(m.windowTitle(), QStringLiteral("VANTORIS 18 - TESSIRONDO -- ") + kEmpresa);
     m.Timer1->fire();
     m.Timer1->fire();
     EXPECT_EQ(m.windowTitle(), QStringLiteral("VANTORIS 18 - TESSIRONDO -- ") + kEmpresa);
-    EXPECT_TRUE(g::MENSAGEM_SISTEMA.isEmpty());
+    EXPECT_TRUE(login::context().message.isEmpty());
     EXPECT_NE(m.LBLHORA->Caption(), QStringLiteral("09:30"));   // the clock still runs
 }
 
@@ -140,7 +151,7 @@ TEST_F(MainWindowTest, SystemInformationRefusalsStopLoadingButOpenTheWindow) {
     for (const Case& c : cases) {
         ui::Forms::unloadAll();
         g::resetAll();
-        g::CUS_LOGADO = QStringLiteral("1");
+        signIn();
         ui->clear();
         restoreCompany();
         sql(V, QString::fromUtf8(c.change));
@@ -155,8 +166,8 @@ TEST_F(MainWindowTest, SystemInformationRefusalsStopLoadingButOpenTheWindow) {
             EXPECT_EQ(m.LBLMS->Caption(), QStringLiteral("N"));
         }
         EXPECT_EQ(m.LBLEMPRESA->Caption(), c.company ? kEmpresa : QString()) << label;
-        EXPECT_EQ(g::CODEMPRESA, c.code ? QStringLiteral("1") : QString()) << label;
-        EXPECT_EQ(g::MOEDA_SISTEMA, c.currency ? QStringLiteral("REAL") : QString()) << label;
+        EXPECT_EQ(login::context().companyCode, c.code ? QStringLiteral("1") : QString()) << label;
+        EXPECT_EQ(login::context().currency, c.currency ? QStringLiteral("REAL") : QString()) << label;
         // The window opens all the same, with the user and the access log.
         EXPECT_EQ(m.LBLCUS->Caption(), QStringLiteral("1")) << label;
         EXPECT_EQ(openRows(), 1) << label;

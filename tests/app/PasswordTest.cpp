@@ -1,4 +1,5 @@
 #include "app/SIS_FRMATUALIZA_SENHA.h"
+#include "common/LoginContext.h"
 #include "app/SignInChecks.h"
 #include "common/Globals.h"
 #include "platform/Controls.h"
@@ -54,7 +55,7 @@ TEST_F(PasswordTest, OpensOnTheCurrentCredentials) {
 TEST_F(PasswordTest, NewCredentialsRefusalsWriteNothing) {
     auto& f = accepted();
     ASSERT_EQ(f.LBLCUS->Caption(), QStringLiteral("1"));
-    EXPECT_EQ(g::CUS_LOGADO, QStringLiteral("1"));
+    EXPECT_EQ(login::context().userCode, 1);
     EXPECT_EQ(f.LBLNOME_USUARIO->Caption(), QStringLiteral("TESTE DA QUALIDADE"));
     EXPECT_EQ(f.TXTUSUARIO_NOVO->text(), QStringLiteral("TESTE"));
     EXPECT_TRUE(f.FRASENHA->isVisibleTo(&f));
@@ -118,12 +119,14 @@ TEST_F(PasswordTest, FailedSecondWriteLeavesTheOldPassword) {
 
 TEST_F(PasswordTest, ExitButtonsEndWithoutWriting) {
     const QString before = storedPassword();
-    for (int button = 0; button < 3; ++button) {
+    for (int button = 0; button < 4; ++button) {
         auto& f = accepted();
         typeNew(f, QStringLiteral("OUTRO"), QStringLiteral("Nova12"), QStringLiteral("Nova12"));
         if (button == 0) EXPECT_THROW(f.BtSair_Click(), ui::ProgramEnded);
         if (button == 1) EXPECT_THROW(f.BTCancel_Click(), ui::ProgramEnded);
         if (button == 2) EXPECT_THROW(f.BTCANCELAR_Click(), ui::ProgramEnded);
+        // The window manager's close button: the same as "Cancelar", never back to the main window.
+        if (button == 3) EXPECT_THROW(f.close(), ui::ProgramEnded);
         f.Unload();
         ui->ended = false;
     }

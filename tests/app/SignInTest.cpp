@@ -1,4 +1,5 @@
 #include "app/ABERTURA.h"
+#include "common/LoginContext.h"
 #include "app/ABERTURA_SENHA.h"
 #include "app/SignInChecks.h"
 #include "app/VersionCheck.h"
@@ -115,7 +116,7 @@ TEST_F(SignInTest, RefusedCredentialsEmptyOnlyThePassword) {
         EXPECT_EQ(d.LBLCUS->Caption(), QStringLiteral("0"));
         EXPECT_EQ(d.TXTUSUARIO->Text(), QString::fromUtf8(c.user));
         EXPECT_TRUE(d.TXTSENHA->Text().isEmpty());
-        EXPECT_TRUE(g::CUS_LOGADO.isEmpty());
+        EXPECT_FALSE(login::context().signedIn());
     }
     EXPECT_FALSE(mainShown());
     EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG")), 0);
@@ -163,7 +164,7 @@ TEST_F(SignInTest, SuccessShowsMainWindowWithTheUserSignedIn) {
     signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
     EXPECT_EQ(ui->shownForms, QStringList{QStringLiteral("ABERTURA")});
     EXPECT_TRUE(ui->messages.isEmpty());
-    EXPECT_EQ(g::CUS_LOGADO, QStringLiteral("1"));
+    EXPECT_EQ(login::context().userCode, 1);
     auto& m = ui::Forms::get<ABERTURA>();
     EXPECT_EQ(m.LBLCUS->Caption(), QStringLiteral("1"));
     EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E' AND CUS = 1 AND CMS = 15 AND COMPUTADOR = 'ESTACAO01' AND TIPO_LOG = 'VANTORIS'")), 1);
@@ -228,7 +229,7 @@ TEST_F(SignInTest, NewerRegisteredVersionRecordsTheRequestStartsTheUpdaterAndEnd
     EXPECT_EQ(ui->started, QStringList{versao::caminhoAtualizador()});
     EXPECT_TRUE(versao::caminhoAtualizador().endsWith(QStringLiteral("/Aplicativo/ATVERSAO18")));
     EXPECT_FALSE(mainShown());
-    EXPECT_TRUE(g::CUS_LOGADO.isEmpty());
+    EXPECT_FALSE(login::context().signedIn());
     EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG")), 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "db/Connection.h"
 #include "platform/Ui.h"
 #include "tests/support/DbTest.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();
-        g::DATA_SISTEMA = QStringLiteral("10/05/2021");
+        login::edit().workingDate = QDate(2021, 5, 10);
         sql(V, QStringLiteral("INSERT INTO VANTORIS_REGCLI (cRSS, SIT_REG) VALUES (1, 'E')"));
     }
     void TearDown() override {

@@ -1,4 +1,5 @@
 #include "common/DateChecks.h"
+#include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "common/PeriodFilter.h"
 #include "db/Connection.h"
@@ -90,7 +91,7 @@ TEST_F(ChecksTest, DateMessagesCarryTheApplicationTitleAndNoIcon) {
 }
 
 TEST_F(ChecksTest, StaffDatesRefuseTheFuture) {
-    g::DATA_SISTEMA = QStringLiteral("15/06/2024");
+    login::edit().workingDate = QDate(2024, 6, 15);
     const Case cases[] = {
         {"today", [] { return VALIDAR_DATA_RH(QStringLiteral("15/06/2024")); }, QString()},
         {"yesterday", [] { return VALIDAR_DATA_RH(QStringLiteral("14/06/2024")); }, QString()},
@@ -104,7 +105,7 @@ TEST_F(ChecksTest, StaffDatesRefuseTheFuture) {
         {"invalid date stops first", [] { return VALIDAR_DATA_RH(QStringLiteral("31/04/2024")); }, kDiaMes},
     };
     for (const Case& c : cases) EXPECT_EQ(refusal(c.check), c.expected) << c.what;
-    g::DATA_SISTEMA.clear();   // only the sign-in has run: the clock's date counts
+    login::edit().workingDate = QDate();   // only the sign-in has run: the clock's date counts
     ui->setNow(QDateTime(QDate(2025, 2, 10), QTime(8, 0)));
     EXPECT_TRUE(VALIDAR_DATA_RH(QStringLiteral("10/02/2025")));
     EXPECT_FALSE(VALIDAR_DATA_RH(QStringLiteral("11/02/2025")));
@@ -167,35 +168,35 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();
-        g::DATA_SISTEMA = QStringLiteral("10/06/2024");
+        login::edit().workingDate = QDate(2024, 6, 10);
     }
 };
 
 TEST_F(PeriodFilterTest, EachKindAppendsItsConditionsWithBoundValues) {
     const QString E = QStringLiteral("__/__/____");
     const FilterCase cases[] = {
-        {"day/month/year", "RECEBIMENTO", "DIA/MES/ANO", "05/03/2024", E, E, "", "", " AND DT_RCTO = ?", {QDate(2024, 3, 5)}},
-        {"month/year", "RECEBIMENTO", "MES/ANO", "05/2024", E, E, "", "", " AND YEAR(DT_RCTO) = ? AND MONTH(DT_RCTO) = ?", {2024, 5}},
-        {"current month", "NF ENTRADA", "MES ATUAL", "", E, E, "", "", " AND YEAR(DT_NFE) = ? AND MONTH(DT_NFE) = ?", {2024, 6}},
-        {"year", "RECEBIMENTO", "ANO", "2023", E, E, "", "", " AND YEAR(DT_RCTO) = ?", {2023}},
+        {"day/month/year", "RECEBIMENTO", "DIA/MES/ANO", "05/03/2024", E, E, "", "", " AND DT_RCTO >= ? AND DT_RCTO < ?", {QDate(2024, 3, 5), QDate(2024, 3, 6)}},
+        {"month/year", "RECEBIMENTO", "MES/ANO", "05/2024", E, E, "", "", " AND DT_RCTO >= ? AND DT_RCTO < ?", {QDate(2024, 5, 1), QDate(2024, 6, 1)}},
+        {"current month", "NF ENTRADA", "MES ATUAL", "", E, E, "", "", " AND DT_NFE >= ? AND DT_NFE < ?", {QDate(2024, 6, 1), QDate(2024, 7, 1)}},
+        {"year", "RECEBIMENTO", "ANO", "2023", E, E, "", "", " AND DT_RCTO >= ? AND DT_RCTO < ?", {QDate(2023, 1, 1), QDate(2024, 1, 1)}},
         {"day on NF entrada", "NF ENTRADA", "DIA", "07", E, E, "", "", " AND DAY(DT_NFE) = ?", {7}},
-        {"day/year", "CHEGADA", "DIA/ANO", "07/2024", E, E, "", "", " AND DAY(DT_RECM) = ? AND YEAR(DT_RECM) = ?", {7, 2024}},
+        {"day/year", "CHEGADA", "DIA/ANO", "07/2024", E, E, "", "", " AND DT_RECM >= ? AND DT_RECM < ? AND DAY(DT_RECM) = ?", {QDate(2024, 1, 1), QDate(2025, 1, 1), 7}},
         {"day/month", "RECEBIMENTO", "DIA/MES", "07/08", E, E, "", "", " AND DAY(DT_RCTO) = ? AND MONTH(DT_RCTO) = ?", {7, 8}},
-        {"period", "NF ENTRADA", "PERIODO", "", "01/03/2024", "15/03/2024", "", "", " AND DT_NFE BETWEEN ? AND ?", {QDate(2024, 3, 1), QDate(2024, 3, 15)}},
-        {"period on due date", "Data Vencto", "PERIODO", "", "01/03/2024", "15/03/2024", "", "", " AND A.DT_VCTO BETWEEN ? AND ?", {QDate(2024, 3, 1), QDate(2024, 3, 15)}},
-        {"after", "DT VENCTO", "APOS A DATA", "01/03/2024", E, E, "", "", " AND DT_VCTO > ?", {QDate(2024, 3, 1)}},
-        {"to fall due", "Data Vencto", "A VENCER", "", E, E, "", "", " AND DT_VCTO > ?", {QDate(2024, 6, 10)}},
+        {"period", "NF ENTRADA", "PERIODO", "", "01/03/2024", "15/03/2024", "", "", " AND DT_NFE >= ? AND DT_NFE < ?", {QDate(2024, 3, 1), QDate(2024, 3, 16)}},
+        {"period on due date", "Data Vencto", "PERIODO", "", "01/03/2024", "15/03/2024", "", "", " AND A.DT_VCTO >= ? AND A.DT_VCTO < ?", {QDate(2024, 3, 1), QDate(2024, 3, 16)}},
+        {"after", "DT VENCTO", "APOS A DATA", "01/03/2024", E, E, "", "", " AND DT_VCTO >= ?", {QDate(2024, 3, 2)}},
+        {"to fall due", "Data Vencto", "A VENCER", "", E, E, "", "", " AND DT_VCTO >= ?", {QDate(2024, 6, 11)}},
         {"before", "RECEBIMENTO", "ANTES DA DATA", "01/03/2024", E, E, "", "", " AND DT_RCTO < ?", {QDate(2024, 3, 1)}},
         {"from", "RECEBIMENTO", "PARTIR DATA", "01/03/2024", E, E, "", "", " AND DT_RCTO >= ?", {QDate(2024, 3, 1)}},
-        {"until", "RECEBIMENTO", "PARTIR ANTES DATA", "01/03/2024", E, E, "", "", " AND DT_RCTO <= ?", {QDate(2024, 3, 1)}},
-        {"two months, leap", "RECEBIMENTO", "BIMESTRE", "", E, E, "2024", "1", " AND DT_RCTO BETWEEN ? AND ?", {QDate(2024, 1, 1), QDate(2024, 2, 29)}},
-        {"two months, not leap", "RECEBIMENTO", "BIMESTRE", "", E, E, "2023", "1", " AND DT_RCTO BETWEEN ? AND ?", {QDate(2023, 1, 1), QDate(2023, 2, 28)}},
-        {"two months, last", "RECEBIMENTO", "BIMESTRE", "", E, E, "2024", "6", " AND DT_RCTO BETWEEN ? AND ?", {QDate(2024, 11, 1), QDate(2024, 12, 31)}},
-        {"quarter", "RECEBIMENTO", "TRIMESTRE", "", E, E, "2024", "2", " AND DT_RCTO BETWEEN ? AND ?", {QDate(2024, 4, 1), QDate(2024, 6, 30)}},
-        {"half year", "RECEBIMENTO", "SEMESTRE", "", E, E, "2024", "2", " AND DT_RCTO BETWEEN ? AND ?", {QDate(2024, 7, 1), QDate(2024, 12, 31)}},
-        {"emission, month/year", "Data Emissão", "MES/ANO", "05/2024", E, E, "", "", " AND YEAR(DT_EM) = ? AND MONTH(DT_EM) = ?", {2024, 5}},
-        {"emission, full date", "Data Emissão", "DIA/MES/ANO", "05/03/2024", E, E, "", "", " AND A.DT_EM = ?", {QDate(2024, 3, 5)}},
-        {"exit NF period", "DATA NFS", "PERIODO", "", "01/03/2024", "15/03/2024", "", "", " AND DT_DF BETWEEN ? AND ?", {QDate(2024, 3, 1), QDate(2024, 3, 15)}},
+        {"until", "RECEBIMENTO", "PARTIR ANTES DATA", "01/03/2024", E, E, "", "", " AND DT_RCTO < ?", {QDate(2024, 3, 2)}},
+        {"two months, leap", "RECEBIMENTO", "BIMESTRE", "", E, E, "2024", "1", " AND DT_RCTO >= ? AND DT_RCTO < ?", {QDate(2024, 1, 1), QDate(2024, 3, 1)}},
+        {"two months, not leap", "RECEBIMENTO", "BIMESTRE", "", E, E, "2023", "1", " AND DT_RCTO >= ? AND DT_RCTO < ?", {QDate(2023, 1, 1), QDate(2023, 3, 1)}},
+        {"two months, last", "RECEBIMENTO", "BIMESTRE", "", E, E, "2024", "6", " AND DT_RCTO >= ? AND DT_RCTO < ?", {QDate(2024, 11, 1), QDate(2025, 1, 1)}},
+        {"quarter", "RECEBIMENTO", "TRIMESTRE", "", E, E, "2024", "2", " AND DT_RCTO >= ? AND DT_RCTO < ?", {QDate(2024, 4, 1), QDate(2024, 7, 1)}},
+        {"half year", "RECEBIMENTO", "SEMESTRE", "", E, E, "2024", "2", " AND DT_RCTO >= ? AND DT_RCTO < ?", {QDate(2024, 7, 1), QDate(2025, 1, 1)}},
+        {"emission, month/year", "Data Emissão", "MES/ANO", "05/2024", E, E, "", "", " AND DT_EM >= ? AND DT_EM < ?", {QDate(2024, 5, 1), QDate(2024, 6, 1)}},
+        {"emission, full date", "Data Emissão", "DIA/MES/ANO", "05/03/2024", E, E, "", "", " AND A.DT_EM >= ? AND A.DT_EM < ?", {QDate(2024, 3, 5), QDate(2024, 3, 6)}},
+        {"exit NF period", "DATA NFS", "PERIODO", "", "01/03/2024", "15/03/2024", "", "", " AND DT_DF >= ? AND DT_DF < ?", {QDate(2024, 3, 1), QDate(2024, 3, 16)}},
         // Nothing appended:
         {"empty kind", "RECEBIMENTO", "", "05/2024", E, E, "", "", "", {}},
         {"unknown kind", "RECEBIMENTO", "QUINZENA", "05/2024", E, E, "", "", "", {}},
@@ -221,11 +222,11 @@ TEST_F(PeriodFilterTest, EachKindAppendsItsConditionsWithBoundValues) {
 }
 
 TEST_F(PeriodFilterTest, CurrentMonthWithoutWorkingDateUsesTheClock) {
-    g::DATA_SISTEMA.clear();
+    login::edit().workingDate = QDate();
     ui->setNow(QDateTime(QDate(2025, 2, 10), QTime(8, 0)));
     SqlText sql;
     MONTAR_FILTRO_PERIODO(sql, QStringLiteral("RECEBIMENTO"), QStringLiteral("MES ATUAL"), {}, {}, {}, {}, {});
-    EXPECT_EQ(sql.params, (QVariantList{2025, 2}));
+    EXPECT_EQ(sql.params, (QVariantList{QDate(2025, 2, 1), QDate(2025, 3, 1)}));
 }
 
 TEST_F(PeriodFilterTest, UnreadableFullDateIsARunTimeError) {
@@ -258,6 +259,90 @@ TEST_F(PeriodFilterTest, FilteredQuerySelectsTheSpanOnTheServer) {
     EXPECT_EQ(ids(QStringLiteral("PERIODO"), {}, QStringLiteral("29/02/2024"), QStringLiteral("01/04/2024"), {}, {}), (QList<int>{1, 2, 5}));
     EXPECT_EQ(ids(QStringLiteral("MES/ANO"), QStringLiteral("05/2023"), {}, {}, {}, {}), (QList<int>{6}));
     EXPECT_EQ(ids(QStringLiteral("SEMESTRE"), {}, {}, {}, QStringLiteral("2024"), QStringLiteral("1")), (QList<int>{1, 2, 3, 5}));
+}
+
+// Every kind selects on the server exactly the rows its calendar test names: the
+// reference conditions below read the date's parts, the filter compares the bare column.
+TEST_F(PeriodFilterTest, EachKindSelectsTheRowsOfItsCalendarTest) {
+    // One row a day from 2022-12-01 to 2025-01-31, month ends and leap day included.
+    sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "CREATE TABLE T_DIAS (ID INT PRIMARY KEY, DT_RCTO DATE, KEY ix_t_dias_dt (DT_RCTO));"
+        "INSERT INTO T_DIAS SELECT seq, DATE_ADD('2022-12-01', INTERVAL seq DAY) FROM seq_0_to_792"));
+    struct Case {
+        const char* kind;
+        QString field, from, to, year, part;
+        const char* reference;
+        bool none = false;   // no day has it
+    };
+    const QString E = QStringLiteral("__/__/____");
+    const Case cases[] = {
+        {"DIA/MES/ANO", "29/02/2024", E, E, "", "", "DT_RCTO = '2024-02-29'"},
+        {"MES/ANO", "02/2024", E, E, "", "", "YEAR(DT_RCTO) = 2024 AND MONTH(DT_RCTO) = 2"},
+        {"MES/ANO", "12/2024", E, E, "", "", "YEAR(DT_RCTO) = 2024 AND MONTH(DT_RCTO) = 12"},
+        {"MES/ANO", "13/2024", E, E, "", "", "YEAR(DT_RCTO) = 2024 AND MONTH(DT_RCTO) = 13", true},
+        {"MES ATUAL", "", E, E, "", "", "YEAR(DT_RCTO) = 2024 AND MONTH(DT_RCTO) = 6"},
+        {"ANO", "2023", E, E, "", "", "YEAR(DT_RCTO) = 2023"},
+        {"DIA", "31", E, E, "", "", "DAY(DT_RCTO) = 31"},
+        {"DIA/ANO", "29/2024", E, E, "", "", "DAY(DT_RCTO) = 29 AND YEAR(DT_RCTO) = 2024"},
+        {"DIA/MES", "29/02", E, E, "", "", "DAY(DT_RCTO) = 29 AND MONTH(DT_RCTO) = 2"},
+        {"PERIODO", "", "28/02/2024", "01/03/2024", "", "", "DT_RCTO BETWEEN '2024-02-28' AND '2024-03-01'"},
+        {"PERIODO", "", "01/03/2024", "28/02/2024", "", "", "DT_RCTO BETWEEN '2024-03-01' AND '2024-02-28'", true},
+        {"APOS A DATA", "30/12/2024", E, E, "", "", "DT_RCTO > '2024-12-30'"},
+        {"ANTES DA DATA", "02/12/2022", E, E, "", "", "DT_RCTO < '2022-12-02'"},
+        {"PARTIR DATA", "30/01/2025", E, E, "", "", "DT_RCTO >= '2025-01-30'"},
+        {"PARTIR ANTES DATA", "02/12/2022", E, E, "", "", "DT_RCTO <= '2022-12-02'"},
+        {"BIMESTRE", "", E, E, "2024", "1", "DT_RCTO BETWEEN '2024-01-01' AND '2024-02-29'"},
+        {"TRIMESTRE", "", E, E, "2024", "4", "DT_RCTO BETWEEN '2024-10-01' AND '2024-12-31'"},
+        {"SEMESTRE", "", E, E, "2023", "2", "DT_RCTO BETWEEN '2023-07-01' AND '2023-12-31'"},
+    };
+    auto ids = [](const SqlText& q) {
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        QList<int> out;
+        for (db::Recordset rs(q.text, q.params); !rs.EOF_(); rs.MoveNext()) out << rs[QStringLiteral("ID")].toInt();
+        db::FECHAR_CONEXAO();
+        return out;
+    };
+    for (const Case& c : cases) {
+        SqlText filtered;
+        filtered << QStringLiteral("SELECT ID FROM T_DIAS WHERE 1 = 1");
+        MONTAR_FILTRO_PERIODO(filtered, QStringLiteral("RECEBIMENTO"), QString::fromUtf8(c.kind), c.field, c.from, c.to, c.year, c.part);
+        filtered << QStringLiteral(" ORDER BY ID");
+        SqlText reference;
+        reference << QStringLiteral("SELECT ID FROM T_DIAS WHERE ") + QString::fromUtf8(c.reference) + QStringLiteral(" ORDER BY ID");
+        const QList<int> got = ids(filtered);
+        EXPECT_EQ(got, ids(reference)) << c.kind << " " << c.field.toStdString() << c.from.toStdString() << c.year.toStdString();
+        EXPECT_EQ(got.isEmpty(), c.none) << c.kind;
+    }
+}
+
+// The period conditions on an indexed date column are served by its index.
+TEST_F(PeriodFilterTest, AnIndexOnTheDateColumnServesThePeriod) {
+    sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "CREATE TABLE T_DIAS (ID INT PRIMARY KEY, NOME VARCHAR(40), DT_RCTO DATE, KEY ix_t_dias_dt (DT_RCTO));"
+        "INSERT INTO T_DIAS SELECT seq, CONCAT('ITEM ', seq), DATE_ADD('2000-01-01', INTERVAL seq DAY) FROM seq_0_to_9999;"
+        "ANALYZE TABLE T_DIAS"));
+    struct Case {
+        const char* kind;
+        QString field, from, to, year, part;
+    };
+    const QString E = QStringLiteral("__/__/____");
+    const Case cases[] = {
+        {"DIA/MES/ANO", "05/03/2010", E, E, "", ""}, {"MES/ANO", "05/2010", E, E, "", ""}, {"MES ATUAL", "", E, E, "", ""},
+        {"ANO", "2010", E, E, "", ""},           {"DIA/ANO", "07/2010", E, E, "", ""},    {"PERIODO", "", "01/03/2010", "15/03/2010", "", ""},
+        {"APOS A DATA", "01/03/2027", E, E, "", ""}, {"ANTES DA DATA", "01/03/2000", E, E, "", ""},
+        {"PARTIR DATA", "01/03/2027", E, E, "", ""}, {"PARTIR ANTES DATA", "01/03/2000", E, E, "", ""},
+        {"BIMESTRE", "", E, E, "2010", "3"},     {"TRIMESTRE", "", E, E, "2010", "2"},    {"SEMESTRE", "", E, E, "2010", "1"},
+    };
+    for (const Case& c : cases) {
+        SqlText q;
+        q << QStringLiteral("EXPLAIN SELECT ID, NOME FROM T_DIAS WHERE 1 = 1");
+        MONTAR_FILTRO_PERIODO(q, QStringLiteral("RECEBIMENTO"), QString::fromUtf8(c.kind), c.field, c.from, c.to, c.year, c.part);
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::Recordset plan(q.text, q.params);
+        EXPECT_EQ(plan[QStringLiteral("key")].toString(), QStringLiteral("ix_t_dias_dt")) << c.kind;
+        EXPECT_EQ(plan[QStringLiteral("type")].toString(), QStringLiteral("range")) << c.kind;
+        db::FECHAR_CONEXAO();
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/Conversions.h"
+#include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -53,7 +54,7 @@ TEST_F(ConversionsTest, TextConversions) {
 
 TEST_F(ConversionsTest, CompanyNameGoesIntoTheStagingRow) {
     sql(QStringLiteral("VANTORIS"), QStringLiteral("CREATE TABLE IMPR_TESTE (ID INT AUTO_INCREMENT PRIMARY KEY, LINHA VARCHAR(20), NOME_EMPRESA VARCHAR(120))"));
-    g::EMPRESA_REGISTRADA = QStringLiteral("TESSIRONDO O'HARA LTDA");
+    login::edit().companyName = QStringLiteral("TESSIRONDO O'HARA LTDA");
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     db::NewRow row(QStringLiteral("IMPR_TESTE"));
     row.set(QStringLiteral("LINHA"), QStringLiteral("1"));

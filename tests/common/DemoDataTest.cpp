@@ -1,4 +1,5 @@
 #include "common/BusinessRules.h"
+#include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "tests/support/DbTest.h"
 
@@ -12,7 +13,7 @@ protected:
         DbTest::SetUp();
         loadDemo();
         g::resetAll();
-        g::DATA_SISTEMA = one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT DATE_FORMAT(CURDATE(), '%d/%m/%Y')")).toString();
+        login::edit().workingDate = one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT CURDATE()")).toDate();
     }
     void TearDown() override {
         g::resetAll();

@@ -1,4 +1,5 @@
 #include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "common/ProcessRulesDispatch.h"
 #include "common/ProcessRulesReceipt.h"
 #include "common/ProcessRulesRemittance.h"
@@ -13,10 +14,9 @@ protected:
         DbTest::SetUp();
         loadDemo();
         g::FLAG_CONSISTE.clear();
-        g::DATA_SISTEMA = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        login::edit().workingDate = QDate::currentDate();
     }
     void TearDown() override {
-        g::DATA_SISTEMA.clear();
         g::FLAG_CONSISTE.clear();
         DbTest::TearDown();
     }

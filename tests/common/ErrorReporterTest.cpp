@@ -6,25 +6,18 @@
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
 
 using namespace testing_support;
 
 namespace fake {
 
-// Stand-ins for the main window and the sign-in dialog, found by name as the real ones are.
-class ABERTURA : public ui::Form {
-    Q_OBJECT
-public:
-    ABERTURA() {
-        for (const char* n : {"LBLCUS", "LBLcMS", "LBLcCUVNT", "LBLCOMPUTADOR", "LBLPKE", "LBLPRC"}) new ui::Label(QLatin1String(n), this);
-    }
-};
-
+// The sign-in dialog's hidden labels: the failing form's procedure code is a sign-in one.
 class ABERTURA_SENHA : public ui::Form {
     Q_OBJECT
 public:
     ABERTURA_SENHA() {
-        for (const char* n : {"LBLCUS", "LBLcCUVNT", "LBLCOMPUTADOR", "LBLPKE"}) new ui::Label(QLatin1String(n), this);
+        new ui::Label(QStringLiteral("LBLPKE"), this);
         new ui::Label(QStringLiteral("LBLPRC"), this, QStringLiteral("99715"));
     }
 };
@@ -67,12 +60,13 @@ protected:
         g::resetAll();
         DbTest::TearDown();
     }
-    void signedIn() {
-        auto& main = ui::Forms::get<fake::ABERTURA>();
-        main.setMemberText(QStringLiteral("LBLCUS"), QStringLiteral("1"));
-        main.setMemberText(QStringLiteral("LBLcMS"), QStringLiteral("15"));
-        main.setMemberText(QStringLiteral("LBLcCUVNT"), QStringLiteral("3"));
-        main.setMemberText(QStringLiteral("LBLCOMPUTADOR"), QStringLiteral("ESTACAO01"));
+    void signedIn() { signIn(1).workstation = 3; }
+    // The sign-in dialog has opened on a workstation; nobody is accepted yet.
+    void signingIn(const QString& computer, qint64 workstation) {
+        login::clear();
+        login::edit().computer = computer;
+        login::edit().workstation = workstation;
+        login::edit().module = 15;
     }
     // Runs a failing procedure; the program must end.
     void failIn(fake::TELA_TESTE& form, const QString& code, const QString& name, const std::function<void()>& before = {}) {
@@ -165,8 +159,7 @@ TEST_F(ErrorReporterTest, AnEmptyCodeOpensANewRowEveryTime) {
 TEST_F(ErrorReporterTest, SignInDialogFailureUsesTheDialogAndLeavesTheLogAlone) {
     sql(L, QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (1, 15, 'ESTACAO01', 'VANTORIS', 'E')"));
     auto& dialog = ui::Forms::get<fake::ABERTURA_SENHA>();
-    dialog.setMemberText(QStringLiteral("LBLCOMPUTADOR"), QStringLiteral("ESTACAO01"));
-    dialog.setMemberText(QStringLiteral("LBLcCUVNT"), QStringLiteral("3"));
+    signingIn(QStringLiteral("ESTACAO01"), 3);
     g::CODIGO_ERRO.clear();
     EXPECT_THROW(dialog.trap(QStringLiteral("K-0001-00002"), QStringLiteral("BTOK_Click"), [] { throw ui::RuntimeError(QStringLiteral("x")); }),
                  ui::ProgramEnded);
@@ -175,26 +168,26 @@ TEST_F(ErrorReporterTest, SignInDialogFailureUsesTheDialogAndLeavesTheLogAlone) 
     EXPECT_EQ(count(L, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E'")), 1);
 
     // With the user known the dialog's user is named; still no access-log change.
-    dialog.setMemberText(QStringLiteral("LBLCUS"), QStringLiteral("1"));
+    login::edit().userCode = 1;
     EXPECT_THROW(dialog.trap(QStringLiteral("K-0001-00003"), QStringLiteral("BTOK_Click"), [] { throw ui::RuntimeError(QStringLiteral("x")); }),
                  ui::ProgramEnded);
     EXPECT_EQ(detail(QStringLiteral("NR_ERRO = 2")), QStringLiteral("2|3|ESTACAO01|1|ANA QUALIDADE|2026-12-19|14:05:09|E"));
     EXPECT_EQ(count(L, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E'")), 1);
 }
 
-TEST_F(ErrorReporterTest, OnlyTheSignInProcedureCodesReadTheDialog) {
-    signedIn();
-    auto& dialog = ui::Forms::get<fake::ABERTURA_SENHA>();
-    dialog.setMemberText(QStringLiteral("LBLCOMPUTADOR"), QStringLiteral("BALCAO"));
+TEST_F(ErrorReporterTest, OnlyTheSignInProcedureCodesReportAsTheSignIn) {
+    // Nobody accepted yet: a sign-in procedure reports the sign-in's fallback and the
+    // module of its code, any other the main window's fallback and the context's module.
+    signingIn(QStringLiteral("BALCAO"), 0);
     fake::TELA_TESTE form;
     struct Case { const char* prc; QString detailTail; qint64 cms; };
     const Case cases[] = {
         {"99701", QStringLiteral("BALCAO|0|SENHA-NAO ID"), 1},
         {"99707", QStringLiteral("BALCAO|0|SENHA-NAO ID"), 7},
         {"99720", QStringLiteral("BALCAO|0|SENHA-NAO ID"), 20},
-        {"99721", QStringLiteral("ESTACAO01|1|ANA QUALIDADE"), 15},
-        {"99700", QStringLiteral("ESTACAO01|1|ANA QUALIDADE"), 15},
-        {"997150", QStringLiteral("ESTACAO01|1|ANA QUALIDADE"), 15},
+        {"99721", QStringLiteral("BALCAO|0|USUARIO-NAO ID"), 15},
+        {"99700", QStringLiteral("BALCAO|0|USUARIO-NAO ID"), 15},
+        {"997150", QStringLiteral("BALCAO|0|USUARIO-NAO ID"), 15},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -245,6 +238,18 @@ TEST_F(ErrorReporterTest, AnUnwritableRegisterStillTellsTheUserAndEnds) {
     failIn(form, QStringLiteral("Q-0152-00011"), QStringLiteral("Form_Load"));
     EXPECT_EQ(ui->messages.size(), 2);
     EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("-NR >> 0 CODIGO Q-0152-00011")));
+}
+
+// A reported failure ends the program as failed, whether or not its register was written.
+TEST_F(ErrorReporterTest, AReportedFailureEndsWithAFailureStatus) {
+    signedIn();
+    fake::TELA_TESTE form;
+    failIn(form, QStringLiteral("Q-0152-00012"), QStringLiteral("Form_Load"));
+    EXPECT_EQ(ui->exitStatus, ui::kExitFailure);
+    ui->exitStatus = 0;
+    sql(D, QStringLiteral("DROP TABLE VANTORIS_ERRO_RELDETALHE"));
+    failIn(form, QStringLiteral("Q-0152-00013"), QStringLiteral("Form_Load"));
+    EXPECT_EQ(ui->exitStatus, ui::kExitFailure);
 }
 
 TEST_F(ErrorReporterTest, NestedTrapsReportOnceUnderTheInnerProcedure) {

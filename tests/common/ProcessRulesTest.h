@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "platform/Ui.h"
 #include "tests/support/DbTest.h"
 
@@ -27,11 +28,10 @@ protected:
         sql(QStringLiteral("VANTORIS"),
             QStringLiteral("INSERT INTO ztr_status (SPK, STATUS) SELECT seq, CONCAT('ST', seq) FROM seq_0_to_999;"));
         g::FLAG_CONSISTE.clear();
-        g::DATA_SISTEMA = QStringLiteral("15/06/2026");
+        login::edit().workingDate = QDate(2026, 6, 15);
     }
     void TearDown() override {
         g::FLAG_CONSISTE.clear();
-        g::DATA_SISTEMA.clear();
         DbTest::TearDown();
     }
     // The date `days` before the working date, as SQL text.

@@ -1,4 +1,5 @@
 #include "panels/PanelServices.h"
+#include "common/LoginContext.h"
 #include "tests/panels/PanelTest.h"
 
 using namespace panels_test;
@@ -305,7 +306,7 @@ TEST_F(KeyFiltersTest, PurchaseOrderFilters) {
 
 TEST_F(KeyFiltersTest, PurchaseOrderLookupOnThePendencyConsole) {
     if (!svc::hasOcc()) GTEST_SKIP() << "purchase-order lookups not in this build";
-    g::DATA_SISTEMA = QStringLiteral("10/05/2025");
+    login::edit().workingDate = QDate(2025, 5, 10);
     sql(V, QStringLiteral("INSERT INTO fin_occ (NR_OCC, occ, DT_VAL, SIT_REG) VALUES (31, '4500', '2025-05-10', 'E'), (32, '4600', '2025-05-07', 'E'),"
                           " (33, '4700', '2025-05-10', 'X')"));
     auto& r = host<VIZOR_FRMRELATORIOS>();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <zint.h>
 
 using ui::Comma;
@@ -81,6 +82,22 @@ TEST_F(PrinterTest, ZonesNumbersAndEmptyStatements) {
     EXPECT_EQ(items[8].text, QStringLiteral(" 1234567 "));
     EXPECT_EQ(items[5].y, 4 * lh);      // each empty statement leaves an empty line
     EXPECT_EQ(items[6].x, p.TextWidth(QStringLiteral(" 5 ")));
+}
+
+// Whole numbers print every digit, at both ends of 64 bits and past the signed range;
+// a number too large for any integer prints in exponent form.
+TEST_F(PrinterTest, WholeNumbersPrintExactlyAtAndBeyondTheSignedRange) {
+    p.print(std::numeric_limits<unsigned long long>::max(), Semi, std::numeric_limits<long long>::min(), Semi,
+            std::numeric_limits<long long>::max(), Semi, 9007199254740993LL, Semi, 1e20, Semi, -2.5e19);
+    p.EndDoc();
+    const auto& items = onlyJob().pages.at(0).items;
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items[0].text, QStringLiteral(" 18446744073709551615 "));
+    EXPECT_EQ(items[1].text, QStringLiteral("-9223372036854775808 "));
+    EXPECT_EQ(items[2].text, QStringLiteral(" 9223372036854775807 "));
+    EXPECT_EQ(items[3].text, QStringLiteral(" 9007199254740993 "));
+    EXPECT_EQ(items[4].text, QStringLiteral(" 1E+20 "));
+    EXPECT_EQ(items[5].text, QStringLiteral("-2,5E+19 "));
 }
 
 TEST_F(PrinterTest, LineHeightsAreRealFontHeightsAndFullPagesBreak) {

@@ -1,4 +1,5 @@
 #include "common/Globals.h"
+#include "tests/support/SignIn.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
 
@@ -20,10 +21,8 @@ protected:
         loadDemo();
         // With the shipping protocol on, an approved class-4 unit waits at 450, the status a reversal admits.
         sql(QStringLiteral("PELUMA"), QStringLiteral("UPDATE PELUMA_GERAL SET RME = 'S' WHERE cRSS = 1"));
-        g::CUS_LOGADO = QStringLiteral("1");
-        g::DATA_SISTEMA = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        signIn(1, QDate::currentDate()).userName = QStringLiteral("TESTE DA QUALIDADE");
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
-        ui::Forms::byName(QStringLiteral("ABERTURA"));
         ui->clear();
     }
     qint64 spk(int os) { return one(V, QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = %1").arg(os)).toLongLong(); }

@@ -1,4 +1,5 @@
 #include "tests/support/DbSets.h"
+#include "db/Accounts.h"
 #include "db/Schema.h"
 #include "tests/support/DbTest.h"
 
@@ -136,6 +137,8 @@ int lockSet(int k, bool wait) {
     }
     return fd;
 }
+
+QString userOf(int k) { return QStringLiteral("tset%1").arg(k); }
 
 QHash<QString, QString> databasesOf(int k) {
     QHash<QString, QString> dbs;
@@ -524,6 +527,8 @@ QSet<QString> truncatedIn(const QString& noted) {
 
 DbSet::DbSet(int index, int fd, Kind kind) : m_index(index), m_fd(fd), m_kind(kind), m_dbs(databasesOf(index)) {}
 
+QString DbSet::clientUser() const { return userOf(m_index); }
+
 DbSet::~DbSet() {
     if (m_fd >= 0) ::close(m_fd);
 }
@@ -536,6 +541,8 @@ void DbSet::build(Kind kind) {
         exec(q, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(d));
         exec(q, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(d));
     }
+    db::setUserPassword(TestDatabase::admin(), userOf(m_index), db::newPassword());
+    db::grantClientRights(TestDatabase::admin(), userOf(m_index), m_dbs.values());
     db::applyScript(TestDatabase::admin(), scripts().schema, m_dbs);
     writeReference(m_dbs);
     State s;
@@ -750,6 +757,7 @@ void DbSet::dropSets() {
         const int fd = lockSet(k, false);
         if (fd < 0) continue;   // still held: its holder keeps it
         exec(q, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(n));
+        db::dropUser(TestDatabase::admin(), userOf(k));
         QFile::remove(statePath(k));
         QFile::remove(ddlPath(k));
         ::close(fd);

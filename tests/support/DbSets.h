@@ -28,6 +28,8 @@ public:
     int index() const { return m_index; }
     Kind kind() const { return m_kind; }
     const QHash<QString, QString>& databases() const { return m_dbs; }   // purpose -> database
+    // The set's client user: rights on the set's databases only (its password is the holder's to set).
+    QString clientUser() const;
     // True while no row of the set was written since it was claimed.
     bool untouched() const;
     // Records a statement that may change the structure, before it runs: the next

@@ -1,4 +1,6 @@
 #include "tests/support/DbTest.h"
+#include "common/LoginContext.h"
+#include "db/Accounts.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
@@ -34,6 +36,8 @@ QString TestDatabase::socket() {
     return s.isEmpty() ? QStringLiteral("/tmp/tesron-test/mysqld.sock") : QString::fromLocal8Bit(s);
 }
 
+// The harness signs in as the test server's owner, by socket identity; the program
+// under test signs in as the set's own client user, as an installed client does.
 QSqlDatabase TestDatabase::admin() {
     // One connection per thread, named for this thread alone (a later thread may get the same
     // system id) and removed when a thread other than the main one ends.
@@ -50,18 +54,11 @@ QSqlDatabase TestDatabase::admin() {
         own.name = QStringLiteral("test-admin-%1").arg(++seq);
         own.remove = QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread();
     }
-    const QString& name = own.name;
-    if (!QSqlDatabase::contains(name)) {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-        d.setHostName(QStringLiteral("localhost"));
-        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket());
-        d.setUserName(QStringLiteral("tesron"));
-        d.setPassword(QStringLiteral("tesron"));
+    try {
+        return db::openAdmin(own.name, socket());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("test server unreachable (TESRON_TEST_SOCKET): ") + e.what());
     }
-    QSqlDatabase d = QSqlDatabase::database(name);
-    if (!d.isOpen() && !d.open())
-        throw std::runtime_error(("test server unreachable (TESRON_TEST_SOCKET): " + d.lastError().text()).toStdString());
-    return d;
 }
 
 TestDatabase::TestDatabase() {
@@ -78,8 +75,12 @@ TestDatabase::~TestDatabase() {
     db::resetConnections();
 }
 
+// The set's client user, with a password of this test's own.
 void TestDatabase::writeSettings() {
-    db::writeIniFiles(m_dir.path(), socket(), QStringLiteral("tesron"), QStringLiteral("tesron"), m_dbs);
+    m_user = m_set->clientUser();
+    m_password = db::newPassword();
+    db::setUserPassword(admin(), m_user, m_password);
+    db::writeIniFiles(m_dir.path(), socket(), m_user, m_password, m_dbs);
 }
 
 void TestDatabase::loadDemo() {
@@ -112,12 +113,14 @@ QVariant TestDatabase::one(const QString& purpose, const QString& query) {
 }
 
 void DbTest::SetUp() {
+    login::clear();
     ui = std::make_unique<ui::ScriptedUi>();
     m_db = std::make_unique<TestDatabase>();
 }
 
 void DbTest::TearDown() {
     ui::Forms::unloadAll();
+    login::clear();
     m_db.reset();
     ui.reset();
 }

@@ -26,6 +26,9 @@ public:
     QString dbName(const QString& purpose) const { m_named = true; return m_dbs.value(purpose); }
     QString iniFolder() const { m_named = true; return m_dir.path(); }
     const QHash<QString, QString>& databases() const { m_named = true; return m_dbs; }
+    // The client's user of this set: rights on its databases only.
+    QString clientUser() const { m_named = true; return m_user; }
+    QString clientPassword() const { m_named = true; return m_password; }
     static QString socket();
     static QSqlDatabase admin();
 private:
@@ -33,6 +36,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<DbSet> m_set;
     QHash<QString, QString> m_dbs;
+    QString m_user, m_password;
     mutable bool m_named = false;   // names or settings handed out: the set stays the same
 };
 
