@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
@@ -44,12 +45,16 @@ QMap<QString, QString> observe(const QHash<QString, QString>& dbs) {
             const QString full = QStringLiteral("`%1`.`%2`").arg(it.value(), t);
             QSqlQuery c = run(QStringLiteral("SHOW CREATE TABLE ") + full);
             c.next();
-            QSqlQuery n = run(QStringLiteral("SELECT COUNT(*) FROM ") + full);
-            n.next();
-            QSqlQuery k = run(QStringLiteral("CHECKSUM TABLE ") + full);
-            k.next();
-            out.insert(it.key() + QLatin1Char('.') + t, c.value(1).toString() + QStringLiteral("\nrows ") + n.value(0).toString() +
-                                                             QStringLiteral(" checksum ") + k.value(1).toString());
+            // The rows themselves, in an order of their own (the server's checksum reads virtual columns' leftovers).
+            QSqlQuery r = run(QStringLiteral("SELECT * FROM ") + full);
+            QStringList rows;
+            while (r.next()) {
+                QStringList values;
+                for (int i = 0; i < r.record().count(); ++i) values << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
+                rows << values.join(QChar(0x1f));
+            }
+            rows.sort();
+            out.insert(it.key() + QLatin1Char('.') + t, c.value(1).toString() + QStringLiteral("\nrows:\n") + rows.join(QLatin1Char('\n')));
         }
         QSqlQuery tr = run(QStringLiteral("SHOW TRIGGERS FROM `%1`").arg(it.value()));
         while (tr.next())
@@ -146,6 +151,25 @@ TEST_P(DatabaseSetsTest, StructureChangedByTheLastHolderIsMadeAgain) {
         index = set->index();
         writeRows(set->databases());
         changeStructure(*set);
+    }
+    auto set = DbSet::claimIndex(index, GetParam());
+    FreshSet fresh(GetParam());
+    EXPECT_EQ(differences(set->databases(), fresh.dbs).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+TEST_P(DatabaseSetsTest, ASetTakenAsTheOtherKindIsAsFreshAsANewOneOfThatKind) {
+    const Kind other = GetParam() == Kind::Empty ? Kind::Demo : Kind::Empty;
+    int index = 0;
+    {
+        auto set = DbSet::claim(GetParam());
+        index = set->index();
+        writeRows(set->databases());
+    }
+    {
+        auto set = DbSet::claimIndex(index, other);
+        FreshSet fresh(other);
+        EXPECT_EQ(differences(set->databases(), fresh.dbs).join(QLatin1Char('\n')).toStdString(), "");
+        writeRows(set->databases());
     }
     auto set = DbSet::claimIndex(index, GetParam());
     FreshSet fresh(GetParam());

@@ -617,6 +617,8 @@ void DbSet::prepare(Kind kind) {
                 if (ref.start.contains(key)) w.insert(key);
             return w;
         };
+        // A demo set made an empty one loses every demo row.
+        if (s.kind == Kind::Demo && kind == Kind::Empty) dirty += allDemoTables();
         QSet<QString> watch = watched(dirty);
         if (s.kind == Kind::Demo)
             for (auto it = s.counter.begin(); it != s.counter.end(); ++it)
@@ -624,7 +626,6 @@ void DbSet::prepare(Kind kind) {
         QHash<QString, qint64> counterNow = counters(m_dbs, &watch);
         for (auto it = counterNow.begin(); it != counterNow.end(); ++it)
             if (it.value() != built.value(it.key(), ref.start.value(it.key(), 1))) dirty.insert(it.key());
-        if (s.kind == Kind::Demo && kind == Kind::Empty) dirty += allDemoTables();
 
         // Triggers of an emptied or refilled table may write others: those are brought back too.
         const bool demoRows = s.kind == Kind::Demo && kind == Kind::Demo;
