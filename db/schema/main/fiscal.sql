@@ -60,6 +60,26 @@ CREATE TABLE FISCAL_ARQLF (
   KEY ix_fiscal_arqlf_party (IDtRS, CRS),
   CMZ INT NULL,
   PRNF INT NULL,
+  -- The NF-e, pre-invoice and fiscal-book data of the document.
+  serie INT NULL,
+  dEmi DATE NULL,
+  Versao VARCHAR(10) NULL,
+  verProc VARCHAR(40) NULL,
+  tpAmb INT NULL,
+  indPres INT NULL,
+  tpEmis INT NULL,
+  tpImp INT NULL,
+  finNFe INT NULL,
+  idDest INT NULL,
+  indFinal INT NULL,
+  procEmi INT NULL,
+  refnfe CHAR(1) NULL,
+  CNOP INT NULL,
+  IDtPRNF INT NULL,
+  DT_LDF DATE NULL,
+  DT_VDF DATE NULL,
+  dSaiEnt DATE NULL,
+  hSaiEnt TIME NULL,
   KEY ix_fiscal_arqlf_nr_df (NR_DF),
   KEY ix_fiscal_arqlf_crs (CRS)
 ) ENGINE=InnoDB;
@@ -96,11 +116,77 @@ CREATE TABLE fiscal_arqlf_nfe_proprio (
 CREATE TABLE FISCAL_ARQLF_NFe_TERCEIRO (
   ID INT AUTO_INCREMENT PRIMARY KEY,
   NR_FISCAL INT NULL,
+  IDdDFe INT NULL,
   NR_DF INT NULL,
   DT_DF DATE NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_nfe_terceiro_nr_fiscal (NR_FISCAL),
   KEY ix_nfe_terceiro_nr_df (NR_DF)
+) ENGINE=InnoDB;
+
+-- Access key of a received NF-e; the key is text (44 digits).
+CREATE TABLE fiscal_arqlf_nfe_terceiro_chave (
+  IDdDFe INT NOT NULL PRIMARY KEY,
+  CHAVE VARCHAR(44) NULL,
+  cDV INT NULL,
+  cNF VARCHAR(10) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- Code tables of the NF-e layout and the fiscal book.
+CREATE TABLE FISCALZTR_OFE (
+  OFE VARCHAR(10) NOT NULL PRIMARY KEY,
+  IDtOFE INT NULL,
+  OPERACAO_ESPECIFICA VARCHAR(200) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_ofe_idtipo (
+  IDtOFE INT NOT NULL PRIMARY KEY,
+  TIPO_OFE VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_sitdf (
+  IDsitDF INT NOT NULL PRIMARY KEY,
+  SITUACAO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_tldf (
+  TLDF VARCHAR(40) NOT NULL PRIMARY KEY,
+  LDF VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_nfe_indpres (
+  indPres INT NOT NULL PRIMARY KEY,
+  INDICADOR_PRESENCA VARCHAR(200) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_nfe_finalidade (
+  finNFe INT NOT NULL PRIMARY KEY,
+  NOME_FINNFe VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_nfe_iddest (
+  idDest INT NOT NULL PRIMARY KEY,
+  DESTINO_OPERACAO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_nfe_danfe (
+  tpImp INT NOT NULL PRIMARY KEY,
+  TIPO_IMPRESSAO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_nfe_tpemis (
+  tpEmis INT NOT NULL PRIMARY KEY,
+  TIPODE_EMISSAONFe VARCHAR(200) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
 CREATE TABLE FISCAL_ARQLF_TRANSP (
@@ -216,7 +302,7 @@ CREATE TABLE FISCAL_LFRELESTQVDA (
   RMR INT NULL,
   CTRL_INTERNO VARCHAR(30) NULL,
   SERIE_PECA VARCHAR(60) NULL,
-  KEY ix_fiscal_lfrelestqvda_rmr (RMR)
+  KEY ix_fiscal_lfrelestqvda_rmr (RMR, CODPROD, SPK)
 ) ENGINE=InnoDB;
 
 -- Stock-relation books, one per stock type (1 resale, 2 consumption, 3 service, 4 assets, 5 raw material).
@@ -250,6 +336,8 @@ CREATE TABLE fiscal_lfrelestqvda_os (
   ID_LINK INT AUTO_INCREMENT PRIMARY KEY,
   NR_OS INT NULL,
   IDPROD INT NULL,
+  QTDE INT NULL,
+  CUS INT NULL, DT_EM DATE NULL, HR_EM VARCHAR(8) NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_lfrelestqvda_os_os (NR_OS),
