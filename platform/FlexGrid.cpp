@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -136,6 +137,8 @@ FlexGrid::FlexGrid(const QString& name, QWidget* parent, int rows, int cols) : Q
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
+    // Tab leaves the grid for the next control; the arrows move between cells.
+    setTabKeyNavigation(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -353,8 +356,12 @@ void FlexGrid::refreshNow() {
     m_model->setProperty("cornerBack", it != m_styles.constEnd() && it->back >= 0 ? QVariant(bgr(it->back)) : QVariant());
     if (auto* corner = findChild<QAbstractButton*>()) corner->update();
     if (m_row >= 1 && m_col >= 1 && m_row < m_rows && m_col < m_cols && selectionModel()) {
+        // A current cell set by code does not scroll the grid: only the user's moves do.
         m_syncing = true;
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
         selectionModel()->setCurrentIndex(m_model->index(m_row - 1, m_col - 1), QItemSelectionModel::ClearAndSelect);
+        setAutoScroll(scrolls);
         m_syncing = false;
     }
 }
@@ -382,6 +389,21 @@ void FlexGrid::userClick(int r, int c, bool dbl) {
     } else if (Click) {
         Click();
     }
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+        e->accept();
+        if (m_row >= 1 && m_row < m_rows) {
+            try {
+                userClick(m_row, m_col, false);
+            } catch (const std::exception& ex) {
+                qWarning("FlexGrid %s: %s", qPrintable(m_name), ex.what());
+            }
+        }
+        return;
+    }
+    QTableView::keyPressEvent(e);
 }
 
 void FlexGrid::clickCell(int r, int c) {
