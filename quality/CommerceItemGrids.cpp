@@ -17,7 +17,7 @@ constexpr int kColMark = 0, kColVeldo = 11;
 
 const workqueue::Layout& rmrLayout() {
     static const workqueue::Layout l{{
-        {QStringLiteral("RMR"), 1000, true}, {QStringLiteral("DATA RCTO"), 1000}, {QStringLiteral("HR RCTO"), 1000},
+        {QStringLiteral("RMR"), 1000, true}, {QStringLiteral("DATA RCTO"), 1150}, {QStringLiteral("HR RCTO"), 1000},
         {QStringLiteral("RAZAO SOCIAL"), 4000}, {QStringLiteral("NOTA FISCAL"), 1200}, {QStringLiteral("TIPO RMR"), 4000},
         {QStringLiteral("ITENS"), 800}, {QStringLiteral("QTDE"), 800}, {QStringLiteral("TIPO RMERC"), 4000},
         {QStringLiteral("FUNCIONARIO-DATA-HORA-EMISSAO"), 3500}, {QStringLiteral("STATUS DO PROCESSO VANTORIS"), 10000},
@@ -28,7 +28,7 @@ const workqueue::Layout& rmrLayout() {
 const workqueue::Layout& itemLayout() {
     static const workqueue::Layout l{{
         {QStringLiteral("Selecionar"), 1200, true}, {QStringLiteral("ITEM"), 600}, {QStringLiteral("SUBITEM"), 900},
-        {QStringLiteral("CODPROD"), 900}, {QStringLiteral("QTDE"), 1000}, {QStringLiteral("CODIGO"), 900},
+        {QStringLiteral("CODPROD"), 1000}, {QStringLiteral("QTDE"), 1000}, {QStringLiteral("CODIGO"), 1150},
         {QStringLiteral("DESCRICAO PRODUTO"), 6000}, {QStringLiteral("IDPROD"), 1200}, {QStringLiteral("SERIE PRODUTO"), 2500},
         {QStringLiteral("CTRLI"), 1000, true}, {QStringLiteral("GARANTIA"), 2500}, {QStringLiteral("VELDO"), 1200},
         {QStringLiteral("idRELRMR"), 1200}, {QStringLiteral("STATUS VANTORIS"), 10000}, {QString(), ui::FlexGrid::kDefaultColWidth},
@@ -38,8 +38,8 @@ const workqueue::Layout& itemLayout() {
 
 const workqueue::Layout& auditLayout() {
     static const workqueue::Layout l{{
-        {QStringLiteral("ITEM"), 600}, {QStringLiteral("SUBITEM"), 900}, {QStringLiteral("CODPROD"), 900}, {QStringLiteral("QTDE"), 1000},
-        {QStringLiteral("CODIGO"), 900}, {QStringLiteral("DESCRICAO PRODUTO"), 6000}, {QStringLiteral("IDPROD"), 1200},
+        {QStringLiteral("ITEM"), 600}, {QStringLiteral("SUBITEM"), 900}, {QStringLiteral("CODPROD"), 1000}, {QStringLiteral("QTDE"), 1000},
+        {QStringLiteral("CODIGO"), 1150}, {QStringLiteral("DESCRICAO PRODUTO"), 6000}, {QStringLiteral("IDPROD"), 1200},
         {QStringLiteral("SERIE PRODUTO"), 2500}, {QStringLiteral("CTRLI"), 1000, true}, {QStringLiteral("GARANTIA"), 2500},
         {QStringLiteral("idRELRMR"), 1200}, {QStringLiteral("STATUS VANTORIS"), 10000}, {QString(), ui::FlexGrid::kDefaultColWidth},
     }};

@@ -24,8 +24,8 @@ QVariant number(const QString& s, const QString& what) { return intOrNull(s, wha
 
 // The observation as the audit record keeps it: at most 255 characters, never half of one.
 QVariant observation(const QString& s) {
-    if (s.size() <= kObservacaoMax) return text(s);
-    int n = kObservacaoMax;
+    if (s.size() <= kObservacaoItemMax) return text(s);
+    int n = kObservacaoItemMax;
     if (s.at(n - 1).isHighSurrogate()) --n;
     return text(s.left(n));
 }

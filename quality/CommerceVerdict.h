@@ -28,7 +28,7 @@ struct CommerceItem {
 namespace veldo {
 
 // The longest observation an audit record keeps.
-constexpr int kObservacaoMax = 255;
+constexpr int kObservacaoItemMax = 255;
 
 // The status of each state of a commerce verdict: the form's status table is made of these.
 const QList<QPair<QString, QString>>& commerceStatuses();

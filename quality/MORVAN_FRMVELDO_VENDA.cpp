@@ -17,8 +17,9 @@ const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral
               S_APROVAR = QStringLiteral("APROVAR"), S_TESTAR = QStringLiteral("TESTAR"), S_REPROVAR = QStringLiteral("REPROVAR"),
               S_ENCERRAR = QStringLiteral("ENCERRAR");
 const QString kStepRmr = QStringLiteral("1191"), kStepVenda = QStringLiteral("1190");
-const QString kNotYet = QStringLiteral("TELA AINDA NÃO DISPONÍVEL");
 const QString kObsCaption = QStringLiteral("OBSERVAÇÕES DO CONTROLE DE QUALIDADE  maximo de 255 caracters");
+
+const QString kHelpSel = QStringLiteral("MARQUE OS ITENS PENDENTES NA ABA PRODUTO(S) E TECLE APROVAR, TESTAR OU REPROVAR - COM TODOS OS ITENS AUDITADOS TECLE CONCLUIR");
 
 bool isVerdict(const QString& s) { return s == S_APROVAR || s == S_TESTAR || s == S_REPROVAR; }
 
@@ -70,20 +71,21 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
 
     // The step and its option; the protocol's status.
     FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
-    ui::placeTwips(FRAOPCAO, 60, 60, 6300, 780);
+    ui::placeTwips(FRAOPCAO, 60, 60, 5760, 780);
     CMBSEL->setParent(FRAOPCAO);
     ui::placeTwips(CMBSEL, 120, 300, 3900, 330);
     CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
-    ui::placeTwips(CMBOPCAO, 4140, 300, 2040, 330);
+    ui::placeTwips(CMBOPCAO, 4140, 300, 1500, 330);
     FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this, QStringLiteral("STATUS DO RMR"));
-    ui::placeTwips(FRASTATUS_VANTORIS, 6480, 60, 5460, 780);
+    ui::placeTwips(FRASTATUS_VANTORIS, 5880, 60, 6060, 780);
     LBLSPK->setParent(FRASTATUS_VANTORIS);
     LBLSPK->setVisible(true);
     LBLSPK->setFrameShape(QFrame::Panel);
-    ui::placeTwips(LBLSPK, 120, 300, 720, 330);
+    ui::placeTwips(LBLSPK, 120, 270, 720, 450);
     LBLSTATUS_VANTORIS = new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS);
     LBLSTATUS_VANTORIS->setFrameShape(QFrame::Panel);
-    ui::placeTwips(LBLSTATUS_VANTORIS, 900, 300, 4440, 330);
+    LBLSTATUS_VANTORIS->setWordWrap(true);   // a long status text takes a second line
+    ui::placeTwips(LBLSTATUS_VANTORIS, 900, 270, 5040, 450);
     m_labels.insert(QStringLiteral("LBLSPK"), LBLSPK);
     m_labels.insert(QStringLiteral("LBLSTATUS_VANTORIS"), LBLSTATUS_VANTORIS);
 
@@ -145,7 +147,8 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
     addPanel(TABPRENOTA);
     auto codedRows = [this](QGridLayout* g, int row, const QList<std::tuple<const char*, const char*, const char*>>& rows) {
         for (const auto& [code, caption, text] : rows) {
-            field(g, row, 0, QString::fromLatin1(code), QString::fromUtf8(caption));
+            // A row without a text of its code gives its value the text's room.
+            field(g, row, 0, QString::fromLatin1(code), QString::fromUtf8(caption), text ? 1 : 4);
             if (text) field(g, row, 2, QString::fromLatin1(text), QString(), 3)->setWordWrap(true);
             ++row;
         }
@@ -217,22 +220,22 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
     {
         auto* g = new QGridLayout(FRAPRODUTOS);
         GRIDRELDADOS = new ui::FlexGrid(QStringLiteral("GRIDRELDADOS"), FRAPRODUTOS, 1, 15);
-        g->addWidget(GRIDRELDADOS, 0, 0, 1, 5);
+        g->addWidget(GRIDRELDADOS, 0, 0, 1, 6);
         BTMARCAR = new ui::CommandButton(QStringLiteral("BTMARCAR"), FRAPRODUTOS, QStringLiteral("Marcar Todos"));
-        BTMARCAR->setMinimumWidth(ui::twips(1800));
+        BTMARCAR->setMinimumWidth(ui::twips(2400));
         g->addWidget(BTMARCAR, 1, 0);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_TOTAL_ITEMS"), FRAPRODUTOS, QStringLiteral("ITENS")), 1, 1, Qt::AlignRight);
+        g->addWidget(new ui::Label(QStringLiteral("LBLT_TOTAL_ITEMS"), FRAPRODUTOS, QStringLiteral("ITENS")), 1, 2);
         LBLTOTAL_ITEMS = new ui::Label(QStringLiteral("LBLTOTAL_ITEMS"), FRAPRODUTOS);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_QTDEITEM"), FRAPRODUTOS, QStringLiteral("QUANTIDADE")), 1, 3, Qt::AlignRight);
+        g->addWidget(new ui::Label(QStringLiteral("LBLT_QTDEITEM"), FRAPRODUTOS, QStringLiteral("QUANTIDADE")), 1, 4);
         LBLQTDEITEM = new ui::Label(QStringLiteral("LBLQTDEITEM"), FRAPRODUTOS);
-        for (auto [l, c] : {std::pair{LBLTOTAL_ITEMS, 2}, {LBLQTDEITEM, 4}}) {
+        for (auto [l, c] : {std::pair{LBLTOTAL_ITEMS, 3}, {LBLQTDEITEM, 5}}) {
             l->setFrameShape(QFrame::Panel);
             l->setMinimumWidth(ui::twips(1200));
             g->addWidget(l, 1, c);
             m_labels.insert(l->objectName(), l);
         }
         g->setRowStretch(0, 1);
-        g->setColumnStretch(0, 1);
+        g->setColumnStretch(1, 1);
     }
 
     // Tab 4: the chosen items; the single item.
@@ -265,7 +268,7 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
     // Tab 5: the verdict panels.
     auto observationBox = [this](ui::Frame* f, QVBoxLayout* v, const QString& name) {
         v->addWidget(new ui::Label(QStringLiteral("LBLT_") + name, f, kObsCaption));
-        auto* t = new ui::TextArea(name, f, veldo::kObservacaoMax);
+        auto* t = new ui::TextArea(name, f, veldo::kObservacaoItemMax);
         t->setMinimumHeight(ui::twips(1200));
         v->addWidget(t);
         return t;
@@ -317,6 +320,7 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
         LBLMSELECAO->setMinimumWidth(ui::twips(900));
         TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
         TXTNUMERO->setMaxLength(12);
+        TXTNUMERO->setMinimumSize(ui::twips(1800), TXTNUMERO->sizeHint().height());
         TXTNUMERO->setVisible(false);
         c->addWidget(LBLMSELECAO, 0, 0);
         c->addWidget(TXTNUMERO, 0, 1);
@@ -407,10 +411,8 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
     BTCANCELAR->setText(QStringLiteral("&Cancelar"));
     ui::placeTwips(BtSair, 10560, 7860, 1380, 600);
     BtSair->setText(QStringLiteral("&Sair"));
-    // Screens of this module that are not here yet stay visible and rest.
-    for (auto [b, form] : {std::pair{BTRELVELDO, "MORVAN_FRMCSTRELESTATISTICA"}, {BTAJUDA, "SIS_FRMAJUDA"}})
-        if (!ui::Forms::hasFactory(QString::fromLatin1(form))) b->setToolTip(kNotYet);
-    BTRELVELDO->setEnabled(ui::Forms::hasFactory(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA")));
+    // The report console of this module is still to come: the button stays and rests.
+    if (!ui::Forms::hasFactory(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"))) ui::rest(BTRELVELDO, ui::kNotYetAvailable);
 
     // Hidden working labels.
     for (const char* n : {"LBLOS", "LBLCCSP", "LBLNR_ICQ", "LBLIDcRS", "LBLMSG", "LBLFOTO"}) L(QString::fromLatin1(n));
@@ -431,8 +433,7 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
          QStringLiteral("SELECIONE O RMR NA ABA RESULTADO OU INFORME O SEU NUMERO NA ABA PESQUISAR E TECLE ENTER")},
     };
     for (const QString& pke : {kStepRmr, kStepVenda, QString()}) {
-        views << StateView{S_SEL, pke, record(pke) << FRAPRODUTOS, {},
-                           QStringLiteral("MARQUE OS ITENS PENDENTES NA ABA PRODUTO(S) E TECLE APROVAR, TESTAR OU REPROVAR - COM TODOS OS ITENS AUDITADOS TECLE CONCLUIR")};
+        views << StateView{S_SEL, pke, record(pke) << FRAPRODUTOS, {}, kHelpSel};
         for (auto [s, panel] : {std::pair{S_APROVAR, FRACONTROLE_APROVAR}, {S_TESTAR, FRACONTROLE_TESTAR}, {S_REPROVAR, FRACONTROLE_RECUSA}})
             views << StateView{s, pke, record(pke) << FRAGRIDAUDITAR << panel, {BTCONFIRMAR}, helpVerdict};
     }
@@ -805,6 +806,7 @@ void MORVAN_FRMVELDO_VENDA::BTANULARSEL_Click() {
         Text2->clear();
         CMBACAO->setCurrentIndex(-1);
         CARREGAR_GRIDRELDADOS();
+        LBLAJUDA->setCaption(kHelpSel);
         TABGERAL->setTab(3);
         if (GRIDRELDADOS->isVisibleTo(this)) GRIDRELDADOS->setFocus();
     });

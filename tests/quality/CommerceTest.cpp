@@ -82,7 +82,7 @@ TEST_F(CommerceTest, OpensOnItsStartScreenAndListsTheProtocolsWaitingAt440) {
     ASSERT_EQ(f.GRIDDADOS->Rows(), 4);   // 160004 is closed
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(0, 10), QStringLiteral("STATUS DO PROCESSO VANTORIS"));
     const QStringList first = {"160001", day(-2), "09:00:00", "GAMA PECAS E COMPONENTES LTDA", "160501", "AQUISIÇÃO DE MERCADORIA",
-                               "3", "3", "AQUISIÇÃO DE MERCADORIA", "TESTE DA QUALIDADE", "440-RMR AGUARDANDO AUDITORIA DE MERCADORIA"};
+                               "3", "3", "AQUISIÇÃO DE MERCADORIA", "TESTE DA QUALIDADE", "440-AGUARDANDO AUDITORIA DE MERCADORIA"};
     for (int c = 0; c < first.size(); ++c) EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, c), first[c]) << c;
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(2, 3), QStringLiteral("BETA SERVICOS INDUSTRIAIS S/A"));
     EXPECT_EQ(f.LBLITENSELECIONADOS_1->Caption(), QStringLiteral("Foram selecionados >> 3 Items"));
@@ -125,7 +125,7 @@ TEST_F(CommerceTest, ApprovesOneItemTestsTwoAndClosesTheProtocol) {
     EXPECT_EQ(f.cap(QStringLiteral("LBLEMITENTE")), QStringLiteral("GAMA PECAS E COMPONENTES LTDA"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLTIPO_RS_EMIT")), QStringLiteral("FORNECEDOR"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLDESTINATARIO")), QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA"));
-    EXPECT_EQ(f.cap(QStringLiteral("LBLSTATUS_VANTORIS")), QStringLiteral("440-RMR AGUARDANDO AUDITORIA DE MERCADORIA"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLSTATUS_VANTORIS")), QStringLiteral("440-AGUARDANDO AUDITORIA DE MERCADORIA"));
     ASSERT_EQ(f.GRIDRELDADOS->Rows(), 4);
     EXPECT_EQ(f.GRIDRELDADOS->TextMatrix(1, 6), QStringLiteral("MOUSE OPTICO USB"));
     EXPECT_EQ(f.GRIDRELDADOS->TextMatrix(3, 11), QStringLiteral("PDTE"));   // an item without status is pending
