@@ -7,6 +7,7 @@
 #include "platform/ScriptedUi.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "tests/support/DbTest.h"
+#include "bench/MedianReporter.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -80,20 +81,6 @@ void confirm100(benchmark::State& state) {
     state.counters["statements"] = double(statements) / double(std::max<quint64>(items, 1));
 }
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> millis, statements;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
-                millis[r.run_name.function_name] = r.GetAdjustedRealTime();
-                auto it = r.counters.find("statements");
-                if (it != r.counters.end()) statements[r.run_name.function_name] = it->second;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -115,7 +102,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("CARREGAR_GRIDRELDADOS/1000", loadItems)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("BTCONFIRMAR_Click/TESTAR/100", confirm100)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
-    Collect reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

@@ -394,4 +394,20 @@ TEST_F(CommerceTest, OneItemLeftShowsTheItemPanelAndAnEmptyChoiceWritesNothing) 
     EXPECT_EQ(g.cap(QStringLiteral("LBLIDPROD")), QStringLiteral("160032"));
 }
 
+TEST_F(CommerceTest, TheListStopsAt900RowsAndTheBoxesAt255Characters) {
+    sql(V, QStringLiteral("INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, SPK, SIT_REG) SELECT 161000 + seq, 8, 8, 440, 'E' FROM seq_1_to_905"));
+    auto& f = open();
+    ASSERT_EQ(f.GRIDDADOS->Rows(), 901);
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, 0), QStringLiteral("160001"));
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(900, 0), QStringLiteral("161897"));
+    EXPECT_EQ(f.LBLITENSELECIONADOS_1->Caption(), QStringLiteral("Foram selecionados >> 900 Items"));
+
+    QString long10k;
+    while (long10k.size() < 10 * 1024) long10k += QStringLiteral("AÇÃO \"DUPLA\" D'ÁGUA 漢字 ");
+    for (ui::TextArea* box : {f.TXTOBS_VELDO, f.TXTOBS_CTRL_TESTE, f.Text2}) {
+        box->setText(long10k);
+        EXPECT_EQ(box->text(), long10k.left(255)) << box->objectName().toStdString();
+    }
+}
+
 } // namespace
