@@ -23,12 +23,12 @@ int g_nextRmr = 169001;             // one RMR of 100 items per confirmation
 
 MORVAN_FRMVELDO_VENDA& form() { return ui::Forms::get<MORVAN_FRMVELDO_VENDA>(); }
 
-// An RMR at 440 with n single items, each with its own stock unit of a demo product.
+// An RMR at 440 with n single items, each with its own stock unit of the demo keyboard.
 void addRmr(int rmr, int n) {
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES (%1, 8, 8, 440, 1, CURDATE(), '08:00:00', 'E');"
         "INSERT INTO FISCAL_LFRELESTQVDA (CODPROD, RMR, ITEM, CTRL_INTERNO, SERIE_PECA, SPK, SIT_REG)"
-        " SELECT 160001 + MOD(seq, 2), %1, seq, seq, CONCAT('SN-%1-', seq), 128, 'E' FROM seq_1_to_%2;"
+        " SELECT 5, %1, seq, seq, CONCAT('SN-%1-', seq), 128, 'E' FROM seq_1_to_%2;"
         "INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, CODPROD, IDPROD, QTDE, SPK, SIT_REG)"
         " SELECT %1, U.ITEM, 0, U.CODPROD, U.IDPROD, 1, 440, 'E' FROM FISCAL_LFRELESTQVDA U WHERE U.RMR = %1;")
                                               .arg(rmr)

@@ -127,7 +127,7 @@ TEST_F(CommerceTest, ApprovesOneItemTestsTwoAndClosesTheProtocol) {
     EXPECT_EQ(f.cap(QStringLiteral("LBLDESTINATARIO")), QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLSTATUS_VANTORIS")), QStringLiteral("440-AGUARDANDO AUDITORIA DE MERCADORIA"));
     ASSERT_EQ(f.GRIDRELDADOS->Rows(), 4);
-    EXPECT_EQ(f.GRIDRELDADOS->TextMatrix(1, 6), QStringLiteral("MOUSE OPTICO USB"));
+    EXPECT_EQ(f.GRIDRELDADOS->TextMatrix(1, 6), QStringLiteral("TECLADO ABNT2"));
     EXPECT_EQ(f.GRIDRELDADOS->TextMatrix(3, 11), QStringLiteral("PDTE"));   // an item without status is pending
     EXPECT_EQ(f.LBLTOTAL_ITEMS->Caption(), QStringLiteral("3"));
     EXPECT_FALSE(f.BtConcluir->isVisibleTo(&f));
@@ -151,7 +151,7 @@ TEST_F(CommerceTest, ApprovesOneItemTestsTwoAndClosesTheProtocol) {
     EXPECT_EQ(cols("MORVAN_ARQUIVO_VELDO", "TIPO_ICQ, QTDE, OBSERVACAO, CUS, DT_EM, HR_EM, SPK, SIT_REG", "NR_ICQ = " + icq),
               QStringLiteral("INDIVIDUAL|1|EMBALAGEM ORIGINAL|1|2026-12-19|09:30:00|441|E"));
     EXPECT_EQ(cols("MORVAN_ARQUIVO_VELDO_DETALHE", "IDPROD, ITEM, CODPROD, QTDE, OBS, PICQ, CF_CQ, DT_CQ, HR_CQ, SPK, SIT_REG, NR_OS", "NR_ICQ = " + icq),
-              QStringLiteral("160011|1|160001|1|EMBALAGEM ORIGINAL|A|1|2026-12-19|09:30:00|441|E|NULL"));
+              QStringLiteral("160011|1|5|1|EMBALAGEM ORIGINAL|A|1|2026-12-19|09:30:00|441|E|NULL"));
     EXPECT_EQ(cols("VIZOR_RMR_RELDADOS", "SPK", "RMR = 160001 AND ITEM = 1"), QStringLiteral("999"));
     EXPECT_EQ(cols("FISCAL_LFRELESTQVDA", "SPK", "IDPROD = 160011"), QStringLiteral("125"));
     EXPECT_EQ(n(QStringLiteral("OS")), orders);
@@ -184,9 +184,9 @@ TEST_F(CommerceTest, ApprovesOneItemTestsTwoAndClosesTheProtocol) {
     ASSERT_TRUE(ui->messages.isEmpty()) << last().toStdString();
     EXPECT_EQ(n(QStringLiteral("OS")), orders + 2);
     EXPECT_EQ(n(QStringLiteral("OS"), QStringLiteral("RMR = 160001")), 2);
-    EXPECT_EQ(cols("OS", "CODPROD, CTRL_INTERNO, SERIE_PECA, PATRIMONIO, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG", "RMR = 160001 AND CODPROD = 160001"),
-              QStringLiteral("160001|P016012|P000077|NULL|45|R|OK|1|2026-12-19|09:30:00|E"));
-    EXPECT_EQ(cols("OS", "CTRL_INTERNO, SERIE_PECA", "RMR = 160001 AND CODPROD = 160002"), QStringLiteral("P016013|SSD-A1B2C3"));
+    EXPECT_EQ(cols("OS", "CODPROD, CTRL_INTERNO, SERIE_PECA, PATRIMONIO, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG", "RMR = 160001 AND SERIE_PECA = 'P000077'"),
+              QStringLiteral("5|P016012|P000077|NULL|45|R|OK|1|2026-12-19|09:30:00|E"));
+    EXPECT_EQ(cols("OS", "CTRL_INTERNO, SERIE_PECA", "RMR = 160001 AND CTRL_INTERNO = 'P016013'"), QStringLiteral("P016013|TC-A1B2C3"));
     for (const char* idprod : {"160012", "160013"}) {
         const QString os = one(V, QStringLiteral("SELECT NR_OS FROM FISCAL_LFRELESTQVDA_OS WHERE IDPROD = %1").arg(idprod)).toString();
         ASSERT_FALSE(os.isEmpty()) << idprod;
@@ -221,7 +221,7 @@ TEST_F(CommerceTest, RejectsABatchOverItsOwnQuantityOfUnitsAfterAnApproval) {
     EXPECT_FALSE(f.TABPRENOTA->TabVisible(5));
     ASSERT_EQ(f.GRIDRELDADOS->Rows(), 3);
     EXPECT_EQ(f.GRIDRELDADOS->TextMatrix(1, 10), QStringLiteral("FABRICACAO"));
-    EXPECT_EQ(f.GRIDRELDADOS->TextMatrix(1, 3), QStringLiteral("160003"));
+    EXPECT_EQ(f.GRIDRELDADOS->TextMatrix(1, 3), QStringLiteral("3"));
     EXPECT_TRUE(f.GRIDRELDADOS->TextMatrix(1, 7).isEmpty());
     EXPECT_EQ(f.LBLQTDEITEM->Caption(), QStringLiteral("4"));
     EXPECT_EQ(f.LBLTOTAL_ITEMS->Caption(), QStringLiteral("2"));
@@ -261,9 +261,9 @@ TEST_F(CommerceTest, RejectsABatchOverItsOwnQuantityOfUnitsAfterAnApproval) {
     ASSERT_TRUE(ui->messages.isEmpty()) << last().toStdString();
     const QString icq = f.cap(QStringLiteral("LBLNR_ICQ"));
     EXPECT_EQ(cols("MORVAN_ARQUIVO_VELDO", "TIPO_ICQ, QTDE, OBSERVACAO, SPK", "NR_ICQ = " + icq), QStringLiteral("LOTE|3|CAIXA AMASSADA E LACRE ROMPIDO|447"));
-    EXPECT_EQ(cols("MORVAN_ARQUIVO_VELDO_DETALHE", "IDPROD, ITEM, CODPROD, QTDE, PICQ, SPK", "NR_ICQ = " + icq), QStringLiteral("NULL|1|160003|3|R|447"));
-    EXPECT_EQ(n(QStringLiteral("FISCAL_LFRELESTQVDA"), QStringLiteral("RMR = 160002 AND CODPROD = 160003 AND SPK = 447")), 3);
-    EXPECT_EQ(n(QStringLiteral("FISCAL_LFRELESTQVDA"), QStringLiteral("RMR = 160002 AND CODPROD = 160003 AND SPK = 128")), 2);
+    EXPECT_EQ(cols("MORVAN_ARQUIVO_VELDO_DETALHE", "IDPROD, ITEM, CODPROD, QTDE, PICQ, SPK", "NR_ICQ = " + icq), QStringLiteral("NULL|1|3|3|R|447"));
+    EXPECT_EQ(n(QStringLiteral("FISCAL_LFRELESTQVDA"), QStringLiteral("RMR = 160002 AND CODPROD = 3 AND SPK = 447")), 3);
+    EXPECT_EQ(n(QStringLiteral("FISCAL_LFRELESTQVDA"), QStringLiteral("RMR = 160002 AND CODPROD = 3 AND SPK = 128")), 2);
     EXPECT_EQ(cols("FISCAL_LFRELESTQVDA", "SPK", "IDPROD = 160026"), QStringLiteral("125"));
     EXPECT_EQ(n(QStringLiteral("OS"), QStringLiteral("RMR = 160002")), 0);
     EXPECT_EQ(n(QStringLiteral("FISCAL_LFRELESTQVDA_OS"), QStringLiteral("IDPROD BETWEEN 160021 AND 160026")), 0);
@@ -390,7 +390,7 @@ TEST_F(CommerceTest, OneItemLeftShowsTheItemPanelAndAnEmptyChoiceWritesNothing) 
     EXPECT_FALSE(g.FRAAUDITAR->isHidden());   // beside the chosen items, on their tab
     EXPECT_TRUE(g.TABGERAL->TabVisible(4));
     EXPECT_EQ(g.cap(QStringLiteral("LBLGARANTIA")), QStringLiteral("SERVICO"));
-    EXPECT_EQ(g.cap(QStringLiteral("LBLCTVAL")), QStringLiteral("SIM"));
+    EXPECT_EQ(g.cap(QStringLiteral("LBLCTVAL")), QStringLiteral("NÃO"));
     EXPECT_EQ(g.cap(QStringLiteral("LBLIDPROD")), QStringLiteral("160032"));
 }
 

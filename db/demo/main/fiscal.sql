@@ -141,8 +141,8 @@ INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_FISCAL, CRS, IDtRS, RMR, NR_NFE, DT_N
 
 -- Commerce-goods quality control: the NF-e code tables and the received NF-e of the RMRs
 -- 160001 (supplier GAMA), 160002 (customer BETA, with referenced documents) and 160003
--- (GAMA's branch, partly judged). Stock units of the goods: single units and a batch of five
--- power supplies waiting at 128.
+-- (GAMA's branch, partly judged). Stock units of the goods: single keyboards and a batch of
+-- five power supplies waiting at 128.
 INSERT IGNORE INTO FISCALZTR_OFE (OFE, IDtOFE, OPERACAO_ESPECIFICA, SIT_REG) VALUES ('20', 1, 'COMPRA PARA COMERCIALIZAÇÃO', 'E'), ('25', 2, 'DEVOLUÇÃO DE VENDA', 'E');
 INSERT IGNORE INTO fiscalztr_ofe_idtipo (IDtOFE, TIPO_OFE, SIT_REG) VALUES (1, 'ENTRADA DE MERCADORIA', 'E'), (2, 'DEVOLUÇÃO', 'E');
 INSERT IGNORE INTO fiscalztr_sitdf (IDsitDF, SITUACAO, SIT_REG) VALUES (0, 'DOCUMENTO REGULAR', 'E'), (2, 'DOCUMENTO CANCELADO', 'E');
@@ -180,13 +180,13 @@ INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV, cNF, SIT_REG) V
  (160603, '35261203002000000155550010000016031000160302', 2, '00160300', 'E');
 
 INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, ITEM, SUBITEM, CODPROD, RMR, CTRL_INTERNO, SERIE_PECA, SPK, SIT_REG) VALUES
- (160011, 1, 0, 160001, 160001, '16011', 'MS16-0001', 128, 'E'),
- (160012, 2, 0, 160001, 160001, '16012', '77', 128, 'E'),
- (160013, 3, 0, 160002, 160001, 'P016013', 'SSD-A1B2C3', 128, 'E'),
- (160021, 1, 1, 160003, 160002, NULL, 'FT16-0001', 128, 'E'), (160022, 1, 2, 160003, 160002, NULL, 'FT16-0002', 128, 'E'),
- (160023, 1, 3, 160003, 160002, NULL, 'FT16-0003', 128, 'E'), (160024, 1, 4, 160003, 160002, NULL, 'FT16-0004', 128, 'E'),
- (160025, 1, 5, 160003, 160002, NULL, 'FT16-0005', 128, 'E'),
- (160026, 2, 0, 160001, 160002, '16026', 'MS16-0026', 128, 'E'),
- (160031, 1, 0, 160002, 160003, '16031', 'SSD-Z9Y8', 125, 'E'),
- (160032, 2, 0, 160001, 160003, '16032', 'MS16-0032', 128, 'E'),
- (160033, 3, 0, 160002, 160003, '16033', 'SSD-X7W6', 128, 'E');
+ (160011, 1, 0, 5, 160001, '16011', 'TC16-0001', 128, 'E'),
+ (160012, 2, 0, 5, 160001, '16012', '77', 128, 'E'),
+ (160013, 3, 0, 5, 160001, 'P016013', 'TC-A1B2C3', 128, 'E'),
+ (160021, 1, 1, 3, 160002, NULL, 'FT16-0001', 128, 'E'), (160022, 1, 2, 3, 160002, NULL, 'FT16-0002', 128, 'E'),
+ (160023, 1, 3, 3, 160002, NULL, 'FT16-0003', 128, 'E'), (160024, 1, 4, 3, 160002, NULL, 'FT16-0004', 128, 'E'),
+ (160025, 1, 5, 3, 160002, NULL, 'FT16-0005', 128, 'E'),
+ (160026, 2, 0, 5, 160002, '16026', 'TC16-0026', 128, 'E'),
+ (160031, 1, 0, 5, 160003, '16031', 'TC-Z9Y8', 125, 'E'),
+ (160032, 2, 0, 5, 160003, '16032', 'TC16-0032', 128, 'E'),
+ (160033, 3, 0, 5, 160003, '16033', 'TC-X7W6', 128, 'E');

@@ -102,9 +102,6 @@ UPDATE SIS_PRODUTO SET cSetor = 701, IdTITEN = 4, CEST = '2106400' WHERE CODPROD
 
 UPDATE SIS_PRODUTO SET IdTITEN = 1 WHERE CODPROD IN (1, 3, 6002, 6003);
 
--- Goods for sale of the commerce quality control: two sold unit by unit, one made in batches.
-INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES
- (160001, 'MS-16001', 'MOUSE OPTICO USB', 'E', 'E'), (160002, 'SS-16002', 'SSD 480GB SATA', 'E', 'E'),
- (160003, 'FT-16003', 'FONTE ATX 500W', 'E', 'E');
-
-INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, CG, CT_VAL) VALUES (160001, 2, 'S'), (160002, 2, NULL), (160003, 1, 'S');
+-- Goods for sale of the commerce quality control: the keyboard is sold unit by unit (warranty
+-- class "SERVICO"), the power supply comes in manufactured batches ("FABRICACAO").
+UPDATE SIS_PRODUTO_ESTOQUE SET CG = 2 WHERE CODPROD = 5;
