@@ -14,6 +14,10 @@ QString settingsFolder();
 // The INI file a purpose reads, or an empty text for a purpose the program does not know.
 QString iniFileFor(const QString& purpose);
 
+// The server, user and password a connection file names, as ABRIR_CONEXAO reads them
+// (the password unscrambled); false when the file cannot be read.
+bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password);
+
 // Makes the connection of the purpose current. Never shows a message.
 // The physical connection is kept and reused while the purpose resolves to the
 // same server, database, user and password; the INI file is reread only when it changed.
@@ -27,7 +31,8 @@ bool hasCurrentConnection();
 // The keyless reversible scramble of INI password lines. Trims its argument.
 QString EMBARALHAR_SENHA(QString& text);
 
-// "12,5" -> 12.5; reads a leading number as the desktop runtime does.
+// "12,5" -> 12.5; reads the number the text starts with (blanks inside skipped), ignoring the rest
+// ("12abc" -> 12, "abc" -> 0).
 double CONVERTER_TEXTO_VALOR(const QString& text);
 
 // Drops the pooled connections and the values kept from earlier calls.

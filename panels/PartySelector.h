@@ -28,10 +28,11 @@ public:
     void LBLRAZAOSOCIAL_Click();
     void LBLTIPORS_Click();
 
-    // The RMR screen keeps the chosen party's class here instead of a label.
+    // A host whose profile says so keeps the chosen party's class here instead of LBLIDcRS.
     int classVariable = 0;
 
 private:
+    const PartyProfile& profile() const;
     int partyClass() const;
     SearchHost& m_host;
 };

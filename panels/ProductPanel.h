@@ -47,6 +47,7 @@ public:
     void presetCodeKey();
 
 private:
+    QString code(int i) const;
     void keyOption(ui::OptionButton* own, bool code, const QString& caption);
     SearchHost& m_host;
 };

@@ -1,4 +1,12 @@
 #include "platform/Form.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLayout>
+#include <QLineEdit>
+#include <algorithm>
 #include "platform/Controls.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -13,6 +21,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <stdexcept>
 
 namespace ui {
 namespace {
@@ -28,7 +37,7 @@ int g_trapDepth = 0;
 
 struct Registry {
     QHash<QString, QPointer<Form>> loaded;
-    QHash<QString, std::function<Form*()>> factories;
+    QHash<QString, Forms::Factory> factories;
 };
 Registry& registry() {
     static Registry r;
@@ -156,6 +165,55 @@ void Form::setMemberText(const QString& name, const QString& text) {
     setTextOf(o, text);
 }
 
+namespace {
+
+// A sibling's place for reading: (row, column) in its parent's layout, else its position.
+std::pair<int, int> readingPlace(QWidget* parent, QWidget* w) {
+    if (QLayout* l = parent->layout()) {
+        const int i = l->indexOf(w);
+        if (i >= 0) {
+            if (auto* g = qobject_cast<QGridLayout*>(l)) {
+                int r = 0, c = 0, rs = 0, cs = 0;
+                g->getItemPosition(i, &r, &c, &rs, &cs);
+                return {r, c};
+            }
+            return {i, 0};
+        }
+    }
+    return {w->y() + 100000, w->x()};
+}
+
+void collectFocusable(QWidget* parent, QList<QWidget*>& out) {
+    QList<QWidget*> kids;
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) kids << w;
+    std::stable_sort(kids.begin(), kids.end(), [parent](QWidget* a, QWidget* b) { return readingPlace(parent, a) < readingPlace(parent, b); });
+    for (QWidget* w : kids) {
+        if (w->focusPolicy() & Qt::TabFocus) out << w;
+        // A composite control keeps its own inner order.
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w) ||
+            qobject_cast<QAbstractSpinBox*>(w))
+            continue;
+        collectFocusable(w, out);
+    }
+}
+
+} // namespace
+
+void Form::orderTabs() {
+    QList<QWidget*> chain;
+    collectFocusable(this, chain);
+    for (int i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!m_tabsOrdered) {
+        m_tabsOrdered = true;
+        orderTabs();
+    }
+}
+
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     emit hiddenOrUnloaded();
@@ -176,21 +234,55 @@ Form* Forms::loaded(const QString& name) {
 }
 
 Form* Forms::byName(const QString& name) {
-    if (Form* f = loaded(name)) return f;
     auto it = registry().factories.find(name);
+    if (Form* f = loaded(name)) {
+        if (it != registry().factories.end() && !f->metaObject()->inherits(it->type)) wrongType(f, name, *it->type);
+        return f;
+    }
     if (it == registry().factories.end()) return nullptr;
-    Form* f = (*it)();
+    const QMetaObject* type = it->type;
+    Form* f = it->make();
+    if (!f) return nullptr;
+    if (!f->metaObject()->inherits(type)) {
+        const QString made = QString::fromLatin1(f->metaObject()->className());
+        delete f;
+        throw RuntimeError(QStringLiteral("Formulário %1: esperado %2, criado %3").arg(name, QString::fromLatin1(type->className()), made));
+    }
     adopt(name, f);
     f->Form_Load();
     return f;
 }
 
-bool Forms::registerFactory(const QString& name, std::function<Form*()> make) {
-    registry().factories.insert(name, std::move(make));
+bool Forms::registerFactory(const QString& name, std::function<Form*()> make, const QMetaObject* type) {
+    if (registry().factories.contains(name))
+        throw std::logic_error("two factories for the form " + name.toStdString());
+    registry().factories.insert(name, Factory{std::move(make), type});
     return true;
 }
 
 bool Forms::hasFactory(const QString& name) { return registry().factories.contains(name); }
+
+void Forms::wrongType(Form* f, const QString& name, const QMetaObject& expected) {
+    throw RuntimeError(QStringLiteral("Formulário %1: esperado %2, carregado %3")
+                           .arg(name, QString::fromLatin1(expected.className()), QString::fromLatin1(f->metaObject()->className())));
+}
+
+Forms::Replacement::Replacement(const QString& name, std::function<Form*()> make, const QMetaObject* type) : m_name(name) {
+    auto& factories = registry().factories;
+    auto it = factories.find(name);
+    if (it != factories.end()) {
+        m_had = true;
+        m_before = *it;
+        factories.erase(it);
+    }
+    if (make) factories.insert(name, Factory{std::move(make), type});
+}
+
+Forms::Replacement::~Replacement() {
+    auto& factories = registry().factories;
+    factories.remove(m_name);
+    if (m_had) factories.insert(m_name, m_before);
+}
 
 void Forms::adopt(const QString& name, Form* f) {
     f->setObjectName(name);

@@ -7,7 +7,7 @@ namespace ui {
 
 class Form;
 
-// Message box styles and results, numbered as the desktop runtime numbers them.
+// Message box styles and results, by the numbers the screens combine (buttons + icon).
 enum MsgStyle : int {
     vbOKOnly = 0, vbOKCancel = 1, vbYesNo = 4,
     vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
@@ -65,6 +65,10 @@ QDateTime Now();
 QDate Date();
 // The print dialog: accepted false on cancel; the caller prints one job per copy.
 inline PrintDialogResult showPrinterDialog() { return seam().printDialog(); }
+
+// The text as a message box shows it: a run of more than 40 characters without a blank
+// gets zero-width break points, so the box wraps it instead of cutting it off.
+QString breakableText(const QString& text);
 
 // Host name up to the first ".", at most 15 characters, upper case.
 QString computerName();
