@@ -27,8 +27,7 @@ const QString kModoDesconhecido = QStringLiteral(
     "TELA DE PROTOCOLO RMX ABERTA SEM UM PROCEDIMENTO CONHECIDO - ESTA TELA SO PODE SER ABERTA PELA EMBALAGEM, PELA EXPEDIÇÃO "
     "OU PELO CONTROLE DE QUALIDADE");
 const QString kGravacaoIndisponivel = QStringLiteral("GRAVAÇÃO DO PROCESSO AINDA NÃO DISPONÍVEL");
-const QString kOutroModulo = QStringLiteral("DISPONÍVEL EM OUTRO MÓDULO: EXPEDIÇÃO");
-const QString kHelpNotYet = QStringLiteral("TELA AINDA NÃO DISPONÍVEL");
+const QString kOutroModulo = ui::otherModule(QStringLiteral("EXPEDIÇÃO"));
 constexpr qint64 kVerde = 65280, kVermelho = 255;
 
 // The caption label of a value label: LBLM followed by the value's name.
@@ -90,10 +89,12 @@ static void addFields(VIZOR_FRMPSS_RMX* form, QHash<QString, ui::Label*>& labels
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
         value->setMinimumWidth(40);
+        if (name.startsWith(QLatin1String("LBLv"))) value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         labels.insert(name, value);
         const int r = row + n / perRow, c = (n % perRow) * 2;
         grid->addWidget(caption, r, c);
         grid->addWidget(value, r, c + 1);
+        grid->setColumnStretch(c + 1, 1);
         ++n;
     }
     Q_UNUSED(form);
@@ -105,23 +106,24 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
 
     // ---- selection, number and status across the top ----
     FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
-    ui::placeTwips(FRAOPCAO, 60, 60, 6300, 780);
+    ui::placeTwips(FRAOPCAO, 60, 60, 7080, 780);
     CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 3300, 330);
+    ui::placeTwips(CMBSEL, 120, 300, 3840, 330);
     CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
-    ui::placeTwips(CMBOPCAO, 3540, 300, 2640, 330);
+    ui::placeTwips(CMBOPCAO, 4020, 300, 2940, 330);
+    // The number box shows with the queue, the status with a loaded RMX: they share the corner.
     FRAPESQUISA_NUMERO = new ui::Frame(QStringLiteral("FRAPESQUISA_NUMERO"), this, QStringLiteral("INFORME O PROTOCOLO RMX  E TECLE ENTER"));
-    ui::placeTwips(FRAPESQUISA_NUMERO, 6420, 60, 3000, 780);
+    ui::placeTwips(FRAPESQUISA_NUMERO, 7200, 60, 4740, 780);
     TXTRMX = new ui::TextBox(QStringLiteral("TXTRMX"), FRAPESQUISA_NUMERO);
     TXTRMX->setMaxLength(10);
-    ui::placeTwips(TXTRMX, 120, 300, 2760, 330);
+    ui::placeTwips(TXTRMX, 120, 300, 2400, 330);
     FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS"));
-    ui::placeTwips(FRASTATUS_VANTORIS, 9480, 60, 2460, 780);
+    ui::placeTwips(FRASTATUS_VANTORIS, 7200, 60, 4740, 780);
     {
         auto* st = new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS);
         st->setWordWrap(true);
         st->setBackColor(8454143);
-        ui::placeTwips(st, 120, 240, 2220, 480);
+        ui::placeTwips(st, 120, 270, 4500, 450);
         m_labels.insert(st->objectName(), st);
     }
 
@@ -310,36 +312,37 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
             g->addWidget(caption(destCaps[i][0], destCaps[i][1]), 4, i);
             g->addWidget(value(destVals[i], FRADESTINATARIO), 5, i);
         }
-        addFields(this, m_labels, FRADESTINATARIO, g, 6,
+        auto* keys = new QGridLayout;
+        addFields(this, m_labels, FRADESTINATARIO, keys, 0,
                   {{"LBLIDtRS", "TIPO"}, {"LBLCRS", "CODIGO"}, {"LBLCMZ", "MATRIZ"}, {"LBLIBM", "IBM"}, {"LBLPARTCOD", "PARTCOD"},
                    {"LBLIND", "IND"}},
                   3);
-        g->setRowStretch(8, 1);
+        g->addLayout(keys, 6, 0, 1, 7);
+        g->setRowStretch(7, 1);
     }
 
     // Tab 3: order lines and units.
     FRAPRODUTOS = page(TABGERAL, 3, QStringLiteral("FRAPRODUTOS"), QString());
     {
-        const Field head[] = {{"LBLQTDEDEITEMS", "QTDE"}, {"LBLTOTALDEITEMS", "ITENS"}, {"LBLCODIGO", "CODIGO"},
-                              {"LBLPNCLIENTE", "PN CLIENTE"}, {"LBLNCM", "NCM"}, {"LBLORIG", "ORIGEM"}};
-        int x = 120;
-        for (const Field& f : head) {
+        auto* head = new QWidget(FRAPRODUTOS);
+        ui::placeTwips(head, 120, 180, 11400, 390);
+        auto* row = new QHBoxLayout(head);
+        row->setContentsMargins(0, 0, 0, 0);
+        const Field fields[] = {{"LBLQTDEDEITEMS", "QTDE"}, {"LBLTOTALDEITEMS", "ITENS"}, {"LBLCODIGO", "CODIGO"},
+                                {"LBLPNCLIENTE", "PN CLIENTE"}, {"LBLNCM", "NCM"}, {"LBLORIG", "ORIGEM"}};
+        for (const Field& f : fields) {
             const QString name = QString::fromLatin1(f.name);
-            auto* c = new ui::Label(captionName(name), FRAPRODUTOS, QString::fromUtf8(f.caption));
-            auto* v = new ui::Label(name, FRAPRODUTOS);
+            auto* v = new ui::Label(name, head);
             v->setFrameShape(QFrame::Panel);
             v->setFrameShadow(QFrame::Sunken);
             m_labels.insert(name, v);
-            const int cw = name == QLatin1String("LBLPNCLIENTE") ? 1140 : 780;
-            const int vw = name == QLatin1String("LBLPNCLIENTE") || name == QLatin1String("LBLCODIGO") ? 1320 : 900;
-            ui::placeTwips(c, x, 240, cw, 285);
-            ui::placeTwips(v, x + cw, 240, vw, 285);
-            x += cw + vw + 60;
+            row->addWidget(new ui::Label(captionName(name), head, QString::fromUtf8(f.caption)));
+            row->addWidget(v, 1);
         }
         GRIDPEDIDO = new ui::FlexGrid(QStringLiteral("GRIDPEDIDO"), FRAPRODUTOS, 1, 1);
         GRIDRELDADOS = new ui::FlexGrid(QStringLiteral("GRIDRELDADOS"), FRAPRODUTOS, 1, 1);
-        GRIDPEDIDO->setTwips(120, 600, 11520, 1575);
-        GRIDRELDADOS->setTwips(120, 2280, 11520, 2535);
+        GRIDPEDIDO->setTwips(120, 600, 11400, 1575);
+        GRIDRELDADOS->setTwips(120, 2280, 11400, 2535);
         L(QStringLiteral("LBLCODPROD"));
     }
 
@@ -354,11 +357,16 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
                    {"LBLvTotICMSUF_Rem", "ICMS UF REM."}, {"LBLvTotIPIdev", "IPI DEVOLVIDO"}, {"LBLvTotBCPIS", "BC PIS"},
                    {"LBLvTotPIS", "PIS"}, {"LBLvTotPISST", "PIS ST"}, {"LBLvTotBCCOFINS", "BC COFINS"}, {"LBLvTotCOFINS", "COFINS"},
                    {"LBLvTotCOFINSST", "COFINS ST"}, {"LBLvTotIIMPORT", "IMPOSTO IMPORT."}, {"LBLvTotABTTRIB", "ABATIMENTO TRIB."},
-                   {"LBLvTotTRIB", "TRIBUTOS"}, {"LBLcTF", "CODIGO TRIB."}, {"LBLTFA_SN", "FAIXA SIMPLES"},
-                   {"LBLpIcms", "% ICMS"}, {"LBLpPis", "% PIS"}, {"LBLpCofins", "% COFINS"}},
+                   {"LBLvTotTRIB", "TRIBUTOS"}},
                   4);
-        for (const QString& n : {QStringLiteral("LBLvTotPROD"), QStringLiteral("LBLvTotNF")}) m_labels.value(n)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->setRowStretch(8, 1);
+        auto* profile = new ui::Frame(QStringLiteral("FRAPERFIL_FISCAL"), FRAFISCAL, QStringLiteral("PERFIL FISCAL DA EMPRESA"));
+        auto* gp = new QGridLayout(profile);
+        addFields(this, m_labels, profile, gp, 0,
+                  {{"LBLcTF", "CODIGO TRIB."}, {"LBLTFA_SN", "FAIXA SIMPLES"}, {"LBLpIcms", "% ICMS"}, {"LBLpPis", "% PIS"},
+                   {"LBLpCofins", "% COFINS"}},
+                  5);
+        g->addWidget(profile, 6, 0, 1, 8);
+        g->setRowStretch(7, 1);
     }
 
     // Tab 5: billing, values, payment and its detail.
@@ -522,10 +530,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
     // The closing and the refusal record what they write in a later version: until then the
     // commands rest.
-    for (ui::CommandButton* b : {BtConcluir, BTRECUSAR}) {
-        b->setEnabled(false);
-        b->setToolTip(kGravacaoIndisponivel);
-    }
+    for (ui::CommandButton* b : {BtConcluir, BTRECUSAR}) ui::rest(b, kGravacaoIndisponivel);
     BtSair->setText(QStringLiteral("&Sair"));
     BTCANCELAR->setText(QStringLiteral("&Cancelar"));
     BTAJUDA->setText(QStringLiteral("Aj&uda"));
@@ -643,7 +648,7 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_BOTOES() {
         BTAJUDA->setVisible(true);
         const bool help = ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA"));
         BTAJUDA->setEnabled(help);
-        BTAJUDA->setToolTip(help ? QString() : kHelpNotYet);
+        BTAJUDA->setToolTip(help ? QString() : ui::kNotYetAvailable);
     });
 }
 
@@ -732,11 +737,11 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     tab(TABGERAL, 2, {FRADESTINATARIO});
     tab(TABGERAL, 3, {FRAPRODUTOS});
     if (prnf == 20) {
-        GRIDPEDIDO->setTwips(120, 600, 11520, 4335);
+        GRIDPEDIDO->setTwips(120, 600, 11400, 4335);
         GRIDRELDADOS->setVisible(false);
     } else {
-        GRIDPEDIDO->setTwips(120, 600, 11520, 1575);
-        GRIDRELDADOS->setTwips(120, 2280, 11520, 2535);
+        GRIDPEDIDO->setTwips(120, 600, 11400, 1575);
+        GRIDRELDADOS->setTwips(120, 2280, 11400, 2535);
         GRIDRELDADOS->setVisible(true);
     }
     GRIDPEDIDO->setVisible(true);

@@ -116,6 +116,7 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(Options{QString
     BtSair->setText(QStringLiteral("&Sair"));
     BTCANCELAR->setText(QStringLiteral("&Cancelar"));
 
+    LBLAJUDA->setVisible(false);   // this screen has no help line
     LBLSELECAO->setVisible(true);
     LBLSELECAO->setParent(this);
     ui::placeTwips(LBLSELECAO, 120, 60, 11760, 285);
@@ -175,8 +176,10 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(Options{QString
             l->setFrameShape(QFrame::Panel);
             l->setFrameShadow(QFrame::Sunken);
         }
+        tipo->setMinimumWidth(ui::twips(1500));
         h->addWidget(tipo);
         h->addWidget(razao, 1);
+        rs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         g->addWidget(rs, 2, 0, 1, 2);
         auto* more = new QGridLayout;
         rows(f, more, 0, {{"RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_EMISSAO"}, {"QTDE ITEMS", "LBLQTDE"}});
@@ -294,8 +297,7 @@ void VIZOR_FRMPSS_RMX_DETALHE::MOSTRAR_BOTOES() {
         BtSair->setVisible(true);
         BTCANCELAR->setVisible(state() != S_INICIAR);
         // The help hub does not open from this screen.
-        BTAJUDA->setEnabled(false);
-        BTAJUDA->setToolTip(QStringLiteral("TELA AINDA NÃO DISPONÍVEL"));
+        ui::rest(BTAJUDA, ui::kNotYetAvailable);
     });
 }
 
