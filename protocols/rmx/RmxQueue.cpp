@@ -3,7 +3,6 @@
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
 
-#include <QTime>
 
 namespace rmxqueue {
 
@@ -15,15 +14,6 @@ struct Title {
 };
 const Title kTitles[] = {{"RMX", 1000},         {"EMISSÃO", 4000},    {"TIPO RMX", 3000}, {"RAZAO SOCIAL", 5000},
                          {"QTDE ITENS", 1200},  {"TIPO ENTREGA", 2500}, {"DOCUMENTO", 3000}, {"STATUS", 10000}};
-
-QString issued(const db::Recordset& rs) {
-    const db::Field d = rs[QStringLiteral("DT_EM")], h = rs[QStringLiteral("HR_EM")], cus = rs[QStringLiteral("CUS")];
-    if (d.isNull() || h.isNull() || cus.isNull()) return QString();
-    QTime t = h.value().toTime();
-    if (!t.isValid()) t = QTime::fromString(h.toString().left(8), QStringLiteral("HH:mm:ss"));
-    return d.toDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") + (t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : h.toString()) +
-           QStringLiteral(" - ") + rs[QStringLiteral("NOME")].toString();
-}
 
 } // namespace
 
@@ -54,13 +44,20 @@ void AJUSTAR_GRIDRMX(ui::FlexGrid* grid) {
 
 Loaded CARREGAR_GRIDRMX(ui::FlexGrid* grid, const Filter& filter) {
     AJUSTAR_GRIDRMX(grid);
+    // The cells come out of the statement as text, in grid order; the exit-book link of each
+    // RMX is its active one with the lowest key (none lower exists), so no RMX repeats.
     QString sql = QStringLiteral(
-        "SELECT A.RMX, A.IDtRMX, A.QTD_TotI, A.DT_EM, A.HR_EM, A.CUS, U.NOME, E.TIPO_ENTREGA, T.TIPO_RMX, Z.STATUS, FL.IDcRS,"
-        " CASE FL.IDtRS WHEN 1 THEN C.RAZAO_SOCIAL WHEN 3 THEN FU.RAZAO_SOCIAL WHEN 4 THEN FO.RAZAO_SOCIAL"
-        " WHEN 10 THEN EM.FANTASIA END AS RAZAO"
+        "SELECT A.RMX,"
+        " CASE WHEN A.DT_EM IS NULL OR A.HR_EM IS NULL OR A.CUS IS NULL THEN NULL ELSE CONCAT(DATE_FORMAT(A.DT_EM, '%d/%m/%Y'), ' - ',"
+        " TIME_FORMAT(A.HR_EM, '%H:%i:%s'), ' - ', COALESCE(U.NOME, '')) END AS EMISSAO,"
+        " T.TIPO_RMX,"
+        " CASE WHEN FL.IDcRS IS NULL THEN NULL WHEN FL.IDtRS = 1 THEN C.RAZAO_SOCIAL WHEN FL.IDtRS = 3 THEN FU.RAZAO_SOCIAL"
+        " WHEN FL.IDtRS = 4 THEN FO.RAZAO_SOCIAL WHEN FL.IDtRS = 10 THEN EM.FANTASIA END AS RAZAO,"
+        " COALESCE(A.QTD_TotI, 0) AS QTDE, E.TIPO_ENTREGA, CASE WHEN A.IDtRMX = 1 THEN 'NFE' END AS DOCUMENTO, Z.STATUS"
         " FROM VIZOR_RMX A"
         " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
-        " LEFT JOIN FISCAL_ARQLF_ARQSAIDA F ON F.ID = (SELECT MIN(X.ID) FROM FISCAL_ARQLF_ARQSAIDA X WHERE X.RMX = A.RMX AND X.SIT_REG = 'E')"
+        " LEFT JOIN FISCAL_ARQLF_ARQSAIDA F ON F.RMX = A.RMX AND F.SIT_REG = 'E' AND NOT EXISTS (SELECT 1 FROM FISCAL_ARQLF_ARQSAIDA X"
+        " WHERE X.RMX = A.RMX AND X.SIT_REG = 'E' AND X.ID < F.ID)"
         " LEFT JOIN VIZOR_RMX_POSICAO P ON P.RMX = A.RMX"
         " LEFT JOIN ztr_protocolo_envio_tipoentrega E ON E.IDtENTREGA = P.IDtENTREGA"
         " LEFT JOIN VIZOR_RMX_IDTIPO T ON T.IDtRMX = A.IDtRMX"
@@ -89,16 +86,8 @@ Loaded CARREGAR_GRIDRMX(ui::FlexGrid* grid, const Filter& filter) {
     grid->setRows(n + 1);
     int r = 1;
     for (; !rs.EOF_(); rs.MoveNext(), ++r) {
-        const db::Field qty = rs[QStringLiteral("QTD_TotI")];
-        grid->setTextMatrix(r, 0, rs[QStringLiteral("RMX")].toString());
-        grid->setTextMatrix(r, 1, issued(rs));
-        grid->setTextMatrix(r, 2, rs[QStringLiteral("TIPO_RMX")].toString());
-        if (!rs[QStringLiteral("IDcRS")].isNull()) grid->setTextMatrix(r, 3, rs[QStringLiteral("RAZAO")].toString());
-        grid->setTextMatrix(r, 4, qty.isNull() ? QStringLiteral("0") : qty.toString());
-        grid->setTextMatrix(r, 5, rs[QStringLiteral("TIPO_ENTREGA")].toString());
-        if (rs[QStringLiteral("IDtRMX")].toString() == QLatin1String("1")) grid->setTextMatrix(r, 6, QStringLiteral("NFE"));
-        grid->setTextMatrix(r, 7, rs[QStringLiteral("STATUS")].toString());
-        if (!qty.isNull()) out.quantity += qty.toLong();
+        for (int c = 0; c < 8; ++c) grid->setTextMatrix(r, c, rs[c].toString());
+        out.quantity += rs[4].toLong();
     }
     grid->setRow(n);
     out.rows = n;
