@@ -78,6 +78,17 @@ std::optional<qint64> number(const QString& s) {
     return std::nullopt;
 }
 
+// The payment of a billing profile or of a customer order: operation, form, type, instalments.
+void payment(RmxRecord& r, const db::Recordset& rs, const char* instalments) {
+    r.LBLOpfi = text(rs, "OPFI");
+    r.LBLOPERACAO_FINANCEIRA = text(rs, "OPERACAO_FINANCEIRA");
+    r.LBLfOpfi = text(rs, "fOPFI");
+    r.LBLFORMA_OPFI = text(rs, "FORMA_OPFI");
+    r.LBLTOpfi = text(rs, "tOPFI");
+    r.LBLTIPO_OPFI = text(rs, "TIPO_OPFI");
+    r.LBLTPAR = isNull(rs, instalments) ? QStringLiteral("1") : text(rs, instalments);
+}
+
 QString plainRate(const Money& m) { return gridtable::moneyText(m, gridtable::Fmt::Number); }
 
 // The money columns of the header as the label each fills.
@@ -340,13 +351,7 @@ void MOSTRAR_DADOS_EMITDEST(RmxRecord& r, const QString& companyCode, const QDat
                     r.LBLIBM = text(d, "IBM");
                     r.LBLMFC = text(d, "MFC");
                     r.LBLTFC = text(d, "TFC");
-                    r.LBLOpfi = text(d, "OPFI");
-                    r.LBLfOpfi = text(d, "fOPFI");
-                    r.LBLTOpfi = text(d, "tOPFI");
-                    r.LBLTIPO_OPFI = text(d, "TIPO_OPFI");
-                    r.LBLFORMA_OPFI = text(d, "FORMA_OPFI");
-                    r.LBLOPERACAO_FINANCEIRA = text(d, "OPERACAO_FINANCEIRA");
-                    r.LBLTPAR = isNull(d, "Tpar") ? QStringLiteral("1") : text(d, "Tpar");
+                    payment(r, d, "Tpar");
                     r.LBLPARTCOD = text(d, "PARTCOD");
                     r.LBLCVL4 = text(d, "CVL4");
                     r.LBLIND = text(d, "IND");
@@ -436,14 +441,8 @@ void DEFINIR_FATURAMENTO(RmxRecord& r, const QDate& workingDate) {
                                            " WHERE A.SIT_REG = 'E' AND A.NR_OCC = ?"),
                             {*occ});
             if (!o.EOF_()) {
-                r.LBLfOpfi = text(o, "fOPFI");
+                payment(r, o, "TPAR");
                 dueFromOrder = true;
-                r.LBLFORMA_OPFI = text(o, "FORMA_OPFI");
-                r.LBLTOpfi = text(o, "tOPFI");
-                r.LBLTIPO_OPFI = text(o, "TIPO_OPFI");
-                r.LBLOpfi = text(o, "OPFI");
-                r.LBLOPERACAO_FINANCEIRA = text(o, "OPERACAO_FINANCEIRA");
-                r.LBLTPAR = isNull(o, "TPAR") ? QStringLiteral("1") : text(o, "TPAR");
             }
         }
     }
