@@ -177,6 +177,7 @@ bool unresponsive(const QString& server) {
 
 void closeQuietly(Link& l) {
     l.statements.clear();
+    l.checked = false;
     if (l.db.isOpen()) l.db.close();
     l.mysql = nullptr;
 }
@@ -270,6 +271,7 @@ void open(const QString& purposeName, bool fresh) {
         l = newLink(v, key);
         if (!l) return failOpen();
     }
+    l->checked = true;
     st.current = Current{l, path};
 }
 
@@ -339,7 +341,7 @@ void ensureUsable(Link& l) {
         closeQuietly(l);
         throw SqlError(kLostInTransaction);
     }
-    if (!l.broken && alive(l)) return;
+    if (!l.broken && (l.checked || alive(l))) return;
     // Dropped while idle: open it again, once, with an empty statement cache.
     if (!reopen(l)) throw SqlError(QStringLiteral("A conexão com o banco de dados foi perdida e não pôde ser reaberta"));
 }
