@@ -55,7 +55,7 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
     detail::Link& l = detail::statementLink();
     detail::ensureUsable(l);
     l.checked = false;
-    if (t_observer) t_observer(sql, params);
+    if (t_observer) t_observer(detail::current().purpose, sql, params);
     for (int attempt = 0;; ++attempt) {
         detail::StatementError error;
         QElapsedTimer t;

@@ -125,9 +125,9 @@ bool inTransaction();
 // Whether the current connection's statements run inside an open transaction.
 bool currentInTransaction();
 
-// Called with every statement before it is sent, on this thread (benchmarks record a step's
-// statements with it); an empty function stops it.
-using StatementObserver = std::function<void(const QString& sql, const Params& params)>;
+// Called with every statement before it is sent, on this thread, with the INI file of the
+// purpose it runs for (benchmarks record a step's statements with it); an empty function stops it.
+using StatementObserver = std::function<void(const QString& purposeFile, const QString& sql, const Params& params)>;
 void setStatementObserver(StatementObserver observer);
 
 // Escapes % and _ so a typed text matches itself inside LIKE.
