@@ -5,6 +5,7 @@
 #include "panels/PanelServices.h"
 #include "platform/Ui.h"
 
+#include <QEvent>
 #include <QFont>
 
 namespace {
@@ -61,7 +62,7 @@ int fontForName(int n) { return n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8; }
 PartySelector::PartySelector(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
     const PartyProfile p = profileFor(host.host());
     FRARAZAOSOCIAL = new ui::Frame(QStringLiteral("FRARAZAOSOCIAL"), container, p.frameCaption);
-    ui::placeTwips(FRARAZAOSOCIAL, 120, 2000, 5400, 1000);
+    ui::placeTwips(FRARAZAOSOCIAL, 120, 2000, 7000, 1000);
     LBLTIPORS = new ui::Label(QStringLiteral("LBLTIPORS"), FRARAZAOSOCIAL, QStringLiteral("TIPO RS :"));
     CMBTIPORAZAO = new ui::ComboBox(QStringLiteral("CMBTIPORAZAO"), FRARAZAOSOCIAL);
     CMBRAZAOSOCIAL = new ui::ComboBox(QStringLiteral("CMBRAZAOSOCIAL"), FRARAZAOSOCIAL, true);
@@ -70,12 +71,15 @@ PartySelector::PartySelector(SearchHost& host, QWidget* container) : QObject(con
     ui::placeTwips(CMBRAZAOSOCIAL, 1740, 560, 3500, 315);
     if (p.twoFaces) {
         FRAMOSTRARRS = new ui::Frame(QStringLiteral("FRAMOSTRARRS"), container, QStringLiteral("RAZAO SOCIAL SELECIONADA"));
-        ui::placeTwips(FRAMOSTRARRS, 120, 2000, 5400, 1000);
+        ui::placeTwips(FRAMOSTRARRS, 120, 2000, 7000, 1000);
         FRAMOSTRARRS->setVisible(false);
         LBLRAZAOSOCIAL = new ui::Label(QStringLiteral("LBLRAZAOSOCIAL"), FRAMOSTRARRS, p.nameCaption);
         ui::placeTwips(LBLRAZAOSOCIAL, 120, 300, 5100, 600);
         LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
+        FRAMOSTRARRS->installEventFilter(this);
     }
+    // The name list and the chosen name take whatever width the host gives the frame.
+    FRARAZAOSOCIAL->installEventFilter(this);
     for (const char* n : {"LBLCRS", "LBLIDtRS", "LBLCMZ", "LBLTIPOCST_RS", "LBLMATRIZ"}) host.label(QString::fromLatin1(n));
     if (!host.is(Host::RmrRecbto)) host.label(QStringLiteral("LBLIDcRS"));
     if (host.is(Host::VeldoOs))
@@ -89,6 +93,15 @@ PartySelector::PartySelector(SearchHost& host, QWidget* container) : QObject(con
     };
     CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
     if (!p.codeTipoRs.isEmpty()) LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
+}
+
+bool PartySelector::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Resize) {
+        const int right = ui::twips(120);
+        if (watched == FRARAZAOSOCIAL) CMBRAZAOSOCIAL->resize(FRARAZAOSOCIAL->width() - CMBRAZAOSOCIAL->x() - right, CMBRAZAOSOCIAL->height());
+        else if (watched == FRAMOSTRARRS) LBLRAZAOSOCIAL->resize(FRAMOSTRARRS->width() - LBLRAZAOSOCIAL->x() - right, LBLRAZAOSOCIAL->height());
+    }
+    return QObject::eventFilter(watched, e);
 }
 
 QStringList PartySelector::kinds() const { return profileFor(m_host.host()).kinds; }

@@ -31,6 +31,9 @@ public:
     // The RMR screen keeps the chosen party's class here instead of a label.
     int classVariable = 0;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     int partyClass() const;
     SearchHost& m_host;
