@@ -13,6 +13,7 @@
 #include "tests/support/DbTest.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -79,6 +80,13 @@ bool unnamedPicture(const QWidget* w) {
     return b && plain(b->text()).trimmed().isEmpty() && (b->accessibleName().isEmpty() || b->toolTip().isEmpty());
 }
 
+// An input a user works with takes the focus from the Tab key, not only from the mouse.
+bool keyboardReaches(const QWidget* w) {
+    const bool input = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                       qobject_cast<const QAbstractItemView*>(w);
+    return !input || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus);
+}
+
 bool named(const QWidget* w) { return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")); }
 
 // The controls shown on a parent, each checked against its shown siblings and the parent.
@@ -95,6 +103,7 @@ void checkChildren(QWidget* parent, QStringList& faults) {
     const bool stacked = qobject_cast<QStackedWidget*>(parent) || qobject_cast<QTabWidget*>(parent);
     for (int i = 0; i < shown.size(); ++i) {
         QWidget* a = shown[i];
+        if (!keyboardReaches(a)) faults << QStringLiteral("not reached by the Tab key: ") + where(a);
         if (unnamedPicture(a)) faults << QStringLiteral("picture button without an accessible name and a tool tip: ") + where(a);
         if (cutOff(a)) faults << QStringLiteral("cut off: ") + where(a) + QStringLiteral(" \"") + plain(ui::textOf(a)).left(40) + QLatin1Char('"');
         if (!stacked && !parent->rect().contains(a->geometry()))
