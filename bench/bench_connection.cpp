@@ -1,5 +1,5 @@
 // One ABRIR_CONEXAO plus one point lookup: pooled connection against a fresh
-// connection (and INI read) per operation, as the old client did.
+// connection (and INI read) per operation.
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "tests/support/DbTest.h"
@@ -32,6 +32,16 @@ void BM_LookupOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(db::scalar(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?"), {1}));
 }
 BENCHMARK(BM_LookupOnly)->Unit(benchmark::kMicrosecond);
+
+// Filter texts built at run time: 64 distinct statements, more than a connection keeps prepared.
+void BM_DistinctStatements(benchmark::State& state) {
+    db::resetConnections();
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db::scalar(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ? AND %1 = %1").arg(i++ % 64), {1}));
+}
+BENCHMARK(BM_DistinctStatements)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainTextQuery(benchmark::State& state) {
     db::resetConnections();

@@ -28,13 +28,14 @@ public:
     void LBLRAZAOSOCIAL_Click();
     void LBLTIPORS_Click();
 
-    // The RMR screen keeps the chosen party's class here instead of a label.
+    // A host whose profile says so keeps the chosen party's class here instead of LBLIDcRS.
     int classVariable = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    const PartyProfile& profile() const;
     int partyClass() const;
     SearchHost& m_host;
 };

@@ -50,6 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    QString code(int i) const;
     void keyOption(ui::OptionButton* own, bool code, const QString& caption);
     void placeChosen();
     SearchHost& m_host;
