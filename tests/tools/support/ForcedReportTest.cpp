@@ -282,7 +282,8 @@ TEST_F(ForcedReportTest, AFailedFilingLeavesNeitherTheReportNorAReleasedAccess) 
     chooseStep(f);
     ui::sendKeys(f.TXTDETALHE_ASSUNTO, QStringLiteral("Queda"));
     f.CHKVER->click();
-    sql(LOG, QStringLiteral("ALTER TABLE VANTORIS_LOG ADD CONSTRAINT recusa CHECK (SIT_REG <> 'F')"));
+    sql(LOG, QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE ON VANTORIS_LOG FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'recusado'"));
     ui->clear();
     EXPECT_THROW(f.BTCONFIRMAR_Click(), ui::ProgramEnded);
     EXPECT_EQ(count(V, QStringLiteral("VANTORIS_RCFI")), 0);
