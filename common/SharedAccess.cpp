@@ -142,6 +142,9 @@ const char* const kVantoris[] = {
     // service-order quality-control workstation
     "OSZTR_CTRLRP: NOME_SRCTRL SRCTRL",
     "ZTR_ESTORNO: STATUS PKE",
+    // warranty failure analysis
+    "IBM_PROCESSOS: PS_IBM CP_IBM",
+    "os_arquivo_restricao_rstr: NOME_RSTR RSTR IDsitem SEL_SC",
 };
 
 const char* const kDoc[] = {

@@ -424,7 +424,8 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   CODPROD INT NULL, CTRL_INTERNO VARCHAR(30) NULL, SERIE_PECA VARCHAR(60) NULL, DM VARCHAR(30) NULL,
   SIT_ITEM VARCHAR(20) NULL, SPK INT NULL,
   KEY ix_fiscal_lfrelretorno_nr_os (NR_OS),
-  KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL)
+  KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL),
+  KEY ix_fiscal_lfrelretorno_rmr (RMR, SIT_REG)
 ) ENGINE=InnoDB;
 
 CREATE TABLE fiscal_arqsf_aef (
