@@ -167,7 +167,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS_EMITDEST() {
     trap(QStringLiteral("D-0144-00173"), QStringLiteral("MOSTRAR_DADOS_EMITDEST"), [this] {
         qint64 crs = 0;
         if (!number(cap(QStringLiteral("LBLCRS")), crs)) return;
-        const SqlText sql = party(cap(QStringLiteral("LBLIDtRS")), crs);
+        const SqlText sql = rmr::party(cap(QStringLiteral("LBLIDtRS")), crs);
         // A document without a party (or of a kind with no register here) names nobody: the tab stays empty.
         if (sql.isEmpty()) return;
         shared::ConnectionScope scope(kMain);

@@ -2,6 +2,7 @@
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/Lists.h"
+#include "common/Lookups.h"
 #include "common/LoginContext.h"
 #include "common/StageStamp.h"
 #include "protocols/rmr/RmrSteps.h"

@@ -190,6 +190,26 @@ CREATE TABLE FISCAL_ARQLF (
   KEY ix_fiscal_arqlf_party (IDtRS, CRS),
   CMZ INT NULL,
   PRNF INT NULL,
+  -- The NF-e, pre-invoice and fiscal-book data of the document.
+  serie INT NULL,
+  dEmi DATE NULL,
+  Versao VARCHAR(10) NULL,
+  verProc VARCHAR(40) NULL,
+  tpAmb INT NULL,
+  indPres INT NULL,
+  tpEmis INT NULL,
+  tpImp INT NULL,
+  finNFe INT NULL,
+  idDest INT NULL,
+  indFinal INT NULL,
+  procEmi INT NULL,
+  refnfe CHAR(1) NULL,
+  CNOP INT NULL,
+  IDtPRNF INT NULL,
+  DT_LDF DATE NULL,
+  DT_VDF DATE NULL,
+  dSaiEnt DATE NULL,
+  hSaiEnt TIME NULL,
   KEY ix_fiscal_arqlf_nr_df (NR_DF),
   KEY ix_fiscal_arqlf_crs (CRS)
 ) ENGINE=InnoDB;
@@ -217,6 +237,7 @@ CREATE TABLE fiscal_arqlf_nfe_proprio (
   NR_FISCAL INT NULL,
   NR_DF INT NULL,
   DT_EM DATE NULL,
+  HR_EM TIME NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_nfe_proprio_nr_fiscal (NR_FISCAL),
   KEY ix_nfe_proprio_nr_df (NR_DF),
@@ -226,18 +247,118 @@ CREATE TABLE fiscal_arqlf_nfe_proprio (
 CREATE TABLE FISCAL_ARQLF_NFe_TERCEIRO (
   ID INT AUTO_INCREMENT PRIMARY KEY,
   NR_FISCAL INT NULL,
+  IDdDFe INT NULL,
   NR_DF INT NULL,
   DT_DF DATE NULL,
+  DT_NFE DATE NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_nfe_terceiro_nr_fiscal (NR_FISCAL),
   KEY ix_nfe_terceiro_nr_df (NR_DF)
 ) ENGINE=InnoDB;
 
+-- Access key of a received NF-e; the key is text (44 digits).
+CREATE TABLE fiscal_arqlf_nfe_terceiro_chave (
+  IDdDFe INT NOT NULL PRIMARY KEY,
+  CHAVE VARCHAR(44) NULL,
+  cDV INT NULL,
+  cNF VARCHAR(10) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- Code tables of the NF-e layout and the fiscal book.
+CREATE TABLE FISCALZTR_OFE (
+  OFE VARCHAR(10) NOT NULL PRIMARY KEY,
+  IDtOFE INT NULL,
+  OPERACAO_ESPECIFICA VARCHAR(200) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_ofe_idtipo (
+  IDtOFE INT NOT NULL PRIMARY KEY,
+  TIPO_OFE VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_sitdf (
+  IDsitDF INT NOT NULL PRIMARY KEY,
+  SITUACAO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_tldf (
+  TLDF VARCHAR(40) NOT NULL PRIMARY KEY,
+  LDF VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_nfe_indpres (
+  indPres INT NOT NULL PRIMARY KEY,
+  INDICADOR_PRESENCA VARCHAR(200) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_nfe_finalidade (
+  finNFe INT NOT NULL PRIMARY KEY,
+  NOME_FINNFe VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_nfe_iddest (
+  idDest INT NOT NULL PRIMARY KEY,
+  DESTINO_OPERACAO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_nfe_danfe (
+  tpImp INT NOT NULL PRIMARY KEY,
+  TIPO_IMPRESSAO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_nfe_tpemis (
+  tpEmis INT NOT NULL PRIMARY KEY,
+  TIPODE_EMISSAONFe VARCHAR(200) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
 CREATE TABLE FISCAL_ARQLF_TRANSP (
   IDTransp INT AUTO_INCREMENT PRIMARY KEY,
   NR_FISCAL INT NULL,
+  ModFrete INT NULL,
+  cFrete INT NULL,
+  cTP INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fiscal_arqlf_transp_nr_fiscal (NR_FISCAL)
+) ENGINE=InnoDB;
+
+-- Freight modes and kinds of a document's transport.
+CREATE TABLE sis_transporte_MODfrete (
+  ModFrete INT NOT NULL PRIMARY KEY,
+  MODALIDADE_FRETE VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE sis_transporte_frete (
+  cFrete INT NOT NULL PRIMARY KEY,
+  NOME_FRETE VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- Who issued a fiscal document: the company itself (0) or a third party (1).
+CREATE TABLE fiscalztr_idf_em (
+  IDF_EM INT NOT NULL PRIMARY KEY,
+  IDENTIFICAO_EMISSOR VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The XML of an entering document as it was imported under an RMR.
+CREATE TABLE FISCAL_ARQXML_ENTRADA (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  RMR INT NULL,
+  VNRXML INT NULL,
+  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqxml_entrada_rmr (RMR)
 ) ENGINE=InnoDB;
 
 CREATE TABLE FISCAL_ARQLF_TRANSP_VOL (
@@ -351,7 +472,7 @@ CREATE TABLE FISCAL_LFRELESTQVDA (
   RMR INT NULL,
   CTRL_INTERNO VARCHAR(30) NULL,
   SERIE_PECA VARCHAR(60) NULL,
-  KEY ix_fiscal_lfrelestqvda_rmr (RMR),
+  KEY ix_fiscal_lfrelestqvda_rmr (RMR, CODPROD, SPK),
   nVDA INT NULL,
   KEY ix_fiscal_lfrelestqvda_nvda (nVDA)
 ) ENGINE=InnoDB;
@@ -387,6 +508,8 @@ CREATE TABLE fiscal_lfrelestqvda_os (
   ID_LINK INT AUTO_INCREMENT PRIMARY KEY,
   NR_OS INT NULL,
   IDPROD INT NULL,
+  QTDE INT NULL,
+  CUS INT NULL, DT_EM DATE NULL, HR_EM VARCHAR(8) NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_lfrelestqvda_os_os (NR_OS),
