@@ -318,7 +318,9 @@ void VIZOR_FRMPSS_RMR::VERIFICAR_RMR() {
             }
         }
         if (!uniform) {
+            // The sector is the clerk's to choose: no text stays beside the emptied code.
             setCap(QStringLiteral("LBLcSetor"), QString());
+            CMBNOME_SETOR->setText_(QString());
             BtConcluir->setVisible(false);
             CMBNOME_SETOR->setEnabled(true);
             return;

@@ -46,10 +46,11 @@ struct RmrRecord {
     // The destination's decision and the refusal.
     QString LBLSIT_LDP, CMBPOSICAO_LDP, TXTOBS_LDP, LBLFC_DT_HR_EM_LDP;
     QString LBLsRNCP, CMBRECUSA, TXTOBS_RNCP, LBLFC_DT_HR_RNCP;
-    QString LBLSIT_RNCP, CMBPOSICAO_PSS_RNCP, TXTOBS_LRCNP;
+    QString LBLSIT_RNCP, CMBPOSICAO_PSS_RNCP, TXTOBS_LRCNP, LBLFC_DT_HR_LNCP;
 
-    // The item grid, in grid order: column 3 is the item's key (a service order, or the stock
-    // unit IDProd of types 5, 8 and 12); marked is column 0 reading "SIM".
+    // The item grid, in grid order: the item's key is column 3 (a service order, or the stock
+    // unit IDProd of types 5 and 12); a type 8 RMR lists its fiscal document's lines instead,
+    // keyed by their product. Marked is column 0 reading "SIM".
     struct Item {
         QString key;
         bool marked = false;

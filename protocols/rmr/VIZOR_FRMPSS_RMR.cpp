@@ -209,6 +209,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         r->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_LRCNP"), FRARECUSA_RECEBE, QStringLiteral("OBSERVAÇÃO DE RECUSA")), 1, 0);
         TXTOBS_LRCNP = new ui::TextBox(QStringLiteral("TXTOBS_LRCNP"), FRARECUSA_RECEBE);
         r->addWidget(TXTOBS_LRCNP, 1, 1, 1, 2);
+        field(FRARECUSA_RECEBE, r, 2, 0, QStringLiteral("LBLFC_DT_HR_LNCP"), QStringLiteral("RECEBIDO POR -DATA E HORA"), 2);
         r->setColumnStretch(1, 3);
         g->setColumnStretch(1, 3);
         g->setRowStretch(4, 1);
@@ -852,7 +853,8 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
             FRAENVIO_DETALHE->setEnabled(!st.readOnlyDispatch);
             if (st.dispatch == D::TakeBack) {
                 setState(S_LIBERAR_RECUSA);
-                setCap(QStringLiteral("LBLFC_DT_HR_RNCP"), newStageStamp());
+                // Receiving takes the refusal back now; who refused it stays as it was stored.
+                setCap(QStringLiteral("LBLFC_DT_HR_LNCP"), newStageStamp());
             } else if (st.dispatch == D::Send) {
                 if (!st.destination.isEmpty()) setCap(QStringLiteral("LBLdPSS"), st.destination);
                 if (!cap(QStringLiteral("LBLdPSS")).isEmpty()) {
@@ -928,7 +930,7 @@ RmrRecord VIZOR_FRMPSS_RMR::record() const {
         {&r.LBLdPSS, "LBLdPSS"}, {&r.LBLcDepto, "LBLcDepto"}, {&r.LBLcSetor, "LBLcSetor"}, {&r.LBLIDtENTREGA, "LBLIDtENTREGA"},
         {&r.LBLIDtENVIO, "LBLIDtENVIO"}, {&r.LBLFC_DT_HR_ENVIO, "LBLFC_DT_HR_ENVIO"}, {&r.LBLSIT_LDP, "LBLSIT_LDP"},
         {&r.LBLFC_DT_HR_EM_LDP, "LBLFC_DT_HR_EM_LDP"}, {&r.LBLsRNCP, "LBLsRNCP"}, {&r.LBLFC_DT_HR_RNCP, "LBLFC_DT_HR_RNCP"},
-        {&r.LBLSIT_RNCP, "LBLSIT_RNCP"},
+        {&r.LBLSIT_RNCP, "LBLSIT_RNCP"}, {&r.LBLFC_DT_HR_LNCP, "LBLFC_DT_HR_LNCP"},
     };
     for (const Named& n : labels) *n.field = cap(QString::fromLatin1(n.label));
     r.CMBDESTINO_PSS = CMBDESTINO_PSS->Text();
