@@ -11,3 +11,7 @@
 // start with "P" is looked up as "P" plus the number padded to six digits; a caller that
 // wants to show the label as looked up passes keyAsLookedUp, which receives the key used.
 qint64 VALIDAR_PROCESSO_OS(qint64 pke, const QString& keyKind, const QString& key, QString* keyAsLookedUp = nullptr);
+
+// "123" -> "P000123": a whole number as the units' internal control labels carry it (a
+// number of more digits keeps them all); any other text, or one that starts with "P", unchanged.
+QString internalControlLabel(const QString& key);

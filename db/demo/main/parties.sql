@@ -63,6 +63,37 @@ INSERT INTO SIS_RS_CLIENTE_ESPECIFICO_IBM (CRS, IBM) VALUES (2010, 'S');
 INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (cRS, TFOP, TPL_OCC, cTFC, SIT_REG) VALUES
  (2010, '1', '1', '2', 'E'), (2003, '2', '2', '2', 'E');
 
+-- Expedition screen: the company's and the recipients' registrations, fiscal settings and
+-- billing profiles (service and commerce), and a carrier.
+UPDATE SIS_RS_EMPRESA SET IDcep = 280001, CLASSE = 'J', CNPJ = '11.222.333/0001-81', IE = '110.042.490.114', CCM = '3.456.789-0' WHERE CRS = 1;
+
+UPDATE SIS_RS_CLIENTE SET IDcep = 280002, CLASSE = 'J', CNPJ = '22.333.444/0001-05', IE = '244.123.456.117' WHERE CRS = 2001;
+
+UPDATE SIS_RS_CLIENTE SET IDcep = 280003, CLASSE = 'J', CNPJ = '33.444.555/0001-60', IE = '86.123.456' WHERE CRS = 2003;
+
+UPDATE SIS_RS_CLIENTE SET IDcep = 280001, CLASSE = 'J', CNPJ = '44.555.666/0001-12', IE = '112.233.445.110' WHERE CRS = 2010;
+
+UPDATE SIS_RS_FORNECEDOR SET IDcep = 280001, CLASSE = 'J', CNPJ = '55.666.777/0001-44', IE = '115.226.337.118' WHERE CRS = 3001;
+
+INSERT INTO sis_rs_cliente_fiscal (CRS, PARTCOD, CVL4, IND, SerialPROD, IDtSerialPROD, SIT_REG) VALUES
+ (2001, 'S', 'N', 'N', 'S', 'C', 'E'), (2003, 'N', 'N', 'S', 'N', NULL, 'E');
+
+UPDATE SIS_RS_CLIENTE_FINANCEIRO_FATSERV SET cMFC = 1, fOPFI = 280001, OPFI = 1, Tpar = 1 WHERE cRS = 2001;
+
+UPDATE SIS_RS_CLIENTE_FINANCEIRO_FATSERV SET cMFC = 2, fOPFI = 280002, OPFI = 1, Tpar = 3 WHERE cRS = 2003;
+
+UPDATE SIS_RS_CLIENTE_FINANCEIRO_FATSERV SET cMFC = 2, fOPFI = 1, OPFI = 2 WHERE cRS = 2010;
+
+INSERT INTO sis_rs_cliente_financeiro_FATCOM (cRS, cMFC, cTFC, fOPFI, OPFI, Tpar, SIT_REG) VALUES (2003, 1, '1', 1, 2, NULL, 'E');
+
+INSERT INTO SIS_RS_TRANSPORTADORA (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES
+ (280001, 6, 3, 280001, 'DELTA TRANSPORTES E LOGISTICA LTDA', 'DELTA', 'E');
+
+-- How the parties are registered (the receipt panel shows a branch by its branch name).
+INSERT IGNORE INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO, SIT_REG) VALUES (1, 'UNICO', 'E'), (3, 'MATRIZ', 'E'), (4, 'FILIAL', 'E');
+
+INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS) VALUES (28, 'FORNECEDOR ESTRANGEIRO');
+
 -- Receipt protocol: the departments a dispatch goes to, by the destination each serves, with their
 -- sectors; the receiving clerk and the stock keeper; the carrier of the entry documents.
 INSERT IGNORE INTO sis_rs_empresa_diretoria_depto (cDepto, DOE, NOME_DEPTO, dPSS, SIT_REG) VALUES

@@ -102,6 +102,10 @@ UPDATE SIS_PRODUTO SET cSetor = 701, IdTITEN = 4, CEST = '2106400' WHERE CODPROD
 
 UPDATE SIS_PRODUTO SET IdTITEN = 1 WHERE CODPROD IN (1, 3, 6002, 6003);
 
+-- Goods for sale of the commerce quality control: the keyboard is sold unit by unit (warranty
+-- class "SERVICO"), the power supply comes in manufactured batches ("FABRICACAO").
+UPDATE SIS_PRODUTO_ESTOQUE SET CG = 2 WHERE CODPROD = 5;
+
 -- Products of the receipt protocol screen's units, each in its laboratory or stock sector; the
 -- notebook has two customer part numbers.
 INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) VALUES

@@ -42,7 +42,8 @@ CREATE TABLE VIZOR_RMX (
   SPK INT NULL,
   CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_vizor_rmx_spk (SPK, SIT_REG)
+  KEY ix_vizor_rmx_spk (SPK, SIT_REG),
+  OBSERVACAO VARCHAR(255) NULL
 ) ENGINE=InnoDB;
 
 -- The units of an RMX: one row per unit (a service order, a sold item, a remitted unit).
@@ -59,7 +60,11 @@ CREATE TABLE VIZOR_RMX_RELDADOS (
   OS_ADECLI INT NULL, OS_UTIL INT NULL, OS_SIS INT NULL, QTD_VOL INT NULL, nVDA INT NULL,
   KEY ix_vizor_rmx_reldados_item (RMX, ITEM),
   KEY ix_vizor_rmx_reldados_nvda (RMX, nVDA),
-  KEY ix_vizor_rmx_reldados_os (OS_ADECLI)
+  KEY ix_vizor_rmx_reldados_os (OS_ADECLI),
+  NR_CTRL INT NULL, QTDE_TRIB DECIMAL(19,4) NULL, CCSP INT NULL, NR_LACRE VARCHAR(30) NULL,
+  RE INT NULL, RMD INT NULL, DEVM INT NULL, DT_SPRNF DATE NULL, HR_SPRNF TIME NULL, CF_SPRNF INT NULL,
+  MARCA VARCHAR(60) NULL, ESPECIE_VOL VARCHAR(60) NULL, nVOL VARCHAR(60) NULL, PESO_LIQUIDO DECIMAL(15,3) NULL,
+  PESO_BRUTO DECIMAL(15,3) NULL, VOL_NF INT NULL, VOL_TOTAL INT NULL
 ) ENGINE=InnoDB;
 
 -- The order lines of an RMX, with every NF-e item field.
@@ -418,34 +423,12 @@ CREATE TABLE VIZOR_RMR_POSICAO (
   KEY ix_vizor_rmr_posicao_spk (SPK, RMR)
 ) ENGINE=InnoDB;
 
--- Protocol code lists shared by the receipt, internal dispatch and expedition protocols; the
--- texts of destinations, dispatch kinds and delivery kinds begin with their code.
+-- Protocol code lists of the receipt protocol; the destination texts begin with their code.
 CREATE TABLE ztr_protocolo_destino (
   dPSS INT NOT NULL PRIMARY KEY,
   DESTINO_PSS VARCHAR(120) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY (DESTINO_PSS)
-) ENGINE=InnoDB;
-
-CREATE TABLE ztr_protocolo_envio (
-  IDtENVIO INT NOT NULL PRIMARY KEY,
-  TIPO_ENVIO VARCHAR(120) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY (TIPO_ENVIO)
-) ENGINE=InnoDB;
-
-CREATE TABLE ztr_protocolo_envio_tipoentrega (
-  IDtENTREGA INT NOT NULL PRIMARY KEY,
-  TIPO_ENTREGA VARCHAR(120) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY (TIPO_ENTREGA)
-) ENGINE=InnoDB;
-
-CREATE TABLE ztr_protocolo_destino_posicao (
-  SIT_LDP INT NOT NULL PRIMARY KEY,
-  POSICAO_LDP VARCHAR(120) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY (POSICAO_LDP)
 ) ENGINE=InnoDB;
 
 CREATE TABLE ztr_protocolo_motivo_recusa (
@@ -571,4 +554,92 @@ CREATE TABLE VIZOR_RME_POSICAO (
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_vizor_rme_posicao_rme (RME)
+) ENGINE=InnoDB;
+
+-- The kinds of RMX, and the link of a sale RMX to its sale.
+CREATE TABLE VIZOR_RMX_IDTIPO (
+  IDtRMX INT NOT NULL PRIMARY KEY,
+  TIPO_RMX VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (TIPO_RMX)
+) ENGINE=InnoDB;
+
+CREATE TABLE VIZOR_RMX_COM (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  RMX INT NOT NULL,
+  nVDA INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_vizor_rmx_com_rmx (RMX)
+) ENGINE=InnoDB;
+
+-- The passage row of an RMX: sent (EVP), received at packaging (RPP), refused (RRNC), handed
+-- to the expedition (EPP) and released at the destination (LDP).
+CREATE TABLE VIZOR_RMX_POSICAO (
+  RMX INT NOT NULL PRIMARY KEY,
+  IDtENVIO INT NULL, IDtENTREGA INT NULL,
+  CF_EVP INT NULL, DT_EVP DATE NULL, HR_EVP TIME NULL, OBS_EVP VARCHAR(255) NULL,
+  CF_RPP INT NULL, DT_RPP DATE NULL, HR_RPP TIME NULL, OBS_RPP VARCHAR(255) NULL, SIT_RPP INT NULL,
+  CF_RRNC INT NULL, DT_RRNC DATE NULL, HR_RRNC TIME NULL, OBS_RRNC VARCHAR(255) NULL, RECUSA_EB VARCHAR(120) NULL,
+  CF_EPP INT NULL, DT_EPP DATE NULL, HR_EPP TIME NULL, OBS_EPP VARCHAR(255) NULL,
+  CF_LDP INT NULL, DT_LDP DATE NULL, HR_LDP TIME NULL, OBS_LDP VARCHAR(255) NULL, SIT_LDP INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- Dispatch and delivery kinds and the positions of a protocol's passages.
+CREATE TABLE ztr_protocolo_envio (
+  IDtENVIO INT NOT NULL PRIMARY KEY,
+  TIPO_ENVIO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE ztr_protocolo_envio_tipoentrega (
+  IDtENTREGA INT NOT NULL PRIMARY KEY,
+  TIPO_ENTREGA VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE ztr_protocolo_passagem_posicao (
+  SIT_RPP INT NOT NULL PRIMARY KEY,
+  POSICAO_RPP VARCHAR(60) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (POSICAO_RPP)
+) ENGINE=InnoDB;
+
+CREATE TABLE ztr_protocolo_destino_posicao (
+  SIT_LDP INT NOT NULL PRIMARY KEY,
+  POSICAO_LDP VARCHAR(60) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (POSICAO_LDP)
+) ENGINE=InnoDB;
+
+-- Collection kinds of an outgoing transport and packaging kinds of a volume.
+CREATE TABLE vizor_ctrls_ttcm (
+  TTCM INT NOT NULL PRIMARY KEY,
+  TIPO_COLETA VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE vizor_embalagem_idtipo (
+  IDtEMB INT NOT NULL PRIMARY KEY,
+  TIPO_EMB VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- Reserve codes, reserve kinds and return kinds of an expedition item.
+CREATE TABLE osztr_reserva (
+  RE INT NOT NULL PRIMARY KEY,
+  NOME_RESERVA VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE osztr_reserva_tipo (
+  RMD INT NOT NULL PRIMARY KEY,
+  NOME_RMD VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE osztr_tipodevolucao (
+  DEVM INT NOT NULL PRIMARY KEY,
+  NOME_DEVM VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
