@@ -64,7 +64,12 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
             auto set = [&](const char* label, const QVariant& value) { setCap(QString::fromLatin1(label), value.isNull() ? QString() : value.toString()); };
             auto pair = [&](const char* code, const char* column, const QString& whenNull, std::initializer_list<std::pair<const char*, const char*>> texts) {
                 QList<PairText> t;
-                for (const auto& [label, col] : texts) t << PairText{L(QString::fromLatin1(label)), v(col)};
+                for (const auto& [name, col] : texts) {
+                    // A text is a label or, on the dispatch tab, the text of a list.
+                    QObject* shows = findChild<ui::ComboBox*>(QString::fromLatin1(name));
+                    if (!shows) shows = L(QString::fromLatin1(name));
+                    t << PairText{shows, v(col)};
+                }
                 showPair(L(QString::fromLatin1(code)), v(column), whenNull, t);
             };
             const QString zero = QStringLiteral("0");

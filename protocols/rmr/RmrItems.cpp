@@ -325,8 +325,10 @@ void VIZOR_FRMPSS_RMR::VERIFICAR_RMR() {
             CMBNOME_SETOR->setEnabled(true);
             return;
         }
-        setCap(QStringLiteral("LBLcSetor"), code);
+        // Production control chooses among its own sectors: the items' sector is not one to show
+        // there, and a sector code is only ever the one of the sector shown.
         if (cap(QStringLiteral("LBLdPSS")) == QLatin1String("2")) return;
+        setCap(QStringLiteral("LBLcSetor"), code);
         CMBNOME_SETOR->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLcSetor")), kSectors, QStringLiteral("cSetor"), QStringLiteral("NOME_SETOR")));
         CMBNOME_SETOR_Click();
         CMBNOME_SETOR->setEnabled(CMBNOME_SETOR->Text().isEmpty());

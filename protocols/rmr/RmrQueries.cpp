@@ -95,7 +95,7 @@ SqlText dispatchList(const ListFilter& f) {
       << QStringLiteral(
              " FROM VIZOR_RMR_POSICAO A"
              " LEFT JOIN ztr_protocolo_destino A1 ON A1.dPSS = A.dPSS"
-             " LEFT JOIN sis_rs_empresa_diretoria_depto_setor A4 ON A4.cSetor = A.cSetor"
+             " LEFT JOIN sis_rs_empresa_diretoria_depto_setor A4 ON A4.SETOR = (SELECT MIN(SA4.SETOR) FROM sis_rs_empresa_diretoria_depto_setor SA4 WHERE SA4.cSetor = A.cSetor)"
              " LEFT JOIN VIZOR_RMR D ON D.RMR = A.RMR")
       << entryJoins(QStringLiteral("A.RMR")) << kReceivedNfe
       << QStringLiteral(" LEFT JOIN VIZOR_RMR_IDTIPO Z ON Z.IDtRMR = D.IDtRMR") << kPartyJoins
@@ -178,7 +178,7 @@ SqlText recordOf(bool dispatch, qint64 key, bool ownIssue) {
             " LEFT JOIN ztr_protocolo_envio_tipoentrega A1 ON A1.IDtENTREGA = A.IDtENTREGA"
             " LEFT JOIN ztr_protocolo_envio A2 ON A2.IDtENVIO = A.IDtENVIO"
             " LEFT JOIN ztr_protocolo_destino A3 ON A3.dPSS = A.dPSS"
-            " LEFT JOIN sis_rs_empresa_diretoria_depto_setor A4 ON A4.cSetor = A.cSetor"
+            " LEFT JOIN sis_rs_empresa_diretoria_depto_setor A4 ON A4.SETOR = (SELECT MIN(SA4.SETOR) FROM sis_rs_empresa_diretoria_depto_setor SA4 WHERE SA4.cSetor = A.cSetor)"
             " LEFT JOIN sis_rs_empresa_diretoria_depto A5 ON A5.cDepto = A4.cDepto"
             " LEFT JOIN ztr_protocolo_destino_posicao A6 ON A6.SIT_LDP = A.SIT_LDP"
             " LEFT JOIN ztr_protocolo_motivo_recusa A7 ON A7.sRNCP = A.sRNCP"
@@ -233,7 +233,7 @@ SqlText items(const ItemFilter& f) {
                        : QStringLiteral(" LEFT JOIN OS O ON O.NR_OS = A.NR_OS"))
       << QStringLiteral(" LEFT JOIN SIS_PRODUTO P ON P.CODPROD = O.CODPROD");
     partNumberJoin(s, QStringLiteral("O.CODPROD"), f.partNumber);
-    s << QStringLiteral(" LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor"
+    s << QStringLiteral(" LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.SETOR = (SELECT MIN(SS.SETOR) FROM sis_rs_empresa_diretoria_depto_setor SS WHERE SS.cSetor = P.cSetor)"
                         " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK WHERE A.SIT_REG = 'E'");
     if (f.byDispatch) numberIs(s, QStringLiteral("A.nENVIO"), f.dispatch);
     else numberIs(s, QStringLiteral("A.RMR"), f.rmr);
@@ -249,7 +249,7 @@ SqlText itemSectors(qint64 rmr, int status) {
     s.add(QStringLiteral("SELECT P.cSetor, S.NOME_SETOR FROM VIZOR_RMR_RELDADOS A"
                          " LEFT JOIN OS O ON O.NR_OS = A.NR_OS"
                          " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = O.CODPROD"
-                         " LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor"
+                         " LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.SETOR = (SELECT MIN(SS.SETOR) FROM sis_rs_empresa_diretoria_depto_setor SS WHERE SS.cSetor = P.cSetor)"
                          " WHERE A.RMR = ?"),
           {rmr});
     if (status != 0) s.add(QStringLiteral(" AND A.SPK = ?"), {status});
@@ -262,7 +262,7 @@ SqlText dispatchHistory(qint64 rmr) {
     s.add(QStringLiteral("SELECT A.nENVIO, A.RMR, A.QTDE, A.DT_EVP, A.HR_EVP, A.DT_LDP, A.HR_LDP, A1.DESTINO_PSS, A4.NOME_SETOR,"
                          " A2.TIPO_ENTREGA, U1.NOME AS ENVIO, U2.NOME AS LIBERACAO, Z.STATUS FROM VIZOR_RMR_POSICAO A"
                          " LEFT JOIN ztr_protocolo_destino A1 ON A1.dPSS = A.dPSS"
-                         " LEFT JOIN sis_rs_empresa_diretoria_depto_setor A4 ON A4.cSetor = A.cSetor"
+                         " LEFT JOIN sis_rs_empresa_diretoria_depto_setor A4 ON A4.SETOR = (SELECT MIN(SA4.SETOR) FROM sis_rs_empresa_diretoria_depto_setor SA4 WHERE SA4.cSetor = A.cSetor)"
                          " LEFT JOIN ztr_protocolo_envio_tipoentrega A2 ON A2.IDtENTREGA = A.IDtENTREGA"
                          " LEFT JOIN SIS_SRS_USUARIO U1 ON U1.CUS = A.CF_EVP"
                          " LEFT JOIN SIS_SRS_USUARIO U2 ON U2.CUS = A.CF_LDP"

@@ -28,7 +28,7 @@ CREATE TABLE sis_rs_empresa_diretoria_depto_setor (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY (cDepto, SIT_REG),
   KEY (NOME_SETOR),
-  UNIQUE KEY (cSetor)
+  KEY (cSetor)
 ) ENGINE=InnoDB;
 
 CREATE TABLE sis_rs_empresa_diretoria_depto (
