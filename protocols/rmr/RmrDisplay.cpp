@@ -220,7 +220,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS_DEVMERC() {
 
 void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRMR_POSICAO() {
     trap(QStringLiteral("D-0144-00175"), QStringLiteral("AJUSTAR_GRIDRMR_POSICAO"), [this] {
-        layOut(GRIDPOSICAO, {{"ENVIO", 800, kCentre}, {"RMR", 800, kLeft}, {"DESTINO/SETOR", 3000, kLeft},
+        layOut(GRIDPOSICAO, {{"ENVIO", 900, kCentre}, {"RMR", 900, kLeft}, {"DESTINO/SETOR", 3600, kLeft},
                              {"FUNCIONARIO DO ENVIO-DATA/HORA", 5000, kLeft}, {"QTDE", 800, kLeft}, {"TIPO ENTREGA", 2000, kLeft},
                              {"FUNCIONARIO DA LIBERAÇÃO-DATA/HORA", 5000, kLeft}, {"STATUS", 7000, kLeft}});
     });

@@ -36,8 +36,8 @@ void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRELRMR() {
         QTDE_REGISTROS = 0;
         const bool stock = stockUnitType(cap(QStringLiteral("LBLIDtRMR")));
         layOut(GRIDRELDADOS, {{"ENVIO", 1000, kCentre}, {"ITEM", 1000, kLeft}, {"SUBITEM", 1000, kLeft}, {stock ? "IDPROD" : "OS", 1000, kLeft},
-                              {"CTRLI", 1000, kLeft}, {"SERIE", 1500, kLeft}, {"SETOR", 1000, kLeft}, {"SIT ITEM", 1500, kLeft},
-                              {"PN CLIENTE", 1500, kLeft}, {"CODIGO", 900, kLeft}, {"DESCRICAO PRODUTO", 4000, kLeft},
+                              {"CTRLI", 1000, kLeft}, {"SERIE", 1500, kLeft}, {"SETOR", 1800, kLeft}, {"SIT ITEM", 1500, kLeft},
+                              {"PN CLIENTE", 1500, kLeft}, {"CODIGO", 1000, kLeft}, {"DESCRICAO PRODUTO", 4000, kLeft},
                               {"OBSERVAÇÃO DO ITEM", 4000, kLeft}, {"SERIAL CLIENTE", 2000, kLeft},
                               {"STATUS DO PROCESSO VANTORIS", 10000, kLeft}});
     });

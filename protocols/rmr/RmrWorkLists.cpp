@@ -24,7 +24,7 @@ void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRMR() {
     trap(QStringLiteral("D-0144-00027"), QStringLiteral("AJUSTAR_GRIDRMR"), [this] {
         QTDE_REGISTROS = 0;
         QTDE_TOTAL = 0;
-        layOut(GRIDDADOS, {{"RMR", 1000, kCentre}, {"DATA RCTO", 1000, kLeft}, {"HR RCTO", 1000, kLeft}, {"RAZAO SOCIAL", 4000, kLeft},
+        layOut(GRIDDADOS, {{"RMR", 1000, kCentre}, {"DATA RCTO", 1200, kLeft}, {"HR RCTO", 1000, kLeft}, {"RAZAO SOCIAL", 4000, kLeft},
                            {"NOTA FISCAL", 1200, kLeft}, {"TIPO RMR", 4000, kLeft}, {"ITENS", 800, kLeft}, {"QTDE", 800, kLeft},
                            {"TIPO RMERC", 4000, kLeft}, {"FUNCIONARIO-DATA-HORA-EMISSAO", 3500, kLeft},
                            {"STATUS DO PROCESSO VANTORIS", 10000, kLeft}});
@@ -35,7 +35,7 @@ void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDENVIO_RMR() {
     trap(QStringLiteral("Y-200-00023"), QStringLiteral("AJUSTAR_GRIDENVIO_RMR"), [this] {
         QTDE_REGISTROS = 0;
         QTDE_TOTAL = 0;
-        layOut(GRIDDADOS, {{"ENVIO", 1000, kCentre}, {"RMR", 1000, kLeft}, {"DT ENVIO", 1000, kLeft}, {"HR ENVIO", 1000, kLeft},
+        layOut(GRIDDADOS, {{"ENVIO", 1000, kCentre}, {"RMR", 1000, kLeft}, {"DT ENVIO", 1200, kLeft}, {"HR ENVIO", 1000, kLeft},
                            {"DESTINO/SETOR", 3000, kLeft}, {"RAZAO SOCIAL", 5000, kLeft}, {"NOTA FISCAL", 1200, kLeft},
                            {"TIPO RMR", 3000, kLeft}, {"ITENS", 900, kLeft}});
     });
@@ -88,6 +88,7 @@ void VIZOR_FRMPSS_RMR::loadWorkList(bool dispatches) {
 
     shared::ConnectionScope scope(QStringLiteral("VANTORIS"));
     db::Recordset rs(sql.text, sql.params);
+    for (ui::Label* l : {LBLQTDE_REG, LBLT_QTDE_REG}) l->setVisible(dispatches && !rs.EOF_());
     if (rs.EOF_()) {
         ui::MsgBox(kNoItems, ui::vbOKOnly, ui::kAppTitle);
         LBLITENSELECIONADOS->setVisible(false);

@@ -49,12 +49,12 @@ VIZOR_FRMPSS_RMR::VIZOR_FRMPSS_RMR()
     BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
 
     FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
-    ui::placeTwips(FRAOPCAO, 60, 60, 5400, 780);
+    ui::placeTwips(FRAOPCAO, 60, 60, 4800, 780);
     CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 5160, 315);
+    ui::placeTwips(CMBSEL, 120, 300, 4560, 315);
     CMBSEL->KeyPress = [](int& key) { key = 0; };   // a step is picked, never typed
     LBLCMER = new ui::Label(QStringLiteral("LBLCMER"), this, QString(), false);
-    ui::placeTwips(LBLAJUDA, 5580, 60, 6360, 780);
+    ui::placeTwips(LBLAJUDA, 4980, 30, 6960, 840);
 
     buildTabs();
     placeButtons();
@@ -177,7 +177,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         g->addWidget(new ui::Label(QStringLiteral("LBLT_POSICAO_LDP"), FRAPRENOTA_DESTINO, QStringLiteral("POSIÇÃO DO MATERIAL")), 0, 0);
         CMBPOSICAO_LDP = new ui::ComboBox(QStringLiteral("CMBPOSICAO_LDP"), FRAPRENOTA_DESTINO);
         g->addWidget(CMBPOSICAO_LDP, 0, 1, 1, 2);
-        field(FRAPRENOTA_DESTINO, g, 0, 2, QStringLiteral("LBLSIT_LDP"), QString());
+        field(FRAPRENOTA_DESTINO, g, 0, 2, QStringLiteral("LBLSIT_LDP"), QString())->setMinimumWidth(ui::twips(800));
         field(FRAPRENOTA_DESTINO, g, 1, 0, QStringLiteral("LBLFC_DT_HR_EM_LDP"), QStringLiteral("LIBERADO POR -DATA E HORA"), 3);
         g->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_LDP"), FRAPRENOTA_DESTINO, QStringLiteral("OBSERVAÇÃO")), 2, 0);
         TXTOBS_LDP = new ui::TextBox(QStringLiteral("TXTOBS_LDP"), FRAPRENOTA_DESTINO);
@@ -195,7 +195,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         g->addWidget(new ui::Label(QStringLiteral("LBLT_RECUSA"), FRARECUSA, QStringLiteral("MOTIVO DA RECUSA")), 1, 0);
         CMBRECUSA = new ui::ComboBox(QStringLiteral("CMBRECUSA"), FRARECUSA);
         g->addWidget(CMBRECUSA, 1, 1, 1, 2);
-        field(FRARECUSA, g, 1, 2, QStringLiteral("LBLsRNCP"), QString());
+        field(FRARECUSA, g, 1, 2, QStringLiteral("LBLsRNCP"), QString())->setMinimumWidth(ui::twips(800));
         g->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_RNCP"), FRARECUSA, QStringLiteral("OBSERVAÇÃO DA RECUSA")), 2, 0);
         TXTOBS_RNCP = new ui::TextBox(QStringLiteral("TXTOBS_RNCP"), FRARECUSA);
         g->addWidget(TXTOBS_RNCP, 2, 1, 1, 3);
@@ -205,7 +205,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         r->addWidget(new ui::Label(QStringLiteral("LBLT_POSICAO_RNCP"), FRARECUSA_RECEBE, QStringLiteral("POSIÇÃO DO RECEBIMENTO")), 0, 0);
         CMBPOSICAO_PSS_RNCP = new ui::ComboBox(QStringLiteral("CMBPOSICAO_PSS_RNCP"), FRARECUSA_RECEBE);
         r->addWidget(CMBPOSICAO_PSS_RNCP, 0, 1);
-        field(FRARECUSA_RECEBE, r, 0, 1, QStringLiteral("LBLSIT_RNCP"), QString());
+        field(FRARECUSA_RECEBE, r, 0, 1, QStringLiteral("LBLSIT_RNCP"), QString())->setMinimumWidth(ui::twips(800));
         r->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_LRCNP"), FRARECUSA_RECEBE, QStringLiteral("OBSERVAÇÃO DE RECUSA")), 1, 0);
         TXTOBS_LRCNP = new ui::TextBox(QStringLiteral("TXTOBS_LRCNP"), FRARECUSA_RECEBE);
         r->addWidget(TXTOBS_LRCNP, 1, 1, 1, 2);
@@ -224,11 +224,15 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         auto* g = new QGridLayout(FRARESULTADO);
         GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 1);
         g->addWidget(GRIDDADOS, 0, 0, 1, 4);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_QTDE_REG"), FRARESULTADO, QStringLiteral("QTDE  TOTAL")), 1, 2);
-        LBLQTDE_REG = new ui::Label(QStringLiteral("LBLQTDE_REG"), FRARESULTADO, QStringLiteral("QTDE  TOTAL"));
+        // The quantity total of the dispatch list, with its caption; the pending list has none.
+        LBLT_QTDE_REG = new ui::Label(QStringLiteral("LBLT_QTDE_REG"), FRARESULTADO, QStringLiteral("QTDE  TOTAL .:"));
+        g->addWidget(LBLT_QTDE_REG, 1, 2);
+        LBLQTDE_REG = new ui::Label(QStringLiteral("LBLQTDE_REG"), FRARESULTADO);
         LBLQTDE_REG->setFrameShape(QFrame::Panel);
         LBLQTDE_REG->setMinimumWidth(ui::twips(1200));
         g->addWidget(LBLQTDE_REG, 1, 3);
+        LBLT_QTDE_REG->setVisible(false);
+        LBLQTDE_REG->setVisible(false);
         g->setColumnStretch(0, 1);
         g->setRowStretch(0, 1);
         GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
@@ -423,7 +427,7 @@ void VIZOR_FRMPSS_RMR::buildDispatchTab(QWidget* page) {
                      row, col);
         auto* c = new ui::ComboBox(QString::fromLatin1(combo), FRAENVIO_DETALHE);
         g->addWidget(c, row, col + 1);
-        field(FRAENVIO_DETALHE, g, row, col + 1, QString::fromLatin1(code), QString())->setMinimumWidth(ui::twips(500));
+        field(FRAENVIO_DETALHE, g, row, col + 1, QString::fromLatin1(code), QString())->setMinimumWidth(ui::twips(800));
         m_recordFields << c;
         return c;
     };
@@ -433,7 +437,7 @@ void VIZOR_FRMPSS_RMR::buildDispatchTab(QWidget* page) {
     CMBTIPO_ENTREGA = choice(0, 3, "TIPO ENTREGA", "CMBTIPO_ENTREGA", "LBLIDtENTREGA");
     CMBTIPO_ENVIO = choice(1, 3, "TIPO ENVIO", "CMBTIPO_ENVIO", "LBLIDtENVIO");
     field(FRAENVIO_DETALHE, g, 2, 3, QStringLiteral("LBLnENVIO"), QStringLiteral("ENVIO"));
-    field(FRAENVIO_DETALHE, g, 3, 0, QStringLiteral("LBLFC_DT_HR_ENVIO"), QStringLiteral("ENVIADO POR "), 2);
+    field(FRAENVIO_DETALHE, g, 3, 0, QStringLiteral("LBLFC_DT_HR_ENVIO"), QStringLiteral("ENVIADO POR "), 4);
     g->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_ENVIO"), FRAENVIO_DETALHE, QStringLiteral("OBSERVAÇÃO")), 4, 0);
     TXTOBS_ENVIO = new ui::TextBox(QStringLiteral("TXTOBS_ENVIO"), FRAENVIO_DETALHE);
     g->addWidget(TXTOBS_ENVIO, 4, 1, 1, 4);
@@ -441,6 +445,7 @@ void VIZOR_FRMPSS_RMR::buildDispatchTab(QWidget* page) {
     g->addWidget(BTFECHAR, 4, 5);
     g->setColumnStretch(1, 2);
     g->setColumnStretch(4, 2);
+    g->setRowStretch(5, 1);
     m_recordFields << TXTOBS_ENVIO;
 
     FRAENVIO = new ui::Frame(QStringLiteral("FRAENVIO"), page, QStringLiteral("HISTÓRICO DE ENVIOS"));

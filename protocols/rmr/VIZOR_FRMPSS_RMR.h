@@ -84,6 +84,7 @@ public:
     ui::ComboBox* CMBORDENAR;
     ui::Label* LBLGRIDSEL;
     ui::Label* LBLQTDE_REG;
+    ui::Label* LBLT_QTDE_REG;
 
     ui::ComboBox* CMBDESTINO_PSS;
     ui::ComboBox* CMBNOME_DEPTO;
