@@ -30,14 +30,28 @@ QString stampTime(const QVariant& v) {
     return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString();
 }
 
+QString stageStamp(const QVariant& name, const QVariant& date, const QVariant& time, const StampRule& rule, const QVariant& tested) {
+    const QString d = stampDate(date), t = stampTime(time);
+    const QString n = absent(name) ? QString() : name.toString();
+    switch (rule.shows) {
+    case StampRule::Shows::UpToMissing:
+        if (n.isEmpty()) return QString();
+        if (d.isEmpty()) return n;
+        if (t.isEmpty()) return n + rule.beforeDate + d;
+        break;
+    case StampRule::Shows::WithBlanks:
+        if (n.isEmpty()) return QString();
+        break;
+    case StampRule::Shows::OnlyComplete: {
+        if (absent(tested) || d.isEmpty() || t.isEmpty()) return QString();
+        break;
+    }
+    }
+    return n + rule.beforeDate + d + rule.beforeTime + t;
+}
+
 QString stageStamp(const QVariant& name, const QVariant& date, const QVariant& time, const QString& separator) {
-    if (absent(name)) return QString();
-    const QString n = name.toString();
-    const QString d = stampDate(date);
-    if (d.isEmpty()) return n;
-    const QString t = stampTime(time);
-    if (t.isEmpty()) return n + separator + d;
-    return n + separator + d + separator + t;
+    return stageStamp(name, date, time, StampRule{separator, separator, StampRule::Shows::UpToMissing});
 }
 
 QString newStageStamp() {
