@@ -27,12 +27,6 @@ constexpr qint64 kTarget = 990000;        // the RMR of 20 units opened at the l
 constexpr qint64 kTargetDispatch = 990000;   // the dispatch of 20 units opened at quality control
 std::unique_ptr<testing_support::TestDatabase> g_db;
 
-qint64 envSize(const char* name, qint64 fallback) {
-    bool ok = false;
-    const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok && v > 0 ? v : fallback;
-}
-
 // Every RMR of the book has been dispatched and released (999): it waits for nobody.
 std::vector<bench_book::TableFill> book() {
     return {
@@ -168,7 +162,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 rmrs = envSize("TESRON_BENCH_RMR", 200000);
+    const qint64 rmrs = bench_book::envSize("TESRON_BENCH_RMR", 200000);
     const qint64 small = std::max<qint64>(rmrs / 200, 1);
 
     g_db = std::make_unique<testing_support::TestDatabase>();
