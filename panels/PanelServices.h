@@ -44,9 +44,11 @@ void CARREGAR_COMBO_EMPRESA(QObject* list);
 #include "common/ProcessRulesServiceOrder.h"
 namespace svc {
 inline bool hasOsGate() { return true; }
+// The order the gate admits (0 refused, -1 a free key); a refusal is shown here.
 inline qint64 osGate(qint64 pke, const QString& kind, const QString& key) {
-    QString typed = key;
-    return VALIDAR_PROCESSO_OS(int(pke), kind, typed);
+    const OsAdmission found = VALIDAR_PROCESSO_OS(int(pke), kind, key);
+    rules::showRefusal(found.verdict);
+    return found.nrOs;
 }
 } // namespace svc
 #else

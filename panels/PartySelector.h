@@ -28,6 +28,9 @@ public:
     void LBLRAZAOSOCIAL_Click();
     void LBLTIPORS_Click();
 
+    // The error codes of the selector's trapped handlers on a host, with their names.
+    static QList<FormFrame::TrapCode> trapCodes(Host host);
+
     // The RMR screen keeps the chosen party's class here instead of a label.
     int classVariable = 0;
 

@@ -68,6 +68,16 @@ void setFontSize(QWidget* w, int points) {
 
 } // namespace
 
+QList<FormFrame::TrapCode> ProductPanel::trapCodes(Host host) {
+    static const char* const names[] = {"BTCSTPRODUTO_Click", "LBLMCSTCODIGO_Click", "TXTCODPECA_KeyPress", "TXTPNCLIENTE_KeyPress",
+                                        "OPTBUSCA_CODIGO_Click", "OPTBUSCA_NOME_Click", "OPTBUSCA_PNCLIENTE_Click", "OPTTIPO_COMERCIO_Click",
+                                        "OPTTIPO_SERVICO_Click", "BTAPAGADOR_Click", "EXIBIR_TELA_PRODUTO"};
+    const QStringList codes = profileFor(host).codes;
+    QList<FormFrame::TrapCode> out;
+    for (int i = 0; i < codes.size() && i < int(std::size(names)); ++i) out.append({codes[i], QString::fromLatin1(names[i])});
+    return out;
+}
+
 ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
     const ProductProfile p = profileFor(host.host());
     FRAPRODUTO = new ui::Frame(QStringLiteral("FRAPRODUTO"), container, p.service ? QStringLiteral("PRODUTO") : QStringLiteral("ESTOQUE"));
