@@ -66,8 +66,8 @@ inline void fill(testing_support::TestDatabase& db, qint64 from, qint64 to, cons
                 QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
                 d.setHostName(QStringLiteral("localhost"));
                 d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + testing_support::TestDatabase::socket());
-                d.setUserName(QStringLiteral("tesron"));
-                d.setPassword(QStringLiteral("tesron"));
+                d.setUserName(db.clientUser());
+                d.setPassword(db.clientPassword());
                 d.setDatabaseName(dbName);
                 QSqlQuery q(d);
                 auto exec = [&](const QString& sql) {

@@ -81,7 +81,35 @@ QString trimBlanks(const QString& s) {
     return s.mid(b, e - b);
 }
 
+// One line of a connection file; lines of other keys change nothing.
+void readIniLine(const QString& line, IniValues& v) {
+    if (line.left(5) == QLatin1String("Senha")) {
+        QString t = trimBlanks(line.mid(7));
+        v.password = EMBARALHAR_SENHA(t);
+    } else if (line.left(7) == QLatin1String("usuario")) {
+        v.user = trimBlanks(line.mid(8));
+    } else if (line.left(5) == QLatin1String("Banco")) {
+        v.database = trimBlanks(line.mid(7));
+    } else if (line.left(8) == QLatin1String("Servidor")) {
+        v.server = trimBlanks(line.mid(11));
+    }
+}
+
 } // namespace
+
+bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    IniValues v;
+    for (QByteArray raw : f.readAll().split('\n')) {
+        if (raw.endsWith('\r')) raw.chop(1);
+        readIniLine(QString::fromLatin1(raw), v);
+    }
+    server = v.server;
+    user = v.user;
+    password = v.password;
+    return true;
+}
 
 QString settingsFolder() {
     const QByteArray k = qgetenv("KELBO_DIR");
@@ -120,16 +148,7 @@ void ABRIR_CONEXAO(const QString& purpose) {
         // INI files are in the workstation's ANSI code page.
         const QString line = QString::fromLatin1(raw);
         LINHA_INI = line;
-        if (line.left(5) == QLatin1String("Senha")) {
-            QString v = trimBlanks(line.mid(7));
-            st.values.password = EMBARALHAR_SENHA(v);
-        } else if (line.left(7) == QLatin1String("usuario")) {
-            st.values.user = trimBlanks(line.mid(8));
-        } else if (line.left(5) == QLatin1String("Banco")) {
-            st.values.database = trimBlanks(line.mid(7));
-        } else if (line.left(8) == QLatin1String("Servidor")) {
-            st.values.server = trimBlanks(line.mid(11));
-        }
+        readIniLine(line, st.values);
     }
     const IniValues& v = st.values;
     const QString key = v.server + QChar(1) + v.database + QChar(1) + v.user + QChar(1) + v.password;

@@ -14,6 +14,10 @@ QString settingsFolder();
 // The INI file a purpose reads, or an empty text for a purpose the program does not know.
 QString iniFileFor(const QString& purpose);
 
+// The server, user and password a connection file names, as ABRIR_CONEXAO reads them
+// (the password unscrambled); false when the file cannot be read.
+bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password);
+
 // Makes the connection of the purpose current. Never shows a message.
 // The physical connection is kept and reused while the purpose resolves to the
 // same server, database, user and password; the INI file is reread only when it changed.

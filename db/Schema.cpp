@@ -1,4 +1,5 @@
 #include "db/Schema.h"
+#include "db/Accounts.h"
 #include "db/Connection.h"
 #include "db/SqlError.h"
 
@@ -94,13 +95,12 @@ void applyScript(QSqlDatabase admin, const SqlScript& script, const QHash<QStrin
 
 void writeIniFiles(const QString& folder, const QString& server, const QString& user, const QString& password,
                    const QHash<QString, QString>& databaseOf, const QString& baseFolder) {
-    QDir().mkpath(folder);
+    // A folder made here is its owner's only, like the files in it.
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     for (auto it = databaseOf.begin(); it != databaseOf.end(); ++it) {
         const QString path = iniFileFor(it.key());
         const QString file = folder + QLatin1Char('/') + QFileInfo(path).fileName();
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw SqlError(QStringLiteral("não foi possível gravar ") + file);
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QString pw = password;
         const QString scrambled = EMBARALHAR_SENHA(pw);
         QString text;
@@ -110,7 +110,7 @@ void writeIniFiles(const QString& folder, const QString& server, const QString& 
         text += QStringLiteral("usuario=") + user + QLatin1Char('\n');
         text += QStringLiteral("Senha = ") + scrambled + QLatin1Char('\n');
         text += (baseFolder.isEmpty() ? folder : baseFolder) + QLatin1Char('\n');
-        f.write(text.toLatin1());
+        writeOwnerOnly(file, text.toLatin1());
     }
 }
 

@@ -353,8 +353,12 @@ void FlexGrid::refreshNow() {
     m_model->setProperty("cornerBack", it != m_styles.constEnd() && it->back >= 0 ? QVariant(bgr(it->back)) : QVariant());
     if (auto* corner = findChild<QAbstractButton*>()) corner->update();
     if (m_row >= 1 && m_col >= 1 && m_row < m_rows && m_col < m_cols && selectionModel()) {
+        // A current cell set by code does not scroll the grid: only the user's moves do.
         m_syncing = true;
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
         selectionModel()->setCurrentIndex(m_model->index(m_row - 1, m_col - 1), QItemSelectionModel::ClearAndSelect);
+        setAutoScroll(scrolls);
         m_syncing = false;
     }
 }

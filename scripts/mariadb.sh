@@ -1,27 +1,72 @@
 #!/usr/bin/env bash
-# Private MariaDB server in a folder, on a Unix socket, no network port.
-#   mariadb.sh start DIR   creates the data folder on first use and starts the server
+# Private MariaDB server in a folder, on a Unix socket, no network port, reached by its owner only.
+#   mariadb.sh start DIR   creates the data folder on first use (brings an older one up to date) and starts the server
 #   mariadb.sh stop DIR
-# Prints nothing on success; the socket is DIR/mysqld.sock, user tesron / tesron.
+# Prints nothing on success. The socket is DIR/mysqld.sock. DIR, the data folder and the socket's folder
+# are the owner's only (mode 0700). The server's administrators are root and the owner's own account,
+# both signed in by socket identity (the operating-system user), never by password; tesron-setup
+# creates the client's user.
 set -eu
+shopt -s inherit_errexit
 cmd=$1; dir=$(realpath -m "$2")
 sock="$dir/mysqld.sock"
+owner=$(id -un)
+
+# mariadb-admin ping answers 0 whenever a server answers, even one that refuses the user.
+alive() { [ -S "$sock" ] && mariadb-admin --no-defaults --socket="$sock" -u"$owner" ping >/dev/null 2>&1; }
+# The owner's account; a data folder made before socket sign-in still has root without a password.
+admin_user() {
+  local u
+  for u in "$owner" root; do
+    if mariadb --no-defaults --socket="$sock" -u"$u" -e "SELECT 1" >/dev/null 2>&1; then echo "$u"; return 0; fi
+  done
+  return 1
+}
+admin() { mariadb --no-defaults --socket="$sock" -u"$1" -N -B -e "$2"; }
+
+# root and the owner by socket identity only; no other root account, no anonymous one.
+# Prints "changed" when something had to change.
+secure_accounts() {
+  local u=$1 q
+  q="SELECT CONCAT(QUOTE(User), '@', QUOTE(Host)) FROM mysql.global_priv
+     WHERE User = '' OR (User = 'root' AND Host <> 'localhost')"
+  local stray; stray=$(admin "$u" "$q")
+  local ok; ok=$(admin "$u" "SELECT COUNT(*) FROM mysql.global_priv
+     WHERE User IN ('root', '$owner') AND Host = 'localhost'
+       AND JSON_VALUE(Priv, '$.plugin') = 'unix_socket'
+       AND COALESCE(JSON_LENGTH(JSON_EXTRACT(Priv, '$.auth_or')), 0) <= 1")
+  local want=2; [ "$owner" = root ] && want=1
+  [ -z "$stray" ] && [ "$ok" = "$want" ] && return 0
+  local sql="ALTER USER 'root'@'localhost' IDENTIFIED VIA unix_socket;"
+  if [ "$owner" != root ]; then
+    sql+="CREATE USER IF NOT EXISTS '$owner'@'localhost' IDENTIFIED VIA unix_socket;"
+    sql+="ALTER USER '$owner'@'localhost' IDENTIFIED VIA unix_socket;"
+    sql+="GRANT ALL PRIVILEGES ON *.* TO '$owner'@'localhost' WITH GRANT OPTION;"
+  fi
+  local a
+  while read -r a; do [ -n "$a" ] && sql+="DROP USER $a;"; done <<<"$stray"
+  admin "$u" "$sql"
+  echo changed
+}
+
 case "$cmd" in
 start)
   mkdir -p "$dir"
-  if [ -S "$sock" ] && mariadb-admin --no-defaults --socket="$sock" -utesron -ptesron ping >/dev/null 2>&1; then
-    exit 0   # already running
-  fi
+  chmod 700 "$dir"
+  # A starting server (the installer's too) empties its temporary folder: each keeps its own.
+  mkdir -p "$dir/tmp"
+  chmod 700 "$dir/tmp"
   if [ ! -d "$dir/data/mysql" ]; then
-    mariadb-install-db --no-defaults --datadir="$dir/data" --auth-root-authentication-method=normal \
-      --skip-test-db --user="$(id -un)" --lower-case-table-names=1 >"$dir/install.log" 2>&1
+    mariadb-install-db --no-defaults --datadir="$dir/data" --tmpdir="$dir/tmp" --auth-root-authentication-method=socket \
+      --auth-root-socket-user="$owner" --skip-test-db --user="$owner" --lower-case-table-names=1 >"$dir/install.log" 2>&1 ||
+      { echo "MariaDB could not make its data folder; see $dir/install.log" >&2; exit 1; }
     fresh=1
   else
     fresh=0
   fi
-  # A starting server empties its temporary folder: each server keeps its own.
-  mkdir -p "$dir/tmp"
-  cat >"$dir/my.cnf" <<CNF
+  chmod 700 "$dir/data"
+  if ! alive; then
+    cat >"$dir/my.cnf" <<CNF
 [mysqld]
 datadir=$dir/data
 socket=$sock
@@ -41,24 +86,22 @@ innodb_file_per_table=${TESRON_DB_FILE_PER_TABLE:-1}
 max_connections=500
 skip-log-bin
 CNF
-  mariadbd --defaults-file="$dir/my.cnf" --user="$(id -un)" >/dev/null 2>&1 &
-  for _ in $(seq 1 200); do
-    [ -S "$sock" ] && mariadb-admin --no-defaults --socket="$sock" -uroot ping >/dev/null 2>&1 && break
-    mariadb-admin --no-defaults --socket="$sock" -utesron -ptesron ping >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  if [ "$fresh" = 1 ]; then
-    mariadb --no-defaults --socket="$sock" -uroot <<SQL
-CREATE USER IF NOT EXISTS 'tesron'@'localhost' IDENTIFIED BY 'tesron';
-GRANT ALL PRIVILEGES ON *.* TO 'tesron'@'localhost' WITH GRANT OPTION;
-FLUSH PRIVILEGES;
-SQL
+    mariadbd --defaults-file="$dir/my.cnf" --user="$owner" >/dev/null 2>&1 &
+    for _ in $(seq 1 200); do
+      alive && break
+      sleep 0.1
+    done
   fi
-  mariadb-admin --no-defaults --socket="$sock" -utesron -ptesron ping >/dev/null 2>&1 || { echo "MariaDB did not start; see $dir/mysqld.err" >&2; exit 1; }
+  alive || { echo "MariaDB did not start; see $dir/mysqld.err" >&2; exit 1; }
+  u=$(admin_user) || { echo "MariaDB in $dir does not let $owner in by socket identity" >&2; exit 1; }
+  if [ "$(secure_accounts "$u")" = changed ] && [ "$fresh" = 0 ]; then
+    who=root; [ "$owner" = root ] || who="root and $owner"
+    echo "Private server in $dir brought up to date: $who sign in by socket identity only, its folders are $owner's only."
+  fi
   ;;
 stop)
   if [ -S "$sock" ]; then
-    mariadb-admin --no-defaults --socket="$sock" -utesron -ptesron shutdown >/dev/null 2>&1 || true
+    u=$(admin_user) && mariadb-admin --no-defaults --socket="$sock" -u"$u" shutdown >/dev/null 2>&1 || true
   fi
   ;;
 *) echo "usage: $0 start|stop DIR" >&2; exit 2;;

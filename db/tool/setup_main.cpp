@@ -1,5 +1,8 @@
-// Prepares a private server: creates the databases with the schema and demo data
-// on first start, and writes the INI files when none exist.
+// Prepares a private server: creates the databases with the schema and demo data on
+// first start, gives the client's database user a password of this install's own and
+// rights on the module's databases only, and writes the INI files when none exist.
+// It signs in as the server's owner, by socket identity.
+#include "db/Accounts.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
 
@@ -11,46 +14,94 @@
 #include <QSqlQuery>
 #include <cstdio>
 
+namespace {
+
+const QString kClient = QStringLiteral("tesron");
+// Every install before this one gave its client user this password.
+const QString kOldPassword = QStringLiteral("tesron");
+
+// The connection files of this server for the client's user: the ones to keep in step.
+QStringList ownIniFiles(const QString& socket) {
+    QStringList own;
+    for (const QString& p : db::setupPurposes()) {
+        QString server, user, password;
+        const QString path = db::iniFileFor(p);
+        if (db::readConnectionFile(path, server, user, password) && server == socket && user == kClient) own << path;
+    }
+    return own;
+}
+
+bool signsIn(const QString& socket, const QString& password) {
+    bool ok = false;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("setup-client"));
+        d.setHostName(QStringLiteral("localhost"));
+        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
+        d.setUserName(kClient);
+        d.setPassword(password);
+        ok = d.open();
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("setup-client"));
+    return ok;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QString socket, user = QStringLiteral("tesron"), password = QStringLiteral("tesron");
+    QString socket;
     const QStringList a = app.arguments();
-    for (int i = 1; i + 1 < a.size(); i += 2) {
+    for (int i = 1; i + 1 < a.size(); i += 2)
         if (a[i] == QLatin1String("--socket")) socket = a[i + 1];
-        else if (a[i] == QLatin1String("--user")) user = a[i + 1];
-        else if (a[i] == QLatin1String("--password")) password = a[i + 1];
-    }
     if (socket.isEmpty()) {
-        std::fprintf(stderr, "usage: tesron-setup --socket PATH [--user U --password P]\n");
+        std::fprintf(stderr, "usage: tesron-setup --socket PATH\n");
         return 2;
     }
-    QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("setup"));
-    admin.setHostName(QStringLiteral("localhost"));
-    admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
-    admin.setUserName(user);
-    admin.setPassword(password);
-    if (!admin.open()) {
-        std::fprintf(stderr, "cannot connect: %s\n", qPrintable(admin.lastError().text()));
-        return 1;
-    }
-    QHash<QString, QString> dbs;
-    for (const QString& p : db::setupPurposes()) dbs.insert(p, db::defaultDatabaseName(p));
-    QSqlQuery q(admin);
-    q.exec(QStringLiteral("SHOW DATABASES LIKE 'vantoris18'"));
-    const bool fresh = !q.next();
     try {
-        if (fresh) {
+        QSqlDatabase admin = db::openAdmin(QStringLiteral("setup"), socket);
+        QHash<QString, QString> dbs;
+        for (const QString& p : db::setupPurposes()) dbs.insert(p, db::defaultDatabaseName(p));
+        QSqlQuery q(admin);
+        q.exec(QStringLiteral("SHOW DATABASES LIKE 'vantoris18'"));
+        if (!q.next()) {
             for (const QString& d : dbs)
                 q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(d));
             db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema"))), dbs);
             db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo"))), dbs);
             std::printf("Databases created with the demo data.\n");
         }
+
+        const bool existed = db::userExists(admin, kClient);
+        const QStringList before = existed ? db::grantsOf(admin, kClient) : QStringList();
+        if (!existed) db::setUserPassword(admin, kClient, db::newPassword());
+        db::grantClientRights(admin, kClient, dbs.values());
+        bool changed = existed && db::grantsOf(admin, kClient) != before;
+
         const QString folder = db::settingsFolder();
-        if (!QFile::exists(db::iniFileFor(QStringLiteral("VANTORIS")))) {
-            db::writeIniFiles(folder, socket, user, password, dbs);
-            std::printf("Connection files written to %s\n", qPrintable(folder));
+        const bool noFiles = !QFile::exists(db::iniFileFor(QStringLiteral("VANTORIS")));
+        const QStringList own = ownIniFiles(socket);
+        QString kept;
+        if (!own.isEmpty()) {
+            QString server, user;
+            db::readConnectionFile(own.first(), server, user, kept);
         }
+        // A password the files do not hold, or the one every older install shared, is replaced.
+        if (noFiles || (!own.isEmpty() && (!existed || kept == kOldPassword || !signsIn(socket, kept)))) {
+            const QString password = db::newPassword();
+            db::setUserPassword(admin, kClient, password);
+            if (noFiles) {
+                db::writeIniFiles(folder, socket, kClient, password, dbs);
+                std::printf("Connection files written to %s\n", qPrintable(folder));
+            } else {
+                for (const QString& f : own) db::rewriteIniPassword(f, password);
+                changed = changed || existed;
+            }
+        }
+        if (changed)
+            std::printf("The database user %s now has a password of this install's own and rights on the module's "
+                        "databases only; the connection files in %s were updated.\n",
+                        qPrintable(kClient), qPrintable(folder));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

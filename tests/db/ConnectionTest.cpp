@@ -52,7 +52,7 @@ TEST_F(ConnectionTest, UnknownPurposeOrMissingFileFailsQuietly) {
 }
 
 TEST_F(ConnectionTest, ServerDownOrWrongPasswordFailsQuietly) {
-    writeIni(QStringLiteral("VANTORIS18.INI"), iniFor(TestDatabase::socket(), dbName(QStringLiteral("VANTORIS")), QStringLiteral("tesron"), QStringLiteral("errada")));
+    writeIni(QStringLiteral("VANTORIS18.INI"), iniFor(TestDatabase::socket(), dbName(QStringLiteral("VANTORIS")), m_db->clientUser(), QStringLiteral("errada")));
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     EXPECT_EQ(db::CONEXAO_ABERTA, 0);
     writeIni(QStringLiteral("VANTORIS18.INI"), iniFor(QStringLiteral("/nonexistent/mysqld.sock"), QStringLiteral("x"), QStringLiteral("tesron"), QStringLiteral("tesron")));
@@ -64,11 +64,11 @@ TEST_F(ConnectionTest, ServerDownOrWrongPasswordFailsQuietly) {
 
 TEST_F(ConnectionTest, LineRulesKeysColumnsLastWinsAndKeptValues) {
     const QString sock = TestDatabase::socket();
-    QString pw = QStringLiteral("tesron");
+    QString pw = m_db->clientPassword();
     const QString scr = db::EMBARALHAR_SENHA(pw);
     // Lower-case key ignored, later lines win, trailing blanks removed, missing Banco kept from before.
     const QByteArray text = (QStringLiteral("senha = lixo\nServidor = /wrong\nServidor = ") + sock +
-                             QStringLiteral("  \nusuario=ninguem\nusuario=tesron  \nSenha = ") + scr +
+                             QStringLiteral("  \nusuario=ninguem\nusuario=") + m_db->clientUser() + QStringLiteral("  \nSenha = ") + scr +
                              QStringLiteral("\r\nBanco = ") + dbName(QStringLiteral("VANTORIS_LOG")) + QStringLiteral("\nULTIMA LINHA")).toLatin1();
     writeIni(QStringLiteral("VANTORIS18.INI"), text);
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
@@ -95,7 +95,7 @@ TEST_F(ConnectionTest, ServerValueStartsAtItsFixedColumn) {
 TEST_F(ConnectionTest, ChangedIniFileIsReread) {
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     ASSERT_EQ(db::CONEXAO_ABERTA, -1);
-    writeIni(QStringLiteral("VANTORIS18.INI"), iniFor(TestDatabase::socket(), dbName(QStringLiteral("PELUMA")), QStringLiteral("tesron"), QStringLiteral("tesron")) + "outra\n");
+    writeIni(QStringLiteral("VANTORIS18.INI"), iniFor(TestDatabase::socket(), dbName(QStringLiteral("PELUMA")), m_db->clientUser(), m_db->clientPassword()) + "outra\n");
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     ASSERT_EQ(db::CONEXAO_ABERTA, -1);
     EXPECT_EQ(db::scalar(QStringLiteral("SELECT DATABASE()")).toString(), dbName(QStringLiteral("PELUMA")));

@@ -1,5 +1,6 @@
 #include "tests/support/DbTest.h"
 #include "common/LoginContext.h"
+#include "db/Accounts.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
@@ -34,19 +35,14 @@ QString TestDatabase::socket() {
     return s.isEmpty() ? QStringLiteral("/tmp/tesron-test/mysqld.sock") : QString::fromLocal8Bit(s);
 }
 
+// The harness signs in as the test server's owner, by socket identity; the program
+// under test signs in as the set's own client user, as an installed client does.
 QSqlDatabase TestDatabase::admin() {
-    const QString name = QStringLiteral("test-admin-%1").arg(quintptr(QThread::currentThreadId()));
-    if (!QSqlDatabase::contains(name)) {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-        d.setHostName(QStringLiteral("localhost"));
-        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket());
-        d.setUserName(QStringLiteral("tesron"));
-        d.setPassword(QStringLiteral("tesron"));
+    try {
+        return db::openAdmin(QStringLiteral("test-admin-%1").arg(quintptr(QThread::currentThreadId())), socket());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("test server unreachable (TESRON_TEST_SOCKET): ") + e.what());
     }
-    QSqlDatabase d = QSqlDatabase::database(name);
-    if (!d.isOpen() && !d.open())
-        throw std::runtime_error(("test server unreachable (TESRON_TEST_SOCKET): " + d.lastError().text()).toStdString());
-    return d;
 }
 
 TestDatabase::TestDatabase() {
@@ -63,7 +59,11 @@ TestDatabase::TestDatabase() {
         m_dbs.insert(p, name);
     }
     db::applyScript(admin(), schema(), m_dbs);
-    db::writeIniFiles(m_dir.path(), socket(), QStringLiteral("tesron"), QStringLiteral("tesron"), m_dbs);
+    m_user = prefix;
+    m_password = db::newPassword();
+    db::setUserPassword(admin(), m_user, m_password);
+    db::grantClientRights(admin(), m_user, m_dbs.values());
+    db::writeIniFiles(m_dir.path(), socket(), m_user, m_password, m_dbs);
 }
 
 TestDatabase::~TestDatabase() {
@@ -71,6 +71,7 @@ TestDatabase::~TestDatabase() {
     db::resetConnections();
     QSqlQuery q(admin());
     for (const QString& d : m_dbs) q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(d));
+    db::dropUser(admin(), m_user);
 }
 
 void TestDatabase::loadDemo() { db::applyScript(admin(), demo(), m_dbs); }

@@ -21,11 +21,15 @@ public:
     QString dbName(const QString& purpose) const { return m_dbs.value(purpose); }
     QString iniFolder() const { return m_dir.path(); }
     const QHash<QString, QString>& databases() const { return m_dbs; }
+    // The client's user of this set: rights on its databases only.
+    QString clientUser() const { return m_user; }
+    QString clientPassword() const { return m_password; }
     static QString socket();
     static QSqlDatabase admin();
 private:
     QTemporaryDir m_dir;
     QHash<QString, QString> m_dbs;
+    QString m_user, m_password;
 };
 
 // Each test gets its own TestDatabase and the scripted UI seam.

@@ -45,3 +45,46 @@ INSERT INTO VIZOR_RMR (RMR, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES
  (7101, 500, 1, CURDATE() - INTERVAL 10 DAY, '09:00:00', 'E'),
  (7102, 500, 1, CURDATE() - INTERVAL 8 DAY, '10:00:00', 'E'),
  (7103, 500, 1, CURDATE() - INTERVAL 6 DAY, '11:00:00', 'E');
+
+-- Item grids of the expedition screen: 7201 ships two repaired notebooks of ALFA (product 6001
+-- has two customer part numbers), 7203 remits a unit for outsourced repair, 7205 ships the
+-- stock units of sale 72050.
+INSERT INTO VIZOR_RMX (RMX, IDtRMX, IDtPSS, QTD_I, QTD_TotI, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+ (7201, 1, 1, 2, 2, 502, 1, CURDATE(), '10:00:00', 'E'), (7203, 3, 1, 1, 1, 510, 1, CURDATE(), '10:10:00', 'E'),
+ (7205, 5, 1, 1, 3, 520, 1, CURDATE(), '10:20:00', 'E');
+
+INSERT INTO VIZOR_RMX_RELDADOS (RMX, ITEM, SUBITEM, CODPROD, PN_CLIENTE, QTDE, NR_NFE, DT_NFE, vNFE, IDpRNF, NR_OCC, LSTR,
+ OS_ADECLI, OS_UTIL, OS_SIS, QTD_VOL, SIT_ITEM, nVDA, SPK, SIT_REG) VALUES
+ (7201, 1, 0, 6001, 'PN-NB100', 1, 12345, CURDATE() - INTERVAL 10 DAY, 3500.00, NULL, 2026001, 'L1', 1211, 1211, NULL, 1, 'OK', NULL, 502, 'E'),
+ (7201, 2, 0, 6001, 'PN-NB100', 1, 12345, CURDATE() - INTERVAL 10 DAY, 3500.00, NULL, 2026001, 'L1', 1212, 1212, NULL, 1, 'OK', NULL, 502, 'E'),
+ (7203, 1, 0, 6003, '52S-LT52', 1, 23456, CURDATE() - INTERVAL 8 DAY, 420.00, NULL, NULL, NULL, 1213, 1213, NULL, 1, 'OK', NULL, 510, 'E'),
+ (7205, 1, 0, 3, NULL, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, NULL, 72050, 520, 'E');
+
+-- The order lines: a fractional quantity on 7201's second line, and an annulled line.
+INSERT INTO vizor_rmx_arqpedido (RMX, ITEM, CODPROD, PN_CLIENTE, cPROD, xProd, NCM, CFOP, uCOM, qCom, vUnCom, vProd, uTRIB, qTrib,
+ vUnTrib, vFrete, vSeguro, vDesc, vOutros, vNF, INDTOT, orig, OP_ICMS, IDcstICMS, pICMS, vBC_ICMS, vICMS, OP_IST, vBC_IST, vIST,
+ OP_IPI, IDcstIPI, vBC_IPI, pIPI, vIPI, OP_PIS, IDcstPIS, vBC_PIS, pPIS, vPIS, OP_COFINS, IDcstCOFINS, vBC_COFINS, pCOFINS, vCOFINS,
+ infAdProd, SIT_REG) VALUES
+ (7201, 1, 6001, 'PN-NB100', 'NB-100', 'SERVIÇO DE REPARO NOTEBOOK NB-100', '84713012', '5.915', 'UN', 2, 350.00, 700.00, 'UN', 2,
+  350.00, 20.00, 5.00, 10.00, 0, 715.00, '1', '0', 'S', 1, 18, 700.00, 126.00, 'N', NULL, NULL, 'N', 3, NULL, NULL, NULL, 'S', 1,
+  700.00, 1.65, 11.55, 'S', 1, 700.00, 7.6, 53.20, 'OS 1211 / 1212', 'E'),
+ (7201, 2, 6002, 'PN-IMP200', 'IMP-200', 'BOBINA TERMICA', '84433299', '5.102', 'KG', 2.5, 12.00, 30.00, 'KG', 2.5, 12.00, NULL, NULL,
+  NULL, 1.50, 34.50, '1', '0', 'S', 1, 18, 30.00, 5.40, 'N', NULL, NULL, 'S', 2, 30.00, 10, 3.00, 'S', 1, 30.00, 1.65, 0.50, 'S', 1,
+  30.00, 7.6, 2.28, NULL, 'E'),
+ (7201, 3, 6002, NULL, 'IMP-200', 'LINHA CANCELADA', '84433299', '5.102', 'UN', 1, 99.00, 99.00, 'UN', 1, 99.00, NULL, NULL, NULL, NULL,
+  99.00, '1', '0', 'S', 1, 18, 99.00, 17.82, 'N', NULL, NULL, 'N', 3, NULL, NULL, NULL, 'S', 1, NULL, NULL, NULL, 'S', 1, NULL, NULL,
+  NULL, NULL, 'X'),
+ (7203, 1, 6003, '52S-LT52', 'LT-52', 'REMESSA PARA CONSERTO LT-52', '84716053', '5.915', 'UN', 1, 420.00, 420.00, 'UN', 1, 420.00,
+  NULL, NULL, NULL, NULL, 420.00, '1', '0', 'N', 2, NULL, NULL, NULL, 'N', NULL, NULL, 'N', 3, NULL, NULL, NULL, 'N', 2, NULL, NULL, NULL,
+  'N', 2, NULL, NULL, NULL, NULL, 'E'),
+ (7205, 1, 3, NULL, 'FT-2001', 'FONTE 12V 5A', '85044010', '5.102', 'UN', 3, 79.00, 237.00, 'UN', 3, 79.00, NULL, NULL, NULL, NULL,
+  237.00, '1', '0', 'S', 1, 18, 237.00, 42.66, 'N', NULL, NULL, 'N', 3, NULL, NULL, NULL, 'S', 1, 237.00, 1.65, 3.91, 'S', 1, 237.00, 7.6,
+  18.01, NULL, 'E');
+
+INSERT INTO vizor_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES (1, 'COLETA PELA TRANSPORTADORA', 'E'), (2, 'RETIRA NO LOCAL', 'E');
+
+INSERT INTO vizor_ctrls_protocolo (NR_ERM, DT_FIN, HR_FIN, SIT_REG) VALUES (7201, CURDATE(), '16:00:00', 'E');
+
+INSERT INTO vizor_ctrls (NR_CTRLS, IDtCTRLS, NR_ERM, SPK, SIT_REG) VALUES (7201, 1, 7201, 999, 'E');
+
+INSERT INTO vizor_ctrls_arqpedido (NR_CTRLS, NR_FISCAL, SIT_REG) VALUES (7201, 1201, 'E');

@@ -166,3 +166,35 @@ INSERT INTO VELDO_ARQUIVO (RMR, IDtRS, CRS, CMZ, NR_OS, NR_NFE, DT_NFE, CUS, DT_
  (7102, 1, 2003, 2003, 140, 23456, CURDATE() - INTERVAL 8 DAY, 1, CURDATE(), '08:00:00', 'E'),
  (7102, 1, 2003, 2003, 141, 23456, CURDATE() - INTERVAL 8 DAY, 1, CURDATE(), '08:00:00', 'E'),
  (7101, 1, 2001, 2001, 150, 12345, CURDATE() - INTERVAL 10 DAY, 1, CURDATE(), '08:00:00', 'E');
+
+-- The units of the expedition demo: two repaired notebooks (7201) and a card reader sent for
+-- outsourced repair (7203) with its earlier and its current control.
+INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, SPK, CUS, DT_EM, SIT_REG) VALUES
+ (1211, 7101, 6001, 'P001211', 'SN-NB-1211', 'CLI-1211', 519, 'NORMAL', 'OK', 502, 1, CURDATE() - INTERVAL 10 DAY, 'E'),
+ (1212, 7101, 6001, 'P001212', 'SN-NB-1212', NULL, 519, 'NORMAL', 'OK', 502, 1, CURDATE() - INTERVAL 10 DAY, 'E'),
+ (1213, 7102, 6003, 'P001213', 'SN-LT-1213', 'CLI-1213', 519, 'NORMAL', 'OK', 510, 1, CURDATE() - INTERVAL 8 DAY, 'E');
+
+INSERT INTO os_ctrlepf_idtipo (IDtCTRLEPF, TIPO_CTRLEPF, SIT_REG) VALUES (1, 'REPARO EM GARANTIA', 'E'), (2, 'REPARO ORÇADO', 'E');
+
+INSERT INTO OS_CTRLEPF (NR_CTRLEPF, NR_OS, IDtCTRLEPF, NR_ENVIO, sREP, CUS, DT_EM, SPK, SIT_REG) VALUES
+ (7211, 1213, 1, 7210, 'PRIMEIRO ENVIO', 1, CURDATE() - INTERVAL 30 DAY, 951, 'F'),
+ (7212, 1213, 2, 7211, 'REMESSA ATUAL', 1, CURDATE(), 390, 'E');
+
+-- The industry lines of document 1201: labour of production order 1201 and its inputs.
+INSERT INTO ind_op (NR_OP, CODPROD, PN_CLIENTE, SIT_REG) VALUES (1201, 6001, 'PN-NB100', 'E');
+
+INSERT INTO ind_maodeobra (NR_IMO, NR_FISCAL, NR_OP, vTotMaoObra, qCom, uCOM, vUnCom, vTotProd, vTotDesc, vTotNF, infAdProd,
+ IDcstICMS, vTotBC_ICMS, pICMS, vTotICMS, IDcstIPI, vTotBC_IPI, pIPI, vTotIPI, IDcstPIS, vTotBC_PIS, pPis, vTotPIS,
+ IDcstCofins, vTotBC_Cofins, pCofins, vTotCofins, SIT_REG) VALUES
+ (1201, 1201, 1201, 400.00, 2, 'UN', 200.00, 400.00, 0, 400.00, 'MÃO DE OBRA DE REPARO', 1, 400.00, 18, 72.00, 3, NULL, NULL, NULL,
+  1, 400.00, 1.65, 6.60, 1, 400.00, 7.6, 30.40, 'E');
+
+INSERT INTO ind_insumos (NR_INS, NR_OP, NR_FISCAL, SIT_REG) VALUES (1201, 1201, 1201, 'E');
+
+INSERT INTO ind_insumos_arqpedido (NR_INS, ITEM, xProd, PN_CLIENTE, CODPROD, NCM, ORIG, IdTITEN, qCom, uCOM, vUnCom, qTrib, uTRIB,
+ vUnTrib, vProd, CFOP, INDTOT, IDcstICMS, vBC_ICMS, pICMS, vICMS, IDcstIPI, IDcstPIS, vBC_PIS, pPIS, vPIS, IDcstCofins, vBC_COFINS,
+ pCOFINS, vCOFINS, vNF, SIT_REG) VALUES
+ (1201, 1, 'FONTE 12V 5A', NULL, 3, '85044010', '0', 2, 1, 'UN', 79.00, 1, 'UN', 79.00, 79.00, '5.124', '1', 1, 79.00, 18, 14.22, 3,
+  1, 79.00, 1.65, 1.30, 1, 79.00, 7.6, 6.00, 79.00, 'E'),
+ (1201, 2, 'CABO HDMI 2 METROS', NULL, 1, '85444200', '0', 2, 2, 'UN', 29.90, 2, 'UN', 29.90, 59.80, '5.124', '1', 1, 59.80, 18, 10.76,
+  3, 1, 59.80, 1.65, 0.99, 1, 59.80, 7.6, 4.54, 59.80, 'E');

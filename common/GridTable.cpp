@@ -1,0 +1,214 @@
+#include "common/GridTable.h"
+#include "common/SharedAccess.h"
+#include "platform/Form.h"
+#include "platform/RuntimeError.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSet>
+
+namespace gridtable {
+
+namespace {
+
+// "1234.5000" -> "1234,5"; "-0.7500" -> "-0,75"; "12.0000" -> "12".
+QString plainNumber(const Money& m) {
+    QString t = m.toDecimalString();
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    if (t == QLatin1String("-0")) t = QStringLiteral("0");
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString pointText(const Money& m, int decimals) {
+    const QString t = m.roundedTo(decimals).toDecimalString();
+    return t.left(t.size() - (4 - decimals));
+}
+
+std::optional<Money> amount(const db::Field& f) {
+    if (f.isNull()) return std::nullopt;
+    const QVariant v = f.value();
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+        const QString t = v.toString().trimmed();
+        if (const auto m = Money::fromDecimal(t)) return m;
+        return std::nullopt;
+    }
+    return Money::fromVariant(v);
+}
+
+QDate dateOf(const db::Field& f) {
+    const QVariant v = f.value();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+} // namespace
+
+db::Field RowView::operator[](const QString& name) const {
+    const auto it = m_index.constFind(name.toLower());
+    if (it == m_index.constEnd()) throw ui::RuntimeError(QStringLiteral("Item não encontrado nesta coleção: ") + name);
+    return m_rs[*it];
+}
+
+bool DataRow::has(const QString& name) const { return m_index && m_index->contains(name.toLower()); }
+
+db::Field DataRow::field(const QString& name) const {
+    if (!m_index) throw ui::RuntimeError(QStringLiteral("Item não encontrado nesta coleção: ") + name);
+    const auto it = m_index->constFind(name.toLower());
+    if (it == m_index->constEnd()) throw ui::RuntimeError(QStringLiteral("Item não encontrado nesta coleção: ") + name);
+    return db::Field(m_values.value(*it));
+}
+
+std::optional<qint64> DataRow::number(const QString& name) const {
+    const db::Field f = field(name);
+    if (f.isNull()) return std::nullopt;
+    bool ok = false;
+    const qint64 v = f.value().toString().trimmed().toLongLong(&ok);
+    if (ok) return v;
+    return std::nullopt;
+}
+
+std::optional<Money> DataRow::money(const QString& name) const { return amount(field(name)); }
+
+ui::FlexGrid* gridOf(ui::Form* form, const QString& name) {
+    auto* g = qobject_cast<ui::FlexGrid*>(form->member(name));
+    if (!g) throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
+    return g;
+}
+
+std::optional<qint64> keyOf(ui::Form* form, const QString& label) {
+    QObject* o = form->member(label);
+    if (!o) throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + label);
+    return shared::numericKey(o);
+}
+
+std::shared_ptr<const QHash<QString, int>> columnIndex(const db::Recordset& rs) {
+    auto index = std::make_shared<QHash<QString, int>>();
+    // Where two columns share a name, the first one is read.
+    for (int i = rs.columnCount() - 1; i >= 0; --i) index->insert(rs.columnName(i).toLower(), i);
+    return index;
+}
+
+namespace {
+// "U.CTRL_INTERNO AS CTRL_UTIL" -> {"U.CTRL_INTERNO", "CTRL_UTIL"}; "A.vProd" -> {"A.vProd", "vProd"}.
+std::pair<QString, QString> splitSource(const QString& source) {
+    const int as = source.indexOf(QLatin1String(" AS "), 0, Qt::CaseInsensitive);
+    if (as >= 0) return {source.left(as).trimmed(), source.mid(as + 4).trimmed()};
+    return {source.trimmed(), source.section(QLatin1Char('.'), -1).trimmed()};
+}
+} // namespace
+
+QString resultName(const QString& source) { return splitSource(source).second; }
+
+QString selectList(const Columns& columns, const QStringList& moreText, const QStringList& moreNumbers) {
+    QStringList out;
+    QSet<QString> seen;
+    auto add = [&](const QString& source, bool number) {
+        const auto [expr, name] = splitSource(source);
+        if (source.isEmpty() || seen.contains(name.toLower())) return;
+        seen.insert(name.toLower());
+        out << (number ? QStringLiteral("CAST(%1 AS CHAR) AS %2").arg(expr, name) : source);
+    };
+    for (const Column& c : columns) {
+        if (c.fmt == Fmt::Fixed) continue;
+        add(c.source, c.fmt != Fmt::Text && c.fmt != Fmt::Date);
+    }
+    for (const QString& s : moreText) add(s, false);
+    for (const QString& s : moreNumbers) add(s, true);
+    return out.join(QStringLiteral(", "));
+}
+
+QString moneyText(const Money& m, Fmt fmt) {
+    switch (fmt) {
+    case Fmt::Grouped2: return m.format(2);
+    case Fmt::Grouped4: return m.format(4);
+    case Fmt::Plain2: return m.format(2).remove(QLatin1Char('.'));
+    case Fmt::Point2: return pointText(m, 2);
+    case Fmt::Point4: return pointText(m, 4);
+    case Fmt::Number: return plainNumber(m);
+    default: return m.format(2);
+    }
+}
+
+QString cellText(const db::Field& value, Fmt fmt) {
+    if (value.isNull()) return QString();
+    switch (fmt) {
+    case Fmt::Text:
+    case Fmt::Fixed:
+        return value.toString();
+    case Fmt::Date: {
+        const QDate d = dateOf(value);
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    }
+    case Fmt::Number:
+    case Fmt::Grouped2:
+    case Fmt::Grouped4:
+    case Fmt::Plain2:
+    case Fmt::Point2:
+    case Fmt::Point4:
+        break;
+    }
+    // A value that is not a number shows as it is stored.
+    const auto m = amount(value);
+    return m ? moneyText(*m, fmt) : value.toString();
+}
+
+void layout(ui::FlexGrid* grid, const Columns& columns, int cols) {
+    grid->setVisible_(false);
+    grid->Clear();
+    grid->setVisible_(true);
+    grid->setCols(1);
+    grid->setRows(1);
+    grid->setCols(cols >= 0 ? cols : int(columns.size()));
+    grid->setRow(0);
+    grid->setCol(0);
+    for (int c = 0; c < columns.size(); ++c) {
+        const Column& k = columns[c];
+        grid->setCol(c);
+        grid->setTextMatrix(0, c, k.title);
+        grid->setColWidth(c, k.width);
+        if (k.align != kAlignNotSet) grid->setColAlignment(c, k.align);
+    }
+}
+
+Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs) {
+    Load out;
+    const int n = rs.RecordCount();
+    if (n == 0) return out;
+    const auto index = columnIndex(rs);
+    // Each cell's result column, found once for the whole result.
+    QVector<int> at(columns.size(), -1);
+    for (int c = 0; c < columns.size(); ++c) {
+        const Column& k = columns[c];
+        if (k.source.isEmpty() || k.compose || k.fmt == Fmt::Fixed) continue;
+        const auto it = index->constFind(resultName(k.source).toLower());
+        if (it == index->constEnd()) throw ui::RuntimeError(QStringLiteral("Item não encontrado nesta coleção: ") + k.source);
+        at[c] = *it;
+    }
+    const int width = std::min(int(columns.size()), grid->Cols());
+    // One resize for the whole result: a long list costs no per-row growth.
+    grid->setRows(n + 1);
+    out.rows.reserve(n);
+    int r = 1;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext(), ++r) {
+        const RowView row(rs, *index);
+        for (int c = 0; c < width; ++c) {
+            const Column& k = columns[c];
+            if (k.fmt == Fmt::Fixed) grid->setTextMatrix(r, c, k.text);
+            else if (k.compose) grid->setTextMatrix(r, c, k.compose(row));
+            else if (at[c] >= 0) {
+                const db::Field v = rs[at[c]];
+                grid->setTextMatrix(r, c, v.isNull() ? k.text : cellText(v, k.fmt));
+            }
+        }
+        QVector<QVariant> values(rs.columnCount());
+        for (int i = 0; i < rs.columnCount(); ++i) values[i] = rs[i].value();
+        out.rows.push_back(DataRow(index, std::move(values)));
+    }
+    out.count = n;
+    grid->setRow(n);
+    return out;
+}
+
+} // namespace gridtable

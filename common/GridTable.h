@@ -1,0 +1,116 @@
+#pragma once
+#include "common/Money.h"
+#include "db/Sql.h"
+#include "platform/FlexGrid.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// A read-only grid told as a table of columns: title, width, alignment, the result
+// column that fills the cell and how its value becomes text. One layout routine writes
+// the header from the table; one fill loop writes a row per result row and keeps the
+// rows as data, so the code that works on them reads values, not cells.
+namespace ui { class Form; }
+
+namespace gridtable {
+
+// How a value becomes a cell's text. Number patterns are the Brazilian ones, whatever
+// the workstation's settings: a decimal comma and points between thousands.
+enum class Fmt {
+    Text,       // the value's text as stored
+    Number,     // a number as plain text: "2,5", "12", "-0,75" (no grouping, no trailing zeros)
+    Grouped2,   // "##,###,##0.00": "1.234,50"
+    Grouped4,   // "##,###,##0.0000": "2,5000"
+    Plain2,     // "##0.00": "1234,50"
+    Point2,     // the grouped pattern with its comma turned into a point and the points dropped: "1234.50"
+    Point4,     // "2.5000"
+    Date,       // "DD/MM/YYYY"
+    Fixed,      // the column's `text` on every row, whatever the data
+};
+
+constexpr int kAlignNotSet = -1;
+
+class RowView;
+
+struct Column {
+    QString title;
+    int width = 0;                  // twips
+    int align = kAlignNotSet;       // ui::FlexGrid alignment code, or left as the grid has it
+    QString source;                 // the result column: "A.vProd", or "U.CTRL_INTERNO AS CTRL_UTIL"; empty: no cell
+    Fmt fmt = Fmt::Text;
+    QString text;                   // a null value's text; for Fixed, the text of every row
+    // A cell made of several result columns (or chosen by one); it gets the whole row.
+    std::function<QString(const RowView&)> compose;
+};
+using Columns = QList<Column>;
+
+// The values of the current result row, read by column name without regard to case.
+class RowView {
+public:
+    RowView(const db::Recordset& rs, const QHash<QString, int>& index) : m_rs(rs), m_index(index) {}
+    db::Field operator[](const QString& name) const;
+private:
+    const db::Recordset& m_rs;
+    const QHash<QString, int>& m_index;
+};
+
+// One row kept as data: every column of the result, as the database gave it.
+class DataRow {
+public:
+    DataRow() = default;
+    DataRow(std::shared_ptr<const QHash<QString, int>> index, QVector<QVariant> values)
+        : m_index(std::move(index)), m_values(std::move(values)) {}
+    bool has(const QString& name) const;
+    // A run-time error for a column the row does not have.
+    db::Field field(const QString& name) const;
+    bool isNull(const QString& name) const { return field(name).isNull(); }
+    QString text(const QString& name) const { return field(name).toString(); }
+    // A whole number; nothing for null or a text that is not one.
+    std::optional<qint64> number(const QString& name) const;
+    // An exact amount; nothing for null.
+    std::optional<Money> money(const QString& name) const;
+    Money moneyOrZero(const QString& name) const { return money(name).value_or(Money()); }
+private:
+    std::shared_ptr<const QHash<QString, int>> m_index;
+    QVector<QVariant> m_values;
+};
+
+struct Load {
+    int count = 0;
+    QList<DataRow> rows;
+};
+
+// Empties the grid and writes the header row: one column and one row, then the table's
+// columns (or, with `cols` >= 0, that many), row 0 and column 0 current, each title,
+// width and alignment in turn; the current column ends on the last one laid out.
+void layout(ui::FlexGrid* grid, const Columns& columns, int cols = -1);
+// Writes one grid row per result row from row 1 on (a null value gives the column's
+// `text`), keeps the rows, and leaves the grid with the header and exactly those rows.
+// The grid must have been laid out; its columns beyond the table stay empty.
+Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs);
+
+// The text of a value in a format.
+QString cellText(const db::Field& value, Fmt fmt);
+// An exact amount in the grids' patterns.
+QString moneyText(const Money& m, Fmt fmt);
+
+// The select list of a table's columns: each source once, in column order, then the
+// further columns; numbers read as text (CAST ... AS CHAR), so no digit is lost.
+QString selectList(const Columns& columns, const QStringList& moreText = {}, const QStringList& moreNumbers = {});
+// The result column a source names: "A.vProd" -> "vProd", "X.Y AS Z" -> "Z".
+QString resultName(const QString& source);
+
+// A form's grid and a label's number, found by name; a missing member is a run-time error.
+// The number is nothing for an empty caption or one that is not a whole number.
+ui::FlexGrid* gridOf(ui::Form* form, const QString& name);
+std::optional<qint64> keyOf(ui::Form* form, const QString& label);
+
+// Index of a result's column names, lower case.
+std::shared_ptr<const QHash<QString, int>> columnIndex(const db::Recordset& rs);
+
+} // namespace gridtable

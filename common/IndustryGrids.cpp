@@ -1,0 +1,156 @@
+#include "common/IndustryGrids.h"
+#include "common/SharedAccess.h"
+#include "db/Sql.h"
+#include "platform/FlexGrid.h"
+#include "platform/Form.h"
+
+namespace industry {
+
+namespace {
+
+using gridtable::Fmt;
+constexpr int L = ui::FlexGrid::LeftCenter;
+constexpr int C = ui::FlexGrid::CenterCenter;
+
+// One row per column: title, width, alignment, then each grid's source and format. A
+// source in quotes is a text written on every row.
+struct Row {
+    const char* title;
+    int width;
+    int align;
+    const char* inputs;
+    const char* labour;
+    Fmt fmt;
+};
+
+const QList<Row>& rows() {
+    constexpr Fmt T = Fmt::Text, N = Fmt::Number, G2 = Fmt::Grouped2, G4 = Fmt::Grouped4;
+    static const QList<Row> r{
+        {"", 900, C, "A.NR_INS", "A.NR_IMO", T},
+        {"CODIGO", 900, L, "P.CODIGO", "P.CODIGO", T},
+        {"NOME DO PRODUTO", 3500, L, "B.xProd", "P.NOME_PRODUTO", T},
+        {"PN CLIENTE", 2500, L, "B.PN_CLIENTE", "B.PN_CLIENTE", T},
+        {"QTDE", 900, C, "B.qCom", "A.qCom", N},
+        {"uCOM", 900, C, "B.uCOM", "A.uCOM", T},
+        {"QTDE_TRIB", 1400, C, "B.qTrib", "A.qCom", N},
+        {"uTRIB", 900, C, "B.uTRIB", "A.uCOM", T},
+        {"NCM", 1800, C, "B.NCM", "P.NCM", T},
+        {"VL.UNITARIO", 1800, C, "B.vUnCom", "A.vUnCom", G4},
+        {"VL.UNITRIB", 1800, C, "B.vUnTrib", "A.vUnCom", G4},
+        {"VL.TOTAL", 1800, C, "B.vProd", "A.vTotProd", G2},
+        {"INFO ADICIONAL", 6000, C, "B.infAdProd", "A.infAdProd", T},
+        {"CODPROD", 1000, C, "B.CODPROD", "B.CODPROD", T},
+        {"VL.FRETE", 1800, C, "B.vFrete", "\"0,00", G2},
+        {"VL.SEGURO", 1800, C, "B.vSeguro", "\"0,00", G2},
+        {"VL.DESC", 1800, C, "B.vDesc", "A.vTotDesc", G2},
+        {"VL.OUTROS", 1800, C, "B.vOutros", "\"0,00", G2},
+        {"EXTIPI", 800, C, "B.EXTIPI", "P.EXTIPI", T},
+        {"CEST", 1000, C, "B.CEST", "P.CEST", T},
+        {"GENERO", 1000, C, "B.GENERO", "P.GENERO", T},
+        {"Titem", 700, C, "P2.TITEN", "P2.TITEN", T},
+        {"Origem", 700, C, "B.ORIG", "\"0", T},
+        {"ICMS", 800, C, "B.IDcstICMS", "\"1", T},
+        {"VL.BC.ICMS", 1800, C, "B.vBC_ICMS", "A.vTotBC_ICMS", G2},
+        {"pICMS", 1800, C, "B.pICMS", "A.pICMS", G2},
+        {"VL.ICMS", 1800, C, "B.vICMS", "A.vTotICMS", G2},
+        {"IPI", 1800, C, "B.IDcstIPI", "A.IDcstIPI", T},
+        {"VL.BC.IPI", 1800, C, "B.vBC_IPI", "A.vTotBC_IPI", G2},
+        {"pIPI", 1800, C, "B.pIPI", "A.pIPI", G2},
+        {"VL.IPI", 1800, C, "B.vIPI", "A.vTotIPI", G2},
+        {"PIS", 1800, C, "B.IDcstPIS", "A.IDcstPIS", T},
+        {"VL.BC.PIS", 1800, C, "B.vBC_PIS", "A.vTotBC_PIS", G2},
+        {"pPIS", 1800, C, "B.pPIS", "A.pPIS", G2},
+        {"VL.PIS", 1800, C, "B.vPIS", "A.vTotPIS", G2},
+        {"COFINS", 1800, C, "B.IDcstCofins", "A.IDcstCofins", T},
+        {"VL.BC.COFINS", 1800, C, "B.vBC_COFINS", "A.vTotBC_COFINS", G2},
+        {"pCOFINS", 1800, C, "B.pCOFINS", "A.pCOFINS", G2},
+        {"VL.COFINS", 1800, C, "B.vCOFINS", "A.vTotCOFINS", G2},
+        {"CFOP", 800, C, "B.CFOP", "\"5.124", T},
+        {"cEan", 1000, C, "B.cEan", "P.cEan", T},
+        {"cEanTrib", 1000, C, "B.cEanTrib", "P.cEanTrib", T},
+        {"VL.Tot NF", 1800, C, "B.vNF", "A.vTotNF", G2},
+    };
+    return r;
+}
+
+gridtable::Columns columns(bool labour) {
+    gridtable::Columns out;
+    for (const Row& r : rows()) {
+        gridtable::Column c{QString::fromUtf8(r.title), r.width, r.align};
+        const QString src = QString::fromLatin1(labour ? r.labour : r.inputs);
+        if (src.startsWith(QLatin1Char('"'))) {
+            c.fmt = Fmt::Fixed;
+            c.text = src.mid(1);
+        } else {
+            c.source = src;
+            c.fmt = r.fmt;
+        }
+        out << c;
+    }
+    out[0].title = labour ? QStringLiteral("NR_IMO") : QStringLiteral("NR_INS");
+    return out;
+}
+
+const gridtable::Columns& inputColumns() {
+    static const gridtable::Columns c = columns(false);
+    return c;
+}
+const gridtable::Columns& labourColumns() {
+    static const gridtable::Columns c = columns(true);
+    return c;
+}
+
+// The two grids of the pair: the labour lines and the inputs' items.
+struct Grid {
+    const char* grid;
+    const char* layout;
+    const char* loader;
+    bool labour;
+    const char* from;
+};
+
+const Grid kLabour{"GRIDMAODEOBRA", "AJUSTAR_GRIDMAODEOBRA", "CARREGAR_GRIDMAODEOBRA", true,
+                   " FROM ind_maodeobra A"
+                   " LEFT JOIN ind_op B ON B.NR_OP = A.NR_OP"
+                   " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD"
+                   " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
+                   " WHERE A.NR_FISCAL = ? ORDER BY A.NR_IMO"};
+// An inputs record without items still shows, its item columns empty.
+const Grid kInputs{"GRIDINSUMO", "AJUSTAR_GRIDINSUMO", "CARREGAR_GRIDPEDIDO_INSUMO", false,
+                   " FROM ind_insumos A"
+                   " LEFT JOIN ind_insumos_arqpedido B ON B.NR_INS = A.NR_INS"
+                   " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD"
+                   " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = B.IdTITEN"
+                   " WHERE A.NR_FISCAL = ? ORDER BY B.ITEM, A.NR_INS, B.ID"};
+
+const gridtable::Columns& columnsOf(const Grid& g) { return g.labour ? labourColumns() : inputColumns(); }
+
+const QString kLayoutCode = QStringLiteral("Y243064");
+const QString kLoaderCode = QStringLiteral("Y243065");
+
+void layout(ui::Form* host, const Grid& g) {
+    host->trap(kLayoutCode, QString::fromLatin1(g.layout),
+               [&] { gridtable::layout(gridtable::gridOf(host, QString::fromLatin1(g.grid)), columnsOf(g)); });
+}
+
+gridtable::Load load(ui::Form* host, const Grid& g) {
+    gridtable::Load out;
+    host->trap(kLoaderCode, QString::fromLatin1(g.loader), [&] {
+        layout(host, g);
+        const auto nr = gridtable::keyOf(host, QStringLiteral("LBLNR_FISCAL"));
+        if (!nr) return;
+        shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+        db::Recordset rs(QStringLiteral("SELECT ") + gridtable::selectList(columnsOf(g)) + QString::fromLatin1(g.from), {*nr});
+        out = gridtable::fill(gridtable::gridOf(host, QString::fromLatin1(g.grid)), columnsOf(g), rs);
+    });
+    return out;
+}
+
+} // namespace
+
+void AJUSTAR_GRIDMAODEOBRA(ui::Form* host) { layout(host, kLabour); }
+gridtable::Load CARREGAR_GRIDMAODEOBRA(ui::Form* host) { return load(host, kLabour); }
+void AJUSTAR_GRIDINSUMO(ui::Form* host) { layout(host, kInputs); }
+gridtable::Load CARREGAR_GRIDPEDIDO_INSUMO(ui::Form* host) { return load(host, kInputs); }
+
+} // namespace industry

@@ -1,0 +1,40 @@
+#pragma once
+#include "common/GridTable.h"
+#include "common/Money.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace ui { class FlexGrid; }
+
+// The shared item-grid loaders of the NF-e viewers and the expedition screen. Each lays
+// its grid out, runs one statement and writes one row per item, unit, instalment or
+// volume whatever the joins; a missing key (none, or not a number) loads nothing and
+// leaves the header only. They trap no errors: a failure goes to the calling procedure.
+
+// The item rows of a fiscal record (annulled rows left out), in the 139 NF-e columns.
+gridtable::Load CARREGAR_GRID_ITENS_NOTA(ui::FlexGrid* grid, std::optional<qint64> nrFiscal);
+
+// The item rows of a document made from an RMX (annulled rows left out), in the 37 columns
+// of the "RMX" layout, and their total quantity, exact.
+struct RmxDocumentItems : gridtable::Load {
+    Money quantity;
+};
+// `moreNumbers` names further item-row columns to read (as exact numbers) into the rows.
+RmxDocumentItems CARREGAR_GRID_ITENS_NOTA_RMX(ui::FlexGrid* grid, std::optional<qint64> nrFiscal,
+                                              const QStringList& moreNumbers = {});
+
+// The units of an RMX (annulled rows left out), 19 columns; "NÃO HA ITENS DISPONIVEIS PARA
+// LIBERAR MATERIAL" when it has none.
+gridtable::Load CARREGAR_GRID_ITENS_RMX(ui::FlexGrid* grid, std::optional<qint64> rmx);
+
+// The active instalments of a receivable: means, amount paid, form and change.
+gridtable::Load CARREGAR_GRID_PAGAMENTOS(ui::FlexGrid* grid, std::optional<qint64> nrReceita);
+void AJUSTAR_GRID_PAGAMENTOS(ui::FlexGrid* grid);
+
+// The active transport volumes of a fiscal record.
+gridtable::Load CARREGAR_GRID_VOLUMES(ui::FlexGrid* grid, std::optional<qint64> nrFiscal);
+void AJUSTAR_GRID_VOLUMES(ui::FlexGrid* grid);
+
+// The message of a unit grid that finds no unit.
+extern const QString kSemItensParaLiberar;

@@ -1,0 +1,64 @@
+#pragma once
+#include "common/GridTable.h"
+#include "common/ItemGridLoaders.h"
+#include "common/Money.h"
+
+#include <QList>
+#include <QString>
+
+namespace ui { class Form; }
+
+// The item grids of the expedition screen (VIZOR_FRMPSS_RMX). Each works on the screen's
+// grids and labels, found by name on the form it is given, and runs in its own error
+// trap. The loaders return what they loaded as data: the screen keeps the count as its
+// row counter (CONTADOR_ITENS), and the closing steps read units, lines and totals from
+// the result rather than from the grids.
+namespace rmxgrids {
+
+// The fiscal totals of a document, by the FISCAL_ARQLF column each one is stored in.
+struct FiscalTotals {
+    struct Entry {
+        QString column;   // vTotProd, vTotNF, ...
+        QString label;    // LBLvTotPROD, LBLvTotNF, ...
+        Money value;
+    };
+    QList<Entry> entries;
+    Money value(const QString& column) const;   // 0 for a column not among them
+};
+
+// The order lines of the RMX in LBLRMX (GRIDPEDIDO) with the billing totals of its
+// outgoing fiscal record (LBLNR_FISCAL; none when it is empty).
+struct OrderLines : gridtable::Load {
+    Money quantity;          // the lines' qCom, exact
+    bool anyQuantity = false;
+    Money billing, sale, service;   // vTotFAT, vTotVda, vTotServ of the billing record
+    Money receivable;        // billing + ICMS-ST + IPI + freight + insurance + others - discount
+    FiscalTotals totals;     // products ... document total, as the labels show them
+};
+void AJUSTAR_GRIDARQPEDIDO_RMX(ui::Form* rmx);
+OrderLines CARREGAR_GRIDPEDIDO(ui::Form* rmx);
+
+// The units of the RMX in LBLRMX (GRIDRELDADOS), one row per unit.
+struct Units : gridtable::Load {
+    // The whole numbers of a result column over the rows, nulls left out.
+    QList<qint64> numbers(const QString& column) const;
+};
+// Service units: the closing walks column 7, each unit's OS_ADECLI (also numbers("OS_ADECLI")).
+Units CARREGAR_GRIDRELDADOS_SERVICO(ui::Form* rmx);
+// Stock units of the sales on the RMX, each once.
+void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* rmx);
+Units CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* rmx);
+// Units sent for outsourced repair, with the order's current outsourced-repair control.
+void AJUSTAR_GRIDRELDADOS_RMT(ui::Form* rmx);
+Units CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(ui::Form* rmx);
+
+// The item rows of the outgoing document in LBLNR_FISCAL reloaded into GRIDPEDIDO, and
+// their sums in the total labels (LBLvTotIPIdev keeps its value); the totals are what the
+// invoice header stores. The labels change only once every row has been read.
+struct InvoiceItems {
+    RmxDocumentItems items;
+    FiscalTotals totals;
+};
+InvoiceItems CARREGAR_GRIDRELDADOS(ui::Form* rmx);
+
+} // namespace rmxgrids

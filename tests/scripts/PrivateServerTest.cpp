@@ -1,0 +1,231 @@
+// The private server that scripts/mariadb.sh starts and tesron-setup prepares: only its
+// owner reaches it, root never signs in by password, and the client's user reads and
+// writes the module's databases and nothing else.
+#include "db/Accounts.h"
+#include "db/Connection.h"
+#include "db/Schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int modeOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 07777);
+}
+
+struct Outcome {
+    int code = -1;
+    QString out;
+};
+
+Outcome run(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
+}
+
+class PrivateServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A folder of its own under /dev/shm when there is one: the server starts faster there.
+        const QString shm = QStringLiteral("/dev/shm");
+        base = std::make_unique<QTemporaryDir>((QFileInfo(shm).isWritable() ? shm : QDir::tempPath()) + QStringLiteral("/tesron-srv.XXXXXX"));
+        ASSERT_TRUE(base->isValid());
+        // Others may pass through the base folder (to reach pub/), never into the server's.
+        QFile::setPermissions(base->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ExeGroup | QFileDevice::ExeOther);
+        server = base->path() + QStringLiteral("/srv");
+        socket = server + QStringLiteral("/mysqld.sock");
+        kelbo = base->path() + QStringLiteral("/kelbo");
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KELBO_DIR"), kelbo);
+        qputenv("KELBO_DIR", kelbo.toLocal8Bit());
+    }
+    void TearDown() override {
+        for (const QString& n : QSqlDatabase::connectionNames()) QSqlDatabase::removeDatabase(n);
+        script(QStringLiteral("stop"));
+        base.reset();
+    }
+    Outcome script(const QString& cmd) {
+        return run(QStringLiteral("bash"), {db::sourceFile(QStringLiteral("scripts/mariadb.sh")), cmd, server}, env);
+    }
+    Outcome setup() {
+        return run(QCoreApplication::applicationDirPath() + QStringLiteral("/../tesron-setup"), {QStringLiteral("--socket"), socket}, env);
+    }
+    // Connects as the user of the main connection file.
+    QSqlDatabase client(const QString& name) {
+        QString server_, user, password;
+        EXPECT_TRUE(db::readConnectionFile(db::iniFileFor(QStringLiteral("VANTORIS")), server_, user, password));
+        return connectAs(name, user, password);
+    }
+    QSqlDatabase connectAs(const QString& name, const QString& user, const QString& password) {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        d.setHostName(QStringLiteral("localhost"));
+        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
+        d.setUserName(user);
+        d.setPassword(password);
+        d.open();
+        return d;
+    }
+    QString admin(const QString& sql) {
+        QSqlQuery q(db::openAdmin(QStringLiteral("admin"), socket));
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString() << " [" << sql.toStdString() << "]";
+        QStringList rows;
+        while (q.next()) rows << q.value(0).toString();
+        return rows.join(QLatin1Char('\n'));
+    }
+    QString iniPassword() {
+        QString s, u, p;
+        db::readConnectionFile(db::iniFileFor(QStringLiteral("VANTORIS")), s, u, p);
+        return p;
+    }
+    // root by password, through a second name of the socket that another system user may reach.
+    bool rootSignsInByPassword(const QString& password) {
+        const QString pub = base->path() + QStringLiteral("/pub");
+        QDir().mkpath(pub);
+        QFile::setPermissions(pub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                       QFileDevice::ReadOther | QFileDevice::ExeOther);
+        const QString link = pub + QStringLiteral("/mysqld.sock");
+        QFile::remove(link);
+        if (::link(QFile::encodeName(socket).constData(), QFile::encodeName(link).constData()) != 0) return true;
+        QStringList args{QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + link, QStringLiteral("-uroot"),
+                         QStringLiteral("--password=") + password, QStringLiteral("-e"), QStringLiteral("SELECT 1")};
+        // As root the socket identity would be root's own: ask as a user who is not.
+        const Outcome r = ::geteuid() == 0
+                          ? run(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                                                       QStringLiteral("mariadb")} << args, env)
+                          : run(QStringLiteral("mariadb"), args, env);
+        return r.code == 0;
+    }
+
+    std::unique_ptr<QTemporaryDir> base;
+    QString server, socket, kelbo;
+    QProcessEnvironment env;
+};
+
+TEST_F(PrivateServerTest, OnlyTheOwnerReachesItAndTheClientReachesItsDatabasesOnly) {
+    const Outcome started = script(QStringLiteral("start"));
+    ASSERT_EQ(started.code, 0) << started.out.toStdString();
+    EXPECT_TRUE(started.out.isEmpty()) << started.out.toStdString();
+    const Outcome prepared = setup();
+    ASSERT_EQ(prepared.code, 0) << prepared.out.toStdString();
+
+    // Folders and connection files are the owner's only.
+    EXPECT_EQ(QFileInfo(socket).absolutePath(), server);
+    for (const QString& f : {server, server + QStringLiteral("/data"), server + QStringLiteral("/tmp"), kelbo})
+        EXPECT_EQ(modeOf(f), 0700) << f.toStdString();
+    for (const QString& p : db::setupPurposes()) EXPECT_EQ(modeOf(db::iniFileFor(p)), 0600) << p.toStdString();
+
+    // root: socket identity only.
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM mysql.global_priv WHERE User = 'root' AND (Host <> 'localhost' "
+                                   "OR JSON_VALUE(Priv, '$.plugin') <> 'unix_socket' "
+                                   "OR COALESCE(JSON_LENGTH(JSON_EXTRACT(Priv, '$.auth_or')), 0) > 1)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM mysql.global_priv WHERE User = ''")), QStringLiteral("0"));
+    for (const QString& pw : {QString(), QStringLiteral("root"), QStringLiteral("tesron"), iniPassword()})
+        EXPECT_FALSE(rootSignsInByPassword(pw)) << pw.toStdString();
+
+    // The client's user: a password of this install's own, rows of the four databases, nothing more.
+    EXPECT_NE(iniPassword(), QStringLiteral("tesron"));
+    EXPECT_GE(iniPassword().size(), 20);
+    QSqlDatabase c = client(QStringLiteral("client"));
+    ASSERT_TRUE(c.isOpen()) << c.lastError().text().toStdString();
+    QSqlQuery q(c);
+    ASSERT_TRUE(q.exec(QStringLiteral("SHOW DATABASES")));
+    QStringList seen;
+    while (q.next()) seen << q.value(0).toString();
+    seen.removeAll(QStringLiteral("information_schema"));
+    seen.sort();
+    QStringList four;
+    for (const QString& p : db::setupPurposes()) four << db::defaultDatabaseName(p);
+    four.sort();
+    EXPECT_EQ(seen, four);
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SISINI_ACESSO")));
+    EXPECT_TRUE(q.exec(QStringLiteral("UPDATE vantoris18_log.VANTORIS_LOG SET SIT_REG = 'F' WHERE NR_LOG = 0")));
+    const QString outfile = base->path() + QStringLiteral("/saida.txt");
+    const QStringList refused{
+        QStringLiteral("SELECT 1 INTO OUTFILE '%1'").arg(outfile),
+        QStringLiteral("USE mysql"),
+        QStringLiteral("SELECT COUNT(*) FROM mysql.global_priv"),
+        QStringLiteral("CREATE DATABASE outro"),
+        QStringLiteral("CREATE TABLE vantoris18.T_NOVA (ID INT)"),
+        QStringLiteral("DROP TABLE vantoris18.SISINI_ACESSO"),
+        QStringLiteral("GRANT SELECT ON vantoris18.* TO 'root'@'localhost'"),
+        QStringLiteral("CREATE USER 'outro'@'localhost'"),
+    };
+    for (const QString& sql : refused) EXPECT_FALSE(q.exec(sql)) << sql.toStdString();
+    EXPECT_FALSE(QFile::exists(outfile));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT LOAD_FILE('/etc/passwd')")) && q.next());
+    EXPECT_TRUE(q.value(0).isNull());
+    EXPECT_EQ(admin(QStringLiteral("SHOW GRANTS FOR 'tesron'@'localhost'")).count(QStringLiteral("WITH GRANT OPTION")), 0);
+
+    // A second run finds everything in order: it says nothing and keeps the password.
+    const QString password = iniPassword();
+    const Outcome again = setup();
+    EXPECT_EQ(again.code, 0);
+    EXPECT_TRUE(again.out.isEmpty()) << again.out.toStdString();
+    EXPECT_EQ(iniPassword(), password);
+}
+
+TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSaysSoOnce) {
+    ASSERT_EQ(script(QStringLiteral("start")).code, 0);
+    ASSERT_EQ(setup().code, 0);
+    // As every install before this one left it: a root without a password, a client user
+    // that may do anything with the password they all shared, folders open to all.
+    const QString owner = db::osUserName();
+    admin(QStringLiteral("GRANT ALL PRIVILEGES ON *.* TO 'tesron'@'localhost' WITH GRANT OPTION"));
+    admin(QStringLiteral("ALTER USER 'tesron'@'localhost' IDENTIFIED BY 'tesron'"));
+    if (owner != QLatin1String("root")) admin(QStringLiteral("DROP USER '%1'@'localhost'").arg(owner));
+    admin(QStringLiteral("ALTER USER 'root'@'localhost' IDENTIFIED VIA mysql_native_password USING PASSWORD('')"));
+    for (const QString& p : db::setupPurposes()) db::rewriteIniPassword(db::iniFileFor(p), QStringLiteral("tesron"));
+    EXPECT_TRUE(rootSignsInByPassword(QString()));   // what the probe finds on such a server
+    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+    ASSERT_EQ(script(QStringLiteral("stop")).code, 0);
+    QFile::setPermissions(server, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther);
+
+    const Outcome started = script(QStringLiteral("start"));
+    ASSERT_EQ(started.code, 0) << started.out.toStdString();
+    EXPECT_TRUE(started.out.contains(QStringLiteral("brought up to date"))) << started.out.toStdString();
+    EXPECT_EQ(modeOf(server), 0700);
+    const Outcome prepared = setup();
+    ASSERT_EQ(prepared.code, 0);
+    EXPECT_TRUE(prepared.out.contains(QStringLiteral("now has a password of this install's own"))) << prepared.out.toStdString();
+
+    EXPECT_NE(iniPassword(), QStringLiteral("tesron"));
+    for (const QString& p : db::setupPurposes()) {
+        QString s, u, pw;
+        ASSERT_TRUE(db::readConnectionFile(db::iniFileFor(p), s, u, pw));
+        EXPECT_EQ(pw, iniPassword()) << p.toStdString();
+        EXPECT_EQ(modeOf(db::iniFileFor(p)), 0600);
+    }
+    EXPECT_FALSE(connectAs(QStringLiteral("old"), QStringLiteral("tesron"), QStringLiteral("tesron")).isOpen());
+    QSqlDatabase c = client(QStringLiteral("client"));
+    ASSERT_TRUE(c.isOpen());
+    QSqlQuery q(c);
+    EXPECT_FALSE(q.exec(QStringLiteral("SELECT COUNT(*) FROM mysql.global_priv")));
+    EXPECT_FALSE(rootSignsInByPassword(QString()));
+
+    // Said once: the next start and set-up find nothing to change.
+    c.close();
+    EXPECT_TRUE(script(QStringLiteral("start")).out.isEmpty());
+    EXPECT_TRUE(setup().out.isEmpty());
+}
+
+} // namespace
