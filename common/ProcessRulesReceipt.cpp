@@ -238,7 +238,7 @@ rules::Verdict VALIDAR_PROCESSO_RMR(const QString& pke, qint64 rmr) {
     // Taking in an RMR whose refused items have not been received back is refused.
     static const QStringList itemChecked = {QStringLiteral("176"), QStringLiteral("177"), QStringLiteral("178"), QStringLiteral("179")};
     if (itemChecked.contains(pke)) {
-        const QVariant first = db::scalar(QStringLiteral("SELECT SPK FROM VIZOR_RMR_RELDADOS WHERE SIT_REG = 'E' AND RMR = ? ORDER BY ID LIMIT 1"), {rmr});
+        const QVariant first = db::scalar(QStringLiteral("SELECT SPK FROM VIZOR_RMR_RELDADOS WHERE SIT_REG = 'E' AND RMR = ? ORDER BY idRELRMR LIMIT 1"), {rmr});
         if (!first.isNull() && first.toLongLong() == 30)
             return Refusal{QStringLiteral("Primeiro Receba o RMR Recusado ,Apos Receber Utilize a Opção de Envio-Este RMR Deve ser Recebido a Sua Recusa,Por Favor Receba Antes o Protocolo Recusado"),
                            ui::vbInformation, kTituloValidacao + QStringLiteral("199"), false};
