@@ -8,7 +8,6 @@
 #include "db/Sql.h"
 #include "platform/Ui.h"
 
-#include <QLocale>
 
 namespace {
 
@@ -16,12 +15,8 @@ ui::Label* hidden(const QString& name, QWidget* parent) { return new ui::Label(n
 
 const QString kRecusa = QStringLiteral("O ARQUIVO TOLVERA ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO ");
 
-// The workstation's time as its locale writes it (without a time-zone part).
-QString horaDaEstacao(const QTime& t) {
-    QString f = QLocale::system().timeFormat(QLocale::LongFormat);
-    f.remove(QLatin1Char('t'));
-    return QLocale::system().toString(t, f.trimmed());
-}
+// The time as a Brazilian workstation writes it: 24 hours, whatever this machine's locale.
+QString horaDaEstacao(const QTime& t) { return t.toString(QStringLiteral("HH:mm:ss")); }
 
 } // namespace
 
@@ -332,7 +327,7 @@ void ABERTURA::Timer1_Timer() {
             QString titulo = windowTitle();
             setWindowTitle(ScrollText(titulo));
         }
-        LBLHORA->setCaption(QLocale::system().toString(ui::Now().time(), QStringLiteral("hh:mm:ss AP")));
+        LBLHORA->setCaption(horaDaEstacao(ui::Now().time()));
     });
 }
 

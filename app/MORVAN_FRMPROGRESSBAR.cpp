@@ -7,11 +7,13 @@ MORVAN_FRMPROGRESSBAR::MORVAN_FRMPROGRESSBAR() {
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-    ui::placeTwips(ProgressBar1, 240, 720, 5400, 360);
+    ui::placeTwips(ProgressBar1, 240, 1020, 5400, 360);
     LBLMSGAJUDA = new ui::Label(QStringLiteral("LBLMSGAJUDA"), this, QStringLiteral("POR FAVOR AGUARDE O TERMINO DO PROCESSO"));
     ui::placeTwips(LBLMSGAJUDA, 240, 120, 5400, 300);
     LBLMSG = new ui::Label(QStringLiteral("LBLMSG"), this);
-    ui::placeTwips(LBLMSG, 240, 420, 5400, 300);
+    // A batch's message names the order and the count: two lines if need be.
+    LBLMSG->setWordWrap(true);
+    ui::placeTwips(LBLMSG, 120, 435, 5760, 570);
     Timer1 = new ui::Timer(QStringLiteral("Timer1"), this, 6000);
     Timer1->onTimer = [this] { Timer1_Timer(); };
 }

@@ -9,6 +9,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
+#include <QCloseEvent>
 #include <QStyle>
 
 TESRON_REGISTER_FORM(SIS_FRMATUALIZA_SENHA)
@@ -135,7 +136,7 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : FormFrame(passwordOptions()) {
     auto* hint2 = new ui::Label(QStringLiteral("LBLDICA2"), FRASENHA, QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES"));
     ui::placeTwips(hint2, 5040, 900, 5400, 300);
     auto* nn = new ui::Label(QStringLiteral("LBLMNOME"), FRASENHA, QStringLiteral("NOME DO USUARIO"));
-    ui::placeTwips(nn, 120, 1900, 1740, 300);
+    ui::placeTwips(nn, 120, 1900, 1790, 300);
     LBLNOME_USUARIO = new ui::Label(QStringLiteral("LBLNOME_USUARIO"), FRASENHA);
     ui::placeTwips(LBLNOME_USUARIO, 1920, 1900, 6000, 300);
     BTATUALIZAR = new ui::CommandButton(QStringLiteral("BTATUALIZAR"), FRASENHA);
@@ -340,6 +341,11 @@ void SIS_FRMATUALIZA_SENHA::BtSair_Click() {
 
 void SIS_FRMATUALIZA_SENHA::BTCANCELAR_Click() {
     proc(QStringLiteral("BTCANCELAR_Click"), [this] { BtSair_Click(); });
+}
+
+void SIS_FRMATUALIZA_SENHA::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    BTCANCELAR_Click();
 }
 
 void SIS_FRMATUALIZA_SENHA::BTCancel_Click() {

@@ -42,6 +42,11 @@ public:
     static const QStringList kWeakPasswords;
     static const QString kLoginTaken;
 
+protected:
+    // Closing by the window's frame is "Cancelar": the program ends, as the launcher closed
+    // the user's access-log row before opening this form.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     // Writes the sign-in record and the user record together.
     void GRAVAR();

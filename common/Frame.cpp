@@ -22,6 +22,7 @@ FormFrame::FormFrame(const Options& o, QWidget* parent) : ui::Form(parent), m_op
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     BTAJUDA = new ui::CommandButton(QStringLiteral("BTAJUDA"), this, QStringLiteral("Ajuda"));
     if (!o.hasHelp) BTAJUDA->setVisible(false);
+    restHelpWithoutScreen();
     const int w = o.fullScreen ? 12000 : o.designWidth;
     const int h = o.fullScreen ? 9000 : o.designHeight;
     ui::placeTwips(CMBSEL, 120, 120, 5000, 315);
@@ -107,14 +108,24 @@ void FormFrame::MOSTRAR_BOTOES() {
     BTCANCELAR->setVisible(state() != QLatin1String("INICIAR"));
     BtSair->setVisible(true);
     BTAJUDA->setVisible(m_options.hasHelp);
-    // The help screen comes with the process documentation; until then the button rests.
-    BTAJUDA->setEnabled(ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA")));
+    restHelpWithoutScreen();
     const QString s = state();
     const QString pke = LBLPKE->Caption();
     for (const StateView& v : m_states) {
         if (v.state != s || (!v.pke.isEmpty() && v.pke != pke)) continue;
         for (QWidget* w : v.buttons) w->setVisible(true);
         break;
+    }
+}
+
+void FormFrame::restHelpWithoutScreen() {
+    // The help screen comes with the process documentation; until then the button rests.
+    const bool there = ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA"));
+    if (there) {
+        BTAJUDA->setEnabled(true);
+        BTAJUDA->setToolTip(QStringLiteral("ABRE A AJUDA DESTA TELA"));
+    } else {
+        ui::rest(BTAJUDA, ui::kNotYetAvailable);
     }
 }
 
@@ -132,8 +143,8 @@ void FormFrame::CMBSEL_Click() {
 
 void FormFrame::CONSISTE() { g::FLAG_CONSISTE.clear(); }
 
-void FormFrame::refuse(const QString& message, QWidget* focus, const QString& title) {
-    ui::MsgBox(message, ui::vbOKOnly, title);
+void FormFrame::refuse(const QString& message, QWidget* focus, const QString& title, int icon) {
+    ui::MsgBox(message, ui::vbOKOnly | icon, title);
     if (focus && focus->isVisibleTo(this)) focus->setFocus();
     g::FLAG_CONSISTE = QStringLiteral("VER");
 }

@@ -113,7 +113,10 @@ protected:
     // Runs a procedure in its trap, with the code the screen gives it.
     void proc(const QString& procedure, const std::function<void()>& fn);
     // Required-field refusal used by CONSISTE: message, focus, FLAG_CONSISTE "VER".
-    void refuse(const QString& message, QWidget* focus, const QString& title = QString());
+    // A required-field refusal carries the warning icon (icon 48); a screen's own check none.
+    void refuse(const QString& message, QWidget* focus, const QString& title = QString(), int icon = 0);
+    // The help button rests, with its tool tip saying why, while there is no help screen.
+    void restHelpWithoutScreen();
 
     QList<QWidget*> m_panels;
     QList<QWidget*> m_actions;

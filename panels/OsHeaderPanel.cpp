@@ -7,7 +7,7 @@
 #include "platform/Ui.h"
 
 #include <QDate>
-#include <QLocale>
+#include "common/Money.h"
 
 namespace osheader {
 
@@ -21,7 +21,7 @@ QString formatted(const db::Field& f, Fmt fmt) {
         const QString t = f.toString();
         return t.left(8);
     }
-    case Fmt::Money: return QLocale().toString(f.toDouble(), 'f', 2);
+    case Fmt::Money: return Money::orZero(f.value()).format(2);   // "1.234,56" on every machine
     }
     return f.toString();
 }

@@ -89,7 +89,8 @@ void ComboBox::pick(const QString& t) {
 
 CommandButton::CommandButton(const QString& name, QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
     setObjectName(name);
-    setAutoDefault(false);
+    // Enter on the focused button presses it, as the space bar does.
+    setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, [this] { if (Click) Click(); });
 }
 
@@ -152,3 +153,8 @@ void Timer::sync() {
 }
 
 } // namespace ui
+
+void ui::rest(QWidget* w, const QString& tip) {
+    w->setEnabled(false);
+    w->setToolTip(tip);
+}

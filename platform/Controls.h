@@ -29,6 +29,12 @@ void sendKeys(QWidget* target, const QString& text);
 // Places a control by its design rectangle in twips.
 void placeTwips(QWidget* w, int left, int top, int width, int height);
 
+// A control whose screen is not in this program stays visible but rests, its tool tip in
+// one wording: the module that has the screen, or that the screen is still to come.
+inline const QString kNotYetAvailable = QStringLiteral("TELA AINDA NÃO DISPONÍVEL");
+inline QString otherModule(const QString& module) { return QStringLiteral("DISPONÍVEL EM OUTRO MÓDULO: ") + module; }
+void rest(QWidget* w, const QString& tip);
+
 class Label : public QLabel {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -136,6 +137,8 @@ FlexGrid::FlexGrid(const QString& name, QWidget* parent, int rows, int cols) : Q
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
+    // Tab leaves the grid for the next control; the arrows move between cells.
+    setTabKeyNavigation(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -386,6 +389,21 @@ void FlexGrid::userClick(int r, int c, bool dbl) {
     } else if (Click) {
         Click();
     }
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+        e->accept();
+        if (m_row >= 1 && m_row < m_rows) {
+            try {
+                userClick(m_row, m_col, false);
+            } catch (const std::exception& ex) {
+                qWarning("FlexGrid %s: %s", qPrintable(m_name), ex.what());
+            }
+        }
+        return;
+    }
+    QTableView::keyPressEvent(e);
 }
 
 void FlexGrid::clickCell(int r, int c) {

@@ -107,6 +107,10 @@ public:
     // Raw access for readers that walk every cell (listings, export).
     const QString& cell(int r, int c) const { return m_cells[size_t(r) * size_t(m_cols) + size_t(c)]; }
 
+protected:
+    // Enter or the space bar on the current cell is the keyboard's click.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     friend class FlexGridModel;
     struct Style {

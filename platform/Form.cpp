@@ -1,4 +1,12 @@
 #include "platform/Form.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLayout>
+#include <QLineEdit>
+#include <algorithm>
 #include "platform/Controls.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -154,6 +162,55 @@ void Form::setMemberText(const QString& name, const QString& text) {
     QObject* o = member(name);
     if (!o) throw RuntimeError(QStringLiteral("membro inexistente: ") + name);
     setTextOf(o, text);
+}
+
+namespace {
+
+// A sibling's place for reading: (row, column) in its parent's layout, else its position.
+std::pair<int, int> readingPlace(QWidget* parent, QWidget* w) {
+    if (QLayout* l = parent->layout()) {
+        const int i = l->indexOf(w);
+        if (i >= 0) {
+            if (auto* g = qobject_cast<QGridLayout*>(l)) {
+                int r = 0, c = 0, rs = 0, cs = 0;
+                g->getItemPosition(i, &r, &c, &rs, &cs);
+                return {r, c};
+            }
+            return {i, 0};
+        }
+    }
+    return {w->y() + 100000, w->x()};
+}
+
+void collectFocusable(QWidget* parent, QList<QWidget*>& out) {
+    QList<QWidget*> kids;
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) kids << w;
+    std::stable_sort(kids.begin(), kids.end(), [parent](QWidget* a, QWidget* b) { return readingPlace(parent, a) < readingPlace(parent, b); });
+    for (QWidget* w : kids) {
+        if (w->focusPolicy() & Qt::TabFocus) out << w;
+        // A composite control keeps its own inner order.
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w) ||
+            qobject_cast<QAbstractSpinBox*>(w))
+            continue;
+        collectFocusable(w, out);
+    }
+}
+
+} // namespace
+
+void Form::orderTabs() {
+    QList<QWidget*> chain;
+    collectFocusable(this, chain);
+    for (int i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!m_tabsOrdered) {
+        m_tabsOrdered = true;
+        orderTabs();
+    }
 }
 
 void Form::hideEvent(QHideEvent* e) {

@@ -54,6 +54,10 @@ public:
     QString memberText(const QString& name) const;
     void setMemberText(const QString& name, const QString& text);
 
+    // The tab order as the screen reads: each container's controls by their row and column
+    // (their place in its layout, else their position), containers in the same order.
+    void orderTabs();
+
     template <class Fn>
     void trap(const QString& code, const QString& name, Fn&& fn) { runTrapped(this, code, name, std::forward<Fn>(fn)); }
 
@@ -61,6 +65,7 @@ signals:
     void hiddenOrUnloaded();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +75,7 @@ private:
     bool m_keyPreview = false;
     bool m_unloaded = false;
     bool m_resending = false;
+    bool m_tabsOrdered = false;
 };
 
 class Forms {

@@ -28,7 +28,7 @@ public:
     int msgBox(const QString& text, int style, const QString& title) override {
         QMessageBox box;
         box.setWindowTitle(title);
-        box.setText(text);
+        box.setText(breakableText(text));
         const int icon = style & 0x70;
         box.setIcon(icon == vbCritical ? QMessageBox::Critical
                     : icon == vbExclamation ? QMessageBox::Warning
@@ -107,6 +107,21 @@ DesktopSeam& desktop() {
 UiSeam* g_seam = nullptr;
 
 } // namespace
+
+QString breakableText(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 20);
+    int run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) run = 0;
+        else if (++run > 40) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
 
 UiSeam& seam() { return g_seam ? *g_seam : desktop(); }
 void setSeam(UiSeam* s) { g_seam = s; }

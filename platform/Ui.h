@@ -58,6 +58,10 @@ QDate Date();
 // The print dialog: accepted false on cancel; the caller prints one job per copy.
 inline PrintDialogResult showPrinterDialog() { return seam().printDialog(); }
 
+// The text as a message box shows it: a run of more than 40 characters without a blank
+// gets zero-width break points, so the box wraps it instead of cutting it off.
+QString breakableText(const QString& text);
+
 // Host name up to the first ".", at most 15 characters, upper case.
 QString computerName();
 

@@ -18,7 +18,7 @@
 #include "platform/Ui.h"
 
 #include <QGridLayout>
-#include <QLocale>
+#include "common/Money.h"
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QSet>
@@ -42,6 +42,9 @@ qint64 cRSS() { return login::registeredCompany(); }
 // The signed-in user's code as the labels carry it; empty while nobody is signed in.
 QString userCodeText() { return login::context().signedIn() ? QString::number(login::context().userCode) : QString(); }
 
+// The statuses a unit of a lot may be audited at.
+constexpr qint64 kLotLow = 400, kLotHigh = 449;
+
 bool isOneUnit(const QString& pke) {
     return pke == QLatin1String("1186") || pke == QLatin1String("1188") || pke == QLatin1String("1189");
 }
@@ -51,7 +54,8 @@ void progress(const QString& text, int value) {
         QMetaObject::invokeMethod(f, "ATUALIZAR_PROGRESSO", Q_ARG(QString, text), Q_ARG(int, value));
 }
 
-QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : QLocale().toString(f.toDouble(), 'f', 2); }
+// A rate as the Brazilian screens show it ("18,00"), on every machine.
+QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : Money::orZero(f.value()).format(2); }
 
 // Shows a grid the verdict recording's loaders return as data.
 void showGrid(ui::FlexGrid* grid, const veldo::GridData& d) {
@@ -85,13 +89,13 @@ VerdictUnit MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
                                &u.LBLDM, &u.LBLSTS, &u.LBLCTR, &u.LBLRMR, &u.LBLNFENTRADA, &u.LBLDTNFENTRADA, &u.LBLIDtRS, &u.LBLCRS,
                                &u.LBLCMZ, &u.LBLIBM, &u.LBLIBM52S, &u.LBLSEMANA, &u.LBLTFOP, &u.LBLTPL_OCC, &u.LBLcTFC, &u.LBLUF_Orig,
                                &u.LBLUF_Dest, &u.LBLNCM, &u.LBLORIG, &u.LBLcRT, &u.LBLIDocc, &u.LBLcFamProd, &u.LBLNR_OCC, &u.LBLvPECA,
-                               &u.LBLvVDA, &u.LBLvSERV, &u.LBLvFAT, &u.LBLCODMREPROVA};
+                               &u.LBLvVDA, &u.LBLvSERV, &u.LBLvFAT, &u.LBLCODMREPROVA, &u.LBLCODTEC};
     const char* const names[] = {"LBLOS", "LBLSPROD", "LBLSITOS", "LBLStDev", "LBLCS", "LBLCCSP", "LBLTPDEBITO", "LBLCODPROD",
                                  "LBLPN_CLIENTE", "LBLCTRLINTERNO", "LBLSERIE", "LBLCODPROD_DIV", "LBLPNCORRETO", "LBLSITITEM",
                                  "LBLDM", "LBLSTS", "LBLCTR", "LBLRMR", "LBLNFENTRADA", "LBLDTNFENTRADA", "LBLIDtRS", "LBLCRS",
                                  "LBLCMZ", "LBLIBM", "LBLIBM52S", "LBLSEMANA", "LBLTFOP", "LBLTPL_OCC", "LBLcTFC", "LBLUF_Orig",
                                  "LBLUF_Dest", "LBLNCM", "LBLORIG", "LBLcRT", "LBLIDocc", "LBLcFamProd", "LBLNR_OCC", "LBLvPECA",
-                                 "LBLvVDA", "LBLvSERV", "LBLvFAT", "LBLCODMREPROVA"};
+                                 "LBLvVDA", "LBLvSERV", "LBLvFAT", "LBLCODMREPROVA", "LBLCODTEC"};
     for (size_t i = 0; i < std::size(names); ++i) *fields[i] = cap(QString::fromLatin1(names[i]));
     if (u.LBLIDocc.isEmpty()) u.LBLIDocc = QStringLiteral("0");
     u.ALIQUOTA_ICMS = ALIQUOTA_ICMS;
@@ -104,6 +108,7 @@ VerdictUnit MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
     u.CMBEMBALAGEM = CMBEMBALAGEM->Text();
     u.TXTOBSVELDO = TXTOBSVELDO->text();
     u.TXTOBSERVREPROVADO = TXTOBSERVREPROVADO->text();
+    if (blockedHere_.contains(u.LBLOS)) u.LBLSPK_POSICAO = QStringLiteral("449");
     return u;
 }
 
@@ -142,25 +147,37 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
 
     // Tab 0: the OS header panel.
     FRAORDEMSERVICO = addTab(0, QStringLiteral("FRAORDEMSERVICO"), QStringLiteral("DADOS DA OS"));
+    // The header reads in rows of four short values; a long value (a name, a label) takes
+    // the room of two.
     auto* grid = new QGridLayout(FRAORDEMSERVICO);
-    const QList<QPair<const char*, const char*>> shown = {
-        {"LBLOS", "OS"}, {"LBLRMR", "RMR"}, {"LBLNFENTRADA", "NF ENTRADA"}, {"LBLDTNFENTRADA", "DATA NF"},
-        {"LBLNOMEPRODUTO", "PRODUTO"}, {"LBLPN_CLIENTE", "PN CLIENTE"}, {"LBLPARTN", "PARTNUMBER"},
-        {"LBLCTRLINTERNO", "CTRL INTERNO"}, {"LBLSERIE", "SERIE"}, {"LBLCCSP", "CCSP"}, {"LBLNOMECCSP", "CONTA"},
-        {"LBLCS", "CS"}, {"LBLCONTASERVICO", "SERVIÇO"}, {"LBLTPDEBITO", "DEBITO"}, {"LBLDM", "DM"},
-        {"LBLSITITEM", "SITUAÇÃO ITEM"}, {"LBLCLIENTE", "CLIENTE"}, {"LBLDATAENTRADA", "ENTRADA"}, {"LBLHORAENTRADA", "HORA"},
-        {"LBLDIAS", "DIAS"}, {"LBLFUNCIONARIO_RCBTO", "RECEBIDO POR"}, {"LBLNOMETECNICO", "TECNICO"}, {"LBLSTATUS_PRODUTO", "SIT. PRODUTO"},
-        {"LBLSTATUSOS", "SIT. OS"}, {"LBLSETOR", "SETOR"}, {"LBLIBM52S", "52S"}, {"LBLSEMANA", "SEMANA"},
+    grid->setVerticalSpacing(4);
+    struct Shown { const char* name; const char* caption; bool wide; };
+    const QList<QList<Shown>> rows = {
+        {{"LBLOS", "OS", false}, {"LBLRMR", "RMR", false}, {"LBLNFENTRADA", "NF ENTRADA", false}, {"LBLDTNFENTRADA", "DATA NF", false}},
+        {{"LBLNOMEPRODUTO", "PRODUTO", true}, {"LBLPN_CLIENTE", "PN CLIENTE", true}},
+        {{"LBLPARTN", "PARTNUMBER", true}, {"LBLCTRLINTERNO", "CTRL INTERNO", false}, {"LBLSERIE", "SERIE", false}},
+        {{"LBLNOMECCSP", "CONTA", true}, {"LBLCCSP", "CCSP", false}, {"LBLCS", "CS", false}},
+        {{"LBLCONTASERVICO", "SERVIÇO", true}, {"LBLTPDEBITO", "DEBITO", false}, {"LBLDM", "DM", false}},
+        {{"LBLCLIENTE", "CLIENTE", true}, {"LBLSITITEM", "SITUAÇÃO ITEM", false}, {"LBLDIAS", "DIAS", false}},
+        {{"LBLDATAENTRADA", "ENTRADA", false}, {"LBLHORAENTRADA", "HORA", false}, {"LBLSTATUS_PRODUTO", "SIT. PRODUTO", false}, {"LBLSTATUSOS", "SIT. OS", false}},
+        {{"LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", true}, {"LBLNOMETECNICO", "TECNICO", true}},
+        {{"LBLIBM52S", "52S", true}, {"LBLSETOR", "SETOR", false}, {"LBLSEMANA", "SEMANA", false}},
     };
     int n = 0;
-    for (const auto& [name, caption] : shown) {
-        auto* t = new ui::Label(QStringLiteral("LBLT_") + QString::fromLatin1(name).mid(3), FRAORDEMSERVICO, QString::fromUtf8(caption));
-        auto* v = new ui::Label(QString::fromLatin1(name), FRAORDEMSERVICO);
-        v->setFrameShape(QFrame::Panel);
-        grid->addWidget(t, n / 4, (n % 4) * 2);
-        grid->addWidget(v, n / 4, (n % 4) * 2 + 1);
+    for (const QList<Shown>& row : rows) {
+        int col = 0;
+        for (const Shown& s : row) {
+            auto* t = new ui::Label(QStringLiteral("LBLT_") + QString::fromLatin1(s.name).mid(3), FRAORDEMSERVICO, QString::fromUtf8(s.caption));
+            auto* v = new ui::Label(QString::fromLatin1(s.name), FRAORDEMSERVICO);
+            v->setFrameShape(QFrame::Panel);
+            grid->addWidget(t, n, col);
+            grid->addWidget(v, n, col + 1, 1, s.wide ? 3 : 1);
+            col += s.wide ? 4 : 2;
+        }
         ++n;
     }
+    for (int c = 1; c < 8; c += 2) grid->setColumnStretch(c, 1);
+    n *= 4;   // rows below the values
     LBLMOSTRARPNCORRETO = new ui::Label(QStringLiteral("LBLMOSTRARPNCORRETO"), FRAORDEMSERVICO, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"));
     grid->addWidget(LBLMOSTRARPNCORRETO, n / 4 + 1, 0, 1, 3);
     grid->addWidget(new ui::Label(QStringLiteral("LBLPNCORRETO"), FRAORDEMSERVICO), n / 4 + 1, 3, 1, 2);
@@ -186,14 +203,21 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     ap->addWidget(CMBEMBALAGEM, 0, 1);
     ap->addWidget(new ui::Label(QStringLiteral("LBLT_OBSVELDO"), FRAAPROVAR, QStringLiteral("OBSERVAÇÃO")), 1, 0);
     ap->addWidget(TXTOBSVELDO, 1, 1, 1, 3);
+    // The closing data, each under its caption.
     int c = 0;
-    for (const char* nm : {"LBLAUDITOR", "LBLCODAUDITOR", "LBLDATAPRONTO", "LBLHORAPRONTO"}) ap->addWidget(new ui::Label(QString::fromLatin1(nm), FRAAPROVAR), 2, c++);
+    for (const auto& [nm, caption] : {std::pair{"LBLAUDITOR", "AUDITOR"}, {"LBLCODAUDITOR", "CÓDIGO"}, {"LBLDATAPRONTO", "DATA"}, {"LBLHORAPRONTO", "HORA"}}) {
+        ap->addWidget(new ui::Label(QStringLiteral("LBLT_") + QString::fromLatin1(nm).mid(3), FRAAPROVAR, QString::fromUtf8(caption)), 2, c);
+        auto* v = new ui::Label(QString::fromLatin1(nm), FRAAPROVAR);
+        v->setFrameShape(QFrame::Panel);
+        ap->addWidget(v, 3, c++);
+    }
     FRAREPROVACAO = new ui::Frame(QStringLiteral("FRAREPROVAÇÃO"), FRAAUDITORIA, QStringLiteral("REPROVAÇÃO DE PRODUTO"));
     aud->addWidget(FRAREPROVACAO);
     auto* rp = new QGridLayout(FRAREPROVACAO);
-    rp->addWidget(new ui::Label(QStringLiteral("LBLINSTRUCAO_REPROVA"), FRAREPROVACAO,
-                                QStringLiteral("REPROVAÇÃO DO VELDO - INFORME O MOTIVO DA REPROVAÇÃO DO PRODUTO E A OBSERVAÇÃO DA REPROVAÇÃO E TECLE CONFIRMAR PARA ENCERRAR O PROCESSO ,CASO DESEJE ABORTAR A OPERAÇÃO TECLE CANCELAR")),
-                  0, 0, 1, 3);
+    auto* instruction = new ui::Label(QStringLiteral("LBLINSTRUCAO_REPROVA"), FRAREPROVACAO,
+                                      QStringLiteral("REPROVAÇÃO DO VELDO - INFORME O MOTIVO DA REPROVAÇÃO DO PRODUTO E A OBSERVAÇÃO DA REPROVAÇÃO E TECLE CONFIRMAR PARA ENCERRAR O PROCESSO ,CASO DESEJE ABORTAR A OPERAÇÃO TECLE CANCELAR"));
+    instruction->setWordWrap(true);
+    rp->addWidget(instruction, 0, 0, 1, 3);
     CMBMOTIVOREPROVA = new ui::ComboBox(QStringLiteral("CMBMOTIVOREPROVA"), FRAREPROVACAO);
     TXTOBSERVREPROVADO = new ui::TextBox(QStringLiteral("TXTOBSERVREPROVADO"), FRAREPROVACAO);
     rp->addWidget(new ui::Label(QStringLiteral("LBLT_MOTIVO"), FRAREPROVACAO, QStringLiteral("MOTIVO DA REPROVAÇÃO")), 1, 0);
@@ -283,9 +307,17 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     rmr->addWidget(LBLMSG);
     party = new PartySelector(host, TABGERAL->page(8));
     product = new ProductPanel(host, TABGERAL->page(8));
-    TABGERAL->page(8)->layout()->addWidget(party->FRARAZAOSOCIAL);
-    TABGERAL->page(8)->layout()->addWidget(product->FRAPRODUTO);
-    TABGERAL->page(8)->layout()->addWidget(product->FRAPRODUTO_SELECIONADO);
+    // The search tab keeps each panel at its design size: the lookup and the protocol side by
+    // side, the party and the product below them, all inside the tab.
+    delete TABGERAL->page(8)->layout();
+    ui::placeTwips(FRAPESQUISA, 60, 60, 11500, 2000);
+    delete FRAPESQUISA->layout();
+    ui::placeTwips(FRAOS, 120, 300, 6600, 1600);
+    ui::placeTwips(FRAPESQUISA_RMR, 6840, 300, 4540, 1600);
+    ui::placeTwips(FRAESTORNAR, 60, 60, 11500, 5200);
+    ui::placeTwips(party->FRARAZAOSOCIAL, 60, 2120, 5400, 1000);
+    ui::placeTwips(product->FRAPRODUTO, 60, 3240, 7000, 1500);
+    ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 60, 3240, 7000, 1500);
 
     // Hidden labels the panel, the checks and the writers share.
     for (const char* nm : {"LBLvFAT", "LBLvVDA", "LBLvSERV", "LBLStDev", "LBLCODPROD", "LBLEQP", "LBLCLPROD", "LBLORIG", "LBLNCM", "LBLcSetor",
@@ -296,35 +328,38 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
         L(QString::fromLatin1(nm));
 
     // Action buttons.
-    auto button = [this](const char* name, const char* caption, int left) {
+    // Two rows below the tab strip, left of the frame's own buttons: the verdict's steps,
+    // then the side screens. The help line sits beside the process choice.
+    ui::placeTwips(LBLAJUDA, 5580, 60, 6360, 800);
+    auto button = [this](const char* name, const char* caption, int slot, int row) {
         auto* b = new ui::CommandButton(QString::fromLatin1(name), this, QString::fromUtf8(caption));
-        ui::placeTwips(b, left, 7500, 1100, 500);
+        if (row == 0) ui::placeTwips(b, 60 + slot * 1560, 7470, 1500, 450);
+        else ui::placeTwips(b, 60 + slot * 2370, 8160, 2310, 420);
         addActionButton(b);
         return b;
     };
-    BTAPROVAR = button("BTAPROVAR", "Apro&var", 60);
-    BtReprovar = button("BtReprovar", "&Reprovar", 1200);
-    BtConcluir = button("BtConcluir", "Concluir", 2340);
-    BTCONFIRMAR = button("BTCONFIRMAR", "Confirmar", 3480);
-    ui::placeTwips(BTPESQUISAR, 4620, 7500, 1100, 500);
+    BTAPROVAR = button("BTAPROVAR", "Apro&var", 0, 0);
+    BtReprovar = button("BtReprovar", "&Reprovar", 1, 0);
+    BtConcluir = button("BtConcluir", "C&oncluir", 2, 0);
+    BTCONFIRMAR = button("BTCONFIRMAR", "Confirmar", 3, 0);
+    ui::placeTwips(BTPESQUISAR, 60 + 4 * 1560, 7470, 1500, 450);
     addActionButton(BTPESQUISAR);
-    BTOS = button("BTOS", "&Detalhe", 5760);
+    BTOS = button("BTOS", "&Detalhe", 0, 1);
     BTOS->setToolTip(QStringLiteral("PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO"));
-    BTRELVELDO = button("BTRELVELDO", "Relatorios VELDO", 6900);
-    BTRELATORIOSERV = button("BTRELATORIOSERV", "Relatorios Vizor", 60);
-    BTPDTEFISCAL = button("BTPDTEFISCAL", "&Gerencia Fiscal", 1200);
-    BTAUDITOR = button("BTAUDITOR", "Auditor Externo", 2340);
-    BTCHECK = button("BTCHECK", "C H E C K U P", 3480);
-    BTESTORNAR = button("BTESTORNAR", "Estornar", 4620);
-    BTREIMPRIMIR = button("BTREIMPRIMIR", "Reimprimir", 5760);
-    for (auto* b : {BTRELATORIOSERV, BTPDTEFISCAL, BTAUDITOR, BTCHECK, BTESTORNAR, BTREIMPRIMIR}) ui::placeTwips(b, b->x() * 15, 8050, 1100, 400);
+    BTRELVELDO = button("BTRELVELDO", "Relatorios VELDO", 1, 1);
+    BTRELATORIOSERV = button("BTRELATORIOSERV", "Relatorios Vizor", 2, 1);
+    BTPDTEFISCAL = button("BTPDTEFISCAL", "&Gerencia Fiscal", 3, 1);
+    BTESTORNAR = button("BTESTORNAR", "Estornar", 4, 1);
+    // Never shown by any state; they keep their places among the side buttons.
+    BTAUDITOR = button("BTAUDITOR", "Auditor Externo", 1, 1);
+    BTCHECK = button("BTCHECK", "C H E C K U P", 2, 1);
+    BTREIMPRIMIR = button("BTREIMPRIMIR", "Reimprimir", 3, 1);
+    BtSair->setText(QStringLiteral("&Sair"));
+    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
     // Screens of other modules stay visible but rest until their module is here.
     for (auto [b, form] : {std::pair{BTPDTEFISCAL, "VIZOR_FRMGERENCIAFISCAL"}, {BTRELVELDO, "MORVAN_FRMCSTRELESTATISTICA"},
                            {BTRELATORIOSERV, "VIZOR_FRMRELATORIOS"}, {BTOS, "ZIVEZUVA_FRMORDEMSERVIÇO"}})
-        if (!ui::Forms::hasFactory(QString::fromUtf8(form))) {
-            b->setEnabled(false);
-            b->setToolTip(QStringLiteral("TELA DO MODULO ") + QString::fromUtf8(form) + QStringLiteral(" AINDA NÃO DISPONIVEL NESTE PROGRAMA"));
-        }
+        if (!ui::Forms::hasFactory(QString::fromUtf8(form))) ui::rest(b, ui::kNotYetAvailable);
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
     BTREIMPRIMIR->setToolTip(QStringLiteral("REIMPRIMI O DOCUMENTO SELECIONADO"));
     BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
@@ -355,6 +390,8 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     MNU_VELDO.add(QStringLiteral("MANUTENÇÃO DE PROCESSOS"), [this] { MNU_VELDO_REPARO_Click(); });
     MNU_VELDO.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_VELDO_REIMPR_Click(); });
     for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(TABGERAL)}) addPanel(w);
+    // A stored text box takes no more than its column holds.
+    for (ui::TextBox* t : {TXTOBSVELDO, TXTOBSERVREPROVADO, TXTJUSTIFICATIVA}) t->setMaxLength(veldo::kObservacaoMax.chars);
 
     auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
     setTrapCodes({
@@ -392,6 +429,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::INICIAR_TELA() {
             LIMPAR_CAMPOS();
             IDENTIFICAR_FORMULARIO();
         } else if (state() == S_SEL) {
+            clearVerdictInputs();
             MOSTRAR_DADOS();
         }
         CARREGAR_COMBO();
@@ -423,10 +461,10 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::LIMPAR_CAMPOS() {
                                "LBLHORAPRONTO", "LBLNOMECCSP", "LBLOS", "LBLNOMEPRODUTO", "LBLSERIE", "LBLTPDEBITO", "LBLPN_CLIENTE",
                                "LBLCODMREPROVA"})
             setCap(QString::fromLatin1(nm), QString());
-        CMBEMBALAGEM->setEditText(QString());
-        CMBEMBALAGEM->setCurrentIndex(-1);
+        clearVerdictInputs();
         CMBOPCAO->setCurrentIndex(-1);
-        TXTOBSERVREPROVADO->clear();
+        lotStatus_.clear();
+        blockedHere_.clear();
         // Nothing of a reversal started on one order may reach the next.
         CMBJUSTIFICATIVA->Clear();
         TXTJUSTIFICATIVA->clear();
@@ -434,6 +472,28 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::LIMPAR_CAMPOS() {
         for (const char* nm : {"LBLCES", "LBLREGESTORNO", "LBLCTRLEESTORNO", "LBLNRCTRLESTORNO", "LBLTABELA", "LBLCAMPO", "LBLINFORMACAO"})
             setCap(QString::fromLatin1(nm), QString());
     });
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::focusOn(QWidget* w) {
+    if (!w->isVisibleTo(this) || !w->isEnabled()) return;
+    // A list takes the keys at its first unit.
+    if (auto* g = qobject_cast<ui::FlexGrid*>(w); g && g->Rows() > 1) {
+        g->setRow(1);
+        g->refreshNow();
+    }
+    w->setFocus();
+}
+
+void MORVAN_FRMVELDO_ORDEMSERVICO::clearVerdictInputs() {
+    // Every verdict input starts empty (or at its default) for each unit: nothing typed for
+    // one order may be recorded on the next.
+    TXTOBSVELDO->clear();
+    TXTOBSERVREPROVADO->clear();
+    CMBEMBALAGEM->setCurrentIndex(-1);
+    CMBEMBALAGEM->setEditText(QString());
+    CMBMOTIVOREPROVA->setCurrentIndex(-1);
+    CMBMOTIVOREPROVA->setEditText(QString());
+    for (const char* nm : {"LBLCODMREPROVA", "LBLAUDITOR", "LBLCODAUDITOR", "LBLDATAPRONTO", "LBLHORAPRONTO"}) setCap(QString::fromLatin1(nm), QString());
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CMBSEL_Click() {
@@ -545,6 +605,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
             tab(7, {FRARESULTADO});
             AJUSTAR_GRIDFLUXO_TRABALHO();
             TABGERAL->setTab(7);
+            focusOn(CMBSEL);
         } else if (s == S_INFORMAR) {
             FRAOPCAO->setVisible(true);
             CMBSEL->setVisible(true);
@@ -568,6 +629,13 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
             TXTNUMERO->setEnabled(true);
             TXTNUMERO->setProperty("TabIndex", 0);
             TABGERAL->setTab(7);
+            // The next key picks a unit of the list; with none listed, it is typed into the lookup.
+            if (GRIDDADOS->Rows() > 1) {
+                focusOn(GRIDDADOS);
+            } else {
+                TABGERAL->setTab(8);
+                focusOn(TXTNUMERO);
+            }
         } else if (s == S_LOTE) {
             FRAOPCAO->setVisible(true);
             FRAOPCAO->setEnabled(false);
@@ -579,6 +647,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
             product->OPTBUSCA_PNCLIENTE_Click();
             CARREGAR_GRIDOS_VELDO_LOTE();
             TABGERAL->setTab(6);
+            focusOn(GRIDPRODUTOS);
         } else if (s == S_SEL && own) {
             FRAOPCAO->setVisible(true);
             FRAOPCAO->setEnabled(false);
@@ -596,6 +665,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
             if (cap(QStringLiteral("LBLNRPEDIDO")).isEmpty()) setCap(QStringLiteral("LBLNRPEDIDO"), QStringLiteral("0"));
             TABGERAL->setTabVisible_(4, false);
             TABGERAL->setTab(0);
+            focusOn(BTAPROVAR);
         } else if (s == S_SEL) {
             tab(0, {FRAORDEMSERVICO});
             FRASTATUS_VANTORIS->setVisible(true);
@@ -626,6 +696,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
                 FRAREPROVACAO->setEnabled(true);
             }
             TABGERAL->setTab(1);
+            // An approval needs nothing more typed; a rejection needs its reason first.
+            focusOn(s == S_REPROVAR ? static_cast<QWidget*>(CMBMOTIVOREPROVA) : BtConcluir);
         }
     });
 }
@@ -665,6 +737,12 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QStringList& orders) {
         db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os.toLongLong()});
     tx.commit();
     db::FECHAR_CONEXAO();
+    // The block is this screen's own step, not a change by someone else: a later "Concluir"
+    // of the same units expects it.
+    for (const QString& os : orders) {
+        if (lotStatus_.contains(os)) lotStatus_[os] = QStringLiteral("449");
+        blockedHere_.insert(os);
+    }
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CONSISTE() {
@@ -676,14 +754,14 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CONSISTE() {
             if (!text.isEmpty()) return true;
             refuse(QStringLiteral("Informação Obrigatoria Ausente !! ") + label +
                        QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
-                   focus, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+                   focus, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"), ui::vbExclamation);
             return false;
         };
         auto requiredBoth = [this](const QString& a, const QString& b, const QString& label, QWidget* focus) {
             if (!a.isEmpty() && !b.isEmpty()) return true;
             refuse(QStringLiteral("Informação Obrigatoria Ausente !! ") + label +
                        QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
-                   focus, QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
+                   focus, QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"), ui::vbExclamation);
             return false;
         };
         if (s == S_SEL) {
@@ -745,9 +823,12 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CONSISTE() {
                         refuse(QStringLiteral("O Sistema não Obteve o Codigo da Matriz ,Por Favor Informe ao Supervisor Tecnico"), nullptr);
                         return;
                     }
-                    const qint64 idocc = LASTREAR_OCC_OS(QStringLiteral("SERVICO"), party.toLongLong(), cap(QStringLiteral("LBLcFamProd")).toLongLong(),
-                                                         cap(QStringLiteral("LBLOS")).toLongLong());
+                    const qint64 os = cap(QStringLiteral("LBLOS")).toLongLong();
+                    const qint64 held = veldo::detail::occLineHeldBy(os);
+                    const qint64 idocc = LASTREAR_OCC_OS(QStringLiteral("SERVICO"), party.toLongLong(), cap(QStringLiteral("LBLcFamProd")).toLongLong(), os);
                     setCap(QStringLiteral("LBLIDocc"), QString::number(idocc));
+                    // A line this step reserved goes back to free if the step then records nothing.
+                    if (idocc != 0 && held == 0) tiedLine_ = {os, idocc};
                     if (idocc == 0) {
                         ui::MsgBox(kNoBalance, ui::vbOKOnly);
                         QStringList units;
@@ -1015,7 +1096,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDOS_VELDO_LOTE() {
         AJUSTAR_GRIDPRODUTOS();
         if (LBLPKE->Caption().isEmpty()) return;
         QString sql = kUnitSelect;
-        db::Params p{400, 449};
+        db::Params p{kLotLow, kLotHigh};
         addFilters(sql, p);
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         db::Recordset rs(sql, p);
@@ -1048,6 +1129,19 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDAUDITAR_LOTE() {
         for (int i = 0; i < marked.size(); ++i)
             for (int c = 1; c < GRIDPRODUTOS->Cols(); ++c) GRIDAUDITAR->setTextMatrix(i + 1, c - 1, GRIDPRODUTOS->TextMatrix(marked[i], c));
         GRIDAUDITAR->setVisible(true);
+        // What each unit is judged at when the lot is recorded.
+        lotStatus_.clear();
+        if (marked.isEmpty()) return;
+        QStringList marks;
+        db::Params keys;
+        for (int r = 1; r < GRIDAUDITAR->Rows(); ++r) {
+            marks << QStringLiteral("?");
+            keys << GRIDAUDITAR->TextMatrix(r, 0).toLongLong();
+        }
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::Recordset rs(QStringLiteral("SELECT NR_OS, SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'), keys);
+        db::FECHAR_CONEXAO();
+        for (; !rs.EOF_(); rs.MoveNext()) lotStatus_.insert(rs[QStringLiteral("NR_OS")].toString(), rs[QStringLiteral("SPK")].toString());
     });
 }
 
@@ -1088,6 +1182,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
         for (int i = 1; i <= n; ++i) {
             // Each unit is judged under the batch's verdict, whatever the unit before it became.
             setState(verdict);
+            tiedLine_ = {};
             if (batch) {
                 setCap(QStringLiteral("LBLOS"), GRIDAUDITAR->TextMatrix(i, 0));
                 setCap(QStringLiteral("LBLCS"), GRIDAUDITAR->TextMatrix(i, 9));
@@ -1104,10 +1199,25 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
                     refused = true;
                     break;
                 }
+                // The unit is judged at the status it had when the lot was confirmed: one that
+                // another workstation recorded meanwhile is left out, named, and the others go on.
+                const QString os = cap(QStringLiteral("LBLOS"));
+                const QString then = lotStatus_.value(os);
+                const QString now = LBLSPK->Caption();
+                const qint64 spk = now.toLongLong();
+                if (then.isEmpty() || now != then || spk < kLotLow || spk > kLotHigh) {
+                    --CONTADOR_LOTE;
+                    ui::MsgBox(QStringLiteral("A OS ") + os + QStringLiteral(" MUDOU DO STATUS ") + then + QStringLiteral(" PARA ") + now +
+                                   QStringLiteral(" DESDE A CONFIRMAÇÃO DO LOTE - ESTA OS NÃO FOI GRAVADA, AS DEMAIS SEGUEM"),
+                               ui::vbExclamation);
+                    done << i;
+                    continue;
+                }
             }
             CONSISTE();
             if (g::FLAG_CONSISTE == QLatin1String("VER")) {
                 if (batch) --CONTADOR_LOTE;
+                releaseTiedLine();
                 refused = true;
                 break;
             }
@@ -1116,7 +1226,13 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
             const bool ok = veldo::CONCLUIR_UNIDADE(u);
             takeBack(u);
             if (!ok) {
+                releaseTiedLine();
                 if (batch) --CONTADOR_LOTE;
+                // A lot unit recorded meanwhile by another workstation is left out; the others go on.
+                if (batch && u.moved) {
+                    done << i;
+                    continue;
+                }
                 refused = true;
                 break;
             }
@@ -1152,6 +1268,11 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
     });
 }
 
+void MORVAN_FRMVELDO_ORDEMSERVICO::releaseTiedLine() {
+    if (tiedLine_.idocc != 0) veldo::detail::releaseOccLine(tiedLine_.idocc, tiedLine_.os);
+    tiedLine_ = {};
+}
+
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
     trap(QStringLiteral("Q-0152-00915"), QStringLiteral("BTCONFIRMAR_Click"), [this] {
         setState(S_CONFIRMAR);
@@ -1166,6 +1287,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
         }
         FRALOTE_AUDITANDO->setVisible(true);
         FRALOTE->setVisible(false);
+        clearVerdictInputs();
         CARREGAR_GRIDAUDITAR_LOTE();
         BTPESQUISAR->setVisible(false);
         BTCONFIRMAR->setVisible(false);
@@ -1174,6 +1296,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
         TABGERAL->setVisible(true);
         TABGERAL->setTabVisible_(5, true);
         TABGERAL->setTab(5);
+        focusOn(BTAPROVAR);
     });
 }
 
@@ -1341,12 +1464,14 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS_FISCAIS() {
 void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
     trap(QStringLiteral("Q-0152-00908"), QStringLiteral("TOTALIZAR_PEDIDO"), [this] {
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-        db::Recordset r(QStringLiteral("SELECT vCPECA, QTDE FROM OSVDA_ARQPEDIDO WHERE OSVDA = ?"), {cap(QStringLiteral("LBLNRPEDIDO")).toLongLong()});
+        // Every digit of the amounts, summed exactly.
+        db::Recordset r(QStringLiteral("SELECT CAST(vCPECA AS CHAR) AS vCPECA, CAST(QTDE AS CHAR) AS QTDE FROM OSVDA_ARQPEDIDO WHERE OSVDA = ?"),
+                        {cap(QStringLiteral("LBLNRPEDIDO")).toLongLong()});
         db::FECHAR_CONEXAO();
-        double total = 0;
+        Money total;
         for (; !r.EOF_(); r.MoveNext())
-            if (!r["vCPECA"].isNull() && !r["QTDE"].isNull()) total += r["vCPECA"].toDouble() * r["QTDE"].toDouble();
-        setCap(QStringLiteral("LBLvPECA"), QLocale().toString(total, 'f', 2));
+            if (!r["vCPECA"].isNull() && !r["QTDE"].isNull()) total += Money::orZero(r["vCPECA"].value()).times(Money::orZero(r["QTDE"].value()));
+        setCap(QStringLiteral("LBLvPECA"), total.format(2));
     });
 }
 

@@ -11,6 +11,8 @@
 #include "db/Sql.h"
 #include "quality/VerdictUnit.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
@@ -181,6 +183,18 @@ protected:
 
 private:
     void restartIn(const QString& context);
+    void clearVerdictInputs();
+    // Where the next key goes after a step.
+    void focusOn(QWidget* w);
+    // Status of each unit of the lot when the lot was confirmed (order number -> status).
+    QHash<QString, QString> lotStatus_;
+    // Units this screen blocked at 449 for want of a purchase-order line (order numbers).
+    QSet<QString> blockedHere_;
+    // The purchase-order line the current unit's check reserved, released when nothing is recorded.
+    struct TiedLine {
+        qint64 os = 0, idocc = 0;
+    } tiedLine_;
+    void releaseTiedLine();
     void presetKeyKind();
     bool statusRuleFound_ = true;
     ui::Frame* addTab(int index, const QString& name, const QString& caption);

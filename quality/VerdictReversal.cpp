@@ -70,6 +70,12 @@ bool ESTORNAR_VEREDITO(VerdictUnit& u, ReversalRequest& r) {
                    ui::vbExclamation, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
         return false;
     }
+    try {
+        requireFits(r.TXTJUSTIFICATIVA, QStringLiteral("JUSTIFICATIVA DO ESTORNO"), kObservacaoMax);
+    } catch (const Refusal& too) {
+        ui::MsgBox(too.text, too.style, too.title);
+        return false;
+    }
     qint64 os = 0, ces = 0;
     if (!isNumber(u.LBLOS, &os)) {
         ui::MsgBox(QStringLiteral("NÚMERO DA OS INVÁLIDO: \"") + u.LBLOS + QStringLiteral("\" - NADA FOI ESTORNADO"), ui::vbExclamation);

@@ -18,6 +18,7 @@ struct VerdictUnit {
     // Order.
     QString LBLOS;
     QString LBLSPK;        // status before the verdict
+    QString LBLSPK_POSICAO; // status the position row must still hold when it differs (the block this screen wrote)
     QString LBLSPK_NEW;    // set by ATUALIZAR_STATUS_VANTORIS
     QString LBLSPROD, LBLSITOS, LBLStDev;
     QString LBLCS, LBLCCSP, LBLTPDEBITO;
@@ -26,6 +27,7 @@ struct VerdictUnit {
     QString LBLSITITEM, LBLDM, LBLSTS, LBLCTR;
     QString LBLRMR, LBLNFENTRADA, LBLDTNFENTRADA;   // entry document; date "DD/MM/YYYY"
     QString LBLIDtRS, LBLCRS, LBLCMZ;
+    QString LBLCODTEC;     // technician who repaired the unit
 
     // Customer profile and IBM label.
     QString LBLIBM = QStringLiteral("N");
@@ -61,4 +63,6 @@ struct VerdictUnit {
     qint64 ULTIMO_IDFAT = 0;      // revenue line key
     QString ANO_SEQ, SEQ_TEXTO, SEQ_LETRA;
     int SEQ_NUMERO = 0;
+    // Set when the unit was refused because its status is no longer the one it was judged at.
+    bool moved = false;
 };

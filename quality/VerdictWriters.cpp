@@ -140,7 +140,9 @@ QString ATUALIZAR_STATUS_VANTORIS(VerdictUnit& u) {
         else if (u.LBLSITITEM == QLatin1String("SEM REPARO")) u.LBLSPROD = QStringLiteral("11");
         u.LBLSITOS = QStringLiteral("9");
     } else if (u.LBLPROCESSO == kReprovar) {
-        if (u.LBLSPK == QLatin1String("400") || u.LBLSPK == QLatin1String("402")) spk = QStringLiteral("218");
+        // Every status a unit can be looked up at for a verdict, the outsourced-repair returns
+        // (425-428) and the purchase-order block (449) among them, is rejected to 218.
+        if (isOneOf(u.LBLSPK, {"400", "401", "402", "425", "426", "427", "428", "449"})) spk = QStringLiteral("218");
         u.LBLSPROD = QStringLiteral("14");
     } else if (u.LBLPROCESSO == kEstoque) {
         spk = QStringLiteral("125");
@@ -283,13 +285,15 @@ void GRAVAR_OS_VELDO_RP(VerdictUnit& u) {
     openMain();
     const qint64 ccsp = u.LBLCCSP.isEmpty() ? 0 : requireNumber(u.LBLCCSP, QStringLiteral("CCSP"));
     // One row per order: a later rejection overwrites the earlier one.
-    db::Execute(QStringLiteral("INSERT INTO OS_VELDO_RP (NR_OS, TC, DT_CQR, HR_CQR, CF_CQR, OBSERVACAO, SRCTRL, SIT_REG)"
-                               " VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"
-                               " ON DUPLICATE KEY UPDATE TC = VALUES(TC), DT_CQR = VALUES(DT_CQR), HR_CQR = VALUES(HR_CQR),"
-                               " CF_CQR = VALUES(CF_CQR), OBSERVACAO = VALUES(OBSERVACAO), SRCTRL = VALUES(SRCTRL), SIT_REG = 'E'"),
+    const qint64 reason = requireNumber(u.LBLCODMREPROVA, QStringLiteral("MOTIVO DA REPROVAÇÃO"));
+    db::Execute(QStringLiteral("INSERT INTO OS_VELDO_RP (NR_OS, TC, CODIGO, DT_CQR, HR_CQR, CF_CQR, CF_TEC, OBSERVACAO, SRCTRL, SIT_REG)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"
+                               " ON DUPLICATE KEY UPDATE TC = VALUES(TC), CODIGO = VALUES(CODIGO), DT_CQR = VALUES(DT_CQR), HR_CQR = VALUES(HR_CQR),"
+                               " CF_CQR = VALUES(CF_CQR), CF_TEC = VALUES(CF_TEC), OBSERVACAO = VALUES(OBSERVACAO), SRCTRL = VALUES(SRCTRL),"
+                               " SIT_REG = 'E'"),
                 {requireNumber(u.LBLOS, QStringLiteral("NR OS")), (ccsp == 15 || ccsp == 18) ? QStringLiteral("E") : QStringLiteral("S"),
-                 today(), now(), intOrNull(u.LBLCUS, QStringLiteral("USUARIO")), u.TXTOBSERVREPROVADO,
-                 requireNumber(u.LBLCODMREPROVA, QStringLiteral("MOTIVO DA REPROVAÇÃO"))});
+                 reason, today(), now(), intOrNull(u.LBLCUS, QStringLiteral("USUARIO")), intOrNull(u.LBLCODTEC, QStringLiteral("TECNICO")),
+                 u.TXTOBSERVREPROVADO, reason});
 }
 
 void ATUALIZAR_ESTATISTICA_DIA_GERAL(VerdictUnit&) {
@@ -604,6 +608,32 @@ void refuse(const Refusal& r) { ui::MsgBox(r.text, r.style, r.title); }
 } // namespace
 
 namespace detail {
+void requireFits(const QString& value, const QString& field, const TextLimit& limit) {
+    const qsizetype chars = value.size(), bytes = value.toUtf8().size();
+    if ((limit.chars > 0 && chars > limit.chars) || (limit.bytes > 0 && bytes > limit.bytes))
+        throw Refusal(QStringLiteral("O CAMPO ") + field + QStringLiteral(" PASSA DO TAMANHO PERMITIDO (") + QString::number(chars) +
+                          QStringLiteral(" CARACTERES, NO MAXIMO ") + QString::number(limit.chars > 0 ? limit.chars : limit.bytes / 4) +
+                          QStringLiteral(") - NADA FOI GRAVADO, POR FAVOR ABREVIE O TEXTO"),
+                      ui::vbExclamation);
+}
+
+qint64 occLineHeldBy(qint64 os) {
+    openMain();
+    const QVariant v = db::scalar(QStringLiteral("SELECT IDocc FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY IDocc LIMIT 1"),
+                                  {os});
+    db::FECHAR_CONEXAO();
+    return v.isNull() ? 0 : v.toLongLong();
+}
+
+void releaseOccLine(qint64 idocc, qint64 os) {
+    db::Transaction tx(QStringLiteral("VANTORIS"));
+    // Only while still reserved for this order: nothing another step tied since is undone.
+    db::Execute(QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET SPK = 736, NR_OS = 0 WHERE IDocc = ? AND NR_OS = ? AND SPK = 739 AND SIT_REG = 'E'"),
+                {idocc, os});
+    tx.commit();
+    db::FECHAR_CONEXAO();
+}
+
 void beginUnit() {
     // Rows are locked as they are read, without gap locks: two workstations recording units
     // side by side (new keys at the end of the same indexes) do not deadlock each other.
@@ -627,6 +657,7 @@ bool CONCLUIR_UNIDADE(VerdictUnit& u) {
     u.LBLICQ.clear(); u.LBLSPR.clear(); u.LBLCHKLIST.clear(); u.LBLNR_OCC.clear();
     u.ULTIMO_IDFAT = 0;
     u.ANO_SEQ.clear(); u.SEQ_TEXTO.clear(); u.SEQ_LETRA.clear(); u.SEQ_NUMERO = 0;
+    u.moved = false;
     try {
         if (verdict != kAprovar && verdict != kReprovar)
             throw Refusal(QStringLiteral("NENHUM VEREDITO (APROVAR/REPROVAR) FOI INFORMADO PARA A OS ") + u.LBLOS);
@@ -641,6 +672,9 @@ bool CONCLUIR_UNIDADE(VerdictUnit& u) {
             if (u.TXTOBSERVREPROVADO.trimmed().isEmpty())
                 throw Refusal(kObrigatorio + QStringLiteral("Observação da Reprovação") + kObrigatorioFim, ui::vbExclamation, kObrigatorioTitulo);
         }
+        // Texts longer than their columns are refused whole, before anything is written.
+        requireFits(u.TXTOBSVELDO, QStringLiteral("OBSERVAÇÃO"), kObservacaoMax);
+        if (verdict == kReprovar) requireFits(u.TXTOBSERVREPROVADO, QStringLiteral("OBSERVAÇÃO DA REPROVAÇÃO"), kObservacaoMax);
         if (ATUALIZAR_STATUS_VANTORIS(u).isEmpty())
             throw Refusal(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA ESTE VEREDITO (OS ") + u.LBLOS + QStringLiteral(", STATUS ATUAL ") + u.LBLSPK +
                           QStringLiteral(", CLASSE ") + u.LBLCS + QStringLiteral(") - NADA FOI GRAVADO"));
@@ -652,9 +686,12 @@ bool CONCLUIR_UNIDADE(VerdictUnit& u) {
         db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
         if (pos.EOF_())
             throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA - NADA FOI GRAVADO"));
-        if (!u.LBLSPK.isEmpty() && pos["SPK"].toString() != u.LBLSPK)
+        const QString held = u.LBLSPK_POSICAO.isEmpty() ? u.LBLSPK : u.LBLSPK_POSICAO;
+        if (!held.isEmpty() && pos["SPK"].toString() != held) {
+            u.moved = true;
             throw Refusal(QStringLiteral("O STATUS DA OS ") + u.LBLOS + QStringLiteral(" MUDOU PARA ") + pos["SPK"].toString() +
                           QStringLiteral(" DESDE QUE FOI CONSULTADA - NADA FOI GRAVADO, CONSULTE A OS NOVAMENTE"));
+        }
         writeUnit(u, verdict, cs, ccsp);
         detail::openMain();
         tx.commit();

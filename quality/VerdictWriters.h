@@ -73,6 +73,22 @@ QString now();                                         // "HH:MM:SS"
 void openMain();
 // Before the unit's transaction: row locks only, no gap locks.
 void beginUnit();
+// What a stored text may hold: characters and UTF-8 bytes (0: no limit of that kind).
+struct TextLimit {
+    int chars = 0;
+    int bytes = 0;
+};
+// Refuses, naming the field, a text its column cannot hold.
+void requireFits(const QString& value, const QString& field, const TextLimit& limit);
+// The customer purchase-order line reserved for an order (0 when none), and its release
+// back to free when the step that reserved it recorded nothing. Each on its own connection.
+qint64 occLineHeldBy(qint64 os);
+void releaseOccLine(qint64 idocc, qint64 os);
 } // namespace detail
+
+// The observation and justification columns (audit header and line, service history,
+// rejection record, reversal log) are TEXT, 65,535 bytes: their boxes take as many
+// characters as fit whatever the characters are.
+inline constexpr detail::TextLimit kObservacaoMax{16383, 65535};
 
 } // namespace veldo

@@ -119,12 +119,14 @@ TEST_F(PasswordTest, FailedSecondWriteLeavesTheOldPassword) {
 
 TEST_F(PasswordTest, ExitButtonsEndWithoutWriting) {
     const QString before = storedPassword();
-    for (int button = 0; button < 3; ++button) {
+    for (int button = 0; button < 4; ++button) {
         auto& f = accepted();
         typeNew(f, QStringLiteral("OUTRO"), QStringLiteral("Nova12"), QStringLiteral("Nova12"));
         if (button == 0) EXPECT_THROW(f.BtSair_Click(), ui::ProgramEnded);
         if (button == 1) EXPECT_THROW(f.BTCancel_Click(), ui::ProgramEnded);
         if (button == 2) EXPECT_THROW(f.BTCANCELAR_Click(), ui::ProgramEnded);
+        // The window manager's close button: the same as "Cancelar", never back to the main window.
+        if (button == 3) EXPECT_THROW(f.close(), ui::ProgramEnded);
         f.Unload();
         ui->ended = false;
     }

@@ -1,16 +1,28 @@
-// What a user sees of the built screens: no control covering another, none reaching
-// past its container, no caption cut off, and every window within 800 x 600.
+// What a user sees of the built screens, walked through every state and tab: no control
+// covering another, none reaching past its container, no caption or value cut off, every
+// window within 800 x 600. Each state and tab is also written as a picture to look at
+// (folder TESRON_LAYOUT_PICTURES, else layout-pictures beside the test program).
+#include "tests/layout/ScreenWalks.h"
+
 #include "common/Globals.h"
 #include "tests/support/SignIn.h"
 #include "platform/Form.h"
 #include "platform/TabStrip.h"
+#include "platform/Ui.h"
 #include "tests/support/DbTest.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
+#include <QLayout>
+#include <QPixmap>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStringList>
+#include <QTabWidget>
 
 using namespace testing_support;
 
@@ -23,44 +35,59 @@ QString where(const QWidget* w) {
     return path.join(QLatin1Char('/'));
 }
 
-// A text that needs more room than its control has: a plain label or button caption wider
-// than the control, or a wrapping label taller than it.
+QString plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+// A text that needs more room than its control has: a plain label, button caption, text
+// box or selection list narrower than its text, or a wrapping label taller than its box.
 bool cutOff(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
-        if (l->text().isEmpty()) return false;
+        if (l->text().isEmpty() || l->textFormat() == Qt::RichText) return false;
         const QFontMetrics fm(l->font());
-        if (l->wordWrap()) return l->heightForWidth(l->width()) > l->height() + 2;
-        QString text = l->text();
-        if (l->textFormat() == Qt::RichText) return false;
-        return fm.horizontalAdvance(text.remove(QLatin1Char('&'))) > l->width() - 2 * l->margin();
+        const QRect room = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+        if (l->wordWrap()) return l->heightForWidth(l->width()) > l->height() + 2 || fm.horizontalAdvance(QLatin1Char('W')) > room.width();
+        const QStringList lines = plain(l->text()).split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+        return widest > room.width() || fm.height() * int(lines.size()) > room.height() + 2;
     }
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
         if (b->text().isEmpty() || b->findChild<QLabel*>(b->objectName() + QStringLiteral("_FACE"))) return false;
-        QString text = b->text();
-        return b->sizeHint().width() > b->width() + 8 && QFontMetrics(b->font()).horizontalAdvance(text.remove(QLatin1Char('&'))) > b->width() - 8;
+        int widest = 0;
+        for (const QString& line : plain(b->text()).split(QLatin1Char('\n'))) widest = std::max(widest, QFontMetrics(b->font()).horizontalAdvance(line));
+        const int chrome = qobject_cast<const QPushButton*>(b) ? 8 : 22;   // indicator of an option or check box
+        return widest > b->width() - chrome;
+    }
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return false;
+        return QFontMetrics(e->font()).horizontalAdvance(e->text()) > e->width() - 8;
+    }
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        if (c->currentText().isEmpty()) return false;
+        return QFontMetrics(c->font()).horizontalAdvance(c->currentText()) > c->width() - 24;
     }
     return false;
 }
 
-// The named controls shown on a parent, each checked against its shown siblings and the parent.
-void checkChildren(QWidget* parent, QWidget* form, QStringList& faults) {
+bool named(const QWidget* w) { return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")); }
+
+// The controls shown on a parent, each checked against its shown siblings and the parent.
+void checkChildren(QWidget* parent, QStringList& faults) {
     QList<QWidget*> shown;
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow() || w->isHidden() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
+        if (!w || w->isWindow() || w->isHidden() || !named(w)) continue;
         shown << w;
     }
-    const bool managed = parent->layout() || qobject_cast<QStackedWidget*>(parent) || qobject_cast<QTabWidget*>(parent);
+    const bool stacked = qobject_cast<QStackedWidget*>(parent) || qobject_cast<QTabWidget*>(parent);
     for (int i = 0; i < shown.size(); ++i) {
         QWidget* a = shown[i];
-        if (cutOff(a)) faults << QStringLiteral("cut off: ") + where(a);
-        if (!managed && !parent->rect().contains(a->geometry()))
+        if (cutOff(a)) faults << QStringLiteral("cut off: ") + where(a) + QStringLiteral(" \"") + plain(ui::textOf(a)).left(40) + QLatin1Char('"');
+        if (!stacked && !parent->rect().contains(a->geometry()))
             faults << QStringLiteral("outside its container: ") + where(a);
-        for (int j = i + 1; j < shown.size() && !managed; ++j)
+        for (int j = i + 1; j < shown.size() && !stacked; ++j)
             if (a->geometry().intersects(shown[j]->geometry()))
                 faults << QStringLiteral("overlap: ") + where(a) + QStringLiteral(" / ") + where(shown[j]);
-        checkChildren(a, form, faults);
+        checkChildren(a, faults);
     }
 }
 
@@ -68,14 +95,52 @@ QStringList layoutFaults(ui::Form* form) {
     QStringList faults;
     if (form->width() > 800 || form->height() > 600)
         faults << QStringLiteral("window %1 x %2 larger than 800 x 600").arg(form->width()).arg(form->height());
-    // Every tab on offer, so the captions of all its pages are looked at.
-    const QList<ui::TabStrip*> tabs = form->findChildren<ui::TabStrip*>();
-    checkChildren(form, form, faults);
-    for (ui::TabStrip* t : tabs)
-        for (int i = 0; i < t->Tabs(); ++i)
-            if (t->TabVisible(i)) checkChildren(t->page(i), form, faults);
+    checkChildren(form, faults);
     faults.removeDuplicates();
     return faults;
+}
+
+QString picturesDir() {
+    QString dir = qEnvironmentVariable("TESRON_LAYOUT_PICTURES");
+    if (dir.isEmpty()) dir = QCoreApplication::applicationDirPath() + QStringLiteral("/layout-pictures");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString fileSafe(QString s) {
+    for (QChar& c : s)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-')) c = QLatin1Char('_');
+    return s;
+}
+
+// Checks the screen as it stands and on each of its tabs on offer, writing a picture of each.
+void lookAt(ui::Form* form, const QString& screen, const QString& state, QStringList& faults) {
+    QCoreApplication::processEvents();
+    auto look = [&](const QString& view) {
+        // What is drawn is what is checked: the picture first lays out every shown layout.
+        const QPixmap picture = form->grab();
+        for (QLayout* l : form->findChildren<QLayout*>()) l->activate();
+        QCoreApplication::processEvents();
+        for (const QString& f : layoutFaults(form)) faults << view + QStringLiteral(": ") + f;
+        picture.save(picturesDir() + QLatin1Char('/') + fileSafe(view) + QStringLiteral(".png"));
+    };
+    const QString base = screen + QLatin1Char('-') + state;
+    QList<ui::TabStrip*> strips;
+    for (ui::TabStrip* t : form->findChildren<ui::TabStrip*>())
+        if (t->isVisibleTo(form)) strips << t;
+    if (strips.isEmpty()) {
+        look(base);
+        return;
+    }
+    for (ui::TabStrip* t : strips) {
+        const int current = t->Tab();
+        for (int i = 0; i < t->Tabs(); ++i) {
+            if (!t->TabVisible(i) || !t->TabEnabled(i)) continue;
+            t->setTab(i);
+            look(base + QLatin1Char('-') + QString::number(i) + QLatin1Char('-') + t->TabCaption(i));
+        }
+        t->setTab(current);
+    }
 }
 
 class LayoutTest : public DbTest, public ::testing::WithParamInterface<const char*> {
@@ -85,21 +150,42 @@ protected:
         g::resetAll();
         loadDemo();
         signIn();
+        layoutwalk::signIn();
     }
 };
 
-TEST_P(LayoutTest, NothingCoveredCutOffOrOutside) {
-    ui::Form* form = ui::Forms::byName(QString::fromLatin1(GetParam()));
-    ASSERT_NE(form, nullptr);
-    form->QWidget::show();   // tab pages take their size when the window is laid out
-    QCoreApplication::processEvents();
-    const QStringList faults = layoutFaults(form);
-    form->QWidget::hide();
+TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
+    const QString screen = QString::fromLatin1(GetParam());
+    const QList<layoutwalk::Step> steps = layoutwalk::walk(screen);
+    ASSERT_FALSE(steps.isEmpty()) << "no walk for " << GetParam();
+    QStringList faults, seen;
+    for (const layoutwalk::Step& step : steps) {
+        ui::Form* form = step.go();
+        ASSERT_NE(form, nullptr) << step.name.toStdString();
+        seen << step.name;
+        form->QWidget::show();   // tab pages take their size when the window is laid out
+        lookAt(form, screen, step.name, faults);
+        form->QWidget::hide();
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(seen.size(), steps.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                          ::testing::Values("ABERTURA_SENHA", "ABERTURA", "MORVAN_FRMFORMULARIO", "MORVAN_FRMINFO", "SIS_FRMATUALIZA_SENHA",
-                                           "SIS_SUBFRMFILIAL", "SIS_FRMACESSO_CSTPRODUTO"));
+                                           "SIS_SUBFRMFILIAL", "SIS_FRMACESSO_CSTPRODUTO", "MORVAN_FRMPROGRESSBAR",
+                                           "MORVAN_FRMVELDO_ORDEMSERVICO"));
+
+// A message box of the desktop shows all of its text: a run of characters without blanks
+// (the error reporter's banner) may break anywhere.
+TEST(MessageText, LongRunsBreakForTheBox) {
+    const QString banner = QStringLiteral("-BtConcluir_Click") + QString(51, QLatin1Char('#')) + QStringLiteral(" ERRO DE SISTEMA ") +
+                           QString(46, QLatin1Char('#')) + QString(10, QLatin1Char('!')) + QString(39, QLatin1Char('?'));
+    const QString shown = ui::breakableText(banner);
+    QString visible = shown;
+    visible.remove(QChar(0x200B));
+    EXPECT_EQ(visible, banner);
+    for (const QString& word : shown.split(QRegularExpression(QStringLiteral("[ \\x{200B}]")))) EXPECT_LE(word.size(), 40) << word.toStdString();
+}
 
 } // namespace

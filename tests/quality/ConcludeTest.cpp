@@ -176,13 +176,14 @@ TEST_F(VerdictTest, RejectionWritesOnlyItsRowsAndKeepsReasonAndObservation) {
     addOrder(940, 402);
     VerdictUnit u = unit(940, "1", "18", "REPROVAR");
     u.LBLSPK = "402";
+    u.LBLCODTEC = "7";
     ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("MORVAN_ARQUIVO_VELDO_DETALHE", {"PICQ"}, "NR_OS = 940"), QStringList{"R"});
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"S_PROD", "SIT_OS", "StDEV", "SPK"}, "NR_OS = 940"), (QStringList{"14", "3", "0", "218"}));
     EXPECT_EQ(row("FLUXO_TRABALHO", {"PKE", "COMENTARIO", "SPK"}, "NR_CTRL = 940"),
               (QStringList{"175", "AGUARDA RETRABALHO-REPROVADO VELDO", "218"}));
-    EXPECT_EQ(row("OS_VELDO_RP", {"TC", "DT_CQR", "HR_CQR", "CF_CQR", "OBSERVACAO", "SRCTRL", "SIT_REG"}, "NR_OS = 940"),
-              (QStringList{"E", "2026-12-19", "09:30:00", "1", "RISCO NA TAMPA", "12", "E"}));
+    EXPECT_EQ(row("OS_VELDO_RP", {"TC", "CODIGO", "DT_CQR", "HR_CQR", "CF_CQR", "CF_TEC", "OBSERVACAO", "SRCTRL", "SIT_REG"}, "NR_OS = 940"),
+              (QStringList{"E", "12", "2026-12-19", "09:30:00", "1", "7", "RISCO NA TAMPA", "12", "E"}));
     EXPECT_EQ(rows("OS_ARQUIVO_SERVICO_RELDETALHE", "NR_OS = 940"), 1);
     EXPECT_EQ(row("OS_ARQUIVO_SERVICO_RELFICHATECNICA", {"SIT_REG"}, "NR_OS = 940"), QStringList{"E"});
     EXPECT_EQ(rows("OS_INFOSERVICE") + rows("FATLOG_ARQRELFAT") + rows("OS_DISPONIVEL") + rows("CHKLIST"), 0);
@@ -202,6 +203,9 @@ TEST_F(VerdictTest, RefusedUnitsWriteNothing) {
         {"entry date not a date", [](VerdictUnit& u) { u.LBLDTNFENTRADA = "31/02/2024"; }, "DATA INVÁLIDA"},
         {"party not a number under price billing", [](VerdictUnit& u) { u.LBLCRS = "ABC"; }, "CRS"},
         {"status changed by another workstation", [](VerdictUnit& u) { u.LBLSPK = "401"; }, "MUDOU PARA 400"},
+        {"observation longer than its column", [](VerdictUnit& u) { u.TXTOBSVELDO = QString(32767, QChar(0x20AC)); }, "O CAMPO OBSERVAÇÃO PASSA DO TAMANHO"},
+        {"rejection observation longer than its column", [](VerdictUnit& u) {
+             u.LBLPROCESSO = "REPROVAR"; u.LBLCODMREPROVA = "3"; u.TXTOBSERVREPROVADO = QString(22000, QChar(0x20AC)); }, "OBSERVAÇÃO DA REPROVAÇÃO PASSA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,7 +4,11 @@
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
+#include <QKeySequence>
 
 using namespace testing_support;
 
@@ -409,12 +413,12 @@ TEST_F(WorkstationTest, PartsTotalAndNormalRegimeRates) {
         "INSERT INTO peluma_fiscal_rn_tributos (cTF, pISS, pPIS, pCofins, pIRPJ_Serv, pCSLL_Serv) VALUES (7, 5, 0.65, 3, 4.8, NULL)"));
     auto& f = loaded(QStringLiteral("123"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLTFA_SN")), QStringLiteral("0"));
-    EXPECT_EQ(f.ALIQUOTA_ISS, QLocale().toString(5.0, 'f', 2));
+    EXPECT_EQ(f.ALIQUOTA_ISS, QStringLiteral("5,00"));   // the Brazilian form on every machine
     EXPECT_EQ(f.ALIQUOTA_CSLL, 0.0);
     EXPECT_TRUE(f.ALIQUOTA_ICMS.isEmpty());
     f.setCap(QStringLiteral("LBLNRPEDIDO"), QStringLiteral("61"));
     f.TOTALIZAR_PEDIDO();
-    EXPECT_EQ(f.cap(QStringLiteral("LBLvPECA")), QLocale().toString(52.5, 'f', 2));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLvPECA")), QStringLiteral("52,50"));
 }
 
 TEST_F(WorkstationTest, TheRightClickMenuRestartsUnderTheMaintenanceProcedure) {
@@ -453,6 +457,202 @@ TEST_F(WorkstationTest, ExitRestartsTheMainWindowsIdleCountdown) {
     f.BtSair_Click();
     EXPECT_EQ(g::TELAABERTA, QStringLiteral("SIM"));
     EXPECT_FALSE(ui::Forms::isLoaded<Form>());
+}
+
+TEST_F(WorkstationTest, AnObservationTypedForOneOrderNeverReachesTheNext) {
+    auto& f = loaded(QStringLiteral("123"));
+    f.BTAPROVAR_Click();
+    f.TXTOBSVELDO->setText(QStringLiteral("TAMPA TROCADA NA OS 123"));
+    f.BtConcluir->click();
+    ASSERT_EQ(audited(QStringLiteral("123")), QStringList{QStringLiteral("A")}) << why().toStdString();
+    EXPECT_EQ(one(V, QStringLiteral("SELECT OBS FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_OS = 123")).toString(), QStringLiteral("TAMPA TROCADA NA OS 123"));
+
+    // The next order, approved without touching the box: nothing of the first is stored.
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("125\r"));
+    ASSERT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("125")) << why().toStdString();
+    f.BTAPROVAR_Click();
+    EXPECT_TRUE(f.TXTOBSVELDO->text().isEmpty());
+    EXPECT_EQ(f.CMBEMBALAGEM->Text(), QStringLiteral("NORMAL"));
+    f.BtConcluir->click();
+    ASSERT_EQ(audited(QStringLiteral("125")), QStringList{QStringLiteral("A")}) << why().toStdString();
+    EXPECT_TRUE(one(V, QStringLiteral("SELECT OBS FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_OS = 125")).isNull());
+    EXPECT_TRUE(one(V, QStringLiteral("SELECT H.OBSERVACAO FROM MORVAN_ARQUIVO_VELDO H JOIN MORVAN_ARQUIVO_VELDO_DETALHE D ON D.NR_ICQ = H.NR_ICQ"
+                                      " WHERE D.NR_OS = 125")).isNull());
+    EXPECT_EQ(count(V, QStringLiteral("OS_ARQUIVO_SERVICO_RELDETALHE"), QStringLiteral("NR_OS = 125 AND OBSERVACAO IS NOT NULL")), 0);
+
+    // A rejection started on one order leaves neither its reason nor its observation to the next.
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("126\r"));
+    f.BtReprovar_Click();
+    f.CMBMOTIVOREPROVA->pick(QStringLiteral("FALHA FUNCIONAL"));
+    f.TXTOBSERVREPROVADO->setText(QStringLiteral("RISCO NA OS 126"));
+    f.BTCANCELAR_Click();
+    f.CMBSEL->pick(P1186);
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("127\r"));
+    f.BtReprovar_Click();
+    EXPECT_TRUE(f.TXTOBSERVREPROVADO->text().isEmpty());
+    EXPECT_TRUE(f.cap(QStringLiteral("LBLCODMREPROVA")).isEmpty());
+    EXPECT_TRUE(f.CMBMOTIVOREPROVA->Text().isEmpty());
+}
+
+TEST_F(WorkstationTest, ALotRecordsOnlyTheUnitsStillAtTheStatusTheyWereConfirmedAt) {
+    auto& f = open(P1187);
+    for (const char* os : {"125", "126", "127"}) f.GRIDPRODUTOS->clickCell(rowOf(f.GRIDPRODUTOS, 1, QString::fromLatin1(os)), 1);
+    f.party->CMBRAZAOSOCIAL->setEditText(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    f.setCap(QStringLiteral("LBLCRS"), QStringLiteral("2001"));
+    f.setCap(QStringLiteral("LBLCMZ"), QStringLiteral("2001"));
+    f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("8"));
+    f.BTCONFIRMAR_Click();
+    ASSERT_EQ(f.GRIDAUDITAR->Rows(), 4);
+    f.BTAPROVAR_Click();
+    // Before "Concluir" another workstation approves 125 and rejects 126.
+    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 454 WHERE NR_OS = 125; UPDATE OS_ARQUIVO_POSICAO SET SPK = 218 WHERE NR_OS = 126"));
+    const int billedBefore = count(V, QStringLiteral("FATLOG_ARQRELFAT"));
+    ui->clear();
+    f.BtConcluir->click();
+    EXPECT_TRUE(audited(QStringLiteral("125")).isEmpty());
+    EXPECT_TRUE(audited(QStringLiteral("126")).isEmpty());
+    EXPECT_EQ(audited(QStringLiteral("127")), QStringList{QStringLiteral("A")}) << why().toStdString();
+    EXPECT_EQ(spk(125), 454);
+    EXPECT_EQ(spk(126), 218);   // a rejected unit is not approved back
+    EXPECT_EQ(spk(127), 454);
+    EXPECT_EQ(count(V, QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS IN (125, 126)")), 0);
+    EXPECT_EQ(count(V, QStringLiteral("OS_ARQUIVO_SERVICO_RELDETALHE"), QStringLiteral("NR_OS IN (125, 126) AND IDUS = 'Q'")), 0);
+    EXPECT_EQ(count(V, QStringLiteral("FATLOG_ARQRELFAT_SERV"), QStringLiteral("NR_OS IN (125, 126)")), 0);
+    EXPECT_LE(count(V, QStringLiteral("FATLOG_ARQRELFAT")) - billedBefore, 1);   // 127 alone is billed
+    // Each unit left out is named; the lot went on and the screen is back on its list.
+    ASSERT_EQ(ui->messages.size(), 2) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ui->messages[0].text.startsWith(QStringLiteral("A OS 125 MUDOU DO STATUS 400 PARA 454")));
+    EXPECT_TRUE(ui->messages[1].text.startsWith(QStringLiteral("A OS 126 MUDOU DO STATUS 400 PARA 218")));
+    EXPECT_EQ(ui->messages[0].icon(), ui::vbExclamation);
+    EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+    EXPECT_EQ(f.CONTADOR_LOTE, 1);
+}
+
+TEST_F(WorkstationTest, AUnitBlockedForWantOfAPurchaseOrderLineIsConcludedOnceALineIsFree) {
+    auto& f = loaded(QStringLiteral("141"));
+    f.BTAPROVAR_Click();
+    f.BtConcluir->click();
+    ASSERT_EQ(spk(141), 449);
+    const QString family = f.cap(QStringLiteral("LBLcFamProd"));
+    ASSERT_FALSE(family.isEmpty());
+    sql(V, QStringLiteral("INSERT INTO FIN_OCC (NR_OCC, OCC, DT_VAL, NR_CTRATO, SPK, SIT_REG) VALUES (9901, 'OCC-BETA-002', CURDATE() + INTERVAL 30 DAY, 40010, 730, 'E');"
+                          "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, NR_OS, CODPROD, cFamProd, vOC, vVDA, vServ, SPK, SIT_REG)"
+                          " VALUES (9101, 9901, 0, 0, %1, 900.00, 0, 120.00, 736, 'E')").arg(family));
+
+    // Someone else moves the unit first: nothing is recorded, and the line is not kept tied to it.
+    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 218 WHERE NR_OS = 141"));
+    ui->clear();
+    f.BtConcluir->click();
+    EXPECT_TRUE(audited(QStringLiteral("141")).isEmpty());
+    EXPECT_TRUE(why().contains(QStringLiteral("MUDOU PARA 218"))) << why().toStdString();
+    EXPECT_EQ(one(V, QStringLiteral("SELECT CONCAT(NR_OS, '/', SPK) FROM fin_occ_arqpedido_detalhe WHERE IDocc = 9101")).toString(), QStringLiteral("0/736"));
+
+    // Back at the block this screen wrote, "Concluir" again records the unit on the free line.
+    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = 141"));
+    ui->clear();
+    f.BtConcluir->click();
+    EXPECT_EQ(audited(QStringLiteral("141")), QStringList{QStringLiteral("A")}) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(spk(141), 454);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT NR_OS FROM fin_occ_arqpedido_detalhe WHERE IDocc = 9101")).toInt(), 141);
+    EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+}
+
+TEST_F(WorkstationTest, RejectionsFromEveryAuditedStatusAndWhatTheRejectionKeeps) {
+    struct Case { int os; int at; const char* process; };
+    const Case cases[] = {{125, 401, "CQ-AUDITAR ORDEM DE SERVIÇO"}, {126, 449, "CQ-AUDITAR ORDEM DE SERVIÇO"},
+                          {150, 425, "CQ-AUDITAR TERCEIRIZADO"}, {150, 428, "CQ-AUDITAR TERCEIRIZADO"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        sql(V, QStringLiteral("DELETE FROM OS_VELDO_RP; UPDATE OS_ARQUIVO_POSICAO SET SPK = %1 WHERE NR_OS = %2").arg(c.at).arg(c.os));
+        auto& f = loaded(QString::number(c.os), QString::fromUtf8(c.process));
+        ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
+        const QString technician = f.cap(QStringLiteral("LBLCODTEC"));
+        EXPECT_FALSE(technician.isEmpty());
+        f.BtReprovar_Click();
+        f.CMBMOTIVOREPROVA->pick(QStringLiteral("FALHA FUNCIONAL"));
+        f.TXTOBSERVREPROVADO->setText(QStringLiteral("NAO LIGA"));
+        ui->clear();
+        f.BtConcluir->click();
+        EXPECT_EQ(spk(c.os), 218) << why().toStdString();
+        EXPECT_EQ(one(V, QStringLiteral("SELECT CONCAT_WS('/', CODIGO, SRCTRL, CF_TEC, OBSERVACAO) FROM OS_VELDO_RP WHERE NR_OS = %1").arg(c.os)).toString(),
+                  QStringLiteral("1/1/") + technician + QStringLiteral("/NAO LIGA"));
+        EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+    }
+}
+
+TEST_F(WorkstationTest, StoredTextBoxesTakeNoMoreThanTheirColumnsHold) {
+    auto& f = loaded(QStringLiteral("123"));
+    f.BTAPROVAR_Click();
+    for (ui::TextBox* t : {f.TXTOBSVELDO, f.TXTOBSERVREPROVADO, f.TXTJUSTIFICATIVA}) EXPECT_EQ(t->maxLength(), 16383) << t->objectName().toStdString();
+    f.TXTOBSVELDO->setText(QString(32767, QChar(0x20AC)));   // three bytes each
+    EXPECT_EQ(f.TXTOBSVELDO->text().size(), 16383);
+    f.BtConcluir->click();
+    EXPECT_EQ(audited(QStringLiteral("123")), QStringList{QStringLiteral("A")}) << why().toStdString();
+    EXPECT_EQ(one(V, QStringLiteral("SELECT CHAR_LENGTH(OBS) FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_OS = 123")).toInt(), 16383);
+}
+
+TEST_F(WorkstationTest, HelpRestsWhileThereIsNoHelpScreen) {
+    auto& f = ui::Forms::get<Form>();
+    ASSERT_FALSE(ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA")));
+    EXPECT_TRUE(f.BTAJUDA->isVisibleTo(&f));
+    EXPECT_FALSE(f.BTAJUDA->isEnabled());
+    EXPECT_EQ(f.BTAJUDA->toolTip(), QStringLiteral("TELA AINDA NÃO DISPONÍVEL"));
+    f.CMBSEL->pick(P1186);
+    EXPECT_FALSE(f.BTAJUDA->isEnabled());
+    for (ui::CommandButton* b : {f.BTPDTEFISCAL, f.BTRELVELDO, f.BTRELATORIOSERV, f.BTOS}) {
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_EQ(b->toolTip(), QStringLiteral("TELA AINDA NÃO DISPONÍVEL"));
+    }
+}
+
+// One road with the keyboard alone: the process, a unit of the list, its approval, and the
+// list again, with the focus where the next key goes after each step.
+TEST_F(WorkstationTest, ApprovingOneUnitWithTheKeyboardOnly) {
+    auto& f = ui::Forms::get<Form>();
+    f.QWidget::show();
+    auto press = [&](QWidget* to, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        ASSERT_NE(to, nullptr);
+        const QString text = k == Qt::Key_Return ? QStringLiteral("\r") : k == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        QKeyEvent down(QEvent::KeyPress, k, m, text);
+        QApplication::sendEvent(to, &down);
+        QKeyEvent up(QEvent::KeyRelease, k, m, text);
+        QApplication::sendEvent(to, &up);
+    };
+    auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) { press(f.focusWidget(), k, m); };
+    EXPECT_EQ(f.focusWidget(), f.CMBSEL);
+
+    // The process from the opened list.
+    key(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = f.CMBSEL->view();
+    for (int i = 0; i < 6 && list->currentIndex().data().toString() != P1186; ++i) press(list, Qt::Key_Down);
+    press(list, Qt::Key_Return);
+    ASSERT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+    ASSERT_EQ(f.focusWidget(), f.GRIDDADOS);
+
+    // The unit from the work list.
+    const int r = rowOf(f.GRIDDADOS, 0, QStringLiteral("123"));
+    ASSERT_GT(r, 0);
+    for (int i = 0; i < 20 && f.GRIDDADOS->Row() != r; ++i) key(f.GRIDDADOS->Row() < r ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_EQ(f.GRIDDADOS->Row(), r);
+    key(Qt::Key_Return);
+    ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
+    EXPECT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("123"));
+    EXPECT_EQ(f.focusWidget(), f.BTAPROVAR);
+
+    key(Qt::Key_Return);
+    ASSERT_EQ(f.state(), QStringLiteral("APROVAR"));
+    EXPECT_EQ(f.focusWidget(), f.BtConcluir);
+    EXPECT_EQ(f.BtConcluir->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
+    key(Qt::Key_Return);
+    EXPECT_EQ(audited(QStringLiteral("123")), QStringList{QStringLiteral("A")}) << why().toStdString();
+
+    // The list again, the focus on it; Tab leaves it for the next control.
+    EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+    EXPECT_EQ(f.focusWidget(), f.GRIDDADOS);
+    key(Qt::Key_Tab);
+    EXPECT_NE(f.focusWidget(), f.GRIDDADOS);
+    EXPECT_NE(f.focusWidget(), f.BtSair);
+    f.QWidget::hide();
 }
 
 } // namespace

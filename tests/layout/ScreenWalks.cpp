@@ -1,0 +1,208 @@
+#include "tests/layout/ScreenWalks.h"
+
+#include "common/Globals.h"
+#include "panels/SIS_FRMACESSO_CSTPRODUTO.h"
+#include "platform/Controls.h"
+#include "platform/FlexGrid.h"
+#include "platform/Form.h"
+#include "platform/ScriptedUi.h"
+#include "platform/Ui.h"
+#include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
+
+#include <QDate>
+#include <QMetaObject>
+
+namespace layoutwalk {
+namespace {
+
+ui::Form* byName(const char* name) { return ui::Forms::byName(QString::fromLatin1(name)); }
+
+template <class T>
+T* child(ui::Form* f, const char* name) {
+    return f->findChild<T*>(QString::fromLatin1(name));
+}
+
+QList<Step> single(const char* screen) {
+    return {{QStringLiteral("INICIAR"), [screen] { return byName(screen); }}};
+}
+
+using Workstation = MORVAN_FRMVELDO_ORDEMSERVICO;
+
+Workstation& workstation() { return ui::Forms::get<Workstation>(); }
+
+// Every order a process lists, each shown in turn: the header panel with every demo
+// value a user meets.
+void eachListedOrder(QList<Step>& steps, const QString& process) {
+    steps << Step{QStringLiteral("AUDITAR_OS ") + process, [process] {
+                      Workstation& f = workstation();
+                      f.BTCANCELAR_Click();
+                      f.CMBSEL->pick(process);
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    // The orders are read when the step runs: the list is the demo's.
+    for (int row = 1; row <= 12; ++row)
+        steps << Step{QStringLiteral("SEL ") + process + QLatin1Char(' ') + QString::number(row), [process, row]() -> ui::Form* {
+                          Workstation& f = workstation();
+                          f.BTCANCELAR_Click();
+                          f.CMBSEL->pick(process);
+                          if (row >= f.GRIDDADOS->Rows()) return &f;   // fewer orders: the list again
+                          ui::sendKeys(f.TXTNUMERO, f.GRIDDADOS->TextMatrix(row, 0) + QStringLiteral("\r"));
+                          return &f;
+                      }};
+}
+
+QList<Step> workstationWalk() {
+    const QString one = QStringLiteral("CQ-AUDITAR ORDEM DE SERVIÇO");
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [] { return static_cast<ui::Form*>(&workstation()); }};
+    steps << Step{QStringLiteral("INICIAR todos os processos"), [] {
+                      Workstation& f = workstation();
+                      f.CMBSEL->showPopup();
+                      f.CMBSEL->hidePopup();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    eachListedOrder(steps, one);
+    eachListedOrder(steps, QStringLiteral("CQ-AUDITAR TERCEIRIZADO"));
+    steps << Step{QStringLiteral("APROVAR"), [one] {
+                      Workstation& f = workstation();
+                      f.BTCANCELAR_Click();
+                      f.CMBSEL->pick(one);
+                      ui::sendKeys(f.TXTNUMERO, QStringLiteral("123\r"));
+                      f.BTAPROVAR_Click();
+                      f.TXTOBSVELDO->setText(QStringLiteral("EMBALAGEM ORIGINAL, ACESSORIOS CONFERIDOS"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("REPROVAR"), [one] {
+                      Workstation& f = workstation();
+                      f.BTCANCELAR_Click();
+                      f.CMBSEL->pick(one);
+                      ui::sendKeys(f.TXTNUMERO, QStringLiteral("124\r"));
+                      f.BtReprovar_Click();
+                      if (f.CMBMOTIVOREPROVA->ListCount() > 0) f.CMBMOTIVOREPROVA->pick(f.CMBMOTIVOREPROVA->List(0));
+                      f.TXTOBSERVREPROVADO->setText(QStringLiteral("RISCO NA TAMPA"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    auto lot = [] {
+        Workstation& f = workstation();
+        f.BTCANCELAR_Click();
+        f.CMBSEL->pick(QStringLiteral("CQ-AUDITAR LOTE"));
+        return &f;
+    };
+    steps << Step{QStringLiteral("AUDITAR LOTE"), [lot] { return static_cast<ui::Form*>(lot()); }};
+    steps << Step{QStringLiteral("AUDITAR LOTE marcado"), [lot] {
+                      Workstation& f = *lot();
+                      for (int r = 1; r < f.GRIDPRODUTOS->Rows() && r <= 3; ++r) f.GRIDPRODUTOS->clickCell(r, 1);
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("CONFIRMAR"), [] {
+                      Workstation& f = workstation();
+                      f.party->CMBRAZAOSOCIAL->setEditText(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+                      f.setCap(QStringLiteral("LBLCRS"), QStringLiteral("2001"));
+                      f.setCap(QStringLiteral("LBLCMZ"), QStringLiteral("2001"));
+                      f.setCap(QStringLiteral("LBLCODPROD"), QStringLiteral("8"));
+                      f.BTCONFIRMAR_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("APROVAR LOTE"), [] {
+                      Workstation& f = workstation();
+                      f.BTAPROVAR_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("REPROVAR LOTE"), [] {
+                      Workstation& f = workstation();
+                      f.BtReprovar_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    // The second identity, through the right-click menu: the reversal's search and frame.
+    for (const char* entry : {"ESTORNAR PROCESSO", "MANUTENÇÃO DE PROCESSOS", "REIMPRIMIR"})
+        steps << Step{QStringLiteral("MENU ") + QString::fromUtf8(entry), [entry] {
+                          Workstation& f = workstation();
+                          f.BTCANCELAR_Click();
+                          static_cast<ui::ScriptedUi&>(ui::seam()).pickMenu(QString::fromUtf8(entry));
+                          f.Form_MouseUp(2);
+                          return static_cast<ui::Form*>(&f);
+                      }};
+    steps << Step{QStringLiteral("INFORMAR estorno"), [] {
+                      Workstation& f = workstation();
+                      f.BTCANCELAR_Click();
+                      static_cast<ui::ScriptedUi&>(ui::seam()).pickMenu(QStringLiteral("ESTORNAR PROCESSO"));
+                      f.Form_MouseUp(2);
+                      if (f.CMBSEL->ListCount() > 0) f.CMBSEL->pick(f.CMBSEL->List(0));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("SEL estorno"), [] {
+                      Workstation& f = workstation();
+                      ui::sendKeys(f.TXTNUMERO, QStringLiteral("1002\r"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    return steps;
+}
+
+QList<Step> pickerWalk() {
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [] { return byName("SIS_FRMACESSO_CSTPRODUTO"); }};
+    // Every kind of query the picker offers, each with its own panel.
+    for (int kind = 0; kind < 19; ++kind)
+        steps << Step{QStringLiteral("consulta ") + QString::number(kind), [kind]() -> ui::Form* {
+                          auto* p = static_cast<SIS_FRMACESSO_CSTPRODUTO*>(byName("SIS_FRMACESSO_CSTPRODUTO"));
+                          if (kind < p->CMBCSTESTOQUE->ListCount()) p->CMBCSTESTOQUE->pick(p->CMBCSTESTOQUE->List(kind));
+                          return p;
+                      }};
+    steps << Step{QStringLiteral("produto escolhido"), []() -> ui::Form* {
+                      auto* p = static_cast<SIS_FRMACESSO_CSTPRODUTO*>(byName("SIS_FRMACESSO_CSTPRODUTO"));
+                      p->CMBCSTESTOQUE->pick(p->CMBCSTESTOQUE->List(0));
+                      ui::sendKeys(p->TXTPESQUISA, QStringLiteral("NOTE\r"));
+                      if (p->GRIDESTOQUE->Rows() > 1) p->GRIDESTOQUE->clickCell(1, 1);
+                      return p;
+                  }};
+    return steps;
+}
+
+QList<Step> passwordWalk() {
+    return {{QStringLiteral("INICIAR"), [] { return byName("SIS_FRMATUALIZA_SENHA"); }},
+            {QStringLiteral("senha atual aceita"), []() -> ui::Form* {
+                 ui::Form* f = byName("SIS_FRMATUALIZA_SENHA");
+                 ui::sendKeys(child<QWidget>(f, "TXTUSUARIO"), QStringLiteral("TESTE\r"));
+                 ui::sendKeys(child<QWidget>(f, "TXTSENHA"), QStringLiteral("1234\r"));
+                 return f;
+             }}};
+}
+
+QList<Step> chooserWalk() {
+    return {{QStringLiteral("matriz com filiais"), [] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO VIZOR");
+        return byName("SIS_SUBFRMFILIAL");
+    }}};
+}
+
+QList<Step> progressWalk() {
+    return {{QStringLiteral("INICIAR"), [] { return byName("MORVAN_FRMPROGRESSBAR"); }},
+            {QStringLiteral("mensagem de lote"), [] {
+                 ui::Form* f = byName("MORVAN_FRMPROGRESSBAR");
+                 QMetaObject::invokeMethod(f, "ATUALIZAR_PROGRESSO", Q_ARG(QString, QStringLiteral("90%-Finalizando a Auditoria da OS.: 123456 Item-Total 12/12")),
+                                           Q_ARG(int, 90));
+                 return f;
+             }}};
+}
+
+} // namespace
+
+void signIn() {
+    g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
+    ui::Forms::byName(QStringLiteral("ABERTURA"));
+}
+
+QList<Step> walk(const QString& screen) {
+    if (screen == QLatin1String("MORVAN_FRMVELDO_ORDEMSERVICO")) return workstationWalk();
+    if (screen == QLatin1String("SIS_FRMACESSO_CSTPRODUTO")) return pickerWalk();
+    if (screen == QLatin1String("SIS_FRMATUALIZA_SENHA")) return passwordWalk();
+    if (screen == QLatin1String("SIS_SUBFRMFILIAL")) return chooserWalk();
+    if (screen == QLatin1String("MORVAN_FRMPROGRESSBAR")) return progressWalk();
+    if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
+    if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
+    if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");
+    if (screen == QLatin1String("MORVAN_FRMINFO")) return single("MORVAN_FRMINFO");
+    return {};
+}
+
+} // namespace layoutwalk
