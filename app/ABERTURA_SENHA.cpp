@@ -221,8 +221,8 @@ void ABERTURA_SENHA::BtOK_Click() {
         login::edit().userCode = cus;
         if (!VERIFICAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), cus, LBLCOMPUTADOR->Caption(), cms)) {
             if (!ui::Forms::hasFactory(kFormLiberacao)) {
-                // The release request is filed elsewhere for now: the user stays here
-                // (the access-log message has said what to do) and the main window is not shown.
+                // Without the release-request screen the user stays here (the access-log
+                // message has said what to do) and the main window is not shown.
                 recusar();
                 return;
             }

@@ -47,7 +47,8 @@ public:
     void TXTUSUARIO_KeyPress(int& key);
     void TXTSENHA_KeyPress(int& key);
 
-    // The form of a later subsystem that takes over when the password must be changed.
+    // The forms that take over when the password must be changed, and when the user's
+    // access is still open on another computer; without one the sign-in says so.
     static const QString kFormSenha;       // "SIS_FRMATUALIZA_SENHA"
     static const QString kFormLiberacao;   // "SIS_FRMRCFI_LOG"
 

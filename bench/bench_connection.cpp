@@ -1,5 +1,5 @@
 // One ABRIR_CONEXAO plus one point lookup: pooled connection against a fresh
-// connection (and INI read) per operation, as the old client did.
+// connection (and INI read) per operation.
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "tests/support/DbTest.h"

@@ -73,7 +73,7 @@ bool readIni(const QString& path, QList<QByteArray>& lines) {
     return true;
 }
 
-// Trim as the desktop runtime does: blanks only.
+// Trims blanks only: tabs and line feeds are part of the value.
 QString trimBlanks(const QString& s) {
     int b = 0, e = s.size();
     while (b < e && s.at(b) == QLatin1Char(' ')) ++b;

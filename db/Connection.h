@@ -31,7 +31,8 @@ bool hasCurrentConnection();
 // The keyless reversible scramble of INI password lines. Trims its argument.
 QString EMBARALHAR_SENHA(QString& text);
 
-// "12,5" -> 12.5; reads a leading number as the desktop runtime does.
+// "12,5" -> 12.5; reads the number the text starts with (blanks inside skipped), ignoring the rest
+// ("12abc" -> 12, "abc" -> 0).
 double CONVERTER_TEXTO_VALOR(const QString& text);
 
 // Drops the pooled connections and the values kept from earlier calls.

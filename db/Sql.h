@@ -67,7 +67,7 @@ qint64 lastInsertId();
 // The first column of the first row, or a null value.
 QVariant scalar(const QString& sql, const Params& params = {});
 
-// Adds a row as an INSERT of the columns set, as the recordset's AddNew/Update did.
+// Adds a row: one INSERT of the columns set, every value bound.
 class NewRow {
 public:
     explicit NewRow(QString table) : m_table(std::move(table)) {}

@@ -1,7 +1,8 @@
 #include "panels/ClassificationCascade.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "panels/PanelServices.h"
+#include "common/Lists.h"
+#include "common/Lookups.h"
 #include "platform/Ui.h"
 
 namespace {

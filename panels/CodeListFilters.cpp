@@ -1,5 +1,6 @@
 #include "panels/CodeListFilters.h"
-#include "panels/PanelServices.h"
+#include "common/Lists.h"
+#include "common/Lookups.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ QList<F> consoleFilters() {
 } // namespace
 
 CodeListFilters::CodeListFilters(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
-    if (host.is(Host::AnaliseFalha)) {
+    const bool sectorOnly = host.profile().codeLists.sectorOnly;
+    if (sectorOnly) {
         const QList<F> all = consoleFilters();
         for (const F& f : all) {
             if (f.combo == QLatin1String("CMBNOME_DEPTO")) { F d = f; d.caption = QStringLiteral("DEPARTAMENTO"); m_filters << d; }
@@ -44,8 +46,8 @@ CodeListFilters::CodeListFilters(SearchHost& host, QWidget* container) : QObject
     } else {
         m_filters = consoleFilters();
     }
-    auto* frame = new ui::Frame(host.is(Host::AnaliseFalha) ? QStringLiteral("FRADIRETORIA") : QStringLiteral("FRACODIGOS"), container,
-                                host.is(Host::AnaliseFalha) ? QStringLiteral("Setor") : QString());
+    auto* frame = new ui::Frame(sectorOnly ? QStringLiteral("FRADIRETORIA") : QStringLiteral("FRACODIGOS"), container,
+                                sectorOnly ? QStringLiteral("Setor") : QString());
     ui::placeTwips(frame, 120, 120, 11000, 6000);
     int y = 240;
     for (F& f : m_filters) {

@@ -1,5 +1,8 @@
 #include "panels/FiscalDocFilter.h"
-#include "panels/PanelServices.h"
+#include "common/BusinessRules.h"
+#include "common/DateChecks.h"
+#include "common/Lists.h"
+#include "common/Lookups.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -8,32 +11,17 @@ const QString kEmptyDate = QStringLiteral("__/__/____");
 const QString kProprio = QStringLiteral("DOCUMENTO FISCAL - PROPRIO");
 const QString kTerceiros = QStringLiteral("DOCUMENTO FISCAL - TERCEIROS");
 
-// Handler codes by host: KeyPress, LostFocus, model, clear, NF entrada, NF saida, date key, date leave,
+// Handler codes: KeyPress, LostFocus, model, clear, NF entrada, NF saida, date key, date leave,
 // complemento, entrada, saida, proprio, terceiros, servico.
 enum { cKey, cLeave, cModel, cClear, cNfEnt, cNfSai, cDtKey, cDtLeave, cCompl, cEnt, cSai, cProp, cTerc, cServ };
 
-QStringList codesFor(Host h) {
-    switch (h) {
-    case Host::RelatorioVeldo:
-        return {QStringLiteral("Q-0078-000100"), QStringLiteral("Q-0078-000101"), QStringLiteral("Q-0078-000102"), QStringLiteral("Q-0078-000103"),
-                {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
-    case Host::GerenciaFiscal:
-        return {QStringLiteral("D-0140-00059"), QStringLiteral("D-0140-00060"), QStringLiteral("D-0140-00061"), QStringLiteral("D-0140-00062"),
-                {}, {}, {}, {}, QStringLiteral("D-0140-00063"), QStringLiteral("D-0140-00064"), QStringLiteral("D-0140-00065"),
-                QStringLiteral("D-0140-00066"), QStringLiteral("D-0140-00067"), QStringLiteral("D-0140-00068")};
-    default:
-        return {QStringLiteral("K-0151-00551"), QStringLiteral("K-0151-00552"), QStringLiteral("K-0151-00553"), QStringLiteral("K-0151-00556"),
-                QStringLiteral("K-0151-00554"), QStringLiteral("K-0151-00555"), QStringLiteral("K-0151-00557"), QStringLiteral("K-0151-00558"),
-                {}, {}, {}, {}, {}, {}};
-    }
-}
-
 } // namespace
 
-QString FiscalDocFilter::code(int i) const { return codesFor(m_host.host()).value(i); }
+QString FiscalDocFilter::code(int i) const { return m_host.profile().fiscalDoc.codes.value(i); }
 
 FiscalDocFilter::FiscalDocFilter(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
-    const bool gf = host.is(Host::GerenciaFiscal);
+    const FiscalDocProfile& p = host.profile().fiscalDoc;
+    const bool gf = p.options == FiscalDocProfile::Options::OriginAndKind;
     FRADOC = new ui::Frame(gf ? QStringLiteral("FRADOCUMENTOFISCAL") : QStringLiteral("FRADOC_PROPRIO"), container,
                            gf ? QStringLiteral("DOCUMENTO FISCAL") : QStringLiteral("Documento Fiscal Proprio"));
     ui::placeTwips(FRADOC, 120, 4700, 7000, 1500);
@@ -81,7 +69,7 @@ FiscalDocFilter::FiscalDocFilter(SearchHost& host, QWidget* container) : QObject
         ui::placeTwips(OPTNF_ENTRADA, 4700, 240, 1200, 255);
         host.label(QStringLiteral("LBLIDF_EM"));
         host.label(QStringLiteral("LBLtpNF"));
-        if (host.is(Host::RelatorioVizor)) {
+        if (p.directionHandlers) {
             // The direction the preselected "Saida" stands for, so a lookup never runs without one.
             host.setCaption(QStringLiteral("LBLIDF_EM"), QStringLiteral("0"));
             host.setCaption(QStringLiteral("LBLtpNF"), QStringLiteral("1"));
@@ -115,7 +103,7 @@ void FiscalDocFilter::CMBMODELOFISCAL_Click() {
 void FiscalDocFilter::TXTDOCFISCAL_KeyPress(int& key) {
     m_host.run(code(cKey), QStringLiteral("TXTDOCFISCAL_KeyPress"), [&] {
         if (key == keys::Enter) {
-            if (m_host.is(Host::RelatorioVizor)) m_host.ATUALIZAR_PESQUISA();
+            if (m_host.profile().fiscalDoc.rearmByHook) m_host.ATUALIZAR_PESQUISA();
             else m_host.showSearch();
         } else if (key != keys::Backspace && !keys::isDigit(key)) {
             key = 0;
@@ -139,14 +127,15 @@ void FiscalDocFilter::TXTDOCFISCAL_LostFocus() {
         const QString crs = m_host.caption(QStringLiteral("LBLCRS"));
         const QString mdf = m_host.caption(QStringLiteral("LBLMDF"));
         const bool party = !kind.isEmpty() && kind != QLatin1String("TODOS") && !crs.isEmpty();
-        if (m_host.is(Host::RelatorioVeldo)) {
+        const FiscalDocProfile& p = m_host.profile().fiscalDoc;
+        if (p.modelCheckOnly) {
             if (party && !number.isEmpty() && mdf.isEmpty()) {
                 ui::MsgBox(QStringLiteral("POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"));
                 CMBMODELOFISCAL->setFocus();
             }
             return;
         }
-        const QString direction = m_host.is(Host::GerenciaFiscal) ? m_host.caption(QStringLiteral("LBLMODARQFISCAL"))
+        const QString direction = p.options == FiscalDocProfile::Options::OriginAndKind ? m_host.caption(QStringLiteral("LBLMODARQFISCAL"))
                                                                    : m_host.caption(QStringLiteral("LBLtpNF"));
         const int model = m_host.caption(QStringLiteral("LBLIDmDF")).toInt();
         QString from = origin();
@@ -157,18 +146,18 @@ void FiscalDocFilter::TXTDOCFISCAL_LostFocus() {
                 if (mdf.isEmpty()) {
                     ui::MsgBox(QStringLiteral("POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"));
                     CMBMODELOFISCAL->setFocus();
-                } else if (!svc::docFiscalNfe(from, model, direction, number.toLongLong(),
+                } else if (!LOCALIZAR_DOC_FISCAL_NFE(from, model, direction, number.toLongLong(),
                                                      m_host.caption(QStringLiteral("LBLIDtRS")).toInt(), crs.toLongLong())) {
                     TXTDOCFISCAL->clear();
                     return;
                 }
-            } else if (!mdf.isEmpty() && !svc::docFiscal(from, model, direction, number.toLongLong())) {
+            } else if (!mdf.isEmpty() && !LOCALIZAR_DOC_FISCAL(from, model, direction, number.toLongLong())) {
                 ui::MsgBox(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
                 TXTDOCFISCAL->clear();
                 return;
             }
         }
-        if (m_host.is(Host::RelatorioVizor)) m_host.ATUALIZAR_PESQUISA();
+        if (p.rearmByHook) m_host.ATUALIZAR_PESQUISA();
     });
 }
 
@@ -242,7 +231,7 @@ void FiscalDocFilter::MSKDTDOCFISCAL_KeyPress(int& key) {
 void FiscalDocFilter::MSKDTDOCFISCAL_LostFocus() {
     m_host.run(code(cDtLeave), QStringLiteral("MSKDTDOCFISCAL_LostFocus"), [this] {
         if (MSKDTDOCFISCAL->Text() == kEmptyDate) return;
-        if (svc::data(MSKDTDOCFISCAL->Text())) {
+        if (VALIDAR_DATA(MSKDTDOCFISCAL->Text())) {
             m_host.ATUALIZAR_PESQUISA();
             return;
         }

@@ -1,10 +1,11 @@
 #include "panels/OccFilter.h"
-#include "panels/PanelServices.h"
+#include "common/BusinessRules.h"
+#include "common/Lookups.h"
 #include "platform/Ui.h"
 
 OccFilter::OccFilter(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
     host.label(QStringLiteral("LBLNR_OCC"));
-    if (host.is(Host::GerenciaFiscal)) {
+    if (host.profile().occ.orderNumberOnly) {
         TXTORDEMCOMPRA = new ui::TextBox(QStringLiteral("TXTORDEMCOMPRA"), container);
         ui::placeTwips(TXTORDEMCOMPRA, 120, 1700, 1800, 315);
         TXTORDEMCOMPRA->KeyPress = [this](int& k) { TXTORDEMCOMPRA_KeyPress(k); };
@@ -96,7 +97,7 @@ void OccFilter::TXTItemOCC_KeyPress(int& key) {
 
 void OccFilter::TXTOCC_LostFocus() {
     m_host.run(QStringLiteral("F-0248-00585"), QStringLiteral("TXTOCC_LostFocus"), [this] {
-        if (TXTOCC->Text().isEmpty() || !svc::hasOcc()) return;
+        if (TXTOCC->Text().isEmpty()) return;
         const qint64 nr = OBTER_NR_OCC(TXTOCC->Text());
         m_host.setCaption(QStringLiteral("LBLNR_OCC"), QString::number(nr));
         if (nr != 0) {

@@ -1,10 +1,10 @@
 #include "panels/OsKeyFilters.h"
 #include "common/Globals.h"
-#include "panels/PanelServices.h"
+#include "common/ProcessRulesServiceOrder.h"
 #include "platform/Ui.h"
 
 OsKeyFilters::OsKeyFilters(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
-    const bool full = host.is(Host::RelatorioVizor);
+    const bool full = host.profile().osKeys.full;
     FRAPESQUISA_FILTRO_OS = new ui::Frame(QStringLiteral("FRAPESQUISA_FILTRO_OS"), container);
     ui::placeTwips(FRAPESQUISA_FILTRO_OS, 120, 120, 7000, 1400);
     auto field = [this](const QString& name, int x) {
@@ -60,7 +60,7 @@ const OsKeyFilters::Key* OsKeyFilters::key(const QString& kind) const {
 }
 
 void OsKeyFilters::keyPress(const Key& k, int& key) {
-    const bool full = m_host.is(Host::RelatorioVizor);
+    const bool full = m_host.profile().osKeys.full;
     const QString name = k.box->objectName() + QStringLiteral("_KeyPress");
     m_host.run(k.keyCode, name, [&] {
         const bool number = k.kind == QLatin1String("OS") || k.kind == QLatin1String("CTRLI");
@@ -82,13 +82,15 @@ void OsKeyFilters::keyPress(const Key& k, int& key) {
 void OsKeyFilters::lostFocus(const Key& k) {
     m_host.run(k.leaveCode, k.box->objectName() + QStringLiteral("_LostFocus"), [this, &k] {
         const QString text = k.box->Text();
-        if (text.isEmpty() || !svc::hasOsGate()) return;
+        if (text.isEmpty()) return;
         m_host.setCaption(k.result, QString());
         bool whole = true;
         if (k.kind == QLatin1String("OS")) text.toLongLong(&whole);
         // An order number with a decimal part names no order: looked up as none.
         const qint64 pke = m_host.form()->LBLPKE->Caption().toLongLong();
-        const qint64 nr = svc::osGate(pke, k.kind, whole ? text : QStringLiteral("0"));
+        const OsAdmission found = VALIDAR_PROCESSO_OS(pke, k.kind, whole ? text : QStringLiteral("0"));
+        rules::showRefusal(found.verdict);
+        const qint64 nr = found.nrOs;
         m_host.setCaption(k.result, QString::number(nr));
     });
 }

@@ -2,64 +2,26 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "panels/PanelServices.h"
+#include "common/Lists.h"
+#include "common/Lookups.h"
 #include "platform/Ui.h"
 
 #include <QFont>
 
 namespace {
 
-enum class KindStep { List, KindCode, GroupCompany };
-enum class Lookup { Customer, Register, RegisterActive };
-enum class Rearm { Always, Direct, Hook, None };
-
-struct PartyProfile {
-    QStringList kinds;
-    KindStep step1;
-    Lookup step2;
-    bool writesCallerProcess;
-    Rearm rearm;
-    bool step5EmptiesCondition;
-    bool twoFaces;
-    QString frameCaption, nameCaption;
-    QString codeKey, codeTipoRs, codeChoice, codeBack;   // "" = no handler
-};
+using KindStep = PartyProfile::KindStep;
+using Lookup = PartyProfile::Lookup;
+using Rearm = PartyProfile::Rearm;
 
 const QString CLI = QStringLiteral("CLIENTE"), EMP = QStringLiteral("EMPRESA"), FOR = QStringLiteral("FORNECEDOR");
-const QString kSel = QStringLiteral("SELECIONE A RAZÃO SOCIAL");
-const QString kLong = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
-
-PartyProfile profileFor(Host h) {
-    switch (h) {
-    case Host::VeldoOs:
-        return {{CLI, EMP}, KindStep::List, Lookup::Customer, true, Rearm::Always, false, false, kSel, QString(),
-                QStringLiteral("Q-0152-00091"), QStringLiteral("Q-0152-00092"), QStringLiteral("Q-0152-00093"), QString()};
-    case Host::RelatorioVeldo:
-        return {{CLI, EMP}, KindStep::List, Lookup::Register, true, Rearm::None, false, true, QStringLiteral("Razão Social"), kLong,
-                QStringLiteral("Q-0078-000109"), QStringLiteral("Q-0078-000110"), QStringLiteral("Q-0078-000111"), QStringLiteral("Q-0078-000112")};
-    case Host::GerenciaFiscal:
-        return {{CLI, EMP}, KindStep::List, Lookup::Register, true, Rearm::Direct, false, true, kSel, kLong,
-                QStringLiteral("D-0140-00041"), QStringLiteral("D-0140-00042"), QStringLiteral("D-0140-00043"), QStringLiteral("D-0140-00044")};
-    case Host::RelatorioVizor:
-        return {{CLI, EMP}, KindStep::GroupCompany, Lookup::RegisterActive, false, Rearm::Hook, true, true, QStringLiteral("Razão Social"), kLong,
-                QStringLiteral("K-0151-00527"), QStringLiteral("K-0151-00528"), QStringLiteral("K-0151-00529"), QStringLiteral("K-0151-00530")};
-    case Host::AnaliseFalha:
-        return {{CLI}, KindStep::List, Lookup::Register, true, Rearm::Direct, false, true, kSel, QString(),
-                QStringLiteral("Q-0161-00055"), QString(), QStringLiteral("Q-0161-00056"), QStringLiteral("Q-0161-00057")};
-    case Host::RmrRecbto:
-    case Host::VizorRme:
-        return {{CLI, EMP, FOR}, KindStep::KindCode, Lookup::Register, false, Rearm::Hook, false, true, kSel, QString(),
-                QStringLiteral("F-0248-00527"), QStringLiteral("F-0248-00528"), QStringLiteral("F-0248-00529"), QStringLiteral("F-0248-00530")};
-    }
-    return {};
-}
 
 int fontForName(int n) { return n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8; }
 
 } // namespace
 
 PartySelector::PartySelector(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
-    const PartyProfile p = profileFor(host.host());
+    const PartyProfile& p = host.profile().party;
     FRARAZAOSOCIAL = new ui::Frame(QStringLiteral("FRARAZAOSOCIAL"), container, p.frameCaption);
     ui::placeTwips(FRARAZAOSOCIAL, 120, 2000, 5400, 1000);
     LBLTIPORS = new ui::Label(QStringLiteral("LBLTIPORS"), FRARAZAOSOCIAL, QStringLiteral("TIPO RS :"));
@@ -77,22 +39,21 @@ PartySelector::PartySelector(SearchHost& host, QWidget* container) : QObject(con
         LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
     }
     for (const char* n : {"LBLCRS", "LBLIDtRS", "LBLCMZ", "LBLTIPOCST_RS", "LBLMATRIZ"}) host.label(QString::fromLatin1(n));
-    if (!host.is(Host::RmrRecbto)) host.label(QStringLiteral("LBLIDcRS"));
-    if (host.is(Host::VeldoOs))
+    if (!p.classInVariable) host.label(QStringLiteral("LBLIDcRS"));
+    if (p.step2 == Lookup::Customer)
         for (const char* n : {"LBLTFOP", "LBLTPL_OCC", "LBLcTFC"}) host.label(QString::fromLatin1(n));
-    if (host.is(Host::RelatorioVeldo) || host.is(Host::RelatorioVizor)) host.label(QStringLiteral("LBLESPECIE"));
+    if (p.speciesLabel) host.label(QStringLiteral("LBLESPECIE"));
 
     CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
     CMBTIPORAZAO->Click = [this] {
         // No trap of its own: a failure of a user's pick is reported by the kind list's key handler.
-        m_host.run(profileFor(m_host.host()).codeKey, QStringLiteral("CMBTIPORAZAO_KeyPress"), [this] { CMBTIPORAZAO_Click(); });
+        m_host.run(profile().codeKey, QStringLiteral("CMBTIPORAZAO_KeyPress"), [this] { CMBTIPORAZAO_Click(); });
     };
     CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
     if (!p.codeTipoRs.isEmpty()) LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
 }
 
-QList<FormFrame::TrapCode> PartySelector::trapCodes(Host host) {
-    const PartyProfile p = profileFor(host);
+QList<FormFrame::TrapCode> PartySelector::trapCodes(const PartyProfile& p) {
     QList<FormFrame::TrapCode> out;
     auto add = [&](const QString& code, const char* name) {
         if (!code.isEmpty()) out.append({code, QString::fromLatin1(name)});
@@ -104,7 +65,9 @@ QList<FormFrame::TrapCode> PartySelector::trapCodes(Host host) {
     return out;
 }
 
-QStringList PartySelector::kinds() const { return profileFor(m_host.host()).kinds; }
+const PartyProfile& PartySelector::profile() const { return m_host.profile().party; }
+
+QStringList PartySelector::kinds() const { return profile().kinds; }
 
 void PartySelector::loadKinds() {
     CMBTIPORAZAO->Clear();
@@ -114,7 +77,7 @@ void PartySelector::loadKinds() {
 }
 
 void PartySelector::CMBTIPORAZAO_KeyPress(int& key) {
-    m_host.run(profileFor(m_host.host()).codeKey, QStringLiteral("CMBTIPORAZAO_KeyPress"), [&] {
+    m_host.run(profile().codeKey, QStringLiteral("CMBTIPORAZAO_KeyPress"), [&] {
         if (key != 0) key = 0;
     });
 }
@@ -122,7 +85,7 @@ void PartySelector::CMBTIPORAZAO_KeyPress(int& key) {
 void PartySelector::CMBTIPORAZAO_Click() {
     const QString kind = CMBTIPORAZAO->Text();
     if (kind.isEmpty()) return;
-    const KindStep step = profileFor(m_host.host()).step1;
+    const KindStep step = profile().step1;
     if (step != KindStep::List)
         m_host.setCaption(QStringLiteral("LBLIDtRS"),
                           QString::number(OBTER_CODIGO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
@@ -131,12 +94,12 @@ void PartySelector::CMBTIPORAZAO_Click() {
 }
 
 int PartySelector::partyClass() const {
-    if (m_host.is(Host::RmrRecbto)) return classVariable;
+    if (profile().classInVariable) return classVariable;
     return m_host.caption(QStringLiteral("LBLIDcRS")).toInt();
 }
 
 void PartySelector::CMBRAZAOSOCIAL_Click() {
-    const PartyProfile p = profileFor(m_host.host());
+    const PartyProfile& p = profile();
     m_host.run(p.codeChoice, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this, &p] {
         const QString name = CMBRAZAOSOCIAL->Text();
         if (name.isEmpty()) {
@@ -172,7 +135,7 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
                 found = true;
                 m_host.setCaption(QStringLiteral("LBLCRS"), rs[QStringLiteral("CRS")].toString());
                 m_host.setCaption(QStringLiteral("LBLIDtRS"), rs[QStringLiteral("IDtRS")].toString());
-                if (m_host.is(Host::RmrRecbto)) classVariable = int(rs[QStringLiteral("IDcRS")].toLong());
+                if (p.classInVariable) classVariable = int(rs[QStringLiteral("IDcRS")].toLong());
                 else m_host.setCaption(QStringLiteral("LBLIDcRS"), rs[QStringLiteral("IDcRS")].toString());
                 // A party without a head office leaves none behind from an earlier pick.
                 m_host.setCaption(QStringLiteral("LBLCMZ"), rs[QStringLiteral("CMZ")].toString());
@@ -189,7 +152,7 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
         if (!found) {
             // A name not found leaves no earlier party behind to narrow the next search.
             for (const char* n : {"LBLCRS", "LBLCMZ", "LBLMATRIZ"}) m_host.setCaption(QString::fromLatin1(n), QString());
-            if (m_host.is(Host::RmrRecbto)) classVariable = 0;
+            if (p.classInVariable) classVariable = 0;
             else m_host.setCaption(QStringLiteral("LBLIDcRS"), QString());
             if (p.step2 == Lookup::Customer)
                 for (const char* n : {"LBLTFOP", "LBLTPL_OCC", "LBLcTFC"}) m_host.setCaption(QString::fromLatin1(n), QString());
@@ -203,7 +166,7 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
         } else {
             // A party that is no head office applies no branch condition left by an earlier chooser pick.
             m_host.setCaption(QStringLiteral("LBLTIPOCST_RS"),
-                              found && m_host.is(Host::GerenciaFiscal) ? QStringLiteral("RAZAO") : QString());
+                              found ? p.scopeOfParty : QString());
         }
 
         if (!p.twoFaces) {
@@ -224,7 +187,7 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
 }
 
 void PartySelector::LBLRAZAOSOCIAL_Click() {
-    const PartyProfile p = profileFor(m_host.host());
+    const PartyProfile& p = profile();
     if (!FRAMOSTRARRS) return;
     m_host.run(p.codeBack, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this, &p] {
         FRAMOSTRARRS->setVisible(false);
@@ -237,7 +200,7 @@ void PartySelector::LBLRAZAOSOCIAL_Click() {
 }
 
 void PartySelector::LBLTIPORS_Click() {
-    const PartyProfile p = profileFor(m_host.host());
+    const PartyProfile& p = profile();
     if (p.codeTipoRs.isEmpty()) return;
     m_host.run(p.codeTipoRs, QStringLiteral("LBLTIPORS_Click"), [this] {
         if (FRAMOSTRARRS) LBLRAZAOSOCIAL_Click();

@@ -28,13 +28,14 @@ public:
     void LBLRAZAOSOCIAL_Click();
     void LBLTIPORS_Click();
 
-    // The error codes of the selector's trapped handlers on a host, with their names.
-    static QList<FormFrame::TrapCode> trapCodes(Host host);
+    // The error codes of the selector's trapped handlers under a profile, with their names.
+    static QList<FormFrame::TrapCode> trapCodes(const PartyProfile& profile);
 
-    // The RMR screen keeps the chosen party's class here instead of a label.
+    // A host whose profile says so keeps the chosen party's class here instead of LBLIDcRS.
     int classVariable = 0;
 
 private:
+    const PartyProfile& profile() const;
     int partyClass() const;
     SearchHost& m_host;
 };

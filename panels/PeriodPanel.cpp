@@ -3,7 +3,7 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "panels/PanelServices.h"
+#include "common/DateChecks.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -11,70 +11,6 @@ namespace {
 const QString kFull = QStringLiteral("##/##/####");
 const QString kEmptyFull = QStringLiteral("__/__/____");
 const QString kTitle = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
-
-// Per host: error codes of the handlers ("" where the host has no such handler).
-struct PeriodCodes {
-    QString filtro, data, ano, pb;
-    QString mskKey, mskLeave, iniKey, iniLeave, fimKey, fimLeave;   // "" = no handler
-    QString check;
-    QString clear[5];   // LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM
-    QString caption;
-    bool silentFimLeave = false;   // the fiscal management console empties without a message
-};
-
-PeriodCodes six(const QString& p, const QString& caption) {
-    PeriodCodes c;
-    c.filtro = p + QStringLiteral("00531");
-    c.data = p + QStringLiteral("00533");
-    c.ano = p + QStringLiteral("00535");
-    c.pb = p + QStringLiteral("00537");
-    c.mskKey = p + QStringLiteral("00544");
-    c.mskLeave = p + QStringLiteral("00545");
-    c.iniKey = p + QStringLiteral("00546");
-    c.iniLeave = p + QStringLiteral("00547");
-    c.fimKey = p + QStringLiteral("00548");
-    c.fimLeave = p + QStringLiteral("00549");
-    c.check = p + QStringLiteral("00550");
-    c.clear[0] = p + QStringLiteral("00539");
-    c.clear[1] = p + QStringLiteral("00540");
-    c.clear[2] = p + QStringLiteral("00541");
-    c.clear[3] = p + QStringLiteral("00542");
-    c.clear[4] = p + QStringLiteral("00543");
-    c.caption = caption;
-    return c;
-}
-
-PeriodCodes codesFor(Host h) {
-    switch (h) {
-    case Host::RelatorioVeldo: {
-        PeriodCodes c;
-        c.filtro = QStringLiteral("Q-0078-00006");
-        c.data = QStringLiteral("Q-0078-00004");
-        c.ano = QStringLiteral("Q-0078-00010");
-        c.pb = QStringLiteral("Q-0078-00009");
-        c.iniKey = QStringLiteral("Q-0078-00017");
-        c.check = QStringLiteral("Q-0078-00018");
-        for (auto& x : c.clear) x = QStringLiteral("T263022");
-        c.caption = QStringLiteral("Tempo");
-        return c;
-    }
-    case Host::GerenciaFiscal: {
-        PeriodCodes c;
-        c.filtro = QStringLiteral("D-0140-00034");
-        c.data = QStringLiteral("D-0140-00033");
-        c.fimKey = QStringLiteral("D147004");
-        c.fimLeave = QStringLiteral("D147005");
-        c.silentFimLeave = true;
-        c.check = QStringLiteral("D-0140-00045");
-        for (auto& x : c.clear) x = QStringLiteral("T263022");
-        c.caption = QStringLiteral("TEMPO");
-        return c;
-    }
-    case Host::RelatorioVizor: return six(QStringLiteral("K-0151-"), QStringLiteral("Tempo"));
-    case Host::RmrRecbto: return six(QStringLiteral("F-0248-"), QStringLiteral("TEMPO"));
-    default: return six(QStringLiteral("K-0151-"), QStringLiteral("TEMPO"));
-    }
-}
 
 // Single-date modes: mask and hint of the date field.
 struct SingleMode {
@@ -127,8 +63,8 @@ QStringList PeriodPanel::modesOf(const QString& list) {
 }
 
 PeriodPanel::PeriodPanel(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
-    m_modes = host.is(Host::RelatorioVeldo) ? Modes::Report : host.is(Host::GerenciaFiscal) ? Modes::Three : Modes::Six;
-    const PeriodCodes c = codesFor(host.host());
+    const PeriodProfile& c = host.profile().period;
+    m_modes = c.modes;
     FRADATAS = new ui::Frame(QStringLiteral("FRADATAS"), container, c.caption);
     ui::placeTwips(FRADATAS, 120, 120, 5400, 1800);
     LBLMFILTRAR = new ui::Label(QStringLiteral("LBLMFILTRAR"), FRADATAS, QStringLiteral("Filtrar Por Data"));
@@ -194,7 +130,7 @@ void PeriodPanel::loadDateFields(const QStringList& fields, const QString& prese
 }
 
 void PeriodPanel::CMBFILTRO_Click() {
-    m_host.run(codesFor(m_host.host()).filtro, QStringLiteral("CMBFILTRO_Click"), [this] {
+    m_host.run(m_host.profile().period.filtro, QStringLiteral("CMBFILTRO_Click"), [this] {
         if (CMBFILTRO->Text().isEmpty()) return;
         hideInputs();
         CMBDATA->Clear();
@@ -211,7 +147,7 @@ void PeriodPanel::CMBFILTRO_Click() {
 }
 
 void PeriodPanel::CMBDATA_Click() {
-    m_host.run(codesFor(m_host.host()).data, QStringLiteral("CMBDATA_Click"), [this] {
+    m_host.run(m_host.profile().period.data, QStringLiteral("CMBDATA_Click"), [this] {
         hideInputs();
         rearmOnMode();
         const QString mode = CMBDATA->Text();
@@ -259,56 +195,56 @@ void PeriodPanel::dateKeys(int& key) {
 }
 
 void PeriodPanel::MSKDATA_KeyPress(int& key) {
-    m_host.run(codesFor(m_host.host()).mskKey, QStringLiteral("MSKDATA_KeyPress"), [&] { dateKeys(key); });
+    m_host.run(m_host.profile().period.mskKey, QStringLiteral("MSKDATA_KeyPress"), [&] { dateKeys(key); });
 }
 
 void PeriodPanel::MSKDATAINICIO_KeyPress(int& key) {
-    m_host.run(codesFor(m_host.host()).iniKey, QStringLiteral("MSKDATAINICIO_KeyPress"), [&] {
+    m_host.run(m_host.profile().period.iniKey, QStringLiteral("MSKDATAINICIO_KeyPress"), [&] {
         dateKeys(key);
         if (key == keys::Enter) focus(MSKDATAFIM);
     });
 }
 
 void PeriodPanel::MSKDATAFIM_KeyPress(int& key) {
-    const QString name = m_host.is(Host::GerenciaFiscal) ? QStringLiteral("MSKDATAFIM_KeyPress ") : QStringLiteral("MSKDATAFIM_KeyPress");
-    m_host.run(codesFor(m_host.host()).fimKey, name, [&] { dateKeys(key); });
+    const PeriodProfile& c = m_host.profile().period;
+    m_host.run(c.fimKey, c.fimKeyName, [&] { dateKeys(key); });
 }
 
 void PeriodPanel::MSKDATA_LostFocus() {
-    m_host.run(codesFor(m_host.host()).mskLeave, QStringLiteral("MSKDATA_LostFocus"), [this] {
+    m_host.run(m_host.profile().period.mskLeave, QStringLiteral("MSKDATA_LostFocus"), [this] {
         // In the shorter modes the field never holds a full date: only a full date is checked here;
         // the period check tests the shorter ones.
         if (MSKDATA->Mask() != kFull || MSKDATA->Text() == kEmptyFull) return;
-        if (!svc::data(MSKDATA->Text())) ui::MsgBox(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+        if (!VALIDAR_DATA(MSKDATA->Text())) ui::MsgBox(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     });
 }
 
 void PeriodPanel::leaveRangeField(ui::MaskEdBox* box) {
     if (box->Text() == kEmptyFull) return;
-    if (svc::data(box->Text())) return;
+    if (VALIDAR_DATA(box->Text())) return;
     ui::MsgBox(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     box->setText(kEmptyFull);
 }
 
 void PeriodPanel::MSKDATAINICIO_LostFocus() {
-    m_host.run(codesFor(m_host.host()).iniLeave, QStringLiteral("MSKDATAINICIO_LostFocus"), [this] { leaveRangeField(MSKDATAINICIO); });
+    m_host.run(m_host.profile().period.iniLeave, QStringLiteral("MSKDATAINICIO_LostFocus"), [this] { leaveRangeField(MSKDATAINICIO); });
 }
 
 void PeriodPanel::MSKDATAFIM_LostFocus() {
-    const PeriodCodes c = codesFor(m_host.host());
+    const PeriodProfile& c = m_host.profile().period;
     m_host.run(c.fimLeave, QStringLiteral("MSKDATAFIM_LostFocus"), [this, &c] {
         if (!c.silentFimLeave) {
             leaveRangeField(MSKDATAFIM);
             return;
         }
-        if (MSKDATAFIM->Text() == kEmptyFull || svc::data(MSKDATAFIM->Text())) return;
+        if (MSKDATAFIM->Text() == kEmptyFull || VALIDAR_DATA(MSKDATAFIM->Text())) return;
         MSKDATAFIM->setText(kEmptyFull);
         focus(MSKDATAFIM);
     });
 }
 
 void PeriodPanel::LBLMFILTRAR_Click() {
-    m_host.run(codesFor(m_host.host()).clear[0], QStringLiteral("LBLMFILTRAR_Click"), [this] {
+    m_host.run(m_host.profile().period.clear[0], QStringLiteral("LBLMFILTRAR_Click"), [this] {
         CMBDATA->setText_(QString());
         CMBFILTRO_Click();
         m_host.ATUALIZAR_PESQUISA();
@@ -316,7 +252,7 @@ void PeriodPanel::LBLMFILTRAR_Click() {
 }
 
 void PeriodPanel::LBLMSEL_Click() {
-    m_host.run(codesFor(m_host.host()).clear[1], QStringLiteral("LBLMSEL_Click"), [this] {
+    m_host.run(m_host.profile().period.clear[1], QStringLiteral("LBLMSEL_Click"), [this] {
         CMBDATA->setText_(QString());
         CMBFILTRO_Click();
         m_host.ATUALIZAR_PESQUISA();
@@ -324,7 +260,7 @@ void PeriodPanel::LBLMSEL_Click() {
 }
 
 void PeriodPanel::LBLMDATA_Click() {
-    m_host.run(codesFor(m_host.host()).clear[2], QStringLiteral("LBLMDATA_Click"), [this] {
+    m_host.run(m_host.profile().period.clear[2], QStringLiteral("LBLMDATA_Click"), [this] {
         const SingleMode* s = singleMode(CMBDATA->Text());
         if (s) MSKDATA->setText(emptyMaskText(QString::fromUtf8(s->mask)));
         m_host.ATUALIZAR_PESQUISA();
@@ -333,7 +269,7 @@ void PeriodPanel::LBLMDATA_Click() {
 }
 
 void PeriodPanel::LBLINICIO_Click() {
-    m_host.run(codesFor(m_host.host()).clear[3], QStringLiteral("LBLINICIO_Click"), [this] {
+    m_host.run(m_host.profile().period.clear[3], QStringLiteral("LBLINICIO_Click"), [this] {
         MSKDATAINICIO->setText(kEmptyFull);
         m_host.ATUALIZAR_PESQUISA();
         focus(MSKDATAINICIO);
@@ -341,7 +277,7 @@ void PeriodPanel::LBLINICIO_Click() {
 }
 
 void PeriodPanel::LBLFIM_Click() {
-    m_host.run(codesFor(m_host.host()).clear[4], QStringLiteral("LBLFIM_Click"), [this] {
+    m_host.run(m_host.profile().period.clear[4], QStringLiteral("LBLFIM_Click"), [this] {
         MSKDATAFIM->setText(kEmptyFull);
         m_host.ATUALIZAR_PESQUISA();
         focus(MSKDATAFIM);
@@ -354,7 +290,7 @@ bool PeriodPanel::checkApplies(bool needsFrameShown) const {
 }
 
 void PeriodPanel::CONSISTE_TEMPO() {
-    m_host.run(codesFor(m_host.host()).check, QStringLiteral("CONSISTE_TEMPO"), [this] {
+    m_host.run(m_host.profile().period.check, QStringLiteral("CONSISTE_TEMPO"), [this] {
         g::FLAG_CONSISTE.clear();
         auto refuse = [](const QString& msg, QWidget* w) {
             ui::MsgBox(msg, ui::vbOKOnly | ui::vbInformation, kTitle);
@@ -371,27 +307,27 @@ void PeriodPanel::CONSISTE_TEMPO() {
         const QString d = MSKDATA->Text();
         if (mode == QLatin1String("ANO")) {
             if (d == QLatin1String("____")) refuse(QStringLiteral("FAVOR INFORMAR O ANO DA PESQUISA"), MSKDATA);
-            else if (!svc::ano(d)) failed();
+            else if (!VALIDAR_ANO(d)) failed();
         } else if (mode == QLatin1String("DIA/MES/ANO") || mode == QLatin1String("APOS A DATA") || mode == QLatin1String("ANTES DA DATA")
                    || mode == QLatin1String("PARTIR DATA") || mode == QLatin1String("PARTIR ANTES DATA")) {
             if (d == kEmptyFull) refuse(QStringLiteral("FAVOR INFORMAR A DATA A SER PESQUISADO"), MSKDATA);
-            else if (!svc::data(d)) failed();
+            else if (!VALIDAR_DATA(d)) failed();
         } else if (mode == QLatin1String("DIA/MES")) {
             if (d == QLatin1String("__/__")) refuse(QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), MSKDATA);
-            else if (!svc::diaMes(d)) failed();
+            else if (!VALIDAR_DIA_MES(d)) failed();
         } else if (mode == QLatin1String("DIA/ANO")) {
             if (d == QLatin1String("__/____")) refuse(QStringLiteral("FAVOR INFORMAR O DIA E O ANO A SER PESQUISADO"), MSKDATA);
-            else if (!svc::diaAno(d)) failed();
+            else if (!VALIDAR_DIA_ANO(d)) failed();
         } else if (mode == QLatin1String("DIA")) {
             if (d == QLatin1String("__")) refuse(QStringLiteral("FAVOR INFORMAR O DIA A SER PESQUISADO"), MSKDATA);
         } else if (mode == QLatin1String("MES/ANO")) {
             if (d == QLatin1String("__/____")) refuse(QStringLiteral("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"), MSKDATA);
-            else if (!svc::mesAno(d)) failed();
+            else if (!VALIDAR_MES_ANO(d)) failed();
         } else if (mode == QLatin1String("PERIODO")) {
             const QString a = MSKDATAINICIO->Text(), b = MSKDATAFIM->Text();
             if (a == kEmptyFull) refuse(QStringLiteral("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"), MSKDATAINICIO);
             else if (b == kEmptyFull) refuse(QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"), MSKDATAFIM);
-            else if (!svc::data(a) || !svc::data(b) || !svc::periodo(a, b)) failed();
+            else if (!VALIDAR_DATA(a) || !VALIDAR_DATA(b) || !VALIDAR_PERIODO(a, b)) failed();
         } else if (isPartOfYear(mode)) {
             if (CMBPB->Text().isEmpty()) refuse(QStringLiteral("FAVOR INFORMAR O ") + mode, CMBPB);
             else if (CMBANO->Text().isEmpty()) refuse(QStringLiteral("FAVOR INFORMAR O ANO"), CMBPB);

@@ -64,7 +64,7 @@ public:
     int MONTAR_FILTRO_PERIODO(SqlText& sql) const;
 
 private:
-    enum class Modes { Report, Three, Six };
+    using Modes = PeriodProfile::Modes;
     void hideInputs();
     void rearmOnMode();
     void dateKeys(int& key);

@@ -8,53 +8,7 @@
 
 namespace {
 
-struct ProductProfile {
-    bool focusOnCode;          // the code key moves the focus instead of setting the tab index
-    bool fullStopSwallowed;    // in TXTPNCLIENTE
-    bool showsKindFrame;
-    bool service;              // designed with OPTTIPO_SERVICO selected
-    bool family;               // the lookup also reads cFamProd
-    bool missHidesSearch, hitShowsSearch, hitHidesGrouping;
-    bool lookupOnLeave;
-    QString kindFrame;
-    // BTCSTPRODUTO, LBLMCSTCODIGO, TXTCODPECA_KeyPress, TXTPNCLIENTE_KeyPress, OPTBUSCA_CODIGO, OPTBUSCA_NOME,
-    // OPTBUSCA_PNCLIENTE, OPTTIPO_COMERCIO, OPTTIPO_SERVICO, BTAPAGADOR, EXIBIR_TELA_PRODUTO
-    QStringList codes;
-};
-
 enum { cPicker, cHint, cCodKey, cPnKey, cOptCod, cOptNome, cOptPn, cOptCom, cOptServ, cClear, cLookup };
-
-const QString FRATIPO = QStringLiteral("FRATIPODEESTOQUE"), FRACOM = QStringLiteral("FRACOMSERV");
-
-const QStringList kSharedCodes = {
-    QStringLiteral("D-0147-00570"), QStringLiteral("D-0147-00571"), QStringLiteral("D-0147-00572"), QStringLiteral("D-0147-00573"),
-    QStringLiteral("D-0147-00575"), QStringLiteral("D-0147-00576"), QStringLiteral("D-0147-00577"), QStringLiteral("D-0147-00578"),
-    QStringLiteral("D-0147-000579"), QStringLiteral("D-0147-00580"), QStringLiteral("D-0147-00574")};
-
-ProductProfile profileFor(Host h) {
-    switch (h) {
-    case Host::VeldoOs:
-        return {false, false, true, true, true, true, true, false, true, FRATIPO,
-                {QStringLiteral("Q-0152-00079"), QStringLiteral("Q-0152-00080"), QStringLiteral("Q-0152-00081"), QStringLiteral("Q-0152-00082"),
-                 QStringLiteral("Q-0152-00084"), QStringLiteral("Q-0152-00085"), QStringLiteral("Q-0152-00086"), QStringLiteral("Q-0152-00087"),
-                 QStringLiteral("Q-0152-000088"), QStringLiteral("Q-0152-00089"), QStringLiteral("Q-0152-00083")}};
-    case Host::RelatorioVeldo:
-        return {true, true, true, false, false, false, false, false, false, FRATIPO,
-                {QStringLiteral("Q-0078-000089"), QStringLiteral("Q-0078-000090"), QStringLiteral("Q-0078-00091"), QStringLiteral("Q-0078-00092"),
-                 QStringLiteral("Q-0078-00094"), QStringLiteral("Q-0078-00095"), QStringLiteral("Q-0078-000096"), QStringLiteral("Q-0078-000097"),
-                 QStringLiteral("Q-0078-000098"), QStringLiteral("Q-0078-000099"), QStringLiteral("Q-0078-00093")}};
-    case Host::GerenciaFiscal:
-        return {true, true, true, false, false, false, true, false, false, FRATIPO,
-                {QStringLiteral("D-0140-00047"), QStringLiteral("D-0140-00048"), QStringLiteral("D-0140-00049"), QStringLiteral("D-0140-00051"),
-                 QStringLiteral("D-0140-00053"), QStringLiteral("D-0140-00054"), QStringLiteral("D-0140-00055"), QStringLiteral("D-0140-00056"),
-                 QStringLiteral("D-0140-00057"), QStringLiteral("D-0140-00058"), QStringLiteral("D-0140-00052")}};
-    case Host::RelatorioVizor: return {false, false, true, false, false, false, true, true, false, FRATIPO, kSharedCodes};
-    case Host::AnaliseFalha: return {false, false, true, true, false, false, true, false, false, FRATIPO, kSharedCodes};
-    case Host::RmrRecbto: return {false, false, true, false, false, false, true, false, false, FRACOM, kSharedCodes};
-    case Host::VizorRme: return {false, false, false, false, false, false, true, false, false, FRACOM, kSharedCodes};
-    }
-    return {};
-}
 
 int nameFont(int n) { return n <= 10 ? 24 : n <= 20 ? 20 : n <= 30 ? 18 : 8; }
 int pnFont(int n) { return n <= 8 ? 24 : n <= 12 ? 18 : n <= 30 ? 10 : 0; }
@@ -68,18 +22,19 @@ void setFontSize(QWidget* w, int points) {
 
 } // namespace
 
-QList<FormFrame::TrapCode> ProductPanel::trapCodes(Host host) {
+QList<FormFrame::TrapCode> ProductPanel::trapCodes(const ProductProfile& profile) {
     static const char* const names[] = {"BTCSTPRODUTO_Click", "LBLMCSTCODIGO_Click", "TXTCODPECA_KeyPress", "TXTPNCLIENTE_KeyPress",
                                         "OPTBUSCA_CODIGO_Click", "OPTBUSCA_NOME_Click", "OPTBUSCA_PNCLIENTE_Click", "OPTTIPO_COMERCIO_Click",
                                         "OPTTIPO_SERVICO_Click", "BTAPAGADOR_Click", "EXIBIR_TELA_PRODUTO"};
-    const QStringList codes = profileFor(host).codes;
     QList<FormFrame::TrapCode> out;
-    for (int i = 0; i < codes.size() && i < int(std::size(names)); ++i) out.append({codes[i], QString::fromLatin1(names[i])});
+    for (int i = 0; i < profile.codes.size() && i < int(std::size(names)); ++i) out.append({profile.codes[i], QString::fromLatin1(names[i])});
     return out;
 }
 
+QString ProductPanel::code(int i) const { return m_host.profile().product.codes.value(i); }
+
 ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
-    const ProductProfile p = profileFor(host.host());
+    const ProductProfile& p = host.profile().product;
     FRAPRODUTO = new ui::Frame(QStringLiteral("FRAPRODUTO"), container, p.service ? QStringLiteral("PRODUTO") : QStringLiteral("ESTOQUE"));
     ui::placeTwips(FRAPRODUTO, 120, 3100, 7000, 1500);
     OPTBUSCA_CODIGO = new ui::OptionButton(QStringLiteral("OPTBUSCA_CODIGO"), FRAPRODUTO, QStringLiteral("CODIGO"));
@@ -153,7 +108,7 @@ ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(conta
 
 void ProductPanel::keyOption(ui::OptionButton* own, bool code, const QString& caption) {
     own->setValue(true);
-    if (profileFor(m_host.host()).showsKindFrame) FRATIPODEESTOQUE->setVisible(true);
+    if (m_host.profile().product.showsKindFrame) FRATIPODEESTOQUE->setVisible(true);
     LBLMCSTCODIGO->setVisible(code);
     LBLMCSTPNPRODUTO->setVisible(!code);
     if (!code) LBLMCSTPNPRODUTO->setCaption(caption);
@@ -166,62 +121,62 @@ void ProductPanel::keyOption(ui::OptionButton* own, bool code, const QString& ca
 void ProductPanel::presetCodeKey() { keyOption(OPTBUSCA_CODIGO, true, QString()); }
 
 void ProductPanel::OPTBUSCA_CODIGO_Click() {
-    m_host.run(profileFor(m_host.host()).codes[cOptCod], QStringLiteral("OPTBUSCA_CODIGO_Click"), [this] {
+    m_host.run(code(cOptCod), QStringLiteral("OPTBUSCA_CODIGO_Click"), [this] {
         keyOption(OPTBUSCA_CODIGO, true, QString());
-        if (profileFor(m_host.host()).focusOnCode) TXTCODPECA->setFocus();
+        if (m_host.profile().product.focusOnCode) TXTCODPECA->setFocus();
         else TXTCODPECA->setProperty("TabIndex", 0);
     });
 }
 
 void ProductPanel::OPTBUSCA_PNCLIENTE_Click() {
-    m_host.run(profileFor(m_host.host()).codes[cOptPn], QStringLiteral("OPTBUSCA_PNCLIENTE_Click"), [this] {
+    m_host.run(code(cOptPn), QStringLiteral("OPTBUSCA_PNCLIENTE_Click"), [this] {
         keyOption(OPTBUSCA_PNCLIENTE, false, QStringLiteral("PN CLIENTE"));
         TXTPNCLIENTE->setFocus();
     });
 }
 
 void ProductPanel::OPTBUSCA_NOME_Click() {
-    m_host.run(profileFor(m_host.host()).codes[cOptNome], QStringLiteral("OPTBUSCA_NOME_Click"), [this] {
+    m_host.run(code(cOptNome), QStringLiteral("OPTBUSCA_NOME_Click"), [this] {
         keyOption(OPTBUSCA_NOME, false, QStringLiteral("PRODUTO"));
         TXTPNCLIENTE->setFocus();
     });
 }
 
 void ProductPanel::OPTTIPO_COMERCIO_Click() {
-    m_host.run(profileFor(m_host.host()).codes[cOptCom], QStringLiteral("OPTTIPO_COMERCIO_Click"), [this] {
+    m_host.run(code(cOptCom), QStringLiteral("OPTTIPO_COMERCIO_Click"), [this] {
         OPTTIPO_COMERCIO->setValue(true);
         FRAPRODUTO->setCaption(QStringLiteral("ESTOQUE"));
     });
 }
 
 void ProductPanel::OPTTIPO_SERVICO_Click() {
-    m_host.run(profileFor(m_host.host()).codes[cOptServ], QStringLiteral("OPTTIPO_SERVICO_Click"), [this] {
+    m_host.run(code(cOptServ), QStringLiteral("OPTTIPO_SERVICO_Click"), [this] {
         OPTTIPO_SERVICO->setValue(true);
         FRAPRODUTO->setCaption(QStringLiteral("PRODUTO"));
     });
 }
 
 void ProductPanel::TXTCODPECA_KeyPress(int& key) {
-    m_host.run(profileFor(m_host.host()).codes[cCodKey], QStringLiteral("TXTCODPECA_KeyPress"), [&] {
+    m_host.run(code(cCodKey), QStringLiteral("TXTCODPECA_KeyPress"), [&] {
         if (key == keys::Enter) EXIBIR_TELA_PRODUTO();
         else if (key == keys::Comma || key == keys::FullStop) key = 0;
     });
 }
 
 void ProductPanel::TXTPNCLIENTE_KeyPress(int& key) {
-    const ProductProfile p = profileFor(m_host.host());
-    m_host.run(p.codes[cPnKey], QStringLiteral("TXTPNCLIENTE_KeyPress"), [&] {
+    const ProductProfile& p = m_host.profile().product;
+    m_host.run(code(cPnKey), QStringLiteral("TXTPNCLIENTE_KeyPress"), [&] {
         if (key == keys::Enter) EXIBIR_TELA_PRODUTO();
         else if (key == keys::Comma || (key == keys::FullStop && p.fullStopSwallowed)) key = 0;
     });
 }
 
 void ProductPanel::LBLMCSTCODIGO_Click() {
-    m_host.run(profileFor(m_host.host()).codes[cHint], QStringLiteral("LBLMCSTCODIGO_Click"), [this] { TXTCODPECA->clear(); });
+    m_host.run(code(cHint), QStringLiteral("LBLMCSTCODIGO_Click"), [this] { TXTCODPECA->clear(); });
 }
 
 void ProductPanel::BTCSTPRODUTO_Click() {
-    m_host.run(profileFor(m_host.host()).codes[cPicker], QStringLiteral("BTCSTPRODUTO_Click"), [this] {
+    m_host.run(code(cPicker), QStringLiteral("BTCSTPRODUTO_Click"), [this] {
         // The caller context first: touching the picker loads it, and its start-up reads it.
         g::CONTEXTO_CHAMADOR = m_host.form()->LBLFORMULARIO->Caption();
         ui::Form* picker = ui::Forms::byName(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"));
@@ -233,7 +188,7 @@ void ProductPanel::BTCSTPRODUTO_Click() {
 }
 
 void ProductPanel::BTAPAGADOR_Click() {
-    m_host.run(profileFor(m_host.host()).codes[cClear], QStringLiteral("BTAPAGADOR_Click"), [this] {
+    m_host.run(code(cClear), QStringLiteral("BTAPAGADOR_Click"), [this] {
         LBLCODPROD->setCaption(QString());
         LBLCODIGO->setCaption(QString());
         LBLPNCLIENTE->setCaption(QString());
@@ -242,14 +197,14 @@ void ProductPanel::BTAPAGADOR_Click() {
         TXTPNCLIENTE->clear();
         FRAPRODUTO->setVisible(true);
         FRAPRODUTO_SELECIONADO->setVisible(false);
-        if (m_host.is(Host::RelatorioVizor))
+        if (m_host.profile().product.hitHidesGrouping)
             if (auto* chk = m_host.form()->findChild<ui::CheckBox*>(QStringLiteral("CHKAGRP_PRODUTO"))) chk->setVisible(true);
     });
 }
 
 void ProductPanel::EXIBIR_TELA_PRODUTO() {
-    const ProductProfile p = profileFor(m_host.host());
-    m_host.run(p.codes[cLookup], QStringLiteral("EXIBIR_TELA_PRODUTO"), [this, &p] {
+    const ProductProfile& p = m_host.profile().product;
+    m_host.run(code(cLookup), QStringLiteral("EXIBIR_TELA_PRODUTO"), [this, &p] {
         QString sql = QStringLiteral("SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.TC, ");
         if (p.family) sql += QStringLiteral("A.cFamProd, ");
         sql += QStringLiteral("B.PN_CLIENTE FROM SIS_PRODUTO AS A LEFT JOIN SIS_PRODUTO_PNCLIENTE AS B ON B.CODPROD = A.CODPROD "

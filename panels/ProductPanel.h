@@ -11,8 +11,8 @@ class ProductPanel : public QObject {
 public:
     ProductPanel(SearchHost& host, QWidget* container);
 
-    // The error codes of the panel's trapped handlers on a host, with their names.
-    static QList<FormFrame::TrapCode> trapCodes(Host host);
+    // The error codes of the panel's trapped handlers under a profile, with their names.
+    static QList<FormFrame::TrapCode> trapCodes(const ProductProfile& profile);
 
     ui::Frame* FRAPRODUTO;
     ui::OptionButton* OPTBUSCA_CODIGO;
@@ -50,6 +50,7 @@ public:
     void presetCodeKey();
 
 private:
+    QString code(int i) const;
     void keyOption(ui::OptionButton* own, bool code, const QString& caption);
     SearchHost& m_host;
 };

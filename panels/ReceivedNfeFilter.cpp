@@ -1,5 +1,6 @@
 #include "panels/ReceivedNfeFilter.h"
-#include "panels/PanelServices.h"
+#include "common/BusinessRules.h"
+#include "common/DateChecks.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -7,8 +8,8 @@ const QString kEmptyDate = QStringLiteral("__/__/____");
 }
 
 ReceivedNfeFilter::ReceivedNfeFilter(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
-    FRANOTAENTRADA = new ui::Frame(QStringLiteral("FRANOTAENTRADA"), container,
-                                   host.is(Host::RmrRecbto) ? QString() : QStringLiteral("Documento Fiscal Terceiro"));
+    const ReceivedNfeProfile& p = host.profile().receivedNfe;
+    FRANOTAENTRADA = new ui::Frame(QStringLiteral("FRANOTAENTRADA"), container, p.caption);
     ui::placeTwips(FRANOTAENTRADA, 7300, 4700, 4200, 1200);
     LBLMDOCTERCEIRO = new ui::Label(QStringLiteral("LBLMDOCTERCEIRO"), FRANOTAENTRADA, QStringLiteral("NFE-Nota de Entrada- NFe Saida-Terceiros"));
     TXTNR_NFE = new ui::TextBox(QStringLiteral("TXTNR_NFE"), FRANOTAENTRADA);
@@ -17,8 +18,7 @@ ReceivedNfeFilter::ReceivedNfeFilter(SearchHost& host, QWidget* container) : QOb
     ui::placeTwips(TXTNR_NFE, 120, 600, 1800, 315);
     MSKDT_NFE->setTwips(2040, 600, 1300, 315);
     for (const char* n : {"LBLIDF_EM", "LBLtpNF", "LBLMDF"}) host.label(QString::fromLatin1(n));
-    // The QC report console shows the frame but gives it no handlers.
-    if (host.is(Host::RelatorioVeldo)) return;
+    if (!p.handlers) return;
     TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
     TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
     LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
@@ -51,12 +51,12 @@ void ReceivedNfeFilter::TXTNR_NFE_LostFocus() {
         const QString origin = m_host.caption(QStringLiteral("LBLIDF_EM")), direction = m_host.caption(QStringLiteral("LBLtpNF"));
         if (kind != QLatin1String("TODOS") && !number.isEmpty()) {
             if (!kind.isEmpty() && !crs.isEmpty()) {
-                if (!svc::docFiscalNfe(origin, 55, direction, number.toLongLong(), m_host.caption(QStringLiteral("LBLIDtRS")).toInt(),
+                if (!LOCALIZAR_DOC_FISCAL_NFE(origin, 55, direction, number.toLongLong(), m_host.caption(QStringLiteral("LBLIDtRS")).toInt(),
                                               crs.toLongLong())) {
                     TXTNR_NFE->clear();
                     return;
                 }
-            } else if (!svc::docFiscal(origin, 55, direction, number.toLongLong())) {
+            } else if (!LOCALIZAR_DOC_FISCAL(origin, 55, direction, number.toLongLong())) {
                 ui::MsgBox(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
                 TXTNR_NFE->clear();
                 return;
@@ -80,7 +80,7 @@ void ReceivedNfeFilter::LBLMDOCTERCEIRO_Click() {
 void ReceivedNfeFilter::MSKDT_NFE_LostFocus() {
     m_host.run(QStringLiteral("L-0523-05064"), QStringLiteral("MSKDT_NFE_LostFocus"), [this] {
         if (MSKDT_NFE->Text() == kEmptyDate) return;
-        if (svc::data(MSKDT_NFE->Text())) {
+        if (VALIDAR_DATA(MSKDT_NFE->Text())) {
             m_host.ATUALIZAR_PESQUISA();
             return;
         }

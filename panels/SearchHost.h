@@ -1,46 +1,29 @@
 #pragma once
 #include "common/Frame.h"
+#include "panels/HostProfile.h"
 #include "platform/Controls.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-// The seven screens that carry the search and filter panels on their search tabs.
-enum class Host { VeldoOs, RelatorioVeldo, GerenciaFiscal, RelatorioVizor, AnaliseFalha, RmrRecbto, VizorRme };
-
-// What differs between hosts in the search re-arm and identity; each panel keeps
-// its own table of the per-host differences of its family.
-struct HostProfile {
-    Host host;
-    QString formName;      // the host form's class name
-    QString title;         // LBLFORMULARIO, passed to the picker and the chooser
-    bool hasHook = true;   // ATUALIZAR_PESQUISA exists (it may do nothing)
-    bool hookShowsSearch = false;
-    QStringList hookHides;     // buttons the hook hides
-    int hookTabOff = -1;       // tab of TABGERAL the hook switches off
-    QString hookCode;          // error code of the hook
-};
-
-const HostProfile& hostProfile(Host h);
-// The host whose title this is, or nullptr.
-const HostProfile* hostProfileByTitle(const QString& title);
-
 // The host side of the panels' contract: the form, its profile, its search button,
 // its result labels by name and its search re-arm hook. A host screen keeps one,
 // made after its own BTPESQUISAR (one is made when the screen has none), then
 // places the panels it carries on its search tab pages:
-//     SearchHost host{this, Host::RmrRecbto};
+//     SearchHost host{this, Host::RmrRecbto};          // one of the seven known hosts
+//     SearchHost host{this, myProfile};                // any other: its own HostProfile
 //     PartySelector party{host, page};  ProductPanel product{host, page}; ...
 // and reads the result labels by name (host.caption("LBLCRS")) when it searches.
 class SearchHost {
 public:
     SearchHost(FormFrame* form, Host host);
+    SearchHost(FormFrame* form, HostProfile profile);
 
     FormFrame* form() const { return m_form; }
-    const HostProfile& profile() const { return *m_profile; }
-    Host host() const { return m_profile->host; }
-    bool is(Host h) const { return m_profile->host == h; }
+    const HostProfile& profile() const { return m_profile; }
+    Host host() const { return m_profile.host; }
+    bool is(Host h) const { return m_profile.host == h; }
 
     ui::CommandButton* BTPESQUISAR() const { return m_search; }
     // A result label of the host, created hidden on the form the first time a
@@ -63,7 +46,7 @@ public:
 
 private:
     FormFrame* m_form;
-    const HostProfile* m_profile;
+    HostProfile m_profile;
     ui::CommandButton* m_search;
 };
 

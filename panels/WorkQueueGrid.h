@@ -32,7 +32,7 @@ void adjust(ui::FlexGrid* grid, const Layout& layout);
 // Adjusts, then writes one row per result row: cells of a null value are empty. Returns the count.
 qint64 fill(ui::FlexGrid* grid, const Layout& layout, db::Recordset& rs, const QList<Cell>& cells);
 
-// Cell helpers.
+// Cell makers.
 Cell col(const QString& name);
 // "000000000" number, "-", "DD/MM/YYYY" date; empty unless both are present.
 Cell nfe(const QString& number, const QString& date);

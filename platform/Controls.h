@@ -12,7 +12,7 @@
 
 namespace ui {
 
-// Colours arrive as the desktop runtime's integers: R + 256*G + 65536*B.
+// Colours are stored as integers: R + 256*G + 65536*B.
 QColor bgr(qint64 value);
 qint64 toBgr(const QColor& c);
 

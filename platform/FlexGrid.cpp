@@ -305,7 +305,7 @@ void FlexGrid::setCellAlignment(int code) {
 qint64 FlexGrid::CellBackColor() const {
     checkCell(m_row, m_col, "CellBackColor");
     auto it = m_styles.constFind(key(m_row, m_col));
-    return it != m_styles.constEnd() && it->back >= 0 ? it->back : 0;   // 0: not set, as the runtime reads it
+    return it != m_styles.constEnd() && it->back >= 0 ? it->back : 0;   // 0: not set
 }
 
 void FlexGrid::setCellBackColor(qint64 v) {

@@ -35,12 +35,12 @@ private:
     int m_pendingRows = 1, m_pendingCols = 1;
 };
 
-// MSFlexGrid stand-in: one fixed row (headers) and one fixed column, cells of
-// plain text, per-cell back colour and alignment.
+// The data grid: one fixed row (headers) and one fixed column, cells of plain
+// text, per-cell back colour and alignment.
 class FlexGrid : public QTableView {
     Q_OBJECT
 public:
-    // Alignment codes as the runtime numbers them; General is "unset".
+    // Alignment codes, as the screens and stored layouts number them; General is "unset".
     enum Alignment { LeftTop = 0, LeftCenter = 1, LeftBottom = 2, CenterTop = 3, CenterCenter = 4,
                      CenterBottom = 5, RightTop = 6, RightCenter = 7, RightBottom = 8, General = 9 };
     static constexpr int kDefaultColWidth = 960;   // twips

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <stdexcept>
 
 namespace ui {
 namespace {
@@ -36,7 +37,7 @@ int g_trapDepth = 0;
 
 struct Registry {
     QHash<QString, QPointer<Form>> loaded;
-    QHash<QString, std::function<Form*()>> factories;
+    QHash<QString, Forms::Factory> factories;
 };
 Registry& registry() {
     static Registry r;
@@ -233,21 +234,55 @@ Form* Forms::loaded(const QString& name) {
 }
 
 Form* Forms::byName(const QString& name) {
-    if (Form* f = loaded(name)) return f;
     auto it = registry().factories.find(name);
+    if (Form* f = loaded(name)) {
+        if (it != registry().factories.end() && !f->metaObject()->inherits(it->type)) wrongType(f, name, *it->type);
+        return f;
+    }
     if (it == registry().factories.end()) return nullptr;
-    Form* f = (*it)();
+    const QMetaObject* type = it->type;
+    Form* f = it->make();
+    if (!f) return nullptr;
+    if (!f->metaObject()->inherits(type)) {
+        const QString made = QString::fromLatin1(f->metaObject()->className());
+        delete f;
+        throw RuntimeError(QStringLiteral("Formulário %1: esperado %2, criado %3").arg(name, QString::fromLatin1(type->className()), made));
+    }
     adopt(name, f);
     f->Form_Load();
     return f;
 }
 
-bool Forms::registerFactory(const QString& name, std::function<Form*()> make) {
-    registry().factories.insert(name, std::move(make));
+bool Forms::registerFactory(const QString& name, std::function<Form*()> make, const QMetaObject* type) {
+    if (registry().factories.contains(name))
+        throw std::logic_error("two factories for the form " + name.toStdString());
+    registry().factories.insert(name, Factory{std::move(make), type});
     return true;
 }
 
 bool Forms::hasFactory(const QString& name) { return registry().factories.contains(name); }
+
+void Forms::wrongType(Form* f, const QString& name, const QMetaObject& expected) {
+    throw RuntimeError(QStringLiteral("Formulário %1: esperado %2, carregado %3")
+                           .arg(name, QString::fromLatin1(expected.className()), QString::fromLatin1(f->metaObject()->className())));
+}
+
+Forms::Replacement::Replacement(const QString& name, std::function<Form*()> make, const QMetaObject* type) : m_name(name) {
+    auto& factories = registry().factories;
+    auto it = factories.find(name);
+    if (it != factories.end()) {
+        m_had = true;
+        m_before = *it;
+        factories.erase(it);
+    }
+    if (make) factories.insert(name, Factory{std::move(make), type});
+}
+
+Forms::Replacement::~Replacement() {
+    auto& factories = registry().factories;
+    factories.remove(m_name);
+    if (m_had) factories.insert(m_name, m_before);
+}
 
 void Forms::adopt(const QString& name, Form* f) {
     f->setObjectName(name);

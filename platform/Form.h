@@ -78,12 +78,15 @@ private:
     bool m_tabsOrdered = false;
 };
 
+// The form registry: one factory per form name, each with the class it makes.
 class Forms {
 public:
+    // The process-wide form of class F, made and loaded on first touch. A form of
+    // another class loaded under F's name is a run-time error.
     template <class F>
     static F& get() {
-        const QString name = QString::fromLatin1(F::staticMetaObject.className()).section(QLatin1String("::"), -1);
-        if (Form* f = loaded(name)) return *static_cast<F*>(f);
+        const QString name = nameOf(F::staticMetaObject);
+        if (Form* f = loaded(name)) return *checked<F>(f, name);
         F* f = new F();
         adopt(name, f);
         f->Form_Load();
@@ -91,18 +94,58 @@ public:
     }
     template <class F>
     static bool isLoaded() {
-        return loaded(QString::fromLatin1(F::staticMetaObject.className()).section(QLatin1String("::"), -1)) != nullptr;
+        return loaded(nameOf(F::staticMetaObject)) != nullptr;
     }
     static Form* loaded(const QString& name);
     // A loaded form, or a new one from its registered factory; nullptr for a name
-    // that this program has no screen for.
+    // that this program has no screen for. A factory that makes a form of another
+    // class than it was registered with is a run-time error.
     static Form* byName(const QString& name);
-    static bool registerFactory(const QString& name, std::function<Form*()> make);
+    // The same, as the class the caller expects: a form of another class is a
+    // run-time error.
+    template <class F>
+    static F* byNameAs(const QString& name) {
+        Form* f = byName(name);
+        return f ? checked<F>(f, name) : nullptr;
+    }
+    // Registers the factory of a name; a second factory for one name is refused
+    // (std::logic_error: two screens claim one name, seen when the program starts).
+    static bool registerFactory(const QString& name, std::function<Form*()> make,
+                                const QMetaObject* type = &Form::staticMetaObject);
     static bool hasFactory(const QString& name);
     static void unloadAll();
     static void forget(Form* f);
 
+    struct Factory {
+        std::function<Form*()> make;
+        const QMetaObject* type = &Form::staticMetaObject;
+    };
+    // Puts a factory under a name for the life of the object, or takes the name's
+    // factory away when make is empty; the earlier one comes back afterwards. Tests
+    // use it to open a screen of their own under a real name, or to run without one.
+    class Replacement {
+    public:
+        Replacement(const QString& name, std::function<Form*()> make, const QMetaObject* type = &Form::staticMetaObject);
+        ~Replacement();
+        Replacement(const Replacement&) = delete;
+        Replacement& operator=(const Replacement&) = delete;
+
+    private:
+        QString m_name;
+        bool m_had = false;
+        Factory m_before;
+    };
+
 private:
+    static QString nameOf(const QMetaObject& type) {
+        return QString::fromLatin1(type.className()).section(QLatin1String("::"), -1);
+    }
+    template <class F>
+    static F* checked(Form* f, const QString& name) {
+        if (F* typed = qobject_cast<F*>(f)) return typed;
+        wrongType(f, name, F::staticMetaObject);
+    }
+    [[noreturn]] static void wrongType(Form* f, const QString& name, const QMetaObject& expected);
     static void adopt(const QString& name, Form* f);
 };
 
@@ -113,4 +156,5 @@ void setTextOf(QObject* o, const QString& text);
 } // namespace ui
 
 #define TESRON_REGISTER_FORM(Class) \
-    static const bool Class##_registered = ui::Forms::registerFactory(QStringLiteral(#Class), [] { return static_cast<ui::Form*>(new Class()); });
+    static const bool Class##_registered = ui::Forms::registerFactory( \
+        QStringLiteral(#Class), [] { return static_cast<ui::Form*>(new Class()); }, &Class::staticMetaObject);

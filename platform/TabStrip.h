@@ -5,7 +5,7 @@
 
 namespace ui {
 
-// SSTab stand-in: design-time tabs, each with its page. A tab switched off
+// The tab strip: tabs fixed when the screen is built, each with its page. A tab switched off
 // (invisible or not enabled) cannot be selected and its page takes no input.
 class TabStrip : public QTabWidget {
     Q_OBJECT

@@ -7,7 +7,7 @@ namespace ui {
 
 class Form;
 
-// Message box styles and results, numbered as the desktop runtime numbers them.
+// Message box styles and results, by the numbers the screens combine (buttons + icon).
 enum MsgStyle : int {
     vbOKOnly = 0, vbOKCancel = 1, vbYesNo = 4,
     vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,

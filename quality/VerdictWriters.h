@@ -60,7 +60,7 @@ void GRAVAR_OS_CTRLEPF(VerdictUnit& u, const QString& verdict);
 // A database failure propagates to the caller's error trap with the unit rolled back.
 bool CONCLUIR_UNIDADE(VerdictUnit& u);
 
-// Shared helpers of the verdict writers.
+// What the verdict writers share: value conversions, the clock, the unit's connection.
 namespace detail {
 QVariant text(const QString& s);                       // null when empty
 qint64 requireNumber(const QString& s, const QString& what);   // Refusal when empty or not a whole number

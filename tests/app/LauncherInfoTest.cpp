@@ -13,11 +13,11 @@ using namespace testing_support;
 
 namespace {
 
-// Stand-ins for screens that other parts of the program provide.
-class StandInScreen : public FormFrame {
+// A screen the launcher opens, recording how it was started.
+class FakeScreen : public FormFrame {
     Q_OBJECT
 public:
-    StandInScreen() : FormFrame(Options{QStringLiteral("STAND-IN"), 999, false}) {}
+    FakeScreen() : FormFrame(Options{QStringLiteral("TELA FALSA"), 999, false}) {}
     void INICIAR_TELA() override { ++starts; startState = state(); }
     int starts = 0;
     QString startState;
@@ -67,8 +67,8 @@ TEST_F(LauncherTest, PasswordButtonClosesTheAccessLogFirst) {
 }
 
 TEST_F(LauncherTest, WorkstationOpensWithItsContextAndIdleStopped) {
-    ui::Forms::registerFactory(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), [] { return static_cast<ui::Form*>(new StandInScreen()); });
-    ui::Forms::registerFactory(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"), [] { return static_cast<ui::Form*>(new StandInScreen()); });
+    const ui::Forms::Replacement workstation(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), [] { return static_cast<ui::Form*>(new FakeScreen()); });
+    const ui::Forms::Replacement fiscal(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"), [] { return static_cast<ui::Form*>(new FakeScreen()); });
     g::TELAABERTA = QStringLiteral("SIM");
     auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
     ASSERT_TRUE(f.button(QStringLiteral("BTVELDO_SERV"))->isEnabled());
@@ -79,7 +79,7 @@ TEST_F(LauncherTest, WorkstationOpensWithItsContextAndIdleStopped) {
     EXPECT_EQ(idle, QStringLiteral("NAO"));
 
     // The fiscal search always opens in its start state, also when it stayed loaded.
-    auto* search = static_cast<StandInScreen*>(ui::Forms::byName(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")));
+    auto* search = ui::Forms::byNameAs<FakeScreen>(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
     search->setState(QStringLiteral("SEL"));
     const int starts = search->starts;
     f.button(QStringLiteral("BTNOTAFISCAL"))->click();
@@ -111,11 +111,6 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-        // The module's registered versions come with the version check.
-        sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS vantoris18_modulo_atversao (ID_ATVERSAO INT AUTO_INCREMENT PRIMARY KEY, CMS INT NOT NULL,"
-            " MAIOR INT NULL, MENOR INT NULL, REV INT NULL, CF_ATUA INT NULL, DT_ATUA DATE NULL, HR_ATUA VARCHAR(12) NULL,"
-            " SIT_REG CHAR(1) NOT NULL DEFAULT 'E')"));
         ui->setNow(QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)));
     }
     QTemporaryDir settingsDir;

@@ -250,7 +250,8 @@ class FakeScreen : public ui::Form {
 };
 
 TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledWithAToolTip) {
-    ui::Forms::registerFactory(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), [] { return static_cast<ui::Form*>(new FakeScreen()); });
+    const ui::Forms::Replacement workstation(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), [] { return static_cast<ui::Form*>(new FakeScreen()); });
+    const ui::Forms::Replacement noRmx(QStringLiteral("VIZOR_FRMPSS_RMX"), {});
     auto& m = main();
     for (const ABERTURA::Entrada& e : m.entradas()) {
         bool enabled;
@@ -283,7 +284,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledWithAToolTip) {
     ui->shownForms.clear();
     m.MNU_CAD->trigger();
     m.MNU_FORNECEDOR->trigger();
-    if (!ui::Forms::hasFactory(QStringLiteral("VIZOR_FRMPSS_RMX"))) m.MNU_RMX_Click();
+    m.MNU_RMX_Click();
     EXPECT_TRUE(ui->shownForms.isEmpty());
     EXPECT_FALSE(ui->ended);
 }
@@ -305,7 +306,7 @@ TEST_F(MainWindowTest, EntryContextsAreWrittenBeforeTheScreen) {
         const QString form = QString::fromUtf8(c.form);
         QString seenContext, seenTela;
         ui->onShow(form, [&](ui::Form*) { seenContext = g::CONTEXTO_CHAMADOR; seenTela = g::TELAABERTA; });
-        ui::Forms::registerFactory(form, [] { return static_cast<ui::Form*>(new FakeScreen()); });
+        const ui::Forms::Replacement fake(form, [] { return static_cast<ui::Form*>(new FakeScreen()); });
         g::CONTEXTO_CHAMADOR = QStringLiteral("ANTES");
         g::TELAABERTA = QStringLiteral("SIM");
         ui->shownForms.clear();

@@ -7,6 +7,8 @@
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
+#include <memory>
+
 using namespace testing_support;
 
 namespace {
@@ -16,7 +18,7 @@ const QString DOC = QStringLiteral("VANTORIS_DOC");
 const QString PEL = QStringLiteral("PELUMA");
 const QString LOG = QStringLiteral("VANTORIS_LOG");
 
-// Stands in for a screen of a later subsystem that the sign-in hands over to.
+// A screen the sign-in hands over to, recording that it was started.
 class FakeScreen : public ui::Form {
     Q_OBJECT
 public:
@@ -28,8 +30,9 @@ public:
     int iniciada = 0;
 };
 
-void registerFake(const QString& name) {
-    ui::Forms::registerFactory(name, [] { return static_cast<ui::Form*>(new FakeScreen()); });
+// The fake takes the name's place while the returned object lives.
+std::unique_ptr<ui::Forms::Replacement> registerFake(const QString& name) {
+    return std::make_unique<ui::Forms::Replacement>(name, [] { return static_cast<ui::Form*>(new FakeScreen()); });
 }
 
 class SignInTest : public DbTest {
@@ -292,7 +295,7 @@ TEST_F(SignInTest, VersionCheckWithoutARowOrWithNullsCountsZero) {
 }
 
 TEST_F(SignInTest, AccessOpenOnThisComputerHandsOverToTheReleaseRequest) {
-    registerFake(ABERTURA_SENHA::kFormLiberacao);
+    const auto fake = registerFake(ABERTURA_SENHA::kFormLiberacao);
     sql(LOG, QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
                             "VALUES (1, 15, 'ESTACAO01', 'VANTORIS', '2026-12-18', '17:00:00', 'E')"));
     signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
@@ -310,7 +313,7 @@ TEST_F(SignInTest, AccessOpenOnThisComputerHandsOverToTheReleaseRequest) {
 }
 
 TEST_F(SignInTest, AccessOpenWithoutTheReleaseFormKeepsTheDialog) {
-    if (ui::Forms::hasFactory(ABERTURA_SENHA::kFormLiberacao)) GTEST_SKIP() << "the release-request form exists";
+    const ui::Forms::Replacement noReleaseForm(ABERTURA_SENHA::kFormLiberacao, {});
     sql(LOG, QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
                             "VALUES (1, 15, 'ESTACAO01', 'VANTORIS', '2026-12-18', '17:00:00', 'E')"));
     signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
@@ -331,7 +334,7 @@ TEST_F(SignInTest, AccessOpenOnAnotherComputerIsReleasedAndSignInGoesOn) {
 }
 
 TEST_F(SignInTest, PasswordAgeDecidesBetweenMainWindowWarningAndPasswordForm) {
-    registerFake(ABERTURA_SENHA::kFormSenha);
+    const auto fake = registerFake(ABERTURA_SENHA::kFormSenha);
     enum Outcome { Main, Form };
     struct Case { int age; int answer; bool asked; Outcome outcome; const char* dias; };
     const Case cases[] = {
@@ -384,7 +387,7 @@ TEST_F(SignInTest, NoAgeCheckWhenTheCompanyDoesNotAskOrSetsNoPeriod) {
 }
 
 TEST_F(SignInTest, ExpiredPasswordWithoutThePasswordFormSaysSoAndGoesOn) {
-    if (ui::Forms::hasFactory(ABERTURA_SENHA::kFormSenha)) GTEST_SKIP() << "the password form exists";
+    const ui::Forms::Replacement noPasswordForm(ABERTURA_SENHA::kFormSenha, {});
     sql(V, QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = '2026-01-01'"));
     signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
     ASSERT_EQ(ui->messages.size(), 1);

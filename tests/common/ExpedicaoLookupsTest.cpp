@@ -22,7 +22,6 @@ protected:
                    "INSERT INTO ind_maodeobra (NR_FISCAL, NR_OP, SIT_REG) VALUES (10, 900, 'E'), (11, 0, 'E'), (12, NULL, 'E'), (13, 5, 'X');"
                    "INSERT INTO VENDA (nVDA, SPK, SIT_REG) VALUES (1, 460, 'E'), (2, 460, 'F');"
                    "INSERT INTO fiscal_arqsf_aef (nAEF, SPK, SIT_REG) VALUES (31, 806, 'E'), (32, 807, 'X');"
-                   "CREATE TABLE IF NOT EXISTS fin_receita_fatura (NR_FATURA INT PRIMARY KEY, NR_RECEITA INT, SIT_REG CHAR(1) NOT NULL DEFAULT 'E');"
                    "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, SIT_REG) VALUES (9, 70, 'E'), (8, 71, 'X');"));
     }
 };

@@ -62,9 +62,7 @@ TEST_F(ListsTest, FilteredListsByControlAndByText) {
 }
 
 TEST_F(ListsTest, DestinationListNeedsKeyAndDestination) {
-    sql(V, QStringLiteral("CREATE TABLE IF NOT EXISTS VIZOR_RME_IDTIPO (IDtRME INT PRIMARY KEY, TIPO_RME VARCHAR(80), PASSAGEM VARCHAR(40), DESTINO VARCHAR(40),"
-                          " SIT_REG CHAR(1) NOT NULL DEFAULT 'E');"
-                          "INSERT INTO VIZOR_RME_IDTIPO (IDtRME, TIPO_RME, PASSAGEM, DESTINO) VALUES (1, 'RME EMBALAGEM', 'EMBALAGEM', 'EXPEDICAO'),"
+    sql(V, QStringLiteral("INSERT INTO VIZOR_RME_IDTIPO (IDtRME, TIPO_RME, PASSAGEM, DESTINO) VALUES (1, 'RME EMBALAGEM', 'EMBALAGEM', 'EXPEDICAO'),"
                           " (2, 'RME ESTOQUE', 'EMBALAGEM', 'ESTOQUE'), (3, 'RME DIRETA', 'EMBALAGEM', 'EXPEDICAO')"));
     CARREGAR_COMBO_DESTINO(&cmb, QStringLiteral("VIZOR_RME_IDTIPO"), QStringLiteral("TIPO_RME"), QStringLiteral("PASSAGEM"), QStringLiteral("EMBALAGEM"),
                            QStringLiteral("EXPEDICAO"));

@@ -215,8 +215,7 @@ TEST_F(LookupsTest, PartyNameByTypeAndRegistrationPattern) {
 }
 
 TEST_F(LookupsTest, StatusWriteSetsEveryRowOfTheKey) {
-    sql(V, QStringLiteral("CREATE TABLE IF NOT EXISTS VIZOR_RMX_RELDADOS (ID INT AUTO_INCREMENT PRIMARY KEY, RMX INT, SPK INT, SIT_REG CHAR(1) NOT NULL DEFAULT 'E');"
-                          "INSERT INTO VIZOR_RMX_RELDADOS (RMX, SPK, SIT_REG) VALUES (5, 500, 'E'), (5, 500, 'X'), (6, 500, 'E');"));
+    sql(V, QStringLiteral("INSERT INTO VIZOR_RMX_RELDADOS (RMX, SPK, SIT_REG) VALUES (5, 500, 'E'), (5, 500, 'X'), (6, 500, 'E');"));
     ATUALIZAR_STATUS(QStringLiteral("VIZOR_RMX_RELDADOS"), QStringLiteral("RMX"), 5, 999);
     EXPECT_EQ(count(V, QStringLiteral("VIZOR_RMX_RELDADOS"), QStringLiteral("SPK = 999")), 2);
     EXPECT_EQ(count(V, QStringLiteral("VIZOR_RMX_RELDADOS"), QStringLiteral("RMX = 6 AND SPK = 500")), 1);

@@ -1,4 +1,3 @@
-#include "panels/PanelServices.h"
 #include "common/LoginContext.h"
 #include "tests/panels/PanelTest.h"
 
@@ -19,14 +18,12 @@ protected:
             "INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, RAZAO_SOCIAL) VALUES (100, 1, 1, 'ACME LTDA');"));
     }
     // A fiscal book with one own outgoing document 123 of party 100 and one received NF-e 456 of party 100.
-    bool fiscalBook() {
-        if (!svc::hasFiscalLocators()) return false;
+    void fiscalBook() {
         sql(V, QStringLiteral(
             "INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, tpNF, IDmDF, IDtRS, CRS, IDF_EM, SIT_REG) VALUES"
             " (1, 123, 1, 5, 1, 100, 0, 'E'), (2, 456, 1, 55, 1, 100, 1, 'E');"
             "INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (NR_FISCAL, NR_DF) VALUES (1, 123);"
             "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF) VALUES (2, 456);"));
-        return true;
     }
 };
 
@@ -109,7 +106,7 @@ TEST_F(FiscalFiltersTest, DocumentDateIsCheckedOnLeaving) {
 }
 
 TEST_F(FiscalFiltersTest, FiscalDocumentFoundAndNotFound) {
-    if (!fiscalBook()) GTEST_SKIP() << "fiscal document locators not in this build";
+    fiscalBook();
     auto& r = host<VIZOR_FRMRELATORIOS>();
     r.party->loadKinds();
     r.fiscal->loadModels();
@@ -137,7 +134,7 @@ TEST_F(FiscalFiltersTest, FiscalDocumentFoundAndNotFound) {
 }
 
 TEST_F(FiscalFiltersTest, ManagementConsoleLooksUpWithThePreselectedOriginAndKind) {
-    if (!fiscalBook()) GTEST_SKIP() << "fiscal document locators not in this build";
+    fiscalBook();
     sql(V, QStringLiteral("INSERT INTO FISCALZTR_MODELODOCFISCAL (IDmDF, mDF, MODELO_FISCAL) VALUES (55, 55, 'NF-e de Terceiros')"));
     auto& g = host<VIZOR_FRMGERENCIAFISCAL>();
     g.fiscal->loadModels();
@@ -186,7 +183,7 @@ TEST_F(FiscalFiltersTest, ReceivedNfeLeavingSetsItsCodesAndReArms) {
 }
 
 TEST_F(FiscalFiltersTest, ReceivedNfeFoundAndNotFound) {
-    if (!fiscalBook()) GTEST_SKIP() << "fiscal document locators not in this build";
+    fiscalBook();
     auto& a = host<MORVAN_FRMANALISEFALHA>();
     a.party->loadKinds();
     a.party->CMBRAZAOSOCIAL->pick(QStringLiteral("ACME LTDA"));
@@ -242,7 +239,6 @@ TEST_F(KeyFiltersTest, OrderKeyLookupAndMarker) {
     EXPECT_EQ(r.caption("LBLSERIE"), QStringLiteral("77"));
     k->marker->Click();
     EXPECT_EQ(r.caption("LBLSERIE"), QString());
-    if (!svc::hasOsGate()) GTEST_SKIP() << "service-order gate not in this build";
     sql(V, QStringLiteral("INSERT INTO OS (NR_OS, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES (5001, 'P000123', 'SN-9', 'E');"
                           "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK) VALUES (5001, 410);"));
     r.LBLPKE->setCaption(QStringLiteral("7801"));
@@ -305,7 +301,6 @@ TEST_F(KeyFiltersTest, PurchaseOrderFilters) {
 }
 
 TEST_F(KeyFiltersTest, PurchaseOrderLookupOnThePendencyConsole) {
-    if (!svc::hasOcc()) GTEST_SKIP() << "purchase-order lookups not in this build";
     login::edit().workingDate = QDate(2025, 5, 10);
     sql(V, QStringLiteral("INSERT INTO fin_occ (NR_OCC, occ, DT_VAL, SIT_REG) VALUES (31, '4500', '2025-05-10', 'E'), (32, '4600', '2025-05-07', 'E'),"
                           " (33, '4700', '2025-05-10', 'X')"));

@@ -77,7 +77,4 @@ public:
     VIZOR_FRMPSS_RME() : PanelHostBase(QStringLiteral("VIZOR-RME"), Host::VizorRme) {}
 };
 
-// Tables other areas declare; created here until their declarations are in the schema.
-void createForeignTables(const std::function<void(const QString&)>& sql);
-
 } // namespace panels_test

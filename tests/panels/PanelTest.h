@@ -13,7 +13,6 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         g::resetAll();
-        createForeignTables([this](const QString& s) { sql(V, s); });
     }
     template <class H>
     H& host() {

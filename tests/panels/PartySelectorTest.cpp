@@ -162,7 +162,6 @@ TEST_F(PartySelectorTest, NameFontFollowsItsLength) {
 }
 
 TEST_F(PartySelectorTest, HeadOfficeOpensTheChooserWithTheHostAsCaller) {
-    if (!ui::Forms::hasFactory(QStringLiteral("SIS_SUBFRMFILIAL"))) GTEST_SKIP() << "company chooser not in this build";
     auto& h = host<VIZOR_FRMGERENCIAFISCAL>();
     h.party->loadKinds();
     h.setState(QStringLiteral("SELECAO"));

@@ -1,5 +1,4 @@
 #include "tests/panels/PanelTest.h"
-#include "panels/PanelServices.h"
 
 using namespace panels_test;
 
@@ -201,7 +200,6 @@ TEST_F(PeriodPanelTest, PeriodCheckRefusesEmptyInputsWithItsMessagesAndFocus) {
 }
 
 TEST_F(PeriodPanelTest, SharedChecksRefuseMalformedAndReversedPeriods) {
-    if (!svc::hasDateChecks()) GTEST_SKIP() << "date checks not in this build";
     auto& r = host<VIZOR_FRMRELATORIOS>();
     auto* p = r.period;
     p->loadDateFields({QStringLiteral("EMISSÃO")}, QStringLiteral("EMISSÃO"));

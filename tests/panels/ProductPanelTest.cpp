@@ -162,12 +162,15 @@ TEST_F(ProductPanelTest, LongNamesAndPartNumbersGetSmallerFonts) {
 }
 
 TEST_F(ProductPanelTest, PickerOpensWithTheHostAsCaller) {
-    if (!ui::Forms::hasFactory(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"))) {
+    {
+        // Without the picker the button rests.
+        const ui::Forms::Replacement noPicker(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), {});
         auto& h = host<VIZOR_FRMGERENCIAFISCAL>();
         EXPECT_FALSE(h.product->BTCSTPRODUTO->isEnabled());
-        GTEST_SKIP() << "product picker not in this build";
     }
+    ui::Forms::unloadAll();
     auto& h = host<VIZOR_FRMGERENCIAFISCAL>();
+    EXPECT_TRUE(h.product->BTCSTPRODUTO->isEnabled());
     QString context;
     ui->onShow(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), [&](ui::Form* f) {
         context = g::CONTEXTO_CHAMADOR;
@@ -182,7 +185,6 @@ TEST_F(ProductPanelTest, PickerOpensWithTheHostAsCaller) {
 namespace {
 
 TEST_F(ProductPanelTest, PickerHandsTheProductBackToTheManagementConsole) {
-    if (!ui::Forms::hasFactory(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"))) GTEST_SKIP() << "product picker not in this build";
     auto& h = host<VIZOR_FRMGERENCIAFISCAL>();
     h.product->OPTTIPO_SERVICO_Click();
     h.host.BTPESQUISAR()->setVisible(false);

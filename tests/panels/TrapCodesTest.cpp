@@ -1,4 +1,5 @@
 #include "db/Schema.h"
+#include "panels/HostProfile.h"
 #include "panels/PartySelector.h"
 #include "panels/ProductPanel.h"
 
@@ -37,11 +38,13 @@ QHash<QString, QSet<QString>> codesInUse() {
             }
         }
     }
-    // The shared panels hold their codes per host in tables.
+    // The shared panels hold their codes per host in the hosts' profiles.
     for (Host h : {Host::VeldoOs, Host::RelatorioVeldo, Host::GerenciaFiscal, Host::RelatorioVizor, Host::AnaliseFalha, Host::RmrRecbto,
                    Host::VizorRme}) {
-        for (const auto& t : PartySelector::trapCodes(h)) names[t.code].insert(t.name);
-        for (const auto& t : ProductPanel::trapCodes(h)) names[t.code].insert(t.name);
+        const HostProfile& p = hostProfile(h);
+        for (const auto& t : PartySelector::trapCodes(p.party)) names[t.code].insert(t.name);
+        for (const auto& t : ProductPanel::trapCodes(p.product)) names[t.code].insert(t.name);
+        if (!p.hookCode.isEmpty()) names[p.hookCode].insert(QStringLiteral("ATUALIZAR_PESQUISA"));
     }
     return names;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in for the expedition screen: the grids and labels its item-grid loaders work on,
+// A small form holding what the expedition screen's item-grid loaders work on: the grids and labels
 // under their names, and the frame labels the error reporter reads. Not registered.
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"

@@ -1,0 +1,118 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The seven screens of this program that carry the search and filter panels; a
+// screen that brings its own profile is Own.
+enum class Host { VeldoOs, RelatorioVeldo, GerenciaFiscal, RelatorioVizor, AnaliseFalha, RmrRecbto, VizorRme, Own };
+
+// What each panel does differently on a host. A host fills the parts of the panels
+// it carries; the panels read nothing else of it. Error codes left empty mean the
+// host has no handler of that name.
+
+// The party selector.
+struct PartyProfile {
+    enum class KindStep { List, KindCode, GroupCompany };      // a kind pick: list only, also LBLIDtRS, group companies
+    enum class Lookup { Customer, Register, RegisterActive };  // where a chosen name is looked up
+    enum class Rearm { Always, Direct, Hook, None };           // how a shown name re-arms the search
+    QStringList kinds;
+    KindStep step1 = KindStep::List;
+    Lookup step2 = Lookup::Register;
+    bool writesCallerProcess = true;     // the chooser also gets the host's process
+    Rearm rearm = Rearm::Direct;
+    bool step5EmptiesCondition = false;  // the name's clear also empties LBLTIPOCST_RS
+    bool twoFaces = true;                // the chosen name shows in FRAMOSTRARRS
+    QString frameCaption, nameCaption;
+    QString codeKey, codeTipoRs, codeChoice, codeBack;
+    bool classInVariable = false;        // the party's class is kept in classVariable, not in LBLIDcRS
+    bool speciesLabel = false;           // the host carries LBLESPECIE
+    QString scopeOfParty;                // LBLTIPOCST_RS after a found party that is no head office
+};
+
+// The product search panel.
+struct ProductProfile {
+    bool focusOnCode = false;        // the code key moves the focus instead of setting the tab index
+    bool fullStopSwallowed = false;  // in TXTPNCLIENTE
+    bool showsKindFrame = true;
+    bool service = false;            // designed with OPTTIPO_SERVICO selected
+    bool family = false;             // the lookup also reads cFamProd
+    bool missHidesSearch = false, hitShowsSearch = true;
+    bool hitHidesGrouping = false;   // a found product hides CHKAGRP_PRODUTO, the clear shows it again
+    bool lookupOnLeave = false;
+    QString kindFrame = QStringLiteral("FRATIPODEESTOQUE");
+    // BTCSTPRODUTO, LBLMCSTCODIGO, TXTCODPECA_KeyPress, TXTPNCLIENTE_KeyPress, OPTBUSCA_CODIGO, OPTBUSCA_NOME,
+    // OPTBUSCA_PNCLIENTE, OPTTIPO_COMERCIO, OPTTIPO_SERVICO, BTAPAGADOR, EXIBIR_TELA_PRODUTO
+    QStringList codes;
+};
+
+// The period panel.
+struct PeriodProfile {
+    enum class Modes { Report, Three, Six };   // the report's own list (LBLcREL), three modes, six modes
+    Modes modes = Modes::Six;
+    QString filtro, data, ano, pb;
+    QString mskKey, mskLeave, iniKey, iniLeave, fimKey, fimLeave;
+    QString check;
+    QString clear[5];                // LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM
+    QString caption = QStringLiteral("TEMPO");
+    QString fimKeyName = QStringLiteral("MSKDATAFIM_KeyPress");   // the name the trap records
+    bool silentFimLeave = false;     // a wrong end date is emptied without a message
+};
+// The six-mode panel's codes: prefix + its fixed numbers.
+PeriodProfile sixModePeriod(const QString& prefix, const QString& caption);
+
+// The fiscal document filter.
+struct FiscalDocProfile {
+    enum class Options { Direction, OriginAndKind };   // OPTNF_SAIDA/ENTRADA, or the origin and document kinds
+    Options options = Options::Direction;
+    bool directionHandlers = false;  // the direction options and the date field have handlers; "Saida" preset
+    bool rearmByHook = false;        // Enter and a left number re-arm through the hook (else the search shows)
+    bool modelCheckOnly = false;     // leaving the number only asks for a missing model
+    // KeyPress, LostFocus, model, clear, NF entrada, NF saida, date key, date leave,
+    // complemento, entrada, saida, proprio, terceiros, servico
+    QStringList codes;
+};
+
+// The received NF-e filter.
+struct ReceivedNfeProfile {
+    QString caption = QStringLiteral("Documento Fiscal Terceiro");
+    bool handlers = true;            // false: the frame shows but does nothing
+};
+
+// The order key filters.
+struct OsKeyProfile {
+    bool full = false;               // four keys with lookups and clear markers; else three typing filters
+};
+
+// The purchase-order filter.
+struct OccProfile {
+    bool orderNumberOnly = false;    // one order-number field (TXTORDEMCOMPRA) instead of the frame
+};
+
+// The code list filters.
+struct CodeListProfile {
+    bool sectorOnly = false;         // only department and sector, in FRADIRETORIA
+};
+
+struct HostProfile {
+    Host host = Host::Own;
+    QString formName;      // the host form's class name
+    QString title;         // LBLFORMULARIO, passed to the picker and the chooser
+    // The search re-arm hook ATUALIZAR_PESQUISA.
+    bool hasHook = true;   // it exists (it may do nothing)
+    bool hookShowsSearch = false;
+    QStringList hookHides; // buttons the hook hides
+    int hookTabOff = -1;   // tab of TABGERAL the hook switches off
+    QString hookCode;      // error code of the hook
+
+    PartyProfile party;
+    ProductProfile product;
+    PeriodProfile period;
+    FiscalDocProfile fiscalDoc;
+    ReceivedNfeProfile receivedNfe;
+    OsKeyProfile osKeys;
+    OccProfile occ;
+    CodeListProfile codeLists;
+};
+
+// The profile of one of the seven known hosts.
+const HostProfile& hostProfile(Host h);

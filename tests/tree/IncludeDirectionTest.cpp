@@ -1,0 +1,157 @@
+// Folders use only the folders below them: platform <- db <- common <- panels <-
+// screen folders <- app, and screen folders never use each other. The folders and
+// what each uses come from the build's declarations (layers.txt).
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Layers {
+    QMap<QString, QStringList> uses;   // folder -> the folders it names
+    QStringList screens;               // the screen folders
+};
+
+Layers readLayers(const QString& path) {
+    Layers l;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return l;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString key = line.section(QLatin1Char(':'), 0, 0).trimmed();
+        const QStringList values = line.section(QLatin1Char(':'), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (key == QLatin1String("screens")) l.screens = values;
+        else l.uses.insert(key, values);
+    }
+    return l;
+}
+
+// The layer of a folder: higher layers may use lower ones; -1 for a folder outside the order.
+int rank(const Layers& l, const QString& folder) {
+    static const QStringList order = {QStringLiteral("platform"), QStringLiteral("db"), QStringLiteral("common"), QStringLiteral("panels")};
+    if (order.contains(folder)) return int(order.indexOf(folder));
+    if (l.screens.contains(folder)) return 4;
+    if (folder == QLatin1String("app")) return 5;
+    return -1;
+}
+
+// A declared use that points up, sideways between screen folders, or out of the order.
+QStringList badDeclarations(const Layers& l) {
+    QStringList bad;
+    for (auto it = l.uses.begin(); it != l.uses.end(); ++it) {
+        const int own = rank(l, it.key());
+        if (own < 0) bad << it.key() + QStringLiteral(": no layer");
+        for (const QString& used : it.value())
+            if (rank(l, used) < 0 || rank(l, used) >= own) bad << it.key() + QStringLiteral(" uses ") + used;
+    }
+    return bad;
+}
+
+// The folders a folder may include from: itself and everything it uses, directly or not.
+QSet<QString> reachable(const Layers& l, const QString& folder) {
+    QSet<QString> seen{folder};
+    QStringList todo{folder};
+    while (!todo.isEmpty()) {
+        for (const QString& used : l.uses.value(todo.takeFirst()))
+            if (!seen.contains(used)) {
+                seen.insert(used);
+                todo << used;
+            }
+    }
+    return seen;
+}
+
+// The includes of one file of a folder that name a folder it may not use.
+QStringList badIncludes(const Layers& l, const QString& folder, const QString& text) {
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*["<]([A-Za-z_]+)/[^">]+[">])"),
+                                            QRegularExpression::MultilineOption);
+    QStringList bad;
+    const QSet<QString> allowed = reachable(l, folder);
+    for (auto m = include.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        const QString target = match.captured(1);
+        if (l.uses.contains(target) && !allowed.contains(target)) bad << match.captured(0).trimmed();
+    }
+    return bad;
+}
+
+Layers intended() {
+    Layers l;
+    l.screens = QStringList{QStringLiteral("quality"), QStringLiteral("protocols"), QStringLiteral("reports")};
+    l.uses = {{QStringLiteral("platform"), {}},
+              {QStringLiteral("db"), {QStringLiteral("platform")}},
+              {QStringLiteral("common"), {QStringLiteral("db")}},
+              {QStringLiteral("panels"), {QStringLiteral("common")}},
+              {QStringLiteral("quality"), {QStringLiteral("panels")}},
+              {QStringLiteral("protocols"), {QStringLiteral("panels")}},
+              {QStringLiteral("reports"), {QStringLiteral("panels")}},
+              {QStringLiteral("app"), {QStringLiteral("quality"), QStringLiteral("protocols"), QStringLiteral("reports"), QStringLiteral("panels")}}};
+    return l;
+}
+
+TEST(IncludeDirectionTest, AnIncludeUpOrSidewaysBetweenScreenFoldersIsCaught) {
+    const Layers l = intended();
+    struct Case {
+        const char* folder;
+        const char* text;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"db", "#include \"platform/Ui.h\"", true},
+        {"platform", "#include \"db/Sql.h\"", false},
+        {"db", "#include \"common/Money.h\"", false},
+        {"common", "#include \"panels/SearchHost.h\"", false},
+        {"common", "#include \"platform/Ui.h\"", true},   // two layers down
+        {"panels", "#include \"quality/VerdictUnit.h\"", false},
+        {"quality", "#include \"panels/OsHeaderPanel.h\"", true},
+        {"quality", "#include \"protocols/Rmr.h\"", false},
+        {"reports", "  #  include <quality/VerdictUnit.h>", false},
+        {"quality", "#include \"app/ABERTURA.h\"", false},
+        {"app", "#include \"quality/MORVAN_FRMVELDO_ORDEMSERVICO.h\"", true},
+        {"app", "#include \"reports/X.h\"\n#include \"protocols/Y.h\"", true},
+        {"quality", "#include \"quality/VerdictUnit.h\"\n#include <QString>\n#include \"FormTest.moc\"", true},
+        {"common", "// #include \"panels/SearchHost.h\" in a comment\n", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(badIncludes(l, QString::fromUtf8(c.folder), QString::fromUtf8(c.text)).isEmpty(), c.allowed) << c.folder << ": " << c.text;
+
+    Layers sideways = l;
+    sideways.uses[QStringLiteral("quality")] << QStringLiteral("protocols");
+    EXPECT_EQ(badDeclarations(sideways), QStringList{QStringLiteral("quality uses protocols")});
+    Layers up = l;
+    up.uses[QStringLiteral("common")] << QStringLiteral("panels");
+    EXPECT_EQ(badDeclarations(up), QStringList{QStringLiteral("common uses panels")});
+    EXPECT_TRUE(badDeclarations(l).isEmpty());
+}
+
+TEST(IncludeDirectionTest, TheTreeKeepsItsLayers) {
+    const Layers l = readLayers(QStringLiteral(TESRON_LAYERS_FILE));
+    ASSERT_TRUE(l.uses.contains(QStringLiteral("platform"))) << "no layer declarations in " << TESRON_LAYERS_FILE;
+    EXPECT_EQ(badDeclarations(l), QStringList());
+
+    const QDir root(QStringLiteral(TESRON_SOURCE_DIR));
+    int files = 0;
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (folder.startsWith(QLatin1Char('.')) || folder == QLatin1String("tests") || folder == QLatin1String("bench")
+            || folder == QLatin1String("scripts") || folder.startsWith(QLatin1String("build")))
+            continue;
+        QDirIterator it(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        if (!it.hasNext()) continue;
+        // A folder of sources has its library, declared with what it uses.
+        EXPECT_TRUE(l.uses.contains(folder)) << folder.toStdString() << "/ holds sources but declares no library";
+        while (it.hasNext()) {
+            QFile f(it.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+            ++files;
+            for (const QString& bad : badIncludes(l, folder, QString::fromUtf8(f.readAll())))
+                ADD_FAILURE() << root.relativeFilePath(f.fileName()).toStdString() << ": " << bad.toStdString();
+        }
+    }
+    EXPECT_GT(files, 100);
+}
+
+} // namespace
