@@ -33,6 +33,16 @@ void BM_LookupOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupOnly)->Unit(benchmark::kMicrosecond);
 
+// Filter texts built at run time: 64 distinct statements, more than a connection keeps prepared.
+void BM_DistinctStatements(benchmark::State& state) {
+    db::resetConnections();
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db::scalar(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ? AND %1 = %1").arg(i++ % 64), {1}));
+}
+BENCHMARK(BM_DistinctStatements)->Unit(benchmark::kMicrosecond);
+
 void BM_PlainTextQuery(benchmark::State& state) {
     db::resetConnections();
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));

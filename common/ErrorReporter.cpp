@@ -7,6 +7,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Form.h"
+#include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
 #include <exception>
@@ -92,7 +93,9 @@ Context mainWindowContext() {
 qint64 writeRegister(const Context& c, const QString& code, const QString& name, const QString& pke, const QString& prc) {
     const QDateTime now = ui::Now();
     const QString time = now.time().toString(QStringLiteral("HH:mm:ss"));
-    shared::openOrFail(QStringLiteral("VANTORIS_DOC"));
+    // On a new connection: the failure being reported may have left the pooled one unusable.
+    db::openFresh(QStringLiteral("VANTORIS_DOC"));
+    if (!db::CONEXAO_ABERTA) throw ui::RuntimeError(QStringLiteral("Não foi possível abrir a conexão VANTORIS_DOC"));
     db::Transaction tx(QStringLiteral("VANTORIS_DOC"));
     // OPEN_COD carries the code only while the row is open (975, 'E') and never for
     // "999999"; its unique key makes the repeat count atomic across workstations.

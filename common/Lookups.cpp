@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QHash>
+#include <algorithm>
 
 const QString kNaoObtido = QStringLiteral("NÃO OBTIDO-STR");
 const QString kCampoNulo = QStringLiteral("VERIFICAR CAMPO NULO");
@@ -142,19 +143,33 @@ qint64 PROXIMO_ITEM(const QString& kind, qint64 documentNumber, qint64 orderItem
     };
     auto it = kinds.find(kind);
     if (it == kinds.end()) return 1;   // a kind the program does not know has no lines
-    QString sql = QStringLiteral("SELECT MAX(ITEM) FROM %1 WHERE %2 = ?").arg(QLatin1String(it->table), QLatin1String(it->number));
+    QString highest = QStringLiteral("SELECT MAX(ITEM) FROM %1 WHERE %2 = ?").arg(QLatin1String(it->table), QLatin1String(it->number));
     QVariantList params{documentNumber};
-    if (kind == QLatin1String("OS")) sql += QStringLiteral(" AND CTRLG = 'VDA'");
+    if (kind == QLatin1String("OS")) highest += QStringLiteral(" AND CTRLG = 'VDA'");
     if (orderItem != 0) {
-        sql += QStringLiteral(" AND nItemPed = ?");
+        highest += QStringLiteral(" AND nItemPed = ?");
         params << orderItem;
     }
-    // Inside the caller's transaction the lines of the document stay locked until
-    // it inserts its own, so two workstations cannot take the same number.
-    sql += QStringLiteral(" FOR UPDATE");
-    const QVariant v = db::scalar(sql, params);
-    if (v.isNull()) return 1;
-    return db::Field(v).toLong() + 1;
+    if (!db::currentInTransaction()) {
+        // Without a transaction nothing could hold the number until the line is written.
+        const QVariant v = db::scalar(highest, params);
+        return v.isNull() ? 1 : db::Field(v).toLong() + 1;
+    }
+    // The document's lock row keeps a second workstation out until this transaction ends.
+    // It also holds the last number handed out, which a reading of the lines may not yet
+    // see under REPEATABLE READ; the lines themselves are read without locks, so two
+    // documents side by side never deadlock on the gap between them.
+    const QVariantList lock{QLatin1String(it->table), documentNumber, orderItem};
+    db::Execute(QStringLiteral("INSERT INTO ITEM_TRAVA (TABELA, DOCUMENTO, ITEM_PEDIDO, ULTIMO_ITEM, QT_USO) VALUES (?, ?, ?, 0, 1)"
+                               " ON DUPLICATE KEY UPDATE QT_USO = QT_USO + 1"),
+                lock);
+    db::Recordset rs(QStringLiteral("SELECT T.ULTIMO_ITEM, (") + highest +
+                         QStringLiteral(") FROM ITEM_TRAVA T WHERE T.TABELA = ? AND T.DOCUMENTO = ? AND T.ITEM_PEDIDO = ?"),
+                     params + lock);
+    const qint64 next = std::max(rs[0].toLong(), rs[1].toLong()) + 1;
+    db::Execute(QStringLiteral("UPDATE ITEM_TRAVA SET ULTIMO_ITEM = ? WHERE TABELA = ? AND DOCUMENTO = ? AND ITEM_PEDIDO = ?"),
+                QVariantList{next} + lock);
+    return next;
 }
 
 QString OBTER_RAZAO_POR_TIPO(qint64 idtrs, qint64 crs) {

@@ -21,8 +21,9 @@ QString OBTER_PELUMA_TEXTO(const QString& table, const QString& column, qint64 c
 bool VERIFICAR_CORREIO_NOVO(qint64 cus);
 // Run on the caller's open connection and leave it open. OBTER_ULTIMO_CODIGO gives the key
 // that this connection's last insert generated, when it is a row of that table (0 otherwise);
-// call it right after the insert. PROXIMO_ITEM locks the document's lines inside the
-// caller's transaction, so call it inside the db::Transaction that inserts the line.
+// call it right after the insert. Inside the caller's transaction PROXIMO_ITEM holds the
+// document's lock row until the transaction ends, so call it inside the db::Transaction
+// that inserts the line: a second workstation waits and then numbers after it.
 qint64 OBTER_ULTIMO_CODIGO(const QString& table, const QString& keyColumn);
 qint64 PROXIMO_ITEM(const QString& kind, qint64 documentNumber, qint64 orderItem);
 QString OBTER_RAZAO_POR_TIPO(qint64 idtrs, qint64 crs);

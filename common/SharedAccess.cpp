@@ -14,14 +14,7 @@ namespace shared {
 
 const QString kNenhumRegistro = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA");
 
-void openOrFail(const QString& purpose) {
-    db::ABRIR_CONEXAO(purpose);
-    if (!db::CONEXAO_ABERTA || !db::hasCurrentConnection())
-        throw ui::RuntimeError(QStringLiteral("Não foi possível abrir a conexão ") + purpose);
-}
-
-ConnectionScope::ConnectionScope(const QString& purpose) { openOrFail(purpose); }
-ConnectionScope::~ConnectionScope() { db::FECHAR_CONEXAO(); }
+void openOrFail(const QString& purpose) { db::openOrFail(purpose); }
 
 std::optional<qint64> numericKey(const QObject* control) {
     const QString t = ui::textOf(control).trimmed();

@@ -1,4 +1,6 @@
 #pragma once
+#include "db/Connection.h"
+
 #include <QObject>
 #include <QList>
 #include <QString>
@@ -13,15 +15,10 @@ namespace shared {
 // The message a loader shows when its search finds nothing.
 extern const QString kNenhumRegistro;
 
-// Opens the purpose as the shared connection and closes it when the scope ends,
-// also when a statement fails. A connection that cannot be opened is a run-time error.
-class ConnectionScope {
-public:
-    explicit ConnectionScope(const QString& purpose);
-    ~ConnectionScope();
-    ConnectionScope(const ConnectionScope&) = delete;
-    ConnectionScope& operator=(const ConnectionScope&) = delete;
-};
+// Opens the purpose as the shared connection for the scope's length, also when a
+// statement fails, then makes current again what was current before it. A connection
+// that cannot be opened is a run-time error.
+using ConnectionScope = db::ConnectionScope;
 
 // Opens the purpose as the shared connection; a run-time error when it cannot be opened.
 void openOrFail(const QString& purpose);

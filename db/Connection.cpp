@@ -1,43 +1,68 @@
 #include "db/Connection.h"
+#include "db/Link.h"
 #include "db/Sql.h"
+#include "db/SqlError.h"
 #include "platform/RuntimeError.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
-#include <QStandardPaths>
-#include <QThread>
 #include <atomic>
+#include <errmsg.h>
+#include <fcntl.h>
+#include <mysql.h>
+#include <optional>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace db {
 
 thread_local int CONEXAO_ABERTA = 0;
 thread_local QString LINHA_INI;
 
+namespace detail {
 namespace {
+
+constexpr int kConnectTimeoutSeconds = 5;
+std::atomic<int> g_statementTimeout{60};
+std::atomic<int> g_connSeq{0};
 
 struct IniValues {
     QString server, database, user, password;
 };
 
-struct CachedIni {
-    QDateTime modified;
+// What one INI file says, kept until its size or time changes.
+struct ParsedIni {
     qint64 size = -1;
-    QList<QByteArray> lines;
+    qint64 mtimeNs = 0;
+    qint64 inode = 0;
+    std::optional<QString> server, database, user, password;
+    bool hasLines = false;
+    QString lastLine;
 };
 
 struct ThreadState {
-    IniValues values;                          // kept from the last call, of any purpose
-    QHash<QString, CachedIni> iniCache;        // by file path
-    QHash<QString, QString> pool;              // server|db|user|password -> connection name
-    QString current;                           // connection name, empty when none
+    IniValues values;                              // kept from the last call, of any purpose
+    QHash<QString, ParsedIni> ini;                 // by file path
+    QByteArray folderEnv;                          // the settings folder the paths were built for
+    QHash<QString, QString> pathOf;                // purpose name -> INI file
+    QHash<QString, Link*> pool;                    // key -> connection
+    std::vector<std::unique_ptr<Link>> links;
+    Current current;
+    std::vector<TxRecord> txs;
+    QHash<QString, qint64> unresponsiveUntil;      // server -> monotonic ms
     quint64 statements = 0;
-    ~ThreadState() {
-        const auto names = pool.values();
+    quint64 generation = 1;
+    quint64 serial = 0;
+    ~ThreadState() { clearPool(); }
+    void clearPool() {
+        txs.clear();
+        current = Current{};
         pool.clear();
-        for (const auto& n : names) { dropStatementCache(n); QSqlDatabase::removeDatabase(n); }
+        links.clear();
+        ++generation;
     }
 };
 
@@ -46,31 +71,9 @@ ThreadState& state() {
     return s;
 }
 
-std::atomic<int> g_connSeq{0};
-
-bool readIni(const QString& path, QList<QByteArray>& lines) {
-    QFileInfo fi(path);
-    if (!fi.exists() || !fi.isFile()) return false;
-    auto& cache = state().iniCache[path];
-    if (cache.size == fi.size() && cache.modified == fi.lastModified() && cache.size >= 0) {
-        lines = cache.lines;
-        return true;
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        state().iniCache.remove(path);
-        return false;
-    }
-    const QByteArray all = f.readAll();
-    QList<QByteArray> l = all.split('\n');
-    if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
-    for (auto& x : l)
-        if (x.endsWith('\r')) x.chop(1);
-    cache.lines = l;
-    cache.size = fi.size();
-    cache.modified = fi.lastModified();
-    lines = l;
-    return true;
+qint64 monotonicMs() {
+    static QElapsedTimer clock = [] { QElapsedTimer t; t.start(); return t; }();
+    return clock.elapsed();
 }
 
 // Trims blanks only: tabs and line feeds are part of the value.
@@ -81,33 +84,296 @@ QString trimBlanks(const QString& s) {
     return s.mid(b, e - b);
 }
 
-// One line of a connection file; lines of other keys change nothing.
-void readIniLine(const QString& line, IniValues& v) {
-    if (line.left(5) == QLatin1String("Senha")) {
-        QString t = trimBlanks(line.mid(7));
-        v.password = EMBARALHAR_SENHA(t);
-    } else if (line.left(7) == QLatin1String("usuario")) {
-        v.user = trimBlanks(line.mid(8));
-    } else if (line.left(5) == QLatin1String("Banco")) {
-        v.database = trimBlanks(line.mid(7));
-    } else if (line.left(8) == QLatin1String("Servidor")) {
-        v.server = trimBlanks(line.mid(11));
+bool readWhole(const QString& path, QByteArray& out) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    out.clear();
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) { ::close(fd); return false; }
+        if (n == 0) break;
+        out.append(buf, n);
     }
+    ::close(fd);
+    return true;
+}
+
+void parse(const QByteArray& all, ParsedIni& p) {
+    QList<QByteArray> lines = all.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+    p.server.reset(); p.database.reset(); p.user.reset(); p.password.reset();
+    p.hasLines = !lines.isEmpty();
+    for (QByteArray& raw : lines) {
+        if (raw.endsWith('\r')) raw.chop(1);
+        // INI files are in the workstation's ANSI code page.
+        const QString line = QString::fromLatin1(raw);
+        p.lastLine = line;
+        if (line.left(5) == QLatin1String("Senha")) {
+            QString v = trimBlanks(line.mid(7));
+            p.password = EMBARALHAR_SENHA(v);
+        } else if (line.left(7) == QLatin1String("usuario")) {
+            p.user = trimBlanks(line.mid(8));
+        } else if (line.left(5) == QLatin1String("Banco")) {
+            p.database = trimBlanks(line.mid(7));
+        } else if (line.left(8) == QLatin1String("Servidor")) {
+            p.server = trimBlanks(line.mid(11));
+        }
+    }
+}
+
+// The parsed file, read again only when its size, time or identity changed: one
+// file-status call per call.
+const ParsedIni* readIni(const QString& path) {
+    auto& st = state();
+    struct stat sb;
+    if (::stat(QFile::encodeName(path).constData(), &sb) != 0 || !S_ISREG(sb.st_mode)) {
+        st.ini.remove(path);
+        return nullptr;
+    }
+    const qint64 mtime = qint64(sb.st_mtim.tv_sec) * 1000000000 + sb.st_mtim.tv_nsec;
+    auto it = st.ini.find(path);
+    if (it != st.ini.end() && it->size == sb.st_size && it->mtimeNs == mtime && it->inode == qint64(sb.st_ino)) return &*it;
+    QByteArray all;
+    if (!readWhole(path, all)) {
+        st.ini.remove(path);
+        return nullptr;
+    }
+    ParsedIni p;
+    parse(all, p);
+    p.size = sb.st_size;
+    p.mtimeNs = mtime;
+    p.inode = qint64(sb.st_ino);
+    return &*st.ini.insert(path, std::move(p));
+}
+
+st_mysql* nativeHandle(const QSqlDatabase& d) {
+    if (!d.isValid() || !d.driver()) return nullptr;
+    const QVariant v = d.driver()->handle();
+    if (!v.isValid() || (qstrcmp(v.typeName(), "MYSQL*") != 0 && qstrcmp(v.typeName(), "st_mysql*") != 0)) return nullptr;
+    return *static_cast<MYSQL* const*>(v.constData());
+}
+
+// A connection the server closed (killed, timed out, restarted) has its socket readable
+// while no statement is running; asking costs no round trip.
+bool alive(const Link& l) {
+    if (!l.db.isOpen() || !l.mysql) return false;
+    const my_socket fd = mysql_get_socket(l.mysql);
+    if (fd < 0) return false;
+    pollfd p{fd, short(POLLIN | POLLRDHUP), 0};
+    const int r = ::poll(&p, 1, 0);
+    if (r < 0) return false;
+    return r == 0 || !(p.revents & (POLLIN | POLLRDHUP | POLLHUP | POLLERR | POLLNVAL));
+}
+
+bool unresponsive(const QString& server) {
+    auto& st = state();
+    auto it = st.unresponsiveUntil.find(server);
+    if (it == st.unresponsiveUntil.end()) return false;
+    if (*it > monotonicMs()) return true;
+    st.unresponsiveUntil.erase(it);
+    return false;
+}
+
+void closeQuietly(Link& l) {
+    l.statements.clear();
+    if (l.db.isOpen()) l.db.close();
+    l.mysql = nullptr;
+}
+
+// A server that let a statement or a connection wait out its time is not asked again
+// for as long: the error reporter and the next step fail at once instead of freezing.
+void markUnresponsive(const QString& server) {
+    auto& st = state();
+    st.unresponsiveUntil.insert(server, monotonicMs() + qint64(g_statementTimeout.load()) * 1000);
+    for (auto& l : st.links) {
+        if (l->server != server) continue;
+        if (transactionOn(l.get())) l->broken = true;
+        closeQuietly(*l);
+    }
+}
+
+bool openLink(Link& l) {
+    if (unresponsive(l.server)) return false;
+    l.db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
+                               .arg(kConnectTimeoutSeconds)
+                               .arg(g_statementTimeout.load()) +
+                           (l.server.startsWith(QLatin1Char('/')) ? QStringLiteral(";UNIX_SOCKET=") + l.server : QString()));
+    QElapsedTimer t;
+    t.start();
+    if (!l.db.open()) {
+        if (t.elapsed() >= kConnectTimeoutSeconds * 1000 - 250) markUnresponsive(l.server);
+        l.mysql = nullptr;
+        return false;
+    }
+    l.mysql = nativeHandle(l.db);
+    l.broken = false;
+    return true;
+}
+
+Link* newLink(const IniValues& v, const QString& key) {
+    auto& st = state();
+    auto l = std::make_unique<Link>();
+    l->name = QStringLiteral("tesron-%1").arg(++g_connSeq);
+    l->key = key;
+    l->server = v.server;
+    l->database = v.database;
+    l->user = v.user;
+    l->password = v.password;
+    l->db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), l->name);
+    l->db.setHostName(v.server.startsWith(QLatin1Char('/')) ? QStringLiteral("localhost") : v.server);
+    l->db.setDatabaseName(v.database);
+    l->db.setUserName(v.user);
+    l->db.setPassword(v.password);
+    if (!openLink(*l)) return nullptr;   // the unique_ptr removes the Qt connection
+    Link* raw = l.get();
+    st.links.push_back(std::move(l));
+    st.pool.insert(key, raw);
+    return raw;
+}
+
+void failOpen() {
+    CONEXAO_ABERTA = 0;
+    state().current = Current{};   // never leave an earlier purpose's connection current
+}
+
+// Opens the purpose; with `fresh` the pooled physical connection is replaced.
+void open(const QString& purposeName, bool fresh) {
+    auto& st = state();
+    const QString path = purposeOf(purposeName);
+    const ParsedIni* p = path.isEmpty() ? nullptr : readIni(path);
+    if (!p) return failOpen();
+    if (p->hasLines) LINHA_INI = p->lastLine;
+    if (p->server) st.values.server = *p->server;
+    if (p->database) st.values.database = *p->database;
+    if (p->user) st.values.user = *p->user;
+    if (p->password) st.values.password = *p->password;
+    // A file that names no user or no database is a file still being written: without
+    // them the driver would sign in as the operating-system user, or stay on another
+    // purpose's database.
+    if (!p->user || p->user->isEmpty() || !p->database || p->database->isEmpty()) return failOpen();
+    const IniValues& v = st.values;
+    if (unresponsive(v.server)) return failOpen();
+    const QString key = v.server + QChar(1) + v.database + QChar(1) + v.user + QChar(1) + v.password;
+    Link* l = st.pool.value(key);
+    if (l && transactionOn(l)) {
+        // Inside its transaction a connection is never swapped: a lost one fails the step.
+        st.current = Current{l, path};
+        CONEXAO_ABERTA = -1;
+        return;
+    }
+    CONEXAO_ABERTA = -1;
+    if (l && (fresh || !alive(*l))) {
+        closeQuietly(*l);
+        if (!openLink(*l)) return failOpen();
+    } else if (!l) {
+        l = newLink(v, key);
+        if (!l) return failOpen();
+    }
+    st.current = Current{l, path};
 }
 
 } // namespace
 
-bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    IniValues v;
-    for (QByteArray raw : f.readAll().split('\n')) {
-        if (raw.endsWith('\r')) raw.chop(1);
-        readIniLine(QString::fromLatin1(raw), v);
+QString purposeOf(const QString& purposeName) {
+    auto& st = state();
+    const QByteArray folder = qgetenv("KELBO_DIR");
+    if (folder != st.folderEnv) {
+        st.pathOf.clear();
+        st.folderEnv = folder;
     }
-    server = v.server;
-    user = v.user;
-    password = v.password;
+    auto it = st.pathOf.find(purposeName);
+    if (it != st.pathOf.end()) return *it;
+    return *st.pathOf.insert(purposeName, iniFileFor(purposeName));
+}
+
+Current& current() { return state().current; }
+quint64 generation() { return state().generation; }
+std::vector<TxRecord>& transactions() { return state().txs; }
+quint64 nextSerial() { return ++state().serial; }
+
+TxRecord* transactionOn(const Link* link) {
+    for (auto& t : state().txs)
+        if (t.link == link) return &t;
+    return nullptr;
+}
+
+TxRecord* transactionBySerial(quint64 serial) {
+    for (auto& t : state().txs)
+        if (t.serial == serial) return &t;
+    return nullptr;
+}
+
+TxRecord* transactionForPurpose(const QString& purpose) {
+    for (auto& t : state().txs)
+        if (t.purposes.contains(purpose)) return &t;
+    return nullptr;
+}
+
+Link& statementLink() {
+    const Current& c = state().current;
+    if (!c.link) throw ui::RuntimeError(QStringLiteral("Conexão com o banco de dados não está aberta"));
+    const TxRecord* t = transactionForPurpose(c.purpose);
+    if (t && t->link != c.link)
+        throw ui::RuntimeError(QStringLiteral("Instrução em outra conexão do banco de dados enquanto a transação do mesmo banco está aberta: "
+                                              "ela ficaria fora da transação"));
+    return *c.link;
+}
+
+int statementTimeoutSeconds() { return g_statementTimeout.load(); }
+
+bool isConnectionError(int code) {
+    return code == CR_SERVER_GONE_ERROR || code == CR_SERVER_LOST || code == CR_SERVER_LOST_EXTENDED || code == 1927 /* killed */ ||
+           code == 1053 /* shutdown in progress */ || code == 4031 /* inactivity */;
+}
+
+namespace {
+const QString kLostInTransaction = QStringLiteral(
+    "A conexão com o banco de dados foi perdida durante a gravação: nada desta operação foi gravado");
+}
+
+void ensureUsable(Link& l) {
+    if (transactionOn(&l)) {
+        if (!l.broken && alive(l)) return;
+        l.broken = true;
+        closeQuietly(l);
+        throw SqlError(kLostInTransaction);
+    }
+    if (!l.broken && alive(l)) return;
+    // Dropped while idle: open it again, once, with an empty statement cache.
+    if (!reopen(l)) throw SqlError(QStringLiteral("A conexão com o banco de dados foi perdida e não pôde ser reaberta"));
+}
+
+bool reopen(Link& l) {
+    closeQuietly(l);
+    return openLink(l);
+}
+
+QString connectionFailed(Link& l, bool timedOut) {
+    const bool inTx = transactionOn(&l) != nullptr;
+    if (inTx) l.broken = true;
+    if (timedOut) markUnresponsive(l.server);
+    else closeQuietly(l);
+    if (timedOut)
+        return QStringLiteral("O servidor do banco de dados não respondeu em %1 segundos: a operação foi interrompida%2")
+            .arg(g_statementTimeout.load())
+            .arg(inTx ? QStringLiteral(" e nada dela foi gravado") : QString());
+    if (inTx) return kLostInTransaction;
+    return QStringLiteral("A conexão com o banco de dados foi perdida durante a instrução");
+}
+
+} // namespace detail
+
+using namespace detail;
+
+bool readConnectionFile(const QString& path, QString& server, QString& user, QString& password) {
+    QByteArray all;
+    if (!detail::readWhole(path, all)) return false;
+    detail::ParsedIni p;
+    detail::parse(all, p);
+    server = p.server.value_or(QString());
+    user = p.user.value_or(QString());
+    password = p.password.value_or(QString());
     return true;
 }
 
@@ -135,70 +401,39 @@ QString iniFileFor(const QString& p) {
     return settingsFolder() + QLatin1Char('/') + file;
 }
 
-void ABRIR_CONEXAO(const QString& purpose) {
-    auto& st = state();
-    const QString path = iniFileFor(purpose);
-    QList<QByteArray> lines;
-    if (path.isEmpty() || !readIni(path, lines)) {
-        CONEXAO_ABERTA = 0;
-        st.current.clear();   // never leave an earlier purpose's connection current
-        return;
-    }
-    for (const QByteArray& raw : lines) {
-        // INI files are in the workstation's ANSI code page.
-        const QString line = QString::fromLatin1(raw);
-        LINHA_INI = line;
-        readIniLine(line, st.values);
-    }
-    const IniValues& v = st.values;
-    const QString key = v.server + QChar(1) + v.database + QChar(1) + v.user + QChar(1) + v.password;
-    auto it = st.pool.find(key);
-    if (it != st.pool.end()) {
-        QSqlDatabase d = QSqlDatabase::database(*it, false);
-        if (d.isOpen()) {
-            st.current = *it;
-            CONEXAO_ABERTA = -1;
-            return;
-        }
-        dropStatementCache(*it);
-        QSqlDatabase::removeDatabase(*it);
-        st.pool.erase(it);
-    }
-    const QString name = QStringLiteral("tesron-%1").arg(++g_connSeq);
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-        QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60");
-        if (v.server.startsWith(QLatin1Char('/'))) {
-            d.setHostName(QStringLiteral("localhost"));
-            options += QStringLiteral(";UNIX_SOCKET=") + v.server;
-        } else {
-            d.setHostName(v.server);
-        }
-        d.setConnectOptions(options);
-        d.setDatabaseName(v.database);
-        d.setUserName(v.user);
-        d.setPassword(v.password);
-        st.current = name;
-        if (!d.open()) {
-            CONEXAO_ABERTA = 0;
-            st.current.clear();
-        } else {
-            CONEXAO_ABERTA = -1;
-        }
-    }
-    if (CONEXAO_ABERTA) st.pool.insert(key, name);
-    else QSqlDatabase::removeDatabase(name);
+void ABRIR_CONEXAO(const QString& purpose) { detail::open(purpose, false); }
+
+void openFresh(const QString& purpose) { detail::open(purpose, true); }
+
+void openOrFail(const QString& purpose) {
+    ABRIR_CONEXAO(purpose);
+    if (!CONEXAO_ABERTA || !hasCurrentConnection())
+        throw ui::RuntimeError(QStringLiteral("Não foi possível abrir a conexão ") + purpose);
 }
 
-bool hasCurrentConnection() { return !state().current.isEmpty(); }
+ConnectionScope::ConnectionScope(const QString& purpose) : m_saved(Saved{current().link, current().purpose, generation()}) {
+    // A purpose that cannot be opened leaves nothing current, as ABRIR_CONEXAO does:
+    // the earlier connection is never mistaken for it.
+    openOrFail(purpose);
+}
+
+ConnectionScope::~ConnectionScope() { restore(); }
+
+void ConnectionScope::restore() {
+    if (!m_saved) return;
+    current() = m_saved->generation == generation() ? Current{m_saved->link, m_saved->purpose} : Current{};
+    m_saved.reset();
+}
+
+bool hasCurrentConnection() { return current().link != nullptr; }
 
 QSqlDatabase CONEXAO_BANCO() {
-    const QString& c = state().current;
-    if (c.isEmpty()) throw ui::RuntimeError(QStringLiteral("Conexão com o banco de dados não está aberta"));
-    return QSqlDatabase::database(c, false);
+    const Current& c = current();
+    if (!c.link) throw ui::RuntimeError(QStringLiteral("Conexão com o banco de dados não está aberta"));
+    return c.link->db;
 }
 
-void FECHAR_CONEXAO() { state().current.clear(); }
+void FECHAR_CONEXAO() { current() = Current{}; }
 
 QString EMBARALHAR_SENHA(QString& text) {
     text = trimBlanks(text);
@@ -245,14 +480,16 @@ double CONVERTER_TEXTO_VALOR(const QString& text) {
     return n.toDouble();
 }
 
+void setStatementTimeout(int seconds) { g_statementTimeout = seconds > 0 ? seconds : 60; }
+
 void resetConnections() {
     auto& st = state();
-    const auto names = st.pool.values();
-    st.pool.clear();
-    st.current.clear();
-    st.iniCache.clear();
+    st.clearPool();
+    st.ini.clear();
+    st.pathOf.clear();
+    st.folderEnv.clear();
     st.values = IniValues{};
-    for (const auto& n : names) { dropStatementCache(n); QSqlDatabase::removeDatabase(n); }
+    st.unresponsiveUntil.clear();
     CONEXAO_ABERTA = 0;
     LINHA_INI.clear();
 }

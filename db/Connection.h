@@ -1,8 +1,11 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 namespace db {
+
+namespace detail { struct Link; }
 
 // Outcome of the last ABRIR_CONEXAO: -1 opened, 0 failed.
 extern thread_local int CONEXAO_ABERTA;
@@ -20,13 +23,40 @@ bool readConnectionFile(const QString& path, QString& server, QString& user, QSt
 
 // Makes the connection of the purpose current. Never shows a message.
 // The physical connection is kept and reused while the purpose resolves to the
-// same server, database, user and password; the INI file is reread only when it changed.
+// same server, database, user and password; the INI file is reread only when its
+// size or time changed. A file that names no user or no database opens nothing.
+// A pooled connection the server dropped is opened again, outside a transaction.
 void ABRIR_CONEXAO(const QString& purpose);
+// As ABRIR_CONEXAO, on a new physical connection (the pooled one is replaced):
+// for writes that must not depend on a connection a failure may have left behind.
+void openFresh(const QString& purpose);
+// ABRIR_CONEXAO, and a run-time error when the connection could not be opened.
+void openOrFail(const QString& purpose);
+
 // The current connection; a run-time error when none was opened.
 QSqlDatabase CONEXAO_BANCO();
 // Closes and releases the current connection (the physical one stays pooled).
 void FECHAR_CONEXAO();
 bool hasCurrentConnection();
+
+// Makes the purpose's connection current and, when it ends, makes current again what
+// was current before it. A purpose that cannot be opened is a run-time error and leaves
+// no connection current.
+class ConnectionScope {
+public:
+    explicit ConnectionScope(const QString& purpose);
+    ~ConnectionScope();
+    ConnectionScope(const ConnectionScope&) = delete;
+    ConnectionScope& operator=(const ConnectionScope&) = delete;
+private:
+    void restore();
+    struct Saved {
+        detail::Link* link;
+        QString purpose;
+        quint64 generation;
+    };
+    std::optional<Saved> m_saved;
+};
 
 // The keyless reversible scramble of INI password lines. Trims its argument.
 QString EMBARALHAR_SENHA(QString& text);
@@ -34,6 +64,11 @@ QString EMBARALHAR_SENHA(QString& text);
 // "12,5" -> 12.5; reads the number the text starts with (blanks inside skipped), ignoring the rest
 // ("12abc" -> 12, "abc" -> 0).
 double CONVERTER_TEXTO_VALOR(const QString& text);
+
+// Seconds a statement waits for the server before it fails (60 unless set); for
+// connections opened afterwards. A statement that timed out is never sent again, and
+// the server is not asked again for as long.
+void setStatementTimeout(int seconds);
 
 // Drops the pooled connections and the values kept from earlier calls.
 void resetConnections();

@@ -1,67 +1,86 @@
 #include "db/Sql.h"
 #include "db/Connection.h"
+#include "db/Link.h"
 #include "db/SqlError.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <errmsg.h>
+#include <optional>
 
 namespace db {
+
+namespace detail {
+
+Link::~Link() {
+    statements.clear();
+    if (db.isValid()) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+} // namespace detail
+
 namespace {
 
 thread_local qint64 t_lastInsertId = 0;
-thread_local QHash<QString, int> t_txDepth;   // connection name -> nesting depth
 
 [[noreturn]] void fail(const QString& sql, const QSqlError& e) {
     // The statement text is kept for the log; values stay out of it.
     throw SqlError(e.text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']'));
 }
 
-// Prepared statements are kept per connection, so a repeated statement costs one round trip.
-struct StatementCache {
-    QHash<QString, QSqlQuery*> bySql;
-    QList<QString> order;
-    ~StatementCache() { qDeleteAll(bySql); }
-};
-// Never destroyed: the connection pool drops its caches before it removes a connection,
-// whatever order thread-local objects are torn down in.
-QHash<QString, StatementCache*>& caches() {
-    thread_local auto* c = new QHash<QString, StatementCache*>;
-    return *c;
-}
-constexpr int kMaxCached = 256;
+int nativeCode(const QSqlError& e) { return e.nativeErrorCode().toInt(); }
 
-QSqlQuery* prepared(QSqlDatabase& d, const QString& sql) {
-    StatementCache*& c = caches()[d.connectionName()];
-    if (!c) c = new StatementCache;
-    if (QSqlQuery* q = c->bySql.value(sql)) return q;
-    auto* q = new QSqlQuery(d);
-    q->setForwardOnly(true);
-    if (!q->prepare(sql)) {
-        const QSqlError e = q->lastError();
-        delete q;
-        fail(sql, e);
+// Whether a failed exchange waited out the statement timeout.
+bool timedOut(const QElapsedTimer& t) { return t.elapsed() >= qint64(detail::statementTimeoutSeconds()) * 1000 - 250; }
+
+// Prepared statements are kept per connection, so a repeated statement is not prepared again.
+// The cache is small and drops the least recently used: statement texts built at run time
+// must not exhaust the server's limit of prepared statements.
+QSqlQuery* prepared(detail::Link& l, const QString& sql, QSqlError& error) {
+    if (auto* s = l.statements.find(sql)) return &s->query;
+    auto s = std::make_unique<detail::PreparedStatement>(l.db);
+    if (!s->query.prepare(sql)) {
+        error = s->query.lastError();
+        return nullptr;
     }
-    if (c->order.size() >= kMaxCached) delete c->bySql.take(c->order.takeFirst());
-    c->bySql.insert(sql, q);
-    c->order << sql;
-    return q;
+    return &l.statements.insert(sql, std::move(s))->query;
 }
 
 QSqlQuery& run(const QString& sql, const Params& params) {
-    QSqlDatabase d = CONEXAO_BANCO();
-    if (!d.isOpen()) throw SqlError(QStringLiteral("Conexão com o banco de dados não está aberta"));
-    QSqlQuery* q = prepared(d, sql);
-    for (int i = 0; i < params.size(); ++i) q->bindValue(i, params[i]);
-    countStatement();
-    if (!q->exec()) {
-        const QSqlError e = q->lastError();
-        q->finish();
-        fail(sql, e);
+    detail::Link& l = detail::statementLink();
+    detail::ensureUsable(l);
+    for (int attempt = 0;; ++attempt) {
+        QSqlError error;
+        QElapsedTimer t;
+        t.start();
+        QSqlQuery* q = prepared(l, sql, error);
+        if (q) {
+            for (int i = 0; i < params.size(); ++i) q->bindValue(i, params[i]);
+            if (attempt == 0) countStatement();
+            if (q->exec()) {
+                t_lastInsertId = q->lastInsertId().isValid() ? q->lastInsertId().toLongLong() : 0;
+                return *q;
+            }
+            error = q->lastError();
+            q->finish();
+        }
+        const int code = nativeCode(error);
+        if (!detail::isConnectionError(code)) fail(sql, error);
+        // A read that waited out its time is never sent again, nor is a statement the
+        // server may have run. One that could not be sent is, once, on a new connection.
+        const bool late = timedOut(t);
+        const bool inTx = detail::transactionOn(&l) != nullptr;
+        const QString message = detail::connectionFailed(l, late);
+        if (late || inTx || attempt > 0 || code != CR_SERVER_GONE_ERROR || !detail::reopen(l)) throw SqlError(message);
     }
-    t_lastInsertId = q->lastInsertId().isValid() ? q->lastInsertId().toLongLong() : 0;
-    return *q;
 }
 
 } // namespace
@@ -90,22 +109,136 @@ double Field::toDouble() const {
     return d;
 }
 
-static bool sameValue(const QVariant& a, const QVariant& b) {
-    bool oka = false, okb = false;
-    const double da = a.toString().toDouble(&oka), db = b.toString().toDouble(&okb);
-    if (oka && okb) return da == db;
-    return a.toString() == b.toString();
+Field::Kind Field::kind() const {
+    if (m_kind != Kind::Auto) return m_kind;
+    switch (m_v.typeId()) {
+    case QMetaType::QString: case QMetaType::QByteArray: case QMetaType::QChar: return Kind::Text;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short:
+    case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong: case QMetaType::Char: case QMetaType::SChar:
+    case QMetaType::UChar: case QMetaType::Bool: return Kind::Integer;
+    case QMetaType::Double: case QMetaType::Float: return Kind::Decimal;
+    default: return Kind::Other;
+    }
 }
 
-bool eq(const Field& f, const QVariant& v) { return !f.isNull() && !v.isNull() && sameValue(f.value(), v); }
-bool ne(const Field& f, const QVariant& v) { return !f.isNull() && !v.isNull() && !sameValue(f.value(), v); }
+namespace {
+
+// A number as sign, significant digits and the power of ten of the last digit, so that
+// two spellings of one value compare equal and nothing is rounded.
+struct Exact {
+    bool negative = false;
+    QByteArray digits;   // no leading or trailing zeros; empty for zero
+    int exponent = 0;
+    bool operator==(const Exact& o) const { return negative == o.negative && digits == o.digits && exponent == o.exponent; }
+};
+
+std::optional<Exact> exactNumber(const QString& text) {
+    const QByteArray s = text.toLatin1();
+    int i = 0;
+    const int n = s.size();
+    Exact e;
+    if (i < n && (s[i] == '+' || s[i] == '-')) e.negative = s[i++] == '-';
+    QByteArray digits;
+    int scale = 0;
+    bool any = false, point = false;
+    for (; i < n; ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            any = true;
+            if (point) ++scale;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any) return std::nullopt;
+    int exp = 0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool neg = false;
+        if (i < n && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
+        bool ed = false;
+        for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i) {
+            exp = exp * 10 + (s[i] - '0');
+            ed = true;
+            if (exp > 100000) return std::nullopt;
+        }
+        if (!ed) return std::nullopt;
+        if (neg) exp = -exp;
+    }
+    if (i != n) return std::nullopt;
+    int b = 0;
+    while (b < digits.size() && digits[b] == '0') ++b;
+    digits = digits.mid(b);
+    e.exponent = exp - scale;
+    while (!digits.isEmpty() && digits.back() == '0') {
+        digits.chop(1);
+        ++e.exponent;
+    }
+    if (digits.isEmpty()) return Exact{};   // zero, whatever its sign
+    e.digits = digits;
+    return e;
+}
+
+std::optional<Exact> exactOf(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Double: case QMetaType::Float:
+        // The shortest text that reads back as the same double: 0.1 is 0.1.
+        return exactNumber(QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest));
+    case QMetaType::Bool: return exactNumber(v.toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+    default: return exactNumber(v.toString().trimmed());
+    }
+}
+
+bool isInteger(const QVariant& v) { return Field(v).kind() == Field::Kind::Integer && v.typeId() != QMetaType::Bool; }
+
+bool sameValue(const Field& f, const QVariant& v) {
+    switch (f.kind()) {
+    case Field::Kind::Text:
+        return f.value().toString() == v.toString();
+    case Field::Kind::Integer:
+        if (isInteger(f.value()) && isInteger(v)) {
+            const bool fu = f.value().typeId() == QMetaType::ULongLong, vu = v.typeId() == QMetaType::ULongLong;
+            if (!fu && !vu) return f.value().toLongLong() == v.toLongLong();
+        }
+        [[fallthrough]];
+    case Field::Kind::Decimal: {
+        const auto a = exactOf(f.value()), b = exactOf(v);
+        return a && b && *a == *b;
+    }
+    default:
+        return f.value().toString() == v.toString();
+    }
+}
+
+Field::Kind kindOfColumn(const QSqlField& field) {
+    switch (field.metaType().id()) {
+    // The driver gives decimal and floating columns as their text.
+    case QMetaType::Double: case QMetaType::Float: return Field::Kind::Decimal;
+    case QMetaType::QString: case QMetaType::QByteArray: return Field::Kind::Text;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short:
+    case QMetaType::UShort: case QMetaType::Char: case QMetaType::UChar: case QMetaType::SChar: return Field::Kind::Integer;
+    default: return Field::Kind::Other;
+    }
+}
+
+} // namespace
+
+bool eq(const Field& f, const QVariant& v) { return !f.isNull() && !v.isNull() && v.isValid() && sameValue(f, v); }
+bool ne(const Field& f, const QVariant& v) { return !f.isNull() && !v.isNull() && v.isValid() && !sameValue(f, v); }
 
 void Recordset::Open(const QString& sql, const Params& params) {
     Close();
     QSqlQuery& q = run(sql, params);
     const QSqlRecord rec = q.record();
     m_names.reserve(rec.count());
-    for (int i = 0; i < rec.count(); ++i) m_names << rec.fieldName(i);
+    m_kinds.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i) {
+        m_names << rec.fieldName(i);
+        m_kinds << kindOfColumn(rec.field(i));
+    }
     while (q.next()) {
         QVector<QVariant> row(rec.count());
         for (int i = 0; i < rec.count(); ++i) row[i] = q.value(i);
@@ -117,6 +250,7 @@ void Recordset::Open(const QString& sql, const Params& params) {
 
 void Recordset::Close() {
     m_names.clear();
+    m_kinds.clear();
     m_rows.clear();
     m_pos = 0;
 }
@@ -138,7 +272,7 @@ Field Recordset::operator[](const QString& name) const {
 Field Recordset::operator[](int column) const {
     if (EOF_()) throw ui::RuntimeError(QStringLiteral("BOF ou EOF é verdadeiro, ou o registro atual foi excluído"));
     if (column < 0 || column >= m_names.size()) throw ui::RuntimeError(QStringLiteral("Item não encontrado nesta coleção"));
-    return Field(m_rows[m_pos][column]);
+    return Field(m_rows[m_pos][column], m_kinds[column]);
 }
 
 qint64 Execute(const QString& sql, const Params& params) {
@@ -157,8 +291,6 @@ QVariant scalar(const QString& sql, const Params& params) {
     return v;
 }
 
-void dropStatementCache(const QString& connectionName) { delete caches().take(connectionName); }
-
 NewRow& NewRow::set(const QString& column, const QVariant& value) {
     m_cols << column;
     m_vals << value;
@@ -172,53 +304,134 @@ qint64 NewRow::Update() {
     return lastInsertId();
 }
 
+namespace {
+
+const QString kUndone = QStringLiteral("A transação já foi desfeita");
+
+void rollbackOn(detail::Link& l) {
+    // A connection that was lost rolled back on the server; asking it again would only wait.
+    if (l.broken || !l.db.isOpen()) return;
+    countStatement();
+    l.db.rollback();
+}
+
+} // namespace
+
 Transaction::Transaction(const QString& purpose) {
-    ABRIR_CONEXAO(purpose);
-    QSqlDatabase d = CONEXAO_BANCO();
-    m_connection = d.connectionName();
-    int& depth = t_txDepth[m_connection];
-    if (depth == 0) {
-        countStatement();
-        if (!d.transaction()) throw SqlError(QStringLiteral("Não foi possível iniciar a transação: ") + d.lastError().text());
-        m_outer = true;
+    detail::Current& c = detail::current();
+    m_savedLink = c.link;
+    m_savedPurpose = c.purpose;
+    m_generation = detail::generation();
+    const QString p = detail::purposeOf(purpose);
+    detail::TxRecord* t = detail::transactionForPurpose(p);
+    if (!t) {
+        ABRIR_CONEXAO(purpose);
+        if (!CONEXAO_ABERTA || !c.link) {
+            restoreCurrent();
+            throw SqlError(QStringLiteral("Não foi possível abrir a conexão ") + purpose);
+        }
+        // Two purposes on one physical connection share its transaction.
+        t = detail::transactionOn(c.link);
     }
-    ++depth;
+    if (t) {
+        if (!t->purposes.contains(p)) t->purposes << p;
+        ++t->depth;
+        m_serial = t->serial;
+        c = detail::Current{t->link, p};
+        return;
+    }
+    detail::Link& l = *c.link;
+    try {
+        detail::ensureUsable(l);
+    } catch (...) {
+        restoreCurrent();
+        throw;
+    }
+    countStatement();
+    QElapsedTimer clock;
+    clock.start();
+    if (!l.db.transaction()) {
+        const QSqlError e = l.db.lastError();
+        restoreCurrent();
+        if (detail::isConnectionError(nativeCode(e))) throw SqlError(detail::connectionFailed(l, timedOut(clock)));
+        throw SqlError(QStringLiteral("Não foi possível iniciar a transação: ") + e.text());
+    }
+    detail::TxRecord r;
+    r.link = &l;
+    r.purposes << p;
+    r.depth = 1;
+    r.serial = detail::nextSerial();
+    m_serial = r.serial;
+    detail::transactions().push_back(r);
 }
 
 Transaction::~Transaction() {
-    if (m_done) return;
-    auto it = t_txDepth.find(m_connection);
-    if (it == t_txDepth.end()) return;   // already rolled back by the trap
-    if (--*it == 0) {
-        t_txDepth.erase(it);
-        if (m_outer) QSqlDatabase::database(m_connection, false).rollback();
+    if (!m_done) {
+        if (detail::TxRecord* t = detail::transactionBySerial(m_serial)) {
+            if (--t->depth > 0) {
+                // An inner step that did not finish: nothing of the whole may be kept.
+                t->rollbackOnly = true;
+            } else {
+                detail::Link* l = t->link;
+                auto& all = detail::transactions();
+                all.erase(all.begin() + (t - all.data()));
+                try {
+                    rollbackOn(*l);
+                } catch (...) {
+                }
+            }
+        }
     }
+    restoreCurrent();
+}
+
+void Transaction::restoreCurrent() {
+    detail::Current& c = detail::current();
+    if (m_generation == detail::generation()) c = detail::Current{m_savedLink, m_savedPurpose};
+    else c = detail::Current{};
 }
 
 void Transaction::commit() {
     if (m_done) return;
     m_done = true;
-    auto it = t_txDepth.find(m_connection);
-    if (it == t_txDepth.end()) throw SqlError(QStringLiteral("A transação já foi desfeita"));
-    if (--*it == 0) {
-        t_txDepth.erase(it);
-        QSqlDatabase d = QSqlDatabase::database(m_connection, false);
-        countStatement();
-        if (!d.commit()) {
-            const QString e = d.lastError().text();
-            d.rollback();
-            throw SqlError(QStringLiteral("Falha ao gravar a transação: ") + e);
+    detail::TxRecord* t = detail::transactionBySerial(m_serial);
+    if (!t) throw SqlError(kUndone);
+    if (--t->depth > 0) return;
+    detail::Link* l = t->link;
+    const bool rollbackOnly = t->rollbackOnly;
+    auto& all = detail::transactions();
+    all.erase(all.begin() + (t - all.data()));
+    if (l->broken) throw SqlError(QStringLiteral("A conexão com o banco de dados foi perdida durante a gravação: nada desta operação foi gravado"));
+    if (rollbackOnly) {
+        rollbackOn(*l);
+        throw SqlError(QStringLiteral("A transação foi desfeita: uma etapa dentro dela não foi concluída"));
+    }
+    countStatement();
+    QElapsedTimer clock;
+    clock.start();
+    if (!l->db.commit()) {
+        const QSqlError e = l->db.lastError();
+        if (detail::isConnectionError(nativeCode(e))) {
+            detail::connectionFailed(*l, timedOut(clock));
+            throw SqlError(QStringLiteral("A conexão com o banco de dados foi perdida ao gravar: a gravação pode não ter sido concluída"));
         }
+        rollbackOn(*l);
+        throw SqlError(QStringLiteral("Falha ao gravar a transação: ") + e.text());
     }
 }
 
 void rollbackAll() {
-    const auto names = t_txDepth.keys();
-    t_txDepth.clear();
-    for (const auto& n : names) QSqlDatabase::database(n, false).rollback();
+    auto all = std::move(detail::transactions());
+    detail::transactions().clear();
+    for (auto& t : all) rollbackOn(*t.link);
 }
 
-bool inTransaction() { return !t_txDepth.isEmpty(); }
+bool inTransaction() { return !detail::transactions().empty(); }
+
+bool currentInTransaction() {
+    const detail::Current& c = detail::current();
+    return c.link && detail::transactionOn(c.link);
+}
 
 QString likeEscape(const QString& s) {
     QString r;

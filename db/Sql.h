@@ -7,6 +7,8 @@
 
 namespace db {
 
+namespace detail { struct Link; }
+
 using Params = QVariantList;
 
 // A failed statement: the form's error trap takes it to the error reporter.
@@ -15,8 +17,10 @@ class SqlError;
 // One column value as the recordset gives it.
 class Field {
 public:
+    // What the column holds, which decides how eq/ne compare it. Auto: taken from the value.
+    enum class Kind : quint8 { Auto, Text, Integer, Decimal, Other };
     Field() = default;
-    explicit Field(QVariant v) : m_v(std::move(v)) {}
+    explicit Field(QVariant v, Kind kind = Kind::Auto) : m_v(std::move(v)), m_kind(kind) {}
     bool isNull() const { return m_v.isNull() || !m_v.isValid(); }
     QVariant value() const { return m_v; }
     QString toString() const { return isNull() ? QString() : m_v.toString(); }
@@ -25,11 +29,16 @@ public:
     int toInt() const;
     double toDouble() const;
     QDate toDate() const { return m_v.toDate(); }
+    Kind kind() const;
 private:
     QVariant m_v;
+    Kind m_kind = Kind::Auto;
 };
 
 // Comparisons of a database value: a null compares false for = and <> alike.
+// The column's type decides: a text column compares as text ("007" is not "7", long
+// numeric keys keep every digit), an integer or decimal column compares exactly as a
+// number (a decimal 12.50 equals 12.5).
 bool eq(const Field& f, const QVariant& v);
 bool ne(const Field& f, const QVariant& v);
 
@@ -56,6 +65,7 @@ public:
 private:
     int indexOf(const QString& name) const;
     QVector<QString> m_names;
+    QVector<Field::Kind> m_kinds;
     QVector<QVector<QVariant>> m_rows;
     int m_pos = 0;
 };
@@ -81,7 +91,11 @@ private:
 };
 
 // One user step that writes: everything inside commits together or not at all.
-// Opens the purpose itself; nested scopes on the same connection join the outer one.
+// Opens the purpose itself and makes its connection current until the scope ends,
+// then makes current again what was current before. Begin, commit and rollback run
+// on the transaction's own connection, whatever is current. A nested scope of the
+// same purpose joins the outer one; when it ends without commit the whole transaction
+// can only roll back, and the outer commit rolls back and raises.
 class Transaction {
 public:
     explicit Transaction(const QString& purpose = QStringLiteral("VANTORIS"));
@@ -90,17 +104,19 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     void commit();
 private:
-    QString m_connection;
+    void restoreCurrent();
+    quint64 m_serial = 0;
     bool m_done = false;
-    bool m_outer = false;
+    detail::Link* m_savedLink = nullptr;
+    QString m_savedPurpose;
+    quint64 m_generation = 0;
 };
 
 // Rolls back every open transaction of this thread (the error trap does it before reporting).
 void rollbackAll();
 bool inTransaction();
-
-// Forgets the prepared statements of a connection that is being removed.
-void dropStatementCache(const QString& connectionName);
+// Whether the current connection's statements run inside an open transaction.
+bool currentInTransaction();
 
 // Escapes % and _ so a typed text matches itself inside LIKE.
 QString likeEscape(const QString& s);

@@ -6,6 +6,7 @@
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/ServerControl.h"
 #include "tests/support/SignIn.h"
 
 using namespace testing_support;
@@ -220,6 +221,37 @@ TEST_F(ErrorReporterTest, TheFailedStepsOpenTransactionIsUndoneBeforeReporting) 
     tx.reset();
     EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("ztr_status"), QStringLiteral("SPK = 777")), 0);
     EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO"), QStringLiteral("COD_ERRO = 'Q-0152-00009'")), 1);   // the register survives
+}
+
+TEST_F(ErrorReporterTest, AConnectionLostInsideAStepIsUndoneAndRegisteredOnAFreshConnection) {
+    signedIn();
+    sql(L, QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (1, 15, 'ESTACAO01', 'VANTORIS', 'E')"));
+    // Every connection of the workstation was used before the server restarted.
+    QList<qint64> ids;
+    for (const QString& p : {QStringLiteral("VANTORIS"), D, L, QStringLiteral("PELUMA")}) {
+        db::ABRIR_CONEXAO(p);
+        ids << testing_support::currentConnectionId();
+    }
+    fake::TELA_TESTE form;
+    QString failure;
+    failIn(form, QStringLiteral("Q-0152-00012"), QStringLiteral("BTGRAVAR_Click"), [&] {
+        db::Transaction tx(QStringLiteral("VANTORIS"));
+        db::Execute(QStringLiteral("INSERT INTO ztr_status (SPK, STATUS) VALUES (?, ?)"), {778, QStringLiteral("ANTES DA QUEDA")});
+        for (qint64 id : ids) testing_support::killConnection(id);
+        try {
+            db::Execute(QStringLiteral("INSERT INTO ztr_status (SPK, STATUS) VALUES (?, ?)"), {779, QStringLiteral("DEPOIS DA QUEDA")});
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+            throw;
+        }
+    });
+    EXPECT_EQ(failure, QStringLiteral("A conexão com o banco de dados foi perdida durante a gravação: nada desta operação foi gravado"));
+    EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("ztr_status"), QStringLiteral("SPK IN (778, 779)")), 0);
+    EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO"), QStringLiteral("COD_ERRO = 'Q-0152-00012'")), 1);
+    EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO_RELDETALHE"), QStringLiteral("USUARIO = 'ANA QUALIDADE'")), 1);
+    EXPECT_EQ(count(L, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E'")), 0);   // the access log was closed too
+    ASSERT_EQ(ui->messages.size(), 2);
+    EXPECT_FALSE(ui->messages[0].text.contains(QStringLiteral("-NR >> 0 "))) << ui->messages[0].text.toStdString();
 }
 
 TEST_F(ErrorReporterTest, AnUnwritableRegisterStillTellsTheUserAndEnds) {

@@ -1,11 +1,14 @@
 #include "common/Lookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/SqlError.h"
 #include "platform/Controls.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
 #include <QFile>
+#include <atomic>
+#include <thread>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -175,20 +178,68 @@ TEST_F(LookupsTest, NextItemHoldsTheDocumentUntilTheLineIsWritten) {
     const qint64 next = PROXIMO_ITEM(QStringLiteral("CHK"), 10, 0);
     EXPECT_EQ(next, 3);
     // A second workstation asking for the same document waits for this one.
-    QSqlDatabase other = QSqlDatabase::cloneDatabase(db::CONEXAO_BANCO(), QStringLiteral("outra-estacao"));
-    ASSERT_TRUE(other.open());
-    {
-        QSqlQuery q(other);
-        ASSERT_TRUE(q.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")));
-        ASSERT_TRUE(q.exec(QStringLiteral("START TRANSACTION")));
-        EXPECT_FALSE(q.exec(QStringLiteral("SELECT MAX(ITEM) FROM CHKLIST_DETALHE WHERE CHKLIST = 10 FOR UPDATE")));
-        q.exec(QStringLiteral("ROLLBACK"));
-    }
-    other.close();
+    std::thread([] {
+        db::ABRIR_CONEXAO(V);
+        db::Execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        {
+            db::Transaction other(V);
+            EXPECT_THROW(PROXIMO_ITEM(QStringLiteral("CHK"), 10, 0), db::SqlError);
+        }
+        db::resetConnections();
+    }).join();
     db::Execute(QStringLiteral("INSERT INTO CHKLIST_DETALHE (CHKLIST, ITEM) VALUES (?, ?)"), {10, next});
     tx.commit();
-    QSqlDatabase::removeDatabase(QStringLiteral("outra-estacao"));
     EXPECT_EQ(count(V, QStringLiteral("CHKLIST_DETALHE"), QStringLiteral("CHKLIST = 10 AND ITEM = 3")), 1);
+}
+
+TEST_F(LookupsTest, TwoWorkstationsNumberLinesApartAtBothIsolationLevels) {
+    constexpr int kLines = 12;
+    struct Case { const char* level; bool sameDocument; };
+    const Case cases[] = {
+        {"READ COMMITTED", true}, {"REPEATABLE READ", true}, {"READ COMMITTED", false}, {"REPEATABLE READ", false},
+    };
+    qint64 first = 500;
+    for (const auto& c : cases) {
+        // One order with lines already, as another module writes them; new orders right after it.
+        sql(V, QStringLiteral("INSERT INTO OS_ARQUIVO_SERVICO_RELDETALHE (NR_OS, ITEM) VALUES (%1, 1), (%1, 2)").arg(first));
+        std::atomic<int> ready{0};
+        auto station = [&](qint64 os) {
+            db::ABRIR_CONEXAO(V);
+            db::Execute(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL ") + QLatin1String(c.level));
+            ++ready;
+            while (ready < 2) std::this_thread::yield();
+            for (int i = 0; i < kLines; ++i) {
+                try {
+                    db::Transaction tx(V);
+                    // A reading first: under REPEATABLE READ the step's view of the lines is older.
+                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_SERVICO_RELDETALHE WHERE NR_OS = ?"), {os});
+                    const qint64 item = PROXIMO_ITEM(QStringLiteral("SERV_DETALHE"), os, 0);
+                    db::Execute(QStringLiteral("INSERT INTO OS_ARQUIVO_SERVICO_RELDETALHE (NR_OS, ITEM) VALUES (?, ?)"), {os, item});
+                    tx.commit();
+                } catch (const std::exception& e) {
+                    db::rollbackAll();
+                    ADD_FAILURE() << c.level << ": " << e.what();
+                }
+            }
+            db::resetConnections();
+        };
+        const qint64 a = c.sameDocument ? first : first + 1, b = c.sameDocument ? first : first + 2;
+        std::thread t1(station, a), t2(station, b);
+        t1.join();
+        t2.join();
+        const QString where = QStringLiteral("NR_OS BETWEEN %1 AND %2").arg(first).arg(first + 2);
+        const QString label = QString::fromLatin1(c.level) + (c.sameDocument ? QStringLiteral(" same") : QStringLiteral(" apart"));
+        EXPECT_EQ(count(V, QStringLiteral("OS_ARQUIVO_SERVICO_RELDETALHE"), where), 2 + 2 * kLines) << label.toStdString();
+        if (c.sameDocument) {
+            EXPECT_EQ(one(V, QStringLiteral("SELECT MAX(ITEM) FROM OS_ARQUIVO_SERVICO_RELDETALHE WHERE NR_OS = %1").arg(first)).toInt(), 2 + 2 * kLines)
+                << label.toStdString();
+        } else {
+            for (qint64 os : {first + 1, first + 2})
+                EXPECT_EQ(one(V, QStringLiteral("SELECT CONCAT(COUNT(DISTINCT ITEM), '/', MAX(ITEM)) FROM OS_ARQUIVO_SERVICO_RELDETALHE WHERE NR_OS = %1").arg(os)).toString(),
+                          QStringLiteral("%1/%1").arg(kLines)) << label.toStdString();
+        }
+        first += 10;
+    }
 }
 
 TEST_F(LookupsTest, PartyNameByTypeAndRegistrationPattern) {

@@ -76,18 +76,26 @@ TEST_F(ConnectionTest, LineRulesKeysColumnsLastWinsAndKeptValues) {
     EXPECT_EQ(db::scalar(QStringLiteral("SELECT DATABASE()")).toString(), dbName(QStringLiteral("VANTORIS_LOG")));
     EXPECT_EQ(db::LINHA_INI, QStringLiteral("ULTIMA LINHA"));
 
-    // Without a Banco line the database of the previous call is used.
-    writeIni(QStringLiteral("VANTORIS18_DOC.INI"), (QStringLiteral("Servidor = ") + sock + QStringLiteral("\nBanco")).toLatin1());
+    // Without a Banco line nothing is opened: the previous call's database belongs to another purpose.
     writeIni(QStringLiteral("VANTORIS18_DOC.INI"), (QStringLiteral("Servidor = ") + sock + QStringLiteral("\n")).toLatin1());
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS_DOC"));
-    ASSERT_EQ(db::CONEXAO_ABERTA, -1);
-    EXPECT_EQ(db::scalar(QStringLiteral("SELECT DATABASE()")).toString(), dbName(QStringLiteral("VANTORIS_LOG")));
+    EXPECT_EQ(db::CONEXAO_ABERTA, 0);
     EXPECT_EQ(db::LINHA_INI, QStringLiteral("Servidor = ") + sock);
+
+    // Without a server or password line the values of the previous call are used.
+    writeIni(QStringLiteral("VANTORIS18_DOC.INI"), (QStringLiteral("Banco = ") + dbName(QStringLiteral("VANTORIS_DOC")) + QStringLiteral("\nusuario=") + m_db->clientUser() + QStringLiteral("\n")).toLatin1());
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS_DOC"));
+    ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+    EXPECT_EQ(db::scalar(QStringLiteral("SELECT DATABASE()")).toString(), dbName(QStringLiteral("VANTORIS_DOC")));
+    EXPECT_EQ(db::LINHA_INI, QStringLiteral("usuario=") + m_db->clientUser());
 }
 
 TEST_F(ConnectionTest, ServerValueStartsAtItsFixedColumn) {
     // "Servidor=" without blanks: the value is read from character 12 on.
-    writeIni(QStringLiteral("VANTORIS18.INI"), (QStringLiteral("Servidor=XY") + TestDatabase::socket() + QStringLiteral("\n")).toLatin1());
+    QString pw = m_db->clientPassword();
+    writeIni(QStringLiteral("VANTORIS18.INI"), (QStringLiteral("Servidor=XY") + TestDatabase::socket() + QStringLiteral("\nBanco = ") +
+                                                dbName(QStringLiteral("VANTORIS")) + QStringLiteral("\nusuario=") + m_db->clientUser() + QStringLiteral("\nSenha = ") +
+                                                db::EMBARALHAR_SENHA(pw) + QStringLiteral("\n")).toLatin1());
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     EXPECT_EQ(db::CONEXAO_ABERTA, -1);   // "Servidor=XY" + path: character 12 is the path's first
 }

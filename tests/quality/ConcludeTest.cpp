@@ -3,6 +3,7 @@
 #include "quality/Checklist52S.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/SqlError.h"
 
 using namespace veldo;
 
@@ -237,6 +238,22 @@ TEST_F(VerdictTest, AFailingWriterLeavesNoRowOfTheUnit) {
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK", "S_PROD"}, "NR_OS = 960"), (QStringList{"400", "5"}));
     EXPECT_EQ(row("FLUXO_TRABALHO", {"PKE"}, "NR_CTRL = 960"), QStringList{"1186"});
     EXPECT_EQ(row("OS_ARQUIVO_SERVICO_RELFICHATECNICA", {"SIT_REG"}, "NR_OS = 960"), QStringList{"E"});
+}
+
+TEST_F(VerdictTest, AUnitRefusedInsideAnOuterStepLeavesNothingForTheOuterCommit) {
+    addOrder(965);
+    VerdictUnit u = unit(965, "10", "18");
+    u.LBLIBM = "S";
+    u.LBLIBM52S = "52SCURTA";   // refused at the checklist, after the unit's first writes
+    {
+        db::Transaction outer("VANTORIS");
+        EXPECT_FALSE(CONCLUIR_UNIDADE(u));
+        EXPECT_TRUE(ui->last().text.contains("NÃO FOI GRAVADA")) << ui->last().text.toStdString();
+        EXPECT_THROW(outer.commit(), db::SqlError);
+    }
+    for (const QString& t : kAll) EXPECT_EQ(rows(t), 0) << t.toStdString();
+    EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK", "S_PROD"}, "NR_OS = 965"), (QStringList{"400", "5"}));
+    EXPECT_EQ(rows("OS_ARQUIVO_SERVICO_RELDETALHE", "NR_OS = 965"), 1);
 }
 
 TEST_F(VerdictTest, CountersAddUpPerDayAndInspector) {

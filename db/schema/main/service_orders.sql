@@ -355,7 +355,7 @@ CREATE TABLE MORVAN_ARQUIVO_VELDO_DETALHE (
   HR_CQ VARCHAR(8) NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_veldo_detalhe_icq (NR_ICQ, ITEM),
+  UNIQUE KEY ix_veldo_detalhe_icq (NR_ICQ, ITEM),
   KEY ix_veldo_detalhe_os (NR_OS),
   KEY ix_veldo_detalhe_idprod (IDPROD, SPK)
 ) ENGINE=InnoDB;
@@ -375,7 +375,8 @@ CREATE TABLE OS_ARQUIVO_SERVICO_RELDETALHE (
   CTR INT NULL,
   PKE INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_os_servico_reldetalhe_os (NR_OS, ITEM)
+  -- one line per number: the backstop of the document's lock row
+  UNIQUE KEY ix_os_servico_reldetalhe_os (NR_OS, ITEM)
 ) ENGINE=InnoDB;
 
 CREATE TABLE OS_INFOSERVICE (

@@ -254,3 +254,15 @@ CREATE TABLE ZTR_UF (
   cUF INT NOT NULL PRIMARY KEY,
   UF CHAR(2) NULL
 ) ENGINE=InnoDB;
+
+-- One row per document whose lines are numbered (table, document, order item): the
+-- lock the numbering takes, held until the line is written. ULTIMO_ITEM is the last
+-- number handed out inside a transaction that committed.
+CREATE TABLE ITEM_TRAVA (
+  TABELA VARCHAR(64) NOT NULL,
+  DOCUMENTO BIGINT NOT NULL,
+  ITEM_PEDIDO INT NOT NULL,
+  ULTIMO_ITEM INT NOT NULL DEFAULT 0,
+  QT_USO INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (TABELA, DOCUMENTO, ITEM_PEDIDO)
+) ENGINE=InnoDB;

@@ -1,0 +1,112 @@
+#pragma once
+// Inside the database layer only: the physical connections of this thread, the
+// connection that statements run on, and the open transactions.
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <list>
+#include <memory>
+#include <vector>
+
+struct st_mysql;
+
+namespace db::detail {
+
+// Prepared statements of one connection, least recently used first out.
+template <class Statement>
+class StatementCache {
+public:
+    static constexpr int kCapacity = 32;
+    Statement* find(const QString& sql) {
+        auto it = m_index.find(sql);
+        if (it == m_index.end()) return nullptr;
+        m_order.splice(m_order.begin(), m_order, *it);
+        return m_order.front().second.get();
+    }
+    Statement* insert(const QString& sql, std::unique_ptr<Statement> s) {
+        if (int(m_order.size()) >= kCapacity) {
+            m_index.remove(m_order.back().first);
+            m_order.pop_back();
+        }
+        m_order.emplace_front(sql, std::move(s));
+        m_index.insert(sql, m_order.begin());
+        return m_order.front().second.get();
+    }
+    void remove(const QString& sql) {
+        auto it = m_index.find(sql);
+        if (it == m_index.end()) return;
+        m_order.erase(*it);
+        m_index.erase(it);
+    }
+    void clear() {
+        m_index.clear();
+        m_order.clear();
+    }
+    int size() const { return int(m_order.size()); }
+private:
+    using Entry = std::pair<QString, std::unique_ptr<Statement>>;
+    std::list<Entry> m_order;
+    QHash<QString, typename std::list<Entry>::iterator> m_index;
+};
+
+// A statement prepared on the server, kept for the connection it was prepared on.
+class PreparedStatement {
+public:
+    explicit PreparedStatement(const QSqlDatabase& d) : query(d) { query.setForwardOnly(true); }
+    QSqlQuery query;
+};
+
+// One physical connection of the pool.
+struct Link {
+    QString name;      // the Qt connection name
+    QString key;       // server, database, user and password it was opened with
+    QString server;
+    QString database, user, password;
+    QSqlDatabase db;
+    st_mysql* mysql = nullptr;   // the driver's native handle while open
+    StatementCache<PreparedStatement> statements;
+    // Lost while a transaction was open on it: refuses statements until it is reopened.
+    bool broken = false;
+    ~Link();
+};
+
+struct Current {
+    Link* link = nullptr;
+    QString purpose;   // the INI file it was opened for
+};
+
+struct TxRecord {
+    Link* link = nullptr;
+    QStringList purposes;   // INI files of the purposes that joined it
+    int depth = 0;
+    bool rollbackOnly = false;
+    quint64 serial = 0;
+};
+
+// The purpose identity of a call: two purpose names that read one INI file are one purpose.
+QString purposeOf(const QString& purposeName);
+
+Current& current();
+quint64 generation();   // changes when the pool is emptied: saved links are gone
+std::vector<TxRecord>& transactions();
+TxRecord* transactionOn(const Link* link);
+TxRecord* transactionBySerial(quint64 serial);
+TxRecord* transactionForPurpose(const QString& purpose);
+quint64 nextSerial();
+
+// The link a statement runs on: a run-time error when none is current, or when a
+// transaction of the same purpose is open on another connection.
+Link& statementLink();
+// Makes the link usable for the next statement: reopens a dropped connection outside
+// a transaction; inside one, the step fails.
+void ensureUsable(Link& link);
+// A connection failure met by a statement on the link. Returns the message to raise.
+QString connectionFailed(Link& link, bool timedOut);
+bool reopen(Link& link);
+bool isConnectionError(int nativeCode);
+int statementTimeoutSeconds();
+
+} // namespace db::detail

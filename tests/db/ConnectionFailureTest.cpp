@@ -1,0 +1,179 @@
+#include "db/Connection.h"
+#include "db/Schema.h"
+#include "db/Sql.h"
+#include "db/SqlError.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/ServerControl.h"
+#include "tests/support/SocketRelay.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <functional>
+
+using namespace testing_support;
+
+namespace {
+
+const QString V = QStringLiteral("VANTORIS");
+
+class ConnectionFailureTest : public DbTest {
+protected:
+    void TearDown() override {
+        db::setStatementTimeout(60);
+        DbTest::TearDown();
+    }
+    void add(const char* name) { db::Execute(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (NOME) VALUES (?)"), {QLatin1String(name)}); }
+    int users() { return count(V, QStringLiteral("SIS_SRS_USUARIO")); }
+    qint64 sessionStatus(const char* name) {
+        return db::scalar(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME = ?"),
+                          {QLatin1String(name)}).toLongLong();
+    }
+    void pointAt(const QString& server) {
+        db::writeIniFiles(iniFolder(), server, m_db->clientUser(), m_db->clientPassword(), m_db->databases());
+    }
+};
+
+TEST_F(ConnectionFailureTest, AConnectionTheServerDroppedIsOpenedAgainOutsideATransaction) {
+    struct Case { const char* how; std::function<void(qint64)> drop; };
+    const Case cases[] = {
+        {"killed", [](qint64 id) { killConnection(id); }},
+        {"idle past wait_timeout", [](qint64) {
+             db::Execute(QStringLiteral("SET SESSION wait_timeout = 1"));
+             QThread::msleep(2500);
+         }},
+    };
+    for (const auto& c : cases) {
+        db::ABRIR_CONEXAO(V);
+        add("A");   // prepared and kept on this connection
+        const qint64 before = currentConnectionId();
+        c.drop(before);
+        db::ABRIR_CONEXAO(V);
+        ASSERT_EQ(db::CONEXAO_ABERTA, -1) << c.how;
+        EXPECT_NE(currentConnectionId(), before) << c.how;
+        add("B");   // the statement kept for the dropped connection is prepared anew
+        // Dropped while current, without a new ABRIR_CONEXAO: the next statement reopens it.
+        killConnection(currentConnectionId());
+        EXPECT_NO_THROW(add("C")) << c.how;
+    }
+    EXPECT_EQ(users(), 6);
+}
+
+TEST_F(ConnectionFailureTest, AServerRestartIsSurvivedByEveryPurpose) {
+    SocketRelay relay(TestDatabase::socket());
+    pointAt(relay.path());
+    for (const QString& p : {V, QStringLiteral("VANTORIS_DOC"), QStringLiteral("PELUMA")}) {
+        db::ABRIR_CONEXAO(p);
+        db::scalar(QStringLiteral("SELECT 1"));
+    }
+    relay.dropAll();
+    for (const QString& p : {V, QStringLiteral("VANTORIS_DOC"), QStringLiteral("PELUMA")}) {
+        db::ABRIR_CONEXAO(p);
+        ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+        EXPECT_EQ(db::scalar(QStringLiteral("SELECT DATABASE()")).toString(), dbName(p));
+    }
+    db::resetConnections();
+}
+
+TEST_F(ConnectionFailureTest, AConnectionLostInsideATransactionFailsTheStepWithoutReopening) {
+    db::Transaction tx(V);
+    add("A");
+    const qint64 id = currentConnectionId();
+    killConnection(id);
+    try {
+        add("B");
+        ADD_FAILURE() << "the statement ran after the connection was lost";
+    } catch (const db::SqlError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("nada desta operação foi gravado"))) << e.what();
+    }
+    // Reopening inside the step would run the rest of it outside the transaction.
+    db::ABRIR_CONEXAO(V);
+    EXPECT_THROW(add("C"), db::SqlError);
+    EXPECT_THROW(tx.commit(), db::SqlError);
+    EXPECT_EQ(users(), 0);
+    // The next step gets a working connection.
+    db::ABRIR_CONEXAO(V);
+    add("D");
+    EXPECT_EQ(users(), 1);
+}
+
+TEST_F(ConnectionFailureTest, AHungServerFailsTheStepAfterOneTimeout) {
+    constexpr int kTimeout = 2;
+    db::setStatementTimeout(kTimeout);
+    SocketRelay relay(TestDatabase::socket());
+    pointAt(relay.path());
+    for (const QString& p : {QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_LOG"), V}) {
+        db::ABRIR_CONEXAO(p);
+        ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+        db::scalar(QStringLiteral("SELECT 1"));
+    }
+    relay.freeze(true);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_THROW(
+        {
+            db::Transaction tx(V);
+            add("A");
+        },
+        db::SqlError);
+    const qint64 statement = t.elapsed();
+    EXPECT_GE(statement, kTimeout * 1000 - 300);
+    EXPECT_LT(statement, 2 * kTimeout * 1000);   // not read again
+    // What runs next (the error reporter, the next step) fails at once instead of waiting again.
+    t.restart();
+    for (const QString& p : {QStringLiteral("VANTORIS_LOG"), QStringLiteral("VANTORIS_DOC"), V}) {
+        db::ABRIR_CONEXAO(p);
+        EXPECT_EQ(db::CONEXAO_ABERTA, 0);
+    }
+    db::openFresh(QStringLiteral("VANTORIS_DOC"));
+    EXPECT_EQ(db::CONEXAO_ABERTA, 0);
+    EXPECT_LT(t.elapsed(), 1000);
+    relay.freeze(false);
+    db::resetConnections();
+    EXPECT_EQ(users(), 0);
+}
+
+TEST_F(ConnectionFailureTest, AFileWithoutUserOrDatabaseOpensNothing) {
+    const QString sock = TestDatabase::socket();
+    QString pw = m_db->clientPassword();
+    const QString scrambled = db::EMBARALHAR_SENHA(pw);
+    struct Case { const char* why; const char* text; };
+    const Case cases[] = {
+        {"no user line", "Servidor = {S}\nBanco = {D}\nSenha = {P}\n"},
+        {"an empty user", "Servidor = {S}\nBanco = {D}\nusuario=  \nSenha = {P}\n"},
+        {"no database line", "Servidor = {S}\nusuario={U}\nSenha = {P}\n"},
+        {"an empty database", "Servidor = {S}\nBanco = \nusuario={U}\nSenha = {P}\n"},
+    };
+    for (const auto& c : cases) {
+        // A complete file read first: its values are the ones kept for missing lines.
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS_DOC"));
+        ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+        QString text = QString::fromLatin1(c.text);
+        text.replace(QStringLiteral("{S}"), sock).replace(QStringLiteral("{D}"), dbName(V)).replace(QStringLiteral("{P}"), scrambled)
+            .replace(QStringLiteral("{U}"), m_db->clientUser());
+        writeIni(QStringLiteral("VANTORIS18.INI"), text.toLatin1() + "ULTIMA\n");
+        db::ABRIR_CONEXAO(V);
+        EXPECT_EQ(db::CONEXAO_ABERTA, 0) << c.why;
+        EXPECT_FALSE(db::hasCurrentConnection()) << c.why;
+        EXPECT_EQ(db::LINHA_INI, QStringLiteral("ULTIMA")) << c.why;
+    }
+}
+
+TEST_F(ConnectionFailureTest, PreparedStatementsPerConnectionStayFew) {
+    db::ABRIR_CONEXAO(V);
+    const qint64 prepared = sessionStatus("Com_stmt_prepare"), closed = sessionStatus("Com_stmt_close");
+    // Filter texts built at run time: each one a statement of its own.
+    for (int i = 0; i < 100; ++i) db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_SRS_USUARIO WHERE CUS > %1").arg(i));
+    const qint64 live = (sessionStatus("Com_stmt_prepare") - prepared) - (sessionStatus("Com_stmt_close") - closed);
+    EXPECT_LE(live, 34);
+    // A statement in use stays prepared while others come and go.
+    const QString frequent = QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?");
+    db::scalar(frequent, {1});
+    const qint64 start = sessionStatus("Com_stmt_prepare");
+    for (int i = 0; i < 100; ++i) {
+        db::scalar(QStringLiteral("SELECT %1").arg(i));
+        db::scalar(frequent, {i});
+    }
+    EXPECT_LE(sessionStatus("Com_stmt_prepare") - start, 102);   // the others, the two status reads, never the frequent one again
+}
+
+} // namespace
