@@ -83,6 +83,10 @@ innodb_log_file_size=64M
 innodb_flush_log_at_trx_commit=${TESRON_DB_FLUSH:-1}
 innodb_doublewrite=${TESRON_DB_DOUBLEWRITE:-1}
 innodb_file_per_table=${TESRON_DB_FILE_PER_TABLE:-1}
+innodb_stats_persistent=${TESRON_DB_STATS_PERSISTENT:-1}
+userstat=${TESRON_DB_USERSTAT:-0}
+table_definition_cache=${TESRON_DB_TABLE_CACHE:-400}
+table_open_cache=${TESRON_DB_TABLE_CACHE:-2000}
 max_connections=500
 skip-log-bin
 CNF

@@ -9,24 +9,25 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QThread>
-#include <QUuid>
 #include <atomic>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace testing_support {
 namespace {
 
-const db::SqlScript& schema() {
-    static const db::SqlScript s = db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema")));
-    return s;
-}
 const db::SqlScript& demo() {
     static const db::SqlScript s = db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo")));
     return s;
 }
-std::atomic<int> g_seq{0};
+
+bool changesStructure(const QString& statement) {
+    static const QRegularExpression re(QStringLiteral(R"(^\s*(CREATE|DROP|ALTER|RENAME|TRUNCATE)\b)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(statement).hasMatch();
+}
 
 } // namespace
 
@@ -38,8 +39,23 @@ QString TestDatabase::socket() {
 // The harness signs in as the test server's owner, by socket identity; the program
 // under test signs in as the set's own client user, as an installed client does.
 QSqlDatabase TestDatabase::admin() {
+    // One connection per thread, named for this thread alone (a later thread may get the same
+    // system id) and removed when a thread other than the main one ends.
+    struct Own {
+        QString name;
+        bool remove = false;
+        ~Own() {
+            if (remove) QSqlDatabase::removeDatabase(name);
+        }
+    };
+    thread_local Own own;
+    static std::atomic<int> seq{0};
+    if (own.name.isEmpty()) {
+        own.name = QStringLiteral("test-admin-%1").arg(++seq);
+        own.remove = QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread();
+    }
     try {
-        return db::openAdmin(QStringLiteral("test-admin-%1").arg(quintptr(QThread::currentThreadId())), socket());
+        return db::openAdmin(own.name, socket());
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("test server unreachable (TESRON_TEST_SOCKET): ") + e.what());
     }
@@ -49,35 +65,43 @@ TestDatabase::TestDatabase() {
     if (!m_dir.isValid()) throw std::runtime_error("no temporary folder");
     qputenv("KELBO_DIR", m_dir.path().toLocal8Bit());
     db::resetConnections();
-    QSqlQuery q(admin());
-    const QString prefix = QStringLiteral("t%1_%2_%3").arg(::getpid()).arg(++g_seq)
-                               .arg(QUuid::createUuid().toString(QUuid::Id128).left(6));
-    for (const QString& p : db::setupPurposes()) {
-        const QString name = prefix + QLatin1Char('_') + db::defaultDatabaseName(p);
-        if (!q.exec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(name)))
-            throw std::runtime_error(q.lastError().text().toStdString());
-        m_dbs.insert(p, name);
-    }
-    db::applyScript(admin(), schema(), m_dbs);
-    m_user = prefix;
-    m_password = db::newPassword();
-    db::setUserPassword(admin(), m_user, m_password);
-    db::grantClientRights(admin(), m_user, m_dbs.values());
-    db::writeIniFiles(m_dir.path(), socket(), m_user, m_password, m_dbs);
+    m_set = DbSet::claim(DbSet::Kind::Empty);
+    m_dbs = m_set->databases();
+    writeSettings();
 }
 
 TestDatabase::~TestDatabase() {
     db::rollbackAll();
     db::resetConnections();
-    QSqlQuery q(admin());
-    for (const QString& d : m_dbs) q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(d));
-    db::dropUser(admin(), m_user);
 }
 
-void TestDatabase::loadDemo() { db::applyScript(admin(), demo(), m_dbs); }
+// The set's client user, with a password of this test's own.
+void TestDatabase::writeSettings() {
+    m_user = m_set->clientUser();
+    m_password = db::newPassword();
+    db::setUserPassword(admin(), m_user, m_password);
+    db::writeIniFiles(m_dir.path(), socket(), m_user, m_password, m_dbs);
+}
+
+void TestDatabase::loadDemo() {
+    // Nothing of the empty set was used: a set already holding the demo rows serves instead.
+    if (!m_named && m_set->kind() == DbSet::Kind::Empty && m_set->untouched()) {
+        db::rollbackAll();
+        db::resetConnections();
+        m_set.reset();
+        m_set = DbSet::claim(DbSet::Kind::Demo);
+        m_dbs = m_set->databases();
+        writeSettings();
+        return;
+    }
+    db::applyScript(admin(), demo(), m_dbs);
+}
 
 void TestDatabase::sql(const QString& purpose, const QString& statements) {
+    m_named = true;
     db::SqlScript s = db::parseSqlScript(QStringLiteral("-- @database ") + purpose + QLatin1Char('\n') + statements);
+    for (const QString& st : s.statements.value(purpose))
+        if (changesStructure(st)) m_set->noteSchemaChange(purpose, st);
     db::applyScript(admin(), s, m_dbs);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ScriptedUi.h"
+#include "tests/support/DbSets.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -9,27 +10,34 @@
 
 namespace testing_support {
 
-// A throwaway set of databases (one per purpose) with the full schema, and a
-// settings folder whose INI files point at them.
+// A set of databases (one per purpose) with the full schema and no rows, as fresh
+// as a new one, and a settings folder of its own whose INI files point at them.
+// The set comes from the run's pool (DbSet); the test holds it alone.
+// Statements that change structure go through sql(): the next holder then mends it.
 class TestDatabase {
 public:
-    TestDatabase();    // creates and points KELBO_DIR at it
-    ~TestDatabase();   // drops the databases
+    TestDatabase();    // claims a set and points KELBO_DIR at the settings folder
+    ~TestDatabase();   // gives the set back
+    // The demo rows, as a fresh load gives them (a set already holding them when
+    // nothing was written yet).
     void loadDemo();
     void sql(const QString& purpose, const QString& statements);
     QVariant one(const QString& purpose, const QString& query);
-    QString dbName(const QString& purpose) const { return m_dbs.value(purpose); }
-    QString iniFolder() const { return m_dir.path(); }
-    const QHash<QString, QString>& databases() const { return m_dbs; }
+    QString dbName(const QString& purpose) const { m_named = true; return m_dbs.value(purpose); }
+    QString iniFolder() const { m_named = true; return m_dir.path(); }
+    const QHash<QString, QString>& databases() const { m_named = true; return m_dbs; }
     // The client's user of this set: rights on its databases only.
-    QString clientUser() const { return m_user; }
-    QString clientPassword() const { return m_password; }
+    QString clientUser() const { m_named = true; return m_user; }
+    QString clientPassword() const { m_named = true; return m_password; }
     static QString socket();
     static QSqlDatabase admin();
 private:
+    void writeSettings();
     QTemporaryDir m_dir;
+    std::unique_ptr<DbSet> m_set;
     QHash<QString, QString> m_dbs;
     QString m_user, m_password;
+    mutable bool m_named = false;   // names or settings handed out: the set stays the same
 };
 
 // Each test gets its own TestDatabase and the scripted UI seam.

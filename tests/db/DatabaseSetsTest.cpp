@@ -1,0 +1,198 @@
+#include "db/Connection.h"
+#include "db/Schema.h"
+#include "db/Sql.h"
+#include "tests/support/DbSets.h"
+#include "tests/support/DbTest.h"
+
+#include <QMap>
+#include <QStringList>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+using namespace testing_support;
+using Kind = DbSet::Kind;
+
+namespace {
+
+const QString V = QStringLiteral("VANTORIS");
+
+QSqlQuery run(const QString& sql) {
+    QSqlQuery q(TestDatabase::admin());
+    if (!q.exec(sql)) throw std::runtime_error((q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']')).toStdString());
+    return q;
+}
+
+// On the purpose's database; refusals are part of what the tests do.
+bool tryRun(const QHash<QString, QString>& dbs, const QString& purpose, const QString& sql) {
+    run(QStringLiteral("USE `%1`").arg(dbs.value(purpose)));
+    QSqlQuery q(TestDatabase::admin());
+    return q.exec(sql);
+}
+
+// All a test can see of a set: each table's definition (its counter included), row count
+// and rows' checksum, and each trigger; database names written as their purposes.
+QMap<QString, QString> observe(const QHash<QString, QString>& dbs) {
+    QMap<QString, QString> out;
+    for (auto it = dbs.begin(); it != dbs.end(); ++it) {
+        QSqlQuery tables = run(QStringLiteral("SHOW FULL TABLES FROM `%1`").arg(it.value()));
+        QStringList names;
+        while (tables.next()) names << tables.value(0).toString();
+        for (const QString& t : names) {
+            const QString full = QStringLiteral("`%1`.`%2`").arg(it.value(), t);
+            QSqlQuery c = run(QStringLiteral("SHOW CREATE TABLE ") + full);
+            c.next();
+            // The rows themselves, in an order of their own (the server's checksum reads virtual columns' leftovers).
+            QSqlQuery r = run(QStringLiteral("SELECT * FROM ") + full);
+            QStringList rows;
+            while (r.next()) {
+                QStringList values;
+                for (int i = 0; i < r.record().count(); ++i) values << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
+                rows << values.join(QChar(0x1f));
+            }
+            rows.sort();
+            out.insert(it.key() + QLatin1Char('.') + t, c.value(1).toString() + QStringLiteral("\nrows:\n") + rows.join(QLatin1Char('\n')));
+        }
+        QSqlQuery tr = run(QStringLiteral("SHOW TRIGGERS FROM `%1`").arg(it.value()));
+        while (tr.next())
+            out.insert(it.key() + QStringLiteral(".trigger.") + tr.value(0).toString(),
+                       tr.value(2).toString() + QLatin1Char(' ') + tr.value(3).toString());
+    }
+    return out;
+}
+
+// A set made here and now from the schema files, the way the pool makes one.
+class FreshSet {
+public:
+    explicit FreshSet(Kind kind) {
+        for (const QString& p : db::setupPurposes()) {
+            const QString name = QStringLiteral("tfresh%1_").arg(::getpid()) + db::defaultDatabaseName(p);
+            run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name));
+            run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(name));
+            dbs.insert(p, name);
+        }
+        db::applyScript(TestDatabase::admin(), db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema"))), dbs);
+        if (kind == Kind::Demo) db::applyScript(TestDatabase::admin(), db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo"))), dbs);
+    }
+    ~FreshSet() {
+        for (const QString& d : dbs) QSqlQuery(TestDatabase::admin()).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(d));
+    }
+    QHash<QString, QString> dbs;
+};
+
+// Rows as tests write them: new rows with generated keys, demo rows changed and removed,
+// a duplicate refused after its counter moved, and a rolled-back insert of another connection.
+void writeRows(const QHash<QString, QString>& dbs) {
+    ASSERT_TRUE(tryRun(dbs, V, QStringLiteral("INSERT INTO SIS_PRODUTO (CODIGO, NOME_PRODUTO, TC) VALUES ('X-1', 'RASCUNHO', 'E')")));
+    ASSERT_TRUE(tryRun(dbs, V, QStringLiteral("UPDATE SIS_PRODUTO SET NOME_PRODUTO = 'MUDADO'")));
+    ASSERT_TRUE(tryRun(dbs, V, QStringLiteral("DELETE FROM SIS_PRODUTO_FABR")));
+    tryRun(dbs, V, QStringLiteral("INSERT INTO OS_DISPONIVEL (NR_OS, SIT_REG) VALUES (90006, 'E')"));
+    EXPECT_FALSE(tryRun(dbs, V, QStringLiteral("INSERT INTO OS_DISPONIVEL (NR_OS, SIT_REG) VALUES (90006, 'E')")));
+    ASSERT_TRUE(tryRun(dbs, QStringLiteral("PELUMA"), QStringLiteral("INSERT INTO PELUMA_GERAL (cRSS, RME) VALUES (99, 'S')")));
+    ASSERT_TRUE(tryRun(dbs, QStringLiteral("VANTORIS_LOG"), QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, TIPO_LOG) VALUES (7, 'TESTE')")));
+    std::thread other([&] {
+        tryRun(dbs, QStringLiteral("VANTORIS_DOC"), QStringLiteral("START TRANSACTION"));
+        tryRun(dbs, QStringLiteral("VANTORIS_DOC"), QStringLiteral("INSERT INTO VANTORIS_ERRO (COD_ERRO) VALUES ('A'), ('B')"));
+        tryRun(dbs, QStringLiteral("VANTORIS_DOC"), QStringLiteral("ROLLBACK"));
+    });
+    other.join();
+}
+
+// Structure changes: some noted as the harness's sql() notes them, others made behind its back.
+void changeStructure(const DbSet& set) {
+    const auto& dbs = set.databases();
+    const QString drop = QStringLiteral("DROP TABLE SIS_PRODUTO_FABR_MARCA");
+    set.noteSchemaChange(V, drop);
+    ASSERT_TRUE(tryRun(dbs, V, drop));
+    ASSERT_TRUE(tryRun(dbs, QStringLiteral("PELUMA"), QStringLiteral("ALTER TABLE PELUMA_GERAL ADD COLUMN OUTRA INT")));
+    ASSERT_TRUE(tryRun(dbs, V, QStringLiteral("CREATE TRIGGER trava_partn BEFORE DELETE ON SIS_PRODUTO_PARTN FOR EACH ROW SET @x = 1")));
+    ASSERT_TRUE(tryRun(dbs, QStringLiteral("VANTORIS_DOC"), QStringLiteral("CREATE TABLE ESTRANHA (ID INT PRIMARY KEY)")));
+}
+
+// The tables, triggers and counters where the two sets differ.
+QStringList differences(const QHash<QString, QString>& a, const QHash<QString, QString>& b) {
+    const auto x = observe(a), y = observe(b);
+    QStringList out;
+    for (auto it = x.begin(); it != x.end(); ++it)
+        if (y.value(it.key()) != it.value()) out << it.key() + QStringLiteral(": ") + it.value() + QStringLiteral("\n  fresh: ") + y.value(it.key());
+    for (auto it = y.begin(); it != y.end(); ++it)
+        if (!x.contains(it.key())) out << it.key() + QStringLiteral(": missing");
+    return out;
+}
+
+class DatabaseSetsTest : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(DatabaseSetsTest, ASetTakenAgainHoldsNoneOfTheLastHoldersRows) {
+    int index = 0;
+    {
+        auto set = DbSet::claim(GetParam());
+        index = set->index();
+        writeRows(set->databases());
+    }
+    auto set = DbSet::claimIndex(index, GetParam());
+    ASSERT_EQ(set->index(), index);
+    FreshSet fresh(GetParam());
+    EXPECT_EQ(differences(set->databases(), fresh.dbs).join(QLatin1Char('\n')).toStdString(), "");
+    // The next generated key is the one a fresh set gives.
+    run(QStringLiteral("USE `%1`").arg(set->databases().value(QStringLiteral("VANTORIS_DOC"))));
+    run(QStringLiteral("INSERT INTO VANTORIS_ERRO (COD_ERRO) VALUES ('C')"));
+    QSqlQuery key = run(QStringLiteral("SELECT MAX(NR_ERRO) FROM VANTORIS_ERRO"));
+    ASSERT_TRUE(key.next());
+    EXPECT_EQ(key.value(0).toInt(), 1);
+}
+
+TEST_P(DatabaseSetsTest, StructureChangedByTheLastHolderIsMadeAgain) {
+    int index = 0;
+    {
+        auto set = DbSet::claim(GetParam());
+        index = set->index();
+        writeRows(set->databases());
+        changeStructure(*set);
+    }
+    auto set = DbSet::claimIndex(index, GetParam());
+    FreshSet fresh(GetParam());
+    EXPECT_EQ(differences(set->databases(), fresh.dbs).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+TEST_P(DatabaseSetsTest, ASetTakenAsTheOtherKindIsAsFreshAsANewOneOfThatKind) {
+    const Kind other = GetParam() == Kind::Empty ? Kind::Demo : Kind::Empty;
+    int index = 0;
+    {
+        auto set = DbSet::claim(GetParam());
+        index = set->index();
+        writeRows(set->databases());
+    }
+    {
+        auto set = DbSet::claimIndex(index, other);
+        FreshSet fresh(other);
+        EXPECT_EQ(differences(set->databases(), fresh.dbs).join(QLatin1Char('\n')).toStdString(), "");
+        writeRows(set->databases());
+    }
+    auto set = DbSet::claimIndex(index, GetParam());
+    FreshSet fresh(GetParam());
+    EXPECT_EQ(differences(set->databases(), fresh.dbs).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DatabaseSetsTest, ::testing::Values(Kind::Empty, Kind::Demo),
+                         [](const auto& info) { return info.param == Kind::Empty ? std::string("Empty") : std::string("Demo"); });
+
+// Through the harness the tests use: rows the program wrote in one test are gone in the next.
+TEST(TestDatabaseTest, TheNextTestSeesNoneOfThisOnesRows) {
+    ui::ScriptedUi seam;
+    for (int round = 0; round < 2; ++round) {
+        TestDatabase t;
+        t.loadDemo();
+        db::ABRIR_CONEXAO(V);
+        ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+        EXPECT_EQ(db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_PRODUTO WHERE CODIGO = 'DE-OUTRO-TESTE'")).toInt(), 0);
+        EXPECT_EQ(db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_PRODUTO WHERE NOME_PRODUTO = 'MARCADO'")).toInt(), 0);
+        EXPECT_GT(db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_PRODUTO")).toInt(), 0);
+        db::Execute(QStringLiteral("INSERT INTO SIS_PRODUTO (CODIGO, NOME_PRODUTO, TC) VALUES ('DE-OUTRO-TESTE', 'X', 'E')"));
+        db::Execute(QStringLiteral("UPDATE SIS_PRODUTO SET NOME_PRODUTO = 'MARCADO'"));
+    }
+}
+
+} // namespace

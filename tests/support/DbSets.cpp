@@ -1,0 +1,769 @@
+#include "tests/support/DbSets.h"
+#include "db/Accounts.h"
+#include "db/Schema.h"
+#include "tests/support/DbTest.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <algorithm>
+#include <cstdlib>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/file.h>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace testing_support {
+namespace {
+
+constexpr int kMaxSets = 64;
+// A table with more rows written than this is truncated rather than emptied row by row.
+constexpr qint64 kTruncateAbove = 2000;
+
+[[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+
+void exec(QSqlQuery& q, const QString& sql) {
+    if (!q.exec(sql)) fail(q.lastError().text() + QStringLiteral(" [") + sql.left(200) + QLatin1Char(']'));
+}
+
+// ---- the scripts, and which table each statement makes or fills ----
+
+struct Statement {
+    QString table;   // lower case; empty for a statement tied to no table
+    QString text;
+};
+
+struct Scripts {
+    db::SqlScript schema, demo;
+    QHash<QString, QVector<Statement>> schemaOf, demoOf;   // by purpose, in file order
+};
+
+QString targetTable(const QString& st, const QVector<QRegularExpression>& forms) {
+    for (const QRegularExpression& re : forms) {
+        const auto m = re.match(st);
+        if (m.hasMatch()) return m.captured(1).toLower();
+    }
+    return QString();
+}
+
+QHash<QString, QVector<Statement>> byTable(const db::SqlScript& s, const QVector<QRegularExpression>& forms) {
+    QHash<QString, QVector<Statement>> out;
+    for (auto it = s.statements.begin(); it != s.statements.end(); ++it)
+        for (const QString& st : it.value()) out[it.key()].push_back({targetTable(st, forms), st});
+    return out;
+}
+
+// The scripts' files as they stand (names, sizes, times): a set built from other files is built again.
+const QString& scriptsHash() {
+    static const QString hash = [] {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        for (const char* folder : {"db/schema", "db/demo"}) {
+            const QString dir = db::sourceFile(QLatin1String(folder));
+            for (const QString& file : QStringList(dir + QStringLiteral("/manifest.txt")) + db::manifestFiles(dir)) {
+                struct stat st;
+                if (::stat(file.toLocal8Bit().constData(), &st) != 0) fail(QStringLiteral("cannot read ") + file);
+                h.addData(QStringLiteral("%1 %2 %3.%4\n").arg(file).arg(st.st_size).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec).toUtf8());
+            }
+        }
+        return QString::fromLatin1(h.result().toHex().left(16));
+    }();
+    return hash;
+}
+
+const Scripts& scripts() {
+    static const Scripts s = [] {
+        Scripts r;
+        r.schema = db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema")));
+        r.demo = db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo")));
+        const auto opt = QRegularExpression::CaseInsensitiveOption;
+        const QString name = QStringLiteral("`?([A-Za-z0-9_$]+)`?");
+        r.schemaOf = byTable(r.schema, {
+            QRegularExpression(QStringLiteral(R"(^\s*CREATE\s+(?:OR\s+REPLACE\s+)?TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?)") + name, opt),
+            QRegularExpression(QStringLiteral(R"(^\s*CREATE\s+(?:OR\s+REPLACE\s+)?(?:DEFINER\s*=\s*\S+\s+)?TRIGGER\s+(?:IF\s+NOT\s+EXISTS\s+)?\S+\s+(?:BEFORE|AFTER)\s+\w+\s+ON\s+)") + name, opt),
+            QRegularExpression(QStringLiteral(R"(^\s*CREATE\s+(?:UNIQUE\s+|FULLTEXT\s+)?INDEX\s+\S+\s+ON\s+)") + name, opt),
+            QRegularExpression(QStringLiteral(R"(^\s*ALTER\s+TABLE\s+)") + name, opt),
+            QRegularExpression(QStringLiteral(R"(^\s*CREATE\s+(?:OR\s+REPLACE\s+)?VIEW\s+)") + name, opt),
+        });
+        r.demoOf = byTable(r.demo, {
+            QRegularExpression(QStringLiteral(R"(^\s*(?:INSERT|REPLACE)\s+(?:IGNORE\s+)?INTO\s+)") + name, opt),
+            QRegularExpression(QStringLiteral(R"(^\s*UPDATE\s+)") + name, opt),
+        });
+        return r;
+    }();
+    return s;
+}
+
+// ---- where the pool keeps its locks and states ----
+
+QString stateDir() {
+    static const QString dir = [] {
+        QString d = QString::fromLocal8Bit(qgetenv("TESRON_TEST_STATE"));
+        if (d.isEmpty()) {
+            const QFileInfo sock(TestDatabase::socket());
+            if (QFileInfo(sock.absolutePath()).isWritable()) d = sock.absolutePath() + QStringLiteral("/sets");
+            else d = QDir::tempPath() + QStringLiteral("/tesron-sets-") +
+                     QString::fromLatin1(QCryptographicHash::hash(sock.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+        }
+        if (!QDir().mkpath(d)) fail(QStringLiteral("cannot create ") + d);
+        return d;
+    }();
+    return dir;
+}
+
+QString lockPath(int k) { return stateDir() + QStringLiteral("/set%1.lock").arg(k); }
+QString statePath(int k) { return stateDir() + QStringLiteral("/set%1.state").arg(k); }
+QString ddlPath(int k) { return stateDir() + QStringLiteral("/set%1.ddl").arg(k); }
+QString refPath() { return stateDir() + QStringLiteral("/schema-") + scriptsHash() + QStringLiteral(".ref"); }
+
+int lockSet(int k, bool wait) {
+    const int fd = ::open(lockPath(k).toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) fail(QStringLiteral("cannot open ") + lockPath(k));
+    if (::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+QString userOf(int k) { return QStringLiteral("tset%1").arg(k); }
+
+QHash<QString, QString> databasesOf(int k) {
+    QHash<QString, QString> dbs;
+    for (const QString& p : db::setupPurposes()) dbs.insert(p, QStringLiteral("tset%1_").arg(k) + db::defaultDatabaseName(p));
+    return dbs;
+}
+
+QString schemaList(const QHash<QString, QString>& dbs) {
+    QStringList names;
+    for (const QString& d : dbs) names << QLatin1Char('\'') + d + QLatin1Char('\'');
+    return names.join(QLatin1Char(','));
+}
+
+// "PURPOSE.table" for a row of an information_schema view.
+QString keyOf(const QHash<QString, QString>& dbs, const QString& schema, const QString& table) {
+    for (auto it = dbs.begin(); it != dbs.end(); ++it)
+        if (it.value().compare(schema, Qt::CaseInsensitive) == 0) return it.key() + QLatin1Char('.') + table.toLower();
+    return QString();
+}
+
+QString purposeOf(const QString& key) { return key.section(QLatin1Char('.'), 0, 0); }
+QString tableOf(const QString& key) { return key.section(QLatin1Char('.'), 1); }
+
+// ---- what the server says about a set ----
+
+struct ServerMark {
+    QString day;          // the server's date: the demo rows carry it
+    qint64 started = 0;   // the server's start, in seconds
+    qint64 ddl = 0;       // structure statements run on the server since it started
+    bool userstat = false;
+};
+
+ServerMark serverMark() {
+    QSqlQuery q(TestDatabase::admin());
+    // Statements that change structure; ALTER and TRUNCATE are left out because resets run them.
+    exec(q, QStringLiteral(
+        "SELECT UNIX_TIMESTAMP() - (SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'UPTIME'),"
+        " @@userstat, (SELECT SUM(VARIABLE_VALUE) FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME IN ("
+        "'COM_CREATE_TABLE','COM_DROP_TABLE','COM_RENAME_TABLE','COM_CREATE_INDEX','COM_DROP_INDEX','COM_CREATE_TRIGGER',"
+        "'COM_DROP_TRIGGER','COM_CREATE_VIEW','COM_DROP_VIEW','COM_CREATE_PROCEDURE','COM_DROP_PROCEDURE',"
+        "'COM_CREATE_FUNCTION','COM_DROP_FUNCTION','COM_CREATE_SEQUENCE','COM_DROP_SEQUENCE','COM_CREATE_EVENT','COM_DROP_EVENT')),"
+        " CURDATE()"));
+    q.next();
+    ServerMark m;
+    m.started = q.value(0).toLongLong();
+    m.userstat = q.value(1).toInt() != 0;
+    m.ddl = q.value(2).toLongLong();
+    m.day = q.value(3).toDate().toString(Qt::ISODate);
+    return m;
+}
+
+// The server's files of the set's definitions (tables, views, triggers), each with its
+// inode, size and time: any structure statement changes one. Empty when the server's
+// data folder cannot be read from here.
+QByteArray structureStamp(const QHash<QString, QString>& dbs) {
+    static const QByteArray dataDir = [] {
+        QSqlQuery q(TestDatabase::admin());
+        exec(q, QStringLiteral("SELECT @@datadir"));
+        q.next();
+        return q.value(0).toString().toLocal8Bit();
+    }();
+    static const char* const kinds[] = {".frm", ".TRG", ".TRN", ".par", ".opt"};
+    QStringList names = dbs.values();
+    names.sort();
+    QByteArray all;
+    for (const QString& d : names) {
+        const QByteArray path = dataDir + '/' + d.toLocal8Bit();
+        DIR* dir = ::opendir(path.constData());
+        if (!dir) return QByteArray();
+        QVector<QByteArray> lines;
+        while (const dirent* e = ::readdir(dir)) {
+            const char* dot = std::strrchr(e->d_name, '.');
+            if (!dot || std::none_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return std::strcmp(dot, k) == 0; }))
+                continue;
+            struct stat st;
+            if (::fstatat(::dirfd(dir), e->d_name, &st, 0) != 0) continue;
+            lines.push_back(QByteArray(e->d_name) + ' ' + QByteArray::number(quint64(st.st_ino)) + ' ' + QByteArray::number(qint64(st.st_size)) +
+                            ' ' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)));
+        }
+        ::closedir(dir);
+        std::sort(lines.begin(), lines.end());
+        all += d.toLocal8Bit() + '\n';
+        for (const QByteArray& l : lines) all += l + '\n';
+    }
+    return QCryptographicHash::hash(all, QCryptographicHash::Sha1).toHex();
+}
+
+// Rows changed per table since the server started (writes of triggers and rolled-back ones included).
+QHash<QString, qint64> rowsChanged(const QHash<QString, QString>& dbs) {
+    QHash<QString, qint64> out;
+    QSqlQuery q(TestDatabase::admin());
+    exec(q, QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, ROWS_CHANGED FROM information_schema.TABLE_STATISTICS"
+                           " WHERE TABLE_SCHEMA IN (%1)").arg(schemaList(dbs)));
+    while (q.next()) {
+        const QString key = keyOf(dbs, q.value(0).toString(), q.value(1).toString());
+        if (!key.isEmpty()) out[key] += q.value(2).toLongLong();
+    }
+    return out;
+}
+
+// Counters of the tables that have one; of the given tables only, when given.
+QHash<QString, qint64> counters(const QHash<QString, QString>& dbs, const QSet<QString>* only = nullptr) {
+    QHash<QString, qint64> out;
+    QSqlQuery q(TestDatabase::admin());
+    for (auto it = dbs.begin(); it != dbs.end(); ++it) {
+        // One schema at a time: an equality spares the server reading every database's folder.
+        QString sql = QStringLiteral("SELECT TABLE_NAME, AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1'"
+                                     " AND AUTO_INCREMENT IS NOT NULL").arg(it.value());
+        if (only) {
+            QStringList names;
+            for (const QString& key : *only)
+                if (purposeOf(key) == it.key()) names << QLatin1Char('\'') + tableOf(key) + QLatin1Char('\'');
+            if (names.isEmpty()) continue;
+            sql += QStringLiteral(" AND TABLE_NAME IN (%1)").arg(names.join(QLatin1Char(',')));
+        }
+        exec(q, sql);
+        while (q.next()) out.insert(it.key() + QLatin1Char('.') + q.value(0).toString().toLower(), q.value(1).toLongLong());
+    }
+    return out;
+}
+
+// The structure of every table, view and routine, one digest per name ("PURPOSE.name";
+// routines under "PURPOSE." with no name). Database names are written as their purposes.
+QHash<QString, QByteArray> structure(const QHash<QString, QString>& dbs) {
+    QHash<QString, QCryptographicHash*> parts;
+    auto add = [&](const QString& key, const QString& text) {
+        auto*& h = parts[key];
+        if (!h) h = new QCryptographicHash(QCryptographicHash::Sha1);
+        QString t = text;
+        for (auto it = dbs.begin(); it != dbs.end(); ++it) t.replace(it.value(), it.key(), Qt::CaseInsensitive);
+        h->addData(t.toUtf8() + '\n');
+    };
+    const QString in = schemaList(dbs);
+    const QString queries[] = {
+        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'T', TABLE_TYPE, IFNULL(ENGINE, '~'), IFNULL(TABLE_COLLATION, '~'),"
+                       " IFNULL(CREATE_OPTIONS, '~'), TABLE_COMMENT) FROM information_schema.TABLES WHERE TABLE_SCHEMA IN (%1)"),
+        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'C', ORDINAL_POSITION, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE,"
+                       " IFNULL(COLUMN_DEFAULT, '~'), EXTRA, IFNULL(COLLATION_NAME, '~'), IFNULL(GENERATION_EXPRESSION, '~'), COLUMN_COMMENT)"
+                       " FROM information_schema.COLUMNS WHERE TABLE_SCHEMA IN (%1) ORDER BY TABLE_SCHEMA, TABLE_NAME, ORDINAL_POSITION"),
+        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'I', INDEX_NAME, SEQ_IN_INDEX, COLUMN_NAME, NON_UNIQUE,"
+                       " IFNULL(SUB_PART, '~'), INDEX_TYPE) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA IN (%1)"
+                       " ORDER BY TABLE_SCHEMA, TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"),
+        QStringLiteral("SELECT TRIGGER_SCHEMA, EVENT_OBJECT_TABLE, CONCAT_WS('|', 'G', TRIGGER_NAME, EVENT_MANIPULATION, ACTION_TIMING,"
+                       " ACTION_ORDER, ACTION_STATEMENT) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA IN (%1)"
+                       " ORDER BY TRIGGER_SCHEMA, EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER"),
+        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, CONCAT_WS('|', 'V', VIEW_DEFINITION) FROM information_schema.VIEWS"
+                       " WHERE TABLE_SCHEMA IN (%1)"),
+        QStringLiteral("SELECT ROUTINE_SCHEMA, '', CONCAT_WS('|', 'R', ROUTINE_TYPE, ROUTINE_NAME, ROUTINE_DEFINITION)"
+                       " FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA IN (%1) ORDER BY ROUTINE_SCHEMA, ROUTINE_NAME"),
+    };
+    QSqlQuery q(TestDatabase::admin());
+    for (const QString& sql : queries) {
+        exec(q, sql.arg(in));
+        while (q.next()) {
+            const QString key = keyOf(dbs, q.value(0).toString(), q.value(1).toString());
+            if (!key.isEmpty()) add(key, q.value(2).toString());
+        }
+    }
+    QHash<QString, QByteArray> out;
+    for (auto it = parts.begin(); it != parts.end(); ++it) {
+        out.insert(it.key(), it.value()->result().toHex());
+        delete it.value();
+    }
+    return out;
+}
+
+// ---- the reference: the structure and counters of a set just built from the schema ----
+
+struct Reference {
+    QHash<QString, QByteArray> structure;
+    QHash<QString, qint64> start;   // first counter value of each table that has one
+    bool valid = false;
+};
+
+Reference readReference() {
+    Reference r;
+    QFile f(refPath());
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> w = line.split(' ');
+        if (w.size() != 3) continue;
+        const QString key = QString::fromUtf8(w[1]);
+        if (w[0] == "f") r.structure.insert(key, w[2]);
+        else if (w[0] == "s") r.start.insert(key, w[2].toLongLong());
+    }
+    r.valid = !r.structure.isEmpty();
+    return r;
+}
+
+const Reference& reference() {
+    static Reference r;
+    if (!r.valid) r = readReference();
+    if (!r.valid) fail(QStringLiteral("no schema reference in ") + stateDir());
+    return r;
+}
+
+void writeReference(const QHash<QString, QString>& dbs) {
+    if (QFile::exists(refPath())) return;
+    QByteArray text;
+    const auto s = structure(dbs);
+    for (auto it = s.begin(); it != s.end(); ++it) text += "f " + it.key().toUtf8() + ' ' + it.value() + '\n';
+    const auto c = counters(dbs);
+    for (auto it = c.begin(); it != c.end(); ++it) text += "s " + it.key().toUtf8() + ' ' + QByteArray::number(it.value()) + '\n';
+    QSaveFile f(refPath());
+    if (!f.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write ") + refPath());
+    f.write(text);
+    if (!f.commit()) fail(QStringLiteral("cannot write ") + refPath());
+}
+
+// ---- a set's state, kept next to its lock ----
+
+struct State {
+    QString schema;                  // scripts' hash the set was built from
+    DbSet::Kind kind = DbSet::Kind::Empty;
+    ServerMark mark;
+    QByteArray stamp;                // structureStamp when last brought back
+    QHash<QString, qint64> changed;  // rows changed per table when last brought back
+    QHash<QString, qint64> counter;  // counters of a demo set when built
+    bool valid = false;
+};
+
+State readState(int k) {
+    State s;
+    QFile f(statePath(k));
+    if (!f.open(QIODevice::ReadOnly)) return s;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> w = line.split(' ');
+        if (w.size() < 2) continue;
+        if (w[0] == "schema") s.schema = QString::fromLatin1(w[1]);
+        else if (w[0] == "kind") s.kind = w[1] == "demo" ? DbSet::Kind::Demo : DbSet::Kind::Empty;
+        else if (w[0] == "day") s.mark.day = QString::fromLatin1(w[1]);
+        else if (w[0] == "server" && w.size() == 4) {
+            s.mark.started = w[1].toLongLong();
+            s.mark.ddl = w[2].toLongLong();
+            s.mark.userstat = w[3] == "1";
+            s.valid = true;
+        } else if (w[0] == "stamp") s.stamp = w[1] == "-" ? QByteArray() : w[1];
+        else if (w[0] == "c" && w.size() == 3) s.changed.insert(QString::fromUtf8(w[1]), w[2].toLongLong());
+        else if (w[0] == "a" && w.size() == 3) s.counter.insert(QString::fromUtf8(w[1]), w[2].toLongLong());
+    }
+    s.valid = s.valid && s.schema == scriptsHash();
+    return s;
+}
+
+void writeState(int k, const State& s) {
+    QByteArray text = "schema " + s.schema.toLatin1() + "\nkind " + (s.kind == DbSet::Kind::Demo ? "demo" : "empty") +
+                      "\nserver " + QByteArray::number(s.mark.started) + ' ' + QByteArray::number(s.mark.ddl) + ' ' +
+                      (s.mark.userstat ? "1" : "0") + "\nday " + s.mark.day.toLatin1() + "\nstamp " + (s.stamp.isEmpty() ? QByteArray("-") : s.stamp) + '\n';
+    for (auto it = s.changed.begin(); it != s.changed.end(); ++it)
+        text += "c " + it.key().toUtf8() + ' ' + QByteArray::number(it.value()) + '\n';
+    for (auto it = s.counter.begin(); it != s.counter.end(); ++it)
+        text += "a " + it.key().toUtf8() + ' ' + QByteArray::number(it.value()) + '\n';
+    QSaveFile f(statePath(k));
+    if (!f.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write ") + statePath(k));
+    f.write(text);
+    if (!f.commit()) fail(QStringLiteral("cannot write ") + statePath(k));
+}
+
+DbSet::Kind hintedKind(int k) {
+    QFile f(statePath(k));
+    if (!f.open(QIODevice::ReadOnly)) return DbSet::Kind::Empty;
+    return f.readAll().contains("\nkind demo\n") ? DbSet::Kind::Demo : DbSet::Kind::Empty;
+}
+
+int plannedSets() {
+    const int n = qEnvironmentVariableIntValue("TESRON_TEST_SETS");
+    return n > 0 ? n : QThread::idealThreadCount();
+}
+
+// ---- bringing a set back ----
+
+struct NeedsRebuild {};
+
+// Key checks off on the admin session while tables are emptied and filled in any order.
+struct KeyChecksOff {
+    explicit KeyChecksOff(QSqlQuery& q) : m_q(q) { exec(q, QStringLiteral("SET SESSION foreign_key_checks = 0")); }
+    ~KeyChecksOff() { m_q.exec(QStringLiteral("SET SESSION foreign_key_checks = 1")); }
+    QSqlQuery& m_q;
+};
+
+// Makes again every table whose structure differs from the schema and drops what the
+// schema does not have; returns the tables made again (empty now).
+QSet<QString> repairStructure(const QHash<QString, QString>& dbs) {
+    const Reference& ref = reference();
+    QSet<QString> remade;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto now = structure(dbs);
+        QSet<QString> wrong, extra;
+        for (auto it = ref.structure.begin(); it != ref.structure.end(); ++it)
+            if (now.value(it.key()) != it.value()) wrong.insert(it.key());
+        for (auto it = now.begin(); it != now.end(); ++it)
+            if (!ref.structure.contains(it.key())) extra.insert(it.key());
+        if (wrong.isEmpty() && extra.isEmpty()) return remade;
+        if (attempt == 1) throw NeedsRebuild{};
+        QSqlQuery q(TestDatabase::admin());
+        KeyChecksOff off(q);
+        for (const QString& key : wrong + extra) {
+            if (tableOf(key).isEmpty()) throw NeedsRebuild{};   // routines: not ours to mend one by one
+            exec(q, QStringLiteral("USE `%1`").arg(dbs.value(purposeOf(key))));
+            if (!q.exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(tableOf(key))))
+                exec(q, QStringLiteral("DROP VIEW IF EXISTS `%1`").arg(tableOf(key)));
+        }
+        for (const QString& key : wrong) {
+            exec(q, QStringLiteral("USE `%1`").arg(dbs.value(purposeOf(key))));
+            bool any = false;
+            for (const Statement& st : scripts().schemaOf.value(purposeOf(key)))
+                if (st.table == tableOf(key)) { exec(q, st.text); any = true; }
+            if (!any) throw NeedsRebuild{};
+            remade.insert(key);
+        }
+    }
+    return remade;
+}
+
+// Empties the tables (their counters back at the schema's start) and, for a demo set,
+// puts their demo rows back in the demo files' order.
+void restoreTables(const QHash<QString, QString>& dbs, const QSet<QString>& tables, const QHash<QString, qint64>& written,
+                   const QHash<QString, qint64>& counterNow, const QHash<QString, qint64>& counterBuilt, bool demo) {
+    if (tables.isEmpty()) return;
+    const Reference& ref = reference();
+    QSqlQuery q(TestDatabase::admin());
+    KeyChecksOff off(q);
+    QSet<QString> demoTables;
+    if (demo)
+        for (auto it = scripts().demoOf.begin(); it != scripts().demoOf.end(); ++it)
+            for (const Statement& st : it.value())
+                if (st.table.isEmpty()) throw NeedsRebuild{};
+                else demoTables.insert(it.key() + QLatin1Char('.') + st.table);
+    QStringList ordered(tables.begin(), tables.end());
+    std::sort(ordered.begin(), ordered.end());
+    QString current;
+    for (const QString& key : ordered) {
+        const QString dbName = dbs.value(purposeOf(key));
+        if (dbName != current) {
+            exec(q, QStringLiteral("USE `%1`").arg(dbName));
+            current = dbName;
+        }
+        const QString t = tableOf(key);
+        const bool hasCounter = ref.start.contains(key);
+        const qint64 start = ref.start.value(key, 1);
+        if (written.value(key) > kTruncateAbove) {
+            exec(q, QStringLiteral("TRUNCATE TABLE `%1`").arg(t));
+            if (hasCounter && start != 1) exec(q, QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = %2").arg(t).arg(start));
+            continue;
+        }
+        exec(q, QStringLiteral("DELETE FROM `%1`").arg(t));
+        // The demo rows come back with the keys a fresh load gives them.
+        const qint64 expected = demoTables.contains(key) ? counterBuilt.value(key, start) : start;
+        if (hasCounter && (counterNow.value(key, start) != expected || demoTables.contains(key)))
+            exec(q, QStringLiteral("ALTER TABLE `%1` AUTO_INCREMENT = %2").arg(t).arg(start));
+    }
+    if (!demo) return;
+    for (auto it = scripts().demoOf.begin(); it != scripts().demoOf.end(); ++it) {
+        bool used = false;
+        for (const Statement& st : it.value()) {
+            if (!tables.contains(it.key() + QLatin1Char('.') + st.table)) continue;
+            if (!used) {
+                exec(q, QStringLiteral("USE `%1`").arg(dbs.value(it.key())));
+                used = true;
+            }
+            exec(q, st.text);
+        }
+    }
+}
+
+QSet<QString> allDemoTables() {
+    QSet<QString> out;
+    for (auto it = scripts().demoOf.begin(); it != scripts().demoOf.end(); ++it)
+        for (const Statement& st : it.value()) out.insert(it.key() + QLatin1Char('.') + st.table);
+    return out;
+}
+
+// Tables emptied by a noted TRUNCATE: the server counts no rows for it.
+QSet<QString> truncatedIn(const QString& noted) {
+    QSet<QString> out;
+    static const QRegularExpression re(QStringLiteral(R"(^\s*TRUNCATE\s+(?:TABLE\s+)?`?([A-Za-z0-9_$]+)`?)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    for (const QString& line : noted.split(QLatin1Char('\n'))) {
+        const auto m = re.match(line.section(QLatin1Char('\t'), 1));
+        if (m.hasMatch()) out.insert(line.section(QLatin1Char('\t'), 0, 0) + QLatin1Char('.') + m.captured(1).toLower());
+    }
+    return out;
+}
+
+} // namespace
+
+DbSet::DbSet(int index, int fd, Kind kind) : m_index(index), m_fd(fd), m_kind(kind), m_dbs(databasesOf(index)) {}
+
+QString DbSet::clientUser() const { return userOf(m_index); }
+
+DbSet::~DbSet() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+void DbSet::build(Kind kind) {
+    QFile::remove(statePath(m_index));
+    QFile::remove(ddlPath(m_index));
+    QSqlQuery q(TestDatabase::admin());
+    for (const QString& d : m_dbs) {
+        exec(q, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(d));
+        exec(q, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(d));
+    }
+    db::setUserPassword(TestDatabase::admin(), userOf(m_index), db::newPassword());
+    db::grantClientRights(TestDatabase::admin(), userOf(m_index), m_dbs.values());
+    db::applyScript(TestDatabase::admin(), scripts().schema, m_dbs);
+    writeReference(m_dbs);
+    State s;
+    s.schema = scriptsHash();
+    s.kind = kind;
+    if (kind == Kind::Demo) {
+        db::applyScript(TestDatabase::admin(), scripts().demo, m_dbs);
+        s.counter = counters(m_dbs);
+    }
+    s.mark = serverMark();
+    s.stamp = structureStamp(m_dbs);
+    s.changed = rowsChanged(m_dbs);
+    writeState(m_index, s);
+    m_kind = kind;
+    m_changed = s.changed;
+}
+
+void DbSet::prepare(Kind kind) {
+    State s = readState(m_index);
+    const ServerMark mark = serverMark();
+    // A demo set of another day holds that day's dates.
+    if (!s.valid || std::abs(s.mark.started - mark.started) > 2 || mark.userstat != s.mark.userstat ||
+        (s.kind == Kind::Demo && s.mark.day != mark.day)) {
+        build(kind);
+        return;
+    }
+    try {
+        const Reference& ref = reference();
+        const QHash<QString, qint64> changedNow = rowsChanged(m_dbs);
+        QHash<QString, qint64> written;   // rows changed per table since the set was last brought back
+        QSet<QString> dirty;
+        if (mark.userstat) {
+            for (auto it = changedNow.begin(); it != changedNow.end(); ++it)
+                if (it.value() != s.changed.value(it.key())) {
+                    written.insert(it.key(), it.value() - s.changed.value(it.key()));
+                    dirty.insert(it.key());
+                }
+        } else {
+            // Without the statistics every table may have been written.
+            for (auto it = ref.structure.begin(); it != ref.structure.end(); ++it)
+                if (!tableOf(it.key()).isEmpty()) dirty.insert(it.key());
+        }
+
+        // Structure: the stamp sees every change of tables, views and triggers; routines and
+        // events are seen in the notes only. Without a stamp, any structure statement on the server counts.
+        QFile ddl(ddlPath(m_index));
+        const QString noted = ddl.open(QIODevice::ReadOnly) ? QString::fromUtf8(ddl.readAll()) : QString();
+        static const QRegularExpression routine(
+            QStringLiteral(R"(^[^\t]*\t\s*(CREATE|DROP|ALTER)\s+(\S+\s+)*?(PROCEDURE|FUNCTION|EVENT|SEQUENCE)\b)"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+        const QByteArray stamp = structureStamp(m_dbs);
+        const bool moved = !stamp.isEmpty() && !s.stamp.isEmpty() ? stamp != s.stamp || routine.match(noted).hasMatch()
+                                                                  : !noted.isEmpty() || mark.ddl != s.mark.ddl;
+        // Rows in a table the schema does not have: it was made since.
+        const bool foreign = std::any_of(dirty.begin(), dirty.end(), [&](const QString& k) { return !ref.structure.contains(k); });
+        dirty += truncatedIn(noted);
+        if (moved || foreign) {
+            const QSet<QString> remade = repairStructure(m_dbs);
+            // Demo rows of a table made again may feed other tables through its triggers.
+            if (!remade.isEmpty() && s.kind == Kind::Demo) throw NeedsRebuild{};
+            dirty += remade;
+            for (auto it = dirty.begin(); it != dirty.end();)
+                it = ref.structure.contains(*it) ? std::next(it) : dirty.erase(it);
+        }
+
+        // An insert that fails on a duplicate key moves the counter and writes no row; in an
+        // empty set the duplicate is a row written since, in a demo set it may be a demo row.
+        const QHash<QString, qint64>& built = s.kind == Kind::Demo ? s.counter : ref.start;
+        auto watched = [&](const QSet<QString>& tables) {
+            QSet<QString> w;
+            for (const QString& key : tables)
+                if (ref.start.contains(key)) w.insert(key);
+            return w;
+        };
+        // A demo set made an empty one loses every demo row.
+        if (s.kind == Kind::Demo && kind == Kind::Empty) dirty += allDemoTables();
+        QSet<QString> watch = watched(dirty);
+        if (s.kind == Kind::Demo)
+            for (auto it = s.counter.begin(); it != s.counter.end(); ++it)
+                if (it.value() != ref.start.value(it.key(), 1)) watch.insert(it.key());
+        QHash<QString, qint64> counterNow = counters(m_dbs, &watch);
+        for (auto it = counterNow.begin(); it != counterNow.end(); ++it)
+            if (it.value() != built.value(it.key(), ref.start.value(it.key(), 1))) dirty.insert(it.key());
+
+        // Triggers of an emptied or refilled table may write others: those are brought back too.
+        const bool demoRows = s.kind == Kind::Demo && kind == Kind::Demo;
+        for (int round = 0; !dirty.isEmpty(); ++round) {
+            const auto before = rowsChanged(m_dbs);
+            restoreTables(m_dbs, dirty, written, counterNow, s.counter, demoRows);
+            const auto after = rowsChanged(m_dbs);
+            QSet<QString> more;
+            for (auto it = after.begin(); it != after.end(); ++it)
+                if (it.value() != before.value(it.key()) && !dirty.contains(it.key())) more.insert(it.key());
+            if (more.isEmpty()) break;
+            if (round == 2 || !mark.userstat) throw NeedsRebuild{};
+            const QSet<QString> w = watched(more);
+            counterNow.insert(counters(m_dbs, &w));
+            dirty += more;
+        }
+        if (s.kind == Kind::Empty && kind == Kind::Demo) db::applyScript(TestDatabase::admin(), scripts().demo, m_dbs);
+
+        State fresh;
+        fresh.schema = scriptsHash();
+        fresh.kind = kind;
+        if (kind == Kind::Demo) fresh.counter = s.kind == Kind::Demo ? s.counter : counters(m_dbs);
+        fresh.stamp = structureStamp(m_dbs);
+        fresh.mark = fresh.stamp.isEmpty() ? serverMark() : mark;
+        fresh.changed = rowsChanged(m_dbs);
+        writeState(m_index, fresh);
+        QFile::remove(ddlPath(m_index));
+        m_kind = kind;
+        m_changed = fresh.changed;
+    } catch (const NeedsRebuild&) {
+        build(kind);
+    }
+}
+
+std::unique_ptr<DbSet> DbSet::claim(Kind kind) {
+    QVector<int> existing;
+    for (int k = 1; k <= kMaxSets; ++k)
+        if (QFile::exists(statePath(k))) existing << k;
+    auto take = [&](int k, Kind want) -> std::unique_ptr<DbSet> {
+        const int fd = lockSet(k, false);
+        if (fd < 0) return nullptr;
+        std::unique_ptr<DbSet> s(new DbSet(k, fd, want));
+        s->prepare(want);
+        return s;
+    };
+    const Kind other = kind == Kind::Demo ? Kind::Empty : Kind::Demo;
+    // A free set of the kind; then an empty one given the demo rows (rows only, no
+    // structure statements); then a new set while the pool is small; then any free one.
+    for (int k : existing)
+        if (hintedKind(k) == kind)
+            if (auto s = take(k, kind)) return s;
+    if (kind == Kind::Demo)
+        for (int k : existing)
+            if (hintedKind(k) == other)
+                if (auto s = take(k, kind)) return s;
+    const int limit = std::min(kMaxSets, 2 * plannedSets());
+    for (int k = 1; k <= kMaxSets && existing.size() < limit; ++k)
+        if (!existing.contains(k))
+            if (auto s = take(k, kind)) return s;
+    for (int k = 1; k <= kMaxSets; ++k)
+        if (auto s = take(k, kind)) return s;
+    fail(QStringLiteral("every database set is taken"));
+}
+
+std::unique_ptr<DbSet> DbSet::claimIndex(int index, Kind kind) {
+    const int fd = lockSet(index, true);
+    if (fd < 0) fail(QStringLiteral("cannot lock set %1").arg(index));
+    std::unique_ptr<DbSet> s(new DbSet(index, fd, kind));
+    s->prepare(kind);
+    return s;
+}
+
+bool DbSet::untouched() const {
+    const auto now = rowsChanged(m_dbs);
+    return now == m_changed && serverMark().userstat;
+}
+
+void DbSet::noteSchemaChange(const QString& purpose, const QString& statement) const {
+    QFile f(ddlPath(m_index));
+    if (!f.open(QIODevice::Append)) fail(QStringLiteral("cannot write ") + ddlPath(m_index));
+    QString line = statement;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    f.write((purpose + QLatin1Char('\t') + line).toUtf8() + '\n');
+}
+
+void DbSet::buildSets(int count) {
+    count = std::min(count, kMaxSets);
+    std::vector<std::unique_ptr<DbSet>> held(count);
+    auto make = [&](int k) {
+        const int fd = lockSet(k, true);
+        held[k - 1].reset(new DbSet(k, fd, Kind::Empty));
+        held[k - 1]->prepare(Kind::Empty);
+    };
+    make(1);   // the first one also records the schema's reference
+    // The server runs one structure statement at a time, but a few loads in turn keep it busy.
+    std::atomic<int> next{2};
+    std::exception_ptr failure;
+    std::mutex m;
+    std::vector<std::thread> pool;
+    for (int t = 0; t < 3; ++t)
+        pool.emplace_back([&] {
+            try {
+                for (int k; (k = next++) <= count;) make(k);
+            } catch (...) {
+                std::lock_guard<std::mutex> g(m);
+                failure = std::current_exception();
+            }
+        });
+    for (auto& t : pool) t.join();
+    if (failure) std::rethrow_exception(failure);
+    // The sets' own loads are done: later structure statements are someone else's.
+    const ServerMark mark = serverMark();
+    for (const auto& s : held) {
+        State st = readState(s->index());
+        st.mark = mark;
+        writeState(s->index(), st);
+    }
+}
+
+void DbSet::dropSets() {
+    QSqlQuery q(TestDatabase::admin());
+    exec(q, QStringLiteral("SHOW DATABASES LIKE 'tset%'"));
+    QStringList names;
+    while (q.next()) names << q.value(0).toString();
+    static const QRegularExpression re(QStringLiteral("^tset([0-9]+)_"));
+    for (const QString& n : names) {
+        const auto m = re.match(n);
+        if (!m.hasMatch()) continue;
+        const int k = m.captured(1).toInt();
+        const int fd = lockSet(k, false);
+        if (fd < 0) continue;   // still held: its holder keeps it
+        exec(q, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(n));
+        db::dropUser(TestDatabase::admin(), userOf(k));
+        QFile::remove(statePath(k));
+        QFile::remove(ddlPath(k));
+        ::close(fd);
+    }
+    QFile::remove(refPath());
+}
+
+} // namespace testing_support

@@ -1,0 +1,55 @@
+#pragma once
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <memory>
+
+namespace testing_support {
+
+// Schema-loaded database sets (one database per purpose) on the test server, shared
+// by every test process of a run. A set is held by one process at a time (a file
+// lock); whoever claims it next brings it back to the state it had when built: the
+// tables written since are emptied (the demo rows put back in a demo set) and their
+// counters reset, and tables whose structure changed are made again. Rows written are
+// found through the server's per-table statistics (userstat), so a set never needs
+// rebuilding after an ordinary test.
+class DbSet {
+public:
+    enum class Kind { Empty, Demo };
+
+    // A free set of that kind, brought back to its built state; one is made when none is free.
+    static std::unique_ptr<DbSet> claim(Kind kind);
+    // Waits for that set; for tests of the pool itself.
+    static std::unique_ptr<DbSet> claimIndex(int index, Kind kind);
+    ~DbSet();   // gives the set back as it is: its next holder resets it
+    DbSet(const DbSet&) = delete;
+    DbSet& operator=(const DbSet&) = delete;
+
+    int index() const { return m_index; }
+    Kind kind() const { return m_kind; }
+    const QHash<QString, QString>& databases() const { return m_dbs; }   // purpose -> database
+    // The set's client user: rights on the set's databases only (its password is the holder's to set).
+    QString clientUser() const;
+    // True while no row of the set was written since it was claimed.
+    bool untouched() const;
+    // Records a statement that may change the structure, before it runs: the next
+    // holder then compares the structure with the schema.
+    void noteSchemaChange(const QString& purpose, const QString& statement) const;
+
+    // Run start and end: makes `count` empty sets (the server builds them one after
+    // the other, so this is the run's only schema load), and drops every set.
+    static void buildSets(int count);
+    static void dropSets();
+
+private:
+    DbSet(int index, int fd, Kind kind);
+    void prepare(Kind kind);
+    void build(Kind kind);
+    int m_index;
+    int m_fd;
+    Kind m_kind;
+    QHash<QString, QString> m_dbs;
+    QHash<QString, qint64> m_changed;   // rows changed per table when claimed
+};
+
+} // namespace testing_support
