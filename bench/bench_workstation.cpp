@@ -10,6 +10,7 @@
 #include "platform/ScriptedUi.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
+#include "bench/MedianReporter.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -83,20 +84,6 @@ void typeAndEnter(benchmark::State& state) {
     }
 }
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> millis, statements;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
-                millis[r.run_name.function_name] = r.GetAdjustedRealTime();
-                auto it = r.counters.find("statements");
-                if (it != r.counters.end()) statements[r.run_name.function_name] = it->second;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -149,7 +136,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("CARREGAR_GRIDFLUXO_TRABALHO/1186", openWorkList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("MOSTRAR_DADOS", loadOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("TXTNUMERO_Enter", typeAndEnter)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    Collect reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

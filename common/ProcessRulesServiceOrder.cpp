@@ -11,6 +11,14 @@
 using namespace rules;
 using namespace rules::os;
 
+QString internalControlLabel(const QString& key) {
+    if (key.startsWith(QLatin1Char('P'))) return key;
+    bool ok = false;
+    const qint64 n = key.trimmed().toLongLong(&ok);
+    if (!ok || n < 0) return key;
+    return QLatin1Char('P') + QString::number(n).rightJustified(6, QLatin1Char('0'));
+}
+
 namespace {
 
 // What the typed key is and how the lookup finds the order by it.
@@ -50,14 +58,7 @@ bool findsClosedOrders(qint64 pke) {
 // Steps asking whether a key is still free: not found answers -1 silently.
 bool asksFreeKey(qint64 pke) { return (pke >= 233 && pke <= 247) || pke == 777 || pke == 778; }
 
-// "123" -> "P000123": the internal control label as the units carry it.
-void rewriteInternalLabel(QString& key) {
-    if (key.startsWith(QLatin1Char('P'))) return;
-    bool ok = false;
-    const qint64 n = key.trimmed().toLongLong(&ok);
-    if (!ok || n < 0) return;
-    key = QLatin1Char('P') + QString::number(n).rightJustified(6, QLatin1Char('0'));
-}
+void rewriteInternalLabel(QString& key) { key = internalControlLabel(key); }
 
 // An order may have had several outsourced controls and releases: the joins take its
 // current control and its active release, so the lookup reads one row per order.

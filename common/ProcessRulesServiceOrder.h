@@ -17,3 +17,7 @@ struct OsAdmission {
     rules::Verdict verdict;
 };
 OsAdmission VALIDAR_PROCESSO_OS(qint64 pke, const QString& keyKind, const QString& key, QString* keyAsLookedUp = nullptr);
+
+// "123" -> "P000123": a whole number as the units' internal control labels carry it (a
+// number of more digits keeps them all); any other text, or one that starts with "P", unchanged.
+QString internalControlLabel(const QString& key);

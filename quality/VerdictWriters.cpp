@@ -46,12 +46,16 @@ bool isNumber(const QString& s, qint64* out) {
     return ok;
 }
 
-qint64 requireNumber(const QString& s, const QString& what) {
+qint64 requireNumber(const QString& s, const QString& what, const QString& notRecorded) {
     qint64 v = 0;
     if (!isNumber(s, &v))
-        throw Refusal(QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"") + s +
-                      QStringLiteral("\" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
+        throw Refusal(QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"") + s + QStringLiteral("\" - ") + notRecorded);
     return v;
+}
+
+QVariant intOrNull(const QString& s, const QString& what, const QString& notRecorded) {
+    if (s.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::LongLong));
+    return requireNumber(s, what, notRecorded);
 }
 
 static std::optional<Money> parseDecimal(const QString& raw) {
@@ -93,11 +97,6 @@ namespace {
 const QString kAprovar = QStringLiteral("APROVAR");
 const QString kReprovar = QStringLiteral("REPROVAR");
 const QString kEstoque = QStringLiteral("AT.ESTOQUE");
-
-QVariant intOrNull(const QString& s, const QString& what) {
-    if (s.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::LongLong));
-    return requireNumber(s, what);
-}
 
 bool isOneOf(const QString& s, std::initializer_list<const char*> values) {
     for (const char* v : values)

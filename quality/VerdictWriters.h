@@ -63,7 +63,12 @@ bool CONCLUIR_UNIDADE(VerdictUnit& u);
 // What the verdict writers share: value conversions, the clock, the unit's connection.
 namespace detail {
 QVariant text(const QString& s);                       // null when empty
-qint64 requireNumber(const QString& s, const QString& what);   // Refusal when empty or not a whole number
+// What a refusal says was not recorded.
+inline const QString kNaoGravadaOs = QStringLiteral("A AUDITORIA DESTA OS NÃO FOI GRAVADA");
+// Refusal when empty or not a whole number.
+qint64 requireNumber(const QString& s, const QString& what, const QString& notRecorded = kNaoGravadaOs);
+// Null when empty; otherwise as requireNumber.
+QVariant intOrNull(const QString& s, const QString& what, const QString& notRecorded = kNaoGravadaOs);
 bool isNumber(const QString& s, qint64* out = nullptr);
 Money decimal(const QString& s);                       // "1.234,56" (or "1234.56"); empty counts 0
 QVariant decimalOrNull(const QString& s, const QString& what);

@@ -8,6 +8,7 @@
 #include "platform/ScriptedUi.h"
 #include "platform/Ui.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
+#include "quality/MORVAN_FRMVELDO_VENDA.h"
 
 #include <QDate>
 #include <QMetaObject>
@@ -138,6 +139,64 @@ QList<Step> workstationWalk() {
     return steps;
 }
 
+using Commerce = MORVAN_FRMVELDO_VENDA;
+
+Commerce& commerce() { return ui::Forms::get<Commerce>(); }
+
+// The commerce screen on one demo RMR of the list, its marked rows given.
+Commerce& commerceOn(const QString& rmr, std::initializer_list<int> marked = {}) {
+    Commerce& f = commerce();
+    f.BTCANCELAR_Click();
+    f.CMBSEL->pick(QStringLiteral("CQ-AUDITAR MERCADORIA DO RMR"));
+    ui::sendKeys(f.TXTNUMERO, rmr + QStringLiteral("\r"));
+    for (int r : marked) f.GRIDRELDADOS->clickCell(r, 0);
+    return f;
+}
+
+QList<Step> commerceWalk() {
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [] { return static_cast<ui::Form*>(&commerce()); }};
+    steps << Step{QStringLiteral("INFORMAR RMR"), [] {
+                      Commerce& f = commerce();
+                      f.BTCANCELAR_Click();
+                      f.CMBSEL->pick(QStringLiteral("CQ-AUDITAR MERCADORIA DO RMR"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("INFORMAR VENDA"), [] {
+                      Commerce& f = commerce();
+                      f.BTCANCELAR_Click();
+                      f.CMBSEL->pick(QStringLiteral("CQ-AUDITAR MERCADORIA DE VENDA"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    // Each demo RMR: a supplier's, a customer's with referenced documents, a branch's partly judged.
+    for (const char* rmr : {"160001", "160002", "160003"})
+        steps << Step{QStringLiteral("SEL ") + QLatin1String(rmr), [rmr] { return static_cast<ui::Form*>(&commerceOn(QLatin1String(rmr), {1})); }};
+    steps << Step{QStringLiteral("APROVAR"), [] {
+                      Commerce& f = commerceOn(QStringLiteral("160001"), {1, 2});
+                      f.BTAPROVAR_Click();
+                      f.TXTOBS_VELDO->setText(QStringLiteral("EMBALAGEM ORIGINAL LACRADA, ACESSORIOS CONFERIDOS E FOTO DE ACORDO COM O CADASTRO"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("TESTAR"), [] {
+                      Commerce& f = commerceOn(QStringLiteral("160001"), {3});
+                      f.BTTESTAR_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("REPROVAR"), [] {
+                      Commerce& f = commerceOn(QStringLiteral("160002"), {1});
+                      f.BtReprovar_Click();
+                      f.CMBACAO->pick(f.CMBACAO->List(1));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("CONFIRMADO"), [] {
+                      Commerce& f = commerce();
+                      f.Text2->setText(QStringLiteral("CAIXA AMASSADA"));
+                      f.BTCONFIRMAR_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    return steps;
+}
+
 QList<Step> pickerWalk() {
     QList<Step> steps;
     steps << Step{QStringLiteral("INICIAR"), [] { return byName("SIS_FRMACESSO_CSTPRODUTO"); }};
@@ -194,6 +253,7 @@ void signIn() {
 
 QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("MORVAN_FRMVELDO_ORDEMSERVICO")) return workstationWalk();
+    if (screen == QLatin1String("MORVAN_FRMVELDO_VENDA")) return commerceWalk();
     if (screen == QLatin1String("SIS_FRMACESSO_CSTPRODUTO")) return pickerWalk();
     if (screen == QLatin1String("SIS_FRMATUALIZA_SENHA")) return passwordWalk();
     if (screen == QLatin1String("SIS_SUBFRMFILIAL")) return chooserWalk();

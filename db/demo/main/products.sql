@@ -101,3 +101,7 @@ INSERT INTO SIS_PRODUTO_SERVICO (CODPROD, EQP, CLPROD) VALUES (6001, 'NOTEBOOK',
 UPDATE SIS_PRODUTO SET cSetor = 701, IdTITEN = 4, CEST = '2106400' WHERE CODPROD = 6001;
 
 UPDATE SIS_PRODUTO SET IdTITEN = 1 WHERE CODPROD IN (1, 3, 6002, 6003);
+
+-- Goods for sale of the commerce quality control: the keyboard is sold unit by unit (warranty
+-- class "SERVICO"), the power supply comes in manufactured batches ("FABRICACAO").
+UPDATE SIS_PRODUTO_ESTOQUE SET CG = 2 WHERE CODPROD = 5;
