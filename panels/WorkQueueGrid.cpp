@@ -1,4 +1,7 @@
 #include "panels/WorkQueueGrid.h"
+#include "common/SharedAccess.h"
+
+#include <QTime>
 
 namespace workqueue {
 
@@ -77,7 +80,7 @@ const Layout& batchLayout() {
 const Layout& queueLayout() {
     static const Layout l{{{QStringLiteral("NR FLUXO"), 1000}, {QStringLiteral("CTRL"), 1000}, {QStringLiteral("NR_CTRL"), 1200},
                            {QStringLiteral("COMENTARIO"), 5000}, {QStringLiteral("STATUS"), 1000, true},
-                           {QStringLiteral("PKE-PROCESSO VANTORIS A EXECUTAR"), 7000}, {QStringLiteral("DADOS DA EMISSÃO"), 4000},
+                           {QStringLiteral("PKE-PROCESSO VANTORIS A EXECUTAR"), 7000}, {QStringLiteral("DADOS DA EMISSÃO "), 4000},
                            {QStringLiteral("STATUS DO PROCESSO VANTORIS"), 7000}}};
     return l;
 }
@@ -96,6 +99,30 @@ const Layout& ticketLayout() {
                            {QStringLiteral("SOLICITADO POR-DATA E HORA"), 4500}, {QStringLiteral("DT FECHTO"), 2500},
                            {QStringLiteral("STATUS DO PROCESSO VANTORIS"), 10000}}};
     return l;
+}
+
+qint64 loadFlowSteps(ui::FlexGrid* grid, int firstPke, int lastPke) {
+    shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    db::Recordset rs(QStringLiteral("SELECT A.NR_FLUXO, A.CTRL, A.NR_CTRL, A.COMENTARIO, A.STATUS_FLX, A.PKE, A.CUS, A.DT_EM, A.HR_EM,"
+                                    " U.NOME AS USUARIO, Z.STATUS FROM FLUXO_TRABALHO A"
+                                    " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
+                                    " WHERE A.SIT_REG = 'E' AND A.PKE >= ? AND A.PKE <= ? ORDER BY A.NR_FLUXO"),
+                     {firstPke, lastPke});
+    const Cell issued{[](const db::Recordset& r) {
+        const db::Field cus = r[QStringLiteral("CUS")], d = r[QStringLiteral("DT_EM")], h = r[QStringLiteral("HR_EM")];
+        if (cus.isNull() || d.isNull() || h.isNull()) return QString();
+        QTime t = h.value().toTime();
+        if (!t.isValid()) t = QTime::fromString(h.toString().left(8), QStringLiteral("HH:mm:ss"));
+        if (!t.isValid()) t = QTime::fromString(h.toString().left(5), QStringLiteral("HH:mm"));
+        return r[QStringLiteral("USUARIO")].toString() + QLatin1Char('-') + d.toDate().toString(QStringLiteral("dd/MM/yyyy")) +
+               QLatin1Char('-') + (t.isValid() ? t.toString(QStringLiteral("HH:mm")) : h.toString());
+    }};
+    const qint64 n = fill(grid, queueLayout(), rs,
+                          {col(QStringLiteral("NR_FLUXO")), col(QStringLiteral("CTRL")), col(QStringLiteral("NR_CTRL")),
+                           col(QStringLiteral("COMENTARIO")), col(QStringLiteral("STATUS_FLX")), col(QStringLiteral("PKE")), issued,
+                           col(QStringLiteral("STATUS"))});
+    grid->setVisible(true);
+    return n;
 }
 
 } // namespace workqueue

@@ -45,4 +45,10 @@ const Layout& queueLayout();       // FLUXO_TRABALHO members (8 columns)
 const Layout& orderLayout();       // order layout (10 columns), laid out empty by its members
 const Layout& ticketLayout();      // support tickets (13 columns)
 
+// The FLUXO_TRABALHO member of the expedition screen: every active row whose next step lies
+// from `firstPke` to `lastPke`, whatever its kind of document, in queueLayout; column 6 is
+// the user, "-", the date and "-" the time "HH:MM" when all three are known. Shows the grid
+// and returns the rows loaded. Opens and closes its own connection.
+qint64 loadFlowSteps(ui::FlexGrid* grid, int firstPke, int lastPke);
+
 } // namespace workqueue

@@ -92,9 +92,14 @@ public:
     bool openFile(const QString& path) override {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
-    QString popupMenu(const QStringList& captions) override {
+    QString popupMenu(const QList<MenuItem>& items) override {
         QMenu menu;
-        for (const QString& c : captions) menu.addAction(c);
+        menu.setToolTipsVisible(true);
+        for (const MenuItem& i : items) {
+            QAction* a = menu.addAction(i.caption);
+            a->setEnabled(i.enabled);
+            if (!i.toolTip.isEmpty()) a->setToolTip(i.toolTip);
+        }
         QAction* a = menu.exec(QCursor::pos());
         return a ? a->text() : QString();
     }

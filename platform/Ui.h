@@ -24,6 +24,14 @@ struct PrintDialogResult {
 
 // Everything that talks to the person or the machine goes through here, so a
 // test can script it and read back what was shown.
+// One entry of a pop-up menu as shown: a disabled one is greyed, cannot be picked and
+// tells why in its tool tip.
+struct MenuItem {
+    QString caption;
+    bool enabled = true;
+    QString toolTip;
+};
+
 class UiSeam {
 public:
     virtual ~UiSeam() = default;
@@ -40,7 +48,7 @@ public:
     virtual PrintDialogResult printDialog() = 0;
     virtual bool openFile(const QString& path) = 0;
     // Shows a pop-up menu at the pointer; the caption picked, or empty when dismissed.
-    virtual QString popupMenu(const QStringList& captions) = 0;
+    virtual QString popupMenu(const QList<MenuItem>& items) = 0;
     virtual bool isScripted() const { return false; }
 };
 

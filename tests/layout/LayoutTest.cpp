@@ -174,7 +174,8 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                          ::testing::Values("ABERTURA_SENHA", "ABERTURA", "MORVAN_FRMFORMULARIO", "MORVAN_FRMINFO", "SIS_FRMATUALIZA_SENHA",
                                            "SIS_SUBFRMFILIAL", "SIS_FRMACESSO_CSTPRODUTO", "MORVAN_FRMPROGRESSBAR",
-                                           "MORVAN_FRMVELDO_ORDEMSERVICO", "MORVAN_FRMVELDO_VENDA"));
+                                           "MORVAN_FRMVELDO_ORDEMSERVICO", "MORVAN_FRMVELDO_VENDA", "VIZOR_FRMPSS_RMX",
+                                           "VIZOR_FRMPSS_RMX_DETALHE"));
 
 // A message box of the desktop shows all of its text: a run of characters without blanks
 // (the error reporter's banner) may break anywhere.

@@ -7,6 +7,8 @@
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"
 #include "platform/Ui.h"
+#include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
+#include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 
@@ -244,6 +246,74 @@ QList<Step> progressWalk() {
              }}};
 }
 
+// The expedition screen opened by the given caller: a fresh instance in its start state.
+VIZOR_FRMPSS_RMX& rmxScreen(const QString& context) {
+    if (ui::Form* f = ui::Forms::loaded(QStringLiteral("VIZOR_FRMPSS_RMX"))) {
+        if (g::CONTEXTO_ANTERIOR == context) return *static_cast<VIZOR_FRMPSS_RMX*>(f);
+        f->Unload();
+    }
+    g::CONTEXTO_CHAMADOR = context;
+    return ui::Forms::get<VIZOR_FRMPSS_RMX>();
+}
+
+// An RMX loaded in a mode's step, with a tab of the screen in front so its inner tabs are looked at.
+Step rmxLoaded(const QString& name, const QString& context, const QString& step, const QString& rmx, int generalTab = -1) {
+    return Step{name, [=]() -> ui::Form* {
+                    VIZOR_FRMPSS_RMX& f = rmxScreen(context);
+                    f.BTCANCELAR_Click();
+                    f.CMBSEL->pick(step);
+                    ui::sendKeys(f.TXTRMX, rmx + QStringLiteral("\r"));
+                    if (generalTab >= 0) f.TABGERAL->setTab(generalTab);
+                    return &f;
+                }};
+}
+
+QList<Step> rmxWalk() {
+    const QString veldo = QStringLiteral("VELDO"), step = QStringLiteral("CQ01-CONSULTAR PROTOCOLOS RMX");
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [veldo] { return static_cast<ui::Form*>(&rmxScreen(veldo)); }};
+    steps << Step{QStringLiteral("INFORMAR"), [veldo, step] {
+                      VIZOR_FRMPSS_RMX& f = rmxScreen(veldo);
+                      f.BTCANCELAR_Click();
+                      f.CMBSEL->pick(step);
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    // Every demo RMX, each kind and shape, with the pre-invoice tabs in front, then the
+    // financial and transport tabs of the fullest ones.
+    for (const char* rmx : {"280001", "280002", "280003", "280005", "280006", "7201", "7203", "7205"})
+        steps << rmxLoaded(QStringLiteral("SEL ") + QString::fromLatin1(rmx), veldo, step, QString::fromLatin1(rmx));
+    steps << rmxLoaded(QStringLiteral("SEL 280001 financeiro"), veldo, step, QStringLiteral("280001"), 5);
+    steps << rmxLoaded(QStringLiteral("SEL 280002 financeiro"), veldo, step, QStringLiteral("280002"), 5);
+    steps << rmxLoaded(QStringLiteral("EXPEDICAO SEL 280001"), QStringLiteral("EXPEDICAO"), QStringLiteral("E01-LIBERAR RMX P/DESTINO"),
+                       QStringLiteral("280001"));
+    steps << rmxLoaded(QStringLiteral("EMBALAGEM SEL 280003"), QStringLiteral("EMBALAGEM"), QStringLiteral("EB01-RECEBER RMX NA EMBALAGEM"),
+                       QStringLiteral("280003"));
+    steps << rmxLoaded(QStringLiteral("EMBALAGEM SEL 280005"), QStringLiteral("EMBALAGEM"), QStringLiteral("EB02-ENTREGAR RMX A EXPEDIÇÃO"),
+                       QStringLiteral("280005"));
+    return steps;
+}
+
+QList<Step> rmxQueryWalk() {
+    auto query = [] { return &ui::Forms::get<VIZOR_FRMPSS_RMX_DETALHE>(); };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [query] { return static_cast<ui::Form*>(query()); }};
+    for (const char* rmx : {"280001", "280006", "7205"})
+        steps << Step{QStringLiteral("SEL ") + QString::fromLatin1(rmx), [query, rmx] {
+                          VIZOR_FRMPSS_RMX_DETALHE* f = query();
+                          f->BTCANCELAR_Click();
+                          ui::sendKeys(f->TXTNUMERO, QString::fromLatin1(rmx) + QStringLiteral("\r"));
+                          return static_cast<ui::Form*>(f);
+                      }};
+    steps << Step{QStringLiteral("SEL 280001 estoque"), [query] {
+                      VIZOR_FRMPSS_RMX_DETALHE* f = query();
+                      f->BTCANCELAR_Click();
+                      ui::sendKeys(f->TXTNUMERO, QStringLiteral("280001\r"));
+                      f->TABGERAL->setTab(3);
+                      return static_cast<ui::Form*>(f);
+                  }};
+    return steps;
+}
+
 } // namespace
 
 void signIn() {
@@ -262,6 +332,8 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");
     if (screen == QLatin1String("MORVAN_FRMINFO")) return single("MORVAN_FRMINFO");
+    if (screen == QLatin1String("VIZOR_FRMPSS_RMX")) return rmxWalk();
+    if (screen == QLatin1String("VIZOR_FRMPSS_RMX_DETALHE")) return rmxQueryWalk();
     return {};
 }
 
