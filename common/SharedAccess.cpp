@@ -92,6 +92,11 @@ const char* const kVantoris[] = {
     "SIS_PRODUTO_FABR: FABRICANTE",
     "SIS_PRODUTO_FABR_MARCA_MODE: NOME_MODELO cMAR CMODE",
     "SIS_PRODUTO_SERVICO_EQP: NOME_EQP",
+    "ztr_protocolo_passagem_posicao: POSICAO_RPP SIT_RPP",
+    "ztr_protocolo_destino_posicao: POSICAO_LDP SIT_LDP",
+    "fiscalztr_nfe_tpemis: tpEmis TIPODE_EMISSAONFe",
+    "fiscalztr_nfe_finalidade: finNFe NOME_FINNFe",
+    "fiscalztr_ofe_idtipo: TIPO_OFE",
     // search and filter panels
     "SIS_PRODUTO_FABR_MARCA: MARCA cMAR",
     "sis_produto_servico_eqp_classeprod: CLASSE_PRODUTO CLPROD",
@@ -132,6 +137,8 @@ const char* const kVantoris[] = {
     "fin_receita: NR_RECEITA nFAT",
     "fiscal_arqlf_relnota: NR_FISCAL",
     "fiscal_arqlf_transp: IDTransp NR_FISCAL",
+    "FATLOG_FATURAMENTO_RELFAT: nFat NR_FAT",
+    "fiscal_arqlf_transp_ctrls: IDTransp",
 };
 
 const char* const kDoc[] = {

@@ -256,7 +256,7 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(Options{QString
         {QStringLiteral("LIMPAR_CAMPOS"), code("D-0556-00003", "LIMPAR_CAMPOS")},
         {QStringLiteral("CARREGAR_COMBO"), code("D-0556-00004", "CARREGAR_COMBO")},
         {QStringLiteral("MOSTRAR_BOTOES"), code("D-0556-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("TXTNUMERO_KeyPress"), code("D-0556-00005", "TXTNUMERO_KeyPress")},
+        {QStringLiteral("TXTNUMERO_KeyPress"), code("D-0556-00901", "TXTNUMERO_KeyPress")},
         {QStringLiteral("MOSTRAR_OBJETOS"), code("D-0556-00006", "MOSTRAR_OBJETOS")},
         {QStringLiteral("CONSISTE"), code("D-0556-00007", "CONSISTE")},
         {QStringLiteral("CMBSEL_Click"), code("D-0556-00009", "CMBSEL_Click")},
