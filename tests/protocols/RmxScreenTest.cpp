@@ -468,7 +468,7 @@ TEST_F(RmxScreenTest, ModesComeFromTheCallerContextAndAnUnknownOneLoadsNothing) 
     EXPECT_FALSE(s.BtConcluir->isEnabled());
 }
 
-TEST_F(RmxScreenTest, ThePopupMenuShowsTheOtherModulesEntriesResting) {
+TEST_F(RmxScreenTest, ThePopupMenuShowsTheOtherModulesEntriesRestingAndTheSwitchToggles) {
     Screen& s = loaded(QStringLiteral("280001"));
     ui->pickMenu(QStringLiteral("ESTORNAR"));
     s.Form_MouseUp(1);
@@ -484,6 +484,13 @@ TEST_F(RmxScreenTest, ThePopupMenuShowsTheOtherModulesEntriesResting) {
     }
     EXPECT_EQ(g::CONTEXTO_CHAMADOR, QStringLiteral("VELDO"));   // nothing ran
     EXPECT_TRUE(ui->shownForms.isEmpty());
+    // The progress switch starts red and turns green and back with each click.
+    auto colour = [&] { return ui::toBgr(s.LBLCOLORVIEW->palette().color(QPalette::Window)); };
+    EXPECT_EQ(colour(), 255);
+    s.LBLCOLORVIEW_Click();
+    EXPECT_EQ(colour(), 65280);
+    s.LBLCOLORVIEW_Click();
+    EXPECT_EQ(colour(), 255);
 }
 
 } // namespace
