@@ -8,6 +8,7 @@
 #include "common/Lists.h"
 #include "common/Lookups.h"
 #include "common/LoginContext.h"
+#include "common/StageStamp.h"
 #include "panels/WorkQueueGrid.h"
 #include "platform/Ui.h"
 #include "protocols/RmxGrids.h"
@@ -719,17 +720,17 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(false);
     } else if (pke == QLatin1String("1226")) {
-        r.LBLFC_DT_HR_EM_RPP = stampNow();
+        r.LBLFC_DT_HR_EM_RPP = newStageStamp();
         FRAPRENOTA_PASSAGEM->setEnabled(true);
     } else if (pke == QLatin1String("1227")) {
         FRAPRENOTA_PASSAGEM->setEnabled(false);
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(true);
-        r.LBLFC_DT_HR_EM_EPP = stampNow();
+        r.LBLFC_DT_HR_EM_EPP = newStageStamp();
     }
     if (prc == P_EXPEDICAO) {
         tab(TABPRENOTA, 7, {FRAPRENOTA_DESTINO});
-        r.LBLFC_DT_HR_EM_LDP = stampNow();
+        r.LBLFC_DT_HR_EM_LDP = newStageStamp();
         TABPRENOTA->setTab(7);
     } else if (prc == P_EMBALAGEM && (pke == QLatin1String("1226") || pke == QLatin1String("1227"))) {
         TABPRENOTA->setTab(6);
@@ -788,11 +789,6 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     TABGERAL->setTab(1);
     showRecord();
     BTCANCELAR->setFocus();
-}
-
-QString VIZOR_FRMPSS_RMX::stampNow() const {
-    return login::context().userName + QStringLiteral(" - ") + login::workingDateText() + QStringLiteral(" - ") +
-           ui::Now().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 void VIZOR_FRMPSS_RMX::showRecord() {
