@@ -184,10 +184,10 @@ void VIZOR_FRMPSS_RMR::CONSISTE() {
         const QString pke = LBLPKE->Caption();
         if (LBLMSELECAO->Caption() == QLatin1String("RMR")) {
             setCap(QStringLiteral("LBLRMR"), typed);
-            if (!VALIDAR_PROCESSO_RMR(pke, key)) g::FLAG_CONSISTE = QStringLiteral("VER");
+            if (rules::showRefusal(VALIDAR_PROCESSO_RMR(pke, key))) g::FLAG_CONSISTE = QStringLiteral("VER");
         } else if (LBLMSELECAO->Caption() == QLatin1String("ENVIO")) {
             setCap(QStringLiteral("LBLnENVIO"), typed);
-            if (!VALIDAR_ENVIO_RMR(pke, key)) {
+            if (rules::showRefusal(VALIDAR_ENVIO_RMR(pke, key))) {
                 g::FLAG_CONSISTE = QStringLiteral("VER");
                 return;
             }
