@@ -910,7 +910,9 @@ void MORVAN_FRMANALISEFALHA::CONSISTE() {
         if (s == S_SEL) {
             const QString typed = TXTNUMERO->text().trimmed();
             if (typed.isEmpty()) return refuseQuietly();
-            const qint64 os = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), QStringLiteral("OS"), typed);
+            const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), QStringLiteral("OS"), typed);
+            rules::showRefusal(found.verdict);
+            const qint64 os = found.nrOs;
             setCap(QStringLiteral("LBLOS"), QString::number(os));
             if (os <= 0) return refuseQuietly();
             shared::ConnectionScope c(QStringLiteral("VANTORIS"));
