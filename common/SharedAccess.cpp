@@ -93,7 +93,7 @@ const char* const kVantoris[] = {
     "fiscalztr_nfe_tpemis: tpEmis TIPODE_EMISSAONFe",
     "fiscalztr_nfe_finalidade: finNFe NOME_FINNFe",
     "fiscalztr_ofe_idtipo: TIPO_OFE",
-    "sis_rs_empresa_diretoria_depto: DOE cDepto NOME_DEPTO",
+    "sis_rs_empresa_diretoria_depto: DOE cDepto NOME_DEPTO dPSS",
     "sis_rs_empresa_diretoria_depto_setor: SETOR cSetor cDepto DOE NOME_SETOR",
     "os_ctrlepf_rmt: RMX NR_RMT",
     "OS_DEFEITO: NOME_DEFEITO",
@@ -141,6 +141,13 @@ const char* const kVantoris[] = {
     // service-order quality-control workstation
     "OSZTR_CTRLRP: NOME_SRCTRL SRCTRL",
     "ZTR_ESTORNO: STATUS PKE",
+    // internal dispatch protocol (RME) screen: its choices and their codes
+    "VIZOR_RME_IDTIPO: IDtRME TIPO_RME ENVIO PASSAGEM DESTINO GARVO EXP ESTQ VELDO LABO FERT",
+    "ztr_protocolo_envio: IDtENVIO TIPO_ENVIO",
+    "ztr_protocolo_envio_tipoentrega: IDtENTREGA TIPO_ENTREGA",
+    "ztr_protocolo_motivo_recusa: sRNCP RECUSA",
+    "ztr_protocolo_posicao_rnc: SIT_RNCP POSICAO_PSS_RNCP",
+    "ZTR_ESTORNO: STATUS PKE CES",
 };
 
 const char* const kDoc[] = {

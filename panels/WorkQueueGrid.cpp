@@ -1,4 +1,9 @@
 #include "panels/WorkQueueGrid.h"
+#include "db/Connection.h"
+
+#include <QDate>
+#include <QHash>
+#include <QTime>
 
 namespace workqueue {
 
@@ -77,7 +82,7 @@ const Layout& batchLayout() {
 const Layout& queueLayout() {
     static const Layout l{{{QStringLiteral("NR FLUXO"), 1000}, {QStringLiteral("CTRL"), 1000}, {QStringLiteral("NR_CTRL"), 1200},
                            {QStringLiteral("COMENTARIO"), 5000}, {QStringLiteral("STATUS"), 1000, true},
-                           {QStringLiteral("PKE-PROCESSO VANTORIS A EXECUTAR"), 7000}, {QStringLiteral("DADOS DA EMISSÃO"), 4000},
+                           {QStringLiteral("PKE-PROCESSO VANTORIS A EXECUTAR"), 7000}, {QStringLiteral("DADOS DA EMISSÃO "), 4000},
                            {QStringLiteral("STATUS DO PROCESSO VANTORIS"), 7000}}};
     return l;
 }
@@ -96,6 +101,43 @@ const Layout& ticketLayout() {
                            {QStringLiteral("SOLICITADO POR-DATA E HORA"), 4500}, {QStringLiteral("DT FECHTO"), 2500},
                            {QStringLiteral("STATUS DO PROCESSO VANTORIS"), 10000}}};
     return l;
+}
+
+qint64 loadFlowQueue(ui::FlexGrid* grid, int fromPke, int toPke) {
+    adjust(grid, queueLayout());
+    // The steps' texts live in the documentation database.
+    QHash<qint64, QString> steps;
+    {
+        db::ConnectionScope doc(QStringLiteral("VANTORIS_DOC"));
+        for (db::Recordset rs(QStringLiteral("SELECT PKE, SEL FROM vantoris_doc_pke_processo WHERE PKE BETWEEN ? AND ? AND SEL IS NOT NULL"),
+                              {fromPke, toPke});
+             !rs.EOF_(); rs.MoveNext())
+            steps.insert(rs["PKE"].toLong(), rs["SEL"].toString());
+    }
+    db::ConnectionScope c(QStringLiteral("VANTORIS"));
+    db::Recordset rs(QStringLiteral("SELECT A.ID_FLX AS NR_FLUXO, A.CTRL, A.NR_CTRL, A.COMENTARIO, A.STATUS_FLX, A.PKE, A.CUS, A.DT_EM, A.HR_EM,"
+                                    " U.NOME, Z.STATUS"
+                                    " FROM FLUXO_TRABALHO A"
+                                    " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
+                                    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
+                                    " WHERE A.SIT_REG = 'E' AND A.PKE BETWEEN ? AND ? ORDER BY A.ID_FLX"),
+                     {fromPke, toPke});
+    const Cell step{[&steps](const db::Recordset& r) {
+        const auto it = steps.constFind(r["PKE"].toLong());
+        if (r["PKE"].isNull() || it == steps.constEnd()) return QString();
+        return r["PKE"].toString() + QLatin1Char('-') + *it;
+    }};
+    // Who made the row and when; nothing unless creator, date and time are all there.
+    const Cell issued{[](const db::Recordset& r) {
+        if (r["CUS"].isNull() || r["DT_EM"].isNull() || r["HR_EM"].isNull()) return QString();
+        const QDate d = r["DT_EM"].toDate();
+        const QTime t = QTime::fromString(r["HR_EM"].toString().left(5), QStringLiteral("HH:mm"));
+        if (!d.isValid() || !t.isValid()) return QString();
+        return r["NOME"].toString() + QLatin1Char('-') + d.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('-') + t.toString(QStringLiteral("HH:mm"));
+    }};
+    return fill(grid, queueLayout(), rs,
+                {col(QStringLiteral("NR_FLUXO")), col(QStringLiteral("CTRL")), col(QStringLiteral("NR_CTRL")), col(QStringLiteral("COMENTARIO")),
+                 col(QStringLiteral("STATUS_FLX")), step, issued, col(QStringLiteral("STATUS"))});
 }
 
 } // namespace workqueue

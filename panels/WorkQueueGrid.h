@@ -42,6 +42,10 @@ const Layout& veldoLayout();       // the service-order workstation's list (13 c
 const Layout& batchLayout();       // the batch list of the same form (14 columns, mark first)
 const Layout& auditLayout();       // the batch audit list (13 columns)
 const Layout& queueLayout();       // FLUXO_TRABALHO members (8 columns)
+
+// The FLUXO_TRABALHO member: the active queue rows whose next step lies in [fromPke, toPke],
+// each with the step's text, its creator and its status, in queueLayout(). Returns the count.
+qint64 loadFlowQueue(ui::FlexGrid* grid, int fromPke, int toPke);
 const Layout& orderLayout();       // order layout (10 columns), laid out empty by its members
 const Layout& ticketLayout();      // support tickets (13 columns)
 
