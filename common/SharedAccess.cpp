@@ -134,6 +134,7 @@ const char* const kVantoris[] = {
     "VIZOR_RME_RELDADOS: RME SPK",
     "vizor_rmr_reldados: idRELRMR SPK",
     "VIZOR_RMX: RMX SPK",
+    "VIZOR_RMX_IDTIPO: IDtRMX TIPO_RMX",
     "VIZOR_RMX_RELDADOS: RMX SPK",
     "OS: NR_OS SPK",
     "MORVAN_ARQUIVO_VELDO: NR_ICQ SPK",

@@ -1,7 +1,6 @@
 #include "panels/WorkQueueGrid.h"
-#include "db/Connection.h"
+#include "common/SharedAccess.h"
 
-#include <QDate>
 #include <QHash>
 #include <QTime>
 
@@ -103,41 +102,42 @@ const Layout& ticketLayout() {
     return l;
 }
 
-qint64 loadFlowQueue(ui::FlexGrid* grid, int fromPke, int toPke) {
-    adjust(grid, queueLayout());
+qint64 loadFlowSteps(ui::FlexGrid* grid, int firstPke, int lastPke, bool stepText) {
     // The steps' texts live in the documentation database.
-    QHash<qint64, QString> steps;
-    {
-        db::ConnectionScope doc(QStringLiteral("VANTORIS_DOC"));
-        for (db::Recordset rs(QStringLiteral("SELECT PKE, SEL FROM vantoris_doc_pke_processo WHERE PKE BETWEEN ? AND ? AND SEL IS NOT NULL"),
-                              {fromPke, toPke});
+    QHash<qint64, QString> texts;
+    if (stepText) {
+        shared::ConnectionScope doc(QStringLiteral("VANTORIS_DOC"));
+        for (db::Recordset rs(QStringLiteral("SELECT PKE, SEL FROM vantoris_doc_pke_processo WHERE PKE >= ? AND PKE <= ? AND SEL IS NOT NULL"),
+                              {firstPke, lastPke});
              !rs.EOF_(); rs.MoveNext())
-            steps.insert(rs["PKE"].toLong(), rs["SEL"].toString());
+            texts.insert(rs["PKE"].toLong(), rs["SEL"].toString());
     }
-    db::ConnectionScope c(QStringLiteral("VANTORIS"));
-    db::Recordset rs(QStringLiteral("SELECT A.ID_FLX AS NR_FLUXO, A.CTRL, A.NR_CTRL, A.COMENTARIO, A.STATUS_FLX, A.PKE, A.CUS, A.DT_EM, A.HR_EM,"
-                                    " U.NOME, Z.STATUS"
-                                    " FROM FLUXO_TRABALHO A"
-                                    " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
-                                    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
-                                    " WHERE A.SIT_REG = 'E' AND A.PKE BETWEEN ? AND ? ORDER BY A.ID_FLX"),
-                     {fromPke, toPke});
-    const Cell step{[&steps](const db::Recordset& r) {
-        const auto it = steps.constFind(r["PKE"].toLong());
-        if (r["PKE"].isNull() || it == steps.constEnd()) return QString();
-        return r["PKE"].toString() + QLatin1Char('-') + *it;
-    }};
-    // Who made the row and when; nothing unless creator, date and time are all there.
+    shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    db::Recordset rs(QStringLiteral("SELECT A.NR_FLUXO, A.CTRL, A.NR_CTRL, A.COMENTARIO, A.STATUS_FLX, A.PKE, A.CUS, A.DT_EM, A.HR_EM,"
+                                    " U.NOME AS USUARIO, Z.STATUS FROM FLUXO_TRABALHO A"
+                                    " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
+                                    " WHERE A.SIT_REG = 'E' AND A.PKE >= ? AND A.PKE <= ? ORDER BY A.NR_FLUXO"),
+                     {firstPke, lastPke});
     const Cell issued{[](const db::Recordset& r) {
-        if (r["CUS"].isNull() || r["DT_EM"].isNull() || r["HR_EM"].isNull()) return QString();
-        const QDate d = r["DT_EM"].toDate();
-        const QTime t = QTime::fromString(r["HR_EM"].toString().left(5), QStringLiteral("HH:mm"));
-        if (!d.isValid() || !t.isValid()) return QString();
-        return r["NOME"].toString() + QLatin1Char('-') + d.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('-') + t.toString(QStringLiteral("HH:mm"));
+        const db::Field cus = r[QStringLiteral("CUS")], d = r[QStringLiteral("DT_EM")], h = r[QStringLiteral("HR_EM")];
+        if (cus.isNull() || d.isNull() || h.isNull()) return QString();
+        QTime t = h.value().toTime();
+        if (!t.isValid()) t = QTime::fromString(h.toString().left(8), QStringLiteral("HH:mm:ss"));
+        if (!t.isValid()) t = QTime::fromString(h.toString().left(5), QStringLiteral("HH:mm"));
+        return r[QStringLiteral("USUARIO")].toString() + QLatin1Char('-') + d.toDate().toString(QStringLiteral("dd/MM/yyyy")) +
+               QLatin1Char('-') + (t.isValid() ? t.toString(QStringLiteral("HH:mm")) : h.toString());
     }};
-    return fill(grid, queueLayout(), rs,
-                {col(QStringLiteral("NR_FLUXO")), col(QStringLiteral("CTRL")), col(QStringLiteral("NR_CTRL")), col(QStringLiteral("COMENTARIO")),
-                 col(QStringLiteral("STATUS_FLX")), step, issued, col(QStringLiteral("STATUS"))});
+    const Cell step{[&texts](const db::Recordset& r) {
+        const db::Field pke = r[QStringLiteral("PKE")];
+        const auto it = pke.isNull() ? texts.constEnd() : texts.constFind(pke.toLong());
+        return it == texts.constEnd() ? QString() : pke.toString() + QLatin1Char('-') + *it;
+    }};
+    const qint64 n = fill(grid, queueLayout(), rs,
+                          {col(QStringLiteral("NR_FLUXO")), col(QStringLiteral("CTRL")), col(QStringLiteral("NR_CTRL")),
+                           col(QStringLiteral("COMENTARIO")), col(QStringLiteral("STATUS_FLX")), stepText ? step : col(QStringLiteral("PKE")), issued,
+                           col(QStringLiteral("STATUS"))});
+    grid->setVisible(true);
+    return n;
 }
 
 } // namespace workqueue

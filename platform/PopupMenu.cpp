@@ -27,15 +27,21 @@ void PopupMenu::setEnabled(const QString& caption, bool on) {
     e->enabled = on;
 }
 
+void PopupMenu::setToolTip(const QString& caption, const QString& tip) {
+    Entry* e = entry(caption);
+    if (!e) throw RuntimeError(QStringLiteral("menu sem a entrada ") + caption);
+    e->toolTip = tip;
+}
+
 bool PopupMenu::popup() {
-    QStringList shown;
+    QList<MenuItem> shown;
     for (const auto& e : m_entries)
-        if (e.visible && e.enabled) shown << e.caption;
+        if (e.visible) shown << MenuItem{e.caption, e.enabled, e.toolTip};
     if (shown.isEmpty()) return false;
     const QString pick = seam().popupMenu(shown);
     if (pick.isEmpty()) return false;
     Entry* e = entry(pick);
-    if (!e || !e->Click) return false;
+    if (!e || !e->enabled || !e->Click) return false;
     e->Click();
     return true;
 }

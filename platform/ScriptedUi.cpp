@@ -87,12 +87,18 @@ bool ScriptedUi::startProgram(const QString& program, const QStringList& args) {
     return m_startOk;
 }
 
-QString ScriptedUi::popupMenu(const QStringList& captions) {
+QString ScriptedUi::popupMenu(const QList<MenuItem>& items) {
+    QStringList captions;
+    for (const MenuItem& i : items) captions << i.caption;
     menus << captions;
+    menuItems << items;
     if (m_menuPicks.empty()) return QString();
     const QString pick = m_menuPicks.front();
     m_menuPicks.pop_front();
-    return captions.contains(pick) ? pick : QString();
+    // A greyed entry cannot be picked.
+    for (const MenuItem& i : items)
+        if (i.caption == pick) return i.enabled ? pick : QString();
+    return QString();
 }
 
 QDateTime ScriptedUi::now() { return m_now; }

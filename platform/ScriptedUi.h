@@ -41,6 +41,7 @@ public:
     QStringList started;          // programs started
     QStringList openedFiles;
     QList<QStringList> menus;     // entries of each pop-up menu shown
+    QList<QList<MenuItem>> menuItems;   // the same, with their state and tool tips
     PrintRecorder printing;       // fake installed printers; jobs sent and discarded
     bool ended = false;
     QString endReason;
@@ -61,7 +62,7 @@ public:
     QString rawHostName() override { return m_host; }
     PrintDialogResult printDialog() override { return m_print; }
     bool openFile(const QString& path) override { openedFiles << path; return true; }
-    QString popupMenu(const QStringList& captions) override;
+    QString popupMenu(const QList<MenuItem>& items) override;
     bool isScripted() const override { return true; }
 
 private:

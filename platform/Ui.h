@@ -2,6 +2,9 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class QMessageBox;
 
 namespace ui {
 
@@ -24,6 +27,14 @@ struct PrintDialogResult {
 
 // Everything that talks to the person or the machine goes through here, so a
 // test can script it and read back what was shown.
+// One entry of a pop-up menu as shown: a disabled one is greyed, cannot be picked and
+// tells why in its tool tip.
+struct MenuItem {
+    QString caption;
+    bool enabled = true;
+    QString toolTip;
+};
+
 class UiSeam {
 public:
     virtual ~UiSeam() = default;
@@ -40,7 +51,7 @@ public:
     virtual PrintDialogResult printDialog() = 0;
     virtual bool openFile(const QString& path) = 0;
     // Shows a pop-up menu at the pointer; the caption picked, or empty when dismissed.
-    virtual QString popupMenu(const QStringList& captions) = 0;
+    virtual QString popupMenu(const QList<MenuItem>& items) = 0;
     virtual bool isScripted() const { return false; }
 };
 
@@ -61,6 +72,10 @@ inline PrintDialogResult showPrinterDialog() { return seam().printDialog(); }
 // The text as a message box shows it: a run of more than 40 characters without a blank
 // gets zero-width break points, so the box wraps it instead of cutting it off.
 QString breakableText(const QString& text);
+
+// The desktop's message box for a text, style and title, as MsgBox shows it: its icon and
+// its buttons ("Sim"/"Não", "OK"/"Cancelar" or "OK"), the first being the default.
+std::unique_ptr<QMessageBox> messageBox(const QString& text, int style, const QString& title);
 
 // Host name up to the first ".", at most 15 characters, upper case.
 QString computerName();

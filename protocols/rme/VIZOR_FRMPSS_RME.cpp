@@ -995,8 +995,7 @@ void VIZOR_FRMPSS_RME::CONSISTE() {
 
 void VIZOR_FRMPSS_RME::CARREGAR_GRIDFLUXO_TRABALHO() {
     trap(QStringLiteral("D-0141-00053"), QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] {
-        workqueue::loadFlowQueue(GRIDDADOS, 430, 452);
-        GRIDDADOS->setVisible(true);
+        workqueue::loadFlowSteps(GRIDDADOS, 430, 452, true);
     });
 }
 

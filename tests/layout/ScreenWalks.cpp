@@ -1,12 +1,17 @@
 #include "tests/layout/ScreenWalks.h"
 
 #include "common/Globals.h"
+#include "panels/ProductPanel.h"
+#include "panels/PartySelector.h"
 #include "panels/SIS_FRMACESSO_CSTPRODUTO.h"
+#include "panels/SIS_SUBFRMFILIAL.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"
 #include "platform/Ui.h"
+#include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
+#include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 
@@ -90,6 +95,23 @@ QList<Step> workstationWalk() {
         return &f;
     };
     steps << Step{QStringLiteral("AUDITAR LOTE"), [lot] { return static_cast<ui::Form*>(lot()); }};
+    // The product panel's other keys and its chosen face.
+    steps << Step{QStringLiteral("AUDITAR LOTE nome do produto"), [lot] {
+                      Workstation& f = *lot();
+                      f.product->OPTBUSCA_NOME_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("AUDITAR LOTE codigo do produto"), [lot] {
+                      Workstation& f = *lot();
+                      f.product->OPTBUSCA_CODIGO_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("AUDITAR LOTE produto escolhido"), [lot] {
+                      Workstation& f = *lot();
+                      f.product->OPTBUSCA_CODIGO_Click();
+                      ui::sendKeys(f.product->TXTCODPECA, QStringLiteral("NB-5001\r"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
     steps << Step{QStringLiteral("AUDITAR LOTE marcado"), [lot] {
                       Workstation& f = *lot();
                       for (int r = 1; r < f.GRIDPRODUTOS->Rows() && r <= 3; ++r) f.GRIDPRODUTOS->clickCell(r, 1);
@@ -209,8 +231,8 @@ QList<Step> pickerWalk() {
                       }};
     steps << Step{QStringLiteral("produto escolhido"), []() -> ui::Form* {
                       auto* p = static_cast<SIS_FRMACESSO_CSTPRODUTO*>(byName("SIS_FRMACESSO_CSTPRODUTO"));
-                      p->CMBCSTESTOQUE->pick(p->CMBCSTESTOQUE->List(0));
-                      ui::sendKeys(p->TXTPESQUISA, QStringLiteral("NOTE\r"));
+                      p->CMBCSTESTOQUE->pick(QStringLiteral("DIRETO GRID"));
+                      ui::sendKeys(p->TXTPESQUISA, QStringLiteral("CABO\r"));
                       if (p->GRIDESTOQUE->Rows() > 1) p->GRIDESTOQUE->clickCell(1, 1);
                       return p;
                   }};
@@ -227,11 +249,31 @@ QList<Step> passwordWalk() {
              }}};
 }
 
+// Opened as a user opens it: the workstation's lot search, a head office with branches.
 QList<Step> chooserWalk() {
-    return {{QStringLiteral("matriz com filiais"), [] {
-        g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO VIZOR");
-        return byName("SIS_SUBFRMFILIAL");
-    }}};
+    auto chooser = [] { return byName("SIS_SUBFRMFILIAL"); };
+    return {{QStringLiteral("filiais da matriz"), [chooser] {
+                 Workstation& f = workstation();
+                 f.BTCANCELAR_Click();
+                 f.CMBSEL->pick(QStringLiteral("CQ-AUDITAR LOTE"));
+                 f.party->CMBRAZAOSOCIAL->pick(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+                 return chooser();
+             }},
+            {QStringLiteral("filial escolhida"), [chooser] {
+                 auto* c = static_cast<SIS_SUBFRMFILIAL*>(chooser());
+                 if (c->CMBRAZAO->ListCount() > 0) c->CMBRAZAO->pick(c->CMBRAZAO->List(c->CMBRAZAO->ListCount() - 1));
+                 return static_cast<ui::Form*>(c);
+             }},
+            {QStringLiteral("matriz"), [chooser] {
+                 auto* c = static_cast<SIS_SUBFRMFILIAL*>(chooser());
+                 c->OPTMATRIZ->click();
+                 return static_cast<ui::Form*>(c);
+             }},
+            {QStringLiteral("matriz e filiais"), [chooser] {
+                 auto* c = static_cast<SIS_SUBFRMFILIAL*>(chooser());
+                 if (c->OPTMATRIZFILIAL->isVisibleTo(c)) c->OPTMATRIZFILIAL->click();
+                 return static_cast<ui::Form*>(c);
+             }}};
 }
 
 QList<Step> progressWalk() {
@@ -242,6 +284,74 @@ QList<Step> progressWalk() {
                                            Q_ARG(int, 90));
                  return f;
              }}};
+}
+
+// The expedition screen opened by the given caller: a fresh instance in its start state.
+VIZOR_FRMPSS_RMX& rmxScreen(const QString& context) {
+    if (ui::Form* f = ui::Forms::loaded(QStringLiteral("VIZOR_FRMPSS_RMX"))) {
+        if (g::CONTEXTO_ANTERIOR == context) return *static_cast<VIZOR_FRMPSS_RMX*>(f);
+        f->Unload();
+    }
+    g::CONTEXTO_CHAMADOR = context;
+    return ui::Forms::get<VIZOR_FRMPSS_RMX>();
+}
+
+// An RMX loaded in a mode's step, with a tab of the screen in front so its inner tabs are looked at.
+Step rmxLoaded(const QString& name, const QString& context, const QString& step, const QString& rmx, int generalTab = -1) {
+    return Step{name, [=]() -> ui::Form* {
+                    VIZOR_FRMPSS_RMX& f = rmxScreen(context);
+                    f.BTCANCELAR_Click();
+                    f.CMBSEL->pick(step);
+                    ui::sendKeys(f.TXTRMX, rmx + QStringLiteral("\r"));
+                    if (generalTab >= 0) f.TABGERAL->setTab(generalTab);
+                    return &f;
+                }};
+}
+
+QList<Step> rmxWalk() {
+    const QString veldo = QStringLiteral("VELDO"), step = QStringLiteral("CQ01-CONSULTAR PROTOCOLOS RMX");
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [veldo] { return static_cast<ui::Form*>(&rmxScreen(veldo)); }};
+    steps << Step{QStringLiteral("INFORMAR"), [veldo, step] {
+                      VIZOR_FRMPSS_RMX& f = rmxScreen(veldo);
+                      f.BTCANCELAR_Click();
+                      f.CMBSEL->pick(step);
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    // Every demo RMX, each kind and shape, with the pre-invoice tabs in front, then the
+    // financial and transport tabs of the fullest ones.
+    for (const char* rmx : {"280001", "280002", "280003", "280005", "280006", "7201", "7203", "7205"})
+        steps << rmxLoaded(QStringLiteral("SEL ") + QString::fromLatin1(rmx), veldo, step, QString::fromLatin1(rmx));
+    steps << rmxLoaded(QStringLiteral("SEL 280001 financeiro"), veldo, step, QStringLiteral("280001"), 5);
+    steps << rmxLoaded(QStringLiteral("SEL 280002 financeiro"), veldo, step, QStringLiteral("280002"), 5);
+    steps << rmxLoaded(QStringLiteral("EXPEDICAO SEL 280001"), QStringLiteral("EXPEDICAO"), QStringLiteral("E01-LIBERAR RMX P/DESTINO"),
+                       QStringLiteral("280001"));
+    steps << rmxLoaded(QStringLiteral("EMBALAGEM SEL 280003"), QStringLiteral("EMBALAGEM"), QStringLiteral("EB01-RECEBER RMX NA EMBALAGEM"),
+                       QStringLiteral("280003"));
+    steps << rmxLoaded(QStringLiteral("EMBALAGEM SEL 280005"), QStringLiteral("EMBALAGEM"), QStringLiteral("EB02-ENTREGAR RMX A EXPEDIÇÃO"),
+                       QStringLiteral("280005"));
+    return steps;
+}
+
+QList<Step> rmxQueryWalk() {
+    auto query = [] { return &ui::Forms::get<VIZOR_FRMPSS_RMX_DETALHE>(); };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [query] { return static_cast<ui::Form*>(query()); }};
+    for (const char* rmx : {"280001", "280006", "7205"})
+        steps << Step{QStringLiteral("SEL ") + QString::fromLatin1(rmx), [query, rmx] {
+                          VIZOR_FRMPSS_RMX_DETALHE* f = query();
+                          f->BTCANCELAR_Click();
+                          ui::sendKeys(f->TXTNUMERO, QString::fromLatin1(rmx) + QStringLiteral("\r"));
+                          return static_cast<ui::Form*>(f);
+                      }};
+    steps << Step{QStringLiteral("SEL 280001 estoque"), [query] {
+                      VIZOR_FRMPSS_RMX_DETALHE* f = query();
+                      f->BTCANCELAR_Click();
+                      ui::sendKeys(f->TXTNUMERO, QStringLiteral("280001\r"));
+                      f->TABGERAL->setTab(3);
+                      return static_cast<ui::Form*>(f);
+                  }};
+    return steps;
 }
 
 } // namespace
@@ -262,6 +372,8 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");
     if (screen == QLatin1String("MORVAN_FRMINFO")) return single("MORVAN_FRMINFO");
+    if (screen == QLatin1String("VIZOR_FRMPSS_RMX")) return rmxWalk();
+    if (screen == QLatin1String("VIZOR_FRMPSS_RMX_DETALHE")) return rmxQueryWalk();
     return {};
 }
 

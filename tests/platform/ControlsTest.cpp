@@ -207,6 +207,25 @@ TEST_F(ControlsTest, PopupMenuRunsThePickedEntry) {
     EXPECT_EQ(ran.size(), 1);
 }
 
+TEST_F(ControlsTest, ARestingPopupEntryShowsGreyedWithItsTipAndCannotBePicked) {
+    QStringList ran;
+    ui::PopupMenu menu;
+    menu.add(QStringLiteral("Estornar"), [&] { ran << QStringLiteral("e"); }).add(QStringLiteral("Detalhes"), [&] { ran << QStringLiteral("d"); });
+    menu.setEnabled(QStringLiteral("Estornar"), false);
+    menu.setToolTip(QStringLiteral("Estornar"), QStringLiteral("DISPONÍVEL EM OUTRO MÓDULO: X"));
+    seam.pickMenu(QStringLiteral("Estornar"));
+    EXPECT_FALSE(menu.popup());
+    EXPECT_TRUE(ran.isEmpty());
+    ASSERT_EQ(seam.menuItems.size(), 1);
+    ASSERT_EQ(seam.menuItems[0].size(), 2);
+    EXPECT_FALSE(seam.menuItems[0][0].enabled);
+    EXPECT_EQ(seam.menuItems[0][0].toolTip, QStringLiteral("DISPONÍVEL EM OUTRO MÓDULO: X"));
+    EXPECT_TRUE(seam.menuItems[0][1].enabled);
+    seam.pickMenu(QStringLiteral("Detalhes"));
+    EXPECT_TRUE(menu.popup());
+    EXPECT_EQ(ran, QStringList{QStringLiteral("d")});
+}
+
 TEST_F(ControlsTest, CancelledPrintDialogIsAnOrdinaryResult) {
     seam.setPrintDialog(ui::PrintDialogResult{false, 1, QString()});
     EXPECT_FALSE(ui::showPrinterDialog().accepted);

@@ -5,3 +5,6 @@ INSERT INTO adm_contrato (NR_CTRATO, CCSP, CRS, CMZ, IDtOpFiscal, SIT_REG) VALUE
 
 INSERT INTO adm_rh_funcionario_custo (CRS, TEC, vDESPESA, DT_INI, DT_FIM, SIT_REG) VALUES
  (1001, 'S', 3000.00, DATE_FORMAT(CURDATE(), '%Y-%m-01'), LAST_DAY(CURDATE()), 'E');
+
+-- The industrialisation contract behind BETA's order OC-BETA-2802.
+INSERT INTO adm_contrato (NR_CTRATO, CCSP, CRS, CMZ, IDtOpFiscal, SIT_REG) VALUES (280002, 18, 2003, 2003, 3, 'E');

@@ -4,7 +4,8 @@ CREATE TABLE FIN_RECEITA (
   NR_RECEITA INT NOT NULL PRIMARY KEY,
   nFAT INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fin_receita_nfat (nFAT)
+  KEY ix_fin_receita_nfat (nFAT),
+  vRECEITA DECIMAL(19,4) NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE FIN_OCC_IDTIPO (
@@ -21,7 +22,8 @@ CREATE TABLE FIN_OCC (
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fin_occ_occ (OCC),
-  KEY ix_fin_occ_contrato (NR_CTRATO)
+  KEY ix_fin_occ_contrato (NR_CTRATO),
+  fOPFI INT NULL, OPFI INT NULL, TPAR INT NULL, pOpfi DECIMAL(9,4) NULL
 ) ENGINE=InnoDB;
 
 -- One line covers one unit of a product family; NR_OS 0 while the line backs no order.
@@ -42,7 +44,8 @@ CREATE TABLE fin_occ_arqpedido_detalhe (
   LSTR INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_occ_detalhe_nr_occ (NR_OCC, cFamProd, SPK),
-  KEY ix_occ_detalhe_nr_os (NR_OS)
+  KEY ix_occ_detalhe_nr_os (NR_OS),
+  ITEM INT NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE FIN_TABVALCONTRATO (
@@ -165,5 +168,34 @@ CREATE TABLE FINZTR_OPFI_FORMA (
   tOPFI INT NULL,
   FORMA_OPFI VARCHAR(120) NULL,
   indPag VARCHAR(2) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- Link of an invoice billing (nFat) to the fiscal billings it covers (NR_FAT).
+CREATE TABLE FATLOG_FATURAMENTO_RELFAT (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  nFat INT NULL,
+  NR_FAT INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fatlog_faturamento_relfat_nr_fat (NR_FAT),
+  KEY ix_fatlog_faturamento_relfat_nfat (nFat)
+) ENGINE=InnoDB;
+
+-- Payment types, billing models and billing types.
+CREATE TABLE FINZTR_OPFI_TIPO (
+  tOPFI INT NOT NULL PRIMARY KEY,
+  TIPO_OPFI VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE finztr_fat_mfc (
+  cMFC INT NOT NULL PRIMARY KEY,
+  MFC VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE finztr_fat_tfc (
+  cTFC VARCHAR(5) NOT NULL PRIMARY KEY,
+  TFC VARCHAR(10) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;

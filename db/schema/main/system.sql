@@ -252,7 +252,8 @@ CREATE TABLE ZTR_CIDADE (
 
 CREATE TABLE ZTR_UF (
   cUF INT NOT NULL PRIMARY KEY,
-  UF CHAR(2) NULL
+  UF CHAR(2) NULL,
+  cPAIS INT NULL
 ) ENGINE=InnoDB;
 
 -- One row per document whose lines are numbered (table, document, order item): the

@@ -1,0 +1,105 @@
+#pragma once
+#include "common/Money.h"
+#include "protocols/RmxGrids.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// One RMX as the expedition screen (VIZOR_FRMPSS_RMX) loaded and shows it, named after the
+// labels that hold it there. The screen fills a fresh value for every RMX it shows, so
+// nothing of an earlier RMX reaches the next; its labels show exactly these values. The
+// closing, refusal, invoice and billing writers take it from the screen (record()) and put
+// their own results (new status, document and billing numbers) back with takeBack().
+//
+// Texts are the labels' captions. Money is exact (never a double) and shows as
+// "###,###,##0.00"; an empty optional is an empty caption.
+struct RmxRecord {
+    // The RMX (VIZOR_RMX) and its status when shown.
+    QString LBLRMX;                 // number, also the key of every statement
+    QString LBLIDtRMX, LBLTIPO_RMX;  // type code ("1" units, "3" remittance, "5" sale) and text
+    QString LBLPROTOCOLO;           // protocol kind text
+    QString LBLFC_DT_HR_EM_RMX;     // issuer " - " date " - " time
+    QString LBLSTATUS_VANTORIS;     // status text
+    std::optional<qint64> spk;      // status code when shown: the closing's check-then-write condition
+
+    // The outgoing fiscal record (FISCAL_ARQLF through the RMX's exit-book link).
+    QString LBLNR_FISCAL;           // empty when the RMX has none
+    QString LBLCNOP, LBLNATUREZA_OPERACAO;
+    QString LBLPRNF, LBLNOME_PRENOTA, LBLIDtPRNF;   // pre-invoice type
+    QString LBLOFE;                 // fiscal operation
+    QString LBLIDtRS, LBLTIPO_RS_Dest, LBLCRS, LBLCMZ, LBLcPART;   // the recipient party
+    QString LBLIBM;                 // customer's IBM flag, "N" without a row
+    QString LBLNR_FAT;              // fiscal billing log
+    QString LBLnFat = QStringLiteral("NOVO");   // invoice billing log: "NOVO" until the closing writes it
+    QString LBLNR_RECEITA;          // "NOVA" on the financial tabs until the closing writes it
+
+    // Passages (VIZOR_RMX_POSICAO): who received (RPP) and who handed over (EPP), and the
+    // stamp the step being recorded shows (RPP, EPP or LDP).
+    QString LBLFC_DT_HR_EM_RPP, LBLFC_DT_HR_EM_EPP, LBLFC_DT_HR_EM_LDP;
+
+    // What the RMX answers: "NFE" and the first unit's entry invoice ("000000000-DD/MM/YYYY",
+    // split by position by the billing-log writer), "NR REMESSA" and the remittance, "VDA" and the sale.
+    QString LBLCTRL, LBLNR_CTRL;
+
+    // Transport of the outgoing document (its first transport row, volume and exit control).
+    QString LBLIDtransp, LBLMODFRETE, LBLMODALIDADE_FRETE, LBLcFRETE, LBLNOME_FRETE;
+    QString LBLMTIPOCTRL, LBLIDtCTRLS, LBLTIPO_CTRLS;
+    QString LBLcTP, LBLTRANSPORTADORA;
+    QString LBLTTCM, LBLTIPO_COLETA, LBLTIPO_EMB, LBLQTD_VOL;
+
+    // The first unit of a type-1 RMX, its order, restriction, IBM backing and customer order.
+    QString LBLNR_OCC, LBLOCC, LBLITEM_OCC;
+    QString LBLRSTR, LBLPARTNDIVERGE, LBLCCSP, LBLStDev;
+    QString LBLVEMIBM, LBLPSIBM, LBLCP_IBM;
+    QString SPGIBM_RMX;                         // backing record's code for the additional data
+    QString SELS_RMX = QStringLiteral("N");     // IBM process flag
+    std::optional<Money> LBLvOCC, LBLvVDA, LBLvSERV;   // customer-order item; "0" when none
+    QString LBLPNCLIENTE, LBLCODPROD, LBLCODIGO, LBLNCM, LBLORIG;
+
+    // Emitter (the company) and recipient.
+    QString LBLTIPO_RS_EMIT, LBLEMITENTE, LBLCNPJ_EMIT, LBLIE_EMIT, LBLUF_Orig, LBLcUF_Emit, LBLCCM, LBLcMunFG;
+    QString LBLDESTINATARIO, LBLCLASSE, LBLIERG_Dest, LBLCNPJCPF_Dest, LBLUF_Dest, LBLPAIS;
+    // A customer's billing profile and fiscal settings.
+    QString LBLMFC, LBLTFC;                     // billing model and type ("FOC", "FFC", "FCL", ...)
+    QString LBLOpfi, LBLOPERACAO_FINANCEIRA;    // financial operation
+    QString LBLfOpfi, LBLFORMA_OPFI;            // payment form (also the term's name)
+    QString LBLTOpfi, LBLTIPO_OPFI;             // payment type ("3"/"PARCELADO" divides)
+    QString LBLTPAR;                            // instalments
+    QString LBLDT_VCTO;                         // due date "DD/MM/YYYY"
+    QString LBLPARTCOD, LBLCVL4, LBLIND;
+    QString SERIAL_PROD = QStringLiteral("N"), TIPO_SERIAL_PROD = QStringLiteral("N");
+
+    // The company's fiscal profile and the document's CFOP.
+    QString LBLcRT_Emit, LBLcTF, LBLTFA_SN, LBLpIcms, LBLpPis, LBLpCofins, LBLCFOPS;
+
+    // Billing definition: whether the closing makes a receivable and instalments, and the currency.
+    QString LBLGERAR_RECEITA, LBLGERAR_FATURA;
+    QString LBLcMO, LBLCFMO, LBLSIGLATOTPEDIDO, LBLSIGLATOTVENDA;
+    // The fiscal operation kind of the contract behind the customer order (0: none).
+    int OPERACAO_FISCAL_CONTRATO = 0;
+
+    // Totals: the fiscal record's, replaced by the order lines' sums where those give one.
+    std::optional<Money> LBLvTotPROD, LBLvTotNF, LBLvTotBCICMS, LBLvTotICMS, LBLvTotBCIST, LBLvTotIST,
+        LBLvTotICMSDESON, LBLvTotFCP, LBLvTotFCPST, LBLvTotFCPSTRet, LBLvTotFCPUF_Dest, LBLvTotICMSUF_Dest,
+        LBLvTotICMSUF_Rem, LBLvTotIPI, LBLvTotIPIdev, LBLvTotBCPIS, LBLvTotPIS, LBLvTotPISST, LBLvTotBCCOFINS,
+        LBLvTotCOFINS, LBLvTotCOFINSST, LBLvTotIIMPORT, LBLvTotABTTRIB, LBLvTotTRIB, LBLvTotFRETE, LBLvTotSEGURO,
+        LBLvTotOUTROS, LBLvTotDESC;
+    // Billing totals and the receivable.
+    std::optional<Money> LBLvTotFat, LBLvTotServ, LBLvTotVda, LBLvRECEITA;
+    // The receivable's values on the financial tab (pre-invoice types 1, 4, 6, 7, 8).
+    std::optional<Money> LBLvOrig, LBLvDesc, LBLvLiq, LBLvPag, LBLvTroco;
+    QString LBLQTDEDEITEMS, LBLTOTALDEITEMS;   // order lines: quantity and count
+
+    // The grids as data: the order lines with their totals, and the units (service orders of
+    // a type-1 RMX: units.numbers("OS_ADECLI"), in grid order).
+    rmxgrids::OrderLines orderLines;
+    rmxgrids::Units units;
+
+    // A value by label name, as text (the caption it shows); empty for a name it has not.
+    QString caption(const QString& label) const;
+    // The amount a money label shows, by name; nullptr for a name that is not one.
+    std::optional<Money>* amount(const QString& label);
+    // Every label name this record fills.
+    static const QStringList& labels();
+};

@@ -1,0 +1,1002 @@
+#include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
+#include "common/BillingRelationGrid.h"
+#include "common/BusinessRules.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/IndustryGrids.h"
+#include "common/ItemGridLoaders.h"
+#include "common/Lists.h"
+#include "common/Lookups.h"
+#include "common/LoginContext.h"
+#include "panels/WorkQueueGrid.h"
+#include "platform/Ui.h"
+#include "protocols/RmxGrids.h"
+#include "protocols/rmx/RmxDisplay.h"
+#include "protocols/rmx/RmxQueue.h"
+
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL");
+const QString P_EXPEDICAO = QStringLiteral("97703"), P_EMBALAGEM = QStringLiteral("97704"), P_VELDO = QStringLiteral("97705");
+const QString kTodosOsTipos = QStringLiteral("TODOS OS TIPOS DE RMX");
+const QString kModoDesconhecido = QStringLiteral(
+    "TELA DE PROTOCOLO RMX ABERTA SEM UM PROCEDIMENTO CONHECIDO - ESTA TELA SO PODE SER ABERTA PELA EMBALAGEM, PELA EXPEDIÇÃO "
+    "OU PELO CONTROLE DE QUALIDADE");
+const QString kGravacaoIndisponivel = QStringLiteral("GRAVAÇÃO DO PROCESSO AINDA NÃO DISPONÍVEL");
+const QString kOutroModulo = ui::otherModule(QStringLiteral("EXPEDIÇÃO"));
+constexpr qint64 kVerde = 65280, kVermelho = 255;
+
+// The caption label of a value label: LBLM followed by the value's name.
+QString captionName(const QString& value) { return QStringLiteral("LBLM") + value.mid(3); }
+
+std::optional<qint64> wholeNumber(const QString& s) {
+    bool ok = false;
+    const qint64 v = s.trimmed().toLongLong(&ok);
+    if (ok) return v;
+    return std::nullopt;
+}
+
+// A number typed into a number box: digits only, within the 32 bits of a protocol key.
+std::optional<qint64> protocolNumber(const QString& typed) {
+    const QString t = typed.trimmed();
+    if (t.isEmpty() || t.size() > 10) return std::nullopt;
+    for (const QChar c : t)
+        if (!c.isDigit()) return std::nullopt;
+    const qint64 v = t.toLongLong();
+    if (v > 2147483647) return std::nullopt;
+    return v;
+}
+
+struct Field {
+    const char* name;
+    const char* caption;
+};
+
+} // namespace
+
+ui::Label* VIZOR_FRMPSS_RMX::L(const QString& name) const {
+    if (ui::Label* l = m_labels.value(name)) return l;
+    // A label no tab shows: hidden on the form, for the steps that read it.
+    auto* l = new ui::Label(name, const_cast<VIZOR_FRMPSS_RMX*>(this), QString(), false);
+    m_labels.insert(name, l);
+    return l;
+}
+
+ui::Frame* VIZOR_FRMPSS_RMX::page(ui::TabStrip* strip, int index, const QString& name, const QString& caption) {
+    QWidget* p = strip->page(index);
+    if (!p->layout()) {
+        auto* v = new QVBoxLayout(p);
+        v->setContentsMargins(4, 4, 4, 4);
+    }
+    auto* f = new ui::Frame(name, p, caption);
+    p->layout()->addWidget(f);
+    m_reset << f;
+    return f;
+}
+
+// Caption and value pairs, `perRow` pairs to a row, from row `row` of the frame's grid.
+static void addFields(VIZOR_FRMPSS_RMX* form, QHash<QString, ui::Label*>& labels, QWidget* frame, QGridLayout* grid, int row,
+                      std::initializer_list<Field> fields, int perRow) {
+    int n = 0;
+    for (const Field& f : fields) {
+        const QString name = QString::fromLatin1(f.name);
+        auto* caption = new ui::Label(captionName(name), frame, QString::fromUtf8(f.caption));
+        auto* value = new ui::Label(name, frame);
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+        if (name.startsWith(QLatin1String("LBLv"))) value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        labels.insert(name, value);
+        const int r = row + n / perRow, c = (n % perRow) * 2;
+        grid->addWidget(caption, r, c);
+        grid->addWidget(value, r, c + 1);
+        grid->setColumnStretch(c + 1, 1);
+        ++n;
+    }
+    Q_UNUSED(form);
+}
+
+VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXPEDICAO"), 245}) {
+    setObjectName(QStringLiteral("VIZOR_FRMPSS_RMX"));
+    setWindowTitle(QStringLiteral("PROTOCOLO RMX "));
+
+    // ---- selection, number and status across the top ----
+    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
+    ui::placeTwips(FRAOPCAO, 60, 60, 7080, 780);
+    CMBSEL->setParent(FRAOPCAO);
+    ui::placeTwips(CMBSEL, 120, 300, 3840, 330);
+    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
+    ui::placeTwips(CMBOPCAO, 4020, 300, 2940, 330);
+    // The number box shows with the queue, the status with a loaded RMX: they share the corner.
+    FRAPESQUISA_NUMERO = new ui::Frame(QStringLiteral("FRAPESQUISA_NUMERO"), this, QStringLiteral("INFORME O PROTOCOLO RMX  E TECLE ENTER"));
+    ui::placeTwips(FRAPESQUISA_NUMERO, 7200, 60, 4740, 780);
+    TXTRMX = new ui::TextBox(QStringLiteral("TXTRMX"), FRAPESQUISA_NUMERO);
+    TXTRMX->setMaxLength(10);
+    ui::placeTwips(TXTRMX, 120, 300, 2400, 330);
+    FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS"));
+    ui::placeTwips(FRASTATUS_VANTORIS, 7200, 60, 4740, 780);
+    {
+        auto* st = new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS);
+        st->setWordWrap(true);
+        st->setBackColor(8454143);
+        ui::placeTwips(st, 120, 270, 4500, 450);
+        m_labels.insert(st->objectName(), st);
+    }
+
+    // ---- the tab strips ----
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("Resultado"), QStringLiteral("PreNota"), QStringLiteral("Dest/Emit"), QStringLiteral("Produto(s)"),
+                                 QStringLiteral("Total Fiscal "), QStringLiteral("Financeiro"), QStringLiteral("Industria"),
+                                 QStringLiteral("Transporte"), QStringLiteral("Dados AD")});
+    TABGERAL->setTwips(60, 900, 11880, 6540);
+    m_reset << TABGERAL;
+
+    // Tab 0: the queues.
+    FRARESULTADO = page(TABGERAL, 0, QStringLiteral("FRARESULTADO"), QString());
+    {
+        auto* v = new QVBoxLayout(FRARESULTADO);
+        GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 1);
+        v->addWidget(GRIDDADOS, 1);
+        auto* counters = new QHBoxLayout;
+        for (const char* nm : {"LBLITENSELECIONADOS_1", "LBLQTDE_REG"}) {
+            auto* l = new ui::Label(QString::fromLatin1(nm), FRARESULTADO);
+            m_labels.insert(l->objectName(), l);
+            counters->addWidget(l, 1);
+        }
+        v->addLayout(counters);
+    }
+
+    // Tab 1: the pre-invoice, with its own strip.
+    {
+        QWidget* p = TABGERAL->page(1);
+        auto* v = new QVBoxLayout(p);
+        v->setContentsMargins(4, 4, 4, 4);
+        TABPRENOTA = new ui::TabStrip(QStringLiteral("TABPRENOTA"), p,
+                                      {QStringLiteral("Prenota Fiscal"), QStringLiteral("RMX"), QStringLiteral("RelFat"), QStringLiteral("IBM"),
+                                       QStringLiteral("Nota Entrada"), QStringLiteral("Emissão"), QStringLiteral("Passagem"), QStringLiteral("Destino")});
+        v->addWidget(TABPRENOTA);
+        m_reset << TABPRENOTA;
+    }
+    FRAPRENOTA_PRENOTAFISCAL = page(TABPRENOTA, 0, QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA FISCAL"));
+    {
+        auto* g = new QGridLayout(FRAPRENOTA_PRENOTAFISCAL);
+        addFields(this, m_labels, FRAPRENOTA_PRENOTAFISCAL, g, 0,
+                  {{"LBLNR_FISCAL", "NR FISCAL"}, {"LBLIDtPRNF", "ID PRENOTA"}, {"LBLPRNF", "PRENOTA"}, {"LBLNOME_PRENOTA", "TIPO DE PRENOTA"},
+                   {"LBLCNOP", "CNOP"}, {"LBLNATUREZA_OPERACAO", "NATUREZA DE OPERAÇÃO"}, {"LBLCFOPS", "CFOP"}},
+                  2);
+        g->setRowStretch(4, 1);
+        g->setColumnStretch(3, 1);
+    }
+    FRAPRENOTA_RMX = page(TABPRENOTA, 1, QStringLiteral("FRAPRENOTA_RMX"), QStringLiteral("PROTOCOLO RMX"));
+    {
+        auto* g = new QGridLayout(FRAPRENOTA_RMX);
+        addFields(this, m_labels, FRAPRENOTA_RMX, g, 0,
+                  {{"LBLRMX", "RMX"}, {"LBLPROTOCOLO", "PROTOCOLO"}, {"LBLIDtRMX", "TIPO"}, {"LBLTIPO_RMX", "TIPO DE RMX"},
+                   {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR - DATA E HORA"}},
+                  2);
+        // The issuer with the date and time takes the rest of its row.
+        ui::Label* issued = m_labels.value(QStringLiteral("LBLFC_DT_HR_EM_RMX"));
+        g->removeWidget(issued);
+        g->addWidget(issued, 2, 1, 1, 3);
+        g->setRowStretch(3, 1);
+        g->setColumnStretch(3, 1);
+    }
+    FRAPRENOTA_RELFAT = page(TABPRENOTA, 2, QStringLiteral("FRAPRENOTA_RELFAT"), QStringLiteral("RELAÇÃO DE FATURAMENTO"));
+    {
+        auto* v = new QVBoxLayout(FRAPRENOTA_RELFAT);
+        auto* g = new QGridLayout;
+        addFields(this, m_labels, FRAPRENOTA_RELFAT, g, 0, {{"LBLNR_FAT", "NR FATURAMENTO"}}, 1);
+        g->setColumnStretch(2, 1);
+        v->addLayout(g);
+        GRIDRELFAT = new ui::FlexGrid(QStringLiteral("GRIDRELFAT"), FRAPRENOTA_RELFAT, 1, 1);
+        v->addWidget(GRIDRELFAT, 1);
+    }
+    FRAPRENOTA_IBM = page(TABPRENOTA, 3, QStringLiteral("FRAPRENOTA_IBM"), QStringLiteral("IBM"));
+    {
+        auto* v = new QVBoxLayout(FRAPRENOTA_IBM);
+        auto* g = new QGridLayout;
+        addFields(this, m_labels, FRAPRENOTA_IBM, g, 0, {{"LBLVEMIBM", "VEM IBM"}}, 1);
+        g->setColumnStretch(2, 1);
+        v->addLayout(g);
+        FRAVEN = new ui::Frame(QStringLiteral("FRAVEN"), FRAPRENOTA_IBM, QStringLiteral("PROCESSO IBM"));
+        auto* gv = new QGridLayout(FRAVEN);
+        addFields(this, m_labels, FRAVEN, gv, 0, {{"LBLCP_IBM", "CODIGO DO PROCESSO"}, {"LBLPSIBM", "PROCESSO"}}, 1);
+        gv->setColumnStretch(1, 1);
+        v->addWidget(FRAVEN);
+        v->addStretch(1);
+    }
+    FRAPRENOTA_NFE = page(TABPRENOTA, 4, QStringLiteral("FRAPRENOTA_NFE"), QStringLiteral("NOTA DE ENTRADA"));
+    FRAPRENOTA_EMISSAO = page(TABPRENOTA, 5, QStringLiteral("FRAPRENOTA_EMISSAO"), QStringLiteral("EMISSÃO"));
+    {
+        auto* g = new QGridLayout(FRAPRENOTA_EMISSAO);
+        addFields(this, m_labels, FRAPRENOTA_EMISSAO, g, 0,
+                  {{"LBLOFE", "OPERAÇÃO FISCAL"}, {"LBLCCSP", "CONTA DE SERVIÇO"}, {"LBLStDev", "STATUS DA DEVOLUÇÃO"},
+                   {"LBLRSTR", "RESTRIÇÃO"}, {"LBLPARTNDIVERGE", "PN DIVERGENTE"}},
+                  2);
+        g->setRowStretch(3, 1);
+        g->setColumnStretch(3, 1);
+    }
+    {
+        QWidget* p = TABPRENOTA->page(6);
+        auto* v = new QVBoxLayout(p);
+        v->setContentsMargins(4, 4, 4, 4);
+        TABPASSAGEM = new ui::TabStrip(QStringLiteral("TABPASSAGEM"), p,
+                                       {QStringLiteral("Recebimento do Protocolo/Origem"), QStringLiteral("Liberação do Protocolo -P/Destino")});
+        v->addWidget(TABPASSAGEM);
+    }
+    FRAPRENOTA_PASSAGEM = page(TABPASSAGEM, 0, QStringLiteral("FRAPRENOTA_PASSAGEM"), QStringLiteral("RECEBIMENTO DO PROTOCOLO"));
+    {
+        auto* g = new QGridLayout(FRAPRENOTA_PASSAGEM);
+        CMBPOSICAO_RPP = new ui::ComboBox(QStringLiteral("CMBPOSICAO_RPP"), FRAPRENOTA_PASSAGEM);
+        TXTOBS_RPP = new ui::TextBox(QStringLiteral("TXTOBS_RPP"), FRAPRENOTA_PASSAGEM);
+        TXTOBS_RPP->setMaxLength(255);
+        g->addWidget(new ui::Label(QStringLiteral("LBLMPOSICAO_RPP"), FRAPRENOTA_PASSAGEM, QStringLiteral("POSIÇÃO")), 0, 0);
+        g->addWidget(CMBPOSICAO_RPP, 0, 1);
+        g->addWidget(new ui::Label(QStringLiteral("LBLMOBS_RPP"), FRAPRENOTA_PASSAGEM, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")), 1, 0);
+        g->addWidget(TXTOBS_RPP, 1, 1, 1, 3);
+        addFields(this, m_labels, FRAPRENOTA_PASSAGEM, g, 2, {{"LBLFC_DT_HR_EM_RPP", "RECEBIDO POR - DATA E HORA"}}, 1);
+        g->setColumnStretch(1, 1);
+        g->setRowStretch(3, 1);
+        FRAPRENOTA_PASSAGEM->setEnabled(false);
+    }
+    FRAPRENOTA_PASSAGEM_RECEBER_OK =
+        page(TABPASSAGEM, 1, QStringLiteral("FRAPRENOTA_PASSAGEM_RECEBER_OK"), QStringLiteral("ENTREGA DE MATERIAL EMBALADOS"));
+    {
+        auto* g = new QGridLayout(FRAPRENOTA_PASSAGEM_RECEBER_OK);
+        CHKOK = new ui::CheckBox(QStringLiteral("CHKOK"), FRAPRENOTA_PASSAGEM_RECEBER_OK, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"));
+        TXTOBS_EPP = new ui::TextBox(QStringLiteral("TXTOBS_EPP"), FRAPRENOTA_PASSAGEM_RECEBER_OK);
+        TXTOBS_EPP->setMaxLength(255);
+        g->addWidget(CHKOK, 0, 0, 1, 2);
+        g->addWidget(new ui::Label(QStringLiteral("LBLMOBS_EPP"), FRAPRENOTA_PASSAGEM_RECEBER_OK, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")), 1, 0);
+        g->addWidget(TXTOBS_EPP, 1, 1);
+        addFields(this, m_labels, FRAPRENOTA_PASSAGEM_RECEBER_OK, g, 2, {{"LBLFC_DT_HR_EM_EPP", "ENTREGUE POR - DATA E HORA"}}, 1);
+        g->setColumnStretch(1, 1);
+        g->setRowStretch(3, 1);
+        FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(false);
+    }
+    FRAPRENOTA_DESTINO = page(TABPRENOTA, 7, QStringLiteral("FRAPRENOTA_DESTINO"), QStringLiteral("LIBERAÇÃO NO DESTINO"));
+    {
+        auto* g = new QGridLayout(FRAPRENOTA_DESTINO);
+        auto* warn = new ui::Label(QStringLiteral("LBLMCONFERIR"), FRAPRENOTA_DESTINO,
+                                   QStringLiteral("ATENÇÃO CONFIRA O PROTOCOLO- VERIFIQUE A PRESENÇA DE TODOS OS ITEMS DO PROTOCOLO,A QUALIDADE DA "
+                                                  "EMBALAGEM,AS ETIQUETAS  E SO RECEBA SE NÃO HOUVER DIVERGENCIAS"));
+        warn->setWordWrap(true);
+        CMBPOSICAO_LDP = new ui::ComboBox(QStringLiteral("CMBPOSICAO_LDP"), FRAPRENOTA_DESTINO);
+        TXTOBS_LDP = new ui::TextBox(QStringLiteral("TXTOBS_LDP"), FRAPRENOTA_DESTINO);
+        TXTOBS_LDP->setMaxLength(255);
+        g->addWidget(warn, 0, 0, 1, 4);
+        g->addWidget(new ui::Label(QStringLiteral("LBLMPOSICAO_LDP"), FRAPRENOTA_DESTINO, QStringLiteral("POSIÇÃO")), 1, 0);
+        g->addWidget(CMBPOSICAO_LDP, 1, 1);
+        g->addWidget(new ui::Label(QStringLiteral("LBLMOBS_LDP"), FRAPRENOTA_DESTINO, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")), 2, 0);
+        g->addWidget(TXTOBS_LDP, 2, 1, 1, 3);
+        addFields(this, m_labels, FRAPRENOTA_DESTINO, g, 3, {{"LBLFC_DT_HR_EM_LDP", "LIBERADO POR - DATA E HORA"}}, 1);
+        FRADADOS_RMX_RECUSA = new ui::Frame(QStringLiteral("FRADADOS_RMX_RECUSA"), FRAPRENOTA_DESTINO, QStringLiteral("MOTIVO DA RECUSA"));
+        auto* gr = new QHBoxLayout(FRADADOS_RMX_RECUSA);
+        CMBMOTIVORECUSA = new ui::ComboBox(QStringLiteral("CMBMOTIVORECUSA"), FRADADOS_RMX_RECUSA);
+        gr->addWidget(CMBMOTIVORECUSA);
+        g->addWidget(FRADADOS_RMX_RECUSA, 4, 0, 1, 4);
+        g->setColumnStretch(1, 1);
+        g->setRowStretch(5, 1);
+        m_reset << FRADADOS_RMX_RECUSA;
+    }
+
+    // Tab 2: emitter and recipient.
+    FRADESTINATARIO = page(TABGERAL, 2, QStringLiteral("FRADESTINATARIO"), QStringLiteral("EMITENTE E DESTINATARIO"));
+    {
+        auto* g = new QGridLayout(FRADESTINATARIO);
+        auto value = [this](const char* name, QWidget* parent) {
+            auto* l = new ui::Label(QString::fromLatin1(name), parent);
+            l->setFrameShape(QFrame::Panel);
+            l->setFrameShadow(QFrame::Sunken);
+            m_labels.insert(l->objectName(), l);
+            return l;
+        };
+        auto caption = [this](const char* name, const char* text) { return new ui::Label(QString::fromLatin1(name), FRADESTINATARIO, QString::fromUtf8(text)); };
+        g->addWidget(value("LBLTIPO_RS_EMIT", FRADESTINATARIO), 0, 0);
+        g->addWidget(value("LBLEMITENTE", FRADESTINATARIO), 0, 1, 1, 6);
+        const char* const emitCaps[][2] = {{"LBLMCNPJ_EMIT", "CNPJ -Emit"}, {"LBLMIE_EMIT", "Inscrição Estadual Emit"},
+                                           {"LBLMcUF_Emit", "cUF_Emit"},     {"LBLMUF_Orig", "UF_Orig"},
+                                           {"LBLMcMunFG", "cMunFG"},         {"LBLMCCM", "CCM"},
+                                           {"LBLMcRT_Emit", "CRT"}};
+        const char* const emitVals[] = {"LBLCNPJ_EMIT", "LBLIE_EMIT", "LBLcUF_Emit", "LBLUF_Orig", "LBLcMunFG", "LBLCCM", "LBLcRT_Emit"};
+        for (int i = 0; i < 7; ++i) {
+            g->addWidget(caption(emitCaps[i][0], emitCaps[i][1]), 1, i);
+            g->addWidget(value(emitVals[i], FRADESTINATARIO), 2, i);
+        }
+        g->addWidget(value("LBLTIPO_RS_Dest", FRADESTINATARIO), 3, 0);
+        g->addWidget(value("LBLDESTINATARIO", FRADESTINATARIO), 3, 1, 1, 6);
+        const char* const destCaps[][2] = {{"LBLMCLASSE", "Classe"}, {"LBLMCNPJCPF_Dest", "CNPJ -Dest"}, {"LBLMIERG_Dest", "Inscrição Estadual Dest"},
+                                           {"LBLMcPART", "cPart"},   {"LBLMUF_Dest", "UF_Dest"},       {"LBLMPAIS", "PAIS"}};
+        const char* const destVals[] = {"LBLCLASSE", "LBLCNPJCPF_Dest", "LBLIERG_Dest", "LBLcPART", "LBLUF_Dest", "LBLPAIS"};
+        for (int i = 0; i < 6; ++i) {
+            g->addWidget(caption(destCaps[i][0], destCaps[i][1]), 4, i);
+            g->addWidget(value(destVals[i], FRADESTINATARIO), 5, i);
+        }
+        auto* keys = new QGridLayout;
+        addFields(this, m_labels, FRADESTINATARIO, keys, 0,
+                  {{"LBLIDtRS", "TIPO"}, {"LBLCRS", "CODIGO"}, {"LBLCMZ", "MATRIZ"}, {"LBLIBM", "IBM"}, {"LBLPARTCOD", "PARTCOD"},
+                   {"LBLIND", "IND"}},
+                  3);
+        g->addLayout(keys, 6, 0, 1, 7);
+        g->setRowStretch(7, 1);
+    }
+
+    // Tab 3: order lines and units.
+    FRAPRODUTOS = page(TABGERAL, 3, QStringLiteral("FRAPRODUTOS"), QString());
+    {
+        auto* head = new QWidget(FRAPRODUTOS);
+        ui::placeTwips(head, 120, 180, 11400, 390);
+        auto* row = new QHBoxLayout(head);
+        row->setContentsMargins(0, 0, 0, 0);
+        const Field fields[] = {{"LBLQTDEDEITEMS", "QTDE"}, {"LBLTOTALDEITEMS", "ITENS"}, {"LBLCODIGO", "CODIGO"},
+                                {"LBLPNCLIENTE", "PN CLIENTE"}, {"LBLNCM", "NCM"}, {"LBLORIG", "ORIGEM"}};
+        for (const Field& f : fields) {
+            const QString name = QString::fromLatin1(f.name);
+            auto* v = new ui::Label(name, head);
+            v->setFrameShape(QFrame::Panel);
+            v->setFrameShadow(QFrame::Sunken);
+            m_labels.insert(name, v);
+            row->addWidget(new ui::Label(captionName(name), head, QString::fromUtf8(f.caption)));
+            row->addWidget(v, 1);
+        }
+        GRIDPEDIDO = new ui::FlexGrid(QStringLiteral("GRIDPEDIDO"), FRAPRODUTOS, 1, 1);
+        GRIDRELDADOS = new ui::FlexGrid(QStringLiteral("GRIDRELDADOS"), FRAPRODUTOS, 1, 1);
+        GRIDPEDIDO->setTwips(120, 600, 11400, 1575);
+        GRIDRELDADOS->setTwips(120, 2280, 11400, 2535);
+        L(QStringLiteral("LBLCODPROD"));
+    }
+
+    // Tab 4: the fiscal totals and the company's fiscal profile.
+    FRAFISCAL = page(TABGERAL, 4, QStringLiteral("FRAFISCAL"), QStringLiteral("TOTAL FISCAL"));
+    {
+        auto* g = new QGridLayout(FRAFISCAL);
+        addFields(this, m_labels, FRAFISCAL, g, 0,
+                  {{"LBLvTotPROD", "PRODUTOS"}, {"LBLvTotNF", "NOTA FISCAL"}, {"LBLvTotBCICMS", "BC ICMS"}, {"LBLvTotICMS", "ICMS"},
+                   {"LBLvTotBCIST", "BC ICMS ST"}, {"LBLvTotICMSDESON", "ICMS DESON."}, {"LBLvTotFCP", "FCP"}, {"LBLvTotFCPST", "FCP ST"},
+                   {"LBLvTotFCPSTRet", "FCP ST RET."}, {"LBLvTotFCPUF_Dest", "FCP UF DEST."}, {"LBLvTotICMSUF_Dest", "ICMS UF DEST."},
+                   {"LBLvTotICMSUF_Rem", "ICMS UF REM."}, {"LBLvTotIPIdev", "IPI DEVOLVIDO"}, {"LBLvTotBCPIS", "BC PIS"},
+                   {"LBLvTotPIS", "PIS"}, {"LBLvTotPISST", "PIS ST"}, {"LBLvTotBCCOFINS", "BC COFINS"}, {"LBLvTotCOFINS", "COFINS"},
+                   {"LBLvTotCOFINSST", "COFINS ST"}, {"LBLvTotIIMPORT", "IMPOSTO IMPORT."}, {"LBLvTotABTTRIB", "ABATIMENTO TRIB."},
+                   {"LBLvTotTRIB", "TRIBUTOS"}},
+                  4);
+        auto* profile = new ui::Frame(QStringLiteral("FRAPERFIL_FISCAL"), FRAFISCAL, QStringLiteral("PERFIL FISCAL DA EMPRESA"));
+        auto* gp = new QGridLayout(profile);
+        addFields(this, m_labels, profile, gp, 0,
+                  {{"LBLcTF", "CODIGO TRIB."}, {"LBLTFA_SN", "FAIXA SIMPLES"}, {"LBLpIcms", "% ICMS"}, {"LBLpPis", "% PIS"},
+                   {"LBLpCofins", "% COFINS"}},
+                  5);
+        g->addWidget(profile, 6, 0, 1, 8);
+        g->setRowStretch(7, 1);
+    }
+
+    // Tab 5: billing, values, payment and its detail.
+    {
+        QWidget* p = TABGERAL->page(5);
+        auto* v = new QVBoxLayout(p);
+        v->setContentsMargins(4, 4, 4, 4);
+        TABFIN = new ui::TabStrip(QStringLiteral("TABFIN"), p,
+                                  {QStringLiteral("Faturamento"), QStringLiteral("Valores "), QStringLiteral("Pagamento"), QStringLiteral("Detalhe Pagamento")});
+        v->addWidget(TABFIN);
+        m_reset << TABFIN;
+    }
+    FRAFIN_RECEITA = page(TABFIN, 0, QStringLiteral("FRAFIN_RECEITA"), QStringLiteral("FATURAMENTO"));
+    {
+        auto* g = new QGridLayout(FRAFIN_RECEITA);
+        addFields(this, m_labels, FRAFIN_RECEITA, g, 0,
+                  {{"LBLNR_RECEITA", "RECEITA"}, {"LBLnFat", "FATURA"}, {"LBLMFC", "MODELO"}, {"LBLTFC", "TIPO DE FATURAMENTO"},
+                   {"LBLNR_OCC", "NR OCC"}, {"LBLOCC", "ORDEM DE COMPRA"}, {"LBLITEM_OCC", "ITEM OCC"}, {"LBLGERAR_RECEITA", "GERAR RECEITA"},
+                   {"LBLGERAR_FATURA", "GERAR FATURA"}, {"LBLSIGLATOTPEDIDO", "MOEDA"}},
+                  2);
+        g->setRowStretch(5, 1);
+        g->setColumnStretch(3, 1);
+    }
+    FRAFIN_VALORES = page(TABFIN, 1, QStringLiteral("FRAFIN_VALORES"), QStringLiteral("VALORES"));
+    {
+        auto* g = new QGridLayout(FRAFIN_VALORES);
+        addFields(this, m_labels, FRAFIN_VALORES, g, 0,
+                  {{"LBLCTRL", "CONTROLE"}, {"LBLNR_CTRL", "NUMERO"}, {"LBLvTotServ", "SERVIÇOS"}, {"LBLvTotVda", "VENDAS"},
+                   {"LBLvTotFat", "FATURADO"}, {"LBLvRECEITA", "RECEITA"}, {"LBLvTotFRETE", "FRETE"}, {"LBLvTotSEGURO", "SEGURO"},
+                   {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotDESC", "DESCONTO"}, {"LBLvTotIST", "ICMS ST"}, {"LBLvTotIPI", "IPI"},
+                   {"LBLvOCC", "VALOR OCC"}, {"LBLvVDA", "VALOR VENDA"}, {"LBLvSERV", "VALOR SERVIÇO"}, {"LBLvOrig", "ORIGINAL"},
+                   {"LBLvDesc", "DESCONTO RECEITA"}, {"LBLvLiq", "LIQUIDO"}, {"LBLvPag", "PAGO"}, {"LBLvTroco", "TROCO"}},
+                  4);
+        g->setRowStretch(5, 1);
+    }
+    FRAFIN_PAGTO = page(TABFIN, 2, QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("PAGAMENTO"));
+    {
+        auto* v = new QVBoxLayout(FRAFIN_PAGTO);
+        FRAOPFI_OPERACAO = new ui::Frame(QStringLiteral("FRAOPFI_OPERACAO"), FRAFIN_PAGTO, QStringLiteral("OPERAÇÃO FINANCEIRA"));
+        auto* g = new QGridLayout(FRAOPFI_OPERACAO);
+        addFields(this, m_labels, FRAOPFI_OPERACAO, g, 0,
+                  {{"LBLOPERACAO_FINANCEIRA", "PAGAMENTO"}, {"LBLFORMA_OPFI", "FORMA PAGAMENTO"}, {"LBLTIPO_OPFI", "TIPO PAGAMENTO"}}, 1);
+        g->setColumnStretch(1, 1);
+        FRAOPFI_VENCTO = new ui::Frame(QStringLiteral("FRAOPFI_VENCTO"), FRAFIN_PAGTO, QStringLiteral("VENCIMENTO"));
+        auto* gv = new QGridLayout(FRAOPFI_VENCTO);
+        addFields(this, m_labels, FRAOPFI_VENCTO, gv, 0, {{"LBLDT_VCTO", "DATA"}}, 1);
+        gv->setColumnStretch(1, 1);
+        FRAOPFI_PARCELA = new ui::Frame(QStringLiteral("FRAOPFI_PARCELA"), FRAFIN_PAGTO, QStringLiteral("FORMA DE PARCELAMENTO"));
+        auto* gp = new QGridLayout(FRAOPFI_PARCELA);
+        addFields(this, m_labels, FRAOPFI_PARCELA, gp, 0, {{"LBLTPAR", "PARCELAS"}}, 1);
+        gp->setColumnStretch(1, 1);
+        v->addWidget(FRAOPFI_OPERACAO);
+        v->addWidget(FRAOPFI_VENCTO);
+        v->addWidget(FRAOPFI_PARCELA);
+        v->addStretch(1);
+        m_reset << FRAOPFI_OPERACAO << FRAOPFI_VENCTO << FRAOPFI_PARCELA;
+    }
+    {
+        QWidget* p = TABFIN->page(3);
+        auto* v = new QVBoxLayout(p);
+        v->setContentsMargins(4, 4, 4, 4);
+        FRACOBRANCA = new ui::Frame(QStringLiteral("FRACOBRANCA"), p, QStringLiteral("DETALHE DO PAGAMENTO"));
+        v->addWidget(FRACOBRANCA);
+        auto* vc = new QVBoxLayout(FRACOBRANCA);
+        GRIDFATURA = new ui::FlexGrid(QStringLiteral("GRIDFATURA"), FRACOBRANCA, 1, 1);
+        vc->addWidget(GRIDFATURA);
+    }
+
+    // Tab 6: industrialisation.
+    FRAINDUSTRIA = page(TABGERAL, 6, QStringLiteral("FRAINDUSTRIA"), QStringLiteral("INDUSTRIALIZAÇÃO"));
+    {
+        auto* v = new QVBoxLayout(FRAINDUSTRIA);
+        v->addWidget(new ui::Label(QStringLiteral("LBLMMAODEOBRA"), FRAINDUSTRIA, QStringLiteral("MÃO DE OBRA")));
+        GRIDMAODEOBRA = new ui::FlexGrid(QStringLiteral("GRIDMAODEOBRA"), FRAINDUSTRIA, 1, 1);
+        v->addWidget(GRIDMAODEOBRA, 1);
+        v->addWidget(new ui::Label(QStringLiteral("LBLMINSUMO"), FRAINDUSTRIA, QStringLiteral("INSUMOS")));
+        GRIDINSUMO = new ui::FlexGrid(QStringLiteral("GRIDINSUMO"), FRAINDUSTRIA, 1, 1);
+        v->addWidget(GRIDINSUMO, 1);
+    }
+
+    // Tab 7: transport and exit control.
+    FRAEXIBIR_TRANSPORTE_CTRLS = page(TABGERAL, 7, QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), QStringLiteral("TRANSPORTE"));
+    {
+        auto* v = new QVBoxLayout(FRAEXIBIR_TRANSPORTE_CTRLS);
+        auto* g = new QGridLayout;
+        addFields(this, m_labels, FRAEXIBIR_TRANSPORTE_CTRLS, g, 0,
+                  {{"LBLMODFRETE", "MODALIDADE"}, {"LBLMODALIDADE_FRETE", "MODALIDADE DE FRETE"}}, 2);
+        // The freight and carrier labels stand outside the carrier frame: "RETIRA NO LOCAL" shows without it.
+        auto* frete = new ui::Label(QStringLiteral("LBLMFRETE"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("FRETE"));
+        m_labels.insert(frete->objectName(), frete);
+        g->addWidget(frete, 1, 0);
+        for (const char* nm : {"LBLcFRETE", "LBLNOME_FRETE", "LBLcTP", "LBLTRANSPORTADORA"}) {
+            auto* l = new ui::Label(QString::fromLatin1(nm), FRAEXIBIR_TRANSPORTE_CTRLS);
+            l->setFrameShape(QFrame::Panel);
+            l->setFrameShadow(QFrame::Sunken);
+            m_labels.insert(l->objectName(), l);
+        }
+        g->addWidget(m_labels.value(QStringLiteral("LBLcFRETE")), 1, 1);
+        g->addWidget(m_labels.value(QStringLiteral("LBLNOME_FRETE")), 1, 2, 1, 2);
+        g->addWidget(new ui::Label(QStringLiteral("LBLMTRANSPORTADORA"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("TRANSPORTADORA.:")), 2, 0);
+        g->addWidget(m_labels.value(QStringLiteral("LBLcTP")), 2, 1);
+        g->addWidget(m_labels.value(QStringLiteral("LBLTRANSPORTADORA")), 2, 2, 1, 2);
+        g->setColumnStretch(3, 1);
+        v->addLayout(g);
+        FRATRANSPORTADORA = new ui::Frame(QStringLiteral("FRATRANSPORTADORA"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("VOLUMES E CONTROLE DE SAIDA"));
+        auto* vt = new QVBoxLayout(FRATRANSPORTADORA);
+        auto* gt = new QGridLayout;
+        auto* tipo = new ui::Label(QStringLiteral("LBLMTIPOCTRL"), FRATRANSPORTADORA, QStringLiteral("TIPO SAIDA .:"));
+        m_labels.insert(tipo->objectName(), tipo);
+        gt->addWidget(tipo, 0, 0);
+        for (const char* nm : {"LBLIDtCTRLS", "LBLTIPO_CTRLS"}) {
+            auto* l = new ui::Label(QString::fromLatin1(nm), FRATRANSPORTADORA);
+            l->setFrameShape(QFrame::Panel);
+            l->setFrameShadow(QFrame::Sunken);
+            m_labels.insert(l->objectName(), l);
+        }
+        gt->addWidget(m_labels.value(QStringLiteral("LBLIDtCTRLS")), 0, 1);
+        gt->addWidget(m_labels.value(QStringLiteral("LBLTIPO_CTRLS")), 0, 2, 1, 3);
+        addFields(this, m_labels, FRATRANSPORTADORA, gt, 1, {{"LBLIDtransp", "ID TRANSP"}, {"LBLQTD_VOL", "VOLUMES"}, {"LBLTIPO_EMB", "EMBALAGEM"}}, 3);
+        gt->setColumnStretch(5, 1);
+        vt->addLayout(gt);
+        GRIDESPECIEVOL = new ui::FlexGrid(QStringLiteral("GRIDESPECIEVOL"), FRATRANSPORTADORA, 1, 1);
+        vt->addWidget(GRIDESPECIEVOL, 1);
+        v->addWidget(FRATRANSPORTADORA, 1);
+        FRACOLETA = new ui::Frame(QStringLiteral("FRACOLETA"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:"));
+        auto* gc = new QGridLayout(FRACOLETA);
+        addFields(this, m_labels, FRACOLETA, gc, 0, {{"LBLTTCM", "TTCM"}, {"LBLTIPO_COLETA", "TIPO DE COLETA"}}, 2);
+        gc->setColumnStretch(3, 1);
+        v->addWidget(FRACOLETA);
+        m_reset << FRATRANSPORTADORA << FRACOLETA;
+    }
+
+    // Tab 8: the additional data, which the invoice's closing writes.
+    FRADADOSAD = page(TABGERAL, 8, QStringLiteral("FRADADOSAD"), QStringLiteral("DADOS ADICIONAIS"));
+    {
+        auto* g = new QGridLayout(FRADADOSAD);
+        addFields(this, m_labels, FRADADOSAD, g, 0, {{"LBLinfAdFisco", "FISCO"}, {"LBLinfAdCpl", "COMPLEMENTAR"}}, 1);
+        g->setColumnStretch(1, 1);
+        g->setRowStretch(2, 1);
+    }
+
+    // Every other label the record fills exists hidden, so nothing the display writes is lost.
+    for (const QString& name : RmxRecord::labels()) L(name);
+
+    // ---- the bottom row ----
+    ui::placeTwips(LBLAJUDA, 120, 7500, 4260, 600);
+    LBLCOLORVIEW = new ui::Label(QStringLiteral("LBLCOLORVIEW"), this, QStringLiteral("MSG SYS"));
+    LBLCOLORVIEW->setAlignment(Qt::AlignCenter);
+    LBLCOLORVIEW->setBackColor(kVermelho);
+    ui::placeTwips(LBLCOLORVIEW, 4440, 7500, 900, 600);
+    auto button = [this](const char* name, const char* caption, int left) {
+        auto* b = new ui::CommandButton(QString::fromLatin1(name), this, QString::fromUtf8(caption));
+        ui::placeTwips(b, left, 7500, 1200, 600);
+        addActionButton(b);
+        return b;
+    };
+    BtConcluir = button("BtConcluir", "C&oncluir", 5460);
+    BTRECUSAR = button("BTRECUSAR", "&Recusar", 6720);
+    BTCONFIRMAR = button("BTCONFIRMAR", "&Confirmar", 5460);
+    BTESTORNAR = button("BTESTORNAR", "&Estornar", 6720);
+    BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
+    // The closing and the refusal record what they write in a later version: until then the
+    // commands rest.
+    for (ui::CommandButton* b : {BtConcluir, BTRECUSAR}) ui::rest(b, kGravacaoIndisponivel);
+    BtSair->setText(QStringLiteral("&Sair"));
+    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
+    BTAJUDA->setText(QStringLiteral("Aj&uda"));
+
+    MNU_RMX_EX.add(QStringLiteral("ESTORNAR"), [this] { MNU_ESTORNAR_Click(); });
+    MNU_RMX_EX.add(QStringLiteral("MANUTENÇÃO"), [this] { MNU_REPARO_Click(); });
+    MNU_RMX_EX.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_REIMPRIMIR_Click(); });
+    // Reversal, maintenance and reprint are screens of the expedition's own module.
+    for (const QString& e : {QStringLiteral("ESTORNAR"), QStringLiteral("MANUTENÇÃO"), QStringLiteral("REIMPRIMIR")}) {
+        MNU_RMX_EX.setEnabled(e, false);
+        MNU_RMX_EX.setToolTip(e, kOutroModulo);
+    }
+
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    CMBSEL->KeyPress = [](int& key) { key = 0; };
+    CMBOPCAO->KeyPress = [](int& key) { key = 0; };
+    CMBMOTIVORECUSA->KeyPress = [](int& key) { key = 0; };
+    TXTRMX->KeyPress = [this](int& k) { TXTRMX_KeyPress(k); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    LBLCOLORVIEW->Click = [this] { LBLCOLORVIEW_Click(); };
+
+    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
+    setTrapCodes({
+        {QStringLiteral("Form_Load"), code("D-0245-00000", "Form_Load")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("D-0245-00001", "IDENTIFICAR_FORMULARIO")},
+        {QStringLiteral("INICIAR_TELA"), code("D-0245-00002", "INICIAR_TELA")},
+        {QStringLiteral("LIMPAR_CAMPOS"), code("D-0245-00003", "LIMPAR_CAMPOS")},
+        {QStringLiteral("CARREGAR_COMBO"), code("D-0245-00004", "CARREGAR_COMBO")},
+        {QStringLiteral("MOSTRAR_BOTOES"), code("D-0245-00005", "MOSTRAR_BOTOES")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), code("D-0245-00006", "MOSTRAR_OBJETOS")},
+        {QStringLiteral("CONSISTE"), code("D-0245-00007", "CONSISTE")},
+        {QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), code("D-0245-00008", "ATUALIZAR_STATUS_VANTORIS")},
+        {QStringLiteral("CMBSEL_Click"), code("D-0245-00009", "CMBSEL_Click")},
+        {QStringLiteral("CMBOPCAO_Click"), code("D-0245-00010", "CMBOPCAO_Click")},
+        {QStringLiteral("BTCANCELAR_Click"), code("D-0245-00010", "BTCANCELAR_Click")},
+        {QStringLiteral("BtSair_Click"), code("D-0245-00011", "BtSair_Click")},
+        {QStringLiteral("MOSTRAR_DADOS"), code("D-0245-00012", "MOSTRAR_DADOS")},
+        {QStringLiteral("GRIDDADOS_Click"), code("D-0245-00012", "GRIDDADOS_Click")},
+        {QStringLiteral("TXTRMX_KeyPress"), code("D-0245-00013", "TXTRMX_KeyPress")},
+        {QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), code("D-0245-00027", "AJUSTAR_GRIDFLUXO_TRABALHO")},
+        {QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), code("D-0245-00028", "CARREGAR_GRIDFLUXO_TRABALHO")},
+        {QStringLiteral("BTAJUDA_Click"), code("D-0245-00029", "BTAJUDA_Click")},
+        {QStringLiteral("CARREGAR_GRIDRMX"), code("D-0245-00033", "CARREGAR_GRIDRMX")},
+        {QStringLiteral("MOSTRAR_OBJETOS_TRANSPORTE"), code("D-0245-00042", "MOSTRAR_OBJETOS_TRANSPORTE")},
+        {QStringLiteral("EXIBIR_TELA_COBRANCA"), code("D-0245-00043", "EXIBIR_TELA_COBRANCA")},
+        {QStringLiteral("MOSTRAR_DADOS_FISCAIS"), code("D-0245-00064", "MOSTRAR_DADOS_FISCAIS")},
+        {QStringLiteral("LBLCOLORVIEW_Click"), code("D-0245-00006", "LBLCOLORVIEW_Click")},
+        {QStringLiteral("MNU_ESTORNAR_Click"), code("D-0245-00081", "MNU_ESTORNAR_Click")},
+        {QStringLiteral("MNU_REIMPRIMIR_Click"), code("D-0245-00082", "MNU_REIMPRIMIR_Click")},
+        {QStringLiteral("MNU_REPARO_Click"), code("D-0245-00083", "MNU_REPARO_Click")},
+    });
+}
+
+// ---- frame ----
+
+void VIZOR_FRMPSS_RMX::Form_Load() { FormFrame::Form_Load(); }
+
+void VIZOR_FRMPSS_RMX::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        // Nothing of the RMX shown before reaches the next: every label it filled is emptied.
+        m_record = RmxRecord();
+        showRecord();
+        for (const char* nm : {"LBLNR_OCC", "LBLRMX", "LBLNR_FISCAL"}) L(QString::fromLatin1(nm))->setCaption(QString());
+        CHKOK->setValueQuiet(0);
+        TXTOBS_RPP->clear();
+        TXTOBS_EPP->clear();
+        TXTOBS_LDP->clear();
+        CMBMOTIVORECUSA->Clear();
+    });
+}
+
+void VIZOR_FRMPSS_RMX::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLCFS->setCaption(QStringLiteral("245"));
+        const QString ctx = g::CONTEXTO_ANTERIOR;
+        QString prc;
+        if (ctx == QLatin1String("EMBALAGEM")) prc = P_EMBALAGEM;
+        else if (ctx == QStringLiteral("EXPEDIÇÃO") || ctx == QLatin1String("EXPEDICAO")) prc = P_EXPEDICAO;
+        else if (ctx == QLatin1String("VELDO")) prc = P_VELDO;
+        LBLPRC->setCaption(prc);
+        CMBSEL->Clear();
+        if (prc.isEmpty()) {
+            // An opener that names no mode gets no step list: the screen offers only "Sair".
+            LBLSELECAO->setCaption(QString());
+            ui::MsgBox(kModoDesconhecido, ui::vbExclamation);
+            return;
+        }
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(prc.toLongLong()));
+        CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
+    });
+}
+
+void VIZOR_FRMPSS_RMX::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        const QString s = state(), prc = LBLPRC->Caption();
+        if (s == S_INFORMAR) {
+            CARREGAR_COMBO_TABELA(CMBOPCAO, QStringLiteral("vizor_RMX_idtipo"), QStringLiteral("TIPO_RMX"));
+            CMBOPCAO->AddItem(kTodosOsTipos);
+            CMBOPCAO->setText_(kTodosOsTipos);
+            typeFilter.reset();
+        } else if (s == S_SEL && prc == P_EXPEDICAO) {
+            CARREGAR_COMBO_TABELA(CMBPOSICAO_LDP, QStringLiteral("ztr_protocolo_destino_posicao"), QStringLiteral("POSICAO_LDP"));
+        } else if (s == S_SEL && prc == P_EMBALAGEM) {
+            CARREGAR_COMBO_TABELA(CMBPOSICAO_RPP, QStringLiteral("ztr_protocolo_passagem_posicao"), QStringLiteral("POSICAO_RPP"));
+        }
+    });
+}
+
+void VIZOR_FRMPSS_RMX::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        for (QWidget* w : m_actions) w->setVisible(false);
+        const QString s = state();
+        BtSair->setVisible(s == S_INICIAR || s == S_INFORMAR || s == S_SEL);
+        BTCANCELAR->setVisible(s == S_INFORMAR || s == S_SEL);
+        BTAJUDA->setVisible(true);
+        const bool help = ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA"));
+        BTAJUDA->setEnabled(help);
+        BTAJUDA->setToolTip(help ? QString() : ui::kNotYetAvailable);
+    });
+}
+
+void VIZOR_FRMPSS_RMX::tab(ui::TabStrip* strip, int index, std::initializer_list<QWidget*> shown) {
+    strip->setTabVisible_(index, true);
+    for (QWidget* w : shown) w->setVisible(true);
+}
+
+void VIZOR_FRMPSS_RMX::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        // 1. The common reset.
+        MOSTRAR_BOTOES();
+        for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(FRAPESQUISA_NUMERO), static_cast<QWidget*>(FRASTATUS_VANTORIS)})
+            w->setVisible(false);
+        CMBSEL->setEnabled(true);
+        CMBOPCAO->setEnabled(true);
+        CMBOPCAO->setVisible(false);
+        for (int i = 0; i <= 8; ++i) TABGERAL->setTabVisible_(i, false);
+        for (int i = 0; i <= 7; ++i) TABPRENOTA->setTabVisible_(i, false);
+        for (int i = 0; i <= 2; ++i) TABFIN->setTabVisible_(i, false);
+        for (QWidget* w : m_reset) w->setVisible(false);
+        const QString s = state();
+        if (s == S_INICIAR) {
+            FRAOPCAO->setVisible(true);
+            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
+            LBLAJUDA->setVisible(true);
+            tab(TABGERAL, 0, {TABGERAL, FRARESULTADO});
+            CARREGAR_GRIDFLUXO_TRABALHO();
+            TABGERAL->setTab(0);
+            if (CMBSEL->isEnabled()) CMBSEL->setFocus();
+        } else if (s == S_INFORMAR) {
+            FRAOPCAO->setVisible(true);
+            CMBOPCAO->setVisible(true);
+            setState(S_SEL);
+            FRAPESQUISA_NUMERO->setVisible(true);
+            tab(TABGERAL, 0, {TABGERAL, FRARESULTADO});
+            CARREGAR_GRIDRMX();
+            TABGERAL->setTab(0);
+            TXTRMX->clear();
+            TXTRMX->setFocus();
+        } else if (s == S_SEL) {
+            layoutLoaded();
+        }
+    });
+}
+
+// The loaded-record rebuild: tabs and frames by mode, step and the record's data.
+void VIZOR_FRMPSS_RMX::layoutLoaded() {
+    const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
+    RmxRecord& r = m_record;
+    const auto prnf = wholeNumber(r.LBLPRNF);
+    FRASTATUS_VANTORIS->setVisible(true);
+    tab(TABGERAL, 1, {TABGERAL, TABPRENOTA});
+    tab(TABPRENOTA, 0, {FRAPRENOTA_PRENOTAFISCAL});
+    tab(TABPRENOTA, 1, {FRAPRENOTA_RMX});
+    tab(TABPRENOTA, 2, {FRAPRENOTA_RELFAT});
+    billingrel::CARREGAR_GRIDARQRELFAT(this, billingrel::rmx());
+    if (r.LBLIBM == QLatin1String("S")) {
+        tab(TABPRENOTA, 3, {FRAPRENOTA_IBM});
+        FRAVEN->setVisible(prnf && (*prnf == 2 || *prnf == 3 || *prnf == 4 || *prnf == 11));
+    }
+    tab(TABPRENOTA, 5, {FRAPRENOTA_EMISSAO});
+    tab(TABPRENOTA, 6, {FRAPRENOTA_PASSAGEM});
+    if (prc != P_EMBALAGEM) {
+        FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
+        FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(false);
+    } else if (pke == QLatin1String("1226")) {
+        r.LBLFC_DT_HR_EM_RPP = stampNow();
+        FRAPRENOTA_PASSAGEM->setEnabled(true);
+    } else if (pke == QLatin1String("1227")) {
+        FRAPRENOTA_PASSAGEM->setEnabled(false);
+        FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
+        FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(true);
+        r.LBLFC_DT_HR_EM_EPP = stampNow();
+    }
+    if (prc == P_EXPEDICAO) {
+        tab(TABPRENOTA, 7, {FRAPRENOTA_DESTINO});
+        r.LBLFC_DT_HR_EM_LDP = stampNow();
+        TABPRENOTA->setTab(7);
+    } else if (prc == P_EMBALAGEM && (pke == QLatin1String("1226") || pke == QLatin1String("1227"))) {
+        TABPRENOTA->setTab(6);
+        TABPASSAGEM->setTab(pke == QLatin1String("1226") ? 0 : 1);
+    } else if (prc == P_VELDO) {
+        TABPRENOTA->setTab(0);
+    }
+    tab(TABGERAL, 2, {FRADESTINATARIO});
+    tab(TABGERAL, 3, {FRAPRODUTOS});
+    if (prnf == 20) {
+        GRIDPEDIDO->setTwips(120, 600, 11400, 4335);
+        GRIDRELDADOS->setVisible(false);
+    } else {
+        GRIDPEDIDO->setTwips(120, 600, 11400, 1575);
+        GRIDRELDADOS->setTwips(120, 2280, 11400, 2535);
+        GRIDRELDADOS->setVisible(true);
+    }
+    GRIDPEDIDO->setVisible(true);
+    tab(TABGERAL, 4, {FRAFISCAL});
+    static const QStringList billed{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
+    if (billed.contains(r.LBLPRNF)) {
+        if (r.LBLNR_RECEITA.isEmpty()) {
+            r.LBLNR_RECEITA = QStringLiteral("NOVA");
+            r.LBLvOrig = r.LBLvRECEITA;
+            r.LBLvDesc = Money();
+            r.LBLvLiq = r.LBLvRECEITA;
+            r.LBLvPag = r.LBLvRECEITA;
+            r.LBLvTroco = Money();
+        }
+        tab(TABGERAL, 5, {TABFIN});
+        tab(TABFIN, 0, {FRAFIN_RECEITA});
+        TABFIN->setTab(0);
+        if (r.LBLGERAR_RECEITA == QLatin1String("SIM")) {
+            tab(TABFIN, 1, {FRAFIN_VALORES, FRAOPFI_OPERACAO});
+            if (r.LBLTIPO_OPFI == QLatin1String("PARCELADO")) FRAOPFI_PARCELA->setVisible(true);
+            else FRAOPFI_VENCTO->setVisible(true);
+            if (r.LBLGERAR_FATURA == QLatin1String("SIM")) {
+                tab(TABFIN, 2, {FRAFIN_PAGTO, FRAOPFI_OPERACAO});
+                EXIBIR_TELA_COBRANCA();
+            }
+        }
+    }
+    if ((r.LBLPRNF == QLatin1String("4") || r.LBLPRNF == QLatin1String("7")) && r.LBLTFC == QLatin1String("FOC")) {
+        // An order without a number has no contract to look up.
+        const auto occ = wholeNumber(r.LBLNR_OCC);
+        r.OPERACAO_FISCAL_CONTRATO = occ ? OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), *occ) : 0;
+        const int k = r.OPERACAO_FISCAL_CONTRATO;
+        if ((k == 3 || k == 4) && (r.LBLStDev == QLatin1String("1") || r.LBLStDev == QLatin1String("7"))) {
+            tab(TABGERAL, 6, {FRAINDUSTRIA});
+            industry::CARREGAR_GRIDPEDIDO_INSUMO(this);
+            industry::CARREGAR_GRIDMAODEOBRA(this);
+        }
+    }
+    tab(TABGERAL, 7, {});
+    MOSTRAR_OBJETOS_TRANSPORTE();
+    TABGERAL->setTab(1);
+    showRecord();
+    BTCANCELAR->setFocus();
+}
+
+QString VIZOR_FRMPSS_RMX::stampNow() const {
+    return login::context().userName + QStringLiteral(" - ") + login::workingDateText() + QStringLiteral(" - ") +
+           ui::Now().time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+void VIZOR_FRMPSS_RMX::showRecord() {
+    for (const QString& name : RmxRecord::labels()) L(name)->setCaption(m_record.caption(name));
+}
+
+void VIZOR_FRMPSS_RMX::takeBack(const RmxRecord& r) {
+    m_record = r;
+    showRecord();
+}
+
+void VIZOR_FRMPSS_RMX::MOSTRAR_DADOS() {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        // A fresh record: nothing of the RMX shown before stays on any label.
+        RmxRecord r;
+        const auto key = wholeNumber(cap(QStringLiteral("LBLRMX")));
+        r.LBLRMX = cap(QStringLiteral("LBLRMX"));
+        QStringList messages;
+        if (key) {
+            rmxdisplay::readHeader(*key, r);
+            if (wholeNumber(r.LBLIDtRMX) == 1) rmxdisplay::readFirstUnit(*key, r);
+            if (wholeNumber(r.LBLIDtRMX) == 3) rmxdisplay::readRemittance(*key, r);
+            rmxdisplay::MOSTRAR_DADOS_EMITDEST(r, login::context().companyCode, login::workingDate());
+            if (r.LBLIDtRMX != QLatin1String("5"))
+                trap(QStringLiteral("D-0245-00064"), QStringLiteral("MOSTRAR_DADOS_FISCAIS"),
+                     [&] { messages = rmxdisplay::MOSTRAR_DADOS_FISCAIS(r, login::registeredCompany()); });
+        }
+        m_record = r;
+        showRecord();
+        // Grids that only some RMXs load start empty, so no rows of the RMX before remain.
+        AJUSTAR_GRID_VOLUMES(GRIDESPECIEVOL);
+        industry::AJUSTAR_GRIDMAODEOBRA(this);
+        industry::AJUSTAR_GRIDINSUMO(this);
+        GRIDFATURA->setRows(1);
+        for (const QString& m : messages) ui::MsgBox(m, ui::vbOKOnly);
+        // The item grids read the number and the fiscal record from the labels just shown.
+        m_record.orderLines = rmxgrids::CARREGAR_GRIDPEDIDO(this);
+        const rmxgrids::OrderLines& lines = m_record.orderLines;
+        // The order lines' sums replace the record's totals they give.
+        for (const rmxgrids::FiscalTotals::Entry& e : lines.totals.entries)
+            if (std::optional<Money>* m = m_record.amount(e.label)) *m = e.value;
+        m_record.LBLvTotFat = lines.billing;
+        m_record.LBLvTotVda = lines.sale;
+        m_record.LBLvTotServ = lines.service;
+        m_record.LBLvRECEITA = lines.receivable;
+        m_record.LBLQTDEDEITEMS = cap(QStringLiteral("LBLQTDEDEITEMS"));
+        m_record.LBLTOTALDEITEMS = cap(QStringLiteral("LBLTOTALDEITEMS"));
+        m_record.LBLSIGLATOTPEDIDO = cap(QStringLiteral("LBLSIGLATOTPEDIDO"));
+        m_record.LBLSIGLATOTVENDA = cap(QStringLiteral("LBLSIGLATOTVENDA"));
+        const QString type = m_record.LBLIDtRMX;
+        if (type == QLatin1String("5")) {
+            m_record.units = rmxgrids::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this);
+        } else if (type == QLatin1String("3")) {
+            m_record.units = rmxgrids::CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(this);
+        } else {
+            m_record.units = rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(this);
+            if (key) rmxdisplay::DEFINIR_FATURAMENTO(m_record, login::workingDate());
+        }
+        m_record.LBLnFat = QStringLiteral("NOVO");
+        showRecord();
+    });
+}
+
+void VIZOR_FRMPSS_RMX::CONSISTE() {
+    proc(QStringLiteral("CONSISTE"), [this] {
+        g::FLAG_CONSISTE.clear();
+        if (state() != S_SEL) return;
+        const QString typed = TXTRMX->text();
+        L(QStringLiteral("LBLRMX"))->setCaption(typed);
+        // An empty, pasted or out-of-range number names no RMX: the gate says so (no RMX has number 0).
+        const qint64 number = protocolNumber(typed).value_or(0);
+        if (!VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), number)) g::FLAG_CONSISTE = QStringLiteral("VER");
+    });
+}
+
+// ---- commands ----
+
+void VIZOR_FRMPSS_RMX::TXTRMX_KeyPress(int& key) {
+    proc(QStringLiteral("TXTRMX_KeyPress"), [&] {
+        if (key == 13) {
+            key = 0;
+            setState(S_SEL);
+            CONSISTE();
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+            return;
+        }
+        if (key == 8 || (key >= '0' && key <= '9')) return;
+        key = 0;
+    });
+}
+
+void VIZOR_FRMPSS_RMX::GRIDDADOS_Click() {
+    proc(QStringLiteral("GRIDDADOS_Click"), [this] {
+        if (GRIDDADOS->Rows() <= 1 || GRIDDADOS->Row() < 1) return;
+        if (LBLPRC->Caption() != P_EMBALAGEM) return;
+        const QString pke = LBLPKE->Caption();
+        if (wholeNumber(pke) != 1224 && pke != QLatin1String("1227")) return;
+        setState(S_SEL);
+        TXTRMX->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        CONSISTE();
+        if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+void VIZOR_FRMPSS_RMX::CMBOPCAO_Click() {
+    proc(QStringLiteral("CMBOPCAO_Click"), [this] {
+        const QString t = CMBOPCAO->Text();
+        if (t.isEmpty()) return;
+        // The chosen type narrows the queue; "TODOS OS TIPOS DE RMX" lists them all.
+        if (t == kTodosOsTipos) typeFilter.reset();
+        else typeFilter = OBTER_CODIGO(CMBOPCAO, QStringLiteral("vizor_RMX_idtipo"), QStringLiteral("TIPO_RMX"), QStringLiteral("IDtRMX"));
+        CARREGAR_GRIDRMX();
+    });
+}
+
+void VIZOR_FRMPSS_RMX::LBLCOLORVIEW_Click() {
+    proc(QStringLiteral("LBLCOLORVIEW_Click"), [this] {
+        const bool red = ui::toBgr(LBLCOLORVIEW->palette().color(QPalette::Window)) == kVermelho;
+        LBLCOLORVIEW->setBackColor(red ? kVerde : kVermelho);
+    });
+}
+
+void VIZOR_FRMPSS_RMX::mouseReleaseEvent(QMouseEvent* e) {
+    Form_MouseUp(e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4);
+    FormFrame::mouseReleaseEvent(e);
+}
+
+void VIZOR_FRMPSS_RMX::Form_MouseUp(int button) {
+    if (button == 2) MNU_RMX_EX.popup();
+}
+
+// The three entries rest until their module's screens are here; they would open them as:
+void VIZOR_FRMPSS_RMX::MNU_ESTORNAR_Click() {
+    proc(QStringLiteral("MNU_ESTORNAR_Click"), [] { g::CONTEXTO_CHAMADOR = QStringLiteral("ESTORNAR"); });
+}
+void VIZOR_FRMPSS_RMX::MNU_REPARO_Click() {
+    proc(QStringLiteral("MNU_REPARO_Click"), [] { g::CONTEXTO_CHAMADOR = QStringLiteral("REPARO"); });
+}
+void VIZOR_FRMPSS_RMX::MNU_REIMPRIMIR_Click() {
+    proc(QStringLiteral("MNU_REIMPRIMIR_Click"), [] { g::CONTEXTO_CHAMADOR = QStringLiteral("REIMPRIMIR"); });
+}
+
+// ---- queues ----
+
+void VIZOR_FRMPSS_RMX::CARREGAR_GRIDFLUXO_TRABALHO() {
+    proc(QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] { workqueue::loadFlowSteps(GRIDDADOS, 218, 220); });
+}
+
+void VIZOR_FRMPSS_RMX::CARREGAR_GRIDRMX() {
+    proc(QStringLiteral("CARREGAR_GRIDRMX"), [this] {
+        ui::Label* sel = L(QStringLiteral("LBLITENSELECIONADOS_1"));
+        ui::Label* qty = L(QStringLiteral("LBLQTDE_REG"));
+        const rmxqueue::Loaded q =
+            rmxqueue::CARREGAR_GRIDRMX(GRIDDADOS, {rmxqueue::statusOfStep(LBLPRC->Caption(), LBLPKE->Caption()), typeFilter});
+        sel->setVisible(q.rows > 0);
+        qty->setVisible(q.rows > 0);
+        if (q.rows == 0)
+            ui::MsgBox(CMBSEL->Text() == QStringLiteral("E03-ENVIAR MATERIAL P/EXPEDIÇÃO") ? QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA ENVIIAR PARA EXPEDIÇÃO")
+                                                                                       : QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"),
+                       ui::vbOKOnly);
+        sel->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(q.rows) + QStringLiteral(" Items"));
+        qty->setCaption(QStringLiteral("Qtde Total de Registros >> ") + QString::number(q.quantity));
+    });
+}
+
+// ---- panels of the loaded record ----
+
+void VIZOR_FRMPSS_RMX::MOSTRAR_OBJETOS_TRANSPORTE() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS_TRANSPORTE"), [this] {
+        RmxRecord& r = m_record;
+        FRAEXIBIR_TRANSPORTE_CTRLS->setVisible(true);
+        if (r.LBLMODFRETE.isEmpty()) return;
+        const auto mode = wholeNumber(r.LBLMODFRETE);
+        if (mode == 9) {
+            L(QStringLiteral("LBLNOME_FRETE"))->setVisible(false);
+            L(QStringLiteral("LBLMFRETE"))->setVisible(false);
+            L(QStringLiteral("LBLcTP"))->setVisible(false);
+            L(QStringLiteral("LBLTRANSPORTADORA"))->setVisible(true);
+            r.LBLTRANSPORTADORA = QStringLiteral("RETIRA NO LOCAL");
+            r.LBLvTotSEGURO = Money();
+            r.LBLvTotFRETE = Money();
+            showRecord();
+            return;
+        }
+        FRATRANSPORTADORA->setVisible(true);
+        for (const char* nm : {"LBLNOME_FRETE", "LBLMFRETE", "LBLcTP", "LBLTRANSPORTADORA"}) L(QString::fromLatin1(nm))->setVisible(true);
+        if (mode == 0 || (mode == 1 && r.LBLcFRETE == QLatin1String("5"))) {
+            r.LBLvTotSEGURO = Money();
+            r.LBLvTotFRETE = Money();
+        }
+        if (r.LBLIDtCTRLS == QLatin1String("3")) FRACOLETA->setVisible(true);
+        CARREGAR_GRID_VOLUMES(GRIDESPECIEVOL, wholeNumber(r.LBLNR_FISCAL));
+        showRecord();
+    });
+}
+
+void VIZOR_FRMPSS_RMX::EXIBIR_TELA_COBRANCA() {
+    proc(QStringLiteral("EXIBIR_TELA_COBRANCA"), [this] {
+        GRIDFATURA->setVisible(false);
+        FRAOPFI_PARCELA->setVisible(false);
+        const bool parcelado = m_record.LBLTIPO_OPFI == QLatin1String("PARCELADO");
+        FRAOPFI_PARCELA->setVisible(parcelado);
+        FRAOPFI_VENCTO->setVisible(!parcelado);
+    });
+}
+
+TESRON_REGISTER_FORM(VIZOR_FRMPSS_RMX)

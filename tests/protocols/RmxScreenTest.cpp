@@ -1,0 +1,496 @@
+// The expedition protocol screen in the mode the main window opens it: step choice, work
+// queue, protocol queue, and every tab of a loaded RMX for each kind of RMX in the demo.
+#include "app/ABERTURA.h"
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "platform/Ui.h"
+#include "protocols/rmx/RmxDisplay.h"
+#include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+
+#include <QDate>
+#include <QStackedWidget>
+
+using namespace testing_support;
+
+namespace {
+
+using Screen = ::VIZOR_FRMPSS_RMX;
+const QString V = QStringLiteral("VANTORIS");
+const QString kStep = QStringLiteral("CQ01-CONSULTAR PROTOCOLOS RMX");
+const QString kNotFound = QStringLiteral(
+    "RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,"
+    "OU SE O MESMO NÃO FOI EXCLUIDO ");
+
+QString day(int offset = 0) { return QDate::currentDate().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
+
+class RmxScreenTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        loadDemo();
+        LoginContext& who = signIn(1, QDate::currentDate());
+        who.userName = QStringLiteral("TESTE DA QUALIDADE");
+        who.companyCode = QStringLiteral("1");
+        g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");
+        ui->clear();
+    }
+    Screen& screen() { return ui::Forms::get<Screen>(); }
+    // The screen with a step chosen: the protocol queue.
+    Screen& queue() {
+        Screen& s = screen();
+        s.CMBSEL->pick(kStep);
+        return s;
+    }
+    Screen& loaded(const QString& rmx) {
+        Screen& s = queue();
+        ui::sendKeys(s.TXTRMX, rmx + QStringLiteral("\r"));
+        return s;
+    }
+    static QStringList column(const ui::FlexGrid* g, int c) {
+        QStringList out;
+        for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
+        return out;
+    }
+    static QList<int> visibleTabs(const ui::TabStrip* t) {
+        QList<int> out;
+        for (int i = 0; i < t->Tabs(); ++i)
+            if (t->TabVisible(i)) out << i;
+        return out;
+    }
+    // Shown on its own tab page, whichever page is in front.
+    static bool shown(const QWidget* w) {
+        const QWidget* page = w;
+        while (page->parentWidget() && !qobject_cast<const QStackedWidget*>(page->parentWidget())) page = page->parentWidget();
+        return w == page ? !w->isHidden() : w->isVisibleTo(page);
+    }
+    QString why() const { return ui->messages.isEmpty() ? QString() : ui->last().text; }
+};
+
+TEST_F(RmxScreenTest, TheMainWindowOpensTheQualityControlModeOnTheWorkQueue) {
+    auto& main = ui::Forms::get<ABERTURA>();
+    ui->clear();
+    bool walked = false;
+    ui->onShow(QStringLiteral("VIZOR_FRMPSS_RMX"), [&](ui::Form* f) {
+        auto& s = *static_cast<Screen*>(f);
+        walked = true;
+        EXPECT_EQ(s.LBLPRC->Caption(), QStringLiteral("97705"));
+        EXPECT_EQ(s.LBLCFS->Caption(), QStringLiteral("245"));
+        EXPECT_EQ(s.LBLFORMULARIO->Caption(), QStringLiteral("RMX-EXPEDICAO"));
+        EXPECT_EQ(s.LBLSELECAO->Caption(), QStringLiteral("RMX - CONTROLE DE QUALIDADE DA EXPEDIÇÃO"));
+        EXPECT_EQ(s.windowTitle(), QStringLiteral("PROTOCOLO RMX "));
+        EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+        ASSERT_EQ(s.CMBSEL->ListCount(), 2);
+        // The work queue: the rows waiting for the RMX steps 218 to 220, whatever the document.
+        EXPECT_TRUE(s.GRIDDADOS->isVisibleTo(&s));
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 6), QStringLiteral("DADOS DA EMISSÃO "));
+        EXPECT_EQ(column(s.GRIDDADOS, 2), (QStringList{"280001", "280002", "280003", "280006"}));
+        EXPECT_EQ(column(s.GRIDDADOS, 5), (QStringList{"219", "220", "218", "219"}));
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(1, 6), QStringLiteral("TESTE DA QUALIDADE-") + day() + QStringLiteral("-08:30"));
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(3, 6), QString());                                       // no user
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(4, 6), QStringLiteral("-") + day() + QStringLiteral("-09:10"));   // a user no longer registered
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(1, 7), QStringLiteral("501-RMX NA EXPEDIÇÃO"));
+        EXPECT_EQ(s.LBLAJUDA->Caption(), QStringLiteral("SELECIONE UMA DAS OPÇOES"));
+        EXPECT_FALSE(s.BTCANCELAR->isVisibleTo(&s));
+        // A click on the work queue opens nothing in this mode.
+        s.GRIDDADOS->clickCell(1, 0);
+        EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+
+        s.CMBSEL->pick(kStep);
+        EXPECT_EQ(s.LBLPKE->Caption(), QStringLiteral("28001"));
+        EXPECT_EQ(s.state(), QStringLiteral("SEL"));   // the queue is shown with the state already at "SEL"
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 1), QStringLiteral("EMISSÃO"));
+        EXPECT_EQ(s.GRIDDADOS->Rows(), 13);            // every active RMX, whatever its status
+        EXPECT_TRUE(s.BTCANCELAR->isVisibleTo(&s));
+
+        ui::sendKeys(s.TXTRMX, QStringLiteral("280001\r"));
+        EXPECT_EQ(s.cap(QStringLiteral("LBLRMX")), QStringLiteral("280001")) << why().toStdString();
+        EXPECT_EQ(s.TABGERAL->Tab(), 1);
+        EXPECT_FALSE(s.BtConcluir->isVisibleTo(&s));
+        s.BTCANCELAR->click();
+        EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+        EXPECT_EQ(s.CMBSEL->ListCount(), 2);
+        EXPECT_EQ(s.cap(QStringLiteral("LBLRMX")), QString());
+        s.BtSair->click();
+    });
+    main.MNU_RMX_Click();
+    EXPECT_TRUE(walked);
+    EXPECT_EQ(ui->shownForms, QStringList{QStringLiteral("VIZOR_FRMPSS_RMX")});
+    EXPECT_FALSE(ui::Forms::isLoaded<Screen>());
+}
+
+TEST_F(RmxScreenTest, TheProtocolQueueListsEachRmxOnceWithItsCountersAndNarrowsByType) {
+    Screen& s = queue();
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    EXPECT_EQ(s.CMBOPCAO->List(s.CMBOPCAO->ListCount() - 1), QStringLiteral("TODOS OS TIPOS DE RMX"));
+    EXPECT_EQ(s.CMBOPCAO->Text(), QStringLiteral("TODOS OS TIPOS DE RMX"));
+    const QStringList rmx = column(s.GRIDDADOS, 0);
+    EXPECT_EQ(rmx, (QStringList{"7001", "7002", "7003", "7004", "7201", "7203", "7205", "280001", "280002", "280003", "280005", "280006"}));
+    const int r = int(rmx.indexOf(QStringLiteral("280001"))) + 1;
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(r, 1), day() + QStringLiteral(" - 08:30:00 - TESTE DA QUALIDADE"));
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(r, 2), QStringLiteral("RMX-SERVIÇO"));
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(r, 3), QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(r, 4), QStringLiteral("2"));
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(r, 5), QStringLiteral("ENTREGA PELA TRANSPORTADORA"));
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(r, 6), QStringLiteral("NFE"));
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(r, 7), QStringLiteral("501-RMX NA EXPEDIÇÃO"));
+    const int r6 = int(rmx.indexOf(QStringLiteral("280006"))) + 1;
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(r6, 1), QString());        // no issuing user
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(r6, 3), QString());        // no fiscal record
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(r6, 4), QStringLiteral("0"));
+    const int r3 = int(rmx.indexOf(QStringLiteral("280003"))) + 1;
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(r3, 3), QStringLiteral("GAMA PECAS E COMPONENTES LTDA"));
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(r3, 6), QString());
+    const qint64 total = one(V, QStringLiteral("SELECT SUM(QTD_TotI) FROM VIZOR_RMX WHERE SIT_REG = 'E'")).toLongLong();
+    EXPECT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> 12 Items"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLQTDE_REG")), QStringLiteral("Qtde Total de Registros >> ") + QString::number(total));
+
+    // A second link in the exit book repeats no row.
+    sql(V, QStringLiteral("INSERT INTO FISCAL_ARQLF_ARQSAIDA (NR_FISCAL, RMX, SIT_REG) VALUES (280002, 280001, 'E')"));
+    s.CMBOPCAO->pick(QStringLiteral("RMX-REMESSA P/CONSERTO"));
+    EXPECT_EQ(column(s.GRIDDADOS, 0), (QStringList{"7203", "280003"}));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> 2 Items"));
+    s.CMBOPCAO->pick(QStringLiteral("RMX-SERVIÇO"));
+    EXPECT_EQ(column(s.GRIDDADOS, 0).count(QStringLiteral("280001")), 1);
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(column(s.GRIDDADOS, 0).indexOf(QStringLiteral("280001")) + 1, 3),
+              QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    s.CMBOPCAO->pick(QStringLiteral("TODOS OS TIPOS DE RMX"));
+    EXPECT_EQ(s.GRIDDADOS->Rows(), 13);
+    // A type without RMXs: an empty queue says so and hides the counters.
+    s.CMBOPCAO->pick(QStringLiteral("RMX-GARANTIA"));
+    EXPECT_EQ(s.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(why(), QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    EXPECT_FALSE(s.L(QStringLiteral("LBLITENSELECIONADOS_1"))->isVisibleTo(&s));
+}
+
+TEST_F(RmxScreenTest, AServiceRmxOfAFlaggedCustomerFillsEveryTab) {
+    Screen& s = loaded(QStringLiteral("280001"));
+    ASSERT_EQ(s.state(), QStringLiteral("SEL"));
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    const RmxRecord& r = s.record();
+    const QList<std::pair<const char*, QString>> expected = {
+        {"LBLNR_FISCAL", "280001"}, {"LBLPRNF", "1"}, {"LBLNOME_PRENOTA", "PRENOTA DE SERVIÇO"}, {"LBLIDtPRNF", "1"},
+        {"LBLCNOP", "280001"}, {"LBLNATUREZA_OPERACAO", "RETORNO DE MERCADORIA REPARADA"}, {"LBLOFE", "5916"},
+        {"LBLIDtRMX", "1"}, {"LBLTIPO_RMX", "RMX-SERVIÇO"}, {"LBLPROTOCOLO", "PROTOCOLO DE EXPEDIÇÃO"},
+        {"LBLFC_DT_HR_EM_RMX", "TESTE DA QUALIDADE - " + day() + " - 08:30:00"}, {"LBLNR_FAT", "280001"},
+        {"LBLFC_DT_HR_EM_RPP", "TESTE DA QUALIDADE - " + day() + " - 09:15:00"},
+        {"LBLFC_DT_HR_EM_EPP", "TESTE DA QUALIDADE - " + day() + " - 10:05:00"},
+        {"LBLSTATUS_VANTORIS", "501-RMX NA EXPEDIÇÃO"}, {"LBLIBM", "S"}, {"LBLIDtRS", "1"}, {"LBLTIPO_RS_Dest", "CLIENTE"},
+        {"LBLCRS", "2001"}, {"LBLCMZ", "2001"}, {"LBLcPART", "10"},
+        // The first unit: its entry invoice, order, restriction, IBM backing and customer order.
+        {"LBLCTRL", "NFE"}, {"LBLNR_CTRL", "000028101-" + day(-12)}, {"LBLNR_OCC", "280001"}, {"LBLOCC", "OC-ALFA-2801"},
+        {"LBLITEM_OCC", "001"}, {"LBLvOCC", "850,00"}, {"LBLvVDA", "0,00"}, {"LBLvSERV", "850,00"}, {"LBLRSTR", "ETIQUETA RASURADA"},
+        {"LBLPARTNDIVERGE", "PN-NB100-ALT"}, {"LBLVEMIBM", "SIM-LOTE 28"}, {"LBLCCSP", "519"}, {"LBLStDev", "1"},
+        {"LBLPSIBM", "REPARO EM GARANTIA ESTENDIDA"}, {"LBLCP_IBM", "280001"}, {"LBLPNCLIENTE", "PN-NB100"},
+        {"LBLCODPROD", "6001"}, {"LBLCODIGO", "NB-100"}, {"LBLNCM", "84713012"}, {"LBLORIG", "0"},
+        // Emitter and recipient.
+        {"LBLTIPO_RS_EMIT", "EMPRESA"}, {"LBLEMITENTE", "TESSIRONDO INDUSTRIA E COMERCIO LTDA"}, {"LBLCNPJ_EMIT", "11.222.333/0001-81"},
+        {"LBLcUF_Emit", "35"}, {"LBLcMunFG", "3550308"}, {"LBLCCM", "3.456.789-0"},
+        {"LBLDESTINATARIO", "ALFA COMERCIO DE EQUIPAMENTOS LTDA"}, {"LBLCLASSE", "J"}, {"LBLCNPJCPF_Dest", "22.333.444/0001-05"},
+        {"LBLIERG_Dest", "244.123.456.117"}, {"LBLUF_Dest", "SP"}, {"LBLPAIS", "BRASIL"}, {"LBLPARTCOD", "S"},
+        {"LBLMFC", "FATURAMENTO POR SERVIÇO"}, {"LBLTFC", "FFC"}, {"LBLOpfi", "1"}, {"LBLOPERACAO_FINANCEIRA", "BOLETO BANCARIO"},
+        {"LBLFORMA_OPFI", "28 DIAS"}, {"LBLTIPO_OPFI", "A VISTA"}, {"LBLTPAR", "1"}, {"LBLDT_VCTO", day(28)},
+        // The company's simplified-regime profile and the CFOP inside the state.
+        {"LBLcRT_Emit", "1"}, {"LBLcTF", "1"}, {"LBLUF_Orig", "SP"}, {"LBLTFA_SN", "1"}, {"LBLpIcms", "1,25"}, {"LBLpPis", "0,65"},
+        {"LBLpCofins", "3,00"}, {"LBLCFOPS", "5916"},
+        // Billing: a service pre-invoice with a billing type makes a receivable and its invoice.
+        {"LBLGERAR_RECEITA", "SIM"}, {"LBLGERAR_FATURA", "SIM"}, {"LBLcMO", "1"}, {"LBLCFMO", "1,00"}, {"LBLSIGLATOTPEDIDO", "R$"},
+        {"LBLnFat", "NOVO"}, {"LBLNR_RECEITA", "NOVA"}, {"LBLvRECEITA", "1.735,00"}, {"LBLvOrig", "1.735,00"}, {"LBLvDesc", "0,00"},
+        {"LBLvLiq", "1.735,00"}, {"LBLvPag", "1.735,00"}, {"LBLvTroco", "0,00"}, {"LBLvTotFat", "1.700,00"}, {"LBLvTotServ", "1.700,00"},
+        // Totals from the order lines; import from the fiscal record.
+        {"LBLvTotPROD", "1.700,00"}, {"LBLvTotNF", "1.735,00"}, {"LBLvTotFRETE", "30,00"}, {"LBLvTotSEGURO", "5,00"},
+        {"LBLvTotICMS", "20,40"}, {"LBLvTotPIS", "11,05"}, {"LBLvTotCOFINS", "51,00"}, {"LBLvTotIIMPORT", "0,00"},
+        {"LBLQTDEDEITEMS", "2"}, {"LBLTOTALDEITEMS", "1"},
+        // Transport: carrier, first volume and the exit control with its collection.
+        {"LBLIDtransp", "280001"}, {"LBLMODFRETE", "1"}, {"LBLMODALIDADE_FRETE", "POR CONTA DO DESTINATARIO"}, {"LBLcFRETE", "2"},
+        {"LBLNOME_FRETE", "ENTREGA C/FRETE-TRANSPORTADORA"}, {"LBLcTP", "280001"}, {"LBLTRANSPORTADORA", "DELTA TRANSPORTES E LOGISTICA LTDA"},
+        {"LBLMTIPOCTRL", "TIPO SAIDA.:"}, {"LBLIDtCTRLS", "3"}, {"LBLTIPO_CTRLS", "COLETA PELO CLIENTE"}, {"LBLTTCM", "1"},
+        {"LBLTIPO_COLETA", "COLETA AGENDADA PELO CLIENTE"}, {"LBLTIPO_EMB", "CAIXA DE PAPELÃO"}, {"LBLQTD_VOL", "2"},
+    };
+    for (const auto& [label, value] : expected) {
+        const QString name = QString::fromLatin1(label);
+        EXPECT_EQ(s.cap(name), value) << label;
+        EXPECT_EQ(r.caption(name), value) << label;
+    }
+    EXPECT_EQ(r.SPGIBM_RMX, QStringLiteral("SPG-28001"));
+    EXPECT_EQ(r.SELS_RMX, QStringLiteral("S"));
+    EXPECT_EQ(r.SERIAL_PROD, QStringLiteral("S"));
+    EXPECT_EQ(r.spk, 501);
+    EXPECT_EQ(r.units.numbers(QStringLiteral("OS_ADECLI")), (QList<qint64>{280011, 280012}));
+    EXPECT_EQ(r.orderLines.count, 1);
+    EXPECT_EQ(*r.LBLvRECEITA, Money::fromUnits(1735));
+
+    // The layout of a service pre-invoice with receivable and invoice.
+    EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(visibleTabs(s.TABPRENOTA), (QList<int>{0, 1, 2, 3, 5, 6}));   // the IBM tab, no entry-note tab
+    EXPECT_EQ(s.TABGERAL->Tab(), 1);
+    EXPECT_EQ(s.TABPRENOTA->Tab(), 0);
+    EXPECT_FALSE(shown(s.FRAVEN));
+    EXPECT_TRUE(shown(s.FRAPRENOTA_PASSAGEM_RECEBER_OK));
+    EXPECT_FALSE(s.FRAPRENOTA_PASSAGEM_RECEBER_OK->isEnabled());
+    EXPECT_EQ(visibleTabs(s.TABFIN), (QList<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(shown(s.FRAOPFI_VENCTO));
+    EXPECT_FALSE(shown(s.FRAOPFI_PARCELA));
+    EXPECT_TRUE(shown(s.FRATRANSPORTADORA));
+    EXPECT_TRUE(shown(s.FRACOLETA));
+    EXPECT_EQ(s.GRIDESPECIEVOL->Rows(), 3);
+    EXPECT_EQ(s.GRIDRELDADOS->Rows(), 3);
+    EXPECT_EQ(s.GRIDPEDIDO->height(), 1575 / 15);
+    EXPECT_TRUE(shown(s.GRIDRELDADOS));
+    EXPECT_FALSE(s.BtConcluir->isVisibleTo(&s));
+    EXPECT_FALSE(s.FRAPESQUISA_NUMERO->isVisibleTo(&s));
+    EXPECT_TRUE(s.FRASTATUS_VANTORIS->isVisibleTo(&s));
+}
+
+TEST_F(RmxScreenTest, AnInvoicedOrderPaysByItsOrderAndShowsItsIndustrialisation) {
+    Screen& s = loaded(QStringLiteral("280002"));
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    const RmxRecord& r = s.record();
+    EXPECT_EQ(r.LBLTFC, QStringLiteral("FOC"));
+    EXPECT_EQ(r.LBLPRNF, QStringLiteral("4"));
+    // The order's own payment replaces the customer's profile.
+    EXPECT_EQ(r.LBLFORMA_OPFI, QStringLiteral("30 DIAS"));
+    EXPECT_EQ(r.LBLfOpfi, QStringLiteral("280002"));
+    EXPECT_EQ(r.LBLTOpfi, QStringLiteral("3"));
+    EXPECT_EQ(r.LBLTIPO_OPFI, QStringLiteral("PARCELADO"));
+    EXPECT_EQ(r.LBLTPAR, QStringLiteral("2"));
+    EXPECT_EQ(r.LBLDT_VCTO, day(30));
+    EXPECT_EQ(r.LBLGERAR_RECEITA, QStringLiteral("SIM"));
+    EXPECT_EQ(r.LBLGERAR_FATURA, QStringLiteral("SIM"));
+    EXPECT_EQ(r.LBLStDev, QStringLiteral("7"));
+    EXPECT_EQ(r.OPERACAO_FISCAL_CONTRATO, 3);
+    EXPECT_EQ(r.LBLUF_Dest, QStringLiteral("RJ"));
+    EXPECT_EQ(r.LBLCFOPS, QStringLiteral("6902"));   // between states
+    EXPECT_EQ(r.LBLIBM, QStringLiteral("N"));
+    EXPECT_EQ(r.LBLNR_FAT, QStringLiteral("280002"));
+    EXPECT_EQ(r.LBLnFat, QStringLiteral("NOVO"));
+    EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(visibleTabs(s.TABPRENOTA).contains(3));   // no IBM tab
+    EXPECT_EQ(s.GRIDMAODEOBRA->Rows(), 2);
+    EXPECT_TRUE(shown(s.FRAOPFI_PARCELA));
+    EXPECT_FALSE(shown(s.FRAOPFI_VENCTO));
+    // Freight mode 9: the customer collects; no carrier, freight or insurance.
+    EXPECT_EQ(r.LBLTRANSPORTADORA, QStringLiteral("RETIRA NO LOCAL"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLvTotFRETE")), QStringLiteral("0,00"));
+    EXPECT_FALSE(shown(s.FRATRANSPORTADORA));
+    EXPECT_TRUE(shown(s.L(QStringLiteral("LBLTRANSPORTADORA"))));
+    EXPECT_FALSE(shown(s.L(QStringLiteral("LBLcTP"))));
+}
+
+TEST_F(RmxScreenTest, TheNormalRegimeReadsItsRatesAndAProductWithoutNcmIsTold) {
+    sql(QStringLiteral("PELUMA"), QStringLiteral("UPDATE PELUMA_FISCAL SET cRT = 3"));
+    Screen& s = loaded(QStringLiteral("280002"));
+    EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    EXPECT_EQ(s.record().LBLTFA_SN, QStringLiteral("0"));
+    EXPECT_EQ(s.record().LBLpPis, QStringLiteral("1,65"));
+    EXPECT_EQ(s.record().LBLpCofins, QStringLiteral("7,6"));
+    EXPECT_EQ(s.record().LBLpIcms, QStringLiteral("0"));   // no rule between the two states for this NCM
+    s.BTCANCELAR->click();
+    sql(V, QStringLiteral("UPDATE SIS_PRODUTO SET NCM = NULL WHERE CODPROD = 6004"));
+    s.CMBSEL->pick(kStep);
+    ui::sendKeys(s.TXTRMX, QStringLiteral("280002\r"));
+    EXPECT_EQ(why(), rmxdisplay::kSemNcm);
+    EXPECT_EQ(s.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(s.record().LBLpIcms, QString());
+    EXPECT_EQ(s.record().LBLNR_FISCAL, QStringLiteral("280002"));   // the load went on
+}
+
+TEST_F(RmxScreenTest, ARemittanceShowsItsNumberAndASaleItsSaleWithoutBillingDefinition) {
+    Screen& s = loaded(QStringLiteral("280003"));
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    RmxRecord r = s.record();
+    EXPECT_EQ(r.LBLCTRL, QStringLiteral("NR REMESSA"));
+    EXPECT_EQ(r.LBLNR_CTRL, QStringLiteral("280003"));
+    EXPECT_EQ(r.LBLDESTINATARIO, QStringLiteral("GAMA PECAS E COMPONENTES LTDA"));
+    EXPECT_EQ(r.LBLTIPO_RS_Dest, QStringLiteral("FORNECEDOR"));
+    EXPECT_EQ(r.LBLIBM, QStringLiteral("N"));
+    EXPECT_EQ(r.LBLCFOPS, QStringLiteral("5.915"));
+    EXPECT_EQ(r.LBLGERAR_RECEITA, QString());
+    EXPECT_EQ(r.LBLDT_VCTO, QString());
+    EXPECT_EQ(r.LBLFC_DT_HR_EM_RPP, QString());   // not yet received at packaging
+    EXPECT_EQ(s.GRIDRELDADOS->Rows(), 2);
+    EXPECT_FALSE(visibleTabs(s.TABGERAL).contains(5));   // pre-invoice type 3: no financial tab
+
+    s.BTCANCELAR->click();
+    s.CMBSEL->pick(kStep);
+    ui::sendKeys(s.TXTRMX, QStringLiteral("280005\r"));
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    r = s.record();
+    EXPECT_EQ(r.LBLCTRL, QStringLiteral("VDA"));
+    EXPECT_EQ(r.LBLNR_CTRL, QStringLiteral("280005"));
+    EXPECT_EQ(r.LBLPRNF, QStringLiteral("20"));
+    EXPECT_EQ(r.LBLcRT_Emit, QString());   // a sale runs no fiscal profile
+    // The commerce pre-invoice reads the customer's commerce profile.
+    EXPECT_EQ(r.LBLTFC, QStringLiteral("FFC"));
+    EXPECT_EQ(r.LBLOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+    EXPECT_EQ(r.LBLGERAR_RECEITA, QString());
+    EXPECT_EQ(s.GRIDPEDIDO->height(), 4335 / 15);
+    EXPECT_FALSE(shown(s.GRIDRELDADOS));
+    EXPECT_EQ(r.units.count, 2);
+}
+
+TEST_F(RmxScreenTest, AnRmxWithoutOutgoingRecordShowsEmptyLabelsAndNothingOfTheRmxBefore) {
+    // The labels of 280006 shown first on a fresh screen...
+    Screen& s = loaded(QStringLiteral("280006"));
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    QHash<QString, QString> alone;
+    for (const QString& name : RmxRecord::labels()) alone.insert(name, s.cap(name));
+    EXPECT_EQ(alone.value(QStringLiteral("LBLNR_FISCAL")), QString());
+    EXPECT_EQ(alone.value(QStringLiteral("LBLPRNF")), QString());
+    EXPECT_EQ(alone.value(QStringLiteral("LBLvTotNF")), QStringLiteral("420,00"));   // its order line's
+    EXPECT_EQ(alone.value(QStringLiteral("LBLvTotFCP")), QStringLiteral("0,00"));
+    EXPECT_EQ(alone.value(QStringLiteral("LBLTTCM")), QStringLiteral("0"));
+    EXPECT_EQ(alone.value(QStringLiteral("LBLIBM")), QStringLiteral("N"));
+    EXPECT_EQ(alone.value(QStringLiteral("LBLFC_DT_HR_EM_RMX")), QString());
+    EXPECT_EQ(alone.value(QStringLiteral("LBLPROTOCOLO")), QString());
+    EXPECT_EQ(alone.value(QStringLiteral("LBLNR_CTRL")), QStringLiteral("000028106-") + day(-3));
+    EXPECT_EQ(alone.value(QStringLiteral("LBLvOCC")), QStringLiteral("0"));
+    EXPECT_EQ(alone.value(QStringLiteral("LBLGERAR_RECEITA")), QStringLiteral("NAO"));
+    EXPECT_EQ(alone.value(QStringLiteral("LBLDT_VCTO")), day());
+    EXPECT_FALSE(visibleTabs(s.TABGERAL).contains(5));
+    EXPECT_TRUE(shown(s.GRIDRELDADOS));
+    // ... are exactly those it shows after a fully filled RMX.
+    s.BTCANCELAR->click();
+    s.CMBSEL->pick(kStep);
+    ui::sendKeys(s.TXTRMX, QStringLiteral("280001\r"));
+    ASSERT_EQ(s.cap(QStringLiteral("LBLDESTINATARIO")), QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    s.BTCANCELAR->click();
+    s.CMBSEL->pick(kStep);
+    ui::sendKeys(s.TXTRMX, QStringLiteral("280006\r"));
+    for (const QString& name : RmxRecord::labels()) EXPECT_EQ(s.cap(name), alone.value(name)) << name.toStdString();
+    EXPECT_EQ(s.GRIDESPECIEVOL->Rows(), 1);
+    EXPECT_FALSE(shown(s.FRACOLETA));
+}
+
+TEST_F(RmxScreenTest, ANumberTheGateRefusesLeavesTheQueueAndNumbersTakeDigitsOnly) {
+    Screen& s = queue();
+    const QString before = one(V, QStringLiteral("SELECT GROUP_CONCAT(CONCAT(RMX, ':', SPK) ORDER BY RMX) FROM VIZOR_RMX")).toString();
+    ui::sendKeys(s.TXTRMX, QStringLiteral("999999\r"));
+    EXPECT_EQ(why(), kNotFound);
+    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    EXPECT_EQ(s.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLRMX")), QStringLiteral("999999"));
+    EXPECT_TRUE(s.FRAPESQUISA_NUMERO->isVisibleTo(&s));
+    EXPECT_EQ(s.GRIDDADOS->Rows(), 13);
+    EXPECT_EQ(s.cap(QStringLiteral("LBLNR_FISCAL")), QString());
+
+    s.TXTRMX->clear();
+    ui::sendKeys(s.TXTRMX, QStringLiteral("28a,0.0x01"));
+    EXPECT_EQ(s.TXTRMX->text(), QStringLiteral("280001"));
+    // Pasted text, an empty box and a number past 32 bits are the gate's not-found, never a crash.
+    for (const QString& typed : {QStringLiteral("28OO01"), QString(), QStringLiteral("9999999999"), QStringLiteral("-1")}) {
+        ui->clear();
+        s.TXTRMX->setText(typed);
+        ui::sendKeys(s.TXTRMX, QStringLiteral("\r"));
+        EXPECT_EQ(why(), kNotFound) << typed.toStdString();
+        EXPECT_EQ(s.cap(QStringLiteral("LBLNR_FISCAL")), QString());
+    }
+    EXPECT_EQ(one(V, QStringLiteral("SELECT GROUP_CONCAT(CONCAT(RMX, ':', SPK) ORDER BY RMX) FROM VIZOR_RMX")).toString(), before);
+    EXPECT_FALSE(ui->ended);
+}
+
+TEST_F(RmxScreenTest, EachRepeatedJoinShowsItsFirstRow) {
+    sql(V, QStringLiteral(
+        "INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDTransp, IDtEMB, QTD_VOL, SIT_REG) VALUES (280001, NULL, 9, 'E');"
+        "INSERT INTO fiscal_arqlf_transp_ctrls (IDTransp, IDtCTRLS, TTCM, SIT_REG) VALUES (280001, 1, NULL, 'E');"
+        "INSERT INTO FISCAL_ARQLF_TRANSP (NR_FISCAL, ModFrete, SIT_REG) VALUES (280001, 9, 'E');"
+        "INSERT INTO FATLOG_FATFISCAL (IDtFat, NR_FISCAL, vTotServ, vTotVda, SIT_REG) VALUES (7, 280001, 1, 1, 'E');"
+        "INSERT INTO FATLOG_FATURAMENTO_RELFAT (nFat, NR_FAT, SIT_REG) VALUES (280099, 280001, 'E');"
+        "INSERT INTO FIN_RECEITA (NR_RECEITA, nFAT, vRECEITA, SIT_REG) VALUES (280099, 280001, 1.00, 'E');"
+        "INSERT INTO VIZOR_RMX_COM (RMX, nVDA, SIT_REG) VALUES (280005, 280099, 'E');"
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (6001, 'PN-NB100-NOVO', 'E');"));
+    Screen& s = loaded(QStringLiteral("280001"));
+    const RmxRecord& r = s.record();
+    EXPECT_EQ(r.LBLQTD_VOL, QStringLiteral("2"));
+    EXPECT_EQ(r.LBLIDtCTRLS, QStringLiteral("3"));
+    EXPECT_EQ(r.LBLMODFRETE, QStringLiteral("1"));
+    EXPECT_EQ(r.LBLNR_FAT, QStringLiteral("280001"));
+    EXPECT_EQ(r.LBLPNCLIENTE, QStringLiteral("PN-NB100"));
+    EXPECT_EQ(r.LBLvTotServ, Money::fromUnits(1700));
+    s.BTCANCELAR->click();
+    s.CMBSEL->pick(kStep);
+    ui::sendKeys(s.TXTRMX, QStringLiteral("280005\r"));
+    EXPECT_EQ(s.record().LBLNR_CTRL, QStringLiteral("280005"));
+}
+
+TEST_F(RmxScreenTest, ACompanyWithoutFiscalProfileIsToldAndItsLabelsStayEmpty) {
+    sql(QStringLiteral("PELUMA"), QStringLiteral("DELETE FROM PELUMA_FISCAL"));
+    Screen& s = loaded(QStringLiteral("280001"));
+    EXPECT_EQ(why(), rmxdisplay::kSemPerfilFiscal);
+    EXPECT_FALSE(ui->ended);
+    for (const char* label : {"LBLcRT_Emit", "LBLcTF", "LBLTFA_SN", "LBLpIcms", "LBLpPis", "LBLpCofins"})
+        EXPECT_EQ(s.cap(QString::fromLatin1(label)), QString()) << label;
+    EXPECT_EQ(s.cap(QStringLiteral("LBLUF_Orig")), QStringLiteral("SP"));   // the emitter's own state stays
+    EXPECT_EQ(s.cap(QStringLiteral("LBLCFOPS")), QStringLiteral("5916"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLDESTINATARIO")), QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+}
+
+TEST_F(RmxScreenTest, ModesComeFromTheCallerContextAndAnUnknownOneLoadsNothing) {
+    struct Case {
+        const char* context;
+        const char* prc;
+    };
+    const Case cases[] = {{"EXPEDIÇÃO", "97703"}, {"EXPEDICAO", "97703"}, {"EMBALAGEM", "97704"}, {"VELDO", "97705"},
+                          {"expedição", ""},       {"OUTRO", ""},         {"", ""}};
+    for (const Case& c : cases) {
+        ui->clear();
+        g::CONTEXTO_CHAMADOR = QString::fromUtf8(c.context);
+        Screen& s = screen();
+        EXPECT_EQ(s.LBLPRC->Caption(), QString::fromLatin1(c.prc)) << c.context;
+        if (*c.prc) {
+            EXPECT_GT(s.CMBSEL->ListCount(), 0) << c.context;
+            EXPECT_TRUE(ui->messages.isEmpty()) << c.context;
+        } else {
+            EXPECT_EQ(s.CMBSEL->ListCount(), 0) << c.context;
+            ASSERT_EQ(ui->messages.size(), 1) << c.context;
+            EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("TELA DE PROTOCOLO RMX ABERTA SEM UM PROCEDIMENTO"))) << c.context;
+            EXPECT_TRUE(s.BtSair->isVisibleTo(&s));
+        }
+        EXPECT_FALSE(ui->ended);
+        s.BtSair->click();
+    }
+    // Packaging lists its receipt queue by status, and its position list once a number is in.
+    g::CONTEXTO_CHAMADOR = QStringLiteral("EMBALAGEM");
+    Screen& s = screen();
+    s.CMBSEL->pick(QStringLiteral("EB01-RECEBER RMX NA EMBALAGEM"));
+    EXPECT_EQ(column(s.GRIDDADOS, 0), (QStringList{"7003", "280003"}));
+    ui::sendKeys(s.TXTRMX, QStringLiteral("280003\r"));
+    ASSERT_EQ(s.cap(QStringLiteral("LBLNR_CTRL")), QStringLiteral("280003")) << why().toStdString();
+    EXPECT_EQ(s.CMBPOSICAO_RPP->ListCount(), 3);
+    EXPECT_TRUE(s.FRAPRENOTA_PASSAGEM->isEnabled());
+    EXPECT_EQ(s.TABPRENOTA->Tab(), 6);
+    EXPECT_EQ(s.TABPASSAGEM->Tab(), 0);
+    EXPECT_EQ(s.cap(QStringLiteral("LBLFC_DT_HR_EM_RPP")),
+              QStringLiteral("TESTE DA QUALIDADE - ") + login::workingDateText() + QStringLiteral(" - 09:30:00"));
+    // The closing comes with its writers: the command rests.
+    EXPECT_FALSE(s.BtConcluir->isEnabled());
+}
+
+TEST_F(RmxScreenTest, ThePopupMenuShowsTheOtherModulesEntriesRestingAndTheSwitchToggles) {
+    Screen& s = loaded(QStringLiteral("280001"));
+    ui->pickMenu(QStringLiteral("ESTORNAR"));
+    s.Form_MouseUp(1);
+    EXPECT_TRUE(ui->menus.isEmpty());   // a left click opens nothing
+    s.Form_MouseUp(2);
+    ASSERT_EQ(ui->menuItems.size(), 1);
+    const QList<ui::MenuItem>& items = ui->menuItems[0];
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(ui->menus[0], (QStringList{"ESTORNAR", "MANUTENÇÃO", "REIMPRIMIR"}));
+    for (const ui::MenuItem& i : items) {
+        EXPECT_FALSE(i.enabled) << i.caption.toStdString();
+        EXPECT_EQ(i.toolTip, QStringLiteral("DISPONÍVEL EM OUTRO MÓDULO: EXPEDIÇÃO"));
+    }
+    EXPECT_EQ(g::CONTEXTO_CHAMADOR, QStringLiteral("VELDO"));   // nothing ran
+    EXPECT_TRUE(ui->shownForms.isEmpty());
+    // The progress switch starts red and turns green and back with each click.
+    auto colour = [&] { return ui::toBgr(s.LBLCOLORVIEW->palette().color(QPalette::Window)); };
+    EXPECT_EQ(colour(), 255);
+    s.LBLCOLORVIEW_Click();
+    EXPECT_EQ(colour(), 65280);
+    s.LBLCOLORVIEW_Click();
+    EXPECT_EQ(colour(), 255);
+}
+
+} // namespace
