@@ -216,8 +216,7 @@ SqlText unitQuery(const UnitFilters& f) {
                             " LEFT JOIN fin_occ_arqpedido_detalhe O ON O.IDocc = (SELECT MIN(O0.IDocc) FROM fin_occ_arqpedido_detalhe O0 WHERE O0.NR_OS = A.NR_OS)"
                             " LEFT JOIN FIN_OCC C ON C.NR_OCC = O.NR_OCC"
                             " LEFT JOIN OS_ARQUIVO_RESTRICAO X ON X.NR_OS = A.NR_OS"
-                            " LEFT JOIN OS_ARQUIVO_RESTRICAO_POSICAO XP ON XP.ID ="
-                            " (SELECT MIN(X0.ID) FROM OS_ARQUIVO_RESTRICAO_POSICAO X0 WHERE X0.NR_OS = A.NR_OS)"
+                            " LEFT JOIN OS_ARQUIVO_RESTRICAO_POSICAO XP ON XP.NR_OS = A.NR_OS"
                             " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
                             " WHERE A.SIT_REG = 'E'");
     if (const auto spk = unitStatusOf(f.prc, f.pke, f.idtRme)) q.add(QStringLiteral(" AND B.SPK = ?"), {*spk});

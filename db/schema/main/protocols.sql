@@ -483,8 +483,7 @@ CREATE TABLE VIZOR_RME_POSICAO (
   UNIQUE KEY ix_vizor_rme_posicao_rme (RME)
 ) ENGINE=InnoDB;
 
--- The origins and passages of the protocol kinds, and what the passage found when it
--- received the material of an RME (1 accepted, 2 refused).
+-- The origins and passages of the protocol kinds.
 CREATE TABLE ztr_protocolo_origem (
   oPSS INT NOT NULL PRIMARY KEY,
   ORIGEM_PSS VARCHAR(120) NULL,
@@ -495,13 +494,6 @@ CREATE TABLE ztr_protocolo_passagem (
   psPSS INT NOT NULL PRIMARY KEY,
   PASSAGEM_PSS VARCHAR(120) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
-) ENGINE=InnoDB;
-
-CREATE TABLE ztr_protocolo_passagem_posicao (
-  SIT_RPP INT NOT NULL PRIMARY KEY,
-  POSICAO_RPP VARCHAR(120) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY (POSICAO_RPP)
 ) ENGINE=InnoDB;
 
 -- The kinds of RMX, and the link of a sale RMX to its sale.
