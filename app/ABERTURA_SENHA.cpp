@@ -195,13 +195,25 @@ void ABERTURA_SENHA::BtOK_Click() {
         }
         // What an earlier attempt (perhaps of another user) found is not this attempt's.
         for (ui::Label* l : {LBLSETOR, LBLDOE, LBLDTVAL, LBLDIAS}) l->clear();
-        const int cms = LBLcMS->Caption().toInt();
-        const int cus = signin::VALIDAR_ACESSO(TXTUSUARIO->Text(), TXTSENHA->Text(), cms);
-        LBLCUS->setCaption(QString::number(cus));
-        if (cus == 0) {
+        const QString login = TXTUSUARIO->Text();
+        const QDateTime now = ui::Now();
+        // After repeated failures the name waits on this computer: refused unchecked, at once.
+        if (const auto at = signin::retryAfter(login, LBLCOMPUTADOR->Caption(), now)) {
+            LBLCUS->setCaption(QStringLiteral("0"));
+            ui::MsgBox(signin::waitMessage(*at, now), ui::vbExclamation, QStringLiteral("ATENÇÃO"));
             recusar();
             return;
         }
+        const int cms = LBLcMS->Caption().toInt();
+        signin::Refusal why = signin::Refusal::None;
+        const int cus = signin::VALIDAR_ACESSO(login, TXTSENHA->Text(), cms, &why);
+        LBLCUS->setCaption(QString::number(cus));
+        if (cus == 0) {
+            if (why == signin::Refusal::Credentials) signin::recordFailure(login, LBLCOMPUTADOR->Caption(), now);
+            recusar();
+            return;
+        }
+        signin::clearFailures(login, LBLCOMPUTADOR->Caption());
         const qint64 crss = LBLcRSS->Caption().toLongLong();
         if (OBTER_PELUMA_TEXTO(kSeguranca, QStringLiteral("CTRL_PC"), crss) == QLatin1String("S")) {
             login::edit().workstation = OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"),

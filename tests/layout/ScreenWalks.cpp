@@ -14,6 +14,7 @@
 #include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
+#include "tools/support/SIS_FRMRCFI_LOG.h"
 
 #include <QDate>
 #include <QMetaObject>
@@ -286,6 +287,34 @@ QList<Step> progressWalk() {
              }}};
 }
 
+// The report forced at sign-in, as the sign-in dialog opens it, then down its process tree.
+QList<Step> forcedReportWalk() {
+    auto report = []() -> SIS_FRMRCFI_LOG& {
+        auto& f = ui::Forms::get<SIS_FRMRCFI_LOG>();
+        if (f.LBLcMS->Caption().isEmpty()) {
+            f.LBLCUS->setCaption(QStringLiteral("1"));
+            f.LBLcMS->setCaption(QStringLiteral("15"));
+            f.INICIAR_TELA();
+        }
+        return f;
+    };
+    return {{QStringLiteral("INICIAR"), [report] { return static_cast<ui::Form*>(&report()); }},
+            {QStringLiteral("passo escolhido"), [report] {
+                 SIS_FRMRCFI_LOG& f = report();
+                 f.CMBDOC_AST->pick(QStringLiteral("CONTROLE DE QUALIDADE"));
+                 f.CMBDOC_TOPICO->pick(QStringLiteral("INSPEÇÃO DE SERVIÇO"));
+                 f.CMBDOC_PROCEDIMENTO->pick(QStringLiteral("VELDO - CONTROLE DE QUALIDADE DE ORDEM DE SERVIÇO"));
+                 f.CMBPROCESSOS->pick(QStringLiteral("CQ-AUDITAR ORDEM DE SERVIÇO"));
+                 return static_cast<ui::Form*>(&f);
+             }},
+            {QStringLiteral("detalhe e declaracao"), [report] {
+                 SIS_FRMRCFI_LOG& f = report();
+                 ui::sendKeys(f.TXTDETALHE_ASSUNTO, QStringLiteral("Queda de energia durante a auditoria do lote. ").repeated(5));
+                 f.CHKVER->click();
+                 return static_cast<ui::Form*>(&f);
+             }}};
+}
+
 // The expedition screen opened by the given caller: a fresh instance in its start state.
 VIZOR_FRMPSS_RMX& rmxScreen(const QString& context) {
     if (ui::Form* f = ui::Forms::loaded(QStringLiteral("VIZOR_FRMPSS_RMX"))) {
@@ -368,6 +397,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMATUALIZA_SENHA")) return passwordWalk();
     if (screen == QLatin1String("SIS_SUBFRMFILIAL")) return chooserWalk();
     if (screen == QLatin1String("MORVAN_FRMPROGRESSBAR")) return progressWalk();
+    if (screen == QLatin1String("SIS_FRMRCFI_LOG")) return forcedReportWalk();
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");
