@@ -87,22 +87,22 @@ VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME() : FormFrame(rmeOptions()), host(this, Host:
     setWindowTitle(QStringLiteral("PROTOCOLO RME"));
 
     FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
-    ui::placeTwips(FRAOPCAO, 60, 60, 8100, 780);
+    ui::placeTwips(FRAOPCAO, 60, 60, 8100, 1100);
     CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 4200, 330);
+    ui::placeTwips(CMBSEL, 120, 270, 7860, 330);
     CMBTIPO_RME = new ui::ComboBox(QStringLiteral("CMBTIPO_RME"), FRAOPCAO);
-    ui::placeTwips(CMBTIPO_RME, 4440, 300, 3540, 330);
+    ui::placeTwips(CMBTIPO_RME, 120, 680, 7860, 330);
     CMBTIPO_RME->setToolTip(QStringLiteral("TIPO DE RME"));
     FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS"));
-    ui::placeTwips(FRASTATUS_VANTORIS, 8220, 60, 3720, 780);
+    ui::placeTwips(FRASTATUS_VANTORIS, 8220, 60, 3720, 1100);
     LBLSPK->setParent(FRASTATUS_VANTORIS);
     LBLSPK->setVisible(true);
     LBLSPK->setFrameShape(QFrame::Panel);
-    ui::placeTwips(LBLSPK, 120, 270, 600, 420);
+    ui::placeTwips(LBLSPK, 120, 270, 600, 720);
     LBLSTATUS_VANTORIS = new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS);
     LBLSTATUS_VANTORIS->setFrameShape(QFrame::Panel);
     LBLSTATUS_VANTORIS->setWordWrap(true);
-    ui::placeTwips(LBLSTATUS_VANTORIS, 780, 270, 2820, 420);
+    ui::placeTwips(LBLSTATUS_VANTORIS, 780, 270, 2820, 720);
     m_shown << LBLSPK << LBLSTATUS_VANTORIS;
 
     buildTabs();
@@ -163,7 +163,7 @@ void VIZOR_FRMPSS_RME::buildTabs() {
                                 {QStringLiteral(" RME"), QStringLiteral("Envio"), QStringLiteral("Depto/Setor"), QStringLiteral("Produto(s)"),
                                  QStringLiteral("Recusa"), QStringLiteral("Passagem"), QStringLiteral("Destino"), QStringLiteral("Resultado"),
                                  QStringLiteral("Pesquisa")});
-    TABGERAL->setTwips(60, 900, 11880, 6360);
+    TABGERAL->setTwips(60, 1200, 11880, 6060);
     for (int i = 0; i < TABGERAL->Tabs(); ++i) new QVBoxLayout(TABGERAL->page(i));
 
     // Tab 0: the RME, its type, route and issuer.
@@ -871,6 +871,11 @@ void VIZOR_FRMPSS_RME::layoutSel() {
     }
     setState(S_CONCLUIR);
     TABGERAL->setTab(0);
+    // The next key goes to the stage the step records, else to the tabs to read the RME.
+    QWidget* focus = TABGERAL;
+    if (t.passageReceipt) focus = CMBPOSICAO_RPP;
+    else if (t.passageHandOn) focus = TXTOBS_EPP;
+    if (focus->isVisibleTo(this)) focus->setFocus();
 }
 
 void VIZOR_FRMPSS_RME::layoutConfirmar() {
@@ -912,6 +917,7 @@ void VIZOR_FRMPSS_RME::layoutConfirmar() {
     if (n.items == ItemCopy::StockUnits) CARREGAR_GRIDRELDADOS();
     else if (n.items == ItemCopy::ServiceUnits) CARREGAR_GRIDSERVICO_SELECIONADO();
     TABGERAL->setTab(0);
+    if (TABGERAL->isVisibleTo(this)) TABGERAL->setFocus();
 }
 
 // ---- validation ----
