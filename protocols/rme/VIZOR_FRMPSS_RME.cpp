@@ -939,7 +939,7 @@ void VIZOR_FRMPSS_RME::CONSISTE() {
             bool ok = false;
             const qint64 n = typed.toLongLong(&ok);
             const qint64 rmeNumber = ok && n > 0 && n <= INT_MAX ? n : 0;
-            if (!VALIDAR_PROCESSO_RME(pke.trimmed().toInt(), rmeNumber)) refused();
+            if (rules::showRefusal(VALIDAR_PROCESSO_RME(pke.trimmed().toInt(), rmeNumber))) refused();
             return;
         }
         if (s == S_CONCLUIR) {
@@ -1107,7 +1107,7 @@ void VIZOR_FRMPSS_RME::CARREGAR_GRIDRELDADOS() {
 }
 
 void VIZOR_FRMPSS_RME::CARREGAR_GRIDSERVICO_SELECIONADO() {
-    trap(QStringLiteral("Q696072"), QStringLiteral("CARREGAR_GRIDSERVICO_SELECIONADO"), [this] {
+    trap(QStringLiteral("D-0141-00908"), QStringLiteral("CARREGAR_GRIDSERVICO_SELECIONADO"), [this] {
         const Chosen c = copyChosen(*GRIDDADOS, GRIDRELDADOS, ItemCopy::ServiceUnits);
         LBLITEMS->setCaption(c.items);
         LBLQTDEITEMS->setCaption(c.quantity);
@@ -1194,7 +1194,7 @@ void VIZOR_FRMPSS_RME::CMBTIPO_ENTREGA_Click() {
 }
 
 void VIZOR_FRMPSS_RME::CMBTIPO_ENVIO_Click() {
-    trap(QStringLiteral("D-0144-00084"), QStringLiteral("CMBTIPO_ENVIO_Click"), [this] {
+    trap(QStringLiteral("D-0141-00906"), QStringLiteral("CMBTIPO_ENVIO_Click"), [this] {
         protocol::takeChoice(CMBTIPO_ENVIO, L(QStringLiteral("LBLIDtENVIO")), QStringLiteral("ztr_protocolo_envio"), QStringLiteral("TIPO_ENVIO"), QStringLiteral("IDtENVIO"));
     });
 }
@@ -1221,7 +1221,7 @@ void VIZOR_FRMPSS_RME::positionRule(ui::ComboBox* list, const QString& table, co
 }
 
 void VIZOR_FRMPSS_RME::CMBPOSICAO_RPP_Click() {
-    trap(QStringLiteral("D-0144-00023"), QStringLiteral("CMBPOSICAO_RPP_Click"), [this] {
+    trap(QStringLiteral("D-0141-00901"), QStringLiteral("CMBPOSICAO_RPP_Click"), [this] {
         positionRule(CMBPOSICAO_RPP, QStringLiteral("ztr_protocolo_passagem_posicao"), QStringLiteral("POSICAO_RPP"), QStringLiteral("SIT_RPP"), QStringLiteral("LBLSIT_RPP"));
     });
 }
@@ -1262,7 +1262,7 @@ void VIZOR_FRMPSS_RME::CMBDESTINO_PSS_Click() {
 }
 
 void VIZOR_FRMPSS_RME::CMBNOME_DEPTO_Click() {
-    trap(QStringLiteral("D-0144-00040"), QStringLiteral("CMBNOME_DEPTO_Click"), [this] {
+    trap(QStringLiteral("D-0141-00902"), QStringLiteral("CMBNOME_DEPTO_Click"), [this] {
         if (CMBNOME_DEPTO->Text().isEmpty()) return;
         CMBNOME_SETOR->setEnabled(true);
         protocol::takeChoice(CMBNOME_DEPTO, L(QStringLiteral("LBLcDepto")), T_DEPTO, QStringLiteral("NOME_DEPTO"), QStringLiteral("cDepto"));
@@ -1274,7 +1274,7 @@ void VIZOR_FRMPSS_RME::CMBNOME_DEPTO_Click() {
 }
 
 void VIZOR_FRMPSS_RME::CMBNOME_SETOR_Click() {
-    trap(QStringLiteral("D-0144-00040"), QStringLiteral("CMBNOME_SETOR_Click"), [this] {
+    trap(QStringLiteral("D-0141-00903"), QStringLiteral("CMBNOME_SETOR_Click"), [this] {
         if (CMBNOME_SETOR->Text().isEmpty()) return;
         protocol::takeChoice(CMBNOME_SETOR, L(QStringLiteral("LBLcSetor")), T_SETOR, QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"));
         BTLIBERAR->setVisible(true);
@@ -1339,7 +1339,7 @@ void VIZOR_FRMPSS_RME::BTCONFIRMAR_Click() {
 }
 
 void VIZOR_FRMPSS_RME::BTMARCAR_Click() {
-    trap(QStringLiteral("Q696017"), QStringLiteral("BTMARCAR_Click"), [this] {
+    trap(QStringLiteral("D-0141-00907"), QStringLiteral("BTMARCAR_Click"), [this] {
         BTCONFIRMAR->setVisible(false);
         const bool marking = BTMARCAR->text() == kMarcarTodos;
         for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
@@ -1361,7 +1361,7 @@ void VIZOR_FRMPSS_RME::BtAbortar_Click() {
 }
 
 void VIZOR_FRMPSS_RME::CMBNOME_SETOR_CSTA_Click() {
-    trap(QStringLiteral("D-0144-00040"), QStringLiteral("CMBNOME_SETOR_CSTA_Click"), [this] {
+    trap(QStringLiteral("D-0141-00904"), QStringLiteral("CMBNOME_SETOR_CSTA_Click"), [this] {
         if (CMBNOME_SETOR_CSTA->Text().isEmpty()) return;
         protocol::takeChoice(CMBNOME_SETOR_CSTA, L(QStringLiteral("LBLcSetor_csta")), T_SETOR, QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"));
         host.ATUALIZAR_PESQUISA();
@@ -1369,7 +1369,7 @@ void VIZOR_FRMPSS_RME::CMBNOME_SETOR_CSTA_Click() {
 }
 
 void VIZOR_FRMPSS_RME::LBLMSETOR_Click() {
-    trap(QStringLiteral("D-0144-00040"), QStringLiteral("LBLMSETOR_Click"), [this] {
+    trap(QStringLiteral("D-0141-00905"), QStringLiteral("LBLMSETOR_Click"), [this] {
         CMBNOME_SETOR_CSTA->setText_(QString());
         setCap(QStringLiteral("LBLcSetor_csta"), QString());
     });
