@@ -86,7 +86,14 @@ const char* const kVantoris[] = {
     "sis_rs_empresa_diretoria_depto_setor: SETOR cSetor cDepto DOE NOME_SETOR",
     "os_ctrlepf_rmt: RMX NR_RMT",
     "osztr_servico: NOME_SERVICO CS",
-    "VIZOR_RMR_IDTIPO: IDtRMR TIPO_RMR",
+    "VIZOR_RMR_IDTIPO: IDtRMR TIPO_RMR LABO ESTQ VELDO GARVO FERR",
+    // protocol code lists and the dispatch rows of the receipt protocol
+    "ztr_protocolo_destino: dPSS DESTINO_PSS",
+    "ztr_protocolo_envio: IDtENVIO TIPO_ENVIO",
+    "ztr_protocolo_envio_tipoentrega: IDtENTREGA TIPO_ENTREGA",
+    "ztr_protocolo_motivo_recusa: sRNCP RECUSA",
+    "ztr_protocolo_posicao_rnc: SIT_RNCP POSICAO_PSS_RNCP",
+    "VIZOR_RMR_POSICAO: nENVIO RMR",
     "VIZOR_RME_IDTIPO: IDtRME TIPO_RME ENVIO PASSAGEM DESTINO GARVO EXP ESTQ VELDO LABO FERT",
     "SIS_PRODUTO_PARTN: PARTN IDtRS",
     "SIS_PRODUTO_FABR: FABRICANTE",
@@ -139,12 +146,6 @@ const char* const kVantoris[] = {
     "fiscal_arqlf_transp: IDTransp NR_FISCAL",
     "FATLOG_FATURAMENTO_RELFAT: nFat NR_FAT",
     "fiscal_arqlf_transp_ctrls: IDTransp",
-    // internal dispatch protocol (RME) screen: its choices and their codes
-    "ztr_protocolo_destino: dPSS DESTINO_PSS",
-    "ztr_protocolo_envio: IDtENVIO TIPO_ENVIO",
-    "ztr_protocolo_envio_tipoentrega: IDtENTREGA TIPO_ENTREGA",
-    "ztr_protocolo_motivo_recusa: sRNCP RECUSA",
-    "ztr_protocolo_posicao_rnc: SIT_RNCP POSICAO_PSS_RNCP",
 };
 
 const char* const kDoc[] = {

@@ -6,19 +6,19 @@ namespace protocol {
 
 namespace {
 
-bool absent(const QVariant& v) { return !v.isValid() || v.isNull(); }
+bool isNull(const QVariant& v) { return v.isNull() || !v.isValid(); }
 
-void put(QObject* control, const QString& text) {
-    if (auto* list = qobject_cast<ui::ComboBox*>(control)) list->setText_(text);   // a plain display: no click
+void show(QObject* control, const QString& text) {
+    if (auto* combo = qobject_cast<ui::ComboBox*>(control)) combo->setText_(text);
     else ui::setTextOf(control, text);
 }
 
 } // namespace
 
 void showPair(QObject* codeLabel, const QVariant& code, const QString& whenNull, const QList<PairText>& texts) {
-    const bool none = absent(code);
-    put(codeLabel, none ? whenNull : code.toString());
-    for (const PairText& t : texts) put(t.control, none || absent(t.value) ? QString() : t.value.toString());
+    const bool none = isNull(code);
+    show(codeLabel, none ? whenNull : code.toString());
+    for (const PairText& t : texts) show(t.control, none || isNull(t.value) ? QString() : t.value.toString());
 }
 
 bool takeChoice(ui::ComboBox* list, ui::Label* codeLabel, const QString& table, const QString& textColumn, const QString& codeColumn) {

@@ -223,7 +223,7 @@ TEST_F(RmeScreenTest, EachQualityControlStepListsWhatItOffers) {
     s.BTCANCELAR->click();
     s.CMBSEL->pick(QStringLiteral("CQ03-ENVIAR ESTOQUE AUDITADO P/EMBALAGEM"));
     EXPECT_EQ(s.LBLAJUDA->Caption(), QStringLiteral("Selecione os Itens Que Deseja Enviar "));
-    EXPECT_EQ(items(s.CMBNOME_SETOR_CSTA), (QStringList{"RSTR", "TODOS"}));
+    EXPECT_EQ(items(s.CMBNOME_SETOR_CSTA), (QStringList{"LINHA DE RESTRIÇÃO", "RSTR", "TODOS"}));
     EXPECT_EQ(s.cap(QStringLiteral("LBLcDepto_csta")), QStringLiteral("4"));
 }
 
@@ -259,7 +259,7 @@ TEST_F(RmeScreenTest, AUnitListShowsEachUnitOnceWithItsOrderRestrictionAndLabel)
 
 TEST_F(RmeScreenTest, TheSectorFilterNarrowsTheUnitsAndItsCaptionClearsIt) {
     Screen& s = step(kToLab);
-    EXPECT_EQ(items(s.CMBNOME_SETOR_CSTA), (QStringList{"BANCADA DE IMPRESSORAS", "BANCADA DE NOTEBOOKS"}));
+    EXPECT_EQ(items(s.CMBNOME_SETOR_CSTA), (QStringList{"BANCADA DE IMPRESSORAS", "BANCADA DE NOTEBOOKS", "BANCADA MONITOR", "BANCADA NOTEBOOK"}));
     s.CMBNOME_SETOR_CSTA->pick(QStringLiteral("BANCADA DE IMPRESSORAS"));
     EXPECT_EQ(s.cap(QStringLiteral("LBLcSetor_csta")), QStringLiteral("240042"));
     ASSERT_TRUE(s.BTPESQUISAR->isVisibleTo(&s));
@@ -340,12 +340,12 @@ TEST_F(RmeScreenTest, ANewRmeTakesItsPresetsAndTheMarkedUnitsAsItsItems) {
         bool departmentEnabled;
     };
     const QList<Case> cases = {
-        {kToLab, {"240001", "240003"}, "27", "27-ORDEM DE SERVIÇO GAR P/REPARO ", "51", "51-RME-TESSIRONDO-LABORATORIO", "10", "LABORATORIO INTERNO",
-         "LABORATORIO INTERNO", "PRINT", "", "2", false},
+        {kToLab, {"240001", "240003"}, "27", "27-ORDEM DE SERVIÇO GAR P/REPARO ", "51", "51-RME-TESSIRONDO-LABORATORIO", "10", "10-LABORATORIO",
+         "LABORATORIO DE REPARO", "PRINT", "", "2", false},
         {"CQ05-ENVIAR ESTOQUE AUDITADO P/ESTOQUE", {"240011", "240012", "240014"}, "6", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", "55",
-         "55-RME-TESSIRONDO-ESTOQUE", "3", "ESTOQUE", "", "Rastro", "SIM", "6", true},
+         "55-RME-TESSIRONDO-ESTOQUE", "3", "3-ESTOQUE", "", "Rastro", "SIM", "6", true},
         {"CQ03-ENVIAR ESTOQUE AUDITADO P/EMBALAGEM", {"240012"}, "6", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", "21",
-         "21-RME-TESSIRONDO-EMBALAGEM-ESTOQUE", "3", "ESTOQUE", "ESTOQUE", "Rastro", "SIM", "3", true},
+         "21-RME-TESSIRONDO-EMBALAGEM-ESTOQUE", "3", "3-ESTOQUE", "ESTOQUE", "Rastro", "SIM", "3", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step.toStdString());
@@ -402,7 +402,7 @@ TEST_F(RmeScreenTest, ANewRmeTakesItsPresetsAndTheMarkedUnitsAsItsItems) {
     s.BTCONFIRMAR->click();
     EXPECT_EQ(s.GRIDRELDADOS->TextMatrix(1, 34), QStringLiteral("52S-SIGMA-240001"));
     EXPECT_EQ(s.cap(QStringLiteral("LBLcDepto")), QStringLiteral("4"));
-    EXPECT_EQ(items(s.CMBNOME_SETOR), (QStringList{"BANCADA DE IMPRESSORAS", "BANCADA DE NOTEBOOKS"}));
+    EXPECT_EQ(items(s.CMBNOME_SETOR), (QStringList{"BANCADA DE IMPRESSORAS", "BANCADA DE NOTEBOOKS", "BANCADA MONITOR", "BANCADA NOTEBOOK"}));
     EXPECT_EQ(s.cap(QStringLiteral("LBLEMISSOR_DEPTO_SETOR")), QStringLiteral("Depto .: 14-TESSIRONDO Setor .:8-CQ"));
     EXPECT_EQ(s.cap(QStringLiteral("LBLDESTINO_DEPTO_SETOR")), QStringLiteral("Depto .: 4-LABORATORIO INTERNO"));
     // A sector chosen sets its code; a text the list does not hold sets none.
@@ -439,7 +439,7 @@ TEST_F(RmeScreenTest, AnRmeOpensByClickAndByNumberWithEveryTabAndNothingOfThePre
     EXPECT_EQ(s.CMBTIPO_RME->Text(), QStringLiteral("6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK"));
     EXPECT_EQ(s.CMBTIPO_ENTREGA->Text(), QStringLiteral("RETIRA NO BALCÃO"));
     EXPECT_EQ(s.CMBTIPO_ENVIO->Text(), QStringLiteral("ENVIO NORMAL"));
-    EXPECT_EQ(s.CMBDESTINO_PSS->Text(), QStringLiteral("ESTOQUE"));
+    EXPECT_EQ(s.CMBDESTINO_PSS->Text(), QStringLiteral("3-ESTOQUE"));
     EXPECT_EQ(s.CMBNOME_DEPTO->Text(), QStringLiteral("ESTOQUE"));
     EXPECT_EQ(s.CMBNOME_SETOR->Text(), QStringLiteral("ESTOQUE CENTRAL"));
     EXPECT_EQ(s.CMBPOSICAO_RPP->Text(), QStringLiteral("OK-LIBERADO"));

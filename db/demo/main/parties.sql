@@ -94,10 +94,9 @@ INSERT IGNORE INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO, SIT_REG) VALUES (1, 'UNIC
 
 INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS) VALUES (28, 'FORNECEDOR ESTRANGEIRO');
 
--- Internal dispatch screen: the departments it sends to with their sectors, a flagged customer
+-- Internal dispatch screen: the passage department, sectors of the departments it sends to, a flagged customer
 -- with a branch, a plain customer, a group company and a supplier with a branch.
-INSERT IGNORE INTO sis_rs_empresa_diretoria_depto (cDepto, DOE, NOME_DEPTO, dPSS, SIT_REG) VALUES
- (4, 7, 'LABORATORIO INTERNO', 10, 'E'), (12, 7, 'ESTOQUE', 3, 'E'), (15, 7, 'CTRL PRODUÇÃO', 2, 'E'), (19, 7, 'VIZOR', 6, 'E');
+INSERT IGNORE INTO sis_rs_empresa_diretoria_depto (cDepto, DOE, NOME_DEPTO, dPSS, SIT_REG) VALUES (19, 7, 'VIZOR', 6, 'E');
 
 INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, cSetor, cDepto, NOME_SETOR, SIT_REG) VALUES
  (240041, 240041, 4, 'BANCADA DE NOTEBOOKS', 'E'), (240042, 240042, 4, 'BANCADA DE IMPRESSORAS', 'E'),
@@ -115,3 +114,21 @@ INSERT INTO SIS_RS_EMPRESA (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, SIT_
 INSERT INTO SIS_RS_FORNECEDOR (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, SIT_REG) VALUES
  (240001, 4, 1, 240001, 'ZETA DISTRIBUIDORA DE PEÇAS LTDA', 'ZETA', NULL, 'E'),
  (240002, 4, 4, 240001, 'ZETA DISTRIBUIDORA DE PEÇAS LTDA', 'ZETA SUL', 'ZETA FILIAL SUL', 'E');
+-- Receipt protocol: the departments a dispatch goes to, by the destination each serves, with their
+-- sectors; the receiving clerk and the stock keeper; the carrier of the entry documents.
+INSERT IGNORE INTO sis_rs_empresa_diretoria_depto (cDepto, DOE, NOME_DEPTO, dPSS, SIT_REG) VALUES
+ (4, 7, 'LABORATORIO DE REPARO', 10, 'E'), (12, 7, 'ESTOQUE', 3, 'E'), (14, 10, 'CONTROLE DE QUALIDADE', 4, 'E'),
+ (15, 7, 'CTRL PRODUÇÃO', 2, 'E'), (230016, 7, 'BACKUP DE PRODUÇÃO', 2, 'E'), (230017, 7, 'FERRAMENTARIA', 11, 'E');
+
+INSERT IGNORE INTO sis_rs_empresa_diretoria_depto_setor (SETOR, cSetor, cDepto, DOE, NOME_SETOR, SIT_REG) VALUES
+ (7, 7, 12, 7, 'ESTOQUE', 'E'), (8, 8, 14, 10, 'TESSIRONDO', 'E'),
+ (230041, 230041, 4, 7, 'BANCADA NOTEBOOK', 'E'), (230042, 230042, 4, 7, 'BANCADA MONITOR', 'E'),
+ (230151, 230151, 15, 7, 'LINHA DE RESTRIÇÃO', 'E'), (230161, 230161, 230016, 7, 'BACKUP', 'E');
+
+INSERT INTO SIS_SRS_USUARIO (CUS, cRS, IDtRS, SPK, NOME, SIT_REG) VALUES
+ (230001, NULL, 3, 856, 'MARCIA DO RECEBIMENTO', 'E'), (230002, NULL, 3, 856, 'PAULO DO LABORATORIO', 'E');
+
+INSERT INTO SIS_RS_TRANSPORTADORA (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES
+ (230001, 6, 1, 230001, 'TRANSVIA CARGAS E ENCOMENDAS LTDA', 'TRANSVIA', 'E');
+
+INSERT IGNORE INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO, SIT_REG) VALUES (1, 'UNICO', 'E'), (3, 'MATRIZ', 'E'), (4, 'FILIAL', 'E');
