@@ -1178,7 +1178,7 @@ void VIZOR_FRMPSS_RME::LBL_Click(int) {
 // ---- entry choices ----
 
 void VIZOR_FRMPSS_RME::CMBTIPO_RME_Click() {
-    trap(QStringLiteral("D-0144-00023"), QStringLiteral("CMBTIPO_RME_Click"), [this] {
+    trap(QStringLiteral("D-0141-00909"), QStringLiteral("CMBTIPO_RME_Click"), [this] {
         if (CMBTIPO_RME->Text().isEmpty()) return;
         protocol::takeChoice(CMBTIPO_RME, L(QStringLiteral("LBLIDtRME")), T_TIPO, QStringLiteral("TIPO_RME"), QStringLiteral("IDtRME"));
         setCap(QStringLiteral("LBLTIPO_RME"), CMBTIPO_RME->Text());

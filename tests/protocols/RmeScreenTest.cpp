@@ -223,7 +223,7 @@ TEST_F(RmeScreenTest, EachQualityControlStepListsWhatItOffers) {
     s.BTCANCELAR->click();
     s.CMBSEL->pick(QStringLiteral("CQ03-ENVIAR ESTOQUE AUDITADO P/EMBALAGEM"));
     EXPECT_EQ(s.LBLAJUDA->Caption(), QStringLiteral("Selecione os Itens Que Deseja Enviar "));
-    EXPECT_EQ(items(s.CMBNOME_SETOR_CSTA), (QStringList{"LINHA DE RESTRIÇÃO", "RSTR", "TODOS"}));
+    EXPECT_EQ(items(s.CMBNOME_SETOR_CSTA), QStringList{"LINHA DE RESTRIÇÃO"});
     EXPECT_EQ(s.cap(QStringLiteral("LBLcDepto_csta")), QStringLiteral("4"));
 }
 
@@ -241,7 +241,7 @@ TEST_F(RmeScreenTest, AUnitListShowsEachUnitOnceWithItsOrderRestrictionAndLabel)
     const int a = rowOf(g, 7, QStringLiteral("240001")), b = rowOf(g, 7, QStringLiteral("240002")), c = rowOf(g, 7, QStringLiteral("240003"));
     const QList<std::tuple<int, int, QString>> cells = {
         {a, 0, ""}, {a, 1, "24001"}, {a, 2, "NB-240"}, {a, 3, "NOTEBOOK NB-240"}, {a, 4, "PN-NB240-A"}, {a, 5, "1"}, {a, 6, "OS"},
-        {a, 8, "SN-NB-240001"}, {a, 9, "CQ240001"}, {a, 10, "CLI-240001"}, {a, 11, "1"}, {a, 12, "BANCADA DE NOTEBOOKS"}, {a, 13, "OK"},
+        {a, 8, "SN-NB-240001"}, {a, 9, "CQ240001"}, {a, 10, "CLI-240001"}, {a, 11, "1"}, {a, 12, "BANCADA NOTEBOOK"}, {a, 13, "OK"},
         {a, 14, "240001"}, {a, 15, "CLIENTE"}, {a, 16, "SIGMA SERVIÇOS DE TECNOLOGIA LTDA"}, {a, 17, "519"}, {a, 18, "240001"},
         {a, 19, "84713012"}, {a, 20, "0"}, {a, 21, "1"}, {a, 22, "IBM"}, {a, 23, QDate::currentDate().addDays(-6).toString("dd/MM/yyyy")},
         {a, 24, "1.520,50"}, {a, 25, "OC-SIGMA-2401"}, {a, 26, "240001"}, {a, 27, "L24"}, {a, 28, "A DEVOLVER"}, {a, 29, "1"},
@@ -249,7 +249,7 @@ TEST_F(RmeScreenTest, AUnitListShowsEachUnitOnceWithItsOrderRestrictionAndLabel)
         // The branch shows its branch name; it carries no 52S label.
         {b, 16, "SIGMA FILIAL CAMPINAS"}, {b, 22, "IBM"}, {b, 34, ""}, {b, 25, ""},
         // The restriction and its position.
-        {c, 12, "BANCADA DE IMPRESSORAS"}, {c, 28, "DEVOLVIDO"}, {c, 29, "2"}, {c, 30, "TAMPA TRINCADA"}, {c, 31, "PN-IMP240-X"},
+        {c, 12, "BANCADA MONITOR"}, {c, 28, "DEVOLVIDO"}, {c, 29, "2"}, {c, 30, "TAMPA TRINCADA"}, {c, 31, "PN-IMP240-X"},
         {c, 32, "NAO"}, {c, 33, "LACRE-24003"}, {c, 10, ""},
     };
     for (const auto& [r, col, text] : cells) EXPECT_EQ(g->TextMatrix(r, col), text) << "row " << r << " col " << col;
@@ -259,9 +259,9 @@ TEST_F(RmeScreenTest, AUnitListShowsEachUnitOnceWithItsOrderRestrictionAndLabel)
 
 TEST_F(RmeScreenTest, TheSectorFilterNarrowsTheUnitsAndItsCaptionClearsIt) {
     Screen& s = step(kToLab);
-    EXPECT_EQ(items(s.CMBNOME_SETOR_CSTA), (QStringList{"BANCADA DE IMPRESSORAS", "BANCADA DE NOTEBOOKS", "BANCADA MONITOR", "BANCADA NOTEBOOK"}));
-    s.CMBNOME_SETOR_CSTA->pick(QStringLiteral("BANCADA DE IMPRESSORAS"));
-    EXPECT_EQ(s.cap(QStringLiteral("LBLcSetor_csta")), QStringLiteral("240042"));
+    EXPECT_EQ(items(s.CMBNOME_SETOR_CSTA), (QStringList{"BANCADA MONITOR", "BANCADA NOTEBOOK"}));
+    s.CMBNOME_SETOR_CSTA->pick(QStringLiteral("BANCADA MONITOR"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLcSetor_csta")), QStringLiteral("230042"));
     ASSERT_TRUE(s.BTPESQUISAR->isVisibleTo(&s));
     s.BTPESQUISAR->click();
     EXPECT_EQ(ours(s.GRIDDADOS, 7), QStringList{"240003"});
@@ -402,12 +402,12 @@ TEST_F(RmeScreenTest, ANewRmeTakesItsPresetsAndTheMarkedUnitsAsItsItems) {
     s.BTCONFIRMAR->click();
     EXPECT_EQ(s.GRIDRELDADOS->TextMatrix(1, 34), QStringLiteral("52S-SIGMA-240001"));
     EXPECT_EQ(s.cap(QStringLiteral("LBLcDepto")), QStringLiteral("4"));
-    EXPECT_EQ(items(s.CMBNOME_SETOR), (QStringList{"BANCADA DE IMPRESSORAS", "BANCADA DE NOTEBOOKS", "BANCADA MONITOR", "BANCADA NOTEBOOK"}));
+    EXPECT_EQ(items(s.CMBNOME_SETOR), (QStringList{"BANCADA MONITOR", "BANCADA NOTEBOOK"}));
     EXPECT_EQ(s.cap(QStringLiteral("LBLEMISSOR_DEPTO_SETOR")), QStringLiteral("Depto .: 14-TESSIRONDO Setor .:8-CQ"));
     EXPECT_EQ(s.cap(QStringLiteral("LBLDESTINO_DEPTO_SETOR")), QStringLiteral("Depto .: 4-LABORATORIO INTERNO"));
     // A sector chosen sets its code; a text the list does not hold sets none.
-    s.CMBNOME_SETOR->pick(QStringLiteral("BANCADA DE NOTEBOOKS"));
-    EXPECT_EQ(s.cap(QStringLiteral("LBLcSetor")), QStringLiteral("240041"));
+    s.CMBNOME_SETOR->pick(QStringLiteral("BANCADA NOTEBOOK"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLcSetor")), QStringLiteral("230041"));
     s.CMBTIPO_ENVIO->setText_(QStringLiteral("ENVIO QUE NAO EXISTE"));
     s.CMBTIPO_ENVIO_Click();
     EXPECT_EQ(s.cap(QStringLiteral("LBLIDtENVIO")), QString());
@@ -428,7 +428,7 @@ TEST_F(RmeScreenTest, AnRmeOpensByClickAndByNumberWithEveryTabAndNothingOfThePre
         {"LBLRME", "240002"}, {"LBLIDtRME", "6"}, {"LBLTIPO_RME", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK"}, {"LBLIDtPSS", "21"},
         {"LBLTIPO_PROTOCOLO", "21-RME-TESSIRONDO-EMBALAGEM-ESTOQUE"}, {"LBLFC_DT_HR_EM_RME", at + "10:20:00"},
         {"LBLFC_DT_HR_ENVIO", at + "10:20:00"}, {"LBLnENVIO", "2"}, {"LBLIDtENTREGA", "2"}, {"LBLIDtENVIO", "1"}, {"LBLdPSS", "3"},
-        {"LBLcDepto", "12"}, {"LBLcSetor", "240121"}, {"LBLFC_DT_HR_EM_RPP", at + "10:40:00"}, {"LBLSIT_RPP", "1"},
+        {"LBLcDepto", "12"}, {"LBLcSetor", "7"}, {"LBLFC_DT_HR_EM_RPP", at + "10:40:00"}, {"LBLSIT_RPP", "1"},
         {"LBLFC_DT_HR_EM_EPP", at + "11:05:00"}, {"LBLSPK", "439"}, {"LBLSTATUS_VANTORIS", "439-RME AGUARDA RECEBIMENTO NA QUALIDADE"},
         {"LBLRSTR_RI", "N"}, {"LBLGAR", "N"},
         // Type 6 names its route.
@@ -437,11 +437,11 @@ TEST_F(RmeScreenTest, AnRmeOpensByClickAndByNumberWithEveryTabAndNothingOfThePre
     };
     for (const auto& [name, value] : labels) EXPECT_EQ(s.cap(QString::fromLatin1(name)), value) << name;
     EXPECT_EQ(s.CMBTIPO_RME->Text(), QStringLiteral("6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK"));
-    EXPECT_EQ(s.CMBTIPO_ENTREGA->Text(), QStringLiteral("RETIRA NO BALCÃO"));
-    EXPECT_EQ(s.CMBTIPO_ENVIO->Text(), QStringLiteral("ENVIO NORMAL"));
+    EXPECT_EQ(s.CMBTIPO_ENTREGA->Text(), one(V, QStringLiteral("SELECT TIPO_ENTREGA FROM ztr_protocolo_envio_tipoentrega WHERE IDtENTREGA = 2")).toString());
+    EXPECT_EQ(s.CMBTIPO_ENVIO->Text(), one(V, QStringLiteral("SELECT TIPO_ENVIO FROM ztr_protocolo_envio WHERE IDtENVIO = 1")).toString());
     EXPECT_EQ(s.CMBDESTINO_PSS->Text(), QStringLiteral("3-ESTOQUE"));
     EXPECT_EQ(s.CMBNOME_DEPTO->Text(), QStringLiteral("ESTOQUE"));
-    EXPECT_EQ(s.CMBNOME_SETOR->Text(), QStringLiteral("ESTOQUE CENTRAL"));
+    EXPECT_EQ(s.CMBNOME_SETOR->Text(), QStringLiteral("ESTOQUE"));
     EXPECT_EQ(s.CMBPOSICAO_RPP->Text(), QStringLiteral("OK-LIBERADO"));
     EXPECT_EQ(s.TXTOBS_ENVIO->text(), QStringLiteral("AUDITADO OK"));
     EXPECT_EQ(s.TXTOBS_RPP->text(), QStringLiteral("RECEBIDO NA EMBALAGEM"));

@@ -94,14 +94,11 @@ INSERT IGNORE INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO, SIT_REG) VALUES (1, 'UNIC
 
 INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS) VALUES (28, 'FORNECEDOR ESTRANGEIRO');
 
--- Internal dispatch screen: the passage department, sectors of the departments it sends to, a flagged customer
+-- Internal dispatch screen: the passage department and its sector, a flagged customer
 -- with a branch, a plain customer, a group company and a supplier with a branch.
 INSERT IGNORE INTO sis_rs_empresa_diretoria_depto (cDepto, DOE, NOME_DEPTO, dPSS, SIT_REG) VALUES (19, 7, 'VIZOR', 6, 'E');
 
-INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, cSetor, cDepto, NOME_SETOR, SIT_REG) VALUES
- (240041, 240041, 4, 'BANCADA DE NOTEBOOKS', 'E'), (240042, 240042, 4, 'BANCADA DE IMPRESSORAS', 'E'),
- (240121, 240121, 12, 'ESTOQUE CENTRAL', 'E'), (240151, 240151, 15, 'RSTR', 'E'), (240152, 240152, 15, 'TODOS', 'E'),
- (240191, 240191, 19, 'EMBALAGEM', 'E');
+INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, cSetor, cDepto, NOME_SETOR, SIT_REG) VALUES (240191, 240191, 19, 'EMBALAGEM', 'E');
 
 INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, ETIQUETA, SIT_REG) VALUES
  (240001, 1, 1, 240001, 'SIGMA SERVIÇOS DE TECNOLOGIA LTDA', 'SIGMA', NULL, 'IBM', 'E'),

@@ -648,28 +648,6 @@ CREATE TABLE ztr_protocolo_passagem_posicao (
   KEY (POSICAO_RPP)
 ) ENGINE=InnoDB;
 
--- Destinations of a protocol kind, the positions of a refused protocol and the refusal reasons.
-CREATE TABLE ztr_protocolo_destino (
-  dPSS INT NOT NULL PRIMARY KEY,
-  DESTINO_PSS VARCHAR(120) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY (DESTINO_PSS)
-) ENGINE=InnoDB;
-
-CREATE TABLE ztr_protocolo_posicao_rnc (
-  SIT_RNCP INT NOT NULL PRIMARY KEY,
-  POSICAO_PSS_RNCP VARCHAR(60) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY (POSICAO_PSS_RNCP)
-) ENGINE=InnoDB;
-
-CREATE TABLE ztr_protocolo_motivo_recusa (
-  sRNCP INT NOT NULL PRIMARY KEY,
-  RECUSA VARCHAR(120) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY (RECUSA)
-) ENGINE=InnoDB;
-
 CREATE TABLE ztr_protocolo_destino_posicao (
   SIT_LDP INT NOT NULL PRIMARY KEY,
   POSICAO_LDP VARCHAR(60) NULL,
