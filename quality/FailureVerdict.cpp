@@ -238,12 +238,19 @@ void GRAVAR_FLUXO_TRABALHO(FailureUnit& u) {
     openMain();
     const qint64 next = spk > INT32_MAX || spk < INT32_MIN ? 0 : OBTER_OUT_PKE_STATUS(int(spk));
     openMain();
-    // One statement: the protocol's row is made once, whichever workstation comes first.
-    db::Execute(QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PKE, CUS, DT_EM, HR_EM, SPK, SIT_REG)"
-                               " VALUES ('RMR', ?, ?, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')"
-                               " ON DUPLICATE KEY UPDATE COMENTARIO = ?, PKE = VALUES(PKE), SPK = VALUES(SPK)"),
-                {rmr, number(u.LBLPKE, QStringLiteral("PKE")), number(u.LBLCFS, QStringLiteral("CFS")), comment(kNewRowComments, u, false),
-                 next, number(u.LBLCUS, QStringLiteral("USUARIO")), today(), now(), spk, comment(kRowComments, u, true)});
+    // The protocol's row is made once: a verdict on another unit of the same protocol at
+    // another workstation waits on the protocol's row and then finds the queue row made.
+    db::Recordset(QStringLiteral("SELECT RMR FROM VIZOR_RMR WHERE RMR = ? FOR UPDATE"), {rmr});
+    const QVariant row = db::scalar(QStringLiteral("SELECT MIN(NR_FLUXO) FROM FLUXO_TRABALHO WHERE CTRL = 'RMR' AND NR_CTRL = ?"), {rmr});
+    if (row.isNull()) {
+        db::Execute(QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PKE, CUS, DT_EM, HR_EM, SPK, SIT_REG)"
+                                   " VALUES ('RMR', ?, ?, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')"),
+                    {rmr, number(u.LBLPKE, QStringLiteral("PKE")), number(u.LBLCFS, QStringLiteral("CFS")), comment(kNewRowComments, u, false),
+                     next, number(u.LBLCUS, QStringLiteral("USUARIO")), today(), now(), spk});
+    } else {
+        db::Execute(QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, PKE = ?, SPK = ? WHERE NR_FLUXO = ?"),
+                    {comment(kRowComments, u, true), next, spk, row.toLongLong()});
+    }
 }
 
 void LIMPAR_MANUTENCAO(FailureUnit& u) {

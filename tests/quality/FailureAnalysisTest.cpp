@@ -469,6 +469,38 @@ TEST_F(FailureAnalysisTest, TwoWorkstationsGivingAVerdictOnOneUnitRecordItOnce) 
     EXPECT_TRUE(why().contains(QStringLiteral("NADA FOI GRAVADO"))) << why().toStdString();
 }
 
+TEST_F(FailureAnalysisTest, TwoUnitsOfOneNoteRejectedAtOnceMakeOneWorkQueueRow) {
+    Form& f = note(QStringLiteral("170001"));
+    QList<FailureUnit> units;
+    for (const char* os : {"170011", "170014"}) {
+        pickUnit(f, QLatin1String(os));
+        f.CMBINSPECAO->pick(NAO);
+        f.CMBMOTIVODEV->pick(BAD);
+        f.CMBRESTRICAO->pick(QStringLiteral("PRODUTO OXIDADO"));
+        units << f.unit();
+        f.BTCANCELAR_Click();
+        note(QStringLiteral("170001"));
+    }
+    std::atomic<int> ready{0}, recorded{0};
+    auto station = [&](FailureUnit u) {
+        ++ready;
+        while (ready < 2) std::this_thread::yield();
+        try {
+            if (falha::GRAVAR_VEREDITO(u)) ++recorded;
+        } catch (const std::exception& e) {
+            db::rollbackAll();
+            ADD_FAILURE() << e.what();
+        }
+        db::resetConnections();
+    };
+    std::thread a(station, units[0]), b(station, units[1]);
+    a.join();
+    b.join();
+    EXPECT_EQ(recorded.load(), 2);
+    EXPECT_EQ(count(V, "FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 170001"), 1);
+    EXPECT_EQ(count(V, "FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 170001 AND COMENTARIO = 'ENVIAR LAUDO TECNICO'"), 1);
+}
+
 TEST_F(FailureAnalysisTest, ObservationsAreValuesCappedAtTheirColumn) {
     Form& f = note(QStringLiteral("170001"));
     pickUnit(f, QStringLiteral("170016"));

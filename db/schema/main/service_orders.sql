@@ -433,8 +433,7 @@ CREATE TABLE FLUXO_TRABALHO (
   CUS INT NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  -- One row per controlled document: two workstations opening it make it once.
-  UNIQUE KEY uq_fluxo_trabalho_ctrl (CTRL, NR_CTRL),
+  KEY ix_fluxo_trabalho_ctrl (CTRL, NR_CTRL),
   KEY ix_fluxo_trabalho_pke (PKE, SIT_REG),
   CFS INT NULL,
   IDflx INT NULL,
