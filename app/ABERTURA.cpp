@@ -1,4 +1,5 @@
 #include "app/ABERTURA.h"
+#include "app/Logo.h"
 #include "app/SignInChecks.h"
 #include "common/AccessLog.h"
 #include "common/Globals.h"
@@ -108,9 +109,9 @@ ABERTURA::ABERTURA() {
     ui::placeTwips(hora, 9300, 7560, 600, 300);
     LBLHORA = new ui::Label(QStringLiteral("LBLHORA"), this);
     ui::placeTwips(LBLHORA, 9900, 7560, 1800, 300);
-    PCTLOGO = new ui::Label(QStringLiteral("PCTLOGO"), this, QStringLiteral("VANTORIS 18 - TESSIRONDO"));
-    PCTLOGO->setAlignment(Qt::AlignCenter);
+    PCTLOGO = new ui::Label(QStringLiteral("PCTLOGO"), this);
     ui::placeTwips(PCTLOGO, 2400, 1800, 9360, 4800);
+    showLogo(PCTLOGO);
 
     BTFORMULARIOS->Click = [this] { BTFORMULARIOS_Click(); };
     BTVANTORIS->Click = [this] { BTVANTORIS_Click(); };
@@ -157,10 +158,10 @@ void ABERTURA::oferecer() {
         QString dica;
         if (!e.modulo.isEmpty()) {
             ativo = false;
-            dica = QStringLiteral("TELA DO MODULO ") + e.modulo + QStringLiteral(" - NÃO FAZ PARTE DESTE MODULO");
+            dica = ui::otherModule(e.modulo);
         } else if (!ui::Forms::hasFactory(e.form)) {
             ativo = false;
-            dica = QStringLiteral("TELA AINDA NÃO DISPONIVEL NESTA VERSÃO: ") + e.form;
+            dica = ui::kNotYetAvailable;
         }
         if (auto* a = qobject_cast<QAction*>(e.control)) {
             a->setEnabled(ativo);

@@ -1,5 +1,6 @@
 #include "app/ABERTURA_SENHA.h"
 #include "app/ABERTURA.h"
+#include "app/Logo.h"
 #include "app/SignInChecks.h"
 #include "app/VersionCheck.h"
 #include "common/AccessLog.h"
@@ -9,6 +10,7 @@
 #include "common/Lookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "platform/Pictures.h"
 #include "platform/Ui.h"
 
 #include <QDate>
@@ -39,10 +41,9 @@ QVariant labelValue(const ui::Label* l) {
 ABERTURA_SENHA::ABERTURA_SENHA() {
     setWindowTitle(QStringLiteral("ACESSO AO SISTEMA VANTORIS - TESSIRONDO 18.0"));
     setTwips(0, 0, 6300, 3300);
-    Picture1 = new ui::Label(QStringLiteral("Picture1"), this, QStringLiteral("VANTORIS 18"));
+    Picture1 = new ui::Label(QStringLiteral("Picture1"), this);
     ui::placeTwips(Picture1, 240, 240, 1800, 1800);
-    Picture1->setAlignment(Qt::AlignCenter);
-    Picture1->setFrameShape(QFrame::Box);
+    showLogo(Picture1);
     auto* line1 = new QFrame(this);
     line1->setObjectName(QStringLiteral("Line1"));
     line1->setFrameShape(QFrame::HLine);
@@ -69,6 +70,8 @@ ABERTURA_SENHA::ABERTURA_SENHA() {
     BTCANCELAR = new ui::CommandButton(QStringLiteral("BTCANCELAR"), this, QStringLiteral("Cancelar"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     ui::placeTwips(BTCANCELAR, 4700, 1700, 1300, 380);
+    BtOK->setIcon(ui::picture(ui::Picture::Confirm));
+    BTCANCELAR->setIcon(ui::picture(ui::Picture::Cancel));
     LBLMAJOR = new ui::Label(QStringLiteral("LBLMAJOR"), this);
     ui::placeTwips(LBLMAJOR, 2200, 2250, 400, 300);
     LBLMINOR = new ui::Label(QStringLiteral("LBLMINOR"), this);
@@ -192,13 +195,25 @@ void ABERTURA_SENHA::BtOK_Click() {
         }
         // What an earlier attempt (perhaps of another user) found is not this attempt's.
         for (ui::Label* l : {LBLSETOR, LBLDOE, LBLDTVAL, LBLDIAS}) l->clear();
-        const int cms = LBLcMS->Caption().toInt();
-        const int cus = signin::VALIDAR_ACESSO(TXTUSUARIO->Text(), TXTSENHA->Text(), cms);
-        LBLCUS->setCaption(QString::number(cus));
-        if (cus == 0) {
+        const QString login = TXTUSUARIO->Text();
+        const QDateTime now = ui::Now();
+        // After repeated failures the name waits on this computer: refused unchecked, at once.
+        if (const auto at = signin::retryAfter(login, LBLCOMPUTADOR->Caption(), now)) {
+            LBLCUS->setCaption(QStringLiteral("0"));
+            ui::MsgBox(signin::waitMessage(*at, now), ui::vbExclamation, QStringLiteral("ATENÇÃO"));
             recusar();
             return;
         }
+        const int cms = LBLcMS->Caption().toInt();
+        signin::Refusal why = signin::Refusal::None;
+        const int cus = signin::VALIDAR_ACESSO(login, TXTSENHA->Text(), cms, &why);
+        LBLCUS->setCaption(QString::number(cus));
+        if (cus == 0) {
+            if (why == signin::Refusal::Credentials) signin::recordFailure(login, LBLCOMPUTADOR->Caption(), now);
+            recusar();
+            return;
+        }
+        signin::clearFailures(login, LBLCOMPUTADOR->Caption());
         const qint64 crss = LBLcRSS->Caption().toLongLong();
         if (OBTER_PELUMA_TEXTO(kSeguranca, QStringLiteral("CTRL_PC"), crss) == QLatin1String("S")) {
             login::edit().workstation = OBTER_CODIGO(LBLCOMPUTADOR, QStringLiteral("VANTORIS_COMPUTADOR"),

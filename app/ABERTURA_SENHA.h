@@ -48,7 +48,7 @@ public:
     void TXTSENHA_KeyPress(int& key);
 
     // The forms that take over when the password must be changed, and when the user's
-    // access is still open on another computer; without one the sign-in says so.
+    // access is still open on this computer; without one the sign-in says so.
     static const QString kFormSenha;       // "SIS_FRMATUALIZA_SENHA"
     static const QString kFormLiberacao;   // "SIS_FRMRCFI_LOG"
 

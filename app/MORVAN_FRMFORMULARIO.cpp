@@ -141,11 +141,9 @@ void MORVAN_FRMFORMULARIO::MOSTRAR_OBJETOS() {
     for (const Entry& e : entries()) {
         ui::CommandButton* b = m_buttons.value(QString::fromLatin1(e.button));
         if (e.otherModule) {
-            b->setEnabled(false);
-            b->setToolTip(QStringLiteral("Tela de outro módulo do produto: ") + QString::fromUtf8(e.area));
+            ui::rest(b, ui::otherModule(QString::fromUtf8(e.area).toUpper()));
         } else if (e.target && !ui::Forms::hasFactory(QString::fromUtf8(e.target))) {
-            b->setEnabled(false);
-            b->setToolTip(QString::fromUtf8(e.area) + QStringLiteral(" - tela ainda não disponível neste módulo"));
+            ui::rest(b, ui::kNotYetAvailable);
         } else {
             b->setEnabled(true);
             b->setToolTip(QString::fromUtf8(e.tip));

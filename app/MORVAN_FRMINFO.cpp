@@ -135,6 +135,7 @@ void MORVAN_FRMINFO::INICIAR_TELA() {
         IDENTIFICAR_FORMULARIO();
         MOSTRAR_DADOS();
         MOSTRAR_OBJETOS();
+        BtOK->setFocus();   // a window to read: Enter closes it
     });
 }
 

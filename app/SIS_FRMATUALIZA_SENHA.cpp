@@ -6,11 +6,11 @@
 #include "common/Lookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "platform/Pictures.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
 #include <QCloseEvent>
-#include <QStyle>
 
 TESRON_REGISTER_FORM(SIS_FRMATUALIZA_SENHA)
 
@@ -111,7 +111,6 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : FormFrame(passwordOptions()) {
     BtOK = new ui::CommandButton(QStringLiteral("BtOK"), FRASENHATUAL);
     ui::placeTwips(BtOK, 5160, 1900, 900, 800);
     BTCancel = new ui::CommandButton(QStringLiteral("BTCancel"), FRASENHATUAL);
-    BTCancel->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     ui::placeTwips(BTCancel, 6160, 1900, 900, 800);
 
     FRASENHA = new ui::Frame(QStringLiteral("FRASENHA"), this, QStringLiteral("CADASTRO DE SENHA:"));
@@ -143,16 +142,11 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : FormFrame(passwordOptions()) {
     ui::placeTwips(BTATUALIZAR, 5160, 2400, 900, 800);
     BTCANCELAR->setParent(FRASENHA);
     ui::placeTwips(BTCANCELAR, 6160, 2400, 900, 800);
-    BTCANCELAR->setText(QString());
-    // Picture buttons: without a picture the user would face two blank buttons.
-    for (ui::CommandButton* b : {BtOK, BTATUALIZAR}) {
-        b->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-        b->setIconSize(QSize(32, 32));
-    }
-    for (ui::CommandButton* b : {BTCancel, BTCANCELAR}) {
-        b->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-        b->setIconSize(QSize(32, 32));
-    }
+    const QString cancelTip = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO");
+    ui::pictureButton(BtOK, ui::Picture::Confirm, QStringLiteral("OK"), QStringLiteral("CONFERE O USUARIO E A SENHA ATUAL"));
+    ui::pictureButton(BTCancel, ui::Picture::Cancel, QStringLiteral("Cancelar"), cancelTip);
+    ui::pictureButton(BTATUALIZAR, ui::Picture::Confirm, QStringLiteral("Atualizar"), QStringLiteral("GRAVA O NOVO USUARIO E A NOVA SENHA"));
+    ui::pictureButton(BTCANCELAR, ui::Picture::Cancel, QStringLiteral("Cancelar"), cancelTip);
     LBLCUS = new ui::Label(QStringLiteral("LBLCUS"), FRASENHA, QString(), false);
     LBLSPK_NEW->setParent(FRASENHA);
     LBLSPK_NEW->setVisible(false);

@@ -1,4 +1,5 @@
 #include "app/SignInChecks.h"
+#include "common/SharedAccess.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/RuntimeError.h"
@@ -45,6 +46,34 @@ const ModuleRule kModuleRules[] = {
     {19, "P_FERR", kFerr},     {20, "P_CHFABR", kVizor},
 };
 
+bool isHash(const QString& stored) { return stored.startsWith(QLatin1String("$argon2")); }
+
+bool verifyHash(const QString& hash, const QString& typed) {
+    ensureSodium();
+    const QByteArray h = hash.toLatin1();
+    const QByteArray pw = trimmed(typed).toUtf8();
+    return crypto_pwhash_str_verify(h.constData(), pw.constData(), quint64(pw.size())) == 0;
+}
+
+// Made as hashPassword makes a stored password, from a password nobody kept: verifying
+// against it costs what verifying a real one costs, and nothing ever matches it.
+const QString kDummyHash = QStringLiteral(
+    "$argon2id$v=19$m=65536,t=2,p=1$UJms5qDCw5dSSEmcK/Seng$HxbvC688H0nkPbs7GhXMA5Z9Rz7hartI0pwtuUJDLTI");
+
+const QString kLog = QStringLiteral("VANTORIS_LOG");
+const int kFreeFailures = 5;
+const int kLongestWait = 30;   // seconds
+const int kNameRoom = 255;     // VANTORIS_LOG_FALHA.USUARIO
+
+// Upper case letter by letter, as the dialog turns each typed key: no letter becomes two.
+QString upperKeys(const QString& s) {
+    QString u = s;
+    for (QChar& c : u) c = c.toUpper();
+    return u;
+}
+
+QString timeText(const QDateTime& t) { return t.time().toString(QStringLiteral("HH:mm:ss")); }
+
 } // namespace
 
 QString hashPassword(const QString& password) {
@@ -58,39 +87,87 @@ QString hashPassword(const QString& password) {
 }
 
 bool verifyPassword(const QString& stored, const QString& typed) {
-    ensureSodium();
-    if (stored.isEmpty() || !stored.startsWith(QLatin1String("$argon2"))) return false;
-    const QByteArray h = stored.toLatin1();
-    const QByteArray pw = trimmed(typed).toUtf8();
-    return crypto_pwhash_str_verify(h.constData(), pw.constData(), quint64(pw.size())) == 0;
+    return isHash(stored) && verifyHash(stored, typed);
 }
 
-int VALIDAR_ACESSO(const QString& login, const QString& password, int moduleCode) {
+int VALIDAR_ACESSO(const QString& login, const QString& password, int moduleCode, Refusal* why) {
+    auto refuse = [why](Refusal r) {
+        if (why) *why = r;
+        return 0;
+    };
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     if (db::CONEXAO_ABERTA == 0) {
         ui::MsgBox(kConnectionFailed, ui::vbOKOnly);
-        return 0;
+        return refuse(Refusal::Connection);
     }
-    db::Recordset rs(QStringLiteral("SELECT * FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND USUARIO = ? LIMIT 1"), {login});
-    if (rs.EOF_()) {
+    // The column's collation takes accents, full-width letters and trailing blanks as
+    // equal: of the rows it finds, only the one spelt as typed counts, letter for letter
+    // (the letters' case aside, as the dialog upper-cases every key).
+    db::Recordset rs(QStringLiteral("SELECT * FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND USUARIO = ?"), {login});
+    while (!rs.EOF_() && upperKeys(rs[QStringLiteral("USUARIO")].toString()) != upperKeys(login)) rs.MoveNext();
+    const QString stored = rs.EOF_() ? QString() : rs[QStringLiteral("ACESSO")].toString();
+    // A name without a usable row is checked against the dummy, so it takes as long to refuse.
+    const bool matches = verifyHash(isHash(stored) ? stored : kDummyHash, password);
+    if (!matches || !isHash(stored)) {
         ui::MsgBox(kAccessDenied, ui::vbExclamation, QStringLiteral("ATENÇÃO"));
-        return 0;
-    }
-    if (rs[QStringLiteral("ACESSO")].isNull() || !verifyPassword(rs[QStringLiteral("ACESSO")].toString(), password)) {
-        ui::MsgBox(kAccessDenied, ui::vbExclamation, QStringLiteral("ATENÇÃO"));
-        return 0;
+        return refuse(Refusal::Credentials);
     }
     for (const ModuleRule& r : kModuleRules) {
         if (r.module != moduleCode) continue;
         if (!db::eq(rs[QLatin1String(r.column)], QStringLiteral("S"))) {
             ui::MsgBox(QString::fromUtf8(r.message), ui::vbOKOnly);
-            return 0;
+            return refuse(Refusal::Module);
         }
         break;
     }
     const int cus = rs[QStringLiteral("CUS")].toInt();
     db::FECHAR_CONEXAO();
+    if (why) *why = Refusal::None;
     return cus;
+}
+
+void recordFailure(const QString& login, const QString& computer, const QDateTime& at) {
+    shared::ConnectionScope c(kLog);
+    db::NewRow(QStringLiteral("VANTORIS_LOG_FALHA"))
+        .set(QStringLiteral("USUARIO"), login.left(kNameRoom))
+        .set(QStringLiteral("COMPUTADOR"), computer)
+        .set(QStringLiteral("DT_EM"), at.date())
+        .set(QStringLiteral("HR_EM"), timeText(at))
+        .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+        .Update();
+}
+
+void clearFailures(const QString& login, const QString& computer) {
+    shared::ConnectionScope c(kLog);
+    db::Execute(QStringLiteral("UPDATE VANTORIS_LOG_FALHA SET SIT_REG = 'F' WHERE SIT_REG = 'E' AND USUARIO = ? AND COMPUTADOR = ?"),
+                {login.left(kNameRoom), computer});
+}
+
+std::optional<QDateTime> retryAfter(const QString& login, const QString& computer, const QDateTime& now) {
+    shared::ConnectionScope c(kLog);
+    db::Recordset rs(QStringLiteral("SELECT COUNT(*) AS N, MAX(TIMESTAMP(DT_EM, HR_EM)) AS ULTIMA FROM VANTORIS_LOG_FALHA "
+                                    "WHERE SIT_REG = 'E' AND USUARIO = ? AND COMPUTADOR = ?"),
+                     {login.left(kNameRoom), computer});
+    const qint64 failures = rs[QStringLiteral("N")].toLong();
+    if (failures < kFreeFailures) return std::nullopt;
+    const QDateTime last = rs[QStringLiteral("ULTIMA")].value().toDateTime();
+    if (!last.isValid()) return std::nullopt;
+    const qint64 doublings = failures - kFreeFailures;
+    const int wait = doublings >= 5 ? kLongestWait : std::min(kLongestWait, 1 << doublings);
+    // Counted in whole seconds, as the failures are recorded.
+    const QDateTime at = last.addSecs(wait);
+    const QDateTime second(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    if (second >= at) return std::nullopt;
+    return at;
+}
+
+QString waitMessage(const QDateTime& retryAt, const QDateTime& now) {
+    const QDateTime second(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    const qint64 left = std::max<qint64>(1, second.secsTo(retryAt));
+    return QStringLiteral("MUITAS TENTATIVAS DE ACESSO SEM SUCESSO COM ESTE USUARIO NESTE COMPUTADOR. "
+                          "AGUARDE E TENTE NOVAMENTE A PARTIR DAS ") +
+           retryAt.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" (EM ") + QString::number(left) +
+           (left == 1 ? QStringLiteral(" SEGUNDO)") : QStringLiteral(" SEGUNDOS)"));
 }
 
 bool VALIDAR_COMPUTADOR(int cus, int cCUVNT, int setor, int doe) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
+#include <optional>
 
 // Who may sign in, on which workstation, with which company settings.
 namespace signin {
@@ -11,8 +13,21 @@ bool verifyPassword(const QString& stored, const QString& typed);
 extern const QString kConnectionFailed;
 extern const QString kAccessDenied;
 
-// Returns the user code, 0 when refused (the message was shown).
-int VALIDAR_ACESSO(const QString& login, const QString& password, int moduleCode);
+// Why VALIDAR_ACESSO said no.
+enum class Refusal { None, Credentials, Module, Connection };
+
+// Returns the user code, 0 when refused (the message was shown). The name counts only as
+// typed, letter for letter; an unknown name takes as long to refuse as a wrong password.
+int VALIDAR_ACESSO(const QString& login, const QString& password, int moduleCode, Refusal* why = nullptr);
+
+// Failed sign-ins of one user name on one computer, kept in VANTORIS_LOG_FALHA of the
+// access-log database. From the fifth on, the next attempt waits 1, 2, 4 ... at most 30
+// seconds after the last failure; a successful sign-in closes the count.
+void recordFailure(const QString& login, const QString& computer, const QDateTime& at);
+void clearFailures(const QString& login, const QString& computer);
+// The moment from which the name may try again on this computer; nothing when it may now.
+std::optional<QDateTime> retryAfter(const QString& login, const QString& computer, const QDateTime& now);
+QString waitMessage(const QDateTime& retryAt, const QDateTime& now);
 bool VALIDAR_COMPUTADOR(int cus, int cCUVNT, int setor, int doe);
 int OBTER_CLIENTE_REGISTRADO(int moduleCode);
 QString OBTER_DATA_SENHA(int cus);

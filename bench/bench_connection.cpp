@@ -1,5 +1,8 @@
-// One ABRIR_CONEXAO plus one point lookup: pooled connection against a fresh
-// connection (and INI read) per operation.
+// One ABRIR_CONEXAO plus one point lookup: pooled connection against a fresh connection
+// (and INI read) per operation, as the old client did, and against the bare C client's
+// one prepared execute over the same socket. Prints the ratios, measured side by side, and
+// what the server counted per lookup.
+#include "bench/BareClient.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "tests/support/DbTest.h"
@@ -7,17 +10,31 @@
 #include <QApplication>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
 
 namespace {
 
 std::unique_ptr<testing_support::TestDatabase> g_db;
+const char* kLookup = "SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?";
 
 void lookup() {
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-    benchmark::DoNotOptimize(db::scalar(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?"), {1}));
+    benchmark::DoNotOptimize(db::scalar(QLatin1String(kLookup), {1}));
     db::FECHAR_CONEXAO();
 }
+
+void freshLookup() {
+    db::resetConnections();
+    lookup();
+}
+
+void BM_BareClientExecute(benchmark::State& state) {
+    bench_bare::Connection c(*g_db, QStringLiteral("VANTORIS"));
+    bench_bare::Statement s(c.handle(), QLatin1String(kLookup), {1});
+    for (auto _ : state) s.run();
+}
+BENCHMARK(BM_BareClientExecute)->Unit(benchmark::kMicrosecond);
 
 void BM_PooledOpenAndLookup(benchmark::State& state) {
     db::resetConnections();
@@ -28,8 +45,7 @@ BENCHMARK(BM_PooledOpenAndLookup)->Unit(benchmark::kMicrosecond);
 void BM_LookupOnly(benchmark::State& state) {
     db::resetConnections();
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(db::scalar(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?"), {1}));
+    for (auto _ : state) benchmark::DoNotOptimize(db::scalar(QLatin1String(kLookup), {1}));
 }
 BENCHMARK(BM_LookupOnly)->Unit(benchmark::kMicrosecond);
 
@@ -62,12 +78,28 @@ void BM_OpenOnly(benchmark::State& state) {
 BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_FreshConnectionPerOperation(benchmark::State& state) {
-    for (auto _ : state) {
-        db::resetConnections();
-        lookup();
-    }
+    for (auto _ : state) freshLookup();
 }
 BENCHMARK(BM_FreshConnectionPerOperation)->Unit(benchmark::kMicrosecond);
+
+void sideBySide() {
+    bench_bare::Connection c(*g_db, QStringLiteral("VANTORIS"));
+    bench_bare::Statement bare(c.handle(), QLatin1String(kLookup), {1});
+    db::resetConnections();
+    lookup();
+    const auto pb = bench_bare::sideBySide(200, 50, 50, lookup, [&] { bare.run(); });
+    const auto fp = bench_bare::sideBySide(40, 10, 100, freshLookup, lookup);
+    std::printf("\nside by side (medians of alternating blocks):\n");
+    std::printf("  bare client prepared execute      %8.1f us\n", pb.b * 1e6);
+    std::printf("  pooled ABRIR_CONEXAO + lookup     %8.1f us   %.2fx the bare client (target 1.5x)\n", pb.a * 1e6, pb.ratio);
+    std::printf("  fresh connection + lookup         %8.1f us   %.1fx the pooled one (target 10x)\n", fp.a * 1e6, fp.ratio);
+    constexpr int kLookups = 1000;
+    const bench_bare::Counters before = bench_bare::serverCounters();
+    for (int i = 0; i < kLookups; ++i) lookup();
+    const bench_bare::Counters d = bench_bare::serverCounters() - before;
+    std::printf("  per pooled lookup the server counted %.2f executes, %.2f resets, %.2f prepares (%.2f round trips)\n",
+                double(d.execute) / kLookups, double(d.reset) / kLookups, double(d.prepare) / kLookups, double(d.roundTrips()) / kLookups);
+}
 
 } // namespace
 
@@ -79,6 +111,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    sideBySide();
+    db::resetConnections();
     g_db.reset();
     return 0;
 }

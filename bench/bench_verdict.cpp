@@ -1,6 +1,10 @@
-// Recording service-order verdicts on the demo database: statements and time per unit,
-// and a lot of 100 units.
+// Recording service-order verdicts on the demo database: statements, the round trips the
+// server counted and time per unit, a lot of 100 units, and the same statements run from
+// the bare C client over the same socket, side by side. The round trips are the whole
+// server's counters: run it on a server of its own.
+#include "bench/BareClient.h"
 #include "db/Connection.h"
+#include "db/Schema.h"
 #include "db/Sql.h"
 #include "platform/ScriptedUi.h"
 #include "quality/PriceRoutines.h"
@@ -9,8 +13,10 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
@@ -40,18 +46,94 @@ VerdictUnit unitFor(int os) {
     return u;
 }
 
+struct Recorded {
+    QString purpose, sql;
+    db::Params params;
+};
+
+// The statements one unit sends, recorded inside a transaction that is then rolled back:
+// the order stays as it was, for the bare client to run them on.
+std::vector<Recorded> record(int os) {
+    std::vector<Recorded> out;
+    QHash<QString, QString> purposeOfFile;
+    for (const QString& p : db::setupPurposes()) purposeOfFile.insert(db::iniFileFor(p), p);
+    db::setStatementObserver([&](const QString& file, const QString& sql, const db::Params& params) {
+        out.push_back({purposeOfFile.value(file), sql, params});
+    });
+    {
+        db::Transaction outer(QStringLiteral("VANTORIS"));
+        VerdictUnit u = unitFor(os);
+        if (!veldo::CONCLUIR_UNIDADE(u)) std::fprintf(stderr, "unit refused while recording\n");
+    }
+    db::setStatementObserver({});
+    // The unit sets its isolation level before its transaction; inside the recording it did not.
+    out.insert(out.begin(), {QStringLiteral("VANTORIS"), QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"), {}});
+    return out;
+}
+
+// The bare client's connections and statements, prepared once as the program's are.
+class BareUnit {
+public:
+    void load(const std::vector<Recorded>& statements) {
+        m_run.clear();
+        for (const Recorded& r : statements) {
+            auto& c = m_connections[r.purpose];
+            if (!c) c = std::make_unique<bench_bare::Connection>(*g_db, r.purpose);
+            auto& s = m_statements[r.purpose + QChar(1) + r.sql];
+            if (!s) s = std::make_unique<bench_bare::Statement>(c->handle(), r.sql);
+            s->bind(r.params);
+            m_run.push_back(s.get());
+        }
+    }
+    void run() {
+        auto& main = *m_connections[QStringLiteral("VANTORIS")];
+        m_run.front()->run();   // the isolation level, before the transaction
+        main.query("BEGIN");
+        for (size_t i = 1; i < m_run.size(); ++i) m_run[i]->run();
+        main.query("COMMIT");
+    }
+private:
+    std::map<QString, std::unique_ptr<bench_bare::Connection>> m_connections;
+    std::map<QString, std::unique_ptr<bench_bare::Statement>> m_statements;
+    std::vector<bench_bare::Statement*> m_run;
+};
+
 void BM_RecordOneUnit(benchmark::State& state) {
-    addOrders(g_nextOs, int(state.max_iterations));
+    addOrders(g_nextOs, int(state.max_iterations) + 1);
+    VerdictUnit warm = unitFor(g_nextOs++);   // the unit's statements prepared before counting
+    veldo::CONCLUIR_UNIDADE(warm);
     quint64 statements = 0;
+    int sent = 0;
+    db::setStatementObserver([&](const QString&, const QString&, const db::Params&) { ++sent; });
+    const bench_bare::Counters before = bench_bare::serverCounters();
     for (auto _ : state) {
         VerdictUnit u = unitFor(g_nextOs++);
-        const quint64 before = db::statementCount();
+        const quint64 counted = db::statementCount();
         if (!veldo::CONCLUIR_UNIDADE(u)) state.SkipWithError("unit refused");
-        statements = db::statementCount() - before;
+        statements = db::statementCount() - counted;
     }
-    state.counters["statements"] = double(statements);
+    const bench_bare::Counters d = bench_bare::serverCounters() - before;
+    db::setStatementObserver({});
+    const double n = double(state.iterations());
+    state.counters["statements"] = double(sent) / n;
+    state.counters["with_begin_commit"] = double(statements);
+    state.counters["round_trips"] = double(d.roundTrips()) / n;
+    state.counters["executes"] = double(d.execute) / n;
+    state.counters["resets"] = double(d.reset) / n;
 }
 BENCHMARK(BM_RecordOneUnit)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_BareClientUnit(benchmark::State& state) {
+    addOrders(g_nextOs, int(state.max_iterations));
+    BareUnit bare;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bare.load(record(g_nextOs++));
+        state.ResumeTiming();
+        bare.run();
+    }
+}
+BENCHMARK(BM_BareClientUnit)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_RecordLotOf100(benchmark::State& state) {
     for (auto _ : state) {
@@ -90,7 +172,33 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    {
+        // One unit from the program and the same statements from the bare client, in turns.
+        constexpr int kRounds = 40;
+        addOrders(g_nextOs, 2 * kRounds);
+        BareUnit bare;
+        std::vector<double> program, bareTimes, ratios;
+        for (int r = 0; r < kRounds; ++r) {
+            VerdictUnit u = unitFor(g_nextOs);
+            const auto t0 = std::chrono::steady_clock::now();
+            veldo::CONCLUIR_UNIDADE(u);
+            const auto t1 = std::chrono::steady_clock::now();
+            // Recorded after the program's unit: the next label sequence is the one left for it.
+            bare.load(record(g_nextOs + 1));
+            const auto t2 = std::chrono::steady_clock::now();
+            bare.run();
+            const auto t3 = std::chrono::steady_clock::now();
+            g_nextOs += 2;
+            program.push_back(std::chrono::duration<double>(t1 - t0).count());
+            bareTimes.push_back(std::chrono::duration<double>(t3 - t2).count());
+            ratios.push_back(program.back() / bareTimes.back());
+        }
+        auto median = [](std::vector<double> v) { std::sort(v.begin(), v.end()); return v[v.size() / 2]; };
+        std::printf("\nside by side (medians of %d turns):\n  program's unit %.2f ms, the same statements from the bare client %.2f ms: %.2fx (target 2x)\n",
+                    kRounds, median(program) * 1e3, median(bareTimes) * 1e3, median(ratios));
+    }
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
+    db::resetConnections();
     g_db.reset();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/Ui.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -35,6 +36,24 @@ QString blockMessage(const QString& type, const QString& user, const QString& co
     return *it + user + QStringLiteral(" >>> LOGADO NO COMPUTADOR->>>>> ") + computer + QStringLiteral(" >>>>> AGUARDE O USUARIO DESCONECTAR PARA PROSSEGUIR");
 }
 
+// Closes every open row of the user; the table as the current connection names it.
+void releaseUser(const QString& table, qint64 cus) {
+    const QDateTime now = ui::Now();
+    db::Execute(QStringLiteral("UPDATE %1 SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?").arg(table),
+                {now.date(), timeText(now), cus});
+}
+
+// Where a purpose's connection lands: the server and account, and its database.
+struct Reach {
+    QString server, database;
+};
+
+Reach reachOf(const QString& purpose) {
+    shared::ConnectionScope c(purpose);
+    db::Recordset rs(QStringLiteral("SELECT DATABASE() AS D, CONCAT_WS('|', @@hostname, @@port, @@socket, CURRENT_USER()) AS S"));
+    return {rs[QStringLiteral("S")].toString(), rs[QStringLiteral("D")].toString()};
+}
+
 } // namespace
 
 qint64 ABRIR_VANTORIS_LOG(qint64 cus, qint64 cms, const QString& computer) {
@@ -59,10 +78,18 @@ void FECHAR_VANTORIS_LOG(const QString& logType, qint64 cus) {
 }
 
 void LIBERAR_VANTORIS_LOG(qint64 cus) {
-    const QDateTime now = ui::Now();
     shared::ConnectionScope c(kLog);
-    db::Execute(QStringLiteral("UPDATE VANTORIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?"),
-                {now.date(), timeText(now), cus});
+    releaseUser(QStringLiteral("VANTORIS_LOG"), cus);
+}
+
+bool LIBERAR_VANTORIS_LOG_JUNTO(const QString& purpose, qint64 cus) {
+    const Reach log = reachOf(kLog);
+    const Reach here = reachOf(purpose);
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_$]+$"));
+    if (log.server != here.server || !plain.match(log.database).hasMatch()) return false;
+    shared::openOrFail(purpose);
+    releaseUser(QLatin1Char('`') + log.database + QStringLiteral("`.VANTORIS_LOG"), cus);
+    return true;
 }
 
 bool VERIFICAR_VANTORIS_LOG(const QString& logType, qint64 cus, const QString& computer, qint64 cms) {
@@ -79,9 +106,7 @@ bool VERIFICAR_VANTORIS_LOG(const QString& logType, qint64 cus, const QString& c
         db::Recordset rs(sql + QStringLiteral(" ORDER BY NR_LOG LIMIT 1"), params);
         if (rs.EOF_()) {
             // Nothing blocks: the user's stale rows everywhere are released.
-            const QDateTime now = ui::Now();
-            db::Execute(QStringLiteral("UPDATE VANTORIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?"),
-                        {now.date(), timeText(now), cus});
+            releaseUser(QStringLiteral("VANTORIS_LOG"), cus);
             return true;
         }
         holder = rs[QStringLiteral("CUS")].toLong();

@@ -168,3 +168,11 @@ void CARREGAR_COMBO_RELATORIO_PKE(QObject* list, QObject* stepControl) {
     }
     if (rows == 0) showEmpty();
 }
+
+void CARREGAR_COMBO_AST_MODULO(QObject* list, qint64 cms) {
+    shared::clearList(list);
+    shared::ConnectionScope c(kDoc);
+    shared::fillList(list, QStringLiteral("SELECT A.ASSUNTO FROM vantoris_doc_ast A LEFT JOIN vantoris18_modulo_ast M ON M.AST = A.AST "
+                                          "WHERE A.SIT_REG = 'E' AND M.CMS = ? ORDER BY A.ASSUNTO"),
+                     {cms});
+}

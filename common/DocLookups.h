@@ -28,3 +28,6 @@ void CARREGAR_COMBO_CMER(QObject* list, const QString& table, const QString& col
                          const QString& keyColumn, QObject* keyControl);
 void CARREGAR_COMBO_STATUS_PROCESSO(QObject* list);
 void CARREGAR_COMBO_RELATORIO_PKE(QObject* list, QObject* stepControl);
+// The active subjects of a module's process tree (vantoris18_modulo_ast), by name; a subject
+// linked twice to the module is listed twice. An empty result shows no message.
+void CARREGAR_COMBO_AST_MODULO(QObject* list, qint64 cms);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <poll.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace db {
@@ -38,16 +39,28 @@ struct ParsedIni {
     qint64 size = -1;
     qint64 mtimeNs = 0;
     qint64 inode = 0;
+    // Read long enough after its last change that a change within the same tick of the
+    // file system's clock cannot hide behind an unchanged time.
+    bool settled = false;
     std::optional<QString> server, database, user, password;
     bool hasLines = false;
     QString lastLine;
+    QString key;           // when the file names all four values: the connection they make
+};
+
+// A purpose name's INI file, what it last said and the connection it last opened.
+struct PurposeFile {
+    QString path;
+    QByteArray nativePath;
+    std::optional<ParsedIni> parsed;
+    Link* link = nullptr;
+    quint64 linkGeneration = 0;
 };
 
 struct ThreadState {
     IniValues values;                              // kept from the last call, of any purpose
-    QHash<QString, ParsedIni> ini;                 // by file path
-    QByteArray folderEnv;                          // the settings folder the paths were built for
-    QHash<QString, QString> pathOf;                // purpose name -> INI file
+    std::string folderEnv;                         // the settings folder the paths were built for
+    QHash<QString, PurposeFile> files;             // purpose name -> its file
     QHash<QString, Link*> pool;                    // key -> connection
     std::vector<std::unique_ptr<Link>> links;
     Current current;
@@ -124,27 +137,49 @@ void parse(const QByteArray& all, ParsedIni& p) {
 
 // The parsed file, read again only when its size, time or identity changed: one
 // file-status call per call.
-const ParsedIni* readIni(const QString& path) {
-    auto& st = state();
+const ParsedIni* readIni(PurposeFile& f) {
     struct stat sb;
-    if (::stat(QFile::encodeName(path).constData(), &sb) != 0 || !S_ISREG(sb.st_mode)) {
-        st.ini.remove(path);
+    if (::stat(f.nativePath.constData(), &sb) != 0 || !S_ISREG(sb.st_mode)) {
+        f.parsed.reset();
         return nullptr;
     }
     const qint64 mtime = qint64(sb.st_mtim.tv_sec) * 1000000000 + sb.st_mtim.tv_nsec;
-    auto it = st.ini.find(path);
-    if (it != st.ini.end() && it->size == sb.st_size && it->mtimeNs == mtime && it->inode == qint64(sb.st_ino)) return &*it;
+    if (f.parsed && f.parsed->settled && f.parsed->size == sb.st_size && f.parsed->mtimeNs == mtime && f.parsed->inode == qint64(sb.st_ino))
+        return &*f.parsed;
+    f.parsed.reset();
+    f.link = nullptr;
     QByteArray all;
-    if (!readWhole(path, all)) {
-        st.ini.remove(path);
-        return nullptr;
-    }
+    if (!readWhole(f.path, all)) return nullptr;
     ParsedIni p;
     parse(all, p);
     p.size = sb.st_size;
     p.mtimeNs = mtime;
     p.inode = qint64(sb.st_ino);
-    return &*st.ini.insert(path, std::move(p));
+    timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    p.settled = qint64(now.tv_sec) * 1000000000 + now.tv_nsec - mtime > 1000000000;
+    if (p.server && p.database && p.user && p.password)
+        p.key = *p.server + QChar(1) + *p.database + QChar(1) + *p.user + QChar(1) + *p.password;
+    f.parsed = std::move(p);
+    return &*f.parsed;
+}
+
+// The purpose name's file entry; null for a purpose the program does not know.
+PurposeFile* fileOf(const QString& purposeName) {
+    auto& st = state();
+    const char* folder = ::getenv("KELBO_DIR");
+    if (st.folderEnv != (folder ? folder : "")) {
+        st.files.clear();
+        st.folderEnv = folder ? folder : "";
+    }
+    auto it = st.files.find(purposeName);
+    if (it == st.files.end()) {
+        PurposeFile f;
+        f.path = iniFileFor(purposeName);
+        f.nativePath = QFile::encodeName(f.path);
+        it = st.files.insert(purposeName, std::move(f));
+    }
+    return it->path.isEmpty() ? nullptr : &*it;
 }
 
 st_mysql* nativeHandle(const QSqlDatabase& d) {
@@ -177,6 +212,7 @@ bool unresponsive(const QString& server) {
 
 void closeQuietly(Link& l) {
     l.statements.clear();
+    l.checked = false;
     if (l.db.isOpen()) l.db.close();
     l.mysql = nullptr;
 }
@@ -240,8 +276,8 @@ void failOpen() {
 // Opens the purpose; with `fresh` the pooled physical connection is replaced.
 void open(const QString& purposeName, bool fresh) {
     auto& st = state();
-    const QString path = purposeOf(purposeName);
-    const ParsedIni* p = path.isEmpty() ? nullptr : readIni(path);
+    PurposeFile* f = fileOf(purposeName);
+    const ParsedIni* p = f ? readIni(*f) : nullptr;
     if (!p) return failOpen();
     if (p->hasLines) LINHA_INI = p->lastLine;
     if (p->server) st.values.server = *p->server;
@@ -253,38 +289,43 @@ void open(const QString& purposeName, bool fresh) {
     // purpose's database.
     if (!p->user || p->user->isEmpty() || !p->database || p->database->isEmpty()) return failOpen();
     const IniValues& v = st.values;
-    if (unresponsive(v.server)) return failOpen();
-    const QString key = v.server + QChar(1) + v.database + QChar(1) + v.user + QChar(1) + v.password;
-    Link* l = st.pool.value(key);
-    if (l && transactionOn(l)) {
-        // Inside its transaction a connection is never swapped: a lost one fails the step.
-        st.current = Current{l, path};
-        CONEXAO_ABERTA = -1;
-        return;
+    if (!st.unresponsiveUntil.isEmpty() && unresponsive(v.server)) return failOpen();
+    Link* l = nullptr;
+    if (!p->key.isEmpty() && f->link && f->linkGeneration == st.generation) {
+        l = f->link;   // the file names every value: the same connection as last time
+    } else {
+        const QString key = p->key.isEmpty() ? v.server + QChar(1) + v.database + QChar(1) + v.user + QChar(1) + v.password : p->key;
+        l = st.pool.value(key);
+        if (!l) {
+            CONEXAO_ABERTA = -1;
+            l = newLink(v, key);
+            if (!l) return failOpen();
+            fresh = false;   // new already
+        }
+        if (!p->key.isEmpty()) {
+            f->link = l;
+            f->linkGeneration = st.generation;
+        }
     }
     CONEXAO_ABERTA = -1;
-    if (l && (fresh || !alive(*l))) {
+    if (transactionOn(l)) {
+        // Inside its transaction a connection is never swapped: a lost one fails the step.
+        st.current = Current{l, f->path};
+        return;
+    }
+    if (fresh || !alive(*l)) {
         closeQuietly(*l);
         if (!openLink(*l)) return failOpen();
-    } else if (!l) {
-        l = newLink(v, key);
-        if (!l) return failOpen();
     }
-    st.current = Current{l, path};
+    l->checked = true;
+    st.current = Current{l, f->path};
 }
 
 } // namespace
 
 QString purposeOf(const QString& purposeName) {
-    auto& st = state();
-    const QByteArray folder = qgetenv("KELBO_DIR");
-    if (folder != st.folderEnv) {
-        st.pathOf.clear();
-        st.folderEnv = folder;
-    }
-    auto it = st.pathOf.find(purposeName);
-    if (it != st.pathOf.end()) return *it;
-    return *st.pathOf.insert(purposeName, iniFileFor(purposeName));
+    const PurposeFile* f = fileOf(purposeName);
+    return f ? f->path : QString();
 }
 
 Current& current() { return state().current; }
@@ -339,7 +380,7 @@ void ensureUsable(Link& l) {
         closeQuietly(l);
         throw SqlError(kLostInTransaction);
     }
-    if (!l.broken && alive(l)) return;
+    if (!l.broken && (l.checked || alive(l))) return;
     // Dropped while idle: open it again, once, with an empty statement cache.
     if (!reopen(l)) throw SqlError(QStringLiteral("A conexão com o banco de dados foi perdida e não pôde ser reaberta"));
 }
@@ -485,8 +526,7 @@ void setStatementTimeout(int seconds) { g_statementTimeout = seconds > 0 ? secon
 void resetConnections() {
     auto& st = state();
     st.clearPool();
-    st.ini.clear();
-    st.pathOf.clear();
+    st.files.clear();
     st.folderEnv.clear();
     st.values = IniValues{};
     st.unresponsiveUntil.clear();

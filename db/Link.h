@@ -1,10 +1,11 @@
 #pragma once
 // Inside the database layer only: the physical connections of this thread, the
 // connection that statements run on, and the open transactions.
+#include "db/PreparedStatement.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <list>
@@ -52,12 +53,6 @@ private:
     QHash<QString, typename std::list<Entry>::iterator> m_index;
 };
 
-// A statement prepared on the server, kept for the connection it was prepared on.
-class PreparedStatement {
-public:
-    explicit PreparedStatement(const QSqlDatabase& d) : query(d) { query.setForwardOnly(true); }
-    QSqlQuery query;
-};
 
 // One physical connection of the pool.
 struct Link {
@@ -70,6 +65,8 @@ struct Link {
     StatementCache<PreparedStatement> statements;
     // Lost while a transaction was open on it: refuses statements until it is reopened.
     bool broken = false;
+    // Found alive by the ABRIR_CONEXAO that handed it out, with no statement since.
+    bool checked = false;
     ~Link();
 };
 

@@ -6,9 +6,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <errmsg.h>
 #include <optional>
 
@@ -30,10 +27,11 @@ Link::~Link() {
 namespace {
 
 thread_local qint64 t_lastInsertId = 0;
+thread_local StatementObserver t_observer;
 
-[[noreturn]] void fail(const QString& sql, const QSqlError& e) {
+[[noreturn]] void fail(const QString& sql, const detail::StatementError& e) {
     // The statement text is kept for the log; values stay out of it.
-    throw SqlError(e.text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']'));
+    throw SqlError(e.message + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']'));
 }
 
 int nativeCode(const QSqlError& e) { return e.nativeErrorCode().toInt(); }
@@ -44,46 +42,45 @@ bool timedOut(const QElapsedTimer& t) { return t.elapsed() >= qint64(detail::sta
 // Prepared statements are kept per connection, so a repeated statement is not prepared again.
 // The cache is small and drops the least recently used: statement texts built at run time
 // must not exhaust the server's limit of prepared statements.
-QSqlQuery* prepared(detail::Link& l, const QString& sql, QSqlError& error) {
-    if (auto* s = l.statements.find(sql)) return &s->query;
-    auto s = std::make_unique<detail::PreparedStatement>(l.db);
-    if (!s->query.prepare(sql)) {
-        error = s->query.lastError();
-        return nullptr;
-    }
-    return &l.statements.insert(sql, std::move(s))->query;
+detail::PreparedStatement* prepared(detail::Link& l, const QString& sql, detail::StatementError& error) {
+    if (auto* s = l.statements.find(sql)) return s;
+    auto s = std::make_unique<detail::PreparedStatement>(l.mysql);
+    if (!s->prepare(sql, error)) return nullptr;
+    return l.statements.insert(sql, std::move(s));
 }
 
-QSqlQuery& run(const QString& sql, const Params& params) {
+// Runs the statement on the current connection: one round trip. Reads its rows into
+// `rows` when given (at most `limit`).
+detail::PreparedStatement& run(const QString& sql, const Params& params, detail::Rows* rows = nullptr, int limit = 0) {
     detail::Link& l = detail::statementLink();
     detail::ensureUsable(l);
+    l.checked = false;
+    if (t_observer) t_observer(detail::current().purpose, sql, params);
     for (int attempt = 0;; ++attempt) {
-        QSqlError error;
+        detail::StatementError error;
         QElapsedTimer t;
         t.start();
-        QSqlQuery* q = prepared(l, sql, error);
-        if (q) {
-            for (int i = 0; i < params.size(); ++i) q->bindValue(i, params[i]);
+        detail::PreparedStatement* s = prepared(l, sql, error);
+        if (s) {
             if (attempt == 0) countStatement();
-            if (q->exec()) {
-                t_lastInsertId = q->lastInsertId().isValid() ? q->lastInsertId().toLongLong() : 0;
-                return *q;
+            if (s->execute(params, error) && (!rows || s->read(*rows, limit, error))) {
+                t_lastInsertId = s->insertId();
+                return *s;
             }
-            error = q->lastError();
-            q->finish();
         }
-        const int code = nativeCode(error);
-        if (!detail::isConnectionError(code)) fail(sql, error);
+        if (!detail::isConnectionError(error.code)) fail(sql, error);
         // A read that waited out its time is never sent again, nor is a statement the
         // server may have run. One that could not be sent is, once, on a new connection.
         const bool late = timedOut(t);
         const bool inTx = detail::transactionOn(&l) != nullptr;
         const QString message = detail::connectionFailed(l, late);
-        if (late || inTx || attempt > 0 || code != CR_SERVER_GONE_ERROR || !detail::reopen(l)) throw SqlError(message);
+        if (late || inTx || attempt > 0 || error.code != CR_SERVER_GONE_ERROR || !detail::reopen(l)) throw SqlError(message);
     }
 }
 
 } // namespace
+
+void setStatementObserver(StatementObserver observer) { t_observer = std::move(observer); }
 
 qint64 Field::toLong() const {
     if (isNull()) return 0;
@@ -205,22 +202,11 @@ bool sameValue(const Field& f, const QVariant& v) {
         }
         [[fallthrough]];
     case Field::Kind::Decimal: {
-        const auto a = exactOf(f.value()), b = exactOf(v);
+        const auto a = f.exactText().isEmpty() ? exactOf(f.value()) : exactNumber(f.exactText()), b = exactOf(v);
         return a && b && *a == *b;
     }
     default:
         return f.value().toString() == v.toString();
-    }
-}
-
-Field::Kind kindOfColumn(const QSqlField& field) {
-    switch (field.metaType().id()) {
-    // The driver gives decimal and floating columns as their text.
-    case QMetaType::Double: case QMetaType::Float: return Field::Kind::Decimal;
-    case QMetaType::QString: case QMetaType::QByteArray: return Field::Kind::Text;
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short:
-    case QMetaType::UShort: case QMetaType::Char: case QMetaType::UChar: case QMetaType::SChar: return Field::Kind::Integer;
-    default: return Field::Kind::Other;
     }
 }
 
@@ -231,26 +217,21 @@ bool ne(const Field& f, const QVariant& v) { return !f.isNull() && !v.isNull() &
 
 void Recordset::Open(const QString& sql, const Params& params) {
     Close();
-    QSqlQuery& q = run(sql, params);
-    const QSqlRecord rec = q.record();
-    m_names.reserve(rec.count());
-    m_kinds.reserve(rec.count());
-    for (int i = 0; i < rec.count(); ++i) {
-        m_names << rec.fieldName(i);
-        m_kinds << kindOfColumn(rec.field(i));
-    }
-    while (q.next()) {
-        QVector<QVariant> row(rec.count());
-        for (int i = 0; i < rec.count(); ++i) row[i] = q.value(i);
-        m_rows.push_back(std::move(row));
-    }
-    q.finish();
+    detail::Rows rows;
+    run(sql, params, &rows);
+    m_names = std::move(rows.names);
+    m_kinds = std::move(rows.kinds);
+    m_exactColumn = std::move(rows.exactColumn);
+    m_rows = std::move(rows.values);
+    m_exact = std::move(rows.exact);
     m_pos = 0;
 }
 
 void Recordset::Close() {
     m_names.clear();
     m_kinds.clear();
+    m_exactColumn.clear();
+    m_exact.clear();
     m_rows.clear();
     m_pos = 0;
 }
@@ -272,23 +253,22 @@ Field Recordset::operator[](const QString& name) const {
 Field Recordset::operator[](int column) const {
     if (EOF_()) throw ui::RuntimeError(QStringLiteral("BOF ou EOF é verdadeiro, ou o registro atual foi excluído"));
     if (column < 0 || column >= m_names.size()) throw ui::RuntimeError(QStringLiteral("Item não encontrado nesta coleção"));
+    const int e = m_exactColumn.value(column, -1);
+    if (e >= 0) return Field(m_rows[m_pos][column], m_kinds[column], m_exact[m_pos][e]);
     return Field(m_rows[m_pos][column], m_kinds[column]);
 }
 
 qint64 Execute(const QString& sql, const Params& params) {
-    QSqlQuery& q = run(sql, params);
-    const qint64 n = q.numRowsAffected();
-    q.finish();
-    return n;
+    detail::Rows rows;   // a statement that returns rows has them read and dropped
+    return run(sql, params, &rows).affectedRows();
 }
 
 qint64 lastInsertId() { return t_lastInsertId; }
 
 QVariant scalar(const QString& sql, const Params& params) {
-    QSqlQuery& q = run(sql, params);
-    QVariant v = q.next() ? q.value(0) : QVariant();
-    q.finish();
-    return v;
+    detail::Rows rows;
+    run(sql, params, &rows, 1);
+    return rows.values.isEmpty() || rows.values.front().isEmpty() ? QVariant() : rows.values.front().front();
 }
 
 NewRow& NewRow::set(const QString& column, const QVariant& value) {

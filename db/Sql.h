@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 namespace db {
 
@@ -21,6 +22,8 @@ public:
     enum class Kind : quint8 { Auto, Text, Integer, Decimal, Other };
     Field() = default;
     explicit Field(QVariant v, Kind kind = Kind::Auto) : m_v(std::move(v)), m_kind(kind) {}
+    // A decimal column also keeps the digits the server wrote, for exact comparisons.
+    Field(QVariant v, Kind kind, QString exact) : m_v(std::move(v)), m_exact(std::move(exact)), m_kind(kind) {}
     bool isNull() const { return m_v.isNull() || !m_v.isValid(); }
     QVariant value() const { return m_v; }
     QString toString() const { return isNull() ? QString() : m_v.toString(); }
@@ -30,8 +33,10 @@ public:
     double toDouble() const;
     QDate toDate() const { return m_v.toDate(); }
     Kind kind() const;
+    const QString& exactText() const { return m_exact; }
 private:
     QVariant m_v;
+    QString m_exact;
     Kind m_kind = Kind::Auto;
 };
 
@@ -66,7 +71,9 @@ private:
     int indexOf(const QString& name) const;
     QVector<QString> m_names;
     QVector<Field::Kind> m_kinds;
+    QVector<int> m_exactColumn;
     QVector<QVector<QVariant>> m_rows;
+    QVector<QVector<QString>> m_exact;
     int m_pos = 0;
 };
 
@@ -117,6 +124,11 @@ void rollbackAll();
 bool inTransaction();
 // Whether the current connection's statements run inside an open transaction.
 bool currentInTransaction();
+
+// Called with every statement before it is sent, on this thread, with the INI file of the
+// purpose it runs for (benchmarks record a step's statements with it); an empty function stops it.
+using StatementObserver = std::function<void(const QString& purposeFile, const QString& sql, const Params& params)>;
+void setStatementObserver(StatementObserver observer);
 
 // Escapes % and _ so a typed text matches itself inside LIKE.
 QString likeEscape(const QString& s);

@@ -6,6 +6,7 @@
 #include "common/Lookups.h"
 #include "platform/Ui.h"
 
+#include <QEvent>
 #include <QFont>
 
 namespace {
@@ -23,7 +24,7 @@ int fontForName(int n) { return n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8; }
 PartySelector::PartySelector(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
     const PartyProfile& p = host.profile().party;
     FRARAZAOSOCIAL = new ui::Frame(QStringLiteral("FRARAZAOSOCIAL"), container, p.frameCaption);
-    ui::placeTwips(FRARAZAOSOCIAL, 120, 2000, 5400, 1000);
+    ui::placeTwips(FRARAZAOSOCIAL, 120, 2000, 7000, 1000);
     LBLTIPORS = new ui::Label(QStringLiteral("LBLTIPORS"), FRARAZAOSOCIAL, QStringLiteral("TIPO RS :"));
     CMBTIPORAZAO = new ui::ComboBox(QStringLiteral("CMBTIPORAZAO"), FRARAZAOSOCIAL);
     CMBRAZAOSOCIAL = new ui::ComboBox(QStringLiteral("CMBRAZAOSOCIAL"), FRARAZAOSOCIAL, true);
@@ -32,12 +33,15 @@ PartySelector::PartySelector(SearchHost& host, QWidget* container) : QObject(con
     ui::placeTwips(CMBRAZAOSOCIAL, 1740, 560, 3500, 315);
     if (p.twoFaces) {
         FRAMOSTRARRS = new ui::Frame(QStringLiteral("FRAMOSTRARRS"), container, QStringLiteral("RAZAO SOCIAL SELECIONADA"));
-        ui::placeTwips(FRAMOSTRARRS, 120, 2000, 5400, 1000);
+        ui::placeTwips(FRAMOSTRARRS, 120, 2000, 7000, 1000);
         FRAMOSTRARRS->setVisible(false);
         LBLRAZAOSOCIAL = new ui::Label(QStringLiteral("LBLRAZAOSOCIAL"), FRAMOSTRARRS, p.nameCaption);
         ui::placeTwips(LBLRAZAOSOCIAL, 120, 300, 5100, 600);
         LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
+        FRAMOSTRARRS->installEventFilter(this);
     }
+    // The name list and the chosen name take whatever width the host gives the frame.
+    FRARAZAOSOCIAL->installEventFilter(this);
     for (const char* n : {"LBLCRS", "LBLIDtRS", "LBLCMZ", "LBLTIPOCST_RS", "LBLMATRIZ"}) host.label(QString::fromLatin1(n));
     if (!p.classInVariable) host.label(QStringLiteral("LBLIDcRS"));
     if (p.step2 == Lookup::Customer)
@@ -51,6 +55,15 @@ PartySelector::PartySelector(SearchHost& host, QWidget* container) : QObject(con
     };
     CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
     if (!p.codeTipoRs.isEmpty()) LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
+}
+
+bool PartySelector::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Resize) {
+        const int right = ui::twips(120);
+        if (watched == FRARAZAOSOCIAL) CMBRAZAOSOCIAL->resize(FRARAZAOSOCIAL->width() - CMBRAZAOSOCIAL->x() - right, CMBRAZAOSOCIAL->height());
+        else if (watched == FRAMOSTRARRS) LBLRAZAOSOCIAL->resize(FRAMOSTRARRS->width() - LBLRAZAOSOCIAL->x() - right, LBLRAZAOSOCIAL->height());
+    }
+    return QObject::eventFilter(watched, e);
 }
 
 const PartyProfile& PartySelector::profile() const { return m_host.profile().party; }

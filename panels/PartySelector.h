@@ -31,6 +31,9 @@ public:
     // A host whose profile says so keeps the chosen party's class here instead of LBLIDcRS.
     int classVariable = 0;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     const PartyProfile& profile() const;
     int partyClass() const;

@@ -2,7 +2,11 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "platform/Pictures.h"
 #include "platform/Ui.h"
+
+#include <QEvent>
+#include <QFontMetrics>
 
 #include <QFont>
 
@@ -42,19 +46,22 @@ ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(conta
     OPTTIPO_SERVICO = new ui::OptionButton(QStringLiteral("OPTTIPO_SERVICO"), FRATIPODEESTOQUE, QStringLiteral("SERVIÇO"));
     (p.service ? OPTTIPO_SERVICO : OPTTIPO_COMERCIO)->setValue(true);
     BTCSTPRODUTO = new ui::CommandButton(QStringLiteral("BTCSTPRODUTO"), FRAPRODUTO);
-    BTCSTPRODUTO->setToolTip(QStringLiteral("BUSCA DETALHADA DE PRODUTO"));
-    BTCSTPRODUTO->setEnabled(ui::Forms::hasFactory(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO")));
-    ui::placeTwips(OPTBUSCA_CODIGO, 120, 240, 1200, 255);
-    ui::placeTwips(OPTBUSCA_PNCLIENTE, 1400, 240, 1400, 255);
-    ui::placeTwips(OPTBUSCA_NOME, 2900, 240, 2000, 255);
-    ui::placeTwips(LBLMCSTCODIGO, 120, 560, 5000, 400);
-    ui::placeTwips(LBLMCSTPNPRODUTO, 120, 560, 1500, 255);
-    ui::placeTwips(TXTCODPECA, 120, 1000, 3000, 315);
-    ui::placeTwips(TXTPNCLIENTE, 120, 1000, 4000, 315);
-    ui::placeTwips(FRATIPODEESTOQUE, 5000, 160, 1800, 800);
-    ui::placeTwips(OPTTIPO_COMERCIO, 100, 150, 1600, 255);
-    ui::placeTwips(OPTTIPO_SERVICO, 100, 450, 1600, 255);
-    ui::placeTwips(BTCSTPRODUTO, 6200, 1000, 600, 400);
+    // The three keys on one line, the kind options beside them; the hint wraps below the
+    // keys, and the picker button follows the entry box.
+    ui::placeTwips(OPTBUSCA_CODIGO, 120, 240, 1100, 255);
+    ui::placeTwips(OPTBUSCA_PNCLIENTE, 1280, 240, 1450, 255);
+    ui::placeTwips(OPTBUSCA_NOME, 2790, 240, 2400, 255);
+    ui::placeTwips(LBLMCSTCODIGO, 120, 540, 5100, 500);
+    LBLMCSTCODIGO->setWordWrap(true);
+    ui::placeTwips(LBLMCSTPNPRODUTO, 120, 600, 1500, 255);
+    ui::placeTwips(TXTCODPECA, 120, 1080, 3000, 315);
+    ui::placeTwips(TXTPNCLIENTE, 120, 1080, 4000, 315);
+    ui::placeTwips(FRATIPODEESTOQUE, 5300, 200, 1580, 760);
+    ui::placeTwips(OPTTIPO_COMERCIO, 100, 130, 1400, 255);
+    ui::placeTwips(OPTTIPO_SERVICO, 100, 430, 1400, 255);
+    ui::placeTwips(BTCSTPRODUTO, 4240, 1060, 600, 400);
+    ui::pictureButton(BTCSTPRODUTO, ui::Picture::Search, QStringLiteral("Busca detalhada de produto"), QStringLiteral("BUSCA DETALHADA DE PRODUTO"));
+    if (!ui::Forms::hasFactory(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"))) ui::rest(BTCSTPRODUTO, ui::kNotYetAvailable);
     LBLMCSTPNPRODUTO->setVisible(false);
     TXTPNCLIENTE->setVisible(false);
 
@@ -68,12 +75,14 @@ ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(conta
     LBLPNCLIENTE = new ui::Label(QStringLiteral("LBLPNCLIENTE"), FRAPRODUTO_SELECIONADO);
     LBLPRODUTO = new ui::Label(QStringLiteral("LBLPRODUTO"), FRAPRODUTO_SELECIONADO);
     BTAPAGADOR = new ui::CommandButton(QStringLiteral("BTAPAGADOR"), FRAPRODUTO_SELECIONADO);
-    BTAPAGADOR->setToolTip(QStringLiteral("LIMPAR O PRODUTO SELECIONADO"));
-    ui::placeTwips(LBLCABECALHO, 120, 200, 6500, 255);
-    ui::placeTwips(LBLCODIGO, 120, 500, 1500, 600);
-    ui::placeTwips(LBLPNCLIENTE, 1700, 500, 1800, 600);
-    ui::placeTwips(LBLPRODUTO, 3600, 500, 2600, 600);
     ui::placeTwips(BTAPAGADOR, 6300, 500, 500, 500);
+    ui::pictureButton(BTAPAGADOR, ui::Picture::Clear, QStringLiteral("Limpar o produto selecionado"), QStringLiteral("LIMPAR O PRODUTO SELECIONADO"));
+    for (ui::Label* l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    FRAPRODUTO_SELECIONADO->installEventFilter(this);
+    placeChosen();
     LBLCODPROD = host.label(QStringLiteral("LBLCODPROD"));
     if (p.family) host.label(QStringLiteral("LBLcFamProd"));
 
@@ -95,6 +104,31 @@ ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(conta
             if (FRAPRODUTO->isVisibleTo(m_host.form()) && !TXTPNCLIENTE->Text().isEmpty()) EXIBIR_TELA_PRODUTO();
         };
     }
+}
+
+// The chosen product's labels stand under the words of the heading, whatever width the
+// host gives the frame; the names grow with the lookup's font sizes, so they wrap.
+void ProductPanel::placeChosen() {
+    QWidget* f = FRAPRODUTO_SELECIONADO;
+    const QFontMetrics fm(LBLCABECALHO->font());
+    const QString head = LBLCABECALHO->Caption();
+    const int left = ui::twips(120), top = ui::twips(200), gap = 4;
+    const int pn = left + fm.horizontalAdvance(head.left(head.indexOf(QLatin1String("PN CLIENTE"))));
+    const int name = left + fm.horizontalAdvance(head.left(head.indexOf(QLatin1String("NOME DO PRODUTO"))));
+    const int side = ui::twips(500);
+    const int right = f->width() - left;
+    LBLCABECALHO->setGeometry(left, top, std::max(fm.horizontalAdvance(head) + gap, right - side - gap - left), fm.height() + 2);
+    const int y = top + fm.height() + 6;
+    const int h = std::max(ui::twips(600), f->height() - y - ui::twips(90));
+    LBLCODIGO->setGeometry(left, y, pn - left - gap, h);
+    LBLPNCLIENTE->setGeometry(pn, y, name - pn - gap, h);
+    LBLPRODUTO->setGeometry(name, y, std::max(ui::twips(1500), right - side - gap - name), h);
+    BTAPAGADOR->setGeometry(right - side, y, side, side);
+}
+
+bool ProductPanel::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == FRAPRODUTO_SELECIONADO && e->type() == QEvent::Resize) placeChosen();
+    return QObject::eventFilter(watched, e);
 }
 
 void ProductPanel::keyOption(ui::OptionButton* own, bool code, const QString& caption) {

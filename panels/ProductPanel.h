@@ -46,8 +46,12 @@ public:
     // The code key's steps 1 to 6 without the last (the fiscal management console's preset).
     void presetCodeKey();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     QString code(int i) const;
     void keyOption(ui::OptionButton* own, bool code, const QString& caption);
+    void placeChosen();
     SearchHost& m_host;
 };

@@ -93,11 +93,11 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
     LBLESTOQUE = new ui::Label(QStringLiteral("LBLESTOQUE"), FRAPESQUISAR);
     ui::placeTwips(LBLESTOQUE, 2640, 240, 3000, 315);
     FRAESTOQUE = new ui::Frame(QStringLiteral("FRAESTOQUE"), FRAPESQUISAR, QStringLiteral("ESTOQUE"));
-    ui::placeTwips(FRAESTOQUE, 5760, 120, 1800, 600);
+    ui::placeTwips(FRAESTOQUE, 5700, 120, 1920, 600);
     OPTATUAL = new ui::OptionButton(QStringLiteral("OPTATUAL"), FRAESTOQUE, QStringLiteral("Atual"));
     OPTGERAL = new ui::OptionButton(QStringLiteral("OPTGERAL"), FRAESTOQUE, QStringLiteral("Geral"));
-    ui::placeTwips(OPTATUAL, 60, 240, 800, 255);
-    ui::placeTwips(OPTGERAL, 900, 240, 800, 255);
+    ui::placeTwips(OPTATUAL, 60, 240, 880, 255);
+    ui::placeTwips(OPTGERAL, 980, 240, 880, 255);
     OPTGERAL->setValue(true);
     caption(FRAPESQUISAR, QStringLiteral("PRODUÇÃO"), 7680, 60, 1500);
     CmbProducao = new ui::ComboBox(QStringLiteral("CmbProducao"), FRAPESQUISAR);
@@ -197,8 +197,8 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
     ui::placeTwips(FRACOMSERV, 8300, 5150, 3000, 600);
     OPTTIPO_COMERCIO = new ui::OptionButton(QStringLiteral("OPTTIPO_COMERCIO"), FRACOMSERV, QStringLiteral("COMERCIO"));
     OPTTIPO_SERVICO = new ui::OptionButton(QStringLiteral("OPTTIPO_SERVICO"), FRACOMSERV, QStringLiteral("SERVIÇO"));
-    ui::placeTwips(OPTTIPO_COMERCIO, 120, 240, 1300, 255);
-    ui::placeTwips(OPTTIPO_SERVICO, 1500, 240, 1300, 255);
+    ui::placeTwips(OPTTIPO_COMERCIO, 120, 240, 1420, 255);
+    ui::placeTwips(OPTTIPO_SERVICO, 1620, 240, 1300, 255);
     OPTTIPO_COMERCIO->setValue(true);
 
     // Tab 2: never offered.
@@ -371,10 +371,13 @@ void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_OBJETOS() {
                 "FORMULARIO E VOLTAR AO FORMULARIO ANTERIOR"));
             LBLAJUDA->setVisible(true);
             TABGERAL->setTab(0);
+            // The help line asks for the name: the cursor waits in its box.
+            if (TXTPESQUISA->isVisibleTo(this)) TXTPESQUISA->setFocus();
         } else if (s == QLatin1String("SEL")) {
             TABGERAL->setVisible(true);
             TABGERAL->setTabVisible_(1, true);
             TABGERAL->setTab(1);
+            if (BTCONFIRMAR->isVisibleTo(this)) BTCONFIRMAR->setFocus();   // the help line's next step
         }
     });
 }
@@ -532,6 +535,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
             CMBPROCURAR->Clear();
             FRAPROCURA->setCaption(v->caption);
             CARREGAR_COMBO_TABELA(CMBPROCURAR, v->listTable, v->listColumn);
+            CMBPROCURAR->setFocus();
         } else if (isCodeKind(k)) {
             FRACODIGOPECA->setVisible(true);
             LBLMCODIGO->setCaption(k);

@@ -18,7 +18,7 @@ const QString SIS_SUBFRMFILIAL::kNaoLocalizado = QStringLiteral("REGISTRO NÃO L
 
 namespace {
 
-FormFrame::Options chooserOptions() { return FormFrame::Options::dialog(QStringLiteral("SUBRAZAOFILIAL"), 184, 6000, 3600); }
+FormFrame::Options chooserOptions() { return FormFrame::Options::dialog(QStringLiteral("SUBRAZAOFILIAL"), 184, 8400, 3600); }
 
 // Titles of the screens of this program that open the chooser or are written by it.
 struct TitleForm {
@@ -136,7 +136,7 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : FormFrame(chooserOptions()) {
     bold.setBold(true);
     LBLSELECAO->setFont(bold);
     LBLSELECAO->setAlignment(Qt::AlignCenter);
-    ui::placeTwips(LBLSELECAO, 0, 0, 6000, 375);
+    ui::placeTwips(LBLSELECAO, 0, 0, 8400, 375);
 
     LBLOUTROFORM = new ui::Label(QStringLiteral("LBLOUTROFORM"), this, QString(), false);
     LBLIDtRS = new ui::Label(QStringLiteral("LBLIDtRS"), this, QString(), false);
@@ -147,7 +147,8 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : FormFrame(chooserOptions()) {
     LBLCRS = new ui::Label(QStringLiteral("LBLCRS"), this, QString(), false);
 
     FRAFILIAL = new ui::Frame(QStringLiteral("FRAFILIAL"), this);
-    ui::placeTwips(FRAFILIAL, 120, 480, 5760, 1980);
+    // Wide enough for a head office's name followed by " - MATRIZ E FILIAIS".
+    ui::placeTwips(FRAFILIAL, 120, 480, 8160, 1980);
     OPTMATRIZ = new ui::OptionButton(QStringLiteral("OPTMATRIZ"), FRAFILIAL, QStringLiteral("MATRIZ"));
     OPTFILIAL = new ui::OptionButton(QStringLiteral("OPTFILIAL"), FRAFILIAL, QStringLiteral("FILIAL"));
     OPTMATRIZFILIAL = new ui::OptionButton(QStringLiteral("OPTMATRIZFILIAL"), FRAFILIAL, QStringLiteral("MATRIZ E FILIAIS"));
@@ -157,14 +158,14 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : FormFrame(chooserOptions()) {
     OPTFILIAL->setValue(true);
     CMBRAZAO = new ui::ComboBox(QStringLiteral("CMBRAZAO"), FRAFILIAL, true);
     CMBRAZAO->setFont(bold);
-    ui::placeTwips(CMBRAZAO, 120, 900, 5520, 315);
+    ui::placeTwips(CMBRAZAO, 120, 900, 7920, 315);
 
     BtConfirma = new ui::CommandButton(QStringLiteral("BtConfirma"), this, QStringLiteral("Confirmar"));
     BtConfirma->setToolTip(QStringLiteral("Carrega o Cliente Selecionado"));
     BtCancela = new ui::CommandButton(QStringLiteral("BtCancela"), this, QStringLiteral("Cancelar"));
     BtCancela->setToolTip(QStringLiteral("Cancela a Operação Selecionada"));
-    ui::placeTwips(BtConfirma, 2400, 2640, 1620, 495);
-    ui::placeTwips(BtCancela, 4200, 2640, 1620, 495);
+    ui::placeTwips(BtConfirma, 4800, 2640, 1620, 495);
+    ui::placeTwips(BtCancela, 6600, 2640, 1620, 495);
 
     CMBRAZAO->Click = [this] { CMBRAZAO_Click(); };
     OPTFILIAL->Click = [this] { OPTFILIAL_Click(); };
@@ -209,6 +210,7 @@ void SIS_SUBFRMFILIAL::INICIAR_TELA() {
             FRAFILIAL->setCaption(QStringLiteral("SELECIONE A FILIAL"));
             CARREGAR_COMBO();
             MOSTRAR_OBJETOS();
+            CMBRAZAO->setFocus();   // the branch is picked next
         }
     });
 }
@@ -319,6 +321,7 @@ void SIS_SUBFRMFILIAL::CMBRAZAO_Click() {
         if (!cmz.isNull()) LBLCMZ->setCaption(cmz.toString());
         BtConfirma->setVisible(true);
         BtCancela->setVisible(true);
+        BtConfirma->setFocus();
     });
 }
 

@@ -1,10 +1,13 @@
 #include "platform/FlexGrid.h"
+
+#include <QFontMetrics>
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -178,7 +181,7 @@ FlexGrid::FlexGrid(const QString& name, QWidget* parent, int rows, int cols) : Q
         corner->disconnect();
         connect(corner, &QAbstractButton::clicked, this, [guarded] { guarded(0, 0, false); });
     }
-    applyColumns();
+    applyColumns(true);
 }
 
 FlexGrid::~FlexGrid() = default;
@@ -351,7 +354,7 @@ void FlexGrid::refreshNow() {
     m_pending = false;
     const bool shape = m_model->shapeChanged();
     m_model->publish();
-    if (shape || m_columnsDirty) applyColumns();
+    applyColumns(shape || m_columnsDirty);
     auto it = m_styles.constFind(key(0, 0));
     m_model->setProperty("cornerBack", it != m_styles.constEnd() && it->back >= 0 ? QVariant(bgr(it->back)) : QVariant());
     if (auto* corner = findChild<QAbstractButton*>()) corner->update();
@@ -366,17 +369,33 @@ void FlexGrid::refreshNow() {
     }
 }
 
-void FlexGrid::applyColumns() {
+// A column is shown at least as wide as its width says, and wider where its header or one
+// of its first rows needs more room on this desktop's font, so no value is cut. Between
+// changes of shape or width a column only grows, keeping what the user dragged it to.
+void FlexGrid::applyColumns(bool reset) {
     m_columnsDirty = false;
+    constexpr int kMeasuredRows = 500, kPadding = 10;
+    const QFontMetrics fm(font());
     auto px = [](int tw) { return (tw < 0 ? kDefaultColWidth : tw) / 15; };
+    auto needed = [&](int c) {
+        int widest = 0;
+        for (int r = 0; r < m_rows && r <= kMeasuredRows; ++r) {
+            const QString& t = cell(r, c);
+            if (!t.isEmpty()) widest = std::max(widest, fm.horizontalAdvance(t));
+        }
+        return widest == 0 ? 0 : widest + kPadding;
+    };
     for (int c = 1; c < m_cols; ++c) {
         const int w = m_colWidth[size_t(c)];
         setColumnHidden(c - 1, w == 0);
-        if (w != 0) setColumnWidth(c - 1, px(w));
+        if (w == 0) continue;
+        const int target = std::max(px(w), needed(c));
+        if (reset || columnWidth(c - 1) < target) setColumnWidth(c - 1, target);
     }
     const int w0 = m_cols > 0 ? m_colWidth[0] : 0;
     verticalHeader()->setVisible(w0 != 0);
-    if (w0 != 0) verticalHeader()->setFixedWidth(px(w0));
+    if (w0 != 0 && (reset || verticalHeader()->width() < std::max(px(w0), needed(0))))
+        verticalHeader()->setFixedWidth(std::max(px(w0), needed(0)));
 }
 
 void FlexGrid::userClick(int r, int c, bool dbl) {

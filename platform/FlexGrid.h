@@ -121,7 +121,7 @@ private:
     void checkCell(int r, int c, const char* what) const;
     void checkCol(int c, const char* what) const;
     void markDirty(bool shape);
-    void applyColumns();
+    void applyColumns(bool reset);
     void userClick(int r, int c, bool dbl);
     void resizeCells(int rows, int cols);
     QString m_name;

@@ -26,31 +26,13 @@ namespace {
 class DesktopSeam final : public UiSeam {
 public:
     int msgBox(const QString& text, int style, const QString& title) override {
-        QMessageBox box;
-        box.setWindowTitle(title);
-        box.setText(breakableText(text));
-        const int icon = style & 0x70;
-        box.setIcon(icon == vbCritical ? QMessageBox::Critical
-                    : icon == vbExclamation ? QMessageBox::Warning
-                    : icon == vbInformation ? QMessageBox::Information
-                    : icon == vbQuestion ? QMessageBox::Question : QMessageBox::NoIcon);
-        const int buttons = style & 0x7;
-        QPushButton* first = nullptr;
-        QPushButton* second = nullptr;
-        if (buttons == vbYesNo) {
-            first = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
-            second = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
-        } else if (buttons == vbOKCancel) {
-            first = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-            second = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-        } else {
-            first = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        }
-        box.setDefaultButton(first);
-        box.exec();
-        const bool firstChosen = box.clickedButton() == first || (!second && true);
-        if (buttons == vbYesNo) return firstChosen ? vbYes : vbNo;
-        if (buttons == vbOKCancel) return firstChosen ? vbOK : vbCancel;
+        const std::unique_ptr<QMessageBox> box = messageBox(text, style, title);
+        const QList<QAbstractButton*> buttons = box->buttons();
+        box->exec();
+        const bool firstChosen = buttons.size() < 2 || box->clickedButton() == box->defaultButton();
+        const int kind = style & 0x7;
+        if (kind == vbYesNo) return firstChosen ? vbYes : vbNo;
+        if (kind == vbOKCancel) return firstChosen ? vbOK : vbCancel;
         return vbOK;
     }
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override {
@@ -112,6 +94,30 @@ DesktopSeam& desktop() {
 UiSeam* g_seam = nullptr;
 
 } // namespace
+
+std::unique_ptr<QMessageBox> messageBox(const QString& text, int style, const QString& title) {
+    auto box = std::make_unique<QMessageBox>();
+    box->setWindowTitle(title);
+    box->setText(breakableText(text));
+    const int icon = style & 0x70;
+    box->setIcon(icon == vbCritical ? QMessageBox::Critical
+                 : icon == vbExclamation ? QMessageBox::Warning
+                 : icon == vbInformation ? QMessageBox::Information
+                 : icon == vbQuestion ? QMessageBox::Question : QMessageBox::NoIcon);
+    const int buttons = style & 0x7;
+    QPushButton* first = nullptr;
+    if (buttons == vbYesNo) {
+        first = box->addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+        box->addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    } else if (buttons == vbOKCancel) {
+        first = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    } else {
+        first = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    }
+    box->setDefaultButton(first);
+    return box;
+}
 
 QString breakableText(const QString& text) {
     QString out;

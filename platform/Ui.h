@@ -2,6 +2,9 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class QMessageBox;
 
 namespace ui {
 
@@ -69,6 +72,10 @@ inline PrintDialogResult showPrinterDialog() { return seam().printDialog(); }
 // The text as a message box shows it: a run of more than 40 characters without a blank
 // gets zero-width break points, so the box wraps it instead of cutting it off.
 QString breakableText(const QString& text);
+
+// The desktop's message box for a text, style and title, as MsgBox shows it: its icon and
+// its buttons ("Sim"/"Não", "OK"/"Cancelar" or "OK"), the first being the default.
+std::unique_ptr<QMessageBox> messageBox(const QString& text, int style, const QString& title);
 
 // Host name up to the first ".", at most 15 characters, upper case.
 QString computerName();

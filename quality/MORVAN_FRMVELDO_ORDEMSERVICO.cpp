@@ -158,10 +158,11 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
         {{"LBLPARTN", "PARTNUMBER", true}, {"LBLCTRLINTERNO", "CTRL INTERNO", false}, {"LBLSERIE", "SERIE", false}},
         {{"LBLNOMECCSP", "CONTA", true}, {"LBLCCSP", "CCSP", false}, {"LBLCS", "CS", false}},
         {{"LBLCONTASERVICO", "SERVIÇO", true}, {"LBLTPDEBITO", "DEBITO", false}, {"LBLDM", "DM", false}},
-        {{"LBLCLIENTE", "CLIENTE", true}, {"LBLSITITEM", "SITUAÇÃO ITEM", false}, {"LBLDIAS", "DIAS", false}},
-        {{"LBLDATAENTRADA", "ENTRADA", false}, {"LBLHORAENTRADA", "HORA", false}, {"LBLSTATUS_PRODUTO", "SIT. PRODUTO", false}, {"LBLSTATUSOS", "SIT. OS", false}},
+        {{"LBLCLIENTE", "CLIENTE", true}, {"LBLSITITEM", "SITUAÇÃO ITEM", true}},
+        {{"LBLDATAENTRADA", "ENTRADA", false}, {"LBLHORAENTRADA", "HORA", false}, {"LBLDIAS", "DIAS", false}, {"LBLSEMANA", "SEMANA", false}},
+        {{"LBLSTATUS_PRODUTO", "SIT. PRODUTO", false}, {"LBLSTATUSOS", "SIT. OS", false}},
         {{"LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", true}, {"LBLNOMETECNICO", "TECNICO", true}},
-        {{"LBLIBM52S", "52S", true}, {"LBLSETOR", "SETOR", false}, {"LBLSEMANA", "SEMANA", false}},
+        {{"LBLIBM52S", "52S", true}, {"LBLSETOR", "SETOR", true}},
     };
     int n = 0;
     for (const QList<Shown>& row : rows) {
@@ -179,8 +180,8 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     for (int c = 1; c < 8; c += 2) grid->setColumnStretch(c, 1);
     n *= 4;   // rows below the values
     LBLMOSTRARPNCORRETO = new ui::Label(QStringLiteral("LBLMOSTRARPNCORRETO"), FRAORDEMSERVICO, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"));
-    grid->addWidget(LBLMOSTRARPNCORRETO, n / 4 + 1, 0, 1, 3);
-    grid->addWidget(new ui::Label(QStringLiteral("LBLPNCORRETO"), FRAORDEMSERVICO), n / 4 + 1, 3, 1, 2);
+    grid->addWidget(LBLMOSTRARPNCORRETO, n / 4 + 1, 0, 1, 4);
+    grid->addWidget(new ui::Label(QStringLiteral("LBLPNCORRETO"), FRAORDEMSERVICO), n / 4 + 1, 4, 1, 4);
     FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), FRAORDEMSERVICO, QStringLiteral("STATUS"));
     grid->addWidget(FRASTATUS_VANTORIS, n / 4 + 2, 0, 1, 8);
     auto* st = new QGridLayout(FRASTATUS_VANTORIS);
@@ -225,6 +226,8 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     rp->addWidget(new ui::Label(QStringLiteral("LBLCODMREPROVA"), FRAREPROVACAO), 1, 2);
     rp->addWidget(new ui::Label(QStringLiteral("LBLT_OBSREPROVA"), FRAREPROVACAO, QStringLiteral("OBSERVAÇÃO DO TESSIRONDO")), 2, 0);
     rp->addWidget(TXTOBSERVREPROVADO, 2, 1, 1, 2);
+    // Both frames keep their own height and read from the top of the tab.
+    aud->addStretch(1);
 
     FRACTRLSAIDA = addTab(2, QStringLiteral("FRACTRLSAIDA"), QString());
     // Tab 3: the technician's data and the laboratory grids.
@@ -278,6 +281,7 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     est->addWidget(TXTJUSTIFICATIVA, 1, 0, 1, 2);
     est->addWidget(warning, 2, 0, 1, 2);
     est->addWidget(CHKESTORNO, 3, 0, 1, 2);
+    est->setRowStretch(5, 1);   // the reversal's fields read from the top, not spread over the tab
     int c8 = 0;
     for (const char* nm : {"LBLREGESTORNO", "LBLCTRLEESTORNO", "LBLNRCTRLESTORNO", "LBLTABELA", "LBLCAMPO", "LBLINFORMACAO"})
         est->addWidget(new ui::Label(QString::fromLatin1(nm), FRAESTORNAR, QString(), false), 4, c8++);
@@ -303,6 +307,7 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     auto* rmr = new QVBoxLayout(FRAPESQUISA_RMR);
     TXTRMR = new ui::TextBox(QStringLiteral("TXTRMR"), FRAPESQUISA_RMR);
     LBLMSG = new ui::Label(QStringLiteral("LBLMSG"), FRAPESQUISA_RMR, QStringLiteral("E OBRIGATORIO INFORMAR O CLIENTE E O PN_CLIENTE"));
+    LBLMSG->setWordWrap(true);
     rmr->addWidget(TXTRMR);
     rmr->addWidget(LBLMSG);
     party = new PartySelector(host, TABGERAL->page(8));
@@ -315,9 +320,10 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     ui::placeTwips(FRAOS, 120, 300, 6600, 1600);
     ui::placeTwips(FRAPESQUISA_RMR, 6840, 300, 4540, 1600);
     ui::placeTwips(FRAESTORNAR, 60, 60, 11500, 5200);
-    ui::placeTwips(party->FRARAZAOSOCIAL, 60, 2120, 5400, 1000);
+    ui::placeTwips(party->FRARAZAOSOCIAL, 60, 2120, 7000, 1000);
     ui::placeTwips(product->FRAPRODUTO, 60, 3240, 7000, 1500);
-    ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 60, 3240, 7000, 1500);
+    // A chosen product's name and part number take the width of the tab.
+    ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 60, 3240, 11500, 1500);
 
     // Hidden labels the panel, the checks and the writers share.
     for (const char* nm : {"LBLvFAT", "LBLvVDA", "LBLvSERV", "LBLStDev", "LBLCODPROD", "LBLEQP", "LBLCLPROD", "LBLORIG", "LBLNCM", "LBLcSetor",
@@ -463,6 +469,10 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::LIMPAR_CAMPOS() {
             setCap(QString::fromLatin1(nm), QString());
         clearVerdictInputs();
         CMBOPCAO->setCurrentIndex(-1);
+        // The party code went above: its name and a typed protocol number go with it.
+        party->CMBRAZAOSOCIAL->setCurrentIndex(-1);
+        party->CMBRAZAOSOCIAL->setEditText(QString());
+        TXTRMR->clear();
         lotStatus_.clear();
         blockedHere_.clear();
         // Nothing of a reversal started on one order may reach the next.
@@ -616,6 +626,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
             product->OPTBUSCA_PNCLIENTE_Click();
             OPTOS_Click();
             TABGERAL->setTab(8);
+            focusOn(TXTNUMERO);   // the help line asks for the order number
         } else if (s == S_AUDITAR_OS) {
             FRAOPCAO->setVisible(true);
             FRAOPCAO->setEnabled(true);
@@ -675,6 +686,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
                 tab(8, {FRAESTORNAR});
                 TABGERAL->setTabCaption(8, QStringLiteral("Estornar"));
                 TABGERAL->setTab(8);
+                focusOn(CMBJUSTIFICATIVA);
             }
         } else if (s == S_APROVAR || s == S_REPROVAR) {
             FRAOPCAO->setVisible(true);

@@ -5,10 +5,13 @@
 #include "db/Accounts.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
+#include "db/SqlError.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,6 +32,44 @@ QStringList ownIniFiles(const QString& socket) {
         if (db::readConnectionFile(path, server, user, password) && server == socket && user == kClient) own << path;
     }
     return own;
+}
+
+// The table a CREATE TABLE or INSERT INTO statement names, in lower case (the server folds it).
+QString tableOf(const QString& statement, const QRegularExpression& re) {
+    const auto m = re.match(statement);
+    return m.hasMatch() ? m.captured(1).remove(QLatin1Char('`')).toLower() : QString();
+}
+
+// A data folder made by an older version lacks the tables added since: they are made,
+// with their demo rows. Returns how many.
+int addMissingTables(QSqlDatabase admin, const QHash<QString, QString>& dbs) {
+    static const QRegularExpression create(QStringLiteral(R"(^\s*CREATE TABLE\s+(?:IF NOT EXISTS\s+)?(`[^`]+`|[^\s(`]+))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression insert(QStringLiteral(R"(^\s*INSERT INTO\s+(`[^`]+`|[^\s(`]+))"), QRegularExpression::CaseInsensitiveOption);
+    const db::SqlScript schema = db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema")));
+    const db::SqlScript demo = db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo")));
+    db::SqlScript missing;
+    int added = 0;
+    for (auto it = schema.statements.begin(); it != schema.statements.end(); ++it) {
+        QSqlQuery q(admin);
+        q.prepare(QStringLiteral("SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
+        q.addBindValue(dbs.value(it.key()));
+        if (!q.exec()) throw db::SqlError(q.lastError().text());
+        QSet<QString> present;
+        while (q.next()) present << q.value(0).toString();
+        QSet<QString> made;
+        for (const QString& st : it.value()) {
+            const QString t = tableOf(st, create);
+            if (t.isEmpty() || present.contains(t)) continue;
+            missing.statements[it.key()] << st;
+            made << t;
+            ++added;
+        }
+        for (const QString& st : demo.statements.value(it.key()))
+            if (made.contains(tableOf(st, insert))) missing.statements[it.key()] << st;
+    }
+    if (added) db::applyScript(admin, missing, dbs);
+    return added;
 }
 
 bool signsIn(const QString& socket, const QString& password) {
@@ -70,6 +111,8 @@ int main(int argc, char** argv) {
             db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema"))), dbs);
             db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo"))), dbs);
             std::printf("Databases created with the demo data.\n");
+        } else if (const int added = addMissingTables(admin, dbs)) {
+            std::printf("%d tables this version added were made, with their demo rows.\n", added);
         }
 
         const bool existed = db::userExists(admin, kClient);

@@ -88,7 +88,6 @@ static void addFields(VIZOR_FRMPSS_RMX* form, QHash<QString, ui::Label*>& labels
         auto* value = new ui::Label(name, frame);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
-        value->setMinimumWidth(40);
         if (name.startsWith(QLatin1String("LBLv"))) value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         labels.insert(name, value);
         const int r = row + n / perRow, c = (n % perRow) * 2;
@@ -178,6 +177,10 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
                   {{"LBLRMX", "RMX"}, {"LBLPROTOCOLO", "PROTOCOLO"}, {"LBLIDtRMX", "TIPO"}, {"LBLTIPO_RMX", "TIPO DE RMX"},
                    {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR - DATA E HORA"}},
                   2);
+        // The issuer with the date and time takes the rest of its row.
+        ui::Label* issued = m_labels.value(QStringLiteral("LBLFC_DT_HR_EM_RMX"));
+        g->removeWidget(issued);
+        g->addWidget(issued, 2, 1, 1, 3);
         g->setRowStretch(3, 1);
         g->setColumnStretch(3, 1);
     }

@@ -43,7 +43,8 @@ TEST_F(LauncherTest, ButtonsOfScreensNotHeldRestWithATip) {
         EXPECT_FALSE(b->isHidden()) << e.button;
         const bool held = e.target && ui::Forms::hasFactory(QString::fromUtf8(e.target));
         EXPECT_EQ(b->isEnabled(), held || (!e.target && !e.otherModule)) << e.button;
-        if (e.otherModule) EXPECT_TRUE(b->toolTip().startsWith(QStringLiteral("Tela de outro módulo do produto: "))) << e.button;
+        if (e.otherModule) EXPECT_TRUE(b->toolTip().startsWith(QStringLiteral("DISPONÍVEL EM OUTRO MÓDULO: "))) << e.button;
+        else if (!b->isEnabled()) EXPECT_EQ(b->toolTip(), QStringLiteral("TELA AINDA NÃO DISPONÍVEL")) << e.button;
     }
     EXPECT_TRUE(f.button(QStringLiteral("BTATUALIZAR_SHA"))->isEnabled());
     EXPECT_EQ(f.button(QStringLiteral("BTATUALIZAR_SHA"))->toolTip(), QStringLiteral("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));

@@ -261,10 +261,10 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledWithAToolTip) {
         const std::string name = e.control->objectName().toStdString();
         if (!e.modulo.isEmpty()) {
             EXPECT_FALSE(enabled) << name;
-            EXPECT_TRUE(tip.contains(e.modulo)) << name;
+            EXPECT_EQ(tip, QStringLiteral("DISPONÍVEL EM OUTRO MÓDULO: ") + e.modulo) << name;
         } else {
             EXPECT_EQ(enabled, ui::Forms::hasFactory(e.form)) << name;
-            if (!enabled) EXPECT_TRUE(tip.contains(e.form)) << name;
+            if (!enabled) EXPECT_EQ(tip, QStringLiteral("TELA AINDA NÃO DISPONÍVEL")) << name;   // no form names
         }
     }
     EXPECT_TRUE(m.MNU_VELDO_OS->isEnabled());

@@ -126,4 +126,78 @@ TEST(PasswordHashTest, RoundTripAndNoClearText) {
     EXPECT_NE(hashPassword(QStringLiteral("segredo")), h);   // salted
 }
 
+// Only the name as typed signs in: the letters' case aside (the dialog upper-cases every key),
+// an accent, a full-width letter or a blank makes another name.
+TEST_F(SignInChecksTest, TheNameCountsLetterForLetter) {
+    addUser(40, QStringLiteral("JOSÉ"), QStringLiteral("acento"), QStringLiteral("S"));
+    addUser(41, QStringLiteral("JOSE"), QStringLiteral("sem"), QStringLiteral("S"));
+    struct Case { QString login, password; int cus; };
+    const Case cases[] = {
+        {QStringLiteral("TESTE"), QStringLiteral("1234"), 1},
+        {QStringLiteral("teste"), QStringLiteral("1234"), 1},
+        {QStringLiteral("TÉSTE"), QStringLiteral("1234"), 0},
+        {QStringLiteral("ＴＥＳＴＥ"), QStringLiteral("1234"), 0},
+        {QStringLiteral("TESTE "), QStringLiteral("1234"), 0},
+        {QStringLiteral("TESTE   "), QStringLiteral("1234"), 0},
+        {QStringLiteral(" TESTE"), QStringLiteral("1234"), 0},
+        {QStringLiteral("JOSÉ"), QStringLiteral("acento"), 40},
+        {QStringLiteral("JOSE"), QStringLiteral("sem"), 41},
+        {QStringLiteral("JOSE"), QStringLiteral("acento"), 0},
+        {QStringLiteral("JOSÉ"), QStringLiteral("sem"), 0},
+    };
+    for (const auto& c : cases) {
+        ui->messages.clear();
+        Refusal why = Refusal::None;
+        EXPECT_EQ(VALIDAR_ACESSO(c.login, c.password, 15, &why), c.cus) << c.login.toStdString();
+        EXPECT_EQ(why, c.cus ? Refusal::None : Refusal::Credentials) << c.login.toStdString();
+        if (!c.cus) EXPECT_EQ(ui->last().text, kAccessDenied);
+    }
+}
+
+// One active sign-in row per name; an inactive one may share it.
+TEST_F(SignInChecksTest, TwoActiveRowsNeverShareAName) {
+    EXPECT_THROW(addUser(50, QStringLiteral("TESTE"), QStringLiteral("x"), QStringLiteral("S")), std::exception);
+    EXPECT_THROW(addUser(51, QStringLiteral("teste"), QStringLiteral("x"), QStringLiteral("S")), std::exception);
+    addUser(52, QStringLiteral("TESTE"), QStringLiteral("x"), QStringLiteral("S"), QStringLiteral("X"));
+    addUser(53, QStringLiteral("TESTE "), QStringLiteral("x"), QStringLiteral("S"));
+    EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("SISINI_ACESSO"), QStringLiteral("USUARIO = 'TESTE'")), 3);
+    EXPECT_EQ(VALIDAR_ACESSO(QStringLiteral("TESTE"), QStringLiteral("1234"), 15), 1);
+    EXPECT_EQ(VALIDAR_ACESSO(QStringLiteral("TESTE "), QStringLiteral("x"), 15), 53);
+}
+
+// After five failures of a name on a computer each attempt waits 1, 2, 4 ... at most 30
+// seconds after the last one; a success closes the count; each computer counts its own.
+TEST_F(SignInChecksTest, RepeatedFailuresWaitLongerEachTime) {
+    const QString pc = QStringLiteral("ESTACAO01");
+    const QDateTime t0(QDate(2026, 12, 19), QTime(9, 30, 0));
+    for (int i = 0; i < 4; ++i) recordFailure(QStringLiteral("TESTE"), pc, t0);
+    EXPECT_FALSE(retryAfter(QStringLiteral("TESTE"), pc, t0));
+    recordFailure(QStringLiteral("TESTE"), pc, t0);
+    struct Case { int failures; int wait; };
+    const Case cases[] = {{5, 1}, {6, 2}, {7, 4}, {8, 8}, {9, 16}, {10, 30}, {11, 30}, {40, 30}};
+    int recorded = 5;
+    for (const Case& c : cases) {
+        for (; recorded < c.failures; ++recorded) recordFailure(QStringLiteral("TESTE"), pc, t0);
+        const auto at = retryAfter(QStringLiteral("TESTE"), pc, t0.addMSecs(999));
+        ASSERT_TRUE(at) << c.failures;
+        EXPECT_EQ(*at, t0.addSecs(c.wait)) << c.failures;
+        EXPECT_TRUE(retryAfter(QStringLiteral("TESTE"), pc, t0.addSecs(c.wait - 1).addMSecs(999))) << c.failures;
+        EXPECT_FALSE(retryAfter(QStringLiteral("TESTE"), pc, t0.addSecs(c.wait))) << c.failures;
+    }
+    // Another name, another computer, and the name as typed: each its own count.
+    EXPECT_FALSE(retryAfter(QStringLiteral("TESTE"), QStringLiteral("ESTACAO07"), t0));
+    EXPECT_FALSE(retryAfter(QStringLiteral("TESTE "), pc, t0));
+    EXPECT_FALSE(retryAfter(QStringLiteral("TÉSTE"), pc, t0));
+    EXPECT_EQ(waitMessage(t0.addSecs(30), t0.addMSecs(400)),
+              QStringLiteral("MUITAS TENTATIVAS DE ACESSO SEM SUCESSO COM ESTE USUARIO NESTE COMPUTADOR. AGUARDE E TENTE NOVAMENTE "
+                             "A PARTIR DAS 09:30:30 (EM 30 SEGUNDOS)"));
+    clearFailures(QStringLiteral("TESTE"), pc);
+    EXPECT_FALSE(retryAfter(QStringLiteral("TESTE"), pc, t0));
+    // The record stays for the support console.
+    EXPECT_EQ(count(QStringLiteral("VANTORIS_LOG"), QStringLiteral("VANTORIS_LOG_FALHA"),
+                    QStringLiteral("USUARIO = 'TESTE' AND COMPUTADOR = 'ESTACAO01' AND DT_EM = '2026-12-19' AND HR_EM = '09:30:00' "
+                                   "AND SIT_REG = 'F'")),
+              40);
+}
+
 } // namespace

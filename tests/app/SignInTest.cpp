@@ -295,7 +295,6 @@ TEST_F(SignInTest, VersionCheckWithoutARowOrWithNullsCountsZero) {
 }
 
 TEST_F(SignInTest, AccessOpenOnThisComputerHandsOverToTheReleaseRequest) {
-    const auto fake = registerFake(ABERTURA_SENHA::kFormLiberacao);
     sql(LOG, QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
                             "VALUES (1, 15, 'ESTACAO01', 'VANTORIS', '2026-12-18', '17:00:00', 'E')"));
     signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
@@ -304,11 +303,14 @@ TEST_F(SignInTest, AccessOpenOnThisComputerHandsOverToTheReleaseRequest) {
     EXPECT_EQ(ui->modelessForms, QStringList{ABERTURA_SENHA::kFormLiberacao});
     EXPECT_FALSE(mainShown());
     EXPECT_FALSE(ui::Forms::isLoaded<ABERTURA_SENHA>());
-    auto* f = static_cast<FakeScreen*>(ui::Forms::loaded(ABERTURA_SENHA::kFormLiberacao));
+    ui::Form* f = ui::Forms::loaded(ABERTURA_SENHA::kFormLiberacao);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->memberText(QStringLiteral("LBLCUS")), QStringLiteral("1"));
     EXPECT_EQ(f->memberText(QStringLiteral("LBLcMS")), QStringLiteral("15"));
-    EXPECT_EQ(f->iniciada, 1);
+    // Started again once the module was written: the module's subjects are on offer.
+    auto* subjects = qobject_cast<QComboBox*>(f->member(QStringLiteral("CMBDOC_AST")));
+    ASSERT_NE(subjects, nullptr);
+    EXPECT_GT(subjects->count(), 0);
     EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E'")), 1);
 }
 
@@ -404,6 +406,79 @@ TEST_F(SignInTest, AFailureInTheDialogIsRegisteredForNobodySignedIn) {
     EXPECT_EQ(count(DOC, QStringLiteral("VANTORIS_ERRO_RELDETALHE"),
                     QStringLiteral("USUARIO = 'SENHA-NAO ID' AND CUS = 0 AND cCUVNT = 1 AND COMPUTADOR = 'ESTACAO01'")), 1);
     EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG")), 0);
+}
+
+// Through the dialog: each refused password is recorded; from the fifth on the dialog
+// refuses at once, unchecked, and says when to try again; a success resets the count.
+TEST_F(SignInTest, RepeatedFailuresMakeTheNextAttemptWaitAndASuccessResets) {
+    auto& d = dialog();
+    const QDateTime t0(QDate(2026, 12, 19), QTime(9, 30, 0));
+    ui->setNow(t0);
+    for (int i = 0; i < 5; ++i) signIn(QStringLiteral("TESTE"), QStringLiteral("errada"));
+    EXPECT_EQ(ui->texts(), QStringList(5, signin::kAccessDenied));
+    EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG_FALHA"),
+                    QStringLiteral("USUARIO = 'TESTE' AND COMPUTADOR = 'ESTACAO01' AND SIT_REG = 'E'")), 5);
+
+    // Within the wait even the right password is refused unchecked.
+    ui->clear();
+    signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, signin::waitMessage(t0.addSecs(1), t0));
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("A PARTIR DAS 09:30:01 (EM 1 SEGUNDO)")));
+    EXPECT_EQ(ui->last().icon(), ui::vbExclamation);
+    EXPECT_EQ(d.LBLCUS->Caption(), QStringLiteral("0"));
+    EXPECT_TRUE(d.TXTSENHA->Text().isEmpty());
+    EXPECT_FALSE(mainShown());
+    EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG_FALHA")), 5);
+
+    // After it, the attempt is checked again; a sixth failure doubles the wait.
+    ui->setNow(t0.addSecs(1));
+    ui->clear();
+    signIn(QStringLiteral("TESTE"), QStringLiteral("errada"));
+    EXPECT_EQ(ui->texts(), QStringList{signin::kAccessDenied});
+    ui->clear();
+    ui->setNow(t0.addSecs(2));
+    signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("(EM 1 SEGUNDO)")));
+    // Once the wait is over the right password signs in and closes the count.
+    ui->setNow(t0.addSecs(3));
+    ui->clear();
+    signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
+    EXPECT_TRUE(mainShown());
+    EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG_FALHA"), QStringLiteral("SIT_REG = 'E'")), 0);
+    EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG_FALHA"), QStringLiteral("SIT_REG = 'F'")), 6);
+}
+
+// Unknown names are recorded as typed and held back like known ones; a refusal for the
+// module is no failed password.
+TEST_F(SignInTest, UnknownNamesCountAndAModuleRefusalDoesNot) {
+    sql(V, QStringLiteral("INSERT INTO VANTORIS_COMPUTADOR (COMPUTADOR, SIT_REG) VALUES ('ESTACAO07', 'E')"));
+    for (int i = 0; i < 5; ++i) signIn(QStringLiteral("NINGUÉM"), QStringLiteral("x"));
+    ui->clear();
+    signIn(QStringLiteral("NINGUÉM"), QStringLiteral("x"));
+    EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("MUITAS TENTATIVAS")));
+    EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG_FALHA"), QStringLiteral("USUARIO = 'NINGUÉM'")), 5);
+    for (int i = 0; i < 6; ++i) signIn(QStringLiteral("SEMMODULO"), QStringLiteral("1234"));
+    EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG_FALHA"), QStringLiteral("USUARIO = 'SEMMODULO'")), 0);
+    ui::Forms::unloadAll();
+    ui->setHostName(QStringLiteral("estacao07"));
+    ui->clear();
+    signIn(QStringLiteral("NINGUÉM"), QStringLiteral("x"));
+    EXPECT_EQ(ui->texts(), QStringList{signin::kAccessDenied});
+}
+
+// The dialog upper-cases what is typed; an accent or a full-width letter still makes another name.
+TEST_F(SignInTest, LookAlikeNamesDoNotSignIn) {
+    auto& d = dialog();
+    for (const QString& typed : {QStringLiteral("téste"), QStringLiteral("ｔｅｓｔｅ"), QStringLiteral("teste  ")}) {
+        ui->clear();
+        d.TXTUSUARIO->clear();
+        ui::sendKeys(d.TXTUSUARIO, typed);
+        d.TXTSENHA->setText(QStringLiteral("1234"));
+        d.BtOK_Click();
+        EXPECT_EQ(ui->texts(), QStringList{signin::kAccessDenied}) << typed.toStdString();
+        EXPECT_FALSE(mainShown());
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // (folder TESRON_LAYOUT_PICTURES, else layout-pictures beside the test program).
 #include "tests/layout/ScreenWalks.h"
 
+#include "common/ErrorReporter.h"
 #include "common/Globals.h"
 #include "tests/support/SignIn.h"
 #include "platform/Form.h"
@@ -12,11 +13,15 @@
 #include "tests/support/DbTest.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -68,19 +73,38 @@ bool cutOff(const QWidget* w) {
     return false;
 }
 
+// A button showing only a picture tells a mouse user by its tool tip and a screen
+// reader by its accessible name what it does.
+bool unnamedPicture(const QWidget* w) {
+    auto* b = qobject_cast<const QAbstractButton*>(w);
+    return b && plain(b->text()).trimmed().isEmpty() && (b->accessibleName().isEmpty() || b->toolTip().isEmpty());
+}
+
+// An input a user works with takes the focus from the Tab key, not only from the mouse.
+bool keyboardReaches(const QWidget* w) {
+    const bool input = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                       qobject_cast<const QAbstractItemView*>(w);
+    return !input || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus);
+}
+
 bool named(const QWidget* w) { return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")); }
 
 // The controls shown on a parent, each checked against its shown siblings and the parent.
+// A container without a name of ours (a tab strip's pages and their stack) is looked
+// through: the controls on it are checked against each other and against it.
 void checkChildren(QWidget* parent, QStringList& faults) {
     QList<QWidget*> shown;
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow() || w->isHidden() || !named(w)) continue;
-        shown << w;
+        if (!w || w->isWindow() || w->isHidden()) continue;
+        if (named(w)) shown << w;
+        else checkChildren(w, faults);
     }
     const bool stacked = qobject_cast<QStackedWidget*>(parent) || qobject_cast<QTabWidget*>(parent);
     for (int i = 0; i < shown.size(); ++i) {
         QWidget* a = shown[i];
+        if (!keyboardReaches(a)) faults << QStringLiteral("not reached by the Tab key: ") + where(a);
+        if (unnamedPicture(a)) faults << QStringLiteral("picture button without an accessible name and a tool tip: ") + where(a);
         if (cutOff(a)) faults << QStringLiteral("cut off: ") + where(a) + QStringLiteral(" \"") + plain(ui::textOf(a)).left(40) + QLatin1Char('"');
         if (!stacked && !parent->rect().contains(a->geometry()))
             faults << QStringLiteral("outside its container: ") + where(a);
@@ -113,15 +137,28 @@ QString fileSafe(QString s) {
     return s;
 }
 
+// Where the next key goes, drawn on the picture as a red frame round the control that
+// holds the focus (a window not yet active still knows which control that will be).
+QString markFocus(ui::Form* form, QPixmap& picture) {
+    QWidget* f = form->focusWidget();
+    if (!f) return QStringLiteral("(nothing)");
+    if (!f->isVisibleTo(form)) return QStringLiteral("(hidden) ") + where(f);
+    QPainter p(&picture);
+    p.setPen(QPen(Qt::red, 2));
+    p.drawRect(QRect(f->mapTo(form, QPoint(0, 0)), f->size()).adjusted(-2, -2, 1, 1));
+    return where(f);
+}
+
 // Checks the screen as it stands and on each of its tabs on offer, writing a picture of each.
-void lookAt(ui::Form* form, const QString& screen, const QString& state, QStringList& faults) {
+void lookAt(ui::Form* form, const QString& screen, const QString& state, QStringList& faults, QStringList& focus) {
     QCoreApplication::processEvents();
     auto look = [&](const QString& view) {
         // What is drawn is what is checked: the picture first lays out every shown layout.
-        const QPixmap picture = form->grab();
+        QPixmap picture = form->grab();
         for (QLayout* l : form->findChildren<QLayout*>()) l->activate();
         QCoreApplication::processEvents();
         for (const QString& f : layoutFaults(form)) faults << view + QStringLiteral(": ") + f;
+        focus << view + QStringLiteral(": ") + markFocus(form, picture);
         picture.save(picturesDir() + QLatin1Char('/') + fileSafe(view) + QStringLiteral(".png"));
     };
     const QString base = screen + QLatin1Char('-') + state;
@@ -158,15 +195,18 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
     const QString screen = QString::fromLatin1(GetParam());
     const QList<layoutwalk::Step> steps = layoutwalk::walk(screen);
     ASSERT_FALSE(steps.isEmpty()) << "no walk for " << GetParam();
-    QStringList faults, seen;
+    QStringList faults, seen, focus;
     for (const layoutwalk::Step& step : steps) {
         ui::Form* form = step.go();
         ASSERT_NE(form, nullptr) << step.name.toStdString();
         seen << step.name;
         form->QWidget::show();   // tab pages take their size when the window is laid out
-        lookAt(form, screen, step.name, faults);
+        lookAt(form, screen, step.name, faults, focus);
         form->QWidget::hide();
     }
+    // Where the focus stands in each view, to read beside the pictures.
+    QFile list(picturesDir() + QStringLiteral("/focus-") + screen + QStringLiteral(".txt"));
+    if (list.open(QIODevice::WriteOnly | QIODevice::Truncate)) list.write((focus.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(seen.size(), steps.size());
 }
@@ -175,7 +215,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                          ::testing::Values("ABERTURA_SENHA", "ABERTURA", "MORVAN_FRMFORMULARIO", "MORVAN_FRMINFO", "SIS_FRMATUALIZA_SENHA",
                                            "SIS_SUBFRMFILIAL", "SIS_FRMACESSO_CSTPRODUTO", "MORVAN_FRMPROGRESSBAR",
                                            "MORVAN_FRMVELDO_ORDEMSERVICO", "MORVAN_FRMVELDO_VENDA", "VIZOR_FRMPSS_RMX",
-                                           "VIZOR_FRMPSS_RMX_DETALHE"));
+                                           "VIZOR_FRMPSS_RMX_DETALHE", "SIS_FRMRCFI_LOG"));
+
+// The error reporter's two messages as the desktop shows them, each box within the screen
+// and its text wrapped, never cut; written as pictures beside the screens'.
+TEST(MessageText, ErrorReporterBoxesShowTheirWholeText) {
+    const struct {
+        const char* view;
+        QString text, title;
+    } boxes[] = {
+        {"error_reporter-1", mensagemErro(123456, QStringLiteral("Q-0152-00000"), QStringLiteral("BtConcluir_Click")), kTituloErro},
+        {"error_reporter-2", mensagemAjuda(123456, QStringLiteral("Q-0152-00000"), QStringLiteral("BtConcluir_Click")), kTituloAjuda},
+    };
+    for (const auto& b : boxes) {
+        const std::unique_ptr<QMessageBox> box = ui::messageBox(b.text, ui::vbOKOnly | ui::vbCritical, b.title);
+        box->show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(box->width(), 800) << b.view;
+        EXPECT_LE(box->height(), 600) << b.view;
+        const QPixmap picture = box->grab();
+        picture.save(picturesDir() + QLatin1Char('/') + QString::fromLatin1(b.view) + QStringLiteral(".png"));
+        for (QLabel* l : box->findChildren<QLabel*>())
+            if (l->text().contains(QLatin1String("ANOTE O ERRO"))) EXPECT_FALSE(cutOff(l)) << b.view;
+        box->hide();
+    }
+}
 
 // A message box of the desktop shows all of its text: a run of characters without blanks
 // (the error reporter's banner) may break anywhere.

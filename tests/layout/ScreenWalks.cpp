@@ -1,7 +1,10 @@
 #include "tests/layout/ScreenWalks.h"
 
 #include "common/Globals.h"
+#include "panels/ProductPanel.h"
+#include "panels/PartySelector.h"
 #include "panels/SIS_FRMACESSO_CSTPRODUTO.h"
+#include "panels/SIS_SUBFRMFILIAL.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
@@ -11,6 +14,7 @@
 #include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
+#include "tools/support/SIS_FRMRCFI_LOG.h"
 
 #include <QDate>
 #include <QMetaObject>
@@ -92,6 +96,23 @@ QList<Step> workstationWalk() {
         return &f;
     };
     steps << Step{QStringLiteral("AUDITAR LOTE"), [lot] { return static_cast<ui::Form*>(lot()); }};
+    // The product panel's other keys and its chosen face.
+    steps << Step{QStringLiteral("AUDITAR LOTE nome do produto"), [lot] {
+                      Workstation& f = *lot();
+                      f.product->OPTBUSCA_NOME_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("AUDITAR LOTE codigo do produto"), [lot] {
+                      Workstation& f = *lot();
+                      f.product->OPTBUSCA_CODIGO_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("AUDITAR LOTE produto escolhido"), [lot] {
+                      Workstation& f = *lot();
+                      f.product->OPTBUSCA_CODIGO_Click();
+                      ui::sendKeys(f.product->TXTCODPECA, QStringLiteral("NB-5001\r"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
     steps << Step{QStringLiteral("AUDITAR LOTE marcado"), [lot] {
                       Workstation& f = *lot();
                       for (int r = 1; r < f.GRIDPRODUTOS->Rows() && r <= 3; ++r) f.GRIDPRODUTOS->clickCell(r, 1);
@@ -211,8 +232,8 @@ QList<Step> pickerWalk() {
                       }};
     steps << Step{QStringLiteral("produto escolhido"), []() -> ui::Form* {
                       auto* p = static_cast<SIS_FRMACESSO_CSTPRODUTO*>(byName("SIS_FRMACESSO_CSTPRODUTO"));
-                      p->CMBCSTESTOQUE->pick(p->CMBCSTESTOQUE->List(0));
-                      ui::sendKeys(p->TXTPESQUISA, QStringLiteral("NOTE\r"));
+                      p->CMBCSTESTOQUE->pick(QStringLiteral("DIRETO GRID"));
+                      ui::sendKeys(p->TXTPESQUISA, QStringLiteral("CABO\r"));
                       if (p->GRIDESTOQUE->Rows() > 1) p->GRIDESTOQUE->clickCell(1, 1);
                       return p;
                   }};
@@ -229,11 +250,31 @@ QList<Step> passwordWalk() {
              }}};
 }
 
+// Opened as a user opens it: the workstation's lot search, a head office with branches.
 QList<Step> chooserWalk() {
-    return {{QStringLiteral("matriz com filiais"), [] {
-        g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO VIZOR");
-        return byName("SIS_SUBFRMFILIAL");
-    }}};
+    auto chooser = [] { return byName("SIS_SUBFRMFILIAL"); };
+    return {{QStringLiteral("filiais da matriz"), [chooser] {
+                 Workstation& f = workstation();
+                 f.BTCANCELAR_Click();
+                 f.CMBSEL->pick(QStringLiteral("CQ-AUDITAR LOTE"));
+                 f.party->CMBRAZAOSOCIAL->pick(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+                 return chooser();
+             }},
+            {QStringLiteral("filial escolhida"), [chooser] {
+                 auto* c = static_cast<SIS_SUBFRMFILIAL*>(chooser());
+                 if (c->CMBRAZAO->ListCount() > 0) c->CMBRAZAO->pick(c->CMBRAZAO->List(c->CMBRAZAO->ListCount() - 1));
+                 return static_cast<ui::Form*>(c);
+             }},
+            {QStringLiteral("matriz"), [chooser] {
+                 auto* c = static_cast<SIS_SUBFRMFILIAL*>(chooser());
+                 c->OPTMATRIZ->click();
+                 return static_cast<ui::Form*>(c);
+             }},
+            {QStringLiteral("matriz e filiais"), [chooser] {
+                 auto* c = static_cast<SIS_SUBFRMFILIAL*>(chooser());
+                 if (c->OPTMATRIZFILIAL->isVisibleTo(c)) c->OPTMATRIZFILIAL->click();
+                 return static_cast<ui::Form*>(c);
+             }}};
 }
 
 QList<Step> progressWalk() {
@@ -243,6 +284,34 @@ QList<Step> progressWalk() {
                  QMetaObject::invokeMethod(f, "ATUALIZAR_PROGRESSO", Q_ARG(QString, QStringLiteral("90%-Finalizando a Auditoria da OS.: 123456 Item-Total 12/12")),
                                            Q_ARG(int, 90));
                  return f;
+             }}};
+}
+
+// The report forced at sign-in, as the sign-in dialog opens it, then down its process tree.
+QList<Step> forcedReportWalk() {
+    auto report = []() -> SIS_FRMRCFI_LOG& {
+        auto& f = ui::Forms::get<SIS_FRMRCFI_LOG>();
+        if (f.LBLcMS->Caption().isEmpty()) {
+            f.LBLCUS->setCaption(QStringLiteral("1"));
+            f.LBLcMS->setCaption(QStringLiteral("15"));
+            f.INICIAR_TELA();
+        }
+        return f;
+    };
+    return {{QStringLiteral("INICIAR"), [report] { return static_cast<ui::Form*>(&report()); }},
+            {QStringLiteral("passo escolhido"), [report] {
+                 SIS_FRMRCFI_LOG& f = report();
+                 f.CMBDOC_AST->pick(QStringLiteral("CONTROLE DE QUALIDADE"));
+                 f.CMBDOC_TOPICO->pick(QStringLiteral("INSPEÇÃO DE SERVIÇO"));
+                 f.CMBDOC_PROCEDIMENTO->pick(QStringLiteral("VELDO - CONTROLE DE QUALIDADE DE ORDEM DE SERVIÇO"));
+                 f.CMBPROCESSOS->pick(QStringLiteral("CQ-AUDITAR ORDEM DE SERVIÇO"));
+                 return static_cast<ui::Form*>(&f);
+             }},
+            {QStringLiteral("detalhe e declaracao"), [report] {
+                 SIS_FRMRCFI_LOG& f = report();
+                 ui::sendKeys(f.TXTDETALHE_ASSUNTO, QStringLiteral("Queda de energia durante a auditoria do lote. ").repeated(5));
+                 f.CHKVER->click();
+                 return static_cast<ui::Form*>(&f);
              }}};
 }
 
@@ -328,6 +397,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMATUALIZA_SENHA")) return passwordWalk();
     if (screen == QLatin1String("SIS_SUBFRMFILIAL")) return chooserWalk();
     if (screen == QLatin1String("MORVAN_FRMPROGRESSBAR")) return progressWalk();
+    if (screen == QLatin1String("SIS_FRMRCFI_LOG")) return forcedReportWalk();
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");

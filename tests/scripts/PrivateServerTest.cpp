@@ -194,6 +194,9 @@ TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSay
     if (owner != QLatin1String("root")) admin(QStringLiteral("DROP USER '%1'@'localhost'").arg(owner));
     admin(QStringLiteral("ALTER USER 'root'@'localhost' IDENTIFIED VIA mysql_native_password USING PASSWORD('')"));
     for (const QString& p : db::setupPurposes()) db::rewriteIniPassword(db::iniFileFor(p), QStringLiteral("tesron"));
+    // Nor had it the tables added since.
+    admin(QStringLiteral("DROP TABLE vantoris18_log.VANTORIS_LOG_FALHA"));
+    admin(QStringLiteral("DROP TABLE vantoris18.VANTORIS_RCFI_IDTIPO"));
     EXPECT_TRUE(rootSignsInByPassword(QString()));   // what the probe finds on such a server
     QSqlDatabase::removeDatabase(QStringLiteral("admin"));
     ASSERT_EQ(script(QStringLiteral("stop")).code, 0);
@@ -207,6 +210,9 @@ TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSay
     const Outcome prepared = setup();
     ASSERT_EQ(prepared.code, 0);
     EXPECT_TRUE(prepared.out.contains(QStringLiteral("now has a password of this install's own"))) << prepared.out.toStdString();
+    EXPECT_TRUE(prepared.out.contains(QStringLiteral("2 tables this version added were made"))) << prepared.out.toStdString();
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.VANTORIS_RCFI_IDTIPO")), QStringLiteral("4"));
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18_log.VANTORIS_LOG_FALHA")), QStringLiteral("0"));
 
     EXPECT_NE(iniPassword(), QStringLiteral("tesron"));
     for (const QString& p : db::setupPurposes()) {

@@ -117,3 +117,22 @@ CREATE TABLE vantoris_doc_relatorio_pke (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY (PKE, SIT_REG)
 ) ENGINE=InnoDB;
+
+-- The process tree of each module: its subjects, and the procedures of a subject's topic.
+CREATE TABLE vantoris18_modulo_ast (
+  ID_MODULO_AST INT AUTO_INCREMENT PRIMARY KEY,
+  CMS INT NOT NULL,
+  AST INT NOT NULL,
+  KEY (CMS),
+  KEY (AST)
+) ENGINE=InnoDB;
+
+CREATE TABLE vantoris18_modulo_ast_top_prc (
+  ID_MODULO_PRC INT AUTO_INCREMENT PRIMARY KEY,
+  CMS INT NOT NULL,
+  AST INT NOT NULL,
+  TOP INT NOT NULL,
+  PRC INT NOT NULL,
+  KEY (CMS, AST, TOP),
+  KEY (PRC)
+) ENGINE=InnoDB;

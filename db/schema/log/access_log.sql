@@ -14,3 +14,17 @@ CREATE TABLE VANTORIS_LOG (
   KEY (CUS, SIT_REG),
   KEY (COMPUTADOR, TIPO_LOG, CMS, SIT_REG)
 ) ENGINE=InnoDB;
+
+-- Failed sign-ins (wrong password or unknown name), one row each: the name as typed, the
+-- computer and the moment. 'E' while they count towards the next attempt's wait, 'F'
+-- once a sign-in of that name on that computer succeeded. Kept for the support console.
+CREATE TABLE VANTORIS_LOG_FALHA (
+  NR_FALHA INT AUTO_INCREMENT PRIMARY KEY,
+  USUARIO VARCHAR(255) CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin NULL,
+  COMPUTADOR VARCHAR(60) NULL,
+  DT_EM DATE NULL,
+  HR_EM VARCHAR(8) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (USUARIO, COMPUTADOR, SIT_REG),
+  KEY (DT_EM)
+) ENGINE=InnoDB;

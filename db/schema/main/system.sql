@@ -4,6 +4,7 @@
 -- Each table is declared once, with every column the program uses.
 
 
+-- USUARIO_ATIVO: one active sign-in row per name, letter for letter (case aside, as sign-in upper-cases).
 CREATE TABLE SISINI_ACESSO (
   ID_ACESSO INT AUTO_INCREMENT PRIMARY KEY,
   CUS INT NOT NULL,
@@ -20,8 +21,10 @@ CREATE TABLE SISINI_ACESSO (
   DT_EM DATE NULL,
   HR_EM VARCHAR(10) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  USUARIO_ATIVO VARCHAR(60) CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin AS (IF(SIT_REG = 'E', UPPER(USUARIO), NULL)) VIRTUAL,
   KEY (USUARIO, SIT_REG),
-  KEY (CUS, SIT_REG)
+  KEY (CUS, SIT_REG),
+  UNIQUE KEY (USUARIO_ATIVO)
 ) ENGINE=InnoDB;
 
 CREATE TABLE VANTORIS_COMPUTADOR (

@@ -1,0 +1,49 @@
+#include "platform/MultiLineTextBox.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+
+namespace ui {
+
+MultiLineTextBox::MultiLineTextBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName(name);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab leaves the box as it leaves every other control.
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_max > 0 && toPlainText().size() > m_max) {
+            // Text that arrived another way (an input method) is cut to the limit too.
+            const QSignalBlocker b(this);
+            QTextCursor c(document());
+            c.setPosition(m_max);
+            c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        }
+        if (Change) Change();
+    });
+}
+
+void MultiLineTextBox::setText_(const QString& t) { setPlainText(m_max > 0 ? t.left(m_max) : t); }
+
+int MultiLineTextBox::room() const {
+    return m_max - int(toPlainText().size()) + int(textCursor().selectedText().size());
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent* e) {
+    const bool adds = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ||
+                      (!e->text().isEmpty() && e->text().at(0).isPrint());
+    if (m_max > 0 && adds && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && room() <= 0) {
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
+    if (m_max <= 0 || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+    const QString t = source->text().left(qMax(0, room()));
+    if (!t.isEmpty()) insertPlainText(t);
+}
+
+} // namespace ui

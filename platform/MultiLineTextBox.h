@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/Controls.h"
+
+#include <QPlainTextEdit>
+
+namespace ui {
+
+// A text box of several lines with its vertical scroll bar. It keeps at most
+// MaxLength characters: a key past the limit is refused, a paste is cut to fit.
+class MultiLineTextBox : public QPlainTextEdit, public KeyPressTarget {
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ Text WRITE setText_)
+public:
+    MultiLineTextBox(const QString& name, QWidget* parent);
+    QString Text() const { return toPlainText(); }
+    void setText_(const QString& t);
+    int MaxLength() const { return m_max; }
+    void setMaxLength(int n) { m_max = n; }
+    // Raised on every change of the text, typed or written by code.
+    std::function<void()> Change;
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+private:
+    int room() const;
+    int m_max = 0;   // 0: no limit
+};
+
+} // namespace ui

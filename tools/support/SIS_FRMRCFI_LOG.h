@@ -1,0 +1,71 @@
+#pragma once
+#include "common/Frame.h"
+#include "platform/MultiLineTextBox.h"
+#include "platform/TabStrip.h"
+#include "tools/support/ProcessTree.h"
+
+// The report a user must file at sign-in while an earlier access of this module on this
+// computer is still open (the workstation left without closing it). Filing stores an RCFI
+// of type 4 "LOG ABERTO", closes every open access-log row of the user and ends the
+// program; Sair ends it without writing anything.
+class SIS_FRMRCFI_LOG : public FormFrame {
+    Q_OBJECT
+public:
+    SIS_FRMRCFI_LOG();
+
+    // Written by the sign-in dialog.
+    ui::Label* LBLCUS;
+    ui::Label* LBLcMS;
+
+    ui::Frame* FRAOPCAO;
+    ui::Label* LBLSEL;
+
+    ui::TabStrip* TABGERAL;
+    ui::Frame* FRADADOS;
+    ui::Frame* FRAPESQUISA_RCFI;
+    ui::Frame* FRAASSUNTO;
+    ui::ComboBox* CMBDOC_AST;
+    ui::Label* LBLAST;
+    ui::Frame* FRATOPICO;
+    ui::ComboBox* CMBDOC_TOPICO;
+    ui::Label* LBLTOP;
+    ui::Frame* FRAPROCEDIMENTO;
+    ui::ComboBox* CMBDOC_PROCEDIMENTO;
+    ui::Label* LBLTPPAST;
+    ui::Frame* FRAPROCESSOS;
+    ui::ComboBox* CMBPROCESSOS;
+
+    ui::Frame* FRASOLICITA;
+    ui::Label* LBLRCFI;
+    ui::MultiLineTextBox* TXTDETALHE_ASSUNTO;
+    ui::Frame* FRAPRIORIDADE;
+    ui::OptionButton* OPTPRI_SUPERALTA;
+    ui::OptionButton* OPTPRI_MEDIA;
+    ui::OptionButton* OPTPRI_ALTA;
+    ui::OptionButton* OPTPRI_BAIXA;
+
+    ui::Frame* FRASOLUCAO;
+    ui::Label* LBLMSGSOLUCAO;
+    ui::CheckBox* CHKVER;
+
+    ui::CommandButton* BTCONFIRMAR;
+
+    void Form_Load() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override;
+    void CONSISTE() override;
+    void BtSair_Click() override;
+    void BTCONFIRMAR_Click();
+    void CHKVER_Click();
+    void TXTDETALHE_ASSUNTO_Change();
+
+    static const QString kAjuda;
+    static const QString kTituloAgradecimento;
+
+private:
+    void GRAVAR_RCFI();
+    QString prioridade() const;
+    ProcessTree m_tree;
+};
