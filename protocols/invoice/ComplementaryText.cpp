@@ -1,6 +1,6 @@
 #include "protocols/invoice/ComplementaryText.h"
 #include "common/GridTable.h"
-#include "common/ProcessRulesSupport.h"
+#include "common/RuleEngine.h"
 #include "protocols/invoice/InvoiceWriting.h"
 
 #include <vector>
@@ -228,7 +228,7 @@ bool holds(const Term& t, const RmxRecord& r) {
 }
 
 QString compose(const QString& text, const RmxRecord& r) {
-    return rules::fillText(text, [&](const QString& token) -> QString {
+    return rules::fill(text, [&](const QString& token) -> QString {
         if (token == QLatin1String("HEAD"))
             return QStringLiteral("RMX .: ") + nineDigits(r.LBLRMX) + QStringLiteral("   PRENOTA .: ") + nineDigits(r.LBLNR_FISCAL);
         if (const auto it = pieces().constFind(token); it != pieces().constEnd()) return compose(*it, r);

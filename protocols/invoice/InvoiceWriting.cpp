@@ -1,6 +1,7 @@
 #include "protocols/invoice/InvoiceWriting.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "platform/Ui.h"
 
 namespace invoice {
 
@@ -13,7 +14,7 @@ void readCommitted() {
 
 namespace detail {
 
-void refuse(const QString& text) { throw Refused{Refusal{text}}; }
+void refuse(const QString& text) { throw Refused{Refusal{text, ui::vbExclamation, rules::kTituloProcesso}}; }
 
 Written run(const std::function<int()>& body) {
     Written out;

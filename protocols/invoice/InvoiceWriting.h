@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Money.h"
+#include "common/RuleEngine.h"
 #include "protocols/rmx/RmxRecord.h"
 
 #include <QString>
@@ -13,12 +14,9 @@
 // copy and leaves showing it to the caller (takeBack).
 namespace invoice {
 
-// Why a writer wrote nothing.
-struct Refusal {
-    QString text;
-    QString title = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO-VER PROCESSO");
-    int style = 48;   // vbExclamation
-};
+// Why a writer wrote nothing: the message box the caller shows (rules::show) after its
+// transaction has rolled back.
+using Refusal = rules::Refusal;
 
 // What a writer did. A refused writer leaves its transaction scope without commit: a
 // caller's transaction it joined can then only roll back. The caller stops, lets its
