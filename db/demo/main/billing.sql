@@ -103,3 +103,8 @@ INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, ITEM, NR_OS, CODPROD, PN_CLIENTE,
 INSERT INTO FATLOG_FATFISCAL (NR_FAT, IDtFat, NR_FISCAL, NR_OCC, QTD_ITEM, vTotSEGURADO, vTotTransp, vTotEntrega, vTotServ, vTotVda, vTotFAT, SPK, SIT_REG) VALUES
  (290004, 7, 290004, 290004, 1, 0, 0, 0, 950.00, 300.00, 1250.00, 718, 'E'),
  (290007, 7, 290007, 290007, 1, 0, 0, 0, 1500.00, 400.00, 1900.00, 718, 'E');
+
+-- Internal dispatch screen: the customer order behind a unit waiting at quality control, with two items.
+INSERT INTO FIN_OCC (NR_OCC, OCC, SIT_REG) VALUES (240001, 'OC-SIGMA-2401', 'E');
+INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, CODPROD, LSTR, ITEM, SIT_REG) VALUES
+ (240001, 240001, 240001, 'L24', 1, 'E'), (240001, 240001, 240001, 'L24B', 2, 'E');
