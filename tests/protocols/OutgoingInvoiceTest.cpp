@@ -698,3 +698,45 @@ TEST_F(OutgoingInvoiceTest, TransportRowsTakeTheirOwnKeysAndAreWrittenOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OutgoingInvoiceTest, TheUnitListOfAProductByTheCustomersSetting) {
+    sql(V, QStringLiteral("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP) VALUES"
+                          " (290101, 2001, 290001, '0001234', 'SN-A', 'CL-A', 519), (290102, 2001, 290001, '0001240', 'SN-B', '00000000', 519),"
+                          " (290103, 2001, 290003, '0009999', 'SN-C', 'CL-C', 519);"
+                          "INSERT INTO VIZOR_RMX_RELDADOS (RMX, ITEM, SUBITEM, CODPROD, QTDE, OS_ADECLI, OS_UTIL, QTD_VOL, SIT_ITEM, SPK, SIT_REG) VALUES"
+                          " (290001, 1, 0, 290001, 1, 290101, 290101, 1, 'OK', 502, 'E'), (290001, 2, 0, 290001, 1, 290102, 290102, 1, 'OK', 502, 'E'),"
+                          " (290001, 3, 0, 290003, 1, 290103, 290103, 1, 'OK', 502, 'E');"));
+    {
+        VIZOR_FRMPSS_RMX host;
+        host.setCaption(QStringLiteral("LBLRMX"), r.LBLRMX);
+        r.units = rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(&host);
+    }
+    ASSERT_EQ(r.units.count, 3);
+    struct Case {
+        const char* kind;
+        qint64 product;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"C", 290001, "Serial Cliente do(s) Produto(s) .:-CL-A-SN-B"},   // "00000000" is no customer serial
+        {"S", 290001, "Numero de Serie do(s) Produto(s) .:-SN-A-SN-B"},
+        {"I", 290001, "Ctrl Interno do(s) Produto(s) .:-0001234-0001240"},
+        {"N", 290003, "Ctrl Interno do(s) Produto(s) .:-0009999"},
+        {"C", 290002, "Serial Cliente do(s) Produto(s) .:"},
+    };
+    for (const Case& c : cases) {
+        r.TIPO_SERIAL_PROD = QString::fromLatin1(c.kind);
+        EXPECT_EQ(invoice::OBTER_SERIAL_PRODUTO(r, c.product), QString::fromLatin1(c.list)) << c.kind;
+    }
+    // The return member puts the list on each row of an IBM customer's return.
+    r.TIPO_SERIAL_PROD = QStringLiteral("I");
+    r.LBLIBM = QStringLiteral("S");
+    r.LBLPRNF = QStringLiteral("3");
+    r.LBLCFOPS = QStringLiteral("5.916");
+    ASSERT_TRUE(invoice::GRAVAR_RELNOTA_RETORNO(r).ok());
+    EXPECT_EQ(items(QStringLiteral("infAdProd = 'Ctrl Interno do(s) Produto(s) .:-0001234-0001240'")), 2);
+}
+
+} // namespace
