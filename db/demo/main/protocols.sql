@@ -358,3 +358,10 @@ INSERT INTO vizor_rmx_arqpedido (RMX, ITEM, CODPROD, PN_CLIENTE, cPROD, xProd, N
   1900.00, 1900.00, '1', '0', 'S', 1, 12, 1900.00, 228.00, 'N', 3, 'S', 1, 1900.00, 0.65, 12.35, 'S', 1, 1900.00, 3, 57.00, NULL, 'SERVIÇO', 'E'),
  (290011, 1, 6004, 'PN-LT60', 'LT-60', 'RETORNO LEITOR LT-60 SEM REPARO', '84716053', '5.949', 'UN', 1, 420.00, 420.00, 'UN', 1,
   420.00, 420.00, '1', '0', 'N', 12, NULL, NULL, NULL, 'N', 3, 'N', 8, NULL, NULL, NULL, 'N', 8, NULL, NULL, NULL, NULL, 'RETORNO', 'E');
+
+-- Warranty failure analysis: the receipt protocols the two notes of warranty returns came in
+-- under, and the protocol of the closed note.
+INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, DT_EDF, HR_EDF, OBSERVACAO, QTD_Itens, QTD_TotItens, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+ (170001, 7, 2, 1, 1, CURDATE() - INTERVAL 4 DAY, '08:10:00', 'RETORNO DE GARANTIA - SETE VOLUMES', 7, 7, 430, 1, CURDATE() - INTERVAL 4 DAY, '08:00:00', 'E'),
+ (170002, 7, 2, 1, 2, CURDATE() - INTERVAL 2 DAY, NULL, 'RETORNO DE GARANTIA IBM - UMA CAIXA ABERTA', 3, 3, 430, 1, CURDATE() - INTERVAL 2 DAY, '10:00:00', 'E'),
+ (170003, 7, 2, 1, 1, CURDATE() - INTERVAL 20 DAY, '08:40:00', NULL, 2, 2, 505, 1, CURDATE() - INTERVAL 20 DAY, '08:30:00', 'E');
