@@ -245,6 +245,10 @@ CREATE TABLE fiscal_arqlf_nfe_proprio (
   NR_DF INT NULL,
   DT_EM DATE NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  DT_DF DATE NULL,
+  CUS INT NULL, HR_EM TIME NULL,
+  CF_RNF INT NULL, DT_RNF DATE NULL, HR_RNF TIME NULL,
+  CF_LNF INT NULL, DT_LNF DATE NULL, HR_LNF TIME NULL,
   KEY ix_nfe_proprio_nr_fiscal (NR_FISCAL),
   KEY ix_nfe_proprio_nr_df (NR_DF),
   KEY ix_fiscal_arqlf_nfe_proprio_nr_df (NR_DF)
