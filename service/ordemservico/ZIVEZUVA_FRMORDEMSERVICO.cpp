@@ -171,12 +171,12 @@ void ZIVEZUVA_FRMORDEMSERVICO::buildSearch() {
     FRACONTROLE = new ui::Frame(QStringLiteral("FRACONTROLE"), FRAOPCAO, QString());
     ui::placeTwips(FRACONTROLE, 120, 720, 4800, 1680);
     OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRACONTROLE, QStringLiteral("CTRL INTERNO"));
-    ui::placeTwips(OPTCTRLI, 120, 240, 1560, 285);
+    ui::placeTwips(OPTCTRLI, 120, 240, 1800, 285);
     OPTCTRLI->setValue(true);
     OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRACONTROLE, QStringLiteral("NR.SERIE"));
-    ui::placeTwips(OPTSERIE, 1740, 240, 1440, 285);
+    ui::placeTwips(OPTSERIE, 1980, 240, 1440, 285);
     OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRACONTROLE, QStringLiteral("OS"));
-    ui::placeTwips(OPTOS, 3240, 240, 1000, 285);
+    ui::placeTwips(OPTOS, 3480, 240, 1000, 285);
     LBLMOSTRARNR = new ui::Label(QStringLiteral("LBLMOSTRARNR"), FRACONTROLE, K_OS);
     LBLMOSTRARNR->setAlignment(Qt::AlignCenter);
     ui::placeTwips(LBLMOSTRARNR, 120, 660, 4560, 330);
