@@ -568,11 +568,11 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         {QStringLiteral("CONSISTE"), code("D-0245-00007", "CONSISTE")},
         {QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), code("D-0245-00008", "ATUALIZAR_STATUS_VANTORIS")},
         {QStringLiteral("CMBSEL_Click"), code("D-0245-00009", "CMBSEL_Click")},
-        {QStringLiteral("CMBOPCAO_Click"), code("D-0245-00010", "CMBOPCAO_Click")},
+        {QStringLiteral("CMBOPCAO_Click"), code("D-0245-00902", "CMBOPCAO_Click")},
         {QStringLiteral("BTCANCELAR_Click"), code("D-0245-00010", "BTCANCELAR_Click")},
         {QStringLiteral("BtSair_Click"), code("D-0245-00011", "BtSair_Click")},
         {QStringLiteral("MOSTRAR_DADOS"), code("D-0245-00012", "MOSTRAR_DADOS")},
-        {QStringLiteral("GRIDDADOS_Click"), code("D-0245-00012", "GRIDDADOS_Click")},
+        {QStringLiteral("GRIDDADOS_Click"), code("D-0245-00903", "GRIDDADOS_Click")},
         {QStringLiteral("TXTRMX_KeyPress"), code("D-0245-00013", "TXTRMX_KeyPress")},
         {QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), code("D-0245-00027", "AJUSTAR_GRIDFLUXO_TRABALHO")},
         {QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), code("D-0245-00028", "CARREGAR_GRIDFLUXO_TRABALHO")},
@@ -581,7 +581,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         {QStringLiteral("MOSTRAR_OBJETOS_TRANSPORTE"), code("D-0245-00042", "MOSTRAR_OBJETOS_TRANSPORTE")},
         {QStringLiteral("EXIBIR_TELA_COBRANCA"), code("D-0245-00043", "EXIBIR_TELA_COBRANCA")},
         {QStringLiteral("MOSTRAR_DADOS_FISCAIS"), code("D-0245-00064", "MOSTRAR_DADOS_FISCAIS")},
-        {QStringLiteral("LBLCOLORVIEW_Click"), code("D-0245-00006", "LBLCOLORVIEW_Click")},
+        {QStringLiteral("LBLCOLORVIEW_Click"), code("D-0245-00901", "LBLCOLORVIEW_Click")},
         {QStringLiteral("MNU_ESTORNAR_Click"), code("D-0245-00081", "MNU_ESTORNAR_Click")},
         {QStringLiteral("MNU_REIMPRIMIR_Click"), code("D-0245-00082", "MNU_REIMPRIMIR_Click")},
         {QStringLiteral("MNU_REPARO_Click"), code("D-0245-00083", "MNU_REPARO_Click")},
@@ -860,7 +860,7 @@ void VIZOR_FRMPSS_RMX::CONSISTE() {
         L(QStringLiteral("LBLRMX"))->setCaption(typed);
         // An empty, pasted or out-of-range number names no RMX: the gate says so (no RMX has number 0).
         const qint64 number = protocolNumber(typed).value_or(0);
-        if (!VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), number)) g::FLAG_CONSISTE = QStringLiteral("VER");
+        if (rules::showRefusal(VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), number))) g::FLAG_CONSISTE = QStringLiteral("VER");
     });
 }
 
