@@ -467,31 +467,32 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS_VELDO() {
     proc(QStringLiteral("MOSTRAR_DADOS_VELDO"), [this] {
         CARREGAR_GRIDVELDO();
         if (LBLSPK->Caption().toLongLong() < 400) return;
-        const std::optional<qint64> nr = orderNumber();
-        if (!nr) return;
-        shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-        db::Recordset rs(QStringLiteral("SELECT A.CF_CQA, A.DT_CQA, A.HR_CQA, A.DT_DISPO, A.HR_DISPO, A.CF_CQR, A.DT_CQR, A.HR_CQR, U.NOME"
-                                        " FROM OS_ARQUIVO_POSICAO A LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CF_CQA WHERE A.NR_OS = ?"),
-                         {*nr});
-        if (rs.EOF_()) return;
-        FLAG_ABA[4] = QStringLiteral("S");
-        L(QStringLiteral("LBLFCDTHR_AUDITORIA"))->setCaption(stamp(rs, QStringLiteral("NOME"), QStringLiteral("CQA"), kExit));
+        if (positionStage(QStringLiteral("CQA"), QStringLiteral("LBLFCDTHR_AUDITORIA"))) FLAG_ABA[4] = QStringLiteral("S");
     });
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS_EMBALAGEM() {
     proc(QStringLiteral("MOSTRAR_DADOS_EMBALAGEM"), [this] {
         if (FLAG_ABA[4] == QLatin1String("NAO")) return;
-        const std::optional<qint64> nr = orderNumber();
-        if (!nr) return;
-        shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-        db::Recordset rs(QStringLiteral("SELECT A.CF_EMB, A.DT_EMB, A.HR_EMB, U.NOME FROM OS_ARQUIVO_POSICAO A"
-                                        " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CF_EMB WHERE A.NR_OS = ?"),
-                         {*nr});
-        if (rs.EOF_()) return;
-        FLAG_ABA[6] = QStringLiteral("S");
-        L(QStringLiteral("LBLFCDTHR_EMBALAGEM"))->setCaption(stamp(rs, QStringLiteral("NOME"), QStringLiteral("EMB"), kExit));
+        if (positionStage(QStringLiteral("EMB"), QStringLiteral("LBLFCDTHR_EMBALAGEM"))) FLAG_ABA[6] = QStringLiteral("S");
     });
+}
+
+bool ZIVEZUVA_FRMORDEMSERVICO::positionStage(const QString& stage, const QString& label) {
+    const std::optional<qint64> nr = orderNumber();
+    if (!nr) return false;
+    db::Recordset rs;
+    {
+        shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+        // The stage's columns come from this code only: CQA (approval) or EMB (packing).
+        rs.Open(QStringLiteral("SELECT A.DT_%1, A.HR_%1, U.NOME FROM OS_ARQUIVO_POSICAO A LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CF_%1"
+                               " WHERE A.NR_OS = ?")
+                    .arg(stage),
+                {*nr});
+    }
+    if (rs.EOF_()) return false;
+    L(label)->setCaption(stamp(rs, QStringLiteral("NOME"), stage, kExit));
+    return true;
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS_SAIDA() {

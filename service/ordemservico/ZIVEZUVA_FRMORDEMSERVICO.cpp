@@ -92,7 +92,7 @@ ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : FormFrame([] {
         {QStringLiteral("MOSTRAR_DADOS"), code("K-0023-00012", "MOSTRAR_DADOS")},
         {QStringLiteral("BTCHK_Click"), code("K-0023-00013", "BTCHK_Click")},
         {QStringLiteral("CONSULTAR_52S"), code("K-0023-00018", "CONSULTAR_52S")},
-        {QStringLiteral("CONSULTAR_SERIAL_CLIENTE"), code("K-0023-00018", "CONSULTAR_SERIAL_CLIENTE")},
+        {QStringLiteral("CONSULTAR_SERIAL_CLIENTE"), code("K-0023-00017", "CONSULTAR_SERIAL_CLIENTE")},
         {QStringLiteral("CARREGAR_GRIDCONSULTA"), code("K-0023-00019", "CARREGAR_GRIDCONSULTA")},
         {QStringLiteral("AJUSTAR_GRIDFLUXOTRABALHO"), code("K-0023-00020", "AJUSTAR_GRIDFLUXOTRABALHO")},
         {QStringLiteral("MOSTRAR_DADOS_DETALHE"), code("K-0023-00021", "MOSTRAR_DADOS_DETALHE")},
@@ -109,8 +109,8 @@ ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : FormFrame([] {
         {QStringLiteral("CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA"),
          code("K-0023-00037", "CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA")},
         {QStringLiteral("CARREGAR_GRIDVELDO"), code("K-0023-00039", "CARREGAR_GRIDVELDO")},
-        {QStringLiteral("CARREGAR_GRIDOSDISPONIVEL"), code("K-0023-00039", "CARREGAR_GRIDOSDISPONIVEL")},
-        {QStringLiteral("CARREGAR_GRIDRME_OS"), code("K-0023-00039", "CARREGAR_GRIDRME_OS")},
+        {QStringLiteral("CARREGAR_GRIDOSDISPONIVEL"), code("K-0023-00044", "CARREGAR_GRIDOSDISPONIVEL")},
+        {QStringLiteral("CARREGAR_GRIDRME_OS"), code("K-0023-00045", "CARREGAR_GRIDRME_OS")},
         {QStringLiteral("BTDETALHE_FICHAENTRADA_Click"), code("K-0023-00041", "BTDETALHE_FICHAENTRADA_Click")},
         {QStringLiteral("MOSTRAR_DADOS_EMBALAGEM"), code("K-0023-00042", "MOSTRAR_DADOS_EMBALAGEM")},
         {QStringLiteral("GERAR_IBM52S"), code("K-0023-00043", "GERAR_IBM52S")},
@@ -393,8 +393,10 @@ void ZIVEZUVA_FRMORDEMSERVICO::CONSISTE() {
         if (state() != S_SEL) return;
         LBLOS->setCaption(QString());
         // The gate compares an order-number key as a number: one with letters finds no order.
-        const qint64 nr = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
-        LBLOS->setCaption(QString::number(nr));
+        const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
+        rules::showRefusal(found.verdict);
+        LBLOS->setCaption(QString::number(found.nrOs > 0 ? found.nrOs : 0));
+        if (found.nrOs <= 0) g::FLAG_CONSISTE = QStringLiteral("VER");
     });
 }
 
@@ -430,42 +432,27 @@ void ZIVEZUVA_FRMORDEMSERVICO::CMBOPCAO_Click() {
     });
 }
 
+void ZIVEZUVA_FRMORDEMSERVICO::chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus) {
+    option->setValue(true);
+    FRASITREG->setVisible(true);
+    TXTNUMERO->setVisible(true);
+    LBLMOSTRARNR->setCaption(kind);
+    LBLMOSTRARNR->setBackColor(colour);
+    CMBOPCAO->setText_(kind);
+    if (emptiesKey) TXTNUMERO->clear();
+    if (focus) TXTNUMERO->setFocus();
+}
+
 void ZIVEZUVA_FRMORDEMSERVICO::OPTOS_Click() {
-    proc(QStringLiteral("OPTOS_Click"), [this] {
-        OPTOS->setValue(true);
-        FRASITREG->setVisible(true);
-        TXTNUMERO->setVisible(true);
-        LBLMOSTRARNR->setCaption(K_OS);
-        LBLMOSTRARNR->setBackColor(kLightYellow);
-        CMBOPCAO->setText_(K_OS);
-        TXTNUMERO->clear();
-        if (state() != S_INICIAR) TXTNUMERO->setFocus();
-    });
+    proc(QStringLiteral("OPTOS_Click"), [this] { chooseKind(OPTOS, K_OS, kLightYellow, true, state() != S_INICIAR); });
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::OPTSERIE_Click() {
-    proc(QStringLiteral("OPTSERIE_Click"), [this] {
-        OPTSERIE->setValue(true);
-        FRASITREG->setVisible(true);
-        TXTNUMERO->setVisible(true);
-        LBLMOSTRARNR->setCaption(K_SERIE);
-        LBLMOSTRARNR->setBackColor(kLightCyan);
-        CMBOPCAO->setText_(K_SERIE);
-        TXTNUMERO->setFocus();
-    });
+    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, K_SERIE, kLightCyan, false, true); });
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::OPTCTRLI_Click() {
-    proc(QStringLiteral("OPTCTRLI_Click"), [this] {
-        OPTCTRLI->setValue(true);
-        FRASITREG->setVisible(true);
-        TXTNUMERO->setVisible(true);
-        LBLMOSTRARNR->setCaption(K_CTRLI);
-        LBLMOSTRARNR->setBackColor(kLightGreen);
-        CMBOPCAO->setText_(K_CTRLI);
-        TXTNUMERO->clear();
-        TXTNUMERO->setFocus();
-    });
+    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, K_CTRLI, kLightGreen, true, true); });
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {

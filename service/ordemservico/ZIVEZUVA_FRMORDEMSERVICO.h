@@ -127,6 +127,10 @@ private:
     // A value label of the detail tabs: emptied before each order loads.
     ui::Label* value(const QString& name, QWidget* parent, bool visible = true);
     std::optional<qint64> orderNumber() const;
+    // A stage of the position row (CQA, EMB) stamped into the label; false without the row.
+    bool positionStage(const QString& stage, const QString& label);
+    // A key kind chosen: the option, the kind's caption and colour, whether the key is emptied.
+    void chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus);
     QList<ui::Label*> m_values;
     QList<QPair<ui::CommandButton*, QString>> m_related;   // button and the form it opens
 };
