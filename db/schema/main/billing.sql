@@ -43,7 +43,6 @@ CREATE TABLE fin_occ_arqpedido_detalhe (
   LSTR VARCHAR(20) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   SI_IBM VARCHAR(60) NULL,
-  LSTR VARCHAR(20) NULL,
   KEY ix_occ_detalhe_nr_occ (NR_OCC, cFamProd, SPK),
   KEY ix_occ_detalhe_nr_os (NR_OS),
   ITEM INT NULL
