@@ -444,7 +444,8 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   SIT_ITEM VARCHAR(20) NULL, SPK INT NULL,
   ITEM INT NULL, SUBITEM INT NULL, IDpRnf INT NULL, PN_CLIENTE VARCHAR(60) NULL,
   KEY ix_fiscal_lfrelretorno_nr_os (NR_OS),
-  KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL)
+  KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL),
+  KEY ix_fiscal_lfrelretorno_rmr (RMR, SIT_REG)
 ) ENGINE=InnoDB;
 
 CREATE TABLE fiscal_arqsf_aef (
