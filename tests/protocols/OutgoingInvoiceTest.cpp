@@ -285,12 +285,18 @@ TEST_F(OutgoingInvoiceTest, TheHeaderWritesEveryTotalZeroIncludedAndOnlyTheStatu
     EXPECT_EQ(items(), 0);
     EXPECT_EQ(count(V, "fiscal_arqlf_dadosad"), 0);
 
+    // Without a status only the totals are written; the status stays.
+    r.LBLSPK_NEW.clear();
+    r.LBLvTotPROD = Money::fromUnits(2);
+    EXPECT_TRUE(invoice::GRAVAR_FISCAL_ARQLF(r).ok());
+    EXPECT_EQ(header("CONCAT_WS('|', SPK, vTotProd, SIT_REG)"), QStringLiteral("520|2.0000|E"));
+
     // A status that is not a number refuses.
     r.LBLSPK_NEW = QStringLiteral("50X");
     const Written bad = invoice::GRAVAR_FISCAL_ARQLF(r);
     ASSERT_FALSE(bad.ok());
     EXPECT_TRUE(bad.refused->text.contains(QStringLiteral("50X")));
-    EXPECT_EQ(header("SPK"), QStringLiteral("520"));
+    EXPECT_EQ(header("CONCAT_WS('|', SPK, vTotProd)"), QStringLiteral("520|2.0000"));
 }
 
 TEST_F(OutgoingInvoiceTest, TheItemStepsRunOnlyForAnIndustrialization) {
@@ -423,6 +429,36 @@ TEST_F(OutgoingInvoiceTest, TwoWorkstationsWritingOneDocumentsAdditionalDataLeav
     // The key stops a second active row whoever writes it; an annulled one may stay beside it.
     EXPECT_ANY_THROW(sql(V, QStringLiteral("INSERT INTO fiscal_arqlf_dadosad (NR_FISCAL, cDAF, SIT_REG) VALUES (290001, 0, 'E')")));
     sql(V, QStringLiteral("INSERT INTO fiscal_arqlf_dadosad (NR_FISCAL, cDAF, SIT_REG) VALUES (290001, 0, 'X')"));
+}
+
+TEST_F(OutgoingInvoiceTest, TwoWorkstationsClosingOneDocumentWriteItOnce) {
+    std::atomic<int> ready{0}, failed{0}, refused{0};
+    auto station = [&]() {
+        RmxRecord x = r;
+        ++ready;
+        while (ready < 2) std::this_thread::yield();
+        try {
+            invoice::readCommitted();
+            db::Transaction tx;
+            const Written first = invoice::writeOutgoingDocument(x);
+            const Written second = first.ok() ? invoice::storeItemTotals(x) : first;
+            if (second.ok()) tx.commit();
+            else ++refused;
+        } catch (...) {
+            db::rollbackAll();
+            ++failed;
+        }
+        db::resetConnections();
+    };
+    std::thread t1(station), t2(station);
+    t1.join();
+    t2.join();
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(refused.load(), 0);
+    EXPECT_EQ(items(), 7);
+    EXPECT_EQ(one(V, "SELECT COUNT(DISTINCT Item) FROM FISCAL_ARQLF_RELNOTA").toInt(), 7);
+    EXPECT_EQ(count(V, "fiscal_arqlf_dadosad"), 1);
+    EXPECT_EQ(header("vTotProd"), QStringLiteral("1745.5"));
 }
 
 TEST_F(OutgoingInvoiceTest, TheTaxAuthorityTextByRegimeAndOperation) {
