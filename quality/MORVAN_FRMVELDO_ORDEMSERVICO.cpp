@@ -12,6 +12,7 @@
 #include "panels/ServiceHistory.h"
 #include "quality/VerdictWriters.h"
 #include "db/Connection.h"
+#include "db/UnitOfWork.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/WorkQueueGrid.h"
 #include "platform/RuntimeError.h"
@@ -55,20 +56,6 @@ void progress(const QString& text, int value) {
 // A rate as the Brazilian screens show it ("18,00"), on every machine.
 QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : Money::orZero(f.value()).format(2); }
 
-// Shows a grid the verdict recording's loaders return as data.
-void showGrid(ui::FlexGrid* grid, const veldo::GridData& d) {
-    grid->setCols(1);
-    grid->setRows(1);
-    grid->setCols(std::max<int>(1, int(d.captions.size())));
-    grid->setRows(int(d.rows.size()) + 1);
-    for (int c = 0; c < d.captions.size(); ++c) {
-        grid->setTextMatrix(0, c, d.captions[c]);
-        if (c < d.widths.size()) grid->setColWidth(c, d.widths[c]);
-        grid->setColAlignment(c, c == d.centredColumn ? ui::FlexGrid::CenterCenter : ui::FlexGrid::LeftCenter);
-    }
-    for (int r = 0; r < d.rows.size(); ++r)
-        for (int c = 0; c < d.rows[r].size() && c < grid->Cols(); ++c) grid->setTextMatrix(r + 1, c, d.rows[r][c]);
-}
 
 } // namespace
 
@@ -663,8 +650,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
             help(QStringLiteral("TECLE APROVAR - PARA APROVAR A AUDITORIA DO PRODUTO OU TECLE REPROVAR PARA REPROVAR O PRODUTO"));
             tab(0, {FRAORDEMSERVICO});
             tab(3, {FRAFIM});
-            showGrid(GRIDRELSERVICO, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE(cap(QStringLiteral("LBLOS"))));
-            showGrid(GRIDFICHATEC, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA(cap(QStringLiteral("LBLOS"))));
+            veldo::showGrid(GRIDRELSERVICO, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE(cap(QStringLiteral("LBLOS"))));
+            veldo::showGrid(GRIDFICHATEC, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA(cap(QStringLiteral("LBLOS"))));
             const QString sit = LBLSITITEM->Caption();
             const bool div = sit == QLatin1String("DIVERGENTE");
             if (div) LBLSITITEM->setBackColor(255);
@@ -742,10 +729,12 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QStringList& orders) {
     // The block stays even though the verdict is refused: its own transaction.
-    db::Transaction tx(QStringLiteral("VANTORIS"));
-    for (const QString& os : orders)
-        db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os.toLongLong()});
-    tx.commit();
+    db::unitOfWork([&] {
+        db::Transaction tx(QStringLiteral("VANTORIS"));
+        for (const QString& os : orders)
+            db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os.toLongLong()});
+        tx.commit();
+    });
     db::FECHAR_CONEXAO();
     // The block is this screen's own step, not a change by someone else: a later "Concluir"
     // of the same units expects it.
@@ -1491,11 +1480,15 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
 // unit's transaction; run from here, each is one statement of its own.
 void MORVAN_FRMVELDO_ORDEMSERVICO::linkWriter(const QString& code, const QString& name, void (*writer)(VerdictUnit&)) {
     trap(code, name, [&] {
-        VerdictUnit u = unit();
+        const VerdictUnit given = unit();
+        VerdictUnit u = given;
         try {
-            db::Transaction tx(QStringLiteral("VANTORIS"));
-            writer(u);
-            tx.commit();
+            db::unitOfWork([&] {
+                u = given;
+                db::Transaction tx(QStringLiteral("VANTORIS"));
+                writer(u);
+                tx.commit();
+            });
         } catch (const veldo::Refusal& r) {
             ui::MsgBox(r.text, r.style, r.title);
         }
