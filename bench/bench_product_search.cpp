@@ -149,9 +149,9 @@ void BM_NameStartQueryOnly(benchmark::State& state) {
 BENCHMARK(BM_NameStartQueryOnly)->Unit(benchmark::kMillisecond);
 
 // "Q.Q PARTE" side by side, statements alone: the search through the pieces against the
-// name test over the kind's name index it replaced (the rows only counted, so the scan's
-// side is a lower bound of what it cost).
-void BM_ContainsQueryOnly(benchmark::State& state, const QString& text) {
+// statement every "contains" search sent before them (the name test over the kind's name
+// index, which a text of two characters still gets), run with the same text.
+picker::ProductFilter containsFilter(const QString& text) {
     picker::ProductFilter f;
     f.kind = QStringLiteral("DIRETO GRID");
     f.nome = text;
@@ -159,18 +159,33 @@ void BM_ContainsQueryOnly(benchmark::State& state, const QString& text) {
     f.comercio = true;
     f.te = QStringLiteral("TP");
     f.ordem = QStringLiteral("DESCRIÇÃO");
+    return f;
+}
+void BM_ContainsQueryOnly(benchmark::State& state, const QString& text) {
+    const picker::ProductFilter f = containsFilter(text);
     qint64 rows = 0;
     for (auto _ : state) rows = picker::searchProducts(f).size();
     state.counters["rows"] = double(rows);
 }
 void BM_ContainsByNameTest(benchmark::State& state, const QString& text) {
+    QString statement;
+    db::Params params;
+    db::setStatementObserver([&](const QString&, const QString& sql, const db::Params& p) { statement = sql, params = p; });
+    picker::searchProducts(containsFilter(QStringLiteral("DM")));
+    db::setStatementObserver({});
+    if (params.size() != 1 || !statement.contains(QLatin1String("FORCE INDEX"))) {
+        state.SkipWithError("the short text's statement is not the name test");
+        return;
+    }
+    params = {picker::likePattern(text, picker::NameMatch::Anywhere)};
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     qint64 rows = 0;
-    for (auto _ : state)
-        rows = db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_PRODUTO A FORCE INDEX (ix_sis_produto_nome)"
-                                         " WHERE A.SIT_REG = 'E' AND A.TC = 'E' AND A.NOME_PRODUTO LIKE ? ESCAPE '\\\\'"),
-                          {picker::likePattern(text, picker::NameMatch::Anywhere)})
-                   .toLongLong();
+    for (auto _ : state) {
+        db::Recordset rs(statement, params);
+        rows = 0;
+        for (; !rs.EOF_(); rs.MoveNext(), ++rows)
+            for (int i = 0; i < 7; ++i) benchmark::DoNotOptimize(rs[i].toString());   // as the search reads its rows
+    }
     state.counters["rows"] = double(rows);
 }
 BENCHMARK_CAPTURE(BM_ContainsQueryOnly, common, QStringLiteral("HDMI"))->Unit(benchmark::kMillisecond);

@@ -23,9 +23,17 @@
 namespace {
 
 std::unique_ptr<testing_support::TestDatabase> g_db;
-constexpr qint64 kFirst = 200000;   // above every demo order
+constexpr qint64 kFirst = 1000000;  // above every demo key (each area keeps its demo rows below 1,000,000)
 qint64 g_waitingEvery = 2000;       // the orders whose number is a multiple of it wait for audit
 qint64 g_last = 0;
+ui::ScriptedUi* g_ui = nullptr;
+
+// What the screen said last, for a failed check.
+std::string lastShown(const char* what) {
+    std::string s = what;
+    if (g_ui && !g_ui->messages.isEmpty()) s += ": " + g_ui->messages.back().text.toStdString();
+    return s;
+}
 
 qint64 envSize(const char* name, qint64 fallback) {
     bool ok = false;
@@ -78,7 +86,10 @@ void loadOrder(benchmark::State& state) {
         f.MOSTRAR_DADOS();
         statements += db::statementCount() - before;
         ++loads;
-        if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr)) state.SkipWithError("the order was not loaded");
+        if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr)) {
+            state.SkipWithError(lastShown("the order was not loaded").c_str());
+            break;
+        }
     }
     state.counters["statements"] = double(statements) / double(std::max<quint64>(loads, 1));
 }
@@ -95,7 +106,10 @@ void typeAndEnter(benchmark::State& state) {
         f.TXTNUMERO->clear();
         state.ResumeTiming();
         ui::sendKeys(f.TXTNUMERO, QString::number(nr) + QStringLiteral("\r"));
-        if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr)) state.SkipWithError("the order was not found");
+        if (f.cap(QStringLiteral("LBLOS")) != QString::number(nr)) {
+            state.SkipWithError(lastShown(("order " + std::to_string(nr) + " was not found").c_str()).c_str());
+            break;
+        }
     }
 }
 
@@ -105,6 +119,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
+    g_ui = &scripted;
     const qint64 orders = envSize("TESRON_BENCH_OS_LARGE", 1000000);
     g_waitingEvery = envSize("TESRON_BENCH_OS_WAITING_EVERY", 2000);
     g_last = kFirst + orders - 1;
@@ -117,12 +132,15 @@ int main(int argc, char** argv) {
     g_db->loadDemo();
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT IGNORE INTO OSZTR_CONTA (CCSP, CS, SIT_REG) VALUES (519, 1, 'E');"
-        "INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFamProd, SIT_REG)"
-        " SELECT seq, CONCAT('B-', seq), CONCAT('PRODUTO DE BANCADA ', seq), 'S', 1, 'E' FROM seq_1_to_500;"
+        // The book's own products, none of the demo's (whose part numbers ask for a checklist):
+        // whichever orders wait, the gate lets each through.
+        "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFamProd, SIT_REG)"
+        " SELECT 130000 + seq, CONCAT('B-', seq), CONCAT('PRODUTO DE BANCADA ', seq), 'S', 1, 'E' FROM seq_1_to_500;"
         // Two customer part numbers per product: each unit still lists once.
-        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_500;"
-        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-ALT-', seq), 'E' FROM seq_1_to_500;"));
-    auto tables = bench_book::serviceOrderTables(QStringLiteral("IF(MOD(seq, %1) = 0, 400, 999)").arg(g_waitingEvery));
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT 130000 + seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_500;"
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT 130000 + seq, CONCAT('PN-ALT-', seq), 'E' FROM seq_1_to_500;"));
+    auto tables = bench_book::serviceOrderTables(QStringLiteral("IF(MOD(seq, %1) = 0, 400, 999)").arg(g_waitingEvery),
+                                                 QStringLiteral("130001 + MOD(seq, 500)"));
     tables.push_back([](const QString& seq) {
         return QStringLiteral("INSERT INTO VELDO_ARQUIVO (RMR, IDtRS, CRS, CMZ, NR_OS, NR_NFE, DT_NFE, CUS, SIT_REG)"
                               " SELECT seq, 1, 1 + MOD(seq, 1000), 1 + MOD(seq, 1000), seq, seq, CURDATE(), 1, 'E' FROM ") + seq;
