@@ -35,12 +35,6 @@ std::string lastShown(const char* what) {
     return s;
 }
 
-qint64 envSize(const char* name, qint64 fallback) {
-    bool ok = false;
-    const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok && v > 0 ? v : fallback;
-}
-
 MORVAN_FRMVELDO_ORDEMSERVICO& form() { return ui::Forms::get<MORVAN_FRMVELDO_ORDEMSERVICO>(); }
 
 // The first waiting order and how many there are in the book.
@@ -120,8 +114,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
     g_ui = &scripted;
-    const qint64 orders = envSize("TESRON_BENCH_OS_LARGE", 1000000);
-    g_waitingEvery = envSize("TESRON_BENCH_OS_WAITING_EVERY", 2000);
+    const qint64 orders = bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000);
+    g_waitingEvery = bench_book::envSize("TESRON_BENCH_OS_WAITING_EVERY", 2000);
     g_last = kFirst + orders - 1;
     if (waitingCount() == 0) {
         std::fprintf(stderr, "no order of %lld waits for audit with one in %lld waiting\n", orders, g_waitingEvery);

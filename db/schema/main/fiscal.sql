@@ -244,6 +244,7 @@ CREATE TABLE fiscal_arqlf_nfe_proprio (
   NR_FISCAL INT NULL,
   NR_DF INT NULL,
   DT_EM DATE NULL,
+  HR_EM TIME NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_nfe_proprio_nr_fiscal (NR_FISCAL),
   KEY ix_nfe_proprio_nr_df (NR_DF),
@@ -256,6 +257,7 @@ CREATE TABLE FISCAL_ARQLF_NFe_TERCEIRO (
   IDdDFe INT NULL,
   NR_DF INT NULL,
   DT_DF DATE NULL,
+  DT_NFE DATE NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_nfe_terceiro_nr_fiscal (NR_FISCAL),
   KEY ix_nfe_terceiro_nr_df (NR_DF)
@@ -333,6 +335,23 @@ CREATE TABLE FISCAL_ARQLF_TRANSP (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fiscal_arqlf_transp_nr_fiscal (NR_FISCAL),
   ModFrete INT NULL, cFRETE INT NULL, cTP INT NULL
+) ENGINE=InnoDB;
+
+-- Who issued a fiscal document: the company itself (0) or a third party (1).
+CREATE TABLE fiscalztr_idf_em (
+  IDF_EM INT NOT NULL PRIMARY KEY,
+  IDENTIFICAO_EMISSOR VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The XML of an entering document as it was imported under an RMR.
+CREATE TABLE FISCAL_ARQXML_ENTRADA (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  RMR INT NULL,
+  VNRXML INT NULL,
+  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqxml_entrada_rmr (RMR)
 ) ENGINE=InnoDB;
 
 CREATE TABLE FISCAL_ARQLF_TRANSP_VOL (
@@ -423,6 +442,7 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   RMR INT NULL, NR_NFE INT NULL, DT_NFE DATE NULL, vNFE DECIMAL(19,4) NULL, CFOP VARCHAR(10) NULL, CCSP INT NULL,
   CODPROD INT NULL, CTRL_INTERNO VARCHAR(30) NULL, SERIE_PECA VARCHAR(60) NULL, DM VARCHAR(30) NULL,
   SIT_ITEM VARCHAR(20) NULL, SPK INT NULL,
+  ITEM INT NULL, SUBITEM INT NULL, IDpRnf INT NULL, PN_CLIENTE VARCHAR(60) NULL,
   KEY ix_fiscal_lfrelretorno_nr_os (NR_OS),
   KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL)
 ) ENGINE=InnoDB;
@@ -446,6 +466,7 @@ CREATE TABLE FISCAL_LFRELESTQVDA (
   RMR INT NULL,
   CTRL_INTERNO VARCHAR(30) NULL,
   SERIE_PECA VARCHAR(60) NULL,
+  PN_CLIENTE VARCHAR(60) NULL,
   KEY ix_fiscal_lfrelestqvda_rmr (RMR, CODPROD, SPK),
   nVDA INT NULL,
   KEY ix_fiscal_lfrelestqvda_nvda (nVDA)
@@ -487,7 +508,8 @@ CREATE TABLE fiscal_lfrelestqvda_os (
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_lfrelestqvda_os_os (NR_OS),
-  KEY ix_lfrelestqvda_os_idprod (IDPROD)
+  KEY ix_lfrelestqvda_os_idprod (IDPROD),
+  KEY ix_lfrelestqvda_os_spk (SPK, SIT_REG)
 ) ENGINE=InnoDB;
 
 -- Tax rules: one NCM from one state to another, with its ICMS rates.

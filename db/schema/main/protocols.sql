@@ -361,9 +361,14 @@ CREATE TABLE VIZOR_RMR_RELDADOS (
   CODPROD INT NULL,
   IDPROD INT NULL,
   QTDE INT NULL,
+  NR_OS INT NULL,
+  OBSERVACAO VARCHAR(255) NULL,
+  nENVIO INT NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_vizor_rmr_reldados_rmr (RMR, ITEM)
+  KEY ix_vizor_rmr_reldados_rmr (RMR, ITEM),
+  KEY ix_vizor_rmr_reldados_nenvio (nENVIO),
+  KEY ix_vizor_rmr_reldados_nr_os (NR_OS)
 ) ENGINE=InnoDB;
 
 -- Goods-receipt types and situations, and protocol kinds, of the receipt protocols.
@@ -382,7 +387,12 @@ CREATE TABLE vizor_rmerc_sit (
 CREATE TABLE ztr_protocolo_idtipo (
   IDtPSS INT NOT NULL PRIMARY KEY,
   TIPO_PROTOCOLO VARCHAR(120) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  -- The route of a protocol kind: its origin, passage and destination.
+  cPSS INT NULL,
+  oPSS INT NULL,
+  psPSS INT NULL,
+  dPSS INT NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE ztr_prenota_idtipo (
@@ -391,66 +401,202 @@ CREATE TABLE ztr_prenota_idtipo (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
+-- The dispatches of an RMR to a destination, one row each, with its stages: send (EVP), the
+-- destination's decision (LDP), refusal (RNCP) and the refusal taken back (LNCP).
 CREATE TABLE VIZOR_RMR_POSICAO (
   nENVIO INT AUTO_INCREMENT PRIMARY KEY,
   RMR INT NOT NULL,
+  IDtENTREGA INT NULL,
+  IDtENVIO INT NULL,
+  dPSS INT NULL,
+  cSetor INT NULL,
+  CODPROD INT NULL,
+  QTDE INT NULL,
+  CF_EVP INT NULL, DT_EVP DATE NULL, HR_EVP TIME NULL, OBS_EVP VARCHAR(255) NULL,
+  CF_LDP INT NULL, DT_LDP DATE NULL, HR_LDP TIME NULL, OBS_LDP VARCHAR(255) NULL,
+  SIT_LDP INT NULL,
+  sRNCP INT NULL,
+  SIT_RNCP INT NULL,
+  CF_RNCP INT NULL, DT_RNCP DATE NULL, HR_RNCP TIME NULL, OBS_RNCP VARCHAR(255) NULL,
+  CF_LNCP INT NULL, DT_LNCP DATE NULL, HR_LNCP TIME NULL, OBS_LNCP VARCHAR(255) NULL,
   SPK INT NULL,
   SIT_RMR CHAR(1) NULL,
   DT_ERMR DATE NULL,
-  DT_EVP DATE NULL,
   CUS INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_vizor_rmr_posicao_rmr (RMR),
   KEY ix_vizor_rmr_posicao_spk (SPK, RMR)
 ) ENGINE=InnoDB;
 
+-- Protocol code lists of the receipt protocol; the destination texts begin with their code.
+CREATE TABLE ztr_protocolo_destino (
+  dPSS INT NOT NULL PRIMARY KEY,
+  DESTINO_PSS VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (DESTINO_PSS)
+) ENGINE=InnoDB;
+
+CREATE TABLE ztr_protocolo_motivo_recusa (
+  sRNCP INT NOT NULL PRIMARY KEY,
+  RECUSA VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (RECUSA)
+) ENGINE=InnoDB;
+
+CREATE TABLE ztr_protocolo_posicao_rnc (
+  SIT_RNCP INT NOT NULL PRIMARY KEY,
+  POSICAO_PSS_RNCP VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (POSICAO_PSS_RNCP)
+) ENGINE=InnoDB;
+
+-- The goods return of an RMR of type 12, its link to the RMR and its code lists.
+CREATE TABLE devmerc (
+  nDevMerc INT AUTO_INCREMENT PRIMARY KEY,
+  IDtDevMerc INT NULL,
+  IDeDevMerc INT NULL,
+  Tp_Dev INT NULL,
+  mDevMerc INT NULL,
+  sEmbDevMerc INT NULL,
+  aDevMerc INT NULL,
+  IDtRS INT NULL, CRS INT NULL, CMZ INT NULL,
+  TE INT NULL,
+  IDestq INT NULL,
+  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE devmerc_arqlf_entrada (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  nDevMerc INT NULL,
+  RMR INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_devmerc_arqlf_entrada_rmr (RMR),
+  KEY ix_devmerc_arqlf_entrada_ndevmerc (nDevMerc)
+) ENGINE=InnoDB;
+
+CREATE TABLE devmercztr_idtipo (
+  IDtDevMerc INT NOT NULL PRIMARY KEY,
+  TIPO_DEVMERC VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE devmercztr_idespecie (
+  IDeDevMerc INT NOT NULL PRIMARY KEY,
+  ESPECIE_DEVMERC VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE devmercztr_dev (
+  Tp_Dev INT NOT NULL PRIMARY KEY,
+  TIPO_DEV VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE devmercztr_embalagem (
+  sEmbDevMerc INT NOT NULL PRIMARY KEY,
+  SITUACAO_EMBDevMerc VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE devmerc_motivo (
+  mDevMerc INT NOT NULL PRIMARY KEY,
+  MOTIVO_DevMerc VARCHAR(200) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE devmercztr_acao (
+  aDevMerc INT NOT NULL PRIMARY KEY,
+  ACAO_DevMerc VARCHAR(200) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
 CREATE TABLE VIZOR_RME (
-  RME INT NOT NULL PRIMARY KEY,
+  RME INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   IDtRME INT NULL,
+  IDtPSS INT NULL,
+  IDtENVIO INT NULL,
+  IDtENTREGA INT NULL,
   OBSERVACAO VARCHAR(255) NULL,
   QTDE INT NULL,
   SPK INT NULL,
   CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
+  RSTR_RI CHAR(1) NULL, RSTR_VEN CHAR(1) NULL, GAR CHAR(1) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_vizor_rme_spk (SPK, RME)
 ) ENGINE=InnoDB;
 
--- RME kinds: where a kind's protocol passes and where it is delivered.
+-- RME kinds: who may send one (a flag per department), where it passes and where it is delivered.
 CREATE TABLE VIZOR_RME_IDTIPO (
   IDtRME INT NOT NULL PRIMARY KEY,
   TIPO_RME VARCHAR(80) NULL,
   ENVIO VARCHAR(40) NULL,
   PASSAGEM VARCHAR(40) NULL,
   DESTINO VARCHAR(40) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+  GARVO CHAR(1) NULL, EXP CHAR(1) NULL, ESTQ CHAR(1) NULL, VELDO CHAR(1) NULL, LABO CHAR(1) NULL, FERT CHAR(1) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_vizor_rme_idtipo_tipo (TIPO_RME),
+  KEY ix_vizor_rme_idtipo_destino (DESTINO)
 ) ENGINE=InnoDB;
 
+-- The units of an RME, one row each: a service order (CTRL "OS") or a stock unit ("IDPROD").
 CREATE TABLE VIZOR_RME_RELDADOS (
   ID INT AUTO_INCREMENT PRIMARY KEY,
   RME INT NOT NULL,
-  CTRLE VARCHAR(10) NULL,
-  NR_CTRLE INT NULL,
+  ITEM INT NULL,
+  IDtRS INT NULL, CRS INT NULL,
+  NR_DF INT NULL,
+  CTRL VARCHAR(10) NULL,
+  NR_CTRL INT NULL,
+  cSetor INT NULL,
+  QTDE INT NULL,
+  CODPROD INT NULL,
+  PN_CLIENTE VARCHAR(60) NULL,
+  CCSP INT NULL,
+  CTRL_INTERNO VARCHAR(30) NULL,
+  SERIE_PECA VARCHAR(60) NULL,
+  SERIAL_CLIENTE VARCHAR(60) NULL,
+  QTD_VOL INT NULL,
+  SIT_ITEM VARCHAR(20) NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_vizor_rme_reldados_rme (RME)
+  UNIQUE KEY ix_vizor_rme_reldados_item (RME, ITEM),
+  KEY ix_vizor_rme_reldados_ctrl (CTRL, NR_CTRL)
 ) ENGINE=InnoDB;
 
--- The stage stamps of an RME: passages (EVP, RPP, EPP, LDP), reception by packaging (RRME),
--- release to the expedition (LRME) and closing (FRME).
+-- The stages of an RME, one row per RME: sent (EVP), received at the passage (RPP), handed on
+-- by the passage (EPP), released at the destination (LDP), refused (RNCP); reception by
+-- packaging (RRME), release to the expedition (LRME) and closing (FRME).
 CREATE TABLE VIZOR_RME_POSICAO (
   ID INT AUTO_INCREMENT PRIMARY KEY,
   RME INT NOT NULL,
-  IDtEntrega INT NULL, IDtENVIO INT NULL, nEnvio INT NULL,
+  IDtENTREGA INT NULL, IDtENVIO INT NULL, nEnvio INT NULL,
+  dPSS INT NULL, cDepto INT NULL, cSetor INT NULL,
   CF_EVP INT NULL, DT_EVP DATE NULL, HR_EVP TIME NULL, OBS_EVP VARCHAR(255) NULL,
-  CF_RPP INT NULL, DT_RPP DATE NULL, HR_RPP TIME NULL, OBS_RPP VARCHAR(255) NULL,
+  CF_RPP INT NULL, DT_RPP DATE NULL, HR_RPP TIME NULL, OBS_RPP VARCHAR(255) NULL, SIT_RPP INT NULL,
   CF_EPP INT NULL, DT_EPP DATE NULL, HR_EPP TIME NULL, OBS_EPP VARCHAR(255) NULL,
-  CF_LDP INT NULL, DT_LDP DATE NULL, HR_LDP TIME NULL, OBS_LDP VARCHAR(255) NULL,
+  CF_LDP INT NULL, DT_LDP DATE NULL, HR_LDP TIME NULL, OBS_LDP VARCHAR(255) NULL, SIT_LDP INT NULL,
+  CF_RNCP INT NULL, DT_RNCP DATE NULL, HR_RNCP TIME NULL, OBS_RNCP VARCHAR(255) NULL, SIT_RNCP INT NULL,
   CF_RRME INT NULL, DT_RRME DATE NULL, HR_RRME TIME NULL,
   CF_LRME INT NULL, DT_LRME DATE NULL, HR_LRME TIME NULL,
   CF_FRME INT NULL, DT_FRME DATE NULL, HR_FRME TIME NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_vizor_rme_posicao_rme (RME)
+  UNIQUE KEY ix_vizor_rme_posicao_rme (RME)
+) ENGINE=InnoDB;
+
+-- The origins and passages of the protocol kinds.
+CREATE TABLE ztr_protocolo_origem (
+  oPSS INT NOT NULL PRIMARY KEY,
+  ORIGEM_PSS VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE ztr_protocolo_passagem (
+  psPSS INT NOT NULL PRIMARY KEY,
+  PASSAGEM_PSS VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
 -- The kinds of RMX, and the link of a sale RMX to its sale.
