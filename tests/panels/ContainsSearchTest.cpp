@@ -44,6 +44,8 @@ protected:
             "REPLACE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (3, 'A3', 'PLACA 200 NOVA', 'E', 'E');"
             "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (5, 'A5', 'X', 'E', 'E')"
             " ON DUPLICATE KEY UPDATE NOME_PRODUTO = 'ADAPTADOR USB-C';"));
+        // The product inserted without a key: the server's counter chose it (its step may not be 1).
+        generated = one(V, QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE CODIGO = 'A15'")).toString();
     }
 
     // What the statement of the search gave before the index: the name index of the kind read
@@ -56,12 +58,12 @@ protected:
                              " WHERE A.SIT_REG = 'E' AND A.TC = ? AND A.NOME_PRODUTO LIKE ? ESCAPE '\\\\'") + order,
                          {comercio ? QStringLiteral("E") : QStringLiteral("S"), likePattern(typed, NameMatch::Anywhere)});
         QStringList out;
-        for (; !rs.EOF_(); rs.MoveNext()) out << rs[0].toString() + QLatin1Char('/') + rs[1].toString();
+        for (; !rs.EOF_(); rs.MoveNext()) out << key(rs[0].toString()) + QLatin1Char('/') + rs[1].toString();
         db::FECHAR_CONEXAO();
         return out;
     }
 
-    static QStringList now(const QString& typed, bool comercio, const QString& ordem) {
+    QStringList now(const QString& typed, bool comercio, const QString& ordem) {
         ProductFilter f;
         f.kind = QStringLiteral("DIRETO GRID");
         f.nome = typed;
@@ -71,9 +73,13 @@ protected:
         f.te = QStringLiteral("TP");
         f.ordem = ordem;
         QStringList out;
-        for (const ProductRow& r : searchProducts(f)) out << r.codprod + QLatin1Char('/') + r.pnCliente;
+        for (const ProductRow& r : searchProducts(f)) out << key(r.codprod) + QLatin1Char('/') + r.pnCliente;
         return out;
     }
+
+    // The generated key is named "15" in the cases.
+    QString key(const QString& codprod) const { return codprod == generated ? QStringLiteral("15") : codprod; }
+    QString generated;
 
     static QStringList keys(const QStringList& rows) {
         QStringList k;
@@ -129,7 +135,7 @@ TEST_F(ContainsSearchTest, FragmentsFindWhatTheNameTestFoundInItsOrder) {
 }
 
 TEST_F(ContainsSearchTest, EveryOrderOfTheListIsKept) {
-    sql(V, QStringLiteral("INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, PRECO_VDA) VALUES (1, 30), (15, 10), (112, 20)"));
+    sql(V, QStringLiteral("INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, PRECO_VDA) VALUES (1, 30), (%1, 10), (112, 20)").arg(generated));
     struct Case {
         const char* ordem;
         const char* order;
