@@ -427,7 +427,7 @@ void ABERTURA::BTPRECO_Click() {
 }
 
 void ABERTURA::BTAGENDA_Click() {
-    trap(QStringLiteral("Q-0218-00002"), QStringLiteral("BTAGENDA_Click"), [this] { mostrar(QStringLiteral("SIS_FRMAGENDA")); });
+    trap(QStringLiteral("Q-0218-00901"), QStringLiteral("BTAGENDA_Click"), [this] { mostrar(QStringLiteral("SIS_FRMAGENDA")); });
 }
 
 void ABERTURA::BTVERSAO_Click() {

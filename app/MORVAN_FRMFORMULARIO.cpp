@@ -27,7 +27,7 @@ const Trap kTraps[] = {
     {"BTRMX_EMB", "Q-0576-00014", "BTRMX_EMB_Click"},         {"BTVELDO_SERV", "Q-0576-00015", "BTVELDO_SERV_Click"},
     {"BTLAUDOTECNICO", "Q-0576-00016", "BTLAUDOTECNICO_Click"}, {"BTDETPROD", "Q-0576-00017", "BTDETPROD_Click"},
     {"BTRCSTAAF", "Q-0576-00018", "BTRCSTAAF_Click"},         {"BTVELDO_COM", "Q-0576-00019", "BTVELDO_COM_Click "},
-    {"BTSERIE", "Q-0576-00019", "BTSERIE_Click  "},
+    {"BTSERIE", "Q-0576-00901", "BTSERIE_Click  "},
 };
 
 // Four rows by five columns; BTVELDO_SERV spans the second and third column of its row.

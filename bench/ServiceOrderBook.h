@@ -23,6 +23,13 @@ using TableFill = std::function<QString(const QString& seq)>;
 
 inline QString sequence(qint64 lo, qint64 hi) { return QStringLiteral("seq_%1_to_%2").arg(lo).arg(hi); }
 
+// A size from the environment; the fallback when it is unset or not a positive number.
+inline qint64 envSize(const char* name, qint64 fallback) {
+    bool ok = false;
+    const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok && v > 0 ? v : fallback;
+}
+
 // The order, its return-ledger row and its receipt; the position's status is the caller's
 // expression over `seq` (the order number).
 inline std::vector<TableFill> serviceOrderTables(const QString& positionSpk) {

@@ -58,7 +58,7 @@ void gate(benchmark::State& state, const Kind* kind, qint64 orders) {
         if (nr % 7 == 0) ++nr;          // a closed order is not found by the audit step
         if (nr > orders) nr = 1;
         QString key = kind->key(nr);
-        const qint64 r = VALIDAR_PROCESSO_OS(1186, kind->keyKind, key);
+        const qint64 r = VALIDAR_PROCESSO_OS(1186, kind->keyKind, key).nrOs;
         if (r == nr) ++admitted;
         benchmark::DoNotOptimize(r);
     }

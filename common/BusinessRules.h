@@ -1,9 +1,11 @@
 #pragma once
 // Gates and lookups of the pre-invoice, expedition, fiscal-document, billing, purchase-order
-// and purchase processes. A gate shows its own box when it refuses and answers false; the
-// screen then sets FLAG_CONSISTE and stops. Each opens and closes the connection it needs,
+// and purchase processes. A gate answers with a verdict (common/RuleEngine.h): the screen
+// shows a refusal with rules::showRefusal, which sets FLAG_CONSISTE, and stops. The lookups
+// that find nothing show their own message. Each opens and closes the connection it needs,
 // except where a declaration says it works on the caller's open connection.
 #include "common/Money.h"
+#include "common/RuleEngine.h"
 
 #include <QDate>
 #include <QString>
@@ -12,13 +14,13 @@
 // issuer: IDF_EM the caller expects (0 own issue, 1 third party); direction: tpNF (0 in, 1 out);
 // model: IDmDF. Step 894 also runs the invoice-issue checks (status, volumes, fiscal
 // operation and, outgoing, the item quantities against the RMX).
-bool VALIDAR_PROCESSO_PRENOTA(int pke, qint64 nrFiscal, int issuer, int direction, int model);
+rules::Verdict VALIDAR_PROCESSO_PRENOTA(int pke, qint64 nrFiscal, int issuer, int direction, int model);
 
 // ---- Expedition-protocol gate ----
-bool VALIDAR_PROCESSO_RMX(int pke, qint64 rmx);
+rules::Verdict VALIDAR_PROCESSO_RMX(int pke, qint64 rmx);
 
 // ---- Pre-invoice lookups ----
-bool VERIFICAR_RMX(qint64 rmx);
+rules::Verdict VERIFICAR_RMX(qint64 rmx);
 qint64 OBTER_NR_FISCAL_RMX(qint64 rmx);
 // The pre-invoice kind: "SERVICO", "COMERCIO", "RETIRA", or an empty text.
 QString OBTER_TIPO_PRENOTA(qint64 prnf);
@@ -36,15 +38,15 @@ qint64 OBTER_NR_DF_POR_FISCAL(int origin, qint64 nrFiscal);
 QString VERIFICAR_DOC_TERCEIRO(int pke, const QString& kind, qint64 nrDf);
 
 // ---- Service-invoice status checks ----
-bool VERIFICAR_STATUS_NFSE(int pke, qint64 prNfse);
-bool VERIFICAR_STATUS_NFSE_TERCEIRO(int pke, qint64 nrLcdf);
-bool LOCALIZAR_NFSE(const QString& origin, int model, const QString& direction, qint64 number, int pke);
+rules::Verdict VERIFICAR_STATUS_NFSE(int pke, qint64 prNfse);
+rules::Verdict VERIFICAR_STATUS_NFSE_TERCEIRO(int pke, qint64 nrLcdf);
+rules::Verdict LOCALIZAR_NFSE(const QString& origin, int model, const QString& direction, qint64 number, int pke);
 
 // ---- Expedition and invoice-writing lookups ----
 qint64 OBTER_DIAS_PRAZO(const QString& prazo);                       // 0 for an unknown term
 qint64 OBTER_CPART_PARTICIPANTE(int idtrs, qint64 crs);
 int OBTER_OPERACAO_FISCAL_CONTRATO(const QString& kind, qint64 number);   // kind "NR_OCC" or "CTRATO"
-bool VERIFICAR_MAO_DE_OBRA(qint64 nrFiscal);
+rules::Verdict VERIFICAR_MAO_DE_OBRA(qint64 nrFiscal);
 void ATUALIZAR_STATUS_VENDA(qint64 nVda, int spk);
 qint64 OBTER_NAEF(int spk);
 // On the caller's open connection, which stays open. Table and column names only from
@@ -80,9 +82,9 @@ qint64 OBTER_NR_OCC(const QString& occ);
 QString OBTER_PRAZO_OCC(qint64 nrOcc);
 
 // ---- Purchase checks ----
-bool VERIFICAR_FORNECEDOR_COMPRA(qint64 crs, int pke);
-bool VERIFICAR_ORDEM_COMPRA_FORNECEDOR(qint64 nrOcf, int pke);
-bool OBTER_SOLICITACAO_COMPRA(int pke, int idtScpra, qint64 nrScpra);   // type 9999: any type
+rules::Verdict VERIFICAR_FORNECEDOR_COMPRA(qint64 crs, int pke);
+rules::Verdict VERIFICAR_ORDEM_COMPRA_FORNECEDOR(qint64 nrOcf, int pke);
+rules::Verdict OBTER_SOLICITACAO_COMPRA(int pke, int idtScpra, qint64 nrScpra);   // type 9999: any type
 
 // ---- Small business lookups ----
 QString OBTER_FLAG_CLIENTE_IBM(qint64 crs);

@@ -1,11 +1,11 @@
 // Billing values of a repaired unit (service, sale, billing) and its labour and parts cost.
 #include "common/BusinessRules.h"
 #include "common/LoginContext.h"
-#include "common/BusinessRulesSupport.h"
+#include "common/RuleEngine.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 
-using namespace brules;
+using namespace rules;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Lookups of the expedition screen and its invoice and billing writers.
 #include "common/BusinessRules.h"
-#include "common/BusinessRulesSupport.h"
+#include "common/RuleEngine.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "platform/RuntimeError.h"
@@ -9,7 +9,7 @@
 #include <QHash>
 #include <QStringList>
 
-using namespace brules;
+using namespace rules;
 
 namespace {
 
@@ -19,55 +19,6 @@ qint64 firstNumber(const QString& sql, const db::Params& params) {
     shared::ConnectionScope conn(kMain);
     const QVariant v = db::scalar(sql, params);
     return v.isNull() ? 0 : v.toLongLong();
-}
-
-// Tables whose rows the invoice and billing writers test before they insert, with the
-// columns they may name. Any other name is refused: it never reaches a statement.
-const char* const kKnown[] = {
-    "fin_receita_fatura: NR_FATURA NR_RECEITA",
-    "fin_opfi_boleto: NR_BOLETO NR_FATURA",
-    "fatlog_fatfiscal: NR_FAT NR_FISCAL",
-    "fatlog_faturamento: nFat NR_RECEITA",
-    "FATLOG_FATURAMENTO_RELFAT: nFat NR_FAT",
-    "fin_receita: NR_RECEITA nFAT",
-    "FIN_AF_PDCIA: NR_PDCIA NR_FATURA",
-    "fiscal_arqlf_relnota: NR_FISCAL",
-    "fiscal_arqlf_dadosad: NR_FISCAL cDAF",
-    "fiscal_arqlf_transp: IDTransp NR_FISCAL",
-    "fiscal_arqlf_transp_portador: IDTransp",
-    "fiscal_arqlf_transp_ctrls: IDTransp",
-};
-
-struct Known {
-    QString table;
-    QHash<QString, QString> columns;   // lower case -> spelling
-};
-
-const QHash<QString, Known>& known() {
-    static const QHash<QString, Known> k = [] {
-        QHash<QString, Known> out;
-        for (const char* line : kKnown) {
-            const QString l = QString::fromUtf8(line);
-            Known t;
-            t.table = l.section(QLatin1Char(':'), 0, 0).trimmed();
-            for (const QString& c : l.section(QLatin1Char(':'), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) t.columns.insert(c.toLower(), c);
-            out.insert(t.table.toLower(), t);
-        }
-        return out;
-    }();
-    return k;
-}
-
-const Known& knownTable(const QString& table) {
-    auto it = known().find(table.trimmed().toLower());
-    if (it == known().end()) throw ui::RuntimeError(QStringLiteral("Tabela não permitida: ") + table);
-    return *it;
-}
-
-QString knownColumn(const Known& t, const QString& column) {
-    auto it = t.columns.find(column.trimmed().toLower());
-    if (it == t.columns.end()) throw ui::RuntimeError(QStringLiteral("Coluna não permitida: ") + t.table + QLatin1Char('.') + column);
-    return *it;
 }
 
 } // namespace
@@ -101,20 +52,16 @@ int OBTER_OPERACAO_FISCAL_CONTRATO(const QString& kind, qint64 number) {
     return int(rs[QStringLiteral("IDtOpFiscal")].toLong());
 }
 
-bool VERIFICAR_MAO_DE_OBRA(qint64 nrFiscal) {
+Verdict VERIFICAR_MAO_DE_OBRA(qint64 nrFiscal) {
     shared::ConnectionScope conn(kMain);
     db::Recordset rs(QStringLiteral("SELECT NR_OP FROM ind_maodeobra WHERE SIT_REG = 'E' AND NR_FISCAL = ? LIMIT 1"), {nrFiscal});
-    if (rs.EOF_()) {
-        ui::MsgBox(QStringLiteral("Não Foi Localizado o Arquivo de Mão de Obra,Por Favor Informe ao Supervisor do Sistema "), ui::vbInformation,
-                   numbered(179));
-        return false;
-    }
-    if (rs[QStringLiteral("NR_OP")].toLong() == 0) {
-        ui::MsgBox(QStringLiteral("Não Foi Localizado a Ordem de Produção (NR_OP)do Arquivo de Mão de Obra,Por Favor Informe ao Supervisor do Sistema "),
-                   ui::vbInformation, numbered(180));
-        return false;
-    }
-    return true;
+    if (rs.EOF_())
+        return Refusal{QStringLiteral("Não Foi Localizado o Arquivo de Mão de Obra,Por Favor Informe ao Supervisor do Sistema "), ui::vbInformation,
+                       numbered(179)};
+    if (rs[QStringLiteral("NR_OP")].toLong() == 0)
+        return Refusal{QStringLiteral("Não Foi Localizado a Ordem de Produção (NR_OP)do Arquivo de Mão de Obra,Por Favor Informe ao Supervisor do Sistema "),
+                       ui::vbInformation, numbered(180)};
+    return {};
 }
 
 void ATUALIZAR_STATUS_VENDA(qint64 nVda, int spk) {
@@ -127,15 +74,15 @@ qint64 OBTER_NAEF(int spk) {
 }
 
 qint64 OBTER_CAMPO(qint64 key, const QString& table, const QString& column, const QString& keyColumn) {
-    const Known& t = knownTable(table);
-    const QString c = knownColumn(t, column), k = knownColumn(t, keyColumn);
-    const QVariant v = db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %3 = ? LIMIT 1").arg(c, t.table, k), {key});
+    const QString t = shared::knownTable(kMain, table);
+    const QString c = shared::knownColumn(kMain, table, column), k = shared::knownColumn(kMain, table, keyColumn);
+    const QVariant v = db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %3 = ? LIMIT 1").arg(c, t, k), {key});
     return v.isNull() ? 0 : v.toLongLong();
 }
 
 QString REGISTRO_INEXISTENTE(qint64 key, const QString& table, const QString& keyColumn) {
-    const Known& t = knownTable(table);
-    const QString k = knownColumn(t, keyColumn);
-    const QVariant v = db::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE SIT_REG = 'E' AND %2 = ? LIMIT 1").arg(t.table, k), {key});
+    const QString t = shared::knownTable(kMain, table);
+    const QString k = shared::knownColumn(kMain, table, keyColumn);
+    const QVariant v = db::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE SIT_REG = 'E' AND %2 = ? LIMIT 1").arg(t, k), {key});
     return v.isNull() ? QStringLiteral("SIM") : QStringLiteral("NAO");
 }

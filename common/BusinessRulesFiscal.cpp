@@ -1,13 +1,13 @@
 // Fiscal document lookups and the service-invoice status checks.
 #include "common/BusinessRules.h"
-#include "common/BusinessRulesSupport.h"
+#include "common/RuleEngine.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"
 
 #include <QStringList>
 
-using namespace brules;
+using namespace rules;
 
 namespace {
 
@@ -172,54 +172,50 @@ QString VERIFICAR_DOC_TERCEIRO(int pke, const QString& kind, qint64 nrDf) {
 namespace {
 
 const QVector<Rule>& nfseRules() {
-    static const Box notice{QStringLiteral("POR FAVOR VERIFIQUE O STATUS DO PROCESSO ->>> {STATUS}"), ui::vbInformation, kTituloProcesso};
+    static const Refusal notice{QStringLiteral("POR FAVOR VERIFIQUE O STATUS DO PROCESSO ->>> {STATUS}"), ui::vbInformation, kTituloProcesso};
     static const QVector<Rule> t = {
-        {{1522}, {notIn(QStringLiteral("SPK"), {512, 528, 999})},
+        {{1522}, {noneOf(QStringLiteral("SPK"), {512, 528, 999})},
          {QStringLiteral("POR FAVOR VERIFIQUE O STATUS DO PROCESSO ->>> {STATUS} <<- MODULO DE EMISSÃO DE NFSe ,NÃO ESTA HABILITADO PARA A EMISSAO DA "
                          "NOTA FISCAL NO SEU MUNICIPIO,UTILIZE A OPÇÃO DE INFORMAR "),
           ui::vbInformation, QString()}},
-        {{1532}, {notIn(QStringLiteral("SPK"), {512})}, notice},
-        {{3065}, {in(QStringLiteral("SPK"), {512})}, notice},
-        {{1531}, {notIn(QStringLiteral("SPK"), {1512})},
+        {{1532}, {noneOf(QStringLiteral("SPK"), {512})}, notice},
+        {{3065}, {is(QStringLiteral("SPK"), {512})}, notice},
+        {{1531}, {noneOf(QStringLiteral("SPK"), {1512})},
          {QStringLiteral("POR FAVOR VERIFIQUE O STATUS DO PROCESSO PRENOTA DE SERVIÇO NÃO ESTA APTA A EMITIR  ->>> {STATUS}"), ui::vbInformation,
           kTituloProcesso}},
     };
     return t;
 }
 
-bool nfseStatus(const QString& table, const QString& keyColumn, int pke, qint64 key) {
+Verdict nfseStatus(const QString& table, const QString& keyColumn, int pke, qint64 key) {
     shared::ConnectionScope conn(kMain);
     db::Recordset row(QStringLiteral("SELECT A.SPK, Z.STATUS FROM ") + table + QStringLiteral(" A LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK WHERE A.") +
                           keyColumn + QStringLiteral(" = ? LIMIT 1"),
                       {key});
-    if (row.EOF_()) {
-        ui::MsgBox(QStringLiteral("PRNFSE NÃO FOI LOCALIZADO NO ARQUIVO FISCAL DE SERVIÇO"));
-        return false;
-    }
-    return !refusedByTable(nfseRules(), pke, row, {{QStringLiteral("STATUS"), text(row[QStringLiteral("STATUS")])}});
+    if (row.EOF_()) return Refusal{QStringLiteral("PRNFSE NÃO FOI LOCALIZADO NO ARQUIVO FISCAL DE SERVIÇO")};
+    return judge(nfseRules(), pke, row, {{QStringLiteral("STATUS"), textOf(row[QStringLiteral("STATUS")])}});
 }
 
 } // namespace
 
-bool VERIFICAR_STATUS_NFSE(int pke, qint64 prNfse) {
+Verdict VERIFICAR_STATUS_NFSE(int pke, qint64 prNfse) {
     return nfseStatus(QStringLiteral("fiscal_arqlf_nfse"), QStringLiteral("PR_NFSe"), pke, prNfse);
 }
 
-bool VERIFICAR_STATUS_NFSE_TERCEIRO(int pke, qint64 nrLcdf) {
+Verdict VERIFICAR_STATUS_NFSE_TERCEIRO(int pke, qint64 nrLcdf) {
     return nfseStatus(QStringLiteral("fiscal_arqlf_nfseter_terceiro"), QStringLiteral("NR_LCDF"), pke, nrLcdf);
 }
 
-bool LOCALIZAR_NFSE(const QString& origin, int model, const QString& direction, qint64 number, int pke) {
-    if (direction.isEmpty()) return false;
+Verdict LOCALIZAR_NFSE(const QString& origin, int model, const QString& direction, qint64 number, int pke) {
+    // No direction names no document: refused without a box.
+    if (direction.isEmpty()) return Refusal{QString(), 0, QString(), false};
     const QStringList own = {QStringLiteral("EMISSÃO PROPRIA"), QStringLiteral("DOCUMENTO FISCAL - PROPRIO")};
     const QStringList received = {QStringLiteral("EMISSÃO TERCEIRO"), QStringLiteral("DOCUMENTO FISCAL - TERCEIROS")};
     shared::ConnectionScope conn(kMain);
     if (model == 99) {
         const Origin o = originOf(origin, own, received);
-        if (o == Origin::Unknown) {
-            ui::MsgBox(kMsgDoc);
-            return false;
-        }
+        if (o == Origin::Unknown)
+            return Refusal{kMsgDoc};
         db::Recordset row;
         if (o == Origin::Own)
             row.Open(QStringLiteral("SELECT F.PR_NFSe, F.NR_NFSe, F.DT_NFSe, F1.St_NFSe, F1.SPK, Z.STATUS FROM fiscal_arqlf_nfse_proprio F "
@@ -231,27 +227,20 @@ bool LOCALIZAR_NFSE(const QString& origin, int model, const QString& direction, 
                                     "WHERE F.SIT_REG = 'E' AND F.NR_NFSe = ? LIMIT 1"),
                      {number});
         if (row.EOF_()) {
-            if (pke == 1532) return true;
-            ui::MsgBox(QStringLiteral("Nota Fiscal de Serviço Não Foi Informada  nos Arquivos Fiscais "));
-            return false;
+            if (pke == 1532) return {};
+            return Refusal{QStringLiteral("Nota Fiscal de Serviço Não Foi Informada  nos Arquivos Fiscais ")};
         }
-        if (pke == 1532) {
-            ui::MsgBox(QStringLiteral("Nota Fiscal de Serviço Ja Foi Informada  nos Arquivos Fiscais "));
-            return false;
-        }
+        if (pke == 1532)
+            return Refusal{QStringLiteral("Nota Fiscal de Serviço Ja Foi Informada  nos Arquivos Fiscais ")};
         if (pke == 9248 && o == Origin::Own) {
-            if (db::eq(row[QStringLiteral("St_NFSe")], QStringLiteral("2"))) {
-                ui::MsgBox(QStringLiteral("Esta Nota Fiscal de Serviço Ja Foi Cancelada "), ui::vbInformation, numbered(174));
-                return false;
-            }
-            if (db::ne(row[QStringLiteral("SPK")], 528)) {
-                ui::MsgBox(QStringLiteral("Esta Nota Fiscal de Serviço Não pode Ser Cancelada ,Por Favor Verifique o Status do Processo >>>>  ") +
-                               text(row[QStringLiteral("STATUS")]) + QStringLiteral(" >>>> Status Invalido "),
-                           ui::vbInformation, numbered(175));
-                return false;
-            }
+            if (db::eq(row[QStringLiteral("St_NFSe")], QStringLiteral("2")))
+                return Refusal{QStringLiteral("Esta Nota Fiscal de Serviço Ja Foi Cancelada "), ui::vbInformation, numbered(174)};
+            if (db::ne(row[QStringLiteral("SPK")], 528))
+                return Refusal{QStringLiteral("Esta Nota Fiscal de Serviço Não pode Ser Cancelada ,Por Favor Verifique o Status do Processo >>>>  ") +
+                               textOf(row[QStringLiteral("STATUS")]) + QStringLiteral(" >>>> Status Invalido "),
+                           ui::vbInformation, numbered(175)};
         }
-        return true;
+        return {};
     }
 
     const Origin o = originOf(origin, own + QStringList{QStringLiteral("0")}, received + QStringList{QStringLiteral("1")});
@@ -265,17 +254,11 @@ bool LOCALIZAR_NFSE(const QString& origin, int model, const QString& direction, 
         }
         row.Open(sql + QStringLiteral(" LIMIT 1"), p);
     }
-    if (row.EOF_()) {
-        ui::MsgBox(kMsgDoc);
-        return false;
-    }
-    if (pke == 883 && greater(row[QStringLiteral("SPK")], 530)) {
-        ui::MsgBox(QStringLiteral("Esta Nota Fiscal de Serviço Não Pode Ser Bloqueada "), ui::vbInformation, numbered(QStringLiteral("????")));
-        return false;
-    }
-    if (pke == 884 && db::ne(row[QStringLiteral("SPK")], 504)) {
-        ui::MsgBox(QStringLiteral("Esta Nota Fiscal de Serviço Ja Foi Cancelada "), ui::vbInformation, numbered(174));
-        return false;
-    }
-    return true;
+    if (row.EOF_())
+        return Refusal{kMsgDoc};
+    if (pke == 883 && greater(row[QStringLiteral("SPK")], 530))
+        return Refusal{QStringLiteral("Esta Nota Fiscal de Serviço Não Pode Ser Bloqueada "), ui::vbInformation, numbered(QStringLiteral("????"))};
+    if (pke == 884 && db::ne(row[QStringLiteral("SPK")], 504))
+        return Refusal{QStringLiteral("Esta Nota Fiscal de Serviço Ja Foi Cancelada "), ui::vbInformation, numbered(174)};
+    return {};
 }

@@ -1,10 +1,10 @@
 // Small single-value lookups of the business screens.
 #include "common/BusinessRules.h"
-#include "common/BusinessRulesSupport.h"
+#include "common/RuleEngine.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 
-using namespace brules;
+using namespace rules;
 
 namespace {
 

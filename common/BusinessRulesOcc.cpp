@@ -1,12 +1,12 @@
 // Customer purchase-order lines (FIN_OCC and its lines) and the service orders they back.
 #include "common/BusinessRules.h"
 #include "common/LoginContext.h"
-#include "common/BusinessRulesSupport.h"
+#include "common/RuleEngine.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"
 
-using namespace brules;
+using namespace rules;
 
 namespace {
 
@@ -75,10 +75,10 @@ QString OBTER_PRAZO_OCC(qint64 nrOcc) {
     shared::ConnectionScope conn(kMain);
     db::Recordset rs(QStringLiteral("SELECT DT_VAL FROM FIN_OCC WHERE SIT_REG = 'E' AND NR_OCC = ? LIMIT 1"), {nrOcc});
     if (rs.EOF_()) return QString();
-    const auto d = dateOf(rs[QStringLiteral("DT_VAL")]);
-    if (!d) return QStringLiteral("00/00/0000");
-    const qint64 n = login::workingDate().daysTo(*d);
-    const QString D = ddmmyyyy(*d);
+    const QDate d = dateOf(rs[QStringLiteral("DT_VAL")]);
+    if (!d.isValid()) return QStringLiteral("00/00/0000");
+    const qint64 n = login::workingDate().daysTo(d);
+    const QString D = ddmmyyyy(d);
     if (n >= 1) return D + QStringLiteral(" Prazo  ") + QString::number(n) + QStringLiteral(" Dias");
     if (n == 0) return D + QStringLiteral(" Vencendo Hoje");
     return D + QStringLiteral(" Atrazada ") + QString::number(n) + QStringLiteral(" Dias");

@@ -1,49 +1,49 @@
 // Expedition-protocol (RMX) gate.
 #include "common/BusinessRules.h"
 #include "common/LoginContext.h"
-#include "common/BusinessRulesSupport.h"
+#include "common/RuleEngine.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"
 
-using namespace brules;
+using namespace rules;
 
 namespace {
 
 const QString SPK = QStringLiteral("SPK");
 const QString TIPO = QStringLiteral("IDtRMX");
 
-Box box176(const char* text) { return {QString::fromUtf8(text), ui::vbInformation, numbered(176)}; }
+Refusal box176(const char* text) { return {QString::fromUtf8(text), ui::vbInformation, numbered(176)}; }
 
 // Per step: the type test first, then the status test; a step with no row is admitted.
 const QVector<Rule>& rmxRules() {
-    static const Box invalid = box176("RMX NÃO E VALIDO , POR FAVOR VERIFIQUE O STATUS {STATUS}");
-    static const Box stock = box176("RMX NÃO E VALIDO , ESTE RMX REFERE AO RMX DO ESTOQUE PARA EXPEDIÇÃO ,POR FAVOR VERIFIQUE O STATUS {STATUS}");
+    static const Refusal invalid = box176("RMX NÃO E VALIDO , POR FAVOR VERIFIQUE O STATUS {STATUS}");
+    static const Refusal stock = box176("RMX NÃO E VALIDO , ESTE RMX REFERE AO RMX DO ESTOQUE PARA EXPEDIÇÃO ,POR FAVOR VERIFIQUE O STATUS {STATUS}");
     static const QVector<Rule> t = {
-        {{1224, 1225}, {notIn(SPK, {501})}, invalid},
-        {{1226, 1227}, {notIn(TIPO, {1, 3, 5})}, stock},
-        {{1226}, {notIn(SPK, {470})}, invalid},
-        {{1227}, {notIn(SPK, {475})}, invalid},
-        {{1788}, {notIn(SPK, {115})}, box176("RMX Não e Válido, Por Favor Verifique o Status >>> {STATUS}")},
-        {{9232}, {in(TIPO, {5})}, stock},
-        {{9232}, {notIn(SPK, {502})}, invalid},
-        {{9233}, {notIn(TIPO, {1})}, stock},
-        {{9233}, {notIn(SPK, {470})}, invalid},
-        {{1221}, {notIn(SPK, {473})}, invalid},
-        {{1222}, {notIn(SPK, {480, 515})}, invalid},
-        {{9236}, {notIn(SPK, {470, 474, 475, 501, 502, 510, 511})}, invalid},
-        {{2860}, {notIn(SPK, {470, 485})}, box176("RMX NÃO ESTA APTO A SER ESTORNADO O SEU ENVIO , POR FAVOR VERIFIQUE O STATUS {STATUS}")},
-        {{2861}, {notIn(TIPO, {5})}, box176("RMX NÃO E UM RMX DE ESTOQUE ")},
+        {{1224, 1225}, {noneOf(SPK, {501})}, invalid},
+        {{1226, 1227}, {noneOf(TIPO, {1, 3, 5})}, stock},
+        {{1226}, {noneOf(SPK, {470})}, invalid},
+        {{1227}, {noneOf(SPK, {475})}, invalid},
+        {{1788}, {noneOf(SPK, {115})}, box176("RMX Não e Válido, Por Favor Verifique o Status >>> {STATUS}")},
+        {{9232}, {is(TIPO, {5})}, stock},
+        {{9232}, {noneOf(SPK, {502})}, invalid},
+        {{9233}, {noneOf(TIPO, {1})}, stock},
+        {{9233}, {noneOf(SPK, {470})}, invalid},
+        {{1221}, {noneOf(SPK, {473})}, invalid},
+        {{1222}, {noneOf(SPK, {480, 515})}, invalid},
+        {{9236}, {noneOf(SPK, {470, 474, 475, 501, 502, 510, 511})}, invalid},
+        {{2860}, {noneOf(SPK, {470, 485})}, box176("RMX NÃO ESTA APTO A SER ESTORNADO O SEU ENVIO , POR FAVOR VERIFIQUE O STATUS {STATUS}")},
+        {{2861}, {noneOf(TIPO, {5})}, box176("RMX NÃO E UM RMX DE ESTOQUE ")},
         {{2861}, {above(SPK, 600)}, invalid},
-        {{3381, 3382}, {in(TIPO, {5})}, box176("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE ESTOQUE ")},
-        {{3381, 3382}, {in(TIPO, {3})}, box176("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE REMESSA ")},
-        {{3381, 3382}, {notIn(TIPO, {1, 2})}, box176("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE EMISSÃO ")},
+        {{3381, 3382}, {is(TIPO, {5})}, box176("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE ESTOQUE ")},
+        {{3381, 3382}, {is(TIPO, {3})}, box176("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE REMESSA ")},
+        {{3381, 3382}, {noneOf(TIPO, {1, 2})}, box176("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE EMISSÃO ")},
         {{3381, 3382}, {above(SPK, 600)}, invalid},
-        {{9663, 9664}, {notIn(TIPO, {3})},
+        {{9663, 9664}, {noneOf(TIPO, {3})},
          box176("PARA REIMPRESSÃO DE ETIQUETAS DE PRODUTOS DO ESTOQUE -UILIZE O FORMULARIO CMER RMX DO SISTEMA DE ESTOQUE ")},
         {{9663, 9664}, {above(SPK, 600)}, invalid},
-        {{9850}, {notIn(SPK, {478})}, invalid},
+        {{9850}, {noneOf(SPK, {478})}, invalid},
     };
     return t;
 }
@@ -66,37 +66,35 @@ const PendingVariant kPending[] = {
 
 // The lowest-numbered RMX at the step's queue status holds later ones back once it has
 // waited longer than the day limit, counted up to the requested RMX's own issue date.
-bool heldBackByPending(const PendingVariant& v, qint64 dayLimit, const db::Field& issued) {
-    const auto own = dateOf(issued);
-    if (!own) return false;
+std::optional<Refusal> heldBackByPending(const PendingVariant& v, qint64 dayLimit, const db::Field& issued) {
+    const QDate own = dateOf(issued);
+    if (!own.isValid()) return std::nullopt;
     db::Recordset q(QStringLiteral("SELECT RMX, DT_EM FROM VIZOR_RMX WHERE SIT_REG = 'E' AND SPK = ? ORDER BY RMX LIMIT 1"), {v.queue});
-    if (q.EOF_()) return false;
-    const auto first = dateOf(q[QStringLiteral("DT_EM")]);
-    if (!first || ddmmyyyy(*first) == login::workingDateText()) return false;
-    const qint64 days = first->daysTo(*own);
-    if (days <= dayLimit) return false;
-    ui::MsgBox(QString::fromUtf8(v.opening) + QString::number(days) + QString::fromUtf8(v.middle) + q[QStringLiteral("RMX")].toString() +
-                   QString::fromUtf8(v.closing),
-               ui::vbInformation, numbered(176));
-    return true;
+    if (q.EOF_()) return std::nullopt;
+    const QDate first = dateOf(q[QStringLiteral("DT_EM")]);
+    if (!first.isValid() || ddmmyyyy(first) == login::workingDateText()) return std::nullopt;
+    const qint64 days = first.daysTo(own);
+    if (days <= dayLimit) return std::nullopt;
+    return Refusal{QString::fromUtf8(v.opening) + QString::number(days) + QString::fromUtf8(v.middle) + q[QStringLiteral("RMX")].toString() +
+                       QString::fromUtf8(v.closing),
+                   ui::vbInformation, numbered(176)};
 }
 
 } // namespace
 
-bool VALIDAR_PROCESSO_RMX(int pke, qint64 rmx) {
+Verdict VALIDAR_PROCESSO_RMX(int pke, qint64 rmx) {
     const qint64 dayLimit = OBTER_PELUMA_NUMERO(QStringLiteral("PELUMA_VIZOR"), QStringLiteral("DIAS_RMX"), login::registeredCompany());
     shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
     db::Recordset row(QStringLiteral("SELECT C.RMX, C.IDtRMX, C.IDtPSS, C.QTD_I, C.QTD_TotI, C.DT_EM, C.HR_EM, C.CUS, C.SPK, S.STATUS "
                                      "FROM VIZOR_RMX C LEFT JOIN ZTR_STATUS S ON S.SPK = C.SPK "
                                      "WHERE C.SIT_REG = 'E' AND C.RMX = ? LIMIT 1"),
                       {rmx});
-    if (row.EOF_()) {
-        ui::MsgBox(QStringLiteral("RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,"
-                                  "OU SE O MESMO NÃO FOI EXCLUIDO "),
-                   ui::vbInformation);
-        return false;
-    }
+    if (row.EOF_())
+        return Refusal{QStringLiteral("RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,"
+                                      "OU SE O MESMO NÃO FOI EXCLUIDO "),
+                       ui::vbInformation};
     for (const PendingVariant& v : kPending)
-        if (v.step == pke && heldBackByPending(v, dayLimit, row[QStringLiteral("DT_EM")])) return false;
-    return !refusedByTable(rmxRules(), pke, row, {{QStringLiteral("STATUS"), text(row[QStringLiteral("STATUS")])}});
+        if (v.step == pke)
+            if (auto held = heldBackByPending(v, dayLimit, row[QStringLiteral("DT_EM")])) return *held;
+    return judge(rmxRules(), pke, row, {{QStringLiteral("STATUS"), textOf(row[QStringLiteral("STATUS")])}});
 }

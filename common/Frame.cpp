@@ -151,11 +151,21 @@ void FormFrame::refuse(const QString& message, QWidget* focus, const QString& ti
 
 void FormFrame::ATUALIZAR_STATUS_VANTORIS() {
     const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption(), s = state();
+    LBLSPK_NEW->setCaption(QString());
     for (const StatusRule& r : m_statusRules) {
         if ((!r.prc.isEmpty() && r.prc != prc) || (!r.pke.isEmpty() && r.pke != pke) || (!r.state.isEmpty() && r.state != s)) continue;
         LBLSPK_NEW->setCaption(r.spkNew);
         return;
     }
+}
+
+bool FormFrame::refusedWithoutNextStatus() {
+    if (!LBLSPK_NEW->Caption().isEmpty()) return false;
+    ui::MsgBox(QStringLiteral("NÃO EXISTE STATUS DEFINIDO PARA ESTE PROCESSO NESTA SITUAÇÃO - STATUS ATUAL >> ") + LBLSPK->Caption() +
+                   QStringLiteral(" - O PROCESSO NÃO FOI GRAVADO, POR FAVOR INFORME AO SUPERVISOR"),
+               ui::vbOKOnly);
+    g::FLAG_CONSISTE = QStringLiteral("VER");
+    return true;
 }
 
 void FormFrame::BTCANCELAR_Click() {

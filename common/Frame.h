@@ -82,7 +82,12 @@ public:
     virtual void MOSTRAR_BOTOES();
     virtual void CMBSEL_Click();
     virtual void CONSISTE();
+    // The next status (LBLSPK_NEW) from the status table for procedure, step and state;
+    // empty when no row matches, never an earlier step's.
     virtual void ATUALIZAR_STATUS_VANTORIS();
+    // After the status step, before a step writes its status: with no next status known,
+    // says so, sets FLAG_CONSISTE "VER" and answers true (the step writes nothing).
+    bool refusedWithoutNextStatus();
     virtual void BTCANCELAR_Click();
     virtual void BtSair_Click();
     virtual void BTAJUDA_Click();

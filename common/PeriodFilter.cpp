@@ -71,6 +71,13 @@ const KindRow kKinds[] = {
     {"SEMESTRE", MISC, SPAN, nullptr},
 };
 
+const KindRow* kindRow(const QString& kind) {
+    if (kind.isEmpty()) return nullptr;
+    for (const KindRow& r : kKinds)
+        if (kind == QString::fromUtf8(r.kind)) return &r;
+    return nullptr;
+}
+
 bool untyped(const QString& text, const char* emptyText) {
     return text.isEmpty() || text == QLatin1String(emptyText);
 }
@@ -108,15 +115,8 @@ bool span(const QString& kind, int year, int part, QDate& first, QDate& last) {
 
 int MONTAR_FILTRO_PERIODO(SqlText& sql, const QString& column, const QString& kind, const QString& field,
                           const QString& from, const QString& to, const QString& year, const QString& part) {
-    if (kind.isEmpty()) return 0;
-    const KindRow* k = nullptr;
-    for (const KindRow& r : kKinds)
-        if (kind == QString::fromUtf8(r.kind)) { k = &r; break; }
+    const KindRow* k = kindRow(kind);
     if (!k) return 0;
-    if (k->emptyField && untyped(field, k->emptyField)) return 0;
-    if (k->shape == BETWEEN && (untyped(from, "__/__/____") || untyped(to, "__/__/____"))) return 0;
-    if (k->shape == SPAN && (year.trimmed().isEmpty() || part.trimmed().isEmpty())) return 0;
-
     QString col;
     for (const ColumnRow& r : kColumns)
         if (column == QString::fromUtf8(r.choice)) {
@@ -124,6 +124,16 @@ int MONTAR_FILTRO_PERIODO(SqlText& sql, const QString& column, const QString& ki
             break;
         }
     if (col.isEmpty()) return 0;
+    return periodfilter::onColumn(sql, col, kind, field, from, to, year, part);
+}
+
+int periodfilter::onColumn(SqlText& sql, const QString& col, const QString& kind, const QString& field, const QString& from,
+                           const QString& to, const QString& year, const QString& part) {
+    const KindRow* k = kindRow(kind);
+    if (!k || col.isEmpty()) return 0;
+    if (k->emptyField && untyped(field, k->emptyField)) return 0;
+    if (k->shape == BETWEEN && (untyped(from, "__/__/____") || untyped(to, "__/__/____"))) return 0;
+    if (k->shape == SPAN && (year.trimmed().isEmpty() || part.trimmed().isEmpty())) return 0;
 
     const QString today = login::workingDateText();
     // Every condition on the date itself compares the bare column with day bounds, so

@@ -23,6 +23,10 @@ int MONTAR_FILTRO_PERIODO(const QString& column, const QString& kind, const QStr
                           const QString& to, const QString& year, const QString& part);
 
 namespace periodfilter {
+// The same conditions on a column the caller names (its own code, never typed text), for a
+// screen whose date-column list names columns of its own statement.
+int onColumn(SqlText& sql, const QString& column, const QString& kind, const QString& field, const QString& from,
+             const QString& to, const QString& year, const QString& part);
 // The span of part n of a year for "BIMESTRE" (1-6), "TRIMESTRE" (1-4), "SEMESTRE" (1-2);
 // false for another part.
 bool span(const QString& kind, int year, int part, QDate& first, QDate& last);

@@ -1,13 +1,12 @@
 #include "common/ProcessRulesDispatch.h"
 #include "common/LoginContext.h"
-#include "common/Globals.h"
 #include "common/Lookups.h"
-#include "common/ProcessRulesSupport.h"
 #include "db/Connection.h"
 #include "platform/Ui.h"
 
 #include <QHash>
 #include <QTime>
+#include <optional>
 
 using namespace rules;
 
@@ -112,8 +111,8 @@ const QHash<int, PendingCheck>& pendingChecks() {
     return p;
 }
 
-// True when the check holds the RME back (its box shown).
-bool heldBack(int pke, qint64 rme, qint64 limit) {
+// The refusal when the check holds the RME back, or none.
+std::optional<Refusal> heldBack(int pke, qint64 rme, qint64 limit) {
     const PendingCheck& c = pendingChecks()[pke];
     db::Recordset first;
     if (c.byReleaseDate)
@@ -124,11 +123,11 @@ bool heldBack(int pke, qint64 rme, qint64 limit) {
         first.Open(QStringLiteral("SELECT RME, DT_EM AS DT FROM VIZOR_RME WHERE SPK = ?") +
                        (c.activeOnly ? QStringLiteral(" AND SIT_REG = 'E'") : QString()) + QStringLiteral(" ORDER BY RME LIMIT 1"),
                    {c.queueStatus});
-    if (first.EOF_()) return false;
+    if (first.EOF_()) return std::nullopt;
     const QDate firstDate = dateOf(first["DT"]);
-    if (!firstDate.isValid()) return false;
+    if (!firstDate.isValid()) return std::nullopt;
     const bool late = c.dayLimit ? firstDate.daysTo(login::workingDate()) > limit : dateText(first["DT"]) != login::workingDateText();
-    if (!late) return false;
+    if (!late) return std::nullopt;
 
     const QVariant own = c.byReleaseDate
         ? db::scalar(QStringLiteral("SELECT DT_LRME FROM VIZOR_RME_POSICAO WHERE RME = ? AND SIT_REG = 'E' ORDER BY ID LIMIT 1"), {rme})
@@ -136,11 +135,9 @@ bool heldBack(int pke, qint64 rme, qint64 limit) {
                          QStringLiteral(" LIMIT 1"),
                      {rme});
     const QString ownDate = dateText(db::Field(own));
-    if (ownDate.isEmpty() || ownDate == dateText(first["DT"])) return false;
-    ui::MsgBox(c.opening + textOf(first["RME"]) + QStringLiteral(" EMISSAO ") + dateText(first["DT"]) + c.closing, ui::vbInformation,
-               kTituloValidacao + QStringLiteral("999999"));
-    if (setsFlag(pke)) g::FLAG_CONSISTE = QStringLiteral("VER");
-    return true;
+    if (ownDate.isEmpty() || ownDate == dateText(first["DT"])) return std::nullopt;
+    return Refusal{c.opening + textOf(first["RME"]) + QStringLiteral(" EMISSAO ") + dateText(first["DT"]) + c.closing, ui::vbInformation,
+                   kTituloValidacao + QStringLiteral("999999"), setsFlag(pke)};
 }
 
 // The stamp's user: the shared lookup opens and closes the main connection itself.
@@ -175,7 +172,7 @@ bool covers(const std::vector<int>& list, const db::Field& f) {
 
 } // namespace
 
-bool VALIDAR_PROCESSO_RME(int pke, qint64 rme) {
+rules::Verdict VALIDAR_PROCESSO_RME(int pke, qint64 rme) {
     db::ABRIR_CONEXAO(QStringLiteral("PELUMA"));
     const QVariant limitValue = db::scalar(QStringLiteral("SELECT DIAS_RME FROM PELUMA_VIZOR LIMIT 1"));
     db::FECHAR_CONEXAO();
@@ -190,26 +187,24 @@ bool VALIDAR_PROCESSO_RME(int pke, qint64 rme) {
                          " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
                          " WHERE A.SIT_REG = 'E' AND A.RME = ? ORDER BY B.ID LIMIT 1"),
                      {rme});
-    if (rs.EOF_()) {
-        ui::MsgBox(QStringLiteral("RME NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "),
-                   ui::vbInformation);
-        return false;
-    }
+    if (rs.EOF_())
+        return Refusal{QStringLiteral("RME NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "),
+                       ui::vbInformation, QString(), false};
     // Step 1 holds back RMEs of other days before its status rule.
-    if (pke == 1 && heldBack(1, rme, limit)) return false;
+    if (pke == 1)
+        if (auto held = heldBack(1, rme, limit)) return *held;
 
     const auto table = stepTables().constFind(pke);
     if (table != stepTables().constEnd()) {
         for (const Row& row : *table) {
             if (!covers(row.types, rs["IDtRME"]) || !covers(row.spk, rs["SPK"])) continue;
-            if (row.act == Act::Pending && heldBack(pke, rme, limit)) return false;
-            if (row.act == Act::Refuse) {
-                showRefusal({row.text, row.style, row.title, setsFlag(pke)}, [&](const QString& t) { return resolve(rs, t); });
-                return false;
-            }
+            if (row.act == Act::Pending)
+                if (auto held = heldBack(pke, rme, limit)) return *held;
+            if (row.act == Act::Refuse)
+                return filled(Refusal{row.text, row.style, row.title, setsFlag(pke)}, [&](const QString& t) { return resolve(rs, t); });
             break;
         }
     }
     db::FECHAR_CONEXAO();
-    return true;
+    return {};
 }

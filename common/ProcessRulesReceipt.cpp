@@ -1,7 +1,5 @@
 #include "common/ProcessRulesReceipt.h"
 #include "common/LoginContext.h"
-#include "common/Globals.h"
-#include "common/ProcessRulesSupport.h"
 #include "db/Connection.h"
 #include "platform/Ui.h"
 
@@ -21,14 +19,14 @@ const QString IDF_EM = QStringLiteral("IDF_EM");
 const QString k999999 = QStringLiteral("999999");
 
 // Boxes of the receipt gate; none sets the validation flag unless it says so.
-Box statusBox(const QString& text) { return {text + QStringLiteral("{STATUS}"), 0, QString(), false}; }
-Box plainBox(const QString& text) { return {text, 0, QString(), false}; }
-Box titled(const QString& number, const QString& text, int icon = ui::vbInformation, bool flag = false) {
+Refusal statusBox(const QString& text) { return {text + QStringLiteral("{STATUS}"), 0, QString(), false}; }
+Refusal plainBox(const QString& text) { return {text, 0, QString(), false}; }
+Refusal titled(const QString& number, const QString& text, int icon = ui::vbInformation, bool flag = false) {
     return {text, icon, kTituloValidacao + number, flag};
 }
 // Refusals of the warranty and outsourcing steps: exclamation, flag set.
-Box usuario(const QString& number, const QString& text) { return titled(number, text, ui::vbExclamation, true); }
-Box mismatch() {
+Refusal usuario(const QString& number, const QString& text) { return titled(number, text, ui::vbExclamation, true); }
+Refusal mismatch() {
     return usuario(QStringLiteral("003 - Usuario"),
                    QStringLiteral("O Status do Processo Atual (STATUS)>>{STATUS}  Não Se Refere ao Status Deste Processo "
                                   "Selecionado, Por Favor Verifique o Status do RMR >> {STATUS}- "));
@@ -36,7 +34,7 @@ Box mismatch() {
 
 struct Check {
     std::vector<Term> when;
-    Box box;
+    Refusal box;
 };
 struct StepRule {
     QStringList steps;
@@ -152,8 +150,8 @@ qint64 dayLimitRmr() {
     return v.isNull() ? 0 : v.toLongLong();
 }
 
-void refuse(const Box& box, const db::Recordset& rs) {
-    showRefusal(box, [&](const QString& t) -> QString {
+Refusal refusal(const Refusal& box, const db::Recordset& rs) {
+    return filled(box, [&](const QString& t) -> QString {
         if (t == QLatin1String("STATUS")) return textOf(rs["STATUS"]);
         if (t == QLatin1String("RMR")) return textOf(rs["RMR"]);
         if (t == QLatin1String("OFE")) return textOf(rs["OFE"]);
@@ -163,47 +161,42 @@ void refuse(const Box& box, const db::Recordset& rs) {
 }
 
 // An RMR of an earlier day still waits for its department: only that one may go on.
-bool heldByOlderReceipt(qint64 rmr, qint64 limit) {
+std::optional<Refusal> heldByOlderReceipt(qint64 rmr, qint64 limit) {
     db::Recordset oldest(QStringLiteral("SELECT RMR, DT_EM FROM VIZOR_RMR WHERE SIT_REG = 'E' AND SPK > 35 AND SPK < 50 ORDER BY RMR LIMIT 1"));
-    if (oldest.EOF_()) return false;
+    if (oldest.EOF_()) return std::nullopt;
     const QDate oldDate = dateOf(oldest["DT_EM"]);
-    if (!oldDate.isValid() || dateText(oldest["DT_EM"]) == login::workingDateText()) return false;
+    if (!oldDate.isValid() || dateText(oldest["DT_EM"]) == login::workingDateText()) return std::nullopt;
     db::Recordset own(QStringLiteral("SELECT DT_EM FROM VIZOR_RMR WHERE SIT_REG = 'E' AND SPK < 50 AND RMR = ? LIMIT 1"), {rmr});
-    if (own.EOF_()) return false;
+    if (own.EOF_()) return std::nullopt;
     const QDate ownDate = dateOf(own["DT_EM"]);
-    if (!ownDate.isValid() || ownDate == oldDate || oldDate.daysTo(ownDate) <= limit) return false;
-    ui::MsgBox(QStringLiteral("Por Favor Verifique ,Existe RMR Pendentes  de Dias Anteriores Aguardando o ENVIO ,Libere o PROTOCOLO RMR Nr >>>> ")
-                   + textOf(oldest["RMR"]) + QStringLiteral("  Para Poder Prosseguir Liberando os Demais "),
-               ui::vbInformation, kTituloValidacao + k999999);
-    return true;
+    if (!ownDate.isValid() || ownDate == oldDate || oldDate.daysTo(ownDate) <= limit) return std::nullopt;
+    return Refusal{QStringLiteral("Por Favor Verifique ,Existe RMR Pendentes  de Dias Anteriores Aguardando o ENVIO ,Libere o PROTOCOLO RMR Nr >>>> ")
+                       + textOf(oldest["RMR"]) + QStringLiteral("  Para Poder Prosseguir Liberando os Demais "),
+                   ui::vbInformation, kTituloValidacao + k999999, false};
 }
 
 // A dispatch of an earlier day still waits at the step's queue status.
-bool heldByOlderDispatch(qint64 rmr, int waiting, qint64 limit) {
+std::optional<Refusal> heldByOlderDispatch(qint64 rmr, int waiting, qint64 limit) {
     db::Recordset oldest(QStringLiteral("SELECT RMR, DT_ERMR FROM VIZOR_RMR_POSICAO WHERE SIT_REG = 'E' AND SPK = ? ORDER BY RMR, nENVIO LIMIT 1"),
                          {waiting});
-    if (oldest.EOF_()) return false;
+    if (oldest.EOF_()) return std::nullopt;
     const QDate oldDate = dateOf(oldest["DT_ERMR"]);
-    if (!oldDate.isValid() || dateText(oldest["DT_ERMR"]) == login::workingDateText()) return false;
+    if (!oldDate.isValid() || dateText(oldest["DT_ERMR"]) == login::workingDateText()) return std::nullopt;
     db::Recordset own(QStringLiteral("SELECT DT_ERMR FROM VIZOR_RMR_POSICAO WHERE RMR = ? AND SIT_RMR = 'P' ORDER BY nENVIO LIMIT 1"), {rmr});
-    if (own.EOF_()) return false;
+    if (own.EOF_()) return std::nullopt;
     const QDate ownDate = dateOf(own["DT_ERMR"]);
-    if (!ownDate.isValid() || oldest["RMR"].toLong() == rmr || oldDate.daysTo(ownDate) <= limit) return false;
-    ui::MsgBox(QStringLiteral("POR FAVOR VERIFIQUE ,EXISTE RMR PENDENTE DE DIAS ANTERIORES AGUARDANDO LIBERAÇÃO ,LIBERE O RMR NR >> ")
-                   + textOf(oldest["RMR"]) + QStringLiteral(" EMISSAO ") + dateText(oldest["DT_ERMR"])
-                   + QStringLiteral("  PARA PODER PROSSEGUIR LIBERANDO OS DEMAIS"),
-               ui::vbInformation, kTituloValidacao + k999999);
-    return true;
+    if (!ownDate.isValid() || oldest["RMR"].toLong() == rmr || oldDate.daysTo(ownDate) <= limit) return std::nullopt;
+    return Refusal{QStringLiteral("POR FAVOR VERIFIQUE ,EXISTE RMR PENDENTE DE DIAS ANTERIORES AGUARDANDO LIBERAÇÃO ,LIBERE O RMR NR >> ")
+                       + textOf(oldest["RMR"]) + QStringLiteral(" EMISSAO ") + dateText(oldest["DT_ERMR"])
+                       + QStringLiteral("  PARA PODER PROSSEGUIR LIBERANDO OS DEMAIS"),
+                   ui::vbInformation, kTituloValidacao + k999999, false};
 }
 
-void notFound() {
-    ui::MsgBox(QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"), ui::vbInformation, kTituloAusencia);
-    g::FLAG_CONSISTE = QStringLiteral("VER");
-}
+Refusal notFound() { return {QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"), ui::vbInformation, kTituloAusencia, true}; }
 
 } // namespace
 
-bool VALIDAR_PROCESSO_RMR(const QString& pke, qint64 rmr) {
+rules::Verdict VALIDAR_PROCESSO_RMR(const QString& pke, qint64 rmr) {
     const qint64 limit = dayLimitRmr();
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     db::Recordset rs(QStringLiteral(
@@ -216,36 +209,28 @@ bool VALIDAR_PROCESSO_RMR(const QString& pke, qint64 rmr) {
                          " LEFT JOIN ZTR_STATUS Z ON Z.SPK = D.SPK"
                          " WHERE D.RMR = ? AND D.SIT_REG <> 'X' LIMIT 1"),
                      {rmr});
-    if (rs.EOF_()) {
-        notFound();
-        return false;
-    }
+    if (rs.EOF_()) return notFound();
     const ColumnReader col = [&](const QString& c) { return rs[c]; };
 
     const auto dept = departmentSteps().constFind(pke);
     if (dept != departmentSteps().constEnd()) {
-        if (heldByOlderReceipt(rmr, limit)) return false;
-        if (holds(noneOf(dept->flag, {QStringLiteral("S")}), col)) {
-            ui::MsgBox(dept->text, ui::vbInformation, kTituloValidacao + k999999);
-            return false;
-        }
+        if (auto held = heldByOlderReceipt(rmr, limit)) return *held;
+        if (holds(noneOf(dept->flag, {QStringLiteral("S")}), col)) return Refusal{dept->text, ui::vbInformation, kTituloValidacao + k999999, false};
         if (hasValue(rs[TYPE])) {
             const auto want = dept->statusByType.constFind(int(rs[TYPE].toLong()));
-            if (want != dept->statusByType.constEnd() && db::ne(rs[SPK], *want)) {
-                refuse(titled(k999999, QStringLiteral("ESTE RMR NÃO ESTA APTO  PARA ENVIO POR FAVOR VERIFIQUE O STATUS DO PROCESSO  -> {STATUS}-")), rs);
-                return false;
-            }
+            if (want != dept->statusByType.constEnd() && db::ne(rs[SPK], *want))
+                return refusal(titled(k999999, QStringLiteral("ESTE RMR NÃO ESTA APTO  PARA ENVIO POR FAVOR VERIFIQUE O STATUS DO PROCESSO  -> {STATUS}-")), rs);
         }
     }
     const auto waiting = dispatchWaitingStatus().constFind(pke);
-    if (waiting != dispatchWaitingStatus().constEnd() && heldByOlderDispatch(rmr, *waiting, limit)) return false;
+    if (waiting != dispatchWaitingStatus().constEnd())
+        if (auto held = heldByOlderDispatch(rmr, *waiting, limit)) return *held;
 
     for (const StepRule& rule : stepRules()) {
         if (!rule.steps.contains(pke)) continue;
         for (const Check& c : rule.checks) {
             if (!holdsAll(c.when, col)) continue;
-            refuse(c.box, rs);
-            return false;
+            return refusal(c.box, rs);
         }
         break;
     }
@@ -254,14 +239,12 @@ bool VALIDAR_PROCESSO_RMR(const QString& pke, qint64 rmr) {
     static const QStringList itemChecked = {QStringLiteral("176"), QStringLiteral("177"), QStringLiteral("178"), QStringLiteral("179")};
     if (itemChecked.contains(pke)) {
         const QVariant first = db::scalar(QStringLiteral("SELECT SPK FROM VIZOR_RMR_RELDADOS WHERE SIT_REG = 'E' AND RMR = ? ORDER BY idRELRMR LIMIT 1"), {rmr});
-        if (!first.isNull() && first.toLongLong() == 30) {
-            ui::MsgBox(QStringLiteral("Primeiro Receba o RMR Recusado ,Apos Receber Utilize a Opção de Envio-Este RMR Deve ser Recebido a Sua Recusa,Por Favor Receba Antes o Protocolo Recusado"),
-                       ui::vbInformation, kTituloValidacao + QStringLiteral("199"));
-            return false;
-        }
+        if (!first.isNull() && first.toLongLong() == 30)
+            return Refusal{QStringLiteral("Primeiro Receba o RMR Recusado ,Apos Receber Utilize a Opção de Envio-Este RMR Deve ser Recebido a Sua Recusa,Por Favor Receba Antes o Protocolo Recusado"),
+                           ui::vbInformation, kTituloValidacao + QStringLiteral("199"), false};
     }
     db::FECHAR_CONEXAO();
-    return true;
+    return {};
 }
 
 namespace {
@@ -286,7 +269,7 @@ const QHash<QString, DispatchStep>& dispatchSteps() {
 
 } // namespace
 
-bool VALIDAR_ENVIO_RMR(const QString& pke, qint64 nEnvio) {
+rules::Verdict VALIDAR_ENVIO_RMR(const QString& pke, qint64 nEnvio) {
     const qint64 limit = dayLimitRmr();
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     db::Recordset rs(QStringLiteral(
@@ -297,14 +280,11 @@ bool VALIDAR_ENVIO_RMR(const QString& pke, qint64 nEnvio) {
                          " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
                          " WHERE A.nENVIO = ? AND A.SIT_REG <> 'X' LIMIT 1"),
                      {nEnvio});
-    if (rs.EOF_()) {
-        notFound();
-        return false;
-    }
+    if (rs.EOF_()) return notFound();
     const auto step = dispatchSteps().constFind(pke);
     if (step == dispatchSteps().constEnd()) {
         db::FECHAR_CONEXAO();
-        return true;
+        return {};
     }
     const qint64 rmr = rs["RMR"].toLong();
     const QString t180 = kTituloValidacao + QStringLiteral("180");
@@ -315,14 +295,12 @@ bool VALIDAR_ENVIO_RMR(const QString& pke, qint64 nEnvio) {
         const QDate d = dateOf(oldest["DT_EVP"]);
         if (d.isValid() && dateText(oldest["DT_EVP"]) != login::workingDateText()) {
             const qint64 days = d.daysTo(login::workingDate());
-            if (oldest["RMR"].toLong() != rmr && days > limit) {
-                ui::MsgBox(QStringLiteral("Por Favor Verifique ,Existe ENVIO DE RMR Pendente de Dias Anteriores Aguardando a Liberação a >>> ")
-                               + QString::number(days) + QStringLiteral(" Dias,Libere O ENVIO >> ") + textOf(oldest["nENVIO"])
-                               + QStringLiteral("  do RMR Nr >> ") + textOf(oldest["RMR"]) + QStringLiteral(" Emissão ")
-                               + dateText(oldest["DT_EVP"]) + QStringLiteral("  Para Poder Prosseguir Liberar os Demais"),
-                           ui::vbInformation, t180);
-                return false;
-            }
+            if (oldest["RMR"].toLong() != rmr && days > limit)
+                return Refusal{QStringLiteral("Por Favor Verifique ,Existe ENVIO DE RMR Pendente de Dias Anteriores Aguardando a Liberação a >>> ")
+                                   + QString::number(days) + QStringLiteral(" Dias,Libere O ENVIO >> ") + textOf(oldest["nENVIO"])
+                                   + QStringLiteral("  do RMR Nr >> ") + textOf(oldest["RMR"]) + QStringLiteral(" Emissão ")
+                                   + dateText(oldest["DT_EVP"]) + QStringLiteral("  Para Poder Prosseguir Liberar os Demais"),
+                               ui::vbInformation, t180, false};
         }
     }
 
@@ -331,14 +309,9 @@ bool VALIDAR_ENVIO_RMR(const QString& pke, qint64 nEnvio) {
             + textOf(rs["RMR"]) + (spaced ? QStringLiteral(" ") : QString()) + QStringLiteral("Por Favor Verifique o Status do Processo")
             + textOf(rs["STATUS"]) + (spaced ? QStringLiteral("  ") : QString()) + QStringLiteral("Utilize o Processo Correto");
     };
-    if (!step->flag.isEmpty() && holds(noneOf(step->flag, {QStringLiteral("S")}), [&](const QString& c) { return rs[c]; })) {
-        ui::MsgBox(dispatchMessage(false), ui::vbInformation, t180);
-        return false;
-    }
-    if (db::ne(rs["SPK"], step->admits)) {
-        ui::MsgBox(dispatchMessage(pke == QLatin1String("185")), ui::vbInformation, t180);
-        return false;
-    }
+    if (!step->flag.isEmpty() && holds(noneOf(step->flag, {QStringLiteral("S")}), [&](const QString& c) { return rs[c]; }))
+        return Refusal{dispatchMessage(false), ui::vbInformation, t180, false};
+    if (db::ne(rs["SPK"], step->admits)) return Refusal{dispatchMessage(pke == QLatin1String("185")), ui::vbInformation, t180, false};
     db::FECHAR_CONEXAO();
-    return true;
+    return {};
 }

@@ -1,7 +1,6 @@
 #include "common/ProcessRulesServiceOrder.h"
 #include "common/LoginContext.h"
 #include "common/BusinessRules.h"
-#include "common/Globals.h"
 #include "common/ProcessRulesServiceOrderSteps.h"
 #include "db/Connection.h"
 #include "platform/Ui.h"
@@ -75,7 +74,8 @@ const QString kLookupColumns = QStringLiteral(
     " LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS");
 const QString kLookupTail = QStringLiteral(
     " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
-    " LEFT JOIN SIS_PRODUTO_PNCLIENTE K ON K.CODPROD = A.CODPROD"
+    // The product's first customer part number (lowest key), as the work list and the OS header read it.
+    " LEFT JOIN SIS_PRODUTO_PNCLIENTE K ON K.cPNCLIENTE = (SELECT MIN(X.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE X WHERE X.CODPROD = A.CODPROD)"
     " LEFT JOIN FISCAL_LFRELRETORNO F ON F.NR_OS = A.NR_OS"
     " LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO_FATSERV S ON S.cRS = F.CRS"
     " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK");
@@ -107,8 +107,8 @@ bool lookUp(db::Recordset& rs, qint64 pke, const KeyKind* kind, const QString& k
 
 // Steps 347 and 348: while a VEN protocol of an earlier day waits longer than the
 // production-control limit, only that one may be handled. Compares with the order the
-// key found, whatever the key kind. True when it refused.
-bool refusedByPendingDays(qint64 pke, qint64 foundOrder) {
+// key found, whatever the key kind. The refusal, or none.
+std::optional<Refusal> refusedByPendingDays(qint64 pke, qint64 foundOrder) {
     qint64 limit = 0;
     db::ABRIR_CONEXAO(QStringLiteral("PELUMA"));
     {
@@ -129,17 +129,17 @@ bool refusedByPendingDays(qint64 pke, qint64 foundOrder) {
         const QDate issued = dateOf(r["DT_EM"]);
         if (!issued.isValid()) continue;   // no own NF-e: its age is unknown, it holds nothing back
         if (issued.daysTo(today) <= limit) continue;
-        if (r["NR_OS"].toLong() == foundOrder) return false;
+        if (r["NR_OS"].toLong() == foundOrder) return std::nullopt;
         const bool svem = pke == 347;
-        ui::MsgBox(QStringLiteral("Por Favor Verifique ,Existe Protocolos Pendentes de Dias Anteriores Aguardando ")
-                       + (svem ? QStringLiteral("o Solicitar o VEN") : QStringLiteral("Informar VEN"))
-                       + QStringLiteral(" ,Libere o PROTOCOLO Nr >>>> ") + textOf(r["NR_OS"]) + QStringLiteral("  NF ")
-                       + textOf(r["NR_DF"]) + QStringLiteral("-") + dateText(r["DT_EM"])
-                       + QStringLiteral("  Para Poder Prosseguir Liberando os Demais "),
-                   ui::vbInformation, kTituloValidacao + (svem ? QStringLiteral("000205-Usuario") : QStringLiteral("000206-Usuario")));
-        return true;
+        return Refusal{QStringLiteral("Por Favor Verifique ,Existe Protocolos Pendentes de Dias Anteriores Aguardando ")
+                           + (svem ? QStringLiteral("o Solicitar o VEN") : QStringLiteral("Informar VEN"))
+                           + QStringLiteral(" ,Libere o PROTOCOLO Nr >>>> ") + textOf(r["NR_OS"]) + QStringLiteral("  NF ")
+                           + textOf(r["NR_DF"]) + QStringLiteral("-") + dateText(r["DT_EM"])
+                           + QStringLiteral("  Para Poder Prosseguir Liberando os Demais "),
+                       ui::vbInformation, kTituloValidacao + (svem ? QStringLiteral("000205-Usuario") : QStringLiteral("000206-Usuario")),
+                       false};
     }
-    return false;
+    return std::nullopt;
 }
 
 const StepRule* ruleFor(qint64 pke) {
@@ -161,10 +161,10 @@ QString resolveToken(const db::Recordset& rs, const QString& token) {
 }
 
 // The audit steps' billing-value check: a refusal box, or none when the unit passes.
-std::optional<Box> billingRefusal(const db::Recordset& rs) {
+std::optional<Refusal> billingRefusal(const db::Recordset& rs) {
     if (!holdsAll({noneOf(CS, {10, 9, 4, 5, 7, 17}), noneOf(CCSP, {8, 519})}, [&](const QString& c) { return rs[c]; }))
         return std::nullopt;
-    const Box semValor{QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR PARA O PRODUTO EM RELAÇÃO A REFERIDA "
+    const Refusal semValor{QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR PARA O PRODUTO EM RELAÇÃO A REFERIDA "
                                       "CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PKE >> "),
                        64, kTituloProcesso};
     // Without a return ledger there is no customer to price the unit for.
@@ -175,24 +175,24 @@ std::optional<Box> billingRefusal(const db::Recordset& rs) {
         return std::nullopt;
     }
     if (db::eq(rs["TFOP"], QStringLiteral("2")) && !hasValue(rs["cFamProd"]))
-        return Box{QStringLiteral("O PRODUTO NÃO POSSUI FAMILIA ASSOCIADA AO PARTNUMBER-POR FAVOR ATUALIZE O CADASTRO DO "
+        return Refusal{QStringLiteral("O PRODUTO NÃO POSSUI FAMILIA ASSOCIADA AO PARTNUMBER-POR FAVOR ATUALIZE O CADASTRO DO "
                                   "PRODUTO,INFORMANDO AO SISTEMA A SUA FAMILIA"),
                    0, QString()};
     const bool divergente = db::eq(rs["SIT_ITEM"], QStringLiteral("DIVERGENTE"));
     if (divergente && !hasValue(rs["CODPROD_DIV"]))
-        return Box{QStringLiteral("ORDEM DE SERVIÇO - NÃO FOI LOCALIZADO O CODIGO DO PRODUTO DIVERGENTE ,POR FAVOR VERIFIQUE "
+        return Refusal{QStringLiteral("ORDEM DE SERVIÇO - NÃO FOI LOCALIZADO O CODIGO DO PRODUTO DIVERGENTE ,POR FAVOR VERIFIQUE "
                                   "OS PKE >> RESTRIÇÃO "),
                    64, kTituloProcesso};
     const qint64 produto = (divergente ? rs["CODPROD_DIV"] : rs["CODPROD"]).toLong();
     if (OBTER_CONTRATO_SERVICO(crs, rs["CMZ"].toLong(), ccsp, produto, nrOs).isZero())
-        return Box{QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO EM RELAÇÃO A "
+        return Refusal{QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO EM RELAÇÃO A "
                                   "REFERIDA CCSP E CLIENTE INFORMADO ,POR FAVOR VERIFIQUE OS PKE >> CADASTRO VALORES CONTRATO "),
                    64, kTituloProcesso};
     return std::nullopt;
 }
 
 // Runs the step's checks on the row: the refusal box, or none when admitted.
-std::optional<Box> judge(qint64 pke, const db::Recordset& rs) {
+std::optional<Refusal> judgeStep(qint64 pke, const db::Recordset& rs) {
     const StepRule* rule = ruleFor(pke);
     if (!rule) return std::nullopt;
     const ColumnReader col = [&](const QString& c) { return rs[c]; };
@@ -211,7 +211,7 @@ std::optional<Box> judge(qint64 pke, const db::Recordset& rs) {
 } // namespace
 
 
-qint64 VALIDAR_PROCESSO_OS(qint64 pke, const QString& keyKind, const QString& typed, QString* keyAsLookedUp) {
+OsAdmission VALIDAR_PROCESSO_OS(qint64 pke, const QString& keyKind, const QString& typed, QString* keyAsLookedUp) {
     const KeyKind* kind = findKind(keyKind);
     QString key = typed;
     if (kind && kind->internalLabel) rewriteInternalLabel(key);
@@ -222,25 +222,20 @@ qint64 VALIDAR_PROCESSO_OS(qint64 pke, const QString& keyKind, const QString& ty
     const bool found = lookUp(rs, pke, kind, key);
 
     if (pke == 347 || pke == 348) {
-        if (refusedByPendingDays(pke, found ? rs["NR_OS"].toLong() : 0)) return 0;
+        if (auto held = refusedByPendingDays(pke, found ? rs["NR_OS"].toLong() : 0)) return {0, *held};
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     }
 
     if (!found) {
-        if (asksFreeKey(pke)) return -1;
-        ui::MsgBox(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS "
-                                  "INFORMADOS - POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR "
-                                  "INFORMAR AO SEU SUPERVISOR"),
-                   ui::vbInformation);
-        g::FLAG_CONSISTE = QStringLiteral("VER");
-        return 0;
+        if (asksFreeKey(pke)) return {-1, {}};
+        return {0, Refusal{QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS "
+                                          "INFORMADOS - POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR "
+                                          "INFORMAR AO SEU SUPERVISOR"),
+                           ui::vbInformation, QString(), true}};
     }
 
-    if (const auto box = judge(pke, rs)) {
-        showRefusal(*box, [&](const QString& t) { return resolveToken(rs, t); });
-        return 0;
-    }
+    if (const auto box = judgeStep(pke, rs)) return {0, filled(*box, [&](const QString& t) { return resolveToken(rs, t); })};
     const qint64 nrOs = rs["NR_OS"].toLong();
     db::FECHAR_CONEXAO();
-    return nrOs;
+    return {nrOs, {}};
 }

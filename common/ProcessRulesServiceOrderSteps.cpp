@@ -3,17 +3,17 @@
 namespace rules::os {
 namespace {
 
-Box mismatch() {
+Refusal mismatch() {
     return {QStringLiteral("O Status do Processo Atual (STATUS)>>{STATUS}  Não Se Refere ao Status Deste Processo "
                            "Selecionado, Por Favor Verifique o Status da - OS>> {STATUS}- "),
             48, kTituloValidacao + QStringLiteral("003 - Usuario")};
 }
-Box notice(const QString& text) { return {text, 64, kTituloProcesso}; }
-Box numbered(const QString& number, const QString& text) { return {text, 64, kTituloValidacao + number}; }
-Box plain(const QString& text) { return {text, 0, QString()}; }
-Box keepingFlag(Box b) { b.setsFlag = false; return b; }
+Refusal notice(const QString& text) { return {text, 64, kTituloProcesso}; }
+Refusal numbered(const QString& number, const QString& text) { return {text, 64, kTituloValidacao + number}; }
+Refusal plain(const QString& text) { return {text, 0, QString()}; }
+Refusal keepingFlag(Refusal b) { b.setsFlag = false; return b; }
 
-Check refuse(std::vector<Term> when, Box box) { return {std::move(when), false, std::move(box)}; }
+Check refuse(std::vector<Term> when, Refusal box) { return {std::move(when), false, std::move(box)}; }
 Check admit(std::vector<Term> when) { return {std::move(when), true, {}}; }
 Check billingValue() { return {{}, false, {}, Hook::BillingValue}; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The step rules of the service-order gate, as data: each step lists its checks in
 // order; the first check that holds admits or refuses; none holding admits.
-#include "common/ProcessRulesSupport.h"
+#include "common/RuleEngine.h"
 
 #include <vector>
 
@@ -22,7 +22,7 @@ enum class Hook { None, BillingValue };
 struct Check {
     std::vector<Term> when;   // all must hold
     bool admits = false;
-    Box box;                  // shown when a refusing check holds
+    Refusal box;                  // shown when a refusing check holds
     Hook hook = Hook::None;   // replaces `when`: the hook decides
 };
 

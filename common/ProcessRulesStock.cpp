@@ -1,5 +1,5 @@
 #include "common/ProcessRulesStock.h"
-#include "common/ProcessRulesSupport.h"
+#include "common/RuleEngine.h"
 #include "db/Connection.h"
 #include "platform/Ui.h"
 

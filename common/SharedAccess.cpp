@@ -66,9 +66,10 @@ struct Table {
 };
 using Catalogue = QHash<QString, Table>;   // lower-case table -> table
 
-// Tables and columns that callers pass by name to the generic lookups, loaders
-// and the status write, by the database that holds them. Extend here when a
-// screen needs another one.
+// Tables and columns that callers pass by name to the generic lookups, loaders, the
+// status write and the invoice and billing writers' existence tests, by the database
+// that holds them: the program's one list of names that may reach a statement. Extend
+// here when a screen needs another one; a test checks every entry against the schema.
 const char* const kVantoris[] = {
     "ztr_status: SPK STATUS IDspk DETALHE OUT_PKE",
     "ztr_status_IDTIPO: IDspk NOME_TIPO",
@@ -76,34 +77,33 @@ const char* const kVantoris[] = {
     "SISINI_ACESSO: CUS USUARIO NA_SHA",
     "VANTORIS_COMPUTADOR: COMPUTADOR cCUVNT",
     "VANTORIS_ANOS: ANO",
-    "VANTORIS18_FORMULARIO: CFS FORMULARIO",
     "SIS_RS_IDTIPO: TIPO_RS IDtRS",
     "ZTR_CEP: CEP IDcep",
     "ZTR_CIDADE: CIDADE",
-    "SIS_TAREFA: NOME_TAREFA CODIGO_TAREFA",
-    "VANTORIS_RCFI_IDTIPO: TIPO_RCFI SEL_USER",
-    "VANTORIS_RCFI_POSTECSIS: POSICAO_TECNICA pTecSis",
-    "VANTORIS_RCFI_SOLTECSIS: SOLUCAO_TECNICA sTecSis pTecSis",
-    "VANTORIS_RCFI_JUSTIFICATIVA: JUSTIFICATIVA_RCFI jRCFI sTecSis",
-    "ztr_protocolo_passagem_posicao: POSICAO_RPP SIT_RPP",
-    "ztr_protocolo_destino_posicao: POSICAO_LDP SIT_LDP",
-    "ztr_protocolo_destino: dPSS DESTINO_PSS",
     "ZTR_ESTORNO: STATUS PKE",
     "fiscalztr_modelodocfiscal: MODELO_FISCAL mDF IDmDF SEL",
-    "fiscalztr_nfe_tpemis: tpEmis TIPODE_EMISSAONFe",
-    "fiscalztr_nfe_finalidade: finNFe NOME_FINNFe",
-    "fiscalztr_ofe_idtipo: TIPO_OFE",
-    "sis_rs_empresa_diretoria_depto: DOE cDepto NOME_DEPTO",
+    "sis_rs_empresa_diretoria_depto: DOE cDepto NOME_DEPTO dPSS",
     "sis_rs_empresa_diretoria_depto_setor: SETOR cSetor cDepto DOE NOME_SETOR",
     "os_ctrlepf_rmt: RMX NR_RMT",
-    "OS_DEFEITO: NOME_DEFEITO",
     "osztr_servico: NOME_SERVICO CS",
-    "VIZOR_RMR_IDTIPO: IDtRMR TIPO_RMR",
+    "VIZOR_RMR_IDTIPO: IDtRMR TIPO_RMR LABO ESTQ VELDO GARVO FERR",
+    // protocol code lists and the dispatch rows of the receipt protocol
+    "ztr_protocolo_destino: dPSS DESTINO_PSS",
+    "ztr_protocolo_envio: IDtENVIO TIPO_ENVIO",
+    "ztr_protocolo_envio_tipoentrega: IDtENTREGA TIPO_ENTREGA",
+    "ztr_protocolo_motivo_recusa: sRNCP RECUSA",
+    "ztr_protocolo_posicao_rnc: SIT_RNCP POSICAO_PSS_RNCP",
+    "VIZOR_RMR_POSICAO: nENVIO RMR",
     "VIZOR_RME_IDTIPO: IDtRME TIPO_RME ENVIO PASSAGEM DESTINO",
     "SIS_PRODUTO_PARTN: PARTN IDtRS",
     "SIS_PRODUTO_FABR: FABRICANTE",
     "SIS_PRODUTO_FABR_MARCA_MODE: NOME_MODELO cMAR CMODE",
     "SIS_PRODUTO_SERVICO_EQP: NOME_EQP",
+    "ztr_protocolo_passagem_posicao: POSICAO_RPP SIT_RPP",
+    "ztr_protocolo_destino_posicao: POSICAO_LDP SIT_LDP",
+    "fiscalztr_nfe_tpemis: tpEmis TIPODE_EMISSAONFe",
+    "fiscalztr_nfe_finalidade: finNFe NOME_FINNFe",
+    "fiscalztr_ofe_idtipo: TIPO_OFE",
     // search and filter panels
     "SIS_PRODUTO_FABR_MARCA: MARCA cMAR",
     "sis_produto_servico_eqp_classeprod: CLASSE_PRODUTO CLPROD",
@@ -118,8 +118,6 @@ const char* const kVantoris[] = {
     "osztr_dm: NOME_DM",
     "FIN_OCC: OCC NR_OCC",
     "FIN_OCC_IDTIPO: TIPO_OC",
-    "rh_justificativa_idtipo: TIPO_JUSTIFICATIVA IDtJRH",
-    "rh_justificativa_motivo: MOTIVO_JUSTIFICATIVA IDtJRH",
     // product register lists of the product picker
     "ESTOQUEZTR_CONSULTA: NOME_CONSULTA P_SIS",
     "ESTOQUEZTR_TIPO: TE NOME_ESTOQUE",
@@ -127,7 +125,6 @@ const char* const kVantoris[] = {
     "SIS_PRODUTO_ESTOQUE_CAD_TITULO: NOME_TITULO cTIT",
     "SIS_PRODUTO_ESTOQUE_CAD_GRUPO: NOME_GRUPO cGRP",
     "SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA: CATEGORIA cCATEG",
-    "SIS_PRODUTO_FABR_MARCA: MARCA cMAR",
     "SIS_PRODUTO_ESTOQUE_TABELA: TABELA_VENDA cTABVDA",
     "SIS_PRODUTO_ESTOQUE_OFERTA: NOME_OFERTA cORF",
     // status writes and keys of rows just inserted
@@ -141,7 +138,14 @@ const char* const kVantoris[] = {
     "FATLOG_ARQRELFAT: IDFat",
     // service-order quality-control workstation
     "OSZTR_CTRLRP: NOME_SRCTRL SRCTRL",
-    "ZTR_ESTORNO: STATUS PKE",
+    // rows the invoice and billing writers test before they insert
+    "fin_receita_fatura: NR_FATURA NR_RECEITA",
+    "fatlog_fatfiscal: NR_FAT NR_FISCAL",
+    "fin_receita: NR_RECEITA nFAT",
+    "fiscal_arqlf_relnota: NR_FISCAL",
+    "fiscal_arqlf_transp: IDTransp NR_FISCAL",
+    "FATLOG_FATURAMENTO_RELFAT: nFat NR_FAT",
+    "fiscal_arqlf_transp_ctrls: IDTransp",
 };
 
 const char* const kDoc[] = {
@@ -166,23 +170,31 @@ const char* const kPeluma[] = {
 };
 
 template <size_t N>
-Catalogue build(const char* const (&lines)[N]) {
-    Catalogue c;
+QList<KnownTable> entries(const QString& purpose, const char* const (&lines)[N]) {
+    QList<KnownTable> out;
     for (const char* line : lines) {
         const QString l = QString::fromUtf8(line);
-        Table t;
-        t.name = l.section(QLatin1Char(':'), 0, 0).trimmed();
-        for (const QString& col : l.section(QLatin1Char(':'), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            t.columns.insert(col.toLower(), col);
-        c.insert(t.name.toLower(), t);
+        out.append({purpose, l.section(QLatin1Char(':'), 0, 0).trimmed(),
+                    l.section(QLatin1Char(':'), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)});
+    }
+    return out;
+}
+
+Catalogue build(const QString& purpose) {
+    Catalogue c;
+    for (const KnownTable& k : knownTables()) {
+        if (k.purpose != purpose) continue;
+        Table& t = c[k.table.toLower()];
+        t.name = k.table;
+        for (const QString& col : k.columns) t.columns.insert(col.toLower(), col);
     }
     return c;
 }
 
 const Catalogue& catalogue(const QString& purpose) {
-    static const Catalogue vantoris = build(kVantoris);
-    static const Catalogue doc = build(kDoc);
-    static const Catalogue peluma = build(kPeluma);
+    static const Catalogue vantoris = build(QStringLiteral("VANTORIS"));
+    static const Catalogue doc = build(QStringLiteral("VANTORIS_DOC"));
+    static const Catalogue peluma = build(QStringLiteral("PELUMA"));
     static const Catalogue none;
     if (purpose == QLatin1String("VANTORIS")) return vantoris;
     if (purpose == QLatin1String("VANTORIS_DOC")) return doc;
@@ -192,18 +204,24 @@ const Catalogue& catalogue(const QString& purpose) {
 
 const Table& table(const QString& purpose, const QString& name) {
     const Catalogue& c = catalogue(purpose);
-    auto it = c.find(name.toLower());
+    auto it = c.find(name.trimmed().toLower());
     if (it == c.end()) throw ui::RuntimeError(QStringLiteral("Tabela não permitida: ") + name);
     return *it;
 }
 
 } // namespace
 
+const QList<KnownTable>& knownTables() {
+    static const QList<KnownTable> all = entries(QStringLiteral("VANTORIS"), kVantoris) + entries(QStringLiteral("VANTORIS_DOC"), kDoc) +
+                                         entries(QStringLiteral("PELUMA"), kPeluma);
+    return all;
+}
+
 QString knownTable(const QString& purpose, const QString& name) { return table(purpose, name).name; }
 
 QString knownColumn(const QString& purpose, const QString& tableName, const QString& column) {
     const Table& t = table(purpose, tableName);
-    auto it = t.columns.find(column.toLower());
+    auto it = t.columns.find(column.trimmed().toLower());
     if (it == t.columns.end()) throw ui::RuntimeError(QStringLiteral("Coluna não permitida: ") + tableName + QLatin1Char('.') + column);
     return *it;
 }

@@ -2,7 +2,9 @@
 #include "db/Connection.h"
 
 #include <QObject>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -31,9 +33,18 @@ void addToList(QObject* list, const QString& text);
 void setListText(QObject* list, const QString& text);
 
 // The canonical spelling of a table or column the program knows for that
-// database; a run-time error for any other name.
+// database (names compare without case and surrounding blanks); a run-time error for
+// any other name. Every table or column name a caller passes in goes through these.
 QString knownTable(const QString& purpose, const QString& table);
 QString knownColumn(const QString& purpose, const QString& table, const QString& column);
+
+// The list those two answer from: each table with the columns callers may name, by purpose.
+struct KnownTable {
+    QString purpose;
+    QString table;
+    QStringList columns;
+};
+const QList<KnownTable>& knownTables();
 
 // Runs a one-column selection and adds each non-null value to the list.
 // Returns the number of rows the selection gave (null values included).

@@ -88,7 +88,9 @@ void OsKeyFilters::lostFocus(const Key& k) {
         if (k.kind == QLatin1String("OS")) text.toLongLong(&whole);
         // An order number with a decimal part names no order: looked up as none.
         const qint64 pke = m_host.form()->LBLPKE->Caption().toLongLong();
-        const qint64 nr = VALIDAR_PROCESSO_OS(pke, k.kind, whole ? text : QStringLiteral("0"));
+        const OsAdmission found = VALIDAR_PROCESSO_OS(pke, k.kind, whole ? text : QStringLiteral("0"));
+        rules::showRefusal(found.verdict);
+        const qint64 nr = found.nrOs;
         m_host.setCaption(k.result, QString::number(nr));
     });
 }

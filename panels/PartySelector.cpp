@@ -50,11 +50,23 @@ PartySelector::PartySelector(SearchHost& host, QWidget* container) : QObject(con
 
     CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
     CMBTIPORAZAO->Click = [this] {
-        // No trap of its own: a failure of a user's pick is reported under the kind list's key code.
-        m_host.run(profile().codeKey, QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
+        // No trap of its own: a failure of a user's pick is reported by the kind list's key handler.
+        m_host.run(profile().codeKey, QStringLiteral("CMBTIPORAZAO_KeyPress"), [this] { CMBTIPORAZAO_Click(); });
     };
     CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
     if (!p.codeTipoRs.isEmpty()) LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
+}
+
+QList<FormFrame::TrapCode> PartySelector::trapCodes(const PartyProfile& p) {
+    QList<FormFrame::TrapCode> out;
+    auto add = [&](const QString& code, const char* name) {
+        if (!code.isEmpty()) out.append({code, QString::fromLatin1(name)});
+    };
+    add(p.codeKey, "CMBTIPORAZAO_KeyPress");
+    add(p.codeTipoRs, "LBLTIPORS_Click");
+    add(p.codeChoice, "CMBRAZAOSOCIAL_Click");
+    add(p.codeBack, "LBLRAZAOSOCIAL_Click");
+    return out;
 }
 
 bool PartySelector::eventFilter(QObject* watched, QEvent* e) {

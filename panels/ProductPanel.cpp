@@ -26,6 +26,15 @@ void setFontSize(QWidget* w, int points) {
 
 } // namespace
 
+QList<FormFrame::TrapCode> ProductPanel::trapCodes(const ProductProfile& profile) {
+    static const char* const names[] = {"BTCSTPRODUTO_Click", "LBLMCSTCODIGO_Click", "TXTCODPECA_KeyPress", "TXTPNCLIENTE_KeyPress",
+                                        "OPTBUSCA_CODIGO_Click", "OPTBUSCA_NOME_Click", "OPTBUSCA_PNCLIENTE_Click", "OPTTIPO_COMERCIO_Click",
+                                        "OPTTIPO_SERVICO_Click", "BTAPAGADOR_Click", "EXIBIR_TELA_PRODUTO"};
+    QList<FormFrame::TrapCode> out;
+    for (int i = 0; i < profile.codes.size() && i < int(std::size(names)); ++i) out.append({profile.codes[i], QString::fromLatin1(names[i])});
+    return out;
+}
+
 QString ProductPanel::code(int i) const { return m_host.profile().product.codes.value(i); }
 
 ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {

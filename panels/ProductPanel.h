@@ -11,6 +11,9 @@ class ProductPanel : public QObject {
 public:
     ProductPanel(SearchHost& host, QWidget* container);
 
+    // The error codes of the panel's trapped handlers under a profile, with their names.
+    static QList<FormFrame::TrapCode> trapCodes(const ProductProfile& profile);
+
     ui::Frame* FRAPRODUTO;
     ui::OptionButton* OPTBUSCA_CODIGO;
     ui::OptionButton* OPTBUSCA_PNCLIENTE;

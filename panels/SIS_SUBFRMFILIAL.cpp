@@ -180,13 +180,13 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : FormFrame(chooserOptions()) {
         {QStringLiteral("INICIAR_TELA"), {QStringLiteral("S-0184-00002"), QStringLiteral("INICIAR_TELA")}},
         {QStringLiteral("CARREGAR_COMBO"), {QStringLiteral("S-0184-00004"), QStringLiteral("CARREGAR_COMBO")}},
         {QStringLiteral("MOSTRAR_BOTOES"), {QStringLiteral("S-0184-00005"), QStringLiteral("MOSTRAR_BOTOES")}},
-        {QStringLiteral("CMBRAZAO_Click"), {QStringLiteral("S-0184-00005"), QStringLiteral("CMBRAZAO_Click")}},
+        {QStringLiteral("CMBRAZAO_Click"), {QStringLiteral("S-0184-00902"), QStringLiteral("CMBRAZAO_Click")}},
         {QStringLiteral("MOSTRAR_OBJETOS"), {QStringLiteral("S-0184-00006"), QStringLiteral("MOSTRAR_OBJETOS")}},
-        {QStringLiteral("CARREGAR_DADOS_CHAMADOR"), {QStringLiteral("S-0184-00006"), QStringLiteral("INICIAR_TELA")}},
+        {QStringLiteral("CARREGAR_DADOS_CHAMADOR"), {QStringLiteral("S-0184-00903"), QStringLiteral("INICIAR_TELA")}},
         {QStringLiteral("OPTFILIAL_Click"), {QStringLiteral("S-0184-00010"), QStringLiteral("OPTFILIAL_Click")}},
         {QStringLiteral("OPTMATRIZ_Click"), {QStringLiteral("S-0184-00011"), QStringLiteral("OPTMATRIZ_Click")}},
         {QStringLiteral("OPTMATRIZFILIAL_Click"), {QStringLiteral("S-0184-00012"), QStringLiteral("OPTMATRIZFILIAL_Click")}},
-        {QStringLiteral("BtConfirma_Click"), {QStringLiteral("S-0184-00004"), QStringLiteral("BtConfirma_Click")}},
+        {QStringLiteral("BtConfirma_Click"), {QStringLiteral("S-0184-00901"), QStringLiteral("BtConfirma_Click")}},
         {QStringLiteral("BtCancela_Click"), {QStringLiteral("S-0184-00101"), QStringLiteral("BtCancela_Click")}},
     });
 }

@@ -8,7 +8,7 @@ namespace stagestrip {
 
 namespace {
 
-ui::Label* child(QWidget* frame, const QString& name) { return frame->findChild<ui::Label*>(name); }
+ui::Label* child(QWidget* frame, const QString& name) { return name.isEmpty() ? nullptr : frame->findChild<ui::Label*>(name); }
 
 void pointSize(ui::Label* l, qreal size) {
     QFont f = l->font();
@@ -16,7 +16,43 @@ void pointSize(ui::Label* l, qreal size) {
     l->setFont(f);
 }
 
-constexpr int kGroupTop = 240, kStepTop = 480, kBoxTop = 720, kBoxHeight = 255, kStatusTop = 1020, kRowHeight = 240;
+constexpr qreal kDesignPoints = 9.75;
+
+// The eighteen stages of a service order's flow, left to right, as the order screens draw them.
+Member orderStages() {
+    Member m;
+    const struct {
+        const char* name;
+        int left, width;
+    } boxes[] = {
+        {"LBLMS_RECBTO", 120, 855},          {"LBLMS_RMR", 960, 615},
+        {"LBLMS_GARVO_RMR", 1560, 375},      {"LBLMS_GARVO_INSP", 1920, 495},
+        {"LBLMS_TECNICO", 2400, 855},        {"LBLMS_STEC", 3240, 735},
+        {"LBLMS_VELDO", 3960, 735},          {"LBLMS_GARVO_RME", 4680, 855},
+        {"LBLMS_RME", 5520, 495},            {"LBLMS_EMBALAGEM_RME", 6000, 375},
+        {"LBLMS_EMBALAGEM_EMBALAR", 6240, 495}, {"LBLMS_EMBALAGEM_ENVIARRME", 6720, 495},
+        {"LBLMS_EXPEDICAO", 7200, 1095},     {"LBLMS_NF_EMISSAO", 8280, 735},
+        {"LBLMS_NF_REGISTRO", 9000, 615},    {"LBLMS_NF_LIBERAR", 9600, 735},
+        {"LBLMS_CTRLSAIDA_COL_ENTREGA", 10320, 495}, {"LBLMS_NF_CTRLSAIDA", 10800, 735},
+    };
+    int position = 0;
+    for (const auto& b : boxes) {
+        const QString name = QString::fromLatin1(b.name);
+        // The service technician's box is drawn lighter than the others.
+        m.boxes << Box{name, b.left, b.width, ++position, name == QLatin1String("LBLMS_STEC") ? 12632319 : kDrawn};
+    }
+    m.groups = {QStringLiteral("RECBTO"), QStringLiteral("RMR"), QStringLiteral("GARVO"), QStringLiteral("TÉCNICO"), QStringLiteral("S.TÉC"),
+                QStringLiteral("VELDO"), QStringLiteral("GARVO"), QStringLiteral("RME"), QStringLiteral("EMBALAGEM"), QStringLiteral("EXPEDIÇÃO"),
+                QStringLiteral("NOTA FISCAL"), QStringLiteral("CTRLSAIDA")};
+    m.groupBoxes = {1, 1, 2, 1, 1, 1, 1, 1, 3, 1, 3, 2};
+    m.groupTop = 240;
+    m.groupHeight = 240;
+    m.boxTop = 480;
+    m.boxHeight = 285;
+    m.statusTop = 840;
+    m.codeLabel = QStringLiteral("LBLSPK");
+    return m;
+}
 
 } // namespace
 
@@ -41,6 +77,27 @@ const Member& rmxQuery() {
     return m;
 }
 
+const Member& orderDetail() {
+    static const Member m = [] {
+        Member d = orderStages();
+        d.statusLabel = QStringLiteral("LBLSTATUSVANTORIS");
+        d.positionLabel.clear();
+        return d;
+    }();
+    return m;
+}
+
+const Member& entrySheet() {
+    static const Member m = [] {
+        Member d = orderStages();
+        d.statusLabel = QStringLiteral("LBLSTATUSVANTORIS");
+        return d;
+    }();
+    return m;
+}
+
+const Member& technicalReport() { return entrySheet(); }
+
 void build(QWidget* frame, const Member& m) {
     // Boxes drawn edge to edge: each ends where the next begins, so none covers another.
     auto right = [&](int i) {
@@ -50,39 +107,52 @@ void build(QWidget* frame, const Member& m) {
     for (int i = 0; i < m.boxes.size(); ++i) {
         const Box& b = m.boxes[i];
         auto* l = new ui::Label(b.name, frame);
-        l->setBackColor(kDrawn);
+        l->setBackColor(b.drawn);
         l->setFrameShape(QFrame::Box);
-        ui::placeTwips(l, b.left, kBoxTop, right(i) - b.left, kBoxHeight);
+        ui::placeTwips(l, b.left, m.boxTop, right(i) - b.left, m.boxHeight);
     }
     int first = 0;
     for (int g = 0; g < m.groups.size() && first < m.boxes.size(); ++g) {
         const int last = std::min<int>(first + m.groupBoxes.value(g, 1), int(m.boxes.size())) - 1;
         auto* c = new ui::Label(QStringLiteral("LBLMS_GRUPO_%1").arg(g + 1), frame, m.groups[g]);
         c->setAlignment(Qt::AlignCenter);
-        ui::placeTwips(c, m.boxes[first].left, kGroupTop, right(last) - m.boxes[first].left, kRowHeight);
+        ui::placeTwips(c, m.boxes[first].left, m.groupTop, right(last) - m.boxes[first].left, m.groupHeight);
         first = last + 1;
     }
     for (int s = 0; s < m.steps.size() && s < m.boxes.size(); ++s) {
         auto* c = new ui::Label(QStringLiteral("LBLMS_ETAPA_%1").arg(s + 1), frame, m.steps[s]);
         c->setAlignment(Qt::AlignCenter);
-        ui::placeTwips(c, m.boxes[s].left, kStepTop, right(s) - m.boxes[s].left, kRowHeight);
+        ui::placeTwips(c, m.boxes[s].left, m.stepTop, right(s) - m.boxes[s].left, 240);
     }
     const int end = m.boxes.isEmpty() ? 11520 : right(int(m.boxes.size()) - 1);
     auto* spk = new ui::Label(QStringLiteral("LBLMSPK"), frame, QStringLiteral("SPK"));
-    ui::placeTwips(spk, 120, kStatusTop, 480, 285);
-    auto* status = new ui::Label(QStringLiteral("LBLSTATUS"), frame);
+    ui::placeTwips(spk, 120, m.statusTop, 480, 285);
+    int room = end - 660;
+    if (QWidget* code = m.codeLabel.isEmpty() ? nullptr : frame->findChild<QWidget*>(m.codeLabel)) {
+        if (auto* l = qobject_cast<ui::Label*>(code)) l->setBackColor(65280);
+        code->setVisible(true);
+        ui::placeTwips(code, end - 495, m.statusTop, 495, 285);
+        room -= 555;
+    }
+    auto* status = new ui::Label(m.statusLabel, frame);
     status->setBackColor(65535);
-    auto* stopped = new ui::Label(QStringLiteral("LBLSTATUSPARADO"), frame);
-    stopped->setBackColor(33023);
-    for (ui::Label* l : {status, stopped}) {
+    QList<ui::Label*> texts{status};
+    if (m.positionLabel.isEmpty()) {
+        ui::placeTwips(status, 660, m.statusTop, room, 285);
+    } else {
+        auto* stopped = new ui::Label(m.positionLabel, frame);
+        stopped->setBackColor(33023);
+        texts << stopped;
+        const int half = room / 2;
+        ui::placeTwips(status, 660, m.statusTop, half - 60, 285);
+        ui::placeTwips(stopped, 660 + half, m.statusTop, room - half, 285);
+    }
+    for (ui::Label* l : texts) {
         QFont f = l->font();
         f.setBold(true);
-        f.setPointSizeF(9.75);
+        f.setPointSizeF(kDesignPoints);
         l->setFont(f);
     }
-    const int half = (end - 660) / 2;
-    ui::placeTwips(status, 660, kStatusTop, half - 60, 285);
-    ui::placeTwips(stopped, 660 + half, kStatusTop, end - 660 - half, 285);
 }
 
 void MOSTRAR_STATUS(QWidget* frame, const Member& m, std::optional<int> spk) {
@@ -97,13 +167,12 @@ void MOSTRAR_STATUS(QWidget* frame, const Member& m, std::optional<int> spk) {
         else if (letter == QLatin1Char('A')) l->setBackColor(kDone);
         else if (letter == QLatin1Char('L')) l->setBackColor(kCurrent);
     }
-    ui::Label* stopped = child(frame, QStringLiteral("LBLSTATUSPARADO"));
-    ui::Label* status = child(frame, QStringLiteral("LBLSTATUS"));
-    if (stopped) {
+    if (ui::Label* status = child(frame, m.statusLabel)) pointSize(status, status->Caption().size() >= 55 ? 8 : 10);
+    if (ui::Label* stopped = child(frame, m.positionLabel)) {
         stopped->setCaption(pattern.mid(18, 40));
+        // A long position text takes the smaller type; a shorter one leaves the type as it is.
         if (stopped->Caption().size() > 20) pointSize(stopped, 8);
     }
-    if (status) pointSize(status, status->Caption().size() >= 55 ? 8 : 10);
 }
 
 } // namespace stagestrip

@@ -2,7 +2,7 @@
 // fiscal document, pre-invoice, goods receipt, fiscal book, issuer and recipient.
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesSupport.h"
+#include "common/RuleEngine.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"

@@ -780,7 +780,9 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CONSISTE() {
             if (TXTNUMERO->text() == QLatin1String("NR OS")) return;
             setCap(QStringLiteral("LBLOS"), QString());
             QString key = TXTNUMERO->text();
-            const qint64 os = VALIDAR_PROCESSO_OS(int(pke.toLongLong()), LBLMOSTRAOS->Caption(), key);
+            const OsAdmission found = VALIDAR_PROCESSO_OS(int(pke.toLongLong()), LBLMOSTRAOS->Caption(), key);
+            rules::showRefusal(found.verdict);
+            const qint64 os = found.nrOs;
             setCap(QStringLiteral("LBLOS"), QString::number(os > 0 ? os : 0));
             if (os <= 0) g::FLAG_CONSISTE = QStringLiteral("VER");
         } else if (s == S_CONFIRMAR) {
@@ -996,11 +998,11 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TXTRMR_KeyPress(int& key) {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::TXTRMR_LostFocus() {
-    trap(QStringLiteral("Q-0152-00049"), QStringLiteral("TXTRMR_LostFocus"), [this] {
+    trap(QStringLiteral("Q-0152-00914"), QStringLiteral("TXTRMR_LostFocus"), [this] {
         if (TXTRMR->text().isEmpty()) return;
         bool ok = false;
         const qint64 n = TXTRMR->text().toLongLong(&ok);
-        if (ok && n <= INT32_MAX && VALIDAR_PROCESSO_RMR(LBLPKE->Caption(), n)) {
+        if (ok && n <= INT32_MAX && !rules::showRefusal(VALIDAR_PROCESSO_RMR(LBLPKE->Caption(), n))) {
             BTPESQUISAR->setVisible(true);
             return;
         }
@@ -1069,14 +1071,14 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::addFilters(QString& sql, db::Params& p) const
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDFLUXO_TRABALHO() {
-    trap(QStringLiteral("Q-0152-00083"), QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), [this] {
+    trap(QStringLiteral("Q-0152-00910"), QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), [this] {
         LBLITENSELECIONADOS_OS->setVisible(false);
         workqueue::adjust(GRIDDADOS, workqueue::veldoLayout());
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDFLUXO_TRABALHO() {
-    trap(QStringLiteral("Q-0152-00084"), QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] {
+    trap(QStringLiteral("Q-0152-00911"), QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] {
         AJUSTAR_GRIDFLUXO_TRABALHO();
         if (LBLPKE->Caption().isEmpty()) return;
         const bool outsourced = LBLPKE->Caption() == QLatin1String("1189");
@@ -1098,11 +1100,11 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDFLUXO_TRABALHO() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDPRODUTOS() {
-    trap(QStringLiteral("Q-0152-00079"), QStringLiteral("AJUSTAR_GRIDPRODUTOS"), [this] { workqueue::adjust(GRIDPRODUTOS, workqueue::batchLayout()); });
+    trap(QStringLiteral("Q-0152-00904"), QStringLiteral("AJUSTAR_GRIDPRODUTOS"), [this] { workqueue::adjust(GRIDPRODUTOS, workqueue::batchLayout()); });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDOS_VELDO_LOTE() {
-    trap(QStringLiteral("Q-0152-00080"), QStringLiteral("CARREGAR_GRIDOS_VELDO_LOTE"), [this] {
+    trap(QStringLiteral("Q-0152-00906"), QStringLiteral("CARREGAR_GRIDOS_VELDO_LOTE"), [this] {
         AJUSTAR_GRIDPRODUTOS();
         if (LBLPKE->Caption().isEmpty()) return;
         QString sql = kUnitSelect;
@@ -1126,11 +1128,11 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDOS_VELDO_LOTE() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDAUDITAR() {
-    trap(QStringLiteral("Q-0152-00079"), QStringLiteral("AJUSTAR_GRIDAUDITAR"), [this] { workqueue::adjust(GRIDAUDITAR, workqueue::auditLayout()); });
+    trap(QStringLiteral("Q-0152-00905"), QStringLiteral("AJUSTAR_GRIDAUDITAR"), [this] { workqueue::adjust(GRIDAUDITAR, workqueue::auditLayout()); });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDAUDITAR_LOTE() {
-    trap(QStringLiteral("Q-0152-00080"), QStringLiteral("CARREGAR_GRIDAUDITAR_LOTE"), [this] {
+    trap(QStringLiteral("Q-0152-00907"), QStringLiteral("CARREGAR_GRIDAUDITAR_LOTE"), [this] {
         AJUSTAR_GRIDAUDITAR();
         QList<int> marked;
         for (int r = 1; r < GRIDPRODUTOS->Rows(); ++r)
@@ -1172,7 +1174,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtReprovar_Click() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CMBMOTIVOREPROVA_Click() {
-    trap(QStringLiteral("Q-0152-00008"), QStringLiteral("CMBMOTIVOREPROVA_Click"), [this] {
+    trap(QStringLiteral("Q-0152-00919"), QStringLiteral("CMBMOTIVOREPROVA_Click"), [this] {
         if (CMBMOTIVOREPROVA->Text().isEmpty()) return;
         setCap(QStringLiteral("LBLCODMREPROVA"),
                QString::number(OBTER_CODIGO(CMBMOTIVOREPROVA, QStringLiteral("OSZTR_CTRLRP"), QStringLiteral("NOME_SRCTRL"), QStringLiteral("SRCTRL"))));
@@ -1284,7 +1286,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::releaseTiedLine() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
-    trap(QStringLiteral("Q-0152-00003"), QStringLiteral("BTCONFIRMAR_Click"), [this] {
+    trap(QStringLiteral("Q-0152-00915"), QStringLiteral("BTCONFIRMAR_Click"), [this] {
         setState(S_CONFIRMAR);
         CONSISTE();
         if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
@@ -1313,20 +1315,20 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
 // ---- side buttons and menu ----
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTPDTEFISCAL_Click() {
-    trap(QStringLiteral("Q-0152-00005"), QStringLiteral("BTPDTEFISCAL_Click"), [] {
+    trap(QStringLiteral("Q-0152-00916"), QStringLiteral("BTPDTEFISCAL_Click"), [] {
         if (ui::Form* f = ui::Forms::byName(QStringLiteral("VIZOR_FRMGERENCIAFISCAL"))) f->Show();
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTRELVELDO_Click() {
-    trap(QStringLiteral("Q-0152-00007"), QStringLiteral("BTRELVELDO_Click"), [] {
+    trap(QStringLiteral("Q-0152-00918"), QStringLiteral("BTRELVELDO_Click"), [] {
         g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO-VELDO");
         if (ui::Form* f = ui::Forms::byName(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"))) f->Show();
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTRELATORIOSERV_Click() {
-    trap(QStringLiteral("Q-0152-00009"), QStringLiteral("BTRELATORIOSERV_Click"), [] {
+    trap(QStringLiteral("Q-0152-00920"), QStringLiteral("BTRELATORIOSERV_Click"), [] {
         if (ui::Form* f = ui::Forms::byName(QStringLiteral("VIZOR_FRMRELATORIOS"))) f->Show();
     });
 }
@@ -1338,7 +1340,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTOS_Click() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTPESQUISAR_Click() {
-    trap(QStringLiteral("Q-0152-00006"), QStringLiteral("BTPESQUISAR_Click"), [this] {
+    trap(QStringLiteral("Q-0152-00917"), QStringLiteral("BTPESQUISAR_Click"), [this] {
         setState(S_PESQUISAR);
         CONSISTE();
         if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
@@ -1357,17 +1359,17 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MNU_VELDO_ESTORNAR_Click() {
     trap(QStringLiteral("Q-0152-00074"), QStringLiteral("MNU_VELDO_ESTORNAR_Click"), [this] { restartIn(QStringLiteral("ESTORNAR")); });
 }
 void MORVAN_FRMVELDO_ORDEMSERVICO::CHKESTORNO_Click() {
-    trap(QStringLiteral("Q-0152-00091"), QStringLiteral("CHKESTORNO_Click"), [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
+    trap(QStringLiteral("Q-0152-00901"), QStringLiteral("CHKESTORNO_Click"), [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CMBJUSTIFICATIVA_Click() {
-    trap(QStringLiteral("Q-0152-00092"), QStringLiteral("CMBJUSTIFICATIVA_Click"), [this] {
+    trap(QStringLiteral("Q-0152-00902"), QStringLiteral("CMBJUSTIFICATIVA_Click"), [this] {
         if (!CMBJUSTIFICATIVA->Text().isEmpty()) setCap(QStringLiteral("LBLCES"), veldo::OBTER_CES(CMBJUSTIFICATIVA->Text()));
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTESTORNAR_Click() {
-    trap(QStringLiteral("Q-0152-00093"), QStringLiteral("BTESTORNAR_Click"), [this] {
+    trap(QStringLiteral("Q-0152-00903"), QStringLiteral("BTESTORNAR_Click"), [this] {
         setState(S_ESTORNAR);
         VerdictUnit u = unit();
         veldo::ReversalRequest r;
@@ -1430,7 +1432,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTAJUDA_Click() { FormFrame::BTAJUDA_Click();
 // ---- fiscal data and parts total ----
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS_FISCAIS() {
-    trap(QStringLiteral("Q-0152-00082"), QStringLiteral("MOSTRAR_DADOS_FISCAIS"), [this] {
+    trap(QStringLiteral("Q-0152-00909"), QStringLiteral("MOSTRAR_DADOS_FISCAIS"), [this] {
         const qint64 company = cRSS();
         db::ABRIR_CONEXAO(QStringLiteral("PELUMA"));
         {
@@ -1472,7 +1474,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS_FISCAIS() {
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
-    trap(QStringLiteral("Q-0152-00081"), QStringLiteral("TOTALIZAR_PEDIDO"), [this] {
+    trap(QStringLiteral("Q-0152-00908"), QStringLiteral("TOTALIZAR_PEDIDO"), [this] {
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         // Every digit of the amounts, summed exactly.
         db::Recordset r(QStringLiteral("SELECT CAST(vCPECA AS CHAR) AS vCPECA, CAST(QTDE AS CHAR) AS QTDE FROM OSVDA_ARQPEDIDO WHERE OSVDA = ?"),
@@ -1505,11 +1507,11 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::linkWriter(const QString& code, const QString
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_fin_occ_arqpedido_detalhe() {
-    linkWriter(QStringLiteral("Q-0152-00084"), QStringLiteral("GRAVAR_fin_occ_arqpedido_detalhe"), &veldo::GRAVAR_fin_occ_arqpedido_detalhe);
+    linkWriter(QStringLiteral("Q-0152-00912"), QStringLiteral("GRAVAR_fin_occ_arqpedido_detalhe"), &veldo::GRAVAR_fin_occ_arqpedido_detalhe);
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_FISCAL_LFRELRETORNO_OCC() {
-    linkWriter(QStringLiteral("Q-0152-00084"), QStringLiteral("GRAVAR_FISCAL_LFRELRETORNO_OCC"), &veldo::GRAVAR_FISCAL_LFRELRETORNO_OCC);
+    linkWriter(QStringLiteral("Q-0152-00913"), QStringLiteral("GRAVAR_FISCAL_LFRELRETORNO_OCC"), &veldo::GRAVAR_FISCAL_LFRELRETORNO_OCC);
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::GRAVAR_FISCAL_LFRELESTQVDA_OS() {

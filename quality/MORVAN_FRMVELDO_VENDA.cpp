@@ -677,7 +677,7 @@ void MORVAN_FRMVELDO_VENDA::CONSISTE() {
                 refuse(QStringLiteral("NUMERO DE RMR INVÁLIDO: \"") + typed + QStringLiteral("\" - INFORME SOMENTE NUMEROS, ATÉ 2147483647"), TXTNUMERO);
                 return;
             }
-            if (!VALIDAR_PROCESSO_RMR(LBLPKE->Caption(), rmr)) {
+            if (rules::showRefusal(VALIDAR_PROCESSO_RMR(LBLPKE->Caption(), rmr))) {
                 g::FLAG_CONSISTE = QStringLiteral("VER");
                 return;
             }

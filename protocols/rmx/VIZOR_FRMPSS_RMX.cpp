@@ -8,6 +8,7 @@
 #include "common/Lists.h"
 #include "common/Lookups.h"
 #include "common/LoginContext.h"
+#include "common/StageStamp.h"
 #include "panels/WorkQueueGrid.h"
 #include "platform/Ui.h"
 #include "protocols/RmxGrids.h"
@@ -567,11 +568,11 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         {QStringLiteral("CONSISTE"), code("D-0245-00007", "CONSISTE")},
         {QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), code("D-0245-00008", "ATUALIZAR_STATUS_VANTORIS")},
         {QStringLiteral("CMBSEL_Click"), code("D-0245-00009", "CMBSEL_Click")},
-        {QStringLiteral("CMBOPCAO_Click"), code("D-0245-00010", "CMBOPCAO_Click")},
+        {QStringLiteral("CMBOPCAO_Click"), code("D-0245-00902", "CMBOPCAO_Click")},
         {QStringLiteral("BTCANCELAR_Click"), code("D-0245-00010", "BTCANCELAR_Click")},
         {QStringLiteral("BtSair_Click"), code("D-0245-00011", "BtSair_Click")},
         {QStringLiteral("MOSTRAR_DADOS"), code("D-0245-00012", "MOSTRAR_DADOS")},
-        {QStringLiteral("GRIDDADOS_Click"), code("D-0245-00012", "GRIDDADOS_Click")},
+        {QStringLiteral("GRIDDADOS_Click"), code("D-0245-00903", "GRIDDADOS_Click")},
         {QStringLiteral("TXTRMX_KeyPress"), code("D-0245-00013", "TXTRMX_KeyPress")},
         {QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), code("D-0245-00027", "AJUSTAR_GRIDFLUXO_TRABALHO")},
         {QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), code("D-0245-00028", "CARREGAR_GRIDFLUXO_TRABALHO")},
@@ -580,7 +581,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         {QStringLiteral("MOSTRAR_OBJETOS_TRANSPORTE"), code("D-0245-00042", "MOSTRAR_OBJETOS_TRANSPORTE")},
         {QStringLiteral("EXIBIR_TELA_COBRANCA"), code("D-0245-00043", "EXIBIR_TELA_COBRANCA")},
         {QStringLiteral("MOSTRAR_DADOS_FISCAIS"), code("D-0245-00064", "MOSTRAR_DADOS_FISCAIS")},
-        {QStringLiteral("LBLCOLORVIEW_Click"), code("D-0245-00006", "LBLCOLORVIEW_Click")},
+        {QStringLiteral("LBLCOLORVIEW_Click"), code("D-0245-00901", "LBLCOLORVIEW_Click")},
         {QStringLiteral("MNU_ESTORNAR_Click"), code("D-0245-00081", "MNU_ESTORNAR_Click")},
         {QStringLiteral("MNU_REIMPRIMIR_Click"), code("D-0245-00082", "MNU_REIMPRIMIR_Click")},
         {QStringLiteral("MNU_REPARO_Click"), code("D-0245-00083", "MNU_REPARO_Click")},
@@ -719,17 +720,17 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(false);
     } else if (pke == QLatin1String("1226")) {
-        r.LBLFC_DT_HR_EM_RPP = stampNow();
+        r.LBLFC_DT_HR_EM_RPP = newStageStamp();
         FRAPRENOTA_PASSAGEM->setEnabled(true);
     } else if (pke == QLatin1String("1227")) {
         FRAPRENOTA_PASSAGEM->setEnabled(false);
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(true);
-        r.LBLFC_DT_HR_EM_EPP = stampNow();
+        r.LBLFC_DT_HR_EM_EPP = newStageStamp();
     }
     if (prc == P_EXPEDICAO) {
         tab(TABPRENOTA, 7, {FRAPRENOTA_DESTINO});
-        r.LBLFC_DT_HR_EM_LDP = stampNow();
+        r.LBLFC_DT_HR_EM_LDP = newStageStamp();
         TABPRENOTA->setTab(7);
     } else if (prc == P_EMBALAGEM && (pke == QLatin1String("1226") || pke == QLatin1String("1227"))) {
         TABPRENOTA->setTab(6);
@@ -788,11 +789,6 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     TABGERAL->setTab(1);
     showRecord();
     BTCANCELAR->setFocus();
-}
-
-QString VIZOR_FRMPSS_RMX::stampNow() const {
-    return login::context().userName + QStringLiteral(" - ") + login::workingDateText() + QStringLiteral(" - ") +
-           ui::Now().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 void VIZOR_FRMPSS_RMX::showRecord() {
@@ -864,7 +860,7 @@ void VIZOR_FRMPSS_RMX::CONSISTE() {
         L(QStringLiteral("LBLRMX"))->setCaption(typed);
         // An empty, pasted or out-of-range number names no RMX: the gate says so (no RMX has number 0).
         const qint64 number = protocolNumber(typed).value_or(0);
-        if (!VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), number)) g::FLAG_CONSISTE = QStringLiteral("VER");
+        if (rules::showRefusal(VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), number))) g::FLAG_CONSISTE = QStringLiteral("VER");
     });
 }
 

@@ -128,7 +128,6 @@ private:
     void layoutLoaded();
     ui::Frame* page(ui::TabStrip* strip, int index, const QString& name, const QString& caption);
     void tab(ui::TabStrip* strip, int index, std::initializer_list<QWidget*> shown);
-    QString stampNow() const;
 
     RmxRecord m_record;
     QList<QWidget*> m_reset;   // frames and strips the common reset hides

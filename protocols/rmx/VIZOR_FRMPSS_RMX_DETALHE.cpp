@@ -256,7 +256,7 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(Options{QString
         {QStringLiteral("LIMPAR_CAMPOS"), code("D-0556-00003", "LIMPAR_CAMPOS")},
         {QStringLiteral("CARREGAR_COMBO"), code("D-0556-00004", "CARREGAR_COMBO")},
         {QStringLiteral("MOSTRAR_BOTOES"), code("D-0556-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("TXTNUMERO_KeyPress"), code("D-0556-00005", "TXTNUMERO_KeyPress")},
+        {QStringLiteral("TXTNUMERO_KeyPress"), code("D-0556-00901", "TXTNUMERO_KeyPress")},
         {QStringLiteral("MOSTRAR_OBJETOS"), code("D-0556-00006", "MOSTRAR_OBJETOS")},
         {QStringLiteral("CONSISTE"), code("D-0556-00007", "CONSISTE")},
         {QStringLiteral("CMBSEL_Click"), code("D-0556-00009", "CMBSEL_Click")},
@@ -361,7 +361,7 @@ void VIZOR_FRMPSS_RMX_DETALHE::CONSISTE() {
         bool ok = !t.isEmpty() && t.size() <= 10;
         for (const QChar c : t) ok = ok && c.isDigit();
         const qint64 n = ok ? t.toLongLong() : 0;
-        if (VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), n <= 2147483647 ? n : 0)) {
+        if (!rules::showRefusal(VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), n <= 2147483647 ? n : 0))) {
             L(QStringLiteral("LBLRMX"))->setCaption(t);
         } else {
             TXTNUMERO->clear();

@@ -123,6 +123,20 @@ TEST_F(MainWindowTest, TitleCarriesTheCompanyOrTheRotatingBanner) {
     EXPECT_NE(m.LBLHORA->Caption(), QStringLiteral("09:30"));   // the clock still runs
 }
 
+// The clock and the banner show the hours of the day (15, not 3 PM), whatever the machine's locale.
+TEST_F(MainWindowTest, TheClockShowsTwentyFourHourTimeUnderAnyLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ui->setNow(QDateTime(QDate(2026, 12, 19), QTime(15, 45, 7)));
+    auto& m = main();
+    EXPECT_EQ(m.LBLHORA->Caption(), QStringLiteral("15:45"));
+    EXPECT_TRUE(m.windowTitle().startsWith(QStringLiteral(">>>>>15:45:07.....")) && m.windowTitle().endsWith(QStringLiteral("15:45>>>>>")))
+        << m.windowTitle().toStdString();
+    m.Timer1->fire();
+    EXPECT_EQ(m.LBLHORA->Caption(), QStringLiteral("15:45:07"));
+    QLocale::setDefault(before);
+}
+
 TEST(ScrollText, RotatesLeftByOneAndWritesBack) {
     QString t = QStringLiteral("ABC");
     EXPECT_EQ(ABERTURA::ScrollText(t), QStringLiteral("BCA"));

@@ -1,5 +1,8 @@
 #include "common/ProcessRulesDispatch.h"
+#include "tests/support/Verdicts.h"
 #include "tests/common/ProcessRulesTest.h"
+
+using testing_support::asShown;
 
 using namespace rules_test;
 
@@ -35,7 +38,7 @@ protected:
             set(c.spk, c.type);
             ui->clear();
             g::FLAG_CONSISTE.clear();
-            EXPECT_EQ(VALIDAR_PROCESSO_RME(c.pke, 300), c.admitted);
+            EXPECT_EQ(asShown(VALIDAR_PROCESSO_RME(c.pke, 300)), c.admitted);
             if (c.admitted) {
                 EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
                 continue;
@@ -109,7 +112,7 @@ TEST_F(RmeGate, StatusTablesOfEachStep) {
 
 TEST_F(RmeGate, NotFoundWhenNotActive) {
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE VIZOR_RME SET SIT_REG = 'F' WHERE RME = 300;"));
-    EXPECT_FALSE(VALIDAR_PROCESSO_RME(215, 300));
+    EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RME(215, 300)));
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("RME NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "));
     EXPECT_EQ(ui->last().title, kPlain);

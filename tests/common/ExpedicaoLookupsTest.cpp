@@ -1,7 +1,10 @@
 #include "common/BusinessRules.h"
+#include "tests/support/Verdicts.h"
 #include "db/Sql.h"
 #include "platform/RuntimeError.h"
 #include "tests/common/BusinessRulesTest.h"
+
+using testing_support::asShown;
 
 using namespace rules_b_test;
 
@@ -49,14 +52,14 @@ TEST_F(ExpedicaoLookupsTest, FiscalOperationOfTheContract) {
 }
 
 TEST_F(ExpedicaoLookupsTest, LabourFileAndItsProductionOrder) {
-    EXPECT_TRUE(VERIFICAR_MAO_DE_OBRA(10));
+    EXPECT_TRUE(asShown(VERIFICAR_MAO_DE_OBRA(10)));
     EXPECT_TRUE(none());
     for (qint64 nr : {14, 13}) {   // none, or only an inactive line
-        EXPECT_FALSE(VERIFICAR_MAO_DE_OBRA(nr));
+        EXPECT_FALSE(asShown(VERIFICAR_MAO_DE_OBRA(nr)));
         EXPECT_TRUE(shown(QStringLiteral("Não Foi Localizado o Arquivo de Mão de Obra,Por Favor Informe ao Supervisor do Sistema "), ui::vbInformation, numbered(179)));
     }
     for (qint64 nr : {11, 12}) {   // production order 0 or null
-        EXPECT_FALSE(VERIFICAR_MAO_DE_OBRA(nr));
+        EXPECT_FALSE(asShown(VERIFICAR_MAO_DE_OBRA(nr)));
         EXPECT_TRUE(shown(QStringLiteral("Não Foi Localizado a Ordem de Produção (NR_OP)do Arquivo de Mão de Obra,Por Favor Informe ao Supervisor do Sistema "),
                           ui::vbInformation, numbered(180)));
     }

@@ -1,5 +1,8 @@
 #include "common/BusinessRules.h"
+#include "tests/support/Verdicts.h"
 #include "tests/common/BusinessRulesTest.h"
+
+using testing_support::asShown;
 
 using namespace rules_b_test;
 
@@ -132,51 +135,51 @@ TEST_F(FiscalLookupsTest, ServiceInvoiceStatusByStep) {
         {6270, 70, {}, {}}, {1531, 80, {}, {}},   // no status: no comparison holds
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(VERIFICAR_STATUS_NFSE(c.step, c.key), c.text.isEmpty()) << c.step << " " << c.key;
+        EXPECT_EQ(asShown(VERIFICAR_STATUS_NFSE(c.step, c.key)), c.text.isEmpty()) << c.step << " " << c.key;
         EXPECT_TRUE(c.text.isEmpty() ? none() : shown(c.text, ui::vbInformation, c.title)) << c.step << " " << c.key;
     }
-    EXPECT_FALSE(VERIFICAR_STATUS_NFSE(6270, 99));
+    EXPECT_FALSE(asShown(VERIFICAR_STATUS_NFSE(6270, 99)));
     EXPECT_TRUE(shown(QStringLiteral("PRNFSE NÃO FOI LOCALIZADO NO ARQUIVO FISCAL DE SERVIÇO")));
     // The received twin: the same rules on its own table, whatever the record state.
-    EXPECT_TRUE(VERIFICAR_STATUS_NFSE_TERCEIRO(1532, 40));
-    EXPECT_FALSE(VERIFICAR_STATUS_NFSE_TERCEIRO(3065, 40));
+    EXPECT_TRUE(asShown(VERIFICAR_STATUS_NFSE_TERCEIRO(1532, 40)));
+    EXPECT_FALSE(asShown(VERIFICAR_STATUS_NFSE_TERCEIRO(3065, 40)));
     EXPECT_TRUE(shown(statusBox + QStringLiteral("ST512"), ui::vbInformation, notice));
-    EXPECT_TRUE(VERIFICAR_STATUS_NFSE_TERCEIRO(6270, 41));
-    EXPECT_FALSE(VERIFICAR_STATUS_NFSE_TERCEIRO(6270, 42));
+    EXPECT_TRUE(asShown(VERIFICAR_STATUS_NFSE_TERCEIRO(6270, 41)));
+    EXPECT_FALSE(asShown(VERIFICAR_STATUS_NFSE_TERCEIRO(6270, 42)));
     EXPECT_TRUE(shown(QStringLiteral("PRNFSE NÃO FOI LOCALIZADO NO ARQUIVO FISCAL DE SERVIÇO")));
     EXPECT_FALSE(db::hasCurrentConnection());
 }
 
 TEST_F(FiscalLookupsTest, ServiceInvoiceByPrintedNumber) {
     const QString own = QStringLiteral("DOCUMENTO FISCAL - PROPRIO");
-    EXPECT_TRUE(LOCALIZAR_NFSE(own, 99, QStringLiteral("SAIDA"), 799, 1532));   // not yet registered
-    EXPECT_FALSE(LOCALIZAR_NFSE(own, 99, QStringLiteral("SAIDA"), 700, 1532));
+    EXPECT_TRUE(asShown(LOCALIZAR_NFSE(own, 99, QStringLiteral("SAIDA"), 799, 1532)));   // not yet registered
+    EXPECT_FALSE(asShown(LOCALIZAR_NFSE(own, 99, QStringLiteral("SAIDA"), 700, 1532)));
     EXPECT_TRUE(shown(QStringLiteral("Nota Fiscal de Serviço Ja Foi Informada  nos Arquivos Fiscais ")));
-    EXPECT_FALSE(LOCALIZAR_NFSE(own, 99, QStringLiteral("SAIDA"), 799, 9248));
+    EXPECT_FALSE(asShown(LOCALIZAR_NFSE(own, 99, QStringLiteral("SAIDA"), 799, 9248)));
     EXPECT_TRUE(shown(QStringLiteral("Nota Fiscal de Serviço Não Foi Informada  nos Arquivos Fiscais ")));
-    EXPECT_TRUE(LOCALIZAR_NFSE(own, 99, QStringLiteral("SAIDA"), 700, 9248));   // 528, not cancelled
-    EXPECT_FALSE(LOCALIZAR_NFSE(QStringLiteral("EMISSÃO PROPRIA"), 99, QStringLiteral("SAIDA"), 702, 9248));   // cancelled before status
+    EXPECT_TRUE(asShown(LOCALIZAR_NFSE(own, 99, QStringLiteral("SAIDA"), 700, 9248)));   // 528, not cancelled
+    EXPECT_FALSE(asShown(LOCALIZAR_NFSE(QStringLiteral("EMISSÃO PROPRIA"), 99, QStringLiteral("SAIDA"), 702, 9248)));   // cancelled before status
     EXPECT_TRUE(shown(QStringLiteral("Esta Nota Fiscal de Serviço Ja Foi Cancelada "), ui::vbInformation, numbered(174)));
-    EXPECT_FALSE(LOCALIZAR_NFSE(own, 99, QStringLiteral("SAIDA"), 703, 9248));
+    EXPECT_FALSE(asShown(LOCALIZAR_NFSE(own, 99, QStringLiteral("SAIDA"), 703, 9248)));
     EXPECT_TRUE(shown(QStringLiteral("Esta Nota Fiscal de Serviço Não pode Ser Cancelada ,Por Favor Verifique o Status do Processo >>>>  ST512 >>>> Status Invalido "),
                       ui::vbInformation, numbered(175)));
-    EXPECT_TRUE(LOCALIZAR_NFSE(own, 99, QStringLiteral("SAIDA"), 703, 1522));
-    EXPECT_FALSE(LOCALIZAR_NFSE(own, 99, QString(), 700, 1522));
+    EXPECT_TRUE(asShown(LOCALIZAR_NFSE(own, 99, QStringLiteral("SAIDA"), 703, 1522)));
+    EXPECT_FALSE(asShown(LOCALIZAR_NFSE(own, 99, QString(), 700, 1522)));
     EXPECT_TRUE(none());
     // Received service invoices: only whether the number is registered counts.
-    EXPECT_FALSE(LOCALIZAR_NFSE(QStringLiteral("EMISSÃO TERCEIRO"), 99, QStringLiteral("SAIDA"), 600, 1532));
+    EXPECT_FALSE(asShown(LOCALIZAR_NFSE(QStringLiteral("EMISSÃO TERCEIRO"), 99, QStringLiteral("SAIDA"), 600, 1532)));
     EXPECT_TRUE(shown(QStringLiteral("Nota Fiscal de Serviço Ja Foi Informada  nos Arquivos Fiscais ")));
-    EXPECT_TRUE(LOCALIZAR_NFSE(QStringLiteral("EMISSÃO TERCEIRO"), 99, QStringLiteral("SAIDA"), 600, 9248));
+    EXPECT_TRUE(asShown(LOCALIZAR_NFSE(QStringLiteral("EMISSÃO TERCEIRO"), 99, QStringLiteral("SAIDA"), 600, 9248)));
 
     // NF-e branch: block and cancel.
-    EXPECT_TRUE(LOCALIZAR_NFSE(QStringLiteral("0"), 55, QStringLiteral("SAIDA"), 1001, 883));   // 520 is not above 530
-    EXPECT_FALSE(LOCALIZAR_NFSE(QStringLiteral("1"), 55, QStringLiteral("0-Entrada"), 3003, 883));
+    EXPECT_TRUE(asShown(LOCALIZAR_NFSE(QStringLiteral("0"), 55, QStringLiteral("SAIDA"), 1001, 883)));   // 520 is not above 530
+    EXPECT_FALSE(asShown(LOCALIZAR_NFSE(QStringLiteral("1"), 55, QStringLiteral("0-Entrada"), 3003, 883)));
     EXPECT_TRUE(shown(QStringLiteral("Esta Nota Fiscal de Serviço Não Pode Ser Bloqueada "), ui::vbInformation,
                       QStringLiteral("Erro de Validação - Anote o Erro .: ????")));
-    EXPECT_TRUE(LOCALIZAR_NFSE(QStringLiteral("1"), 55, QStringLiteral("1"), 4004, 884));   // 504, annulled rows count here
-    EXPECT_FALSE(LOCALIZAR_NFSE(QStringLiteral("EMISSÃO PROPRIA"), 55, QStringLiteral("FATURA"), 1001, 884));
+    EXPECT_TRUE(asShown(LOCALIZAR_NFSE(QStringLiteral("1"), 55, QStringLiteral("1"), 4004, 884)));   // 504, annulled rows count here
+    EXPECT_FALSE(asShown(LOCALIZAR_NFSE(QStringLiteral("EMISSÃO PROPRIA"), 55, QStringLiteral("FATURA"), 1001, 884)));
     EXPECT_TRUE(shown(QStringLiteral("Esta Nota Fiscal de Serviço Ja Foi Cancelada "), ui::vbInformation, numbered(174)));
-    EXPECT_FALSE(LOCALIZAR_NFSE(QStringLiteral("0"), 55, QStringLiteral("0"), 1001, 884));
+    EXPECT_FALSE(asShown(LOCALIZAR_NFSE(QStringLiteral("0"), 55, QStringLiteral("0"), 1001, 884)));
     EXPECT_TRUE(shown(kMsg2));
     EXPECT_FALSE(db::hasCurrentConnection());
 }

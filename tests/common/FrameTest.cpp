@@ -90,6 +90,21 @@ TEST_F(FrameTest, StateSequenceStepRecordCancel) {
     EXPECT_TRUE(f.BTCONCLUIR->isVisibleTo(&f));
     f.ATUALIZAR_STATUS_VANTORIS();
     EXPECT_EQ(f.LBLSPK_NEW->Caption(), QStringLiteral("401"));
+    EXPECT_FALSE(f.refusedWithoutNextStatus());
+    // A state the status table has no row for leaves no next status behind, and the step is refused.
+    f.setState(QStringLiteral("INFORMAR"));
+    f.LBLSPK->setCaption(QStringLiteral("400"));
+    f.ATUALIZAR_STATUS_VANTORIS();
+    EXPECT_TRUE(f.LBLSPK_NEW->Caption().isEmpty());
+    ui->clear();
+    EXPECT_TRUE(f.refusedWithoutNextStatus());
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("NÃO EXISTE STATUS DEFINIDO PARA ESTE PROCESSO NESTA SITUAÇÃO - STATUS ATUAL >> 400 - O PROCESSO NÃO FOI "
+                                              "GRAVADO, POR FAVOR INFORME AO SUPERVISOR"));
+    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    g::FLAG_CONSISTE.clear();
+    f.setState(QStringLiteral("SEL"));
+    f.INICIAR_TELA();
     const int clears = f.clears;
     f.TXTNUMERO->setText(QStringLiteral("123"));
     f.BTCANCELAR_Click();

@@ -1,6 +1,9 @@
 #include "common/BusinessRules.h"
+#include "tests/support/Verdicts.h"
 #include "db/Sql.h"
 #include "tests/common/BusinessRulesTest.h"
+
+using testing_support::asShown;
 
 using namespace rules_b_test;
 
@@ -49,15 +52,15 @@ TEST_F(PurchaseChecksTest, SupplierRegistrationByStep) {
     };
     for (const Case& c : cases) {
         supplierSpk(c.spk);
-        EXPECT_EQ(VERIFICAR_FORNECEDOR_COMPRA(3001, c.step), c.text.isEmpty()) << c.step << " at " << c.spk;
+        EXPECT_EQ(asShown(VERIFICAR_FORNECEDOR_COMPRA(3001, c.step)), c.text.isEmpty()) << c.step << " at " << c.spk;
         EXPECT_TRUE(c.text.isEmpty() ? none() : shown(c.text, c.style, c.title)) << c.step << " at " << c.spk;
     }
     // No registration, or no active register row: admitted, even for 1330.
-    for (qint64 crs : {3002, 3999}) EXPECT_TRUE(VERIFICAR_FORNECEDOR_COMPRA(crs, 1330)) << crs;
+    for (qint64 crs : {3002, 3999}) EXPECT_TRUE(asShown(VERIFICAR_FORNECEDOR_COMPRA(crs, 1330))) << crs;
     // No status: every step but 1330 passes.
-    for (int step : {1332, 1025, 1333, 1334, 152}) EXPECT_TRUE(VERIFICAR_FORNECEDOR_COMPRA(3003, step)) << step;
+    for (int step : {1332, 1025, 1333, 1334, 152}) EXPECT_TRUE(asShown(VERIFICAR_FORNECEDOR_COMPRA(3003, step))) << step;
     EXPECT_TRUE(none());
-    EXPECT_FALSE(VERIFICAR_FORNECEDOR_COMPRA(3003, 1330));
+    EXPECT_FALSE(asShown(VERIFICAR_FORNECEDOR_COMPRA(3003, 1330)));
     ui->messages.clear();
     EXPECT_FALSE(db::hasCurrentConnection());
 }
@@ -83,38 +86,38 @@ TEST_F(PurchaseChecksTest, SupplierOrderByStateAndStep) {
     };
     for (const Case& c : cases) {
         orderSpk(c.spk);
-        EXPECT_EQ(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(1, c.step), c.text == nullptr) << c.step << " at " << c.spk;
+        EXPECT_EQ(asShown(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(1, c.step)), c.text == nullptr) << c.step << " at " << c.spk;
         EXPECT_TRUE(c.text ? shown(QString::fromUtf8(c.text) + tail + QStringLiteral("ST%1<-").arg(c.spk), ui::vbInformation) : none())
             << c.step << " at " << c.spk;
     }
     // Deleted and reversed orders are refused whatever the step; a missing one too.
     for (int step : {1355, 4242}) {
-        EXPECT_FALSE(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(2, step));
+        EXPECT_FALSE(asShown(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(2, step)));
         EXPECT_TRUE(shown(QStringLiteral("POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA FOI EXCLUIDA DO SISTEMA ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> ST770<-"),
                           ui::vbInformation));
-        EXPECT_FALSE(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(3, step));
+        EXPECT_FALSE(asShown(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(3, step)));
         EXPECT_TRUE(shown(QStringLiteral("POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA FOI ESTORNADA DO SISTEMA ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> ST770<-"),
                           ui::vbInformation));
     }
-    EXPECT_FALSE(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(9, 1355));
+    EXPECT_FALSE(asShown(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(9, 1355)));
     EXPECT_TRUE(shown(QStringLiteral("ORDEM DE CONSERTO NÃO LOCALIZADA")));
     // No linked purchase order: no status, every step admitted.
-    for (int step : {1353, 1354, 1357, 1359}) EXPECT_TRUE(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(4, step)) << step;
+    for (int step : {1353, 1354, 1357, 1359}) EXPECT_TRUE(asShown(VERIFICAR_ORDEM_COMPRA_FORNECEDOR(4, step))) << step;
     EXPECT_TRUE(none());
 }
 
 TEST_F(PurchaseChecksTest, PurchaseRequestByTypeAndStatus) {
-    EXPECT_TRUE(OBTER_SOLICITACAO_COMPRA(706, 1, 10));
-    EXPECT_TRUE(OBTER_SOLICITACAO_COMPRA(707, 9999, 11));   // any type
-    EXPECT_TRUE(OBTER_SOLICITACAO_COMPRA(100, 2, 11));
-    EXPECT_TRUE(OBTER_SOLICITACAO_COMPRA(706, 1, 13));      // no status
+    EXPECT_TRUE(asShown(OBTER_SOLICITACAO_COMPRA(706, 1, 10)));
+    EXPECT_TRUE(asShown(OBTER_SOLICITACAO_COMPRA(707, 9999, 11)));   // any type
+    EXPECT_TRUE(asShown(OBTER_SOLICITACAO_COMPRA(100, 2, 11)));
+    EXPECT_TRUE(asShown(OBTER_SOLICITACAO_COMPRA(706, 1, 13)));      // no status
     EXPECT_TRUE(none());
-    EXPECT_FALSE(OBTER_SOLICITACAO_COMPRA(707, 1, 10));
+    EXPECT_FALSE(asShown(OBTER_SOLICITACAO_COMPRA(707, 1, 10)));
     EXPECT_TRUE(shown(QStringLiteral("Por Favor Verificar o Processo ,status >>ST150")));
-    EXPECT_FALSE(OBTER_SOLICITACAO_COMPRA(706, 2, 11));
+    EXPECT_FALSE(asShown(OBTER_SOLICITACAO_COMPRA(706, 2, 11)));
     EXPECT_TRUE(shown(QStringLiteral("Por Favor Verificar o Processo ,status >>ST151")));
     for (qint64 nr : {11, 12, 99}) {   // another type, inactive, missing
-        EXPECT_FALSE(OBTER_SOLICITACAO_COMPRA(706, 1, nr)) << nr;
+        EXPECT_FALSE(asShown(OBTER_SOLICITACAO_COMPRA(706, 1, nr))) << nr;
         EXPECT_TRUE(shown(QStringLiteral("Solicitação de Compra não Localizado"))) << nr;
     }
     EXPECT_FALSE(db::hasCurrentConnection());

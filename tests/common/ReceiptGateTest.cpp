@@ -1,5 +1,8 @@
 #include "common/ProcessRulesReceipt.h"
+#include "tests/support/Verdicts.h"
 #include "tests/common/ProcessRulesTest.h"
+
+using testing_support::asShown;
 
 using namespace rules_test;
 
@@ -57,7 +60,7 @@ protected:
             putRmr(c.r);
             ui->clear();
             g::FLAG_CONSISTE.clear();
-            const bool ok = VALIDAR_PROCESSO_RMR(c.pke, c.r.rmr);
+            const bool ok = asShown(VALIDAR_PROCESSO_RMR(c.pke, c.r.rmr));
             EXPECT_EQ(ok, c.admitted);
             if (c.admitted) {
                 EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
@@ -166,8 +169,8 @@ TEST_F(ReceiptGate, NotFoundAndAnnulled) {
     Rmr r = at(1, 550);
     r.sitReg = QStringLiteral("X");
     putRmr(r);
-    EXPECT_FALSE(VALIDAR_PROCESSO_RMR(QStringLiteral("9411"), 100));
-    EXPECT_FALSE(VALIDAR_PROCESSO_RMR(QStringLiteral("9411"), 555));
+    EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RMR(QStringLiteral("9411"), 100)));
+    EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RMR(QStringLiteral("9411"), 555)));
     ASSERT_EQ(ui->messages.size(), 2);
     EXPECT_EQ(ui->last().text, QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"));
     EXPECT_EQ(ui->last().title, QStringLiteral("VANTORIS 18 - AUSENCIA DE INFORMAÇÃO"));
@@ -211,7 +214,7 @@ TEST_F(ReceiptGate, OlderReceiptsAndDispatchesHoldBackTheOthers) {
     run({
         {QStringLiteral("176"), typed(7, 36), false, t, QStringLiteral("Por Favor Verifique ,Existe RMR Pendentes  de Dias Anteriores Aguardando o ENVIO ,Libere o PROTOCOLO RMR Nr >>>> 50  Para Poder Prosseguir Liberando os Demais "), 64},
     });
-    EXPECT_TRUE(VALIDAR_PROCESSO_RMR(QStringLiteral("176"), 50));   // the oldest itself
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMR(QStringLiteral("176"), 50)));   // the oldest itself
     // An RMR dated before the oldest one is never held back.
     Rmr earlier = typed(7, 36); earlier.dtEm = daysAgo(3);
     run({{QStringLiteral("176"), earlier, true, {}, {}}});
@@ -229,7 +232,7 @@ TEST_F(ReceiptGate, OlderReceiptsAndDispatchesHoldBackTheOthers) {
             + QDate(2026, 6, 13).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  PARA PODER PROSSEGUIR LIBERANDO OS DEMAIS"), 64},
         {QStringLiteral("186"), typed(7, 1), true, {}, {}},   // nothing waits at 200
     });
-    EXPECT_TRUE(VALIDAR_PROCESSO_RMR(QStringLiteral("185"), 50));
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMR(QStringLiteral("185"), 50)));
 }
 
 TEST_F(ReceiptGate, DispatchGate) {
@@ -242,31 +245,31 @@ TEST_F(ReceiptGate, DispatchGate) {
                        " (4, 61, 300, '2026-06-15', 'E'), (5, 62, 30, '2026-06-15', 'E'), (6, 61, 200, '2026-06-15', 'X'), (7, 62, 300, '2026-06-15', 'E');"));
 
     // The oldest dispatch waiting at 200 (RMR 60) is three days old: RMR 61's dispatch is held.
-    EXPECT_FALSE(VALIDAR_ENVIO_RMR(QStringLiteral("186"), 2));
+    EXPECT_FALSE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("186"), 2)));
     EXPECT_EQ(ui->last().title, t);
     EXPECT_EQ(ui->last().text, QStringLiteral("Por Favor Verifique ,Existe ENVIO DE RMR Pendente de Dias Anteriores Aguardando a Liberação a >>> 3 Dias,Libere O ENVIO >> 1  do RMR Nr >> 60 Emissão ")
                                    + QDate(2026, 6, 12).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  Para Poder Prosseguir Liberar os Demais"));
-    EXPECT_TRUE(VALIDAR_ENVIO_RMR(QStringLiteral("186"), 1));   // the oldest RMR's own dispatch, LABO "S", at 200
+    EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("186"), 1)));   // the oldest RMR's own dispatch, LABO "S", at 200
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET DT_EVP = ") + daysAgo(2) + QStringLiteral(" WHERE nENVIO = 1;"));
     ui->clear();
-    EXPECT_TRUE(VALIDAR_ENVIO_RMR(QStringLiteral("186"), 2));   // two days: not beyond the limit
+    EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("186"), 2)));   // two days: not beyond the limit
     EXPECT_TRUE(ui->messages.isEmpty());
 
     // Flag and status: 185 needs GARVO "S" and status 300; its status refusal has the spaced texts.
-    EXPECT_TRUE(VALIDAR_ENVIO_RMR(QStringLiteral("185"), 3));
-    EXPECT_FALSE(VALIDAR_ENVIO_RMR(QStringLiteral("185"), 4));
+    EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("185"), 3)));
+    EXPECT_FALSE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("185"), 4)));
     EXPECT_EQ(ui->last().text, QStringLiteral("Por Favor Verifique ,O ENVIO >> 4  do RMR Nr >> 61Por Favor Verifique o Status do ProcessoST300Utilize o Processo Correto"));
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET SPK = 301 WHERE nENVIO = 3;"));
-    EXPECT_FALSE(VALIDAR_ENVIO_RMR(QStringLiteral("185"), 3));
+    EXPECT_FALSE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("185"), 3)));
     EXPECT_EQ(ui->last().text, QStringLiteral("Por Favor Verifique ,O ENVIO >> 3  do RMR Nr >> 60 Por Favor Verifique o Status do ProcessoST301  Utilize o Processo Correto"));
     EXPECT_EQ(ui->last().style, 64);
     EXPECT_TRUE(g::FLAG_CONSISTE.isEmpty());
     // No type row: the flag check passes; 182 needs no flag.
-    EXPECT_TRUE(VALIDAR_ENVIO_RMR(QStringLiteral("185"), 7));
-    EXPECT_TRUE(VALIDAR_ENVIO_RMR(QStringLiteral("182"), 5));
+    EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("185"), 7)));
+    EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("182"), 5)));
     // Other codes are admitted for any dispatch that exists; an annulled one is not found.
-    EXPECT_TRUE(VALIDAR_ENVIO_RMR(QStringLiteral("0185"), 4));
-    EXPECT_FALSE(VALIDAR_ENVIO_RMR(QStringLiteral("184"), 6));
+    EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("0185"), 4)));
+    EXPECT_FALSE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("184"), 6)));
     EXPECT_EQ(ui->last().text, QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"));
     EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
 }

@@ -1,5 +1,8 @@
 #include "common/BusinessRules.h"
+#include "tests/support/Verdicts.h"
 #include "tests/common/BusinessRulesTest.h"
+
+using testing_support::asShown;
 
 using namespace rules_b_test;
 
@@ -49,7 +52,7 @@ TEST_F(RmxGateTest, TypeThenStatusByStep) {
     };
     for (const Case& c : cases) {
         set(50, QString::number(c.type), QString::number(c.spk));
-        EXPECT_EQ(VALIDAR_PROCESSO_RMX(c.step, 50), c.refusal.isEmpty()) << c.step << " type " << c.type << " at " << c.spk;
+        EXPECT_EQ(asShown(VALIDAR_PROCESSO_RMX(c.step, 50)), c.refusal.isEmpty()) << c.step << " type " << c.type << " at " << c.spk;
         if (c.refusal.isEmpty()) {
             EXPECT_TRUE(none()) << c.step;
         } else {
@@ -70,54 +73,54 @@ TEST_F(RmxGateTest, TypeThenStatusByStep) {
 TEST_F(RmxGateTest, NotFoundAndNulls) {
     rmx(60, QStringLiteral("1"), QStringLiteral("470"), QStringLiteral("2021-05-10"), QStringLiteral("F"));
     for (qint64 nr : {60, 61}) {
-        EXPECT_FALSE(VALIDAR_PROCESSO_RMX(1228, nr));
+        EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RMX(1228, nr)));
         EXPECT_TRUE(shown(QStringLiteral("RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,"
                                          "OU SE O MESMO NÃO FOI EXCLUIDO "),
                           ui::vbInformation));
     }
     // No type and no status: no test of the table holds.
     rmx(62, QStringLiteral("NULL"), QStringLiteral("NULL"));
-    for (int step : {1224, 1226, 2861, 3381, 9663}) EXPECT_TRUE(VALIDAR_PROCESSO_RMX(step, 62)) << step;
+    for (int step : {1224, 1226, 2861, 3381, 9663}) EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMX(step, 62))) << step;
     EXPECT_TRUE(none());
 }
 
 TEST_F(RmxGateTest, PendingRmxHoldsLaterOnesBack) {
     rmx(70, QStringLiteral("1"), QStringLiteral("470"), QStringLiteral("2021-05-07"));
     rmx(71, QStringLiteral("1"), QStringLiteral("470"), QStringLiteral("2021-05-10"));
-    EXPECT_FALSE(VALIDAR_PROCESSO_RMX(1226, 71));
+    EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RMX(1226, 71)));
     EXPECT_TRUE(shown(QStringLiteral("POR FAVOR VERIFIQUE ,EXISTE RMX PENDENTE HA 3 DIAS - POR FAVOR RECEBA ESTE RMX NA EMBALAGEM - RMX  NR >>>> 70"
                                      " LIBERE O PARA A LIBERAÇÃO DOS DEMAIS "),
                       ui::vbInformation, numbered(176)));
-    EXPECT_TRUE(VALIDAR_PROCESSO_RMX(1226, 70));   // the oldest itself: 0 days
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMX(1226, 70)));   // the oldest itself: 0 days
     sql(V, QStringLiteral("UPDATE VIZOR_RMX SET DT_EM = '2021-05-09' WHERE RMX = 70"));
-    EXPECT_TRUE(VALIDAR_PROCESSO_RMX(1226, 71));   // 1 day, within the limit of 2
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMX(1226, 71)));   // 1 day, within the limit of 2
     sql(V, QStringLiteral("UPDATE VIZOR_RMX SET DT_EM = '2021-05-10' WHERE RMX = 70; UPDATE VIZOR_RMX SET DT_EM = '2021-06-30' WHERE RMX = 71"));
-    EXPECT_TRUE(VALIDAR_PROCESSO_RMX(1226, 71));   // the first waits since the working date
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMX(1226, 71)));   // the first waits since the working date
     EXPECT_TRUE(none());
 
     // Step 1227 waits on 474 (not the 475 it admits); 1224 on 501; 1222 on 480.
     rmx(80, QStringLiteral("1"), QStringLiteral("474"), QStringLiteral("2021-05-01"));
     rmx(81, QStringLiteral("1"), QStringLiteral("475"), QStringLiteral("2021-05-10"));
-    EXPECT_FALSE(VALIDAR_PROCESSO_RMX(1227, 81));
+    EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RMX(1227, 81)));
     EXPECT_TRUE(shown(QStringLiteral("POR FAVOR VERIFIQUE ,EXISTE RMX PENDENTE HA 9 DIAS - POR FAVOR ENVIE ESTE RMX PARA EXPEDIÇÃO - RMX  NR >>>> 80"
                                      " LIBERE O PARA A LIBERAÇÃO DOS DEMAIS "),
                       ui::vbInformation, numbered(176)));
     rmx(90, QStringLiteral("1"), QStringLiteral("501"), QStringLiteral("2021-05-01"));
     rmx(91, QStringLiteral("1"), QStringLiteral("501"), QStringLiteral("2021-05-04"));
-    EXPECT_FALSE(VALIDAR_PROCESSO_RMX(1224, 91));
+    EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RMX(1224, 91)));
     EXPECT_TRUE(shown(QStringLiteral("POR FAVOR VERIFIQUE ,EXISTE RMX MAIS ANTIGOS PENDENTES NO SISTEMA  HA 3 DIAS - POR FAVOR RECEBA PRIMEIRO ESTE RMX NA EXPEDIÇÃO - "
                                      "RMX  NR >>>> 90 LOGO APOS , O SISTEMA LIBERA OS DEMAIS "),
                       ui::vbInformation, numbered(176)));
     rmx(95, QStringLiteral("1"), QStringLiteral("480"), QStringLiteral("2021-04-01"));
     rmx(96, QStringLiteral("1"), QStringLiteral("515"), QStringLiteral("2021-04-05"));
-    EXPECT_FALSE(VALIDAR_PROCESSO_RMX(1222, 96));
+    EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RMX(1222, 96)));
     EXPECT_TRUE(shown(QStringLiteral("POR FAVOR VERIFIQUE ,EXISTE RMX MAIS ANTIGOS PENDENTES NO SISTEMA PARA SEREM ENVIADOS - HA 4 DIAS - POR FAVOR ENVIE PRIMEIRO ESTE RMX "
                                      " NR >>>> 95 LOGO APOS, O SISTEMA LIBERA OS DEMAIS "),
                       ui::vbInformation, numbered(176)));
     // No settings row: the limit is 0, and any positive count holds back.
     sql(P, QStringLiteral("UPDATE PELUMA_VIZOR SET SIT_REG = 'X'"));
     sql(V, QStringLiteral("UPDATE VIZOR_RMX SET DT_EM = '2021-05-09' WHERE RMX = 70; UPDATE VIZOR_RMX SET DT_EM = '2021-05-10' WHERE RMX = 71"));
-    EXPECT_FALSE(VALIDAR_PROCESSO_RMX(1226, 71));
+    EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RMX(1226, 71)));
     ui->messages.clear();
 }
 

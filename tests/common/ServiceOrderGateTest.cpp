@@ -1,7 +1,10 @@
 #include "common/ProcessRulesServiceOrder.h"
+#include "tests/support/Verdicts.h"
 #include "tests/common/ProcessRulesTest.h"
 
 #include <QVariant>
+
+using testing_support::asShown;
 
 using namespace rules_test;
 
@@ -73,7 +76,7 @@ protected:
 
     qint64 byNumber(int pke, qint64 nr = 1) {
         QString key = QString::number(nr);
-        return VALIDAR_PROCESSO_OS(pke, QStringLiteral("OS"), key);
+        return asShown(VALIDAR_PROCESSO_OS(pke, QStringLiteral("OS"), key));
     }
 
     void run(const std::vector<Case>& cases) {
@@ -360,27 +363,27 @@ TEST_F(ServiceOrderGate, KeyKindsFindTheOrder) {
 
     QString key = QStringLiteral("123");
     QString used;
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CTRLI"), key, &used), 42);
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(455, QStringLiteral("CTRLI"), key, &used)), 42);
     EXPECT_EQ(used, QStringLiteral("P000123"));
     key = QStringLiteral("P000123");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CONTROLE INTERNO"), key, &used), 42);
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(455, QStringLiteral("CONTROLE INTERNO"), key, &used)), 42);
     EXPECT_EQ(used, QStringLiteral("P000123"));
     // A key that is not a number is looked up as typed.
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("CTRLI"), QStringLiteral("X12"), &used), 0);
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(455, QStringLiteral("CTRLI"), QStringLiteral("X12"), &used)), 0);
     EXPECT_EQ(used, QStringLiteral("X12"));
     key = QStringLiteral("SN-42");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("NUMERO DE SERIE"), key), 42);
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(455, QStringLiteral("NUMERO DE SERIE"), key)), 42);
     key = QStringLiteral("CLI-1");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("SERIAL"), key), 42);
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(455, QStringLiteral("SERIAL"), key)), 42);
     key = QStringLiteral("5500");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("TERCERIZAÇÃO"), key), 42);
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(455, QStringLiteral("TERCERIZAÇÃO"), key)), 42);
     key = QStringLiteral("5500");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("RMA"), key), 0);   // a TERZ control is not an RMA
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(455, QStringLiteral("RMA"), key)), 0);   // a TERZ control is not an RMA
     key = QStringLiteral("42");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("ORDEN DE SERVIÇO"), key), 42);
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(455, QStringLiteral("ORDEN DE SERVIÇO"), key)), 42);
     // A kind compared as exact text: lower case names nothing.
     key = QStringLiteral("42");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(455, QStringLiteral("os"), key), 0);
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(455, QStringLiteral("os"), key)), 0);
     ASSERT_EQ(ui->messages.size(), 3);
     EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA")));
 }
@@ -390,12 +393,12 @@ TEST_F(ServiceOrderGate, NotFoundAndFreeKeys) {
     // A typed key that is not a number is not found, never a failure.
     QString key = QStringLiteral("12A");
     g::FLAG_CONSISTE = QStringLiteral("X");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(235, QStringLiteral("OS"), key), -1);
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(235, QStringLiteral("OS"), key)), -1);
     EXPECT_TRUE(ui->messages.isEmpty());
     EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("X"));
     key = QStringLiteral("SN-LIVRE");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(777, QStringLiteral("SERIE"), key), -1);
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(175, QStringLiteral("SERIE"), key), 0);
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(777, QStringLiteral("SERIE"), key)), -1);
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(175, QStringLiteral("SERIE"), key)), 0);
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR"));
     EXPECT_EQ(ui->last().title, kPlain);
@@ -430,7 +433,7 @@ TEST_F(ServiceOrderGate, PendingVenProtocolsHoldBackOtherOrders) {
     // The overdue order itself passes, by number and (the order the key found) by label.
     EXPECT_EQ(byNumber(347, 10), 10);
     QString key = QStringLiteral("10");
-    EXPECT_EQ(VALIDAR_PROCESSO_OS(347, QStringLiteral("CTRLI"), key), 10);
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(347, QStringLiteral("CTRLI"), key)), 10);
     EXPECT_TRUE(ui->messages.isEmpty());
 
     // Another order is held back; the flag keeps its value.

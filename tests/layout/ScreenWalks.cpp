@@ -14,6 +14,9 @@
 #include "platform/Ui.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
+#include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
@@ -365,6 +368,87 @@ QList<Step> rmxWalk() {
     return steps;
 }
 
+// The receipt protocol screen as the department its module is registered as sees it.
+VIZOR_FRMPSS_RMR& rmrScreen(int prc) {
+    if (ui::Form* f = ui::Forms::loaded(QStringLiteral("VIZOR_FRMPSS_RMR"))) {
+        if (static_cast<VIZOR_FRMPSS_RMR*>(f)->LBLPRC->Caption() == QString::number(prc)) return *static_cast<VIZOR_FRMPSS_RMR*>(f);
+        f->Unload();
+    }
+    g::CONTEXTO_CHAMADOR.clear();
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS_DOC"));
+    db::Execute(QStringLiteral("UPDATE vantoris_doc_ast_procedimento SET CMS = CASE WHEN PRC = ? THEN 15 ELSE 7 END"
+                               " WHERE CFS = 144 AND PRC BETWEEN 97501 AND 97506"),
+                {prc});
+    db::FECHAR_CONEXAO();
+    return ui::Forms::get<VIZOR_FRMPSS_RMR>();
+}
+
+// A record opened at a department's step, with a tab in front so its inner tabs are looked at.
+Step rmrOpened(const QString& name, int prc, const QString& step, const QString& number, int tab = -1) {
+    return Step{name, [=]() -> ui::Form* {
+                    VIZOR_FRMPSS_RMR& f = rmrScreen(prc);
+                    f.BTCANCELAR_Click();
+                    f.CMBSEL->pick(step);
+                    if (!number.isEmpty()) ui::sendKeys(f.TXTNUMERO, number + QStringLiteral("\r"));
+                    if (tab >= 0) f.TABGERAL->setTab(tab);
+                    return &f;
+                }};
+}
+
+QList<Step> rmrWalk() {
+    const QString s176 = QStringLiteral("RC04-ENVIAR MATERIAL P/LABORATORIO"), s177 = QStringLiteral("RC02-ENVIAR MATERIAL ESTOQUE"),
+                  s178 = QStringLiteral("RC03-ENVIAR MATERIAL P/TESSIRONDO"), s179 = QStringLiteral("RC01-ENVIAR MATERIAL P/GARVO"),
+                  s180 = QStringLiteral("RC05-ENVIAR MATERIAL P/FERRAMENTARIA"), s181 = QStringLiteral("RC06-IMPRIMIR CAPA DO RMR"),
+                  s182 = QStringLiteral("RC07-RECEBER ENVIO RECUSADO"), s189 = QStringLiteral("TS01-TESSIRONDO LIBERAR MATERIAL"),
+                  s190 = QStringLiteral("ES01-ESTOQUE LIBERAR MATERIAL");
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [] { return static_cast<ui::Form*>(&rmrScreen(97504)); }};
+    steps << rmrOpened(QStringLiteral("INFORMAR 189"), 97504, s189, QString());
+    steps << rmrOpened(QStringLiteral("INFORMAR 189 resultado"), 97504, s189, QString(), 7);
+    steps << rmrOpened(QStringLiteral("LIBERAR 189 230504"), 97504, s189, QStringLiteral("230504"));
+    steps << rmrOpened(QStringLiteral("LIBERAR 189 230507"), 97504, s189, QStringLiteral("230507"));
+    steps << rmrOpened(QStringLiteral("INFORMAR 176"), 97501, s176, QString(), 7);
+    steps << rmrOpened(QStringLiteral("ENVIAR 176 230001"), 97501, s176, QStringLiteral("230001"));
+    steps << rmrOpened(QStringLiteral("ENVIAR 176 230002"), 97501, s176, QStringLiteral("230002"));
+    steps << rmrOpened(QStringLiteral("ENVIAR 176 230009"), 97501, s176, QStringLiteral("230009"));
+    // The pre-invoice tabs in front: a third party's document, an own one, a goods return.
+    steps << rmrOpened(QStringLiteral("ENVIAR 176 230001 prenota"), 97501, s176, QStringLiteral("230001"), 0);
+    steps << rmrOpened(QStringLiteral("ENVIAR 176 230009 prenota"), 97501, s176, QStringLiteral("230009"), 0);
+    steps << rmrOpened(QStringLiteral("ENVIAR 177 230007 prenota"), 97501, s177, QStringLiteral("230007"), 0);
+    steps << rmrOpened(QStringLiteral("ENVIAR 177 230006"), 97501, s177, QStringLiteral("230006"));
+    steps << rmrOpened(QStringLiteral("ENVIAR 177 230007"), 97501, s177, QStringLiteral("230007"));
+    steps << rmrOpened(QStringLiteral("ENVIAR 178 230005"), 97501, s178, QStringLiteral("230005"));
+    steps << rmrOpened(QStringLiteral("ENVIAR 179 230001"), 97501, s179, QStringLiteral("230001"));
+    steps << rmrOpened(QStringLiteral("ENVIAR 180 230002"), 97501, s180, QStringLiteral("230002"));
+    steps << rmrOpened(QStringLiteral("SEL 181 230001"), 97501, s181, QStringLiteral("230001"));
+    steps << rmrOpened(QStringLiteral("LIBERAR RECUSA 182 230506"), 97501, s182, QStringLiteral("230506"));
+    steps << rmrOpened(QStringLiteral("LIBERAR 190 230505"), 97503, s190, QStringLiteral("230505"));
+    steps << Step{QStringLiteral("REIMPRIMIR SEL 9410 230501"), [] {
+                      VIZOR_FRMPSS_RMR& f = rmrScreen(97504);
+                      f.BTCANCELAR_Click();
+                      static_cast<ui::ScriptedUi&>(ui::seam()).pickMenu(QStringLiteral("REIMPRIMIR"));
+                      f.Form_MouseUp(2);
+                      f.CMBSEL->pick(QStringLiteral("RI01-REIMPRIMIR ENVIO DE RMR"));
+                      ui::sendKeys(f.TXTNUMERO, QStringLiteral("230501\r"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    auto detail = [](bool open, bool close) {
+        VIZOR_FRMPSS_RMR& f = rmrScreen(97504);
+        f.BTCANCELAR_Click();
+        f.BTCSTAR_RMR_Click();
+        if (open) {
+            f.CMBSEL->pick(QStringLiteral("DT01-DETALHAR PROTOCOLO RMR"));
+            ui::sendKeys(f.TXTNUMERO, QStringLiteral("230011\r"));
+        }
+        if (close) f.BTFECHAR_Click();
+        return static_cast<ui::Form*>(&f);
+    };
+    steps << Step{QStringLiteral("DETALHE INICIAR"), [detail] { return detail(false, false); }};
+    steps << Step{QStringLiteral("SEL_DET 230011"), [detail] { return detail(true, false); }};
+    steps << Step{QStringLiteral("FECHAR 230011"), [detail] { return detail(true, true); }};
+    return steps;
+}
+
 QList<Step> rmxQueryWalk() {
     auto query = [] { return &ui::Forms::get<VIZOR_FRMPSS_RMX_DETALHE>(); };
     QList<Step> steps;
@@ -461,6 +545,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("MORVAN_FRMINFO")) return single("MORVAN_FRMINFO");
     if (screen == QLatin1String("VIZOR_FRMPSS_RMX")) return rmxWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMX_DETALHE")) return rmxQueryWalk();
+    if (screen == QLatin1String("VIZOR_FRMPSS_RMR")) return rmrWalk();
     return {};
 }
 

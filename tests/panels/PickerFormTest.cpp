@@ -461,8 +461,8 @@ TEST_F(PickerFormTest, NullNameSituationAndPartNumberAreShownEmpty) {
 TEST_F(PickerFormTest, AHundredThousandProductsAreAllListed) {
     sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
-        " SELECT 200000 + seq, CONCAT('LT-', seq), CONCAT('LOTE DE TESTE ', seq), 'E', 'E' FROM seq_1_to_100000;"
-        "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV) SELECT 200000 + seq, 'S' FROM seq_1_to_100000;"));
+        " SELECT 5000000 + seq, CONCAT('LT-', seq), CONCAT('LOTE DE TESTE ', seq), 'E', 'E' FROM seq_1_to_100000;"
+        "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV) SELECT 5000000 + seq, 'S' FROM seq_1_to_100000;"));
     auto& host = ui::Forms::get<VIZOR_FRMRELATORIOS>();
     Picker& p = open(host);
     p.OPTCOMECA->setValue(true);

@@ -438,6 +438,18 @@ TEST_F(WorkstationTest, TheRightClickMenuRestartsUnderTheMaintenanceProcedure) {
     EXPECT_EQ(f.CMBSEL->ListCount(), 4);
 }
 
+TEST_F(WorkstationTest, HeaderAndWorkListShowTheSameCustomerPartNumber) {
+    // The product's first part number (lowest key) is no longer in use; the other one is.
+    sql(V, QStringLiteral("UPDATE SIS_PRODUTO_PNCLIENTE SET SIT_REG = 'F' WHERE CODPROD = 6001 AND PN_CLIENTE = 'PN-NB100'"));
+    Form& f = open();
+    const int r = rowOf(f.GRIDDADOS, 0, QStringLiteral("123"));
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(r, 1), QStringLiteral("PN-NB100"));
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("123\r"));
+    ASSERT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("123")) << why().toStdString();
+    EXPECT_EQ(f.cap(QStringLiteral("LBLPN_CLIENTE")), QStringLiteral("PN-NB100"));
+}
+
 TEST_F(WorkstationTest, ExitRestartsTheMainWindowsIdleCountdown) {
     ui::Forms::byName(QStringLiteral("ABERTURA"));   // the main window the workstation was opened from
     auto& f = ui::Forms::get<Form>();

@@ -11,15 +11,15 @@ void ProcessTree::attach(Host host) {
 }
 
 // A choice whose list text was emptied does nothing at all.
-void ProcessTree::run(const Level& level, const char* name, const std::function<void(const QString&)>& fn) {
-    m_h.form->trap(level.trapCode, QString::fromLatin1(name), [&] {
+void ProcessTree::run(const Level& level, const std::function<void(const QString&)>& fn) {
+    m_h.form->trap(level.trapCode, level.trapName, [&] {
         const QString chosen = level.list->Text();
         if (!chosen.isEmpty()) fn(chosen);
     });
 }
 
 void ProcessTree::CMBDOC_AST_Click() {
-    run(m_h.subject, "CMBDOC_AST_Click", [this](const QString& chosen) {
+    run(m_h.subject, [this](const QString& chosen) {
         if (m_h.onSubject) m_h.onSubject();
         m_h.procedure.code->setVisible(false);
         if (m_h.subjectHidesTopicCode) m_h.topic.code->setVisible(false);
@@ -35,7 +35,7 @@ void ProcessTree::CMBDOC_AST_Click() {
 }
 
 void ProcessTree::CMBDOC_TOPICO_Click() {
-    run(m_h.topic, "CMBDOC_TOPICO_Click", [this](const QString& chosen) {
+    run(m_h.topic, [this](const QString& chosen) {
         m_h.procedure.code->setVisible(false);
         m_h.topic.code->setVisible(true);
         m_h.topic.code->setCaption(QString::number(OBTER_TOPICO(chosen)));
@@ -48,7 +48,7 @@ void ProcessTree::CMBDOC_TOPICO_Click() {
 }
 
 void ProcessTree::CMBDOC_PROCEDIMENTO_Click() {
-    run(m_h.procedure, "CMBDOC_PROCEDIMENTO_Click", [this](const QString& chosen) {
+    run(m_h.procedure, [this](const QString& chosen) {
         m_h.procedure.code->setVisible(true);
         m_h.procedure.code->setCaption(QString::number(OBTER_PRC(chosen)));
         m_h.step.frame->setVisible(true);
@@ -60,7 +60,7 @@ void ProcessTree::CMBDOC_PROCEDIMENTO_Click() {
 }
 
 void ProcessTree::CMBPROCESSOS_Click() {
-    run(m_h.step, "CMBPROCESSOS_Click", [this](const QString& chosen) {
+    run(m_h.step, [this](const QString& chosen) {
         m_h.step.code->setCaption(QString::number(OBTER_PKE(chosen)));
         if (m_h.onStep) m_h.onStep();
     });

@@ -16,7 +16,8 @@ public:
         ui::Frame* frame = nullptr;
         ui::ComboBox* list = nullptr;
         ui::Label* code = nullptr;
-        QString trapCode;   // the error code of the level's click handler
+        // The error code and procedure name the level's click handler reports under.
+        QString trapCode, trapName;
     };
     struct Host {
         ui::Form* form = nullptr;
@@ -36,6 +37,6 @@ public:
     void CMBPROCESSOS_Click();
 
 private:
-    void run(const Level& level, const char* name, const std::function<void(const QString&)>& fn);
+    void run(const Level& level, const std::function<void(const QString&)>& fn);
     Host m_h;
 };

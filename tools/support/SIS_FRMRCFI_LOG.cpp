@@ -158,10 +158,10 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
 
     ProcessTree::Host tree;
     tree.form = this;
-    tree.subject = {FRAASSUNTO, CMBDOC_AST, LBLAST, QStringLiteral("S-0483-00021")};
-    tree.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("S-0483-00020")};
-    tree.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLTPPAST, QStringLiteral("S-0483-00019")};
-    tree.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE, QStringLiteral("S-0483-00022")};
+    tree.subject = {FRAASSUNTO, CMBDOC_AST, LBLAST, QStringLiteral("S-0483-00021"), QStringLiteral("CMBDOC_AST_Click")};
+    tree.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("S-0483-00020"), QStringLiteral("CMBDOC_TOPICO_Click")};
+    tree.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLTPPAST, QStringLiteral("S-0483-00019"), QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
+    tree.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE, QStringLiteral("S-0483-00022"), QStringLiteral("CMBPROCESSOS_Click")};
     tree.showsSubjectCode = false;
     tree.subjectHidesTopicCode = true;
     // A new subject withdraws the report's tab until a step is chosen again.
@@ -181,13 +181,13 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
         {QStringLiteral("IDENTIFICAR_FORMULARIO"), c("S-0483-00001", "IDENTIFICAR_FORMULARIO")},
         {QStringLiteral("INICIAR_TELA"), c("S-0483-00002", "INICIAR_TELA")},
         {QStringLiteral("BTCONFIRMAR_Click"), c("S-0483-00003", "BTCONFIRMAR_Click")},
-        {QStringLiteral("CARREGAR_COMBO"), c("S-0483-00004", "CARREGAR_COMBO")},
+        {QStringLiteral("CARREGAR_COMBO"), c("S-0483-00903", "CARREGAR_COMBO")},
         {QStringLiteral("GRAVAR_RCFI"), c("S-0483-00004", "GRAVAR_RCFI")},
         {QStringLiteral("MOSTRAR_BOTOES"), c("S-0483-00005", "MOSTRAR_BOTOES")},
         {QStringLiteral("MOSTRAR_OBJETOS"), c("S-0483-00006", "MOSTRAR_OBJETOS")},
         {QStringLiteral("CONSISTE"), c("S-0483-00007", "CONSISTE")},
-        {QStringLiteral("CHKVER_Click"), c("S-0483-00021", "CHKVER_Click")},
-        {QStringLiteral("TXTDETALHE_ASSUNTO_Change"), c("S-0483-00022", "TXTDETALHE_ASSUNTO_Change")},
+        {QStringLiteral("CHKVER_Click"), c("S-0483-00901", "CHKVER_Click")},
+        {QStringLiteral("TXTDETALHE_ASSUNTO_Change"), c("S-0483-00902", "TXTDETALHE_ASSUNTO_Change")},
         {QStringLiteral("BtSair_Click"), c("S-0483-00102", "BtSair_Click")},
     });
 }

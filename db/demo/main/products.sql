@@ -105,3 +105,14 @@ UPDATE SIS_PRODUTO SET IdTITEN = 1 WHERE CODPROD IN (1, 3, 6002, 6003);
 -- Goods for sale of the commerce quality control: the keyboard is sold unit by unit (warranty
 -- class "SERVICO"), the power supply comes in manufactured batches ("FABRICACAO").
 UPDATE SIS_PRODUTO_ESTOQUE SET CG = 2 WHERE CODPROD = 5;
+
+-- Products of the receipt protocol screen's units, each in its laboratory or stock sector; the
+-- notebook has two customer part numbers.
+INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) VALUES
+ (230101, 'NB-230', 'NOTEBOOK NB-230', 230041, 'E'), (230102, 'MN-24', 'MONITOR MN-24', 230042, 'E'),
+ (230103, 'FT-500', 'FONTE ATX 500W', 7, 'E'), (230104, 'KB-230', 'TECLADO KB-230', 7, 'E'),
+ (230105, 'LT-230', 'LEITOR LT-230', NULL, 'E');
+
+INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG) VALUES
+ (230101, 230101, 'PN-NB230-A', 'E'), (230102, 230101, 'PN-NB230-B', 'E'), (230103, 230102, 'PN-MN24', 'E'),
+ (230104, 230103, 'PN-FT500', 'E'), (230105, 230104, 'PN-KB230', 'E');

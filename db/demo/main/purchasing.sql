@@ -8,3 +8,6 @@ INSERT INTO COMPRA_SCPRA (NR_SCPRA, TE, IDtSCPRA, CUS, DT_EM, HR_EM, SPK, STATUS
  (1, 'SCPRA', 1, 1, CURDATE(), '10:00:00', 150, 'ABERTA', 'REPOSIÇÃO DE MATERIAL DE BANCADA', 10, 'E');
 
 INSERT INTO COMPRA (RMR, TE, SIT_REG) VALUES (2003, 3, 'E');
+
+-- The purchases of the receipt protocol screen's purchase RMRs, all for the resale stock.
+INSERT INTO COMPRA (RMR, TE, SIT_REG) VALUES (230005, 1, 'E'), (230006, 1, 'E'), (230015, 1, 'E');

@@ -244,6 +244,7 @@ CREATE TABLE fiscal_arqlf_nfe_proprio (
   NR_FISCAL INT NULL,
   NR_DF INT NULL,
   DT_EM DATE NULL,
+  HR_EM TIME NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_nfe_proprio_nr_fiscal (NR_FISCAL),
   KEY ix_nfe_proprio_nr_df (NR_DF),
@@ -256,6 +257,7 @@ CREATE TABLE FISCAL_ARQLF_NFe_TERCEIRO (
   IDdDFe INT NULL,
   NR_DF INT NULL,
   DT_DF DATE NULL,
+  DT_NFE DATE NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_nfe_terceiro_nr_fiscal (NR_FISCAL),
   KEY ix_nfe_terceiro_nr_df (NR_DF)
@@ -333,6 +335,23 @@ CREATE TABLE FISCAL_ARQLF_TRANSP (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fiscal_arqlf_transp_nr_fiscal (NR_FISCAL),
   ModFrete INT NULL, cFRETE INT NULL, cTP INT NULL
+) ENGINE=InnoDB;
+
+-- Who issued a fiscal document: the company itself (0) or a third party (1).
+CREATE TABLE fiscalztr_idf_em (
+  IDF_EM INT NOT NULL PRIMARY KEY,
+  IDENTIFICAO_EMISSOR VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The XML of an entering document as it was imported under an RMR.
+CREATE TABLE FISCAL_ARQXML_ENTRADA (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  RMR INT NULL,
+  VNRXML INT NULL,
+  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqxml_entrada_rmr (RMR)
 ) ENGINE=InnoDB;
 
 CREATE TABLE FISCAL_ARQLF_TRANSP_VOL (

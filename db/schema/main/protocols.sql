@@ -361,9 +361,14 @@ CREATE TABLE VIZOR_RMR_RELDADOS (
   CODPROD INT NULL,
   IDPROD INT NULL,
   QTDE INT NULL,
+  NR_OS INT NULL,
+  OBSERVACAO VARCHAR(255) NULL,
+  nENVIO INT NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_vizor_rmr_reldados_rmr (RMR, ITEM)
+  KEY ix_vizor_rmr_reldados_rmr (RMR, ITEM),
+  KEY ix_vizor_rmr_reldados_nenvio (nENVIO),
+  KEY ix_vizor_rmr_reldados_nr_os (NR_OS)
 ) ENGINE=InnoDB;
 
 -- Goods-receipt types and situations, and protocol kinds, of the receipt protocols.
@@ -391,17 +396,115 @@ CREATE TABLE ztr_prenota_idtipo (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
+-- The dispatches of an RMR to a destination, one row each, with its stages: send (EVP), the
+-- destination's decision (LDP), refusal (RNCP) and the refusal taken back (LNCP).
 CREATE TABLE VIZOR_RMR_POSICAO (
   nENVIO INT AUTO_INCREMENT PRIMARY KEY,
   RMR INT NOT NULL,
+  IDtENTREGA INT NULL,
+  IDtENVIO INT NULL,
+  dPSS INT NULL,
+  cSetor INT NULL,
+  CODPROD INT NULL,
+  QTDE INT NULL,
+  CF_EVP INT NULL, DT_EVP DATE NULL, HR_EVP TIME NULL, OBS_EVP VARCHAR(255) NULL,
+  CF_LDP INT NULL, DT_LDP DATE NULL, HR_LDP TIME NULL, OBS_LDP VARCHAR(255) NULL,
+  SIT_LDP INT NULL,
+  sRNCP INT NULL,
+  SIT_RNCP INT NULL,
+  CF_RNCP INT NULL, DT_RNCP DATE NULL, HR_RNCP TIME NULL, OBS_RNCP VARCHAR(255) NULL,
+  CF_LNCP INT NULL, DT_LNCP DATE NULL, HR_LNCP TIME NULL, OBS_LNCP VARCHAR(255) NULL,
   SPK INT NULL,
   SIT_RMR CHAR(1) NULL,
   DT_ERMR DATE NULL,
-  DT_EVP DATE NULL,
   CUS INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_vizor_rmr_posicao_rmr (RMR),
   KEY ix_vizor_rmr_posicao_spk (SPK, RMR)
+) ENGINE=InnoDB;
+
+-- Protocol code lists of the receipt protocol; the destination texts begin with their code.
+CREATE TABLE ztr_protocolo_destino (
+  dPSS INT NOT NULL PRIMARY KEY,
+  DESTINO_PSS VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (DESTINO_PSS)
+) ENGINE=InnoDB;
+
+CREATE TABLE ztr_protocolo_motivo_recusa (
+  sRNCP INT NOT NULL PRIMARY KEY,
+  RECUSA VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (RECUSA)
+) ENGINE=InnoDB;
+
+CREATE TABLE ztr_protocolo_posicao_rnc (
+  SIT_RNCP INT NOT NULL PRIMARY KEY,
+  POSICAO_PSS_RNCP VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (POSICAO_PSS_RNCP)
+) ENGINE=InnoDB;
+
+-- The goods return of an RMR of type 12, its link to the RMR and its code lists.
+CREATE TABLE devmerc (
+  nDevMerc INT AUTO_INCREMENT PRIMARY KEY,
+  IDtDevMerc INT NULL,
+  IDeDevMerc INT NULL,
+  Tp_Dev INT NULL,
+  mDevMerc INT NULL,
+  sEmbDevMerc INT NULL,
+  aDevMerc INT NULL,
+  IDtRS INT NULL, CRS INT NULL, CMZ INT NULL,
+  TE INT NULL,
+  IDestq INT NULL,
+  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE devmerc_arqlf_entrada (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  nDevMerc INT NULL,
+  RMR INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_devmerc_arqlf_entrada_rmr (RMR),
+  KEY ix_devmerc_arqlf_entrada_ndevmerc (nDevMerc)
+) ENGINE=InnoDB;
+
+CREATE TABLE devmercztr_idtipo (
+  IDtDevMerc INT NOT NULL PRIMARY KEY,
+  TIPO_DEVMERC VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE devmercztr_idespecie (
+  IDeDevMerc INT NOT NULL PRIMARY KEY,
+  ESPECIE_DEVMERC VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE devmercztr_dev (
+  Tp_Dev INT NOT NULL PRIMARY KEY,
+  TIPO_DEV VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE devmercztr_embalagem (
+  sEmbDevMerc INT NOT NULL PRIMARY KEY,
+  SITUACAO_EMBDevMerc VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE devmerc_motivo (
+  mDevMerc INT NOT NULL PRIMARY KEY,
+  MOTIVO_DevMerc VARCHAR(200) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE devmercztr_acao (
+  aDevMerc INT NOT NULL PRIMARY KEY,
+  ACAO_DevMerc VARCHAR(200) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
 CREATE TABLE VIZOR_RME (

@@ -1,0 +1,239 @@
+// The receipt protocol screen over a large book: each work list (500 RMRs waiting for a send,
+// 500 dispatches waiting at quality control) in one statement under 100 ms, and an RMR or a
+// dispatch opened (gate, display, panels, item grid) under 50 ms with a bounded number of
+// statements; each within twice its time on a book of 1,000 RMRs.
+//   TESRON_BENCH_RMR (default 200000): RMRs, each with five item rows, its entry document with
+//   its received NF-e and two released dispatches, every second one a third.
+#include "bench/ServiceOrderBook.h"
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "platform/ScriptedUi.h"
+#include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr qint64 kFirst = 1000000;        // above every demo RMR, document and dispatch
+constexpr qint64 kWaiting = 500;          // RMRs waiting for a send and dispatches waiting at quality control
+constexpr qint64 kTarget = 990000;        // the RMR of 20 units opened at the laboratory's send
+constexpr qint64 kTargetDispatch = 990000;   // the dispatch of 20 units opened at quality control
+std::unique_ptr<testing_support::TestDatabase> g_db;
+
+// Every RMR of the book has been dispatched and released (999): it waits for nobody.
+std::vector<bench_book::TableFill> book() {
+    return {
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, QTD_Itens, QTD_TotItens, SPK, CUS, DT_EM, HR_EM,"
+                                  " SIT_REG) SELECT seq, 1, 1 + MOD(seq, 3), 1, 1, 5, 5, 999, 230001, CURDATE(), '08:00:00', 'E' FROM ") + seq;
+        },
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, SPK, SIT_REG)"
+                                  " SELECT seq, seq, 1, 0, 1, 1, 2001, 2001, 999, 'E' FROM ") + seq;
+        },
+        [](const QString& seq) { return QStringLiteral("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) SELECT seq, seq, 'E' FROM ") + seq; },
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, DT_NFE, SIT_REG)"
+                                  " SELECT seq, seq, CURDATE(), CURDATE(), 'E' FROM ") + seq;
+        },
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, CODPROD, QTDE, nENVIO, SPK, SIT_REG)"
+                                  " SELECT r.seq, k.seq, 0, r.seq * 10 + k.seq, 230101, 1, r.seq, 999, 'E' FROM ") +
+                   seq + QStringLiteral(" r JOIN seq_1_to_5 k");
+        },
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO VIZOR_RMR_POSICAO (nENVIO, RMR, IDtENTREGA, IDtENVIO, dPSS, cSetor, QTDE, CF_EVP, DT_EVP, HR_EVP,"
+                                  " CF_LDP, DT_LDP, HR_LDP, SIT_LDP, SPK, SIT_REG) SELECT r.seq * 3 + k.seq, r.seq, 2, 1, 10, 230041, 5, 230001,"
+                                  " CURDATE(), '08:30:00', 230002, CURDATE(), '10:00:00', 1, 999, 'E' FROM ") +
+                   seq + QStringLiteral(" r JOIN seq_0_to_2 k WHERE k.seq < 2 OR MOD(r.seq, 2) = 0");
+        },
+    };
+}
+
+struct Result {
+    double ms = 0, statements = 0, rows = 0;
+};
+
+class Collect : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, Result> results;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
+                Result& out = results[r.run_name.function_name];
+                out.ms = r.GetAdjustedRealTime();
+                if (auto it = r.counters.find("statements"); it != r.counters.end()) out.statements = it->second;
+                if (auto it = r.counters.find("rows"); it != r.counters.end()) out.rows = it->second;
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+VIZOR_FRMPSS_RMR& screen() { return ui::Forms::get<VIZOR_FRMPSS_RMR>(); }
+
+// The view and step, and no filter: what a step's choice leaves before its list loads.
+void at(const char* prc, const char* pke, const char* list) {
+    VIZOR_FRMPSS_RMR& f = screen();
+    for (const char* n : {"LBLIDtRMR", "LBLcSetor", "LBLCRS", "LBLIDtRS", "LBLCMZ"}) f.setCap(QString::fromLatin1(n), QString());
+    f.LBLPRC->setCaption(QString::fromLatin1(prc));
+    f.LBLPKE->setCaption(QString::fromLatin1(pke));
+    f.LBLMSELECAO->setCaption(QString::fromLatin1(list));
+}
+
+int pendingList() {
+    at("97501", "176", "RMR");
+    screen().CARREGAR_GRIDRMR();
+    return screen().GRIDDADOS->Rows() - 1;
+}
+
+int dispatchList() {
+    at("97504", "189", "ENVIO");
+    screen().CARREGAR_GRIDENVIO_RMR();
+    return screen().GRIDDADOS->Rows() - 1;
+}
+
+int open(const char* prc, const char* pke, const char* list, qint64 number) {
+    at(prc, pke, list);
+    VIZOR_FRMPSS_RMR& f = screen();
+    f.setState(QStringLiteral("SEL"));
+    f.TXTNUMERO->setText(QString::number(number));
+    f.CONSISTE();
+    if (g::FLAG_CONSISTE == QLatin1String("VER")) return -1;
+    f.INICIAR_TELA();
+    return f.GRIDRELDADOS->Rows() - 1;
+}
+
+void timeCall(benchmark::State& state, const std::function<int()>& call, int expected) {
+    quint64 statements = 0, calls = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        const quint64 before = db::statementCount();
+        rows = call();
+        statements += db::statementCount() - before;
+        ++calls;
+    }
+    state.counters["rows"] = rows;
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(calls, 1));
+    if (rows != expected) state.SkipWithError(("unexpected row count " + std::to_string(rows)).c_str());
+}
+
+std::map<std::string, Result> measure(int argc, char** argv) {
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    struct Run {
+        const char* name;
+        std::function<int()> call;
+        int expected;
+    };
+    const Run runs[] = {
+        {"CARREGAR_GRIDRMR/176", pendingList, int(kWaiting)},
+        {"CARREGAR_GRIDENVIO_RMR/189", dispatchList, int(kWaiting)},
+        {"ABRIR_RMR/176", [] { return open("97501", "176", "RMR", kTarget); }, 20},
+        {"ABRIR_ENVIO/189", [] { return open("97504", "189", "ENVIO", kTargetDispatch); }, 20},
+    };
+    for (const Run& r : runs)
+        benchmark::RegisterBenchmark(r.name, [call = r.call, expected = r.expected](benchmark::State& st) { timeCall(st, call, expected); })
+            ->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    Collect reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return reporter.results;
+}
+
+void analyze() {
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "ANALYZE TABLE VIZOR_RMR, VIZOR_RMR_RELDADOS, VIZOR_RMR_POSICAO, FISCAL_ARQLF, FISCAL_ARQLF_ARQENTRADA, FISCAL_ARQLF_NFe_TERCEIRO, OS;"));
+    for (int i = 0; i < 3; ++i) {
+        pendingList();
+        dispatchList();
+        open("97501", "176", "RMR", kTarget);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 rmrs = bench_book::envSize("TESRON_BENCH_RMR", 200000);
+    const qint64 small = std::max<qint64>(rmrs / 200, 1);
+
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    g_db->loadDemo();
+    // What waits, the same at every size of the book: 500 RMRs of the laboratory's types at 49
+    // (the first of 20 units of one sector, the others of one unit) and 500 dispatches at 421.
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "DELETE FROM VIZOR_RMR WHERE SPK BETWEEN 36 AND 49;"
+        "DELETE FROM VIZOR_RMR_POSICAO WHERE SPK = 421;"
+        "INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, QTD_Itens, QTD_TotItens, SPK, CUS, DT_EM, HR_EM, SIT_REG)"
+        " SELECT 990000 + seq, 1, 1, 1, 1, 1, 1, 49, 230001, CURDATE(), '08:00:00', 'E' FROM seq_0_to_499;"
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, OFE, TLDF, PRNF, IDtPRNF, CNOP, SPK, SIT_REG)"
+        " SELECT 990000 + seq, 990000 + seq, 1, 0, 1, 1, 2001, 2001, '915', 'E', 1, 1, 5915, 999, 'E' FROM seq_0_to_499;"
+        "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) SELECT 990000 + seq, 990000 + seq, 'E' FROM seq_0_to_499;"
+        "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, DT_NFE, SIT_REG)"
+        " SELECT 990000 + seq, 990000 + seq, CURDATE(), CURDATE(), 'E' FROM seq_0_to_499;"
+        "INSERT INTO FISCAL_ARQXML_ENTRADA (RMR, VNRXML, CUS, DT_EM, HR_EM, SIT_REG) VALUES (990000, 990000, 230001, CURDATE(), '07:00:00', 'E');"
+        "INSERT INTO FISCAL_ARQLF_TRANSP (NR_FISCAL, ModFrete, cFRETE, cTP, SIT_REG) VALUES (990000, 0, 1, 230001, 'E');"
+        "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM, SIT_REG)"
+        " SELECT 9900000 + seq, 990000, 230101, CONCAT('B', seq), CONCAT('SN-B', seq), CONCAT('CL', seq), 'OK', 'E' FROM seq_1_to_20;"
+        "INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, CODPROD, QTDE, SPK, SIT_REG)"
+        " SELECT 990000, seq, 0, 9900000 + seq, 230101, 1, 49, 'E' FROM seq_1_to_20;"
+        "INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, CODPROD, QTDE, SPK, SIT_REG)"
+        " SELECT 990000 + seq, 1, 0, NULL, 230101, 1, 49, 'E' FROM seq_1_to_499;"
+        // The dispatches at quality control carry warranty RMRs; the first of them 20 units.
+        "INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, QTD_Itens, QTD_TotItens, SPK, CUS, DT_EM, HR_EM, SIT_REG)"
+        " SELECT 980000 + seq, 1, 2, 1, 1, 1, 1, 999, 230001, CURDATE(), '08:00:00', 'E' FROM seq_0_to_499;"
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, SPK, SIT_REG)"
+        " SELECT 980000 + seq, 980000 + seq, 1, 0, 1, 1, 2003, 2003, 999, 'E' FROM seq_0_to_499;"
+        "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) SELECT 980000 + seq, 980000 + seq, 'E' FROM seq_0_to_499;"
+        "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, DT_NFE, SIT_REG)"
+        " SELECT 980000 + seq, 980000 + seq, CURDATE(), CURDATE(), 'E' FROM seq_0_to_499;"
+        "INSERT INTO VIZOR_RMR_POSICAO (nENVIO, RMR, IDtENTREGA, IDtENVIO, dPSS, cSetor, QTDE, CF_EVP, DT_EVP, HR_EVP, SPK, SIT_REG)"
+        " SELECT 990000 + seq, 980000 + seq, 2, 1, 4, 8, 1, 230001, CURDATE(), '09:00:00', 421, 'E' FROM seq_0_to_499;"
+        "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM, SIT_REG)"
+        " SELECT 9800000 + seq, 980000, 230102, CONCAT('G', seq), CONCAT('SN-G', seq), CONCAT('GA', seq), 'OK', 'E' FROM seq_1_to_20;"
+        "INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, CODPROD, QTDE, nENVIO, SPK, SIT_REG)"
+        " SELECT 980000, seq, 0, 9800000 + seq, 230102, 1, 990000, 421, 'E' FROM seq_1_to_20;"));
+
+    LoginContext& who = testing_support::signIn(1);
+    who.userName = QStringLiteral("TESTE DA QUALIDADE");
+    who.companyName = QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA");
+    screen();
+
+    bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
+    analyze();
+    const auto atSmall = measure(argc, argv);
+    bench_book::fill(*g_db, kFirst + small, kFirst + rmrs - 1, book());
+    analyze();
+    const auto atLarge = measure(argc, argv);
+    benchmark::Shutdown();
+
+    // ms, statements
+    const std::map<std::string, std::pair<double, double>> limits = {
+        {"CARREGAR_GRIDRMR/176", {100.0, 1}}, {"CARREGAR_GRIDENVIO_RMR/189", {100.0, 1}},
+        {"ABRIR_RMR/176", {50.0, 40}}, {"ABRIR_ENVIO/189", {50.0, 40}}};
+    bool ok = atLarge.size() == limits.size() && atSmall.size() == limits.size();
+    std::printf("\n%-28s %12s %12s %8s %11s %9s\n", "operation", "ms (1k)", "ms (all)", "ratio", "statements", "rows");
+    for (const auto& [name, r] : atLarge) {
+        const auto [ms, statements] = limits.at(name);
+        const double before = atSmall.count(name) ? atSmall.at(name).ms : 0;
+        const double ratio = before > 0 ? r.ms / before : 0;
+        const bool fine = r.ms < ms && ratio <= 2.0 && r.statements <= statements;
+        std::printf("%-28s %12.2f %12.2f %8.2f %11.1f %9.0f%s\n", name.c_str(), before, r.ms, ratio, r.statements, r.rows,
+                    fine ? "" : "  OVER THE LIMIT");
+        ok = ok && fine;
+    }
+    const qint64 items = g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMR_RELDADOS")).toLongLong();
+    const qint64 dispatches = g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMR_POSICAO")).toLongLong();
+    std::printf("%s with %lld RMRs, %lld item rows and %lld dispatches\n", ok ? "within the limits" : "OVER THE LIMIT", rmrs, items, dispatches);
+    ui::Forms::unloadAll();
+    g_db.reset();
+    return ok ? 0 : 1;
+}

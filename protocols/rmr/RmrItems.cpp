@@ -1,0 +1,336 @@
+// The items of the record on the RMR screen: the item grid with its marks, colours and
+// part-number filter, the search panel's type and sector filters, and the destination,
+// department, sector, delivery and dispatch kind of a send with the sector check.
+#include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
+#include "common/Lists.h"
+#include "common/Lookups.h"
+#include "common/SharedAccess.h"
+#include "protocols/ProtocolChoices.h"
+#include "protocols/rmr/RmrGrid.h"
+#include "protocols/rmr/RmrQueries.h"
+#include "protocols/rmr/RmrSteps.h"
+#include "platform/Ui.h"
+
+using namespace rmr;
+
+namespace {
+
+const QString kNoItems = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
+const QString kSim = QStringLiteral("SIM");
+const QString kSectors = QStringLiteral("sis_rs_empresa_diretoria_depto_setor");
+const QString kDepartments = QStringLiteral("sis_rs_empresa_diretoria_depto");
+
+QString threeDigits(const db::Field& f) { return f.isNull() ? QString() : QStringLiteral("%1").arg(f.toLong(), 3, 10, QLatin1Char('0')); }
+
+// The item status a step sends an RMR type's items at; 0 for a pair the step does not name.
+int awaitedStatus(const QString& pke, const QString& type) {
+    bool ok = false;
+    const int t = type.toInt(&ok);
+    return ok ? rmr::step(pke).itemStatus.value(t, 0) : 0;
+}
+
+} // namespace
+
+void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRELRMR() {
+    trap(QStringLiteral("D-0144-00028"), QStringLiteral("AJUSTAR_GRIDRELRMR"), [this] {
+        QTDE_REGISTROS = 0;
+        const bool stock = stockUnitType(cap(QStringLiteral("LBLIDtRMR")));
+        layOut(GRIDRELDADOS, {{"ENVIO", 1000, kCentre}, {"ITEM", 1000, kLeft}, {"SUBITEM", 1000, kLeft}, {stock ? "IDPROD" : "OS", 1000, kLeft},
+                              {"CTRLI", 1000, kLeft}, {"SERIE", 1500, kLeft}, {"SETOR", 1800, kLeft}, {"SIT ITEM", 1500, kLeft},
+                              {"PN CLIENTE", 1500, kLeft}, {"CODIGO", 1000, kLeft}, {"DESCRICAO PRODUTO", 4000, kLeft},
+                              {"OBSERVAÇÃO DO ITEM", 4000, kLeft}, {"SERIAL CLIENTE", 2000, kLeft},
+                              {"STATUS DO PROCESSO VANTORIS", 10000, kLeft}});
+    });
+}
+
+void VIZOR_FRMPSS_RMR::CARREGAR_GRIDRELRMR() {
+    trap(QStringLiteral("D-0144-00029"), QStringLiteral("CARREGAR_GRIDRELRMR"), [this] {
+        AJUSTAR_GRIDRELRMR();
+        if (cap(QStringLiteral("LBLRMR")).isEmpty()) return;
+        const QString pke = LBLPKE->Caption(), type = cap(QStringLiteral("LBLIDtRMR"));
+        ItemFilter f;
+        f.rmr = cap(QStringLiteral("LBLRMR"));
+        f.dispatch = cap(QStringLiteral("LBLnENVIO"));
+        f.byDispatch = rmr::step(pke).dispatches;
+        f.stockUnits = stockUnitType(type);
+        if (cap(QStringLiteral("LBLdPSS")) == QLatin1String("10") && CMBNOME_SETOR->Text() != QLatin1String("TODOS"))
+            f.laboratorySector = cap(QStringLiteral("LBLcSetor"));
+        f.partNumber = TXTPARTNUMBER->text();
+        f.status = awaitedStatus(pke, type);
+        // Receiving sends every item it lists unless told otherwise; elsewhere an item shows its dispatch.
+        const bool allMarked = LBLPRC->Caption() == kReceiving && pke != QLatin1String("182");
+        const SqlText sql = items(f);
+        {
+            shared::ConnectionScope scope(QStringLiteral("VANTORIS"));
+            db::Recordset rs(sql.text, sql.params);
+            if (rs.EOF_()) ui::MsgBox(kNoItems, ui::vbOKOnly, ui::kAppTitle);
+            setDataRows(GRIDRELDADOS, rs.RecordCount());
+            for (int row = 1; !rs.EOF_(); rs.MoveNext(), ++row) {
+                ++QTDE_REGISTROS;
+                auto put = [&](int c, const QString& t) { GRIDRELDADOS->setTextMatrix(row, c, t); };
+                put(0, allMarked ? kSim : text(rs["nENVIO"]));
+                put(1, threeDigits(rs["ITEM"]));
+                put(2, threeDigits(rs["SUBITEM"]));
+                put(3, rs["NR_OS"].isNull() ? text(rs["IDProd"]) : text(rs["NR_OS"]));
+                put(4, text(rs["CTRL_INTERNO"]));
+                put(5, text(rs["SERIE_PECA"]));
+                put(6, text(rs["NOME_SETOR"]));
+                put(7, text(rs["SIT_ITEM"]));
+                put(8, text(rs["PN_CLIENTE"]));
+                put(9, text(rs["CODIGO"]));
+                put(10, text(rs["NOME_PRODUTO"]));
+                put(11, text(rs["OBSERVACAO"]));
+                put(12, text(rs["SERIAL_CLIENTE"]));
+                put(13, text(rs["STATUS"]));
+            }
+        }
+        if (LBLMSELECAO->Caption() == QLatin1String("RMR") && m_colouring) recolour();
+        setCap(QStringLiteral("LBLQTDEITENS"), QString::number(QTDE_REGISTROS));
+        setCap(QStringLiteral("LBLQTDEITENS_SEL"), cap(QStringLiteral("LBLQTDEITENS")));
+    });
+}
+
+void VIZOR_FRMPSS_RMR::recolour() {
+    for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) {
+        const QString mark = GRIDRELDADOS->TextMatrix(r, 0);
+        if (mark != kSim && !mark.isEmpty()) continue;   // a dispatch number keeps its colours
+        const qint64 colour = mark == kSim ? kMarked : kUnmarked;
+        for (int c = 0; c < GRIDRELDADOS->Cols(); ++c) {
+            GRIDRELDADOS->setRow(r);
+            GRIDRELDADOS->setCol(c);
+            GRIDRELDADOS->setCellBackColor(colour);
+        }
+    }
+}
+
+int VIZOR_FRMPSS_RMR::countMarked() const {
+    int n = 0;
+    for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) n += GRIDRELDADOS->TextMatrix(r, 0) == kSim;
+    return n;
+}
+
+void VIZOR_FRMPSS_RMR::GRIDRELDADOS_Click() {
+    trap(QStringLiteral("D-0144-00013"), QStringLiteral("GRIDRELDADOS_Click"), [this] {
+        // An empty grid or its header row: nothing to mark.
+        const int row = GRIDRELDADOS->Row();
+        if (GRIDRELDADOS->Rows() < 2 || row < 1) return;
+        GRIDRELDADOS->setTextMatrix(row, 0, GRIDRELDADOS->TextMatrix(row, 0) == kSim ? QString() : kSim);
+        setCap(QStringLiteral("LBLQTDEITENS_SEL"), QString::number(countMarked()));
+        if (m_colouring) recolour();
+    });
+}
+
+void VIZOR_FRMPSS_RMR::BTDESMARCAR_Click() {
+    trap(QStringLiteral("D-0144-00031"), QStringLiteral("BTDESMARCAR_Click"), [this] {
+        const bool mark = BTDESMARCAR->text() == QLatin1String("Marcar Todos");
+        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) GRIDRELDADOS->setTextMatrix(r, 0, mark ? kSim : QString());
+        BTDESMARCAR->setText(mark ? QStringLiteral("Desmarcar Todos") : QStringLiteral("Marcar Todos"));
+        setCap(QStringLiteral("LBLQTDEITENS_SEL"), mark ? cap(QStringLiteral("LBLQTDEITENS")) : QStringLiteral("0"));
+        if (m_colouring) recolour();
+    });
+}
+
+void VIZOR_FRMPSS_RMR::LBLGRIDSEL_Click() {
+    trap(QStringLiteral("D-0144-00161"), QStringLiteral("LBLGRIDSEL_Click"), [this] {
+        m_colouring = !m_colouring;
+        LBLGRIDSEL->setBackColor(m_colouring ? kMarked : kColouringOff);
+    });
+}
+
+void VIZOR_FRMPSS_RMR::TXTPARTNUMBER_KeyPress(int& key) {
+    trap(QStringLiteral("D-0144-00164"), QStringLiteral("TXTPARTNUMBER_KeyPress"), [this, &key] {
+        if (key == keys::Enter) {
+            key = 0;
+            CARREGAR_GRIDRELRMR();
+        } else if (key == keys::Comma || key == keys::FullStop) {
+            key = 0;
+        }
+    });
+}
+
+void VIZOR_FRMPSS_RMR::LBLMFILTROPNCLIENTE_Click() {
+    trap(QStringLiteral("D-0144-00053"), QStringLiteral("LBLMFILTROPNCLIENTE_Click"), [this] {
+        TXTPARTNUMBER->clear();
+        CARREGAR_GRIDRELRMR();
+    });
+}
+
+void VIZOR_FRMPSS_RMR::CMBTIPO_RMR_Click() {
+    trap(QStringLiteral("D-0144-00023"), QStringLiteral("CMBTIPO_RMR_Click"), [this] {
+        if (CMBTIPO_RMR->Text().isEmpty()) return;
+        // A type the register no longer has filters on 0: nothing matches it.
+        setCap(QStringLiteral("LBLIDtRMR"),
+               QString::number(OBTER_CODIGO(CMBTIPO_RMR, QStringLiteral("VIZOR_RMR_IDTIPO"), QStringLiteral("TIPO_RMR"), QStringLiteral("IDtRMR"))));
+        host.ATUALIZAR_PESQUISA();
+    });
+}
+
+void VIZOR_FRMPSS_RMR::CMBNOME_SETOR_CSTA_Click() {
+    trap(QStringLiteral("D-0144-00162"), QStringLiteral("CMBNOME_SETOR_CSTA_Click"), [this] {
+        if (CMBNOME_SETOR_CSTA->Text().isEmpty()) return;
+        setCap(QStringLiteral("LBLcSetor"), QString::number(OBTER_CODIGO(CMBNOME_SETOR_CSTA, kSectors, QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"))));
+        host.ATUALIZAR_PESQUISA();
+    });
+}
+
+void VIZOR_FRMPSS_RMR::LBLMSETOR_Click() {
+    trap(QStringLiteral("D-0144-00163"), QStringLiteral("LBLMSETOR_Click"), [this] {
+        CMBNOME_SETOR_CSTA->setEditText(QString());
+        setCap(QStringLiteral("LBLcSetor"), QString());
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Where a send goes.
+
+void VIZOR_FRMPSS_RMR::sectorByName(const QString& name) {
+    CMBNOME_SETOR->setText_(name);
+    // The sector code is the one of the sector shown.
+    protocol::takeChoice(CMBNOME_SETOR, L(QStringLiteral("LBLcSetor")), kSectors, QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"));
+}
+
+void VIZOR_FRMPSS_RMR::CMBDESTINO_PSS_Click() {
+    trap(QStringLiteral("D-0144-00040"), QStringLiteral("CMBDESTINO_PSS_Click"), [this] {
+        if (CMBDESTINO_PSS->Text().isEmpty()) return;
+        CMBNOME_DEPTO->setEnabled(true);
+        CMBNOME_SETOR->setEnabled(true);
+        CMBNOME_DEPTO->setText_(QString());
+        CMBNOME_SETOR->setText_(QString());
+        setCap(QStringLiteral("LBLcDepto"), QString());
+        setCap(QStringLiteral("LBLcSetor"), QString());
+        protocol::takeChoice(CMBDESTINO_PSS, L(QStringLiteral("LBLdPSS")), QStringLiteral("ztr_protocolo_destino"), QStringLiteral("DESTINO_PSS"),
+                             QStringLiteral("dPSS"));
+        const QString pke = LBLPKE->Caption(), destination = cap(QStringLiteral("LBLdPSS"));
+        auto department = [this](const char* code) {
+            setCap(QStringLiteral("LBLcDepto"), QString::fromLatin1(code));
+            CMBNOME_DEPTO->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLcDepto")), kDepartments, QStringLiteral("cDepto"), QStringLiteral("NOME_DEPTO")));
+            CMBNOME_DEPTO_Click();
+        };
+        auto departmentsOfDestination = [this] {
+            CARREGAR_COMBO_FILTRO(CMBNOME_DEPTO, kDepartments, QStringLiteral("NOME_DEPTO"), QStringLiteral("dPSS"), L(QStringLiteral("LBLdPSS")));
+        };
+        if (pke == QLatin1String("176")) {
+            departmentsOfDestination();
+            if (destination == QLatin1String("10")) department("4");
+        } else if (pke == QLatin1String("177")) {
+            department("12");
+            CMBNOME_SETOR->setText_(QStringLiteral("ESTOQUE"));
+            setCap(QStringLiteral("LBLcSetor"), QStringLiteral("7"));
+        } else if (pke == QLatin1String("178")) {
+            if (destination == QLatin1String("4")) {
+                department("14");
+                setCap(QStringLiteral("LBLcSetor"), QStringLiteral("8"));
+                CMBNOME_SETOR->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLcSetor")), kSectors, QStringLiteral("cSetor"), QStringLiteral("NOME_SETOR")));
+            }
+        } else if (pke == QLatin1String("179")) {
+            departmentsOfDestination();
+            CMBNOME_DEPTO->setEnabled(false);
+            CMBNOME_DEPTO->setText_(QStringLiteral("CTRL PRODUÇÃO"));
+            CMBNOME_DEPTO_Click();
+        }
+        CMBNOME_SETOR->setEnabled(true);
+        BtConcluir->setVisible(true);
+    });
+}
+
+void VIZOR_FRMPSS_RMR::CMBNOME_DEPTO_Click() {
+    trap(QStringLiteral("D-0144-00165"), QStringLiteral("CMBNOME_DEPTO_Click"), [this] {
+        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        CMBNOME_SETOR->setEnabled(true);
+        protocol::takeChoice(CMBNOME_DEPTO, L(QStringLiteral("LBLcDepto")), kDepartments, QStringLiteral("NOME_DEPTO"), QStringLiteral("cDepto"));
+        CARREGAR_COMBO_FILTRO(CMBNOME_SETOR, kSectors, QStringLiteral("NOME_SETOR"), QStringLiteral("cDepto"), L(QStringLiteral("LBLcDepto")));
+    });
+}
+
+void VIZOR_FRMPSS_RMR::CMBNOME_SETOR_Click() {
+    trap(QStringLiteral("D-0144-00166"), QStringLiteral("CMBNOME_SETOR_Click"), [this] {
+        if (CMBNOME_SETOR->Text().isEmpty()) return;
+        protocol::takeChoice(CMBNOME_SETOR, L(QStringLiteral("LBLcSetor")), kSectors, QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"));
+        const QString pke = LBLPKE->Caption();
+        if (pke == QLatin1String("176") || pke == QLatin1String("179") || CMBSEL->Text() == QLatin1String("CP01-GARVO LIBERAR MATERIAL P/REPARO")) {
+            CARREGAR_GRIDRELRMR();
+            BtConcluir->setVisible(true);
+            TABGERAL->setTab(2);
+        }
+        BTDESMARCAR->setText(QStringLiteral("Desmarcar Todos"));
+        BTDESMARCAR->setVisible(true);
+    });
+}
+
+void VIZOR_FRMPSS_RMR::CMBTIPO_ENTREGA_Click() {
+    trap(QStringLiteral("D-0144-00084"), QStringLiteral("CMBTIPO_ENTREGA_Click"), [this] {
+        if (CMBTIPO_ENTREGA->Text().isEmpty()) return;
+        protocol::takeChoice(CMBTIPO_ENTREGA, L(QStringLiteral("LBLIDtENTREGA")), QStringLiteral("ztr_protocolo_envio_tipoentrega"),
+                             QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"));
+        if (cap(QStringLiteral("LBLIDtRMR")) == QLatin1String("12")) BtConcluir->setVisible(true);
+    });
+}
+
+void VIZOR_FRMPSS_RMR::CMBTIPO_ENVIO_Click() {
+    trap(QStringLiteral("D-0144-00167"), QStringLiteral("CMBTIPO_ENVIO_Click"), [this] {
+        if (CMBTIPO_ENVIO->Text().isEmpty()) return;
+        protocol::takeChoice(CMBTIPO_ENVIO, L(QStringLiteral("LBLIDtENVIO")), QStringLiteral("ztr_protocolo_envio"), QStringLiteral("TIPO_ENVIO"),
+                             QStringLiteral("IDtENVIO"));
+    });
+}
+
+void VIZOR_FRMPSS_RMR::VERIFICAR_RMR() {
+    trap(QStringLiteral("D-0144-00442"), QStringLiteral("VERIFICAR_RMR"), [this] {
+        const QString type = cap(QStringLiteral("LBLIDtRMR")), pke = LBLPKE->Caption();
+        if (type.toInt() == 2 || type == QLatin1String("5")) {
+            sectorByName(QStringLiteral("TESSIRONDO"));
+            CMBNOME_SETOR->setEnabled(false);
+            BtConcluir->setVisible(true);
+            return;
+        }
+        if (type == QLatin1String("8")) {
+            if (pke == QLatin1String("177")) {
+                sectorByName(QStringLiteral("ESTOQUE"));
+                CMBNOME_SETOR->setEnabled(false);
+            }
+            BtConcluir->setVisible(true);
+            return;
+        }
+        setCap(QStringLiteral("LBLcSetor"), QString());
+        qint64 rmrNumber = 0;
+        number(cap(QStringLiteral("LBLRMR")), rmrNumber);
+        // Do the items that wait for this send lie in one sector?
+        bool uniform = false, any = false;
+        QString reference, code;
+        {
+            const SqlText sql = itemSectors(rmrNumber, awaitedStatus(pke, type));
+            shared::ConnectionScope scope(QStringLiteral("VANTORIS"));
+            db::Recordset rs(sql.text, sql.params);
+            for (; !rs.EOF_(); rs.MoveNext()) {
+                const QString name = text(rs["NOME_SETOR"]);
+                if (!any) {
+                    any = true;
+                    uniform = !name.isEmpty();
+                    reference = name;
+                    code = text(rs["cSetor"]);
+                    if (!uniform) break;
+                    continue;
+                }
+                if (name.isEmpty() || name != reference) {
+                    uniform = false;
+                    break;
+                }
+            }
+        }
+        if (!uniform) {
+            // The sector is the clerk's to choose: no text stays beside the emptied code.
+            setCap(QStringLiteral("LBLcSetor"), QString());
+            CMBNOME_SETOR->setText_(QString());
+            BtConcluir->setVisible(false);
+            CMBNOME_SETOR->setEnabled(true);
+            return;
+        }
+        // Production control chooses among its own sectors: the items' sector is not one to show
+        // there, and a sector code is only ever the one of the sector shown.
+        if (cap(QStringLiteral("LBLdPSS")) == QLatin1String("2")) return;
+        setCap(QStringLiteral("LBLcSetor"), code);
+        CMBNOME_SETOR->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLcSetor")), kSectors, QStringLiteral("cSetor"), QStringLiteral("NOME_SETOR")));
+        CMBNOME_SETOR_Click();
+        CMBNOME_SETOR->setEnabled(CMBNOME_SETOR->Text().isEmpty());
+    });
+}

@@ -1,0 +1,69 @@
+#include "db/Schema.h"
+#include "panels/HostProfile.h"
+#include "panels/PartySelector.h"
+#include "panels/ProductPanel.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Code literal followed by the procedure name it is stored with, as every trap, frame
+// code table and writer link writes them: ("Q-0152-00007", "CONSISTE").
+const QRegularExpression& pairPattern() {
+    static const QRegularExpression p(QStringLiteral(
+        R"re("([A-Z]-?\d{4}-\d{5,6}|[A-Z]\d{6})"\)?\s*,\s*(?:QStringLiteral\(|QLatin1String\()?"([A-Za-z_][A-Za-z0-9_ ]*)")re"));
+    return p;
+}
+
+// Every error code the program stores, with the procedure names stored beside it.
+QHash<QString, QSet<QString>> codesInUse() {
+    QHash<QString, QSet<QString>> names;
+    const QString root = db::sourceFile(QString());
+    for (const char* folder : {"platform", "db", "common", "panels", "quality", "protocols", "service", "fiscal", "reports",
+                               "purchasing", "tools", "app"}) {
+        QDirIterator it(root + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            auto m = pairPattern().globalMatch(QString::fromUtf8(f.readAll()));
+            while (m.hasNext()) {
+                const auto one = m.next();
+                names[one.captured(1)].insert(one.captured(2).trimmed());
+            }
+        }
+    }
+    // The shared panels hold their codes per host in the hosts' profiles.
+    for (Host h : {Host::VeldoOs, Host::RelatorioVeldo, Host::GerenciaFiscal, Host::RelatorioVizor, Host::AnaliseFalha, Host::RmrRecbto,
+                   Host::VizorRme}) {
+        const HostProfile& p = hostProfile(h);
+        for (const auto& t : PartySelector::trapCodes(p.party)) names[t.code].insert(t.name);
+        for (const auto& t : ProductPanel::trapCodes(p.product)) names[t.code].insert(t.name);
+        if (!p.hookCode.isEmpty()) names[p.hookCode].insert(QStringLiteral("ATUALIZAR_PESQUISA"));
+    }
+    return names;
+}
+
+// An error code names one procedure: the register tells the support desk where a failure
+// happened by it. (One panel handler keeps its code on every host that shares the panel.)
+TEST(TrapCodes, TwoProceduresNeverShareAnErrorCode) {
+    const QHash<QString, QSet<QString>> names = codesInUse();
+    ASSERT_GT(names.size(), 100);
+    ASSERT_TRUE(names.contains(QStringLiteral("Q-0152-00091")));   // the tables are read
+    QStringList shared;
+    for (auto it = names.begin(); it != names.end(); ++it) {
+        if (it->size() < 2) continue;
+        QStringList list(it->begin(), it->end());
+        list.sort();
+        shared << it.key() + QStringLiteral(": ") + list.join(QStringLiteral(", "));
+    }
+    shared.sort();
+    EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
