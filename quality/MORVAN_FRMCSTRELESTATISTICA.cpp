@@ -374,6 +374,10 @@ void MORVAN_FRMCSTRELESTATISTICA::LIMPAR_CAMPOS() {
         party->CMBRAZAOSOCIAL->setText_(QString());
         for (const char* n : {"LBLCLASSE", "LBLCMZ", "LBLCRS", "LBLDIAS", "LBLMATRIZ", "LBLNIVELATUAL", "LBLTIPOCST_RS"})
             L(QString::fromLatin1(n))->setCaption(QString());
+        // The other filters of the last report go too: a new console starts without them.
+        product->BTAPAGADOR_Click();
+        fiscal->TXTDOCFISCAL->clear();
+        fiscal->MSKDTDOCFISCAL->setText(QStringLiteral("__/__/____"));
         // The figures of the last report go with it.
         internal = {};
         yield = {};
