@@ -746,25 +746,32 @@ void MORVAN_FRMCSTRELESTATISTICA::AJUSTAR_GRIDRELATORIO_05() {
     setHeads(GRIDDADOS, {{"ITEM", 500}, {"PARTNUMBER", 1700}, {"QTAUDITADO", 1300}, {"QTAPROVADO", 1300}, {"QTREPROVADO", 1500}, {"IQPN %", 1000}});
 }
 
+int MORVAN_FRMCSTRELESTATISTICA::loadRows(const QString& sql, const std::function<QString(const db::Recordset&, int)>& cell) {
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    db::Recordset rs(sql, {login::context().workstation});
+    if (rs.isEmpty()) {
+        emptyResult();
+        return 0;
+    }
+    GRIDDADOS->setRows(rs.RecordCount() + 1);
+    const int cols = std::min(GRIDDADOS->Cols(), rs.columnCount());
+    for (int r = 1; !rs.EOF_(); rs.MoveNext(), ++r)
+        for (int c = 0; c < cols; ++c) GRIDDADOS->setTextMatrix(r, c, cell(rs, c));
+    LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> %1 Items").arg(rs.RecordCount()));
+    BtImp->setVisible(true);
+    return rs.RecordCount();
+}
+
 void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_GRIDQUALIDADEI() {
     proc(QStringLiteral("CARREGAR_GRIDQUALIDADEI"), [this] {
         AJUSTAR_GRIDRELATORIO_05();
-        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-        db::Recordset rs(QStringLiteral("SELECT ITEM, PARTNUMBER, QTDE, QTA, QTR, IQPN FROM RELATORIO_VELDO WHERE cCUVNT = ? ORDER BY ITEM"),
-                         {login::context().workstation});
-        if (rs.isEmpty()) {
-            emptyResult();
-            AJUSTAR_GRIDRELATORIO_05();
-            return;
-        }
-        GRIDDADOS->setRows(rs.RecordCount() + 1);
-        for (int r = 1; !rs.EOF_(); rs.MoveNext(), ++r) {
-            for (int c = 0; c < 5; ++c) GRIDDADOS->setTextMatrix(r, c, rs[c].toString());
-            GRIDDADOS->setTextMatrix(r, 5, rs[5].isNull() ? QString() : qcreports::formatHashDot00(rs[5].toDouble()));
-        }
-        LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> %1 Items").arg(rs.RecordCount()));
-        LBLAJUDA->setVisible(false);
-        BtImp->setVisible(true);
+        const int n = loadRows(QStringLiteral("SELECT ITEM, PARTNUMBER, QTDE, QTA, QTR, IQPN FROM RELATORIO_VELDO WHERE cCUVNT = ? ORDER BY ITEM"),
+                               [](const db::Recordset& rs, int c) {
+                                   if (c < 5) return rs[c].toString();
+                                   return rs[c].isNull() ? QString() : qcreports::formatHashDot00(rs[c].toDouble());
+                               });
+        if (n == 0) AJUSTAR_GRIDRELATORIO_05();
+        else LBLAJUDA->setVisible(false);
     });
 }
 
@@ -772,22 +779,12 @@ void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_GRIDRELATORIO_01() {
     proc(QStringLiteral("CARREGAR_GRIDRELATORIO_01"), [this] {
         BtImp->setVisible(false);
         setHeads(GRIDDADOS, {{"ITEM", 500}, {"N.F.ENTRADA", 1000}, {"DT NFE", 1100}, {"CHEGADA", 1100}, {"FECHAMENTO", 1100}, {"OC", 900},
-                           {"RAZÃO SOCIAL", 2800}, {"C.PROD", 700}, {"PRODUTO", 2800}, {"PARTNUMBER", 1400}, {"QTDE", 600}, {"DIAS", 600}});
-        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-        db::Recordset rs(QStringLiteral("SELECT R.ITEM, R.NR_NFE, R.DT_NFE, R.DT_RECM, R.DT_FIM, R.OC, R.RAZAO_SOCIAL, R.C_PROD, P.NOME_PRODUTO,"
-                                        " R.PARTNUMBER, R.QTDE, R.DIAS FROM RELATORIO_VELDO R LEFT JOIN OS_PRODUTO P ON P.C_PROD = R.C_PROD"
-                                        " WHERE R.cCUVNT = ? ORDER BY R.ITEM"),
-                         {login::context().workstation});
-        if (rs.isEmpty()) {
-            emptyResult();
-            return;
-        }
-        showResult(T_RESULTADO);
-        GRIDDADOS->setRows(rs.RecordCount() + 1);
-        for (int r = 1; !rs.EOF_(); rs.MoveNext(), ++r)
-            for (int c = 0; c < 12; ++c) GRIDDADOS->setTextMatrix(r, c, (c >= 2 && c <= 4) ? day(rs[c]) : rs[c].toString());
-        LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> %1 Items").arg(rs.RecordCount()));
-        BtImp->setVisible(true);
+                             {"RAZÃO SOCIAL", 2800}, {"C.PROD", 700}, {"PRODUTO", 2800}, {"PARTNUMBER", 1400}, {"QTDE", 600}, {"DIAS", 600}});
+        const int n = loadRows(QStringLiteral("SELECT R.ITEM, R.NR_NFE, R.DT_NFE, R.DT_RECM, R.DT_FIM, R.OC, R.RAZAO_SOCIAL, R.C_PROD, P.NOME_PRODUTO,"
+                                              " R.PARTNUMBER, R.QTDE, R.DIAS FROM RELATORIO_VELDO R LEFT JOIN OS_PRODUTO P ON P.C_PROD = R.C_PROD"
+                                              " WHERE R.cCUVNT = ? ORDER BY R.ITEM"),
+                               [](const db::Recordset& rs, int c) { return (c >= 2 && c <= 4) ? day(rs[c]) : rs[c].toString(); });
+        if (n > 0) showResult(T_RESULTADO);
     });
 }
 
@@ -795,27 +792,16 @@ void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_GRIDRELATORIO_O2() {
     proc(QStringLiteral("CARREGAR_GRIDRELATORIO_O2"), [this] {
         BtImp->setVisible(false);
         setHeads(GRIDDADOS, {{"ITEM", 500}, {"PARTNUMBER", 1500}, {"YIELD", 900}, {"YIELD GROSS", 1100}, {"YIELD NET", 1000}, {"IDREP", 900},
-                           {"ENVIADOS", 900}, {"PDTE", 600}, {"REPARADOS", 1000}, {"GOOD19", 700}, {"GOOD21", 700}, {"GOOD4", 700},
-                           {"GOOD23", 700}, {"PERDA", 700}, {"SCRAP", 700}, {"DIVID", 700}, {"BAD", 600}, {"DEV", 600}, {"DEV-GS", 700},
-                           {"DEV-RP", 700}});
-        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-        db::Recordset rs(QStringLiteral("SELECT ITEM, PARTNUMBER, IYIELD, IYIELDGROSS, IYIELDNET, IDREP, QTDE_ENVIADO, QTDE_PDTE, QTDE_REPARADO,"
-                                        " QTDE_GOOD19, QTDE_GOOD21, QTDE_GOOD4, QTDE_GOOD23, QTDE_PERDA, QTDE_SCRAP, QTDE_DIVID, QTDE_BAD, QTDE_DEV,"
-                                        " QTDE_DEVGS, QTDE_DEVRP FROM RELATORIO_YIELD WHERE cCUVNT = ? ORDER BY ITEM"),
-                         {login::context().workstation});
-        if (rs.isEmpty()) {
-            emptyResult();
-            return;
-        }
-        GRIDDADOS->setRows(rs.RecordCount() + 1);
-        for (int r = 1; !rs.EOF_(); rs.MoveNext(), ++r)
-            for (int c = 0; c < 20; ++c) {
-                const bool figure = c >= 2 && c <= 5;
-                GRIDDADOS->setTextMatrix(r, c, figure ? yieldText(rs[c].isNull() ? std::nullopt : std::optional<double>(rs[c].toDouble()))
-                                                      : rs[c].toString());
-            }
-        LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> %1 Items").arg(rs.RecordCount()));
-        BtImp->setVisible(true);
+                             {"ENVIADOS", 900}, {"PDTE", 600}, {"REPARADOS", 1000}, {"GOOD19", 700}, {"GOOD21", 700}, {"GOOD4", 700},
+                             {"GOOD23", 700}, {"PERDA", 700}, {"SCRAP", 700}, {"DIVID", 700}, {"BAD", 600}, {"DEV", 600}, {"DEV-GS", 700},
+                             {"DEV-RP", 700}});
+        loadRows(QStringLiteral("SELECT ITEM, PARTNUMBER, IYIELD, IYIELDGROSS, IYIELDNET, IDREP, QTDE_ENVIADO, QTDE_PDTE, QTDE_REPARADO,"
+                                " QTDE_GOOD19, QTDE_GOOD21, QTDE_GOOD4, QTDE_GOOD23, QTDE_PERDA, QTDE_SCRAP, QTDE_DIVID, QTDE_BAD, QTDE_DEV,"
+                                " QTDE_DEVGS, QTDE_DEVRP FROM RELATORIO_YIELD WHERE cCUVNT = ? ORDER BY ITEM"),
+                 [](const db::Recordset& rs, int c) {
+                     if (c < 2 || c > 5) return rs[c].toString();
+                     return yieldText(rs[c].isNull() ? std::nullopt : std::optional<double>(rs[c].toDouble()));
+                 });
     });
 }
 
@@ -823,23 +809,15 @@ void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_GRIDRELATORIO_O3() {
     proc(QStringLiteral("CARREGAR_GRIDRELATORIO_O3"), [this] {
         BtImp->setVisible(false);
         setHeads(GRIDDADOS, {{"ITEM", 500}, {"PARTNUMBER", 1500}, {"IDQE %", 900}, {"SERVIÇOS", 900}, {"REPARADOS", 1000}, {"GOOD19", 700},
-                           {"GOOD21", 700}, {"GOOD4", 700}, {"GOOD23", 700}, {"PERDA", 700}, {"SCRAP", 700}, {"DIVID", 700}, {"BAD", 600},
-                           {"DEV", 600}});
-        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-        db::Recordset rs(QStringLiteral("SELECT ITEM, PARTNUMBER, IDQE, QTDE_ENVIADO, QTDE_REPARADO, QTDE_GOOD19, QTDE_GOOD21, QTDE_GOOD4,"
-                                        " QTDE_GOOD23, QTDE_PERDA, QTDE_SCRAP, QTDE_DIVID, QTDE_BAD, QTDE_DEV FROM RELATORIO_YIELD"
-                                        " WHERE cCUVNT = ? ORDER BY IDQE IS NULL, IDQE, ITEM"),
-                         {login::context().workstation});
-        if (rs.isEmpty()) {
-            emptyResult();
-            return;
-        }
-        GRIDDADOS->setRows(rs.RecordCount() + 1);
-        for (int r = 1; !rs.EOF_(); rs.MoveNext(), ++r)
-            for (int c = 0; c < 14; ++c)
-                GRIDDADOS->setTextMatrix(r, c, c == 2 ? (rs[c].isNull() ? QString() : qcreports::formatHashDot00(rs[c].toDouble())) : rs[c].toString());
-        LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> %1 Items").arg(rs.RecordCount()));
-        BtImp->setVisible(true);
+                             {"GOOD21", 700}, {"GOOD4", 700}, {"GOOD23", 700}, {"PERDA", 700}, {"SCRAP", 700}, {"DIVID", 700}, {"BAD", 600},
+                             {"DEV", 600}});
+        loadRows(QStringLiteral("SELECT ITEM, PARTNUMBER, IDQE, QTDE_ENVIADO, QTDE_REPARADO, QTDE_GOOD19, QTDE_GOOD21, QTDE_GOOD4,"
+                                " QTDE_GOOD23, QTDE_PERDA, QTDE_SCRAP, QTDE_DIVID, QTDE_BAD, QTDE_DEV FROM RELATORIO_YIELD"
+                                " WHERE cCUVNT = ? ORDER BY IDQE IS NULL, IDQE, ITEM"),
+                 [](const db::Recordset& rs, int c) {
+                     if (c != 2) return rs[c].toString();
+                     return rs[c].isNull() ? QString() : qcreports::formatHashDot00(rs[c].toDouble());
+                 });
     });
 }
 

@@ -10,6 +10,9 @@
 #include "platform/FlexGrid.h"
 #include "platform/TabStrip.h"
 #include "quality/QualityReports.h"
+#include "db/Sql.h"
+
+#include <functional>
 
 #include <QHash>
 
@@ -167,5 +170,7 @@ private:
     QString partNumberText() const;
     QString periodText() const;
     void printReport(const QString& key);
+    // Loads the workstation's scratch rows into the result grid (the empty result said); returns the rows.
+    int loadRows(const QString& sql, const std::function<QString(const db::Recordset&, int)>& cell);
     int number_ = 0;   // report number of the last report choice
 };
