@@ -890,6 +890,11 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
             }
             itemsAndStock(true);
             TABGERAL->setTab(st.currentTab);
+            // The first thing the step asks of the user takes the keys.
+            if (st.dispatch == D::Release) CMBPOSICAO_LDP->setFocus();
+            else if (st.dispatch == D::TakeBack) CMBPOSICAO_PSS_RNCP->setFocus();
+            else if (state() == S_ENVIAR && TABGERAL->Tab() == ENVIO)
+                (CMBNOME_SETOR->isEnabled() && CMBNOME_SETOR->Text().isEmpty() ? static_cast<QWidget*>(CMBNOME_SETOR) : TXTOBS_ENVIO)->setFocus();
             return;
         }
         if (s == S_SEL_DET || s == S_FECHAR) {

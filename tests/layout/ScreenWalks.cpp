@@ -12,6 +12,7 @@
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"
 #include "platform/Ui.h"
+#include "protocols/rme/VIZOR_FRMPSS_RME.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
@@ -449,6 +450,62 @@ QList<Step> rmrWalk() {
     return steps;
 }
 
+// The internal dispatch screen opened by the given caller: a fresh instance in its start state.
+VIZOR_FRMPSS_RME& rmeScreen(const QString& context) {
+    if (ui::Form* f = ui::Forms::loaded(QStringLiteral("VIZOR_FRMPSS_RME"))) {
+        if (g::CONTEXTO_ANTERIOR == context && g::CONTEXTO_CHAMADOR == context) return *static_cast<VIZOR_FRMPSS_RME*>(f);
+        f->Unload();
+    }
+    g::CONTEXTO_CHAMADOR = context;
+    return ui::Forms::get<VIZOR_FRMPSS_RME>();
+}
+
+// A step chosen afresh, then what the user does on it; the tab to look at in front.
+Step rmeStep(const QString& name, const QString& context, const QString& step, std::function<void(VIZOR_FRMPSS_RME&)> then = {},
+             int tab = -1) {
+    return Step{name, [=]() -> ui::Form* {
+                    VIZOR_FRMPSS_RME& f = rmeScreen(context);
+                    f.BTCANCELAR_Click();
+                    if (!step.isEmpty()) f.CMBSEL->pick(step);
+                    if (then) then(f);
+                    if (tab >= 0) f.TABGERAL->setTab(tab);
+                    return &f;
+                }};
+}
+
+QList<Step> rmeWalk() {
+    const QString cq = QStringLiteral("TESSIRONDO"), receive = QStringLiteral("CQ01-RECEBER RME NA QUALIDADE"),
+                  toLab = QStringLiteral("CQ07-ENVIAR OS GARANTIA P/LABORATORIO"), toStock = QStringLiteral("CQ05-ENVIAR ESTOQUE AUDITADO P/ESTOQUE");
+    auto open = [](const char* rme) {
+        return [rme](VIZOR_FRMPSS_RME& f) { ui::sendKeys(f.TXTNUMERO, QString::fromLatin1(rme) + QStringLiteral("\r")); };
+    };
+    // The demo's units with their labels in order: a flagged customer's unit without one refuses.
+    auto markAndConfirm = [](VIZOR_FRMPSS_RME& f) {
+        for (int r = 1; r < f.GRIDDADOS->Rows(); ++r)
+            if (QStringList{"240001", "240003", "240011", "240012"}.contains(f.GRIDDADOS->TextMatrix(r, 7))) f.GRIDDADOS->clickCell(r, 0);
+        f.BTCONFIRMAR->click();
+    };
+    QList<Step> steps;
+    steps << rmeStep(QStringLiteral("INICIAR"), cq, QString());
+    steps << rmeStep(QStringLiteral("INFORMAR fila"), cq, receive);
+    steps << rmeStep(QStringLiteral("INFORMAR pesquisa"), cq, receive, {}, 8);
+    steps << rmeStep(QStringLiteral("INFORMAR unidades"), cq, toLab, [](VIZOR_FRMPSS_RME& f) { f.GRIDDADOS->clickCell(1, 0); });
+    steps << rmeStep(QStringLiteral("INFORMAR estoque"), cq, toStock);
+    steps << rmeStep(QStringLiteral("ENVIAR unidades"), cq, toLab, markAndConfirm);
+    steps << rmeStep(QStringLiteral("ENVIAR unidades envio"), cq, toLab, markAndConfirm, 1);
+    steps << rmeStep(QStringLiteral("ENVIAR unidades itens"), cq, toLab, markAndConfirm, 3);
+    steps << rmeStep(QStringLiteral("ENVIAR estoque itens"), cq, toStock, markAndConfirm, 3);
+    steps << rmeStep(QStringLiteral("SEL 240002"), cq, receive, open("240002"));
+    steps << rmeStep(QStringLiteral("SEL 240002 envio"), cq, receive, open("240002"), 1);
+    steps << rmeStep(QStringLiteral("SEL 240002 rota"), cq, receive, open("240002"), 2);
+    steps << rmeStep(QStringLiteral("SEL 240002 itens"), cq, receive, open("240002"), 3);
+    steps << rmeStep(QStringLiteral("SEL 240001 itens"), cq, receive, open("240001"), 3);
+    steps << rmeStep(QStringLiteral("DETALHAR"), QStringLiteral("DETALHAR"), QString());
+    steps << rmeStep(QStringLiteral("DETALHAR SEL 240003"), QStringLiteral("DETALHAR"), QString(), open("240003"));
+    steps << rmeStep(QStringLiteral("ESTORNAR SEL 240003"), QStringLiteral("ESTORNAR"), QStringLiteral("ES01-ESTORNAR RME"), open("240003"), 7);
+    return steps;
+}
+
 QList<Step> rmxQueryWalk() {
     auto query = [] { return &ui::Forms::get<VIZOR_FRMPSS_RMX_DETALHE>(); };
     QList<Step> steps;
@@ -543,6 +600,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");
     if (screen == QLatin1String("MORVAN_FRMINFO")) return single("MORVAN_FRMINFO");
+    if (screen == QLatin1String("VIZOR_FRMPSS_RME")) return rmeWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMX")) return rmxWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMX_DETALHE")) return rmxQueryWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMR")) return rmrWalk();

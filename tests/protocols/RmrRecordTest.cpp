@@ -276,6 +276,8 @@ TEST_F(RmrRecordTest, ASendIsPresetToItsStepsDestinationAndTheItemsSector) {
         EXPECT_EQ(f.CMBNOME_SETOR->isEnabled(), !c.sectorLocked);
         EXPECT_EQ(f.BtConcluir->isVisibleTo(&f), c.concluir);
         EXPECT_FALSE(f.BtConcluir->isEnabled());   // the send itself comes with the protocol's actions
+        // The clerk's next key goes to the sector still to choose, else to the note.
+        EXPECT_EQ(f.focusWidget(), c.sectorLocked || !c.sectorText.isEmpty() ? static_cast<QWidget*>(f.TXTOBS_ENVIO) : f.CMBNOME_SETOR);
         expectLabels(f, {{"LBLIDtENTREGA", "2"}, {"LBLIDtENVIO", "1"}, {"LBLnENVIO", "NOVO"}});
         EXPECT_EQ(f.CMBTIPO_ENTREGA->Text(), QStringLiteral("2-ELEVADOR"));
         EXPECT_EQ(f.CMBTIPO_ENVIO->Text(), QStringLiteral("1-NORMAL"));
@@ -320,6 +322,7 @@ TEST_F(RmrRecordTest, ADestinationOpensItsDispatchForReleaseOrTakingBack) {
     EXPECT_TRUE(f.FRAPRENOTA_DESTINO->isEnabled());
     EXPECT_FALSE(f.FRAENVIO_DETALHE->isEnabled());
     EXPECT_EQ(f.CMBPOSICAO_LDP->ListCount(), 2);
+    EXPECT_EQ(f.focusWidget(), f.CMBPOSICAO_LDP);
     EXPECT_FALSE(f.TABGERAL->TabVisible(5));
     expectLabels(f, {{"LBLnENVIO", "230504"}, {"LBLRMR", "230014"}, {"LBLdPSS", "4"}, {"LBLcSetor", "8"}, {"LBLcDepto", "14"},
                      {"LBLIDtENTREGA", "2"}, {"LBLIDtENVIO", "1"}, {"LBLSPK", "421"},
@@ -347,6 +350,7 @@ TEST_F(RmrRecordTest, ADestinationOpensItsDispatchForReleaseOrTakingBack) {
     EXPECT_EQ(g.TXTOBS_LDP->text(), QStringLiteral("NOTEBOOK CHEGOU COM A TELA TRINCADA"));
     EXPECT_EQ(g.TXTOBS_RNCP->text(), QStringLiteral("TELA TRINCADA NA CHEGADA"));
     EXPECT_EQ(g.CMBPOSICAO_PSS_RNCP->ListCount(), 2);
+    EXPECT_EQ(g.focusWidget(), g.CMBPOSICAO_PSS_RNCP);
     EXPECT_TRUE(g.cap(QStringLiteral("LBLFC_DT_HR_LNCP")).startsWith(QStringLiteral("TESTE DA QUALIDADE - ")));
     EXPECT_EQ(column(g.GRIDRELDADOS, 0), QStringList{QStringLiteral("230506")});
 

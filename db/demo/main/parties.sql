@@ -94,6 +94,23 @@ INSERT IGNORE INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO, SIT_REG) VALUES (1, 'UNIC
 
 INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS) VALUES (28, 'FORNECEDOR ESTRANGEIRO');
 
+-- Internal dispatch screen: the passage department and its sector, a flagged customer
+-- with a branch, a plain customer, a group company and a supplier with a branch.
+INSERT IGNORE INTO sis_rs_empresa_diretoria_depto (cDepto, DOE, NOME_DEPTO, dPSS, SIT_REG) VALUES (19, 7, 'VIZOR', 6, 'E');
+
+INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, cSetor, cDepto, NOME_SETOR, SIT_REG) VALUES (240191, 240191, 19, 'EMBALAGEM', 'E');
+
+INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, ETIQUETA, SIT_REG) VALUES
+ (240001, 1, 1, 240001, 'SIGMA SERVIÇOS DE TECNOLOGIA LTDA', 'SIGMA', NULL, 'IBM', 'E'),
+ (240002, 1, 4, 240001, 'SIGMA SERVIÇOS DE TECNOLOGIA LTDA', 'SIGMA CAMPINAS', 'SIGMA FILIAL CAMPINAS', 'IBM', 'E'),
+ (240003, 1, 1, 240003, 'OMEGA INFORMATICA LTDA', 'OMEGA', NULL, NULL, 'E');
+
+INSERT INTO SIS_RS_EMPRESA (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES
+ (240001, 10, 1, 240001, 'TESSIRONDO LOGISTICA LTDA', 'TESSIRONDO LOG', 'E');
+
+INSERT INTO SIS_RS_FORNECEDOR (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, SIT_REG) VALUES
+ (240001, 4, 1, 240001, 'ZETA DISTRIBUIDORA DE PEÇAS LTDA', 'ZETA', NULL, 'E'),
+ (240002, 4, 4, 240001, 'ZETA DISTRIBUIDORA DE PEÇAS LTDA', 'ZETA SUL', 'ZETA FILIAL SUL', 'E');
 -- Receipt protocol: the departments a dispatch goes to, by the destination each serves, with their
 -- sectors; the receiving clerk and the stock keeper; the carrier of the entry documents.
 INSERT IGNORE INTO sis_rs_empresa_diretoria_depto (cDepto, DOE, NOME_DEPTO, dPSS, SIT_REG) VALUES

@@ -442,6 +442,7 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   RMR INT NULL, NR_NFE INT NULL, DT_NFE DATE NULL, vNFE DECIMAL(19,4) NULL, CFOP VARCHAR(10) NULL, CCSP INT NULL,
   CODPROD INT NULL, CTRL_INTERNO VARCHAR(30) NULL, SERIE_PECA VARCHAR(60) NULL, DM VARCHAR(30) NULL,
   SIT_ITEM VARCHAR(20) NULL, SPK INT NULL,
+  ITEM INT NULL, SUBITEM INT NULL, IDpRnf INT NULL, PN_CLIENTE VARCHAR(60) NULL,
   KEY ix_fiscal_lfrelretorno_nr_os (NR_OS),
   KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL),
   -- Read by the quality-control reports: service class, arrival, receipt, party kind,
@@ -473,6 +474,7 @@ CREATE TABLE FISCAL_LFRELESTQVDA (
   RMR INT NULL,
   CTRL_INTERNO VARCHAR(30) NULL,
   SERIE_PECA VARCHAR(60) NULL,
+  PN_CLIENTE VARCHAR(60) NULL,
   KEY ix_fiscal_lfrelestqvda_rmr (RMR, CODPROD, SPK),
   nVDA INT NULL,
   KEY ix_fiscal_lfrelestqvda_nvda (nVDA)
@@ -514,7 +516,8 @@ CREATE TABLE fiscal_lfrelestqvda_os (
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_lfrelestqvda_os_os (NR_OS),
-  KEY ix_lfrelestqvda_os_idprod (IDPROD)
+  KEY ix_lfrelestqvda_os_idprod (IDPROD),
+  KEY ix_lfrelestqvda_os_spk (SPK, SIT_REG)
 ) ENGINE=InnoDB;
 
 -- Tax rules: one NCM from one state to another, with its ICMS rates.

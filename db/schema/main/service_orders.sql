@@ -98,13 +98,16 @@ CREATE TABLE OS (
   SPK INT NULL,
   CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  NR_NFE INT NULL,
+  PARTNUMBER VARCHAR(60) NULL,
   KEY ix_os_ctrl_interno (CTRL_INTERNO),
   KEY ix_os_serie_peca (SERIE_PECA),
   KEY ix_os_serial_cliente (SERIAL_CLIENTE),
   KEY ix_os_rmr (RMR),
   KEY ix_os_codprod (CODPROD),
   KEY ix_os_ccsp (CCSP),
-  KEY ix_os_dt_em (DT_EM)
+  KEY ix_os_dt_em (DT_EM),
+  KEY ix_os_nr_nfe (NR_NFE)
 ) ENGINE=InnoDB;
 
 CREATE TABLE OSZTR_CONTA (
@@ -370,7 +373,8 @@ CREATE TABLE MORVAN_ARQUIVO_VELDO_DETALHE (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   UNIQUE KEY ix_veldo_detalhe_icq (NR_ICQ, ITEM),
   KEY ix_veldo_detalhe_os (NR_OS),
-  KEY ix_veldo_detalhe_idprod (IDPROD, SPK)
+  KEY ix_veldo_detalhe_idprod (IDPROD, SPK),
+  KEY ix_veldo_detalhe_spk (SPK, SIT_REG)
 ) ENGINE=InnoDB;
 
 CREATE TABLE OS_ARQUIVO_SERVICO_RELDETALHE (
@@ -575,6 +579,7 @@ CREATE TABLE ind_insumos_arqpedido (
 CREATE TABLE OS_ARQUIVO_RESTRICAO_POSICAO (
   NR_OS INT NOT NULL PRIMARY KEY,
   VEM_IBM VARCHAR(60) NULL,
+  NR_LACRE VARCHAR(30) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
