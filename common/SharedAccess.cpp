@@ -146,6 +146,9 @@ const char* const kVantoris[] = {
     "fiscal_arqlf_transp: IDTransp NR_FISCAL",
     "FATLOG_FATURAMENTO_RELFAT: nFat NR_FAT",
     "fiscal_arqlf_transp_ctrls: IDTransp",
+    // warranty failure analysis
+    "IBM_PROCESSOS: PS_IBM CP_IBM",
+    "os_arquivo_restricao_rstr: NOME_RSTR RSTR IDsitem SEL_SC",
 };
 
 const char* const kDoc[] = {

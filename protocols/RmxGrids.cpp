@@ -295,7 +295,7 @@ Units CARREGAR_GRIDRELDADOS_SERVICO(ui::Form* rmx) {
                          QStringLiteral(" FROM VIZOR_RMX_RELDADOS C") + exitLinkOfRmx(QStringLiteral("F")) +
                              QStringLiteral(" LEFT JOIN FISCAL_ARQLF FL ON FL.NR_FISCAL = F.NR_FISCAL"
                                             " LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI"
-                                            " LEFT JOIN OS_ARQUIVO_RESTRICAO A1 ON A1.NR_OS = C.OS_ADECLI"
+                                            " LEFT JOIN OS_ARQUIVO_RESTRICAO A1 ON A1.ID_RSTR = (SELECT MAX(XR.ID_RSTR) FROM OS_ARQUIVO_RESTRICAO XR WHERE XR.NR_OS = C.OS_ADECLI)"
                                             " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
                                             " LEFT JOIN ztr_status Z ON Z.SPK = C.SPK"
                                             " LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.SETOR = (SELECT MIN(XS.SETOR)"

@@ -215,8 +215,10 @@ SqlText unitQuery(const UnitFilters& f) {
                             " (SELECT MIN(S0.SETOR) FROM sis_rs_empresa_diretoria_depto_setor S0 WHERE S0.cSetor = P.cSetor)"
                             " LEFT JOIN fin_occ_arqpedido_detalhe O ON O.IDocc = (SELECT MIN(O0.IDocc) FROM fin_occ_arqpedido_detalhe O0 WHERE O0.NR_OS = A.NR_OS)"
                             " LEFT JOIN FIN_OCC C ON C.NR_OCC = O.NR_OCC"
-                            " LEFT JOIN OS_ARQUIVO_RESTRICAO X ON X.NR_OS = A.NR_OS"
-                            " LEFT JOIN OS_ARQUIVO_RESTRICAO_POSICAO XP ON XP.NR_OS = A.NR_OS"
+                            // An order can carry several restrictions: its latest, once.
+                            " LEFT JOIN OS_ARQUIVO_RESTRICAO X ON X.ID_RSTR = (SELECT MAX(X0.ID_RSTR) FROM OS_ARQUIVO_RESTRICAO X0 WHERE X0.NR_OS = A.NR_OS)"
+                            " LEFT JOIN OS_ARQUIVO_RESTRICAO_POSICAO XP ON XP.ID_RSTRPOS ="
+                            " (SELECT MAX(XP0.ID_RSTRPOS) FROM OS_ARQUIVO_RESTRICAO_POSICAO XP0 WHERE XP0.NR_OS = A.NR_OS)"
                             " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
                             " WHERE A.SIT_REG = 'E'");
     if (const auto spk = unitStatusOf(f.prc, f.pke, f.idtRme)) q.add(QStringLiteral(" AND B.SPK = ?"), {*spk});

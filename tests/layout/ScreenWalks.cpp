@@ -18,6 +18,7 @@
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "quality/MORVAN_FRMANALISEFALHA.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
@@ -222,6 +223,105 @@ QList<Step> commerceWalk() {
                       Commerce& f = commerce();
                       f.Text2->setText(QStringLiteral("CAIXA AMASSADA"));
                       f.BTCONFIRMAR_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    return steps;
+}
+
+using Failure = MORVAN_FRMANALISEFALHA;
+
+// The failure analysis from the main window's menu entry.
+Failure& failure() {
+    g::CONTEXTO_CHAMADOR = QStringLiteral("ANALISE");
+    return ui::Forms::get<Failure>();
+}
+
+int gridRow(ui::FlexGrid* g, int col, const QString& text) {
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, col) == text) return r;
+    return -1;
+}
+
+// The items of a demo note, from the list of notes.
+Failure& failureNote(const QString& rmr) {
+    Failure& f = failure();
+    f.BTCANCELAR_Click();
+    f.CMBSEL->pick(QStringLiteral("AF-INSPEÇÃO VISUAL DA NOTA FISCAL"));
+    if (const int r = gridRow(f.GRIDDADOS, 0, rmr); r > 0) f.GRIDDADOS->clickCell(r, 0);
+    return f;
+}
+
+// One unit of a demo note picked for its verdict.
+Failure& failureUnit(const QString& rmr, const QString& os) {
+    Failure& f = failureNote(rmr);
+    if (const int r = gridRow(f.GRIDNOTA, 1, os); r > 0) f.GRIDNOTA->clickCell(r, 1);
+    return f;
+}
+
+QList<Step> failureWalk() {
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [] { return static_cast<ui::Form*>(&failure()); }};
+    steps << Step{QStringLiteral("INSPECAO"), [] {
+                      Failure& f = failure();
+                      f.BTCANCELAR_Click();
+                      f.CMBSEL->pick(QStringLiteral("AF-INSPEÇÃO VISUAL DA NOTA FISCAL"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("ANALISE"), [] { return static_cast<ui::Form*>(&failureNote(QStringLiteral("170001"))); }};
+    steps << Step{QStringLiteral("SEL"), [] { return static_cast<ui::Form*>(&failureUnit(QStringLiteral("170001"), QStringLiteral("170011"))); }};
+    steps << Step{QStringLiteral("SEL OK-LIBERADO"), [] {
+                      Failure& f = failureUnit(QStringLiteral("170001"), QStringLiteral("170016"));
+                      f.CMBINSPECAO->pick(QStringLiteral("OK-LIBERADO"));
+                      f.TXTOBSINSP->setText(QStringLiteral("EMBALAGEM ORIGINAL, LACRE DE GARANTIA INTACTO"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("SEL GARANTIA DE VENDA"), [] {
+                      Failure& f = failureUnit(QStringLiteral("170001"), QStringLiteral("170012"));
+                      f.CMBINSPECAO->pick(QStringLiteral("OK-LIBERADO"));
+                      f.CMBACAO->pick(QStringLiteral("DAR GARANTIA-ENCAMINHAR TESTES TECNICO"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("SEL DIVERGENTE"), [] {
+                      Failure& f = failureUnit(QStringLiteral("170001"), QStringLiteral("170015"));
+                      f.CMBINSPECAO->pick(QStringLiteral("NÃO"));
+                      f.CMBMOTIVODEV->pick(QStringLiteral("DEVOLVER DIVERGENTE(DIV)"));
+                      f.CMBRESTRICAO->pick(QStringLiteral("PRODUTO INFORMADO # RECEBIDO"));
+                      f.TXTPNCORRETO->setText(QStringLiteral("PN-IMP200-B"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("SEL IBM"), [] {
+                      Failure& f = failureUnit(QStringLiteral("170002"), QStringLiteral("170021"));
+                      f.CMBINSPECAO->pick(QStringLiteral("NÃO"));
+                      f.CMBMOTIVODEV->pick(QStringLiteral("DEVOLVER S/CONSERTO(BAD)"));
+                      f.CMBRESTRICAO->pick(QStringLiteral("PRODUTO SEM CONSERTO"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    // Every unit of the IBM customer's note inspected: the closing.
+    steps << Step{QStringLiteral("ENCERRAR"), [] {
+                      Failure& f = failureUnit(QStringLiteral("170002"), QStringLiteral("170021"));
+                      f.CMBINSPECAO->pick(QStringLiteral("NÃO"));
+                      f.CMBMOTIVODEV->pick(QStringLiteral("DEVOLVER S/CONSERTO(BAD)"));
+                      f.CMBRESTRICAO->pick(QStringLiteral("PRODUTO SEM CONSERTO"));
+                      f.BTVISTO_Click();
+                      for (const char* os : {"170022", "170023"}) {
+                          if (const int r = gridRow(f.GRIDNOTA, 1, QLatin1String(os)); r > 0) f.GRIDNOTA->clickCell(r, 1);
+                          f.CMBINSPECAO->pick(QStringLiteral("OK-LIBERADO"));
+                          if (f.CMBACAO->ListCount() > 0) f.CMBACAO->pick(QStringLiteral("Trocar a Mercadoria-Enviar outra"));
+                          f.BTVISTO_Click();
+                      }
+                      f.TXTSPGIBM->setText(QStringLiteral("51/26"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("INFORMAR"), [] {
+                      Failure& f = failure();
+                      f.BTCANCELAR_Click();
+                      f.MNU_REPARO_Click();
+                      f.CMBSEL->pick(QStringLiteral("CMER-REFAZER A INSPEÇÃO VISUAL DA OS"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("SEL MANUTENÇÃO"), [] {
+                      Failure& f = failure();
+                      ui::sendKeys(f.TXTNUMERO, QStringLiteral("170031\r"));
                       return static_cast<ui::Form*>(&f);
                   }};
     return steps;
@@ -591,6 +691,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("MORVAN_FRMVELDO_ORDEMSERVICO")) return workstationWalk();
     if (screen == QLatin1String("MORVAN_FRMVELDO_VENDA")) return commerceWalk();
     if (screen == QLatin1String("MORVAN_FRMCSTRELESTATISTICA")) return consoleWalk();
+    if (screen == QLatin1String("MORVAN_FRMANALISEFALHA")) return failureWalk();
     if (screen == QLatin1String("SIS_FRMACESSO_CSTPRODUTO")) return pickerWalk();
     if (screen == QLatin1String("SIS_FRMATUALIZA_SENHA")) return passwordWalk();
     if (screen == QLatin1String("SIS_SUBFRMFILIAL")) return chooserWalk();

@@ -452,7 +452,8 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   KEY ix_fiscal_lfrelretorno_dt_recm (DT_RECM),
   KEY ix_fiscal_lfrelretorno_dt_rcto (DT_RCTO),
   KEY ix_fiscal_lfrelretorno_dt_nfe (DT_NFE),
-  KEY ix_fiscal_lfrelretorno_ccsp (CCSP, NR_OS)
+  KEY ix_fiscal_lfrelretorno_ccsp (CCSP, NR_OS),
+  KEY ix_fiscal_lfrelretorno_rmr (RMR, SIT_REG)
 ) ENGINE=InnoDB;
 
 CREATE TABLE fiscal_arqsf_aef (

@@ -196,14 +196,26 @@ CREATE TABLE OS_CTRLEPF_RMT_PEDIDO_RELDADOS (
   KEY ix_os_ctrlepf_rmt_reldados_rmt (NR_RMT)
 ) ENGINE=InnoDB;
 
+-- Restrictions of a service order: a rejected unit adds one row each time; readers take the
+-- order's latest row.
 CREATE TABLE OS_ARQUIVO_RESTRICAO (
-  NR_OS INT NOT NULL PRIMARY KEY,
+  ID_RSTR INT AUTO_INCREMENT PRIMARY KEY,
+  NR_OS INT NOT NULL,
   PN_DIVERGE VARCHAR(60) NULL,
   CODPROD_DIV INT NULL,
+  CF_RSTR INT NULL,
   DT_RSTR DATE NULL,
+  HR_RSTR VARCHAR(8) NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  RSTR VARCHAR(60) NULL
+  RSTR VARCHAR(60) NULL,
+  OBSERVACAO VARCHAR(255) NULL,
+  MSG_RSTR VARCHAR(255) NULL,
+  SIT_RSTR INT NULL,
+  RM CHAR(1) NULL,
+  MG CHAR(1) NULL,
+  SIT_ITEM VARCHAR(20) NULL,
+  KEY ix_os_arquivo_restricao_nr_os (NR_OS, SIT_REG)
 ) ENGINE=InnoDB;
 
 -- Release to shipping. ATIVO_OS holds the order only on its active row, so an order has at
@@ -254,6 +266,7 @@ CREATE TABLE OS_DISPONIVEL (
 CREATE TABLE OS_ARQUIVO_POSICAO (
   NR_OS INT NOT NULL PRIMARY KEY,
   CF_TEC INT NULL,
+  CF_IG INT NULL, DT_IG DATE NULL, HR_IG VARCHAR(8) NULL,
   RMR INT NULL,
   S_PROD INT NULL,
   SIT_OS INT NULL,
@@ -433,7 +446,9 @@ CREATE TABLE FLUXO_TRABALHO (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fluxo_trabalho_ctrl (CTRL, NR_CTRL),
   KEY ix_fluxo_trabalho_pke (PKE, SIT_REG),
-  CFS INT NULL
+  CFS INT NULL,
+  IDflx INT NULL,
+  CF_FLX INT NULL
 ) ENGINE=InnoDB;
 
 -- Dispatch lines of outsourced repairs.
@@ -577,10 +592,41 @@ CREATE TABLE ind_insumos_arqpedido (
 
 -- Where a restricted unit stands, and the IBM customer's backing records and processes.
 CREATE TABLE OS_ARQUIVO_RESTRICAO_POSICAO (
-  NR_OS INT NOT NULL PRIMARY KEY,
+  ID_RSTRPOS INT AUTO_INCREMENT PRIMARY KEY,
+  NR_OS INT NOT NULL,
   VEM_IBM VARCHAR(60) NULL,
+  CF_RSTR INT NULL,
+  DT_RSTR DATE NULL,
+  HR_RSTR VARCHAR(8) NULL,
   NR_LACRE VARCHAR(30) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_os_arquivo_restricao_posicao_nr_os (NR_OS, SIT_REG)
+) ENGINE=InnoDB;
+
+-- The restriction kinds a rejected unit is returned under.
+CREATE TABLE os_arquivo_restricao_rstr (
+  RSTR INT NOT NULL PRIMARY KEY,
+  NOME_RSTR VARCHAR(120) NULL,
+  IDsitem INT NULL,
+  SEL_SC CHAR(1) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_os_arquivo_restricao_rstr_nome (NOME_RSTR),
+  KEY ix_os_arquivo_restricao_rstr_idsitem (IDsitem, SIT_REG)
+) ENGINE=InnoDB;
+
+-- The failure-analysis record of a unit: one row per visual-inspection verdict.
+CREATE TABLE MORVAN_OS_ANALISEFALHA (
+  ID_ANALISE INT AUTO_INCREMENT PRIMARY KEY,
+  NR_OS INT NOT NULL,
+  PAFG INT NULL,
+  OBSERVACAO VARCHAR(255) NULL,
+  SMPG VARCHAR(5) NULL,
+  DOA CHAR(1) NULL,
+  CUS INT NULL,
+  DT_EM DATE NULL,
+  HR_EM VARCHAR(8) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_morvan_os_analisefalha_nr_os (NR_OS)
 ) ENGINE=InnoDB;
 
 CREATE TABLE vizor_ibm_lstr (
@@ -594,5 +640,6 @@ CREATE TABLE IBM_PROCESSOS (
   CP_IBM INT NOT NULL PRIMARY KEY,
   PS_IBM VARCHAR(120) NULL,
   SELS CHAR(1) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_ibm_processos_ps_ibm (PS_IBM)
 ) ENGINE=InnoDB;
