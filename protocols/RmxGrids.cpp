@@ -206,6 +206,8 @@ Units loadUnits(ui::FlexGrid* grid, const gridtable::Columns& cols, const std::o
 
 } // namespace
 
+const gridtable::Columns& orderLineLayout() { return orderLineColumns(); }
+
 Money FiscalTotals::value(const QString& column) const {
     for (const Entry& e : entries)
         if (e.column.compare(column, Qt::CaseInsensitive) == 0) return e.value;
@@ -360,6 +362,15 @@ InvoiceItems CARREGAR_GRIDRELDADOS(ui::Form* rmx) {
         showTotals(rmx, out.totals);
         return out;
     });
+}
+
+FiscalTotals invoiceItemTotals(qint64 nrFiscal) {
+    QStringList sources;
+    for (const Summed& s : summed()) sources << QStringLiteral("CAST(%1 AS CHAR) AS %1").arg(QString::fromLatin1(s.source));
+    db::Recordset rs(QStringLiteral("SELECT ") + sources.join(QStringLiteral(", ")) +
+                         QStringLiteral(" FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = ? AND SIT_REG <> 'X'"),
+                     {nrFiscal});
+    return totalsOf(gridtable::rowsOf(rs).rows, false);
 }
 
 } // namespace rmxgrids

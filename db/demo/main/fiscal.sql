@@ -403,6 +403,46 @@ INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, ITEM, SUBITEM, CODPROD, RMR, CTRL_INTER
  (230410, 1, 0, 230103, 230015, 'CI230410', 'SN-FT-0410', 110, 'E'),
  (230411, 9, 0, 230104, 230006, 'CI230411', 'SN-KB-0411', 38, 'X');
 
+-- Outgoing documents whose complementary text composes, one per main pre-invoice group:
+-- 290001 (type 1, repaired units of ALFA), 290002 (type 2, returned without repair, IBM
+-- restriction 4), 290004 (type 4, industrialisation for BETA under a taxed-labour contract),
+-- 290007 (type 7, industrialisation for BETA under a deferred-labour contract) and 290011
+-- (type 11, returned without repair, restriction 8). Their operations point at texts for the
+-- tax authority.
+INSERT IGNORE INTO fiscal_rf_dadosad_fisco (cDAF, DADOS_ADFISCO, SIT_REG) VALUES
+ (290001, 'RETORNO DE MERCADORIA RECEBIDA PARA CONSERTO - SUSPENSAO DO ICMS CONF. ART. 402 DO RICMS/SP', 'E'),
+ (290002, 'RETORNO DE INDUSTRIALIZACAO POR ENCOMENDA - SUSPENSAO DO ICMS CONF. ART. 404 DO RICMS/SP', 'E'),
+ (290003, 'DEVOLUCAO DE MERCADORIA SEM REPARO - NAO INCIDENCIA DO ICMS CONF. ART. 7 DO RICMS/SP', 'E');
+
+INSERT IGNORE INTO FISCALZTR_OFE (OFE, OPERACAO_ESPECIFICA, IDtOFE, SIT_REG, cDAF) VALUES
+ ('290916', 'RETORNO DE CONSERTO COM TEXTO AO FISCO', 1, 'E', 290001),
+ ('290902', 'RETORNO DE INDUSTRIALIZAÇÃO COM TEXTO AO FISCO', 1, 'E', 290002),
+ ('290949', 'DEVOLUÇÃO SEM REPARO COM TEXTO AO FISCO', 1, 'E', 290003);
+
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDcRS, OFE, PRNF, IDtPRNF, CNOP, cPART, CE,
+ vTotProd, vTotNF, vTotFRETE, vTotSEGURO, vTotOUTROS, vTotDESC, vTotBCICMS, vTotICMS, vTotIPI, vTotBCPis, vTotPis, vTotBCCofins,
+ vTotCofins, vTotTRIB, SPK, CUS, DT_EM, SIT_REG) VALUES
+ (290001, NULL, 0, 1, 55, 1, 2001, 2001, 3, '290916', 1, 1, 280001, 10, 1, 850.00, 850.00, 0, 0, 0, 0, 850.00, 10.20,
+  0, 850.00, 5.53, 850.00, 25.50, 41.23, 501, 1, CURDATE(), 'E'),
+ (290002, NULL, 0, 1, 55, 1, 2001, 2001, 3, '290949', 2, 2, 280001, 10, 1, 3500.00, 3500.00, 0, 0, 0, 0, NULL, NULL,
+  NULL, NULL, NULL, NULL, NULL, NULL, 501, 1, CURDATE(), 'E'),
+ (290004, NULL, 0, 1, 55, 1, 2003, 2003, 3, '290902', 4, 4, 280002, 11, 1, 1250.00, 1250.00, 0, 0, 0, 0, 1250.00, 150.00, 0,
+  1250.00, 8.13, 1250.00, 37.50, 195.63, 501, 1, CURDATE(), 'E'),
+ (290007, NULL, 0, 1, 55, 1, 2003, 2003, 3, '290902', 7, 7, 280002, 11, 1, 1900.00, 1900.00, 0, 0, 0, 0, 1900.00, 228.00, 0,
+  1900.00, 12.35, 1900.00, 57.00, 297.35, 501, 1, CURDATE(), 'E'),
+ (290011, NULL, 0, 1, 55, 1, 2001, 2001, 3, '290949', 11, 11, 280001, 10, 1, 420.00, 420.00, 0, 0, 0, 0, NULL, NULL, NULL,
+  NULL, NULL, NULL, NULL, NULL, 501, 1, CURDATE(), 'E');
+
+INSERT INTO FISCAL_ARQLF_ARQSAIDA (NR_FISCAL, RMX, SIT_REG) VALUES
+ (290001, 290001, 'E'), (290002, 290002, 'E'), (290004, 290004, 'E'), (290007, 290007, 'E'), (290011, 290011, 'E');
+
+INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete, cFRETE, cTP, SIT_REG) VALUES (290004, 290004, 0, 2, 290001, 'E');
+
+INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDTransp, IDtEMB, QTD_VOL, ESPECIE_VOL, MARCA, nVOL, PESO_LIQUIDO, PESO_BRUTO, SIT_REG) VALUES
+ (290004, 1, 1, 'CAIXA', 'BETA', '1/1', 2.100, 2.500, 'E');
+
+INSERT INTO fiscal_arqlf_transp_ctrls (IDTransp, IDtCTRLS, TTCM, SIT_REG) VALUES (290004, 1, NULL, 'E');
+
 -- Warranty failure analysis: two received notes of warranty returns waiting for the visual
 -- inspection (430), 170001 of BETA and 170002 of the IBM-flagged customer, with the return
 -- ledger of their units at 430; 170003 an earlier note of BETA, already closed (505), whose

@@ -298,6 +298,43 @@ INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, S
  (230215, 230014, 230102, 'CI230215', 'SN-MN-0015', 'GAR-1015', 'OK', 421, 1, CURDATE(), 'E'),
  (230216, 230016, 230101, 'CI230216', 'SN-NB-0016', 'CLI-77016', 'OK', 30, 1, CURDATE(), 'E');
 
+-- The units of the expedition protocols 290001 to 290011: 290002 has an IBM restriction 4, 290011
+-- a restriction 8; 290004 and 290007 carry labour and input lines (statuses 1 and 7).
+INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, PN_CLIENTE, CCSP, DM, SIT_ITEM, SPK, CUS, DT_EM, SIT_REG) VALUES
+ (290001, 7101, 6001, 'P290001', 'SN-NB-290001', 'CLI-290001', 'PN-NB100', 519, 'NORMAL', 'OK', 501, 1, CURDATE() - INTERVAL 12 DAY, 'E'),
+ (290002, 7101, 6001, 'P290002', 'SN-NB-290002', 'CLI-290002', 'PN-NB100', 519, 'NORMAL', 'OK', 501, 1, CURDATE() - INTERVAL 11 DAY, 'E'),
+ (290004, 7102, 6004, 'P290004', 'SN-LT-290004', NULL, 'PN-LT60', 18, 'NORMAL', 'OK', 501, 1, CURDATE() - INTERVAL 10 DAY, 'E'),
+ (290007, 7102, 6001, 'P290007', 'SN-NB-290007', NULL, 'PN-NB100', 18, 'NORMAL', 'OK', 501, 1, CURDATE() - INTERVAL 9 DAY, 'E'),
+ (290011, 7103, 6004, 'P290011', 'SN-LT-290011', NULL, 'PN-LT60', 519, 'NORMAL', 'OK', 501, 1, CURDATE() - INTERVAL 8 DAY, 'E');
+
+INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, S_PROD, SIT_OS, StDEV, SPK, CUS, DT_EM, SIT_REG) VALUES
+ (290001, 12, 9, 1, 501, 1, CURDATE(), 'E'), (290002, 12, 9, 2, 501, 1, CURDATE(), 'E'), (290004, 12, 9, 1, 501, 1, CURDATE(), 'E'),
+ (290007, 12, 9, 7, 501, 1, CURDATE(), 'E'), (290011, 12, 9, 2, 501, 1, CURDATE(), 'E');
+
+INSERT INTO OS_ARQUIVO_RESTRICAO (NR_OS, RSTR, PN_DIVERGE, DT_RSTR, SPK, SIT_REG) VALUES
+ (290002, '4', NULL, CURDATE(), 501, 'E'), (290011, '8', NULL, CURDATE(), 501, 'E');
+
+INSERT INTO ind_op (NR_OP, CODPROD, PN_CLIENTE, SIT_REG) VALUES (290004, 6004, 'PN-LT60', 'E'), (290007, 6001, 'PN-NB100', 'E');
+
+-- Labour: two lines on 290004 (taxed: they share the service total), one on 290007 (deferred).
+INSERT INTO ind_maodeobra (NR_IMO, NR_FISCAL, NR_OP, vTotMaoObra, qCom, uCOM, vUnCom, vTotProd, vTotDesc, vTotNF, infAdProd,
+ IDcstPIS, vTotBC_PIS, pPis, vTotPIS, IDcstCofins, vTotBC_Cofins, pCofins, vTotCofins, SIT_REG) VALUES
+ (290001, 290004, 290004, 600.00, 1, 'UN', 600.00, 600.00, 0, 600.00, 'MÃO DE OBRA DE MONTAGEM', 1, 600.00, 0.65, 3.90, 1, 600.00, 3, 18.00, 'E'),
+ (290002, 290004, 290004, 350.00, 1, 'UN', 350.00, 350.00, 0, 350.00, 'MÃO DE OBRA DE CALIBRAÇÃO', 1, 350.00, 0.65, 2.28, 1, 350.00, 3, 10.50, 'E'),
+ (290003, 290007, 290007, 1500.00, 1, 'UN', 1500.00, 1500.00, 0, 1500.00, 'MÃO DE OBRA DE INDUSTRIALIZAÇÃO', 1, 1500.00, 0.65, 9.75, 1, 1500.00, 3, 45.00, 'E');
+
+INSERT INTO ind_insumos (NR_INS, NR_OP, NR_FISCAL, SIT_REG) VALUES (290004, 290004, 290004, 'E'), (290007, 290007, 290007, 'E');
+
+INSERT INTO ind_insumos_arqpedido (NR_INS, ITEM, xProd, PN_CLIENTE, CODPROD, NCM, ORIG, IdTITEN, qCom, uCOM, vUnCom, qTrib, uTRIB,
+ vUnTrib, vProd, CFOP, INDTOT, IDcstICMS, vBC_ICMS, pICMS, vICMS, IDcstPIS, vBC_PIS, pPIS, vPIS, IDcstCofins, vBC_COFINS,
+ pCOFINS, vCOFINS, vNF, SIT_REG) VALUES
+ (290004, 1, 'FONTE 12V 5A', NULL, 3, '85044010', '0', 2, 1, 'UN', 79.00, 1, 'UN', 79.00, 79.00, '5.124', '1', 1, 79.00, 18, 14.22,
+  1, 79.00, 0.65, 0.51, 1, 79.00, 3, 2.37, 79.00, 'E'),
+ (290004, 2, 'CABO HDMI 2 METROS', NULL, 1, '85444200', '0', 2, 2, 'UN', 29.90, 2, 'UN', 29.90, 59.80, '5.124', '1', 1, 59.80, 18, 10.76,
+  1, 59.80, 0.65, 0.39, 1, 59.80, 3, 1.79, 59.80, 'E'),
+ (290007, 1, 'FONTE 12V 5A', NULL, 3, '85044010', '0', 2, 3, 'UN', 79.00, 3, 'UN', 79.00, 237.00, '5.124', '1', 1, 237.00, 18, 42.66,
+  1, 237.00, 0.65, 1.54, 1, 237.00, 3, 7.11, 237.00, 'E');
+
 -- Warranty failure analysis. Accounts of warranty classes 4 and 10 (37: sale warranty, whose
 -- verdict names an action). The units of note 170001 (BETA): 16, 37 (two), 15, 17 and 16, and
 -- 170017 of account 11, whose class 1 is no warranty; note 170002 (IBM-flagged customer): 16,
