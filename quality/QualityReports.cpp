@@ -40,6 +40,14 @@ bool untyped(const QString& t) { return t.trimmed().isEmpty() || t.contains(QLat
 
 qint64 longOf(const db::Recordset& rs, int c) { return rs[c].toLong(); }
 
+// A build's transaction reads committed rows and takes no gap locks: two workstations
+// rebuilding their own scratch rows side by side never wait for or deadlock each other.
+void readCommitted() {
+    if (db::inTransaction()) return;
+    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    db::Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+}
+
 // The entry-note number filter as a number; empty when none.
 std::optional<qint64> nfeNumber(const Filters& f) {
     if (f.nfe.trimmed().isEmpty()) return std::nullopt;
@@ -140,6 +148,7 @@ InternalIndex GERAR_RELATORIO_05(const Filters& f) {
     const QString first = f.order == QLatin1String("TEMPO") ? QStringLiteral("MIN(NR_OS), MIN(ID)") : QStringLiteral("MIN(ID)");
     const QString qtrp = QStringLiteral("COALESCE(SUM(QTRP), 0)");
 
+    readCommitted();
     db::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
     SqlText ins;
@@ -223,6 +232,7 @@ YieldCounters GERAR_RELATORIO_02(const Filters& f) {
     ins.add(where.text, where.params);
     ins << QStringLiteral(" GROUP BY PARTNUMBER");
 
+    readCommitted();
     db::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_YIELD WHERE cCUVNT = ?"), {f.workstation});
@@ -248,6 +258,7 @@ void CALCULAR_YIELDPN(qint64 workstation) {
     auto figure = [](const QString& num, const QString& den) {
         return QStringLiteral("CASE WHEN %2 = 0 THEN NULL WHEN %1 = 0 THEN 0 ELSE 100e0 * %1 / %2 END").arg(num, den);
     };
+    readCommitted();
     db::Transaction tx;
     db::Execute(QStringLiteral("UPDATE RELATORIO_YIELD SET IYIELD = %1, IYIELDGROSS = %2, IYIELDNET = %3,"
                                " IDREP = CASE WHEN %4 = 0 THEN NULL ELSE 100e0 * (%4 - COALESCE(QTDE_PDTE,0)) / %4 END WHERE cCUVNT = ?")
@@ -257,6 +268,7 @@ void CALCULAR_YIELDPN(qint64 workstation) {
 }
 
 void AJUSTAR_INDICE(qint64 workstation) {
+    readCommitted();
     db::Transaction tx;
     db::Execute(QStringLiteral("UPDATE RELATORIO_YIELD Y JOIN (SELECT ID, ROW_NUMBER() OVER (ORDER BY IYIELD, ID) AS RN FROM RELATORIO_YIELD"
                                " WHERE cCUVNT = ?) R ON R.ID = Y.ID SET Y.ITEM = R.RN WHERE Y.cCUVNT = ?"),
@@ -304,6 +316,7 @@ RepairedTotals GERAR_RELATORIO_03(const Filters& f) {
     ins.add(where.text, where.params);
     ins << QStringLiteral(" GROUP BY PARTNUMBER");
 
+    readCommitted();
     db::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_YIELD WHERE cCUVNT = ?"), {f.workstation});
     t.parts = int(db::Execute(ins.text, ins.params));
@@ -345,6 +358,7 @@ int GERAR_RELATORIO_14(const Filters& f) {
                 .arg(kTable, order),
             {f.workstation});
     ins.add(where.text, where.params);
+    readCommitted();
     db::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM %1 WHERE cCUVNT = ?").arg(kTable), {f.workstation});
     const int n = int(db::Execute(ins.text, ins.params));
@@ -375,6 +389,7 @@ int GERAR_RELATORIO_01(const Filters& f) {
                 .arg(order),
             {f.workstation});
     ins.add(where.text, where.params);
+    readCommitted();
     db::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
     const int n = int(db::Execute(ins.text, ins.params));
@@ -387,6 +402,7 @@ int GERAR_RELATORIO_01(const Filters& f) {
 void GRAVAR_IMPR_RELATORIO(qint64 workstation, const PrintHeading& h, const YieldCounters& y, const RepairedTotals& r) {
     auto date = [](const std::optional<QDate>& d) { return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate)); };
     auto real = [](const std::optional<double>& d) { return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::Double)); };
+    readCommitted();
     db::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM IMPR_RELATORIO WHERE cCUVNT = ?"), {workstation});
     db::NewRow row(QStringLiteral("IMPR_RELATORIO"));
@@ -410,6 +426,7 @@ void GRAVAR_IMPR_RELATORIO(qint64 workstation, const PrintHeading& h, const Yiel
 
 void GRAVAR_IMPR_RELVELDO(qint64 workstation, const IndexPrint& p) {
     auto date = [](const std::optional<QDate>& d) { return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate)); };
+    readCommitted();
     db::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM IMPR_RELVELDO WHERE cCUVNT = ?"), {workstation});
     db::NewRow row(QStringLiteral("IMPR_RELVELDO"));
