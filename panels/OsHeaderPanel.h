@@ -46,6 +46,9 @@ const Profile& workstation();
 // statement is keyed by the RMR number and finds only an active protocol.
 const Profile& failureAnalysis();
 const Profile& failureAnalysisReceipt();
+// The service-order detail viewer's: any order, active or not, with its return-ledger
+// customer; the labels it would leave unchanged are emptied per order.
+const Profile& orderViewer();
 
 // Loads the order into the form's controls (found by name). False when no row:
 // the not-found message is shown and FLAG_CONSISTE is "VER"; nothing is written.

@@ -9,6 +9,7 @@
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
+#include "platform/TabStrip.h"
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"
 #include "platform/Ui.h"
@@ -21,7 +22,11 @@
 #include "quality/MORVAN_FRMANALISEFALHA.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
+<<<<<<< HEAD
 #include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
+=======
+#include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
+>>>>>>> main
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 
 #include <QDate>
@@ -629,6 +634,7 @@ QList<Step> rmxQueryWalk() {
     return steps;
 }
 
+<<<<<<< HEAD
 
 using Console = MORVAN_FRMCSTRELESTATISTICA;
 
@@ -679,6 +685,59 @@ QList<Step> consoleWalk() {
                       f.BTPESQUISAR_Click();
                       return static_cast<ui::Form*>(&f);
                   }};
+=======
+QList<Step> orderViewerWalk() {
+    using Viewer = ZIVEZUVA_FRMORDEMSERVICO;
+    auto viewer = [] { return ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); };
+    // A search kind, a key and Enter, from a fresh search.
+    auto search = [viewer](const QString& kind, const QString& key) {
+        Viewer* f = viewer();
+        f->BTCANCELAR_Click();
+        f->CMBOPCAO->pick(kind);
+        ui::TextBox* box = f->TXT52S->isVisibleTo(f) ? f->TXT52S : f->TXTNUMERO;
+        if (!key.isEmpty()) ui::sendKeys(box, key + QStringLiteral("\r"));
+        return f;
+    };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INFORMAR"), [viewer] { return static_cast<ui::Form*>(viewer()); }};
+    steps << Step{QStringLiteral("INFORMAR serial"), [search] { return static_cast<ui::Form*>(search(QStringLiteral("NUMERO DE SERIE"), QStringLiteral("LT60-TRIPLO"))); }};
+    steps << Step{QStringLiteral("INFORMAR serial do cliente"), [search] { return static_cast<ui::Form*>(search(QStringLiteral("SERIAL DO CLIENTE"), QString())); }};
+    steps << Step{QStringLiteral("INFORMAR 52S saida"),
+                  [search] { return static_cast<ui::Form*>(search(QStringLiteral("IBM 52S SAIDA"), QStringLiteral("52SPNLT052BRCE2551A007"))); }};
+    for (const char* os : {"190001", "190013", "190020"})
+        steps << Step{QStringLiteral("SEL ") + QString::fromLatin1(os), [search, os] {
+                          Viewer* f = search(QStringLiteral("OS"), QString::fromLatin1(os));
+                          if (f->GRIDDADOS->Rows() > 1) f->GRIDDADOS->clickCell(1, 0);
+                          return static_cast<ui::Form*>(f);
+                      }};
+    // The inner tabs of the full order, each in front.
+    const struct {
+        const char* name;
+        int general;
+        const char* strip;
+        int inner;
+    } inner[] = {{"laboratorio pedido", 1, "TABLABORATORIO", 1}, {"restricao IBM", 2, "TABPROTOCOLO", 3},
+                 {"saida nota fiscal", 7, "TABSAIDA", 1},      {"saida CTRLS", 7, "TABSAIDA", 2},
+                 {"saida ERM", 7, "TABSAIDA", 3},              {"saida OS disponivel", 7, "TABSAIDA", 5},
+                 {"detalhes RME", 8, "TABDETALHE", 1}};
+    for (const auto& t : inner)
+        steps << Step{QStringLiteral("SEL 190001 ") + QString::fromLatin1(t.name), [search, t] {
+                          Viewer* f = search(QStringLiteral("OS"), QStringLiteral("190001"));
+                          f->GRIDDADOS->clickCell(1, 0);
+                          f->TABGERAL->setTab(t.general);
+                          f->findChild<ui::TabStrip*>(QString::fromLatin1(t.strip))->setTab(t.inner);
+                          return static_cast<ui::Form*>(f);
+                      }};
+    for (int i = 0; i < 3; ++i)
+        steps << Step{QStringLiteral("SEL 190001 IBM ") + QString::number(i), [search, i] {
+                          Viewer* f = search(QStringLiteral("OS"), QStringLiteral("190001"));
+                          f->GRIDDADOS->clickCell(1, 0);
+                          f->TABGERAL->setTab(2);
+                          f->TABPROTOCOLO->setTab(3);
+                          f->TABIBM->setTab(i);
+                          return static_cast<ui::Form*>(f);
+                      }};
+>>>>>>> main
     return steps;
 }
 
@@ -706,6 +765,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("VIZOR_FRMPSS_RME")) return rmeWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMX")) return rmxWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMX_DETALHE")) return rmxQueryWalk();
+    if (screen == QLatin1String("ZIVEZUVA_FRMORDEMSERVICO")) return orderViewerWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMR")) return rmrWalk();
     return {};
 }

@@ -97,6 +97,13 @@ INSERT IGNORE INTO vantoris_doc_pke_processo (PKE, SEL, PROCESSO, PRC, CMER, SIT
  (1190, 'CQ-AUDITAR MERCADORIA DE VENDA', 'VELDO - AUDITORIA DE MERCADORIA DO PEDIDO DE VENDA', 160201, NULL, 'E'),
  (1191, 'CQ-AUDITAR MERCADORIA DO RMR', 'VELDO - AUDITORIA DE MERCADORIA RECEBIDA POR RMR', 160201, NULL, 'E');
 
+-- The service-order detail viewer (form 23): one read-only step that also finds closed orders.
+INSERT IGNORE INTO VANTORIS18_FORMULARIO (CFS, FORMULARIO, CMS, SIT_REG) VALUES (23, 'ZIVEZUVA_FRMORDEMSERVIÇO', 15, 'E');
+INSERT IGNORE INTO vantoris_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
+ (190023, 'DETALHE DE ORDEM DE SERVIÇO - TESSIRONDO', 23, 15, 'E');
+INSERT IGNORE INTO vantoris_doc_pke_processo (PKE, SEL, PROCESSO, PRC, CMER, SIT_REG) VALUES
+ (6955, 'CDD02-DETALHE DE ORDEM DE SERVIÇO', 'CONSULTA DETALHADA DA ORDEM DE SERVIÇO EM TODOS OS DEPARTAMENTOS', 190023, NULL, 'E');
+
 -- Internal dispatch screen (form 141): quality control's steps, the detail mode and the
 -- steps other openers reach by their caller context (CMER).
 INSERT IGNORE INTO VANTORIS18_FORMULARIO (CFS, FORMULARIO, CMS, SIT_REG) VALUES (141, 'VIZOR_FRMPSS_RME', 15, 'E');
@@ -124,6 +131,7 @@ INSERT IGNORE INTO vantoris_doc_pke_processo (PKE, SEL, PROCESSO, PRC, CMER, SIT
 INSERT IGNORE INTO vantoris_doc_pke_processo (PKE, SEL, PROCESSO, PRC, CMER, SIT_REG) VALUES
  (430, 'RME-AGUARDA RECEBIMENTO', 'RME - AGUARDA RECEBIMENTO NO DESTINO', NULL, NULL, 'E'),
  (441, 'RME-AGUARDA ENVIO', 'RME - AGUARDA ENVIO PELO EMISSOR', NULL, NULL, 'E');
+
 -- Material receipt protocol (form 144): this module's department is quality control (97504);
 -- receiving (97501) and the other departments are registered for other modules, the reversal
 -- and reprint mode (97599) and the detail mode (97901) are reached from the screen itself.

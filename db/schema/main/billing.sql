@@ -42,6 +42,7 @@ CREATE TABLE fin_occ_arqpedido_detalhe (
   vOC DECIMAL(18,4) NULL,
   LSTR VARCHAR(20) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  SI_IBM VARCHAR(60) NULL,
   KEY ix_occ_detalhe_nr_occ (NR_OCC, cFamProd, SPK),
   KEY ix_occ_detalhe_nr_os (NR_OS),
   ITEM INT NULL

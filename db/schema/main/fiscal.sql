@@ -254,6 +254,10 @@ CREATE TABLE fiscal_arqlf_nfe_proprio (
   DT_EM DATE NULL,
   HR_EM TIME NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  DT_DF DATE NULL,
+  CUS INT NULL,
+  CF_RNF INT NULL, DT_RNF DATE NULL, HR_RNF TIME NULL,
+  CF_LNF INT NULL, DT_LNF DATE NULL, HR_LNF TIME NULL,
   KEY ix_nfe_proprio_nr_fiscal (NR_FISCAL),
   KEY ix_nfe_proprio_nr_df (NR_DF),
   KEY ix_fiscal_arqlf_nfe_proprio_nr_df (NR_DF)
