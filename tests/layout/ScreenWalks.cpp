@@ -22,11 +22,8 @@
 #include "quality/MORVAN_FRMANALISEFALHA.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
-<<<<<<< HEAD
 #include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
-=======
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
->>>>>>> main
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 
 #include <QDate>
@@ -634,7 +631,6 @@ QList<Step> rmxQueryWalk() {
     return steps;
 }
 
-<<<<<<< HEAD
 
 using Console = MORVAN_FRMCSTRELESTATISTICA;
 
@@ -685,7 +681,9 @@ QList<Step> consoleWalk() {
                       f.BTPESQUISAR_Click();
                       return static_cast<ui::Form*>(&f);
                   }};
-=======
+    return steps;
+}
+
 QList<Step> orderViewerWalk() {
     using Viewer = ZIVEZUVA_FRMORDEMSERVICO;
     auto viewer = [] { return ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); };
@@ -737,7 +735,6 @@ QList<Step> orderViewerWalk() {
                           f->TABIBM->setTab(i);
                           return static_cast<ui::Form*>(f);
                       }};
->>>>>>> main
     return steps;
 }
 
