@@ -154,6 +154,30 @@ QString cellText(const db::Field& value, Fmt fmt) {
     return m ? moneyText(*m, fmt) : value.toString();
 }
 
+namespace {
+DataRow dataRow(const db::Recordset& rs, const std::shared_ptr<const QHash<QString, int>>& index) {
+    QVector<QVariant> values(rs.columnCount());
+    for (int i = 0; i < rs.columnCount(); ++i) values[i] = rs[i].value();
+    return DataRow(index, std::move(values));
+}
+} // namespace
+
+Load rowsOf(db::Recordset& rs) {
+    Load out;
+    const auto index = columnIndex(rs);
+    out.rows.reserve(rs.RecordCount());
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) out.rows.push_back(dataRow(rs, index));
+    out.count = int(out.rows.size());
+    return out;
+}
+
+QString cellOf(const Column& column, const DataRow& row) {
+    if (column.fmt == Fmt::Fixed) return column.text;
+    if (column.source.isEmpty() || column.compose) return QString();
+    const db::Field v = row.field(resultName(column.source));
+    return v.isNull() ? column.text : cellText(v, column.fmt);
+}
+
 void layout(ui::FlexGrid* grid, const Columns& columns, int cols) {
     grid->setVisible_(false);
     grid->Clear();
@@ -202,9 +226,7 @@ Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs) {
                 grid->setTextMatrix(r, c, v.isNull() ? k.text : cellText(v, k.fmt));
             }
         }
-        QVector<QVariant> values(rs.columnCount());
-        for (int i = 0; i < rs.columnCount(); ++i) values[i] = rs[i].value();
-        out.rows.push_back(DataRow(index, std::move(values)));
+        out.rows.push_back(dataRow(rs, index));
     }
     out.count = n;
     grid->setRow(n);

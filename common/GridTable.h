@@ -94,8 +94,14 @@ void layout(ui::FlexGrid* grid, const Columns& columns, int cols = -1);
 // The grid must have been laid out; its columns beyond the table stay empty.
 Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs);
 
+// The rows of a result kept as data, for code that needs no grid.
+Load rowsOf(db::Recordset& rs);
+
 // The text of a value in a format.
 QString cellText(const db::Field& value, Fmt fmt);
+// The text a column's cell shows for a row kept as data, as fill() writes it (a column
+// made by `compose` reads the recordset and has no text here).
+QString cellOf(const Column& column, const DataRow& row);
 // An exact amount in the grids' patterns.
 QString moneyText(const Money& m, Fmt fmt);
 

@@ -125,6 +125,15 @@ const Grid kInputs{"GRIDINSUMO", "AJUSTAR_GRIDINSUMO", "CARREGAR_GRIDPEDIDO_INSU
 
 const gridtable::Columns& columnsOf(const Grid& g) { return g.labour ? labourColumns() : inputColumns(); }
 
+// The keys of a line beyond what the grid shows.
+QStringList keysOf(const Grid& g) {
+    return g.labour ? QStringList{} : QStringList{QStringLiteral("B.ID AS ID_INSUMO")};
+}
+
+QString statementOf(const Grid& g) {
+    return QStringLiteral("SELECT ") + gridtable::selectList(columnsOf(g), {}, keysOf(g)) + QString::fromLatin1(g.from);
+}
+
 const QString kLayoutCode = QStringLiteral("Y243064");
 const QString kLoaderCode = QStringLiteral("Y243065");
 
@@ -140,13 +149,23 @@ gridtable::Load load(ui::Form* host, const Grid& g) {
         const auto nr = gridtable::keyOf(host, QStringLiteral("LBLNR_FISCAL"));
         if (!nr) return;
         shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-        db::Recordset rs(QStringLiteral("SELECT ") + gridtable::selectList(columnsOf(g)) + QString::fromLatin1(g.from), {*nr});
+        db::Recordset rs(statementOf(g), {*nr});
         out = gridtable::fill(gridtable::gridOf(host, QString::fromLatin1(g.grid)), columnsOf(g), rs);
     });
     return out;
 }
 
+gridtable::Load lines(const Grid& g, qint64 nrFiscal) {
+    db::Recordset rs(statementOf(g), {nrFiscal});
+    return gridtable::rowsOf(rs);
+}
+
 } // namespace
+
+gridtable::Load labourLines(qint64 nrFiscal) { return lines(kLabour, nrFiscal); }
+gridtable::Load inputLines(qint64 nrFiscal) { return lines(kInputs, nrFiscal); }
+const gridtable::Columns& labourLayout() { return labourColumns(); }
+const gridtable::Columns& inputLayout() { return inputColumns(); }
 
 void AJUSTAR_GRIDMAODEOBRA(ui::Form* host) { layout(host, kLabour); }
 gridtable::Load CARREGAR_GRIDMAODEOBRA(ui::Form* host) { return load(host, kLabour); }

@@ -16,4 +16,14 @@ gridtable::Load CARREGAR_GRIDMAODEOBRA(ui::Form* host);
 void AJUSTAR_GRIDINSUMO(ui::Form* host);
 gridtable::Load CARREGAR_GRIDPEDIDO_INSUMO(ui::Form* host);
 
+// The same lines without a grid, for a writer inside its own transaction: the statement
+// of the grid's loader on the current connection. Each row also holds the line's keys:
+// NR_IMO for labour; NR_INS and the input item's ID_INSUMO (null for an inputs record
+// without items) for inputs.
+gridtable::Load labourLines(qint64 nrFiscal);
+gridtable::Load inputLines(qint64 nrFiscal);
+// The 43 columns of each grid: gridtable::cellOf(layout[c], row) is the text cell c shows.
+const gridtable::Columns& labourLayout();
+const gridtable::Columns& inputLayout();
+
 } // namespace industry

@@ -80,7 +80,7 @@ const char* const kVantoris[] = {
     "SIS_RS_IDTIPO: TIPO_RS IDtRS",
     "ZTR_CEP: CEP IDcep",
     "ZTR_CIDADE: CIDADE",
-    "ZTR_ESTORNO: STATUS PKE",
+    "ZTR_ESTORNO: STATUS PKE CES",
     "fiscalztr_modelodocfiscal: MODELO_FISCAL mDF IDmDF SEL",
     "sis_rs_empresa_diretoria_depto: DOE cDepto NOME_DEPTO dPSS",
     "sis_rs_empresa_diretoria_depto_setor: SETOR cSetor cDepto DOE NOME_SETOR",
@@ -94,7 +94,7 @@ const char* const kVantoris[] = {
     "ztr_protocolo_motivo_recusa: sRNCP RECUSA",
     "ztr_protocolo_posicao_rnc: SIT_RNCP POSICAO_PSS_RNCP",
     "VIZOR_RMR_POSICAO: nENVIO RMR",
-    "VIZOR_RME_IDTIPO: IDtRME TIPO_RME ENVIO PASSAGEM DESTINO",
+    "VIZOR_RME_IDTIPO: IDtRME TIPO_RME ENVIO PASSAGEM DESTINO GARVO EXP ESTQ VELDO LABO FERT",
     "SIS_PRODUTO_PARTN: PARTN IDtRS",
     "SIS_PRODUTO_FABR: FABRICANTE",
     "SIS_PRODUTO_FABR_MARCA_MODE: NOME_MODELO cMAR CMODE",
@@ -146,6 +146,9 @@ const char* const kVantoris[] = {
     "fiscal_arqlf_transp: IDTransp NR_FISCAL",
     "FATLOG_FATURAMENTO_RELFAT: nFat NR_FAT",
     "fiscal_arqlf_transp_ctrls: IDTransp",
+    // warranty failure analysis
+    "IBM_PROCESSOS: PS_IBM CP_IBM",
+    "os_arquivo_restricao_rstr: NOME_RSTR RSTR IDsitem SEL_SC",
 };
 
 const char* const kDoc[] = {

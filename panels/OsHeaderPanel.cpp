@@ -44,6 +44,7 @@ bool load(ui::Form* form, const Profile& p, qint64 nrOs) {
     db::Recordset rs(p.sql, {nrOs});
     db::FECHAR_CONEXAO();
     if (rs.EOF_()) {
+        if (p.quietWhenMissing) return false;
         ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
         g::FLAG_CONSISTE = QStringLiteral("VER");
         return false;
@@ -70,6 +71,11 @@ bool load(ui::Form* form, const Profile& p, qint64 nrOs) {
     return true;
 }
 
+void clear(ui::Form* form, const Profile& p) {
+    for (const Field& f : p.fields)
+        if (QObject* o = form->member(f.control)) ui::setTextOf(o, QString());
+}
+
 namespace {
 
 const QString kWorkstationSql = QStringLiteral(
@@ -87,7 +93,7 @@ const QString kWorkstationSql = QStringLiteral(
     " LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD"
     " LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS"
     " LEFT JOIN fin_occ_arqpedido_detalhe B3 ON B3.NR_OS = A.NR_OS"
-    " LEFT JOIN OS_ARQUIVO_RESTRICAO R ON R.NR_OS = A.NR_OS"
+    " LEFT JOIN OS_ARQUIVO_RESTRICAO R ON R.ID_RSTR = (SELECT MAX(X.ID_RSTR) FROM OS_ARQUIVO_RESTRICAO X WHERE X.NR_OS = A.NR_OS)"
     " LEFT JOIN FISCAL_ARQLF_ARQENTRADA EF ON EF.RMR = A.RMR"
     " LEFT JOIN FISCAL_ARQLF LF ON LF.NR_FISCAL = EF.NR_FISCAL"
     " LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.NR_FISCAL = EF.NR_FISCAL"
@@ -161,6 +167,185 @@ const Profile& workstation() {
         f("LBLCOBRA", "COBRA", Empty::Default, Fmt::Plain, QStringLiteral("N")),
         f("LBLIBM", "IBM", Empty::Default, Fmt::Plain, QStringLiteral("N")),
         f("LBLPNCORRETO", "PN_DIVERGE", Empty::Unchanged),
+    }, true};
+    return p;
+}
+
+namespace {
+
+// The order with the party of the fiscal document it entered under: one row, the first the
+// joins give (a product with several customer part numbers shows the first).
+const QString kFailureSql = QStringLiteral(
+    "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.CCSP, A.DM, A.SIT_ITEM, A.DT_EM, A.HR_EM,"
+    " A1.NRFE, B.SIT_OS, B.S_PROD, B.SPK, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS, FL.IDtRS, FL.CRS, FL.CMZ, N.NR_DF, N.DT_DF,"
+    " C1.RAZAO_SOCIAL, CLE.IBM, D.NOME_CCSP, D1.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, F.cSetor, F.NOME_SETOR, G.NDF, K.EQP,"
+    " J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS, Z.STATUS AS STATUS_VANTORIS,"
+    " CASE WHEN FL.CMZ IS NULL THEN NULL WHEN FL.CMZ = 1 THEN 'SIM' ELSE 'NÃO' END AS COBRA,"
+    " CASE WHEN FL.IDtRS IS NULL THEN NULL ELSE 'CLIENTE' END AS TIPO_RS,"
+    " (SELECT R.PN_DIVERGE FROM OS_ARQUIVO_RESTRICAO R WHERE R.NR_OS = A.NR_OS AND R.SIT_REG = 'E' AND R.PN_DIVERGE IS NOT NULL ORDER BY R.ID_RSTR DESC LIMIT 1) AS PN_DIVERGE"
+    " FROM OS A"
+    " LEFT JOIN OS_FICHAENTRADA A1 ON A1.NR_OS = A.NR_OS"
+    " LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS"
+    " LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD"
+    " LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS"
+    " LEFT JOIN FISCAL_ARQLF_ARQENTRADA EF ON EF.RMR = A.RMR"
+    " LEFT JOIN FISCAL_ARQLF FL ON FL.NR_FISCAL = EF.NR_FISCAL"
+    " LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.NR_FISCAL = EF.NR_FISCAL"
+    " LEFT JOIN SIS_RS_CLIENTE C1 ON C1.CRS = FL.CRS"
+    " LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_IBM CLE ON CLE.CRS = FL.CRS"
+    " LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP"
+    " LEFT JOIN osztr_servico D1 ON D1.CS = D.CS"
+    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor F ON F.cSetor = P.cSetor"
+    " LEFT JOIN OS_ARQUIVO_SERVICO G ON G.NR_OS = A.NR_OS"
+    " LEFT JOIN SIS_PRODUTO_SERVICO K ON K.CODPROD = A.CODPROD"
+    " LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD"
+    " LEFT JOIN SIS_PRODUTO_PARTN L ON L.cPARTN = J.cPARTN"
+    " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
+    " WHERE A.NR_OS = ? LIMIT 1");
+
+// The active receipt protocol with its goods receipt and the pre-invoice data of its entering
+// document; the first entry document and the first nature of operation of its code.
+const QString kFailureReceiptSql = QStringLiteral(
+    "SELECT D.RMR, D.IDtRMR, D.IDtPSS, D.IDtRMERC, D.SitRMERC, D.SPK, D1.TIPO_RMR, D2.TIPO_RMERC, D3.SITUACAO_RMERC, D4.TIPO_PROTOCOLO,"
+    " E.NR_FISCAL, F.PRNF, F.IDtPRNF, F4.NOME_PRENOTA, F6.TIPO_PRENOTA, Z.STATUS,"
+    " (SELECT L1.CNOP FROM fiscalztr_natoperacao L1 WHERE L1.CNOP = F.CNOP ORDER BY L1.ID_NATOPERACAO LIMIT 1) AS CNOP,"
+    " (SELECT L1.NATUREZA_OPERACAO FROM fiscalztr_natoperacao L1 WHERE L1.CNOP = F.CNOP ORDER BY L1.ID_NATOPERACAO LIMIT 1) AS NATUREZA_OPERACAO,"
+    " CASE WHEN U.NOME IS NULL THEN NULL WHEN D.DT_EM IS NULL THEN U.NOME"
+    " WHEN D.HR_EM IS NULL THEN CONCAT(U.NOME, ' - ', DATE_FORMAT(D.DT_EM, '%d/%m/%Y'))"
+    " ELSE CONCAT(U.NOME, ' - ', DATE_FORMAT(D.DT_EM, '%d/%m/%Y'), ' - ', TIME_FORMAT(D.HR_EM, '%H:%i:%s')) END AS EMITIDO,"
+    " CASE WHEN D.DT_EDF IS NULL THEN NULL WHEN D.HR_EDF IS NULL THEN DATE_FORMAT(D.DT_EDF, '%d/%m/%Y')"
+    " ELSE CONCAT(DATE_FORMAT(D.DT_EDF, '%d/%m/%Y'), ' - ', TIME_FORMAT(D.HR_EDF, '%H:%i:%s')) END AS RECEBIDO"
+    " FROM VIZOR_RMR D"
+    " LEFT JOIN VIZOR_RMR_IDTIPO D1 ON D1.IDtRMR = D.IDtRMR"
+    " LEFT JOIN vizor_rmerc_idtipo D2 ON D2.IDtRMERC = D.IDtRMERC"
+    " LEFT JOIN vizor_rmerc_sit D3 ON D3.SitRMERC = D.SitRMERC"
+    " LEFT JOIN ztr_protocolo_idtipo D4 ON D4.IDtPSS = D.IDtPSS"
+    " LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.ID = (SELECT MIN(X.ID) FROM FISCAL_ARQLF_ARQENTRADA X WHERE X.RMR = D.RMR)"
+    " LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = E.NR_FISCAL"
+    " LEFT JOIN ZTR_PRENOTA F4 ON F4.PRNF = F.PRNF"
+    " LEFT JOIN ztr_prenota_idtipo F6 ON F6.IDtPRNF = F.IDtPRNF"
+    " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = D.CUS"
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = D.SPK"
+    " WHERE D.RMR = ? AND D.SIT_REG = 'E'");
+
+} // namespace
+
+const Profile& failureAnalysis() {
+    static const Profile p{QStringLiteral("MORVAN_FRMANALISEFALHA"), kFailureSql, {
+        f("LBLOS", "NR_OS"), f("LBLRMR", "RMR"),
+        f("LBLNR_NFE", "NR_DF"), f("LBLDT_NFE", "DT_DF", Empty::Emptied, Fmt::Date),
+        f("LBLCODPROD", "CODPROD"), f("LBLCODIGO", "CODIGO"), f("LBLNOMEPRODUTO", "NOME_PRODUTO"),
+        f("LBLPARTN", "PARTN", Empty::Unchanged), f("LBLPN_CLIENTE", "PN_CLIENTE"), f("LBLTIPOEQUIPA", "EQP", Empty::Unchanged),
+        f("LBLcSetor", "cSetor", Empty::Unchanged), f("LBLSETOR", "NOME_SETOR", Empty::Unchanged, Fmt::Plain, {}, "cSetor"),
+        f("LBLCTRLINTERNO", "CTRL_INTERNO", Empty::Unchanged), f("LBLSERIE", "SERIE_PECA", Empty::Unchanged),
+        f("LBLCCSP", "CCSP", Empty::Unchanged), f("LBLNOMECCSP", "NOME_CCSP", Empty::Unchanged, Fmt::Plain, {}, "CCSP"),
+        f("LBLCS", "CS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLCONTASERVICO")}),
+        f("LBLCONTASERVICO", "NOME_SERVICO", Empty::Emptied, Fmt::Plain, {}, "CS"),
+        f("LBLDM", "DM"), f("LBLSITITEM", "SIT_ITEM"),
+        f("LBLIDtRS", "IDtRS"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"), f("LBLCOBRA", "COBRA", Empty::Unchanged),
+        f("LBLTIPO_RS", "TIPO_RS", Empty::Unchanged), f("LBLCLIENTE", "RAZAO_SOCIAL"),
+        f("LBLIBM", "IBM", Empty::Default, Fmt::Plain, QStringLiteral("N")),
+        f("LBLDATAENTRADA", "DT_EM", Empty::Emptied, Fmt::Date), f("LBLHORAENTRADA", "HR_EM", Empty::Emptied, Fmt::Time),
+        f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS", Empty::Unchanged),
+        f("LBLSPROD", "S_PROD", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_PRODUTO")}),
+        f("LBLSTATUS_PRODUTO", "SITPROD", Empty::Emptied, Fmt::Plain, {}, "S_PROD"),
+        // The order's situation text comes from the order-situation list.
+        f("LBLSITOS", "SIT_OS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSOS")}),
+        f("LBLSTATUSOS", "SITOS", Empty::Emptied, Fmt::Plain, {}, "SIT_OS"),
+        f("LBLSPK", "SPK", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_VANTORIS")}),
+        f("LBLSTATUS_VANTORIS", "STATUS_VANTORIS", Empty::Emptied, Fmt::Plain, {}, "SPK"),
+        f("LBLNRFENTRADA", "NRFE"), f("LBLNDF", "NDF"),
+        // The correct part number of a divergent unit, as its restriction recorded it.
+        f("LBLPNCORRETO", "PN_DIVERGE"),
+    }, true};
+    return p;
+}
+
+const Profile& failureAnalysisReceipt() {
+    static const Profile p = [] {
+        Profile r{QStringLiteral("MORVAN_FRMANALISEFALHA"), kFailureReceiptSql, {
+            f("LBLRMR1", "RMR"),
+            f("LBLIDtRMR", "IDtRMR", Empty::Default, Fmt::Plain, QStringLiteral("0"), nullptr, {QStringLiteral("LBLTIPO_RMR")}),
+            f("LBLTIPO_RMR", "TIPO_RMR", Empty::Emptied, Fmt::Plain, {}, "IDtRMR"),
+            f("LBLTIPO_PROTOCOLO", "TIPO_PROTOCOLO", Empty::Emptied, Fmt::Plain, {}, "IDtPSS"),
+            f("LBLFC_DT_HR_EM_RMR", "EMITIDO"),
+            f("LBLSPK", "SPK", Empty::Default, Fmt::Plain, QStringLiteral("0"), nullptr, {QStringLiteral("LBLSTATUS_VANTORIS")}),
+            f("LBLSTATUS_VANTORIS", "STATUS", Empty::Emptied, Fmt::Plain, {}, "SPK"),
+            f("LBLIDtRMERC", "IDtRMERC", Empty::Default, Fmt::Plain, QStringLiteral("0"), nullptr, {QStringLiteral("LBLTIPO_RMERC")}),
+            f("LBLTIPO_RMERC", "TIPO_RMERC", Empty::Emptied, Fmt::Plain, {}, "IDtRMERC"),
+            f("LBLSitRMERC", "SitRMERC", Empty::Default, Fmt::Plain, QStringLiteral("0"), nullptr, {QStringLiteral("LBLSITUACAO_RMERC")}),
+            f("LBLSITUACAO_RMERC", "SITUACAO_RMERC", Empty::Emptied, Fmt::Plain, {}, "SitRMERC"),
+            f("LBLDT_HR_EM_RMERC", "RECEBIDO"),
+            f("LBLNR_FISCAL", "NR_FISCAL"),
+            f("LBLPRNF", "PRNF", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLNOME_PRENOTA")}),
+            f("LBLNOME_PRENOTA", "NOME_PRENOTA", Empty::Emptied, Fmt::Plain, {}, "PRNF"),
+            f("LBLIDtPRNF", "IDtPRNF", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLTIPO_PRENOTA")}),
+            f("LBLTIPO_PRENOTA", "TIPO_PRENOTA", Empty::Emptied, Fmt::Plain, {}, "IDtPRNF"),
+            f("LBLCNOP", "CNOP", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLNATUREZA_OPERACAO")}),
+            f("LBLNATUREZA_OPERACAO", "NATUREZA_OPERACAO", Empty::Emptied, Fmt::Plain, {}, "CNOP"),
+        }, true};
+        r.quietWhenMissing = true;
+        return r;
+    }();
+    return p;
+}
+
+namespace {
+
+const QString kViewerSql = QStringLiteral(
+    "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, A.SIT_ITEM, A.CUS, A.DT_EM, A.HR_EM,"
+    " A1.NRFE, B.SIT_OS, B.S_PROD, B.SPK, B.CF_TEC, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS, B4.PN_DIVERGE,"
+    " EF.NR_NFE, EF.DT_NFE, EF.NR_FISCAL, EF.CRS, EF.CMZ, C1.RAZAO_SOCIAL, C1A.IBM, D.NOME_CCSP, D1.CS, D1.NOME_SERVICO,"
+    " P.CODIGO, P.NOME_PRODUTO, F.cSetor, F.NOME_SETOR, K.EQP, J.PN_CLIENTE, L.PARTN,"
+    " U.NOME AS USUARIO_OS, Z.STATUS AS STATUS_VANTORIS"
+    " FROM OS A"
+    " LEFT JOIN OS_FICHAENTRADA A1 ON A1.NR_OS = A.NR_OS"
+    " LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS"
+    " LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD"
+    " LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS"
+    " LEFT JOIN OS_ARQUIVO_RESTRICAO B4 ON B4.NR_OS = A.NR_OS"
+    " LEFT JOIN FISCAL_LFRELRETORNO EF ON EF.NR_OS = A.NR_OS"
+    " LEFT JOIN SIS_RS_CLIENTE C1 ON C1.CRS = EF.CRS"
+    " LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_IBM C1A ON C1A.CRS = EF.CRS"
+    " LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP"
+    " LEFT JOIN osztr_servico D1 ON D1.CS = D.CS"
+    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor F ON F.cSetor = P.cSetor"
+    " LEFT JOIN SIS_PRODUTO_SERVICO K ON K.CODPROD = A.CODPROD"
+    " LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD"
+    " LEFT JOIN SIS_PRODUTO_PARTN L ON L.cPARTN = J.cPARTN"
+    " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
+    " WHERE A.NR_OS = ? LIMIT 1");
+
+} // namespace
+
+const Profile& orderViewer() {
+    static const Profile p{QStringLiteral("ZIVEZUVA_FRMORDEMSERVIÇO"), kViewerSql, {
+        f("LBLOS", "NR_OS"), f("LBLDATAENTRADA", "DT_EM", Empty::Emptied, Fmt::Date), f("LBLRMR", "RMR"),
+        f("LBLNR_NFE", "NR_NFE"), f("LBLDT_NFE", "DT_NFE", Empty::Emptied, Fmt::Date),
+        f("LBLCODPROD", "CODPROD"), f("LBLCODIGO", "CODIGO"), f("LBLPARTN", "PARTN"), f("LBLTIPOEQUIPA", "EQP"),
+        f("LBLNOMEPRODUTO", "NOME_PRODUTO"), f("LBLPN_CLIENTE", "PN_CLIENTE"),
+        // No sector row: both kept, which the viewer's clearing turns into empty.
+        f("LBLcSetor", "cSetor", Empty::Unchanged),
+        f("LBLSETOR", "NOME_SETOR", Empty::Emptied, Fmt::Plain, {}, "cSetor", {QStringLiteral("LBLcSetor")}),
+        f("LBLCTRLINTERNO", "CTRL_INTERNO"), f("LBLSERIE", "SERIE_PECA"), f("LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"),
+        f("LBLCCSP", "CCSP", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLNOMECCSP")}),
+        f("LBLNOMECCSP", "NOME_CCSP", Empty::Emptied, Fmt::Plain, {}, "CCSP"),
+        f("LBLCS", "CS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLCONTASERVICO")}),
+        f("LBLCONTASERVICO", "NOME_SERVICO", Empty::Emptied, Fmt::Plain, {}, "CS"),
+        f("LBLDM", "DM"), f("LBLSITITEM", "SIT_ITEM"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"),
+        f("LBLCLIENTE", "RAZAO_SOCIAL"), f("LBLIBM", "IBM", Empty::Default, Fmt::Plain, QStringLiteral("N")),
+        f("LBLHORAENTRADA", "HR_EM", Empty::Emptied, Fmt::Time), f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS"),
+        f("LBLSPROD", "S_PROD", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_PRODUTO")}),
+        f("LBLSTATUS_PRODUTO", "SITPROD", Empty::Emptied, Fmt::Plain, {}, "S_PROD"),
+        f("LBLSITOS", "SIT_OS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSOS")}),
+        f("LBLSTATUSOS", "SITOS", Empty::Emptied, Fmt::Plain, {}, "SIT_OS"),
+        f("LBLSPK", "SPK", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSVANTORIS")}),
+        f("LBLSTATUSVANTORIS", "STATUS_VANTORIS", Empty::Emptied, Fmt::Plain, {}, "SPK"),
+        f("LBLNRFENTRADA", "NRFE"), f("LBLPNCORRETO", "PN_DIVERGE"),
     }, true};
     return p;
 }

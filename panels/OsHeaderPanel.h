@@ -36,14 +36,25 @@ struct Profile {
     QList<Field> fields;
     // Labels that would keep the previous order's text: emptied before each load.
     bool clearsUnchanged = false;
+    // A key without a row is no failure: nothing is shown and FLAG_CONSISTE stays.
+    bool quietWhenMissing = false;
 };
 
 // The workstation's panel (the service-order quality-control form).
 const Profile& workstation();
+// The failure analysis: the order, and the receipt protocol (RMR) it came in under, whose
+// statement is keyed by the RMR number and finds only an active protocol.
+const Profile& failureAnalysis();
+const Profile& failureAnalysisReceipt();
+// The service-order detail viewer's: any order, active or not, with its return-ledger
+// customer; the labels it would leave unchanged are emptied per order.
+const Profile& orderViewer();
 
 // Loads the order into the form's controls (found by name). False when no row:
 // the not-found message is shown and FLAG_CONSISTE is "VER"; nothing is written.
 bool load(ui::Form* form, const Profile& p, qint64 nrOs);
+// Empties every control the profile fills.
+void clear(ui::Form* form, const Profile& p);
 
 // Whole days from the entry date (dd/mm/yyyy) to the working date, by the closed-order rule.
 QString daysSinceEntry(const QString& entryDate, const QString& spk);

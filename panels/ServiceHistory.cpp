@@ -3,6 +3,7 @@
 #include "common/Conversions.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
+#include "platform/FlexGrid.h"
 
 #include <QDate>
 #include <QSet>
@@ -127,6 +128,20 @@ GridData CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA(const QString& nrOs) {
     }
     g.centredColumn = 4;
     return g;
+}
+
+void showGrid(ui::FlexGrid* grid, const GridData& d) {
+    grid->setCols(1);
+    grid->setRows(1);
+    grid->setCols(std::max<int>(1, int(d.captions.size())));
+    grid->setRows(int(d.rows.size()) + 1);
+    for (int c = 0; c < d.captions.size(); ++c) {
+        grid->setTextMatrix(0, c, d.captions[c]);
+        if (c < d.widths.size()) grid->setColWidth(c, d.widths[c]);
+        grid->setColAlignment(c, c == d.centredColumn ? ui::FlexGrid::CenterCenter : ui::FlexGrid::LeftCenter);
+    }
+    for (int r = 0; r < d.rows.size(); ++r)
+        for (int c = 0; c < d.rows[r].size() && c < grid->Cols(); ++c) grid->setTextMatrix(r + 1, c, d.rows[r][c]);
 }
 
 } // namespace veldo

@@ -1,6 +1,7 @@
 #include "panels/WorkQueueGrid.h"
 #include "common/SharedAccess.h"
 
+#include <QHash>
 #include <QTime>
 
 namespace workqueue {
@@ -101,7 +102,16 @@ const Layout& ticketLayout() {
     return l;
 }
 
-qint64 loadFlowSteps(ui::FlexGrid* grid, int firstPke, int lastPke) {
+qint64 loadFlowSteps(ui::FlexGrid* grid, int firstPke, int lastPke, bool stepText) {
+    // The steps' texts live in the documentation database.
+    QHash<qint64, QString> texts;
+    if (stepText) {
+        shared::ConnectionScope doc(QStringLiteral("VANTORIS_DOC"));
+        for (db::Recordset rs(QStringLiteral("SELECT PKE, SEL FROM vantoris_doc_pke_processo WHERE PKE >= ? AND PKE <= ? AND SEL IS NOT NULL"),
+                              {firstPke, lastPke});
+             !rs.EOF_(); rs.MoveNext())
+            texts.insert(rs["PKE"].toLong(), rs["SEL"].toString());
+    }
     shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
     db::Recordset rs(QStringLiteral("SELECT A.NR_FLUXO, A.CTRL, A.NR_CTRL, A.COMENTARIO, A.STATUS_FLX, A.PKE, A.CUS, A.DT_EM, A.HR_EM,"
                                     " U.NOME AS USUARIO, Z.STATUS FROM FLUXO_TRABALHO A"
@@ -117,9 +127,14 @@ qint64 loadFlowSteps(ui::FlexGrid* grid, int firstPke, int lastPke) {
         return r[QStringLiteral("USUARIO")].toString() + QLatin1Char('-') + d.toDate().toString(QStringLiteral("dd/MM/yyyy")) +
                QLatin1Char('-') + (t.isValid() ? t.toString(QStringLiteral("HH:mm")) : h.toString());
     }};
+    const Cell step{[&texts](const db::Recordset& r) {
+        const db::Field pke = r[QStringLiteral("PKE")];
+        const auto it = pke.isNull() ? texts.constEnd() : texts.constFind(pke.toLong());
+        return it == texts.constEnd() ? QString() : pke.toString() + QLatin1Char('-') + *it;
+    }};
     const qint64 n = fill(grid, queueLayout(), rs,
                           {col(QStringLiteral("NR_FLUXO")), col(QStringLiteral("CTRL")), col(QStringLiteral("NR_CTRL")),
-                           col(QStringLiteral("COMENTARIO")), col(QStringLiteral("STATUS_FLX")), col(QStringLiteral("PKE")), issued,
+                           col(QStringLiteral("COMENTARIO")), col(QStringLiteral("STATUS_FLX")), stepText ? step : col(QStringLiteral("PKE")), issued,
                            col(QStringLiteral("STATUS"))});
     grid->setVisible(true);
     return n;

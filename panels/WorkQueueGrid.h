@@ -45,10 +45,13 @@ const Layout& queueLayout();       // FLUXO_TRABALHO members (8 columns)
 const Layout& orderLayout();       // order layout (10 columns), laid out empty by its members
 const Layout& ticketLayout();      // support tickets (13 columns)
 
-// The FLUXO_TRABALHO member of the expedition screen: every active row whose next step lies
-// from `firstPke` to `lastPke`, whatever its kind of document, in queueLayout; column 6 is
-// the user, "-", the date and "-" the time "HH:MM" when all three are known. Shows the grid
-// and returns the rows loaded. Opens and closes its own connection.
-qint64 loadFlowSteps(ui::FlexGrid* grid, int firstPke, int lastPke);
+// The FLUXO_TRABALHO members: every active row whose next step lies from `firstPke` to
+// `lastPke`, whatever its kind of document, in queueLayout; column 5 is the step's code, or
+// with `stepText` the code, "-" and the step's display text from the documentation database
+// (empty when the step has none); column 6 is the user, "-", the date and "-" the time
+// "HH:MM" when all three are known. Shows the grid and returns the rows loaded. Opens and
+// closes its own connections. The expedition screen lists the codes, the internal dispatch
+// screen the texts.
+qint64 loadFlowSteps(ui::FlexGrid* grid, int firstPke, int lastPke, bool stepText = false);
 
 } // namespace workqueue

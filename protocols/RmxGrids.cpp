@@ -206,6 +206,8 @@ Units loadUnits(ui::FlexGrid* grid, const gridtable::Columns& cols, const std::o
 
 } // namespace
 
+const gridtable::Columns& orderLineLayout() { return orderLineColumns(); }
+
 Money FiscalTotals::value(const QString& column) const {
     for (const Entry& e : entries)
         if (e.column.compare(column, Qt::CaseInsensitive) == 0) return e.value;
@@ -295,7 +297,7 @@ Units CARREGAR_GRIDRELDADOS_SERVICO(ui::Form* rmx) {
                          QStringLiteral(" FROM VIZOR_RMX_RELDADOS C") + exitLinkOfRmx(QStringLiteral("F")) +
                              QStringLiteral(" LEFT JOIN FISCAL_ARQLF FL ON FL.NR_FISCAL = F.NR_FISCAL"
                                             " LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI"
-                                            " LEFT JOIN OS_ARQUIVO_RESTRICAO A1 ON A1.NR_OS = C.OS_ADECLI"
+                                            " LEFT JOIN OS_ARQUIVO_RESTRICAO A1 ON A1.ID_RSTR = (SELECT MAX(XR.ID_RSTR) FROM OS_ARQUIVO_RESTRICAO XR WHERE XR.NR_OS = C.OS_ADECLI)"
                                             " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
                                             " LEFT JOIN ztr_status Z ON Z.SPK = C.SPK"
                                             " LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.SETOR = (SELECT MIN(XS.SETOR)"
@@ -360,6 +362,15 @@ InvoiceItems CARREGAR_GRIDRELDADOS(ui::Form* rmx) {
         showTotals(rmx, out.totals);
         return out;
     });
+}
+
+FiscalTotals invoiceItemTotals(qint64 nrFiscal) {
+    QStringList sources;
+    for (const Summed& s : summed()) sources << QStringLiteral("CAST(%1 AS CHAR) AS %1").arg(QString::fromLatin1(s.source));
+    db::Recordset rs(QStringLiteral("SELECT ") + sources.join(QStringLiteral(", ")) +
+                         QStringLiteral(" FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = ? AND SIT_REG <> 'X'"),
+                     {nrFiscal});
+    return totalsOf(gridtable::rowsOf(rs).rows, false);
 }
 
 } // namespace rmxgrids

@@ -37,6 +37,9 @@ struct OrderLines : gridtable::Load {
 };
 void AJUSTAR_GRIDARQPEDIDO_RMX(ui::Form* rmx);
 OrderLines CARREGAR_GRIDPEDIDO(ui::Form* rmx);
+// The 43 columns of GRIDPEDIDO: gridtable::cellOf(orderLineLayout()[c], line) is what cell c
+// of an order line shows.
+const gridtable::Columns& orderLineLayout();
 
 // The units of the RMX in LBLRMX (GRIDRELDADOS), one row per unit.
 struct Units : gridtable::Load {
@@ -60,5 +63,8 @@ struct InvoiceItems {
     FiscalTotals totals;
 };
 InvoiceItems CARREGAR_GRIDRELDADOS(ui::Form* rmx);
+// The same sums read without a grid, on the current connection: what CARREGAR_GRIDRELDADOS
+// puts into the total labels for the document.
+FiscalTotals invoiceItemTotals(qint64 nrFiscal);
 
 } // namespace rmxgrids

@@ -23,12 +23,7 @@ const QString kNaoGravado = QStringLiteral("A AUDITORIA DESTE ITEM NÃO FOI GRAV
 QVariant number(const QString& s, const QString& what) { return intOrNull(s, what, kNaoGravado); }
 
 // The observation as the audit record keeps it: at most 255 characters, never half of one.
-QVariant observation(const QString& s) {
-    if (s.size() <= kObservacaoItemMax) return text(s);
-    int n = kObservacaoItemMax;
-    if (s.at(n - 1).isHighSurrogate()) --n;
-    return text(s.left(n));
-}
+QVariant observation(const QString& s) { return capped(s, kObservacaoItemMax); }
 
 } // namespace
 

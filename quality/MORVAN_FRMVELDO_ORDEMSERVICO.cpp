@@ -57,20 +57,6 @@ void progress(const QString& text, int value) {
 // A rate as the Brazilian screens show it ("18,00"), on every machine.
 QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : Money::orZero(f.value()).format(2); }
 
-// Shows a grid the verdict recording's loaders return as data.
-void showGrid(ui::FlexGrid* grid, const veldo::GridData& d) {
-    grid->setCols(1);
-    grid->setRows(1);
-    grid->setCols(std::max<int>(1, int(d.captions.size())));
-    grid->setRows(int(d.rows.size()) + 1);
-    for (int c = 0; c < d.captions.size(); ++c) {
-        grid->setTextMatrix(0, c, d.captions[c]);
-        if (c < d.widths.size()) grid->setColWidth(c, d.widths[c]);
-        grid->setColAlignment(c, c == d.centredColumn ? ui::FlexGrid::CenterCenter : ui::FlexGrid::LeftCenter);
-    }
-    for (int r = 0; r < d.rows.size(); ++r)
-        for (int c = 0; c < d.rows[r].size() && c < grid->Cols(); ++c) grid->setTextMatrix(r + 1, c, d.rows[r][c]);
-}
 
 } // namespace
 
@@ -665,8 +651,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
             help(QStringLiteral("TECLE APROVAR - PARA APROVAR A AUDITORIA DO PRODUTO OU TECLE REPROVAR PARA REPROVAR O PRODUTO"));
             tab(0, {FRAORDEMSERVICO});
             tab(3, {FRAFIM});
-            showGrid(GRIDRELSERVICO, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE(cap(QStringLiteral("LBLOS"))));
-            showGrid(GRIDFICHATEC, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA(cap(QStringLiteral("LBLOS"))));
+            veldo::showGrid(GRIDRELSERVICO, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE(cap(QStringLiteral("LBLOS"))));
+            veldo::showGrid(GRIDFICHATEC, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA(cap(QStringLiteral("LBLOS"))));
             const QString sit = LBLSITITEM->Caption();
             const bool div = sit == QLatin1String("DIVERGENTE");
             if (div) LBLSITITEM->setBackColor(255);

@@ -1,6 +1,7 @@
 #include "quality/VerdictWriters.h"
 #include "quality/Checklist52S.h"
 #include "quality/PriceRoutines.h"
+#include "quality/ReleaseRow.h"
 
 #include "common/BusinessRules.h"
 #include "common/Lookups.h"
@@ -83,6 +84,14 @@ QVariant decimalOrNull(const QString& s, const QString& what) {
 
 QString money(Money v) { return v.format(4); }
 
+QVariant dateFromScreen(const QString& s, const QString& what, const QString& notRecorded) {
+    if (s.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::QDate));
+    const QDate d = QDate::fromString(s.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        throw Refusal(QStringLiteral("DATA INVÁLIDA PARA ") + what + QStringLiteral(": \"") + s + QStringLiteral("\" - ") + notRecorded);
+    return d;
+}
+
 QDate today() { return ui::Date(); }
 QString now() { return ui::Now().time().toString(QStringLiteral("HH:mm:ss")); }
 
@@ -102,15 +111,6 @@ bool isOneOf(const QString& s, std::initializer_list<const char*> values) {
     for (const char* v : values)
         if (s == QLatin1String(v)) return true;
     return false;
-}
-
-QVariant dateFromScreen(const QString& s, const QString& what) {
-    if (s.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::QDate));
-    const QDate d = QDate::fromString(s.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        throw Refusal(QStringLiteral("DATA INVÁLIDA PARA ") + what + QStringLiteral(": \"") + s +
-                      QStringLiteral("\" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
-    return d;
 }
 
 } // namespace
@@ -502,50 +502,48 @@ void GRAVAR_FATLOG_ARQRELFAT_SERV(VerdictUnit& u) {
         .Update();
 }
 
-void GRAVAR_OS_DISPONIVEL(VerdictUnit& u) {
+ReleaseRow releaseRow(const VerdictUnit& u) {
     const bool ccsp15 = [&] { qint64 v = 0; return isNumber(u.LBLCCSP, &v) && v == 15; }();
     const bool dmR = u.LBLDM == QLatin1String("R");
     const bool pps = (u.LBLSITITEM == QLatin1String("OK") && (u.LBLCS == QLatin1String("1") || u.LBLCS == QLatin1String("10"))) ||
                      (u.LBLSITITEM == QLatin1String("DIVERGENTE") && u.LBLStDev == QLatin1String("7"));
-    const qint64 os = requireNumber(u.LBLOS, QStringLiteral("NR OS"));
-    const QVariant nulText = QVariant(QMetaType(QMetaType::QString));
-    const db::Params p{
-        os,
-        intOrNull(u.LBLRMR, QStringLiteral("RMR")),
-        intOrNull(u.LBLNFENTRADA, QStringLiteral("NOTA DE ENTRADA")),
-        dateFromScreen(u.LBLDTNFENTRADA, QStringLiteral("DATA DA NOTA DE ENTRADA")),
-        intOrNull(u.LBLIDtRS, QStringLiteral("TIPO DE RAZAO")),
-        intOrNull(u.LBLCRS, QStringLiteral("CRS")),
-        intOrNull(u.LBLCMZ, QStringLiteral("CMZ")),
-        intOrNull(u.LBLNR_OCC, QStringLiteral("OCC")),
-        intOrNull(u.LBLCS, QStringLiteral("CS")),
-        intOrNull(u.LBLCCSP, QStringLiteral("CCSP")),
-        intOrNull(u.LBLCODPROD, QStringLiteral("PRODUTO")),
-        text(u.LBLPN_CLIENTE),
-        text(u.LBLCTRLINTERNO),
-        text(u.LBLSERIE),
-        today(),
-        now(),
-        intOrNull(u.LBLSITOS, QStringLiteral("SIT_OS")),
-        text(u.LBLDM),
-        text(u.LBLSITITEM),
-        ccsp15 ? QStringLiteral("S") : QStringLiteral("N"),
-        u.CMBEMBALAGEM == QLatin1String("NORMAL") ? QStringLiteral("N") : QStringLiteral("U"),
-        dmR ? QVariant(os) : QVariant(QMetaType(QMetaType::LongLong)),
-        dmR ? QStringLiteral("R") : QStringLiteral("E"),
-        pps ? QStringLiteral("S") : QStringLiteral("N"),
-        intOrNull(u.LBLPKE, QStringLiteral("PKE")),
-    };
-    Q_UNUSED(nulText);
+    ReleaseRow r;
+    r.NR_OS = requireNumber(u.LBLOS, QStringLiteral("NR OS"));
+    r.RMR = intOrNull(u.LBLRMR, QStringLiteral("RMR"));
+    r.NR_NFE = intOrNull(u.LBLNFENTRADA, QStringLiteral("NOTA DE ENTRADA"));
+    r.DT_NFE = dateFromScreen(u.LBLDTNFENTRADA, QStringLiteral("DATA DA NOTA DE ENTRADA"));
+    r.IDtRS = intOrNull(u.LBLIDtRS, QStringLiteral("TIPO DE RAZAO"));
+    r.CRS = intOrNull(u.LBLCRS, QStringLiteral("CRS"));
+    r.CMZ = intOrNull(u.LBLCMZ, QStringLiteral("CMZ"));
+    r.OCC = intOrNull(u.LBLNR_OCC, QStringLiteral("OCC"));
+    r.CS = intOrNull(u.LBLCS, QStringLiteral("CS"));
+    r.CCSP = intOrNull(u.LBLCCSP, QStringLiteral("CCSP"));
+    r.CODPROD = intOrNull(u.LBLCODPROD, QStringLiteral("PRODUTO"));
+    r.PN_CLIENTE = text(u.LBLPN_CLIENTE);
+    r.QTDE = 1;
+    r.CTRL_INTERNO = text(u.LBLCTRLINTERNO);
+    r.SERIE_PECA = text(u.LBLSERIE);
+    r.DT_DISPO = today();
+    r.HR_DISPO = now();
+    r.SIT_OS = intOrNull(u.LBLSITOS, QStringLiteral("SIT_OS"));
+    r.DM = text(u.LBLDM);
+    r.SIT_ITEM = text(u.LBLSITITEM);
+    r.PE = ccsp15 ? QStringLiteral("S") : QStringLiteral("N");
+    r.S_EMB = QStringLiteral("S");
+    r.SE = u.CMBEMBALAGEM == QLatin1String("NORMAL") ? QStringLiteral("N") : QStringLiteral("U");
+    r.SRE = QStringLiteral("S");
+    r.SEXP = QStringLiteral("E");
+    r.OS_AS = dmR ? QVariant(r.NR_OS) : QVariant(QMetaType(QMetaType::LongLong));
+    r.SIT_FAT = dmR ? QStringLiteral("R") : QStringLiteral("E");
+    r.PPS = pps ? QStringLiteral("S") : QStringLiteral("N");
+    r.PKE = intOrNull(u.LBLPKE, QStringLiteral("PKE"));
+    return r;
+}
+
+void GRAVAR_OS_DISPONIVEL(VerdictUnit& u) {
+    const ReleaseRow r = releaseRow(u);
     openMain();
-    // The unique key on the order's active row makes the release happen once, even when two
-    // workstations release the same order at the same moment; the second insert changes nothing.
-    db::Execute(QStringLiteral("INSERT INTO OS_DISPONIVEL (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, OCC, CS, CCSP, CODPROD, PN_CLIENTE,"
-                               " QTDE, CTRL_INTERNO, SERIE_PECA, IBM_52S, DT_DISPO, HR_DISPO, SDISP, SIT_OS, DM, SIT_ITEM, PE, S_EMB, SE, SRE,"
-                               " SEXP, OS_AS, SIT_FAT, PPS, PKE, SIT_REG)"
-                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, NULL, ?, ?, 'E', ?, ?, ?, ?, 'S', ?, 'S', 'E', ?, ?, ?, ?, 'E')"
-                               " ON DUPLICATE KEY UPDATE NR_OS = NR_OS"),
-                p);
+    GRAVAR_OS_DISPONIVEL(r);
 }
 
 void GRAVAR_OS_CTRLEPF(VerdictUnit& u, const QString& verdict) {
@@ -607,6 +605,12 @@ void refuse(const Refusal& r) { ui::MsgBox(r.text, r.style, r.title); }
 } // namespace
 
 namespace detail {
+QVariant capped(const QString& s, int n) {
+    if (s.size() <= n) return text(s);
+    if (n > 0 && s.at(n - 1).isHighSurrogate()) --n;
+    return text(s.left(n));
+}
+
 void requireFits(const QString& value, const QString& field, const TextLimit& limit) {
     const qsizetype chars = value.size(), bytes = value.toUtf8().size();
     if ((limit.chars > 0 && chars > limit.chars) || (limit.bytes > 0 && bytes > limit.bytes))

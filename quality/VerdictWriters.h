@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Money.h"
+#include "quality/ReleaseRow.h"
 #include "quality/VerdictUnit.h"
 
 #include <QDate>
@@ -51,6 +52,7 @@ void GRAVAR_FISCAL_LFRELRETORNO_OCC(VerdictUnit& u);
 void GRAVAR_FIN_RECEITA_RELFAT(VerdictUnit& u);
 void GRAVAR_FATLOG_ARQRELFAT_SERV(VerdictUnit& u);
 // Release to shipping: at most one active row per order.
+ReleaseRow releaseRow(const VerdictUnit& u);
 void GRAVAR_OS_DISPONIVEL(VerdictUnit& u);
 // Closing of the outsourced repair; verdict is the user's verdict ("APROVAR" closes).
 void GRAVAR_OS_CTRLEPF(VerdictUnit& u, const QString& verdict);
@@ -73,6 +75,8 @@ bool isNumber(const QString& s, qint64* out = nullptr);
 Money decimal(const QString& s);                       // "1.234,56" (or "1234.56"); empty counts 0
 QVariant decimalOrNull(const QString& s, const QString& what);
 QString money(Money v);                                // value label text, "1.234,5000"
+// A "DD/MM/YYYY" label as a date: null when empty, a refusal when it is no date.
+QVariant dateFromScreen(const QString& s, const QString& what, const QString& notRecorded = kNaoGravadaOs);
 QDate today();
 QString now();                                         // "HH:MM:SS"
 void openMain();
@@ -83,6 +87,8 @@ struct TextLimit {
     int chars = 0;
     int bytes = 0;
 };
+// At most n characters of the text, never half of one; null when empty.
+QVariant capped(const QString& s, int n);
 // Refuses, naming the field, a text its column cannot hold.
 void requireFits(const QString& value, const QString& field, const TextLimit& limit);
 // The customer purchase-order line reserved for an order (0 when none), and its release

@@ -22,6 +22,7 @@ struct RmxRecord {
     QString LBLFC_DT_HR_EM_RMX;     // issuer " - " date " - " time
     QString LBLSTATUS_VANTORIS;     // status text
     std::optional<qint64> spk;      // status code when shown: the closing's check-then-write condition
+    QString LBLSPK_NEW;             // the status the closing's step gives; the invoice rows take it
 
     // The outgoing fiscal record (FISCAL_ARQLF through the RMX's exit-book link).
     QString LBLNR_FISCAL;           // empty when the RMX has none
@@ -91,10 +92,17 @@ struct RmxRecord {
     std::optional<Money> LBLvOrig, LBLvDesc, LBLvLiq, LBLvPag, LBLvTroco;
     QString LBLQTDEDEITEMS, LBLTOTALDEITEMS;   // order lines: quantity and count
 
+    // The additional data of the outgoing document while its writer composes it (empty
+    // before and after).
+    QString LBLinfAdFisco, LBLinfAdCpl;
+
     // The grids as data: the order lines with their totals, and the units (service orders of
     // a type-1 RMX: units.numbers("OS_ADECLI"), in grid order).
     rmxgrids::OrderLines orderLines;
     rmxgrids::Units units;
+    // The industry tab's labour and input lines (GRIDMAODEOBRA, GRIDINSUMO), as loaded when
+    // the tab is shown; empty otherwise.
+    gridtable::Load labourLines, inputLines;
 
     // A value by label name, as text (the caption it shows); empty for a name it has not.
     QString caption(const QString& label) const;

@@ -473,6 +473,10 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         g->addWidget(new ui::Label(QStringLiteral("LBLMTRANSPORTADORA"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("TRANSPORTADORA.:")), 2, 0);
         g->addWidget(m_labels.value(QStringLiteral("LBLcTP")), 2, 1);
         g->addWidget(m_labels.value(QStringLiteral("LBLTRANSPORTADORA")), 2, 2, 1, 2);
+        // The transport annex shows the document's transport record; it is not built yet.
+        BTTRANSPORTE = new ui::CommandButton(QStringLiteral("BTTRANSPORTE"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("&Transporte"));
+        ui::rest(BTTRANSPORTE, ui::kNotYetAvailable);
+        g->addWidget(BTTRANSPORTE, 0, 4);
         g->setColumnStretch(3, 1);
         v->addLayout(g);
         FRATRANSPORTADORA = new ui::Frame(QStringLiteral("FRATRANSPORTADORA"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("VOLUMES E CONTROLE DE SAIDA"));
@@ -780,8 +784,8 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
         const int k = r.OPERACAO_FISCAL_CONTRATO;
         if ((k == 3 || k == 4) && (r.LBLStDev == QLatin1String("1") || r.LBLStDev == QLatin1String("7"))) {
             tab(TABGERAL, 6, {FRAINDUSTRIA});
-            industry::CARREGAR_GRIDPEDIDO_INSUMO(this);
-            industry::CARREGAR_GRIDMAODEOBRA(this);
+            r.inputLines = industry::CARREGAR_GRIDPEDIDO_INSUMO(this);
+            r.labourLines = industry::CARREGAR_GRIDMAODEOBRA(this);
         }
     }
     tab(TABGERAL, 7, {});

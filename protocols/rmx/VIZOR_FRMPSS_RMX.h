@@ -88,6 +88,7 @@ public:
     ui::CommandButton* BTRECUSAR;
     ui::CommandButton* BTCONFIRMAR;
     ui::CommandButton* BTESTORNAR;
+    ui::CommandButton* BTTRANSPORTE;   // the transport annex of the document
 
     ui::PopupMenu MNU_RMX_EX;
 

@@ -7,16 +7,20 @@
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
+#include "platform/TabStrip.h"
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"
 #include "platform/Ui.h"
+#include "protocols/rme/VIZOR_FRMPSS_RME.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "quality/MORVAN_FRMANALISEFALHA.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
+#include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 
 #include <QDate>
@@ -223,6 +227,105 @@ QList<Step> commerceWalk() {
     return steps;
 }
 
+using Failure = MORVAN_FRMANALISEFALHA;
+
+// The failure analysis from the main window's menu entry.
+Failure& failure() {
+    g::CONTEXTO_CHAMADOR = QStringLiteral("ANALISE");
+    return ui::Forms::get<Failure>();
+}
+
+int gridRow(ui::FlexGrid* g, int col, const QString& text) {
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, col) == text) return r;
+    return -1;
+}
+
+// The items of a demo note, from the list of notes.
+Failure& failureNote(const QString& rmr) {
+    Failure& f = failure();
+    f.BTCANCELAR_Click();
+    f.CMBSEL->pick(QStringLiteral("AF-INSPEÇÃO VISUAL DA NOTA FISCAL"));
+    if (const int r = gridRow(f.GRIDDADOS, 0, rmr); r > 0) f.GRIDDADOS->clickCell(r, 0);
+    return f;
+}
+
+// One unit of a demo note picked for its verdict.
+Failure& failureUnit(const QString& rmr, const QString& os) {
+    Failure& f = failureNote(rmr);
+    if (const int r = gridRow(f.GRIDNOTA, 1, os); r > 0) f.GRIDNOTA->clickCell(r, 1);
+    return f;
+}
+
+QList<Step> failureWalk() {
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [] { return static_cast<ui::Form*>(&failure()); }};
+    steps << Step{QStringLiteral("INSPECAO"), [] {
+                      Failure& f = failure();
+                      f.BTCANCELAR_Click();
+                      f.CMBSEL->pick(QStringLiteral("AF-INSPEÇÃO VISUAL DA NOTA FISCAL"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("ANALISE"), [] { return static_cast<ui::Form*>(&failureNote(QStringLiteral("170001"))); }};
+    steps << Step{QStringLiteral("SEL"), [] { return static_cast<ui::Form*>(&failureUnit(QStringLiteral("170001"), QStringLiteral("170011"))); }};
+    steps << Step{QStringLiteral("SEL OK-LIBERADO"), [] {
+                      Failure& f = failureUnit(QStringLiteral("170001"), QStringLiteral("170016"));
+                      f.CMBINSPECAO->pick(QStringLiteral("OK-LIBERADO"));
+                      f.TXTOBSINSP->setText(QStringLiteral("EMBALAGEM ORIGINAL, LACRE DE GARANTIA INTACTO"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("SEL GARANTIA DE VENDA"), [] {
+                      Failure& f = failureUnit(QStringLiteral("170001"), QStringLiteral("170012"));
+                      f.CMBINSPECAO->pick(QStringLiteral("OK-LIBERADO"));
+                      f.CMBACAO->pick(QStringLiteral("DAR GARANTIA-ENCAMINHAR TESTES TECNICO"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("SEL DIVERGENTE"), [] {
+                      Failure& f = failureUnit(QStringLiteral("170001"), QStringLiteral("170015"));
+                      f.CMBINSPECAO->pick(QStringLiteral("NÃO"));
+                      f.CMBMOTIVODEV->pick(QStringLiteral("DEVOLVER DIVERGENTE(DIV)"));
+                      f.CMBRESTRICAO->pick(QStringLiteral("PRODUTO INFORMADO # RECEBIDO"));
+                      f.TXTPNCORRETO->setText(QStringLiteral("PN-IMP200-B"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("SEL IBM"), [] {
+                      Failure& f = failureUnit(QStringLiteral("170002"), QStringLiteral("170021"));
+                      f.CMBINSPECAO->pick(QStringLiteral("NÃO"));
+                      f.CMBMOTIVODEV->pick(QStringLiteral("DEVOLVER S/CONSERTO(BAD)"));
+                      f.CMBRESTRICAO->pick(QStringLiteral("PRODUTO SEM CONSERTO"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    // Every unit of the IBM customer's note inspected: the closing.
+    steps << Step{QStringLiteral("ENCERRAR"), [] {
+                      Failure& f = failureUnit(QStringLiteral("170002"), QStringLiteral("170021"));
+                      f.CMBINSPECAO->pick(QStringLiteral("NÃO"));
+                      f.CMBMOTIVODEV->pick(QStringLiteral("DEVOLVER S/CONSERTO(BAD)"));
+                      f.CMBRESTRICAO->pick(QStringLiteral("PRODUTO SEM CONSERTO"));
+                      f.BTVISTO_Click();
+                      for (const char* os : {"170022", "170023"}) {
+                          if (const int r = gridRow(f.GRIDNOTA, 1, QLatin1String(os)); r > 0) f.GRIDNOTA->clickCell(r, 1);
+                          f.CMBINSPECAO->pick(QStringLiteral("OK-LIBERADO"));
+                          if (f.CMBACAO->ListCount() > 0) f.CMBACAO->pick(QStringLiteral("Trocar a Mercadoria-Enviar outra"));
+                          f.BTVISTO_Click();
+                      }
+                      f.TXTSPGIBM->setText(QStringLiteral("51/26"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("INFORMAR"), [] {
+                      Failure& f = failure();
+                      f.BTCANCELAR_Click();
+                      f.MNU_REPARO_Click();
+                      f.CMBSEL->pick(QStringLiteral("CMER-REFAZER A INSPEÇÃO VISUAL DA OS"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("SEL MANUTENÇÃO"), [] {
+                      Failure& f = failure();
+                      ui::sendKeys(f.TXTNUMERO, QStringLiteral("170031\r"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    return steps;
+}
+
 QList<Step> pickerWalk() {
     QList<Step> steps;
     steps << Step{QStringLiteral("INICIAR"), [] { return byName("SIS_FRMACESSO_CSTPRODUTO"); }};
@@ -356,6 +459,8 @@ QList<Step> rmxWalk() {
         steps << rmxLoaded(QStringLiteral("SEL ") + QString::fromLatin1(rmx), veldo, step, QString::fromLatin1(rmx));
     steps << rmxLoaded(QStringLiteral("SEL 280001 financeiro"), veldo, step, QStringLiteral("280001"), 5);
     steps << rmxLoaded(QStringLiteral("SEL 280002 financeiro"), veldo, step, QStringLiteral("280002"), 5);
+    // An industrialisation with labour and input lines and a carrier (every tab is walked).
+    steps << rmxLoaded(QStringLiteral("SEL 290004"), veldo, step, QStringLiteral("290004"));
     steps << rmxLoaded(QStringLiteral("EXPEDICAO SEL 280001"), QStringLiteral("EXPEDICAO"), QStringLiteral("E01-LIBERAR RMX P/DESTINO"),
                        QStringLiteral("280001"));
     steps << rmxLoaded(QStringLiteral("EMBALAGEM SEL 280003"), QStringLiteral("EMBALAGEM"), QStringLiteral("EB01-RECEBER RMX NA EMBALAGEM"),
@@ -464,6 +569,62 @@ QList<Step> rmrWalk() {
     return steps;
 }
 
+// The internal dispatch screen opened by the given caller: a fresh instance in its start state.
+VIZOR_FRMPSS_RME& rmeScreen(const QString& context) {
+    if (ui::Form* f = ui::Forms::loaded(QStringLiteral("VIZOR_FRMPSS_RME"))) {
+        if (g::CONTEXTO_ANTERIOR == context && g::CONTEXTO_CHAMADOR == context) return *static_cast<VIZOR_FRMPSS_RME*>(f);
+        f->Unload();
+    }
+    g::CONTEXTO_CHAMADOR = context;
+    return ui::Forms::get<VIZOR_FRMPSS_RME>();
+}
+
+// A step chosen afresh, then what the user does on it; the tab to look at in front.
+Step rmeStep(const QString& name, const QString& context, const QString& step, std::function<void(VIZOR_FRMPSS_RME&)> then = {},
+             int tab = -1) {
+    return Step{name, [=]() -> ui::Form* {
+                    VIZOR_FRMPSS_RME& f = rmeScreen(context);
+                    f.BTCANCELAR_Click();
+                    if (!step.isEmpty()) f.CMBSEL->pick(step);
+                    if (then) then(f);
+                    if (tab >= 0) f.TABGERAL->setTab(tab);
+                    return &f;
+                }};
+}
+
+QList<Step> rmeWalk() {
+    const QString cq = QStringLiteral("TESSIRONDO"), receive = QStringLiteral("CQ01-RECEBER RME NA QUALIDADE"),
+                  toLab = QStringLiteral("CQ07-ENVIAR OS GARANTIA P/LABORATORIO"), toStock = QStringLiteral("CQ05-ENVIAR ESTOQUE AUDITADO P/ESTOQUE");
+    auto open = [](const char* rme) {
+        return [rme](VIZOR_FRMPSS_RME& f) { ui::sendKeys(f.TXTNUMERO, QString::fromLatin1(rme) + QStringLiteral("\r")); };
+    };
+    // The demo's units with their labels in order: a flagged customer's unit without one refuses.
+    auto markAndConfirm = [](VIZOR_FRMPSS_RME& f) {
+        for (int r = 1; r < f.GRIDDADOS->Rows(); ++r)
+            if (QStringList{"240001", "240003", "240011", "240012"}.contains(f.GRIDDADOS->TextMatrix(r, 7))) f.GRIDDADOS->clickCell(r, 0);
+        f.BTCONFIRMAR->click();
+    };
+    QList<Step> steps;
+    steps << rmeStep(QStringLiteral("INICIAR"), cq, QString());
+    steps << rmeStep(QStringLiteral("INFORMAR fila"), cq, receive);
+    steps << rmeStep(QStringLiteral("INFORMAR pesquisa"), cq, receive, {}, 8);
+    steps << rmeStep(QStringLiteral("INFORMAR unidades"), cq, toLab, [](VIZOR_FRMPSS_RME& f) { f.GRIDDADOS->clickCell(1, 0); });
+    steps << rmeStep(QStringLiteral("INFORMAR estoque"), cq, toStock);
+    steps << rmeStep(QStringLiteral("ENVIAR unidades"), cq, toLab, markAndConfirm);
+    steps << rmeStep(QStringLiteral("ENVIAR unidades envio"), cq, toLab, markAndConfirm, 1);
+    steps << rmeStep(QStringLiteral("ENVIAR unidades itens"), cq, toLab, markAndConfirm, 3);
+    steps << rmeStep(QStringLiteral("ENVIAR estoque itens"), cq, toStock, markAndConfirm, 3);
+    steps << rmeStep(QStringLiteral("SEL 240002"), cq, receive, open("240002"));
+    steps << rmeStep(QStringLiteral("SEL 240002 envio"), cq, receive, open("240002"), 1);
+    steps << rmeStep(QStringLiteral("SEL 240002 rota"), cq, receive, open("240002"), 2);
+    steps << rmeStep(QStringLiteral("SEL 240002 itens"), cq, receive, open("240002"), 3);
+    steps << rmeStep(QStringLiteral("SEL 240001 itens"), cq, receive, open("240001"), 3);
+    steps << rmeStep(QStringLiteral("DETALHAR"), QStringLiteral("DETALHAR"), QString());
+    steps << rmeStep(QStringLiteral("DETALHAR SEL 240003"), QStringLiteral("DETALHAR"), QString(), open("240003"));
+    steps << rmeStep(QStringLiteral("ESTORNAR SEL 240003"), QStringLiteral("ESTORNAR"), QStringLiteral("ES01-ESTORNAR RME"), open("240003"), 7);
+    return steps;
+}
+
 QList<Step> rmxQueryWalk() {
     auto query = [] { return &ui::Forms::get<VIZOR_FRMPSS_RMX_DETALHE>(); };
     QList<Step> steps;
@@ -485,6 +646,60 @@ QList<Step> rmxQueryWalk() {
     return steps;
 }
 
+QList<Step> orderViewerWalk() {
+    using Viewer = ZIVEZUVA_FRMORDEMSERVICO;
+    auto viewer = [] { return ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); };
+    // A search kind, a key and Enter, from a fresh search.
+    auto search = [viewer](const QString& kind, const QString& key) {
+        Viewer* f = viewer();
+        f->BTCANCELAR_Click();
+        f->CMBOPCAO->pick(kind);
+        ui::TextBox* box = f->TXT52S->isVisibleTo(f) ? f->TXT52S : f->TXTNUMERO;
+        if (!key.isEmpty()) ui::sendKeys(box, key + QStringLiteral("\r"));
+        return f;
+    };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INFORMAR"), [viewer] { return static_cast<ui::Form*>(viewer()); }};
+    steps << Step{QStringLiteral("INFORMAR serial"), [search] { return static_cast<ui::Form*>(search(QStringLiteral("NUMERO DE SERIE"), QStringLiteral("LT60-TRIPLO"))); }};
+    steps << Step{QStringLiteral("INFORMAR serial do cliente"), [search] { return static_cast<ui::Form*>(search(QStringLiteral("SERIAL DO CLIENTE"), QString())); }};
+    steps << Step{QStringLiteral("INFORMAR 52S saida"),
+                  [search] { return static_cast<ui::Form*>(search(QStringLiteral("IBM 52S SAIDA"), QStringLiteral("52SPNLT052BRCE2551A007"))); }};
+    for (const char* os : {"190001", "190013", "190020"})
+        steps << Step{QStringLiteral("SEL ") + QString::fromLatin1(os), [search, os] {
+                          Viewer* f = search(QStringLiteral("OS"), QString::fromLatin1(os));
+                          if (f->GRIDDADOS->Rows() > 1) f->GRIDDADOS->clickCell(1, 0);
+                          return static_cast<ui::Form*>(f);
+                      }};
+    // The inner tabs of the full order, each in front.
+    const struct {
+        const char* name;
+        int general;
+        const char* strip;
+        int inner;
+    } inner[] = {{"laboratorio pedido", 1, "TABLABORATORIO", 1}, {"restricao IBM", 2, "TABPROTOCOLO", 3},
+                 {"saida nota fiscal", 7, "TABSAIDA", 1},      {"saida CTRLS", 7, "TABSAIDA", 2},
+                 {"saida ERM", 7, "TABSAIDA", 3},              {"saida OS disponivel", 7, "TABSAIDA", 5},
+                 {"detalhes RME", 8, "TABDETALHE", 1}};
+    for (const auto& t : inner)
+        steps << Step{QStringLiteral("SEL 190001 ") + QString::fromLatin1(t.name), [search, t] {
+                          Viewer* f = search(QStringLiteral("OS"), QStringLiteral("190001"));
+                          f->GRIDDADOS->clickCell(1, 0);
+                          f->TABGERAL->setTab(t.general);
+                          f->findChild<ui::TabStrip*>(QString::fromLatin1(t.strip))->setTab(t.inner);
+                          return static_cast<ui::Form*>(f);
+                      }};
+    for (int i = 0; i < 3; ++i)
+        steps << Step{QStringLiteral("SEL 190001 IBM ") + QString::number(i), [search, i] {
+                          Viewer* f = search(QStringLiteral("OS"), QStringLiteral("190001"));
+                          f->GRIDDADOS->clickCell(1, 0);
+                          f->TABGERAL->setTab(2);
+                          f->TABPROTOCOLO->setTab(3);
+                          f->TABIBM->setTab(i);
+                          return static_cast<ui::Form*>(f);
+                      }};
+    return steps;
+}
+
 } // namespace
 
 void signIn() {
@@ -495,6 +710,7 @@ void signIn() {
 QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("MORVAN_FRMVELDO_ORDEMSERVICO")) return workstationWalk();
     if (screen == QLatin1String("MORVAN_FRMVELDO_VENDA")) return commerceWalk();
+    if (screen == QLatin1String("MORVAN_FRMANALISEFALHA")) return failureWalk();
     if (screen == QLatin1String("SIS_FRMACESSO_CSTPRODUTO")) return pickerWalk();
     if (screen == QLatin1String("SIS_FRMATUALIZA_SENHA")) return passwordWalk();
     if (screen == QLatin1String("SIS_SUBFRMFILIAL")) return chooserWalk();
@@ -504,8 +720,10 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");
     if (screen == QLatin1String("MORVAN_FRMINFO")) return single("MORVAN_FRMINFO");
+    if (screen == QLatin1String("VIZOR_FRMPSS_RME")) return rmeWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMX")) return rmxWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMX_DETALHE")) return rmxQueryWalk();
+    if (screen == QLatin1String("ZIVEZUVA_FRMORDEMSERVICO")) return orderViewerWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMR")) return rmrWalk();
     return {};
 }

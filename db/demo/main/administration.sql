@@ -8,3 +8,6 @@ INSERT INTO adm_rh_funcionario_custo (CRS, TEC, vDESPESA, DT_INI, DT_FIM, SIT_RE
 
 -- The industrialisation contract behind BETA's order OC-BETA-2802.
 INSERT INTO adm_contrato (NR_CTRATO, CCSP, CRS, CMZ, IDtOpFiscal, SIT_REG) VALUES (280002, 18, 2003, 2003, 3, 'E');
+
+-- BETA's contract of deferred labour (fiscal operation type 4).
+INSERT INTO adm_contrato (NR_CTRATO, CCSP, CRS, CMZ, IDtOpFiscal, SIT_REG) VALUES (290007, 18, 2003, 2003, 4, 'E');

@@ -106,6 +106,13 @@ UPDATE SIS_PRODUTO SET IdTITEN = 1 WHERE CODPROD IN (1, 3, 6002, 6003);
 -- class "SERVICO"), the power supply comes in manufactured batches ("FABRICACAO").
 UPDATE SIS_PRODUTO_ESTOQUE SET CG = 2 WHERE CODPROD = 5;
 
+-- Internal dispatch screen: two repaired products on the laboratory's benches, one stock product.
+INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cSetor, NCM, ORIG, SIT_REG) VALUES
+ (240001, 'NB-240', 'NOTEBOOK NB-240', NULL, 230041, '84713012', 0, 'E'),
+ (240002, 'IMP-240', 'IMPRESSORA LASER IMP-240', NULL, 230042, '84433299', 0, 'E'),
+ (240003, 'MEM-240', 'MEMORIA DDR4 16GB', NULL, NULL, '84733042', 0, 'E');
+
+INSERT INTO SIS_PRODUTO_SERVICO (CODPROD, ETQ_PROD) VALUES (240001, 'ETQ-NB240'), (240002, 'ETQ-IMP240');
 -- Products of the receipt protocol screen's units, each in its laboratory or stock sector; the
 -- notebook has two customer part numbers.
 INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) VALUES

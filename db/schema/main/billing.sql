@@ -40,7 +40,9 @@ CREATE TABLE fin_occ_arqpedido_detalhe (
   NR_FAT INT NULL,
   PN_CLIENTE VARCHAR(60) NULL,
   vOC DECIMAL(18,4) NULL,
+  LSTR VARCHAR(20) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  SI_IBM VARCHAR(60) NULL,
   KEY ix_occ_detalhe_nr_occ (NR_OCC, cFamProd, SPK),
   KEY ix_occ_detalhe_nr_os (NR_OS),
   ITEM INT NULL

@@ -27,7 +27,7 @@ CREATE TABLE FISCAL_ARQLF_RELNOTA (
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY (NR_FISCAL, ITEM),
-  infAdProd VARCHAR(500) NULL, cPROD VARCHAR(60) NULL, xProd VARCHAR(120) NULL, cEan VARCHAR(20) NULL,
+  infAdProd TEXT NULL, cPROD VARCHAR(60) NULL, xProd VARCHAR(120) NULL, cEan VARCHAR(20) NULL,
   cEanTrib VARCHAR(20) NULL, NCM VARCHAR(20) NULL, EXTIPI VARCHAR(10) NULL, NVE VARCHAR(10) NULL,
   CEST VARCHAR(20) NULL, indEscala CHAR(2) NULL, CNPJFab VARCHAR(18) NULL, cBenef VARCHAR(10) NULL,
   GENERO VARCHAR(10) NULL, IdTiten INT NULL, Rastro VARCHAR(255) NULL, CFOP VARCHAR(10) NULL, uCOM VARCHAR(10) NULL,
@@ -63,7 +63,14 @@ CREATE TABLE FISCAL_ARQLF_RELNOTA (
   pCOFINSST DECIMAL(9,4) NULL, qBCProd_COFINSST DECIMAL(19,4) NULL, VAliqProd_COFINSST DECIMAL(19,4) NULL,
   vAbtTrib DECIMAL(19,4) NULL, vTrib DECIMAL(19,4) NULL, vAbtTribNTrib DECIMAL(19,4) NULL, EnfAMCV CHAR(1) NULL,
   pST DECIMAL(9,4) NULL,
-  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL
+  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
+  -- The industry line a labour or input row was written from: the closing writes each line
+  -- once per document (ATIVO_ columns hold the line only on an active row).
+  NR_IMO INT NULL, NR_INS INT NULL, ID_INSUMO INT NULL,
+  ATIVO_IMO INT AS (IF(SIT_REG = 'E', NR_IMO, NULL)) PERSISTENT,
+  ATIVO_INSUMO INT AS (IF(SIT_REG = 'E', ID_INSUMO, NULL)) PERSISTENT,
+  UNIQUE KEY uq_relnota_maodeobra (NR_FISCAL, ATIVO_IMO),
+  UNIQUE KEY uq_relnota_insumo (NR_FISCAL, ATIVO_INSUMO)
 ) ENGINE=InnoDB;
 
 -- Import data of an item row (one per row).
@@ -218,7 +225,8 @@ CREATE TABLE FISCAL_ARQLF (
   vTotBCIST DECIMAL(19,4) NULL, vTotIST DECIMAL(19,4) NULL, vTotICMSDESON DECIMAL(19,4) NULL, vTotFCP DECIMAL(19,4) NULL,
   vTotFCPST DECIMAL(19,4) NULL, vTotFCPSTRet DECIMAL(19,4) NULL, vTotIPI DECIMAL(19,4) NULL, vTotIPIdev DECIMAL(19,4) NULL,
   vTotBCPis DECIMAL(19,4) NULL, vTotPis DECIMAL(19,4) NULL, vTotPisST DECIMAL(19,4) NULL, vTotBCCofins DECIMAL(19,4) NULL,
-  vTotCofins DECIMAL(19,4) NULL, vTotCofinsST DECIMAL(19,4) NULL, vTotABTTRIB DECIMAL(19,4) NULL, vTotTRIB DECIMAL(19,4) NULL
+  vTotCofins DECIMAL(19,4) NULL, vTotCofinsST DECIMAL(19,4) NULL, vTotABTTRIB DECIMAL(19,4) NULL, vTotTRIB DECIMAL(19,4) NULL,
+  vTotFCPUF_Dest DECIMAL(19,4) NULL, vTotICMSUF_Dest DECIMAL(19,4) NULL, vTotICMSUF_Rem DECIMAL(19,4) NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE FISCAL_ARQLF_ARQSAIDA (
@@ -246,6 +254,10 @@ CREATE TABLE fiscal_arqlf_nfe_proprio (
   DT_EM DATE NULL,
   HR_EM TIME NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  DT_DF DATE NULL,
+  CUS INT NULL,
+  CF_RNF INT NULL, DT_RNF DATE NULL, HR_RNF TIME NULL,
+  CF_LNF INT NULL, DT_LNF DATE NULL, HR_LNF TIME NULL,
   KEY ix_nfe_proprio_nr_fiscal (NR_FISCAL),
   KEY ix_nfe_proprio_nr_df (NR_DF),
   KEY ix_fiscal_arqlf_nfe_proprio_nr_df (NR_DF)
@@ -329,12 +341,53 @@ CREATE TABLE fiscalztr_nfe_tpemis (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
+-- The transport of a fiscal document (NF-e transport group); its carrier, exit control and
+-- volumes hang on IDTransp.
 CREATE TABLE FISCAL_ARQLF_TRANSP (
   IDTransp INT AUTO_INCREMENT PRIMARY KEY,
   NR_FISCAL INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fiscal_arqlf_transp_nr_fiscal (NR_FISCAL),
-  ModFrete INT NULL, cFRETE INT NULL, cTP INT NULL
+  ModFrete INT NULL, cFRETE INT NULL, cTP INT NULL,
+  CFOP VARCHAR(10) NULL, vTotServ DECIMAL(19,4) NULL, vTotBC_RetIcms DECIMAL(19,4) NULL, pIcmsRet DECIMAL(9,4) NULL,
+  vIcmsRet DECIMAL(19,4) NULL, cMunFG INT NULL, RNTC VARCHAR(20) NULL, Placa VARCHAR(10) NULL, UF_Placa CHAR(2) NULL,
+  Reboque VARCHAR(60) NULL, Vagao VARCHAR(20) NULL, balsa VARCHAR(20) NULL, cMTransp INT NULL, UF_Ret CHAR(2) NULL
+) ENGINE=InnoDB;
+
+CREATE TABLE FISCAL_ARQLF_TRANSP_PORTADOR (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  IDTransp INT NOT NULL,
+  CNPJ VARCHAR(18) NULL,
+  CPF VARCHAR(14) NULL,
+  TRANSPORTADOR VARCHAR(150) NULL,
+  IE VARCHAR(20) NULL,
+  ENDERECO VARCHAR(150) NULL,
+  cMun INT NULL,
+  UF CHAR(2) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqlf_transp_portador_idtransp (IDTransp)
+) ENGINE=InnoDB;
+
+-- The additional data of a fiscal document: the text for the tax authority and the
+-- complementary text for the customer. ATIVO_NR_FISCAL keeps one active row per document.
+CREATE TABLE fiscal_arqlf_dadosad (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  NR_FISCAL INT NOT NULL,
+  cDAF INT NULL,
+  infAdFisco TEXT NULL,
+  infAdCpl TEXT NULL,
+  nDarRef INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  ATIVO_NR_FISCAL INT AS (IF(SIT_REG = 'E', NR_FISCAL, NULL)) PERSISTENT,
+  KEY ix_fiscal_arqlf_dadosad_nr_fiscal (NR_FISCAL),
+  UNIQUE KEY uq_fiscal_arqlf_dadosad_ativo (ATIVO_NR_FISCAL)
+) ENGINE=InnoDB;
+
+-- The texts for the tax authority that fiscal operations point at (FISCALZTR_OFE.cDAF).
+CREATE TABLE fiscal_rf_dadosad_fisco (
+  cDAF INT NOT NULL PRIMARY KEY,
+  DADOS_ADFISCO TEXT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
 -- Who issued a fiscal document: the company itself (0) or a third party (1).
@@ -442,8 +495,10 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   RMR INT NULL, NR_NFE INT NULL, DT_NFE DATE NULL, vNFE DECIMAL(19,4) NULL, CFOP VARCHAR(10) NULL, CCSP INT NULL,
   CODPROD INT NULL, CTRL_INTERNO VARCHAR(30) NULL, SERIE_PECA VARCHAR(60) NULL, DM VARCHAR(30) NULL,
   SIT_ITEM VARCHAR(20) NULL, SPK INT NULL,
+  ITEM INT NULL, SUBITEM INT NULL, IDpRnf INT NULL, PN_CLIENTE VARCHAR(60) NULL,
   KEY ix_fiscal_lfrelretorno_nr_os (NR_OS),
-  KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL)
+  KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL),
+  KEY ix_fiscal_lfrelretorno_rmr (RMR, SIT_REG)
 ) ENGINE=InnoDB;
 
 CREATE TABLE fiscal_arqsf_aef (
@@ -465,6 +520,7 @@ CREATE TABLE FISCAL_LFRELESTQVDA (
   RMR INT NULL,
   CTRL_INTERNO VARCHAR(30) NULL,
   SERIE_PECA VARCHAR(60) NULL,
+  PN_CLIENTE VARCHAR(60) NULL,
   KEY ix_fiscal_lfrelestqvda_rmr (RMR, CODPROD, SPK),
   nVDA INT NULL,
   KEY ix_fiscal_lfrelestqvda_nvda (nVDA)
@@ -506,7 +562,8 @@ CREATE TABLE fiscal_lfrelestqvda_os (
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_lfrelestqvda_os_os (NR_OS),
-  KEY ix_lfrelestqvda_os_idprod (IDPROD)
+  KEY ix_lfrelestqvda_os_idprod (IDPROD),
+  KEY ix_lfrelestqvda_os_spk (SPK, SIT_REG)
 ) ENGINE=InnoDB;
 
 -- Tax rules: one NCM from one state to another, with its ICMS rates.

@@ -37,7 +37,8 @@ CREATE TABLE CHKLIST_DETALHE (
   KEY (CHKLIST, ITEM),
   KEY ix_chklist_detalhe_ctrl (CTRL, NR_CTRL),
   KEY ix_chklist_detalhe_seq (PN_CLIENTE, ANO, WEK, SQC),
-  UNIQUE KEY uq_chklist_detalhe_52s (PN_CLIENTE, ANO, WEK, SEQ_GERADA)
+  UNIQUE KEY uq_chklist_detalhe_52s (PN_CLIENTE, ANO, WEK, SEQ_GERADA),
+  KEY ix_chklist_detalhe_label (PN_CLIENTE, ANO, WEK, SEQ)
 ) ENGINE=InnoDB;
 
 CREATE TABLE osztr_servico (
@@ -98,12 +99,15 @@ CREATE TABLE OS (
   SPK INT NULL,
   CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  NR_NFE INT NULL,
+  PARTNUMBER VARCHAR(60) NULL,
   KEY ix_os_ctrl_interno (CTRL_INTERNO),
   KEY ix_os_serie_peca (SERIE_PECA),
   KEY ix_os_serial_cliente (SERIAL_CLIENTE),
   KEY ix_os_rmr (RMR),
   KEY ix_os_codprod (CODPROD),
-  KEY ix_os_ccsp (CCSP)
+  KEY ix_os_ccsp (CCSP),
+  KEY ix_os_nr_nfe (NR_NFE)
 ) ENGINE=InnoDB;
 
 CREATE TABLE OSZTR_CONTA (
@@ -192,14 +196,26 @@ CREATE TABLE OS_CTRLEPF_RMT_PEDIDO_RELDADOS (
   KEY ix_os_ctrlepf_rmt_reldados_rmt (NR_RMT)
 ) ENGINE=InnoDB;
 
+-- Restrictions of a service order: a rejected unit adds one row each time; readers take the
+-- order's latest row.
 CREATE TABLE OS_ARQUIVO_RESTRICAO (
-  NR_OS INT NOT NULL PRIMARY KEY,
+  ID_RSTR INT AUTO_INCREMENT PRIMARY KEY,
+  NR_OS INT NOT NULL,
   PN_DIVERGE VARCHAR(60) NULL,
   CODPROD_DIV INT NULL,
+  CF_RSTR INT NULL,
   DT_RSTR DATE NULL,
+  HR_RSTR VARCHAR(8) NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  RSTR VARCHAR(60) NULL
+  RSTR VARCHAR(60) NULL,
+  OBSERVACAO VARCHAR(255) NULL,
+  MSG_RSTR VARCHAR(255) NULL,
+  SIT_RSTR INT NULL,
+  RM CHAR(1) NULL,
+  MG CHAR(1) NULL,
+  SIT_ITEM VARCHAR(20) NULL,
+  KEY ix_os_arquivo_restricao_nr_os (NR_OS, SIT_REG)
 ) ENGINE=InnoDB;
 
 -- Release to shipping. ATIVO_OS holds the order only on its active row, so an order has at
@@ -250,6 +266,7 @@ CREATE TABLE OS_DISPONIVEL (
 CREATE TABLE OS_ARQUIVO_POSICAO (
   NR_OS INT NOT NULL PRIMARY KEY,
   CF_TEC INT NULL,
+  CF_IG INT NULL, DT_IG DATE NULL, HR_IG VARCHAR(8) NULL,
   RMR INT NULL,
   S_PROD INT NULL,
   SIT_OS INT NULL,
@@ -257,6 +274,10 @@ CREATE TABLE OS_ARQUIVO_POSICAO (
   SPK INT NULL,
   CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  CF_CQA INT NULL, DT_CQA DATE NULL, HR_CQA TIME NULL,
+  CF_CQR INT NULL, DT_CQR DATE NULL, HR_CQR TIME NULL,
+  CF_EMB INT NULL, DT_EMB DATE NULL, HR_EMB TIME NULL,
+  DT_DISPO DATE NULL, HR_DISPO TIME NULL,
   KEY ix_os_arquivo_posicao_spk (SPK)
 ) ENGINE=InnoDB;
 
@@ -359,7 +380,8 @@ CREATE TABLE MORVAN_ARQUIVO_VELDO_DETALHE (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   UNIQUE KEY ix_veldo_detalhe_icq (NR_ICQ, ITEM),
   KEY ix_veldo_detalhe_os (NR_OS),
-  KEY ix_veldo_detalhe_idprod (IDPROD, SPK)
+  KEY ix_veldo_detalhe_idprod (IDPROD, SPK),
+  KEY ix_veldo_detalhe_spk (SPK, SIT_REG)
 ) ENGINE=InnoDB;
 
 CREATE TABLE OS_ARQUIVO_SERVICO_RELDETALHE (
@@ -418,7 +440,9 @@ CREATE TABLE FLUXO_TRABALHO (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fluxo_trabalho_ctrl (CTRL, NR_CTRL),
   KEY ix_fluxo_trabalho_pke (PKE, SIT_REG),
-  CFS INT NULL
+  CFS INT NULL,
+  IDflx INT NULL,
+  CF_FLX INT NULL
 ) ENGINE=InnoDB;
 
 -- Dispatch lines of outsourced repairs.
@@ -507,7 +531,8 @@ CREATE TABLE OS_FICHAENTRADA (
 
 CREATE TABLE OS_FICHAENTRADA_IBM (
   NRFE INT NOT NULL PRIMARY KEY,
-  IBM_52S VARCHAR(60) NULL
+  IBM_52S VARCHAR(60) NULL,
+  KEY ix_os_fichaentrada_ibm_52s (IBM_52S)
 ) ENGINE=InnoDB;
 
 CREATE TABLE OSZTR_CTRLRP (
@@ -562,21 +587,77 @@ CREATE TABLE ind_insumos_arqpedido (
 
 -- Where a restricted unit stands, and the IBM customer's backing records and processes.
 CREATE TABLE OS_ARQUIVO_RESTRICAO_POSICAO (
-  NR_OS INT NOT NULL PRIMARY KEY,
+  ID_RSTRPOS INT AUTO_INCREMENT PRIMARY KEY,
+  NR_OS INT NOT NULL,
   VEM_IBM VARCHAR(60) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+  CF_RSTR INT NULL,
+  DT_RSTR DATE NULL,
+  HR_RSTR VARCHAR(8) NULL,
+  NR_LACRE VARCHAR(30) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  DT_PVEM DATE NULL,
+  CF_SVEM INT NULL, DT_SVEM DATE NULL, HR_SVEM TIME NULL,
+  CF_IVEM INT NULL, DT_IVEM DATE NULL, HR_IVEM TIME NULL,
+  CF_ERI INT NULL, DT_ERI DATE NULL, HR_ERI TIME NULL,
+  CF_TRI INT NULL, DT_TRI DATE NULL, HR_TRI TIME NULL,
+  CF_PRI INT NULL, DT_PRI DATE NULL, HR_PRI TIME NULL,
+  KEY ix_os_arquivo_restricao_posicao_nr_os (NR_OS, SIT_REG)
+) ENGINE=InnoDB;
+
+-- The restriction kinds a rejected unit is returned under.
+CREATE TABLE os_arquivo_restricao_rstr (
+  RSTR INT NOT NULL PRIMARY KEY,
+  NOME_RSTR VARCHAR(120) NULL,
+  IDsitem INT NULL,
+  SEL_SC CHAR(1) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_os_arquivo_restricao_rstr_nome (NOME_RSTR),
+  KEY ix_os_arquivo_restricao_rstr_idsitem (IDsitem, SIT_REG)
+) ENGINE=InnoDB;
+
+-- The failure-analysis record of a unit: one row per visual-inspection verdict.
+CREATE TABLE MORVAN_OS_ANALISEFALHA (
+  ID_ANALISE INT AUTO_INCREMENT PRIMARY KEY,
+  NR_OS INT NOT NULL,
+  PAFG INT NULL,
+  OBSERVACAO VARCHAR(255) NULL,
+  SMPG VARCHAR(5) NULL,
+  DOA CHAR(1) NULL,
+  CUS INT NULL,
+  DT_EM DATE NULL,
+  HR_EM VARCHAR(8) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_morvan_os_analisefalha_nr_os (NR_OS)
 ) ENGINE=InnoDB;
 
 CREATE TABLE vizor_ibm_lstr (
   LSTR VARCHAR(20) NOT NULL PRIMARY KEY,
   CP_IBM INT NULL,
   SPGIBM VARCHAR(60) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  RMR INT NULL,
+  KEY ix_vizor_ibm_lstr_rmr (RMR)
 ) ENGINE=InnoDB;
 
 CREATE TABLE IBM_PROCESSOS (
   CP_IBM INT NOT NULL PRIMARY KEY,
   PS_IBM VARCHAR(120) NULL,
   SELS CHAR(1) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_ibm_processos_ps_ibm (PS_IBM)
+) ENGINE=InnoDB;
+
+-- Impact report of a restricted order (production control).
+CREATE TABLE ctrleprod_rimpacto (
+  NR_RI INT AUTO_INCREMENT PRIMARY KEY,
+  NR_OS INT NOT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_ctrleprod_rimpacto_nr_os (NR_OS)
+) ENGINE=InnoDB;
+
+-- Supplier service accounts of the outsourced repairs.
+CREATE TABLE os_ctrlepf_ztrccsf (
+  cCSF INT NOT NULL PRIMARY KEY,
+  CONTA_SERFOR VARCHAR(120) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;

@@ -1,0 +1,194 @@
+// The closing's writers of an RMX's outgoing document over a large book of documents: a
+// document of 200 order lines, 10 labour lines and 50 input lines written in the closing's
+// order (header, additional data, item rows, header again with the items' sums) in one
+// transaction. Under 300 ms with a bounded number of statements (none per line), measured on
+// a 1% book first, then on the whole book, within twice its small-book time.
+//   TESRON_BENCH_INVOICES (default 100000): fiscal documents, ten item rows and one
+//   additional-data row each.
+#include "bench/ServiceOrderBook.h"
+#include "common/Globals.h"
+#include "common/IndustryGrids.h"
+#include "common/SharedAccess.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/ScriptedUi.h"
+#include "protocols/RmxGrids.h"
+#include "protocols/invoice/OutgoingInvoice.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/RmxHost.h"
+#include "tests/support/SignIn.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr qint64 kFirst = 300000;   // above every demo document
+constexpr qint64 kTarget = 299999;  // the document being closed
+const QString V = QStringLiteral("VANTORIS");
+std::unique_ptr<testing_support::TestDatabase> g_db;
+RmxRecord g_record;
+
+std::vector<bench_book::TableFill> book() {
+    return {
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, PRNF, OFE, SPK, SIT_REG) SELECT seq, 1, 1 + MOD(seq, 1000),"
+                                  " 4, '41', 502, 'E' FROM ") + seq;
+        },
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO fiscal_arqlf_dadosad (NR_FISCAL, cDAF, infAdCpl, nDarRef, SIT_REG) SELECT seq, 290001,"
+                                  " CONCAT('RMX .: ', seq), 0, 'E' FROM ") + seq;
+        },
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, OP_CTRL, CODPROD, cPROD, xProd, qCom, uCOM, vUnCom, vProd,"
+                                  " vBC_ICMS, pICMS, vICMS, vNF, IDcstICMS, SPK, SIT_REG) SELECT r.seq, k.seq, 'SERVIÇO', 1 + MOD(r.seq, 500),"
+                                  " 'C', 'PRODUTO', 1.5, 'UN', 10, 15, 15, 18, 2.7, 15, 1, 502, 'E' FROM ") + seq + QStringLiteral(" r JOIN seq_1_to_10 k");
+        },
+    };
+}
+
+// Puts the target document back as before its closing (outside the timed part).
+void reset() {
+    g_db->sql(V, QStringLiteral("DELETE FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 299999;"
+                                "DELETE FROM fiscal_arqlf_dadosad WHERE NR_FISCAL = 299999;"
+                                "UPDATE FISCAL_ARQLF SET SPK = 501 WHERE NR_FISCAL = 299999;"));
+}
+
+struct Result {
+    double ms = 0;
+    double statements = 0;
+    double rows = 0;
+};
+
+void closeDocument(benchmark::State& state) {
+    quint64 statements = 0, runs = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        reset();
+        RmxRecord r = g_record;
+        state.ResumeTiming();
+        const quint64 before = db::statementCount();
+        invoice::readCommitted();
+        {
+            db::Transaction tx;
+            const invoice::Written first = invoice::writeOutgoingDocument(r);
+            const invoice::Written second = invoice::storeItemTotals(r);
+            if (!first.ok() || !second.ok()) {
+                state.SkipWithError("refused");
+                break;
+            }
+            tx.commit();
+            rows = first.rows;
+        }
+        statements += db::statementCount() - before;
+        ++runs;
+    }
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
+    state.counters["rows"] = rows;
+}
+
+class Collect : public benchmark::ConsoleReporter {
+public:
+    Result result;
+    bool got = false;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
+                result.ms = r.GetAdjustedRealTime();
+                result.statements = r.counters.at("statements");
+                result.rows = r.counters.at("rows");
+                got = true;
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+Result measure(int argc, char** argv) {
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("closing/200+10+50", closeDocument)
+        ->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    Collect reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return reporter.got ? reporter.result : Result{};
+}
+
+void analyze() {
+    g_db->sql(V, QStringLiteral("ANALYZE TABLE FISCAL_ARQLF, FISCAL_ARQLF_RELNOTA, fiscal_arqlf_dadosad, vizor_rmx_arqpedido,"
+                                " ind_maodeobra, ind_insumos, ind_insumos_arqpedido;"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 documents = bench_book::envSize("TESRON_BENCH_INVOICES", 100000);
+    const qint64 small = std::max<qint64>(documents / 100, 1);
+
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    g_db->loadDemo();
+    // The target: RMX 299999 with 200 order lines, 10 labour lines and one inputs record of 50 lines.
+    g_db->sql(V, QStringLiteral(
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, PRNF, OFE, SPK, SIT_REG) VALUES (299999, 1, 2001, 4, '41', 501, 'E');"
+        "INSERT INTO vizor_rmx_arqpedido (RMX, ITEM, CODPROD, qCom, uCOM, qTrib, uTRIB, NCM, vUnCom, vUnTrib, vProd, vFrete, vDesc,"
+        " IDcstICMS, vBC_ICMS, vICMS, pICMS, vBC_PIS, vPIS, vBC_COFINS, vCOFINS, CFOP, vNF, SIT_REG)"
+        " SELECT 299999, seq, 6001, 2.5, 'UN', 2.5, 'UN', '84713012', 10.1234, 10.1234, 25.31, 1, 0.5, 1, 25.31, 4.56, 18, 25.31, 0.42,"
+        " 25.31, 1.92, '5.124', 25.81, 'E' FROM seq_1_to_200;"
+        "INSERT INTO ind_op (NR_OP, CODPROD, PN_CLIENTE, SIT_REG) VALUES (299999, 6001, 'PN-NB100', 'E');"
+        "INSERT INTO ind_maodeobra (NR_FISCAL, NR_OP, vTotMaoObra, qCom, uCOM, vUnCom, vTotProd, vTotDesc, vTotNF, IDcstPIS, vTotBC_PIS,"
+        " pPis, vTotPIS, IDcstCofins, vTotBC_Cofins, pCofins, vTotCofins, SIT_REG)"
+        " SELECT 299999, 299999, 100, 1, 'UN', 100, 100, 0, 100, 1, 100, 1.65, 1.65, 1, 100, 7.6, 7.6, 'E' FROM seq_1_to_10;"
+        "INSERT INTO ind_insumos (NR_INS, NR_OP, NR_FISCAL, SIT_REG) VALUES (299999, 299999, 299999, 'E');"
+        "INSERT INTO ind_insumos_arqpedido (NR_INS, ITEM, xProd, CODPROD, NCM, ORIG, qCom, uCOM, vUnCom, qTrib, uTRIB, vUnTrib, vProd,"
+        " CFOP, IDcstICMS, vBC_ICMS, pICMS, vICMS, vBC_PIS, pPIS, vPIS, vBC_COFINS, pCOFINS, vCOFINS, vNF, SIT_REG)"
+        " SELECT 299999, seq, CONCAT('INSUMO ', seq), 3, '85044010', '0', 1, 'UN', 7.9, 1, 'UN', 7.9, 7.9, '5.124', 1, 7.9, 18, 1.42,"
+        " 7.9, 1.65, 0.13, 7.9, 7.6, 0.6, 7.9, 'E' FROM seq_1_to_50;"
+        "INSERT IGNORE INTO FISCALZTR_OFE (OFE, OPERACAO_ESPECIFICA, SIT_REG, cDAF) VALUES ('41', 'RETORNO DE INDUSTRIALIZACAO', 'E', 290001);"));
+    testing_support::signIn(1);
+
+    // The RMX as the screen loads it for the closing.
+    RmxRecord& r = g_record;
+    r.LBLRMX = r.LBLNR_FISCAL = QString::number(kTarget);
+    r.LBLIDtRMX = QStringLiteral("1");
+    r.LBLSPK_NEW = QStringLiteral("502");
+    r.LBLOFE = QStringLiteral("41");
+    r.LBLPRNF = QStringLiteral("4");
+    r.LBLStDev = QStringLiteral("1");
+    r.LBLGERAR_RECEITA = QStringLiteral("SIM");
+    r.LBLIBM = QStringLiteral("N");
+    r.LBLcRT_Emit = QStringLiteral("3");
+    r.LBLUF_Orig = r.LBLUF_Dest = QStringLiteral("SP");
+    r.OPERACAO_FISCAL_CONTRATO = 3;
+    r.LBLvSERV = r.LBLvTotServ = Money::fromUnits(1000);
+    {
+        testing_support::VIZOR_FRMPSS_RMX host;
+        host.setCaption(QStringLiteral("LBLRMX"), r.LBLRMX);
+        host.setCaption(QStringLiteral("LBLNR_FISCAL"), r.LBLNR_FISCAL);
+        r.orderLines = rmxgrids::CARREGAR_GRIDPEDIDO(&host);
+        shared::ConnectionScope conn(V);
+        r.labourLines = industry::labourLines(kTarget);
+        r.inputLines = industry::inputLines(kTarget);
+    }
+
+    bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
+    analyze();
+    const Result atSmall = measure(argc, argv);
+    bench_book::fill(*g_db, kFirst + small, kFirst + documents - 1, book());
+    analyze();
+    const Result atLarge = measure(argc, argv);
+    benchmark::Shutdown();
+
+    const double ratio = atSmall.ms > 0 ? atLarge.ms / atSmall.ms : 0;
+    const bool ok = atLarge.ms > 0 && atLarge.ms < 300 && ratio <= 2.0 && atLarge.statements <= 30 && atLarge.rows == 262;
+    std::printf("\n%-22s %10s %10s %8s %11s %6s\n", "operation", "ms (1%)", "ms (all)", "ratio", "statements", "rows");
+    std::printf("%-22s %10.2f %10.2f %8.2f %11.1f %6.0f%s\n", "closing/200+10+50", atSmall.ms, atLarge.ms, ratio, atLarge.statements,
+                atLarge.rows, ok ? "" : "  OVER THE LIMIT");
+    std::printf("%s with %lld documents and %lld item rows\n", ok ? "within the limits" : "OVER THE LIMIT", documents, documents * 10);
+    g_db.reset();
+    return ok ? 0 : 1;
+}

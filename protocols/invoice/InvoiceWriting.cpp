@@ -1,0 +1,93 @@
+#include "protocols/invoice/InvoiceWriting.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/Ui.h"
+
+namespace invoice {
+
+void readCommitted() {
+    if (db::inTransaction()) return;
+    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    // Applies to the next transaction this connection begins, and only to it.
+    db::Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+}
+
+namespace detail {
+
+void refuse(const QString& text) { throw Refused{Refusal{text, ui::vbExclamation, rules::kTituloProcesso}}; }
+
+Written run(const std::function<int()>& body) {
+    Written out;
+    readCommitted();
+    try {
+        db::Transaction tx;
+        out.rows = body();
+        tx.commit();
+    } catch (const Refused& r) {
+        out.refused = r.refusal;
+        out.rows = 0;
+    }
+    return out;
+}
+
+qint64 documentOf(const RmxRecord& r) {
+    bool ok = false;
+    const qint64 n = r.LBLNR_FISCAL.trimmed().toLongLong(&ok);
+    if (!ok || n <= 0)
+        refuse(QStringLiteral("O RMX ") + r.LBLRMX + QStringLiteral(" NÃO TEM DOCUMENTO FISCAL DE SAIDA - NADA FOI GRAVADO"));
+    return n;
+}
+
+void lockDocument(qint64 nrFiscal) {
+    db::Recordset rs(QStringLiteral("SELECT NR_FISCAL FROM FISCAL_ARQLF WHERE NR_FISCAL = ? AND SIT_REG = 'E' FOR UPDATE"), {nrFiscal});
+    if (rs.EOF_())
+        refuse(QStringLiteral("O DOCUMENTO FISCAL ") + QString::number(nrFiscal) +
+               QStringLiteral(" NÃO FOI LOCALIZADO OU NÃO ESTA ATIVO - NADA FOI GRAVADO"));
+}
+
+std::optional<Money> numberOf(const QString& text, const QString& field) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    const auto m = Money::parse(t);
+    if (!m) refuse(QStringLiteral("O VALOR \"") + t + QStringLiteral("\" DE ") + field + QStringLiteral(" NÃO É UM NÚMERO - NADA FOI GRAVADO"));
+    return m;
+}
+
+Money requiredNumber(const QString& text, const QString& field) {
+    const auto m = numberOf(text, field);
+    if (!m) refuse(QStringLiteral("O VALOR DE ") + field + QStringLiteral(" NÃO FOI INFORMADO - NADA FOI GRAVADO"));
+    return *m;
+}
+
+std::optional<qint64> wholeOf(const QString& text, const QString& field) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (!ok) refuse(QStringLiteral("O VALOR \"") + t + QStringLiteral("\" DE ") + field + QStringLiteral(" NÃO É UM NÚMERO INTEIRO - NADA FOI GRAVADO"));
+    return n;
+}
+
+QString plainText(const Money& m) {
+    QString t = m.toDecimalString();
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
+Money percentOf(const Money& base, const Money& rate, int decimals) {
+    // raw × rate ÷ (100 × scale) is the amount in ten-thousandths; fewer decimals divide further.
+    qint64 den = 100 * Money::kScale;
+    qint64 unit = 1;
+    for (int d = decimals; d < 4; ++d) unit *= 10;
+    const Money v = base.mulDiv(rate.raw(), den * unit);
+    return Money::fromRaw(v.raw() * unit);
+}
+
+QVariant bound(const std::optional<Money>& m) { return m ? m->toVariant() : QVariant(); }
+
+QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+} // namespace detail
+
+} // namespace invoice

@@ -1,0 +1,720 @@
+#include "protocols/invoice/ItemRows.h"
+#include "common/FiscalItemRow.h"
+#include "common/GridTable.h"
+#include "common/IndustryGrids.h"
+#include "common/LoginContext.h"
+#include "db/Sql.h"
+#include "db/SqlError.h"
+#include "platform/Ui.h"
+#include "protocols/RmxGrids.h"
+
+#include <QDate>
+#include <QHash>
+#include <QTime>
+#include <vector>
+
+namespace invoice {
+
+using detail::refuse;
+
+// ---- the item row ---------------------------------------------------------------------------
+
+const QStringList& itemRowColumns() {
+    static const QStringList c = QStringLiteral(
+        "NR_FISCAL Item OP_CTRL infAdProd CODPROD PN_CLIENTE cPROD xPROD cEan cEanTrib NCM EXTIPI CEST GENERO IdTiten CFOP "
+        "uCOM qCom vUnCom vProd uTRIB qTrib vUnTrib vFrete vSeguro vDesc vOutros INDTOT XPED NitemPed orig "
+        "OP_ICMS IDcstICMS modBC_ICMS pRedBC_ICMS vBC_ICMS pICMS vICMS pFCP vFCP "
+        "OP_IST pMVAST modBC_IST pRedBC_IST vBC_IST pIST vIST UF_ST vBC_FCPST pFCPST vFCPST vISTRet vBC_ISTRet pFCPSTRet vFCPSTRet "
+        "motDesonICMS vDesonICMS vICMSDif pICMSDIF vICMSOp pBCop vBC_UFDest pICMSUFDest vICMSUFDest vBC_FCPUFDest pFCPUFDest "
+        "vFCPUFDest pICMSinter pICMSinterPart vICMSUFRem pCredSN vCredIcmsSN "
+        "OP_IPI IDcstIPI vIPI vBC_IPI pIPI clEnq CNPJprod cSelo qSelo cEnq vUnid qUnid vIPIDev "
+        "OP_PIS IDcstPIS vBC_PIS pPIS vPIS qBCProd_PIS VAliqProd_PIS CALC_PIS vBC_PISST vPISST pPISST qBCProd_PISST VAliqProd_PISST "
+        "OP_COFINS IDcstCOFINS vBC_COFINS pCOFINS vCOFINS qBCProd_COFINS VAliqProd_COFINS CALC_Cofins vBC_COFINSST vCOFINSST "
+        "pCOFINSST qBCProd_COFINSST VAliqProd_COFINSST vNF SPK SIT_REG")
+                                  .split(QLatin1Char(' '));
+    return c;
+}
+
+namespace {
+
+// The columns a row is written with: the item row's, the line it came from and its creation.
+const QStringList& writtenColumns() {
+    static const QStringList c = itemRowColumns() + QStringList{QStringLiteral("NR_IMO"), QStringLiteral("NR_INS"), QStringLiteral("ID_INSUMO"),
+                                                                QStringLiteral("CUS"), QStringLiteral("DT_EM"), QStringLiteral("HR_EM")};
+    return c;
+}
+
+const QHash<QString, int>& columnIndex() {
+    static const QHash<QString, int> i = [] {
+        QHash<QString, int> h;
+        for (int k = 0; k < writtenColumns().size(); ++k) h.insert(writtenColumns()[k].toLower(), k);
+        return h;
+    }();
+    return i;
+}
+
+// One row's values; a column not set is null.
+class Values {
+public:
+    Values() : m_v(writtenColumns().size()) {}
+    void set(const QString& column, const QVariant& v) {
+        const auto it = columnIndex().constFind(column.toLower());
+        if (it == columnIndex().constEnd()) throw ui::RuntimeError(QStringLiteral("Coluna desconhecida: ") + column);
+        m_v[*it] = v;
+    }
+    // Nulls from `first` to `last`, both included, in the item row's order.
+    void clear(const QString& first, const QString& last) {
+        for (int k = columnIndex().value(first.toLower()); k <= columnIndex().value(last.toLower()); ++k) m_v[k] = QVariant();
+    }
+    const QVector<QVariant>& all() const { return m_v; }
+private:
+    QVector<QVariant> m_v;
+};
+
+// A line of a member's source grid, read as its cells show it; a missing line shows empty cells.
+struct Line {
+    const gridtable::Columns* layout = nullptr;
+    gridtable::DataRow row;
+    QString cell(int c) const {
+        if (!layout || c < 0 || c >= layout->size()) return QString();
+        return gridtable::cellOf((*layout)[c], row);
+    }
+};
+
+QList<Line> linesOf(const gridtable::Load& load, const gridtable::Columns& layout) {
+    QList<Line> out;
+    for (const gridtable::DataRow& r : load.rows) out << Line{&layout, r};
+    return out;
+}
+
+// ---- value rules --------------------------------------------------------------------------
+
+// How a cell's or a label's text becomes a value: as it is (null when empty); as a number
+// (null when empty); a charge ("0,00" is null too); a total ("0,00" and empty are 0).
+enum class Form { Text, Number, Charge, NumberOrZero };
+
+QVariant valueOf(const QString& text, Form form, const QString& field) {
+    switch (form) {
+    case Form::Text: return detail::textOrNull(text);
+    case Form::Number: return detail::bound(detail::numberOf(text, field));
+    case Form::Charge: return text == QLatin1String("0,00") ? QVariant() : detail::bound(detail::numberOf(text, field));
+    case Form::NumberOrZero:
+        if (text.isEmpty() || text == QLatin1String("0,00")) return Money().toVariant();
+        return detail::bound(detail::numberOf(text, field));
+    }
+    return QVariant();
+}
+
+// A column's value in a member: null, a cell of the source line, a fixed text or a label.
+struct Spec {
+    enum Kind { Null, Cell, Fixed, Label };
+    const char* column;
+    Kind kind;
+    int cell = -1;
+    const char* text = nullptr;
+    Form form = Form::Text;
+};
+Spec null(const char* c) { return {c, Spec::Null}; }
+Spec cell(const char* c, int n, Form f = Form::Text) { return {c, Spec::Cell, n, nullptr, f}; }
+Spec fixed(const char* c, const char* t) { return {c, Spec::Fixed, -1, t}; }
+Spec label(const char* c, const char* l, Form f = Form::Number) { return {c, Spec::Label, -1, l, f}; }
+
+// The labour member's columns, which the other members take unless they say otherwise.
+const std::vector<Spec>& baseSpecs() {
+    static const std::vector<Spec> s{
+        null("infAdProd"), cell("CODPROD", 13), cell("PN_CLIENTE", 3), cell("cPROD", 1), fixed("xPROD", "MAO DE OBRA"),
+        cell("cEan", 40), cell("cEanTrib", 41), cell("NCM", 8), cell("EXTIPI", 18), cell("CEST", 19), cell("GENERO", 20),
+        cell("IdTiten", 21), cell("uCOM", 5), cell("qCom", 4, Form::Number), cell("vUnCom", 9, Form::Number),
+        cell("vProd", 11, Form::Number), cell("uTRIB", 7), cell("qTrib", 6, Form::Number), cell("vUnTrib", 10, Form::Number),
+        cell("vFrete", 14, Form::Charge), cell("vSeguro", 15, Form::Charge), cell("vDesc", 16, Form::Charge),
+        cell("vOutros", 17, Form::Charge), fixed("INDTOT", "1"), null("XPED"), null("NitemPed"), fixed("orig", "0"),
+        fixed("OP_ICMS", "S"), cell("vNF", 42, Form::Number), fixed("SIT_REG", "E"),
+    };
+    return s;
+}
+
+enum class Source { Labour, Inputs, OrderLines };
+// CFOP: 5.124 inside the state, 6.124 between states, also left in LBLCFOPS; the same per
+// row only; or the text of LBLCFOPS (1 when it is empty).
+enum class Cfop { ByStateIntoLabel, ByState, Label };
+enum class Icms { Contract, Regime, Sale, Return };
+enum class Taxes { Cells, Service, Sale, Return };
+// cPROD: the code (cell 1); the customer's part number when the customer uses them as codes;
+// the return member's rule.
+enum class Product { Code, PartCode, Return };
+// infAdProd: none; the IBM customer's text; the return member's unit list or the line's own.
+enum class Text { None, Customer, Serials };
+// The document total a member's rows share in proportion to their totals (cell 11): the
+// service total for the taxed labour base (and, in the service member, the product value too),
+// or the sale total.
+enum class Share { None, ServiceBase, Service, Sale };
+
+struct Member {
+    const char* name;
+    Source source;
+    const char* opCtrl;
+    std::vector<Spec> differs;
+    Cfop cfop;
+    Icms icms;
+    Taxes taxes;
+    Product product;
+    Text text;
+    Share share;
+    const char* once;   // the line's key column: the member writes a document's lines once
+};
+
+const Member& labourMember() {
+    static const Member m{"GRAVAR_RELNOTA_MAODEOBRA", Source::Labour, "SERVIÇO", {}, Cfop::ByStateIntoLabel, Icms::Contract,
+                          Taxes::Cells, Product::Code, Text::None, Share::ServiceBase, "NR_IMO"};
+    return m;
+}
+const Member& inputMember() {
+    static const Member m{"GRAVAR_RELNOTA_INSUMO", Source::Inputs, "INSUMO", {cell("xPROD", 2), cell("orig", 22)}, Cfop::ByState,
+                          Icms::Regime, Taxes::Cells, Product::Code, Text::Customer, Share::None, "NR_INS"};
+    return m;
+}
+const Member& serviceMember() {
+    static const Member m{"GRAVAR_RELNOTA_SERVICO", Source::OrderLines, "SERVIÇO",
+                          {cell("uTRIB", 5), cell("qTrib", 4, Form::Number), label("vUnCom", "LBLvSERV"), label("vUnTrib", "LBLvSERV"),
+                           null("vFrete"), null("vSeguro"), null("vDesc"), null("vOutros"), null("vNF")},
+                          Cfop::ByStateIntoLabel, Icms::Contract, Taxes::Service, Product::PartCode, Text::None, Share::Service, nullptr};
+    return m;
+}
+const Member& saleMember() {
+    static const Member m{"GRAVAR_RELNOTA_VENDA", Source::OrderLines, "VENDA",
+                          {fixed("xPROD", "Insumo Materia Prima Aplicada"), cell("orig", 22), label("vUnCom", "LBLvVDA"),
+                           label("vUnTrib", "LBLvVDA"), null("vFrete"), null("vSeguro"), null("vDesc"), null("vOutros"), null("vNF")},
+                          Cfop::ByState, Icms::Sale, Taxes::Sale, Product::PartCode, Text::Customer, Share::Sale, nullptr};
+    return m;
+}
+const Member& returnMember() {
+    static const Member m{"GRAVAR_RELNOTA_RETORNO", Source::OrderLines, "RETORNO",
+                          {cell("xPROD", 2), cell("orig", 22), cell("vNF", 42, Form::NumberOrZero)},
+                          Cfop::Label, Icms::Return, Taxes::Return, Product::Return, Text::Serials, Share::None, nullptr};
+    return m;
+}
+
+// ---- CFOP tables of the order-line members ------------------------------------------------
+
+// A PIS or COFINS group: its flag (nullptr: left empty), situation (1 fills base, rate and
+// value; any other leaves them null) and id.
+struct TaxGroup {
+    const char* flag;
+    int cst;
+    const char* id;
+};
+// A line of a member's CFOP table: the codes it holds, the pre-invoice types it asks for
+// (nullptr: any), the IPI flag (nullptr: left empty) and the two groups. "*" holds any code.
+struct CfopLine {
+    const char* cfops;
+    const char* prnf;
+    const char* ipi;
+    TaxGroup pis, cofins;
+};
+
+constexpr TaxGroup S01{"S", 1, "1"}, S07{"S", 7, "7"}, S08{"S", 8, "8"}, N0{"N", 0, "0"}, EMPTY0{nullptr, 0, "0"};
+
+const std::vector<CfopLine>& serviceTable() {
+    static const std::vector<CfopLine> t{
+        {"5.101 6.101 5.102 6.102 5.124 6.124", nullptr, "N", S01, S01},
+        {"5.405 6.405", nullptr, nullptr, S01, S01},
+        {"5.902 6.902 5.903 6.903 5.916 6.916", nullptr, "N", S07, S07},
+        {"5.949 6.949", "2 9 11 12 17", "S", S08, S08},
+        {"5.949 6.949", nullptr, "S", EMPTY0, EMPTY0},
+        {"*", nullptr, nullptr, N0, N0},
+    };
+    return t;
+}
+const std::vector<CfopLine>& saleTable() {
+    static const std::vector<CfopLine> t{
+        {"5.101 6.101 5.102 6.102 5.124 6.124 5.405 6.405", nullptr, "N", S01, S01},
+        {"5.902 6.902 5.903 6.903 5.916 6.916", nullptr, "N", S07, S07},
+        {"5.949 6.949", "2 9 11 12 17", "N", S08, S08},
+        {"5.949 6.949", nullptr, "N", EMPTY0, EMPTY0},
+        {"*", nullptr, "N", N0, N0},
+    };
+    return t;
+}
+const std::vector<CfopLine>& returnTable() {
+    static const std::vector<CfopLine> t{
+        {"5.101 6.101 5.102 6.102 5.124 6.124 5.405 6.405", nullptr, nullptr, S01, S01},
+        {"5.902 6.902 5.903 6.903 5.916 6.916", nullptr, nullptr, S07, S07},
+        {"5903 6903", nullptr, nullptr, S07, N0},
+        {"5.949 6.949", "2 9 11 12 17 55", nullptr, S08, S08},
+        {"5.949 6.949", nullptr, nullptr, EMPTY0, EMPTY0},
+        {"*", nullptr, nullptr, N0, N0},
+    };
+    return t;
+}
+// The return member's IPI group: present for these codes, absent for any other.
+const QStringList& returnIpiCodes() {
+    static const QStringList c{QStringLiteral("5.902"), QStringLiteral("6.902"), QStringLiteral("5.949"), QStringLiteral("6.949")};
+    return c;
+}
+
+// The pre-invoice type read as a whole number.
+std::optional<qint64> typeOf(const RmxRecord& r) {
+    const auto m = Money::parse(r.LBLPRNF.trimmed());
+    if (!m || m->raw() % Money::kScale != 0) return std::nullopt;
+    return m->raw() / Money::kScale;
+}
+
+const CfopLine& lineFor(const std::vector<CfopLine>& table, const RmxRecord& r) {
+    const auto type = typeOf(r);
+    for (const CfopLine& l : table) {
+        const QString codes = QString::fromLatin1(l.cfops);
+        if (codes != QLatin1String("*") && !codes.split(QLatin1Char(' ')).contains(r.LBLCFOPS)) continue;
+        if (l.prnf) {
+            bool any = false;
+            for (const QString& t : QString::fromLatin1(l.prnf).split(QLatin1Char(' ')))
+                any = any || (type && *type == t.toLongLong());
+            if (!any) continue;
+        }
+        return l;
+    }
+    return table.back();
+}
+
+// ---- a run of a member -------------------------------------------------------------------
+
+QString byState(const RmxRecord& r) { return r.LBLUF_Orig == r.LBLUF_Dest ? QStringLiteral("5.124") : QStringLiteral("6.124"); }
+
+// A document total shared by the rows in proportion to their weights (equally when they
+// weigh nothing), in cents; the last row takes what the others leave.
+QList<Money> shares(const Money& total, const QList<Money>& weights) {
+    QList<Money> out;
+    const int n = int(weights.size());
+    Money sum;
+    for (const Money& w : weights) sum += w;
+    Money given;
+    for (int i = 0; i < n; ++i) {
+        if (i == n - 1) {
+            out << total - given;
+            break;
+        }
+        const Money s = sum.isZero() ? total.mulDiv(1, qint64(n) * 100) : total.mulDiv(weights[i].raw(), sum.raw() * 100);
+        const Money cents = Money::fromRaw(s.raw() * 100);
+        out << cents;
+        given += cents;
+    }
+    return out;
+}
+
+// "## OCC = ... ## AMOUNT = ...": the item text of an IBM customer's documents.
+QString customerText(const RmxRecord& r) {
+    return QStringLiteral("## OCC = ") + r.LBLOCC + QStringLiteral(" ## QTD = ") + r.LBLQTDEDEITEMS + QStringLiteral(" ## UNIT PRICE = ") +
+           detail::plainText(detail::requiredNumber(r.caption(QStringLiteral("LBLvOCC")), QStringLiteral("VALOR DA OC (LBLvOCC)"))) +
+           QStringLiteral(" ## AMOUNT = ") +
+           detail::plainText(detail::requiredNumber(r.caption(QStringLiteral("LBLvRECEITA")), QStringLiteral("VALOR DA RECEITA (LBLvRECEITA)")));
+}
+
+class Run {
+public:
+    Run(RmxRecord& r, const Member& m, qint64 nr) : r(r), m(m), nr(nr) {}
+
+    int write() {
+        if (m.cfop == Cfop::ByStateIntoLabel) r.LBLCFOPS = byState(r);
+        if (m.once && alreadyWritten()) return 0;
+        source = sourceLines();
+        if (source.isEmpty()) return 0;
+        order = linesOf(r.orderLines, rmxgrids::orderLineLayout());
+        spk = detail::wholeOf(r.LBLSPK_NEW, QStringLiteral("STATUS (LBLSPK_NEW)"));
+        documentShares();
+        const QVariant highest = db::scalar(QStringLiteral("SELECT MAX(ITEM) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = ?"), {nr});
+        qint64 item = highest.isNull() ? 1 : db::Field(highest).toLong() + 1;
+        const LoginContext& who = login::context();
+        const QVariant user = who.signedIn() ? QVariant(who.userCode) : QVariant();
+        const QString time = ui::Now().time().toString(QStringLiteral("HH:mm:ss"));
+        QList<Values> rows;
+        for (int i = 0; i < source.size(); ++i) {
+            Values v = rowValues(i, item++);
+            v.set(QStringLiteral("CUS"), user);
+            v.set(QStringLiteral("DT_EM"), login::workingDate());
+            v.set(QStringLiteral("HR_EM"), time);
+            rows << v;
+        }
+        // The IBM customer's text goes on the last input row.
+        if (m.text == Text::Customer && m.source == Source::Inputs && r.LBLIBM == QLatin1String("S"))
+            rows.last().set(QStringLiteral("infAdProd"), customerText(r));
+        insert(rows);
+        return int(rows.size());
+    }
+
+private:
+    bool alreadyWritten() {
+        return !db::Recordset(QStringLiteral("SELECT IDpRNF FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = ? AND SIT_REG = 'E' AND %1 IS NOT NULL LIMIT 1")
+                                  .arg(QString::fromLatin1(m.once)),
+                              {nr})
+                    .EOF_();
+    }
+
+    QList<Line> sourceLines() {
+        switch (m.source) {
+        case Source::Labour: return linesOf(r.labourLines, industry::labourLayout());
+        case Source::Inputs:
+            // The input lines as they stand now, not as the screen loaded them.
+            r.inputLines = industry::inputLines(nr);
+            return linesOf(r.inputLines, industry::inputLayout());
+        case Source::OrderLines: return linesOf(r.orderLines, rmxgrids::orderLineLayout());
+        }
+        return {};
+    }
+
+    Line orderLine(int i) const { return i < order.size() ? order[i] : Line{}; }
+
+    QString field(const QString& column, int i) const { return column + QStringLiteral(" DA LINHA ") + QString::number(i + 1); }
+    static QString labelField(const char* label) {
+        static const QHash<QString, QString> names{
+            {QStringLiteral("LBLpPis"), QStringLiteral("ALIQUOTA PIS")},        {QStringLiteral("LBLpCofins"), QStringLiteral("ALIQUOTA COFINS")},
+            {QStringLiteral("LBLpIcms"), QStringLiteral("ALIQUOTA ICMS")},      {QStringLiteral("LBLvTotServ"), QStringLiteral("TOTAL DE SERVIÇOS")},
+            {QStringLiteral("LBLvTotVda"), QStringLiteral("TOTAL DE VENDAS")},  {QStringLiteral("LBLvSERV"), QStringLiteral("VALOR DO SERVIÇO")},
+            {QStringLiteral("LBLvVDA"), QStringLiteral("VALOR DE VENDA")},
+        };
+        const QString l = QString::fromLatin1(label);
+        return names.value(l, l) + QStringLiteral(" (") + l + QLatin1Char(')');
+    }
+    Money labelNumber(const char* label) const { return detail::requiredNumber(r.caption(QString::fromLatin1(label)), labelField(label)); }
+
+    void documentShares() {
+        const char* total = m.share == Share::Sale ? "LBLvTotVda" : "LBLvTotServ";
+        if (m.share == Share::None) return;
+        const auto sum = detail::numberOf(r.caption(QString::fromLatin1(total)), labelField(total));
+        if (!sum) return;
+        QList<Money> weights;
+        for (int i = 0; i < source.size(); ++i)
+            weights << detail::numberOf(source[i].cell(11), field(QStringLiteral("VL.TOTAL"), i)).value_or(Money());
+        share = shares(*sum, weights);
+    }
+    std::optional<Money> shareOf(int i) const { return i < share.size() ? std::optional<Money>(share[i]) : std::nullopt; }
+
+    Values rowValues(int i, qint64 item) {
+        const Line& line = source[i];
+        Values v;
+        std::vector<Spec> specs = baseSpecs();
+        for (const Spec& d : m.differs)
+            for (Spec& s : specs)
+                if (QLatin1String(s.column) == QLatin1String(d.column)) s = d;
+        for (const Spec& s : specs) {
+            const QString column = QString::fromLatin1(s.column);
+            switch (s.kind) {
+            case Spec::Null: v.set(column, QVariant()); break;
+            case Spec::Fixed: v.set(column, QString::fromUtf8(s.text)); break;
+            case Spec::Cell: v.set(column, valueOf(line.cell(s.cell), s.form, field(column, i))); break;
+            case Spec::Label: v.set(column, valueOf(r.caption(QString::fromLatin1(s.text)), s.form, labelField(s.text))); break;
+            }
+        }
+        v.set(QStringLiteral("NR_FISCAL"), nr);
+        v.set(QStringLiteral("Item"), item);
+        v.set(QStringLiteral("OP_CTRL"), QString::fromUtf8(m.opCtrl));
+        v.set(QStringLiteral("SPK"), spk ? QVariant(*spk) : QVariant());
+        v.set(QStringLiteral("CFOP"), cfop());
+        product(v, line);
+        if (m.share == Share::Service || m.share == Share::Sale) v.set(QStringLiteral("vProd"), detail::bound(shareOf(i)));
+        itemText(v, line, i);
+        icms(v, line, i);
+        taxes(v, line, i);
+        if (m.source == Source::Labour) v.set(QStringLiteral("NR_IMO"), line.row.field(QStringLiteral("NR_IMO")).value());
+        if (m.source == Source::Inputs) {
+            v.set(QStringLiteral("NR_INS"), line.row.field(QStringLiteral("NR_INS")).value());
+            v.set(QStringLiteral("ID_INSUMO"), line.row.field(QStringLiteral("ID_INSUMO")).value());
+        }
+        return v;
+    }
+
+    QString cfop() const {
+        if (m.cfop == Cfop::Label) return r.LBLCFOPS.isEmpty() ? QStringLiteral("1") : r.LBLCFOPS;
+        return byState(r);
+    }
+
+    void product(Values& v, const Line& line) const {
+        const auto code = [&](int c) { v.set(QStringLiteral("cPROD"), detail::textOrNull(line.cell(c))); };
+        const bool parts = r.LBLPARTCOD == QLatin1String("S");
+        switch (m.product) {
+        case Product::Code: break;
+        case Product::PartCode: code(parts ? 3 : 1); break;
+        case Product::Return:
+            if (r.LBLPRNF == QLatin1String("7") || (r.LBLPRNF == QLatin1String("4") && r.LBLStDev == QLatin1String("7"))) code(1);
+            else code(parts ? 3 : 1);
+            break;
+        }
+    }
+
+    void itemText(Values& v, const Line& line, int i) {
+        if (m.text == Text::Customer && m.source == Source::OrderLines)
+            v.set(QStringLiteral("infAdProd"), r.LBLIBM == QLatin1String("S") ? QVariant(customerText(r)) : QVariant());
+        if (m.text != Text::Serials) return;
+        static const QStringList listed{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("11")};
+        if (r.LBLIBM == QLatin1String("S") && listed.contains(r.LBLPRNF)) r.SERIAL_PROD = QStringLiteral("S");
+        if (r.SERIAL_PROD == QLatin1String("S")) {
+            const auto key = detail::wholeOf(line.cell(13), field(QStringLiteral("CODPROD"), i));
+            if (!key) refuse(QStringLiteral("O CODPROD DA LINHA ") + QString::number(i + 1) + QStringLiteral(" NÃO FOI INFORMADO - NADA FOI GRAVADO"));
+            v.set(QStringLiteral("infAdProd"), OBTER_SERIAL_PRODUTO(r, *key));
+        } else {
+            v.set(QStringLiteral("infAdProd"), detail::textOrNull(line.cell(12)));
+        }
+    }
+
+    // The ICMS group, IDcstICMS to vCredIcmsSN, and its flag OP_IST.
+    void icms(Values& v, const Line& line, int i) {
+        v.clear(QStringLiteral("IDcstICMS"), QStringLiteral("vCredIcmsSN"));
+        const auto taxed = [&](const QVariant& base, const QVariant& rate, const QVariant& value) {
+            v.set(QStringLiteral("IDcstICMS"), 1);
+            v.set(QStringLiteral("modBC_ICMS"), 3);
+            v.set(QStringLiteral("vBC_ICMS"), base);
+            v.set(QStringLiteral("pICMS"), rate);
+            v.set(QStringLiteral("vICMS"), value);
+            v.set(QStringLiteral("OP_IST"), QStringLiteral("N"));
+        };
+        const auto without = [&](int id) {
+            v.set(QStringLiteral("IDcstICMS"), id);
+            v.set(QStringLiteral("OP_IST"), QStringLiteral("N"));
+        };
+        switch (m.icms) {
+        case Icms::Contract: {
+            if (r.OPERACAO_FISCAL_CONTRATO != 3) return without(17);
+            // Each row's rate by its own order line: 18 when that line has an ICMS rate.
+            const Line ol = orderLine(i);
+            const bool rated = !ol.cell(37).isEmpty();
+            const auto base = shareOf(i);
+            const bool baseShown = !r.caption(QStringLiteral("LBLvSERV")).isEmpty();
+            QVariant value;
+            if (base && !ol.cell(11).isEmpty()) value = detail::percentOf(*base, rated ? Money::fromUnits(18) : Money()).toVariant();
+            return taxed(baseShown ? detail::bound(base) : QVariant(), rated ? QVariant(Money::fromUnits(18).toVariant()) : QVariant(), value);
+        }
+        case Icms::Regime:
+            if (r.LBLcRT_Emit != QLatin1String("3")) return without(3);
+            return taxed(valueOf(line.cell(24), Form::Number, field(QStringLiteral("VL.BC.ICMS"), i)),
+                         valueOf(line.cell(25), Form::Number, field(QStringLiteral("pICMS"), i)),
+                         valueOf(line.cell(26), Form::Number, field(QStringLiteral("VL.ICMS"), i)));
+        case Icms::Sale: {
+            if (r.LBLcRT_Emit != QLatin1String("3")) return without(3);
+            labelNumber("LBLvTotVda");
+            const Money rate = labelNumber("LBLpIcms");
+            const Money base = shareOf(i).value_or(Money());
+            return taxed(base.toVariant(), rate.toVariant(), detail::percentOf(base, rate).toVariant());
+        }
+        case Icms::Return: return returnIcms(v, line, i);
+        }
+    }
+
+    int returnIcmsId(const Line& line, int i) const {
+        static const QStringList zeroed{QStringLiteral("5949"), QStringLiteral("5.949")};
+        static const QStringList suspended{QStringLiteral("5902"), QStringLiteral("5.902"), QStringLiteral("6902"), QStringLiteral("6.902")};
+        static const QStringList rule4{QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("17"),
+                                       QStringLiteral("55")};
+        if (r.LBLOFE == QLatin1String("36")) return 15;
+        if (r.LBLOFE == QLatin1String("30")) return 12;
+        if (typeOf(r) == 7) return 15;
+        if (rule4.contains(r.LBLPRNF)) return zeroed.contains(r.LBLCFOPS) ? 1 : 12;
+        if (r.LBLPRNF == QLatin1String("4")) return zeroed.contains(r.LBLCFOPS) ? 1 : suspended.contains(r.LBLCFOPS) ? 15 : 12;
+        const auto own = detail::wholeOf(line.cell(23), field(QStringLiteral("CST ICMS"), i));
+        return own ? int(*own) : 14;
+    }
+
+    void returnIcms(Values& v, const Line& line, int i) {
+        const int id = returnIcmsId(line, i);
+        v.set(QStringLiteral("IDcstICMS"), id);
+        if (id == 12 || id == 13 || id == 14 || id == 15) {
+            v.set(QStringLiteral("OP_IST"), QStringLiteral("N"));
+        } else if (id == 1) {
+            v.set(QStringLiteral("modBC_ICMS"), 3);
+            v.set(QStringLiteral("vBC_ICMS"), valueOf(line.cell(11), Form::Number, field(QStringLiteral("VL.TOTAL"), i)));
+            v.set(QStringLiteral("pICMS"), valueOf(line.cell(37), Form::Number, field(QStringLiteral("pICMS"), i)));
+            if (!line.cell(24).isEmpty() && !line.cell(11).isEmpty()) {
+                const Money total = detail::requiredNumber(line.cell(11), field(QStringLiteral("VL.TOTAL"), i));
+                const Money rate = detail::requiredNumber(line.cell(37), field(QStringLiteral("pICMS"), i));
+                v.set(QStringLiteral("vICMS"), detail::percentOf(total, rate).toVariant());
+            }
+            v.set(QStringLiteral("OP_IST"), QStringLiteral("N"));
+        } else if (id == 6) {
+            const Money total = detail::requiredNumber(line.cell(11), field(QStringLiteral("VL.TOTAL"), i));
+            const Money reduction = detail::requiredNumber(line.cell(38), field(QStringLiteral("pRedICMS"), i));
+            const Money rate = detail::requiredNumber(line.cell(37), field(QStringLiteral("pICMS"), i));
+            const Money base = detail::percentOf(total, Money::fromUnits(100) - reduction);
+            v.set(QStringLiteral("modBC_ICMS"), 1);
+            v.set(QStringLiteral("pRedBC_ICMS"), reduction.toVariant());
+            v.set(QStringLiteral("vBC_ICMS"), base.toVariant());
+            v.set(QStringLiteral("pICMS"), rate.toVariant());
+            v.set(QStringLiteral("vICMS"), detail::percentOf(base, rate).toVariant());
+            v.set(QStringLiteral("OP_IST"), QStringLiteral("N"));
+        }
+    }
+
+    // A PIS or COFINS group from its CFOP line: base, rate and value for situation 01.
+    void taxGroup(Values& v, const TaxGroup& g, const char* flag, const char* id, const char* first, const char* last,
+                  const char* baseCol, const char* rateCol, const char* valueCol, const std::function<Money()>& base, const char* rateLabel) {
+        v.clear(QString::fromLatin1(first), QString::fromLatin1(last));
+        v.set(QString::fromLatin1(flag), g.flag ? QVariant(QString::fromLatin1(g.flag)) : QVariant());
+        v.set(QString::fromLatin1(id), g.id ? QVariant(QString::fromLatin1(g.id).toInt()) : QVariant());
+        if (g.cst != 1 || !g.flag || QLatin1String(g.flag) != QLatin1String("S")) return;
+        const Money b = base();
+        const Money rate = labelNumber(rateLabel);
+        v.set(QString::fromLatin1(baseCol), b.toVariant());
+        v.set(QString::fromLatin1(rateCol), rate.toVariant());
+        v.set(QString::fromLatin1(valueCol), detail::percentOf(b, rate).toVariant());
+    }
+
+    void taxes(Values& v, const Line& line, int i) {
+        v.clear(QStringLiteral("IDcstIPI"), QStringLiteral("vIPIDev"));
+        v.clear(QStringLiteral("vBC_PIS"), QStringLiteral("VAliqProd_PISST"));
+        v.clear(QStringLiteral("vBC_COFINS"), QStringLiteral("VAliqProd_COFINSST"));
+        if (m.taxes == Taxes::Cells) {
+            v.set(QStringLiteral("OP_IPI"), QStringLiteral("N"));
+            v.set(QStringLiteral("OP_PIS"), QStringLiteral("S"));
+            v.set(QStringLiteral("IDcstPIS"), 1);
+            v.set(QStringLiteral("vBC_PIS"), valueOf(line.cell(32), Form::Number, field(QStringLiteral("VL.BC.PIS"), i)));
+            v.set(QStringLiteral("pPIS"), valueOf(line.cell(33), Form::Number, field(QStringLiteral("pPIS"), i)));
+            v.set(QStringLiteral("vPIS"), valueOf(line.cell(34), Form::Number, field(QStringLiteral("VL.PIS"), i)));
+            v.set(QStringLiteral("OP_COFINS"), QStringLiteral("S"));
+            v.set(QStringLiteral("IDcstCOFINS"), 1);
+            v.set(QStringLiteral("vBC_COFINS"), valueOf(line.cell(36), Form::Number, field(QStringLiteral("VL.BC.COFINS"), i)));
+            v.set(QStringLiteral("pCOFINS"), valueOf(line.cell(37), Form::Number, field(QStringLiteral("pCOFINS"), i)));
+            v.set(QStringLiteral("vCOFINS"), valueOf(line.cell(38), Form::Number, field(QStringLiteral("VL.COFINS"), i)));
+            return;
+        }
+        const std::vector<CfopLine>& table =
+            m.taxes == Taxes::Service ? serviceTable() : m.taxes == Taxes::Sale ? saleTable() : returnTable();
+        const CfopLine& l = lineFor(table, r);
+        std::function<Money()> base;
+        if (m.taxes == Taxes::Return) {
+            base = [&] { return detail::requiredNumber(line.cell(11), field(QStringLiteral("VL.TOTAL"), i)); };
+        } else {
+            base = [&, i] {
+                labelNumber(m.taxes == Taxes::Service ? "LBLvTotServ" : "LBLvTotVda");
+                return shareOf(i).value_or(Money());
+            };
+        }
+        taxGroup(v, l.pis, "OP_PIS", "IDcstPIS", "vBC_PIS", "VAliqProd_PISST", "vBC_PIS", "pPIS", "vPIS", base, "LBLpPis");
+        taxGroup(v, l.cofins, "OP_COFINS", "IDcstCOFINS", "vBC_COFINS", "VAliqProd_COFINSST", "vBC_COFINS", "pCOFINS", "vCOFINS", base,
+                 "LBLpCofins");
+        if (m.taxes != Taxes::Return) {
+            v.set(QStringLiteral("OP_IPI"), l.ipi ? QVariant(QString::fromLatin1(l.ipi)) : QVariant());
+            return;
+        }
+        // The return carries the IPI of its order line where the CFOP asks for the group;
+        // without it the group's columns are null, its situation too.
+        if (!returnIpiCodes().contains(r.LBLCFOPS)) {
+            v.set(QStringLiteral("OP_IPI"), QStringLiteral("N"));
+            return;
+        }
+        v.set(QStringLiteral("OP_IPI"), QStringLiteral("S"));
+        v.set(QStringLiteral("IDcstIPI"), 11);
+        v.set(QStringLiteral("vIPI"), valueOf(line.cell(35), Form::Number, field(QStringLiteral("IPI"), i)));
+        v.set(QStringLiteral("vBC_IPI"), valueOf(line.cell(24), Form::Number, field(QStringLiteral("BC.ICMS"), i)));
+        v.set(QStringLiteral("pIPI"), valueOf(line.cell(39), Form::Number, field(QStringLiteral("pIPI"), i)));
+        v.set(QStringLiteral("clEnq"), typeOf(r) == 7 ? QVariant(QStringLiteral("999")) : QVariant());
+    }
+
+    // All rows in as few statements as the server takes comfortably.
+    void insert(const QList<Values>& rows) {
+        constexpr int kPerStatement = 100;
+        const QString marks = QStringLiteral("(") + QStringList(writtenColumns().size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                              QLatin1Char(')');
+        for (int from = 0; from < rows.size(); from += kPerStatement) {
+            const int n = std::min(kPerStatement, int(rows.size()) - from);
+            QStringList groups;
+            db::Params params;
+            for (int k = 0; k < n; ++k) {
+                groups << marks;
+                for (const QVariant& x : rows[from + k].all()) params << x;
+            }
+            try {
+                db::Execute(QStringLiteral("INSERT INTO FISCAL_ARQLF_RELNOTA (") + writtenColumns().join(QLatin1Char(',')) +
+                                QStringLiteral(") VALUES ") + groups.join(QLatin1Char(',')),
+                            params);
+            } catch (const db::SqlError& e) {
+                const QString what = QString::fromStdString(e.what());
+                if (!what.contains(QLatin1String("uq_relnota_maodeobra")) && !what.contains(QLatin1String("uq_relnota_insumo"))) throw;
+                refuse(QStringLiteral("OS ITENS DO DOCUMENTO FISCAL ") + QString::number(nr) +
+                       QStringLiteral(" FORAM GRAVADOS POR OUTRA ESTAÇÃO - NADA FOI GRAVADO"));
+            }
+        }
+    }
+
+    RmxRecord& r;
+    const Member& m;
+    const qint64 nr;
+    QList<Line> source, order;
+    QList<Money> share;
+    std::optional<qint64> spk;
+};
+
+int writeMember(RmxRecord& r, const Member& m, qint64 nr) { return Run(r, m, nr).write(); }
+
+Written runMember(RmxRecord& r, const Member& m) {
+    return detail::run([&] {
+        const qint64 nr = detail::documentOf(r);
+        detail::lockDocument(nr);
+        return writeMember(r, m, nr);
+    });
+}
+
+bool oneOf(const QString& v, std::initializer_list<const char*> codes) {
+    for (const char* c : codes)
+        if (v == QLatin1String(c)) return true;
+    return false;
+}
+
+} // namespace
+
+Written GRAVAR_RELNOTA(RmxRecord& r) {
+    return detail::run([&] {
+        const qint64 nr = detail::documentOf(r);
+        detail::lockDocument(nr);
+        int rows = 0;
+        const bool hasItems =
+            !db::Recordset(QStringLiteral("SELECT IDpRNF FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = ? AND SIT_REG = 'E' LIMIT 1"), {nr}).EOF_();
+        if (!hasItems) {
+            const auto rmx = detail::wholeOf(r.LBLRMX, QStringLiteral("RMX (LBLRMX)"));
+            const auto spk = detail::wholeOf(r.LBLSPK_NEW, QStringLiteral("STATUS (LBLSPK_NEW)"));
+            if (!rmx) refuse(QStringLiteral("O NUMERO DO RMX NÃO FOI INFORMADO - NADA FOI GRAVADO"));
+            if (!spk) refuse(QStringLiteral("O STATUS DO FECHAMENTO (LBLSPK_NEW) NÃO FOI CALCULADO - NADA FOI GRAVADO"));
+            rows += COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, *rmx, nr, int(*spk)).rows;
+        }
+        const bool industry = r.LBLOFE != QLatin1String("30") && oneOf(r.LBLPRNF, {"4", "6", "7"}) && oneOf(r.LBLStDev, {"1", "7"}) &&
+                              r.LBLGERAR_RECEITA == QLatin1String("SIM");
+        if (!industry) return rows;
+        if (r.labourLines.count > 0) rows += writeMember(r, labourMember(), nr);
+        if (r.inputLines.count > 0) return rows + writeMember(r, inputMember(), nr);
+        // The text goes with the rows this closing wrote: a later closing leaves it alone.
+        if (r.LBLIBM == QLatin1String("S") && rows > 0)
+            db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET infAdProd = ? WHERE SIT_REG = 'E' AND OP_CTRL = 'SERVIÇO' AND NR_FISCAL = ?"),
+                        {customerText(r), nr});
+        return rows;
+    });
+}
+
+Written GRAVAR_RELNOTA_MAODEOBRA(RmxRecord& r) { return runMember(r, labourMember()); }
+Written GRAVAR_RELNOTA_INSUMO(RmxRecord& r) { return runMember(r, inputMember()); }
+Written GRAVAR_RELNOTA_SERVICO(RmxRecord& r) { return runMember(r, serviceMember()); }
+Written GRAVAR_RELNOTA_VENDA(RmxRecord& r) { return runMember(r, saleMember()); }
+Written GRAVAR_RELNOTA_RETORNO(RmxRecord& r) { return runMember(r, returnMember()); }
+
+QString OBTER_SERIAL_PRODUTO(const RmxRecord& r, qint64 codprod) {
+    const QString kind = r.TIPO_SERIAL_PROD;
+    QString caption, list;
+    if (kind == QLatin1String("C")) caption = QStringLiteral("Serial Cliente do(s) Produto(s) .:");
+    else if (kind == QLatin1String("S")) caption = QStringLiteral("Numero de Serie do(s) Produto(s) .:");
+    else caption = QStringLiteral("Ctrl Interno do(s) Produto(s) .:");
+    const auto text = [](const gridtable::DataRow& u, const char* c) {
+        const QString name = QString::fromLatin1(c);
+        return u.has(name) ? u.text(name) : QString();
+    };
+    for (const gridtable::DataRow& u : r.units.rows) {
+        // A unit without a product code is no unit of this product.
+        if (!u.has(QStringLiteral("CODPROD")) || u.number(QStringLiteral("CODPROD")) != codprod) continue;
+        QString id;
+        if (kind == QLatin1String("C")) {
+            id = text(u, "SERIAL_CLIENTE");
+            if (id == QLatin1String("00000000")) id = text(u, "SERIE_PECA");
+        } else if (kind == QLatin1String("S")) {
+            id = text(u, "SERIE_PECA");
+        } else {
+            id = text(u, "CTRL_INTERNO");
+        }
+        list += QLatin1Char('-') + id;
+    }
+    return caption + list;
+}
+
+} // namespace invoice

@@ -1,0 +1,1389 @@
+#include "protocols/rme/VIZOR_FRMPSS_RME.h"
+#include "common/DateChecks.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/Lists.h"
+#include "common/LoginContext.h"
+#include "common/Lookups.h"
+#include "common/ProcessRulesDispatch.h"
+#include "common/StageStamp.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "panels/HostProcedures.h"
+#include "panels/WorkQueueGrid.h"
+#include "platform/Ui.h"
+#include "protocols/ProtocolChoices.h"
+#include "protocols/rme/RmeLists.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <climits>
+
+using namespace rme;
+
+namespace {
+
+const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL"),
+              S_CONCLUIR = QStringLiteral("CONCLUIR"), S_CONFIRMAR = QStringLiteral("CONFIRMAR"), S_ENVIAR = QStringLiteral("ENVIAR"),
+              S_ESTORNAR = QStringLiteral("ESTORNAR");
+const QString kVer = QStringLiteral("VER");
+const QString kNadaParaLiberar = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
+const QString kMarcarTodos = QStringLiteral("MARCAR TODOS"), kDesmarcarTodos = QStringLiteral("DESMARCAR TODOS");
+const QString kTodosOsTipos = QStringLiteral("TODOS OS TIPOS DE RME");
+// The actions that record a step rest, saying why, until their writers are in.
+const QString kGravacaoIndisponivel = QStringLiteral("GRAVAÇÃO AINDA NÃO DISPONÍVEL NESTA VERSÃO");
+
+const QString T_TIPO = QStringLiteral("VIZOR_RME_IDTIPO"), T_DESTINO = QStringLiteral("ztr_protocolo_destino"),
+              T_DEPTO = QStringLiteral("sis_rs_empresa_diretoria_depto"), T_SETOR = QStringLiteral("sis_rs_empresa_diretoria_depto_setor");
+
+FormFrame::Options rmeOptions() {
+    FormFrame::Options o;
+    o.title = QStringLiteral("VIZOR-RME");
+    o.formCode = 141;
+    o.stopsIdle = true;
+    o.contextToLabel = true;
+    return o;
+}
+
+bool isNumber(const QString& t) {
+    bool ok = false;
+    t.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+QVariant valueOf(const db::Recordset& rs, const char* column) { return rs[QString::fromLatin1(column)].value(); }
+
+} // namespace
+
+// ---- building the screen ----
+
+ui::Frame* VIZOR_FRMPSS_RME::page(int tab, const QString& name, const QString& caption, QWidget* on) {
+    QWidget* p = on ? on : TABGERAL->page(tab);
+    auto* f = new ui::Frame(name, p, caption);
+    p->layout()->addWidget(f);
+    addPanel(f);
+    return f;
+}
+
+// A caption and the value label it names, on a grid row.
+ui::Label* VIZOR_FRMPSS_RME::field(QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span) {
+    QWidget* parent = grid->parentWidget();
+    auto* t = new ui::Label(QStringLiteral("LBLT_") + name.mid(3), parent, caption);
+    auto* v = new ui::Label(name, parent);
+    v->setFrameShape(QFrame::Panel);
+    v->setMinimumWidth(ui::twips(900));
+    grid->addWidget(t, row, col);
+    grid->addWidget(v, row, col + 1, 1, span);
+    const int index = int(m_captions.size());
+    t->Click = [this, index] { LBL_Click(index); };
+    m_captions << t;
+    m_shown << v;
+    return v;
+}
+
+VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME() : FormFrame(rmeOptions()), host(this, Host::VizorRme) {
+    setWindowTitle(QStringLiteral("PROTOCOLO RME"));
+
+    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
+    ui::placeTwips(FRAOPCAO, 60, 60, 8100, 1100);
+    CMBSEL->setParent(FRAOPCAO);
+    ui::placeTwips(CMBSEL, 120, 270, 7860, 330);
+    CMBTIPO_RME = new ui::ComboBox(QStringLiteral("CMBTIPO_RME"), FRAOPCAO);
+    ui::placeTwips(CMBTIPO_RME, 120, 680, 7860, 330);
+    CMBTIPO_RME->setToolTip(QStringLiteral("TIPO DE RME"));
+    FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS"));
+    ui::placeTwips(FRASTATUS_VANTORIS, 8220, 60, 3720, 1100);
+    LBLSPK->setParent(FRASTATUS_VANTORIS);
+    LBLSPK->setVisible(true);
+    LBLSPK->setFrameShape(QFrame::Panel);
+    ui::placeTwips(LBLSPK, 120, 270, 600, 720);
+    LBLSTATUS_VANTORIS = new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS);
+    LBLSTATUS_VANTORIS->setFrameShape(QFrame::Panel);
+    LBLSTATUS_VANTORIS->setWordWrap(true);
+    ui::placeTwips(LBLSTATUS_VANTORIS, 780, 270, 2820, 720);
+    m_shown << LBLSPK << LBLSTATUS_VANTORIS;
+
+    buildTabs();
+    placeButtons();
+
+    // The hidden code and working labels.
+    for (const char* n : {"LBLIDtRME", "LBLIDtPSS", "LBLIDtENTREGA", "LBLIDtENVIO", "LBLdPSS", "LBLcDepto", "LBLcSetor", "LBLSIT_RPP",
+                          "LBLSIT_LDP", "LBLSIT_RNCP", "LBLsRNCP", "LBLCES", "LBLRSTR_RI", "LBLGAR", "LBLSITITEM", "LBLOS", "LBLIDPROD",
+                          "LBLcDepto_csta", "LBLcSetor_csta"})
+        L(QString::fromLatin1(n));
+    for (const char* n : {"LBLIDtRME", "LBLIDtPSS", "LBLIDtENTREGA", "LBLIDtENVIO", "LBLdPSS", "LBLcDepto", "LBLcSetor", "LBLSIT_RPP",
+                          "LBLSIT_LDP", "LBLSIT_RNCP", "LBLsRNCP", "LBLRSTR_RI", "LBLGAR", "LBLSITITEM"})
+        m_shown << L(QString::fromLatin1(n));
+
+    MNU_RME_EB.add(QStringLiteral("ESTORNAR"), [this] { MNU_ESTORNAR_Click(); });
+    MNU_RME_EB.add(QStringLiteral("MANUTENÇÃO"), [this] { MNU_REPARO_Click(); });
+    MNU_RME_EB.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_REIMPRIMIR_Click(); });
+
+    CMBTIPO_RME->Click = [this] { CMBTIPO_RME_Click(); };
+    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
+    CMBTIPO_ENVIO->Click = [this] { CMBTIPO_ENVIO_Click(); };
+    CMBPOSICAO_RPP->Click = [this] { CMBPOSICAO_RPP_Click(); };
+    CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
+    CMBDESTINO_PSS->Click = [this] { CMBDESTINO_PSS_Click(); };
+    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
+    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
+    CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
+    CMBPOSICAO_PSS_RNCP->Click = [this] { CMBPOSICAO_PSS_RNCP_Click(); };
+    CMBNOME_SETOR_CSTA->Click = [this] { CMBNOME_SETOR_CSTA_Click(); };
+    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
+    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
+    LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    BTMARCAR->Click = [this] { BTMARCAR_Click(); };
+
+    const QString D = QStringLiteral("D-0141-000%1");
+    auto code = [&](int n, const char* name) { return TrapCode{D.arg(n, 2, 10, QLatin1Char('0')), QString::fromLatin1(name)}; };
+    setTrapCodes({
+        {QStringLiteral("Form_Load"), code(0, "Form_Load")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code(1, "IDENTIFICAR_FORMULARIO")},
+        {QStringLiteral("INICIAR_TELA"), code(2, "INICIAR_TELA")},
+        {QStringLiteral("LIMPAR_CAMPOS"), code(3, "LIMPAR_CAMPOS")},
+        {QStringLiteral("CARREGAR_COMBO"), code(4, "CARREGAR_COMBO")},
+        {QStringLiteral("MOSTRAR_BOTOES"), code(5, "MOSTRAR_BOTOES")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), code(6, "MOSTRAR_OBJETOS")},
+        {QStringLiteral("CONSISTE"), code(7, "CONSISTE")},
+        {QStringLiteral("MOSTRAR_DADOS"), code(12, "MOSTRAR_DADOS")},
+        {QStringLiteral("BTCANCELAR_Click"), code(16, "BTCANCELAR_Click")},
+        {QStringLiteral("BtSair_Click"), code(17, "BtSair_Click")},
+        {QStringLiteral("CMBSEL_Click"), code(28, "CMBSEL_Click")},
+        {QStringLiteral("BTAJUDA_Click"), code(58, "BTAJUDA_Click")},
+    });
+}
+
+void VIZOR_FRMPSS_RME::buildTabs() {
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral(" RME"), QStringLiteral("Envio"), QStringLiteral("Depto/Setor"), QStringLiteral("Produto(s)"),
+                                 QStringLiteral("Recusa"), QStringLiteral("Passagem"), QStringLiteral("Destino"), QStringLiteral("Resultado"),
+                                 QStringLiteral("Pesquisa")});
+    TABGERAL->setTwips(60, 1200, 11880, 6060);
+    for (int i = 0; i < TABGERAL->Tabs(); ++i) new QVBoxLayout(TABGERAL->page(i));
+
+    // Tab 0: the RME, its type, route and issuer.
+    FRAPRENOTA_RME = page(0, QStringLiteral("FRAPRENOTA_RME"), QStringLiteral("PROTOCOLO RME"));
+    {
+        auto* g = new QGridLayout(FRAPRENOTA_RME);
+        field(g, 0, 0, QStringLiteral("LBLRME"), QStringLiteral("RME"));
+        field(g, 1, 0, QStringLiteral("LBLTIPO_RME"), QStringLiteral("TIPO DE RME"), 3);
+        field(g, 2, 0, QStringLiteral("LBLTIPO_PROTOCOLO"), QStringLiteral("PROTOCOLO"), 3);
+        field(g, 3, 0, QStringLiteral("LBLFC_DT_HR_EM_RME"), QStringLiteral("EMITIDO POR"), 3);
+        g->setRowStretch(4, 1);
+        g->setColumnStretch(3, 1);
+        m_shown.removeAll(L(QStringLiteral("LBLRME")));   // the key of the RME to show
+    }
+
+    // Tab 1: delivery, dispatch, destination, department, sector and note.
+    FRAENVIO_DETALHE = page(1, QStringLiteral("FRAENVIO_DETALHE"), QStringLiteral("ENVIO DO PROTOCOLO"));
+    {
+        auto* g = new QGridLayout(FRAENVIO_DETALHE);
+        field(g, 0, 0, QStringLiteral("LBLFC_DT_HR_ENVIO"), QStringLiteral("ENVIADO POR"), 3);
+        field(g, 1, 0, QStringLiteral("LBLnENVIO"), QStringLiteral("NR ENVIO"));
+        auto combo = [&](int row, const QString& name, const QString& caption) {
+            auto* t = new ui::Label(QStringLiteral("LBLT_") + name.mid(3), FRAENVIO_DETALHE, caption);
+            auto* c = new ui::ComboBox(name, FRAENVIO_DETALHE);
+            c->setMinimumWidth(ui::twips(4000));
+            g->addWidget(t, row, 0);
+            g->addWidget(c, row, 1, 1, 3);
+            m_captions << t;
+            m_shown << c;
+            return c;
+        };
+        CMBTIPO_ENTREGA = combo(2, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("TIPO DE ENTREGA"));
+        CMBTIPO_ENVIO = combo(3, QStringLiteral("CMBTIPO_ENVIO"), QStringLiteral("TIPO DE ENVIO"));
+        CMBDESTINO_PSS = combo(4, QStringLiteral("CMBDESTINO_PSS"), QStringLiteral("DESTINO"));
+        CMBNOME_DEPTO = combo(5, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("DEPARTAMENTO"));
+        CMBNOME_SETOR = combo(6, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("SETOR"));
+        g->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_ENVIO"), FRAENVIO_DETALHE, QStringLiteral("OBSERVAÇÃO")), 7, 0);
+        TXTOBS_ENVIO = new ui::TextBox(QStringLiteral("TXTOBS_ENVIO"), FRAENVIO_DETALHE);
+        TXTOBS_ENVIO->setMaxLength(255);
+        g->addWidget(TXTOBS_ENVIO, 7, 1, 1, 3);
+        m_shown << TXTOBS_ENVIO;
+        LBLMSG_ENVIO = new ui::Label(QStringLiteral("LBLMSG_ENVIO"), FRAENVIO_DETALHE,
+                                     QStringLiteral("CONFIRA O DESTINO, O DEPARTAMENTO E O SETOR ANTES DE LIBERAR O RME"));
+        LBLMSG_ENVIO->setWordWrap(true);
+        LBLMSG_ENVIO->setBackColor(12648447);
+        g->addWidget(LBLMSG_ENVIO, 8, 0, 1, 4);
+        g->setRowStretch(9, 1);
+        g->setColumnStretch(3, 1);
+    }
+
+    // Tab 2: the route's departments and sectors.
+    FRADEPTO_SETOR = page(2, QStringLiteral("FRADEPTO_SETOR"), QStringLiteral("DEPARTAMENTO E SETOR"));
+    {
+        auto* g = new QGridLayout(FRADEPTO_SETOR);
+        field(g, 0, 0, QStringLiteral("LBLEMISSOR_DEPTO_SETOR"), QStringLiteral("EMISSOR"), 3);
+        field(g, 1, 0, QStringLiteral("LBLPASSAGEM_DEPTO_SETOR"), QStringLiteral("PASSAGEM"), 3);
+        field(g, 2, 0, QStringLiteral("LBLDESTINO_DEPTO_SETOR"), QStringLiteral("DESTINO"), 3);
+        g->setRowStretch(3, 1);
+        g->setColumnStretch(3, 1);
+    }
+
+    // Tab 3: the items.
+    FRAPRODUTOS = page(3, QStringLiteral("FRAPRODUTOS"), QStringLiteral("ITENS DO RME"));
+    {
+        auto* g = new QGridLayout(FRAPRODUTOS);
+        GRIDRELDADOS = new ui::FlexGrid(QStringLiteral("GRIDRELDADOS"), FRAPRODUTOS, 1, 19);
+        g->addWidget(GRIDRELDADOS, 0, 0, 1, 5);
+        g->addWidget(new ui::Label(QStringLiteral("LBLT_ITEMS"), FRAPRODUTOS, QStringLiteral("ITENS")), 1, 1);
+        LBLITEMS = new ui::Label(QStringLiteral("LBLITEMS"), FRAPRODUTOS);
+        g->addWidget(new ui::Label(QStringLiteral("LBLT_QTDEITEMS"), FRAPRODUTOS, QStringLiteral("QUANTIDADE")), 1, 3);
+        LBLQTDEITEMS = new ui::Label(QStringLiteral("LBLQTDEITEMS"), FRAPRODUTOS);
+        for (auto [l, c] : {std::pair{LBLITEMS, 2}, {LBLQTDEITEMS, 4}}) {
+            l->setFrameShape(QFrame::Panel);
+            l->setMinimumWidth(ui::twips(1200));
+            g->addWidget(l, 1, c);
+        }
+        g->setRowStretch(0, 1);
+        g->setColumnStretch(0, 1);
+    }
+
+    // Tab 4: the refusal, and the position at the receipt of a refused protocol.
+    FRARECUSA = page(4, QStringLiteral("FRARECUSA"), QStringLiteral("RECUSA DO PROTOCOLO"));
+    {
+        auto* v = new QVBoxLayout(FRARECUSA);
+        FRARECUSA_NC = new ui::Frame(QStringLiteral("FRARECUSA_NC"), FRARECUSA, QStringLiteral("NÃO CONFORMIDADE"));
+        auto* g = new QGridLayout(FRARECUSA_NC);
+        field(g, 0, 0, QStringLiteral("LBLFC_DT_HR_RNCP"), QStringLiteral("RECUSADO POR"), 3);
+        g->addWidget(new ui::Label(QStringLiteral("LBLT_RECUSA"), FRARECUSA_NC, QStringLiteral("MOTIVO DA RECUSA")), 1, 0);
+        CMBRECUSA = new ui::ComboBox(QStringLiteral("CMBRECUSA"), FRARECUSA_NC);
+        g->addWidget(CMBRECUSA, 1, 1, 1, 3);
+        g->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_RNCP"), FRARECUSA_NC, QStringLiteral("OBSERVAÇÃO")), 2, 0);
+        TXTOBS_RNCP = new ui::TextBox(QStringLiteral("TXTOBS_RNCP"), FRARECUSA_NC);
+        TXTOBS_RNCP->setMaxLength(255);
+        g->addWidget(TXTOBS_RNCP, 2, 1, 1, 3);
+        g->setColumnStretch(3, 1);
+        v->addWidget(FRARECUSA_NC);
+        FRARECUSA_RECEBE = new ui::Frame(QStringLiteral("FRARECUSA_RECEBE"), FRARECUSA, QStringLiteral("RECEBIMENTO DA RECUSA"));
+        auto* r = new QHBoxLayout(FRARECUSA_RECEBE);
+        r->addWidget(new ui::Label(QStringLiteral("LBLT_POSICAO_PSS_RNCP"), FRARECUSA_RECEBE, QStringLiteral("POSIÇÃO")));
+        CMBPOSICAO_PSS_RNCP = new ui::ComboBox(QStringLiteral("CMBPOSICAO_PSS_RNCP"), FRARECUSA_RECEBE);
+        CMBPOSICAO_PSS_RNCP->setMinimumWidth(ui::twips(4000));
+        r->addWidget(CMBPOSICAO_PSS_RNCP);
+        r->addStretch(1);
+        v->addWidget(FRARECUSA_RECEBE);
+        v->addStretch(1);
+        addPanel(FRARECUSA_RECEBE);
+        m_shown << CMBRECUSA << TXTOBS_RNCP << CMBPOSICAO_PSS_RNCP;
+    }
+
+    // Tab 5: the passage, its receipt and its hand-on.
+    TABPASSAGEM = new ui::TabStrip(QStringLiteral("TABPASSAGEM"), TABGERAL->page(5),
+                                   {QStringLiteral("Recebimento do Protocolo/Origem"), QStringLiteral("Liberação do Protocolo -P/Destino")});
+    TABGERAL->page(5)->layout()->addWidget(TABPASSAGEM);
+    addPanel(TABPASSAGEM);
+    for (int i = 0; i < 2; ++i) new QVBoxLayout(TABPASSAGEM->page(i));
+    auto stageNote = [this](QGridLayout* g, int row, ui::Frame* f, const QString& name) {
+        g->addWidget(new ui::Label(QStringLiteral("LBLT_") + name.mid(3), f, QStringLiteral("OBSERVAÇÃO")), row, 0);
+        auto* t = new ui::TextBox(name, f);
+        t->setMaxLength(255);
+        g->addWidget(t, row, 1, 1, 3);
+        m_shown << t;
+        return t;
+    };
+    auto position = [this](QGridLayout* g, int row, ui::Frame* f, const QString& name) {
+        g->addWidget(new ui::Label(QStringLiteral("LBLT_") + name.mid(3), f, QStringLiteral("POSIÇÃO")), row, 0);
+        auto* c = new ui::ComboBox(name, f);
+        c->setMinimumWidth(ui::twips(4000));
+        g->addWidget(c, row, 1, 1, 3);
+        m_shown << c;
+        return c;
+    };
+    FRAPRENOTA_PASSAGEM = page(5, QStringLiteral("FRAPRENOTA_PASSAGEM"), QStringLiteral("RECEBIMENTO DO PROTOCOLO"), TABPASSAGEM->page(0));
+    {
+        auto* g = new QGridLayout(FRAPRENOTA_PASSAGEM);
+        field(g, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_RPP"), QStringLiteral("RECEBIDO POR"), 3);
+        CMBPOSICAO_RPP = position(g, 1, FRAPRENOTA_PASSAGEM, QStringLiteral("CMBPOSICAO_RPP"));
+        TXTOBS_RPP = stageNote(g, 2, FRAPRENOTA_PASSAGEM, QStringLiteral("TXTOBS_RPP"));
+        g->setRowStretch(3, 1);
+        g->setColumnStretch(3, 1);
+    }
+    FRAPRENOTA_PASSAGEM_RECEBER_OK = page(5, QStringLiteral("FRAPRENOTA_PASSAGEM_RECEBER_OK"), QStringLiteral("LIBERAÇÃO DO PROTOCOLO"), TABPASSAGEM->page(1));
+    {
+        auto* g = new QGridLayout(FRAPRENOTA_PASSAGEM_RECEBER_OK);
+        field(g, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_EPP"), QStringLiteral("LIBERADO POR"), 3);
+        TXTOBS_EPP = stageNote(g, 1, FRAPRENOTA_PASSAGEM_RECEBER_OK, QStringLiteral("TXTOBS_EPP"));
+        CHKOK = new ui::CheckBox(QStringLiteral("CHKOK"), FRAPRENOTA_PASSAGEM_RECEBER_OK, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"));
+        g->addWidget(CHKOK, 2, 1, 1, 3);
+        g->setRowStretch(3, 1);
+        g->setColumnStretch(3, 1);
+    }
+
+    // Tab 6: the release at the destination.
+    FRAPRENOTA_DESTINO = page(6, QStringLiteral("FRAPRENOTA_DESTINO"), QStringLiteral("LIBERAÇÃO NO DESTINO"));
+    {
+        auto* g = new QGridLayout(FRAPRENOTA_DESTINO);
+        field(g, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_LDP"), QStringLiteral("LIBERADO POR"), 3);
+        CMBPOSICAO_LDP = position(g, 1, FRAPRENOTA_DESTINO, QStringLiteral("CMBPOSICAO_LDP"));
+        TXTOBS_LDP = stageNote(g, 2, FRAPRENOTA_DESTINO, QStringLiteral("TXTOBS_LDP"));
+        g->setRowStretch(3, 1);
+        g->setColumnStretch(3, 1);
+    }
+
+    // Tab 7: the result grid; the reversal.
+    FRARESULTADO = page(7, QStringLiteral("FRARESULTADO"), QStringLiteral("RESULTADO DA PESQUISA"));
+    {
+        auto* g = new QGridLayout(FRARESULTADO);
+        GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 8);
+        g->addWidget(GRIDDADOS, 0, 0, 1, 3);
+        BTMARCAR = new ui::CommandButton(QStringLiteral("BTMARCAR"), FRARESULTADO, kMarcarTodos);
+        BTMARCAR->setMinimumWidth(ui::twips(2200));
+        BTMARCAR->setVisible(false);
+        g->addWidget(BTMARCAR, 1, 0);
+        LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), FRARESULTADO);
+        LBLITENSELECIONADOS->setVisible(false);
+        g->addWidget(LBLITENSELECIONADOS, 1, 1);
+        g->setRowStretch(0, 1);
+        g->setColumnStretch(2, 1);
+    }
+    FRAESTORNAR = page(7, QStringLiteral("FRAESTORNAR"), QStringLiteral("ESTORNAR RME"));
+    {
+        auto* g = new QGridLayout(FRAESTORNAR);
+        auto* warning = new ui::Label(QStringLiteral("LBLMSG_ESTORNO"), FRAESTORNAR,
+                                      QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,"
+                                                     "EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,"
+                                                     "PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"));
+        warning->setWordWrap(true);
+        warning->setBackColor(12648447);
+        g->addWidget(warning, 0, 0, 1, 4);
+        g->addWidget(new ui::Label(QStringLiteral("LBLT_JUSTIFICATIVA"), FRAESTORNAR, QStringLiteral("MOTIVO DO ESTORNO")), 1, 0);
+        CMBJUSTIFICATIVA = new ui::ComboBox(QStringLiteral("CMBJUSTIFICATIVA"), FRAESTORNAR);
+        CMBJUSTIFICATIVA->setMinimumWidth(ui::twips(4000));
+        g->addWidget(CMBJUSTIFICATIVA, 1, 1, 1, 3);
+        g->addWidget(new ui::Label(QStringLiteral("LBLT_TXTJUSTIFICATIVA"), FRAESTORNAR, QStringLiteral("JUSTIFICATIVA")), 2, 0);
+        TXTJUSTIFICATIVA = new ui::TextBox(QStringLiteral("TXTJUSTIFICATIVA"), FRAESTORNAR);
+        TXTJUSTIFICATIVA->setMaxLength(255);
+        g->addWidget(TXTJUSTIFICATIVA, 2, 1, 1, 3);
+        CHKESTORNO = new ui::CheckBox(QStringLiteral("CHKESTORNO"), FRAESTORNAR, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
+        g->addWidget(CHKESTORNO, 3, 1, 1, 3);
+        g->setRowStretch(4, 1);
+        g->setColumnStretch(3, 1);
+        m_shown << CMBJUSTIFICATIVA << TXTJUSTIFICATIVA;
+    }
+
+    // Tab 8: the search panel.
+    FRAPESQUISA = page(8, QStringLiteral("FRAPESQUISA"), QStringLiteral("PESQUISA"));
+    buildSearchTab(FRAPESQUISA);
+}
+
+void VIZOR_FRMPSS_RME::buildSearchTab(QWidget* f) {
+    LBLMSELECAO = new ui::Label(QStringLiteral("LBLMSELECAO"), f, QStringLiteral("RME"));
+    ui::placeTwips(LBLMSELECAO, 120, 360, 600, 255);
+    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), f);
+    TXTNUMERO->setMaxLength(30);
+    ui::placeTwips(TXTNUMERO, 780, 300, 2000, 330);
+    auto* hint = new ui::Label(QStringLiteral("LBLT_NUMERO"), f, QStringLiteral("INFORME O NUMERO E TECLE ENTER"));
+    ui::placeTwips(hint, 2880, 360, 3600, 255);
+
+    party = new PartySelector(host, f);
+    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 800, 5400, 1000);
+    if (party->FRAMOSTRARRS) ui::placeTwips(party->FRAMOSTRARRS, 120, 800, 5400, 1000);
+    nfe = new ReceivedNfeFilter(host, f);
+    ui::placeTwips(nfe->FRANOTAENTRADA, 5640, 800, 4200, 1200);
+    product = new ProductPanel(host, f);
+    ui::placeTwips(product->FRAPRODUTO, 120, 2160, 7000, 1500);
+    ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 120, 2160, 7000, 1500);
+    period = new PeriodPanel(host, f);
+    ui::placeTwips(period->FRADATAS, 120, 3780, 5400, 1800);
+
+    FRASETOR_CSTA = new ui::Frame(QStringLiteral("FRASETOR_CSTA"), f, QStringLiteral("SETOR"));
+    ui::placeTwips(FRASETOR_CSTA, 7240, 2160, 4300, 720);
+    LBLMSETOR = new ui::Label(QStringLiteral("LBLMSETOR"), FRASETOR_CSTA, QStringLiteral("Setor .:"));
+    LBLMSETOR->setToolTip(QStringLiteral("LIMPA O FILTRO DE SETOR"));
+    ui::placeTwips(LBLMSETOR, 120, 330, 700, 255);
+    CMBNOME_SETOR_CSTA = new ui::ComboBox(QStringLiteral("CMBNOME_SETOR_CSTA"), FRASETOR_CSTA);
+    ui::placeTwips(CMBNOME_SETOR_CSTA, 900, 270, 3280, 330);
+    FRAORDENAR = new ui::Frame(QStringLiteral("FRAORDENAR"), f, QStringLiteral("ORDENAR"));
+    ui::placeTwips(FRAORDENAR, 7240, 2940, 4300, 720);
+    CMBORDENAR = new ui::ComboBox(QStringLiteral("CMBORDENAR"), FRAORDENAR);
+    ui::placeTwips(CMBORDENAR, 120, 270, 4060, 330);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{party->FRARAZAOSOCIAL, party->FRAMOSTRARRS, nfe->FRANOTAENTRADA, product->FRAPRODUTO,
+                                                      product->FRAPRODUTO_SELECIONADO, period->FRADATAS})
+        if (w) addPanel(w);
+    // The search re-arms itself when a filter changes.
+    host.extraRearm = [] {};
+}
+
+ui::CommandButton* VIZOR_FRMPSS_RME::button(const QString& name) const { return findChild<ui::CommandButton*>(name); }
+
+void VIZOR_FRMPSS_RME::placeButtons() {
+    auto make = [this](const QString& name, const QString& caption, int left, int width) {
+        auto* b = new ui::CommandButton(name, this, caption);
+        ui::placeTwips(b, left, 7320, width, 450);
+        addActionButton(b);
+        b->setVisible(false);
+        return b;
+    };
+    // The department buttons show only at the start; the step buttons never then: they share the row.
+    int left = 60;
+    for (const DeptButton& d : rme::departmentButtons()) {
+        auto* b = make(d.name, d.caption, left, 1260);
+        const int step = d.step;
+        b->Click = [this, step] { departmentButton_Click(step); };
+        departmentButtons << b;
+        left += 1320;
+    }
+    BTCSTAR_RME = make(QStringLiteral("BTCSTAR_RME"), QStringLiteral("Detalhar RME"), 8040, 1500);
+    BTLIBERAR = make(QStringLiteral("BTLIBERAR"), QStringLiteral("&Liberar "), 60, 1260);
+    BTRECUSAR = make(QStringLiteral("BTRECUSAR"), QStringLiteral("Recusar"), 1380, 1260);
+    BTESTORNAR = make(QStringLiteral("BTESTORNAR"), QStringLiteral("Estornar"), 2700, 1260);
+    BTCONFIRMAR = make(QStringLiteral("BTCONFIRMAR"), QStringLiteral("&Confirmar"), 4020, 1260);
+    BTPESQUISAR = host.BTPESQUISAR();
+    BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
+    ui::placeTwips(BTPESQUISAR, 5340, 7320, 1260, 450);
+    addActionButton(BTPESQUISAR);
+    BTPESQUISAR->setVisible(false);
+    BTREIMPRIMIR = make(QStringLiteral("BTREIMPRIMIR"), QStringLiteral("Reimprimir"), 6660, 1260);
+    BTABORTAR2 = make(QStringLiteral("BTABORTAR2"), QStringLiteral("Ab&ortar"), 9660, 1140);
+    BtAbortar = make(QStringLiteral("BtAbortar"), QStringLiteral("ABORTAR"), 10860, 1080);
+    BTETIQUETA = make(QStringLiteral("BTETIQUETA"), QStringLiteral("Etiqueta"), 9660, 1140);
+    BTLIBERAR->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
+    for (ui::CommandButton* b : {BTLIBERAR, BTRECUSAR, BTESTORNAR, BTREIMPRIMIR, BTABORTAR2, BTETIQUETA}) ui::rest(b, kGravacaoIndisponivel);
+
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    BTCSTAR_RME->Click = [this] { BTCSTAR_RME_Click(); };
+    BtAbortar->Click = [this] { BtAbortar_Click(); };
+    BTLIBERAR->Click = [this] { BTLIBERAR_Click(); };
+    BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
+    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
+    BTABORTAR2->Click = [this] { BTABORTAR2_Click(); };
+    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+
+    ui::placeTwips(LBLAJUDA, 60, 7860, 7740, 600);
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+    ui::placeTwips(BTAJUDA, 7920, 7860, 1260, 600);
+    BTCANCELAR->setText(QStringLiteral("Cancelar"));
+    ui::placeTwips(BTCANCELAR, 9240, 7860, 1260, 600);
+    BtSair->setText(QStringLiteral("&Sair"));
+    ui::placeTwips(BtSair, 10560, 7860, 1380, 600);
+}
+
+// ---- the step handed to its writers ----
+
+RmeStep VIZOR_FRMPSS_RME::step() const {
+    RmeStep s;
+    s.LBLPRC = LBLPRC->Caption();
+    s.LBLPKE = LBLPKE->Caption();
+    s.LBLPROCESSO = state();
+    s.LBLCUS = login::context().signedIn() ? QString::number(login::context().userCode) : QString();
+    s.LBLRME = cap(QStringLiteral("LBLRME"));
+    s.LBLSPK = LBLSPK->Caption();
+    s.LBLSPK_NEW = LBLSPK_NEW->Caption();
+    s.LBLIDtRME = cap(QStringLiteral("LBLIDtRME"));
+    s.LBLIDtPSS = cap(QStringLiteral("LBLIDtPSS"));
+    s.LBLIDtENVIO = cap(QStringLiteral("LBLIDtENVIO"));
+    s.LBLIDtENTREGA = cap(QStringLiteral("LBLIDtENTREGA"));
+    s.LBLdPSS = cap(QStringLiteral("LBLdPSS"));
+    s.LBLcDepto = cap(QStringLiteral("LBLcDepto"));
+    s.LBLcSetor = cap(QStringLiteral("LBLcSetor"));
+    s.LBLITEMS = LBLITEMS->Caption();
+    s.LBLQTDEITEMS = LBLQTDEITEMS->Caption();
+    s.TXTOBS_ENVIO = TXTOBS_ENVIO->text();
+    s.LBLSIT_RPP = cap(QStringLiteral("LBLSIT_RPP"));
+    s.TXTOBS_RPP = TXTOBS_RPP->text();
+    s.TXTOBS_EPP = TXTOBS_EPP->text();
+    s.LBLSIT_LDP = cap(QStringLiteral("LBLSIT_LDP"));
+    s.TXTOBS_LDP = TXTOBS_LDP->text();
+    s.CMBRECUSA = CMBRECUSA->Text();
+    s.LBLsRNCP = cap(QStringLiteral("LBLsRNCP"));
+    s.LBLSIT_RNCP = cap(QStringLiteral("LBLSIT_RNCP"));
+    s.TXTOBS_RNCP = TXTOBS_RNCP->text();
+    s.LBLRSTR_RI = cap(QStringLiteral("LBLRSTR_RI"));
+    s.LBLGAR = cap(QStringLiteral("LBLGAR"));
+    s.LBLSITITEM = cap(QStringLiteral("LBLSITITEM"));
+    s.CMBJUSTIFICATIVA = CMBJUSTIFICATIVA->Text();
+    s.LBLCES = cap(QStringLiteral("LBLCES"));
+    s.TXTJUSTIFICATIVA = TXTJUSTIFICATIVA->text();
+    s.LBLIDtRS = cap(QStringLiteral("LBLIDtRS"));
+    s.LBLCRS = cap(QStringLiteral("LBLCRS"));
+    s.LBLIDcRS = cap(QStringLiteral("LBLIDcRS"));
+    for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < GRIDRELDADOS->Cols(); ++c) row << GRIDRELDADOS->TextMatrix(r, c);
+        s.items << row;
+    }
+    return s;
+}
+
+void VIZOR_FRMPSS_RME::takeBack(const RmeStep& s) {
+    setCap(QStringLiteral("LBLRME"), s.LBLRME);
+    LBLSPK_NEW->setCaption(s.LBLSPK_NEW);
+    setCap(QStringLiteral("LBLIDtRME"), s.LBLIDtRME);
+    setCap(QStringLiteral("LBLIDcRS"), s.LBLIDcRS);
+}
+
+// ---- frame ----
+
+QString VIZOR_FRMPSS_RME::openerContext() {
+    // The product picker and the company chooser leave this screen's own title in the
+    // caller context; that names no mode, so the screen keeps the one it had.
+    const QString ctx = g::CONTEXTO_CHAMADOR;
+    if (ctx == options().title && !m_opener.isNull()) return m_opener;
+    m_opener = ctx.isNull() ? QString(QLatin1String("")) : ctx;
+    return ctx;
+}
+
+void VIZOR_FRMPSS_RME::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLCFS->setCaption(QStringLiteral("141"));
+        const QString ctx = openerContext();
+        const QString prc = procedureOf(ctx);
+        LBLPRC->setCaption(prc);
+        if (prc == kOutro) LBLENTRFORM->setCaption(ctx);
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(prc.toLongLong()));
+        CMBSEL->Clear();
+        const QString table = QStringLiteral("vantoris_doc_pke_processo");
+        if (prc == kOutro) CARREGAR_COMBO_CMER(CMBSEL, table, QStringLiteral("SEL"), LBLENTRFORM, QStringLiteral("PRC"), LBLPRC);
+        else CARREGAR_COMBO_DOC_FILTRO(CMBSEL, table, QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
+    });
+}
+
+void VIZOR_FRMPSS_RME::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        TXTNUMERO->clear();
+        product->TXTCODPECA->clear();
+        for (const char* n : {"LBLCODPROD", "LBLPNCLIENTE", "LBLDESTINO_DEPTO_SETOR", "LBLIDtRME", "LBLCMZ", "LBLCRS", "LBLcDepto",
+                              "LBLcDepto_csta", "LBLcSetor", "LBLcSetor_csta"})
+            setCap(QString::fromLatin1(n), QString());
+        // A new start has no step: a click on the work queue opens nothing.
+        LBLPKE->setCaption(QString());
+        m_captionClicked.clear();
+    });
+}
+
+void VIZOR_FRMPSS_RME::BTAJUDA_Click() {
+    proc(QStringLiteral("BTAJUDA_Click"), [] {});
+}
+
+void VIZOR_FRMPSS_RME::departmentButton_Click(int step) {
+    trap(QStringLiteral("D-0157-00100"), QStringLiteral("departmentButton_Click"), [this, step] {
+        if (LBLPRC->Caption() == kProducao) CMBSEL->setText_(OBTER_SEL_PROCESSO(step));
+        CMBSEL_Click();
+    });
+}
+
+void VIZOR_FRMPSS_RME::MOSTRAR_DEPTO_SETOR() {
+    trap(QStringLiteral("Q696029"), QStringLiteral("MOSTRAR_DEPTO_SETOR"), [this] {
+        if (const auto r = routeOfType(cap(QStringLiteral("LBLIDtRME")))) showRoute(*r);
+    });
+}
+
+void VIZOR_FRMPSS_RME::showRoute(const Route& r) {
+    if (!r.issuer.isNull()) setCap(QStringLiteral("LBLEMISSOR_DEPTO_SETOR"), r.issuer);
+    if (!r.passage.isNull()) setCap(QStringLiteral("LBLPASSAGEM_DEPTO_SETOR"), r.passage);
+    if (!r.destination.isNull()) setCap(QStringLiteral("LBLDESTINO_DEPTO_SETOR"), r.destination);
+}
+
+void VIZOR_FRMPSS_RME::Form_MouseUp(int b) {
+    if (b == Qt::RightButton) MNU_RME_EB.popup();
+}
+
+void VIZOR_FRMPSS_RME::mouseReleaseEvent(QMouseEvent* e) {
+    FormFrame::mouseReleaseEvent(e);
+    Form_MouseUp(int(e->button()));
+}
+
+QString VIZOR_FRMPSS_RME::signature() const { return newStageStamp(); }
+
+// ---- lists ----
+
+void VIZOR_FRMPSS_RME::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        const QString s = state(), prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
+        if (s == S_INFORMAR) {
+            party->loadKinds();
+            CMBORDENAR->Clear();
+            for (const QString& o : sortChoices()) CMBORDENAR->AddItem(o);
+            CMBORDENAR->setText_(sortChoices().last());
+            period->loadDateFields({QStringLiteral("Data Emissão"), QStringLiteral("Data NFE")}, QStringLiteral("Data Emissão"));
+            if (listsQuerySectors(prc)) {
+                setCap(QStringLiteral("LBLcDepto_csta"), QStringLiteral("4"));
+                CARREGAR_COMBO_FILTRO(CMBNOME_SETOR_CSTA, T_SETOR, QStringLiteral("NOME_SETOR"), QStringLiteral("cDepto"), L(QStringLiteral("LBLcDepto_csta")));
+            }
+            const TypeList t = typeListOf(prc, pke);
+            const QString column = QStringLiteral("TIPO_RME");
+            if (t.kind == TypeList::ByDestination || t.kind == TypeList::ByPassage)
+                CARREGAR_COMBO_FILTRO_TEXTO(CMBTIPO_RME, T_TIPO, column, t.keyColumn, t.key);
+            else if (t.kind == TypeList::ByFlag)
+                CARREGAR_COMBO_DESTINO(CMBTIPO_RME, T_TIPO, column, t.keyColumn, t.key, t.destination);
+            if (prc == kQualidade && pke == QLatin1String("5952")) {
+                setCap(QStringLiteral("LBLcDepto"), QStringLiteral("15"));
+                CARREGAR_COMBO_FILTRO(CMBNOME_SETOR_CSTA, T_SETOR, QStringLiteral("NOME_SETOR"), QStringLiteral("cDepto"), L(QStringLiteral("LBLcDepto")));
+            }
+        } else if (s == S_CONFIRMAR || s == S_SEL) {
+            switch (stageListOf(prc, pke)) {
+            case StageList::DestinationPosition:
+                CARREGAR_COMBO_TABELA(CMBPOSICAO_LDP, QStringLiteral("ztr_protocolo_destino_posicao"), QStringLiteral("POSICAO_LDP"));
+                break;
+            case StageList::PassagePosition:
+                CARREGAR_COMBO_TABELA(CMBPOSICAO_RPP, QStringLiteral("ztr_protocolo_passagem_posicao"), QStringLiteral("POSICAO_RPP"));
+                break;
+            case StageList::RefusalSituation:
+                CARREGAR_COMBO_TABELA(CMBPOSICAO_PSS_RNCP, QStringLiteral("ztr_protocolo_posicao_rnc"), QStringLiteral("POSICAO_PSS_RNCP"));
+                break;
+            case StageList::ReversalReasons:
+                CARREGAR_COMBO_FILTRO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"), QStringLiteral("PKE"), LBLPKE);
+                break;
+            case StageList::DeliveryAndDispatch:
+                CARREGAR_COMBO_TABELA(CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"), QStringLiteral("TIPO_ENTREGA"));
+                CARREGAR_COMBO_TABELA(CMBTIPO_ENVIO, QStringLiteral("ztr_protocolo_envio"), QStringLiteral("TIPO_ENVIO"));
+                break;
+            }
+        }
+    });
+}
+
+// ---- display ----
+
+void VIZOR_FRMPSS_RME::clearShown() {
+    for (QObject* o : m_shown) {
+        if (auto* c = qobject_cast<ui::ComboBox*>(o)) c->setText_(QString());
+        else ui::setTextOf(o, QString());
+    }
+    CHKESTORNO->setValueQuiet(0);
+}
+
+void VIZOR_FRMPSS_RME::MOSTRAR_DADOS() {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        // Nothing of the RME shown before stays beside the next one.
+        clearShown();
+        const QString number = cap(QStringLiteral("LBLRME"));
+        if (isNumber(number)) {
+            db::ConnectionScope c(QStringLiteral("VANTORIS"));
+            db::Recordset rs(QStringLiteral(
+                                 "SELECT A.RME, A.IDtRME, A.IDtPSS, A.CUS, A.DT_EM, A.HR_EM, A.SPK, A.RSTR_RI, A.GAR,"
+                                 " B.IDtENTREGA, B.IDtENVIO, B.nEnvio, B.dPSS, B.cDepto, B.cSetor,"
+                                 " B.DT_EVP, B.HR_EVP, B.OBS_EVP, B.DT_RPP, B.HR_RPP, B.OBS_RPP, B.SIT_RPP, B.DT_EPP, B.HR_EPP, B.OBS_EPP,"
+                                 " B.DT_LDP, B.HR_LDP, B.OBS_LDP, B.SIT_LDP, B.DT_RNCP, B.HR_RNCP, B.OBS_RNCP, B.SIT_RNCP,"
+                                 " C.TIPO_ENTREGA, D.TIPO_ENVIO, E.TIPO_RME, P.TIPO_PROTOCOLO, G.DESTINO_PSS, E1.NOME_DEPTO, E2.NOME_SETOR,"
+                                 " E3.POSICAO_RPP, E4.POSICAO_LDP, E5.POSICAO_PSS_RNCP, U.NOME, U1.NOME AS USUARIO_EVP, U2.NOME AS USUARIO_RPP,"
+                                 " U3.NOME AS USUARIO_EPP, U4.NOME AS USUARIO_LDP, U5.NOME AS USUARIO_RNCP, Z.STATUS"
+                                 " FROM VIZOR_RME A"
+                                 " LEFT JOIN VIZOR_RME_POSICAO B ON B.RME = A.RME"
+                                 " LEFT JOIN ztr_protocolo_envio_tipoentrega C ON C.IDtENTREGA = B.IDtENTREGA"
+                                 " LEFT JOIN ztr_protocolo_envio D ON D.IDtENVIO = B.IDtENVIO"
+                                 " LEFT JOIN VIZOR_RME_IDTIPO E ON E.IDtRME = A.IDtRME"
+                                 " LEFT JOIN ztr_protocolo_idtipo P ON P.IDtPSS = A.IDtPSS"
+                                 " LEFT JOIN ztr_protocolo_destino G ON G.dPSS = B.dPSS"
+                                 " LEFT JOIN sis_rs_empresa_diretoria_depto E1 ON E1.cDepto = B.cDepto"
+                                 " LEFT JOIN sis_rs_empresa_diretoria_depto_setor E2 ON E2.SETOR ="
+                                 " (SELECT MIN(S0.SETOR) FROM sis_rs_empresa_diretoria_depto_setor S0 WHERE S0.cSetor = B.cSetor)"
+                                 " LEFT JOIN ztr_protocolo_passagem_posicao E3 ON E3.SIT_RPP = B.SIT_RPP"
+                                 " LEFT JOIN ztr_protocolo_destino_posicao E4 ON E4.SIT_LDP = B.SIT_LDP"
+                                 " LEFT JOIN ztr_protocolo_posicao_rnc E5 ON E5.SIT_RNCP = B.SIT_RNCP"
+                                 " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
+                                 " LEFT JOIN SIS_SRS_USUARIO U1 ON U1.CUS = B.CF_EVP"
+                                 " LEFT JOIN SIS_SRS_USUARIO U2 ON U2.CUS = B.CF_RPP"
+                                 " LEFT JOIN SIS_SRS_USUARIO U3 ON U3.CUS = B.CF_EPP"
+                                 " LEFT JOIN SIS_SRS_USUARIO U4 ON U4.CUS = B.CF_LDP"
+                                 " LEFT JOIN SIS_SRS_USUARIO U5 ON U5.CUS = B.CF_RNCP"
+                                 " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
+                                 " WHERE A.SIT_REG = 'E' AND A.RME = ?"),
+                             {number.toLongLong()});
+            if (!rs.EOF_()) {
+                using protocol::showPair;
+                setCap(QStringLiteral("LBLRME"), rs["RME"].toString());
+                showPair(L(QStringLiteral("LBLIDtRME")), valueOf(rs, "IDtRME"), QString(), {{L(QStringLiteral("LBLTIPO_RME")), valueOf(rs, "TIPO_RME")}});
+                if (!rs["IDtRME"].isNull()) CMBTIPO_RME->setText_(cap(QStringLiteral("LBLTIPO_RME")));
+                showPair(L(QStringLiteral("LBLIDtPSS")), valueOf(rs, "IDtPSS"), QString(), {{L(QStringLiteral("LBLTIPO_PROTOCOLO")), valueOf(rs, "TIPO_PROTOCOLO")}});
+                setCap(QStringLiteral("LBLFC_DT_HR_EM_RME"), stageStamp(valueOf(rs, "NOME"), valueOf(rs, "DT_EM"), valueOf(rs, "HR_EM")));
+                setCap(QStringLiteral("LBLFC_DT_HR_ENVIO"), stageStamp(valueOf(rs, "USUARIO_EVP"), valueOf(rs, "DT_EVP"), valueOf(rs, "HR_EVP")));
+                setCap(QStringLiteral("LBLnENVIO"), rs["nEnvio"].toString());
+                showPair(L(QStringLiteral("LBLIDtENTREGA")), valueOf(rs, "IDtENTREGA"), QString(), {{CMBTIPO_ENTREGA, valueOf(rs, "TIPO_ENTREGA")}});
+                showPair(L(QStringLiteral("LBLIDtENVIO")), valueOf(rs, "IDtENVIO"), QString(), {{CMBTIPO_ENVIO, valueOf(rs, "TIPO_ENVIO")}});
+                showPair(L(QStringLiteral("LBLdPSS")), valueOf(rs, "dPSS"), QString(), {{CMBDESTINO_PSS, valueOf(rs, "DESTINO_PSS")}});
+                showPair(L(QStringLiteral("LBLcSetor")), valueOf(rs, "cSetor"), QString(), {{CMBNOME_SETOR, valueOf(rs, "NOME_SETOR")}});
+                showPair(L(QStringLiteral("LBLcDepto")), valueOf(rs, "cDepto"), QString(), {{CMBNOME_DEPTO, valueOf(rs, "NOME_DEPTO")}});
+                TXTOBS_ENVIO->setText(rs["OBS_EVP"].toString());
+                if (LBLPKE->Caption().trimmed().toInt() == 217) {
+                    setCap(QStringLiteral("LBLFC_DT_HR_RNCP"), stageStamp(valueOf(rs, "USUARIO_RNCP"), valueOf(rs, "DT_RNCP"), valueOf(rs, "HR_RNCP")));
+                    showPair(L(QStringLiteral("LBLSIT_RNCP")), valueOf(rs, "SIT_RNCP"), QString(), {{CMBPOSICAO_PSS_RNCP, valueOf(rs, "POSICAO_PSS_RNCP")}});
+                    TXTOBS_RNCP->setText(rs["OBS_RNCP"].toString());
+                }
+                setCap(QStringLiteral("LBLFC_DT_HR_EM_RPP"), stageStamp(valueOf(rs, "USUARIO_RPP"), valueOf(rs, "DT_RPP"), valueOf(rs, "HR_RPP")));
+                showPair(L(QStringLiteral("LBLSIT_RPP")), valueOf(rs, "SIT_RPP"), QString(), {{CMBPOSICAO_RPP, valueOf(rs, "POSICAO_RPP")}});
+                TXTOBS_RPP->setText(rs["OBS_RPP"].toString());
+                setCap(QStringLiteral("LBLFC_DT_HR_EM_EPP"), stageStamp(valueOf(rs, "USUARIO_EPP"), valueOf(rs, "DT_EPP"), valueOf(rs, "HR_EPP")));
+                TXTOBS_EPP->setText(rs["OBS_EPP"].toString());
+                setCap(QStringLiteral("LBLFC_DT_HR_EM_LDP"), stageStamp(valueOf(rs, "USUARIO_LDP"), valueOf(rs, "DT_LDP"), valueOf(rs, "HR_LDP")));
+                showPair(L(QStringLiteral("LBLSIT_LDP")), valueOf(rs, "SIT_LDP"), QString(), {{CMBPOSICAO_LDP, valueOf(rs, "POSICAO_LDP")}});
+                TXTOBS_LDP->setText(rs["OBS_LDP"].toString());
+                showPair(LBLSPK, valueOf(rs, "SPK"), QString(), {{LBLSTATUS_VANTORIS, valueOf(rs, "STATUS")}});
+                setCap(QStringLiteral("LBLRSTR_RI"), rs["RSTR_RI"].toString());
+                setCap(QStringLiteral("LBLGAR"), rs["GAR"].toString());
+            }
+            if (cap(QStringLiteral("LBLIDtRME")).trimmed().toInt() == 1) {
+                const QVariant first = db::scalar(QStringLiteral("SELECT SIT_ITEM FROM VIZOR_RME_RELDADOS WHERE RME = ? ORDER BY ITEM, ID LIMIT 1"),
+                                                  {number.toLongLong()});
+                setCap(QStringLiteral("LBLSITITEM"), first.isNull() ? QString() : first.toString());
+            }
+        }
+        if (const auto r = routeOfType(cap(QStringLiteral("LBLIDtRME"))); r && cap(QStringLiteral("LBLIDtRME")) == QLatin1String("6")) showRoute(*r);
+        if (const auto r = routeOfShownStep(LBLPRC->Caption(), LBLPKE->Caption())) showRoute(*r);
+        CARREGAR_GRIDRME_RELDADOS();
+    });
+}
+
+// ---- layout ----
+
+void VIZOR_FRMPSS_RME::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        for (QWidget* b : m_actions) b->setVisible(false);
+        BTCANCELAR->setVisible(false);
+        for (const QString& name : buttonsOf(state(), LBLPRC->Caption(), LBLPKE->Caption()))
+            if (QWidget* b = findChild<QWidget*>(name)) b->setVisible(true);
+    });
+}
+
+void VIZOR_FRMPSS_RME::showTab(int tab, std::initializer_list<QWidget*> frames) {
+    TABGERAL->setTabVisible_(tab, true);
+    for (QWidget* f : frames) f->setVisible(true);
+}
+
+void VIZOR_FRMPSS_RME::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        MOSTRAR_BOTOES();
+        // Every rebuild starts from the bare screen.
+        FRAOPCAO->setVisible(false);
+        CMBTIPO_RME->setVisible(false);
+        CMBSEL->setEnabled(true);
+        TABGERAL->setVisible(false);
+        FRASTATUS_VANTORIS->setVisible(false);
+        TABGERAL->setVisible(true);
+        for (QWidget* w : m_panels) {
+            w->setVisible(false);
+            w->setEnabled(true);
+        }
+        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible_(i, false);
+        for (int i = 0; i < TABPASSAGEM->Tabs(); ++i) TABPASSAGEM->setTabVisible_(i, false);
+        LBLMSG_ENVIO->setVisible(false);
+        TABGERAL->setTabCaption(7, QStringLiteral("Resultado"));
+        // Nothing of an earlier list's marking stays under the next list.
+        BTMARCAR->setVisible(false);
+        LBLITENSELECIONADOS->setVisible(false);
+
+        const QString s = state();
+        if (s == S_INICIAR) {
+            FRAOPCAO->setVisible(true);
+            if (LBLPRC->Caption() == kDetalhe) {
+                LBLPKE->setCaption(kStepDetalhe);
+                CMBSEL->setText_(OBTER_SEL_PROCESSO(kStepDetalhe.toLongLong()));
+                CMBSEL_Click();
+                return;
+            }
+            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
+            showTab(7, {FRARESULTADO});
+            CARREGAR_GRIDFLUXO_TRABALHO();
+            TABGERAL->setTab(7);
+            if (CMBSEL->isVisibleTo(this)) CMBSEL->setFocus();
+        } else if (s == S_INFORMAR) {
+            layoutInformar();
+        } else if (s == S_SEL) {
+            layoutSel();
+        } else if (s == S_CONFIRMAR) {
+            layoutConfirmar();
+        }
+    });
+}
+
+void VIZOR_FRMPSS_RME::layoutInformar() {
+    const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
+    FRAOPCAO->setVisible(true);
+    CMBTIPO_RME->setVisible(true);
+    LBLAJUDA->setVisible(true);
+    TABGERAL->setVisible(true);
+    const StepOffer o = offerOf(prc, pke);
+    if (pke != kStepDetalhe) {
+        showTab(7, {FRARESULTADO});
+        if (!o.idtRme.isEmpty()) setCap(QStringLiteral("LBLIDtRME"), o.idtRme);
+        if (!o.typeText.isEmpty()) CMBTIPO_RME->setText_(o.typeText);
+        else if (o.showTypeText && !cap(QStringLiteral("LBLIDtRME")).isEmpty())
+            CMBTIPO_RME->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLIDtRME")), QStringLiteral("vizor_rme_idtipo"), QStringLiteral("IDtRME"), QStringLiteral("TIPO_RME")));
+        if (!o.help.isEmpty()) LBLAJUDA->setCaption(o.help);
+        switch (o.loader) {
+        case Loader::Queue: CARREGAR_GRIDRME(); break;
+        case Loader::Units: CARREGAR_GRIDMATERIAL(); break;
+        case Loader::StockUnits: CARREGAR_GRIDMATERIAL_ESTOQUE(); break;
+        case Loader::None: break;
+        }
+    }
+    // The search: party and product, and the note number where the unit list reads it.
+    showTab(8, {FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO});
+    if (o.loader == Loader::Units) nfe->FRANOTAENTRADA->setVisible(true);
+    product->OPTTIPO_SERVICO_Click();
+    product->OPTBUSCA_PNCLIENTE_Click();
+    TABGERAL->setTab(pke == kStepDetalhe ? 8 : 7);
+    QWidget* focus = TABGERAL->Tab() == 8 ? static_cast<QWidget*>(TXTNUMERO) : GRIDDADOS;
+    if (focus->isVisibleTo(this)) focus->setFocus();
+}
+
+void VIZOR_FRMPSS_RME::layoutSel() {
+    const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
+    FRASTATUS_VANTORIS->setVisible(true);
+    TABGERAL->setVisible(true);
+    showTab(0, {FRAPRENOTA_RME});
+    showTab(1, {FRAENVIO_DETALHE});
+    showTab(2, {FRADEPTO_SETOR});
+    for (QWidget* f : {static_cast<QWidget*>(FRAPRENOTA_RME), static_cast<QWidget*>(FRAENVIO_DETALHE), static_cast<QWidget*>(FRADEPTO_SETOR)})
+        f->setEnabled(false);
+    MOSTRAR_DEPTO_SETOR();
+    showTab(3, {FRAPRODUTOS});
+    const ShownTabs t = shownTabsOf(prc, pke);
+    if (t.passageBoth || t.passageReceipt || t.passageHandOn) showTab(5, {TABPASSAGEM});
+    if (t.passageBoth) {
+        for (int i = 0; i < 2; ++i) TABPASSAGEM->setTabVisible_(i, true);
+        for (ui::Frame* f : {FRAPRENOTA_PASSAGEM, FRAPRENOTA_PASSAGEM_RECEBER_OK}) {
+            f->setVisible(true);
+            f->setEnabled(false);
+        }
+    }
+    if (t.passageReceipt) {
+        TABPASSAGEM->setTabVisible_(0, true);
+        FRAPRENOTA_PASSAGEM->setVisible(true);
+        setCap(QStringLiteral("LBLFC_DT_HR_EM_RPP"), signature());
+        TABPASSAGEM->setTab(0);
+    }
+    if (t.passageHandOn) {
+        TABPASSAGEM->setTabVisible_(0, true);
+        FRAPRENOTA_PASSAGEM->setVisible(true);
+        FRAPRENOTA_PASSAGEM->setEnabled(false);
+        TABPASSAGEM->setTabVisible_(1, true);
+        FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
+        setCap(QStringLiteral("LBLFC_DT_HR_EM_EPP"), signature());
+        CHKOK->setValueQuiet(0);
+        TABPASSAGEM->setTab(1);
+    }
+    if (t.destination) {
+        showTab(6, {FRAPRENOTA_DESTINO});
+        setCap(QStringLiteral("LBLFC_DT_HR_EM_LDP"), signature());
+    }
+    if (t.reversal) {
+        TABGERAL->setTabCaption(7, QStringLiteral("Estornar"));
+        showTab(7, {FRAESTORNAR});
+    }
+    setState(S_CONCLUIR);
+    TABGERAL->setTab(0);
+    // The next key goes to the stage the step records, else to the tabs to read the RME.
+    QWidget* focus = TABGERAL;
+    if (t.passageReceipt) focus = CMBPOSICAO_RPP;
+    else if (t.passageHandOn) focus = TXTOBS_EPP;
+    if (focus->isVisibleTo(this)) focus->setFocus();
+}
+
+void VIZOR_FRMPSS_RME::layoutConfirmar() {
+    const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
+    FRAOPCAO->setVisible(true);
+    CMBTIPO_RME->setVisible(true);
+    TABGERAL->setVisible(true);
+    showTab(0, {FRAPRENOTA_RME});
+    setCap(QStringLiteral("LBLRME"), QStringLiteral("Novo"));
+    setCap(QStringLiteral("LBLFC_DT_HR_EM_RME"), signature());
+    const NewRme n = newRmeOf(prc, pke);
+    if (!n.idtRme.isEmpty()) {
+        setCap(QStringLiteral("LBLIDtRME"), n.idtRme);
+        CMBTIPO_RME->setText_(n.typeText);
+    }
+    if (!n.idtPss.isEmpty()) {
+        setCap(QStringLiteral("LBLIDtPSS"), n.idtPss);
+        setCap(QStringLiteral("LBLTIPO_PROTOCOLO"), n.protocolText);
+    }
+    if (n.typeLabelFromList) setCap(QStringLiteral("LBLTIPO_RME"), CMBTIPO_RME->Text());
+    BTMARCAR->setText(kMarcarTodos);
+    showTab(1, {FRAENVIO_DETALHE});
+    if (!n.dPss.isEmpty()) setCap(QStringLiteral("LBLdPSS"), n.dPss);
+    LBLMSG_ENVIO->setVisible(true);
+    // The destination has no list of its own: its text comes from the preset code.
+    if (!cap(QStringLiteral("LBLdPSS")).isEmpty()) {
+        CMBDESTINO_PSS->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLdPSS")), T_DESTINO, QStringLiteral("dPSS"), QStringLiteral("DESTINO_PSS")));
+        CMBDESTINO_PSS_Click();
+    }
+    setCap(QStringLiteral("LBLIDtENTREGA"), QStringLiteral("2"));
+    CMBTIPO_ENTREGA->setText_(QStringLiteral("2-ELEVADOR"));
+    setCap(QStringLiteral("LBLIDtENVIO"), QStringLiteral("1"));
+    CMBTIPO_ENVIO->setText_(QStringLiteral("1-NORMAL"));
+    setCap(QStringLiteral("LBLnENVIO"), QStringLiteral("NOVO"));
+    setCap(QStringLiteral("LBLFC_DT_HR_ENVIO"), signature());
+    setState(S_ENVIAR);
+    showTab(2, {FRADEPTO_SETOR});
+    showTab(3, {FRAPRODUTOS});
+    if (n.items == ItemCopy::StockUnits) CARREGAR_GRIDRELDADOS();
+    else if (n.items == ItemCopy::ServiceUnits) CARREGAR_GRIDSERVICO_SELECIONADO();
+    TABGERAL->setTab(0);
+    if (TABGERAL->isVisibleTo(this)) TABGERAL->setFocus();
+}
+
+// ---- validation ----
+
+void VIZOR_FRMPSS_RME::CONSISTE() {
+    proc(QStringLiteral("CONSISTE"), [this] {
+        g::FLAG_CONSISTE.clear();
+        const QString s = state(), prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
+        auto refused = [] { g::FLAG_CONSISTE = kVer; };
+        auto focus = [this](QWidget* w) {
+            if (w && w->isVisibleTo(this)) w->setFocus();
+        };
+        if (s == S_SEL || s == S_INFORMAR) {
+            const QString typed = TXTNUMERO->text().trimmed();
+            if (typed.isEmpty()) return refused();
+            if (LBLMSELECAO->Caption() != QLatin1String("RME")) return;
+            setCap(QStringLiteral("LBLRME"), TXTNUMERO->text());
+            // A number that is no RME number (pasted text, beyond 32 bits) is an RME that does not exist.
+            bool ok = false;
+            const qint64 n = typed.toLongLong(&ok);
+            const qint64 rmeNumber = ok && n > 0 && n <= INT_MAX ? n : 0;
+            if (rules::showRefusal(VALIDAR_PROCESSO_RME(pke.trimmed().toInt(), rmeNumber))) refused();
+            return;
+        }
+        if (s == S_CONCLUIR) {
+            if (pke == QLatin1String("213")) {
+                if (!VALIDAR_CAMPO_OBRIGATORIO(CMBPOSICAO_RPP, QStringLiteral("Posição do Recebimento do Material"))) refused();
+                return;
+            }
+            if (pke == QLatin1String("218") || pke == QLatin1String("217")) {
+                if (!VALIDAR_CAMPO_OBRIGATORIO(CMBRECUSA, QStringLiteral("Situação da Recusa"))) return refused(), focus(CMBRECUSA);
+                if (!VALIDAR_CAMPO_OBRIGATORIO(TXTOBS_RNCP, QStringLiteral("Observação da Recusa"))) return refused(), focus(TXTOBS_RNCP);
+                return;
+            }
+            if (pke == QLatin1String("225") || pke == QLatin1String("221") || pke == QLatin1String("206")) {
+                if (!VALIDAR_CAMPO_OBRIGATORIO(CMBPOSICAO_LDP, QStringLiteral("Posição do Destinatario"))) refused(), focus(CMBPOSICAO_LDP);
+                return;
+            }
+            // A refused choice turns to the tab that holds it.
+            auto onTab = [&](int tab, QWidget* w) {
+                if (tab >= 0) TABGERAL->setTab(tab);
+                refused();
+                focus(w);
+            };
+            if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBTIPO_RME, L(QStringLiteral("LBLIDtRME")), QStringLiteral("Tipo de RME"))) return onTab(-1, CMBTIPO_RME);
+            if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBTIPO_ENTREGA, L(QStringLiteral("LBLIDtENTREGA")), QStringLiteral("Tipo de Entrega"))) return onTab(1, CMBTIPO_ENTREGA);
+            if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBTIPO_ENVIO, L(QStringLiteral("LBLIDtENVIO")), QStringLiteral("Tipo de Envio"))) return onTab(1, CMBTIPO_ENVIO);
+            if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBDESTINO_PSS, L(QStringLiteral("LBLdPSS")), QStringLiteral("Destino do Protocolo"))) return onTab(1, CMBDESTINO_PSS);
+            if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBNOME_SETOR, L(QStringLiteral("LBLcSetor")), QStringLiteral("Setor do Departamento"))) {
+                CMBNOME_SETOR->setText_(QString());
+                CMBNOME_SETOR->setEnabled(true);
+                return onTab(1, CMBNOME_SETOR);
+            }
+            if (CMBNOME_SETOR->Text() == QLatin1String("TODOS")) {
+                ui::MsgBox(QStringLiteral("POR FAVOR SELECIONE UM DEPTO,SE  DESEJA ENVIAR"), ui::vbOKOnly | ui::vbInformation,
+                           QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO-INFORMAÇÃO OBRIGATORIA AUSENTE"));
+                return onTab(1, CMBNOME_SETOR);
+            }
+            return;
+        }
+        if (s == S_CONFIRMAR) {
+            if (prc != kQualidade || pke != QLatin1String("5956")) return;
+            // A marked unit of a customer whose units carry a 52S label must have it.
+            for (int r = 1; r < GRIDDADOS->Rows() && GRIDDADOS->Cols() > 34; ++r) {
+                if (GRIDDADOS->TextMatrix(r, 0) == QLatin1String("SIM") && GRIDDADOS->TextMatrix(r, 22) == QLatin1String("IBM") &&
+                    GRIDDADOS->TextMatrix(r, 34).isEmpty()) {
+                    ui::MsgBox(QStringLiteral("Por Favor Verifique a OS ") + GRIDDADOS->TextMatrix(r, 7) + QStringLiteral(" Esta sem 52S Informada"));
+                    return refused();
+                }
+            }
+            return;
+        }
+        if (s == S_ESTORNAR) {
+            if (!VALIDAR_CAMPO_OBRIGATORIO(CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"))) return refused(), focus(CMBJUSTIFICATIVA);
+            if (!VALIDAR_CAMPO_OBRIGATORIO(TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno"))) return refused(), focus(TXTJUSTIFICATIVA);
+        }
+    });
+}
+
+// ---- lists of the result grid ----
+
+void VIZOR_FRMPSS_RME::CARREGAR_GRIDFLUXO_TRABALHO() {
+    trap(QStringLiteral("D-0141-00053"), QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] {
+        workqueue::loadFlowSteps(GRIDDADOS, 430, 452, true);
+    });
+}
+
+void VIZOR_FRMPSS_RME::CARREGAR_GRIDRME() {
+    trap(QStringLiteral("D-0141-00029"), QStringLiteral("CARREGAR_GRIDRME"), [this] {
+        CONTADOR_ITENS = 0;
+        TOTAL_QTDE = 0;
+        std::optional<qint64> type;
+        const QString code = cap(QStringLiteral("LBLIDtRME")).trimmed();
+        if (CMBTIPO_RME->Text() != kTodosOsTipos && !code.isEmpty()) type = isNumber(code) ? code.toLongLong() : -1;
+        const QueueLoad l = rme::CARREGAR_GRIDRME(GRIDDADOS, LBLPRC->Caption(), LBLPKE->Caption(), type);
+        CONTADOR_ITENS = l.count;
+        TOTAL_QTDE = l.quantity;
+        if (l.count == 0) {
+            ui::MsgBox(CMBSEL->Text() == QLatin1String("E03-ENVIAR MATERIAL P/EXPEDIÇÃO") ? QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA ENVIIAR PARA EXPEDIÇÃO")
+                                                                                         : kNadaParaLiberar);
+            LBLQTDEITEMS->setVisible(false);
+            LBLITEMS->setVisible(false);
+        } else {
+            LBLQTDEITEMS->setVisible(true);
+            LBLITEMS->setVisible(true);
+            showTab(7, {FRARESULTADO});
+            BTPESQUISAR->setVisible(false);
+            TABGERAL->setTab(7);
+            LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(CONTADOR_ITENS) + QStringLiteral(" Items"));
+            LBLITENSELECIONADOS->setVisible(true);
+        }
+        LBLITEMS->setCaption(QString::number(CONTADOR_ITENS));
+        LBLQTDEITEMS->setCaption(QString::number(TOTAL_QTDE));
+    });
+}
+
+void VIZOR_FRMPSS_RME::CARREGAR_GRIDRME_RELDADOS() {
+    trap(QStringLiteral("D-0141-00032"), QStringLiteral("CARREGAR_GRIDRME_RELDADOS"), [this] {
+        CONTADOR_ITENS = 0;
+        const QString number = cap(QStringLiteral("LBLRME")).trimmed();
+        const QueueLoad l = rme::CARREGAR_GRIDRME_RELDADOS(GRIDRELDADOS, isNumber(number) ? number.toLongLong() : 0);
+        CONTADOR_ITENS = l.count;
+        if (l.count == 0) ui::MsgBox(kNadaParaLiberar);
+        // The item count and total under the grid are the RME's own, not the queue's it was picked from.
+        LBLITEMS->setCaption(QString::number(l.count));
+        LBLQTDEITEMS->setCaption(QString::number(l.quantity));
+        LBLITEMS->setVisible(true);
+        LBLQTDEITEMS->setVisible(true);
+    });
+}
+
+static rme::UnitFilters unitFiltersOf(const VIZOR_FRMPSS_RME& f) {
+    rme::UnitFilters u;
+    u.prc = f.LBLPRC->Caption();
+    u.pke = f.LBLPKE->Caption();
+    u.idtRme = f.cap(QStringLiteral("LBLIDtRME"));
+    u.sector = f.cap(QStringLiteral("LBLcSetor_csta"));
+    u.partyKind = f.cap(QStringLiteral("LBLIDtRS"));
+    u.partyClass = f.cap(QStringLiteral("LBLIDcRS"));
+    u.party = f.cap(QStringLiteral("LBLCRS"));
+    u.headOffice = f.cap(QStringLiteral("LBLCMZ"));
+    u.product = f.cap(QStringLiteral("LBLCODPROD"));
+    u.controlLabel = f.TXTNUMERO->text();
+    u.nfe = f.nfe->TXTNR_NFE->text().trimmed();
+    u.order = f.CMBORDENAR->Text();
+    return u;
+}
+
+void VIZOR_FRMPSS_RME::showUnitResult(int rows) {
+    // A new list has no marks yet.
+    BTMARCAR->setText(kMarcarTodos);
+    BTCONFIRMAR->setVisible(false);
+    if (rows > 0) {
+        BTMARCAR->setVisible(true);
+        LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(rows) + QStringLiteral(" Items"));
+        LBLITENSELECIONADOS->setVisible(true);
+    } else {
+        ui::MsgBox(kNadaParaLiberar);
+        BTMARCAR->setVisible(false);
+        LBLITENSELECIONADOS->setVisible(false);
+    }
+}
+
+void VIZOR_FRMPSS_RME::CARREGAR_GRIDMATERIAL() {
+    trap(QStringLiteral("Y-0243-00046"), QStringLiteral("CARREGAR_GRIDMATERIAL"), [this] {
+        CONTADOR_ITENS = 0;
+        CONTADOR_ITENS = rme::CARREGAR_GRIDMATERIAL(GRIDDADOS, unitFiltersOf(*this));
+        showUnitResult(int(CONTADOR_ITENS));
+        showTab(7, {FRARESULTADO});
+        if (CONTADOR_ITENS > 0) BTPESQUISAR->setVisible(false);
+        TABGERAL->setTab(7);
+    });
+}
+
+void VIZOR_FRMPSS_RME::CARREGAR_GRIDMATERIAL_ESTOQUE() {
+    trap(QStringLiteral("Q696038"), QStringLiteral("CARREGAR_GRIDMATERIAL_ESTOQUE"), [this] {
+        showUnitResult(rme::CARREGAR_GRIDMATERIAL_ESTOQUE(GRIDDADOS, LBLPKE->Caption()));
+    });
+}
+
+void VIZOR_FRMPSS_RME::CARREGAR_GRIDRELDADOS() {
+    trap(QStringLiteral("Q696072"), QStringLiteral("CARREGAR_GRIDRELDADOS"), [this] {
+        const Chosen c = copyChosen(*GRIDDADOS, GRIDRELDADOS, ItemCopy::StockUnits);
+        LBLITEMS->setCaption(c.items);
+        LBLQTDEITEMS->setCaption(c.quantity);
+    });
+}
+
+void VIZOR_FRMPSS_RME::CARREGAR_GRIDSERVICO_SELECIONADO() {
+    trap(QStringLiteral("D-0141-00908"), QStringLiteral("CARREGAR_GRIDSERVICO_SELECIONADO"), [this] {
+        const Chosen c = copyChosen(*GRIDDADOS, GRIDRELDADOS, ItemCopy::ServiceUnits);
+        LBLITEMS->setCaption(c.items);
+        LBLQTDEITEMS->setCaption(c.quantity);
+    });
+}
+
+void VIZOR_FRMPSS_RME::lookUp(const std::function<void()>& action) {
+    const QString before = state();
+    action();
+    // A refused RME leaves the screen in the state it was in.
+    if (g::FLAG_CONSISTE == kVer) setState(before);
+}
+
+void VIZOR_FRMPSS_RME::GRIDDADOS_Click() {
+    trap(QStringLiteral("D-0141-00018"), QStringLiteral("GRIDDADOS_Click"), [this] {
+        const int row = GRIDDADOS->Row();
+        // The header row names nothing; nothing opens before a step is chosen.
+        if (row < 1 || row >= GRIDDADOS->Rows() || LBLPKE->Caption().isEmpty()) return;
+        switch (clickOf(LBLPRC->Caption(), LBLPKE->Caption(), CMBSEL->Text())) {
+        case Click::Nothing:
+            return;
+        case Click::Open:
+            lookUp([this, row] {
+                TXTNUMERO->setText(GRIDDADOS->TextMatrix(row, 0));
+                setCap(QStringLiteral("LBLRME"), TXTNUMERO->text());
+                setState(S_SEL);
+                CONSISTE();
+                if (g::FLAG_CONSISTE != kVer) INICIAR_TELA();
+            });
+            return;
+        case Click::NumberOnly:
+            TXTNUMERO->setText(GRIDDADOS->TextMatrix(row, 0));
+            CONSISTE();
+            if (g::FLAG_CONSISTE != kVer) INICIAR_TELA();
+            return;
+        case Click::Mark: {
+            const bool mark = GRIDDADOS->TextMatrix(row, 0).isEmpty();
+            GRIDDADOS->setTextMatrix(row, 0, mark ? QStringLiteral("SIM") : QString());
+            bool any = false;
+            for (int r = 1; r < GRIDDADOS->Rows() && !any; ++r) any = GRIDDADOS->TextMatrix(r, 0) == QLatin1String("SIM");
+            BTCONFIRMAR->setVisible(any);
+            return;
+        }
+        }
+    });
+}
+
+void VIZOR_FRMPSS_RME::TXTNUMERO_KeyPress(int& key) {
+    if (key == 13) lookUp([&] { hostproc::TXTNUMERO_KeyPress_RME(*this, key); });
+    else hostproc::TXTNUMERO_KeyPress_RME(*this, key);
+}
+
+void VIZOR_FRMPSS_RME::BTPESQUISAR_Click() {
+    hostproc::BTPESQUISAR_Click_RME(*this, cap(QStringLiteral("LBLIDtRME")), [this](hostproc::RmeLoader l) {
+        switch (l) {
+        case hostproc::RmeLoader::Material: CARREGAR_GRIDMATERIAL(); break;
+        case hostproc::RmeLoader::MaterialEstoque: CARREGAR_GRIDMATERIAL_ESTOQUE(); break;
+        case hostproc::RmeLoader::Rme: CARREGAR_GRIDRME(); break;
+        case hostproc::RmeLoader::None: break;
+        }
+    });
+}
+
+void VIZOR_FRMPSS_RME::LBL_Click(int) {
+    trap(QStringLiteral("D-0141-00019"), QStringLiteral("LBL_Click"), [this] { m_captionClicked = QStringLiteral("N"); });
+}
+
+// ---- entry choices ----
+
+void VIZOR_FRMPSS_RME::CMBTIPO_RME_Click() {
+    trap(QStringLiteral("D-0141-00909"), QStringLiteral("CMBTIPO_RME_Click"), [this] {
+        if (CMBTIPO_RME->Text().isEmpty()) return;
+        protocol::takeChoice(CMBTIPO_RME, L(QStringLiteral("LBLIDtRME")), T_TIPO, QStringLiteral("TIPO_RME"), QStringLiteral("IDtRME"));
+        setCap(QStringLiteral("LBLTIPO_RME"), CMBTIPO_RME->Text());
+        host.ATUALIZAR_PESQUISA();
+    });
+}
+
+void VIZOR_FRMPSS_RME::CMBTIPO_ENTREGA_Click() {
+    trap(QStringLiteral("D-0144-00084"), QStringLiteral("CMBTIPO_ENTREGA_Click"), [this] {
+        protocol::takeChoice(CMBTIPO_ENTREGA, L(QStringLiteral("LBLIDtENTREGA")), QStringLiteral("ztr_protocolo_envio_tipoentrega"), QStringLiteral("TIPO_ENTREGA"),
+                             QStringLiteral("IDtENTREGA"));
+    });
+}
+
+void VIZOR_FRMPSS_RME::CMBTIPO_ENVIO_Click() {
+    trap(QStringLiteral("D-0141-00906"), QStringLiteral("CMBTIPO_ENVIO_Click"), [this] {
+        protocol::takeChoice(CMBTIPO_ENVIO, L(QStringLiteral("LBLIDtENVIO")), QStringLiteral("ztr_protocolo_envio"), QStringLiteral("TIPO_ENVIO"), QStringLiteral("IDtENVIO"));
+    });
+}
+
+void VIZOR_FRMPSS_RME::positionRule(ui::ComboBox* list, const QString& table, const QString& textColumn, const QString& codeColumn, const QString& label) {
+    if (list->Text().isEmpty()) return;
+    protocol::takeChoice(list, L(label), table, textColumn, codeColumn);
+    TABGERAL->setTabVisible_(4, false);
+    FRARECUSA->setVisible(false);
+    FRARECUSA_RECEBE->setVisible(false);
+    BTLIBERAR->setVisible(false);
+    const QString code = cap(label);
+    if (code == QLatin1String("1")) {
+        BTLIBERAR->setVisible(true);
+    } else if (code == QLatin1String("2")) {
+        // A refusal: its tab, signed now, with the refusal reasons.
+        TABGERAL->setTabVisible_(4, true);
+        FRARECUSA->setVisible(true);
+        FRARECUSA_NC->setVisible(true);
+        setCap(QStringLiteral("LBLFC_DT_HR_RNCP"), signature());
+        CARREGAR_COMBO_TABELA(CMBRECUSA, QStringLiteral("ztr_protocolo_motivo_recusa"), QStringLiteral("RECUSA"));
+        TABGERAL->setTab(4);
+    }
+}
+
+void VIZOR_FRMPSS_RME::CMBPOSICAO_RPP_Click() {
+    trap(QStringLiteral("D-0141-00901"), QStringLiteral("CMBPOSICAO_RPP_Click"), [this] {
+        positionRule(CMBPOSICAO_RPP, QStringLiteral("ztr_protocolo_passagem_posicao"), QStringLiteral("POSICAO_RPP"), QStringLiteral("SIT_RPP"), QStringLiteral("LBLSIT_RPP"));
+    });
+}
+
+void VIZOR_FRMPSS_RME::CMBPOSICAO_LDP_Click() {
+    trap(QStringLiteral("Y-200-00207"), QStringLiteral("CMBPOSICAO_LDP_Click"), [this] {
+        positionRule(CMBPOSICAO_LDP, QStringLiteral("ztr_protocolo_destino_posicao"), QStringLiteral("POSICAO_LDP"), QStringLiteral("SIT_LDP"), QStringLiteral("LBLSIT_LDP"));
+    });
+}
+
+void VIZOR_FRMPSS_RME::presetDepartment(int code) {
+    setCap(QStringLiteral("LBLcDepto"), QString::number(code));
+    CMBNOME_DEPTO->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLcDepto")), T_DEPTO, QStringLiteral("cDepto"), QStringLiteral("NOME_DEPTO")));
+    CMBNOME_DEPTO_Click();
+}
+
+void VIZOR_FRMPSS_RME::CMBDESTINO_PSS_Click() {
+    trap(QStringLiteral("D-0144-00040"), QStringLiteral("CMBDESTINO_PSS_Click"), [this] {
+        if (CMBDESTINO_PSS->Text().isEmpty()) return;
+        auto emptyChoice = [this] {
+            CMBNOME_DEPTO->setText_(QString());
+            CMBNOME_SETOR->setText_(QString());
+            setCap(QStringLiteral("LBLcDepto"), QString());
+            setCap(QStringLiteral("LBLcSetor"), QString());
+        };
+        CMBNOME_DEPTO->setEnabled(true);
+        CMBNOME_SETOR->setEnabled(true);
+        emptyChoice();
+        protocol::takeChoice(CMBDESTINO_PSS, L(QStringLiteral("LBLdPSS")), T_DESTINO, QStringLiteral("DESTINO_PSS"), QStringLiteral("dPSS"));
+        CARREGAR_COMBO_FILTRO(CMBNOME_DEPTO, T_DEPTO, QStringLiteral("NOME_DEPTO"), QStringLiteral("dPSS"), L(QStringLiteral("LBLdPSS")));
+        const DestinationEffect e = destinationEffectOf(LBLPRC->Caption(), LBLPKE->Caption(), cap(QStringLiteral("LBLdPSS")));
+        if (e.disableDepartment) CMBNOME_DEPTO->setEnabled(false);
+        if (e.presetDepartment) presetDepartment(*e.presetDepartment);
+        if (e.emptyChoice) emptyChoice();
+        if (e.enableSector) CMBNOME_SETOR->setEnabled(true);
+        BTLIBERAR->setVisible(true);
+    });
+}
+
+void VIZOR_FRMPSS_RME::CMBNOME_DEPTO_Click() {
+    trap(QStringLiteral("D-0141-00902"), QStringLiteral("CMBNOME_DEPTO_Click"), [this] {
+        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        CMBNOME_SETOR->setEnabled(true);
+        protocol::takeChoice(CMBNOME_DEPTO, L(QStringLiteral("LBLcDepto")), T_DEPTO, QStringLiteral("NOME_DEPTO"), QStringLiteral("cDepto"));
+        // The sector list is the department's: no sector of another department stays chosen.
+        CARREGAR_COMBO_FILTRO(CMBNOME_SETOR, T_SETOR, QStringLiteral("NOME_SETOR"), QStringLiteral("cDepto"), L(QStringLiteral("LBLcDepto")));
+        setCap(QStringLiteral("LBLcSetor"), QString());
+        if (const auto r = routeOfDepartment(LBLPRC->Caption(), LBLPKE->Caption())) showRoute(*r);
+    });
+}
+
+void VIZOR_FRMPSS_RME::CMBNOME_SETOR_Click() {
+    trap(QStringLiteral("D-0141-00903"), QStringLiteral("CMBNOME_SETOR_Click"), [this] {
+        if (CMBNOME_SETOR->Text().isEmpty()) return;
+        protocol::takeChoice(CMBNOME_SETOR, L(QStringLiteral("LBLcSetor")), T_SETOR, QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"));
+        BTLIBERAR->setVisible(true);
+    });
+}
+
+void VIZOR_FRMPSS_RME::CMBRECUSA_Click() {
+    trap(QStringLiteral("Y-200-00207"), QStringLiteral("CMBRECUSA_Click"), [this] {
+        if (CMBRECUSA->Text().isEmpty()) return;
+        protocol::takeChoice(CMBRECUSA, L(QStringLiteral("LBLsRNCP")), QStringLiteral("ztr_protocolo_motivo_recusa"), QStringLiteral("RECUSA"), QStringLiteral("sRNCP"));
+        BTRECUSAR->setVisible(true);
+    });
+}
+
+void VIZOR_FRMPSS_RME::CMBPOSICAO_PSS_RNCP_Click() {
+    trap(QStringLiteral("D-0144-00054"), QStringLiteral("CMBPOSICAO_PSS_RNCP_Click"), [this] {
+        if (CMBPOSICAO_PSS_RNCP->Text().isEmpty()) return;
+        protocol::takeChoice(CMBPOSICAO_PSS_RNCP, L(QStringLiteral("LBLSIT_RNCP")), QStringLiteral("ztr_protocolo_posicao_rnc"), QStringLiteral("POSICAO_PSS_RNCP"),
+                             QStringLiteral("SIT_RNCP"));
+        BTLIBERAR->setVisible(true);
+    });
+}
+
+void VIZOR_FRMPSS_RME::BTCSTAR_RME_Click() {
+    trap(QStringLiteral("D-0141-00063"), QStringLiteral("BTCSTAR_RME_Click"), [this] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("DETALHAR");
+        INICIAR_TELA();
+    });
+}
+
+void VIZOR_FRMPSS_RME::MNU_ESTORNAR_Click() {
+    trap(QStringLiteral("D144064"), QStringLiteral("MNU_ESTORNAR_Click"), [this] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("ESTORNAR");
+        INICIAR_TELA();
+    });
+}
+
+void VIZOR_FRMPSS_RME::MNU_REPARO_Click() {
+    trap(QStringLiteral("D144066"), QStringLiteral("MNU_REPARO_Click"), [this] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("REPARO");
+        INICIAR_TELA();
+    });
+}
+
+void VIZOR_FRMPSS_RME::MNU_REIMPRIMIR_Click() {
+    trap(QStringLiteral("D144065"), QStringLiteral("MNU_REIMPRIMIR_Click"), [this] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("REIMPRIMIR");
+        INICIAR_TELA();
+    });
+}
+
+// ---- actions that write nothing ----
+
+void VIZOR_FRMPSS_RME::BTCONFIRMAR_Click() {
+    trap(QStringLiteral("D-0141-00015"), QStringLiteral("BTCONFIRMAR_Click"), [this] {
+        lookUp([this] {
+            setState(S_CONFIRMAR);
+            CONSISTE();
+            if (g::FLAG_CONSISTE != kVer) INICIAR_TELA();
+        });
+    });
+}
+
+void VIZOR_FRMPSS_RME::BTMARCAR_Click() {
+    trap(QStringLiteral("D-0141-00907"), QStringLiteral("BTMARCAR_Click"), [this] {
+        BTCONFIRMAR->setVisible(false);
+        const bool marking = BTMARCAR->text() == kMarcarTodos;
+        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+            if (marking) {
+                if (GRIDDADOS->TextMatrix(r, 0).isEmpty()) GRIDDADOS->setTextMatrix(r, 0, QStringLiteral("SIM"));
+                BTCONFIRMAR->setVisible(true);
+            } else {
+                if (GRIDDADOS->TextMatrix(r, 0) == QLatin1String("SIM")) GRIDDADOS->setTextMatrix(r, 0, QString());
+                BTCONFIRMAR->setVisible(false);
+            }
+        }
+        BTMARCAR->setText(marking ? kDesmarcarTodos : kMarcarTodos);
+    });
+}
+
+void VIZOR_FRMPSS_RME::BtAbortar_Click() {
+    // Acts only in a packaging state no step of this screen reaches.
+    trap(QStringLiteral("D-0141-00010"), QStringLiteral("BtAbortar_Click"), [] {});
+}
+
+void VIZOR_FRMPSS_RME::CMBNOME_SETOR_CSTA_Click() {
+    trap(QStringLiteral("D-0141-00904"), QStringLiteral("CMBNOME_SETOR_CSTA_Click"), [this] {
+        if (CMBNOME_SETOR_CSTA->Text().isEmpty()) return;
+        protocol::takeChoice(CMBNOME_SETOR_CSTA, L(QStringLiteral("LBLcSetor_csta")), T_SETOR, QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"));
+        host.ATUALIZAR_PESQUISA();
+    });
+}
+
+void VIZOR_FRMPSS_RME::LBLMSETOR_Click() {
+    trap(QStringLiteral("D-0141-00905"), QStringLiteral("LBLMSETOR_Click"), [this] {
+        CMBNOME_SETOR_CSTA->setText_(QString());
+        setCap(QStringLiteral("LBLcSetor_csta"), QString());
+    });
+}
+
+void VIZOR_FRMPSS_RME::CHKESTORNO_Click() {
+    trap(QStringLiteral("Q-0386-00003"), QStringLiteral("CHKESTORNO_Click"), [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
+}
+
+void VIZOR_FRMPSS_RME::CMBJUSTIFICATIVA_Click() {
+    trap(QStringLiteral("Q-0386-00004"), QStringLiteral("CMBJUSTIFICATIVA_Click"), [this] {
+        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        protocol::takeChoice(CMBJUSTIFICATIVA, L(QStringLiteral("LBLCES")), QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"), QStringLiteral("CES"));
+    });
+}
+
+TESRON_REGISTER_FORM(VIZOR_FRMPSS_RME)

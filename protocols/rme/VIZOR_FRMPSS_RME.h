@@ -1,0 +1,214 @@
+#pragma once
+#include "common/Frame.h"
+#include "panels/PartySelector.h"
+#include "panels/PeriodPanel.h"
+#include "panels/ProductPanel.h"
+#include "panels/ReceivedNfeFilter.h"
+#include "panels/SearchHost.h"
+#include "platform/Controls.h"
+#include "platform/FlexGrid.h"
+#include "platform/PopupMenu.h"
+#include "platform/TabStrip.h"
+#include "protocols/rme/RmeStep.h"
+#include "protocols/rme/RmeSteps.h"
+
+#include <QList>
+#include <QStringList>
+
+class QGridLayout;
+
+// The internal dispatch protocol screen ("PROTOCOLO RME", form 141, title "VIZOR-RME"). The
+// department that opens it decides its procedure (LBLPRC), the procedure its steps, the step
+// (LBLPKE) what it lists: the RMEs waiting for that step, or the units a new RME may carry.
+// A picked RME is shown with its route, stages and items; marked units become the items of
+// a new RME, prepared up to its release. The state (LBLPROCESSO) says how far the user came.
+// What a step records is handed to its writers as one value (step()).
+class VIZOR_FRMPSS_RME : public FormFrame {
+    Q_OBJECT
+public:
+    VIZOR_FRMPSS_RME();
+
+    // The screen as a step records it, and the writers' results taken back.
+    RmeStep step() const;
+    void takeBack(const RmeStep& s);
+
+    SearchHost host;
+    PartySelector* party;
+    ProductPanel* product;
+    PeriodPanel* period;
+    ReceivedNfeFilter* nfe;
+
+    // Outside the tabs: the step and type, the status of the RME shown.
+    ui::Frame* FRAOPCAO;
+    ui::ComboBox* CMBTIPO_RME;
+    ui::Frame* FRASTATUS_VANTORIS;
+    ui::Label* LBLSTATUS_VANTORIS;
+
+    ui::TabStrip* TABGERAL;
+    ui::TabStrip* TABPASSAGEM;
+    // Tab 0 " RME", 1 "Envio", 2 "Depto/Setor", 3 "Produto(s)".
+    ui::Frame* FRAPRENOTA_RME;
+    ui::Frame* FRAENVIO_DETALHE;
+    ui::Label* LBLMSG_ENVIO;
+    ui::ComboBox* CMBTIPO_ENTREGA;
+    ui::ComboBox* CMBTIPO_ENVIO;
+    ui::ComboBox* CMBDESTINO_PSS;
+    ui::ComboBox* CMBNOME_DEPTO;
+    ui::ComboBox* CMBNOME_SETOR;
+    ui::TextBox* TXTOBS_ENVIO;
+    ui::Frame* FRADEPTO_SETOR;
+    ui::Frame* FRAPRODUTOS;
+    ui::FlexGrid* GRIDRELDADOS;
+    ui::Label* LBLITEMS;
+    ui::Label* LBLQTDEITEMS;
+    // Tab 4 "Recusa".
+    ui::Frame* FRARECUSA;
+    ui::Frame* FRARECUSA_NC;
+    ui::Frame* FRARECUSA_RECEBE;
+    ui::ComboBox* CMBRECUSA;
+    ui::TextBox* TXTOBS_RNCP;
+    ui::ComboBox* CMBPOSICAO_PSS_RNCP;
+    // Tab 5 "Passagem": receipt at the passage and its hand-on.
+    ui::Frame* FRAPRENOTA_PASSAGEM;
+    ui::ComboBox* CMBPOSICAO_RPP;
+    ui::TextBox* TXTOBS_RPP;
+    ui::Frame* FRAPRENOTA_PASSAGEM_RECEBER_OK;
+    ui::TextBox* TXTOBS_EPP;
+    ui::CheckBox* CHKOK;
+    // Tab 6 "Destino".
+    ui::Frame* FRAPRENOTA_DESTINO;
+    ui::ComboBox* CMBPOSICAO_LDP;
+    ui::TextBox* TXTOBS_LDP;
+    // Tab 7 "Resultado": the result grid; the reversal.
+    ui::Frame* FRARESULTADO;
+    ui::FlexGrid* GRIDDADOS;
+    ui::CommandButton* BTMARCAR;
+    ui::Label* LBLITENSELECIONADOS;
+    ui::Frame* FRAESTORNAR;
+    ui::CheckBox* CHKESTORNO;
+    ui::ComboBox* CMBJUSTIFICATIVA;
+    ui::TextBox* TXTJUSTIFICATIVA;
+    // Tab 8 "Pesquisa".
+    ui::Frame* FRAPESQUISA;
+    ui::Label* LBLMSELECAO;
+    ui::TextBox* TXTNUMERO;
+    ui::Frame* FRASETOR_CSTA;
+    ui::Label* LBLMSETOR;
+    ui::ComboBox* CMBNOME_SETOR_CSTA;
+    ui::Frame* FRAORDENAR;
+    ui::ComboBox* CMBORDENAR;
+
+    // Action buttons.
+    ui::CommandButton* BTCONFIRMAR;
+    ui::CommandButton* BTLIBERAR;
+    ui::CommandButton* BtAbortar;
+    ui::CommandButton* BTRECUSAR;
+    ui::CommandButton* BTABORTAR2;
+    ui::CommandButton* BTCSTAR_RME;
+    ui::CommandButton* BTETIQUETA;
+    ui::CommandButton* BTPESQUISAR;
+    ui::CommandButton* BTREIMPRIMIR;
+    ui::CommandButton* BTESTORNAR;
+    QList<ui::CommandButton*> departmentButtons;   // BTEXPEDICAO, BTESTOQUE, BTLABORATORIO, BTGARVO, BTVELDO, BTFERRAMENTARIA
+
+    ui::PopupMenu MNU_RME_EB;
+
+    // Rows the last unit or queue loader added, and the queue's quantity total.
+    qint64 CONTADOR_ITENS = 0;
+    qint64 TOTAL_QTDE = 0;
+
+    // A label of the screen by name: the hidden code and state labels, the value labels.
+    ui::Label* L(const QString& name) const { return host.label(name); }
+    QString cap(const QString& name) const { return host.caption(name); }
+    void setCap(const QString& name, const QString& text) const { host.setCaption(name, text); }
+    ui::CommandButton* button(const QString& name) const;
+
+    // Frame.
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override;
+    void CONSISTE() override;
+    void BTAJUDA_Click() override;
+    void MOSTRAR_DEPTO_SETOR();
+    void departmentButton_Click(int step);
+    void Form_MouseUp(int button);
+
+    // Lists and the row click.
+    void CARREGAR_GRIDFLUXO_TRABALHO();
+    void CARREGAR_GRIDRME();
+    void CARREGAR_GRIDRME_RELDADOS();
+    void CARREGAR_GRIDMATERIAL();
+    void CARREGAR_GRIDMATERIAL_ESTOQUE();
+    void CARREGAR_GRIDRELDADOS();
+    void CARREGAR_GRIDSERVICO_SELECIONADO();
+    void GRIDDADOS_Click();
+    void TXTNUMERO_KeyPress(int& key);
+    void BTPESQUISAR_Click();
+    void LBL_Click(int index);
+
+    // Entry choices.
+    void CMBTIPO_RME_Click();
+    void CMBTIPO_ENTREGA_Click();
+    void CMBTIPO_ENVIO_Click();
+    void CMBPOSICAO_RPP_Click();
+    void CMBPOSICAO_LDP_Click();
+    void CMBDESTINO_PSS_Click();
+    void CMBNOME_DEPTO_Click();
+    void CMBNOME_SETOR_Click();
+    void CMBRECUSA_Click();
+    void CMBPOSICAO_PSS_RNCP_Click();
+    void BTCSTAR_RME_Click();
+    void MNU_ESTORNAR_Click();
+    void MNU_REPARO_Click();
+    void MNU_REIMPRIMIR_Click();
+
+    // Actions that write nothing.
+    void BTCONFIRMAR_Click();
+    void BTMARCAR_Click();
+    void BtAbortar_Click();
+    void CMBNOME_SETOR_CSTA_Click();
+    void LBLMSETOR_Click();
+    void CHKESTORNO_Click();
+    void CMBJUSTIFICATIVA_Click();
+
+    // The actions that record a step; they rest until their writers exist.
+    void BTLIBERAR_Click() {}
+    void BTRECUSAR_Click() {}
+    void BTESTORNAR_Click() {}
+    void BTABORTAR2_Click() {}
+    void BTREIMPRIMIR_Click() {}
+
+    // The caption row click set by a caption label (read by nothing).
+    QString captionClicked() const { return m_captionClicked; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void buildTabs();
+    void buildSearchTab(QWidget* page);
+    void placeButtons();
+    ui::Frame* page(int tab, const QString& name, const QString& caption, QWidget* on = nullptr);
+    ui::Label* field(QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span = 1);
+    void clearShown();
+    void showTab(int tab, std::initializer_list<QWidget*> frames);
+    void positionRule(ui::ComboBox* list, const QString& table, const QString& textColumn, const QString& codeColumn, const QString& label);
+    void presetDepartment(int code);
+    void showRoute(const rme::Route& r);
+    void lookUp(const std::function<void()>& action);
+    void layoutInformar();
+    void layoutSel();
+    void layoutConfirmar();
+    void showUnitResult(int rows);
+    QString signature() const;
+    // The context the screen identifies itself by: the caller's, unless it is the screen's own title.
+    QString openerContext();
+
+    QList<QObject*> m_shown;          // every control the display fills, emptied before an RME loads
+    QList<ui::Label*> m_captions;     // caption labels of the fields (the LBL array)
+    QString m_captionClicked;
+    QString m_opener;                 // the last caller context that named a mode
+};

@@ -1,0 +1,1193 @@
+#include "quality/MORVAN_FRMANALISEFALHA.h"
+#include "common/DateChecks.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/Lists.h"
+#include "common/LoginContext.h"
+#include "common/Lookups.h"
+#include "common/ProcessRulesServiceOrder.h"
+#include "common/SharedAccess.h"
+#include "db/Connection.h"
+#include "panels/OsHeaderPanel.h"
+#include "db/Sql.h"
+#include "platform/RuntimeError.h"
+#include "platform/Ui.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_INSPECAO = QStringLiteral("INSPECAO"),
+              S_ANALISE = QStringLiteral("ANALISE"), S_SEL = QStringLiteral("SEL"), S_ENCERRAR = QStringLiteral("ENCERRAR"),
+              S_RMA = QStringLiteral("RMA"), S_VISTAR = QStringLiteral("VISTAR"), S_CONCLUIR = QStringLiteral("CONCLUIR");
+const QString kStepInspecao = QStringLiteral("204");
+const QString kProdutoDivergente = QStringLiteral("PRODUTO INFORMADO # RECEBIDO");
+const QString kAjudaInspecao = QStringLiteral("INSPEÇÃO VISUAL- VERIFIQUE OS CONTROLES DE GARANTIA");
+
+FormFrame::Options frameOptions() {
+    FormFrame::Options o;
+    o.title = QStringLiteral("ANALISE FALHA");
+    o.formCode = 161;
+    o.stopsIdle = true;
+    o.keepsCallerProcess = true;
+    o.helpSetsVeldo = true;
+    return o;
+}
+
+QString userCodeText() { return login::context().signedIn() ? QString::number(login::context().userCode) : QString(); }
+
+} // namespace
+
+// ---- construction ----
+
+ui::Frame* MORVAN_FRMANALISEFALHA::page(int index, const QString& name, const QString& caption) {
+    QWidget* p = TABGERAL->page(index);
+    auto* f = new ui::Frame(name, p, caption);
+    if (p->layout()) p->layout()->addWidget(f);
+    addPanel(f);
+    return f;
+}
+
+// A caption and the value label it names, on a grid row.
+ui::Label* MORVAN_FRMANALISEFALHA::field(QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span) {
+    QWidget* parent = grid->parentWidget();
+    if (!caption.isEmpty()) grid->addWidget(new ui::Label(QStringLiteral("LBLT_") + name.mid(3), parent, caption), row, col);
+    auto* v = new ui::Label(name, parent);
+    v->setFrameShape(QFrame::Panel);
+    v->setMinimumWidth(ui::twips(700));
+    grid->addWidget(v, row, col + 1, 1, span);
+    return v;
+}
+
+MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), host(this, Host::AnaliseFalha) {
+    setWindowTitle(QStringLiteral("ANALISE DE FALHAS- GARANTIA"));
+    BTPESQUISAR = host.BTPESQUISAR();
+    LBLOUTROFORM = new ui::Label(QStringLiteral("LBLOUTROFORM"), this, QString(), false);
+    LBLSPK->setVisible(false);
+
+    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
+    ui::placeTwips(FRAOPCAO, 60, 60, 5760, 780);
+    CMBSEL->setParent(FRAOPCAO);
+    ui::placeTwips(CMBSEL, 120, 300, 5520, 330);
+    // Never filled and never shown; it keeps its place under the step list.
+    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
+    ui::placeTwips(CMBOPCAO, 4440, 300, 1200, 330);
+    FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this, QStringLiteral("STATUS DO PROCESSO"));
+    ui::placeTwips(FRASTATUS_VANTORIS, 5880, 60, 6060, 780);
+    LBLSTATUS_VANTORIS = new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS);
+    LBLSTATUS_VANTORIS->setFrameShape(QFrame::Panel);
+    LBLSTATUS_VANTORIS->setWordWrap(true);
+    ui::placeTwips(LBLSTATUS_VANTORIS, 120, 270, 5820, 450);
+    addPanel(FRAOPCAO);
+    addPanel(CMBOPCAO);
+    addPanel(FRASTATUS_VANTORIS);
+
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("OS"), QStringLiteral("Inspeção "), QStringLiteral("Produto(s)"), QStringLiteral("Ficha Verde"),
+                                 QStringLiteral("Laudo Técnico"), QStringLiteral("PreNota"), QStringLiteral("Lastro/Pesquisa"),
+                                 QStringLiteral("Resultado"), QStringLiteral("Informação")});
+    TABGERAL->setTwips(60, 900, 11880, 6360);
+    for (int i = 0; i < TABGERAL->Tabs(); ++i)
+        if (i != 6) new QVBoxLayout(TABGERAL->page(i));
+
+    buildOrderPage();
+    buildInspectionPage();
+
+    FRAPRODUTOS_INSPECIONADO = page(2, QStringLiteral("FRAPRODUTOS_INSPECIONADO"), QStringLiteral("PRODUTOS DA NOTA FISCAL"));
+    GRIDNOTA = new ui::FlexGrid(QStringLiteral("GRIDNOTA"), FRAPRODUTOS_INSPECIONADO, 1, 10);
+    (new QVBoxLayout(FRAPRODUTOS_INSPECIONADO))->addWidget(GRIDNOTA);
+
+    FRAFICHAVERDE = page(3, QStringLiteral("FRAFICHAVERDE"), QStringLiteral("FICHA VERDE"));
+    FRAGRIDFICHAVERDE = page(3, QStringLiteral("FRAGRIDFICHAVERDE"), QString());
+    for (const char* n : {"LBLCTRLIFV", "LBLDATASAIDAFV", "LBLDEFMENCIONADOFV", "LBLNOMEDEFEITOFV", "LBLNOTAFISCALFV", "LBLOSFV", "LBLTECNICOFV",
+                          "LBLTIPODEFEITOFV"})
+        L(QString::fromLatin1(n));
+    FRALAUDO = page(4, QStringLiteral("FRALAUDO"), QStringLiteral("LAUDO TECNICO"));
+    TXTLAUDO = new ui::TextArea(QStringLiteral("TXTLAUDO"), FRALAUDO, falha::kObservacaoMax);
+    (new QVBoxLayout(FRALAUDO))->addWidget(TXTLAUDO);
+
+    buildReceiptPages();
+    buildSearchPage();
+
+    FRARESULTADO = page(7, QStringLiteral("FRARESULTADO"), QStringLiteral("NOTAS FISCAIS AGUARDANDO A INSPEÇÃO VISUAL"));
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 8);
+    (new QVBoxLayout(FRARESULTADO))->addWidget(GRIDDADOS);
+
+    FRAESTORNAR = page(8, QStringLiteral("FRAESTORNAR"), QStringLiteral("JUSTIFICATIVA"));
+    {
+        auto* g = new QGridLayout(FRAESTORNAR);
+        CMBJUSTIFICATIVA = new ui::ComboBox(QStringLiteral("CMBJUSTIFICATIVA"), FRAESTORNAR);
+        TXTJUSTIFICATIVA = new ui::TextBox(QStringLiteral("TXTJUSTIFICATIVA"), FRAESTORNAR);
+        TXTJUSTIFICATIVA->setMaxLength(falha::kObservacaoMax);
+        CHKESTORNO = new ui::CheckBox(QStringLiteral("CHKESTORNO"), FRAESTORNAR, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
+        g->addWidget(CMBJUSTIFICATIVA, 0, 0);
+        g->addWidget(new ui::Label(QStringLiteral("LBLCES"), FRAESTORNAR), 0, 1);
+        g->addWidget(TXTJUSTIFICATIVA, 1, 0, 1, 2);
+        g->addWidget(CHKESTORNO, 2, 0, 1, 2);
+    }
+    FRADADOS = page(8, QStringLiteral("FRADADOS"), QString());
+    {
+        auto* v = new QVBoxLayout(FRADADOS);
+        LBLMDADOS = new ui::Label(QStringLiteral("LBLMDADOS"), FRADADOS);
+        QFont f = LBLMDADOS->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.4);
+        LBLMDADOS->setFont(f);
+        v->addWidget(LBLMDADOS);
+        int i = 1;
+        for (const char* line :
+             {"1-SELECIONE O PROCESSO DE INSPEÇÃO VISUAL E ESCOLHA A NOTA FISCAL DE ENTRADA NA ABA RESULTADO",
+              "2-ESCOLHA NA ABA PRODUTO(S) O ITEM AINDA NÃO INSPECIONADO E INFORME A INSPEÇÃO VISUAL",
+              "3-COM TODOS OS ITENS INSPECIONADOS TECLE ENCERRAR PARA FINALIZAR A ANALISE DE FALHA DA NOTA",
+              "4-PARA REFAZER A ANALISE DE UMA ORDEM DE SERVIÇO USE O BOTÃO DIREITO DO MOUSE - MANUTENÇÃO ANALISE FALHA"}) {
+            auto* l = new ui::Label(QStringLiteral("LBLINFO%1").arg(i++), FRADADOS, QString::fromUtf8(line));
+            l->setWordWrap(true);
+            v->addWidget(l);
+        }
+        v->addStretch(1);
+    }
+    addPanel(TABGERAL);
+
+    // Buttons: the screen's row above the frame's help line and its three buttons.
+    auto button = [this](ui::CommandButton* b, int left, int width) {
+        ui::placeTwips(b, left, 7320, width, 450);
+        addActionButton(b);
+        return b;
+    };
+    BTVISTO = button(new ui::CommandButton(QStringLiteral("BTVISTO"), this, QStringLiteral("&Visto")), 60, 1500);
+    BTVISTO->setToolTip(QStringLiteral("Processa a inspeção visual do item selecionado"));
+    BTENCERRARPEDIDO = button(new ui::CommandButton(QStringLiteral("BTENCERRARPEDIDO"), this, QStringLiteral("&Encerrar ")), 1620, 1500);
+    BTENCERRARPEDIDO->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
+    BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
+    button(BTPESQUISAR, 3180, 1500);
+    BTINICIAR = button(new ui::CommandButton(QStringLiteral("BTINICIAR"), this, QStringLiteral("INICIAR")), 4740, 1200);
+    BTESTORNAR = button(new ui::CommandButton(QStringLiteral("BTESTORNAR"), this, QStringLiteral("Estornar")), 4740, 1200);
+    BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
+    BTRCSTAAF = button(new ui::CommandButton(QStringLiteral("BTRCSTAAF"), this, QStringLiteral("Consultas A.Falha")), 6000, 2880);
+    BTRELVELDO = button(new ui::CommandButton(QStringLiteral("BTRELVELDO"), this, QStringLiteral("Relatorios VELDO")), 9000, 2940);
+    ui::placeTwips(LBLAJUDA, 60, 7860, 7740, 600);
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+    ui::placeTwips(BTAJUDA, 7920, 7860, 1260, 600);
+    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
+    ui::placeTwips(BTCANCELAR, 9240, 7860, 1260, 600);
+    BtSair->setText(QStringLiteral("&Sair"));
+    ui::placeTwips(BtSair, 10560, 7860, 1380, 600);
+    // The report console of this module is still to come: its buttons stay and rest.
+    if (!ui::Forms::hasFactory(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA")))
+        for (ui::CommandButton* b : {BTRCSTAAF, BTRELVELDO}) ui::rest(b, ui::kNotYetAvailable);
+
+    // Hidden working labels.
+    for (const char* n : {"LBLCHK", "LBLCLASSE", "LBLCODCTR", "LBLCPIBM", "LBLCTR", "LBLSITITEM_SEL", "LBLIDsitem", "LBLRSTR", "LBLCODPROD",
+                          "LBLCODIGO", "LBLCRS", "LBLCMZ", "LBLIDtRS", "LBLCCSP", "LBLCS", "LBLcSetor", "LBLSITOS", "LBLSPROD", "LBLIBM",
+                          "LBLCOBRA", "LBLTIPO_RS", "LBLNDF", "LBLTIPOEQUIPA", "LBLRAZAOSOCIAL", "LBLSitRMERC"})
+        L(QString::fromLatin1(n));
+
+    CMBINSPECAO->Click = [this] { CMBINSPECAO_Click(); };
+    CMBMOTIVODEV->Click = [this] { CMBMOTIVODEV_Click(); };
+    CMBRESTRICAO->Click = [this] { CMBRESTRICAO_Click(); };
+    CMBRMA->Click = [this] { CMBRMA_Click(); };
+    CMBACAO->Click = [this] { CMBACAO_Click(); };
+    // Lists that are picked from, never typed into.
+    for (auto [list, proc] : {std::pair{CMBINSPECAO, "CMBINSPECAO_KeyPress"}, {CMBMOTIVODEV, "CMBMOTIVODEV_KeyPress"},
+                              {CMBOPCAO, "CMBOPCAO_KeyPress"}, {CMBRESTRICAO, "CMBRESTRIÇÃO_KeyPress"}, {CMBSEL, "CMBSEL_KeyPress"}}) {
+        const QString name = QString::fromUtf8(proc);
+        list->KeyPress = [this, name](int& k) { this->proc(name, [&] { k = 0; }); };
+    }
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    GRIDNOTA->Click = [this] { GRIDNOTA_Click(); };
+    BTVISTO->Click = [this] { BTVISTO_Click(); };
+    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    BTRELVELDO->Click = [this] { BTRELVELDO_Click(); };
+    BTRCSTAAF->Click = [this] { BTRCSTAAF_Click(); };
+    BTINICIAR->Click = [this] { BTINICIAR_Click(); };
+    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
+    MNU_ANALISE.add(QStringLiteral("MANUTENÇÃO ANALISE FALHA"), [this] { MNU_REPARO_Click(); });
+
+    // One code per procedure: the error register tells where a failure happened by it.
+    setTrapCodes({
+        {QStringLiteral("Form_Load"), TrapCode{QStringLiteral("Q-0161-00000"), QStringLiteral("Form_Load")}},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), TrapCode{QStringLiteral("Q-0161-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO")}},
+        {QStringLiteral("INICIAR_TELA"), TrapCode{QStringLiteral("Q-0161-00002"), QStringLiteral("INICIAR_TELA")}},
+        {QStringLiteral("CARREGAR_COMBO"), TrapCode{QStringLiteral("Q-0161-00004"), QStringLiteral("CARREGAR_COMBO")}},
+        {QStringLiteral("MOSTRAR_BOTOES"), TrapCode{QStringLiteral("Q-0161-00005"), QStringLiteral("MOSTRAR_BOTOES")}},
+        {QStringLiteral("MOSTRAR_OBJETOS"), TrapCode{QStringLiteral("Q-0161-00006"), QStringLiteral("MOSTRAR_OBJETOS")}},
+        {QStringLiteral("BTPESQUISAR_Click"), TrapCode{QStringLiteral("Q-0161-00070"), QStringLiteral("BTPESQUISAR_Click")}},
+        {QStringLiteral("CONSISTE"), TrapCode{QStringLiteral("Q-0161-00007"), QStringLiteral("CONSISTE")}},
+        {QStringLiteral("BTVISTO_Click"), TrapCode{QStringLiteral("Q-0161-00008"), QStringLiteral("BTVISTO_Click")}},
+        {QStringLiteral("CMBSEL_Click"), TrapCode{QStringLiteral("Q-0161-00009"), QStringLiteral("CMBSEL_Click")}},
+        {QStringLiteral("CMBINSPECAO_Click"), TrapCode{QStringLiteral("Q-0161-00071"), QStringLiteral("CMBINSPECAO_Click")}},
+        {QStringLiteral("CMBRMA_Click"), TrapCode{QStringLiteral("Q-0161-00010"), QStringLiteral("CMBRMA_Click")}},
+        {QStringLiteral("CMBMOTIVODEV_Click"), TrapCode{QStringLiteral("Q-0161-00011"), QStringLiteral("CMBMOTIVODEV_Click")}},
+        {QStringLiteral("LIMPAR_CAMPOS"), TrapCode{QStringLiteral("Q-0161-00012"), QStringLiteral("LIMPAR_CAMPOS")}},
+        {QStringLiteral("BTRELVELDO_Click"), TrapCode{QStringLiteral("Q-0161-00017"), QStringLiteral("BTRELVELDO_Click")}},
+        {QStringLiteral("BTENCERRARPEDIDO_Click"), TrapCode{QStringLiteral("Q-0161-00072"), QStringLiteral("BTENCERRARPEDIDO_Click")}},
+        {QStringLiteral("GRIDDADOS_Click"), TrapCode{QStringLiteral("Q-0161-00025"), QStringLiteral("GRIDDADOS_Click")}},
+        {QStringLiteral("LIMPAR_LAUDO"), TrapCode{QStringLiteral("Q-0161-00026"), QStringLiteral("LIMPAR_LAUDO")}},
+        {QStringLiteral("GRIDNOTA_Click"), TrapCode{QStringLiteral("Q-0161-00028"), QStringLiteral("GRIDNOTA_Click")}},
+        {QStringLiteral("MNU_REPARO_Click"), TrapCode{QStringLiteral("Q-0161-00029"), QStringLiteral("MNU_REPARO_Click")}},
+        {QStringLiteral("AJUSTAR_GRIDINSPEÇÃO"), TrapCode{QStringLiteral("Q-0161-00033"), QStringLiteral("AJUSTAR_GRIDINSPEÇÃO")}},
+        {QStringLiteral("CARREGAR_GRIDINSPEÇÃO"), TrapCode{QStringLiteral("Q-0161-00034"), QStringLiteral("CARREGAR_GRIDINSPEÇÃO")}},
+        {QStringLiteral("AJUSTAR_GRIDNFE"), TrapCode{QStringLiteral("Q-0161-00037"), QStringLiteral("AJUSTAR_GRIDNFE")}},
+        {QStringLiteral("CARREGAR_GRIDNFE"), TrapCode{QStringLiteral("Q-0161-00038"), QStringLiteral("CARREGAR_GRIDNFE")}},
+        {QStringLiteral("CMBRESTRIÇÃO_Click"), TrapCode{QStringLiteral("Q-0161-00042"), QStringLiteral("CMBRESTRIÇÃO_Click")}},
+        {QStringLiteral("CMBINSPECAO_KeyPress"), TrapCode{QStringLiteral("Q-0161-00043"), QStringLiteral("CMBINSPECAO_KeyPress")}},
+        {QStringLiteral("CMBMOTIVODEV_KeyPress"), TrapCode{QStringLiteral("Q-0161-00044"), QStringLiteral("CMBMOTIVODEV_KeyPress")}},
+        {QStringLiteral("CMBOPCAO_KeyPress"), TrapCode{QStringLiteral("Q-0161-00045"), QStringLiteral("CMBOPCAO_KeyPress")}},
+        {QStringLiteral("CMBRESTRIÇÃO_KeyPress"), TrapCode{QStringLiteral("Q-0161-00046"), QStringLiteral("CMBRESTRIÇÃO_KeyPress")}},
+        {QStringLiteral("CMBSEL_KeyPress"), TrapCode{QStringLiteral("Q-0161-00047"), QStringLiteral("CMBSEL_KeyPress")}},
+        {QStringLiteral("COLORIRGRID"), TrapCode{QStringLiteral("Q-0161-00049"), QStringLiteral("COLORIRGRID")}},
+        {QStringLiteral("BTINICIAR_Click"), TrapCode{QStringLiteral("Q-0161-00052"), QStringLiteral("BTINICIAR_Click")}},
+        {QStringLiteral("MOSTRAR_DADOS"), TrapCode{QStringLiteral("Q-0161-00060"), QStringLiteral("MOSTRAR_DADOS")}},
+        {QStringLiteral("BTRCSTAAF_Click"), TrapCode{QStringLiteral("Q-0161-00062"), QStringLiteral("BTRCSTAAF_Click")}},
+        {QStringLiteral("BTAJUDA_Click"), TrapCode{QStringLiteral("Q-0161-00100"), QStringLiteral("BTAJUDA_Click")}},
+        {QStringLiteral("BTCANCELAR_Click"), TrapCode{QStringLiteral("Q-0161-00101"), QStringLiteral("BTCancelar_Click")}},
+        {QStringLiteral("BtSair_Click"), TrapCode{QStringLiteral("Q-0161-00102"), QStringLiteral("BtSair_Click")}},
+        {QStringLiteral("TXTNUMERO_KeyPress"), TrapCode{QStringLiteral("Q-0161-00073"), QStringLiteral("TXTNUMERO_KeyPress")}},
+        {QStringLiteral("CMBACAO_Click"), TrapCode{QStringLiteral("Q-0161-00074"), QStringLiteral("CMBACAO_Click")}},
+        {QStringLiteral("BTESTORNAR_Click"), TrapCode{QStringLiteral("Q-0161-00075"), QStringLiteral("BTESTORNAR_Click")}},
+    });
+
+    // The states: what each opens (a page is open while one of its frames is shown), its buttons.
+    const QList<QWidget*> receipt{TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRALASTROIBM};
+    setStates({
+        {S_INICIAR, {}, {FRAOPCAO, FRADADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES")},
+        {S_INFORMAR, {}, {FRAOPCAO, FRAPESQUISA, party->FRARAZAOSOCIAL},
+         {BTCANCELAR},
+         QStringLiteral("Informe o Numero da Ordem de Serviço ,ou os Dados de Pesquisa para Selecionar a Ordem de Serviço")},
+        {S_INSPECAO, {}, {FRAOPCAO, FRARESULTADO, FRAPESQUISA, party->FRARAZAOSOCIAL}, {BTCANCELAR},
+         QStringLiteral("DE UM DUPLO CLICK NO ITEM QUE DESEJA EFETUAR A INSPEÇÃO ,OU UTILIZE O + DET ,PARA PESQUISAR ")},
+        {S_ANALISE, {}, QList<QWidget*>{FRAOPCAO, FRAPRODUTOS_INSPECIONADO} + receipt, {BTCANCELAR},
+         QStringLiteral("INFORME A POSIÇÃO DA ANALISE DE FALHA ,OK -SE O MATERIAL ESTIVER TUDO CERTO -NÃO -SE HOUVER ALGUMA FALHA NO "
+                        "PROCESSO DE GARANTIA")},
+        {S_SEL, {}, QList<QWidget*>{FRASTATUS_VANTORIS, FRAORDEMSERVICO, FRAINSPECAO, FRAINSPECAO_AJUDA} + receipt, {BTCANCELAR}, QString()},
+        {S_ENCERRAR, {}, QList<QWidget*>{FRAOPCAO, FRAPRODUTOS_INSPECIONADO} + receipt, {BTENCERRARPEDIDO, BTCANCELAR},
+         QStringLiteral("TECLE ENCERRAR PARA FINALIZAR A ANALISE DE FALHA")},
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::buildOrderPage() {
+    FRAORDEMSERVICO = page(0, QStringLiteral("FRAORDEMSERVICO"), QStringLiteral("DADOS DA OS"));
+    // Two caption and value pairs a row: every value has the room its longest text needs.
+    auto* g = new QGridLayout(FRAORDEMSERVICO);
+    g->setVerticalSpacing(3);
+    field(g, 0, 0, QStringLiteral("LBLOS"), QStringLiteral("ORDEM DE SERVIÇO"));
+    field(g, 0, 2, QStringLiteral("LBLDIAS"), QStringLiteral("TEMPO (DIAS)"));
+    field(g, 1, 0, QStringLiteral("LBLCLIENTE"), QStringLiteral("RAZÃO SOCIAL"), 3);
+    field(g, 2, 0, QStringLiteral("LBLCTRLINTERNO"), QStringLiteral("CTRL INTERNO"));
+    field(g, 2, 2, QStringLiteral("LBLSERIE"), QStringLiteral("SERIE PECA"));
+    field(g, 3, 0, QStringLiteral("LBLSETOR"), QStringLiteral("SETOR/DEPTO"));
+    field(g, 3, 2, QStringLiteral("LBLDM"), QStringLiteral("DM"));
+    field(g, 4, 0, QStringLiteral("LBLNOMEPRODUTO"), QStringLiteral("PRODUTO"), 3);
+    field(g, 5, 0, QStringLiteral("LBLPARTN"), QStringLiteral("PARTN"));
+    field(g, 5, 2, QStringLiteral("LBLPN_CLIENTE"), QStringLiteral("PN CLIENTE"));
+    field(g, 6, 0, QStringLiteral("LBLSTATUS_PRODUTO"), QStringLiteral("Sprod .:"));
+    field(g, 6, 2, QStringLiteral("LBLCONTASERVICO"), QStringLiteral("CODIGO DO SERVIÇO"));
+    LBLSITITEM = field(g, 7, 0, QStringLiteral("LBLSITITEM"), QStringLiteral("SITUAÇÃO DO ITEM .:"));
+    LBLSITITEM->setBackColor(0xC0FFC0);
+    LBLMOSTRARPNCORRETO =
+        new ui::Label(QStringLiteral("LBLMOSTRARPNCORRETO"), FRAORDEMSERVICO, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"), false);
+    LBLMOSTRARPNCORRETO->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    g->addWidget(LBLMOSTRARPNCORRETO, 8, 0, 1, 2);
+    LBLPNCORRETO = new ui::Label(QStringLiteral("LBLPNCORRETO"), FRAORDEMSERVICO, QString(), false);
+    LBLPNCORRETO->setFrameShape(QFrame::Panel);
+    LBLPNCORRETO->setBackColor(0xFFC0FF);
+    g->addWidget(LBLPNCORRETO, 8, 2, 1, 2);
+    field(g, 9, 0, QStringLiteral("LBLNOMECCSP"), QStringLiteral("CCSP .:"));
+    field(g, 9, 2, QStringLiteral("LBLRMR"), QStringLiteral("RMR .:"));
+    field(g, 10, 0, QStringLiteral("LBLSTATUSOS"), QStringLiteral("SITOS .:"));
+    field(g, 10, 2, QStringLiteral("LBLNRFENTRADA"), QStringLiteral("FICHA ENTRADA .:"));
+    auto* entry = new ui::Label(QStringLiteral("LBLT_ENTRADA"), FRAORDEMSERVICO, QStringLiteral("INFORMAÇOES DA ENTRADA - ORDEM DE SERVIÇO E NOTA FISCAL ENTRADA"));
+    g->addWidget(entry, 11, 0, 1, 4);
+    field(g, 12, 0, QStringLiteral("LBLDATAENTRADA"), QStringLiteral("DATA"));
+    field(g, 12, 2, QStringLiteral("LBLHORAENTRADA"), QStringLiteral("HORA"));
+    field(g, 13, 0, QStringLiteral("LBLFUNCIONARIO_RCBTO"), QStringLiteral("FUNCIONARIO"), 3);
+    field(g, 14, 0, QStringLiteral("LBLNR_NFE"), QStringLiteral("NOTA FISCAL"));
+    field(g, 14, 2, QStringLiteral("LBLDT_NFE"), QStringLiteral("DATA NF"));
+    g->setRowStretch(15, 1);
+    for (int c : {1, 3}) g->setColumnStretch(c, 1);
+}
+
+void MORVAN_FRMANALISEFALHA::buildInspectionPage() {
+    FRAINSPECAO = page(1, QStringLiteral("FRAINSPECAO"), QStringLiteral("INSPEÇÃO VISUAL"));
+    auto* g = new QGridLayout(FRAINSPECAO);
+    LBLFC_DT_HR_INSP = new ui::Label(QStringLiteral("LBLFC_DT_HR_INSP"), FRAINSPECAO);
+    LBLFC_DT_HR_INSP->setFrameShape(QFrame::Panel);
+    g->addWidget(new ui::Label(QStringLiteral("LBLT_FC_DT_HR_INSP"), FRAINSPECAO, QStringLiteral("INSPECIONADO POR")), 0, 0);
+    g->addWidget(LBLFC_DT_HR_INSP, 0, 1, 1, 3);
+    g->addWidget(new ui::Label(QStringLiteral("LBLT_INSPECAO"), FRAINSPECAO, QStringLiteral("P.I")), 1, 0);
+    CMBINSPECAO = new ui::ComboBox(QStringLiteral("CMBINSPECAO"), FRAINSPECAO);
+    CMBINSPECAO->setMinimumWidth(ui::twips(2400));
+    g->addWidget(CMBINSPECAO, 1, 1);
+
+    auto* alternatives = new QVBoxLayout();
+    FRAINSPECAO_AJUDA = new ui::Frame(QStringLiteral("FRAINSPECAO_AJUDA"), FRAINSPECAO, QStringLiteral("AJUDA"));
+    {
+        auto* l = new ui::Label(QStringLiteral("LBLAJUDA_INSPECAO"), FRAINSPECAO_AJUDA, kAjudaInspecao);
+        l->setWordWrap(true);
+        (new QVBoxLayout(FRAINSPECAO_AJUDA))->addWidget(l);
+    }
+    FRAINSPECAO_LAUDO = new ui::Frame(QStringLiteral("FRAINSPECAO_LAUDO"), FRAINSPECAO, QStringLiteral("LAUDO DA INSPEÇÃO VISUAL"));
+    {
+        auto* l = new QGridLayout(FRAINSPECAO_LAUDO);
+        l->addWidget(new ui::Label(QStringLiteral("LBLT_MOTIVODEV"), FRAINSPECAO_LAUDO, QStringLiteral("MOTIVO RECUSA DA INSPEÇÃO VISUAL")), 0, 0);
+        CMBMOTIVODEV = new ui::ComboBox(QStringLiteral("CMBMOTIVODEV"), FRAINSPECAO_LAUDO);
+        l->addWidget(CMBMOTIVODEV, 0, 1);
+        l->addWidget(new ui::Label(QStringLiteral("LBLT_RESTRICAO"), FRAINSPECAO_LAUDO, QStringLiteral("RESTRIÇÃO")), 1, 0);
+        CMBRESTRICAO = new ui::ComboBox(QStringLiteral("CMBRESTRIÇÃO"), FRAINSPECAO_LAUDO);
+        l->addWidget(CMBRESTRICAO, 1, 1);
+        LBLMPNCORRETO = new ui::Label(QStringLiteral("LBLMPNCORRETO"), FRAINSPECAO_LAUDO, QStringLiteral("PN CORRETO"), false);
+        TXTPNCORRETO = new ui::TextBox(QStringLiteral("TXTPNCORRETO"), FRAINSPECAO_LAUDO);
+        TXTPNCORRETO->setMaxLength(60);   // the restriction's divergent part number
+        TXTPNCORRETO->setVisible(false);
+        l->addWidget(LBLMPNCORRETO, 2, 0);
+        l->addWidget(TXTPNCORRETO, 2, 1);
+        l->setColumnStretch(1, 1);
+    }
+    FRAGVDA = new ui::Frame(QStringLiteral("FRAGVDA"), FRAINSPECAO, QStringLiteral("INSPEÇÃO VISUAL GARANTIA DE VENDA"));
+    {
+        auto* l = new QHBoxLayout(FRAGVDA);
+        l->addWidget(new ui::Label(QStringLiteral("LBLT_ACAO"), FRAGVDA, QStringLiteral("AÇÃO A SER TOMADA")));
+        CMBACAO = new ui::ComboBox(QStringLiteral("CMBACAO"), FRAGVDA, true);
+        l->addWidget(CMBACAO, 1);
+    }
+    for (ui::Frame* f : {FRAINSPECAO_AJUDA, FRAINSPECAO_LAUDO, FRAGVDA}) {
+        alternatives->addWidget(f);
+        addPanel(f);
+    }
+    g->addLayout(alternatives, 2, 0, 1, 4);
+    g->addWidget(new ui::Label(QStringLiteral("LBLT_OBSINSP"), FRAINSPECAO, QStringLiteral("OBSERVAÇÃO DA INSPEÇÃO - Max 255 caracteres")), 3, 0, 1, 4);
+    TXTOBSINSP = new ui::TextArea(QStringLiteral("TXTOBSINSP"), FRAINSPECAO, falha::kObservacaoMax);
+    TXTOBSINSP->setMinimumHeight(ui::twips(900));
+    g->addWidget(TXTOBSINSP, 4, 0, 1, 4);
+    FRAIBM = new ui::Frame(QStringLiteral("FRAIBM"), FRAINSPECAO, QStringLiteral("IBM"));
+    {
+        auto* l = new QHBoxLayout(FRAIBM);
+        l->addWidget(new ui::Label(QStringLiteral("LBLT_RMA"), FRAIBM, QStringLiteral("RMA")));
+        TXTRMA = new ui::TextBox(QStringLiteral("TXTRMA"), FRAIBM);
+        TXTRMA->setMaxLength(60);
+        l->addWidget(TXTRMA, 1);
+    }
+    addPanel(FRAIBM);
+    g->addWidget(FRAIBM, 5, 0, 1, 4);
+    g->setRowStretch(6, 1);
+    g->setColumnStretch(3, 1);
+}
+
+void MORVAN_FRMANALISEFALHA::buildReceiptPages() {
+    TABPRENOTA = new ui::TabStrip(QStringLiteral("TABPRENOTA"), TABGERAL->page(5),
+                                  {QStringLiteral("Prenota Fiscal"), QStringLiteral("RMR"), QStringLiteral("RMERC")});
+    TABGERAL->page(5)->layout()->addWidget(TABPRENOTA);
+    addPanel(TABPRENOTA);
+    auto inner = [this](int index, const QString& name, const QString& caption) {
+        QWidget* p = TABPRENOTA->page(index);
+        auto* v = new QVBoxLayout(p);
+        auto* f = new ui::Frame(name, p, caption);
+        v->addWidget(f);
+        addPanel(f);
+        auto* g = new QGridLayout(f);
+        g->setColumnStretch(3, 1);
+        return std::pair{f, g};
+    };
+    auto [fiscal, gf] = inner(0, QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA FISCAL"));
+    FRAPRENOTA_PRENOTAFISCAL = fiscal;
+    field(gf, 0, 0, QStringLiteral("LBLNR_FISCAL"), QStringLiteral("NR FISCAL"));
+    field(gf, 1, 0, QStringLiteral("LBLCNOP"), QStringLiteral("cNOP"));
+    field(gf, 1, 2, QStringLiteral("LBLNATUREZA_OPERACAO"), QStringLiteral("NATUREZA DA OPERAÇÃO"))->setWordWrap(true);
+    field(gf, 2, 0, QStringLiteral("LBLIDtPRNF"), QStringLiteral("IDtPRNF"));
+    field(gf, 2, 2, QStringLiteral("LBLTIPO_PRENOTA"), QStringLiteral("TIPO DE PRENOTA FISCAL"));
+    field(gf, 3, 0, QStringLiteral("LBLPRNF"), QStringLiteral("PRNF"));
+    field(gf, 3, 2, QStringLiteral("LBLNOME_PRENOTA"), QStringLiteral("PRENOTA FISCAL"));
+    gf->setRowStretch(4, 1);
+    auto [rmr, gr] = inner(1, QStringLiteral("FRAPRENOTA_RMR"), QStringLiteral("RMR"));
+    FRAPRENOTA_RMR = rmr;
+    field(gr, 0, 0, QStringLiteral("LBLRMR1"), QStringLiteral("RMR"));
+    field(gr, 1, 0, QStringLiteral("LBLFC_DT_HR_EM_RMR"), QStringLiteral("EMITIDO POR -DATA E HORA"), 3);
+    field(gr, 2, 0, QStringLiteral("LBLIDtRMR"), QStringLiteral("TIPO DE RMR"));
+    field(gr, 2, 2, QStringLiteral("LBLTIPO_RMR"), QString());
+    field(gr, 3, 0, QStringLiteral("LBLTIPO_PROTOCOLO"), QStringLiteral("PROTOCOLO DE ENTRADA"), 3);
+    gr->setRowStretch(4, 1);
+    auto [rmerc, gm] = inner(2, QStringLiteral("FRAPRENOTA_RMERC"), QStringLiteral("RMERC"));
+    FRAPRENOTA_RMERC = rmerc;
+    field(gm, 0, 0, QStringLiteral("LBLDT_HR_EM_RMERC"), QStringLiteral("DATA E HORA -RECEBIMENTO DA MERCADORIA"), 3);
+    field(gm, 1, 0, QStringLiteral("LBLSITUACAO_RMERC"), QStringLiteral("SITUAÇÃO DO RMERC"), 3);
+    field(gm, 2, 0, QStringLiteral("LBLIDtRMERC"), QStringLiteral("TIPO DE RMERC"));
+    field(gm, 2, 2, QStringLiteral("LBLTIPO_RMERC"), QString());
+    gm->setRowStretch(3, 1);
+}
+
+void MORVAN_FRMANALISEFALHA::buildSearchPage() {
+    QWidget* p6 = TABGERAL->page(6);
+    FRAPESQUISA = new ui::Frame(QStringLiteral("FRAPESQUISA"), p6, QStringLiteral("PESQUISA DETALHADA"));
+    addPanel(FRAPESQUISA);
+    ui::placeTwips(FRAPESQUISA, 60, 60, 7440, 5820);
+    auto* lbl = new ui::Label(QStringLiteral("LBLT_NUMERO"), FRAPESQUISA, QStringLiteral("ORDEM DE SERVIÇO"));
+    ui::placeTwips(lbl, 120, 330, 2160, 255);
+    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRAPESQUISA);
+    TXTNUMERO->setMaxLength(10);
+    ui::placeTwips(TXTNUMERO, 2340, 270, 1380, 345);
+    auto* ord = new ui::Label(QStringLiteral("LBLT_ORDENAR"), FRAPESQUISA, QStringLiteral("ORDENAR"));
+    ui::placeTwips(ord, 3840, 330, 960, 255);
+    CMBORDENAR = new ui::ComboBox(QStringLiteral("CMBORDENAR"), FRAPESQUISA);
+    ui::placeTwips(CMBORDENAR, 4800, 270, 2460, 345);
+    party = new PartySelector(host, FRAPESQUISA);
+    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 720, 7200, 1000);
+    if (party->FRAMOSTRARRS) ui::placeTwips(party->FRAMOSTRARRS, 120, 720, 7200, 1000);
+    ui::placeTwips(party->CMBRAZAOSOCIAL, 1740, 560, 5300, 315);
+    if (party->LBLRAZAOSOCIAL) ui::placeTwips(party->LBLRAZAOSOCIAL, 120, 300, 6900, 600);
+    product = new ProductPanel(host, FRAPESQUISA);
+    ui::placeTwips(product->FRAPRODUTO, 120, 1800, 7200, 1500);
+    ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 120, 1800, 7200, 1500);
+    sectors = new CodeListFilters(host, FRAPESQUISA);
+    if (auto* f = FRAPESQUISA->findChild<ui::Frame*>(QStringLiteral("FRADIRETORIA"))) ui::placeTwips(f, 120, 3420, 7200, 1200);
+
+    FRALASTROIBM = new ui::Frame(QStringLiteral("FRALASTROIBM"), p6, QStringLiteral("LASTRO IBM"));
+    addPanel(FRALASTROIBM);
+    ui::placeTwips(FRALASTROIBM, 7620, 60, 4080, 2100);
+    auto* g = new QGridLayout(FRALASTROIBM);
+    CMBRMA = new ui::ComboBox(QStringLiteral("CMBRMA"), FRALASTROIBM);
+    TXTSPGIBM = new ui::MaskEdBox(QStringLiteral("TXTSPGIBM"), FRALASTROIBM, QStringLiteral("##/##"));
+    CHKDOA = new ui::CheckBox(QStringLiteral("CHKDOA"), FRALASTROIBM, QStringLiteral("MATERIAL DOA"));
+    g->addWidget(new ui::Label(QStringLiteral("LBLT_RMA_NUMBER"), FRALASTROIBM, QStringLiteral("RMA NUMBER")), 0, 0);
+    g->addWidget(CMBRMA, 0, 1);
+    g->addWidget(new ui::Label(QStringLiteral("LBLT_SEMANA"), FRALASTROIBM, QStringLiteral("SEMANA")), 1, 0);
+    g->addWidget(TXTSPGIBM, 1, 1);
+    g->addWidget(CHKDOA, 2, 0, 1, 2);
+    g->setRowStretch(3, 1);
+    g->setColumnStretch(1, 1);
+}
+
+// ---- the screen's values for the writers ----
+
+FailureUnit MORVAN_FRMANALISEFALHA::unit() const {
+    FailureUnit u;
+    u.LBLCUS = userCodeText();
+    u.LBLPRC = LBLPRC->Caption();
+    u.LBLPKE = LBLPKE->Caption();
+    u.CMBSEL = CMBSEL->Text();
+    u.LBLCFS = LBLCFS->Caption();
+    QString* const fields[] = {&u.LBLOS, &u.LBLRMR, &u.LBLSPK, &u.LBLCCSP, &u.LBLCS, &u.LBLDM, &u.LBLSITITEM, &u.LBLSITOS, &u.LBLCODPROD,
+                               &u.LBLPN_CLIENTE, &u.LBLCTRLINTERNO, &u.LBLSERIE, &u.LBLNR_NFE, &u.LBLDT_NFE, &u.LBLIDtRS, &u.LBLCRS,
+                               &u.LBLCMZ, &u.LBLIBM, &u.LBLSITITEM_SEL, &u.LBLRSTR};
+    const char* const names[] = {"LBLOS", "LBLRMR", "LBLSPK", "LBLCCSP", "LBLCS", "LBLDM", "LBLSITITEM", "LBLSITOS", "LBLCODPROD",
+                                 "LBLPN_CLIENTE", "LBLCTRLINTERNO", "LBLSERIE", "LBLNR_NFE", "LBLDT_NFE", "LBLIDtRS", "LBLCRS",
+                                 "LBLCMZ", "LBLIBM", "LBLSITITEM_SEL", "LBLRSTR"};
+    for (size_t i = 0; i < std::size(names); ++i) *fields[i] = cap(QString::fromLatin1(names[i]));
+    // The status the order showed, kept when it was shown (the receipt view reuses the label).
+    u.LBLSPK = m_orderLoaded ? m_shownStatus : QString();
+    u.CMBINSPECAO = CMBINSPECAO->Text();
+    u.CMBMOTIVODEV = CMBMOTIVODEV->Text();
+    u.TXTPNCORRETO = TXTPNCORRETO->text();
+    u.CMBACAO = CMBACAO->Text();
+    u.TXTOBSINSP = TXTOBSINSP->text();
+    return u;
+}
+
+FailureClosing MORVAN_FRMANALISEFALHA::closing() const {
+    FailureClosing c;
+    c.LBLCUS = userCodeText();
+    c.LBLRMR = cap(QStringLiteral("LBLRMR"));
+    c.LBLNR_FISCAL = cap(QStringLiteral("LBLNR_FISCAL"));
+    c.LBLIBM = cap(QStringLiteral("LBLIBM"));
+    for (int r = 1; r < GRIDNOTA->Rows(); ++r) c.orders << GRIDNOTA->TextMatrix(r, 1);
+    c.TXTSPGIBM = TXTSPGIBM->isEmpty() ? QString() : TXTSPGIBM->Text();
+    c.CHKDOA = CHKDOA->Value() == 1;
+    return c;
+}
+
+// ---- frame ----
+
+void MORVAN_FRMANALISEFALHA::Form_Load() {
+    LBLOUTROFORM->setCaption(g::CONTEXTO_CHAMADOR);
+    FormFrame::Form_Load();
+}
+
+bool MORVAN_FRMANALISEFALHA::isRecordState(const QString& s) const { return s == S_SEL || s == S_ANALISE; }
+
+QString MORVAN_FRMANALISEFALHA::stateForStep(qint64 pke) const {
+    if (LBLPRC->Caption() == falha::kManutencao) return S_INFORMAR;
+    if (LBLPRC->Caption() == falha::kAnalise && pke == 204) return S_INSPECAO;
+    return state();
+}
+
+void MORVAN_FRMANALISEFALHA::INICIAR_TELA() {
+    proc(QStringLiteral("INICIAR_TELA"), [this] {
+        const QString s = state();
+        if (s == S_INICIAR) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        if (isRecordState(s)) MOSTRAR_DADOS();
+        CARREGAR_COMBO();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        LIMPAR_LAUDO();
+        for (const char* n : {"LBLCHK", "LBLCLASSE", "LBLCLIENTE", "LBLCODCTR", "LBLCMZ", "LBLCODIGO", "LBLCRS", "LBLCS", "LBLcSetor", "LBLCCSP",
+                              "LBLCPIBM", "LBLCTR", "LBLCTRLINTERNO", "LBLCTRLIFV", "LBLDATAENTRADA", "LBLDATASAIDAFV", "LBLDEFMENCIONADOFV",
+                              "LBLDM", "LBLDIAS", "LBLIBM", "LBLNOMEDEFEITOFV", "LBLNOTAFISCALFV", "LBLOS", "LBLOSFV", "LBLPARTN",
+                              "LBLPN_CLIENTE", "LBLRAZAOSOCIAL", "LBLRMR", "LBLSERIE", "LBLSPK", "LBLTECNICOFV", "LBLTIPODEFEITOFV",
+                              "LBLTIPOEQUIPA", "LBLTIPO_RS"})
+            setCap(QString::fromLatin1(n), QString());
+        CMBOPCAO->setCurrentIndex(-1);
+        CMBOPCAO->setEditText(QString());
+        CMBSEL->setCurrentIndex(-1);
+        CMBSEL->setEditText(QString());
+        setCap(QStringLiteral("LBLSITITEM"), QString());
+        setCap(QStringLiteral("LBLSITITEM_SEL"), QString());
+        // Nothing of the last note or order stays on screen for the next.
+        osheader::clear(this, osheader::failureAnalysis());
+        osheader::clear(this, osheader::failureAnalysisReceipt());
+        setCap(QStringLiteral("LBLPNCORRETO"), QString());
+        clearVerdictPanel();
+        TXTSPGIBM->setText(TXTSPGIBM->emptyText());
+        CHKDOA->setValueQuiet(0);
+        CMBRMA->setCurrentIndex(-1);
+        CMBRMA->setEditText(QString());
+        TXTRMA->clear();
+        m_orderLoaded = false;
+        m_shownStatus.clear();
+        AJUSTAR_GRIDNFE();
+        AJUSTAR_GRIDINSPECAO();
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLCFS->setCaption(QStringLiteral("161"));
+        const bool analise = LBLOUTROFORM->Caption() == QLatin1String("ANALISE");
+        LBLPRC->setCaption(analise ? falha::kAnalise : falha::kManutencao);
+        LBLMDADOS->setCaption(analise ? QStringLiteral("ANALISE DE FALHA") : QStringLiteral("CMER-ANALISE DE FALHA"));
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(LBLPRC->Caption().toLongLong()));
+        // The process-wide context decides: after the help or a report console was opened from
+        // here it holds that screen's context, and the steps are those of this form's name.
+        if (g::CONTEXTO_CHAMADOR == QLatin1String("ANALISE"))
+            CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
+        else
+            CARREGAR_COMBO_CMER(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), LBLOUTROFORM, QStringLiteral("PRC"),
+                                LBLPRC);
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        const QString s = state();
+        if (s == S_INSPECAO || s == S_INFORMAR) {
+            if (s == S_INSPECAO) {
+                CMBORDENAR->Clear();
+                for (const char* o : {"NOTA FISCAL", "RAZAO SOCIAL", "EMISSÃO"}) CMBORDENAR->AddItem(QString::fromUtf8(o));
+                CMBORDENAR->setText_(QStringLiteral("EMISSÃO"));
+            }
+            // The party selector filters the notes too: its kinds are there in both states.
+            party->loadKinds();
+            sectors->loadLists();
+        } else if (s == S_SEL) {
+            CMBINSPECAO->Clear();
+            CMBINSPECAO->AddItem(falha::kLiberado);
+            CMBINSPECAO->AddItem(falha::kNao);
+            CARREGAR_COMBO_TABELA(CMBRMA, QStringLiteral("IBM_PROCESSOS"), QStringLiteral("PS_IBM"));
+            if (LBLPKE->Caption() == QLatin1String("9306"))
+                CARREGAR_COMBO_TABELA(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"));
+        }
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        FormFrame::MOSTRAR_BOTOES();
+        BTPESQUISAR->setVisible(false);
+        const bool inicio = state() == S_INICIAR;
+        BTCANCELAR->setVisible(!inicio);
+        for (ui::CommandButton* b : {BTRELVELDO, BTRCSTAAF}) b->setVisible(inicio && LBLPRC->Caption() == falha::kAnalise);
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::showPage(int index, bool on) {
+    TABGERAL->setTabVisible_(index, on);
+}
+
+void MORVAN_FRMANALISEFALHA::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        const QString s = state();
+        const QString help = LBLAJUDA->Caption();
+        const bool helpShown = !LBLAJUDA->isHidden();
+        // Buttons, the reset and the state's frames from the state table.
+        FormFrame::MOSTRAR_OBJETOS();
+        TABGERAL->setVisible(true);
+        FRAPRODUTOS_INSPECIONADO->setEnabled(s != S_ENCERRAR);
+        FRAINSPECAO->setEnabled(true);
+        if (s == S_SEL) {
+            const bool ibm = cap(QStringLiteral("LBLIBM")) == QLatin1String("S");
+            FRAIBM->setVisible(ibm);
+            FRAIBM->setEnabled(ibm);
+            LBLFC_DT_HR_INSP->setCaption(login::context().userName + QStringLiteral(" - ") + login::workingDateText() + QStringLiteral(" - ") +
+                                         ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
+        }
+        // The inspection keeps the help line of the step it came from.
+        if (s == S_SEL || s == S_RMA || s == S_VISTAR || (s == S_ENCERRAR && cap(QStringLiteral("LBLIBM")) == QLatin1String("S"))) {
+            LBLAJUDA->setCaption(help);
+            LBLAJUDA->setVisible(helpShown);
+        }
+        // A page is open while one of its frames is shown.
+        // The receipt's tab strip opens its three pages whenever it is shown.
+        for (ui::TabStrip* t : {TABGERAL}) {
+            for (int i = 0; i < t->Tabs(); ++i) {
+                bool shown = false;
+                for (QWidget* w : m_panels)
+                    if (!w->isHidden() && w != t && t->page(i)->isAncestorOf(w)) shown = true;
+                t->setTabVisible_(i, shown);
+            }
+        }
+        if (s == S_INFORMAR) {
+            // Once a maintenance step was chosen the list stays closed until the screen closes.
+            CMBSEL->setEnabled(false);
+            TABGERAL->setTabCaption(6, QStringLiteral("Pesquisar"));
+            product->OPTBUSCA_PNCLIENTE_Click();
+            TXTNUMERO->setVisible(true);
+            TXTNUMERO->setEnabled(true);
+            TXTNUMERO->clear();
+        } else if (s == S_INSPECAO) {
+            CARREGAR_GRIDNFE();
+        } else if (s == S_ANALISE || s == S_ENCERRAR) {
+            CARREGAR_GRIDINSPECAO();
+        } else if (s == S_INICIAR) {
+            TABGERAL->setTabCaption(8, QStringLiteral("Informação"));
+        }
+        const int tab = s == S_INICIAR ? 8 : (s == S_INFORMAR || s == S_INSPECAO) ? 6 : (s == S_ANALISE || s == S_ENCERRAR) ? 2 : s == S_SEL ? 1 : -1;
+        if (tab >= 0) TABGERAL->setTab(tab);
+        if (TABPRENOTA->TabVisible(0)) TABPRENOTA->setTab(0);
+        QWidget* focus = s == S_INICIAR ? static_cast<QWidget*>(CMBSEL) : s == S_INFORMAR ? static_cast<QWidget*>(TXTNUMERO)
+                       : s == S_INSPECAO ? static_cast<QWidget*>(GRIDDADOS) : (s == S_ANALISE || s == S_ENCERRAR) ? static_cast<QWidget*>(GRIDNOTA)
+                       : s == S_SEL ? static_cast<QWidget*>(CMBINSPECAO) : nullptr;
+        if (s == S_ENCERRAR) focus = BTENCERRARPEDIDO;
+        if (focus && focus->isVisibleTo(this) && focus->isEnabled()) focus->setFocus();
+    });
+}
+
+// ---- the order and the receipt ----
+
+void MORVAN_FRMANALISEFALHA::MOSTRAR_DADOS() {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        const QString s = state();
+        if (s == S_SEL) {
+            const QString os = cap(QStringLiteral("LBLOS"));
+            if (os.isEmpty()) return;
+            bool ok = false;
+            const qint64 nr = os.toLongLong(&ok);
+            if (!ok) throw ui::RuntimeError(QStringLiteral("numero de OS invalido: ") + os);
+            // Nothing of the unit before reaches this one's verdict.
+            clearVerdictPanel();
+            m_orderLoaded = false;
+            m_shownStatus.clear();
+            if (!osheader::load(this, osheader::failureAnalysis(), nr)) return;
+            m_orderLoaded = true;
+            m_shownStatus = cap(QStringLiteral("LBLSPK"));
+        } else if (s == S_ANALISE) {
+            const QString rmr = cap(QStringLiteral("LBLRMR"));
+            if (rmr.isEmpty()) return;
+            bool ok = false;
+            const qint64 nr = rmr.toLongLong(&ok);
+            if (!ok) throw ui::RuntimeError(QStringLiteral("numero de RMR invalido: ") + rmr);
+            // A protocol that is not found leaves the tabs as they were; the tail still runs.
+            osheader::load(this, osheader::failureAnalysisReceipt(), nr);
+        } else {
+            return;
+        }
+        tail();
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::tail() {
+    const QString sit = LBLSITITEM->Caption();
+    if (sit == falha::kDivergente) {
+        LBLSITITEM->setBackColor(0x0000FF);
+        LBLMOSTRARPNCORRETO->setVisible(true);
+        LBLPNCORRETO->setVisible(true);
+    } else {
+        if (sit == QLatin1String("OK")) LBLSITITEM->setBackColor(0xC0FFC0);
+        LBLMOSTRARPNCORRETO->setVisible(false);
+        LBLPNCORRETO->setVisible(false);
+    }
+    const QString days = osheader::daysSinceEntry(cap(QStringLiteral("LBLDATAENTRADA")), cap(QStringLiteral("LBLSPK")));
+    if (!days.isEmpty()) setCap(QStringLiteral("LBLDIAS"), days);
+}
+
+// ---- the note and item grids ----
+
+namespace {
+
+struct GridColumn {
+    const char* header;
+    int width;
+    int align;
+};
+
+void layOut(ui::FlexGrid* grid, std::initializer_list<GridColumn> columns) {
+    grid->Clear();
+    grid->setRows(1);
+    grid->setCols(int(columns.size()));
+    int c = 0;
+    for (const GridColumn& col : columns) {
+        grid->setTextMatrix(0, c, QString::fromUtf8(col.header));
+        grid->setColWidth(c, col.width);
+        grid->setColAlignment(c, col.align);
+        ++c;
+    }
+}
+
+// The notes waiting for the visual inspection: one row per fiscal record, with its first
+// entry row, its first received NF-e and the first nature of operation of its code.
+const QString kNotesSql = QStringLiteral(
+    "SELECT E.RMR, N.NR_DF, LF.NR_FISCAL, LF.DT_EM, C.RAZAO_SOCIAL, LF.CNOP, NO.NATUREZA_OPERACAO, Z.STATUS,"
+    " DATEDIFF(?, LF.DT_EM) AS DIAS"
+    " FROM FISCAL_ARQLF LF"
+    " LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.ID = (SELECT MIN(X.ID) FROM FISCAL_ARQLF_ARQENTRADA X WHERE X.NR_FISCAL = LF.NR_FISCAL)"
+    " LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.ID = (SELECT MIN(X.ID) FROM FISCAL_ARQLF_NFe_TERCEIRO X WHERE X.NR_FISCAL = LF.NR_FISCAL)"
+    " LEFT JOIN fiscalztr_natoperacao NO ON NO.ID_NATOPERACAO = (SELECT MIN(X.ID_NATOPERACAO) FROM fiscalztr_natoperacao X WHERE X.CNOP = LF.CNOP)"
+    " LEFT JOIN SIS_RS_CLIENTE C ON C.CRS = LF.CRS"
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = LF.SPK"
+    " WHERE LF.SIT_REG = 'E' AND LF.SPK = 430");
+
+// The note's units: its active return-ledger rows, each once (the product's first customer
+// part number).
+const QString kItemsSql = QStringLiteral(
+    "SELECT R.SPK, R.NR_OS, R.CTRL_INTERNO, PN.PN_CLIENTE, P.NOME_PRODUTO, P.CODIGO, R.SERIE_PECA, O.OCC, R.SIT_ITEM, Z.STATUS"
+    " FROM FISCAL_LFRELRETORNO R"
+    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = R.CODPROD"
+    " LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.cPNCLIENTE = (SELECT MIN(X.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE X WHERE X.CODPROD = R.CODPROD)"
+    " LEFT JOIN FIN_OCC O ON O.NR_OCC = R.NR_OCC"
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = R.SPK"
+    " WHERE R.RMR = ? AND R.SIT_REG = 'E'"
+    " ORDER BY R.ID");
+
+} // namespace
+
+void MORVAN_FRMANALISEFALHA::AJUSTAR_GRIDNFE() {
+    proc(QStringLiteral("AJUSTAR_GRIDNFE"), [this] {
+        GRIDDADOS->setVisible(true);
+        layOut(GRIDDADOS, {{"RMR", 800, 4}, {"NF.Entrada", 950, 4}, {"DT RCTO", 1000, 1}, {"NR FISCAL", 1000, 1}, {"RAZAO SOCIAL", 4000, 0},
+                           {"NATUREZAOP", 5000, 0}, {"DIAS", 800, 4}, {"STATUS DO PROCESSO", 10000, 4}});
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::CARREGAR_GRIDNFE() {
+    proc(QStringLiteral("CARREGAR_GRIDNFE"), [this] {
+        AJUSTAR_GRIDNFE();
+        QString sql = kNotesSql;
+        db::Params p{login::workingDate()};
+        const QString rmr = cap(QStringLiteral("LBLRMR"));
+        if (!rmr.isEmpty()) {
+            sql += QStringLiteral(" AND E.RMR = ?");
+            p << rmr.toLongLong();
+        }
+        const QString crs = cap(QStringLiteral("LBLCRS"));
+        if (!crs.isEmpty()) {
+            sql += QStringLiteral(" AND LF.IDtRS = 1 AND LF.CRS = ?");
+            p << crs.toLongLong();
+        }
+        const QString order = CMBORDENAR->Text();
+        if (order == QLatin1String("NOTA FISCAL")) sql += QStringLiteral(" ORDER BY N.NR_DF");
+        else if (order == QLatin1String("RAZAO SOCIAL")) sql += QStringLiteral(" ORDER BY C.RAZAO_SOCIAL");
+        else if (order == QStringLiteral("EMISSÃO")) sql += QStringLiteral(" ORDER BY LF.NR_FISCAL");
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::Recordset rs(sql, p);
+        db::FECHAR_CONEXAO();
+        if (rs.EOF_()) {
+            ui::MsgBox(QStringLiteral("NÃO FOI SELECIONADA NENHUM REGISTRO "));
+            return;
+        }
+        GRIDDADOS->setRows(rs.RecordCount() + 1);
+        for (int r = 1; !rs.EOF_(); rs.MoveNext(), ++r) {
+            GRIDDADOS->setTextMatrix(r, 0, rs["RMR"].toString());
+            if (!rs["NR_DF"].isNull()) GRIDDADOS->setTextMatrix(r, 1, QString::number(rs["NR_DF"].toLong()).rightJustified(9, QLatin1Char('0')));
+            const QDate em = rs["DT_EM"].toDate();
+            if (em.isValid()) GRIDDADOS->setTextMatrix(r, 2, em.toString(QStringLiteral("dd/MM/yyyy")));
+            GRIDDADOS->setTextMatrix(r, 3, rs["NR_FISCAL"].toString());
+            GRIDDADOS->setTextMatrix(r, 4, rs["RAZAO_SOCIAL"].toString());
+            if (!rs["CNOP"].isNull())
+                GRIDDADOS->setTextMatrix(r, 5, rs["NATUREZA_OPERACAO"].isNull()
+                                                   ? QString()
+                                                   : rs["CNOP"].toString() + QLatin1Char('-') + rs["NATUREZA_OPERACAO"].toString());
+            GRIDDADOS->setTextMatrix(r, 6, rs["DIAS"].toString());
+            GRIDDADOS->setTextMatrix(r, 7, rs["STATUS"].toString());
+        }
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::AJUSTAR_GRIDINSPECAO() {
+    proc(QStringLiteral("AJUSTAR_GRIDINSPEÇÃO"), [this] {
+        layOut(GRIDNOTA, {{"PI", 900, 4}, {"OS", 1000, 1}, {"CTRL INTERNO", 1500, 1}, {"P/N CLIENTE", 1800, 1}, {"DESCRICAO PRODUTO", 5000, 1},
+                          {"CODIGO", 1500, 4}, {"SERIE PECA", 2000, 1}, {"RMA", 1500, 1}, {"SIT ITEM", 2000, 1},
+                          {"STATUS DO VANTORIS", 7000, 1}});
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::CARREGAR_GRIDINSPECAO() {
+    proc(QStringLiteral("CARREGAR_GRIDINSPEÇÃO"), [this] {
+        const QString rmr = cap(QStringLiteral("LBLRMR"));
+        if (rmr.isEmpty()) return;
+        AJUSTAR_GRIDINSPECAO();
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::Recordset rs(kItemsSql, {rmr.toLongLong()});
+        db::FECHAR_CONEXAO();
+        if (rs.EOF_()) {
+            ui::MsgBox(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR INSPEÇÃO VISUAL"));
+            return;
+        }
+        GRIDNOTA->setRows(rs.RecordCount() + 1);
+        const char* const cols[] = {"NR_OS", "CTRL_INTERNO", "PN_CLIENTE", "NOME_PRODUTO", "CODIGO", "SERIE_PECA", "OCC", "SIT_ITEM", "STATUS"};
+        for (int r = 1; !rs.EOF_(); rs.MoveNext(), ++r) {
+            const db::Field spk = rs["SPK"];
+            GRIDNOTA->setTextMatrix(r, 0, spk.isNull() ? QString() : spk.toLong() == 430 ? falha::kNao : QStringLiteral("OK"));
+            for (int c = 0; c < int(std::size(cols)); ++c) GRIDNOTA->setTextMatrix(r, c + 1, rs[QString::fromLatin1(cols[c])].toString());
+        }
+        COLORIRGRID();
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::COLORIRGRID() {
+    proc(QStringLiteral("COLORIRGRID"), [this] {
+        const int row = GRIDNOTA->Row(), col = GRIDNOTA->Col();
+        for (int r = 1; r < GRIDNOTA->Rows(); ++r) {
+            const QString mark = GRIDNOTA->TextMatrix(r, 0);
+            const qint64 colour = mark == QLatin1String("OK") ? 0xFF00 : mark == QLatin1String("AP") ? 0xFFFF80 : mark == QLatin1String("NA") ? 0xFF : 0xC0C0FF;
+            GRIDNOTA->setRow(r);
+            for (int c = 0; c < GRIDNOTA->Cols(); ++c) {
+                GRIDNOTA->setCol(c);
+                GRIDNOTA->setCellBackColor(colour);
+            }
+        }
+        GRIDNOTA->setRow(std::min(row, GRIDNOTA->Rows() - 1));
+        GRIDNOTA->setCol(col);
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::GRIDDADOS_Click() {
+    proc(QStringLiteral("GRIDDADOS_Click"), [this] {
+        // The header row names no note.
+        if (GRIDDADOS->Row() < 1 || GRIDDADOS->Rows() < 2) return;
+        setCap(QStringLiteral("LBLRMR"), GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        setState(S_ANALISE);
+        INICIAR_TELA();
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::GRIDNOTA_Click() {
+    proc(QStringLiteral("GRIDNOTA_Click"), [this] {
+        if (CMBSEL->Text() == QLatin1String("CONSULTA")) return;
+        // The header row names no order.
+        if (GRIDNOTA->Row() < 1 || GRIDNOTA->Rows() < 2) return;
+        const int r = GRIDNOTA->Row();
+        if (GRIDNOTA->TextMatrix(r, 0) == QLatin1String("OK")) {
+            ui::MsgBox(QStringLiteral("SELECIONE SOMENTE ITENS QUE NÃO FORAM REALIZADOS A INSPEÇÃO ,SE DESEJA ALTERAR A INSPEÇÃO UTILIZE O "
+                                      "CMER-ANALISE DE FALHA"));
+            closingTest();
+            return;
+        }
+        const QString os = GRIDNOTA->TextMatrix(r, 1);
+        if (os.isEmpty()) return;
+        setCap(QStringLiteral("LBLOS"), os);
+        TXTNUMERO->setText(os);
+        if (admitted(S_SEL)) INICIAR_TELA();
+    });
+}
+
+// ---- admission ----
+
+void MORVAN_FRMANALISEFALHA::CONSISTE() {
+    proc(QStringLiteral("CONSISTE"), [this] {
+        g::FLAG_CONSISTE.clear();
+        auto refuseQuietly = [] { g::FLAG_CONSISTE = QStringLiteral("VER"); };
+        // The item grid's header names no order.
+        if (cap(QStringLiteral("LBLOS")) == QLatin1String("OS")) return refuseQuietly();
+        const QString s = state();
+        if (s == S_SEL) {
+            const QString typed = TXTNUMERO->text().trimmed();
+            if (typed.isEmpty()) return refuseQuietly();
+            const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), QStringLiteral("OS"), typed);
+            rules::showRefusal(found.verdict);
+            const qint64 os = found.nrOs;
+            setCap(QStringLiteral("LBLOS"), QString::number(os));
+            if (os <= 0) return refuseQuietly();
+            shared::ConnectionScope c(QStringLiteral("VANTORIS"));
+            db::Recordset r(QStringLiteral("SELECT A.RMR, A.CCSP, D.CCSP AS CONTA, D.CS FROM OS A LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP"
+                                           " WHERE A.NR_OS = ? AND A.SIT_REG = 'E'"),
+                            {os});
+            if (r.EOF_()) {
+                ui::MsgBox(QStringLiteral("ORDEM DE SERVIÇO ENCERRADA "), ui::vbOKOnly | ui::vbInformation, QStringLiteral("ATENÇÃO !"));
+                return refuseQuietly();
+            }
+            setCap(QStringLiteral("LBLRMR"), r["RMR"].toString());
+            setCap(QStringLiteral("LBLCCSP"), r["CCSP"].toString());
+            const QString cs = r["CS"].toString();
+            if (!r["CONTA"].isNull() && cs != QLatin1String("4") && cs != QLatin1String("10")) {
+                ui::MsgBox(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO REFERE SE A GARANTIA"), ui::vbOKOnly);
+                return refuseQuietly();
+            }
+        } else if (s == S_RMA || s == S_VISTAR) {
+            if (!VALIDAR_CAMPO_OBRIGATORIO(CMBINSPECAO, QStringLiteral("Inspeção Visual"))) return refuseQuietly();
+            if (CMBINSPECAO->Text() == falha::kNao) {
+                if (!VALIDAR_CAMPO_OBRIGATORIO(CMBMOTIVODEV, QStringLiteral("Motivo da Devolução"))) {
+                    CMBMOTIVODEV->setFocus();
+                    return refuseQuietly();
+                }
+                const QString sit = cap(QStringLiteral("LBLSITITEM_SEL"));
+                if (sit == falha::kDivergente) {
+                    if (!VALIDAR_CAMPO_OBRIGATORIO(CMBRESTRICAO, QStringLiteral("a Restrição"))) return refuseQuietly();
+                    if (CMBRESTRICAO->Text() == kProdutoDivergente && TXTPNCORRETO->text().trimmed().isEmpty())
+                        return refuse(QStringLiteral("FAVOR INFORMAR O LAUDO TECNICO "), TXTPNCORRETO);
+                } else if (sit == QLatin1String("SEM REPARO") || sit == falha::kScReparo) {
+                    if (CMBRESTRICAO->Text().isEmpty()) return refuse(QStringLiteral("FAVOR INFORMAR A RESTRIÇÃO "), CMBRESTRICAO);
+                }
+            } else if (cap(QStringLiteral("LBLCCSP")) == falha::kContaVenda && CMBACAO->Text().isEmpty()) {
+                return refuse(QStringLiteral("Por Favor Informe a Ação  a Ser Tomada"), CMBACAO);
+            }
+        }
+    });
+}
+
+bool MORVAN_FRMANALISEFALHA::admitted(const QString& target) {
+    const QString before = state();
+    setState(target);
+    CONSISTE();
+    if (g::FLAG_CONSISTE != QLatin1String("VER")) return true;
+    // A refused step leaves the screen as it was, its state included.
+    setState(before);
+    return false;
+}
+
+void MORVAN_FRMANALISEFALHA::TXTNUMERO_KeyPress(int& key) {
+    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
+        if (key == 13) {
+            key = 0;
+            if (admitted(S_SEL)) INICIAR_TELA();
+            return;
+        }
+        // An order number is digits only.
+        if (key != 8 && (key < '0' || key > '9')) key = 0;
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::BTPESQUISAR_Click() {
+    proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
+        if (LBLPKE->Caption() == kStepInspecao) CARREGAR_GRIDNFE();
+    });
+}
+
+// ---- verdict and closing ----
+
+void MORVAN_FRMANALISEFALHA::clearVerdictPanel() {
+    CMBINSPECAO->setCurrentIndex(-1);
+    CMBINSPECAO->setEditText(QString());
+    CMBMOTIVODEV->Clear();
+    CMBRESTRICAO->Clear();
+    CMBRESTRICAO->setVisible(false);
+    TXTPNCORRETO->clear();
+    TXTPNCORRETO->setVisible(false);
+    LBLMPNCORRETO->setVisible(false);
+    CMBACAO->Clear();
+    TXTOBSINSP->clear();
+    TXTRMA->clear();
+    for (const char* n : {"LBLSITITEM_SEL", "LBLIDsitem", "LBLRSTR", "LBLCPIBM"}) setCap(QString::fromLatin1(n), QString());
+    for (ui::Frame* f : {FRAINSPECAO_LAUDO, FRAGVDA}) f->setVisible(false);
+    BTVISTO->setVisible(false);
+}
+
+void MORVAN_FRMANALISEFALHA::LIMPAR_LAUDO() {
+    proc(QStringLiteral("LIMPAR_LAUDO"), [this] {
+        TXTLAUDO->clear();
+        CMBMOTIVODEV->setCurrentIndex(-1);
+        CMBMOTIVODEV->setEditText(QString());
+        setCap(QStringLiteral("LBLCODCTR"), QString());
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::CMBINSPECAO_Click() {
+    proc(QStringLiteral("CMBINSPECAO_Click"), [this] {
+        if (CMBINSPECAO->Text().isEmpty()) return;
+        TXTOBSINSP->clear();
+        for (ui::Frame* f : {FRAINSPECAO_AJUDA, FRAINSPECAO_LAUDO, FRAGVDA}) f->setVisible(false);
+        // What an earlier choice set belongs to that choice only.
+        for (const char* n : {"LBLSITITEM_SEL", "LBLIDsitem", "LBLRSTR"}) setCap(QString::fromLatin1(n), QString());
+        if (CMBINSPECAO->Text() == falha::kLiberado) {
+            setCap(QStringLiteral("LBLSITITEM_SEL"), QStringLiteral("OK"));
+            if (cap(QStringLiteral("LBLCCSP")) == falha::kContaVenda) {
+                FRAGVDA->setVisible(true);
+                CMBACAO->Clear();
+                for (const QString& a : falha::saleWarrantyActions()) CMBACAO->AddItem(a);
+            } else {
+                FRAINSPECAO_AJUDA->setVisible(true);
+            }
+            TXTOBSINSP->setVisible(true);
+        } else {
+            TXTOBSINSP->setVisible(true);
+            FRAINSPECAO_LAUDO->setVisible(true);
+            LBLMPNCORRETO->setVisible(false);
+            TXTPNCORRETO->clear();
+            TXTPNCORRETO->setVisible(false);
+            CMBRESTRICAO->Clear();
+            CMBRESTRICAO->setVisible(false);
+            CMBACAO->Clear();
+            CMBMOTIVODEV->Clear();
+            for (const falha::ReturnReason& r : falha::returnReasons()) CMBMOTIVODEV->AddItem(r.text);
+        }
+        BTVISTO->setVisible(true);
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::CMBMOTIVODEV_Click() {
+    proc(QStringLiteral("CMBMOTIVODEV_Click"), [this] {
+        if (CMBMOTIVODEV->Text().isEmpty()) return;
+        CMBRESTRICAO->Clear();
+        setCap(QStringLiteral("LBLRSTR"), QString());
+        for (QWidget* w : {static_cast<QWidget*>(CMBRESTRICAO), static_cast<QWidget*>(LBLMPNCORRETO), static_cast<QWidget*>(TXTPNCORRETO)})
+            w->setVisible(false);
+        TXTPNCORRETO->clear();
+        if (const falha::ReturnReason* r = falha::returnReason(CMBMOTIVODEV->Text())) {
+            setCap(QStringLiteral("LBLSITITEM_SEL"), r->situation);
+            setCap(QStringLiteral("LBLIDsitem"), r->idsitem);
+        }
+        CMBRESTRICAO->setVisible(true);
+        const QString idsitem = cap(QStringLiteral("LBLIDsitem"));
+        if (idsitem == QLatin1String("4"))
+            CARREGAR_COMBO_FILTRO_TEXTO(CMBRESTRICAO, QStringLiteral("os_arquivo_restricao_rstr"), QStringLiteral("NOME_RSTR"), QStringLiteral("SEL_SC"),
+                                        QStringLiteral("S"));
+        else
+            CARREGAR_COMBO_FILTRO_TEXTO(CMBRESTRICAO, QStringLiteral("os_arquivo_restricao_rstr"), QStringLiteral("NOME_RSTR"), QStringLiteral("IDsitem"),
+                                        idsitem);
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::CMBRESTRICAO_Click() {
+    proc(QStringLiteral("CMBRESTRIÇÃO_Click"), [this] {
+        if (CMBRESTRICAO->Text().isEmpty()) return;
+        TXTPNCORRETO->setVisible(false);
+        LBLMPNCORRETO->setVisible(false);
+        const qint64 rstr = OBTER_CODIGO(CMBRESTRICAO, QStringLiteral("os_arquivo_restricao_rstr"), QStringLiteral("NOME_RSTR"), QStringLiteral("RSTR"));
+        setCap(QStringLiteral("LBLRSTR"), rstr == 0 ? QString() : QString::number(rstr));
+        if (rstr == 1) {
+            TXTPNCORRETO->clear();
+            TXTPNCORRETO->setVisible(true);
+            LBLMPNCORRETO->setVisible(true);
+        }
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::CMBRMA_Click() {
+    proc(QStringLiteral("CMBRMA_Click"), [this] {
+        if (CMBRMA->Text().isEmpty()) return;
+        setCap(QStringLiteral("LBLCPIBM"), QString::number(OBTER_CODIGO(CMBRMA, QStringLiteral("IBM_PROCESSOS"), QStringLiteral("PS_IBM"),
+                                                                        QStringLiteral("CP_IBM"))));
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::closingTest() {
+    BTENCERRARPEDIDO->setVisible(true);
+    BTVISTO->setVisible(false);
+    TXTRMA->clear();
+    CMBRMA->setCurrentIndex(-1);
+    CMBRMA->setEditText(QString());
+    TXTOBSINSP->clear();
+    TXTLAUDO->clear();
+    for (int r = 1; r < GRIDNOTA->Rows(); ++r)
+        if (GRIDNOTA->TextMatrix(r, 0) == falha::kNao) BTENCERRARPEDIDO->setVisible(false);
+    setState(BTENCERRARPEDIDO->isHidden() ? S_ANALISE : S_ENCERRAR);
+    INICIAR_TELA();
+}
+
+void MORVAN_FRMANALISEFALHA::BTVISTO_Click() {
+    proc(QStringLiteral("BTVISTO_Click"), [this] {
+        const QString prc = LBLPRC->Caption();
+        const QString target = prc == falha::kAnalise ? S_RMA : prc == falha::kManutencao ? S_VISTAR : state();
+        if (!admitted(target)) return;
+        FailureUnit u = unit();
+        const bool recorded = falha::GRAVAR_VEREDITO(u);
+        LBLSPK_NEW->setCaption(u.LBLSPK_NEW);
+        if (!recorded) {
+            setState(S_SEL);
+            // A unit another workstation inspected meanwhile: the note's items as they are now.
+            if (u.moved && prc == falha::kAnalise) {
+                CARREGAR_GRIDINSPECAO();
+                closingTest();
+            }
+            return;
+        }
+        if (prc == falha::kAnalise) {
+            CARREGAR_GRIDINSPECAO();
+            closingTest();
+        } else {
+            BTCANCELAR_Click();
+        }
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::BTENCERRARPEDIDO_Click() {
+    proc(QStringLiteral("BTENCERRARPEDIDO_Click"), [this] {
+        const QString before = state();
+        if (!admitted(S_ENCERRAR)) return;
+        if (falha::ENCERRAR_NOTA(closing())) {
+            BTCANCELAR_Click();
+            return;
+        }
+        // Still open: the items as they are now.
+        setState(before);
+        CARREGAR_GRIDINSPECAO();
+        closingTest();
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::BTESTORNAR_Click() {
+    proc(QStringLiteral("BTESTORNAR_Click"), [this] {
+        if (!admitted(S_CONCLUIR)) return;
+        // The reversal step changes no data here.
+        BTCANCELAR_Click();
+    });
+}
+
+// ---- other screens and the menu ----
+
+void MORVAN_FRMANALISEFALHA::BTRELVELDO_Click() {
+    proc(QStringLiteral("BTRELVELDO_Click"), [] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO-VELDO");
+        if (ui::Form* f = ui::Forms::byName(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"))) f->Show();
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::BTRCSTAAF_Click() {
+    proc(QStringLiteral("BTRCSTAAF_Click"), [] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("CSTA-ANALISE");
+        if (ui::Form* f = ui::Forms::byName(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"))) f->Show();
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::BTINICIAR_Click() {
+    proc(QStringLiteral("BTINICIAR_Click"), [this] {
+        setState(S_ANALISE);
+        INICIAR_TELA();
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::MNU_REPARO_Click() {
+    proc(QStringLiteral("MNU_REPARO_Click"), [this] {
+        LBLOUTROFORM->setCaption(QStringLiteral("REPARO"));
+        INICIAR_TELA();
+    });
+}
+
+void MORVAN_FRMANALISEFALHA::mouseReleaseEvent(QMouseEvent* e) {
+    Form_MouseUp(e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4);
+    FormFrame::mouseReleaseEvent(e);
+}
+
+void MORVAN_FRMANALISEFALHA::Form_MouseUp(int button) {
+    if (button == 2) MNU_ANALISE.popup();
+}
+
+TESRON_REGISTER_FORM(MORVAN_FRMANALISEFALHA)

@@ -1,0 +1,919 @@
+#include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/ProcessRulesServiceOrder.h"
+#include "common/SharedAccess.h"
+#include "db/Sql.h"
+#include "panels/StageStrip.h"
+#include "platform/RuntimeError.h"
+#include "platform/Ui.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL");
+const QString K_OS = QStringLiteral("ORDEM DE SERVIÇO"), K_CTRLI = QStringLiteral("CONTROLE INTERNO"),
+              K_SERIE = QStringLiteral("NUMERO DE SERIE");
+const QString O_52S_IN = QStringLiteral("IBM 52S ENTRADA"), O_52S_OUT = QStringLiteral("IBM 52S SAIDA"),
+              O_SERIAL = QStringLiteral("SERIAL DO CLIENTE");
+const QString kStep = QStringLiteral("CDD02-DETALHE DE ORDEM DE SERVIÇO");
+
+constexpr qint64 kLightYellow = 12648447, kLightCyan = 16777152, kLightGreen = 12648384;
+constexpr qint64 kGreen = 65280, kYellowBand = 8454143, kWhite = 16777215, kGrey = 12632256;
+
+int n_caption = 0;
+
+// A design-time caption; its name only tells it apart.
+ui::Label* caption(QWidget* parent, const QString& text, qint64 back = -1) {
+    auto* l = new ui::Label(QStringLiteral("LBLM_%1").arg(++n_caption), parent, text);
+    if (back >= 0) l->setBackColor(back);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return l;
+}
+
+QVBoxLayout* pageLayout(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(4, 4, 4, 4);
+    return v;
+}
+
+// A frame filling a tab page.
+ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const QString& title) {
+    auto* f = new ui::Frame(name, strip->page(index), title);
+    pageLayout(strip->page(index))->addWidget(f);
+    return f;
+}
+
+} // namespace
+
+ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : FormFrame([] {
+      Options o;
+      o.title = QStringLiteral("DETALHE SERVIÇO");
+      o.formCode = 23;
+      o.stopsIdle = true;
+      return o;
+  }()) {
+    setObjectName(registeredName());
+    setWindowTitle(QStringLiteral("OS"));
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+    BtSair->setText(QStringLiteral("SAIR"));
+    BTCANCELAR->setText(QStringLiteral("Cancelar"));
+    LBLOS = new ui::Label(QStringLiteral("LBLOS"), this, QString(), false);
+    buildSearch();
+    buildDetail();
+    buildButtons();
+
+    CMBSEL->KeyPress = [](int& key) { key = 0; };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    TXT52S->KeyPress = [this](int& k) { TXT52S_KeyPress(k); };
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    OPTOS->Click = [this] { OPTOS_Click(); };
+    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
+    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
+    OPTTODOS->Click = [this] { proc(QStringLiteral("OPTTODOS_Click"), [this] { CARREGAR_GRIDCONSULTA(); }); };
+    OPTPENDENTE->Click = [this] { proc(QStringLiteral("OPTPENDENTE_Click"), [this] { CARREGAR_GRIDCONSULTA(); }); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+
+    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
+    setTrapCodes({
+        {QStringLiteral("Form_Load"), code("K-0023-00000", "Form_Load")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("K-0023-00001", "IDENTIFICAR_FORMULARIO")},
+        {QStringLiteral("INICIAR_TELA"), code("K-0023-00002", "INICIAR_TELA")},
+        {QStringLiteral("LIMPAR_CAMPOS"), code("K-0023-00003", "LIMPAR_CAMPOS")},
+        {QStringLiteral("CARREGAR_COMBO"), code("K-0023-00004", "CARREGAR_COMBO")},
+        {QStringLiteral("MOSTRAR_BOTOES"), code("K-0023-00005", "MOSTRAR_BOTOES")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), code("K-0023-00006", "MOSTRAR_OBJETOS")},
+        {QStringLiteral("CONSISTE"), code("K-0023-00007", "CONSISTE")},
+        {QStringLiteral("CMBSEL_Click"), code("K-0023-00009", "CMBSEL_Click")},
+        {QStringLiteral("CMBOPCAO_Click"), code("K-0023-00010", "CMBOPCAO_Click")},
+        {QStringLiteral("MOSTRAR_DADOS"), code("K-0023-00012", "MOSTRAR_DADOS")},
+        {QStringLiteral("BTCHK_Click"), code("K-0023-00013", "BTCHK_Click")},
+        {QStringLiteral("CONSULTAR_52S"), code("K-0023-00018", "CONSULTAR_52S")},
+        {QStringLiteral("CONSULTAR_SERIAL_CLIENTE"), code("K-0023-00017", "CONSULTAR_SERIAL_CLIENTE")},
+        {QStringLiteral("CARREGAR_GRIDCONSULTA"), code("K-0023-00019", "CARREGAR_GRIDCONSULTA")},
+        {QStringLiteral("AJUSTAR_GRIDFLUXOTRABALHO"), code("K-0023-00020", "AJUSTAR_GRIDFLUXOTRABALHO")},
+        {QStringLiteral("MOSTRAR_DADOS_DETALHE"), code("K-0023-00021", "MOSTRAR_DADOS_DETALHE")},
+        {QStringLiteral("MOSTRAR_DADOS_CTRLEPF"), code("K-0023-00022", "MOSTRAR_DADOS_CTRLEPF")},
+        {QStringLiteral("MOSTRAR_DADOS_RESTRICAO"), code("K-0023-00024", "MOSTRAR_DADOS_RESTRICAO")},
+        {QStringLiteral("MOSTRAR_DADOS_VELDO"), code("K-0023-00025", "MOSTRAR_DADOS_VELDO")},
+        {QStringLiteral("MOSTRAR_DADOS_LABORATORIO"), code("K-0023-00026", "MOSTRAR_DADOS_LABORATORIO")},
+        {QStringLiteral("MOSTRAR_DADOS_SAIDA"), code("K-0023-00027", "MOSTRAR_DADOS_SAIDA")},
+        {QStringLiteral("GRIDDADOS_Click"), code("K-0023-00028", "GRIDDADOS_Click")},
+        {QStringLiteral("OPTPENDENTE_Click"), code("K-0023-00032", "OPTPENDENTE_Click")},
+        {QStringLiteral("OPTTODOS_Click"), code("K-0023-00033", "OPTTODOS_Click")},
+        {QStringLiteral("TXT52S_KeyPress"), code("K-0023-00034", "TXT52S_KeyPress")},
+        {QStringLiteral("TXTNUMERO_KeyPress"), code("K-0023-00035", "TXTNUMERO_KeyPress")},
+        {QStringLiteral("CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA"),
+         code("K-0023-00037", "CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA")},
+        {QStringLiteral("CARREGAR_GRIDVELDO"), code("K-0023-00039", "CARREGAR_GRIDVELDO")},
+        {QStringLiteral("CARREGAR_GRIDOSDISPONIVEL"), code("K-0023-00044", "CARREGAR_GRIDOSDISPONIVEL")},
+        {QStringLiteral("CARREGAR_GRIDRME_OS"), code("K-0023-00045", "CARREGAR_GRIDRME_OS")},
+        {QStringLiteral("BTDETALHE_FICHAENTRADA_Click"), code("K-0023-00041", "BTDETALHE_FICHAENTRADA_Click")},
+        {QStringLiteral("MOSTRAR_DADOS_EMBALAGEM"), code("K-0023-00042", "MOSTRAR_DADOS_EMBALAGEM")},
+        {QStringLiteral("GERAR_IBM52S"), code("K-0023-00043", "GERAR_IBM52S")},
+        {QStringLiteral("CARREGAR_GRID52S"), code("K-0023-00046", "CARREGAR_GRID52S")},
+        {QStringLiteral("AJUSTAR_GRID52S"), code("K-0023-00047", "AJUSTAR_GRID52S")},
+        {QStringLiteral("CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE"), code("K-0023-00049", "CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE")},
+        {QStringLiteral("BTCSTAR_RMR_Click"), code("K-0023-00050", "BTCSTAR_RMR_Click")},
+        {QStringLiteral("BTCSTAR_RMX_Click"), code("K-0023-00051", "BTCSTAR_RMX_Click")},
+        {QStringLiteral("BTCSTAR_RME_Click"), code("K-0023-00052", "BTCSTAR_RME_Click")},
+        {QStringLiteral("BTDETALHE_CTRLEPF_Click"), code("K-0023-00053", "BTDETALHE_CTRLEPF_Click")},
+        {QStringLiteral("BTLAUDOTECNICO_Click"), code("K-0023-00054", "BTLAUDOTECNICO_Click")},
+        {QStringLiteral("CARREGAR_GRIDOSVDA_PEDIDO"), code("K-0088-00060", "CARREGAR_GRIDOSVDA_PEDIDO")},
+        {QStringLiteral("BTAJUDA_Click"), code("K-0023-00100", "BTAJUDA_Click")},
+        {QStringLiteral("BTCANCELAR_Click"), code("K-0023-00101", "BTCANCELAR_Click")},
+        {QStringLiteral("BtSair_Click"), code("K-0023-00102", "BtSair_Click")},
+    });
+}
+
+ui::Label* ZIVEZUVA_FRMORDEMSERVICO::L(const QString& name) const {
+    if (auto* l = findChild<ui::Label*>(name)) return l;
+    throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
+}
+
+ui::Label* ZIVEZUVA_FRMORDEMSERVICO::value(const QString& name, QWidget* parent, bool visible) {
+    auto* l = new ui::Label(name, parent, QString(), visible);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setBackColor(kWhite);
+    l->setMinimumHeight(ui::twips(285));
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_values << l;
+    return l;
+}
+
+std::optional<qint64> ZIVEZUVA_FRMORDEMSERVICO::orderNumber() const {
+    bool ok = false;
+    const qint64 n = LBLOS->Caption().trimmed().toLongLong(&ok);
+    if (!ok || n <= 0 || n > INT32_MAX) return std::nullopt;
+    return n;
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::buildSearch() {
+    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
+    ui::placeTwips(FRAOPCAO, 120, 60, 8400, 2520);
+    CMBSEL->setParent(FRAOPCAO);
+    ui::placeTwips(CMBSEL, 120, 300, 4800, 330);
+    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO, true);
+    ui::placeTwips(CMBOPCAO, 5040, 300, 3240, 330);
+
+    FRASITREG = new ui::Frame(QStringLiteral("FRASITREG"), FRAOPCAO, QStringLiteral("REGISTROS"));
+    ui::placeTwips(FRASITREG, 5040, 720, 3240, 660);
+    OPTTODOS = new ui::OptionButton(QStringLiteral("OPTTODOS"), FRASITREG, QStringLiteral("TODOS"));
+    ui::placeTwips(OPTTODOS, 120, 300, 1400, 285);
+    OPTTODOS->setValue(true);
+    OPTPENDENTE = new ui::OptionButton(QStringLiteral("OPTPENDENTE"), FRASITREG, QStringLiteral("PENDENTE"));
+    ui::placeTwips(OPTPENDENTE, 1620, 300, 1500, 285);
+
+    FRACONTROLE = new ui::Frame(QStringLiteral("FRACONTROLE"), FRAOPCAO, QString());
+    ui::placeTwips(FRACONTROLE, 120, 720, 4800, 1680);
+    OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRACONTROLE, QStringLiteral("CTRL INTERNO"));
+    ui::placeTwips(OPTCTRLI, 120, 240, 1800, 285);
+    OPTCTRLI->setValue(true);
+    OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRACONTROLE, QStringLiteral("NR.SERIE"));
+    ui::placeTwips(OPTSERIE, 1980, 240, 1440, 285);
+    OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRACONTROLE, QStringLiteral("OS"));
+    ui::placeTwips(OPTOS, 3480, 240, 1000, 285);
+    LBLMOSTRARNR = new ui::Label(QStringLiteral("LBLMOSTRARNR"), FRACONTROLE, K_OS);
+    LBLMOSTRARNR->setAlignment(Qt::AlignCenter);
+    ui::placeTwips(LBLMOSTRARNR, 120, 660, 4560, 330);
+    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
+    TXTNUMERO->setMaxLength(60);   // the longest key column (the serial)
+    ui::placeTwips(TXTNUMERO, 120, 1080, 4560, 390);
+
+    FRAIBM52S = new ui::Frame(QStringLiteral("FRAIBM52S"), FRAOPCAO, QString());
+    ui::placeTwips(FRAIBM52S, 120, 720, 4800, 1680);
+    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRAIBM52S, QStringLiteral("IBM52S"));
+    ui::placeTwips(LBLMOSTRAOS, 120, 300, 1200, 330);
+    TXT52S = new ui::TextBox(QStringLiteral("TXT52S"), FRAIBM52S);
+    TXT52S->setMaxLength(60);
+    ui::placeTwips(TXT52S, 120, 720, 4560, 390);
+
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 1);
+    GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+    for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(GRIDDADOS)}) addPanel(w);
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::buildButtons() {
+    const struct {
+        ui::CommandButton** button;
+        const char* name;
+        const char* caption;
+        const char* form;
+    } related[] = {
+        {&BTDETALHE_FICHAENTRADA, "BTDETALHE_FICHAENTRADA", "Detalhe F.Entrada", "ZIVEZUVA_FRMCSTA_FICHAENTRADA"},
+        {&BTDETALHE_CTRLEPF, "BTDETALHE_CTRLEPF", "Detalhe CTRLEPF", "CTRLEPROD_FRMCTRLEPF_DETALHE"},
+        {&BTCSTAR_RMX, "BTCSTAR_RMX", "Detalhar RMX", "VIZOR_FRMPSS_RMX_DETALHE"},
+        {&BTCSTAR_RME, "BTCSTAR_RME", "Detalhar RME", "VIZOR_FRMPSS_RME"},
+        {&BTLAUDOTECNICO, "BTLAUDOTECNICO", "Laudo Tecnico", "ZIVEZUVA_FRMLAUDO_TECNICO"},
+        {&BTCSTAR_RMR, "BTCSTAR_RMR", "Detalhar RMR", ""},
+    };
+    int i = 0;
+    for (const auto& r : related) {
+        auto* b = new ui::CommandButton(QString::fromLatin1(r.name), this, QString::fromLatin1(r.caption));
+        ui::placeTwips(b, 8640, 120 + i * 420, 3240, 390);
+        *r.button = b;
+        const QString form = QString::fromLatin1(r.form);
+        const QString handler = QString::fromLatin1(r.name) + QStringLiteral("_Click");
+        if (!form.isEmpty()) {
+            m_related << qMakePair(b, form);
+            b->Click = [this, form, handler] { proc(handler, [this, form] { openRelated(form); }); };
+        }
+        ++i;
+    }
+    // The RMR query belongs to the receiving module.
+    ui::rest(BTCSTAR_RMR, ui::otherModule(QStringLiteral("VIZOR")));
+    BTCHK = new ui::CommandButton(QStringLiteral("BTCHK"), this, QStringLiteral("CHECKLIST TECNICO"));
+    BTCHK->setVisible(false);
+    ui::rest(BTCHK, ui::otherModule(QStringLiteral("VIZOR")));
+
+    ui::placeTwips(LBLAJUDA, 120, 8370, 7680, 480);
+    ui::placeTwips(BTAJUDA, 7920, 8370, 1200, 480);
+    ui::placeTwips(BTCANCELAR, 9240, 8370, 1200, 480);
+    ui::placeTwips(BtSair, 10560, 8370, 1200, 480);
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::openRelated(const QString& form) {
+    // Nothing is handed over: the screen opens in its own first state.
+    if (ui::Form* f = ui::Forms::byName(form)) f->Show();
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::Form_Load() {
+    proc(QStringLiteral("Form_Load"), [this] {
+        setTwips(0, 0, 12000, 9000);
+        g::FORMULARIO_ATUAL = options().title;
+        LBLFORMULARIO->setCaption(g::FORMULARIO_ATUAL);
+        g::TELAABERTA = QStringLiteral("NAO");
+        setState(S_INICIAR);
+        INICIAR_TELA();
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLCFS->setCaption(QStringLiteral("23"));
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO(23));
+        const qint64 prc = OBTER_PRC(LBLSELECAO->Caption());
+        LBLPRC->setCaption(QString::number(prc));
+        CMBSEL->Clear();
+        if (!LBLPRC->Caption().isEmpty())
+            CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        TXTNUMERO->clear();
+        for (const char* n : {"LBLNOMEPRODUTO", "LBLCRS", "LBLSERIE", "LBLRMR"}) L(QString::fromLatin1(n))->setCaption(QString());
+        for (QString& f : FLAG_ABA) f = QStringLiteral("N");
+        FLAG_DETALHE = QStringLiteral("N");
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        if (state() != S_INICIAR) return;
+        CMBOPCAO->Clear();
+        for (const QString& t : {QStringLiteral("OS"), K_SERIE, O_SERIAL, K_CTRLI, O_52S_IN, O_52S_OUT}) CMBOPCAO->AddItem(t);
+        CMBOPCAO->setText_(K_CTRLI);
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        BTAJUDA->setVisible(true);
+        restHelpWithoutScreen();
+        BTCHK->setVisible(false);
+        for (QWidget* b : {BTCANCELAR, BtSair, BTDETALHE_CTRLEPF, BTDETALHE_FICHAENTRADA, BTCSTAR_RME, BTCSTAR_RMR, BTCSTAR_RMX, BTLAUDOTECNICO})
+            b->setVisible(false);
+        BTCANCELAR->setVisible(true);
+        BtSair->setVisible(true);
+        if (state() == S_INFORMAR) {
+            for (QWidget* b : {BTDETALHE_CTRLEPF, BTDETALHE_FICHAENTRADA, BTCSTAR_RME, BTCSTAR_RMR, BTCSTAR_RMX, BTLAUDOTECNICO}) b->setVisible(true);
+            // A screen this program does not hold yet rests, saying so.
+            for (const auto& [button, form] : m_related) {
+                if (ui::Forms::hasFactory(form)) {
+                    button->setEnabled(true);
+                    button->setToolTip(QString());
+                } else {
+                    ui::rest(button, ui::kNotYetAvailable);
+                }
+            }
+        }
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(CMBOPCAO), static_cast<QWidget*>(LBLAJUDA),
+                           static_cast<QWidget*>(FRAIBM52S), static_cast<QWidget*>(FRACONTROLE), static_cast<QWidget*>(FRASITREG),
+                           static_cast<QWidget*>(FRAMOSTRA), static_cast<QWidget*>(GRIDDADOS), static_cast<QWidget*>(TABGERAL)})
+            w->setVisible(false);
+        TABGERAL->setTabVisible_(0, true);
+        for (int i = 1; i < 9; ++i) TABGERAL->setTabVisible_(i, false);
+        TABLABORATORIO->setVisible(false);
+        for (int i = 0; i < 2; ++i) TABLABORATORIO->setTabVisible_(i, false);
+        TABSAIDA->setVisible(false);
+        for (int i = 0; i < 6; ++i) TABSAIDA->setTabVisible_(i, false);
+        for (QWidget* w : {FRASAIDA_DETALHES, FRADETALHE_OCC, FRAIBM_LASTRO, FRAIBM_52S_SAIDA}) w->setVisible(false);
+
+        const QString s = state();
+        if (s == S_INICIAR) {
+            FRAOPCAO->setVisible(true);
+            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA E SIGA A TELA DE AJUDA"));
+            LBLAJUDA->setVisible(true);
+            FRASITREG->setVisible(true);
+            GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+            GRIDDADOS->setVisible(true);
+            AJUSTAR_GRIDFLUXOTRABALHO();
+            CMBSEL->setText_(kStep);
+            CMBSEL_Click();
+        } else if (s == S_INFORMAR) {
+            FRAOPCAO->setCaption(QStringLiteral("SELECIONE A OPÇÃO"));
+            FRAOPCAO->setVisible(true);
+            CMBOPCAO->setVisible(true);
+            GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+            GRIDDADOS->setVisible(true);
+            AJUSTAR_GRIDFLUXOTRABALHO();
+            FRACONTROLE->setVisible(true);
+            OPTCTRLI->setValue(true);
+            OPTCTRLI_Click();
+            TXTNUMERO->setFocus();
+        } else if (s == S_SEL) {
+            FRAMOSTRA->setVisible(true);
+            TABGERAL->setVisible(true);
+            auto on = [](const QString& f) { return f == QLatin1String("S"); };
+            if (on(FLAG_ABA[0])) TABGERAL->setTabVisible_(0, true);
+            if (on(FLAG_ABA[1])) {
+                TABGERAL->setTabVisible_(1, true);
+                TABLABORATORIO->setVisible(true);
+                TABLABORATORIO->setTabVisible_(0, true);
+                if (on(FLAG_PEDIDO)) TABLABORATORIO->setTabVisible_(1, true);
+            }
+            for (int i = 2; i <= 6; ++i)
+                if (on(FLAG_ABA[i])) TABGERAL->setTabVisible_(i, true);
+            if (on(FLAG_ABA[7])) {
+                TABGERAL->setTabVisible_(7, true);
+                TABSAIDA->setVisible(true);
+                TABSAIDA->setTabVisible_(0, true);
+                for (int i = 1; i <= 4; ++i)
+                    if (on(FLAG_ABA_SAIDA[i])) TABSAIDA->setTabVisible_(i, true);
+                if (on(FLAG_OS_DISPONIVEL)) TABSAIDA->setTabVisible_(5, true);
+                TABSAIDA->setTab(0);
+                if (on(FLAG_ABA_SAIDA[4])) FRASAIDA_DETALHES->setVisible(true);
+            }
+            if (on(FLAG_DETALHE)) {
+                TABGERAL->setTabVisible_(8, true);
+                FRADETALHE_OCC->setVisible(true);
+                if (!cap(QStringLiteral("LBLIBM52S")).isEmpty()) FRAIBM_52S_SAIDA->setVisible(true);
+                if (cap(QStringLiteral("LBLIBM")) == QLatin1String("S") && LBLSPK->Caption().toLongLong() > 35) FRAIBM_LASTRO->setVisible(true);
+            }
+            TABGERAL->setTab(0);
+            TABGERAL->setFocus();
+        }
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::CMBSEL_Click() {
+    proc(QStringLiteral("CMBSEL_Click"), [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPKE->setCaption(QString::number(OBTER_PKE(CMBSEL->Text())));
+        setState(S_INFORMAR);
+        INICIAR_TELA();
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::CONSISTE() {
+    proc(QStringLiteral("CONSISTE"), [this] {
+        g::FLAG_CONSISTE.clear();
+        if (state() != S_SEL) return;
+        LBLOS->setCaption(QString());
+        // The gate compares an order-number key as a number: one with letters finds no order.
+        const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
+        rules::showRefusal(found.verdict);
+        LBLOS->setCaption(QString::number(found.nrOs > 0 ? found.nrOs : 0));
+        if (found.nrOs <= 0) g::FLAG_CONSISTE = QStringLiteral("VER");
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::CMBOPCAO_Click() {
+    proc(QStringLiteral("CMBOPCAO_Click"), [this] {
+        const QString t = CMBOPCAO->Text();
+        if (t.isEmpty()) return;
+        TXTNUMERO->setVisible(false);
+        TXT52S->setVisible(false);
+        LBLMOSTRARNR->setVisible(true);
+        TXTNUMERO->clear();
+        FRACONTROLE->setVisible(false);
+        FRAIBM52S->setVisible(false);
+        FRASITREG->setVisible(true);
+        if (t == QLatin1String("OS")) {
+            FRACONTROLE->setVisible(true);
+            OPTOS_Click();
+        } else if (t == K_SERIE) {
+            FRACONTROLE->setVisible(true);
+            OPTSERIE_Click();
+        } else if (t == K_CTRLI) {
+            FRACONTROLE->setVisible(true);
+            OPTCTRLI_Click();
+        } else if (t == O_52S_IN || t == O_52S_OUT || t == O_SERIAL) {
+            FRAIBM52S->setVisible(true);
+            TXT52S->setVisible(true);
+            LBLMOSTRARNR->setVisible(false);
+            const bool label = t != O_SERIAL;
+            LBLMOSTRAOS->setCaption(label ? QStringLiteral("52S") : QStringLiteral("S.CL"));
+            FRAOPCAO->setCaption(label ? QStringLiteral("INFORME A IBM 52S E TECLE ENTER") : QStringLiteral("INFORME O SERIAL DO CLIENTE E TECLE ENTER"));
+            TXT52S->setFocus();
+        }
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus) {
+    option->setValue(true);
+    FRASITREG->setVisible(true);
+    TXTNUMERO->setVisible(true);
+    LBLMOSTRARNR->setCaption(kind);
+    LBLMOSTRARNR->setBackColor(colour);
+    CMBOPCAO->setText_(kind);
+    if (emptiesKey) TXTNUMERO->clear();
+    if (focus) TXTNUMERO->setFocus();
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::OPTOS_Click() {
+    proc(QStringLiteral("OPTOS_Click"), [this] { chooseKind(OPTOS, K_OS, kLightYellow, true, state() != S_INICIAR); });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::OPTSERIE_Click() {
+    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, K_SERIE, kLightCyan, false, true); });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::OPTCTRLI_Click() {
+    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, K_CTRLI, kLightGreen, true, true); });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
+    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
+        if (key == 13) {
+            key = 0;
+            if (TXTNUMERO->text().isEmpty()) {
+                const QString kind = LBLMOSTRARNR->Caption();
+                QString msg;
+                if (kind == K_OS) msg = QStringLiteral("FAVOR INFORMAR O NUMERO DA OS");
+                else if (kind == K_CTRLI) msg = QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO");
+                else if (kind == K_SERIE) msg = QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO");
+                if (!msg.isEmpty()) ui::MsgBox(msg, ui::vbOKOnly);
+                return;
+            }
+            setState(S_SEL);
+            CONSISTE();
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
+            return;
+        }
+        if (key == 8 || (key >= '0' && key <= '9') || key == 'P') return;
+        if (key == ',' || key == '.') {
+            key = 0;
+            return;
+        }
+        if (CMBOPCAO->Text() != K_SERIE) key = 0;
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::TXT52S_KeyPress(int& key) {
+    proc(QStringLiteral("TXT52S_KeyPress"), [&] {
+        if (key == 13) {
+            key = 0;
+            if (LBLMOSTRAOS->Caption() == QLatin1String("52S")) CONSULTAR_52S();
+            else CONSULTAR_SERIAL_CLIENTE();
+            return;
+        }
+        if (key == ',' || key == '.') key = 0;
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::CONSULTAR_52S() {
+    proc(QStringLiteral("CONSULTAR_52S"), [this] {
+        const QString option = CMBOPCAO->Text();
+        if (option != O_52S_IN && option != O_52S_OUT) return;
+        const QString label = TXT52S->text();
+        if (label.isEmpty()) {
+            ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO DA ETIQUETA 52S"), ui::vbOKOnly);
+            return;
+        }
+        if (option == O_52S_IN) {
+            QString found;
+            {
+                shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+                db::Recordset rs(QStringLiteral("SELECT A.NR_OS FROM os_fichaentrada A LEFT JOIN os_fichaentrada_ibm B ON B.NRFE = A.NRFE"
+                                                " WHERE A.SIT_REG <> 'X' AND B.IBM_52S = ? LIMIT 1"),
+                                 {label});
+                if (!rs.EOF_()) found = rs["NR_OS"].toString();
+            }
+            LBLOS->setCaption(found);
+            if (!found.isEmpty()) LBLMOSTRARNR->setCaption(QStringLiteral("OS"));
+            CARREGAR_GRIDCONSULTA();
+            return;
+        }
+        // Positions 4-10 part number, 15-16 year, 17-18 week, 20-22 sequence; a shorter label gives shorter parts.
+        ETIQUETA_PN = label.mid(3, 7);
+        ETIQUETA_ANO = label.mid(14, 2);
+        ETIQUETA_WEK = label.mid(16, 2);
+        ETIQUETA_SEQ = label.mid(19, 3);
+        CARREGAR_GRID52S();
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::CONSULTAR_SERIAL_CLIENTE() {
+    proc(QStringLiteral("CONSULTAR_SERIAL_CLIENTE"), [this] {
+        const QString serial = TXT52S->text();
+        if (serial.isEmpty()) {
+            ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO DO SERIAL DO CLIENTE"), ui::vbOKOnly);
+            return;
+        }
+        QString found;
+        {
+            shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+            db::Recordset rs(QStringLiteral("SELECT NR_OS FROM OS WHERE SERIAL_CLIENTE = ? ORDER BY NR_OS LIMIT 1"), {serial});
+            if (!rs.EOF_()) found = rs["NR_OS"].toString();
+        }
+        LBLOS->setCaption(found);
+        if (found.isEmpty()) {
+            ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO ORDEM DE SERVIÇO COM O SERIAL INFORMADO"), ui::vbOKOnly);
+            return;
+        }
+        LBLMOSTRARNR->setCaption(QStringLiteral("OS"));
+        CARREGAR_GRIDCONSULTA();
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::GRIDDADOS_Click() {
+    proc(QStringLiteral("GRIDDADOS_Click"), [this] {
+        // The header row names no order.
+        if (GRIDDADOS->Row() < 1 || GRIDDADOS->Row() >= GRIDDADOS->Rows()) return;
+        const QString nr = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
+        if (nr.isEmpty()) return;
+        LBLOS->setCaption(nr);
+        setState(S_SEL);
+        INICIAR_TELA();
+    });
+}
+
+void ZIVEZUVA_FRMORDEMSERVICO::buildDetail() {
+    FRAMOSTRA = new ui::Frame(QStringLiteral("FRAMOSTRA"), this, QString());
+    ui::placeTwips(FRAMOSTRA, 120, 60, 11760, 1260);
+    LBLSPK->setParent(FRAMOSTRA);
+    stagestrip::build(FRAMOSTRA, stagestrip::orderDetail());
+    ui::placeTwips(new ui::Label(QStringLiteral("LBLMS_ROTULO"), FRAMOSTRA, QStringLiteral("STATUS DO PROCESSO")), 120, 0, 3000, 240);
+
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("OS"), QStringLiteral("Laboratorio"), QStringLiteral("Restrição"), QStringLiteral("Ctrlepf"),
+                                 QStringLiteral("Tessirondo"), QStringLiteral("Orçamento"), QStringLiteral("Embalagem"), QStringLiteral("Saida"),
+                                 QStringLiteral("+ Detalhes")});
+    TABGERAL->setTwips(120, 1380, 11760, 6900);
+    addPanel(FRAMOSTRA);
+    addPanel(TABGERAL);
+
+    // Caption over value, in a grid of columns.
+    auto cell = [this](QGridLayout* g, int row, int col, const QString& title, const QString& name, int span = 1, qint64 back = -1) {
+        g->addWidget(caption(g->parentWidget(), title, back), row * 2, col, 1, span);
+        g->addWidget(value(name, g->parentWidget()), row * 2 + 1, col, 1, span);
+    };
+    auto hidden = [this](QWidget* parent, std::initializer_list<const char*> names) {
+        for (const char* n : names) value(QString::fromLatin1(n), parent, false);
+    };
+
+    // Tab 0: the order.
+    {
+        ui::Frame* f = pageFrame(TABGERAL, 0, QStringLiteral("FRAORDEMSERVICO"), QStringLiteral("DADOS DA OS"));
+        auto* g = new QGridLayout(f);
+        cell(g, 0, 0, QStringLiteral("ORDEM DE SERVIÇO"), QStringLiteral("LBLOS_MOSTRA"));
+        cell(g, 0, 1, QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("LBLCLIENTE"), 3);
+        cell(g, 0, 4, QStringLiteral("TEMPO (DIAS)"), QStringLiteral("LBLDIAS"));
+        cell(g, 0, 5, QStringLiteral("DM"), QStringLiteral("LBLDM"));
+        cell(g, 1, 0, QStringLiteral("CODIGO"), QStringLiteral("LBLCODIGO"));
+        cell(g, 1, 1, QStringLiteral("PRODUTO"), QStringLiteral("LBLNOMEPRODUTO"), 3);
+        cell(g, 1, 4, QStringLiteral("PARTN"), QStringLiteral("LBLPARTN"));
+        cell(g, 1, 5, QStringLiteral("PN CLIENTE"), QStringLiteral("LBLPN_CLIENTE"));
+        cell(g, 2, 0, QStringLiteral("CTRL INTERNO"), QStringLiteral("LBLCTRLINTERNO"));
+        cell(g, 2, 1, QStringLiteral("SERIE PECA  FABRICANTE"), QStringLiteral("LBLSERIE"));
+        cell(g, 2, 2, QStringLiteral("SERIAL CLIENTE"), QStringLiteral("LBLSERIAL_CLIENTE"));
+        cell(g, 2, 3, QStringLiteral("SETOR/DEPTO"), QStringLiteral("LBLSETOR"), 2);
+        cell(g, 2, 5, QStringLiteral("CODPROD"), QStringLiteral("LBLCODPROD"));
+        cell(g, 3, 0, QStringLiteral("Sprod .:"), QStringLiteral("LBLSTATUS_PRODUTO"), 2);
+        cell(g, 3, 2, QStringLiteral("CODIGO DO SERVIÇO"), QStringLiteral("LBLCONTASERVICO"), 2);
+        cell(g, 3, 4, QStringLiteral("SITUAÇÃO DO ITEM .:"), QStringLiteral("LBLSITITEM"), 2);
+        auto* warn = new ui::Label(QStringLiteral("LBLMOSTRARPNCORRETO"), f, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"), false);
+        warn->setBackColor(255);
+        g->addWidget(warn, 8, 0, 1, 3);
+        auto* pn = value(QStringLiteral("LBLPNCORRETO"), f, false);
+        g->addWidget(pn, 8, 3, 1, 3);
+        cell(g, 5, 0, QStringLiteral("CCSP .:"), QStringLiteral("LBLNOMECCSP"), 2);
+        cell(g, 5, 2, QStringLiteral("RMR .:"), QStringLiteral("LBLRMR"));
+        cell(g, 5, 3, QStringLiteral("SITOS .:"), QStringLiteral("LBLSTATUSOS"), 2);
+        cell(g, 5, 5, QStringLiteral("FICHA ENTRADA .:"), QStringLiteral("LBLNRFENTRADA"));
+        cell(g, 6, 0, QStringLiteral("DATA ENTRADA"), QStringLiteral("LBLDATAENTRADA"));
+        cell(g, 6, 1, QStringLiteral("HORA ENTRADA"), QStringLiteral("LBLHORAENTRADA"));
+        cell(g, 6, 2, QStringLiteral("RECEBIDO POR"), QStringLiteral("LBLFUNCIONARIO_RCBTO"), 2);
+        cell(g, 6, 4, QStringLiteral("NOTA FISCAL ENTRADA"), QStringLiteral("LBLNR_NFE"));
+        cell(g, 6, 5, QStringLiteral("DATA NF ENTRADA"), QStringLiteral("LBLDT_NFE"));
+        g->setRowStretch(20, 1);
+        for (int c = 0; c < 6; ++c) g->setColumnStretch(c, 1);
+        hidden(f, {"LBLTIPOEQUIPA", "LBLcSetor", "LBLCCSP", "LBLCS", "LBLTIPORAZAO", "LBLCRS", "LBLCMZ", "LBLCOBRA", "LBLIBM", "LBLSPROD", "LBLSITOS"});
+    }
+
+    // Tab 1: laboratory, with the technician's grids and the parts sold.
+    {
+        QVBoxLayout* v = pageLayout(TABGERAL->page(1));
+        TABLABORATORIO = new ui::TabStrip(QStringLiteral("TABLABORATORIO"), TABGERAL->page(1), {QStringLiteral("Tecnico"), QStringLiteral("Pedido")});
+        v->addWidget(TABLABORATORIO);
+        ui::Frame* f = pageFrame(TABLABORATORIO, 0, QStringLiteral("FRAFIM"), QStringLiteral("DADOS DE FECHAMENTO"));
+        auto* h = new QHBoxLayout(f);
+        auto* left = new QGridLayout;
+        h->addLayout(left, 3);
+        left->addWidget(caption(f, QStringLiteral("TECNICO")), 0, 0);
+        left->addWidget(value(QStringLiteral("LBLNOMETECNICO"), f), 0, 1);
+        left->addWidget(caption(f, QStringLiteral("SITUAÇÃO")), 1, 0);
+        left->addWidget(value(QStringLiteral("LBLNOME_STS"), f), 1, 1);
+        left->addWidget(caption(f, QStringLiteral("FICHA TECNICA"), kYellowBand), 2, 0, 1, 2);
+        GRIDFICHATEC = new ui::FlexGrid(QStringLiteral("GRIDFICHATEC"), f, 1, 1);
+        left->addWidget(GRIDFICHATEC, 3, 0, 1, 2);
+        left->addWidget(caption(f, QStringLiteral("DETALHE DO SERVIÇO"), kYellowBand), 4, 0, 1, 2);
+        GRIDRELSERVICO = new ui::FlexGrid(QStringLiteral("GRIDRELSERVICO"), f, 1, 1);
+        left->addWidget(GRIDRELSERVICO, 5, 0, 1, 2);
+        left->setColumnStretch(1, 1);
+        left->setRowStretch(3, 1);
+        left->setRowStretch(5, 1);
+        auto* right = new ui::Frame(QStringLiteral("FRACONCLUSAOTECNICA"), f, QStringLiteral("INFORMAÇÃO DO TECNICO"));
+        h->addWidget(right, 2);
+        auto* rv = new QVBoxLayout(right);
+        auto* inf = new ui::Frame(QStringLiteral("FRAINF1"), right, QStringLiteral("SOLUÇOES COMUNS DO SISTEMA"));
+        auto* ih = new QHBoxLayout(inf);
+        ih->addWidget(value(QStringLiteral("LBLSOLUCAO"), inf), 1);
+        auto* ctr = value(QStringLiteral("LBLCTR"), inf);
+        ctr->setFixedWidth(ui::twips(600));
+        ih->addWidget(ctr);
+        rv->addWidget(inf);
+        auto* def = new ui::Frame(QStringLiteral("FRADEFEITOAPRESENTADO"), right, QStringLiteral("DEFEITO APRESENTADO -ENCONTRADO PELO TECNICO"));
+        auto* dv = new QVBoxLayout(def);
+        dv->addWidget(value(QStringLiteral("LBLTDA"), def));
+        auto* found = value(QStringLiteral("LBLDEFEITOENCONTRADO"), def);
+        found->setWordWrap(true);
+        found->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        found->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        dv->addWidget(found, 1);
+        rv->addWidget(def, 1);
+        rv->addWidget(caption(right, QStringLiteral("DESCRIÇÃO DO SERVIÇO EFETUADO")));
+        auto* done = value(QStringLiteral("LBLOBS_CONCLUIR"), right);
+        done->setWordWrap(true);
+        done->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        done->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        rv->addWidget(done, 1);
+        hidden(f, {"LBLSTS", "LBLNRPEDIDO"});
+        ui::Frame* p = pageFrame(TABLABORATORIO, 1, QStringLiteral("FRAPEDIDO"), QString());
+        GRIDPEDIDO = new ui::FlexGrid(QStringLiteral("GRIDPEDIDO"), p, 1, 1);
+        (new QVBoxLayout(p))->addWidget(GRIDPEDIDO);
+    }
+
+    // Tab 2: restriction and its IBM follow-up.
+    {
+        QVBoxLayout* v = pageLayout(TABGERAL->page(2));
+        TABPROTOCOLO = new ui::TabStrip(QStringLiteral("TABPROTOCOLO"), TABGERAL->page(2),
+                                        {QStringLiteral("Protocolo Restrição"), QStringLiteral("Relação Cliente"), QStringLiteral("Relatorio Impacto"),
+                                         QStringLiteral("IBM")});
+        v->addWidget(TABPROTOCOLO);
+        {
+            ui::Frame* f = pageFrame(TABPROTOCOLO, 0, QStringLiteral("FRARESTRICAO_EMISSAO"), QStringLiteral("RESTRIÇÃO"));
+            auto* g = new QGridLayout(f);
+            cell(g, 0, 0, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFC_DT_HR_RSTR"), 1, kGreen);
+            cell(g, 1, 0, QStringLiteral("RESTRIÇÃO"), QStringLiteral("LBLRESTRIÇÃO"), 1, 255);
+            g->setRowStretch(4, 1);
+        }
+        {
+            ui::Frame* f = pageFrame(TABPROTOCOLO, 1, QStringLiteral("FRAINFORMACAO"), QString());
+            auto* g = new QGridLayout(f);
+            cell(g, 0, 0, QStringLiteral("INFORMADO POR -FUNCIONARIO DATA/HORA"), QStringLiteral("LBLFC_IROC"), 1, kGreen);
+            cell(g, 1, 0, QStringLiteral("POSIÇÃO DO CLIENTE"), QStringLiteral("LBLPOSICAO_CLIENTE"), 1, kGreen);
+            g->setRowStretch(4, 1);
+        }
+        {
+            ui::Frame* f = pageFrame(TABPROTOCOLO, 2, QStringLiteral("FRARESTRICAO_POSICAO"), QStringLiteral("RESTRIÇÃO-POSICAO"));
+            auto* g = new QGridLayout(f);
+            cell(g, 0, 0, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_RESTRICAO_POSICAO"), 1, kGreen);
+            g->setRowStretch(2, 1);
+        }
+        QVBoxLayout* iv = pageLayout(TABPROTOCOLO->page(3));
+        TABIBM = new ui::TabStrip(QStringLiteral("TABIBM"), TABPROTOCOLO->page(3),
+                                  {QStringLiteral("RELATORIO IMPACTO"), QStringLiteral("SOLICITAÇÃO VEN"), QStringLiteral("INFORMAÇÃO DE VEN")});
+        iv->addWidget(TABIBM);
+        {
+            ui::Frame* f = pageFrame(TABIBM, 0, QStringLiteral("FRARELIMPACTO"), QString());
+            auto* g = new QGridLayout(f);
+            cell(g, 0, 0, QStringLiteral("ORDEM DE COMPRA"), QStringLiteral("LBLOCC_RI"), 1, kYellowBand);
+            cell(g, 0, 1, QStringLiteral("SI IBM"), QStringLiteral("LBLSI_IBM"), 1, kYellowBand);
+            cell(g, 0, 2, QStringLiteral("LSTR"), QStringLiteral("LBLLSTR"), 1, kYellowBand);
+            cell(g, 0, 3, QStringLiteral("SEMANA"), QStringLiteral("LBLSEMANA_RI"), 1, kYellowBand);
+            cell(g, 1, 0, QStringLiteral("PROCESSO IBM"), QStringLiteral("LBLPSIBM"), 3, kYellowBand);
+            cell(g, 1, 3, QStringLiteral("CP IBM"), QStringLiteral("LBLCP_IBM"), 1, kYellowBand);
+            cell(g, 2, 0, QStringLiteral("RELATORIO NR"), QStringLiteral("LBLRI"), 1, kYellowBand);
+            cell(g, 2, 1, QStringLiteral("EMITIDO POR -DATA E HORA"), QStringLiteral("LBLFC_DT_HR_ERI"), 3, kYellowBand);
+            cell(g, 3, 0, QStringLiteral("TRANSMITIDO POR -DATA E HORA"), QStringLiteral("LBLFC_DT_HR_TRI"), 4, kYellowBand);
+            cell(g, 4, 0, QStringLiteral("POSICIONADO POR -DATA E HORA"), QStringLiteral("LBLFC_DT_HR_PRI"), 4, kYellowBand);
+            g->setRowStretch(10, 1);
+        }
+        {
+            ui::Frame* f = pageFrame(TABIBM, 1, QStringLiteral("FRASVEM"), QStringLiteral("DESTINATARIO DO EMAIL"));
+            auto* g = new QGridLayout(f);
+            int r = 0;
+            for (const auto& [title, name] : {std::pair{"EMAIL DESTINATARIO", "TXTDESTINATARIO"}, std::pair{"COM COPIA PARA", "TXTCOPIA"},
+                                              std::pair{"ASSUNTO", "TXTASSUNTO"}}) {
+                g->addWidget(caption(f, QString::fromUtf8(title)), r++, 0);
+                auto* t = new ui::TextBox(QString::fromLatin1(name), f);
+                t->setReadOnly(true);
+                g->addWidget(t, r++, 0);
+            }
+            g->addWidget(caption(f, QStringLiteral("SOLICITADO POR -DATA E HORA"), kYellowBand), 0, 1);
+            g->addWidget(value(QStringLiteral("LBLFC_DT_HR_SVEM"), f), 1, 1);
+            auto* msg = new ui::TextBox(QStringLiteral("TXTMSGVEM"), f);
+            msg->setReadOnly(true);
+            g->addWidget(msg, r, 0, 1, 2);
+            g->setRowStretch(r + 1, 1);
+            g->setColumnStretch(0, 1);
+            g->setColumnStretch(1, 1);
+        }
+        {
+            ui::Frame* f = pageFrame(TABIBM, 2, QStringLiteral("FRAVEM"), QStringLiteral("INFORMAÇÃO DO VEM"));
+            auto* g = new QGridLayout(f);
+            g->addWidget(caption(f, QStringLiteral("INFORMADO POR -DATA E HORA"), kYellowBand), 0, 0, 1, 2);
+            g->addWidget(value(QStringLiteral("LBLFC_DT_HR_IVEM"), f), 1, 0, 1, 2);
+            g->addWidget(caption(f, QStringLiteral("PROTOCOLO VEM"), kGrey), 2, 0);
+            g->addWidget(caption(f, QStringLiteral("LACRE DEVOLUÇÃO PECA LASTRO"), kGrey), 2, 1);
+            TXTPROTOCOLOVEM = new ui::TextBox(QStringLiteral("TXTPROTOCOLOVEM"), f);
+            TXTLACRE = new ui::TextBox(QStringLiteral("TXTLACRE"), f);
+            for (ui::TextBox* t : {TXTPROTOCOLOVEM, TXTLACRE}) {
+                t->setReadOnly(true);
+                t->setStyleSheet(QStringLiteral("background-color: #FFFF80"));
+            }
+            g->addWidget(TXTPROTOCOLOVEM, 3, 0);
+            g->addWidget(TXTLACRE, 3, 1);
+            g->addWidget(caption(f, QStringLiteral("DATA DO EMAIL DA IBM"), kGreen), 4, 0);
+            MSKDATAPOSICAO = new ui::MaskEdBox(QStringLiteral("MSKDATAPOSICAO"), f, QStringLiteral("##/##/####"));
+            MSKDATAPOSICAO->line()->setReadOnly(true);
+            g->addWidget(MSKDATAPOSICAO, 4, 1);
+            g->addWidget(caption(f, QStringLiteral("EMBALAGEM"), kGreen), 5, 0);
+            auto* emb = new ui::ComboBox(QStringLiteral("CMBEMBALAGEM"), f);
+            emb->setEnabled(false);
+            g->addWidget(emb, 5, 1);
+            g->setRowStretch(6, 1);
+        }
+    }
+
+    // Tab 3: outsourced repair.
+    {
+        ui::Frame* f = pageFrame(TABGERAL, 3, QStringLiteral("FRACTRELPF_TERZ"), QString());
+        auto* g = new QGridLayout(f);
+        cell(g, 0, 0, QStringLiteral("CTRLEPF"), QStringLiteral("LBLNR_CTRLEPF"));
+        cell(g, 0, 1, QStringLiteral("TIPO DO CTRLEPF"), QStringLiteral("LBLTIPO_CTRLEPF"), 3);
+        cell(g, 1, 0, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_CTRLEPF"), 4, kGreen);
+        cell(g, 2, 0, QStringLiteral("cCSF-CONTA DE SERVIÇO FORNECEDOR"), QStringLiteral("LBLCONTA_SERFOR"), 4);
+        cell(g, 3, 0, QStringLiteral("SPK"), QStringLiteral("LBLSTATUS_TERZ"), 4, kYellowBand);
+        L(QStringLiteral("LBLSTATUS_TERZ"))->setBackColor(65535);
+        g->setRowStretch(10, 1);
+        for (int c = 0; c < 4; ++c) g->setColumnStretch(c, 1);
+        hidden(f, {"LBLIDtCTRLEPF", "LBLcCSF", "LBLSPK_TERZ"});
+    }
+
+    // Tab 4: quality control.
+    {
+        ui::Frame* f = pageFrame(TABGERAL, 4, QStringLiteral("FRAVELDO"), QString());
+        auto* v = new QVBoxLayout(f);
+        v->addWidget(caption(f, QStringLiteral("TESSIRONDO  - FUNCIONARIO DATA E HORA -AUDITORIA"), kGreen));
+        v->addWidget(value(QStringLiteral("LBLFCDTHR_AUDITORIA"), f));
+        GRIDVELDO = new ui::FlexGrid(QStringLiteral("GRIDVELDO"), f, 1, 1);
+        v->addWidget(GRIDVELDO, 1);
+    }
+
+    // Tab 5: budget; nothing fills it.
+    {
+        ui::Frame* f = pageFrame(TABGERAL, 5, QStringLiteral("FRAORCA"), QStringLiteral("ORCAMENTO"));
+        auto* g = new QGridLayout(f);
+        cell(g, 0, 0, QStringLiteral("Detalhe ORÇAMENTO"), QStringLiteral("LBLDETALHEORCA"), 2);
+        cell(g, 1, 0, QStringLiteral("VALOR ORÇAMENTO"), QStringLiteral("LBLVLORÇAMENTO"));
+        cell(g, 2, 0, QStringLiteral("ENVIADO POR"), QStringLiteral("LBLFUNCIONARIOORCA"));
+        g->addWidget(value(QStringLiteral("LBLMSGORCA"), f), 5, 1);
+        cell(g, 3, 0, QStringLiteral("POSIÇÃO DO CLIENTE"), QStringLiteral("LBLPOSICAOCLIORCA"));
+        g->addWidget(value(QStringLiteral("LBLDETALHEPOSICAOORCA"), f), 7, 1);
+        g->setRowStretch(10, 1);
+    }
+
+    // Tab 6: packing.
+    {
+        ui::Frame* f = pageFrame(TABGERAL, 6, QStringLiteral("FRAEMBALAGEM"), QString());
+        auto* g = new QGridLayout(f);
+        cell(g, 0, 0, QStringLiteral("EMBALADO  POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_EMBALAGEM"), 1, kGreen);
+        g->setRowStretch(2, 1);
+    }
+
+    // Tab 7: the exit leg.
+    {
+        QVBoxLayout* v = pageLayout(TABGERAL->page(7));
+        TABSAIDA = new ui::TabStrip(QStringLiteral("TABSAIDA"), TABGERAL->page(7),
+                                    {QStringLiteral("Prenota Fiscal"), QStringLiteral("Nota Fiscal"), QStringLiteral("Ctrle Saida(CTRLS)"),
+                                     QStringLiteral("Protocolo (ERM)"), QStringLiteral("Detalhes Saida"), QStringLiteral("OS Disponivel")});
+        v->addWidget(TABSAIDA);
+        {
+            ui::Frame* f = pageFrame(TABSAIDA, 0, QStringLiteral("FRASAIDA_PRENOTA"), QString());
+            auto* g = new QGridLayout(f);
+            cell(g, 0, 0, QStringLiteral("RMX.:"), QStringLiteral("LBLNR_PROTOCOLO"), 1, kGrey);
+            cell(g, 0, 1, QStringLiteral("NR FISCAL"), QStringLiteral("LBLNR_FISCAL"), 1, kGrey);
+            cell(g, 1, 0, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_RMXEMISSAO"), 2, kGreen);
+            cell(g, 2, 0, QStringLiteral("EMBALAGEM-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO"), QStringLiteral("LBLFCDTHR_RMXEMBALAGEM"), 2, kYellowBand);
+            cell(g, 3, 0, QStringLiteral("EMBALAGEM-FUNCIONARIO DATA E HORA -ENVIO DO PROTOCOLO P/EXPEDIÇÃO"), QStringLiteral("LBLFCDTHR_RMXEMBALAEXP"), 2,
+                 kYellowBand);
+            cell(g, 4, 0, QStringLiteral("EXPEDIÇÃO-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO"), QStringLiteral("LBLFCDTHR_RMXEXPEDICAO"), 2, 0xC0C0);
+            cell(g, 5, 0, QStringLiteral("EXPEDIÇÃO-FUNCIONARIO DATA E HORA -SEPARAÇÃO PRENOTA"), QStringLiteral("LBLFCDTHR_SEPARANOTA"), 2, 0xC000);
+            g->setRowStretch(20, 1);
+        }
+        {
+            ui::Frame* f = pageFrame(TABSAIDA, 1, QStringLiteral("FRASAIDA_NOTAFISCAL"), QString());
+            auto* g = new QGridLayout(f);
+            cell(g, 0, 0, QStringLiteral("NOTA FISCAL DE SAIDA"), QStringLiteral("LBLNOTAFISCAL"));
+            cell(g, 1, 0, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_NOTAFISCALSAIDA"), 1, kGreen);
+            cell(g, 2, 0, QStringLiteral("REGISTRO DA NOTA FISCAL FUNCIONARIO DATA E HORA "), QStringLiteral("LBLFCDTHR_REGISTRONF"), 1, 0x80C0FF);
+            cell(g, 3, 0, QStringLiteral("LIBERAÇÃO DA NOTA FISCAL FUNCIONARIO DATA E HORA "), QStringLiteral("LBLFCDTHR_LIBERANF"), 1, 0xC0E0FF);
+            g->setRowStretch(20, 1);
+        }
+        {
+            ui::Frame* f = pageFrame(TABSAIDA, 2, QStringLiteral("FRASAIDA_CTRLS"), QString());
+            auto* g = new QGridLayout(f);
+            cell(g, 0, 0, QStringLiteral("CTRLS"), QStringLiteral("LBLNR_CTRLS"));
+            L(QStringLiteral("LBLNR_CTRLS"))->setBackColor(kLightGreen);
+            cell(g, 0, 1, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_CTRLS"), 3, kGreen);
+            cell(g, 1, 0, QStringLiteral("TIPO DE CONTROLE DE SAIDA"), QStringLiteral("LBLTIPO_CTRLS"), 4);
+            g->setRowStretch(20, 1);
+            g->setColumnStretch(3, 1);
+        }
+        {
+            ui::Frame* f = pageFrame(TABSAIDA, 3, QStringLiteral("FRASAIDA_ERM"), QString());
+            auto* g = new QGridLayout(f);
+            cell(g, 0, 0, QStringLiteral("ERM"), QStringLiteral("LBLERM"));
+            L(QStringLiteral("LBLERM"))->setBackColor(kLightGreen);
+            cell(g, 0, 1, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_ERM"), 3, kGreen);
+            cell(g, 1, 0, QStringLiteral("DATA DE SAIDA"), QStringLiteral("LBLDTSAIDA"), 2);
+            g->setRowStretch(20, 1);
+            g->setColumnStretch(3, 1);
+        }
+        {
+            FRASAIDA_DETALHES = pageFrame(TABSAIDA, 4, QStringLiteral("FRASAIDA_DETALHES"), QString());
+            auto* g = new QGridLayout(FRASAIDA_DETALHES);
+            cell(g, 0, 0, QStringLiteral("Status da Devolução-StDev"), QStringLiteral("LBLST_DEV"), 2);
+            value(QStringLiteral("LBLStDev"), FRASAIDA_DETALHES, false);
+            cell(g, 1, 0, QStringLiteral("OSUTIL .:"), QStringLiteral("LBLOS_UTIL"));
+            cell(g, 1, 1, QStringLiteral("OSADECLI .:"), QStringLiteral("LBLOS_ADECLI"));
+            g->setRowStretch(20, 1);
+        }
+        {
+            ui::Frame* f = pageFrame(TABSAIDA, 5, QStringLiteral("FRAOS_DISPONIVEL"), QString());
+            GRIDOSDISPONIVEL = new ui::FlexGrid(QStringLiteral("GRIDOSDISPONIVEL"), f, 1, 1);
+            (new QVBoxLayout(f))->addWidget(GRIDOSDISPONIVEL);
+        }
+    }
+
+    // Tab 8: purchase order, IBM backing record, 52S exit label and internal dispatches.
+    {
+        QVBoxLayout* v = pageLayout(TABGERAL->page(8));
+        TABDETALHE = new ui::TabStrip(QStringLiteral("TABDETALHE"), TABGERAL->page(8), {QStringLiteral("Ordem de Compra"), QStringLiteral("RME")});
+        v->addWidget(TABDETALHE);
+        QVBoxLayout* pv = pageLayout(TABDETALHE->page(0));
+        FRADETALHE_OCC = new ui::Frame(QStringLiteral("FRADETALHE_OCC"), TABDETALHE->page(0), QString());
+        pv->addWidget(FRADETALHE_OCC);
+        {
+            auto* g = new QGridLayout(FRADETALHE_OCC);
+            cell(g, 0, 0, QStringLiteral("ORDEM DE COMPRA"), QStringLiteral("LBLOCC"));
+            cell(g, 0, 1, QStringLiteral("ITEM OCC"), QStringLiteral("LBLITEM_OCC"));
+            cell(g, 0, 2, QStringLiteral("NR OCC"), QStringLiteral("LBLNR_OCC"));
+        }
+        FRAIBM_LASTRO = new ui::Frame(QStringLiteral("FRAIBM_LASTRO"), TABDETALHE->page(0), QStringLiteral("LASTRO"));
+        pv->addWidget(FRAIBM_LASTRO);
+        {
+            auto* g = new QGridLayout(FRAIBM_LASTRO);
+            cell(g, 0, 0, QStringLiteral("LASTRO"), QStringLiteral("LBLNR_LASTRO"));
+            cell(g, 0, 1, QStringLiteral("PROCESSO IBM"), QStringLiteral("LBLPS_IBM"), 2);
+            cell(g, 0, 3, QStringLiteral("SEMANA"), QStringLiteral("LBLSPGIBM"));
+        }
+        FRAIBM_52S_SAIDA = new ui::Frame(QStringLiteral("FRAIBM_52S_SAIDA"), TABDETALHE->page(0), QStringLiteral("IBM52S-SAIDA"));
+        pv->addWidget(FRAIBM_52S_SAIDA);
+        (new QVBoxLayout(FRAIBM_52S_SAIDA))->addWidget(value(QStringLiteral("LBLIBM52S"), FRAIBM_52S_SAIDA));
+        pv->addStretch(1);
+        ui::Frame* r = pageFrame(TABDETALHE, 1, QStringLiteral("FRARME"), QString());
+        GRIDRME = new ui::FlexGrid(QStringLiteral("GRIDRME"), r, 1, 1);
+        (new QVBoxLayout(r))->addWidget(GRIDRME);
+    }
+    L(QStringLiteral("LBLTIPORAZAO"))->setCaption(QStringLiteral("CLIENTE"));
+}
+
+static const bool ZIVEZUVA_FRMORDEMSERVICO_registered = ui::Forms::registerFactory(
+    ZIVEZUVA_FRMORDEMSERVICO::registeredName(), [] { return static_cast<ui::Form*>(new ZIVEZUVA_FRMORDEMSERVICO()); },
+    &ZIVEZUVA_FRMORDEMSERVICO::staticMetaObject);

@@ -1,0 +1,575 @@
+// The internal dispatch screen as quality control opens it from the menu: its steps and work
+// queue, what each step lists, marking units and preparing a new RME from them, opening an
+// RME by click and by number with every tab filled, the detail and reversal modes.
+#include "app/ABERTURA.h"
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "platform/Ui.h"
+#include "protocols/rme/VIZOR_FRMPSS_RME.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+
+#include <QDate>
+#include <QStackedWidget>
+
+using namespace testing_support;
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using Screen = ::VIZOR_FRMPSS_RME;
+const QString V = QStringLiteral("VANTORIS");
+const QString kNothing = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
+const QString kNotFound = QStringLiteral(
+    "RME NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,"
+    "OU SE O MESMO NÃO FOI EXCLUIDO ");
+const QString kReceive = QStringLiteral("CQ01-RECEBER RME NA QUALIDADE");
+const QString kToLab = QStringLiteral("CQ07-ENVIAR OS GARANTIA P/LABORATORIO");
+const QString kUser = QStringLiteral("TESTE DA QUALIDADE");
+
+QString today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
+class RmeScreenTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        loadDemo();
+        LoginContext& who = signIn(1, QDate::currentDate());
+        who.userName = kUser;
+        g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
+        ui->clear();
+    }
+    Screen& screen() { return ui::Forms::get<Screen>(); }
+    Screen& step(const QString& text) {
+        Screen& s = screen();
+        s.CMBSEL->pick(text);
+        return s;
+    }
+    static QStringList column(const ui::FlexGrid* g, int c) {
+        QStringList out;
+        for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
+        return out;
+    }
+    // The rows of this screen's demo (keys 240000 to 249999), in the grid's order.
+    static QStringList ours(const ui::FlexGrid* g, int c) {
+        QStringList out;
+        for (const QString& k : column(g, c))
+            if (k.toLongLong() >= 240000 && k.toLongLong() <= 249999) out << k;
+        return out;
+    }
+    static int rowOf(const ui::FlexGrid* g, int c, const QString& key) { return int(column(g, c).indexOf(key)) + 1; }
+    static QStringList items(const ui::ComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
+        return out;
+    }
+    static QList<int> visibleTabs(const ui::TabStrip* t) {
+        QList<int> out;
+        for (int i = 0; i < t->Tabs(); ++i)
+            if (t->TabVisible(i)) out << i;
+        return out;
+    }
+    static bool shown(const QWidget* w) {
+        const QWidget* page = w;
+        while (page->parentWidget() && !qobject_cast<const QStackedWidget*>(page->parentWidget())) page = page->parentWidget();
+        return w == page ? !w->isHidden() : w->isVisibleTo(page);
+    }
+    QString why() const { return ui->messages.isEmpty() ? QString() : ui->last().text; }
+    void typeNumber(Screen& s, const QString& number) {
+        s.TXTNUMERO->setText(number);
+        ui::sendKeys(s.TXTNUMERO, QStringLiteral("\r"));
+    }
+};
+
+TEST_F(RmeScreenTest, TheMenuOpensQualityControlOnTheWorkQueueOfTheRmeSteps) {
+    auto& main = ui::Forms::get<ABERTURA>();
+    ui->clear();
+    bool walked = false;
+    ui->onShow(QStringLiteral("VIZOR_FRMPSS_RME"), [&](ui::Form* f) {
+        auto& s = *static_cast<Screen*>(f);
+        walked = true;
+        EXPECT_EQ(s.windowTitle(), QStringLiteral("PROTOCOLO RME"));
+        EXPECT_EQ(s.LBLFORMULARIO->Caption(), QStringLiteral("VIZOR-RME"));
+        EXPECT_EQ(s.LBLCFS->Caption(), QStringLiteral("141"));
+        EXPECT_EQ(s.LBLPRC->Caption(), QStringLiteral("97605"));
+        EXPECT_EQ(s.LBLENTRFORM->Caption(), QStringLiteral("TESSIRONDO"));
+        EXPECT_EQ(s.LBLSELECAO->Caption(), QStringLiteral("RME - CONTROLE DE QUALIDADE TESSIRONDO"));
+        EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+        EXPECT_EQ(g::TELAABERTA, QStringLiteral("NAO"));
+        EXPECT_EQ(items(s.CMBSEL), (QStringList{"CQ01-RECEBER RME NA QUALIDADE", "CQ02-ENVIAR ESTOQUE AUDITADO P/CTRLE PRODUÇÃO",
+                                                "CQ03-ENVIAR ESTOQUE AUDITADO P/EMBALAGEM", "CQ04-ENVIAR ESTOQUE P/LABORATORIO",
+                                                "CQ05-ENVIAR ESTOQUE AUDITADO P/ESTOQUE", "CQ06-ENVIAR ESTOQUE VINCULADO A OS",
+                                                "CQ07-ENVIAR OS GARANTIA P/LABORATORIO", "CQ09-CONSULTAR RME"}));
+        // The work queue of the steps 430 to 452, both ends included.
+        ASSERT_TRUE(shown(s.GRIDDADOS));
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 5), QStringLiteral("PKE-PROCESSO VANTORIS A EXECUTAR"));
+        QStringList steps;
+        for (int r = 1; r < s.GRIDDADOS->Rows(); ++r)
+            if (s.GRIDDADOS->TextMatrix(r, 1) == QLatin1String("RME")) steps << s.GRIDDADOS->TextMatrix(r, 2) + QLatin1Char(':') + s.GRIDDADOS->TextMatrix(r, 5);
+        EXPECT_EQ(steps, (QStringList{"240001:430-RME-AGUARDA RECEBIMENTO", "240002:441-RME-AGUARDA ENVIO", "240003:"}));
+        const int first = rowOf(s.GRIDDADOS, 2, QStringLiteral("240001"));
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(first, 6), kUser + QLatin1Char('-') + today() + QStringLiteral("-11:00"));
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(first, 7), QStringLiteral("439-RME AGUARDA RECEBIMENTO NA QUALIDADE"));
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(rowOf(s.GRIDDADOS, 2, QStringLiteral("240003")), 6), QString());   // no creator
+        EXPECT_EQ(s.TABGERAL->Tab(), 7);
+        EXPECT_EQ(s.LBLAJUDA->Caption(), QStringLiteral("SELECIONE UMA DAS OPÇOES"));
+        EXPECT_TRUE(s.BTCSTAR_RME->isVisibleTo(&s));
+        EXPECT_FALSE(s.BTCANCELAR->isVisibleTo(&s));
+        for (ui::CommandButton* b : s.departmentButtons) EXPECT_FALSE(b->isVisibleTo(&s)) << b->objectName().toStdString();
+        // With no step chosen a click on the queue, header or row, opens nothing.
+        s.GRIDDADOS->clickCell(0, 0);
+        s.GRIDDADOS->clickCell(first, 0);
+        EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+        EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+        s.BtSair->click();
+    });
+    main.MNU_RME_Click();
+    EXPECT_TRUE(walked);
+    EXPECT_EQ(g::TELAABERTA, QStringLiteral("NAO"));
+    EXPECT_FALSE(ui::Forms::isLoaded<Screen>());
+}
+
+TEST_F(RmeScreenTest, TheCallerContextDecidesTheModeComparedExactly) {
+    struct Case {
+        QString context, prc, entry;
+        QStringList steps;
+    };
+    const QList<Case> cases = {
+        {"TESSIRONDO", "97605", "TESSIRONDO", {}},
+        {"DETALHAR", "97902", "DETALHAR", {"DT01-DETALHAR RME"}},
+        {"ESTORNAR", "97699", "ESTORNAR", {"ES01-ESTORNAR RME"}},
+        {"REIMPRIMIR", "97699", "REIMPRIMIR", {"RI01-REIMPRIMIR RME"}},
+        {"tessirondo", "97699", "tessirondo", {}},
+        {"TESSIRONDO ", "97699", "TESSIRONDO ", {}},
+        {"", "97699", "", {}},
+    };
+    for (const Case& c : cases) {
+        g::CONTEXTO_CHAMADOR = c.context;
+        ui->clear();
+        Screen& s = screen();
+        EXPECT_EQ(s.LBLPRC->Caption(), c.prc) << c.context.toStdString();
+        EXPECT_EQ(s.LBLENTRFORM->Caption(), c.entry) << c.context.toStdString();
+        if (c.prc != QLatin1String("97605")) {
+            // 97902 goes on by itself to its step, whose text is then the list's text.
+            EXPECT_EQ(items(s.CMBSEL), c.steps) << c.context.toStdString();
+        }
+        if (c.steps.isEmpty() && c.prc == QLatin1String("97699"))
+            EXPECT_EQ(why(), QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA")) << c.context.toStdString();
+        s.BtSair->click();
+    }
+}
+
+TEST_F(RmeScreenTest, EachQualityControlStepListsWhatItOffers) {
+    // A further step of quality control that the screen gives no source of units.
+    sql(QStringLiteral("VANTORIS_DOC"),
+        QStringLiteral("INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PRC, SIT_REG) VALUES (5958, 'CQ08-ENVIAR OUTROS', 97605, 'E')"));
+    struct Case {
+        QString step;
+        QString header0;       // the list's first column title
+        int keyColumn;
+        QStringList keys;      // the demo's rows listed
+        QString type;          // LBLIDtRME after the step
+        QString typeText;      // CMBTIPO_RME's text
+        QStringList types;     // the type list offered
+        QString message;
+    };
+    const QString t6 = QStringLiteral("6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK"), t27 = QStringLiteral("27-ORDEM DE SERVIÇO GAR P/REPARO "),
+                  t29 = QStringLiteral("29-IDPROD-PRODUTO DO ESTOQUE P/LABORATORIO");
+    const QList<Case> cases = {
+        {kReceive, "RME", 0, {"240001", "240002"}, "", "", {"2-ORDEM DE SERVIÇO-ENVIAR P/TESSIRONDO"}, ""},
+        {"CQ02-ENVIAR ESTOQUE AUDITADO P/CTRLE PRODUÇÃO", "SEL", 7, {"240011", "240012", "240014"}, "", "",
+         {"31-IDPROD-ESTOQUE AUDITADO P/CTRLE PRODUÇÃO"}, ""},
+        {"CQ03-ENVIAR ESTOQUE AUDITADO P/EMBALAGEM", "SEL", 7, {"240011", "240012", "240014"}, "", "", {t6}, ""},
+        {"CQ04-ENVIAR ESTOQUE P/LABORATORIO", "", 0, {}, "29", "", {t27, t29}, ""},
+        {"CQ05-ENVIAR ESTOQUE AUDITADO P/ESTOQUE", "SEL", 7, {"240011", "240012", "240014"}, "6", t6, {t6}, ""},
+        {"CQ06-ENVIAR ESTOQUE VINCULADO A OS", "SEL", 7, {"240013"}, "", "", {"32-IDPROD-ESTOQUE VINCULADO A OS P/EXPEDIÇÃO"}, ""},
+        {kToLab, "SEL", 7, {"240001", "240002", "240003"}, "27", t27, {t27, t29}, ""},
+        {"CQ08-ENVIAR OUTROS", "SEL", 7, {}, "", "", {}, kNothing},
+        {"CQ09-CONSULTAR RME", "RME", 0, {"240001", "240002", "240003"}, "", "", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step.toStdString());
+        Screen& s = screen();
+        s.BTCANCELAR->click();
+        const QStringList workQueue = column(s.GRIDDADOS, 2);
+        ui->clear();
+        s.CMBSEL->pick(c.step);
+        EXPECT_EQ(s.state(), QStringLiteral("INFORMAR"));
+        EXPECT_EQ(why(), c.message);
+        EXPECT_EQ(s.cap(QStringLiteral("LBLIDtRME")), c.type);
+        if (!c.typeText.isEmpty()) EXPECT_EQ(s.CMBTIPO_RME->Text(), c.typeText);
+        if (!c.types.isEmpty()) EXPECT_EQ(items(s.CMBTIPO_RME), c.types);
+        if (c.header0.isEmpty()) {
+            EXPECT_EQ(column(s.GRIDDADOS, 2), workQueue);   // no loader ran
+            continue;
+        }
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 0), c.header0);
+        EXPECT_EQ(ours(s.GRIDDADOS, c.keyColumn), c.keys);
+        EXPECT_EQ(s.TABGERAL->Tab(), 7);
+        EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{7, 8}));
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS")),
+                      QStringLiteral("Foram selecionados >> %1 Items").arg(s.GRIDDADOS->Rows() - 1));
+            EXPECT_TRUE(s.LBLITENSELECIONADOS->isVisibleTo(&s));
+        } else {
+            EXPECT_EQ(s.GRIDDADOS->Rows(), 1);
+            EXPECT_FALSE(s.BTMARCAR->isVisibleTo(&s));
+        }
+    }
+    // Stock units at 5952: the help line, and the sectors of department 15 for the query.
+    Screen& s = screen();
+    s.BTCANCELAR->click();
+    s.CMBSEL->pick(QStringLiteral("CQ03-ENVIAR ESTOQUE AUDITADO P/EMBALAGEM"));
+    EXPECT_EQ(s.LBLAJUDA->Caption(), QStringLiteral("Selecione os Itens Que Deseja Enviar "));
+    EXPECT_EQ(items(s.CMBNOME_SETOR_CSTA), QStringList{"LINHA DE RESTRIÇÃO"});
+    EXPECT_EQ(s.cap(QStringLiteral("LBLcDepto_csta")), QStringLiteral("4"));
+}
+
+TEST_F(RmeScreenTest, AUnitListShowsEachUnitOnceWithItsOrderRestrictionAndLabel) {
+    // A second entry sheet, return-ledger row and order item of 240001 repeat nothing.
+    sql(V, QStringLiteral("INSERT INTO OS_FICHAENTRADA (NRFE, NR_OS, SIT_REG) VALUES (240091, 240001, 'E');"
+                          "INSERT INTO OS_FICHAENTRADA_IBM (NRFE, IBM_52S) VALUES (240091, '52S-SEGUNDA');"
+                          "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, CRS, IDtRS, NR_NFE, PN_CLIENTE, SIT_REG) VALUES (240001, 240003, 1, 99, 'OUTRO', 'E')"));
+    Screen& s = step(kToLab);
+    // The party kind of the search starts on customers: the group company's unit waits for its kind.
+    ASSERT_EQ(ours(s.GRIDDADOS, 7), (QStringList{"240001", "240002", "240003"})) << why().toStdString();
+    const ui::FlexGrid* g = s.GRIDDADOS;
+    EXPECT_EQ(g->Cols(), 37);
+    EXPECT_EQ(g->TextMatrix(0, 34), QStringLiteral("DOCUMENTO"));
+    const int a = rowOf(g, 7, QStringLiteral("240001")), b = rowOf(g, 7, QStringLiteral("240002")), c = rowOf(g, 7, QStringLiteral("240003"));
+    const QList<std::tuple<int, int, QString>> cells = {
+        {a, 0, ""}, {a, 1, "24001"}, {a, 2, "NB-240"}, {a, 3, "NOTEBOOK NB-240"}, {a, 4, "PN-NB240-A"}, {a, 5, "1"}, {a, 6, "OS"},
+        {a, 8, "SN-NB-240001"}, {a, 9, "CQ240001"}, {a, 10, "CLI-240001"}, {a, 11, "1"}, {a, 12, "BANCADA NOTEBOOK"}, {a, 13, "OK"},
+        {a, 14, "240001"}, {a, 15, "CLIENTE"}, {a, 16, "SIGMA SERVIÇOS DE TECNOLOGIA LTDA"}, {a, 17, "519"}, {a, 18, "240001"},
+        {a, 19, "84713012"}, {a, 20, "0"}, {a, 21, "1"}, {a, 22, "IBM"}, {a, 23, QDate::currentDate().addDays(-6).toString("dd/MM/yyyy")},
+        {a, 24, "1.520,50"}, {a, 25, "OC-SIGMA-2401"}, {a, 26, "240001"}, {a, 27, "L24"}, {a, 28, "A DEVOLVER"}, {a, 29, "1"},
+        {a, 34, "52S-SIGMA-240001"}, {a, 35, "ETQ-NB240"}, {a, 36, "431-AGUARDANDO ENVIO PELA QUALIDADE"},
+        // The branch shows its branch name; it carries no 52S label.
+        {b, 16, "SIGMA FILIAL CAMPINAS"}, {b, 22, "IBM"}, {b, 34, ""}, {b, 25, ""},
+        // The restriction and its position.
+        {c, 12, "BANCADA MONITOR"}, {c, 28, "DEVOLVIDO"}, {c, 29, "2"}, {c, 30, "TAMPA TRINCADA"}, {c, 31, "PN-IMP240-X"},
+        {c, 32, "NAO"}, {c, 33, "LACRE-24003"}, {c, 10, ""},
+    };
+    for (const auto& [r, col, text] : cells) EXPECT_EQ(g->TextMatrix(r, col), text) << "row " << r << " col " << col;
+    EXPECT_TRUE(s.BTMARCAR->isVisibleTo(&s));
+    EXPECT_FALSE(s.BTPESQUISAR->isVisibleTo(&s));
+}
+
+TEST_F(RmeScreenTest, TheSectorFilterNarrowsTheUnitsAndItsCaptionClearsIt) {
+    Screen& s = step(kToLab);
+    EXPECT_EQ(items(s.CMBNOME_SETOR_CSTA), (QStringList{"BANCADA MONITOR", "BANCADA NOTEBOOK"}));
+    s.CMBNOME_SETOR_CSTA->pick(QStringLiteral("BANCADA MONITOR"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLcSetor_csta")), QStringLiteral("230042"));
+    ASSERT_TRUE(s.BTPESQUISAR->isVisibleTo(&s));
+    s.BTPESQUISAR->click();
+    EXPECT_EQ(ours(s.GRIDDADOS, 7), QStringList{"240003"});
+    EXPECT_FALSE(s.BTPESQUISAR->isVisibleTo(&s));
+    s.LBLMSETOR_Click();
+    EXPECT_EQ(s.cap(QStringLiteral("LBLcSetor_csta")), QString());
+    EXPECT_EQ(s.CMBNOME_SETOR_CSTA->Text(), QString());
+    s.BTPESQUISAR_Click();
+    EXPECT_EQ(ours(s.GRIDDADOS, 7).size(), 3);
+}
+
+TEST_F(RmeScreenTest, MarkingUnitsShowsConfirmOnlyWhileOneIsMarked) {
+    Screen& s = step(kToLab);
+    const int a = rowOf(s.GRIDDADOS, 7, QStringLiteral("240001")), c = rowOf(s.GRIDDADOS, 7, QStringLiteral("240003"));
+    EXPECT_FALSE(s.BTCONFIRMAR->isVisibleTo(&s));
+    s.GRIDDADOS->clickCell(0, 0);   // the header marks nothing
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 0), QStringLiteral("SEL"));
+    s.GRIDDADOS->clickCell(a, 3);
+    s.GRIDDADOS->clickCell(c, 3);
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(a, 0), QStringLiteral("SIM"));
+    EXPECT_TRUE(s.BTCONFIRMAR->isVisibleTo(&s));
+    s.GRIDDADOS->clickCell(a, 3);   // unmarked; another is still marked
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(a, 0), QString());
+    EXPECT_TRUE(s.BTCONFIRMAR->isVisibleTo(&s));
+    s.GRIDDADOS->clickCell(c, 3);
+    EXPECT_FALSE(s.BTCONFIRMAR->isVisibleTo(&s));
+    EXPECT_EQ(s.state(), QStringLiteral("INFORMAR"));
+
+    // Mark all, then unmark all.
+    ASSERT_EQ(s.BTMARCAR->text(), QStringLiteral("MARCAR TODOS"));
+    s.BTMARCAR->click();
+    EXPECT_EQ(column(s.GRIDDADOS, 0).count(QStringLiteral("SIM")), s.GRIDDADOS->Rows() - 1);
+    EXPECT_EQ(s.BTMARCAR->text(), QStringLiteral("DESMARCAR TODOS"));
+    EXPECT_TRUE(s.BTCONFIRMAR->isVisibleTo(&s));
+    s.BTMARCAR->click();
+    EXPECT_EQ(column(s.GRIDDADOS, 0).count(QStringLiteral("SIM")), 0);
+    EXPECT_FALSE(s.BTCONFIRMAR->isVisibleTo(&s));
+    EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+}
+
+TEST_F(RmeScreenTest, AMarkedUnitOfAFlaggedCustomerWithoutItsLabelIsNotConfirmed) {
+    Screen& s = step(kToLab);
+    const int a = rowOf(s.GRIDDADOS, 7, QStringLiteral("240001")), b = rowOf(s.GRIDDADOS, 7, QStringLiteral("240002")),
+              c = rowOf(s.GRIDDADOS, 7, QStringLiteral("240003"));
+    // A second flagged unit without a label below: the message names the upper one only.
+    sql(V, QStringLiteral("UPDATE SIS_RS_CLIENTE SET ETIQUETA = 'IBM' WHERE CRS = 240003"));
+    s.BTPESQUISAR_Click();
+    s.GRIDDADOS->clickCell(a, 0);
+    s.GRIDDADOS->clickCell(b, 0);
+    s.GRIDDADOS->clickCell(c, 0);
+    ui->clear();
+    s.BTCONFIRMAR->click();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("Por Favor Verifique a OS 240002 Esta sem 52S Informada"));
+    EXPECT_EQ(ui->last().icon(), 0);
+    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLRME")), QString());   // nothing prepared
+    EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{7, 8}));
+    // Without the unlabelled units the RME is prepared.
+    s.GRIDDADOS->clickCell(b, 0);
+    s.GRIDDADOS->clickCell(c, 0);
+    ui->clear();
+    s.BTCONFIRMAR->click();
+    EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    EXPECT_EQ(s.state(), QStringLiteral("ENVIAR"));
+}
+
+TEST_F(RmeScreenTest, ANewRmeTakesItsPresetsAndTheMarkedUnitsAsItsItems) {
+    struct Case {
+        QString step;
+        QStringList marked;   // keys of column 7 to mark
+        QString type, typeText, route, routeText, destination, destinationText, department;
+        QString itemLayout34;   // title of item column 34
+        QString lastColumn34;   // column 34 of the last item
+        QString quantity;
+        bool departmentEnabled;
+    };
+    const QList<Case> cases = {
+        {kToLab, {"240001", "240003"}, "27", "27-ORDEM DE SERVIÇO GAR P/REPARO ", "51", "51-RME-TESSIRONDO-LABORATORIO", "10", "10-LABORATORIO",
+         "LABORATORIO DE REPARO", "PRINT", "", "2", false},
+        {"CQ05-ENVIAR ESTOQUE AUDITADO P/ESTOQUE", {"240011", "240012", "240014"}, "6", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", "55",
+         "55-RME-TESSIRONDO-ESTOQUE", "3", "3-ESTOQUE", "", "Rastro", "SIM", "6", true},
+        {"CQ03-ENVIAR ESTOQUE AUDITADO P/EMBALAGEM", {"240012"}, "6", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", "21",
+         "21-RME-TESSIRONDO-EMBALAGEM-ESTOQUE", "3", "3-ESTOQUE", "ESTOQUE", "Rastro", "SIM", "3", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step.toStdString());
+        Screen& s = screen();
+        s.BTCANCELAR->click();
+        s.CMBSEL->pick(c.step);
+        for (const QString& k : c.marked) s.GRIDDADOS->clickCell(rowOf(s.GRIDDADOS, 7, k), 0);
+        ui->clear();
+        s.BTCONFIRMAR->click();
+        ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+        EXPECT_EQ(s.state(), QStringLiteral("ENVIAR"));
+        EXPECT_EQ(s.cap(QStringLiteral("LBLRME")), QStringLiteral("Novo"));
+        EXPECT_EQ(s.cap(QStringLiteral("LBLIDtRME")), c.type);
+        EXPECT_EQ(s.CMBTIPO_RME->Text(), c.typeText);
+        EXPECT_EQ(s.cap(QStringLiteral("LBLTIPO_RME")), c.typeText);
+        EXPECT_EQ(s.cap(QStringLiteral("LBLIDtPSS")), c.route);
+        EXPECT_EQ(s.cap(QStringLiteral("LBLTIPO_PROTOCOLO")), c.routeText);
+        EXPECT_EQ(s.cap(QStringLiteral("LBLdPSS")), c.destination);
+        EXPECT_EQ(s.CMBDESTINO_PSS->Text(), c.destinationText);
+        EXPECT_EQ(s.CMBNOME_DEPTO->Text(), c.department);
+        EXPECT_EQ(s.CMBNOME_DEPTO->isEnabled(), c.departmentEnabled);
+        EXPECT_EQ(s.cap(QStringLiteral("LBLIDtENTREGA")), QStringLiteral("2"));
+        EXPECT_EQ(s.CMBTIPO_ENTREGA->Text(), QStringLiteral("2-ELEVADOR"));
+        EXPECT_EQ(s.cap(QStringLiteral("LBLIDtENVIO")), QStringLiteral("1"));
+        EXPECT_EQ(s.CMBTIPO_ENVIO->Text(), QStringLiteral("1-NORMAL"));
+        EXPECT_EQ(s.cap(QStringLiteral("LBLnENVIO")), QStringLiteral("NOVO"));
+        EXPECT_TRUE(s.cap(QStringLiteral("LBLFC_DT_HR_ENVIO")).startsWith(kUser + QStringLiteral(" - ") + today() + QStringLiteral(" - ")));
+        EXPECT_TRUE(s.cap(QStringLiteral("LBLFC_DT_HR_EM_RME")).startsWith(kUser + QStringLiteral(" - ")));
+        EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{0, 1, 2, 3}));
+        EXPECT_EQ(s.TABGERAL->Tab(), 0);
+        EXPECT_TRUE(shown(s.LBLMSG_ENVIO));
+        // The items, numbered in the order of the marked rows; both counters.
+        const ui::FlexGrid* items = s.GRIDRELDADOS;
+        EXPECT_EQ(items->TextMatrix(0, 0), QStringLiteral("ITEM"));
+        EXPECT_EQ(items->TextMatrix(0, 34), c.itemLayout34);
+        EXPECT_EQ(column(items, 7), c.marked);
+        QStringList numbers;
+        for (int i = 1; i <= c.marked.size(); ++i) numbers << QString::number(i);
+        EXPECT_EQ(column(items, 0), numbers);
+        EXPECT_EQ(items->TextMatrix(items->Rows() - 1, 34), c.lastColumn34);
+        EXPECT_EQ(s.LBLITEMS->Caption(), QString::number(c.marked.size()));
+        EXPECT_EQ(s.LBLQTDEITEMS->Caption(), c.quantity);
+        // Release stays offered but rests until it can write.
+        EXPECT_FALSE(s.BTLIBERAR->isEnabled());
+        EXPECT_FALSE(s.BTLIBERAR->toolTip().isEmpty());
+        EXPECT_EQ(s.step().items.size(), c.marked.size());
+        EXPECT_EQ(s.step().LBLQTDEITEMS, c.quantity);
+    }
+    // The service units' item keeps its 52S label; the route names the laboratory.
+    Screen& s = screen();
+    s.BTCANCELAR->click();
+    s.CMBSEL->pick(kToLab);
+    s.GRIDDADOS->clickCell(rowOf(s.GRIDDADOS, 7, QStringLiteral("240001")), 0);
+    s.BTCONFIRMAR->click();
+    EXPECT_EQ(s.GRIDRELDADOS->TextMatrix(1, 34), QStringLiteral("52S-SIGMA-240001"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLcDepto")), QStringLiteral("4"));
+    EXPECT_EQ(items(s.CMBNOME_SETOR), (QStringList{"BANCADA MONITOR", "BANCADA NOTEBOOK"}));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLEMISSOR_DEPTO_SETOR")), QStringLiteral("Depto .: 14-TESSIRONDO Setor .:8-CQ"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLDESTINO_DEPTO_SETOR")), QStringLiteral("Depto .: 4-LABORATORIO INTERNO"));
+    // A sector chosen sets its code; a text the list does not hold sets none.
+    s.CMBNOME_SETOR->pick(QStringLiteral("BANCADA NOTEBOOK"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLcSetor")), QStringLiteral("230041"));
+    s.CMBTIPO_ENVIO->setText_(QStringLiteral("ENVIO QUE NAO EXISTE"));
+    s.CMBTIPO_ENVIO_Click();
+    EXPECT_EQ(s.cap(QStringLiteral("LBLIDtENVIO")), QString());
+}
+
+TEST_F(RmeScreenTest, AnRmeOpensByClickAndByNumberWithEveryTabAndNothingOfThePreviousOne) {
+    Screen& s = step(kReceive);
+    ASSERT_EQ(ours(s.GRIDDADOS, 0), (QStringList{"240001", "240002"}));
+    EXPECT_EQ(items(s.CMBPOSICAO_LDP).size(), 0);
+    s.GRIDDADOS->clickCell(0, 0);
+    EXPECT_EQ(s.state(), QStringLiteral("INFORMAR"));
+    s.GRIDDADOS->clickCell(rowOf(s.GRIDDADOS, 0, QStringLiteral("240002")), 2);
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    EXPECT_EQ(s.state(), QStringLiteral("CONCLUIR"));
+    EXPECT_EQ(s.TXTNUMERO->text(), QStringLiteral("240002"));
+    const QString at = kUser + QStringLiteral(" - ") + today() + QStringLiteral(" - ");
+    const QList<std::pair<const char*, QString>> labels = {
+        {"LBLRME", "240002"}, {"LBLIDtRME", "6"}, {"LBLTIPO_RME", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK"}, {"LBLIDtPSS", "21"},
+        {"LBLTIPO_PROTOCOLO", "21-RME-TESSIRONDO-EMBALAGEM-ESTOQUE"}, {"LBLFC_DT_HR_EM_RME", at + "10:20:00"},
+        {"LBLFC_DT_HR_ENVIO", at + "10:20:00"}, {"LBLnENVIO", "2"}, {"LBLIDtENTREGA", "2"}, {"LBLIDtENVIO", "1"}, {"LBLdPSS", "3"},
+        {"LBLcDepto", "12"}, {"LBLcSetor", "7"}, {"LBLFC_DT_HR_EM_RPP", at + "10:40:00"}, {"LBLSIT_RPP", "1"},
+        {"LBLFC_DT_HR_EM_EPP", at + "11:05:00"}, {"LBLSPK", "439"}, {"LBLSTATUS_VANTORIS", "439-RME AGUARDA RECEBIMENTO NA QUALIDADE"},
+        {"LBLRSTR_RI", "N"}, {"LBLGAR", "N"},
+        // Type 6 names its route.
+        {"LBLEMISSOR_DEPTO_SETOR", "Depto .: 14-TESSIRONDO Setor .:8-CQ"}, {"LBLPASSAGEM_DEPTO_SETOR", "Depto .: 19-VIZOR Setor .:11-EMBALAGEM"},
+        {"LBLDESTINO_DEPTO_SETOR", "Depto .: 12-ESTOQUE Setor .:7-ESTOQUE"},
+    };
+    for (const auto& [name, value] : labels) EXPECT_EQ(s.cap(QString::fromLatin1(name)), value) << name;
+    EXPECT_EQ(s.CMBTIPO_RME->Text(), QStringLiteral("6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK"));
+    EXPECT_EQ(s.CMBTIPO_ENTREGA->Text(), one(V, QStringLiteral("SELECT TIPO_ENTREGA FROM ztr_protocolo_envio_tipoentrega WHERE IDtENTREGA = 2")).toString());
+    EXPECT_EQ(s.CMBTIPO_ENVIO->Text(), one(V, QStringLiteral("SELECT TIPO_ENVIO FROM ztr_protocolo_envio WHERE IDtENVIO = 1")).toString());
+    EXPECT_EQ(s.CMBDESTINO_PSS->Text(), QStringLiteral("3-ESTOQUE"));
+    EXPECT_EQ(s.CMBNOME_DEPTO->Text(), QStringLiteral("ESTOQUE"));
+    EXPECT_EQ(s.CMBNOME_SETOR->Text(), QStringLiteral("ESTOQUE"));
+    EXPECT_EQ(s.CMBPOSICAO_RPP->Text(), QStringLiteral("OK-LIBERADO"));
+    EXPECT_EQ(s.TXTOBS_ENVIO->text(), QStringLiteral("AUDITADO OK"));
+    EXPECT_EQ(s.TXTOBS_RPP->text(), QStringLiteral("RECEBIDO NA EMBALAGEM"));
+    EXPECT_EQ(s.TXTOBS_EPP->text(), QStringLiteral("ENTREGUE AO ESTOQUE"));
+    // The receiving step's position list; tabs 0 to 3, the first three read only.
+    EXPECT_EQ(items(s.CMBPOSICAO_LDP), (QStringList{"NÃO CONFORME", "OK-LIBERAR"}));
+    EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(s.TABGERAL->Tab(), 0);
+    EXPECT_FALSE(s.FRAPRENOTA_RME->isEnabled());
+    EXPECT_FALSE(s.FRAENVIO_DETALHE->isEnabled());
+    EXPECT_TRUE(s.FRAPRODUTOS->isEnabled());
+    EXPECT_TRUE(s.FRASTATUS_VANTORIS->isVisibleTo(&s));
+    EXPECT_TRUE(s.BTCANCELAR->isVisibleTo(&s));
+    // The items in layout "RME".
+    EXPECT_EQ(s.GRIDRELDADOS->Cols(), 19);
+    EXPECT_EQ(column(s.GRIDRELDADOS, 7), (QStringList{"240011", "240012"}));
+    EXPECT_EQ(column(s.GRIDRELDADOS, 5), (QStringList{"2", "3"}));
+    EXPECT_EQ(column(s.GRIDRELDADOS, 6), (QStringList{"IDPROD", "IDPROD"}));
+    EXPECT_EQ(s.GRIDRELDADOS->TextMatrix(1, 3), QStringLiteral("MEMORIA DDR4 16GB"));
+
+    // By number: the next RME shows nothing of this one (no passage stages, no type-6 route).
+    s.BTCANCELAR->click();
+    s.CMBSEL->pick(kReceive);
+    typeNumber(s, QStringLiteral("240001"));
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    EXPECT_EQ(s.cap(QStringLiteral("LBLRME")), QStringLiteral("240001"));
+    for (const char* name : {"LBLFC_DT_HR_EM_RPP", "LBLSIT_RPP", "LBLFC_DT_HR_EM_EPP", "LBLEMISSOR_DEPTO_SETOR", "LBLPASSAGEM_DEPTO_SETOR",
+                             "LBLDESTINO_DEPTO_SETOR", "LBLSITITEM"})
+        EXPECT_EQ(s.cap(QString::fromLatin1(name)), QString()) << name;
+    EXPECT_EQ(s.CMBPOSICAO_RPP->Text(), QString());
+    EXPECT_EQ(s.TXTOBS_RPP->text(), QString());
+    EXPECT_EQ(s.cap(QStringLiteral("LBLGAR")), QStringLiteral("S"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLTIPO_PROTOCOLO")), QStringLiteral("24-RME-CTRLE DE PRODUÇÃO-TESSIRONDO"));
+    EXPECT_EQ(column(s.GRIDRELDADOS, 7), (QStringList{"240006", "240007"}));
+    EXPECT_EQ(s.GRIDRELDADOS->TextMatrix(1, 16), QStringLiteral("SIGMA SERVIÇOS DE TECNOLOGIA LTDA"));
+
+    // An RME the display does not find leaves nothing of the one shown.
+    s.setCap(QStringLiteral("LBLRME"), QStringLiteral("249999"));
+    s.MOSTRAR_DADOS();
+    for (const char* name : {"LBLIDtRME", "LBLTIPO_RME", "LBLTIPO_PROTOCOLO", "LBLFC_DT_HR_ENVIO", "LBLdPSS", "LBLSPK", "LBLSTATUS_VANTORIS", "LBLGAR"})
+        EXPECT_EQ(s.cap(QString::fromLatin1(name)), QString()) << name;
+    EXPECT_EQ(s.CMBDESTINO_PSS->Text(), QString());
+    EXPECT_EQ(s.TXTOBS_ENVIO->text(), QString());
+    EXPECT_EQ(s.GRIDRELDADOS->Rows(), 1);
+}
+
+TEST_F(RmeScreenTest, ANumberThatNamesNoActiveRmeOpensNothing) {
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET SIT_REG = 'X' WHERE RME = 240002"));
+    for (const QString& typed : {QStringLiteral("240002"), QStringLiteral("249999"), QStringLiteral("12A"), QStringLiteral("99999999999"),
+                                 QStringLiteral("1' OR '1'='1")}) {
+        SCOPED_TRACE(typed.toStdString());
+        Screen& s = screen();
+        s.BTCANCELAR->click();
+        s.CMBSEL->pick(kReceive);
+        ui->clear();
+        typeNumber(s, typed);
+        ASSERT_EQ(ui->messages.size(), 1);
+        EXPECT_EQ(why(), kNotFound);
+        EXPECT_EQ(s.state(), QStringLiteral("INFORMAR"));
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 0), QStringLiteral("RME"));   // the queue stays
+        EXPECT_FALSE(s.FRASTATUS_VANTORIS->isVisibleTo(&s));
+    }
+    // An empty number is refused without a word.
+    Screen& s = screen();
+    ui->clear();
+    typeNumber(s, QString());
+    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    EXPECT_EQ(s.state(), QStringLiteral("INFORMAR"));
+}
+
+TEST_F(RmeScreenTest, TheDetailModeGoesToItsStepAndOpensAnyRme) {
+    Screen& s = screen();
+    s.BTCSTAR_RME->click();
+    EXPECT_EQ(s.LBLPRC->Caption(), QStringLiteral("97902"));
+    EXPECT_EQ(s.LBLPKE->Caption(), QStringLiteral("5310"));
+    EXPECT_EQ(s.CMBSEL->Text(), QStringLiteral("DT01-DETALHAR RME"));
+    EXPECT_EQ(s.state(), QStringLiteral("INFORMAR"));
+    EXPECT_EQ(visibleTabs(s.TABGERAL), QList<int>{8});
+    EXPECT_EQ(s.TABGERAL->Tab(), 8);
+    typeNumber(s, QStringLiteral("240003"));
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    EXPECT_EQ(s.state(), QStringLiteral("CONCLUIR"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLTIPO_RME")), QStringLiteral("27-ORDEM DE SERVIÇO GAR P/REPARO "));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLSTATUS_VANTORIS")), QStringLiteral("289-AGUARDANDO EMBALAGEM"));
+    EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(column(s.GRIDRELDADOS, 7), QStringList{"240005"});
+    // The product picker leaves the screen's own title as the caller context: the mode stays.
+    g::CONTEXTO_CHAMADOR = QStringLiteral("VIZOR-RME");
+    s.BTCANCELAR->click();
+    EXPECT_EQ(s.LBLPRC->Caption(), QStringLiteral("97902"));
+    EXPECT_EQ(s.state(), QStringLiteral("INFORMAR"));
+}
+
+TEST_F(RmeScreenTest, TheReversalModeTakesEffectAtTheNextStartAndCaptionsItsTab) {
+    Screen& s = step(kReceive);
+    ui->pickMenu(QStringLiteral("ESTORNAR"));
+    s.Form_MouseUp(Qt::RightButton);
+    ASSERT_EQ(ui->menus.size(), 1);
+    EXPECT_EQ(ui->menus.first(), (QStringList{"ESTORNAR", "MANUTENÇÃO", "REIMPRIMIR"}));
+    EXPECT_EQ(g::CONTEXTO_CHAMADOR, QStringLiteral("ESTORNAR"));
+    EXPECT_EQ(s.LBLPRC->Caption(), QStringLiteral("97605"));   // not before the next start
+    s.BTCANCELAR->click();
+    EXPECT_EQ(s.LBLPRC->Caption(), QStringLiteral("97699"));
+    EXPECT_EQ(s.LBLENTRFORM->Caption(), QStringLiteral("ESTORNAR"));
+    EXPECT_EQ(items(s.CMBSEL), QStringList{"ES01-ESTORNAR RME"});
+    s.CMBSEL->pick(QStringLiteral("ES01-ESTORNAR RME"));
+    EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{7, 8}));
+    typeNumber(s, QStringLiteral("240003"));
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    EXPECT_EQ(s.TABGERAL->TabCaption(7), QStringLiteral("Estornar"));
+    EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{0, 1, 2, 3, 7}));
+    EXPECT_TRUE(shown(s.FRAESTORNAR));
+    EXPECT_FALSE(shown(s.FRARESULTADO));
+    EXPECT_EQ(items(s.CMBJUSTIFICATIVA), (QStringList{"RME EMITIDO POR ENGANO", "UNIDADE ERRADA NO RME"}));
+    s.CMBJUSTIFICATIVA->pick(QStringLiteral("UNIDADE ERRADA NO RME"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLCES")), QStringLiteral("2"));
+    EXPECT_FALSE(s.BTESTORNAR->isVisibleTo(&s));
+    s.CHKESTORNO->click();
+    EXPECT_TRUE(s.BTESTORNAR->isVisibleTo(&s));
+    EXPECT_FALSE(s.BTESTORNAR->isEnabled());   // rests until it can write
+    s.CHKESTORNO->click();
+    EXPECT_FALSE(s.BTESTORNAR->isVisibleTo(&s));
+    // The next start shows the work queue under its own caption again.
+    g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
+    s.BTCANCELAR->click();
+    EXPECT_EQ(s.TABGERAL->TabCaption(7), QStringLiteral("Resultado"));
+    EXPECT_FALSE(s.CHKESTORNO->Value());
+}
+
+} // namespace
