@@ -48,7 +48,7 @@ void VIZOR_FRMPSS_RMR::CMBPOSICAO_LDP_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::CMBRECUSA_Click() {
-    trap(QStringLiteral("Y-200-00208"), QStringLiteral("CMBRECUSA_Click "), [this] {
+    trap(QStringLiteral("D-0144-00180"), QStringLiteral("CMBRECUSA_Click "), [this] {
         if (CMBRECUSA->Text().isEmpty()) return;
         if (protocol::takeChoice(CMBRECUSA, L(QStringLiteral("LBLsRNCP")), QStringLiteral("ztr_protocolo_motivo_recusa"), QStringLiteral("RECUSA"),
                                  QStringLiteral("sRNCP")))
@@ -202,7 +202,7 @@ void VIZOR_FRMPSS_RMR::BTRECUSAR_Click() {
 }
 
 void VIZOR_FRMPSS_RMR::BTESTORNAR_Click() {
-    trap(QStringLiteral("D-0144-00173"), QStringLiteral("BTESTORNAR_Click"), [this] {
+    trap(QStringLiteral("D-0144-00179"), QStringLiteral("BTESTORNAR_Click"), [this] {
         setState(QStringLiteral("CONCLUIR"));
         CONSISTE();
         if (g::FLAG_CONSISTE == kVer) return;

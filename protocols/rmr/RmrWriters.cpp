@@ -359,6 +359,14 @@ void decide(const RmrRecord& r, qint64 nEnvio, qint64 loaded, qint64 spk, bool r
         moved(QStringLiteral("O ENVIO ") + r.LBLnENVIO);
 }
 
+// The destination's decision, with the header, the dispatch and the items locked in that order.
+void decideLocked(const RmrRecord& r, qint64 rmr, qint64 nEnvio, qint64 loaded, qint64 spk, bool refusal) {
+    lockHeader(rmr);
+    lockDispatch(nEnvio, rmr, loaded);
+    lockItems(rmr);
+    decide(r, nEnvio, loaded, spk, refusal);
+}
+
 QList<qint64> gridKeys(const RmrRecord& r, int type) {
     QList<qint64> out;
     for (const RmrRecord::Item& i : r.items)
@@ -381,10 +389,7 @@ void release(RmrRecord& r) {
 
     begin();
     db::Transaction tx;
-    lockHeader(rmr);
-    lockDispatch(nEnvio, rmr, loaded);
-    lockItems(rmr);
-    decide(r, nEnvio, loaded, dispatchStatus, false);
+    decideLocked(r, rmr, nEnvio, loaded, dispatchStatus, false);
     r.LBLPROCESSO = kEspecifico;
     if (goods) {
         r.LBLSPK_NEW = QString::number(dispatchStatus);
@@ -455,10 +460,7 @@ void refusal(RmrRecord& r) {
 
     begin();
     db::Transaction tx;
-    lockHeader(rmr);
-    lockDispatch(nEnvio, rmr, loaded);
-    lockItems(rmr);
-    decide(r, nEnvio, loaded, spk, true);
+    decideLocked(r, rmr, nEnvio, loaded, spk, true);
     db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = ? WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {spk, rmr, nEnvio});
     for (qint64 k : units) {
         r.LBLOS = QString::number(k);
