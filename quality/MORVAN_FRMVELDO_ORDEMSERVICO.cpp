@@ -12,6 +12,7 @@
 #include "panels/ServiceHistory.h"
 #include "quality/VerdictWriters.h"
 #include "db/Connection.h"
+#include "db/UnitOfWork.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/WorkQueueGrid.h"
 #include "platform/RuntimeError.h"
@@ -730,10 +731,12 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QStringList& orders) {
     // The block stays even though the verdict is refused: its own transaction.
-    db::Transaction tx(QStringLiteral("VANTORIS"));
-    for (const QString& os : orders)
-        db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os.toLongLong()});
-    tx.commit();
+    db::unitOfWork([&] {
+        db::Transaction tx(QStringLiteral("VANTORIS"));
+        for (const QString& os : orders)
+            db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os.toLongLong()});
+        tx.commit();
+    });
     db::FECHAR_CONEXAO();
     // The block is this screen's own step, not a change by someone else: a later "Concluir"
     // of the same units expects it.
@@ -1479,11 +1482,15 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
 // unit's transaction; run from here, each is one statement of its own.
 void MORVAN_FRMVELDO_ORDEMSERVICO::linkWriter(const QString& code, const QString& name, void (*writer)(VerdictUnit&)) {
     trap(code, name, [&] {
-        VerdictUnit u = unit();
+        const VerdictUnit given = unit();
+        VerdictUnit u = given;
         try {
-            db::Transaction tx(QStringLiteral("VANTORIS"));
-            writer(u);
-            tx.commit();
+            db::unitOfWork([&] {
+                u = given;
+                db::Transaction tx(QStringLiteral("VANTORIS"));
+                writer(u);
+                tx.commit();
+            });
         } catch (const veldo::Refusal& r) {
             ui::MsgBox(r.text, r.style, r.title);
         }
