@@ -2,6 +2,7 @@
 #include "common/LoginContext.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 #include "protocols/StockEntry.h"
 #include "protocols/rmr/RmrQueries.h"
@@ -529,10 +530,16 @@ void reversal(RmrRecord& r) {
     tx.commit();
 }
 
-Outcome run(const std::function<void()>& action) {
+// Runs the action as one unit of work: when the server undoes it (a deadlock) it runs again
+// whole, from the record as the screen handed it.
+Outcome run(RmrRecord& r, const std::function<void()>& action) {
     Outcome o;
+    const RmrRecord handed = r;
     try {
-        action();
+        db::unitOfWork([&] {
+            r = handed;
+            action();
+        });
         o.ok = true;
     } catch (const Refused& x) {
         o.text = x.text;
@@ -580,7 +587,7 @@ Outcome CONCLUIR(RmrRecord& r) {
     Outcome o;
     bool again = false;
     const QString state = r.LBLPROCESSO;
-    o = run([&] {
+    o = run(r, [&] {
         r.LBLSPK_NEW.clear();
         if (state == kLiberarRecusa) again = takeBack(r);
         else if (state == kEnviar) send(r);
@@ -593,21 +600,21 @@ Outcome CONCLUIR(RmrRecord& r) {
 
 Outcome LIBERAR(RmrRecord& r) {
     const QString state = r.LBLPROCESSO;
-    Outcome o = run([&] { release(r); });
+    Outcome o = run(r, [&] { release(r); });
     if (!o.ok) r.LBLPROCESSO = state;
     return o;
 }
 
 Outcome RECUSAR(RmrRecord& r) {
     const QString state = r.LBLPROCESSO;
-    Outcome o = run([&] { refusal(r); });
+    Outcome o = run(r, [&] { refusal(r); });
     if (!o.ok) r.LBLPROCESSO = state;
     return o;
 }
 
 Outcome ESTORNAR(RmrRecord& r) {
     const QString state = r.LBLPROCESSO;
-    Outcome o = run([&] { reversal(r); });
+    Outcome o = run(r, [&] { reversal(r); });
     if (!o.ok) r.LBLPROCESSO = state;
     return o;
 }
