@@ -591,10 +591,10 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         {QStringLiteral("MNU_ESTORNAR_Click"), code("D-0245-00081", "MNU_ESTORNAR_Click")},
         {QStringLiteral("MNU_REIMPRIMIR_Click"), code("D-0245-00082", "MNU_REIMPRIMIR_Click")},
         {QStringLiteral("MNU_REPARO_Click"), code("D-0245-00083", "MNU_REPARO_Click")},
-        {QStringLiteral("CMBPOSICAO_RPP_Click"), code("D-0245-00013", "CMBPOSICAO_RPP_Click")},
+        {QStringLiteral("CMBPOSICAO_RPP_Click"), code("D-0245-00904", "CMBPOSICAO_RPP_Click")},
         {QStringLiteral("CMBPOSICAO_LDP_Click"), code("D-0245-00019", "CMBPOSICAO_LDP_Click")},
         {QStringLiteral("CHKOK_Click"), code("D455049", "CHKOK_Click")},
-        {QStringLiteral("BtConcluir_Click"), code("D-0245-00008", "BtConcluir_Click")},
+        {QStringLiteral("BtConcluir_Click"), code("D-0245-00905", "BtConcluir_Click")},
         {QStringLiteral("BTRECUSAR_Click"), code("D-0245-00026", "BTRECUSAR_Click")},
     });
 }

@@ -496,7 +496,6 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   CODPROD INT NULL, CTRL_INTERNO VARCHAR(30) NULL, SERIE_PECA VARCHAR(60) NULL, DM VARCHAR(30) NULL,
   SIT_ITEM VARCHAR(20) NULL, SPK INT NULL,
   ITEM INT NULL, SUBITEM INT NULL, IDpRnf INT NULL, PN_CLIENTE VARCHAR(60) NULL,
-  SIT_FAT CHAR(1) NULL,
   KEY ix_fiscal_lfrelretorno_nr_os (NR_OS),
   KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL),
   -- Read by the quality-control reports: service class, arrival, receipt, party kind,
