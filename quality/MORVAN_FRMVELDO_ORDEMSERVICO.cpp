@@ -41,8 +41,6 @@ const QString kNoBalance = QStringLiteral(
 
 qint64 cRSS() { return login::registeredCompany(); }
 // The signed-in user's code as the labels carry it; empty while nobody is signed in.
-QString userCodeText() { return login::context().signedIn() ? QString::number(login::context().userCode) : QString(); }
-
 // The statuses a unit of a lot may be audited at.
 constexpr qint64 kLotLow = 400, kLotHigh = 449;
 
@@ -63,7 +61,7 @@ QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : Mon
 
 VerdictUnit MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
     VerdictUnit u;
-    u.LBLCUS = userCodeText();
+    u.LBLCUS = login::userCodeText();
     u.LBLcRSS = QString::number(cRSS());
     u.LBLPKE = LBLPKE->Caption();
     u.LBLPRC = LBLPRC->Caption();
@@ -689,7 +687,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
             setCap(QStringLiteral("LBLDATAPRONTO"), login::workingDateText());
             setCap(QStringLiteral("LBLHORAPRONTO"), ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
             setCap(QStringLiteral("LBLAUDITOR"), login::context().userName);
-            setCap(QStringLiteral("LBLCODAUDITOR"), userCodeText());
+            setCap(QStringLiteral("LBLCODAUDITOR"), login::userCodeText());
             if (s == S_REPROVAR) {
                 FRAREPROVACAO->setVisible(true);
                 FRAREPROVACAO->setEnabled(true);

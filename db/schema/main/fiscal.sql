@@ -243,7 +243,7 @@ CREATE TABLE FISCAL_ARQLF_ARQENTRADA (
   NR_FISCAL INT NULL,
   RMR INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fiscal_arqlf_arqentrada_nr_fiscal (NR_FISCAL),
+  KEY ix_fiscal_arqlf_arqentrada_nr_fiscal (NR_FISCAL, RMR),
   KEY ix_fiscal_arqlf_arqentrada_rmr (RMR)
 ) ENGINE=InnoDB;
 
@@ -271,7 +271,7 @@ CREATE TABLE FISCAL_ARQLF_NFe_TERCEIRO (
   DT_DF DATE NULL,
   DT_NFE DATE NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_nfe_terceiro_nr_fiscal (NR_FISCAL),
+  KEY ix_nfe_terceiro_nr_fiscal (NR_FISCAL, NR_DF),
   KEY ix_nfe_terceiro_nr_df (NR_DF)
 ) ENGINE=InnoDB;
 
