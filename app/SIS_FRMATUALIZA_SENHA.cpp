@@ -6,6 +6,7 @@
 #include "common/Lookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/UnitOfWork.h"
 #include "platform/Pictures.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -298,23 +299,27 @@ void SIS_FRMATUALIZA_SENHA::GRAVAR() {
     proc(QStringLiteral("GRAVAR"), [this] {
         const qint64 cus = LBLCUS->Caption().toLongLong();
         const QString login = TXTUSUARIO_NOVO->Text();
-        db::Transaction tx(QStringLiteral("VANTORIS"));
-        // The name may have been taken on another workstation since the check.
-        if (loginHeldByOther(login, cus, true)) {
+        const bool taken = db::unitOfWork([&] {
+            db::Transaction tx(QStringLiteral("VANTORIS"));
+            // The name may have been taken on another workstation since the check.
+            if (loginHeldByOther(login, cus, true)) return true;
+            const qint64 rows = db::Execute(
+                QStringLiteral("UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ?, SIT_REG = 'E' WHERE CUS = ? AND SIT_REG = 'E'"),
+                {signin::hashPassword(TXTSENHA_NOVA->Text()), login, ui::Date(), cus});
+            if (rows == 0) throw ui::RuntimeError(QStringLiteral("SISINI_ACESSO sem registro ativo"));
+            if (!LBLSPK_NEW->Caption().isEmpty())
+                db::Execute(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPK = ?, SIT_REG = 'E' WHERE CUS = ?"),
+                            {LBLSPK_NEW->Caption().toInt(), cus});
+            else
+                db::Execute(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ?"), {cus});
+            tx.commit();
+            return false;
+        });
+        // Told once the transaction is gone.
+        if (taken) {
             ui::MsgBox(kLoginTaken, ui::vbOKOnly);
             g::FLAG_CONSISTE = QStringLiteral("VER");
-            return;
         }
-        const qint64 rows = db::Execute(
-            QStringLiteral("UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ?, SIT_REG = 'E' WHERE CUS = ? AND SIT_REG = 'E'"),
-            {signin::hashPassword(TXTSENHA_NOVA->Text()), login, ui::Date(), cus});
-        if (rows == 0) throw ui::RuntimeError(QStringLiteral("SISINI_ACESSO sem registro ativo"));
-        if (!LBLSPK_NEW->Caption().isEmpty())
-            db::Execute(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPK = ?, SIT_REG = 'E' WHERE CUS = ?"),
-                        {LBLSPK_NEW->Caption().toInt(), cus});
-        else
-            db::Execute(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ?"), {cus});
-        tx.commit();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/VersionCheck.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 
 const QString kVersaoAtualizar = QStringLiteral("SIM");
@@ -67,8 +68,8 @@ QString VERIFICAR_VERSAO_MODULO(const QString& moduleCode, int cus, const versao
         const QDateTime agora = ui::Now();
         const QString hoje = agora.date().toString(QStringLiteral("yyyy-MM-dd"));
         const QString hora = agora.time().toString(QStringLiteral("HH:mm:ss"));
-        bool gravou = false;
-        {
+        // The update carries its condition, so a try the server undid is simply run again.
+        const bool gravou = db::unitOfWork([&] {
             db::Transaction tx(QStringLiteral("VANTORIS_DOC"));
             const qint64 n = db::Execute(
                 QStringLiteral("UPDATE vantoris18_modulo_atversao SET MAIOR = ?, MENOR = ?, REV = ?, CF_ATUA = ?, "
@@ -81,9 +82,9 @@ QString VERIFICAR_VERSAO_MODULO(const QString& moduleCode, int cus, const versao
                                            "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
                             {cms, rodando.maior, rodando.menor, rodando.rev, cus, hoje, hora});
                 tx.commit();
-                gravou = true;
             }
-        }
+            return n > 0;
+        });
         db::FECHAR_CONEXAO();
         if (gravou) {
             ui::MsgBox(QStringLiteral("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - VANTORIS18 Versão Anterior >> ") +

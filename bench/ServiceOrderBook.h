@@ -30,14 +30,15 @@ inline qint64 envSize(const char* name, qint64 fallback) {
     return ok && v > 0 ? v : fallback;
 }
 
-// The order, its return-ledger row and its receipt; the position's status is the caller's
-// expression over `seq` (the order number).
-inline std::vector<TableFill> serviceOrderTables(const QString& positionSpk) {
+// The order, its return-ledger row and its receipt; the position's status and the order's
+// product are the caller's expressions over `seq` (the order number).
+inline std::vector<TableFill> serviceOrderTables(const QString& positionSpk,
+                                                 const QString& product = QStringLiteral("1 + MOD(seq, 500)")) {
     return {
-        [](const QString& seq) {
+        [product](const QString& seq) {
             return QStringLiteral("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, SIT_REG)"
-                                  " SELECT seq, seq, 1 + MOD(seq, 500), CONCAT('P', LPAD(seq, GREATEST(6, LENGTH(seq)), '0')),"
-                                  " CONCAT('SN', seq), CONCAT('CL', seq), 519, 'OK', 'E' FROM ") + seq;
+                                  " SELECT seq, seq, %1, CONCAT('P', LPAD(seq, GREATEST(6, LENGTH(seq)), '0')),"
+                                  " CONCAT('SN', seq), CONCAT('CL', seq), 519, 'OK', 'E' FROM ").arg(product) + seq;
         },
         [positionSpk](const QString& seq) {
             return QStringLiteral("INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK, SIT_REG) SELECT seq, %1, 'E' FROM ").arg(positionSpk) + seq;

@@ -22,18 +22,12 @@
 namespace {
 
 std::unique_ptr<testing_support::TestDatabase> g_db;
-constexpr qint64 kFirst = 200000;        // above every demo order
-constexpr qint64 kUnitsPerNote = 100;
+constexpr qint64 kFirst = 2000000;       // above every demo key range
+qint64 kUnitsPerNote = 100;              // TESRON_BENCH_UNITS_PER_NOTE
 constexpr qint64 kNoteBase = 1000000;    // notes and their protocols: order / 100 + this
 qint64 g_last = 0;
 qint64 g_bigNote = 0;                    // the note of 200 units
 qint64 g_nextUnit = 0;                   // the next unit still waiting, for the verdicts
-
-qint64 envSize(const char* name, qint64 fallback) {
-    bool ok = false;
-    const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok && v > 0 ? v : fallback;
-}
 
 MORVAN_FRMANALISEFALHA& form() { return ui::Forms::get<MORVAN_FRMANALISEFALHA>(); }
 
@@ -48,6 +42,19 @@ void noteGrid(benchmark::State& state) {
     }
     state.counters["notes"] = rows - 1;
     if (rows < 2) state.SkipWithError("no note listed");
+}
+
+// The note list's statement alone, without the grid.
+void noteStatement(benchmark::State& state) {
+    const QString sql = MORVAN_FRMANALISEFALHA::notesStatement() + QStringLiteral(" ORDER BY LF.NR_FISCAL");
+    int rows = 0;
+    for (auto _ : state) {
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::Recordset rs(sql, {QDate::currentDate()});
+        db::FECHAR_CONEXAO();
+        rows = rs.RecordCount();
+    }
+    state.counters["notes"] = rows;
 }
 
 void itemGrid(benchmark::State& state) {
@@ -111,7 +118,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 orders = envSize("TESRON_BENCH_OS_LARGE", 1000000);
+    const qint64 orders = bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000);
+    kUnitsPerNote = bench_book::envSize("TESRON_BENCH_UNITS_PER_NOTE", 100);
     g_last = kFirst + orders - 1;
 
     g_db = std::make_unique<testing_support::TestDatabase>();
@@ -175,6 +183,7 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("CARREGAR_GRIDNFE/10000 notas", noteGrid)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("notas: so a consulta", noteStatement)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("CARREGAR_GRIDINSPECAO/200 itens", itemGrid)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("MOSTRAR_DADOS/OS", orderPanel)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("GRAVAR_VEREDITO/reprovado", rejection)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -1,12 +1,14 @@
-// Product picker searches over a register of 200,000 products with their stock,
-// quantity, value, customer part-number and maker rows, each search filling the
-// picker's grid as the screen does. Prints the statements each search issues.
+// Product picker searches over a register of products (1,000,000 unless --products=N says
+// otherwise) with their stock, quantity, value, customer part-number and maker rows, each
+// search filling the picker's grid as the screen does. Prints the rows and the statements
+// each search issues.
 //
-// The name search "COMEÇO" is a range on the (SIT_REG, TC, NOME_PRODUTO) index and
-// "FIM" a range on the index of the reversed name; "Q.Q PARTE" (contains) cannot use
-// a B-tree index at all: it reads every active product of the kind and tests the
-// name, so its time grows with the register (an n-gram index kept by the register's
-// writers, or an external text index, is what it would take to make it a lookup).
+// The name search "COMEÇO" is a range on the (SIT_REG, TC, NOME_PRODUTO) index and "FIM" a
+// range on the index of the reversed name. "Q.Q PARTE" (contains) looks the pieces of three
+// characters of the text up in SIS_PRODUTO_NOME_TRECHO, starting from the rarest, so its time
+// follows the rows it finds, not the register: a rare text ("MOD 199999", one row), a text whose
+// rows are the same at any register size above 130,000 ("MOD 12", 10,000 rows), and a common one
+// ("HDMI", a twentieth of the register). A text of two characters still tests every name of the kind.
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -16,16 +18,21 @@
 #include "tests/support/DbTest.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
 
-constexpr int kProducts = 200000;
+int g_products = 1000000;
 std::unique_ptr<testing_support::TestDatabase> g_db;
 
 void fill() {
-    const QString n = QString::number(kProducts);
+    const QString n = QString::number(g_products);
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT INTO SIS_PRODUTO_FABR (cFABR, FABRICANTE) SELECT seq, CONCAT('FABRICANTE ', seq) FROM seq_1_to_50;"
         "INSERT INTO SIS_PRODUTO_FABR_MARCA (cMAR, MARCA, CFABR) SELECT seq, CONCAT('MARCA ', seq), 1 + seq % 50 FROM seq_1_to_200;"
@@ -48,7 +55,7 @@ void fill() {
         " SELECT seq, seq % 1000, seq % 1000 + 10, seq % 1000 + 20, 1, 1 FROM seq_1_to_%1;"
         "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, NOME_PNCLIENTE, cPARTN, SIT_REG)"
         " SELECT seq, CONCAT('CLI-', seq), CONCAT('ITEM ', seq), 1 + seq % 5, 'E' FROM seq_1_to_%1 WHERE seq % 2 = 0;"
-        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;")
+        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_TRECHO, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;")
         .arg(n));
 }
 
@@ -79,11 +86,15 @@ void nameSearch(benchmark::State& state, const QString& text, picker::NameMatch 
 void BM_NameStart(benchmark::State& s) { nameSearch(s, QStringLiteral("CABO HDMI"), picker::NameMatch::Start); }
 void BM_NameEnd(benchmark::State& s) { nameSearch(s, QStringLiteral("345"), picker::NameMatch::End); }
 void BM_NameAnywhere(benchmark::State& s) { nameSearch(s, QStringLiteral("HDMI"), picker::NameMatch::Anywhere); }
+void BM_NameAnywhereSteady(benchmark::State& s) { nameSearch(s, QStringLiteral("MOD 12"), picker::NameMatch::Anywhere); }
 void BM_NameAnywhereRare(benchmark::State& s) { nameSearch(s, QStringLiteral("MOD 199999"), picker::NameMatch::Anywhere); }
+void BM_NameAnywhereTwoCharacters(benchmark::State& s) { nameSearch(s, QStringLiteral("DM"), picker::NameMatch::Anywhere); }
 BENCHMARK(BM_NameStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameEnd)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameAnywhere)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameAnywhereSteady)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameAnywhereRare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameAnywhereTwoCharacters)->Unit(benchmark::kMillisecond);
 
 // The customer part-number search: scheme, number, Enter; the product then listed.
 void BM_CustomerPartNumber(benchmark::State& state) {
@@ -137,10 +148,64 @@ void BM_NameStartQueryOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_NameStartQueryOnly)->Unit(benchmark::kMillisecond);
 
+// "Q.Q PARTE" side by side, statements alone: the search through the pieces against the
+// statement every "contains" search sent before them (the name test over the kind's name
+// index, which a text of two characters still gets), run with the same text.
+picker::ProductFilter containsFilter(const QString& text) {
+    picker::ProductFilter f;
+    f.kind = QStringLiteral("DIRETO GRID");
+    f.nome = text;
+    f.match = picker::NameMatch::Anywhere;
+    f.comercio = true;
+    f.te = QStringLiteral("TP");
+    f.ordem = QStringLiteral("DESCRIÇÃO");
+    return f;
+}
+void BM_ContainsQueryOnly(benchmark::State& state, const QString& text) {
+    const picker::ProductFilter f = containsFilter(text);
+    qint64 rows = 0;
+    for (auto _ : state) rows = picker::searchProducts(f).size();
+    state.counters["rows"] = double(rows);
+}
+void BM_ContainsByNameTest(benchmark::State& state, const QString& text) {
+    QString statement;
+    db::Params params;
+    db::setStatementObserver([&](const QString&, const QString& sql, const db::Params& p) { statement = sql, params = p; });
+    picker::searchProducts(containsFilter(QStringLiteral("DM")));
+    db::setStatementObserver({});
+    if (params.size() != 1 || !statement.contains(QLatin1String("FORCE INDEX"))) {
+        state.SkipWithError("the short text's statement is not the name test");
+        return;
+    }
+    params = {picker::likePattern(text, picker::NameMatch::Anywhere)};
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    qint64 rows = 0;
+    for (auto _ : state) {
+        db::Recordset rs(statement, params);
+        rows = 0;
+        for (; !rs.EOF_(); rs.MoveNext(), ++rows)
+            for (int i = 0; i < 7; ++i) benchmark::DoNotOptimize(rs[i].toString());   // as the search reads its rows
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK_CAPTURE(BM_ContainsQueryOnly, common, QStringLiteral("HDMI"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ContainsByNameTest, common, QStringLiteral("HDMI"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ContainsQueryOnly, steady, QStringLiteral("MOD 12"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ContainsByNameTest, steady, QStringLiteral("MOD 12"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ContainsQueryOnly, rare, QStringLiteral("MOD 199999"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ContainsByNameTest, rare, QStringLiteral("MOD 199999"))->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--products=", 11) != 0) continue;
+        g_products = std::max(1000, std::atoi(argv[i] + 11));
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        break;
+    }
     QApplication app(argc, argv);
     ui::ScriptedUi seam;
     g_db = std::make_unique<testing_support::TestDatabase>();
@@ -149,7 +214,10 @@ int main(int argc, char** argv) {
         "DELETE FROM SIS_PRODUTO; DELETE FROM SIS_PRODUTO_ESTOQUE; DELETE FROM SIS_PRODUTO_ESTOQUE_QTDE;"
         "DELETE FROM SIS_PRODUTO_ESTOQUE_VALOR; DELETE FROM SIS_PRODUTO_PNCLIENTE; DELETE FROM SIS_PRODUTO_FABR;"
         "DELETE FROM SIS_PRODUTO_FABR_MARCA; DELETE FROM SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA; DELETE FROM SIS_PRODUTO_PARTN;"));
+    QElapsedTimer filling;
+    filling.start();
     fill();
+    std::printf("%d products with their stock rows written in %.1f s\n", g_products, filling.elapsed() / 1000.0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/UnitOfWork.h"
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -96,27 +97,29 @@ qint64 writeRegister(const Context& c, const QString& code, const QString& name,
     // On a new connection: the failure being reported may have left the pooled one unusable.
     db::openFresh(QStringLiteral("VANTORIS_DOC"));
     if (!db::CONEXAO_ABERTA) throw ui::RuntimeError(QStringLiteral("Não foi possível abrir a conexão VANTORIS_DOC"));
-    db::Transaction tx(QStringLiteral("VANTORIS_DOC"));
-    // OPEN_COD carries the code only while the row is open (975, 'E') and never for
-    // "999999"; its unique key makes the repeat count atomic across workstations.
-    db::Execute(QStringLiteral(
-        "INSERT INTO VANTORIS_ERRO (COD_ERRO, PKE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPK, SIT_REG) "
-        "VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, 975, 'E') "
-        "ON DUPLICATE KEY UPDATE QTDE = QTDE + 1, NR_ERRO = LAST_INSERT_ID(NR_ERRO)"),
-        {code, pke.isEmpty() ? QStringLiteral("1") : pke, prc.isEmpty() ? QStringLiteral("1") : prc, c.cms, name, c.cus, now.date(), time});
-    const qint64 nr = db::scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toLongLong();
-    db::NewRow(QStringLiteral("VANTORIS_ERRO_RELDETALHE"))
-        .set(QStringLiteral("NR_ERRO"), nr)
-        .set(QStringLiteral("cCUVNT"), c.cCUVNT)
-        .set(QStringLiteral("COMPUTADOR"), c.computador)
-        .set(QStringLiteral("CUS"), c.cus)
-        .set(QStringLiteral("USUARIO"), c.usuario)
-        .set(QStringLiteral("DT_EM"), now.date())
-        .set(QStringLiteral("HR_EM"), time)
-        .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
-        .Update();
-    tx.commit();
-    return nr;
+    return db::unitOfWork([&] {
+        db::Transaction tx(QStringLiteral("VANTORIS_DOC"));
+        // OPEN_COD carries the code only while the row is open (975, 'E') and never for
+        // "999999"; its unique key makes the repeat count atomic across workstations.
+        db::Execute(QStringLiteral(
+            "INSERT INTO VANTORIS_ERRO (COD_ERRO, PKE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPK, SIT_REG) "
+            "VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, 975, 'E') "
+            "ON DUPLICATE KEY UPDATE QTDE = QTDE + 1, NR_ERRO = LAST_INSERT_ID(NR_ERRO)"),
+            {code, pke.isEmpty() ? QStringLiteral("1") : pke, prc.isEmpty() ? QStringLiteral("1") : prc, c.cms, name, c.cus, now.date(), time});
+        const qint64 nr = db::scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toLongLong();
+        db::NewRow(QStringLiteral("VANTORIS_ERRO_RELDETALHE"))
+            .set(QStringLiteral("NR_ERRO"), nr)
+            .set(QStringLiteral("cCUVNT"), c.cCUVNT)
+            .set(QStringLiteral("COMPUTADOR"), c.computador)
+            .set(QStringLiteral("CUS"), c.cus)
+            .set(QStringLiteral("USUARIO"), c.usuario)
+            .set(QStringLiteral("DT_EM"), now.date())
+            .set(QStringLiteral("HR_EM"), time)
+            .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+            .Update();
+        tx.commit();
+        return nr;
+    });
 }
 
 bool g_reporting = false;

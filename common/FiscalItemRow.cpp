@@ -2,6 +2,7 @@
 #include "common/LoginContext.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
+#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 
 #include <QDate>
@@ -223,8 +224,11 @@ CopyResult COPIAR_ITENS_NOTA(const QString& target, int kind, qint64 sourceKey, 
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 S WHERE S.SIT_REG <> 'X' AND S.%5 = ? ORDER BY S.ITEM, S.ID")
                             .arg(QString::fromLatin1(t->table), columns, values, QString::fromLatin1(s->table), QString::fromLatin1(s->key));
     shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-    db::Transaction tx;
-    out.rows = int(db::Execute(sql, params));
-    tx.commit();
+    out.rows = db::unitOfWork([&] {
+        db::Transaction tx;
+        const int rows = int(db::Execute(sql, params));
+        tx.commit();
+        return rows;
+    });
     return out;
 }

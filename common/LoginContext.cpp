@@ -23,6 +23,7 @@ QDate workingDate() {
 
 QString workingDateText() { return workingDate().toString(QStringLiteral("dd/MM/yyyy")); }
 QString workingDateSql() { return workingDate().toString(QStringLiteral("yyyy-MM-dd")); }
+QString userCodeText() { return context().signedIn() ? QString::number(context().userCode) : QString(); }
 
 qint64 registeredCompany() {
     if (theContext().registeredCompany != 0) return theContext().registeredCompany;

@@ -64,6 +64,8 @@ QDate workingDate();
 QString workingDateText();
 // The working date as statements write it, "yyyy-mm-dd" (DATA_SQL).
 QString workingDateSql();
+// The signed-in user's code as the writers' user columns take it (LBLCUS); empty before sign-in.
+QString userCodeText();
 
 // The registered company whose settings apply: the context's, or before the main window
 // has set it, the installation's first active registration (what the main window sets).

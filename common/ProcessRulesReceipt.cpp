@@ -175,19 +175,21 @@ std::optional<Refusal> heldByOlderReceipt(qint64 rmr, qint64 limit) {
                    ui::vbInformation, kTituloValidacao + k999999, false};
 }
 
-// A dispatch of an earlier day still waits at the step's queue status.
+// A dispatch of an earlier day still waits at the step's queue status. A dispatch is sent on
+// DT_EVP and pending while the destination has not decided (DT_LDP empty), as the writers keep it.
 std::optional<Refusal> heldByOlderDispatch(qint64 rmr, int waiting, qint64 limit) {
-    db::Recordset oldest(QStringLiteral("SELECT RMR, DT_ERMR FROM VIZOR_RMR_POSICAO WHERE SIT_REG = 'E' AND SPK = ? ORDER BY RMR, nENVIO LIMIT 1"),
+    db::Recordset oldest(QStringLiteral("SELECT RMR, DT_EVP FROM VIZOR_RMR_POSICAO WHERE SIT_REG = 'E' AND SPK = ? ORDER BY RMR, nENVIO LIMIT 1"),
                          {waiting});
     if (oldest.EOF_()) return std::nullopt;
-    const QDate oldDate = dateOf(oldest["DT_ERMR"]);
-    if (!oldDate.isValid() || dateText(oldest["DT_ERMR"]) == login::workingDateText()) return std::nullopt;
-    db::Recordset own(QStringLiteral("SELECT DT_ERMR FROM VIZOR_RMR_POSICAO WHERE RMR = ? AND SIT_RMR = 'P' ORDER BY nENVIO LIMIT 1"), {rmr});
+    const QDate oldDate = dateOf(oldest["DT_EVP"]);
+    if (!oldDate.isValid() || dateText(oldest["DT_EVP"]) == login::workingDateText()) return std::nullopt;
+    db::Recordset own(QStringLiteral("SELECT DT_EVP FROM VIZOR_RMR_POSICAO WHERE RMR = ? AND SIT_REG = 'E' AND DT_LDP IS NULL ORDER BY nENVIO LIMIT 1"),
+                      {rmr});
     if (own.EOF_()) return std::nullopt;
-    const QDate ownDate = dateOf(own["DT_ERMR"]);
+    const QDate ownDate = dateOf(own["DT_EVP"]);
     if (!ownDate.isValid() || oldest["RMR"].toLong() == rmr || oldDate.daysTo(ownDate) <= limit) return std::nullopt;
     return Refusal{QStringLiteral("POR FAVOR VERIFIQUE ,EXISTE RMR PENDENTE DE DIAS ANTERIORES AGUARDANDO LIBERAÇÃO ,LIBERE O RMR NR >> ")
-                       + textOf(oldest["RMR"]) + QStringLiteral(" EMISSAO ") + dateText(oldest["DT_ERMR"])
+                       + textOf(oldest["RMR"]) + QStringLiteral(" EMISSAO ") + dateText(oldest["DT_EVP"])
                        + QStringLiteral("  PARA PODER PROSSEGUIR LIBERANDO OS DEMAIS"),
                    ui::vbInformation, kTituloValidacao + k999999, false};
 }

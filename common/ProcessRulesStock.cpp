@@ -1,6 +1,7 @@
 #include "common/ProcessRulesStock.h"
 #include "common/RuleEngine.h"
 #include "db/Connection.h"
+#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 
 #include <QHash>
@@ -78,24 +79,28 @@ int ATUALIZAR_STATUS_LIVRO_ESTOQUE(qint64 rmr, int stockType, int pke) {
                    ui::vbExclamation, kTituloValidacao + QStringLiteral("999999"));
         return -1;
     }
-    db::Transaction tx(QStringLiteral("VANTORIS"));
-    const QVariant nrFiscal = db::scalar(QStringLiteral("SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = ? ORDER BY ID LIMIT 1"), {rmr});
-    if (stockType != 0)
-        db::Execute(QStringLiteral("UPDATE ") + books().value(stockType) + QStringLiteral(" SET SPK = ? WHERE RMR = ? AND SIT_REG = 'E'"),
-                    {step->book, rmr});
-    if (!nrFiscal.isNull()) {
-        const bool items = !step->itemsOnlyResale || stockType == 1;
-        writeDocument(nrFiscal.toLongLong(), step->document, items, step->items);
-    }
-    tx.commit();
+    db::unitOfWork([&] {
+        db::Transaction tx(QStringLiteral("VANTORIS"));
+        const QVariant nrFiscal = db::scalar(QStringLiteral("SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = ? ORDER BY ID LIMIT 1"), {rmr});
+        if (stockType != 0)
+            db::Execute(QStringLiteral("UPDATE ") + books().value(stockType) + QStringLiteral(" SET SPK = ? WHERE RMR = ? AND SIT_REG = 'E'"),
+                        {step->book, rmr});
+        if (!nrFiscal.isNull()) {
+            const bool items = !step->itemsOnlyResale || stockType == 1;
+            writeDocument(nrFiscal.toLongLong(), step->document, items, step->items);
+        }
+        tx.commit();
+    });
     db::FECHAR_CONEXAO();
     return 0;
 }
 
 int ATUALIZAR_STATUS_DOC_FISCAL(qint64 nrFiscal, int /*pke*/, qint64 spk) {
-    db::Transaction tx(QStringLiteral("VANTORIS"));
-    writeDocument(nrFiscal, spk, true, spk);
-    tx.commit();
+    db::unitOfWork([&] {
+        db::Transaction tx(QStringLiteral("VANTORIS"));
+        writeDocument(nrFiscal, spk, true, spk);
+        tx.commit();
+    });
     db::FECHAR_CONEXAO();
     return 0;
 }

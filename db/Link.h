@@ -80,6 +80,8 @@ struct TxRecord {
     QStringList purposes;   // INI files of the purposes that joined it
     int depth = 0;
     bool rollbackOnly = false;
+    // The server undid it (a deadlock or a certification failure): nothing more runs in it.
+    bool undone = false;
     quint64 serial = 0;
 };
 

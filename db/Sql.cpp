@@ -2,12 +2,16 @@
 #include "db/Connection.h"
 #include "db/Link.h"
 #include "db/SqlError.h"
+#include "db/UnitOfWork.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
 #include <errmsg.h>
+#include <QRandomGenerator>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace db {
 
@@ -29,9 +33,14 @@ namespace {
 thread_local qint64 t_lastInsertId = 0;
 thread_local StatementObserver t_observer;
 
+thread_local quint64 t_reruns = 0;
+
+const QString kUndoneByServer = QStringLiteral(
+    "A transação foi desfeita pelo servidor (conflito com a gravação de outra estação): nada desta operação foi gravado");
+
 [[noreturn]] void fail(const QString& sql, const detail::StatementError& e) {
     // The statement text is kept for the log; values stay out of it.
-    throw SqlError(e.message + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']'));
+    throw SqlError(e.message + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']'), e.code);
 }
 
 int nativeCode(const QSqlError& e) { return e.nativeErrorCode().toInt(); }
@@ -53,34 +62,69 @@ detail::PreparedStatement* prepared(detail::Link& l, const QString& sql, detail:
 // `rows` when given (at most `limit`).
 detail::PreparedStatement& run(const QString& sql, const Params& params, detail::Rows* rows = nullptr, int limit = 0) {
     detail::Link& l = detail::statementLink();
+    if (const detail::TxRecord* t = detail::transactionOn(&l); t && t->undone) throw SqlError(kUndoneByServer, kDeadlock);
     detail::ensureUsable(l);
     l.checked = false;
     if (t_observer) t_observer(detail::current().purpose, sql, params);
-    for (int attempt = 0;; ++attempt) {
+    int resent = 0, reruns = 0;
+    for (bool first = true;; first = false) {
         detail::StatementError error;
         QElapsedTimer t;
         t.start();
         detail::PreparedStatement* s = prepared(l, sql, error);
         if (s) {
-            if (attempt == 0) countStatement();
+            if (first) countStatement();
             if (s->execute(params, error) && (!rows || s->read(*rows, limit, error))) {
                 t_lastInsertId = s->insertId();
                 return *s;
             }
         }
-        if (!detail::isConnectionError(error.code)) fail(sql, error);
+        if (!detail::isConnectionError(error.code)) {
+            if (error.code == kDeadlock) {
+                // The server undid the whole transaction; the unit it belongs to runs again whole.
+                if (detail::TxRecord* tx = detail::transactionOn(&l)) tx->undone = true;
+                // An autocommitted statement was undone alone: it is sent again.
+                else if (reruns < kUnitReruns) {
+                    ++t_reruns;
+                    detail::pauseBeforeRerun(++reruns);
+                    continue;
+                }
+            }
+            fail(sql, error);
+        }
         // A read that waited out its time is never sent again, nor is a statement the
         // server may have run. One that could not be sent is, once, on a new connection.
         const bool late = timedOut(t);
         const bool inTx = detail::transactionOn(&l) != nullptr;
         const QString message = detail::connectionFailed(l, late);
-        if (late || inTx || attempt > 0 || error.code != CR_SERVER_GONE_ERROR || !detail::reopen(l)) throw SqlError(message);
+        if (late || inTx || resent > 0 || error.code != CR_SERVER_GONE_ERROR || !detail::reopen(l)) throw SqlError(message, error.code);
+        ++resent;
     }
 }
 
 } // namespace
 
 void setStatementObserver(StatementObserver observer) { t_observer = std::move(observer); }
+
+namespace detail {
+
+void pauseBeforeRerun(int rerun) {
+    // Random, so that two workstations that clashed do not clash again in step.
+    const int ms = int(QRandomGenerator::global()->bounded(10, 40)) * rerun;
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+bool runAgain(const SqlError& e, int reruns) {
+    // Inside another transaction the outermost unit is the one that runs again.
+    if (e.serverCode() != kDeadlock || reruns >= kUnitReruns || inTransaction()) return false;
+    ++t_reruns;
+    pauseBeforeRerun(reruns + 1);
+    return true;
+}
+
+} // namespace detail
+
+quint64 reruns() { return t_reruns; }
 
 qint64 Field::toLong() const {
     if (isNull()) return 0;
@@ -333,8 +377,8 @@ Transaction::Transaction(const QString& purpose) {
     if (!l.db.transaction()) {
         const QSqlError e = l.db.lastError();
         restoreCurrent();
-        if (detail::isConnectionError(nativeCode(e))) throw SqlError(detail::connectionFailed(l, timedOut(clock)));
-        throw SqlError(QStringLiteral("Não foi possível iniciar a transação: ") + e.text());
+        if (detail::isConnectionError(nativeCode(e))) throw SqlError(detail::connectionFailed(l, timedOut(clock)), nativeCode(e));
+        throw SqlError(QStringLiteral("Não foi possível iniciar a transação: ") + e.text(), nativeCode(e));
     }
     detail::TxRecord r;
     r.link = &l;
@@ -378,10 +422,14 @@ void Transaction::commit() {
     if (!t) throw SqlError(kUndone);
     if (--t->depth > 0) return;
     detail::Link* l = t->link;
-    const bool rollbackOnly = t->rollbackOnly;
+    const bool rollbackOnly = t->rollbackOnly, undone = t->undone;
     auto& all = detail::transactions();
     all.erase(all.begin() + (t - all.data()));
     if (l->broken) throw SqlError(QStringLiteral("A conexão com o banco de dados foi perdida durante a gravação: nada desta operação foi gravado"));
+    if (undone) {
+        rollbackOn(*l);
+        throw SqlError(kUndoneByServer, kDeadlock);
+    }
     if (rollbackOnly) {
         rollbackOn(*l);
         throw SqlError(QStringLiteral("A transação foi desfeita: uma etapa dentro dela não foi concluída"));
@@ -393,10 +441,12 @@ void Transaction::commit() {
         const QSqlError e = l->db.lastError();
         if (detail::isConnectionError(nativeCode(e))) {
             detail::connectionFailed(*l, timedOut(clock));
-            throw SqlError(QStringLiteral("A conexão com o banco de dados foi perdida ao gravar: a gravação pode não ter sido concluída"));
+            throw SqlError(QStringLiteral("A conexão com o banco de dados foi perdida ao gravar: a gravação pode não ter sido concluída"),
+                           nativeCode(e));
         }
         rollbackOn(*l);
-        throw SqlError(QStringLiteral("Falha ao gravar a transação: ") + e.text());
+        // A cluster node refuses the commit with kDeadlock when another node's commit won.
+        throw SqlError(nativeCode(e) == kDeadlock ? kUndoneByServer : QStringLiteral("Falha ao gravar a transação: ") + e.text(), nativeCode(e));
     }
 }
 

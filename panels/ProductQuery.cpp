@@ -2,6 +2,7 @@
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVariantList>
 #include <algorithm>
@@ -64,6 +65,28 @@ QString stockQuantity(const QString& te) {
     return QStringLiteral("C.QTD_SALDO");
 }
 
+// The pieces of three characters of a typed text, as SIS_PRODUTO_NOME_TRECHO keeps those
+// of every name: at most eight, spread over the text (first and last among them); the
+// statement still tests the whole name, so any subset finds the same rows. Empty for a
+// text shorter than three characters.
+QStringList namePieces(const QString& typed) {
+    const QList<uint> cps = typed.toUcs4();
+    QStringList all;
+    QSet<QString> seen;
+    for (int i = 0; i + 3 <= cps.size(); ++i) {
+        const QString piece = QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData() + i), 3);
+        if (!seen.contains(piece.toCaseFolded())) {
+            seen.insert(piece.toCaseFolded());
+            all << piece;
+        }
+    }
+    constexpr int kMost = 8;
+    if (all.size() <= kMost) return all;
+    QStringList some;
+    for (int k = 0; k < kMost; ++k) some << all.at(k * (all.size() - 1) / (kMost - 1));
+    return some;
+}
+
 QString orderBy(const QString& ordem) {
     if (ordem == QLatin1String("NOME PRODUTO") || ordem == QStringLiteral("DESCRIÇÃO"))
         return QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD");
@@ -105,11 +128,21 @@ QVector<ProductRow> searchProducts(const ProductFilter& f) {
         " LEFT JOIN SIS_PRODUTO_FABR G ON G.cFABR = A.CFABR"
         " LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = A.CMAR"
         " WHERE A.SIT_REG = 'E'");
-    // A name "containing" the text cannot be a range: read the narrow name index of the
-    // kind, in name order, rather than every whole row.
-    const bool contains = f.kind == QLatin1String("DIRETO GRID") && f.match == NameMatch::Anywhere && (f.comercio || f.servico);
-    sql = sql.arg(contains ? QStringLiteral(" FORCE INDEX (ix_sis_produto_nome)") : QString());
+    // A name "containing" a text of three characters or more is found through the index of
+    // the names' pieces: each piece of the text must be a piece of the name, and the server
+    // starts from the rarest. A shorter text cannot be a range: it reads the narrow name index
+    // of the kind, in name order, rather than every whole row.
+    const bool contains = f.kind == QLatin1String("DIRETO GRID") && f.match == NameMatch::Anywhere;
+    const QStringList pieces = contains ? namePieces(f.nome) : QStringList();
     QVariantList p;
+    QString from;
+    for (int i = 0; i < pieces.size(); ++i) {
+        from += QStringLiteral(" JOIN SIS_PRODUTO_NOME_TRECHO T%1 ON T%1.CODPROD = A.CODPROD AND T%1.CHAVE ="
+                               " CRC32(WEIGHT_STRING(CONVERT(? USING utf8mb4) COLLATE utf8mb4_unicode_ci))").arg(i);
+        p << pieces.at(i);
+    }
+    if (contains && pieces.isEmpty() && (f.comercio || f.servico)) from = QStringLiteral(" FORCE INDEX (ix_sis_produto_nome)");
+    sql = sql.arg(from);
 
     if (f.comercio) {
         sql += QStringLiteral(" AND A.TC = 'E'");
@@ -188,6 +221,13 @@ QVector<ProductRow> searchProducts(const ProductFilter& f) {
         }
     }
     sql += orderBy(f.ordem);
+    // Rows in the order the name index gave them before: by kind, name, key and the part
+    // number's own key (without a kind, in the register's own order).
+    if (!pieces.isEmpty()) {
+        const QString rest = f.comercio || f.servico ? QStringLiteral("A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE")
+                                                     : QStringLiteral("A.CODPROD, H.cPNCLIENTE");
+        sql += (orderBy(f.ordem).isEmpty() ? QStringLiteral(" ORDER BY ") : QStringLiteral(", ")) + rest;
+    }
 
     QVector<ProductRow> rows;
     shared::ConnectionScope scope(kMain);

@@ -4,6 +4,7 @@
 #include "common/ProcessRulesServiceOrder.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 
 namespace veldo {
@@ -184,31 +185,36 @@ bool CONFIRMAR_ITEM(CommerceItem& item) {
     item.LBLSPK_NEW.clear();
     item.LBLNR_ICQ.clear();
     item.LBLOS.clear();
+    // A try the server undid starts again from the item as it came.
+    const CommerceItem given = item;
     try {
-        if (verdict != kAprovar && verdict != kTestar && verdict != kReprovar)
-            throw Refusal(QStringLiteral("NENHUM VEREDITO (APROVAR/TESTAR/REPROVAR) FOI INFORMADO PARA O ITEM ") + item.ITEM);
-        beginUnit();
-        db::Transaction tx(QStringLiteral("VANTORIS"));
-        ATUALIZAR_STATUS_VANTORIS(item);
-        GRAVAR_VIZOR_RMR_RELDADOS(item);
-        GRAVAR_MORVAN_ARQUIVO_VELDO(item);
-        if (verdict == kAprovar) item.LBLPROCESSO = kEstoqueAprovado;
-        else if (verdict == kTestar) item.LBLPROCESSO = kEstoqueTestar;
-        ATUALIZAR_STATUS_VANTORIS(item);
-        GRAVAR_FISCAL_LFRELESTQVDA(item);
-        if (verdict == kTestar) {
-            item.LBLPROCESSO = kServ;
+        db::unitOfWork([&] {
+            item = given;
+            if (verdict != kAprovar && verdict != kTestar && verdict != kReprovar)
+                throw Refusal(QStringLiteral("NENHUM VEREDITO (APROVAR/TESTAR/REPROVAR) FOI INFORMADO PARA O ITEM ") + item.ITEM);
+            beginUnit();
+            db::Transaction tx(QStringLiteral("VANTORIS"));
             ATUALIZAR_STATUS_VANTORIS(item);
-            GRAVAR_OS(item);
-            GRAVAR_OS_ARQUIVO_POSICAO(item);
-            item.LBLPROCESSO = kTestar;
+            GRAVAR_VIZOR_RMR_RELDADOS(item);
+            GRAVAR_MORVAN_ARQUIVO_VELDO(item);
+            if (verdict == kAprovar) item.LBLPROCESSO = kEstoqueAprovado;
+            else if (verdict == kTestar) item.LBLPROCESSO = kEstoqueTestar;
             ATUALIZAR_STATUS_VANTORIS(item);
-            GRAVAR_FISCAL_ARQLF_RELESTQVDA_OS(item);
-        }
-        item.LBLPROCESSO = verdict;
-        openMain();
-        tx.commit();
-        db::FECHAR_CONEXAO();
+            GRAVAR_FISCAL_LFRELESTQVDA(item);
+            if (verdict == kTestar) {
+                item.LBLPROCESSO = kServ;
+                ATUALIZAR_STATUS_VANTORIS(item);
+                GRAVAR_OS(item);
+                GRAVAR_OS_ARQUIVO_POSICAO(item);
+                item.LBLPROCESSO = kTestar;
+                ATUALIZAR_STATUS_VANTORIS(item);
+                GRAVAR_FISCAL_ARQLF_RELESTQVDA_OS(item);
+            }
+            item.LBLPROCESSO = verdict;
+            openMain();
+            tx.commit();
+            db::FECHAR_CONEXAO();
+        });
     } catch (const Refusal& r) {
         // The transaction is gone before anything is shown.
         db::FECHAR_CONEXAO();

@@ -5,6 +5,7 @@
 #include "common/BusinessRules.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 
 #include <QRegularExpression>
@@ -279,42 +280,47 @@ bool GRAVAR_VEREDITO(FailureUnit& u) {
         if (writes.isEmpty())
             throw Refusal(QStringLiteral("O PROCEDIMENTO ") + u.LBLPRC + QStringLiteral(" NÃO REGISTRA INSPEÇÕES") + kNadaGravado);
 
-        beginUnit();
-        db::Transaction tx(QStringLiteral("VANTORIS"));
-        // The order's position row is held for the whole verdict: a second workstation
-        // inspecting the same unit waits, then finds it moved and is refused.
-        db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
-        if (pos.EOF_()) throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA") + kNadaGravado);
-        if (pos["SPK"].toString() != u.LBLSPK) {
-            u.moved = true;
-            throw Refusal(QStringLiteral("O STATUS DA OS ") + u.LBLOS + QStringLiteral(" MUDOU PARA ") + pos["SPK"].toString() +
-                          QStringLiteral(" DESDE QUE FOI CONSULTADA") + kNadaGravado + QStringLiteral(", CONSULTE A OS NOVAMENTE"));
-        }
-        if (u.LBLPRC == kAnalise) {
-            db::Recordset led(QStringLiteral("SELECT SPK FROM FISCAL_LFRELRETORNO WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY ID LIMIT 1 FOR UPDATE"),
-                              {os});
-            if (led.EOF_() || led["SPK"].toString() != QLatin1String("430")) {
+        // A try the server undid starts again from the unit as it came.
+        const FailureUnit given = u;
+        db::unitOfWork([&] {
+            u = given;
+            beginUnit();
+            db::Transaction tx(QStringLiteral("VANTORIS"));
+            // The order's position row is held for the whole verdict: a second workstation
+            // inspecting the same unit waits, then finds it moved and is refused.
+            db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
+            if (pos.EOF_()) throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA") + kNadaGravado);
+            if (pos["SPK"].toString() != u.LBLSPK) {
                 u.moved = true;
-                throw Refusal(QStringLiteral("O ITEM DA OS ") + u.LBLOS + QStringLiteral(" NÃO ESTÁ MAIS AGUARDANDO A INSPEÇÃO VISUAL") +
-                              (led.EOF_() ? QString() : QStringLiteral(" (STATUS ") + led["SPK"].toString() + QLatin1Char(')')) + kNadaGravado);
+                throw Refusal(QStringLiteral("O STATUS DA OS ") + u.LBLOS + QStringLiteral(" MUDOU PARA ") + pos["SPK"].toString() +
+                              QStringLiteral(" DESDE QUE FOI CONSULTADA") + kNadaGravado + QStringLiteral(", CONSULTE A OS NOVAMENTE"));
             }
-        }
-        for (Write w : writes) {
-            switch (w) {
-            case Write::Analise: GRAVAR_MORVAN_OS_ANALISEFALHA(u); break;
-            case Write::Disponivel: GRAVAR_OS_DISPONIVEL(u); break;
-            case Write::Posicao: GRAVAR_OS_ARQUIVO_POSICAO(u); break;
-            case Write::Retorno: GRAVAR_FISCAL_LFRELRETORNO(u); break;
-            case Write::Restricao: GRAVAR_OS_ARQUIVO_RESTRICAO(u); break;
-            case Write::RestricaoPosicao: GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(u); break;
-            case Write::Os: GRAVAR_OS(u); break;
-            case Write::FluxoTrabalho: GRAVAR_FLUXO_TRABALHO(u); break;
-            case Write::LimparManutencao: LIMPAR_MANUTENCAO(u); break;
+            if (u.LBLPRC == kAnalise) {
+                db::Recordset led(QStringLiteral("SELECT SPK FROM FISCAL_LFRELRETORNO WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY ID LIMIT 1 FOR UPDATE"),
+                                  {os});
+                if (led.EOF_() || led["SPK"].toString() != QLatin1String("430")) {
+                    u.moved = true;
+                    throw Refusal(QStringLiteral("O ITEM DA OS ") + u.LBLOS + QStringLiteral(" NÃO ESTÁ MAIS AGUARDANDO A INSPEÇÃO VISUAL") +
+                                  (led.EOF_() ? QString() : QStringLiteral(" (STATUS ") + led["SPK"].toString() + QLatin1Char(')')) + kNadaGravado);
+                }
             }
-        }
-        openMain();
-        tx.commit();
-        db::FECHAR_CONEXAO();
+            for (Write w : writes) {
+                switch (w) {
+                case Write::Analise: GRAVAR_MORVAN_OS_ANALISEFALHA(u); break;
+                case Write::Disponivel: GRAVAR_OS_DISPONIVEL(u); break;
+                case Write::Posicao: GRAVAR_OS_ARQUIVO_POSICAO(u); break;
+                case Write::Retorno: GRAVAR_FISCAL_LFRELRETORNO(u); break;
+                case Write::Restricao: GRAVAR_OS_ARQUIVO_RESTRICAO(u); break;
+                case Write::RestricaoPosicao: GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(u); break;
+                case Write::Os: GRAVAR_OS(u); break;
+                case Write::FluxoTrabalho: GRAVAR_FLUXO_TRABALHO(u); break;
+                case Write::LimparManutencao: LIMPAR_MANUTENCAO(u); break;
+                }
+            }
+            openMain();
+            tx.commit();
+            db::FECHAR_CONEXAO();
+        });
     } catch (const Refusal& r) {
         // The transaction is gone before anything is shown.
         db::FECHAR_CONEXAO();
@@ -332,39 +338,41 @@ bool ENCERRAR_NOTA(const FailureClosing& c) {
             throw Refusal(QStringLiteral("SEMANA DO LASTRO IBM INVÁLIDA: \"") + week +
                           QStringLiteral("\" - INFORME A SEMANA E O ANO COM DOIS DIGITOS CADA (SS/AA)") + kNadaGravado);
         const qint64 rmr = requireNumber(c.LBLRMR, QStringLiteral("RMR"), QStringLiteral("A NOTA NÃO FOI ENCERRADA"));
-        beginUnit();
-        db::Transaction tx(QStringLiteral("VANTORIS"));
-        QVariant fiscal;
-        if (!c.LBLNR_FISCAL.trimmed().isEmpty()) {
-            fiscal = requireNumber(c.LBLNR_FISCAL, QStringLiteral("NR FISCAL"), QStringLiteral("A NOTA NÃO FOI ENCERRADA"));
-            db::Recordset f(QStringLiteral("SELECT SPK FROM FISCAL_ARQLF WHERE NR_FISCAL = ? FOR UPDATE"), {fiscal});
-            if (f.EOF_() || f["SPK"].toString() != QLatin1String("430"))
-                throw Refusal(QStringLiteral("A NOTA (REGISTRO FISCAL ") + c.LBLNR_FISCAL +
-                              QStringLiteral(") NÃO ESTÁ MAIS AGUARDANDO A ANALISE DE FALHA - JÁ FOI ENCERRADA") + kNadaGravado);
-        }
-        const qint64 pending = db::scalar(QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO WHERE RMR = ? AND SIT_REG = 'E' AND SPK = 430"),
-                                          {rmr})
-                                   .toLongLong();
-        if (pending > 0)
-            throw Refusal(QStringLiteral("A NOTA DO RMR ") + c.LBLRMR + QStringLiteral(" AINDA TEM ") + QString::number(pending) +
-                          (pending == 1 ? QStringLiteral(" ITEM SEM INSPEÇÃO VISUAL") : QStringLiteral(" ITENS SEM INSPEÇÃO VISUAL")) + kNadaGravado);
-        if (fiscal.isValid())
-            db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = 505 WHERE NR_FISCAL = ? AND SPK = 430"), {fiscal});
-        if (c.LBLIBM == QLatin1String("S")) {
-            for (const QString& order : c.orders) {
-                qint64 os = 0;
-                if (!isNumber(order, &os)) continue;
-                if (week.isEmpty())
-                    db::Execute(QStringLiteral("UPDATE MORVAN_OS_ANALISEFALHA SET DOA = ? WHERE NR_OS = ?"),
-                                {c.CHKDOA ? QStringLiteral("S") : QStringLiteral("N"), os});
-                else
-                    db::Execute(QStringLiteral("UPDATE MORVAN_OS_ANALISEFALHA SET SMPG = ?, DOA = ? WHERE NR_OS = ?"),
-                                {week, c.CHKDOA ? QStringLiteral("S") : QStringLiteral("N"), os});
+        db::unitOfWork([&] {
+            beginUnit();
+            db::Transaction tx(QStringLiteral("VANTORIS"));
+            QVariant fiscal;
+            if (!c.LBLNR_FISCAL.trimmed().isEmpty()) {
+                fiscal = requireNumber(c.LBLNR_FISCAL, QStringLiteral("NR FISCAL"), QStringLiteral("A NOTA NÃO FOI ENCERRADA"));
+                db::Recordset f(QStringLiteral("SELECT SPK FROM FISCAL_ARQLF WHERE NR_FISCAL = ? FOR UPDATE"), {fiscal});
+                if (f.EOF_() || f["SPK"].toString() != QLatin1String("430"))
+                    throw Refusal(QStringLiteral("A NOTA (REGISTRO FISCAL ") + c.LBLNR_FISCAL +
+                                  QStringLiteral(") NÃO ESTÁ MAIS AGUARDANDO A ANALISE DE FALHA - JÁ FOI ENCERRADA") + kNadaGravado);
             }
-        }
-        openMain();
-        tx.commit();
-        db::FECHAR_CONEXAO();
+            const qint64 pending = db::scalar(QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO WHERE RMR = ? AND SIT_REG = 'E' AND SPK = 430"),
+                                              {rmr})
+                                       .toLongLong();
+            if (pending > 0)
+                throw Refusal(QStringLiteral("A NOTA DO RMR ") + c.LBLRMR + QStringLiteral(" AINDA TEM ") + QString::number(pending) +
+                              (pending == 1 ? QStringLiteral(" ITEM SEM INSPEÇÃO VISUAL") : QStringLiteral(" ITENS SEM INSPEÇÃO VISUAL")) + kNadaGravado);
+            if (fiscal.isValid())
+                db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = 505 WHERE NR_FISCAL = ? AND SPK = 430"), {fiscal});
+            if (c.LBLIBM == QLatin1String("S")) {
+                for (const QString& order : c.orders) {
+                    qint64 os = 0;
+                    if (!isNumber(order, &os)) continue;
+                    if (week.isEmpty())
+                        db::Execute(QStringLiteral("UPDATE MORVAN_OS_ANALISEFALHA SET DOA = ? WHERE NR_OS = ?"),
+                                    {c.CHKDOA ? QStringLiteral("S") : QStringLiteral("N"), os});
+                    else
+                        db::Execute(QStringLiteral("UPDATE MORVAN_OS_ANALISEFALHA SET SMPG = ?, DOA = ? WHERE NR_OS = ?"),
+                                    {week, c.CHKDOA ? QStringLiteral("S") : QStringLiteral("N"), os});
+                }
+            }
+            openMain();
+            tx.commit();
+            db::FECHAR_CONEXAO();
+        });
     } catch (const Refusal& r) {
         db::FECHAR_CONEXAO();
         refuse(r);

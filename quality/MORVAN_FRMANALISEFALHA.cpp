@@ -37,8 +37,6 @@ FormFrame::Options frameOptions() {
     return o;
 }
 
-QString userCodeText() { return login::context().signedIn() ? QString::number(login::context().userCode) : QString(); }
-
 } // namespace
 
 // ---- construction ----
@@ -465,7 +463,7 @@ void MORVAN_FRMANALISEFALHA::buildSearchPage() {
 
 FailureUnit MORVAN_FRMANALISEFALHA::unit() const {
     FailureUnit u;
-    u.LBLCUS = userCodeText();
+    u.LBLCUS = login::userCodeText();
     u.LBLPRC = LBLPRC->Caption();
     u.LBLPKE = LBLPKE->Caption();
     u.CMBSEL = CMBSEL->Text();
@@ -489,7 +487,7 @@ FailureUnit MORVAN_FRMANALISEFALHA::unit() const {
 
 FailureClosing MORVAN_FRMANALISEFALHA::closing() const {
     FailureClosing c;
-    c.LBLCUS = userCodeText();
+    c.LBLCUS = login::userCodeText();
     c.LBLRMR = cap(QStringLiteral("LBLRMR"));
     c.LBLNR_FISCAL = cap(QStringLiteral("LBLNR_FISCAL"));
     c.LBLIBM = cap(QStringLiteral("LBLIBM"));
@@ -742,15 +740,16 @@ void layOut(ui::FlexGrid* grid, std::initializer_list<GridColumn> columns) {
     }
 }
 
-// The notes waiting for the visual inspection: one row per fiscal record, with its first
-// entry row, its first received NF-e and the first nature of operation of its code.
+// The notes waiting for the visual inspection: one row per fiscal record, with the lowest
+// protocol of its entry rows, the lowest number of its received NF-e and the first nature of
+// operation of its code (read once per code).
 const QString kNotesSql = QStringLiteral(
-    "SELECT E.RMR, N.NR_DF, LF.NR_FISCAL, LF.DT_EM, C.RAZAO_SOCIAL, LF.CNOP, NO.NATUREZA_OPERACAO, Z.STATUS,"
-    " DATEDIFF(?, LF.DT_EM) AS DIAS"
+    "SELECT (SELECT MIN(X.RMR) FROM FISCAL_ARQLF_ARQENTRADA X WHERE X.NR_FISCAL = LF.NR_FISCAL) AS RMR,"
+    " (SELECT MIN(X.NR_DF) FROM FISCAL_ARQLF_NFe_TERCEIRO X WHERE X.NR_FISCAL = LF.NR_FISCAL) AS NR_DF,"
+    " LF.NR_FISCAL, LF.DT_EM, C.RAZAO_SOCIAL, LF.CNOP, NO.NATUREZA_OPERACAO, Z.STATUS, DATEDIFF(?, LF.DT_EM) AS DIAS"
     " FROM FISCAL_ARQLF LF"
-    " LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.ID = (SELECT MIN(X.ID) FROM FISCAL_ARQLF_ARQENTRADA X WHERE X.NR_FISCAL = LF.NR_FISCAL)"
-    " LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.ID = (SELECT MIN(X.ID) FROM FISCAL_ARQLF_NFe_TERCEIRO X WHERE X.NR_FISCAL = LF.NR_FISCAL)"
-    " LEFT JOIN fiscalztr_natoperacao NO ON NO.ID_NATOPERACAO = (SELECT MIN(X.ID_NATOPERACAO) FROM fiscalztr_natoperacao X WHERE X.CNOP = LF.CNOP)"
+    " LEFT JOIN (SELECT CNOP, MIN(ID_NATOPERACAO) AS ID FROM fiscalztr_natoperacao GROUP BY CNOP) NF ON NF.CNOP = LF.CNOP"
+    " LEFT JOIN fiscalztr_natoperacao NO ON NO.ID_NATOPERACAO = NF.ID"
     " LEFT JOIN SIS_RS_CLIENTE C ON C.CRS = LF.CRS"
     " LEFT JOIN ZTR_STATUS Z ON Z.SPK = LF.SPK"
     " WHERE LF.SIT_REG = 'E' AND LF.SPK = 430");
@@ -769,6 +768,8 @@ const QString kItemsSql = QStringLiteral(
 
 } // namespace
 
+QString MORVAN_FRMANALISEFALHA::notesStatement() { return kNotesSql; }
+
 void MORVAN_FRMANALISEFALHA::AJUSTAR_GRIDNFE() {
     proc(QStringLiteral("AJUSTAR_GRIDNFE"), [this] {
         GRIDDADOS->setVisible(true);
@@ -784,7 +785,7 @@ void MORVAN_FRMANALISEFALHA::CARREGAR_GRIDNFE() {
         db::Params p{login::workingDate()};
         const QString rmr = cap(QStringLiteral("LBLRMR"));
         if (!rmr.isEmpty()) {
-            sql += QStringLiteral(" AND E.RMR = ?");
+            sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM FISCAL_ARQLF_ARQENTRADA X WHERE X.NR_FISCAL = LF.NR_FISCAL AND X.RMR = ?)");
             p << rmr.toLongLong();
         }
         const QString crs = cap(QStringLiteral("LBLCRS"));
@@ -793,7 +794,7 @@ void MORVAN_FRMANALISEFALHA::CARREGAR_GRIDNFE() {
             p << crs.toLongLong();
         }
         const QString order = CMBORDENAR->Text();
-        if (order == QLatin1String("NOTA FISCAL")) sql += QStringLiteral(" ORDER BY N.NR_DF");
+        if (order == QLatin1String("NOTA FISCAL")) sql += QStringLiteral(" ORDER BY NR_DF");
         else if (order == QLatin1String("RAZAO SOCIAL")) sql += QStringLiteral(" ORDER BY C.RAZAO_SOCIAL");
         else if (order == QStringLiteral("EMISSÃO")) sql += QStringLiteral(" ORDER BY LF.NR_FISCAL");
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
@@ -804,19 +805,18 @@ void MORVAN_FRMANALISEFALHA::CARREGAR_GRIDNFE() {
             return;
         }
         GRIDDADOS->setRows(rs.RecordCount() + 1);
+        // Columns by their place in the statement: RMR, NR_DF, NR_FISCAL, DT_EM, RAZAO_SOCIAL,
+        // CNOP, NATUREZA_OPERACAO, STATUS, DIAS.
         for (int r = 1; !rs.EOF_(); rs.MoveNext(), ++r) {
-            GRIDDADOS->setTextMatrix(r, 0, rs["RMR"].toString());
-            if (!rs["NR_DF"].isNull()) GRIDDADOS->setTextMatrix(r, 1, QString::number(rs["NR_DF"].toLong()).rightJustified(9, QLatin1Char('0')));
-            const QDate em = rs["DT_EM"].toDate();
+            GRIDDADOS->setTextMatrix(r, 0, rs[0].toString());
+            if (!rs[1].isNull()) GRIDDADOS->setTextMatrix(r, 1, QString::number(rs[1].toLong()).rightJustified(9, QLatin1Char('0')));
+            const QDate em = rs[3].toDate();
             if (em.isValid()) GRIDDADOS->setTextMatrix(r, 2, em.toString(QStringLiteral("dd/MM/yyyy")));
-            GRIDDADOS->setTextMatrix(r, 3, rs["NR_FISCAL"].toString());
-            GRIDDADOS->setTextMatrix(r, 4, rs["RAZAO_SOCIAL"].toString());
-            if (!rs["CNOP"].isNull())
-                GRIDDADOS->setTextMatrix(r, 5, rs["NATUREZA_OPERACAO"].isNull()
-                                                   ? QString()
-                                                   : rs["CNOP"].toString() + QLatin1Char('-') + rs["NATUREZA_OPERACAO"].toString());
-            GRIDDADOS->setTextMatrix(r, 6, rs["DIAS"].toString());
-            GRIDDADOS->setTextMatrix(r, 7, rs["STATUS"].toString());
+            GRIDDADOS->setTextMatrix(r, 3, rs[2].toString());
+            GRIDDADOS->setTextMatrix(r, 4, rs[4].toString());
+            if (!rs[5].isNull() && !rs[6].isNull()) GRIDDADOS->setTextMatrix(r, 5, rs[5].toString() + QLatin1Char('-') + rs[6].toString());
+            GRIDDADOS->setTextMatrix(r, 6, rs[8].toString());
+            GRIDDADOS->setTextMatrix(r, 7, rs[7].toString());
         }
     });
 }

@@ -23,6 +23,9 @@ class MORVAN_FRMANALISEFALHA : public FormFrame {
 public:
     MORVAN_FRMANALISEFALHA();
 
+    // The statement of the note list before its filters and order (one "?": the working date).
+    static QString notesStatement();
+
     // The unit on screen as the verdict writers read it; the closing of the note on screen.
     FailureUnit unit() const;
     FailureClosing closing() const;

@@ -12,6 +12,7 @@
 #include "panels/ServiceHistory.h"
 #include "quality/VerdictWriters.h"
 #include "db/Connection.h"
+#include "db/UnitOfWork.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/WorkQueueGrid.h"
 #include "platform/RuntimeError.h"
@@ -40,8 +41,6 @@ const QString kNoBalance = QStringLiteral(
 
 qint64 cRSS() { return login::registeredCompany(); }
 // The signed-in user's code as the labels carry it; empty while nobody is signed in.
-QString userCodeText() { return login::context().signedIn() ? QString::number(login::context().userCode) : QString(); }
-
 // The statuses a unit of a lot may be audited at.
 constexpr qint64 kLotLow = 400, kLotHigh = 449;
 
@@ -62,7 +61,7 @@ QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : Mon
 
 VerdictUnit MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
     VerdictUnit u;
-    u.LBLCUS = userCodeText();
+    u.LBLCUS = login::userCodeText();
     u.LBLcRSS = QString::number(cRSS());
     u.LBLPKE = LBLPKE->Caption();
     u.LBLPRC = LBLPRC->Caption();
@@ -688,7 +687,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
             setCap(QStringLiteral("LBLDATAPRONTO"), login::workingDateText());
             setCap(QStringLiteral("LBLHORAPRONTO"), ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
             setCap(QStringLiteral("LBLAUDITOR"), login::context().userName);
-            setCap(QStringLiteral("LBLCODAUDITOR"), userCodeText());
+            setCap(QStringLiteral("LBLCODAUDITOR"), login::userCodeText());
             if (s == S_REPROVAR) {
                 FRAREPROVACAO->setVisible(true);
                 FRAREPROVACAO->setEnabled(true);
@@ -730,10 +729,12 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QStringList& orders) {
     // The block stays even though the verdict is refused: its own transaction.
-    db::Transaction tx(QStringLiteral("VANTORIS"));
-    for (const QString& os : orders)
-        db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os.toLongLong()});
-    tx.commit();
+    db::unitOfWork([&] {
+        db::Transaction tx(QStringLiteral("VANTORIS"));
+        for (const QString& os : orders)
+            db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os.toLongLong()});
+        tx.commit();
+    });
     db::FECHAR_CONEXAO();
     // The block is this screen's own step, not a change by someone else: a later "Concluir"
     // of the same units expects it.
@@ -1479,11 +1480,15 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
 // unit's transaction; run from here, each is one statement of its own.
 void MORVAN_FRMVELDO_ORDEMSERVICO::linkWriter(const QString& code, const QString& name, void (*writer)(VerdictUnit&)) {
     trap(code, name, [&] {
-        VerdictUnit u = unit();
+        const VerdictUnit given = unit();
+        VerdictUnit u = given;
         try {
-            db::Transaction tx(QStringLiteral("VANTORIS"));
-            writer(u);
-            tx.commit();
+            db::unitOfWork([&] {
+                u = given;
+                db::Transaction tx(QStringLiteral("VANTORIS"));
+                writer(u);
+                tx.commit();
+            });
         } catch (const veldo::Refusal& r) {
             ui::MsgBox(r.text, r.style, r.title);
         }

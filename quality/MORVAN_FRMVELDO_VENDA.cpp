@@ -33,8 +33,6 @@ FormFrame::Options commerceOptions() {
     return o;
 }
 
-QString userCodeText() { return login::context().signedIn() ? QString::number(login::context().userCode) : QString(); }
-
 } // namespace
 
 ui::Label* MORVAN_FRMVELDO_VENDA::L(const QString& name) const {
@@ -502,7 +500,7 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
 
 CommerceItem MORVAN_FRMVELDO_VENDA::item(int row) const {
     CommerceItem it;
-    it.LBLCUS = userCodeText();
+    it.LBLCUS = login::userCodeText();
     it.LBLPROCESSO = state();
     it.LBLRMR = cap(QStringLiteral("LBLRMR"));
     QString* const cells[] = {&it.ITEM, &it.SUBITEM, &it.CODPROD, &it.QTDE, &it.CODIGO, &it.NOME_PRODUTO,

@@ -4,6 +4,7 @@
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 
 namespace veldo {
@@ -101,59 +102,61 @@ bool ESTORNAR_VEREDITO(VerdictUnit& u, ReversalRequest& r) {
     u.LBLPRC = QStringLiteral("15999");
     u.LBLPKE = u.LBLPKE.isEmpty() ? QStringLiteral("9310") : u.LBLPKE;
     try {
-        beginUnit();
-        db::Transaction tx(QStringLiteral("VANTORIS"));
-        db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? AND SIT_REG = 'E' FOR UPDATE"), {os});
-        if (pos.EOF_()) throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO ATIVA - NADA FOI ESTORNADO"));
-        const QString why = whyNot(u, os, true);
-        if (!why.isEmpty()) throw Refusal(why, ui::vbExclamation, QStringLiteral("ATENÇÃO"));
+        db::unitOfWork([&] {
+            beginUnit();
+            db::Transaction tx(QStringLiteral("VANTORIS"));
+            db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? AND SIT_REG = 'E' FOR UPDATE"), {os});
+            if (pos.EOF_()) throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO ATIVA - NADA FOI ESTORNADO"));
+            const QString why = whyNot(u, os, true);
+            if (!why.isEmpty()) throw Refusal(why, ui::vbExclamation, QStringLiteral("ATENÇÃO"));
 
-        // GRAVAR_REG_ESTORNO and its detail (OBTER_DETALHE, GRAVAR_REG_ESTORNO_DETALHE).
-        const qint64 reg = db::NewRow(QStringLiteral("SIS_REG_ESTORNO"))
-                               .set(QStringLiteral("PKE"), u.LBLPKE.toLongLong())
-                               .set(QStringLiteral("CTRL"), QStringLiteral("OS"))
-                               .set(QStringLiteral("NR_CTRL"), os)
-                               .set(QStringLiteral("CES"), ces)
-                               .set(QStringLiteral("JUSTIFICATIVA"), r.TXTJUSTIFICATIVA)
-                               .set(QStringLiteral("CUS"), u.LBLCUS)
-                               .set(QStringLiteral("DT_EM"), today())
-                               .set(QStringLiteral("HR_EM"), now())
-                               .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
-                               .Update();
-        r.LBLREGESTORNO = QString::number(reg);
-        db::NewRow(QStringLiteral("SIS_REG_ESTORNO_DETALHE"))
-            .set(QStringLiteral("NR_REGEST"), reg)
-            .set(QStringLiteral("TABELA"), QStringLiteral("VELDO"))
-            .set(QStringLiteral("CAMPO"), QStringLiteral("NR_OS"))
-            .set(QStringLiteral("INFORMACAO"), u.LBLOS)
-            .Update();
+            // GRAVAR_REG_ESTORNO and its detail (OBTER_DETALHE, GRAVAR_REG_ESTORNO_DETALHE).
+            const qint64 reg = db::NewRow(QStringLiteral("SIS_REG_ESTORNO"))
+                                   .set(QStringLiteral("PKE"), u.LBLPKE.toLongLong())
+                                   .set(QStringLiteral("CTRL"), QStringLiteral("OS"))
+                                   .set(QStringLiteral("NR_CTRL"), os)
+                                   .set(QStringLiteral("CES"), ces)
+                                   .set(QStringLiteral("JUSTIFICATIVA"), r.TXTJUSTIFICATIVA)
+                                   .set(QStringLiteral("CUS"), u.LBLCUS)
+                                   .set(QStringLiteral("DT_EM"), today())
+                                   .set(QStringLiteral("HR_EM"), now())
+                                   .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+                                   .Update();
+            r.LBLREGESTORNO = QString::number(reg);
+            db::NewRow(QStringLiteral("SIS_REG_ESTORNO_DETALHE"))
+                .set(QStringLiteral("NR_REGEST"), reg)
+                .set(QStringLiteral("TABELA"), QStringLiteral("VELDO"))
+                .set(QStringLiteral("CAMPO"), QStringLiteral("NR_OS"))
+                .set(QStringLiteral("INFORMACAO"), u.LBLOS)
+                .Update();
 
-        if (ATUALIZAR_STATUS_VANTORIS(u).isEmpty())
-            throw Refusal(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA O ESTORNO DO PROCESSO ") + u.LBLPKE + QStringLiteral(" - NADA FOI ESTORNADO"));
-        openMain();
-        // ESTORNAR_OS_ARQUIVO_POSICAO
-        const bool statusChanged = pos["SPK"].toString() != u.LBLSPK_NEW;
-        db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                    {u.LBLSPK_NEW.toLongLong(), os});
-        // ESTORNAR_OS_DISPONIVEL
-        const qint64 released = db::Execute(QStringLiteral("DELETE FROM OS_DISPONIVEL WHERE NR_OS = ? AND SIT_REG = 'E'"), {os});
-        // ESTORNAR_FIN_RECEITA_RELFAT_SERV, then ESTORNAR_FIN_RECEITA_RELFAT with its key.
-        const QVariant idfat = db::scalar(QStringLiteral("SELECT IDFat FROM FATLOG_ARQRELFAT_SERV WHERE NR_OS = ? ORDER BY ID_SERV LIMIT 1"), {os});
-        const qint64 billing = db::Execute(QStringLiteral("DELETE FROM FATLOG_ARQRELFAT_SERV WHERE NR_OS = ?"), {os});
-        if (!idfat.isNull())
-            db::Execute(QStringLiteral("UPDATE FATLOG_ARQRELFAT SET SPK = 900, SIT_REG = 'Z' WHERE IDFat = ? AND SIT_REG = 'E' AND SPK = 714"), {idfat});
-        // ESTORNAR_LASTRO: only where the verdict tied the purchase-order line.
-        if (u.LBLTFOP == QLatin1String("2") && u.LBLTPL_OCC == QLatin1String("2") && u.LBLIBM != QLatin1String("S")) {
-            db::Execute(QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 0, CODPROD = 0, PN_CLIENTE = '', NR_FISCAL = 0, NR_FAT = 0,"
-                                       " SPK = 736, SIT_REG = 'E' WHERE SIT_REG = 'E' AND NR_OS = ?"),
-                        {os});
-            db::Execute(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET NR_OCC = 0, SIT_REG = 'E' WHERE SIT_REG = 'E' AND NR_OS = ?"), {os});
-        }
-        if (!statusChanged && released == 0 && billing == 0)
-            throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" JÁ ESTÁ AGUARDANDO O VELDO (STATUS ") + u.LBLSPK_NEW +
-                          QStringLiteral(") - NÃO HÁ AUDITORIA A ESTORNAR, NADA FOI ESTORNADO"));
-        tx.commit();
-        db::FECHAR_CONEXAO();
+            if (ATUALIZAR_STATUS_VANTORIS(u).isEmpty())
+                throw Refusal(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA O ESTORNO DO PROCESSO ") + u.LBLPKE + QStringLiteral(" - NADA FOI ESTORNADO"));
+            openMain();
+            // ESTORNAR_OS_ARQUIVO_POSICAO
+            const bool statusChanged = pos["SPK"].toString() != u.LBLSPK_NEW;
+            db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                        {u.LBLSPK_NEW.toLongLong(), os});
+            // ESTORNAR_OS_DISPONIVEL
+            const qint64 released = db::Execute(QStringLiteral("DELETE FROM OS_DISPONIVEL WHERE NR_OS = ? AND SIT_REG = 'E'"), {os});
+            // ESTORNAR_FIN_RECEITA_RELFAT_SERV, then ESTORNAR_FIN_RECEITA_RELFAT with its key.
+            const QVariant idfat = db::scalar(QStringLiteral("SELECT IDFat FROM FATLOG_ARQRELFAT_SERV WHERE NR_OS = ? ORDER BY ID_SERV LIMIT 1"), {os});
+            const qint64 billing = db::Execute(QStringLiteral("DELETE FROM FATLOG_ARQRELFAT_SERV WHERE NR_OS = ?"), {os});
+            if (!idfat.isNull())
+                db::Execute(QStringLiteral("UPDATE FATLOG_ARQRELFAT SET SPK = 900, SIT_REG = 'Z' WHERE IDFat = ? AND SIT_REG = 'E' AND SPK = 714"), {idfat});
+            // ESTORNAR_LASTRO: only where the verdict tied the purchase-order line.
+            if (u.LBLTFOP == QLatin1String("2") && u.LBLTPL_OCC == QLatin1String("2") && u.LBLIBM != QLatin1String("S")) {
+                db::Execute(QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 0, CODPROD = 0, PN_CLIENTE = '', NR_FISCAL = 0, NR_FAT = 0,"
+                                           " SPK = 736, SIT_REG = 'E' WHERE SIT_REG = 'E' AND NR_OS = ?"),
+                            {os});
+                db::Execute(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET NR_OCC = 0, SIT_REG = 'E' WHERE SIT_REG = 'E' AND NR_OS = ?"), {os});
+            }
+            if (!statusChanged && released == 0 && billing == 0)
+                throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" JÁ ESTÁ AGUARDANDO O VELDO (STATUS ") + u.LBLSPK_NEW +
+                              QStringLiteral(") - NÃO HÁ AUDITORIA A ESTORNAR, NADA FOI ESTORNADO"));
+            tx.commit();
+            db::FECHAR_CONEXAO();
+        });
     } catch (const Refusal& e) {
         db::FECHAR_CONEXAO();
         r.LBLREGESTORNO.clear();

@@ -9,6 +9,7 @@
 #include "common/TaxRules.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 
 #include <QRegularExpression>
@@ -661,44 +662,49 @@ bool CONCLUIR_UNIDADE(VerdictUnit& u) {
     u.ULTIMO_IDFAT = 0;
     u.ANO_SEQ.clear(); u.SEQ_TEXTO.clear(); u.SEQ_LETRA.clear(); u.SEQ_NUMERO = 0;
     u.moved = false;
+    // A try the server undid starts again from the unit as it came.
+    const VerdictUnit given = u;
     try {
-        if (verdict != kAprovar && verdict != kReprovar)
-            throw Refusal(QStringLiteral("NENHUM VEREDITO (APROVAR/REPROVAR) FOI INFORMADO PARA A OS ") + u.LBLOS);
-        const qint64 os = requireNumber(u.LBLOS, QStringLiteral("NR OS"));
-        qint64 cs = 0, ccsp = 0;
-        if (verdict == kAprovar) {
-            cs = requireNumber(u.LBLCS, QStringLiteral("CLASSE DE SERVIÇO (CS)"));
-            ccsp = requireNumber(u.LBLCCSP, QStringLiteral("CONTA DE SERVIÇO (CCSP)"));
-        } else {
-            if (u.LBLCODMREPROVA.trimmed().isEmpty())
-                throw Refusal(kObrigatorio + QStringLiteral("Motivo da Rejeição do Produto") + kObrigatorioFim, ui::vbExclamation, kObrigatorioTitulo);
-            if (u.TXTOBSERVREPROVADO.trimmed().isEmpty())
-                throw Refusal(kObrigatorio + QStringLiteral("Observação da Reprovação") + kObrigatorioFim, ui::vbExclamation, kObrigatorioTitulo);
-        }
-        // Texts longer than their columns are refused whole, before anything is written.
-        requireFits(u.TXTOBSVELDO, QStringLiteral("OBSERVAÇÃO"), kObservacaoMax);
-        if (verdict == kReprovar) requireFits(u.TXTOBSERVREPROVADO, QStringLiteral("OBSERVAÇÃO DA REPROVAÇÃO"), kObservacaoMax);
-        if (ATUALIZAR_STATUS_VANTORIS(u).isEmpty())
-            throw Refusal(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA ESTE VEREDITO (OS ") + u.LBLOS + QStringLiteral(", STATUS ATUAL ") + u.LBLSPK +
-                          QStringLiteral(", CLASSE ") + u.LBLCS + QStringLiteral(") - NADA FOI GRAVADO"));
+        db::unitOfWork([&] {
+            u = given;
+            if (verdict != kAprovar && verdict != kReprovar)
+                throw Refusal(QStringLiteral("NENHUM VEREDITO (APROVAR/REPROVAR) FOI INFORMADO PARA A OS ") + u.LBLOS);
+            const qint64 os = requireNumber(u.LBLOS, QStringLiteral("NR OS"));
+            qint64 cs = 0, ccsp = 0;
+            if (verdict == kAprovar) {
+                cs = requireNumber(u.LBLCS, QStringLiteral("CLASSE DE SERVIÇO (CS)"));
+                ccsp = requireNumber(u.LBLCCSP, QStringLiteral("CONTA DE SERVIÇO (CCSP)"));
+            } else {
+                if (u.LBLCODMREPROVA.trimmed().isEmpty())
+                    throw Refusal(kObrigatorio + QStringLiteral("Motivo da Rejeição do Produto") + kObrigatorioFim, ui::vbExclamation, kObrigatorioTitulo);
+                if (u.TXTOBSERVREPROVADO.trimmed().isEmpty())
+                    throw Refusal(kObrigatorio + QStringLiteral("Observação da Reprovação") + kObrigatorioFim, ui::vbExclamation, kObrigatorioTitulo);
+            }
+            // Texts longer than their columns are refused whole, before anything is written.
+            requireFits(u.TXTOBSVELDO, QStringLiteral("OBSERVAÇÃO"), kObservacaoMax);
+            if (verdict == kReprovar) requireFits(u.TXTOBSERVREPROVADO, QStringLiteral("OBSERVAÇÃO DA REPROVAÇÃO"), kObservacaoMax);
+            if (ATUALIZAR_STATUS_VANTORIS(u).isEmpty())
+                throw Refusal(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA ESTE VEREDITO (OS ") + u.LBLOS + QStringLiteral(", STATUS ATUAL ") + u.LBLSPK +
+                              QStringLiteral(", CLASSE ") + u.LBLCS + QStringLiteral(") - NADA FOI GRAVADO"));
 
-        beginUnit();
-        db::Transaction tx(QStringLiteral("VANTORIS"));
-        // The order's position row is held for the whole unit: a second workstation recording
-        // the same order waits, then finds the status changed and is refused.
-        db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
-        if (pos.EOF_())
-            throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA - NADA FOI GRAVADO"));
-        const QString held = u.LBLSPK_POSICAO.isEmpty() ? u.LBLSPK : u.LBLSPK_POSICAO;
-        if (!held.isEmpty() && pos["SPK"].toString() != held) {
-            u.moved = true;
-            throw Refusal(QStringLiteral("O STATUS DA OS ") + u.LBLOS + QStringLiteral(" MUDOU PARA ") + pos["SPK"].toString() +
-                          QStringLiteral(" DESDE QUE FOI CONSULTADA - NADA FOI GRAVADO, CONSULTE A OS NOVAMENTE"));
-        }
-        writeUnit(u, verdict, cs, ccsp);
-        detail::openMain();
-        tx.commit();
-        db::FECHAR_CONEXAO();
+            beginUnit();
+            db::Transaction tx(QStringLiteral("VANTORIS"));
+            // The order's position row is held for the whole unit: a second workstation recording
+            // the same order waits, then finds the status changed and is refused.
+            db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
+            if (pos.EOF_())
+                throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA - NADA FOI GRAVADO"));
+            const QString held = u.LBLSPK_POSICAO.isEmpty() ? u.LBLSPK : u.LBLSPK_POSICAO;
+            if (!held.isEmpty() && pos["SPK"].toString() != held) {
+                u.moved = true;
+                throw Refusal(QStringLiteral("O STATUS DA OS ") + u.LBLOS + QStringLiteral(" MUDOU PARA ") + pos["SPK"].toString() +
+                              QStringLiteral(" DESDE QUE FOI CONSULTADA - NADA FOI GRAVADO, CONSULTE A OS NOVAMENTE"));
+            }
+            writeUnit(u, verdict, cs, ccsp);
+            detail::openMain();
+            tx.commit();
+            db::FECHAR_CONEXAO();
+        });
     } catch (const Refusal& r) {
         db::FECHAR_CONEXAO();
         u.LBLPROCESSO = verdict;

@@ -87,6 +87,8 @@ innodb_stats_persistent=${TESRON_DB_STATS_PERSISTENT:-1}
 userstat=${TESRON_DB_USERSTAT:-0}
 table_definition_cache=${TESRON_DB_TABLE_CACHE:-400}
 table_open_cache=${TESRON_DB_TABLE_CACHE:-2000}
+auto_increment_increment=${TESRON_DB_AUTOINC_STEP:-1}
+auto_increment_offset=${TESRON_DB_AUTOINC_OFFSET:-1}
 max_connections=500
 skip-log-bin
 CNF

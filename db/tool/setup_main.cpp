@@ -40,35 +40,57 @@ QString tableOf(const QString& statement, const QRegularExpression& re) {
     return m.hasMatch() ? m.captured(1).remove(QLatin1Char('`')).toLower() : QString();
 }
 
-// A data folder made by an older version lacks the tables added since: they are made,
-// with their demo rows. Returns how many.
+// A data folder made by an older version lacks the tables and triggers added since: the
+// tables are made with the schema's own fill of them (from rows already there) and their demo
+// rows, the triggers are made. Returns how many tables.
 int addMissingTables(QSqlDatabase admin, const QHash<QString, QString>& dbs) {
     static const QRegularExpression create(QStringLiteral(R"(^\s*CREATE TABLE\s+(?:IF NOT EXISTS\s+)?(`[^`]+`|[^\s(`]+))"),
                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression insert(QStringLiteral(R"(^\s*INSERT INTO\s+(`[^`]+`|[^\s(`]+))"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression insert(QStringLiteral(R"(^\s*INSERT\s+(?:IGNORE\s+)?INTO\s+(`[^`]+`|[^\s(`]+))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression trigger(QStringLiteral(R"(^\s*CREATE TRIGGER\s+(`[^`]+`|[^\s(`]+))"),
+                                            QRegularExpression::CaseInsensitiveOption);
     const db::SqlScript schema = db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema")));
     const db::SqlScript demo = db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo")));
     db::SqlScript missing;
     int added = 0;
-    for (auto it = schema.statements.begin(); it != schema.statements.end(); ++it) {
+    auto present = [&](const QString& sql, const QString& database) {
         QSqlQuery q(admin);
-        q.prepare(QStringLiteral("SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
-        q.addBindValue(dbs.value(it.key()));
+        q.prepare(sql);
+        q.addBindValue(database);
         if (!q.exec()) throw db::SqlError(q.lastError().text());
-        QSet<QString> present;
-        while (q.next()) present << q.value(0).toString();
+        QSet<QString> names;
+        while (q.next()) names << q.value(0).toString();
+        return names;
+    };
+    for (auto it = schema.statements.begin(); it != schema.statements.end(); ++it) {
+        const QString database = dbs.value(it.key());
+        const QSet<QString> tables =
+            present(QStringLiteral("SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"), database);
+        const QSet<QString> triggers =
+            present(QStringLiteral("SELECT LOWER(TRIGGER_NAME) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ?"), database);
         QSet<QString> made;
         for (const QString& st : it.value()) {
             const QString t = tableOf(st, create);
-            if (t.isEmpty() || present.contains(t)) continue;
-            missing.statements[it.key()] << st;
-            made << t;
-            ++added;
+            const QString g = tableOf(st, trigger);
+            bool wanted;
+            if (!t.isEmpty()) {
+                wanted = !tables.contains(t);
+                if (wanted) {
+                    made << t;
+                    ++added;
+                }
+            } else if (!g.isEmpty()) {
+                wanted = !triggers.contains(g);
+            } else {
+                wanted = made.contains(tableOf(st, insert));
+            }
+            if (wanted) missing.statements[it.key()] << st;
         }
         for (const QString& st : demo.statements.value(it.key()))
             if (made.contains(tableOf(st, insert))) missing.statements[it.key()] << st;
     }
-    if (added) db::applyScript(admin, missing, dbs);
+    if (!missing.statements.isEmpty()) db::applyScript(admin, missing, dbs);
     return added;
 }
 

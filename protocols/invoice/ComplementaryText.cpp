@@ -255,11 +255,14 @@ QString infAdCplText(const RmxRecord& r) {
 }
 
 QString simplesNacionalText(const QString& nrCtrl, const Money& total, const Money& rate) {
-    return QStringLiteral("NF Retorno refere se a NF") + nrCtrl +
-           QStringLiteral(" -  Nao incidencia ICMS conforme artigo 7 inciso X do RICMS-SP.") +
-           QStringLiteral("Empresa optante do SIMPLES NACIONAL,nao gera direito a credito de ICMS,Permite aproveitar o valor-> ") +
-           detail::percentOf(total, rate, 2).format(2) + QStringLiteral("aliquota -> ") +
-           gridtable::moneyText(rate, gridtable::Fmt::Number) + QStringLiteral("% nos termos artigo 23 LC 123");
+    // The one text of a Simples Nacional return, as its pieces.
+    static const QString text = QStringLiteral(
+        "NF Retorno refere se a NF{LBLNR_CTRL} -  Nao incidencia ICMS conforme artigo 7 inciso X do RICMS-SP."
+        "Empresa optante do SIMPLES NACIONAL,nao gera direito a credito de ICMS,Permite aproveitar o valor-> {CREDITO}"
+        "aliquota -> {ALIQUOTA}% nos termos artigo 23 LC 123");
+    return rules::fill(text, rules::Tokens{{QStringLiteral("LBLNR_CTRL"), nrCtrl},
+                                           {QStringLiteral("CREDITO"), detail::percentOf(total, rate, 2).format(2)},
+                                           {QStringLiteral("ALIQUOTA"), gridtable::moneyText(rate, gridtable::Fmt::Number)}});
 }
 
 } // namespace invoice

@@ -1,6 +1,7 @@
 #include "protocols/invoice/InvoiceWriting.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 
 namespace invoice {
@@ -18,11 +19,15 @@ void refuse(const QString& text) { throw Refused{Refusal{text, ui::vbExclamation
 
 Written run(const std::function<int()>& body) {
     Written out;
-    readCommitted();
     try {
-        db::Transaction tx;
-        out.rows = body();
-        tx.commit();
+        // A try the server undid runs again whole, reading everything again.
+        out.rows = db::unitOfWork([&] {
+            readCommitted();
+            db::Transaction tx;
+            const int rows = body();
+            tx.commit();
+            return rows;
+        });
     } catch (const Refused& r) {
         out.refused = r.refusal;
         out.rows = 0;

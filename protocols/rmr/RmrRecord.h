@@ -64,6 +64,12 @@ struct RmrRecord {
         return out;
     }
 
-    // Repair position of the last outsourced-repair row a writer read (RMR type 3).
+    // The reversal's reason and justification.
+    QString CMBJUSTIFICATIVA, TXTJUSTIFICATIVA;
+
+    // What the writers leave: the unit being written and its service class, the central
+    // stock entry of a release at stock, the repair position of the last outsourced-repair row
+    // read (RMR type 3).
+    QString LBLOS, LBLCCSP, LBLIDEstq;
     int SREP_ATUAL = 0;
 };

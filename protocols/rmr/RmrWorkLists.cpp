@@ -172,7 +172,10 @@ void VIZOR_FRMPSS_RMR::CMBORDENAR_KeyPress(int& key) {
 void VIZOR_FRMPSS_RMR::CONSISTE() {
     proc(QStringLiteral("CONSISTE"), [this] {
         g::FLAG_CONSISTE.clear();
-        if (state() != QLatin1String("SEL")) return;
+        if (state() != QLatin1String("SEL")) {
+            if (!consisteAcao()) g::FLAG_CONSISTE = QStringLiteral("VER");
+            return;
+        }
         const QString typed = TXTNUMERO->Text();
         if (typed.isEmpty()) {
             g::FLAG_CONSISTE = QStringLiteral("VER");

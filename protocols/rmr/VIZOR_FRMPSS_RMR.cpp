@@ -185,6 +185,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         g->setColumnStretch(1, 3);
         g->setRowStretch(3, 1);
         m_recordFields << CMBPOSICAO_LDP << TXTOBS_LDP;
+        CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
     }
 
     // "Recusa": the refusal, and its reception back at receiving.
@@ -214,6 +215,8 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         g->setColumnStretch(1, 3);
         g->setRowStretch(4, 1);
         m_recordFields << CMBRECUSA << TXTOBS_RNCP << CMBPOSICAO_PSS_RNCP << TXTOBS_LRCNP;
+        CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
+        CMBPOSICAO_PSS_RNCP->Click = [this] { CMBPOSICAO_PSS_RNCP_Click(); };
     }
 
     buildSearchTab(TABGERAL->page(PESQUISA));
@@ -557,9 +560,13 @@ void VIZOR_FRMPSS_RMR::placeButtons() {
     BTPESQUISAR->setParent(this);
     ui::placeTwips(BTPESQUISAR, 60 + 7 * 1480, 7380, 1420, 420);
     // The steps that write come with the protocol's actions; until then their buttons rest.
-    for (ui::CommandButton* b : {BtConcluir, BTLIBERAR, BTRECUSAR, BTIMPRIMIR, BTREIMPRIMIR, BTIMPRELEST}) ui::rest(b, kActionToCome);
-    BTLIBERAR->setToolTip(kActionToCome + QStringLiteral(" - HABILITA VOCE A ENCERRAR O PEDIDO"));
+    for (ui::CommandButton* b : {BTIMPRIMIR, BTREIMPRIMIR, BTIMPRELEST}) ui::rest(b, kActionToCome);
+    BTLIBERAR->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
     BTREIMPRIMIR->setToolTip(kActionToCome + QStringLiteral(" - REIMPRIMI O DOCUMENTO SELECIONADO"));
+    BtConcluir->Click = [this] { BtConcluir_Click(); };
+    BTLIBERAR->Click = [this] { BTLIBERAR_Click(); };
+    BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
+    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
 
     BTCSTAR_RMR = new ui::CommandButton(QStringLiteral("BTCSTAR_RMR"), this, QStringLiteral("Detalhar RMR"));
@@ -955,6 +962,8 @@ RmrRecord VIZOR_FRMPSS_RMR::record() const {
     r.TXTOBS_RNCP = TXTOBS_RNCP->text();
     r.CMBPOSICAO_PSS_RNCP = CMBPOSICAO_PSS_RNCP->Text();
     r.TXTOBS_LRCNP = TXTOBS_LRCNP->text();
+    r.CMBJUSTIFICATIVA = CMBJUSTIFICATIVA->Text();
+    r.TXTJUSTIFICATIVA = TXTJUSTIFICATIVA->text();
     // The fiscal document's lines of a type 8 RMR carry their product in column 1.
     const bool fiscalLines = r.LBLIDtRMR == QLatin1String("8");
     for (int row = 1; row < GRIDRELDADOS->Rows(); ++row) {

@@ -14,6 +14,9 @@
 
 #include <QHash>
 #include <QStringList>
+#include <functional>
+
+namespace rmr { struct Outcome; }
 
 // The material receipt protocol screen ("RMR RECBTO", form 144). Receiving sends the items of
 // an RMR to the departments its type requires; each department lists the dispatches waiting
@@ -191,6 +194,20 @@ public:
     void BTFECHAR_Click();
     void BTCSTAR_RMR_Click();
 
+    // The steps that write: the destination's and the refusal's choices, the actions, the
+    // reversal (held, shown by no state) and the dispatch sheet after a send.
+    void CMBPOSICAO_LDP_Click();
+    void CMBRECUSA_Click();
+    void CMBPOSICAO_PSS_RNCP_Click();
+    void BtConcluir_Click();
+    void BTLIBERAR_Click();
+    void BTRECUSAR_Click();
+    void BTESTORNAR_Click();
+    void IMPRESSAO();
+    // The dispatch sheet's printer, called after a send's or resend's commit with the new
+    // dispatch in LBLnENVIO; nothing prints while it is unset.
+    inline static std::function<void(VIZOR_FRMPSS_RMR&)> printDispatchSheet;
+
     // Pop-up menu: the reversal and reprint modes.
     void MNU_ESTORNAR_Click();
     void MNU_REIMPRIMIR_Click();
@@ -218,6 +235,8 @@ private:
     int countMarked() const;
     void sectorByName(const QString& name);
     void openRecord(bool byNumber);
+    bool consisteAcao();
+    bool showOutcome(const rmr::Outcome& o);
     // Every label and control the display and its panels fill, emptied before a record loads.
     QList<QObject*> m_recordFields;
     QList<ui::Label*> m_captions;

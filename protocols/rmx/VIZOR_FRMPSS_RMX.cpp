@@ -508,7 +508,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
     }
 
     // Tab 8: the additional data, which the invoice's closing writes.
-    FRADADOSAD = page(TABGERAL, 8, QStringLiteral("FRADADOSAD"), QStringLiteral("DADOS ADICIONAIS"));
+    FRADADOSAD = page(TABGERAL, 8, QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte"));
     {
         auto* g = new QGridLayout(FRADADOSAD);
         addFields(this, m_labels, FRADADOSAD, g, 0, {{"LBLinfAdFisco", "FISCO"}, {"LBLinfAdCpl", "COMPLEMENTAR"}}, 1);

@@ -78,6 +78,10 @@ protected:
     QString reg(const QString& columns, const QString& where) {
         return one(D, QStringLiteral("SELECT CONCAT_WS('|', %1) FROM VANTORIS_ERRO WHERE %2").arg(columns, where)).toString();
     }
+    // The register number the server gave the code's row.
+    qint64 nrOf(const QString& code) {
+        return one(D, QStringLiteral("SELECT MAX(NR_ERRO) FROM VANTORIS_ERRO WHERE COD_ERRO = '%1'").arg(code)).toLongLong();
+    }
     QString detail(const QString& where) {
         return one(D, QStringLiteral("SELECT CONCAT_WS('|', NR_ERRO, cCUVNT, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG) FROM VANTORIS_ERRO_RELDETALHE WHERE %1")
                           .arg(where)).toString();
@@ -94,19 +98,20 @@ TEST_F(ErrorReporterTest, AFailureAfterSignInIsRegisteredShownAndEndsTheProgram)
 
     EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("Q-0152-00007"));
     EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("TXTNR_NFE_LostFocus "));
-    const qint64 nr = one(D, QStringLiteral("SELECT NR_ERRO FROM VANTORIS_ERRO WHERE COD_ERRO = 'Q-0152-00007'")).toLongLong();
-    EXPECT_EQ(nr, 3);
-    EXPECT_EQ(reg(QStringLiteral("COD_ERRO, PKE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPK, SIT_REG, IFNULL(NR_BREQ, '-')"), QStringLiteral("NR_ERRO = 3")),
+    const qint64 nr = nrOf(QStringLiteral("Q-0152-00007"));
+    EXPECT_GT(nr, one(D, QStringLiteral("SELECT MAX(NR_ERRO) FROM VANTORIS_ERRO WHERE COD_ERRO LIKE 'X-%'")).toLongLong());
+    const QString n = QString::number(nr);
+    EXPECT_EQ(reg(QStringLiteral("COD_ERRO, PKE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPK, SIT_REG, IFNULL(NR_BREQ, '-')"), QStringLiteral("NR_ERRO = ") + n),
               QStringLiteral("Q-0152-00007|101|10|15|TXTNR_NFE_LostFocus |1|1|2026-12-19|14:05:09|975|E|-"));
-    EXPECT_EQ(detail(QStringLiteral("NR_ERRO = 3")), QStringLiteral("3|3|ESTACAO01|1|ANA QUALIDADE|2026-12-19|14:05:09|E"));
+    EXPECT_EQ(detail(QStringLiteral("NR_ERRO = ") + n), n + QStringLiteral("|3|ESTACAO01|1|ANA QUALIDADE|2026-12-19|14:05:09|E"));
 
     ASSERT_EQ(ui->messages.size(), 2);
     const QString banner = QStringLiteral("################################################### ERRO DE SISTEMA ##############################################"
                                           "!!!!!!!!!!???????????????????????????????????????" "!");
-    EXPECT_EQ(ui->messages[0].text, QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> 3 CODIGO Q-0152-00007 -TXTNR_NFE_LostFocus ") + banner);
+    EXPECT_EQ(ui->messages[0].text, QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + n + QStringLiteral(" CODIGO Q-0152-00007 -TXTNR_NFE_LostFocus ") + banner);
     EXPECT_EQ(ui->messages[0].title, QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA VANTORIS"));
-    EXPECT_EQ(ui->messages[1].text, QStringLiteral(
-        "O SISTEMA VANTORIS VAI VERIFICAR - FIQUE SOSSEGADO !! ANOTE O ERRO -NR >> 3 CODIGO Q-0152-00007 -TXTNR_NFE_LostFocus - ESTA INFORMAÇÃO JA FOI "
+    EXPECT_EQ(ui->messages[1].text, QStringLiteral("O SISTEMA VANTORIS VAI VERIFICAR - FIQUE SOSSEGADO !! ANOTE O ERRO -NR >> ") + n + QStringLiteral(
+        " CODIGO Q-0152-00007 -TXTNR_NFE_LostFocus - ESTA INFORMAÇÃO JA FOI "
         "REGISTRADA NO SISTEMA ,DESEJANDO ACOMPANHAR A SITUAÇÃO DO PROCESSO ,ANOTE OS DADOS DO ERRO E UTILIZE O FORMULARIO RCFI,PARA MAIORES DETALHES "
         "INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA VANTORIS !"));
     EXPECT_EQ(ui->messages[1].title, QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA VANTORIS"));
@@ -126,10 +131,11 @@ TEST_F(ErrorReporterTest, RepeatsCountIntoTheOpenRowUntilSupportTakesIt) {
     failIn(form, QStringLiteral("Q-0152-00007"), QStringLiteral("Form_Load"));
     failIn(form, QStringLiteral("Q-0152-00007"), QStringLiteral("Form_Load"));
     EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO")), 1);
-    EXPECT_EQ(reg(QStringLiteral("NR_ERRO, QTDE"), QStringLiteral("1=1")), QStringLiteral("1|2"));
-    EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO_RELDETALHE"), QStringLiteral("NR_ERRO = 1")), 2);
-    EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("-NR >> 1 CODIGO")));
-    EXPECT_TRUE(ui->messages[2].text.contains(QStringLiteral("-NR >> 1 CODIGO")));
+    const qint64 first = nrOf(QStringLiteral("Q-0152-00007"));
+    EXPECT_EQ(reg(QStringLiteral("QTDE"), QStringLiteral("1=1")), QStringLiteral("2"));
+    EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO_RELDETALHE"), QStringLiteral("NR_ERRO = %1").arg(first)), 2);
+    EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("-NR >> %1 CODIGO").arg(first)));
+    EXPECT_TRUE(ui->messages[2].text.contains(QStringLiteral("-NR >> %1 CODIGO").arg(first)));
 
     for (const int spk : {976, 999}) {
         sql(D, QStringLiteral("UPDATE VANTORIS_ERRO SET SPK = %1 WHERE SPK = 975").arg(spk));
@@ -154,7 +160,7 @@ TEST_F(ErrorReporterTest, AnEmptyCodeOpensANewRowEveryTime) {
     failIn(form, QString(), QStringLiteral("CMBSEL_Click"));
     EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO"), QStringLiteral("COD_ERRO = '999999' AND QTDE = 1 AND PKE = '1' AND PRC = '1' AND SPK = 975")), 2);
     EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("999999"));
-    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("-NR >> 2 CODIGO 999999 -CMBSEL_Click")));
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("-NR >> %1 CODIGO 999999 -CMBSEL_Click").arg(nrOf(QStringLiteral("999999")))));
 }
 
 TEST_F(ErrorReporterTest, SignInDialogFailureUsesTheDialogAndLeavesTheLogAlone) {
@@ -165,14 +171,16 @@ TEST_F(ErrorReporterTest, SignInDialogFailureUsesTheDialogAndLeavesTheLogAlone) 
     EXPECT_THROW(dialog.trap(QStringLiteral("K-0001-00002"), QStringLiteral("BTOK_Click"), [] { throw ui::RuntimeError(QStringLiteral("x")); }),
                  ui::ProgramEnded);
     EXPECT_EQ(reg(QStringLiteral("COD_ERRO, PRC, CMS, CUS"), QStringLiteral("1=1")), QStringLiteral("K-0001-00002|99715|15|0"));
-    EXPECT_EQ(detail(QStringLiteral("1=1")), QStringLiteral("1|3|ESTACAO01|0|SENHA-NAO ID|2026-12-19|14:05:09|E"));
+    const QString first = QString::number(nrOf(QStringLiteral("K-0001-00002")));
+    EXPECT_EQ(detail(QStringLiteral("1=1")), first + QStringLiteral("|3|ESTACAO01|0|SENHA-NAO ID|2026-12-19|14:05:09|E"));
     EXPECT_EQ(count(L, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E'")), 1);
 
     // With the user known the dialog's user is named; still no access-log change.
     login::edit().userCode = 1;
     EXPECT_THROW(dialog.trap(QStringLiteral("K-0001-00003"), QStringLiteral("BTOK_Click"), [] { throw ui::RuntimeError(QStringLiteral("x")); }),
                  ui::ProgramEnded);
-    EXPECT_EQ(detail(QStringLiteral("NR_ERRO = 2")), QStringLiteral("2|3|ESTACAO01|1|ANA QUALIDADE|2026-12-19|14:05:09|E"));
+    const QString second = QString::number(nrOf(QStringLiteral("K-0001-00003")));
+    EXPECT_EQ(detail(QStringLiteral("NR_ERRO = ") + second), second + QStringLiteral("|3|ESTACAO01|1|ANA QUALIDADE|2026-12-19|14:05:09|E"));
     EXPECT_EQ(count(L, QStringLiteral("VANTORIS_LOG"), QStringLiteral("SIT_REG = 'E'")), 1);
 }
 
@@ -193,10 +201,12 @@ TEST_F(ErrorReporterTest, OnlyTheSignInProcedureCodesReportAsTheSignIn) {
     int n = 0;
     for (const auto& c : cases) {
         form.LBLPRC->setCaption(QString::fromLatin1(c.prc));
-        failIn(form, QStringLiteral("S-0184-%1").arg(++n), QStringLiteral("Form_Load"));
-        EXPECT_EQ(one(D, QStringLiteral("SELECT CONCAT_WS('|', COMPUTADOR, CUS, USUARIO) FROM VANTORIS_ERRO_RELDETALHE WHERE NR_ERRO = %1").arg(n)).toString(),
+        const QString code = QStringLiteral("S-0184-%1").arg(++n);
+        failIn(form, code, QStringLiteral("Form_Load"));
+        const qint64 nr = nrOf(code);
+        EXPECT_EQ(one(D, QStringLiteral("SELECT CONCAT_WS('|', COMPUTADOR, CUS, USUARIO) FROM VANTORIS_ERRO_RELDETALHE WHERE NR_ERRO = %1").arg(nr)).toString(),
                   c.detailTail) << c.prc;
-        EXPECT_EQ(one(D, QStringLiteral("SELECT CMS FROM VANTORIS_ERRO WHERE NR_ERRO = %1").arg(n)).toInt(), c.cms) << c.prc;
+        EXPECT_EQ(one(D, QStringLiteral("SELECT CMS FROM VANTORIS_ERRO WHERE NR_ERRO = %1").arg(nr)).toInt(), c.cms) << c.prc;
     }
 }
 
@@ -204,7 +214,7 @@ TEST_F(ErrorReporterTest, WithoutTheMainWindowTheFallbacksAreRecorded) {
     fake::TELA_TESTE form;
     failIn(form, QStringLiteral("T263022"), QStringLiteral("Form_Load"));
     EXPECT_EQ(reg(QStringLiteral("COD_ERRO, CMS, CUS"), QStringLiteral("1=1")), QStringLiteral("T263022|0|0"));
-    EXPECT_EQ(detail(QStringLiteral("1=1")), QStringLiteral("1|0|NÃO IDENTIFICADO|0|USUARIO-NAO ID|2026-12-19|14:05:09|E"));
+    EXPECT_EQ(detail(QStringLiteral("1=1")), QString::number(nrOf(QStringLiteral("T263022"))) + QStringLiteral("|0|NÃO IDENTIFICADO|0|USUARIO-NAO ID|2026-12-19|14:05:09|E"));
 }
 
 TEST_F(ErrorReporterTest, TheFailedStepsOpenTransactionIsUndoneBeforeReporting) {

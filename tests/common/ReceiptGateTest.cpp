@@ -225,8 +225,8 @@ TEST_F(ReceiptGate, OlderReceiptsAndDispatchesHoldBackTheOthers) {
     // Dispatches waiting at 350 for step 185: the oldest from two days ago, the limit 1.
     sql(QStringLiteral("PELUMA"), QStringLiteral("UPDATE PELUMA_VIZOR SET DIAS_RMR = 1;"));
     sql(QStringLiteral("VANTORIS"),
-        QStringLiteral("INSERT INTO VIZOR_RMR_POSICAO (RMR, SPK, SIT_RMR, DT_ERMR, SIT_REG) VALUES (50, 350, 'P', ") + daysAgo(2) +
-            QStringLiteral(", 'E'), (100, 300, 'P', '2026-06-15', 'E');"));
+        QStringLiteral("INSERT INTO VIZOR_RMR_POSICAO (RMR, SPK, DT_EVP, SIT_REG) VALUES (50, 350, ") + daysAgo(2) +
+            QStringLiteral(", 'E'), (100, 300, '2026-06-15', 'E');"));
     run({
         {QStringLiteral("185"), typed(7, 1), false, t, QStringLiteral("POR FAVOR VERIFIQUE ,EXISTE RMR PENDENTE DE DIAS ANTERIORES AGUARDANDO LIBERAÇÃO ,LIBERE O RMR NR >> 50 EMISSAO ")
             + QDate(2026, 6, 13).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  PARA PODER PROSSEGUIR LIBERANDO OS DEMAIS"), 64},

@@ -139,9 +139,9 @@ TEST_P(DatabaseSetsTest, ASetTakenAgainHoldsNoneOfTheLastHoldersRows) {
     // The next generated key is the one a fresh set gives.
     run(QStringLiteral("USE `%1`").arg(set->databases().value(QStringLiteral("VANTORIS_DOC"))));
     run(QStringLiteral("INSERT INTO VANTORIS_ERRO (COD_ERRO) VALUES ('C')"));
-    QSqlQuery key = run(QStringLiteral("SELECT MAX(NR_ERRO) FROM VANTORIS_ERRO"));
+    QSqlQuery key = run(QStringLiteral("SELECT MAX(NR_ERRO), @@auto_increment_offset FROM VANTORIS_ERRO"));
     ASSERT_TRUE(key.next());
-    EXPECT_EQ(key.value(0).toInt(), 1);
+    EXPECT_EQ(key.value(0).toInt(), key.value(1).toInt());
 }
 
 TEST_P(DatabaseSetsTest, StructureChangedByTheLastHolderIsMadeAgain) {

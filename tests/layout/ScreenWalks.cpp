@@ -525,6 +525,24 @@ QList<Step> rmrWalk() {
     steps << rmrOpened(QStringLiteral("SEL 181 230001"), 97501, s181, QStringLiteral("230001"));
     steps << rmrOpened(QStringLiteral("LIBERAR RECUSA 182 230506"), 97501, s182, QStringLiteral("230506"));
     steps << rmrOpened(QStringLiteral("LIBERAR 190 230505"), 97503, s190, QStringLiteral("230505"));
+    // The choices that bring the actions: a position at the destination, a refusal reason, the
+    // position of a refusal taken back.
+    auto chosen = [&](const QString& name, int prc, const QString& step, const QString& number, std::function<void(VIZOR_FRMPSS_RMR&)> choose) {
+        const Step opened = rmrOpened(name, prc, step, number);
+        return Step{name, [opened, choose]() -> ui::Form* {
+                        auto* f = static_cast<VIZOR_FRMPSS_RMR*>(opened.go());
+                        choose(*f);
+                        return f;
+                    }};
+    };
+    steps << chosen(QStringLiteral("LIBERAR 189 260501 conforme"), 97504, s189, QStringLiteral("260501"),
+                    [](VIZOR_FRMPSS_RMR& f) { f.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR")); });
+    steps << chosen(QStringLiteral("LIBERAR 189 260503 nao conforme"), 97504, s189, QStringLiteral("260503"), [](VIZOR_FRMPSS_RMR& f) {
+        f.CMBPOSICAO_LDP->pick(QStringLiteral("NÃO CONFORME"));
+        f.CMBRECUSA->pick(QStringLiteral("MATERIAL AVARIADO"));
+    });
+    steps << chosen(QStringLiteral("LIBERAR RECUSA 182 260520 reenviar"), 97501, s182, QStringLiteral("260520"),
+                    [](VIZOR_FRMPSS_RMR& f) { f.CMBPOSICAO_PSS_RNCP->pick(QStringLiteral("REENVIAR AO DESTINO")); });
     steps << Step{QStringLiteral("REIMPRIMIR SEL 9410 230501"), [] {
                       VIZOR_FRMPSS_RMR& f = rmrScreen(97504);
                       f.BTCANCELAR_Click();

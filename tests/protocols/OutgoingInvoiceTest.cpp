@@ -343,6 +343,11 @@ TEST_F(OutgoingInvoiceTest, AnIbmCustomersItemTextGoesOnTheServiceRowsOrTheLastI
     EXPECT_EQ(items(), 4);
     EXPECT_EQ(items(QStringLiteral("infAdProd = %1").arg(QStringLiteral("'## OCC = OCC-77''A ## QTD = 3 ## UNIT PRICE = 1250 ## AMOUNT = 3750.5'"))), 2);
     EXPECT_EQ(items(QStringLiteral("OP_CTRL = 'SERVIÇO' AND infAdProd IS NOT NULL")), 2);
+    // The input member reads the lines again: none now, so it writes nothing.
+    const Written none = invoice::GRAVAR_RELNOTA_INSUMO(r);
+    EXPECT_TRUE(none.ok());
+    EXPECT_EQ(none.rows, 0);
+    EXPECT_EQ(items(), 4);
 }
 
 // The labour member by contract, states and charges; the input member by regime.

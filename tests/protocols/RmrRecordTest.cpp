@@ -275,7 +275,7 @@ TEST_F(RmrRecordTest, ASendIsPresetToItsStepsDestinationAndTheItemsSector) {
         EXPECT_EQ(f.CMBNOME_SETOR->Text(), c.sectorText);
         EXPECT_EQ(f.CMBNOME_SETOR->isEnabled(), !c.sectorLocked);
         EXPECT_EQ(f.BtConcluir->isVisibleTo(&f), c.concluir);
-        EXPECT_FALSE(f.BtConcluir->isEnabled());   // the send itself comes with the protocol's actions
+        EXPECT_TRUE(f.BtConcluir->isEnabled());
         // The clerk's next key goes to the sector still to choose, else to the note.
         EXPECT_EQ(f.focusWidget(), c.sectorLocked || !c.sectorText.isEmpty() ? static_cast<QWidget*>(f.TXTOBS_ENVIO) : f.CMBNOME_SETOR);
         expectLabels(f, {{"LBLIDtENTREGA", "2"}, {"LBLIDtENVIO", "1"}, {"LBLnENVIO", "NOVO"}});

@@ -129,7 +129,10 @@ TEST_F(RmrScreenTest, TheDispatchListFiltersByPartyDocumentPeriodProductTypeAndS
     Form& f = step(S189, 97504);
     const QSet<QString> all = {"230504", "230507", "235001", "235002"};
     EXPECT_EQ(ours(column(f.GRIDDADOS, 0)), ours(all));
-    EXPECT_EQ(f.LBLQTDE_REG->Caption(), QStringLiteral("10"));   // 2 + 1 + 3 + 4
+    // 2 + 1 + 3 + 4, with whatever else of the demo waits at quality control.
+    const int others = one(V, QStringLiteral("SELECT IFNULL(SUM(QTDE), 0) FROM VIZOR_RMR_POSICAO WHERE SPK = 421 AND SIT_REG = 'E'"
+                                             " AND nENVIO NOT IN (230504, 230507, 235001, 235002)")).toInt();
+    EXPECT_EQ(f.LBLQTDE_REG->Caption(), QString::number(10 + others));
     const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 
     struct Case {

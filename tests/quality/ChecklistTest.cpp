@@ -89,7 +89,7 @@ TEST_F(VerdictTest, ClassTenKeepsTheLabelTheUnitCarries) {
 
 TEST_F(VerdictTest, ALetteredSequenceDoesNotReachTheNextPartNumber) {
     sql("VANTORIS", "INSERT INTO CHKLIST_DETALHE (CHKLIST, ITEM, CTRL, NR_CTRL, ANO, WEK, SQC, SEQ, SEQ_GERADA, PN_CLIENTE) VALUES"
-                    " (1, 1, 'OS', 1, '26', '51', 999, '999', '999', 'PNA'), (2, 1, 'OS', 2, '26', '51', 5, '005', '005', 'PNB');");
+                    " (90001, 1, 'OS', 1, '26', '51', 999, '999', '999', 'PNA'), (90002, 1, 'OS', 2, '26', '51', 5, '005', '005', 'PNB');");
     addOrder(1021);
     addOrder(1022);
     VerdictUnit a = unit(1021, "9", "416");

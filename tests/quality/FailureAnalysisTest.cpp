@@ -182,6 +182,59 @@ TEST_F(FailureAnalysisTest, ANoteShowsItsReceiptAndItsUnitsAndAUnitItsOrder) {
     EXPECT_EQ(f.state(), QStringLiteral("ANALISE"));
 }
 
+TEST_F(FailureAnalysisTest, TheReceiptTabsShowCodesAndTextsByTheirNullRules) {
+    // A protocol without types, status or goods-receipt time, issued with a date but no time,
+    // whose entering document has no pre-invoice data.
+    sql(V, "UPDATE VIZOR_RMR SET IDtRMR = NULL, IDtRMERC = NULL, IDtPSS = NULL, SitRMERC = NULL, SPK = NULL, HR_EDF = NULL, HR_EM = NULL"
+           " WHERE RMR = 170001;"
+           "UPDATE FISCAL_ARQLF SET PRNF = NULL, IDtPRNF = NULL, CNOP = NULL WHERE NR_FISCAL = 170001;");
+    Form& f = note(QStringLiteral("170001"));
+    const QDate receipt = QDate::currentDate().addDays(-4);
+    const QStringList labels{"LBLIDtRMR", "LBLTIPO_RMR", "LBLIDtRMERC", "LBLTIPO_RMERC", "LBLTIPO_PROTOCOLO", "LBLSITUACAO_RMERC", "LBLSPK",
+                             "LBLSTATUS_VANTORIS", "LBLDT_HR_EM_RMERC", "LBLFC_DT_HR_EM_RMR", "LBLPRNF", "LBLNOME_PRENOTA", "LBLCNOP",
+                             "LBLNATUREZA_OPERACAO", "LBLNR_FISCAL"};
+    QStringList shown;
+    for (const QString& l : labels) shown << f.cap(l);
+    EXPECT_EQ(shown, (QStringList{"0", "", "0", "", "", "", "0", "", receipt.toString("dd/MM/yyyy"),
+                                  "TESTE DA QUALIDADE - " + receipt.toString("dd/MM/yyyy"), "", "", "", "", "170001"}));
+    // A status other than 999 without an entry date of an order leaves the day count alone.
+    EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+
+    // A protocol no longer active is not found: the tabs keep what they showed.
+    sql(V, "UPDATE VIZOR_RMR SET SIT_REG = 'F' WHERE RMR = 170002;");
+    f.setCap(QStringLiteral("LBLRMR"), QStringLiteral("170002"));
+    f.INICIAR_TELA();
+    EXPECT_EQ(f.cap(QStringLiteral("LBLRMR1")), QStringLiteral("170001"));
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
+TEST_F(FailureAnalysisTest, TheItemListMarksAndColoursEachUnitByItsLedgerStatus) {
+    sql(V, "UPDATE FISCAL_LFRELRETORNO SET SPK = NULL WHERE NR_OS = 170011;"
+           "UPDATE FISCAL_LFRELRETORNO SET SPK = 505 WHERE NR_OS = 170012;"
+           "UPDATE FISCAL_LFRELRETORNO SET SIT_REG = 'X' WHERE NR_OS = 170013;");
+    Form& f = note(QStringLiteral("170001"));
+    ASSERT_EQ(f.GRIDNOTA->Rows(), 7);   // the inactive ledger row is not listed
+    EXPECT_EQ(rowOf(f.GRIDNOTA, 1, "170013"), -1);
+    struct Case { const char* os; const char* mark; qint64 colour; };
+    for (const Case& c : {Case{"170011", "", 0xC0C0FF}, Case{"170012", "OK", 0xFF00}, Case{"170014", "NÃO", 0xC0C0FF}}) {
+        const int r = rowOf(f.GRIDNOTA, 1, QString::fromLatin1(c.os));
+        ASSERT_GT(r, 0) << c.os;
+        EXPECT_EQ(f.GRIDNOTA->TextMatrix(r, 0), QString::fromUtf8(c.mark)) << c.os;
+        f.GRIDNOTA->setRow(r);
+        for (int col = 0; col < f.GRIDNOTA->Cols(); ++col) {
+            f.GRIDNOTA->setCol(col);
+            EXPECT_EQ(f.GRIDNOTA->CellBackColor(), c.colour) << c.os << " col " << col;
+        }
+    }
+    // A protocol whose ledger rows are all inactive lists nothing and says so.
+    sql(V, "UPDATE FISCAL_LFRELRETORNO SET SIT_REG = 'X' WHERE RMR = 170002;");
+    ui->clear();
+    f.setCap(QStringLiteral("LBLRMR"), QStringLiteral("170002"));
+    f.CARREGAR_GRIDINSPECAO();
+    EXPECT_EQ(f.GRIDNOTA->Rows(), 1);
+    EXPECT_EQ(why(), QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR INSPEÇÃO VISUAL"));
+}
+
 // Note 170001 (a customer without the IBM flag): one unit per row of the analysis table,
 // with the rows each verdict writes.
 TEST_F(FailureAnalysisTest, EachVerdictOfTheAnalysisWritesTheRowsOfItsTableRow) {

@@ -1,6 +1,7 @@
 #include "quality/FailureRules.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace falha;
 
@@ -18,6 +19,10 @@ struct StatusCase {
     const char* situation;
     const char* status;   // "" : no status follows
 };
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << c.step << " " << c.verdict.toStdString() << " " << c.account << " " << c.action << " " << c.ibm << " " << c.situation;
+}
 
 class NextStatus : public ::testing::TestWithParam<StatusCase> {};
 
@@ -72,6 +77,8 @@ struct RemapCase {
     const char* remapped;
 };
 
+void PrintTo(const RemapCase& c, std::ostream* os) { *os << c.situation << " " << c.account; }
+
 class Remap : public ::testing::TestWithParam<RemapCase> {};
 
 TEST_P(Remap, MovesAReturnedUnitsAccountOnce) {
@@ -101,6 +108,10 @@ struct PlanCase {
     const char* status;
     QList<Write> writes;
 };
+
+void PrintTo(const PlanCase& c, std::ostream* os) {
+    *os << c.procedure << " " << c.account << " " << c.verdict.toStdString() << " " << c.action << " " << c.status;
+}
 
 class Plan : public ::testing::TestWithParam<PlanCase> {};
 

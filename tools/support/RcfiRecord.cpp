@@ -2,6 +2,7 @@
 #include "common/AccessLog.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
+#include "db/UnitOfWork.h"
 
 namespace rcfi {
 namespace {
@@ -28,19 +29,31 @@ qint64 inserir(const Report& r) {
 }
 
 qint64 registrarLogAberto(const Report& r, qint64 cus) {
-    db::Transaction tx(kMain);
-    const qint64 nr = inserir(r);
-    if (LIBERAR_VANTORIS_LOG_JUNTO(kMain, cus)) {
+    qint64 nr = 0;
+    bool stored = false;
+    db::unitOfWork([&] {
+        if (stored) {
+            // The report is stored: a try the server undid runs only the release again.
+            db::Transaction logTx(kLog);
+            LIBERAR_VANTORIS_LOG(cus);
+            logTx.commit();
+            return;
+        }
+        db::Transaction tx(kMain);
+        nr = inserir(r);
+        if (LIBERAR_VANTORIS_LOG_JUNTO(kMain, cus)) {
+            tx.commit();
+            return;
+        }
+        // The log on a server of its own: its change commits right after the report, so a
+        // failure between the two leaves the report stored and the access still open (the
+        // next sign-in asks again), never an access released without its report.
+        db::Transaction logTx(kLog);
+        LIBERAR_VANTORIS_LOG(cus);
         tx.commit();
-        return nr;
-    }
-    // The log on a server of its own: its change commits right after the report, so a
-    // failure between the two leaves the report stored and the access still open (the
-    // next sign-in asks again), never an access released without its report.
-    db::Transaction logTx(kLog);
-    LIBERAR_VANTORIS_LOG(cus);
-    tx.commit();
-    logTx.commit();
+        stored = true;
+        logTx.commit();
+    });
     return nr;
 }
 

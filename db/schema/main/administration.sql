@@ -37,3 +37,13 @@ CREATE TABLE ADM_ESTATISTICA_DIA_FUNCIONARIO (
   QT_VELDO INT NULL,
   PRIMARY KEY (DIA, CF)
 ) ENGINE=InnoDB;
+
+-- The company's employees: the sector each works in (a release right is by sector).
+CREATE TABLE SIS_FUNCIONARIO (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  CF INT NOT NULL,
+  NOME VARCHAR(120) NULL,
+  SETOR INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_sis_funcionario_cf (CF)
+) ENGINE=InnoDB;

@@ -26,7 +26,7 @@ CREATE TABLE FISCAL_ARQLF_RELNOTA (
   PN_CLIENTE VARCHAR(60) NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY (NR_FISCAL, ITEM),
+  UNIQUE KEY uq_fiscal_arqlf_relnota_item (NR_FISCAL, ITEM),
   infAdProd TEXT NULL, cPROD VARCHAR(60) NULL, xProd VARCHAR(120) NULL, cEan VARCHAR(20) NULL,
   cEanTrib VARCHAR(20) NULL, NCM VARCHAR(20) NULL, EXTIPI VARCHAR(10) NULL, NVE VARCHAR(10) NULL,
   CEST VARCHAR(20) NULL, indEscala CHAR(2) NULL, CNPJFab VARCHAR(18) NULL, cBenef VARCHAR(10) NULL,
@@ -243,7 +243,7 @@ CREATE TABLE FISCAL_ARQLF_ARQENTRADA (
   NR_FISCAL INT NULL,
   RMR INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fiscal_arqlf_arqentrada_nr_fiscal (NR_FISCAL),
+  KEY ix_fiscal_arqlf_arqentrada_nr_fiscal (NR_FISCAL, RMR),
   KEY ix_fiscal_arqlf_arqentrada_rmr (RMR)
 ) ENGINE=InnoDB;
 
@@ -271,7 +271,7 @@ CREATE TABLE FISCAL_ARQLF_NFe_TERCEIRO (
   DT_DF DATE NULL,
   DT_NFE DATE NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_nfe_terceiro_nr_fiscal (NR_FISCAL),
+  KEY ix_nfe_terceiro_nr_fiscal (NR_FISCAL, NR_DF),
   KEY ix_nfe_terceiro_nr_df (NR_DF)
 ) ENGINE=InnoDB;
 

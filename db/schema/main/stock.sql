@@ -44,3 +44,38 @@ CREATE TABLE ESTOQUE (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_estoque_categoria (CATEGORIA)
 ) ENGINE=InnoDB;
+
+-- Entries of received goods into central stock, from a released RMR dispatch or an RME. The
+-- document that caused an entry (CTRL, NR_CTRL) enters once while the entry is active.
+CREATE TABLE ESTOQUE_CENTRAL (
+  IDestq INT AUTO_INCREMENT PRIMARY KEY,
+  cMIOE INT NULL,
+  NR_FISCAL INT NULL,
+  TE INT NULL,
+  CE INT NULL,
+  IDtRS INT NULL,
+  cRS INT NULL,
+  cMZ INT NULL,
+  CTRL VARCHAR(10) NULL,
+  NR_CTRL INT NULL,
+  PEDIDO_CLIENTE VARCHAR(60) NULL,
+  CF_CPRA INT NULL,
+  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  CTRL_ATIVO VARCHAR(10) AS (IF(SIT_REG = 'E', CTRL, NULL)) VIRTUAL,
+  KEY ix_estoque_central_nr_fiscal (NR_FISCAL),
+  UNIQUE KEY ux_estoque_central_ctrl (CTRL_ATIVO, NR_CTRL)
+) ENGINE=InnoDB;
+
+-- Link of a central stock entry to the RMR or RME whose goods it received.
+CREATE TABLE estoque_central_entrada (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  IDestq INT NULL,
+  RMR INT NULL,
+  RME INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_estoque_central_entrada_idestq (IDestq),
+  KEY ix_estoque_central_entrada_rmr (RMR),
+  KEY ix_estoque_central_entrada_rme (RME)
+) ENGINE=InnoDB;

@@ -1,0 +1,149 @@
+// The service-order detail viewer over a book of service orders: showing one order with
+// all its tabs (statements counted), the consultation list of a serial and the 52S
+// exit-label list. The display must take under 100 ms with the large book and issue a
+// bounded number of statements; both lists must stay within 2x of their time with the
+// small book (they read by index).
+//   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
+#include "bench/MedianReporter.h"
+#include "bench/ServiceOrderBook.h"
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "platform/ScriptedUi.h"
+#include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+using Viewer = ZIVEZUVA_FRMORDEMSERVICO;
+constexpr qint64 kFirst = 1000000;   // above every demo key (six digits at most)
+qint64 g_last = 0;
+
+Viewer& viewer() { return *ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); }
+
+qint64 someOrder(quint64& x) {
+    x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+    return kFirst + qint64(x % quint64(g_last - kFirst + 1));
+}
+
+void showOrder(benchmark::State& state) {
+    Viewer& v = viewer();
+    quint64 x = 88172645463325252ull, statements = 0, shows = 0;
+    for (auto _ : state) {
+        const qint64 nr = someOrder(x);
+        v.LBLOS->setCaption(QString::number(nr));
+        const quint64 before = db::statementCount();
+        v.MOSTRAR_DADOS();
+        statements += db::statementCount() - before;
+        ++shows;
+        if (v.cap(QStringLiteral("LBLSERIE")) != QStringLiteral("SN") + QString::number(nr)) state.SkipWithError("the order was not shown");
+    }
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(shows, 1));
+}
+
+void serialList(benchmark::State& state) {
+    Viewer& v = viewer();
+    quint64 x = 2463534242ull;
+    for (auto _ : state) {
+        const qint64 nr = someOrder(x);
+        v.LBLMOSTRARNR->setCaption(QStringLiteral("NUMERO DE SERIE"));
+        v.TXTNUMERO->setText(QStringLiteral("SN") + QString::number(nr));
+        v.LBLOS->setCaption(QString::number(nr));
+        v.CARREGAR_GRIDCONSULTA();
+        if (v.GRIDDADOS->Rows() < 2 || v.GRIDDADOS->TextMatrix(1, 0) != QString::number(nr)) state.SkipWithError("the serial did not list its order");
+    }
+}
+
+void exitLabelList(benchmark::State& state) {
+    Viewer& v = viewer();
+    quint64 x = 977;
+    for (auto _ : state) {
+        const qint64 nr = someOrder(x);
+        v.ETIQUETA_PN = QStringLiteral("PB%1").arg(nr % 1000, 5, 10, QLatin1Char('0'));
+        v.ETIQUETA_ANO = QStringLiteral("25");
+        v.ETIQUETA_WEK = QStringLiteral("%1").arg(nr % 50 + 1, 2, 10, QLatin1Char('0'));
+        v.ETIQUETA_SEQ = QStringLiteral("%1").arg(nr / 1000 % 1000, 3, 10, QLatin1Char('0'));
+        v.CARREGAR_GRID52S();
+        if (v.GRIDDADOS->Rows() < 2) state.SkipWithError("the label listed nothing");
+    }
+}
+
+std::map<std::string, double> run(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark("MOSTRAR_DADOS", showOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("CARREGAR_GRIDCONSULTA/serie", serialList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("CARREGAR_GRID52S", exitLabelList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::map<std::string, double> out = reporter.millis;
+    out["statements"] = reporter.statements["MOSTRAR_DADOS"];
+    return out;
+}
+
+void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
+    auto tables = bench_book::serviceOrderTables(QStringLiteral("999"));
+    // One checklist line per order: 1000 part numbers, 50 weeks, sequence from the order.
+    tables.push_back([](const QString& seq) {
+        return QStringLiteral("INSERT INTO CHKLIST_DETALHE (CHKLIST, ITEM, CTRL, NR_CTRL, PN_CLIENTE, ANO, WEK, SEQ, CODPROD, SERIE_PECA, SIT_REG)"
+                              " SELECT seq, 1, 'OS', seq, CONCAT('PB', LPAD(MOD(seq, 1000), 5, '0')), '25', LPAD(MOD(seq, 50) + 1, 2, '0'),"
+                              " LPAD(MOD(FLOOR(seq / 1000), 1000), 3, '0'), 1 + MOD(seq, 500), CONCAT('SN', seq), 'E' FROM ") + seq;
+    });
+    tables.push_back([](const QString& seq) {
+        return QStringLiteral("INSERT INTO OS_ARQUIVO_SERVICO_RELDETALHE (NR_OS, ITEM, DT_EM, HR_EM, STATUS, CUS, IDUS, SIT_REG)"
+                              " SELECT seq, 1, CURDATE(), '08:00:00', 'REPARO CONCLUIDO', 1, 'T', 'E' FROM ") + seq;
+    });
+    bench_book::fill(db, from, to, tables);
+    db.sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, FISCAL_LFRELRETORNO, CHKLIST_DETALHE, OS_ARQUIVO_SERVICO_RELDETALHE;"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 small = bench_book::envSize("TESRON_BENCH_OS_SMALL", 1000);
+    const qint64 large = std::max(small, bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000));
+
+    auto db = std::make_unique<testing_support::TestDatabase>();
+    db->loadDemo();
+    db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "INSERT IGNORE INTO OSZTR_CONTA (CCSP, CS, SIT_REG) VALUES (519, 1, 'E');"
+        "INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFamProd, SIT_REG)"
+        " SELECT seq, CONCAT('B-', seq), CONCAT('PRODUTO DE BANCADA ', seq), 'S', 1, 'E' FROM seq_1_to_500;"
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_500;"));
+    testing_support::signIn(1, QDate::currentDate());
+    viewer();
+
+    g_last = kFirst + small - 1;
+    fillBook(kFirst, g_last, *db);
+    const auto atSmall = run(argc, argv);
+    g_last = kFirst + large - 1;
+    fillBook(kFirst + small, g_last, *db);
+    const auto atLarge = run(argc, argv);
+    benchmark::Shutdown();
+
+    bool ok = atLarge.size() == 4 && atSmall.size() == 4;
+    std::printf("\n%-32s %12s %12s\n", "operation", "small ms", "large ms");
+    for (const char* name : {"MOSTRAR_DADOS", "CARREGAR_GRIDCONSULTA/serie", "CARREGAR_GRID52S"}) {
+        const double s = atSmall.count(name) ? atSmall.at(name) : -1, l = atLarge.count(name) ? atLarge.at(name) : -1;
+        const bool flat = l <= 2 * std::max(s, 1.0);
+        std::printf("%-32s %12.2f %12.2f%s%s\n", name, s, l, l < 100.0 ? "" : "  OVER 100 ms", flat ? "" : "  NOT FLAT");
+        ok = ok && s >= 0 && l >= 0 && l < 100.0 && (std::string(name) == "MOSTRAR_DADOS" || flat);
+    }
+    const double st = atLarge.count("statements") ? atLarge.at("statements") : 0;
+    std::printf("statements per order shown: %.1f (bound 16)\n", st);
+    ok = ok && st > 0 && st <= 16;
+    std::printf("%s with %lld and %lld orders\n", ok ? "within the limits" : "OVER THE LIMIT", small, large);
+    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
+    ui::Forms::unloadAll();
+    db.reset();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,622 @@
+#include "protocols/rmr/RmrWriters.h"
+#include "common/LoginContext.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "db/UnitOfWork.h"
+#include "platform/Ui.h"
+#include "protocols/StockEntry.h"
+#include "protocols/rmr/RmrQueries.h"
+#include "protocols/rmr/RmrStatusRules.h"
+#include "protocols/rmr/RmrSteps.h"
+
+#include <QDate>
+#include <QSet>
+#include <QTime>
+
+namespace rmr {
+
+namespace {
+
+const QString kNada = QStringLiteral(" - NADA FOI GRAVADO");
+const QString kEnviar = QStringLiteral("ENVIAR"), kRenviar = QStringLiteral("RENVIAR"), kLiberar = QStringLiteral("LIBERAR"),
+              kRecusar = QStringLiteral("RECUSAR"), kLiberarRecusa = QStringLiteral("LIBERAR RECUSA"),
+              kReceber = QStringLiteral("RECEBER PROTRECUSADO"), kEspecifico = QStringLiteral("AT.ESPECIFICO"),
+              kConcluir = QStringLiteral("CONCLUIR");
+
+// A step that cannot go on: the action rolls back and the screen shows why.
+struct Refused {
+    QString text;
+    bool moved = false;
+};
+
+[[noreturn]] void refuse(const QString& text) { throw Refused{text + kNada}; }
+[[noreturn]] void moved(const QString& what) {
+    throw Refused{what + QStringLiteral(" FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO") + kNada +
+                      QStringLiteral(", A LISTA FOI ATUALIZADA"),
+                  true};
+}
+
+// A label that must hold a key: a whole positive number an INT column holds.
+qint64 key(const QString& text, const QString& field) {
+    qint64 n = 0;
+    if (!number(text, n) || n <= 0 || n > 2147483647)
+        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") + text.left(20) + QStringLiteral("\")"));
+    return n;
+}
+// A code that may be empty (null); anything else must be a number.
+QVariant codeOrNull(const QString& text, const QString& field) {
+    if (text.trimmed().isEmpty()) return QVariant();
+    return key(text, field);
+}
+QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+void fits(const QString& text, const QString& field, int max = kObsMax) {
+    if (text.size() > max)
+        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" PASSA DO TAMANHO PERMITIDO (") + QString::number(text.size()) +
+               QStringLiteral(" CARACTERES, NO MAXIMO ") + QString::number(max) + QStringLiteral("), POR FAVOR ABREVIE O TEXTO"));
+}
+int typeOf(const RmrRecord& r) { return int(key(r.LBLIDtRMR, QStringLiteral("TIPO DE RMR"))); }
+bool oneOf(int v, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), v) != l.end(); }
+
+QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+QString now() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+
+// The status rules for the record in the given state; a step they give no status is refused.
+qint64 statusIn(RmrRecord& r, const QString& state) {
+    r.LBLPROCESSO = state;
+    if (!ATUALIZAR_STATUS_VANTORIS(r) || r.LBLSPK_NEW.isEmpty())
+        refuse(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA ESTE PROCESSO (PROCEDIMENTO ") + r.LBLPRC + QStringLiteral(", PASSO ") + r.LBLPKE +
+               QStringLiteral(", ") + state + QStringLiteral(", TIPO DE RMR ") + r.LBLIDtRMR + QStringLiteral(")"));
+    return r.LBLSPK_NEW.toLongLong();
+}
+
+// The step's connection: rows are locked as they are read, without gap locks, so actions on
+// different RMRs never wait on each other.
+void begin() {
+    db::openOrFail(QStringLiteral("VANTORIS"));
+    db::Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+}
+
+// The header, locked for the whole step; its status now.
+qint64 lockHeader(qint64 rmr) {
+    db::Recordset rs(QStringLiteral("SELECT SPK FROM VIZOR_RMR WHERE RMR = ? AND SIT_REG <> 'X' FOR UPDATE"), {rmr});
+    if (rs.EOF_()) moved(QStringLiteral("O RMR ") + QString::number(rmr));
+    return rs["SPK"].toLong();
+}
+
+struct DispatchRow {
+    qint64 dPSS = 0;
+    bool decided = false, takenBack = false;
+};
+// The dispatch, locked; it must still be this RMR's, active, at the status the screen loaded.
+DispatchRow lockDispatch(qint64 nEnvio, qint64 rmr, qint64 loaded) {
+    db::Recordset rs(QStringLiteral("SELECT RMR, SPK, dPSS, DT_LDP, DT_LNCP FROM VIZOR_RMR_POSICAO WHERE nENVIO = ? AND SIT_REG = 'E' FOR UPDATE"),
+                     {nEnvio});
+    const QString what = QStringLiteral("O ENVIO ") + QString::number(nEnvio);
+    if (rs.EOF_() || rs["RMR"].toLong() != rmr) moved(what);
+    if (loaded >= 0 && (rs["SPK"].isNull() || rs["SPK"].toLong() != loaded)) moved(what);
+    DispatchRow d;
+    d.dPSS = rs["dPSS"].toLong();
+    d.decided = !rs["DT_LDP"].isNull();
+    d.takenBack = !rs["DT_LNCP"].isNull();
+    return d;
+}
+
+void lockItems(qint64 rmr) {
+    db::Recordset(QStringLiteral("SELECT idRELRMR FROM VIZOR_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E' FOR UPDATE"), {rmr});
+}
+
+// The dispatch's status as the screen loaded it (the gate admitted the step at it).
+qint64 loadedDispatchStatus(const RmrRecord& r) {
+    qint64 n = 0;
+    if (number(r.LBLSPK, n)) return n;
+    const int listed = step(r.LBLPKE).listStatus;
+    return listed > 0 ? listed : -1;
+}
+
+void setHeader(qint64 rmr, qint64 spk) { db::Execute(QStringLiteral("UPDATE VIZOR_RMR SET SPK = ? WHERE RMR = ?"), {spk, rmr}); }
+
+// Situation of a unit's service order after the step.
+int situacaoOs(const QString& state, const QString& pke, int type) {
+    if (state == kRecusar) return 1;
+    if (pke == QLatin1String("185")) return 16;
+    if (pke == QLatin1String("189")) return type == 2 ? 6 : 7;
+    if (pke == QLatin1String("186")) return 3;
+    return 1;
+}
+
+// GRAVAR_OS_ARQUIVO_POSICAO: the unit's active service-order position.
+void GRAVAR_OS_ARQUIVO_POSICAO(qint64 os, int sitOs, qint64 spk) {
+    db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SIT_OS = ?, SPK = ?, SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'"), {sitOs, spk, os});
+}
+
+// GRAVAR_OS_CTRLEPF: closes the unit's open outsourced-repair rows and leaves the repair
+// position of the first one; a unit without an open row leaves 0.
+void GRAVAR_OS_CTRLEPF(RmrRecord& r, qint64 os) {
+    db::Recordset rs(QStringLiteral("SELECT SIT_PAG, sREP FROM OS_CTRLEPF WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY NR_CTRLEPF LIMIT 1 FOR UPDATE"), {os});
+    r.SREP_ATUAL = 0;
+    if (rs.EOF_()) return;
+    bool ok = false;
+    const int srep = rs["sREP"].toString().trimmed().toInt(&ok);
+    r.SREP_ATUAL = ok ? srep : 0;
+    const int spk = !rs["SIT_PAG"].isNull() && rs["SIT_PAG"].toLong() == 9 ? 953 : 952;
+    db::Execute(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = ?, SIT_REG = 'F' WHERE NR_OS = ? AND SIT_REG = 'E'"), {spk, os});
+}
+
+// The entry document of the RMR and its active items take a status.
+void documentStatus(const QString& nrFiscal, qint64 spk) {
+    const QVariant nf = codeOrNull(nrFiscal, QStringLiteral("NR FISCAL"));
+    if (nf.isNull()) return;
+    db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = ? WHERE NR_FISCAL = ? AND SIT_REG <> 'X'"), {spk, nf});
+    db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET SPK = ? WHERE NR_FISCAL = ? AND SIT_REG <> 'X'"), {spk, nf});
+}
+
+// The step's status on the RMR's stock book of its stock type and on its entry document.
+void stockBookStatus(qint64 rmr, int te, const QString& pke, const QString& nrFiscal) {
+    struct S {
+        int book, document, items;
+        bool itemsOnlyResale;
+    };
+    static const QHash<QString, S> steps = {{QStringLiteral("177"), {110, 110, 110, false}}, {QStringLiteral("178"), {421, 421, 421, true}},
+                                            {QStringLiteral("189"), {440, 440, 440, false}}, {QStringLiteral("190"), {104, 104, 104, false}}};
+    static const QHash<int, QString> books = {{1, QStringLiteral("FISCAL_LFRELESTQVDA")}, {2, QStringLiteral("fiscal_lfrelestqconsumo")},
+                                              {3, QStringLiteral("fiscal_lfrelestqserv")}, {4, QStringLiteral("fiscal_lfrelestqativo")},
+                                              {5, QStringLiteral("fiscal_lfrelestqmprima")}};
+    const auto s = steps.constFind(pke);
+    if (s == steps.constEnd()) return;   // a step outside the table leaves the statuses as they are
+    if (books.contains(te))
+        db::Execute(QStringLiteral("UPDATE ") + books.value(te) + QStringLiteral(" SET SPK = ? WHERE RMR = ? AND SIT_REG = 'E'"), {s->book, rmr});
+    const QVariant nf = codeOrNull(nrFiscal, QStringLiteral("NR FISCAL"));
+    if (nf.isNull()) return;
+    db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = ? WHERE NR_FISCAL = ? AND SIT_REG <> 'X'"), {s->document, nf});
+    if (!s->itemsOnlyResale || te == 1)
+        db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET SPK = ? WHERE NR_FISCAL = ? AND SIT_REG <> 'X'"), {s->items, nf});
+}
+
+// Whether every active item of the RMR stands at one of the statuses.
+bool allItemsAt(qint64 rmr, const QString& statuses) {
+    return db::scalar(QStringLiteral("SELECT 1 FROM VIZOR_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E' AND (SPK IS NULL OR SPK NOT IN (") + statuses +
+                          QStringLiteral(")) LIMIT 1"),
+                      {rmr})
+        .isNull();
+}
+
+// GRAVAR_VIZOR_RMR_POSICAO, insert: a new dispatch at the status given; its own key.
+qint64 insertDispatch(const RmrRecord& r, qint64 rmr, qint64 spk, qint64 qtde) {
+    return db::NewRow(QStringLiteral("VIZOR_RMR_POSICAO"))
+        .set(QStringLiteral("RMR"), rmr)
+        .set(QStringLiteral("IDtENTREGA"), codeOrNull(r.LBLIDtENTREGA, QStringLiteral("TIPO DE ENTREGA")))
+        .set(QStringLiteral("IDtENVIO"), codeOrNull(r.LBLIDtENVIO, QStringLiteral("TIPO DE ENVIO")))
+        .set(QStringLiteral("dPSS"), codeOrNull(r.LBLdPSS, QStringLiteral("DESTINO")))
+        .set(QStringLiteral("cSetor"), codeOrNull(r.LBLcSetor, QStringLiteral("SETOR")))
+        .set(QStringLiteral("DT_EVP"), today())
+        .set(QStringLiteral("HR_EVP"), now())
+        .set(QStringLiteral("CF_EVP"), codeOrNull(r.LBLCUS, QStringLiteral("USUARIO")))
+        .set(QStringLiteral("OBS_EVP"), textOrNull(r.TXTOBS_ENVIO))
+        .set(QStringLiteral("QTDE"), qtde)
+        .set(QStringLiteral("SPK"), spk)
+        .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+        .Update();
+}
+
+// The units an item update reaches: by stock unit for goods returns, else by service order.
+bool byStockUnit(int type) { return type == 4 || type == 12; }
+
+// Per unit of a send or resend: its service-order position (types 1, 2) or its open
+// outsourced-repair rows (type 3).
+void unitAtSend(int type, const QString& state, const QString& pke, qint64 os, qint64 spk) {
+    if (type == 1 || type == 2) GRAVAR_OS_ARQUIVO_POSICAO(os, situacaoOs(state, pke, type), spk);
+    else if (type == 3) db::Execute(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = ? WHERE NR_OS = ? AND SIT_REG = 'E'"), {spk, os});
+}
+
+// After a send or resend: the header, the purchase, the goods return and the entry document.
+void afterSend(RmrRecord& r, qint64 rmr, int type, qint64 spk) {
+    if (!oneOf(type, {5, 8, 12})) {
+        if (allItemsAt(rmr, QStringLiteral("110, 200, 299, 300, 421, 999"))) setHeader(rmr, 999);
+        return;
+    }
+    setHeader(rmr, 999);
+    if (type == 5 || type == 8) db::Execute(QStringLiteral("UPDATE COMPRA SET SPK = ? WHERE RMR = ? AND SIT_REG <> 'X'"), {spk, rmr});
+    if (type == 5) {
+        r.LBLTE = QStringLiteral("1");
+        stockBookStatus(rmr, 1, r.LBLPKE, r.LBLNR_FISCAL);
+    }
+    if (type == 12) {
+        const QVariant dev = codeOrNull(r.LBLnDevMerc, QStringLiteral("DEVMERC"));
+        if (!dev.isNull()) db::Execute(QStringLiteral("UPDATE devmerc SET SPK = ? WHERE nDevMerc = ? AND SIT_REG = 'E'"), {spk, dev});
+    }
+}
+
+// A send of the marked items (state "ENVIAR").
+void send(RmrRecord& r) {
+    const qint64 rmr = key(r.LBLRMR, QStringLiteral("RMR"));
+    const int type = typeOf(r);
+    fits(r.TXTOBS_ENVIO, QStringLiteral("OBSERVAÇÃO DO ENVIO"));
+    const bool writesItems = !oneOf(type, {8, 14});
+    QList<qint64> keys;
+    for (const QString& k : r.markedKeys()) keys << key(k, byStockUnit(type) ? QStringLiteral("IDPROD") : QStringLiteral("OS"));
+    if (writesItems && keys.isEmpty()) refuse(QStringLiteral("NENHUM ITEM FOI MARCADO PARA O ENVIO"));
+    const qint64 spk = statusIn(r, kEnviar);
+    qint64 loadedHeader = -1;
+    number(r.LBLSPK, loadedHeader);
+
+    begin();
+    db::Transaction tx;
+    const qint64 header = lockHeader(rmr);
+    if (loadedHeader >= 0 && header != loadedHeader) moved(QStringLiteral("O RMR ") + r.LBLRMR);
+    lockItems(rmr);
+    qint64 qtde = keys.size();
+    if (type == 5)
+        qtde = db::scalar(QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E'"), {rmr}).toLongLong();
+    else if (!writesItems && qtde == 0)
+        qtde = r.LBLQTDEITENS.toLongLong();
+    const qint64 nEnvio = insertDispatch(r, rmr, spk, qtde);
+    if (type == 5) {
+        // Every active item of a purchase goes with each dispatch, once.
+        if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E' WHERE RMR = ? AND SIT_REG = 'E'"
+                                       " AND SPK BETWEEN 36 AND 49"),
+                        {nEnvio, spk, rmr}) != qtde)
+            moved(QStringLiteral("O RMR ") + r.LBLRMR);
+    } else if (writesItems) {
+        const QString column = byStockUnit(type) ? QStringLiteral("IDProd") : QStringLiteral("NR_OS");
+        for (qint64 k : keys) {
+            r.LBLOS = QString::number(k);
+            // Only an item still waiting goes: one another workstation sent meanwhile is not sent twice.
+            if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E' WHERE RMR = ? AND SIT_REG = 'E'"
+                                           " AND SPK BETWEEN 36 AND 49 AND ") +
+                                column + QStringLiteral(" = ?"),
+                            {nEnvio, spk, rmr, k}) == 0)
+                moved(QStringLiteral("O ITEM ") + r.LBLOS + QStringLiteral(" DO RMR ") + r.LBLRMR);
+            unitAtSend(type, kEnviar, r.LBLPKE, k, spk);
+        }
+    }
+    afterSend(r, rmr, type, spk);
+    tx.commit();
+    r.LBLnENVIO = QString::number(nEnvio);
+}
+
+// The reception of a refused dispatch (step 182), and its resend or return to waiting.
+bool takeBack(RmrRecord& r) {
+    const qint64 rmr = key(r.LBLRMR, QStringLiteral("RMR"));
+    const qint64 nEnvio = key(r.LBLnENVIO, QStringLiteral("ENVIO"));
+    const int type = typeOf(r);
+    const QString sit = r.LBLSIT_RNCP.trimmed();
+    if (sit != QLatin1String("1") && sit != QLatin1String("2")) refuse(QStringLiteral("POSIÇÃO DO RECEBIMENTO NÃO PREVISTA (\"") + sit.left(10) + QStringLiteral("\")"));
+    fits(r.TXTOBS_LRCNP, QStringLiteral("OBSERVAÇÃO DE RECUSA"));
+    fits(r.TXTOBS_ENVIO, QStringLiteral("OBSERVAÇÃO DO ENVIO"));
+    const qint64 headerStatus = statusIn(r, kLiberarRecusa);
+    const qint64 received = statusIn(r, kReceber);
+    const qint64 loaded = loadedDispatchStatus(r);
+
+    begin();
+    db::Transaction tx;
+    lockHeader(rmr);
+    const DispatchRow d = lockDispatch(nEnvio, rmr, loaded);
+    if (d.takenBack) moved(QStringLiteral("O ENVIO ") + r.LBLnENVIO);
+    lockItems(rmr);
+    setHeader(rmr, headerStatus);
+    QString sets = QStringLiteral("CF_LNCP = ?, DT_LNCP = ?, HR_LNCP = ?");
+    db::Params p = {codeOrNull(r.LBLCUS, QStringLiteral("USUARIO")), today(), now()};
+    if (!r.TXTOBS_LRCNP.isEmpty()) {
+        sets += QStringLiteral(", OBS_LNCP = ?");
+        p << r.TXTOBS_LRCNP;
+    }
+    p << received << nEnvio;
+    if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET ") + sets + QStringLiteral(", SPK = ?, SIT_REG = 'E' WHERE nENVIO = ? AND SIT_REG = 'E' AND DT_LNCP IS NULL"),
+                    p) != 1)
+        moved(QStringLiteral("O ENVIO ") + r.LBLnENVIO);
+    if (sit == QLatin1String("2")) {
+        db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 49 WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {rmr, nEnvio});
+        tx.commit();
+        r.LBLPROCESSO = kReceber;
+        return false;
+    }
+    // Sent again: a new dispatch to the refused one's destination, at the status that
+    // destination's list waits for.
+    r.LBLPROCESSO = kRenviar;
+    const qint64 spk = waitingAtDestination(QString::number(d.dPSS));
+    if (spk == 0) refuse(QStringLiteral("O DESTINO ") + QString::number(d.dPSS) + QStringLiteral(" DO ENVIO RECUSADO NÃO TEM LISTA DE ESPERA"));
+    r.LBLdPSS = QString::number(d.dPSS);
+    r.LBLSPK_NEW = QString::number(spk);
+    QList<qint64> units;
+    {
+        db::Recordset rs(QStringLiteral("SELECT NR_OS, IDProd FROM VIZOR_RMR_RELDADOS WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E' ORDER BY ITEM, SUBITEM, idRELRMR"),
+                         {rmr, nEnvio});
+        for (; !rs.EOF_(); rs.MoveNext()) units << (byStockUnit(type) ? rs["IDProd"] : rs["NR_OS"]).toLong();
+    }
+    const qint64 next = insertDispatch(r, rmr, spk, units.size());
+    db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E' WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"),
+                {next, spk, rmr, nEnvio});
+    for (qint64 k : units)
+        if (k > 0) unitAtSend(type, kRenviar, r.LBLPKE, k, spk);
+    afterSend(r, rmr, type, spk);
+    tx.commit();
+    r.LBLnENVIO = QString::number(next);
+    return true;
+}
+
+// The destination's decision stage on the dispatch row (and the refusal stage when refused).
+void decide(const RmrRecord& r, qint64 nEnvio, qint64 loaded, qint64 spk, bool refusal) {
+    QString sets = QStringLiteral("CF_LDP = ?, DT_LDP = ?, HR_LDP = ?");
+    db::Params p = {codeOrNull(r.LBLCUS, QStringLiteral("USUARIO")), today(), now()};
+    auto optional = [&](const char* column, const QVariant& v) {
+        if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) return;
+        sets += QStringLiteral(", ") + QString::fromLatin1(column) + QStringLiteral(" = ?");
+        p << v;
+    };
+    optional("OBS_LDP", r.TXTOBS_LDP);
+    optional("SIT_LDP", codeOrNull(r.LBLSIT_LDP, QStringLiteral("POSIÇÃO DO MATERIAL")));
+    if (refusal) {
+        optional("SIT_RNCP", codeOrNull(r.LBLSIT_RNCP, QStringLiteral("POSIÇÃO DO RECEBIMENTO")));
+        optional("sRNCP", codeOrNull(r.LBLsRNCP, QStringLiteral("MOTIVO DA RECUSA")));
+        sets += QStringLiteral(", DT_RNCP = ?, HR_RNCP = ?");
+        p << today() << now();
+        optional("CF_RNCP", codeOrNull(r.LBLCUS, QStringLiteral("USUARIO")));
+        optional("OBS_RNCP", r.TXTOBS_RNCP);
+    }
+    p << spk << nEnvio << loaded;
+    if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET ") + sets +
+                        QStringLiteral(", SPK = ?, SIT_REG = 'E' WHERE nENVIO = ? AND SIT_REG = 'E' AND SPK = ? AND DT_LDP IS NULL"),
+                    p) != 1)
+        moved(QStringLiteral("O ENVIO ") + r.LBLnENVIO);
+}
+
+// The destination's decision, with the header, the dispatch and the items locked in that order.
+void decideLocked(const RmrRecord& r, qint64 rmr, qint64 nEnvio, qint64 loaded, qint64 spk, bool refusal) {
+    lockHeader(rmr);
+    lockDispatch(nEnvio, rmr, loaded);
+    lockItems(rmr);
+    decide(r, nEnvio, loaded, spk, refusal);
+}
+
+QList<qint64> gridKeys(const RmrRecord& r, int type) {
+    QList<qint64> out;
+    for (const RmrRecord::Item& i : r.items)
+        if (!i.key.trimmed().isEmpty()) out << key(i.key, byStockUnit(type) ? QStringLiteral("IDPROD") : QStringLiteral("OS"));
+    return out;
+}
+
+void release(RmrRecord& r) {
+    const qint64 rmr = key(r.LBLRMR, QStringLiteral("RMR"));
+    const qint64 nEnvio = key(r.LBLnENVIO, QStringLiteral("ENVIO"));
+    const int type = typeOf(r);
+    if (r.LBLSIT_LDP.trimmed() != QLatin1String("1"))
+        refuse(QStringLiteral("SÓ SE LIBERA MATERIAL NA POSIÇÃO 1 (CONFORME); MATERIAL NÃO CONFORME SE RECUSA PELO BOTÃO RECUSAR"));
+    fits(r.TXTOBS_LDP, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO"));
+    const bool goods = oneOf(type, {5, 8, 12});
+    const QList<qint64> units = goods ? QList<qint64>() : gridKeys(r, type);
+    const qint64 loaded = loadedDispatchStatus(r);
+    r.LBLSPK_NEW.clear();
+    const qint64 dispatchStatus = statusIn(r, kLiberar);
+
+    begin();
+    db::Transaction tx;
+    decideLocked(r, rmr, nEnvio, loaded, dispatchStatus, false);
+    r.LBLPROCESSO = kEspecifico;
+    if (goods) {
+        r.LBLSPK_NEW = QString::number(dispatchStatus);
+        ATUALIZAR_STATUS_VANTORIS(r);
+        const qint64 spk = r.LBLSPK_NEW.toLongLong();
+        db::Execute(QStringLiteral("UPDATE COMPRA SET SPK = ? WHERE RMR = ? AND SIT_REG <> 'X'"), {spk, rmr});
+        const QVariant dev = codeOrNull(r.LBLnDevMerc, QStringLiteral("DEVMERC"));
+        if (type == 12 && !dev.isNull()) db::Execute(QStringLiteral("UPDATE devmerc SET SPK = ? WHERE nDevMerc = ? AND SIT_REG = 'E'"), {spk, dev});
+        qint64 te = 0;
+        number(r.LBLTE, te);
+        stockBookStatus(rmr, int(te), r.LBLPKE, r.LBLNR_FISCAL);
+        if (type == 5) setHeader(rmr, 440);
+        else if (type == 8) setHeader(rmr, 104);
+        if (r.LBLPKE == QLatin1String("190")) {
+            stock::Entry e;
+            e.caller = QStringLiteral("RMR");
+            e.type = r.LBLIDtRMR;
+            e.NR_FISCAL = r.LBLNR_FISCAL;
+            e.TE = r.LBLTE;
+            e.CE = login::context().companyCode;
+            e.IDtRS = r.LBLIDtRS;
+            e.cRS = r.LBLCRS;
+            e.cMZ = r.LBLCMZ;
+            e.CUS = r.LBLCUS;
+            e.NR_CTRL = nEnvio;
+            e.document = rmr;
+            const qint64 idestq = stock::GRAVAR_ESTOQUE_CENTRAL(e);
+            stock::GRAVAR_ESTOQUE_CENTRAL_SAIDA(e, idestq);
+            r.LBLIDEstq = QString::number(idestq);
+        }
+    } else {
+        const QString column = byStockUnit(type) ? QStringLiteral("IDProd") : QStringLiteral("NR_OS");
+        for (qint64 k : units) {
+            r.LBLOS = QString::number(k);
+            db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 999 WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E' AND ") + column +
+                            QStringLiteral(" = ?"),
+                        {rmr, nEnvio, k});
+            if (byStockUnit(type)) continue;   // goods lines have no service order
+            r.LBLCCSP.clear();
+            if (type == 1 || type == 10)
+                r.LBLCCSP = QString::number(db::scalar(QStringLiteral("SELECT CCSP FROM OS WHERE NR_OS = ? LIMIT 1"), {k}).toLongLong());
+            if (type == 3) GRAVAR_OS_CTRLEPF(r, k);
+            // Each unit starts from the release's own status, never the previous unit's.
+            r.LBLSPK_NEW = QString::number(dispatchStatus);
+            ATUALIZAR_STATUS_VANTORIS(r);
+            GRAVAR_OS_ARQUIVO_POSICAO(k, situacaoOs(kEspecifico, r.LBLPKE, type), r.LBLSPK_NEW.toLongLong());
+            db::Execute(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET SPK = ? WHERE NR_OS = ? AND SIT_REG = 'E'"), {type == 2 ? 430 : 505, k});
+        }
+        if (allItemsAt(rmr, QStringLiteral("421, 999"))) {
+            if (type == 1 || type == 3) documentStatus(r.LBLNR_FISCAL, 505);
+            else if (type == 2) documentStatus(r.LBLNR_FISCAL, r.LBLSPK_NEW.toLongLong());
+        }
+    }
+    tx.commit();
+}
+
+void refusal(RmrRecord& r) {
+    const qint64 rmr = key(r.LBLRMR, QStringLiteral("RMR"));
+    const qint64 nEnvio = key(r.LBLnENVIO, QStringLiteral("ENVIO"));
+    const int type = typeOf(r);
+    key(r.LBLsRNCP, QStringLiteral("MOTIVO DA RECUSA"));
+    fits(r.TXTOBS_LDP, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO"));
+    fits(r.TXTOBS_RNCP, QStringLiteral("OBSERVAÇÃO DA RECUSA"));
+    const QList<qint64> units = byStockUnit(type) || oneOf(type, {5, 8}) ? QList<qint64>() : gridKeys(r, type);
+    const qint64 loaded = loadedDispatchStatus(r);
+    r.LBLSPK_NEW.clear();
+    const qint64 spk = statusIn(r, kRecusar);
+
+    begin();
+    db::Transaction tx;
+    decideLocked(r, rmr, nEnvio, loaded, spk, true);
+    db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = ? WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {spk, rmr, nEnvio});
+    for (qint64 k : units) {
+        r.LBLOS = QString::number(k);
+        if (type == 1 || type == 2 || type == 10) GRAVAR_OS_ARQUIVO_POSICAO(k, situacaoOs(kRecusar, r.LBLPKE, type), spk);
+        else if (type == 3) GRAVAR_OS_CTRLEPF(r, k);
+    }
+    r.LBLPROCESSO = kEspecifico;
+    ATUALIZAR_STATUS_VANTORIS(r);   // no rule: the header takes the refusal's status
+    setHeader(rmr, r.LBLSPK_NEW.toLongLong());
+    tx.commit();
+}
+
+void reversal(RmrRecord& r) {
+    const qint64 rmr = key(r.LBLRMR, QStringLiteral("RMR"));
+    const bool ofRelease = r.LBLPKE == QLatin1String("9407");
+    qint64 nEnvio = 0;
+    if (ofRelease && (!number(r.LBLnENVIO, nEnvio) || nEnvio <= 0))
+        refuse(QStringLiteral("NENHUM ENVIO ESTÁ NA TELA PARA ESTORNAR A SUA LIBERAÇÃO"));
+    fits(r.TXTJUSTIFICATIVA, QStringLiteral("JUSTIFICATIVA"), 16383);
+    r.LBLPROCESSO = kConcluir;
+
+    begin();
+    db::Transaction tx;
+    lockHeader(rmr);
+    qint64 waiting = 0;
+    if (ofRelease) {
+        const DispatchRow d = lockDispatch(nEnvio, rmr, -1);
+        waiting = waitingAtDestination(QString::number(d.dPSS));
+        if (waiting == 0) refuse(QStringLiteral("O DESTINO ") + QString::number(d.dPSS) + QStringLiteral(" DO ENVIO NÃO TEM LISTA DE ESPERA"));
+    }
+    QVariant ces = 0;
+    if (!r.CMBJUSTIFICATIVA.isEmpty()) {
+        const QVariant c = db::scalar(QStringLiteral("SELECT CES FROM ZTR_ESTORNO WHERE STATUS = ? AND PKE = ? AND SIT_REG = 'E' LIMIT 1"),
+                                      {r.CMBJUSTIFICATIVA, codeOrNull(r.LBLPKE, QStringLiteral("PROCESSO"))});
+        if (!c.isNull()) ces = c;
+    }
+    const qint64 reg = db::NewRow(QStringLiteral("SIS_REG_ESTORNO"))
+                           .set(QStringLiteral("PKE"), codeOrNull(r.LBLPKE, QStringLiteral("PROCESSO")))
+                           .set(QStringLiteral("CTRL"), QStringLiteral("RMR"))
+                           .set(QStringLiteral("NR_CTRL"), rmr)
+                           .set(QStringLiteral("CES"), ces)
+                           .set(QStringLiteral("JUSTIFICATIVA"), textOrNull(r.TXTJUSTIFICATIVA))
+                           .set(QStringLiteral("CUS"), textOrNull(r.LBLCUS))
+                           .set(QStringLiteral("DT_EM"), today())
+                           .set(QStringLiteral("HR_EM"), now())
+                           .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+                           .Update();
+    QList<qint64> orders;
+    {
+        db::Recordset rs(QStringLiteral("SELECT NR_OS FROM VIZOR_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E' AND NR_OS IS NOT NULL ORDER BY ITEM, SUBITEM, idRELRMR"),
+                         {rmr});
+        for (; !rs.EOF_(); rs.MoveNext()) orders << rs["NR_OS"].toLong();
+    }
+    for (qint64 os : orders)
+        db::NewRow(QStringLiteral("SIS_REG_ESTORNO_DETALHE"))
+            .set(QStringLiteral("NR_REGEST"), reg)
+            .set(QStringLiteral("TABELA"), QStringLiteral("VIZOR_RMR_RELDADOS"))
+            .set(QStringLiteral("CAMPO"), QStringLiteral("NR_OS"))
+            .set(QStringLiteral("INFORMACAO"), QString::number(os))
+            .Update();
+    if (ofRelease) {
+        db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET SPK = ? WHERE nENVIO = ? AND SIT_REG = 'E'"), {waiting, nEnvio});
+        db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = ? WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {waiting, rmr, nEnvio});
+        r.LBLSPK_NEW = QString::number(waiting);
+    }
+    tx.commit();
+}
+
+// Runs the action as one unit of work: when the server undoes it (a deadlock) it runs again
+// whole, from the record as the screen handed it.
+Outcome run(RmrRecord& r, const std::function<void()>& action) {
+    Outcome o;
+    const RmrRecord handed = r;
+    try {
+        db::unitOfWork([&] {
+            r = handed;
+            action();
+        });
+        o.ok = true;
+    } catch (const Refused& x) {
+        o.text = x.text;
+        o.moved = x.moved;
+        o.title = x.moved ? QStringLiteral("ATENÇÃO - REGISTRO ALTERADO") : QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
+    }
+    db::FECHAR_CONEXAO();
+    return o;
+}
+
+} // namespace
+
+Outcome CONSISTE_ACESSO(RmrRecord& r) {
+    Outcome o;
+    o.icon = 0;
+    o.title = ui::kAppTitle;
+    auto refusal = [&](const char* text) {
+        o.text = QString::fromUtf8(text);
+        return o;
+    };
+    qint64 cus = 0;
+    number(r.LBLCUS, cus);
+    db::ConnectionScope c(QStringLiteral("VANTORIS"));
+    db::Recordset acesso(QStringLiteral("SELECT NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' ORDER BY ID_ACESSO LIMIT 1"),
+                         {cus});
+    const bool restricted = !acesso.EOF_() && acesso["NIVEL_ACESSO"].toString() == QLatin1String("RESTRITO");
+    const bool mayRelease = !acesso.EOF_() && acesso["P_LRMR"].toString() == QLatin1String("S");
+    if (r.CMBNOME_SETOR == QLatin1String("TESSIRONDO")) {
+        if (!restricted) return o.ok = true, o;
+        if (!mayRelease) return refusal("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
+        if (acesso["N_SUP"].toString() != QLatin1String("S")) return refusal("USUARIO SEM PERMISSÃO PARA LIBERAR RMR -VELDO QUALIDADE -GARANTIA");
+        return o.ok = true, o;
+    }
+    const QVariant setor = db::scalar(QStringLiteral("SELECT SETOR FROM sis_rs_empresa_diretoria_depto_setor WHERE NOME_SETOR = ? LIMIT 1"), {r.CMBNOME_SETOR});
+    if (!setor.isNull()) r.LBLcSetor = setor.toString();
+    if (!acesso.EOF_() && !restricted) return o.ok = true, o;
+    if (restricted && !mayRelease) return refusal("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
+    db::Recordset func(QStringLiteral("SELECT SETOR FROM SIS_FUNCIONARIO WHERE CF = ? AND SIT_REG = 'E' LIMIT 1"), {cus});
+    if (func.EOF_() || r.CMBNOME_SETOR == QStringLiteral("CTRL PRODUÇÃO")) return o.ok = true, o;
+    if (func["SETOR"].toString() == r.LBLcSetor) return o.ok = true, o;
+    return refusal("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO");
+}
+
+Outcome CONCLUIR(RmrRecord& r) {
+    Outcome o;
+    bool again = false;
+    const QString state = r.LBLPROCESSO;
+    o = run(r, [&] {
+        r.LBLSPK_NEW.clear();
+        if (state == kLiberarRecusa) again = takeBack(r);
+        else if (state == kEnviar) send(r);
+        else refuse(QStringLiteral("NADA A CONCLUIR NO ESTADO ") + state);
+    });
+    if (!o.ok) r.LBLPROCESSO = state;
+    o.print = o.ok && (state == kEnviar || again);
+    return o;
+}
+
+Outcome LIBERAR(RmrRecord& r) {
+    const QString state = r.LBLPROCESSO;
+    Outcome o = run(r, [&] { release(r); });
+    if (!o.ok) r.LBLPROCESSO = state;
+    return o;
+}
+
+Outcome RECUSAR(RmrRecord& r) {
+    const QString state = r.LBLPROCESSO;
+    Outcome o = run(r, [&] { refusal(r); });
+    if (!o.ok) r.LBLPROCESSO = state;
+    return o;
+}
+
+Outcome ESTORNAR(RmrRecord& r) {
+    const QString state = r.LBLPROCESSO;
+    Outcome o = run(r, [&] { reversal(r); });
+    if (!o.ok) r.LBLPROCESSO = state;
+    return o;
+}
+
+} // namespace rmr

@@ -1,0 +1,552 @@
+// The RMR steps that write, called with the record as values: status rules, send, resend and
+// reception of a refusal, release, refusal, central stock entry and reversal; one transaction
+// each, and two workstations on one record.
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "protocols/StockEntry.h"
+#include "protocols/rmr/RmrStatusRules.h"
+#include "protocols/rmr/RmrWriters.h"
+#include "tests/protocols/RmrFixture.h"
+
+#include <atomic>
+#include <thread>
+
+using namespace rmr_test;
+
+namespace {
+
+class RmrWritersTest : public RmrScreenTest {
+protected:
+    QString q(const QString& query) { return one(V, query).toString(); }
+    QString spk(const char* table, const char* keyCol, qint64 key) {
+        return q(QStringLiteral("SELECT SPK FROM %1 WHERE %2 = %3").arg(QLatin1String(table), QLatin1String(keyCol)).arg(key));
+    }
+    static RmrRecord rec(const char* prc, const char* pke, const char* state, qint64 rmr, int type) {
+        RmrRecord r;
+        r.LBLCUS = QString::number(login::context().userCode);
+        r.LBLPRC = QString::fromLatin1(prc);
+        r.LBLPKE = QString::fromLatin1(pke);
+        r.LBLPROCESSO = QString::fromLatin1(state);
+        r.LBLRMR = QString::number(rmr);
+        r.LBLIDtRMR = QString::number(type);
+        return r;
+    }
+    static void items(RmrRecord& r, std::initializer_list<std::pair<qint64, bool>> keys) {
+        for (const auto& [k, marked] : keys) {
+            RmrRecord::Item i;
+            i.key = QString::number(k);
+            i.marked = marked;
+            r.items << i;
+        }
+    }
+    // A send as the screen prepares it: delivery 2, kind 1, the destination and sector given.
+    static RmrRecord sendOf(const char* pke, qint64 rmr, int type, const char* loaded, const char* dPSS, const char* setor) {
+        RmrRecord r = rec("97501", pke, "ENVIAR", rmr, type);
+        r.LBLSPK = QString::fromLatin1(loaded);
+        r.LBLdPSS = QString::fromLatin1(dPSS);
+        r.LBLcSetor = QString::fromLatin1(setor);
+        r.LBLIDtENTREGA = QStringLiteral("2");
+        r.LBLIDtENVIO = QStringLiteral("1");
+        r.LBLnENVIO = QStringLiteral("NOVO");
+        r.LBLQTDEITENS = QStringLiteral("1");
+        r.LBLNR_FISCAL = QString::number(rmr + 300);
+        return r;
+    }
+    // A dispatch opened at its destination.
+    static RmrRecord atDestination(const char* prc, const char* pke, qint64 rmr, int type, qint64 envio, const char* loaded) {
+        RmrRecord r = rec(prc, pke, "LIBERAR", rmr, type);
+        r.LBLMSELECAO = QStringLiteral("ENVIO");
+        r.LBLnENVIO = QString::number(envio);
+        r.LBLSPK = QString::fromLatin1(loaded);
+        r.LBLSIT_LDP = QStringLiteral("1");
+        r.LBLNR_FISCAL = QString::number(rmr + 300);
+        return r;
+    }
+    int dispatches(qint64 rmr) { return count(V, QStringLiteral("VIZOR_RMR_POSICAO"), QStringLiteral("RMR = %1").arg(rmr)); }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Status rules.
+
+TEST_F(RmrWritersTest, StatusRulesGiveEachStepItsStatus) {
+    struct Case {
+        const char *prc, *state, *pke, *type, *dPSS, *sitLdp, *sitRncp, *ccsp;
+        int srep;
+        const char* want;
+    };
+    const Case cases[] = {
+        // Receiving: sends by step and destination, the refusal received back, the specific phase.
+        {"97501", "ENVIAR", "176", "1", "10", "", "", "", 0, "200"},
+        {"97501", "ENVIAR", "176", "1", "2", "", "", "", 0, "300"},
+        {"97501", "ENVIAR", "176", "3", "11", "", "", "", 0, "353"},
+        {"97501", "ENVIAR", "177", "8", "3", "", "", "", 0, "110"},
+        {"97501", "ENVIAR", "178", "2", "4", "", "", "", 0, "421"},
+        {"97501", "ENVIAR", "179", "7", "2", "", "", "", 0, "300"},
+        {"97501", "ENVIAR", "180", "1", "11", "", "", "", 0, "299"},
+        {"97501", "ENVIAR", "182", "1", "10", "", "", "", 0, ""},
+        {"97501", "LIBERAR RECUSA", "182", "1", "", "", "1", "", 0, "300"},
+        {"97501", "LIBERAR RECUSA", "182", "2", "", "", "1", "", 0, "351"},
+        {"97501", "LIBERAR RECUSA", "182", "5", "", "", "2", "", 0, "110"},
+        {"97501", "LIBERAR RECUSA", "182", "1", "", "", "2", "", 0, "49"},
+        {"97501", "LIBERAR RECUSA", "182", "1", "", "", "3", "", 0, ""},
+        {"97501", "RECEBER PROTRECUSADO", "182", "1", "", "", "", "", 0, "999"},
+        {"97501", "AT.ESPECIFICO", "176", "1", "5", "", "", "", 0, "300"},
+        {"97501", "AT.ESPECIFICO", "176", "3", "10", "", "", "", 0, ""},
+        {"97501", "AT.ESPECIFICO", "176", "12", "", "", "", "", 0, "110"},
+        // A send under production control has no rule.
+        {"97502", "ENVIAR", "176", "1", "10", "", "", "", 0, ""},
+        // Stock and quality control.
+        {"97503", "LIBERAR", "190", "8", "", "1", "", "", 0, "999"},
+        {"97503", "AT.ESPECIFICO", "190", "8", "", "1", "", "", 0, "104"},
+        {"97503", "RECUSAR", "190", "8", "", "2", "", "", 0, "104"},
+        {"97504", "LIBERAR", "189", "2", "", "1", "", "", 0, "999"},
+        {"97504", "AT.ESPECIFICO", "189", "2", "", "1", "", "", 0, "430"},
+        {"97504", "AT.ESPECIFICO", "189", "3", "", "1", "", "", 0, "440"},
+        {"97504", "AT.ESPECIFICO", "186", "3", "", "1", "", "", 0, ""},
+        {"97504", "RECUSAR", "189", "2", "", "2", "", "", 0, "30"},
+        // The other departments: release, refusal, units by service class and repair position.
+        {"97505", "LIBERAR", "186", "1", "", "1", "", "", 0, "999"},
+        {"97505", "LIBERAR", "186", "1", "", "2", "", "", 0, "30"},
+        {"97505", "AT.ESPECIFICO", "186", "1", "", "1", "", "13", 0, "203"},
+        {"97505", "AT.ESPECIFICO", "186", "1", "", "1", "", "11", 0, "201"},
+        {"97505", "AT.ESPECIFICO", "186", "3", "", "1", "", "", 7, "251"},
+        {"97505", "AT.ESPECIFICO", "186", "3", "", "1", "", "", 11, ""},
+        {"97505", "AT.ESPECIFICO", "186", "7", "", "1", "", "", 0, ""},
+        {"97502", "AT.ESPECIFICO", "185", "3", "", "1", "", "", 9, "301"},
+        {"97506", "AT.ESPECIFICO", "187", "3", "", "1", "", "", 9, "253"},
+        {"97506", "AT.ESPECIFICO", "187", "7", "", "1", "", "", 0, "301"},
+        {"97505", "AT.ESPECIFICO", "186", "5", "", "2", "", "", 0, "37"},
+        {"97505", "AT.ESPECIFICO", "186", "10", "", "2", "", "", 0, "48"},
+        {"97505", "AT.ESPECIFICO", "186", "99", "", "2", "", "", 0, ""},
+        {"97505", "RECUSAR", "186", "1", "", "2", "", "", 0, "30"},
+        {"97599", "CONCLUIR", "9407", "1", "", "", "", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        rmr::StatusInput in;
+        in.prc = QString::fromLatin1(c.prc);
+        in.state = QString::fromLatin1(c.state);
+        in.pke = QString::fromLatin1(c.pke);
+        in.type = QString::fromLatin1(c.type);
+        in.dPSS = QString::fromLatin1(c.dPSS);
+        in.sitLdp = QString::fromLatin1(c.sitLdp);
+        in.sitRncp = QString::fromLatin1(c.sitRncp);
+        in.ccsp = QString::fromLatin1(c.ccsp);
+        in.srep = c.srep;
+        EXPECT_EQ(rmr::statusFor(in), QString::fromLatin1(c.want)) << c.prc << " " << c.state << " " << c.pke << " type " << c.type;
+    }
+    // No rule keeps what the label held.
+    RmrRecord r = rec("97502", "176", "ENVIAR", 1, 1);
+    r.LBLSPK_NEW = QStringLiteral("200");
+    EXPECT_FALSE(rmr::ATUALIZAR_STATUS_VANTORIS(r));
+    EXPECT_EQ(r.LBLSPK_NEW, QStringLiteral("200"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Send.
+
+TEST_F(RmrWritersTest, SendOfServiceUnitsWritesDispatchItemsPositionsAndClosesTheHeaderOnceAllLeft) {
+    RmrRecord r = sendOf("176", 260010, 1, "49", "10", "230041");
+    items(r, {{260210, true}, {260211, false}});
+    r.TXTOBS_ENVIO = QStringLiteral("NOTA 'COM' ASPAS; -- E TRAÇOS");
+    rmr::Outcome o = rmr::CONCLUIR(r);
+    ASSERT_TRUE(o.ok) << o.text.toStdString();
+    EXPECT_TRUE(o.print);
+    const qint64 first = r.LBLnENVIO.toLongLong();
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', RMR, IDtENTREGA, IDtENVIO, dPSS, cSetor, QTDE, CF_EVP, OBS_EVP, SPK, SIT_REG,"
+                               " IFNULL(DT_LDP, 'sem decisao')) FROM VIZOR_RMR_POSICAO WHERE nENVIO = %1").arg(first)),
+              QStringLiteral("260010|2|1|10|230041|1|1|NOTA 'COM' ASPAS; -- E TRAÇOS|200|E|sem decisao"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(nENVIO, '/', SPK) FROM VIZOR_RMR_RELDADOS WHERE NR_OS = 260210")), QStringLiteral("%1/200").arg(first));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(IFNULL(nENVIO, '-'), '/', SPK) FROM VIZOR_RMR_RELDADOS WHERE NR_OS = 260211")), QStringLiteral("-/49"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_OS, '/', SPK) FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 260210")), QStringLiteral("1/200"));
+    EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260010), QStringLiteral("49"));   // one item still waits
+
+    RmrRecord second = sendOf("176", 260010, 1, "49", "10", "230041");
+    items(second, {{260210, false}, {260211, true}});
+    ASSERT_TRUE(rmr::CONCLUIR(second).ok);
+    EXPECT_GT(second.LBLnENVIO.toLongLong(), first);
+    EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260010), QStringLiteral("999"));
+}
+
+TEST_F(RmrWritersTest, SendOfPurchasesAndGoodsReturnsByType) {
+    // Type 5: every active item once, the purchase, the resale book and the entry document.
+    RmrRecord five = sendOf("178", 260012, 5, "37", "4", "8");
+    items(five, {{260401, true}, {260402, false}});
+    ASSERT_TRUE(rmr::CONCLUIR(five).ok);
+    const qint64 n5 = five.LBLnENVIO.toLongLong();
+    EXPECT_EQ(q(QStringLiteral("SELECT QTDE FROM VIZOR_RMR_POSICAO WHERE nENVIO = %1").arg(n5)), QStringLiteral("2"));
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RMR_RELDADOS"), QStringLiteral("RMR = 260012 AND nENVIO = %1 AND SPK = 421").arg(n5)), 2);
+    EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260012), QStringLiteral("999"));
+    EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM COMPRA WHERE RMR = 260012")), QStringLiteral("421"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(SPK) FROM FISCAL_LFRELESTQVDA WHERE RMR = 260012")), QStringLiteral("421,421"));
+    EXPECT_EQ(spk("FISCAL_ARQLF", "NR_FISCAL", 260312), QStringLiteral("421"));
+
+    // Type 8: the dispatch and the purchase; no item rows.
+    RmrRecord eight = sendOf("177", 260013, 8, "38", "3", "7");
+    ASSERT_TRUE(rmr::CONCLUIR(eight).ok);
+    EXPECT_EQ(dispatches(260013), 1);
+    EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260013), QStringLiteral("999"));
+    EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM COMPRA WHERE RMR = 260013")), QStringLiteral("110"));
+
+    // Type 12: the marked stock unit by IDProd and the goods return.
+    RmrRecord twelve = sendOf("177", 260014, 12, "41", "3", "7");
+    twelve.LBLnDevMerc = QStringLiteral("260001");
+    items(twelve, {{260403, true}});
+    ASSERT_TRUE(rmr::CONCLUIR(twelve).ok);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(nENVIO, '/', SPK) FROM VIZOR_RMR_RELDADOS WHERE IDProd = 260403")),
+              QStringLiteral("%1/110").arg(twelve.LBLnENVIO));
+    EXPECT_EQ(spk("devmerc", "nDevMerc", 260001), QStringLiteral("110"));
+    EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260014), QStringLiteral("999"));
+
+    // Type 3: the unit's open outsourced-repair rows take the status, its closed one does not.
+    RmrRecord three = sendOf("178", 260011, 3, "46", "4", "8");
+    items(three, {{260212, true}});
+    ASSERT_TRUE(rmr::CONCLUIR(three).ok);
+    EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM OS_CTRLEPF WHERE NR_OS = 260212")), QStringLiteral("421"));
+}
+
+TEST_F(RmrWritersTest, RefusedSendsWriteNothing) {
+    const int before = count(V, QStringLiteral("VIZOR_RMR_POSICAO"));
+    struct Case {
+        const char* why;
+        std::function<void(RmrRecord&)> spoil;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no item marked", [](RmrRecord& r) { r.items.clear(); }, "NENHUM ITEM FOI MARCADO"},
+        {"no status rule", [](RmrRecord& r) { r.LBLPRC = QStringLiteral("97502"); }, "NÃO HÁ REGRA DE STATUS"},
+        {"non-numeric RMR", [](RmrRecord& r) { r.LBLRMR = QStringLiteral("26O010"); }, "O CAMPO RMR NÃO TRAZ UM NÚMERO VÁLIDO"},
+        {"empty RMR type", [](RmrRecord& r) { r.LBLIDtRMR.clear(); }, "O CAMPO TIPO DE RMR"},
+        {"stale sector code", [](RmrRecord& r) { r.LBLcSetor = QStringLiteral("BANCADA"); }, "O CAMPO SETOR"},
+        {"note too long", [](RmrRecord& r) { r.TXTOBS_ENVIO = QString(256, QLatin1Char('X')); }, "O CAMPO OBSERVAÇÃO DO ENVIO PASSA DO TAMANHO"},
+        {"header moved on", [](RmrRecord& r) { r.LBLSPK = QStringLiteral("48"); }, "FOI ALTERADO POR OUTRA ESTAÇÃO"},
+    };
+    for (const Case& c : cases) {
+        RmrRecord r = sendOf("176", 260010, 1, "49", "10", "230041");
+        items(r, {{260210, true}});
+        c.spoil(r);
+        const rmr::Outcome o = rmr::CONCLUIR(r);
+        EXPECT_FALSE(o.ok) << c.why;
+        EXPECT_TRUE(o.text.contains(QString::fromUtf8(c.says))) << c.why << ": " << o.text.toStdString();
+        EXPECT_TRUE(o.text.contains(QStringLiteral("NADA FOI GRAVADO"))) << c.why;
+        EXPECT_EQ(r.LBLPROCESSO, QStringLiteral("ENVIAR")) << c.why;
+    }
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RMR_POSICAO")), before);
+    EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM VIZOR_RMR_RELDADOS WHERE NR_OS = 260210")), QStringLiteral("49"));
+}
+
+TEST_F(RmrWritersTest, AFailingWriterLeavesNoRow) {
+    // The unit's position refuses its update: the dispatch already inserted goes back with it.
+    sql(V, QStringLiteral("CREATE TRIGGER rmr_falha BEFORE UPDATE ON OS_ARQUIVO_POSICAO FOR EACH ROW "
+                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"));
+    const int before = count(V, QStringLiteral("VIZOR_RMR_POSICAO"));
+    RmrRecord r = sendOf("176", 260010, 1, "49", "10", "230041");
+    items(r, {{260210, true}});
+    EXPECT_ANY_THROW(rmr::CONCLUIR(r));
+    db::rollbackAll();
+    db::resetConnections();
+    sql(V, QStringLiteral("DROP TRIGGER rmr_falha"));
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RMR_POSICAO")), before);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(IFNULL(nENVIO, '-'), '/', SPK) FROM VIZOR_RMR_RELDADOS WHERE NR_OS = 260210")), QStringLiteral("-/49"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// A refused dispatch received back.
+
+TEST_F(RmrWritersTest, ARefusalTakenBackIsSentAgainToItsDestinationOrReturnsToWaiting) {
+    RmrRecord again = rec("97501", "182", "LIBERAR RECUSA", 260030, 1);
+    again.LBLnENVIO = QStringLiteral("260520");
+    again.LBLSPK = QStringLiteral("30");
+    again.LBLSIT_RNCP = QStringLiteral("1");
+    again.LBLdPSS = QStringLiteral("10");
+    again.LBLcSetor = QStringLiteral("230041");
+    again.LBLIDtENTREGA = QStringLiteral("2");
+    again.LBLIDtENVIO = QStringLiteral("1");
+    again.TXTOBS_LRCNP = QStringLiteral("FONTE ENCONTRADA");
+    const rmr::Outcome o = rmr::CONCLUIR(again);
+    ASSERT_TRUE(o.ok) << o.text.toStdString();
+    EXPECT_TRUE(o.print);
+    const qint64 next = again.LBLnENVIO.toLongLong();
+    EXPECT_GT(next, 260520);
+    // The refused row keeps its decision and refusal and takes the reception; the new row waits
+    // at the laboratory's list with the unit.
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', SIT_LDP, SIT_RNCP, OBS_RNCP, OBS_LNCP, CF_LNCP IS NOT NULL, SPK) FROM VIZOR_RMR_POSICAO WHERE nENVIO = 260520")),
+              QStringLiteral("2|1|FALTA FONTE|FONTE ENCONTRADA|1|999"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', dPSS, cSetor, QTDE, SPK) FROM VIZOR_RMR_POSICAO WHERE nENVIO = %1").arg(next)),
+              QStringLiteral("10|230041|1|200"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(nENVIO, '/', SPK) FROM VIZOR_RMR_RELDADOS WHERE NR_OS = 260220")), QStringLiteral("%1/200").arg(next));
+    EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260030), QStringLiteral("999"));
+
+    RmrRecord stays = rec("97501", "182", "LIBERAR RECUSA", 260031, 1);
+    stays.LBLnENVIO = QStringLiteral("260521");
+    stays.LBLSPK = QStringLiteral("30");
+    stays.LBLSIT_RNCP = QStringLiteral("2");
+    stays.LBLdPSS = QStringLiteral("10");
+    const rmr::Outcome s = rmr::CONCLUIR(stays);
+    ASSERT_TRUE(s.ok);
+    EXPECT_FALSE(s.print);
+    EXPECT_EQ(dispatches(260031), 1);
+    EXPECT_EQ(spk("VIZOR_RMR_RELDADOS", "NR_OS", 260221), QStringLiteral("49"));
+    EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260031), QStringLiteral("49"));
+    EXPECT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", 260521), QStringLiteral("999"));
+    // Taken back once: a second reception finds it gone from the list.
+    stays.LBLPROCESSO = QStringLiteral("LIBERAR RECUSA");
+    const rmr::Outcome twice = rmr::CONCLUIR(stays);
+    EXPECT_FALSE(twice.ok);
+    EXPECT_TRUE(twice.moved);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Release and refusal at the destination.
+
+TEST_F(RmrWritersTest, QualityControlReleasesGuaranteeAndOutsourcedRepairUnits) {
+    // Type 2: position 6 at 430, the return ledger 430, the entry document 430 once every item is done.
+    RmrRecord two = atDestination("97504", "189", 260001, 2, 260501, "421");
+    items(two, {{260201, true}, {260202, true}});
+    two.TXTOBS_LDP = QStringLiteral("APROVADO");
+    ASSERT_TRUE(rmr::LIBERAR(two).ok);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', SIT_LDP, OBS_LDP, CF_LDP IS NOT NULL, DT_LDP IS NOT NULL, SPK) FROM VIZOR_RMR_POSICAO WHERE nENVIO = 260501")),
+              QStringLiteral("1|APROVADO|1|1|999"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(SPK) FROM VIZOR_RMR_RELDADOS WHERE RMR = 260001")), QStringLiteral("999,999"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SIT_OS, '/', SPK) ORDER BY NR_OS) FROM OS_ARQUIVO_POSICAO WHERE NR_OS IN (260201, 260202)")),
+              QStringLiteral("6/430,6/430"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(SPK) FROM FISCAL_LFRELRETORNO WHERE NR_OS IN (260201, 260202)")), QStringLiteral("430,430"));
+    EXPECT_EQ(spk("FISCAL_ARQLF", "NR_FISCAL", 260301), QStringLiteral("430"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(SPK) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 260301")), QStringLiteral("430,430"));
+
+    // Type 3: its open outsourced-repair row closes (952), the closed one stays; position 7 at 440; ledger 505.
+    RmrRecord three = atDestination("97504", "189", 260002, 3, 260502, "421");
+    items(three, {{260203, true}});
+    ASSERT_TRUE(rmr::LIBERAR(three).ok);
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SPK, SIT_REG) ORDER BY NR_CTRLEPF) FROM OS_CTRLEPF WHERE NR_OS = 260203")),
+              QStringLiteral("952F,952F"));
+    EXPECT_EQ(three.SREP_ATUAL, 2);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_OS, '/', SPK) FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 260203")), QStringLiteral("7/440"));
+    EXPECT_EQ(spk("FISCAL_LFRELRETORNO", "NR_OS", 260203), QStringLiteral("505"));
+    EXPECT_EQ(spk("FISCAL_ARQLF", "NR_FISCAL", 260302), QStringLiteral("505"));
+    EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260002), QStringLiteral("999"));   // a release leaves the header
+}
+
+TEST_F(RmrWritersTest, LaboratoryReleaseByServiceClassStartsEachUnitFromTheReleaseStatus) {
+    // Two units at the laboratory: class 13 gives 203, class 11 gives 201.
+    sql(V, QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = 260530, SPK = 200 WHERE RMR = 260010;"
+                          "UPDATE VIZOR_RMR_POSICAO SET RMR = 260010, SPK = 200, DT_LDP = NULL, SIT_LDP = NULL WHERE nENVIO = 260530"));
+    RmrRecord r = atDestination("97505", "186", 260010, 1, 260530, "200");
+    items(r, {{260210, true}, {260211, true}});
+    ASSERT_TRUE(rmr::LIBERAR(r).ok);
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SIT_OS, '/', SPK) ORDER BY NR_OS) FROM OS_ARQUIVO_POSICAO WHERE NR_OS IN (260210, 260211)")),
+              QStringLiteral("3/203,3/201"));
+    // Type 3 at the laboratory: a unit whose repair position has no rule keeps the release's
+    // status, not the previous unit's.
+    sql(V, QStringLiteral("UPDATE OS_CTRLEPF SET sREP = '42' WHERE NR_OS = 260205;"
+                          "UPDATE VIZOR_RMR_RELDADOS SET RMR = 260002, nENVIO = 260502 WHERE NR_OS = 260205;"
+                          "UPDATE VIZOR_RMR_POSICAO SET SPK = 200 WHERE nENVIO = 260502;"
+                          "UPDATE VIZOR_RMR_RELDADOS SET SPK = 200 WHERE nENVIO = 260502"));
+    RmrRecord three = atDestination("97505", "186", 260002, 3, 260502, "200");
+    items(three, {{260203, true}, {260205, true}});
+    ASSERT_TRUE(rmr::LIBERAR(three).ok);
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SIT_OS, '/', SPK) ORDER BY NR_OS) FROM OS_ARQUIVO_POSICAO WHERE NR_OS IN (260203, 260205)")),
+              QStringLiteral("3/251,3/999"));
+    EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM OS_CTRLEPF WHERE NR_OS = 260205")), QStringLiteral("953"));   // paid in situation 9
+}
+
+TEST_F(RmrWritersTest, StockReleaseEntersCentralStockOnceWithEachTypesEntryCode) {
+    struct Case {
+        qint64 rmr, envio;
+        int type;
+        const char *te, *devmerc, *header, *cMIOE;
+    };
+    const Case cases[] = {
+        {260020, 260510, 8, "1", "", "104", "7"},
+        {260021, 260511, 12, "1", "260002", "999", "32"},
+        {260022, 260512, 5, "1", "", "440", "null"},
+    };
+    for (const Case& c : cases) {
+        RmrRecord r = atDestination("97503", "190", c.rmr, c.type, c.envio, "110");
+        r.LBLTE = QString::fromLatin1(c.te);
+        r.LBLnDevMerc = QString::fromLatin1(c.devmerc);
+        r.LBLIDtRS = QStringLiteral("4");
+        r.LBLCRS = QStringLiteral("3001");
+        r.LBLCMZ = QStringLiteral("3001");
+        const rmr::Outcome o = rmr::LIBERAR(r);
+        ASSERT_TRUE(o.ok) << c.type << o.text.toStdString();
+        EXPECT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", c.envio), QStringLiteral("999")) << c.type;
+        EXPECT_EQ(spk("VIZOR_RMR", "RMR", c.rmr), QString::fromLatin1(c.header)) << c.type;
+        EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(cMIOE, 'null'), NR_FISCAL, TE, cRS, cMZ, CTRL, NR_CTRL, SPK, SIT_REG) FROM ESTOQUE_CENTRAL"
+                                   " WHERE CTRL = 'ENVIO' AND NR_CTRL = %1").arg(c.envio)),
+                  QStringLiteral("%1|%2|1|3001|3001|ENVIO|%3|104|E").arg(QLatin1String(c.cMIOE)).arg(c.rmr + 300).arg(c.envio))
+            << c.type;
+        EXPECT_EQ(q(QStringLiteral("SELECT L.RMR FROM estoque_central_entrada L JOIN ESTOQUE_CENTRAL E ON E.IDestq = L.IDestq WHERE E.NR_CTRL = %1").arg(c.envio)),
+                  QString::number(c.rmr));
+        EXPECT_EQ(r.LBLIDEstq, q(QStringLiteral("SELECT IDestq FROM ESTOQUE_CENTRAL WHERE NR_CTRL = %1").arg(c.envio)));
+        EXPECT_EQ(spk("FISCAL_ARQLF", "NR_FISCAL", c.rmr + 300), QStringLiteral("104"));
+    }
+    EXPECT_EQ(spk("devmerc", "nDevMerc", 260002), QStringLiteral("104"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(SPK) FROM COMPRA WHERE RMR IN (260020, 260022)")), QStringLiteral("104,104"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(SPK ORDER BY IDPROD) FROM FISCAL_LFRELESTQVDA WHERE RMR IN (260020, 260021, 260022)")),
+              QStringLiteral("104,104,104"));
+    // The same release again finds the dispatch decided: nothing more enters.
+    RmrRecord again = atDestination("97503", "190", 260020, 8, 260510, "110");
+    EXPECT_TRUE(rmr::LIBERAR(again).moved);
+    EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CENTRAL")), 3);
+}
+
+TEST_F(RmrWritersTest, ReleaseOnlyInPositionOneAndRefusalReturnsTheRmrToWaiting) {
+    RmrRecord notConforming = atDestination("97504", "189", 260003, 2, 260503, "421");
+    notConforming.LBLSIT_LDP = QStringLiteral("2");
+    items(notConforming, {{260204, true}});
+    const rmr::Outcome o = rmr::LIBERAR(notConforming);
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.text.contains(QStringLiteral("RECUSAR")));
+    EXPECT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", 260503), QStringLiteral("421"));
+
+    // Refusal at the laboratory of a type 1 unit: dispatch and items 30, position 1 at 30,
+    // the header back at its waiting status 49.
+    sql(V, QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = 260530, SPK = 200 WHERE RMR = 260010;"
+                          "UPDATE VIZOR_RMR_POSICAO SET RMR = 260010, SPK = 200, DT_LDP = NULL, SIT_LDP = NULL WHERE nENVIO = 260530"));
+    RmrRecord r = atDestination("97505", "186", 260010, 1, 260530, "200");
+    r.LBLPROCESSO = QStringLiteral("RECUSAR");
+    r.LBLSIT_LDP = QStringLiteral("2");
+    r.LBLsRNCP = QStringLiteral("1");
+    r.TXTOBS_RNCP = QStringLiteral("TELA QUEBRADA");
+    items(r, {{260210, true}, {260211, true}});
+    ASSERT_TRUE(rmr::RECUSAR(r).ok);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', SIT_LDP, sRNCP, OBS_RNCP, DT_RNCP IS NOT NULL, DT_LDP IS NOT NULL, SPK) FROM VIZOR_RMR_POSICAO WHERE nENVIO = 260530")),
+              QStringLiteral("2|1|TELA QUEBRADA|1|1|30"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(SPK) FROM VIZOR_RMR_RELDADOS WHERE RMR = 260010")), QStringLiteral("30,30"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SIT_OS, '/', SPK)) FROM OS_ARQUIVO_POSICAO WHERE NR_OS IN (260210, 260211)")),
+              QStringLiteral("1/30,1/30"));
+    EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260010), QStringLiteral("49"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The release right.
+
+TEST_F(RmrWritersTest, ReleaseRightBySectorAndLevel) {
+    const qint64 cus = login::context().userCode;
+    sql(V, QStringLiteral("INSERT INTO SIS_FUNCIONARIO (CF, SETOR, SIT_REG) VALUES (%1, 7, 'E')").arg(cus));
+    struct Case {
+        const char *nivel, *lrmr, *sup, *setor;
+        const char* says;   // empty: allowed
+    };
+    const Case cases[] = {
+        {"TOTAL", "N", "N", "TESSIRONDO", ""},
+        {"RESTRITO", "S", "S", "TESSIRONDO", ""},
+        {"RESTRITO", "S", "N", "TESSIRONDO", "USUARIO SEM PERMISSÃO PARA LIBERAR RMR -VELDO QUALIDADE -GARANTIA"},
+        {"RESTRITO", "N", "S", "TESSIRONDO", "USUARIO SEM PERMISSÃO PARA LIBERAR RMR"},
+        {"RESTRITO", "S", "N", "ESTOQUE", ""},
+        {"RESTRITO", "S", "N", "BANCADA NOTEBOOK", "USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO"},
+        {"RESTRITO", "S", "N", "CTRL PRODUÇÃO", ""},
+        {"RESTRITO", "N", "N", "ESTOQUE", "USUARIO SEM PERMISSÃO PARA LIBERAR RMR"},
+    };
+    for (const Case& c : cases) {
+        sql(V, QStringLiteral("UPDATE SISINI_ACESSO SET NIVEL_ACESSO = '%1', P_LRMR = '%2', N_SUP = '%3' WHERE CUS = %4")
+                   .arg(QLatin1String(c.nivel), QLatin1String(c.lrmr), QLatin1String(c.sup))
+                   .arg(cus));
+        RmrRecord r = atDestination("97504", "189", 260001, 2, 260501, "421");
+        r.CMBNOME_SETOR = QString::fromUtf8(c.setor);
+        const rmr::Outcome o = rmr::CONSISTE_ACESSO(r);
+        EXPECT_EQ(o.ok, !*c.says) << c.nivel << c.lrmr << c.sup << " " << c.setor;
+        EXPECT_EQ(o.ok ? QString() : o.text, QString::fromUtf8(c.says)) << c.setor;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reversal.
+
+TEST_F(RmrWritersTest, ReversalLogsEveryServiceOrderAndGivesAReleaseBackItsWaitingStatus) {
+    RmrRecord r = rec("97599", "9407", "CONCLUIR", 260040, 1);
+    r.LBLnENVIO = QStringLiteral("260530");
+    r.CMBJUSTIFICATIVA = QStringLiteral("LIBERAÇÃO DO LABORATORIO POR ENGANO");
+    r.TXTJUSTIFICATIVA = QStringLiteral("LIBERADO SEM TESTE");
+    ASSERT_TRUE(rmr::ESTORNAR(r).ok);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', PKE, CTRL, NR_CTRL, CES, JUSTIFICATIVA, SIT_REG) FROM SIS_REG_ESTORNO WHERE CTRL = 'RMR'")),
+              QStringLiteral("9407|RMR|260040|26003|LIBERADO SEM TESTE|E"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('.', D.TABELA, D.CAMPO, D.INFORMACAO)) FROM SIS_REG_ESTORNO_DETALHE D"
+                               " JOIN SIS_REG_ESTORNO E ON E.NR_REGEST = D.NR_REGEST WHERE E.CTRL = 'RMR'")),
+              QStringLiteral("VIZOR_RMR_RELDADOS.NR_OS.260222"));
+    EXPECT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", 260530), QStringLiteral("200"));
+    EXPECT_EQ(spk("VIZOR_RMR_RELDADOS", "NR_OS", 260222), QStringLiteral("200"));
+
+    // Another step logs only; 9407 without a dispatch on screen is refused.
+    RmrRecord other = rec("97599", "9236", "CONCLUIR", 260001, 2);
+    ASSERT_TRUE(rmr::ESTORNAR(other).ok);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', CES, IFNULL(JUSTIFICATIVA, 'null')) FROM SIS_REG_ESTORNO WHERE NR_CTRL = 260001")), QStringLiteral("0|null"));
+    EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO_DETALHE"), QStringLiteral("INFORMACAO IN ('260201', '260202')")), 2);
+    EXPECT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", 260501), QStringLiteral("421"));
+    RmrRecord none = rec("97599", "9407", "CONCLUIR", 260001, 2);
+    EXPECT_FALSE(rmr::ESTORNAR(none).ok);
+    EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'RMR'")), 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Two workstations at once.
+
+template <class Action>
+void race(Action action, std::atomic<int>& done, std::atomic<int>& refused) {
+    std::atomic<int> ready{0};
+    auto station = [&] {
+        ++ready;
+        while (ready < 2) std::this_thread::yield();
+        try {
+            (action().ok ? done : refused)++;
+        } catch (const std::exception& e) {
+            db::rollbackAll();
+            ADD_FAILURE() << e.what();
+        }
+        db::resetConnections();
+    };
+    std::thread a(station), b(station);
+    a.join();
+    b.join();
+}
+
+TEST_F(RmrWritersTest, TwoWorkstationsMakeOneDecisionEach) {
+    // The same items sent twice: one dispatch.
+    {
+        std::atomic<int> done{0}, refused{0};
+        race([this] {
+            RmrRecord r = sendOf("176", 260010, 1, "49", "10", "230041");
+            items(r, {{260210, true}, {260211, true}});
+            return rmr::CONCLUIR(r);
+        }, done, refused);
+        EXPECT_EQ(done.load(), 1);
+        EXPECT_EQ(refused.load(), 1);
+        EXPECT_EQ(dispatches(260010), 0 + 1);
+        EXPECT_EQ(q(QStringLiteral("SELECT COUNT(DISTINCT nENVIO) FROM VIZOR_RMR_RELDADOS WHERE RMR = 260010")), QStringLiteral("1"));
+    }
+    // Release against refusal of one dispatch: one decision.
+    {
+        std::atomic<int> done{0}, refused{0};
+        std::atomic<int> turn{0};
+        race([&] {
+            RmrRecord r = atDestination("97504", "189", 260003, 2, 260503, "421");
+            items(r, {{260204, true}});
+            if (turn++ == 0) return rmr::LIBERAR(r);
+            r.LBLPROCESSO = QStringLiteral("RECUSAR");
+            r.LBLSIT_LDP = QStringLiteral("2");
+            r.LBLsRNCP = QStringLiteral("1");
+            return rmr::RECUSAR(r);
+        }, done, refused);
+        EXPECT_EQ(done.load(), 1);
+        EXPECT_EQ(refused.load(), 1);
+        const QString d = spk("VIZOR_RMR_POSICAO", "nENVIO", 260503);
+        EXPECT_TRUE(d == QLatin1String("999") || d == QLatin1String("30")) << d.toStdString();
+        EXPECT_EQ(spk("VIZOR_RMR_RELDADOS", "NR_OS", 260204), d);
+    }
+    // Two stock releases: one entry.
+    {
+        std::atomic<int> done{0}, refused{0};
+        race([] {
+            RmrRecord r = atDestination("97503", "190", 260020, 8, 260510, "110");
+            r.LBLTE = QStringLiteral("1");
+            return rmr::LIBERAR(r);
+        }, done, refused);
+        EXPECT_EQ(done.load(), 1);
+        EXPECT_EQ(refused.load(), 1);
+        EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CENTRAL")), 1);
+        EXPECT_EQ(count(V, QStringLiteral("estoque_central_entrada")), 1);
+    }
+}
+
+} // namespace
