@@ -121,13 +121,23 @@ TEST_F(QualityConsoleTest, ValidationRunsBeforeAnyBuilder) {
     f.BTPESQUISAR_Click();
     EXPECT_EQ(why(), QStringLiteral("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"));
     EXPECT_EQ(count(V, QStringLiteral("RELATORIO_YIELD")), 0);
-    // An end before the start: the period check refuses.
-    f.period->MSKDATAINICIO->setText(QStringLiteral("10/03/2026"));
-    f.period->MSKDATAFIM->setText(QStringLiteral("01/03/2026"));
-    ui->clear();
-    f.BTPESQUISAR_Click();
-    EXPECT_FALSE(ui->messages.isEmpty());
-    EXPECT_EQ(count(V, QStringLiteral("RELATORIO_YIELD")), 0);
+    // An end before the start, an impossible day, the end missing: the period check refuses.
+    struct Case {
+        const char* start;
+        const char* end;
+    };
+    for (const Case& c : {Case{"10/03/2026", "01/03/2026"}, {"31/02/2026", "10/03/2026"}, {"01/03/2026", "__/__/____"}, {"01/13/2026", "01/03/2026"}}) {
+        f.period->MSKDATAINICIO->setText(QString::fromLatin1(c.start));
+        f.period->MSKDATAFIM->setText(QString::fromLatin1(c.end));
+        ui->clear();
+        f.BTPESQUISAR_Click();
+        EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER")) << c.start << " " << c.end;
+        EXPECT_EQ(count(V, QStringLiteral("RELATORIO_YIELD")), 0) << c.start << " " << c.end;
+    }
+    // The note number takes digits only.
+    int key = 'A';
+    f.fiscal->TXTDOCFISCAL->KeyPress(key);
+    EXPECT_EQ(key, 0);
     // Report 02 wants a party.
     lastMonths(f);
     ui->clear();
