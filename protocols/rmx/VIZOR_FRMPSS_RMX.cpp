@@ -1062,6 +1062,7 @@ void VIZOR_FRMPSS_RMX::CMBPOSICAO_LDP_Click() {
         if (c.refusalPanel) {
             CMBMOTIVORECUSA->Clear();
             for (const QString& reason : rmxsteps::refusalReasons()) CMBMOTIVORECUSA->AddItem(reason);
+            CMBMOTIVORECUSA->setFocus();   // the reason is what the user picks next
         }
         if (c.concluir) TXTOBS_LDP->setFocus();
     });
