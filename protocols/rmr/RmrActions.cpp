@@ -34,6 +34,7 @@ void VIZOR_FRMPSS_RMR::CMBPOSICAO_LDP_Click() {
         // "Liberar" goes with the position that may be released, and with no other.
         BTLIBERAR->setVisible(code == QLatin1String("1"));
         BTRECUSAR->setVisible(false);
+        if (code == QLatin1String("1")) TXTOBS_LDP->setFocus();
         if (code == QLatin1String("2")) {
             TABGERAL->setTabVisible_(RECUSA, true);
             FRARECUSA->setVisible(true);
@@ -53,6 +54,7 @@ void VIZOR_FRMPSS_RMR::CMBRECUSA_Click() {
         if (protocol::takeChoice(CMBRECUSA, L(QStringLiteral("LBLsRNCP")), QStringLiteral("ztr_protocolo_motivo_recusa"), QStringLiteral("RECUSA"),
                                  QStringLiteral("sRNCP")))
             BTRECUSAR->setVisible(true);
+        TXTOBS_RNCP->setFocus();
     });
 }
 

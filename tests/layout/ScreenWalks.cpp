@@ -1,5 +1,7 @@
 #include "tests/layout/ScreenWalks.h"
 
+#include <QDate>
+
 #include "common/Globals.h"
 #include "panels/ProductPanel.h"
 #include "panels/PartySelector.h"
@@ -20,6 +22,7 @@
 #include "quality/MORVAN_FRMANALISEFALHA.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
+#include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
 #include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
@@ -696,6 +699,58 @@ QList<Step> outsourcingViewerWalk() {
     return steps;
 }
 
+using Console = MORVAN_FRMCSTRELESTATISTICA;
+
+Console& console() { return ui::Forms::get<Console>(); }
+
+// The console on a report of a step, its period the demo's months, searched when asked.
+Console& consoleOn(const QString& step, const QString& report, bool search) {
+    Console& f = console();
+    f.BTCANCELAR_Click();
+    f.CMBSEL->pick(step);
+    f.CMBOPCAO->pick(report);
+    f.period->CMBDATA->pick(QStringLiteral("PERIODO"));
+    f.period->MSKDATAINICIO->setText(QDate::currentDate().addDays(-120).toString(QStringLiteral("dd/MM/yyyy")));
+    f.period->MSKDATAFIM->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    if (search) {
+        f.host.setCaption(QStringLiteral("LBLCRS"), QStringLiteral("2003"));
+        f.party->CMBRAZAOSOCIAL->setText_(QStringLiteral("BETA SERVICOS INDUSTRIAIS S/A"));
+        f.BTPESQUISAR_Click();
+    }
+    return f;
+}
+
+QList<Step> consoleWalk() {
+    g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO-VELDO");
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [] { return static_cast<ui::Form*>(&console()); }};
+    steps << Step{QStringLiteral("INFORMAR"), [] {
+                      Console& f = console();
+                      f.BTCANCELAR_Click();
+                      f.CMBSEL->pick(QStringLiteral("CQ-RELATORIOS DE QUALIDADE"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("RELATORIO 05"), [] {
+                      return static_cast<ui::Form*>(&consoleOn(QStringLiteral("CQ-RELATORIOS DE QUALIDADE"), QStringLiteral("05-INDICE DE QUALIDADE INTERNO"), false));
+                  }};
+    const std::pair<const char*, const char*> reports[] = {
+        {"01", "01-NIVEL DE SERVIÇO (SLA)"}, {"02", "02-YIELD DO REPARO"}, {"03", "03-INDICE DE QUALIDADE EXTERNO"},
+        {"05", "05-INDICE DE QUALIDADE INTERNO"}, {"14", "14-RELATORIO DE SERVIÇO GARANTIA 23"}};
+    for (const auto& [n, name] : reports)
+        steps << Step{QStringLiteral("PESQUISADO ") + QLatin1String(n), [name] {
+                          return static_cast<ui::Form*>(&consoleOn(QStringLiteral("CQ-RELATORIOS DE QUALIDADE"), QString::fromUtf8(name), true));
+                      }};
+    steps << Step{QStringLiteral("GARANTIA"), [] {
+                      return static_cast<ui::Form*>(&consoleOn(QStringLiteral("CQ-RELATORIO GARANTIA DE SERVIÇO"), QStringLiteral("GARANTIA DE SERVIÇO - TODAS AS CONTAS"), false));
+                  }};
+    steps << Step{QStringLiteral("GARANTIA PESQUISADO"), [] {
+                      Console& f = consoleOn(QStringLiteral("CQ-RELATORIO GARANTIA DE SERVIÇO"), QStringLiteral("GARANTIA DE SERVIÇO - TODAS AS CONTAS"), false);
+                      f.BTPESQUISAR_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    return steps;
+}
+
 QList<Step> orderViewerWalk() {
     using Viewer = ZIVEZUVA_FRMORDEMSERVICO;
     auto viewer = [] { return ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); };
@@ -760,6 +815,7 @@ void signIn() {
 QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("MORVAN_FRMVELDO_ORDEMSERVICO")) return workstationWalk();
     if (screen == QLatin1String("MORVAN_FRMVELDO_VENDA")) return commerceWalk();
+    if (screen == QLatin1String("MORVAN_FRMCSTRELESTATISTICA")) return consoleWalk();
     if (screen == QLatin1String("MORVAN_FRMANALISEFALHA")) return failureWalk();
     if (screen == QLatin1String("SIS_FRMACESSO_CSTPRODUTO")) return pickerWalk();
     if (screen == QLatin1String("SIS_FRMATUALIZA_SENHA")) return passwordWalk();

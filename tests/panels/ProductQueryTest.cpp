@@ -96,7 +96,7 @@ TEST_F(ProductQueryTest, QueryKindConditions) {
         {"CATEGORIA", "1", "", true, {"1", "2", "2"}},
         {"FABRICANTE", "1", "", true, {"1", "2", "2", "5"}},
         {"MARCA", "4", "", true, {"2", "2"}},
-        {"MARCA", "4", "", false, {"7", "8", "9"}},     // commerce-only condition: no filter for service items
+        {"MARCA", "4", "", false, {"180001", "180002", "180003", "7", "8", "9"}},   // commerce-only condition: no filter for service items
         {"DG-MARCA", "4", "", false, {"7"}},            // the lookup-list brand filters service items too
         {"DG-FABRICANTE", "3", "", false, {"8"}},
         {"TITULO", "2", "", true, {"3"}},

@@ -8,6 +8,8 @@
 #include "protocols/rmr/RmrWriters.h"
 #include "tests/protocols/RmrFixture.h"
 
+#include <QElapsedTimer>
+#include <QSqlQuery>
 #include <atomic>
 #include <thread>
 
@@ -547,6 +549,40 @@ TEST_F(RmrWritersTest, TwoWorkstationsMakeOneDecisionEach) {
         EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CENTRAL")), 1);
         EXPECT_EQ(count(V, QStringLiteral("estoque_central_entrada")), 1);
     }
+}
+
+TEST_F(RmrWritersTest, AnActionOnOneRmrNeverWaitsForAnotherRmrsOpenStep) {
+    // Another workstation holds RMR 260001 mid-step: its header, its dispatch and its items.
+    const QString db = dbName(V);
+    std::atomic<int> stage{0};
+    std::thread holder([&] {
+        QSqlDatabase c = testing_support::TestDatabase::admin();
+        QSqlQuery h(c);
+        h.exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+        h.exec(QStringLiteral("START TRANSACTION"));
+        h.exec(QStringLiteral("SELECT SPK FROM %1.VIZOR_RMR WHERE RMR = 260001 FOR UPDATE").arg(db));
+        h.exec(QStringLiteral("SELECT SPK FROM %1.VIZOR_RMR_POSICAO WHERE nENVIO = 260501 FOR UPDATE").arg(db));
+        h.exec(QStringLiteral("SELECT SPK FROM %1.VIZOR_RMR_RELDADOS WHERE RMR = 260001 AND SIT_REG = 'E' FOR UPDATE").arg(db));
+        h.exec(QStringLiteral("UPDATE %1.OS_ARQUIVO_POSICAO SET SPK = SPK WHERE NR_OS IN (260201, 260202)").arg(db));
+        stage = 1;
+        while (stage < 2) std::this_thread::yield();
+        h.exec(QStringLiteral("ROLLBACK"));
+    });
+    while (stage < 1) std::this_thread::yield();
+    QElapsedTimer t;
+    t.start();
+    RmrRecord send = sendOf("176", 260010, 1, "49", "10", "230041");
+    items(send, {{260210, true}, {260211, true}});
+    const bool sent = rmr::CONCLUIR(send).ok;
+    RmrRecord release = atDestination("97504", "189", 260002, 3, 260502, "421");
+    items(release, {{260203, true}});
+    const bool released = rmr::LIBERAR(release).ok;
+    const qint64 ms = t.elapsed();
+    stage = 2;
+    holder.join();
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(released);
+    EXPECT_LT(ms, 5000) << "an action waited on another RMR's locks";
 }
 
 } // namespace

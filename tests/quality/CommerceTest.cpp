@@ -65,8 +65,7 @@ TEST_F(CommerceTest, OpensOnItsStartScreenAndListsTheProtocolsWaitingAt440) {
     EXPECT_EQ(f.TABGERAL->Tab(), 8);
     EXPECT_EQ(f.TABGERAL->TabCaption(8), QStringLiteral("Informação"));
     EXPECT_TRUE(f.BTRELVELDO->isVisibleTo(&f));
-    EXPECT_FALSE(f.BTRELVELDO->isEnabled());   // the report console is not here yet
-    EXPECT_EQ(f.BTRELVELDO->toolTip(), QStringLiteral("TELA AINDA NÃO DISPONÍVEL"));
+    EXPECT_TRUE(f.BTRELVELDO->isEnabled());   // the report console opens from here
     EXPECT_TRUE(f.BTAJUDA->isVisibleTo(&f));
     EXPECT_FALSE(f.BTCANCELAR->isVisibleTo(&f));
     for (int t = 0; t < 8; ++t) EXPECT_FALSE(f.TABGERAL->TabVisible(t)) << t;

@@ -90,10 +90,11 @@ TEST_F(FailureAnalysisTest, OpensOnTheAnalysisAndListsTheNotesWaitingForTheInspe
     EXPECT_EQ(f.LBLSELECAO->Caption(), QStringLiteral("ANALISE DE FALHA - INSPEÇÃO VISUAL DA GARANTIA"));
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
     EXPECT_EQ(f.TABGERAL->Tab(), 8);
-    // The report console is still to come: its buttons are there, resting.
+    // The report console opens from its two buttons.
     EXPECT_TRUE(f.BTRELVELDO->isVisibleTo(&f));
     EXPECT_TRUE(f.BTRCSTAAF->isVisibleTo(&f));
-    EXPECT_FALSE(f.BTRELVELDO->isEnabled());
+    EXPECT_TRUE(f.BTRELVELDO->isEnabled());
+    EXPECT_TRUE(f.BTRCSTAAF->isEnabled());
     EXPECT_FALSE(f.BTCANCELAR->isVisibleTo(&f));
     EXPECT_NE(g::TELAABERTA, QStringLiteral("SIM"));   // the idle countdown stops
 

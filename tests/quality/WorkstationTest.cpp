@@ -599,12 +599,13 @@ TEST_F(WorkstationTest, HelpRestsWhileThereIsNoHelpScreen) {
     EXPECT_EQ(f.BTAJUDA->toolTip(), QStringLiteral("TELA AINDA NÃO DISPONÍVEL"));
     f.CMBSEL->pick(P1186);
     EXPECT_FALSE(f.BTAJUDA->isEnabled());
-    for (ui::CommandButton* b : {f.BTPDTEFISCAL, f.BTRELVELDO, f.BTRELATORIOSERV}) {
+    for (ui::CommandButton* b : {f.BTPDTEFISCAL, f.BTRELATORIOSERV}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_EQ(b->toolTip(), QStringLiteral("TELA AINDA NÃO DISPONÍVEL"));
     }
-    // The order detail is in this program.
+    // The order detail and the report console are in this program.
     EXPECT_TRUE(f.BTOS->isEnabled());
+    EXPECT_TRUE(f.BTRELVELDO->isEnabled());
 }
 
 // One road with the keyboard alone: the process, a unit of the list, its approval, and the

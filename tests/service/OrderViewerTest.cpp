@@ -1,5 +1,6 @@
 // The service-order detail viewer, walked through its screen: the lookup roads to the list,
 // the order shown tab by tab, the stage strip and the refusals.
+#include "app/MORVAN_FRMFORMULARIO.h"
 #include "common/Globals.h"
 #include "panels/StageStrip.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
@@ -271,6 +272,20 @@ TEST_F(OrderViewerTest, ASecondOrderKeepsNothingOfTheFirst) {
     EXPECT_EQ(v.cap(QStringLiteral("LBLFCDTHR_AUDITORIA")), QStringLiteral("TESTE DA QUALIDADE-") + day(1) + QStringLiteral(" - 15:00:00"));
 }
 
+TEST_F(OrderViewerTest, AReversedOrderIsShownWithTheRestrictionMessageAndTheOtherTabsStillLoad) {
+    Viewer& v = lookUp(QStringLiteral("NUMERO DE SERIE"), QStringLiteral("LT60-TRIPLO"));
+    ui->clear();
+    v.GRIDDADOS->clickCell(2, 0);   // 190012, reversed (SIT_REG "X")
+    ASSERT_EQ(v.LBLOS->Caption(), QStringLiteral("190012"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+    EXPECT_EQ(v.cap(QStringLiteral("LBLSPK")), QStringLiteral("899"));
+    // Laboratory and restriction read active orders only; the exit leg reads any.
+    EXPECT_FALSE(v.TABGERAL->TabVisible(1));
+    EXPECT_FALSE(v.TABGERAL->TabVisible(2));
+    EXPECT_TRUE(v.TABGERAL->TabVisible(7));
+    EXPECT_EQ(v.cap(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("0"));
+}
+
 TEST_F(OrderViewerTest, TheStageStripPaintsTheBoxesOfTheOrdersStatus) {
     using namespace stagestrip;
     struct Case {
@@ -385,7 +400,7 @@ TEST_F(OrderViewerTest, KeyBoxesFilterCharactersByKindAndMatchOddTextLiterally) 
     }
 }
 
-TEST_F(OrderViewerTest, TheWorkstationsDetailButtonOpensTheViewerEmpty) {
+TEST_F(OrderViewerTest, TheDetailButtonsOfTheWorkstationAndTheLauncherOpenTheViewerEmpty) {
     auto& w = ui::Forms::get<MORVAN_FRMVELDO_ORDEMSERVICO>();
     ASSERT_TRUE(w.BTOS->isEnabled());
     w.BTOS->Click();
@@ -393,6 +408,12 @@ TEST_F(OrderViewerTest, TheWorkstationsDetailButtonOpensTheViewerEmpty) {
     Viewer& v = open();
     EXPECT_EQ(v.state(), QStringLiteral("INFORMAR"));
     EXPECT_EQ(v.GRIDDADOS->Rows(), 1);
+    ui::Forms::unloadAll();
+    ui->clear();
+    auto& l = ui::Forms::get<MORVAN_FRMFORMULARIO>();
+    ASSERT_TRUE(l.button(QStringLiteral("BTOS"))->isEnabled());
+    l.button(QStringLiteral("BTOS"))->click();
+    EXPECT_TRUE(ui->shownForms.contains(Viewer::registeredName()));
 }
 
 } // namespace

@@ -498,6 +498,14 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   ITEM INT NULL, SUBITEM INT NULL, IDpRnf INT NULL, PN_CLIENTE VARCHAR(60) NULL,
   KEY ix_fiscal_lfrelretorno_nr_os (NR_OS),
   KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL),
+  -- Read by the quality-control reports: service class, arrival, receipt, party kind,
+  -- part number, billing situation, no-defect mark, and the ordering columns.
+  CS INT NULL, DT_RECM DATE NULL, DT_RCTO DATE NULL, TIPO_RS VARCHAR(10) NULL, CODIGO VARCHAR(60) NULL,
+  SIT_FAT CHAR(1) NULL, NDF CHAR(1) NULL, RAZAO_SOCIAL VARCHAR(150) NULL, OC VARCHAR(30) NULL, PARTNUMBER VARCHAR(60) NULL,
+  KEY ix_fiscal_lfrelretorno_dt_recm (DT_RECM),
+  KEY ix_fiscal_lfrelretorno_dt_rcto (DT_RCTO),
+  KEY ix_fiscal_lfrelretorno_dt_nfe (DT_NFE),
+  KEY ix_fiscal_lfrelretorno_ccsp (CCSP, NR_OS),
   KEY ix_fiscal_lfrelretorno_rmr (RMR, SIT_REG)
 ) ENGINE=InnoDB;
 

@@ -107,6 +107,7 @@ CREATE TABLE OS (
   KEY ix_os_rmr (RMR),
   KEY ix_os_codprod (CODPROD),
   KEY ix_os_ccsp (CCSP),
+  KEY ix_os_dt_em (DT_EM),
   KEY ix_os_nr_nfe (NR_NFE)
 ) ENGINE=InnoDB;
 
@@ -297,7 +298,17 @@ CREATE TABLE OS_ARQUIVO_SERVICO (
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_os_arquivo_servico_ctrl (CTRLS, NR_CTRLEPF),
-  KEY ix_os_arquivo_servico_nr_ctrlepf (NR_CTRLEPF)
+  KEY ix_os_arquivo_servico_nr_ctrlepf (NR_CTRLEPF),
+  -- Read by the quality-control reports: the closed service of the order, its party,
+  -- entry note, item situation, account and class, and the ordering columns.
+  DT_EM DATE NULL, DT_RECM DATE NULL, DT_RCTO DATE NULL, DT_NFE DATE NULL, TIPO_RS VARCHAR(10) NULL, CMZ INT NULL, CRS INT NULL,
+  NR_NFE INT NULL, SIT_OS CHAR(1) NULL, SIT_ITEM VARCHAR(20) NULL, CCSP INT NULL, CS INT NULL,
+  RAZAO_SOCIAL VARCHAR(150) NULL, OC VARCHAR(30) NULL, RMR INT NULL, PARTNUMBER VARCHAR(60) NULL,
+  OBS_DEFMENCIONADO VARCHAR(1000) NULL,
+  KEY ix_os_arquivo_servico_dt_em (DT_EM),
+  KEY ix_os_arquivo_servico_dt_recm (DT_RECM),
+  KEY ix_os_arquivo_servico_dt_rcto (DT_RCTO),
+  KEY ix_os_arquivo_servico_dt_nfe (DT_NFE)
 ) ENGINE=InnoDB;
 
 CREATE TABLE ind_maodeobra (

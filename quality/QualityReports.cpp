@@ -1,0 +1,462 @@
+#include "quality/QualityReports.h"
+#include "common/PeriodFilter.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/RuntimeError.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace qcreports {
+
+namespace {
+
+const QString kTable = QStringLiteral("`RELATORIO_SERVIÇO`");
+
+// A count of the rows meeting a condition; a null condition counts nothing.
+QString cnt(const QString& cond) { return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0)").arg(cond); }
+
+qint64 partyNumber(const QString& text) {
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (!ok) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + text);
+    return v;
+}
+
+QDate dayOf(const QString& text) {
+    const QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + text);
+    return d;
+}
+
+int numberOf(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + text);
+    return v;
+}
+
+bool untyped(const QString& t) { return t.trimmed().isEmpty() || t.contains(QLatin1Char('_')); }
+
+qint64 longOf(const db::Recordset& rs, int c) { return rs[c].toLong(); }
+
+// A build's transaction reads committed rows and takes no gap locks: two workstations
+// rebuilding their own scratch rows side by side never wait for or deadlock each other.
+void readCommitted() {
+    if (db::inTransaction()) return;
+    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    db::Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+}
+
+// The entry-note number filter as a number; empty when none.
+std::optional<qint64> nfeNumber(const Filters& f) {
+    if (f.nfe.trimmed().isEmpty()) return std::nullopt;
+    return partyNumber(f.nfe);
+}
+
+} // namespace
+
+QString dateColumn(const QString& choice) {
+    if (choice == QLatin1String("CHEGADA")) return QStringLiteral("DT_RECM");
+    if (choice == QLatin1String("Data Recbto")) return QStringLiteral("DT_RCTO");
+    if (choice == QLatin1String("Data NFE")) return QStringLiteral("DT_NFE");
+    if (choice == QStringLiteral("Data Emissão")) return QStringLiteral("DT_EM");
+    return QString();
+}
+
+bool periodBounds(const Filters& f, QDate& first, QDate& last) {
+    const QString& m = f.mode;
+    if (m == QLatin1String("MES/ANO")) {
+        if (untyped(f.date)) return false;
+        first = QDate(numberOf(f.date.mid(3, 4)), numberOf(f.date.mid(0, 2)), 1);
+        if (!first.isValid()) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + f.date);
+        last = first.addMonths(1).addDays(-1);
+        return true;
+    }
+    if (m == QLatin1String("ANO")) {
+        if (untyped(f.date)) return false;
+        first = QDate(numberOf(f.date), 1, 1);
+        if (!first.isValid()) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + f.date);
+        last = QDate(first.year(), 12, 31);
+        return true;
+    }
+    if (m == QLatin1String("DIA/MES/ANO")) {
+        if (untyped(f.date)) return false;
+        first = last = dayOf(f.date);
+        return true;
+    }
+    if (m == QLatin1String("PERIODO")) {
+        if (untyped(f.start) || untyped(f.end)) return false;
+        first = dayOf(f.start);
+        last = dayOf(f.end);
+        return true;
+    }
+    if (m == QLatin1String("BIMESTRE") || m == QLatin1String("TRIMESTRE") || m == QLatin1String("SEMESTRE")) {
+        if (f.year.trimmed().isEmpty() || f.part.trimmed().isEmpty()) return false;
+        return periodfilter::span(m, numberOf(f.year), numberOf(f.part), first, last);
+    }
+    return false;
+}
+
+void periodCondition(SqlText& sql, const QString& column, const Filters& f) {
+    if (column.isEmpty()) return;
+    QDate first, last;
+    if (!periodBounds(f, first, last)) return;
+    // Day bounds on the bare column, so its index finds the period.
+    sql.add(QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column), {first, last.addDays(1)});
+}
+
+void partyCondition(SqlText& sql, const Filters& f, const QString& alias) {
+    if (f.partyKind == QLatin1String("EMPRESA")) {
+        sql << QStringLiteral(" AND %1TIPO_RS = 'EMPRESA'").arg(alias);
+        return;
+    }
+    sql << QStringLiteral(" AND %1TIPO_RS = 'CLIENTE'").arg(alias);
+    if (f.scope == QLatin1String("MATRIZ + FILIAL")) {
+        if (!f.cmz.trimmed().isEmpty()) sql.add(QStringLiteral(" AND %1CMZ = ?").arg(alias), {partyNumber(f.cmz)});
+    } else if (!f.crs.trimmed().isEmpty()) {
+        sql.add(QStringLiteral(" AND %1CRS = ?").arg(alias), {partyNumber(f.crs)});
+    }
+}
+
+QString orderColumn(const QString& order, bool tempoIsOrderNumber) {
+    if (order == QStringLiteral("Razão Social")) return QStringLiteral("RAZAO_SOCIAL");
+    if (order == QLatin1String("ORDEM COMPRA")) return QStringLiteral("OC");
+    if (order == QLatin1String("N.F ENTRADA")) return QStringLiteral("NR_NFE");
+    if (order == QLatin1String("TEMPO")) return tempoIsOrderNumber ? QStringLiteral("NR_OS") : QStringLiteral("RMR");
+    if (order == QLatin1String("PARTNUMBER")) return QStringLiteral("PARTNUMBER");
+    return QString();
+}
+
+int reportNumber(qint64 cREL) {
+    if (cREL <= 0) return 0;
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    const QVariant v = db::scalar(QStringLiteral("SELECT NR_RELATORIO FROM MORVAN_RELATORIO_NUMERO WHERE cREL = ? AND SIT_REG = 'E'"), {cREL});
+    db::FECHAR_CONEXAO();
+    return v.isNull() ? 0 : v.toInt();
+}
+
+// ---------------------------------------------------------------- report 05
+
+InternalIndex GERAR_RELATORIO_05(const Filters& f) {
+    InternalIndex out;
+    SqlText where;
+    where << QStringLiteral(" WHERE 1 = 1");
+    periodCondition(where, QStringLiteral("DT_CTRL"), f);
+    partyCondition(where, f);
+    // The first appearance of a part number: by order number for "TEMPO", else as the rows were recorded.
+    const QString first = f.order == QLatin1String("TEMPO") ? QStringLiteral("MIN(NR_OS), MIN(ID)") : QStringLiteral("MIN(ID)");
+    const QString qtrp = QStringLiteral("COALESCE(SUM(QTRP), 0)");
+
+    readCommitted();
+    db::Transaction tx;
+    db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
+    SqlText ins;
+    ins.add(QStringLiteral("INSERT INTO RELATORIO_VELDO (cCUVNT, ITEM, PARTNUMBER, QTDE, QTA, QTR, IQPN) SELECT ?, ROW_NUMBER() OVER (ORDER BY %1),"
+                           " PARTNUMBER, COUNT(*), COALESCE(SUM(QTAP), 0), %2,"
+                           " CASE WHEN %2 = 0 THEN 100 ELSE (1 - %2 * 1e0 / COUNT(*)) * 100 END FROM OS_POSICAO_VELDO")
+                .arg(first, qtrp),
+            {f.workstation});
+    ins.add(where.text, where.params);
+    ins << QStringLiteral(" GROUP BY PARTNUMBER");
+    out.parts = int(db::Execute(ins.text, ins.params));
+    tx.commit();
+
+    SqlText tot;
+    tot << QStringLiteral("SELECT COALESCE(SUM(QTA), 0), COALESCE(SUM(QTAP), 0), COALESCE(SUM(QTRP), 0) FROM OS_POSICAO_VELDO");
+    tot.add(where.text, where.params);
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    db::Recordset rs(tot.text, tot.params);
+    out.audited = longOf(rs, 0);
+    out.approved = longOf(rs, 1);
+    out.rejected = longOf(rs, 2);
+    if (out.audited != 0) out.index = 1.0 - double(out.rejected) / double(out.audited);
+    return out;
+}
+
+// ---------------------------------------------------------------- report 02
+
+qint64 percentHalfEven(qint64 num, qint64 den) {
+    if (den == 0) throw ui::RuntimeError(QStringLiteral("Divisão por zero"));
+    if (den < 0) { num = -num; den = -den; }
+    const __int128 n = __int128(num) * 100;
+    __int128 q = n / den, r = n % den;
+    if (r < 0) { r += den; q -= 1; }
+    if (2 * r > den || (2 * r == den && (q % 2 != 0))) q += 1;
+    return qint64(q);
+}
+
+YieldCounters GERAR_RELATORIO_02(const Filters& f) {
+    YieldCounters y;
+    SqlText where;
+    where << QStringLiteral(" WHERE CS = 1");
+    periodCondition(where, dateColumn(f.dateChoice) == QLatin1String("DT_EM") ? QString() : dateColumn(f.dateChoice), f);
+    partyCondition(where, f);
+    if (!f.partNumber.trimmed().isEmpty()) where.add(QStringLiteral(" AND CODIGO = ?"), {f.partNumber});
+    if (auto n = nfeNumber(f)) where.add(QStringLiteral(" AND NR_NFE = ?"), {*n});
+
+    const QString F = QStringLiteral("SIT_FAT = 'F'"), OK = QStringLiteral("SIT_ITEM = 'OK'"), NOK = QStringLiteral("NOT (SIT_ITEM <=> 'OK')");
+    SqlText q;
+    q << QStringLiteral("SELECT COUNT(*), ") + cnt(F) + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND ") + OK + QStringLiteral(" AND CCSP = 19 AND NOT (NDF <=> 'S')"))
+             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND ") + OK + QStringLiteral(" AND CCSP = 19 AND NDF = 'S'"))
+             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND ") + OK + QStringLiteral(" AND CCSP = 21"))
+             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND ") + NOK)
+             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'DIVERGENTE'"))
+             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'S/C REPARO'"))
+             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'S/CONSERTO'"))
+             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'SEM REPARO'"))
+             + QStringLiteral(" FROM FISCAL_LFRELRETORNO");
+    q.add(where.text, where.params);
+    q << QStringLiteral(" AND SIT_FAT = 'F'");
+
+    // One yield row per part number over the same units, billed or not: what is not yet
+    // billed is still pending; the good and lost units are the billed ones.
+    const QString FOK = F + QStringLiteral(" AND ") + OK;
+    SqlText ins;
+    ins.add(QStringLiteral("INSERT INTO RELATORIO_YIELD (cCUVNT, ID, PARTNUMBER, QTDE_ENVIADO, QTDE_ENVIADORP, QTDE_ENVIADOGS, QTDE_PDTE,"
+                           " QTDE_REPARADO, QTDE_GOOD19, QTDE_GOOD21, QTDE_GOOD4, QTDE_GOOD23, QTDE_SCRAP, QTDE_DIVID, QTDE_BAD, QTDE_DEV,"
+                           " QTDE_PERDA, QTDE_DEVGS, QTDE_DEVRP) SELECT ?, ROW_NUMBER() OVER (ORDER BY PARTNUMBER), PARTNUMBER, COUNT(*), ")
+                + cnt(QStringLiteral("NOT (CCSP <=> 4) AND NOT (CCSP <=> 23)")) + QStringLiteral(", ") + cnt(QStringLiteral("CCSP IN (4, 23)"))
+                + QStringLiteral(", ") + cnt(QStringLiteral("NOT (SIT_FAT <=> 'F')")) + QStringLiteral(", ") + cnt(FOK)
+                + QStringLiteral(", ") + cnt(FOK + QStringLiteral(" AND CCSP = 19")) + QStringLiteral(", ") + cnt(FOK + QStringLiteral(" AND CCSP = 21"))
+                + QStringLiteral(", ") + cnt(FOK + QStringLiteral(" AND CCSP = 4")) + QStringLiteral(", ") + cnt(FOK + QStringLiteral(" AND CCSP = 23"))
+                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'S/C REPARO'"))
+                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'DIVERGENTE'"))
+                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'S/CONSERTO'"))
+                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'SEM REPARO'"))
+                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND ") + NOK)
+                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'SEM REPARO' AND CCSP IN (4, 23)"))
+                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'SEM REPARO' AND NOT (CCSP <=> 4) AND NOT (CCSP <=> 23)"))
+                + QStringLiteral(" FROM FISCAL_LFRELRETORNO"),
+            {f.workstation});
+    ins.add(where.text, where.params);
+    ins << QStringLiteral(" GROUP BY PARTNUMBER");
+
+    readCommitted();
+    db::Transaction tx;
+    db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
+    db::Execute(QStringLiteral("DELETE FROM RELATORIO_YIELD WHERE cCUVNT = ?"), {f.workstation});
+    y.parts = int(db::Execute(ins.text, ins.params));
+    db::Recordset rs(q.text, q.params);
+    tx.commit();
+
+    qint64* const c[] = {&y.QT_ENVIO, &y.QT_TOTALDEV, &y.QT_DEVRPOK, &y.QT_DEVRPOK_SDEF, &y.QT_DEVRPORCA,
+                         &y.QT_DEVPERDA, &y.QT_DEVDIVID, &y.QT_DEVSCRAP, &y.QT_DEVBAD, &y.QT_DEVDEV};
+    for (int i = 0; i < int(std::size(c)); ++i) *c[i] = longOf(rs, i);
+    y.QT_DEVRP = y.QT_DEVRPOK + y.QT_DEVRPOK_SDEF + y.QT_DEVRPORCA;
+    if (y.QT_ENVIO != 0) y.IDC_YIELDGROSS = 100.0 * double(y.QT_DEVRP) / double(y.QT_ENVIO);
+    if (y.QT_ENVIO - y.QT_DEVPERDA != 0) y.IDC_YIELDNET = percentHalfEven(y.QT_DEVRP, y.QT_ENVIO - y.QT_DEVPERDA);
+    return y;
+}
+
+void CALCULAR_YIELDPN(qint64 workstation) {
+    const QString good = QStringLiteral("(COALESCE(QTDE_GOOD19,0) + COALESCE(QTDE_GOOD21,0) + COALESCE(QTDE_GOOD4,0) + COALESCE(QTDE_GOOD23,0))");
+    const QString goodRp = QStringLiteral("(COALESCE(QTDE_GOOD19,0) + COALESCE(QTDE_GOOD21,0))");
+    const QString losses = QStringLiteral("(COALESCE(QTDE_BAD,0) + COALESCE(QTDE_SCRAP,0) + COALESCE(QTDE_DIVID,0))");
+    const QString sent = QStringLiteral("COALESCE(QTDE_ENVIADO,0)"), sentRp = QStringLiteral("COALESCE(QTDE_ENVIADORP,0)");
+    // A figure whose divisor is 0 has no value; one whose numerator is 0 is 0.
+    auto figure = [](const QString& num, const QString& den) {
+        return QStringLiteral("CASE WHEN %2 = 0 THEN NULL WHEN %1 = 0 THEN 0 ELSE 100e0 * %1 / %2 END").arg(num, den);
+    };
+    readCommitted();
+    db::Transaction tx;
+    db::Execute(QStringLiteral("UPDATE RELATORIO_YIELD SET IYIELD = %1, IYIELDGROSS = %2, IYIELDNET = %3,"
+                               " IDREP = CASE WHEN %4 = 0 THEN NULL ELSE 100e0 * (%4 - COALESCE(QTDE_PDTE,0)) / %4 END WHERE cCUVNT = ?")
+                    .arg(figure(good, sent), figure(goodRp, sentRp), figure(goodRp, QStringLiteral("(%1 - %2)").arg(sentRp, losses)), sent),
+                {workstation});
+    tx.commit();
+}
+
+void AJUSTAR_INDICE(qint64 workstation) {
+    readCommitted();
+    db::Transaction tx;
+    db::Execute(QStringLiteral("UPDATE RELATORIO_YIELD Y JOIN (SELECT ID, ROW_NUMBER() OVER (ORDER BY IYIELD, ID) AS RN FROM RELATORIO_YIELD"
+                               " WHERE cCUVNT = ?) R ON R.ID = Y.ID SET Y.ITEM = R.RN WHERE Y.cCUVNT = ?"),
+                {workstation, workstation});
+    tx.commit();
+}
+
+// ---------------------------------------------------------------- report 03
+
+RepairedTotals GERAR_RELATORIO_03(const Filters& f) {
+    RepairedTotals t;
+    SqlText where;
+    where << QStringLiteral(" WHERE 1 = 1");
+    periodCondition(where, QStringLiteral("DT_EM"), f);
+    partyCondition(where, f);
+    if (auto n = nfeNumber(f)) where.add(QStringLiteral(" AND NR_NFE = ?"), {*n});
+    where << QStringLiteral(" AND SIT_OS = 'F'");
+
+    const QString OK = QStringLiteral("SIT_ITEM = 'OK'"), NOK = QStringLiteral("NOT (SIT_ITEM <=> 'OK')");
+    const QString g19 = OK + QStringLiteral(" AND CCSP IN (19, 1)"), g21 = OK + QStringLiteral(" AND CCSP IN (21, 3, 7)");
+    const QString g4 = OK + QStringLiteral(" AND CCSP = 4"), g23 = OK + QStringLiteral(" AND CCSP = 23");
+    SqlText q;
+    q << QStringLiteral("SELECT COUNT(*), ") + cnt(OK) + QStringLiteral(", ") + cnt(g19 + QStringLiteral(" AND NOT (CTR <=> 15)"))
+             + QStringLiteral(", ") + cnt(g19 + QStringLiteral(" AND CTR = 15")) + QStringLiteral(", ") + cnt(g21) + QStringLiteral(", ") + cnt(g4)
+             + QStringLiteral(", ") + cnt(g23) + QStringLiteral(", ") + cnt(NOK) + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'DIVERGENTE'"))
+             + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'S/C REPARO'")) + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'S/CONSERTO'"))
+             + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'SEM REPARO'")) + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'SEM REPARO' AND CS = 1"))
+             + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'SEM REPARO' AND CS = 10")) + QStringLiteral(" FROM OS_ARQUIVO_SERVICO");
+    q.add(where.text, where.params);
+
+    // One row per part number: its good repairs by account, its losses and its external index.
+    const QString ok = cnt(OK), gar = cnt(g23);
+    SqlText ins;
+    ins.add(QStringLiteral("INSERT INTO RELATORIO_YIELD (cCUVNT, ID, ITEM, PARTNUMBER, QTDE_ENVIADO, QTDE_REPARADO, QTDE_GOOD19, QTDE_GOOD21, QTDE_GOOD4,"
+                           " QTDE_GOOD23, QTDE_SCRAP, QTDE_DIVID, QTDE_BAD, QTDE_DEV, QTDE_PERDA, IDQE)"
+                           " SELECT ?, ROW_NUMBER() OVER (ORDER BY PARTNUMBER), ROW_NUMBER() OVER (ORDER BY CASE WHEN %1 = 0 THEN 1 ELSE 0 END, (1 - %2 * 1e0 / NULLIF(%1, 0)), PARTNUMBER),"
+                           " PARTNUMBER, COUNT(*), %1, ")
+                    .arg(ok, gar)
+                + cnt(g19) + QStringLiteral(", ") + cnt(g21) + QStringLiteral(", ") + cnt(g4) + QStringLiteral(", ") + gar
+                + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'S/C REPARO'")) + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'DIVERGENTE'"))
+                + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'S/CONSERTO'")) + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'SEM REPARO'"))
+                + QStringLiteral(", ") + cnt(NOK)
+                + QStringLiteral(", CASE WHEN %1 = 0 THEN NULL ELSE (1 - %2 * 1e0 / %1) * 100 END FROM OS_ARQUIVO_SERVICO").arg(ok, gar),
+            {f.workstation});
+    ins.add(where.text, where.params);
+    ins << QStringLiteral(" GROUP BY PARTNUMBER");
+
+    readCommitted();
+    db::Transaction tx;
+    db::Execute(QStringLiteral("DELETE FROM RELATORIO_YIELD WHERE cCUVNT = ?"), {f.workstation});
+    t.parts = int(db::Execute(ins.text, ins.params));
+    db::Recordset rs(q.text, q.params);
+    tx.commit();
+
+    qint64* const c[] = {&t.QT_TOTALSERV, &t.TOTAL_REPARADO_OK, &t.QT_REPOK, &t.QT_REPOK_SDEF, &t.QT_REPORCA,
+                         &t.QT_REPNDF, &t.TOTAL_GARANTIA23, &t.QT_REPPERDA, &t.QT_REPDIVID, &t.QT_REPSCRAP,
+                         &t.QT_REPBAD, &t.QT_REPDEV, &t.QT_REPDEVRP, &t.QT_REPDEVGA};
+    for (int i = 0; i < int(std::size(c)); ++i) *c[i] = longOf(rs, i);
+    t.QT_TOTALREPRP = t.QT_REPOK + t.QT_REPORCA + t.QT_REPOK_SDEF;
+    t.QT_TOTALREPGSV = t.QT_REPNDF + t.TOTAL_GARANTIA23;
+    if (t.TOTAL_REPARADO_OK != 0)
+        t.INDICE_QUALIDADE_EXTERNO = (1.0 - double(t.TOTAL_GARANTIA23) / double(t.TOTAL_REPARADO_OK)) * 100.0;
+    return t;
+}
+
+// ---------------------------------------------------------------- report 14
+
+int GERAR_RELATORIO_14(const Filters& f) {
+    SqlText where;
+    where << QStringLiteral(" WHERE S.CCSP = 23");
+    if (f.periodShown) {
+        const QString col = dateColumn(f.dateChoice);
+        if (!col.isEmpty()) periodCondition(where, QStringLiteral("S.") + col, f);
+    }
+    partyCondition(where, f, QStringLiteral("S."));
+    if (auto n = nfeNumber(f)) where.add(QStringLiteral(" AND S.NR_NFE = ?"), {*n});
+    if (!f.partNumber.trimmed().isEmpty()) where.add(QStringLiteral(" AND S.PARTNUMBER = ?"), {f.partNumber});
+    where << QStringLiteral(" AND S.SIT_OS = 'F'");
+    const QString col = orderColumn(f.order, false);
+    const QString order = col.isEmpty() ? QStringLiteral("S.NR_OS") : QStringLiteral("S.%1, S.NR_OS").arg(col);
+
+    SqlText ins;
+    ins.add(QStringLiteral("INSERT INTO %1 (cCUVNT, ITEM, NR_OS, C_PROD, CTRL_INTERNO, SERIE_PECA, OBSDEFMENCIONADO, TDA, OBSDEFAPRESENTADO,"
+                           " OBSCONCLUIR, STS, CTR) SELECT ?, ROW_NUMBER() OVER (ORDER BY %2), S.NR_OS, CAST(O.CODPROD AS CHAR), O.CTRL_INTERNO,"
+                           " O.SERIE_PECA, S.OBS_DEFMENCIONADO, S.TDA, S.OBS_DEFAPRESENTADO, S.OBS_CONCLUIR, S.STS, S.CTR"
+                           " FROM OS_ARQUIVO_SERVICO S LEFT JOIN OS O ON O.NR_OS = S.NR_OS")
+                .arg(kTable, order),
+            {f.workstation});
+    ins.add(where.text, where.params);
+    readCommitted();
+    db::Transaction tx;
+    db::Execute(QStringLiteral("DELETE FROM %1 WHERE cCUVNT = ?").arg(kTable), {f.workstation});
+    const int n = int(db::Execute(ins.text, ins.params));
+    tx.commit();
+    return n;
+}
+
+// ---------------------------------------------------------------- report 01
+
+int GERAR_RELATORIO_01(const Filters& f) {
+    SqlText where;
+    where << QStringLiteral(" WHERE E.SPK = 990 AND E.SIT_REG = 'E'");
+    const QString col = dateColumn(f.dateChoice);
+    if (!col.isEmpty() && col != QLatin1String("DT_EM")) periodCondition(where, QStringLiteral("E.") + col, f);
+    partyCondition(where, f, QStringLiteral("E."));
+    if (auto n = nfeNumber(f)) where.add(QStringLiteral(" AND E.NR_NFE = ?"), {*n});
+    QString order;
+    if (f.order == QStringLiteral("Razão Social")) order = QStringLiteral("E.RAZAO_SOCIAL, ");
+    else if (f.order == QLatin1String("ORDEM COMPRA")) order = QStringLiteral("E.OC, ");
+    else if (f.order == QLatin1String("N.F ENTRADA")) order = QStringLiteral("E.NR_NFE, ");
+    else if (f.order == QLatin1String("TEMPO")) order = QStringLiteral("DATEDIFF(E.DT_FIM, E.DT_RECM) DESC, ");
+    else if (f.order == QLatin1String("PARTNUMBER")) order = QStringLiteral("D.PARTNUMBER, ");
+    SqlText ins;
+    ins.add(QStringLiteral("INSERT INTO RELATORIO_VELDO (cCUVNT, ITEM, NR_NFE, DT_NFE, DT_RECM, DT_FIM, OC, C_PROD, PARTNUMBER, QTDE,"
+                           " RAZAO_SOCIAL, DIAS) SELECT ?, ROW_NUMBER() OVER (ORDER BY %1E.NR_LFE, D.ID), E.NR_NFE, E.DT_NFE, E.DT_RECM,"
+                           " E.DT_FIM, E.OC, D.C_PROD, D.PARTNUMBER, D.QTDE, E.RAZAO_SOCIAL, DATEDIFF(E.DT_FIM, E.DT_RECM)"
+                           " FROM FISCAL_LFENTRADA E JOIN FISCAL_LFENTRADA_DETALHE D ON D.NR_LFE = E.NR_LFE AND D.SIT_REG = 'E'")
+                .arg(order),
+            {f.workstation});
+    ins.add(where.text, where.params);
+    readCommitted();
+    db::Transaction tx;
+    db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
+    const int n = int(db::Execute(ins.text, ins.params));
+    tx.commit();
+    return n;
+}
+
+// ---------------------------------------------------------------- print rows
+
+void GRAVAR_IMPR_RELATORIO(qint64 workstation, const PrintHeading& h, const YieldCounters& y, const RepairedTotals& r) {
+    auto date = [](const std::optional<QDate>& d) { return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate)); };
+    auto real = [](const std::optional<double>& d) { return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::Double)); };
+    readCommitted();
+    db::Transaction tx;
+    db::Execute(QStringLiteral("DELETE FROM IMPR_RELATORIO WHERE cCUVNT = ?"), {workstation});
+    db::NewRow row(QStringLiteral("IMPR_RELATORIO"));
+    row.set(QStringLiteral("cCUVNT"), workstation).set(QStringLiteral("DT_I"), date(h.first)).set(QStringLiteral("DT_F"), date(h.last));
+    row.set(QStringLiteral("RAZAO_SOCIAL"), h.party).set(QStringLiteral("PRODUTO"), h.product);
+    const std::pair<const char*, qint64> values[] = {
+        {"QT_ENVIO", y.QT_ENVIO}, {"QT_TOTALDEV", y.QT_TOTALDEV}, {"QT_DEVRP", y.QT_DEVRP}, {"QT_DEVRPOK", y.QT_DEVRPOK},
+        {"QT_DEVRPOK_SDEF", y.QT_DEVRPOK_SDEF}, {"QT_DEVRPORCA", y.QT_DEVRPORCA}, {"QT_DEVPERDA", y.QT_DEVPERDA},
+        {"QT_DEVDIVID", y.QT_DEVDIVID}, {"QT_DEVSCRAP", y.QT_DEVSCRAP}, {"QT_DEVBAD", y.QT_DEVBAD}, {"QT_DEVDEV", y.QT_DEVDEV},
+        {"QT_TOTALSERV", r.QT_TOTALSERV}, {"QT_TOTALREP", r.TOTAL_REPARADO_OK}, {"QT_TOTALREPRP", r.QT_TOTALREPRP},
+        {"QT_REPOK", r.QT_REPOK}, {"QT_REPOK_SDEF", r.QT_REPOK_SDEF}, {"QT_REPORCA", r.QT_REPORCA},
+        {"QT_TOTALREPGSV", r.QT_TOTALREPGSV}, {"QT_REPNDF", r.QT_REPNDF}, {"QT_REPGAR", r.TOTAL_GARANTIA23},
+        {"QT_REPPERDA", r.QT_REPPERDA}, {"QT_REPDIVID", r.QT_REPDIVID}, {"QT_REPSCRAP", r.QT_REPSCRAP}, {"QT_REPBAD", r.QT_REPBAD},
+        {"QT_REPDEV", r.QT_REPDEV}, {"QT_REPDEVRP", r.QT_REPDEVRP}, {"QT_REPDEVGA", r.QT_REPDEVGA}, {"QT_PDTE", y.QT_PDTE}};
+    for (const auto& [col, v] : values) row.set(QString::fromLatin1(col), v);
+    row.set(QStringLiteral("IDC_YIELDGROSS"), real(y.IDC_YIELDGROSS));
+    row.set(QStringLiteral("IDC_YIELDNET"), y.IDC_YIELDNET ? QVariant(*y.IDC_YIELDNET) : QVariant(QMetaType(QMetaType::LongLong)));
+    row.Update();
+    tx.commit();
+}
+
+void GRAVAR_IMPR_RELVELDO(qint64 workstation, const IndexPrint& p) {
+    auto date = [](const std::optional<QDate>& d) { return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate)); };
+    readCommitted();
+    db::Transaction tx;
+    db::Execute(QStringLiteral("DELETE FROM IMPR_RELVELDO WHERE cCUVNT = ?"), {workstation});
+    db::NewRow row(QStringLiteral("IMPR_RELVELDO"));
+    row.set(QStringLiteral("cCUVNT"), workstation).set(QStringLiteral("RAZAO_SOCIAL"), p.party).set(QStringLiteral("PARTNUMBER"), p.partNumber);
+    row.set(QStringLiteral("DT_I"), date(p.first)).set(QStringLiteral("DT_F"), date(p.last));
+    row.set(QStringLiteral("IQI"), p.IQI).set(QStringLiteral("IQEX"), p.IQEX);
+    row.set(QStringLiteral("QTDAD"), p.QTDAD).set(QStringLiteral("QTDAP"), p.QTDAP).set(QStringLiteral("QTDRP"), p.QTDRP);
+    row.Update();
+    tx.commit();
+}
+
+// ---------------------------------------------------------------- number texts
+
+QString plainNumber(double v) {
+    QString s = QString::number(v, 'g', 15);
+    if (s.contains(QLatin1Char('e'))) s = QString::number(v, 'f', 10);
+    return s.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QString formatHashDot00(double v) {
+    QString s = QString::number(v, 'f', 2);
+    if (s.startsWith(QLatin1String("0."))) s.remove(0, 1);
+    else if (s.startsWith(QLatin1String("-0."))) s.remove(1, 1);
+    return s.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QString formatGrouped00(double v) {
+    QLocale l;
+    l.setNumberOptions(QLocale::DefaultNumberOptions);
+    return l.toString(v, 'f', 2);
+}
+
+} // namespace qcreports
