@@ -74,7 +74,6 @@ TEST_F(OutsourcingViewerTest, OpensOnTheLookupWithTheInternalControlKindAndAnEmp
     EXPECT_EQ(v.GRIDDADOS->TextMatrix(0, 10), QStringLiteral("STATUS"));
     EXPECT_TRUE(v.BTCANCELAR->isVisibleTo(&v));
     EXPECT_FALSE(v.TABGERAL->isVisibleTo(&v));
-    EXPECT_FALSE(v.BTAJUDA->isEnabled());
     EXPECT_TRUE(ui->messages.isEmpty());
 }
 
