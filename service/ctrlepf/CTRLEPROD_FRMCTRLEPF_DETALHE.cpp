@@ -92,7 +92,7 @@ CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : FormFrame([] {
         {QStringLiteral("CONSISTE"), code("Y-0303-00007", "CONSISTE")},
         {QStringLiteral("CARREGAR_GRIDCONSULTA"), code("Y-0303-00008", "CARREGAR_GRIDCONSULTA")},
         {QStringLiteral("AJUSTAR_GRIDCONSULTA"), code("Y-0303-00009", "AJUSTAR_GRIDCONSULTA")},
-        {QStringLiteral("CMBSEL_Click"), code("Y-0303-00009", "CMBSEL_Click")},
+        {QStringLiteral("CMBSEL_Click"), code("Y-0303-00011", "CMBSEL_Click")},
         {QStringLiteral("CMBOPCAO_Click"), code("Y-0303-00010", "CMBOPCAO_Click")},
         {QStringLiteral("MOSTRAR_DADOS"), code("Y-0303-00012", "MOSTRAR_DADOS")},
         {QStringLiteral("MOSTRAR_DADOS_CTRLEPF"), code("Y-0303-00015", "MOSTRAR_DADOS_CTRLEPF")},
@@ -249,7 +249,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::buildTabs() {
         cell(g, 1, 2, QStringLiteral("PRODUTO"), QStringLiteral("LBLNOMEPRODUTO"), 2);
         cell(g, 1, 4, QStringLiteral("PARTN"), QStringLiteral("LBLPARTN"));
         cell(g, 1, 5, QStringLiteral("PN CLIENTE"), QStringLiteral("LBLPN_CLIENTE"));
-        cell(g, 2, 0, QStringLiteral("TIPO EQUIPAMENTO"), QStringLiteral("LBLTIPOEQUIPA"));
+        cell(g, 2, 0, QStringLiteral("TIPO EQUIP."), QStringLiteral("LBLTIPOEQUIPA"));
         cell(g, 2, 1, QStringLiteral("SETOR"), QStringLiteral("LBLcSetor"));
         cell(g, 2, 2, QStringLiteral("NOME DO SETOR"), QStringLiteral("LBLSETOR"), 2);
         cell(g, 2, 4, QStringLiteral("DM"), QStringLiteral("LBLDM"));
@@ -264,7 +264,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::buildTabs() {
         cell(g, 4, 4, QStringLiteral("SITUAÇÃO DA OS"), QStringLiteral("LBLSTATUSOS"), 2);
         cell(g, 5, 0, QStringLiteral("RMR"), QStringLiteral("LBLRMR"));
         cell(g, 5, 1, QStringLiteral("NOTA FISCAL ENTRADA"), QStringLiteral("LBLNR_NFE"));
-        cell(g, 5, 2, QStringLiteral("DATA ABERTURA OS"), QStringLiteral("LBLDT_NFE"));
+        cell(g, 5, 2, QStringLiteral("ABERTA EM"), QStringLiteral("LBLDT_NFE"));
         cell(g, 5, 3, QStringLiteral("HORA"), QStringLiteral("LBLHORAENTRADA"));
         cell(g, 5, 4, QStringLiteral("ABERTA POR"), QStringLiteral("LBLFUNCIONARIO_RCBTO"), 2);
         cell(g, 6, 0, QStringLiteral("CRS"), QStringLiteral("LBLCRS"));
@@ -356,6 +356,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::buildTabs() {
                                          {QStringLiteral("Posição"), QStringLiteral("Orçamento"), QStringLiteral("Descrição do Serviço"),
                                           QStringLiteral("Despesas Tercerização"), QStringLiteral("Posição Orçamento")});
         v->addWidget(TABFORNECEDOR);
+        TABFORNECEDOR->setUsesScrollButtons(false);
         FRAFORNECEDOR_POSICAO = pageFrame(TABFORNECEDOR, 0, QStringLiteral("FRAFORNECEDOR_POSICAO"), QStringLiteral("POSIÇÃO DO FORNECEDOR"));
         QGridLayout* g = grid(FRAFORNECEDOR_POSICAO, 4);
         g->addWidget(caption(FRAFORNECEDOR_POSICAO, QStringLiteral("POSIÇÃO DE REPARO .:")), 0, 0, 1, 4);
@@ -464,14 +465,14 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::buildForecasts(QWidget* page) {
         h->setColumnStretch(2, 1);
         auto* count = caption(FRAPREVISAO_SEL, QStringLiteral("TOTAL DE ITEMS"));
         count->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
-        g->addWidget(count, 0, 0);
-        g->addWidget(value(QStringLiteral("LBLITEM"), FRAPREVISAO_SEL), 0, 1);
-        g->setColumnStretch(2, 1);
-        // The selection panel covers the item count while it is shown.
+        // The selection panel above the grid, the item count below it.
         g->addWidget(FRAINFOSEL, 0, 0, 1, 3);
         GRIDPREVFOR = new ui::FlexGrid(QStringLiteral("GRIDPREVFOR"), FRAPREVISAO_SEL, 1, 1);
         g->addWidget(GRIDPREVFOR, 1, 0, 1, 3);
         g->setRowStretch(1, 1);
+        g->addWidget(count, 2, 0);
+        g->addWidget(value(QStringLiteral("LBLITEM"), FRAPREVISAO_SEL), 2, 1);
+        g->setColumnStretch(2, 1);
     }
     FRAPREVISAO = new ui::Frame(QStringLiteral("FRAPREVISAO"), page, QStringLiteral("PREVISÃO TECNICA DE CONSERTO"));
     v->addWidget(FRAPREVISAO);

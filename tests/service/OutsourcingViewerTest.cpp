@@ -122,13 +122,14 @@ TEST_F(OutsourcingViewerTest, PendingListsOnlyActiveOrdersAndBadKeysFindNothing)
         lookUp(QStringLiteral("OS"), key);
         ASSERT_FALSE(ui->messages.isEmpty()) << key.toStdString();
         EXPECT_NE(lastMessage(), kNothing);
-        EXPECT_EQ(v.GRIDDADOS->Rows(), 1);
+        EXPECT_EQ(v.LBLOS->Caption(), QStringLiteral("0"));
     }
     // Quotes, "%", other scripts and a long text are filtered or looked up as values.
     for (const QString& key : {QStringLiteral("'; DROP TABLE OS; --"), QStringLiteral("%"), QString::fromUtf8("серия"), QString(10000, QLatin1Char('9'))}) {
         ui->clear();
         Viewer& w = lookUp(QStringLiteral("NUMERO DE SERIE"), key);
-        EXPECT_EQ(w.GRIDDADOS->Rows(), 1);
+        EXPECT_FALSE(ui->messages.isEmpty());
+        EXPECT_EQ(w.LBLOS->Caption(), QStringLiteral("0"));
     }
     ui->clear();
     lookUp(QStringLiteral("OS"), QStringLiteral("210001"));
@@ -210,6 +211,7 @@ TEST_F(OutsourcingViewerTest, EachLineShowsItsOwnRecordOnEveryTabWithNothingOfTh
     EXPECT_EQ(w.GRIDPREVFOR->TextMatrix(2, 6), QStringLiteral("E-MAIL"));
 
     // A header click selects nothing; a line opens its selection, then its detail.
+    w.TABGERAL->setTab(7);
     w.GRIDPREVFOR->clickCell(0, 3);
     EXPECT_FALSE(w.FRAINFOSEL->isVisibleTo(&w));
     w.GRIDPREVFOR->clickCell(2, 1);
