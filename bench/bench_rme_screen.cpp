@@ -7,6 +7,7 @@
 //   row and receipt, none of them waiting for quality control.
 //   TESRON_BENCH_RME (default 200000): RMEs already closed, each with its stage row and two items.
 //   TESRON_BENCH_STOCK (default 500000): audited stock units already sent, with their stock-book rows.
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -61,25 +62,6 @@ std::vector<bench_book::TableFill> stockUnits() {
     };
 }
 
-struct Result {
-    double ms = 0, statements = 0, rows = 0;
-};
-
-class Collect : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, Result> results;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
-                Result& out = results[r.run_name.function_name];
-                out.ms = r.GetAdjustedRealTime();
-                if (auto it = r.counters.find("statements"); it != r.counters.end()) out.statements = it->second;
-                if (auto it = r.counters.find("rows"); it != r.counters.end()) out.rows = it->second;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 VIZOR_FRMPSS_RME& screen() { return ui::Forms::get<VIZOR_FRMPSS_RME>(); }
 
 // The department and step, no search filter: what a step's choice leaves before its list loads.
@@ -122,40 +104,13 @@ int open() {
     return f.GRIDRELDADOS->Rows() - 1;
 }
 
-void timeCall(benchmark::State& state, const std::function<int()>& call, int expected) {
-    quint64 statements = 0, calls = 0;
-    int rows = 0;
-    for (auto _ : state) {
-        const quint64 before = db::statementCount();
-        rows = call();
-        statements += db::statementCount() - before;
-        ++calls;
-    }
-    state.counters["rows"] = rows;
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(calls, 1));
-    if (rows != expected) state.SkipWithError(("unexpected row count " + std::to_string(rows)).c_str());
-}
-
-std::map<std::string, Result> measure(int argc, char** argv) {
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    struct Run {
-        const char* name;
-        std::function<int()> call;
-        int expected;
-    };
-    const Run runs[] = {
+std::vector<screen_bench::Run> runs() {
+    return {
         {"CARREGAR_GRIDMATERIAL/5956", units, int(kWaiting)},
         {"CARREGAR_GRIDMATERIAL_ESTOQUE/5952", stock, int(kWaiting)},
         {"CARREGAR_GRIDRME/5950", queue, int(kWaiting)},
         {"ABRIR_RME/5950", open, 20},
     };
-    for (const Run& r : runs)
-        benchmark::RegisterBenchmark(r.name, [call = r.call, expected = r.expected](benchmark::State& st) { timeCall(st, call, expected); })
-            ->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    Collect reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.results;
 }
 
 void analyze() {
@@ -225,27 +180,17 @@ int main(int argc, char** argv) {
     };
     grow(0, 1);
     analyze();
-    const auto atSmall = measure(argc, argv);
+    const auto atSmall = screen_bench::measure(argc, argv, runs());
     grow(1, 1000);
     analyze();
-    const auto atLarge = measure(argc, argv);
+    const auto atLarge = screen_bench::measure(argc, argv, runs());
     benchmark::Shutdown();
 
     // ms, statements
     const std::map<std::string, std::pair<double, double>> limits = {
         {"CARREGAR_GRIDMATERIAL/5956", {200.0, 1}}, {"CARREGAR_GRIDMATERIAL_ESTOQUE/5952", {200.0, 1}},
         {"CARREGAR_GRIDRME/5950", {100.0, 1}}, {"ABRIR_RME/5950", {50.0, 20}}};
-    bool ok = atLarge.size() == limits.size() && atSmall.size() == limits.size();
-    std::printf("\n%-36s %12s %12s %8s %11s %9s\n", "operation", "ms (1k)", "ms (all)", "ratio", "statements", "rows");
-    for (const auto& [name, r] : atLarge) {
-        const auto [ms, statements] = limits.at(name);
-        const double before = atSmall.count(name) ? atSmall.at(name).ms : 0;
-        const double ratio = before > 0 ? r.ms / before : 0;
-        const bool fine = r.ms < ms && ratio <= 2.0 && r.statements <= statements;
-        std::printf("%-36s %12.2f %12.2f %8.2f %11.1f %9.0f%s\n", name.c_str(), before, r.ms, ratio, r.statements, r.rows,
-                    fine ? "" : "  OVER THE LIMIT");
-        ok = ok && fine;
-    }
+    const bool ok = screen_bench::report(atSmall, atLarge, limits);
     std::printf("%s with %lld service orders, %lld RMEs and %lld stock units\n", ok ? "within the limits" : "OVER THE LIMIT", orders, rmeCount,
                 stockCount);
     ui::Forms::unloadAll();

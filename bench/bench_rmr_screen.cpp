@@ -4,6 +4,7 @@
 // statements; each within twice its time on a book of 1,000 RMRs.
 //   TESRON_BENCH_RMR (default 200000): RMRs, each with five item rows, its entry document with
 //   its received NF-e and two released dispatches, every second one a third.
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -57,25 +58,6 @@ std::vector<bench_book::TableFill> book() {
     };
 }
 
-struct Result {
-    double ms = 0, statements = 0, rows = 0;
-};
-
-class Collect : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, Result> results;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
-                Result& out = results[r.run_name.function_name];
-                out.ms = r.GetAdjustedRealTime();
-                if (auto it = r.counters.find("statements"); it != r.counters.end()) out.statements = it->second;
-                if (auto it = r.counters.find("rows"); it != r.counters.end()) out.rows = it->second;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 VIZOR_FRMPSS_RMR& screen() { return ui::Forms::get<VIZOR_FRMPSS_RMR>(); }
 
 // The view and step, and no filter: what a step's choice leaves before its list loads.
@@ -110,40 +92,13 @@ int open(const char* prc, const char* pke, const char* list, qint64 number) {
     return f.GRIDRELDADOS->Rows() - 1;
 }
 
-void timeCall(benchmark::State& state, const std::function<int()>& call, int expected) {
-    quint64 statements = 0, calls = 0;
-    int rows = 0;
-    for (auto _ : state) {
-        const quint64 before = db::statementCount();
-        rows = call();
-        statements += db::statementCount() - before;
-        ++calls;
-    }
-    state.counters["rows"] = rows;
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(calls, 1));
-    if (rows != expected) state.SkipWithError(("unexpected row count " + std::to_string(rows)).c_str());
-}
-
-std::map<std::string, Result> measure(int argc, char** argv) {
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    struct Run {
-        const char* name;
-        std::function<int()> call;
-        int expected;
-    };
-    const Run runs[] = {
+std::vector<screen_bench::Run> runs() {
+    return {
         {"CARREGAR_GRIDRMR/176", pendingList, int(kWaiting)},
         {"CARREGAR_GRIDENVIO_RMR/189", dispatchList, int(kWaiting)},
         {"ABRIR_RMR/176", [] { return open("97501", "176", "RMR", kTarget); }, 20},
         {"ABRIR_ENVIO/189", [] { return open("97504", "189", "ENVIO", kTargetDispatch); }, 20},
     };
-    for (const Run& r : runs)
-        benchmark::RegisterBenchmark(r.name, [call = r.call, expected = r.expected](benchmark::State& st) { timeCall(st, call, expected); })
-            ->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    Collect reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.results;
 }
 
 void analyze() {
@@ -209,27 +164,17 @@ int main(int argc, char** argv) {
 
     bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
     analyze();
-    const auto atSmall = measure(argc, argv);
+    const auto atSmall = screen_bench::measure(argc, argv, runs());
     bench_book::fill(*g_db, kFirst + small, kFirst + rmrs - 1, book());
     analyze();
-    const auto atLarge = measure(argc, argv);
+    const auto atLarge = screen_bench::measure(argc, argv, runs());
     benchmark::Shutdown();
 
     // ms, statements
     const std::map<std::string, std::pair<double, double>> limits = {
         {"CARREGAR_GRIDRMR/176", {100.0, 1}}, {"CARREGAR_GRIDENVIO_RMR/189", {100.0, 1}},
         {"ABRIR_RMR/176", {50.0, 40}}, {"ABRIR_ENVIO/189", {50.0, 40}}};
-    bool ok = atLarge.size() == limits.size() && atSmall.size() == limits.size();
-    std::printf("\n%-28s %12s %12s %8s %11s %9s\n", "operation", "ms (1k)", "ms (all)", "ratio", "statements", "rows");
-    for (const auto& [name, r] : atLarge) {
-        const auto [ms, statements] = limits.at(name);
-        const double before = atSmall.count(name) ? atSmall.at(name).ms : 0;
-        const double ratio = before > 0 ? r.ms / before : 0;
-        const bool fine = r.ms < ms && ratio <= 2.0 && r.statements <= statements;
-        std::printf("%-28s %12.2f %12.2f %8.2f %11.1f %9.0f%s\n", name.c_str(), before, r.ms, ratio, r.statements, r.rows,
-                    fine ? "" : "  OVER THE LIMIT");
-        ok = ok && fine;
-    }
+    const bool ok = screen_bench::report(atSmall, atLarge, limits);
     const qint64 items = g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMR_RELDADOS")).toLongLong();
     const qint64 dispatches = g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMR_POSICAO")).toLongLong();
     std::printf("%s with %lld RMRs, %lld item rows and %lld dispatches\n", ok ? "within the limits" : "OVER THE LIMIT", rmrs, items, dispatches);

@@ -14,8 +14,10 @@ void titleBlock(ui::Printer& p, const Member& m, const Controls& c) {
     p.setFontBold(true);
     const QString stars(129, QLatin1Char('*'));
     p.print(stars);
-    p.print(ui::Tab(15), c.title);
+    if (m.fixedTitle.isEmpty()) p.print(ui::Tab(15), c.title);
+    else p.print(m.fixedTitle);
     p.print(stars);
+    if (!m.fixedTitle.isEmpty()) p.print();
     p.setFontSize(14);
     for (Echo e : m.echoes) {
         switch (e) {
@@ -35,6 +37,11 @@ void titleBlock(ui::Printer& p, const Member& m, const Controls& c) {
 void filterLines(ui::Printer& p, const Member& m, const Controls& c) {
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
+    if (m.countLineOnly) {
+        p.print(QString(290, QLatin1Char(' ')) + c.selected, ui::Semi);
+        p.print();
+        return;
+    }
     QString period;
     if (c.periodMode == QLatin1String("PERIODO"))
         period = QStringLiteral("Filtro.: ") + c.dateField + QStringLiteral(" Periodo-Inicio ") + c.start + QStringLiteral(" Fin ") + c.end;
@@ -51,9 +58,11 @@ void filterLines(ui::Printer& p, const Member& m, const Controls& c) {
     p.print();
 }
 
-void headingBlock(ui::Printer& p, const Member& m) {
+bool switched(const Column& c, const Controls& ctl) { return !c.altVariant.isEmpty() && ctl.variant == c.altVariant; }
+
+void headingBlock(ui::Printer& p, const Member& m, const Controls& ctl) {
     IMPRIMIR_LINHA(QStringLiteral("-.-"));
-    for (const Column& c : m.columns) p.print(ui::Tab(c.tab), c.heading, ui::Semi);
+    for (const Column& c : m.columns) p.print(ui::Tab(c.tab), switched(c, ctl) ? c.altHeading : c.heading, ui::Semi);
     p.print();
     IMPRIMIR_LINHA(QStringLiteral("-.-"));
 }
@@ -81,7 +90,7 @@ Outcome IMPRIMIR_LISTAGEM(const Member& m, const Controls& c, const ui::FlexGrid
     p.print();
     titleBlock(p, m, c);
     filterLines(p, m, c);
-    headingBlock(p, m);
+    headingBlock(p, m, c);
 
     // The page's row count starts at 15 for the title block; every grid row takes a place,
     // printed or not, and is numbered.
@@ -95,14 +104,15 @@ Outcome IMPRIMIR_LISTAGEM(const Member& m, const Controls& c, const ui::FlexGrid
             p.print();
             line = IMPRIMIR_RODAPE(m.footerCode, QStringLiteral("1.01"), QStringLiteral("NORMAL"), out.pages);
             p.NewPage();
-            headingBlock(p, m);
+            headingBlock(p, m, c);
         }
         if (grid.TextMatrix(r, m.keyColumn).isEmpty()) continue;
         p.print(ui::Tab(0), static_cast<long long>(out.items), ui::Semi);
         for (const Column& col : m.columns) {
-            if (col.gridColumn < 0) continue;
+            const int source = switched(col, c) ? col.altGridColumn : col.gridColumn;
+            if (source < 0) continue;
             const int tab = col.valueTab >= 0 ? col.valueTab : col.tab;
-            p.print(ui::Tab(tab), cellText(col, grid.TextMatrix(r, col.gridColumn)), ui::Semi);
+            p.print(ui::Tab(tab), cellText(col, grid.TextMatrix(r, source)), ui::Semi);
         }
     }
     p.print();

@@ -29,6 +29,10 @@ struct Column {
     int cut = 0;              // at most this many characters; 0 = the whole cell
     bool sixDigits = false;   // Format "000000"
     int valueTab = -1;        // the value's tab when it differs from the heading's
+    // A column the report variant switches: with CMBRELATORIO reading altVariant the heading
+    // and the grid column are these instead.
+    QString altVariant, altHeading;
+    int altGridColumn = -1;
 };
 
 struct Member {
@@ -41,6 +45,10 @@ struct Member {
     bool statusLine = true;   // "SPK .:" line when a status is chosen
     int keyColumn = 1;        // a grid row prints when this cell is not empty
     QList<Column> columns;
+    // A fixed title in place of the report name (printed as it stands, an empty line after
+    // the second star rule), and the count line in place of the period, status and report lines.
+    QString fixedTitle;
+    bool countLineOnly = false;
 };
 
 // The console's controls the frame reads, as texts.

@@ -3,6 +3,7 @@
 #include "platform/Ui.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -157,4 +158,15 @@ void Timer::sync() {
 void ui::rest(QWidget* w, const QString& tip) {
     w->setEnabled(false);
     w->setToolTip(tip);
+}
+
+ui::CaptionedValue ui::captionedValue(QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span, int minWidthTwips) {
+    QWidget* parent = grid->parentWidget();
+    auto* t = new Label(QStringLiteral("LBLT_") + name.mid(3), parent, caption);
+    auto* v = new Label(name, parent);
+    v->setFrameShape(QFrame::Panel);
+    v->setMinimumWidth(twips(minWidthTwips));
+    grid->addWidget(t, row, col);
+    grid->addWidget(v, row, col + 1, 1, span);
+    return {t, v};
 }

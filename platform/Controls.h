@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <functional>
 
+class QGridLayout;
+
 namespace ui {
 
 // Colours are stored as integers: R + 256*G + 65536*B.
@@ -139,5 +141,14 @@ private:
     int m_interval;
     bool m_enabled;
 };
+
+// A caption and the value label it names, side by side on a grid row: the caption is named
+// "LBLT_" and the value's name without its "LBL"; the value is framed, `span` columns wide.
+struct CaptionedValue {
+    Label* caption;
+    Label* value;
+};
+CaptionedValue captionedValue(QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span = 1,
+                              int minWidthTwips = 600);
 
 } // namespace ui

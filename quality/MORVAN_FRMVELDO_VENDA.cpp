@@ -52,13 +52,7 @@ ui::Frame* MORVAN_FRMVELDO_VENDA::page(ui::TabStrip* tabs, int index, const QStr
 
 // A caption and the value label it names, on a grid row; the value is cleared with the panel.
 ui::Label* MORVAN_FRMVELDO_VENDA::field(QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span) {
-    QWidget* parent = grid->parentWidget();
-    auto* t = new ui::Label(QStringLiteral("LBLT_") + name.mid(3), parent, caption);
-    auto* v = new ui::Label(name, parent);
-    v->setFrameShape(QFrame::Panel);
-    v->setMinimumWidth(ui::twips(600));
-    grid->addWidget(t, row, col);
-    grid->addWidget(v, row, col + 1, 1, span);
+    ui::Label* v = ui::captionedValue(grid, row, col, name, caption, span).value;
     m_labels.insert(name, v);
     m_panelLabels << name;
     return v;

@@ -69,13 +69,7 @@ ui::Frame* VIZOR_FRMPSS_RME::page(int tab, const QString& name, const QString& c
 
 // A caption and the value label it names, on a grid row.
 ui::Label* VIZOR_FRMPSS_RME::field(QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span) {
-    QWidget* parent = grid->parentWidget();
-    auto* t = new ui::Label(QStringLiteral("LBLT_") + name.mid(3), parent, caption);
-    auto* v = new ui::Label(name, parent);
-    v->setFrameShape(QFrame::Panel);
-    v->setMinimumWidth(ui::twips(900));
-    grid->addWidget(t, row, col);
-    grid->addWidget(v, row, col + 1, 1, span);
+    const auto [t, v] = ui::captionedValue(grid, row, col, name, caption, span, 900);
     const int index = int(m_captions.size());
     t->Click = [this, index] { LBL_Click(index); };
     m_captions << t;

@@ -368,10 +368,16 @@ void decideLocked(const RmrRecord& r, qint64 rmr, qint64 nEnvio, qint64 loaded, 
     decide(r, nEnvio, loaded, spk, refusal);
 }
 
-QList<qint64> gridKeys(const RmrRecord& r, int type) {
+// The units the dispatch carries, read under the items' lock: a decision reaches every one of
+// them, whatever the item grid on screen shows (a part-number filter hides rows).
+QList<qint64> dispatchUnits(qint64 rmr, qint64 nEnvio, int type) {
     QList<qint64> out;
-    for (const RmrRecord::Item& i : r.items)
-        if (!i.key.trimmed().isEmpty()) out << key(i.key, byStockUnit(type) ? QStringLiteral("IDPROD") : QStringLiteral("OS"));
+    db::Recordset rs(QStringLiteral("SELECT NR_OS, IDProd FROM VIZOR_RMR_RELDADOS WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E' ORDER BY ITEM, SUBITEM, idRELRMR"),
+                     {rmr, nEnvio});
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const db::Field k = byStockUnit(type) ? rs["IDProd"] : rs["NR_OS"];
+        if (!k.isNull() && !out.contains(k.toLong())) out << k.toLong();
+    }
     return out;
 }
 
@@ -383,7 +389,6 @@ void release(RmrRecord& r) {
         refuse(QStringLiteral("SÓ SE LIBERA MATERIAL NA POSIÇÃO 1 (CONFORME); MATERIAL NÃO CONFORME SE RECUSA PELO BOTÃO RECUSAR"));
     fits(r.TXTOBS_LDP, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO"));
     const bool goods = oneOf(type, {5, 8, 12});
-    const QList<qint64> units = goods ? QList<qint64>() : gridKeys(r, type);
     const qint64 loaded = loadedDispatchStatus(r);
     r.LBLSPK_NEW.clear();
     const qint64 dispatchStatus = statusIn(r, kLiberar);
@@ -423,7 +428,7 @@ void release(RmrRecord& r) {
         }
     } else {
         const QString column = byStockUnit(type) ? QStringLiteral("IDProd") : QStringLiteral("NR_OS");
-        for (qint64 k : units) {
+        for (qint64 k : dispatchUnits(rmr, nEnvio, type)) {
             r.LBLOS = QString::number(k);
             db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 999 WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E' AND ") + column +
                             QStringLiteral(" = ?"),
@@ -454,7 +459,6 @@ void refusal(RmrRecord& r) {
     key(r.LBLsRNCP, QStringLiteral("MOTIVO DA RECUSA"));
     fits(r.TXTOBS_LDP, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO"));
     fits(r.TXTOBS_RNCP, QStringLiteral("OBSERVAÇÃO DA RECUSA"));
-    const QList<qint64> units = byStockUnit(type) || oneOf(type, {5, 8}) ? QList<qint64>() : gridKeys(r, type);
     const qint64 loaded = loadedDispatchStatus(r);
     r.LBLSPK_NEW.clear();
     const qint64 spk = statusIn(r, kRecusar);
@@ -462,6 +466,7 @@ void refusal(RmrRecord& r) {
     begin();
     db::Transaction tx;
     decideLocked(r, rmr, nEnvio, loaded, spk, true);
+    const QList<qint64> units = byStockUnit(type) || oneOf(type, {5, 8}) ? QList<qint64>() : dispatchUnits(rmr, nEnvio, type);
     db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = ? WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {spk, rmr, nEnvio});
     for (qint64 k : units) {
         r.LBLOS = QString::number(k);

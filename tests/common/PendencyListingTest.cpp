@@ -139,6 +139,36 @@ TEST_F(PendencyListingTest, TitleFilterAndReportLines) {
     EXPECT_EQ(valueX, 137 * p.averageCharWidth());
 }
 
+TEST_F(PendencyListingTest, VariantColumnFixedTitleAndCountLine) {
+    Member m = sample();
+    Column occ{153, QStringLiteral("OCC"), 2};
+    occ.altVariant = QStringLiteral("EQUIPAMENTO");
+    occ.altHeading = QStringLiteral("EQUIPAMENTO");
+    occ.altGridColumn = 3;
+    m.columns << occ;
+    listing::Controls c = controls();
+    for (const char* variant : {"PADRÃO", "EQUIPAMENTO"}) {
+        seam.printing.jobs.clear();
+        c.variant = QString::fromUtf8(variant);
+        listing::IMPRIMIR_LISTAGEM(m, c, *grid(60));
+        const bool equip = c.variant == QLatin1String("EQUIPAMENTO");
+        for (const ui::PrintedPage& page : seam.printing.jobs.front().pages) {
+            EXPECT_EQ(has(page, QStringLiteral("EQUIPAMENTO")), equip);   // the heading on every page
+            EXPECT_EQ(has(page, QStringLiteral("OCC")), !equip);
+        }
+    }
+    seam.printing.jobs.clear();
+    m.fixedTitle = QStringLiteral("CONSULTA PENDENCIA SAIDA - RAZÃO SOCIAL");
+    m.countLineOnly = true;
+    c.periodMode = QStringLiteral("MES/ANO");
+    listing::IMPRIMIR_LISTAGEM(m, c, *grid(1));
+    const ui::PrintedPage& page = seam.printing.jobs.front().pages.front();
+    EXPECT_TRUE(has(page, QStringLiteral("CONSULTA PENDENCIA SAIDA - RAZÃO SOCIAL")));
+    EXPECT_FALSE(has(page, QStringLiteral("GARANTIA DE SERVIÇO")));
+    EXPECT_TRUE(has(page, QString(290, QLatin1Char(' ')) + QStringLiteral("Foram selecionados >> 2 Items")));
+    for (const QString& t : page.texts()) EXPECT_FALSE(t.startsWith(QStringLiteral("Filtro.:"))) << t.toStdString();
+}
+
 TEST_F(PendencyListingTest, CellTexts) {
     const Column six{7, QStringLiteral("OS"), 1, 0, true};
     EXPECT_EQ(listing::cellText(six, QStringLiteral("42")), QStringLiteral("000042"));

@@ -30,6 +30,21 @@ protected:
         db::Execute(QStringLiteral("SET @forced_errno = ?"), {errorNumber});
         db::Execute(QStringLiteral("INSERT INTO ADM_ESTATISTICA_DIA_GERAL (DIA, QT_VELDO) VALUES ('2026-12-19', 1)"));
     }
+    // Whether another session holds the day's counter row: a third connection skips it.
+    static bool lockedElsewhere(const QString& day) {
+        bool held = false;
+        std::thread probe([&] {
+            db::ABRIR_CONEXAO(V);
+            for (int i = 0; i < 1000 && !held; ++i) {
+                held = db::scalar(QStringLiteral("SELECT COUNT(*) FROM ADM_ESTATISTICA_DIA_GERAL WHERE DIA = ? FOR UPDATE SKIP LOCKED"), {day})
+                           .toInt() == 0;
+                if (!held) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            db::resetConnections();
+        });
+        probe.join();
+        return held;
+    }
     static void writeMark(int n) { db::Execute(QStringLiteral("INSERT INTO ITEM_TRAVA (TABELA, DOCUMENTO, ITEM_PEDIDO) VALUES ('T', ?, 0)"), {n}); }
     int marks() { return count(V, QStringLiteral("ITEM_TRAVA"), QStringLiteral("TABELA = 'T'")); }
 };
@@ -158,7 +173,8 @@ TEST_F(UnitOfWorkTest, AnAutocommittedCounterUpdateThatLostADeadlockIsSentAgain)
             db::Execute(QStringLiteral("UPDATE ADM_ESTATISTICA_DIA_GERAL SET QT_VELDO = QT_VELDO WHERE DIA = '2026-12-02'"));
             step = 1;
             while (step < 2) std::this_thread::yield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));   // the counter update waits meanwhile
+            // The counter update holds the first row and waits for the second, held here.
+            if (!lockedElsewhere(QStringLiteral("2026-12-01"))) ADD_FAILURE() << "the counter update never took the first row";
             db::Execute(QStringLiteral("UPDATE ADM_ESTATISTICA_DIA_GERAL SET QT_VELDO = QT_VELDO WHERE DIA = '2026-12-01'"));
             // Its rows go away; the counter update runs again behind it.
         } catch (const std::exception& e) {

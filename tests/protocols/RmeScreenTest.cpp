@@ -572,4 +572,162 @@ TEST_F(RmeScreenTest, TheReversalModeTakesEffectAtTheNextStartAndCaptionsItsTab)
     EXPECT_FALSE(s.CHKESTORNO->Value());
 }
 
+// Steps of the other departments, reached through their caller contexts.
+const char* kDepartmentSteps =
+    "INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PRC, SIT_REG) VALUES"
+    " (206, 'GP01-RECEBER RME NO CTRL PRODUÇÃO', 97601, 'E'), (207, 'GP02-ENVIAR P/EXPEDIÇÃO', 97601, 'E'),"
+    " (208, 'GP03-ENVIAR P/ESTOQUE', 97601, 'E'), (209, 'GP04-ENVIAR P/LABORATORIO', 97601, 'E'),"
+    " (210, 'GP05-ENVIAR P/TESSIRONDO', 97601, 'E'), (211, 'GP06-ENVIAR P/FERRAMENTARIA', 97601, 'E'),"
+    " (213, 'EB11-RECEBER RME NA EMBALAGEM', 97602, 'E'), (214, 'EB12-LIBERAR RME DA EMBALAGEM', 97602, 'E'),"
+    " (217, 'EX01-RECEBER MATERIAL P/EXPEDIÇÃO', 97603, 'E'), (225, 'LB01-RECEBER RME NO LABORATORIO', 97606, 'E')";
+
+TEST_F(RmeScreenTest, ProductionControlsButtonsChooseTheirSteps) {
+    sql(QStringLiteral("VANTORIS_DOC"), QString::fromUtf8(kDepartmentSteps));
+    g::CONTEXTO_CHAMADOR = QStringLiteral("CTRLE PRODUCAO");
+    Screen& s = screen();
+    ASSERT_EQ(s.LBLPRC->Caption(), QStringLiteral("97601"));
+    QStringList shown;
+    for (ui::CommandButton* b : s.departmentButtons)
+        if (b->isVisibleTo(&s)) shown << b->objectName();
+    EXPECT_EQ(shown, (QStringList{"BTEXPEDICAO", "BTESTOQUE", "BTLABORATORIO", "BTVELDO", "BTFERRAMENTARIA"}));
+    const QList<std::pair<const char*, const char*>> buttons = {
+        {"BTEXPEDICAO", "207"}, {"BTESTOQUE", "208"}, {"BTLABORATORIO", "209"}, {"BTGARVO", "209"}, {"BTVELDO", "210"}, {"BTFERRAMENTARIA", "211"}};
+    for (const auto& [name, step] : buttons) {
+        SCOPED_TRACE(name);
+        s.BTCANCELAR->click();
+        ui->clear();
+        s.button(QString::fromLatin1(name))->click();
+        EXPECT_EQ(s.LBLPKE->Caption(), QString::fromLatin1(step));
+        EXPECT_EQ(s.state(), QStringLiteral("INFORMAR"));
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 0), QStringLiteral("SEL"));   // the units of the step
+    }
+    EXPECT_EQ(s.cap(QStringLiteral("LBLIDtRME")), QStringLiteral("20"));
+    // Under another department a button only takes again the step shown, and nothing while none is.
+    g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
+    s.BTCANCELAR->click();
+    s.departmentButtons.first()->click();
+    EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+    s.CMBSEL->pick(kReceive);
+    s.departmentButtons.first()->click();
+    EXPECT_EQ(s.LBLPKE->Caption(), QStringLiteral("5950"));
+    EXPECT_EQ(s.state(), QStringLiteral("INFORMAR"));
+}
+
+TEST_F(RmeScreenTest, EachReceivingDepartmentShowsTheStageItRecordsAndChecksIt) {
+    sql(QStringLiteral("VANTORIS_DOC"), QString::fromUtf8(kDepartmentSteps));
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 451 WHERE RME = 240001; UPDATE VIZOR_RME SET SPK = 497 WHERE RME = 240002;"
+                          "INSERT INTO VIZOR_RME (RME, IDtRME, QTDE, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES (240009, 2, 1, 350, 1, CURDATE(), '12:00:00', 'E');"
+                          "INSERT INTO VIZOR_RME_RELDADOS (RME, ITEM, CTRL, NR_CTRL, QTDE, SIT_REG) VALUES (240009, 1, 'OS', 240004, 1, 'E')"));
+    struct Case {
+        const char *context, *step, *rme;
+        bool byClick;
+        QList<int> tabs, passageTabs;
+        QString required;                 // the field the step check asks for first
+    };
+    const QList<Case> cases = {
+        {"EMBALAGEM", "EB11-RECEBER RME NA EMBALAGEM", "240001", true, {0, 1, 2, 3, 5}, {0}, "Posição do Recebimento do Material"},
+        {"EMBALAGEM", "EB12-LIBERAR RME DA EMBALAGEM", "240002", true, {0, 1, 2, 3, 5}, {0, 1}, ""},
+        {"EXPEDICAO", "EX01-RECEBER MATERIAL P/EXPEDIÇÃO", "240002", false, {0, 1, 2, 3, 5, 6}, {0, 1}, "Situação da Recusa"},
+        {"LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", "240003", true, {0, 1, 2, 3, 6}, {}, "Posição do Destinatario"},
+        {"CTRLE PRODUCAO", "GP01-RECEBER RME NO CTRL PRODUÇÃO", "240009", true, {0, 1, 2, 3, 6}, {}, "Posição do Destinatario"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.context) + " " + c.step);
+        g::CONTEXTO_CHAMADOR = QString::fromLatin1(c.context);
+        Screen& s = screen();
+        s.BTCANCELAR->click();
+        s.CMBSEL->pick(QString::fromUtf8(c.step));
+        ui->clear();
+        if (c.byClick) {
+            const int row = rowOf(s.GRIDDADOS, 0, QString::fromLatin1(c.rme));
+            ASSERT_GT(row, 0);
+            s.GRIDDADOS->clickCell(row, 0);
+        } else {
+            typeNumber(s, QString::fromLatin1(c.rme));
+        }
+        ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+        ASSERT_EQ(s.state(), QStringLiteral("CONCLUIR"));
+        EXPECT_EQ(s.cap(QStringLiteral("LBLRME")), QString::fromLatin1(c.rme));
+        EXPECT_EQ(visibleTabs(s.TABGERAL), c.tabs);
+        if (!c.passageTabs.isEmpty()) EXPECT_EQ(visibleTabs(s.TABPASSAGEM), c.passageTabs);
+        ui->clear();
+        SCOPED_TRACE(("step " + s.LBLPKE->Caption() + " recusa " + s.CMBRECUSA->Text()).toStdString());
+        s.CONSISTE();
+        if (c.required.isEmpty()) {
+            EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+            EXPECT_NE(g::FLAG_CONSISTE, QStringLiteral("VER"));
+        } else {
+            ASSERT_EQ(ui->messages.size(), 1);
+            EXPECT_TRUE(why().contains(c.required)) << why().toStdString();
+            EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+        }
+        s.BtSair->click();
+    }
+    // The gate refuses an RME whose status the step does not wait for; the queue stays.
+    g::CONTEXTO_CHAMADOR = QStringLiteral("CTRLE PRODUCAO");
+    Screen& s = screen();
+    s.CMBSEL->pick(QStringLiteral("GP01-RECEBER RME NO CTRL PRODUÇÃO"));
+    ui->clear();
+    typeNumber(s, QStringLiteral("240003"));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(why().contains(QStringLiteral("289-AGUARDANDO EMBALAGEM"))) << why().toStdString();
+    EXPECT_EQ(s.state(), QStringLiteral("INFORMAR"));
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 0), QStringLiteral("RME"));
+}
+
+TEST_F(RmeScreenTest, APassagePositionReleasesOrOpensTheRefusal) {
+    sql(QStringLiteral("VANTORIS_DOC"), QString::fromUtf8(kDepartmentSteps));
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 451 WHERE RME = 240001"));
+    g::CONTEXTO_CHAMADOR = QStringLiteral("EMBALAGEM");
+    Screen& s = screen();
+    s.CMBSEL->pick(QStringLiteral("EB11-RECEBER RME NA EMBALAGEM"));
+    s.GRIDDADOS->clickCell(rowOf(s.GRIDDADOS, 0, QStringLiteral("240001")), 0);
+    ASSERT_EQ(s.state(), QStringLiteral("CONCLUIR"));
+    EXPECT_TRUE(s.FRAPRENOTA_PASSAGEM->isEnabled());
+    EXPECT_TRUE(s.cap(QStringLiteral("LBLFC_DT_HR_EM_RPP")).startsWith(kUser + QStringLiteral(" - ") + today()));
+    s.CMBPOSICAO_RPP->pick(QStringLiteral("NÃO CONFORME"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLSIT_RPP")), QStringLiteral("2"));
+    EXPECT_TRUE(s.TABGERAL->TabVisible(4));
+    EXPECT_EQ(s.TABGERAL->Tab(), 4);
+    EXPECT_FALSE(s.BTLIBERAR->isVisibleTo(&s));
+    EXPECT_TRUE(s.cap(QStringLiteral("LBLFC_DT_HR_RNCP")).startsWith(kUser));
+    ASSERT_GT(s.CMBRECUSA->ListCount(), 0);
+    s.CMBRECUSA->pick(s.CMBRECUSA->List(0));
+    EXPECT_FALSE(s.cap(QStringLiteral("LBLsRNCP")).isEmpty());
+    EXPECT_TRUE(s.BTRECUSAR->isVisibleTo(&s));
+    EXPECT_FALSE(s.BTRECUSAR->isEnabled());   // rests until it can write
+    s.CMBPOSICAO_RPP->pick(QStringLiteral("OK-LIBERADO"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLSIT_RPP")), QStringLiteral("1"));
+    EXPECT_FALSE(s.TABGERAL->TabVisible(4));
+    EXPECT_TRUE(s.BTLIBERAR->isVisibleTo(&s));
+}
+
+TEST_F(RmeScreenTest, TheSendingCheckAsksForEachDispatchChoiceInTurn) {
+    sql(V, QStringLiteral("INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, cSetor, cDepto, NOME_SETOR) VALUES (240049, 240049, 4, 'TODOS')"));
+    Screen& s = step(kToLab);
+    s.GRIDDADOS->clickCell(rowOf(s.GRIDDADOS, 7, QStringLiteral("240001")), 0);
+    s.BTCONFIRMAR->click();
+    ASSERT_EQ(s.state(), QStringLiteral("ENVIAR"));
+    auto check = [&] {
+        ui->clear();
+        s.setState(QStringLiteral("CONCLUIR"));
+        s.CONSISTE();
+        return ui->messages.isEmpty() ? QString() : why();
+    };
+    EXPECT_TRUE(check().contains(QStringLiteral("Setor do Departamento")));
+    EXPECT_EQ(s.TABGERAL->Tab(), 1);
+    s.CMBNOME_SETOR->pick(QStringLiteral("TODOS"));
+    EXPECT_EQ(check(), QStringLiteral("POR FAVOR SELECIONE UM DEPTO,SE  DESEJA ENVIAR"));
+    s.CMBNOME_SETOR->pick(QStringLiteral("BANCADA NOTEBOOK"));
+    EXPECT_EQ(check(), QString());
+    EXPECT_NE(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    // A dispatch kind the list does not hold has no code: asked for again.
+    s.CMBTIPO_ENVIO->setText_(QStringLiteral("OUTRO"));
+    s.CMBTIPO_ENVIO_Click();
+    EXPECT_TRUE(check().contains(QStringLiteral("Tipo de Envio")));
+    // No type at all comes first.
+    s.setCap(QStringLiteral("LBLIDtRME"), QString());
+    EXPECT_TRUE(check().contains(QStringLiteral("Tipo de RME")));
+}
+
 } // namespace

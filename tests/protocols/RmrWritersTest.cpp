@@ -303,8 +303,9 @@ TEST_F(RmrWritersTest, ARefusalTakenBackIsSentAgainToItsDestinationOrReturnsToWa
 
 TEST_F(RmrWritersTest, QualityControlReleasesGuaranteeAndOutsourcedRepairUnits) {
     // Type 2: position 6 at 430, the return ledger 430, the entry document 430 once every item is done.
+    // The grid on screen filtered down to one unit: the release still reaches both of the dispatch.
     RmrRecord two = atDestination("97504", "189", 260001, 2, 260501, "421");
-    items(two, {{260201, true}, {260202, true}});
+    items(two, {{260201, true}});
     two.TXTOBS_LDP = QStringLiteral("APROVADO");
     ASSERT_TRUE(rmr::LIBERAR(two).ok);
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', SIT_LDP, OBS_LDP, CF_LDP IS NOT NULL, DT_LDP IS NOT NULL, SPK) FROM VIZOR_RMR_POSICAO WHERE nENVIO = 260501")),
