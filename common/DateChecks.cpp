@@ -146,7 +146,11 @@ bool VALIDAR_PERIODO(const QString& from, const QString& to) {
 }
 
 bool VALIDAR_CAMPO_OBRIGATORIO(QObject* control, const QString& label) {
-    if (!ui::textOf(control).isEmpty()) return true;
+    return VALIDAR_TEXTO_OBRIGATORIO(ui::textOf(control), label);
+}
+
+bool VALIDAR_TEXTO_OBRIGATORIO(const QString& text, const QString& label) {
+    if (!text.isEmpty()) return true;
     ui::MsgBox(kAusente + label +
                    QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
                ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));

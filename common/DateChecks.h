@@ -14,6 +14,8 @@ bool VALIDAR_ANO(const QString& year);               // yyyy
 bool VALIDAR_DIA_ANO(const QString& dayYear);        // dd/yyyy
 bool VALIDAR_PERIODO(const QString& from, const QString& to);
 bool VALIDAR_CAMPO_OBRIGATORIO(QObject* control, const QString& label);
+// The same check of a value a screen holds as text (a list's chosen text).
+bool VALIDAR_TEXTO_OBRIGATORIO(const QString& text, const QString& label);
 bool VALIDAR_CAMPO_OBRIGATORIO_ISS(QObject* first, QObject* second, const QString& label);
 bool VALIDAR_DATA_OBRIGATORIA(QObject* maskedDate, const QString& label);
 

@@ -12,6 +12,7 @@
 #include "panels/WorkQueueGrid.h"
 #include "platform/Ui.h"
 #include "protocols/RmxGrids.h"
+#include "protocols/rmx/RmxClosing.h"
 #include "protocols/rmx/RmxDisplay.h"
 #include "protocols/rmx/RmxQueue.h"
 
@@ -27,7 +28,6 @@ const QString kTodosOsTipos = QStringLiteral("TODOS OS TIPOS DE RMX");
 const QString kModoDesconhecido = QStringLiteral(
     "TELA DE PROTOCOLO RMX ABERTA SEM UM PROCEDIMENTO CONHECIDO - ESTA TELA SO PODE SER ABERTA PELA EMBALAGEM, PELA EXPEDIÇÃO "
     "OU PELO CONTROLE DE QUALIDADE");
-const QString kGravacaoIndisponivel = QStringLiteral("GRAVAÇÃO DO PROCESSO AINDA NÃO DISPONÍVEL");
 const QString kOutroModulo = ui::otherModule(QStringLiteral("EXPEDIÇÃO"));
 constexpr qint64 kVerde = 65280, kVermelho = 255;
 
@@ -536,9 +536,6 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
     BTCONFIRMAR = button("BTCONFIRMAR", "&Confirmar", 5460);
     BTESTORNAR = button("BTESTORNAR", "&Estornar", 6720);
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
-    // The closing and the refusal record what they write in a later version: until then the
-    // commands rest.
-    for (ui::CommandButton* b : {BtConcluir, BTRECUSAR}) ui::rest(b, kGravacaoIndisponivel);
     BtSair->setText(QStringLiteral("&Sair"));
     BTCANCELAR->setText(QStringLiteral("&Cancelar"));
     BTAJUDA->setText(QStringLiteral("Aj&uda"));
@@ -559,6 +556,11 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
     TXTRMX->KeyPress = [this](int& k) { TXTRMX_KeyPress(k); };
     GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
     LBLCOLORVIEW->Click = [this] { LBLCOLORVIEW_Click(); };
+    CMBPOSICAO_RPP->Click = [this] { CMBPOSICAO_RPP_Click(); };
+    CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
+    CHKOK->Click = [this] { CHKOK_Click(); };
+    BtConcluir->Click = [this] { BtConcluir_Click(); };
+    BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
 
     auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
     setTrapCodes({
@@ -589,6 +591,11 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         {QStringLiteral("MNU_ESTORNAR_Click"), code("D-0245-00081", "MNU_ESTORNAR_Click")},
         {QStringLiteral("MNU_REIMPRIMIR_Click"), code("D-0245-00082", "MNU_REIMPRIMIR_Click")},
         {QStringLiteral("MNU_REPARO_Click"), code("D-0245-00083", "MNU_REPARO_Click")},
+        {QStringLiteral("CMBPOSICAO_RPP_Click"), code("D-0245-00904", "CMBPOSICAO_RPP_Click")},
+        {QStringLiteral("CMBPOSICAO_LDP_Click"), code("D-0245-00019", "CMBPOSICAO_LDP_Click")},
+        {QStringLiteral("CHKOK_Click"), code("D455049", "CHKOK_Click")},
+        {QStringLiteral("BtConcluir_Click"), code("D-0245-00905", "BtConcluir_Click")},
+        {QStringLiteral("BTRECUSAR_Click"), code("D-0245-00026", "BTRECUSAR_Click")},
     });
 }
 
@@ -607,6 +614,7 @@ void VIZOR_FRMPSS_RMX::LIMPAR_CAMPOS() {
         TXTOBS_EPP->clear();
         TXTOBS_LDP->clear();
         CMBMOTIVORECUSA->Clear();
+        posicaoRpp = posicaoLdp = 0;
     });
 }
 
@@ -996,6 +1004,128 @@ void VIZOR_FRMPSS_RMX::EXIBIR_TELA_COBRANCA() {
         const bool parcelado = m_record.LBLTIPO_OPFI == QLatin1String("PARCELADO");
         FRAOPFI_PARCELA->setVisible(parcelado);
         FRAOPFI_VENCTO->setVisible(!parcelado);
+    });
+}
+
+// ---- passage, closing and refusal ----
+
+rmxsteps::Step VIZOR_FRMPSS_RMX::step() const {
+    rmxsteps::Step s;
+    s.prc = LBLPRC->Caption();
+    s.pke = LBLPKE->Caption();
+    s.processo = state();
+    s.posicaoLdp = CMBPOSICAO_LDP->Text();
+    s.posicaoRpp = CMBPOSICAO_RPP->Text();
+    s.codeLdp = posicaoLdp;
+    s.codeRpp = posicaoRpp;
+    s.motivo = CMBMOTIVORECUSA->Text();
+    s.obsLdp = TXTOBS_LDP->text();
+    s.obsRpp = TXTOBS_RPP->text();
+    s.obsEpp = TXTOBS_EPP->text();
+    return s;
+}
+
+namespace {
+void offer(ui::CommandButton* b, bool shown) {
+    b->setEnabled(true);
+    b->setToolTip(QString());
+    b->setVisible(shown);
+}
+} // namespace
+
+void VIZOR_FRMPSS_RMX::CMBPOSICAO_RPP_Click() {
+    proc(QStringLiteral("CMBPOSICAO_RPP_Click"), [this] {
+        if (CMBPOSICAO_RPP->Text().isEmpty()) return;
+        posicaoRpp = int(qint16(OBTER_CODIGO(CMBPOSICAO_RPP, QStringLiteral("ztr_protocolo_passagem_posicao"), QStringLiteral("POSICAO_RPP"),
+                                             QStringLiteral("SIT_RPP"))));
+        setState(QStringLiteral("CONCLUIR"));
+        offer(BtConcluir, true);
+    });
+}
+
+void VIZOR_FRMPSS_RMX::CHKOK_Click() {
+    proc(QStringLiteral("CHKOK_Click"), [this] {
+        if (CHKOK->Value() == 1) offer(BtConcluir, true);
+        else if (CHKOK->Value() == 0) BtConcluir->setVisible(false);
+    });
+}
+
+void VIZOR_FRMPSS_RMX::CMBPOSICAO_LDP_Click() {
+    proc(QStringLiteral("CMBPOSICAO_LDP_Click"), [this] {
+        if (CMBPOSICAO_LDP->Text().isEmpty()) return;
+        posicaoLdp = int(qint16(OBTER_CODIGO(CMBPOSICAO_LDP, QStringLiteral("ztr_protocolo_destino_posicao"), QStringLiteral("POSICAO_LDP"),
+                                             QStringLiteral("SIT_LDP"))));
+        const rmxsteps::Commands c = rmxsteps::forReleasePosition(posicaoLdp);
+        FRADADOS_RMX_RECUSA->setVisible(c.refusalPanel);
+        offer(BtConcluir, c.concluir);
+        offer(BTRECUSAR, c.recusar);
+        if (c.refusalPanel) {
+            CMBMOTIVORECUSA->Clear();
+            for (const QString& reason : rmxsteps::refusalReasons()) CMBMOTIVORECUSA->AddItem(reason);
+        }
+        if (c.concluir) TXTOBS_LDP->setFocus();
+    });
+}
+
+void VIZOR_FRMPSS_RMX::progressStage(const QString& text, int value) {
+    if (ui::toBgr(LBLCOLORVIEW->palette().color(QPalette::Window)) != kVerde) return;
+    if (ui::Form* f = ui::Forms::byName(QStringLiteral("MORVAN_FRMPROGRESSBAR")))
+        QMetaObject::invokeMethod(f, "ATUALIZAR_PROGRESSO", Q_ARG(QString, text), Q_ARG(int, value));
+}
+
+void VIZOR_FRMPSS_RMX::backToQueue() {
+    if (GRIDDADOS->Rows() > 1) {
+        LIMPAR_CAMPOS();
+        setState(S_INFORMAR);
+    } else {
+        setState(S_INICIAR);
+    }
+    INICIAR_TELA();
+}
+
+void VIZOR_FRMPSS_RMX::BtConcluir_Click() {
+    proc(QStringLiteral("BtConcluir_Click"), [this] {
+        const QString prc = LBLPRC->Caption();
+        if (prc == QLatin1String("97704")) setState(QStringLiteral("CONCLUIR"));
+        else if (state() == QLatin1String("ENCERRAR")) return;
+        else setState(QStringLiteral("FECHAR FISCAL"));
+        progressStage(QStringLiteral("10% - SISTEMA IRA VALIDAR A CONSISTENCIA DAS INFORMAÇOES "), 30);
+        g::FLAG_CONSISTE.clear();
+        RmxRecord r = m_record;
+        QString focus;
+        if (!rmxsteps::consiste(r, step(), &focus)) {
+            g::FLAG_CONSISTE = QStringLiteral("VER");
+            if (focus == QLatin1String("CMBMOTIVORECUSA")) CMBMOTIVORECUSA->setFocus();
+            else if (focus == QLatin1String("CMBPOSICAO_RPP")) CMBPOSICAO_RPP->setFocus();
+            return;
+        }
+        const rmxclose::Outcome o = rmxclose::concluir(r, step(), [this](const QString& t, int v) { progressStage(t, v); });
+        // The transaction has ended: a refusal is shown now, and nothing of the closing stayed.
+        if (!o.ok()) {
+            rules::show(*o.refused);
+            return;
+        }
+        takeBack(o.record);
+        backToQueue();
+    });
+}
+
+void VIZOR_FRMPSS_RMX::BTRECUSAR_Click() {
+    proc(QStringLiteral("BTRECUSAR_Click"), [this] {
+        setState(QStringLiteral("RECUSAR"));
+        g::FLAG_CONSISTE.clear();
+        RmxRecord r = m_record;
+        if (!rmxsteps::consiste(r, step())) {
+            g::FLAG_CONSISTE = QStringLiteral("VER");
+            return;
+        }
+        const rmxclose::Outcome o = rmxclose::recusar(r, step());
+        if (!o.ok()) {
+            rules::show(*o.refused);
+            return;
+        }
+        takeBack(o.record);
+        BTCANCELAR_Click();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/PopupMenu.h"
 #include "platform/TabStrip.h"
 #include "protocols/rmx/RmxRecord.h"
+#include "protocols/rmx/RmxSteps.h"
 
 #include <QHash>
 #include <optional>
@@ -114,6 +115,17 @@ public:
     void MNU_ESTORNAR_Click();
     void MNU_REPARO_Click();
     void MNU_REIMPRIMIR_Click();
+    // Passage choices, the closing and the refusal.
+    void CMBPOSICAO_RPP_Click();
+    void CHKOK_Click();
+    void CMBPOSICAO_LDP_Click();
+    void BtConcluir_Click();
+    void BTRECUSAR_Click();
+
+    // The codes of the positions last chosen (SIT_RPP, SIT_LDP); 0 until chosen.
+    int posicaoRpp = 0, posicaoLdp = 0;
+    // The step being recorded, as the passage inputs hold it.
+    rmxsteps::Step step() const;
 
     // Queues and the loaded record's panels.
     void CARREGAR_GRIDFLUXO_TRABALHO();
@@ -126,6 +138,9 @@ protected:
 
 private:
     void showRecord();
+    void progressStage(const QString& text, int value);
+    // After a closing or refusal: the queue of the step while it lists RMXs, else the start.
+    void backToQueue();
     void layoutLoaded();
     ui::Frame* page(ui::TabStrip* strip, int index, const QString& name, const QString& caption);
     void tab(ui::TabStrip* strip, int index, std::initializer_list<QWidget*> shown);

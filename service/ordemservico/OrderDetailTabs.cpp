@@ -202,13 +202,15 @@ void ZIVEZUVA_FRMORDEMSERVICO::CARREGAR_GRIDCONSULTA() {
                                        " LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS"
                                        " LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD"
                                        " LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS"
-                                       " LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.RMR = A.RMR"
+                                       // One row per order: the RMR's first entry record, its first received
+                                       // NF-e and the product's first customer part number (lowest keys).
+                                       " LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.ID = (SELECT MIN(X.ID) FROM FISCAL_ARQLF_ARQENTRADA X WHERE X.RMR = A.RMR)"
                                        " LEFT JOIN FISCAL_ARQLF L ON L.NR_FISCAL = E.NR_FISCAL"
-                                       " LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL"
+                                       " LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.ID = (SELECT MIN(X.ID) FROM FISCAL_ARQLF_NFe_TERCEIRO X WHERE X.NR_FISCAL = E.NR_FISCAL)"
                                        " LEFT JOIN SIS_RS_CLIENTE C1 ON C1.CRS = L.CRS"
                                        " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
                                        " LEFT JOIN SIS_PRODUTO_SERVICO K ON K.CODPROD = A.CODPROD"
-                                       " LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.CODPROD = A.CODPROD"
+                                       " LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.cPNCLIENTE = (SELECT MIN(X.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE X WHERE X.CODPROD = A.CODPROD)"
                                        " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK WHERE ") +
                         where + QStringLiteral(" ORDER BY A.NR_OS"),
                     p);

@@ -471,6 +471,22 @@ QList<Step> rmxWalk() {
                        QStringLiteral("280003"));
     steps << rmxLoaded(QStringLiteral("EMBALAGEM SEL 280005"), QStringLiteral("EMBALAGEM"), QStringLiteral("EB02-ENTREGAR RMX A EXPEDIÇÃO"),
                        QStringLiteral("280005"));
+    // The passage positions chosen: "Concluir" or the refusal panel with "Recusar".
+    for (const char* position : {"OK-LIBERAR", "NÃO CONFORME"}) {
+        const Step loaded = rmxLoaded(QString(), QStringLiteral("EXPEDICAO"), QStringLiteral("E01-LIBERAR RMX P/DESTINO"), QStringLiteral("280001"));
+        steps << Step{QStringLiteral("EXPEDICAO SEL 280001 ") + QString::fromUtf8(position), [loaded, position]() -> ui::Form* {
+                          auto* f = static_cast<VIZOR_FRMPSS_RMX*>(loaded.go());
+                          f->CMBPOSICAO_LDP->pick(QString::fromUtf8(position));
+                          return f;
+                      }};
+    }
+    steps << Step{QStringLiteral("EMBALAGEM SEL 280003 OK-LIBERADO"), [] {
+                      auto* f = static_cast<VIZOR_FRMPSS_RMX*>(rmxLoaded(QString(), QStringLiteral("EMBALAGEM"), QStringLiteral("EB01-RECEBER RMX NA EMBALAGEM"),
+                                                                         QStringLiteral("280003"))
+                                                                   .go());
+                      f->CMBPOSICAO_RPP->pick(QStringLiteral("OK-LIBERADO"));
+                      return static_cast<ui::Form*>(f);
+                  }};
     return steps;
 }
 

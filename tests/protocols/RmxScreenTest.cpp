@@ -465,8 +465,8 @@ TEST_F(RmxScreenTest, ModesComeFromTheCallerContextAndAnUnknownOneLoadsNothing) 
     EXPECT_EQ(s.TABPASSAGEM->Tab(), 0);
     EXPECT_EQ(s.cap(QStringLiteral("LBLFC_DT_HR_EM_RPP")),
               QStringLiteral("TESTE DA QUALIDADE - ") + login::workingDateText() + QStringLiteral(" - 09:30:00"));
-    // The closing comes with its writers: the command rests.
-    EXPECT_FALSE(s.BtConcluir->isEnabled());
+    // "Concluir" waits until a receipt position is chosen.
+    EXPECT_FALSE(s.BtConcluir->isVisibleTo(&s));
 }
 
 TEST_F(RmxScreenTest, ThePopupMenuShowsTheOtherModulesEntriesRestingAndTheSwitchToggles) {

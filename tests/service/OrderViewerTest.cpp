@@ -148,6 +148,22 @@ TEST_F(OrderViewerTest, TheListShowsEachOrdersRecordStateAndThePendingFilterKeep
     EXPECT_EQ(r[10], QStringLiteral("AUDITADA"));
 }
 
+TEST_F(OrderViewerTest, AnOrderIsListedOnceWhateverItsPartNumbersEntryRecordsAndNfes) {
+    // A second customer part number of the product, a second entry record of the RMR and a
+    // second received NF-e of its fiscal record: the order still fills one row, the first ones.
+    sql(V, QStringLiteral("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, NOME_PNCLIENTE, SIT_REG)"
+                       " SELECT CODPROD, 'OUTRO-PN', 'OUTRO', 'E' FROM OS WHERE NR_OS = 190001"));
+    sql(V, QStringLiteral("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL) SELECT RMR, 999991 FROM OS WHERE NR_OS = 190001"));
+    sql(V, QStringLiteral("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF)"
+                       " SELECT E.NR_FISCAL, 999992 FROM OS A JOIN FISCAL_ARQLF_ARQENTRADA E ON E.RMR = A.RMR"
+                       " WHERE A.NR_OS = 190001 AND E.NR_FISCAL <> 999991"));
+    Viewer& v = lookUp(QStringLiteral("OS"), QStringLiteral("190001"));
+    EXPECT_EQ(column(v.GRIDDADOS, 0), QStringList{"190001"});
+    EXPECT_EQ(v.GRIDDADOS->TextMatrix(1, 3), QStringLiteral("52S-LT52"));
+    EXPECT_NE(v.GRIDDADOS->TextMatrix(1, 8), QStringLiteral("999991"));
+    EXPECT_NE(v.GRIDDADOS->TextMatrix(1, 6), QStringLiteral("999992"));
+}
+
 TEST_F(OrderViewerTest, AnOrderWithEveryTabShowsEachLabelAndGrid) {
     Viewer& v = shown(QStringLiteral("OS"), QStringLiteral("190001"));
     ASSERT_TRUE(ui->messages.isEmpty()) << lastMessage().toStdString();

@@ -1,0 +1,284 @@
+#include "protocols/rmx/RmxSteps.h"
+#include "common/BusinessRules.h"
+#include "common/DateChecks.h"
+#include "common/LoginContext.h"
+#include "common/Lookups.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/Ui.h"
+
+namespace rmxsteps {
+
+namespace {
+
+// One condition of a rule row: the input equals one of the '|'-separated values (or, with
+// `negate`, none of them). An input is a label of the record or one of the step's names.
+struct Cond {
+    const char* input = nullptr;
+    const char* values = nullptr;
+    bool negate = false;
+};
+
+// A rule row: mode, steps and phases ('|'-separated), up to three conditions, and the status
+// (0: the label stays as it is). The first row whose mode, step, phase and conditions match wins.
+struct Row {
+    const char* prc;
+    const char* steps;
+    const char* phases;
+    Cond c1{}, c2{}, c3{};
+    int spk;
+};
+
+constexpr const char* kClose = "FECHAR RMX|FECHAR FISCAL|ENCERRAR";
+
+// ATUALIZAR_STATUS_VANTORIS as data, in its cascade order.
+const Row kRules[] = {
+    // Expedition: the release of step 1224.
+    {"97703", "1224", kClose, {"LDP", "OK-LIBERAR"}, {"TYPE", "2"}, {"CTRLESERV_FILIAL", "FISCAL"}, 510},
+    {"97703", "1224", kClose, {"LDP", "OK-LIBERAR"}, {"TYPE", "2"}, {}, 502},
+    {"97703", "1224", kClose, {"LDP", "OK-LIBERAR"}, {"TYPE", "3"}, {}, 510},
+    {"97703", "1224", kClose, {"LDP", "OK-LIBERAR"}, {"TYPE", "5"}, {}, 520},
+    {"97703", "1224", kClose, {"LDP", "OK-LIBERAR"}, {}, {}, 502},
+    {"97703", "1224", kClose, {"LDP", "NÃO CONFORME"}, {}, {}, 472},
+    {"97703", "1224", kClose, {}, {}, {}, 0},
+    // The fiscal billing.
+    {"97703", "1224", "FATFISCAL", {"LBLGERAR_RECEITA", "SIM", true}, {"LBLPRNF", "1"}, {}, 719},
+    {"97703", "1224", "FATFISCAL", {"LBLGERAR_RECEITA", "SIM", true}, {}, {}, 0},
+    {"97703", "1224", "FATFISCAL", {"LBLTFC", "FOC"}, {"LBLPRNF", "7"}, {}, 718},
+    {"97703", "1224", "FATFISCAL", {"LBLTFC", "FOC"}, {"LBLIBM", "S"}, {}, 718},
+    {"97703", "1224", "FATFISCAL", {"LBLTFC", "FOC"}, {"LBLOFE", "30"}, {}, 719},
+    {"97703", "1224", "FATFISCAL", {"LBLTFC", "FOC"}, {}, {}, 0},
+    {"97703", "1224", "FATFISCAL", {"LBLTFC", "FFC"}, {}, {}, 705},
+    {"97703", "1224", "FATFISCAL", {"LBLTFC", "FCL"}, {}, {}, 716},
+    {"97703", "1224", "FATFISCAL", {}, {}, {}, 718},
+    // The collection.
+    {"97703", "1224", "FATCOBRA", {"LBLTFC", "FOC"}, {"LBLPRNF", "7"}, {}, 718},
+    {"97703", "1224", "FATCOBRA", {"LBLTFC", "FOC"}, {"LBLIBM", "S"}, {}, 718},
+    {"97703", "1224", "FATCOBRA", {"LBLTFC", "FOC"}, {}, {}, 719},
+    {"97703", "1224", "FATCOBRA", {"LBLTFC", "FFC"}, {}, {}, 705},
+    {"97703", "1224", "FATCOBRA", {"LBLTFC", "FCL"}, {}, {}, 716},
+    {"97703", "1224", "FATCOBRA", {}, {}, {}, 718},
+    {"97703", "1224", "RECUSAR", {}, {}, {}, 472},
+    // Packaging.
+    {"97704", "1226", "CONCLUIR", {"TYPE", "3|5"}, {"RPP", "OK-LIBERADO|OK-LIBERAR"}, {}, 475},
+    {"97704", "1226", "CONCLUIR", {"TYPE", "3|5"}, {"RPP", "NÃO CONFORME"}, {}, 473},
+    {"97704", "1226", "CONCLUIR", {"RPP", "OK-LIBERADO"}, {}, {}, 474},
+    {"97704", "1226", "CONCLUIR", {"RPP", "NÃO CONFORME"}, {}, {}, 473},
+    {"97704", "1226", "CONCLUIR", {}, {}, {}, 0},
+    {"97704", "1227", "CONCLUIR", {}, {}, {}, 501},
+    {"97704", "1228", "CONCLUIR", {}, {}, {}, 480},
+    {"97704", "1226", "AT.ESPECIFICO", {"TYPE", "5"}, {}, {}, 0},
+    {"97704", "1226", "AT.ESPECIFICO", {"TYPE", "3"}, {"RPP", "OK-LIBERADO"}, {}, 474},
+    {"97704", "1226", "AT.ESPECIFICO", {"RPP", "OK-LIBERADO"}, {}, {}, 454},
+    {"97704", "1226", "AT.ESPECIFICO", {"RPP", "NÃO CONFORME"}, {}, {}, 473},
+    {"97704", "1226", "AT.ESPECIFICO", {}, {}, {}, 0},
+    {"97704", "1227", "AT.ESPECIFICO", {}, {}, {}, 501},
+};
+
+bool among(const QString& value, const char* list) {
+    return QString::fromUtf8(list).split(QLatin1Char('|')).contains(value);
+}
+
+QString inputOf(const RmxRecord& r, const Step& s, const QString& name) {
+    if (name == QLatin1String("LDP")) return s.posicaoLdp;
+    if (name == QLatin1String("RPP")) return s.posicaoRpp;
+    if (name == QLatin1String("TYPE")) return r.LBLIDtRMX;
+    if (name == QLatin1String("CTRLESERV_FILIAL"))
+        return OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_REVZIVEZUVA"), name, login::registeredCompany());
+    return r.caption(name);
+}
+
+bool holds(const RmxRecord& r, const Step& s, const Cond& c) {
+    if (!c.input) return true;
+    return among(inputOf(r, s, QString::fromLatin1(c.input)), c.values) != c.negate;
+}
+
+bool rowApplies(const Row& row, const Step& s) {
+    return s.prc == QLatin1String(row.prc) && among(s.pke, row.steps) && among(s.processo, row.phases);
+}
+
+// The warning titles of the validation (M1 and M7 differ by the final quote of M7).
+const QString kTituloM1 = QStringLiteral("Erro de Validação - Anote o Erro .: 005");
+const QString kTituloM7 = kTituloM1 + QLatin1Char('"');
+const QString kTituloM2 = QStringLiteral("Erro de Processo -Item Ausente - Anote o Erro .: 001111115");
+
+QString ausente(const QString& what) {
+    return QStringLiteral("Informação Obrigatoria Ausente !! ") + what +
+           QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
+}
+QString processoAusente(const QString& what) {
+    return QStringLiteral("Informação do Processo Ausente Informação Obrigatoria do Processo !!!! ") + what +
+           QStringLiteral(" !!!!! não Foi Carregada Pelo Sistema!,Por Favor Informe Informe ao Supervisor Tecnico");
+}
+
+bool emptyOrZero(const QString& caption) {
+    const QString t = caption.trimmed();
+    if (t.isEmpty()) return true;
+    bool ok = false;
+    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok && v == 0;
+}
+
+qint32 int32Of(const QString& t) {
+    bool ok = false;
+    const qint64 v = t.trimmed().toLongLong(&ok);
+    return ok && v >= 0 && v <= 2147483647 ? qint32(v) : 0;
+}
+
+bool warn(const QString& text, const QString& title) {
+    ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, title);
+    return false;
+}
+
+// Step 11: the payment data of the active purchase order, each null column refusing or
+// emptying its label as the validation's table says.
+bool paymentLookup(RmxRecord& r) {
+    std::optional<db::Recordset> rs;
+    {
+        db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+        rs.emplace(QStringLiteral("SELECT A.NR_OCC, A.NR_CTRATO, A.fOPFI, A.TPAR, A.pOpfi, B.OPFI, B.OPERACAO_FINANCEIRA,"
+                                  " C.tOPFI, C.FORMA_OPFI, D.TIPO_OPFI FROM FIN_OCC A"
+                                  " LEFT JOIN FINZTR_OPFI B ON B.OPFI = A.OPFI"
+                                  " LEFT JOIN FINZTR_OPFI_FORMA C ON C.fOPFI = A.fOPFI"
+                                  " LEFT JOIN FINZTR_OPFI_TIPO D ON D.tOPFI = C.tOPFI"
+                                  " WHERE A.SIT_REG = 'E' AND A.NR_OCC = ? LIMIT 1"),
+                   db::Params{qint64(int32Of(r.LBLNR_OCC))});
+    }
+    if (rs->EOF_()) return true;
+    const auto m6 = [] {
+        ui::MsgBox(QStringLiteral("Erro de Sistema de Informação da Ordem de Compra - O sistema não obteve os dados do faturamento"));
+        return false;
+    };
+    const db::Recordset& a = *rs;
+    if (a[QStringLiteral("fOPFI")].isNull()) return m6();
+    r.LBLfOpfi = a[QStringLiteral("fOPFI")].toString();
+    r.LBLFORMA_OPFI = a[QStringLiteral("FORMA_OPFI")].toString();
+    if (a[QStringLiteral("tOPFI")].isNull()) {
+        r.LBLTIPO_OPFI.clear();
+        r.LBLTOpfi.clear();
+        return m6();
+    }
+    r.LBLTOpfi = a[QStringLiteral("tOPFI")].toString();
+    r.LBLTIPO_OPFI = a[QStringLiteral("TIPO_OPFI")].toString();
+    if (a[QStringLiteral("OPFI")].isNull()) {
+        r.LBLOpfi.clear();
+        r.LBLOPERACAO_FINANCEIRA.clear();
+        return m6();
+    }
+    r.LBLOpfi = a[QStringLiteral("OPFI")].toString();
+    r.LBLOPERACAO_FINANCEIRA = a[QStringLiteral("OPERACAO_FINANCEIRA")].toString();
+    r.LBLTPAR = a[QStringLiteral("TPAR")].isNull() ? QStringLiteral("1") : a[QStringLiteral("TPAR")].toString();
+    return true;
+}
+
+bool expedition(RmxRecord& r, const Step& s, QString* focus) {
+    if (!among(s.processo, "FECHAR RMX|CONCLUIR|FECHAR FISCAL")) return true;
+    // Step 220 asks for a situation and refusal details the screen has no input for.
+    if (s.pke != QLatin1String("1224")) return true;
+    if (!VALIDAR_TEXTO_OBRIGATORIO(s.posicaoLdp, QStringLiteral("Situação do Recebimento do Material"))) return false;
+    if (s.posicaoLdp == QStringLiteral("NÃO CONFORME") && s.motivo.isEmpty()) {
+        if (focus) *focus = QStringLiteral("CMBMOTIVORECUSA");
+        return warn(ausente(QStringLiteral("Motivo da Recusa do Material")), kTituloM1);
+    }
+    if (emptyOrZero(r.LBLOFE)) return warn(processoAusente(QStringLiteral("OFE")), kTituloM2);
+    if (emptyOrZero(r.LBLCNOP)) return warn(processoAusente(QStringLiteral("CNOP")), kTituloM2);
+    if (emptyOrZero(r.LBLPRNF)) return warn(processoAusente(QStringLiteral("PRNF")), kTituloM2);
+
+    const bool foc = r.LBLTFC == QLatin1String("FOC");
+    if (r.LBLOFE != QLatin1String("30") && among(r.LBLPRNF, "7|6|4") && among(r.LBLStDev, "7|1")) {
+        if (!foc) {
+            r.OPERACAO_FISCAL_CONTRATO = 0;
+        } else {
+            const qint32 occ = int32Of(r.LBLNR_OCC);
+            r.OPERACAO_FISCAL_CONTRATO = occ ? OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), occ) : 0;
+            if (r.OPERACAO_FISCAL_CONTRATO == 0) return false;
+            if (rules::showRefusal(VERIFICAR_MAO_DE_OBRA(int32Of(r.LBLNR_FISCAL)))) return false;
+        }
+    }
+    if (foc) {
+        const QString m5 = QStringLiteral("ORDEM DE COMPRA NÃO FOI CAPTURADA POR FAVOR Informe ao Supervisor do Sistema!,"
+                                          "Por Favor Informe Informe ao Supervisor Tecnico");
+        if (r.LBLIBM != QLatin1String("S")) {
+            if (among(r.LBLPRNF, "4|7|1") && r.LBLStDev == QLatin1String("1") && r.LBLOCC.isEmpty()) return warn(m5, kTituloM2);
+        } else if (r.LBLCCSP.trimmed() != QLatin1String("26") && r.LBLOCC.isEmpty()) {
+            return warn(m5, kTituloM2);
+        }
+        if (r.LBLGERAR_FATURA == QLatin1String("SIM") && !r.LBLNR_OCC.isEmpty() && !paymentLookup(r)) return false;
+    }
+    if (r.LBLMODALIDADE_FRETE.isEmpty() || r.LBLMODFRETE.isEmpty())
+        return warn(ausente(QStringLiteral("Modalidade de Frete")), kTituloM7);
+    if (r.LBLMODFRETE == QLatin1String("9")) return true;
+    if (r.LBLNOME_FRETE.isEmpty()) return warn(ausente(QStringLiteral("Conta do Frete")), kTituloM7);
+    bool accepted = true;
+    // The freight value check (M9) has no input on the screen: left out.
+    if (among(r.LBLNOME_FRETE, "ENTREGA C/FRETE-INCLUSO N.FISCAL|ENTREGA C/FRETE-TRANSPORTADORA") && r.LBLcTP.isEmpty()) {
+        ui::MsgBox(QStringLiteral("POR FAVOR INFORME O TRANSPORTADOR"));
+        accepted = false;
+    }
+    if (r.LBLTIPO_CTRLS.isEmpty() || r.LBLIDtCTRLS.isEmpty()) return warn(ausente(QStringLiteral("Tipo de Ctrle de Saida")), kTituloM7);
+    return accepted;
+}
+
+bool packaging(const Step& s, QString* focus) {
+    if (s.processo != QLatin1String("CONCLUIR") || s.pke != QLatin1String("1226")) return true;
+    if (s.posicaoRpp.isEmpty()) {
+        if (focus) *focus = QStringLiteral("CMBPOSICAO_RPP");
+        ui::MsgBox(QStringLiteral("FAVOR INFORMAR A POSIÇÃO DE RECEBIMENTO DA EMBALAGEM DO PROTOCOLO RMX"));
+        return false;
+    }
+    if (s.posicaoRpp != QStringLiteral("NÃO CONFORME")) return true;
+    if (s.motivo.isEmpty()) {
+        ui::MsgBox(QStringLiteral("FAVOR INFORMAR O MOTIVO DA RECUSA DO RMX"));
+        return false;
+    }
+    // The refusal details (M15) have no input on the screen: left out.
+    return true;
+}
+
+} // namespace
+
+std::optional<int> statusRule(const RmxRecord& r, const Step& s) {
+    for (const Row& row : kRules) {
+        if (!rowApplies(row, s)) continue;
+        if (!holds(r, s, row.c1) || !holds(r, s, row.c2) || !holds(r, s, row.c3)) continue;
+        if (row.spk == 0) return std::nullopt;
+        return row.spk;
+    }
+    return std::nullopt;
+}
+
+void ATUALIZAR_STATUS_VANTORIS(RmxRecord& r, const Step& s) {
+    if (const auto spk = statusRule(r, s)) r.LBLSPK_NEW = QString::number(*spk);
+}
+
+bool stepHasStatus(const QString& prc, const QString& pke, const QString& processo) {
+    Step s;
+    s.prc = prc;
+    s.pke = pke;
+    s.processo = processo;
+    for (const Row& row : kRules)
+        if (rowApplies(row, s) && row.spk != 0) return true;
+    return false;
+}
+
+bool consiste(RmxRecord& r, const Step& s, QString* focus) {
+    if (s.prc == QLatin1String("97703")) return expedition(r, s, focus);
+    if (s.prc == QLatin1String("97704")) return packaging(s, focus);
+    return true;
+}
+
+const QStringList& refusalReasons() {
+    static const QStringList reasons{QStringLiteral("FALTANDO ITEMS"), QStringLiteral("QUALIDADE DA(S) EMBALAGEM(S)"),
+                                     QStringLiteral("ETIQUETA-FALTANTO ETIQUETAS"), QStringLiteral("ETIQUETA-COLADA ERRADA"),
+                                     QStringLiteral("OUTROS MOTIVOS")};
+    return reasons;
+}
+
+Commands forReleasePosition(int code) {
+    Commands c;
+    if (code == 1) c.concluir = true;
+    if (code == 2) c.recusar = c.refusalPanel = true;
+    return c;
+}
+
+} // namespace rmxsteps
