@@ -350,4 +350,63 @@ const Profile& orderViewer() {
     return p;
 }
 
+namespace {
+
+// The first entry fiscal document of the receipt protocol and the first customer part number:
+// one row per order whatever the joins hold.
+const QString kOutsourcingSql = QStringLiteral(
+    "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, A.SIT_ITEM, A.DT_EM, A.HR_EM,"
+    " A1.NRFE, B.SIT_OS, B.S_PROD, B.SPK, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS, B4.PN_DIVERGE,"
+    " L.CRS, L.CMZ, N.NR_DF, C1.RAZAO_SOCIAL, D.NOME_CCSP, D1.CS, D1.NOME_SERVICO,"
+    " P.CODIGO, P.NOME_PRODUTO, F.cSetor, F.NOME_SETOR, K.EQP, J.PN_CLIENTE, M.PARTN,"
+    " U.NOME AS USUARIO_OS, Z.STATUS AS STATUS_VANTORIS"
+    " FROM OS A"
+    " LEFT JOIN OS_FICHAENTRADA A1 ON A1.NR_OS = A.NR_OS"
+    " LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS"
+    " LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD"
+    " LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS"
+    " LEFT JOIN OS_ARQUIVO_RESTRICAO B4 ON B4.NR_OS = A.NR_OS"
+    " LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.ID = (SELECT MIN(E2.ID) FROM FISCAL_ARQLF_ARQENTRADA E2 WHERE E2.RMR = A.RMR)"
+    " LEFT JOIN FISCAL_ARQLF L ON L.NR_FISCAL = E.NR_FISCAL"
+    " LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL"
+    " LEFT JOIN SIS_RS_CLIENTE C1 ON C1.CRS = L.CRS"
+    " LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP"
+    " LEFT JOIN osztr_servico D1 ON D1.CS = D.CS"
+    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor F ON F.cSetor = P.cSetor"
+    " LEFT JOIN SIS_PRODUTO_SERVICO K ON K.CODPROD = A.CODPROD"
+    " LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.cPNCLIENTE = (SELECT MIN(J2.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE J2 WHERE J2.CODPROD = A.CODPROD)"
+    " LEFT JOIN SIS_PRODUTO_PARTN M ON M.cPARTN = J.cPARTN"
+    " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
+    " WHERE A.NR_OS = ? LIMIT 1");
+
+} // namespace
+
+const Profile& outsourcingViewer() {
+    static const Profile p{QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"), kOutsourcingSql, {
+        f("LBLOS", "NR_OS"), f("LBLRMR", "RMR"), f("LBLNR_NFE", "NR_DF"),
+        f("LBLCODPROD", "CODPROD"), f("LBLcPROD", "CODIGO"), f("LBLPARTN", "PARTN"), f("LBLTIPOEQUIPA", "EQP"),
+        f("LBLNOMEPRODUTO", "NOME_PRODUTO"), f("LBLPN_CLIENTE", "PN_CLIENTE"),
+        f("LBLcSetor", "cSetor", Empty::Unchanged),
+        f("LBLSETOR", "NOME_SETOR", Empty::Emptied, Fmt::Plain, {}, "cSetor", {QStringLiteral("LBLcSetor")}),
+        f("LBLCTRLINTERNO", "CTRL_INTERNO"), f("LBLSERIE", "SERIE_PECA"), f("LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"),
+        f("LBLCCSP", "CCSP", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLNOMECCSP")}),
+        f("LBLNOMECCSP", "NOME_CCSP", Empty::Emptied, Fmt::Plain, {}, "CCSP"),
+        f("LBLCS", "CS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLCONTASERVICO")}),
+        f("LBLCONTASERVICO", "NOME_SERVICO", Empty::Emptied, Fmt::Plain, {}, "CS"),
+        f("LBLDM", "DM"), f("LBLSITITEM", "SIT_ITEM"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"),
+        f("LBLCLIENTE", "RAZAO_SOCIAL"), f("LBLDT_NFE", "DT_EM", Empty::Emptied, Fmt::Date),
+        f("LBLHORAENTRADA", "HR_EM", Empty::Emptied, Fmt::Time), f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS"),
+        f("LBLSPROD", "S_PROD", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_PRODUTO")}),
+        f("LBLSTATUS_PRODUTO", "SITPROD", Empty::Emptied, Fmt::Plain, {}, "S_PROD"),
+        f("LBLSITOS", "SIT_OS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSOS")}),
+        f("LBLSTATUSOS", "SITOS", Empty::Emptied, Fmt::Plain, {}, "SIT_OS"),
+        f("LBLSPK", "SPK", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSVANTORIS")}),
+        f("LBLSTATUSVANTORIS", "STATUS_VANTORIS", Empty::Emptied, Fmt::Plain, {}, "SPK"),
+        f("LBLNRFENTRADA", "NRFE"), f("LBLPNCORRETO", "PN_DIVERGE"),
+    }, true};
+    return p;
+}
+
 } // namespace osheader

@@ -49,6 +49,9 @@ const Profile& failureAnalysisReceipt();
 // The service-order detail viewer's: any order, active or not, with its return-ledger
 // customer; the labels it would leave unchanged are emptied per order.
 const Profile& orderViewer();
+// The outsourced-repair viewer's: any order, its entry fiscal document through the receipt
+// protocol, and the order's own creation date in LBLDT_NFE (the day count starts from it).
+const Profile& outsourcingViewer();
 
 // Loads the order into the form's controls (found by name). False when no row:
 // the not-found message is shown and FLAG_CONSISTE is "VER"; nothing is written.

@@ -2,6 +2,7 @@
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/ProcessRulesServiceOrder.h"
+#include "common/ServiceOrderKeys.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "panels/StageStrip.h"
@@ -473,12 +474,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
             if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
             return;
         }
-        if (key == 8 || (key >= '0' && key <= '9') || key == 'P') return;
-        if (key == ',' || key == '.') {
-            key = 0;
-            return;
-        }
-        if (CMBOPCAO->Text() != K_SERIE) key = 0;
+        key = serviceOrderKey(key, CMBOPCAO->Text() == K_SERIE);
     });
 }
 

@@ -23,6 +23,7 @@
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
+#include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 
@@ -665,6 +666,54 @@ QList<Step> rmxQueryWalk() {
     return steps;
 }
 
+QList<Step> outsourcingViewerWalk() {
+    using Viewer = CTRLEPROD_FRMCTRLEPF_DETALHE;
+    auto viewer = [] { return ui::Forms::byNameAs<Viewer>(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE")); };
+    // The list of order 210001, and one of its lines shown with a tab in front.
+    auto listed = [viewer] {
+        Viewer* f = viewer();
+        f->BTCANCELAR_Click();
+        f->CMBOPCAO->pick(QStringLiteral("CONTROLE INTERNO"));
+        ui::sendKeys(f->TXTNUMERO, QStringLiteral("210001\r"));
+        return f;
+    };
+    auto shown = [listed](int line, int tab, const char* strip = nullptr, int page = 0) {
+        Viewer* f = listed();
+        f->GRIDDADOS->clickCell(line, 0);
+        f->TABGERAL->setTab(tab);
+        if (strip) f->findChild<ui::TabStrip*>(QString::fromLatin1(strip))->setTab(page);
+        return static_cast<ui::Form*>(f);
+    };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INFORMAR"), [viewer] { return static_cast<ui::Form*>(viewer()); }};
+    steps << Step{QStringLiteral("SEL lista"), [listed] { return static_cast<ui::Form*>(listed()); }};
+    const struct {
+        const char* name;
+        int line, tab;
+        const char* strip;
+        int page;
+    } views[] = {{"retornado OS", 1, 0, nullptr, 0},          {"retornado CTRLEPF", 1, 1, nullptr, 0},
+                 {"retornado Envio", 1, 2, nullptr, 0},       {"retornado Remessa RMX", 1, 3, "TABREMESSA", 0},
+                 {"retornado Remessa nota", 1, 3, "TABREMESSA", 1}, {"retornado Remessa CTRLS", 1, 3, "TABREMESSA", 2},
+                 {"retornado Remessa ERM", 1, 3, "TABREMESSA", 3},  {"retornado Retorno", 1, 5, nullptr, 0},
+                 {"fornecedor Posicao", 2, 4, "TABFORNECEDOR", 0},  {"fornecedor Orcamento", 2, 4, "TABFORNECEDOR", 1},
+                 {"fornecedor Descricao", 2, 4, "TABFORNECEDOR", 2}, {"fornecedor Despesas", 2, 4, "TABFORNECEDOR", 3},
+                 {"fornecedor Posicao cliente", 2, 4, "TABFORNECEDOR", 4}, {"fornecedor Prev For", 2, 7, nullptr, 0}};
+    for (const auto& v : views)
+        steps << Step{QStringLiteral("SEL ") + QString::fromLatin1(v.name), [shown, v] { return shown(v.line, v.tab, v.strip, v.page); }};
+    steps << Step{QStringLiteral("SEL previsao selecionada"), [shown] {
+                      auto* f = static_cast<Viewer*>(shown(2, 7));
+                      f->GRIDPREVFOR->clickCell(1, 1);
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("SEL previsao detalhe"), [shown] {
+                      auto* f = static_cast<Viewer*>(shown(2, 7));
+                      f->GRIDPREVFOR->clickCell(1, 1);
+                      f->BTDETALHAR->click();
+                      return static_cast<ui::Form*>(f);
+                  }};
+    return steps;
+}
 
 using Console = MORVAN_FRMCSTRELESTATISTICA;
 
@@ -797,6 +846,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("VIZOR_FRMPSS_RMX")) return rmxWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMX_DETALHE")) return rmxQueryWalk();
     if (screen == QLatin1String("ZIVEZUVA_FRMORDEMSERVICO")) return orderViewerWalk();
+    if (screen == QLatin1String("CTRLEPROD_FRMCTRLEPF_DETALHE")) return outsourcingViewerWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMR")) return rmrWalk();
     return {};
 }

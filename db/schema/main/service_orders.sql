@@ -149,7 +149,8 @@ CREATE TABLE OS_CTRLEPF (
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_os_ctrlepf_nr_os (NR_OS, SIT_REG),
-  KEY ix_os_ctrlepf_nr_rmt (NR_RMT)
+  KEY ix_os_ctrlepf_nr_rmt (NR_RMT),
+  KEY ix_os_ctrlepf_nr_envio (NR_ENVIO, SIT_REG)
 ) ENGINE=InnoDB;
 
 CREATE TABLE OS_CTRLEPF_ENVIO (
@@ -172,6 +173,7 @@ CREATE TABLE OS_CTRLEPF_RMT (
   RMX INT NULL,
   SPK INT NULL,
   CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
+  MODFRETE INT NULL, cFRETE INT NULL, cTP INT NULL, OBSERVACAO VARCHAR(255) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_os_ctrlepf_rmt_rme (RME),
   KEY ix_os_ctrlepf_rmt_rmx (RMX)
@@ -559,6 +561,7 @@ CREATE TABLE OSZTR_CTRLRP (
 CREATE TABLE os_ctrlepf_idtipo (
   IDtCTRLEPF INT NOT NULL PRIMARY KEY,
   TIPO_CTRLEPF VARCHAR(120) NULL,
+  CTRLEPF VARCHAR(20) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
@@ -672,4 +675,46 @@ CREATE TABLE os_ctrlepf_ztrccsf (
   cCSF INT NOT NULL PRIMARY KEY,
   CONTA_SERFOR VARCHAR(120) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The supplier purchase order raised for a sending of outsourced units.
+CREATE TABLE ctrlepf_envio_ocf (
+  NR_ENVIO INT NOT NULL PRIMARY KEY,
+  NR_OCF INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- Repair positions a supplier can report.
+CREATE TABLE os_ctrlepf_ztrposreparo (
+  sREP VARCHAR(30) NOT NULL PRIMARY KEY,
+  POSICAO_REPARO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- Situations of a supplier's quote on the customer's side.
+CREATE TABLE os_ctrlepf_sitorca (
+  SIT_ORCA VARCHAR(10) NOT NULL PRIMARY KEY,
+  SITUACAO_ORCA VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- Means by which a supplier gave an information.
+CREATE TABLE ztr_meioinfo (
+  cMinfo INT NOT NULL PRIMARY KEY,
+  MEIO_INFO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The supplier's forecasts of the repair date of an outsourced unit.
+CREATE TABLE OS_CTRLEPF_PREVTEC (
+  NR_PRTF INT AUTO_INCREMENT PRIMARY KEY,
+  NR_CTRLEPF INT NULL,
+  DT_INFO DATE NULL,
+  FORNECEDOR_INFO VARCHAR(120) NULL,
+  cMinfo INT NULL,
+  DT_PRTF DATE NULL,
+  OBS_PRTF TEXT NULL,
+  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_os_ctrlepf_prevtec_ctrlepf (NR_CTRLEPF, SIT_REG)
 ) ENGINE=InnoDB;

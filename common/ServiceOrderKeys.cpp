@@ -1,0 +1,18 @@
+#include "common/ServiceOrderKeys.h"
+
+int serviceOrderKey(int key, bool freeText, int* typedP) {
+    if (key == 8) {
+        if (typedP) *typedP = 0;
+        return key;
+    }
+    if (key == 13) return key;
+    if (key == ',' || key == '.') return 0;
+    if (key >= '0' && key <= '9') return key;
+    if (key == 'P') {
+        if (!typedP) return key;
+        // Wide enough that no amount of typing wraps it back to one.
+        if (*typedP < 2) ++*typedP;
+        return *typedP == 1 ? key : 0;
+    }
+    return freeText ? key : 0;
+}

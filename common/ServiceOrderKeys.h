@@ -1,0 +1,8 @@
+#pragma once
+
+// The key filter of the service screens' order-key box. Digits and Backspace pass,
+// "," and "." never do; a "P" (the internal control label's letter) passes once until
+// the next Backspace when the screen counts it (`typedP`), always when it does not;
+// any other key only where the key kind takes free text (a serial). Enter is the
+// screen's own. Returns the key to keep, 0 to drop it.
+int serviceOrderKey(int key, bool freeText, int* typedP = nullptr);

@@ -1,0 +1,710 @@
+#include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/ProcessRulesServiceOrder.h"
+#include "common/ServiceOrderKeys.h"
+#include "platform/RuntimeError.h"
+#include "platform/Ui.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL");
+const QString K_OS = QStringLiteral("ORDEM DE SERVIÇO"), K_CTRLI = QStringLiteral("CONTROLE INTERNO"),
+              K_SERIE = QStringLiteral("NUMERO DE SERIE");
+constexpr qint64 kLightYellow = 12648447, kLightCyan = 16777152, kLightGreen = 12648384, kWhite = 16777215;
+constexpr int kProcess = 6415;
+
+int n_caption = 0;
+
+ui::Label* caption(QWidget* parent, const QString& text) {
+    auto* l = new ui::Label(QStringLiteral("LBLC_%1").arg(++n_caption), parent, text);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    l->setWordWrap(true);
+    return l;
+}
+
+// A frame filling a tab page.
+ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const QString& title) {
+    auto* v = new QVBoxLayout(strip->page(index));
+    v->setContentsMargins(4, 4, 4, 4);
+    auto* f = new ui::Frame(name, strip->page(index), title);
+    v->addWidget(f);
+    return f;
+}
+
+QGridLayout* grid(QWidget* f, int columns) {
+    auto* g = new QGridLayout(f);
+    for (int c = 0; c < columns; ++c) g->setColumnStretch(c, 1);
+    g->setRowStretch(40, 1);
+    return g;
+}
+
+} // namespace
+
+CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : FormFrame([] {
+      Options o;
+      o.title = QStringLiteral("CTRL EPF-DETALHE");
+      o.formCode = 303;
+      return o;
+  }()) {
+    setObjectName(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"));
+    setWindowTitle(QStringLiteral("CTRL EPF -CSTA DETALHE"));
+    BtSair->setText(QStringLiteral("&Sair"));
+    BtSair->setToolTip(QStringLiteral("PERMITI SAIR DA TELA"));
+    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+    LBLOS = new ui::Label(QStringLiteral("LBLOS"), this, QString(), false);
+    buildLookup();
+    buildTabs();
+    ui::placeTwips(LBLAJUDA, 120, 8370, 7680, 480);
+    ui::placeTwips(BTAJUDA, 7920, 8370, 1200, 480);
+    ui::placeTwips(BTCANCELAR, 9240, 8370, 1200, 480);
+    ui::placeTwips(BtSair, 10560, 8370, 1200, 480);
+
+    CMBSEL->KeyPress = [](int& key) { key = 0; };
+    CMBOPCAO->KeyPress = [](int& key) { key = 0; };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    OPTOS->Click = [this] { OPTOS_Click(); };
+    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
+    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
+    OPTTODOS->Click = [this] { proc(QStringLiteral("OPTTODOS_Click"), [this] { CARREGAR_GRIDCONSULTA(); }); };
+    OPTPENDENTE->Click = [this] { proc(QStringLiteral("OPTPENDENTE_Click"), [this] { CARREGAR_GRIDCONSULTA(); }); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    GRIDPREVFOR->Click = [this] { GRIDPREVFOR_Click(); };
+    BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
+    BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
+    BTANULA_INFO->Click = [this] { BTANULA_INFO_Click(); };
+
+    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
+    setTrapCodes({
+        {QStringLiteral("Form_Load"), code("Y-0303-00000", "Form_Load")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("Y-0303-00001", "IDENTIFICAR_FORMULARIO")},
+        {QStringLiteral("INICIAR_TELA"), code("Y-0303-00002", "INICIAR_TELA")},
+        {QStringLiteral("LIMPAR_CAMPOS"), code("Y-0303-00003", "LIMPAR_CAMPOS")},
+        {QStringLiteral("CARREGAR_COMBO"), code("Y-0303-00004", "CARREGAR_COMBO")},
+        {QStringLiteral("MOSTRAR_BOTOES"), code("Y-0303-00005", "MOSTRAR_BOTOES")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), code("Y-0303-00006", "MOSTRAR_OBJETOS")},
+        {QStringLiteral("CONSISTE"), code("Y-0303-00007", "CONSISTE")},
+        {QStringLiteral("CARREGAR_GRIDCONSULTA"), code("Y-0303-00008", "CARREGAR_GRIDCONSULTA")},
+        {QStringLiteral("AJUSTAR_GRIDCONSULTA"), code("Y-0303-00009", "AJUSTAR_GRIDCONSULTA")},
+        {QStringLiteral("CMBSEL_Click"), code("Y-0303-00011", "CMBSEL_Click")},
+        {QStringLiteral("CMBOPCAO_Click"), code("Y-0303-00010", "CMBOPCAO_Click")},
+        {QStringLiteral("MOSTRAR_DADOS"), code("Y-0303-00012", "MOSTRAR_DADOS")},
+        {QStringLiteral("MOSTRAR_DADOS_CTRLEPF"), code("Y-0303-00015", "MOSTRAR_DADOS_CTRLEPF")},
+        {QStringLiteral("OPTPENDENTE_Click"), code("Y-0303-00020", "OPTPENDENTE_Click")},
+        {QStringLiteral("OPTTODOS_Click"), code("Y-0303-00021", "OPTTODOS_Click")},
+        {QStringLiteral("TXTNUMERO_KeyPress"), code("Y-0303-00022", "TXTNUMERO_KeyPress")},
+        {QStringLiteral("GRIDDADOS_Click"), code("Y-0303-00023", "GRIDDADOS_Click")},
+        {QStringLiteral("AJUSTAR_GRIDENVIO"), code("Y-0303-00025", "AJUSTAR_GRIDENVIO")},
+        {QStringLiteral("CARREGAR_GRIDCTRLEPFENVIO_DETALHE"), code("Y-0303-00026", "CARREGAR_GRIDCTRLEPFENVIO_DETALHE")},
+        {QStringLiteral("MOSTRAR_DADOS_CTRLEPF_RETORNO"), code("Y-0303-00027", "MOSTRAR_DADOS_CTRLEPF")},
+        {QStringLiteral("BTANULARSEL_Click"), code("Y-0303-00028", "BTANULARSEL_Click")},
+        {QStringLiteral("BTDETALHAR_Click"), code("Y-0303-00029", "BTDETALHAR_Click")},
+        {QStringLiteral("AJUSTAR_GRIDPREVFOR"), code("Y-0303-00030", "AJUSTAR_GRIDPREVFOR")},
+        {QStringLiteral("CARREGAR_GRIDPREVFOR"), code("Y-0303-00031", "CARREGAR_GRIDPREVFOR")},
+        {QStringLiteral("GRIDPREVFOR_Click"), code("Y-0303-00032", "GRIDPREVFOR_Click ")},
+        {QStringLiteral("MOSTRAR_DADOS_CTRLEPF_PREVFOR"), code("Y-0303-00033", "MOSTRAR_DADOS_CTRLEPF_PREVFOR ")},
+        {QStringLiteral("BTANULA_INFO_Click"), code("Y-0303-00034", "BTANULA_INFO_Click ")},
+        {QStringLiteral("OPTOS_Click"), code("Y-0303-00035", "OPTOS_Click")},
+        {QStringLiteral("OPTSERIE_Click"), code("Y-0303-00036", "OPTSERIE_Click")},
+        {QStringLiteral("OPTCTRLI_Click"), code("Y-0303-00037", "OPTCTRLI_Click")},
+        {QStringLiteral("BTAJUDA_Click"), code("Y-0303-00100", "BTAJUDA_Click")},
+        {QStringLiteral("BTCANCELAR_Click"), code("Y-0303-00101", "BTCancelar_Click")},
+        {QStringLiteral("BtSair_Click"), code("Y-0303-00102", "BtSair_Click")},
+    });
+}
+
+ui::Label* CTRLEPROD_FRMCTRLEPF_DETALHE::L(const QString& name) const {
+    if (auto* l = findChild<ui::Label*>(name)) return l;
+    throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
+}
+
+ui::Label* CTRLEPROD_FRMCTRLEPF_DETALHE::value(const QString& name, QWidget* parent, bool visible) {
+    auto* l = new ui::Label(name, parent, QString(), visible);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setBackColor(kWhite);
+    l->setMinimumHeight(ui::twips(285));
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_values << l;
+    return l;
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::buildLookup() {
+    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
+    ui::placeTwips(FRAOPCAO, 120, 60, 11760, 2520);
+    CMBSEL->setParent(FRAOPCAO);
+    ui::placeTwips(CMBSEL, 120, 300, 5400, 330);
+    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO, true);
+    ui::placeTwips(CMBOPCAO, 5640, 300, 3240, 330);
+
+    FRACONTROLE = new ui::Frame(QStringLiteral("FRACONTROLE"), FRAOPCAO, QString());
+    ui::placeTwips(FRACONTROLE, 120, 720, 5400, 1680);
+    OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRACONTROLE, QStringLiteral("CTRL INTERNO"));
+    ui::placeTwips(OPTCTRLI, 120, 240, 1900, 285);
+    OPTCTRLI->setValue(true);
+    OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRACONTROLE, QStringLiteral("NR.SERIE"));
+    ui::placeTwips(OPTSERIE, 2100, 240, 1600, 285);
+    OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRACONTROLE, QStringLiteral("OS"));
+    ui::placeTwips(OPTOS, 3800, 240, 1000, 285);
+    LBLMOSTRARNR = new ui::Label(QStringLiteral("LBLMOSTRARNR"), FRACONTROLE, K_CTRLI);
+    LBLMOSTRARNR->setAlignment(Qt::AlignCenter);
+    ui::placeTwips(LBLMOSTRARNR, 120, 660, 5160, 330);
+    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
+    TXTNUMERO->setMaxLength(60);   // the longest key column (the serial)
+    ui::placeTwips(TXTNUMERO, 120, 1080, 5160, 390);
+
+    FRASITREG = new ui::Frame(QStringLiteral("FRASITREG"), FRAOPCAO, QStringLiteral("REGISTROS"));
+    ui::placeTwips(FRASITREG, 5640, 720, 3240, 660);
+    OPTPENDENTE = new ui::OptionButton(QStringLiteral("OPTPENDENTE"), FRASITREG, QStringLiteral("PENDENTE"));
+    ui::placeTwips(OPTPENDENTE, 120, 300, 1500, 285);
+    OPTTODOS = new ui::OptionButton(QStringLiteral("OPTTODOS"), FRASITREG, QStringLiteral("TODOS"));
+    ui::placeTwips(OPTTODOS, 1700, 300, 1400, 285);
+    OPTTODOS->setValue(true);
+
+    // Never shown on this screen.
+    FRAIBM52S = new ui::Frame(QStringLiteral("FRAIBM52S"), FRAOPCAO, QString());
+    FRAIBM52S->setVisible(false);
+    TXT52S = new ui::TextBox(QStringLiteral("TXT52S"), FRAIBM52S);
+
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 1);
+    GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::buildTabs() {
+    FRAMOSTRA = new ui::Frame(QStringLiteral("FRAMOSTRA"), this, QString());
+    ui::placeTwips(FRAMOSTRA, 120, 60, 11760, 780);
+    {
+        auto* g = new QGridLayout(FRAMOSTRA);
+        g->setContentsMargins(4, 2, 4, 2);
+        LBLSPK->setParent(FRAMOSTRA);
+        LBLSPK->setVisible(true);
+        g->addWidget(caption(FRAMOSTRA, QStringLiteral("SPK")), 0, 0);
+        g->addWidget(caption(FRAMOSTRA, QStringLiteral("STATUS DA OS")), 0, 1);
+        g->addWidget(caption(FRAMOSTRA, QStringLiteral("SPK")), 0, 2);
+        g->addWidget(caption(FRAMOSTRA, QStringLiteral("STATUS DA TERCERIZAÇÃO")), 0, 3);
+        LBLSPK->setFrameShape(QFrame::Panel);
+        LBLSPK->setFrameShadow(QFrame::Sunken);
+        LBLSPK->setBackColor(kWhite);
+        g->addWidget(LBLSPK, 1, 0);
+        g->addWidget(value(QStringLiteral("LBLSTATUSVANTORIS"), FRAMOSTRA), 1, 1);
+        g->addWidget(value(QStringLiteral("LBLSPK_TERZ"), FRAMOSTRA), 1, 2);
+        g->addWidget(value(QStringLiteral("LBLSTATUS_TERZ"), FRAMOSTRA), 1, 3);
+        g->setColumnStretch(1, 4);
+        g->setColumnStretch(3, 4);
+        g->setColumnStretch(0, 1);
+        g->setColumnStretch(2, 1);
+    }
+
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("OS"), QStringLiteral("CTRLEPF"), QStringLiteral("Envio"), QStringLiteral("Remessa"),
+                                 QStringLiteral("Fornecedor"), QStringLiteral("Retorno"), QStringLiteral("RMA"), QStringLiteral("Prev For"),
+                                 QStringLiteral("Despesa")});
+    TABGERAL->setTwips(120, 900, 11760, 7380);
+
+    // Caption over value.
+    auto cell = [this](QGridLayout* g, int row, int col, const QString& title, const QString& name, int span = 1) {
+        g->addWidget(caption(g->parentWidget(), title), row * 2, col, 1, span);
+        g->addWidget(value(name, g->parentWidget()), row * 2 + 1, col, 1, span);
+    };
+    auto put = [](QGridLayout* g, int row, int col, const QString& title, QWidget* w, int span = 1) {
+        g->addWidget(caption(g->parentWidget(), title), row * 2, col, 1, span);
+        g->addWidget(w, row * 2 + 1, col, 1, span);
+    };
+    auto text = [this](const char* name, QWidget* parent) {
+        auto* t = new ui::TextBox(QString::fromLatin1(name), parent);
+        t->setReadOnly(true);
+        m_texts << t;
+        return t;
+    };
+    auto combo = [this](const char* name, QWidget* parent) {
+        auto* c = new ui::ComboBox(QString::fromLatin1(name), parent, true);
+        c->setEnabled(false);
+        m_combos << c;
+        return c;
+    };
+    auto mask = [this](const char* name, QWidget* parent, bool date) {
+        auto* m = new ui::MaskEdBox(QString::fromLatin1(name), parent, date ? QStringLiteral("##/##/####") : QStringLiteral("##:##:##"));
+        m->setEnabled(false);
+        m_masks << m;
+        return m;
+    };
+
+    // Tab 0: the order.
+    {
+        FRAORDEMSERVICO = pageFrame(TABGERAL, 0, QStringLiteral("FRAORDEMSERVICO"), QStringLiteral("DADOS DA OS"));
+        QGridLayout* g = grid(FRAORDEMSERVICO, 6);
+        cell(g, 0, 0, QStringLiteral("CTRL INTERNO"), QStringLiteral("LBLCTRLINTERNO"));
+        cell(g, 0, 1, QStringLiteral("SERIE PEÇA"), QStringLiteral("LBLSERIE"));
+        cell(g, 0, 2, QStringLiteral("SERIAL CLIENTE"), QStringLiteral("LBLSERIAL_CLIENTE"));
+        cell(g, 0, 3, QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("LBLCLIENTE"), 2);
+        cell(g, 0, 5, QStringLiteral("DIAS"), QStringLiteral("LBLDIAS"));
+        cell(g, 1, 0, QStringLiteral("CODPROD"), QStringLiteral("LBLCODPROD"));
+        cell(g, 1, 1, QStringLiteral("CODIGO"), QStringLiteral("LBLcPROD"));
+        cell(g, 1, 2, QStringLiteral("PRODUTO"), QStringLiteral("LBLNOMEPRODUTO"), 2);
+        cell(g, 1, 4, QStringLiteral("PARTN"), QStringLiteral("LBLPARTN"));
+        cell(g, 1, 5, QStringLiteral("PN CLIENTE"), QStringLiteral("LBLPN_CLIENTE"));
+        cell(g, 2, 0, QStringLiteral("TIPO EQUIP."), QStringLiteral("LBLTIPOEQUIPA"));
+        cell(g, 2, 1, QStringLiteral("SETOR"), QStringLiteral("LBLcSetor"));
+        cell(g, 2, 2, QStringLiteral("NOME DO SETOR"), QStringLiteral("LBLSETOR"), 2);
+        cell(g, 2, 4, QStringLiteral("DM"), QStringLiteral("LBLDM"));
+        cell(g, 2, 5, QStringLiteral("SITUAÇÃO DO ITEM .:"), QStringLiteral("LBLSITITEM"));
+        cell(g, 3, 0, QStringLiteral("CCSP"), QStringLiteral("LBLCCSP"));
+        cell(g, 3, 1, QStringLiteral("CONTA"), QStringLiteral("LBLNOMECCSP"), 2);
+        cell(g, 3, 3, QStringLiteral("CS"), QStringLiteral("LBLCS"));
+        cell(g, 3, 4, QStringLiteral("CONTA DE SERVIÇO"), QStringLiteral("LBLCONTASERVICO"), 2);
+        cell(g, 4, 0, QStringLiteral("Sprod .:"), QStringLiteral("LBLSPROD"));
+        cell(g, 4, 1, QStringLiteral("SITUAÇÃO DO PRODUTO"), QStringLiteral("LBLSTATUS_PRODUTO"), 2);
+        cell(g, 4, 3, QStringLiteral("SITOS .:"), QStringLiteral("LBLSITOS"));
+        cell(g, 4, 4, QStringLiteral("SITUAÇÃO DA OS"), QStringLiteral("LBLSTATUSOS"), 2);
+        cell(g, 5, 0, QStringLiteral("RMR"), QStringLiteral("LBLRMR"));
+        cell(g, 5, 1, QStringLiteral("NOTA FISCAL ENTRADA"), QStringLiteral("LBLNR_NFE"));
+        cell(g, 5, 2, QStringLiteral("ABERTA EM"), QStringLiteral("LBLDT_NFE"));
+        cell(g, 5, 3, QStringLiteral("HORA"), QStringLiteral("LBLHORAENTRADA"));
+        cell(g, 5, 4, QStringLiteral("ABERTA POR"), QStringLiteral("LBLFUNCIONARIO_RCBTO"), 2);
+        cell(g, 6, 0, QStringLiteral("CRS"), QStringLiteral("LBLCRS"));
+        cell(g, 6, 1, QStringLiteral("CMZ"), QStringLiteral("LBLCMZ"));
+        cell(g, 6, 2, QStringLiteral("COBRA"), QStringLiteral("LBLCOBRA"));
+        cell(g, 6, 3, QStringLiteral("FICHA ENTRADA .:"), QStringLiteral("LBLNRFENTRADA"));
+        cell(g, 6, 4, QStringLiteral("DATA ENTRADA"), QStringLiteral("LBLDATAENTRADA"), 2);
+        auto* warn = new ui::Label(QStringLiteral("LBLMOSTRARPNCORRETO"), FRAORDEMSERVICO,
+                                   QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"), false);
+        warn->setBackColor(255);
+        g->addWidget(warn, 14, 0, 1, 3);
+        g->addWidget(value(QStringLiteral("LBLPNCORRETO"), FRAORDEMSERVICO, false), 14, 3, 1, 3);
+    }
+
+    // Tab 1: the outsourcing record.
+    {
+        FRACTRELPF_TERZ = pageFrame(TABGERAL, 1, QStringLiteral("FRACTRELPF_TERZ"), QStringLiteral("CTRLEPF"));
+        QGridLayout* g = grid(FRACTRELPF_TERZ, 4);
+        cell(g, 0, 0, QStringLiteral("CTRLEPF"), QStringLiteral("LBLNR_CTRLEPF"));
+        g->addWidget(caption(FRACTRELPF_TERZ, QStringLiteral("TIPO DO CTRLEPF")), 0, 1, 1, 3);
+        g->addWidget(value(QStringLiteral("LBLIDtCTRLEPF"), FRACTRELPF_TERZ), 1, 1);
+        g->addWidget(value(QStringLiteral("LBLTIPO_CTRLEPF"), FRACTRELPF_TERZ), 1, 2, 1, 2);
+        cell(g, 1, 0, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_CTRLEPF"), 4);
+        g->addWidget(caption(FRACTRELPF_TERZ, QStringLiteral("cCSF-CONTA DE SERVIÇO FORNECEDOR")), 4, 0, 1, 4);
+        g->addWidget(value(QStringLiteral("LBLcCSF"), FRACTRELPF_TERZ), 5, 0);
+        g->addWidget(value(QStringLiteral("LBLCONTA_SERFOR"), FRACTRELPF_TERZ), 5, 1, 1, 3);
+    }
+
+    // Tab 2: the sending and every record of it.
+    {
+        FRAENVIO = pageFrame(TABGERAL, 2, QStringLiteral("FRAENVIO"), QStringLiteral("ENVIO"));
+        QGridLayout* g = grid(FRAENVIO, 4);
+        cell(g, 0, 0, QStringLiteral("ENVIO"), QStringLiteral("LBLNR_ENVIO"));
+        cell(g, 0, 1, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_CTRLEPF_ENVIO"), 3);
+        g->addWidget(caption(FRAENVIO, QStringLiteral("FORNECEDOR")), 2, 0, 1, 4);
+        g->addWidget(value(QStringLiteral("LBLcFor"), FRAENVIO), 3, 0);
+        g->addWidget(value(QStringLiteral("LBLFORNECEDOR"), FRAENVIO), 3, 1, 1, 3);
+        g->addWidget(caption(FRAENVIO, QStringLiteral("ORDEM DE COMPRA-OCF")), 4, 0, 1, 4);
+        g->addWidget(value(QStringLiteral("LBLNR_OCF"), FRAENVIO), 5, 0);
+        g->addWidget(value(QStringLiteral("LBLOCF"), FRAENVIO), 5, 1, 1, 3);
+        GRIDRELENVIO = new ui::FlexGrid(QStringLiteral("GRIDRELENVIO"), FRAENVIO, 1, 1);
+        g->addWidget(GRIDRELENVIO, 6, 0, 1, 4);
+        g->setRowStretch(6, 1);
+        g->setRowStretch(40, 0);
+    }
+
+    // Tab 3: the remittance leg, four pages.
+    {
+        auto* v = new QVBoxLayout(TABGERAL->page(3));
+        TABREMESSA = new ui::TabStrip(QStringLiteral("TABREMESSA"), TABGERAL->page(3),
+                                      {QStringLiteral("PRENOTA-RMX"), QStringLiteral("NOTA REMESSA"), QStringLiteral("CTRLS-REMESSA"),
+                                       QStringLiteral("PROTOCOLO ERM -REMESSA")});
+        v->addWidget(TABREMESSA);
+        ui::Frame* f = pageFrame(TABREMESSA, 0, QStringLiteral("FRACTRELPF_REMESSA"), QStringLiteral("PRENOTA-RMX"));
+        QGridLayout* g = grid(f, 3);
+        cell(g, 0, 0, QStringLiteral("NR REMESSA"), QStringLiteral("LBLNR_RMT"));
+        cell(g, 0, 1, QStringLiteral("EMITIDO POR  -DATA E HORA - REMESSA"), QStringLiteral("LBLFCDTHR_CTRLEPF_REMESSA"), 2);
+        cell(g, 1, 0, QStringLiteral("RMX"), QStringLiteral("LBLRMX_RMT"));
+        cell(g, 1, 1, QStringLiteral("NR FISCAL"), QStringLiteral("LBLNR_FISCAL_RMT"));
+        cell(g, 2, 0, QStringLiteral("EMITIDO POR  -DATA E HORA -EMISSÃO DO RMX"), QStringLiteral("LBLFCDTHR_RMXEMISSAO_REMESSA"), 3);
+        cell(g, 3, 0, QStringLiteral("EMBALAGEM-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO"), QStringLiteral("LBLFCDTHR_RMXEMBALAGEM_REMESSA"), 3);
+        cell(g, 4, 0, QStringLiteral("EMBALAGEM-FUNCIONARIO DATA E HORA -ENVIO DO PROTOCOLO P/EXPEDIÇÃO"), QStringLiteral("LBLFCDTHR_RMXEMBALAEXP_REMESSA"), 3);
+        cell(g, 5, 0, QStringLiteral("EXPEDIÇÃO-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO"), QStringLiteral("LBLFCDTHR_RMXEXPEDICAO_REMESSA"), 3);
+
+        f = pageFrame(TABREMESSA, 1, QStringLiteral("FRANOTA_REMESSA"), QStringLiteral("NOTA REMESSA"));
+        g = grid(f, 3);
+        cell(g, 0, 0, QStringLiteral("NOTA FISCAL REMESSA .:"), QStringLiteral("LBLNOTA_REMESSA"), 3);
+        cell(g, 1, 0, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_NOTAFISCALREMESSA"), 3);
+        cell(g, 2, 0, QStringLiteral("REGISTRO DA NOTA FISCAL FUNCIONARIO DATA E HORA"), QStringLiteral("LBLFCDTHR_REGISTRONF_REMESSA"), 3);
+        cell(g, 3, 0, QStringLiteral("LIBERAÇÃO DA NOTA FISCAL FUNCIONARIO DATA E HORA"), QStringLiteral("LBLFCDTHR_LIBERANF_REMESSA"), 3);
+
+        f = pageFrame(TABREMESSA, 2, QStringLiteral("FRACTRLS_REMESSA"), QStringLiteral("CTRLS-REMESSA"));
+        g = grid(f, 3);
+        cell(g, 0, 0, QStringLiteral("CTRLS"), QStringLiteral("LBLNR_CTRLS_RMT"));
+        cell(g, 0, 1, QStringLiteral("TIPO DE CONTROLE DE SAIDA"), QStringLiteral("LBLTIPO_CTRLS_RMT"), 2);
+        cell(g, 1, 0, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_CTRLS_RMT"), 3);
+
+        f = pageFrame(TABREMESSA, 3, QStringLiteral("FRAERM_REMESSA"), QStringLiteral("PROTOCOLO ERM -REMESSA"));
+        g = grid(f, 3);
+        cell(g, 0, 0, QStringLiteral("ERM"), QStringLiteral("LBLNR_ERM_RMT"));
+        cell(g, 0, 1, QStringLiteral("DATA DE SAIDA"), QStringLiteral("LBLDTSAIDA_RMT"), 2);
+        cell(g, 1, 0, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_ERM_RMT"), 3);
+    }
+
+    // Tab 4: the supplier's position, quote, description, costs and the customer's position.
+    {
+        auto* v = new QVBoxLayout(TABGERAL->page(4));
+        TABFORNECEDOR = new ui::TabStrip(QStringLiteral("TABFORNECEDOR"), TABGERAL->page(4),
+                                         {QStringLiteral("Posição"), QStringLiteral("Orçamento"), QStringLiteral("Descrição do Serviço"),
+                                          QStringLiteral("Despesas Tercerização"), QStringLiteral("Posição Orçamento")});
+        v->addWidget(TABFORNECEDOR);
+        TABFORNECEDOR->setUsesScrollButtons(false);
+        FRAFORNECEDOR_POSICAO = pageFrame(TABFORNECEDOR, 0, QStringLiteral("FRAFORNECEDOR_POSICAO"), QStringLiteral("POSIÇÃO DO FORNECEDOR"));
+        QGridLayout* g = grid(FRAFORNECEDOR_POSICAO, 4);
+        g->addWidget(caption(FRAFORNECEDOR_POSICAO, QStringLiteral("POSIÇÃO DE REPARO .:")), 0, 0, 1, 4);
+        g->addWidget(value(QStringLiteral("LBLsREP"), FRAFORNECEDOR_POSICAO), 1, 0);
+        g->addWidget(CMBPOSICAO_REPARO = combo("CMBPOSICAO_REPARO", FRAFORNECEDOR_POSICAO), 1, 1, 1, 3);
+        put(g, 1, 0, QStringLiteral("INFORMADO POR:"), TXTFORNECEDOR_INFORMOU = text("TXTFORNECEDOR_INFORMOU", FRAFORNECEDOR_POSICAO), 2);
+        put(g, 1, 2, QStringLiteral("DATA POSIÇÃO:"), MSKDT_POS = mask("MSKDT_POS", FRAFORNECEDOR_POSICAO, true));
+        put(g, 1, 3, QStringLiteral("HORA POSIÇÃO:"), MSKHR_POS = mask("MSKHR_POS", FRAFORNECEDOR_POSICAO, false));
+        put(g, 2, 0, QStringLiteral("PRAZO DE ENTREGA:"), CMBPRAZO = combo("CMBPRAZO", FRAFORNECEDOR_POSICAO));
+        put(g, 2, 1, QStringLiteral("PRAZO DE ENTREGA:"), MSKDTPRAZO = mask("MSKDTPRAZO", FRAFORNECEDOR_POSICAO, true));
+        cell(g, 3, 0, QStringLiteral("INFORMADO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_IPFOR"), 4);
+
+        FRAFORNECEDOR_ORCA = pageFrame(TABFORNECEDOR, 1, QStringLiteral("FRAFORNECEDOR_ORCA"), QStringLiteral("ORÇAMENTO"));
+        g = grid(FRAFORNECEDOR_ORCA, 4);
+        put(g, 0, 0, QStringLiteral("DATA EMISSÃO:"), MSKDT_ORCA = mask("MSKDT_ORCA", FRAFORNECEDOR_ORCA, true));
+        put(g, 0, 1, QStringLiteral("HORA :"), MSKHR_ORCA = mask("MSKHR_ORCA", FRAFORNECEDOR_ORCA, false));
+        put(g, 0, 2, QStringLiteral("VALIDADE DO ORÇAMENTO:"), CMBPRAZOVAL = combo("CMBPRAZOVAL", FRAFORNECEDOR_ORCA));
+        put(g, 0, 3, QStringLiteral("VALIDADE DO ORÇAMENTO:"), MSKDTVALIDA = mask("MSKDTVALIDA", FRAFORNECEDOR_ORCA, true));
+        put(g, 1, 0, QStringLiteral("OBSERVAÇÃO DO ORÇAMENTO -MAX 255 CARACTERES"), TXTOBSORCAMENTO = text("TXTOBSORCAMENTO", FRAFORNECEDOR_ORCA), 4);
+
+        FRAFORNECEDOR_DESCRSERV = pageFrame(TABFORNECEDOR, 2, QStringLiteral("FRAFORNECEDOR_DESCRSERV"), QStringLiteral("DESCRIÇÃO DO SERVIÇO"));
+        g = grid(FRAFORNECEDOR_DESCRSERV, 1);
+        put(g, 0, 0, QStringLiteral("DESCRIÇÃO SERVIÇO -MAX 255 CARACTERES"),
+            TXTDESCRICAO_SERVOFICINA = text("TXTDESCRICAO_SERVOFICINA", FRAFORNECEDOR_DESCRSERV));
+
+        FRAFORNECEDOR_DESPESASTERZ = pageFrame(TABFORNECEDOR, 3, QStringLiteral("FRAFORNECEDOR_DESPESASTERZ"), QStringLiteral("DESPESAS TERCERIZAÇÃO"));
+        g = grid(FRAFORNECEDOR_DESPESASTERZ, 4);
+        cell(g, 0, 0, QStringLiteral("VALOR DE SERVIÇO R$ .:"), QStringLiteral("LBLvSERV"));
+        put(g, 0, 1, QStringLiteral("VALOR DE DESCONTO R$ .:"), TXTvDESCONTO = text("TXTvDESCONTO", FRAFORNECEDOR_DESPESASTERZ));
+        cell(g, 0, 2, QStringLiteral("VALOR DE TERCERIZAÇÃO R$ .:"), QStringLiteral("LBLvTERZ"));
+        put(g, 1, 0, QStringLiteral("VALOR DE FRETE R$ .:"), TXTvFrete = text("TXTvFrete", FRAFORNECEDOR_DESPESASTERZ));
+        put(g, 1, 1, QStringLiteral("VALOR OUTROS R$ .:"), TXTvOUTROS = text("TXTvOUTROS", FRAFORNECEDOR_DESPESASTERZ));
+        put(g, 1, 2, QStringLiteral("VALOR  DESC R$ .:"), TXTvDESC = text("TXTvDESC", FRAFORNECEDOR_DESPESASTERZ));
+        cell(g, 1, 3, QStringLiteral("VALOR DA FATURA R$ .:"), QStringLiteral("LBLvFATURA"));
+        for (QWidget* w : {static_cast<QWidget*>(TXTvDESCONTO), static_cast<QWidget*>(TXTvFrete), static_cast<QWidget*>(TXTvOUTROS),
+                           static_cast<QWidget*>(TXTvDESC)})
+            static_cast<QLineEdit*>(w)->setAlignment(Qt::AlignRight);
+        for (const char* n : {"LBLvSERV", "LBLvTERZ", "LBLvFATURA"}) L(QString::fromLatin1(n))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+        FRAPOSICAOCLIENTE = pageFrame(TABFORNECEDOR, 4, QStringLiteral("FRAPOSICAOCLIENTE"), QStringLiteral("POSIÇÃO DO CLIENTE"));
+        g = grid(FRAPOSICAOCLIENTE, 4);
+        g->addWidget(caption(FRAPOSICAOCLIENTE, QStringLiteral("SITUAÇÃO DO ORÇAMENTO")), 0, 0, 1, 4);
+        g->addWidget(value(QStringLiteral("LBLSITORCA"), FRAPOSICAOCLIENTE), 1, 0);
+        g->addWidget(CMBSITUACAO_ORCA = combo("CMBSITUACAO_ORCA", FRAPOSICAOCLIENTE), 1, 1, 1, 3);
+        put(g, 1, 0, QStringLiteral("RESPONSAVEL DO CLIENTE PELA POSIÇÃO .:"), TXTCLIENTEINFORMOU = text("TXTCLIENTEINFORMOU", FRAPOSICAOCLIENTE), 2);
+        put(g, 1, 2, QStringLiteral("DATA POSIÇÃO DO CLIENTE:"), MSKDT_PCLI = mask("MSKDT_PCLI", FRAPOSICAOCLIENTE, true));
+        put(g, 1, 3, QStringLiteral("HORA :"), MSKHR_PCLI = mask("MSKHR_PCLI", FRAPOSICAOCLIENTE, false));
+        put(g, 2, 0, QStringLiteral("DOCUMENTO DE APROVAÇÃO.:"), TXTDOCUMENTO = text("TXTDOCUMENTO", FRAPOSICAOCLIENTE), 2);
+        cell(g, 3, 0, QStringLiteral("POSICIONADO  POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_IPCLI"), 4);
+    }
+
+    // Tab 5: the return leg.
+    {
+        FRACTRELPF_RETORNO = pageFrame(TABGERAL, 5, QStringLiteral("FRACTRELPF_RETORNO"), QStringLiteral("RETORNO"));
+        QGridLayout* g = grid(FRACTRELPF_RETORNO, 3);
+        cell(g, 0, 0, QStringLiteral("RMR"), QStringLiteral("LBLRMR_NFRMT"));
+        cell(g, 0, 1, QStringLiteral("NOTA FISCAL DE RETORNO"), QStringLiteral("LBLNOTA_RETORNO"), 2);
+        cell(g, 1, 0, QStringLiteral("RMERC-EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_CTRLEPF_RETORNO"), 3);
+        cell(g, 2, 0, QStringLiteral("XML-ENTRADA DO COCUMENTO FISCAL USUARIO -DATA E HORA"), QStringLiteral("LBLFCDTHR_CTRLEPF_RETORNO_XML"), 3);
+        cell(g, 3, 0, QStringLiteral("RMR--RECEBIMENTO-ENVIADO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_CTRLEPF_RETORNO_ENVIOREC"), 3);
+        cell(g, 4, 0, QStringLiteral("RMR--RECEBIDO  POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_CTRLEPF_RETORNO_RECENVIO"), 3);
+    }
+
+    // Tab 6: never offered (no data path).
+    {
+        auto* v = new QVBoxLayout(TABGERAL->page(6));
+        TABRMA = new ui::TabStrip(QStringLiteral("TABRMA"), TABGERAL->page(6), {QStringLiteral("RMA")});
+        v->addWidget(TABRMA);
+    }
+
+    // Tab 7: the supplier's forecasts.
+    buildForecasts(TABGERAL->page(7));
+
+    // Tab 8: the expense; only its number is ever filled, and the tab is never offered.
+    {
+        auto* v = new QVBoxLayout(TABGERAL->page(8));
+        TABFIN_DESPESA = new ui::TabStrip(QStringLiteral("TABFIN_DESPESA"), TABGERAL->page(8),
+                                          {QStringLiteral("Lançamento de Despesa"), QStringLiteral("DESPESA/DUPLICATA"),
+                                           QStringLiteral("DETALHE COBRANÇA"), QStringLiteral("OCF-CTRLEPF")});
+        v->addWidget(TABFIN_DESPESA);
+        ui::Frame* f = pageFrame(TABFIN_DESPESA, 1, QStringLiteral("FRADESPESA_DUPLICATA"), QStringLiteral("DESPESA/DUPLICATA"));
+        QGridLayout* g = grid(f, 3);
+        cell(g, 0, 0, QStringLiteral("NR DESPESA"), QStringLiteral("LBLNR_DESPESA"));
+    }
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::buildForecasts(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(4, 4, 4, 4);
+    FRAPREVISAO_SEL = new ui::Frame(QStringLiteral("FRAPREVISAO_SEL"), page, QStringLiteral("PREVISÕES DO FORNECEDOR"));
+    v->addWidget(FRAPREVISAO_SEL);
+    {
+        auto* g = new QGridLayout(FRAPREVISAO_SEL);
+        FRAINFOSEL = new ui::Frame(QStringLiteral("FRAINFOSEL"), FRAPREVISAO_SEL, QStringLiteral("DETALHE DO ITEM SELECIONADO"));
+        auto* h = new QGridLayout(FRAINFOSEL);
+        h->addWidget(caption(FRAINFOSEL, QStringLiteral("ITEM SELECIONADO")), 0, 0);
+        h->addWidget(value(QStringLiteral("LBLITEMSEL"), FRAINFOSEL), 0, 1);
+        h->addWidget(value(QStringLiteral("LBLDATA_INFO"), FRAINFOSEL), 0, 2);
+        h->addWidget(value(QStringLiteral("LBLFORNECEDOR_INFO"), FRAINFOSEL), 0, 3);
+        BTANULARSEL = new ui::CommandButton(QStringLiteral("BTANULARSEL"), FRAINFOSEL, QStringLiteral("Anular"));
+        BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
+        BTDETALHAR = new ui::CommandButton(QStringLiteral("BTDETALHAR"), FRAINFOSEL, QStringLiteral("Detalhar"));
+        h->addWidget(BTANULARSEL, 0, 4);
+        h->addWidget(BTDETALHAR, 0, 5);
+        h->setColumnStretch(3, 3);
+        h->setColumnStretch(2, 1);
+        auto* count = caption(FRAPREVISAO_SEL, QStringLiteral("TOTAL DE ITEMS"));
+        count->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
+        // The selection panel above the grid, the item count below it.
+        g->addWidget(FRAINFOSEL, 0, 0, 1, 3);
+        GRIDPREVFOR = new ui::FlexGrid(QStringLiteral("GRIDPREVFOR"), FRAPREVISAO_SEL, 1, 1);
+        g->addWidget(GRIDPREVFOR, 1, 0, 1, 3);
+        g->setRowStretch(1, 1);
+        g->addWidget(count, 2, 0);
+        g->addWidget(value(QStringLiteral("LBLITEM"), FRAPREVISAO_SEL), 2, 1);
+        g->setColumnStretch(2, 1);
+    }
+    FRAPREVISAO = new ui::Frame(QStringLiteral("FRAPREVISAO"), page, QStringLiteral("PREVISÃO TECNICA DE CONSERTO"));
+    v->addWidget(FRAPREVISAO);
+    {
+        QGridLayout* g = grid(FRAPREVISAO, 3);
+        auto cell = [this, g](int row, int col, const QString& title, const QString& name, int span = 1) {
+            g->addWidget(caption(FRAPREVISAO, title), row * 2, col, 1, span);
+            g->addWidget(value(name, FRAPREVISAO), row * 2 + 1, col, 1, span);
+        };
+        cell(0, 0, QStringLiteral("DATA INFO:"), QStringLiteral("LBLDT_INFO"));
+        cell(0, 1, QStringLiteral("INFORMADO POR FUNCIONARIO DO FORNECEDOR"), QStringLiteral("LBLFORINFORMOU_PREVISAO"), 2);
+        cell(1, 0, QStringLiteral("OBSERVAÇÃO DO FORNECEDOR"), QStringLiteral("LBLOBS_PRTF"), 3);
+        ui::Label* obs = L(QStringLiteral("LBLOBS_PRTF"));
+        obs->setMinimumHeight(ui::twips(1200));
+        obs->setWordWrap(true);
+        obs->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        cell(2, 0, QStringLiteral("DATA PREVISTA:"), QStringLiteral("LBLDT_PRTF"));
+        cell(2, 1, QStringLiteral("TIPO DE INFORMAÇÃO:"), QStringLiteral("LBLMEIO_INFO"), 2);
+        cell(3, 0, QStringLiteral("EMITIDO POR  -DATA E HORA"), QStringLiteral("LBLFCDTHR_PREVFOR"), 2);
+        BTANULA_INFO = new ui::CommandButton(QStringLiteral("BTANULA_INFO"), FRAPREVISAO, QStringLiteral("Anular"));
+        BTANULA_INFO->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
+        g->addWidget(BTANULA_INFO, 7, 2);
+        value(QStringLiteral("LBLNR_PRTF"), FRAPREVISAO, false);
+        value(QStringLiteral("LBLcMinfo"), FRAPREVISAO, false);
+    }
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::clearRecord() {
+    for (ui::Label* l : m_values) l->setCaption(QString());
+    for (ui::TextBox* t : m_texts) t->clear();
+    for (ui::ComboBox* c : m_combos) c->setText_(QString());
+    for (ui::MaskEdBox* m : m_masks) m->setText(m->emptyText());
+    LBLSPK->setCaption(QString());
+    L(QStringLiteral("LBLSITITEM"))->setBackColor(kWhite);
+    GRIDRELENVIO->Clear();
+    GRIDPREVFOR->Clear();
+    FLAG_RETORNO = FLAG_RMA = FLAG_PREVFOR = FLAG_DESPESA = QStringLiteral("N");
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::Form_Load() {
+    proc(QStringLiteral("Form_Load"), [this] {
+        setTwips(0, 0, 12000, 9000);
+        // Opened with no key and no caller context: none is copied.
+        g::FORMULARIO_ATUAL = options().title;
+        LBLFORMULARIO->setCaption(g::FORMULARIO_ATUAL);
+        typedP = 0;
+        setState(S_INICIAR);
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        if (state() != S_INICIAR) return;
+        CMBOPCAO->Clear();
+        for (const QString& t : {QStringLiteral("OS"), K_SERIE, K_CTRLI}) CMBOPCAO->AddItem(t);
+        CMBOPCAO->setText_(K_CTRLI);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        BtSair->setVisible(true);
+        BTCANCELAR->setVisible(state() != S_INICIAR);
+        BTAJUDA->setVisible(true);
+        restHelpWithoutScreen();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        MOSTRAR_BOTOES();
+        const QString s = state();
+        // A clicked order that is not found leaves the lookup as it was.
+        if (s == S_SEL && m_orderMissing) return;
+        for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(GRIDDADOS), static_cast<QWidget*>(CMBOPCAO),
+                           static_cast<QWidget*>(LBLAJUDA), static_cast<QWidget*>(FRACONTROLE), static_cast<QWidget*>(FRAMOSTRA),
+                           static_cast<QWidget*>(TABGERAL), static_cast<QWidget*>(TABREMESSA), static_cast<QWidget*>(TABFORNECEDOR),
+                           static_cast<QWidget*>(TABRMA), static_cast<QWidget*>(FRAORDEMSERVICO), static_cast<QWidget*>(FRACTRELPF_TERZ),
+                           static_cast<QWidget*>(FRAENVIO), static_cast<QWidget*>(FRAFORNECEDOR_POSICAO),
+                           static_cast<QWidget*>(FRAFORNECEDOR_ORCA), static_cast<QWidget*>(FRAFORNECEDOR_DESCRSERV),
+                           static_cast<QWidget*>(FRAFORNECEDOR_DESPESASTERZ), static_cast<QWidget*>(FRAPOSICAOCLIENTE),
+                           static_cast<QWidget*>(FRACTRELPF_RETORNO), static_cast<QWidget*>(FRAPREVISAO),
+                           static_cast<QWidget*>(FRAPREVISAO_SEL), static_cast<QWidget*>(FRAINFOSEL), static_cast<QWidget*>(FRAIBM52S)})
+            w->setVisible(false);
+        for (int i = 0; i < 9; ++i) TABGERAL->setTabVisible_(i, false);
+        for (int i = 0; i < 5; ++i) TABFORNECEDOR->setTabVisible_(i, false);
+
+        if (s == S_INICIAR) {
+            FRAOPCAO->setVisible(true);
+            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
+            LBLAJUDA->setVisible(true);
+            CMBSEL->setText_(OBTER_SEL_PROCESSO(kProcess));
+            CMBSEL_Click();
+        } else if (s == S_INFORMAR) {
+            FRAOPCAO->setVisible(true);
+            CMBOPCAO->setVisible(true);
+            GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+            GRIDDADOS->setVisible(true);
+            AJUSTAR_GRIDCONSULTA();
+            FRACONTROLE->setVisible(true);
+            OPTCTRLI->setValue(true);
+            OPTCTRLI_Click();
+            TXTNUMERO->setFocus();
+        } else if (s == S_SEL) {
+            FRAMOSTRA->setVisible(true);
+            TABGERAL->setVisible(true);
+            TABGERAL->setTabVisible_(0, true);
+            FRAORDEMSERVICO->setVisible(true);
+            TABGERAL->setTabVisible_(1, true);
+            FRACTRELPF_TERZ->setVisible(true);
+            TABGERAL->setTabVisible_(2, true);
+            FRAENVIO->setVisible(true);
+            CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
+            TABGERAL->setTabVisible_(3, true);
+            TABREMESSA->setVisible(true);
+            TABGERAL->setTabVisible_(4, true);
+            TABFORNECEDOR->setVisible(true);
+            const bool account3 = cap(QStringLiteral("LBLcCSF")) == QLatin1String("3");
+            TABFORNECEDOR->setTabVisible_(0, true);
+            FRAFORNECEDOR_POSICAO->setVisible(true);
+            TABFORNECEDOR->setTabVisible_(2, true);
+            FRAFORNECEDOR_DESCRSERV->setVisible(true);
+            for (int i : {1, 3, 4}) TABFORNECEDOR->setTabVisible_(i, account3);
+            for (QWidget* w : {FRAFORNECEDOR_ORCA, FRAFORNECEDOR_DESPESASTERZ, FRAPOSICAOCLIENTE}) w->setVisible(account3);
+            TABFORNECEDOR->setTab(0);
+            if (FLAG_RETORNO == QLatin1String("S")) {
+                TABGERAL->setTabVisible_(5, true);
+                FRACTRELPF_RETORNO->setVisible(true);
+            }
+            if (FLAG_PREVFOR == QLatin1String("S")) {
+                TABGERAL->setTabVisible_(7, true);
+                FRAPREVISAO_SEL->setVisible(true);
+                CARREGAR_GRIDPREVFOR();
+            }
+            // "RMA" and "Despesa" have no data path: never offered.
+            TABGERAL->setTabVisible_(6, false);
+            TABGERAL->setTabVisible_(8, false);
+            TABGERAL->setTab(0);
+            TABGERAL->setFocus();
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::CMBSEL_Click() {
+    proc(QStringLiteral("CMBSEL_Click"), [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPKE->setCaption(QString::number(OBTER_PKE(CMBSEL->Text())));
+        setState(S_INFORMAR);
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::CMBOPCAO_Click() {
+    proc(QStringLiteral("CMBOPCAO_Click"), [this] {
+        const QString t = CMBOPCAO->Text();
+        if (t.isEmpty()) return;
+        TXTNUMERO->setVisible(false);
+        LBLMOSTRARNR->setVisible(true);
+        TXTNUMERO->clear();
+        FRACONTROLE->setVisible(false);
+        FRASITREG->setVisible(true);
+        if (t == QLatin1String("OS")) {
+            FRACONTROLE->setVisible(true);
+            OPTOS_Click();
+        } else if (t == K_SERIE) {
+            FRACONTROLE->setVisible(true);
+            OPTSERIE_Click();
+        } else if (t == K_CTRLI) {
+            FRACONTROLE->setVisible(true);
+            OPTCTRLI_Click();
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus) {
+    option->setValue(true);
+    FRASITREG->setVisible(true);
+    LBLMOSTRARNR->setCaption(kind);
+    CMBOPCAO->setText_(kind);
+    LBLMOSTRARNR->setBackColor(colour);
+    TXTNUMERO->setVisible(true);
+    if (emptiesKey) TXTNUMERO->clear();
+    if (focus) TXTNUMERO->setFocus();
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::OPTOS_Click() {
+    proc(QStringLiteral("OPTOS_Click"), [this] { chooseKind(OPTOS, K_OS, kLightYellow, true, state() != S_INICIAR); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::OPTSERIE_Click() {
+    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, K_SERIE, kLightCyan, false, false); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::OPTCTRLI_Click() {
+    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, K_CTRLI, kLightGreen, true, false); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::TXTNUMERO_KeyPress(int& key) {
+    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
+        if (key == 13) {
+            key = 0;
+            if (TXTNUMERO->text().isEmpty()) {
+                const QString kind = LBLMOSTRARNR->Caption();
+                QString msg;
+                if (kind == K_OS) msg = QStringLiteral("FAVOR INFORMAR O NUMERO DA OS");
+                else if (kind == K_CTRLI) msg = QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO");
+                else if (kind == K_SERIE) msg = QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO");
+                if (!msg.isEmpty()) ui::MsgBox(msg, ui::vbOKOnly);
+                return;
+            }
+            setState(S_SEL);
+            CONSISTE();
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
+            return;
+        }
+        const QString option = CMBOPCAO->Text();
+        key = serviceOrderKey(key, option == K_SERIE || option == QLatin1String("IBM 52S"), &typedP);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DETALHE::CONSISTE() {
+    proc(QStringLiteral("CONSISTE"), [this] {
+        g::FLAG_CONSISTE.clear();
+        if (state() != S_SEL) return;
+        LBLOS->setCaption(QString());
+        // An order-number key with a letter finds no order: the gate says so.
+        const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
+        rules::showRefusal(found.verdict);
+        LBLOS->setCaption(QString::number(found.nrOs > 0 ? found.nrOs : 0));
+        if (found.nrOs <= 0) g::FLAG_CONSISTE = QStringLiteral("VER");
+    });
+}
+
+TESRON_REGISTER_FORM(CTRLEPROD_FRMCTRLEPF_DETALHE)
