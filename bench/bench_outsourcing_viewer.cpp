@@ -1,0 +1,144 @@
+// The outsourced-repair detail viewer over a book of service orders, one outsourcing record
+// for every fifth order: the record list of an order and the display of a record with all its
+// tabs (statements counted). Both must take under 100 ms with the large book, with a bounded
+// number of statements, and stay within 2x of their time with the small book (they read by index).
+//   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
+#include "bench/MedianReporter.h"
+#include "bench/ServiceOrderBook.h"
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "platform/ScriptedUi.h"
+#include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+using Viewer = CTRLEPROD_FRMCTRLEPF_DETALHE;
+constexpr qint64 kFirst = 1000000;   // above every demo key (six digits at most)
+qint64 g_last = 0;
+
+Viewer& viewer() { return *ui::Forms::byNameAs<Viewer>(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE")); }
+
+// An order that has a record: every fifth one.
+qint64 someOrder(quint64& x) {
+    x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+    const qint64 n = kFirst + qint64(x % quint64(g_last - kFirst + 1));
+    return n - n % 5 >= kFirst ? n - n % 5 : n - n % 5 + 5;
+}
+
+void listRecords(Viewer& v, qint64 nr) {
+    v.LBLMOSTRARNR->setCaption(QStringLiteral("ORDEM DE SERVIÇO"));
+    v.LBLOS->setCaption(QString::number(nr));
+    v.CARREGAR_GRIDCONSULTA();
+}
+
+void recordList(benchmark::State& state) {
+    Viewer& v = viewer();
+    quint64 x = 2463534242ull, statements = 0, lists = 0;
+    for (auto _ : state) {
+        const qint64 nr = someOrder(x);
+        const quint64 before = db::statementCount();
+        listRecords(v, nr);
+        statements += db::statementCount() - before;
+        ++lists;
+        if (v.GRIDDADOS->Rows() < 2 || v.GRIDDADOS->TextMatrix(1, 4) != QString::number(nr)) state.SkipWithError("the order's record was not listed");
+    }
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(lists, 1));
+}
+
+void showRecord(benchmark::State& state) {
+    Viewer& v = viewer();
+    quint64 x = 88172645463325252ull, statements = 0, shows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint64 nr = someOrder(x);
+        listRecords(v, nr);
+        state.ResumeTiming();
+        const quint64 before = db::statementCount();
+        v.GRIDDADOS->clickCell(1, 0);
+        statements += db::statementCount() - before;
+        ++shows;
+        if (v.cap(QStringLiteral("LBLNR_CTRLEPF")) != QString::number(nr)) state.SkipWithError("the record was not shown");
+        state.PauseTiming();
+        v.setState(QStringLiteral("INFORMAR"));
+        state.ResumeTiming();
+    }
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(shows, 1));
+}
+
+std::map<std::string, double> run(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark("CARREGAR_GRIDCONSULTA", recordList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("MOSTRAR_DADOS", showRecord)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::map<std::string, double> out = reporter.millis;
+    out["list statements"] = reporter.statements["CARREGAR_GRIDCONSULTA"];
+    out["show statements"] = reporter.statements["MOSTRAR_DADOS"];
+    return out;
+}
+
+void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
+    auto tables = bench_book::serviceOrderTables(QStringLiteral("301"));
+    // The record's own number is the order's, so the check can name it.
+    tables.push_back([](const QString& seq) {
+        return QStringLiteral("INSERT INTO OS_CTRLEPF (NR_CTRLEPF, NR_OS, IDtCTRLEPF, NR_ENVIO, cCSF, CUS, DT_EM, HR_EM, SPK, SIT_REG)"
+                              " SELECT seq, seq, 1, seq, 1, 1, CURDATE(), '08:00:00', 301, 'E' FROM ") + seq + QStringLiteral(" WHERE MOD(seq, 5) = 0");
+    });
+    bench_book::fill(db, from, to, tables);
+    db.sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, FISCAL_LFRELRETORNO, OS_CTRLEPF;"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 small = bench_book::envSize("TESRON_BENCH_OS_SMALL", 1000);
+    const qint64 large = std::max(small, bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000));
+
+    auto db = std::make_unique<testing_support::TestDatabase>();
+    db->loadDemo();
+    db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "INSERT IGNORE INTO OSZTR_CONTA (CCSP, CS, SIT_REG) VALUES (519, 1, 'E');"
+        "INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFamProd, SIT_REG)"
+        " SELECT seq, CONCAT('B-', seq), CONCAT('PRODUTO DE BANCADA ', seq), 'S', 1, 'E' FROM seq_1_to_500;"
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_500;"));
+    testing_support::signIn(1, QDate::currentDate());
+    viewer();
+
+    g_last = kFirst + small - 1;
+    fillBook(kFirst, g_last, *db);
+    const auto atSmall = run(argc, argv);
+    g_last = kFirst + large - 1;
+    fillBook(kFirst + small, g_last, *db);
+    const auto atLarge = run(argc, argv);
+    benchmark::Shutdown();
+
+    bool ok = atLarge.size() == 4 && atSmall.size() == 4;
+    std::printf("\n%-32s %12s %12s\n", "operation", "small ms", "large ms");
+    for (const char* name : {"CARREGAR_GRIDCONSULTA", "MOSTRAR_DADOS"}) {
+        const double s = atSmall.count(name) ? atSmall.at(name) : -1, l = atLarge.count(name) ? atLarge.at(name) : -1;
+        const bool flat = l <= 2 * std::max(s, 1.0);
+        std::printf("%-32s %12.2f %12.2f%s%s\n", name, s, l, l < 100.0 ? "" : "  OVER 100 ms", flat ? "" : "  NOT FLAT");
+        ok = ok && s >= 0 && l >= 0 && l < 100.0 && flat;
+    }
+    const double ls = atLarge.count("list statements") ? atLarge.at("list statements") : 0;
+    const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;
+    std::printf("statements per list: %.1f (bound 2), per record shown: %.1f (bound 12)\n", ls, ss);
+    ok = ok && ls > 0 && ls <= 2 && ss > 0 && ss <= 12;
+    std::printf("%s with %lld and %lld orders (a record for every fifth)\n", ok ? "within the limits" : "OVER THE LIMIT", small, large);
+    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
+    ui::Forms::unloadAll();
+    db.reset();
+    return ok ? 0 : 1;
+}
