@@ -105,4 +105,14 @@ inline void fill(testing_support::TestDatabase& db, qint64 from, qint64 to, cons
     std::fflush(stdout);
 }
 
+// The book's account 519 and its 500 products (codes 1..500), each with one customer part
+// number, as the viewers' benchmarks read them.
+inline void addBenchProducts(testing_support::TestDatabase& db) {
+    db.sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "INSERT IGNORE INTO OSZTR_CONTA (CCSP, CS, SIT_REG) VALUES (519, 1, 'E');"
+        "INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFamProd, SIT_REG)"
+        " SELECT seq, CONCAT('B-', seq), CONCAT('PRODUTO DE BANCADA ', seq), 'S', 1, 'E' FROM seq_1_to_500;"
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_500;"));
+}
+
 } // namespace bench_book

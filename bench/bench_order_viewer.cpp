@@ -114,11 +114,7 @@ int main(int argc, char** argv) {
 
     auto db = std::make_unique<testing_support::TestDatabase>();
     db->loadDemo();
-    db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
-        "INSERT IGNORE INTO OSZTR_CONTA (CCSP, CS, SIT_REG) VALUES (519, 1, 'E');"
-        "INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFamProd, SIT_REG)"
-        " SELECT seq, CONCAT('B-', seq), CONCAT('PRODUTO DE BANCADA ', seq), 'S', 1, 'E' FROM seq_1_to_500;"
-        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_500;"));
+    bench_book::addBenchProducts(*db);
     testing_support::signIn(1, QDate::currentDate());
     viewer();
 

@@ -16,3 +16,10 @@ int serviceOrderKey(int key, bool freeText, int* typedP) {
     }
     return freeText ? key : 0;
 }
+
+QString emptyServiceOrderKeyMessage(const QString& kind) {
+    if (kind == QStringLiteral("ORDEM DE SERVIÇO")) return QStringLiteral("FAVOR INFORMAR O NUMERO DA OS");
+    if (kind == QLatin1String("CONTROLE INTERNO")) return QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO");
+    if (kind == QLatin1String("NUMERO DE SERIE")) return QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO");
+    return QString();
+}

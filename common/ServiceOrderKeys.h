@@ -6,3 +6,9 @@
 // any other key only where the key kind takes free text (a serial). Enter is the
 // screen's own. Returns the key to keep, 0 to drop it.
 int serviceOrderKey(int key, bool freeText, int* typedP = nullptr);
+
+#include <QString>
+
+// What an empty key box asks for under the key kind shown (`LBLMOSTRARNR`); empty for a
+// kind that asks nothing.
+QString emptyServiceOrderKeyMessage(const QString& kind);

@@ -106,7 +106,7 @@ QVariant valueOf(const QString& text, Form form, const QString& field) {
 }
 
 // A column's value in a member: null, a cell of the source line, a fixed text or a label.
-struct Spec {
+struct ColumnSource {
     enum Kind { Null, Cell, Fixed, Label };
     const char* column;
     Kind kind;
@@ -114,14 +114,14 @@ struct Spec {
     const char* text = nullptr;
     Form form = Form::Text;
 };
-Spec null(const char* c) { return {c, Spec::Null}; }
-Spec cell(const char* c, int n, Form f = Form::Text) { return {c, Spec::Cell, n, nullptr, f}; }
-Spec fixed(const char* c, const char* t) { return {c, Spec::Fixed, -1, t}; }
-Spec label(const char* c, const char* l, Form f = Form::Number) { return {c, Spec::Label, -1, l, f}; }
+ColumnSource null(const char* c) { return {c, ColumnSource::Null}; }
+ColumnSource cell(const char* c, int n, Form f = Form::Text) { return {c, ColumnSource::Cell, n, nullptr, f}; }
+ColumnSource fixed(const char* c, const char* t) { return {c, ColumnSource::Fixed, -1, t}; }
+ColumnSource label(const char* c, const char* l, Form f = Form::Number) { return {c, ColumnSource::Label, -1, l, f}; }
 
 // The labour member's columns, which the other members take unless they say otherwise.
-const std::vector<Spec>& baseSpecs() {
-    static const std::vector<Spec> s{
+const std::vector<ColumnSource>& baseSources() {
+    static const std::vector<ColumnSource> s{
         null("infAdProd"), cell("CODPROD", 13), cell("PN_CLIENTE", 3), cell("cPROD", 1), fixed("xPROD", "MAO DE OBRA"),
         cell("cEan", 40), cell("cEanTrib", 41), cell("NCM", 8), cell("EXTIPI", 18), cell("CEST", 19), cell("GENERO", 20),
         cell("IdTiten", 21), cell("uCOM", 5), cell("qCom", 4, Form::Number), cell("vUnCom", 9, Form::Number),
@@ -153,7 +153,7 @@ struct Member {
     const char* name;
     Source source;
     const char* opCtrl;
-    std::vector<Spec> differs;
+    std::vector<ColumnSource> differs;
     Cfop cfop;
     Icms icms;
     Taxes taxes;
@@ -390,17 +390,17 @@ private:
     Values rowValues(int i, qint64 item) {
         const Line& line = source[i];
         Values v;
-        std::vector<Spec> specs = baseSpecs();
-        for (const Spec& d : m.differs)
-            for (Spec& s : specs)
+        std::vector<ColumnSource> sources = baseSources();
+        for (const ColumnSource& d : m.differs)
+            for (ColumnSource& s : sources)
                 if (QLatin1String(s.column) == QLatin1String(d.column)) s = d;
-        for (const Spec& s : specs) {
+        for (const ColumnSource& s : sources) {
             const QString column = QString::fromLatin1(s.column);
             switch (s.kind) {
-            case Spec::Null: v.set(column, QVariant()); break;
-            case Spec::Fixed: v.set(column, QString::fromUtf8(s.text)); break;
-            case Spec::Cell: v.set(column, valueOf(line.cell(s.cell), s.form, field(column, i))); break;
-            case Spec::Label: v.set(column, valueOf(r.caption(QString::fromLatin1(s.text)), s.form, labelField(s.text))); break;
+            case ColumnSource::Null: v.set(column, QVariant()); break;
+            case ColumnSource::Fixed: v.set(column, QString::fromUtf8(s.text)); break;
+            case ColumnSource::Cell: v.set(column, valueOf(line.cell(s.cell), s.form, field(column, i))); break;
+            case ColumnSource::Label: v.set(column, valueOf(r.caption(QString::fromLatin1(s.text)), s.form, labelField(s.text))); break;
             }
         }
         v.set(QStringLiteral("NR_FISCAL"), nr);

@@ -461,11 +461,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
         if (key == 13) {
             key = 0;
             if (TXTNUMERO->text().isEmpty()) {
-                const QString kind = LBLMOSTRARNR->Caption();
-                QString msg;
-                if (kind == K_OS) msg = QStringLiteral("FAVOR INFORMAR O NUMERO DA OS");
-                else if (kind == K_CTRLI) msg = QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO");
-                else if (kind == K_SERIE) msg = QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO");
+                const QString msg = emptyServiceOrderKeyMessage(LBLMOSTRARNR->Caption());
                 if (!msg.isEmpty()) ui::MsgBox(msg, ui::vbOKOnly);
                 return;
             }

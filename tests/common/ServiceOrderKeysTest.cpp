@@ -49,3 +49,18 @@ TEST(ServiceOrderKeys, CompletesTheInternalControlLabel) {
 }
 
 } // namespace
+
+TEST(ServiceOrderKeysTest, AnEmptyKeyIsAskedForByItsKind) {
+    const struct {
+        const char* kind;
+        const char* message;
+    } cases[] = {
+        {"ORDEM DE SERVIÇO", "FAVOR INFORMAR O NUMERO DA OS"},
+        {"CONTROLE INTERNO", "FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"},
+        {"NUMERO DE SERIE", "FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"},
+        {"SERIAL DO CLIENTE", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(emptyServiceOrderKeyMessage(QString::fromUtf8(c.kind)), QString::fromUtf8(c.message)) << c.kind;
+}
