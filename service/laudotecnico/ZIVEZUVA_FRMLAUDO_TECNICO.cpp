@@ -176,11 +176,11 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::buildDetail() {
     LBLSPK->setParent(FRAMOSTRA);
     stagestrip::build(FRAMOSTRA, stagestrip::technicalReport());
     ui::placeTwips(new ui::Label(QStringLiteral("LBLMS_ROTULO"), FRAMOSTRA, QStringLiteral("STATUS DO PROCESSO")), 120, 0, 3000, 240);
-    ui::placeTwips(caption(FRAMOSTRA, QStringLiteral("OPÇÃO SELECIONADA -.:")), 120, 1170, 2040, 285);
+    ui::placeTwips(caption(FRAMOSTRA, QStringLiteral("OPÇÃO SELECIONADA -.:")), 120, 1170, 2640, 285);
     // The chosen step as the lookup shows it, and the report kind beside it.
     auto* step = new ui::Label(QStringLiteral("LBLOPSELECIONADA_SEL"), FRAMOSTRA);
     step->setBackColor(kLightYellow);
-    ui::placeTwips(step, 2220, 1170, 6180, 285);
+    ui::placeTwips(step, 2820, 1170, 5580, 285);
     LBLOPCAO = new ui::Label(QStringLiteral("LBLOPCAO"), FRAMOSTRA, QString(), false);
     LBLOPCAO->setBackColor(kLightGreen);
     LBLOPCAO->setAlignment(Qt::AlignCenter);
@@ -216,12 +216,12 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::buildDetail() {
         v->addWidget(FRAPRODUTOSERV);
         {
             auto* g = new QGridLayout(FRAPRODUTOSERV);
-            for (int c = 0; c < 6; ++c) g->setColumnStretch(c, 1);
+            for (int c = 0; c < 7; ++c) g->setColumnStretch(c, 1);
             cell(g, 0, 0, QStringLiteral("CODIGO"), QStringLiteral("LBLcPROD"));
             cell(g, 0, 1, QStringLiteral("PRODUTO"), QStringLiteral("LBLNOMEPRODUTO"), 2);
-            cell(g, 0, 3, QStringLiteral("PARTN"), QStringLiteral("LBLPARTN"));
-            cell(g, 0, 4, QStringLiteral("PN CLIENTE"), QStringLiteral("LBLPN_CLIENTE"));
-            cell(g, 0, 5, QStringLiteral("TIPO EQUIP."), QStringLiteral("LBLTIPOEQUIPA"));
+            cell(g, 0, 3, QStringLiteral("PARTN"), QStringLiteral("LBLPARTN"), 2);
+            cell(g, 0, 5, QStringLiteral("PN CLIENTE"), QStringLiteral("LBLPN_CLIENTE"));
+            cell(g, 0, 6, QStringLiteral("TIPO EQUIP."), QStringLiteral("LBLTIPOEQUIPA"));
         }
 
         auto* rest = new QWidget(FRAORDEMSERVICO);
@@ -230,9 +230,9 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::buildDetail() {
         for (int c = 0; c < 6; ++c) g->setColumnStretch(c, 1);
         v->addWidget(rest);
         cell(g, 0, 0, QStringLiteral("CTRL INTERNO"), QStringLiteral("LBLCTRLINTERNO"));
-        cell(g, 0, 1, QStringLiteral("SERIE PECA  FABRICANTE"), QStringLiteral("LBLSERIE"));
-        cell(g, 0, 2, QStringLiteral("SERIAL CLIENTE"), QStringLiteral("LBLSERIAL_CLIENTE"));
-        cell(g, 0, 3, QStringLiteral("SETOR/DEPTO"), QStringLiteral("LBLSETOR"), 2);
+        cell(g, 0, 1, QStringLiteral("SERIE PECA  FABRICANTE"), QStringLiteral("LBLSERIE"), 2);
+        cell(g, 0, 3, QStringLiteral("SERIAL CLIENTE"), QStringLiteral("LBLSERIAL_CLIENTE"));
+        cell(g, 0, 4, QStringLiteral("SETOR/DEPTO"), QStringLiteral("LBLSETOR"));
         cell(g, 0, 5, QStringLiteral("FICHA ENTRADA .:"), QStringLiteral("LBLNRFENTRADA"));
         cell(g, 1, 0, QStringLiteral("CCSP .:"), QStringLiteral("LBLNOMECCSP"), 2);
         cell(g, 1, 2, QStringLiteral("CODIGO DO SERVIÇO"), QStringLiteral("LBLCONTASERVICO"), 2);
@@ -243,12 +243,17 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::buildDetail() {
         auto* entry = caption(rest, QStringLiteral("INFORMAÇOES DA ENTRADA"));
         entry->setAlignment(Qt::AlignCenter);
         entry->setBackColor(kLightCyan);
-        g->addWidget(entry, 6, 0, 1, 6);
-        cell(g, 4, 0, QStringLiteral("DATA"), QStringLiteral("LBLDATAENTRADA"));
-        cell(g, 4, 1, QStringLiteral("HORA"), QStringLiteral("LBLHORAENTRADA"));
-        cell(g, 4, 2, QStringLiteral("ABERTA POR"), QStringLiteral("LBLFUNCIONARIO_RCBTO"), 2);
-        cell(g, 4, 4, QStringLiteral("NOTA FISCAL ENTRADA"), QStringLiteral("LBLNR_NFE"));
-        cell(g, 4, 5, QStringLiteral("DATA NOTA"), QStringLiteral("LBLDT_NFE"));
+        v->addWidget(entry);
+        auto* in = new QWidget(FRAORDEMSERVICO);
+        auto* e = new QGridLayout(in);
+        e->setContentsMargins(0, 0, 0, 0);
+        for (int c = 0; c < 7; ++c) e->setColumnStretch(c, 1);
+        v->addWidget(in);
+        cell(e, 0, 0, QStringLiteral("DATA"), QStringLiteral("LBLDATAENTRADA"));
+        cell(e, 0, 1, QStringLiteral("HORA"), QStringLiteral("LBLHORAENTRADA"));
+        cell(e, 0, 2, QStringLiteral("ABERTA POR"), QStringLiteral("LBLFUNCIONARIO_RCBTO"), 2);
+        cell(e, 0, 4, QStringLiteral("NOTA FISCAL ENTRADA"), QStringLiteral("LBLNR_NFE"), 2);
+        cell(e, 0, 6, QStringLiteral("DATA NOTA"), QStringLiteral("LBLDT_NFE"));
         v->addStretch(1);
         hidden(FRAORDEMSERVICO, {"LBLCODPROD", "LBLcSetor", "LBLCCSP", "LBLCS", "LBLTIPO_RS", "LBLCRS", "LBLCMZ", "LBLCOBRA", "LBLIBM",
                                  "LBLSPROD", "LBLSITOS", "LBLRSTR", "LBLDT_TEC", "LBLHR_TEC", "LBLCHK1", "LBLCHK2", "LBLCHK3", "LBLCHK4"});
