@@ -371,6 +371,7 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_OBJETOS() {
                            static_cast<QWidget*>(FRAMOSTRA)})
             w->setVisible(false);
         for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible_(i, false);
+        FRALAUDO->setEnabled(true);
         LBLOPSELECIONADA->setVisible(false);
         L(QStringLiteral("LBLOPSELECIONADA_T"))->setVisible(false);
 
