@@ -223,7 +223,8 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildOrderTab() {
     cell(g, 2, 2, QStringLiteral("CODIGO DO SERVIÇO"), QStringLiteral("LBLCONTASERVICO"), 2);
     cell(g, 2, 4, QStringLiteral("SITOS .:"), QStringLiteral("LBLSTATUSOS"), 2);
     cell(g, 3, 0, QStringLiteral("Sprod .:"), QStringLiteral("LBLSTATUS_PRODUTO"), 2);
-    cell(g, 3, 2, QStringLiteral("STATUS DO PROCESSO VANTORIS"), QStringLiteral("LBLSTATUSVANTORIS"), 4);
+    // The strip (kept out of sight) carries LBLSTATUSVANTORIS; the header shows its text here.
+    cell(g, 3, 2, QStringLiteral("STATUS DO PROCESSO VANTORIS"), QStringLiteral("LBLSTATUSVANTORIS_OS"), 4);
     for (int c = 0; c < 6; ++c) g->setColumnStretch(c, 1);
 
     FRAPRODUTOSERV = new ui::Frame(QStringLiteral("FRAPRODUTOSERV"), FRAORDEMSERVICO, QStringLiteral("PRODUTO"));
@@ -355,7 +356,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildEntryTabs() {
         row->addWidget(FRAPROCOMP, 1);
 
         FRAIBM = new ui::Frame(QStringLiteral("FRAIBM"), TABOS->page(2), QStringLiteral("IBM"));
-        v->addWidget(FRAIBM, 1);
+        v->addWidget(FRAIBM);
         auto* ibm = new QHBoxLayout(FRAIBM);
         FRAIBM52S = new ui::Frame(QStringLiteral("FRAIBM52S"), FRAIBM, QStringLiteral("ETIQUETA 52S"));
         auto* s = new QGridLayout(FRAIBM52S);
@@ -417,6 +418,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildEntryTabs() {
 
         FRAETIQUETAIBMIN = new ui::Frame(QStringLiteral("FRAETIQUETAIBMIN"), TABOS->page(2), QStringLiteral("ETIQUETA AMARELA IBM"));
         FRAETIQUETAIBMIN->setVisible(false);
+        v->addStretch(1);
     }
 
     // 3: the entry observation.
@@ -751,7 +753,9 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::OPTSERIE_Click() {
 }
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::OPTCTRLI_Click() {
-    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, QStringLiteral("CTRLI"), K_CTRLI, kLightGreen, QString()); });
+    proc(QStringLiteral("OPTCTRLI_Click"), [this] {
+        chooseKind(OPTCTRLI, QStringLiteral("CTRLI"), K_CTRLI, kLightGreen, QStringLiteral("INFORME O CONTROLE INTERNO DO PRODUTO E TECLE ENTER"));
+    });
 }
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::TXTNUMERO_KeyPress(int& key) {
@@ -924,6 +928,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_DADOS() {
             return;
         }
         L(QStringLiteral("LBLOSMOSTRA"))->setCaption(LBLOS->Caption());
+        L(QStringLiteral("LBLSTATUSVANTORIS_OS"))->setCaption(cap(QStringLiteral("LBLSTATUSVANTORIS")));
         L(QStringLiteral("LBLTIPO_RS"))->setCaption(QStringLiteral("CLIENTE"));
         const QString cmz = cap(QStringLiteral("LBLCMZ"));
         if (!cmz.isEmpty()) L(QStringLiteral("LBLCOBRA"))->setCaption(cmz.toLongLong() == 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO"));

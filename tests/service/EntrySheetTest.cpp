@@ -231,7 +231,7 @@ TEST_F(EntrySheetTest, ShowsTheIbmOrderWholeAndTheNextOrderKeepsNothingOfIt) {
         {"LBLCTRLINTERNO", "P200001"}, {"LBLSERIE", "SN-200001"}, {"LBLCLIENTE", "IBM DEMONSTRACAO DO BRASIL LTDA"},
         {"LBLCRS", "2010"}, {"LBLIBM", "S"}, {"LBLCOBRA", "SIM"}, {"LBLTIPO_RS", "CLIENTE"}, {"LBLDATAENTRADA", day(-6)},
         {"LBLHORAENTRADA", "08:30:00"}, {"LBLFUNCIONARIO_RCBTO", "TESTE DA QUALIDADE"}, {"LBLDIAS", "6"},
-        {"LBLSPK", "400"}, {"LBLSTATUSVANTORIS", "400-AGUARDANDO CONTROLE DE QUALIDADE"}, {"LBLNRFENTRADA", "200001"},
+        {"LBLSPK", "400"}, {"LBLSTATUSVANTORIS_OS", "400-AGUARDANDO CONTROLE DE QUALIDADE"}, {"LBLNRFENTRADA", "200001"},
         {"LBLMENTRADA", "NOTEBOOK"}, {"LBLME2", "DRIVER"},
     };
     for (const auto& l : labels) EXPECT_EQ(f.cap(QString::fromLatin1(l.label)), l.text) << l.label;
