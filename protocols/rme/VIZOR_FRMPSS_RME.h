@@ -13,6 +13,7 @@
 #include "protocols/rme/RmeSteps.h"
 
 #include <QList>
+#include <functional>
 #include <QStringList>
 
 class QGridLayout;
@@ -180,6 +181,9 @@ public:
     void BTESTORNAR_Click() {}
     void BTABORTAR2_Click() {}
     void BTREIMPRIMIR_Click() {}
+    // The release's printing (device choice, label and sheet questions), called after a
+    // release's commit; nothing prints while it is unset.
+    inline static std::function<void(VIZOR_FRMPSS_RME&)> printRelease;
 
     // The caption row click set by a caption label (read by nothing).
     QString captionClicked() const { return m_captionClicked; }

@@ -302,7 +302,7 @@ TEST_F(EntrySheetTest, CorrectsTheIbmOrderUnderItsActiveSheetChangingTheSerialOn
     f.CMBTIPOSERV->pick(QStringLiteral("NORMAL"));
     EXPECT_EQ(f.MSKDATAENTREGA->Text(), day(7));
     f.OPTFIXO->click();
-    f.CMBDEFEITO->pick(QStringLiteral("NAO LIGA"));
+    f.CMBDEFEITO->pick(QStringLiteral("NAO INICIALIZA"));
     EXPECT_EQ(f.LBLCODIGODEFEITO->Caption(), QStringLiteral("200002"));
     f.TXTREF->clear();   // an empty yellow-label box keeps the stored value...
     f.TXTREF->setText(QStringLiteral("REF-NOVA"));
