@@ -141,11 +141,12 @@ ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : FormFrame([] {
         {QStringLiteral("BtAlterar_Click"), code("K-0288-00104", "BtAlterar_Click")},
         {QStringLiteral("BTAGENDADO_Click"), code("K-0288-00023", "BTAGENDADO_Click")},
         {QStringLiteral("BTDEF_Click"), code("K-0288-00008", "BTDEF_Click")},
-        {QStringLiteral("BTDEF1_Click"), code("K-0288-00009", "BTDEF1_Click")},
-        {QStringLiteral("BTMOSTRAR52S_Click"), code("K-0288-00002", "BTMOSTRAR52S_Click")},
-        {QStringLiteral("CALEND_DateClick"), code("K-0288-00003", "CALEND_DateClick")},
-        {QStringLiteral("CMBDEFEITO_Click"), code("K-0288-00003", "CMBDEFEITO_Click")},
-        {QStringLiteral("CMBTIPOSERV_Click"), code("K-0288-00004", "CMBTIPOSERV_Click")},
+        // Each procedure reports under a code of its own (the list-click handlers shared others').
+        {QStringLiteral("BTDEF1_Click"), code("K-0288-00010", "BTDEF1_Click")},
+        {QStringLiteral("BTMOSTRAR52S_Click"), code("K-0288-00011", "BTMOSTRAR52S_Click")},
+        {QStringLiteral("CALEND_DateClick"), code("K-0288-00013", "CALEND_DateClick")},
+        {QStringLiteral("CMBDEFEITO_Click"), code("K-0288-00015", "CMBDEFEITO_Click")},
+        {QStringLiteral("CMBTIPOSERV_Click"), code("K-0288-00016", "CMBTIPOSERV_Click")},
     });
 }
 
