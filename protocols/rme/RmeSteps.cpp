@@ -348,7 +348,8 @@ QStringList buttonsOf(const QString& state, const QString& prc, const QString& p
 
 ShownTabs shownTabsOf(const QString& prc, const QString& pke) {
     ShownTabs t;
-    if (prc == kProducao || prc == kLaboratorio) t.destination = true;
+    // Quality control receives an RME at the destination too: its position releases or refuses it.
+    if (prc == kProducao || prc == kLaboratorio || (prc == kQualidade && pke == QLatin1String("5950"))) t.destination = true;
     else if (prc == kExpedicao || prc == kEstoque) t.passageBoth = t.destination = true;
     else if (prc == kEmbalagem && pke == QLatin1String("213")) t.passageReceipt = true;
     else if (prc == kEmbalagem && pke == QLatin1String("214")) t.passageHandOn = true;
