@@ -181,7 +181,8 @@ NewRme newRmeOf(const QString& prc, const QString& pke) {
                                                      {QStringLiteral("5953"), QStringLiteral("6")}, {QStringLiteral("5954"), QStringLiteral("3")},
                                                      {QStringLiteral("5955"), QStringLiteral("6")}, {QStringLiteral("5956"), QStringLiteral("10")}};
         n.dPss = dest.value(pke);
-        if (pke == QLatin1String("5952") || pke == QLatin1String("5954")) n.items = ItemCopy::StockUnits;
+        // Every step that lists stock units carries the marked ones; none keeps an earlier RME's items.
+        if (in(pke, {"5951", "5952", "5954", "5955"})) n.items = ItemCopy::StockUnits;
         else if (pke == QLatin1String("5956")) n.items = ItemCopy::ServiceUnits;
     } else if (prc == kLaboratorio) {
         if (pke == QLatin1String("227")) n = {QStringLiteral("10"), QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO"), {}, {}, true};

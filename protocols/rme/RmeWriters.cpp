@@ -49,6 +49,13 @@ qint64 key(const QString& text, const QString& field) {
         refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") + text.left(20) + QStringLiteral("\")"));
     return n;
 }
+// A quantity: a whole number, none below zero.
+qint64 quantity(const QString& text, const QString& field) {
+    qint64 n = 0;
+    if (!number(text, n) || n < 0 || n > 2147483647)
+        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UMA QUANTIDADE VÁLIDA (\"") + text.left(20) + QStringLiteral("\")"));
+    return n;
+}
 // A code that may be empty (null); anything else must be a number.
 QVariant codeOrNull(const QString& text, const QString& field) {
     if (text.trimmed().isEmpty()) return QVariant();
@@ -208,7 +215,7 @@ void GRAVAR_VIZOR_RME(RmeStep& s, Release& r) {
                 .set(QStringLiteral("IDtPSS"), codeOrNull(s.LBLIDtPSS, QStringLiteral("TIPO DE PROTOCOLO")))
                 .set(QStringLiteral("IDtENVIO"), codeOrNull(s.LBLIDtENVIO, QStringLiteral("TIPO DE ENVIO")))
                 .set(QStringLiteral("IDtENTREGA"), codeOrNull(s.LBLIDtENTREGA, QStringLiteral("TIPO DE ENTREGA")))
-                .set(QStringLiteral("QTDE"), s.LBLQTDEITEMS.trimmed().isEmpty() ? QVariant() : QVariant(key(s.LBLQTDEITEMS, QStringLiteral("QUANTIDADE"))))
+                .set(QStringLiteral("QTDE"), s.LBLQTDEITEMS.trimmed().isEmpty() ? QVariant() : QVariant(quantity(s.LBLQTDEITEMS, QStringLiteral("QUANTIDADE"))))
                 .set(QStringLiteral("OBSERVACAO"), textOrNull(s.TXTOBS_ENVIO))
                 .set(QStringLiteral("CUS"), codeOrNull(s.LBLCUS, QStringLiteral("USUARIO")))
                 .set(QStringLiteral("DT_EM"), today())
@@ -240,7 +247,7 @@ void GRAVAR_VIZOR_RME_RELDADOS(RmeStep& s, Release& r) {
             .set(QStringLiteral("NR_DF"), QVariant())
             .set(QStringLiteral("CTRL"), textOrNull(kind))
             .set(QStringLiteral("NR_CTRL"), nrCtrl)
-            .set(QStringLiteral("QTDE"), qtde.isEmpty() ? 1 : key(qtde, QStringLiteral("QUANTIDADE DO ITEM ") + QString::number(item)))
+            .set(QStringLiteral("QTDE"), qtde.isEmpty() ? 1 : quantity(qtde, QStringLiteral("QUANTIDADE DO ITEM ") + QString::number(item)))
             .set(QStringLiteral("CODPROD"), codeOrNull(row.value(RmeStep::kProduct), QStringLiteral("CODPROD DO ITEM ") + QString::number(item)))
             .set(QStringLiteral("PN_CLIENTE"), textOrNull(row.value(RmeStep::kPartNumber)))
             .set(QStringLiteral("CTRL_INTERNO"), textOrNull(row.value(RmeStep::kControlLabel)))

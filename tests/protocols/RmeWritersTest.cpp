@@ -51,7 +51,7 @@ protected:
         return s;
     }
     // A new RME as the screen prepares it, one item per unit key.
-    static RmeStep newRme(const char* pke, const char* type, const char* kind, std::initializer_list<qint64> keys) {
+    static RmeStep newRme(const char* pke, const char* type, const char* kind, const QList<qint64>& keys) {
         RmeStep s = base("97605", pke, "Novo", type);
         s.LBLIDtPSS = QStringLiteral("51");
         s.LBLIDtENVIO = QStringLiteral("1");
@@ -230,7 +230,7 @@ TEST_F(RmeWritersTest, ANewRmeOfServiceOrderUnitsWritesHeaderItemsStageAndPositi
 TEST_F(RmeWritersTest, ANewRmeOfStockUnitsClosesTheirInspectionAndMovesTheirBook) {
     struct Case {
         const char *pke, *type;
-        std::initializer_list<qint64> units;
+        QList<qint64> units;
         const char *inspection, *book, *links, *header;
     };
     const Case cases[] = {
@@ -245,7 +245,7 @@ TEST_F(RmeWritersTest, ANewRmeOfStockUnitsClosesTheirInspectionAndMovesTheirBook
         RmeStep s = newRme(c.pke, c.type, "IDPROD", c.units);
         const rme::Outcome o = rme::LIBERAR(s);
         ASSERT_TRUE(o.ok) << o.text.toStdString();
-        const qint64 first = *c.units.begin();
+        const qint64 first = c.units.first();
         EXPECT_EQ(spk("MORVAN_ARQUIVO_VELDO_DETALHE", "IDPROD", first), QString::fromLatin1(c.inspection));
         EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", first), QString::fromLatin1(c.book));
         EXPECT_EQ(spk("fiscal_lfrelestqvda_os", "IDPROD", first), QString::fromLatin1(c.links));
