@@ -200,4 +200,30 @@ TEST_F(RmeActionsTest, TheReversalModeReversesOnYesAndWritesNothingOnNo) {
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270112")), QStringLiteral("E289"));
 }
 
+TEST_F(RmeActionsTest, ANonConformingPassageAsksBeforeProductionControlReleases) {
+    sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral("INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PRC, SIT_REG) VALUES (212, 'GP07-LIBERAR RME NÃO CONFORME', 97601, 'E')"));
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 349 WHERE RME = 270101; UPDATE VIZOR_RME_POSICAO SET SIT_RPP = 2 WHERE RME = 270101"));
+    g::CONTEXTO_CHAMADOR = QStringLiteral("CTRLE PRODUCAO");
+    Screen& s = step(QStringLiteral("GP07-LIBERAR RME NÃO CONFORME"));
+    s.GRIDDADOS->clickCell(rowOf(s.GRIDDADOS, 0, QStringLiteral("270101")), 0);
+    ASSERT_EQ(s.state(), QStringLiteral("CONCLUIR")) << why().toStdString();
+    s.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    ui->clear();
+    ui->answer(ui::vbNo);
+    s.BTLIBERAR->click();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"));
+    EXPECT_EQ(ui->last().title, QStringLiteral("Atenção"));
+    EXPECT_EQ(s.state(), QStringLiteral("CONCLUIR"));
+    EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = 270101")), QStringLiteral("349"));
+    // Yes: the position writer, no printing.
+    ui->clear();
+    ui->answer(ui::vbYes);
+    s.BTLIBERAR->click();
+    EXPECT_EQ(ui->messages.size(), 1) << why().toStdString();
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(SPK) FROM OS_ARQUIVO_POSICAO WHERE NR_OS IN (270008, 270009)")), QStringLiteral("349,349"));
+    EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+}
+
 } // namespace

@@ -296,6 +296,34 @@ TEST_F(RmeWritersTest, ReceivingAnRmeRecordsItsReleaseStageAndStatusWithoutNewIt
     EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", 270020), QStringLiteral("451"));
 }
 
+TEST_F(RmeWritersTest, ProductionControlReceivesAnRmeAndSendsUnitsItListed) {
+    // Step 206 at 350: the header closes (999), the units take the type's status (9: 301).
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 350, IDtRME = 9 WHERE RME = 270101"));
+    RmeStep s = shown("97601", "206", 270101, "9", "350");
+    s.LBLSIT_LDP = QStringLiteral("1");
+    const rme::Outcome o = rme::LIBERAR(s);
+    ASSERT_TRUE(o.ok) << o.text.toStdString();
+    EXPECT_FALSE(o.print);
+    EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("999"));
+    EXPECT_EQ(spk("VIZOR_RME_RELDADOS", "RME", 270101), QStringLiteral("999,999"));
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270008), QStringLiteral("301"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', SIT_LDP, SPK) FROM VIZOR_RME_POSICAO WHERE RME = 270101")), QStringLiteral("1|999"));
+    // Step 209 of type 5: a new RME of units listed at 330, printed.
+    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 330 WHERE NR_OS IN (270003, 270004)"));
+    RmeStep lab = newRme("209", "5", "OS", {270003, 270004});
+    lab.LBLPRC = QStringLiteral("97601");
+    const rme::Outcome sent = rme::LIBERAR(lab);
+    ASSERT_TRUE(sent.ok) << sent.text.toStdString();
+    EXPECT_TRUE(sent.print);
+    EXPECT_EQ(spk("VIZOR_RME", "RME", lab.LBLRME.toLongLong()), QStringLiteral("289"));
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270003), QStringLiteral("289"));
+    // A unit at another status is not taken by a step that lists at 330.
+    RmeStep other = newRme("209", "5", "OS", {270001});
+    other.LBLPRC = QStringLiteral("97601");
+    EXPECT_FALSE(rme::LIBERAR(other).ok);
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270001), QStringLiteral("431"));
+}
+
 TEST_F(RmeWritersTest, StockReleasesEnterCentralStockOnceWithTheirOwnKey) {
     sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 144 WHERE RME IN (270102, 270101)"));
     RmeStep s = shown("97604", "221", 270102, "6", "144");
