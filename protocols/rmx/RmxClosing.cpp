@@ -298,8 +298,17 @@ void GRAVAR_FATLOG_FATFISCAL(RmxRecord& r) {
 }
 
 void GRAVAR_FATLOG_ARQRELFAT(const RmxRecord& r) {
-    db::Params p{newStatus(r)};
-    db::Execute(QStringLiteral("UPDATE FATLOG_ARQRELFAT A SET A.SPK = ? WHERE ") + revenueLinesOf(r, p), p);
+    const QList<qint64> units = unitsOf(r);
+    if (units.isEmpty()) return;
+    // Joined, not "IN (subquery)": the server runs a single-table update's subquery once per
+    // row of the whole table.
+    db::Params p;
+    const QString list = unitList(units, p);
+    p << newStatus(r);
+    db::Execute(QStringLiteral("UPDATE FATLOG_ARQRELFAT A JOIN (SELECT DISTINCT S.IDFat FROM FATLOG_ARQRELFAT_SERV S"
+                               " WHERE S.SIT_REG = 'E' AND S.NR_OS IN (") +
+                    list + QStringLiteral(")) L ON L.IDFat = A.IDFat SET A.SPK = ? WHERE A.SIT_REG = 'E'"),
+                p);
 }
 
 void GRAVAR_FIN_RECEITA(RmxRecord& r) {

@@ -230,6 +230,35 @@ TEST_F(RmxClosingTest, BadInputOrAFailingWriterLeavesNothing) {
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 290001")), 0);
 }
 
+TEST_F(RmxClosingTest, ALabelThatIsNotANumberRefusesNamingItAndWritesNothing) {
+    Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "290001");
+    struct Case {
+        QString RmxRecord::*label;
+        const char* value;
+        const char* named;   // what the message names
+    };
+    // Each is read at another point of the closing: the fiscal billing, the receivable, the
+    // instalments; what was written before it rolls back.
+    const Case cases[] = {{&RmxRecord::LBLQTDEDEITEMS, "DOIS", "\"DOIS\" DE QUANTIDADE DE ITENS"},
+                          {&RmxRecord::LBLCFMO, "1,0X", "\"1,0X\" DE CAMBIO"},
+                          {&RmxRecord::LBLNR_OCC, "OC-2901", "\"OC-2901\" DE ORDEM DE COMPRA"},
+                          {&RmxRecord::LBLTPAR, "3.5", "\"3.5\""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        RmxRecord r = billed(s);
+        r.*c.label = QString::fromUtf8(c.value);
+        const rmxclose::Outcome o = rmxclose::concluir(r, release());
+        ASSERT_FALSE(o.ok());
+        EXPECT_TRUE(o.refused->text.contains(QString::fromUtf8(c.named))) << o.refused->text.toStdString();
+        EXPECT_TRUE(o.refused->text.endsWith(QStringLiteral("NADA FOI GRAVADO"))) << o.refused->text.toStdString();
+    }
+    EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = 290001")), 501);
+    EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 290001")), 501);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 290001")), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX_POSICAO WHERE RMX = 290001 AND DT_LDP IS NOT NULL")), 0);
+    EXPECT_EQ(billingRows(), 0);
+}
+
 TEST_F(RmxClosingTest, RefusalRecordsTheNonConformityAndTheQueueRow) {
     Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "290001");
     Step st = release("NÃO CONFORME", 2);
