@@ -52,6 +52,10 @@ const Profile& orderViewer();
 // The outsourced-repair viewer's: any order, its entry fiscal document through the receipt
 // protocol, and the order's own creation date in LBLDT_NFE (the day count starts from it).
 const Profile& outsourcingViewer();
+// The technical report screen's: any order, its entry fiscal document through the receipt
+// protocol, and its active technical report (never an annulled one) with the report's
+// technician; also the code of the order's active restriction, which titles the printout.
+const Profile& technicalReport();
 
 // Loads the order into the form's controls (found by name). False when no row:
 // the not-found message is shown and FLAG_CONSISTE is "VER"; nothing is written.

@@ -24,6 +24,7 @@
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
 #include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
+#include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 
@@ -821,6 +822,32 @@ QList<Step> orderViewerWalk() {
     return steps;
 }
 
+QList<Step> technicalReportWalk() {
+    using Report = ZIVEZUVA_FRMLAUDO_TECNICO;
+    auto screen = [] { return ui::Forms::byNameAs<Report>(QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO")); };
+    // A step chosen afresh, then a key kind, a key and Enter when given, a tab in front.
+    auto on = [screen](const QString& step, const char* kind, const QString& key, int tab = -1) {
+        Report* f = screen();
+        f->BTCANCELAR_Click();
+        f->CMBSEL->pick(step);
+        if (QLatin1String(kind) == QLatin1String("OS")) f->OPTOS->click();
+        else if (QLatin1String(kind) == QLatin1String("SERIE")) f->OPTSERIE->click();
+        if (!key.isEmpty()) ui::sendKeys(f->TXTNUMERO, key + QStringLiteral("\r"));
+        if (tab >= 0) f->TABGERAL->setTab(tab);
+        return static_cast<ui::Form*>(f);
+    };
+    const QString consult = QStringLiteral("LT02-CONSULTAR LAUDO TECNICO"), print = QStringLiteral("LT03-IMPRIMIR LAUDO SEM CONSERTO");
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [screen] { return static_cast<ui::Form*>(screen()); }};
+    steps << Step{QStringLiteral("INFORMAR"), [on, print] { return on(print, "CTRLI", QString()); }};
+    steps << Step{QStringLiteral("INFORMAR serie"), [on, print] { return on(print, "SERIE", QString()); }};
+    steps << Step{QStringLiteral("INFORMAR recusado"), [on, print] { return on(print, "OS", QStringLiteral("205004")); }};
+    steps << Step{QStringLiteral("SEL imprimir"), [on, print] { return on(print, "OS", QStringLiteral("205001")); }};
+    steps << Step{QStringLiteral("SEL consultar"), [on, consult] { return on(consult, "OS", QStringLiteral("205003")); }};
+    steps << Step{QStringLiteral("SEL sem nota"), [on, consult] { return on(consult, "OS", QStringLiteral("205005")); }};
+    return steps;
+}
+
 } // namespace
 
 void signIn() {
@@ -847,6 +874,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("VIZOR_FRMPSS_RMX_DETALHE")) return rmxQueryWalk();
     if (screen == QLatin1String("ZIVEZUVA_FRMORDEMSERVICO")) return orderViewerWalk();
     if (screen == QLatin1String("CTRLEPROD_FRMCTRLEPF_DETALHE")) return outsourcingViewerWalk();
+    if (screen == QLatin1String("ZIVEZUVA_FRMLAUDO_TECNICO")) return technicalReportWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMR")) return rmrWalk();
     return {};
 }

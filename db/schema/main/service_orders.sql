@@ -718,3 +718,29 @@ CREATE TABLE OS_CTRLEPF_PREVTEC (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_os_ctrlepf_prevtec_ctrlepf (NR_CTRLEPF, SIT_REG)
 ) ENGINE=InnoDB;
+
+-- The technical report of a unit that goes back without repair, written by the failure
+-- analysis of another module; an order may hold several over time, annulled ones included.
+CREATE TABLE OS_LAUDOTECNICO (
+  ID_LAUDO INT AUTO_INCREMENT PRIMARY KEY,
+  NR_OS INT NOT NULL,
+  CF_TEC INT NULL,
+  DT_TEC DATE NULL,
+  HR_TEC TIME NULL,
+  CHK1 CHAR(1) NULL,
+  CHK2 CHAR(1) NULL,
+  CHK3 CHAR(1) NULL,
+  CHK4 CHAR(1) NULL,
+  DETALHE VARCHAR(255) NULL,
+  OBSERVACAO TEXT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_os_laudotecnico_nr_os (NR_OS, SIT_REG)
+) ENGINE=InnoDB;
+
+-- The defects an entry sheet names from its list.
+CREATE TABLE OS_DEFEITO (
+  cDEF INT AUTO_INCREMENT PRIMARY KEY,
+  NOME_DEFEITO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_os_defeito_nome (NOME_DEFEITO)
+) ENGINE=InnoDB;
