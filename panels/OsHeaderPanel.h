@@ -46,6 +46,10 @@ const Profile& workstation();
 // statement is keyed by the RMR number and finds only an active protocol.
 const Profile& failureAnalysis();
 const Profile& failureAnalysisReceipt();
+// The entry sheet's: any order with its active entry sheet and that sheet's IBM block, the
+// customer of the receipt protocol's first entry document; the entry-sheet inputs the
+// screen sets itself (marks, options, lists, masked boxes) come as columns too.
+const Profile& entrySheet();
 // The service-order detail viewer's: any order, active or not, with its return-ledger
 // customer; the labels it would leave unchanged are emptied per order.
 const Profile& orderViewer();

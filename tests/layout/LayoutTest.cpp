@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                                            "MORVAN_FRMVELDO_ORDEMSERVICO", "MORVAN_FRMVELDO_VENDA", "MORVAN_FRMANALISEFALHA",
                                            "MORVAN_FRMCSTRELESTATISTICA", "VIZOR_FRMPSS_RMX", "VIZOR_FRMPSS_RMX_DETALHE", "SIS_FRMRCFI_LOG",
                                            "VIZOR_FRMPSS_RMR", "VIZOR_FRMPSS_RME", "ZIVEZUVA_FRMORDEMSERVICO",
-                                           "CTRLEPROD_FRMCTRLEPF_DETALHE", "ZIVEZUVA_FRMLAUDO_TECNICO"));
+                                           "CTRLEPROD_FRMCTRLEPF_DETALHE", "ZIVEZUVA_FRMLAUDO_TECNICO", "ZIVEZUVA_FRMCSTA_FICHAENTRADA"));
 
 // The error reporter's two messages as the desktop shows them, each box within the screen
 // and its text wrapped, never cut; written as pictures beside the screens'.

@@ -24,6 +24,7 @@
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
 #include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
+#include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
@@ -716,6 +717,66 @@ QList<Step> outsourcingViewerWalk() {
     return steps;
 }
 
+QList<Step> entrySheetWalk() {
+    using Sheet = ZIVEZUVA_FRMCSTA_FICHAENTRADA;
+    auto sheet = [] { return ui::Forms::byNameAs<Sheet>(Sheet::registeredName()); };
+    auto informar = [sheet] {
+        Sheet* f = sheet();
+        f->BTCANCELAR_Click();
+        f->CMBSEL->pick(QStringLiteral("FE-CORRIGIR A FICHA DE ENTRADA DA OS"));
+        return f;
+    };
+    // An order shown, with the entry-sheet tab in front when `sheetTab` (its inner tabs walked too).
+    auto shown = [informar](const char* order, bool sheetTab) {
+        Sheet* f = informar();
+        f->OPTOS_Click();
+        ui::sendKeys(f->TXTNUMERO, QString::fromLatin1(order) + QStringLiteral("\r"));
+        if (sheetTab) f->TABGERAL->setTab(1);
+        return f;
+    };
+    auto correcting = [shown](const char* order) {
+        Sheet* f = shown(order, false);
+        f->BtAlterar_Click();
+        return f;
+    };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [sheet] { return static_cast<ui::Form*>(sheet()); }};
+    steps << Step{QStringLiteral("INFORMAR"), [informar] { return static_cast<ui::Form*>(informar()); }};
+    steps << Step{QStringLiteral("INFORMAR fila"), [informar] {
+                      Sheet* f = informar();
+                      f->TABGERAL->setTab(3);
+                      return static_cast<ui::Form*>(f);
+                  }};
+    const struct {
+        const char* name;
+        const char* order;
+    } orders[] = {{"IBM", "200001"}, {"sem ficha", "200002"}, {"ITAUTEC DIEBOLD", "200003"}};
+    for (const auto& o : orders) {
+        steps << Step{QStringLiteral("SEL ") + QString::fromLatin1(o.name), [shown, o] { return static_cast<ui::Form*>(shown(o.order, false)); }};
+        steps << Step{QStringLiteral("SEL ficha ") + QString::fromLatin1(o.name), [shown, o] { return static_cast<ui::Form*>(shown(o.order, true)); }};
+        steps << Step{QStringLiteral("ALTERAR ") + QString::fromLatin1(o.name), [correcting, o] { return static_cast<ui::Form*>(correcting(o.order)); }};
+    }
+    steps << Step{QStringLiteral("ALTERAR agendamento"), [correcting] {
+                      Sheet* f = correcting("200002");
+                      f->TABOS->setTab(5);
+                      f->CMBTIPOSERV->pick(QStringLiteral("AGENDADO"));
+                      f->BTAGENDADO->click();
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("ALTERAR defeito da lista"), [correcting] {
+                      Sheet* f = correcting("200002");
+                      f->TABOS->setTab(0);
+                      f->BTDEF->click();
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("ENCERRAR recusado"), [correcting] {
+                      Sheet* f = correcting("200002");
+                      f->BTSALVAR->click();   // the monitor's accessories are not answered
+                      return static_cast<ui::Form*>(f);
+                  }};
+    return steps;
+}
+
 using Console = MORVAN_FRMCSTRELESTATISTICA;
 
 Console& console() { return ui::Forms::get<Console>(); }
@@ -876,6 +937,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("CTRLEPROD_FRMCTRLEPF_DETALHE")) return outsourcingViewerWalk();
     if (screen == QLatin1String("ZIVEZUVA_FRMLAUDO_TECNICO")) return technicalReportWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMR")) return rmrWalk();
+    if (screen == QLatin1String("ZIVEZUVA_FRMCSTA_FICHAENTRADA")) return entrySheetWalk();
     return {};
 }
 
