@@ -641,6 +641,15 @@ QList<Step> rmeWalk() {
     steps << rmeStep(QStringLiteral("SEL 240002 rota"), cq, receive, open("240002"), 2);
     steps << rmeStep(QStringLiteral("SEL 240002 itens"), cq, receive, open("240002"), 3);
     steps << rmeStep(QStringLiteral("SEL 240001 itens"), cq, receive, open("240001"), 3);
+    steps << rmeStep(QStringLiteral("SEL 240002 destino"), cq, receive, [open](VIZOR_FRMPSS_RME& f) {
+        open("240002")(f);
+        f.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    }, 6);
+    steps << rmeStep(QStringLiteral("SEL 240001 recusa"), cq, receive, [open](VIZOR_FRMPSS_RME& f) {
+        open("240001")(f);
+        f.CMBPOSICAO_LDP->pick(QStringLiteral("NÃO CONFORME"));
+        if (f.CMBRECUSA->ListCount() > 0) f.CMBRECUSA->pick(f.CMBRECUSA->List(0));
+    }, 4);
     steps << rmeStep(QStringLiteral("DETALHAR"), QStringLiteral("DETALHAR"), QString());
     steps << rmeStep(QStringLiteral("DETALHAR SEL 240003"), QStringLiteral("DETALHAR"), QString(), open("240003"));
     steps << rmeStep(QStringLiteral("ESTORNAR SEL 240003"), QStringLiteral("ESTORNAR"), QStringLiteral("ES01-ESTORNAR RME"), open("240003"), 7);
