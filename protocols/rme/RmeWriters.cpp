@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
+#include "protocols/StepWrites.h"
 #include "protocols/StockEntry.h"
 #include "protocols/rme/RmeStatusRules.h"
 #include "protocols/rme/RmeSteps.h"
@@ -18,54 +19,29 @@ namespace rme {
 
 namespace {
 
-const QString kNada = QStringLiteral(" - NADA FOI GRAVADO");
 const QString kNovo = QStringLiteral("Novo");
 const QString kConcluir = QStringLiteral("CONCLUIR"), kEspecifico = QStringLiteral("AT.ESPECIFICO"), kEncerrar = QStringLiteral("ENCERRAR"),
               kAtEstoque = QStringLiteral("AT.ESTOQUE"), kEstornar = QStringLiteral("ESTORNAR");
 const QString kOS = QStringLiteral("OS"), kIDPROD = QStringLiteral("IDPROD");
 
-// A step that cannot go on: the action rolls back and the screen shows why.
-struct Refused {
-    QString text;
-    bool moved = false;
-};
+using stepwrite::codeOrNull;
+using stepwrite::kNada;
+using stepwrite::key;
+using stepwrite::moved;
+using stepwrite::now;
+using stepwrite::number;
+using stepwrite::refuse;
+using stepwrite::Refused;
+using stepwrite::textOrNull;
+using stepwrite::today;
+void fits(const QString& text, const QString& field, int max = kObsMax) { stepwrite::fits(text, field, max); }
 
-[[noreturn]] void refuse(const QString& text) { throw Refused{text + kNada}; }
-[[noreturn]] void moved(const QString& what) {
-    throw Refused{what + QStringLiteral(" FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO") + kNada + QStringLiteral(", A LISTA FOI ATUALIZADA"),
-                  true};
-}
-
-bool number(const QString& text, qint64& out) {
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    if (ok) out = n;
-    return ok;
-}
-// A label that must hold a key: a whole positive number an INT column holds.
-qint64 key(const QString& text, const QString& field) {
-    qint64 n = 0;
-    if (!number(text, n) || n <= 0 || n > 2147483647)
-        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") + text.left(20) + QStringLiteral("\")"));
-    return n;
-}
 // A quantity: a whole number, none below zero.
 qint64 quantity(const QString& text, const QString& field) {
     qint64 n = 0;
     if (!number(text, n) || n < 0 || n > 2147483647)
         refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UMA QUANTIDADE VÁLIDA (\"") + text.left(20) + QStringLiteral("\")"));
     return n;
-}
-// A code that may be empty (null); anything else must be a number.
-QVariant codeOrNull(const QString& text, const QString& field) {
-    if (text.trimmed().isEmpty()) return QVariant();
-    return key(text, field);
-}
-QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-void fits(const QString& text, const QString& field, int max = kObsMax) {
-    if (text.size() > max)
-        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" PASSA DO TAMANHO PERMITIDO (") + QString::number(text.size()) +
-               QStringLiteral(" CARACTERES, NO MAXIMO ") + QString::number(max) + QStringLiteral("), POR FAVOR ABREVIE O TEXTO"));
 }
 // The type compared as a number; an empty or non-numeric caption is no number.
 std::optional<qint64> typeNumber(const QString& type) {
@@ -75,9 +51,6 @@ std::optional<qint64> typeNumber(const QString& type) {
 }
 bool typeIs(const QString& type, qint64 n) { return typeNumber(type) == n; }
 
-QString today() { return login::workingDate().isValid() ? login::workingDateSql() : QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
-QString now() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
-
 // The status the step's rules give in the state; empty when none (writers then leave statuses as they are).
 QVariant statusIn(RmeStep& s, const QString& state) {
     s.LBLPROCESSO = state;
@@ -86,12 +59,7 @@ QVariant statusIn(RmeStep& s, const QString& state) {
 }
 QVariant currentStatus(const RmeStep& s) { return s.LBLSPK_NEW.isEmpty() ? QVariant() : QVariant(s.LBLSPK_NEW.toLongLong()); }
 
-// The step's connection: rows are locked as they are read, without gap locks, so releases of
-// different RMEs never wait on each other.
-void begin() {
-    db::openOrFail(QStringLiteral("VANTORIS"));
-    db::Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-}
+using stepwrite::begin;
 
 // ---- the decision table ----
 
@@ -592,25 +560,18 @@ void abandon(RmeStep& s) {
     tx.commit();
 }
 
-// Runs the action as one unit of work: when the server undoes it (a deadlock) it runs again
-// whole, from the step as the screen handed it. The new status is the action's own.
+// Runs the action as one unit of work (again, whole, when the server undid it); the new
+// status is the action's own.
 Outcome run(RmeStep& s, const std::function<void()>& action) {
     Outcome o;
     s.LBLSPK_NEW.clear();
-    const RmeStep handed = s;
-    try {
-        db::unitOfWork([&] {
-            s = handed;
-            action();
-        });
-        o.ok = true;
-    } catch (const Refused& x) {
-        s = handed;
-        o.text = x.text;
-        o.moved = x.moved;
-        o.title = x.moved ? QStringLiteral("ATENÇÃO - REGISTRO ALTERADO") : QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
+    const std::optional<Refused> x = stepwrite::run(s, action);
+    o.ok = !x;
+    if (x) {
+        o.text = x->text;
+        o.moved = x->moved;
+        o.title = stepwrite::titleOf(*x);
     }
-    db::FECHAR_CONEXAO();
     return o;
 }
 
