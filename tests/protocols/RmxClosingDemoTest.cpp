@@ -91,6 +91,30 @@ TEST_F(RmxClosingDemoTest, AReleaseBilledByPurchaseOrderWritesItsReceivableInThr
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fatlog_faturamento WHERE NR_RECEITA = ") + receita), 1);
 }
 
+TEST_F(RmxClosingDemoTest, ObservationBoxesTakeWhatTheirColumnsHold) {
+    const QString typed = QString(300, QLatin1Char('X'));
+    struct Case {
+        const char *context, *step, *rmx;
+        ui::TextBox* Screen::*box;
+    };
+    // Each box where its step offers it.
+    const Case cases[] = {{"EMBALAGEM", "EB01-RECEBER RMX NA EMBALAGEM", "280003", &Screen::TXTOBS_RPP},
+                          {"EMBALAGEM", "EB02-ENTREGAR RMX A EXPEDIÇÃO", "280005", &Screen::TXTOBS_EPP},
+                          {"EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "300002", &Screen::TXTOBS_LDP}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Screen& s = open(c.context, c.step, c.rmx);
+        noMessages();
+        ui::sendKeys(s.*c.box, typed);
+        EXPECT_EQ((s.*c.box)->text(), QString(255, QLatin1Char('X')));
+    }
+    Screen& s = ui::Forms::get<Screen>();
+    s.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    s.BtConcluir->click();
+    noMessages();
+    EXPECT_EQ(text(QStringLiteral("SELECT OBS_LDP FROM VIZOR_RMX_POSICAO WHERE RMX = 300002")), QString(255, QLatin1Char('X')));
+}
+
 TEST_F(RmxClosingDemoTest, OperationThirtyBillsWithoutInstalments) {
     Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "300002");
     noMessages();
