@@ -3,8 +3,8 @@
 // return-ledger, customer-order and revenue rows): one transaction writing the outgoing
 // document, the fiscal billing, the units' rows, the receivable, its instalments with their
 // collection requests, the invoice billing and the passage. Under 2 s with a bounded number
-// of statements, none per unit (an RMX of one unit closes with as many), and within 2x of its
-// time with the small book.
+// of statements, none per unit (an RMX of one unit closes with as many) nor per instalment,
+// and within 2x of its time with the small book.
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000),
 //   TESRON_BENCH_RMX_UNITS (default 500)
 #include "bench/MedianReporter.h"
@@ -230,9 +230,11 @@ int main(int argc, char** argv) {
                 flat ? "" : "  NOT FLAT");
     std::printf("%-24s %12.2f %12.2f %8.2f %11.1f\n", "concluir/1", at(atSmall, "concluir/1"), at(atLarge, "concluir/1"),
                 at(atSmall, "concluir/1") > 0 ? at(atLarge, "concluir/1") / at(atSmall, "concluir/1") : 0, perOne);
-    const bool bounded = perMany > 0 && perMany == perOne;
-    std::printf("statements per closing: %.0f with %d units, %.0f with one unit (%s)\n", perMany, units, perOne,
-                bounded ? "none per unit" : "GROWS WITH THE UNITS");
+    // None per unit (as many as for one unit) and none per instalment (a fixed bound).
+    constexpr double kBound = 40;
+    const bool bounded = perMany > 0 && perMany == perOne && perMany <= kBound;
+    std::printf("statements per closing: %.0f with %d units, %.0f with one unit, bound %.0f (%s)\n", perMany, units, perOne, kBound,
+                bounded ? "none per unit or instalment" : "OVER THE BOUND");
     const bool ok = s > 0 && l > 0 && l < 2000 && flat && bounded;
     std::printf("%s with %lld and %lld orders, %d instalments\n", ok ? "within the limits" : "OVER THE LIMIT", small, large, kInstalments);
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());

@@ -198,7 +198,10 @@ TEST_F(RmxClosingTest, PaymentOperationChoosesCollectionOrPendingItem) {
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_opfi_boleto B JOIN fin_receita_fatura F ON F.NR_FATURA = B.NR_FATURA WHERE F.NR_RECEITA = ") +
                          receita),
                   c.requests);
-        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA P JOIN fin_receita_fatura F ON F.NR_FATURA = P.NR_FATURA WHERE F.NR_RECEITA = ") +
+        // Each pending item is its instalment's value, due date and currency, its title open.
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA P JOIN fin_receita_fatura F ON F.NR_FATURA = P.NR_FATURA"
+                                        " AND P.vPDCIA = F.vFATURA AND P.DT_VCTO = F.DT_VCTO AND P.cMO <=> F.cMO AND P.ST_TITULO = 'A'"
+                                        " AND P.NR_FISCAL = 290001 WHERE F.NR_RECEITA = ") +
                          receita),
                   c.pending);
         if (c.tOpfi != std::string("3")) EXPECT_EQ(o.record.LBLTPAR, QStringLiteral("1"));
