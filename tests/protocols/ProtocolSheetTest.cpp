@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using namespace protocol_sheet;
@@ -458,12 +459,61 @@ TEST_F(ProtocolSheetTest, CountersPassSixteenBits) {
     EXPECT_EQ(footer(pages.last(), QStringLiteral("REL_RMR_RELESTQ")), QStringLiteral("REL_RMR_RELESTQ p%1").arg(pages.size()));
 }
 
-TEST_F(ProtocolSheetTest, DISABLED_Dump) {
-    const auto g = grid(qEnvironmentVariableIntValue("ROWS"));
-    const ui::PrintJob& job = print(qEnvironmentVariable("SHEET"), *g);
-    for (int i = 0; i < job.pages.size(); ++i)
-        for (const ui::PrintedText& t : job.pages[i].items)
-            printf("p%d y=%d x=%d %s %.0f%s |%s|\n", i + 1, t.y, t.x, qPrintable(t.font), t.size, t.bold ? "b" : "", qPrintable(t.text.left(60)));
+// Writes a PDF of each sheet kind and of a label, with demo-like values, under $SHEETS_DIR.
+TEST_F(ProtocolSheetTest, DISABLED_RenderPdf) {
+    qputenv("KELBO_DIR", qgetenv("SHEETS_DIR"));
+    seam.printing.realOutput = true;
+    seam.printing.installed.clear();
+    seam.printing.defaultPrinter.clear();
+    Inputs in = commonInputs();
+    const QHash<QString, QString> values = {
+        {"LBLRMR", "250003"}, {"LBLRME", "250301"}, {"LBLnENVIO", "250501"}, {"LBLEMITENTE", "ALFA INFORMATICA LTDA"}, {"LBLNR_NFE", "000250903"},
+        {"LBLDT_NFE", "13/03/2026"}, {"LBLTIPO_RMR", "SERVIÇO"}, {"LBLTIPO_RMERC", "RECEBIMENTO PARA REPARO"}, {"LBLNR_FISCAL", "250303"},
+        {"LBLQTDEITENS", "3"}, {"LBLQTDEITENS_SEL", "2"}, {"LBLFC_DT_HR_EM_RMR", "TESTE - 13/03/2026 - 08:25:00"},
+        {"LBLFC_DT_HR_EM_RME", "TESTE DA QUALIDADE - 14/03/2026 - 10:15:00"}, {"CMBDESTINO_PSS", "10-LABORATORIO"}, {"CMBNOME_SETOR", "LABORATORIO"},
+        {"CMBNOME_DEPTO", "14-TESSIRONDO"}, {"CMBTIPO_RME", "6-ESTOQUE"}, {"LBLEMISSOR_DEPTO_SETOR", "Depto .: 14-TESSIRONDO Setor .:8-CQ"},
+        {"LBLQTDEITEMS", "2"}, {"LBLITENSELECIONADOS", "Foram selecionados >> 3 Items"}, {"QTDE_LINHAS", "2"}};
+    for (auto it = values.begin(); it != values.end(); ++it) in.insert(it.key(), it.value());
+    const int rows = qEnvironmentVariableIntValue("ROWS") > 0 ? qEnvironmentVariableIntValue("ROWS") : 12;
+    // Each layout's grid: the receipt's items, the goods of a fiscal document, the stock units,
+    // the internal dispatch's items.
+    auto fill = [rows](const std::function<QStringList(int)>& row) {
+        auto g = std::make_unique<ui::FlexGrid>(QStringLiteral("GRID"), nullptr, rows + 1, 17);
+        for (int r = 1; r <= rows; ++r) {
+            const QStringList cells = row(r);
+            for (int c = 0; c < cells.size(); ++c) g->setTextMatrix(r, c, cells[c]);
+        }
+        return g;
+    };
+    auto two = [](int r) { return QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0')); };
+    const auto rmrGrid = fill([&](int r) {
+        return QStringList{"SIM", QString::number(r), "0", QString::number(2502 + r), "CI2502" + two(r), "SN-NB-25" + two(r), "LAB", "OK",
+                           "PN-NB230-A", "NB-230", r % 2 ? "NOTEBOOK NB-230" : "MONITOR MN-24", "", "CLI-250" + two(r)};
+    });
+    const auto comGrid = fill([&](int r) { return QStringList{QString::number(r), "230103", "2", "FT-500", "FONTE ATX 500W", "PN-FT500"}; });
+    const auto stockGrid = fill([&](int r) { return QStringList{"2504" + two(r), "KB-230", "TECLADO KB-230", "CI2504" + two(r), "SN-KB-25" + two(r)}; });
+    const auto rmeGrid = fill([&](int r) {
+        return QStringList{"", "230104", "KB-230", "TECLADO KB-230", "PN-KB230", "", "IDPROD", "2504" + two(r), "SN-KB-25" + two(r),
+                           "CI2504" + two(r), "", "", "", ""};
+    });
+    for (const Sheet& s : sheets()) {
+        ui::printer().reset();
+        const ui::FlexGrid& g = s.name.startsWith(QLatin1String("RELATORIO_REL_RME")) ? *rmeGrid
+                                : s.name.contains(QLatin1String("_COM"))             ? *comGrid
+                                : s.name.contains(QLatin1String("RELESTOQUE"))       ? *stockGrid
+                                                                                       : *rmrGrid;
+        IMPRIMIR_PROTOCOLO(s, in, g);
+        printf("%s %s\n", qPrintable(s.name), qPrintable(seam.printing.jobs.back().file));
+    }
+    auto l = std::make_unique<ui::FlexGrid>(QStringLiteral("GRID"), nullptr, 2, 14);
+    l->setTextMatrix(1, 2, QStringLiteral("KB-230"));
+    l->setTextMatrix(1, 3, QStringLiteral("TECLADO KB-230"));
+    l->setTextMatrix(1, 7, QStringLiteral("250404"));
+    l->setTextMatrix(1, 8, QStringLiteral("SN-KB-2504"));
+    l->setTextMatrix(1, 9, QStringLiteral("CI250404"));
+    ui::printer().reset();
+    IMPRIMIR_ETIQUETA(*l, 1);
+    printf("LABEL %s\n", qPrintable(seam.printing.jobs.back().file));
 }
 
 } // namespace
