@@ -120,7 +120,7 @@ qint64 PROXIMO_ITEM(const QString& kind, qint64 documentNumber, qint64 orderItem
         {QStringLiteral("OS"), {"OS", "NR_CTRLG"}},
         {QStringLiteral("VDASER"), {"OSVDA_ARQPEDIDO", "NR_OSVDA"}},
         {QStringLiteral("VDA_PEDSEL"), {"VENDA_PEDIDOSEL", "nVDA"}},
-        {QStringLiteral("RME"), {"VIZOR_RME_RELDADOS", "NR_RME"}},
+        {QStringLiteral("RME"), {"VIZOR_RME_RELDADOS", "RME"}},
         {QStringLiteral("VDA_PED"), {"VENDA_PEDIDO", "nVDA"}},
         {QStringLiteral("VDA"), {"VENDA_PEDIDO", "nVDA"}},
         {QStringLiteral("RSVDA"), {"VENDA_RSVDA_PEDIDO", "nRSVDA"}},

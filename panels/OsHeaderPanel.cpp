@@ -409,4 +409,70 @@ const Profile& outsourcingViewer() {
     return p;
 }
 
+namespace {
+
+// One row per order whatever the joins hold: the first entry fiscal document of the receipt
+// protocol, the first customer part number, the latest active report and restriction.
+const QString kTechnicalReportSql = QStringLiteral(
+    "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, A.SIT_ITEM, A.DT_EM, A.HR_EM,"
+    " A1.NRFE, B.SIT_OS, B.S_PROD, B.SPK, B.CF_TEC, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS,"
+    " C.CRS, C.CMZ, NF.NR_DF, NF.DT_DF, C1.RAZAO_SOCIAL, C1A.IBM, D.NOME_CCSP, D1.CS, D1.NOME_SERVICO,"
+    " P.CODIGO, P.NOME_PRODUTO, F.cSetor, F.NOME_SETOR, K.EQP, J.PN_CLIENTE, M.PARTN,"
+    " U.NOME AS USUARIO_OS, Z.STATUS AS STATUS_VANTORIS, R.RSTR,"
+    " LD.DT_TEC, LD.HR_TEC, LD.CHK1, LD.CHK2, LD.CHK3, LD.CHK4, LD.DETALHE, LD.OBSERVACAO, U2.NOME AS TECNICO_LAUDO"
+    " FROM OS A"
+    " LEFT JOIN OS_FICHAENTRADA A1 ON A1.NRFE = (SELECT MAX(A2.NRFE) FROM OS_FICHAENTRADA A2 WHERE A2.NR_OS = A.NR_OS AND A2.SIT_REG = 'E')"
+    " LEFT JOIN OS_ARQUIVO_POSICAO B ON B.NR_OS = A.NR_OS"
+    " LEFT JOIN osztr_sitproduto B1 ON B1.S_PROD = B.S_PROD"
+    " LEFT JOIN osztr_sitos B2 ON B2.SIT_OS = B.SIT_OS"
+    " LEFT JOIN FISCAL_ARQLF_ARQENTRADA EF ON EF.ID = (SELECT MIN(E2.ID) FROM FISCAL_ARQLF_ARQENTRADA E2 WHERE E2.RMR = A.RMR)"
+    " LEFT JOIN FISCAL_ARQLF C ON C.NR_FISCAL = EF.NR_FISCAL"
+    " LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO NF ON NF.NR_FISCAL = EF.NR_FISCAL"
+    " LEFT JOIN SIS_RS_CLIENTE C1 ON C1.CRS = C.CRS"
+    " LEFT JOIN SIS_RS_CLIENTE_ESPECIFICO_IBM C1A ON C1A.CRS = C.CRS"
+    " LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP"
+    " LEFT JOIN osztr_servico D1 ON D1.CS = D.CS"
+    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor F ON F.cSetor = P.cSetor"
+    " LEFT JOIN SIS_PRODUTO_SERVICO K ON K.CODPROD = A.CODPROD"
+    " LEFT JOIN SIS_PRODUTO_PNCLIENTE J ON J.cPNCLIENTE = (SELECT MIN(J2.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE J2 WHERE J2.CODPROD = A.CODPROD)"
+    " LEFT JOIN SIS_PRODUTO_PARTN M ON M.cPARTN = J.cPARTN"
+    " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
+    " LEFT JOIN OS_ARQUIVO_RESTRICAO R ON R.ID_RSTR = (SELECT MAX(R2.ID_RSTR) FROM OS_ARQUIVO_RESTRICAO R2 WHERE R2.NR_OS = A.NR_OS AND R2.SIT_REG = 'E')"
+    " LEFT JOIN OS_LAUDOTECNICO LD ON LD.ID_LAUDO = (SELECT MAX(L2.ID_LAUDO) FROM OS_LAUDOTECNICO L2 WHERE L2.NR_OS = A.NR_OS AND L2.SIT_REG = 'E')"
+    " LEFT JOIN SIS_SRS_USUARIO U2 ON U2.CUS = LD.CF_TEC"
+    " WHERE A.NR_OS = ? LIMIT 1");
+
+} // namespace
+
+const Profile& technicalReport() {
+    static const Profile p{QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO"), kTechnicalReportSql, {
+        f("LBLOS", "NR_OS"), f("LBLRMR", "RMR"), f("LBLNR_NFE", "NR_DF"), f("LBLDT_NFE", "DT_DF", Empty::Emptied, Fmt::Date),
+        f("LBLCODPROD", "CODPROD"), f("LBLcPROD", "CODIGO"), f("LBLPARTN", "PARTN", Empty::Unchanged),
+        f("LBLTIPOEQUIPA", "EQP", Empty::Unchanged), f("LBLNOMEPRODUTO", "NOME_PRODUTO"), f("LBLPN_CLIENTE", "PN_CLIENTE"),
+        f("LBLcSetor", "cSetor", Empty::Unchanged),
+        f("LBLSETOR", "NOME_SETOR", Empty::Emptied, Fmt::Plain, {}, "cSetor"),
+        f("LBLCTRLINTERNO", "CTRL_INTERNO"), f("LBLSERIE", "SERIE_PECA"), f("LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"),
+        f("LBLCCSP", "CCSP", Empty::Unchanged),
+        f("LBLNOMECCSP", "NOME_CCSP", Empty::Emptied, Fmt::Plain, {}, "CCSP"),
+        f("LBLCS", "CS"), f("LBLCONTASERVICO", "NOME_SERVICO"),
+        f("LBLDM", "DM"), f("LBLSITITEM", "SIT_ITEM"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"),
+        f("LBLCLIENTE", "RAZAO_SOCIAL"), f("LBLIBM", "IBM"),
+        f("LBLDATAENTRADA", "DT_EM", Empty::Emptied, Fmt::Date), f("LBLHORAENTRADA", "HR_EM", Empty::Emptied, Fmt::Time),
+        f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS", Empty::Unchanged),
+        f("LBLSPROD", "S_PROD", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_PRODUTO")}),
+        f("LBLSTATUS_PRODUTO", "SITPROD", Empty::Emptied, Fmt::Plain, {}, "S_PROD"),
+        f("LBLSITOS", "SIT_OS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSOS")}),
+        f("LBLSTATUSOS", "SITOS", Empty::Emptied, Fmt::Plain, {}, "SIT_OS"),
+        f("LBLSPK", "SPK", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSVANTORIS")}),
+        f("LBLSTATUSVANTORIS", "STATUS_VANTORIS", Empty::Emptied, Fmt::Plain, {}, "SPK"),
+        f("LBLNRFENTRADA", "NRFE"), f("LBLCODTEC", "CF_TEC", Empty::Unchanged), f("LBLRSTR", "RSTR"),
+        f("LBLTECNICO", "TECNICO_LAUDO"), f("TXTLAUDO", "OBSERVACAO"), f("CMBSEMCONSERTO", "DETALHE"),
+        f("LBLDT_TEC", "DT_TEC", Empty::Emptied, Fmt::Date), f("LBLHR_TEC", "HR_TEC", Empty::Emptied, Fmt::Time),
+        f("LBLCHK1", "CHK1"), f("LBLCHK2", "CHK2"), f("LBLCHK3", "CHK3"), f("LBLCHK4", "CHK4"),
+    }, true};
+    return p;
+}
+
 } // namespace osheader

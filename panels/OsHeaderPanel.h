@@ -46,12 +46,20 @@ const Profile& workstation();
 // statement is keyed by the RMR number and finds only an active protocol.
 const Profile& failureAnalysis();
 const Profile& failureAnalysisReceipt();
+// The entry sheet's: any order with its active entry sheet and that sheet's IBM block, the
+// customer of the receipt protocol's first entry document; the entry-sheet inputs the
+// screen sets itself (marks, options, lists, masked boxes) come as columns too.
+const Profile& entrySheet();
 // The service-order detail viewer's: any order, active or not, with its return-ledger
 // customer; the labels it would leave unchanged are emptied per order.
 const Profile& orderViewer();
 // The outsourced-repair viewer's: any order, its entry fiscal document through the receipt
 // protocol, and the order's own creation date in LBLDT_NFE (the day count starts from it).
 const Profile& outsourcingViewer();
+// The technical report screen's: any order, its entry fiscal document through the receipt
+// protocol, and its active technical report (never an annulled one) with the report's
+// technician; also the code of the order's active restriction, which titles the printout.
+const Profile& technicalReport();
 
 // Loads the order into the form's controls (found by name). False when no row:
 // the not-found message is shown and FLAG_CONSISTE is "VER"; nothing is written.

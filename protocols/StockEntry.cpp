@@ -65,7 +65,7 @@ qint64 GRAVAR_ESTOQUE_CENTRAL(const Entry& e) {
         .set(QStringLiteral("CUS"), orNull(e.CUS))
         .set(QStringLiteral("DT_EM"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))
         .set(QStringLiteral("HR_EM"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
-        .set(QStringLiteral("SPK"), c->SPK != 0 ? c->SPK : e.SPK)
+        .set(QStringLiteral("SPK"), c->SPK != 0 ? QVariant(c->SPK) : e.SPK != 0 ? QVariant(e.SPK) : QVariant())
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"));
     if (c->writesCMZ) row.set(QStringLiteral("cMZ"), orNull(e.cMZ));
     return row.Update();

@@ -28,7 +28,7 @@ struct Entry {
     QString NR_FISCAL, TE, CE, IDtRS, cRS, cMZ, CUS;   // CE: the installation's company code
     qint64 NR_CTRL = 0;     // the controlling document (the released dispatch, the RME)
     qint64 document = 0;    // the linked document (the RMR, the RME)
-    int SPK = 0;            // when the caller's row leaves the status to the caller
+    int SPK = 0;            // when the caller's row leaves the status to the caller; 0: none (null)
 };
 
 // Inserts the entry on the open connection, inside the caller's transaction, and answers the

@@ -23,7 +23,7 @@ struct RmeStep {
     QString TXTOBS_ENVIO;
 
     // Stage entries: passage receipt and hand-on, release at the destination, refusal.
-    QString LBLSIT_RPP, TXTOBS_RPP, TXTOBS_EPP;
+    QString LBLSIT_RPP, CMBPOSICAO_RPP, TXTOBS_RPP, TXTOBS_EPP;
     QString LBLSIT_LDP, TXTOBS_LDP;
     QString CMBRECUSA, LBLsRNCP, LBLSIT_RNCP, TXTOBS_RNCP;
 
@@ -35,6 +35,8 @@ struct RmeStep {
 
     // The party chosen in the search panel (stored by a stock entry).
     QString LBLIDtRS, LBLCRS, LBLIDcRS;
+    // The key of the central stock entry a release made (kept apart from the party's LBLIDcRS).
+    QString LBLIDEstq;
 
     // The items: the rows of GRIDRELDADOS under its header, every cell as shown. Column 6 is
     // the kind of unit ("OS" or "IDPROD"), 7 its key, 2 the product code, 4 the customer part

@@ -181,7 +181,8 @@ NewRme newRmeOf(const QString& prc, const QString& pke) {
                                                      {QStringLiteral("5953"), QStringLiteral("6")}, {QStringLiteral("5954"), QStringLiteral("3")},
                                                      {QStringLiteral("5955"), QStringLiteral("6")}, {QStringLiteral("5956"), QStringLiteral("10")}};
         n.dPss = dest.value(pke);
-        if (pke == QLatin1String("5952") || pke == QLatin1String("5954")) n.items = ItemCopy::StockUnits;
+        // Every step that lists stock units carries the marked ones; none keeps an earlier RME's items.
+        if (in(pke, {"5951", "5952", "5954", "5955"})) n.items = ItemCopy::StockUnits;
         else if (pke == QLatin1String("5956")) n.items = ItemCopy::ServiceUnits;
     } else if (prc == kLaboratorio) {
         if (pke == QLatin1String("227")) n = {QStringLiteral("10"), QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO"), {}, {}, true};
@@ -348,7 +349,8 @@ QStringList buttonsOf(const QString& state, const QString& prc, const QString& p
 
 ShownTabs shownTabsOf(const QString& prc, const QString& pke) {
     ShownTabs t;
-    if (prc == kProducao || prc == kLaboratorio) t.destination = true;
+    // Quality control receives an RME at the destination too: its position releases or refuses it.
+    if (prc == kProducao || prc == kLaboratorio || (prc == kQualidade && pke == QLatin1String("5950"))) t.destination = true;
     else if (prc == kExpedicao || prc == kEstoque) t.passageBoth = t.destination = true;
     else if (prc == kEmbalagem && pke == QLatin1String("213")) t.passageReceipt = true;
     else if (prc == kEmbalagem && pke == QLatin1String("214")) t.passageHandOn = true;

@@ -32,7 +32,7 @@ const QString kVer = QStringLiteral("VER");
 const QString kNadaParaLiberar = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
 const QString kMarcarTodos = QStringLiteral("MARCAR TODOS"), kDesmarcarTodos = QStringLiteral("DESMARCAR TODOS");
 const QString kTodosOsTipos = QStringLiteral("TODOS OS TIPOS DE RME");
-// The actions that record a step rest, saying why, until their writers are in.
+// The label button has no action of its own: it rests, saying why.
 const QString kGravacaoIndisponivel = QStringLiteral("GRAVAÇÃO AINDA NÃO DISPONÍVEL NESTA VERSÃO");
 
 const QString T_TIPO = QStringLiteral("VIZOR_RME_IDTIPO"), T_DESTINO = QStringLiteral("ztr_protocolo_destino"),
@@ -105,7 +105,7 @@ VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME() : FormFrame(rmeOptions()), host(this, Host:
     // The hidden code and working labels.
     for (const char* n : {"LBLIDtRME", "LBLIDtPSS", "LBLIDtENTREGA", "LBLIDtENVIO", "LBLdPSS", "LBLcDepto", "LBLcSetor", "LBLSIT_RPP",
                           "LBLSIT_LDP", "LBLSIT_RNCP", "LBLsRNCP", "LBLCES", "LBLRSTR_RI", "LBLGAR", "LBLSITITEM", "LBLOS", "LBLIDPROD",
-                          "LBLcDepto_csta", "LBLcSetor_csta"})
+                          "LBLcDepto_csta", "LBLcSetor_csta", "LBLIDEstq"})
         L(QString::fromLatin1(n));
     for (const char* n : {"LBLIDtRME", "LBLIDtPSS", "LBLIDtENTREGA", "LBLIDtENVIO", "LBLdPSS", "LBLcDepto", "LBLcSetor", "LBLSIT_RPP",
                           "LBLSIT_LDP", "LBLSIT_RNCP", "LBLsRNCP", "LBLRSTR_RI", "LBLGAR", "LBLSITITEM"})
@@ -440,7 +440,7 @@ void VIZOR_FRMPSS_RME::placeButtons() {
     BtAbortar = make(QStringLiteral("BtAbortar"), QStringLiteral("ABORTAR"), 10860, 1080);
     BTETIQUETA = make(QStringLiteral("BTETIQUETA"), QStringLiteral("Etiqueta"), 9660, 1140);
     BTLIBERAR->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
-    for (ui::CommandButton* b : {BTLIBERAR, BTRECUSAR, BTESTORNAR, BTABORTAR2, BTETIQUETA}) ui::rest(b, kGravacaoIndisponivel);
+    ui::rest(BTETIQUETA, kGravacaoIndisponivel);
 
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
@@ -483,6 +483,7 @@ RmeStep VIZOR_FRMPSS_RME::step() const {
     s.LBLQTDEITEMS = LBLQTDEITEMS->Caption();
     s.TXTOBS_ENVIO = TXTOBS_ENVIO->text();
     s.LBLSIT_RPP = cap(QStringLiteral("LBLSIT_RPP"));
+    s.CMBPOSICAO_RPP = CMBPOSICAO_RPP->Text();
     s.TXTOBS_RPP = TXTOBS_RPP->text();
     s.TXTOBS_EPP = TXTOBS_EPP->text();
     s.LBLSIT_LDP = cap(QStringLiteral("LBLSIT_LDP"));
@@ -500,6 +501,7 @@ RmeStep VIZOR_FRMPSS_RME::step() const {
     s.LBLIDtRS = cap(QStringLiteral("LBLIDtRS"));
     s.LBLCRS = cap(QStringLiteral("LBLCRS"));
     s.LBLIDcRS = cap(QStringLiteral("LBLIDcRS"));
+    s.LBLIDEstq = cap(QStringLiteral("LBLIDEstq"));
     for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) {
         QStringList row;
         for (int c = 0; c < GRIDRELDADOS->Cols(); ++c) row << GRIDRELDADOS->TextMatrix(r, c);
@@ -513,6 +515,7 @@ void VIZOR_FRMPSS_RME::takeBack(const RmeStep& s) {
     LBLSPK_NEW->setCaption(s.LBLSPK_NEW);
     setCap(QStringLiteral("LBLIDtRME"), s.LBLIDtRME);
     setCap(QStringLiteral("LBLIDcRS"), s.LBLIDcRS);
+    setCap(QStringLiteral("LBLIDEstq"), s.LBLIDEstq);
 }
 
 // ---- frame ----
@@ -1378,6 +1381,77 @@ void VIZOR_FRMPSS_RME::CMBJUSTIFICATIVA_Click() {
     trap(QStringLiteral("Q-0386-00004"), QStringLiteral("CMBJUSTIFICATIVA_Click"), [this] {
         if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
         protocol::takeChoice(CMBJUSTIFICATIVA, L(QStringLiteral("LBLCES")), QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"), QStringLiteral("CES"));
+    });
+}
+
+// ---- actions that write ----
+
+bool VIZOR_FRMPSS_RME::showOutcome(const rme::Outcome& o) {
+    if (o.ok) return true;
+    ui::MsgBox(o.text, o.icon, o.title);
+    // An RME or unit another workstation moved: back to the step's list, read again.
+    if (o.moved) {
+        setState(S_INFORMAR);
+        INICIAR_TELA();
+    }
+    return false;
+}
+
+void VIZOR_FRMPSS_RME::BTLIBERAR_Click() {
+    trap(QStringLiteral("D-0141-00012"), QStringLiteral("BTLIBERAR_Click"), [this] {
+        setState(S_CONCLUIR);
+        CONSISTE();
+        if (g::FLAG_CONSISTE == kVer) return;
+        if (LBLPKE->Caption() == QLatin1String("212") && cap(QStringLiteral("LBLSIT_RPP")) == QLatin1String("2") &&
+            ui::MsgBox(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atenção")) != ui::vbYes)
+            return;
+        RmeStep s = step();
+        const rme::Outcome o = rme::LIBERAR(s);
+        takeBack(s);
+        if (!showOutcome(o)) return;
+        if (o.print && printRelease) printRelease(*this);
+        BTCANCELAR_Click();
+    });
+}
+
+void VIZOR_FRMPSS_RME::BTRECUSAR_Click() {
+    trap(QStringLiteral("D-0141-00025"), QStringLiteral("BTRECUSAR_Click"), [this] {
+        CONSISTE();
+        if (g::FLAG_CONSISTE == kVer) return;
+        RmeStep s = step();
+        const rme::Outcome o = rme::RECUSAR(s);
+        takeBack(s);
+        if (!showOutcome(o)) return;
+        BTCANCELAR_Click();
+    });
+}
+
+void VIZOR_FRMPSS_RME::BTESTORNAR_Click() {
+    trap(QStringLiteral("D586002"), QStringLiteral("BTESTORNAR_Click"), [this] {
+        setState(S_ESTORNAR);
+        CONSISTE();
+        if (g::FLAG_CONSISTE == kVer) return;
+        if (ui::MsgBox(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + cap(QStringLiteral("LBLRME")), ui::vbYesNo | ui::vbQuestion,
+                       QStringLiteral("ATENÇÃO")) != ui::vbYes) {
+            BTCANCELAR_Click();
+            return;
+        }
+        RmeStep s = step();
+        const rme::Outcome o = rme::ESTORNAR(s);
+        takeBack(s);
+        if (o.ok) ui::MsgBox(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+        else ui::MsgBox(o.text, o.icon, o.title);
+        BTCANCELAR_Click();
+    });
+}
+
+void VIZOR_FRMPSS_RME::BTABORTAR2_Click() {
+    trap(QStringLiteral("D-0141-00020"), QStringLiteral("BTABORTAR2_Click"), [this] {
+        RmeStep s = step();
+        const rme::Outcome o = rme::ABORTAR(s);
+        takeBack(s);
+        if (!o.ok) ui::MsgBox(o.text, o.icon, o.title);
+        BTCANCELAR_Click();
     });
 }
 

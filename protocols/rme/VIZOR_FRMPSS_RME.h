@@ -11,6 +11,7 @@
 #include "platform/TabStrip.h"
 #include "protocols/rme/RmeStep.h"
 #include "protocols/rme/RmeSteps.h"
+#include "protocols/rme/RmeWriters.h"
 
 #include <QList>
 #include <functional>
@@ -175,11 +176,12 @@ public:
     void CHKESTORNO_Click();
     void CMBJUSTIFICATIVA_Click();
 
-    // The actions that record a step; they rest until their writers exist.
-    void BTLIBERAR_Click() {}
-    void BTRECUSAR_Click() {}
-    void BTESTORNAR_Click() {}
-    void BTABORTAR2_Click() {}
+    // The actions that record a step: each asks its question first, writes in one transaction
+    // and prints after the commit.
+    void BTLIBERAR_Click();
+    void BTRECUSAR_Click();
+    void BTESTORNAR_Click();
+    void BTABORTAR2_Click();
     void BTREIMPRIMIR_Click();
     // The release's printing, called after a release's commit: IMPRESSAO unless a test sets
     // another; nothing prints while it is unset.
@@ -219,6 +221,8 @@ private:
     void layoutSel();
     void layoutConfirmar();
     void showUnitResult(int rows);
+    // An action's outcome, once its transaction ended; false when it was refused.
+    bool showOutcome(const rme::Outcome& o);
     QString signature() const;
     // The context the screen identifies itself by: the caller's, unless it is the screen's own title.
     QString openerContext();

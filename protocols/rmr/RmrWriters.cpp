@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
 #include "platform/Ui.h"
+#include "protocols/StepWrites.h"
 #include "protocols/StockEntry.h"
 #include "protocols/rmr/RmrQueries.h"
 #include "protocols/rmr/RmrStatusRules.h"
@@ -17,48 +18,22 @@ namespace rmr {
 
 namespace {
 
-const QString kNada = QStringLiteral(" - NADA FOI GRAVADO");
 const QString kEnviar = QStringLiteral("ENVIAR"), kRenviar = QStringLiteral("RENVIAR"), kLiberar = QStringLiteral("LIBERAR"),
               kRecusar = QStringLiteral("RECUSAR"), kLiberarRecusa = QStringLiteral("LIBERAR RECUSA"),
               kReceber = QStringLiteral("RECEBER PROTRECUSADO"), kEspecifico = QStringLiteral("AT.ESPECIFICO"),
               kConcluir = QStringLiteral("CONCLUIR");
 
-// A step that cannot go on: the action rolls back and the screen shows why.
-struct Refused {
-    QString text;
-    bool moved = false;
-};
-
-[[noreturn]] void refuse(const QString& text) { throw Refused{text + kNada}; }
-[[noreturn]] void moved(const QString& what) {
-    throw Refused{what + QStringLiteral(" FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO") + kNada +
-                      QStringLiteral(", A LISTA FOI ATUALIZADA"),
-                  true};
-}
-
-// A label that must hold a key: a whole positive number an INT column holds.
-qint64 key(const QString& text, const QString& field) {
-    qint64 n = 0;
-    if (!number(text, n) || n <= 0 || n > 2147483647)
-        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") + text.left(20) + QStringLiteral("\")"));
-    return n;
-}
-// A code that may be empty (null); anything else must be a number.
-QVariant codeOrNull(const QString& text, const QString& field) {
-    if (text.trimmed().isEmpty()) return QVariant();
-    return key(text, field);
-}
-QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-void fits(const QString& text, const QString& field, int max = kObsMax) {
-    if (text.size() > max)
-        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" PASSA DO TAMANHO PERMITIDO (") + QString::number(text.size()) +
-               QStringLiteral(" CARACTERES, NO MAXIMO ") + QString::number(max) + QStringLiteral("), POR FAVOR ABREVIE O TEXTO"));
-}
+using stepwrite::codeOrNull;
+using stepwrite::key;
+using stepwrite::moved;
+using stepwrite::now;
+using stepwrite::refuse;
+using stepwrite::Refused;
+using stepwrite::textOrNull;
+using stepwrite::today;
+void fits(const QString& text, const QString& field, int max = kObsMax) { stepwrite::fits(text, field, max); }
 int typeOf(const RmrRecord& r) { return int(key(r.LBLIDtRMR, QStringLiteral("TIPO DE RMR"))); }
 bool oneOf(int v, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), v) != l.end(); }
-
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
-QString now() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
 // The status rules for the record in the given state; a step they give no status is refused.
 qint64 statusIn(RmrRecord& r, const QString& state) {
@@ -69,12 +44,7 @@ qint64 statusIn(RmrRecord& r, const QString& state) {
     return r.LBLSPK_NEW.toLongLong();
 }
 
-// The step's connection: rows are locked as they are read, without gap locks, so actions on
-// different RMRs never wait on each other.
-void begin() {
-    db::openOrFail(QStringLiteral("VANTORIS"));
-    db::Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-}
+using stepwrite::begin;
 
 // The header, locked for the whole step; its status now.
 qint64 lockHeader(qint64 rmr) {
@@ -535,23 +505,16 @@ void reversal(RmrRecord& r) {
     tx.commit();
 }
 
-// Runs the action as one unit of work: when the server undoes it (a deadlock) it runs again
-// whole, from the record as the screen handed it.
+// Runs the action as one unit of work (again, whole, when the server undid it).
 Outcome run(RmrRecord& r, const std::function<void()>& action) {
     Outcome o;
-    const RmrRecord handed = r;
-    try {
-        db::unitOfWork([&] {
-            r = handed;
-            action();
-        });
-        o.ok = true;
-    } catch (const Refused& x) {
-        o.text = x.text;
-        o.moved = x.moved;
-        o.title = x.moved ? QStringLiteral("ATENÇÃO - REGISTRO ALTERADO") : QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
+    const std::optional<Refused> x = stepwrite::run(r, action);
+    o.ok = !x;
+    if (x) {
+        o.text = x->text;
+        o.moved = x->moved;
+        o.title = stepwrite::titleOf(*x);
     }
-    db::FECHAR_CONEXAO();
     return o;
 }
 

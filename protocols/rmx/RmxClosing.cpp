@@ -298,8 +298,17 @@ void GRAVAR_FATLOG_FATFISCAL(RmxRecord& r) {
 }
 
 void GRAVAR_FATLOG_ARQRELFAT(const RmxRecord& r) {
-    db::Params p{newStatus(r)};
-    db::Execute(QStringLiteral("UPDATE FATLOG_ARQRELFAT A SET A.SPK = ? WHERE ") + revenueLinesOf(r, p), p);
+    const QList<qint64> units = unitsOf(r);
+    if (units.isEmpty()) return;
+    // Joined, not "IN (subquery)": the server runs a single-table update's subquery once per
+    // row of the whole table.
+    db::Params p;
+    const QString list = unitList(units, p);
+    p << newStatus(r);
+    db::Execute(QStringLiteral("UPDATE FATLOG_ARQRELFAT A JOIN (SELECT DISTINCT S.IDFat FROM FATLOG_ARQRELFAT_SERV S"
+                               " WHERE S.SIT_REG = 'E' AND S.NR_OS IN (") +
+                    list + QStringLiteral(")) L ON L.IDFat = A.IDFat SET A.SPK = ? WHERE A.SIT_REG = 'E'"),
+                p);
 }
 
 void GRAVAR_FIN_RECEITA(RmxRecord& r) {
@@ -347,37 +356,37 @@ void instalments(RmxRecord& r) {
     }
     const QList<Money> values = splitInstalments(r.LBLvRECEITA.value_or(Money()), count);
     const qint64 spk = newStatus(r);
+    const QVariant due = dueDate(r), currency = textOrNull(r.LBLcMO),
+                   rate = money(invoice::detail::numberOf(r.LBLCFMO, QStringLiteral("CAMBIO (LBLCFMO)"))), form = textOrNull(r.LBLfOpfi),
+                   operation = textOrNull(r.LBLOpfi);
     const QString total = QStringLiteral("%1").arg(count, 3, 10, QLatin1Char('0'));
+    // GRAVAR_FIN_RECEITA_FATURA: every instalment in one statement, one active row per
+    // instalment of the receivable (a unique key on the active row backs it); their numbers
+    // are the insert's own keys.
+    QStringList rows;
+    db::Params p;
     for (int i = 1; i <= count; ++i) {
         const QString text = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')) + QLatin1Char('/') + total;
-        // GRAVAR_FIN_RECEITA_FATURA: one active row per instalment of the receivable (a unique
-        // key on the active row backs it).
-        db::NewRow row(QStringLiteral("fin_receita_fatura"));
-        row.set(QStringLiteral("NR_RECEITA"), receita)
-            .set(QStringLiteral("NR_PAR"), text)
-            .set(QStringLiteral("DUPLICATA"), QString::number(receita) + QLatin1Char('-') + QString::number(i) + QLatin1Char('-') + text)
-            .set(QStringLiteral("DT_VCTO"), dueDate(r))
-            .set(QStringLiteral("cMO"), textOrNull(r.LBLcMO))
-            .set(QStringLiteral("CFMO"), money(invoice::detail::numberOf(r.LBLCFMO, QStringLiteral("CAMBIO (LBLCFMO)"))))
-            .set(QStringLiteral("vFATURA"), values[i - 1].toVariant())
-            .set(QStringLiteral("fOPFI"), textOrNull(r.LBLfOpfi))
-            .set(QStringLiteral("OPFI"), textOrNull(r.LBLOpfi))
-            .set(QStringLiteral("SPK"), spk)
-            .set(QStringLiteral("SIT_REG"), QStringLiteral("E"));
-        const qint64 fatura = row.Update();
-        if (r.LBLOpfi == QLatin1String("15") || r.LBLOpfi == QLatin1String("3")) {
-            // GRAVAR_FIN_OPFI_BOLETO: one collection request per instalment.
-            db::Execute(QStringLiteral("INSERT INTO fin_opfi_boleto (IDtBOLETO, NR_FATURA, PR_BOL, CUS, DT_EM, HR_EM, SIT_REG)"
-                                       " VALUES (1, ?, 'S', ?, ?, ?, 'E')"),
-                        {fatura, user(), today(), nowText()});
-        } else if (r.LBLOpfi == QLatin1String("1")) {
-            // GRAVAR_FIN_AF_PDCIA: one pending item per instalment, its number the insert's own key.
-            db::Execute(QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_FATURA, NR_FISCAL, NOME, DT_EM, DT_VCTO, vPDCIA, cMO, CFMO, ST_TITULO,"
-                                       " CUS, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'A', ?, ?, 'E')"),
-                        {fatura, textOrNull(r.LBLNR_FISCAL.trimmed()), textOrNull(r.LBLDESTINATARIO.left(120)), today(), dueDate(r),
-                         values[i - 1].toVariant(), textOrNull(r.LBLcMO),
-                         money(invoice::detail::numberOf(r.LBLCFMO, QStringLiteral("CAMBIO (LBLCFMO)"))), user(), nowText()});
-        }
+        rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+        p << receita << text << QString::number(receita) + QLatin1Char('-') + QString::number(i) + QLatin1Char('-') + text << due << currency
+          << rate << values[i - 1].toVariant() << form << operation << spk;
+    }
+    db::Execute(QStringLiteral("INSERT INTO fin_receita_fatura (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, cMO, CFMO, vFATURA, fOPFI, OPFI, SPK,"
+                               " SIT_REG) VALUES ") +
+                    rows.join(QStringLiteral(", ")),
+                p);
+    if (r.LBLOpfi == QLatin1String("15") || r.LBLOpfi == QLatin1String("3")) {
+        // GRAVAR_FIN_OPFI_BOLETO: one collection request per instalment.
+        db::Execute(QStringLiteral("INSERT INTO fin_opfi_boleto (IDtBOLETO, NR_FATURA, PR_BOL, CUS, DT_EM, HR_EM, SIT_REG)"
+                                   " SELECT 1, F.NR_FATURA, 'S', ?, ?, ?, 'E' FROM fin_receita_fatura F"
+                                   " WHERE F.NR_RECEITA = ? AND F.SIT_REG = 'E' ORDER BY F.NR_FATURA"),
+                    {user(), today(), nowText(), receita});
+    } else if (r.LBLOpfi == QLatin1String("1")) {
+        // GRAVAR_FIN_AF_PDCIA: one pending item per instalment, its number the insert's own key.
+        db::Execute(QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_FATURA, NR_FISCAL, NOME, DT_EM, DT_VCTO, vPDCIA, cMO, CFMO, ST_TITULO,"
+                                   " CUS, HR_EM, SIT_REG) SELECT F.NR_FATURA, ?, ?, ?, F.DT_VCTO, F.vFATURA, F.cMO, F.CFMO, 'A', ?, ?, 'E'"
+                                   " FROM fin_receita_fatura F WHERE F.NR_RECEITA = ? AND F.SIT_REG = 'E' ORDER BY F.NR_FATURA"),
+                    {textOrNull(r.LBLNR_FISCAL.trimmed()), textOrNull(r.LBLDESTINATARIO.left(120)), today(), user(), nowText(), receita});
     }
 }
 

@@ -2,6 +2,8 @@
 #include "db/Sql.h"
 #include "tests/support/DbTest.h"
 
+#include <QSet>
+
 using namespace testing_support;
 
 namespace {
@@ -28,12 +30,16 @@ TEST_F(SchemaKeysTest, EveryTableHasAPrimaryKey) {
     QStringList missing;
     for (const QString& purpose : {QStringLiteral("VANTORIS"), QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_LOG"), QStringLiteral("PELUMA")}) {
         db::ABRIR_CONEXAO(purpose);
-        db::Recordset rs(QStringLiteral(
-            "SELECT T.TABLE_NAME, EXISTS (SELECT 1 FROM information_schema.TABLE_CONSTRAINTS C WHERE C.TABLE_SCHEMA = T.TABLE_SCHEMA"
-            " AND C.TABLE_NAME = T.TABLE_NAME AND C.CONSTRAINT_TYPE = 'PRIMARY KEY') FROM information_schema.TABLES T"
-            " WHERE T.TABLE_SCHEMA = DATABASE() AND T.TABLE_TYPE = 'BASE TABLE'"));
+        // Two reads, not a subquery per table: each information_schema read opens the tables.
+        QSet<QString> keyed;
+        for (db::Recordset k(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLE_CONSTRAINTS"
+                                            " WHERE TABLE_SCHEMA = DATABASE() AND CONSTRAINT_TYPE = 'PRIMARY KEY'"));
+             !k.EOF_(); k.MoveNext())
+            keyed.insert(k[0].toString());
+        db::Recordset rs(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES"
+                                        " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_TYPE = 'BASE TABLE'"));
         for (; !rs.EOF_(); rs.MoveNext(), ++tables)
-            if (rs[1].toInt() == 0) missing << purpose + QLatin1Char('.') + rs[0].toString();
+            if (!keyed.contains(rs[0].toString())) missing << purpose + QLatin1Char('.') + rs[0].toString();
         db::FECHAR_CONEXAO();
     }
     EXPECT_GT(tables, 100);

@@ -3,6 +3,7 @@
 // window within 800 x 600. Each state and tab is also written as a picture to look at
 // (folder TESRON_LAYOUT_PICTURES, else layout-pictures beside the test program).
 #include "tests/layout/ScreenWalks.h"
+#include "tests/layout/Picture.h"
 
 #include "common/ErrorReporter.h"
 #include "common/Globals.h"
@@ -23,11 +24,17 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTabWidget>
+
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using namespace testing_support;
 
@@ -84,7 +91,14 @@ bool unnamedPicture(const QWidget* w) {
 bool keyboardReaches(const QWidget* w) {
     const bool input = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
                        qobject_cast<const QAbstractItemView*>(w);
-    return !input || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus);
+    if (!input || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus)) return true;
+    // Of a group of options the Tab key stops at one (Qt keeps it on the checked one) and the
+    // arrow keys move among them.
+    auto* option = qobject_cast<const QRadioButton*>(w);
+    if (!option || !option->autoExclusive() || !w->parentWidget()) return false;
+    for (const QRadioButton* other : w->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other->autoExclusive() && !other->isHidden() && other->isEnabled() && (other->focusPolicy() & Qt::TabFocus)) return true;
+    return false;
 }
 
 bool named(const QWidget* w) { return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")); }
@@ -159,7 +173,7 @@ void lookAt(ui::Form* form, const QString& screen, const QString& state, QString
         QCoreApplication::processEvents();
         for (const QString& f : layoutFaults(form)) faults << view + QStringLiteral(": ") + f;
         focus << view + QStringLiteral(": ") + markFocus(form, picture);
-        picture.save(picturesDir() + QLatin1Char('/') + fileSafe(view) + QStringLiteral(".png"));
+        writePicture(picture.toImage(), picturesDir() + QLatin1Char('/') + fileSafe(view) + QStringLiteral(".png"));
     };
     const QString base = screen + QLatin1Char('-') + state;
     QList<ui::TabStrip*> strips;
@@ -180,7 +194,44 @@ void lookAt(ui::Form* form, const QString& screen, const QString& state, QString
     }
 }
 
-class LayoutTest : public DbTest, public ::testing::WithParamInterface<const char*> {
+// A long walk is looked at in parts, each its own test, so the suite's slowest test stays
+// short: every part takes the whole road and looks at its share of the steps.
+struct Walked {
+    const char* screen;
+    int part;
+    int parts;
+};
+
+std::vector<Walked> walked() {
+    const char* const screens[] = {"ABERTURA_SENHA", "ABERTURA", "MORVAN_FRMFORMULARIO", "MORVAN_FRMINFO", "SIS_FRMATUALIZA_SENHA",
+                                   "SIS_SUBFRMFILIAL", "SIS_FRMACESSO_CSTPRODUTO", "MORVAN_FRMPROGRESSBAR",
+                                   "MORVAN_FRMVELDO_ORDEMSERVICO", "MORVAN_FRMVELDO_VENDA", "MORVAN_FRMANALISEFALHA",
+                                   "MORVAN_FRMCSTRELESTATISTICA", "VIZOR_FRMPSS_RMX", "VIZOR_FRMPSS_RMX_DETALHE", "SIS_FRMRCFI_LOG",
+                                   "VIZOR_FRMPSS_RMR", "VIZOR_FRMPSS_RME", "ZIVEZUVA_FRMORDEMSERVICO",
+                                   "CTRLEPROD_FRMCTRLEPF_DETALHE", "ZIVEZUVA_FRMLAUDO_TECNICO",
+                                   "ZIVEZUVA_FRMCSTA_FICHAENTRADA"};
+    const std::pair<const char*, int> longWalks[] = {{"VIZOR_FRMPSS_RMX", 4},
+                                                     {"VIZOR_FRMPSS_RMR", 3},
+                                                     {"ZIVEZUVA_FRMORDEMSERVICO", 3},
+                                                     {"CTRLEPROD_FRMCTRLEPF_DETALHE", 3},
+                                                     {"MORVAN_FRMVELDO_ORDEMSERVICO", 2}};
+    std::vector<Walked> out;
+    for (const char* screen : screens) {
+        int parts = 1;
+        for (const auto& [name, n] : longWalks)
+            if (std::strcmp(name, screen) == 0) parts = n;
+        for (int part = 0; part < parts; ++part) out.push_back({screen, part, parts});
+    }
+    return out;
+}
+
+// The test's name: the screen, and its part when it has several.
+void PrintTo(const Walked& w, std::ostream* os) {
+    *os << w.screen;
+    if (w.parts > 1) *os << '_' << w.part + 1 << "of" << w.parts;
+}
+
+class LayoutTest : public DbTest, public ::testing::WithParamInterface<Walked> {
 protected:
     void SetUp() override {
         DbTest::SetUp();
@@ -192,32 +243,30 @@ protected:
 };
 
 TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
-    const QString screen = QString::fromLatin1(GetParam());
+    const Walked w = GetParam();
+    const QString screen = QString::fromLatin1(w.screen);
     const QList<layoutwalk::Step> steps = layoutwalk::walk(screen);
-    ASSERT_FALSE(steps.isEmpty()) << "no walk for " << GetParam();
+    ASSERT_FALSE(steps.isEmpty()) << "no walk for " << w.screen;
     QStringList faults, seen, focus;
-    for (const layoutwalk::Step& step : steps) {
+    for (int i = 0; i < steps.size(); ++i) {
+        const layoutwalk::Step& step = steps[i];
         ui::Form* form = step.go();
         ASSERT_NE(form, nullptr) << step.name.toStdString();
         seen << step.name;
+        if (i % w.parts != w.part) continue;
         form->QWidget::show();   // tab pages take their size when the window is laid out
         lookAt(form, screen, step.name, faults, focus);
         form->QWidget::hide();
     }
     // Where the focus stands in each view, to read beside the pictures.
-    QFile list(picturesDir() + QStringLiteral("/focus-") + screen + QStringLiteral(".txt"));
+    const QString part = w.parts > 1 ? QStringLiteral("-%1").arg(w.part + 1) : QString();
+    QFile list(picturesDir() + QStringLiteral("/focus-") + screen + part + QStringLiteral(".txt"));
     if (list.open(QIODevice::WriteOnly | QIODevice::Truncate)) list.write((focus.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(seen.size(), steps.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
-                         ::testing::Values("ABERTURA_SENHA", "ABERTURA", "MORVAN_FRMFORMULARIO", "MORVAN_FRMINFO", "SIS_FRMATUALIZA_SENHA",
-                                           "SIS_SUBFRMFILIAL", "SIS_FRMACESSO_CSTPRODUTO", "MORVAN_FRMPROGRESSBAR",
-                                           "MORVAN_FRMVELDO_ORDEMSERVICO", "MORVAN_FRMVELDO_VENDA", "MORVAN_FRMANALISEFALHA",
-                                           "MORVAN_FRMCSTRELESTATISTICA", "VIZOR_FRMPSS_RMX", "VIZOR_FRMPSS_RMX_DETALHE", "SIS_FRMRCFI_LOG",
-                                           "VIZOR_FRMPSS_RMR", "VIZOR_FRMPSS_RME", "ZIVEZUVA_FRMORDEMSERVICO",
-                                           "CTRLEPROD_FRMCTRLEPF_DETALHE"));
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(walked()));
 
 // The error reporter's two messages as the desktop shows them, each box within the screen
 // and its text wrapped, never cut; written as pictures beside the screens'.
@@ -236,7 +285,7 @@ TEST(MessageText, ErrorReporterBoxesShowTheirWholeText) {
         EXPECT_LE(box->width(), 800) << b.view;
         EXPECT_LE(box->height(), 600) << b.view;
         const QPixmap picture = box->grab();
-        picture.save(picturesDir() + QLatin1Char('/') + QString::fromLatin1(b.view) + QStringLiteral(".png"));
+        writePicture(picture.toImage(), picturesDir() + QLatin1Char('/') + QString::fromLatin1(b.view) + QStringLiteral(".png"));
         for (QLabel* l : box->findChildren<QLabel*>())
             if (l->text().contains(QLatin1String("ANOTE O ERRO"))) EXPECT_FALSE(cutOff(l)) << b.view;
         box->hide();

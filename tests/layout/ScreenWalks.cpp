@@ -24,6 +24,8 @@
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
 #include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
+#include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
+#include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 
@@ -639,6 +641,15 @@ QList<Step> rmeWalk() {
     steps << rmeStep(QStringLiteral("SEL 240002 rota"), cq, receive, open("240002"), 2);
     steps << rmeStep(QStringLiteral("SEL 240002 itens"), cq, receive, open("240002"), 3);
     steps << rmeStep(QStringLiteral("SEL 240001 itens"), cq, receive, open("240001"), 3);
+    steps << rmeStep(QStringLiteral("SEL 240002 destino"), cq, receive, [open](VIZOR_FRMPSS_RME& f) {
+        open("240002")(f);
+        f.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    }, 6);
+    steps << rmeStep(QStringLiteral("SEL 240001 recusa"), cq, receive, [open](VIZOR_FRMPSS_RME& f) {
+        open("240001")(f);
+        f.CMBPOSICAO_LDP->pick(QStringLiteral("NÃO CONFORME"));
+        if (f.CMBRECUSA->ListCount() > 0) f.CMBRECUSA->pick(f.CMBRECUSA->List(0));
+    }, 4);
     steps << rmeStep(QStringLiteral("DETALHAR"), QStringLiteral("DETALHAR"), QString());
     steps << rmeStep(QStringLiteral("DETALHAR SEL 240003"), QStringLiteral("DETALHAR"), QString(), open("240003"));
     steps << rmeStep(QStringLiteral("ESTORNAR SEL 240003"), QStringLiteral("ESTORNAR"), QStringLiteral("ES01-ESTORNAR RME"), open("240003"), 7);
@@ -710,6 +721,66 @@ QList<Step> outsourcingViewerWalk() {
                       auto* f = static_cast<Viewer*>(shown(2, 7));
                       f->GRIDPREVFOR->clickCell(1, 1);
                       f->BTDETALHAR->click();
+                      return static_cast<ui::Form*>(f);
+                  }};
+    return steps;
+}
+
+QList<Step> entrySheetWalk() {
+    using Sheet = ZIVEZUVA_FRMCSTA_FICHAENTRADA;
+    auto sheet = [] { return ui::Forms::byNameAs<Sheet>(Sheet::registeredName()); };
+    auto informar = [sheet] {
+        Sheet* f = sheet();
+        f->BTCANCELAR_Click();
+        f->CMBSEL->pick(QStringLiteral("FE-CORRIGIR A FICHA DE ENTRADA DA OS"));
+        return f;
+    };
+    // An order shown, with the entry-sheet tab in front when `sheetTab` (its inner tabs walked too).
+    auto shown = [informar](const char* order, bool sheetTab) {
+        Sheet* f = informar();
+        f->OPTOS_Click();
+        ui::sendKeys(f->TXTNUMERO, QString::fromLatin1(order) + QStringLiteral("\r"));
+        if (sheetTab) f->TABGERAL->setTab(1);
+        return f;
+    };
+    auto correcting = [shown](const char* order) {
+        Sheet* f = shown(order, false);
+        f->BtAlterar_Click();
+        return f;
+    };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [sheet] { return static_cast<ui::Form*>(sheet()); }};
+    steps << Step{QStringLiteral("INFORMAR"), [informar] { return static_cast<ui::Form*>(informar()); }};
+    steps << Step{QStringLiteral("INFORMAR fila"), [informar] {
+                      Sheet* f = informar();
+                      f->TABGERAL->setTab(3);
+                      return static_cast<ui::Form*>(f);
+                  }};
+    const struct {
+        const char* name;
+        const char* order;
+    } orders[] = {{"IBM", "200001"}, {"sem ficha", "200002"}, {"ITAUTEC DIEBOLD", "200003"}};
+    for (const auto& o : orders) {
+        steps << Step{QStringLiteral("SEL ") + QString::fromLatin1(o.name), [shown, o] { return static_cast<ui::Form*>(shown(o.order, false)); }};
+        steps << Step{QStringLiteral("SEL ficha ") + QString::fromLatin1(o.name), [shown, o] { return static_cast<ui::Form*>(shown(o.order, true)); }};
+        steps << Step{QStringLiteral("ALTERAR ") + QString::fromLatin1(o.name), [correcting, o] { return static_cast<ui::Form*>(correcting(o.order)); }};
+    }
+    steps << Step{QStringLiteral("ALTERAR agendamento"), [correcting] {
+                      Sheet* f = correcting("200002");
+                      f->TABOS->setTab(5);
+                      f->CMBTIPOSERV->pick(QStringLiteral("AGENDADO"));
+                      f->BTAGENDADO->click();
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("ALTERAR defeito da lista"), [correcting] {
+                      Sheet* f = correcting("200002");
+                      f->TABOS->setTab(0);
+                      f->BTDEF->click();
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("ENCERRAR recusado"), [correcting] {
+                      Sheet* f = correcting("200002");
+                      f->BTSALVAR->click();   // the monitor's accessories are not answered
                       return static_cast<ui::Form*>(f);
                   }};
     return steps;
@@ -821,6 +892,32 @@ QList<Step> orderViewerWalk() {
     return steps;
 }
 
+QList<Step> technicalReportWalk() {
+    using Report = ZIVEZUVA_FRMLAUDO_TECNICO;
+    auto screen = [] { return ui::Forms::byNameAs<Report>(QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO")); };
+    // A step chosen afresh, then a key kind, a key and Enter when given, a tab in front.
+    auto on = [screen](const QString& step, const char* kind, const QString& key, int tab = -1) {
+        Report* f = screen();
+        f->BTCANCELAR_Click();
+        f->CMBSEL->pick(step);
+        if (QLatin1String(kind) == QLatin1String("OS")) f->OPTOS->click();
+        else if (QLatin1String(kind) == QLatin1String("SERIE")) f->OPTSERIE->click();
+        if (!key.isEmpty()) ui::sendKeys(f->TXTNUMERO, key + QStringLiteral("\r"));
+        if (tab >= 0) f->TABGERAL->setTab(tab);
+        return static_cast<ui::Form*>(f);
+    };
+    const QString consult = QStringLiteral("LT02-CONSULTAR LAUDO TECNICO"), print = QStringLiteral("LT03-IMPRIMIR LAUDO SEM CONSERTO");
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [screen] { return static_cast<ui::Form*>(screen()); }};
+    steps << Step{QStringLiteral("INFORMAR"), [on, print] { return on(print, "CTRLI", QString()); }};
+    steps << Step{QStringLiteral("INFORMAR serie"), [on, print] { return on(print, "SERIE", QString()); }};
+    steps << Step{QStringLiteral("INFORMAR recusado"), [on, print] { return on(print, "OS", QStringLiteral("205004")); }};
+    steps << Step{QStringLiteral("SEL imprimir"), [on, print] { return on(print, "OS", QStringLiteral("205001")); }};
+    steps << Step{QStringLiteral("SEL consultar"), [on, consult] { return on(consult, "OS", QStringLiteral("205003")); }};
+    steps << Step{QStringLiteral("SEL sem nota"), [on, consult] { return on(consult, "OS", QStringLiteral("205005")); }};
+    return steps;
+}
+
 } // namespace
 
 void signIn() {
@@ -847,7 +944,9 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("VIZOR_FRMPSS_RMX_DETALHE")) return rmxQueryWalk();
     if (screen == QLatin1String("ZIVEZUVA_FRMORDEMSERVICO")) return orderViewerWalk();
     if (screen == QLatin1String("CTRLEPROD_FRMCTRLEPF_DETALHE")) return outsourcingViewerWalk();
+    if (screen == QLatin1String("ZIVEZUVA_FRMLAUDO_TECNICO")) return technicalReportWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMR")) return rmrWalk();
+    if (screen == QLatin1String("ZIVEZUVA_FRMCSTA_FICHAENTRADA")) return entrySheetWalk();
     return {};
 }
 

@@ -461,14 +461,16 @@ TEST_F(PickerFormTest, NullNameSituationAndPartNumberAreShownEmpty) {
 TEST_F(PickerFormTest, AHundredThousandProductsAreAllListed) {
     sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
-        " SELECT 5000000 + seq, CONCAT('LT-', seq), CONCAT('LOTE DE TESTE ', seq), 'E', 'E' FROM seq_1_to_100000;"
+        // One short name for all: every name's pieces are written on insert, and the list's
+        // length is what this is about.
+        " SELECT 5000000 + seq, CONCAT('LT-', seq), 'LOTE', 'E', 'E' FROM seq_1_to_100000;"
         "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV) SELECT 5000000 + seq, 'S' FROM seq_1_to_100000;"));
     auto& host = ui::Forms::get<VIZOR_FRMRELATORIOS>();
     Picker& p = open(host);
     p.OPTCOMECA->setValue(true);
     const quint64 before = db::statementCount();
     try {
-        typeName(p, QStringLiteral("LOTE DE"));
+        typeName(p, QStringLiteral("LOTE"));
     } catch (const ui::ProgramEnded&) {
         FAIL() << ui->texts().join(QStringLiteral(" | ")).toStdString() << " / " << ui::currentFailure().toStdString();
     }

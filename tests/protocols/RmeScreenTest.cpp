@@ -388,9 +388,9 @@ TEST_F(RmeScreenTest, ANewRmeTakesItsPresetsAndTheMarkedUnitsAsItsItems) {
         EXPECT_EQ(items->TextMatrix(items->Rows() - 1, 34), c.lastColumn34);
         EXPECT_EQ(s.LBLITEMS->Caption(), QString::number(c.marked.size()));
         EXPECT_EQ(s.LBLQTDEITEMS->Caption(), c.quantity);
-        // Release stays offered but rests until it can write.
-        EXPECT_FALSE(s.BTLIBERAR->isEnabled());
-        EXPECT_FALSE(s.BTLIBERAR->toolTip().isEmpty());
+        // Release is offered.
+        EXPECT_TRUE(s.BTLIBERAR->isEnabled());
+        EXPECT_EQ(s.BTLIBERAR->toolTip(), QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
         EXPECT_EQ(s.step().items.size(), c.marked.size());
         EXPECT_EQ(s.step().LBLQTDEITEMS, c.quantity);
     }
@@ -446,9 +446,9 @@ TEST_F(RmeScreenTest, AnRmeOpensByClickAndByNumberWithEveryTabAndNothingOfThePre
     EXPECT_EQ(s.TXTOBS_ENVIO->text(), QStringLiteral("AUDITADO OK"));
     EXPECT_EQ(s.TXTOBS_RPP->text(), QStringLiteral("RECEBIDO NA EMBALAGEM"));
     EXPECT_EQ(s.TXTOBS_EPP->text(), QStringLiteral("ENTREGUE AO ESTOQUE"));
-    // The receiving step's position list; tabs 0 to 3, the first three read only.
+    // The receiving step's position list on tab 6; tabs 0 to 3, the first three read only.
     EXPECT_EQ(items(s.CMBPOSICAO_LDP), (QStringList{"NÃO CONFORME", "OK-LIBERAR"}));
-    EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{0, 1, 2, 3, 6}));
     EXPECT_EQ(s.TABGERAL->Tab(), 0);
     EXPECT_FALSE(s.FRAPRENOTA_RME->isEnabled());
     EXPECT_FALSE(s.FRAENVIO_DETALHE->isEnabled());
@@ -562,7 +562,7 @@ TEST_F(RmeScreenTest, TheReversalModeTakesEffectAtTheNextStartAndCaptionsItsTab)
     EXPECT_FALSE(s.BTESTORNAR->isVisibleTo(&s));
     s.CHKESTORNO->click();
     EXPECT_TRUE(s.BTESTORNAR->isVisibleTo(&s));
-    EXPECT_FALSE(s.BTESTORNAR->isEnabled());   // rests until it can write
+    EXPECT_TRUE(s.BTESTORNAR->isEnabled());
     s.CHKESTORNO->click();
     EXPECT_FALSE(s.BTESTORNAR->isVisibleTo(&s));
     // The next start shows the work queue under its own caption again.
@@ -695,7 +695,7 @@ TEST_F(RmeScreenTest, APassagePositionReleasesOrOpensTheRefusal) {
     s.CMBRECUSA->pick(s.CMBRECUSA->List(0));
     EXPECT_FALSE(s.cap(QStringLiteral("LBLsRNCP")).isEmpty());
     EXPECT_TRUE(s.BTRECUSAR->isVisibleTo(&s));
-    EXPECT_FALSE(s.BTRECUSAR->isEnabled());   // rests until it can write
+    EXPECT_TRUE(s.BTRECUSAR->isEnabled());
     s.CMBPOSICAO_RPP->pick(QStringLiteral("OK-LIBERADO"));
     EXPECT_EQ(s.cap(QStringLiteral("LBLSIT_RPP")), QStringLiteral("1"));
     EXPECT_FALSE(s.TABGERAL->TabVisible(4));

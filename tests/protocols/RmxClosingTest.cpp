@@ -198,7 +198,10 @@ TEST_F(RmxClosingTest, PaymentOperationChoosesCollectionOrPendingItem) {
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_opfi_boleto B JOIN fin_receita_fatura F ON F.NR_FATURA = B.NR_FATURA WHERE F.NR_RECEITA = ") +
                          receita),
                   c.requests);
-        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA P JOIN fin_receita_fatura F ON F.NR_FATURA = P.NR_FATURA WHERE F.NR_RECEITA = ") +
+        // Each pending item is its instalment's value, due date and currency, its title open.
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA P JOIN fin_receita_fatura F ON F.NR_FATURA = P.NR_FATURA"
+                                        " AND P.vPDCIA = F.vFATURA AND P.DT_VCTO = F.DT_VCTO AND P.cMO <=> F.cMO AND P.ST_TITULO = 'A'"
+                                        " AND P.NR_FISCAL = 290001 WHERE F.NR_RECEITA = ") +
                          receita),
                   c.pending);
         if (c.tOpfi != std::string("3")) EXPECT_EQ(o.record.LBLTPAR, QStringLiteral("1"));
@@ -228,6 +231,35 @@ TEST_F(RmxClosingTest, BadInputOrAFailingWriterLeavesNothing) {
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX_POSICAO WHERE DT_LDP IS NOT NULL")), passages);
     EXPECT_EQ(billingRows(), 0);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 290001")), 0);
+}
+
+TEST_F(RmxClosingTest, ALabelThatIsNotANumberRefusesNamingItAndWritesNothing) {
+    Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "290001");
+    struct Case {
+        QString RmxRecord::*label;
+        const char* value;
+        const char* named;   // what the message names
+    };
+    // Each is read at another point of the closing: the fiscal billing, the receivable, the
+    // instalments; what was written before it rolls back.
+    const Case cases[] = {{&RmxRecord::LBLQTDEDEITEMS, "DOIS", "\"DOIS\" DE QUANTIDADE DE ITENS"},
+                          {&RmxRecord::LBLCFMO, "1,0X", "\"1,0X\" DE CAMBIO"},
+                          {&RmxRecord::LBLNR_OCC, "OC-2901", "\"OC-2901\" DE ORDEM DE COMPRA"},
+                          {&RmxRecord::LBLTPAR, "3.5", "\"3.5\""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        RmxRecord r = billed(s);
+        r.*c.label = QString::fromUtf8(c.value);
+        const rmxclose::Outcome o = rmxclose::concluir(r, release());
+        ASSERT_FALSE(o.ok());
+        EXPECT_TRUE(o.refused->text.contains(QString::fromUtf8(c.named))) << o.refused->text.toStdString();
+        EXPECT_TRUE(o.refused->text.endsWith(QStringLiteral("NADA FOI GRAVADO"))) << o.refused->text.toStdString();
+    }
+    EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = 290001")), 501);
+    EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 290001")), 501);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 290001")), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX_POSICAO WHERE RMX = 290001 AND DT_LDP IS NOT NULL")), 0);
+    EXPECT_EQ(billingRows(), 0);
 }
 
 TEST_F(RmxClosingTest, RefusalRecordsTheNonConformityAndTheQueueRow) {

@@ -535,17 +535,64 @@ CREATE TABLE VELDO_ARQUIVO (
   KEY ix_veldo_arquivo_rmr (RMR)
 ) ENGINE=InnoDB;
 
+-- The entry sheet of a service order: what was recorded when the unit came in; one active
+-- row per order. ME1 to ME8 are the answers of the accessory checklist of the product class.
 CREATE TABLE OS_FICHAENTRADA (
   NRFE INT AUTO_INCREMENT PRIMARY KEY,
+  RMR INT NULL,
   NR_OS INT NOT NULL,
+  NR_SD VARCHAR(30) NULL,
+  OBS_FENTRADA VARCHAR(255) NULL,
+  ME1 VARCHAR(10) NULL, ME2 VARCHAR(10) NULL, ME3 VARCHAR(10) NULL, ME4 VARCHAR(10) NULL,
+  ME5 VARCHAR(10) NULL, ME6 VARCHAR(10) NULL, ME7 VARCHAR(10) NULL, ME8 VARCHAR(10) NULL,
+  TP_SERV VARCHAR(20) NULL,
+  PRAZO_AGSERV VARCHAR(20) NULL,
+  DT_PASV DATE NULL,
+  HR_PASV TIME NULL,
+  NR_NFCPRA VARCHAR(30) NULL,
+  DT_CPRA DATE NULL,
+  LOJA VARCHAR(60) NULL,
+  CTRL VARCHAR(10) NULL,
+  NR_CTRL INT NULL,
+  FD VARCHAR(30) NULL,
+  FOTO VARCHAR(120) NULL,
+  TDM CHAR(1) NULL,
+  CDEF INT NULL,
+  OBS_DEFMENCIONADO VARCHAR(255) NULL,
+  OBS_PENDENCIA VARCHAR(255) NULL,
+  DT_ATPD DATE NULL,
+  DT_PRPD DATE NULL,
+  FILIAL_CLI VARCHAR(60) NULL,
+  CLIENTE_CLI VARCHAR(60) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_os_fichaentrada_nr_os (NR_OS)
 ) ENGINE=InnoDB;
 
+-- The IBM label data of an entry sheet: the 52S label, the yellow label of the parts-return
+-- control and the battery label.
 CREATE TABLE OS_FICHAENTRADA_IBM (
   NRFE INT NOT NULL PRIMARY KEY,
   IBM_52S VARCHAR(60) NULL,
+  CDI_TIPO VARCHAR(10) NULL,
+  CDI_REF VARCHAR(60) NULL,
+  CDI_FIL VARCHAR(60) NULL,
+  CDI_MATR VARCHAR(60) NULL,
+  CDI_RECPCAO CHAR(1) NULL,
+  CDI_DIVID CHAR(1) NULL,
+  FILIAL_CLI VARCHAR(60) NULL,
+  CLIENTE_CLI VARCHAR(60) NULL,
+  DEFEITO_IBM VARCHAR(255) NULL,
+  BOD VARCHAR(7) NULL,
+  LCD VARCHAR(7) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_os_fichaentrada_ibm_52s (IBM_52S)
+) ENGINE=InnoDB;
+
+-- One row per serial number an entry-sheet correction gave: the row lock that makes two
+-- workstations giving one serial take turns.
+CREATE TABLE OS_SERIE_TRAVA (
+  SERIE_PECA VARCHAR(60) NOT NULL PRIMARY KEY,
+  NR_OS INT NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE OSZTR_CTRLRP (
@@ -717,4 +764,30 @@ CREATE TABLE OS_CTRLEPF_PREVTEC (
   CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_os_ctrlepf_prevtec_ctrlepf (NR_CTRLEPF, SIT_REG)
+) ENGINE=InnoDB;
+
+-- The technical report of a unit that goes back without repair, written by the failure
+-- analysis of another module; an order may hold several over time, annulled ones included.
+CREATE TABLE OS_LAUDOTECNICO (
+  ID_LAUDO INT AUTO_INCREMENT PRIMARY KEY,
+  NR_OS INT NOT NULL,
+  CF_TEC INT NULL,
+  DT_TEC DATE NULL,
+  HR_TEC TIME NULL,
+  CHK1 CHAR(1) NULL,
+  CHK2 CHAR(1) NULL,
+  CHK3 CHAR(1) NULL,
+  CHK4 CHAR(1) NULL,
+  DETALHE VARCHAR(255) NULL,
+  OBSERVACAO TEXT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_os_laudotecnico_nr_os (NR_OS, SIT_REG)
+) ENGINE=InnoDB;
+
+-- The defects an entry sheet names from its list.
+CREATE TABLE OS_DEFEITO (
+  cDEF INT AUTO_INCREMENT PRIMARY KEY,
+  NOME_DEFEITO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_os_defeito_nome (NOME_DEFEITO)
 ) ENGINE=InnoDB;

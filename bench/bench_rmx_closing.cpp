@@ -1,0 +1,244 @@
+// "Concluir" at the expedition's release of an RMX of 500 units billed by purchase order in
+// twelve instalments, over a book of service orders (each with its position, availability,
+// return-ledger, customer-order and revenue rows): one transaction writing the outgoing
+// document, the fiscal billing, the units' rows, the receivable, its instalments with their
+// collection requests, the invoice billing and the passage. Under 2 s with a bounded number
+// of statements, none per unit (an RMX of one unit closes with as many) nor per instalment,
+// and within 2x of its time with the small book.
+//   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000),
+//   TESRON_BENCH_RMX_UNITS (default 500)
+#include "bench/MedianReporter.h"
+#include "bench/ServiceOrderBook.h"
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "platform/Controls.h"
+#include "platform/ScriptedUi.h"
+#include "protocols/rmx/RmxClosing.h"
+#include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+using Screen = VIZOR_FRMPSS_RMX;
+const QString V = QStringLiteral("VANTORIS");
+constexpr qint64 kFirst = 1000000;          // the book's orders: above every demo key
+constexpr qint64 kLarge = 999990;           // the RMX (and its document and order) of many units
+constexpr qint64 kSingle = 999991;          // the same RMX with one unit
+constexpr int kInstalments = 12;
+std::unique_ptr<testing_support::TestDatabase> g_db;
+
+// The units of an RMX: orders base+1 .. base+n, below the book.
+qint64 unitBase(qint64 rmx) { return rmx == kLarge ? 99980000 : 99970000; }
+
+// The book: every order also available, on a customer-order line and with a billed revenue
+// line, as the closing's unit statements read them.
+std::vector<bench_book::TableFill> book() {
+    auto tables = bench_book::serviceOrderTables(QStringLiteral("600"));
+    tables.push_back([](const QString& seq) {
+        return QStringLiteral("INSERT INTO OS_DISPONIVEL (NR_OS, SDISP, SIT_OS, SIT_FAT, SIT_REG) SELECT seq, 'F', 9, 'F', 'E' FROM ") + seq;
+    });
+    tables.push_back([](const QString& seq) {
+        return QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, ITEM, NR_OS, CODPROD, vOC, vServ, SPK, SIT_REG)"
+                              " SELECT 1 + MOD(seq, 5000), 1, seq, 6001, 850, 850, 739, 'E' FROM ") + seq;
+    });
+    tables.push_back([](const QString& seq) {
+        return QStringLiteral("INSERT INTO FATLOG_ARQRELFAT (IDFat, CCSP, vVDA, vSERV, vFat, vRECEITA, SPK, SIT_REG)"
+                              " SELECT seq, 519, 0, 850, 850, 850, 718, 'E' FROM ") + seq;
+    });
+    tables.push_back([](const QString& seq) {
+        return QStringLiteral("INSERT INTO FATLOG_ARQRELFAT_SERV (IDFat, NR_OS, vMAOBRA, SIT_REG) SELECT seq, seq, 850, 'E' FROM ") + seq;
+    });
+    return tables;
+}
+
+// An RMX of BETA waiting at the expedition (501): n service units, one order line each, their
+// revenue lines, and the purchase order that pays by bank collection (15) in twelve instalments.
+void addRmx(qint64 rmx, int n) {
+    const QString t = QString::number(rmx), b = QString::number(unitBase(rmx)), seq = QStringLiteral("seq_1_to_%1").arg(n);
+    const QString total = QString::number(850 * n);
+    QString s = QStringLiteral(
+        "INSERT INTO FIN_OCC (NR_OCC, OCC, DT_VAL, NR_CTRATO, fOPFI, OPFI, TPAR, pOpfi, SPK, SIT_REG)"
+        " VALUES (%1, 'OC-BANCADA-%1', CURDATE() + INTERVAL 60 DAY, 280002, 280002, 15, %4, 0, 730, 'E');"
+        "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, PN_CLIENTE, CCSP, DM, SIT_ITEM, SPK, CUS, DT_EM, SIT_REG)"
+        " SELECT %2 + seq, 7101, 6001, CONCAT('P', %2 + seq), CONCAT('SN', %2 + seq), 'PN-NB100', 18, 'NORMAL', 'OK', 501, 1, CURDATE(), 'E' FROM %3;"
+        "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, S_PROD, SIT_OS, StDEV, SPK, CUS, DT_EM, SIT_REG) SELECT %2 + seq, 12, 9, 1, 501, 1, CURDATE(), 'E' FROM %3;"
+        "INSERT INTO OS_DISPONIVEL (NR_OS, SDISP, SIT_OS, SIT_REG) SELECT %2 + seq, 'S', 5, 'E' FROM %3;"
+        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, CRS, CMZ, IDtRS, SPK, SIT_REG) SELECT %2 + seq, 2003, 2003, 1, 501, 'E' FROM %3;"
+        "INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, ITEM, NR_OS, CODPROD, PN_CLIENTE, vOC, vVDA, vServ, SPK, SIT_REG)"
+        " SELECT %1, seq, %2 + seq, 6001, 'PN-NB100', 850, 0, 850, 739, 'E' FROM %3;"
+        "INSERT INTO FATLOG_ARQRELFAT (IDFat, CCSP, vVDA, vSERV, vFat, vRECEITA, CUS, DT_EM, HR_EM, SPK, SIT_REG)"
+        " SELECT %2 + seq, 18, 0, 850, 850, 850, 1, CURDATE(), '10:00:00', 739, 'E' FROM %3;"
+        "INSERT INTO FATLOG_ARQRELFAT_SERV (IDFat, NR_OS, vMAOBRA, SIT_REG) SELECT %2 + seq, %2 + seq, 850, 'E' FROM %3;"
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDcRS, OFE, PRNF, IDtPRNF, CNOP, cPART, CE,"
+        " vTotProd, vTotNF, vTotFRETE, vTotSEGURO, vTotOUTROS, vTotDESC, SPK, CUS, DT_EM, SIT_REG)"
+        " VALUES (%1, 0, 1, 55, 1, 2003, 2003, 3, '5916', 1, 1, 280001, 11, 1, %5, %5, 0, 0, 0, 0, 501, 1, CURDATE(), 'E');"
+        "INSERT INTO FISCAL_ARQLF_ARQSAIDA (NR_FISCAL, RMX, SIT_REG) VALUES (%1, %1, 'E');"
+        "INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete, SIT_REG) VALUES (%1, %1, 9, 'E');"
+        "INSERT INTO VIZOR_RMX (RMX, IDtRMX, IDtPSS, OBSERVACAO, QTD_I, QTD_TotI, SPK, CUS, DT_EM, HR_EM, SIT_REG)"
+        " VALUES (%1, 1, 2, 'RETORNO DE NOTEBOOKS REPARADOS', %6, %6, 501, 1, CURDATE(), '11:00:00', 'E');"
+        "INSERT INTO VIZOR_RMX_POSICAO (RMX, IDtENVIO, IDtENTREGA, CF_EVP, DT_EVP, HR_EVP, CF_RPP, DT_RPP, HR_RPP, SIT_RPP, SIT_REG)"
+        " VALUES (%1, 1, 1, 1, CURDATE(), '11:05:00', 1, CURDATE(), '11:15:00', 1, 'E');"
+        "INSERT INTO VIZOR_RMX_RELDADOS (RMX, ITEM, SUBITEM, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, NR_NFE, DT_NFE, vNFE, NR_OCC,"
+        " OS_ADECLI, OS_UTIL, NR_CTRL, CCSP, SIT_ITEM, QTD_VOL, SPK, SIT_REG)"
+        " SELECT %1, seq, 0, 6001, 'PN-NB100', 1, 1, 29101, CURDATE() - INTERVAL 12 DAY, 3500, %1, %2 + seq, %2 + seq, %2 + seq, 18, 'OK', 1, 501, 'E' FROM %3;"
+        "INSERT INTO vizor_rmx_arqpedido (RMX, ITEM, CODPROD, PN_CLIENTE, cPROD, xProd, NCM, CFOP, uCOM, qCom, vUnCom, vProd, uTRIB, qTrib,"
+        " vUnTrib, vNF, INDTOT, orig, OP_ICMS, IDcstICMS, pICMS, vBC_ICMS, vICMS, OP_IPI, IDcstIPI, OP_PIS, IDcstPIS, vBC_PIS, pPIS, vPIS,"
+        " OP_COFINS, IDcstCOFINS, vBC_COFINS, pCOFINS, vCOFINS, infAdProd, OP_CTRL, SIT_REG)"
+        " SELECT %1, seq, 6001, 'PN-NB100', 'NB-100', 'SERVIÇO DE REPARO NOTEBOOK NB-100', '84713012', '5.916', 'UN', 1, 850, 850, 'UN', 1,"
+        " 850, 850, '1', '0', 'S', 1, 1.2, 850, 10.20, 'N', 3, 'S', 1, 850, 0.65, 5.53, 'S', 1, 850, 3, 25.50, CONCAT('OS ', %2 + seq),"
+        " 'SERVIÇO', 'E' FROM %3;");
+    g_db->sql(V, s.arg(t, b, seq).arg(kInstalments).arg(total).arg(n));
+}
+
+// Puts the RMX back at the release, as before its closing (outside the timed part).
+void reset(qint64 rmx) {
+    g_db->sql(V, QStringLiteral(
+        "UPDATE VIZOR_RMX SET SPK = 501 WHERE RMX = %1; UPDATE VIZOR_RMX_RELDADOS SET SPK = 501 WHERE RMX = %1;"
+        "UPDATE FISCAL_ARQLF SET SPK = 501 WHERE NR_FISCAL = %1;"
+        "DELETE FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = %1; DELETE FROM fiscal_arqlf_dadosad WHERE NR_FISCAL = %1;"
+        "DELETE R FROM fatlog_fatfiscal_relfat R JOIN fatlog_fatfiscal F ON F.NR_FAT = R.NR_FAT WHERE F.NR_FISCAL = %1;"
+        "DELETE L FROM FATLOG_FATURAMENTO_RELFAT L JOIN fatlog_fatfiscal F ON F.NR_FAT = L.NR_FAT WHERE F.NR_FISCAL = %1;"
+        "DELETE FROM fatlog_fatfiscal WHERE NR_FISCAL = %1;"
+        "DELETE B FROM fin_opfi_boleto B JOIN fin_receita_fatura P ON P.NR_FATURA = B.NR_FATURA"
+        " JOIN FIN_RECEITA R ON R.NR_RECEITA = P.NR_RECEITA WHERE R.NR_FISCAL = %1;"
+        "DELETE P FROM fin_receita_fatura P JOIN FIN_RECEITA R ON R.NR_RECEITA = P.NR_RECEITA WHERE R.NR_FISCAL = %1;"
+        "DELETE F FROM fatlog_faturamento F JOIN FIN_RECEITA R ON R.NR_RECEITA = F.NR_RECEITA WHERE R.NR_FISCAL = %1;"
+        "DELETE FROM FIN_RECEITA WHERE NR_FISCAL = %1;").arg(rmx));
+}
+
+// The RMX as the expedition screen loads it at the release step.
+RmxRecord load(qint64 rmx) {
+    g::CONTEXTO_CHAMADOR = QStringLiteral("EXPEDIÇÃO");
+    Screen& s = ui::Forms::get<Screen>();
+    s.CMBSEL->pick(QStringLiteral("E01-LIBERAR RMX P/DESTINO"));
+    ui::sendKeys(s.TXTRMX, QString::number(rmx) + QStringLiteral("\r"));
+    RmxRecord r = s.record();
+    ui::Forms::unloadAll();
+    g::resetAll();
+    return r;
+}
+
+rmxsteps::Step release() {
+    rmxsteps::Step st;
+    st.prc = QStringLiteral("97703");
+    st.pke = QStringLiteral("1224");
+    st.posicaoLdp = QStringLiteral("OK-LIBERAR");
+    st.codeLdp = 1;
+    st.obsLdp = QStringLiteral("ENTREGAR NA DOCA \"B\"");
+    return st;
+}
+
+std::map<qint64, RmxRecord> g_records;
+
+void closeRmx(benchmark::State& state, qint64 rmx) {
+    const rmxsteps::Step st = release();
+    quint64 statements = 0, runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        reset(rmx);
+        state.ResumeTiming();
+        const quint64 before = db::statementCount();
+        const rmxclose::Outcome o = rmxclose::concluir(g_records.at(rmx), st);
+        statements += db::statementCount() - before;
+        ++runs;
+        if (!o.ok()) {
+            state.SkipWithError(o.refused->text.toStdString().c_str());
+            break;
+        }
+        state.PauseTiming();
+        const qint64 instalments = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura F JOIN fin_opfi_boleto B"
+                                                               " ON B.NR_FATURA = F.NR_FATURA WHERE F.NR_RECEITA = ") + o.record.LBLNR_RECEITA).toLongLong();
+        const qint64 units = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_POSICAO WHERE SPK = 502 AND NR_OS BETWEEN %1 AND %2")
+                                              .arg(unitBase(rmx) + 1).arg(unitBase(rmx) + 9999)).toLongLong();
+        if (instalments != kInstalments) state.SkipWithError("not every instalment has its collection request");
+        if (units != g_records.at(rmx).units.rows.size()) state.SkipWithError("not every unit took the release's status");
+        state.ResumeTiming();
+    }
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
+}
+
+std::map<std::string, double> run(int argc, char** argv, const std::string& many) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark(many.c_str(), [](benchmark::State& st) { closeRmx(st, kLarge); })
+        ->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("concluir/1", [](benchmark::State& st) { closeRmx(st, kSingle); })
+        ->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::map<std::string, double> out = reporter.millis;
+    for (const auto& [name, n] : reporter.statements) out[name + " statements"] = n;
+    return out;
+}
+
+void fillBook(qint64 from, qint64 to) {
+    bench_book::fill(*g_db, from, to, book());
+    g_db->sql(V, QStringLiteral("ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, OS_DISPONIVEL, FISCAL_LFRELRETORNO, fin_occ_arqpedido_detalhe,"
+                                " FATLOG_ARQRELFAT, FATLOG_ARQRELFAT_SERV;"));
+}
+
+double at(const std::map<std::string, double>& m, const std::string& k) { return m.count(k) ? m.at(k) : -1; }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 small = bench_book::envSize("TESRON_BENCH_OS_SMALL", 1000);
+    const qint64 large = std::max(small, bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000));
+    const int units = int(std::min<qint64>(bench_book::envSize("TESRON_BENCH_RMX_UNITS", 500), 9999));
+    const std::string many = "concluir/" + std::to_string(units);
+
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    g_db->loadDemo();
+    LoginContext& who = testing_support::signIn(1, QDate::currentDate());
+    who.companyCode = QStringLiteral("1");
+    addRmx(kLarge, units);
+    addRmx(kSingle, 1);
+    for (qint64 rmx : {kLarge, kSingle}) {
+        const RmxRecord r = load(rmx);
+        if (r.units.rows.size() != (rmx == kLarge ? units : 1) || r.LBLTFC != QLatin1String("FOC") || r.LBLOpfi != QLatin1String("15") ||
+            r.LBLTPAR != QString::number(kInstalments) || r.LBLGERAR_FATURA != QLatin1String("SIM")) {
+            std::fprintf(stderr, "RMX %lld not loaded for a billed release: %lld units, TFC %s, OPFI %s, TPAR %s, GERAR_FATURA %s%s%s\n", rmx,
+                         qint64(r.units.rows.size()), qPrintable(r.LBLTFC), qPrintable(r.LBLOpfi), qPrintable(r.LBLTPAR),
+                         qPrintable(r.LBLGERAR_FATURA), scripted.messages.isEmpty() ? "" : " - shown: ",
+                         scripted.messages.isEmpty() ? "" : qPrintable(scripted.messages.back().text));
+            return 2;
+        }
+        g_records[rmx] = r;
+    }
+
+    fillBook(kFirst, kFirst + small - 1);
+    const auto atSmall = run(argc, argv, many);
+    fillBook(kFirst + small, kFirst + large - 1);
+    const auto atLarge = run(argc, argv, many);
+    benchmark::Shutdown();
+
+    const double s = at(atSmall, many), l = at(atLarge, many);
+    const double perMany = at(atLarge, many + " statements"), perOne = at(atLarge, "concluir/1 statements");
+    const bool flat = l <= 2 * std::max(s, 1.0);
+    std::printf("\n%-24s %12s %12s %8s %11s\n", "operation", "small ms", "large ms", "ratio", "statements");
+    std::printf("%-24s %12.2f %12.2f %8.2f %11.1f%s%s\n", many.c_str(), s, l, s > 0 ? l / s : 0, perMany, l < 2000 ? "" : "  OVER 2 s",
+                flat ? "" : "  NOT FLAT");
+    std::printf("%-24s %12.2f %12.2f %8.2f %11.1f\n", "concluir/1", at(atSmall, "concluir/1"), at(atLarge, "concluir/1"),
+                at(atSmall, "concluir/1") > 0 ? at(atLarge, "concluir/1") / at(atSmall, "concluir/1") : 0, perOne);
+    // None per unit (as many as for one unit) and none per instalment (a fixed bound).
+    constexpr double kBound = 40;
+    const bool bounded = perMany > 0 && perMany == perOne && perMany <= kBound;
+    std::printf("statements per closing: %.0f with %d units, %.0f with one unit, bound %.0f (%s)\n", perMany, units, perOne, kBound,
+                bounded ? "none per unit or instalment" : "OVER THE BOUND");
+    const bool ok = s > 0 && l > 0 && l < 2000 && flat && bounded;
+    std::printf("%s with %lld and %lld orders, %d instalments\n", ok ? "within the limits" : "OVER THE LIMIT", small, large, kInstalments);
+    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
+    ui::Forms::unloadAll();
+    g_db.reset();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,119 @@
+// The technical report screen over a book of service orders, an active report for every
+// second order (an annulled one beside it for every tenth): an order number typed and Enter,
+// which checks the key, finds the active report and shows the order with it (statements
+// counted). It must take under 100 ms with the large book, with a bounded number of
+// statements, and stay within 2x of its time with the small book (it reads by index).
+//   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
+#include "bench/MedianReporter.h"
+#include "bench/ServiceOrderBook.h"
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "platform/ScriptedUi.h"
+#include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+using Report = ZIVEZUVA_FRMLAUDO_TECNICO;
+constexpr qint64 kFirst = 1000000;   // above every demo key (six digits at most)
+qint64 g_last = 0;
+
+Report& screen() { return *ui::Forms::byNameAs<Report>(QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO")); }
+
+// An order that has a report: every second one.
+qint64 someOrder(quint64& x) {
+    x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+    const qint64 n = kFirst + qint64(x % quint64(g_last - kFirst + 1));
+    return n % 2 == 0 ? n : (n + 1 <= g_last ? n + 1 : n - 1);
+}
+
+void showOrder(benchmark::State& state) {
+    Report& f = screen();
+    quint64 x = 88172645463325252ull, statements = 0, shows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint64 nr = someOrder(x);
+        f.setState(QStringLiteral("INFORMAR"));
+        f.INICIAR_TELA();
+        f.OPTOS->click();
+        f.TXTNUMERO->setText(QString::number(nr));
+        state.ResumeTiming();
+        const quint64 before = db::statementCount();
+        ui::sendKeys(f.TXTNUMERO, QStringLiteral("\r"));
+        statements += db::statementCount() - before;
+        ++shows;
+        if (f.cap(QStringLiteral("LBLOSSC")) != QString::number(nr) || f.CMBSEMCONSERTO->Text() != QStringLiteral("ATIVO"))
+            state.SkipWithError("the order and its active report were not shown");
+    }
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(shows, 1));
+}
+
+std::map<std::string, double> run(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark("CONSISTE+MOSTRAR_DADOS", showOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::map<std::string, double> out = reporter.millis;
+    out["show statements"] = reporter.statements["CONSISTE+MOSTRAR_DADOS"];
+    return out;
+}
+
+void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
+    auto tables = bench_book::serviceOrderTables(QStringLiteral("308"));
+    tables.push_back([](const QString& seq) {
+        return QStringLiteral("INSERT INTO OS_LAUDOTECNICO (NR_OS, CF_TEC, DT_TEC, HR_TEC, DETALHE, OBSERVACAO, SIT_REG)"
+                              " SELECT seq, 1, CURDATE(), '08:00:00', 'ATIVO', 'LAUDO', 'E' FROM ") + seq + QStringLiteral(" WHERE MOD(seq, 2) = 0");
+    });
+    tables.push_back([](const QString& seq) {
+        return QStringLiteral("INSERT INTO OS_LAUDOTECNICO (NR_OS, CF_TEC, DT_TEC, HR_TEC, DETALHE, OBSERVACAO, SIT_REG)"
+                              " SELECT seq, 1, CURDATE(), '09:00:00', 'ANULADO', 'LAUDO', 'X' FROM ") + seq + QStringLiteral(" WHERE MOD(seq, 10) = 0");
+    });
+    bench_book::fill(db, from, to, tables);
+    db.sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, FISCAL_LFRELRETORNO, OS_LAUDOTECNICO;"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 small = bench_book::envSize("TESRON_BENCH_OS_SMALL", 1000);
+    const qint64 large = std::max(small, bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000));
+
+    auto db = std::make_unique<testing_support::TestDatabase>();
+    db->loadDemo();
+    bench_book::addBenchProducts(*db);
+    testing_support::signIn(1, QDate::currentDate());
+    screen().CMBSEL->pick(QStringLiteral("LT02-CONSULTAR LAUDO TECNICO"));
+
+    g_last = kFirst + small - 1;
+    fillBook(kFirst, g_last, *db);
+    const auto atSmall = run(argc, argv);
+    g_last = kFirst + large - 1;
+    fillBook(kFirst + small, g_last, *db);
+    const auto atLarge = run(argc, argv);
+    benchmark::Shutdown();
+
+    const char* name = "CONSISTE+MOSTRAR_DADOS";
+    const double s = atSmall.count(name) ? atSmall.at(name) : -1, l = atLarge.count(name) ? atLarge.at(name) : -1;
+    const bool flat = l <= 2 * std::max(s, 1.0);
+    std::printf("\n%-32s %12s %12s\n", "operation", "small ms", "large ms");
+    std::printf("%-32s %12.2f %12.2f%s%s\n", name, s, l, l < 100.0 ? "" : "  OVER 100 ms", flat ? "" : "  NOT FLAT");
+    const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;
+    std::printf("statements per order shown: %.1f (bound 4)\n", ss);
+    const bool ok = s >= 0 && l >= 0 && l < 100.0 && flat && ss > 0 && ss <= 4;
+    std::printf("%s with %lld and %lld orders (an active report for every second)\n", ok ? "within the limits" : "OVER THE LIMIT", small, large);
+    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
+    ui::Forms::unloadAll();
+    db.reset();
+    return ok ? 0 : 1;
+}

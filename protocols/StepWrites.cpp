@@ -1,0 +1,59 @@
+#include "protocols/StepWrites.h"
+#include "common/LoginContext.h"
+#include "db/Sql.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace stepwrite {
+
+const QString kNada = QStringLiteral(" - NADA FOI GRAVADO");
+
+void refuse(const QString& text) { throw Refused{text + kNada}; }
+
+void moved(const QString& what) {
+    throw Refused{what + QStringLiteral(" FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO") + kNada + QStringLiteral(", A LISTA FOI ATUALIZADA"),
+                  true};
+}
+
+bool number(const QString& text, qint64& out) {
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (ok) out = n;
+    return ok;
+}
+
+qint64 key(const QString& text, const QString& field) {
+    qint64 n = 0;
+    if (!number(text, n) || n <= 0 || n > 2147483647)
+        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") + text.left(20) + QStringLiteral("\")"));
+    return n;
+}
+
+QVariant codeOrNull(const QString& text, const QString& field) {
+    if (text.trimmed().isEmpty()) return QVariant();
+    return key(text, field);
+}
+
+QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+void fits(const QString& text, const QString& field, int max) {
+    if (text.size() > max)
+        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" PASSA DO TAMANHO PERMITIDO (") + QString::number(text.size()) +
+               QStringLiteral(" CARACTERES, NO MAXIMO ") + QString::number(max) + QStringLiteral("), POR FAVOR ABREVIE O TEXTO"));
+}
+
+QString today() { return login::workingDate().isValid() ? login::workingDateSql() : QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString now() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+
+void begin() {
+    db::openOrFail(QStringLiteral("VANTORIS"));
+    db::Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+}
+
+QString titleOf(const Refused& x) {
+    return x.moved ? QStringLiteral("ATENÇÃO - REGISTRO ALTERADO") : QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
+}
+
+} // namespace stepwrite

@@ -1,0 +1,706 @@
+#include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/Listing.h"
+#include "common/LoginContext.h"
+#include "common/ProcessRulesServiceOrder.h"
+#include "common/ServiceOrderKeys.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "panels/OsHeaderPanel.h"
+#include "panels/StageStrip.h"
+#include "platform/Printer.h"
+#include "platform/RuntimeError.h"
+#include "platform/Ui.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL"),
+              S_LANCAR = QStringLiteral("LANCAR");
+const QString K_OS = QStringLiteral("ORDEM DE SERVIÇO"), K_CTRLI = QStringLiteral("CONTROLE INTERNO"),
+              K_SERIE = QStringLiteral("NUMERO DE SERIE");
+const QString R_SEMCONSERTO = QStringLiteral("LAUDO S/CONSERTO"), R_INFORMATIVO = QStringLiteral("LAUDO INFORMATIVO");
+const QString kNoReport = QStringLiteral(
+    "NÃO EXISTE LAUDO NO SISTEMA PARA ESTA ORDEM DE SERVIÇO INFORMADA-POR FAVOR VERIFIQUE A INFORMAÇÃO DEIGITADA SE ESTA CORRETA");
+const QString kReportExists = QStringLiteral(
+    "JA EXISTE LAUDO NO SISTEMA PARA ESTA ORDEM DE SERVIÇO INFORMADA-POR FAVOR VERIFIQUE A INFORMAÇÃO DEIGITADA SE ESTA CORRETA");
+
+constexpr qint64 kLightYellow = 12648447, kLightCyan = 16777152, kLightGreen = 12648384, kWhite = 16777215, kRed = 255;
+
+int n_caption = 0;
+
+ui::Label* caption(QWidget* parent, const QString& text) {
+    auto* l = new ui::Label(QStringLiteral("LBLL_%1").arg(++n_caption), parent, text);
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return l;
+}
+
+ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const QString& title) {
+    auto* v = new QVBoxLayout(strip->page(index));
+    v->setContentsMargins(4, 4, 4, 4);
+    auto* f = new ui::Frame(name, strip->page(index), title);
+    v->addWidget(f);
+    return f;
+}
+
+} // namespace
+
+ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : FormFrame([] {
+      Options o;
+      o.title = QStringLiteral("LAUDO TÉCNICO");
+      o.formCode = 274;
+      return o;
+  }()) {
+    setObjectName(QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO"));
+    setWindowTitle(QStringLiteral("LAUDO TÉCNICO"));
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+    BtSair->setText(QStringLiteral("&Sair"));
+    BTCANCELAR->setText(QStringLiteral("Cancelar"));
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+    LBLOS = new ui::Label(QStringLiteral("LBLOS"), this, QString(), false);
+    buildChoice();
+    buildDetail();
+
+    BTCONFIRMAR = new ui::CommandButton(QStringLiteral("BTCONFIRMAR"), this, QStringLiteral("&Confirmar"));
+    BtImp = new ui::CommandButton(QStringLiteral("BtImp"), this, QStringLiteral("Imprimir"));
+    BtImp->setToolTip(QStringLiteral("IMPRIME O LAUDO TÉCNICO SEM CONSERTO DA ORDEM DE SERVIÇO"));
+    BTEXCEL = new ui::CommandButton(QStringLiteral("BTEXCEL"), this, QStringLiteral("&Exportar"));
+    ui::placeTwips(LBLAJUDA, 120, 8370, 4080, 480);
+    ui::placeTwips(BTEXCEL, 4320, 8370, 1080, 480);
+    ui::placeTwips(BTCONFIRMAR, 5520, 8370, 1200, 480);
+    ui::placeTwips(BtImp, 6720, 8370, 1080, 480);
+    ui::placeTwips(BTAJUDA, 7920, 8370, 1200, 480);
+    ui::placeTwips(BTCANCELAR, 9240, 8370, 1200, 480);
+    ui::placeTwips(BtSair, 10560, 8370, 1200, 480);
+
+    CMBSEL->KeyPress = [this](int& key) { proc(QStringLiteral("CMBSEL_KeyPress"), [&] { key = 0; }); };
+    CMBOPCAO->KeyPress = [this](int& key) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&] { key = 0; }); };
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    TXTNUMERO->LostFocus = [this] { TXTNUMERO_LostFocus(); };
+    OPTOS->Click = [this] { OPTOS_Click(); };
+    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
+    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    BtImp->Click = [this] { BtImp_Click(); };
+
+    auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
+    setTrapCodes({
+        {QStringLiteral("Form_Load"), code("K-0274-00000", "Form_Load")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), code("K-0274-00001", "IDENTIFICAR_FORMULARIO")},
+        {QStringLiteral("BTCONFIRMAR_Click"), code("K-0274-00003", "BTCONFIRMAR_Click")},
+        {QStringLiteral("BtImp_Click"), code("K-0274-00004", "BtImp_Click")},
+        {QStringLiteral("CMBOPCAO_Click"), code("K-0274-00005", "CMBOPCAO_Click")},
+        {QStringLiteral("BTCANCELAR_Click"), code("K-0274-00006", "BTCANCELAR_Click")},
+        {QStringLiteral("BtSair_Click"), code("K-0274-00007", "BtSair_Click")},
+        {QStringLiteral("GRIDDADOS_Click"), code("K-0274-00010", "GRIDDADOS_Click")},
+        {QStringLiteral("CMBSEL_Click"), code("K-0274-00011", "CMBSEL_Click")},
+        {QStringLiteral("INICIAR_TELA"), code("K-0274-00012", "INICIAR_TELA")},
+        {QStringLiteral("MOSTRAR_DADOS"), code("K-0274-00013", "MOSTRAR_DADOS")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), code("K-0274-00014", "MOSTRAR_OBJETOS")},
+        {QStringLiteral("MOSTRAR_BOTOES"), code("K-0274-00015", "MOSTRAR_BOTOES")},
+        {QStringLiteral("CARREGAR_COMBO"), code("K-0274-00016", "CARREGAR_COMBO")},
+        {QStringLiteral("CONSISTE"), code("K-0274-00017", "CONSISTE")},
+        {QStringLiteral("LIMPAR_CAMPOS"), code("K-0274-00018", "LIMPAR_CAMPOS")},
+        {QStringLiteral("AJUSTAR_GRIDOS"), code("K-0274-00020", "AJUSTAR_GRIDOS")},
+        {QStringLiteral("TXTNUMERO_LostFocus"), code("K-0274-00022", "TXTNUMERO_LostFocus")},
+        {QStringLiteral("CMBOPCAO_KeyPress"), code("K-0274-00023", "CMBOPCAO_KeyPress")},
+        {QStringLiteral("CMBSEL_KeyPress"), code("K-0274-00024", "CMBSEL_KeyPress")},
+        {QStringLiteral("TXTNUMERO_KeyPress"), code("K-0274-00029", "TXTNUMERO_KeyPress")},
+        {QStringLiteral("RELATORIO_LD_SEMCONSERTO"), code("K-0274-00032", "RELATORIO_LD_SEMCONSERTO")},
+    });
+}
+
+ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::L(const QString& name) const {
+    if (auto* l = findChild<ui::Label*>(name)) return l;
+    throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
+}
+
+ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::value(const QString& name, QWidget* parent, bool visible) {
+    auto* l = new ui::Label(name, parent, QString(), visible);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setBackColor(kWhite);
+    l->setMinimumHeight(ui::twips(285));
+    // A long value is elided by the width it gets, never widening the panel past the screen.
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_values << l;
+    return l;
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::buildChoice() {
+    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE"));
+    ui::placeTwips(FRAOPCAO, 120, 60, 11760, 2520);
+    CMBSEL->setParent(FRAOPCAO);
+    ui::placeTwips(CMBSEL, 120, 300, 5400, 330);
+    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
+    ui::placeTwips(CMBOPCAO, 5640, 300, 3240, 330);
+    auto* chosen = new ui::Label(QStringLiteral("LBLOPSELECIONADA_T"), FRAOPCAO, QStringLiteral("OPÇÃO SELECIONADA -.:"));
+    ui::placeTwips(chosen, 5640, 780, 2400, 285);
+    LBLOPSELECIONADA = new ui::Label(QStringLiteral("LBLOPSELECIONADA"), FRAOPCAO);
+    LBLOPSELECIONADA->setBackColor(kLightYellow);
+    LBLOPSELECIONADA->setWordWrap(true);
+    LBLOPSELECIONADA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::placeTwips(LBLOPSELECIONADA, 5640, 1080, 5880, 600);
+
+    FRACONTROLE = new ui::Frame(QStringLiteral("FRACONTROLE"), FRAOPCAO, QString());
+    ui::placeTwips(FRACONTROLE, 120, 720, 5400, 1680);
+    OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRACONTROLE, QStringLiteral("OS"));
+    ui::placeTwips(OPTOS, 120, 240, 1000, 285);
+    OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRACONTROLE, QStringLiteral("NR.SERIE"));
+    ui::placeTwips(OPTSERIE, 1200, 240, 1600, 285);
+    OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRACONTROLE, QStringLiteral("CTRL INTERNO"));
+    ui::placeTwips(OPTCTRLI, 2900, 240, 1900, 285);
+    OPTCTRLI->setValue(true);
+    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRACONTROLE, K_CTRLI);
+    LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
+    LBLMOSTRAOS->setBackColor(kLightGreen);
+    ui::placeTwips(LBLMOSTRAOS, 120, 660, 5160, 330);
+    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
+    TXTNUMERO->setMaxLength(60);   // the longest key column (the serial)
+    ui::placeTwips(TXTNUMERO, 120, 1080, 5160, 390);
+
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 1);
+    GRIDDADOS->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
+    GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::buildDetail() {
+    FRAMOSTRA = new ui::Frame(QStringLiteral("FRAMOSTRA"), this, QString());
+    ui::placeTwips(FRAMOSTRA, 120, 60, 11760, 1500);
+    LBLSPK->setParent(FRAMOSTRA);
+    stagestrip::build(FRAMOSTRA, stagestrip::technicalReport());
+    ui::placeTwips(new ui::Label(QStringLiteral("LBLMS_ROTULO"), FRAMOSTRA, QStringLiteral("STATUS DO PROCESSO")), 120, 0, 3000, 240);
+    ui::placeTwips(caption(FRAMOSTRA, QStringLiteral("OPÇÃO SELECIONADA -.:")), 120, 1170, 2640, 285);
+    // The chosen step as the lookup shows it, and the report kind beside it.
+    auto* step = new ui::Label(QStringLiteral("LBLOPSELECIONADA_SEL"), FRAMOSTRA);
+    step->setBackColor(kLightYellow);
+    ui::placeTwips(step, 2820, 1170, 5580, 285);
+    LBLOPCAO = new ui::Label(QStringLiteral("LBLOPCAO"), FRAMOSTRA, QString(), false);
+    LBLOPCAO->setBackColor(kLightGreen);
+    LBLOPCAO->setAlignment(Qt::AlignCenter);
+    ui::placeTwips(LBLOPCAO, 8520, 1170, 3015, 285);
+
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("Ordem Serviço"), QStringLiteral("Informação"), QStringLiteral("Laudo Técnico")});
+    TABGERAL->setTwips(120, 1620, 11760, 6660);
+
+    auto cell = [this](QGridLayout* g, int row, int col, const QString& title, const QString& name, int span = 1) {
+        g->addWidget(caption(g->parentWidget(), title), row * 2, col, 1, span);
+        g->addWidget(value(name, g->parentWidget()), row * 2 + 1, col, 1, span);
+    };
+    auto hidden = [this](QWidget* parent, std::initializer_list<const char*> names) {
+        for (const char* n : names) value(QString::fromLatin1(n), parent, false);
+    };
+
+    // Tab 0: the order.
+    {
+        FRAORDEMSERVICO = pageFrame(TABGERAL, 0, QStringLiteral("FRAORDEMSERVICO"), QStringLiteral("DADOS DA OS"));
+        auto* v = new QVBoxLayout(FRAORDEMSERVICO);
+        auto* gw = new QWidget(FRAORDEMSERVICO);
+        auto* top = new QGridLayout(gw);
+        top->setContentsMargins(0, 0, 0, 0);
+        for (int c = 0; c < 6; ++c) top->setColumnStretch(c, 1);
+        v->addWidget(gw);
+        cell(top, 0, 0, QStringLiteral("ORDEM DE SERVIÇO"), QStringLiteral("LBLOS_MOSTRA"));
+        cell(top, 0, 1, QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("LBLCLIENTE"), 3);
+        cell(top, 0, 4, QStringLiteral("DIAS"), QStringLiteral("LBLDIAS"));
+        cell(top, 0, 5, QStringLiteral("DM"), QStringLiteral("LBLDM"));
+
+        FRAPRODUTOSERV = new ui::Frame(QStringLiteral("FRAPRODUTOSERV"), FRAORDEMSERVICO, QStringLiteral("PRODUTO"));
+        v->addWidget(FRAPRODUTOSERV);
+        {
+            auto* g = new QGridLayout(FRAPRODUTOSERV);
+            for (int c = 0; c < 7; ++c) g->setColumnStretch(c, 1);
+            cell(g, 0, 0, QStringLiteral("CODIGO"), QStringLiteral("LBLcPROD"));
+            cell(g, 0, 1, QStringLiteral("PRODUTO"), QStringLiteral("LBLNOMEPRODUTO"), 2);
+            cell(g, 0, 3, QStringLiteral("PARTN"), QStringLiteral("LBLPARTN"), 2);
+            cell(g, 0, 5, QStringLiteral("PN CLIENTE"), QStringLiteral("LBLPN_CLIENTE"));
+            cell(g, 0, 6, QStringLiteral("TIPO EQUIP."), QStringLiteral("LBLTIPOEQUIPA"));
+        }
+
+        auto* rest = new QWidget(FRAORDEMSERVICO);
+        auto* g = new QGridLayout(rest);
+        g->setContentsMargins(0, 0, 0, 0);
+        for (int c = 0; c < 6; ++c) g->setColumnStretch(c, 1);
+        v->addWidget(rest);
+        cell(g, 0, 0, QStringLiteral("CTRL INTERNO"), QStringLiteral("LBLCTRLINTERNO"));
+        cell(g, 0, 1, QStringLiteral("SERIE PECA  FABRICANTE"), QStringLiteral("LBLSERIE"), 2);
+        cell(g, 0, 3, QStringLiteral("SERIAL CLIENTE"), QStringLiteral("LBLSERIAL_CLIENTE"));
+        cell(g, 0, 4, QStringLiteral("SETOR/DEPTO"), QStringLiteral("LBLSETOR"));
+        cell(g, 0, 5, QStringLiteral("FICHA ENTRADA .:"), QStringLiteral("LBLNRFENTRADA"));
+        cell(g, 1, 0, QStringLiteral("CCSP .:"), QStringLiteral("LBLNOMECCSP"), 2);
+        cell(g, 1, 2, QStringLiteral("CODIGO DO SERVIÇO"), QStringLiteral("LBLCONTASERVICO"), 2);
+        cell(g, 1, 4, QStringLiteral("SITOS .:"), QStringLiteral("LBLSTATUSOS"), 2);
+        cell(g, 2, 0, QStringLiteral("Sprod .:"), QStringLiteral("LBLSTATUS_PRODUTO"), 2);
+        cell(g, 2, 2, QStringLiteral("SITUAÇÃO DO ITEM .:"), QStringLiteral("LBLSITITEM"), 2);
+        cell(g, 2, 4, QStringLiteral("RMR .:"), QStringLiteral("LBLRMR"), 2);
+        auto* entry = caption(rest, QStringLiteral("INFORMAÇOES DA ENTRADA"));
+        entry->setAlignment(Qt::AlignCenter);
+        entry->setBackColor(kLightCyan);
+        v->addWidget(entry);
+        auto* in = new QWidget(FRAORDEMSERVICO);
+        auto* e = new QGridLayout(in);
+        e->setContentsMargins(0, 0, 0, 0);
+        for (int c = 0; c < 7; ++c) e->setColumnStretch(c, 1);
+        v->addWidget(in);
+        cell(e, 0, 0, QStringLiteral("DATA"), QStringLiteral("LBLDATAENTRADA"));
+        cell(e, 0, 1, QStringLiteral("HORA"), QStringLiteral("LBLHORAENTRADA"));
+        cell(e, 0, 2, QStringLiteral("ABERTA POR"), QStringLiteral("LBLFUNCIONARIO_RCBTO"), 2);
+        cell(e, 0, 4, QStringLiteral("NOTA FISCAL ENTRADA"), QStringLiteral("LBLNR_NFE"), 2);
+        cell(e, 0, 6, QStringLiteral("DATA NOTA"), QStringLiteral("LBLDT_NFE"));
+        v->addStretch(1);
+        hidden(FRAORDEMSERVICO, {"LBLCODPROD", "LBLcSetor", "LBLCCSP", "LBLCS", "LBLTIPO_RS", "LBLCRS", "LBLCMZ", "LBLCOBRA", "LBLIBM",
+                                 "LBLSPROD", "LBLSITOS", "LBLRSTR", "LBLDT_TEC", "LBLHR_TEC", "LBLCHK1", "LBLCHK2", "LBLCHK3", "LBLCHK4"});
+    }
+
+    // Tab 1: nothing is recorded under it.
+    FRAINFORMACAO = pageFrame(TABGERAL, 1, QStringLiteral("FRAINFORMACAO"), QString());
+
+    // Tab 2: the report.
+    {
+        FRALAUDO = pageFrame(TABGERAL, 2, QStringLiteral("FRALAUDO"), QStringLiteral("LAUDO TECNICO"));
+        auto* g = new QGridLayout(FRALAUDO);
+        for (int c = 0; c < 6; ++c) g->setColumnStretch(c, 1);
+        cell(g, 0, 0, QStringLiteral("ORDEM DE SERVIÇO"), QStringLiteral("LBLOSSC"));
+        g->addWidget(caption(FRALAUDO, QStringLiteral("TECNICO")), 0, 1, 1, 3);
+        g->addWidget(value(QStringLiteral("LBLCODTEC"), FRALAUDO), 1, 1);
+        g->addWidget(value(QStringLiteral("LBLTECNICO"), FRALAUDO), 1, 2, 1, 2);
+        cell(g, 0, 4, QStringLiteral("DATA / HORA"), QStringLiteral("LBLDATALAUDO"), 2);
+        g->addWidget(caption(FRALAUDO, QStringLiteral("MOTIVO DEVOLUÇÃO SEM CONSERTO")), 2, 0, 1, 6);
+        CMBSEMCONSERTO = new ui::ComboBox(QStringLiteral("CMBSEMCONSERTO"), FRALAUDO, true);
+        g->addWidget(CMBSEMCONSERTO, 3, 0, 1, 6);
+        auto* checks = new QHBoxLayout;
+        CHK1 = new ui::CheckBox(QStringLiteral("CHK1"), FRALAUDO, QStringLiteral("Peça(s) Ausente(s)"));
+        CHK2 = new ui::CheckBox(QStringLiteral("CHK2"), FRALAUDO, QStringLiteral("Quebrado(s)"));
+        CHK3 = new ui::CheckBox(QStringLiteral("CHK3"), FRALAUDO, QStringLiteral("Carbonizado"));
+        CHK4 = new ui::CheckBox(QStringLiteral("CHK4"), FRALAUDO, QStringLiteral("Varias avarias"));
+        for (ui::CheckBox* c : {CHK1, CHK2, CHK3, CHK4}) {
+            // The report's own marks, shown as it recorded them.
+            c->setEnabled(false);
+            checks->addWidget(c);
+        }
+        checks->addStretch(1);
+        g->addLayout(checks, 4, 0, 1, 6);
+        g->addWidget(caption(FRALAUDO, QStringLiteral("OBSERVAÇÃO DO TECNICO")), 5, 0, 1, 6);
+        TXTLAUDO = new ui::MultiLineTextBox(QStringLiteral("TXTLAUDO"), FRALAUDO);
+        g->addWidget(TXTLAUDO, 6, 0, 1, 6);
+        g->setRowStretch(6, 1);
+    }
+    L(QStringLiteral("LBLTIPO_RS"))->setCaption(QStringLiteral("CLIENTE"));
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::clearOrder() {
+    for (ui::Label* l : m_values) l->setCaption(QString());
+    L(QStringLiteral("LBLTIPO_RS"))->setCaption(QStringLiteral("CLIENTE"));
+    L(QStringLiteral("LBLSITITEM"))->setBackColor(kWhite);
+    LBLSPK->setCaption(QString());
+    L(QStringLiteral("LBLSTATUSVANTORIS"))->setCaption(QString());
+    L(QStringLiteral("LBLSTATUSPARADO"))->setCaption(QString());
+    CMBSEMCONSERTO->setText_(QString());
+    TXTLAUDO->setText_(QString());
+    for (ui::CheckBox* c : {CHK1, CHK2, CHK3, CHK4}) c->setValueQuiet(0);
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::Form_Load() {
+    proc(QStringLiteral("Form_Load"), [this] {
+        setTwips(0, 0, 12000, 9000);
+        // Opened with no key and no caller context: none is copied, the idle countdown untouched.
+        g::FORMULARIO_ATUAL = options().title;
+        LBLFORMULARIO->setCaption(g::FORMULARIO_ATUAL);
+        setState(S_INICIAR);
+        INICIAR_TELA();
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLCFS->setCaption(QStringLiteral("274"));
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO(274));
+        const qint64 prc = OBTER_PRC(LBLSELECAO->Caption());
+        LBLPRC->setCaption(prc > 0 ? QString::number(prc) : QString());
+        CMBSEL->Clear();
+        if (!LBLPRC->Caption().isEmpty())
+            CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        LBLOS->setCaption(QString());
+        // The whole order goes, not only its key labels: nothing of it stays for the next one.
+        clearOrder();
+        TXTNUMERO->clear();
+        typedP = 0;
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        if (state() != S_INFORMAR) return;
+        CMBOPCAO->Clear();
+        CMBOPCAO->AddItem(R_SEMCONSERTO);
+        CMBOPCAO->AddItem(R_INFORMATIVO);
+        CMBOPCAO->setText_(R_SEMCONSERTO);
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        BTAJUDA->setVisible(true);
+        restHelpWithoutScreen();
+        BtSair->setVisible(true);
+        for (QWidget* b : {BTCANCELAR, BTCONFIRMAR, BtImp, BTEXCEL}) b->setVisible(false);
+        if (state() == S_SEL && LBLPKE->Caption() == QLatin1String("1122")) BtImp->setVisible(true);
+        BTCANCELAR->setVisible(true);
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(LBLAJUDA), static_cast<QWidget*>(CMBOPCAO),
+                           static_cast<QWidget*>(FRACONTROLE), static_cast<QWidget*>(TABGERAL), static_cast<QWidget*>(FRAORDEMSERVICO),
+                           static_cast<QWidget*>(FRAINFORMACAO), static_cast<QWidget*>(FRALAUDO), static_cast<QWidget*>(GRIDDADOS),
+                           // The strip sits where the step choice does: shown only with an order.
+                           static_cast<QWidget*>(FRAMOSTRA)})
+            w->setVisible(false);
+        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible_(i, false);
+        FRALAUDO->setEnabled(true);
+        LBLOPSELECIONADA->setVisible(false);
+        L(QStringLiteral("LBLOPSELECIONADA_T"))->setVisible(false);
+
+        const QString s = state();
+        const QString pke = LBLPKE->Caption();
+        if (s == S_INICIAR) {
+            FRAOPCAO->setVisible(true);
+            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
+            LBLAJUDA->setVisible(true);
+            GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+            GRIDDADOS->setVisible(true);
+            CMBSEL->setEnabled(true);
+            AJUSTAR_GRIDOS();
+            CMBSEL->setFocus();
+        } else if (s == S_INFORMAR) {
+            FRAOPCAO->setVisible(true);
+            FRACONTROLE->setVisible(true);
+            LBLOPSELECIONADA->setCaption(CMBSEL->Text());
+            LBLOPSELECIONADA->setVisible(true);
+            L(QStringLiteral("LBLOPSELECIONADA_T"))->setVisible(true);
+            CMBSEL->setEnabled(false);
+            CMBOPCAO->setVisible(true);
+            GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+            GRIDDADOS->setVisible(true);
+            AJUSTAR_GRIDOS();
+            OPTCTRLI->setValue(true);
+            OPTCTRLI_Click();
+            TXTNUMERO->setFocus();
+        } else if (s == S_SEL) {
+            FRAMOSTRA->setVisible(true);
+            L(QStringLiteral("LBLOPSELECIONADA_SEL"))->setCaption(CMBSEL->Text());
+            TABGERAL->setVisible(true);
+            LBLOPCAO->setVisible(false);
+            if (pke == QLatin1String("1122")) {
+                TABGERAL->setTabVisible_(0, true);
+                TABGERAL->setTabVisible_(2, true);
+                FRAORDEMSERVICO->setVisible(true);
+                FRALAUDO->setVisible(true);
+                TABGERAL->setTab(0);
+            } else if (pke == QLatin1String("1121")) {
+                for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible_(i, true);
+                FRAORDEMSERVICO->setVisible(true);
+                FRAINFORMACAO->setVisible(true);
+                FRALAUDO->setVisible(true);
+                TABGERAL->setTab(2);
+                LBLOPCAO->setCaption(CMBOPCAO->Text());
+                LBLOPCAO->setVisible(true);
+            }
+            if (BtImp->isVisibleTo(this)) BtImp->setFocus();
+            else TABGERAL->setFocus();
+        }
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::AJUSTAR_GRIDOS() {
+    proc(QStringLiteral("AJUSTAR_GRIDOS"), [this] {
+        GRIDDADOS->setVisible(false);
+        GRIDDADOS->Clear();
+        GRIDDADOS->setVisible(true);
+        BtImp->setVisible(false);
+        GRIDDADOS->setCols(10);
+        GRIDDADOS->setRows(1);
+        const struct {
+            const char* title;
+            int width, align;
+        } cols[] = {{"OS", 900, 4},          {"CTRLI", 1200, 4},       {"AÇÃO", 1000, 4},        {"SERIE", 1500, 4},
+                    {"RAZAO SOCIAL", 5000, 1}, {"PARTNUMBER", 1800, 1}, {"DESCRICAO PRODUTO", 5000, 1}, {"CODIGO", 800, 1},
+                    {"NFE", 1000, 1},         {"RMR", 1200, 4}};
+        for (int c = 0; c < 10; ++c) {
+            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(cols[c].title));
+            GRIDDADOS->setColWidth(c, cols[c].width);
+            GRIDDADOS->setColAlignment(c, cols[c].align);
+        }
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::CMBSEL_Click() {
+    proc(QStringLiteral("CMBSEL_Click"), [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPKE->setCaption(QString::number(OBTER_PKE(CMBSEL->Text())));
+        setState(S_INFORMAR);
+        INICIAR_TELA();
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::CMBOPCAO_Click() {
+    proc(QStringLiteral("CMBOPCAO_Click"), [this] {
+        if (CMBOPCAO->Text().isEmpty()) CMBOPCAO->setFocus();
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::BTCONFIRMAR_Click() {
+    proc(QStringLiteral("BTCONFIRMAR_Click"), [this] {
+        setState(S_LANCAR);
+        INICIAR_TELA();
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::GRIDDADOS_Click() {
+    proc(QStringLiteral("GRIDDADOS_Click"), [this] {
+        // The header row names no order.
+        const int r = GRIDDADOS->Row();
+        if (r < 1 || r >= GRIDDADOS->Rows()) return;
+        const QString nr = GRIDDADOS->TextMatrix(r, 0);
+        if (nr.isEmpty()) return;
+        LBLOS->setCaption(nr);
+        // The report read only, as the list's own step shows it.
+        if (LBLPKE->Caption() == QLatin1String("326")) {
+            MOSTRAR_DADOS();
+            GRIDDADOS->setVisible(false);
+            FRALAUDO->setVisible(true);
+            FRALAUDO->setEnabled(false);
+        }
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus) {
+    option->setValue(true);
+    LBLMOSTRAOS->setCaption(kind);
+    LBLMOSTRAOS->setBackColor(colour);
+    TXTNUMERO->setVisible(true);
+    if (emptiesKey) TXTNUMERO->clear();
+    if (focus) TXTNUMERO->setFocus();
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::OPTOS_Click() {
+    proc(QStringLiteral("OPTOS_Click"), [this] {
+        chooseKind(OPTOS, K_OS, kLightYellow, true, state() != QLatin1String("ABERTURA") && state() != S_INICIAR);
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::OPTSERIE_Click() {
+    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, K_SERIE, kLightCyan, false, true); });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::OPTCTRLI_Click() {
+    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, K_CTRLI, kLightGreen, true, false); });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_KeyPress(int& key) {
+    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
+        if (key == 13) {
+            key = 0;
+            const QString typed = TXTNUMERO->text();
+            if (typed.isEmpty()) {
+                const QString msg = emptyServiceOrderKeyMessage(LBLMOSTRAOS->Caption());
+                if (!msg.isEmpty()) ui::MsgBox(msg, ui::vbOKOnly);
+                return;
+            }
+            // A label's letter alone names no unit.
+            if (LBLMOSTRAOS->Caption() == K_CTRLI && typed == QLatin1String("P")) {
+                ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO CORRETO"), ui::vbOKOnly);
+                TXTNUMERO->setFocus();
+                return;
+            }
+            setState(S_SEL);
+            CONSISTE();
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+            return;
+        }
+        const bool serial = LBLMOSTRAOS->Caption() == K_SERIE;
+        const int kept = serviceOrderKey(key, serial, &typedP);
+        // Under the order number a "P" still counts but never gets in.
+        key = key == 'P' && !OPTCTRLI->Value() && !serial ? 0 : kept;
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_LostFocus() {
+    proc(QStringLiteral("TXTNUMERO_LostFocus"), [this] {
+        if (LBLMOSTRAOS->Caption() != K_CTRLI) return;
+        TXTNUMERO->setText(internalControlLabel(TXTNUMERO->text()));
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::CONSISTE() {
+    proc(QStringLiteral("CONSISTE"), [this] {
+        g::FLAG_CONSISTE.clear();
+        if (state() != S_SEL) return;
+        LBLOS->setCaption(QString());
+        const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLMOSTRAOS->Caption(), TXTNUMERO->text());
+        rules::showRefusal(found.verdict);
+        LBLOS->setCaption(QString::number(found.nrOs > 0 ? found.nrOs : 0));
+        if (found.nrOs <= 0) {
+            g::FLAG_CONSISTE = QStringLiteral("VER");
+            return;
+        }
+        qint64 reports = 0;
+        {
+            db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+            reports = db::scalar(QStringLiteral("SELECT COUNT(*) FROM OS_LAUDOTECNICO WHERE NR_OS = ? AND SIT_REG = 'E'"), {found.nrOs}).toLongLong();
+        }
+        if (reports == 0) {
+            ui::MsgBox(kNoReport, ui::vbOKOnly);
+            g::FLAG_CONSISTE = QStringLiteral("VER");
+        } else if (LBLPKE->Caption() == QLatin1String("1120")) {
+            ui::MsgBox(kReportExists, ui::vbOKOnly);
+            g::FLAG_CONSISTE = QStringLiteral("VER");
+        }
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_DADOS() {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        bool ok = false;
+        const qint64 nr = LBLOS->Caption().trimmed().toLongLong(&ok);
+        if (LBLOS->Caption().isEmpty()) return;
+        // Nothing of the order shown before stays on any tab.
+        clearOrder();
+        if (!ok || nr <= 0 || nr > INT32_MAX || !osheader::load(this, osheader::technicalReport(), nr)) {
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) {
+                ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
+                g::FLAG_CONSISTE = QStringLiteral("VER");
+            }
+            return;
+        }
+        L(QStringLiteral("LBLOS_MOSTRA"))->setCaption(LBLOS->Caption());
+        L(QStringLiteral("LBLOSSC"))->setCaption(LBLOS->Caption());
+        const QString cmz = cap(QStringLiteral("LBLCMZ"));
+        if (!cmz.isEmpty()) L(QStringLiteral("LBLCOBRA"))->setCaption(cmz.toLongLong() == 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
+        const QString situation = cap(QStringLiteral("LBLSITITEM"));
+        if (situation == QLatin1String("DIVERGENTE")) L(QStringLiteral("LBLSITITEM"))->setBackColor(kRed);
+        else if (situation == QLatin1String("OK")) L(QStringLiteral("LBLSITITEM"))->setBackColor(kLightGreen);
+        const QString day = cap(QStringLiteral("LBLDT_TEC"));
+        if (!day.isEmpty()) L(QStringLiteral("LBLDATALAUDO"))->setCaption(day + QStringLiteral("-") + cap(QStringLiteral("LBLHR_TEC")));
+        const std::pair<ui::CheckBox*, const char*> marks[] = {{CHK1, "LBLCHK1"}, {CHK2, "LBLCHK2"}, {CHK3, "LBLCHK3"}, {CHK4, "LBLCHK4"}};
+        for (const auto& [box, label] : marks) box->setValueQuiet(cap(QString::fromLatin1(label)) == QLatin1String("S") ? 1 : 0);
+
+        // A closed order counts from its entering document, else shows 0.
+        const QString spk = LBLSPK->Caption();
+        QString start = cap(QStringLiteral("LBLDATAENTRADA"));
+        if (spk == QLatin1String("999")) start = cap(QStringLiteral("LBLDT_NFE")).isEmpty() ? login::workingDateText() : cap(QStringLiteral("LBLDT_NFE"));
+        L(QStringLiteral("LBLDIAS"))->setCaption(osheader::daysSinceEntry(start, QString()));
+        MOSTRAR_STATUS();
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_STATUS() {
+    proc(QStringLiteral("MOSTRAR_STATUS"), [this] {
+        bool ok = false;
+        const int spk = LBLSPK->Caption().toShort(&ok);
+        // Without a status every stage shows ahead: nothing of the order shown before.
+        stagestrip::MOSTRAR_STATUS(FRAMOSTRA, stagestrip::technicalReport(), ok ? std::optional<int>(spk) : std::nullopt);
+    });
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::BtImp_Click() {
+    proc(QStringLiteral("BtImp_Click"), [this] {
+        const ui::PrintDialogResult chosen = ui::showPrinterDialog();
+        // Cancelled: nothing printed, nothing said.
+        if (!chosen.accepted) return;
+        if (!chosen.printer.isEmpty()) ui::selectPrinter(chosen.printer);
+        for (int copy = 0; copy < std::max(1, chosen.copies); ++copy) RELATORIO_LD_SEMCONSERTO();
+        ui::MsgBox(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"), ui::vbOKOnly);
+        BtImp->setVisible(false);
+    });
+}
+
+QString ZIVEZUVA_FRMLAUDO_TECNICO::reportTitle() const {
+    const QString nr = LBLOS->Caption();
+    if (CMBOPCAO->Text() == R_SEMCONSERTO) return QStringLiteral("              LAUDO TÉCNICO - SEM CONSERTO      > ") + nr;
+    // The informative report is titled by the order's active restriction.
+    const QString code = cap(QStringLiteral("LBLRSTR")).trimmed();
+    if (code == QLatin1String("3") || code == QLatin1String("4")) return QStringLiteral(" RESTRIÇÃO - S/C REPARO (SCRAP) > ") + nr;
+    if (code == QLatin1String("7") || code == QLatin1String("8")) return QStringLiteral(" RESTRIÇÃO - SEM REPARO (CANCEL) > ") + nr;
+    return QString();
+}
+
+void ZIVEZUVA_FRMLAUDO_TECNICO::RELATORIO_LD_SEMCONSERTO() {
+    proc(QStringLiteral("RELATORIO_LD_SEMCONSERTO"), [this] {
+        ui::Printer& p = ui::printer();
+        p.setPaperSize(9);
+        p.setOrientation(1);
+        p.setFontName(QStringLiteral("Arial"));
+        p.setFontSize(10);
+        p.setFontBold(false);
+        const qint16 page = 1;
+        IMPRIMIR_CABECALHO_REDUZIDO(login::context().companyName);
+        p.print();
+        p.setFontSize(18);
+        p.setFontBold(true);
+        const QString stars(129, QLatin1Char('*'));
+        p.print(stars);
+        const QString title = reportTitle();
+        if (!title.isEmpty()) p.print(title);
+        p.print(stars);
+        p.setFontSize(14);
+        p.print(QStringLiteral("CLIENTE >>.:") + cap(QStringLiteral("LBLCLIENTE")));
+        p.print();
+        p.setFontSize(14);
+        p.print(QStringLiteral("PN CLIENTE .:") + cap(QStringLiteral("LBLPN_CLIENTE")));
+        p.print(QStringLiteral("PRODUTO .:") + cap(QStringLiteral("LBLcPROD")) + QStringLiteral("-") + cap(QStringLiteral("LBLNOMEPRODUTO")));
+        p.print();
+        p.setFontSize(12);
+        p.print(QStringLiteral("Nota Fiscal : ") + cap(QStringLiteral("LBLNR_NFE")) + QStringLiteral("-") + cap(QStringLiteral("LBLDT_NFE")));
+        p.print();
+        p.setFontSize(10);
+        p.print(QStringLiteral("Ctrl Interno : ") + cap(QStringLiteral("LBLCTRLINTERNO")));
+        p.print(QStringLiteral("Serie Produto : ") + cap(QStringLiteral("LBLSERIE")));
+        p.print(QStringLiteral("Serial Cliente : ") + cap(QStringLiteral("LBLSERIAL_CLIENTE")));
+        p.print();
+        p.print(QStringLiteral("Técnico(a) : ") + cap(QStringLiteral("LBLTECNICO")));
+        p.print(QStringLiteral("Emissão : ") + cap(QStringLiteral("LBLDATALAUDO")));
+        p.setFontName(QStringLiteral("Arial"));
+        p.setFontSize(8);
+        p.print();
+        IMPRIMIR_LINHA(QStringLiteral("-"));
+        p.print();
+        p.print(QStringLiteral("Detalhe do Técnico"));
+        p.print();
+        p.print(ui::Tab(0), CMBSEMCONSERTO->Text());
+        p.print();
+        IMPRIMIR_LINHA(QStringLiteral("-"));
+        p.print();
+        p.print(QStringLiteral("Laudo"));
+        p.print();
+        const QStringList lines = TXTLAUDO->Text().split(QLatin1Char('\n'));
+        for (const QString& line : lines) p.print(ui::Tab(0), QString(line).remove(QLatin1Char('\r')));
+        p.print();
+        IMPRIMIR_LINHA(QStringLiteral("_"));
+        p.print();
+        p.print();
+        p.setFontName(QStringLiteral("Arial"));
+        p.setFontSize(10);
+        p.print();
+        p.setFontName(QStringLiteral("Arial"));
+        p.setFontSize(8);
+        IMPRIMIR_RODAPE_REDUZIDO(QStringLiteral("REL_LDSC"), QStringLiteral("1.01"), QStringLiteral("NORMAL"), page);
+        p.EndDoc();
+    });
+}
+
+TESRON_REGISTER_FORM(ZIVEZUVA_FRMLAUDO_TECNICO)

@@ -1,0 +1,92 @@
+#pragma once
+#include "common/Frame.h"
+#include "platform/Controls.h"
+#include "platform/FlexGrid.h"
+#include "platform/MultiLineTextBox.h"
+#include "platform/TabStrip.h"
+
+#include <optional>
+
+// The technical report screen ("LAUDO TÉCNICO", form 274): finds a service order by its
+// number, internal control label or serial, shows it beside the technical report written for
+// it when the unit goes back without repair, and prints that report. It writes nothing.
+class ZIVEZUVA_FRMLAUDO_TECNICO : public FormFrame {
+    Q_OBJECT
+public:
+    ZIVEZUVA_FRMLAUDO_TECNICO();
+
+    // Step and report kind, the lookup panel and the order list.
+    ui::Frame* FRAOPCAO;
+    ui::ComboBox* CMBOPCAO;
+    ui::Label* LBLOPSELECIONADA;
+    ui::Frame* FRACONTROLE;
+    ui::OptionButton* OPTOS;
+    ui::OptionButton* OPTSERIE;
+    ui::OptionButton* OPTCTRLI;
+    ui::TextBox* TXTNUMERO;
+    ui::Label* LBLMOSTRAOS;
+    ui::FlexGrid* GRIDDADOS;
+    ui::Label* LBLOS;
+
+    // The stage strip with the chosen step, and the tabs with the order and its report.
+    ui::Frame* FRAMOSTRA;
+    ui::Label* LBLOPCAO;
+    ui::TabStrip* TABGERAL;
+    ui::Frame* FRAORDEMSERVICO;
+    ui::Frame* FRAPRODUTOSERV;
+    ui::Frame* FRAINFORMACAO;
+    ui::Frame* FRALAUDO;
+    ui::ComboBox* CMBSEMCONSERTO;
+    ui::MultiLineTextBox* TXTLAUDO;
+    ui::CheckBox* CHK1;
+    ui::CheckBox* CHK2;
+    ui::CheckBox* CHK3;
+    ui::CheckBox* CHK4;
+
+    ui::CommandButton* BTCONFIRMAR;
+    ui::CommandButton* BtImp;
+    ui::CommandButton* BTEXCEL;
+
+    // How many "P" the key box took since the last Backspace.
+    int typedP = 0;
+
+    // Any label of the screen by name.
+    ui::Label* L(const QString& name) const;
+    QString cap(const QString& name) const { return L(name)->Caption(); }
+
+    void Form_Load() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override;
+    void CONSISTE() override;
+    void CMBSEL_Click() override;
+
+    void CMBOPCAO_Click();
+    void BTCONFIRMAR_Click();
+    void BtImp_Click();
+    void GRIDDADOS_Click();
+    void AJUSTAR_GRIDOS();
+    void OPTOS_Click();
+    void OPTSERIE_Click();
+    void OPTCTRLI_Click();
+    void TXTNUMERO_KeyPress(int& key);
+    void TXTNUMERO_LostFocus();
+    void MOSTRAR_STATUS();
+    // One printed document of the report shown, from the screen's controls.
+    void RELATORIO_LD_SEMCONSERTO();
+
+private:
+    void buildChoice();
+    void buildDetail();
+    void chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus);
+    // A value label of the tabs: emptied before each order loads.
+    ui::Label* value(const QString& name, QWidget* parent, bool visible = true);
+    // Every control of the tabs back to empty, the situation's colour included.
+    void clearOrder();
+    // The title line of the printout for the report kind and the order's restriction; empty: none.
+    QString reportTitle() const;
+    QList<ui::Label*> m_values;
+};

@@ -1,0 +1,627 @@
+// The RME steps that write, called with the step as values: status rules, the release's
+// decision table, new RMEs of service-order units, audited stock units and linked stock units,
+// the receipt of an existing RME, the stock entry, abandoning, refusal and reversal; one
+// transaction each, bad input, and two workstations at once.
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "common/Lookups.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "protocols/rme/RmeStatusRules.h"
+#include "protocols/rme/RmeWriters.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <atomic>
+#include <thread>
+
+using namespace testing_support;
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+const QString V = QStringLiteral("VANTORIS");
+
+class RmeWritersTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        loadDemo();
+        signIn(1, QDate::currentDate());
+        ui->clear();
+    }
+    QString q(const QString& query) { return one(V, query).toString(); }
+    QString spk(const char* table, const char* keyCol, qint64 key) {
+        return q(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(IFNULL(SPK, 'null') ORDER BY 1), 'none') FROM %1 WHERE %2 = %3")
+                     .arg(QLatin1String(table), QLatin1String(keyCol))
+                     .arg(key));
+    }
+    static RmeStep base(const char* prc, const char* pke, const char* rme, const char* type) {
+        RmeStep s;
+        s.LBLCUS = QString::number(login::context().userCode);
+        s.LBLPRC = QString::fromLatin1(prc);
+        s.LBLPKE = QString::fromLatin1(pke);
+        s.LBLPROCESSO = QStringLiteral("CONCLUIR");
+        s.LBLRME = QString::fromLatin1(rme);
+        s.LBLIDtRME = QString::fromLatin1(type);
+        return s;
+    }
+    // A new RME as the screen prepares it, one item per unit key.
+    static RmeStep newRme(const char* pke, const char* type, const char* kind, const QList<qint64>& keys) {
+        RmeStep s = base("97605", pke, "Novo", type);
+        s.LBLIDtPSS = QStringLiteral("51");
+        s.LBLIDtENVIO = QStringLiteral("1");
+        s.LBLIDtENTREGA = QStringLiteral("2");
+        s.LBLdPSS = QStringLiteral("10");
+        s.LBLcDepto = QStringLiteral("4");
+        s.LBLcSetor = QStringLiteral("230041");
+        s.TXTOBS_ENVIO = QStringLiteral("ENVIO D'AGUA");
+        s.LBLQTDEITEMS = QString::number(keys.size());
+        int item = 0;
+        for (qint64 k : keys) {
+            QStringList row;
+            for (int c = 0; c < 37; ++c) row << QString();
+            row[0] = QString::number(++item);
+            row[RmeStep::kKind] = QString::fromLatin1(kind);
+            row[RmeStep::kKey] = QString::number(k);
+            row[RmeStep::kQuantity] = item == 1 ? QString() : QStringLiteral("1");
+            row[RmeStep::kProduct] = QStringLiteral("240001");
+            row[RmeStep::kPartNumber] = QStringLiteral("PN-") + QString::number(k);
+            row[RmeStep::kSerial] = QStringLiteral("SN-") + QString::number(k);
+            row[RmeStep::kControlLabel] = QStringLiteral("CQ") + QString::number(k);
+            s.items << row;
+        }
+        return s;
+    }
+    // An existing RME opened at a step, with what the display showed.
+    static RmeStep shown(const char* prc, const char* pke, qint64 rme, const char* type, const char* status) {
+        RmeStep s = base(prc, pke, "", type);
+        s.LBLRME = QString::number(rme);
+        s.LBLSPK = QString::fromLatin1(status);
+        return s;
+    }
+    int rmes() { return count(V, QStringLiteral("VIZOR_RME")); }
+    int rowsOf(qint64 rme) {
+        return count(V, QStringLiteral("VIZOR_RME"), QStringLiteral("RME = %1").arg(rme)) +
+               count(V, QStringLiteral("VIZOR_RME_RELDADOS"), QStringLiteral("RME = %1").arg(rme)) +
+               count(V, QStringLiteral("VIZOR_RME_POSICAO"), QStringLiteral("RME = %1").arg(rme));
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Status rules and the decision table.
+
+TEST_F(RmeWritersTest, StatusRulesGiveEachStepItsStatus) {
+    struct Case {
+        const char *prc, *pke, *state, *type, *sitRpp, *sitLdp, *rstr, *gar, *item, *want;
+    };
+    const Case cases[] = {
+        {"97601", "206", "CONCLUIR", "10", "", "", "", "", "", "999"},
+        {"97601", "206", "AT.ESPECIFICO", "10", "", "", "S", "S", "", "450"},
+        {"97601", "206", "AT.ESPECIFICO", "10", "", "", "S", "", "", "310"},
+        {"97601", "206", "AT.ESPECIFICO", "10", "", "", "", "S", "", "308"},
+        {"97601", "206", "AT.ESPECIFICO", "11", "", "", "", "", "", ""},
+        {"97601", "209", "AT.ESPECIFICO", "", "", "", "", "", "", "289"},
+        {"97602", "213", "CONCLUIR", "06", "", "", "", "", "", "459"},
+        {"97602", "213", "CONCLUIR", "1", "1", "", "", "", "OK", "454"},
+        {"97602", "213", "CONCLUIR", "1", "1", "", "", "", "DIVERGENTE", ""},
+        {"97602", "213", "CONCLUIR", "", "", "", "", "", "", ""},
+        {"97602", "215", "CONCLUIR", "3", "", "", "", "", "", "497"},
+        {"97602", "215", "CONCLUIR", "03", "", "", "", "", "", "499"},
+        {"97603", "217", "CONCLUIR", "1", "", "", "", "", "", ""},
+        {"97604", "221", "AT.ESPECIFICO", "6", "", "1", "", "", "", "104"},
+        {"97604", "221", "AT.ESPECIFICO", "7", "", "1", "", "", "", ""},
+        {"97605", "5953", "CONCLUIR", "29", "", "", "", "", "", "451"},
+        {"97605", "5953", "AT.ESTOQUE", "29", "", "", "", "", "", ""},
+        {"97605", "5954", "ENCERRAR", "6", "", "", "", "", "", "999"},
+        {"97605", "5956", "AT.ESPECIFICO", "27", "", "", "", "", "", "289"},
+        {"97606", "225", "AT.ESPECIFICO", "27", "", "", "", "", "", "201"},
+        {"97606", "225", "CONCLUIR", "27", "", "", "", "", "", "999"},
+        {"97607", "225", "CONCLUIR", "27", "", "", "", "", "", ""},
+        {"97699", "9421", "ESTORNAR", "27", "", "", "", "", "", "431"},
+        {"97699", "218", "CONCLUIR", "1", "", "", "", "", "", ""},
+        {"97902", "5310", "CONCLUIR", "27", "", "", "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        rme::StatusInput in;
+        in.prc = QString::fromLatin1(c.prc);
+        in.pke = QString::fromLatin1(c.pke);
+        in.state = QString::fromLatin1(c.state);
+        in.type = QString::fromLatin1(c.type);
+        in.sitRpp = QString::fromLatin1(c.sitRpp);
+        in.sitLdp = QString::fromLatin1(c.sitLdp);
+        in.rstrRi = QString::fromLatin1(c.rstr);
+        in.gar = QString::fromLatin1(c.gar);
+        in.sitItem = QString::fromLatin1(c.item);
+        EXPECT_EQ(rme::statusFor(in), QString::fromLatin1(c.want)) << c.prc << ' ' << c.pke << ' ' << c.state << " type " << c.type;
+    }
+    // No rule keeps the previous phase's status.
+    RmeStep s = base("97601", "206", "1", "11");
+    s.LBLSPK_NEW = QStringLiteral("999");
+    s.LBLPROCESSO = QStringLiteral("AT.ESPECIFICO");
+    EXPECT_FALSE(rme::ATUALIZAR_STATUS_VANTORIS(s));
+    EXPECT_EQ(s.LBLSPK_NEW, QStringLiteral("999"));
+}
+
+TEST_F(RmeWritersTest, TheDecisionTableChoosesTheWritersByDepartmentStepAndType) {
+    using enum rme::Op;
+    struct Case {
+        const char *prc, *pke, *type, *recusa;
+        QList<rme::Op> want;
+    };
+    const QList<Case> cases = {
+        {"97601", "209", "5", "", {Posicao, Imprimir}},
+        {"97601", "206", "9", "", {Posicao}},
+        {"97602", "213", "1", "", {}},
+        {"97604", "221", "7", "", {EstoqueCentral, Posicao, Lfrelestqvda}},
+        {"97604", "221", "6", "", {EstoqueCentral, Lfrelestqvda}},
+        {"97604", "221", "5", "", {EstoqueCentral}},
+        {"97604", "219", "6", "", {}},
+        {"97605", "5954", "6", "", {Encerrar, VeldoDetalhe, AtEstoque, Lfrelestqvda, Imprimir}},
+        {"97605", "5952", "2", "", {Encerrar, VeldoDetalhe, Imprimir}},
+        {"97605", "5955", "32", "", {LfrelestqvdaOs, Imprimir}},
+        {"97605", "5956", "27", "", {Posicao, Imprimir}},
+        {"97605", "5950", "1", "", {Imprimir}},
+        {"97605", "5950", "6", "", {AtEstoque, Lfrelestqvda, Imprimir}},
+        {"97606", "227", "10", "", {Posicao, Imprimir}},
+        {"97606", "225", "2", "", {Posicao}},
+        {"97607", "1541", "1", "", {}},
+        {"97699", "218", "1", "REENVIAR - ESTA OK", {Abortar}},
+        {"97699", "218", "2", "REENVIAR - ESTA OK", {}},
+        {"97699", "217", "04", "RECEBER NÃO CONFORME", {EstornarRemessa}},
+        {"97699", "217", "1", "RECEBER NÃO CONFORME", {}},
+        {"97699", "206", "1", "", {Posicao, Disponivel}},
+        {"97699", "206", "06", "", {Lfrelestqvda, LfrelestqvdaOs}},
+        {"97902", "206", "7", "", {Posicao, Disponivel, Lfrelestqvda}},
+        {"97699", "206", "", "", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rme::releaseWriters(QString::fromLatin1(c.prc), QString::fromLatin1(c.pke), QString::fromLatin1(c.type), QString::fromUtf8(c.recusa)),
+                  c.want)
+            << c.prc << ' ' << c.pke << " type " << c.type;
+}
+
+// ---------------------------------------------------------------------------------------------
+// New RMEs.
+
+TEST_F(RmeWritersTest, ANewRmeOfServiceOrderUnitsWritesHeaderItemsStageAndPositions) {
+    RmeStep s = newRme("5956", "27", "OS", {270001, 270002});
+    s.LBLSPK_NEW = QStringLiteral("144");   // an earlier action's status never reaches this one
+    const rme::Outcome o = rme::LIBERAR(s);
+    ASSERT_TRUE(o.ok) << o.text.toStdString();
+    EXPECT_TRUE(o.print);
+    const qint64 rme = s.LBLRME.toLongLong();
+    ASSERT_GT(rme, 0);
+    EXPECT_EQ(s.LBLSPK_NEW, QStringLiteral("289"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, QTDE, OBSERVACAO, CUS, DT_EM = CURDATE(), SPK, SIT_REG)"
+                               " FROM VIZOR_RME WHERE RME = %1").arg(rme)),
+              QStringLiteral("27|51|1|2|2|ENVIO D'AGUA|1|1|289|E"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', ITEM, CTRL, NR_CTRL, QTDE, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, SPK,"
+                               " IFNULL(SIT_ITEM, 'null'), IFNULL(QTD_VOL, 'null')) ORDER BY ITEM SEPARATOR ' ') FROM VIZOR_RME_RELDADOS WHERE RME = %1")
+                    .arg(rme)),
+              QStringLiteral("1:OS:270001:1:240001:PN-270001:CQ270001:SN-270001:289:null:null 2:OS:270002:1:240001:PN-270002:CQ270002:SN-270002:289:null:null"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', IDtENTREGA, IDtENVIO, dPSS, cDepto, cSetor, CF_EVP, DT_EVP = CURDATE(), OBS_EVP, SPK,"
+                               " IFNULL(DT_LDP, 'null')) FROM VIZOR_RME_POSICAO WHERE RME = %1").arg(rme)),
+              QStringLiteral("2|1|10|4|230041|1|1|ENVIO D'AGUA|289|null"));
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270001), QStringLiteral("289"));
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270002), QStringLiteral("289"));
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270003), QStringLiteral("431"));
+    // The next RME gets its own number and numbers its items from 1 again.
+    RmeStep next = newRme("5956", "27", "OS", {270003});
+    ASSERT_TRUE(rme::LIBERAR(next).ok);
+    EXPECT_GT(next.LBLRME.toLongLong(), rme);
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(ITEM) FROM VIZOR_RME_RELDADOS WHERE RME = ") + next.LBLRME), QStringLiteral("1"));
+    // A unit no longer at the status it was listed at rolls the whole release back, naming it.
+    const int before = rmes();
+    RmeStep again = newRme("5956", "27", "OS", {270004, 270001});
+    const rme::Outcome refused = rme::LIBERAR(again);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.moved);
+    EXPECT_TRUE(refused.text.contains(QStringLiteral("OS 270001"))) << refused.text.toStdString();
+    EXPECT_EQ(again.LBLRME, QStringLiteral("Novo"));
+    EXPECT_EQ(rmes(), before);
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270004), QStringLiteral("431"));
+}
+
+TEST_F(RmeWritersTest, ANewRmeOfStockUnitsClosesTheirInspectionAndMovesTheirBook) {
+    struct Case {
+        const char *pke, *type;
+        QList<qint64> units;
+        const char *inspection, *book, *links, *header;
+    };
+    const Case cases[] = {
+        // Audited stock straight to stock, and through packaging: inspection closed, book at the send's status.
+        {"5954", "6", {270011, 270012}, "999", "144", "none", "144"},
+        {"5952", "6", {270013}, "999", "451", "none", "451"},
+        // Stock linked to orders: the links move, the inspection and the book stay.
+        {"5955", "32", {270015, 270016}, "none", "442", "289", "289"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pke);
+        RmeStep s = newRme(c.pke, c.type, "IDPROD", c.units);
+        const rme::Outcome o = rme::LIBERAR(s);
+        ASSERT_TRUE(o.ok) << o.text.toStdString();
+        const qint64 first = c.units.first();
+        EXPECT_EQ(spk("MORVAN_ARQUIVO_VELDO_DETALHE", "IDPROD", first), QString::fromLatin1(c.inspection));
+        EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", first), QString::fromLatin1(c.book));
+        EXPECT_EQ(spk("fiscal_lfrelestqvda_os", "IDPROD", first), QString::fromLatin1(c.links));
+        EXPECT_EQ(spk("VIZOR_RME", "RME", s.LBLRME.toLongLong()), QString::fromLatin1(c.header));
+        EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT CTRL) FROM VIZOR_RME_RELDADOS WHERE RME = ") + s.LBLRME), QStringLiteral("IDPROD"));
+        // Every unit of the RME, each from its own item.
+        for (qint64 k : c.units)
+            EXPECT_EQ(spk(*c.inspection == 'n' ? "fiscal_lfrelestqvda_os" : "MORVAN_ARQUIVO_VELDO_DETALHE", "IDPROD", k),
+                      QString::fromLatin1(*c.inspection == 'n' ? c.links : c.inspection))
+                << k;
+    }
+    // An audited unit sent already is refused on the next RME; nothing of that RME stays.
+    const int before = rmes();
+    RmeStep s = newRme("5954", "6", "IDPROD", {270014, 270011});
+    const rme::Outcome o = rme::LIBERAR(s);
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.text.contains(QStringLiteral("IDPROD 270011"))) << o.text.toStdString();
+    EXPECT_EQ(rmes(), before);
+    EXPECT_EQ(spk("MORVAN_ARQUIVO_VELDO_DETALHE", "IDPROD", 270014), QStringLiteral("441"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Existing RMEs.
+
+TEST_F(RmeWritersTest, ReceivingAnRmeRecordsItsReleaseStageAndStatusWithoutNewItems) {
+    RmeStep s = shown("97605", "5950", 270101, "2", "439");
+    s.LBLSIT_LDP = QStringLiteral("1");
+    s.TXTOBS_LDP = QStringLiteral("RECEBIDO");
+    s.items = {QStringList{"1", "", "", "", "", "1", "OS", "270008"}, QStringList{"2", "", "", "", "", "1", "OS", "270009"}};
+    const rme::Outcome o = rme::LIBERAR(s);
+    ASSERT_TRUE(o.ok) << o.text.toStdString();
+    EXPECT_TRUE(o.print);
+    EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("451"));
+    EXPECT_EQ(spk("VIZOR_RME_RELDADOS", "RME", 270101), QStringLiteral("451,451"));
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME_RELDADOS"), QStringLiteral("RME = 270101")), 2);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', CF_LDP, DT_LDP = CURDATE(), OBS_LDP, SIT_LDP, SPK, OBS_EVP) FROM VIZOR_RME_POSICAO WHERE RME = 270101")),
+              QStringLiteral("1|1|RECEBIDO|1|451|REPARO CONCLUIDO"));
+    // A second workstation that opened the same RME at 439 releases nothing.
+    RmeStep late = shown("97605", "5950", 270101, "2", "439");
+    const rme::Outcome o2 = rme::LIBERAR(late);
+    EXPECT_FALSE(o2.ok);
+    EXPECT_TRUE(o2.moved);
+    EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("451"));
+
+    // Stock units received: the closing part puts their book at the receipt's status.
+    RmeStep stock = shown("97605", "5950", 270102, "6", "439");
+    ASSERT_TRUE(rme::LIBERAR(stock).ok);
+    EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", 270020), QStringLiteral("451"));
+}
+
+TEST_F(RmeWritersTest, ProductionControlReceivesAnRmeAndSendsUnitsItListed) {
+    // Step 206 at 350: the header closes (999), the units take the type's status (9: 301).
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 350, IDtRME = 9 WHERE RME = 270101"));
+    RmeStep s = shown("97601", "206", 270101, "9", "350");
+    s.LBLSIT_LDP = QStringLiteral("1");
+    const rme::Outcome o = rme::LIBERAR(s);
+    ASSERT_TRUE(o.ok) << o.text.toStdString();
+    EXPECT_FALSE(o.print);
+    EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("999"));
+    EXPECT_EQ(spk("VIZOR_RME_RELDADOS", "RME", 270101), QStringLiteral("999,999"));
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270008), QStringLiteral("301"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', SIT_LDP, SPK) FROM VIZOR_RME_POSICAO WHERE RME = 270101")), QStringLiteral("1|999"));
+    // Step 209 of type 5: a new RME of units listed at 330, printed.
+    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 330 WHERE NR_OS IN (270003, 270004)"));
+    RmeStep lab = newRme("209", "5", "OS", {270003, 270004});
+    lab.LBLPRC = QStringLiteral("97601");
+    const rme::Outcome sent = rme::LIBERAR(lab);
+    ASSERT_TRUE(sent.ok) << sent.text.toStdString();
+    EXPECT_TRUE(sent.print);
+    EXPECT_EQ(spk("VIZOR_RME", "RME", lab.LBLRME.toLongLong()), QStringLiteral("289"));
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270003), QStringLiteral("289"));
+    // A unit at another status is not taken by a step that lists at 330.
+    RmeStep other = newRme("209", "5", "OS", {270001});
+    other.LBLPRC = QStringLiteral("97601");
+    EXPECT_FALSE(rme::LIBERAR(other).ok);
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270001), QStringLiteral("431"));
+}
+
+TEST_F(RmeWritersTest, StockReleasesEnterCentralStockOnceWithTheirOwnKey) {
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 144 WHERE RME IN (270102, 270101)"));
+    RmeStep s = shown("97604", "221", 270102, "6", "144");
+    s.LBLSIT_LDP = QStringLiteral("1");
+    s.LBLIDtRS = QStringLiteral("4");
+    s.LBLCRS = QStringLiteral("240001");
+    s.LBLIDcRS = QStringLiteral("1");   // the party's class stays the party's
+    const rme::Outcome o = rme::LIBERAR(s);
+    ASSERT_TRUE(o.ok) << o.text.toStdString();
+    EXPECT_FALSE(o.print);
+    const QString entry = q(QStringLiteral("SELECT IDestq FROM ESTOQUE_CENTRAL WHERE CTRL = 'RME' AND NR_CTRL = 270102"));
+    ASSERT_FALSE(entry.isEmpty());
+    EXPECT_EQ(s.LBLIDEstq, entry);
+    EXPECT_EQ(s.LBLIDcRS, QStringLiteral("1"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', cMIOE, IFNULL(NR_FISCAL, 'null'), TE, IDtRS, cRS, IFNULL(cMZ, 'null'), CUS, SPK, SIT_REG)"
+                               " FROM ESTOQUE_CENTRAL WHERE IDestq = ") + entry),
+              QStringLiteral("7|null|1|4|240001|null|1|104|E"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', IDestq, IFNULL(RMR, 'null'), RME) FROM estoque_central_entrada WHERE RME = 270102")),
+              entry + QStringLiteral("|null|270102"));
+    EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", 270020), QStringLiteral("104"));
+    EXPECT_EQ(spk("VIZOR_RME", "RME", 270102), QStringLiteral("104"));
+
+    // Type 7 has no status rule: the entry keeps a null status, the RME and its orders keep theirs.
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET IDtRME = 7 WHERE RME = 270101"));
+    RmeStep seven = shown("97604", "221", 270101, "7", "144");
+    seven.LBLSIT_LDP = QStringLiteral("1");
+    ASSERT_TRUE(rme::LIBERAR(seven).ok);
+    EXPECT_EQ(spk("ESTOQUE_CENTRAL", "NR_CTRL", 270101), QStringLiteral("null"));
+    EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("144"));
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270008), QStringLiteral("439"));
+    // The same RME released again enters no second time.
+    RmeStep twice = shown("97604", "221", 270101, "7", "144");
+    const rme::Outcome o2 = rme::LIBERAR(twice);
+    EXPECT_FALSE(o2.ok);
+    EXPECT_TRUE(o2.text.contains(QStringLiteral("JÁ DEU ENTRADA"))) << o2.text.toStdString();
+    EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CENTRAL"), QStringLiteral("NR_CTRL = 270101")), 1);
+}
+
+TEST_F(RmeWritersTest, OtherOpenersAbandonTheRmeOrReverseItsRemittance) {
+    // "REENVIAR - ESTA OK" on an RME of type 1: its units back at 360 in every table, header and
+    // items deleted after its own rows were written; the stage row stays.
+    RmeStep s = shown("97699", "218", 270112, "1", "289");
+    s.CMBRECUSA = QStringLiteral("REENVIAR - ESTA OK");
+    s.TXTOBS_RNCP = QStringLiteral("VOLTA AO ENVIO");
+    ASSERT_TRUE(rme::LIBERAR(s).ok);
+    for (const char* t : {"OS", "OS_ARQUIVO_POSICAO", "OS_ARQUIVO_SERVICO", "OS_DISPONIVEL"}) EXPECT_EQ(spk(t, "NR_OS", 270007), QStringLiteral("360")) << t;
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SRE, RME) FROM OS_DISPONIVEL WHERE NR_OS = 270007")), QStringLiteral("S0"));
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME"), QStringLiteral("RME = 270112")), 0);
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME_RELDADOS"), QStringLiteral("RME = 270112")), 0);
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME_POSICAO"), QStringLiteral("RME = 270112")), 1);
+
+    // "RECEBER NÃO CONFORME" on type 4: the remittance the RME carries is undone with it.
+    RmeStep r = shown("97699", "217", 270121, "4", "289");
+    r.CMBRECUSA = QStringLiteral("RECEBER NÃO CONFORME");
+    ASSERT_TRUE(rme::LIBERAR(r).ok);
+    EXPECT_EQ(count(V, QStringLiteral("OS_CTRLEPF_RMT"), QStringLiteral("NR_RMT = 270201")), 0);
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME"), QStringLiteral("RME = 270121")), 0);
+    EXPECT_EQ(spk("OS_CTRLEPF", "NR_CTRLEPF", 270301), QStringLiteral("382"));
+
+    // Abandoning from the button: another type changes no unit; a new RME has nothing to abandon.
+    RmeStep a = shown("97605", "5950", 270111, "27", "289");
+    ASSERT_TRUE(rme::ABORTAR(a).ok);
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME"), QStringLiteral("RME = 270111")), 0);
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270005), QStringLiteral("289"));
+    const int before = rmes();
+    RmeStep fresh = newRme("5956", "27", "OS", {270001});
+    ASSERT_TRUE(rme::ABORTAR(fresh).ok);
+    EXPECT_EQ(rmes(), before);
+}
+
+TEST_F(RmeWritersTest, ARefusalRecordsItsStageOnceAndKeepsTheStatuses) {
+    RmeStep s = shown("97605", "5950", 270103, "2", "439");
+    s.LBLSIT_LDP = QStringLiteral("2");
+    s.LBLsRNCP = QStringLiteral("1");
+    s.LBLSIT_RNCP = QStringLiteral("2");
+    s.TXTOBS_RNCP = QStringLiteral("TAMPA AMASSADA");
+    s.LBLSPK_NEW = QStringLiteral("999");
+    const rme::Outcome o = rme::RECUSAR(s);
+    ASSERT_TRUE(o.ok) << o.text.toStdString();
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', CF_RNCP, DT_RNCP = CURDATE(), HR_RNCP IS NOT NULL, OBS_RNCP, SIT_RNCP, sRNCP, SPK)"
+                               " FROM VIZOR_RME_POSICAO WHERE RME = 270103")),
+              QStringLiteral("1|1|1|TAMPA AMASSADA|2|1|439"));
+    EXPECT_EQ(spk("VIZOR_RME", "RME", 270103), QStringLiteral("439"));
+    EXPECT_EQ(spk("VIZOR_RME_RELDADOS", "RME", 270103), QStringLiteral("439"));
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270010), QStringLiteral("439"));
+    // A second refusal finds it refused.
+    RmeStep again = s;
+    again.TXTOBS_RNCP = QStringLiteral("OUTRA");
+    EXPECT_FALSE(rme::RECUSAR(again).ok);
+    EXPECT_EQ(q(QStringLiteral("SELECT OBS_RNCP FROM VIZOR_RME_POSICAO WHERE RME = 270103")), QStringLiteral("TAMPA AMASSADA"));
+    // Without a reason nothing is written.
+    RmeStep none = shown("97605", "5950", 270101, "2", "439");
+    EXPECT_FALSE(rme::RECUSAR(none).ok);
+    EXPECT_EQ(q(QStringLiteral("SELECT IFNULL(DT_RNCP, 'null') FROM VIZOR_RME_POSICAO WHERE RME = 270101")), QStringLiteral("null"));
+}
+
+TEST_F(RmeWritersTest, AReversalAnnulsTheRmeLogsItAndGivesItsOrdersTheirStatusBack) {
+    RmeStep s = shown("97699", "9421", 270111, "27", "289");
+    s.LBLCES = QStringLiteral("2");
+    s.TXTJUSTIFICATIVA = QStringLiteral("UNIDADES TROCADAS");
+    ASSERT_TRUE(rme::ESTORNAR(s).ok);
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270005), QStringLiteral("431"));
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270006), QStringLiteral("431"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270111")), QStringLiteral("X900"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SIT_REG, SPK)) FROM VIZOR_RME_RELDADOS WHERE RME = 270111")), QStringLiteral("X900,X900"));
+    const QString reg = q(QStringLiteral("SELECT NR_REGEST FROM SIS_REG_ESTORNO WHERE CTRL = 'RME' AND NR_CTRL = 270111"));
+    ASSERT_FALSE(reg.isEmpty());
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', PKE, CES, JUSTIFICATIVA, CUS) FROM SIS_REG_ESTORNO WHERE NR_REGEST = ") + reg),
+              QStringLiteral("9421|2|UNIDADES TROCADAS|1"));
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(CAMPO, ':', INFORMACAO) ORDER BY INFORMACAO) FROM SIS_REG_ESTORNO_DETALHE WHERE NR_REGEST = ") + reg),
+              QStringLiteral("OS:270005,OS:270006"));
+    // Reversed once: a second reversal finds it annulled.
+    EXPECT_FALSE(rme::ESTORNAR(s).ok);
+    EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("NR_CTRL = 270111")), 1);
+
+    // Service orders on a type without a reversal status: refused, nothing written.
+    RmeStep one = shown("97699", "9421", 270112, "1", "289");
+    const rme::Outcome o = rme::ESTORNAR(one);
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.text.contains(QStringLiteral("NÃO TEM STATUS DE ESTORNO"))) << o.text.toStdString();
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270112")), QStringLiteral("E289"));
+    EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("NR_CTRL = 270112")), 0);
+    // Stock units only: reversed, their rows left as they are.
+    RmeStep stock = shown("97699", "9421", 270113, "6", "451");
+    ASSERT_TRUE(rme::ESTORNAR(stock).ok);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270113")), QStringLiteral("X900"));
+    EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", 270019), QStringLiteral("451"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bad input, failures, statuses no rule gives.
+
+TEST_F(RmeWritersTest, BadInputNeverReachesAStatement) {
+    struct Case {
+        const char* what;
+        std::function<void(RmeStep&)> spoil;
+        const char* field;
+    };
+    const QList<Case> cases = {
+        {"number with letters", [](RmeStep& s) { s.LBLRME = QStringLiteral("27010A"); }, "RME"},
+        {"empty number", [](RmeStep& s) { s.LBLRME = QString(); }, "RME"},
+        {"number beyond 32 bits", [](RmeStep& s) { s.LBLRME = QStringLiteral("99999999999"); }, "RME"},
+        {"note too long", [](RmeStep& s) { s.TXTOBS_LDP = QString(256, QLatin1Char('A')); }, "OBSERVAÇÃO DO DESTINATARIO"},
+    };
+    db::statementCount();
+    for (const Case& c : cases) {
+        RmeStep s = shown("97605", "5950", 270101, "2", "439");
+        c.spoil(s);
+        const quint64 before = db::statementCount();
+        const rme::Outcome o = rme::LIBERAR(s);
+        EXPECT_FALSE(o.ok) << c.what;
+        EXPECT_TRUE(o.text.contains(QString::fromUtf8(c.field))) << c.what << ": " << o.text.toStdString();
+        EXPECT_EQ(db::statementCount(), before) << c.what;
+    }
+    // New RMEs: a type, a unit key or a quantity that is no number.
+    for (const auto& spoil : std::initializer_list<std::function<void(RmeStep&)>>{
+             [](RmeStep& s) { s.LBLIDtRME = QStringLiteral("2X"); }, [](RmeStep& s) { s.items[0][RmeStep::kKey] = QStringLiteral("27O001"); },
+             [](RmeStep& s) { s.items[0][RmeStep::kQuantity] = QStringLiteral("-1"); }}) {
+        const int before = rmes();
+        RmeStep s = newRme("5956", "27", "OS", {270001});
+        spoil(s);
+        EXPECT_FALSE(rme::LIBERAR(s).ok);
+        EXPECT_EQ(rmes(), before);
+        EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270001), QStringLiteral("431"));
+    }
+    EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("439"));
+}
+
+// The failure the release runs into, as its text; empty when it ran through.
+QString failureOf(RmeStep& s) {
+    try {
+        rme::LIBERAR(s);
+    } catch (const std::exception& e) {
+        db::rollbackAll();
+        db::resetConnections();
+        return QString::fromStdString(e.what());
+    }
+    return QString();
+}
+
+TEST_F(RmeWritersTest, AWriterThatFailsLeavesNoRowOfTheRelease) {
+    QSqlDatabase admin = TestDatabase::admin();
+    QSqlQuery t(admin);
+    ASSERT_TRUE(t.exec(QStringLiteral("CREATE TRIGGER %1.rme_fails BEFORE UPDATE ON %1.OS_ARQUIVO_POSICAO FOR EACH ROW"
+                                      " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha provocada'")
+                           .arg(dbName(V))));
+    const int before = rmes();
+    const int stages = count(V, QStringLiteral("VIZOR_RME_POSICAO"));
+    RmeStep s = newRme("5956", "27", "OS", {270001, 270002});
+    EXPECT_TRUE(failureOf(s).contains(QStringLiteral("falha provocada")));
+    EXPECT_EQ(rmes(), before);
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME_POSICAO")), stages);
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME_RELDADOS"), QStringLiteral("NR_CTRL = 270001")), 0);
+    // An existing RME: its header keeps its status.
+    RmeStep r = shown("97605", "5950", 270101, "2", "439");
+    r.LBLSIT_LDP = QStringLiteral("1");
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET IDtRME = 6 WHERE RME = 270101"));
+    t.exec(QStringLiteral("DROP TRIGGER %1.rme_fails").arg(dbName(V)));
+    ASSERT_TRUE(t.exec(QStringLiteral("CREATE TRIGGER %1.rme_fails BEFORE UPDATE ON %1.FISCAL_LFRELESTQVDA FOR EACH ROW"
+                                      " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha provocada'")
+                           .arg(dbName(V))));
+    sql(V, QStringLiteral("UPDATE VIZOR_RME_RELDADOS SET CTRL = 'IDPROD', NR_CTRL = 270020 WHERE RME = 270101"));
+    r.LBLIDtRME = QStringLiteral("6");
+    EXPECT_TRUE(failureOf(r).contains(QStringLiteral("falha provocada")));
+    EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("439"));
+    EXPECT_EQ(q(QStringLiteral("SELECT IFNULL(DT_LDP, 'null') FROM VIZOR_RME_POSICAO WHERE RME = 270101")), QStringLiteral("null"));
+}
+
+TEST_F(RmeWritersTest, AStepNoRuleGivesAStatusLeavesEveryStatusAsItIs) {
+    // Expedition releases with an earlier action's status in the label: the stage, no status.
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 500 WHERE RME = 270101"));
+    RmeStep s = shown("97603", "219", 270101, "2", "500");
+    s.LBLSPK_NEW = QStringLiteral("999");
+    ASSERT_TRUE(rme::LIBERAR(s).ok);
+    EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("500"));
+    EXPECT_EQ(spk("VIZOR_RME_RELDADOS", "RME", 270101), QStringLiteral("439,439"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', DT_LDP = CURDATE(), SPK) FROM VIZOR_RME_POSICAO WHERE RME = 270101")), QStringLiteral("1|439"));
+    // Another opener, type 7: positions and stock book keep their status, never null.
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET IDtRME = 7 WHERE RME = 270103"));
+    RmeStep seven = shown("97699", "206", 270103, "7", "439");
+    seven.LBLSPK_NEW = QStringLiteral("999");
+    ASSERT_TRUE(rme::LIBERAR(seven).ok);
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270010), QStringLiteral("439"));
+    EXPECT_EQ(seven.LBLSPK_NEW, QString());
+}
+
+TEST_F(RmeWritersTest, TheNextItemOfAnRmeIsCountedByItsNumber) {
+    db::ConnectionScope c(V);
+    EXPECT_EQ(PROXIMO_ITEM(QStringLiteral("RME"), 270101, 0), 3);
+    EXPECT_EQ(PROXIMO_ITEM(QStringLiteral("RME"), 279999, 0), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Two workstations at once.
+
+template <class Action>
+void race(Action action, std::atomic<int>& done, std::atomic<int>& refused) {
+    std::atomic<int> ready{0};
+    std::atomic<int> turn{0};
+    auto station = [&] {
+        const int me = turn++;
+        ++ready;
+        while (ready < 2) std::this_thread::yield();
+        try {
+            (action(me).ok ? done : refused)++;
+        } catch (const std::exception& e) {
+            db::rollbackAll();
+            ADD_FAILURE() << e.what();
+        }
+        db::resetConnections();
+    };
+    std::thread a(station), b(station);
+    a.join();
+    b.join();
+}
+
+TEST_F(RmeWritersTest, TwoWorkstationsCreateDistinctRmesAndTakeEachUnitOnce) {
+    // Different units at once: two numbers, each with its items 1 to n.
+    {
+        std::atomic<int> done{0}, refused{0};
+        QStringList numbers[2];
+        race([&](int me) {
+            RmeStep s = me == 0 ? newRme("5956", "27", "OS", {270001, 270002}) : newRme("5956", "27", "OS", {270003, 270004});
+            const rme::Outcome o = rme::LIBERAR(s);
+            numbers[me] << s.LBLRME;
+            return o;
+        }, done, refused);
+        ASSERT_EQ(done.load(), 2);
+        EXPECT_NE(numbers[0], numbers[1]);
+        for (const QStringList& n : numbers)
+            EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(ITEM ORDER BY ITEM) FROM VIZOR_RME_RELDADOS WHERE RME = ") + n.first()), QStringLiteral("1,2"));
+    }
+    // One audited unit on two RMEs at once: one wins, the other leaves nothing.
+    {
+        const int before = rmes();
+        std::atomic<int> done{0}, refused{0};
+        race([](int) {
+            RmeStep s = newRme("5954", "6", "IDPROD", {270012});
+            return rme::LIBERAR(s);
+        }, done, refused);
+        EXPECT_EQ(done.load(), 1);
+        EXPECT_EQ(refused.load(), 1);
+        EXPECT_EQ(rmes(), before + 1);
+        EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME_RELDADOS"), QStringLiteral("NR_CTRL = 270012 AND CTRL = 'IDPROD'")), 1);
+    }
+    // One RME released on two workstations: one stage.
+    {
+        std::atomic<int> done{0}, refused{0};
+        race([](int me) {
+            RmeStep s = shown("97605", "5950", 270101, "2", "439");
+            s.LBLSIT_LDP = QStringLiteral("1");
+            s.TXTOBS_LDP = QStringLiteral("ESTACAO ") + QString::number(me);
+            return rme::LIBERAR(s);
+        }, done, refused);
+        EXPECT_EQ(done.load(), 1);
+        EXPECT_EQ(refused.load(), 1);
+        EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("451"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// A new user's walk over the closing demo through the expedition screen as the other modules
+// open it: the releases billed by purchase order, the packaging steps of a remittance and a
+// sale, and a refusal at the release.
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "db/Sql.h"
+#include "platform/Controls.h"
+#include "platform/Ui.h"
+#include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+
+#include <QDate>
+
+using namespace testing_support;
+
+namespace {
+
+using Screen = ::VIZOR_FRMPSS_RMX;
+const QString V = QStringLiteral("VANTORIS");
+
+class RmxClosingDemoTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        loadDemo();
+        signIn(1, QDate::currentDate()).companyCode = QStringLiteral("1");
+        ui->clear();
+    }
+    void TearDown() override {
+        ui::Forms::unloadAll();
+        db::rollbackAll();
+        g::resetAll();
+        login::clear();
+        DbTest::TearDown();
+    }
+    Screen& open(const char* context, const char* stepCaption, const char* rmx) {
+        ui::Forms::unloadAll();
+        g::resetAll();
+        g::CONTEXTO_CHAMADOR = QString::fromUtf8(context);
+        Screen& s = ui::Forms::get<Screen>();
+        s.CMBSEL->pick(QString::fromUtf8(stepCaption));
+        ui::sendKeys(s.TXTRMX, QString::fromLatin1(rmx) + QStringLiteral("\r"));
+        return s;
+    }
+    void noMessages() {
+        for (const auto& m : ui->messages) ADD_FAILURE() << m.text.toStdString();
+        ui->clear();
+    }
+    QString text(const QString& q) { return one(V, q).toString(); }
+    qint64 number(const QString& q) { return one(V, q).toLongLong(); }
+};
+
+TEST_F(RmxClosingDemoTest, AReleaseBilledByPurchaseOrderWritesItsReceivableInThreeCollectedInstalments) {
+    Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "300001");
+    noMessages();
+    const RmxRecord& r = s.record();
+    EXPECT_EQ(r.LBLTFC, QStringLiteral("FOC"));
+    EXPECT_EQ(r.LBLOpfi, QStringLiteral("15"));
+    EXPECT_EQ(r.LBLTOpfi, QStringLiteral("3"));
+    EXPECT_EQ(r.LBLTPAR, QStringLiteral("3"));
+    EXPECT_EQ(r.LBLGERAR_RECEITA, QStringLiteral("SIM"));
+    EXPECT_EQ(r.LBLGERAR_FATURA, QStringLiteral("SIM"));
+    EXPECT_EQ(r.units.rows.size(), 2);
+
+    s.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    const QString note = QStringLiteral("ENTREGAR NA DOCA \"B\" - D'ÁGUA; NÃO EMPILHAR");
+    s.TXTOBS_LDP->setText(note);
+    s.BtConcluir->click();
+    noMessages();
+
+    EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = 300001")), 502);
+    EXPECT_EQ(text(QStringLiteral("SELECT OBS_LDP FROM VIZOR_RMX_POSICAO WHERE RMX = 300001")), note);
+    EXPECT_EQ(text(QStringLiteral("SELECT GROUP_CONCAT(SPK ORDER BY NR_OS) FROM OS_ARQUIVO_POSICAO WHERE NR_OS IN (300011, 300012)")),
+              QStringLiteral("502,502"));
+    // The fiscal billing sums the units' two revenue lines; the receivable is what the document bills.
+    EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(vTotFAT + 0, '/', COUNT(R.ID)) FROM fatlog_fatfiscal F"
+                                  " JOIN fatlog_fatfiscal_relfat R ON R.NR_FAT = F.NR_FAT WHERE F.NR_FISCAL = 300001 GROUP BY F.NR_FAT")),
+              QStringLiteral("1700.0000/2"));
+    const QString receita = text(QStringLiteral("SELECT NR_RECEITA FROM FIN_RECEITA WHERE NR_FISCAL = 300001"));
+    ASSERT_FALSE(receita.isEmpty());
+    EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(vRECEITA + 0, '/', OPFI, '/', TPAR, '/', NR_OCC) FROM FIN_RECEITA WHERE NR_RECEITA = ") + receita),
+              QStringLiteral("1700.0000/15/3/300001"));
+    EXPECT_EQ(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NR_PAR, '=', vFATURA + 0) ORDER BY NR_PAR) FROM fin_receita_fatura WHERE NR_RECEITA = ") +
+                   receita),
+              QStringLiteral("001/003=566.6700,002/003=566.6700,003/003=566.6600"));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(DISTINCT B.NR_FATURA) FROM fin_opfi_boleto B JOIN fin_receita_fatura F ON F.NR_FATURA = B.NR_FATURA"
+                                    " WHERE F.NR_RECEITA = ") + receita),
+              3);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fatlog_faturamento WHERE NR_RECEITA = ") + receita), 1);
+}
+
+TEST_F(RmxClosingDemoTest, ObservationBoxesTakeWhatTheirColumnsHold) {
+    const QString typed = QString(300, QLatin1Char('X'));
+    struct Case {
+        const char *context, *step, *rmx;
+        ui::TextBox* Screen::*box;
+    };
+    // Each box where its step offers it.
+    const Case cases[] = {{"EMBALAGEM", "EB01-RECEBER RMX NA EMBALAGEM", "280003", &Screen::TXTOBS_RPP},
+                          {"EMBALAGEM", "EB02-ENTREGAR RMX A EXPEDIÇÃO", "280005", &Screen::TXTOBS_EPP},
+                          {"EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "300002", &Screen::TXTOBS_LDP}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Screen& s = open(c.context, c.step, c.rmx);
+        noMessages();
+        ui::sendKeys(s.*c.box, typed);
+        EXPECT_EQ((s.*c.box)->text(), QString(255, QLatin1Char('X')));
+    }
+    Screen& s = ui::Forms::get<Screen>();
+    s.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    s.BtConcluir->click();
+    noMessages();
+    EXPECT_EQ(text(QStringLiteral("SELECT OBS_LDP FROM VIZOR_RMX_POSICAO WHERE RMX = 300002")), QString(255, QLatin1Char('X')));
+}
+
+TEST_F(RmxClosingDemoTest, OperationThirtyBillsWithoutInstalments) {
+    Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "300002");
+    noMessages();
+    EXPECT_EQ(s.record().LBLOFE, QStringLiteral("30"));
+    s.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    s.BtConcluir->click();
+    noMessages();
+    EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = 300002")), 502);
+    const QString receita = text(QStringLiteral("SELECT NR_RECEITA FROM FIN_RECEITA WHERE NR_FISCAL = 300002"));
+    ASSERT_FALSE(receita.isEmpty());
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura WHERE NR_RECEITA = ") + receita), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fatlog_faturamento F JOIN FATLOG_FATURAMENTO_RELFAT L ON L.nFat = F.nFat"
+                                    " WHERE F.NR_RECEITA = ") + receita),
+              1);
+}
+
+TEST_F(RmxClosingDemoTest, PackagingReceivesARemittanceAndHandsOverASale) {
+    {
+        Screen& s = open("EMBALAGEM", "EB01-RECEBER RMX NA EMBALAGEM", "280003");
+        noMessages();
+        s.CMBPOSICAO_RPP->pick(QStringLiteral("OK-LIBERADO"));
+        ASSERT_TRUE(s.BtConcluir->isVisibleTo(&s));
+        s.BtConcluir->click();
+        noMessages();
+        // A remittance waits for the hand-over; its remittance takes the receipt's own status.
+        EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = 280003")), 475);
+        EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM OS_CTRLEPF_RMT WHERE NR_RMT = 280003")), 474);
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX_POSICAO WHERE RMX = 280003 AND DT_RPP IS NOT NULL AND SIT_RPP = 1")), 1);
+    }
+    {
+        Screen& s = open("EMBALAGEM", "EB02-ENTREGAR RMX A EXPEDIÇÃO", "280005");
+        noMessages();
+        s.CHKOK->setValue(1);
+        ASSERT_TRUE(s.BtConcluir->isVisibleTo(&s));
+        s.BtConcluir->click();
+        noMessages();
+        EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = 280005")), 501);
+        EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VENDA WHERE nVDA = 280005")), 501);
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX_POSICAO WHERE RMX = 280005 AND DT_EPP IS NOT NULL")), 1);
+    }
+    {
+        // The refused RMX loads at its step; the step has no passage to choose, so the screen
+        // offers no command for it.
+        Screen& s = open("EMBALAGEM", "EB03-ENCERRAR RMX RECUSADO", "280006");
+        noMessages();
+        EXPECT_EQ(s.record().LBLRMX, QStringLiteral("280006"));
+    }
+}
+
+TEST_F(RmxClosingDemoTest, ARefusedReleaseGoesBackToThePackaging) {
+    Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "300001");
+    noMessages();
+    s.CMBPOSICAO_LDP->pick(QStringLiteral("NÃO CONFORME"));
+    s.CMBMOTIVORECUSA->pick(QStringLiteral("QUALIDADE DA(S) EMBALAGEM(S)"));
+    s.TXTOBS_LDP->setText(QStringLiteral("CAIXA \"2\" AMASSADA"));
+    s.BTRECUSAR->click();
+    noMessages();
+    EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = 300001")), 472);
+    EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(RECUSA_EB, '/', OBS_RRNC) FROM VIZOR_RMX_POSICAO WHERE RMX = 300001")),
+              QStringLiteral("QUALIDADE DA(S) EMBALAGEM(S)/CAIXA \"2\" AMASSADA"));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FIN_RECEITA WHERE NR_FISCAL = 300001")), 0);
+}
+
+} // namespace
