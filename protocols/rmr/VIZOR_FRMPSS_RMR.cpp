@@ -305,7 +305,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     }
     FRASTATUS_VANTORIS->setVisible(false);
     LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), this);
-    ui::placeTwips(LBLITENSELECIONADOS, 5760, 7980, 2900, 300);
+    ui::placeTwips(LBLITENSELECIONADOS, 4560, 7980, 4260, 300);
     LBLITENSELECIONADOS->setVisible(false);
     LBLMSELECAO = L(QStringLiteral("LBLMSELECAO"));
 }

@@ -325,4 +325,40 @@ TEST_F(RmePrintingTest, TheReleaseSeamIsThePrintStep) {
     EXPECT_FALSE(db::inTransaction());
 }
 
+// A quality-control release of audited stock units prints, once its rows are committed, one
+// label per unit and then the stock sheet of the new RME, each after its question.
+TEST_F(RmePrintingTest, AReleasePrintsTheLabelsAndTheStockSheetAfterItsCommit) {
+    bool inside = true;
+    QString status;
+    Screen::printRelease = [&](Screen& s) {
+        inside = db::inTransaction();
+        status = one(V, QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = ") + s.cap(QStringLiteral("LBLRME"))).toString();
+        s.IMPRESSAO();
+    };
+    Screen& s = ui::Forms::get<Screen>();
+    s.BTCANCELAR->click();
+    s.CMBSEL->pick(QStringLiteral("CQ05-ENVIAR ESTOQUE AUDITADO P/ESTOQUE"));
+    for (const char* unit : {"250404", "250405"}) {
+        int row = -1;
+        for (int r = 1; r < s.GRIDDADOS->Rows(); ++r)
+            if (s.GRIDDADOS->TextMatrix(r, 7) == QLatin1String(unit)) row = r;
+        ASSERT_GT(row, 0) << unit;
+        s.GRIDDADOS->clickCell(row, 0);
+    }
+    s.BTCONFIRMAR->click();
+    ASSERT_EQ(s.state(), QStringLiteral("ENVIAR"));
+    s.CMBNOME_SETOR->pick(QStringLiteral("ESTOQUE"));
+    ui->clear();
+    ui->answer(ui::vbYes);
+    ui->answer(ui::vbYes);
+    s.BTLIBERAR->click();
+    Screen::printRelease = [](Screen& s) { s.IMPRESSAO(); };
+    EXPECT_FALSE(inside);
+    const QString rme = one(V, QStringLiteral("SELECT MAX(RME) FROM VIZOR_RME")).toString();
+    EXPECT_FALSE(status.isEmpty());
+    EXPECT_EQ(titles(), (QStringList{kLabelTitle, kProtocolTitle}));
+    EXPECT_EQ(jobs(), (QStringList{kZebra + " LABEL 250404", kZebra + " LABEL 250405", kLaser + " RME - ESTOQUE -  >>>>>>  " + rme}));
+    EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+}
+
 } // namespace
