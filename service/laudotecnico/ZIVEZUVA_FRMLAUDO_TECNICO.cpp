@@ -14,6 +14,7 @@
 #include "platform/Ui.h"
 
 #include <QGridLayout>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -45,6 +46,28 @@ ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const 
     auto* f = new ui::Frame(name, strip->page(index), title);
     v->addWidget(f);
     return f;
+}
+
+// One printed line per line of the text, each broken at a blank before the page's edge, so a
+// long name or observation is printed whole rather than cut at the margin.
+void printWrapped(ui::Printer& p, const QString& text) {
+    const int width = p.ScaleWidth();
+    for (QString rest : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        while (rest.size() > 1 && p.TextWidth(rest) > width) {
+            int lo = 1, hi = int(rest.size()) - 1;   // the longest head that fits
+            while (lo < hi) {
+                const int mid = (lo + hi + 1) / 2;
+                if (p.TextWidth(rest.left(mid)) <= width) lo = mid;
+                else hi = mid - 1;
+            }
+            const int blank = int(rest.lastIndexOf(QLatin1Char(' '), lo));
+            const int cut = blank > 0 ? blank : lo;
+            p.print(rest.left(cut));
+            rest = rest.mid(cut);
+            while (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
+        }
+        p.print(rest);
+    }
 }
 
 } // namespace
@@ -658,11 +681,11 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::RELATORIO_LD_SEMCONSERTO() {
         if (!title.isEmpty()) p.print(title);
         p.print(stars);
         p.setFontSize(14);
-        p.print(QStringLiteral("CLIENTE >>.:") + cap(QStringLiteral("LBLCLIENTE")));
+        printWrapped(p, QStringLiteral("CLIENTE >>.:") + cap(QStringLiteral("LBLCLIENTE")));
         p.print();
         p.setFontSize(14);
-        p.print(QStringLiteral("PN CLIENTE .:") + cap(QStringLiteral("LBLPN_CLIENTE")));
-        p.print(QStringLiteral("PRODUTO .:") + cap(QStringLiteral("LBLcPROD")) + QStringLiteral("-") + cap(QStringLiteral("LBLNOMEPRODUTO")));
+        printWrapped(p, QStringLiteral("PN CLIENTE .:") + cap(QStringLiteral("LBLPN_CLIENTE")));
+        printWrapped(p, QStringLiteral("PRODUTO .:") + cap(QStringLiteral("LBLcPROD")) + QStringLiteral("-") + cap(QStringLiteral("LBLNOMEPRODUTO")));
         p.print();
         p.setFontSize(12);
         p.print(QStringLiteral("Nota Fiscal : ") + cap(QStringLiteral("LBLNR_NFE")) + QStringLiteral("-") + cap(QStringLiteral("LBLDT_NFE")));
@@ -672,7 +695,7 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::RELATORIO_LD_SEMCONSERTO() {
         p.print(QStringLiteral("Serie Produto : ") + cap(QStringLiteral("LBLSERIE")));
         p.print(QStringLiteral("Serial Cliente : ") + cap(QStringLiteral("LBLSERIAL_CLIENTE")));
         p.print();
-        p.print(QStringLiteral("Técnico(a) : ") + cap(QStringLiteral("LBLTECNICO")));
+        printWrapped(p, QStringLiteral("Técnico(a) : ") + cap(QStringLiteral("LBLTECNICO")));
         p.print(QStringLiteral("Emissão : ") + cap(QStringLiteral("LBLDATALAUDO")));
         p.setFontName(QStringLiteral("Arial"));
         p.setFontSize(8);
@@ -681,14 +704,13 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::RELATORIO_LD_SEMCONSERTO() {
         p.print();
         p.print(QStringLiteral("Detalhe do Técnico"));
         p.print();
-        p.print(ui::Tab(0), CMBSEMCONSERTO->Text());
+        printWrapped(p, CMBSEMCONSERTO->Text());
         p.print();
         IMPRIMIR_LINHA(QStringLiteral("-"));
         p.print();
         p.print(QStringLiteral("Laudo"));
         p.print();
-        const QStringList lines = TXTLAUDO->Text().split(QLatin1Char('\n'));
-        for (const QString& line : lines) p.print(ui::Tab(0), QString(line).remove(QLatin1Char('\r')));
+        printWrapped(p, TXTLAUDO->Text());
         p.print();
         IMPRIMIR_LINHA(QStringLiteral("_"));
         p.print();

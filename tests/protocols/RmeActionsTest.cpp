@@ -226,4 +226,25 @@ TEST_F(RmeActionsTest, ANonConformingPassageAsksBeforeProductionControlReleases)
     EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
 }
 
+TEST_F(RmeActionsTest, StockReceivesAnRmeIntoCentralStockWithoutPrinting) {
+    sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral("INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PRC, SIT_REG) VALUES (221, 'ET01-RECEBER RME NO ESTOQUE', 97604, 'E')"));
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 144 WHERE RME = 270102"));
+    g::CONTEXTO_CHAMADOR = QStringLiteral("ESTOQUE");
+    Screen& s = step(QStringLiteral("ET01-RECEBER RME NO ESTOQUE"));
+    s.GRIDDADOS->clickCell(rowOf(s.GRIDDADOS, 0, QStringLiteral("270102")), 0);
+    ASSERT_EQ(s.state(), QStringLiteral("CONCLUIR")) << why().toStdString();
+    s.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    ui->clear();
+    s.BTLIBERAR->click();
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    EXPECT_TRUE(printed.isEmpty());
+    const QString entry = q(QStringLiteral("SELECT IDestq FROM ESTOQUE_CENTRAL WHERE CTRL = 'RME' AND NR_CTRL = 270102 AND SIT_REG = 'E'"));
+    ASSERT_FALSE(entry.isEmpty());
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', cMIOE, TE, SPK) FROM ESTOQUE_CENTRAL WHERE IDestq = ") + entry), QStringLiteral("7|1|104"));
+    EXPECT_EQ(q(QStringLiteral("SELECT IDestq FROM estoque_central_entrada WHERE RME = 270102")), entry);
+    EXPECT_EQ(s.cap(QStringLiteral("LBLIDEstq")), entry);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', SPK, (SELECT SPK FROM FISCAL_LFRELESTQVDA WHERE IDPROD = 270020)) FROM VIZOR_RME WHERE RME = 270102")),
+              QStringLiteral("104|104"));
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "tests/support/SignIn.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <atomic>
 #include <thread>
@@ -363,6 +364,21 @@ TEST_F(RmeWritersTest, StockReleasesEnterCentralStockOnceWithTheirOwnKey) {
 }
 
 TEST_F(RmeWritersTest, OtherOpenersAbandonTheRmeOrReverseItsRemittance) {
+    // Type 1 outside the abandoning steps: the units' dispatch flags by step and passage position.
+    struct Flags {
+        const char *pke, *position, *want;
+    };
+    for (const Flags& f : {Flags{"212", "NÃO CONFORME", "S-"}, Flags{"212", "OK-LIBERADO", "FE"}, Flags{"213", "OK-LIBERAR", "FF"},
+                           Flags{"213", "OK-LIBERADO", "S-"}, Flags{"214", "", "SR"}}) {
+        sql(V, QStringLiteral("UPDATE OS_DISPONIVEL SET SRE = 'S', SEXP = NULL WHERE NR_OS = 270007"));
+        RmeStep d = shown("97699", f.pke, 270112, "1", "289");
+        d.CMBPOSICAO_RPP = QString::fromUtf8(f.position);
+        ASSERT_TRUE(rme::LIBERAR(d).ok) << f.pke;
+        EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SRE, IFNULL(SEXP, '-')) FROM OS_DISPONIVEL WHERE NR_OS = 270007")), QString::fromLatin1(f.want))
+            << f.pke << ' ' << f.position;
+    }
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270007), QStringLiteral("451"));   // no status rule for type 1 here
+
     // "REENVIAR - ESTA OK" on an RME of type 1: its units back at 360 in every table, header and
     // items deleted after its own rows were written; the stage row stays.
     RmeStep s = shown("97699", "218", 270112, "1", "289");
@@ -622,6 +638,38 @@ TEST_F(RmeWritersTest, TwoWorkstationsCreateDistinctRmesAndTakeEachUnitOnce) {
         EXPECT_EQ(refused.load(), 1);
         EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("451"));
     }
+}
+
+TEST_F(RmeWritersTest, AReleaseNeverWaitsForAnotherRmesOpenStep) {
+    // Another workstation holds RME 270101 mid-step: its header, items, stage and units.
+    const QString db = dbName(V);
+    std::atomic<int> stage{0};
+    std::thread holder([&] {
+        QSqlDatabase c = TestDatabase::admin();
+        QSqlQuery h(c);
+        h.exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+        h.exec(QStringLiteral("START TRANSACTION"));
+        h.exec(QStringLiteral("SELECT SPK FROM %1.VIZOR_RME WHERE RME = 270101 FOR UPDATE").arg(db));
+        h.exec(QStringLiteral("UPDATE %1.VIZOR_RME_RELDADOS SET SPK = SPK WHERE RME = 270101").arg(db));
+        h.exec(QStringLiteral("UPDATE %1.VIZOR_RME_POSICAO SET SPK = SPK WHERE RME = 270101").arg(db));
+        h.exec(QStringLiteral("UPDATE %1.OS_ARQUIVO_POSICAO SET SPK = SPK WHERE NR_OS IN (270008, 270009)").arg(db));
+        stage = 1;
+        while (stage < 2) std::this_thread::yield();
+        h.exec(QStringLiteral("ROLLBACK"));
+    });
+    while (stage < 1) std::this_thread::yield();
+    QElapsedTimer t;
+    t.start();
+    RmeStep other = shown("97605", "5950", 270102, "6", "439");
+    const bool received = rme::LIBERAR(other).ok;
+    RmeStep created = newRme("5956", "27", "OS", {270001});
+    const bool sent = rme::LIBERAR(created).ok;
+    const qint64 ms = t.elapsed();
+    stage = 2;
+    holder.join();
+    EXPECT_TRUE(received);
+    EXPECT_TRUE(sent);
+    EXPECT_LT(ms, 5000) << "a release waited on another RME's locks";
 }
 
 } // namespace

@@ -3,14 +3,18 @@
 // sale, and a refusal at the release.
 #include "common/Globals.h"
 #include "common/LoginContext.h"
+#include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Controls.h"
 #include "platform/Ui.h"
+#include "protocols/rmx/RmxClosing.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
+#include <atomic>
+#include <thread>
 
 using namespace testing_support;
 
@@ -129,6 +133,51 @@ TEST_F(RmxClosingDemoTest, OperationThirtyBillsWithoutInstalments) {
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fatlog_faturamento F JOIN FATLOG_FATURAMENTO_RELFAT L ON L.nFat = F.nFat"
                                     " WHERE F.NR_RECEITA = ") + receita),
               1);
+}
+
+TEST_F(RmxClosingDemoTest, TwoReleasesClosedAtOnceGetKeysOfTheirOwn) {
+    QList<RmxRecord> records;
+    rmxsteps::Step st;
+    for (const char* rmx : {"300001", "300002"}) {
+        Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", rmx);
+        noMessages();
+        s.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+        records << s.record();
+        st = s.step();
+    }
+    ui::Forms::unloadAll();
+    std::atomic<int> ready{0};
+    QList<rmxclose::Outcome> outcomes(2);
+    auto station = [&](int k) {
+        ++ready;
+        while (ready < 2) std::this_thread::yield();
+        try {
+            outcomes[k] = rmxclose::concluir(records[k], st);
+        } catch (const std::exception& e) {
+            db::rollbackAll();
+            ADD_FAILURE() << e.what();
+        }
+        db::resetConnections();
+    };
+    std::thread a(station, 0), b(station, 1);
+    a.join();
+    b.join();
+    for (const rmxclose::Outcome& o : outcomes) ASSERT_TRUE(o.ok()) << o.refused->text.toStdString();
+    // Each closing's keys are its own rows' keys.
+    for (const rmxclose::Outcome& o : outcomes) {
+        const QString nr = o.record.LBLNR_FISCAL;
+        EXPECT_EQ(text(QStringLiteral("SELECT NR_FISCAL FROM fatlog_fatfiscal WHERE NR_FAT = ") + o.record.LBLNR_FAT), nr);
+        EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(NR_FISCAL, '/', nFAT) FROM FIN_RECEITA WHERE NR_RECEITA = ") + o.record.LBLNR_RECEITA),
+                  nr + QLatin1Char('/') + o.record.LBLnFat);
+        EXPECT_EQ(text(QStringLiteral("SELECT NR_RECEITA FROM fatlog_faturamento WHERE nFat = ") + o.record.LBLnFat), o.record.LBLNR_RECEITA);
+    }
+    EXPECT_NE(outcomes[0].record.LBLNR_FAT, outcomes[1].record.LBLNR_FAT);
+    EXPECT_NE(outcomes[0].record.LBLNR_RECEITA, outcomes[1].record.LBLNR_RECEITA);
+    EXPECT_NE(outcomes[0].record.LBLnFat, outcomes[1].record.LBLnFat);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura F JOIN FIN_RECEITA R ON R.NR_RECEITA = F.NR_RECEITA"
+                                    " WHERE R.NR_FISCAL = 300001")),
+              3);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX WHERE RMX IN (300001, 300002) AND SPK = 502")), 2);
 }
 
 TEST_F(RmxClosingDemoTest, PackagingReceivesARemittanceAndHandsOverASale) {

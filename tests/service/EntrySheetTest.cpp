@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "service/fichaentrada/EntrySheetRules.h"
 #include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
+#include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 
@@ -534,6 +535,31 @@ TEST_F(EntrySheetTest, APhotoShowsOnlyFromAPlainNameThatLoads) {
         EXPECT_EQ(!f.PCTPRODUTO->pixmap().isNull(), c.shown) << (c.foto ? c.foto : "null");
         f.BTCANCELAR->click();
     }
+}
+
+TEST_F(EntrySheetTest, TheViewersButtonOpensTheSheetEmptyAndASerialIsCorrectedFromThere) {
+    auto* viewer = ui::Forms::byNameAs<ZIVEZUVA_FRMORDEMSERVICO>(ZIVEZUVA_FRMORDEMSERVICO::registeredName());
+    ASSERT_TRUE(viewer->BTDETALHE_FICHAENTRADA->isVisibleTo(viewer));
+    EXPECT_TRUE(viewer->BTDETALHE_FICHAENTRADA->isEnabled());
+    bool opened = false;
+    ui->onShow(Sheet::registeredName(), [&](ui::Form* form) {
+        opened = true;
+        auto& f = *static_cast<Sheet*>(form);
+        EXPECT_TRUE(f.LBLOS->Caption().isEmpty());
+        f.CMBSEL->pick(kStep);
+        f.OPTCTRLI->click();
+        ui::sendKeys(f.TXTNUMERO, QStringLiteral("200003\r"));
+        ASSERT_EQ(f.LBLOS->Caption(), QStringLiteral("200003"));
+        f.BtAlterar->click();
+        f.TXTSERIE->setText(QStringLiteral("SN-CORRIGIDO-200003"));
+        f.BTSALVAR->click();
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+        f.BtSair->click();
+    });
+    viewer->BTDETALHE_FICHAENTRADA->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(row(QStringLiteral("OS"), {"SERIE_PECA"}, "NR_OS = 200003"), QStringList{"SN-CORRIGIDO-200003"});
+    EXPECT_EQ(row(QStringLiteral("FISCAL_LFRELRETORNO"), {"SERIE_PECA"}, "NR_OS = 200003"), QStringList{"SN-CORRIGIDO-200003"});
 }
 
 // ---- rules as tables ----------------------------------------------------------------

@@ -423,4 +423,34 @@ TEST_F(TechnicalReportTest, TwoCopiesToPdfAreTwoOnePageDocumentsInTheArialMetric
     EXPECT_NE(files[0], files[1]);
 }
 
+TEST_F(TechnicalReportTest, ALongObservationPrintsWholeWithinThePageWidth) {
+    QStringList words;
+    for (int i = 0; words.join(QLatin1Char(' ')).size() < 10000; ++i) words << QStringLiteral("AVARIA%1").arg(i);
+    const QString observation = words.join(QLatin1Char(' '));
+    sql(V, QStringLiteral("UPDATE OS_LAUDOTECNICO SET OBSERVACAO = '%1' WHERE NR_OS = 205001 AND SIT_REG = 'E'").arg(observation));
+    Report& f = lookUp(kImprimir, QStringLiteral("OS"), QStringLiteral("205001"));
+    ASSERT_EQ(f.TXTLAUDO->Text(), observation);
+    f.BtImp->click();
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    QStringList printed;
+    bool after = false;
+    ui::Printer& p = ui::printer();
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(8);
+    p.setFontBold(true);
+    for (const ui::PrintedPage& page : ui->printing.jobs.front().pages)
+        for (const ui::PrintedText& t : page.items) {
+            if (t.text == QLatin1String("Laudo")) after = true;
+            else if (after && t.text.startsWith(QLatin1String("AVARIA"))) {
+                printed << t.text;
+                EXPECT_LE(t.x + p.TextWidth(t.text), p.ScaleWidth()) << t.text.toStdString();
+            }
+        }
+    EXPECT_GT(printed.size(), 10);
+    EXPECT_EQ(printed.join(QLatin1Char(' ')), observation);
+    // The page runs over into the next: the footer closes the last one.
+    EXPECT_GT(ui->printing.jobs.front().pages.size(), 1);
+    EXPECT_TRUE(ui->printing.jobs.front().pages.last().texts().contains(QStringLiteral("REL_LDSC")));
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <fcntl.h>
 #include <stdexcept>
@@ -599,7 +600,11 @@ void DbSet::prepare(Kind kind) {
         // Rows in a table the schema does not have: it was made since.
         const bool foreign = std::any_of(dirty.begin(), dirty.end(), [&](const QString& k) { return !ref.structure.contains(k); });
         dirty += truncatedIn(noted);
+        // The statistics as they stand, while nothing was written since they were read: each
+        // read of them goes through every table the server knows.
+        std::optional<QHash<QString, qint64>> known = changedNow;
         if (moved || foreign) {
+            known.reset();
             const QSet<QString> remade = repairStructure(m_dbs);
             // Demo rows of a table made again may feed other tables through its triggers.
             if (!remade.isEmpty() && s.kind == Kind::Demo) throw NeedsRebuild{};
@@ -630,9 +635,10 @@ void DbSet::prepare(Kind kind) {
         // Triggers of an emptied or refilled table may write others: those are brought back too.
         const bool demoRows = s.kind == Kind::Demo && kind == Kind::Demo;
         for (int round = 0; !dirty.isEmpty(); ++round) {
-            const auto before = rowsChanged(m_dbs);
+            const auto before = known ? *known : rowsChanged(m_dbs);
             restoreTables(m_dbs, dirty, written, counterNow, s.counter, demoRows);
             const auto after = rowsChanged(m_dbs);
+            known = after;
             QSet<QString> more;
             for (auto it = after.begin(); it != after.end(); ++it)
                 if (it.value() != before.value(it.key()) && !dirty.contains(it.key())) more.insert(it.key());
@@ -642,7 +648,10 @@ void DbSet::prepare(Kind kind) {
             counterNow.insert(counters(m_dbs, &w));
             dirty += more;
         }
-        if (s.kind == Kind::Empty && kind == Kind::Demo) db::applyScript(TestDatabase::admin(), scripts().demo, m_dbs);
+        if (s.kind == Kind::Empty && kind == Kind::Demo) {
+            db::applyScript(TestDatabase::admin(), scripts().demo, m_dbs);
+            known.reset();
+        }
 
         State fresh;
         fresh.schema = scriptsHash();
@@ -650,7 +659,7 @@ void DbSet::prepare(Kind kind) {
         if (kind == Kind::Demo) fresh.counter = s.kind == Kind::Demo ? s.counter : counters(m_dbs);
         fresh.stamp = structureStamp(m_dbs);
         fresh.mark = fresh.stamp.isEmpty() ? serverMark() : mark;
-        fresh.changed = rowsChanged(m_dbs);
+        fresh.changed = known ? *known : rowsChanged(m_dbs);
         writeState(m_index, fresh);
         QFile::remove(ddlPath(m_index));
         m_kind = kind;
