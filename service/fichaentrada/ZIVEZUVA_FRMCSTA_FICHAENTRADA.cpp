@@ -707,16 +707,12 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS() {
             showEntryInputs();
             FRAPROCOMP->setEnabled(false);
             FRAITAUTEC->setEnabled(false);
-            // The IBM block reads, its 52S and parts-return frames stay open as they always were.
+            // The IBM block's frames stay open to be read, their boxes read-only.
             FRAIBM->setEnabled(true);
-            for (QWidget* w : {static_cast<QWidget*>(TXTREF), static_cast<QWidget*>(TXTFIL), static_cast<QWidget*>(TXTMATRICULAIBM),
-                               static_cast<QWidget*>(TXTDEFEITOIBM), static_cast<QWidget*>(TXT52S)})
-                static_cast<QLineEdit*>(w)->setReadOnly(true);
             TABGERAL->setTab(0);
             TABGERAL->setFocus();
         }
-        if (s == S_ALTERAR)
-            for (ui::TextBox* t : {TXTREF, TXTFIL, TXTMATRICULAIBM, TXTDEFEITOIBM, TXT52S}) t->setReadOnly(false);
+        for (ui::TextBox* t : {TXTREF, TXTFIL, TXTMATRICULAIBM, TXTDEFEITOIBM, TXT52S}) t->setReadOnly(s != S_ALTERAR);
     });
 }
 
