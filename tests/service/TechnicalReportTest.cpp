@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/StageLetters.h"
 #include "panels/StageStrip.h"
+#include "platform/RuntimeError.h"
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
@@ -451,6 +452,19 @@ TEST_F(TechnicalReportTest, ALongObservationPrintsWholeWithinThePageWidth) {
     // The page runs over into the next: the footer closes the last one.
     EXPECT_GT(ui->printing.jobs.front().pages.size(), 1);
     EXPECT_TRUE(ui->printing.jobs.front().pages.last().texts().contains(QStringLiteral("REL_LDSC")));
+}
+
+TEST_F(TechnicalReportTest, APrinterThatFailsIsReportedUnderThePrintoutsCodeWithoutSuccess) {
+    Report& f = lookUp(kImprimir, QStringLiteral("OS"), QStringLiteral("205001"));
+    ui->printing.realOutput = true;
+    ui::printer().setDeviceName(QStringLiteral("IMPRESSORA-INEXISTENTE"));
+    ui->setPrintDialog({true, 2, QString()});
+    EXPECT_THROW(f.BtImp->click(), ui::ProgramEnded);
+    EXPECT_TRUE(ui->ended);
+    EXPECT_TRUE(ui->printing.jobs.isEmpty());
+    EXPECT_FALSE(ui->texts().contains(QStringLiteral("Relatorios Impressos Com Sucesso !!!!")));
+    EXPECT_EQ(count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO"),
+                    QStringLiteral("COD_ERRO = 'K-0274-00032' AND ERRO = 'RELATORIO_LD_SEMCONSERTO' AND PKE = '1122'")), 1);
 }
 
 } // namespace
