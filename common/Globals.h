@@ -14,10 +14,13 @@ inline QString FLAG_CONSISTE;    // "VER" after a refused validation
 inline QString TELAABERTA;       // "SIM" while the main window's idle countdown counts
 inline QString CODIGO_ERRO;
 inline QString NOME_PROCEDIMENTO_ERRO;
+// The row a print loop hands to the routine that prints one row (the stock labels).
+inline qint64 CONTADOR = 0;
 
 inline void resetAll() {
     CONTEXTO_CHAMADOR.clear(); PROCESSO_CHAMADOR.clear(); FORMULARIO_ATUAL.clear(); CONTEXTO_ANTERIOR.clear();
     PROCESSO_ANTERIOR.clear(); FLAG_CONSISTE.clear(); TELAABERTA.clear(); CODIGO_ERRO.clear(); NOME_PROCEDIMENTO_ERRO.clear();
+    CONTADOR = 0;
 }
 
 } // namespace g

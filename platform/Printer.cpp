@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -73,6 +74,25 @@ QString numberText(const PrintItem& it) {
     }
     // Sign place in front, one blank behind.
     return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + s + QLatin1Char(' ');
+}
+
+// The print run open, with the folder its PDF files go into and the files written so far.
+struct RunState {
+    int depth = 0;
+    QString folder;
+    QStringList files;
+    int next = 0;
+};
+RunState& printRun() {
+    static RunState r;
+    return r;
+}
+
+// A text's lines; most print items hold one, and need no pattern to find that out.
+QStringList linesOf(const QString& text) {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) return {text};
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    return text.split(breaks);
 }
 
 QSizeF paperTwips(int paper) {
@@ -149,7 +169,8 @@ public:
                 if (!QFileInfo(m_file).isFile() || QFileInfo(m_file).size() == 0)
                     throw RuntimeError(QStringLiteral("Impressora: arquivo não gravado: ") + m_file);
                 m_job.file = m_file;
-                seam().openFile(m_file);
+                if (printRun().depth > 0) printRun().files << m_file;
+                else seam().openFile(m_file);
             }
         }
         if (m_rec) m_rec->jobs.append(m_job);
@@ -174,8 +195,20 @@ private:
             if (!dir.mkpath(QStringLiteral(".")))
                 throw RuntimeError(QStringLiteral("Impressora: pasta inacessível: ") + dir.path());
             const QString stamp = Now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-            m_file = dir.filePath(stamp + QStringLiteral(".pdf"));
-            for (int n = 2; QFileInfo::exists(m_file); ++n) m_file = dir.filePath(QStringLiteral("%1_%2.pdf").arg(stamp).arg(n));
+            RunState& run = printRun();
+            if (run.depth > 0) {
+                // The jobs of one run share a folder, numbered in the order they were sent.
+                if (run.folder.isEmpty()) {
+                    QString folder = dir.filePath(stamp);
+                    for (int n = 2; QFileInfo::exists(folder); ++n) folder = dir.filePath(QStringLiteral("%1_%2").arg(stamp).arg(n));
+                    if (!dir.mkpath(folder)) throw RuntimeError(QStringLiteral("Impressora: pasta inacessível: ") + folder);
+                    run.folder = folder;
+                }
+                m_file = QDir(run.folder).filePath(QStringLiteral("%1_%2.pdf").arg(stamp).arg(++run.next, 3, 10, QLatin1Char('0')));
+            } else {
+                m_file = dir.filePath(stamp + QStringLiteral(".pdf"));
+                for (int n = 2; QFileInfo::exists(m_file); ++n) m_file = dir.filePath(QStringLiteral("%1_%2.pdf").arg(stamp).arg(n));
+            }
             m_printer->setOutputFormat(QPrinter::PdfFormat);
             m_printer->setOutputFileName(m_file);
         } else {
@@ -225,6 +258,18 @@ bool selectPrinter(const QString& device) {
 }
 
 void discardOpenPrintJob() { printer().KillDoc(); }
+
+PrintRun::PrintRun() { ++printRun().depth; }
+
+PrintRun::~PrintRun() {
+    RunState& run = printRun();
+    if (--run.depth > 0) return;
+    const QStringList files = std::exchange(run.files, {});
+    const QString folder = std::exchange(run.folder, {});
+    run.next = 0;
+    if (files.size() == 1) seam().openFile(files.front());
+    else if (files.size() > 1) seam().openFile(folder);
+}
 
 QString Printer::DeviceName() const {
     if (m_deviceSet) return m_device;
@@ -298,7 +343,7 @@ int layoutCode39(const QString& text, double size, bool bold, int x, int y, cons
 
 int Printer::TextWidth(const QString& text) const {
     int widest = 0;
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+    for (const QString& line : linesOf(text)) {
         const int w = isCode39(m_fontName) ? layoutCode39(line, m_fontSize, m_bold, 0, 0, currentFont(), nullptr)
                                            : toTwips(metrics(currentFont()).horizontalAdvance(line));
         widest = std::max(widest, w);
@@ -308,7 +353,21 @@ int Printer::TextWidth(const QString& text) const {
 
 int Printer::averageCharWidth() const {
     if (isCode39(m_fontName)) return int(std::lround(m_fontSize * 20.0 / 38.0 * 13));
-    return toTwips(metrics(currentFont()).averageCharWidth());
+    // The tab unit is the font's average width as the printer driver reports it: the lower-case
+    // letters and the blank weighted by their frequency in text. (The average over every glyph
+    // that newer fonts report is a quarter wider and pushes a 140-column sheet off the page.)
+    static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2, 166};
+    static QHash<QString, int> cache;
+    const QFont f = currentFont();
+    const QString key = f.key();
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd()) return *it;
+    const QFontMetricsF& m = metrics(f);
+    double sum = 0;
+    for (int i = 0; i < 27; ++i) sum += kWeights[i] * m.horizontalAdvance(i < 26 ? QChar(u'a' + i) : QChar(u' '));
+    const int w = toTwips(sum / 1000.0);
+    cache.insert(key, w);
+    return w;
 }
 
 int Printer::lineHeight() const { return toTwips(metrics(currentFont()).lineSpacing()); }
@@ -351,7 +410,7 @@ void Printer::newLine() {
 }
 
 void Printer::emitText(const QString& text) {
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList lines = linesOf(text);
     for (int i = 0; i < lines.size(); ++i) {
         if (i > 0) newLine();
         const QString& piece = lines.at(i);

@@ -169,6 +169,18 @@ bool selectPrinter(const QString& device);
 // Called when the program ends: an open job is never finished.
 void discardOpenPrintJob();
 
+// One run of printing that sends several jobs (a label per unit, then the protocol). On the
+// PDF back end each job is still a file of its own, but while a run is open the files go into
+// one folder of the run, and when the outermost run ends the viewer opens once: the file when
+// the run wrote one, the run's folder when it wrote more.
+class PrintRun {
+public:
+    PrintRun();
+    ~PrintRun();
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+};
+
 // Code 39 glyph of a character as 9 elements (bar, space, ..., bar), true = wide;
 // false when the character has none. Lower case letters take their capitals.
 bool code39Pattern(QChar ch, bool wide[9]);

@@ -32,7 +32,7 @@ const QString kVer = QStringLiteral("VER");
 const QString kNadaParaLiberar = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
 const QString kMarcarTodos = QStringLiteral("MARCAR TODOS"), kDesmarcarTodos = QStringLiteral("DESMARCAR TODOS");
 const QString kTodosOsTipos = QStringLiteral("TODOS OS TIPOS DE RME");
-// The printing actions rest, saying why, until the printouts are in.
+// The label button has no action of its own: it rests, saying why.
 const QString kGravacaoIndisponivel = QStringLiteral("GRAVAÇÃO AINDA NÃO DISPONÍVEL NESTA VERSÃO");
 
 const QString T_TIPO = QStringLiteral("VIZOR_RME_IDTIPO"), T_DESTINO = QStringLiteral("ztr_protocolo_destino"),
@@ -305,6 +305,7 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         TXTOBS_EPP = stageNote(g, 1, FRAPRENOTA_PASSAGEM_RECEBER_OK, QStringLiteral("TXTOBS_EPP"));
         CHKOK = new ui::CheckBox(QStringLiteral("CHKOK"), FRAPRENOTA_PASSAGEM_RECEBER_OK, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"));
         g->addWidget(CHKOK, 2, 1, 1, 3);
+        CHKOK->Click = [this] { CHKOK_Click(); };
         g->setRowStretch(3, 1);
         g->setColumnStretch(3, 1);
     }
@@ -439,7 +440,7 @@ void VIZOR_FRMPSS_RME::placeButtons() {
     BtAbortar = make(QStringLiteral("BtAbortar"), QStringLiteral("ABORTAR"), 10860, 1080);
     BTETIQUETA = make(QStringLiteral("BTETIQUETA"), QStringLiteral("Etiqueta"), 9660, 1140);
     BTLIBERAR->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
-    for (ui::CommandButton* b : {BTREIMPRIMIR, BTETIQUETA}) ui::rest(b, kGravacaoIndisponivel);
+    ui::rest(BTETIQUETA, kGravacaoIndisponivel);
 
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };

@@ -182,10 +182,22 @@ public:
     void BTRECUSAR_Click();
     void BTESTORNAR_Click();
     void BTABORTAR2_Click();
-    void BTREIMPRIMIR_Click() {}
-    // The release's printing (device choice, label and sheet questions), called after a
-    // release's commit; nothing prints while it is unset.
-    inline static std::function<void(VIZOR_FRMPSS_RME&)> printRelease;
+    void BTREIMPRIMIR_Click();
+    // The release's printing, called after a release's commit: IMPRESSAO unless a test sets
+    // another; nothing prints while it is unset.
+    static std::function<void(VIZOR_FRMPSS_RME&)> printRelease;
+
+    // The paper of the step on the screen: by procedure, step and RME type, the stock labels and
+    // then the protocol or the stock sheet, each on the workstation's device for it, chosen
+    // before the question that names it. Never inside a transaction; writes nothing.
+    void IMPRESSAO();
+    // "TODOS OS ITEMS FORAM CERTIFICADOS": ticked shows "&Liberar ", cleared hides it.
+    void CHKOK_Click();
+    // The printed protocols and the stock label of the item row in g::CONTADOR.
+    void RELATORIO_REL_RME_ENVIO();
+    void RELATORIO_REL_RME_ENVIO_ESTOQUE();
+    void RELATORIO_REL_RME_ENVIO_PRODUCAO();
+    void IMPRIMIR_ETIQUETA_ESTOQUE();
 
     // The caption row click set by a caption label (read by nothing).
     QString captionClicked() const { return m_captionClicked; }

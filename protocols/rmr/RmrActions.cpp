@@ -227,5 +227,6 @@ void VIZOR_FRMPSS_RMR::IMPRESSAO() {
     trap(QStringLiteral("D-0144-00032"), QStringLiteral("IMPRESSAO"), [this] {
         // The dispatch sheet of the dispatch in LBLnENVIO, once its rows are committed.
         if (printDispatchSheet) printDispatchSheet(*this);
+        else RELATORIO_REL_RMR_ENVIO_SERV();
     });
 }

@@ -17,9 +17,6 @@ const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral
               S_SEL_DET = QStringLiteral("SEL_DET"), S_FECHAR = QStringLiteral("FECHAR"), S_ENVIAR = QStringLiteral("ENVIAR"),
               S_LIBERAR = QStringLiteral("LIBERAR"), S_LIBERAR_RECUSA = QStringLiteral("LIBERAR RECUSA");
 
-// The actions the steps of the protocol bring: visible where the layout shows them, at rest until then.
-const QString kActionToCome = QStringLiteral("AÇÃO AINDA NÃO DISPONÍVEL NESTA VERSÃO");
-
 enum Tab { PRENOTA, DEST_EMIT, PRODUTOS, ENVIO, DESTINO, RECUSA, PESQUISA, RESULTADO, RELESTOQUE, DEVMERC, INFORMACAO };
 
 const char* const kLegend[] = {
@@ -308,7 +305,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     }
     FRASTATUS_VANTORIS->setVisible(false);
     LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), this);
-    ui::placeTwips(LBLITENSELECIONADOS, 5760, 7980, 2900, 300);
+    ui::placeTwips(LBLITENSELECIONADOS, 4560, 7980, 4260, 300);
     LBLITENSELECIONADOS->setVisible(false);
     LBLMSELECAO = L(QStringLiteral("LBLMSELECAO"));
 }
@@ -559,10 +556,11 @@ void VIZOR_FRMPSS_RMR::placeButtons() {
     BtAbortar = button("BtAbortar", "ABORTAR", 7);
     BTPESQUISAR->setParent(this);
     ui::placeTwips(BTPESQUISAR, 60 + 7 * 1480, 7380, 1420, 420);
-    // The steps that write come with the protocol's actions; until then their buttons rest.
-    for (ui::CommandButton* b : {BTIMPRIMIR, BTREIMPRIMIR, BTIMPRELEST}) ui::rest(b, kActionToCome);
     BTLIBERAR->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
-    BTREIMPRIMIR->setToolTip(kActionToCome + QStringLiteral(" - REIMPRIMI O DOCUMENTO SELECIONADO"));
+    BTREIMPRIMIR->setToolTip(QStringLiteral("REIMPRIMI O DOCUMENTO SELECIONADO"));
+    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
+    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    BTIMPRELEST->Click = [this] { BTIMPRELEST_Click(); };
     BtConcluir->Click = [this] { BtConcluir_Click(); };
     BTLIBERAR->Click = [this] { BTLIBERAR_Click(); };
     BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };

@@ -204,9 +204,26 @@ public:
     void BTRECUSAR_Click();
     void BTESTORNAR_Click();
     void IMPRESSAO();
-    // The dispatch sheet's printer, called after a send's or resend's commit with the new
-    // dispatch in LBLnENVIO; nothing prints while it is unset.
+    // What IMPRESSAO prints, after a send's or resend's commit with the new dispatch in
+    // LBLnENVIO, and at a reprint; unset, the dispatch sheet RELATORIO_REL_RMR_ENVIO_SERV.
     inline static std::function<void(VIZOR_FRMPSS_RMR&)> printDispatchSheet;
+
+    // The printed protocols: the dispatch sheet and its cover, the stock-items list, and the
+    // sheets of the family no command prints. Each reads the screen as it stands and writes nothing.
+    void RELATORIO_REL_RMR_ENVIO_SERV();
+    void RELATORIO_REL_RMR_ENVIO_SERV_ROSTO();
+    void RELATORIO_REL_RMR_ENVIO_SERV_SIMPLES();
+    void RELATORIO_REL_RMR_ENVIO_COM();
+    void RELATORIO_REL_RMR_ENVIO_COM_ROSTO();
+    void RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO();
+    void RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO_ROSTO();
+    void RELATORIO_REL_RMR_RETORNO_CTRLEPF();
+    void RELATORIO_REL_RMR_RETORNO_CTRLEPF_ROSTO();
+    void RELATORIO_REL_RMR_RELESTOQUE();
+    // "&Imprimir" (the cover sheet, then back to "INICIAR"), "Reimprimir", "RELESTQ".
+    void BTIMPRIMIR_Click();
+    void BTREIMPRIMIR_Click();
+    void BTIMPRELEST_Click();
 
     // Pop-up menu: the reversal and reprint modes.
     void MNU_ESTORNAR_Click();

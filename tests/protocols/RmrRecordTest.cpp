@@ -99,7 +99,7 @@ TEST_F(RmrRecordTest, StockTypesShowTheirStockUnitsFiscalItemsAndGoodsReturn) {
     EXPECT_EQ(f.GRIDRELESTOQUE->TextMatrix(1, 2), QStringLiteral("FONTE ATX 500W"));
     EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram selecionados >> 2 Items"));
     EXPECT_TRUE(f.BTIMPRELEST->isVisibleTo(&f));
-    EXPECT_FALSE(f.BTIMPRELEST->isEnabled());   // its listing comes with the printouts
+    EXPECT_TRUE(f.BTIMPRELEST->isEnabled());
     EXPECT_EQ(f.CMBNOME_SETOR->Text(), QStringLiteral("TESSIRONDO"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLcSetor")), QStringLiteral("8"));
     EXPECT_FALSE(f.CMBNOME_SETOR->isEnabled());
@@ -418,7 +418,7 @@ TEST_F(RmrRecordTest, ThePopUpMenuSwitchesToTheReversalOrReprintSteps) {
     EXPECT_FALSE(f.FRAENVIO_DETALHE->isEnabled());
     EXPECT_FALSE(f.TABGERAL->TabVisible(4));
     EXPECT_TRUE(f.BTREIMPRIMIR->isVisibleTo(&f));
-    EXPECT_FALSE(f.BTREIMPRIMIR->isEnabled());
+    EXPECT_TRUE(f.BTREIMPRIMIR->isEnabled());
 
     // From an open record the menu only redraws; the mode follows at the next start.
     ui->pickMenu(QStringLiteral("ESTORNAR"));

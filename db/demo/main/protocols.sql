@@ -486,3 +486,26 @@ INSERT INTO vizor_rmx_arqpedido (RMX, ITEM, CODPROD, PN_CLIENTE, cPROD, xProd, N
  (300002, 1, 6004, 'PN-LT60', 'LT-60', 'SERVIÇO DE REPARO LEITOR LT-60', '84716053', '5.916', 'UN', 1, 850.00, 850.00, 'UN', 1,
   850.00, 850.00, '1', '0', 'S', 1, 1.2, 850.00, 10.20, 'N', 3, 'S', 1, 850.00, 0.65, 5.53, 'S', 1, 850.00, 3, 25.50, 'OS 300021',
   'SERVIÇO', 'E');
+
+-- Protocol printouts: RMR 250001 (goods bought for resale) and 250002 (a goods return kept in the
+-- service book) with their stock units, one finished and one annulled each, for the stock-items
+-- list; RMR 250003 waits for its cover sheet and has dispatch 250501 at the laboratory to reprint.
+INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, DT_EDF, HR_EDF, QTD_Itens, QTD_TotItens, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+ (250001, 8, 5, 1, 1, CURDATE(), '08:05:00', 2, 2, 37, 230001, CURDATE(), '08:05:00', 'E'),
+ (250002, 1, 12, 1, 1, CURDATE(), '08:15:00', 1, 1, 41, 230001, CURDATE(), '08:15:00', 'E'),
+ (250003, 1, 1, 1, 1, CURDATE(), '08:25:00', 3, 3, 49, 230001, CURDATE(), '08:25:00', 'E');
+
+INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, IDProd, CODPROD, QTDE, OBSERVACAO, nENVIO, SPK, SIT_REG) VALUES
+ (250001, 1, 0, NULL, 250401, 230103, 1, NULL, NULL, 37, 'E'),
+ (250001, 2, 0, NULL, 250402, 230103, 1, NULL, NULL, 37, 'E'),
+ (250002, 1, 0, NULL, 250411, 230104, 1, NULL, NULL, 41, 'E'),
+ (250003, 1, 0, 250201, NULL, 230101, 1, NULL, 250501, 200, 'E'),
+ (250003, 2, 0, 250202, NULL, 230101, 1, 'TECLA "ENTER" SOLTA', 250501, 200, 'E'),
+ (250003, 3, 0, 250203, NULL, 230102, 1, NULL, NULL, 49, 'E');
+
+INSERT INTO VIZOR_RMR_POSICAO (nENVIO, RMR, IDtENTREGA, IDtENVIO, dPSS, cSetor, QTDE, CF_EVP, DT_EVP, HR_EVP, OBS_EVP, SPK, SIT_REG) VALUES
+ (250501, 250003, 2, 1, 10, 230041, 2, 230001, CURDATE(), '08:40:00', 'ENVIO PARA REPARO', 200, 'E');
+
+INSERT INTO devmerc (nDevMerc, IDtDevMerc, IDeDevMerc, Tp_Dev, mDevMerc, sEmbDevMerc, aDevMerc, IDtRS, CRS, CMZ, TE, CUS, DT_EM, HR_EM, SPK, SIT_REG) VALUES
+ (250001, 1, 1, 1, 1, 2, 1, 1, 2001, 2001, 3, 230001, CURDATE(), '08:10:00', 41, 'E');
+INSERT INTO devmerc_arqlf_entrada (nDevMerc, RMR, SIT_REG) VALUES (250001, 250002, 'E');

@@ -14,3 +14,6 @@ INSERT INTO COMPRA (RMR, TE, SIT_REG) VALUES (230005, 1, 'E'), (230006, 1, 'E'),
 
 -- Purchases received under the receipt protocol's RMRs: waiting to be sent, and at stock.
 INSERT INTO COMPRA (RMR, TE, SPK, SIT_REG) VALUES (260012, 1, 37, 'E'), (260013, 1, 38, 'E'), (260020, 1, 110, 'E'), (260022, 1, 110, 'E');
+
+-- Protocol printouts: the purchase of RMR 250001, whose units go to the resale stock book.
+INSERT INTO COMPRA (RMR, TE, SPK, SIT_REG) VALUES (250001, 1, 37, 'E');

@@ -1,0 +1,126 @@
+// The internal dispatch screen's printing: the step's choice of paper, the device per purpose
+// and the question that names it, the protocols and the Code 39 stock labels.
+#include "protocols/rme/RmePrinting.h"
+#include "common/Globals.h"
+#include "common/Listing.h"
+#include "common/LoginContext.h"
+#include "platform/Printer.h"
+#include "platform/Ui.h"
+#include "protocols/ProtocolSheet.h"
+#include "protocols/rme/VIZOR_FRMPSS_RME.h"
+
+#include <initializer_list>
+
+std::function<void(VIZOR_FRMPSS_RME&)> VIZOR_FRMPSS_RME::printRelease = [](VIZOR_FRMPSS_RME& s) { s.IMPRESSAO(); };
+
+namespace rme {
+
+namespace {
+
+bool in(const QString& v, std::initializer_list<const char*> list) {
+    for (const char* x : list)
+        if (v == QLatin1String(x)) return true;
+    return false;
+}
+
+} // namespace
+
+PrintPlan printPlan(const QString& prc, const QString& pke, const QString& type) {
+    PrintPlan p;
+    const QString envio = QStringLiteral("RELATORIO_REL_RME_ENVIO");
+    if ((prc == QLatin1String("97601") && pke == QLatin1String("209")) ||
+        (prc == QLatin1String("97606") && in(pke, {"226", "227", "228", "229"}))) {
+        p.sheet = envio;
+        p.protocolQuestion = true;
+    } else if (prc == QLatin1String("97605")) {
+        p.labels = in(pke, {"5950", "5952", "5954", "5955"});
+        p.sheet = in(type, {"2", "6"}) ? QStringLiteral("RELATORIO_REL_RME_ENVIO_ESTOQUE") : envio;
+        p.protocolQuestion = true;
+    } else if (prc == QLatin1String("97699")) {
+        p.sheet = envio;
+        p.reprinted = true;
+    }
+    return p;
+}
+
+} // namespace rme
+
+namespace {
+
+const QString kProtocolTitle = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
+const QString kLabelTitle = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS");
+
+protocol_sheet::Inputs inputsOf(const VIZOR_FRMPSS_RME& s) {
+    protocol_sheet::Inputs in = protocol_sheet::commonInputs();
+    for (const char* n : {"LBLRME", "LBLEMISSOR_DEPTO_SETOR", "LBLQTDEITEMS", "LBLFC_DT_HR_EM_RME"}) {
+        const QString name = QString::fromLatin1(n);
+        in.insert(name, s.cap(name));
+    }
+    in.insert(QStringLiteral("CMBTIPO_RME"), s.CMBTIPO_RME->Text());
+    in.insert(QStringLiteral("CMBDESTINO_PSS"), s.CMBDESTINO_PSS->Text());
+    in.insert(QStringLiteral("CMBNOME_DEPTO"), s.CMBNOME_DEPTO->Text());
+    in.insert(QStringLiteral("CMBNOME_SETOR"), s.CMBNOME_SETOR->Text());
+    // The rows the screen's last loader loaded.
+    in.insert(QStringLiteral("QTDE_LINHAS"), QString::number(s.CONTADOR_ITENS));
+    return in;
+}
+
+void print(VIZOR_FRMPSS_RME& s, const QString& name) {
+    const protocol_sheet::Sheet& sheet = protocol_sheet::sheet(name);
+    s.trap(sheet.errorCode, sheet.errorName, [&] { protocol_sheet::IMPRIMIR_PROTOCOLO(sheet, inputsOf(s), *s.GRIDRELDADOS); });
+}
+
+} // namespace
+
+void VIZOR_FRMPSS_RME::RELATORIO_REL_RME_ENVIO() { print(*this, QStringLiteral("RELATORIO_REL_RME_ENVIO")); }
+void VIZOR_FRMPSS_RME::RELATORIO_REL_RME_ENVIO_ESTOQUE() { print(*this, QStringLiteral("RELATORIO_REL_RME_ENVIO_ESTOQUE")); }
+void VIZOR_FRMPSS_RME::RELATORIO_REL_RME_ENVIO_PRODUCAO() { print(*this, QStringLiteral("RELATORIO_REL_RME_ENVIO_PRODUCAO")); }
+
+void VIZOR_FRMPSS_RME::IMPRIMIR_ETIQUETA_ESTOQUE() {
+    trap(QStringLiteral("Q696074"), QStringLiteral("IMPRIMIR_ETIQUETA_ESTOQUE"),
+         [this] { protocol_sheet::IMPRIMIR_ETIQUETA(*GRIDRELDADOS, g::CONTADOR); });
+}
+
+void VIZOR_FRMPSS_RME::IMPRESSAO() {
+    trap(QStringLiteral("D-0141-00051"), QStringLiteral("IMPRESSAO"), [this] {
+        const rme::PrintPlan plan = rme::printPlan(LBLPRC->Caption(), LBLPKE->Caption(), cap(QStringLiteral("LBLIDtRME")));
+        // The device of a purpose becomes current before the question that names it.
+        auto choose = [this](const QString& purpose) {
+            setCap(QStringLiteral("LBLPRINTER"), OBTER_IMPRESSORA(purpose, login::context().workstation));
+            SELECIONAR_IMPRESSORA(cap(QStringLiteral("LBLPRINTER")));
+        };
+        // The labels and the protocol of one run open in one viewer on the PDF back end.
+        ui::PrintRun run;
+        if (plan.labels) {
+            choose(QStringLiteral("ETIQUETA"));
+            const QString ask = QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
+                                cap(QStringLiteral("LBLPRINTER")) + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA");
+            if (ui::MsgBox(ask, ui::vbYesNo, kLabelTitle) == ui::vbYes) {
+                const qint64 rows = GRIDRELDADOS->Rows();
+                for (g::CONTADOR = 1; g::CONTADOR < rows; ++g::CONTADOR) IMPRIMIR_ETIQUETA_ESTOQUE();
+            }
+        }
+        if (plan.sheet.isEmpty()) return;
+        choose(QStringLiteral("RELATORIO"));
+        if (plan.protocolQuestion) {
+            const QString ask = QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") + cap(QStringLiteral("LBLPRINTER")) +
+                                QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RME");
+            if (ui::MsgBox(ask, ui::vbYesNo, kProtocolTitle) != ui::vbYes) return;
+        }
+        print(*this, plan.sheet);
+        // A failed print ended the program in its own trap: this is shown only after the job went out.
+        if (plan.reprinted) ui::MsgBox(QStringLiteral("Documento Reimpresso Com Sucesso !!!"), ui::vbOKOnly);
+    });
+}
+
+void VIZOR_FRMPSS_RME::BTREIMPRIMIR_Click() {
+    trap(QStringLiteral("D586090"), QStringLiteral("BTREIMPRIMIR_Click"), [this] { IMPRESSAO(); });
+}
+
+void VIZOR_FRMPSS_RME::CHKOK_Click() {
+    trap(QStringLiteral("D-0141-00046"), QStringLiteral("CHKOK_Click"), [this] {
+        const int v = CHKOK->Value();
+        if (v == 1) BTLIBERAR->setVisible(true);
+        else if (v == 0) BTLIBERAR->setVisible(false);
+    });
+}
