@@ -330,6 +330,7 @@ TEST_F(RmePrintingTest, TheReleaseSeamIsThePrintStep) {
 TEST_F(RmePrintingTest, AReleasePrintsTheLabelsAndTheStockSheetAfterItsCommit) {
     bool inside = true;
     QString status;
+    const std::function<void(Screen&)> printing = Screen::printRelease;
     Screen::printRelease = [&](Screen& s) {
         inside = db::inTransaction();
         status = one(V, QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = ") + s.cap(QStringLiteral("LBLRME"))).toString();
@@ -352,7 +353,7 @@ TEST_F(RmePrintingTest, AReleasePrintsTheLabelsAndTheStockSheetAfterItsCommit) {
     ui->answer(ui::vbYes);
     ui->answer(ui::vbYes);
     s.BTLIBERAR->click();
-    Screen::printRelease = [](Screen& s) { s.IMPRESSAO(); };
+    Screen::printRelease = printing;
     EXPECT_FALSE(inside);
     const QString rme = one(V, QStringLiteral("SELECT MAX(RME) FROM VIZOR_RME")).toString();
     EXPECT_FALSE(status.isEmpty());
