@@ -26,7 +26,6 @@ const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral
               S_ALTERAR = QStringLiteral("ALTERAR"), S_ENCERRAR = QStringLiteral("ENCERRAR");
 const QString K_OS = QStringLiteral("ORDEM DE SERVIÇO"), K_CTRLI = QStringLiteral("CONTROLE INTERNO"),
               K_SERIE = QStringLiteral("NUMERO DE SERIE");
-const QString kEmptyBattery = QStringLiteral("____/__"), kEmptyDate = QStringLiteral("__/__/____");
 const QString kCorrectionStep = QStringLiteral("486");
 
 constexpr qint64 kLightYellow = 12648447, kLightCyan = 16777152, kLightGreen = 12648384, kWhite = 16777215, kRed = 255;

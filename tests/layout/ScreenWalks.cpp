@@ -653,6 +653,7 @@ QList<Step> rmeWalk() {
     steps << rmeStep(QStringLiteral("DETALHAR"), QStringLiteral("DETALHAR"), QString());
     steps << rmeStep(QStringLiteral("DETALHAR SEL 240003"), QStringLiteral("DETALHAR"), QString(), open("240003"));
     steps << rmeStep(QStringLiteral("ESTORNAR SEL 240003"), QStringLiteral("ESTORNAR"), QStringLiteral("ES01-ESTORNAR RME"), open("240003"), 7);
+    steps << rmeStep(QStringLiteral("REIMPRIMIR SEL 240003"), QStringLiteral("REIMPRIMIR"), QStringLiteral("RI01-REIMPRIMIR RME"), open("240003"));
     return steps;
 }
 

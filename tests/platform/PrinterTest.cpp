@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
@@ -262,6 +263,56 @@ TEST_F(PrinterTest, PdfBackEndWritesAndOpensAFile) {
     p.print("lost");
     EXPECT_THROW(ui::End(), ui::ProgramEnded);
     EXPECT_EQ(QDir(dir.path() + QStringLiteral("/relatorios")).entryList(QDir::Files).size(), 2);
+}
+
+// The jobs of one print run are files of one folder, opened once when the outermost run ends:
+// the file of a run that wrote one, the folder of a run that wrote more.
+TEST_F(PrinterTest, APrintRunOpensItsFilesOnceAtItsEnd) {
+    QTemporaryDir dir;
+    qputenv("KELBO_DIR", dir.path().toUtf8());
+    seam.printing.realOutput = true;
+    p.setDeviceName(QStringLiteral("PDF"));
+    {
+        ui::PrintRun run;
+        for (int i = 0; i < 3; ++i) {
+            ui::PrintRun inner;
+            p.print(QStringLiteral("ETIQUETA %1").arg(i));
+            p.EndDoc();
+        }
+        EXPECT_TRUE(seam.openedFiles.isEmpty());
+    }
+    ASSERT_EQ(seam.openedFiles.size(), 1);
+    const QString folder = seam.openedFiles.front();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{QFileInfo(seam.printing.jobs[0].file).fileName(),
+                                                                QFileInfo(seam.printing.jobs[1].file).fileName(),
+                                                                QFileInfo(seam.printing.jobs[2].file).fileName()}));
+    {
+        ui::PrintRun run;
+        p.print(QStringLiteral("PROTOCOLO"));
+        p.EndDoc();
+    }
+    ASSERT_EQ(seam.openedFiles.size(), 2);
+    EXPECT_EQ(seam.openedFiles[1], seam.printing.jobs[3].file);
+    EXPECT_NE(QFileInfo(seam.openedFiles[1]).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    // A run that sent nothing opens nothing; outside a run each job opens its own file.
+    { ui::PrintRun run; }
+    p.print(QStringLiteral("AVULSO"));
+    p.EndDoc();
+    ASSERT_EQ(seam.openedFiles.size(), 3);
+    EXPECT_EQ(seam.openedFiles[2], seam.printing.jobs[4].file);
+}
+
+// Tab columns are the driver's average width: Arial's lower-case letters and blank weighted by
+// their frequency, 904/2048 of the size, so 140 columns of 8 points fit a portrait A4 page.
+TEST_F(PrinterTest, TabColumnsAreTheDriversAverageWidth) {
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(10);
+    p.setFontBold(false);
+    EXPECT_NEAR(p.averageCharWidth(), 10 * 20 * 904.0 / 2048, 2);
+    p.setFontSize(8);
+    p.setFontBold(true);
+    EXPECT_NEAR(p.averageCharWidth(), 8 * 20 * 983.0 / 2048, 2);
+    EXPECT_LT(139 * p.averageCharWidth() + p.TextWidth(QStringLiteral("------")), p.ScaleWidth());
 }
 
 } // namespace

@@ -32,13 +32,14 @@ protected:
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
         ui->clear();
         // The release prints through its seam; each call notes the RME and whether it was committed.
+        printing = Screen::printRelease;
         Screen::printRelease = [this](Screen& s) {
             const QString rme = s.cap(QStringLiteral("LBLRME"));
             printed << rme + QLatin1Char(':') + one(V, QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = ") + rme).toString();
         };
     }
     void TearDown() override {
-        Screen::printRelease = nullptr;
+        Screen::printRelease = printing;
         DbTest::TearDown();
     }
     Screen& screen() { return ui::Forms::get<Screen>(); }
@@ -66,6 +67,7 @@ protected:
     QString why() const { return ui->messages.isEmpty() ? QString() : ui->last().text; }
     QString lastRme() { return q(QStringLiteral("SELECT MAX(RME) FROM VIZOR_RME")); }
     QStringList printed;
+    std::function<void(Screen&)> printing;   // the seam's own printing, given back after the test
 };
 
 TEST_F(RmeActionsTest, MarkedUnitsBecomeAReleasedRmePrintedAfterItsCommit) {

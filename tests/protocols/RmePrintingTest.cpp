@@ -5,6 +5,7 @@
 #include "common/LoginContext.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"
+#include "platform/RuntimeError.h"
 #include "protocols/rme/RmePrinting.h"
 #include "protocols/rme/VIZOR_FRMPSS_RME.h"
 #include "tests/support/DbTest.h"
@@ -330,6 +331,7 @@ TEST_F(RmePrintingTest, TheReleaseSeamIsThePrintStep) {
 TEST_F(RmePrintingTest, AReleasePrintsTheLabelsAndTheStockSheetAfterItsCommit) {
     bool inside = true;
     QString status;
+    const std::function<void(Screen&)> printing = Screen::printRelease;
     Screen::printRelease = [&](Screen& s) {
         inside = db::inTransaction();
         status = one(V, QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = ") + s.cap(QStringLiteral("LBLRME"))).toString();
@@ -352,13 +354,36 @@ TEST_F(RmePrintingTest, AReleasePrintsTheLabelsAndTheStockSheetAfterItsCommit) {
     ui->answer(ui::vbYes);
     ui->answer(ui::vbYes);
     s.BTLIBERAR->click();
-    Screen::printRelease = [](Screen& s) { s.IMPRESSAO(); };
+    Screen::printRelease = printing;
     EXPECT_FALSE(inside);
     const QString rme = one(V, QStringLiteral("SELECT MAX(RME) FROM VIZOR_RME")).toString();
     EXPECT_FALSE(status.isEmpty());
     EXPECT_EQ(titles(), (QStringList{kLabelTitle, kProtocolTitle}));
     EXPECT_EQ(jobs(), (QStringList{kZebra + " LABEL 250404", kZebra + " LABEL 250405", kLaser + " RME - ESTOQUE -  >>>>>>  " + rme}));
     EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+}
+
+// A printer that fails ends the program under the printout's own code: the labels already sent
+// stay sent, the protocol is not printed and no success message shows.
+TEST_F(RmePrintingTest, APrinterThatFailsIsReportedUnderThePrintoutsCodeWithoutSuccess) {
+    ui->printing.realOutput = true;
+    Screen& s = screen(QStringLiteral("97605"), QStringLiteral("5952"), QStringLiteral("6"), 2);
+    ui->answer(ui::vbYes);
+    ui->answer(ui::vbYes);
+    EXPECT_THROW(s.IMPRESSAO(), ui::ProgramEnded);
+    EXPECT_TRUE(ui->printing.jobs.isEmpty());
+    EXPECT_EQ(titles().value(0), kLabelTitle);
+    EXPECT_FALSE(titles().contains(kProtocolTitle));
+    EXPECT_EQ(count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO"),
+                    QStringLiteral("COD_ERRO = 'Q696074' AND ERRO = 'IMPRIMIR_ETIQUETA_ESTOQUE' AND PKE = '5952'")), 1);
+
+    ui->clear();
+    ui::printer().reset();
+    Screen& r = screen(QStringLiteral("97699"), QStringLiteral("9430"), QStringLiteral("1"), 1);
+    EXPECT_THROW(r.BTREIMPRIMIR->click(), ui::ProgramEnded);
+    EXPECT_FALSE(ui->texts().contains(kReprinted));
+    EXPECT_EQ(count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO"),
+                    QStringLiteral("COD_ERRO = 'Q696091' AND ERRO = 'RELATORIO_REL_RME_ENVIO' AND PKE = '9430'")), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and the dispatch sheet a send prints once its rows are committed.
 #include "db/Sql.h"
 #include "platform/Printer.h"
+#include "platform/RuntimeError.h"
 #include "tests/protocols/RmrFixture.h"
 
 using namespace rmr_test;
@@ -180,6 +181,25 @@ TEST_F(RmrPrintingTest, ASendPrintsItsSheetAfterTheCommit) {
     EXPECT_TRUE(t.contains(QStringLiteral(" RMR     Destino -> 10-LABORATORIO Envio .:  ") + n));
     EXPECT_EQ(rows(), QStringList{QStringLiteral("1:250203")});
     EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
+}
+
+// A printer that fails ends the program under the dispatch sheet's code, before the reprint's
+// success message.
+TEST_F(RmrPrintingTest, APrinterThatFailsIsReportedUnderTheSheetsCodeWithoutSuccess) {
+    Form& f = screen(97504);
+    ui->pickMenu(QStringLiteral("REIMPRIMIR"));
+    f.Form_MouseUp(2);
+    f.CMBSEL->pick(S9410);
+    type(f, QStringLiteral("250501"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
+    ui->clear();
+    ui->printing.realOutput = true;
+    ui::printer().setDeviceName(QStringLiteral("IMPRESSORA-INEXISTENTE"));
+    EXPECT_THROW(f.BTREIMPRIMIR->click(), ui::ProgramEnded);
+    EXPECT_TRUE(ui->printing.jobs.isEmpty());
+    EXPECT_FALSE(ui->texts().contains(QStringLiteral("Relatorio Reimpresso Com Sucesso!!!!")));
+    EXPECT_EQ(count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO"),
+                    QStringLiteral("COD_ERRO = 'D-0144-00088' AND ERRO = 'RELATORIO_REL_RMR_ENVIO_SERV' AND PKE = '9410'")), 1);
 }
 
 } // namespace

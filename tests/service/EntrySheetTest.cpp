@@ -133,6 +133,23 @@ TEST_F(EntrySheetTest, OpensOnAnEmptyQueueAndAStepListsTheUsersQueue) {
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(3, 0), QStringLiteral("200003"));
 }
 
+TEST_F(EntrySheetTest, TheQueueListsInactiveRowsAndLeavesUnknownValuesEmpty) {
+    // An inactive row of the user and step still shows; an order without an entry document and a
+    // status without catalogue text show empty cells; one line per row whatever the joins hold.
+    sql(V, QStringLiteral("UPDATE FLUXO_TRABALHO SET SIT_REG = 'F', SPK = 12345 WHERE NR_CTRL = 200002 AND PKE = 486;"
+                          "DELETE FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = 200002;"
+                          "INSERT INTO FISCAL_ARQLF_ARQENTRADA (NR_FISCAL, RMR, SIT_REG) VALUES (200004, 200001, 'E');"
+                          "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES (200001, 'PN-NB200-B', 61, 'E')"));
+    Sheet& f = stepChosen();
+    ASSERT_EQ(f.GRIDDADOS->Rows(), 4);
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, 1), QStringLiteral("PN-NB200"));
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, 8), QStringLiteral("000200101-") + day(-7));
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(2, 0), QStringLiteral("200002"));
+    EXPECT_TRUE(f.GRIDDADOS->TextMatrix(2, 8).isEmpty());
+    EXPECT_TRUE(f.GRIDDADOS->TextMatrix(2, 9).isEmpty());
+    EXPECT_TRUE(f.GRIDDADOS->TextMatrix(2, 7).isEmpty());
+}
+
 TEST_F(EntrySheetTest, EachKeyKindFindsTheOrderAndOffersTheCorrection) {
     const struct {
         ui::OptionButton* Sheet::*kind;
