@@ -711,7 +711,15 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS() {
             TABGERAL->setTab(0);
             TABGERAL->setFocus();
         }
-        for (ui::TextBox* t : {TXTREF, TXTFIL, TXTMATRICULAIBM, TXTDEFEITOIBM, TXT52S}) t->setReadOnly(s != S_ALTERAR);
+        const bool entering = s == S_ALTERAR;
+        for (ui::TextBox* t : {TXTREF, TXTFIL, TXTMATRICULAIBM, TXTDEFEITOIBM, TXT52S}) t->setReadOnly(!entering);
+        // Its marks, options and battery label likewise: what the order shows is not changed by a
+        // click outside a correction, nor saved by the next one.
+        for (QWidget* w : {static_cast<QWidget*>(OPTOK), static_cast<QWidget*>(OPTAUSENTE), static_cast<QWidget*>(OPTOUTROFOR),
+                           static_cast<QWidget*>(OPTPNNF52S), static_cast<QWidget*>(OPTBOA), static_cast<QWidget*>(OPTRUIM),
+                           static_cast<QWidget*>(CHKRECEBIDA), static_cast<QWidget*>(CHKDIVERGENTE), static_cast<QWidget*>(MSKBOD),
+                           static_cast<QWidget*>(MSKLCD)})
+            w->setEnabled(entering);
     });
 }
 

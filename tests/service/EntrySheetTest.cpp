@@ -306,6 +306,34 @@ TEST_F(EntrySheetTest, ShowsTheIbmOrderWholeAndTheNextOrderKeepsNothingOfIt) {
     EXPECT_TRUE(g2.PCTPRODUTO->pixmap().isNull());
 }
 
+TEST_F(EntrySheetTest, TheShownIbmBlockTakesNoInputUntilTheCorrectionOpens) {
+    Sheet& f = shown(QStringLiteral("200001"));
+    f.CHKDIVERGENTE->click();
+    f.CHKRECEBIDA->click();
+    f.OPTRUIM->click();
+    f.OPTAUSENTE->click();
+    ui::sendKeys(f.MSKBOD, QStringLiteral("1999"));
+    EXPECT_EQ(f.CHKDIVERGENTE->Value(), 0);
+    EXPECT_EQ(f.CHKRECEBIDA->Value(), 1);
+    EXPECT_TRUE(f.OPTBOA->Value());
+    EXPECT_TRUE(f.OPTOK->Value());
+    EXPECT_EQ(f.MSKBOD->Text(), QStringLiteral("2024/11"));
+
+    // Saved unchanged, the block keeps what it held; in the correction the same clicks count.
+    f.BtAlterar->click();
+    answerAll(f);
+    f.BTSALVAR->click();
+    EXPECT_EQ(lastMessage(), QString());
+    EXPECT_EQ(row(QStringLiteral("OS_FICHAENTRADA_IBM"), {"CDI_TIPO", "CDI_RECPCAO", "CDI_DIVID", "BOD"}, "NRFE = 200001"),
+              (QStringList{"BOA", "S", "N", "2024/11"}));
+    Sheet& g2 = correcting(QStringLiteral("200001"));
+    g2.CHKDIVERGENTE->click();
+    g2.OPTRUIM->click();
+    EXPECT_EQ(g2.CHKDIVERGENTE->Value(), 1);
+    EXPECT_TRUE(g2.OPTRUIM->Value());
+    EXPECT_TRUE(g2.MSKBOD->isEnabled());
+}
+
 TEST_F(EntrySheetTest, CorrectsTheIbmOrderUnderItsActiveSheetChangingTheSerialOnly) {
     sql(V, QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET SIT_REG = 'F' WHERE NR_OS = 200001;"
                           "INSERT INTO OS_FICHAENTRADA (NR_OS, OBS_FENTRADA, SIT_REG) VALUES (200001, 'FICHA ANULADA', 'X')"));
