@@ -103,9 +103,14 @@ ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : FormFrame([] {
     BTDEF->Click = [this] { BTDEF_Click(); };
     BTDEF1->Click = [this] { BTDEF1_Click(); };
     BTMOSTRAR52S->Click = [this] { BTMOSTRAR52S_Click(); };
-    for (ui::ComboBox* c : CMBE) c->KeyPress = [](int& key) { key = 0; };
-    CMBDEFEITO->KeyPress = [](int& key) { key = 0; };
-    CMBTIPOSERV->KeyPress = [](int& key) { key = 0; };
+    // The answers, the defect and the service type are picked from their lists only: no text
+    // typed or pasted into them reaches the save.
+    QList<ui::ComboBox*> lists(CMBE.begin(), CMBE.end());
+    lists << CMBDEFEITO << CMBTIPOSERV;
+    for (ui::ComboBox* c : lists) {
+        c->setEditable(false);
+        c->KeyPress = [](int& key) { key = 0; };
+    }
 
     auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
     setTrapCodes({

@@ -11,7 +11,11 @@
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <atomic>
 #include <thread>
 
@@ -554,6 +558,28 @@ TEST_F(EntrySheetTest, TwoWorkstationsGivingOneSerialToTwoOrders) {
     }
 }
 
+TEST_F(EntrySheetTest, APastedTextNeverBecomesAnAnswerOrAServiceType) {
+    // Over-long and unlisted texts pasted into the pick lists: the save asks for the answer
+    // instead of failing on the column, and stores neither.
+    Sheet& f = correcting(QStringLiteral("200002"));
+    for (int i = 1; i < 8; ++i) f.CMBE[i]->setText_(QStringLiteral("SIM"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("TALVEZ SIM OU NAO, CONFORME O CLIENTE"));
+    for (ui::ComboBox* c : {f.CMBE[0], f.CMBTIPOSERV}) {
+        QWidget* box = c->lineEdit() ? static_cast<QWidget*>(c->lineEdit()) : c;
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        QApplication::sendEvent(box, &paste);
+    }
+    EXPECT_TRUE(f.CMBE[0]->Text().isEmpty());
+    EXPECT_TRUE(f.CMBTIPOSERV->Text().isEmpty());
+    ui->clear();
+    f.BTSALVAR->click();
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("FAVOR INFORMAR SE O MONITOR ESTA COM CABO AC  !")});
+    EXPECT_EQ(count(V, QStringLiteral("OS_FICHAENTRADA"), QStringLiteral("NR_OS = 200002")), 0);
+    f.CMBE[0]->pick(QStringLiteral("NÃO"));
+    f.BTSALVAR->click();
+    EXPECT_EQ(row(QStringLiteral("OS_FICHAENTRADA"), {"ME1", "TP_SERV"}, "NR_OS = 200002"), (QStringList{"NÃO", "<null>"}));
+}
+
 TEST_F(EntrySheetTest, LongTextIsCappedByItsBoxAndRefusedByTheRule) {
     Sheet& f = correcting(QStringLiteral("200002"));
     ui::sendKeys(f.TXTSERIE, QString(100, QLatin1Char('x')));
@@ -689,3 +715,4 @@ TEST(EntrySheetRules, YellowLabelReadingTimeAndPhotoNames) {
 }
 
 } // namespace
+
