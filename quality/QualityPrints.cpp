@@ -91,6 +91,8 @@ bool IMPRIMIR_RELATORIO_VELDO(const QString& key, qint64 workstation, const QStr
         p.print(ui::Tab(5), QString::fromUtf8(l.label), ui::Semi, ui::Tab(55), value);
     }
     p.print();
+    // The footer in the listings' small type: in 10 points its page number lies past a portrait page.
+    p.setFontSize(8);
     IMPRIMIR_RODAPE_REDUZIDO(key, QStringLiteral("1.01"), QStringLiteral("NORMAL"), 1);
     p.print();
     p.EndDoc();

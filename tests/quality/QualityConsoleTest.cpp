@@ -63,6 +63,23 @@ protected:
             for (const ui::PrintedPage& p : j.pages) out << p.texts();
         return out;
     }
+    // The printed texts that run past the printable width of their page (a rule measured whole
+    // may come out a fraction of a character wider than its dashes add up to).
+    QStringList offThePage() {
+        QStringList out;
+        ui::Printer& pr = ui::printer();
+        for (const ui::PrintJob& j : ui->printing.jobs) {
+            pr.setOrientation(j.orientation);
+            for (const ui::PrintedPage& page : j.pages)
+                for (const ui::PrintedText& t : page.items) {
+                    pr.setFontName(t.font);
+                    pr.setFontSize(t.size);
+                    pr.setFontBold(t.bold);
+                    if (t.x + pr.TextWidth(t.text) > pr.ScaleWidth() + pr.averageCharWidth()) out << t.text;
+                }
+        }
+        return out;
+    }
 };
 
 TEST_F(QualityConsoleTest, EntryTextModeButtonsAndStates) {
@@ -169,6 +186,7 @@ TEST_F(QualityConsoleTest, EachQualityReportShowsItsResultAndFigures) {
     EXPECT_TRUE(texts.contains(QStringLiteral("INDICE DE QUALIDADE INTERNO")));
     EXPECT_TRUE(texts.contains(QStringLiteral("RREL05")));
     EXPECT_TRUE(texts.contains(f.LBLINDICEQEXT->Caption()));
+    EXPECT_EQ(offThePage(), QStringList{});   // the footer's page number too
 
     // Report 02 for BETA: yield tabs and the ranked grid.
     f.CMBSEL->pick(kQuality);
@@ -189,6 +207,7 @@ TEST_F(QualityConsoleTest, EachQualityReportShowsItsResultAndFigures) {
     ASSERT_EQ(ui->printing.jobs.size(), 1);
     EXPECT_TRUE(printed().contains(QStringLiteral("RREL02")));
     EXPECT_TRUE(printed().contains(QString::number(f.yield.QT_ENVIO)));
+    EXPECT_EQ(offThePage(), QStringList{});
 
     // Report 03: the external index.
     f.CMBSEL->pick(kQuality);
