@@ -189,11 +189,16 @@ void collectFocusable(QWidget* parent, QList<QWidget*>& out) {
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) kids << w;
     std::stable_sort(kids.begin(), kids.end(), [parent](QWidget* a, QWidget* b) { return readingPlace(parent, a) < readingPlace(parent, b); });
     for (QWidget* w : kids) {
-        if (w->focusPolicy() & Qt::TabFocus) out << w;
         // A composite control keeps its own inner order.
-        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w) ||
-            qobject_cast<QAbstractSpinBox*>(w))
-            continue;
+        const bool composite = qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w) ||
+                               qobject_cast<QAbstractSpinBox*>(w);
+        // A container whose focus goes to one of its children (a tab strip to its tab bar) is
+        // reached through that child: chaining both closes the chain into a loop that never
+        // comes back to the controls after the container.
+        QWidget* proxy = w->focusProxy();
+        const bool reachedThroughChild = !composite && proxy && w->isAncestorOf(proxy);
+        if ((w->focusPolicy() & Qt::TabFocus) && !reachedThroughChild) out << w;
+        if (composite) continue;
         collectFocusable(w, out);
     }
 }

@@ -13,6 +13,9 @@
 
 #include <QDate>
 #include <QFile>
+#include <QApplication>
+#include <QKeyEvent>
+#include <iostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -465,6 +468,37 @@ TEST_F(TechnicalReportTest, APrinterThatFailsIsReportedUnderThePrintoutsCodeWith
     EXPECT_FALSE(ui->texts().contains(QStringLiteral("Relatorios Impressos Com Sucesso !!!!")));
     EXPECT_EQ(count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO"),
                     QStringLiteral("COD_ERRO = 'K-0274-00032' AND ERRO = 'RELATORIO_LD_SEMCONSERTO' AND PKE = '1122'")), 1);
+}
+
+// The keyboard alone reaches every shown control and comes round again: the tab strip, hidden
+// or shown, never closes the order into a loop that leaves the buttons out.
+TEST_F(TechnicalReportTest, TabGoesRoundEveryShownControlInEachState) {
+    Report& f = open();
+    f.QWidget::show();
+    auto round = [&](QWidget* from) {
+        QList<QWidget*> seen;
+        from->setFocus();
+        for (int i = 0; i < 40; ++i) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(f.focusWidget(), &tab);
+            seen << f.focusWidget();
+            if (f.focusWidget() == from) break;
+        }
+        return seen;
+    };
+    f.CMBSEL->pick(kImprimir);
+    QList<QWidget*> seen = round(f.TXTNUMERO);
+    for (QWidget* w : {static_cast<QWidget*>(f.CMBOPCAO), static_cast<QWidget*>(f.OPTOS), static_cast<QWidget*>(f.GRIDDADOS),
+                       static_cast<QWidget*>(f.BTCANCELAR), static_cast<QWidget*>(f.BtSair), static_cast<QWidget*>(f.TXTNUMERO)})
+        EXPECT_TRUE(seen.contains(w)) << w->objectName().toStdString();
+
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("205001\r"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL"));
+    seen = round(f.BtImp);
+    for (QWidget* w : {static_cast<QWidget*>(f.BTCANCELAR), static_cast<QWidget*>(f.BtSair), static_cast<QWidget*>(f.BtImp)})
+        EXPECT_TRUE(seen.contains(w)) << w->objectName().toStdString();
+    EXPECT_TRUE(seen.contains(f.TABGERAL->tabBar()));
+    f.QWidget::hide();
 }
 
 } // namespace
