@@ -313,15 +313,15 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildEntryTabs() {
     // 1: the serial and the accessories that came with the unit.
     {
         FRAFICHAENTRADA = pageFrame(TABOS, 1, QStringLiteral("FRAFICHAENTRADA"), QString());
-        auto* v = new QVBoxLayout(FRAFICHAENTRADA);
-        auto* top = new QHBoxLayout;
-        top->addWidget(caption(FRAFICHAENTRADA, QStringLiteral("NOVO NUMERO DE SERIE")));
+        // One grid, so the Tab key goes from the serial to the accessories below it.
+        auto* v = new QGridLayout(FRAFICHAENTRADA);
+        v->addWidget(caption(FRAFICHAENTRADA, QStringLiteral("NOVO NUMERO DE SERIE")), 0, 0);
         TXTSERIE = new ui::TextBox(QStringLiteral("TXTSERIE"), FRAFICHAENTRADA);
         TXTSERIE->setMaxLength(60);
-        top->addWidget(TXTSERIE, 1);
-        v->addLayout(top);
+        v->addWidget(TXTSERIE, 0, 1);
+        v->setColumnStretch(1, 1);
         FRAENTRADA = new ui::Frame(QStringLiteral("FRAENTRADA"), FRAFICHAENTRADA, QStringLiteral("OBSERVAÇÃO DE ENTRADA"));
-        v->addWidget(FRAENTRADA);
+        v->addWidget(FRAENTRADA, 1, 0, 1, 2);
         auto* g = new QGridLayout(FRAENTRADA);
         LBLMENTRADA = new ui::Label(QStringLiteral("LBLMENTRADA"), FRAENTRADA);
         g->addWidget(LBLMENTRADA, 0, 0, 1, 4);
@@ -335,7 +335,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildEntryTabs() {
         g->setColumnStretch(1, 1);
         g->setColumnStretch(3, 1);
         LBLCODCLASSPROD = hidden(QStringLiteral("LBLCODCLASSPROD"), FRAENTRADA);
-        v->addStretch(1);
+        v->setRowStretch(2, 1);
     }
 
     // 2: the customers' label data.

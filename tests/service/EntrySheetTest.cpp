@@ -580,6 +580,20 @@ TEST_F(EntrySheetTest, APastedTextNeverBecomesAnAnswerOrAServiceType) {
     EXPECT_EQ(row(QStringLiteral("OS_FICHAENTRADA"), {"ME1", "TP_SERV"}, "NR_OS = 200002"), (QStringList{"NÃO", "<null>"}));
 }
 
+// The keyboard goes from the new serial to the accessories under it, in reading order.
+TEST_F(EntrySheetTest, TabGoesFromTheSerialToTheAccessories) {
+    Sheet& f = correcting(QStringLiteral("200002"));
+    f.QWidget::show();
+    f.TXTSERIE->setFocus();
+    QList<QWidget*> seen;
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(f.focusWidget(), &tab);
+        seen << f.focusWidget();
+    }
+    EXPECT_EQ(seen, (QList<QWidget*>{f.CMBE[0], f.CMBE[1], f.CMBE[2]}));
+}
+
 TEST_F(EntrySheetTest, LongTextIsCappedByItsBoxAndRefusedByTheRule) {
     Sheet& f = correcting(QStringLiteral("200002"));
     ui::sendKeys(f.TXTSERIE, QString(100, QLatin1Char('x')));
