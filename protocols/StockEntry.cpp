@@ -1,8 +1,7 @@
 #include "protocols/StockEntry.h"
 #include "db/Sql.h"
+#include "protocols/StepWrites.h"
 
-#include <QDate>
-#include <QTime>
 #include <stdexcept>
 
 namespace stock {
@@ -63,8 +62,8 @@ qint64 GRAVAR_ESTOQUE_CENTRAL(const Entry& e) {
         .set(QStringLiteral("PEDIDO_CLIENTE"), QVariant())
         .set(QStringLiteral("CF_CPRA"), QVariant())
         .set(QStringLiteral("CUS"), orNull(e.CUS))
-        .set(QStringLiteral("DT_EM"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))
-        .set(QStringLiteral("HR_EM"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
+        .set(QStringLiteral("DT_EM"), stepwrite::today())
+        .set(QStringLiteral("HR_EM"), stepwrite::now())
         .set(QStringLiteral("SPK"), c->SPK != 0 ? QVariant(c->SPK) : e.SPK != 0 ? QVariant(e.SPK) : QVariant())
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"));
     if (c->writesCMZ) row.set(QStringLiteral("cMZ"), orNull(e.cMZ));

@@ -373,8 +373,8 @@ void writeStockUnits(const StockMember& m, RmeStep& s, const Release& r) {
             const QVariant linked =
                 db::scalar(QStringLiteral("SELECT IDPROD FROM fiscal_lfrelestqvda_os WHERE NR_OS = ? ORDER BY ID_LINK LIMIT 1"), {u.key});
             k = linked.isNull() ? 0 : linked.toLongLong();
-        } else if (u.ctrl == kOS && s.LBLPRC != kQualidade) {
-            continue;   // an order is no stock unit
+        } else if (u.ctrl == kOS) {
+            continue;   // an order is no stock unit: its number would name another unit
         }
         if (k == 0) continue;
         QString sql = QStringLiteral("UPDATE ") + m.table + QStringLiteral(" SET SPK = ? WHERE IDPROD = ? AND SIT_REG = 'E'");
@@ -453,11 +453,41 @@ void checkNotes(const RmeStep& s) {
     fits(s.TXTOBS_RNCP, QStringLiteral("OBSERVAÇÃO DA RECUSA"));
 }
 
+// Every code, key and quantity the release binds, checked before its first statement: a label
+// or cell that is no number is refused with nothing sent.
+void checkCodes(const RmeStep& s, bool isNew) {
+    codeOrNull(s.LBLCUS, QStringLiteral("USUARIO"));
+    if (!isNew) {
+        const Stage st = stageOf(s);
+        if (st == Stage::Passage) codeOrNull(s.LBLSIT_RPP, QStringLiteral("POSIÇÃO"));
+        if (st == Stage::Refusal) codeOrNull(s.LBLSIT_RNCP, QStringLiteral("POSIÇÃO"));
+        if (st == Stage::Release) codeOrNull(s.LBLSIT_LDP, QStringLiteral("POSIÇÃO"));
+        return;
+    }
+    codeOrNull(s.LBLIDtRME, QStringLiteral("TIPO DE RME"));
+    codeOrNull(s.LBLIDtPSS, QStringLiteral("TIPO DE PROTOCOLO"));
+    codeOrNull(s.LBLIDtENVIO, QStringLiteral("TIPO DE ENVIO"));
+    codeOrNull(s.LBLIDtENTREGA, QStringLiteral("TIPO DE ENTREGA"));
+    codeOrNull(s.LBLdPSS, QStringLiteral("DESTINO"));
+    codeOrNull(s.LBLcDepto, QStringLiteral("DEPARTAMENTO"));
+    codeOrNull(s.LBLcSetor, QStringLiteral("SETOR"));
+    if (!s.LBLQTDEITEMS.trimmed().isEmpty()) quantity(s.LBLQTDEITEMS, QStringLiteral("QUANTIDADE"));
+    int item = 0;
+    for (const QStringList& row : s.items) {
+        const QString n = QString::number(++item);
+        if (!kindOfNewItem(s, row).isEmpty()) codeOrNull(row.value(RmeStep::kKey), QStringLiteral("NR CTRL DO ITEM ") + n);
+        const QString qtde = row.value(RmeStep::kQuantity).trimmed();
+        if (!qtde.isEmpty()) quantity(qtde, QStringLiteral("QUANTIDADE DO ITEM ") + n);
+        codeOrNull(row.value(RmeStep::kProduct), QStringLiteral("CODPROD DO ITEM ") + n);
+    }
+}
+
 bool release(RmeStep& s) {
     Release r;
     r.isNew = isNew(s);
     if (!r.isNew) r.rme = key(s.LBLRME, QStringLiteral("RME"));
     checkNotes(s);
+    checkCodes(s, r.isNew);
     const QList<Op> ops = releaseWriters(s.LBLPRC, s.LBLPKE, s.LBLIDtRME, s.CMBRECUSA);
 
     begin();
@@ -505,7 +535,8 @@ void refusal(RmeStep& s) {
     if (db::Execute(QStringLiteral("UPDATE VIZOR_RME_POSICAO SET ") + st.sets + QStringLiteral(" WHERE RME = ? AND DT_RNCP IS NULL"), st.p) == 0) {
         if (db::scalar(QStringLiteral("SELECT 1 FROM VIZOR_RME_POSICAO WHERE RME = ? LIMIT 1"), {rme}).isNull())
             refuse(QStringLiteral("O RME ") + QString::number(rme) + QStringLiteral(" NÃO TEM REGISTRO DE POSIÇÃO PARA A RECUSA"));
-        moved(QStringLiteral("O RME ") + QString::number(rme));
+        // The refusal keeps the RME's status, so it is still offered: say what happened to it.
+        refuse(QStringLiteral("O RME ") + QString::number(rme) + QStringLiteral(" JÁ FOI RECUSADO"));
     }
     tx.commit();
 }

@@ -268,6 +268,21 @@ TEST_F(RmeWritersTest, ANewRmeOfStockUnitsClosesTheirInspectionAndMovesTheirBook
     EXPECT_EQ(spk("MORVAN_ARQUIVO_VELDO_DETALHE", "IDPROD", 270014), QStringLiteral("441"));
 }
 
+TEST_F(RmeWritersTest, AnOrderOnAnRmeIsNeverTakenForAStockUnit) {
+    // A stock unit whose key is an order's number: a type 6 RME of that order leaves it alone.
+    sql(V, QStringLiteral("INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, SPK, SIT_REG) VALUES (270001, 441, 'E')"));
+    RmeStep s = newRme("5956", "6", "OS", {270001});
+    const rme::Outcome o = rme::LIBERAR(s);
+    ASSERT_TRUE(o.ok) << o.text.toStdString();
+    EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270001), QStringLiteral("289"));
+    EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", 270001), QStringLiteral("441"));
+    // Received under quality control: the same.
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 439 WHERE RME = ") + s.LBLRME);
+    RmeStep r = shown("97605", "5950", s.LBLRME.toLongLong(), "6", "439");
+    ASSERT_TRUE(rme::LIBERAR(r).ok);
+    EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", 270001), QStringLiteral("441"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Existing RMEs.
 
@@ -327,6 +342,8 @@ TEST_F(RmeWritersTest, ProductionControlReceivesAnRmeAndSendsUnitsItListed) {
 
 TEST_F(RmeWritersTest, StockReleasesEnterCentralStockOnceWithTheirOwnKey) {
     sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 144 WHERE RME IN (270102, 270101)"));
+    const QDate working = QDate::currentDate().addDays(-3);   // the entry is dated the working date
+    signIn(1, working);
     RmeStep s = shown("97604", "221", 270102, "6", "144");
     s.LBLSIT_LDP = QStringLiteral("1");
     s.LBLIDtRS = QStringLiteral("4");
@@ -339,9 +356,9 @@ TEST_F(RmeWritersTest, StockReleasesEnterCentralStockOnceWithTheirOwnKey) {
     ASSERT_FALSE(entry.isEmpty());
     EXPECT_EQ(s.LBLIDEstq, entry);
     EXPECT_EQ(s.LBLIDcRS, QStringLiteral("1"));
-    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', cMIOE, IFNULL(NR_FISCAL, 'null'), TE, IDtRS, cRS, IFNULL(cMZ, 'null'), CUS, SPK, SIT_REG)"
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', cMIOE, IFNULL(NR_FISCAL, 'null'), TE, IDtRS, cRS, IFNULL(cMZ, 'null'), CUS, SPK, SIT_REG, DT_EM)"
                                " FROM ESTOQUE_CENTRAL WHERE IDestq = ") + entry),
-              QStringLiteral("7|null|1|4|240001|null|1|104|E"));
+              QStringLiteral("7|null|1|4|240001|null|1|104|E|") + working.toString(QStringLiteral("yyyy-MM-dd")));
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', IDestq, IFNULL(RMR, 'null'), RME) FROM estoque_central_entrada WHERE RME = 270102")),
               entry + QStringLiteral("|null|270102"));
     EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", 270020), QStringLiteral("104"));
@@ -428,7 +445,9 @@ TEST_F(RmeWritersTest, ARefusalRecordsItsStageOnceAndKeepsTheStatuses) {
     // A second refusal finds it refused.
     RmeStep again = s;
     again.TXTOBS_RNCP = QStringLiteral("OUTRA");
-    EXPECT_FALSE(rme::RECUSAR(again).ok);
+    const rme::Outcome twice = rme::RECUSAR(again);
+    EXPECT_FALSE(twice.ok);
+    EXPECT_TRUE(twice.text.contains(QStringLiteral("O RME 270103 JÁ FOI RECUSADO"))) << twice.text.toStdString();
     EXPECT_EQ(q(QStringLiteral("SELECT OBS_RNCP FROM VIZOR_RME_POSICAO WHERE RME = 270103")), QStringLiteral("TAMPA AMASSADA"));
     // Without a reason nothing is written.
     RmeStep none = shown("97605", "5950", 270101, "2", "439");
@@ -494,14 +513,26 @@ TEST_F(RmeWritersTest, BadInputNeverReachesAStatement) {
         EXPECT_TRUE(o.text.contains(QString::fromUtf8(c.field))) << c.what << ": " << o.text.toStdString();
         EXPECT_EQ(db::statementCount(), before) << c.what;
     }
-    // New RMEs: a type, a unit key or a quantity that is no number.
-    for (const auto& spoil : std::initializer_list<std::function<void(RmeStep&)>>{
-             [](RmeStep& s) { s.LBLIDtRME = QStringLiteral("2X"); }, [](RmeStep& s) { s.items[0][RmeStep::kKey] = QStringLiteral("27O001"); },
-             [](RmeStep& s) { s.items[0][RmeStep::kQuantity] = QStringLiteral("-1"); }}) {
-        const int before = rmes();
-        RmeStep s = newRme("5956", "27", "OS", {270001});
-        spoil(s);
+    // The position chosen for the stage, not a number.
+    {
+        RmeStep s = shown("97605", "5950", 270101, "2", "439");
+        s.LBLSIT_LDP = QStringLiteral("OK");
+        const quint64 before = db::statementCount();
         EXPECT_FALSE(rme::LIBERAR(s).ok);
+        EXPECT_EQ(db::statementCount(), before);
+    }
+    // New RMEs: a type, a route, a unit key, a quantity or a product that is no number.
+    for (const auto& spoil : std::initializer_list<std::function<void(RmeStep&)>>{
+             [](RmeStep& s) { s.LBLIDtRME = QStringLiteral("2X"); }, [](RmeStep& s) { s.LBLcSetor = QStringLiteral("BANCADA"); },
+             [](RmeStep& s) { s.items[0][RmeStep::kKey] = QStringLiteral("27O001"); },
+             [](RmeStep& s) { s.items[0][RmeStep::kQuantity] = QStringLiteral("-1"); },
+             [](RmeStep& s) { s.items[1][RmeStep::kProduct] = QStringLiteral("NB-240"); }}) {
+        const int before = rmes();
+        RmeStep s = newRme("5956", "27", "OS", {270001, 270002});
+        spoil(s);
+        const quint64 statements = db::statementCount();
+        EXPECT_FALSE(rme::LIBERAR(s).ok);
+        EXPECT_EQ(db::statementCount(), statements);
         EXPECT_EQ(rmes(), before);
         EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270001), QStringLiteral("431"));
     }
