@@ -103,9 +103,14 @@ ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : FormFrame([] {
     BTDEF->Click = [this] { BTDEF_Click(); };
     BTDEF1->Click = [this] { BTDEF1_Click(); };
     BTMOSTRAR52S->Click = [this] { BTMOSTRAR52S_Click(); };
-    for (ui::ComboBox* c : CMBE) c->KeyPress = [](int& key) { key = 0; };
-    CMBDEFEITO->KeyPress = [](int& key) { key = 0; };
-    CMBTIPOSERV->KeyPress = [](int& key) { key = 0; };
+    // The answers, the defect and the service type are picked from their lists only: no text
+    // typed or pasted into them reaches the save.
+    QList<ui::ComboBox*> lists(CMBE.begin(), CMBE.end());
+    lists << CMBDEFEITO << CMBTIPOSERV;
+    for (ui::ComboBox* c : lists) {
+        c->setEditable(false);
+        c->KeyPress = [](int& key) { key = 0; };
+    }
 
     auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
     setTrapCodes({
@@ -711,7 +716,15 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS() {
             TABGERAL->setTab(0);
             TABGERAL->setFocus();
         }
-        for (ui::TextBox* t : {TXTREF, TXTFIL, TXTMATRICULAIBM, TXTDEFEITOIBM, TXT52S}) t->setReadOnly(s != S_ALTERAR);
+        const bool entering = s == S_ALTERAR;
+        for (ui::TextBox* t : {TXTREF, TXTFIL, TXTMATRICULAIBM, TXTDEFEITOIBM, TXT52S}) t->setReadOnly(!entering);
+        // Its marks, options and battery label likewise: what the order shows is not changed by a
+        // click outside a correction, nor saved by the next one.
+        for (QWidget* w : {static_cast<QWidget*>(OPTOK), static_cast<QWidget*>(OPTAUSENTE), static_cast<QWidget*>(OPTOUTROFOR),
+                           static_cast<QWidget*>(OPTPNNF52S), static_cast<QWidget*>(OPTBOA), static_cast<QWidget*>(OPTRUIM),
+                           static_cast<QWidget*>(CHKRECEBIDA), static_cast<QWidget*>(CHKDIVERGENTE), static_cast<QWidget*>(MSKBOD),
+                           static_cast<QWidget*>(MSKLCD)})
+            w->setEnabled(entering);
     });
 }
 

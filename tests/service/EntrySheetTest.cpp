@@ -11,7 +11,11 @@
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <atomic>
 #include <thread>
 
@@ -306,6 +310,34 @@ TEST_F(EntrySheetTest, ShowsTheIbmOrderWholeAndTheNextOrderKeepsNothingOfIt) {
     EXPECT_TRUE(g2.PCTPRODUTO->pixmap().isNull());
 }
 
+TEST_F(EntrySheetTest, TheShownIbmBlockTakesNoInputUntilTheCorrectionOpens) {
+    Sheet& f = shown(QStringLiteral("200001"));
+    f.CHKDIVERGENTE->click();
+    f.CHKRECEBIDA->click();
+    f.OPTRUIM->click();
+    f.OPTAUSENTE->click();
+    ui::sendKeys(f.MSKBOD, QStringLiteral("1999"));
+    EXPECT_EQ(f.CHKDIVERGENTE->Value(), 0);
+    EXPECT_EQ(f.CHKRECEBIDA->Value(), 1);
+    EXPECT_TRUE(f.OPTBOA->Value());
+    EXPECT_TRUE(f.OPTOK->Value());
+    EXPECT_EQ(f.MSKBOD->Text(), QStringLiteral("2024/11"));
+
+    // Saved unchanged, the block keeps what it held; in the correction the same clicks count.
+    f.BtAlterar->click();
+    answerAll(f);
+    f.BTSALVAR->click();
+    EXPECT_EQ(lastMessage(), QString());
+    EXPECT_EQ(row(QStringLiteral("OS_FICHAENTRADA_IBM"), {"CDI_TIPO", "CDI_RECPCAO", "CDI_DIVID", "BOD"}, "NRFE = 200001"),
+              (QStringList{"BOA", "S", "N", "2024/11"}));
+    Sheet& g2 = correcting(QStringLiteral("200001"));
+    g2.CHKDIVERGENTE->click();
+    g2.OPTRUIM->click();
+    EXPECT_EQ(g2.CHKDIVERGENTE->Value(), 1);
+    EXPECT_TRUE(g2.OPTRUIM->Value());
+    EXPECT_TRUE(g2.MSKBOD->isEnabled());
+}
+
 TEST_F(EntrySheetTest, CorrectsTheIbmOrderUnderItsActiveSheetChangingTheSerialOnly) {
     sql(V, QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET SIT_REG = 'F' WHERE NR_OS = 200001;"
                           "INSERT INTO OS_FICHAENTRADA (NR_OS, OBS_FENTRADA, SIT_REG) VALUES (200001, 'FICHA ANULADA', 'X')"));
@@ -526,6 +558,28 @@ TEST_F(EntrySheetTest, TwoWorkstationsGivingOneSerialToTwoOrders) {
     }
 }
 
+TEST_F(EntrySheetTest, APastedTextNeverBecomesAnAnswerOrAServiceType) {
+    // Over-long and unlisted texts pasted into the pick lists: the save asks for the answer
+    // instead of failing on the column, and stores neither.
+    Sheet& f = correcting(QStringLiteral("200002"));
+    for (int i = 1; i < 8; ++i) f.CMBE[i]->setText_(QStringLiteral("SIM"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("TALVEZ SIM OU NAO, CONFORME O CLIENTE"));
+    for (ui::ComboBox* c : {f.CMBE[0], f.CMBTIPOSERV}) {
+        QWidget* box = c->lineEdit() ? static_cast<QWidget*>(c->lineEdit()) : c;
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        QApplication::sendEvent(box, &paste);
+    }
+    EXPECT_TRUE(f.CMBE[0]->Text().isEmpty());
+    EXPECT_TRUE(f.CMBTIPOSERV->Text().isEmpty());
+    ui->clear();
+    f.BTSALVAR->click();
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("FAVOR INFORMAR SE O MONITOR ESTA COM CABO AC  !")});
+    EXPECT_EQ(count(V, QStringLiteral("OS_FICHAENTRADA"), QStringLiteral("NR_OS = 200002")), 0);
+    f.CMBE[0]->pick(QStringLiteral("NÃO"));
+    f.BTSALVAR->click();
+    EXPECT_EQ(row(QStringLiteral("OS_FICHAENTRADA"), {"ME1", "TP_SERV"}, "NR_OS = 200002"), (QStringList{"NÃO", "<null>"}));
+}
+
 TEST_F(EntrySheetTest, LongTextIsCappedByItsBoxAndRefusedByTheRule) {
     Sheet& f = correcting(QStringLiteral("200002"));
     ui::sendKeys(f.TXTSERIE, QString(100, QLatin1Char('x')));
@@ -661,3 +715,4 @@ TEST(EntrySheetRules, YellowLabelReadingTimeAndPhotoNames) {
 }
 
 } // namespace
+
