@@ -156,6 +156,9 @@ TEST_F(TechnicalReportTest, EveryKeyKindFindsTheOrderAndShowsItWithItsActiveRepo
         {"LBLHORAENTRADA", QStringLiteral("08:15:00")},
         {"LBLDIAS", QStringLiteral("40")},
         {"LBLSITITEM", QStringLiteral("OK")},
+        // The order's situation from the order situations, the product's from the product ones.
+        {"LBLSTATUSOS", QStringLiteral("ABERTA")},
+        {"LBLSTATUS_PRODUTO", QStringLiteral("USADO")},
         {"LBLSPK", QStringLiteral("308")},
         {"LBLSTATUSVANTORIS", QStringLiteral("308-DEVOLVER SEM CONSERTO")},
         {"LBLNRFENTRADA", QString()},   // checked below: the entry sheet's own key
