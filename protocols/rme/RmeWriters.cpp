@@ -587,6 +587,14 @@ void abandon(RmeStep& s) {
     const qint64 rme = key(s.LBLRME, QStringLiteral("RME"));
     begin();
     db::Transaction tx;
+    // Only the RME as the screen shows it is abandoned: one another workstation moved meanwhile
+    // is left as it now stands.
+    {
+        db::Recordset rs(QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = ? AND SIT_REG = 'E' FOR UPDATE"), {rme});
+        const QString what = QStringLiteral("O RME ") + QString::number(rme);
+        if (rs.EOF_()) moved(what);
+        if (qint64 shown = 0; number(s.LBLSPK, shown) && (rs["SPK"].isNull() || rs["SPK"].toLong() != shown)) moved(what);
+    }
     ABORTAR_RME(s, rme);
     tx.commit();
 }

@@ -425,6 +425,13 @@ TEST_F(RmeWritersTest, OtherOpenersAbandonTheRmeOrReverseItsRemittance) {
     RmeStep fresh = newRme("5956", "27", "OS", {270001});
     ASSERT_TRUE(rme::ABORTAR(fresh).ok);
     EXPECT_EQ(rmes(), before);
+
+    // An RME another workstation moved since it was shown is not abandoned.
+    RmeStep late = shown("97605", "5950", 270113, "6", "288");
+    const rme::Outcome o = rme::ABORTAR(late);
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.moved);
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME"), QStringLiteral("RME = 270113")), 1);
 }
 
 TEST_F(RmeWritersTest, ARefusalRecordsItsStageOnceAndKeepsTheStatuses) {
