@@ -2,6 +2,7 @@
 #include "platform/Form.h"
 #include "platform/Ui.h"
 
+#include <QLineEdit>
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -72,7 +73,11 @@ ComboBox::ComboBox(const QString& name, QWidget* parent, bool typing) : QComboBo
     setObjectName(name);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    if (!typing) KeyPress = [](int& k) { k = 0; };
+    if (!typing) {
+        KeyPress = [](int& k) { k = 0; };
+        // Nor a paste: the text shown is the list's, or what the program sets.
+        lineEdit()->setReadOnly(true);
+    }
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) { if (Click) Click(); });
 }
 

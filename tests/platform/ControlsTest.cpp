@@ -8,6 +8,9 @@
 #include "platform/TabStrip.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +129,28 @@ TEST_F(ControlsTest, EachKeyIsRoutedOnce) {
     EXPECT_EQ(c, 1);
     EXPECT_EQ(m, 1);
     EXPECT_EQ(text->Text(), QStringLiteral("a"));
+}
+
+// Ctrl+V as the keyboard sends it.
+void pasteInto(QWidget* w) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(w, &press);
+}
+
+// A selection list takes neither typing nor a paste; the program still sets its text, and a
+// list that takes typing takes a paste too.
+TEST_F(ControlsTest, ASelectionListTakesNoPaste) {
+    QApplication::clipboard()->setText(QStringLiteral("COLADO"));
+    ui::ComboBox pick(QStringLiteral("CMBLISTA"), &form);
+    pick.AddItem(QStringLiteral("SIM"));
+    ui::sendKeys(pick.lineEdit(), QStringLiteral("X"));
+    pasteInto(pick.lineEdit());
+    EXPECT_TRUE(pick.Text().isEmpty()) << pick.Text().toStdString();
+    pick.setText_(QStringLiteral("FORA DA LISTA"));
+    EXPECT_EQ(pick.Text(), QStringLiteral("FORA DA LISTA"));
+    ui::ComboBox typed(QStringLiteral("CMBBUSCA"), &form, true);
+    pasteInto(typed.lineEdit());
+    EXPECT_EQ(typed.Text(), QStringLiteral("COLADO"));
 }
 
 // ---- tab strip
