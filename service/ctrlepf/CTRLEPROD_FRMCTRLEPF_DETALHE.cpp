@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/ProcessRulesServiceOrder.h"
 #include "common/ServiceOrderKeys.h"
+#include "panels/ValueLabel.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
@@ -119,18 +120,10 @@ CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : FormFrame([] {
     });
 }
 
-ui::Label* CTRLEPROD_FRMCTRLEPF_DETALHE::L(const QString& name) const {
-    if (auto* l = findChild<ui::Label*>(name)) return l;
-    throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
-}
+ui::Label* CTRLEPROD_FRMCTRLEPF_DETALHE::L(const QString& name) const { return valuelabel::of(this, name); }
 
 ui::Label* CTRLEPROD_FRMCTRLEPF_DETALHE::value(const QString& name, QWidget* parent, bool visible) {
-    auto* l = new ui::Label(name, parent, QString(), visible);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setBackColor(kWhite);
-    l->setMinimumHeight(ui::twips(285));
-    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ui::Label* l = valuelabel::make(name, parent, visible);
     m_values << l;
     return l;
 }

@@ -6,6 +6,7 @@
 #include "common/ServiceOrderKeys.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
+#include "panels/ValueLabel.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/StageStrip.h"
 #include "panels/WorkQueueGrid.h"
@@ -154,18 +155,10 @@ ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : FormFrame([] {
     });
 }
 
-ui::Label* ZIVEZUVA_FRMCSTA_FICHAENTRADA::L(const QString& name) const {
-    if (auto* l = findChild<ui::Label*>(name)) return l;
-    throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
-}
+ui::Label* ZIVEZUVA_FRMCSTA_FICHAENTRADA::L(const QString& name) const { return valuelabel::of(this, name); }
 
 ui::Label* ZIVEZUVA_FRMCSTA_FICHAENTRADA::value(const QString& name, QWidget* parent, bool visible) {
-    auto* l = new ui::Label(name, parent, QString(), visible);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setBackColor(kWhite);
-    l->setMinimumHeight(ui::twips(285));
-    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ui::Label* l = valuelabel::make(name, parent, visible);
     m_values << l;
     return l;
 }

@@ -7,6 +7,7 @@
 #include "common/ServiceOrderKeys.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "panels/ValueLabel.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/StageStrip.h"
 #include "platform/Printer.h"
@@ -139,19 +140,10 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : FormFrame([] {
     });
 }
 
-ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::L(const QString& name) const {
-    if (auto* l = findChild<ui::Label*>(name)) return l;
-    throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
-}
+ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::L(const QString& name) const { return valuelabel::of(this, name); }
 
 ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::value(const QString& name, QWidget* parent, bool visible) {
-    auto* l = new ui::Label(name, parent, QString(), visible);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setBackColor(kWhite);
-    l->setMinimumHeight(ui::twips(285));
-    // A long value is elided by the width it gets, never widening the panel past the screen.
-    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    ui::Label* l = valuelabel::make(name, parent, visible, true);
     m_values << l;
     return l;
 }

@@ -5,6 +5,7 @@
 #include "common/ServiceOrderKeys.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
+#include "panels/ValueLabel.h"
 #include "panels/StageStrip.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -130,18 +131,10 @@ ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : FormFrame([] {
     });
 }
 
-ui::Label* ZIVEZUVA_FRMORDEMSERVICO::L(const QString& name) const {
-    if (auto* l = findChild<ui::Label*>(name)) return l;
-    throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
-}
+ui::Label* ZIVEZUVA_FRMORDEMSERVICO::L(const QString& name) const { return valuelabel::of(this, name); }
 
 ui::Label* ZIVEZUVA_FRMORDEMSERVICO::value(const QString& name, QWidget* parent, bool visible) {
-    auto* l = new ui::Label(name, parent, QString(), visible);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setBackColor(kWhite);
-    l->setMinimumHeight(ui::twips(285));
-    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ui::Label* l = valuelabel::make(name, parent, visible);
     m_values << l;
     return l;
 }
