@@ -23,3 +23,11 @@ QString emptyServiceOrderKeyMessage(const QString& kind) {
     if (kind == QLatin1String("NUMERO DE SERIE")) return QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO");
     return QString();
 }
+
+std::optional<QString> serviceOrderKeyStop(const QString& kind, const QString& typed, bool refuseLetterAlone) {
+    if (typed.isEmpty()) return emptyServiceOrderKeyMessage(kind);
+    // The label's letter alone names no unit.
+    if (refuseLetterAlone && kind == QLatin1String("CONTROLE INTERNO") && typed.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("FAVOR INFORMAR O NUMERO CORRETO");
+    return std::nullopt;
+}

@@ -3,7 +3,7 @@
 #include "common/Globals.h"
 #include "common/ProcessRulesServiceOrder.h"
 #include "common/ServiceOrderKeys.h"
-#include "panels/ValueLabel.h"
+#include "panels/ScreenParts.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
@@ -11,6 +11,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using screenparts::pageFrame;
+using screenparts::pageLayout;
 
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL");
 const QString K_OS = QStringLiteral("ORDEM DE SERVIÇO"), K_CTRLI = QStringLiteral("CONTROLE INTERNO"),
@@ -25,15 +28,6 @@ ui::Label* caption(QWidget* parent, const QString& text) {
     l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     l->setWordWrap(true);
     return l;
-}
-
-// A frame filling a tab page.
-ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const QString& title) {
-    auto* v = new QVBoxLayout(strip->page(index));
-    v->setContentsMargins(4, 4, 4, 4);
-    auto* f = new ui::Frame(name, strip->page(index), title);
-    v->addWidget(f);
-    return f;
 }
 
 QGridLayout* grid(QWidget* f, int columns) {
@@ -120,10 +114,10 @@ CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : FormFrame([] {
     });
 }
 
-ui::Label* CTRLEPROD_FRMCTRLEPF_DETALHE::L(const QString& name) const { return valuelabel::of(this, name); }
+ui::Label* CTRLEPROD_FRMCTRLEPF_DETALHE::L(const QString& name) const { return screenparts::labelOf(this, name); }
 
 ui::Label* CTRLEPROD_FRMCTRLEPF_DETALHE::value(const QString& name, QWidget* parent, bool visible) {
-    ui::Label* l = valuelabel::make(name, parent, visible);
+    ui::Label* l = screenparts::valueLabel(name, parent, visible);
     m_values << l;
     return l;
 }
@@ -668,9 +662,8 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
         if (key == 13) {
             key = 0;
-            if (TXTNUMERO->text().isEmpty()) {
-                const QString msg = emptyServiceOrderKeyMessage(LBLMOSTRARNR->Caption());
-                if (!msg.isEmpty()) ui::MsgBox(msg, ui::vbOKOnly);
+            if (const auto stop = serviceOrderKeyStop(LBLMOSTRARNR->Caption(), TXTNUMERO->text(), false)) {
+                if (!stop->isEmpty()) ui::MsgBox(*stop, ui::vbOKOnly);
                 return;
             }
             setState(S_SEL);

@@ -6,7 +6,7 @@
 #include "common/ServiceOrderKeys.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
-#include "panels/ValueLabel.h"
+#include "panels/ScreenParts.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/StageStrip.h"
 #include "panels/WorkQueueGrid.h"
@@ -23,6 +23,9 @@
 
 namespace {
 
+using screenparts::pageFrame;
+using screenparts::pageLayout;
+
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL"),
               S_ALTERAR = QStringLiteral("ALTERAR"), S_ENCERRAR = QStringLiteral("ENCERRAR");
 const QString K_OS = QStringLiteral("ORDEM DE SERVIÇO"), K_CTRLI = QStringLiteral("CONTROLE INTERNO"),
@@ -38,18 +41,6 @@ ui::Label* caption(QWidget* parent, const QString& text) {
     auto* l = new ui::Label(QStringLiteral("LBLFE_%1").arg(++n_caption), parent, text);
     l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return l;
-}
-
-QVBoxLayout* pageLayout(QWidget* page) {
-    auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(4, 4, 4, 4);
-    return v;
-}
-
-ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const QString& title) {
-    auto* f = new ui::Frame(name, strip->page(index), title);
-    pageLayout(strip->page(index))->addWidget(f);
-    return f;
 }
 
 // A radio pair with neither chosen.
@@ -155,10 +146,10 @@ ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : FormFrame([] {
     });
 }
 
-ui::Label* ZIVEZUVA_FRMCSTA_FICHAENTRADA::L(const QString& name) const { return valuelabel::of(this, name); }
+ui::Label* ZIVEZUVA_FRMCSTA_FICHAENTRADA::L(const QString& name) const { return screenparts::labelOf(this, name); }
 
 ui::Label* ZIVEZUVA_FRMCSTA_FICHAENTRADA::value(const QString& name, QWidget* parent, bool visible) {
-    ui::Label* l = valuelabel::make(name, parent, visible);
+    ui::Label* l = screenparts::valueLabel(name, parent, visible);
     m_values << l;
     return l;
 }
@@ -764,15 +755,8 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
         if (key == 13) {
             key = 0;
-            const QString typed = TXTNUMERO->text();
-            if (typed.isEmpty()) {
-                const QString msg = emptyServiceOrderKeyMessage(LBLMOSTRAOS->Caption());
-                if (!msg.isEmpty()) ui::MsgBox(msg, ui::vbOKOnly);
-                return;
-            }
-            // The label's letter alone names no unit.
-            if (LBLCTRL->Caption() == QLatin1String("CTRLI") && typed.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0) {
-                ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO CORRETO"), ui::vbOKOnly);
+            if (const auto stop = serviceOrderKeyStop(LBLMOSTRAOS->Caption(), TXTNUMERO->text(), true)) {
+                if (!stop->isEmpty()) ui::MsgBox(*stop, ui::vbOKOnly);
                 return;
             }
             setState(S_SEL);

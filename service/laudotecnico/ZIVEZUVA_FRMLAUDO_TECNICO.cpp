@@ -7,7 +7,7 @@
 #include "common/ServiceOrderKeys.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "panels/ValueLabel.h"
+#include "panels/ScreenParts.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/StageStrip.h"
 #include "platform/Printer.h"
@@ -20,6 +20,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using screenparts::pageFrame;
+using screenparts::pageLayout;
 
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL"),
               S_LANCAR = QStringLiteral("LANCAR");
@@ -39,14 +42,6 @@ ui::Label* caption(QWidget* parent, const QString& text) {
     auto* l = new ui::Label(QStringLiteral("LBLL_%1").arg(++n_caption), parent, text);
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return l;
-}
-
-ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const QString& title) {
-    auto* v = new QVBoxLayout(strip->page(index));
-    v->setContentsMargins(4, 4, 4, 4);
-    auto* f = new ui::Frame(name, strip->page(index), title);
-    v->addWidget(f);
-    return f;
 }
 
 // One printed line per line of the text, each broken at a blank before the page's edge, so a
@@ -140,10 +135,10 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : FormFrame([] {
     });
 }
 
-ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::L(const QString& name) const { return valuelabel::of(this, name); }
+ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::L(const QString& name) const { return screenparts::labelOf(this, name); }
 
 ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::value(const QString& name, QWidget* parent, bool visible) {
-    ui::Label* l = valuelabel::make(name, parent, visible, true);
+    ui::Label* l = screenparts::valueLabel(name, parent, visible, true);
     m_values << l;
     return l;
 }
@@ -530,15 +525,8 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
         if (key == 13) {
             key = 0;
-            const QString typed = TXTNUMERO->text();
-            if (typed.isEmpty()) {
-                const QString msg = emptyServiceOrderKeyMessage(LBLMOSTRAOS->Caption());
-                if (!msg.isEmpty()) ui::MsgBox(msg, ui::vbOKOnly);
-                return;
-            }
-            // A label's letter alone names no unit.
-            if (LBLMOSTRAOS->Caption() == K_CTRLI && typed == QLatin1String("P")) {
-                ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO CORRETO"), ui::vbOKOnly);
+            if (const auto stop = serviceOrderKeyStop(LBLMOSTRAOS->Caption(), TXTNUMERO->text(), true)) {
+                if (!stop->isEmpty()) ui::MsgBox(*stop, ui::vbOKOnly);
                 TXTNUMERO->setFocus();
                 return;
             }

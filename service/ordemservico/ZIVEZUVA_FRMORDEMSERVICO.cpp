@@ -5,7 +5,7 @@
 #include "common/ServiceOrderKeys.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
-#include "panels/ValueLabel.h"
+#include "panels/ScreenParts.h"
 #include "panels/StageStrip.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -15,6 +15,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using screenparts::pageFrame;
+using screenparts::pageLayout;
 
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL");
 const QString K_OS = QStringLiteral("ORDEM DE SERVIÇO"), K_CTRLI = QStringLiteral("CONTROLE INTERNO"),
@@ -34,19 +37,6 @@ ui::Label* caption(QWidget* parent, const QString& text, qint64 back = -1) {
     if (back >= 0) l->setBackColor(back);
     l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return l;
-}
-
-QVBoxLayout* pageLayout(QWidget* page) {
-    auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(4, 4, 4, 4);
-    return v;
-}
-
-// A frame filling a tab page.
-ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const QString& title) {
-    auto* f = new ui::Frame(name, strip->page(index), title);
-    pageLayout(strip->page(index))->addWidget(f);
-    return f;
 }
 
 } // namespace
@@ -131,10 +121,10 @@ ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : FormFrame([] {
     });
 }
 
-ui::Label* ZIVEZUVA_FRMORDEMSERVICO::L(const QString& name) const { return valuelabel::of(this, name); }
+ui::Label* ZIVEZUVA_FRMORDEMSERVICO::L(const QString& name) const { return screenparts::labelOf(this, name); }
 
 ui::Label* ZIVEZUVA_FRMORDEMSERVICO::value(const QString& name, QWidget* parent, bool visible) {
-    ui::Label* l = valuelabel::make(name, parent, visible);
+    ui::Label* l = screenparts::valueLabel(name, parent, visible);
     m_values << l;
     return l;
 }
@@ -453,9 +443,8 @@ void ZIVEZUVA_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
         if (key == 13) {
             key = 0;
-            if (TXTNUMERO->text().isEmpty()) {
-                const QString msg = emptyServiceOrderKeyMessage(LBLMOSTRARNR->Caption());
-                if (!msg.isEmpty()) ui::MsgBox(msg, ui::vbOKOnly);
+            if (const auto stop = serviceOrderKeyStop(LBLMOSTRARNR->Caption(), TXTNUMERO->text(), false)) {
+                if (!stop->isEmpty()) ui::MsgBox(*stop, ui::vbOKOnly);
                 return;
             }
             setState(S_SEL);

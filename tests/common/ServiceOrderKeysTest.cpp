@@ -64,3 +64,28 @@ TEST(ServiceOrderKeysTest, AnEmptyKeyIsAskedForByItsKind) {
     for (const auto& c : cases)
         EXPECT_EQ(emptyServiceOrderKeyMessage(QString::fromUtf8(c.kind)), QString::fromUtf8(c.message)) << c.kind;
 }
+
+// Enter stops before the lookup on an empty box (with the kind's message, or none) and, where
+// the screen refuses it, on the control label's letter alone; any other key goes on.
+TEST(ServiceOrderKeysTest, EnterStopsOnAnEmptyKeyAndOnTheLabelsLetterAlone) {
+    const struct {
+        const char* kind;
+        const char* typed;
+        bool refuseLetter;
+        bool stops;
+        const char* message;
+    } cases[] = {
+        {"ORDEM DE SERVIÇO", "", false, true, "FAVOR INFORMAR O NUMERO DA OS"},
+        {"SERIAL DO CLIENTE", "", true, true, ""},
+        {"CONTROLE INTERNO", "P", true, true, "FAVOR INFORMAR O NUMERO CORRETO"},
+        {"CONTROLE INTERNO", "P", false, false, ""},
+        {"NUMERO DE SERIE", "P", true, false, ""},
+        {"CONTROLE INTERNO", "P12", true, false, ""},
+        {"ORDEM DE SERVIÇO", "123", true, false, ""},
+    };
+    for (const auto& c : cases) {
+        const auto stop = serviceOrderKeyStop(QString::fromUtf8(c.kind), QString::fromUtf8(c.typed), c.refuseLetter);
+        EXPECT_EQ(stop.has_value(), c.stops) << c.kind << " / " << c.typed;
+        if (stop) EXPECT_EQ(*stop, QString::fromUtf8(c.message)) << c.kind << " / " << c.typed;
+    }
+}

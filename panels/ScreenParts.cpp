@@ -1,0 +1,41 @@
+#include "panels/ScreenParts.h"
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/RuntimeError.h"
+#include "platform/TabStrip.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+namespace screenparts {
+
+ui::Label* valueLabel(const QString& name, QWidget* parent, bool visible, bool elide) {
+    constexpr qint64 kWhite = 16777215;
+    auto* l = new ui::Label(name, parent, QString(), visible);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setBackColor(kWhite);
+    l->setMinimumHeight(ui::twips(285));
+    l->setSizePolicy(elide ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return l;
+}
+
+ui::Label* labelOf(const QObject* form, const QString& name) {
+    if (auto* l = form->findChild<ui::Label*>(name)) return l;
+    throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
+}
+
+QVBoxLayout* pageLayout(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(4, 4, 4, 4);
+    return v;
+}
+
+ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const QString& title) {
+    auto* f = new ui::Frame(name, strip->page(index), title);
+    pageLayout(strip->page(index))->addWidget(f);
+    return f;
+}
+
+} // namespace screenparts
