@@ -1,7 +1,8 @@
 #pragma once
 // What the screen benchmarks share: each operation timed with the statements it sends and the
-// rows it shows, measured on a small book and on the whole one, and the table that compares
-// both with the limits (time, ratio to the small book, statements).
+// rows it shows, measured on a small book and on the whole one, and the targets that compare
+// both with the limits (rows, time, ratio to the small book, statements).
+#include "bench/Bench.h"
 #include "bench/MedianReporter.h"
 #include "db/Connection.h"
 
@@ -16,13 +17,14 @@
 namespace screen_bench {
 
 struct Run {
-    const char* name;
+    std::string name;
     std::function<int()> call;   // the rows the operation shows
     int expected;
 };
 
 struct Result {
-    double ms = 0, statements = 0;
+    double ms = 0, statements = 0, rows = -1;
+    std::string error;   // why a run stopped, when one did
 };
 using Results = std::map<std::string, Result>;
 
@@ -40,39 +42,52 @@ inline void timeCall(benchmark::State& state, const std::function<int()>& call, 
     if (rows != expected) state.SkipWithError(("unexpected row count " + std::to_string(rows)).c_str());
 }
 
-// The medians of every run, three repetitions of at least half a second each.
+// The medians of every run (bench::timed repetitions).
 inline Results measure(int argc, char** argv, const std::vector<Run>& runs) {
     benchmark::ClearRegisteredBenchmarks();
     benchmark::Initialize(&argc, argv);
     for (const Run& r : runs)
-        benchmark::RegisterBenchmark(r.name, [call = r.call, expected = r.expected](benchmark::State& st) { timeCall(st, call, expected); })
-            ->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+        bench::timed(benchmark::RegisterBenchmark(r.name.c_str(), [call = r.call, expected = r.expected](benchmark::State& st) {
+            timeCall(st, call, expected);
+        })->Unit(benchmark::kMillisecond));
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     Results out;
-    for (const auto& [name, ms] : reporter.millis) out[name] = {ms, reporter.statements.count(name) ? reporter.statements.at(name) : 0};
+    for (const Run& r : runs) {
+        Result& o = out[r.name];
+        if (reporter.millis.count(r.name)) {
+            o.ms = reporter.millis.at(r.name);
+            o.statements = reporter.statements.count(r.name) ? reporter.statements.at(r.name) : 0;
+            o.rows = reporter.rows.count(r.name) ? reporter.rows.at(r.name) : -1;
+        } else {
+            o.error = reporter.errors.count(r.name) ? reporter.errors.at(r.name) : "not run";
+        }
+    }
     return out;
 }
 
-// Prints both books side by side; true when every operation keeps its time and statement
-// limits and stays within twice its time on the small book.
-inline bool report(const Results& small, const Results& large, const std::map<std::string, std::pair<double, double>>& limits) {
-    bool ok = large.size() == limits.size() && small.size() == limits.size();
-    std::printf("\n%-36s %12s %12s %8s %11s\n", "operation", "ms (small)", "ms (all)", "ratio", "statements");
-    for (const auto& [name, r] : large) {
-        const auto limit = limits.find(name);
-        if (limit == limits.end()) {
-            ok = false;
-            continue;
+// Each operation's answer on both books (its run came through), its time and statements on
+// the large book within their limits, within `times` its time on the small book.
+struct Limit {
+    double ms, statements;
+    double times = 2.0;
+};
+
+inline void report(bench::Targets& targets, const Results& small, const Results& large, const std::map<std::string, Limit>& limits) {
+    for (const auto& [name, limit] : limits) {
+        for (const auto* book : {&small, &large}) {
+            const char* which = book == &small ? " (small book)" : "";
+            const auto it = book->find(name);
+            const bool ran = it != book->end() && it->second.error.empty();
+            targets.answer(name + " rows" + which, ran ? std::to_string(int(it->second.rows)) : (it == book->end() ? "not run" : it->second.error),
+                           "as expected", ran);
         }
-        const auto [ms, statements] = limit->second;
-        const double before = small.count(name) ? small.at(name).ms : 0;
-        const double ratio = before > 0 ? r.ms / before : 0;
-        const bool fine = r.ms < ms && ratio <= 2.0 && r.statements <= statements;
-        std::printf("%-36s %12.2f %12.2f %8.2f %11.1f%s\n", name.c_str(), before, r.ms, ratio, r.statements, fine ? "" : "  OVER THE LIMIT");
-        ok = ok && fine;
+        const Result l = large.count(name) ? large.at(name) : Result{};
+        const Result s = small.count(name) ? small.at(name) : Result{};
+        targets.atMost(name, l.ms, limit.ms, " ms");
+        targets.ratio(name, s.ms, l.ms, limit.times);
+        targets.noMoreThan(name + " statements", l.statements, limit.statements, "", true);
     }
-    return ok;
 }
 
 } // namespace screen_bench

@@ -1,7 +1,8 @@
 #pragma once
 // A book of service orders for the benchmarks: orders lo..hi with their position,
-// return-ledger and receipt rows, written by a few big INSERT ... SELECT statements over
-// sequence tables, per table and range slice, on parallel sessions.
+// return-ledger and receipt rows, written by INSERT ... SELECT statements over sequence
+// tables, one connection per table.
+#include "bench/Bench.h"
 #include "tests/support/DbTest.h"
 
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -28,6 +30,16 @@ inline qint64 envSize(const char* name, qint64 fallback) {
     bool ok = false;
     const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
     return ok && v > 0 ? v : fallback;
+}
+
+// The first key of a book, a multiple of `round` above every key the database holds in the
+// service-order tables and in the `more` columns ("TABLE.COLUMN" of the main database).
+inline qint64 firstKey(testing_support::TestDatabase& db, const QStringList& more = {}, qint64 round = 1000000) {
+    return bench::keyAbove(db, QStringLiteral("VANTORIS"),
+                           QStringList{QStringLiteral("OS.NR_OS"), QStringLiteral("OS.RMR"), QStringLiteral("OS_ARQUIVO_POSICAO.NR_OS"),
+                                       QStringLiteral("FISCAL_LFRELRETORNO.NR_OS"), QStringLiteral("FISCAL_LFRELRETORNO.NR_FISCAL"),
+                                       QStringLiteral("VIZOR_RMR.RMR")} + more,
+                           round);
 }
 
 // The order, its return-ledger row and its receipt; the position's status and the order's
@@ -52,47 +64,51 @@ inline std::vector<TableFill> serviceOrderTables(const QString& positionSpk,
     };
 }
 
-// Runs every table's statement for the orders from..to on parallel sessions of the main database.
+// Writes the book's rows for the keys from..to: each table from a connection of its own (the
+// tables side by side, none waiting on another's locks), in slices of one transaction each.
+// A slice the server undid under load (lock wait, deadlock) is written again; any other
+// failure ends the run (bench::fail: its message, the databases dropped, status 1).
 inline void fill(testing_support::TestDatabase& db, qint64 from, qint64 to, const std::vector<TableFill>& tables) {
     if (to < from) return;
     QElapsedTimer t;
     t.start();
-    const qint64 n = to - from + 1;
-    const int slices = n >= 100000 ? 4 : 1;
-    std::vector<QString> tasks;
-    for (const TableFill& table : tables)
-        for (int i = 0; i < slices; ++i) tasks.push_back(table(sequence(from + n * i / slices, from + n * (i + 1) / slices - 1)));
-    std::atomic<size_t> next{0};
+    constexpr qint64 kSlice = 50000;
+    const QString dbName = db.dbName(QStringLiteral("VANTORIS"));
+    const QString user = db.clientUser(), password = db.clientPassword();
+    std::vector<QString> failures(tables.size());
     std::atomic<bool> failed{false};
     std::vector<std::thread> workers;
-    const int threads = int(std::min<size_t>(tasks.size(), std::max(2u, std::thread::hardware_concurrency() / 2)));
-    const QString dbName = db.dbName(QStringLiteral("VANTORIS"));
-    for (int w = 0; w < threads; ++w)
+    for (size_t w = 0; w < tables.size(); ++w)
         workers.emplace_back([&, w] {
             const QString name = QStringLiteral("bench-fill-%1-%2").arg(from).arg(w);
             {
                 QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
                 d.setHostName(QStringLiteral("localhost"));
                 d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + testing_support::TestDatabase::socket());
-                d.setUserName(db.clientUser());
-                d.setPassword(db.clientPassword());
+                d.setUserName(user);
+                d.setPassword(password);
                 d.setDatabaseName(dbName);
-                QSqlQuery q(d);
-                auto exec = [&](const QString& sql) {
-                    if (!q.exec(sql)) {
-                        std::fprintf(stderr, "fill failed: %s\n", q.lastError().text().toLocal8Bit().constData());
-                        failed = true;
-                    }
-                };
                 if (!d.open()) {
-                    std::fprintf(stderr, "fill failed: %s\n", d.lastError().text().toLocal8Bit().constData());
+                    failures[w] = d.lastError().text();
                     failed = true;
                 } else {
-                    exec(QStringLiteral("SET unique_checks = 0"));
-                    for (size_t i; !failed && (i = next++) < tasks.size();) {
-                        exec(QStringLiteral("START TRANSACTION"));
-                        exec(tasks[i]);
-                        exec(QStringLiteral("COMMIT"));
+                    QSqlQuery q(d);
+                    q.exec(QStringLiteral("SET unique_checks = 0"));
+                    for (qint64 lo = from; lo <= to && !failed; lo += kSlice) {
+                        const QString sql = tables[w](sequence(lo, std::min(to, lo + kSlice - 1)));
+                        for (int attempt = 1;; ++attempt) {
+                            if (q.exec(QStringLiteral("START TRANSACTION")) && q.exec(sql) && q.exec(QStringLiteral("COMMIT"))) break;
+                            const QSqlError e = q.lastError();
+                            q.exec(QStringLiteral("ROLLBACK"));
+                            const QString code = e.nativeErrorCode();
+                            if ((code == QLatin1String("1205") || code == QLatin1String("1213")) && attempt < 5) {
+                                std::this_thread::sleep_for(std::chrono::milliseconds(200 * attempt));
+                                continue;
+                            }
+                            failures[w] = e.text() + QStringLiteral(" [") + sql.left(200) + QStringLiteral("]");
+                            failed = true;
+                            break;
+                        }
                     }
                 }
                 d.close();
@@ -100,8 +116,9 @@ inline void fill(testing_support::TestDatabase& db, qint64 from, qint64 to, cons
             QSqlDatabase::removeDatabase(name);
         });
     for (auto& w : workers) w.join();
-    if (failed) std::exit(2);
-    std::printf("filled orders %lld..%lld in %.1f s\n", from, to, t.elapsed() / 1000.0);
+    for (const QString& f : failures)
+        if (!f.isEmpty()) bench::fail(QStringLiteral("the book's fill of %1..%2: ").arg(from).arg(to) + f);
+    std::printf("filled keys %lld..%lld in %.1f s\n", from, to, t.elapsed() / 1000.0);
     std::fflush(stdout);
 }
 

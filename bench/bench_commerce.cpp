@@ -9,6 +9,7 @@
 #include "tests/support/DbTest.h"
 #include "bench/MedianReporter.h"
 
+#include "bench/Bench.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -18,8 +19,9 @@
 namespace {
 
 std::unique_ptr<testing_support::TestDatabase> g_db;
-constexpr int kLargeRmr = 169000;   // 1,000 items
-int g_nextRmr = 169001;             // one RMR of 100 items per confirmation
+int g_largeRmr = 0;   // 1,000 items
+int g_nextRmr = 0;    // one RMR of 100 items per confirmation
+int g_items = 1000;   // the items of the large RMR
 
 MORVAN_FRMVELDO_VENDA& form() { return ui::Forms::get<MORVAN_FRMVELDO_VENDA>(); }
 
@@ -43,9 +45,9 @@ void show(int rmr) {
     ui::sendKeys(f.TXTNUMERO, QString::number(rmr) + QStringLiteral("\r"));
 }
 
-void loadItems(benchmark::State& state) {
+void loadItems(benchmark::State& state, int rmr, int items) {
     auto& f = form();
-    show(kLargeRmr);
+    show(rmr);
     quint64 statements = 0, loads = 0;
     for (auto _ : state) {
         const quint64 before = db::statementCount();
@@ -54,8 +56,8 @@ void loadItems(benchmark::State& state) {
         ++loads;
     }
     state.counters["statements"] = double(statements) / double(std::max<quint64>(loads, 1));
-    state.counters["items"] = f.GRIDRELDADOS->Rows() - 1;
-    if (f.GRIDRELDADOS->Rows() != 1001) state.SkipWithError("the RMR's items were not listed");
+    state.counters["rows"] = f.GRIDRELDADOS->Rows() - 1;
+    if (f.GRIDRELDADOS->Rows() != items + 1) state.SkipWithError("the RMR's items were not listed");
 }
 
 void confirm100(benchmark::State& state) {
@@ -79,40 +81,57 @@ void confirm100(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["statements"] = double(statements) / double(std::max<quint64>(items, 1));
+    state.counters["rows"] = double(items);
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->loadDemo();
-    addRmr(kLargeRmr, 1000);
+    g_items = int(bench::size("TESRON_BENCH_RMR_ITEMS", 1000, 10));
+    const int smallItems = std::max(1, g_items / 10);
+    const int smallRmr = int(bench::keyAbove(*g_db, QStringLiteral("VANTORIS"), {QStringLiteral("VIZOR_RMR.RMR")}, 1000));
+    g_largeRmr = smallRmr + 1;
+    g_nextRmr = smallRmr + 2;
+    addRmr(smallRmr, smallItems);
+    addRmr(g_largeRmr, g_items);
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE VIZOR_RMR_RELDADOS, FISCAL_LFRELESTQVDA, SIS_PRODUTO, SIS_PRODUTO_ESTOQUE;"));
     testing_support::signIn(1, QDate::currentDate());
-    show(kLargeRmr);
-    if (form().cap(QStringLiteral("LBLRMR")) != QString::number(kLargeRmr)) {
-        std::fprintf(stderr, "the large RMR was not admitted: %s\n",
-                     scripted.messages.isEmpty() ? "" : scripted.messages.back().text.toStdString().c_str());
-        return 2;
-    }
+    show(g_largeRmr);
+    if (form().cap(QStringLiteral("LBLRMR")) != QString::number(g_largeRmr))
+        bench::fail("the large RMR was not admitted: " + (scripted.messages.isEmpty() ? std::string() : scripted.messages.back().text.toStdString()));
 
+    const std::string grid = "CARREGAR_GRIDRELDADOS/" + std::to_string(g_items), smallGrid = "CARREGAR_GRIDRELDADOS/" + std::to_string(smallItems);
+    const std::string confirm = "BTCONFIRMAR_Click/TESTAR/100";
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("CARREGAR_GRIDRELDADOS/1000", loadItems)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BTCONFIRMAR_Click/TESTAR/100", confirm100)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
+    bench::timed(benchmark::RegisterBenchmark(smallGrid.c_str(), [=](benchmark::State& st) { loadItems(st, smallRmr, smallItems); })->Unit(benchmark::kMillisecond));
+    bench::timed(benchmark::RegisterBenchmark(grid.c_str(), [](benchmark::State& st) { loadItems(st, g_largeRmr, g_items); })->Unit(benchmark::kMillisecond));
+    benchmark::RegisterBenchmark(confirm.c_str(), confirm100)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 2 : 1)->Repetitions(bench::fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double gridMs = reporter.millis["CARREGAR_GRIDRELDADOS/1000"], confirmMs = reporter.millis["BTCONFIRMAR_Click/TESTAR/100"];
-    const double gridSt = reporter.statements["CARREGAR_GRIDRELDADOS/1000"], itemSt = reporter.statements["BTCONFIRMAR_Click/TESTAR/100"];
-    std::printf("\nitem grid of 1,000 items: %.2f ms (limit 200), %.1f statements per load (bound 1)\n", gridMs, gridSt);
-    std::printf("test verdict on 100 items: %.2f ms (limit 5000), %.1f statements per item (bound 12)\n", confirmMs, itemSt);
-    const bool ok = gridMs > 0 && gridMs < 200 && gridSt <= 1 && confirmMs > 0 && confirmMs < 5000 && itemSt <= 12;
-    std::printf("%s\n", ok ? "within the limits" : "OVER THE LIMIT");
+    bench::Targets t("bench_commerce");
+    t.equal("item grid rows, " + std::to_string(smallItems) + " items", reporter.rows[smallGrid], smallItems);
+    t.equal("item grid rows, " + std::to_string(g_items) + " items", reporter.rows[grid], g_items);
+    t.equal("test verdict: items recorded", reporter.rows[confirm], bench::fullSize() ? 200 : 100);
+    t.atMost("item grid of " + std::to_string(g_items) + " items", reporter.millis[grid], 200, " ms");
+    t.noMoreThan("item grid statements per load", reporter.statements[grid], 1, "", true);
+    t.noMoreThan("item grid statements, large RMR against small", reporter.statements[grid], reporter.statements[smallGrid], "", true);
+    t.atMost("test verdict on 100 items", reporter.millis[confirm], 5000, " ms");
+    t.noMoreThan("test verdict statements per item", reporter.statements[confirm], 12, "", true);
+    for (const auto& [name, why] : reporter.errors) t.answer(name, why, "no failure", false);
     ui::Forms::unloadAll();
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_commerce", [&] { return run(argc, argv); });
 }

@@ -23,7 +23,7 @@
 namespace {
 
 using Sheet = ZIVEZUVA_FRMCSTA_FICHAENTRADA;
-constexpr qint64 kFirst = 1000000;   // above every demo key
+qint64 kFirst = 0;   // the book's first order, above every key the database holds
 qint64 g_last = 0;
 quint64 g_serial = 0;   // every save gives a serial never given before
 
@@ -72,13 +72,14 @@ void saveCorrection(benchmark::State& state) {
     state.counters["statements"] = double(statements) / double(std::max<quint64>(saves, 1));
 }
 
-std::map<std::string, double> run(int argc, char** argv) {
+std::map<std::string, double> measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
     benchmark::Initialize(&argc, argv);
     benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark("CONSISTE+MOSTRAR_DADOS", showOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BTSALVAR", saveCorrection)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    bench::timed(benchmark::RegisterBenchmark("CONSISTE+MOSTRAR_DADOS", showOrder)->Unit(benchmark::kMillisecond));
+    bench::timed(benchmark::RegisterBenchmark("BTSALVAR", saveCorrection)->Unit(benchmark::kMillisecond));
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    answers(t, reporter, {"CONSISTE+MOSTRAR_DADOS", "BTSALVAR"}, book);
     std::map<std::string, double> out = reporter.millis;
     out["show statements"] = reporter.statements["CONSISTE+MOSTRAR_DADOS"];
     out["save statements"] = reporter.statements["BTSALVAR"];
@@ -97,43 +98,47 @@ void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 small = bench_book::envSize("TESRON_BENCH_OS_SMALL", 1000);
-    const qint64 large = std::max(small, bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000));
+    const qint64 small = bench::size("TESRON_BENCH_OS_SMALL", 1000, 10);
+    const qint64 large = std::max(small, bench::size("TESRON_BENCH_OS_LARGE", 1000000));
 
     auto db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*db);
     db->loadDemo();
+    kFirst = bench_book::firstKey(*db, {QStringLiteral("OS_FICHAENTRADA.NR_OS")});
     bench_book::addBenchProducts(*db);
     testing_support::signIn(1, QDate::currentDate());
     screen();
 
+    bench::Targets t("bench_entry_sheet");
     g_last = kFirst + small - 1;
     fillBook(kFirst, g_last, *db);
-    const auto atSmall = run(argc, argv);
+    const auto atSmall = measure(argc, argv, t, std::to_string(small) + " orders");
     g_last = kFirst + large - 1;
     fillBook(kFirst + small, g_last, *db);
-    const auto atLarge = run(argc, argv);
+    const auto atLarge = measure(argc, argv, t, std::to_string(large) + " orders");
     benchmark::Shutdown();
 
-    std::printf("\n%-32s %12s %12s\n", "operation", "small ms", "large ms");
-    bool ok = true;
     for (const char* name : {"CONSISTE+MOSTRAR_DADOS", "BTSALVAR"}) {
-        const double s = atSmall.count(name) ? atSmall.at(name) : -1, l = atLarge.count(name) ? atLarge.at(name) : -1;
-        const bool flat = l <= 2 * std::max(s, 1.0);
-        const bool fast = std::string(name) != "CONSISTE+MOSTRAR_DADOS" || l < 100.0;
-        std::printf("%-32s %12.2f %12.2f%s%s\n", name, s, l, fast ? "" : "  OVER 100 ms", flat ? "" : "  NOT FLAT");
-        ok = ok && s >= 0 && l >= 0 && fast && flat;
+        const double s = atSmall.count(name) ? atSmall.at(name) : 0, l = atLarge.count(name) ? atLarge.at(name) : 0;
+        if (std::string(name) == "CONSISTE+MOSTRAR_DADOS") t.atMost(name, l, 100, " ms");
+        else t.note(name, l, " ms");
+        t.ratio(name, std::max(s, 1.0), l);
     }
     const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;
     const double ws = atLarge.count("save statements") ? atLarge.at("save statements") : 0;
-    std::printf("statements per order shown: %.1f (bound 8); per correction saved: %.1f (bound 12)\n", ss, ws);
-    ok = ok && ss > 0 && ss <= 8 && ws > 0 && ws <= 12;
-    std::printf("%s with %lld and %lld orders (an entry sheet for every second)\n", ok ? "within the limits" : "OVER THE LIMIT", small, large);
+    t.noMoreThan("statements per order shown", ss, 8, "", true);
+    t.noMoreThan("statements per correction saved", ws, 12, "", true);
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
     ui::Forms::unloadAll();
+    bench::dropDatabases();
     db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_entry_sheet", [&] { return run(argc, argv); });
 }

@@ -1,7 +1,8 @@
 // The warranty failure analysis over a book of service orders: the list of notes waiting for
 // the visual inspection (10,000 notes at 430), the item list of a 200-unit note, the order
 // panel of one unit (with its statement count) and one rejection verdict (with the statements
-// it issues). The two lists must take under 100 ms with 1,000,000 orders.
+// it issues). The two lists must take under 100 ms with 1,000,000 orders, within twice their
+// time on a book of 1% (at least 40 notes).
 //   TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/MedianReporter.h"
 #include "bench/ServiceOrderBook.h"
@@ -22,12 +23,14 @@
 namespace {
 
 std::unique_ptr<testing_support::TestDatabase> g_db;
-constexpr qint64 kFirst = 2000000;       // above every demo key range
+qint64 kFirst = 0;                       // the book's first order, above every key the database holds
 qint64 kUnitsPerNote = 100;              // TESRON_BENCH_UNITS_PER_NOTE
-constexpr qint64 kNoteBase = 1000000;    // notes and their protocols: order / 100 + this
+qint64 kNoteBase = 0;                    // notes and their protocols: (order - kFirst) / 100 + this, above every key
+qint64 noteOf(qint64 order) { return (order - kFirst) / kUnitsPerNote + kNoteBase; }
 qint64 g_last = 0;
 qint64 g_bigNote = 0;                    // the note of 200 units
-qint64 g_nextUnit = 0;                   // the next unit still waiting, for the verdicts
+qint64 g_nextUnit = 0;
+qint64 g_verdicts = 0;                   // rejections recorded so far                   // the next unit still waiting, for the verdicts
 
 MORVAN_FRMANALISEFALHA& form() { return ui::Forms::get<MORVAN_FRMANALISEFALHA>(); }
 
@@ -40,7 +43,7 @@ void noteGrid(benchmark::State& state) {
         f.CARREGAR_GRIDNFE();
         rows = f.GRIDDADOS->Rows();
     }
-    state.counters["notes"] = rows - 1;
+    state.counters["rows"] = rows - 1;
     if (rows < 2) state.SkipWithError("no note listed");
 }
 
@@ -54,7 +57,7 @@ void noteStatement(benchmark::State& state) {
         db::FECHAR_CONEXAO();
         rows = rs.RecordCount();
     }
-    state.counters["notes"] = rows;
+    state.counters["rows"] = rows;
 }
 
 void itemGrid(benchmark::State& state) {
@@ -65,7 +68,7 @@ void itemGrid(benchmark::State& state) {
         f.CARREGAR_GRIDINSPECAO();
         rows = f.GRIDNOTA->Rows();
     }
-    state.counters["units"] = rows - 1;
+    state.counters["rows"] = rows - 1;
     if (rows != 201) state.SkipWithError("the note does not hold 200 units");
 }
 
@@ -75,7 +78,7 @@ void orderPanel(benchmark::State& state) {
     quint64 statements = 0, loads = 0;
     qint64 nr = kFirst;
     for (auto _ : state) {
-        nr = nr + 7919 > g_last ? kFirst + (nr + 7919 - g_last) : nr + 7919;
+        nr = nr + 7919 > g_last ? kFirst + (nr + 7919 - g_last) % (g_last - kFirst + 1) : nr + 7919;
         f.setCap(QStringLiteral("LBLOS"), QString::number(nr));
         const quint64 before = db::statementCount();
         f.MOSTRAR_DADOS();
@@ -94,7 +97,7 @@ void rejection(benchmark::State& state) {
         u.LBLPRC = QStringLiteral("14201");
         u.LBLPKE = QStringLiteral("204");
         u.LBLOS = QString::number(g_nextUnit);
-        u.LBLRMR = QString::number(g_nextUnit / kUnitsPerNote + kNoteBase);
+        u.LBLRMR = QString::number(noteOf(g_nextUnit));
         u.LBLSPK = QStringLiteral("430");
         u.LBLCCSP = QStringLiteral("16");
         u.LBLDM = QStringLiteral("N");
@@ -106,33 +109,19 @@ void rejection(benchmark::State& state) {
         g_nextUnit += 2;   // the even orders wait at 430
         const quint64 before = db::statementCount();
         if (!falha::GRAVAR_VEREDITO(u)) state.SkipWithError("the verdict was refused");
+        ++g_verdicts;
         statements += db::statementCount() - before;
         ++verdicts;
     }
     state.counters["statements"] = double(statements) / double(std::max<quint64>(verdicts, 1));
 }
 
-} // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
-    const qint64 orders = bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000);
-    kUnitsPerNote = bench_book::envSize("TESRON_BENCH_UNITS_PER_NOTE", 100);
-    g_last = kFirst + orders - 1;
-
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    g_db->loadDemo();
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
-        "INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFamProd, SIT_REG)"
-        " SELECT seq, CONCAT('B-', seq), CONCAT('PRODUTO DE BANCADA ', seq), 'S', 1, 'E' FROM seq_1_to_500;"
-        // Two customer part numbers per product: each unit still lists once.
-        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_500;"
-        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-ALT-', seq), 'E' FROM seq_1_to_500;"));
-    // Units: a hundred per note, every other one still waiting for its inspection.
-    const QString note = QStringLiteral("seq DIV %1 + %2").arg(kUnitsPerNote).arg(kNoteBase);
-    bench_book::fill(*g_db, kFirst, g_last, {
+// Orders from..to, a hundred to a note, every other one still waiting for its inspection,
+// with their notes and the notes' protocols.
+void fillBook(qint64 from, qint64 to) {
+    const QString note = QStringLiteral("(seq - %1) DIV %2 + %3").arg(kFirst).arg(kUnitsPerNote).arg(kNoteBase);
+    bench_book::fill(*g_db, from, to, {
         [note](const QString& seq) {
             return QStringLiteral("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, CUS, DT_EM, SIT_REG)"
                                   " SELECT seq, %1, 1 + MOD(seq, 500), CONCAT('P', seq), CONCAT('SN', seq), 16, 'N', 'OK', 1, CURDATE(), 'E' FROM ")
@@ -149,8 +138,7 @@ int main(int argc, char** argv) {
                                   " IF(MOD(seq, 2) = 0, 430, 505), 'E' FROM ").arg(note) + seq;
         },
     });
-    const qint64 firstNote = kFirst / kUnitsPerNote + kNoteBase, lastNote = g_last / kUnitsPerNote + kNoteBase;
-    bench_book::fill(*g_db, firstNote, lastNote, {
+    bench_book::fill(*g_db, noteOf(from), noteOf(to), {
         [](const QString& seq) {
             return QStringLiteral("INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, IDtRS, CRS, CMZ, CNOP, SPK, CUS, DT_EM, SIT_REG)"
                                   " SELECT seq, seq, 1, 1, 2003, 2003, 170001, 430, 1, CURDATE() - INTERVAL MOD(seq, 30) DAY, 'E' FROM ") + seq;
@@ -163,48 +151,97 @@ int main(int argc, char** argv) {
             return QStringLiteral("INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SPK, CUS, DT_EM, SIT_REG) SELECT seq, 7, 2, 1, 430, 1, CURDATE(), 'E' FROM ") + seq;
         },
     });
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, FISCAL_LFRELRETORNO, FISCAL_ARQLF, FISCAL_ARQLF_ARQENTRADA,"
+                                                         " FISCAL_ARQLF_NFe_TERCEIRO, SIS_PRODUTO_PNCLIENTE;"));
+}
+
+const std::vector<std::string> kRuns = {"CARREGAR_GRIDNFE", "notas: so a consulta", "CARREGAR_GRIDINSPECAO/200 itens", "MOSTRAR_DADOS/OS",
+                                        "GRAVAR_VEREDITO/reprovado"};
+
+MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    void (*const fns[])(benchmark::State&) = {noteGrid, noteStatement, itemGrid, orderPanel, rejection};
+    for (size_t i = 0; i < kRuns.size(); ++i) bench::timed(benchmark::RegisterBenchmark(kRuns[i].c_str(), fns[i])->Unit(benchmark::kMillisecond));
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    answers(t, reporter, kRuns, book);
+    return reporter;
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 orders = bench::size("TESRON_BENCH_OS_LARGE", 1000000);
+    kUnitsPerNote = bench_book::envSize("TESRON_BENCH_UNITS_PER_NOTE", 100);
+    // The small book holds the note of 200 units and the units the verdicts take.
+    const qint64 small = std::min(orders, std::max(orders / 100, 40 * kUnitsPerNote));
+
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
+    g_db->loadDemo();
+    kNoteBase = bench::keyAbove(*g_db, QStringLiteral("VANTORIS"),
+                                {QStringLiteral("FISCAL_ARQLF.NR_FISCAL"), QStringLiteral("FISCAL_ARQLF_ARQENTRADA.RMR"), QStringLiteral("VIZOR_RMR.RMR"),
+                                 QStringLiteral("FISCAL_ARQLF_NFe_TERCEIRO.NR_FISCAL"), QStringLiteral("FISCAL_LFRELRETORNO.RMR"),
+                                 QStringLiteral("FISCAL_LFRELRETORNO.NR_FISCAL"), QStringLiteral("OS.RMR"), QStringLiteral("OS.NR_OS")},
+                                1000000);
+    kFirst = kNoteBase + (orders / kUnitsPerNote / 1000000 + 1) * 1000000;
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFamProd, SIT_REG)"
+        " SELECT seq, CONCAT('B-', seq), CONCAT('PRODUTO DE BANCADA ', seq), 'S', 1, 'E' FROM seq_1_to_500;"
+        // Two customer part numbers per product: each unit still lists once.
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_500;"
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-ALT-', seq), 'E' FROM seq_1_to_500;"));
+    g_last = kFirst + small - 1;
+    fillBook(kFirst, g_last);
     // One note of 200 units: its neighbour's units join it.
-    g_bigNote = firstNote + 10;
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET RMR = %1 WHERE RMR = %2;"
-                                                         "ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, FISCAL_LFRELRETORNO, FISCAL_ARQLF, FISCAL_ARQLF_ARQENTRADA,"
-                                                         " FISCAL_ARQLF_NFe_TERCEIRO, SIS_PRODUTO_PNCLIENTE;")
-                                               .arg(g_bigNote)
-                                               .arg(g_bigNote + 1));
-    g_nextUnit = (g_bigNote + 20 - kNoteBase) * kUnitsPerNote;   // beyond the big note
+    g_bigNote = kNoteBase + 10;
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET RMR = %1 WHERE RMR = %2;").arg(g_bigNote).arg(g_bigNote + 1));
+    g_nextUnit = kFirst + 12 * kUnitsPerNote;   // beyond the big note
 
     testing_support::signIn(1, QDate::currentDate());
     g::CONTEXTO_CHAMADOR = QStringLiteral("ANALISE");
     auto& f = form();
     f.CMBSEL->pick(QStringLiteral("AF-INSPEÇÃO VISUAL DA NOTA FISCAL"));
-    if (f.LBLPKE->Caption() != QLatin1String("204")) {
-        std::fprintf(stderr, "step 204 not offered\n");
-        return 2;
-    }
+    if (f.LBLPKE->Caption() != QLatin1String("204")) bench::fail(std::string("step 204 not offered"));
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("CARREGAR_GRIDNFE/10000 notas", noteGrid)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("notas: so a consulta", noteStatement)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("CARREGAR_GRIDINSPECAO/200 itens", itemGrid)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("MOSTRAR_DADOS/OS", orderPanel)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("GRAVAR_VEREDITO/reprovado", rejection)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::Targets t("bench_failure_analysis");
+    const MedianReporter atSmall = measure(argc, argv, t, std::to_string(small) + " orders");
+    const qint64 verdictsBefore = g_verdicts;
+    fillBook(g_last + 1, kFirst + orders - 1);
+    g_last = kFirst + orders - 1;
+    const MedianReporter atLarge = measure(argc, argv, t, std::to_string(orders) + " orders");
     benchmark::Shutdown();
 
-    bool ok = !reporter.millis.empty();
-    std::printf("\n%-36s %10s\n", "operation", "ms");
-    for (const auto& [name, ms] : reporter.millis) {
-        const bool list = name.rfind("CARREGAR_", 0) == 0;
-        std::printf("%-36s %10.2f%s\n", name.c_str(), ms, !list || ms < 100.0 ? "" : "  OVER 100 ms");
-        ok = ok && (!list || ms < 100.0);
+    // Every note of the book waits for its inspection: the list grows by the notes added.
+    const auto rows = [](const MedianReporter& r, const std::string& n) { return r.rows.count(n) ? r.rows.at(n) : -1; };
+    // The verdicts recorded in between may have taken a note's last waiting units.
+    const double added = double(noteOf(g_last) - noteOf(kFirst + small - 1)), grown = rows(atLarge, kRuns[0]) - rows(atSmall, kRuns[0]);
+    const double closed = double(g_verdicts - verdictsBefore) / double(kUnitsPerNote / 2) + 1;
+    t.answer("CARREGAR_GRIDNFE: notes the large book adds", std::to_string(qint64(grown)),
+             std::to_string(qint64(added - closed)) + ".." + std::to_string(qint64(added)), grown <= added && grown >= added - closed);
+    t.equal("notes listed by the statement alone", rows(atLarge, kRuns[1]), rows(atLarge, kRuns[0]));
+    t.equal("CARREGAR_GRIDINSPECAO units of the big note", rows(atLarge, kRuns[2]), 2 * double(kUnitsPerNote));
+    for (const std::string& n : {kRuns[0], kRuns[2]}) {
+        const double l = atLarge.millis.count(n) ? atLarge.millis.at(n) : 0;
+        t.atMost(n, l, 100, " ms");
+        t.ratio(n, atSmall.millis.count(n) ? atSmall.millis.at(n) : 0, l);
     }
-    const double panel = reporter.statements["MOSTRAR_DADOS/OS"], verdict = reporter.statements["GRAVAR_VEREDITO/reprovado"];
-    std::printf("statements per order panel: %.1f (bound 1)\n", panel);
-    std::printf("statements per rejection verdict: %.1f (bound 16)\n", verdict);
-    ok = ok && panel == 1 && verdict > 0 && verdict <= 16;
-    std::printf("%s with %lld orders\n", ok ? "within 100 ms and the statement bounds" : "OVER THE LIMIT", orders);
+    t.note(kRuns[1], atLarge.millis.count(kRuns[1]) ? atLarge.millis.at(kRuns[1]) : 0, " ms");
+    const double panel = atLarge.statements.count(kRuns[3]) ? atLarge.statements.at(kRuns[3]) : 0;
+    const double verdict = atLarge.statements.count(kRuns[4]) ? atLarge.statements.at(kRuns[4]) : 0;
+    t.equal("statements per order panel", panel, 1);
+    t.noMoreThan("statements per rejection verdict", verdict, 16, "", true);
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
     ui::Forms::unloadAll();
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_failure_analysis", [&] { return run(argc, argv); });
 }

@@ -720,6 +720,13 @@ void DbSet::noteSchemaChange(const QString& purpose, const QString& statement) c
     f.write((purpose + QLatin1Char('\t') + line).toUtf8() + '\n');
 }
 
+void DbSet::discard() {
+    QFile::remove(statePath(m_index));
+    QFile::remove(ddlPath(m_index));
+    QSqlQuery q(TestDatabase::admin());
+    for (const QString& d : m_dbs) exec(q, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(d));
+}
+
 void DbSet::buildSets(int count) {
     count = std::min(count, kMaxSets);
     std::vector<std::unique_ptr<DbSet>> held(count);

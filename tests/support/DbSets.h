@@ -35,6 +35,9 @@ public:
     // Records a statement that may change the structure, before it runs: the next
     // holder then compares the structure with the schema.
     void noteSchemaChange(const QString& purpose, const QString& statement) const;
+    // Drops the set's databases: its next holder builds it anew. For holders that wrote more
+    // than emptying the tables is worth (the benchmarks' books).
+    void discard();
 
     // Run start and end: makes `count` empty sets (the server builds them one after
     // the other, so this is the run's only schema load), and drops every set.

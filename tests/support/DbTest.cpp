@@ -75,6 +75,12 @@ TestDatabase::~TestDatabase() {
     db::resetConnections();
 }
 
+void TestDatabase::drop() {
+    db::rollbackAll();
+    db::resetConnections();
+    m_set->discard();
+}
+
 // The set's client user, with a password of this test's own.
 void TestDatabase::writeSettings() {
     m_user = m_set->clientUser();

@@ -29,6 +29,8 @@ public:
     // The client's user of this set: rights on its databases only.
     QString clientUser() const { m_named = true; return m_user; }
     QString clientPassword() const { m_named = true; return m_password; }
+    // Drops the set's databases instead of leaving their rows to be emptied by the next holder.
+    void drop();
     static QString socket();
     static QSqlDatabase admin();
 private:

@@ -1,0 +1,202 @@
+#pragma once
+// What every benchmark shares: the sizes it runs at (the real ones, or a share of them for a
+// quick run), keys above whatever the database already holds, the targets it checks and the
+// table it prints of them, and the way out of a failure (the message, the databases dropped,
+// status 1).
+//   TESRON_BENCH_SCALE (default 1): the share of the real sizes to fill. Below 1 the run checks
+//   the answers (rows, counts) and prints the timings without judging them.
+//   TESRON_BENCH_TABLE: a file the targets are appended to, one tab-separated line each
+//   (benchmark, measure, figure, target, holds), for bench/run-all.
+#include "tests/support/DbTest.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+inline double scale() {
+    static const double s = [] {
+        bool ok = false;
+        const double v = qEnvironmentVariable("TESRON_BENCH_SCALE").toDouble(&ok);
+        return ok && v > 0 ? std::min(v, 1.0) : 1.0;
+    }();
+    return s;
+}
+
+// Timings are judged only at the real sizes.
+inline bool fullSize() { return scale() >= 1.0; }
+
+// A size of the run: the environment's `env` when set, else `real`, times the scale, at least `least`.
+inline qint64 size(const char* env, qint64 real, qint64 least = 1) {
+    bool ok = false;
+    const qint64 v = qEnvironmentVariable(env).toLongLong(&ok);
+    const qint64 base = ok && v > 0 ? v : real;
+    return std::max(least, qint64(std::llround(double(base) * scale())));
+}
+
+// The repetitions of a timed operation: medians of three runs of half a second at the real
+// sizes, of two single iterations in a quick run.
+inline benchmark::internal::Benchmark* timed(benchmark::internal::Benchmark* b) {
+    if (fullSize()) b->MinTime(0.5);
+    else b->Iterations(1);
+    return b->Repetitions(fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
+}
+
+namespace detail {
+inline testing_support::TestDatabase*& owned() {
+    static testing_support::TestDatabase* db = nullptr;
+    return db;
+}
+inline std::string& name() {
+    static std::string n = "benchmark";
+    return n;
+}
+} // namespace detail
+
+// The benchmark's databases, dropped when it ends or fails.
+inline void own(testing_support::TestDatabase& db) { detail::owned() = &db; }
+
+inline void dropDatabases() {
+    if (testing_support::TestDatabase* db = std::exchange(detail::owned(), nullptr)) {
+        try {
+            db->drop();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: its databases could not be dropped: %s\n", detail::name().c_str(), e.what());
+        }
+    }
+}
+
+// Ends the run: the message, the databases dropped, status 1. Nothing else of the process runs
+// (no destructors of a state the failure may have left half made).
+[[noreturn]] inline void fail(const std::string& why) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s failed: %s\n", detail::name().c_str(), why.c_str());
+    dropDatabases();
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+[[noreturn]] inline void fail(const QString& why) { fail(why.toStdString()); }
+
+// Runs a benchmark's body; whatever it throws ends the run through fail().
+inline int guarded(const char* benchmarkName, const std::function<int()>& body) {
+    detail::name() = benchmarkName;
+    int status = 1;
+    try {
+        status = body();
+    } catch (const std::exception& e) {
+        fail(std::string(e.what()));
+    } catch (...) {
+        fail(std::string("unknown failure"));
+    }
+    dropDatabases();
+    std::fflush(stdout);
+    return status;
+}
+
+// The first key at or above `floor`, a multiple of `round`, above every key the columns
+// ("TABLE.COLUMN", of one purpose's database) hold: what the benchmark generates starts there.
+inline qint64 keyAbove(testing_support::TestDatabase& db, const QString& purpose, const QStringList& columns, qint64 round,
+                       qint64 floor = 0) {
+    qint64 top = 0;
+    for (const QString& c : columns) {
+        const QString table = c.section(QLatin1Char('.'), 0, 0), column = c.section(QLatin1Char('.'), 1);
+        top = std::max(top, db.one(purpose, QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(column, table)).toLongLong());
+    }
+    const qint64 above = (top / round + 1) * round;
+    return std::max(above, (floor + round - 1) / round * round);
+}
+
+// The targets a run checks and the table it prints of them.
+class Targets {
+public:
+    explicit Targets(std::string benchmark) : m_benchmark(std::move(benchmark)) {}
+
+    // An answer (rows, counts, what was written): judged in every run.
+    void answer(const std::string& measure, const std::string& figure, const std::string& target, bool holds) {
+        add(measure, figure, target, holds ? Holds::Yes : Holds::No);
+    }
+    void equal(const std::string& measure, double figure, double want) {
+        answer(measure, number(figure), "= " + number(want), figure == want);
+    }
+    // A figure and its limit (time, ratio, statements, memory): judged at the real sizes only
+    // (`always` for counts that do not depend on the size or the load).
+    void atMost(const std::string& measure, double figure, double limit, const std::string& unit, bool always = false) {
+        add(measure, number(figure) + unit, "< " + number(limit) + unit,
+            !(figure < limit) ? (always || fullSize() ? Holds::No : Holds::NotJudged) : (always || fullSize() ? Holds::Yes : Holds::NotJudged));
+    }
+    void noMoreThan(const std::string& measure, double figure, double limit, const std::string& unit, bool always = false) {
+        add(measure, number(figure) + unit, "<= " + number(limit) + unit,
+            !(figure <= limit) ? (always || fullSize() ? Holds::No : Holds::NotJudged) : (always || fullSize() ? Holds::Yes : Holds::NotJudged));
+    }
+    // The time on the real book within `times` its time on the small one.
+    void ratio(const std::string& measure, double small, double large, double times = 2.0) {
+        const double r = small > 0 ? large / small : 0;
+        add(measure + " (ratio to the small book)", number(r), "<= " + number(times), r > 0 && r <= times ? judged(true) : judged(false));
+    }
+    // A figure printed for the record, with no target.
+    void note(const std::string& measure, double figure, const std::string& unit) { add(measure, number(figure) + unit, "-", Holds::Note); }
+
+    bool ok() const {
+        return std::none_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.holds == Holds::No; });
+    }
+
+    // Prints the table (and appends it to TESRON_BENCH_TABLE); 0 when every judged target holds.
+    int finish() const {
+        std::printf("\n%s at %g of the real sizes%s\n", m_benchmark.c_str(), scale(), fullSize() ? "" : " (timings not judged)");
+        std::printf("%-58s %16s %16s  %s\n", "measure", "figure", "target", "holds");
+        for (const Row& r : m_rows) std::printf("%-58s %16s %16s  %s\n", r.measure.c_str(), r.figure.c_str(), r.target.c_str(), text(r.holds));
+        std::printf("%s\n", ok() ? "every target holds" : "A TARGET DOES NOT HOLD");
+        std::fflush(stdout);
+        const QString path = qEnvironmentVariable("TESRON_BENCH_TABLE");
+        if (!path.isEmpty()) {
+            QFile f(path);
+            if (f.open(QIODevice::Append)) {
+                if (m_rows.empty()) f.write(QByteArray::fromStdString(m_benchmark + "\t(nothing measured)\t-\t-\tno\n"));
+                for (const Row& r : m_rows)
+                    f.write(QByteArray::fromStdString(m_benchmark + '\t' + r.measure + '\t' + r.figure + '\t' + r.target + '\t' + text(r.holds) + '\n'));
+            }
+        }
+        return ok() && !m_rows.empty() ? 0 : 1;
+    }
+
+private:
+    enum class Holds { Yes, No, NotJudged, Note };
+    struct Row {
+        std::string measure, figure, target;
+        Holds holds;
+    };
+    static Holds judged(bool holds) { return fullSize() ? (holds ? Holds::Yes : Holds::No) : Holds::NotJudged; }
+    static const char* text(Holds h) {
+        switch (h) {
+        case Holds::Yes: return "yes";
+        case Holds::No: return "NO";
+        case Holds::NotJudged: return "not judged";
+        case Holds::Note: return "-";
+        }
+        return "?";
+    }
+    static std::string number(double v) {
+        char buf[64];
+        if (v == std::floor(v) && std::fabs(v) < 1e15) std::snprintf(buf, sizeof buf, "%.0f", v);
+        else std::snprintf(buf, sizeof buf, std::fabs(v) >= 100 ? "%.0f" : std::fabs(v) >= 10 ? "%.1f" : "%.2f", v);
+        return buf;
+    }
+    void add(const std::string& measure, const std::string& figure, const std::string& target, Holds holds) {
+        m_rows.push_back({measure, figure, target, holds});
+    }
+    std::string m_benchmark;
+    std::vector<Row> m_rows;
+};
+
+} // namespace bench
