@@ -85,8 +85,50 @@ inline void report(bench::Targets& targets, const Results& small, const Results&
         const Result l = large.count(name) ? large.at(name) : Result{};
         const Result s = small.count(name) ? small.at(name) : Result{};
         targets.atMost(name, l.ms, limit.ms, " ms");
-        targets.ratio(name, s.ms, l.ms, limit.times);
+        targets.ratio(name, s.ms, l.ms, limit.times, 1.0);
         targets.noMoreThan(name + " statements", l.statements, limit.statements, "", true);
+    }
+}
+
+} // namespace screen_bench
+
+namespace screen_bench {
+
+// An operation timed by its own function (which stops its run with an error when the answer
+// is wrong), its time limit on the large book (0: none) and whether it must stay within twice
+// its time on the small book.
+struct Timed {
+    std::string name;
+    void (*fn)(benchmark::State&);
+    double ms = 0;
+    bool flat = true;
+};
+
+inline MedianReporter measureTimed(int argc, char** argv, const std::vector<Timed>& ops, bench::Targets& t, const std::string& book) {
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    std::vector<std::string> names;
+    for (const Timed& o : ops) {
+        bench::timed(benchmark::RegisterBenchmark(o.name.c_str(), o.fn)->Unit(benchmark::kMillisecond));
+        names.push_back(o.name);
+    }
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    answers(t, reporter, names, book);
+    return reporter;
+}
+
+inline double figure(const std::map<std::string, double>& m, const std::string& name) {
+    const auto it = m.find(name);
+    return it == m.end() ? 0 : it->second;
+}
+
+inline void judgeTimed(bench::Targets& t, const MedianReporter& small, const MedianReporter& large, const std::vector<Timed>& ops) {
+    for (const Timed& o : ops) {
+        const double l = figure(large.millis, o.name);
+        if (o.ms > 0) t.atMost(o.name, l, o.ms, " ms");
+        else t.note(o.name, l, " ms");
+        if (o.flat) t.ratio(o.name, figure(small.millis, o.name), l, 2.0, 1.0);
     }
 }
 

@@ -4,7 +4,7 @@
 // bounded number of statements; both lists must stay within 2x of their time with the
 // small book (they read by index).
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
-#include "bench/MedianReporter.h"
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -22,7 +22,7 @@
 namespace {
 
 using Viewer = ZIVEZUVA_FRMORDEMSERVICO;
-constexpr qint64 kFirst = 1000000;   // above every demo key (six digits at most)
+qint64 kFirst = 0;   // the book's first order, above every key the database holds
 qint64 g_last = 0;
 
 Viewer& viewer() { return *ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); }
@@ -74,18 +74,11 @@ void exitLabelList(benchmark::State& state) {
     }
 }
 
-std::map<std::string, double> run(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark("MOSTRAR_DADOS", showOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("CARREGAR_GRIDCONSULTA/serie", serialList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("CARREGAR_GRID52S", exitLabelList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::map<std::string, double> out = reporter.millis;
-    out["statements"] = reporter.statements["MOSTRAR_DADOS"];
-    return out;
-}
+const std::vector<screen_bench::Timed> kOps = {
+    {"MOSTRAR_DADOS", showOrder, 100, false},
+    {"CARREGAR_GRIDCONSULTA/serie", serialList, 100, true},
+    {"CARREGAR_GRID52S", exitLabelList, 100, true},
+};
 
 void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
     auto tables = bench_book::serviceOrderTables(QStringLiteral("999"));
@@ -105,41 +98,38 @@ void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 small = bench_book::envSize("TESRON_BENCH_OS_SMALL", 1000);
-    const qint64 large = std::max(small, bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000));
+    const qint64 small = bench::size("TESRON_BENCH_OS_SMALL", 1000, 10);
+    const qint64 large = std::max(small, bench::size("TESRON_BENCH_OS_LARGE", 1000000));
 
     auto db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*db);
     db->loadDemo();
+    kFirst = bench_book::firstKey(*db, {QStringLiteral("CHKLIST_DETALHE.CHKLIST"), QStringLiteral("OS_ARQUIVO_SERVICO_RELDETALHE.NR_OS")});
     bench_book::addBenchProducts(*db);
     testing_support::signIn(1, QDate::currentDate());
     viewer();
 
+    bench::Targets t("bench_order_viewer");
     g_last = kFirst + small - 1;
     fillBook(kFirst, g_last, *db);
-    const auto atSmall = run(argc, argv);
+    const MedianReporter atSmall = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(small) + " orders");
     g_last = kFirst + large - 1;
     fillBook(kFirst + small, g_last, *db);
-    const auto atLarge = run(argc, argv);
+    const MedianReporter atLarge = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(large) + " orders");
     benchmark::Shutdown();
-
-    bool ok = atLarge.size() == 4 && atSmall.size() == 4;
-    std::printf("\n%-32s %12s %12s\n", "operation", "small ms", "large ms");
-    for (const char* name : {"MOSTRAR_DADOS", "CARREGAR_GRIDCONSULTA/serie", "CARREGAR_GRID52S"}) {
-        const double s = atSmall.count(name) ? atSmall.at(name) : -1, l = atLarge.count(name) ? atLarge.at(name) : -1;
-        const bool flat = l <= 2 * std::max(s, 1.0);
-        std::printf("%-32s %12.2f %12.2f%s%s\n", name, s, l, l < 100.0 ? "" : "  OVER 100 ms", flat ? "" : "  NOT FLAT");
-        ok = ok && s >= 0 && l >= 0 && l < 100.0 && (std::string(name) == "MOSTRAR_DADOS" || flat);
-    }
-    const double st = atLarge.count("statements") ? atLarge.at("statements") : 0;
-    std::printf("statements per order shown: %.1f (bound 16)\n", st);
-    ok = ok && st > 0 && st <= 16;
-    std::printf("%s with %lld and %lld orders\n", ok ? "within the limits" : "OVER THE LIMIT", small, large);
+    screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
+    t.noMoreThan("statements per order shown", screen_bench::figure(atLarge.statements, "MOSTRAR_DADOS"), 16, "", true);
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
     ui::Forms::unloadAll();
+    bench::dropDatabases();
     db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_order_viewer", [&] { return run(argc, argv); });
 }

@@ -3,7 +3,7 @@
 // tabs (statements counted). Both must take under 100 ms with the large book, with a bounded
 // number of statements, and stay within 2x of their time with the small book (they read by index).
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
-#include "bench/MedianReporter.h"
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -21,7 +21,7 @@
 namespace {
 
 using Viewer = CTRLEPROD_FRMCTRLEPF_DETALHE;
-constexpr qint64 kFirst = 1000000;   // above every demo key (six digits at most)
+qint64 kFirst = 0;   // the book's first order, above every key the database holds
 qint64 g_last = 0;
 
 Viewer& viewer() { return *ui::Forms::byNameAs<Viewer>(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE")); }
@@ -73,18 +73,10 @@ void showRecord(benchmark::State& state) {
     state.counters["statements"] = double(statements) / double(std::max<quint64>(shows, 1));
 }
 
-std::map<std::string, double> run(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark("CARREGAR_GRIDCONSULTA", recordList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("MOSTRAR_DADOS", showRecord)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::map<std::string, double> out = reporter.millis;
-    out["list statements"] = reporter.statements["CARREGAR_GRIDCONSULTA"];
-    out["show statements"] = reporter.statements["MOSTRAR_DADOS"];
-    return out;
-}
+const std::vector<screen_bench::Timed> kOps = {
+    {"CARREGAR_GRIDCONSULTA", recordList, 100, true},
+    {"MOSTRAR_DADOS", showRecord, 100, true},
+};
 
 void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
     auto tables = bench_book::serviceOrderTables(QStringLiteral("301"));
@@ -99,42 +91,39 @@ void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 small = bench_book::envSize("TESRON_BENCH_OS_SMALL", 1000);
-    const qint64 large = std::max(small, bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000));
+    const qint64 small = bench::size("TESRON_BENCH_OS_SMALL", 1000, 10);
+    const qint64 large = std::max(small, bench::size("TESRON_BENCH_OS_LARGE", 1000000));
 
     auto db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*db);
     db->loadDemo();
+    kFirst = bench_book::firstKey(*db, {QStringLiteral("OS_CTRLEPF.NR_CTRLEPF"), QStringLiteral("OS_CTRLEPF.NR_OS")});
     bench_book::addBenchProducts(*db);
     testing_support::signIn(1, QDate::currentDate());
     viewer();
 
+    bench::Targets t("bench_outsourcing_viewer");
     g_last = kFirst + small - 1;
     fillBook(kFirst, g_last, *db);
-    const auto atSmall = run(argc, argv);
+    const MedianReporter atSmall = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(small) + " orders");
     g_last = kFirst + large - 1;
     fillBook(kFirst + small, g_last, *db);
-    const auto atLarge = run(argc, argv);
+    const MedianReporter atLarge = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(large) + " orders");
     benchmark::Shutdown();
-
-    bool ok = atLarge.size() == 4 && atSmall.size() == 4;
-    std::printf("\n%-32s %12s %12s\n", "operation", "small ms", "large ms");
-    for (const char* name : {"CARREGAR_GRIDCONSULTA", "MOSTRAR_DADOS"}) {
-        const double s = atSmall.count(name) ? atSmall.at(name) : -1, l = atLarge.count(name) ? atLarge.at(name) : -1;
-        const bool flat = l <= 2 * std::max(s, 1.0);
-        std::printf("%-32s %12.2f %12.2f%s%s\n", name, s, l, l < 100.0 ? "" : "  OVER 100 ms", flat ? "" : "  NOT FLAT");
-        ok = ok && s >= 0 && l >= 0 && l < 100.0 && flat;
-    }
-    const double ls = atLarge.count("list statements") ? atLarge.at("list statements") : 0;
-    const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;
-    std::printf("statements per list: %.1f (bound 2), per record shown: %.1f (bound 12)\n", ls, ss);
-    ok = ok && ls > 0 && ls <= 2 && ss > 0 && ss <= 12;
-    std::printf("%s with %lld and %lld orders (a record for every fifth)\n", ok ? "within the limits" : "OVER THE LIMIT", small, large);
+    screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
+    t.noMoreThan("statements per record list", screen_bench::figure(atLarge.statements, "CARREGAR_GRIDCONSULTA"), 2, "", true);
+    t.noMoreThan("statements per record shown", screen_bench::figure(atLarge.statements, "MOSTRAR_DADOS"), 12, "", true);
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
     ui::Forms::unloadAll();
+    bench::dropDatabases();
     db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_outsourcing_viewer", [&] { return run(argc, argv); });
 }

@@ -4,7 +4,7 @@
 // counted). It must take under 100 ms with the large book, with a bounded number of
 // statements, and stay within 2x of its time with the small book (it reads by index).
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
-#include "bench/MedianReporter.h"
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -22,7 +22,7 @@
 namespace {
 
 using Report = ZIVEZUVA_FRMLAUDO_TECNICO;
-constexpr qint64 kFirst = 1000000;   // above every demo key (six digits at most)
+qint64 kFirst = 0;   // the book's first order, above every key the database holds
 qint64 g_last = 0;
 
 Report& screen() { return *ui::Forms::byNameAs<Report>(QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO")); }
@@ -55,16 +55,9 @@ void showOrder(benchmark::State& state) {
     state.counters["statements"] = double(statements) / double(std::max<quint64>(shows, 1));
 }
 
-std::map<std::string, double> run(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark("CONSISTE+MOSTRAR_DADOS", showOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::map<std::string, double> out = reporter.millis;
-    out["show statements"] = reporter.statements["CONSISTE+MOSTRAR_DADOS"];
-    return out;
-}
+const std::vector<screen_bench::Timed> kOps = {
+    {"CONSISTE+MOSTRAR_DADOS", showOrder, 100, true},
+};
 
 void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
     auto tables = bench_book::serviceOrderTables(QStringLiteral("308"));
@@ -82,38 +75,38 @@ void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 small = bench_book::envSize("TESRON_BENCH_OS_SMALL", 1000);
-    const qint64 large = std::max(small, bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000));
+    const qint64 small = bench::size("TESRON_BENCH_OS_SMALL", 1000, 10);
+    const qint64 large = std::max(small, bench::size("TESRON_BENCH_OS_LARGE", 1000000));
 
     auto db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*db);
     db->loadDemo();
+    kFirst = bench_book::firstKey(*db, {QStringLiteral("OS_LAUDOTECNICO.NR_OS")});
     bench_book::addBenchProducts(*db);
     testing_support::signIn(1, QDate::currentDate());
     screen().CMBSEL->pick(QStringLiteral("LT02-CONSULTAR LAUDO TECNICO"));
 
+    bench::Targets t("bench_technical_report");
     g_last = kFirst + small - 1;
     fillBook(kFirst, g_last, *db);
-    const auto atSmall = run(argc, argv);
+    const MedianReporter atSmall = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(small) + " orders");
     g_last = kFirst + large - 1;
     fillBook(kFirst + small, g_last, *db);
-    const auto atLarge = run(argc, argv);
+    const MedianReporter atLarge = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(large) + " orders");
     benchmark::Shutdown();
-
-    const char* name = "CONSISTE+MOSTRAR_DADOS";
-    const double s = atSmall.count(name) ? atSmall.at(name) : -1, l = atLarge.count(name) ? atLarge.at(name) : -1;
-    const bool flat = l <= 2 * std::max(s, 1.0);
-    std::printf("\n%-32s %12s %12s\n", "operation", "small ms", "large ms");
-    std::printf("%-32s %12.2f %12.2f%s%s\n", name, s, l, l < 100.0 ? "" : "  OVER 100 ms", flat ? "" : "  NOT FLAT");
-    const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;
-    std::printf("statements per order shown: %.1f (bound 4)\n", ss);
-    const bool ok = s >= 0 && l >= 0 && l < 100.0 && flat && ss > 0 && ss <= 4;
-    std::printf("%s with %lld and %lld orders (an active report for every second)\n", ok ? "within the limits" : "OVER THE LIMIT", small, large);
+    screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
+    t.noMoreThan("statements per order shown", screen_bench::figure(atLarge.statements, "CONSISTE+MOSTRAR_DADOS"), 4, "", true);
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
     ui::Forms::unloadAll();
+    bench::dropDatabases();
     db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_technical_report", [&] { return run(argc, argv); });
 }
