@@ -5,6 +5,7 @@
 // a 1% book first, then on the whole book, within twice its small-book time.
 //   TESRON_BENCH_INVOICES (default 100000): fiscal documents, ten item rows and one
 //   additional-data row each.
+#include "bench/Bench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "common/IndustryGrids.h"
@@ -25,8 +26,8 @@
 
 namespace {
 
-constexpr qint64 kFirst = 300000;   // above every demo document
-constexpr qint64 kTarget = 299999;  // the document being closed
+qint64 kTarget = 0;  // the document being closed: above every key the database holds
+qint64 kFirst = 0;   // the book's documents, after it
 const QString V = QStringLiteral("VANTORIS");
 std::unique_ptr<testing_support::TestDatabase> g_db;
 RmxRecord g_record;
@@ -51,9 +52,9 @@ std::vector<bench_book::TableFill> book() {
 
 // Puts the target document back as before its closing (outside the timed part).
 void reset() {
-    g_db->sql(V, QStringLiteral("DELETE FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 299999;"
-                                "DELETE FROM fiscal_arqlf_dadosad WHERE NR_FISCAL = 299999;"
-                                "UPDATE FISCAL_ARQLF SET SPK = 501 WHERE NR_FISCAL = 299999;"));
+    g_db->sql(V, QStringLiteral("DELETE FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = %1;"
+                                "DELETE FROM fiscal_arqlf_dadosad WHERE NR_FISCAL = %1;"
+                                "UPDATE FISCAL_ARQLF SET SPK = 501 WHERE NR_FISCAL = %1;").arg(kTarget));
 }
 
 struct Result {
@@ -109,8 +110,7 @@ public:
 Result measure(int argc, char** argv) {
     benchmark::ClearRegisteredBenchmarks();
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("closing/200+10+50", closeDocument)
-        ->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+    bench::timed(benchmark::RegisterBenchmark("closing/200+10+50", closeDocument)->Unit(benchmark::kMillisecond));
     Collect reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return reporter.got ? reporter.result : Result{};
@@ -123,32 +123,39 @@ void analyze() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 documents = bench_book::envSize("TESRON_BENCH_INVOICES", 100000);
+    const qint64 documents = bench::size("TESRON_BENCH_INVOICES", 100000, 100);
     const qint64 small = std::max<qint64>(documents / 100, 1);
 
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->loadDemo();
-    // The target: RMX 299999 with 200 order lines, 10 labour lines and one inputs record of 50 lines.
+    kTarget = bench::keyAbove(*g_db, V,
+                              {QStringLiteral("FISCAL_ARQLF.NR_FISCAL"), QStringLiteral("fiscal_arqlf_dadosad.NR_FISCAL"),
+                               QStringLiteral("FISCAL_ARQLF_RELNOTA.NR_FISCAL"), QStringLiteral("vizor_rmx_arqpedido.RMX"),
+                               QStringLiteral("ind_op.NR_OP"), QStringLiteral("ind_maodeobra.NR_FISCAL"), QStringLiteral("ind_insumos.NR_INS")},
+                              100000);
+    kFirst = kTarget + 1;
+    // The target: an RMX with 200 order lines, 10 labour lines and one inputs record of 50 lines.
     g_db->sql(V, QStringLiteral(
-        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, PRNF, OFE, SPK, SIT_REG) VALUES (299999, 1, 2001, 4, '41', 501, 'E');"
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, PRNF, OFE, SPK, SIT_REG) VALUES (%1, 1, 2001, 4, '41', 501, 'E');"
         "INSERT INTO vizor_rmx_arqpedido (RMX, ITEM, CODPROD, qCom, uCOM, qTrib, uTRIB, NCM, vUnCom, vUnTrib, vProd, vFrete, vDesc,"
         " IDcstICMS, vBC_ICMS, vICMS, pICMS, vBC_PIS, vPIS, vBC_COFINS, vCOFINS, CFOP, vNF, SIT_REG)"
-        " SELECT 299999, seq, 6001, 2.5, 'UN', 2.5, 'UN', '84713012', 10.1234, 10.1234, 25.31, 1, 0.5, 1, 25.31, 4.56, 18, 25.31, 0.42,"
+        " SELECT %1, seq, 6001, 2.5, 'UN', 2.5, 'UN', '84713012', 10.1234, 10.1234, 25.31, 1, 0.5, 1, 25.31, 4.56, 18, 25.31, 0.42,"
         " 25.31, 1.92, '5.124', 25.81, 'E' FROM seq_1_to_200;"
-        "INSERT INTO ind_op (NR_OP, CODPROD, PN_CLIENTE, SIT_REG) VALUES (299999, 6001, 'PN-NB100', 'E');"
+        "INSERT INTO ind_op (NR_OP, CODPROD, PN_CLIENTE, SIT_REG) VALUES (%1, 6001, 'PN-NB100', 'E');"
         "INSERT INTO ind_maodeobra (NR_FISCAL, NR_OP, vTotMaoObra, qCom, uCOM, vUnCom, vTotProd, vTotDesc, vTotNF, IDcstPIS, vTotBC_PIS,"
         " pPis, vTotPIS, IDcstCofins, vTotBC_Cofins, pCofins, vTotCofins, SIT_REG)"
-        " SELECT 299999, 299999, 100, 1, 'UN', 100, 100, 0, 100, 1, 100, 1.65, 1.65, 1, 100, 7.6, 7.6, 'E' FROM seq_1_to_10;"
-        "INSERT INTO ind_insumos (NR_INS, NR_OP, NR_FISCAL, SIT_REG) VALUES (299999, 299999, 299999, 'E');"
+        " SELECT %1, %1, 100, 1, 'UN', 100, 100, 0, 100, 1, 100, 1.65, 1.65, 1, 100, 7.6, 7.6, 'E' FROM seq_1_to_10;"
+        "INSERT INTO ind_insumos (NR_INS, NR_OP, NR_FISCAL, SIT_REG) VALUES (%1, %1, %1, 'E');"
         "INSERT INTO ind_insumos_arqpedido (NR_INS, ITEM, xProd, CODPROD, NCM, ORIG, qCom, uCOM, vUnCom, qTrib, uTRIB, vUnTrib, vProd,"
         " CFOP, IDcstICMS, vBC_ICMS, pICMS, vICMS, vBC_PIS, pPIS, vPIS, vBC_COFINS, pCOFINS, vCOFINS, vNF, SIT_REG)"
-        " SELECT 299999, seq, CONCAT('INSUMO ', seq), 3, '85044010', '0', 1, 'UN', 7.9, 1, 'UN', 7.9, 7.9, '5.124', 1, 7.9, 18, 1.42,"
+        " SELECT %1, seq, CONCAT('INSUMO ', seq), 3, '85044010', '0', 1, 'UN', 7.9, 1, 'UN', 7.9, 7.9, '5.124', 1, 7.9, 18, 1.42,"
         " 7.9, 1.65, 0.13, 7.9, 7.6, 0.6, 7.9, 'E' FROM seq_1_to_50;"
-        "INSERT IGNORE INTO FISCALZTR_OFE (OFE, OPERACAO_ESPECIFICA, SIT_REG, cDAF) VALUES ('41', 'RETORNO DE INDUSTRIALIZACAO', 'E', 290001);"));
+        "INSERT IGNORE INTO FISCALZTR_OFE (OFE, OPERACAO_ESPECIFICA, SIT_REG, cDAF) VALUES ('41', 'RETORNO DE INDUSTRIALIZACAO', 'E', 290001);").arg(kTarget));
     testing_support::signIn(1);
 
     // The RMX as the screen loads it for the closing.
@@ -183,12 +190,19 @@ int main(int argc, char** argv) {
     const Result atLarge = measure(argc, argv);
     benchmark::Shutdown();
 
-    const double ratio = atSmall.ms > 0 ? atLarge.ms / atSmall.ms : 0;
-    const bool ok = atLarge.ms > 0 && atLarge.ms < 300 && ratio <= 2.0 && atLarge.statements <= 30 && atLarge.rows == 262;
-    std::printf("\n%-22s %10s %10s %8s %11s %6s\n", "operation", "ms (1%)", "ms (all)", "ratio", "statements", "rows");
-    std::printf("%-22s %10.2f %10.2f %8.2f %11.1f %6.0f%s\n", "closing/200+10+50", atSmall.ms, atLarge.ms, ratio, atLarge.statements,
-                atLarge.rows, ok ? "" : "  OVER THE LIMIT");
-    std::printf("%s with %lld documents and %lld item rows\n", ok ? "within the limits" : "OVER THE LIMIT", documents, documents * 10);
+    bench::Targets t("bench_invoice");
+    t.equal("rows written (200 order + 10 labour + 50 input + 2)", atSmall.rows, 262);
+    t.equal("rows written, large book", atLarge.rows, 262);
+    t.equal("item rows of the closed document", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = %1").arg(kTarget)).toDouble(), 260);
+    t.equal("documents in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF WHERE NR_FISCAL >= %1").arg(kFirst)).toDouble(), double(documents));
+    t.atMost("closing/200+10+50", atLarge.ms, 300, " ms");
+    t.ratio("closing/200+10+50", atSmall.ms, atLarge.ms, 2.0, 1.0);
+    t.noMoreThan("closing statements", atLarge.statements, 30, "", true);
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_invoice", [&] { return run(argc, argv); });
 }

@@ -5,6 +5,7 @@
 // must stay within twice its small-book time.
 //   TESRON_BENCH_RMX (default 100000): RMXs and fiscal documents; ten order lines, ten
 //   units and ten fiscal item rows each.
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "common/ItemGridLoaders.h"
@@ -25,17 +26,11 @@
 
 namespace {
 
-constexpr qint64 kFirst = 100000;   // above every demo RMX and document
-constexpr qint64 kTarget = 99999;   // the RMX and document of 500 lines, units and items
+qint64 kTarget = 0;   // the RMX and document of 500 lines, units and items: above every key the database holds
+qint64 kFirst = 0;    // the book's RMXs and documents, after it
 std::unique_ptr<testing_support::TestDatabase> g_db;
 std::unique_ptr<testing_support::VIZOR_FRMPSS_RMX> g_rmx;
 std::unique_ptr<ui::FlexGrid> g_grid;
-
-qint64 envSize(const char* name, qint64 fallback) {
-    bool ok = false;
-    const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok && v > 0 ? v : fallback;
-}
 
 // Ten rows per RMX (or document) of the range.
 std::vector<bench_book::TableFill> book() {
@@ -86,27 +81,7 @@ void timeLoad(benchmark::State& state, const std::function<int()>& load) {
     if (rows != 500) state.SkipWithError("not 500 rows");
 }
 
-struct Result {
-    double ms = 0;
-    double statements = 0;
-};
-
-class Collect : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, Result> results;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
-                Result& out = results[r.run_name.function_name];
-                out.ms = r.GetAdjustedRealTime();
-                auto it = r.counters.find("statements");
-                if (it != r.counters.end()) out.statements = it->second;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-std::map<std::string, Result> measure(int argc, char** argv) {
+MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
     benchmark::ClearRegisteredBenchmarks();
     benchmark::Initialize(&argc, argv);
     const std::pair<const char*, std::function<int()>> runs[] = {
@@ -115,12 +90,15 @@ std::map<std::string, Result> measure(int argc, char** argv) {
         {"CARREGAR_GRID_ITENS_NOTA/500", [] { return CARREGAR_GRID_ITENS_NOTA(g_grid.get(), kTarget).count; }},
         {"CARREGAR_GRIDRELDADOS/500", [] { return rmxgrids::CARREGAR_GRIDRELDADOS(g_rmx.get()).items.count; }},
     };
-    for (const auto& [name, load] : runs)
-        benchmark::RegisterBenchmark(name, [load = load](benchmark::State& st) { timeLoad(st, load); })
-            ->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    Collect reporter;
+    std::vector<std::string> names;
+    for (const auto& [name, load] : runs) {
+        bench::timed(benchmark::RegisterBenchmark(name, [load = load](benchmark::State& st) { timeLoad(st, load); })->Unit(benchmark::kMillisecond));
+        names.push_back(name);
+    }
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.results;
+    answers(t, reporter, names, book);
+    return reporter;
 }
 
 void analyze() {
@@ -137,15 +115,27 @@ void analyze() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 rmxs = envSize("TESRON_BENCH_RMX", 100000);
+    const qint64 rmxs = bench::size("TESRON_BENCH_RMX", 100000, 100);
     const qint64 small = std::max<qint64>(rmxs / 100, 1);
 
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->loadDemo();
+    const QString V = QStringLiteral("VANTORIS");
+    kTarget = bench::keyAbove(*g_db, V,
+                              {QStringLiteral("VIZOR_RMX.RMX"), QStringLiteral("FISCAL_ARQLF.NR_FISCAL"), QStringLiteral("FISCAL_ARQLF_ARQSAIDA.NR_FISCAL"),
+                               QStringLiteral("FISCAL_ARQLF_ARQSAIDA.RMX"), QStringLiteral("fatlog_fatfiscal.NR_FISCAL"),
+                               QStringLiteral("vizor_rmx_arqpedido.RMX"), QStringLiteral("VIZOR_RMX_RELDADOS.RMX"),
+                               QStringLiteral("FISCAL_ARQLF_RELNOTA.NR_FISCAL")},
+                              100000);
+    kFirst = kTarget + 1;
+    // The target's own orders, above the demo's and the order numbers the book's units name.
+    const qint64 orders = bench::keyAbove(*g_db, V, {QStringLiteral("OS.NR_OS"), QStringLiteral("OS_ARQUIVO_RESTRICAO.NR_OS")}, 1000000,
+                                          10 * (kFirst + rmxs) + 11);
     // 500 products with two customer part numbers each; the target RMX and document with 500
     // lines, units (each with its service order and restriction) and items.
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
@@ -153,24 +143,26 @@ int main(int argc, char** argv) {
         " SELECT seq, CONCAT('B-', seq), CONCAT('PRODUTO DE BANCADA ', seq), 'S', 701, 1, 'E' FROM seq_1_to_500;"
         "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_500;"
         "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT seq, CONCAT('PN-ALT-', seq), 'E' FROM seq_1_to_500;"
-        "INSERT INTO VIZOR_RMX (RMX, IDtRMX, SPK, SIT_REG) VALUES (99999, 1, 502, 'E');"
-        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, SIT_REG) VALUES (99999, 1, 2001, 'E');"
-        "INSERT INTO FISCAL_ARQLF_ARQSAIDA (NR_FISCAL, RMX, SIT_REG) VALUES (99999, 99999, 'E'), (99999, 99999, 'E');"
-        "INSERT INTO fatlog_fatfiscal (NR_FISCAL, vTotServ, vTotVda, vTotFAT, SIT_REG) VALUES (99999, 100, 50, 150, 'E');"
+        "INSERT INTO VIZOR_RMX (RMX, IDtRMX, SPK, SIT_REG) VALUES (%1, 1, 502, 'E');"
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, SIT_REG) VALUES (%1, 1, 2001, 'E');"
+        "INSERT INTO FISCAL_ARQLF_ARQSAIDA (NR_FISCAL, RMX, SIT_REG) VALUES (%1, %1, 'E'), (%1, %1, 'E');"
+        "INSERT INTO fatlog_fatfiscal (NR_FISCAL, vTotServ, vTotVda, vTotFAT, SIT_REG) VALUES (%1, 100, 50, 150, 'E');"
         "INSERT INTO vizor_rmx_arqpedido (RMX, ITEM, CODPROD, qCom, uCOM, qTrib, uTRIB, NCM, vUnCom, vUnTrib, vProd, vFrete, vDesc,"
         " vBC_ICMS, vICMS, pICMS, vIPI, pIPI, CFOP, cEan, vNF, SIT_REG)"
-        " SELECT 99999, seq, seq, 2.5, 'UN', 2.5, 'UN', '84713012', 10.1234, 10.1234, 25.31, 1, 0.5, 25.31, 4.56, 18, 2.53, 10,"
+        " SELECT %1, seq, seq, 2.5, 'UN', 2.5, 'UN', '84713012', 10.1234, 10.1234, 25.31, 1, 0.5, 25.31, 4.56, 18, 2.53, 10,"
         " '5.102', '7891234567895', 28.34, 'E' FROM seq_1_to_500;"
         "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_REG)"
-        " SELECT 9000000 + seq, 2001, seq, CONCAT('P9', seq), CONCAT('SN9', seq), CONCAT('CL9', seq), 519, 'E' FROM seq_1_to_500;"
-        "INSERT INTO OS_ARQUIVO_RESTRICAO (NR_OS, PN_DIVERGE) SELECT 9000000 + seq, 'PN-DIV' FROM seq_1_to_500;"
+        " SELECT %2 + seq, 2001, seq, CONCAT('P9', seq), CONCAT('SN9', seq), CONCAT('CL9', seq), 519, 'E' FROM seq_1_to_500;"
+        "INSERT INTO OS_ARQUIVO_RESTRICAO (NR_OS, PN_DIVERGE) SELECT %2 + seq, 'PN-DIV' FROM seq_1_to_500;"
         "INSERT INTO VIZOR_RMX_RELDADOS (RMX, ITEM, SUBITEM, CODPROD, PN_CLIENTE, QTDE, NR_NFE, DT_NFE, vNFE, OS_ADECLI, OS_UTIL,"
-        " QTD_VOL, SIT_ITEM, SPK, SIT_REG) SELECT 99999, seq, 0, seq, CONCAT('PN-', seq), 1, 4512, CURDATE(), 1234.5, 9000000 + seq,"
-        " 9000000 + seq, 1, 'OK', 502, 'E' FROM seq_1_to_500;"
+        " QTD_VOL, SIT_ITEM, SPK, SIT_REG) SELECT %1, seq, 0, seq, CONCAT('PN-', seq), 1, 4512, CURDATE(), 1234.5, %2 + seq,"
+        " %2 + seq, 1, 'OK', 502, 'E' FROM seq_1_to_500;"
         "INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, CODPROD, cPROD, xProd, PN_CLIENTE, qCom, uCOM, qTrib, uTRIB, NCM, vUnCom,"
         " vProd, vUnTrib, vFrete, vIPI, vIST, vNF, IDcstICMS, IDcstIPI, IDcstPIS, IDcstCOFINS, vBC_ICMS, pICMS, vICMS, vPIS, vCOFINS,"
-        " SPK, SIT_REG) SELECT 99999, seq, seq, CONCAT('C', seq), CONCAT('PRODUTO ', seq), CONCAT('PN-', seq), 2.5, 'UN', 2.5, 'UN',"
-        " '84713012', 10.1234, 25.31, 10.1234, 1, 2.53, 0, 28.84, 1, 2, 1, 1, 25.31, 18, 4.56, 0.42, 1.92, 502, 'E' FROM seq_1_to_500;"));
+        " SPK, SIT_REG) SELECT %1, seq, seq, CONCAT('C', seq), CONCAT('PRODUTO ', seq), CONCAT('PN-', seq), 2.5, 'UN', 2.5, 'UN',"
+        " '84713012', 10.1234, 25.31, 10.1234, 1, 2.53, 0, 28.84, 1, 2, 1, 1, 25.31, 18, 4.56, 0.42, 1.92, 502, 'E' FROM seq_1_to_500;")
+                                              .arg(kTarget)
+                                              .arg(orders));
 
     testing_support::signIn(1);
     g_rmx = std::make_unique<testing_support::VIZOR_FRMPSS_RMX>();
@@ -178,30 +170,29 @@ int main(int argc, char** argv) {
     g_rmx->setCaption(QStringLiteral("LBLNR_FISCAL"), QString::number(kTarget));
     g_grid = std::make_unique<ui::FlexGrid>(QStringLiteral("GRIDRELNOTA"), nullptr);
 
+    bench::Targets t("bench_rmx_grids");
     bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
     analyze();
-    const auto atSmall = measure(argc, argv);
+    const MedianReporter atSmall = measure(argc, argv, t, std::to_string(small) + " RMXs");
     bench_book::fill(*g_db, kFirst + small, kFirst + rmxs - 1, book());
     analyze();
-    const auto atLarge = measure(argc, argv);
+    const MedianReporter atLarge = measure(argc, argv, t, std::to_string(rmxs) + " RMXs");
     benchmark::Shutdown();
 
-    bool ok = atLarge.size() == 4 && atSmall.size() == 4;
-    std::printf("\n%-36s %12s %12s %8s %11s\n", "operation", "ms (1%)", "ms (all)", "ratio", "statements");
-    for (const auto& [name, r] : atLarge) {
-        const double limit = name.rfind("CARREGAR_GRIDPEDIDO/", 0) == 0 || name.rfind("CARREGAR_GRIDRELDADOS_SERVICO", 0) == 0 ? 100.0 : 200.0;
-        const double bound = name.rfind("CARREGAR_GRIDPEDIDO/", 0) == 0 ? 2.0 : 1.0;
-        const double before = atSmall.count(name) ? atSmall.at(name).ms : 0;
-        const double ratio = before > 0 ? r.ms / before : 0;
-        const bool fine = r.ms < limit && ratio <= 2.0 && r.statements <= bound;
-        std::printf("%-36s %12.2f %12.2f %8.2f %11.1f%s\n", name.c_str(), before, r.ms, ratio, r.statements,
-                    fine ? "" : "  OVER THE LIMIT");
-        ok = ok && fine;
+    t.equal("RMXs in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX WHERE RMX >= %1").arg(kFirst)).toDouble(), double(rmxs));
+    for (const auto& [name, ms] : atLarge.millis) {
+        const bool fast = name.rfind("CARREGAR_GRIDPEDIDO/", 0) == 0 || name.rfind("CARREGAR_GRIDRELDADOS_SERVICO", 0) == 0;
+        t.atMost(name, ms, fast ? 100.0 : 200.0, " ms");
+        t.ratio(name, screen_bench::figure(atSmall.millis, name), ms, 2.0, 1.0);
+        t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), name.rfind("CARREGAR_GRIDPEDIDO/", 0) == 0 ? 2 : 1, "", true);
     }
-    std::printf("%s with %lld RMXs, %lld order lines, %lld units and %lld fiscal item rows\n",
-                ok ? "within the limits" : "OVER THE LIMIT", rmxs, rmxs * 10, rmxs * 10, rmxs * 10);
     g_rmx.reset();
     g_grid.reset();
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_rmx_grids", [&] { return run(argc, argv); });
 }
