@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr qint64 kFirst = 1000000;      // above every demo order, RME and stock unit
+qint64 kFirst = 0;                      // the book: above every order, RME and stock unit the database holds
 constexpr qint64 kWaiting = 500;        // units, stock units and RMEs waiting for quality control
-constexpr qint64 kTarget = 9000000;     // the RME of 20 items opened at 5950
+qint64 kTarget = 0;                     // the RME of 20 items opened at 5950, above the book
 std::unique_ptr<testing_support::TestDatabase> g_db;
 
 std::vector<bench_book::TableFill> rmes() {
@@ -127,16 +127,23 @@ void analyze() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 orders = bench_book::envSize("TESRON_BENCH_OS", 1000000);
-    const qint64 rmeCount = bench_book::envSize("TESRON_BENCH_RME", 200000);
-    const qint64 stockCount = bench_book::envSize("TESRON_BENCH_STOCK", 500000);
+    const qint64 orders = bench::size("TESRON_BENCH_OS", 1000000, 1000);
+    const qint64 rmeCount = bench::size("TESRON_BENCH_RME", 200000, 1000);
+    const qint64 stockCount = bench::size("TESRON_BENCH_STOCK", 500000, 1000);
 
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->loadDemo();
+    kFirst = bench_book::firstKey(*g_db, {QStringLiteral("VIZOR_RME.RME"), QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE.NR_ICQ"),
+                                          QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE.IDPROD"), QStringLiteral("FISCAL_LFRELESTQVDA.IDPROD"),
+                                          QStringLiteral("OS_FICHAENTRADA.NRFE")});
+    // What waits lies above the book (which reaches kFirst + 2,400,000 at most at the real sizes).
+    const qint64 waitingBase = kFirst + 7000000;
+    kTarget = kFirst + 8000000;
     // What waits, the same at every size of the book: 500 orders at 431 (every second one of
     // the flagged customer), 500 audited stock units at 441 and 500 RMEs at 439, the first of
     // them with 20 items.
@@ -145,23 +152,25 @@ int main(int argc, char** argv) {
         "DELETE FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE SPK = 441;"
         "DELETE FROM VIZOR_RME WHERE SPK = 439;"
         "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, NR_NFE, SIT_ITEM, SIT_REG)"
-        " SELECT 8000000 + seq, 240001, 240001, CONCAT('W', seq), CONCAT('SN-W', seq), 24001, 'OK', 'E' FROM seq_1_to_500;"
-        "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, StDEV, SPK, SIT_REG) SELECT 8000000 + seq, 1, 431, 'E' FROM seq_1_to_500;"
+        " SELECT %1 + seq, 240001, 240001, CONCAT('W', seq), CONCAT('SN-W', seq), 24001, 'OK', 'E' FROM seq_1_to_500;"
+        "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, StDEV, SPK, SIT_REG) SELECT %1 + seq, 1, 431, 'E' FROM seq_1_to_500;"
         "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, CRS, CMZ, IDtRS, NR_NFE, DT_NFE, vNFE, PN_CLIENTE, SIT_REG)"
-        " SELECT 8000000 + seq, 240001 + MOD(seq, 2) * 2, 240001, 1, 24001, CURDATE(), 100.00, 'PN', 'E' FROM seq_1_to_500;"
-        "INSERT INTO OS_FICHAENTRADA (NRFE, NR_OS, SIT_REG) SELECT 8000000 + seq, 8000000 + seq, 'E' FROM seq_1_to_500;"
-        "INSERT INTO OS_FICHAENTRADA_IBM (NRFE, IBM_52S) SELECT 8000000 + seq, CONCAT('52S-', seq) FROM seq_1_to_500;"
+        " SELECT %1 + seq, 240001 + MOD(seq, 2) * 2, 240001, 1, 24001, CURDATE(), 100.00, 'PN', 'E' FROM seq_1_to_500;"
+        "INSERT INTO OS_FICHAENTRADA (NRFE, NR_OS, SIT_REG) SELECT %1 + seq, %1 + seq, 'E' FROM seq_1_to_500;"
+        "INSERT INTO OS_FICHAENTRADA_IBM (NRFE, IBM_52S) SELECT %1 + seq, CONCAT('52S-', seq) FROM seq_1_to_500;"
         "INSERT INTO MORVAN_ARQUIVO_VELDO_DETALHE (NR_ICQ, ITEM, IDPROD, CODPROD, QTDE, SPK, SIT_REG)"
-        " SELECT 8000000, seq, 8000000 + seq, 240003, 1, 441, 'E' FROM seq_1_to_500;"
+        " SELECT %1, seq, %1 + seq, 240003, 1, 441, 'E' FROM seq_1_to_500;"
         "INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, CODPROD, RMR, CTRL_INTERNO, SERIE_PECA, PN_CLIENTE, SPK, SIT_REG)"
-        " SELECT 8000000 + seq, 240003, 240011, CONCAT('E', seq), CONCAT('SN', seq), 'PN-MEM16', 441, 'E' FROM seq_1_to_500;"
+        " SELECT %1 + seq, 240003, 240011, CONCAT('E', seq), CONCAT('SN', seq), 'PN-MEM16', 441, 'E' FROM seq_1_to_500;"
         "INSERT INTO VIZOR_RME (RME, IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, QTDE, SPK, CUS, DT_EM, HR_EM, SIT_REG)"
-        " SELECT 9000000 + seq, 6, 21, 1, 2, 1, 439, 1, CURDATE(), '08:00:00', 'E' FROM seq_0_to_499;"
+        " SELECT %2 + seq, 6, 21, 1, 2, 1, 439, 1, CURDATE(), '08:00:00', 'E' FROM seq_0_to_499;"
         "INSERT INTO VIZOR_RME_POSICAO (RME, IDtENTREGA, IDtENVIO, nEnvio, dPSS, cDepto, cSetor, CF_EVP, DT_EVP, HR_EVP, CF_RPP, DT_RPP, HR_RPP,"
-        " SIT_RPP, CF_EPP, DT_EPP, HR_EPP, SIT_REG) SELECT 9000000 + seq, 2, 1, seq, 3, 12, 7, 1, CURDATE(), '08:00:00', 1, CURDATE(),"
+        " SIT_RPP, CF_EPP, DT_EPP, HR_EPP, SIT_REG) SELECT %2 + seq, 2, 1, seq, 3, 12, 7, 1, CURDATE(), '08:00:00', 1, CURDATE(),"
         " '09:00:00', 1, 1, CURDATE(), '09:30:00', 'E' FROM seq_0_to_499;"
         "INSERT INTO VIZOR_RME_RELDADOS (RME, ITEM, CTRL, NR_CTRL, QTDE, CODPROD, SPK, SIT_REG)"
-        " SELECT 9000000, seq, 'IDPROD', 8000000 + seq, 1, 240003, 439, 'E' FROM seq_1_to_20;"));
+        " SELECT %2, seq, 'IDPROD', %1 + seq, 1, 240003, 439, 'E' FROM seq_1_to_20;")
+                                              .arg(waitingBase)
+                                              .arg(kTarget));
 
     LoginContext& who = testing_support::signIn(1);
     who.userName = QStringLiteral("TESTE DA QUALIDADE");
@@ -178,6 +187,7 @@ int main(int argc, char** argv) {
         const auto [s1, s2] = slice(stockCount);
         bench_book::fill(*g_db, s1, s2, stockUnits());
     };
+    bench::Targets t("bench_rme_screen");
     grow(0, 1);
     analyze();
     const auto atSmall = screen_bench::measure(argc, argv, runs());
@@ -186,14 +196,16 @@ int main(int argc, char** argv) {
     const auto atLarge = screen_bench::measure(argc, argv, runs());
     benchmark::Shutdown();
 
-    // ms, statements
-    const std::map<std::string, std::pair<double, double>> limits = {
-        {"CARREGAR_GRIDMATERIAL/5956", {200.0, 1}}, {"CARREGAR_GRIDMATERIAL_ESTOQUE/5952", {200.0, 1}},
-        {"CARREGAR_GRIDRME/5950", {100.0, 1}}, {"ABRIR_RME/5950", {50.0, 20}}};
-    const bool ok = screen_bench::report(atSmall, atLarge, limits);
-    std::printf("%s with %lld service orders, %lld RMEs and %lld stock units\n", ok ? "within the limits" : "OVER THE LIMIT", orders, rmeCount,
-                stockCount);
+    screen_bench::report(t, atSmall, atLarge,
+                         {{"CARREGAR_GRIDMATERIAL/5956", {200.0, 1}}, {"CARREGAR_GRIDMATERIAL_ESTOQUE/5952", {200.0, 1}},
+                          {"CARREGAR_GRIDRME/5950", {100.0, 1}}, {"ABRIR_RME/5950", {50.0, 20}}});
+    t.equal("RMEs in the book", g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM VIZOR_RME WHERE RME >= %1 AND RME < %2").arg(kFirst).arg(waitingBase)).toDouble(), double(rmeCount));
     ui::Forms::unloadAll();
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_rme_screen", [&] { return run(argc, argv); });
 }

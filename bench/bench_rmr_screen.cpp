@@ -22,10 +22,11 @@
 
 namespace {
 
-constexpr qint64 kFirst = 1000000;        // above every demo RMR, document and dispatch
+qint64 kBase = 0;                         // what waits: above every RMR, document and dispatch the database holds
+qint64 kFirst = 0;                        // the book, above what waits
 constexpr qint64 kWaiting = 500;          // RMRs waiting for a send and dispatches waiting at quality control
-constexpr qint64 kTarget = 990000;        // the RMR of 20 units opened at the laboratory's send
-constexpr qint64 kTargetDispatch = 990000;   // the dispatch of 20 units opened at quality control
+qint64 kTarget = 0;                       // the RMR of 20 units opened at the laboratory's send
+qint64 kTargetDispatch = 0;               // the dispatch of 20 units opened at quality control
 std::unique_ptr<testing_support::TestDatabase> g_db;
 
 // Every RMR of the book has been dispatched and released (999): it waits for nobody.
@@ -113,55 +114,74 @@ void analyze() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 rmrs = bench_book::envSize("TESRON_BENCH_RMR", 200000);
+    const qint64 rmrs = bench::size("TESRON_BENCH_RMR", 200000, 200);
     const qint64 small = std::max<qint64>(rmrs / 200, 1);
 
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->loadDemo();
+    const QString V = QStringLiteral("VANTORIS");
+    kBase = bench::keyAbove(*g_db, V,
+                            {QStringLiteral("VIZOR_RMR.RMR"), QStringLiteral("FISCAL_ARQLF.NR_FISCAL"), QStringLiteral("FISCAL_ARQLF.NR_DF"),
+                             QStringLiteral("FISCAL_ARQLF_ARQENTRADA.RMR"), QStringLiteral("FISCAL_ARQLF_ARQENTRADA.NR_FISCAL"),
+                             QStringLiteral("FISCAL_ARQLF_NFe_TERCEIRO.NR_FISCAL"), QStringLiteral("FISCAL_ARQXML_ENTRADA.RMR"),
+                             QStringLiteral("FISCAL_ARQLF_TRANSP.NR_FISCAL"), QStringLiteral("VIZOR_RMR_POSICAO.nENVIO"),
+                             QStringLiteral("VIZOR_RMR_POSICAO.RMR"), QStringLiteral("VIZOR_RMR_RELDADOS.RMR")},
+                            100000);
+    kTarget = kTargetDispatch = kBase + 10000;
+    kFirst = kBase + 100000;
+    // The waiting units' orders, apart from the orders the book's items name.
+    const qint64 orders = bench::keyAbove(*g_db, V, {QStringLiteral("OS.NR_OS"), QStringLiteral("VIZOR_RMR_RELDADOS.NR_OS")}, 1000000,
+                                          10 * (kFirst + rmrs) + 10);
     // What waits, the same at every size of the book: 500 RMRs of the laboratory's types at 49
     // (the first of 20 units of one sector, the others of one unit) and 500 dispatches at 421.
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "DELETE FROM VIZOR_RMR WHERE SPK BETWEEN 36 AND 49;"
         "DELETE FROM VIZOR_RMR_POSICAO WHERE SPK = 421;"
         "INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, QTD_Itens, QTD_TotItens, SPK, CUS, DT_EM, HR_EM, SIT_REG)"
-        " SELECT 990000 + seq, 1, 1, 1, 1, 1, 1, 49, 230001, CURDATE(), '08:00:00', 'E' FROM seq_0_to_499;"
+        " SELECT %1 + seq, 1, 1, 1, 1, 1, 1, 49, 230001, CURDATE(), '08:00:00', 'E' FROM seq_0_to_499;"
         "INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, OFE, TLDF, PRNF, IDtPRNF, CNOP, SPK, SIT_REG)"
-        " SELECT 990000 + seq, 990000 + seq, 1, 0, 1, 1, 2001, 2001, '915', 'E', 1, 1, 5915, 999, 'E' FROM seq_0_to_499;"
-        "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) SELECT 990000 + seq, 990000 + seq, 'E' FROM seq_0_to_499;"
+        " SELECT %1 + seq, %1 + seq, 1, 0, 1, 1, 2001, 2001, '915', 'E', 1, 1, 5915, 999, 'E' FROM seq_0_to_499;"
+        "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) SELECT %1 + seq, %1 + seq, 'E' FROM seq_0_to_499;"
         "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, DT_NFE, SIT_REG)"
-        " SELECT 990000 + seq, 990000 + seq, CURDATE(), CURDATE(), 'E' FROM seq_0_to_499;"
-        "INSERT INTO FISCAL_ARQXML_ENTRADA (RMR, VNRXML, CUS, DT_EM, HR_EM, SIT_REG) VALUES (990000, 990000, 230001, CURDATE(), '07:00:00', 'E');"
-        "INSERT INTO FISCAL_ARQLF_TRANSP (NR_FISCAL, ModFrete, cFRETE, cTP, SIT_REG) VALUES (990000, 0, 1, 230001, 'E');"
+        " SELECT %1 + seq, %1 + seq, CURDATE(), CURDATE(), 'E' FROM seq_0_to_499;"
+        "INSERT INTO FISCAL_ARQXML_ENTRADA (RMR, VNRXML, CUS, DT_EM, HR_EM, SIT_REG) VALUES (%1, %1, 230001, CURDATE(), '07:00:00', 'E');"
+        "INSERT INTO FISCAL_ARQLF_TRANSP (NR_FISCAL, ModFrete, cFRETE, cTP, SIT_REG) VALUES (%1, 0, 1, 230001, 'E');"
         "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM, SIT_REG)"
-        " SELECT 9900000 + seq, 990000, 230101, CONCAT('B', seq), CONCAT('SN-B', seq), CONCAT('CL', seq), 'OK', 'E' FROM seq_1_to_20;"
+        " SELECT %3 + seq, %1, 230101, CONCAT('B', seq), CONCAT('SN-B', seq), CONCAT('CL', seq), 'OK', 'E' FROM seq_1_to_20;"
         "INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, CODPROD, QTDE, SPK, SIT_REG)"
-        " SELECT 990000, seq, 0, 9900000 + seq, 230101, 1, 49, 'E' FROM seq_1_to_20;"
+        " SELECT %1, seq, 0, %3 + seq, 230101, 1, 49, 'E' FROM seq_1_to_20;"
         "INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, CODPROD, QTDE, SPK, SIT_REG)"
-        " SELECT 990000 + seq, 1, 0, NULL, 230101, 1, 49, 'E' FROM seq_1_to_499;"
+        " SELECT %1 + seq, 1, 0, NULL, 230101, 1, 49, 'E' FROM seq_1_to_499;"
         // The dispatches at quality control carry warranty RMRs; the first of them 20 units.
         "INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, QTD_Itens, QTD_TotItens, SPK, CUS, DT_EM, HR_EM, SIT_REG)"
-        " SELECT 980000 + seq, 1, 2, 1, 1, 1, 1, 999, 230001, CURDATE(), '08:00:00', 'E' FROM seq_0_to_499;"
+        " SELECT %2 + seq, 1, 2, 1, 1, 1, 1, 999, 230001, CURDATE(), '08:00:00', 'E' FROM seq_0_to_499;"
         "INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, SPK, SIT_REG)"
-        " SELECT 980000 + seq, 980000 + seq, 1, 0, 1, 1, 2003, 2003, 999, 'E' FROM seq_0_to_499;"
-        "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) SELECT 980000 + seq, 980000 + seq, 'E' FROM seq_0_to_499;"
+        " SELECT %2 + seq, %2 + seq, 1, 0, 1, 1, 2003, 2003, 999, 'E' FROM seq_0_to_499;"
+        "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) SELECT %2 + seq, %2 + seq, 'E' FROM seq_0_to_499;"
         "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, DT_NFE, SIT_REG)"
-        " SELECT 980000 + seq, 980000 + seq, CURDATE(), CURDATE(), 'E' FROM seq_0_to_499;"
+        " SELECT %2 + seq, %2 + seq, CURDATE(), CURDATE(), 'E' FROM seq_0_to_499;"
         "INSERT INTO VIZOR_RMR_POSICAO (nENVIO, RMR, IDtENTREGA, IDtENVIO, dPSS, cSetor, QTDE, CF_EVP, DT_EVP, HR_EVP, SPK, SIT_REG)"
-        " SELECT 990000 + seq, 980000 + seq, 2, 1, 4, 8, 1, 230001, CURDATE(), '09:00:00', 421, 'E' FROM seq_0_to_499;"
+        " SELECT %1 + seq, %2 + seq, 2, 1, 4, 8, 1, 230001, CURDATE(), '09:00:00', 421, 'E' FROM seq_0_to_499;"
         "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM, SIT_REG)"
-        " SELECT 9800000 + seq, 980000, 230102, CONCAT('G', seq), CONCAT('SN-G', seq), CONCAT('GA', seq), 'OK', 'E' FROM seq_1_to_20;"
+        " SELECT %4 + seq, %2, 230102, CONCAT('G', seq), CONCAT('SN-G', seq), CONCAT('GA', seq), 'OK', 'E' FROM seq_1_to_20;"
         "INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, CODPROD, QTDE, nENVIO, SPK, SIT_REG)"
-        " SELECT 980000, seq, 0, 9800000 + seq, 230102, 1, 990000, 421, 'E' FROM seq_1_to_20;"));
+        " SELECT %2, seq, 0, %4 + seq, 230102, 1, %1, 421, 'E' FROM seq_1_to_20;")
+                                              .arg(kBase + 10000)
+                                              .arg(kBase)
+                                              .arg(orders + 100000)
+                                              .arg(orders));
 
     LoginContext& who = testing_support::signIn(1);
     who.userName = QStringLiteral("TESTE DA QUALIDADE");
     who.companyName = QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA");
     screen();
 
+    bench::Targets t("bench_rmr_screen");
     bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
     analyze();
     const auto atSmall = screen_bench::measure(argc, argv, runs());
@@ -170,15 +190,16 @@ int main(int argc, char** argv) {
     const auto atLarge = screen_bench::measure(argc, argv, runs());
     benchmark::Shutdown();
 
-    // ms, statements
-    const std::map<std::string, std::pair<double, double>> limits = {
-        {"CARREGAR_GRIDRMR/176", {100.0, 1}}, {"CARREGAR_GRIDENVIO_RMR/189", {100.0, 1}},
-        {"ABRIR_RMR/176", {50.0, 40}}, {"ABRIR_ENVIO/189", {50.0, 40}}};
-    const bool ok = screen_bench::report(atSmall, atLarge, limits);
-    const qint64 items = g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMR_RELDADOS")).toLongLong();
-    const qint64 dispatches = g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMR_POSICAO")).toLongLong();
-    std::printf("%s with %lld RMRs, %lld item rows and %lld dispatches\n", ok ? "within the limits" : "OVER THE LIMIT", rmrs, items, dispatches);
+    screen_bench::report(t, atSmall, atLarge,
+                         {{"CARREGAR_GRIDRMR/176", {100.0, 1}}, {"CARREGAR_GRIDENVIO_RMR/189", {100.0, 1}},
+                          {"ABRIR_RMR/176", {50.0, 40}}, {"ABRIR_ENVIO/189", {50.0, 40}}});
+    t.equal("item rows of the book's RMRs", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMR_RELDADOS WHERE RMR >= %1").arg(kFirst)).toDouble(), 5.0 * double(rmrs));
     ui::Forms::unloadAll();
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_rmr_screen", [&] { return run(argc, argv); });
 }
