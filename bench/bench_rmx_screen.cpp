@@ -5,6 +5,7 @@
 // statement (under 1 s).
 //   TESRON_BENCH_RMX (default 100000): RMXs, each with ten units and its outgoing fiscal
 //   document, transport, volume, billing log and passage row.
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -25,16 +26,10 @@
 
 namespace {
 
-constexpr qint64 kFirst = 1000000;   // above every demo RMX and document
-constexpr qint64 kTarget = 999999;   // the RMX of 100 units, waiting at the expedition
+qint64 kTarget = 0;   // the RMX of 100 units, waiting at the expedition (with 49 below it): above every key the database holds
+qint64 kFirst = 0;    // the book's RMXs and documents, after it
 std::unique_ptr<testing_support::TestDatabase> g_db;
 std::unique_ptr<ui::FlexGrid> g_grid;
-
-qint64 envSize(const char* name, qint64 fallback) {
-    bool ok = false;
-    const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok && v > 0 ? v : fallback;
-}
 
 // Each RMX of the book is closed (600) with ten units and its whole outgoing document.
 std::vector<bench_book::TableFill> book() {
@@ -88,27 +83,6 @@ void timeCall(benchmark::State& state, const std::function<int()>& call, int exp
     if (expected >= 0 && rows != expected) state.SkipWithError("unexpected row count");
 }
 
-struct Result {
-    double ms = 0;
-    double statements = 0;
-    double rows = 0;
-};
-
-class Collect : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, Result> results;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
-                Result& out = results[r.run_name.function_name];
-                out.ms = r.GetAdjustedRealTime();
-                if (auto it = r.counters.find("statements"); it != r.counters.end()) out.statements = it->second;
-                if (auto it = r.counters.find("rows"); it != r.counters.end()) out.rows = it->second;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 int loadRmx() {
     auto& s = ui::Forms::get<VIZOR_FRMPSS_RMX>();
     s.setState(QStringLiteral("SEL"));
@@ -128,7 +102,7 @@ int loadQuery() {
     return q.GRIDPEDIDO->Rows() - 1;
 }
 
-std::map<std::string, Result> measure(int argc, char** argv, qint64 active, qint64 waiting) {
+MedianReporter measure(int argc, char** argv, qint64 active, qint64 waiting, bench::Targets& t, const std::string& book) {
     benchmark::ClearRegisteredBenchmarks();
     benchmark::Initialize(&argc, argv);
     struct Run {
@@ -142,15 +116,18 @@ std::map<std::string, Result> measure(int argc, char** argv, qint64 active, qint
         {"CONSULTAR_RMX/100", loadQuery, 100},
         {"CARREGAR_GRIDRMX/VELDO", [] { return rmxqueue::CARREGAR_GRIDRMX(g_grid.get(), {}).rows; }, int(active)},
     };
+    std::vector<std::string> names;
     for (const Run& r : runs) {
         auto* b = benchmark::RegisterBenchmark(r.name, [call = r.call, expected = r.expected](benchmark::State& st) { timeCall(st, call, expected); })
-                      ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-        if (QByteArray(r.name).endsWith("VELDO")) b->Iterations(2);
-        else b->MinTime(0.5);
+                      ->Unit(benchmark::kMillisecond);
+        if (QByteArray(r.name).endsWith("VELDO") && bench::fullSize()) b->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
+        else bench::timed(b);
+        names.push_back(r.name);
     }
-    Collect reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.results;
+    answers(t, reporter, names, book);
+    return reporter;
 }
 
 void analyze() {
@@ -165,35 +142,51 @@ void analyze() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 rmxs = envSize("TESRON_BENCH_RMX", 100000);
+    const qint64 rmxs = bench::size("TESRON_BENCH_RMX", 100000, 100);
     const qint64 small = std::max<qint64>(rmxs / 100, 1);
 
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->loadDemo();
+    const QString V = QStringLiteral("VANTORIS");
+    const qint64 base = bench::keyAbove(*g_db, V,
+                                        {QStringLiteral("VIZOR_RMX.RMX"), QStringLiteral("VIZOR_RMX_POSICAO.RMX"), QStringLiteral("FISCAL_ARQLF.NR_FISCAL"),
+                                         QStringLiteral("FISCAL_ARQLF_ARQSAIDA.NR_FISCAL"), QStringLiteral("FISCAL_ARQLF_ARQSAIDA.RMX"),
+                                         QStringLiteral("FISCAL_ARQLF_TRANSP.IDTransp"), QStringLiteral("FISCAL_ARQLF_TRANSP.NR_FISCAL"),
+                                         QStringLiteral("FISCAL_ARQLF_TRANSP_VOL.IDTransp"), QStringLiteral("FATLOG_FATFISCAL.NR_FISCAL"),
+                                         QStringLiteral("VIZOR_RMX_RELDADOS.RMX"), QStringLiteral("vizor_rmx_arqpedido.RMX")},
+                                        100000);
+    kTarget = base + 99;
+    kFirst = base + 100;
+    // The target's own orders, above the demo's and the order numbers the book's units name.
+    const qint64 orders = bench::keyAbove(*g_db, V, {QStringLiteral("OS.NR_OS"), QStringLiteral("OS_ARQUIVO_POSICAO.NR_OS")}, 1000000,
+                                          10 * (kFirst + rmxs) + 11);
     // The target RMX with 100 units (each with its service order and position) and 49 more
     // waiting at the expedition, the same at every size of the book.
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT INTO VIZOR_RMX (RMX, IDtRMX, IDtPSS, QTD_TotI, SPK, CUS, DT_EM, HR_EM, SIT_REG)"
-        " SELECT 999999 - seq, 1, 1, 100, 501, 1, CURDATE(), '08:00:00', 'E' FROM seq_0_to_49;"
+        " SELECT %1 - seq, 1, 1, 100, 501, 1, CURDATE(), '08:00:00', 'E' FROM seq_0_to_49;"
         "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, CMZ, IDcRS, PRNF, OFE, CNOP, vTotProd, vTotNF, SIT_REG)"
-        " VALUES (999999, 1, 2001, 2001, 3, 1, '5916', 280001, 1000, 1100, 'E');"
-        "INSERT INTO FISCAL_ARQLF_ARQSAIDA (NR_FISCAL, RMX, SIT_REG) VALUES (999999, 999999, 'E');"
-        "INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete, cFRETE, cTP, SIT_REG) VALUES (999999, 999999, 1, 2, 280001, 'E');"
-        "INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDTransp, IDtEMB, QTD_VOL, SIT_REG) VALUES (999999, 1, 4, 'E');"
-        "INSERT INTO FATLOG_FATFISCAL (NR_FISCAL, vTotServ, vTotVda, vTotFAT, SIT_REG) VALUES (999999, 1000, 0, 1000, 'E');"
-        "INSERT INTO VIZOR_RMX_POSICAO (RMX, IDtENTREGA, SIT_REG) VALUES (999999, 1, 'E');"
+        " VALUES (%1, 1, 2001, 2001, 3, 1, '5916', 280001, 1000, 1100, 'E');"
+        "INSERT INTO FISCAL_ARQLF_ARQSAIDA (NR_FISCAL, RMX, SIT_REG) VALUES (%1, %1, 'E');"
+        "INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete, cFRETE, cTP, SIT_REG) VALUES (%1, %1, 1, 2, 280001, 'E');"
+        "INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDTransp, IDtEMB, QTD_VOL, SIT_REG) VALUES (%1, 1, 4, 'E');"
+        "INSERT INTO FATLOG_FATFISCAL (NR_FISCAL, vTotServ, vTotVda, vTotFAT, SIT_REG) VALUES (%1, 1000, 0, 1000, 'E');"
+        "INSERT INTO VIZOR_RMX_POSICAO (RMX, IDtENTREGA, SIT_REG) VALUES (%1, 1, 'E');"
         "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, SIT_REG)"
-        " SELECT 99990000 + seq, 7101, 6001, CONCAT('P9', seq), CONCAT('SN9', seq), 519, 'E' FROM seq_1_to_100;"
-        "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, StDEV, SPK, SIT_REG) SELECT 99990000 + seq, 1, 501, 'E' FROM seq_1_to_100;"
+        " SELECT %2 + seq, 7101, 6001, CONCAT('P9', seq), CONCAT('SN9', seq), 519, 'E' FROM seq_1_to_100;"
+        "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, StDEV, SPK, SIT_REG) SELECT %2 + seq, 1, 501, 'E' FROM seq_1_to_100;"
         "INSERT INTO VIZOR_RMX_RELDADOS (RMX, ITEM, SUBITEM, CODPROD, PN_CLIENTE, QTDE, NR_NFE, DT_NFE, vNFE, NR_OCC, OS_ADECLI, OS_UTIL,"
-        " QTD_VOL, SIT_ITEM, SPK, SIT_REG) SELECT 999999, seq, 0, 6001, 'PN-NB100', 1, 4512, CURDATE(), 100, 280001, 99990000 + seq,"
-        " 99990000 + seq, 1, 'OK', 501, 'E' FROM seq_1_to_100;"
+        " QTD_VOL, SIT_ITEM, SPK, SIT_REG) SELECT %1, seq, 0, 6001, 'PN-NB100', 1, 4512, CURDATE(), 100, 280001, %2 + seq,"
+        " %2 + seq, 1, 'OK', 501, 'E' FROM seq_1_to_100;"
         "INSERT INTO vizor_rmx_arqpedido (RMX, ITEM, CODPROD, qCom, uCOM, vUnCom, vProd, vBC_ICMS, vICMS, pICMS, CFOP, SIT_REG)"
-        " SELECT 999999, seq, 6001, 1, 'UN', 10, 10, 10, 1.8, 18, '5.916', 'E' FROM seq_1_to_100;"));
+        " SELECT %1, seq, 6001, 1, 'UN', 10, 10, 10, 1.8, 18, '5.916', 'E' FROM seq_1_to_100;")
+                                              .arg(kTarget)
+                                              .arg(orders));
 
     LoginContext& who = testing_support::signIn(1);
     who.companyCode = QStringLiteral("1");
@@ -205,33 +198,33 @@ int main(int argc, char** argv) {
     const qint64 demo = g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX WHERE SIT_REG = 'E'")).toLongLong();
     const qint64 waiting = g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX WHERE SIT_REG = 'E' AND SPK = 501")).toLongLong();
 
+    bench::Targets t("bench_rmx_screen");
     bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
     analyze();
-    const auto atSmall = measure(argc, argv, demo + small, waiting);
+    const MedianReporter atSmall = measure(argc, argv, demo + small, waiting, t, std::to_string(small) + " RMXs");
     bench_book::fill(*g_db, kFirst + small, kFirst + rmxs - 1, book());
     analyze();
-    const auto atLarge = measure(argc, argv, demo + rmxs, waiting);
+    const MedianReporter atLarge = measure(argc, argv, demo + rmxs, waiting, t, std::to_string(rmxs) + " RMXs");
     benchmark::Shutdown();
 
+    // ms, statements
     const std::map<std::string, std::pair<double, double>> limits = {
         {"CARREGAR_GRIDRMX/1224", {100.0, 1}}, {"MOSTRAR_DADOS/100", {100.0, 40}}, {"CONSULTAR_RMX/100", {50.0, 12}},
         {"CARREGAR_GRIDRMX/VELDO", {1000.0, 1}}};
-    bool ok = atLarge.size() == limits.size() && atSmall.size() == limits.size();
-    std::printf("\n%-28s %12s %12s %8s %11s %9s\n", "operation", "ms (1%)", "ms (all)", "ratio", "statements", "rows");
-    for (const auto& [name, r] : atLarge) {
-        const auto [ms, statements] = limits.at(name);
-        const double before = atSmall.count(name) ? atSmall.at(name).ms : 0;
-        const double ratio = before > 0 ? r.ms / before : 0;
+    for (const auto& [name, limit] : limits) {
+        const double ms = screen_bench::figure(atLarge.millis, name);
+        t.atMost(name, ms, limit.first, " ms");
         // The quality-control queue lists every RMX: it grows with the book by design.
-        const bool flat = name == "CARREGAR_GRIDRMX/VELDO" || ratio <= 2.0;
-        const bool fine = r.ms < ms && flat && r.statements <= statements;
-        std::printf("%-28s %12.2f %12.2f %8.2f %11.1f %9.0f%s\n", name.c_str(), before, r.ms, ratio, r.statements, r.rows,
-                    fine ? "" : "  OVER THE LIMIT");
-        ok = ok && fine;
+        if (name != "CARREGAR_GRIDRMX/VELDO") t.ratio(name, screen_bench::figure(atSmall.millis, name), ms, 2.0, 1.0);
+        t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), limit.second, "", true);
     }
-    std::printf("%s with %lld RMXs, %lld units and %lld fiscal documents\n", ok ? "within the limits" : "OVER THE LIMIT", rmxs, rmxs * 10, rmxs);
     ui::Forms::unloadAll();
     g_grid.reset();
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_rmx_screen", [&] { return run(argc, argv); });
 }
