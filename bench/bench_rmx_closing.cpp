@@ -28,14 +28,15 @@ namespace {
 
 using Screen = VIZOR_FRMPSS_RMX;
 const QString V = QStringLiteral("VANTORIS");
-constexpr qint64 kFirst = 1000000;          // the book's orders: above every demo key
-constexpr qint64 kLarge = 999990;           // the RMX (and its document and order) of many units
-constexpr qint64 kSingle = 999991;          // the same RMX with one unit
+qint64 kFirst = 0;                          // the book's orders: above every key the database holds
+qint64 kLarge = 0;                          // the RMX (and its document and order) of many units, above every key
+qint64 kSingle = 0;                         // the same RMX with one unit
+qint64 g_unitBase = 0;                      // the units' orders, above the book
 constexpr int kInstalments = 12;
 std::unique_ptr<testing_support::TestDatabase> g_db;
 
-// The units of an RMX: orders base+1 .. base+n, below the book.
-qint64 unitBase(qint64 rmx) { return rmx == kLarge ? 99980000 : 99970000; }
+// The units of an RMX: orders base+1 .. base+n, above the book.
+qint64 unitBase(qint64 rmx) { return rmx == kLarge ? g_unitBase + 10000 : g_unitBase; }
 
 // The book: every order also available, on a customer-order line and with a billed revenue
 // line, as the closing's unit statements read them.
@@ -164,15 +165,17 @@ void closeRmx(benchmark::State& state, qint64 rmx) {
     state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
 }
 
-std::map<std::string, double> run(int argc, char** argv, const std::string& many) {
+std::map<std::string, double> measure(int argc, char** argv, const std::string& many, bench::Targets& t, const std::string& book) {
     benchmark::Initialize(&argc, argv);
     benchmark::ClearRegisteredBenchmarks();
+    const int iterations = bench::fullSize() ? 3 : 1, repetitions = bench::fullSize() ? 3 : 2;
     benchmark::RegisterBenchmark(many.c_str(), [](benchmark::State& st) { closeRmx(st, kLarge); })
-        ->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMillisecond)->Iterations(iterations)->Repetitions(repetitions)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("concluir/1", [](benchmark::State& st) { closeRmx(st, kSingle); })
-        ->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMillisecond)->Iterations(iterations)->Repetitions(repetitions)->ReportAggregatesOnly(true);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    answers(t, reporter, {many, "concluir/1"}, book);
     std::map<std::string, double> out = reporter.millis;
     for (const auto& [name, n] : reporter.statements) out[name + " statements"] = n;
     return out;
@@ -188,17 +191,27 @@ double at(const std::map<std::string, double>& m, const std::string& k) { return
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 small = bench_book::envSize("TESRON_BENCH_OS_SMALL", 1000);
-    const qint64 large = std::max(small, bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000));
+    const qint64 small = bench::size("TESRON_BENCH_OS_SMALL", 1000, 10);
+    const qint64 large = std::max(small, bench::size("TESRON_BENCH_OS_LARGE", 1000000));
     const int units = int(std::min<qint64>(bench_book::envSize("TESRON_BENCH_RMX_UNITS", 500), 9999));
     const std::string many = "concluir/" + std::to_string(units);
 
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->loadDemo();
+    kLarge = bench::keyAbove(*g_db, V,
+                             {QStringLiteral("VIZOR_RMX.RMX"), QStringLiteral("VIZOR_RMX_POSICAO.RMX"), QStringLiteral("FISCAL_ARQLF.NR_FISCAL"),
+                              QStringLiteral("FISCAL_ARQLF_ARQSAIDA.RMX"), QStringLiteral("FISCAL_ARQLF_TRANSP.IDTransp"),
+                              QStringLiteral("FIN_OCC.NR_OCC"), QStringLiteral("vizor_rmx_arqpedido.RMX"), QStringLiteral("VIZOR_RMX_RELDADOS.RMX")},
+                             100000);
+    kSingle = kLarge + 1;
+    kFirst = bench_book::firstKey(*g_db, {QStringLiteral("OS_DISPONIVEL.NR_OS"), QStringLiteral("fin_occ_arqpedido_detalhe.NR_OS"),
+                                          QStringLiteral("FATLOG_ARQRELFAT.IDFat"), QStringLiteral("FATLOG_ARQRELFAT_SERV.IDFat")});
+    g_unitBase = kFirst + (large / 1000000 + 1) * 1000000;
     LoginContext& who = testing_support::signIn(1, QDate::currentDate());
     who.companyCode = QStringLiteral("1");
     addRmx(kLarge, units);
@@ -207,38 +220,37 @@ int main(int argc, char** argv) {
         const RmxRecord r = load(rmx);
         if (r.units.rows.size() != (rmx == kLarge ? units : 1) || r.LBLTFC != QLatin1String("FOC") || r.LBLOpfi != QLatin1String("15") ||
             r.LBLTPAR != QString::number(kInstalments) || r.LBLGERAR_FATURA != QLatin1String("SIM")) {
-            std::fprintf(stderr, "RMX %lld not loaded for a billed release: %lld units, TFC %s, OPFI %s, TPAR %s, GERAR_FATURA %s%s%s\n", rmx,
-                         qint64(r.units.rows.size()), qPrintable(r.LBLTFC), qPrintable(r.LBLOpfi), qPrintable(r.LBLTPAR),
-                         qPrintable(r.LBLGERAR_FATURA), scripted.messages.isEmpty() ? "" : " - shown: ",
-                         scripted.messages.isEmpty() ? "" : qPrintable(scripted.messages.back().text));
-            return 2;
+            bench::fail(QStringLiteral("RMX %1 not loaded for a billed release: %2 units, TFC %3, OPFI %4, TPAR %5, GERAR_FATURA %6%7")
+                            .arg(rmx)
+                            .arg(r.units.rows.size())
+                            .arg(r.LBLTFC, r.LBLOpfi, r.LBLTPAR, r.LBLGERAR_FATURA,
+                                 scripted.messages.isEmpty() ? QString() : QStringLiteral(" - shown: ") + scripted.messages.back().text));
         }
         g_records[rmx] = r;
     }
 
+    bench::Targets t("bench_rmx_closing");
     fillBook(kFirst, kFirst + small - 1);
-    const auto atSmall = run(argc, argv, many);
+    const auto atSmall = measure(argc, argv, many, t, std::to_string(small) + " orders");
     fillBook(kFirst + small, kFirst + large - 1);
-    const auto atLarge = run(argc, argv, many);
+    const auto atLarge = measure(argc, argv, many, t, std::to_string(large) + " orders");
     benchmark::Shutdown();
 
     const double s = at(atSmall, many), l = at(atLarge, many);
     const double perMany = at(atLarge, many + " statements"), perOne = at(atLarge, "concluir/1 statements");
-    const bool flat = l <= 2 * std::max(s, 1.0);
-    std::printf("\n%-24s %12s %12s %8s %11s\n", "operation", "small ms", "large ms", "ratio", "statements");
-    std::printf("%-24s %12.2f %12.2f %8.2f %11.1f%s%s\n", many.c_str(), s, l, s > 0 ? l / s : 0, perMany, l < 2000 ? "" : "  OVER 2 s",
-                flat ? "" : "  NOT FLAT");
-    std::printf("%-24s %12.2f %12.2f %8.2f %11.1f\n", "concluir/1", at(atSmall, "concluir/1"), at(atLarge, "concluir/1"),
-                at(atSmall, "concluir/1") > 0 ? at(atLarge, "concluir/1") / at(atSmall, "concluir/1") : 0, perOne);
+    t.atMost(many, l, 2000, " ms");
+    t.ratio(many, s, l, 2.0, 1.0);
+    t.note("concluir/1", at(atLarge, "concluir/1"), " ms");
     // None per unit (as many as for one unit) and none per instalment (a fixed bound).
-    constexpr double kBound = 40;
-    const bool bounded = perMany > 0 && perMany == perOne && perMany <= kBound;
-    std::printf("statements per closing: %.0f with %d units, %.0f with one unit, bound %.0f (%s)\n", perMany, units, perOne, kBound,
-                bounded ? "none per unit or instalment" : "OVER THE BOUND");
-    const bool ok = s > 0 && l > 0 && l < 2000 && flat && bounded;
-    std::printf("%s with %lld and %lld orders, %d instalments\n", ok ? "within the limits" : "OVER THE LIMIT", small, large, kInstalments);
+    t.equal("statements per closing of " + std::to_string(units) + " units, against one unit", perMany, perOne);
+    t.noMoreThan("statements per closing", perMany, 40, "", true);
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
     ui::Forms::unloadAll();
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_rmx_closing", [&] { return run(argc, argv); });
 }
