@@ -3,6 +3,7 @@
 // each unit's position) and receiving an RME of 100 stock units (header, items, stage and each
 // unit's stock book), each under 500 ms, with the statements per unit bounded.
 //   TESRON_BENCH_RME_WRITES (default 100000): other RMEs in the book, five units each.
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "db/Connection.h"
 #include "platform/ScriptedUi.h"
@@ -17,10 +18,11 @@
 
 namespace {
 
-constexpr qint64 kRme = 2980000, kFirstUnit = 29800000, kUnits = 100, kFirst = 3000000;
+// The RME to receive and the book's RMEs after it, above every RME the database holds; the
+// units above every order and stock unit, and above the orders the book's items name.
+qint64 kRme = 0, kFirstUnit = 0, kFirst = 0;
+constexpr qint64 kUnits = 100;
 std::unique_ptr<testing_support::TestDatabase> g_db;
-double g_statements[2] = {0, 0};
-double g_ms[2] = {0, 0};
 
 std::vector<bench_book::TableFill> book() {
     return {
@@ -113,32 +115,46 @@ void run(benchmark::State& state, bool receive) {
         statements += db::statementCount() - before;
         ++calls;
         if (!o.ok) state.SkipWithError(o.text.toStdString().c_str());
+        state.PauseTiming();
+        // Every unit on the new RME, or every unit received.
+        const QString check = receive ? QStringLiteral("SELECT COUNT(*) FROM VIZOR_RME_RELDADOS WHERE RME = %1 AND SPK <> 439").arg(kRme)
+                                      : QStringLiteral("SELECT COUNT(*) FROM VIZOR_RME_RELDADOS WHERE RME > %1").arg(kFirst + 1000000);
+        if (g_db->one(QStringLiteral("VANTORIS"), check).toLongLong() != kUnits) state.SkipWithError("not every unit was written");
+        state.ResumeTiming();
     }
     state.counters["statements"] = double(statements) / double(std::max<quint64>(calls, 1));
 }
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
-                const int i = r.run_name.function_name.find("RECEBER") != std::string::npos ? 1 : 0;
-                g_ms[i] = r.GetAdjustedRealTime();
-                if (auto it = r.counters.find("statements"); it != r.counters.end()) g_statements[i] = it->second;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+const std::vector<std::string> kRuns = {"CRIAR/100", "RECEBER/100"};
+
+MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    bench::timed(benchmark::RegisterBenchmark(kRuns[0].c_str(), [](benchmark::State& s) { run(s, false); })->Unit(benchmark::kMillisecond));
+    bench::timed(benchmark::RegisterBenchmark(kRuns[1].c_str(), [](benchmark::State& s) { run(s, true); })->Unit(benchmark::kMillisecond));
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    answers(t, reporter, kRuns, book);
+    return reporter;
+}
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main_(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 others = bench_book::envSize("TESRON_BENCH_RME_WRITES", 100000);
+    const qint64 others = bench::size("TESRON_BENCH_RME_WRITES", 100000, 100);
+    const qint64 small = std::max<qint64>(others / 100, 1);
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->loadDemo();
+    const QString V = QStringLiteral("VANTORIS");
+    kRme = bench::keyAbove(*g_db, V, {QStringLiteral("VIZOR_RME.RME"), QStringLiteral("VIZOR_RME_POSICAO.RME"), QStringLiteral("VIZOR_RME_RELDADOS.RME")},
+                           1000000);
+    kFirst = kRme + 20000;
+    kFirstUnit = bench::keyAbove(*g_db, V, {QStringLiteral("OS.NR_OS"), QStringLiteral("OS_ARQUIVO_POSICAO.NR_OS"), QStringLiteral("FISCAL_LFRELESTQVDA.IDPROD")},
+                                 1000000, 10 * (kFirst + others) + 10);
     // The units a new RME takes (listed at 431), and the RME of stock units waiting for quality control.
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, CCSP, SIT_ITEM, SPK, SIT_REG) SELECT %3 + seq, 240001, 240001, CONCAT('W', seq), 519, 'OK', 431, 'E'"
@@ -151,30 +167,30 @@ int main(int argc, char** argv) {
         "INSERT INTO VIZOR_RME_POSICAO (RME, IDtENTREGA, IDtENVIO, dPSS, CF_EVP, DT_EVP, HR_EVP, SPK, SIT_REG) VALUES (%1, 2, 1, 4, 1, CURDATE(), '08:00:00', 439, 'E');")
                                                  .arg(kRme).arg(kUnits).arg(kFirstUnit));
     testing_support::signIn(1);
-    bench_book::fill(*g_db, kFirst, kFirst + others - 1, book());
     // New RMEs are numbered above the book.
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ALTER TABLE VIZOR_RME AUTO_INCREMENT = %1;").arg(kFirst + 1000001));
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE VIZOR_RME, VIZOR_RME_RELDADOS, VIZOR_RME_POSICAO, OS_ARQUIVO_POSICAO, FISCAL_LFRELESTQVDA;"));
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("CRIAR/100", [](benchmark::State& s) { run(s, false); })
-        ->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("RECEBER/100", [](benchmark::State& s) { run(s, true); })
-        ->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    Collect reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    g_db->sql(V, QStringLiteral("ALTER TABLE VIZOR_RME AUTO_INCREMENT = %1;").arg(kFirst + 1000001));
+    const auto fill = [&](qint64 from, qint64 to) {
+        bench_book::fill(*g_db, from, to, book());
+        g_db->sql(V, QStringLiteral("ANALYZE TABLE VIZOR_RME, VIZOR_RME_RELDADOS, VIZOR_RME_POSICAO, OS_ARQUIVO_POSICAO, FISCAL_LFRELESTQVDA;"));
+    };
+    bench::Targets t("bench_rme_writes");
+    fill(kFirst, kFirst + small - 1);
+    const MedianReporter atSmall = measure(argc, argv, t, std::to_string(small) + " other RMEs");
+    fill(kFirst + small, kFirst + others - 1);
+    const MedianReporter atLarge = measure(argc, argv, t, std::to_string(others) + " other RMEs");
     benchmark::Shutdown();
 
-    bool ok = true;
-    std::printf("\n%-14s %10s %12s %16s\n", "release", "ms", "statements", "per unit");
-    const char* names[] = {"CRIAR/100", "RECEBER/100"};
-    for (int i = 0; i < 2; ++i) {
-        const double perUnit = g_statements[i] / double(kUnits);
-        const bool fine = g_ms[i] > 0 && g_ms[i] < 500.0 && perUnit <= 3.0;
-        std::printf("%-14s %10.2f %12.0f %16.2f%s\n", names[i], g_ms[i], g_statements[i], perUnit, fine ? "" : "  OVER THE LIMIT");
-        ok = ok && fine;
+    for (const std::string& n : kRuns) {
+        const double ms = screen_bench::figure(atLarge.millis, n);
+        t.atMost(n, ms, 500, " ms");
+        t.ratio(n, screen_bench::figure(atSmall.millis, n), ms, 2.0, 1.0);
+        t.noMoreThan(n + " statements per unit", screen_bench::figure(atLarge.statements, n) / double(kUnits), 3, "", true);
     }
-    std::printf("%s beside %lld other RMEs\n", ok ? "within the limits" : "OVER THE LIMIT", others);
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_rme_writes", [&] { return main_(argc, argv); });
 }
