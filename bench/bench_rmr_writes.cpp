@@ -3,6 +3,7 @@
 // under 500 ms, with the statements per unit bounded (the item update, its position, and for a
 // release its service class and return ledger: a handful each, whatever the book holds).
 //   TESRON_BENCH_RMR_WRITES (default 100000): other RMRs in the book, five units each.
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "db/Connection.h"
 #include "platform/ScriptedUi.h"
@@ -17,10 +18,11 @@
 
 namespace {
 
-constexpr qint64 kRmr = 2990000, kFirstOs = 29900000, kUnits = 100, kFirst = 3000000;
+// The RMR of 100 units and the book's RMRs after it, above every RMR and document the
+// database holds; its units above every order, and above the orders the book's items name.
+qint64 kRmr = 0, kFirstOs = 0, kFirst = 0;
+constexpr qint64 kUnits = 100;
 std::unique_ptr<testing_support::TestDatabase> g_db;
-double g_statements[2] = {0, 0};
-double g_ms[2] = {0, 0};
 
 std::vector<bench_book::TableFill> book() {
     return {
@@ -105,32 +107,50 @@ void run(benchmark::State& state, bool release) {
         statements += db::statementCount() - before;
         ++calls;
         if (!o.ok) state.SkipWithError(o.text.toStdString().c_str());
+        state.PauseTiming();
+        // Every unit moved on from the wait for its send.
+        if (g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_POSICAO WHERE NR_OS BETWEEN %1 AND %2 AND SPK <> 49")
+                                                      .arg(kFirstOs + 1)
+                                                      .arg(kFirstOs + kUnits))
+                .toLongLong() != kUnits)
+            state.SkipWithError("not every unit was written");
+        state.ResumeTiming();
     }
     state.counters["statements"] = double(statements) / double(std::max<quint64>(calls, 1));
 }
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
-                const int i = r.run_name.function_name.find("LIBERAR") != std::string::npos ? 1 : 0;
-                g_ms[i] = r.GetAdjustedRealTime();
-                if (auto it = r.counters.find("statements"); it != r.counters.end()) g_statements[i] = it->second;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+const std::vector<std::string> kRuns = {"ENVIAR/100", "LIBERAR/100"};
+
+MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    bench::timed(benchmark::RegisterBenchmark(kRuns[0].c_str(), [](benchmark::State& s) { run(s, false); })->Unit(benchmark::kMillisecond));
+    bench::timed(benchmark::RegisterBenchmark(kRuns[1].c_str(), [](benchmark::State& s) { run(s, true); })->Unit(benchmark::kMillisecond));
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    answers(t, reporter, kRuns, book);
+    return reporter;
+}
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main_(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 others = bench_book::envSize("TESRON_BENCH_RMR_WRITES", 100000);
+    const qint64 others = bench::size("TESRON_BENCH_RMR_WRITES", 100000, 100);
+    const qint64 small = std::max<qint64>(others / 100, 1);
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->loadDemo();
+    const QString V = QStringLiteral("VANTORIS");
+    kRmr = bench::keyAbove(*g_db, V,
+                           {QStringLiteral("VIZOR_RMR.RMR"), QStringLiteral("VIZOR_RMR_RELDADOS.RMR"), QStringLiteral("VIZOR_RMR_POSICAO.RMR"),
+                            QStringLiteral("VIZOR_RMR_POSICAO.nENVIO"), QStringLiteral("FISCAL_ARQLF.NR_FISCAL"), QStringLiteral("FISCAL_ARQLF_ARQENTRADA.RMR")},
+                           1000000);
+    kFirst = kRmr + 10000;
+    kFirstOs = bench::keyAbove(*g_db, V, {QStringLiteral("OS.NR_OS"), QStringLiteral("OS_ARQUIVO_POSICAO.NR_OS"), QStringLiteral("FISCAL_LFRELRETORNO.NR_OS")},
+                               1000000, 10 * (kFirst + others) + 10);
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, QTD_Itens, QTD_TotItens, SPK, CUS, DT_EM, HR_EM, SIT_REG)"
         " VALUES (%1, 1, 1, 1, 1, %2, %2, 49, 230001, CURDATE(), '08:00:00', 'E');"
@@ -142,28 +162,30 @@ int main(int argc, char** argv) {
         "INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, CODPROD, QTDE, SPK, SIT_REG) SELECT %1, seq, 0, %3 + seq, 230101, 1, 49, 'E' FROM seq_1_to_%2;")
                                                  .arg(kRmr).arg(kUnits).arg(kFirstOs));
     testing_support::signIn(1);
-    bench_book::fill(*g_db, kFirst, kFirst + others - 1, book());
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE VIZOR_RMR, VIZOR_RMR_RELDADOS, VIZOR_RMR_POSICAO, OS_ARQUIVO_POSICAO, OS, FISCAL_LFRELRETORNO;"));
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("ENVIAR/100", [](benchmark::State& s) { run(s, false); })
-        ->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("LIBERAR/100", [](benchmark::State& s) { run(s, true); })
-        ->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    Collect reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // The sends' new dispatches are numbered above the book's.
+    g_db->sql(V, QStringLiteral("ALTER TABLE VIZOR_RMR_POSICAO AUTO_INCREMENT = %1;").arg(kFirst + others + 1000));
+    const auto fill = [&](qint64 from, qint64 to) {
+        bench_book::fill(*g_db, from, to, book());
+        g_db->sql(V, QStringLiteral("ANALYZE TABLE VIZOR_RMR, VIZOR_RMR_RELDADOS, VIZOR_RMR_POSICAO, OS_ARQUIVO_POSICAO, OS, FISCAL_LFRELRETORNO;"));
+    };
+    bench::Targets t("bench_rmr_writes");
+    fill(kFirst, kFirst + small - 1);
+    const MedianReporter atSmall = measure(argc, argv, t, std::to_string(small) + " other RMRs");
+    fill(kFirst + small, kFirst + others - 1);
+    const MedianReporter atLarge = measure(argc, argv, t, std::to_string(others) + " other RMRs");
     benchmark::Shutdown();
 
-    bool ok = true;
-    std::printf("\n%-14s %10s %12s %16s\n", "operation", "ms", "statements", "per unit");
-    const char* names[] = {"ENVIAR/100", "LIBERAR/100"};
-    for (int i = 0; i < 2; ++i) {
-        const double perUnit = g_statements[i] / double(kUnits);
-        const bool fine = g_ms[i] > 0 && g_ms[i] < 500.0 && perUnit <= 6.0;
-        std::printf("%-14s %10.2f %12.0f %16.2f%s\n", names[i], g_ms[i], g_statements[i], perUnit, fine ? "" : "  OVER THE LIMIT");
-        ok = ok && fine;
+    for (const std::string& n : kRuns) {
+        const double ms = screen_bench::figure(atLarge.millis, n);
+        t.atMost(n, ms, 500, " ms");
+        t.ratio(n, screen_bench::figure(atSmall.millis, n), ms, 2.0, 1.0);
+        t.noMoreThan(n + " statements per unit", screen_bench::figure(atLarge.statements, n) / double(kUnits), 6, "", true);
     }
-    std::printf("%s beside %lld other RMRs\n", ok ? "within the limits" : "OVER THE LIMIT", others);
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_rmr_writes", [&] { return main_(argc, argv); });
 }
