@@ -4,6 +4,7 @@
 // rows in both and only the index finds it. Each build must stay under 500 ms and the large
 // book within twice the small one; the statements of each build are counted.
 //   TESRON_BENCH_QR_SMALL (default 100000), TESRON_BENCH_QR_LARGE (default 1000000)
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
@@ -23,20 +24,18 @@ namespace {
 
 std::unique_ptr<testing_support::TestDatabase> g_db;
 
-qint64 envSize(const char* name, qint64 fallback) {
-    bool ok = false;
-    const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok && v > 0 ? v : fallback;
-}
+// Rows a day: a thousand at the real sizes, the same share of them in a quick run, so that
+// the month the builds read lies inside the small book at any scale.
+qint64 g_perDay = 1000;
 
-const QString kDay = QStringLiteral("DATE('2025-01-01') + INTERVAL (seq DIV 1000) DAY");
+QString day() { return QStringLiteral("DATE('2025-01-01') + INTERVAL (seq DIV %1) DAY").arg(g_perDay); }
 
 void fill(qint64 from, qint64 to) {
     std::vector<bench_book::TableFill> tables{
         [](const QString& seq) {
             return QStringLiteral("INSERT INTO OS_POSICAO_VELDO (NR_OS, DT_CTRL, TIPO_RS, CRS, CMZ, PARTNUMBER, QTA, QTAP, QTRP)"
                                   " SELECT seq, %1, 'CLIENTE', 1 + MOD(seq, 50), 1 + MOD(seq, 50), CONCAT('PN', MOD(seq, 200)), 1,"
-                                  " IF(MOD(seq, 10) = 0, 0, 1), IF(MOD(seq, 10) = 0, 1, 0) FROM ").arg(kDay) + seq;
+                                  " IF(MOD(seq, 10) = 0, 0, 1), IF(MOD(seq, 10) = 0, 1, 0) FROM ").arg(day()) + seq;
         },
         [](const QString& seq) {
             return QStringLiteral("INSERT INTO FISCAL_LFRELRETORNO (NR_OS, CS, DT_RECM, DT_NFE, TIPO_RS, CRS, CMZ, CODIGO, PARTNUMBER, SIT_FAT,"
@@ -44,17 +43,17 @@ void fill(qint64 from, qint64 to) {
                                   " CONCAT('PN', MOD(seq, 200)), CONCAT('PN', MOD(seq, 200)), IF(MOD(seq, 9) = 0, NULL, 'F'),"
                                   " ELT(1 + MOD(seq, 5), 'OK', 'OK', 'OK', 'DIVERGENTE', 'SEM REPARO'),"
                                   " IF(MOD(seq, 10) = 0, 316 + 100 * MOD(seq DIV 10, 3), ELT(1 + MOD(seq, 4), 19, 21, 4, 23)),"
-                                  " seq DIV 20, CONCAT('CLIENTE ', MOD(seq, 50)), 'E' FROM ").arg(kDay) + seq;
+                                  " seq DIV 20, CONCAT('CLIENTE ', MOD(seq, 50)), 'E' FROM ").arg(day()) + seq;
         },
         [](const QString& seq) {
             return QStringLiteral("INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, DT_EM, TIPO_RS, CRS, CMZ, SIT_OS, SIT_ITEM, CCSP, CTR, CS, PARTNUMBER, SIT_REG)"
                                   " SELECT seq, %1, 'CLIENTE', 1 + MOD(seq, 50), 1 + MOD(seq, 50), 'F',"
                                   " ELT(1 + MOD(seq, 5), 'OK', 'OK', 'OK', 'S/C REPARO', 'SEM REPARO'), ELT(1 + MOD(seq, 4), 19, 21, 4, 23),"
-                                  " MOD(seq, 20), 1, CONCAT('PN', MOD(seq, 200)), 'E' FROM ").arg(kDay) + seq;
+                                  " MOD(seq, 20), 1, CONCAT('PN', MOD(seq, 200)), 'E' FROM ").arg(day()) + seq;
         },
         [](const QString& seq) {
             return QStringLiteral("INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, PN_CLIENTE, DT_EM, SIT_REG)"
-                                  " SELECT seq, 1 + MOD(seq, 500), CONCAT('P', seq), CONCAT('SN', seq), CONCAT('PN', MOD(seq, 200)), %1, 'E' FROM ").arg(kDay) + seq;
+                                  " SELECT seq, 1 + MOD(seq, 500), CONCAT('P', seq), CONCAT('SN', seq), CONCAT('PN', MOD(seq, 200)), %1, 'E' FROM ").arg(day()) + seq;
         },
     };
     bench_book::fill(*g_db, from, to, tables);
@@ -72,87 +71,101 @@ qcreports::Filters month() {
     return f;
 }
 
+// A build and the count it answers (what it found in the month).
 struct Build {
     const char* name;
-    void (*run)();
+    qint64 (*run)();
 };
 
-void run02() {
+qint64 run02() {
     qcreports::Filters f = month();
     f.crs = QStringLiteral("7");
-    benchmark::DoNotOptimize(qcreports::GERAR_RELATORIO_02(f));
+    const qcreports::YieldCounters c = qcreports::GERAR_RELATORIO_02(f);
     qcreports::CALCULAR_YIELDPN(1);
     qcreports::AJUSTAR_INDICE(1);
+    return c.QT_TOTALDEV;
 }
-void run03() { benchmark::DoNotOptimize(qcreports::GERAR_RELATORIO_03(month())); }
-void run05() { benchmark::DoNotOptimize(qcreports::GERAR_RELATORIO_05(month())); }
-void runWarranty() {
+qint64 run03() { return qcreports::GERAR_RELATORIO_03(month()).QT_TOTALSERV; }
+qint64 run05() { return qcreports::GERAR_RELATORIO_05(month()).audited; }
+qint64 runWarranty() {
     static ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, 1);
     qcreports::Filters f = month();
     f.dateChoice = QStringLiteral("Data Emissão");
-    benchmark::DoNotOptimize(warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f));
+    return warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f);
 }
 
 const Build kBuilds[] = {{"RELATORIO_02", run02}, {"RELATORIO_03", run03}, {"RELATORIO_05", run05}, {"GARANTIA_SERVICO", runWarranty}};
 std::map<std::string, quint64> g_statements;
-
-class Collect : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> millis;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
-                millis[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+std::map<std::string, qint64> g_found;   // per run name
 
 std::string runName(const Build& b, qint64 rows) { return std::string(b.name) + "/" + std::to_string(rows); }
 
-void runAt(qint64 rows, Collect& reporter) {
+void runAt(qint64 rows, MedianReporter& reporter) {
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE OS_POSICAO_VELDO, FISCAL_LFRELRETORNO, OS_ARQUIVO_SERVICO, OS;"));
     benchmark::ClearRegisteredBenchmarks();
     for (const Build& b : kBuilds) {
         b.run();   // warm
         const quint64 before = db::statementCount();
-        b.run();
+        g_found[runName(b, rows)] = b.run();
         g_statements[b.name] = db::statementCount() - before;
-        benchmark::RegisterBenchmark(runName(b, rows).c_str(), [&b](benchmark::State& st) {
+        auto* r = benchmark::RegisterBenchmark(runName(b, rows).c_str(), [&b](benchmark::State& st) {
             for (auto _ : st) b.run();
-        })->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(3)->ReportAggregatesOnly(true);
+        })->Unit(benchmark::kMillisecond);
+        if (bench::fullSize()) r->MinTime(0.3)->Repetitions(3)->ReportAggregatesOnly(true);
+        else bench::timed(r);
     }
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
     login::edit().workingDate = QDate(2025, 6, 15);
-    const qint64 small = envSize("TESRON_BENCH_QR_SMALL", 100000);
-    const qint64 large = std::max(small, envSize("TESRON_BENCH_QR_LARGE", 1000000));
+    const qint64 small = bench::size("TESRON_BENCH_QR_SMALL", 100000, 100);
+    const qint64 large = std::max(small, bench::size("TESRON_BENCH_QR_LARGE", 1000000));
+    g_perDay = std::max<qint64>(1, bench::size("TESRON_BENCH_QR_PER_DAY", 1000));
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO) SELECT seq, CONCAT('C', seq), CONCAT('PRODUTO ', seq) FROM seq_1_to_500;"));
+    // An empty set: the book's keys start at 1, above nothing.
+    const qint64 first = bench::keyAbove(*g_db, QStringLiteral("VANTORIS"),
+                                         {QStringLiteral("OS.NR_OS"), QStringLiteral("FISCAL_LFRELRETORNO.NR_OS"), QStringLiteral("OS_ARQUIVO_SERVICO.NR_OS"),
+                                          QStringLiteral("OS_POSICAO_VELDO.NR_OS")},
+                                         1);
+    if (first != 1) bench::fail(QStringLiteral("the book's tables are not empty"));
     benchmark::Initialize(&argc, argv);
-    Collect reporter;
+    MedianReporter reporter;
     fill(1, small);
     runAt(small, reporter);
     fill(small + 1, large);
     runAt(large, reporter);
     benchmark::Shutdown();
 
-    bool ok = true;
-    std::printf("\n%-18s %12s %12s %8s %11s\n", "build", "small (ms)", "large (ms)", "ratio", "statements");
+    bench::Targets t("bench_quality_reports");
     for (const Build& b : kBuilds) {
-        const double a = reporter.millis[runName(b, small)], c = reporter.millis[runName(b, large)];
-        const double ratio = a > 0 ? c / a : 0;
-        std::printf("%-18s %12.1f %12.1f %8.2f %11llu  (%lld vs %lld rows a source)\n", b.name, a, c, ratio,
-                    static_cast<unsigned long long>(g_statements[b.name]), small, large);
-        if (a <= 0 || c <= 0 || ratio > 2.0 || c > 500.0) ok = false;
+        const qint64 a = g_found[runName(b, small)], c = g_found[runName(b, large)];
+        // The month holds the same rows in both books.
+        t.answer(std::string(b.name) + " found in the month", std::to_string(c), "same as small book (" + std::to_string(a) + "), > 0", a == c && c > 0);
     }
-    std::printf("%s\n", ok ? "every build under 500 ms and the large book within twice the small one" : "A BUILD IS SLOWER THAN ITS TARGET");
+    answers(t, reporter, [&] {
+        std::vector<std::string> names;
+        for (const Build& b : kBuilds) names.push_back(runName(b, small)), names.push_back(runName(b, large));
+        return names;
+    }());
+    for (const Build& b : kBuilds) {
+        const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
+        t.atMost(std::string(b.name) + " (a month)", c, 500, " ms");
+        t.ratio(std::string(b.name) + " (a month)", a, c, 2.0, 1.0);
+        t.note(std::string(b.name) + " statements", double(g_statements[b.name]), "");
+    }
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_quality_reports", [&] { return run(argc, argv); });
 }
