@@ -1,6 +1,6 @@
 // The service-order gate (VALIDAR_PROCESSO_OS) by order number, internal label and
 // serial, over a small and a large book of service orders with their position,
-// return-ledger and receipt rows. The large book must cost no more than twice the small.
+// return-ledger and receipt rows: the two books within twice each other (either way).
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
 #include "common/Globals.h"
 #include "common/LoginContext.h"
@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 
 #include <QApplication>
@@ -25,12 +26,6 @@
 namespace {
 
 std::unique_ptr<testing_support::TestDatabase> g_db;
-
-qint64 envSize(const char* name, qint64 fallback) {
-    bool ok = false;
-    const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok && v > 0 ? v : fallback;
-}
 
 // Orders from..to; one in seven is closed, the others wait for audit.
 void fill(qint64 from, qint64 to) {
@@ -66,65 +61,66 @@ void gate(benchmark::State& state, const Kind* kind, qint64 orders) {
 }
 
 // Keeps the median real time of each benchmark by name.
-class Collect : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> micros;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
-                micros[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 std::string runName(const Kind& k, qint64 orders) { return std::string("VALIDAR_PROCESSO_OS/") + k.name + "/" + std::to_string(orders); }
 
-void runAt(qint64 orders, Collect& reporter) {
+void runAt(qint64 orders, MedianReporter& reporter) {
     // Settle the fill: statistics, then warm the caches the timed calls use.
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, FISCAL_LFRELRETORNO, VIZOR_RMR;"));
     for (const Kind& k : kKinds)
-        for (int i = 1; i <= 300; ++i) {
+        for (int i = 1; i <= (bench::fullSize() ? 300 : 3); ++i) {
             QString key = k.key(1 + (i * 7919) % orders);
             VALIDAR_PROCESSO_OS(1186, k.keyKind, key);
         }
     benchmark::ClearRegisteredBenchmarks();
     for (const Kind& k : kKinds)
-        benchmark::RegisterBenchmark(runName(k, orders).c_str(), [&k, orders](benchmark::State& st) { gate(st, &k, orders); })->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+        bench::timed(benchmark::RegisterBenchmark(runName(k, orders).c_str(), [&k, orders](benchmark::State& st) { gate(st, &k, orders); })->Unit(benchmark::kMicrosecond));
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
     login::edit().workingDate = QDate(2026, 6, 15);
-    const qint64 small = envSize("TESRON_BENCH_OS_SMALL", 1000);
-    const qint64 large = std::max(small, envSize("TESRON_BENCH_OS_LARGE", 1000000));
+    const qint64 small = bench::size("TESRON_BENCH_OS_SMALL", 1000, 10);
+    const qint64 large = std::max(small, bench::size("TESRON_BENCH_OS_LARGE", 1000000));
 
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
+    // An empty set: the book's orders are numbered from 1 (the label and serial are made of the number).
+    if (bench_book::firstKey(*g_db, {}, 1) != 1) bench::fail(QStringLiteral("the book's tables are not empty"));
     g_db->sql(QStringLiteral("VANTORIS"),
               QStringLiteral("INSERT INTO ztr_status (SPK, STATUS) VALUES (400, 'AGUARDA AUDITORIA'), (999, 'ENCERRADO');"
                              "INSERT INTO OSZTR_CONTA (CCSP, CS) VALUES (519, 1);"
                              "INSERT INTO SIS_PRODUTO (CODPROD, cFamProd) SELECT seq, 1 FROM seq_1_to_500;"));
     benchmark::Initialize(&argc, argv);
-    Collect reporter;
+    MedianReporter reporter;
     fill(1, small);
     runAt(small, reporter);
     fill(small + 1, large);
     runAt(large, reporter);
     benchmark::Shutdown();
 
-    bool ok = true;
-    std::printf("\n%-16s %14s %14s %8s\n", "key kind", "small (us)", "large (us)", "ratio");
+    bench::Targets t("bench_service_order_gate");
+    std::vector<std::string> names;
+    for (const Kind& k : kKinds) names.push_back(runName(k, small)), names.push_back(runName(k, large));
+    answers(t, reporter, names);
     for (const Kind& k : kKinds) {
-        const double a = reporter.micros[runName(k, small)], b = reporter.micros[runName(k, large)];
-        const double ratio = a > 0 ? b / a : 0;
-        std::printf("%-16s %14.1f %14.1f %8.2f  (%lld vs %lld orders)\n", k.name, a, b, ratio, small, large);
-        if (a <= 0 || b <= 0 || ratio > 2.0) ok = false;
+        const double a = screen_bench::figure(reporter.millis, runName(k, small)), b = screen_bench::figure(reporter.millis, runName(k, large));
+        const std::string n = std::string("VALIDAR_PROCESSO_OS/") + k.name;
+        t.note(n + " (small book)", a, " us");
+        t.note(n, b, " us");
+        t.ratio(n, a, b);
+        // Nor may the small book be the slow one: the same lookup costs the same at any size.
+        t.noMoreThan(n + " (small book / large book)", b > 0 ? a / b : 0, 2, "");
     }
-    std::printf("%s\n", ok ? "large book within twice the small one" : "LARGE BOOK MORE THAN TWICE THE SMALL ONE");
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_service_order_gate", [&] { return run(argc, argv); });
 }
