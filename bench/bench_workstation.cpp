@@ -1,7 +1,8 @@
 // The service-order quality-control workstation over a book of service orders:
 // opening the work list of process 1186 and loading one order into the OS header panel
 // (the order typed and Enter pressed: gate plus panel), with the statements one load issues.
-// Each must take under 100 ms with 1,000,000 orders. Every benchmark starts on a form opened
+// Each must take under 100 ms with 1,000,000 orders, the loads within twice their time on a
+// book of 1%. Every benchmark starts on a form opened
 // afresh, so what one load leaves (its product, its party) never filters the next work list.
 //   TESRON_BENCH_OS_LARGE (default 1000000): orders in the book
 //   TESRON_BENCH_OS_WAITING_EVERY (default 2000): one order in that many waits for audit
@@ -12,7 +13,7 @@
 #include "platform/ScriptedUi.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
-#include "bench/MedianReporter.h"
+#include "bench/ScreenBench.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@
 namespace {
 
 std::unique_ptr<testing_support::TestDatabase> g_db;
-constexpr qint64 kFirst = 1000000;  // above every demo key (each area keeps its demo rows below 1,000,000)
+qint64 kFirst = 0;                  // the book's first order, above every key the database holds
 qint64 g_waitingEvery = 2000;       // the orders whose number is a multiple of it wait for audit
 qint64 g_last = 0;
 ui::ScriptedUi* g_ui = nullptr;
@@ -63,10 +64,8 @@ void openWorkList(benchmark::State& state) {
         f.CARREGAR_GRIDFLUXO_TRABALHO();
         rows = f.GRIDDADOS->Rows();
     }
-    state.counters["units"] = rows - 1;
+    state.counters["rows"] = rows - 1;
     state.counters["waiting"] = double(waitingCount());
-    // Every waiting order of the book is listed (demo orders may add their own).
-    if (rows - 1 < waitingCount()) state.SkipWithError("the work list leaves out waiting orders");
 }
 
 void loadOrder(benchmark::State& state) {
@@ -107,23 +106,46 @@ void typeAndEnter(benchmark::State& state) {
     }
 }
 
+
+const std::vector<std::string> kRuns = {"CARREGAR_GRIDFLUXO_TRABALHO/1186", "MOSTRAR_DADOS", "TXTNUMERO_Enter"};
+
+MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
+    // Warm the caches the timed calls use.
+    auto& f = freshForm();
+    quint64 x = 7;
+    for (int i = 0; i < (bench::fullSize() ? 200 : 2); ++i) {
+        f.setCap(QStringLiteral("LBLOS"), QString::number(waitingOrder(x)));
+        f.MOSTRAR_DADOS();
+    }
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    void (*const fns[])(benchmark::State&) = {openWorkList, loadOrder, typeAndEnter};
+    for (size_t i = 0; i < kRuns.size(); ++i) bench::timed(benchmark::RegisterBenchmark(kRuns[i].c_str(), fns[i])->Unit(benchmark::kMillisecond));
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    answers(t, reporter, kRuns, book);
+    return reporter;
+}
+
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
     g_ui = &scripted;
-    const qint64 orders = bench_book::envSize("TESRON_BENCH_OS_LARGE", 1000000);
+    const qint64 orders = bench::size("TESRON_BENCH_OS_LARGE", 1000000);
     g_waitingEvery = bench_book::envSize("TESRON_BENCH_OS_WAITING_EVERY", 2000);
-    g_last = kFirst + orders - 1;
-    if (waitingCount() == 0) {
-        std::fprintf(stderr, "no order of %lld waits for audit with one in %lld waiting\n", orders, g_waitingEvery);
-        return 2;
-    }
+    // The small book holds a few waiting orders too.
+    const qint64 small = std::min(orders, std::max(orders / 100, 2 * g_waitingEvery));
 
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->loadDemo();
+    kFirst = bench_book::firstKey(*g_db, {QStringLiteral("VELDO_ARQUIVO.RMR"), QStringLiteral("VELDO_ARQUIVO.NR_OS"), QStringLiteral("FISCAL_ARQLF_ARQENTRADA.RMR"),
+                                          QStringLiteral("FISCAL_ARQLF.NR_FISCAL")});
+    g_last = kFirst + orders - 1;
+    if (waitingCount() == 0) bench::fail(QStringLiteral("no order of %1 waits for audit with one in %2 waiting").arg(orders).arg(g_waitingEvery));
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT IGNORE INTO OSZTR_CONTA (CCSP, CS, SIT_REG) VALUES (519, 1, 'E');"
         // The book's own products, none of the demo's (whose part numbers ask for a checklist):
@@ -145,44 +167,44 @@ int main(int argc, char** argv) {
     tables.push_back([](const QString& seq) {
         return QStringLiteral("INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDtRS, CRS, SIT_REG) SELECT seq, seq, 1, 1 + MOD(seq, 1000), 'E' FROM ") + seq;
     });
-    bench_book::fill(*g_db, kFirst, g_last, tables);
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
-        "ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, VELDO_ARQUIVO, FISCAL_LFRELRETORNO, FISCAL_ARQLF, FISCAL_ARQLF_ARQENTRADA, SIS_PRODUTO_PNCLIENTE;"));
-
     testing_support::signIn(1, QDate::currentDate());
-    auto& f = freshForm();
-    if (f.LBLPKE->Caption() != QLatin1String("1186")) {
-        std::fprintf(stderr, "process 1186 not offered\n");
-        return 2;
-    }
-    // Warm the caches the timed calls use.
-    quint64 x = 7;
-    for (int i = 0; i < 200; ++i) {
-        f.setCap(QStringLiteral("LBLOS"), QString::number(waitingOrder(x)));
-        f.MOSTRAR_DADOS();
-    }
+    if (freshForm().LBLPKE->Caption() != QLatin1String("1186")) bench::fail(QStringLiteral("process 1186 not offered"));
+    // What the demo puts on the work list beside the book's waiting orders.
+    freshForm().CARREGAR_GRIDFLUXO_TRABALHO();
+    const double demoListed = form().GRIDDADOS->Rows() - 1;
+    const auto fill = [&](qint64 from, qint64 to) {
+        bench_book::fill(*g_db, from, to, tables);
+        g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+            "ANALYZE TABLE OS, OS_ARQUIVO_POSICAO, VELDO_ARQUIVO, FISCAL_LFRELRETORNO, FISCAL_ARQLF, FISCAL_ARQLF_ARQENTRADA, SIS_PRODUTO_PNCLIENTE;"));
+    };
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("CARREGAR_GRIDFLUXO_TRABALHO/1186", openWorkList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("MOSTRAR_DADOS", loadOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("TXTNUMERO_Enter", typeAndEnter)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::Targets t("bench_workstation");
+    g_last = kFirst + small - 1;
+    fill(kFirst, g_last);
+    const double waitingSmall = double(waitingCount());
+    const MedianReporter atSmall = measure(argc, argv, t, std::to_string(small) + " orders");
+    fill(g_last + 1, kFirst + orders - 1);
+    g_last = kFirst + orders - 1;
+    const MedianReporter atLarge = measure(argc, argv, t, std::to_string(orders) + " orders");
     benchmark::Shutdown();
 
-    bool ok = !reporter.millis.empty();
-    std::printf("\n%-36s %10s\n", "operation", "ms");
-    for (const auto& [name, ms] : reporter.millis) {
-        std::printf("%-36s %10.2f%s\n", name.c_str(), ms, ms < 100.0 ? "" : "  OVER 100 ms");
-        ok = ok && ms < 100.0;
+    // Every waiting order of the book is listed, once, beside the demo's.
+    t.equal("work list rows (small book)", screen_bench::figure(atSmall.rows, kRuns[0]), demoListed + waitingSmall);
+    t.equal("work list rows", screen_bench::figure(atLarge.rows, kRuns[0]), demoListed + double(waitingCount()));
+    for (const std::string& n : kRuns) {
+        const double ms = screen_bench::figure(atLarge.millis, n);
+        t.atMost(n, ms, 100, " ms");
+        // The work list lists every waiting order: it grows with the book by design.
+        if (n != kRuns[0]) t.ratio(n, screen_bench::figure(atSmall.millis, n), ms, 2.0, 1.0);
     }
-    const double st = reporter.statements["MOSTRAR_DADOS"];
-    std::printf("statements per order load: %.1f (bound 8)\n", st);
-    ok = ok && st > 0 && st <= 8;
-    std::printf("%s with %lld orders, %lld waiting\n", ok ? "within 100 ms and the statement bound" : "OVER THE LIMIT", orders,
-                waitingCount());
+    t.noMoreThan("statements per order load", screen_bench::figure(atLarge.statements, "MOSTRAR_DADOS"), 8, "", true);
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
     ui::Forms::unloadAll();
+    bench::dropDatabases();
     g_db.reset();
-    return ok ? 0 : 1;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_workstation", [&] { return run(argc, argv); });
 }
