@@ -1,3 +1,8 @@
+// The widest, longest grid a screen fills: 32,767 rows of 139 columns, cell by cell, in a grid
+// off screen and in one on screen (the view told once, after the fill); and the same at a
+// hundredth of the rows. Each holds what it was given (the last cell read back), and its time
+// per cell on the whole grid stays within twice its time per cell on the small one.
+#include "bench/MedianReporter.h"
 #include "platform/FlexGrid.h"
 #include "platform/ScriptedUi.h"
 
@@ -7,49 +12,69 @@
 
 namespace {
 
-// The widest, longest grid a screen fills: 32,767 rows of 139 columns, cell by cell.
-void BM_GridFillCellByCell(benchmark::State& state) {
+constexpr int kCols = 139;
+
+void fillCellByCell(benchmark::State& state, int rows) {
     ui::ScriptedUi seam;
+    const QString text = QStringLiteral("12345,67");
     for (auto _ : state) {
-        ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, 139);
-        grid.setRows(32767);
-        const QString text = QStringLiteral("12345,67");
-        for (int r = 1; r < 32767; ++r)
-            for (int c = 0; c < 139; ++c) grid.setTextMatrix(r, c, text);
+        ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, kCols);
+        grid.setRows(rows);
+        for (int r = 1; r < rows; ++r)
+            for (int c = 0; c < kCols; ++c) grid.setTextMatrix(r, c, text);
         QApplication::processEvents();
-        benchmark::DoNotOptimize(grid.TextMatrix(32766, 138));
+        if (grid.Rows() != rows || grid.TextMatrix(rows - 1, kCols - 1) != text) state.SkipWithError("the grid lost what it was given");
     }
 }
-BENCHMARK(BM_GridFillCellByCell)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same on a grid on screen: the view is told once, after the fill.
-void BM_GridFillShown(benchmark::State& state) {
+void fillShown(benchmark::State& state, int rows) {
     ui::ScriptedUi seam;
     for (auto _ : state) {
-        ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, 139);
+        ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, kCols);
         grid.resize(800, 600);
         grid.show();
         QApplication::processEvents();
-        grid.setRows(32767);
-        for (int r = 1; r < 32767; ++r)
-            for (int c = 0; c < 139; ++c) grid.setTextMatrix(r, c, QString::number(r * 1000 + c));
+        grid.setRows(rows);
+        for (int r = 1; r < rows; ++r)
+            for (int c = 0; c < kCols; ++c) grid.setTextMatrix(r, c, QString::number(r * 1000 + c));
         QApplication::processEvents();
         grid.repaint();
-        benchmark::DoNotOptimize(grid.TextMatrix(32766, 138));
+        if (grid.TextMatrix(rows - 1, kCols - 1) != QString::number((rows - 1) * 1000 + kCols - 1)) state.SkipWithError("the grid lost what it was given");
     }
 }
-BENCHMARK(BM_GridFillShown)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// Exporting a grid and drawing a listing are measured through the shared routines
-// that use these controls (bench_listing).
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    const int rows = int(bench::size("TESRON_BENCH_GRID_ROWS", 32767, 100));
+    const int small = std::max(10, rows / 100);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    for (int n : {small, rows}) {
+        benchmark::RegisterBenchmark(("cell by cell/" + std::to_string(n)).c_str(), [n](benchmark::State& s) { fillCellByCell(s, n); })
+            ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("shown/" + std::to_string(n)).c_str(), [n](benchmark::State& s) { fillShown(s, n); })
+            ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
+    }
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+
+    bench::Targets t("bench_platform");
+    std::vector<std::string> names;
+    for (const char* k : {"cell by cell", "shown"})
+        for (int n : {small, rows}) names.push_back(std::string(k) + "/" + std::to_string(n));
+    answers(t, reporter, names);
+    for (const char* k : {"cell by cell", "shown"}) {
+        const std::string a = std::string(k) + "/" + std::to_string(small), b = std::string(k) + "/" + std::to_string(rows);
+        t.note(b, reporter.millis[b], " ms");
+        const double perCellSmall = reporter.millis[a] / double(small), perCellLarge = reporter.millis[b] / double(rows);
+        t.ratio(std::string(k) + " per cell", perCellSmall, perCellLarge);
+    }
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_platform", [&] { return run(argc, argv); });
 }
