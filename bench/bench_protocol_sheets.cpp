@@ -1,7 +1,9 @@
 // The protocol printouts as the screens send them to the PDF back end: an RMR dispatch sheet of
 // 1,000 and of 10,000 item rows, and a run of 100 Code 39 stock labels, one job each. The
 // memory figure is the growth of the process's peak resident size over the run, per 1,000 rows:
-// it stays flat when neither the frame nor the back end keeps the rows.
+// it stays flat when neither the frame nor the back end keeps the rows (at 10,000 rows within
+// twice its figure at 1,000, or 1 MB), and so does the time per row.
+#include "bench/MedianReporter.h"
 #include "common/LoginContext.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
@@ -41,11 +43,7 @@ public:
     QStringList opened;
 };
 
-long peakKb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
+std::map<int, double> g_growthPer1000;   // per row count: the peak's growth per 1,000 rows
 
 std::unique_ptr<ui::FlexGrid> dispatchGrid(int rows) {
     auto g = std::make_unique<ui::FlexGrid>(QStringLiteral("GRIDRELDADOS"), nullptr, rows + 1, 14);
@@ -92,13 +90,13 @@ struct Env {
     QuietSeam seam;
 };
 
-void BM_DispatchSheetToPdf(benchmark::State& state) {
+void dispatchSheetToPdf(benchmark::State& state, int rows) {
     Env env;
-    const int rows = int(state.range(0));
     const auto grid = dispatchGrid(rows);
     const protocol_sheet::Inputs in = dispatchInputs();
     const protocol_sheet::Sheet& sheet = protocol_sheet::sheet(QStringLiteral("RELATORIO_REL_RMR_ENVIO_SERV"));
-    const long before = peakKb();
+    const long before = bench::residentKb();
+    bench::resetPeak();
     qint64 pages = 0;
     for (auto _ : state) {
         pages = protocol_sheet::IMPRIMIR_PROTOCOLO(sheet, in, *grid).PAGINA;
@@ -107,13 +105,12 @@ void BM_DispatchSheetToPdf(benchmark::State& state) {
         env.clean();
         state.ResumeTiming();
     }
-    state.counters["rows"] = rows;
-    state.counters["pages"] = double(pages);
-    state.counters["peak_growth_kb_per_1000_rows"] = double(peakKb() - before) * 1000.0 / rows;
+    state.counters["rows"] = double(pages);
+    g_growthPer1000[rows] = double(std::max(0L, bench::peakKb() - before)) * 1000.0 / rows;
+    if (pages < 1 + rows / 100) state.SkipWithError("too few pages for the rows");
 }
-BENCHMARK(BM_DispatchSheetToPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BM_HundredStockLabelsToPdf(benchmark::State& state) {
+void hundredStockLabelsToPdf(benchmark::State& state) {
     Env env;
     auto grid = std::make_unique<ui::FlexGrid>(QStringLiteral("GRIDRELDADOS"), nullptr, 101, 14);
     for (int r = 1; r <= 100; ++r) {
@@ -136,17 +133,38 @@ void BM_HundredStockLabelsToPdf(benchmark::State& state) {
         env.clean();
         state.ResumeTiming();
     }
-    state.counters["labels"] = 100;
+    state.counters["rows"] = 100;
 }
-BENCHMARK(BM_HundredStockLabelsToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    const int rows = int(bench::size("TESRON_BENCH_SHEET_ROWS", 10000, 100));
+    const int small = std::max(10, rows / 10);
+    const std::string a = "dispatch sheet/" + std::to_string(small), b = "dispatch sheet/" + std::to_string(rows), labels = "100 stock labels";
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    for (int n : {small, rows})
+        benchmark::RegisterBenchmark(("dispatch sheet/" + std::to_string(n)).c_str(), [n](benchmark::State& s) { dispatchSheetToPdf(s, n); })
+            ->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 3 : 1)->Repetitions(bench::fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
+    bench::timed(benchmark::RegisterBenchmark(labels.c_str(), hundredStockLabelsToPdf)->Unit(benchmark::kMillisecond));
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+
+    bench::Targets t("bench_protocol_sheets");
+    answers(t, reporter, {a, b, labels});
+    t.note(b, reporter.millis[b], " ms");
+    t.note(b + " pages", reporter.rows[b], "");
+    t.ratio("dispatch sheet per row", reporter.millis[a] / small, reporter.millis[b] / rows);
+    // Neither the frame nor the back end keeps the rows: the peak grows no more per row with ten times the rows.
+    t.note(a + " memory growth per 1,000 rows", g_growthPer1000[small] / 1024.0, " MB");
+    t.atMost(b + " memory growth per 1,000 rows", g_growthPer1000[rows] / 1024.0, std::max(1.0, 2 * g_growthPer1000[small] / 1024.0), " MB");
+    t.note(labels, reporter.millis[labels], " ms");
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_protocol_sheets", [&] { return run(argc, argv); });
 }
