@@ -53,6 +53,16 @@ inline benchmark::internal::Benchmark* timed(benchmark::internal::Benchmark* b) 
     return b->Repetitions(fullSize() ? 3 : 2)->ReportAggregatesOnly(true);
 }
 
+// The arguments for benchmark::Initialize: a quick run gives benchmarks that set no time of
+// their own a hundredth of a second each.
+inline std::vector<char*> args(int argc, char** argv) {
+    static char quick[] = "--benchmark_min_time=0.01";
+    std::vector<char*> out(argv, argv + argc);
+    if (!fullSize()) out.push_back(quick);
+    out.push_back(nullptr);
+    return out;
+}
+
 namespace detail {
 inline testing_support::TestDatabase*& owned() {
     static testing_support::TestDatabase* db = nullptr;

@@ -3,6 +3,7 @@
 // one prepared execute over the same socket. Prints the ratios, measured side by side, and
 // what the server counted per lookup.
 #include "bench/BareClient.h"
+#include "bench/MedianReporter.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "tests/support/DbTest.h"
@@ -82,13 +83,14 @@ void BM_FreshConnectionPerOperation(benchmark::State& state) {
 }
 BENCHMARK(BM_FreshConnectionPerOperation)->Unit(benchmark::kMicrosecond);
 
-void sideBySide() {
+void sideBySide(bench::Targets& t) {
     bench_bare::Connection c(*g_db, QStringLiteral("VANTORIS"));
     bench_bare::Statement bare(c.handle(), QLatin1String(kLookup), {1});
     db::resetConnections();
     lookup();
-    const auto pb = bench_bare::sideBySide(200, 50, 50, lookup, [&] { bare.run(); });
-    const auto fp = bench_bare::sideBySide(40, 10, 100, freshLookup, lookup);
+    const int rounds = bench::fullSize() ? 1 : 10;
+    const auto pb = bench_bare::sideBySide(20 * rounds, 50, 50, lookup, [&] { bare.run(); });
+    const auto fp = bench_bare::sideBySide(4 * rounds, 10, 100, freshLookup, lookup);
     std::printf("\nside by side (medians of alternating blocks):\n");
     std::printf("  bare client prepared execute      %8.1f us\n", pb.b * 1e6);
     std::printf("  pooled ABRIR_CONEXAO + lookup     %8.1f us   %.2fx the bare client (target 1.5x)\n", pb.a * 1e6, pb.ratio);
@@ -99,20 +101,43 @@ void sideBySide() {
     const bench_bare::Counters d = bench_bare::serverCounters() - before;
     std::printf("  per pooled lookup the server counted %.2f executes, %.2f resets, %.2f prepares (%.2f round trips)\n",
                 double(d.execute) / kLookups, double(d.reset) / kLookups, double(d.prepare) / kLookups, double(d.roundTrips()) / kLookups);
+    t.note("bare client prepared execute", pb.b * 1e6, " us");
+    t.note("pooled ABRIR_CONEXAO + lookup", pb.a * 1e6, " us");
+    t.noMoreThan("pooled lookup / bare client", pb.ratio, 1.5, "x");
+    t.atMost("pooled lookup / fresh connection per lookup", fp.ratio > 0 ? 1.0 / fp.ratio : 0, 0.1, "");
+    // The server's counts are the whole server's: judged when it runs nothing else (bench/run-all).
+    t.noMoreThan("round trips per pooled lookup", double(d.roundTrips()) / kLookups, 1.0, "");
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->loadDemo();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    std::vector<char*> a = bench::args(argc, argv);
+    int n = int(a.size()) - 1;
+    benchmark::Initialize(&n, a.data());
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    sideBySide();
+    bench::Targets t("bench_connection");
+    // Every lookup answers the demo's user 1.
     db::resetConnections();
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    const QString name = db::scalar(QLatin1String(kLookup), {1}).toString();
+    db::FECHAR_CONEXAO();
+    t.answer("the lookup's answer", name.toStdString(), "the name of user 1", !name.isEmpty());
+    t.answer("benchmarks that stopped", std::to_string(reporter.errors.size()), "0", reporter.errors.empty());
+    sideBySide(t);
+    db::resetConnections();
+    bench::dropDatabases();
     g_db.reset();
-    return 0;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_connection", [&] { return run(argc, argv); });
 }

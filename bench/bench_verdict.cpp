@@ -3,6 +3,7 @@
 // the bare C client over the same socket, side by side. The round trips are the whole
 // server's counters: run it on a server of its own.
 #include "bench/BareClient.h"
+#include "bench/MedianReporter.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
@@ -22,7 +23,7 @@
 namespace {
 
 std::unique_ptr<testing_support::TestDatabase> g_db;
-int g_nextOs = 500000;
+int g_nextOs = 0;   // the next order to add: above every order the database holds
 
 void addOrders(int first, int n) {
     QString sql;
@@ -121,7 +122,7 @@ void BM_RecordOneUnit(benchmark::State& state) {
     state.counters["executes"] = double(d.execute) / n;
     state.counters["resets"] = double(d.reset) / n;
 }
-BENCHMARK(BM_RecordOneUnit)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_RecordOneUnit)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 50 : 3);
 
 void BM_BareClientUnit(benchmark::State& state) {
     addOrders(g_nextOs, int(state.max_iterations));
@@ -133,7 +134,7 @@ void BM_BareClientUnit(benchmark::State& state) {
         bare.run();
     }
 }
-BENCHMARK(BM_BareClientUnit)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_BareClientUnit)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 50 : 3);
 
 void BM_RecordLotOf100(benchmark::State& state) {
     for (auto _ : state) {
@@ -148,16 +149,21 @@ void BM_RecordLotOf100(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_RecordLotOf100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecordLotOf100)->Unit(benchmark::kMillisecond)->Iterations(bench::fullSize() ? 3 : 1);
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
     g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
     g_db->loadDemo();
+    g_nextOs = int(bench::keyAbove(*g_db, QStringLiteral("VANTORIS"),
+                                   {QStringLiteral("OS.NR_OS"), QStringLiteral("OS_ARQUIVO_POSICAO.NR_OS"), QStringLiteral("FLUXO_TRABALHO.NR_CTRL"),
+                                    QStringLiteral("OS_ARQUIVO_SERVICO_RELFICHATECNICA.NR_OS")},
+                                   100000));
     // The value routines of the process rules, with fixed values.
     PriceRoutines p;
     p.CALCULAR_CUSTO_HORA_TECNICA = [](qint64, qint64) { return Money::fromDouble(30.0); };
@@ -169,19 +175,26 @@ int main(int argc, char** argv) {
     p.OBTER_CONTRATO_SERVICO = [](qint64, qint64, qint64, qint64, qint64) { return Money::fromDouble(60.0); };
     p.OBTER_VALOR_VENDA_CONTRATO = [](qint64, qint64, qint64, qint64) { return Money::fromDouble(40.0); };
     setPriceRoutines(p);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    std::vector<char*> a = bench::args(argc, argv);
+    int n = int(a.size()) - 1;
+    benchmark::Initialize(&n, a.data());
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    bench::Targets t("bench_verdict");
+    t.answer("benchmarks that stopped", std::to_string(reporter.errors.size()) + (reporter.errors.empty() ? "" : ": " + reporter.errors.begin()->second), "0",
+             reporter.errors.empty());
     {
         // One unit from the program and the same statements from the bare client, in turns.
-        constexpr int kRounds = 40;
+        const int kRounds = bench::fullSize() ? 40 : 4;
+        int recorded = 0;
         addOrders(g_nextOs, 2 * kRounds);
         BareUnit bare;
         std::vector<double> program, bareTimes, ratios;
         for (int r = 0; r < kRounds; ++r) {
             VerdictUnit u = unitFor(g_nextOs);
             const auto t0 = std::chrono::steady_clock::now();
-            veldo::CONCLUIR_UNIDADE(u);
+            recorded += veldo::CONCLUIR_UNIDADE(u) ? 1 : 0;
             const auto t1 = std::chrono::steady_clock::now();
             // Recorded after the program's unit: the next label sequence is the one left for it.
             bare.load(record(g_nextOs + 1));
@@ -196,9 +209,23 @@ int main(int argc, char** argv) {
         auto median = [](std::vector<double> v) { std::sort(v.begin(), v.end()); return v[v.size() / 2]; };
         std::printf("\nside by side (medians of %d turns):\n  program's unit %.2f ms, the same statements from the bare client %.2f ms: %.2fx (target 2x)\n",
                     kRounds, median(program) * 1e3, median(bareTimes) * 1e3, median(ratios));
+        t.equal("units the program recorded side by side", recorded, kRounds);
+        t.equal("orders recorded side by side (program and bare client)", g_db->one(QStringLiteral("VANTORIS"),
+                                                                 QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_POSICAO WHERE NR_OS >= %1 AND SPK <> 400")
+                                                                     .arg(g_nextOs - 2 * kRounds))
+                                                              .toDouble(),
+                2.0 * kRounds);
+        t.note("program's unit", median(program) * 1e3, " ms");
+        t.note("the same statements from the bare client", median(bareTimes) * 1e3, " ms");
+        t.noMoreThan("program's unit / bare client", median(ratios), 2, "x");
     }
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
     db::resetConnections();
+    bench::dropDatabases();
     g_db.reset();
-    return 0;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_verdict", [&] { return run(argc, argv); });
 }
