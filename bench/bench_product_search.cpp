@@ -1,5 +1,5 @@
-// Product picker searches over a register of products (1,000,000 unless --products=N says
-// otherwise) with their stock, quantity, value, customer part-number and maker rows, each
+// Product picker searches over a register of products (1,000,000 unless --products=N or
+// TESRON_BENCH_PRODUCTS says otherwise; first a hundredth of it) with their stock, quantity, value, customer part-number and maker rows, each
 // search filling the picker's grid as the screen does. Prints the rows and the statements
 // each search issues.
 //
@@ -9,6 +9,7 @@
 // follows the rows it finds, not the register: a rare text ("MOD 199999", one row), a text whose
 // rows are the same at any register size above 130,000 ("MOD 12", 10,000 rows), and a common one
 // ("HDMI", a twentieth of the register). A text of two characters still tests every name of the kind.
+#include "bench/ScreenBench.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -31,13 +32,19 @@ namespace {
 int g_products = 1000000;
 std::unique_ptr<testing_support::TestDatabase> g_db;
 
-void fill() {
-    const QString n = QString::number(g_products);
+// The makers, brands, categories and customers the products name.
+void fillLists() {
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT INTO SIS_PRODUTO_FABR (cFABR, FABRICANTE) SELECT seq, CONCAT('FABRICANTE ', seq) FROM seq_1_to_50;"
         "INSERT INTO SIS_PRODUTO_FABR_MARCA (cMAR, MARCA, CFABR) SELECT seq, CONCAT('MARCA ', seq), 1 + seq % 50 FROM seq_1_to_200;"
         "INSERT INTO SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA (cCATEG, CATEGORIA) SELECT seq, CONCAT('CATEGORIA ', seq) FROM seq_1_to_30;"
-        "INSERT INTO SIS_PRODUTO_PARTN (cPARTN, PARTN, IDtRS) SELECT seq, CONCAT('CLIENTE ', seq), 1 FROM seq_1_to_5;"
+        "INSERT INTO SIS_PRODUTO_PARTN (cPARTN, PARTN, IDtRS) SELECT seq, CONCAT('CLIENTE ', seq), 1 FROM seq_1_to_5;"));
+}
+
+// Products from..to with their stock, quantity, value and customer part-number rows.
+void fill(qint64 from, qint64 to) {
+    const QString n = QStringLiteral("%1_to_%2").arg(from).arg(to);
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
         // 20 first words x 20 second words: a two-word prefix holds 1/400 of the register.
         "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, CFABR, CMAR, NCM, IduCOM, SIT_REG)"
         " SELECT seq, CONCAT('P-', seq),"
@@ -46,15 +53,15 @@ void fill() {
         "         ELT(1 + (seq DIV 20) % 20, 'HDMI','USB','ATX','ABNT2','OPTICO','LED','LITIO','RAPIDO','LCD','SSD',"
         "             'DDR4','WIFI','TERMICO','PASSO','SOLIDO','RAPIDO','RJ45','DIGITAL','HALOGENA','LINHA'), ' MOD ', seq),"
         "  IF(seq % 10 = 7, 'S', 'E'), 1 + seq % 50, 1 + seq % 200, '85444200', 1, 'E'"
-        " FROM seq_1_to_%1;"
+        " FROM seq_%1;"
         "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, cCATEG, CGRP, CTIT, CPE, SPE, EV, EC, ER, EA, EP, PARTNUMBER)"
-        " SELECT seq, 1 + seq % 30, 1, 1, 1 + seq % 2, 1, 'S', 'N', 'N', 'N', 'N', CONCAT('PN-', seq) FROM seq_1_to_%1;"
+        " SELECT seq, 1 + seq % 30, 1, 1, 1 + seq % 2, 1, 'S', 'N', 'N', 'N', 'N', CONCAT('PN-', seq) FROM seq_%1;"
         "INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_SALDO, QTD_EV, QTD_EC, QTD_ER, QTD_EA)"
-        " SELECT seq, seq % 7, seq % 7, seq % 7, 0, 0, 0 FROM seq_1_to_%1;"
+        " SELECT seq, seq % 7, seq % 7, seq % 7, 0, 0, 0 FROM seq_%1;"
         "INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, vAQCPRA, PRECO_RVDA, PRECO_VDA, cMO, CFMO)"
-        " SELECT seq, seq % 1000, seq % 1000 + 10, seq % 1000 + 20, 1, 1 FROM seq_1_to_%1;"
+        " SELECT seq, seq % 1000, seq % 1000 + 10, seq % 1000 + 20, 1, 1 FROM seq_%1;"
         "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, NOME_PNCLIENTE, cPARTN, SIT_REG)"
-        " SELECT seq, CONCAT('CLI-', seq), CONCAT('ITEM ', seq), 1 + seq % 5, 'E' FROM seq_1_to_%1 WHERE seq % 2 = 0;"
+        " SELECT seq, CONCAT('CLI-', seq), CONCAT('ITEM ', seq), 1 + seq % 5, 'E' FROM seq_%1 WHERE seq % 2 = 0;"
         "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_TRECHO, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;")
         .arg(n));
 }
@@ -195,10 +202,29 @@ BENCHMARK_CAPTURE(BM_ContainsByNameTest, steady, QStringLiteral("MOD 12"))->Unit
 BENCHMARK_CAPTURE(BM_ContainsQueryOnly, rare, QStringLiteral("MOD 199999"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ContainsByNameTest, rare, QStringLiteral("MOD 199999"))->Unit(benchmark::kMillisecond);
 
+// The last run of each benchmark: its time, rows and error.
+class Collect : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> millis, rows;
+    std::map<std::string, std::string> errors;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            const std::string n = r.benchmark_name();
+            if (r.error_occurred) errors[n] = r.error_message;
+            else {
+                millis[n] = r.GetAdjustedRealTime();
+                if (auto it = r.counters.find("rows"); it != r.counters.end()) rows[n] = it->second;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    g_products = int(bench::size("TESRON_BENCH_PRODUCTS", g_products, 1000));
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--products=", 11) != 0) continue;
         g_products = std::max(1000, std::atoi(argv[i] + 11));
@@ -206,22 +232,60 @@ int main(int argc, char** argv) {
         --argc;
         break;
     }
+    const int small = std::max(1000, g_products / 100);
     QApplication app(argc, argv);
     ui::ScriptedUi seam;
     g_db = std::make_unique<testing_support::TestDatabase>();
-    g_db->loadDemo();
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
-        "DELETE FROM SIS_PRODUTO; DELETE FROM SIS_PRODUTO_ESTOQUE; DELETE FROM SIS_PRODUTO_ESTOQUE_QTDE;"
-        "DELETE FROM SIS_PRODUTO_ESTOQUE_VALOR; DELETE FROM SIS_PRODUTO_PNCLIENTE; DELETE FROM SIS_PRODUTO_FABR;"
-        "DELETE FROM SIS_PRODUTO_FABR_MARCA; DELETE FROM SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA; DELETE FROM SIS_PRODUTO_PARTN;"));
-    QElapsedTimer filling;
-    filling.start();
-    fill();
-    std::printf("%d products with their stock rows written in %.1f s\n", g_products, filling.elapsed() / 1000.0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::own(*g_db);
+    // An empty set: the register is the book's alone, its codes from 1.
+    if (bench::keyAbove(*g_db, QStringLiteral("VANTORIS"), {QStringLiteral("SIS_PRODUTO.CODPROD")}, 1) != 1)
+        bench::fail(QStringLiteral("the register is not empty"));
+    fillLists();
+    std::vector<char*> a = bench::args(argc, argv);
+    int n = int(a.size()) - 1;
+    benchmark::Initialize(&n, a.data());
+    bench::Targets t("bench_product_search");
+    Collect atSmall, atLarge;
+    for (Collect* c : {&atSmall, &atLarge}) {
+        const qint64 from = c == &atSmall ? 1 : small + 1, to = c == &atSmall ? small : g_products;
+        QElapsedTimer filling;
+        filling.start();
+        fill(from, to);
+        std::printf("products %lld..%lld with their stock rows written in %.1f s\n", from, to, filling.elapsed() / 1000.0);
+        benchmark::RunSpecifiedBenchmarks(c);
+        ui::Forms::unloadAll();
+        const std::string book = std::to_string(c == &atSmall ? small : g_products) + " products";
+        for (const auto& [name, why] : c->errors) t.answer(name + " (" + book + ")", why, "no failure", false);
+        auto rows = [&](const char* name) { return c->rows.count(name) ? c->rows.at(name) : -1; };
+        // What the register holds answers each search, however it is searched.
+        t.answer("CABO HDMI: grid rows and the statement's rows (" + book + ")",
+                 std::to_string(qint64(rows("BM_NameStart"))) + " / " + std::to_string(qint64(rows("BM_NameStartQueryOnly"))), "equal, > 0",
+                 rows("BM_NameStart") > 0 && rows("BM_NameStart") == rows("BM_NameStartQueryOnly"));
+        for (const char* text : {"common", "steady", "rare"}) {
+            const std::string pieces = std::string("BM_ContainsQueryOnly/") + text, names = std::string("BM_ContainsByNameTest/") + text;
+            t.answer(std::string("contains, ") + text + ": pieces' rows and the name test's (" + book + ")",
+                     std::to_string(qint64(rows(pieces.c_str()))) + " / " + std::to_string(qint64(rows(names.c_str()))), "equal",
+                     rows(pieces.c_str()) >= 0 && rows(pieces.c_str()) == rows(names.c_str()));
+        }
+        // CLI-123452 is product 123452's (of customer 3), PN-77776 product 77776's: found once the register holds them.
+        const int customer = to >= 123452 ? 1 : 0, stock = to >= 77776 ? 1 : 0;
+        t.answer("rows of the customer and the stock part number (" + book + ")",
+                 std::to_string(qint64(rows("BM_CustomerPartNumber"))) + " / " + std::to_string(qint64(rows("BM_StockPartNumber"))),
+                 std::to_string(customer) + " / " + std::to_string(stock), rows("BM_CustomerPartNumber") == customer && rows("BM_StockPartNumber") == stock);
+    }
     benchmark::Shutdown();
-    ui::Forms::unloadAll();
+    // The prefix and rare texts answer in a time that follows the rows they find, not the register.
+    for (const char* name : {"BM_NameStart", "BM_NameAnywhereRare", "BM_CustomerPartNumber", "BM_StockPartNumber"}) {
+        t.note(name, screen_bench::figure(atLarge.millis, name), " ms");
+        t.ratio(name, screen_bench::figure(atSmall.millis, name), screen_bench::figure(atLarge.millis, name), 2.0, 1.0);
+    }
+    for (const char* name : {"BM_NameEnd", "BM_NameAnywhere", "BM_NameAnywhereSteady", "BM_NameAnywhereTwoCharacters"})
+        t.note(name, screen_bench::figure(atLarge.millis, name), " ms");
+    bench::dropDatabases();
     g_db.reset();
-    return 0;
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_product_search", [&] { return run(argc, argv); });
 }
