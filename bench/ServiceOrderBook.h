@@ -3,6 +3,7 @@
 // return-ledger and receipt rows, written by INSERT ... SELECT statements over sequence
 // tables, one connection per table.
 #include "bench/Bench.h"
+#include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
 
 #include <QElapsedTimer>
@@ -94,6 +95,11 @@ inline void fill(testing_support::TestDatabase& db, qint64 from, qint64 to, cons
                 } else {
                     QSqlQuery q(d);
                     q.exec(QStringLiteral("SET unique_checks = 0"));
+                    // The book is dated from the seam's day, as the harness's own statements are.
+                    QSqlQuery day(d);
+                    day.prepare(QStringLiteral("SET timestamp = UNIX_TIMESTAMP(?)"));
+                    day.addBindValue(ui::ScriptedUi::startTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                    day.exec();
                     for (qint64 lo = from; lo <= to && !failed; lo += kSlice) {
                         const QString sql = tables[w](sequence(lo, std::min(to, lo + kSlice - 1)));
                         for (int attempt = 1;; ++attempt) {

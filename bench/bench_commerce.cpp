@@ -7,6 +7,7 @@
 #include "platform/ScriptedUi.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/TestDay.h"
 #include "bench/MedianReporter.h"
 
 #include "bench/Bench.h"
@@ -101,7 +102,7 @@ int run(int argc, char** argv) {
     addRmr(smallRmr, smallItems);
     addRmr(g_largeRmr, g_items);
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE VIZOR_RMR_RELDADOS, FISCAL_LFRELESTQVDA, SIS_PRODUTO, SIS_PRODUTO_ESTOQUE;"));
-    testing_support::signIn(1, QDate::currentDate());
+    testing_support::signIn(1, testing_support::today());
     show(g_largeRmr);
     if (form().cap(QStringLiteral("LBLRMR")) != QString::number(g_largeRmr))
         bench::fail("the large RMR was not admitted: " + (scripted.messages.isEmpty() ? std::string() : scripted.messages.back().text.toStdString()));

@@ -12,6 +12,7 @@
 #include "service/fichaentrada/EntrySheetRules.h"
 #include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/TestDay.h"
 #include "tests/support/SignIn.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ void saveCorrection(benchmark::State& state) {
         c.serial = QStringLiteral("BENCH-%1").arg(++g_serial);
         c.observation = QStringLiteral("CORRIGIDA");
         c.serviceType = QStringLiteral("NORMAL");
-        c.delivery = QDate::currentDate().addDays(7);
+        c.delivery = testing_support::today().addDays(7);
         const quint64 before = db::statementCount();
         const entrysheet::SaveResult r = entrysheet::save(c);
         statements += db::statementCount() - before;
@@ -110,7 +111,7 @@ int run(int argc, char** argv) {
     db->loadDemo();
     kFirst = bench_book::firstKey(*db, {QStringLiteral("OS_FICHAENTRADA.NR_OS")});
     bench_book::addBenchProducts(*db);
-    testing_support::signIn(1, QDate::currentDate());
+    testing_support::signIn(1, testing_support::today());
     screen();
 
     bench::Targets t("bench_entry_sheet");

@@ -13,6 +13,7 @@
 #include "quality/FailureVerdict.h"
 #include "quality/MORVAN_FRMANALISEFALHA.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/TestDay.h"
 #include "tests/support/SignIn.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ void noteStatement(benchmark::State& state) {
     int rows = 0;
     for (auto _ : state) {
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-        db::Recordset rs(sql, {QDate::currentDate()});
+        db::Recordset rs(sql, {testing_support::today()});
         db::FECHAR_CONEXAO();
         rows = rs.RecordCount();
     }
@@ -202,7 +203,7 @@ int run(int argc, char** argv) {
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET RMR = %1 WHERE RMR = %2;").arg(g_bigNote).arg(g_bigNote + 1));
     g_nextUnit = kFirst + 12 * kUnitsPerNote;   // beyond the big note
 
-    testing_support::signIn(1, QDate::currentDate());
+    testing_support::signIn(1, testing_support::today());
     g::CONTEXTO_CHAMADOR = QStringLiteral("ANALISE");
     auto& f = form();
     f.CMBSEL->pick(QStringLiteral("AF-INSPEÇÃO VISUAL DA NOTA FISCAL"));

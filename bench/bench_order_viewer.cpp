@@ -11,6 +11,7 @@
 #include "platform/ScriptedUi.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/TestDay.h"
 #include "tests/support/SignIn.h"
 
 #include <QApplication>
@@ -110,7 +111,7 @@ int run(int argc, char** argv) {
     db->loadDemo();
     kFirst = bench_book::firstKey(*db, {QStringLiteral("CHKLIST_DETALHE.CHKLIST"), QStringLiteral("OS_ARQUIVO_SERVICO_RELDETALHE.NR_OS")});
     bench_book::addBenchProducts(*db);
-    testing_support::signIn(1, QDate::currentDate());
+    testing_support::signIn(1, testing_support::today());
     viewer();
 
     bench::Targets t("bench_order_viewer");

@@ -10,6 +10,7 @@
 #include "platform/ScriptedUi.h"
 #include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/TestDay.h"
 #include "tests/support/SignIn.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ int run(int argc, char** argv) {
     db->loadDemo();
     kFirst = bench_book::firstKey(*db, {QStringLiteral("OS_CTRLEPF.NR_CTRLEPF"), QStringLiteral("OS_CTRLEPF.NR_OS")});
     bench_book::addBenchProducts(*db);
-    testing_support::signIn(1, QDate::currentDate());
+    testing_support::signIn(1, testing_support::today());
     viewer();
 
     bench::Targets t("bench_outsourcing_viewer");

@@ -7,6 +7,7 @@
 #include "common/LoginContext.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
+#include "platform/ScriptedUi.h"
 #include "platform/Ui.h"
 #include "protocols/ProtocolSheet.h"
 
@@ -32,7 +33,7 @@ public:
         std::abort();
     }
     bool startProgram(const QString&, const QStringList&) override { return true; }
-    QDateTime now() override { return QDateTime::currentDateTime(); }
+    QDateTime now() override { return ui::ScriptedUi::startTime(); }
     QString rawHostName() override { return QStringLiteral("bench"); }
     ui::PrintDialogResult printDialog() override { return {true, 1, QString()}; }
     bool openFile(const QString& path) override {

@@ -16,6 +16,7 @@
 #include "protocols/rmx/RmxClosing.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/TestDay.h"
 #include "tests/support/SignIn.h"
 
 #include <QApplication>
@@ -212,7 +213,7 @@ int run(int argc, char** argv) {
     kFirst = bench_book::firstKey(*g_db, {QStringLiteral("OS_DISPONIVEL.NR_OS"), QStringLiteral("fin_occ_arqpedido_detalhe.NR_OS"),
                                           QStringLiteral("FATLOG_ARQRELFAT.IDFat"), QStringLiteral("FATLOG_ARQRELFAT_SERV.IDFat")});
     g_unitBase = kFirst + (large / 1000000 + 1) * 1000000;
-    LoginContext& who = testing_support::signIn(1, QDate::currentDate());
+    LoginContext& who = testing_support::signIn(1, testing_support::today());
     who.companyCode = QStringLiteral("1");
     addRmx(kLarge, units);
     addRmx(kSingle, 1);

@@ -11,6 +11,7 @@
 #include "platform/ScriptedUi.h"
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/TestDay.h"
 #include "tests/support/SignIn.h"
 
 #include <QApplication>
@@ -87,7 +88,7 @@ int run(int argc, char** argv) {
     db->loadDemo();
     kFirst = bench_book::firstKey(*db, {QStringLiteral("OS_LAUDOTECNICO.NR_OS")});
     bench_book::addBenchProducts(*db);
-    testing_support::signIn(1, QDate::currentDate());
+    testing_support::signIn(1, testing_support::today());
     screen().CMBSEL->pick(QStringLiteral("LT02-CONSULTAR LAUDO TECNICO"));
 
     bench::Targets t("bench_technical_report");

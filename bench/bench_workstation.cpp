@@ -13,6 +13,7 @@
 #include "platform/ScriptedUi.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/TestDay.h"
 #include "bench/ScreenBench.h"
 
 #include <QApplication>
@@ -167,7 +168,7 @@ int run(int argc, char** argv) {
     tables.push_back([](const QString& seq) {
         return QStringLiteral("INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDtRS, CRS, SIT_REG) SELECT seq, seq, 1, 1 + MOD(seq, 1000), 'E' FROM ") + seq;
     });
-    testing_support::signIn(1, QDate::currentDate());
+    testing_support::signIn(1, testing_support::today());
     if (freshForm().LBLPKE->Caption() != QLatin1String("1186")) bench::fail(QStringLiteral("process 1186 not offered"));
     // What the demo puts on the work list beside the book's waiting orders.
     freshForm().CARREGAR_GRIDFLUXO_TRABALHO();

@@ -27,7 +27,7 @@ namespace detail {
 namespace {
 
 constexpr int kConnectTimeoutSeconds = 5;
-std::atomic<int> g_statementTimeout{60};
+std::atomic<int> g_statementTimeout{kStatementTimeoutSeconds};
 std::atomic<int> g_connSeq{0};
 
 struct IniValues {
@@ -521,7 +521,7 @@ double CONVERTER_TEXTO_VALOR(const QString& text) {
     return n.toDouble();
 }
 
-void setStatementTimeout(int seconds) { g_statementTimeout = seconds > 0 ? seconds : 60; }
+void setStatementTimeout(int seconds) { g_statementTimeout = seconds > 0 ? seconds : kStatementTimeoutSeconds; }
 
 void resetConnections() {
     auto& st = state();

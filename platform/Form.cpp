@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QLayout>
 #include <QLineEdit>
@@ -97,7 +98,27 @@ void installKeyRouter() {
 void setErrorHandler(ErrorHandler h) { errorHandler() = std::move(h); }
 QString currentFailure() { return g_failure; }
 
+namespace {
+// The wait cursor while a step runs, so a slow or waiting server never looks like a frozen
+// window; off again before the error reporter speaks. A box or form the step shows puts the
+// arrow above it for as long as it asks (the desktop seam).
+class WaitCursor {
+public:
+    WaitCursor() : m_on(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (m_on) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor() { off(); }
+    void off() {
+        if (m_on) QGuiApplication::restoreOverrideCursor();
+        m_on = false;
+    }
+private:
+    bool m_on;
+};
+} // namespace
+
 void runTrapped(Form* form, const QString& code, const QString& name, const std::function<void()>& fn) {
+    WaitCursor waiting;
     try {
         ++g_trapDepth;
         fn();
@@ -107,6 +128,7 @@ void runTrapped(Form* form, const QString& code, const QString& name, const std:
         throw;
     } catch (const std::exception& e) {
         --g_trapDepth;
+        waiting.off();
         g_failure = QString::fromUtf8(e.what());
         if (!errorHandler()) throw;
         errorHandler()(form, code, name);

@@ -23,9 +23,16 @@
 namespace ui {
 namespace {
 
+// The arrow above a step's wait cursor while the program asks the user something.
+struct ArrowWhileAsking {
+    ArrowWhileAsking() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowWhileAsking() { QGuiApplication::restoreOverrideCursor(); }
+};
+
 class DesktopSeam final : public UiSeam {
 public:
     int msgBox(const QString& text, int style, const QString& title) override {
+        const ArrowWhileAsking arrow;
         const std::unique_ptr<QMessageBox> box = messageBox(text, style, title);
         const QList<QAbstractButton*> buttons = box->buttons();
         box->exec();
@@ -36,11 +43,13 @@ public:
         return vbOK;
     }
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override {
+        const ArrowWhileAsking arrow;
         bool ok = false;
         const QString s = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, def, &ok);
         return ok ? s : QString();
     }
     void showModal(Form* form) override {
+        const ArrowWhileAsking arrow;
         QEventLoop loop;
         QObject::connect(form, &Form::hiddenOrUnloaded, &loop, &QEventLoop::quit);
         form->setWindowModality(Qt::ApplicationModal);
@@ -63,6 +72,7 @@ public:
     QDateTime now() override { return QDateTime::currentDateTime(); }
     QString rawHostName() override { return QSysInfo::machineHostName(); }
     PrintDialogResult printDialog() override {
+        const ArrowWhileAsking arrow;
         QPrinter printer;
         QPrintDialog dlg(&printer);
         PrintDialogResult r;
@@ -75,6 +85,7 @@ public:
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
     QString popupMenu(const QList<MenuItem>& items) override {
+        const ArrowWhileAsking arrow;
         QMenu menu;
         menu.setToolTipsVisible(true);
         for (const MenuItem& i : items) {

@@ -7,6 +7,8 @@
 #include "tests/support/SocketRelay.h"
 
 #include <QElapsedTimer>
+#include <QSqlDriver>
+#include <mysql.h>
 #include <QThread>
 #include <functional>
 
@@ -19,7 +21,7 @@ const QString V = QStringLiteral("VANTORIS");
 class ConnectionFailureTest : public DbTest {
 protected:
     void TearDown() override {
-        db::setStatementTimeout(60);
+        db::setStatementTimeout(0);
         DbTest::TearDown();
     }
     void add(const char* name) { db::Execute(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (NOME) VALUES (?)"), {QLatin1String(name)}); }
@@ -130,6 +132,23 @@ TEST_F(ConnectionFailureTest, AHungServerFailsTheStepAfterOneTimeout) {
     relay.freeze(false);
     db::resetConnections();
     EXPECT_EQ(users(), 0);
+}
+
+// A stopped server holds a step for 15 seconds at most: each connection reads and writes with
+// that limit, whatever an earlier step set.
+TEST_F(ConnectionFailureTest, AConnectionWaitsFifteenSecondsAtMostForTheServer) {
+    db::setStatementTimeout(2);
+    db::setStatementTimeout(0);
+    db::ABRIR_CONEXAO(V);
+    ASSERT_EQ(db::CONEXAO_ABERTA, -1);
+    const QVariant h = db::CONEXAO_BANCO().driver()->handle();
+    MYSQL* m = *static_cast<MYSQL* const*>(h.constData());
+    ASSERT_NE(m, nullptr);
+    for (const mysql_option o : {MYSQL_OPT_READ_TIMEOUT, MYSQL_OPT_WRITE_TIMEOUT}) {
+        unsigned int seconds = 0;
+        ASSERT_EQ(mysql_get_optionv(m, o, &seconds), 0);
+        EXPECT_EQ(seconds, 15u) << o;
+    }
 }
 
 TEST_F(ConnectionFailureTest, AFileWithoutUserOrDatabaseOpensNothing) {

@@ -2,6 +2,8 @@
 #include "platform/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +40,37 @@ TEST(ProgramEndTest, AnEndTheUserAskedForHasStatusZero) {
     ui::ScriptedUi seam;
     EXPECT_THROW(ui::End(QStringLiteral("sair")), ui::ProgramEnded);
     EXPECT_EQ(seam.exitStatus, 0);
+}
+
+} // namespace
+
+namespace {
+
+Qt::CursorShape cursorNow() {
+    const QCursor* c = QGuiApplication::overrideCursor();
+    return c ? c->shape() : Qt::ArrowCursor;
+}
+
+// A step shows the wait cursor while it runs, a step inside it too, and nothing after; a
+// failure has it off before the reporter speaks.
+TEST(StepCursorTest, TheWaitCursorIsOnWhileAStepRunsAndOffForTheReporter) {
+    ui::ScriptedUi seam;
+    ui::Form form;
+    Qt::CursorShape during = Qt::ArrowCursor, inner = Qt::ArrowCursor, reporting = Qt::WaitCursor;
+    form.trap(QStringLiteral("T-1"), QStringLiteral("PASSO"), [&] {
+        during = cursorNow();
+        form.trap(QStringLiteral("T-2"), QStringLiteral("DENTRO"), [&] { inner = cursorNow(); });
+    });
+    EXPECT_EQ(during, Qt::WaitCursor);
+    EXPECT_EQ(inner, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    ui::setErrorHandler([&](ui::Form*, const QString&, const QString&) { reporting = cursorNow(); });
+    EXPECT_THROW(form.trap(QStringLiteral("T-3"), QStringLiteral("PASSO"), [] { throw ui::RuntimeError(QStringLiteral("falha")); }),
+                 ui::ProgramEnded);
+    ui::setErrorHandler({});
+    EXPECT_EQ(reporting, Qt::ArrowCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
