@@ -43,11 +43,6 @@ QString textOf(const QWidget* w) {
             if (t->TabVisible(i)) offered << t->TabCaption(i);
         return QStringLiteral("tab %1 of ").arg(t->Tab()) + offered.join(QLatin1Char(','));
     }
-    if (auto* c = qobject_cast<const QComboBox*>(w)) {
-        QStringList items;
-        for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
-        return c->currentText() + QStringLiteral(" [") + items.join(QLatin1Char(',')) + QLatin1Char(']');
-    }
     if (auto* l = qobject_cast<const QListWidget*>(w)) {
         QStringList items;
         for (int i = 0; i < l->count(); ++i) items << l->item(i)->text() + (l->item(i)->isSelected() ? QStringLiteral("*") : QString());
@@ -65,10 +60,11 @@ bool onTabBar(const QWidget* w) {
     return false;
 }
 
-QString describe(const ControlState& c, bool withText) {
+QString describe(const ControlState& c, bool withText, bool lists) {
     QString s = c.hidden ? QStringLiteral("oculto") : QStringLiteral("visível");
     if (!c.enabled) s += QStringLiteral(", desabilitado");
     if (withText) s += QStringLiteral(" \"") + c.text + QLatin1Char('"');
+    if (withText && lists && !c.items.isNull()) s += QStringLiteral(" [") + c.items + QLatin1Char(']');
     return s;
 }
 
@@ -80,6 +76,12 @@ ScreenState screenState(QWidget* window) {
         if (!ours(w) || w->isWindow() || onTabBar(w)) continue;
         ControlState c;
         c.text = textOf(w);
+        if (auto* box = qobject_cast<QComboBox*>(w)) {
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+            c.items = items.join(QLatin1Char(','));
+            if (c.items.isNull()) c.items = QStringLiteral("");
+        }
         c.shown = w->isVisibleTo(window);
         // A tab strip's pages are shown and hidden by the strip: its tab in front says it.
         c.hidden = !qobject_cast<QStackedWidget*>(w->parentWidget()) && w->isHidden();
@@ -92,12 +94,12 @@ ScreenState screenState(QWidget* window) {
     return state;
 }
 
-QStringList stateDifferences(const ScreenState& before, const ScreenState& now) {
+QStringList stateDifferences(const ScreenState& before, const ScreenState& now, Compared what) {
     QStringList out;
     for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
         const auto there = now.constFind(it.key());
         if (there == now.constEnd()) {
-            out << it.key() + QStringLiteral(": não existe mais");
+            if (what.sameControls) out << it.key() + QStringLiteral(": não existe mais");
             continue;
         }
         const ControlState& a = *it;
@@ -105,11 +107,12 @@ QStringList stateDifferences(const ScreenState& before, const ScreenState& now) 
         // What lies in a hidden frame is met when the frame is shown, and checked then.
         const bool seen = a.shown || b.shown;
         const bool textCounts = seen || a.typedInto;
-        if ((seen && (a.hidden != b.hidden || a.enabled != b.enabled)) || (textCounts && a.text != b.text))
-            out << it.key() + QStringLiteral(": ") + describe(a, textCounts) + QStringLiteral(" -> ") + describe(b, textCounts);
+        const bool textDiffers = a.text != b.text || (what.lists && a.items != b.items);
+        if ((seen && (a.hidden != b.hidden || a.enabled != b.enabled)) || (textCounts && textDiffers))
+            out << it.key() + QStringLiteral(": ") + describe(a, textCounts, what.lists) + QStringLiteral(" -> ") + describe(b, textCounts, what.lists);
     }
     for (auto it = now.constBegin(); it != now.constEnd(); ++it)
-        if (!before.contains(it.key())) out << it.key() + QStringLiteral(": novo");
+        if (what.sameControls && !before.contains(it.key())) out << it.key() + QStringLiteral(": novo");
     return out;
 }
 

@@ -12,6 +12,7 @@ namespace testing_support {
 // whether it is shown and whether it takes input.
 struct ControlState {
     QString text;
+    QString items;           // the entries of a selection list
     bool shown = false;      // shown when its window is
     bool hidden = false;     // hidden itself
     bool enabled = true;
@@ -23,8 +24,13 @@ using ScreenState = QMap<QString, ControlState>;
 
 ScreenState screenState(QWidget* window);
 // The controls whose state differs, one line each ("place: before -> now"): of a control
-// shown in either record, whether it is hidden, takes input and its text; of a box a user
-// types into, what it holds, shown or not.
-QStringList stateDifferences(const ScreenState& before, const ScreenState& now);
+// shown in either record, whether it is hidden, takes input and its text (with a list's
+// entries when `lists`); of a box a user types into, what it holds, shown or not. With
+// `sameControls`, a control found in one record only is a difference too.
+struct Compared {
+    bool lists = true;
+    bool sameControls = true;
+};
+QStringList stateDifferences(const ScreenState& before, const ScreenState& now, Compared what = {});
 
 } // namespace testing_support

@@ -1,7 +1,8 @@
-// Cancelar gives the screen back as it was when first opened: every step of each screen's
-// walk is taken, Cancelar pressed, and every control's text, visibility and input state
-// compared with the screen's first open. What a screen keeps across Cancelar on purpose is
-// listed below, with its reason.
+// A screen forgets the last record. Cancelar gives it back as it was when first opened:
+// every step of each screen's walk is taken, Cancelar pressed, and every control's text,
+// visibility and input state compared with the screen's first open. And a step shows the
+// same after the step before it as on a screen just opened. What a screen keeps on purpose
+// is listed below, with its reason.
 #include "tests/layout/ScreenWalks.h"
 
 #include "common/Frame.h"
@@ -48,7 +49,7 @@ bool kept(const QString& screen, const QString& step, const QString& line) {
     return false;
 }
 
-class CancelTest : public DbTest, public ::testing::WithParamInterface<const char*> {
+class ForgetTest : public DbTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         DbTest::SetUp();
@@ -60,7 +61,7 @@ protected:
 };
 
 
-TEST_P(CancelTest, CancelarGivesTheScreenBackAsFirstOpened) {
+TEST_P(ForgetTest, CancelarGivesTheScreenBackAsFirstOpened) {
     const QString screen = QString::fromLatin1(GetParam());
     const QList<layoutwalk::Step> steps = layoutwalk::walk(screen);
     ASSERT_FALSE(steps.isEmpty()) << "no walk for " << GetParam();
@@ -98,6 +99,46 @@ TEST_P(CancelTest, CancelarGivesTheScreenBackAsFirstOpened) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CancelTest, ::testing::ValuesIn(kScreens));
+// Steps that go on from the one before (they do not start afresh), or that write what the
+// same step taken again would find written.
+const std::vector<std::pair<const char*, const char*>> kGoingOn = {
+    {"MORVAN_FRMVELDO_ORDEMSERVICO", "^(CONFIRMAR|APROVAR LOTE|REPROVAR LOTE|SEL estorno)$"},
+    {"MORVAN_FRMVELDO_VENDA", "^CONFIRMADO$"},
+    {"MORVAN_FRMANALISEFALHA", "^(ENCERRAR|SEL MANUTENÇÃO)$"},
+};
+
+bool goesOn(const QString& screen, const QString& step) {
+    for (const auto& [s, pattern] : kGoingOn)
+        if (screen == QLatin1String(s) && QRegularExpression(QString::fromUtf8(pattern)).match(step).hasMatch()) return true;
+    return false;
+}
+
+TEST_P(ForgetTest, EachStepShowsNothingOfTheStepBefore) {
+    const QString screen = QString::fromLatin1(GetParam());
+    const QList<layoutwalk::Step> steps = layoutwalk::walk(screen);
+    ASSERT_FALSE(steps.isEmpty()) << "no walk for " << GetParam();
+    QStringList faults;
+    for (int i = 0; i < steps.size(); ++i) {
+        const layoutwalk::Step& step = steps[i];
+        ui::Form* form = step.go();
+        ASSERT_NE(form, nullptr) << step.name.toStdString();
+        if (i == 0 || goesOn(screen, step.name)) continue;
+        QCoreApplication::processEvents();
+        const ScreenState walked = screenState(form);
+        // The same step on the screen opened afresh; the walk goes on from there.
+        const QString context = g::CONTEXTO_ANTERIOR;
+        form->Unload();
+        g::CONTEXTO_CHAMADOR = context;
+        ui::Form* fresh = step.go();
+        ASSERT_NE(fresh, nullptr) << step.name.toStdString();
+        QCoreApplication::processEvents();
+        // The captions a record makes for itself are named by it; lists are loaded for their step.
+        for (const QString& d : stateDifferences(screenState(fresh), walked, {.lists = false, .sameControls = false}))
+            if (!kept(screen, step.name, d)) faults << steps[i - 1].name + QStringLiteral(" then ") + step.name + QStringLiteral(": ") + d;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ForgetTest, ::testing::ValuesIn(kScreens));
 
 } // namespace
