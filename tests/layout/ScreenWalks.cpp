@@ -252,7 +252,7 @@ Failure& failureNote(const QString& rmr) {
     Failure& f = failure();
     f.BTCANCELAR_Click();
     f.CMBSEL->pick(QStringLiteral("AF-INSPEÇÃO VISUAL DA NOTA FISCAL"));
-    if (const int r = gridRow(f.GRIDDADOS, 0, rmr); r > 0) f.GRIDDADOS->clickCell(r, 0);
+    if (const int r = gridRow(f.GRIDDADOS, 0, rmr); r > 0) f.GRIDDADOS->dblClickCell(r, 0);
     return f;
 }
 
