@@ -27,6 +27,9 @@ namespace detail {
 namespace {
 
 constexpr int kConnectTimeoutSeconds = 5;
+// A stopped server holds a step this long at most, then the step fails with one message and
+// nothing written: the window never stays frozen for longer.
+constexpr int kStatementTimeoutSeconds = 15;
 std::atomic<int> g_statementTimeout{kStatementTimeoutSeconds};
 std::atomic<int> g_connSeq{0};
 

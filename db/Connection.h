@@ -65,11 +65,9 @@ QString EMBARALHAR_SENHA(QString& text);
 // ("12abc" -> 12, "abc" -> 0).
 double CONVERTER_TEXTO_VALOR(const QString& text);
 
-// Seconds a statement waits for a server that stopped answering before its step fails with one
-// message and nothing written: the window is never frozen for longer.
-constexpr int kStatementTimeoutSeconds = 15;
-// Sets that wait (kStatementTimeoutSeconds when 0 or less); for connections opened afterwards.
-// A statement that timed out is never sent again, and the server is not asked again for as long.
+// Seconds a statement waits for the server before it fails (60 unless set); for
+// connections opened afterwards. A statement that timed out is never sent again, and
+// the server is not asked again for as long.
 void setStatementTimeout(int seconds);
 
 // Drops the pooled connections and the values kept from earlier calls.
