@@ -100,14 +100,6 @@ ABERTURA_SENHA::ABERTURA_SENHA() {
     LBLMUSUARIO->Click = [this] { LBLMUSUARIO_Click(); };
     LBLMSENHA->Click = [this] { LBLMSENHA_Click(); };
     TXTUSUARIO->KeyPress = [this](int& k) { TXTUSUARIO_KeyPress(k); };
-    // A pasted name is upper-cased as a typed one is.
-    connect(TXTUSUARIO, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const QString upper = signin::upperKeys(t);
-        if (upper == t) return;
-        const int at = TXTUSUARIO->cursorPosition();
-        TXTUSUARIO->setText(upper);
-        TXTUSUARIO->setCursorPosition(at);
-    });
     TXTSENHA->KeyPress = [this](int& k) { TXTSENHA_KeyPress(k); };
     // No key preview: the user box upper-cases in its own handler, and the password
     // arrives as typed, as the password form stores it.

@@ -195,7 +195,8 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
         list->KeyPress = [this, name](int& k) { this->proc(name, [&] { k = 0; }); };
     }
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    // As its help line says, a double click opens the note (a single click only points at it).
+    GRIDDADOS->DblClick = [this] { GRIDDADOS_Click(); };
     GRIDNOTA->Click = [this] { GRIDNOTA_Click(); };
     BTVISTO->Click = [this] { BTVISTO_Click(); };
     BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
