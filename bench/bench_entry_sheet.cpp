@@ -8,6 +8,7 @@
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
+#include "db/Sql.h"
 #include "platform/ScriptedUi.h"
 #include "service/fichaentrada/EntrySheetRules.h"
 #include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
@@ -64,6 +65,13 @@ void saveCorrection(benchmark::State& state) {
         c.observation = QStringLiteral("CORRIGIDA");
         c.serviceType = QStringLiteral("NORMAL");
         c.delivery = testing_support::today().addDays(7);
+        // What the screen read when it showed the order: its sheet and serial as stored.
+        state.PauseTiming();
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        c.loadedSheet = entrysheet::storedSheet(c.nrOs);
+        c.shownSerial = db::scalar(QStringLiteral("SELECT SERIE_PECA FROM OS WHERE NR_OS = ?"), {c.nrOs}).toString();
+        db::FECHAR_CONEXAO();
+        state.ResumeTiming();
         const quint64 before = db::statementCount();
         const entrysheet::SaveResult r = entrysheet::save(c);
         statements += db::statementCount() - before;
