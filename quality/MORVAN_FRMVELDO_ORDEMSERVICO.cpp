@@ -54,7 +54,7 @@ void progress(const QString& text, int value) {
 }
 
 // A rate as the Brazilian screens show it ("18,00"), on every machine.
-QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : Money::orZero(f.value()).format(2); }
+QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : Money::orZero(f).format(2); }
 
 
 } // namespace
@@ -1469,7 +1469,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
         db::FECHAR_CONEXAO();
         Money total;
         for (; !r.EOF_(); r.MoveNext())
-            if (!r["vCPECA"].isNull() && !r["QTDE"].isNull()) total += Money::orZero(r["vCPECA"].value()).times(Money::orZero(r["QTDE"].value()));
+            if (!r["vCPECA"].isNull() && !r["QTDE"].isNull()) total += Money::orZero(r["vCPECA"]).times(Money::orZero(r["QTDE"]));
         setCap(QStringLiteral("LBLvPECA"), total.format(2));
     });
 }

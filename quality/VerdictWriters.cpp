@@ -396,7 +396,7 @@ void GRAVAR_FIN_RECEITA_RELFAT(VerdictUnit& u) {
     Money vda, serv, fat;
     if (u.LBLcTFC == QLatin1String("2")) {
         openMain();
-        const Money oc = Money::orZero(db::scalar(
+        const Money oc = Money::orZero(db::scalarField(
             QStringLiteral("SELECT vOC FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY IDocc LIMIT 1"), {os}));
         const Money pecas = decimal(u.LBLvPECA);
         // The sale value never exceeds the parts cost; sale and service add up to the order value.
