@@ -118,6 +118,13 @@ void PeriodPanel::hideInputs() {
         w->setVisible(false);
 }
 
+void PeriodPanel::clearPeriod() {
+    hideInputs();
+    MSKDATAINICIO->setText(kEmptyFull);
+    MSKDATAFIM->setText(kEmptyFull);
+    MSKDATA->setText(emptyMaskText(MSKDATA->Mask()));
+}
+
 void PeriodPanel::rearmOnMode() {
     if (m_modes == Modes::Six) m_host.ATUALIZAR_PESQUISA();
     else m_host.showSearch();

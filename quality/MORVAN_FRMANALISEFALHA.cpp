@@ -540,6 +540,7 @@ void MORVAN_FRMANALISEFALHA::LIMPAR_CAMPOS() {
         CMBOPCAO->setEditText(QString());
         CMBSEL->setCurrentIndex(-1);
         CMBSEL->setEditText(QString());
+        CMBORDENAR->Clear();   // the order of the note list is the inspection's: it loads it again
         setCap(QStringLiteral("LBLSITITEM"), QString());
         setCap(QStringLiteral("LBLSITITEM_SEL"), QString());
         // Nothing of the last note or order stays on screen for the next.
