@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QValidator>
 #include <algorithm>
 #include <mutex>
 
@@ -127,7 +128,8 @@ private:
         while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
         QString typed;
         for (const QChar c : text) {
-            const int key = c.isPrint() ? filterTyped(m_box, c.unicode()) : 0;
+            if (!c.isPrint()) continue;   // a NUL or another control character is dropped, as typed
+            const int key = filterTyped(m_box, c.unicode());
             if (key == 0) return;   // nothing of a text the box refuses goes in
             typed += QChar(key);
         }
@@ -211,8 +213,25 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e) {
     if (DblClick && mayAct(this)) DblClick();
 }
 
+namespace {
+// No text box holds a NUL, however the text arrives (typed, pasted, dropped or set by code):
+// the character is dropped and the rest kept, the cursor where it was.
+class NoNul : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        if (input.contains(QChar(0))) {
+            pos -= int(input.left(pos).count(QChar(0)));
+            input.remove(QChar(0));
+        }
+        return Acceptable;
+    }
+};
+} // namespace
+
 TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent) {
     setObjectName(name);
+    setValidator(new NoNul(this));
     installEventFilter(new PasteAsTyped(this));
 }
 
