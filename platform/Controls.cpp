@@ -128,8 +128,7 @@ private:
         while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
         QString typed;
         for (const QChar c : text) {
-            if (!c.isPrint()) continue;   // a NUL or another control character is dropped, as typed
-            const int key = filterTyped(m_box, c.unicode());
+            const int key = c.isPrint() ? filterTyped(m_box, c.unicode()) : 0;
             if (key == 0) return;   // nothing of a text the box refuses goes in
             typed += QChar(key);
         }
