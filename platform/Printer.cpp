@@ -236,8 +236,8 @@ private:
     // Hands the document to the queue; empty when the queue took it, else the queue's reason.
     QString submit(const QString& file) {
         cups_option_t* options = nullptr;
-        int count = cupsAddOption("media", m_job.paperSize == 1 ? "Letter" : "A4", 0, &options);
-        count = cupsAddOption("orientation-requested", m_job.orientation == 2 ? "4" : "3", count, &options);
+        // The pages carry their orientation themselves: the queue turns a landscape page onto the paper.
+        const int count = cupsAddOption("media", m_job.paperSize == 1 ? "Letter" : "A4", 0, &options);
         const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, m_job.device.toUtf8().constData(), QFile::encodeName(file).constData(),
                                       m_job.title.toUtf8().constData(), count, options);
         cupsFreeOptions(count, options);

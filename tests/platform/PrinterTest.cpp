@@ -414,6 +414,22 @@ TEST_F(PrinterTest, ARefusedJobEndsTheActionAfterOneMessage) {
     ASSERT_EQ(seam.messages.size(), 1);
     EXPECT_TRUE(seam.last().text.contains(QStringLiteral("ZEBRA_ETQ")));
     EXPECT_EQ(seam.last().icon(), ui::vbExclamation);
+
+    // Printing that follows recorded work ends alone: the action goes on.
+    bool wentOn = false, printed = true;
+    form.trap(QStringLiteral("3"), QStringLiteral("BTLIBERAR_Click"), [&] {
+        printed = ui::printThenGoOn([&] {
+            form.trap(QStringLiteral("4"), QStringLiteral("IMPRESSAO"), [&] {
+                p.print("protocolo");
+                p.EndDoc();
+            });
+        });
+        wentOn = true;
+    });
+    EXPECT_TRUE(wentOn);
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(p.jobOpen());
+    EXPECT_EQ(seam.messages.size(), 2);
 }
 
 } // namespace

@@ -517,6 +517,7 @@ TEST_F(TechnicalReportTest, CopiesReachTheQueueChosenAndARefusalIsNeverReportedA
     ui->printing.systemQueues = true;
     Report& f = lookUp(kImprimir, QStringLiteral("OS"), QStringLiteral("205001"));
     ui->setPrintDialog({true, 2, QStringLiteral("Laser_Laudo")});
+    ui->clear();
     f.BtImp->click();
     EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("Relatorios Impressos Com Sucesso !!!!")});
     const QList<PrivateCups::Job> got = cups.received(2);
