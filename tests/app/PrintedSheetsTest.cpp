@@ -19,8 +19,7 @@
 
 namespace {
 
-constexpr double kMargin = 18;      // points: the quarter inch the printer keeps all round
-constexpr double kTolerance = 0.5;
+constexpr double kMargin = 18;   // points: the quarter inch the printer keeps all round
 
 // Values as long as their columns hold: names at their cut, the widest capitals.
 QString longText(int n, QChar c = QLatin1Char('W')) { return QString(n, c); }
@@ -194,22 +193,8 @@ TEST_F(PrintedSheetsTest, EverySheetLiesInsideThePrintableAreaAndEachOfItsPagesI
         const QList<PdfPage> pages = pdfWords(job.file, &error);
         ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
         EXPECT_EQ(pages.size(), job.pages.size());
-        for (int n = 0; n < pages.size(); ++n) {
-            const PdfPage& page = pages[n];
-            SCOPED_TRACE(n + 1);
-            EXPECT_EQ(page.width > page.height, job.orientation == 2) << page.width << " x " << page.height;
-            for (const PdfWord& w : page.words) {
-                EXPECT_LE(w.xMax, page.width - kMargin + kTolerance) << w.text.toStdString();
-                EXPECT_GE(w.xMin, kMargin - kTolerance) << w.text.toStdString();
-                EXPECT_LE(w.yMax, page.height - kMargin + kTolerance) << w.text.toStdString();
-                EXPECT_GE(w.yMin, kMargin - kTolerance) << w.text.toStdString();
-            }
-            // The page numbers in the footers of this sheet of paper: its own, once.
-            QStringList numbers;
-            for (int i = 0; i + 2 < page.words.size(); ++i)
-                if (page.words[i].text == QStringLiteral("Pág") && page.words[i + 1].text == QLatin1String(".:")) numbers << page.words[i + 2].text;
-            if (c.numbered) EXPECT_EQ(numbers, QStringList{QString::number(n + 1)}) << page.text().right(300).toStdString();
-        }
+        for (const PdfPage& page : pages) EXPECT_EQ(page.width > page.height, job.orientation == 2) << page.width << " x " << page.height;
+        EXPECT_EQ(sheetFaults(pages, kMargin, c.numbered), QStringList{});
     }
 }
 

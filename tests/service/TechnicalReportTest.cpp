@@ -428,6 +428,8 @@ TEST_F(TechnicalReportTest, TwoCopiesToPdfAreTwoOnePageDocumentsInTheArialMetric
         EXPECT_TRUE(bytes.contains("/Count 1"));
         // "Arial" is drawn with its metric twin, embedded by name.
         EXPECT_TRUE(bytes.contains("LiberationSans")) << job.file.toStdString();
+        // Within the printable area, its one page numbered 1.
+        EXPECT_EQ(sheetFaults(pdfWords(job.file), 18, true), QStringList{});
     }
     EXPECT_NE(files[0], files[1]);
 }

@@ -49,3 +49,31 @@ QList<PdfPage> pdfWords(const QString& file, QString* error) {
     if (pages.isEmpty() && error) *error = QStringLiteral("no page in ") + file;
     return pages;
 }
+
+QStringList sheetFaults(const QList<PdfPage>& pages, double margin, bool numbered) {
+    // Glyph boxes are the font's, a hair taller and wider than the advances the layout measures.
+    constexpr double kTolerance = 0.5;
+    QStringList faults;
+    for (int n = 0; n < pages.size(); ++n) {
+        const PdfPage& page = pages[n];
+        const QString where = QStringLiteral("page %1: ").arg(n + 1);
+        for (const PdfWord& w : page.words) {
+            if (w.xMin < margin - kTolerance || w.xMax > page.width - margin + kTolerance || w.yMin < margin - kTolerance ||
+                w.yMax > page.height - margin + kTolerance)
+                faults << where + QStringLiteral("\"%1\" at %2,%3-%4,%5 of %6 x %7")
+                                      .arg(w.text.left(40))
+                                      .arg(w.xMin)
+                                      .arg(w.yMin)
+                                      .arg(w.xMax)
+                                      .arg(w.yMax)
+                                      .arg(page.width)
+                                      .arg(page.height);
+        }
+        if (!numbered) continue;
+        QStringList numbers;
+        for (int i = 0; i + 2 < page.words.size(); ++i)
+            if (page.words[i].text == QStringLiteral("Pág") && page.words[i + 1].text == QLatin1String(".:")) numbers << page.words[i + 2].text;
+        if (numbers != QStringList{QString::number(n + 1)}) faults << where + QStringLiteral("page numbers [%1]").arg(numbers.join(QLatin1Char(',')));
+    }
+    return faults;
+}

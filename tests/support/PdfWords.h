@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The words of a PDF as poppler's text extraction places them, in points from the top left of
 // each page: what a reader of the paper sees, and where.
@@ -16,3 +17,8 @@ struct PdfPage {
 
 // Empty when the file cannot be read (the reason in *error).
 QList<PdfPage> pdfWords(const QString& file, QString* error = nullptr);
+
+// What a reader of the paper would find wrong with a sheet's PDF: a word outside the printable
+// area (margin points in from each edge), and, for a sheet that numbers its pages, a sheet of
+// paper whose footers do not carry its own number, once. Empty when nothing is.
+QStringList sheetFaults(const QList<PdfPage>& pages, double margin, bool numbered);
