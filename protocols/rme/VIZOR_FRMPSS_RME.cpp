@@ -493,6 +493,8 @@ RmeStep VIZOR_FRMPSS_RME::step() const {
     s.LBLsRNCP = cap(QStringLiteral("LBLsRNCP"));
     s.LBLSIT_RNCP = cap(QStringLiteral("LBLSIT_RNCP"));
     s.TXTOBS_RNCP = TXTOBS_RNCP->text();
+    s.releasedWhenShown = m_releasedShown;
+    s.refusedWhenShown = m_refusedShown;
     s.LBLRSTR_RI = cap(QStringLiteral("LBLRSTR_RI"));
     s.LBLGAR = cap(QStringLiteral("LBLGAR"));
     s.LBLSITITEM = cap(QStringLiteral("LBLSITITEM"));
@@ -534,6 +536,8 @@ void VIZOR_FRMPSS_RME::IDENTIFICAR_FORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
         LBLCFS->setCaption(QStringLiteral("141"));
         const QString ctx = openerContext();
+        if (m_openedAs.isNull()) m_openedAs = m_opener;
+        m_identifiedAs = m_opener;
         const QString prc = procedureOf(ctx);
         LBLPRC->setCaption(prc);
         if (prc == kOutro) LBLENTRFORM->setCaption(ctx);
@@ -545,9 +549,23 @@ void VIZOR_FRMPSS_RME::IDENTIFICAR_FORMULARIO() {
     });
 }
 
+void VIZOR_FRMPSS_RME::BTCANCELAR_Click() {
+    proc(QStringLiteral("BTCANCELAR_Click"), [this] {
+        // A reversal, reprint or maintenance chosen from the menu lasts until Cancelar (the end
+        // of its step cancels too): the screen then starts again in the mode it was opened in.
+        // One chosen while a record was open takes effect at this start instead.
+        const QString now = g::CONTEXTO_CHAMADOR == options().title ? m_opener : g::CONTEXTO_CHAMADOR;
+        const bool menuMode = now == QLatin1String("ESTORNAR") || now == QLatin1String("REIMPRIMIR") || now == QLatin1String("REPARO");
+        if (menuMode && now == m_identifiedAs && now != m_openedAs) g::CONTEXTO_CHAMADOR = m_openedAs;
+        setState(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
 void VIZOR_FRMPSS_RME::LIMPAR_CAMPOS() {
     proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
         TXTNUMERO->clear();
+        CMBTIPO_RME->setText_(QString());   // the type of the RME shown last
         product->TXTCODPECA->clear();
         for (const char* n : {"LBLCODPROD", "LBLPNCLIENTE", "LBLDESTINO_DEPTO_SETOR", "LBLIDtRME", "LBLCMZ", "LBLCRS", "LBLcDepto",
                               "LBLcDepto_csta", "LBLcSetor", "LBLcSetor_csta"})
@@ -648,6 +666,7 @@ void VIZOR_FRMPSS_RME::clearShown() {
         else ui::setTextOf(o, QString());
     }
     CHKESTORNO->setValueQuiet(0);
+    m_releasedShown = m_refusedShown = false;
 }
 
 void VIZOR_FRMPSS_RME::MOSTRAR_DADOS() {
@@ -716,6 +735,8 @@ void VIZOR_FRMPSS_RME::MOSTRAR_DADOS() {
                 showPair(L(QStringLiteral("LBLSIT_LDP")), valueOf(rs, "SIT_LDP"), QString(), {{CMBPOSICAO_LDP, valueOf(rs, "POSICAO_LDP")}});
                 TXTOBS_LDP->setText(rs["OBS_LDP"].toString());
                 showPair(LBLSPK, valueOf(rs, "SPK"), QString(), {{LBLSTATUS_VANTORIS, valueOf(rs, "STATUS")}});
+                m_releasedShown = !rs["DT_LDP"].isNull();
+                m_refusedShown = !rs["DT_RNCP"].isNull();
                 setCap(QStringLiteral("LBLRSTR_RI"), rs["RSTR_RI"].toString());
                 setCap(QStringLiteral("LBLGAR"), rs["GAR"].toString());
             }

@@ -2,14 +2,20 @@
 #include "platform/Form.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/MultiLineTextBox.h"
 #include "platform/PopupMenu.h"
 #include "platform/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "platform/TabStrip.h"
+#include "platform/TextArea.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -151,6 +157,151 @@ TEST_F(ControlsTest, ASelectionListTakesNoPaste) {
     ui::ComboBox typed(QStringLiteral("CMBBUSCA"), &form, true);
     pasteInto(typed.lineEdit());
     EXPECT_EQ(typed.Text(), QStringLiteral("COLADO"));
+}
+
+// No text box holds a NUL, however it arrives: a one-line box refuses a paste holding one, as
+// it refuses any paste with a character it would not take typed; a text set by the program and
+// a paste into a box of several lines keep the rest.
+TEST_F(ControlsTest, ATextBoxRefusesTheNulCharacter) {
+    const QString withNul = QStringLiteral("AB") + QChar(0) + QStringLiteral("CD") + QChar(0);
+    ui::TextBox line(QStringLiteral("TXTLINHA"), &form);
+    ui::MultiLineTextBox lines(QStringLiteral("TXTLINHAS"), &form);
+    ui::TextArea area(QStringLiteral("TXTAREA"), &form, 10);
+    ui::sendKeys(&line, QStringLiteral("X") + QChar(0) + QStringLiteral("Y"));
+    EXPECT_EQ(line.Text(), QStringLiteral("XY"));
+    QApplication::clipboard()->setText(withNul);
+    for (QWidget* w : std::initializer_list<QWidget*>{&line, &lines, &area}) pasteInto(w);
+    EXPECT_EQ(line.Text(), QStringLiteral("XY"));
+    EXPECT_EQ(lines.Text(), QStringLiteral("ABCD"));
+    EXPECT_EQ(area.Text(), QStringLiteral("ABCD"));
+    line.setText(withNul);
+    lines.setText_(withNul);
+    area.setText(withNul + withNul + withNul);
+    EXPECT_EQ(line.Text(), QStringLiteral("ABCD"));
+    EXPECT_EQ(lines.Text(), QStringLiteral("ABCD"));
+    EXPECT_EQ(area.Text(), QStringLiteral("ABCDABCDAB"));   // its limit counts the characters kept
+}
+
+// A digits-only box refuses a pasted text with a letter, whole, and takes one of digits.
+TEST_F(ControlsTest, APasteGoesThroughTheBoxsKeyFilter) {
+    ui::TextBox box(QStringLiteral("TXTOS"), &form);
+    box.KeyPress = [](int& k) { if (k < '0' || k > '9') k = 0; };
+    for (const auto& [pasted, kept] : {std::pair{"230001X", ""}, std::pair{"230001", "230001"}, std::pair{"230001\n", "230001"}}) {
+        box.clear();
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        pasteInto(&box);
+        EXPECT_EQ(box.Text(), QLatin1String(kept)) << pasted;
+    }
+    // Its own filter may change what is typed: the paste takes the changed characters.
+    ui::TextBox upper(QStringLiteral("TXTSERIE"), &form);
+    upper.KeyPress = [](int& k) { k = QChar(k).toUpper().unicode(); };
+    QApplication::clipboard()->setText(QStringLiteral("sn-1"));
+    pasteInto(&upper);
+    EXPECT_EQ(upper.Text(), QStringLiteral("SN-1"));
+}
+
+// ---- accessibility
+
+QAccessibleActionInterface* actionsOf(QWidget* w) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->actionInterface() : nullptr;
+}
+
+// What a screen reader's action does is what a click does: the handler runs, once, after the
+// tool's call has returned.
+TEST_F(ControlsTest, AnAccessibleActionDoesWhatAClickDoes) {
+    form.show();
+    auto* frame = new ui::Frame(QStringLiteral("FRAKIND"), &form);
+    auto* os = new ui::OptionButton(QStringLiteral("OPTOS"), frame, QStringLiteral("NR.OS"));
+    auto* serial = new ui::OptionButton(QStringLiteral("OPTSERIE"), frame, QStringLiteral("NR.SERIE"));
+    auto* check = new ui::CheckBox(QStringLiteral("CHKOK"), &form, QStringLiteral("OK"));
+    auto* button = new ui::CommandButton(QStringLiteral("BTOK"), &form, QStringLiteral("&Confirmar"));
+    os->setValue(true);
+    QStringList clicks;
+    frame->show();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{os, serial, check, button}) b->show();
+    os->Click = [&] { clicks << QStringLiteral("OPTOS"); };
+    serial->Click = [&] { clicks << QStringLiteral("OPTSERIE"); };
+    check->Click = [&] { clicks << QStringLiteral("CHKOK"); };
+    button->Click = [&] { clicks << QStringLiteral("BTOK"); };
+    const struct {
+        QWidget* control;
+        QString action, name;
+    } cases[] = {
+        {serial, QAccessibleActionInterface::toggleAction(), QStringLiteral("NR.SERIE")},
+        {check, QAccessibleActionInterface::toggleAction(), QStringLiteral("OK")},
+        {button, QAccessibleActionInterface::pressAction(), QStringLiteral("Confirmar")},
+    };
+    for (const auto& c : cases) {
+        clicks.clear();
+        QAccessibleActionInterface* a = actionsOf(c.control);
+        ASSERT_NE(a, nullptr) << c.control->objectName().toStdString();
+        EXPECT_TRUE(a->actionNames().contains(c.action)) << c.control->objectName().toStdString();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(c.control)->text(QAccessible::Name), c.name);
+        a->doAction(c.action);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clicks, QStringList{c.control->objectName()});
+    }
+    EXPECT_TRUE(serial->Value());
+    EXPECT_FALSE(os->Value());
+    EXPECT_EQ(check->Value(), 1);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(serial)->state().checked);
+}
+
+// While a modal window is up, a control of another window neither acts through an assistive
+// tool nor through a click that reaches it otherwise; the modal window's own controls act.
+TEST_F(ControlsTest, UnderAModalWindowOnlyItsControlsAct) {
+    form.show();
+    auto* sair = new ui::CommandButton(QStringLiteral("BtSair"), &form, QStringLiteral("Sair"));
+    auto* kind = new ui::OptionButton(QStringLiteral("OPTSERIE"), &form, QStringLiteral("NR.SERIE"));
+    sair->show();
+    kind->show();
+    int sairClicks = 0, kindClicks = 0, okClicks = 0;
+    sair->Click = [&] { ++sairClicks; };
+    kind->Click = [&] { ++kindClicks; };
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    auto* ok = new ui::CommandButton(QStringLiteral("OK"), &box, QStringLiteral("OK"));
+    ok->Click = [&] { ++okClicks; };
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    actionsOf(sair)->doAction(QAccessibleActionInterface::pressAction());
+    actionsOf(kind)->doAction(QAccessibleActionInterface::toggleAction());
+    actionsOf(ok)->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    sair->click();
+    EXPECT_EQ(sairClicks, 0);
+    EXPECT_EQ(kindClicks, 0);
+    EXPECT_FALSE(kind->Value());
+    EXPECT_EQ(okClicks, 1);
+    box.hide();
+    actionsOf(sair)->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sairClicks, 1);
+}
+
+// The Tab key reads the window top to bottom, into a frame that a nested layout holds too:
+// the reason in the frame above comes before the observation below it.
+TEST_F(ControlsTest, TheTabKeyReadsNestedLayoutsTopToBottom) {
+    auto* grid = new QGridLayout(&form);
+    auto* number = new ui::TextBox(QStringLiteral("TXTNUMERO"), &form);
+    grid->addWidget(number, 0, 0);
+    auto* panels = new QVBoxLayout();
+    auto* verdict = new ui::Frame(QStringLiteral("FRALAUDO"), &form);
+    auto* reason = new ui::ComboBox(QStringLiteral("CMBMOTIVO"), verdict);
+    (new QVBoxLayout(verdict))->addWidget(reason);
+    panels->addWidget(verdict);
+    grid->addLayout(panels, 1, 0);
+    auto* observation = new ui::TextBox(QStringLiteral("TXTOBS"), &form);
+    grid->addWidget(observation, 2, 0);
+    form.show();
+    QList<QWidget*> order;
+    QWidget* w = number;
+    do {
+        if (w == number || w == reason || w == observation) order << w;
+        w = w->nextInFocusChain();
+    } while (w != number);
+    EXPECT_EQ(order, (QList<QWidget*>{number, reason, observation}));
 }
 
 // ---- tab strip

@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "platform/Ui.h"
+#include "protocols/rme/RmeWriters.h"
 #include "protocols/rme/VIZOR_FRMPSS_RME.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
@@ -157,6 +158,29 @@ TEST_F(RmeActionsTest, QualityControlReceivesOrRefusesAnRmeOfItsQueue) {
     EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
 }
 
+TEST_F(RmeActionsTest, AnRmeRefusedElsewhereWhileShownIsNotReceived) {
+    Screen& s = step(kReceive);
+    s.GRIDDADOS->clickCell(rowOf(s.GRIDDADOS, 0, QStringLiteral("270103")), 0);
+    ASSERT_EQ(s.state(), QStringLiteral("CONCLUIR")) << why().toStdString();
+    s.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    // Meanwhile another workstation refuses it (the status stays).
+    RmeStep other;
+    other.LBLPRC = QStringLiteral("97605");
+    other.LBLPKE = QStringLiteral("5950");
+    other.LBLCUS = QStringLiteral("1");
+    other.LBLRME = QStringLiteral("270103");
+    other.LBLSPK = QStringLiteral("439");
+    other.LBLsRNCP = QStringLiteral("1");
+    other.LBLSIT_RNCP = QStringLiteral("2");
+    ASSERT_TRUE(rme::RECUSAR(other).ok);
+    ui->clear();
+    s.BTLIBERAR->click();
+    EXPECT_TRUE(why().contains(QStringLiteral("O RME 270103 FOI ALTERADO POR OUTRA ESTAÇÃO"))) << why().toStdString();
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(DT_LDP, 'null'), SPK) FROM VIZOR_RME_POSICAO WHERE RME = 270103")), QStringLiteral("null|439"));
+    EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = 270103")), QStringLiteral("439"));
+}
+
 TEST_F(RmeActionsTest, TheReversalModeReversesOnYesAndWritesNothingOnNo) {
     g::CONTEXTO_CHAMADOR = QStringLiteral("ESTORNAR");
     auto open = [&](const char* rme) -> Screen& {
@@ -200,6 +224,36 @@ TEST_F(RmeActionsTest, TheReversalModeReversesOnYesAndWritesNothingOnNo) {
     u.BTESTORNAR->click();
     EXPECT_TRUE(why().contains(QStringLiteral("NÃO TEM STATUS DE ESTORNO"))) << why().toStdString();
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270112")), QStringLiteral("E289"));
+}
+
+// A reversal or reprint chosen from the menu lasts for its step: its end or Cancelar starts
+// the screen again in the department it was opened for.
+TEST_F(RmeActionsTest, AfterAReversalOrAReprintTheScreenIsItsDepartmentsAgain) {
+    Screen& s = screen();
+    ASSERT_EQ(s.LBLPRC->Caption(), QStringLiteral("97605"));
+    const int steps = s.CMBSEL->ListCount();
+    ui->pickMenu(QStringLiteral("ESTORNAR"));
+    s.Form_MouseUp(Qt::RightButton);
+    ASSERT_EQ(s.LBLPRC->Caption(), QStringLiteral("97699"));
+    s.CMBSEL->pick(QStringLiteral("ES01-ESTORNAR RME"));
+    ui::sendKeys(s.TXTNUMERO, QStringLiteral("270113\r"));
+    ASSERT_EQ(s.state(), QStringLiteral("CONCLUIR")) << why().toStdString();
+    s.CMBJUSTIFICATIVA->pick(QStringLiteral("UNIDADE ERRADA NO RME"));
+    s.TXTJUSTIFICATIVA->setText(QStringLiteral("UNIDADES TROCADAS NA BANCADA"));
+    s.CHKESTORNO->click();
+    ui->answer(ui::vbNo);
+    s.BTESTORNAR->click();
+    EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+    EXPECT_EQ(s.LBLPRC->Caption(), QStringLiteral("97605"));
+    EXPECT_EQ(s.CMBSEL->ListCount(), steps);
+
+    ui->pickMenu(QStringLiteral("REIMPRIMIR"));
+    s.Form_MouseUp(Qt::RightButton);
+    ASSERT_EQ(s.LBLPRC->Caption(), QStringLiteral("97699"));
+    s.CMBSEL->pick(QStringLiteral("RI01-REIMPRIMIR RME"));
+    s.BTCANCELAR->click();
+    EXPECT_EQ(s.LBLPRC->Caption(), QStringLiteral("97605"));
+    EXPECT_EQ(s.CMBSEL->ListCount(), steps);
 }
 
 TEST_F(RmeActionsTest, ANonConformingPassageAsksBeforeProductionControlReleases) {
