@@ -73,7 +73,7 @@ void listingToPdf(benchmark::State& state, int count) {
     ui::Printer& p = ui::printer();
     int pages = 0;
     for (auto _ : state) {
-        p.setDeviceName(QStringLiteral("PDF"));
+        p.setDeviceName(QString());
         p.setOrientation(2);
         p.setFontName(QStringLiteral("Arial"));
         p.setFontSize(7);
