@@ -99,7 +99,7 @@ TEST(ViewerKeyKinds, EachKindLetsInItsOwnKeys) {
     } cases[] = {
         {"OS", "12P3,4.A", true, "1234"},          // digits only, the letter counted but kept out
         {"CTRLI", "P12P3", true, "P123"},          // the label's letter once
-        {"CTRLI", "P1\bP2", true, "P2"},          // once more after a Backspace
+        {"CTRLI", "P1\bP2", true, "PP2"},         // once more after a Backspace
         {"CTRLI", "P1P", false, "P1P"},            // a screen that does not count lets each in
         {"SERIE", "LT-52/x,.", true, "LT-52/x"},   // free text, never "," or "."
         {"SERIAL", "AB-1,2", true, "AB-12"},
