@@ -50,7 +50,7 @@ public:
     void choose(const QString& code, bool focus);
     // One typed key: returns the key to keep, 0 to drop it; Enter is the screen's own.
     int keyPress(int key);
-    // Enter: the message to say when it stops (already said), nothing when the key goes on.
+    // Enter: true when the key goes no further to the lookup (the kind's message, if any, said).
     bool enterStops() const;
     // Leaving the box completes the key.
     void leave();
