@@ -27,7 +27,7 @@ QString formatted(const db::Field& f, Format format) {
     case Format::Plain: return f.toString();
     case Format::Date: return f.toDate().isValid() ? f.toDate().toString(QStringLiteral("dd/MM/yyyy")) : f.toString();
     case Format::Time: return f.toString().left(8);
-    case Format::Money: return Money::orZero(f.value()).format(2);   // "1.234,56" on every machine
+    case Format::Money: return Money::orZero(f).format(2);   // "1.234,56" on every machine
     }
     return f.toString();
 }

@@ -151,6 +151,39 @@ TEST_F(RmrPrintingTest, ReprintListsTheWholeDispatchAndSaysSoAfterIt) {
     EXPECT_EQ(one(V, QStringLiteral("SELECT GROUP_CONCAT(SPK ORDER BY ITEM) FROM VIZOR_RMR_RELDADOS WHERE RMR = 250003")).toString(), spk);
 }
 
+// "Reimprimir" at the step 9411 opens the RMR as it is (no new dispatch) and prints the items
+// marked on its grid; with none marked nothing goes out, the user is told and may mark and retry.
+TEST_F(RmrPrintingTest, TheProtocolsReprintPrintsTheMarkedItemsOrNothing) {
+    Form& f = screen(97504);
+    ui->pickMenu(QStringLiteral("REIMPRIMIR"));
+    f.Form_MouseUp(2);
+    f.CMBSEL->pick(S9411);
+    type(f, QStringLiteral("250003"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
+    EXPECT_NE(f.cap(QStringLiteral("LBLnENVIO")), QStringLiteral("NOVO"));
+    ASSERT_TRUE(f.BTREIMPRIMIR->isVisibleTo(&f));
+    ASSERT_EQ(column(f.GRIDRELDADOS, 3), (QStringList{"250201", "250202", "250203"}));
+    const int dispatches = count(V, QStringLiteral("VIZOR_RMR_POSICAO"));
+    ui->clear();
+    f.BTREIMPRIMIR->click();
+    EXPECT_TRUE(ui->printing.jobs.isEmpty());
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(why(), QStringLiteral("NENHUM ITEM SELECIONADO PARA REIMPRIMIR - NADA FOI IMPRESSO, POR FAVOR MARQUE OS ITENS DO ENVIO"));
+    EXPECT_TRUE(f.BTREIMPRIMIR->isVisibleTo(&f));
+    for (int row : {1, 3}) {
+        f.GRIDRELDADOS->setRow(row);
+        f.GRIDRELDADOS_Click();
+    }
+    ui->clear();
+    f.BTREIMPRIMIR->click();
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    EXPECT_EQ(rows(), (QStringList{"1:250201", "2:250203"}));
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("Relatorio Reimpresso Com Sucesso!!!!")});
+    EXPECT_FALSE(f.BTREIMPRIMIR->isVisibleTo(&f));
+    EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RMR_POSICAO")), dispatches);
+}
+
 // A send prints the dispatch sheet of the new dispatch once its transaction has committed,
 // from what the screen shows, with the marked items only.
 TEST_F(RmrPrintingTest, ASendPrintsItsSheetAfterTheCommit) {
