@@ -23,6 +23,16 @@ protected:
         ui::printer().reset();
         RmrScreenTest::TearDown();
     }
+    // The quality department's screen switched to its reprint procedure, a reprint step chosen and a number typed.
+    Form& reprinting(const QString& stepText, const QString& number) {
+        Form& f = screen(97504);
+        ui->pickMenu(QStringLiteral("REIMPRIMIR"));
+        f.Form_MouseUp(2);
+        EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("97599"));
+        f.CMBSEL->pick(stepText);
+        type(f, number);
+        return f;
+    }
     Form& opened(const QString& stepText, int prc, const QString& number) {
         Form& f = step(stepText, prc);
         type(f, number);
@@ -127,12 +137,7 @@ TEST_F(RmrPrintingTest, CoverSheetPrintsTheMarkedItemsAndEndsTheWork) {
 // "Reimprimir" at the step 9410 lists every item of the dispatch, marked or not, shows its
 // message after the job went out and hides itself; the record stays on screen, unchanged.
 TEST_F(RmrPrintingTest, ReprintListsTheWholeDispatchAndSaysSoAfterIt) {
-    Form& f = screen(97504);
-    ui->pickMenu(QStringLiteral("REIMPRIMIR"));
-    f.Form_MouseUp(2);
-    ASSERT_EQ(f.LBLPRC->Caption(), QStringLiteral("97599"));
-    f.CMBSEL->pick(S9410);
-    type(f, QStringLiteral("250501"));
+    Form& f = reprinting(S9410, QStringLiteral("250501"));
     ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
     ASSERT_TRUE(f.BTREIMPRIMIR->isVisibleTo(&f));
     const QString spk = one(V, QStringLiteral("SELECT GROUP_CONCAT(SPK ORDER BY ITEM) FROM VIZOR_RMR_RELDADOS WHERE RMR = 250003")).toString();
@@ -154,11 +159,7 @@ TEST_F(RmrPrintingTest, ReprintListsTheWholeDispatchAndSaysSoAfterIt) {
 // "Reimprimir" at the step 9411 opens the RMR as it is (no new dispatch) and prints the items
 // marked on its grid; with none marked nothing goes out, the user is told and may mark and retry.
 TEST_F(RmrPrintingTest, TheProtocolsReprintPrintsTheMarkedItemsOrNothing) {
-    Form& f = screen(97504);
-    ui->pickMenu(QStringLiteral("REIMPRIMIR"));
-    f.Form_MouseUp(2);
-    f.CMBSEL->pick(S9411);
-    type(f, QStringLiteral("250003"));
+    Form& f = reprinting(S9411, QStringLiteral("250003"));
     ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
     EXPECT_NE(f.cap(QStringLiteral("LBLnENVIO")), QStringLiteral("NOVO"));
     ASSERT_TRUE(f.BTREIMPRIMIR->isVisibleTo(&f));
@@ -219,11 +220,7 @@ TEST_F(RmrPrintingTest, ASendPrintsItsSheetAfterTheCommit) {
 // A printer that fails ends the program under the dispatch sheet's code, before the reprint's
 // success message.
 TEST_F(RmrPrintingTest, APrinterThatFailsIsReportedUnderTheSheetsCodeWithoutSuccess) {
-    Form& f = screen(97504);
-    ui->pickMenu(QStringLiteral("REIMPRIMIR"));
-    f.Form_MouseUp(2);
-    f.CMBSEL->pick(S9410);
-    type(f, QStringLiteral("250501"));
+    Form& f = reprinting(S9410, QStringLiteral("250501"));
     ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
     ui->clear();
     ui->printing.realOutput = true;
