@@ -1035,7 +1035,7 @@ void VIZOR_FRMPSS_RME::CARREGAR_GRIDRME() {
         CONTADOR_ITENS = l.count;
         TOTAL_QTDE = l.quantity;
         if (l.count == 0) {
-            ui::MsgBox(CMBSEL->Text() == QLatin1String("E03-ENVIAR MATERIAL P/EXPEDIÇÃO") ? QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA ENVIIAR PARA EXPEDIÇÃO")
+            ui::MsgBox(CMBSEL->Text() == QStringLiteral("E03-ENVIAR MATERIAL P/EXPEDIÇÃO") ? QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA ENVIIAR PARA EXPEDIÇÃO")
                                                                                          : kNadaParaLiberar);
             LBLQTDEITEMS->setVisible(false);
             LBLITEMS->setVisible(false);
