@@ -40,15 +40,15 @@ const QString kEntrySheetSql = QStringLiteral(
     " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
     " WHERE A.NR_OS = ? LIMIT 1");
 
-Field f(const char* control, const char* column, Empty e = Empty::Emptied, Fmt fmt = Fmt::Plain, const char* gate = nullptr,
-        QStringList also = {}) {
-    return {QString::fromLatin1(control), QString::fromLatin1(column), fmt, e, QString(), gate ? QString::fromLatin1(gate) : QString(), also};
+viewer::Binding f(const char* control, const char* column, Empty e = Empty::Emptied, Fmt fmt = Fmt::Plain, const char* gate = nullptr,
+                  QStringList also = {}) {
+    return field(control, column, e, fmt, QString(), gate, also);
 }
 
 } // namespace
 
 const Profile& entrySheet() {
-    static const Profile p{QStringLiteral("ZIVEZUVA_FRMCSTA_FICHAENTRADA"), kEntrySheetSql, {
+    static const Profile p{QStringLiteral("ZIVEZUVA_FRMCSTA_FICHAENTRADA"), {kEntrySheetSql, {
         f("LBLOS", "NR_OS"), f("LBLRMR", "RMR"),
         f("LBLNR_NFE", "NR_DF"), f("LBLDT_NFE", "DT_DF", Empty::Emptied, Fmt::Date),
         f("LBLCODPROD", "CODPROD"), f("LBLcPROD", "CODIGO"), f("LBLPARTN", "PARTN"), f("LBLTIPOEQUIPA", "EQP"),
@@ -63,7 +63,7 @@ const Profile& entrySheet() {
         f("LBLDM", "DM"), f("LBLSITITEM", "SIT_ITEM"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"),
         f("LBLCLIENTE", "RAZAO_SOCIAL"), f("LBLIBM", "IBM"),
         f("LBLDATAENTRADA", "DT_EM", Empty::Emptied, Fmt::Date), f("LBLHORAENTRADA", "HR_EM", Empty::Emptied, Fmt::Time),
-        f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS", Empty::Unchanged),
+        f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS", Empty::Emptied),
         f("LBLSPROD", "S_PROD", Empty::Emptied, Fmt::Plain, nullptr, {QStringLiteral("LBLSTATUS_PRODUTO")}),
         f("LBLSTATUS_PRODUTO", "SITPROD", Empty::Emptied, Fmt::Plain, "S_PROD"),
         f("LBLSITOS", "SIT_OS", Empty::Emptied, Fmt::Plain, nullptr, {QStringLiteral("LBLSTATUSOS")}),
@@ -73,8 +73,7 @@ const Profile& entrySheet() {
         f("LBLNRFENTRADA", "NRFE"), f("LBLCODCLASSPROD", "CLPROD"),
         f("TXTREF", "CDI_REF"), f("TXTFIL", "CDI_FIL"), f("TXTMATRICULAIBM", "CDI_MATR"),
         f("TXTDEFEITOMENCIONADO", "OBS_DEFMENCIONADO"),
-        // Kept as they were on an order without them: emptied per order instead.
-        f("TXTOBSERVENTRADA", "OBS_FENTRADA", Empty::Unchanged), f("TXT52S", "IBM_52S", Empty::Unchanged),
+        f("TXTOBSERVENTRADA", "OBS_FENTRADA", Empty::Emptied), f("TXT52S", "IBM_52S", Empty::Emptied),
         f("TXTFILIALITAUTEC", "FILIAL_CLI"), f("TXTCLIITAUTEC", "CLIENTE_CLI"), f("TXTDEFEITOIBM", "DEFEITO_IBM"),
         f("LBLCODIGODEFEITO", "CDEF"),
         // Hidden carriers of what the screen turns into marks, options, list picks and masks.
@@ -83,7 +82,7 @@ const Profile& entrySheet() {
         f("LBLNOME_DEFEITO", "NOME_DEFEITO"),
         f("LBLRESP_ME1", "ME1"), f("LBLRESP_ME2", "ME2"), f("LBLRESP_ME3", "ME3"), f("LBLRESP_ME4", "ME4"),
         f("LBLRESP_ME5", "ME5"), f("LBLRESP_ME6", "ME6"), f("LBLRESP_ME7", "ME7"), f("LBLRESP_ME8", "ME8"),
-    }, true};
+    }}};
     return p;
 }
 

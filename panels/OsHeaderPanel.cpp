@@ -1,32 +1,12 @@
 #include "panels/OsHeaderPanel.h"
 #include "common/LoginContext.h"
 #include "common/Globals.h"
-#include "db/Connection.h"
-#include "db/Sql.h"
 #include "platform/Form.h"
 #include "platform/Ui.h"
 
 #include <QDate>
-#include "common/Money.h"
 
 namespace osheader {
-
-namespace {
-
-QString formatted(const db::Field& f, Fmt fmt) {
-    switch (fmt) {
-    case Fmt::Plain: return f.toString();
-    case Fmt::Date: return f.toDate().isValid() ? f.toDate().toString(QStringLiteral("dd/MM/yyyy")) : f.toString();
-    case Fmt::Time: {
-        const QString t = f.toString();
-        return t.left(8);
-    }
-    case Fmt::Money: return Money::orZero(f).format(2);   // "1.234,56" on every machine
-    }
-    return f.toString();
-}
-
-} // namespace
 
 QString daysSinceEntry(const QString& entryDate, const QString& spk) {
     QDate base = QDate::fromString(entryDate, QStringLiteral("dd/MM/yyyy"));
@@ -37,43 +17,18 @@ QString daysSinceEntry(const QString& entryDate, const QString& spk) {
 }
 
 bool load(ui::Form* form, const Profile& p, qint64 nrOs) {
-    auto set = [form](const QString& name, const QString& text) {
-        if (QObject* o = form->member(name)) ui::setTextOf(o, text);
-    };
-    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-    db::Recordset rs(p.sql, {nrOs});
-    db::FECHAR_CONEXAO();
-    if (rs.EOF_()) {
-        if (p.quietWhenMissing) return false;
-        ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
-        g::FLAG_CONSISTE = QStringLiteral("VER");
-        return false;
-    }
-    for (const Field& f : p.fields) {
-        if (p.clearsUnchanged && f.empty == Empty::Unchanged) set(f.control, QString());
-        if (!f.gate.isEmpty() && rs[f.gate].isNull()) {
-            // A text whose code is missing would otherwise keep the previous order's.
-            if (p.clearsUnchanged && f.empty != Empty::Default) set(f.control, QString());
-            continue;
-        }
-        const db::Field v = rs[f.column];
-        if (!v.isNull() && !v.toString().isEmpty()) {
-            set(f.control, formatted(v, f.fmt));
-            continue;
-        }
-        switch (f.empty) {
-        case Empty::Emptied: set(f.control, QString()); break;
-        case Empty::Default: set(f.control, f.def); break;
-        case Empty::Unchanged: break;
-        }
-        for (const QString& other : f.alsoEmpty) set(other, QString());
-    }
-    return true;
+    if (viewer::load(form, p.record, nrOs)) return true;
+    if (p.quietWhenMissing) return false;
+    ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
+    g::FLAG_CONSISTE = QStringLiteral("VER");
+    return false;
 }
 
-void clear(ui::Form* form, const Profile& p) {
-    for (const Field& f : p.fields)
-        if (QObject* o = form->member(f.control)) ui::setTextOf(o, QString());
+void clear(ui::Form* form, const Profile& p) { viewer::clear(form, p.record); }
+
+viewer::Binding field(const char* control, const char* column, Empty e, Fmt fmt, const QString& def, const char* gate, QStringList also) {
+    return {QString::fromLatin1(control), QString::fromLatin1(column), fmt, e == Empty::Default ? def : QString(),
+            gate ? QString::fromLatin1(gate) : QString(), also};
 }
 
 namespace {
@@ -122,15 +77,15 @@ const QString kWorkstationSql = QStringLiteral(
     " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
     " WHERE A.NR_OS = ? AND A.SIT_REG = 'E' LIMIT 1");
 
-Field f(const char* control, const char* column, Empty e = Empty::Emptied, Fmt fmt = Fmt::Plain, const QString& def = {},
-        const char* gate = nullptr, QStringList also = {}) {
-    return {QString::fromLatin1(control), QString::fromLatin1(column), fmt, e, def, gate ? QString::fromLatin1(gate) : QString(), also};
+viewer::Binding f(const char* control, const char* column, Empty e = Empty::Emptied, Fmt fmt = Fmt::Plain, const QString& def = {},
+                  const char* gate = nullptr, QStringList also = {}) {
+    return field(control, column, e, fmt, def, gate, also);
 }
 
 } // namespace
 
 const Profile& workstation() {
-    static const Profile p{QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), kWorkstationSql, {
+    static const Profile p{QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), {kWorkstationSql, {
         // Columns that every active order has; a missing one empties its label.
         f("LBLOS", "NR_OS"), f("LBLRMR", "RMR"),
         f("LBLNFENTRADA", "NR_DF"), f("LBLDTNFENTRADA", "DT_DF", Empty::Emptied, Fmt::Date),
@@ -140,7 +95,7 @@ const Profile& workstation() {
         f("LBLStDev", "StDEV"), f("LBLCODPROD", "CODPROD"), f("LBLCODIGO", "CODIGO"), f("LBLPARTN", "PARTN"),
         f("LBLEQP", "EQP"), f("LBLCLPROD", "CLPROD"), f("LBLNOMEPRODUTO", "NOME_PRODUTO"), f("LBLPN_CLIENTE", "PN_CLIENTE"),
         f("LBLORIG", "ORIG"), f("LBLNCM", "NCM"),
-        f("LBLcSetor", "cSetor", Empty::Unchanged), f("LBLSETOR", "NOME_SETOR", Empty::Unchanged, Fmt::Plain, {}, "cSetor"),
+        f("LBLcSetor", "cSetor", Empty::Emptied), f("LBLSETOR", "NOME_SETOR", Empty::Emptied, Fmt::Plain, {}, "cSetor"),
         f("LBLCODPROD_DIV", "CODPROD_DIV"), f("LBLCTRLINTERNO", "CTRL_INTERNO"), f("LBLSERIE", "SERIE_PECA"),
         f("LBLCCSP", "CCSP", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLNOMECCSP")}),
         f("LBLNOMECCSP", "NOME_CCSP", Empty::Emptied, Fmt::Plain, {}, "CCSP"),
@@ -150,24 +105,24 @@ const Profile& workstation() {
         f("LBLIDtRS", "IDtRS"), f("LBLIDcRS", "IDcRS"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"),
         f("LBLCLIENTE", "RAZAO_SOCIAL"), f("LBLUF_Dest", "UF"),
         f("LBLDATAENTRADA", "DT_EM", Empty::Emptied, Fmt::Date), f("LBLHORAENTRADA", "HR_EM", Empty::Emptied, Fmt::Time),
-        f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS", Empty::Unchanged), f("LBLCODTEC", "CF_TEC"), f("LBLNOMETECNICO", "TECNICO"),
+        f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS", Empty::Emptied), f("LBLCODTEC", "CF_TEC"), f("LBLNOMETECNICO", "TECNICO"),
         f("LBLSPROD", "S_PROD", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_PRODUTO")}),
         f("LBLSTATUS_PRODUTO", "SITPROD", Empty::Emptied, Fmt::Plain, {}, "S_PROD"),
         f("LBLSITOS", "SIT_OS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSOS")}),
         f("LBLSTATUSOS", "SITOS", Empty::Emptied, Fmt::Plain, {}, "SIT_OS"),
         f("LBLSPK", "SPK", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_VANTORIS")}),
         f("LBLSTATUS_VANTORIS", "STATUS_VANTORIS", Empty::Emptied, Fmt::Plain, {}, "SPK"),
-        f("LBLNRFENTRADA", "NRFE"), f("LBLIBM52S", "IBM_52S", Empty::Unchanged),
+        f("LBLNRFENTRADA", "NRFE"), f("LBLIBM52S", "IBM_52S", Empty::Emptied),
         f("TXTDEFEITOENCONTRADO", "OBS_DEFAPRESENTADO"), f("TXTOBS_CONCLUIR", "OBS_CONCLUIR"),
         f("LBLSTS", "STS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLNOME_STS")}),
         f("LBLNOME_STS", "NOME_STS", Empty::Emptied, Fmt::Plain, {}, "STS"),
-        f("LBLCTR", "CTR", Empty::Unchanged), f("LBLSOLUCAO", "NOME_CTR", Empty::Emptied, Fmt::Plain, {}, "CTR"),
-        f("LBLTDA", "TDA", Empty::Unchanged), f("LBLNDF", "NDF"), f("LBLTFOP", "TFOP"), f("LBLTPL_OCC", "TPL_OCC"), f("LBLcTFC", "cTFC"), f("LBLcFamProd", "cFamProd"),
+        f("LBLCTR", "CTR", Empty::Emptied), f("LBLSOLUCAO", "NOME_CTR", Empty::Emptied, Fmt::Plain, {}, "CTR"),
+        f("LBLTDA", "TDA", Empty::Emptied), f("LBLNDF", "NDF"), f("LBLTFOP", "TFOP"), f("LBLTPL_OCC", "TPL_OCC"), f("LBLcTFC", "cTFC"), f("LBLcFamProd", "cFamProd"),
         f("LBLNRPEDIDO", "OSVDA", Empty::Default, Fmt::Plain, QStringLiteral("0")),
         f("LBLCOBRA", "COBRA", Empty::Default, Fmt::Plain, QStringLiteral("N")),
         f("LBLIBM", "IBM", Empty::Default, Fmt::Plain, QStringLiteral("N")),
-        f("LBLPNCORRETO", "PN_DIVERGE", Empty::Unchanged),
-    }, true};
+        f("LBLPNCORRETO", "PN_DIVERGE", Empty::Emptied),
+    }}};
     return p;
 }
 
@@ -233,22 +188,22 @@ const QString kFailureReceiptSql = QStringLiteral(
 } // namespace
 
 const Profile& failureAnalysis() {
-    static const Profile p{QStringLiteral("MORVAN_FRMANALISEFALHA"), kFailureSql, {
+    static const Profile p{QStringLiteral("MORVAN_FRMANALISEFALHA"), {kFailureSql, {
         f("LBLOS", "NR_OS"), f("LBLRMR", "RMR"),
         f("LBLNR_NFE", "NR_DF"), f("LBLDT_NFE", "DT_DF", Empty::Emptied, Fmt::Date),
         f("LBLCODPROD", "CODPROD"), f("LBLCODIGO", "CODIGO"), f("LBLNOMEPRODUTO", "NOME_PRODUTO"),
-        f("LBLPARTN", "PARTN", Empty::Unchanged), f("LBLPN_CLIENTE", "PN_CLIENTE"), f("LBLTIPOEQUIPA", "EQP", Empty::Unchanged),
-        f("LBLcSetor", "cSetor", Empty::Unchanged), f("LBLSETOR", "NOME_SETOR", Empty::Unchanged, Fmt::Plain, {}, "cSetor"),
-        f("LBLCTRLINTERNO", "CTRL_INTERNO", Empty::Unchanged), f("LBLSERIE", "SERIE_PECA", Empty::Unchanged),
-        f("LBLCCSP", "CCSP", Empty::Unchanged), f("LBLNOMECCSP", "NOME_CCSP", Empty::Unchanged, Fmt::Plain, {}, "CCSP"),
+        f("LBLPARTN", "PARTN", Empty::Emptied), f("LBLPN_CLIENTE", "PN_CLIENTE"), f("LBLTIPOEQUIPA", "EQP", Empty::Emptied),
+        f("LBLcSetor", "cSetor", Empty::Emptied), f("LBLSETOR", "NOME_SETOR", Empty::Emptied, Fmt::Plain, {}, "cSetor"),
+        f("LBLCTRLINTERNO", "CTRL_INTERNO", Empty::Emptied), f("LBLSERIE", "SERIE_PECA", Empty::Emptied),
+        f("LBLCCSP", "CCSP", Empty::Emptied), f("LBLNOMECCSP", "NOME_CCSP", Empty::Emptied, Fmt::Plain, {}, "CCSP"),
         f("LBLCS", "CS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLCONTASERVICO")}),
         f("LBLCONTASERVICO", "NOME_SERVICO", Empty::Emptied, Fmt::Plain, {}, "CS"),
         f("LBLDM", "DM"), f("LBLSITITEM", "SIT_ITEM"),
-        f("LBLIDtRS", "IDtRS"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"), f("LBLCOBRA", "COBRA", Empty::Unchanged),
-        f("LBLTIPO_RS", "TIPO_RS", Empty::Unchanged), f("LBLCLIENTE", "RAZAO_SOCIAL"),
+        f("LBLIDtRS", "IDtRS"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"), f("LBLCOBRA", "COBRA", Empty::Emptied),
+        f("LBLTIPO_RS", "TIPO_RS", Empty::Emptied), f("LBLCLIENTE", "RAZAO_SOCIAL"),
         f("LBLIBM", "IBM", Empty::Default, Fmt::Plain, QStringLiteral("N")),
         f("LBLDATAENTRADA", "DT_EM", Empty::Emptied, Fmt::Date), f("LBLHORAENTRADA", "HR_EM", Empty::Emptied, Fmt::Time),
-        f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS", Empty::Unchanged),
+        f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS", Empty::Emptied),
         f("LBLSPROD", "S_PROD", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_PRODUTO")}),
         f("LBLSTATUS_PRODUTO", "SITPROD", Empty::Emptied, Fmt::Plain, {}, "S_PROD"),
         // The order's situation text comes from the order-situation list.
@@ -259,13 +214,13 @@ const Profile& failureAnalysis() {
         f("LBLNRFENTRADA", "NRFE"), f("LBLNDF", "NDF"),
         // The correct part number of a divergent unit, as its restriction recorded it.
         f("LBLPNCORRETO", "PN_DIVERGE"),
-    }, true};
+    }}};
     return p;
 }
 
 const Profile& failureAnalysisReceipt() {
     static const Profile p = [] {
-        Profile r{QStringLiteral("MORVAN_FRMANALISEFALHA"), kFailureReceiptSql, {
+        Profile r{QStringLiteral("MORVAN_FRMANALISEFALHA"), {kFailureReceiptSql, {
             f("LBLRMR1", "RMR"),
             f("LBLIDtRMR", "IDtRMR", Empty::Default, Fmt::Plain, QStringLiteral("0"), nullptr, {QStringLiteral("LBLTIPO_RMR")}),
             f("LBLTIPO_RMR", "TIPO_RMR", Empty::Emptied, Fmt::Plain, {}, "IDtRMR"),
@@ -285,8 +240,10 @@ const Profile& failureAnalysisReceipt() {
             f("LBLTIPO_PRENOTA", "TIPO_PRENOTA", Empty::Emptied, Fmt::Plain, {}, "IDtPRNF"),
             f("LBLCNOP", "CNOP", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLNATUREZA_OPERACAO")}),
             f("LBLNATUREZA_OPERACAO", "NATUREZA_OPERACAO", Empty::Emptied, Fmt::Plain, {}, "CNOP"),
-        }, true};
+        }}};
         r.quietWhenMissing = true;
+        // An inactive protocol is not found: the tabs keep the one they showed.
+        r.record.keepsWhenMissing = true;
         return r;
     }();
     return p;
@@ -323,13 +280,13 @@ const QString kViewerSql = QStringLiteral(
 } // namespace
 
 const Profile& orderViewer() {
-    static const Profile p{QStringLiteral("ZIVEZUVA_FRMORDEMSERVIÇO"), kViewerSql, {
+    static const Profile p{QStringLiteral("ZIVEZUVA_FRMORDEMSERVIÇO"), {kViewerSql, {
         f("LBLOS", "NR_OS"), f("LBLDATAENTRADA", "DT_EM", Empty::Emptied, Fmt::Date), f("LBLRMR", "RMR"),
         f("LBLNR_NFE", "NR_NFE"), f("LBLDT_NFE", "DT_NFE", Empty::Emptied, Fmt::Date),
         f("LBLCODPROD", "CODPROD"), f("LBLCODIGO", "CODIGO"), f("LBLPARTN", "PARTN"), f("LBLTIPOEQUIPA", "EQP"),
         f("LBLNOMEPRODUTO", "NOME_PRODUTO"), f("LBLPN_CLIENTE", "PN_CLIENTE"),
-        // No sector row: both kept, which the viewer's clearing turns into empty.
-        f("LBLcSetor", "cSetor", Empty::Unchanged),
+        // No sector row: both empty.
+        f("LBLcSetor", "cSetor", Empty::Emptied),
         f("LBLSETOR", "NOME_SETOR", Empty::Emptied, Fmt::Plain, {}, "cSetor", {QStringLiteral("LBLcSetor")}),
         f("LBLCTRLINTERNO", "CTRL_INTERNO"), f("LBLSERIE", "SERIE_PECA"), f("LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"),
         f("LBLCCSP", "CCSP", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLNOMECCSP")}),
@@ -346,7 +303,7 @@ const Profile& orderViewer() {
         f("LBLSPK", "SPK", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSVANTORIS")}),
         f("LBLSTATUSVANTORIS", "STATUS_VANTORIS", Empty::Emptied, Fmt::Plain, {}, "SPK"),
         f("LBLNRFENTRADA", "NRFE"), f("LBLPNCORRETO", "PN_DIVERGE"),
-    }, true};
+    }}};
     return p;
 }
 
@@ -384,11 +341,11 @@ const QString kOutsourcingSql = QStringLiteral(
 } // namespace
 
 const Profile& outsourcingViewer() {
-    static const Profile p{QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"), kOutsourcingSql, {
+    static const Profile p{QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"), {kOutsourcingSql, {
         f("LBLOS", "NR_OS"), f("LBLRMR", "RMR"), f("LBLNR_NFE", "NR_DF"),
         f("LBLCODPROD", "CODPROD"), f("LBLcPROD", "CODIGO"), f("LBLPARTN", "PARTN"), f("LBLTIPOEQUIPA", "EQP"),
         f("LBLNOMEPRODUTO", "NOME_PRODUTO"), f("LBLPN_CLIENTE", "PN_CLIENTE"),
-        f("LBLcSetor", "cSetor", Empty::Unchanged),
+        f("LBLcSetor", "cSetor", Empty::Emptied),
         f("LBLSETOR", "NOME_SETOR", Empty::Emptied, Fmt::Plain, {}, "cSetor", {QStringLiteral("LBLcSetor")}),
         f("LBLCTRLINTERNO", "CTRL_INTERNO"), f("LBLSERIE", "SERIE_PECA"), f("LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"),
         f("LBLCCSP", "CCSP", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLNOMECCSP")}),
@@ -405,7 +362,7 @@ const Profile& outsourcingViewer() {
         f("LBLSPK", "SPK", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSVANTORIS")}),
         f("LBLSTATUSVANTORIS", "STATUS_VANTORIS", Empty::Emptied, Fmt::Plain, {}, "SPK"),
         f("LBLNRFENTRADA", "NRFE"), f("LBLPNCORRETO", "PN_DIVERGE"),
-    }, true};
+    }}};
     return p;
 }
 
@@ -447,31 +404,31 @@ const QString kTechnicalReportSql = QStringLiteral(
 } // namespace
 
 const Profile& technicalReport() {
-    static const Profile p{QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO"), kTechnicalReportSql, {
+    static const Profile p{QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO"), {kTechnicalReportSql, {
         f("LBLOS", "NR_OS"), f("LBLRMR", "RMR"), f("LBLNR_NFE", "NR_DF"), f("LBLDT_NFE", "DT_DF", Empty::Emptied, Fmt::Date),
-        f("LBLCODPROD", "CODPROD"), f("LBLcPROD", "CODIGO"), f("LBLPARTN", "PARTN", Empty::Unchanged),
-        f("LBLTIPOEQUIPA", "EQP", Empty::Unchanged), f("LBLNOMEPRODUTO", "NOME_PRODUTO"), f("LBLPN_CLIENTE", "PN_CLIENTE"),
-        f("LBLcSetor", "cSetor", Empty::Unchanged),
+        f("LBLCODPROD", "CODPROD"), f("LBLcPROD", "CODIGO"), f("LBLPARTN", "PARTN", Empty::Emptied),
+        f("LBLTIPOEQUIPA", "EQP", Empty::Emptied), f("LBLNOMEPRODUTO", "NOME_PRODUTO"), f("LBLPN_CLIENTE", "PN_CLIENTE"),
+        f("LBLcSetor", "cSetor", Empty::Emptied),
         f("LBLSETOR", "NOME_SETOR", Empty::Emptied, Fmt::Plain, {}, "cSetor"),
         f("LBLCTRLINTERNO", "CTRL_INTERNO"), f("LBLSERIE", "SERIE_PECA"), f("LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"),
-        f("LBLCCSP", "CCSP", Empty::Unchanged),
+        f("LBLCCSP", "CCSP", Empty::Emptied),
         f("LBLNOMECCSP", "NOME_CCSP", Empty::Emptied, Fmt::Plain, {}, "CCSP"),
         f("LBLCS", "CS"), f("LBLCONTASERVICO", "NOME_SERVICO"),
         f("LBLDM", "DM"), f("LBLSITITEM", "SIT_ITEM"), f("LBLCRS", "CRS"), f("LBLCMZ", "CMZ"),
         f("LBLCLIENTE", "RAZAO_SOCIAL"), f("LBLIBM", "IBM"),
         f("LBLDATAENTRADA", "DT_EM", Empty::Emptied, Fmt::Date), f("LBLHORAENTRADA", "HR_EM", Empty::Emptied, Fmt::Time),
-        f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS", Empty::Unchanged),
+        f("LBLFUNCIONARIO_RCBTO", "USUARIO_OS", Empty::Emptied),
         f("LBLSPROD", "S_PROD", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUS_PRODUTO")}),
         f("LBLSTATUS_PRODUTO", "SITPROD", Empty::Emptied, Fmt::Plain, {}, "S_PROD"),
         f("LBLSITOS", "SIT_OS", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSOS")}),
         f("LBLSTATUSOS", "SITOS", Empty::Emptied, Fmt::Plain, {}, "SIT_OS"),
         f("LBLSPK", "SPK", Empty::Emptied, Fmt::Plain, {}, nullptr, {QStringLiteral("LBLSTATUSVANTORIS")}),
         f("LBLSTATUSVANTORIS", "STATUS_VANTORIS", Empty::Emptied, Fmt::Plain, {}, "SPK"),
-        f("LBLNRFENTRADA", "NRFE"), f("LBLCODTEC", "CF_TEC", Empty::Unchanged), f("LBLRSTR", "RSTR"),
+        f("LBLNRFENTRADA", "NRFE"), f("LBLCODTEC", "CF_TEC", Empty::Emptied), f("LBLRSTR", "RSTR"),
         f("LBLTECNICO", "TECNICO_LAUDO"), f("TXTLAUDO", "OBSERVACAO"), f("CMBSEMCONSERTO", "DETALHE"),
         f("LBLDT_TEC", "DT_TEC", Empty::Emptied, Fmt::Date), f("LBLHR_TEC", "HR_TEC", Empty::Emptied, Fmt::Time),
         f("LBLCHK1", "CHK1"), f("LBLCHK2", "CHK2"), f("LBLCHK3", "CHK3"), f("LBLCHK4", "CHK4"),
-    }, true};
+    }}};
     return p;
 }
 

@@ -1,41 +1,31 @@
 #pragma once
+#include "panels/viewer/RecordBinder.h"
+
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace ui { class Form; }
 
 // The OS header panel: one statement over a service order and its joined tables
 // fills the screen's labels. Several screens carry it; each is a profile of the
-// same loader: its statement, whether only active orders count, and per label the
-// column, the format and what an empty column does.
+// viewer kit's record binder: its statement and per label the column, the format and
+// the text of an empty column; whether a missing order is said.
 namespace osheader {
 
-enum class Fmt { Plain, Date, Time, Money };
+using Fmt = viewer::Format;
 enum class Empty {
     Emptied,     // the label is emptied
-    Unchanged,   // the label keeps its text
     Default,     // the label gets `def`
 };
 
-struct Field {
-    QString control;
-    QString column;
-    Fmt fmt = Fmt::Plain;
-    Empty empty = Empty::Emptied;
-    QString def;
-    QString gate;            // written only when this column is present
-    QStringList alsoEmpty;   // emptied with it when the column is empty
-};
+// One binding of a profile, as the profiles below write them.
+viewer::Binding field(const char* control, const char* column, Empty e = Empty::Emptied, Fmt fmt = Fmt::Plain,
+                      const QString& def = {}, const char* gate = nullptr, QStringList also = {});
 
 struct Profile {
     QString member;          // the screen (form name)
-    QString sql;             // one "?" bound to NR_OS; returns at most the first row used
-    QList<Field> fields;
-    // Labels that would keep the previous order's text: emptied before each load.
-    bool clearsUnchanged = false;
+    viewer::Record record;   // one "?" bound to NR_OS; every label it fills is emptied before each load
     // A key without a row is no failure: nothing is shown and FLAG_CONSISTE stays.
     bool quietWhenMissing = false;
 };
@@ -50,8 +40,7 @@ const Profile& failureAnalysisReceipt();
 // customer of the receipt protocol's first entry document; the entry-sheet inputs the
 // screen sets itself (marks, options, lists, masked boxes) come as columns too.
 const Profile& entrySheet();
-// The service-order detail viewer's: any order, active or not, with its return-ledger
-// customer; the labels it would leave unchanged are emptied per order.
+// The service-order detail viewer's: any order, active or not, with its return-ledger customer.
 const Profile& orderViewer();
 // The outsourced-repair viewer's: any order, its entry fiscal document through the receipt
 // protocol, and the order's own creation date in LBLDT_NFE (the day count starts from it).
@@ -61,8 +50,9 @@ const Profile& outsourcingViewer();
 // technician; also the code of the order's active restriction, which titles the printout.
 const Profile& technicalReport();
 
-// Loads the order into the form's controls (found by name). False when no row:
-// the not-found message is shown and FLAG_CONSISTE is "VER"; nothing is written.
+// Loads the order into the form's controls (found by name), every one of them emptied first.
+// False when no row: the not-found message is shown and FLAG_CONSISTE is "VER" (unless the
+// profile is quiet); the controls stay empty.
 bool load(ui::Form* form, const Profile& p, qint64 nrOs);
 // Empties every control the profile fills.
 void clear(ui::Form* form, const Profile& p);

@@ -4,7 +4,6 @@
 #include "common/Listing.h"
 #include "common/LoginContext.h"
 #include "common/ProcessRulesServiceOrder.h"
-#include "common/ServiceOrderKeys.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "panels/ScreenParts.h"
@@ -26,8 +25,6 @@ using screenparts::pageLayout;
 
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL"),
               S_LANCAR = QStringLiteral("LANCAR");
-const QString K_OS = QStringLiteral("ORDEM DE SERVIÇO"), K_CTRLI = QStringLiteral("CONTROLE INTERNO"),
-              K_SERIE = QStringLiteral("NUMERO DE SERIE");
 const QString R_SEMCONSERTO = QStringLiteral("LAUDO S/CONSERTO"), R_INFORMATIVO = QStringLiteral("LAUDO INFORMATIVO");
 const QString kNoReport = QStringLiteral(
     "NÃO EXISTE LAUDO NO SISTEMA PARA ESTA ORDEM DE SERVIÇO INFORMADA-POR FAVOR VERIFIQUE A INFORMAÇÃO DEIGITADA SE ESTA CORRETA");
@@ -83,6 +80,15 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : FormFrame([] {
     LBLOS = new ui::Label(QStringLiteral("LBLOS"), this, QString(), false);
     buildChoice();
     buildDetail();
+    m_key.emplace(TXTNUMERO, LBLMOSTRAOS,
+                  QList<viewer::KeyKind>{*viewer::serviceOrderKind(QStringLiteral("OS")), *viewer::serviceOrderKind(QStringLiteral("CTRLI")),
+                                         *viewer::serviceOrderKind(QStringLiteral("SERIE"))},
+                  true);
+    m_order = osheader::technicalReport();
+    // The party kind is fixed text: never emptied.
+    for (ui::Label* l : m_values)
+        if (l->objectName() != QLatin1String("LBLTIPO_RS")) m_order.record.owned << l->objectName();
+    m_order.record.owned << QStringLiteral("LBLSTATUSPARADO");
 
     BTCONFIRMAR = new ui::CommandButton(QStringLiteral("BTCONFIRMAR"), this, QStringLiteral("&Confirmar"));
     BtImp = new ui::CommandButton(QStringLiteral("BtImp"), this, QStringLiteral("Imprimir"));
@@ -167,7 +173,7 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::buildChoice() {
     OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRACONTROLE, QStringLiteral("CTRL INTERNO"));
     ui::placeTwips(OPTCTRLI, 2900, 240, 1900, 285);
     OPTCTRLI->setValue(true);
-    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRACONTROLE, K_CTRLI);
+    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRACONTROLE, viewer::serviceOrderKind(QStringLiteral("CTRLI"))->label);
     LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
     LBLMOSTRAOS->setBackColor(kLightGreen);
     ui::placeTwips(LBLMOSTRAOS, 120, 660, 5160, 330);
@@ -306,14 +312,8 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::buildDetail() {
 }
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::clearOrder() {
-    for (ui::Label* l : m_values) l->setCaption(QString());
-    L(QStringLiteral("LBLTIPO_RS"))->setCaption(QStringLiteral("CLIENTE"));
+    viewer::clear(this, m_order.record);
     L(QStringLiteral("LBLSITITEM"))->setBackColor(kWhite);
-    LBLSPK->setCaption(QString());
-    L(QStringLiteral("LBLSTATUSVANTORIS"))->setCaption(QString());
-    L(QStringLiteral("LBLSTATUSPARADO"))->setCaption(QString());
-    CMBSEMCONSERTO->setText_(QString());
-    TXTLAUDO->setText_(QString());
     for (ui::CheckBox* c : {CHK1, CHK2, CHK3, CHK4}) c->setValueQuiet(0);
 }
 
@@ -346,7 +346,7 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::LIMPAR_CAMPOS() {
         // The whole order goes, not only its key labels: nothing of it stays for the next one.
         clearOrder();
         TXTNUMERO->clear();
-        typedP = 0;
+        m_key->restart();
     });
 }
 
@@ -498,55 +498,44 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::GRIDDADOS_Click() {
     });
 }
 
-void ZIVEZUVA_FRMLAUDO_TECNICO::chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus) {
+void ZIVEZUVA_FRMLAUDO_TECNICO::chooseKind(ui::OptionButton* option, const QString& kind, bool focus) {
     option->setValue(true);
-    LBLMOSTRAOS->setCaption(kind);
-    LBLMOSTRAOS->setBackColor(colour);
-    TXTNUMERO->setVisible(true);
-    if (emptiesKey) TXTNUMERO->clear();
-    if (focus) TXTNUMERO->setFocus();
+    m_key->choose(kind, focus);
 }
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::OPTOS_Click() {
     proc(QStringLiteral("OPTOS_Click"), [this] {
-        chooseKind(OPTOS, K_OS, kLightYellow, true, state() != QLatin1String("ABERTURA") && state() != S_INICIAR);
+        chooseKind(OPTOS, QStringLiteral("OS"), state() != QLatin1String("ABERTURA") && state() != S_INICIAR);
     });
 }
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::OPTSERIE_Click() {
-    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, K_SERIE, kLightCyan, false, true); });
+    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, QStringLiteral("SERIE"), true); });
 }
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::OPTCTRLI_Click() {
-    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, K_CTRLI, kLightGreen, true, false); });
+    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, QStringLiteral("CTRLI"), false); });
 }
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        if (key == 13) {
-            key = 0;
-            if (const auto stop = serviceOrderKeyStop(LBLMOSTRAOS->Caption(), TXTNUMERO->text(), true)) {
-                if (!stop->isEmpty()) ui::MsgBox(*stop, ui::vbOKOnly);
-                TXTNUMERO->setFocus();
-                return;
-            }
-            setState(S_SEL);
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+        if (key != 13) {
+            key = m_key->keyPress(key);
             return;
         }
-        const bool serial = LBLMOSTRAOS->Caption() == K_SERIE;
-        const int kept = serviceOrderKey(key, serial, &typedP);
-        // Under the order number a "P" still counts but never gets in.
-        key = key == 'P' && !OPTCTRLI->Value() && !serial ? 0 : kept;
+        key = 0;
+        if (m_key->enterStops()) {
+            TXTNUMERO->setFocus();
+            return;
+        }
+        setState(S_SEL);
+        CONSISTE();
+        if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
     });
 }
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_LostFocus() {
-    proc(QStringLiteral("TXTNUMERO_LostFocus"), [this] {
-        if (LBLMOSTRAOS->Caption() != K_CTRLI) return;
-        TXTNUMERO->setText(internalControlLabel(TXTNUMERO->text()));
-    });
+    proc(QStringLiteral("TXTNUMERO_LostFocus"), [this] { m_key->leave(); });
 }
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::CONSISTE() {
@@ -583,7 +572,7 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_DADOS() {
         if (LBLOS->Caption().isEmpty()) return;
         // Nothing of the order shown before stays on any tab.
         clearOrder();
-        if (!ok || nr <= 0 || nr > INT32_MAX || !osheader::load(this, osheader::technicalReport(), nr)) {
+        if (!ok || nr <= 0 || nr > INT32_MAX || !osheader::load(this, m_order, nr)) {
             if (g::FLAG_CONSISTE != QLatin1String("VER")) {
                 ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
                 g::FLAG_CONSISTE = QStringLiteral("VER");

@@ -1,5 +1,7 @@
 #pragma once
 #include "common/Frame.h"
+#include "panels/OsHeaderPanel.h"
+#include "panels/viewer/KeyBox.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/MultiLineTextBox.h"
@@ -47,9 +49,6 @@ public:
     ui::CommandButton* BtImp;
     ui::CommandButton* BTEXCEL;
 
-    // How many "P" the key box took since the last Backspace.
-    int typedP = 0;
-
     // Any label of the screen by name.
     ui::Label* L(const QString& name) const;
     QString cap(const QString& name) const { return L(name)->Caption(); }
@@ -81,7 +80,7 @@ public:
 private:
     void buildChoice();
     void buildDetail();
-    void chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus);
+    void chooseKind(ui::OptionButton* option, const QString& kind, bool focus);
     // A value label of the tabs: emptied before each order loads.
     ui::Label* value(const QString& name, QWidget* parent, bool visible = true);
     // Every control of the tabs back to empty, the situation's colour included.
@@ -89,4 +88,7 @@ private:
     // The title line of the printout for the report kind and the order's restriction; empty: none.
     QString reportTitle() const;
     QList<ui::Label*> m_values;
+    // The order and its report as the kit loads them, every value label of the tabs owned.
+    osheader::Profile m_order;
+    std::optional<viewer::KeyBox> m_key;
 };

@@ -5,6 +5,7 @@
 #include "common/ServiceOrderKeys.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
+#include "panels/viewer/KeyBox.h"
 #include "panels/ScreenParts.h"
 #include "panels/StageStrip.h"
 #include "platform/RuntimeError.h"
@@ -482,7 +483,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::CONSULTAR_52S() {
         if (option != O_52S_IN && option != O_52S_OUT) return;
         const QString label = TXT52S->text();
         if (label.isEmpty()) {
-            ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO DA ETIQUETA 52S"), ui::vbOKOnly);
+            ui::MsgBox(viewer::serviceOrderKind(QStringLiteral("52S"))->emptyMessage, ui::vbOKOnly);
             return;
         }
         if (option == O_52S_IN) {
@@ -512,7 +513,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::CONSULTAR_SERIAL_CLIENTE() {
     proc(QStringLiteral("CONSULTAR_SERIAL_CLIENTE"), [this] {
         const QString serial = TXT52S->text();
         if (serial.isEmpty()) {
-            ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO DO SERIAL DO CLIENTE"), ui::vbOKOnly);
+            ui::MsgBox(viewer::serviceOrderKind(QStringLiteral("SERIAL"))->emptyMessage, ui::vbOKOnly);
             return;
         }
         QString found;
@@ -523,7 +524,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::CONSULTAR_SERIAL_CLIENTE() {
         }
         LBLOS->setCaption(found);
         if (found.isEmpty()) {
-            ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO ORDEM DE SERVIÇO COM O SERIAL INFORMADO"), ui::vbOKOnly);
+            ui::MsgBox(viewer::serviceOrderKind(QStringLiteral("SERIAL"))->notFound, ui::vbOKOnly);
             return;
         }
         LBLMOSTRARNR->setCaption(QStringLiteral("OS"));

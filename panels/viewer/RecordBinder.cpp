@@ -1,0 +1,66 @@
+#include "panels/viewer/RecordBinder.h"
+#include "common/Money.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/Form.h"
+
+#include <QDate>
+
+namespace viewer {
+
+namespace {
+
+void setText(ui::Form* form, const QString& name, const QString& text) {
+    if (QObject* o = form->member(name)) ui::setTextOf(o, text);
+}
+
+} // namespace
+
+QList<Binding> codeText(const QString& codeControl, const QString& codeColumn, const QString& textControl,
+                        const QString& textColumn, const QString& codeNullText) {
+    return {Binding{codeControl, codeColumn, Format::Plain, codeNullText, QString(), {textControl}},
+            Binding{textControl, textColumn, Format::Plain, QString(), codeColumn, {}}};
+}
+
+QString formatted(const db::Field& f, Format format) {
+    switch (format) {
+    case Format::Plain: return f.toString();
+    case Format::Date: return f.toDate().isValid() ? f.toDate().toString(QStringLiteral("dd/MM/yyyy")) : f.toString();
+    case Format::Time: return f.toString().left(8);
+    case Format::Money: return Money::orZero(f).format(2);   // "1.234,56" on every machine
+    }
+    return f.toString();
+}
+
+void clear(ui::Form* form, const Record& r) {
+    for (const Binding& b : r.bindings) setText(form, b.control, QString());
+    for (const QString& name : r.owned) setText(form, name, QString());
+}
+
+void fill(ui::Form* form, const Record& r, const db::Recordset& row) {
+    clear(form, r);
+    for (const Binding& b : r.bindings) {
+        // A text without its code stays empty.
+        if (!b.code.isEmpty() && row[b.code].isNull()) continue;
+        const db::Field v = row[b.column];
+        if (!v.isNull() && !v.toString().isEmpty()) {
+            setText(form, b.control, formatted(v, b.format));
+            continue;
+        }
+        setText(form, b.control, b.nullText);
+        for (const QString& other : b.alsoEmpty) setText(form, other, QString());
+    }
+}
+
+bool load(ui::Form* form, const Record& r, const QVariant& key) {
+    db::ConnectionScope conn(r.connection);
+    const db::Recordset rs(r.sql, {key});
+    if (rs.EOF_()) {
+        if (!r.keepsWhenMissing) clear(form, r);
+        return false;
+    }
+    fill(form, r, rs);
+    return true;
+}
+
+} // namespace viewer

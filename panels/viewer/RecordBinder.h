@@ -1,0 +1,52 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace db { class Field; class Recordset; }
+namespace ui { class Form; }
+
+// The record binder of the viewers: one statement over one bound key fills every control of
+// the record from its bindings. Everything the record owns is emptied before each record is
+// shown, so no control can show the previous record's value, whatever the new row holds or lacks.
+namespace viewer {
+
+enum class Format { Plain, Date, Time, Money };
+
+struct Binding {
+    QString control;
+    QString column;
+    Format format = Format::Plain;
+    QString nullText;        // shown when the column is null or empty
+    QString code;            // the text of a code/text pair: written only when this code column is not null
+    QStringList alsoEmpty;   // emptied with it when the column is null or empty
+};
+
+// A code and its text: the text shows only beside a code, and a record without the code
+// shows neither (the code's own null text aside).
+QList<Binding> codeText(const QString& codeControl, const QString& codeColumn, const QString& textControl,
+                        const QString& textColumn, const QString& codeNullText = QString());
+
+struct Record {
+    QString sql;             // one "?" bound to the key; the first row is the record
+    QList<Binding> bindings;
+    QStringList owned;       // controls the screen fills itself from the record: emptied with the rest
+    QString connection = QStringLiteral("VANTORIS");
+    // A key without a row leaves the controls as they were (a part of the screen that shows
+    // the last record found, beside a record of its own); else they are emptied.
+    bool keepsWhenMissing = false;
+};
+
+// The column's text in the binding's format.
+QString formatted(const db::Field& f, Format format);
+
+// Every control the record owns back to empty (a control the form lacks is skipped).
+void clear(ui::Form* form, const Record& r);
+// Fills the bindings from a row already read; the controls are emptied first.
+void fill(ui::Form* form, const Record& r, const db::Recordset& row);
+// Runs the statement over the key; empties everything the record owns and fills it from the row.
+// False when no row: everything is emptied, unless the record keeps it.
+bool load(ui::Form* form, const Record& r, const QVariant& key);
+
+} // namespace viewer

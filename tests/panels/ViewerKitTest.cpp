@@ -1,0 +1,196 @@
+// The viewer kit: the record binder over a real statement (every owned control emptied before
+// each load, null columns, code/text pairs, formats) and the key box's kinds of key.
+#include "common/Globals.h"
+#include "panels/viewer/KeyBox.h"
+#include "panels/viewer/RecordBinder.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "tests/support/DbTest.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using testing_support::DbTest;
+
+// Three records of one statement: a whole one, one whose columns are null (its text without a
+// code), and one with an empty name and a code without its text.
+const QString kSql = QStringLiteral(
+    "SELECT T.* FROM ("
+    " SELECT 1 AS NR, 'ABC' AS NOME, '7' AS COD, 'SETE' AS TXT, DATE('2026-12-01') AS DT, '09:30:15.000' AS HR, 1234.5 AS VAL"
+    " UNION ALL SELECT 2, NULL, NULL, 'ORFÃ', NULL, NULL, NULL"
+    " UNION ALL SELECT 3, '', '8', NULL, NULL, NULL, NULL) T"
+    " WHERE T.NR = ?");
+
+class ViewerKitTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        for (const char* n : {"LBLNOME", "LBLCOD", "LBLTXT", "LBLDT", "LBLHR", "LBLVAL", "LBLDERIVADO", "LBLFORA"})
+            new ui::Label(QString::fromLatin1(n), &form);
+        record.sql = kSql;
+        record.bindings = {
+            {QStringLiteral("LBLNOME"), QStringLiteral("NOME"), viewer::Format::Plain, QStringLiteral("SEM NOME"), {}, {}},
+            {QStringLiteral("LBLDT"), QStringLiteral("DT"), viewer::Format::Date, {}, {}, {QStringLiteral("LBLHR")}},
+            {QStringLiteral("LBLHR"), QStringLiteral("HR"), viewer::Format::Time, {}, {}, {}},
+            {QStringLiteral("LBLVAL"), QStringLiteral("VAL"), viewer::Format::Money, QStringLiteral("0"), {}, {}},
+        };
+        record.bindings << viewer::codeText(QStringLiteral("LBLCOD"), QStringLiteral("COD"), QStringLiteral("LBLTXT"), QStringLiteral("TXT"));
+        record.owned = {QStringLiteral("LBLDERIVADO")};
+    }
+    QString text(const char* name) const { return form.memberText(QString::fromLatin1(name)); }
+    QStringList shown() const {
+        QStringList out;
+        for (const char* n : {"LBLNOME", "LBLCOD", "LBLTXT", "LBLDT", "LBLHR", "LBLVAL", "LBLDERIVADO"}) out << text(n);
+        return out;
+    }
+    ui::Form form;
+    viewer::Record record;
+};
+
+TEST_F(ViewerKitTest, EachRecordShowsOnlyItsOwnValuesWhateverTheLastOneShowed) {
+    const struct {
+        int key;
+        bool found;
+        QStringList shown;   // name, code, text, date, time, value, the screen's own
+    } cases[] = {
+        {1, true, {"ABC", "7", "SETE", "01/12/2026", "09:30:15", "1.234,50", ""}},
+        // Null columns: the null text where there is one, nothing where there is none; the
+        // text of a pair without its code stays empty though its own column has one.
+        {2, true, {"SEM NOME", "", "", "", "", "0", ""}},
+        // An empty column is null text too; a code without its text shows alone.
+        {3, true, {"SEM NOME", "8", "", "", "", "0", ""}},
+        // No record: nothing of the last one stays.
+        {99, false, {"", "", "", "", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        // Whatever the screen showed before, from the last record or its own.
+        viewer::load(&form, record, 1);
+        form.setMemberText(QStringLiteral("LBLDERIVADO"), QStringLiteral("ANTERIOR"));
+        EXPECT_EQ(viewer::load(&form, record, c.key), c.found) << c.key;
+        EXPECT_EQ(shown(), c.shown) << c.key;
+    }
+    // A control the record does not own is left alone.
+    form.setMemberText(QStringLiteral("LBLFORA"), QStringLiteral("FIXO"));
+    viewer::load(&form, record, 2);
+    EXPECT_EQ(text("LBLFORA"), QStringLiteral("FIXO"));
+}
+
+TEST_F(ViewerKitTest, ClearingEmptiesEveryOwnedControlAndSkipsOnesTheFormLacks) {
+    viewer::load(&form, record, 1);
+    form.setMemberText(QStringLiteral("LBLDERIVADO"), QStringLiteral("X"));
+    record.owned << QStringLiteral("LBLNAOEXISTE");
+    viewer::clear(&form, record);
+    EXPECT_EQ(shown(), QStringList({"", "", "", "", "", "", ""}));
+}
+
+// Keys typed into a box under a kind of key, one key box over it.
+TEST(ViewerKeyKinds, EachKindLetsInItsOwnKeys) {
+    const struct {
+        const char* kind;
+        const char* keys;
+        bool counts;
+        const char* box;
+    } cases[] = {
+        {"OS", "12P3,4.A", true, "1234"},          // digits only, the letter counted but kept out
+        {"CTRLI", "P12P3", true, "P123"},          // the label's letter once
+        {"CTRLI", "P1\bP2", true, "PP2"},         // once more after a Backspace
+        {"CTRLI", "P1P", false, "P1P"},            // a screen that does not count lets each in
+        {"SERIE", "LT-52/x,.", true, "LT-52/x"},   // free text, never "," or "."
+        {"SERIAL", "AB-1,2", true, "AB-12"},
+        {"52S", "SN12345,67", true, "SN1234567"},
+    };
+    for (const auto& c : cases) {
+        ui::Form form;
+        auto* box = new ui::TextBox(QStringLiteral("TXTNUMERO"), &form);
+        viewer::KeyBox key(box, new ui::Label(QStringLiteral("LBLMOSTRAOS"), &form), viewer::serviceOrderKinds(), c.counts);
+        box->KeyPress = [&key](int& k) { k = key.keyPress(k); };
+        key.choose(QString::fromLatin1(c.kind), false);
+        ui::sendKeys(box, QString::fromUtf8(c.keys));
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.box)) << c.kind << " " << c.keys;
+    }
+}
+
+TEST(ViewerKeyKinds, EnterStopsOnAnEmptyKeyWithItsKindsMessageAndLeavingCompletesTheLabel) {
+    const struct {
+        const char* kind;
+        const char* typed;
+        bool stops;
+        const char* message;
+        const char* left;
+    } cases[] = {
+        {"OS", "", true, "FAVOR INFORMAR O NUMERO DA OS", ""},
+        {"OS", "P", false, "", "P"},
+        {"CTRLI", "", true, "FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO", ""},
+        {"CTRLI", "p", true, "FAVOR INFORMAR O NUMERO CORRETO", "p"},
+        {"CTRLI", "123", false, "", "P000123"},
+        {"SERIE", "", true, "FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO", ""},
+        {"SERIE", "123", false, "", "123"},
+        {"SERIAL", "", true, "FAVOR INFORMAR O NUMERO DO SERIAL DO CLIENTE", ""},
+        {"52S", "", true, "FAVOR INFORMAR O NUMERO DA ETIQUETA 52S", ""},
+    };
+    for (const auto& c : cases) {
+        const viewer::KeyKind& k = *viewer::serviceOrderKind(QString::fromLatin1(c.kind));
+        const auto stop = viewer::enterStop(k, QString::fromLatin1(c.typed));
+        EXPECT_EQ(stop.has_value(), c.stops) << c.kind << " " << c.typed;
+        EXPECT_EQ(stop.value_or(QString()), QString::fromUtf8(c.message)) << c.kind << " " << c.typed;
+        EXPECT_EQ(viewer::leftKey(k, QString::fromLatin1(c.typed)), QString::fromLatin1(c.left)) << c.kind << " " << c.typed;
+    }
+    // Found by its label as the kind label shows it, too; an unknown kind is none.
+    EXPECT_EQ(viewer::serviceOrderKind(QStringLiteral("CONTROLE INTERNO"))->code, QStringLiteral("CTRLI"));
+    EXPECT_EQ(viewer::serviceOrderKind(QStringLiteral("NFE")), nullptr);
+}
+
+TEST(ViewerKeyKinds, TheKeyBoxShowsTheChosenKindAndKeepsTheKeyOnlyWhereTheKindSays) {
+    ui::Form form;
+    auto* box = new ui::TextBox(QStringLiteral("TXTNUMERO"), &form);
+    auto* label = new ui::Label(QStringLiteral("LBLMOSTRAOS"), &form);
+    viewer::KeyBox key(box, label, viewer::serviceOrderKinds(), true);
+    const struct {
+        const char* code;
+        const char* label;
+        qint64 colour;
+        const char* left;   // what the box holds after choosing, "123" typed before
+    } cases[] = {
+        {"OS", "ORDEM DE SERVIÇO", 12648447, ""},
+        {"SERIE", "NUMERO DE SERIE", 16777152, "123"},
+        {"CTRLI", "CONTROLE INTERNO", 12648384, ""},
+    };
+    for (const auto& c : cases) {
+        box->setText(QStringLiteral("123"));
+        key.choose(QString::fromLatin1(c.code), false);
+        EXPECT_EQ(label->Caption(), QString::fromUtf8(c.label));
+        EXPECT_EQ(ui::toBgr(label->palette().color(QPalette::Window)), c.colour) << c.code;
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.left)) << c.code;
+        EXPECT_EQ(key.kind().code, QString::fromLatin1(c.code));
+    }
+    // Under the control label the box completes the label on leaving and counts the letter.
+    box->setText(QStringLiteral("45"));
+    key.leave();
+    EXPECT_EQ(box->text(), QStringLiteral("P000045"));
+    EXPECT_EQ(key.keyPress('P'), 'P');
+    EXPECT_EQ(key.keyPress('P'), 0);
+    key.restart();
+    EXPECT_EQ(key.keyPress('P'), 'P');
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewerKitTest, ARecordThatKeepsWhatItShowedIsLeftAloneByAKeyWithoutARow) {
+    record.keepsWhenMissing = true;
+    viewer::load(&form, record, 1);
+    EXPECT_FALSE(viewer::load(&form, record, 99));
+    EXPECT_EQ(text("LBLNOME"), QStringLiteral("ABC"));
+    // A row found still empties what the last one showed.
+    EXPECT_TRUE(viewer::load(&form, record, 2));
+    EXPECT_EQ(text("LBLTXT"), QString());
+}
+
+} // namespace
