@@ -1,7 +1,7 @@
 // The RME releases that write, on RMEs of 100 units beside a book of other RMEs: quality
 // control creating an RME of 100 warranty units for the laboratory (header, items, stage row,
 // each unit's position) and receiving an RME of 100 stock units (header, items, stage and each
-// unit's stock book), each under 500 ms, with the statements per unit bounded.
+// unit's stock book), each under 500 ms, in a bounded number of statements whatever the units.
 //   TESRON_BENCH_RME_WRITES (default 100000): other RMEs in the book, five units each.
 #include "bench/ServiceOrderBook.h"
 #include "db/Connection.h"
@@ -18,6 +18,7 @@
 namespace {
 
 constexpr qint64 kRme = 2980000, kFirstUnit = 29800000, kUnits = 100, kFirst = 3000000;
+constexpr double kMostStatements = 20;   // a release's statements, whatever its units
 std::unique_ptr<testing_support::TestDatabase> g_db;
 double g_statements[2] = {0, 0};
 double g_ms[2] = {0, 0};
@@ -166,12 +167,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     bool ok = true;
-    std::printf("\n%-14s %10s %12s %16s\n", "release", "ms", "statements", "per unit");
+    std::printf("\n%-14s %10s %10s %12s %8s\n", "release", "ms", "target", "statements", "bound");
     const char* names[] = {"CRIAR/100", "RECEBER/100"};
     for (int i = 0; i < 2; ++i) {
-        const double perUnit = g_statements[i] / double(kUnits);
-        const bool fine = g_ms[i] > 0 && g_ms[i] < 500.0 && perUnit <= 3.0;
-        std::printf("%-14s %10.2f %12.0f %16.2f%s\n", names[i], g_ms[i], g_statements[i], perUnit, fine ? "" : "  OVER THE LIMIT");
+        const bool fine = g_ms[i] > 0 && g_ms[i] < 500.0 && g_statements[i] <= kMostStatements;
+        std::printf("%-14s %10.2f %10s %12.0f %8.0f%s\n", names[i], g_ms[i], "500", g_statements[i], kMostStatements, fine ? "" : "  OVER THE LIMIT");
         ok = ok && fine;
     }
     std::printf("%s beside %lld other RMEs\n", ok ? "within the limits" : "OVER THE LIMIT", others);

@@ -1,7 +1,7 @@
 // The RMR steps that write, on an RMR of 100 service-order units beside a book of other RMRs:
 // the send of every unit to the laboratory and the laboratory's release of that dispatch, each
-// under 500 ms, with the statements per unit bounded (the item update, its position, and for a
-// release its service class and return ledger: a handful each, whatever the book holds).
+// the send under 500 ms and the release under 50 ms, each in a bounded number of statements
+// whatever its units (none per unit) and whatever the book holds.
 //   TESRON_BENCH_RMR_WRITES (default 100000): other RMRs in the book, five units each.
 #include "bench/ServiceOrderBook.h"
 #include "db/Connection.h"
@@ -18,6 +18,7 @@
 namespace {
 
 constexpr qint64 kRmr = 2990000, kFirstOs = 29900000, kUnits = 100, kFirst = 3000000;
+constexpr double kMostStatements = 25;   // a step's statements, whatever its units
 std::unique_ptr<testing_support::TestDatabase> g_db;
 double g_statements[2] = {0, 0};
 double g_ms[2] = {0, 0};
@@ -155,12 +156,12 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     bool ok = true;
-    std::printf("\n%-14s %10s %12s %16s\n", "operation", "ms", "statements", "per unit");
+    std::printf("\n%-14s %10s %10s %12s %8s\n", "operation", "ms", "target", "statements", "bound");
     const char* names[] = {"ENVIAR/100", "LIBERAR/100"};
+    const double targets[] = {500.0, 50.0};
     for (int i = 0; i < 2; ++i) {
-        const double perUnit = g_statements[i] / double(kUnits);
-        const bool fine = g_ms[i] > 0 && g_ms[i] < 500.0 && perUnit <= 6.0;
-        std::printf("%-14s %10.2f %12.0f %16.2f%s\n", names[i], g_ms[i], g_statements[i], perUnit, fine ? "" : "  OVER THE LIMIT");
+        const bool fine = g_ms[i] > 0 && g_ms[i] < targets[i] && g_statements[i] <= kMostStatements;
+        std::printf("%-14s %10.2f %10.0f %12.0f %8.0f%s\n", names[i], g_ms[i], targets[i], g_statements[i], kMostStatements, fine ? "" : "  OVER THE LIMIT");
         ok = ok && fine;
     }
     std::printf("%s beside %lld other RMRs\n", ok ? "within the limits" : "OVER THE LIMIT", others);
