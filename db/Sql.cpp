@@ -3,6 +3,7 @@
 #include "db/Link.h"
 #include "db/SqlError.h"
 #include "db/UnitOfWork.h"
+#include "db/Warnings.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -32,6 +33,7 @@ Link::~Link() {
 namespace {
 
 thread_local qint64 t_lastInsertId = 0;
+thread_local unsigned t_lastWarnings = 0;
 thread_local StatementObserver t_observer;
 
 thread_local quint64 t_reruns = 0;
@@ -77,6 +79,7 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
             if (first) countStatement();
             if (s->execute(params, error) && (!rows || s->read(*rows, limit, error))) {
                 t_lastInsertId = s->insertId();
+                t_lastWarnings = s->warnings();
                 return *s;
             }
         }
@@ -309,6 +312,8 @@ qint64 Execute(const QString& sql, const Params& params) {
 }
 
 qint64 lastInsertId() { return t_lastInsertId; }
+
+unsigned lastWarnings() { return t_lastWarnings; }
 
 QVariant scalar(const QString& sql, const Params& params) {
     detail::Rows rows;
