@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Controls.h"
 
+#include "platform/Ui.h"
+
 #include <QCalendarWidget>
 #include <QDate>
 #include <functional>
@@ -16,6 +18,8 @@ public:
     MonthView(const QString& name, QWidget* parent) : QCalendarWidget(parent) {
         setObjectName(name);
         setFirstDayOfWeek(Qt::Monday);
+        // Qt starts on the machine's day; the program's day is the seam's.
+        setSelectedDate(ui::Date());
         connect(this, &QCalendarWidget::clicked, this, [this](QDate d) { if (DateClick) DateClick(d); });
     }
     QDate Value() const { return selectedDate(); }

@@ -4,7 +4,15 @@
 
 namespace ui {
 
-ScriptedUi::ScriptedUi() : m_now(QDate(2026, 12, 19), QTime(9, 30, 0)) {
+QDateTime ScriptedUi::startTime() {
+    static const QDate day = [] {
+        const QDate d = QDate::fromString(QString::fromLatin1(qgetenv("TESRON_TEST_TODAY")), Qt::ISODate);
+        return d.isValid() ? d : QDate(2026, 12, 19);
+    }();
+    return QDateTime(day, QTime(9, 30, 0));
+}
+
+ScriptedUi::ScriptedUi() : m_now(startTime()) {
     setSeam(this);
     printer().reset();
 }

@@ -23,6 +23,11 @@ public:
     ScriptedUi();
     ~ScriptedUi() override;
 
+    // Where the clock of a new seam starts: 09:30 of TESRON_TEST_TODAY (yyyy-MM-dd) when set,
+    // else of 19/12/2026. The test databases' demo rows are dated from the same day.
+    static QDateTime startTime();
+    static QDate today() { return startTime().date(); }
+
     // Answers for the next boxes that offer a choice (vbYes, vbNo, vbOK, vbCancel).
     void answer(int result) { m_answers.push_back(result); }
     void answerText(const QString& t) { m_texts.push_back(t); }

@@ -1,4 +1,5 @@
 #include "app/ABERTURA.h"
+#include "tests/support/TestDay.h"
 #include "app/MORVAN_FRMPROGRESSBAR.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
@@ -59,10 +60,10 @@ TEST_F(MainWindowTest, LoadFillsTheLoginContextAndOpensTheAccessLog) {
     EXPECT_EQ(m.LBLREDE->Caption(), QStringLiteral("S"));
     EXPECT_EQ(m.LBLMS->Caption(), QStringLiteral("S"));
     EXPECT_EQ(m.LBLNASHA->Caption(), QStringLiteral("5"));
-    EXPECT_EQ(m.LBLDATA->Caption(), QStringLiteral("19/12/2026"));
+    EXPECT_EQ(m.LBLDATA->Caption(), brToday());
     EXPECT_EQ(m.LBLHORA->Caption(), QStringLiteral("09:30"));
-    EXPECT_EQ(login::workingDateText(), QStringLiteral("19/12/2026"));
-    EXPECT_EQ(login::workingDateSql(), QStringLiteral("2026-12-19"));
+    EXPECT_EQ(login::workingDateText(), brToday());
+    EXPECT_EQ(login::workingDateSql(), isoToday());
     EXPECT_EQ(g::TELAABERTA, QStringLiteral("SIM"));
     EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("ABERTURA MORVAN"));
     const LoginContext& who = login::context();
@@ -76,7 +77,7 @@ TEST_F(MainWindowTest, LoadFillsTheLoginContextAndOpensTheAccessLog) {
     EXPECT_EQ(m.geometry().height(), 600);
     ASSERT_EQ(openRows(), 1);
     EXPECT_EQ(m.LBLNR_LOG->Caption(), one(LOG, QStringLiteral("SELECT NR_LOG FROM VANTORIS_LOG")).toString());
-    EXPECT_EQ(openRows(QStringLiteral("CUS = 1 AND CMS = 15 AND COMPUTADOR = 'ESTACAO01' AND TIPO_LOG = 'VANTORIS' AND DT_ABRE = '2026-12-19'")), 1);
+    EXPECT_EQ(openRows((QStringLiteral("CUS = 1 AND CMS = 15 AND COMPUTADOR = 'ESTACAO01' AND TIPO_LOG = 'VANTORIS' AND DT_ABRE = '") + isoToday() + QStringLiteral("'"))), 1);
     // Other screens read the login context the labels show.
     EXPECT_EQ(who.userCode, 1);
     EXPECT_EQ(who.userName, QStringLiteral("TESTE DA QUALIDADE"));
@@ -86,7 +87,7 @@ TEST_F(MainWindowTest, LoadFillsTheLoginContextAndOpensTheAccessLog) {
     EXPECT_EQ(who.registeredCompany, 1);
     EXPECT_EQ(who.accessLevel, 5);
     EXPECT_EQ(QString::number(who.accessLogRow), m.LBLNR_LOG->Caption());
-    EXPECT_EQ(who.workingDate, QDate(2026, 12, 19));
+    EXPECT_EQ(who.workingDate, today());
 }
 
 TEST_F(MainWindowTest, UnknownComputerAndUserWithoutNameRow) {
@@ -201,9 +202,10 @@ TEST_F(MainWindowTest, MissingSystemInformationIsARefusalNotACrash) {
 
 TEST_F(MainWindowTest, SairClosesOnlyTheUsersVantorisRowsAndEnds) {
     sql(LOG, QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) VALUES "
-                            "(1, 15, 'ESTACAO01', 'PRENOTA', '2026-12-19', '09:00:00', 'E'),"
-                            "(2, 15, 'ESTACAO02', 'VANTORIS', '2026-12-19', '09:00:00', 'E'),"
-                            "(1, 7, 'ESTACAO09', 'VANTORIS', '2026-12-18', '09:00:00', 'E')"));
+                            "(1, 15, 'ESTACAO01', 'PRENOTA', '%1', '09:00:00', 'E'),"
+                            "(2, 15, 'ESTACAO02', 'VANTORIS', '%1', '09:00:00', 'E'),"
+                            "(1, 7, 'ESTACAO09', 'VANTORIS', '%2', '09:00:00', 'E')")
+                 .arg(isoToday(), today().addDays(-1).toString(Qt::ISODate)));
     for (int path = 0; path < 2; ++path) {
         ui::Forms::unloadAll();
         ui->ended = false;
@@ -215,7 +217,7 @@ TEST_F(MainWindowTest, SairClosesOnlyTheUsersVantorisRowsAndEnds) {
         EXPECT_EQ(openRows(QStringLiteral("CUS = 1 AND TIPO_LOG = 'VANTORIS'")), 0);
         EXPECT_EQ(openRows(QStringLiteral("CUS = 1 AND TIPO_LOG = 'PRENOTA'")), 1);
         EXPECT_EQ(openRows(QStringLiteral("CUS = 2")), 1);
-        EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG"), QStringLiteral("CUS = 1 AND TIPO_LOG = 'VANTORIS' AND SIT_REG = 'F' AND DT_FECHA = '2026-12-19' AND HR_FECHA = '09:30:00'")), path == 0 ? 2 : 3);
+        EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG"), (QStringLiteral("CUS = 1 AND TIPO_LOG = 'VANTORIS' AND SIT_REG = 'F' AND DT_FECHA = '") + isoToday() + QStringLiteral("' AND HR_FECHA = '09:30:00'"))), path == 0 ? 2 : 3);
     }
 }
 

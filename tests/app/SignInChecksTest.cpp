@@ -1,4 +1,5 @@
 #include "app/SignInChecks.h"
+#include "tests/support/TestDay.h"
 #include "db/Connection.h"
 #include "tests/support/DbTest.h"
 
@@ -110,7 +111,7 @@ TEST_F(SignInChecksTest, SmallLookups) {
     EXPECT_EQ(OBTER_DEPTO_SETOR(200), 0);
     EXPECT_EQ(OBTER_DATA_SENHA(1), ui::Date().toString(QStringLiteral("dd/MM/yyyy")).isEmpty() ? QString() : one(V, QStringLiteral("SELECT DATE_FORMAT(DT_ATUA, '%d/%m/%Y') FROM SISINI_ACESSO WHERE CUS=1")).toString());
     sql(V, QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = NULL WHERE CUS = 2"));
-    EXPECT_EQ(OBTER_DATA_SENHA(2), QStringLiteral("19/12/2026"));   // the scripted clock's today
+    EXPECT_EQ(OBTER_DATA_SENHA(2), brToday());   // the scripted clock's today
     EXPECT_EQ(OBTER_DATA_SENHA(99), QString());
     sql(V, QStringLiteral("UPDATE VANTORIS_REGCLI SET SIT_REG = 'X'"));
     EXPECT_EQ(OBTER_CLIENTE_REGISTRADO(15), 0);
@@ -169,7 +170,7 @@ TEST_F(SignInChecksTest, TwoActiveRowsNeverShareAName) {
 // seconds after the last one; a success closes the count; each computer counts its own.
 TEST_F(SignInChecksTest, RepeatedFailuresWaitLongerEachTime) {
     const QString pc = QStringLiteral("ESTACAO01");
-    const QDateTime t0(QDate(2026, 12, 19), QTime(9, 30, 0));
+    const QDateTime t0(today(), QTime(9, 30, 0));
     for (int i = 0; i < 4; ++i) recordFailure(QStringLiteral("TESTE"), pc, t0);
     EXPECT_FALSE(retryAfter(QStringLiteral("TESTE"), pc, t0));
     recordFailure(QStringLiteral("TESTE"), pc, t0);
@@ -195,8 +196,8 @@ TEST_F(SignInChecksTest, RepeatedFailuresWaitLongerEachTime) {
     EXPECT_FALSE(retryAfter(QStringLiteral("TESTE"), pc, t0));
     // The record stays for the support console.
     EXPECT_EQ(count(QStringLiteral("VANTORIS_LOG"), QStringLiteral("VANTORIS_LOG_FALHA"),
-                    QStringLiteral("USUARIO = 'TESTE' AND COMPUTADOR = 'ESTACAO01' AND DT_EM = '2026-12-19' AND HR_EM = '09:30:00' "
-                                   "AND SIT_REG = 'F'")),
+                    QStringLiteral("USUARIO = 'TESTE' AND COMPUTADOR = 'ESTACAO01' AND DT_EM = '%1' AND HR_EM = '09:30:00' "
+                                   "AND SIT_REG = 'F'").arg(isoToday())),
               40);
 }
 

@@ -1,4 +1,5 @@
 #include "app/ABERTURA.h"
+#include "tests/support/TestDay.h"
 #include "common/LoginContext.h"
 #include "app/ABERTURA_SENHA.h"
 #include "app/SignInChecks.h"
@@ -41,8 +42,8 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        // The scripted clock is 19/12/2026: a password changed nine days before.
-        sql(V, QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = '2026-12-10'"));
+        // A password changed nine days before the scripted clock's day.
+        sql(V, QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = CURDATE() - INTERVAL 9 DAY"));
     }
     ABERTURA_SENHA& dialog() { return ui::Forms::get<ABERTURA_SENHA>(); }
     void signIn(const QString& user, const QString& password) {
@@ -224,8 +225,8 @@ TEST_F(SignInTest, NewerRegisteredVersionRecordsTheRequestStartsTheUpdaterAndEnd
     EXPECT_EQ(count(DOC, QStringLiteral("vantoris18_modulo_atversao_ad")), 1);
     EXPECT_EQ(count(DOC, QStringLiteral("vantoris18_modulo_atversao_ad"),
                     QStringLiteral("cCUVNT = 1 AND CMS = 15 AND MAIOR = %1 AND MENOR = %2 AND REV = %3 AND CF_EM = 1 "
-                                   "AND DT_EM = '2026-12-19' AND HR_EM = '09:30:00' AND SPK = 896 AND SIT_REG = 'E'")
-                        .arg(v.maior).arg(v.menor).arg(v.rev - 1)), 1);
+                                   "AND DT_EM = '%4' AND HR_EM = '09:30:00' AND SPK = 896 AND SIT_REG = 'E'")
+                        .arg(v.maior).arg(v.menor).arg(v.rev - 1).arg(isoToday())), 1);
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("O Sistema Vantoris Tem Novidades - Ajustes  e Correçoes  ,Sendo Implantadas")));
     EXPECT_TRUE(ui->last().text.endsWith(QStringLiteral("Aguarde a ATUALIZAÇÃO SERA INICIALIZADA!!!!!")));
@@ -261,7 +262,7 @@ TEST_F(SignInTest, RunningNewerRegistersItsOwnVersionAndGoesOn) {
     EXPECT_TRUE(mainShown());
     EXPECT_EQ(count(DOC, QStringLiteral("vantoris18_modulo_atversao"),
                     QStringLiteral("CMS = 15 AND SIT_REG = 'E' AND MAIOR = %1 AND MENOR = %2 AND REV = %3 AND CF_ATUA = 1 "
-                                   "AND DT_ATUA = '2026-12-19' AND HR_ATUA = '09:30:00'").arg(v.maior).arg(v.menor).arg(v.rev)), 1);
+                                   "AND DT_ATUA = '%4' AND HR_ATUA = '09:30:00'").arg(v.maior).arg(v.menor).arg(v.rev).arg(isoToday())), 1);
     EXPECT_EQ(count(DOC, QStringLiteral("vantoris18_modulo_atversao_atualizacao"),
                     QStringLiteral("CMS = 15 AND MAIOR = %1 AND MENOR = %2 AND REV = %3 AND CF_ATUA = 1 AND SIT_REG = 'E'")
                         .arg(v.maior).arg(v.menor).arg(v.rev)), 1);
@@ -296,7 +297,7 @@ TEST_F(SignInTest, VersionCheckWithoutARowOrWithNullsCountsZero) {
 
 TEST_F(SignInTest, AccessOpenOnThisComputerHandsOverToTheReleaseRequest) {
     sql(LOG, QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
-                            "VALUES (1, 15, 'ESTACAO01', 'VANTORIS', '2026-12-18', '17:00:00', 'E')"));
+                            "VALUES (1, 15, 'ESTACAO01', 'VANTORIS', CURDATE() - INTERVAL 1 DAY, '17:00:00', 'E')"));
     signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO")));
@@ -317,7 +318,7 @@ TEST_F(SignInTest, AccessOpenOnThisComputerHandsOverToTheReleaseRequest) {
 TEST_F(SignInTest, AccessOpenWithoutTheReleaseFormKeepsTheDialog) {
     const ui::Forms::Replacement noReleaseForm(ABERTURA_SENHA::kFormLiberacao, {});
     sql(LOG, QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
-                            "VALUES (1, 15, 'ESTACAO01', 'VANTORIS', '2026-12-18', '17:00:00', 'E')"));
+                            "VALUES (1, 15, 'ESTACAO01', 'VANTORIS', CURDATE() - INTERVAL 1 DAY, '17:00:00', 'E')"));
     signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
     EXPECT_EQ(ui->messages.size(), 1);
     EXPECT_FALSE(mainShown());
@@ -329,7 +330,7 @@ TEST_F(SignInTest, AccessOpenWithoutTheReleaseFormKeepsTheDialog) {
 
 TEST_F(SignInTest, AccessOpenOnAnotherComputerIsReleasedAndSignInGoesOn) {
     sql(LOG, QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
-                            "VALUES (1, 15, 'ESTACAO07', 'VANTORIS', '2026-12-18', '17:00:00', 'E')"));
+                            "VALUES (1, 15, 'ESTACAO07', 'VANTORIS', CURDATE() - INTERVAL 1 DAY, '17:00:00', 'E')"));
     signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
     EXPECT_TRUE(mainShown());
     EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG"), QStringLiteral("COMPUTADOR = 'ESTACAO07' AND SIT_REG = 'F'")), 1);
@@ -349,14 +350,14 @@ TEST_F(SignInTest, PasswordAgeDecidesBetweenMainWindowWarningAndPasswordForm) {
         ui->clear();
         g::CONTEXTO_CHAMADOR.clear();
         sql(LOG, QStringLiteral("DELETE FROM VANTORIS_LOG"));
-        sql(V, QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = DATE_SUB('2026-12-19', INTERVAL %1 DAY)").arg(c.age));
+        sql(V, (QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = DATE_SUB('") + isoToday() + QStringLiteral("', INTERVAL %1 DAY)")).arg(c.age));
         if (c.answer) ui->answer(c.answer);
         auto& d = dialog();
         d.TXTUSUARIO->setText(QStringLiteral("TESTE"));
         d.TXTSENHA->setText(QStringLiteral("1234"));
         d.BtOK_Click();
         const QString label = QStringLiteral("age %1").arg(c.age);
-        EXPECT_EQ(d.LBLDTVAL->Caption(), QDate(2026, 12, 19).addDays(-c.age).toString(QStringLiteral("dd/MM/yyyy"))) << label.toStdString();
+        EXPECT_EQ(d.LBLDTVAL->Caption(), today().addDays(-c.age).toString(QStringLiteral("dd/MM/yyyy"))) << label.toStdString();
         EXPECT_EQ(d.LBLDIAS->Caption(), QString::fromUtf8(c.dias)) << label.toStdString();
         EXPECT_EQ(ui->messages.size(), c.asked ? 1 : 0) << label.toStdString();
         if (c.asked) {
@@ -412,7 +413,7 @@ TEST_F(SignInTest, AFailureInTheDialogIsRegisteredForNobodySignedIn) {
 // refuses at once, unchecked, and says when to try again; a success resets the count.
 TEST_F(SignInTest, RepeatedFailuresMakeTheNextAttemptWaitAndASuccessResets) {
     auto& d = dialog();
-    const QDateTime t0(QDate(2026, 12, 19), QTime(9, 30, 0));
+    const QDateTime t0(today(), QTime(9, 30, 0));
     ui->setNow(t0);
     for (int i = 0; i < 5; ++i) signIn(QStringLiteral("TESTE"), QStringLiteral("errada"));
     EXPECT_EQ(ui->texts(), QStringList(5, signin::kAccessDenied));

@@ -17,7 +17,7 @@ protected:
         DbTest::SetUp();
         loadDemo();
         g::FLAG_CONSISTE.clear();
-        login::edit().workingDate = QDate::currentDate();
+        login::edit().workingDate = ui::ScriptedUi::today();
     }
     void TearDown() override {
         g::FLAG_CONSISTE.clear();

@@ -798,8 +798,8 @@ Console& consoleOn(const QString& step, const QString& report, bool search) {
     f.CMBSEL->pick(step);
     f.CMBOPCAO->pick(report);
     f.period->CMBDATA->pick(QStringLiteral("PERIODO"));
-    f.period->MSKDATAINICIO->setText(QDate::currentDate().addDays(-120).toString(QStringLiteral("dd/MM/yyyy")));
-    f.period->MSKDATAFIM->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    f.period->MSKDATAINICIO->setText(ui::ScriptedUi::today().addDays(-120).toString(QStringLiteral("dd/MM/yyyy")));
+    f.period->MSKDATAFIM->setText(ui::ScriptedUi::today().toString(QStringLiteral("dd/MM/yyyy")));
     if (search) {
         f.host.setCaption(QStringLiteral("LBLCRS"), QStringLiteral("2003"));
         f.party->CMBRAZAOSOCIAL->setText_(QStringLiteral("BETA SERVICOS INDUSTRIAIS S/A"));

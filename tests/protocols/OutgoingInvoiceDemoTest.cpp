@@ -25,7 +25,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        LoginContext& who = signIn(1, QDate::currentDate());
+        LoginContext& who = signIn(1, ui::ScriptedUi::today());
         who.companyCode = QStringLiteral("1");
         g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");
         ui->clear();

@@ -27,7 +27,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        LoginContext& who = signIn(1, QDate::currentDate());
+        LoginContext& who = signIn(1, ui::ScriptedUi::today());
         who.userName = QStringLiteral("TESTE DA QUALIDADE");
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
         ui->clear();

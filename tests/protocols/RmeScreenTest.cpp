@@ -28,7 +28,7 @@ const QString kReceive = QStringLiteral("CQ01-RECEBER RME NA QUALIDADE");
 const QString kToLab = QStringLiteral("CQ07-ENVIAR OS GARANTIA P/LABORATORIO");
 const QString kUser = QStringLiteral("TESTE DA QUALIDADE");
 
-QString today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString today() { return ui::ScriptedUi::today().toString(QStringLiteral("dd/MM/yyyy")); }
 
 class RmeScreenTest : public DbTest {
 protected:
@@ -36,7 +36,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        LoginContext& who = signIn(1, QDate::currentDate());
+        LoginContext& who = signIn(1, ui::ScriptedUi::today());
         who.userName = kUser;
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
         ui->clear();
@@ -243,7 +243,7 @@ TEST_F(RmeScreenTest, AUnitListShowsEachUnitOnceWithItsOrderRestrictionAndLabel)
         {a, 0, ""}, {a, 1, "24001"}, {a, 2, "NB-240"}, {a, 3, "NOTEBOOK NB-240"}, {a, 4, "PN-NB240-A"}, {a, 5, "1"}, {a, 6, "OS"},
         {a, 8, "SN-NB-240001"}, {a, 9, "CQ240001"}, {a, 10, "CLI-240001"}, {a, 11, "1"}, {a, 12, "BANCADA NOTEBOOK"}, {a, 13, "OK"},
         {a, 14, "240001"}, {a, 15, "CLIENTE"}, {a, 16, "SIGMA SERVIÇOS DE TECNOLOGIA LTDA"}, {a, 17, "519"}, {a, 18, "240001"},
-        {a, 19, "84713012"}, {a, 20, "0"}, {a, 21, "1"}, {a, 22, "IBM"}, {a, 23, QDate::currentDate().addDays(-6).toString("dd/MM/yyyy")},
+        {a, 19, "84713012"}, {a, 20, "0"}, {a, 21, "1"}, {a, 22, "IBM"}, {a, 23, ui::ScriptedUi::today().addDays(-6).toString("dd/MM/yyyy")},
         {a, 24, "1.520,50"}, {a, 25, "OC-SIGMA-2401"}, {a, 26, "240001"}, {a, 27, "L24"}, {a, 28, "A DEVOLVER"}, {a, 29, "1"},
         {a, 34, "52S-SIGMA-240001"}, {a, 35, "ETQ-NB240"}, {a, 36, "431-AGUARDANDO ENVIO PELA QUALIDADE"},
         // The branch shows its branch name; it carries no 52S label.

@@ -32,7 +32,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        signIn(1, QDate::currentDate());
+        signIn(1, ui::ScriptedUi::today());
         ui->clear();
     }
     QString q(const QString& query) { return one(V, query).toString(); }
@@ -374,7 +374,7 @@ TEST_F(RmeWritersTest, ProductionControlReceivesAnRmeAndSendsUnitsItListed) {
 
 TEST_F(RmeWritersTest, StockReleasesEnterCentralStockOnceWithTheirOwnKey) {
     sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 144 WHERE RME IN (270102, 270101)"));
-    const QDate working = QDate::currentDate().addDays(-3);   // the entry is dated the working date
+    const QDate working = ui::ScriptedUi::today().addDays(-3);   // the entry is dated the working date
     signIn(1, working);
     RmeStep s = shown("97604", "221", 270102, "6", "144");
     s.LBLSIT_LDP = QStringLiteral("1");

@@ -35,7 +35,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        LoginContext& who = signIn(1, QDate::currentDate());
+        LoginContext& who = signIn(1, ui::ScriptedUi::today());
         who.userName = QStringLiteral("TESTE DA QUALIDADE");
         who.companyName = QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA");
         ui->clear();

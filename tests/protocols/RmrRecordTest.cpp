@@ -9,8 +9,8 @@ namespace {
 
 using namespace rmr_test;
 
-QString today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-QString daysAgo(int n) { return QDate::currentDate().addDays(-n).toString(QStringLiteral("dd/MM/yyyy")); }
+QString today() { return ui::ScriptedUi::today().toString(QStringLiteral("dd/MM/yyyy")); }
+QString daysAgo(int n) { return ui::ScriptedUi::today().addDays(-n).toString(QStringLiteral("dd/MM/yyyy")); }
 
 class RmrRecordTest : public RmrScreenTest {
 protected:

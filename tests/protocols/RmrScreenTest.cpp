@@ -75,7 +75,7 @@ TEST_F(RmrScreenTest, APendingRmrIsOneRowWhateverItsDocumentsAndShowsItsParty) {
     EXPECT_EQ(times, 1);
     const int r = rowOf(f.GRIDDADOS, 0, QStringLiteral("230001"));
     ASSERT_GT(r, 0);
-    const QStringList expected = {QStringLiteral("230001"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), QString(),
+    const QStringList expected = {QStringLiteral("230001"), ui::ScriptedUi::today().toString(QStringLiteral("dd/MM/yyyy")), QString(),
                                   QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"), QStringLiteral("230901"), QStringLiteral("SERVIÇO"),
                                   QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("RECEBIMENTO PARA REPARO"),
                                   QStringLiteral("MARCIA DO RECEBIMENTO"), QStringLiteral("049-AGUARDANDO ENVIO AO LABORATORIO")};
@@ -133,7 +133,7 @@ TEST_F(RmrScreenTest, TheDispatchListFiltersByPartyDocumentPeriodProductTypeAndS
     const int others = one(V, QStringLiteral("SELECT IFNULL(SUM(QTDE), 0) FROM VIZOR_RMR_POSICAO WHERE SPK = 421 AND SIT_REG = 'E'"
                                              " AND nENVIO NOT IN (230504, 230507, 235001, 235002)")).toInt();
     EXPECT_EQ(f.LBLQTDE_REG->Caption(), QString::number(10 + others));
-    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString today = ui::ScriptedUi::today().toString(QStringLiteral("dd/MM/yyyy"));
 
     struct Case {
         const char* name;

@@ -29,7 +29,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        signIn(1, QDate::currentDate()).companyCode = QStringLiteral("1");
+        signIn(1, ui::ScriptedUi::today()).companyCode = QStringLiteral("1");
         ui->clear();
     }
     void TearDown() override {

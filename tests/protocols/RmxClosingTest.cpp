@@ -37,7 +37,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        LoginContext& who = signIn(1, QDate::currentDate());
+        LoginContext& who = signIn(1, ui::ScriptedUi::today());
         who.companyCode = QStringLiteral("1");
         sql(V, QString::fromUtf8(kRevenue));
         ui->clear();

@@ -15,7 +15,7 @@ namespace {
 using Query = VIZOR_FRMPSS_RMX_DETALHE;
 const QString V = QStringLiteral("VANTORIS");
 
-QString day(int offset = 0) { return QDate::currentDate().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
+QString day(int offset = 0) { return ui::ScriptedUi::today().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
 
 class RmxQueryTest : public DbTest {
 protected:
@@ -23,7 +23,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        signIn(1, QDate::currentDate());
+        signIn(1, ui::ScriptedUi::today());
         g::CONTEXTO_CHAMADOR = QStringLiteral("QUALQUER UM");
         ui->clear();
     }

@@ -23,7 +23,7 @@ const QString kNotFound = QStringLiteral(
     "RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,"
     "OU SE O MESMO NÃO FOI EXCLUIDO ");
 
-QString day(int offset = 0) { return QDate::currentDate().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
+QString day(int offset = 0) { return ui::ScriptedUi::today().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
 
 class RmxScreenTest : public DbTest {
 protected:
@@ -31,7 +31,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        LoginContext& who = signIn(1, QDate::currentDate());
+        LoginContext& who = signIn(1, ui::ScriptedUi::today());
         who.userName = QStringLiteral("TESTE DA QUALIDADE");
         who.companyCode = QStringLiteral("1");
         g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");

@@ -1,4 +1,5 @@
 #include "VerdictFixture.h"
+#include "tests/support/TestDay.h"
 
 #include "quality/Checklist52S.h"
 #include "db/Connection.h"
@@ -9,6 +10,8 @@
 #include <thread>
 
 using namespace veldo;
+using testing_support::isoToday;
+using testing_support::today;
 
 TEST(LabelSequence, ContinuesFromTheLastStoredSequence) {
     struct Case { const char* last; bool isNull; const char* seq; int sqc; };
@@ -45,12 +48,12 @@ TEST_F(VerdictTest, IbmApprovalWritesTheChecklistWithItsLabelSequence) {
     a.LBLTPDEBITO = "INTERNO";
     ASSERT_TRUE(CONCLUIR_UNIDADE(a)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("CHKLIST", {"TP_CHK", "NR_OS", "CF_VELDO", "DT_VELDO", "HR_VELDO", "SPK", "SIT_REG"}, "CHKLIST = " + a.LBLCHKLIST),
-              (QStringList{"SERVIÇO", "1001", "1", "2026-12-19", "09:30:00", "990", "E"}));
+              (QStringList{"SERVIÇO", "1001", "1", isoToday(), "09:30:00", "990", "E"}));
     EXPECT_EQ(row("CHKLIST_DETALHE",
                   {"CHKLIST", "ITEM", "SUBITEM", "QTDE", "CTRL", "NR_CTRL", "ANO", "WEK", "SQC", "SEQ", "CODPROD", "PN_CLIENTE", "PN_DIVERGE",
                    "TP", "CEI", "CHK1", "CTRL_INTERNO", "SERIE_PECA", "SPK", "SIT_REG"},
                   "NR_CTRL = 1001"),
-              (QStringList{a.LBLCHKLIST, "1", "1", "1", "OS", "1001", "26", "51", "0", "001", "5001", "PN12345", "NULL", "C", "U", "NULL",
+              (QStringList{a.LBLCHKLIST, "1", "1", "1", "OS", "1001", labelWeek(today()).ano, labelWeek(today()).wek, "0", "001", "5001", "PN12345", "NULL", "C", "U", "NULL",
                            "CI-1001", "SN-1001", "990", "E"}));
 
     VerdictUnit b = unit(1002, "9", "19");
@@ -84,12 +87,14 @@ TEST_F(VerdictTest, ClassTenKeepsTheLabelTheUnitCarries) {
     VerdictUnit empty = unit(1013, "10", "20");
     empty.LBLIBM = "S";
     ASSERT_TRUE(CONCLUIR_UNIDADE(empty)) << ui->texts().join("\n").toStdString();
-    EXPECT_EQ(row("CHKLIST_DETALHE", {"ANO", "WEK", "SQC", "SEQ"}, "NR_CTRL = 1013"), (QStringList{"26", "51", "0", "NULL"}));
+    EXPECT_EQ(row("CHKLIST_DETALHE", {"ANO", "WEK", "SQC", "SEQ"}, "NR_CTRL = 1013"), (QStringList{labelWeek(today()).ano, labelWeek(today()).wek, "0", "NULL"}));
 }
 
 TEST_F(VerdictTest, ALetteredSequenceDoesNotReachTheNextPartNumber) {
-    sql("VANTORIS", "INSERT INTO CHKLIST_DETALHE (CHKLIST, ITEM, CTRL, NR_CTRL, ANO, WEK, SQC, SEQ, SEQ_GERADA, PN_CLIENTE) VALUES"
-                    " (90001, 1, 'OS', 1, '26', '51', 999, '999', '999', 'PNA'), (90002, 1, 'OS', 2, '26', '51', 5, '005', '005', 'PNB');");
+    const auto week = labelWeek(today());
+    sql("VANTORIS", QStringLiteral("INSERT INTO CHKLIST_DETALHE (CHKLIST, ITEM, CTRL, NR_CTRL, ANO, WEK, SQC, SEQ, SEQ_GERADA, PN_CLIENTE) VALUES"
+                                   " (90001, 1, 'OS', 1, '%1', '%2', 999, '999', '999', 'PNA'), (90002, 1, 'OS', 2, '%1', '%2', 5, '005', '005', 'PNB');")
+                        .arg(week.ano, week.wek));
     addOrder(1021);
     addOrder(1022);
     VerdictUnit a = unit(1021, "9", "416");

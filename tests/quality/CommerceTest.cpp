@@ -1,5 +1,6 @@
 // The commerce quality-control screen walked as an inspector walks it, over the demo RMRs.
 #include "common/Globals.h"
+#include "tests/support/TestDay.h"
 #include "common/LoginContext.h"
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "tests/support/DbTest.h"
@@ -19,7 +20,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        signIn(1, QDate(2026, 12, 19)).companyName = QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA");
+        signIn(1, today()).companyName = QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA");
         ui->clear();
     }
     Form& open() {
@@ -49,7 +50,7 @@ protected:
     int n(const QString& table, const QString& where = QString()) { return count(V, table, where); }
     QString last() { return ui->messages.isEmpty() ? QString() : ui->last().text; }
     // A date of the demo rows (written relative to the server's day).
-    static QString day(int offset) { return QDate::currentDate().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
+    static QString day(int offset) { return ui::ScriptedUi::today().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
 };
 
 TEST_F(CommerceTest, OpensOnItsStartScreenAndListsTheProtocolsWaitingAt440) {
@@ -148,9 +149,9 @@ TEST_F(CommerceTest, ApprovesOneItemTestsTwoAndClosesTheProtocol) {
     ASSERT_TRUE(ui->messages.isEmpty()) << last().toStdString();
     const QString icq = f.cap(QStringLiteral("LBLNR_ICQ"));
     EXPECT_EQ(cols("MORVAN_ARQUIVO_VELDO", "TIPO_ICQ, QTDE, OBSERVACAO, CUS, DT_EM, HR_EM, SPK, SIT_REG", "NR_ICQ = " + icq),
-              QStringLiteral("INDIVIDUAL|1|EMBALAGEM ORIGINAL|1|2026-12-19|09:30:00|441|E"));
+              (QStringLiteral("INDIVIDUAL|1|EMBALAGEM ORIGINAL|1|") + isoToday() + QStringLiteral("|09:30:00|441|E")));
     EXPECT_EQ(cols("MORVAN_ARQUIVO_VELDO_DETALHE", "IDPROD, ITEM, CODPROD, QTDE, OBS, PICQ, CF_CQ, DT_CQ, HR_CQ, SPK, SIT_REG, NR_OS", "NR_ICQ = " + icq),
-              QStringLiteral("160011|1|5|1|EMBALAGEM ORIGINAL|A|1|2026-12-19|09:30:00|441|E|NULL"));
+              (QStringLiteral("160011|1|5|1|EMBALAGEM ORIGINAL|A|1|") + isoToday() + QStringLiteral("|09:30:00|441|E|NULL")));
     EXPECT_EQ(cols("VIZOR_RMR_RELDADOS", "SPK", "RMR = 160001 AND ITEM = 1"), QStringLiteral("999"));
     EXPECT_EQ(cols("FISCAL_LFRELESTQVDA", "SPK", "IDPROD = 160011"), QStringLiteral("125"));
     EXPECT_EQ(n(QStringLiteral("OS")), orders);
@@ -184,13 +185,13 @@ TEST_F(CommerceTest, ApprovesOneItemTestsTwoAndClosesTheProtocol) {
     EXPECT_EQ(n(QStringLiteral("OS")), orders + 2);
     EXPECT_EQ(n(QStringLiteral("OS"), QStringLiteral("RMR = 160001")), 2);
     EXPECT_EQ(cols("OS", "CODPROD, CTRL_INTERNO, SERIE_PECA, PATRIMONIO, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG", "RMR = 160001 AND SERIE_PECA = 'P000077'"),
-              QStringLiteral("5|P016012|P000077|NULL|45|R|OK|1|2026-12-19|09:30:00|E"));
+              (QStringLiteral("5|P016012|P000077|NULL|45|R|OK|1|") + isoToday() + QStringLiteral("|09:30:00|E")));
     EXPECT_EQ(cols("OS", "CTRL_INTERNO, SERIE_PECA", "RMR = 160001 AND CTRL_INTERNO = 'P016013'"), QStringLiteral("P016013|TC-A1B2C3"));
     for (const char* idprod : {"160012", "160013"}) {
         const QString os = one(V, QStringLiteral("SELECT NR_OS FROM FISCAL_LFRELESTQVDA_OS WHERE IDPROD = %1").arg(idprod)).toString();
         ASSERT_FALSE(os.isEmpty()) << idprod;
         EXPECT_EQ(n(QStringLiteral("FISCAL_LFRELESTQVDA_OS"), QStringLiteral("IDPROD = ") + idprod), 1);
-        EXPECT_EQ(cols("FISCAL_LFRELESTQVDA_OS", "QTDE, CUS, DT_EM, HR_EM, SPK, SIT_REG", "NR_OS = " + os), QStringLiteral("1|1|2026-12-19|09:30:00|443|E"));
+        EXPECT_EQ(cols("FISCAL_LFRELESTQVDA_OS", "QTDE, CUS, DT_EM, HR_EM, SPK, SIT_REG", "NR_OS = " + os), (QStringLiteral("1|1|") + isoToday() + QStringLiteral("|09:30:00|443|E")));
         EXPECT_EQ(cols("OS_ARQUIVO_POSICAO", "RMR, SIT_OS, S_PROD, SPK, CUS, SIT_REG", "NR_OS = " + os), QStringLiteral("160001|1|5|286|1|E"));
         EXPECT_EQ(cols("OS", "RMR", "NR_OS = " + os), QStringLiteral("160001"));
         EXPECT_EQ(cols("FISCAL_LFRELESTQVDA", "SPK", QStringLiteral("IDPROD = ") + idprod), QStringLiteral("124"));

@@ -1,4 +1,5 @@
 #include "VerdictFixture.h"
+#include "tests/support/TestDay.h"
 
 #include "quality/Checklist52S.h"
 #include "db/Connection.h"
@@ -6,6 +7,8 @@
 #include "db/SqlError.h"
 
 using namespace veldo;
+using testing_support::isoToday;
+using testing_support::today;
 
 namespace {
 const QStringList kAll = {
@@ -23,20 +26,20 @@ TEST_F(VerdictTest, ApprovalForShippingWithInternalDebitWritesEveryRowButBilling
     EXPECT_TRUE(ui->messages.isEmpty());
 
     EXPECT_EQ(row("MORVAN_ARQUIVO_VELDO", {"TIPO_ICQ", "QTDE", "OBSERVACAO", "CUS", "DT_EM", "HR_EM", "SPK", "SIT_REG"}, "NR_ICQ = " + u.LBLICQ),
-              (QStringList{"INDIVIDUAL", "1", "UNIDADE OK", "1", "2026-12-19", "09:30:00", "990", "E"}));
+              (QStringList{"INDIVIDUAL", "1", "UNIDADE OK", "1", isoToday(), "09:30:00", "990", "E"}));
     EXPECT_EQ(row("MORVAN_ARQUIVO_VELDO_DETALHE", {"NR_OS", "ITEM", "CODPROD", "QTDE", "OBS", "PICQ", "CF_CQ", "DT_CQ", "HR_CQ", "SPK", "IDPROD"},
                   "NR_ICQ = " + u.LBLICQ),
-              (QStringList{"912", "1", "5001", "1", "UNIDADE OK", "A", "1", "2026-12-19", "09:30:00", "990", "NULL"}));
+              (QStringList{"912", "1", "5001", "1", "UNIDADE OK", "A", "1", isoToday(), "09:30:00", "990", "NULL"}));
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"S_PROD", "SIT_OS", "StDEV", "SPK", "SIT_REG"}, "NR_OS = 912"), (QStringList{"12", "9", "1", "450", "E"}));
     EXPECT_EQ(row("OS_ARQUIVO_SERVICO_RELDETALHE", {"ITEM", "DT_EM", "HR_EM", "STATUS", "CUS", "IDUS", "OBSERVACAO", "STS", "CTR", "PKE"},
                   "NR_OS = 912 AND IDUS = 'Q'"),
-              (QStringList{"2", "2026-12-19", "09:30:00", "VELDO -APROVAÇÃO DO ITEM", "1", "Q", "UNIDADE OK", "3", "4", "1186"}));
+              (QStringList{"2", isoToday(), "09:30:00", "VELDO -APROVAÇÃO DO ITEM", "1", "Q", "UNIDADE OK", "3", "4", "1186"}));
     EXPECT_EQ(row("OS_ARQUIVO_SERVICO_RELFICHATECNICA", {"CF_ICQ", "DT_ICQ", "HR_ICQ", "PICQ", "SPR", "SIT_REG"}, "NR_OS = 912"),
-              (QStringList{"1", "2026-12-19", "09:30:00", "A", "1", "F"}));
+              (QStringList{"1", isoToday(), "09:30:00", "A", "1", "F"}));
     EXPECT_EQ(row("OS_INFOSERVICE", {"STATUS_INFO", "INFORMACAO", "SIT_REG"}, "NR_OS = 912"),
               (QStringList{"LIBERADO VELDO", "VELDO - APROVADO NO TESSIRONDO", "E"}));
-    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, "DIA = '2026-12-19'"), QStringList{"1"});
-    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_FUNCIONARIO", {"QT_VELDO"}, "DIA = '2026-12-19' AND CF = 1"), QStringList{"1"});
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, ("DIA = '" + isoToday() + "'")), QStringList{"1"});
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_FUNCIONARIO", {"QT_VELDO"}, ("DIA = '" + isoToday() + "' AND CF = 1")), QStringList{"1"});
     EXPECT_EQ(row("FLUXO_TRABALHO", {"PKE", "COMENTARIO", "SPK"}, "NR_CTRL = 912"), (QStringList{"207", "AG.EMISSÃO DE RME P/EMBALAGEM", "450"}));
     EXPECT_EQ(rows("FATLOG_ARQRELFAT") + rows("FATLOG_ARQRELFAT_SERV") + rows("CHKLIST") + rows("OS_VELDO_RP"), 0);
     EXPECT_EQ(row("OS_DISPONIVEL",
@@ -45,7 +48,7 @@ TEST_F(VerdictTest, ApprovalForShippingWithInternalDebitWritesEveryRowButBilling
                    "OS_AS", "SIT_FAT", "PPS", "PKE", "SIT_REG"},
                   "NR_OS = 912"),
               (QStringList{"700", "4455", "2024-03-05", "1", "300", "0", "NULL", "1", "11", "5001", "PN12345", "1", "CI-912", "SN-912", "NULL",
-                           "2026-12-19", "09:30:00", "E", "9", "N", "OK", "N", "S", "N", "S", "E", "NULL", "E", "S", "1186", "E"}));
+                           isoToday(), "09:30:00", "E", "9", "N", "OK", "N", "S", "N", "S", "E", "NULL", "E", "S", "1186", "E"}));
     EXPECT_EQ(u.LBLIDocc, "0");
 }
 
@@ -63,7 +66,7 @@ TEST_F(VerdictTest, ApprovalToStockBillsAndMovesTheStockUnit) {
     EXPECT_EQ(rows("OS_DISPONIVEL"), 0);
     // Price-table billing: ICMS on the sale value, the others on the billing value.
     EXPECT_EQ(row("FATLOG_ARQRELFAT", {"CCSP", "cMO", "CFMO", "CUS", "DT_EM", "HR_EM", "SPK", "SIT_REG", "vDESCONTO", "pIPI"}, "1"),
-              (QStringList{"11", "1", "1", "1", "2026-12-19", "09:30:00", "714", "E", "NULL", "0.0000"}));
+              (QStringList{"11", "1", "1", "1", isoToday(), "09:30:00", "714", "E", "NULL", "0.0000"}));
     EXPECT_DOUBLE_EQ(num("SELECT vFat FROM FATLOG_ARQRELFAT"), 100);
     EXPECT_DOUBLE_EQ(num("SELECT vRECEITA FROM FATLOG_ARQRELFAT"), 100);
     EXPECT_DOUBLE_EQ(num("SELECT vVDA FROM FATLOG_ARQRELFAT"), 40);
@@ -184,7 +187,7 @@ TEST_F(VerdictTest, RejectionWritesOnlyItsRowsAndKeepsReasonAndObservation) {
     EXPECT_EQ(row("FLUXO_TRABALHO", {"PKE", "COMENTARIO", "SPK"}, "NR_CTRL = 940"),
               (QStringList{"175", "AGUARDA RETRABALHO-REPROVADO VELDO", "218"}));
     EXPECT_EQ(row("OS_VELDO_RP", {"TC", "CODIGO", "DT_CQR", "HR_CQR", "CF_CQR", "CF_TEC", "OBSERVACAO", "SRCTRL", "SIT_REG"}, "NR_OS = 940"),
-              (QStringList{"E", "12", "2026-12-19", "09:30:00", "1", "7", "RISCO NA TAMPA", "12", "E"}));
+              (QStringList{"E", "12", isoToday(), "09:30:00", "1", "7", "RISCO NA TAMPA", "12", "E"}));
     EXPECT_EQ(rows("OS_ARQUIVO_SERVICO_RELDETALHE", "NR_OS = 940"), 1);
     EXPECT_EQ(row("OS_ARQUIVO_SERVICO_RELFICHATECNICA", {"SIT_REG"}, "NR_OS = 940"), QStringList{"E"});
     EXPECT_EQ(rows("OS_INFOSERVICE") + rows("FATLOG_ARQRELFAT") + rows("OS_DISPONIVEL") + rows("CHKLIST"), 0);
@@ -262,12 +265,13 @@ TEST_F(VerdictTest, CountersAddUpPerDayAndInspector) {
     b.LBLCUS = "2";
     ASSERT_TRUE(CONCLUIR_UNIDADE(a)) << ui->texts().join("\n").toStdString();
     ASSERT_TRUE(CONCLUIR_UNIDADE(b)) << ui->texts().join("\n").toStdString();
-    ui->setNow(QDateTime(QDate(2026, 12, 20), QTime(8, 0)));
+    const QDate tomorrow = today().addDays(1);
+    ui->setNow(QDateTime(tomorrow, QTime(8, 0)));
     ASSERT_TRUE(CONCLUIR_UNIDADE(c)) << ui->texts().join("\n").toStdString();
-    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, "DIA = '2026-12-19'"), QStringList{"2"});
-    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, "DIA = '2026-12-20'"), QStringList{"1"});
-    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_FUNCIONARIO", {"QT_VELDO"}, "DIA = '2026-12-19' AND CF = 1"), QStringList{"1"});
-    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_FUNCIONARIO", {"QT_VELDO"}, "DIA = '2026-12-19' AND CF = 2"), QStringList{"1"});
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, ("DIA = '" + isoToday() + "'")), QStringList{"2"});
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, "DIA = '" + tomorrow.toString(Qt::ISODate) + "'"), QStringList{"1"});
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_FUNCIONARIO", {"QT_VELDO"}, ("DIA = '" + isoToday() + "' AND CF = 1")), QStringList{"1"});
+    EXPECT_EQ(row("ADM_ESTATISTICA_DIA_FUNCIONARIO", {"QT_VELDO"}, ("DIA = '" + isoToday() + "' AND CF = 2")), QStringList{"1"});
 }
 
 TEST_F(VerdictTest, ReleaseIsWrittenOncePerOrder) {

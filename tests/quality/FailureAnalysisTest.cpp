@@ -30,7 +30,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        signIn(1, QDate::currentDate()).userName = QStringLiteral("INSPETOR DE GARANTIA");
+        signIn(1, ui::ScriptedUi::today()).userName = QStringLiteral("INSPETOR DE GARANTIA");
         g::CONTEXTO_CHAMADOR = QStringLiteral("ANALISE");
         ui->clear();
     }
@@ -107,7 +107,7 @@ TEST_F(FailureAnalysisTest, OpensOnTheAnalysisAndListsTheNotesWaitingForTheInspe
     const QStringList first{f.GRIDDADOS->TextMatrix(1, 0), f.GRIDDADOS->TextMatrix(1, 1), f.GRIDDADOS->TextMatrix(1, 2),
                             f.GRIDDADOS->TextMatrix(1, 3), f.GRIDDADOS->TextMatrix(1, 4), f.GRIDDADOS->TextMatrix(1, 5),
                             f.GRIDDADOS->TextMatrix(1, 6), f.GRIDDADOS->TextMatrix(1, 7)};
-    EXPECT_EQ(first, (QStringList{"170001", "000017001", QDate::currentDate().addDays(-4).toString("dd/MM/yyyy"), "170001",
+    EXPECT_EQ(first, (QStringList{"170001", "000017001", ui::ScriptedUi::today().addDays(-4).toString("dd/MM/yyyy"), "170001",
                                   "BETA SERVICOS INDUSTRIAIS S/A", "170001-RETORNO DE MERCADORIA EM GARANTIA", "4",
                                   "430-AGUARDANDO INSPEÇÃO VISUAL DA GARANTIA"}));
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(2, 0), QStringLiteral("170002"));
@@ -141,7 +141,7 @@ TEST_F(FailureAnalysisTest, ANoteShowsItsReceiptAndItsUnitsAndAUnitItsOrder) {
     EXPECT_EQ(f.cap(QStringLiteral("LBLNATUREZA_OPERACAO")), QStringLiteral("RETORNO DE MERCADORIA EM GARANTIA"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLTIPO_RMR")), QStringLiteral("GARANTIA"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLFC_DT_HR_EM_RMR")),
-              QStringLiteral("TESTE DA QUALIDADE - ") + QDate::currentDate().addDays(-4).toString("dd/MM/yyyy") + QStringLiteral(" - 08:00:00"));
+              QStringLiteral("TESTE DA QUALIDADE - ") + ui::ScriptedUi::today().addDays(-4).toString("dd/MM/yyyy") + QStringLiteral(" - 08:00:00"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLSPK")), QStringLiteral("430"));
     ASSERT_EQ(f.GRIDNOTA->Rows(), 8);
     for (int r = 1; r < f.GRIDNOTA->Rows(); ++r) EXPECT_EQ(f.GRIDNOTA->TextMatrix(r, 0), NAO);
@@ -190,7 +190,7 @@ TEST_F(FailureAnalysisTest, TheReceiptTabsShowCodesAndTextsByTheirNullRules) {
            " WHERE RMR = 170001;"
            "UPDATE FISCAL_ARQLF SET PRNF = NULL, IDtPRNF = NULL, CNOP = NULL WHERE NR_FISCAL = 170001;");
     Form& f = note(QStringLiteral("170001"));
-    const QDate receipt = QDate::currentDate().addDays(-4);
+    const QDate receipt = ui::ScriptedUi::today().addDays(-4);
     const QStringList labels{"LBLIDtRMR", "LBLTIPO_RMR", "LBLIDtRMERC", "LBLTIPO_RMERC", "LBLTIPO_PROTOCOLO", "LBLSITUACAO_RMERC", "LBLSPK",
                              "LBLSTATUS_VANTORIS", "LBLDT_HR_EM_RMERC", "LBLFC_DT_HR_EM_RMR", "LBLPRNF", "LBLNOME_PRENOTA", "LBLCNOP",
                              "LBLNATUREZA_OPERACAO", "LBLNR_FISCAL"};
@@ -240,7 +240,7 @@ TEST_F(FailureAnalysisTest, TheItemListMarksAndColoursEachUnitByItsLedgerStatus)
 // with the rows each verdict writes.
 TEST_F(FailureAnalysisTest, EachVerdictOfTheAnalysisWritesTheRowsOfItsTableRow) {
     Form& f = note(QStringLiteral("170001"));
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString today = ui::ScriptedUi::today().toString(QStringLiteral("yyyy-MM-dd"));
 
     // Sale warranty, credit: analysis, release, position and ledger.
     pickUnit(f, QStringLiteral("170012"));

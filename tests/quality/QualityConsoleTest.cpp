@@ -28,7 +28,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        signIn(1, QDate::currentDate());
+        signIn(1, ui::ScriptedUi::today());
         login::edit().companyName = QStringLiteral("EMPRESA DEMONSTRACAO LTDA");
         g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO-VELDO");
         ui->clear();
@@ -43,8 +43,8 @@ protected:
     // The demo's months: from 120 days ago to today.
     void lastMonths(Form& f) {
         f.period->CMBDATA->pick(QStringLiteral("PERIODO"));
-        f.period->MSKDATAINICIO->setText(QDate::currentDate().addDays(-120).toString(QStringLiteral("dd/MM/yyyy")));
-        f.period->MSKDATAFIM->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        f.period->MSKDATAINICIO->setText(ui::ScriptedUi::today().addDays(-120).toString(QStringLiteral("dd/MM/yyyy")));
+        f.period->MSKDATAFIM->setText(ui::ScriptedUi::today().toString(QStringLiteral("dd/MM/yyyy")));
     }
     void chooseParty(Form& f, const QString& crs, const QString& name) {
         f.host.setCaption(QStringLiteral("LBLCRS"), crs);

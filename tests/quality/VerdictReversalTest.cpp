@@ -1,8 +1,11 @@
 #include "VerdictFixture.h"
+#include "tests/support/TestDay.h"
 
 #include "quality/VerdictReversal.h"
 
 using namespace veldo;
+using testing_support::isoToday;
+using testing_support::today;
 
 class ReversalTest : public VerdictTest {
 protected:
@@ -56,7 +59,7 @@ TEST_F(ReversalTest, ConfirmedReversalUndoesReleaseBillingAndPurchaseOrderTie) {
     EXPECT_EQ(ui->messages[1].text.toStdString(), "Processo Estornado Com Sucesso!!! Evite Estornos!!!!");
 
     EXPECT_EQ(row("SIS_REG_ESTORNO", {"PKE", "CTRL", "NR_CTRL", "CES", "JUSTIFICATIVA", "CUS", "DT_EM", "HR_EM", "SIT_REG"}, "NR_REGEST = " + r.LBLREGESTORNO),
-              (QStringList{"9310", "OS", "1100", "3", "Aprovada por engano, 'urgente' \"x\"", "1", "2026-12-19", "09:30:00", "E"}));
+              (QStringList{"9310", "OS", "1100", "3", "Aprovada por engano, 'urgente' \"x\"", "1", isoToday(), "09:30:00", "E"}));
     EXPECT_EQ(row("SIS_REG_ESTORNO_DETALHE", {"TABELA", "CAMPO", "INFORMACAO"}, "NR_REGEST = " + r.LBLREGESTORNO),
               (QStringList{"VELDO", "NR_OS", "1100"}));
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 1100"), QStringList{"400"});

@@ -21,7 +21,7 @@ protected:
         loadDemo();
         // With the shipping protocol on, an approved class-4 unit waits at 450, the status a reversal admits.
         sql(QStringLiteral("PELUMA"), QStringLiteral("UPDATE PELUMA_GERAL SET RME = 'S' WHERE cRSS = 1"));
-        signIn(1, QDate::currentDate()).userName = QStringLiteral("TESTE DA QUALIDADE");
+        signIn(1, ui::ScriptedUi::today()).userName = QStringLiteral("TESTE DA QUALIDADE");
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
         ui->clear();
     }

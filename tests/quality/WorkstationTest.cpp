@@ -25,7 +25,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        signIn(1, QDate::currentDate()).userName = QStringLiteral("TESTE DA QUALIDADE");
+        signIn(1, ui::ScriptedUi::today()).userName = QStringLiteral("TESTE DA QUALIDADE");
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
         ui->clear();
     }
@@ -76,7 +76,7 @@ TEST_F(WorkstationTest, OpensUnderItsProcedureAndListsTheUnitsWaitingForTheProce
     for (int r = 1; r < f.GRIDDADOS->Rows(); ++r) times += f.GRIDDADOS->TextMatrix(r, 0) == QLatin1String("123");
     EXPECT_EQ(times, 1);
     const int r = rowOf(f.GRIDDADOS, 0, QStringLiteral("123"));
-    EXPECT_EQ(f.GRIDDADOS->TextMatrix(r, 8), QStringLiteral("000012345-") + QDate::currentDate().addDays(-10).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(r, 8), QStringLiteral("000012345-") + ui::ScriptedUi::today().addDays(-10).toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(r, 12), QStringLiteral("400-AGUARDANDO CONTROLE DE QUALIDADE"));
     EXPECT_EQ(f.LBLITENSELECIONADOS_OS->Caption(), QStringLiteral("Foram Selecionados um Total de 8 Itens"));
     EXPECT_TRUE(f.OPTOS->Value());   // VGRID "OS" presets the order-number key
@@ -224,7 +224,7 @@ TEST_F(WorkstationTest, EachLoadClearsWhatThePreviousOrderLeft) {
     ui::sendKeys(f.TXTNUMERO, QStringLiteral("130\r"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLIBM")), QStringLiteral("S"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLIBM52S")), QStringLiteral("52S000000000000051-007"));
-    EXPECT_EQ(f.LBLSEMANA->Caption(), QString::number(QDate::currentDate().weekNumber()).rightJustified(2, QLatin1Char('0')));
+    EXPECT_EQ(f.LBLSEMANA->Caption(), QString::number(ui::ScriptedUi::today().weekNumber()).rightJustified(2, QLatin1Char('0')));
     EXPECT_TRUE(f.cap(QStringLiteral("LBLPNCORRETO")).isEmpty());
     f.BTCANCELAR_Click();
     f.CMBSEL->pick(P1186);

@@ -29,7 +29,7 @@ using Sheet = ZIVEZUVA_FRMCSTA_FICHAENTRADA;
 const QString V = QStringLiteral("VANTORIS");
 const QString kStep = QStringLiteral("FE-CORRIGIR A FICHA DE ENTRADA DA OS");
 
-QString day(int offset) { return QDate::currentDate().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
+QString day(int offset) { return ui::ScriptedUi::today().addDays(offset).toString(QStringLiteral("dd/MM/yyyy")); }
 
 class EntrySheetTest : public DbTest {
 protected:
@@ -37,7 +37,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        signIn(1, QDate::currentDate());
+        signIn(1, ui::ScriptedUi::today());
         ui->clear();
     }
     Sheet& open() { return *ui::Forms::byNameAs<Sheet>(Sheet::registeredName()); }
@@ -367,7 +367,7 @@ TEST_F(EntrySheetTest, CorrectsTheIbmOrderUnderItsActiveSheetChangingTheSerialOn
     EXPECT_EQ(row(QStringLiteral("FISCAL_LFRELRETORNO"), {"SERIE_PECA", "SIT_REG"}, "NR_OS = 200001"), (QStringList{"SN-NOVO-1", "F"}));
     EXPECT_EQ(row(QStringLiteral("OS_FICHAENTRADA"), {"OBS_FENTRADA", "TP_SERV", "PRAZO_AGSERV", "DT_PASV", "TDM", "CDEF", "ME1", "ME2"},
                   "NRFE = 200001"),
-              (QStringList{QStringLiteral("TAMPA COM 'RISCOS' – 缺口"), "NORMAL", "NORMAL", QDate::currentDate().addDays(7).toString(Qt::ISODate), "S",
+              (QStringList{QStringLiteral("TAMPA COM 'RISCOS' – 缺口"), "NORMAL", "NORMAL", ui::ScriptedUi::today().addDays(7).toString(Qt::ISODate), "S",
                            "200002", "SIM", "NÃO"}));
     EXPECT_EQ(row(QStringLiteral("OS_FICHAENTRADA"), {"OBS_FENTRADA", "SIT_REG"}, "NR_OS = 200001 AND NRFE <> 200001"),
               (QStringList{"FICHA ANULADA", "X"}));

@@ -21,7 +21,7 @@ using Viewer = ZIVEZUVA_FRMORDEMSERVICO;
 const QString V = QStringLiteral("VANTORIS");
 const QString kGateNotFound = QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA");
 
-QString day(int back) { return QDate::currentDate().addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
+QString day(int back) { return ui::ScriptedUi::today().addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
 
 class OrderViewerTest : public DbTest {
 protected:
@@ -29,7 +29,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        signIn(1, QDate::currentDate());
+        signIn(1, ui::ScriptedUi::today());
         ui->clear();
     }
     Viewer& open() { return *ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); }

@@ -19,7 +19,7 @@ using Viewer = CTRLEPROD_FRMCTRLEPF_DETALHE;
 const QString V = QStringLiteral("VANTORIS");
 const QString kNothing = QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO");
 
-QString day(int back) { return QDate::currentDate().addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
+QString day(int back) { return ui::ScriptedUi::today().addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
 
 class OutsourcingViewerTest : public DbTest {
 protected:
@@ -27,7 +27,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        signIn(1, QDate::currentDate());
+        signIn(1, ui::ScriptedUi::today());
         ui->clear();
     }
     Viewer& open() { return *ui::Forms::byNameAs<Viewer>(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE")); }

@@ -32,7 +32,7 @@ const QString kReportExists = QStringLiteral(
 const QString kIncluir = QStringLiteral("LT01-INCLUIR LAUDO TECNICO"), kConsultar = QStringLiteral("LT02-CONSULTAR LAUDO TECNICO"),
               kImprimir = QStringLiteral("LT03-IMPRIMIR LAUDO SEM CONSERTO");
 
-QString day(int back) { return QDate::currentDate().addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
+QString day(int back) { return ui::ScriptedUi::today().addDays(-back).toString(QStringLiteral("dd/MM/yyyy")); }
 
 class TechnicalReportTest : public DbTest {
 protected:
@@ -40,7 +40,7 @@ protected:
         DbTest::SetUp();
         g::resetAll();
         loadDemo();
-        signIn(1, QDate::currentDate());
+        signIn(1, ui::ScriptedUi::today());
         ui->clear();
     }
     Report& open() { return *ui::Forms::byNameAs<Report>(QStringLiteral("ZIVEZUVA_FRMLAUDO_TECNICO")); }

@@ -176,7 +176,7 @@ ServerMark serverMark() {
     QSqlQuery q(TestDatabase::admin());
     // Statements that change structure; ALTER and TRUNCATE are left out because resets run them.
     exec(q, QStringLiteral(
-        "SELECT UNIX_TIMESTAMP() - (SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'UPTIME'),"
+        "SELECT UNIX_TIMESTAMP(SYSDATE()) - (SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'UPTIME'),"
         " @@userstat, (SELECT SUM(VARIABLE_VALUE) FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME IN ("
         "'COM_CREATE_TABLE','COM_DROP_TABLE','COM_RENAME_TABLE','COM_CREATE_INDEX','COM_DROP_INDEX','COM_CREATE_TRIGGER',"
         "'COM_DROP_TRIGGER','COM_CREATE_VIEW','COM_DROP_VIEW','COM_CREATE_PROCEDURE','COM_DROP_PROCEDURE',"

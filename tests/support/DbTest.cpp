@@ -55,7 +55,17 @@ QSqlDatabase TestDatabase::admin() {
         own.remove = QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread();
     }
     try {
-        return db::openAdmin(own.name, socket());
+        const bool wasOpen = QSqlDatabase::contains(own.name) && QSqlDatabase::database(own.name, false).isOpen();
+        QSqlDatabase d = db::openAdmin(own.name, socket());
+        // The harness's statements see the seam's day, so the demo rows and the rows a test
+        // writes by hand are dated as the program under test dates its own.
+        if (!wasOpen) {
+            QSqlQuery q(d);
+            q.prepare(QStringLiteral("SET timestamp = UNIX_TIMESTAMP(?)"));
+            q.addBindValue(ui::ScriptedUi::startTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+        }
+        return d;
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("test server unreachable (TESRON_TEST_SOCKET): ") + e.what());
     }

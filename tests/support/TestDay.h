@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/ScriptedUi.h"
+
+#include <QString>
+
+namespace testing_support {
+
+// The day the scripted seam's clock starts on, the day the demo rows are dated from.
+inline QDate today() { return ui::ScriptedUi::today(); }
+inline QString isoToday() { return today().toString(Qt::ISODate); }
+inline QString brToday() { return today().toString(QStringLiteral("dd/MM/yyyy")); }
+
+} // namespace testing_support
