@@ -358,7 +358,7 @@ TEST_F(RmrWritersTest, LaboratoryReleaseByServiceClassStartsEachUnitFromTheRelea
 TEST_F(RmrWritersTest, SendAndReleaseSendAsManyStatementsWhateverTheirUnits) {
     sql(V, QStringLiteral(
         "INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, QTD_Itens, QTD_TotItens, SPK, CUS, DT_EM, HR_EM, SIT_REG)"
-        " VALUES (269001, 1, 1, 1, 1, 30, 30, 49, 1, CURDATE(), '08:00:00', 'E'), (269002, 1, 1, 1, 1, 2, 2, 49, 1, CURDATE(), '08:00:00', 'E');"
+        " VALUES (269001, 1, 1, 1, 1, 30, 30, 49, 1, '2025-06-02', '08:00:00', 'E'), (269002, 1, 1, 1, 1, 2, 2, 49, 1, '2025-06-02', '08:00:00', 'E');"
         "INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, CODPROD, QTDE, SPK, SIT_REG)"
         " SELECT IF(seq > 30, 269002, 269001), seq, 0, 2690000 + seq, 230101, 1, 49, 'E' FROM seq_1_to_32;"
         "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, RMR, SIT_OS, SPK, SIT_REG) SELECT 2690000 + seq, IF(seq > 30, 269002, 269001), 1, 49, 'E' FROM seq_1_to_32;"
