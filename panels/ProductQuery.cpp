@@ -276,39 +276,54 @@ QVector<ProductRow> ProductPages::next() {
         return searchProducts(m_f);
     }
     shared::ConnectionScope scope(kMain);
+    auto rowsOfKeys = [](const QVariantList& keys) {
+        return rowsOf(kSelectRow + QStringLiteral(" FROM SIS_PRODUTO A") + kStock + kShown + QStringLiteral(" WHERE A.CODPROD IN (") +
+                          db::marks(int(keys.size())) + QStringLiteral(") ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE"),
+                      keys);
+    };
+    if (m_byPieces) {
+        const QVariantList keys = m_keys.mid(0, m_products);
+        m_keys = m_keys.mid(keys.size());
+        m_end = m_keys.isEmpty();
+        return keys.isEmpty() ? QVector<ProductRow>() : rowsOfKeys(keys);
+    }
     // The rows of the next products in name order, after the last one given (one more product
     // says whether any remain). The name index of the kind is read in that order first, as far
     // as a bounded number of rows: a common text fills the part at once. When the bound stops
-    // it, the text is rarer (or found nowhere): it is found through the pieces of the names, of
-    // one to three characters, and only its own names are put in order.
-    auto part = [&](bool scan) {
-        QVariantList p;
-        QString from = QStringLiteral(" FORCE INDEX (ix_sis_produto_nome)");
-        if (!scan)   // from the pieces, never the names in order
-            from = QStringLiteral(" IGNORE INDEX FOR ORDER BY (ix_sis_produto_nome, ix_sis_produto_nome_qualquer)") +
-                   (shortText(m_f.nome) ? pieceJoins({m_f.nome}, p, QStringLiteral("SIS_PRODUTO_NOME_TRECHO_CURTO")) : pieceJoins(namePieces(m_f.nome), p));
-        QString products = QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A") + from + kStock + QStringLiteral(" WHERE A.SIT_REG = 'E'");
-        addConditions(products, p, m_f);
-        if (m_started) {
-            products += QStringLiteral(" AND A.NOME_PRODUTO >= ? AND (A.NOME_PRODUTO > ? OR A.CODPROD > ?)");
-            p << m_lastName << m_lastName << m_lastKey;
-        }
-        products += QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD LIMIT %1").arg(m_products + 1);
-        QString sql = kSelectRow + QStringLiteral(" FROM (") + products + QStringLiteral(") P JOIN SIS_PRODUTO A ON A.CODPROD = P.CODPROD") + kStock +
-                      kShown + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE");
-        if (scan && !m_f.nome.isEmpty()) sql += QStringLiteral(" LIMIT ROWS EXAMINED %1").arg(m_scanned);
-        QVector<ProductRow> rows = rowsOf(sql, p);
-        return std::pair{rows, scan && db::lastWarnings() > 0};
-    };
-    auto [rows, stopped] = part(true);
-    if (stopped) rows = part(false).first;
-    QStringList products;
+    // it, the text is rarer (or found nowhere): its products are found through the pieces of
+    // the names, of one to three characters, and put in order once for all the parts.
+    QString conditions = QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    QVariantList conditionValues;
+    addConditions(conditions, conditionValues, m_f);
+    if (m_started) {
+        conditions += QStringLiteral(" AND A.NOME_PRODUTO >= ? AND (A.NOME_PRODUTO > ? OR A.CODPROD > ?)");
+        conditionValues << m_lastName << m_lastName << m_lastKey;
+    }
+    QVariantList p = conditionValues;
+    const QString products = QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A FORCE INDEX (ix_sis_produto_nome)") + kStock + conditions +
+                             QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD LIMIT %1").arg(m_products + 1);
+    QString sql = kSelectRow + QStringLiteral(" FROM (") + products + QStringLiteral(") P JOIN SIS_PRODUTO A ON A.CODPROD = P.CODPROD") + kStock +
+                  kShown + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE");
+    if (!m_f.nome.isEmpty()) sql += QStringLiteral(" LIMIT ROWS EXAMINED %1").arg(m_scanned);
+    QVector<ProductRow> rows = rowsOf(sql, p);
+    if (!m_f.nome.isEmpty() && db::lastWarnings() > 0) {
+        QVariantList q;
+        const QString from = shortText(m_f.nome) ? pieceJoins({m_f.nome}, q, QStringLiteral("SIS_PRODUTO_NOME_TRECHO_CURTO"))
+                                                 : pieceJoins(namePieces(m_f.nome), q);
+        db::Recordset rs(QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A") + from + kStock + conditions +
+                             QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD"),
+                         q + conditionValues);
+        for (; !rs.EOF_(); rs.MoveNext()) m_keys << rs[0].toLong();
+        m_byPieces = true;
+        m_end = m_keys.isEmpty();
+        return next();
+    }
+    QStringList shown;
     for (const ProductRow& r : rows)
-        if (products.isEmpty() || products.back() != r.codprod) products << r.codprod;
-    m_end = products.size() <= m_products;
+        if (shown.isEmpty() || shown.back() != r.codprod) shown << r.codprod;
+    m_end = shown.size() <= m_products;
     if (!m_end) {
-        while (!rows.isEmpty() && rows.back().codprod == products.back()) rows.removeLast();
-        products.removeLast();
+        while (!rows.isEmpty() && rows.back().codprod == shown.back()) rows.removeLast();
     }
     if (rows.isEmpty()) return {};
     m_started = true;

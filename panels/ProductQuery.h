@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 #include <optional>
 
@@ -49,7 +50,7 @@ class ProductPages {
 public:
     static constexpr int kFirstScreen = 100;
     // Rows a part reads in name order before it looks the text's pieces up instead.
-    static constexpr int kScanned = 20000;
+    static constexpr int kScanned = 5000;
     explicit ProductPages(ProductFilter f, int products = kFirstScreen, int scanned = kScanned);
     QVector<ProductRow> next();
     bool atEnd() const { return m_end; }
@@ -59,6 +60,8 @@ private:
     bool m_paged = false, m_end = false, m_started = false;
     QString m_lastName;
     qint64 m_lastKey = 0;
+    bool m_byPieces = false;   // the rest is found through the pieces, in order
+    QVariantList m_keys;       // the products still to give, when it is
 };
 
 // A lookup list of the name panel ("DG-" kinds).

@@ -87,16 +87,20 @@ TEST_F(ProductPagesTest, ThePartsTogetherAreTheWholeListInItsOrder) {
                 }
 }
 
-// A part is one statement, two when the names read in order did not find it within their
-// bound; a list in another order, or of another kind of search, comes whole in its first part.
-TEST_F(ProductPagesTest, APartIsOneStatementOrTwoAndOtherListsComeWhole) {
+// A part is one statement; when the names read in order did not find it within their bound,
+// the products are found through their pieces once, and each part is then the statement of its
+// rows. A list in another order, or of another kind of search, comes whole in its first part.
+TEST_F(ProductPagesTest, APartIsOneStatementAndOtherListsComeWhole) {
     db::ABRIR_CONEXAO(V);
     for (const char* t : {"H", "ZQ", "HDMI", "Z"})
         for (int scanned : {3, ProductPages::kScanned}) {
             ProductPages pages(contains(QString::fromUtf8(t), true), 5, scanned);
-            const quint64 before = db::statementCount();
+            quint64 before = db::statementCount();
             pages.next();
-            EXPECT_EQ(db::statementCount() - before, scanned == 3 ? 2u : 1u) << t;
+            EXPECT_LE(db::statementCount() - before, scanned == 3 ? 3u : 1u) << t;
+            before = db::statementCount();
+            pages.next();
+            EXPECT_LE(db::statementCount() - before, 1u) << t;
         }
     ProductFilter byCode = contains(QStringLiteral("CABO"), true);
     byCode.ordem = QStringLiteral("CODIGO");
