@@ -441,6 +441,12 @@ void ABERTURA::BtSair_Click() {
     });
 }
 
+void ABERTURA::endBySignal() {
+    // Signed in, the access-log row is closed first; a failure there is reported and the program still ends.
+    if (ui::Forms::isLoaded<ABERTURA>()) ui::Forms::get<ABERTURA>().BtSair_Click();
+    ui::End(QStringLiteral("sinal"));
+}
+
 void ABERTURA::Form_Unload() {
     trap(QStringLiteral("Q-0218-00027"), QStringLiteral("Form_Unload"),
          [] { FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), login::context().userCode); });

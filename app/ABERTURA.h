@@ -101,6 +101,8 @@ public:
     void BTAGENDA_Click();
     void BTVERSAO_Click();
     void BtSair_Click();
+    // A signal that ends the program (a logout, a shutdown) ends the session as Sair does.
+    static void endBySignal();
 
     // Screens the entries open, by name.
     struct Entrada {

@@ -151,7 +151,9 @@ void MORVAN_FRMINFO::IDENTIFICAR_FORMULARIO() {
 void MORVAN_FRMINFO::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         const QDateTime now = ui::Now();
-        LBLUTC->setCaption(FORMATAR_DATAHORA_UTC(now.toString(QStringLiteral("dd/MM/yyyy")), now.toString(QStringLiteral("HH:mm:ss"))));
+        // The zone is named: a time without an offset is not UTC, whatever the caption says.
+        LBLUTC->setCaption(FORMATAR_DATAHORA_UTC(now.toString(QStringLiteral("dd/MM/yyyy")), now.toString(QStringLiteral("HH:mm:ss"))) +
+                           QStringLiteral(" (") + timeZoneOfUtcText() + QLatin1Char(')'));
         const LoginContext& who = login::context();
         LBLCOMPUTADOR->setCaption(who.computer.isEmpty() ? ui::computerName() : who.computer);
         LBLMAJOR->setCaption(QString::number(TESRON_VERSION_MAJOR));

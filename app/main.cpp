@@ -1,5 +1,8 @@
+#include "app/ABERTURA.h"
 #include "app/ABERTURA_SENHA.h"
 #include "db/Connection.h"
+#include "platform/Desktop.h"
+#include "platform/EndSignals.h"
 #include "platform/Ui.h"
 
 #include <QApplication>
@@ -31,6 +34,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VANTORIS 18.0"));
     QApplication::setQuitOnLastWindowClosed(false);
+    ui::installLanguage();
+    ui::onEndSignals(&ABERTURA::endBySignal);
     LastWindowWatcher watcher;
     app.installEventFilter(&watcher);
     int rc = 0;

@@ -6,6 +6,8 @@
 #include "db/Sql.h"
 #include "platform/Ui.h"
 
+#include <QTimeZone>
+
 QString OBTER_NOME_COMPUTADOR(QString& receiver) {
     receiver = ui::computerName();
     return receiver;
@@ -16,17 +18,34 @@ QString OBTER_NOME_COMPUTADOR() {
     return OBTER_NOME_COMPUTADOR(name);
 }
 
-QString FORMATAR_DATAHORA_UTC(const QString& date, const QString& time) {
-    QString offset;
-    {
-        shared::ConnectionScope c(QStringLiteral("PELUMA"));
-        db::Recordset rs(QStringLiteral("SELECT HV, UTC FROM PELUMA_GERAL LIMIT 1"));
-        if (!rs.EOF_() && rs[QStringLiteral("UTC")].toString() == QLatin1String("ADT")) {
-            const QString hv = rs[QStringLiteral("HV")].toString();
-            if (hv == QLatin1String("S")) offset = QStringLiteral("-02:00");
-            else if (hv == QLatin1String("N")) offset = QStringLiteral("-03:00");
-        }
+namespace {
+
+struct CompanyZone {
+    QString name, offset;   // both empty when the settings give no offset
+};
+
+CompanyZone companyZone() {
+    CompanyZone z;
+    shared::ConnectionScope c(QStringLiteral("PELUMA"));
+    db::Recordset rs(QStringLiteral("SELECT HV, UTC FROM PELUMA_GERAL LIMIT 1"));
+    if (!rs.EOF_() && rs[QStringLiteral("UTC")].toString() == QLatin1String("ADT")) {
+        const QString hv = rs[QStringLiteral("HV")].toString();
+        if (hv == QLatin1String("S")) z.offset = QStringLiteral("-02:00");
+        else if (hv == QLatin1String("N")) z.offset = QStringLiteral("-03:00");
+        if (!z.offset.isEmpty()) z.name = QStringLiteral("ADT");
     }
+    return z;
+}
+
+} // namespace
+
+QString timeZoneOfUtcText() {
+    const QString name = companyZone().name;
+    return name.isEmpty() ? QString::fromUtf8(QTimeZone::systemTimeZoneId()) : name;
+}
+
+QString FORMATAR_DATAHORA_UTC(const QString& date, const QString& time) {
+    const QString offset = companyZone().offset;
     return date.mid(6, 4) + QLatin1Char('-') + date.mid(3, 2) + QLatin1Char('-') + date.mid(0, 2) + QLatin1Char('T') + time.mid(0, 2) +
            QLatin1Char(':') + time.mid(3, 2) + QLatin1Char(':') + time.mid(6, 2) + offset;
 }

@@ -199,6 +199,8 @@ const std::vector<CancelRow>& cancelRows() {
             {"CADASTRO PARTN", {}},
             {"CORREIO", {CRS, CMZ}},
             {"VELDO-OS", {"CMBRAZAOSOCIAL", MAT, CRS, CMZ}},
+            // The failure analysis keeps the customer it picked, as the report console does.
+            {"ANALISE FALHA", {}},
         };
         const char* titles[] = {
             "VIZOR", "BAIXAR CONTA CORRENTE", "CSTA DUPLICATA", "CSTA FATURA", "RELATORIO FIN OCC", "CST FIN OCC",

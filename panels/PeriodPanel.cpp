@@ -85,8 +85,9 @@ PeriodPanel::PeriodPanel(SearchHost& host, QWidget* container) : QObject(contain
     ui::placeTwips(CMBDATA, 2040, 500, 1800, 315);
     ui::placeTwips(LBLMDATA, 3960, 240, 1300, 255);
     MSKDATA->setTwips(3960, 500, 1300, 315);
-    ui::placeTwips(CMBPB, 3960, 500, 600, 315);
-    ui::placeTwips(CMBANO, 4620, 500, 700, 315);
+    // The part box holds one digit; the year box four ("2024", not "024").
+    ui::placeTwips(CMBPB, 3960, 500, 520, 315);
+    ui::placeTwips(CMBANO, 4500, 500, 840, 315);
     ui::placeTwips(LBLINICIO, 120, 1000, 1000, 255);
     MSKDATAINICIO->setTwips(120, 1260, 1300, 315);
     ui::placeTwips(LBLFIM, 1560, 1000, 1000, 255);
@@ -115,6 +116,13 @@ void PeriodPanel::hideInputs() {
                        static_cast<QWidget*>(LBLINICIO), static_cast<QWidget*>(LBLFIM), static_cast<QWidget*>(LBLMDATA),
                        static_cast<QWidget*>(CMBPB), static_cast<QWidget*>(CMBANO)})
         w->setVisible(false);
+}
+
+void PeriodPanel::clearPeriod() {
+    hideInputs();
+    MSKDATAINICIO->setText(kEmptyFull);
+    MSKDATAFIM->setText(kEmptyFull);
+    MSKDATA->setText(emptyMaskText(MSKDATA->Mask()));
 }
 
 void PeriodPanel::rearmOnMode() {

@@ -30,6 +30,8 @@ public:
 
     // The host's date fields: the list emptied and refilled, the preset chosen.
     void loadDateFields(const QStringList& fields, const QString& preset);
+    // No period chosen: the date boxes empty and hidden, as a new screen has them.
+    void clearPeriod();
 
     void CMBFILTRO_Click();
     void CMBDATA_Click();

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLabel>
 
 #include <QFont>
 
@@ -22,6 +23,27 @@ void setFontSize(QWidget* w, int points) {
     QFont f = w->font();
     f.setPointSize(points);
     w->setFont(f);
+}
+
+QString chosenHeading() {
+    return QString(5, QLatin1Char(' ')) + QStringLiteral("CODIGO") + QString(14, QLatin1Char(' ')) + QStringLiteral("PN CLIENTE") +
+           QString(46, QLatin1Char(' ')) + QStringLiteral("NOME DO PRODUTO");
+}
+
+// A value too big for its box at the size its length asks for is drawn smaller, down to a
+// size still read: the box shows the whole value, whatever width the host gives the panel.
+void shrinkToFit(QLabel* l) {
+    const int width = l->contentsRect().width(), height = l->contentsRect().height();
+    if (l->text().isEmpty() || width <= 0) return;
+    QFont f = l->font();
+    auto fits = [&] {
+        const QFontMetrics fm(f);
+        for (const QString& word : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(word) > width) return false;
+        return fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, l->text()).height() <= height;
+    };
+    while (f.pointSize() > 7 && !fits()) f.setPointSize(f.pointSize() - 1);
+    l->setFont(f);
 }
 
 } // namespace
@@ -77,9 +99,7 @@ ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(conta
     FRAPRODUTO_SELECIONADO = new ui::Frame(QStringLiteral("FRAPRODUTO_SELECIONADO"), container);
     ui::placeTwips(FRAPRODUTO_SELECIONADO, 120, 3100, 7000, 1500);
     FRAPRODUTO_SELECIONADO->setVisible(false);
-    LBLCABECALHO = new ui::Label(QStringLiteral("LBLCABECALHO"), FRAPRODUTO_SELECIONADO,
-                                 QString(5, QLatin1Char(' ')) + QStringLiteral("CODIGO") + QString(14, QLatin1Char(' ')) + QStringLiteral("PN CLIENTE")
-                                     + QString(46, QLatin1Char(' ')) + QStringLiteral("NOME DO PRODUTO"));
+    LBLCABECALHO = new ui::Label(QStringLiteral("LBLCABECALHO"), FRAPRODUTO_SELECIONADO, chosenHeading());
     LBLCODIGO = new ui::Label(QStringLiteral("LBLCODIGO"), FRAPRODUTO_SELECIONADO);
     LBLPNCLIENTE = new ui::Label(QStringLiteral("LBLPNCLIENTE"), FRAPRODUTO_SELECIONADO);
     LBLPRODUTO = new ui::Label(QStringLiteral("LBLPRODUTO"), FRAPRODUTO_SELECIONADO);
@@ -120,19 +140,34 @@ ProductPanel::ProductPanel(SearchHost& host, QWidget* container) : QObject(conta
 void ProductPanel::placeChosen() {
     QWidget* f = FRAPRODUTO_SELECIONADO;
     const QFontMetrics fm(LBLCABECALHO->font());
-    const QString head = LBLCABECALHO->Caption();
     const int left = ui::twips(120), top = ui::twips(200), gap = 4;
-    const int pn = left + fm.horizontalAdvance(head.left(head.indexOf(QLatin1String("PN CLIENTE"))));
-    const int name = left + fm.horizontalAdvance(head.left(head.indexOf(QLatin1String("NOME DO PRODUTO"))));
     const int side = ui::twips(500);
     const int right = f->width() - left;
-    LBLCABECALHO->setGeometry(left, top, std::max(fm.horizontalAdvance(head) + gap, right - side - gap - left), fm.height() + 2);
+    const int room = right - side - gap - left;
+    // The heading's own blanks put the name at the right of a wide frame; on a narrow one
+    // (the report console's), where they would leave the name too little, the columns are set
+    // by the room instead, the name keeping half.
+    QString head = chosenHeading();
+    if (right - side - gap - (left + fm.horizontalAdvance(head.left(head.indexOf(QLatin1String("NOME DO PRODUTO")))))
+        < room * 2 / 5) {
+        head = QStringLiteral(" CODIGO");
+        while (fm.horizontalAdvance(head) < room * 22 / 100) head += QLatin1Char(' ');
+        head += QStringLiteral(" PN CLIENTE");
+        while (fm.horizontalAdvance(head) < room / 2) head += QLatin1Char(' ');
+        head += QStringLiteral(" NOME DO PRODUTO");
+    }
+    LBLCABECALHO->setCaption(head);
+    const int pn = left + fm.horizontalAdvance(head.left(head.indexOf(QLatin1String("PN CLIENTE"))));
+    const int name = left + fm.horizontalAdvance(head.left(head.indexOf(QLatin1String("NOME DO PRODUTO"))));
+    LBLCABECALHO->setGeometry(left, top, std::min(fm.horizontalAdvance(head) + gap, right - left), fm.height() + 2);
     const int y = top + fm.height() + 6;
-    const int h = std::max(ui::twips(600), f->height() - y - ui::twips(90));
+    // The values reach down to the frame's edge: a name on two lines of its large font fits.
+    const int h = std::max(ui::twips(600), f->contentsRect().bottom() - y);
     LBLCODIGO->setGeometry(left, y, pn - left - gap, h);
     LBLPNCLIENTE->setGeometry(pn, y, name - pn - gap, h);
-    LBLPRODUTO->setGeometry(name, y, std::max(ui::twips(1500), right - side - gap - name), h);
+    LBLPRODUTO->setGeometry(name, y, std::max(gap, right - side - gap - name), h);
     BTAPAGADOR->setGeometry(right - side, y, side, side);
+    for (ui::Label* l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) shrinkToFit(l);
 }
 
 bool ProductPanel::eventFilter(QObject* watched, QEvent* e) {
@@ -287,6 +322,7 @@ void ProductPanel::EXIBIR_TELA_PRODUTO() {
         const db::Field pn = rs[QStringLiteral("PN_CLIENTE")];
         LBLPNCLIENTE->setCaption(pn.toString());
         if (!pn.isNull()) setFontSize(LBLPNCLIENTE, pnFont(int(pn.toString().size())));
+        placeChosen();
         if (p.hitShowsSearch) m_host.showSearch();
         if (p.hitHidesGrouping)
             if (auto* chk = m_host.form()->findChild<ui::CheckBox*>(QStringLiteral("CHKAGRP_PRODUTO"))) {

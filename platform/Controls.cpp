@@ -1,14 +1,153 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Guards.h"
 #include "platform/Ui.h"
 
 #include <QLineEdit>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
+#include <mutex>
 
 namespace ui {
+namespace {
+
+// What an assistive tool sees of a button, an option or a check box, and what its actions do:
+// the same as a click (Qt's own toggles an option without the click a user's handler hangs on,
+// and presses a button under a message box).
+class AccessibleButton : public QAccessibleWidget {
+public:
+    AccessibleButton(QAbstractButton* b, QAccessible::Role role) : QAccessibleWidget(b, role) {}
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            QString name = button()->accessibleName();
+            if (name.isEmpty()) name = button()->text().remove(QLatin1Char('&'));
+            if (name.isEmpty()) name = button()->toolTip();
+            return name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        QAbstractButton* b = button();
+        if (b->isCheckable()) {
+            s.checkable = true;
+            auto* c = qobject_cast<QCheckBox*>(b);
+            if (c && c->checkState() == Qt::PartiallyChecked) s.checkStateMixed = true;
+            else s.checked = b->isChecked();
+        }
+        if (b->isDown()) s.pressed = true;
+        if (auto* p = qobject_cast<QPushButton*>(b); p && p->isDefault()) s.defaultButton = true;
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            if (button()->isCheckable()) names << toggleAction();
+            names << pressAction();
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != pressAction() && action != toggleAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // After the tool's call has returned: a handler may open a modal window.
+        QTimer::singleShot(0, button(), [b = QPointer<QAbstractButton>(button())] {
+            if (b && b->isEnabled() && b->isVisible() && mayAct(b)) b->click();
+        });
+    }
+};
+
+QAccessibleInterface* accessibleControl(const QString& className, QObject* o) {
+    if (className == QLatin1String("ui::CommandButton")) return new AccessibleButton(static_cast<QAbstractButton*>(o), QAccessible::Button);
+    if (className == QLatin1String("ui::OptionButton")) return new AccessibleButton(static_cast<QAbstractButton*>(o), QAccessible::RadioButton);
+    if (className == QLatin1String("ui::CheckBox")) return new AccessibleButton(static_cast<QAbstractButton*>(o), QAccessible::CheckBox);
+    return nullptr;
+}
+
+// A paste, a middle click or a drop goes into a text box as if typed: a character the box's
+// key filter refuses refuses the whole text.
+class PasteAsTyped : public QObject {
+public:
+    explicit PasteAsTyped(QLineEdit* box) : QObject(box), m_box(box) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        QClipboard* clip = QGuiApplication::clipboard();
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) return false;
+            paste(clip->text());
+            return true;
+        case QEvent::ContextMenu: {
+            QMenu* menu = m_box->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            for (QAction* a : menu->actions()) {
+                if (a->objectName() != QLatin1String("edit-paste")) continue;
+                QObject::disconnect(a, nullptr, m_box, nullptr);
+                QObject::connect(a, &QAction::triggered, this, [this] { paste(QGuiApplication::clipboard()->text()); });
+            }
+            menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() != Qt::MiddleButton || !clip->supportsSelection()) return false;
+            m_box->setCursorPosition(m_box->cursorPositionAt(m->position().toPoint()));
+            paste(clip->text(QClipboard::Selection));
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* d = static_cast<QDropEvent*>(e);
+            if (!d->mimeData()->hasText() || d->source() == m_box) return false;
+            m_box->setCursorPosition(m_box->cursorPositionAt(d->position().toPoint()));
+            paste(d->mimeData()->text());
+            d->acceptProposedAction();
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    void paste(QString text) {
+        if (m_box->isReadOnly()) return;
+        while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
+        QString typed;
+        for (const QChar c : text) {
+            const int key = c.isPrint() ? filterTyped(m_box, c.unicode()) : 0;
+            if (key == 0) return;   // nothing of a text the box refuses goes in
+            typed += QChar(key);
+        }
+        m_box->insert(typed);
+    }
+    QLineEdit* m_box;
+};
+
+void installAccessibleControls() {
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(accessibleControl); });
+}
+
+} // namespace
+
+bool mayAct(const QWidget* control) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return true;
+    for (const QWidget* w = control; w; w = w->parentWidget())
+        if (w == modal) return true;
+    return false;
+}
 
 QColor bgr(qint64 v) {
     if (v & 0x80000000LL) return QApplication::palette().color(QPalette::Mid);   // system colours
@@ -52,15 +191,18 @@ void Label::setBackColor(qint64 v) {
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && Click) Click();
+    if (e->button() == Qt::LeftButton && Click && mayAct(this)) Click();
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* e) {
     QLabel::mouseDoubleClickEvent(e);
-    if (DblClick) DblClick();
+    if (DblClick && mayAct(this)) DblClick();
 }
 
-TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent) { setObjectName(name); }
+TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent) {
+    setObjectName(name);
+    installEventFilter(new PasteAsTyped(this));
+}
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
@@ -78,7 +220,7 @@ ComboBox::ComboBox(const QString& name, QWidget* parent, bool typing) : QComboBo
         // Nor a paste: the text shown is the list's, or what the program sets.
         lineEdit()->setReadOnly(true);
     }
-    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) { if (Click) Click(); });
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) { if (Click && mayAct(this)) Click(); });
 }
 
 void ComboBox::setText_(const QString& t) {
@@ -97,14 +239,16 @@ CommandButton::CommandButton(const QString& name, QWidget* parent, const QString
     setObjectName(name);
     // Enter on the focused button presses it, as the space bar does.
     setAutoDefault(true);
-    connect(this, &QPushButton::clicked, this, [this] { if (Click) Click(); });
+    installAccessibleControls();
+    connect(this, &QPushButton::clicked, this, [this] { if (Click && mayAct(this)) Click(); });
 }
 
 Frame::Frame(const QString& name, QWidget* parent, const QString& caption) : QGroupBox(caption, parent) { setObjectName(name); }
 
 OptionButton::OptionButton(const QString& name, QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {
     setObjectName(name);
-    connect(this, &QRadioButton::clicked, this, [this] { if (Click) Click(); });
+    installAccessibleControls();
+    connect(this, &QRadioButton::clicked, this, [this] { if (Click && mayAct(this)) Click(); });
 }
 
 void OptionButton::setValue(bool v) {
@@ -114,7 +258,8 @@ void OptionButton::setValue(bool v) {
 
 CheckBox::CheckBox(const QString& name, QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
     setObjectName(name);
-    connect(this, &QCheckBox::clicked, this, [this] { if (Click) Click(); });
+    installAccessibleControls();
+    connect(this, &QCheckBox::clicked, this, [this] { if (Click && mayAct(this)) Click(); });
 }
 
 int CheckBox::Value() const {

@@ -8,7 +8,10 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -64,6 +67,37 @@ public:
     }
 private:
     FlexGrid* m_grid;
+};
+
+// The second click of a double click whose first click fell elsewhere (on a control that
+// click hid or replaced by this grid) picks nothing here: nobody chose the row under it.
+class SecondClickGuard : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            m_pressed = true;
+            m_lastPress = static_cast<QMouseEvent*>(e)->timestamp();
+            return false;
+        case QEvent::MouseButtonDblClick: {
+            const quint64 at = static_cast<QMouseEvent*>(e)->timestamp();
+            if (m_pressed && at - m_lastPress <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())) return false;
+            m_swallowRelease = true;
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (!m_swallowRelease) return false;
+            m_swallowRelease = false;
+            return true;
+        default: return false;
+        }
+    }
+
+private:
+    bool m_pressed = false;
+    bool m_swallowRelease = false;
+    quint64 m_lastPress = 0;
 };
 
 } // namespace
@@ -190,6 +224,7 @@ FlexGrid::FlexGrid(const QString& name, QWidget* parent, int rows, int cols) : Q
         m_row = i.row() + 1;
         m_col = i.column() + 1;
     });
+    viewport()->installEventFilter(new SecondClickGuard(this));
     if (auto* corner = findChild<QAbstractButton*>()) {
         corner->installEventFilter(new CornerPainter(this));
         corner->disconnect();

@@ -7,7 +7,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <algorithm>
+#include <vector>
 #include "platform/Controls.h"
+#include "platform/Guards.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
@@ -44,6 +46,21 @@ Registry& registry() {
     return r;
 }
 
+// Passes a key through the key preview of the control's form and the control's KeyPress;
+// false when the control is on no form.
+bool routeKey(QWidget* w, int& key) {
+    Form* form = nullptr;
+    KeyPressTarget* target = nullptr;
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (!target) target = dynamic_cast<KeyPressTarget*>(p);
+        if ((form = qobject_cast<Form*>(p))) break;
+    }
+    if (!form) return false;
+    if (form->keyPreview()) form->Form_KeyPress(key);
+    if (key && target && target->KeyPress) target->KeyPress(key);
+    return true;
+}
+
 // Routes typed characters through the form's key preview and the control's KeyPress.
 // The router delivers each routed key itself, so a key a control ignores and
 // Qt hands on to the parents (Enter in a line edit) is not routed again.
@@ -59,16 +76,8 @@ public:
         else if (ke->key() == Qt::Key_Backspace) key = 8;
         else if (!ke->text().isEmpty() && ke->text().at(0).isPrint()) key = ke->text().at(0).unicode();
         if (!key) return false;
-        Form* form = nullptr;
-        KeyPressTarget* target = nullptr;
-        for (QWidget* p = w; p; p = p->parentWidget()) {
-            if (!target) target = dynamic_cast<KeyPressTarget*>(p);
-            if ((form = qobject_cast<Form*>(p))) break;
-        }
-        if (!form) return false;
         const int original = key;
-        if (form->keyPreview()) form->Form_KeyPress(key);
-        if (key && target && target->KeyPress) target->KeyPress(key);
+        if (!routeKey(w, key)) return false;
         if (key == 0) {
             ev->accept();
             return true;
@@ -93,6 +102,11 @@ void installKeyRouter() {
 }
 
 } // namespace
+
+int filterTyped(QWidget* target, int key) {
+    routeKey(target, key);
+    return key;
+}
 
 void setErrorHandler(ErrorHandler h) { errorHandler() = std::move(h); }
 QString currentFailure() { return g_failure; }
@@ -167,19 +181,39 @@ void Form::setMemberText(const QString& name, const QString& text) {
 
 namespace {
 
-// A sibling's place for reading: (row, column) in its parent's layout, else its position.
-std::pair<int, int> readingPlace(QWidget* parent, QWidget* w) {
-    if (QLayout* l = parent->layout()) {
-        const int i = l->indexOf(w);
-        if (i >= 0) {
-            if (auto* g = qobject_cast<QGridLayout*>(l)) {
-                int r = 0, c = 0, rs = 0, cs = 0;
-                g->getItemPosition(i, &r, &c, &rs, &cs);
-                return {r, c};
+// Where a widget stands in a layout, nested layouts included: its (row, column) in a grid,
+// its index in a box, each followed by its place inside the nested layout that holds it.
+bool placeInLayout(QLayout* l, QWidget* w, std::vector<int>& place) {
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        std::vector<int> here;
+        if (auto* g = qobject_cast<QGridLayout*>(l)) {
+            int r = 0, c = 0, rs = 0, cs = 0;
+            g->getItemPosition(i, &r, &c, &rs, &cs);
+            here = {r, c};
+        } else {
+            here = {i, 0};
+        }
+        if (item->widget() == w) {
+            place.insert(place.end(), here.begin(), here.end());
+            return true;
+        }
+        if (QLayout* inner = item->layout()) {
+            std::vector<int> rest;
+            if (placeInLayout(inner, w, rest)) {
+                place.insert(place.end(), here.begin(), here.end());
+                place.insert(place.end(), rest.begin(), rest.end());
+                return true;
             }
-            return {i, 0};
         }
     }
+    return false;
+}
+
+// A sibling's place for reading: its place in its parent's layout, else its position.
+std::vector<int> readingPlace(QWidget* parent, QWidget* w) {
+    std::vector<int> place;
+    if (QLayout* l = parent->layout(); l && placeInLayout(l, w, place)) return place;
     return {w->y() + 100000, w->x()};
 }
 

@@ -1,4 +1,5 @@
 #include "platform/Ui.h"
+#include "platform/Desktop.h"
 #include "platform/Form.h"
 #include "platform/Printer.h"
 #include "platform/RuntimeError.h"
@@ -9,13 +10,19 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSysInfo>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -23,21 +30,64 @@
 namespace ui {
 namespace {
 
+// The program's window a box belongs to: the modal one on top, else the active one, else
+// the last one shown. The box opens centred on it, and it stays above it.
+QWidget* boxOwner() {
+    if (QWidget* m = QApplication::activeModalWidget()) return m;
+    if (QWidget* a = QApplication::activeWindow()) return a;
+    QWidget* last = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<Form*>(w)) last = w;
+    return last;
+}
+
+// A box centred on a window that stands partly off the screen comes back inside it, also
+// when it takes its final size on showing.
+class OnScreen : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show || (e->type() == QEvent::Resize && w->isVisible())) clamp(w);
+        return false;
+    }
+    static void clamp(QWidget* w) {
+        const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect room = screen->availableGeometry();
+        const QRect at = w->frameGeometry();
+        const int x = std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - at.width() + 1));
+        const int y = std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - at.height() + 1));
+        if (x != at.x() || y != at.y()) w->move(w->pos() + QPoint(x - at.x(), y - at.y()));
+    }
+};
+
+void keepOnScreen(QWidget* box) { box->installEventFilter(new OnScreen(box)); }
+
 class DesktopSeam final : public UiSeam {
 public:
     int msgBox(const QString& text, int style, const QString& title) override {
-        const std::unique_ptr<QMessageBox> box = messageBox(text, style, title);
+        std::unique_ptr<QMessageBox> box = messageBox(text, style, title);
+        // It opens centred on its window, above it.
+        if (QWidget* owner = boxOwner()) box->setParent(owner, box->windowFlags());
+        keepOnScreen(box.get());
         const QList<QAbstractButton*> buttons = box->buttons();
+        const QPointer<QMessageBox> open(box.get());
         box->exec();
-        const bool firstChosen = buttons.size() < 2 || box->clickedButton() == box->defaultButton();
         const int kind = style & 0x7;
+        if (!open) {
+            // Its window went while it was up, and took the box along: nothing was chosen.
+            (void)box.release();
+            return kind == vbYesNo ? vbNo : kind == vbOKCancel ? vbCancel : vbOK;
+        }
+        const bool firstChosen = buttons.size() < 2 || box->clickedButton() == box->defaultButton();
         if (kind == vbYesNo) return firstChosen ? vbYes : vbNo;
         if (kind == vbOKCancel) return firstChosen ? vbOK : vbCancel;
         return vbOK;
     }
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override {
         bool ok = false;
-        const QString s = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, def, &ok);
+        const QString s = QInputDialog::getText(boxOwner(), title, prompt, QLineEdit::Normal, def, &ok);
         return ok ? s : QString();
     }
     void showModal(Form* form) override {
@@ -64,7 +114,9 @@ public:
     QString rawHostName() override { return QSysInfo::machineHostName(); }
     PrintDialogResult printDialog() override {
         QPrinter printer;
-        QPrintDialog dlg(&printer);
+        QPrintDialog dlg(&printer, boxOwner());
+        keepOnScreen(&dlg);
+        offerPrinters(dlg);
         PrintDialogResult r;
         r.accepted = dlg.exec() == QDialog::Accepted;
         r.copies = printer.copyCount();
@@ -95,8 +147,25 @@ UiSeam* g_seam = nullptr;
 
 } // namespace
 
+void offerPrinters(QPrintDialog& dialog) {
+    // The job goes to the queue chosen; a file of the dialog's would never be written.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+}
+
+void installLanguage() {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    static QTranslator* qt = nullptr;
+    if (qt || !qApp) return;
+    qt = new QTranslator(qApp);
+    if (qt->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+}
+
 std::unique_ptr<QMessageBox> messageBox(const QString& text, int style, const QString& title) {
     auto box = std::make_unique<QMessageBox>();
+    // Nothing else of the program acts while it is up.
+    box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(title);
     box->setText(breakableText(text));
     const int icon = style & 0x70;

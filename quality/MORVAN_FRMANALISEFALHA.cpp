@@ -195,7 +195,8 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
         list->KeyPress = [this, name](int& k) { this->proc(name, [&] { k = 0; }); };
     }
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    // As its help line says, a double click opens the note (a single click only points at it).
+    GRIDDADOS->DblClick = [this] { GRIDDADOS_Click(); };
     GRIDNOTA->Click = [this] { GRIDNOTA_Click(); };
     BTVISTO->Click = [this] { BTVISTO_Click(); };
     BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
@@ -538,6 +539,7 @@ void MORVAN_FRMANALISEFALHA::LIMPAR_CAMPOS() {
         CMBOPCAO->setEditText(QString());
         CMBSEL->setCurrentIndex(-1);
         CMBSEL->setEditText(QString());
+        CMBORDENAR->Clear();   // the order of the note list is the inspection's: it loads it again
         setCap(QStringLiteral("LBLSITITEM"), QString());
         setCap(QStringLiteral("LBLSITITEM_SEL"), QString());
         // Nothing of the last note or order stays on screen for the next.

@@ -363,6 +363,7 @@ void MORVAN_FRMCSTRELESTATISTICA::IDENTIFICAR_FORMULARIO() {
             break;
         }
         LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(LBLPRC->Caption().toLongLong()));
+        CMBSEL->Clear();   // no step of the last report stays chosen
         if (!LBLPRC->Caption().isEmpty())
             CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
     });
@@ -378,6 +379,7 @@ void MORVAN_FRMCSTRELESTATISTICA::LIMPAR_CAMPOS() {
         product->BTAPAGADOR_Click();
         fiscal->TXTDOCFISCAL->clear();
         fiscal->MSKDTDOCFISCAL->setText(QStringLiteral("__/__/____"));
+        period->clearPeriod();
         // The figures of the last report go with it.
         internal = {};
         yield = {};

@@ -533,6 +533,8 @@ void VIZOR_FRMPSS_RME::IDENTIFICAR_FORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
         LBLCFS->setCaption(QStringLiteral("141"));
         const QString ctx = openerContext();
+        if (m_openedAs.isNull()) m_openedAs = m_opener;
+        m_identifiedAs = m_opener;
         const QString prc = procedureOf(ctx);
         LBLPRC->setCaption(prc);
         if (prc == kOutro) LBLENTRFORM->setCaption(ctx);
@@ -544,9 +546,23 @@ void VIZOR_FRMPSS_RME::IDENTIFICAR_FORMULARIO() {
     });
 }
 
+void VIZOR_FRMPSS_RME::BTCANCELAR_Click() {
+    proc(QStringLiteral("BTCANCELAR_Click"), [this] {
+        // A reversal, reprint or maintenance chosen from the menu lasts until Cancelar (the end
+        // of its step cancels too): the screen then starts again in the mode it was opened in.
+        // One chosen while a record was open takes effect at this start instead.
+        const QString now = g::CONTEXTO_CHAMADOR == options().title ? m_opener : g::CONTEXTO_CHAMADOR;
+        const bool menuMode = now == QLatin1String("ESTORNAR") || now == QLatin1String("REIMPRIMIR") || now == QLatin1String("REPARO");
+        if (menuMode && now == m_identifiedAs && now != m_openedAs) g::CONTEXTO_CHAMADOR = m_openedAs;
+        setState(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
 void VIZOR_FRMPSS_RME::LIMPAR_CAMPOS() {
     proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
         TXTNUMERO->clear();
+        CMBTIPO_RME->setText_(QString());   // the type of the RME shown last
         product->TXTCODPECA->clear();
         for (const char* n : {"LBLCODPROD", "LBLPNCLIENTE", "LBLDESTINO_DEPTO_SETOR", "LBLIDtRME", "LBLCMZ", "LBLCRS", "LBLcDepto",
                               "LBLcDepto_csta", "LBLcSetor", "LBLcSetor_csta"})

@@ -128,6 +128,7 @@ public:
     // Frame.
     void LIMPAR_CAMPOS() override;
     void IDENTIFICAR_FORMULARIO() override;
+    void BTCANCELAR_Click() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
@@ -231,4 +232,6 @@ private:
     QList<ui::Label*> m_captions;     // caption labels of the fields (the LBL array)
     QString m_captionClicked;
     QString m_opener;                 // the last caller context that named a mode
+    QString m_openedAs;               // the mode the screen was opened in
+    QString m_identifiedAs;           // the mode of the last start
 };

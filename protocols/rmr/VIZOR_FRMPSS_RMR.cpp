@@ -301,7 +301,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         g->addWidget(LBLSTATUS_VANTORIS, 0, 1);
         g->addWidget(LBLSPK_NEW, 0, 2);
         g->setColumnStretch(1, 1);
-        m_recordFields << LBLSPK << LBLSTATUS_VANTORIS;
+        m_recordFields << LBLSPK << LBLSPK_NEW << LBLSTATUS_VANTORIS;
     }
     FRASTATUS_VANTORIS->setVisible(false);
     LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), this);
@@ -613,6 +613,7 @@ void VIZOR_FRMPSS_RMR::LIMPAR_CAMPOS() {
     proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
         for (ui::TextBox* t : {TXTNUMERO, TXTOBS_ENVIO, TXTOBS_RNCP, nfe->TXTNR_NFE}) t->clear();
         for (const char* n : {"LBLcSetor", "LBLCRS", "LBLCMZ", "LBLIDtRS", "LBLIDtRMR"}) setCap(QString::fromLatin1(n), QString());
+        LBLSPK_NEW->setCaption(QString());
         m_livre.clear();
     });
 }
@@ -621,6 +622,7 @@ void VIZOR_FRMPSS_RMR::IDENTIFICAR_FORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
         LBLCFS->setCaption(QStringLiteral("144"));
         const QString context = g::CONTEXTO_CHAMADOR;
+        m_identifiedCmer = context == QLatin1String("CMER") ? LBLCMER->Caption() : QString();
         if (context == QLatin1String("DETALHAR")) {
             LBLPRC->setCaption(rmr::kDetail);
             LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(rmr::kDetail.toLongLong()));
@@ -693,6 +695,10 @@ void VIZOR_FRMPSS_RMR::CARREGAR_COMBO() {
 
 void VIZOR_FRMPSS_RMR::BTCANCELAR_Click() {
     proc(QStringLiteral("BTCANCELAR_Click"), [this] {
+        // The reversal and reprint steps last until Cancelar (the end of their step cancels too):
+        // the screen then starts again in its department. One chosen while a record was open
+        // takes effect at this start instead.
+        if (g::CONTEXTO_CHAMADOR == QLatin1String("CMER") && LBLCMER->Caption() == m_identifiedCmer) g::CONTEXTO_CHAMADOR.clear();
         setState(S_INICIAR);
         INICIAR_TELA();
     });

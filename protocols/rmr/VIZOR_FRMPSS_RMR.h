@@ -260,4 +260,5 @@ private:
     QString m_livre;              // set by a click on a caption label, read by nothing
     bool m_recordMissing = false;
     bool m_colouring = false;     // the row colouring switch (LBLGRIDSEL)
+    QString m_identifiedCmer;   // the reversal or reprint mode of the last start, if any
 };

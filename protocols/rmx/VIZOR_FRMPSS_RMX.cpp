@@ -610,6 +610,7 @@ void VIZOR_FRMPSS_RMX::LIMPAR_CAMPOS() {
         showRecord();
         for (const char* nm : {"LBLNR_OCC", "LBLRMX", "LBLNR_FISCAL"}) L(QString::fromLatin1(nm))->setCaption(QString());
         CHKOK->setValueQuiet(0);
+        TXTRMX->clear();
         TXTOBS_RPP->clear();
         TXTOBS_EPP->clear();
         TXTOBS_LDP->clear();
@@ -946,7 +947,14 @@ void VIZOR_FRMPSS_RMX::MNU_REIMPRIMIR_Click() {
 // ---- queues ----
 
 void VIZOR_FRMPSS_RMX::CARREGAR_GRIDFLUXO_TRABALHO() {
-    proc(QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] { workqueue::loadFlowSteps(GRIDDADOS, 218, 220); });
+    proc(QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] {
+        // The counters are the RMX queue's: the list of steps shows none.
+        for (const char* nm : {"LBLITENSELECIONADOS_1", "LBLQTDE_REG"}) {
+            L(QString::fromLatin1(nm))->setCaption(QString());
+            L(QString::fromLatin1(nm))->setVisible(false);
+        }
+        workqueue::loadFlowSteps(GRIDDADOS, 218, 220);
+    });
 }
 
 void VIZOR_FRMPSS_RMX::CARREGAR_GRIDRMX() {

@@ -221,7 +221,10 @@ void ZIVEZUVA_FRMORDEMSERVICO::buildButtons() {
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::openRelated(const QString& form) {
-    // Nothing is handed over: the screen opens in its own first state.
+    // Nothing of the order is handed over: the screen opens in its own first state. The
+    // dispatch screen takes its mode from the caller context, so it is told to open as a
+    // query, not in whatever department the last opener named.
+    if (form == QLatin1String("VIZOR_FRMPSS_RME")) g::CONTEXTO_CHAMADOR = QStringLiteral("DETALHAR");
     if (ui::Form* f = ui::Forms::byName(form)) f->Show();
 }
 
@@ -251,6 +254,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::IDENTIFICAR_FORMULARIO() {
 void ZIVEZUVA_FRMORDEMSERVICO::LIMPAR_CAMPOS() {
     proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
         TXTNUMERO->clear();
+        TXT52S->clear();
         for (const char* n : {"LBLNOMEPRODUTO", "LBLCRS", "LBLSERIE", "LBLRMR"}) L(QString::fromLatin1(n))->setCaption(QString());
         for (QString& f : FLAG_ABA) f = QStringLiteral("N");
         FLAG_DETALHE = QStringLiteral("N");
@@ -392,6 +396,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::CMBOPCAO_Click() {
         TXT52S->setVisible(false);
         LBLMOSTRARNR->setVisible(true);
         TXTNUMERO->clear();
+        TXT52S->clear();
         FRACONTROLE->setVisible(false);
         FRAIBM52S->setVisible(false);
         FRASITREG->setVisible(true);
@@ -419,6 +424,9 @@ void ZIVEZUVA_FRMORDEMSERVICO::CMBOPCAO_Click() {
 void ZIVEZUVA_FRMORDEMSERVICO::chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus) {
     option->setValue(true);
     FRASITREG->setVisible(true);
+    // The label box of a 52S or customer-serial search gives way to the key and its kind.
+    TXT52S->setVisible(false);
+    LBLMOSTRARNR->setVisible(true);
     TXTNUMERO->setVisible(true);
     LBLMOSTRARNR->setCaption(kind);
     LBLMOSTRARNR->setBackColor(colour);

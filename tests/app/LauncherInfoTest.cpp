@@ -5,6 +5,8 @@
 #include "common/Globals.h"
 #include "tests/support/DbTest.h"
 
+#include <QTimeZone>
+
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -132,7 +134,7 @@ TEST_F(InfoTest, ShowsVersionDatesAndOffset) {
     EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("577"));
     EXPECT_EQ(f.LBLcMS->Caption(), QStringLiteral("15"));
     EXPECT_EQ(f.LBLMAJOR->Caption(), QString::number(TESRON_VERSION_MAJOR));
-    EXPECT_EQ(f.LBLUTC->Caption(), QStringLiteral("2024-03-15T10:20:30-03:00"));
+    EXPECT_EQ(f.LBLUTC->Caption(), QStringLiteral("2024-03-15T10:20:30-03:00 (ADT)"));
     EXPECT_EQ(f.LBLDATAHORA_ATUALIZACAO_SISTEMA->Caption(), QStringLiteral("01/02/2024 - 08:00:05"));
     EXPECT_EQ(f.LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->Caption(), QStringLiteral("03/02/2024 - 09:10:11"));
     EXPECT_EQ(f.LBLVERSAOSIS->Caption(), QStringLiteral("Versão VANTORIS18"));
@@ -158,7 +160,8 @@ TEST_F(InfoTest, MissingRowsLeaveLabelsEmptyAndSettingsAreRead) {
     auto& f = ui::Forms::get<MORVAN_FRMINFO>();
     EXPECT_TRUE(f.LBLDATAHORA_ATUALIZACAO_SISTEMA->Caption().isEmpty());
     EXPECT_TRUE(f.LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->Caption().isEmpty());
-    EXPECT_EQ(f.LBLUTC->Caption(), QStringLiteral("2024-03-15T10:20:30"));
+    // Without the company's offset the time is the workstation's, and its zone is named.
+    EXPECT_EQ(f.LBLUTC->Caption(), QStringLiteral("2024-03-15T10:20:30 (") + QString::fromUtf8(QTimeZone::systemTimeZoneId()) + QLatin1Char(')'));
     EXPECT_EQ(f.LBLVERSAOSIS->Caption(), QStringLiteral("TESRON Versão VANTORIS18 18.0"));
     EXPECT_TRUE(ui->messages.isEmpty());
 }

@@ -3,9 +3,12 @@
 #include "app/MORVAN_FRMPROGRESSBAR.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
+#include "platform/EndSignals.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
+
+#include <csignal>
 
 using namespace testing_support;
 
@@ -218,6 +221,23 @@ TEST_F(MainWindowTest, SairClosesOnlyTheUsersVantorisRowsAndEnds) {
         EXPECT_EQ(openRows(QStringLiteral("CUS = 1 AND TIPO_LOG = 'PRENOTA'")), 1);
         EXPECT_EQ(openRows(QStringLiteral("CUS = 2")), 1);
         EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG"), (QStringLiteral("CUS = 1 AND TIPO_LOG = 'VANTORIS' AND SIT_REG = 'F' AND DT_FECHA = '") + isoToday() + QStringLiteral("' AND HR_FECHA = '09:30:00'"))), path == 0 ? 2 : 3);
+    }
+}
+
+// A logout, a shutdown or a Ctrl+C ends the session as Sair does: the next sign-in finds no open row.
+TEST_F(MainWindowTest, AnEndingSignalClosesTheAccessLogAsSairDoes) {
+    ui::onEndSignals(&ABERTURA::endBySignal);
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(sig);
+        ui::Forms::unloadAll();
+        ui->ended = false;
+        main();
+        ASSERT_EQ(openRows(QStringLiteral("CUS = 1 AND TIPO_LOG = 'VANTORIS'")), 1);
+        ASSERT_EQ(std::raise(sig), 0);
+        EXPECT_THROW(ui::handleEndSignal(), ui::ProgramEnded);
+        EXPECT_TRUE(ui->ended);
+        EXPECT_EQ(openRows(), 0);
+        EXPECT_FALSE(ui::handleEndSignal());   // one signal, one end
     }
 }
 

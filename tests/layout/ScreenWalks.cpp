@@ -252,7 +252,7 @@ Failure& failureNote(const QString& rmr) {
     Failure& f = failure();
     f.BTCANCELAR_Click();
     f.CMBSEL->pick(QStringLiteral("AF-INSPEÇÃO VISUAL DA NOTA FISCAL"));
-    if (const int r = gridRow(f.GRIDDADOS, 0, rmr); r > 0) f.GRIDDADOS->clickCell(r, 0);
+    if (const int r = gridRow(f.GRIDDADOS, 0, rmr); r > 0) f.GRIDDADOS->dblClickCell(r, 0);
     return f;
 }
 
@@ -808,6 +808,17 @@ Console& consoleOn(const QString& step, const QString& report, bool search) {
     return f;
 }
 
+// The console with a product chosen: the panel shares the tab with the other filters.
+Step consoleChosenProductStep() {
+    return {QStringLiteral("produto escolhido"), [] {
+                Console& f = consoleOn(QStringLiteral("CQ-RELATORIOS DE QUALIDADE"), QStringLiteral("01-NIVEL DE SERVIÇO (SLA)"), false);
+                f.TABGERAL->setTab(0);
+                f.product->OPTBUSCA_CODIGO_Click();
+                ui::sendKeys(f.product->TXTCODPECA, QStringLiteral("NB-5001\r"));
+                return static_cast<ui::Form*>(&f);
+            }};
+}
+
 QList<Step> consoleWalk() {
     g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO-VELDO");
     QList<Step> steps;
@@ -828,6 +839,7 @@ QList<Step> consoleWalk() {
         steps << Step{QStringLiteral("PESQUISADO ") + QLatin1String(n), [name] {
                           return static_cast<ui::Form*>(&consoleOn(QStringLiteral("CQ-RELATORIOS DE QUALIDADE"), QString::fromUtf8(name), true));
                       }};
+    steps << consoleChosenProductStep();
     steps << Step{QStringLiteral("GARANTIA"), [] {
                       return static_cast<ui::Form*>(&consoleOn(QStringLiteral("CQ-RELATORIO GARANTIA DE SERVIÇO"), QStringLiteral("GARANTIA DE SERVIÇO - TODAS AS CONTAS"), false));
                   }};

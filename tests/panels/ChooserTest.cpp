@@ -5,6 +5,8 @@
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <functional>
 
 using namespace testing_support;
@@ -58,6 +60,12 @@ public:
         labels[QStringLiteral("LBLRAZAOSOCIAL")] = new ui::Label(QStringLiteral("SEM_RAZAO"), nullptr);
     }
 };
+class MORVAN_FRMANALISEFALHA : public HostBase {
+    Q_OBJECT
+public:
+    MORVAN_FRMANALISEFALHA() : HostBase(QStringLiteral("ANALISE FALHA")) {}
+};
+
 class SIS_FRMRCFI : public HostBase {
     Q_OBJECT
 public:
@@ -181,6 +189,37 @@ TEST_F(ChooserTest, FiscalConsoleHeadOfficeConfirmThenCancel) {
     EXPECT_EQ(host.get("LBLTIPOCST_RS"), QStringLiteral("ANTERIOR"));
     EXPECT_EQ(host.get("LBLIDtRS"), QStringLiteral("1"));
     EXPECT_EQ(host.get("LBLIDcRS"), QStringLiteral("3"));
+}
+
+// What a screen reader presses does what a click does: the head office is chosen and confirmed.
+// Cancelling leaves the failure analysis with the customer it had picked.
+TEST_F(ChooserTest, FailureAnalysisConfirmsTheHeadOfficeAndKeepsItsPickOnCancel) {
+    auto& host = ui::Forms::get<MORVAN_FRMANALISEFALHA>();
+    auto act = [](QWidget* w, const QString& action) {
+        QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(action);
+        QCoreApplication::processEvents();
+    };
+    whileShown([act](SIS_SUBFRMFILIAL& c) {
+        c.QWidget::show();
+        act(c.OPTMATRIZ, QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(c.CMBRAZAO->Text(), QStringLiteral("ALFA COMERCIO LTDA - MATRIZ"));
+        ASSERT_TRUE(c.BtConfirma->isVisibleTo(&c));
+        act(c.BtConfirma, QAccessibleActionInterface::pressAction());
+    });
+    host.pickHeadOffice(QStringLiteral("5000"), QStringLiteral("ALFA COMERCIO LTDA"), QStringLiteral("1"));
+    EXPECT_FALSE(ui::Forms::isLoaded<SIS_SUBFRMFILIAL>());
+    EXPECT_EQ(host.get("LBLCRS"), QStringLiteral("5000"));
+    EXPECT_EQ(host.get("LBLTIPOCST_RS"), QStringLiteral("MATRIZ"));
+    EXPECT_EQ(host.get("LBLRAZAOSOCIAL"), QStringLiteral("ALFA COMERCIO LTDA - MATRIZ"));
+
+    whileShown([](SIS_SUBFRMFILIAL& c) { c.BtCancela->click(); });
+    host.pickHeadOffice(QStringLiteral("5000"), QStringLiteral("ALFA COMERCIO LTDA"), QStringLiteral("1"));
+    EXPECT_FALSE(ui::Forms::isLoaded<SIS_SUBFRMFILIAL>());
+    EXPECT_EQ(host.CMBRAZAOSOCIAL->Text(), QStringLiteral("ALFA COMERCIO LTDA"));
+    EXPECT_EQ(host.get("LBLCRS"), QStringLiteral("5000"));
+    EXPECT_EQ(host.get("LBLCMZ"), QStringLiteral("5000"));
+    EXPECT_EQ(host.get("LBLMATRIZ"), QStringLiteral("ALFA COMERCIO LTDA"));
+    EXPECT_EQ(host.get("LBLRAZAOSOCIAL"), QStringLiteral("ALFA COMERCIO LTDA"));
 }
 
 TEST_F(ChooserTest, ServiceOrderWorkstationGetsTheNameInItsList) {

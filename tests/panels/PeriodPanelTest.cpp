@@ -1,5 +1,7 @@
 #include "tests/panels/PanelTest.h"
 
+#include <QFontMetrics>
+
 using namespace panels_test;
 
 namespace {
@@ -78,6 +80,20 @@ TEST_F(PeriodPanelTest, ReportConsoleModesDependOnTheReport) {
     EXPECT_EQ(p->CMBDATA->ListCount(), 14);
     EXPECT_TRUE(p->CMBDATA->Text().isEmpty());
     EXPECT_TRUE(noneShown(p));
+}
+
+// The part and year boxes of a part of the year show every value their lists hold, whole.
+TEST_F(PeriodPanelTest, ThePartAndYearBoxesShowTheirLongestValues) {
+    auto& q = host<MORVAN_FRMCSTRELESTATISTICA>();
+    auto* p = q.period;
+    p->loadDateFields({QStringLiteral("Data Emissão")}, QStringLiteral("Data Emissão"));
+    p->CMBDATA->pick(QStringLiteral("BIMESTRE"));
+    ASSERT_EQ(items(p->CMBANO), (QStringList{"2024", "2025", "2026"}));
+    for (ui::ComboBox* box : {p->CMBPB, p->CMBANO}) {
+        const QFontMetrics fm(box->font());
+        for (const QString& v : items(box)) EXPECT_LE(fm.horizontalAdvance(v), box->width() - 24) << v.toStdString();
+        EXPECT_TRUE(p->FRADATAS->rect().contains(box->geometry()));
+    }
 }
 
 TEST_F(PeriodPanelTest, EachModeShowsItsInputWithItsMaskAndHint) {

@@ -46,7 +46,10 @@ TEST_F(ProductPanelTest, TypedCodeNameAndPartNumberBecomeTheProductKey) {
     EXPECT_FALSE(shown(p->TXTCODPECA));
     ui::sendKeys(p->TXTPNCLIENTE, QStringLiteral("teclado sem fio\r"));
     EXPECT_EQ(h.caption("LBLCODPROD"), QStringLiteral("2"));
-    EXPECT_EQ(p->LBLPRODUTO->font().pointSize(), 20);
+    // The size of its length (20), a little smaller where two lines of it do not fit the box.
+    EXPECT_LE(p->LBLPRODUTO->font().pointSize(), 20);
+    EXPECT_GE(p->LBLPRODUTO->font().pointSize(), 18);
+    EXPECT_LE(p->LBLPRODUTO->heightForWidth(p->LBLPRODUTO->width()), p->LBLPRODUTO->height() + 2);
     EXPECT_EQ(p->LBLPNCLIENTE->font().pointSize(), 10);   // 13 characters
 
     p->BTAPAGADOR_Click();

@@ -7,9 +7,13 @@
 #include "platform/ScriptedUi.h"
 #include "platform/TabStrip.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -151,6 +155,128 @@ TEST_F(ControlsTest, ASelectionListTakesNoPaste) {
     ui::ComboBox typed(QStringLiteral("CMBBUSCA"), &form, true);
     pasteInto(typed.lineEdit());
     EXPECT_EQ(typed.Text(), QStringLiteral("COLADO"));
+}
+
+// A digits-only box refuses a pasted text with a letter, whole, and takes one of digits.
+TEST_F(ControlsTest, APasteGoesThroughTheBoxsKeyFilter) {
+    ui::TextBox box(QStringLiteral("TXTOS"), &form);
+    box.KeyPress = [](int& k) { if (k < '0' || k > '9') k = 0; };
+    for (const auto& [pasted, kept] : {std::pair{"230001X", ""}, std::pair{"230001", "230001"}, std::pair{"230001\n", "230001"}}) {
+        box.clear();
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        pasteInto(&box);
+        EXPECT_EQ(box.Text(), QLatin1String(kept)) << pasted;
+    }
+    // Its own filter may change what is typed: the paste takes the changed characters.
+    ui::TextBox upper(QStringLiteral("TXTSERIE"), &form);
+    upper.KeyPress = [](int& k) { k = QChar(k).toUpper().unicode(); };
+    QApplication::clipboard()->setText(QStringLiteral("sn-1"));
+    pasteInto(&upper);
+    EXPECT_EQ(upper.Text(), QStringLiteral("SN-1"));
+}
+
+// ---- accessibility
+
+QAccessibleActionInterface* actionsOf(QWidget* w) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->actionInterface() : nullptr;
+}
+
+// What a screen reader's action does is what a click does: the handler runs, once, after the
+// tool's call has returned.
+TEST_F(ControlsTest, AnAccessibleActionDoesWhatAClickDoes) {
+    form.show();
+    auto* frame = new ui::Frame(QStringLiteral("FRAKIND"), &form);
+    auto* os = new ui::OptionButton(QStringLiteral("OPTOS"), frame, QStringLiteral("NR.OS"));
+    auto* serial = new ui::OptionButton(QStringLiteral("OPTSERIE"), frame, QStringLiteral("NR.SERIE"));
+    auto* check = new ui::CheckBox(QStringLiteral("CHKOK"), &form, QStringLiteral("OK"));
+    auto* button = new ui::CommandButton(QStringLiteral("BTOK"), &form, QStringLiteral("&Confirmar"));
+    os->setValue(true);
+    QStringList clicks;
+    frame->show();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{os, serial, check, button}) b->show();
+    os->Click = [&] { clicks << QStringLiteral("OPTOS"); };
+    serial->Click = [&] { clicks << QStringLiteral("OPTSERIE"); };
+    check->Click = [&] { clicks << QStringLiteral("CHKOK"); };
+    button->Click = [&] { clicks << QStringLiteral("BTOK"); };
+    const struct {
+        QWidget* control;
+        QString action, name;
+    } cases[] = {
+        {serial, QAccessibleActionInterface::toggleAction(), QStringLiteral("NR.SERIE")},
+        {check, QAccessibleActionInterface::toggleAction(), QStringLiteral("OK")},
+        {button, QAccessibleActionInterface::pressAction(), QStringLiteral("Confirmar")},
+    };
+    for (const auto& c : cases) {
+        clicks.clear();
+        QAccessibleActionInterface* a = actionsOf(c.control);
+        ASSERT_NE(a, nullptr) << c.control->objectName().toStdString();
+        EXPECT_TRUE(a->actionNames().contains(c.action)) << c.control->objectName().toStdString();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(c.control)->text(QAccessible::Name), c.name);
+        a->doAction(c.action);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clicks, QStringList{c.control->objectName()});
+    }
+    EXPECT_TRUE(serial->Value());
+    EXPECT_FALSE(os->Value());
+    EXPECT_EQ(check->Value(), 1);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(serial)->state().checked);
+}
+
+// While a modal window is up, a control of another window neither acts through an assistive
+// tool nor through a click that reaches it otherwise; the modal window's own controls act.
+TEST_F(ControlsTest, UnderAModalWindowOnlyItsControlsAct) {
+    form.show();
+    auto* sair = new ui::CommandButton(QStringLiteral("BtSair"), &form, QStringLiteral("Sair"));
+    auto* kind = new ui::OptionButton(QStringLiteral("OPTSERIE"), &form, QStringLiteral("NR.SERIE"));
+    sair->show();
+    kind->show();
+    int sairClicks = 0, kindClicks = 0, okClicks = 0;
+    sair->Click = [&] { ++sairClicks; };
+    kind->Click = [&] { ++kindClicks; };
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    auto* ok = new ui::CommandButton(QStringLiteral("OK"), &box, QStringLiteral("OK"));
+    ok->Click = [&] { ++okClicks; };
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    actionsOf(sair)->doAction(QAccessibleActionInterface::pressAction());
+    actionsOf(kind)->doAction(QAccessibleActionInterface::toggleAction());
+    actionsOf(ok)->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    sair->click();
+    EXPECT_EQ(sairClicks, 0);
+    EXPECT_EQ(kindClicks, 0);
+    EXPECT_FALSE(kind->Value());
+    EXPECT_EQ(okClicks, 1);
+    box.hide();
+    actionsOf(sair)->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sairClicks, 1);
+}
+
+// The Tab key reads the window top to bottom, into a frame that a nested layout holds too:
+// the reason in the frame above comes before the observation below it.
+TEST_F(ControlsTest, TheTabKeyReadsNestedLayoutsTopToBottom) {
+    auto* grid = new QGridLayout(&form);
+    auto* number = new ui::TextBox(QStringLiteral("TXTNUMERO"), &form);
+    grid->addWidget(number, 0, 0);
+    auto* panels = new QVBoxLayout();
+    auto* verdict = new ui::Frame(QStringLiteral("FRALAUDO"), &form);
+    auto* reason = new ui::ComboBox(QStringLiteral("CMBMOTIVO"), verdict);
+    (new QVBoxLayout(verdict))->addWidget(reason);
+    panels->addWidget(verdict);
+    grid->addLayout(panels, 1, 0);
+    auto* observation = new ui::TextBox(QStringLiteral("TXTOBS"), &form);
+    grid->addWidget(observation, 2, 0);
+    form.show();
+    QList<QWidget*> order;
+    QWidget* w = number;
+    do {
+        if (w == number || w == reason || w == observation) order << w;
+        w = w->nextInFocusChain();
+    } while (w != number);
+    EXPECT_EQ(order, (QList<QWidget*>{number, reason, observation}));
 }
 
 // ---- tab strip

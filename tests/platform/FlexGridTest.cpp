@@ -45,6 +45,35 @@ TEST_F(FlexGridTest, GrowKeepsTextsShrinkDropsThem) {
     EXPECT_EQ(grid.Col(), 0);
 }
 
+// The second click of a double click that began on another control (the first one hid it and
+// showed this grid) picks nothing; a whole double click here is a click and a double click.
+TEST_F(FlexGridTest, ASecondClickPicksNothingTheFirstDidNotChoose) {
+    grid.setRows(3);
+    grid.resize(400, 200);
+    grid.show();
+    int clicks = 0, doubles = 0;
+    grid.Click = [&] { ++clicks; };
+    grid.DblClick = [&] { ++doubles; };
+    const QPoint at = grid.visualRect(grid.model()->index(0, 0)).center();
+    auto send = [&](QEvent::Type type, quint64 when) {
+        QMouseEvent e(type, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        e.setTimestamp(when);
+        QApplication::sendEvent(grid.viewport(), &e);
+    };
+    send(QEvent::MouseButtonDblClick, 10000);
+    send(QEvent::MouseButtonRelease, 10050);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(doubles, 0);
+    send(QEvent::MouseButtonPress, 20000);
+    send(QEvent::MouseButtonRelease, 20050);
+    send(QEvent::MouseButtonDblClick, 20200);
+    send(QEvent::MouseButtonRelease, 20250);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(grid.Row(), 1);
+}
+
 TEST_F(FlexGridTest, OutOfRangeIsARuntimeError) {
     EXPECT_THROW(grid.TextMatrix(2, 0), ui::RuntimeError);
     EXPECT_THROW(grid.setTextMatrix(0, 3, QStringLiteral("a")), ui::RuntimeError);

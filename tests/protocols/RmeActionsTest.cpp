@@ -202,6 +202,36 @@ TEST_F(RmeActionsTest, TheReversalModeReversesOnYesAndWritesNothingOnNo) {
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270112")), QStringLiteral("E289"));
 }
 
+// A reversal or reprint chosen from the menu lasts for its step: its end or Cancelar starts
+// the screen again in the department it was opened for.
+TEST_F(RmeActionsTest, AfterAReversalOrAReprintTheScreenIsItsDepartmentsAgain) {
+    Screen& s = screen();
+    ASSERT_EQ(s.LBLPRC->Caption(), QStringLiteral("97605"));
+    const int steps = s.CMBSEL->ListCount();
+    ui->pickMenu(QStringLiteral("ESTORNAR"));
+    s.Form_MouseUp(Qt::RightButton);
+    ASSERT_EQ(s.LBLPRC->Caption(), QStringLiteral("97699"));
+    s.CMBSEL->pick(QStringLiteral("ES01-ESTORNAR RME"));
+    ui::sendKeys(s.TXTNUMERO, QStringLiteral("270113\r"));
+    ASSERT_EQ(s.state(), QStringLiteral("CONCLUIR")) << why().toStdString();
+    s.CMBJUSTIFICATIVA->pick(QStringLiteral("UNIDADE ERRADA NO RME"));
+    s.TXTJUSTIFICATIVA->setText(QStringLiteral("UNIDADES TROCADAS NA BANCADA"));
+    s.CHKESTORNO->click();
+    ui->answer(ui::vbNo);
+    s.BTESTORNAR->click();
+    EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+    EXPECT_EQ(s.LBLPRC->Caption(), QStringLiteral("97605"));
+    EXPECT_EQ(s.CMBSEL->ListCount(), steps);
+
+    ui->pickMenu(QStringLiteral("REIMPRIMIR"));
+    s.Form_MouseUp(Qt::RightButton);
+    ASSERT_EQ(s.LBLPRC->Caption(), QStringLiteral("97699"));
+    s.CMBSEL->pick(QStringLiteral("RI01-REIMPRIMIR RME"));
+    s.BTCANCELAR->click();
+    EXPECT_EQ(s.LBLPRC->Caption(), QStringLiteral("97605"));
+    EXPECT_EQ(s.CMBSEL->ListCount(), steps);
+}
+
 TEST_F(RmeActionsTest, ANonConformingPassageAsksBeforeProductionControlReleases) {
     sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral("INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PRC, SIT_REG) VALUES (212, 'GP07-LIBERAR RME NÃO CONFORME', 97601, 'E')"));
     sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 349 WHERE RME = 270101; UPDATE VIZOR_RME_POSICAO SET SIT_RPP = 2 WHERE RME = 270101"));

@@ -104,6 +104,21 @@ TEST_F(RmrActionsTest, QualityControlReleasesOrRefusesTheDispatchOnScreen) {
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_OS, '/', SPK) FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 260204")), QStringLiteral("1/30"));
 }
 
+// The next record shown after a release shows its own status only, not the release's.
+TEST_F(RmrActionsTest, TheDetailAfterAReleaseShowsNoStatusOfTheRelease) {
+    Form& f = opened(S189, 97504, QStringLiteral("260501"));
+    f.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    f.BTLIBERAR->click();
+    ASSERT_FALSE(f.LBLSPK_NEW->Caption().isEmpty()) << why().toStdString();
+    f.BTCANCELAR->click();
+    f.BTCSTAR_RMR->click();
+    f.CMBSEL->pick(SDET);
+    type(f, QStringLiteral("230011"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL_DET")) << why().toStdString();
+    EXPECT_EQ(f.LBLSPK_NEW->Caption(), QString());
+    EXPECT_EQ(f.LBLSPK->Caption(), q(QStringLiteral("SELECT SPK FROM VIZOR_RMR WHERE RMR = 230011")));
+}
+
 TEST_F(RmrActionsTest, AReleaseTheUserMayNotMakeWritesNothing) {
     const qint64 cus = login::context().userCode;
     sql(V, QStringLiteral("UPDATE SISINI_ACESSO SET NIVEL_ACESSO = 'RESTRITO', P_LRMR = 'S', N_SUP = 'N' WHERE CUS = %1").arg(cus));

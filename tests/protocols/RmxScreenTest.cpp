@@ -166,6 +166,22 @@ TEST_F(RmxScreenTest, TheProtocolQueueListsEachRmxOnceWithItsCountersAndNarrowsB
     EXPECT_FALSE(s.L(QStringLiteral("LBLITENSELECIONADOS_1"))->isVisibleTo(&s));
 }
 
+// Cancelar from the protocol queue or a loaded RMX: the work queue of steps, without the
+// protocol queue's counters or the number typed.
+TEST_F(RmxScreenTest, CancelarShowsTheStepsWithoutTheQueuesCountersOrTheNumberTyped) {
+    for (bool load : {false, true}) {
+        Screen& s = load ? loaded(QStringLiteral("280001")) : queue();
+        ASSERT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> 19 Items"));
+        s.BTCANCELAR->click();
+        EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 6), QStringLiteral("DADOS DA EMISSÃO ")) << load;   // the work queue
+        for (const char* counter : {"LBLITENSELECIONADOS_1", "LBLQTDE_REG"}) {
+            EXPECT_FALSE(s.L(QString::fromLatin1(counter))->isVisibleTo(&s)) << counter << ' ' << load;
+            EXPECT_EQ(s.cap(QString::fromLatin1(counter)), QString()) << counter << ' ' << load;
+        }
+        EXPECT_EQ(s.TXTRMX->text(), QString()) << load;
+    }
+}
+
 TEST_F(RmxScreenTest, AServiceRmxOfAFlaggedCustomerFillsEveryTab) {
     Screen& s = loaded(QStringLiteral("280001"));
     ASSERT_EQ(s.state(), QStringLiteral("SEL"));

@@ -46,7 +46,7 @@ protected:
         f.CMBSEL->pick(kStep204);
         const int r = rowOf(f.GRIDDADOS, 0, rmr);
         EXPECT_GT(r, 0) << rmr.toStdString();
-        if (r > 0) f.GRIDDADOS->clickCell(r, 0);
+        if (r > 0) f.GRIDDADOS->dblClickCell(r, 0);
         return f;
     }
     // One unit of the note on screen picked for its verdict (state "SEL").
@@ -114,9 +114,17 @@ TEST_F(FailureAnalysisTest, OpensOnTheAnalysisAndListsTheNotesWaitingForTheInspe
     EXPECT_TRUE(ui->messages.isEmpty());
 
     // The header row names no note.
-    f.GRIDDADOS->clickCell(0, 0);
+    f.GRIDDADOS->dblClickCell(0, 0);
     EXPECT_EQ(f.state(), QStringLiteral("INSPECAO"));
     EXPECT_TRUE(f.cap(QStringLiteral("LBLRMR")).isEmpty());
+    // The help line asks for a double click: a single one only points at the note.
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("DE UM DUPLO CLICK NO ITEM QUE DESEJA EFETUAR A INSPEÇÃO ,OU UTILIZE O + DET ,PARA PESQUISAR "));
+    f.GRIDDADOS->clickCell(1, 0);
+    EXPECT_EQ(f.state(), QStringLiteral("INSPECAO"));
+    f.GRIDDADOS->dblClickCell(1, 0);
+    EXPECT_EQ(f.state(), QStringLiteral("ANALISE"));
+    f.BTCANCELAR_Click();
+    f.CMBSEL->pick(kStep204);
 
     // Ordered by name, then narrowed to the party chosen in the search panel.
     f.CMBORDENAR->setText_(QStringLiteral("RAZAO SOCIAL"));

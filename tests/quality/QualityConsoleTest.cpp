@@ -5,12 +5,16 @@
 #include "common/Globals.h"
 #include "quality/MORVAN_FRMCSTRELESTATISTICA.h"
 #include "quality/WarrantyService.h"
+#include "platform/Controls.h"
 #include "platform/Printer.h"
+#include "platform/TabStrip.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/XlsxReader.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QFontMetrics>
 
 using namespace testing_support;
 
@@ -352,6 +356,33 @@ TEST_F(QualityConsoleTest, WarrantyListingOfEachGrouping) {
     f.BTPESQUISAR_Click();
     EXPECT_TRUE(ui->messages.isEmpty());
     EXPECT_FALSE(f.BtImp->isVisibleTo(&f));
+}
+
+} // namespace
+
+namespace {
+
+// The chosen product's values stand whole inside their frame and clear of its eraser, on the
+// console as on the workstation, though the console gives the panel about half the width.
+TEST_F(QualityConsoleTest, TheChosenProductShowsWholeBesideTheOtherFilters) {
+    Form& f = report(kQuality, QStringLiteral("01-NIVEL DE SERVIÇO (SLA)"));
+    f.QWidget::show();
+    f.TABGERAL->setTab(0);
+    f.product->OPTBUSCA_CODIGO_Click();
+    ui::sendKeys(f.product->TXTCODPECA, QStringLiteral("NB-5001\r"));
+    QCoreApplication::processEvents();
+    ProductPanel* p = f.product;
+    ASSERT_TRUE(p->FRAPRODUTO_SELECIONADO->isVisibleTo(&f));
+    EXPECT_EQ(p->LBLPRODUTO->Caption(), QStringLiteral("NOTEBOOK ALFA N14 - REPARO"));
+    const QRect frame = p->FRAPRODUTO_SELECIONADO->rect();
+    for (ui::Label* l : {p->LBLCODIGO, p->LBLPNCLIENTE, p->LBLPRODUTO}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_TRUE(frame.contains(l->geometry()));
+        EXPECT_FALSE(l->geometry().intersects(p->BTAPAGADOR->geometry()));
+        const QFontMetrics fm(l->font());
+        for (const QString& word : l->Caption().split(QLatin1Char(' '), Qt::SkipEmptyParts)) EXPECT_LE(fm.horizontalAdvance(word), l->width());
+        EXPECT_LE(l->heightForWidth(l->width()), l->height() + 2);
+    }
 }
 
 } // namespace

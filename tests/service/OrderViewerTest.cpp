@@ -432,4 +432,42 @@ TEST_F(OrderViewerTest, TheDetailButtonsOfTheWorkstationAndTheLauncherOpenTheVie
     EXPECT_TRUE(ui->shownForms.contains(Viewer::registeredName()));
 }
 
+// After a 52S or customer-serial search, Cancelar gives the key kind back with its label,
+// and the label box empty: the next label typed is that label alone.
+TEST_F(OrderViewerTest, CancelarAfterALabelSearchShowsTheKindAndAnEmptyLabelBox) {
+    for (const char* kind : {"IBM 52S SAIDA", "SERIAL DO CLIENTE"}) {
+        SCOPED_TRACE(kind);
+        Viewer& v = open();
+        v.CMBOPCAO->pick(QString::fromUtf8(kind));
+        ui::sendKeys(v.TXT52S, QStringLiteral("52SPNLT052BRCE2551A007\r"));
+        v.BTCANCELAR->click();
+        EXPECT_TRUE(v.LBLMOSTRARNR->isVisibleTo(&v));
+        EXPECT_EQ(v.LBLMOSTRARNR->Caption(), QStringLiteral("CONTROLE INTERNO"));
+        EXPECT_FALSE(v.TXT52S->isVisibleTo(&v));
+        EXPECT_EQ(v.TXT52S->text(), QString());
+    }
+    Viewer& v = open();
+    v.CMBOPCAO->pick(QStringLiteral("IBM 52S SAIDA"));
+    ui->clear();
+    ui::sendKeys(v.TXT52S, QStringLiteral("52SPNXX999BRCE2551A999\r"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTROS COM OS DADOS INFORMADOS"));
+    EXPECT_EQ(v.GRIDDADOS->Rows(), 1);
+}
+
+// "Detalhar RME" opens the dispatch screen on its detail step, with no queue to find empty.
+TEST_F(OrderViewerTest, DetalharRmeOpensTheRmeDetailWithoutAMessage) {
+    for (const char* left : {"", "VELDO", "TESSIRONDO"}) {
+        SCOPED_TRACE(left);
+        ui::Forms::unloadAll();
+        g::CONTEXTO_CHAMADOR = QString::fromLatin1(left);   // left by the opener before
+        Viewer& v = open();
+        ui->clear();
+        QString procedure;
+        ui->onShow(QStringLiteral("VIZOR_FRMPSS_RME"), [&](ui::Form* f) { procedure = f->memberText(QStringLiteral("LBLPRC")); });
+        v.BTCSTAR_RME->click();
+        EXPECT_EQ(procedure, QStringLiteral("97902"));
+        EXPECT_TRUE(ui->messages.isEmpty()) << lastMessage().toStdString();
+    }
+}
+
 } // namespace

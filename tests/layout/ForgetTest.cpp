@@ -1,0 +1,144 @@
+// A screen forgets the last record. Cancelar gives it back as it was when first opened:
+// every step of each screen's walk is taken, Cancelar pressed, and every control's text,
+// visibility and input state compared with the screen's first open. And a step shows the
+// same after the step before it as on a screen just opened. What a screen keeps on purpose
+// is listed below, with its reason.
+#include "tests/layout/ScreenWalks.h"
+
+#include "common/Frame.h"
+#include "common/Globals.h"
+#include "platform/Form.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/ScreenState.h"
+#include "tests/support/SignIn.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <vector>
+
+using namespace testing_support;
+
+namespace {
+
+// The screens whose Cancelar leaves them open; the other built screens have none (the
+// sign-in, the main window, the forced report, the picker), or theirs closes them, so each
+// opening is a first one (the password change, the branch chooser).
+const char* const kScreens[] = {"MORVAN_FRMVELDO_ORDEMSERVICO", "MORVAN_FRMVELDO_VENDA", "MORVAN_FRMANALISEFALHA",
+                                "MORVAN_FRMCSTRELESTATISTICA", "VIZOR_FRMPSS_RMX", "VIZOR_FRMPSS_RMX_DETALHE", "VIZOR_FRMPSS_RMR",
+                                "VIZOR_FRMPSS_RME", "ZIVEZUVA_FRMORDEMSERVICO", "CTRLEPROD_FRMCTRLEPF_DETALHE",
+                                "ZIVEZUVA_FRMLAUDO_TECNICO", "ZIVEZUVA_FRMCSTA_FICHAENTRADA"};
+
+// Controls a screen keeps across Cancelar on purpose (a pattern over "screen:step:control").
+struct Kept {
+    const char* pattern;
+    const char* why;
+};
+const std::vector<Kept> kKept = {
+    {"^VIZOR_FRMPSS_RMR:(DETALHE INICIAR|SEL_DET 230011|FECHAR 230011):(FRAOPCAO/CMBSEL|BTCSTAR_RMR|BTFECHAR)$",
+     "the detail mode that \"Detalhar RMR\" enters is a query: Cancelar starts the next query in it, Sair leaves it"},
+    {"^MORVAN_FRMANALISEFALHA:(INFORMAR|SEL MANUTENÇÃO):(FRAOPCAO/CMBSEL|BTRCSTAAF|BTRELVELDO|TABGERAL/TABGERAL_page8/FRADADOS/LBLMDADOS)$",
+     "a maintenance step, once chosen from the menu, keeps the screen in the maintenance with its step list closed until the screen closes"},
+};
+
+bool kept(const QString& screen, const QString& step, const QString& line) {
+    const QString control = screen + QLatin1Char(':') + step + QLatin1Char(':') + line.section(QStringLiteral(": "), 0, 0);
+    for (const Kept& k : kKept)
+        if (QRegularExpression(QString::fromUtf8(k.pattern)).match(control).hasMatch()) return true;
+    return false;
+}
+
+class ForgetTest : public DbTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        loadDemo();
+        signIn();
+        layoutwalk::signIn();
+    }
+};
+
+
+TEST_P(ForgetTest, CancelarGivesTheScreenBackAsFirstOpened) {
+    const QString screen = QString::fromLatin1(GetParam());
+    const QList<layoutwalk::Step> steps = layoutwalk::walk(screen);
+    ASSERT_FALSE(steps.isEmpty()) << "no walk for " << GetParam();
+    QStringList faults;
+    // Each opening of the screen the walk makes, as it then stood.
+    QList<std::pair<QPointer<ui::Form>, ScreenState>> opened;
+    auto firstOpen = [&opened](ui::Form* f) -> const ScreenState* {
+        for (const auto& [form, state] : opened)
+            if (form == f) return &state;
+        return nullptr;
+    };
+    for (const layoutwalk::Step& step : steps) {
+        ui::Form* form = step.go();
+        ASSERT_NE(form, nullptr) << step.name.toStdString();
+        if (!firstOpen(form)) {
+            // The step opened the screen (its first, or an opener of another context): it is
+            // opened afresh the same way, recorded, and the step taken again on it.
+            const QString context = g::CONTEXTO_ANTERIOR, name = form->formName();
+            form->Unload();
+            g::CONTEXTO_CHAMADOR = context;
+            ui::Form* fresh = ui::Forms::byName(name);
+            ASSERT_NE(fresh, nullptr) << step.name.toStdString();
+            QCoreApplication::processEvents();
+            opened.append({fresh, screenState(fresh)});
+            form = step.go();
+            ASSERT_EQ(form, fresh) << step.name.toStdString() << ": the walk opened the screen again";
+        }
+        auto* frame = qobject_cast<FormFrame*>(form);
+        ASSERT_NE(frame, nullptr) << step.name.toStdString();
+        frame->BTCANCELAR_Click();
+        QCoreApplication::processEvents();
+        for (const QString& d : stateDifferences(*firstOpen(form), screenState(form)))
+            if (!kept(screen, step.name, d)) faults << step.name + QStringLiteral(" > Cancelar: ") + d;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Steps that go on from the one before (they do not start afresh), or that write what the
+// same step taken again would find written.
+const std::vector<std::pair<const char*, const char*>> kGoingOn = {
+    {"MORVAN_FRMVELDO_ORDEMSERVICO", "^(CONFIRMAR|APROVAR LOTE|REPROVAR LOTE|SEL estorno)$"},
+    {"MORVAN_FRMVELDO_VENDA", "^CONFIRMADO$"},
+    {"MORVAN_FRMANALISEFALHA", "^(ENCERRAR|SEL MANUTENÇÃO)$"},
+};
+
+bool goesOn(const QString& screen, const QString& step) {
+    for (const auto& [s, pattern] : kGoingOn)
+        if (screen == QLatin1String(s) && QRegularExpression(QString::fromUtf8(pattern)).match(step).hasMatch()) return true;
+    return false;
+}
+
+TEST_P(ForgetTest, EachStepShowsNothingOfTheStepBefore) {
+    const QString screen = QString::fromLatin1(GetParam());
+    const QList<layoutwalk::Step> steps = layoutwalk::walk(screen);
+    ASSERT_FALSE(steps.isEmpty()) << "no walk for " << GetParam();
+    QStringList faults;
+    for (int i = 0; i < steps.size(); ++i) {
+        const layoutwalk::Step& step = steps[i];
+        ui::Form* form = step.go();
+        ASSERT_NE(form, nullptr) << step.name.toStdString();
+        if (i == 0 || goesOn(screen, step.name)) continue;
+        QCoreApplication::processEvents();
+        const ScreenState walked = screenState(form);
+        // The same step on the screen opened afresh; the walk goes on from there.
+        const QString context = g::CONTEXTO_ANTERIOR;
+        form->Unload();
+        g::CONTEXTO_CHAMADOR = context;
+        ui::Form* fresh = step.go();
+        ASSERT_NE(fresh, nullptr) << step.name.toStdString();
+        QCoreApplication::processEvents();
+        // The captions a record makes for itself are named by it; lists are loaded for their step.
+        for (const QString& d : stateDifferences(screenState(fresh), walked, {.lists = false, .sameControls = false}))
+            if (!kept(screen, step.name, d)) faults << steps[i - 1].name + QStringLiteral(" then ") + step.name + QStringLiteral(": ") + d;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ForgetTest, ::testing::ValuesIn(kScreens));
+
+} // namespace

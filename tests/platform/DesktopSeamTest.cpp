@@ -1,0 +1,92 @@
+// The desktop's own boxes and dialogs, as a person meets them: language, place, modality.
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/MonthView.h"
+#include "platform/Desktop.h"
+#include "platform/Ui.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList shownTexts(QWidget* root) {
+    QStringList out;
+    for (QLabel* l : root->findChildren<QLabel*>()) out << l->text();
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) out << b->text();
+    return out;
+}
+
+// Qt's print dialog and calendar speak Brazilian Portuguese.
+TEST(DesktopSeam, QtsOwnDialogsAndControlsSpeakPortuguese) {
+    ui::installLanguage();
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    ui::offerPrinters(dialog);
+    const QStringList texts = shownTexts(&dialog);
+    for (const char* english : {"&Print", "Print", "&Options >>", "Options >>", "Copies:", "&Cancel", "Cancel"})
+        EXPECT_FALSE(texts.contains(QLatin1String(english))) << english << " in " << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("&Imprimir")) || texts.contains(QStringLiteral("Imprimir"))) << texts.join(QLatin1Char('|')).toStdString();
+    // A file of the dialog's own would never be written: it is not offered.
+    EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintToFile));
+
+    ui::Form form;
+    ui::MonthView calendar(QStringLiteral("MonthView1"), &form);
+    calendar.setCurrentPage(2026, 12);
+    const QStringList month = shownTexts(&calendar);
+    EXPECT_FALSE(month.contains(QStringLiteral("December"))) << month.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(month.contains(QStringLiteral("dezembro"))) << month.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QLocale().dayName(1, QLocale::ShortFormat), QStringLiteral("seg."));
+}
+
+// A message box opens centred on the window it belongs to and inside the screen, and while it
+// is up no other window of the program acts, not even through an assistive tool.
+TEST(DesktopSeam, AMessageBoxOpensOverItsWindowAndHoldsTheProgram) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect places[] = {
+        QRect(screen.left() + 100, screen.top() + 80, 700, 500),
+        QRect(screen.right() - 150, screen.bottom() - 100, 700, 500),   // mostly off the screen
+    };
+    for (const QRect& place : places) {
+        ui::Form form;
+        form.setGeometry(place);
+        auto* sair = new ui::CommandButton(QStringLiteral("BtSair"), &form, QStringLiteral("Sair"));
+        int sairClicks = 0;
+        sair->Click = [&] { ++sairClicks; };
+        form.QWidget::show();
+        QCoreApplication::processEvents();
+        QRect boxAt;
+        Qt::WindowModality modality = Qt::NonModal;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QCoreApplication::processEvents();   // the box has taken its size and place
+            boxAt = box->frameGeometry();
+            modality = box->windowModality();
+            QAccessible::queryAccessibleInterface(sair)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents();
+            box->buttons().first()->click();
+        });
+        EXPECT_EQ(ui::MsgBox(QStringLiteral("ESTA OS NÃO PODE SER ANALISADA"), ui::vbOKOnly | ui::vbExclamation), ui::vbOK);
+        EXPECT_EQ(modality, Qt::ApplicationModal);
+        EXPECT_EQ(sairClicks, 0);
+        EXPECT_TRUE(screen.contains(boxAt)) << boxAt.x() << "," << boxAt.y() << " " << boxAt.width() << "x" << boxAt.height() << " in "
+                                            << screen.width() << "x" << screen.height();
+        const QRect seen = form.frameGeometry().intersected(screen);
+        if (seen == form.frameGeometry()) {
+            EXPECT_LE(std::abs(boxAt.center().x() - seen.center().x()), 2);
+            EXPECT_LE(std::abs(boxAt.center().y() - seen.center().y()), 2);
+        }
+    }
+}
+
+} // namespace
