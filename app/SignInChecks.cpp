@@ -65,16 +65,18 @@ const int kFreeFailures = 5;
 const int kLongestWait = 30;   // seconds
 const int kNameRoom = 255;     // VANTORIS_LOG_FALHA.USUARIO
 
-// Upper case letter by letter, as the dialog turns each typed key: no letter becomes two.
+QString timeText(const QDateTime& t) { return t.time().toString(QStringLiteral("HH:mm:ss")); }
+
+// The name the failures are counted under: one count whatever the case it was typed in.
+QString failureKey(const QString& login) { return upperKeys(login).left(kNameRoom); }
+
+} // namespace
+
 QString upperKeys(const QString& s) {
     QString u = s;
     for (QChar& c : u) c = c.toUpper();
     return u;
 }
-
-QString timeText(const QDateTime& t) { return t.time().toString(QStringLiteral("HH:mm:ss")); }
-
-} // namespace
 
 QString hashPassword(const QString& password) {
     ensureSodium();
@@ -129,7 +131,7 @@ int VALIDAR_ACESSO(const QString& login, const QString& password, int moduleCode
 void recordFailure(const QString& login, const QString& computer, const QDateTime& at) {
     shared::ConnectionScope c(kLog);
     db::NewRow(QStringLiteral("VANTORIS_LOG_FALHA"))
-        .set(QStringLiteral("USUARIO"), login.left(kNameRoom))
+        .set(QStringLiteral("USUARIO"), failureKey(login))
         .set(QStringLiteral("COMPUTADOR"), computer)
         .set(QStringLiteral("DT_EM"), at.date())
         .set(QStringLiteral("HR_EM"), timeText(at))
@@ -140,14 +142,14 @@ void recordFailure(const QString& login, const QString& computer, const QDateTim
 void clearFailures(const QString& login, const QString& computer) {
     shared::ConnectionScope c(kLog);
     db::Execute(QStringLiteral("UPDATE VANTORIS_LOG_FALHA SET SIT_REG = 'F' WHERE SIT_REG = 'E' AND USUARIO = ? AND COMPUTADOR = ?"),
-                {login.left(kNameRoom), computer});
+                {failureKey(login), computer});
 }
 
 std::optional<QDateTime> retryAfter(const QString& login, const QString& computer, const QDateTime& now) {
     shared::ConnectionScope c(kLog);
     db::Recordset rs(QStringLiteral("SELECT COUNT(*) AS N, MAX(TIMESTAMP(DT_EM, HR_EM)) AS ULTIMA FROM VANTORIS_LOG_FALHA "
                                     "WHERE SIT_REG = 'E' AND USUARIO = ? AND COMPUTADOR = ?"),
-                     {login.left(kNameRoom), computer});
+                     {failureKey(login), computer});
     const qint64 failures = rs[QStringLiteral("N")].toLong();
     if (failures < kFreeFailures) return std::nullopt;
     const QDateTime last = rs[QStringLiteral("ULTIMA")].value().toDateTime();

@@ -20,9 +20,14 @@ enum class Refusal { None, Credentials, Module, Connection };
 // typed, letter for letter; an unknown name takes as long to refuse as a wrong password.
 int VALIDAR_ACESSO(const QString& login, const QString& password, int moduleCode, Refusal* why = nullptr);
 
-// Failed sign-ins of one user name on one computer, kept in VANTORIS_LOG_FALHA of the
-// access-log database. From the fifth on, the next attempt waits 1, 2, 4 ... at most 30
-// seconds after the last failure; a successful sign-in closes the count.
+// A user name as sign-in matches it: upper case letter by letter, as the dialog turns each
+// typed key (no letter becomes two).
+QString upperKeys(const QString& s);
+
+// Failed sign-ins of one user name (as sign-in matches it, whatever the case typed) on one
+// computer, kept in VANTORIS_LOG_FALHA of the access-log database. From the fifth on, the
+// next attempt waits 1, 2, 4 ... at most 30 seconds after the last failure; a successful
+// sign-in closes the count.
 void recordFailure(const QString& login, const QString& computer, const QDateTime& at);
 void clearFailures(const QString& login, const QString& computer);
 // The moment from which the name may try again on this computer; nothing when it may now.

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QValidator>
 #include <mutex>
 
 namespace ui {
@@ -199,8 +200,25 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e) {
     if (DblClick && mayAct(this)) DblClick();
 }
 
+namespace {
+// No text box holds a NUL, however the text arrives (typed, pasted, dropped or set by code):
+// the character is dropped and the rest kept, the cursor where it was.
+class NoNul : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        if (input.contains(QChar(0))) {
+            pos -= int(input.left(pos).count(QChar(0)));
+            input.remove(QChar(0));
+        }
+        return Acceptable;
+    }
+};
+} // namespace
+
 TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent) {
     setObjectName(name);
+    setValidator(new NoNul(this));
     installEventFilter(new PasteAsTyped(this));
 }
 

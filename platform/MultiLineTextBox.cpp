@@ -24,7 +24,15 @@ MultiLineTextBox::MultiLineTextBox(const QString& name, QWidget* parent) : QPlai
     });
 }
 
-void MultiLineTextBox::setText_(const QString& t) { setPlainText(m_max > 0 ? t.left(m_max) : t); }
+namespace {
+// A NUL is no character of a text box: dropped however it arrives.
+QString withoutNul(QString t) { return t.remove(QChar(0)); }
+} // namespace
+
+void MultiLineTextBox::setText_(const QString& t) {
+    const QString clean = withoutNul(t);
+    setPlainText(m_max > 0 ? clean.left(m_max) : clean);
+}
 
 int MultiLineTextBox::room() const {
     return m_max - int(toPlainText().size()) + int(textCursor().selectedText().size());
@@ -41,8 +49,9 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent* e) {
 }
 
 void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
-    if (m_max <= 0 || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
-    const QString t = source->text().left(qMax(0, room()));
+    if (!source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+    QString t = withoutNul(source->text());
+    if (m_max > 0) t = t.left(qMax(0, room()));
     if (!t.isEmpty()) insertPlainText(t);
 }
 

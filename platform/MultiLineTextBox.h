@@ -6,7 +6,8 @@
 namespace ui {
 
 // A text box of several lines with its vertical scroll bar. It keeps at most
-// MaxLength characters: a key past the limit is refused, a paste is cut to fit.
+// MaxLength characters: a key past the limit is refused, a paste is cut to fit; a NUL is
+// dropped however it arrives.
 class MultiLineTextBox : public QPlainTextEdit, public KeyPressTarget {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText_)

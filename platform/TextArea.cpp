@@ -22,14 +22,22 @@ void TextArea::setMaxLength(int n) {
 }
 
 void TextArea::cap() {
-    if (m_maxLength <= 0) return;
-    const QString t = toPlainText();
-    if (t.size() <= m_maxLength) return;
-    // Keep the first characters; the cursor stays where it was, at most at the end.
-    int n = m_maxLength;
-    if (t.at(n - 1).isHighSurrogate()) --n;   // never half a character
+    QString t = toPlainText();
+    const bool nul = t.contains(QChar(0));   // no character of a text box: dropped
+    if (!nul && (m_maxLength <= 0 || t.size() <= m_maxLength)) return;
     QTextCursor c = textCursor();
-    const int at = std::min(c.position(), n);
+    int at = c.position();
+    if (nul) {
+        at -= int(t.left(at).count(QChar(0)));
+        t.remove(QChar(0));
+    }
+    // Keep the first characters; the cursor stays where it was, at most at the end.
+    int n = int(t.size());
+    if (m_maxLength > 0 && n > m_maxLength) {
+        n = m_maxLength;
+        if (t.at(n - 1).isHighSurrogate()) --n;   // never half a character
+    }
+    at = std::min(at, n);
     const QSignalBlocker quiet(this);
     setPlainText(t.left(n));
     c = textCursor();

@@ -6,7 +6,7 @@
 namespace ui {
 
 // A multi-line text box: plain text, wrapped at the box's width, at most MaxLength
-// characters however they arrive (typed or pasted).
+// characters however they arrive (typed or pasted), none of them a NUL.
 class TextArea : public QPlainTextEdit, public KeyPressTarget {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "protocols/StepWrites.h"
 #include "common/LoginContext.h"
+#include "common/ChangedElsewhere.h"
 #include "db/Sql.h"
 
 #include <QDate>
@@ -12,8 +13,7 @@ const QString kNada = QStringLiteral(" - NADA FOI GRAVADO");
 void refuse(const QString& text) { throw Refused{text + kNada}; }
 
 void moved(const QString& what) {
-    throw Refused{what + QStringLiteral(" FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO") + kNada + QStringLiteral(", A LISTA FOI ATUALIZADA"),
-                  true};
+    throw Refused{rules::changedElsewhere(what) + QStringLiteral(", A LISTA FOI ATUALIZADA"), true};
 }
 
 bool number(const QString& text, qint64& out) {

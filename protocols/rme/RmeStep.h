@@ -26,6 +26,9 @@ struct RmeStep {
     QString LBLSIT_RPP, CMBPOSICAO_RPP, TXTOBS_RPP, TXTOBS_EPP;
     QString LBLSIT_LDP, TXTOBS_LDP;
     QString CMBRECUSA, LBLsRNCP, LBLSIT_RNCP, TXTOBS_RNCP;
+    // The decisions the stage row held when the RME was shown: a release or refusal another
+    // workstation recorded since then makes this one's step moved, not a second decision.
+    bool releasedWhenShown = false, refusedWhenShown = false;
 
     // Facts of the RME shown that the status rules read.
     QString LBLRSTR_RI, LBLGAR, LBLSITITEM;

@@ -298,7 +298,12 @@ void GRAVAR_VIZOR_RME_POSICAO(RmeStep& s, const Release& r) {
     st.add(QStringLiteral("SPK"), currentStatus(s));
     st.add(QStringLiteral("SIT_REG"), QStringLiteral("E"));
     st.p << r.rme;
-    db::Execute(QStringLiteral("UPDATE VIZOR_RME_POSICAO SET ") + st.sets + QStringLiteral(" WHERE RME = ?"), st.p);
+    // A refusal another workstation recorded since the RME was shown keeps it: no second decision.
+    const QString unrefused = s.refusedWhenShown ? QString() : QStringLiteral(" AND DT_RNCP IS NULL");
+    if (db::Execute(QStringLiteral("UPDATE VIZOR_RME_POSICAO SET ") + st.sets + QStringLiteral(" WHERE RME = ?") + unrefused, st.p) == 0 &&
+        !unrefused.isEmpty() &&
+        !db::scalar(QStringLiteral("SELECT 1 FROM VIZOR_RME_POSICAO WHERE RME = ? AND DT_RNCP IS NOT NULL LIMIT 1"), {r.rme}).isNull())
+        moved(QStringLiteral("O RME ") + QString::number(r.rme));
 }
 
 // ---- the unit writers ----
@@ -572,12 +577,17 @@ void refusal(RmeStep& s) {
     st.add(QStringLiteral("sRNCP"), codeOrNull(s.LBLsRNCP, QStringLiteral("MOTIVO DA RECUSA")));
     st.add(QStringLiteral("SIT_REG"), QStringLiteral("E"));
     st.p << rme;
-    // One refusal per RME: a second workstation's refusal finds the stage written.
-    if (db::Execute(QStringLiteral("UPDATE VIZOR_RME_POSICAO SET ") + st.sets + QStringLiteral(" WHERE RME = ? AND DT_RNCP IS NULL"), st.p) == 0) {
-        if (db::scalar(QStringLiteral("SELECT 1 FROM VIZOR_RME_POSICAO WHERE RME = ? LIMIT 1"), {rme}).isNull())
-            refuse(QStringLiteral("O RME ") + QString::number(rme) + QStringLiteral(" NÃO TEM REGISTRO DE POSIÇÃO PARA A RECUSA"));
+    // One refusal per RME: a second workstation's refusal finds the stage written. Nor is an
+    // RME refused that another workstation received since it was shown (the header lock above
+    // sees the status that release gave; this, a release that gave none).
+    const QString unreleased = s.releasedWhenShown ? QString() : QStringLiteral(" AND DT_LDP IS NULL");
+    if (db::Execute(QStringLiteral("UPDATE VIZOR_RME_POSICAO SET ") + st.sets + QStringLiteral(" WHERE RME = ? AND DT_RNCP IS NULL") + unreleased,
+                    st.p) == 0) {
+        db::Recordset now(QStringLiteral("SELECT DT_LDP, DT_RNCP FROM VIZOR_RME_POSICAO WHERE RME = ? LIMIT 1"), {rme});
+        if (now.EOF_()) refuse(QStringLiteral("O RME ") + QString::number(rme) + QStringLiteral(" NÃO TEM REGISTRO DE POSIÇÃO PARA A RECUSA"));
         // The refusal keeps the RME's status, so it is still offered: say what happened to it.
-        refuse(QStringLiteral("O RME ") + QString::number(rme) + QStringLiteral(" JÁ FOI RECUSADO"));
+        if (!now["DT_RNCP"].isNull()) refuse(QStringLiteral("O RME ") + QString::number(rme) + QStringLiteral(" JÁ FOI RECUSADO"));
+        moved(QStringLiteral("O RME ") + QString::number(rme));
     }
     tx.commit();
 }

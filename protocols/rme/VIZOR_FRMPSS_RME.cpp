@@ -492,6 +492,8 @@ RmeStep VIZOR_FRMPSS_RME::step() const {
     s.LBLsRNCP = cap(QStringLiteral("LBLsRNCP"));
     s.LBLSIT_RNCP = cap(QStringLiteral("LBLSIT_RNCP"));
     s.TXTOBS_RNCP = TXTOBS_RNCP->text();
+    s.releasedWhenShown = m_releasedShown;
+    s.refusedWhenShown = m_refusedShown;
     s.LBLRSTR_RI = cap(QStringLiteral("LBLRSTR_RI"));
     s.LBLGAR = cap(QStringLiteral("LBLGAR"));
     s.LBLSITITEM = cap(QStringLiteral("LBLSITITEM"));
@@ -663,6 +665,7 @@ void VIZOR_FRMPSS_RME::clearShown() {
         else ui::setTextOf(o, QString());
     }
     CHKESTORNO->setValueQuiet(0);
+    m_releasedShown = m_refusedShown = false;
 }
 
 void VIZOR_FRMPSS_RME::MOSTRAR_DADOS() {
@@ -731,6 +734,8 @@ void VIZOR_FRMPSS_RME::MOSTRAR_DADOS() {
                 showPair(L(QStringLiteral("LBLSIT_LDP")), valueOf(rs, "SIT_LDP"), QString(), {{CMBPOSICAO_LDP, valueOf(rs, "POSICAO_LDP")}});
                 TXTOBS_LDP->setText(rs["OBS_LDP"].toString());
                 showPair(LBLSPK, valueOf(rs, "SPK"), QString(), {{LBLSTATUS_VANTORIS, valueOf(rs, "STATUS")}});
+                m_releasedShown = !rs["DT_LDP"].isNull();
+                m_refusedShown = !rs["DT_RNCP"].isNull();
                 setCap(QStringLiteral("LBLRSTR_RI"), rs["RSTR_RI"].toString());
                 setCap(QStringLiteral("LBLGAR"), rs["GAR"].toString());
             }

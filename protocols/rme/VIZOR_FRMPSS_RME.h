@@ -229,6 +229,7 @@ private:
     QString openerContext();
 
     QList<QObject*> m_shown;          // every control the display fills, emptied before an RME loads
+    bool m_releasedShown = false, m_refusedShown = false;   // the stage row's decisions as the RME was shown
     QList<ui::Label*> m_captions;     // caption labels of the fields (the LBL array)
     QString m_captionClicked;
     QString m_opener;                 // the last caller context that named a mode

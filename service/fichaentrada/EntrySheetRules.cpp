@@ -1,4 +1,5 @@
 #include "service/fichaentrada/EntrySheetRules.h"
+#include "common/ChangedElsewhere.h"
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
@@ -202,6 +203,25 @@ QString tooLong(const Correction& c) {
     return QString();
 }
 
+QString storedSheet(qint64 nrOs, bool lock) {
+    db::Recordset rs(QStringLiteral("SELECT A.NRFE, A.OBS_FENTRADA, A.TP_SERV, A.PRAZO_AGSERV, A.DT_PASV, A.OBS_DEFMENCIONADO, A.TDM, A.CDEF,"
+                                    " A.FILIAL_CLI, A.CLIENTE_CLI, A.ME1, A.ME2, A.ME3, A.ME4, A.ME5, A.ME6, A.ME7, A.ME8,"
+                                    " B.SIT_REG AS SIT_IBM, B.IBM_52S, B.CDI_TIPO, B.CDI_REF, B.CDI_FIL, B.CDI_MATR, B.DEFEITO_IBM, B.CDI_RECPCAO,"
+                                    " B.CDI_DIVID, B.FILIAL_CLI AS FILIAL_IBM, B.CLIENTE_CLI AS CLIENTE_IBM, B.BOD, B.LCD"
+                                    " FROM OS_FICHAENTRADA A LEFT JOIN OS_FICHAENTRADA_IBM B ON B.NRFE = A.NRFE"
+                                    " WHERE A.NR_OS = ? AND A.SIT_REG = 'E' ORDER BY A.NRFE LIMIT 1") +
+                         (lock ? QStringLiteral(" FOR UPDATE") : QString()),
+                     {nrOs});
+    if (rs.EOF_()) return QString();
+    // Each value with its length, so no text can pass for another split differently.
+    QString out;
+    for (int i = 0; i < rs.columnCount(); ++i) {
+        const db::Field f = rs[i];
+        out += f.isNull() ? QStringLiteral("-;") : QString::number(f.toString().size()) + QLatin1Char(':') + f.toString() + QLatin1Char(';');
+    }
+    return out;
+}
+
 namespace {
 
 bool isItautec(const QString& party) {
@@ -320,9 +340,15 @@ SaveResult save(const Correction& c) {
         db::Transaction tx(QStringLiteral("VANTORIS"));
         // The order is held for the whole save: two saves of one order take turns, and the
         // second finds the entry sheet the first inserted.
-        db::Recordset order(QStringLiteral("SELECT NR_OS FROM OS WHERE NR_OS = ? FOR UPDATE"), {c.nrOs});
+        db::Recordset order(QStringLiteral("SELECT NR_OS, SERIE_PECA FROM OS WHERE NR_OS = ? FOR UPDATE"), {c.nrOs});
         if (order.EOF_()) {
             out.refusal = QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR");
+            return;
+        }
+        // Only over what the screen showed: a sheet or serial another workstation saved since
+        // then is not replaced unseen.
+        if (storedSheet(c.nrOs, true) != c.loadedSheet || (!c.serial.isEmpty() && order["SERIE_PECA"].toString() != c.shownSerial)) {
+            out.refusal = rules::changedElsewhere(QStringLiteral("O REGISTRO DA FICHA DE ENTRADA DA OS ") + QString::number(c.nrOs));
             return;
         }
         if (!c.serial.isEmpty()) {

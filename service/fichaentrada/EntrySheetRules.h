@@ -77,8 +77,13 @@ struct IbmBlock {
     QString bornOn, lastCharge; // "####/##" as typed, empty when the box shows its mask
 };
 
+// The order's active entry sheet and its IBM block as stored, as one text (empty when the
+// order has none), on the current connection; `lock` holds both rows for the transaction.
+QString storedSheet(qint64 nrOs, bool lock = false);
+
 struct Correction {
     qint64 nrOs = 0;
+    QString loadedSheet;        // storedSheet() as the screen showed the order
     QString rmr;                // the order's receipt protocol, as shown
     QString serial;             // the new serial; empty: no serial correction
     QString shownSerial;        // the serial the order showed
@@ -109,7 +114,8 @@ struct SaveResult {
 // Saves the correction in one transaction: the serial of the order and of its return-ledger
 // rows (when a new one is given, under the serial's lock row, refused when an open order
 // took it meanwhile), the active entry sheet (updated, or inserted with everything filled)
-// and, for an IBM customer, the sheet's IBM block. Nothing is written on a refusal.
+// and, for an IBM customer, the sheet's IBM block. Refused when another workstation saved
+// the sheet or the serial since the order was shown. Nothing is written on a refusal.
 SaveResult save(const Correction& c);
 
 } // namespace entrysheet

@@ -905,6 +905,12 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_DADOS() {
         for (ui::CheckBox* c : {CHKRECEBIDA, CHKDIVERGENTE, CHKINTERMITENTE, CHKSOLIDO}) c->setValueQuiet(0);
         clearOptions({OPTINTERMITENTE, OPTFIXO});
         clearOptions({OPTBOA, OPTRUIM});
+        // Read before what is shown: a save in between makes this one's save refused, never lost.
+        m_loadedSheet.clear();
+        if (ok) {
+            shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+            m_loadedSheet = entrysheet::storedSheet(nr);
+        }
         if (!ok || !osheader::load(this, osheader::entrySheet(), nr)) {
             if (!ok) {
                 ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
@@ -1052,6 +1058,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BTSALVAR_Click() {
         if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
         entrysheet::Correction c;
         c.nrOs = LBLOS->Caption().toLongLong();
+        c.loadedSheet = m_loadedSheet;
         c.rmr = cap(QStringLiteral("LBLRMR"));
         c.serial = TXTSERIE->text();
         c.shownSerial = cap(QStringLiteral("LBLSERIE"));

@@ -163,4 +163,5 @@ private:
     void showEntryTab(int tab);
     QStringList accessoryAnswers() const;
     QList<ui::Label*> m_values;
+    QString m_loadedSheet;   // the entry sheet as stored when the order was shown
 };

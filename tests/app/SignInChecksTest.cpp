@@ -185,20 +185,29 @@ TEST_F(SignInChecksTest, RepeatedFailuresWaitLongerEachTime) {
         EXPECT_TRUE(retryAfter(QStringLiteral("TESTE"), pc, t0.addSecs(c.wait - 1).addMSecs(999))) << c.failures;
         EXPECT_FALSE(retryAfter(QStringLiteral("TESTE"), pc, t0.addSecs(c.wait))) << c.failures;
     }
-    // Another name, another computer, and the name as typed: each its own count.
+    // The name in another case is the same name, as sign-in takes it: its count, its clearing.
+    EXPECT_TRUE(retryAfter(QStringLiteral("teste"), pc, t0.addMSecs(999)));
+    EXPECT_TRUE(retryAfter(QStringLiteral("TeStE"), pc, t0.addMSecs(999)));
+    // Another name, another computer, and the name with another letter: each its own count.
     EXPECT_FALSE(retryAfter(QStringLiteral("TESTE"), QStringLiteral("ESTACAO07"), t0));
     EXPECT_FALSE(retryAfter(QStringLiteral("TESTE "), pc, t0));
     EXPECT_FALSE(retryAfter(QStringLiteral("TÉSTE"), pc, t0));
     EXPECT_EQ(waitMessage(t0.addSecs(30), t0.addMSecs(400)),
               QStringLiteral("MUITAS TENTATIVAS DE ACESSO SEM SUCESSO COM ESTE USUARIO NESTE COMPUTADOR. AGUARDE E TENTE NOVAMENTE "
                              "A PARTIR DAS 09:30:30 (EM 30 SEGUNDOS)"));
-    clearFailures(QStringLiteral("TESTE"), pc);
+    clearFailures(QStringLiteral("Teste"), pc);
     EXPECT_FALSE(retryAfter(QStringLiteral("TESTE"), pc, t0));
+    // Failures typed in several cases add up under the one name.
+    for (const char* typed : {"teste", "Teste", "tEsTe", "TESTe"}) recordFailure(QString::fromUtf8(typed), pc, t0);
+    EXPECT_FALSE(retryAfter(QStringLiteral("TESTE"), pc, t0));
+    recordFailure(QStringLiteral("TESTE"), pc, t0);
+    EXPECT_TRUE(retryAfter(QStringLiteral("teste"), pc, t0.addMSecs(999)));
+    clearFailures(QStringLiteral("TESTE"), pc);
     // The record stays for the support console.
     EXPECT_EQ(count(QStringLiteral("VANTORIS_LOG"), QStringLiteral("VANTORIS_LOG_FALHA"),
                     QStringLiteral("USUARIO = 'TESTE' AND COMPUTADOR = 'ESTACAO01' AND DT_EM = '%1' AND HR_EM = '09:30:00' "
                                    "AND SIT_REG = 'F'").arg(isoToday())),
-              40);
+              45);
 }
 
 } // namespace

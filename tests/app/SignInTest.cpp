@@ -8,6 +8,9 @@
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <memory>
 
 using namespace testing_support;
@@ -448,6 +451,34 @@ TEST_F(SignInTest, RepeatedFailuresMakeTheNextAttemptWaitAndASuccessResets) {
     EXPECT_TRUE(mainShown());
     EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG_FALHA"), QStringLiteral("SIT_REG = 'E'")), 0);
     EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG_FALHA"), QStringLiteral("SIT_REG = 'F'")), 6);
+}
+
+// Sign-in takes the name whatever its case, and so does the count of failures: another case is
+// no new five tries. A pasted name is upper-cased as a typed one is.
+TEST_F(SignInTest, FailuresCountUnderTheNameWhateverItsCaseAndAPastedNameIsUpperCased) {
+    const QDateTime t0(today(), QTime(10, 0, 0));
+    ui->setNow(t0);
+    for (const char* typed : {"teste", "Teste", "tEsTe", "TESTe", "TESTE"}) signIn(QString::fromUtf8(typed), QStringLiteral("errada"));
+    EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG_FALHA"), QStringLiteral("SIT_REG = 'E' AND USUARIO = 'TESTE'")), 5);
+    for (const char* typed : {"tesTE", "TESTE"}) {
+        ui->clear();
+        signIn(QString::fromUtf8(typed), QStringLiteral("1234"));
+        EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("MUITAS TENTATIVAS"))) << typed << ": " << ui->last().text.toStdString();
+        EXPECT_FALSE(mainShown());
+    }
+    // Once the wait is over, a success in any case closes the one count.
+    ui->setNow(t0.addSecs(2));
+    ui->clear();
+    auto& d = dialog();
+    d.TXTUSUARIO->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("teste"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    QApplication::sendEvent(d.TXTUSUARIO, &paste);
+    EXPECT_EQ(d.TXTUSUARIO->Text(), QStringLiteral("TESTE"));
+    d.TXTSENHA->setText(QStringLiteral("1234"));
+    d.BtOK_Click();
+    EXPECT_TRUE(mainShown()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG_FALHA"), QStringLiteral("SIT_REG = 'E'")), 0);
 }
 
 // Unknown names are recorded as typed and held back like known ones; a refusal for the

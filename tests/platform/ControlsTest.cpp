@@ -2,10 +2,12 @@
 #include "platform/Form.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MonthView.h"
+#include "platform/MultiLineTextBox.h"
 #include "platform/PopupMenu.h"
 #include "platform/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "platform/TabStrip.h"
+#include "platform/TextArea.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -155,6 +157,29 @@ TEST_F(ControlsTest, ASelectionListTakesNoPaste) {
     ui::ComboBox typed(QStringLiteral("CMBBUSCA"), &form, true);
     pasteInto(typed.lineEdit());
     EXPECT_EQ(typed.Text(), QStringLiteral("COLADO"));
+}
+
+// No text box holds a NUL, however it arrives: a one-line box refuses a paste holding one, as
+// it refuses any paste with a character it would not take typed; a text set by the program and
+// a paste into a box of several lines keep the rest.
+TEST_F(ControlsTest, ATextBoxRefusesTheNulCharacter) {
+    const QString withNul = QStringLiteral("AB") + QChar(0) + QStringLiteral("CD") + QChar(0);
+    ui::TextBox line(QStringLiteral("TXTLINHA"), &form);
+    ui::MultiLineTextBox lines(QStringLiteral("TXTLINHAS"), &form);
+    ui::TextArea area(QStringLiteral("TXTAREA"), &form, 10);
+    ui::sendKeys(&line, QStringLiteral("X") + QChar(0) + QStringLiteral("Y"));
+    EXPECT_EQ(line.Text(), QStringLiteral("XY"));
+    QApplication::clipboard()->setText(withNul);
+    for (QWidget* w : std::initializer_list<QWidget*>{&line, &lines, &area}) pasteInto(w);
+    EXPECT_EQ(line.Text(), QStringLiteral("XY"));
+    EXPECT_EQ(lines.Text(), QStringLiteral("ABCD"));
+    EXPECT_EQ(area.Text(), QStringLiteral("ABCD"));
+    line.setText(withNul);
+    lines.setText_(withNul);
+    area.setText(withNul + withNul + withNul);
+    EXPECT_EQ(line.Text(), QStringLiteral("ABCD"));
+    EXPECT_EQ(lines.Text(), QStringLiteral("ABCD"));
+    EXPECT_EQ(area.Text(), QStringLiteral("ABCDABCDAB"));   // its limit counts the characters kept
 }
 
 // A digits-only box refuses a pasted text with a letter, whole, and takes one of digits.

@@ -201,13 +201,21 @@ TEST_F(OutgoingInvoiceTest, TheClosingWritesTheDocumentAndItsHeaderTotalsAreTheI
     EXPECT_EQ(at("SPK", "NR_FISCAL = 290002", "FISCAL_ARQLF"), QStringLiteral("501"));
 }
 
-TEST_F(OutgoingInvoiceTest, ASecondClosingWritesNothingMore) {
+TEST_F(OutgoingInvoiceTest, ASecondClosingIsToldTheDocumentWasWrittenAndWritesNothingMore) {
     close(r);
     const QString before = one(V, "SELECT GROUP_CONCAT(CONCAT_WS('|', IDpRNF, Item, vBC_ICMS, infAdProd) ORDER BY IDpRNF) FROM FISCAL_ARQLF_RELNOTA").toString();
     RmxRecord again = record();
     again.LBLIBM = QStringLiteral("S");   // the customer text too goes with the first closing only
     again.LBLOFE = QStringLiteral("42");
-    close(again);
+    again.LBLvTotPROD = Money::fromUnits(1);
+    {
+        invoice::readCommitted();
+        db::Transaction tx;
+        const Written w = invoice::writeOutgoingDocument(again);
+        ASSERT_FALSE(w.ok());
+        EXPECT_EQ(w.refused->text, QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO"));
+        EXPECT_EQ(w.rows, 0);
+    }
     EXPECT_EQ(items(), 7);
     EXPECT_EQ(count(V, "fiscal_arqlf_dadosad"), 1);
     EXPECT_EQ(at("cDAF", "NR_FISCAL = 290001", "fiscal_arqlf_dadosad"), QStringLiteral("290001"));
@@ -284,6 +292,12 @@ TEST_F(OutgoingInvoiceTest, TheHeaderWritesEveryTotalZeroIncludedAndOnlyTheStatu
     // A sale gets neither additional data nor item rows.
     EXPECT_EQ(items(), 0);
     EXPECT_EQ(count(V, "fiscal_arqlf_dadosad"), 0);
+    // Written once: a second writing is told so.
+    RmxRecord twice = sale;
+    twice.LBLSPK_NEW = QStringLiteral("502");
+    const Written again = invoice::writeOutgoingDocument(twice);
+    ASSERT_FALSE(again.ok());
+    EXPECT_EQ(again.refused->text, QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO"));
 
     // Without a status only the totals are written; the status stays.
     r.LBLSPK_NEW.clear();
@@ -436,8 +450,8 @@ TEST_F(OutgoingInvoiceTest, TwoWorkstationsWritingOneDocumentsAdditionalDataLeav
     sql(V, QStringLiteral("INSERT INTO fiscal_arqlf_dadosad (NR_FISCAL, cDAF, SIT_REG) VALUES (290001, 0, 'X')"));
 }
 
-TEST_F(OutgoingInvoiceTest, TwoWorkstationsClosingOneDocumentWriteItOnce) {
-    std::atomic<int> ready{0}, failed{0}, refused{0};
+TEST_F(OutgoingInvoiceTest, TwoWorkstationsClosingOneDocumentWriteItOnceAndTheSecondIsTold) {
+    std::atomic<int> ready{0}, failed{0}, refused{0}, toldWritten{0};
     auto station = [&]() {
         RmxRecord x = r;
         ++ready;
@@ -447,8 +461,13 @@ TEST_F(OutgoingInvoiceTest, TwoWorkstationsClosingOneDocumentWriteItOnce) {
             db::Transaction tx;
             const Written first = invoice::writeOutgoingDocument(x);
             const Written second = first.ok() ? invoice::storeItemTotals(x) : first;
-            if (second.ok()) tx.commit();
-            else ++refused;
+            if (second.ok()) {
+                tx.commit();
+            } else {
+                ++refused;
+                if (second.refused->text == QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO")) ++toldWritten;
+                else ADD_FAILURE() << second.refused->text.toStdString();
+            }
         } catch (...) {
             db::rollbackAll();
             ++failed;
@@ -459,7 +478,8 @@ TEST_F(OutgoingInvoiceTest, TwoWorkstationsClosingOneDocumentWriteItOnce) {
     t1.join();
     t2.join();
     EXPECT_EQ(failed.load(), 0);
-    EXPECT_EQ(refused.load(), 0);
+    EXPECT_EQ(refused.load(), 1);
+    EXPECT_EQ(toldWritten.load(), 1);
     EXPECT_EQ(items(), 7);
     EXPECT_EQ(one(V, "SELECT COUNT(DISTINCT Item) FROM FISCAL_ARQLF_RELNOTA").toInt(), 7);
     EXPECT_EQ(count(V, "fiscal_arqlf_dadosad"), 1);

@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "platform/Ui.h"
+#include "protocols/rme/RmeWriters.h"
 #include "protocols/rme/VIZOR_FRMPSS_RME.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
@@ -155,6 +156,29 @@ TEST_F(RmeActionsTest, QualityControlReceivesOrRefusesAnRmeOfItsQueue) {
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', CF_RNCP, sRNCP, OBS_RNCP, SPK) FROM VIZOR_RME_POSICAO WHERE RME = 270103")),
               QStringLiteral("1|1|TAMPA AMASSADA|439"));
     EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+}
+
+TEST_F(RmeActionsTest, AnRmeRefusedElsewhereWhileShownIsNotReceived) {
+    Screen& s = step(kReceive);
+    s.GRIDDADOS->clickCell(rowOf(s.GRIDDADOS, 0, QStringLiteral("270103")), 0);
+    ASSERT_EQ(s.state(), QStringLiteral("CONCLUIR")) << why().toStdString();
+    s.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
+    // Meanwhile another workstation refuses it (the status stays).
+    RmeStep other;
+    other.LBLPRC = QStringLiteral("97605");
+    other.LBLPKE = QStringLiteral("5950");
+    other.LBLCUS = QStringLiteral("1");
+    other.LBLRME = QStringLiteral("270103");
+    other.LBLSPK = QStringLiteral("439");
+    other.LBLsRNCP = QStringLiteral("1");
+    other.LBLSIT_RNCP = QStringLiteral("2");
+    ASSERT_TRUE(rme::RECUSAR(other).ok);
+    ui->clear();
+    s.BTLIBERAR->click();
+    EXPECT_TRUE(why().contains(QStringLiteral("O RME 270103 FOI ALTERADO POR OUTRA ESTAÇÃO"))) << why().toStdString();
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(DT_LDP, 'null'), SPK) FROM VIZOR_RME_POSICAO WHERE RME = 270103")), QStringLiteral("null|439"));
+    EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = 270103")), QStringLiteral("439"));
 }
 
 TEST_F(RmeActionsTest, TheReversalModeReversesOnYesAndWritesNothingOnNo) {

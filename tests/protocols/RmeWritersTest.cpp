@@ -710,6 +710,79 @@ TEST_F(RmeWritersTest, TwoWorkstationsCreateDistinctRmesAndTakeEachUnitOnce) {
     }
 }
 
+// One RME received at one workstation and refused at another, both shown it unmoved: one
+// decision stays, the other workstation is told the RME moved and writes nothing.
+TEST_F(RmeWritersTest, AnRmeReleasedAtOneWorkstationAndRefusedAtAnotherKeepsOneDecision) {
+    auto reset = [this] {
+        sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 439 WHERE RME = 270103"));
+        sql(V, QStringLiteral("UPDATE VIZOR_RME_RELDADOS SET SPK = 439 WHERE RME = 270103"));
+        sql(V, QStringLiteral("UPDATE VIZOR_RME_POSICAO SET SPK = 439, CF_LDP = NULL, DT_LDP = NULL, HR_LDP = NULL, OBS_LDP = NULL, SIT_LDP = NULL,"
+                              " CF_RNCP = NULL, DT_RNCP = NULL, HR_RNCP = NULL, OBS_RNCP = NULL, SIT_RNCP = NULL, sRNCP = NULL WHERE RME = 270103"));
+    };
+    auto release = [] {
+        RmeStep s = shown("97605", "5950", 270103, "2", "439");
+        s.LBLSIT_LDP = QStringLiteral("1");
+        s.TXTOBS_LDP = QStringLiteral("RECEBIDO");
+        return s;
+    };
+    auto refusal = [] {
+        RmeStep s = shown("97605", "5950", 270103, "2", "439");
+        s.LBLSIT_LDP = QStringLiteral("2");
+        s.LBLsRNCP = QStringLiteral("1");
+        s.LBLSIT_RNCP = QStringLiteral("2");
+        s.TXTOBS_RNCP = QStringLiteral("TAMPA AMASSADA");
+        return s;
+    };
+    // The decisions on the stage row and the header's status: "LDP|451" or "RNCP|439".
+    auto decision = [this] {
+        return q(QStringLiteral("SELECT CONCAT_WS('|', CONCAT_WS('+', IF(P.DT_LDP IS NULL, NULL, 'LDP'), IF(P.DT_RNCP IS NULL, NULL, 'RNCP')), H.SPK)"
+                                " FROM VIZOR_RME_POSICAO P JOIN VIZOR_RME H ON H.RME = P.RME WHERE P.RME = 270103"));
+    };
+    auto toldMoved = [](const rme::Outcome& o) {
+        return !o.ok && o.moved && o.text.contains(QStringLiteral("FOI ALTERADO POR OUTRA ESTAÇÃO")) && o.text.contains(QStringLiteral("NADA FOI GRAVADO"));
+    };
+
+    // In turn: the second workstation acts on what it was shown before the first wrote.
+    for (const bool releaseFirst : {true, false}) {
+        reset();
+        RmeStep a = release(), b = refusal();
+        const rme::Outcome first = releaseFirst ? rme::LIBERAR(a) : rme::RECUSAR(b);
+        const rme::Outcome second = releaseFirst ? rme::RECUSAR(b) : rme::LIBERAR(a);
+        ASSERT_TRUE(first.ok) << first.text.toStdString();
+        EXPECT_TRUE(toldMoved(second)) << releaseFirst << ": " << second.text.toStdString();
+        EXPECT_EQ(decision(), releaseFirst ? QStringLiteral("LDP|451") : QStringLiteral("RNCP|439"));
+        EXPECT_EQ(spk("VIZOR_RME_RELDADOS", "RME", 270103), releaseFirst ? QStringLiteral("451") : QStringLiteral("439"));
+    }
+    // Shown refused, the RME is received where refused RMEs are: the expedition's step 217.
+    {
+        RmeStep back = shown("97603", "217", 270103, "2", "439");
+        back.LBLSIT_LDP = QStringLiteral("1");
+        back.refusedWhenShown = true;
+        const rme::Outcome o = rme::LIBERAR(back);
+        EXPECT_TRUE(o.ok) << o.text.toStdString();
+        EXPECT_EQ(decision(), QStringLiteral("LDP+RNCP|439"));
+    }
+    // At once, five rounds.
+    for (int round = 0; round < 5; ++round) {
+        reset();
+        std::atomic<int> done{0}, refused{0};
+        std::atomic<int> moved{0};
+        race([&](int me) {
+            // The workstation that starts first takes turns between the two decisions.
+            const bool releases = (me + round) % 2 == 0;
+            RmeStep s = releases ? release() : refusal();
+            const rme::Outcome o = releases ? rme::LIBERAR(s) : rme::RECUSAR(s);
+            if (toldMoved(o)) ++moved;
+            return o;
+        }, done, refused);
+        EXPECT_EQ(done.load(), 1) << "round " << round;
+        EXPECT_EQ(refused.load(), 1) << "round " << round;
+        EXPECT_EQ(moved.load(), refused.load()) << "round " << round;
+        const QString d = decision();
+        EXPECT_TRUE(d == QLatin1String("LDP|451") || d == QLatin1String("RNCP|439")) << "round " << round << ": " << d.toStdString();
+    }
+}
+
 TEST_F(RmeWritersTest, AReleaseNeverWaitsForAnotherRmesOpenStep) {
     // Another workstation holds RME 270101 mid-step: its header, items, stage and units.
     const QString db = dbName(V);

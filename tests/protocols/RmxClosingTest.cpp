@@ -185,7 +185,9 @@ TEST_F(RmxClosingTest, PaymentOperationChoosesCollectionOrPendingItem) {
     const Case cases[] = {{"1", "2", "3", 2, 0, 2}, {"7", "2", "3", 2, 0, 0}, {"3", "2", "1", 1, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opfi);
-        sql(V, QStringLiteral("UPDATE VIZOR_RMX SET SPK = 501 WHERE RMX = 290001; DELETE FROM fatlog_fatfiscal WHERE NR_FISCAL = 290001;"));
+        // Each case closes the RMX and its document afresh.
+        sql(V, QStringLiteral("UPDATE VIZOR_RMX SET SPK = 501 WHERE RMX = 290001; DELETE FROM fatlog_fatfiscal WHERE NR_FISCAL = 290001;"
+                              " DELETE FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 290001; DELETE FROM fiscal_arqlf_dadosad WHERE NR_FISCAL = 290001;"));
         Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "290001");
         RmxRecord r = billed(s);
         r.LBLOpfi = QString::fromLatin1(c.opfi);

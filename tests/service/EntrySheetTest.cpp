@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -536,6 +537,10 @@ TEST_F(EntrySheetTest, TwoWorkstationsGivingOneSerialToTwoOrders) {
             c.nrOs = order;
             c.serial = serial;
             c.shownSerial = QStringLiteral("SN-%1").arg(order);
+            {
+                db::ConnectionScope conn(V);
+                c.loadedSheet = entrysheet::storedSheet(order);
+            }
             ++ready;
             while (ready < 2) std::this_thread::yield();
             try {
@@ -555,6 +560,83 @@ TEST_F(EntrySheetTest, TwoWorkstationsGivingOneSerialToTwoOrders) {
         EXPECT_EQ(refused.load(), 1) << round;
         EXPECT_EQ(count(V, QStringLiteral("OS"), QStringLiteral("SERIE_PECA = '%1'").arg(serial)), 1);
         sql(V, QStringLiteral("UPDATE OS SET SERIE_PECA = CONCAT('SN-', NR_OS) WHERE NR_OS IN (200002, 200003)"));
+    }
+}
+
+// Two workstations shown one order's sheet save it: the first is kept, the second is told the
+// sheet changed and writes nothing; the screen says so and keeps the correction open.
+TEST_F(EntrySheetTest, TwoWorkstationsSavingOneSheetKeepTheFirstAndTellTheSecond) {
+    const QString kMoved = QStringLiteral("O REGISTRO DA FICHA DE ENTRADA DA OS 200001 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO"
+                                          " - NADA FOI GRAVADO");
+    auto loaded = [](const QString& observation) {
+        entrysheet::Correction c;
+        c.nrOs = 200001;
+        {
+            db::ConnectionScope conn(V);
+            c.loadedSheet = entrysheet::storedSheet(c.nrOs);
+        }
+        c.observation = observation;
+        c.party = QStringLiteral("1");
+        return c;
+    };
+    auto observation = [this] { return row(QStringLiteral("OS_FICHAENTRADA"), {"OBS_FENTRADA"}, "NRFE = 200001").value(0); };
+
+    // In turn, both shown the sheet before either saved; then a serial given meanwhile.
+    {
+        const entrysheet::Correction a = loaded(QStringLiteral("DA ESTACAO A")), b = loaded(QStringLiteral("DA ESTACAO B"));
+        EXPECT_EQ(entrysheet::save(a).refusal, QString());
+        EXPECT_EQ(entrysheet::save(b).refusal, kMoved);
+        EXPECT_EQ(observation(), QStringLiteral("DA ESTACAO A"));
+        entrysheet::Correction serial = loaded(QStringLiteral("DA ESTACAO A"));
+        serial.serial = serial.shownSerial = one(V, QStringLiteral("SELECT SERIE_PECA FROM OS WHERE NR_OS = 200001")).toString();
+        sql(V, QStringLiteral("UPDATE OS SET SERIE_PECA = 'SN-OUTRA-ESTACAO' WHERE NR_OS = 200001"));
+        EXPECT_EQ(entrysheet::save(serial).refusal, kMoved);
+        EXPECT_EQ(row(QStringLiteral("OS"), {"SERIE_PECA"}, "NR_OS = 200001"), QStringList{"SN-OUTRA-ESTACAO"});
+    }
+    // The screen: another workstation saves while the correction is open.
+    {
+        Sheet& f = correcting(QStringLiteral("200001"));
+        answerAll(f);
+        f.TXTOBSERVENTRADA->setText_(QStringLiteral("DA TELA"));
+        ASSERT_EQ(entrysheet::save(loaded(QStringLiteral("DE OUTRA ESTACAO"))).refusal, QString());
+        const QString before = snapshot();
+        ui->clear();
+        f.BTSALVAR->click();
+        EXPECT_EQ(ui->texts(), QStringList{kMoved});
+        EXPECT_EQ(f.state(), QStringLiteral("ENCERRAR"));
+        EXPECT_EQ(snapshot(), before);
+    }
+    // At once, five rounds: one saved, one told, the stored text the saved one's.
+    for (int round = 0; round < 5; ++round) {
+        std::atomic<int> ready{0}, saved{0}, moved{0};
+        QString winner;
+        std::mutex m;
+        auto station = [&](const QString& text) {
+            const entrysheet::Correction c = loaded(text);
+            ++ready;
+            while (ready < 2) std::this_thread::yield();
+            try {
+                const entrysheet::SaveResult r = entrysheet::save(c);
+                if (r.refusal.isEmpty()) {
+                    ++saved;
+                    const std::lock_guard<std::mutex> g(m);
+                    winner = text;
+                } else if (r.refusal == kMoved) {
+                    ++moved;
+                }
+            } catch (const std::exception& e) {
+                db::rollbackAll();
+                ADD_FAILURE() << e.what();
+            }
+            db::resetConnections();
+        };
+        // Each loads before the other saves: the loads happen before the start line.
+        std::thread a(station, QStringLiteral("RODADA %1 A").arg(round)), b(station, QStringLiteral("RODADA %1 B").arg(round));
+        a.join();
+        b.join();
+        EXPECT_EQ(saved.load(), 1) << round;
+        EXPECT_EQ(moved.load(), 1) << round;
+        EXPECT_EQ(observation(), winner) << round;
     }
 }
 
