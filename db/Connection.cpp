@@ -57,6 +57,11 @@ struct PurposeFile {
     quint64 linkGeneration = 0;
 };
 
+// Set when the thread's state is gone (its thread-local destructors ran): calls from later
+// destructors (static objects at exit) find nothing left to release. A plain flag, so it
+// outlives the state.
+thread_local bool t_stateEnded = false;
+
 struct ThreadState {
     IniValues values;                              // kept from the last call, of any purpose
     std::string folderEnv;                         // the settings folder the paths were built for
@@ -69,7 +74,10 @@ struct ThreadState {
     quint64 statements = 0;
     quint64 generation = 1;
     quint64 serial = 0;
-    ~ThreadState() { clearPool(); }
+    ~ThreadState() {
+        clearPool();
+        t_stateEnded = true;
+    }
     void clearPool() {
         txs.clear();
         current = Current{};
@@ -80,6 +88,7 @@ struct ThreadState {
 };
 
 ThreadState& state() {
+    if (t_stateEnded) qFatal("database connections used after their thread's state was released");
     thread_local ThreadState s;
     return s;
 }
@@ -328,6 +337,7 @@ QString purposeOf(const QString& purposeName) {
     return f ? f->path : QString();
 }
 
+bool stateEnded() { return t_stateEnded; }
 Current& current() { return state().current; }
 quint64 generation() { return state().generation; }
 std::vector<TxRecord>& transactions() { return state().txs; }
@@ -524,6 +534,7 @@ double CONVERTER_TEXTO_VALOR(const QString& text) {
 void setStatementTimeout(int seconds) { g_statementTimeout = seconds > 0 ? seconds : 60; }
 
 void resetConnections() {
+    if (detail::stateEnded()) return;   // the thread's connections were closed with it
     auto& st = state();
     st.clearPool();
     st.files.clear();

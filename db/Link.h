@@ -88,6 +88,8 @@ struct TxRecord {
 // The purpose identity of a call: two purpose names that read one INI file are one purpose.
 QString purposeOf(const QString& purposeName);
 
+// The thread's connections were released with its thread-local state: nothing is left.
+bool stateEnded();
 Current& current();
 quint64 generation();   // changes when the pool is emptied: saved links are gone
 std::vector<TxRecord>& transactions();

@@ -514,12 +514,13 @@ void Transaction::commit() {
 }
 
 void rollbackAll() {
+    if (detail::stateEnded()) return;
     auto all = std::move(detail::transactions());
     detail::transactions().clear();
     for (auto& t : all) rollbackOn(*t.link);
 }
 
-bool inTransaction() { return !detail::transactions().empty(); }
+bool inTransaction() { return !detail::stateEnded() && !detail::transactions().empty(); }
 
 bool currentInTransaction() {
     const detail::Current& c = detail::current();

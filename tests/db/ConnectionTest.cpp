@@ -166,6 +166,29 @@ TEST_F(ConnectionTest, NewRowReturnsItsOwnKeyUnderConcurrentInserts) {
     EXPECT_EQ(all.size(), 100u);
 }
 
+// A thread (or, at exit, the program) may release its databases from a destructor that runs
+// after the thread's own connections went: the release finds nothing left and touches nothing.
+TEST_F(ConnectionTest, ReleasingAfterTheThreadsConnectionsWentTouchesNothing) {
+    struct LateRelease {
+        bool armed = false;
+        ~LateRelease() {
+            if (!armed) return;
+            db::rollbackAll();
+            db::resetConnections();
+            EXPECT_FALSE(db::inTransaction());
+        }
+    };
+    std::thread t([] {
+        // Made before the connections, so destroyed after them.
+        thread_local LateRelease late;
+        late.armed = true;
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS_DOC"));
+        EXPECT_EQ(db::scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    });
+    t.join();
+}
+
 TEST(ConversionTest, ConverterTextoValor) {
     struct Case { const char* in; double out; };
     const Case cases[] = {

@@ -753,8 +753,23 @@ TEST_F(RmeWritersTest, AnRmeReleasedAtOneWorkstationAndRefusedAtAnotherKeepsOneD
         EXPECT_EQ(decision(), releaseFirst ? QStringLiteral("LDP|451") : QStringLiteral("RNCP|439"));
         EXPECT_EQ(spk("VIZOR_RME_RELDADOS", "RME", 270103), releaseFirst ? QStringLiteral("451") : QStringLiteral("439"));
     }
+    // A release that gives no status (the expedition's step 217) still keeps a refusal out.
+    {
+        reset();
+        RmeStep a = shown("97603", "217", 270103, "2", "439"), b = refusal();
+        a.LBLSIT_LDP = QStringLiteral("1");
+        b.LBLPRC = QStringLiteral("97603");
+        b.LBLPKE = QStringLiteral("217");
+        ASSERT_TRUE(rme::LIBERAR(a).ok);
+        const rme::Outcome late = rme::RECUSAR(b);
+        EXPECT_TRUE(toldMoved(late)) << late.text.toStdString();
+        EXPECT_EQ(decision(), QStringLiteral("LDP|439"));
+    }
     // Shown refused, the RME is received where refused RMEs are: the expedition's step 217.
     {
+        reset();
+        RmeStep refused = refusal();
+        ASSERT_TRUE(rme::RECUSAR(refused).ok);
         RmeStep back = shown("97603", "217", 270103, "2", "439");
         back.LBLSIT_LDP = QStringLiteral("1");
         back.refusedWhenShown = true;
