@@ -14,7 +14,7 @@ const QString kMain = QStringLiteral("VANTORIS");
 bool contractAccount(qint64 ccsp) { return ccsp == 17 || ccsp == 18 || ccsp == 19; }
 
 // A price column of the first matching row; a missing row and a null price are no price.
-Money price(const QString& sql, const db::Params& params) { return Money::orZero(db::scalar(sql, params)); }
+Money price(const QString& sql, const db::Params& params) { return Money::orZero(db::scalarField(sql, params)); }
 
 Money contractPrice(const QString& column, qint64 ccsp, qint64 codprod) {
     return price(QStringLiteral("SELECT CAST(%1 AS CHAR) FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND CCSP = ? AND CODPROD = ? LIMIT 1").arg(column), {ccsp, codprod});
@@ -66,7 +66,7 @@ Money CALCULAR_CUSTO_HORA_TECNICA(qint64 technician, qint64 nrOs) {
         shared::ConnectionScope conn(QStringLiteral("PELUMA"));
         db::Recordset rs(QStringLiteral("SELECT CAST(vHTecnica AS CHAR) AS vHTecnica, IDhtc FROM PELUMA_REVZIVEZUVA WHERE cRSS = ? LIMIT 1"), {company});
         if (!rs.EOF_()) {
-            rate = Money::orZero(rs[QStringLiteral("vHTecnica")].value());
+            rate = Money::orZero(rs[QStringLiteral("vHTecnica")]);
             if (!rs[QStringLiteral("IDhtc")].isNull()) choice = rs[QStringLiteral("IDhtc")].toLong();
         }
     }
@@ -94,7 +94,7 @@ Money technicianCost(const QDate& period, std::optional<qint64> technician) {
         sql += QStringLiteral(" AND CRS = ?");
         p << *technician;
     }
-    return Money::orZero(db::scalar(sql, p));
+    return Money::orZero(db::scalarField(sql, p));
 }
 
 } // namespace
@@ -110,8 +110,8 @@ Money CALCULAR_CUSTO_PECAS_OS(qint64 nrOs) {
                      {nrOs});
     Money total;
     for (; !rs.EOF_(); rs.MoveNext()) {
-        const auto cost = Money::fromVariant(rs[QStringLiteral("vCPECA")].value());
-        const auto qty = Money::fromVariant(rs[QStringLiteral("QTDE")].value());
+        const auto cost = Money::fromField(rs[QStringLiteral("vCPECA")]);
+        const auto qty = Money::fromField(rs[QStringLiteral("QTDE")]);
         if (cost && qty) total += cost->times(*qty);
     }
     return total;

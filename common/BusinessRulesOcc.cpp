@@ -11,29 +11,44 @@ using namespace rules;
 namespace {
 
 const QString kMain = QStringLiteral("VANTORIS");
-const QString kOccNaoCadastrada = QStringLiteral("A ORDEM DE COMPRA DIGITADA ,NÃO ESTA CADASTRADA ,POR FAVOR VERIFIQUE O NR DIGITADO SE ESTIVER CORRETO,"
-                                                 "PROVIDENCIE O CADASTRO DA OCC");
 constexpr int kLivre = 736;
 constexpr int kReservada = 739;
 
-} // namespace
-
-qint64 LASTREAR_OCC_OS(const QString& /*kind*/, qint64 customer, qint64 family, qint64 nrOs) {
-    shared::ConnectionScope conn(kMain);
+qint64 lineHeldBy(qint64 nrOs) {
     const QVariant held = db::scalar(QStringLiteral("SELECT IDocc FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY IDocc LIMIT 1"),
                                      {nrOs});
-    if (!held.isNull()) return held.toLongLong();
+    return held.isNull() ? 0 : held.toLongLong();
+}
 
-    // Free lines of the family, only from the active orders of this customer's contracts
-    // (the customer is the head office, or the party itself when it has none).
-    db::Recordset free(QStringLiteral("SELECT D.IDocc FROM FIN_OCC B "
-                                      "JOIN adm_contrato C ON C.NR_CTRATO = B.NR_CTRATO AND C.SIT_REG = 'E' "
-                                      "JOIN fin_occ_arqpedido_detalhe D ON D.NR_OCC = B.NR_OCC "
-                                      "LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK "
-                                      "WHERE B.SIT_REG = 'E' AND (C.CMZ = ? OR C.CRS = ?) AND D.SIT_REG = 'E' AND D.cFamProd = ? AND D.SPK = ? "
-                                      "ORDER BY D.IDocc"),
-                       {customer, customer, family, kLivre});
-    for (; !free.EOF_(); free.MoveNext()) {
+// Free lines of the family, only from the active orders of this customer's contracts
+// (the customer is the head office, or the party itself when it has none).
+db::Recordset freeLines(qint64 customer, qint64 family, bool firstOnly) {
+    return db::Recordset(QStringLiteral("SELECT D.IDocc FROM FIN_OCC B "
+                                        "JOIN adm_contrato C ON C.NR_CTRATO = B.NR_CTRATO AND C.SIT_REG = 'E' "
+                                        "JOIN fin_occ_arqpedido_detalhe D ON D.NR_OCC = B.NR_OCC "
+                                        "LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK "
+                                        "WHERE B.SIT_REG = 'E' AND (C.CMZ = ? OR C.CRS = ?) AND D.SIT_REG = 'E' AND D.cFamProd = ? AND D.SPK = ? "
+                                        "ORDER BY D.IDocc") +
+                             (firstOnly ? QStringLiteral(" LIMIT 1") : QString()),
+                         {customer, customer, family, kLivre});
+}
+
+} // namespace
+
+const QString rules::kOccNaoCadastrada = QStringLiteral("A ORDEM DE COMPRA DIGITADA ,NÃO ESTA CADASTRADA ,POR FAVOR VERIFIQUE O NR DIGITADO SE ESTIVER CORRETO,"
+                                                        "PROVIDENCIE O CADASTRO DA OCC");
+
+qint64 OCC_LINHA_DISPONIVEL(qint64 customer, qint64 family, qint64 nrOs) {
+    shared::ConnectionScope conn(kMain);
+    if (const qint64 held = lineHeldBy(nrOs)) return held;
+    db::Recordset free = freeLines(customer, family, true);
+    return free.EOF_() ? 0 : free[QStringLiteral("IDocc")].toLong();
+}
+
+qint64 TOMAR_OCC_OS(qint64 customer, qint64 family, qint64 nrOs) {
+    shared::ConnectionScope conn(kMain);
+    if (const qint64 held = lineHeldBy(nrOs)) return held;
+    for (db::Recordset free = freeLines(customer, family, false); !free.EOF_(); free.MoveNext()) {
         const qint64 id = free[QStringLiteral("IDocc")].toLong();
         // Taken only while still free: another workstation may have reserved it since the read.
         if (db::Execute(QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET SPK = ?, NR_OS = ? WHERE IDocc = ? AND SPK = ? AND SIT_REG = 'E'"),
@@ -50,8 +65,13 @@ qint64 LASTREAR_OCC_OS(const QString& /*kind*/, qint64 customer, qint64 family, 
         }
         return id;
     }
-    ui::MsgBox(kOccNaoCadastrada, ui::vbInformation);
     return 0;
+}
+
+qint64 LASTREAR_OCC_OS(const QString& /*kind*/, qint64 customer, qint64 family, qint64 nrOs) {
+    const qint64 id = TOMAR_OCC_OS(customer, family, nrOs);
+    if (id == 0) ui::MsgBox(kOccNaoCadastrada, ui::vbInformation);
+    return id;
 }
 
 qint64 VERIFICAR_OCC_ITEM(qint64 idocc) {

@@ -128,10 +128,10 @@ Verdict itemQuantitiesVerdict(qint64 nrFiscal, qint64 rmx) {
     for (; !items.EOF_(); items.MoveNext()) {
         if (exempt.contains(textOf(items[QStringLiteral("OP_CTRL")]))) continue;
         const db::Field codprod = items[QStringLiteral("CODPROD")];
-        const Money sum = Money::orZero(db::scalar(
+        const Money sum = Money::orZero(db::scalarField(
             QStringLiteral("SELECT CAST(SUM(QTDE) AS CHAR) FROM VIZOR_RMX_RELDADOS WHERE RMX = ? AND CODPROD = ? AND SIT_REG = 'E'"), {rmx, codprod.value()}));
         const db::Field qcom = items[QStringLiteral("qCom")];
-        const auto q = Money::fromVariant(qcom.value());
+        const auto q = Money::fromField(qcom);
         if (!q || *q == sum) continue;   // no quantity compares with nothing
         return Refusal{QStringLiteral("Esta Prenota Fiscal ,Não Passou Pelo Teste De Validade - Qtde de Registro Relnota # RMX Reldados ,CODPROD >>") +
                            numberText(codprod) + QStringLiteral(" Qtde Relnota >> ") + numberText(qcom) + QStringLiteral("  QTDE RELRMX >") +

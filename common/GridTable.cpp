@@ -33,7 +33,7 @@ std::optional<Money> amount(const db::Field& f) {
         if (const auto m = Money::fromDecimal(t)) return m;
         return std::nullopt;
     }
-    return Money::fromVariant(v);
+    return Money::fromField(f);
 }
 
 QDate dateOf(const db::Field& f) {

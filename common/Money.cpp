@@ -1,4 +1,5 @@
 #include "common/Money.h"
+#include "db/Sql.h"
 #include "platform/RuntimeError.h"
 
 #include <QLocale>
@@ -119,6 +120,15 @@ std::optional<Money> Money::fromVariant(const QVariant& value) {
 }
 
 Money Money::orZero(const QVariant& value) { return fromVariant(value).value_or(Money()); }
+
+std::optional<Money> Money::fromField(const db::Field& field) {
+    if (field.isNull()) return std::nullopt;
+    if (!field.exactText().isEmpty())
+        if (const auto m = fromDecimal(field.exactText())) return m;
+    return fromVariant(field.value());
+}
+
+Money Money::orZero(const db::Field& field) { return fromField(field).value_or(Money()); }
 
 QString Money::toDecimalString() const {
     const Wide r = m_raw;

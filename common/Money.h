@@ -4,6 +4,8 @@
 #include <compare>
 #include <optional>
 
+namespace db { class Field; }
+
 // A money amount: a signed 64-bit count of ten-thousandths (four decimal places).
 // Every conversion into it is brought to the fourth decimal with a half going to the
 // even digit; sums and products are exact, an overflow is a run-time error.
@@ -25,12 +27,16 @@ public:
     static std::optional<Money> fromDecimal(const QString& text);
     // The Brazilian form: "1.234,56", "-1234,5", "12"; points group thousands in threes.
     static std::optional<Money> parse(const QString& text);
-    // A column value: nothing for null; numbers and decimal texts are converted. The driver
-    // hands DECIMAL columns over as doubles: select them as CAST(column AS CHAR) to keep
-    // every digit of a large amount.
+    // A value: nothing for null; numbers and decimal texts are converted. A double keeps
+    // about 15 digits: a database column is read through fromField, never through this.
     static std::optional<Money> fromVariant(const QVariant& value);
     // As fromVariant, with null (and an unreadable text) as 0.
     static Money orZero(const QVariant& value);
+    // A column of a recordset: a DECIMAL column from the digits the server wrote, so every
+    // digit of a large amount is kept; nothing for null.
+    static std::optional<Money> fromField(const db::Field& field);
+    // As fromField, with null (and an unreadable text) as 0.
+    static Money orZero(const db::Field& field);
 
     constexpr qint64 raw() const { return m_raw; }
     constexpr bool isZero() const { return m_raw == 0; }

@@ -65,9 +65,9 @@ QString dateText(const db::Field& f) {
     return d.isValid() ? ddmmyyyy(d) : QString();
 }
 
-QString numberText(const QVariant& v) {
-    if (v.isNull() || !v.isValid()) return QString();
-    const auto m = Money::fromVariant(v);
+namespace {
+
+QString numberText(const std::optional<Money>& m, const QVariant& v) {
     if (!m) return v.toString();
     QString s = m->toDecimalString();
     while (s.endsWith(QLatin1Char('0'))) s.chop(1);
@@ -76,7 +76,17 @@ QString numberText(const QVariant& v) {
     return s;
 }
 
-QString numberText(const db::Field& f) { return numberText(f.value()); }
+} // namespace
+
+QString numberText(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return QString();
+    return numberText(Money::fromVariant(v), v);
+}
+
+QString numberText(const db::Field& f) {
+    if (f.isNull()) return QString();
+    return numberText(Money::fromField(f), f.value());
+}
 
 namespace {
 

@@ -10,7 +10,7 @@ Money rateOf(int cRT, int cTF, const char* column) {
     shared::ConnectionScope c(QStringLiteral("PELUMA"));
     db::Recordset rs(QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND cTF = ? LIMIT 1").arg(QLatin1String(column), table), {cTF});
     if (rs.EOF_()) return Money();
-    return Money::orZero(rs[0].value());
+    return Money::orZero(rs[0]);
 }
 
 } // namespace

@@ -94,6 +94,13 @@ bool PreparedStatement::execute(const Params& params, StatementError& e) {
         m_needsReset = false;
     }
     const unsigned count = mysql_stmt_param_count(m_stmt);
+    // A value too many or too few is a statement that would run other than it was written
+    // (a missing mark drops its value and the condition no longer holds): it is never sent.
+    if (count != unsigned(params.size())) {
+        e.code = CR_PARAMS_NOT_BOUND;
+        e.message = QStringLiteral("A instrução tem %1 marcador(es) de valor e recebeu %2 valor(es): não foi executada").arg(count).arg(params.size());
+        return false;
+    }
     std::vector<MYSQL_BIND> binds(count);
     std::vector<QByteArray> texts;
     std::vector<MYSQL_TIME> times(count);
@@ -101,7 +108,7 @@ bool PreparedStatement::execute(const Params& params, StatementError& e) {
     std::vector<double> reals(count);
     std::vector<my_bool> nulls(count, 1);
     texts.reserve(count);
-    if (count > 0 && count == unsigned(params.size())) {
+    if (count > 0) {
         for (unsigned i = 0; i < count; ++i) {
             const QVariant& v = params[int(i)];
             MYSQL_BIND& b = binds[i];

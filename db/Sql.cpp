@@ -321,6 +321,15 @@ QVariant scalar(const QString& sql, const Params& params) {
     return rows.values.isEmpty() || rows.values.front().isEmpty() ? QVariant() : rows.values.front().front();
 }
 
+Field scalarField(const QString& sql, const Params& params) {
+    detail::Rows rows;
+    run(sql, params, &rows, 1);
+    if (rows.values.isEmpty() || rows.values.front().isEmpty()) return Field();
+    const int e = rows.exactColumn.value(0, -1);
+    if (e >= 0 && !rows.exact.isEmpty()) return Field(rows.values.front().front(), rows.kinds.front(), rows.exact.front()[e]);
+    return Field(rows.values.front().front(), rows.kinds.front());
+}
+
 NewRow& NewRow::set(const QString& column, const QVariant& value) {
     m_cols << column;
     m_vals << value;

@@ -83,6 +83,8 @@ qint64 Execute(const QString& sql, const Params& params = {});
 qint64 lastInsertId();
 // The first column of the first row, or a null value.
 QVariant scalar(const QString& sql, const Params& params = {});
+// The same as a Field, which keeps a decimal column's exact digits (a null Field when there is no row).
+Field scalarField(const QString& sql, const Params& params = {});
 
 // Adds a row: one INSERT of the columns set, every value bound.
 class NewRow {

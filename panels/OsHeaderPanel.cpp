@@ -21,7 +21,7 @@ QString formatted(const db::Field& f, Fmt fmt) {
         const QString t = f.toString();
         return t.left(8);
     }
-    case Fmt::Money: return Money::orZero(f.value()).format(2);   // "1.234,56" on every machine
+    case Fmt::Money: return Money::orZero(f).format(2);   // "1.234,56" on every machine
     }
     return f.toString();
 }

@@ -328,6 +328,11 @@ bool taken(const Sheet& s, const ui::FlexGrid& grid, int row, bool reprint) {
     return false;
 }
 
+bool isDispatchReprint(const Inputs& in) { return in.value(QStringLiteral("LBLPKE")) == QLatin1String("9410"); }
+
+// A taken row without its key uses a number and a line and prints nothing.
+bool hasKey(const Sheet& s, const ui::FlexGrid& grid, int row) { return s.keyColumn < grid.Cols() && !grid.TextMatrix(row, s.keyColumn).isEmpty(); }
+
 void printRow(const Sheet& s, const ui::FlexGrid& grid, int row, qint64 number) {
     ui::Printer& p = ui::printer();
     auto cell = [&](int c) { return c < grid.Cols() ? grid.TextMatrix(row, c) : QString(); };
@@ -365,6 +370,13 @@ QString cellText(const Column& c, const QString& cell) {
     l.cut = c.cut;
     l.sixDigits = c.sixDigits;
     return listing::cellText(l, cell);
+}
+
+int itemRows(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid) {
+    const bool reprint = isDispatchReprint(in);
+    int n = 0;
+    for (int r = 1; r < grid.Rows(); ++r) n += taken(s, grid, r, reprint) && hasKey(s, grid, r);
+    return n;
 }
 
 Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid) {
@@ -414,7 +426,7 @@ Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid
     c.NR_ITEM = 0;
     c.LINHA = kFirstLine;
     // F5: the item loop; the row that passes the last line opens the next page.
-    const bool reprint = in.value(QStringLiteral("LBLPKE")) == QLatin1String("9410");
+    const bool reprint = isDispatchReprint(in);
     for (int r = 1; r < grid.Rows(); ++r) {
         if (!taken(s, grid, r, reprint)) continue;
         ++c.NR_ITEM;
@@ -426,7 +438,7 @@ Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid
             p.NewPage();
             headings(s, s.repeatRule, s.repeatRule);
         }
-        if (s.keyColumn >= grid.Cols() || grid.TextMatrix(r, s.keyColumn).isEmpty()) continue;
+        if (!hasKey(s, grid, r)) continue;
         printRow(s, grid, r, c.NR_ITEM);
     }
     // F6: the end of the list; a page too full for the closing block is padded and closed.

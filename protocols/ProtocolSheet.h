@@ -104,6 +104,9 @@ const QList<Sheet>& sheets();
 // Rows - 1, and ends it (one print job). A printer failure is a run-time error.
 Counters IMPRIMIR_PROTOCOLO(const Sheet& sheet, const Inputs& inputs, const ui::FlexGrid& grid);
 
+// The item rows the member would print from the grid (taken, with their key cell filled).
+int itemRows(const Sheet& sheet, const Inputs& inputs, const ui::FlexGrid& grid);
+
 // A cell as a column prints it: cut, or a six-digit number.
 QString cellText(const Column& column, const QString& cell);
 

@@ -257,9 +257,9 @@ OrderLines CARREGAR_GRIDPEDIDO(ui::Form* rmx) {
                                                " WHERE NR_FISCAL = ? AND SIT_REG = 'E' ORDER BY NR_FAT LIMIT 1"),
                                 {*nrFiscal});
                 if (!b.EOF_()) {
-                    out.service = Money::orZero(b[QStringLiteral("vTotServ")].value());
-                    out.sale = Money::orZero(b[QStringLiteral("vTotVda")].value());
-                    out.billing = Money::orZero(b[QStringLiteral("vTotFAT")].value());
+                    out.service = Money::orZero(b[QStringLiteral("vTotServ")]);
+                    out.sale = Money::orZero(b[QStringLiteral("vTotVda")]);
+                    out.billing = Money::orZero(b[QStringLiteral("vTotFAT")]);
                 }
             }
         }

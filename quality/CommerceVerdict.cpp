@@ -234,20 +234,22 @@ bool GRAVAR_VIZOR_RMR(const QString& rmr) {
         return false;
     }
     openMain();
-    // The RMR closes in one statement that carries both conditions: it still waits for this
-    // inspection, and none of its active items is pending (an item without status is).
+    // The RMR closes in one statement that carries every condition: it still waits for this
+    // inspection, it has active items (one without any was never inspected), and none of them
+    // is pending (an item without status is).
     const qint64 n = db::Execute(QStringLiteral("UPDATE VIZOR_RMR SET SPK = 999, SIT_REG = 'E' WHERE RMR = ? AND SIT_REG = 'E' AND SPK = 440"
+                                                " AND EXISTS (SELECT 1 FROM VIZOR_RMR_RELDADOS I WHERE I.RMR = ? AND I.SIT_REG = 'E')"
                                                 " AND NOT EXISTS (SELECT 1 FROM VIZOR_RMR_RELDADOS I WHERE I.RMR = ? AND I.SIT_REG = 'E'"
                                                 " AND (I.SPK IS NULL OR I.SPK <> 999))"),
-                                 {nr, nr});
+                                 {nr, nr, nr});
     if (n > 0) {
         db::FECHAR_CONEXAO();
         return true;
     }
-    const qint64 pending = db::scalar(QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E'"
-                                                     " AND (SPK IS NULL OR SPK <> 999)"),
-                                      {nr})
-                               .toLongLong();
+    db::Recordset items(QStringLiteral("SELECT COUNT(*) AS N, COALESCE(SUM(SPK IS NULL OR SPK <> 999), 0) AS PENDING FROM VIZOR_RMR_RELDADOS"
+                                       " WHERE RMR = ? AND SIT_REG = 'E'"),
+                        {nr});
+    const qint64 active = items[QStringLiteral("N")].toLong(), pending = items[QStringLiteral("PENDING")].toLong();
     db::Recordset r(QStringLiteral("SELECT A.SPK, Z.STATUS FROM VIZOR_RMR A LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK WHERE A.RMR = ? AND A.SIT_REG = 'E'"),
                     {nr});
     db::FECHAR_CONEXAO();
@@ -256,6 +258,8 @@ bool GRAVAR_VIZOR_RMR(const QString& rmr) {
     else if (r["SPK"].toString() != QLatin1String("440"))
         why = QStringLiteral("O RMR ") + rmr + QStringLiteral(" NÃO ESTÁ MAIS AGUARDANDO A AUDITORIA - STATUS ATUAL => ") +
               (r["STATUS"].isNull() ? r["SPK"].toString() : r["STATUS"].toString());
+    else if (active == 0)
+        why = QStringLiteral("O RMR ") + rmr + QStringLiteral(" NÃO FOI ENCERRADO - NÃO HÁ ITENS NESTE RMR");
     else
         why = QStringLiteral("O RMR ") + rmr + QStringLiteral(" NÃO FOI ENCERRADO - AINDA HÁ ") + QString::number(pending) +
               (pending == 1 ? QStringLiteral(" ITEM PENDENTE DE AUDITORIA") : QStringLiteral(" ITENS PENDENTES DE AUDITORIA"));

@@ -54,7 +54,7 @@ void progress(const QString& text, int value) {
 }
 
 // A rate as the Brazilian screens show it ("18,00"), on every machine.
-QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : Money::orZero(f.value()).format(2); }
+QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : Money::orZero(f).format(2); }
 
 
 } // namespace
@@ -94,6 +94,7 @@ VerdictUnit MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
     u.TXTOBSVELDO = TXTOBSVELDO->text();
     u.TXTOBSERVREPROVADO = TXTOBSERVREPROVADO->text();
     if (blockedHere_.contains(u.LBLOS)) u.LBLSPK_POSICAO = QStringLiteral("449");
+    u.OCC_CLIENTE = occCustomer_;
     return u;
 }
 
@@ -822,13 +823,14 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CONSISTE() {
                         refuse(QStringLiteral("O Sistema não Obteve o Codigo da Matriz ,Por Favor Informe ao Supervisor Tecnico"), nullptr);
                         return;
                     }
-                    const qint64 os = cap(QStringLiteral("LBLOS")).toLongLong();
-                    const qint64 held = veldo::detail::occLineHeldBy(os);
-                    const qint64 idocc = LASTREAR_OCC_OS(QStringLiteral("SERVICO"), party.toLongLong(), cap(QStringLiteral("LBLcFamProd")).toLongLong(), os);
+                    // The check only looks: the verdict takes the line with its own rows, so a
+                    // verdict that fails or is refused leaves it free.
+                    const qint64 idocc =
+                        OCC_LINHA_DISPONIVEL(party.toLongLong(), cap(QStringLiteral("LBLcFamProd")).toLongLong(), cap(QStringLiteral("LBLOS")).toLongLong());
                     setCap(QStringLiteral("LBLIDocc"), QString::number(idocc));
-                    // A line this step reserved goes back to free if the step then records nothing.
-                    if (idocc != 0 && held == 0) tiedLine_ = {os, idocc};
+                    if (idocc != 0) occCustomer_ = party.toLongLong();
                     if (idocc == 0) {
+                        ui::MsgBox(rules::kOccNaoCadastrada, ui::vbInformation);
                         ui::MsgBox(kNoBalance, ui::vbOKOnly);
                         QStringList units;
                         if (pke == QLatin1String("1186") || pke == QLatin1String("1188")) units << cap(QStringLiteral("LBLOS"));
@@ -1181,7 +1183,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
         for (int i = 1; i <= n; ++i) {
             // Each unit is judged under the batch's verdict, whatever the unit before it became.
             setState(verdict);
-            tiedLine_ = {};
+            occCustomer_ = 0;
             if (batch) {
                 setCap(QStringLiteral("LBLOS"), GRIDAUDITAR->TextMatrix(i, 0));
                 setCap(QStringLiteral("LBLCS"), GRIDAUDITAR->TextMatrix(i, 9));
@@ -1216,7 +1218,6 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
             CONSISTE();
             if (g::FLAG_CONSISTE == QLatin1String("VER")) {
                 if (batch) --CONTADOR_LOTE;
-                releaseTiedLine();
                 refused = true;
                 break;
             }
@@ -1225,7 +1226,6 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
             const bool ok = veldo::CONCLUIR_UNIDADE(u);
             takeBack(u);
             if (!ok) {
-                releaseTiedLine();
                 if (batch) --CONTADOR_LOTE;
                 // A lot unit recorded meanwhile by another workstation is left out; the others go on.
                 if (batch && u.moved) {
@@ -1265,11 +1265,6 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
         setState(S_AUDITAR_OS);
         INICIAR_TELA();
     });
-}
-
-void MORVAN_FRMVELDO_ORDEMSERVICO::releaseTiedLine() {
-    if (tiedLine_.idocc != 0) veldo::detail::releaseOccLine(tiedLine_.idocc, tiedLine_.os);
-    tiedLine_ = {};
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
@@ -1469,7 +1464,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
         db::FECHAR_CONEXAO();
         Money total;
         for (; !r.EOF_(); r.MoveNext())
-            if (!r["vCPECA"].isNull() && !r["QTDE"].isNull()) total += Money::orZero(r["vCPECA"].value()).times(Money::orZero(r["QTDE"].value()));
+            if (!r["vCPECA"].isNull() && !r["QTDE"].isNull()) total += Money::orZero(r["vCPECA"]).times(Money::orZero(r["QTDE"]));
         setCap(QStringLiteral("LBLvPECA"), total.format(2));
     });
 }

@@ -190,11 +190,9 @@ private:
     QHash<QString, QString> lotStatus_;
     // Units this screen blocked at 449 for want of a purchase-order line (order numbers).
     QSet<QString> blockedHere_;
-    // The purchase-order line the current unit's check reserved, released when nothing is recorded.
-    struct TiedLine {
-        qint64 os = 0, idocc = 0;
-    } tiedLine_;
-    void releaseTiedLine();
+    // The customer whose free purchase-order line the approval check found for this unit:
+    // the verdict takes it inside its own transaction (0: no line to take).
+    qint64 occCustomer_ = 0;
     void presetKeyKind();
     bool statusRuleFound_ = true;
     ui::Frame* addTab(int index, const QString& name, const QString& caption);

@@ -36,8 +36,10 @@ struct VerdictUnit {
     QString LBLTFOP, LBLTPL_OCC, LBLcTFC;
     QString LBLUF_Orig, LBLUF_Dest, LBLNCM, LBLORIG, LBLcRT;
 
-    // Customer purchase-order line chosen by the approval check.
+    // Customer purchase-order line: the one the approval check found, or the one the unit took.
     QString LBLIDocc = QStringLiteral("0");
+    // The customer whose free line the approval takes inside its own transaction (0: none to take).
+    qint64 OCC_CLIENTE = 0;
     QString LBLcFamProd;
     QString LBLNR_OCC;     // set by GRAVAR_FISCAL_LFRELRETORNO_OCC of this unit only
 

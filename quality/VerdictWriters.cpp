@@ -396,7 +396,7 @@ void GRAVAR_FIN_RECEITA_RELFAT(VerdictUnit& u) {
     Money vda, serv, fat;
     if (u.LBLcTFC == QLatin1String("2")) {
         openMain();
-        const Money oc = Money::orZero(db::scalar(
+        const Money oc = Money::orZero(db::scalarField(
             QStringLiteral("SELECT vOC FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY IDocc LIMIT 1"), {os}));
         const Money pecas = decimal(u.LBLvPECA);
         // The sale value never exceeds the parts cost; sale and service add up to the order value.
@@ -621,23 +621,6 @@ void requireFits(const QString& value, const QString& field, const TextLimit& li
                       ui::vbExclamation);
 }
 
-qint64 occLineHeldBy(qint64 os) {
-    openMain();
-    const QVariant v = db::scalar(QStringLiteral("SELECT IDocc FROM fin_occ_arqpedido_detalhe WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY IDocc LIMIT 1"),
-                                  {os});
-    db::FECHAR_CONEXAO();
-    return v.isNull() ? 0 : v.toLongLong();
-}
-
-void releaseOccLine(qint64 idocc, qint64 os) {
-    db::Transaction tx(QStringLiteral("VANTORIS"));
-    // Only while still reserved for this order: nothing another step tied since is undone.
-    db::Execute(QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET SPK = 736, NR_OS = 0 WHERE IDocc = ? AND NR_OS = ? AND SPK = 739 AND SIT_REG = 'E'"),
-                {idocc, os});
-    tx.commit();
-    db::FECHAR_CONEXAO();
-}
-
 void beginUnit() {
     // Rows are locked as they are read, without gap locks: two workstations recording units
     // side by side (new keys at the end of the same indexes) do not deadlock each other.
@@ -699,6 +682,13 @@ bool CONCLUIR_UNIDADE(VerdictUnit& u) {
                 u.moved = true;
                 throw Refusal(QStringLiteral("O STATUS DA OS ") + u.LBLOS + QStringLiteral(" MUDOU PARA ") + pos["SPK"].toString() +
                               QStringLiteral(" DESDE QUE FOI CONSULTADA - NADA FOI GRAVADO, CONSULTE A OS NOVAMENTE"));
+            }
+            // The purchase-order line the approval check found is taken with the unit's rows:
+            // a unit that fails or is refused leaves it free.
+            if (verdict == kAprovar && u.OCC_CLIENTE != 0) {
+                const qint64 line = TOMAR_OCC_OS(u.OCC_CLIENTE, requireNumber(u.LBLcFamProd, QStringLiteral("FAMILIA DO PRODUTO")), os);
+                if (line == 0) throw Refusal(rules::kOccNaoCadastrada + QStringLiteral(" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"), ui::vbInformation);
+                u.LBLIDocc = QString::number(line);
             }
             writeUnit(u, verdict, cs, ccsp);
             detail::openMain();

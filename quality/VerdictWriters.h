@@ -91,10 +91,6 @@ struct TextLimit {
 QVariant capped(const QString& s, int n);
 // Refuses, naming the field, a text its column cannot hold.
 void requireFits(const QString& value, const QString& field, const TextLimit& limit);
-// The customer purchase-order line reserved for an order (0 when none), and its release
-// back to free when the step that reserved it recorded nothing. Each on its own connection.
-qint64 occLineHeldBy(qint64 os);
-void releaseOccLine(qint64 idocc, qint64 os);
 } // namespace detail
 
 // The observation and justification columns (audit header and line, service history,

@@ -49,6 +49,13 @@ void VIZOR_FRMPSS_RMR::BTIMPRIMIR_Click() {
 
 void VIZOR_FRMPSS_RMR::BTREIMPRIMIR_Click() {
     trap(QStringLiteral("D-0479-00026"), QStringLiteral("BTREIMPRIMIR_Click"), [this] {
+        // A sheet with no item row is no reprint of anything: nothing goes out, and the user
+        // is told, with the button left for a second try once items are marked.
+        const protocol_sheet::Sheet& s = protocol_sheet::sheet(QStringLiteral("RELATORIO_REL_RMR_ENVIO_SERV"));
+        if (protocol_sheet::itemRows(s, inputsOf(*this), *GRIDRELDADOS) == 0) {
+            ui::MsgBox(QStringLiteral("NENHUM ITEM SELECIONADO PARA REIMPRIMIR - NADA FOI IMPRESSO, POR FAVOR MARQUE OS ITENS DO ENVIO"), ui::vbExclamation);
+            return;
+        }
         BTREIMPRIMIR->setVisible(false);
         IMPRESSAO();
         // A failed print ended the program in its own trap: this is shown only after the job went out.

@@ -51,10 +51,13 @@ const QHash<QString, Step>& steps() {
             onDispatch("190", 110, D::Release, false, 4),
             onDispatch("9410", 200, D::ReadOnly, true, 3),
         };
-        Step cover;
-        cover.pke = QStringLiteral("181");
-        cover.dispatch = D::None;
-        rows.push_back(cover);
+        // The cover print and the protocol's reprint open the RMR as it is: no dispatch preset.
+        for (const char* pke : {"181", "9411"}) {
+            Step s;
+            s.pke = QString::fromLatin1(pke);
+            s.dispatch = D::None;
+            rows.push_back(s);
+        }
         QHash<QString, Step> t;
         for (const Step& s : rows) t.insert(s.pke, s);
         return t;

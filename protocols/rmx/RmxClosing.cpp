@@ -112,7 +112,7 @@ QString revenueLinesOf(const RmxRecord& r, db::Params& p) {
            unitList(units, p) + QStringLiteral("))");
 }
 
-std::optional<Money> moneyOf(const db::Field& f) { return Money::fromVariant(f.value()); }
+std::optional<Money> moneyOf(const db::Field& f) { return Money::fromField(f); }
 
 QVariant dueDate(const RmxRecord& r) {
     const QDate d = QDate::fromString(r.LBLDT_VCTO.trimmed(), QStringLiteral("dd/MM/yyyy"));

@@ -40,7 +40,7 @@ QString timeText(const db::Field& f) {
 }
 
 std::optional<Money> amount(const db::Recordset& rs, const char* column) {
-    return Money::fromVariant(rs[QString::fromLatin1(column)].value());
+    return Money::fromField(rs[QString::fromLatin1(column)]);
 }
 Money amountOrZero(const db::Recordset& rs, const char* column) { return amount(rs, column).value_or(Money()); }
 

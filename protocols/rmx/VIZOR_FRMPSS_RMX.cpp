@@ -10,6 +10,7 @@
 #include "common/LoginContext.h"
 #include "common/StageStamp.h"
 #include "panels/WorkQueueGrid.h"
+#include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 #include "protocols/RmxGrids.h"
 #include "protocols/rmx/RmxClosing.h"
@@ -61,8 +62,14 @@ struct Field {
 
 ui::Label* VIZOR_FRMPSS_RMX::L(const QString& name) const {
     if (ui::Label* l = m_labels.value(name)) return l;
+    // A misspelt name would read an empty caption and write one nobody reads.
+    throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
+}
+
+ui::Label* VIZOR_FRMPSS_RMX::hidden(const QString& name) {
+    if (ui::Label* l = m_labels.value(name)) return l;
     // A label no tab shows: hidden on the form, for the steps that read it.
-    auto* l = new ui::Label(name, const_cast<VIZOR_FRMPSS_RMX*>(this), QString(), false);
+    auto* l = new ui::Label(name, this, QString(), false);
     m_labels.insert(name, l);
     return l;
 }
@@ -347,7 +354,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         GRIDRELDADOS = new ui::FlexGrid(QStringLiteral("GRIDRELDADOS"), FRAPRODUTOS, 1, 1);
         GRIDPEDIDO->setTwips(120, 600, 11400, 1575);
         GRIDRELDADOS->setTwips(120, 2280, 11400, 2535);
-        L(QStringLiteral("LBLCODPROD"));
+        hidden(QStringLiteral("LBLCODPROD"));
     }
 
     // Tab 4: the fiscal totals and the company's fiscal profile.
@@ -517,7 +524,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
     }
 
     // Every other label the record fills exists hidden, so nothing the display writes is lost.
-    for (const QString& name : RmxRecord::labels()) L(name);
+    for (const QString& name : RmxRecord::labels()) hidden(name);
 
     // ---- the bottom row ----
     ui::placeTwips(LBLAJUDA, 120, 7500, 4260, 600);

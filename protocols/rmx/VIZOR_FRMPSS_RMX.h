@@ -24,7 +24,8 @@ public:
     // Puts a writer's results back: the record becomes the given one and every label shows it.
     void takeBack(const RmxRecord& r);
 
-    // A label of the screen by name (every label the record fills exists, shown or hidden).
+    // A label of the screen by name (every label the record fills exists, shown or hidden);
+    // any other name is a run-time error.
     ui::Label* L(const QString& name) const;
     QString cap(const QString& name) const { return L(name)->Caption(); }
 
@@ -143,6 +144,8 @@ private:
     void backToQueue();
     void layoutLoaded();
     ui::Frame* page(ui::TabStrip* strip, int index, const QString& name, const QString& caption);
+    // The label of that name, made hidden when no tab shows it.
+    ui::Label* hidden(const QString& name);
     void tab(ui::TabStrip* strip, int index, std::initializer_list<QWidget*> shown);
 
     RmxRecord m_record;

@@ -6,6 +6,7 @@
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
+#include "panels/ScreenParts.h"
 #include "panels/StageStrip.h"
 
 #include <QGridLayout>
@@ -76,10 +77,7 @@ const gridtable::Columns& productColumns() {
 
 } // namespace
 
-ui::Label* VIZOR_FRMPSS_RMX_DETALHE::L(const QString& name) const {
-    if (auto* l = findChild<ui::Label*>(name)) return l;
-    return new ui::Label(name, const_cast<VIZOR_FRMPSS_RMX_DETALHE*>(this), QString(), false);
-}
+ui::Label* VIZOR_FRMPSS_RMX_DETALHE::L(const QString& name) const { return screenparts::labelOf(this, name); }
 
 ui::Frame* VIZOR_FRMPSS_RMX_DETALHE::tabFrame(ui::TabStrip* strip, int index, const QString& name, const QString& caption) {
     QWidget* p = strip->page(index);
@@ -243,7 +241,9 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(Options{QString
               {"FIM- DO PROCESSO >> DATA", nullptr}, {"FIM- DO PROCESSO >> HORA", nullptr}, {"TEMPO DO PROCESSO .:", nullptr}});
     }
 
-    for (const char* nm : {"LBLRMX", "LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLIBM", "LBLIDtRMX", "LBLIDpRMX", "LBLPRINTER", "LBLPRNF", "LBLCNOP"}) L(QString::fromLatin1(nm));
+    // The labels no tab shows, hidden, for the steps that read them.
+    for (const char* nm : {"LBLRMX", "LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLIBM", "LBLIDtRMX", "LBLIDpRMX", "LBLPRINTER", "LBLPRNF", "LBLCNOP"})
+        if (!findChild<ui::Label*>(QString::fromLatin1(nm))) new ui::Label(QString::fromLatin1(nm), this, QString(), false);
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };

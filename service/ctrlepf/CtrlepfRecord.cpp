@@ -37,7 +37,7 @@ QString text(const db::Recordset& rs, const char* column) {
 }
 bool has(const db::Recordset& rs, const char* column) { return !rs[QString::fromLatin1(column)].isNull(); }
 QString money(const db::Recordset& rs, const char* column) {
-    return has(rs, column) ? Money::orZero(rs[QString::fromLatin1(column)].value()).format(2) : QString();
+    return has(rs, column) ? Money::orZero(rs[QString::fromLatin1(column)]).format(2) : QString();
 }
 QString days(const db::Recordset& rs, const char* column) {
     return has(rs, column) ? text(rs, column) + QStringLiteral(" DIAS") : QString();

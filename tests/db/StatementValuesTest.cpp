@@ -1,3 +1,4 @@
+#include "common/Money.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
@@ -5,6 +6,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <optional>
 
 using namespace testing_support;
 
@@ -85,6 +87,55 @@ TEST_F(StatementValuesTest, AStatementThatFailedRunsAgain) {
     EXPECT_EQ(db::lastInsertId(), 2);
     EXPECT_EQ(db::Execute(QStringLiteral("UPDATE SIS_SRS_USUARIO SET NOME = ? WHERE CUS > ?"), {QStringLiteral("D"), 0}), 2);
     EXPECT_EQ(count(V, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME = 'D'")), 2);
+}
+
+// A statement whose values do not match its marks is refused before it is sent: nothing runs,
+// and the same statement with its values runs afterwards.
+TEST_F(StatementValuesTest, AStatementGivenMoreOrFewerValuesThanMarksIsRefusedUnrun) {
+    db::ABRIR_CONEXAO(V);
+    sql(V, QStringLiteral("INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (1, 'A'), (2, 'B'), (3, 'C')"));
+    struct Case {
+        const char* sql;
+        QVariantList values;
+    };
+    const Case cases[] = {
+        {"UPDATE SIS_SRS_USUARIO SET NOME = 'X' WHERE CUS = CUS", {2}},              // the mark was forgotten: every row would change
+        {"UPDATE SIS_SRS_USUARIO SET NOME = ? WHERE CUS = ?", {QStringLiteral("X")}},
+        {"UPDATE SIS_SRS_USUARIO SET NOME = ? WHERE CUS = ?", {QStringLiteral("X"), 2, 3}},
+        {"DELETE FROM SIS_SRS_USUARIO WHERE CUS = ?", {}},
+        {"INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (?, 'X')", {4, QStringLiteral("Y")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_THROW(db::Execute(QString::fromLatin1(c.sql), c.values), db::SqlError);
+        EXPECT_EQ(one(V, QStringLiteral("SELECT GROUP_CONCAT(CUS, NOME ORDER BY CUS) FROM SIS_SRS_USUARIO")).toString(), QStringLiteral("1A,2B,3C"));
+    }
+    EXPECT_THROW(db::Recordset(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?")), db::SqlError);
+    EXPECT_THROW(db::scalar(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = 1"), {1}), db::SqlError);
+    EXPECT_EQ(db::Execute(QStringLiteral("UPDATE SIS_SRS_USUARIO SET NOME = ? WHERE CUS = ?"), {QStringLiteral("X"), 2}), 1);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT GROUP_CONCAT(CUS, NOME ORDER BY CUS) FROM SIS_SRS_USUARIO")).toString(), QStringLiteral("1A,2X,3C"));
+}
+
+// Amounts of DECIMAL(19,4) columns keep every digit, past what a double holds.
+TEST_F(StatementValuesTest, MoneyOfADecimalColumnIsTheServersDigits) {
+    db::ABRIR_CONEXAO(V);
+    sql(V, QStringLiteral("INSERT INTO FIN_TABVALSERV (CCSP, CODPROD, vSERV, SIT_REG) VALUES (1, 1, 123456789012345.6789, 'E'), (1, 2, -0.0001, 'E'),"
+                          " (1, 3, NULL, 'E')"));
+    const QString each = QStringLiteral("SELECT vSERV FROM FIN_TABVALSERV WHERE CODPROD = ?");
+    const struct {
+        int codprod;
+        std::optional<Money> money;
+    } cases[] = {{1, Money::fromDecimal(QStringLiteral("123456789012345.6789"))}, {2, Money::fromRaw(-1)}, {3, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codprod);
+        db::Recordset rs(each, {c.codprod});
+        ASSERT_FALSE(rs.EOF_());
+        EXPECT_EQ(Money::fromField(rs[0]), c.money);
+        EXPECT_EQ(Money::fromField(db::scalarField(each, {c.codprod})), c.money);
+        EXPECT_EQ(Money::orZero(rs[QStringLiteral("vSERV")]), c.money.value_or(Money()));
+    }
+    EXPECT_EQ(Money::fromRaw(1234567890123456789).toDecimalString(), QStringLiteral("123456789012345.6789"));
+    EXPECT_TRUE(db::scalarField(each, {99}).isNull());
 }
 
 } // namespace

@@ -23,6 +23,16 @@ protected:
         ui::printer().reset();
         RmrScreenTest::TearDown();
     }
+    // The quality department's screen switched to its reprint procedure, a reprint step chosen and a number typed.
+    Form& reprinting(const QString& stepText, const QString& number) {
+        Form& f = screen(97504);
+        ui->pickMenu(QStringLiteral("REIMPRIMIR"));
+        f.Form_MouseUp(2);
+        EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("97599"));
+        f.CMBSEL->pick(stepText);
+        type(f, number);
+        return f;
+    }
     Form& opened(const QString& stepText, int prc, const QString& number) {
         Form& f = step(stepText, prc);
         type(f, number);
@@ -127,12 +137,7 @@ TEST_F(RmrPrintingTest, CoverSheetPrintsTheMarkedItemsAndEndsTheWork) {
 // "Reimprimir" at the step 9410 lists every item of the dispatch, marked or not, shows its
 // message after the job went out and hides itself; the record stays on screen, unchanged.
 TEST_F(RmrPrintingTest, ReprintListsTheWholeDispatchAndSaysSoAfterIt) {
-    Form& f = screen(97504);
-    ui->pickMenu(QStringLiteral("REIMPRIMIR"));
-    f.Form_MouseUp(2);
-    ASSERT_EQ(f.LBLPRC->Caption(), QStringLiteral("97599"));
-    f.CMBSEL->pick(S9410);
-    type(f, QStringLiteral("250501"));
+    Form& f = reprinting(S9410, QStringLiteral("250501"));
     ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
     ASSERT_TRUE(f.BTREIMPRIMIR->isVisibleTo(&f));
     const QString spk = one(V, QStringLiteral("SELECT GROUP_CONCAT(SPK ORDER BY ITEM) FROM VIZOR_RMR_RELDADOS WHERE RMR = 250003")).toString();
@@ -149,6 +154,35 @@ TEST_F(RmrPrintingTest, ReprintListsTheWholeDispatchAndSaysSoAfterIt) {
     EXPECT_FALSE(f.BTREIMPRIMIR->isVisibleTo(&f));
     EXPECT_EQ(f.state(), QStringLiteral("SEL"));
     EXPECT_EQ(one(V, QStringLiteral("SELECT GROUP_CONCAT(SPK ORDER BY ITEM) FROM VIZOR_RMR_RELDADOS WHERE RMR = 250003")).toString(), spk);
+}
+
+// "Reimprimir" at the step 9411 opens the RMR as it is (no new dispatch) and prints the items
+// marked on its grid; with none marked nothing goes out, the user is told and may mark and retry.
+TEST_F(RmrPrintingTest, TheProtocolsReprintPrintsTheMarkedItemsOrNothing) {
+    Form& f = reprinting(S9411, QStringLiteral("250003"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
+    EXPECT_NE(f.cap(QStringLiteral("LBLnENVIO")), QStringLiteral("NOVO"));
+    ASSERT_TRUE(f.BTREIMPRIMIR->isVisibleTo(&f));
+    ASSERT_EQ(column(f.GRIDRELDADOS, 3), (QStringList{"250201", "250202", "250203"}));
+    const int dispatches = count(V, QStringLiteral("VIZOR_RMR_POSICAO"));
+    ui->clear();
+    f.BTREIMPRIMIR->click();
+    EXPECT_TRUE(ui->printing.jobs.isEmpty());
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(why(), QStringLiteral("NENHUM ITEM SELECIONADO PARA REIMPRIMIR - NADA FOI IMPRESSO, POR FAVOR MARQUE OS ITENS DO ENVIO"));
+    EXPECT_TRUE(f.BTREIMPRIMIR->isVisibleTo(&f));
+    for (int row : {1, 3}) {
+        f.GRIDRELDADOS->setRow(row);
+        f.GRIDRELDADOS_Click();
+    }
+    ui->clear();
+    f.BTREIMPRIMIR->click();
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    EXPECT_EQ(rows(), (QStringList{"1:250201", "2:250203"}));
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("Relatorio Reimpresso Com Sucesso!!!!")});
+    EXPECT_FALSE(f.BTREIMPRIMIR->isVisibleTo(&f));
+    EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RMR_POSICAO")), dispatches);
 }
 
 // A send prints the dispatch sheet of the new dispatch once its transaction has committed,
@@ -186,11 +220,7 @@ TEST_F(RmrPrintingTest, ASendPrintsItsSheetAfterTheCommit) {
 // A printer that fails ends the program under the dispatch sheet's code, before the reprint's
 // success message.
 TEST_F(RmrPrintingTest, APrinterThatFailsIsReportedUnderTheSheetsCodeWithoutSuccess) {
-    Form& f = screen(97504);
-    ui->pickMenu(QStringLiteral("REIMPRIMIR"));
-    f.Form_MouseUp(2);
-    f.CMBSEL->pick(S9410);
-    type(f, QStringLiteral("250501"));
+    Form& f = reprinting(S9410, QStringLiteral("250501"));
     ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
     ui->clear();
     ui->printing.realOutput = true;

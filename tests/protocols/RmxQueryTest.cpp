@@ -2,6 +2,7 @@
 #include "app/MORVAN_FRMFORMULARIO.h"
 #include "common/Globals.h"
 #include "panels/StageStrip.h"
+#include "platform/RuntimeError.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
@@ -38,6 +39,13 @@ protected:
     }
     static qreal size(const Query& q, const QString& label) { return q.FRASTATUS_VANTORIS->findChild<ui::Label*>(label)->font().pointSizeF(); }
 };
+
+// A label name the query does not have is a run-time error; asking twice finds the same label.
+TEST_F(RmxQueryTest, AnUnknownLabelNameIsAnError) {
+    Query& q = query();
+    EXPECT_EQ(q.L(QStringLiteral("LBLCNOP")), q.L(QStringLiteral("LBLCNOP")));
+    EXPECT_THROW(q.cap(QStringLiteral("LBLNAOEXISTE")), ui::RuntimeError);
+}
 
 TEST_F(RmxQueryTest, OpensEmptyFromTheLauncherWhateverTheContext) {
     auto& launcher = ui::Forms::get<MORVAN_FRMFORMULARIO>();

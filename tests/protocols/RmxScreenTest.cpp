@@ -3,6 +3,7 @@
 #include "app/ABERTURA.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
+#include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 #include "protocols/rmx/RmxDisplay.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
@@ -68,6 +69,16 @@ protected:
     }
     QString why() const { return ui->messages.isEmpty() ? QString() : ui->last().text; }
 };
+
+// A label name the screen does not have is a run-time error, never a label made up on the spot
+// whose caption nobody else reads.
+TEST_F(RmxScreenTest, AnUnknownLabelNameIsAnError) {
+    Screen& s = screen();
+    EXPECT_EQ(s.L(QStringLiteral("LBLRMX")), s.L(QStringLiteral("LBLRMX")));
+    EXPECT_NO_THROW(s.cap(QStringLiteral("LBLCODPROD")));
+    EXPECT_THROW(s.cap(QStringLiteral("LBLRMX_")), ui::RuntimeError);
+    EXPECT_THROW(s.L(QStringLiteral("LBLNAOEXISTE")), ui::RuntimeError);
+}
 
 TEST_F(RmxScreenTest, TheMainWindowOpensTheQualityControlModeOnTheWorkQueue) {
     auto& main = ui::Forms::get<ABERTURA>();

@@ -304,6 +304,29 @@ TEST_F(CommerceTest, APartlyJudgedProtocolStaysOpenWhileAnItemIsPending) {
     EXPECT_EQ(cols("VIZOR_RMR", "SPK", "RMR = 160003"), QStringLiteral("441"));
 }
 
+// A protocol with no active item was never inspected: "Concluir" refuses it and writes nothing.
+TEST_F(CommerceTest, AProtocolWithoutItemsIsNotClosed) {
+    sql(V, QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SIT_REG = 'X' WHERE RMR = 160003"));
+    const int audits = n(QStringLiteral("MORVAN_ARQUIVO_VELDO")), lines = n(QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE"));
+    auto& f = shown(160003);
+    ASSERT_EQ(f.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(f.GRIDRELDADOS->Rows(), 1);
+    EXPECT_EQ(last(), QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    ui->clear();
+    f.BtConcluir_Click();
+    ASSERT_FALSE(ui->messages.isEmpty());
+    EXPECT_EQ(ui->messages[0].text, QStringLiteral("O RMR 160003 NÃO FOI ENCERRADO - NÃO HÁ ITENS NESTE RMR"));
+    EXPECT_EQ(ui->messages[0].icon(), ui::vbExclamation);
+    EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(cols("VIZOR_RMR", "SPK, SIT_REG", "RMR = 160003"), QStringLiteral("440|E"));
+    EXPECT_EQ(n(QStringLiteral("MORVAN_ARQUIVO_VELDO")), audits);
+    EXPECT_EQ(n(QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE")), lines);
+    // So is one whose items are gone altogether.
+    sql(V, QStringLiteral("DELETE FROM VIZOR_RMR_RELDADOS WHERE RMR = 160003"));
+    EXPECT_FALSE(veldo::GRAVAR_VIZOR_RMR(QStringLiteral("160003")));
+    EXPECT_EQ(cols("VIZOR_RMR", "SPK", "RMR = 160003"), QStringLiteral("440"));
+}
+
 TEST_F(CommerceTest, ABadOrRefusedNumberIsAMessageAndTheScreenStaysAsItWas) {
     auto& f = open();
     struct Case { const char* typed; const char* message; };

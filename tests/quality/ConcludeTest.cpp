@@ -122,6 +122,57 @@ TEST_F(VerdictTest, APurchaseOrderLineTakenMeanwhileRefusesTheUnit) {
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 916"), QStringList{"400"});
 }
 
+// The approval takes the free purchase-order line its check found inside its own transaction:
+// a unit that fails leaves every line free; a line another order took meanwhile gives way to
+// the next free one; with none left nothing is written.
+TEST_F(VerdictTest, TheApprovalTakesItsPurchaseOrderLineWithItsRowsOrNotAtAll) {
+    sqlMain("INSERT INTO adm_contrato (NR_CTRATO, CCSP, CRS, CMZ, SIT_REG) VALUES (40000, 17, 2001, 2001, 'E');"
+            "INSERT INTO FIN_OCC (NR_OCC, OCC, NR_CTRATO, SPK, SIT_REG) VALUES (500, 'PO-500', 40000, 730, 'E');"
+            "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES"
+            " (60, 500, 3, 0, 1000, 736, 'E'), (61, 500, 3, 0, 999999999999.0003, 736, 'E');"
+            "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, SIT_REG) VALUES (930, 'E'), (931, 'E');");
+    auto approval = [this](int os) {
+        VerdictUnit u = unit(os, "1", "11");
+        u.LBLTFOP = "2"; u.LBLTPL_OCC = "2"; u.LBLcTFC = "2";
+        u.LBLIDocc = "60"; u.LBLcFamProd = "3";
+        u.OCC_CLIENTE = 2001;
+        return u;
+    };
+    auto lines = [this] {
+        return one("VANTORIS", "SELECT GROUP_CONCAT(IDocc, ':', NR_OS, '/', SPK ORDER BY IDocc) FROM fin_occ_arqpedido_detalhe").toString();
+    };
+    addOrder(930);
+    addOrder(931);
+
+    sqlMain("CREATE TRIGGER falha_auditoria BEFORE INSERT ON MORVAN_ARQUIVO_VELDO_DETALHE FOR EACH ROW "
+            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha provocada';");
+    VerdictUnit failing = approval(930);
+    EXPECT_THROW(CONCLUIR_UNIDADE(failing), db::SqlError);
+    db::rollbackAll();
+    db::FECHAR_CONEXAO();
+    EXPECT_EQ(lines(), "60:0/736,61:0/736");
+    for (const QString& t : kAll) EXPECT_EQ(rows(t), 0) << t.toStdString();
+    sqlMain("DROP TRIGGER falha_auditoria");
+
+    // Another order took line 60 since the check: the unit takes 61, and bills its value to the last digit.
+    sqlMain("UPDATE fin_occ_arqpedido_detalhe SET SPK = 739, NR_OS = 999 WHERE IDocc = 60");
+    VerdictUnit u = approval(930);
+    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    EXPECT_EQ(lines(), "60:999/739,61:930/737");
+    EXPECT_EQ(row("FISCAL_LFRELRETORNO", {"NR_OCC"}, "NR_OS = 930"), QStringList{"500"});
+    EXPECT_EQ(row("FATLOG_ARQRELFAT", {"vFat"}, "1"), QStringList{"999999999999.000300"});
+
+    // No free line is left for the next order: refused, nothing of it written.
+    ui->clear();
+    VerdictUnit next = approval(931);
+    EXPECT_FALSE(CONCLUIR_UNIDADE(next));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("A ORDEM DE COMPRA DIGITADA ,NÃO ESTA CADASTRADA"))) << ui->last().text.toStdString();
+    EXPECT_EQ(lines(), "60:999/739,61:930/737");
+    EXPECT_EQ(rows("MORVAN_ARQUIVO_VELDO_DETALHE", "NR_OS = 931"), 0);
+    EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 931"), QStringList{"400"});
+}
+
 TEST_F(VerdictTest, IbmCustomerIsBilledFromItsPurchaseOrderLineWithoutIss) {
     addOrder(917);
     sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OS, vOC, SPK, SIT_REG) VALUES (57, 917, 200, 737, 'E');");

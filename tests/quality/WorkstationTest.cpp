@@ -54,6 +54,19 @@ protected:
         return out;
     }
     QString why() { return ui->messages.isEmpty() ? QString() : ui->last().text; }
+    // Unit 141 approved with no purchase-order line free (blocked at 449), then a free line 9101 of its family.
+    Form& blockedThenGivenALine() {
+        auto& f = loaded(QStringLiteral("141"));
+        f.BTAPROVAR_Click();
+        f.BtConcluir->click();
+        const QString family = f.cap(QStringLiteral("LBLcFamProd"));
+        EXPECT_EQ(spk(141), 449);
+        EXPECT_FALSE(family.isEmpty());
+        sql(V, QStringLiteral("INSERT INTO FIN_OCC (NR_OCC, OCC, DT_VAL, NR_CTRATO, SPK, SIT_REG) VALUES (9901, 'OCC-BETA-002', CURDATE() + INTERVAL 30 DAY, 40010, 730, 'E');"
+                              "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, NR_OS, CODPROD, cFamProd, vOC, vVDA, vServ, SPK, SIT_REG)"
+                              " VALUES (9101, 9901, 0, 0, %1, 900.00, 0, 120.00, 736, 'E')").arg(family.isEmpty() ? QStringLiteral("0") : family));
+        return f;
+    }
 };
 
 TEST_F(WorkstationTest, OpensUnderItsProcedureAndListsTheUnitsWaitingForTheProcess) {
@@ -529,15 +542,7 @@ TEST_F(WorkstationTest, ALotRecordsOnlyTheUnitsStillAtTheStatusTheyWereConfirmed
 }
 
 TEST_F(WorkstationTest, AUnitBlockedForWantOfAPurchaseOrderLineIsConcludedOnceALineIsFree) {
-    auto& f = loaded(QStringLiteral("141"));
-    f.BTAPROVAR_Click();
-    f.BtConcluir->click();
-    ASSERT_EQ(spk(141), 449);
-    const QString family = f.cap(QStringLiteral("LBLcFamProd"));
-    ASSERT_FALSE(family.isEmpty());
-    sql(V, QStringLiteral("INSERT INTO FIN_OCC (NR_OCC, OCC, DT_VAL, NR_CTRATO, SPK, SIT_REG) VALUES (9901, 'OCC-BETA-002', CURDATE() + INTERVAL 30 DAY, 40010, 730, 'E');"
-                          "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, NR_OS, CODPROD, cFamProd, vOC, vVDA, vServ, SPK, SIT_REG)"
-                          " VALUES (9101, 9901, 0, 0, %1, 900.00, 0, 120.00, 736, 'E')").arg(family));
+    Form& f = blockedThenGivenALine();
 
     // Someone else moves the unit first: nothing is recorded, and the line is not kept tied to it.
     sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 218 WHERE NR_OS = 141"));
@@ -555,6 +560,19 @@ TEST_F(WorkstationTest, AUnitBlockedForWantOfAPurchaseOrderLineIsConcludedOnceAL
     EXPECT_EQ(spk(141), 454);
     EXPECT_EQ(one(V, QStringLiteral("SELECT NR_OS FROM fin_occ_arqpedido_detalhe WHERE IDocc = 9101")).toInt(), 141);
     EXPECT_EQ(f.state(), QStringLiteral("AUDITAR_OS"));
+}
+
+// The approval check only finds the purchase-order line; the verdict takes it with its own
+// rows, so a verdict that fails on the database leaves the line free, as it leaves the unit.
+TEST_F(WorkstationTest, AVerdictThatFailsOnTheDatabaseLeavesThePurchaseOrderLineFree) {
+    Form& f = blockedThenGivenALine();
+    sql(V, QStringLiteral("CREATE TRIGGER falha_auditoria BEFORE INSERT ON MORVAN_ARQUIVO_VELDO_DETALHE FOR EACH ROW "
+                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha provocada';"));
+    ui->clear();
+    EXPECT_THROW(f.BtConcluir->click(), ui::ProgramEnded);
+    EXPECT_TRUE(audited(QStringLiteral("141")).isEmpty());
+    EXPECT_EQ(spk(141), 449);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT CONCAT(NR_OS, '/', SPK) FROM fin_occ_arqpedido_detalhe WHERE IDocc = 9101")).toString(), QStringLiteral("0/736"));
 }
 
 TEST_F(WorkstationTest, RejectionsFromEveryAuditedStatusAndWhatTheRejectionKeeps) {
