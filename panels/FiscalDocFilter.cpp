@@ -30,9 +30,10 @@ FiscalDocFilter::FiscalDocFilter(SearchHost& host, QWidget* container) : QObject
     MSKDTDOCFISCAL = new ui::MaskEdBox(QStringLiteral("MSKDTDOCFISCAL"), FRADOC, QStringLiteral("##/##/####"));
     LBLMDOCUMENTO = new ui::Label(QStringLiteral("LBLMDOCUMENTO"), FRADOC, gf ? QStringLiteral("DOCUMENTO FISCAL") : kProprio);
     ui::placeTwips(LBLMDOCUMENTO, 120, 240, 3000, 255);
-    ui::placeTwips(CMBMODELOFISCAL, 120, 800, 3000, 315);
-    ui::placeTwips(TXTDOCFISCAL, 3200, 800, 1500, 315);
-    MSKDTDOCFISCAL->setTwips(4800, 800, 1300, 315);
+    // The model box holds the longest model's name ("Nota Fiscal Consumidor Eletrônica-NFCe").
+    ui::placeTwips(CMBMODELOFISCAL, 120, 800, 4300, 315);
+    ui::placeTwips(TXTDOCFISCAL, 4500, 800, 1000, 315);
+    MSKDTDOCFISCAL->setTwips(5580, 800, 1300, 315);
     host.label(QStringLiteral("LBLMDF"));
     host.label(QStringLiteral("LBLIDmDF"));
     if (gf) {

@@ -29,8 +29,9 @@ PartySelector::PartySelector(SearchHost& host, QWidget* container) : QObject(con
     CMBTIPORAZAO = new ui::ComboBox(QStringLiteral("CMBTIPORAZAO"), FRARAZAOSOCIAL);
     CMBRAZAOSOCIAL = new ui::ComboBox(QStringLiteral("CMBRAZAOSOCIAL"), FRARAZAOSOCIAL, true);
     ui::placeTwips(LBLTIPORS, 120, 300, 1000, 255);
-    ui::placeTwips(CMBTIPORAZAO, 120, 560, 1500, 315);
-    ui::placeTwips(CMBRAZAOSOCIAL, 1740, 560, 3500, 315);
+    // The kind box holds "FORNECEDOR" whole.
+    ui::placeTwips(CMBTIPORAZAO, 120, 560, 1700, 315);
+    ui::placeTwips(CMBRAZAOSOCIAL, 1920, 560, 3320, 315);
     if (p.twoFaces) {
         FRAMOSTRARRS = new ui::Frame(QStringLiteral("FRAMOSTRARRS"), container, QStringLiteral("RAZAO SOCIAL SELECIONADA"));
         ui::placeTwips(FRAMOSTRARRS, 120, 2000, 7000, 1000);

@@ -294,7 +294,7 @@ void PeriodPanel::LBLFIM_Click() {
 
 bool PeriodPanel::checkApplies(bool needsFrameShown) const {
     if (needsFrameShown && !FRADATAS->isVisibleTo(m_host.form())) return false;
-    return CMBFILTRO->Text() != QLatin1String("NÃO FILTRAR") && !CMBDATA->Text().isEmpty();
+    return CMBFILTRO->Text() != QStringLiteral("NÃO FILTRAR") && !CMBDATA->Text().isEmpty();
 }
 
 void PeriodPanel::CONSISTE_TEMPO() {

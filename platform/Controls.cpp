@@ -11,12 +11,14 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QValidator>
+#include <algorithm>
 #include <mutex>
 
 namespace ui {
@@ -142,6 +144,16 @@ void installAccessibleControls() {
 
 } // namespace
 
+// A control some layout of its parent places.
+static bool inLayout(QWidget* w) {
+    QWidget* p = w->parentWidget();
+    if (!p || !p->layout()) return false;
+    if (p->layout()->indexOf(w) >= 0) return true;
+    for (QLayout* l : p->layout()->findChildren<QLayout*>())
+        if (l->indexOf(w) >= 0) return true;
+    return false;
+}
+
 bool mayAct(const QWidget* control) {
     const QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return true;
@@ -239,6 +251,14 @@ ComboBox::ComboBox(const QString& name, QWidget* parent, bool typing) : QComboBo
         lineEdit()->setReadOnly(true);
     }
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) { if (Click && mayAct(this)) Click(); });
+    // In a layout the box takes the width of the longest entry its list holds, not only of the
+    // one shown; a box placed by hand keeps the place it was given.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (!inLayout(this)) return;
+        int wanted = minimumWidth();
+        for (int i = first; i <= last; ++i) wanted = std::max(wanted, fontMetrics().horizontalAdvance(itemText(i)) + 28);
+        if (wanted > minimumWidth()) setMinimumWidth(wanted);
+    });
 }
 
 void ComboBox::setText_(const QString& t) {

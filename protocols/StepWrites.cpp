@@ -2,6 +2,7 @@
 #include "common/LoginContext.h"
 #include "common/ChangedElsewhere.h"
 #include "db/Sql.h"
+#include "platform/Ui.h"
 
 #include <QDate>
 #include <QTime>
@@ -43,9 +44,9 @@ void fits(const QString& text, const QString& field, int max) {
                QStringLiteral(" CARACTERES, NO MAXIMO ") + QString::number(max) + QStringLiteral("), POR FAVOR ABREVIE O TEXTO"));
 }
 
-QString today() { return login::workingDate().isValid() ? login::workingDateSql() : QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+QString today() { return login::workingDate().isValid() ? login::workingDateSql() : ui::Date().toString(QStringLiteral("yyyy-MM-dd")); }
 
-QString now() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+QString now() { return ui::Now().time().toString(QStringLiteral("HH:mm:ss")); }
 
 void begin() {
     db::openOrFail(QStringLiteral("VANTORIS"));

@@ -436,7 +436,7 @@ void MORVAN_FRMANALISEFALHA::buildSearchPage() {
     party = new PartySelector(host, FRAPESQUISA);
     ui::placeTwips(party->FRARAZAOSOCIAL, 120, 720, 7200, 1000);
     if (party->FRAMOSTRARRS) ui::placeTwips(party->FRAMOSTRARRS, 120, 720, 7200, 1000);
-    ui::placeTwips(party->CMBRAZAOSOCIAL, 1740, 560, 5300, 315);
+    ui::placeTwips(party->CMBRAZAOSOCIAL, 1920, 560, 5120, 315);
     if (party->LBLRAZAOSOCIAL) ui::placeTwips(party->LBLRAZAOSOCIAL, 120, 300, 6900, 600);
     product = new ProductPanel(host, FRAPESQUISA);
     ui::placeTwips(product->FRAPRODUTO, 120, 1800, 7200, 1500);
@@ -451,12 +451,13 @@ void MORVAN_FRMANALISEFALHA::buildSearchPage() {
     CMBRMA = new ui::ComboBox(QStringLiteral("CMBRMA"), FRALASTROIBM);
     TXTSPGIBM = new ui::MaskEdBox(QStringLiteral("TXTSPGIBM"), FRALASTROIBM, QStringLiteral("##/##"));
     CHKDOA = new ui::CheckBox(QStringLiteral("CHKDOA"), FRALASTROIBM, QStringLiteral("MATERIAL DOA"));
-    g->addWidget(new ui::Label(QStringLiteral("LBLT_RMA_NUMBER"), FRALASTROIBM, QStringLiteral("RMA NUMBER")), 0, 0);
-    g->addWidget(CMBRMA, 0, 1);
-    g->addWidget(new ui::Label(QStringLiteral("LBLT_SEMANA"), FRALASTROIBM, QStringLiteral("SEMANA")), 1, 0);
-    g->addWidget(TXTSPGIBM, 1, 1);
-    g->addWidget(CHKDOA, 2, 0, 1, 2);
-    g->setRowStretch(3, 1);
+    // The RMA list under its caption, across the frame: its entries are long.
+    g->addWidget(new ui::Label(QStringLiteral("LBLT_RMA_NUMBER"), FRALASTROIBM, QStringLiteral("RMA NUMBER")), 0, 0, 1, 2);
+    g->addWidget(CMBRMA, 1, 0, 1, 2);
+    g->addWidget(new ui::Label(QStringLiteral("LBLT_SEMANA"), FRALASTROIBM, QStringLiteral("SEMANA")), 2, 0);
+    g->addWidget(TXTSPGIBM, 2, 1);
+    g->addWidget(CHKDOA, 3, 0, 1, 2);
+    g->setRowStretch(4, 1);
     g->setColumnStretch(1, 1);
 }
 

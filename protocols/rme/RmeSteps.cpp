@@ -307,7 +307,7 @@ Click clickOf(const QString& prc, const QString& pke, const QString& stepText) {
     if (prc == kLaboratorio) return pke == QLatin1String("225") ? Click::Open : Click::Mark;
     if (in(pke, {"212", "221"})) return Click::Open;
     if (pke == QLatin1String("5950")) return Click::Mark;
-    if (stepText == QLatin1String("EX01-RECEBER MATERIAL P/EXPEDIÇÃO")) return Click::NumberOnly;
+    if (stepText == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO")) return Click::NumberOnly;
     return Click::Nothing;
 }
 

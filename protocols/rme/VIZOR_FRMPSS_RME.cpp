@@ -377,10 +377,11 @@ void VIZOR_FRMPSS_RME::buildSearchTab(QWidget* f) {
     ui::placeTwips(hint, 2880, 360, 3600, 255);
 
     party = new PartySelector(host, f);
-    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 800, 5400, 1000);
-    if (party->FRAMOSTRARRS) ui::placeTwips(party->FRAMOSTRARRS, 120, 800, 5400, 1000);
+    // Wide enough for the party names the list holds.
+    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 800, 7000, 1000);
+    if (party->FRAMOSTRARRS) ui::placeTwips(party->FRAMOSTRARRS, 120, 800, 7000, 1000);
     nfe = new ReceivedNfeFilter(host, f);
-    ui::placeTwips(nfe->FRANOTAENTRADA, 5640, 800, 4200, 1200);
+    ui::placeTwips(nfe->FRANOTAENTRADA, 7240, 800, 4200, 1200);
     product = new ProductPanel(host, f);
     ui::placeTwips(product->FRAPRODUTO, 120, 2160, 7000, 1500);
     ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 120, 2160, 7000, 1500);
@@ -1035,7 +1036,7 @@ void VIZOR_FRMPSS_RME::CARREGAR_GRIDRME() {
         CONTADOR_ITENS = l.count;
         TOTAL_QTDE = l.quantity;
         if (l.count == 0) {
-            ui::MsgBox(CMBSEL->Text() == QLatin1String("E03-ENVIAR MATERIAL P/EXPEDIÇÃO") ? QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA ENVIIAR PARA EXPEDIÇÃO")
+            ui::MsgBox(CMBSEL->Text() == QStringLiteral("E03-ENVIAR MATERIAL P/EXPEDIÇÃO") ? QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA ENVIIAR PARA EXPEDIÇÃO")
                                                                                          : kNadaParaLiberar);
             LBLQTDEITEMS->setVisible(false);
             LBLITEMS->setVisible(false);

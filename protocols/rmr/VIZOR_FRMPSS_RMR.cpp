@@ -235,7 +235,8 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         LBLQTDE_REG->setVisible(false);
         g->setColumnStretch(0, 1);
         g->setRowStretch(0, 1);
-        GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+        // As the help line says, a double click opens the record (a single one only points at it).
+        GRIDDADOS->DblClick = [this] { GRIDDADOS_Click(); };
     }
 
     // "RelEstoque": the stock units the RMR brought in.
@@ -472,8 +473,9 @@ void VIZOR_FRMPSS_RMR::buildSearchTab(QWidget* page) {
     ui::placeTwips(product->FRAPRODUTO, 120, 240, 7000, 1500);
     ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 120, 240, 7000, 1500);
     ui::placeTwips(period->FRADATAS, 120, 1860, 5400, 1800);
-    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 3780, 5400, 1000);
-    if (party->FRAMOSTRARRS) ui::placeTwips(party->FRAMOSTRARRS, 120, 3780, 5400, 1000);
+    // Wide enough for the party names the list holds.
+    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 3780, 7000, 1000);
+    if (party->FRAMOSTRARRS) ui::placeTwips(party->FRAMOSTRARRS, 120, 3780, 7000, 1000);
     ui::placeTwips(nfe->FRANOTAENTRADA, 7260, 240, 4260, 1200);
     nfe->FRANOTAENTRADA->setTitle(QStringLiteral("NOTA FISCAL DE ENTRADA"));
 

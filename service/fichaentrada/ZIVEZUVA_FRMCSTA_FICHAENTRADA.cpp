@@ -492,7 +492,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::Form_Load() {
         // The screen names itself only: the opener's title and idle countdown stay.
         LBLFORMULARIO->setCaption(options().title);
         g::CONTEXTO_ANTERIOR = g::CONTEXTO_CHAMADOR;
-        CALEND->setValue(QDate::currentDate());
+        CALEND->setValue(ui::Date());
         setState(S_INICIAR);
         INICIAR_TELA();
     });

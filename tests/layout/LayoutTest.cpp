@@ -80,6 +80,17 @@ bool cutOff(const QWidget* w) {
     return false;
 }
 
+// The longest entry of a selection list, shown in the box once picked, fits the box as its
+// current text must: the box is as wide as the longest value its list holds.
+QString longestEntryCut(const QWidget* w) {
+    auto* c = qobject_cast<const QComboBox*>(w);
+    if (!c) return QString();
+    const QFontMetrics fm(c->font());
+    for (int i = 0; i < c->count(); ++i)
+        if (fm.horizontalAdvance(c->itemText(i)) > c->width() - 24) return c->itemText(i);
+    return QString();
+}
+
 // A button showing only a picture tells a mouse user by its tool tip and a screen
 // reader by its accessible name what it does.
 bool unnamedPicture(const QWidget* w) {
@@ -120,6 +131,8 @@ void checkChildren(QWidget* parent, QStringList& faults) {
         if (!keyboardReaches(a)) faults << QStringLiteral("not reached by the Tab key: ") + where(a);
         if (unnamedPicture(a)) faults << QStringLiteral("picture button without an accessible name and a tool tip: ") + where(a);
         if (cutOff(a)) faults << QStringLiteral("cut off: ") + where(a) + QStringLiteral(" \"") + plain(ui::textOf(a)).left(40) + QLatin1Char('"');
+        if (const QString entry = longestEntryCut(a); !entry.isEmpty())
+            faults << QStringLiteral("list entry cut off: ") + where(a) + QStringLiteral(" \"") + entry.left(40) + QLatin1Char('"');
         if (!stacked && !parent->rect().contains(a->geometry()))
             faults << QStringLiteral("outside its container: ") + where(a);
         for (int j = i + 1; j < shown.size() && !stacked; ++j)

@@ -3,6 +3,9 @@
 // by number through the gates, every label it shows, the item marks and the dispatch choice.
 #include "tests/protocols/RmrFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <functional>
 
 namespace {
@@ -113,7 +116,7 @@ TEST_F(RmrScreenTest, AnEmptyListSaysSoAndAClickOnItOpensNothing) {
     EXPECT_EQ(f.GRIDDADOS->Rows(), 1);
     EXPECT_FALSE(f.LBLITENSELECIONADOS->isVisibleTo(&f));
     EXPECT_FALSE(f.BTPESQUISAR->isVisibleTo(&f));
-    f.GRIDDADOS->clickCell(0, 0);
+    f.GRIDDADOS->dblClickCell(0, 0);
     EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
     EXPECT_EQ(ui->messages.size(), 1);
 }
@@ -233,7 +236,16 @@ TEST_F(RmrScreenTest, ARecordOpensByClickOrNumberThroughTheGate) {
     Form& f = step(S176, 97501);
     const int r = rowOf(f.GRIDDADOS, 0, QStringLiteral("230001"));
     ASSERT_GT(r, 0);
+    // The help line asks for a double click: a single one only points at the row.
+    EXPECT_TRUE(f.LBLAJUDA->Caption().startsWith(QStringLiteral("De UM Duplo Clik")));
     f.GRIDDADOS->clickCell(r, 3);
+    EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
+    // The number box takes digits only, pasted as typed.
+    QApplication::clipboard()->setText(QStringLiteral("230001X"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(f.TXTNUMERO, &paste);
+    EXPECT_TRUE(f.TXTNUMERO->text().isEmpty()) << f.TXTNUMERO->text().toStdString();
+    f.GRIDDADOS->dblClickCell(r, 3);
     EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
     EXPECT_EQ(f.state(), QStringLiteral("ENVIAR"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLRMR")), QStringLiteral("230001"));
