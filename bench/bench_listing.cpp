@@ -51,7 +51,7 @@ void BM_ListingToPdf(benchmark::State& state) {
     seam.printing.realOutput = true;
     ui::Printer& p = ui::printer();
     for (auto _ : state) {
-        p.setDeviceName(QStringLiteral("PDF"));
+        p.setDeviceName(QString());
         p.setOrientation(2);
         p.setFontName(QStringLiteral("Arial"));
         p.setFontSize(7);

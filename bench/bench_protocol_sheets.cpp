@@ -78,7 +78,7 @@ struct Env {
         qputenv("KELBO_DIR", dir.path().toUtf8());
         ui::setSeam(&seam);
         ui::printer().reset();
-        ui::printer().setDeviceName(QStringLiteral("PDF"));
+        ui::printer().setDeviceName(QString());
     }
     ~Env() {
         ui::printer().reset();

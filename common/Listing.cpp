@@ -80,4 +80,8 @@ QString OBTER_IMPRESSORA(const QString& purpose, qint64 cCUVNT) {
     return device;
 }
 
-void SELECIONAR_IMPRESSORA(const QString& device) { ui::selectPrinter(device); }
+void SELECIONAR_IMPRESSORA(const QString& device) {
+    // A workstation with no printer of its own writes PDF files.
+    if (device.trimmed().isEmpty() || device == kImpressoraIndisponivel) ui::printer().setDeviceName(QString());
+    else ui::selectPrinter(device);
+}

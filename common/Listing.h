@@ -18,7 +18,9 @@ int IMPRIMIR_RODAPE_REDUZIDO(const QString& code, const QString& version, const 
 // The workstation's printer for a purpose ("RELATORIO", "ETIQUETA", "CUPOM", "DANFE"),
 // or "INDISPONIVEL".
 QString OBTER_IMPRESSORA(const QString& purpose, qint64 cCUVNT);
-// Makes the installed printer of that name (any case) current; otherwise the current stays.
+// Makes the installed printer of that name (any case) current. "INDISPONIVEL", an empty name or
+// "PDF" with no queue of that name: PDF files; any other name no queue has: the jobs are refused,
+// naming it.
 void SELECIONAR_IMPRESSORA(const QString& device);
 
 extern const QString kImpressoraIndisponivel;   // "INDISPONIVEL"

@@ -82,6 +82,8 @@ QString cellText(const Column& c, const QString& cell) {
 Outcome IMPRIMIR_LISTAGEM(const Member& m, const Controls& c, const ui::FlexGrid& grid) {
     ui::Printer& p = ui::printer();
     Outcome out;
+    p.setDocumentName((m.fixedTitle.isEmpty() ? c.title : m.fixedTitle).simplified());
+    p.setBreaksOwnPages(true);
     if (m.a4) p.setPaperSize(9);
     p.setOrientation(2);
     p.setFontName(QStringLiteral("Arial"));

@@ -119,6 +119,9 @@ void runTrapped(Form* form, const QString& code, const QString& name, const std:
     } catch (const ProgramEnded&) {
         --g_trapDepth;
         throw;
+    } catch (const PrintRefused&) {
+        // Already told: the action that printed ends here, saying nothing was printed.
+        if (--g_trapDepth > 0) throw;
     } catch (const std::exception& e) {
         --g_trapDepth;
         g_failure = QString::fromUtf8(e.what());

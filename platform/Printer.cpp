@@ -10,9 +10,12 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QMap>
+#include <QPageLayout>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QTemporaryFile>
+#include <cups/cups.h>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -129,107 +132,238 @@ bool code39Pattern(QChar ch, bool wide[9]) {
     return true;
 }
 
-// One open job: the recorder's copy under the scripted seam and/or a real QPrinter.
+namespace {
+
+// The system's print queues, in its order, and its default one.
+QStringList systemQueues(QString* defaultQueue = nullptr) {
+    cups_dest_t* dests = nullptr;
+    const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    QStringList names;
+    for (int i = 0; i < n; ++i) {
+        if (dests[i].instance) continue;
+        names << QString::fromUtf8(dests[i].name);
+        if (defaultQueue && dests[i].is_default) *defaultQueue = names.last();
+    }
+    cupsFreeDests(n, dests);
+    return names;
+}
+
+} // namespace
+
+// One open job. Its pages are kept as drawn in the model and go to paper when the job ends:
+// fitted to the printable area, into a PDF file, which is the document itself in file mode and
+// what goes to the queue otherwise.
 class PrintSink {
 public:
-    PrintSink(const QString& device, int orientation, int paper, PrintRecorder* rec, bool real)
-        : m_rec(rec) {
+    PrintSink(const QString& device, const QString& title, int orientation, int paper, bool ownPages, PrintRecorder* rec, bool real)
+        : m_rec(rec), m_real(real), m_ownPages(ownPages) {
         m_job.device = device;
+        m_job.title = title;
         m_job.orientation = orientation;
         m_job.paperSize = paper;
         m_job.pages.append(PrintedPage{});
-        if (real) openReal(device, orientation, paper);
-    }
-    ~PrintSink() {
-        if (m_painter.isActive()) m_painter.end();
+        // A queue that is gone fails at the first line, as a printer driver does.
+        if (real && !device.isEmpty() && !queueExists(device)) throw RuntimeError(QStringLiteral("Impressora indisponível: ") + device);
     }
 
-    void draw(const PrintedText& t) {
-        if (m_rec) m_job.pages.last().items.append(t);
-        if (!m_printer) return;
-        const double k = m_printer->resolution() / 1440.0;
-        if (!t.bars.isEmpty()) {
-            for (const auto& b : t.bars)
-                m_painter.fillRect(QRectF(b.first * k, t.y * k, b.second * k, t.barHeight * k), Qt::black);
-            return;
-        }
-        const QFont f = makeFont(t.font, t.size, t.bold);
-        m_painter.setFont(f);
-        const double ascent = toTwips(metrics(f).ascent());
-        m_painter.drawText(QPointF(t.x * k, (t.y + ascent) * k), t.text);
-    }
-    void newPage() {
-        if (m_rec) m_job.pages.append(PrintedPage{});
-        if (m_printer && !m_printer->newPage()) throw RuntimeError(QStringLiteral("Impressora: falha ao iniciar nova página"));
-    }
+    void draw(const PrintedText& t) { m_job.pages.last().items.append(t); }
+    void newPage() { m_job.pages.append(PrintedPage{}); }
+
     void finish() {
-        if (m_printer) {
-            if (!m_painter.end()) throw RuntimeError(QStringLiteral("Impressora: falha ao enviar o documento"));
-            if (m_pdf) {
-                if (!QFileInfo(m_file).isFile() || QFileInfo(m_file).size() == 0)
-                    throw RuntimeError(QStringLiteral("Impressora: arquivo não gravado: ") + m_file);
-                m_job.file = m_file;
-                if (printRun().depth > 0) printRun().files << m_file;
-                else seam().openFile(m_file);
+        const bool queue = !m_job.device.isEmpty();
+        if (m_real) {
+            const QString file = queue ? spoolFile() : pdfFile();
+            render(file);
+            if (queue) {
+                const QString reason = submit(file);
+                QFile::remove(file);
+                if (!reason.isEmpty()) refuse(reason);
+            } else {
+                m_job.file = file;
+                if (printRun().depth > 0) printRun().files << file;
+                else seam().openFile(file);
             }
+        } else if (queue && m_rec && m_rec->refusing.contains(m_job.device, Qt::CaseInsensitive)) {
+            refuse(QStringLiteral("a fila não aceita trabalhos"));
         }
         if (m_rec) m_rec->jobs.append(m_job);
     }
     void discard() {
-        if (m_printer) {
-            m_printer->abort();
-            if (m_painter.isActive()) m_painter.end();
-            if (m_pdf) QFile::remove(m_file);
-        }
         if (m_rec) m_rec->discarded.append(m_job);
     }
 
 private:
-    void openReal(const QString& device, int orientation, int paper) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_pdf = device.isEmpty() || device.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
-        if (m_pdf) {
-            QString base = qEnvironmentVariable("KELBO_DIR");
-            if (base.isEmpty()) base = QDir::tempPath();
-            QDir dir(base + QStringLiteral("/relatorios"));
-            if (!dir.mkpath(QStringLiteral(".")))
-                throw RuntimeError(QStringLiteral("Impressora: pasta inacessível: ") + dir.path());
-            const QString stamp = Now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-            RunState& run = printRun();
-            if (run.depth > 0) {
-                // The jobs of one run share a folder, numbered in the order they were sent.
-                if (run.folder.isEmpty()) {
-                    QString folder = dir.filePath(stamp);
-                    for (int n = 2; QFileInfo::exists(folder); ++n) folder = dir.filePath(QStringLiteral("%1_%2").arg(stamp).arg(n));
-                    if (!dir.mkpath(folder)) throw RuntimeError(QStringLiteral("Impressora: pasta inacessível: ") + folder);
-                    run.folder = folder;
-                }
-                m_file = QDir(run.folder).filePath(QStringLiteral("%1_%2.pdf").arg(stamp).arg(++run.next, 3, 10, QLatin1Char('0')));
-            } else {
-                m_file = dir.filePath(stamp + QStringLiteral(".pdf"));
-                for (int n = 2; QFileInfo::exists(m_file); ++n) m_file = dir.filePath(QStringLiteral("%1_%2.pdf").arg(stamp).arg(n));
+    [[noreturn]] void refuse(const QString& reason) {
+        if (m_rec) m_rec->refused.append(m_job);
+        MsgBox(refusalText(m_job.device, reason), vbOKOnly | vbExclamation, QStringLiteral("ATENÇÃO"));
+        throw PrintRefused{m_job.device, reason};
+    }
+
+    // Real output goes to the system's queues only: a test's fake ones are not there.
+    static bool queueExists(const QString& device) { return systemQueues().contains(device); }
+
+    // The job's PDF in the reports folder (in the run's folder while a print run is open).
+    QString pdfFile() {
+        QString base = qEnvironmentVariable("KELBO_DIR");
+        if (base.isEmpty()) base = QDir::tempPath();
+        QDir dir(base + QStringLiteral("/relatorios"));
+        if (!dir.mkpath(QStringLiteral("."))) throw RuntimeError(QStringLiteral("Impressora: pasta inacessível: ") + dir.path());
+        const QString stamp = Now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+        RunState& run = printRun();
+        if (run.depth > 0) {
+            // The jobs of one run share a folder, numbered in the order they were sent.
+            if (run.folder.isEmpty()) {
+                QString folder = dir.filePath(stamp);
+                for (int n = 2; QFileInfo::exists(folder); ++n) folder = dir.filePath(QStringLiteral("%1_%2").arg(stamp).arg(n));
+                if (!dir.mkpath(folder)) throw RuntimeError(QStringLiteral("Impressora: pasta inacessível: ") + folder);
+                run.folder = folder;
             }
-            m_printer->setOutputFormat(QPrinter::PdfFormat);
-            m_printer->setOutputFileName(m_file);
-        } else {
-            m_printer->setPrinterName(device);
-            if (!m_printer->isValid()) throw RuntimeError(QStringLiteral("Impressora indisponível: ") + device);
+            return QDir(run.folder).filePath(QStringLiteral("%1_%2.pdf").arg(stamp).arg(++run.next, 3, 10, QLatin1Char('0')));
         }
-        m_printer->setPageSize(QPageSize(paper == 1 ? QPageSize::Letter : QPageSize::A4));
-        m_printer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QString file = dir.filePath(stamp + QStringLiteral(".pdf"));
+        for (int n = 2; QFileInfo::exists(file); ++n) file = dir.filePath(QStringLiteral("%1_%2.pdf").arg(stamp).arg(n));
+        return file;
+    }
+
+    // A private file the document is written to before it goes to the queue.
+    static QString spoolFile() {
+        QTemporaryFile f(QDir::tempPath() + QStringLiteral("/tesron-XXXXXX.pdf"));
+        f.setAutoRemove(false);
+        if (!f.open()) throw RuntimeError(QStringLiteral("Impressora: pasta inacessível: ") + QDir::tempPath());
+        return f.fileName();
+    }
+
+    // Hands the document to the queue; empty when the queue took it, else the queue's reason.
+    QString submit(const QString& file) {
+        cups_option_t* options = nullptr;
+        // The pages carry their orientation themselves: the queue turns a landscape page onto the paper.
+        const int count = cupsAddOption("media", m_job.paperSize == 1 ? "Letter" : "A4", 0, &options);
+        const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, m_job.device.toUtf8().constData(), QFile::encodeName(file).constData(),
+                                      m_job.title.toUtf8().constData(), count, options);
+        cupsFreeOptions(count, options);
+        if (id > 0) return QString();
+        const QString why = QString::fromUtf8(cupsLastErrorString());
+        return why.isEmpty() ? QStringLiteral("a fila não aceitou o trabalho") : why;
+    }
+
+    // A line of a page: its items, left to right, and how it is condensed to fit the width.
+    struct LineFit {
+        QList<int> items;
+        int first = 0;        // the first item condensed
+        double origin = 0;    // condensed toward this x
+        double factor = 1;
+    };
+
+    static int itemWidth(const PrintedText& t) {
+        if (!t.bars.isEmpty()) return t.bars.last().first + t.bars.last().second - t.x;
+        return toTwips(metrics(makeFont(t.font, t.size, t.bold)).horizontalAdvance(t.text));
+    }
+    static int itemHeight(const PrintedText& t) {
+        if (!t.bars.isEmpty()) return t.barHeight;
+        return toTwips(metrics(makeFont(t.font, t.size, t.bold)).lineSpacing());
+    }
+
+    // A line that runs past the right margin is condensed from its first item that does, so the
+    // columns before it stay where they are; when that item starts too far right for that, the
+    // whole line is.
+    static QList<LineFit> fitLines(const PrintedPage& page, double limit) {
+        QMap<int, QList<int>> byY;
+        for (int i = 0; i < page.items.size(); ++i) byY[page.items[i].y].append(i);
+        QList<LineFit> out;
+        for (auto it = byY.begin(); it != byY.end(); ++it) {
+            LineFit l;
+            l.items = it.value();
+            std::stable_sort(l.items.begin(), l.items.end(), [&](int a, int b) { return page.items[a].x < page.items[b].x; });
+            double right = 0;
+            int first = -1;
+            for (int k = 0; k < l.items.size(); ++k) {
+                const PrintedText& t = page.items[l.items[k]];
+                const double r = t.x + itemWidth(t);
+                right = std::max(right, r);
+                if (first < 0 && r > limit) first = k;
+            }
+            l.first = int(l.items.size());
+            if (first >= 0) {
+                const double x0 = page.items[l.items[first]].x;
+                const double f = (limit - x0) / (right - x0);
+                if (x0 < limit && f >= 0.5) {
+                    l.first = first;
+                    l.origin = x0;
+                    l.factor = f;
+                } else {
+                    l.first = 0;
+                    l.origin = 0;
+                    l.factor = limit / right;
+                }
+            }
+            out << l;
+        }
+        return out;
+    }
+
+    void render(const QString& file) {
+        const QPageSize size(m_job.paperSize == 1 ? QPageSize::Letter : QPageSize::A4);
         const double mm = kMarginTwips / 1440.0 * 25.4;
-        m_printer->setPageMargins(QMarginsF(mm, mm, mm, mm), QPageLayout::Millimeter);
-        m_printer->setFullPage(false);
-        if (!m_painter.begin(m_printer.get())) throw RuntimeError(QStringLiteral("Impressora: falha ao abrir ") + (m_pdf ? m_file : device));
-        m_painter.setClipRect(m_printer->pageRect(QPrinter::DevicePixel).translated(-m_printer->pageRect(QPrinter::DevicePixel).topLeft()));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setDocName(m_job.title);
+        printer.setCreator(kAppTitle);
+        printer.setFullPage(false);
+        if (!printer.setPageLayout(QPageLayout(size, m_job.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                               QMarginsF(mm, mm, mm, mm), QPageLayout::Millimeter)))
+            throw RuntimeError(QStringLiteral("Impressora: página não aceita: ") + file);
+        const QSizeF paper = paperTwips(m_job.paperSize);
+        const double width = (m_job.orientation == 2 ? paper.height() : paper.width()) - 2 * kMarginTwips;
+        const double height = (m_job.orientation == 2 ? paper.width() : paper.height()) - 2 * kMarginTwips;
+        // A sheet that breaks its own pages is made as much smaller as its tallest page needs.
+        double scale = 1;
+        if (m_ownPages) {
+            int tallest = 0;
+            for (const PrintedPage& page : m_job.pages)
+                for (const PrintedText& t : page.items) tallest = std::max(tallest, t.y + itemHeight(t));
+            if (tallest > height) scale = height / tallest;
+        }
+        m_job.scale = scale;
+        QPainter painter;
+        if (!painter.begin(&printer)) throw RuntimeError(QStringLiteral("Impressora: falha ao abrir ") + file);
+        const double k = printer.resolution() / 1440.0 * scale;
+        // A little short of the margin: the glyphs drawn come out up to a few tenths of a percent
+        // wider than their measured advances add up to.
+        const double limit = width / scale * 0.995;
+        for (int n = 0; n < m_job.pages.size(); ++n) {
+            if (n > 0 && !printer.newPage()) throw RuntimeError(QStringLiteral("Impressora: falha ao iniciar nova página"));
+            const PrintedPage& page = m_job.pages[n];
+            for (const LineFit& line : fitLines(page, limit)) {
+                for (int i = 0; i < line.items.size(); ++i) {
+                    const PrintedText& t = page.items[line.items[i]];
+                    const double f = i >= line.first ? line.factor : 1.0;
+                    const double o = i >= line.first ? line.origin : 0.0;
+                    auto xOf = [&](double x) { return (o + (x - o) * f) * k; };
+                    if (!t.bars.isEmpty()) {
+                        for (const auto& b : t.bars) painter.fillRect(QRectF(xOf(b.first), t.y * k, b.second * f * k, t.barHeight * k), Qt::black);
+                        continue;
+                    }
+                    const QFont font = makeFont(t.font, t.size, t.bold);
+                    QFont drawn = font;
+                    drawn.setPointSizeF(t.size * scale);
+                    painter.setFont(drawn);
+                    painter.save();
+                    painter.translate(xOf(t.x), (t.y + toTwips(metrics(font).ascent())) * k);
+                    painter.scale(f, 1);
+                    painter.drawText(QPointF(0, 0), t.text);
+                    painter.restore();
+                }
+            }
+        }
+        if (!painter.end()) throw RuntimeError(QStringLiteral("Impressora: falha ao enviar o documento"));
+        if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0) throw RuntimeError(QStringLiteral("Impressora: arquivo não gravado: ") + file);
     }
 
     PrintRecorder* m_rec;
+    bool m_real;
+    bool m_ownPages;
     PrintJob m_job;
-    std::unique_ptr<QPrinter> m_printer;
-    QPainter m_painter;
-    bool m_pdf = false;
-    QString m_file;
 };
 
 Printer::Printer() = default;
@@ -241,9 +375,11 @@ Printer& printer() {
     return p;
 }
 
+
+
 QStringList Printers() {
-    if (PrintRecorder* r = recorder()) return r->installed;
-    return QPrinterInfo::availablePrinterNames();
+    if (PrintRecorder* r = recorder(); r && !r->systemQueues) return r->installed;
+    return systemQueues();
 }
 
 bool selectPrinter(const QString& device) {
@@ -254,10 +390,27 @@ bool selectPrinter(const QString& device) {
             return true;
         }
     }
+    if (want.trimmed().isEmpty() || want.trimmed() == QLatin1String("PDF")) printer().setDeviceName(QString());
+    else printer().setMissingDevice(device);
     return false;
 }
 
+QString refusalText(const QString& printer, const QString& reason) {
+    const QString name = printer.isEmpty() ? QStringLiteral("PDF") : printer;
+    return QStringLiteral("A IMPRESSORA ") + name + QStringLiteral(" ") + reason.toUpper() + QStringLiteral(" - NADA FOI IMPRESSO");
+}
+
 void discardOpenPrintJob() { printer().KillDoc(); }
+
+bool printThenGoOn(const std::function<void()>& print) {
+    try {
+        print();
+        return true;
+    } catch (const PrintRefused&) {
+        printer().KillDoc();
+        return false;
+    }
+}
 
 PrintRun::PrintRun() { ++printRun().depth; }
 
@@ -273,8 +426,10 @@ PrintRun::~PrintRun() {
 
 QString Printer::DeviceName() const {
     if (m_deviceSet) return m_device;
-    if (PrintRecorder* r = recorder()) return r->defaultPrinter;
-    return QPrinterInfo::defaultPrinterName();
+    if (PrintRecorder* r = recorder(); r && !r->systemQueues) return r->defaultPrinter;
+    QString queue;
+    systemQueues(&queue);
+    return queue;
 }
 
 void Printer::reset() {
@@ -286,6 +441,9 @@ void Printer::reset() {
     m_paperSize = 9;
     m_device.clear();
     m_deviceSet = false;
+    m_missing.clear();
+    m_title.clear();
+    m_ownPages = false;
 }
 
 QFont Printer::currentFont() const { return makeFont(m_fontName, m_fontSize, m_bold); }
@@ -399,9 +557,25 @@ void Printer::setPaperSize(int p) {
 
 void Printer::ensureJob() {
     if (m_sink) return;
+    if (!m_missing.isEmpty()) {
+        const QString reason = QStringLiteral("NÃO FOI ENCONTRADA NESTA ESTAÇÃO");
+        m_title.clear();
+        m_ownPages = false;
+        MsgBox(refusalText(m_missing, reason), vbOKOnly | vbExclamation, QStringLiteral("ATENÇÃO"));
+        throw PrintRefused{m_missing, reason};
+    }
     PrintRecorder* rec = recorder();
-    m_sink = std::make_unique<PrintSink>(DeviceName(), m_orientation, m_paperSize, rec, !rec || rec->realOutput);
+    m_sink = std::make_unique<PrintSink>(DeviceName(), m_title.isEmpty() ? kAppTitle : m_title, m_orientation, m_paperSize, m_ownPages,
+                                         rec, !rec || rec->realOutput);
     m_page = 1;
+}
+
+void Printer::endJob() {
+    m_x = 0;
+    m_y = 0;
+    m_page = 1;
+    m_title.clear();
+    m_ownPages = false;
 }
 
 void Printer::newLine() {
@@ -416,8 +590,9 @@ void Printer::emitText(const QString& text) {
         const QString& piece = lines.at(i);
         if (piece.isEmpty()) continue;
         ensureJob();
-        // A line that does not fit at the bottom goes to the next page.
-        if (m_y > 0 && m_y + lineHeight() > ScaleHeight()) {
+        // A line that does not fit at the bottom goes to the next page; a sheet that breaks its
+        // own pages goes on to twice the page before that happens.
+        if (m_y > 0 && m_y + lineHeight() > (m_ownPages ? 2 * ScaleHeight() : ScaleHeight())) {
             const int x = m_x;
             NewPage();
             m_x = x;
@@ -474,17 +649,13 @@ void Printer::NewPage() {
 
 void Printer::EndDoc() {
     std::unique_ptr<PrintSink> sink = std::move(m_sink);
-    m_x = 0;
-    m_y = 0;
-    m_page = 1;
+    endJob();
     if (sink) sink->finish();
 }
 
 void Printer::KillDoc() {
     std::unique_ptr<PrintSink> sink = std::move(m_sink);
-    m_x = 0;
-    m_y = 0;
-    m_page = 1;
+    endJob();
     if (sink) sink->discard();
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVector>
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -72,11 +73,13 @@ struct PrintedPage {
     QStringList texts() const;
 };
 struct PrintJob {
-    QString device;
+    QString device;   // the queue; empty: a PDF file
+    QString title;    // the document name the queue lists and the PDF carries
     int orientation = 1;
     int paperSize = 9;
     QList<PrintedPage> pages;
     QString file;     // the PDF written, when one was
+    double scale = 1; // how much smaller than the model it went to paper
 };
 
 // What the scripted seam keeps of printing: fake installed printers and the jobs.
@@ -84,9 +87,12 @@ class PrintRecorder {
 public:
     QStringList installed;      // in system order
     QString defaultPrinter;     // current device before any choice; empty = PDF
-    QList<PrintJob> jobs;       // sent with EndDoc
+    QStringList refusing;       // fake queues that refuse every job
+    QList<PrintJob> jobs;       // sent with EndDoc and accepted
+    QList<PrintJob> refused;    // sent with EndDoc and refused by the queue
     QList<PrintJob> discarded;  // open when the program ended
     bool realOutput = false;    // also draw on the real back end (PDF file or printer)
+    bool systemQueues = false;  // the system's print queues instead of the fake ones (real output only)
 };
 
 class PrintSink;
@@ -125,6 +131,12 @@ public:
     void setPaperSize(int p);
     int Page() const { return m_page; }
 
+    // The name of the job about to start, as the queue lists it and the PDF carries it.
+    void setDocumentName(const QString& title) { m_title = title; }
+    // The job about to start breaks its own pages: none breaks by itself, and a page taller than
+    // the paper goes to paper smaller, so every page of the sheet is one sheet of paper.
+    void setBreaksOwnPages(bool on) { m_ownPages = on; }
+
     void NewPage();
     // Sends the job. A failure of the device is a run-time error.
     void EndDoc();
@@ -132,9 +144,17 @@ public:
     void KillDoc();
     bool jobOpen() const { return m_sink != nullptr; }
 
-    // Current device; empty or "PDF" writes a PDF file and opens it.
+    // Current device: a print queue by name; empty writes a PDF file and opens it.
     QString DeviceName() const;
-    void setDeviceName(const QString& name) { m_device = name; m_deviceSet = true; }
+    void setDeviceName(const QString& name) {
+        m_device = name;
+        m_deviceSet = true;
+        m_missing.clear();
+    }
+    // A printer asked for that no queue has: every job refuses to start, naming it, until
+    // another printer is chosen.
+    QString missingDevice() const { return m_missing; }
+    void setMissingDevice(const QString& name) { m_missing = name; }
 
     // Back to the state of a fresh run (tests).
     void reset();
@@ -145,6 +165,7 @@ public:
 
 private:
     void ensureJob();
+    void endJob();
     void newLine();
     void emitText(const QString& text);
     QFont currentFont() const;
@@ -157,17 +178,26 @@ private:
     int m_page = 1;
     QString m_device;
     bool m_deviceSet = false;
+    QString m_missing;
+    QString m_title;
+    bool m_ownPages = false;
     std::unique_ptr<PrintSink> m_sink;
 };
 
 Printer& printer();
 // Installed printers, in system order.
 QStringList Printers();
-// The first installed printer whose upper-cased name equals the upper-cased
-// device becomes current; no match keeps the current one. True on a match.
+// The first installed printer whose upper-cased name equals the upper-cased device becomes
+// current. No match: "PDF" (the workstation's word for no printer) writes PDF files, any other
+// name is remembered as missing and the jobs sent to it are refused, naming it. True on a match.
 bool selectPrinter(const QString& device);
+// The text that tells the user a job went nowhere, and why.
+QString refusalText(const QString& printer, const QString& reason);
 // Called when the program ends: an open job is never finished.
 void discardOpenPrintJob();
+// Runs the printing that follows work already recorded: a refused job (the user has been told)
+// ends the printing only, and the action goes on. False when a job was refused.
+bool printThenGoOn(const std::function<void()>& print);
 
 // One run of printing that sends several jobs (a label per unit, then the protocol). On the
 // PDF back end each job is still a file of its own, but while a run is open the files go into

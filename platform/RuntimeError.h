@@ -10,6 +10,13 @@ public:
     explicit RuntimeError(const QString& what) : std::runtime_error(what.toStdString()) {}
 };
 
+// A print job that did not reach its printer: the user has been told which printer and why.
+// Each trap hands it on to the outermost one, which ends the user's action there, quietly.
+struct PrintRefused {
+    QString printer;
+    QString reason;
+};
+
 // Thrown by the scripted seam when the program would end; never caught by a trap.
 struct ProgramEnded {
     QString why;

@@ -41,6 +41,7 @@ void ScriptedUi::clear() {
     menus.clear();
     printing.jobs.clear();
     printing.discarded.clear();
+    printing.refused.clear();
 }
 
 int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {

@@ -382,6 +382,8 @@ int itemRows(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid) {
 Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid) {
     ui::Printer& p = ui::printer();
     Counters c;
+    p.setDocumentName(textOf(in, s.title).simplified());
+    p.setBreaksOwnPages(true);
     auto pageHeader = [&] {
         IMPRIMIR_CABECALHO_REDUZIDO(in.value(QStringLiteral("LBLEMPRESA")));
         ending();
@@ -477,6 +479,7 @@ void IMPRIMIR_ETIQUETA(const ui::FlexGrid& grid, qint64 row) {
         p.setFontSize(38);
         p.setFontBold(false);
     };
+    p.setDocumentName(QStringLiteral("ETIQUETA IDPROD") + id);
     // The unit's product id.
     setFont(kArial, 8);
     p.print(ui::Tab(4), code);

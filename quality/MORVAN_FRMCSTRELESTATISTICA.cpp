@@ -22,6 +22,7 @@ namespace {
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_RELATORIO = QStringLiteral("RELATORIO");
 const QString kStepQuality = QStringLiteral("6520"), kStepWarranty = QStringLiteral("6521"), kStepWarrantyPrint = QStringLiteral("7256");
 const QString kNoRows = QStringLiteral("NÃO FOI LOCALIZADO NEHUNA OC !");
+const QString kEscolhaParaImprimir = QStringLiteral("SELECIONE O CLIENTE, A NOTA FISCAL OU O PRODUTO PARA A IMPRESSÃO DO RELATORIO");
 const QString kTodosClientes = QStringLiteral("TODOS OS CLIENTES"), kTodosPn = QStringLiteral("TODOS OS PARTNUMBERS");
 enum Tab { T_PESQUISA, T_DETALHES, T_RESULTADO, T_SINTETICO, T_INDICE, T_YIELD, T_QINTERNO, T_QEXTERNO, T_INFORMACAO };
 
@@ -992,7 +993,11 @@ void MORVAN_FRMCSTRELESTATISTICA::IMPRESSAO() {
         }
         if ((pke == kStepWarrantyPrint || pke == kStepWarranty) && CMBRELATORIO->Text() == QStringLiteral("PADRÃO")) {
             const listing::Member* m = warranty::memberFor(AGRUPAR_POR);
-            if (!m) return;
+            // The listing is grouped by what was chosen: with nothing chosen there is none.
+            if (!m) {
+                ui::MsgBox(kEscolhaParaImprimir, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
+                return;
+            }
             listing::Controls c;
             c.company = login::context().companyName;
             c.title = CMBOPCAO->Text();
@@ -1029,6 +1034,8 @@ void MORVAN_FRMCSTRELESTATISTICA::BTEXCEL_Click() {
     proc(QStringLiteral("BTEXCEL_Click"), [this] {
         modExportaGridExcel(*GRIDDADOS, CMBOPCAO->Text().isEmpty() ? QStringLiteral("GARANTIA DE SERVIÇO") : CMBOPCAO->Text(),
                             LBLITENSELECIONADOS->Caption());
+        // Shown again by the next search that loads rows.
+        BTEXCEL->setVisible(false);
     });
 }
 

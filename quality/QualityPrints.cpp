@@ -67,6 +67,7 @@ bool IMPRIMIR_RELATORIO_VELDO(const QString& key, qint64 workstation, const QStr
     if (rs.EOF_()) return false;
 
     ui::Printer& p = ui::printer();
+    p.setDocumentName(QString::fromUtf8(layout->title));
     p.setOrientation(1);
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(10);

@@ -11,6 +11,7 @@
 #include "db/Sql.h"
 #include "panels/HostProcedures.h"
 #include "panels/WorkQueueGrid.h"
+#include "platform/Printer.h"
 #include "platform/Ui.h"
 #include "protocols/ProtocolChoices.h"
 #include "protocols/rme/RmeLists.h"
@@ -1431,7 +1432,8 @@ void VIZOR_FRMPSS_RME::BTLIBERAR_Click() {
         const rme::Outcome o = rme::LIBERAR(s);
         takeBack(s);
         if (!showOutcome(o)) return;
-        if (o.print && printRelease) printRelease(*this);
+        // The release is recorded: a refused print leaves the screen to go on as after a printed one.
+        if (o.print && printRelease) ui::printThenGoOn([this] { printRelease(*this); });
         BTCANCELAR_Click();
     });
 }

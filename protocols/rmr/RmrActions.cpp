@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/StageStamp.h"
 #include "common/Lists.h"
+#include "platform/Printer.h"
 #include "platform/Ui.h"
 #include "protocols/ProtocolChoices.h"
 #include "protocols/rmr/RmrSteps.h"
@@ -159,7 +160,8 @@ void VIZOR_FRMPSS_RMR::BtConcluir_Click() {
         const rmr::Outcome o = rmr::CONCLUIR(r);
         takeBack(r);
         if (!showOutcome(o)) return;
-        if (o.print) IMPRESSAO();
+        // The protocol is recorded: a refused print leaves the screen to go on as after a printed one.
+        if (o.print) ui::printThenGoOn([this] { IMPRESSAO(); });
         setState(QStringLiteral("INFORMAR"));
         INICIAR_TELA();
     });

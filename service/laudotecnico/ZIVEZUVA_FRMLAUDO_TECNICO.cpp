@@ -645,6 +645,8 @@ QString ZIVEZUVA_FRMLAUDO_TECNICO::reportTitle() const {
 void ZIVEZUVA_FRMLAUDO_TECNICO::RELATORIO_LD_SEMCONSERTO() {
     proc(QStringLiteral("RELATORIO_LD_SEMCONSERTO"), [this] {
         ui::Printer& p = ui::printer();
+        const QString title = reportTitle();
+        p.setDocumentName(title.isEmpty() ? QStringLiteral("LAUDO TÉCNICO > ") + LBLOS->Caption() : title.simplified());
         p.setPaperSize(9);
         p.setOrientation(1);
         p.setFontName(QStringLiteral("Arial"));
@@ -657,7 +659,6 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::RELATORIO_LD_SEMCONSERTO() {
         p.setFontBold(true);
         const QString stars(129, QLatin1Char('*'));
         p.print(stars);
-        const QString title = reportTitle();
         if (!title.isEmpty()) p.print(title);
         p.print(stars);
         p.setFontSize(14);

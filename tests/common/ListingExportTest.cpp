@@ -125,8 +125,11 @@ TEST_F(ListingTest, PrinterOfTheWorkstationByPurpose) {
 
     SELECIONAR_IMPRESSORA(QStringLiteral("zebra_etq"));
     EXPECT_EQ(p.DeviceName(), QStringLiteral("ZEBRA_ETQ"));
-    SELECIONAR_IMPRESSORA(QStringLiteral("INDISPONIVEL"));   // no match: the current one stays
-    EXPECT_EQ(p.DeviceName(), QStringLiteral("ZEBRA_ETQ"));
+    SELECIONAR_IMPRESSORA(QStringLiteral("INDISPONIVEL"));   // no printer of its own: PDF files
+    EXPECT_EQ(p.DeviceName(), QString());
+    EXPECT_TRUE(p.missingDevice().isEmpty());
+    SELECIONAR_IMPRESSORA(QStringLiteral("LASER_SUMIDA"));   // one no queue has: missing, named
+    EXPECT_EQ(p.missingDevice(), QStringLiteral("LASER_SUMIDA"));
     SELECIONAR_IMPRESSORA(QStringLiteral("laser_RELATORIO"));   // the first in system order
     EXPECT_EQ(p.DeviceName(), QStringLiteral("Laser_Relatorio"));
 }

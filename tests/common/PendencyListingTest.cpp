@@ -184,7 +184,7 @@ TEST_F(PendencyListingTest, DrawnToAPdfFile) {
     QTemporaryDir dir;
     qputenv("KELBO_DIR", dir.path().toUtf8());
     seam.printing.realOutput = true;
-    ui::printer().setDeviceName(QStringLiteral("PDF"));
+    ui::printer().setDeviceName(QString());
     listing::IMPRIMIR_LISTAGEM(sample(), controls(), *grid(60));
     ASSERT_EQ(seam.printing.jobs.size(), 1);
     const QString file = seam.printing.jobs.front().file;

@@ -1,10 +1,13 @@
+#include "platform/Form.h"
 #include "platform/Printer.h"
 #include "platform/RuntimeError.h"
 #include "platform/ScriptedUi.h"
+#include "tests/support/PdfWords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
@@ -235,7 +238,7 @@ TEST_F(PrinterTest, PdfBackEndWritesAndOpensAFile) {
     QTemporaryDir dir;
     qputenv("KELBO_DIR", dir.path().toUtf8());
     seam.printing.realOutput = true;
-    p.setDeviceName(QStringLiteral("PDF"));
+    p.setDeviceName(QString());
     p.setFontSize(12);
     p.print("PAGINA 1", Tab(40), 12.5);
     p.setFontName(ui::kCode39Font);
@@ -271,7 +274,7 @@ TEST_F(PrinterTest, APrintRunOpensItsFilesOnceAtItsEnd) {
     QTemporaryDir dir;
     qputenv("KELBO_DIR", dir.path().toUtf8());
     seam.printing.realOutput = true;
-    p.setDeviceName(QStringLiteral("PDF"));
+    p.setDeviceName(QString());
     {
         ui::PrintRun run;
         for (int i = 0; i < 3; ++i) {
@@ -313,6 +316,120 @@ TEST_F(PrinterTest, TabColumnsAreTheDriversAverageWidth) {
     p.setFontBold(true);
     EXPECT_NEAR(p.averageCharWidth(), 8 * 20 * 983.0 / 2048, 2);
     EXPECT_LT(139 * p.averageCharWidth() + p.TextWidth(QStringLiteral("------")), p.ScaleWidth());
+}
+
+
+// The orientation a job asks for is the PDF's, its name the document's title; a sheet that breaks
+// its own pages gets each of them on one sheet of paper, smaller when it is too tall for it.
+TEST_F(PrinterTest, APdfHasTheJobsOrientationNameAndPages) {
+    QTemporaryDir dir;
+    qputenv("KELBO_DIR", dir.path().toUtf8());
+    seam.printing.realOutput = true;
+    p.setDeviceName(QString());
+    for (const int orientation : {2, 1}) {
+        SCOPED_TRACE(orientation);
+        seam.printing.jobs.clear();
+        p.setOrientation(orientation);
+        p.setDocumentName(QStringLiteral("RME - ESTOQUE >> 250301"));
+        p.setBreaksOwnPages(true);
+        p.setFontSize(10);
+        const int lines = p.ScaleHeight() * 5 / 4 / p.lineHeight();
+        for (int i = 1; i <= lines; ++i) p.print(QStringLiteral("LINHA %1").arg(i));
+        p.NewPage();
+        p.print(QString(200, QLatin1Char('*')));
+        p.EndDoc();
+        const ui::PrintJob& job = onlyJob();
+        EXPECT_EQ(job.title, QStringLiteral("RME - ESTOQUE >> 250301"));
+        EXPECT_LT(job.scale, 0.85);
+        const QList<PdfPage> pages = pdfWords(job.file);
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_EQ(pages[0].width > pages[0].height, orientation == 2);
+        EXPECT_EQ(pages[0].words.size(), lines * 2);
+        EXPECT_EQ(pages[0].words.last().text, QString::number(lines));
+        EXPECT_LE(pages[0].words.last().yMax, pages[0].height - 18 + 0.5);
+        ASSERT_EQ(pages[1].words.size(), 1);
+        EXPECT_LE(pages[1].words[0].xMax, pages[1].width - 18 + 0.5);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {job.file});
+        ASSERT_TRUE(info.waitForFinished());
+        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("RME - ESTOQUE >> 250301")));
+    }
+    // The name and the fitting are the job's: the next one starts without them.
+    p.print(QStringLiteral("AVULSO"));
+    p.EndDoc();
+    EXPECT_EQ(seam.printing.jobs.last().title, ui::kAppTitle);
+    EXPECT_EQ(seam.printing.jobs.last().scale, 1);
+}
+
+// A printer the workstation names and no queue has: nothing goes anywhere, and the user is
+// told which printer was missing. "PDF" without a queue of that name means files; with one,
+// that queue.
+TEST_F(PrinterTest, APrinterNoQueueHasRefusesItsJobsNamingItAndPdfIsAQueueWhenThereIsOne) {
+    ASSERT_TRUE(ui::selectPrinter(QStringLiteral("ZEBRA_ETQ")));
+    EXPECT_FALSE(ui::selectPrinter(QStringLiteral("LASER_SUMIDA")));
+    EXPECT_THROW(p.print("x"), ui::PrintRefused);
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_EQ(seam.last().text, ui::refusalText(QStringLiteral("LASER_SUMIDA"), QStringLiteral("NÃO FOI ENCONTRADA NESTA ESTAÇÃO")));
+    EXPECT_TRUE(seam.last().text.contains(QStringLiteral("LASER_SUMIDA")));
+    EXPECT_TRUE(seam.last().text.contains(QStringLiteral("NADA FOI IMPRESSO")));
+    EXPECT_FALSE(p.jobOpen());
+    EXPECT_TRUE(seam.printing.jobs.isEmpty());
+    // Still missing for the next sheet, until a printer is chosen.
+    EXPECT_THROW(p.print("y"), ui::PrintRefused);
+    EXPECT_FALSE(ui::selectPrinter(QStringLiteral("pdf")));
+    p.print("arquivo");
+    p.EndDoc();
+    EXPECT_EQ(onlyJob().device, QString());
+    seam.printing.installed << QStringLiteral("PDF");
+    EXPECT_TRUE(ui::selectPrinter(QStringLiteral("pdf")));
+    p.print("fila");
+    p.EndDoc();
+    ASSERT_EQ(seam.printing.jobs.size(), 2);
+    EXPECT_EQ(seam.printing.jobs[1].device, QStringLiteral("PDF"));
+}
+
+// A queue that refuses the job: one message naming it, the job not among those printed, and the
+// action that printed ends at its outermost trap without the error reporter.
+TEST_F(PrinterTest, ARefusedJobEndsTheActionAfterOneMessage) {
+    seam.printing.refusing = {QStringLiteral("ZEBRA_ETQ")};
+    int reported = 0;
+    ui::setErrorHandler([&](ui::Form*, const QString&, const QString&) { ++reported; });
+    ui::Form form;
+    bool said = false;
+    ASSERT_TRUE(ui::selectPrinter(QStringLiteral("zebra_etq")));
+    form.trap(QStringLiteral("1"), QStringLiteral("BtImp_Click"), [&] {
+        for (int copy = 0; copy < 2; ++copy)
+            form.trap(QStringLiteral("2"), QStringLiteral("RELATORIO"), [&] {
+                p.print("etiqueta");
+                p.EndDoc();
+            });
+        said = true;
+    });
+    ui::setErrorHandler(nullptr);
+    EXPECT_FALSE(said);
+    EXPECT_EQ(reported, 0);
+    EXPECT_FALSE(seam.ended);
+    EXPECT_TRUE(seam.printing.jobs.isEmpty());
+    EXPECT_EQ(seam.printing.refused.size(), 1);
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_TRUE(seam.last().text.contains(QStringLiteral("ZEBRA_ETQ")));
+    EXPECT_EQ(seam.last().icon(), ui::vbExclamation);
+
+    // Printing that follows recorded work ends alone: the action goes on.
+    bool wentOn = false, printed = true;
+    form.trap(QStringLiteral("3"), QStringLiteral("BTLIBERAR_Click"), [&] {
+        printed = ui::printThenGoOn([&] {
+            form.trap(QStringLiteral("4"), QStringLiteral("IMPRESSAO"), [&] {
+                p.print("protocolo");
+                p.EndDoc();
+            });
+        });
+        wentOn = true;
+    });
+    EXPECT_TRUE(wentOn);
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(p.jobOpen());
+    EXPECT_EQ(seam.messages.size(), 2);
 }
 
 } // namespace

@@ -178,7 +178,8 @@ TEST_F(RmePrintingTest, PlanOfEachProcedureAndStep) {
 
 // A workstation without a printer row, or whose row has no device for the purpose, names
 // "INDISPONIVEL", and the documents go to the printer already current.
-TEST_F(RmePrintingTest, NoPrinterForThePurposeNamesIndisponivelAndPrintsOnTheCurrentOne) {
+// A workstation without a printer for the purpose writes PDF files.
+TEST_F(RmePrintingTest, NoPrinterForThePurposeNamesIndisponivelAndPrintsToPdfFiles) {
     sql(V, QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_ETIQUETA = NULL WHERE cCUVNT = 1"));
     Screen& s = screen(QStringLiteral("97605"), QStringLiteral("5952"), QStringLiteral("6"), 1);
     ui->answer(ui::vbYes);
@@ -186,7 +187,7 @@ TEST_F(RmePrintingTest, NoPrinterForThePurposeNamesIndisponivelAndPrintsOnTheCur
     s.IMPRESSAO();
     ASSERT_EQ(ui->messages.size(), 2);
     EXPECT_EQ(ui->messages[0].text, labelQuestion(QStringLiteral("INDISPONIVEL")));
-    EXPECT_EQ(jobs(), (QStringList{QStringLiteral("PDF_GENERICO LABEL 250401"), kLaser + QStringLiteral(" RME - ESTOQUE -  >>>>>>  250301")}));
+    EXPECT_EQ(jobs(), (QStringList{QStringLiteral(" LABEL 250401"), kLaser + QStringLiteral(" RME - ESTOQUE -  >>>>>>  250301")}));
 
     sql(V, QStringLiteral("DELETE FROM vantoris_computador_printer WHERE cCUVNT = 1"));
     ui->clear();
@@ -196,7 +197,18 @@ TEST_F(RmePrintingTest, NoPrinterForThePurposeNamesIndisponivelAndPrintsOnTheCur
     s.IMPRESSAO();
     ASSERT_EQ(ui->messages.size(), 2);
     EXPECT_EQ(ui->messages[1].text, protocolQuestion(QStringLiteral("INDISPONIVEL")));
-    EXPECT_EQ(jobs(), QStringList{QStringLiteral("PDF_GENERICO RME - ESTOQUE -  >>>>>>  250301")});
+    EXPECT_EQ(jobs(), QStringList{QStringLiteral(" RME - ESTOQUE -  >>>>>>  250301")});
+}
+
+// A printer the workstation names that no queue has: the user is told which, nothing is printed
+// and nothing is said to be; the release screen goes on.
+TEST_F(RmePrintingTest, APrinterNoQueueHasIsNamedAndNothingIsPrinted) {
+    sql(V, QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'LASER_SUMIDA' WHERE cCUVNT = 1"));
+    Screen& s = screen(QStringLiteral("97699"), QStringLiteral("9430"), QStringLiteral("1"), 1);
+    s.BTREIMPRIMIR->click();
+    EXPECT_FALSE(ui->ended);
+    EXPECT_TRUE(ui->printing.jobs.isEmpty());
+    EXPECT_EQ(ui->texts(), QStringList{ui::refusalText(QStringLiteral("LASER_SUMIDA"), QStringLiteral("NÃO FOI ENCONTRADA NESTA ESTAÇÃO"))});
 }
 
 // The label: the product code, the product id's barcode "*" "IDPROD" id "*" at column 2, the
@@ -267,6 +279,7 @@ TEST_F(RmePrintingTest, StockLabelCarriesTheTwoBarcodesAtTheirColumns) {
 // On the PDF back end the labels and the protocol of one run are files of one folder, which the
 // viewer opens once, after the last of them.
 TEST_F(RmePrintingTest, OneRunOfPdfFilesOpensOnce) {
+    sql(V, QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'PDF', DEVICE_ETIQUETA = 'PDF' WHERE cCUVNT = 1"));
     ui->printing.realOutput = true;
     ui->printing.installed.clear();
     ui->printing.defaultPrinter.clear();

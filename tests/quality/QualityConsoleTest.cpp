@@ -9,6 +9,7 @@
 #include "platform/Printer.h"
 #include "platform/TabStrip.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/PrivateCups.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/XlsxReader.h"
 
@@ -301,6 +302,7 @@ TEST_F(QualityConsoleTest, WarrantyGridPerReportCodeAndItsExport) {
     }
     // The last grid to a workbook, read back.
     f.BTEXCEL_Click();
+    EXPECT_FALSE(f.BTEXCEL->isVisibleTo(&f));   // until the next search that loads rows
     ASSERT_EQ(ui->openedFiles.size(), 1);
     const QHash<QString, QString> cells = readSheet(ui->openedFiles.front());
     EXPECT_EQ(cells.value(QStringLiteral("B3")), QStringLiteral("OS"));
@@ -329,8 +331,10 @@ TEST_F(QualityConsoleTest, WarrantyListingOfEachGrouping) {
         ui->printing.jobs.clear();
         f.BtImp_Click();
         if (!c.footer) {
+            // With nothing chosen there is no listing, and the user is told what is missing.
             EXPECT_EQ(f.AGRUPAR_POR, QStringLiteral("GERAL"));
             EXPECT_TRUE(ui->printing.jobs.isEmpty());
+            EXPECT_EQ(why(), QStringLiteral("SELECIONE O CLIENTE, A NOTA FISCAL OU O PRODUTO PARA A IMPRESSÃO DO RELATORIO"));
             continue;
         }
         ASSERT_EQ(ui->printing.jobs.size(), 1) << c.footer;
@@ -356,6 +360,38 @@ TEST_F(QualityConsoleTest, WarrantyListingOfEachGrouping) {
     f.BTPESQUISAR_Click();
     EXPECT_TRUE(ui->messages.isEmpty());
     EXPECT_FALSE(f.BtImp->isVisibleTo(&f));
+}
+
+
+// The workstation's printer "PDF" is the print queue of that name when there is one: the listing
+// reaches it under its title, and when the queue refuses jobs the user is told so once.
+TEST_F(QualityConsoleTest, WarrantyListingToAQueueNamedPdfAndToOneThatRefuses) {
+    PrivateCups cups;
+    ASSERT_TRUE(cups.running()) << cups.error().toStdString();
+    ASSERT_TRUE(cups.addQueue(QStringLiteral("PDF"))) << cups.error().toStdString();
+    ui->printing.realOutput = true;
+    ui->printing.systemQueues = true;
+    Form& f = report(kWarranty, QStringLiteral("GARANTIA DE SERVIÇO - TODAS AS CONTAS"));
+    lastMonths(f);
+    f.BTPESQUISAR_Click();
+    ASSERT_GT(f.GRIDDADOS->Rows(), 1);
+    chooseParty(f, QStringLiteral("2001"), QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    ui->clear();
+    f.BtImp_Click();
+    EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    EXPECT_TRUE(ui->openedFiles.isEmpty());
+    const QList<PrivateCups::Job> got = cups.received(1);
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got[0].title, QStringLiteral("GARANTIA DE SERVIÇO - TODAS AS CONTAS"));
+
+    ASSERT_TRUE(cups.rejectJobs(QStringLiteral("PDF"))) << cups.error().toStdString();
+    ui->clear();
+    f.BtImp_Click();
+    EXPECT_FALSE(ui->ended);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(why().startsWith(QStringLiteral("A IMPRESSORA PDF "))) << why().toStdString();
+    EXPECT_TRUE(why().endsWith(QStringLiteral("NADA FOI IMPRESSO")));
+    EXPECT_EQ(cups.received().size(), 1);
 }
 
 } // namespace

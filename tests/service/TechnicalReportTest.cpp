@@ -9,6 +9,8 @@
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/PrivateCups.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
@@ -411,7 +413,7 @@ TEST_F(TechnicalReportTest, TheInformativeReportIsTitledByTheActiveRestriction) 
 TEST_F(TechnicalReportTest, TwoCopiesToPdfAreTwoOnePageDocumentsInTheArialMetricFont) {
     Report& f = lookUp(kImprimir, QStringLiteral("OS"), QStringLiteral("205001"));
     ui->printing.realOutput = true;
-    ui::printer().setDeviceName(QStringLiteral("PDF"));
+    ui::printer().setDeviceName(QString());
     ui->setPrintDialog({true, 2, QString()});
     f.BtImp->click();
     ASSERT_EQ(ui->printing.jobs.size(), 2);
@@ -426,6 +428,8 @@ TEST_F(TechnicalReportTest, TwoCopiesToPdfAreTwoOnePageDocumentsInTheArialMetric
         EXPECT_TRUE(bytes.contains("/Count 1"));
         // "Arial" is drawn with its metric twin, embedded by name.
         EXPECT_TRUE(bytes.contains("LiberationSans")) << job.file.toStdString();
+        // Within the printable area, its one page numbered 1.
+        EXPECT_EQ(sheetFaults(pdfWords(job.file), 18, true), QStringList{});
     }
     EXPECT_NE(files[0], files[1]);
 }
@@ -502,6 +506,42 @@ TEST_F(TechnicalReportTest, TabGoesRoundEveryShownControlInEachState) {
         EXPECT_TRUE(seen.contains(w)) << w->objectName().toStdString();
     EXPECT_TRUE(seen.contains(f.TABGERAL->tabBar()));
     f.QWidget::hide();
+}
+
+
+// Through a real print queue: the copies arrive under the report's title; a queue that refuses
+// them gets none, and the user hears it once, by the printer's name, never that they printed.
+TEST_F(TechnicalReportTest, CopiesReachTheQueueChosenAndARefusalIsNeverReportedAsPrinted) {
+    PrivateCups cups;
+    ASSERT_TRUE(cups.running()) << cups.error().toStdString();
+    ASSERT_TRUE(cups.addQueue(QStringLiteral("Laser_Laudo"))) << cups.error().toStdString();
+    ui->printing.realOutput = true;
+    ui->printing.systemQueues = true;
+    Report& f = lookUp(kImprimir, QStringLiteral("OS"), QStringLiteral("205001"));
+    ui->setPrintDialog({true, 2, QStringLiteral("Laser_Laudo")});
+    ui->clear();
+    f.BtImp->click();
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("Relatorios Impressos Com Sucesso !!!!")});
+    const QList<PrivateCups::Job> got = cups.received(2);
+    ASSERT_EQ(got.size(), 2);
+    for (const PrivateCups::Job& j : got) {
+        EXPECT_EQ(j.title, QStringLiteral("LAUDO TÉCNICO - SEM CONSERTO > 205001"));
+        const QList<PdfPage> pages = pdfWords(j.file);
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(pages[0].text().contains(QStringLiteral("REL_LDSC")));
+    }
+
+    ASSERT_TRUE(cups.rejectJobs(QStringLiteral("Laser_Laudo"))) << cups.error().toStdString();
+    Report& again = lookUp(kImprimir, QStringLiteral("OS"), QStringLiteral("205001"));
+    ui->clear();
+    again.BtImp->click();
+    EXPECT_FALSE(ui->ended);
+    ASSERT_EQ(ui->messages.size(), 1) << ui->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("A IMPRESSORA Laser_Laudo "))) << ui->last().text.toStdString();
+    EXPECT_TRUE(ui->printing.jobs.isEmpty());
+    EXPECT_EQ(cups.received().size(), 2);
+    // Nothing printed, so the button stays for another try.
+    EXPECT_TRUE(again.BtImp->isVisibleTo(&again));
 }
 
 } // namespace

@@ -1,0 +1,201 @@
+// Every printed sheet and listing, drawn to PDF and read back as a reader of the paper would:
+// each page of the orientation the sheet printed in, every word inside the printable area, and
+// each page of the sheet's own numbering on a sheet of paper of its own, in order.
+#include "common/LoginContext.h"
+#include "common/PendencyListing.h"
+#include "platform/FlexGrid.h"
+#include "platform/Printer.h"
+#include "platform/ScriptedUi.h"
+#include "protocols/ProtocolSheet.h"
+#include "quality/WarrantyService.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/SignIn.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr double kMargin = 18;   // points: the quarter inch the printer keeps all round
+
+// Values as long as their columns hold: names at their cut, the widest capitals.
+QString longText(int n, QChar c = QLatin1Char('W')) { return QString(n, c); }
+
+struct Case {
+    QString name;
+    int rows = 1;
+    int orientationBefore = 1;   // the printer's orientation when the sheet starts
+    std::function<void(int rows)> print;
+    bool numbered = true;        // the sheet numbers its pages
+};
+
+// The columns of a layout as (tab, grid column, cut), left to right.
+struct Place {
+    int tab = 0;
+    int source = -1;
+    int cut = 0;
+    bool zone = false;   // the value is followed by a move to the next print zone
+};
+
+// A grid whose every printed cell holds the widest value its column has room for: capitals up
+// to the next column's tab (the page's edge for the last), within the column's cut. Numbers for
+// the columns that print them as such.
+std::unique_ptr<ui::FlexGrid> widestGrid(int rows, int cols, QList<Place> places, const QList<int>& numeric) {
+    ui::Printer& p = ui::printer();
+    const int orientation = p.Orientation();
+    p.setOrientation(1);
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(8);
+    p.setFontBold(true);
+    const int avg = p.averageCharWidth();
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.tab < b.tab; });
+    QHash<int, QString> value;
+    for (int i = 0; i < places.size(); ++i) {
+        const Place& c = places[i];
+        if (c.source < 0) continue;
+        const int next = i + 1 < places.size() ? places[i + 1].tab : p.ScaleWidth() / avg;
+        const int start = (std::max(1, c.tab) - 1) * avg, target = (next - 1) * avg, zone = 14 * avg;
+        // Short of the next tab, or of the last zone that starts before it.
+        const int room = (c.zone ? target / zone * zone : target) - avg - start;
+        QString v;
+        while ((c.cut == 0 || v.size() < c.cut) && v.size() < 80 && p.TextWidth(v + QLatin1Char('M')) <= room) v += QLatin1Char('M');
+        value.insert(c.source, v);
+    }
+    p.setFontSize(10);
+    p.setFontBold(false);
+    p.setOrientation(orientation);
+    auto g = std::make_unique<ui::FlexGrid>(QStringLiteral("GRID"), nullptr, rows + 1, cols);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            g->setTextMatrix(r, c, numeric.contains(c) ? QString::number(100000 + r) : c == 0 ? QStringLiteral("SIM") : value.value(c, QStringLiteral("K%1").arg(r)));
+    return g;
+}
+
+protocol_sheet::Inputs sheetInputs() {
+    protocol_sheet::Inputs in = protocol_sheet::commonInputs();
+    for (const char* n : {"LBLRMR", "LBLRME", "LBLnENVIO", "LBLNR_NFE", "LBLNR_FISCAL"}) in.insert(QLatin1String(n), QStringLiteral("9999999"));
+    for (const char* n : {"LBLEMITENTE", "CMBDESTINO_PSS", "CMBNOME_SETOR", "CMBNOME_DEPTO", "LBLTIPO_RMR", "LBLTIPO_RMERC", "CMBTIPO_RME",
+                          "LBLEMISSOR_DEPTO_SETOR", "LBLFC_DT_HR_EM_RMR", "LBLFC_DT_HR_EM_RME"})
+        in.insert(QLatin1String(n), longText(40, QLatin1Char('M')));
+    in.insert(QStringLiteral("LBLDT_NFE"), QStringLiteral("31/12/2026"));
+    for (const char* n : {"LBLQTDEITENS", "LBLQTDEITENS_SEL", "LBLQTDEITEMS", "QTDE_LINHAS"}) in.insert(QLatin1String(n), QStringLiteral("99999"));
+    in.insert(QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("Foram selecionados >> 99999 Items"));
+    return in;
+}
+
+listing::Controls listingControls() {
+    listing::Controls c;
+    c.company = QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA");
+    c.title = QStringLiteral("GARANTIA DE SERVIÇO");
+    c.customer = longText(60, QLatin1Char('M'));
+    c.productCode = QStringLiteral("999999");
+    c.productName = longText(60, QLatin1Char('M'));
+    c.pnCliente = longText(25, QLatin1Char('M'));
+    c.docNumber = QStringLiteral("999999999");
+    c.docDate = QStringLiteral("31/12/2026");
+    c.periodMode = QStringLiteral("PERIODO");
+    c.dateField = QStringLiteral("Data Emissão");
+    c.start = QStringLiteral("01/01/2026");
+    c.end = QStringLiteral("31/12/2026");
+    c.step = QStringLiteral("CQ-RELATORIO GARANTIA");
+    c.variant = QStringLiteral("PADRÃO");
+    c.reportKey = QStringLiteral("RAZAO+NOTA+PRODUTO");
+    c.order = QStringLiteral("Data da NF Entrada");
+    c.selected = QStringLiteral("Foram selecionados >> 99999 Items");
+    return c;
+}
+
+QList<Case> cases() {
+    QList<Case> all;
+    for (const protocol_sheet::Sheet& s : protocol_sheet::sheets()) {
+        // Around the first page's break and the closing block's room, and a long list.
+        for (int rows : {1, 60, 66, 67, 200}) {
+            for (int before : {1, 2}) {
+                Case c;
+                c.name = s.name;
+                c.rows = rows;
+                c.orientationBefore = before;
+                c.print = [&s](int n) {
+                    QList<Place> places;
+                    QList<int> numeric{1};
+                    for (const protocol_sheet::Column& col : s.columns) {
+                        places << Place{col.tab, col.source, col.cut, col.nextZone};
+                        if (col.sixDigits) numeric << col.source;
+                    }
+                    const auto g = widestGrid(n, 17, places, numeric);
+                    protocol_sheet::IMPRIMIR_PROTOCOLO(s, sheetInputs(), *g);
+                };
+                all << c;
+            }
+        }
+    }
+    Case label;
+    label.name = QStringLiteral("IMPRIMIR_ETIQUETA");
+    label.numbered = false;
+    label.print = [](int) {
+        const auto g = widestGrid(1, 14, {{2, 2, 0}, {4, 3, 0}, {40, -1, 0}}, {7, 8, 9});
+        protocol_sheet::IMPRIMIR_ETIQUETA(*g, 1);
+    };
+    all << label;
+    for (const listing::Member& m : warranty::members()) {
+        for (int rows : {1, m.breakAbove - 15, m.breakAbove - 14, 3 * m.breakAbove}) {
+            Case c;
+            c.name = m.name;
+            c.rows = rows;
+            c.print = [&m](int n) {
+                QList<Place> places;
+                QList<int> numeric{warranty::OS, warranty::CCSP};
+                for (const listing::Column& col : m.columns) {
+                    if (col.valueTab >= 0 && col.valueTab != col.tab) places << Place{col.tab, -1, 0};
+                    places << Place{col.valueTab >= 0 ? col.valueTab : col.tab, col.gridColumn, col.cut};
+                }
+                const auto g = widestGrid(n, warranty::COLS, places, numeric);
+                listing::IMPRIMIR_LISTAGEM(m, listingControls(), *g);
+            };
+            all << c;
+        }
+    }
+    return all;
+}
+
+class PrintedSheetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // SHEETS_DIR keeps the PDFs for a person to look at.
+        qputenv("KELBO_DIR", qEnvironmentVariable("SHEETS_DIR", dir.path()).toUtf8());
+        ui::printer().reset();
+        seam.printing.realOutput = true;
+        seam.setNow(QDateTime(QDate(2026, 12, 31), QTime(23, 29, 39)));
+        LoginContext& who = testing_support::signIn(1, QDate(2026, 12, 31));
+        who.userName = longText(30, QLatin1Char('M'));
+        who.companyName = longText(60, QLatin1Char('M'));
+    }
+    void TearDown() override { ui::printer().reset(); }
+    QTemporaryDir dir;
+    ui::ScriptedUi seam;
+};
+
+TEST_F(PrintedSheetsTest, EverySheetLiesInsideThePrintableAreaAndEachOfItsPagesIsASheetOfPaper) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(QStringLiteral("%1, %2 rows, printer in orientation %3").arg(c.name).arg(c.rows).arg(c.orientationBefore).toStdString());
+        ui::printer().reset();
+        ui::printer().setDeviceName(QString());
+        ui::printer().setOrientation(c.orientationBefore);
+        seam.printing.jobs.clear();
+        c.print(c.rows);
+        ASSERT_EQ(seam.printing.jobs.size(), 1);
+        const ui::PrintJob& job = seam.printing.jobs.front();
+        QString error;
+        const QList<PdfPage> pages = pdfWords(job.file, &error);
+        ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
+        EXPECT_EQ(pages.size(), job.pages.size());
+        for (const PdfPage& page : pages) EXPECT_EQ(page.width > page.height, job.orientation == 2) << page.width << " x " << page.height;
+        EXPECT_EQ(sheetFaults(pages, kMargin, c.numbered), QStringList{});
+    }
+}
+
+} // namespace
