@@ -96,6 +96,15 @@ void BM_NameAnywhere(benchmark::State& s) { nameSearch(s, QStringLiteral("HDMI")
 void BM_NameAnywhereSteady(benchmark::State& s) { nameSearch(s, QStringLiteral("MOD 12"), picker::NameMatch::Anywhere); }
 void BM_NameAnywhereRare(benchmark::State& s) { nameSearch(s, QStringLiteral("MOD 199999"), picker::NameMatch::Anywhere); }
 void BM_NameAnywhereTwoCharacters(benchmark::State& s) { nameSearch(s, QStringLiteral("DM"), picker::NameMatch::Anywhere); }
+// The first screen of a "containing" search, whatever the text: most names, a twentieth, none.
+void BM_NameAnywhereOneCharacter(benchmark::State& s) { nameSearch(s, QStringLiteral("H"), picker::NameMatch::Anywhere); }
+void BM_NameAnywhereMost(benchmark::State& s) { nameSearch(s, QStringLiteral("MOD"), picker::NameMatch::Anywhere); }
+void BM_NameAnywhereNoneOfOne(benchmark::State& s) { nameSearch(s, QStringLiteral("Z"), picker::NameMatch::Anywhere); }
+void BM_NameAnywhereNoneOfTwo(benchmark::State& s) { nameSearch(s, QStringLiteral("ZQ"), picker::NameMatch::Anywhere); }
+BENCHMARK(BM_NameAnywhereOneCharacter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameAnywhereMost)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameAnywhereNoneOfOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameAnywhereNoneOfTwo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameEnd)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameAnywhere)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // The RME releases that write, on RMEs of 100 units beside a book of other RMEs: quality
 // control creating an RME of 100 warranty units for the laboratory (header, items, stage row,
 // each unit's position) and receiving an RME of 100 stock units (header, items, stage and each
-// unit's stock book), each under 500 ms, with the statements per unit bounded.
+// unit's stock book), each under 500 ms, in a bounded number of statements whatever the units.
 //   TESRON_BENCH_RME_WRITES (default 100000): other RMEs in the book, five units each.
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
@@ -184,7 +184,7 @@ int main_(int argc, char** argv) {
         const double ms = screen_bench::figure(atLarge.millis, n);
         t.atMost(n, ms, 500, " ms");
         t.ratio(n, screen_bench::figure(atSmall.millis, n), ms, 2.0, 1.0);
-        t.noMoreThan(n + " statements per unit", screen_bench::figure(atLarge.statements, n) / double(kUnits), 3, "", true);
+        t.noMoreThan(n + " statements", screen_bench::figure(atLarge.statements, n), 20, "", true);   // whatever its units
     }
     bench::dropDatabases();
     g_db.reset();

@@ -349,4 +349,6 @@ qint64 PreparedStatement::affectedRows() const { return qint64(mysql_stmt_affect
 
 qint64 PreparedStatement::insertId() const { return qint64(mysql_stmt_insert_id(m_stmt)); }
 
+unsigned PreparedStatement::warnings() const { return unsigned(mysql_stmt_warning_count(m_stmt)); }
+
 } // namespace db::detail

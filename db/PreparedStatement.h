@@ -43,6 +43,7 @@ public:
     bool read(Rows& rows, int limit, StatementError& error);
     qint64 affectedRows() const;
     qint64 insertId() const;
+    unsigned warnings() const;
 
 private:
     struct Column {

@@ -3,12 +3,14 @@
 #include "db/Link.h"
 #include "db/SqlError.h"
 #include "db/UnitOfWork.h"
+#include "db/Warnings.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
 #include <errmsg.h>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -31,6 +33,7 @@ Link::~Link() {
 namespace {
 
 thread_local qint64 t_lastInsertId = 0;
+thread_local unsigned t_lastWarnings = 0;
 thread_local StatementObserver t_observer;
 
 thread_local quint64 t_reruns = 0;
@@ -76,6 +79,7 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
             if (first) countStatement();
             if (s->execute(params, error) && (!rows || s->read(*rows, limit, error))) {
                 t_lastInsertId = s->insertId();
+                t_lastWarnings = s->warnings();
                 return *s;
             }
         }
@@ -309,6 +313,8 @@ qint64 Execute(const QString& sql, const Params& params) {
 
 qint64 lastInsertId() { return t_lastInsertId; }
 
+unsigned lastWarnings() { return t_lastWarnings; }
+
 QVariant scalar(const QString& sql, const Params& params) {
     detail::Rows rows;
     run(sql, params, &rows, 1);
@@ -331,10 +337,67 @@ NewRow& NewRow::set(const QString& column, const QVariant& value) {
 }
 
 qint64 NewRow::Update() {
-    QStringList marks;
-    for (int i = 0; i < m_cols.size(); ++i) marks << QStringLiteral("?");
-    Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, m_cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))), m_vals);
+    Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, m_cols.join(QLatin1Char(',')), marks(int(m_cols.size()))), m_vals);
     return lastInsertId();
+}
+
+NewRows& NewRows::row() {
+    if (m_rows > 0) endRow();
+    ++m_rows;
+    m_set = 0;
+    return *this;
+}
+
+NewRows& NewRows::set(const QString& column, const QVariant& value) {
+    if (m_rows == 0) row();
+    if (m_rows == 1) m_cols << column;
+    else if (m_set >= m_cols.size() || m_cols[m_set] != column)
+        throw ui::RuntimeError(QStringLiteral("A linha ") + QString::number(m_rows) + QStringLiteral(" de ") + m_table +
+                               QStringLiteral(" não traz as colunas da primeira: ") + column);
+    ++m_set;
+    m_vals << value;
+    return *this;
+}
+
+void NewRows::endRow() {
+    if (m_set != m_cols.size())
+        throw ui::RuntimeError(QStringLiteral("A linha ") + QString::number(m_rows) + QStringLiteral(" de ") + m_table +
+                               QStringLiteral(" não traz as colunas da primeira"));
+}
+
+int NewRows::Update() {
+    if (m_rows == 0 || m_cols.isEmpty()) return 0;
+    endRow();
+    const int cols = int(m_cols.size());
+    int per = kMostBound / cols;
+    if (m_perStatement > 0) per = std::min(per, m_perStatement);
+    const QString group = QLatin1Char('(') + marks(cols) + QLatin1Char(')');
+    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(m_table, m_cols.join(QLatin1Char(',')));
+    int sent = 0;
+    for (int from = 0; from < m_rows; from += per) {
+        const int n = std::min(per, m_rows - from);
+        QStringList groups;
+        for (int k = 0; k < n; ++k) groups << group;
+        Execute(head + groups.join(QLatin1Char(',')), m_vals.mid(from * cols, n * cols));
+        ++sent;
+    }
+    return sent;
+}
+
+QString marks(int n) { return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")); }
+
+QList<QVariantList> slices(const QVariantList& list, int others) {
+    const int per = std::max(1, kMostBound - others);
+    QList<QVariantList> out;
+    for (int from = 0; from < list.size(); from += per) out << list.mid(from, per);
+    return out;
+}
+
+qint64 ExecuteIn(const QString& sql, const Params& before, const QVariantList& list, const Params& after) {
+    qint64 changed = 0;
+    for (const QVariantList& slice : slices(list, int(before.size() + after.size())))
+        changed += Execute(sql.arg(marks(int(slice.size()))), before + slice + after);
+    return changed;
 }
 
 namespace {

@@ -99,6 +99,39 @@ private:
     Params m_vals;
 };
 
+// Adds many rows to one table: one INSERT of many rows a statement (as many as one statement
+// binds values for, or `perStatement`), every value bound, the rows in the order added. Every
+// row sets the columns of the first, in the same order. Nothing is sent before Update().
+class NewRows {
+public:
+    explicit NewRows(QString table, int perStatement = 0) : m_table(std::move(table)), m_perStatement(perStatement) {}
+    // Starts the next row.
+    NewRows& row();
+    NewRows& set(const QString& column, const QVariant& value);
+    int size() const { return m_rows; }
+    // Sends the rows (none: nothing is sent); returns the statements sent.
+    int Update();
+private:
+    void endRow();
+    QString m_table;
+    int m_perStatement = 0;
+    QStringList m_cols;
+    int m_set = 0;      // columns set in the current row
+    int m_rows = 0;
+    Params m_vals;
+};
+
+// The most values one statement binds (the server's limit).
+constexpr int kMostBound = 65535;
+// "?, ?, ?": n marks, for a list of values.
+QString marks(int n);
+// Runs the statement for every value of the list, in slices one statement binds: "%1" in its
+// text is the slice's marks, `before` and `after` the values bound around them. Returns the
+// rows changed; an empty list sends nothing.
+qint64 ExecuteIn(const QString& sql, const Params& before, const QVariantList& list, const Params& after = {});
+// The slices of a list of values that fit one statement beside `others` values of its own.
+QList<QVariantList> slices(const QVariantList& list, int others);
+
 // One user step that writes: everything inside commits together or not at all.
 // Opens the purpose itself and makes its connection current until the scope ends,
 // then makes current again what was current before. Begin, commit and rollback run

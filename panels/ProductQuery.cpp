@@ -1,10 +1,12 @@
 #include "panels/ProductQuery.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
+#include "db/Warnings.h"
 
 #include <QSet>
 #include <QStringList>
 #include <QVariantList>
+#include <utility>
 #include <algorithm>
 
 namespace picker {
@@ -87,6 +89,9 @@ QStringList namePieces(const QString& typed) {
     return some;
 }
 
+// A text of one or two characters is its own piece, among the short pieces of the names.
+bool shortText(const QString& typed) { return !typed.isEmpty() && typed.toUcs4().size() < 3; }
+
 QString orderBy(const QString& ordem) {
     if (ordem == QLatin1String("NOME PRODUTO") || ordem == QStringLiteral("DESCRIÇÃO"))
         return QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD");
@@ -116,34 +121,32 @@ QString likePattern(const QString& typed, NameMatch m) {
     return QLatin1Char('%') + e + QLatin1Char('%');
 }
 
-QVector<ProductRow> searchProducts(const ProductFilter& f) {
-    QString sql = QStringLiteral(
-        "SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, H.PN_CLIENTE, J.CATEGORIA, G.FABRICANTE, M.MARCA"
-        " FROM SIS_PRODUTO A%1"
-        " LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD"
-        " LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD"
-        " LEFT JOIN SIS_PRODUTO_ESTOQUE_VALOR D ON D.CODPROD = A.CODPROD"
-        " LEFT JOIN SIS_PRODUTO_PNCLIENTE H ON H.CODPROD = A.CODPROD AND H.SIT_REG = 'E'"
-        " LEFT JOIN SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA J ON J.cCATEG = B.cCATEG"
-        " LEFT JOIN SIS_PRODUTO_FABR G ON G.cFABR = A.CFABR"
-        " LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = A.CMAR"
-        " WHERE A.SIT_REG = 'E'");
-    // A name "containing" a text of three characters or more is found through the index of
-    // the names' pieces: each piece of the text must be a piece of the name, and the server
-    // starts from the rarest. A shorter text cannot be a range: it reads the narrow name index
-    // of the kind, in name order, rather than every whole row.
-    const bool contains = f.kind == QLatin1String("DIRETO GRID") && f.match == NameMatch::Anywhere;
-    const QStringList pieces = contains ? namePieces(f.nome) : QStringList();
-    QVariantList p;
+namespace {
+
+// The joins that find a name through its pieces: each piece of the text must be a piece of the name.
+QString pieceJoins(const QStringList& pieces, QVariantList& p, const QString& table = QStringLiteral("SIS_PRODUTO_NOME_TRECHO")) {
     QString from;
     for (int i = 0; i < pieces.size(); ++i) {
-        from += QStringLiteral(" JOIN SIS_PRODUTO_NOME_TRECHO T%1 ON T%1.CODPROD = A.CODPROD AND T%1.CHAVE ="
-                               " CRC32(WEIGHT_STRING(CONVERT(? USING utf8mb4) COLLATE utf8mb4_unicode_ci))").arg(i);
+        from += QStringLiteral(" JOIN %2 T%1 ON T%1.CODPROD = A.CODPROD AND T%1.CHAVE ="
+                               " CRC32(WEIGHT_STRING(CONVERT(? USING utf8mb4) COLLATE utf8mb4_unicode_ci))").arg(i).arg(table);
         p << pieces.at(i);
     }
-    if (contains && pieces.isEmpty() && (f.comercio || f.servico)) from = QStringLiteral(" FORCE INDEX (ix_sis_produto_nome)");
-    sql = sql.arg(from);
+    return from;
+}
 
+bool containsSearch(const ProductFilter& f) { return f.kind == QLatin1String("DIRETO GRID") && f.match == NameMatch::Anywhere; }
+
+const QString kSelectRow = QStringLiteral("SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, H.PN_CLIENTE, J.CATEGORIA, G.FABRICANTE, M.MARCA");
+const QString kStock = QStringLiteral(" LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD"
+                                      " LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD");
+const QString kShown = QStringLiteral(" LEFT JOIN SIS_PRODUTO_ESTOQUE_VALOR D ON D.CODPROD = A.CODPROD"
+                                      " LEFT JOIN SIS_PRODUTO_PNCLIENTE H ON H.CODPROD = A.CODPROD AND H.SIT_REG = 'E'"
+                                      " LEFT JOIN SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA J ON J.cCATEG = B.cCATEG"
+                                      " LEFT JOIN SIS_PRODUTO_FABR G ON G.cFABR = A.CFABR"
+                                      " LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = A.CMAR");
+
+// The conditions of the filters (on the product A and its stock rows B and C only).
+void addConditions(QString& sql, QVariantList& p, const ProductFilter& f) {
     if (f.comercio) {
         sql += QStringLiteral(" AND A.TC = 'E'");
         if (!f.te.isEmpty() && f.te != QLatin1String("TP")) {
@@ -220,6 +223,33 @@ QVector<ProductRow> searchProducts(const ProductFilter& f) {
             sql += QStringLiteral(" AND 1 = 0");
         }
     }
+}
+
+QVector<ProductRow> rowsOf(const QString& sql, const QVariantList& p) {
+    QVector<ProductRow> rows;
+    db::Recordset rs(sql, p);
+    rows.reserve(rs.RecordCount());
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        rows.push_back({rs[0].toString(), rs[1].toString(), rs[3].toString(), rs[2].toString(), rs[4].toString(),
+                        rs[5].toString(), rs[6].toString()});
+    }
+    return rows;
+}
+
+} // namespace
+
+QVector<ProductRow> searchProducts(const ProductFilter& f) {
+    // A name "containing" a text of three characters or more is found through the index of
+    // the names' pieces: each piece of the text must be a piece of the name, and the server
+    // starts from the rarest. A shorter text cannot be a range: it reads the narrow name index
+    // of the kind, in name order, rather than every whole row.
+    const bool contains = containsSearch(f);
+    const QStringList pieces = contains ? namePieces(f.nome) : QStringList();
+    QVariantList p;
+    QString from = pieceJoins(pieces, p);
+    if (contains && pieces.isEmpty() && (f.comercio || f.servico)) from = QStringLiteral(" FORCE INDEX (ix_sis_produto_nome)");
+    QString sql = kSelectRow + QStringLiteral(" FROM SIS_PRODUTO A") + from + kStock + kShown + QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    addConditions(sql, p, f);
     sql += orderBy(f.ordem);
     // Rows in the order the name index gave them before: by kind, name, key and the part
     // number's own key (without a kind, in the register's own order).
@@ -229,14 +259,76 @@ QVector<ProductRow> searchProducts(const ProductFilter& f) {
         sql += (orderBy(f.ordem).isEmpty() ? QStringLiteral(" ORDER BY ") : QStringLiteral(", ")) + rest;
     }
 
-    QVector<ProductRow> rows;
     shared::ConnectionScope scope(kMain);
-    db::Recordset rs(sql, p);
-    rows.reserve(rs.RecordCount());
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        rows.push_back({rs[0].toString(), rs[1].toString(), rs[3].toString(), rs[2].toString(), rs[4].toString(),
-                        rs[5].toString(), rs[6].toString()});
+    return rowsOf(sql, p);
+}
+
+ProductPages::ProductPages(ProductFilter f, int products, int scanned)
+    : m_f(std::move(f)), m_products(std::max(1, products)), m_scanned(std::max(1, scanned)) {
+    const bool byName = m_f.ordem == QLatin1String("NOME PRODUTO") || m_f.ordem == QStringLiteral("DESCRIÇÃO");
+    m_paged = containsSearch(m_f) && (m_f.comercio || m_f.servico) && byName;
+}
+
+QVector<ProductRow> ProductPages::next() {
+    if (m_end) return {};
+    if (!m_paged) {
+        m_end = true;
+        return searchProducts(m_f);
     }
+    shared::ConnectionScope scope(kMain);
+    auto rowsOfKeys = [](const QVariantList& keys) {
+        return rowsOf(kSelectRow + QStringLiteral(" FROM SIS_PRODUTO A") + kStock + kShown + QStringLiteral(" WHERE A.CODPROD IN (") +
+                          db::marks(int(keys.size())) + QStringLiteral(") ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE"),
+                      keys);
+    };
+    if (m_byPieces) {
+        const QVariantList keys = m_keys.mid(0, m_products);
+        m_keys = m_keys.mid(keys.size());
+        m_end = m_keys.isEmpty();
+        return keys.isEmpty() ? QVector<ProductRow>() : rowsOfKeys(keys);
+    }
+    // The rows of the next products in name order, after the last one given (one more product
+    // says whether any remain). The name index of the kind is read in that order first, as far
+    // as a bounded number of rows: a common text fills the part at once. When the bound stops
+    // it, the text is rarer (or found nowhere): its products are found through the pieces of
+    // the names, of one to three characters, and put in order once for all the parts.
+    QString conditions = QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    QVariantList conditionValues;
+    addConditions(conditions, conditionValues, m_f);
+    if (m_started) {
+        conditions += QStringLiteral(" AND A.NOME_PRODUTO >= ? AND (A.NOME_PRODUTO > ? OR A.CODPROD > ?)");
+        conditionValues << m_lastName << m_lastName << m_lastKey;
+    }
+    QVariantList p = conditionValues;
+    const QString products = QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A FORCE INDEX (ix_sis_produto_nome)") + kStock + conditions +
+                             QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD LIMIT %1").arg(m_products + 1);
+    QString sql = kSelectRow + QStringLiteral(" FROM (") + products + QStringLiteral(") P JOIN SIS_PRODUTO A ON A.CODPROD = P.CODPROD") + kStock +
+                  kShown + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE");
+    if (!m_f.nome.isEmpty()) sql += QStringLiteral(" LIMIT ROWS EXAMINED %1").arg(m_scanned);
+    QVector<ProductRow> rows = rowsOf(sql, p);
+    if (!m_f.nome.isEmpty() && db::lastWarnings() > 0) {
+        QVariantList q;
+        const QString from = shortText(m_f.nome) ? pieceJoins({m_f.nome}, q, QStringLiteral("SIS_PRODUTO_NOME_TRECHO_CURTO"))
+                                                 : pieceJoins(namePieces(m_f.nome), q);
+        db::Recordset rs(QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A") + from + kStock + conditions +
+                             QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD"),
+                         q + conditionValues);
+        for (; !rs.EOF_(); rs.MoveNext()) m_keys << rs[0].toLong();
+        m_byPieces = true;
+        m_end = m_keys.isEmpty();
+        return next();
+    }
+    QStringList shown;
+    for (const ProductRow& r : rows)
+        if (shown.isEmpty() || shown.back() != r.codprod) shown << r.codprod;
+    m_end = shown.size() <= m_products;
+    if (!m_end) {
+        while (!rows.isEmpty() && rows.back().codprod == shown.back()) rows.removeLast();
+    }
+    if (rows.isEmpty()) return {};
+    m_started = true;
+    m_lastKey = rows.back().codprod.toLongLong();
+    m_lastName = rows.back().nome;
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 #include <optional>
 
@@ -40,6 +41,28 @@ struct ProductRow {
 
 // The product list: one statement, one row per product and active customer part number.
 QVector<ProductRow> searchProducts(const ProductFilter& f);
+
+// The product list a part at a time, for a grid that fetches its rows as the user scrolls: each
+// next() gives the rows of the next products, none after the last. All the parts together are
+// searchProducts' rows in its order. A "containing" name search in name order comes in parts
+// of `products` products; any other list comes whole, in its first part.
+class ProductPages {
+public:
+    static constexpr int kFirstScreen = 100;
+    // Rows a part reads in name order before it looks the text's pieces up instead.
+    static constexpr int kScanned = 5000;
+    explicit ProductPages(ProductFilter f, int products = kFirstScreen, int scanned = kScanned);
+    QVector<ProductRow> next();
+    bool atEnd() const { return m_end; }
+private:
+    ProductFilter m_f;
+    int m_products, m_scanned;
+    bool m_paged = false, m_end = false, m_started = false;
+    QString m_lastName;
+    qint64 m_lastKey = 0;
+    bool m_byPieces = false;   // the rest is found through the pieces, in order
+    QVariantList m_keys;       // the products still to give, when it is
+};
 
 // A lookup list of the name panel ("DG-" kinds).
 struct LookupList {

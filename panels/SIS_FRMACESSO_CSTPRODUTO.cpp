@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 
 #include <QFont>
+#include <memory>
 
 using namespace picker;
 
@@ -745,30 +746,43 @@ void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO() {
 
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO() {
     proc(QStringLiteral("CARREGAR_GRIDPRODUTO"), [this] {
+        GRIDESTOQUE->setMoreRows({});
         if (GRIDESTOQUE->Rows() > 1 || !m_productLayout) AJUSTAR_GRIDPRODUTO();
-        const QVector<ProductRow> rows = searchProducts(filter());
+        // The first screen of rows now; the rest as the user scrolls down to them.
+        auto pages = std::make_shared<ProductPages>(filter());
+        const QVector<ProductRow> rows = pages->next();
         if (rows.isEmpty()) {
             ui::MsgBox(kNenhumItem, ui::vbOKOnly);
             return;
         }
-        // The rows are known before they are written: the grid grows once.
-        ui::FlexGrid* g = GRIDESTOQUE;
-        g->setRows(int(rows.size()) + 1);
-        for (int i = 0; i < rows.size(); ++i) {
-            const ProductRow& r = rows[i];
-            const int row = i + 1;
-            ++LINHA_GRID;
-            g->setTextMatrix(row, 0, r.codprod);
-            g->setTextMatrix(row, 1, r.codigo);
-            g->setTextMatrix(row, 2, r.pnCliente);
-            g->setTextMatrix(row, 3, r.nome);
-            g->setTextMatrix(row, 4, r.categoria);
-            g->setTextMatrix(row, 5, r.fabricante);
-            g->setTextMatrix(row, 6, r.marca);
-        }
-        g->setRow(int(rows.size()));
-        g->setVisible(true);
+        addProductRows(rows);
+        GRIDESTOQUE->setRow(GRIDESTOQUE->Rows() - 1);
+        GRIDESTOQUE->setVisible(true);
+        if (pages->atEnd()) return;
+        GRIDESTOQUE->setMoreRows([this, pages] {
+            proc(QStringLiteral("CARREGAR_GRIDPRODUTO"), [this, &pages] { addProductRows(pages->next()); });
+            return !pages->atEnd();
+        });
     });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::addProductRows(const QVector<picker::ProductRow>& rows) {
+    // The rows are known before they are written: the grid grows once.
+    ui::FlexGrid* g = GRIDESTOQUE;
+    const int first = g->Rows();
+    g->setRows(first + int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const ProductRow& r = rows[i];
+        const int row = first + i;
+        ++LINHA_GRID;
+        g->setTextMatrix(row, 0, r.codprod);
+        g->setTextMatrix(row, 1, r.codigo);
+        g->setTextMatrix(row, 2, r.pnCliente);
+        g->setTextMatrix(row, 3, r.nome);
+        g->setTextMatrix(row, 4, r.categoria);
+        g->setTextMatrix(row, 5, r.fabricante);
+        g->setTextMatrix(row, 6, r.marca);
+    }
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::stockScope(ui::OptionButton* own, ui::OptionButton* other) {

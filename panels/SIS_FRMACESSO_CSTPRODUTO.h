@@ -138,6 +138,8 @@ public:
 private:
     void nameSearch();
     void stockScope(ui::OptionButton* own, ui::OptionButton* other);
+    // Appends product rows to the grid (the next part of the list the user scrolled to).
+    void addProductRows(const QVector<picker::ProductRow>& rows);
     QString kind() const { return CMBCSTESTOQUE->Text(); }
     bool m_productLayout = false;
     QString m_callerContext;   // CONTEXTO_CHAMADOR when the picker identified its caller

@@ -109,6 +109,12 @@ int FlexGridModel::columnCount(const QModelIndex& parent) const { return parent.
 
 Qt::ItemFlags FlexGridModel::flags(const QModelIndex&) const { return Qt::ItemIsEnabled | Qt::ItemIsSelectable; }
 
+bool FlexGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && m_grid->hasMoreRows(); }
+
+void FlexGridModel::fetchMore(const QModelIndex& parent) {
+    if (!parent.isValid()) m_grid->fetchMoreRows();
+}
+
 QVariant FlexGridModel::cellData(int r, int c, int role) const {
     const FlexGrid& g = *m_grid;
     if (r >= g.m_rows || c >= g.m_cols) return {};   // dropped since the view last looked
@@ -149,6 +155,14 @@ QVariant FlexGridModel::headerData(int section, Qt::Orientation o, int role) con
 }
 
 void FlexGridModel::publish() {
+    if (m_appending && m_pendingCols == m_shownCols && m_pendingRows > m_shownRows) {
+        const int first = m_shownRows - 1;
+        beginInsertRows(QModelIndex(), first, m_pendingRows - 2);
+        m_shownRows = m_pendingRows;
+        endInsertRows();
+        if (first > 0 && m_shownCols > 1) emit dataChanged(index(0, 0), index(first - 1, m_shownCols - 2));
+        return;
+    }
     if (shapeChanged()) {
         beginResetModel();
         m_shownRows = m_pendingRows;
@@ -372,7 +386,19 @@ void FlexGrid::setBackColorBkg(qint64 v) {
 void FlexGrid::Clear() {
     for (auto& s : m_cells) s = QString();
     m_styles.clear();
+    m_more = nullptr;
     markDirty(false);
+}
+
+bool FlexGrid::fetchMoreRows() {
+    if (!m_more) return false;
+    const std::function<bool()> more = m_more;
+    const bool left = more();
+    if (!left) m_more = nullptr;
+    m_model->setAppending(true);
+    refreshNow();
+    m_model->setAppending(false);
+    return left;
 }
 
 void FlexGrid::setTwips(int left, int top, int width, int height) { placeTwips(this, left, top, width, height); }

@@ -22,17 +22,23 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The view asks for the grid's next rows as the user scrolls to its end.
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     // Publishes the pending shape and content changes to the view.
     void publish();
     bool shapeChanged() const { return m_shownRows != m_pendingRows || m_shownCols != m_pendingCols; }
     void setPendingShape(int rows, int cols) { m_pendingRows = rows; m_pendingCols = cols; }
+    // Rows added at the end reach the view as rows inserted (it keeps its place), not as a new grid.
+    void setAppending(bool on) { m_appending = on; }
 
 private:
     QVariant cellData(int r, int c, int role) const;
     FlexGrid* m_grid;
     int m_shownRows = 1, m_shownCols = 1;      // grid size the view knows
     int m_pendingRows = 1, m_pendingCols = 1;
+    bool m_appending = false;
 };
 
 // The data grid: one fixed row (headers) and one fixed column, cells of plain
@@ -104,6 +110,14 @@ public:
     // Sends pending changes to the view now (normally done on the next event loop turn).
     void refreshNow();
 
+    // Rows fetched as the user scrolls to the end of the grid: `more` appends the next rows
+    // (setRows, setTextMatrix) and returns whether any remain after them. Clear() drops it.
+    void setMoreRows(std::function<bool()> more) { m_more = std::move(more); }
+    bool hasMoreRows() const { return bool(m_more); }
+    // What scrolling to the last row does: the next rows, when there are any (tests use it).
+    // Returns whether more remain.
+    bool fetchMoreRows();
+
     // Raw access for readers that walk every cell (listings, export).
     const QString& cell(int r, int c) const { return m_cells[size_t(r) * size_t(m_cols) + size_t(c)]; }
 
@@ -138,6 +152,7 @@ private:
     bool m_pending = false;
     bool m_columnsDirty = true;
     bool m_syncing = false;
+    std::function<bool()> m_more;
 };
 
 } // namespace ui

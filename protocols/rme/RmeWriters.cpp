@@ -10,6 +10,8 @@
 #include "protocols/rme/RmeSteps.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QTime>
 #include <functional>
 #include <optional>
@@ -204,12 +206,13 @@ void GRAVAR_VIZOR_RME_RELDADOS(RmeStep& s, Release& r) {
         return;
     }
     qint64 item = 0;
+    db::NewRows items(QStringLiteral("VIZOR_RME_RELDADOS"));
     for (const QStringList& row : s.items) {
         const QString kind = kindOfNewItem(s, row);
         const QString unit = row.value(RmeStep::kKey);
         const QVariant nrCtrl = kind.isEmpty() ? QVariant() : codeOrNull(unit, QStringLiteral("NR CTRL DO ITEM ") + QString::number(item + 1));
         const QString qtde = row.value(RmeStep::kQuantity).trimmed();
-        db::NewRow(QStringLiteral("VIZOR_RME_RELDADOS"))
+        items.row()
             .set(QStringLiteral("RME"), r.rme)
             .set(QStringLiteral("ITEM"), ++item)
             .set(QStringLiteral("NR_DF"), QVariant())
@@ -223,10 +226,10 @@ void GRAVAR_VIZOR_RME_RELDADOS(RmeStep& s, Release& r) {
             .set(QStringLiteral("QTD_VOL"), QVariant())
             .set(QStringLiteral("SIT_ITEM"), QVariant())
             .set(QStringLiteral("SPK"), currentStatus(s))
-            .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
-            .Update();
+            .set(QStringLiteral("SIT_REG"), QStringLiteral("E"));
         if (!nrCtrl.isNull()) r.units << Unit{kind, nrCtrl.toLongLong()};
     }
+    items.Update();
 }
 
 // The stage an existing RME's step records on its stage row.
@@ -313,6 +316,48 @@ void GRAVAR_VIZOR_RME_POSICAO(RmeStep& s, const Release& r) {
                   true};
 }
 
+// A unit and the key of its row in the table a writer sets.
+struct Keyed {
+    qint64 key;
+    Unit unit;
+};
+
+QVariantList keysOf(const QList<Keyed>& units) {
+    QVariantList keys;
+    for (const Keyed& k : units) keys << k.key;
+    return keys;
+}
+
+QVariantList orderKeys(const QList<Unit>& units) {
+    QVariantList keys;
+    for (const Unit& u : units)
+        if (u.ctrl == kOS) keys << u.key;
+    return keys;
+}
+
+// The status of the units' active rows of the table, in one statement for all of them. With the
+// status they were listed at, each must still be at it: the first, in the step's order, that is
+// not (or that comes again, as its first change moved it) was taken meanwhile.
+void setUnitStatus(const QString& table, const QString& column, const QVariant& spk, std::optional<int> listed, const QList<Keyed>& units) {
+    if (units.isEmpty()) return;
+    const QVariantList keys = keysOf(units);
+    const QString where = QStringLiteral(" WHERE ") + column + QStringLiteral(" IN (%1) AND SIT_REG = 'E'");
+    if (listed) {
+        QSet<qint64> there;
+        for (const QVariantList& slice : db::slices(keys, 1)) {
+            db::Recordset rs(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table + where.arg(db::marks(int(slice.size()))) +
+                                 QStringLiteral(" AND SPK = ? FOR UPDATE"),
+                             slice + db::Params{*listed});
+            for (; !rs.EOF_(); rs.MoveNext()) there.insert(rs[0].toLong());
+        }
+        // Setting the status a unit already holds changes no row: that unit is not where it was listed either.
+        const bool changes = spk.toLongLong() != *listed;
+        for (const Keyed& k : units)
+            if (!changes || !there.remove(k.key)) taken(k.unit);
+    }
+    db::ExecuteIn(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET SPK = ?") + where, {spk}, keys);
+}
+
 // The status a new RME's service-order units were listed at.
 std::optional<int> listedOrderStatus(const RmeStep& s, const Release& r) {
     if (!r.isNew) return std::nullopt;
@@ -323,19 +368,12 @@ std::optional<int> listedOrderStatus(const RmeStep& s, const Release& r) {
 // control for type "25") takes the new status; no status, no statement.
 void GRAVAR_OS_ARQUIVO_POSICAO(RmeStep& s, const Release& r) {
     if (s.LBLSPK_NEW.isEmpty()) return;
-    const std::optional<int> listed = listedOrderStatus(s, r);
-    for (const Unit& u : r.units) {
-        if (u.ctrl != kOS) continue;
-        QString sql = QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = ? WHERE NR_OS = ? AND SIT_REG = 'E'");
-        db::Params p{currentStatus(s), u.key};
-        if (listed) {
-            sql += QStringLiteral(" AND SPK = ?");
-            p << *listed;
-        }
-        if (db::Execute(sql, p) == 0 && listed) taken(u);
-        if (s.LBLIDtRME == QLatin1String("25"))
-            db::Execute(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = ? WHERE NR_OS = ? AND SIT_REG = 'E'"), {currentStatus(s), u.key});
-    }
+    QList<Keyed> orders;
+    for (const Unit& u : r.units)
+        if (u.ctrl == kOS) orders << Keyed{u.key, u};
+    setUnitStatus(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), currentStatus(s), listedOrderStatus(s, r), orders);
+    if (s.LBLIDtRME == QLatin1String("25"))
+        db::ExecuteIn(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {currentStatus(s)}, keysOf(orders));
 }
 
 // GRAVAR_OS_DISPONIVEL: the dispatch flags of each unit's active release-to-shipping row, by
@@ -346,8 +384,7 @@ void GRAVAR_OS_DISPONIVEL(const RmeStep& s, const Release& r) {
     else if (s.LBLPKE == QLatin1String("213") && s.CMBPOSICAO_RPP == QLatin1String("OK-LIBERAR")) sets = QStringLiteral("SRE = 'F', SEXP = 'F'");
     else if (s.LBLPKE == QLatin1String("214")) sets = QStringLiteral("SEXP = 'R'");
     if (sets.isEmpty()) return;
-    for (const Unit& u : r.units)
-        if (u.ctrl == kOS) db::Execute(QStringLiteral("UPDATE OS_DISPONIVEL SET ") + sets + QStringLiteral(" WHERE NR_OS = ? AND SIT_REG = 'E'"), {u.key});
+    db::ExecuteIn(QStringLiteral("UPDATE OS_DISPONIVEL SET ") + sets + QStringLiteral(" WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {}, orderKeys(r.units));
 }
 
 // The stock-unit writers: one family, one member per table. Each takes the unit from its own
@@ -371,25 +408,29 @@ void writeStockUnits(const StockMember& m, RmeStep& s, const Release& r) {
         const StockUnits src = stockUnitsOf(s.LBLPKE);
         if (src.source == m.listedFrom && m.listedFrom != StockUnits::None) listed = src.spk;
     }
+    // An order's stock unit is the one of its first link.
+    QHash<qint64, qint64> linked;
+    if (orders) {
+        for (const QVariantList& slice : db::slices(orderKeys(r.units), 0)) {
+            db::Recordset rs(QStringLiteral("SELECT NR_OS, IDPROD FROM fiscal_lfrelestqvda_os WHERE NR_OS IN (") + db::marks(int(slice.size())) +
+                                 QStringLiteral(") ORDER BY NR_OS, ID_LINK"),
+                             slice);
+            for (; !rs.EOF_(); rs.MoveNext())
+                if (!linked.contains(rs["NR_OS"].toLong())) linked.insert(rs["NR_OS"].toLong(), rs["IDPROD"].toLong());
+        }
+    }
+    QList<Keyed> units;
     for (const Unit& u : r.units) {
         qint64 k = u.key;
         if (orders) {
             if (u.ctrl != kOS) continue;
-            const QVariant linked =
-                db::scalar(QStringLiteral("SELECT IDPROD FROM fiscal_lfrelestqvda_os WHERE NR_OS = ? ORDER BY ID_LINK LIMIT 1"), {u.key});
-            k = linked.isNull() ? 0 : linked.toLongLong();
+            k = linked.value(u.key, 0);
         } else if (u.ctrl == kOS) {
             continue;   // an order is no stock unit: its number would name another unit
         }
-        if (k == 0) continue;
-        QString sql = QStringLiteral("UPDATE ") + m.table + QStringLiteral(" SET SPK = ? WHERE IDPROD = ? AND SIT_REG = 'E'");
-        db::Params p{currentStatus(s), k};
-        if (listed) {
-            sql += QStringLiteral(" AND SPK = ?");
-            p << *listed;
-        }
-        if (db::Execute(sql, p) == 0 && listed) taken(u);
+        if (k != 0) units << Keyed{k, u};
     }
+    setUnitStatus(m.table, QStringLiteral("IDPROD"), currentStatus(s), listed, units);
 }
 void GRAVAR_FISCAL_LFRELESTQVDA(RmeStep& s, const Release& r) { writeStockUnits(kLivro, s, r); }
 void GRAVAR_FISCAL_LFRELESTQVDA_OS(RmeStep& s, const Release& r) { writeStockUnits(kVinculo, s, r); }
@@ -430,11 +471,11 @@ void ABORTAR_RME(RmeStep& s, qint64 rme) {
             db::Recordset rs(QStringLiteral("SELECT NR_CTRL FROM VIZOR_RME_RELDADOS WHERE RME = ? AND NR_CTRL IS NOT NULL ORDER BY ITEM, ID"), {rme});
             for (; !rs.EOF_(); rs.MoveNext()) orders << rs["NR_CTRL"].toLong();
         }
-        for (qint64 os : orders) {
-            for (const char* t : {"OS", "OS_ARQUIVO_POSICAO", "OS_ARQUIVO_SERVICO"})
-                db::Execute(QStringLiteral("UPDATE ") + QLatin1String(t) + QStringLiteral(" SET SPK = 360 WHERE NR_OS = ? AND SIT_REG = 'E'"), {os});
-            db::Execute(QStringLiteral("UPDATE OS_DISPONIVEL SET SPK = 360, SRE = 'S', RME = 0 WHERE NR_OS = ? AND SIT_REG = 'E'"), {os});
-        }
+        QVariantList keys;
+        for (qint64 os : orders) keys << os;
+        for (const char* t : {"OS", "OS_ARQUIVO_POSICAO", "OS_ARQUIVO_SERVICO"})
+            db::ExecuteIn(QStringLiteral("UPDATE ") + QLatin1String(t) + QStringLiteral(" SET SPK = 360 WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {}, keys);
+        db::ExecuteIn(QStringLiteral("UPDATE OS_DISPONIVEL SET SPK = 360, SRE = 'S', RME = 0 WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {}, keys);
     }
     db::Execute(QStringLiteral("DELETE FROM VIZOR_RME WHERE RME = ?"), {rme});
     db::Execute(QStringLiteral("DELETE FROM VIZOR_RME_RELDADOS WHERE RME = ?"), {rme});
@@ -577,16 +618,15 @@ void reversal(RmeStep& s) {
                            .set(QStringLiteral("HR_EM"), now())
                            .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
                            .Update();
-    for (const Unit& u : units) {
-        db::NewRow(QStringLiteral("SIS_REG_ESTORNO_DETALHE"))
+    db::NewRows detail(QStringLiteral("SIS_REG_ESTORNO_DETALHE"));
+    for (const Unit& u : units)
+        detail.row()
             .set(QStringLiteral("NR_REGEST"), reg)
             .set(QStringLiteral("TABELA"), QStringLiteral("VIZOR_RME_RELDADOS"))
             .set(QStringLiteral("CAMPO"), u.ctrl.isEmpty() ? QStringLiteral("NR_CTRL") : u.ctrl)
-            .set(QStringLiteral("INFORMACAO"), QString::number(u.key))
-            .Update();
-        if (u.ctrl == kOS)
-            db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = ? WHERE NR_OS = ? AND SIT_REG = 'E'"), {spk, u.key});
-    }
+            .set(QStringLiteral("INFORMACAO"), QString::number(u.key));
+    detail.Update();
+    db::ExecuteIn(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {spk}, orderKeys(units));
     db::Execute(QStringLiteral("UPDATE VIZOR_RME SET SIT_REG = 'X', SPK = 900 WHERE RME = ?"), {rme});
     db::Execute(QStringLiteral("UPDATE VIZOR_RME_RELDADOS SET SIT_REG = 'X', SPK = 900 WHERE RME = ?"), {rme});
     tx.commit();

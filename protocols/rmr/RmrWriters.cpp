@@ -11,6 +11,8 @@
 #include "protocols/rmr/RmrSteps.h"
 
 #include <QDate>
+#include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QTime>
 
@@ -94,22 +96,55 @@ int situacaoOs(const QString& state, const QString& pke, int type) {
     return 1;
 }
 
-// GRAVAR_OS_ARQUIVO_POSICAO: the unit's active service-order position.
-void GRAVAR_OS_ARQUIVO_POSICAO(qint64 os, int sitOs, qint64 spk) {
-    db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SIT_OS = ?, SPK = ?, SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'"), {sitOs, spk, os});
+QVariantList listOf(const QList<qint64>& keys) {
+    QVariantList out;
+    for (qint64 k : keys) out << k;
+    return out;
 }
 
-// GRAVAR_OS_CTRLEPF: closes the unit's open outsourced-repair rows and leaves the repair
-// position of the first one; a unit without an open row leaves 0.
-void GRAVAR_OS_CTRLEPF(RmrRecord& r, qint64 os) {
-    db::Recordset rs(QStringLiteral("SELECT SIT_PAG, sREP FROM OS_CTRLEPF WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY NR_CTRLEPF LIMIT 1 FOR UPDATE"), {os});
-    r.SREP_ATUAL = 0;
-    if (rs.EOF_()) return;
-    bool ok = false;
-    const int srep = rs["sREP"].toString().trimmed().toInt(&ok);
-    r.SREP_ATUAL = ok ? srep : 0;
-    const int spk = !rs["SIT_PAG"].isNull() && rs["SIT_PAG"].toLong() == 9 ? 953 : 952;
-    db::Execute(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = ?, SIT_REG = 'F' WHERE NR_OS = ? AND SIT_REG = 'E'"), {spk, os});
+// GRAVAR_OS_ARQUIVO_POSICAO: the units' active service-order positions, one statement for every
+// unit that takes the same situation and status.
+class Positions {
+public:
+    void add(qint64 os, int sitOs, qint64 spk) { m_groups[{sitOs, spk}] << os; }
+    void write() const {
+        for (auto g = m_groups.cbegin(); g != m_groups.cend(); ++g)
+            db::ExecuteIn(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SIT_OS = ?, SPK = ?, SIT_REG = 'E' WHERE NR_OS IN (%1) AND SIT_REG = 'E'"),
+                          {g.key().first, g.key().second}, g.value());
+    }
+private:
+    QMap<std::pair<int, qint64>, QVariantList> m_groups;
+};
+
+void GRAVAR_OS_ARQUIVO_POSICAO(const QList<qint64>& units, int sitOs, qint64 spk) {
+    Positions p;
+    for (qint64 os : units) p.add(os, sitOs, spk);
+    p.write();
+}
+
+// GRAVAR_OS_CTRLEPF: closes each unit's open outsourced-repair rows (953 when the first is paid,
+// else 952) and gives the repair position of its first one; a unit without an open row has 0.
+QHash<qint64, int> GRAVAR_OS_CTRLEPF(const QList<qint64>& units) {
+    QHash<qint64, int> srep, spk;
+    for (const QVariantList& slice : db::slices(listOf(units), 0)) {
+        db::Recordset rs(QStringLiteral("SELECT NR_OS, SIT_PAG, sREP FROM OS_CTRLEPF WHERE NR_OS IN (") + db::marks(int(slice.size())) +
+                             QStringLiteral(") AND SIT_REG = 'E' ORDER BY NR_OS, NR_CTRLEPF FOR UPDATE"),
+                         slice);
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            const qint64 os = rs["NR_OS"].toLong();
+            if (spk.contains(os)) continue;
+            bool ok = false;
+            const int position = rs["sREP"].toString().trimmed().toInt(&ok);
+            srep.insert(os, ok ? position : 0);
+            spk.insert(os, !rs["SIT_PAG"].isNull() && rs["SIT_PAG"].toLong() == 9 ? 953 : 952);
+        }
+    }
+    QMap<int, QVariantList> closing;
+    for (qint64 os : units)
+        if (spk.contains(os)) closing[spk.value(os)] << os;
+    for (auto c = closing.cbegin(); c != closing.cend(); ++c)
+        db::ExecuteIn(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = ?, SIT_REG = 'F' WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {c.key()}, c.value());
+    return srep;
 }
 
 // The entry document of the RMR and its active items take a status.
@@ -171,11 +206,11 @@ qint64 insertDispatch(const RmrRecord& r, qint64 rmr, qint64 spk, qint64 qtde) {
 // The units an item update reaches: by stock unit for goods returns, else by service order.
 bool byStockUnit(int type) { return type == 4 || type == 12; }
 
-// Per unit of a send or resend: its service-order position (types 1, 2) or its open
+// The units of a send or resend: their service-order positions (types 1, 2) or their open
 // outsourced-repair rows (type 3).
-void unitAtSend(int type, const QString& state, const QString& pke, qint64 os, qint64 spk) {
-    if (type == 1 || type == 2) GRAVAR_OS_ARQUIVO_POSICAO(os, situacaoOs(state, pke, type), spk);
-    else if (type == 3) db::Execute(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = ? WHERE NR_OS = ? AND SIT_REG = 'E'"), {spk, os});
+void unitsAtSend(int type, const QString& state, const QString& pke, const QList<qint64>& units, qint64 spk) {
+    if (type == 1 || type == 2) GRAVAR_OS_ARQUIVO_POSICAO(units, situacaoOs(state, pke, type), spk);
+    else if (type == 3) db::ExecuteIn(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {spk}, listOf(units));
 }
 
 // After a send or resend: the header, the purchase, the goods return and the entry document.
@@ -228,16 +263,20 @@ void send(RmrRecord& r) {
             moved(QStringLiteral("O RMR ") + r.LBLRMR);
     } else if (writesItems) {
         const QString column = byStockUnit(type) ? QStringLiteral("IDProd") : QStringLiteral("NR_OS");
-        for (qint64 k : keys) {
-            r.LBLOS = QString::number(k);
-            // Only an item still waiting goes: one another workstation sent meanwhile is not sent twice.
-            if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E' WHERE RMR = ? AND SIT_REG = 'E'"
-                                           " AND SPK BETWEEN 36 AND 49 AND ") +
-                                column + QStringLiteral(" = ?"),
-                            {nEnvio, spk, rmr, k}) == 0)
-                moved(QStringLiteral("O ITEM ") + r.LBLOS + QStringLiteral(" DO RMR ") + r.LBLRMR);
-            unitAtSend(type, kEnviar, r.LBLPKE, k, spk);
+        const QString waiting = QStringLiteral(" WHERE RMR = ? AND SIT_REG = 'E' AND SPK BETWEEN 36 AND 49 AND ") + column + QStringLiteral(" IN (%1)");
+        // Only items still waiting go: one another workstation sent meanwhile is not sent twice,
+        // nor is an item marked twice (its first send moved it).
+        QSet<qint64> there;
+        for (const QVariantList& slice : db::slices(listOf(keys), 1)) {
+            db::Recordset rs(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM VIZOR_RMR_RELDADOS") + waiting.arg(db::marks(int(slice.size()))),
+                             db::Params{rmr} + slice);
+            for (; !rs.EOF_(); rs.MoveNext()) there.insert(rs[0].toLong());
         }
+        for (qint64 k : keys)
+            if (!there.remove(k)) moved(QStringLiteral("O ITEM ") + QString::number(k) + QStringLiteral(" DO RMR ") + r.LBLRMR);
+        db::ExecuteIn(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E'") + waiting, {nEnvio, spk, rmr}, listOf(keys));
+        unitsAtSend(type, kEnviar, r.LBLPKE, keys, spk);
+        r.LBLOS = QString::number(keys.back());
     }
     afterSend(r, rmr, type, spk);
     tx.commit();
@@ -296,8 +335,8 @@ bool takeBack(RmrRecord& r) {
     const qint64 next = insertDispatch(r, rmr, spk, units.size());
     db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E' WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"),
                 {next, spk, rmr, nEnvio});
-    for (qint64 k : units)
-        if (k > 0) unitAtSend(type, kRenviar, r.LBLPKE, k, spk);
+    units.removeIf([](qint64 k) { return k <= 0; });
+    unitsAtSend(type, kRenviar, r.LBLPKE, units, spk);
     afterSend(r, rmr, type, spk);
     tx.commit();
     r.LBLnENVIO = QString::number(next);
@@ -398,21 +437,33 @@ void release(RmrRecord& r) {
         }
     } else {
         const QString column = byStockUnit(type) ? QStringLiteral("IDProd") : QStringLiteral("NR_OS");
-        for (qint64 k : dispatchUnits(rmr, nEnvio, type)) {
-            r.LBLOS = QString::number(k);
-            db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 999 WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E' AND ") + column +
-                            QStringLiteral(" = ?"),
-                        {rmr, nEnvio, k});
-            if (byStockUnit(type)) continue;   // goods lines have no service order
-            r.LBLCCSP.clear();
-            if (type == 1 || type == 10)
-                r.LBLCCSP = QString::number(db::scalar(QStringLiteral("SELECT CCSP FROM OS WHERE NR_OS = ? LIMIT 1"), {k}).toLongLong());
-            if (type == 3) GRAVAR_OS_CTRLEPF(r, k);
-            // Each unit starts from the release's own status, never the previous unit's.
-            r.LBLSPK_NEW = QString::number(dispatchStatus);
-            ATUALIZAR_STATUS_VANTORIS(r);
-            GRAVAR_OS_ARQUIVO_POSICAO(k, situacaoOs(kEspecifico, r.LBLPKE, type), r.LBLSPK_NEW.toLongLong());
-            db::Execute(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET SPK = ? WHERE NR_OS = ? AND SIT_REG = 'E'"), {type == 2 ? 430 : 505, k});
+        const QList<qint64> units = dispatchUnits(rmr, nEnvio, type);
+        const QVariantList keys = listOf(units);
+        db::ExecuteIn(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 999 WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E' AND ") + column +
+                          QStringLiteral(" IN (%1)"),
+                      {rmr, nEnvio}, keys);
+        if (!units.isEmpty()) r.LBLOS = QString::number(units.back());
+        if (!byStockUnit(type) && !units.isEmpty()) {   // goods lines have no service order
+            QHash<qint64, qint64> ccsp;
+            if (type == 1 || type == 10) {
+                for (const QVariantList& slice : db::slices(keys, 0)) {
+                    db::Recordset rs(QStringLiteral("SELECT NR_OS, CCSP FROM OS WHERE NR_OS IN (") + db::marks(int(slice.size())) + QLatin1Char(')'), slice);
+                    for (; !rs.EOF_(); rs.MoveNext()) ccsp.insert(rs["NR_OS"].toLong(), rs["CCSP"].toLong());
+                }
+            }
+            const QHash<qint64, int> srep = type == 3 ? GRAVAR_OS_CTRLEPF(units) : QHash<qint64, int>();
+            Positions positions;
+            for (qint64 k : units) {
+                r.LBLCCSP.clear();
+                if (type == 1 || type == 10) r.LBLCCSP = QString::number(ccsp.value(k, 0));
+                if (type == 3) r.SREP_ATUAL = srep.value(k, 0);
+                // Each unit starts from the release's own status, never the previous unit's.
+                r.LBLSPK_NEW = QString::number(dispatchStatus);
+                ATUALIZAR_STATUS_VANTORIS(r);
+                positions.add(k, situacaoOs(kEspecifico, r.LBLPKE, type), r.LBLSPK_NEW.toLongLong());
+            }
+            positions.write();
+            db::ExecuteIn(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {type == 2 ? 430 : 505}, keys);
         }
         if (allItemsAt(rmr, QStringLiteral("421, 999"))) {
             if (type == 1 || type == 3) documentStatus(r.LBLNR_FISCAL, 505);
@@ -438,10 +489,10 @@ void refusal(RmrRecord& r) {
     decideLocked(r, rmr, nEnvio, loaded, spk, true);
     const QList<qint64> units = byStockUnit(type) || oneOf(type, {5, 8}) ? QList<qint64>() : dispatchUnits(rmr, nEnvio, type);
     db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = ? WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {spk, rmr, nEnvio});
-    for (qint64 k : units) {
-        r.LBLOS = QString::number(k);
-        if (type == 1 || type == 2 || type == 10) GRAVAR_OS_ARQUIVO_POSICAO(k, situacaoOs(kRecusar, r.LBLPKE, type), spk);
-        else if (type == 3) GRAVAR_OS_CTRLEPF(r, k);
+    if (!units.isEmpty()) {
+        r.LBLOS = QString::number(units.back());
+        if (type == 1 || type == 2 || type == 10) GRAVAR_OS_ARQUIVO_POSICAO(units, situacaoOs(kRecusar, r.LBLPKE, type), spk);
+        else if (type == 3) r.SREP_ATUAL = GRAVAR_OS_CTRLEPF(units).value(units.back(), 0);
     }
     r.LBLPROCESSO = kEspecifico;
     ATUALIZAR_STATUS_VANTORIS(r);   // no rule: the header takes the refusal's status
@@ -490,13 +541,14 @@ void reversal(RmrRecord& r) {
                          {rmr});
         for (; !rs.EOF_(); rs.MoveNext()) orders << rs["NR_OS"].toLong();
     }
+    db::NewRows detail(QStringLiteral("SIS_REG_ESTORNO_DETALHE"));
     for (qint64 os : orders)
-        db::NewRow(QStringLiteral("SIS_REG_ESTORNO_DETALHE"))
+        detail.row()
             .set(QStringLiteral("NR_REGEST"), reg)
             .set(QStringLiteral("TABELA"), QStringLiteral("VIZOR_RMR_RELDADOS"))
             .set(QStringLiteral("CAMPO"), QStringLiteral("NR_OS"))
-            .set(QStringLiteral("INFORMACAO"), QString::number(os))
-            .Update();
+            .set(QStringLiteral("INFORMACAO"), QString::number(os));
+    detail.Update();
     if (ofRelease) {
         db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET SPK = ? WHERE nENVIO = ? AND SIT_REG = 'E'"), {waiting, nEnvio});
         db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = ? WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {waiting, rmr, nEnvio});

@@ -483,6 +483,39 @@ TEST_F(PickerFormTest, AHundredThousandProductsAreAllListed) {
     EXPECT_EQ(p.state(), QStringLiteral("SEL"));
 }
 
+// A "containing" search of a long list shows its first screen of rows at once and the rest as
+// the grid is scrolled down to them: the same rows in the same order as the whole list.
+TEST_F(PickerFormTest, ALongContainingSearchFetchesTheRestOfItsRowsAsTheGridScrolls) {
+    sql(QStringLiteral("VANTORIS"), QStringLiteral(
+        "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
+        " SELECT 5000000 + seq, CONCAT('LT-', seq), CONCAT('LOTE ', seq % 17), 'E', 'E' FROM seq_1_to_250;"
+        "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV) SELECT 5000000 + seq, 'S' FROM seq_1_to_250;"
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT 5000000 + seq, CONCAT('PN', seq), 'E' FROM seq_1_to_250 WHERE seq % 4 = 0;"));
+    auto& host = ui::Forms::get<VIZOR_FRMRELATORIOS>();
+    Picker& p = open(host);
+    p.OPTQQPARTE->setValue(true);
+    typeName(p, QStringLiteral("OTE"));
+    const QVector<picker::ProductRow> whole = picker::searchProducts(p.filter());
+    ASSERT_EQ(whole.size(), 250);
+    const int first = dataRows(p.GRIDESTOQUE);
+    EXPECT_GE(first, picker::ProductPages::kFirstScreen);
+    EXPECT_LT(first, int(whole.size()));
+    EXPECT_EQ(p.LINHA_GRID, first);
+    EXPECT_EQ(p.GRIDESTOQUE->Row(), first);
+    ASSERT_TRUE(p.GRIDESTOQUE->hasMoreRows());
+    while (p.GRIDESTOQUE->fetchMoreRows()) {}
+    EXPECT_FALSE(p.GRIDESTOQUE->hasMoreRows());
+    ASSERT_EQ(dataRows(p.GRIDESTOQUE), int(whole.size()));
+    EXPECT_EQ(p.LINHA_GRID, whole.size());
+    for (int i = 0; i < whole.size(); ++i) {
+        ASSERT_EQ(p.GRIDESTOQUE->TextMatrix(i + 1, 0), whole[i].codprod) << i;
+        ASSERT_EQ(p.GRIDESTOQUE->TextMatrix(i + 1, 2), whole[i].pnCliente) << i;
+    }
+    // A row beyond the first screen is chosen as any other.
+    p.GRIDESTOQUE->clickCell(int(whole.size()), 0);
+    EXPECT_EQ(p.LBLCODPROD->Caption(), whole.back().codprod);
+}
+
 TEST_F(PickerFormTest, AFailingSearchIsReportedUnderItsProcedureAndEnds) {
     auto& host = ui::Forms::get<VIZOR_FRMRELATORIOS>();
     Picker& p = open(host);

@@ -198,6 +198,39 @@ TEST_F(FlexGridTest, ViewSeesChangesAfterTheHandler) {
     EXPECT_EQ(m->rowCount(), 2);
 }
 
+// The view fetches the next rows through the model as it is scrolled to the end: they reach it
+// as rows added below (its place and current cell kept), until none remain; Clear() forgets them.
+TEST_F(FlexGridTest, TheViewFetchesTheNextRowsAtTheEndUntilNoneRemain) {
+    int fetched = 0;
+    auto more = [&] {
+        const int first = grid.Rows();
+        grid.setRows(first + 2);
+        for (int r = first; r < grid.Rows(); ++r) grid.setTextMatrix(r, 1, QString::number(r));
+        return ++fetched < 3;
+    };
+    grid.setTextMatrix(1, 1, QStringLiteral("1"));
+    grid.setRow(1);
+    QApplication::processEvents();
+    auto* m = grid.model();
+    ASSERT_EQ(m->rowCount(), 1);
+    int inserted = 0, resets = 0;
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, [&] { ++inserted; });
+    QObject::connect(m, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    grid.setMoreRows(more);
+    while (m->canFetchMore(QModelIndex())) m->fetchMore(QModelIndex());
+    EXPECT_EQ(fetched, 3);
+    EXPECT_EQ(m->rowCount(), 7);   // told at once, without waiting for the event loop
+    EXPECT_EQ(m->index(6, 0).data().toString(), QStringLiteral("7"));
+    EXPECT_EQ(inserted, 3);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_FALSE(grid.fetchMoreRows());
+    grid.setMoreRows(more);
+    grid.Clear();
+    EXPECT_FALSE(grid.hasMoreRows());
+    EXPECT_FALSE(m->canFetchMore(QModelIndex()));
+}
+
 TEST_F(FlexGridTest, ColoursAndAlignmentsReachTheView) {
     grid.setForeColor(16711680);
     grid.setBackColor(12648447);

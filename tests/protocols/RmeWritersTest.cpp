@@ -228,6 +228,38 @@ TEST_F(RmeWritersTest, ANewRmeOfServiceOrderUnitsWritesHeaderItemsStageAndPositi
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270004), QStringLiteral("431"));
 }
 
+// The statements of a release do not grow with its units: an RME of 40 units sends as many as
+// one of a single unit, every unit moved and every item in grid order. A unit named twice is
+// refused at its second item, as its first one moved it.
+TEST_F(RmeWritersTest, ANewRmeSendsAsManyStatementsWhateverItsUnits) {
+    constexpr qint64 kFirst = 2790000;
+    sql(V, QStringLiteral("INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SIT_OS, SPK, SIT_REG) SELECT %1 + seq, 9, 431, 'E' FROM seq_1_to_41").arg(kFirst));
+    auto statementsOf = [](RmeStep s) {
+        const quint64 before = db::statementCount();
+        const rme::Outcome o = rme::LIBERAR(s);
+        EXPECT_TRUE(o.ok) << o.text.toStdString();
+        return std::pair{db::statementCount() - before, s.LBLRME};
+    };
+    QList<qint64> many;
+    for (int i = 1; i <= 40; ++i) many << kFirst + i;
+    const auto [one, first] = statementsOf(newRme("5956", "27", "OS", {kFirst + 41}));
+    const auto [forty, rme] = statementsOf(newRme("5956", "27", "OS", many));
+    EXPECT_EQ(forty, one);
+    QStringList items;
+    for (int i = 1; i <= 40; ++i) items << QStringLiteral("%1:%2").arg(i).arg(kFirst + i);
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(ITEM, ':', NR_CTRL ORDER BY ID) FROM VIZOR_RME_RELDADOS WHERE RME = ") + rme), items.join(QLatin1Char(',')));
+    EXPECT_EQ(count(V, QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS BETWEEN %1 AND %2 AND SPK = 289").arg(kFirst + 1).arg(kFirst + 41)), 41);
+
+    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 431 WHERE NR_OS BETWEEN %1 AND %2").arg(kFirst + 1).arg(kFirst + 3));
+    const int before = rmes();
+    RmeStep twice = newRme("5956", "27", "OS", {kFirst + 1, kFirst + 2, kFirst + 1, kFirst + 3});
+    const rme::Outcome o = rme::LIBERAR(twice);
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.text.contains(QStringLiteral("OS %1").arg(kFirst + 1))) << o.text.toStdString();
+    EXPECT_EQ(rmes(), before);
+    EXPECT_EQ(count(V, QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS BETWEEN %1 AND %2 AND SPK = 431").arg(kFirst + 1).arg(kFirst + 3)), 3);
+}
+
 TEST_F(RmeWritersTest, ANewRmeOfStockUnitsClosesTheirInspectionAndMovesTheirBook) {
     struct Case {
         const char *pke, *type;

@@ -353,6 +353,60 @@ TEST_F(RmrWritersTest, LaboratoryReleaseByServiceClassStartsEachUnitFromTheRelea
     EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM OS_CTRLEPF WHERE NR_OS = 260205")), QStringLiteral("953"));   // paid in situation 9
 }
 
+// The statements of a send and of its release do not grow with the units: 30 units send as
+// many as two of the same two service classes, and each unit gets its own class's status.
+TEST_F(RmrWritersTest, SendAndReleaseSendAsManyStatementsWhateverTheirUnits) {
+    sql(V, QStringLiteral(
+        "INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, IDtPSS, SitRMERC, QTD_Itens, QTD_TotItens, SPK, CUS, DT_EM, HR_EM, SIT_REG)"
+        " VALUES (269001, 1, 1, 1, 1, 30, 30, 49, 1, '2025-06-02', '08:00:00', 'E'), (269002, 1, 1, 1, 1, 2, 2, 49, 1, '2025-06-02', '08:00:00', 'E');"
+        "INSERT INTO VIZOR_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, CODPROD, QTDE, SPK, SIT_REG)"
+        " SELECT IF(seq > 30, 269002, 269001), seq, 0, 2690000 + seq, 230101, 1, 49, 'E' FROM seq_1_to_32;"
+        "INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, RMR, SIT_OS, SPK, SIT_REG) SELECT 2690000 + seq, IF(seq > 30, 269002, 269001), 1, 49, 'E' FROM seq_1_to_32;"
+        "INSERT INTO OS (NR_OS, RMR, CODPROD, CCSP, SPK, SIT_REG) SELECT 2690000 + seq, IF(seq > 30, 269002, 269001), 230101, IF(seq % 2 = 1, 13, 11), 49, 'E'"
+        " FROM seq_1_to_32;"));
+    auto sendAndRelease = [&](qint64 rmr, int from, int to) {
+        RmrRecord send = sendOf("176", rmr, 1, "49", "10", "230041");
+        for (int i = from; i <= to; ++i) {
+            RmrRecord::Item it;
+            it.key = QString::number(2690000 + i);
+            it.marked = true;
+            send.items << it;
+        }
+        quint64 before = db::statementCount();
+        const rmr::Outcome sent = rmr::CONCLUIR(send);
+        EXPECT_TRUE(sent.ok) << sent.text.toStdString();
+        const quint64 sending = db::statementCount() - before;
+        RmrRecord release = atDestination("97505", "186", rmr, 1, send.LBLnENVIO.toLongLong(), "200");
+        release.items = send.items;
+        before = db::statementCount();
+        const rmr::Outcome released = rmr::LIBERAR(release);
+        EXPECT_TRUE(released.ok) << released.text.toStdString();
+        EXPECT_EQ(release.LBLOS, QString::number(2690000 + to));
+        return std::pair{sending, db::statementCount() - before};
+    };
+    const auto two = sendAndRelease(269002, 31, 32);
+    const auto thirty = sendAndRelease(269001, 1, 30);
+    EXPECT_EQ(thirty.first, two.first);
+    EXPECT_EQ(thirty.second, two.second);
+    EXPECT_EQ(count(V, QStringLiteral("VIZOR_RMR_RELDADOS"), QStringLiteral("RMR = 269001 AND SPK = 999")), 30);
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT CONCAT(NR_OS % 2, ':', SIT_OS, '/', SPK) ORDER BY 1) FROM OS_ARQUIVO_POSICAO"
+                               " WHERE NR_OS BETWEEN 2690001 AND 2690032")),
+              QStringLiteral("0:3/201,1:3/203"));
+
+    // An item marked twice goes once: the send is refused naming it, and nothing of it stays.
+    sql(V, QStringLiteral("UPDATE VIZOR_RMR SET SPK = 49 WHERE RMR = 269001;"
+                          "UPDATE VIZOR_RMR_RELDADOS SET SPK = 49, nENVIO = NULL WHERE RMR = 269001;"
+                          "UPDATE OS_ARQUIVO_POSICAO SET SPK = 49, SIT_OS = 1 WHERE RMR = 269001"));
+    const int before = dispatches(269001);
+    RmrRecord twice = sendOf("176", 269001, 1, "49", "10", "230041");
+    items(twice, {{2690001, true}, {2690002, true}, {2690001, true}});
+    const rmr::Outcome o = rmr::CONCLUIR(twice);
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.text.contains(QStringLiteral("2690001"))) << o.text.toStdString();
+    EXPECT_EQ(dispatches(269001), before);
+    EXPECT_EQ(count(V, QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("RMR = 269001 AND SPK = 49")), 30);
+}
+
 TEST_F(RmrWritersTest, StockReleaseEntersCentralStockOnceWithEachTypesEntryCode) {
     struct Case {
         qint64 rmr, envio;

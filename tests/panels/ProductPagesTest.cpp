@@ -1,0 +1,133 @@
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "panels/ProductQuery.h"
+#include "tests/support/DbTest.h"
+
+#include <QStringList>
+
+using namespace testing_support;
+using namespace picker;
+
+namespace {
+
+const QString V = QStringLiteral("VANTORIS");
+
+// A register where names repeat (ties broken by the key), products carry several part numbers
+// and a page ends inside runs of equal names.
+class ProductPagesTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        sql(V, QStringLiteral(
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
+            " SELECT seq, CONCAT('P', seq), CONCAT(ELT(1 + seq % 4, 'CABO', 'Cabo', 'FONTE', 'PLACA'), ' ', ELT(1 + seq % 3, 'HDMI', 'USB', 'LED'),"
+            "  IF(seq % 5 = 0, '', CONCAT(' MOD ', seq % 7))), IF(seq % 9 = 0, 'S', 'E'), IF(seq % 11 = 0, 'X', 'E') FROM seq_1_to_240;"
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES"
+            " (901, 'Z1', 'ZINCO PLACA', 'E', 'E'), (902, 'Z2', 'ÁGUA MOD Z', 'E', 'E'), (903, 'Z3', 'Z', 'E', 'E');"
+            "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV) SELECT seq, IF(seq % 2 = 0, 'S', 'N') FROM seq_1_to_240;"
+            "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG)"
+            " SELECT seq, CONCAT('PN-', 1000 - seq), IF(seq % 13 = 0, 'X', 'E') FROM seq_1_to_240 WHERE seq % 3 = 0"
+            " UNION ALL SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_240 WHERE seq % 6 = 0;"));
+    }
+    static ProductFilter contains(const QString& typed, bool comercio, const QString& te = QStringLiteral("TP")) {
+        ProductFilter f;
+        f.kind = QStringLiteral("DIRETO GRID");
+        f.nome = typed;
+        f.match = NameMatch::Anywhere;
+        f.comercio = comercio;
+        f.servico = !comercio;
+        f.te = te;
+        f.ordem = QStringLiteral("DESCRIÇÃO");
+        return f;
+    }
+    static QStringList texts(const QVector<ProductRow>& rows) {
+        QStringList out;
+        for (const ProductRow& r : rows) out << r.codprod + QLatin1Char('/') + r.pnCliente + QLatin1Char('/') + r.nome;
+        return out;
+    }
+    // Every part in turn, as a grid that is scrolled to its end until nothing is left.
+    static QList<QStringList> parts(const ProductFilter& f, int products, int scanned = ProductPages::kScanned) {
+        ProductPages pages(f, products, scanned);
+        QList<QStringList> out;
+        for (int guard = 0; guard < 1000 && !pages.atEnd(); ++guard) {
+            const QVector<ProductRow> rows = pages.next();
+            if (!rows.isEmpty()) out << texts(rows);
+        }
+        return out;
+    }
+};
+
+// The parts one after the other are the whole list, row for row in its order, whatever the
+// text (common, rare, of one or two characters, none found), the kind, the stock filter, the
+// size of a part and whether the names read in order found it or its pieces did; each part but
+// the last holds its number of products.
+TEST_F(ProductPagesTest, ThePartsTogetherAreTheWholeListInItsOrder) {
+    const char* typed[] = {"", "H", "h", "DM", "Z", "ZQ", "Á", "A", "MOD", "HDMI", "cabo hdmi", "MOD 3", "MOD Z", "ZZZ", " ", "%", "O U"};
+    for (const char* t : typed)
+        for (bool comercio : {true, false})
+            for (const char* te : {"TP", "1"})
+                for (int products : {1, 7, 100})
+                for (int scanned : {3, ProductPages::kScanned}) {
+                    const ProductFilter f = contains(QString::fromUtf8(t), comercio, QString::fromLatin1(te));
+                    SCOPED_TRACE(std::string(t) + (comercio ? " comercio " : " servico ") + te + " " + std::to_string(products) + " " +
+                                 std::to_string(scanned));
+                    const QStringList whole = texts(searchProducts(f));
+                    const QList<QStringList> got = parts(f, products, scanned);
+                    QStringList joined;
+                    for (const QStringList& p : got) joined += p;
+                    EXPECT_EQ(joined, whole);
+                    for (int i = 0; i + 1 < got.size(); ++i) {
+                        QStringList keys;
+                        for (const QString& row : got[i]) keys << row.section(QLatin1Char('/'), 0, 0);
+                        keys.removeDuplicates();
+                        EXPECT_EQ(keys.size(), products) << i;
+                    }
+                }
+}
+
+// A part is one statement; when the names read in order did not find it within their bound,
+// the products are found through their pieces once, and each part is then the statement of its
+// rows. A list in another order, or of another kind of search, comes whole in its first part.
+TEST_F(ProductPagesTest, APartIsOneStatementAndOtherListsComeWhole) {
+    db::ABRIR_CONEXAO(V);
+    for (const char* t : {"H", "ZQ", "HDMI", "Z"})
+        for (int scanned : {3, ProductPages::kScanned}) {
+            ProductPages pages(contains(QString::fromUtf8(t), true), 5, scanned);
+            quint64 before = db::statementCount();
+            pages.next();
+            EXPECT_LE(db::statementCount() - before, scanned == 3 ? 3u : 1u) << t;
+            before = db::statementCount();
+            pages.next();
+            EXPECT_LE(db::statementCount() - before, 1u) << t;
+        }
+    ProductFilter byCode = contains(QStringLiteral("CABO"), true);
+    byCode.ordem = QStringLiteral("CODIGO");
+    ProductFilter prefix = contains(QStringLiteral("CABO"), true);
+    prefix.match = NameMatch::Start;
+    for (const ProductFilter& f : {byCode, prefix}) {
+        ProductPages pages(f, 5);
+        EXPECT_EQ(texts(pages.next()), texts(searchProducts(f)));
+        EXPECT_TRUE(pages.atEnd());
+        EXPECT_TRUE(pages.next().isEmpty());
+    }
+}
+
+// The short pieces follow the register as other modules write it: a new name, a new key, a removal.
+TEST_F(ProductPagesTest, ShortTextsFollowTheRegisterAsItIsWritten) {
+    sql(V, QStringLiteral("UPDATE SIS_PRODUTO SET NOME_PRODUTO = 'QW SOLDA' WHERE CODPROD = 901;"
+                          "UPDATE SIS_PRODUTO SET CODPROD = 904 WHERE CODPROD = 902;"
+                          "DELETE FROM SIS_PRODUTO WHERE CODPROD = 903;"));
+    auto keys = [](const QString& typed) {
+        QStringList out;
+        for (const QStringList& p : parts(contains(typed, true), 2))
+            for (const QString& r : p) out << r.section(QLatin1Char('/'), 0, 0);
+        return out;
+    };
+    EXPECT_EQ(keys(QStringLiteral("QW")), QStringList{"901"});
+    EXPECT_EQ(keys(QStringLiteral("Z")), QStringList{"904"});
+    EXPECT_EQ(keys(QStringLiteral("ZI")), QStringList{});
+}
+
+} // namespace
