@@ -65,7 +65,7 @@ QString EMBARALHAR_SENHA(QString& text);
 // ("12abc" -> 12, "abc" -> 0).
 double CONVERTER_TEXTO_VALOR(const QString& text);
 
-// Seconds a statement waits for the server before it fails (60 unless set); for
+// Seconds a statement waits for the server before it fails (15 unless set); for
 // connections opened afterwards. A statement that timed out is never sent again, and
 // the server is not asked again for as long.
 void setStatementTimeout(int seconds);
