@@ -141,7 +141,15 @@ void FormFrame::CMBSEL_Click() {
     });
 }
 
-void FormFrame::CONSISTE() { g::FLAG_CONSISTE.clear(); }
+void FormFrame::CONSISTE() { check(); }
+
+step::Verdict FormFrame::check() {
+    // A check that failed on its way is no admission.
+    step::Verdict v = step::Verdict::refuse();
+    proc(QStringLiteral("CONSISTE"), [&] { v = validate(); });
+    g::FLAG_CONSISTE = v.flag();
+    return v;
+}
 
 void FormFrame::refuse(const QString& message, QWidget* focus, const QString& title, int icon) {
     ui::MsgBox(message, ui::vbOKOnly | icon, title);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/step/Verdict.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -81,7 +82,10 @@ public:
     virtual void MOSTRAR_OBJETOS();
     virtual void MOSTRAR_BOTOES();
     virtual void CMBSEL_Click();
+    // Runs check(): FLAG_CONSISTE follows the verdict for the hosts that still read it.
     virtual void CONSISTE();
+    // The screen's check (validate(), in the CONSISTE trap) as a verdict.
+    step::Verdict check();
     // The next status (LBLSPK_NEW) from the status table for procedure, step and state;
     // empty when no row matches, never an earlier step's.
     virtual void ATUALIZAR_STATUS_VANTORIS();
@@ -98,6 +102,8 @@ public:
     const Options& options() const { return m_options; }
 
 protected:
+    // The screen's own check of the step at hand; admitted unless the screen says otherwise.
+    virtual step::Verdict validate() { return step::Verdict::admit(); }
     // The state a chosen step leads to; "INFORMAR" unless the screen maps it.
     virtual QString stateForStep(qint64 pke) const;
     // States in which INICIAR_TELA loads the record (MOSTRAR_DADOS).

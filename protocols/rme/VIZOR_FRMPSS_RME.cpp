@@ -1,4 +1,5 @@
 #include "protocols/rme/VIZOR_FRMPSS_RME.h"
+#include "common/step/Parse.h"
 #include "common/DateChecks.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
@@ -943,79 +944,74 @@ void VIZOR_FRMPSS_RME::layoutConfirmar() {
 
 // ---- validation ----
 
-void VIZOR_FRMPSS_RME::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        const QString s = state(), prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
-        auto refused = [] { g::FLAG_CONSISTE = kVer; };
-        auto focus = [this](QWidget* w) {
-            if (w && w->isVisibleTo(this)) w->setFocus();
+step::Verdict VIZOR_FRMPSS_RME::validate() {
+    const step::Verdict admitted = step::Verdict::admit();
+    const QString s = state(), prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
+    // A refusal puts the focus on what is to be fixed.
+    auto refused = [this](QWidget* w = nullptr) {
+        if (w && w->isVisibleTo(this)) w->setFocus();
+        return step::Verdict::refuse();
+    };
+    if (s == S_SEL || s == S_INFORMAR) {
+        const QString typed = TXTNUMERO->text().trimmed();
+        if (typed.isEmpty()) return refused();
+        if (LBLMSELECAO->Caption() != QLatin1String("RME")) return admitted;
+        setCap(QStringLiteral("LBLRME"), TXTNUMERO->text());
+        // A number that is no RME number (pasted text, beyond 32 bits) is an RME that does not exist.
+        const qint64 rmeNumber = parse::key(typed).value_or(0);
+        return rules::showRefusal(VALIDAR_PROCESSO_RME(pke.trimmed().toInt(), rmeNumber)) ? refused() : admitted;
+    }
+    if (s == S_CONCLUIR) {
+        if (pke == QLatin1String("213")) {
+            return VALIDAR_CAMPO_OBRIGATORIO(CMBPOSICAO_RPP, QStringLiteral("Posição do Recebimento do Material")) ? admitted : refused();
+        }
+        if (pke == QLatin1String("218") || pke == QLatin1String("217")) {
+            if (!VALIDAR_CAMPO_OBRIGATORIO(CMBRECUSA, QStringLiteral("Situação da Recusa"))) return refused(CMBRECUSA);
+            if (!VALIDAR_CAMPO_OBRIGATORIO(TXTOBS_RNCP, QStringLiteral("Observação da Recusa"))) return refused(TXTOBS_RNCP);
+            return admitted;
+        }
+        if (pke == QLatin1String("225") || pke == QLatin1String("221") || pke == QLatin1String("206")) {
+            if (!VALIDAR_CAMPO_OBRIGATORIO(CMBPOSICAO_LDP, QStringLiteral("Posição do Destinatario"))) return refused(CMBPOSICAO_LDP);
+            return admitted;
+        }
+        // A refused choice turns to the tab that holds it.
+        auto onTab = [&](int tab, QWidget* w) {
+            if (tab >= 0) TABGERAL->setTab(tab);
+            return refused(w);
         };
-        if (s == S_SEL || s == S_INFORMAR) {
-            const QString typed = TXTNUMERO->text().trimmed();
-            if (typed.isEmpty()) return refused();
-            if (LBLMSELECAO->Caption() != QLatin1String("RME")) return;
-            setCap(QStringLiteral("LBLRME"), TXTNUMERO->text());
-            // A number that is no RME number (pasted text, beyond 32 bits) is an RME that does not exist.
-            bool ok = false;
-            const qint64 n = typed.toLongLong(&ok);
-            const qint64 rmeNumber = ok && n > 0 && n <= INT_MAX ? n : 0;
-            if (rules::showRefusal(VALIDAR_PROCESSO_RME(pke.trimmed().toInt(), rmeNumber))) refused();
-            return;
+        if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBTIPO_RME, L(QStringLiteral("LBLIDtRME")), QStringLiteral("Tipo de RME"))) return onTab(-1, CMBTIPO_RME);
+        if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBTIPO_ENTREGA, L(QStringLiteral("LBLIDtENTREGA")), QStringLiteral("Tipo de Entrega"))) return onTab(1, CMBTIPO_ENTREGA);
+        if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBTIPO_ENVIO, L(QStringLiteral("LBLIDtENVIO")), QStringLiteral("Tipo de Envio"))) return onTab(1, CMBTIPO_ENVIO);
+        if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBDESTINO_PSS, L(QStringLiteral("LBLdPSS")), QStringLiteral("Destino do Protocolo"))) return onTab(1, CMBDESTINO_PSS);
+        if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBNOME_SETOR, L(QStringLiteral("LBLcSetor")), QStringLiteral("Setor do Departamento"))) {
+            CMBNOME_SETOR->setText_(QString());
+            CMBNOME_SETOR->setEnabled(true);
+            return onTab(1, CMBNOME_SETOR);
         }
-        if (s == S_CONCLUIR) {
-            if (pke == QLatin1String("213")) {
-                if (!VALIDAR_CAMPO_OBRIGATORIO(CMBPOSICAO_RPP, QStringLiteral("Posição do Recebimento do Material"))) refused();
-                return;
-            }
-            if (pke == QLatin1String("218") || pke == QLatin1String("217")) {
-                if (!VALIDAR_CAMPO_OBRIGATORIO(CMBRECUSA, QStringLiteral("Situação da Recusa"))) return refused(), focus(CMBRECUSA);
-                if (!VALIDAR_CAMPO_OBRIGATORIO(TXTOBS_RNCP, QStringLiteral("Observação da Recusa"))) return refused(), focus(TXTOBS_RNCP);
-                return;
-            }
-            if (pke == QLatin1String("225") || pke == QLatin1String("221") || pke == QLatin1String("206")) {
-                if (!VALIDAR_CAMPO_OBRIGATORIO(CMBPOSICAO_LDP, QStringLiteral("Posição do Destinatario"))) refused(), focus(CMBPOSICAO_LDP);
-                return;
-            }
-            // A refused choice turns to the tab that holds it.
-            auto onTab = [&](int tab, QWidget* w) {
-                if (tab >= 0) TABGERAL->setTab(tab);
-                refused();
-                focus(w);
-            };
-            if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBTIPO_RME, L(QStringLiteral("LBLIDtRME")), QStringLiteral("Tipo de RME"))) return onTab(-1, CMBTIPO_RME);
-            if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBTIPO_ENTREGA, L(QStringLiteral("LBLIDtENTREGA")), QStringLiteral("Tipo de Entrega"))) return onTab(1, CMBTIPO_ENTREGA);
-            if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBTIPO_ENVIO, L(QStringLiteral("LBLIDtENVIO")), QStringLiteral("Tipo de Envio"))) return onTab(1, CMBTIPO_ENVIO);
-            if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBDESTINO_PSS, L(QStringLiteral("LBLdPSS")), QStringLiteral("Destino do Protocolo"))) return onTab(1, CMBDESTINO_PSS);
-            if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBNOME_SETOR, L(QStringLiteral("LBLcSetor")), QStringLiteral("Setor do Departamento"))) {
-                CMBNOME_SETOR->setText_(QString());
-                CMBNOME_SETOR->setEnabled(true);
-                return onTab(1, CMBNOME_SETOR);
-            }
-            if (CMBNOME_SETOR->Text() == QLatin1String("TODOS")) {
-                ui::MsgBox(QStringLiteral("POR FAVOR SELECIONE UM DEPTO,SE  DESEJA ENVIAR"), ui::vbOKOnly | ui::vbInformation,
-                           QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO-INFORMAÇÃO OBRIGATORIA AUSENTE"));
-                return onTab(1, CMBNOME_SETOR);
-            }
-            return;
+        if (CMBNOME_SETOR->Text() == QLatin1String("TODOS")) {
+            ui::MsgBox(QStringLiteral("POR FAVOR SELECIONE UM DEPTO,SE  DESEJA ENVIAR"), ui::vbOKOnly | ui::vbInformation,
+                       QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO-INFORMAÇÃO OBRIGATORIA AUSENTE"));
+            return onTab(1, CMBNOME_SETOR);
         }
-        if (s == S_CONFIRMAR) {
-            if (prc != kQualidade || pke != QLatin1String("5956")) return;
-            // A marked unit of a customer whose units carry a 52S label must have it.
-            for (int r = 1; r < GRIDDADOS->Rows() && GRIDDADOS->Cols() > 34; ++r) {
-                if (GRIDDADOS->TextMatrix(r, 0) == QLatin1String("SIM") && GRIDDADOS->TextMatrix(r, 22) == QLatin1String("IBM") &&
-                    GRIDDADOS->TextMatrix(r, 34).isEmpty()) {
-                    ui::MsgBox(QStringLiteral("Por Favor Verifique a OS ") + GRIDDADOS->TextMatrix(r, 7) + QStringLiteral(" Esta sem 52S Informada"));
-                    return refused();
-                }
+        return admitted;
+    }
+    if (s == S_CONFIRMAR) {
+        if (prc != kQualidade || pke != QLatin1String("5956")) return admitted;
+        // A marked unit of a customer whose units carry a 52S label must have it.
+        for (int r = 1; r < GRIDDADOS->Rows() && GRIDDADOS->Cols() > 34; ++r) {
+            if (GRIDDADOS->TextMatrix(r, 0) == QLatin1String("SIM") && GRIDDADOS->TextMatrix(r, 22) == QLatin1String("IBM") &&
+                GRIDDADOS->TextMatrix(r, 34).isEmpty()) {
+                ui::MsgBox(QStringLiteral("Por Favor Verifique a OS ") + GRIDDADOS->TextMatrix(r, 7) + QStringLiteral(" Esta sem 52S Informada"));
+                return refused();
             }
-            return;
         }
-        if (s == S_ESTORNAR) {
-            if (!VALIDAR_CAMPO_OBRIGATORIO(CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"))) return refused(), focus(CMBJUSTIFICATIVA);
-            if (!VALIDAR_CAMPO_OBRIGATORIO(TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno"))) return refused(), focus(TXTJUSTIFICATIVA);
-        }
-    });
+        return admitted;
+    }
+    if (s == S_ESTORNAR) {
+        if (!VALIDAR_CAMPO_OBRIGATORIO(CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"))) return refused(CMBJUSTIFICATIVA);
+        if (!VALIDAR_CAMPO_OBRIGATORIO(TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno"))) return refused(TXTJUSTIFICATIVA);
+    }
+    return admitted;
 }
 
 // ---- lists of the result grid ----
@@ -1155,14 +1151,12 @@ void VIZOR_FRMPSS_RME::GRIDDADOS_Click() {
                 TXTNUMERO->setText(GRIDDADOS->TextMatrix(row, 0));
                 setCap(QStringLiteral("LBLRME"), TXTNUMERO->text());
                 setState(S_SEL);
-                CONSISTE();
-                if (g::FLAG_CONSISTE != kVer) INICIAR_TELA();
+                if (check().admitted()) INICIAR_TELA();
             });
             return;
         case Click::NumberOnly:
             TXTNUMERO->setText(GRIDDADOS->TextMatrix(row, 0));
-            CONSISTE();
-            if (g::FLAG_CONSISTE != kVer) INICIAR_TELA();
+            if (check().admitted()) INICIAR_TELA();
             return;
         case Click::Mark: {
             const bool mark = GRIDDADOS->TextMatrix(row, 0).isEmpty();
@@ -1353,8 +1347,7 @@ void VIZOR_FRMPSS_RME::BTCONFIRMAR_Click() {
     trap(QStringLiteral("D-0141-00015"), QStringLiteral("BTCONFIRMAR_Click"), [this] {
         lookUp([this] {
             setState(S_CONFIRMAR);
-            CONSISTE();
-            if (g::FLAG_CONSISTE != kVer) INICIAR_TELA();
+            if (check().admitted()) INICIAR_TELA();
         });
     });
 }
@@ -1423,8 +1416,7 @@ bool VIZOR_FRMPSS_RME::showOutcome(const rme::Outcome& o) {
 void VIZOR_FRMPSS_RME::BTLIBERAR_Click() {
     trap(QStringLiteral("D-0141-00012"), QStringLiteral("BTLIBERAR_Click"), [this] {
         setState(S_CONCLUIR);
-        CONSISTE();
-        if (g::FLAG_CONSISTE == kVer) return;
+        if (check().refused()) return;
         if (LBLPKE->Caption() == QLatin1String("212") && cap(QStringLiteral("LBLSIT_RPP")) == QLatin1String("2") &&
             ui::MsgBox(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atenção")) != ui::vbYes)
             return;
@@ -1440,8 +1432,7 @@ void VIZOR_FRMPSS_RME::BTLIBERAR_Click() {
 
 void VIZOR_FRMPSS_RME::BTRECUSAR_Click() {
     trap(QStringLiteral("D-0141-00025"), QStringLiteral("BTRECUSAR_Click"), [this] {
-        CONSISTE();
-        if (g::FLAG_CONSISTE == kVer) return;
+        if (check().refused()) return;
         RmeStep s = step();
         const rme::Outcome o = rme::RECUSAR(s);
         takeBack(s);
@@ -1453,8 +1444,7 @@ void VIZOR_FRMPSS_RME::BTRECUSAR_Click() {
 void VIZOR_FRMPSS_RME::BTESTORNAR_Click() {
     trap(QStringLiteral("D586002"), QStringLiteral("BTESTORNAR_Click"), [this] {
         setState(S_ESTORNAR);
-        CONSISTE();
-        if (g::FLAG_CONSISTE == kVer) return;
+        if (check().refused()) return;
         if (ui::MsgBox(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + cap(QStringLiteral("LBLRME")), ui::vbYesNo | ui::vbQuestion,
                        QStringLiteral("ATENÇÃO")) != ui::vbYes) {
             BTCANCELAR_Click();

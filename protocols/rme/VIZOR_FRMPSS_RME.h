@@ -133,7 +133,7 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CONSISTE() override;
+    step::Verdict validate() override;
     void BTAJUDA_Click() override;
     void MOSTRAR_DEPTO_SETOR();
     void departmentButton_Click(int step);

@@ -154,8 +154,7 @@ bool VIZOR_FRMPSS_RMR::showOutcome(const rmr::Outcome& o) {
 void VIZOR_FRMPSS_RMR::BtConcluir_Click() {
     trap(QStringLiteral("D-0144-00109"), QStringLiteral("BtConcluir_Click"), [this] {
         LBLSPK_NEW->setCaption(QString());
-        CONSISTE();
-        if (g::FLAG_CONSISTE == kVer) return;
+        if (check().refused()) return;
         RmrRecord r = record();
         const rmr::Outcome o = rmr::CONCLUIR(r);
         takeBack(r);
@@ -171,8 +170,7 @@ void VIZOR_FRMPSS_RMR::BTLIBERAR_Click() {
     trap(QStringLiteral("D-0144-00153"), QStringLiteral("BTLIBERAR_Click"), [this] {
         LBLSPK_NEW->setCaption(QString());
         setState(QStringLiteral("LIBERAR"));
-        CONSISTE();
-        if (g::FLAG_CONSISTE == kVer) return;
+        if (check().refused()) return;
         RmrRecord r = record();
         const rmr::Outcome access = rmr::CONSISTE_ACESSO(r);
         if (!access.ok) {
@@ -193,8 +191,7 @@ void VIZOR_FRMPSS_RMR::BTRECUSAR_Click() {
     trap(QStringLiteral("D-0144-00133"), QStringLiteral("BTRECUSAR_Click"), [this] {
         LBLSPK_NEW->setCaption(QString());
         setState(QStringLiteral("RECUSAR"));
-        CONSISTE();
-        if (g::FLAG_CONSISTE == kVer) return;
+        if (check().refused()) return;
         RmrRecord r = record();
         const rmr::Outcome o = rmr::RECUSAR(r);
         takeBack(r);
@@ -208,8 +205,7 @@ void VIZOR_FRMPSS_RMR::BTRECUSAR_Click() {
 void VIZOR_FRMPSS_RMR::BTESTORNAR_Click() {
     trap(QStringLiteral("D-0144-00179"), QStringLiteral("BTESTORNAR_Click"), [this] {
         setState(QStringLiteral("CONCLUIR"));
-        CONSISTE();
-        if (g::FLAG_CONSISTE == kVer) return;
+        if (check().refused()) return;
         const QString ask = LBLPKE->Caption() == QLatin1String("9407")
                                 ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
                                 : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");

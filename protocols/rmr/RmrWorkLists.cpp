@@ -131,8 +131,7 @@ void VIZOR_FRMPSS_RMR::loadWorkList(bool dispatches) {
 
 void VIZOR_FRMPSS_RMR::openRecord(bool byNumber) {
     setState(QStringLiteral("SEL"));
-    CONSISTE();
-    if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+    if (check().refused()) return;
     if (byNumber && LBLPRC->Caption() == rmr::kDetail) setState(QStringLiteral("SEL_DET"));
     INICIAR_TELA();
 }
@@ -170,32 +169,23 @@ void VIZOR_FRMPSS_RMR::CMBORDENAR_KeyPress(int& key) {
     trap(QStringLiteral("D-0144-00160"), QStringLiteral("CMBORDENAR_KeyPress"), [&key] { key = 0; });
 }
 
-void VIZOR_FRMPSS_RMR::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        if (state() != QLatin1String("SEL")) {
-            if (!consisteAcao()) g::FLAG_CONSISTE = QStringLiteral("VER");
-            return;
-        }
-        const QString typed = TXTNUMERO->Text();
-        if (typed.isEmpty()) {
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-            return;
-        }
-        // A number that is no whole number (pasted text, too many digits) is a record the gate does not find.
-        const qint64 key = parse::whole(typed).value_or(0);
-        const QString pke = LBLPKE->Caption();
-        if (LBLMSELECAO->Caption() == QLatin1String("RMR")) {
-            setCap(QStringLiteral("LBLRMR"), typed);
-            if (rules::showRefusal(VALIDAR_PROCESSO_RMR(pke, key))) g::FLAG_CONSISTE = QStringLiteral("VER");
-        } else if (LBLMSELECAO->Caption() == QLatin1String("ENVIO")) {
-            setCap(QStringLiteral("LBLnENVIO"), typed);
-            if (rules::showRefusal(VALIDAR_ENVIO_RMR(pke, key))) {
-                g::FLAG_CONSISTE = QStringLiteral("VER");
-                return;
-            }
-            setCap(QStringLiteral("LBLRMR"),
-                   QString::number(OBTER_CODIGO(TXTNUMERO, QStringLiteral("VIZOR_RMR_POSICAO"), QStringLiteral("nENVIO"), QStringLiteral("RMR"))));
-        }
-    });
+step::Verdict VIZOR_FRMPSS_RMR::validate() {
+    const step::Verdict admitted = step::Verdict::admit(), refused = step::Verdict::refuse();
+    if (state() != QLatin1String("SEL")) return consisteAcao() ? admitted : refused;
+    const QString typed = TXTNUMERO->Text();
+    if (typed.isEmpty()) return refused;
+    // A number that is no whole number (pasted text, too many digits) is a record the gate does not find.
+    const qint64 key = parse::whole(typed).value_or(0);
+    const QString pke = LBLPKE->Caption();
+    if (LBLMSELECAO->Caption() == QLatin1String("RMR")) {
+        setCap(QStringLiteral("LBLRMR"), typed);
+        return rules::showRefusal(VALIDAR_PROCESSO_RMR(pke, key)) ? refused : admitted;
+    }
+    if (LBLMSELECAO->Caption() == QLatin1String("ENVIO")) {
+        setCap(QStringLiteral("LBLnENVIO"), typed);
+        if (rules::showRefusal(VALIDAR_ENVIO_RMR(pke, key))) return refused;
+        setCap(QStringLiteral("LBLRMR"),
+               QString::number(OBTER_CODIGO(TXTNUMERO, QStringLiteral("VIZOR_RMR_POSICAO"), QStringLiteral("nENVIO"), QStringLiteral("RMR"))));
+    }
+    return admitted;
 }

@@ -147,7 +147,7 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CONSISTE() override;
+    step::Verdict validate() override;
     void BTCANCELAR_Click() override;
     void BtSair_Click() override;
     void Form_MouseUp(int button);

@@ -872,16 +872,14 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_DADOS() {
     });
 }
 
-void VIZOR_FRMPSS_RMX::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        if (state() != S_SEL) return;
-        const QString typed = TXTRMX->text();
-        L(QStringLiteral("LBLRMX"))->setCaption(typed);
-        // An empty, pasted or out-of-range number names no RMX: the gate says so (no RMX has number 0).
-        const qint64 number = protocolNumber(typed).value_or(0);
-        if (rules::showRefusal(VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), number))) g::FLAG_CONSISTE = QStringLiteral("VER");
-    });
+step::Verdict VIZOR_FRMPSS_RMX::validate() {
+    if (state() != S_SEL) return step::Verdict::admit();
+    const QString typed = TXTRMX->text();
+    L(QStringLiteral("LBLRMX"))->setCaption(typed);
+    // An empty, pasted or out-of-range number names no RMX: the gate says so (no RMX has number 0).
+    const qint64 number = protocolNumber(typed).value_or(0);
+    return rules::showRefusal(VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), number)) ? step::Verdict::refuse()
+                                                                                                    : step::Verdict::admit();
 }
 
 // ---- commands ----
@@ -891,8 +889,7 @@ void VIZOR_FRMPSS_RMX::TXTRMX_KeyPress(int& key) {
         if (key == 13) {
             key = 0;
             setState(S_SEL);
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+            if (check().admitted()) INICIAR_TELA();
             return;
         }
         if (key == 8 || (key >= '0' && key <= '9')) return;
@@ -908,8 +905,7 @@ void VIZOR_FRMPSS_RMX::GRIDDADOS_Click() {
         if (wholeNumber(pke) != 1224 && pke != QLatin1String("1227")) return;
         setState(S_SEL);
         TXTRMX->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        CONSISTE();
-        if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+        if (check().admitted()) INICIAR_TELA();
     });
 }
 
@@ -1106,11 +1102,9 @@ void VIZOR_FRMPSS_RMX::BtConcluir_Click() {
         else if (state() == QLatin1String("ENCERRAR")) return;
         else setState(QStringLiteral("FECHAR FISCAL"));
         progressStage(QStringLiteral("10% - SISTEMA IRA VALIDAR A CONSISTENCIA DAS INFORMAÇOES "), 30);
-        g::FLAG_CONSISTE.clear();
         RmxRecord r = m_record;
         QString focus;
         if (!rmxsteps::consiste(r, step(), &focus)) {
-            g::FLAG_CONSISTE = QStringLiteral("VER");
             if (focus == QLatin1String("CMBMOTIVORECUSA")) CMBMOTIVORECUSA->setFocus();
             else if (focus == QLatin1String("CMBPOSICAO_RPP")) CMBPOSICAO_RPP->setFocus();
             return;
@@ -1129,12 +1123,8 @@ void VIZOR_FRMPSS_RMX::BtConcluir_Click() {
 void VIZOR_FRMPSS_RMX::BTRECUSAR_Click() {
     proc(QStringLiteral("BTRECUSAR_Click"), [this] {
         setState(QStringLiteral("RECUSAR"));
-        g::FLAG_CONSISTE.clear();
         RmxRecord r = m_record;
-        if (!rmxsteps::consiste(r, step())) {
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-            return;
-        }
+        if (!rmxsteps::consiste(r, step())) return;
         const rmxclose::Outcome o = rmxclose::recusar(r, step());
         if (!o.ok()) {
             rules::show(*o.refused);

@@ -105,7 +105,7 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CONSISTE() override;
+    step::Verdict validate() override;
 
     // Commands.
     void CMBOPCAO_Click();
