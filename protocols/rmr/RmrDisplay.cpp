@@ -4,7 +4,7 @@
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesStock.h"
+#include "rules/receipt/ProcessRulesStock.h"
 #include "common/SharedAccess.h"
 #include "common/StageStamp.h"
 #include "protocols/ProtocolChoices.h"

@@ -3,7 +3,7 @@
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
 #include "common/Globals.h"
 #include "common/Lookups.h"
-#include "common/ProcessRulesReceipt.h"
+#include "rules/receipt/ProcessRulesReceipt.h"
 #include "common/SharedAccess.h"
 #include "common/StageStamp.h"
 #include "protocols/rmr/RmrGrid.h"
