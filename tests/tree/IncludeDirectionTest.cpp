@@ -51,7 +51,7 @@ bool inCircle(const Layers& l, const QString& folder) {
     while (!todo.isEmpty()) {
         const QString next = todo.takeFirst();
         if (next == folder) return true;
-        if (seen.contains(next)) continue;
+        if (!isRules(next) || seen.contains(next)) continue;   // a use up is told as such
         seen.insert(next);
         todo << l.uses.value(next);
     }
