@@ -4,10 +4,11 @@
 #include "quality/ReleaseRow.h"
 
 #include "common/step/Parse.h"
-#include "common/BusinessRules.h"
+#include "rules/billing/BillingValues.h"
+#include "rules/billing/PurchaseOrderLines.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
-#include "common/TaxRules.h"
+#include "rules/fiscal/TaxRules.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"

@@ -1,6 +1,6 @@
 #include "protocols/rme/RmeWriters.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesRemittance.h"
+#include "rules/dispatch/ProcessRulesRemittance.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"

@@ -5,7 +5,7 @@
 #include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesStock.h"
+#include "rules/receipt/ProcessRulesStock.h"
 #include "common/SharedAccess.h"
 #include "common/StageStamp.h"
 #include "protocols/ProtocolChoices.h"

@@ -4,7 +4,7 @@
 #include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "common/Lookups.h"
-#include "common/ProcessRulesReceipt.h"
+#include "rules/receipt/ProcessRulesReceipt.h"
 #include "common/SharedAccess.h"
 #include "common/StageStamp.h"
 #include "protocols/rmr/RmrGrid.h"

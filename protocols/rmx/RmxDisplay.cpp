@@ -1,11 +1,11 @@
 #include "protocols/rmx/RmxDisplay.h"
 #include "common/step/Parse.h"
-#include "common/BusinessRules.h"
+#include "rules/expedition/ExpeditionLookups.h"
 #include "common/ExitLinks.h"
 #include "common/GridTable.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
-#include "common/TaxRules.h"
+#include "rules/fiscal/TaxRules.h"
 #include "db/Sql.h"
 
 #include <QLocale>
