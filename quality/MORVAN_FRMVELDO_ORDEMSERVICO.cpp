@@ -1474,8 +1474,9 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::linkWriter(const QString& code, const QString
                 writer(u);
                 tx.commit();
             });
-        } catch (const veldo::Refusal& r) {
-            ui::MsgBox(r.text, r.style, r.title);
+        } catch (const step::Refused& refused) {
+        const step::Refusal& r = refused.refusal;
+            step::show(r);
         }
         db::FECHAR_CONEXAO();
         takeBack(u);
