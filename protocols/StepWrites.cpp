@@ -28,9 +28,12 @@ void movedSaying(const QString& text) {
     step::refuse(std::move(r));
 }
 
-qint64 key(const QString& text, const QString& field) {
-    return parse::required(parse::key(text), refusal(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") +
-                                                         text.left(20) + QStringLiteral("\")")));
+qint64 key(const QString& text, const QString& field) { return key(parse::whole(text), text, field); }
+
+qint64 key(const std::optional<qint64>& n, const QString& shown, const QString& field) {
+    if (!n || *n <= 0 || *n > 2147483647)
+        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") + shown.left(20) + QStringLiteral("\")"));
+    return *n;
 }
 
 QVariant codeOrNull(const QString& text, const QString& field) {

@@ -26,6 +26,8 @@ step::Refusal refusal(const QString& text);
 
 // A label that must hold a key: a whole positive number an INT column holds.
 qint64 key(const QString& text, const QString& field);
+// The same over a number already read from its label's text (`shown`, named in the refusal).
+qint64 key(const std::optional<qint64>& n, const QString& shown, const QString& field);
 // A code that may be empty (null); anything else must be a key.
 QVariant codeOrNull(const QString& text, const QString& field);
 QVariant textOrNull(const QString& s);

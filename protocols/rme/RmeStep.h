@@ -1,7 +1,10 @@
 #pragma once
+#include "common/step/Record.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Everything a step of the internal dispatch screen hands to the code that records it,
 // named after the labels, boxes and lists that hold it there: the department and step,
@@ -46,6 +49,15 @@ struct RmeStep {
     // number, 5 the quantity, 8 the serial, 9 the internal control label, 13 the item
     // situation and, for a new RME, 14 the product key.
     QList<QStringList> items;
+
+    // The texts the writers take as numbers, read once through the label table (rmeLabels):
+    // the RME (none while "Novo"), its status as shown, the step and the RME type.
+    std::optional<qint64> rme, spk, pke, tipoRme;
+
     static constexpr int kKind = 6, kKey = 7, kCode = 2, kPartNumber = 4, kQuantity = 5, kSerial = 8, kControlLabel = 9,
                          kSituation = 13, kProduct = 14;
 };
+
+// The RME screen's labels a step takes, by name: each with its text and, for the ones the
+// writers read as numbers, its typed field (step::fill, step::typeAll).
+const step::Labels<RmeStep>& rmeLabels();

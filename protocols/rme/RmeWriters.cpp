@@ -47,6 +47,9 @@ qint64 quantity(const QString& text, const QString& field) {
 std::optional<qint64> typeNumber(const QString& type) { return parse::whole(type); }
 bool typeIs(const QString& type, qint64 n) { return typeNumber(type) == n; }
 
+// The RME on screen, refused when LBLRME holds no RME number.
+qint64 rmeOf(const RmeStep& s) { return stepwrite::key(s.rme, s.LBLRME, QStringLiteral("RME")); }
+
 // The status the step's rules give in the state; empty when none (writers then leave statuses as they are).
 QVariant statusIn(RmeStep& s, const QString& state) {
     s.LBLPROCESSO = state;
@@ -127,9 +130,9 @@ QString unitName(const Unit& u) { return (u.ctrl.isEmpty() ? QStringLiteral("ITE
 QString kindOfNewItem(const RmeStep& s, const QStringList& row) {
     const QString kind = row.value(RmeStep::kKind).trimmed();
     const bool qc = s.LBLPRC == kQualidade;
-    if (qc && s.LBLIDtRME == QLatin1String("2")) return QString();
+    if (qc && s.tipoRme == 2) return QString();
     if (kind == kOS || kind == kIDPROD) return kind;
-    if (typeIs(s.LBLIDtRME, 14) || (qc && s.LBLIDtRME == QLatin1String("6"))) return kIDPROD;
+    if (s.tipoRme == 14 || (qc && s.tipoRme == 6)) return kIDPROD;
     return kOS;
 }
 
@@ -161,7 +164,7 @@ void lockHeader(const RmeStep& s, qint64 rme) {
     if (rs.EOF_()) moved(what);
     std::optional<qint64> expected;
     if (const auto q = queueStatusOf(s.LBLPRC, s.LBLPKE)) expected = *q;
-    else expected = parse::whole(s.LBLSPK);
+    else expected = s.spk;
     if (expected && (rs["SPK"].isNull() || rs["SPK"].toLong() != *expected)) moved(what);
 }
 
@@ -187,6 +190,7 @@ void GRAVAR_VIZOR_RME(RmeStep& s, Release& r) {
                 .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
                 .Update();
     s.LBLRME = QString::number(r.rme);
+    s.rme = r.rme;
 }
 
 // GRAVAR_VIZOR_RME_RELDADOS: a new RME's items, numbered 1 to n in grid order inside the
@@ -229,11 +233,11 @@ void GRAVAR_VIZOR_RME_RELDADOS(RmeStep& s, Release& r) {
 enum class Stage { None, Passage, HandOn, Refusal, Release };
 Stage stageOf(const RmeStep& s) {
     const QString& prc = s.LBLPRC;
-    if (prc == kProducao) return s.LBLPKE == QLatin1String("206") ? Stage::Release : Stage::None;
+    if (prc == kProducao) return s.pke == 206 ? Stage::Release : Stage::None;
     if (prc == kEmbalagem) {
-        if (s.LBLPKE == QLatin1String("212")) return s.LBLSIT_RPP == QLatin1String("1") ? Stage::Passage : Stage::None;
-        if (s.LBLPKE == QLatin1String("213") || s.LBLPKE == QLatin1String("214")) return Stage::HandOn;
-        if (const auto n = parse::whole(s.LBLPKE); n && (*n == 216 || *n == 217)) return Stage::Refusal;
+        if (s.pke == 212) return s.LBLSIT_RPP == QLatin1String("1") ? Stage::Passage : Stage::None;
+        if (s.pke == 213 || s.pke == 214) return Stage::HandOn;
+        if (s.pke == 216 || s.pke == 217) return Stage::Refusal;
         return Stage::None;
     }
     if (prc == kExpedicao || prc == kEstoque || prc == kQualidade || prc == kLaboratorio || prc == kFerramentaria) return Stage::Release;
@@ -363,7 +367,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(RmeStep& s, const Release& r) {
     for (const Unit& u : r.units)
         if (u.ctrl == kOS) orders << Keyed{u.key, u};
     setUnitStatus(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), currentStatus(s), listedOrderStatus(s, r), orders);
-    if (s.LBLIDtRME == QLatin1String("25"))
+    if (s.tipoRme == 25)
         db::ExecuteIn(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {currentStatus(s)}, keysOf(orders));
 }
 
@@ -371,9 +375,9 @@ void GRAVAR_OS_ARQUIVO_POSICAO(RmeStep& s, const Release& r) {
 // step and the passage position chosen.
 void GRAVAR_OS_DISPONIVEL(const RmeStep& s, const Release& r) {
     QString sets;
-    if (s.LBLPKE == QLatin1String("212") && s.CMBPOSICAO_RPP == QLatin1String("OK-LIBERADO")) sets = QStringLiteral("SRE = 'F', SEXP = 'E'");
-    else if (s.LBLPKE == QLatin1String("213") && s.CMBPOSICAO_RPP == QLatin1String("OK-LIBERAR")) sets = QStringLiteral("SRE = 'F', SEXP = 'F'");
-    else if (s.LBLPKE == QLatin1String("214")) sets = QStringLiteral("SEXP = 'R'");
+    if (s.pke == 212 && s.CMBPOSICAO_RPP == QLatin1String("OK-LIBERADO")) sets = QStringLiteral("SRE = 'F', SEXP = 'E'");
+    else if (s.pke == 213 && s.CMBPOSICAO_RPP == QLatin1String("OK-LIBERAR")) sets = QStringLiteral("SRE = 'F', SEXP = 'F'");
+    else if (s.pke == 214) sets = QStringLiteral("SEXP = 'R'");
     if (sets.isEmpty()) return;
     db::ExecuteIn(QStringLiteral("UPDATE OS_DISPONIVEL SET ") + sets + QStringLiteral(" WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {}, orderKeys(r.units));
 }
@@ -393,7 +397,7 @@ const StockMember kInspecao{QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE"), fals
 
 void writeStockUnits(const StockMember& m, RmeStep& s, const Release& r) {
     if (s.LBLSPK_NEW.isEmpty()) return;
-    const bool orders = m.orderBranch && s.LBLPRC != kQualidade && s.LBLIDtRME == QLatin1String("7");
+    const bool orders = m.orderBranch && s.LBLPRC != kQualidade && s.tipoRme == 7;
     std::optional<int> listed;
     if (r.isNew && s.LBLPRC == kQualidade) {
         const StockUnits src = stockUnitsOf(s.LBLPKE);
@@ -455,8 +459,11 @@ void GRAVAR_ESTOQUE_CENTRAL(RmeStep& s, const Release& r) {
 // header and items are deleted; the stage row stays.
 void ABORTAR_RME(RmeStep& s, qint64 rme) {
     const QVariant type = db::scalar(QStringLiteral("SELECT IDtRME FROM VIZOR_RME WHERE RME = ? LIMIT 1 FOR UPDATE"), {rme});
-    if (!type.isNull()) s.LBLIDtRME = type.toString();
-    if (typeIs(s.LBLIDtRME, 1)) {
+    if (!type.isNull()) {
+        s.LBLIDtRME = type.toString();
+        s.tipoRme = parse::whole(s.LBLIDtRME);
+    }
+    if (s.tipoRme == 1) {
         QList<qint64> orders;
         {
             db::Recordset rs(QStringLiteral("SELECT NR_CTRL FROM VIZOR_RME_RELDADOS WHERE RME = ? AND NR_CTRL IS NOT NULL ORDER BY ITEM, ID"), {rme});
@@ -522,7 +529,7 @@ void checkCodes(const RmeStep& s, bool isNew) {
 bool release(RmeStep& s) {
     Release r;
     r.isNew = isNew(s);
-    if (!r.isNew) r.rme = key(s.LBLRME, QStringLiteral("RME"));
+    if (!r.isNew) r.rme = rmeOf(s);
     checkNotes(s);
     checkCodes(s, r.isNew);
     const QList<Op> ops = releaseWriters(s.LBLPRC, s.LBLPKE, s.LBLIDtRME, s.CMBRECUSA);
@@ -555,7 +562,7 @@ bool release(RmeStep& s) {
 }
 
 void refusal(RmeStep& s) {
-    const qint64 rme = key(s.LBLRME, QStringLiteral("RME"));
+    const qint64 rme = rmeOf(s);
     key(s.LBLsRNCP, QStringLiteral("MOTIVO DA RECUSA"));
     checkNotes(s);
 
@@ -582,7 +589,7 @@ void refusal(RmeStep& s) {
 }
 
 void reversal(RmeStep& s) {
-    const qint64 rme = key(s.LBLRME, QStringLiteral("RME"));
+    const qint64 rme = rmeOf(s);
     fits(s.TXTJUSTIFICATIVA, QStringLiteral("JUSTIFICATIVA DO ESTORNO"), 16383);
     const QVariant ces = s.LBLCES.trimmed().isEmpty() ? QVariant(0) : QVariant(key(s.LBLCES, QStringLiteral("MOTIVO DO ESTORNO")));
 
@@ -622,7 +629,7 @@ void reversal(RmeStep& s) {
 
 void abandon(RmeStep& s) {
     if (isNew(s)) return;   // nothing was written for it yet
-    const qint64 rme = key(s.LBLRME, QStringLiteral("RME"));
+    const qint64 rme = rmeOf(s);
     step::Transaction tx;
     // Only the RME as the screen shows it is abandoned: one another workstation moved meanwhile
     // is left as it now stands.
@@ -630,7 +637,7 @@ void abandon(RmeStep& s) {
         db::Recordset rs(QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = ? AND SIT_REG = 'E' FOR UPDATE"), {rme});
         const QString what = QStringLiteral("O RME ") + QString::number(rme);
         if (rs.EOF_()) moved(what);
-        if (const auto shown = parse::whole(s.LBLSPK); shown && (rs["SPK"].isNull() || rs["SPK"].toLong() != *shown)) moved(what);
+        if (s.spk && (rs["SPK"].isNull() || rs["SPK"].toLong() != *s.spk)) moved(what);
     }
     ABORTAR_RME(s, rme);
     tx.commit();
@@ -652,8 +659,9 @@ QList<Op> releaseWriters(const QString& prc, const QString& pke, const QString& 
 
 bool isNew(const RmeStep& s) { return s.LBLRME.trimmed() == kNovo; }
 
-// The new status is the action's own.
+// The step's numbers are read from its labels once; the new status is the action's own.
 Outcome act(RmeStep& s, const std::function<void()>& action) {
+    step::typeAll(s, rmeLabels());
     s.LBLSPK_NEW.clear();
     return stepwrite::act(s, action);
 }

@@ -468,45 +468,29 @@ void VIZOR_FRMPSS_RME::placeButtons() {
 
 RmeStep VIZOR_FRMPSS_RME::step() const {
     RmeStep s;
+    // The labels of the table by name; the frame keeps its step and status labels itself.
+    step::fill(s, rmeLabels(), [this](const QString& name) {
+        if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
+        if (name == QLatin1String("LBLSPK")) return LBLSPK->Caption();
+        return cap(name);
+    });
     s.LBLPRC = LBLPRC->Caption();
-    s.LBLPKE = LBLPKE->Caption();
     s.LBLPROCESSO = state();
     s.LBLCUS = login::context().signedIn() ? QString::number(login::context().userCode) : QString();
-    s.LBLRME = cap(QStringLiteral("LBLRME"));
-    s.LBLSPK = LBLSPK->Caption();
     s.LBLSPK_NEW = LBLSPK_NEW->Caption();
-    s.LBLIDtRME = cap(QStringLiteral("LBLIDtRME"));
-    s.LBLIDtPSS = cap(QStringLiteral("LBLIDtPSS"));
-    s.LBLIDtENVIO = cap(QStringLiteral("LBLIDtENVIO"));
-    s.LBLIDtENTREGA = cap(QStringLiteral("LBLIDtENTREGA"));
-    s.LBLdPSS = cap(QStringLiteral("LBLdPSS"));
-    s.LBLcDepto = cap(QStringLiteral("LBLcDepto"));
-    s.LBLcSetor = cap(QStringLiteral("LBLcSetor"));
     s.LBLITEMS = LBLITEMS->Caption();
     s.LBLQTDEITEMS = LBLQTDEITEMS->Caption();
     s.TXTOBS_ENVIO = TXTOBS_ENVIO->text();
-    s.LBLSIT_RPP = cap(QStringLiteral("LBLSIT_RPP"));
     s.CMBPOSICAO_RPP = CMBPOSICAO_RPP->Text();
     s.TXTOBS_RPP = TXTOBS_RPP->text();
     s.TXTOBS_EPP = TXTOBS_EPP->text();
-    s.LBLSIT_LDP = cap(QStringLiteral("LBLSIT_LDP"));
     s.TXTOBS_LDP = TXTOBS_LDP->text();
     s.CMBRECUSA = CMBRECUSA->Text();
-    s.LBLsRNCP = cap(QStringLiteral("LBLsRNCP"));
-    s.LBLSIT_RNCP = cap(QStringLiteral("LBLSIT_RNCP"));
     s.TXTOBS_RNCP = TXTOBS_RNCP->text();
     s.releasedWhenShown = m_releasedShown;
     s.refusedWhenShown = m_refusedShown;
-    s.LBLRSTR_RI = cap(QStringLiteral("LBLRSTR_RI"));
-    s.LBLGAR = cap(QStringLiteral("LBLGAR"));
-    s.LBLSITITEM = cap(QStringLiteral("LBLSITITEM"));
     s.CMBJUSTIFICATIVA = CMBJUSTIFICATIVA->Text();
-    s.LBLCES = cap(QStringLiteral("LBLCES"));
     s.TXTJUSTIFICATIVA = TXTJUSTIFICATIVA->text();
-    s.LBLIDtRS = cap(QStringLiteral("LBLIDtRS"));
-    s.LBLCRS = cap(QStringLiteral("LBLCRS"));
-    s.LBLIDcRS = cap(QStringLiteral("LBLIDcRS"));
-    s.LBLIDEstq = cap(QStringLiteral("LBLIDEstq"));
     for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) {
         QStringList row;
         for (int c = 0; c < GRIDRELDADOS->Cols(); ++c) row << GRIDRELDADOS->TextMatrix(r, c);
