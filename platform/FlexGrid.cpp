@@ -281,6 +281,7 @@ void FlexGrid::resizeCells(int rows, int cols) {
 void FlexGrid::setRows(int rows) {
     if (rows < FixedRows())
         throw RuntimeError(QStringLiteral("%1.Rows: valor inválido (%2)").arg(m_name).arg(rows));
+    if (rows <= FixedRows()) m_more = nullptr;   // emptied down to its titles: nothing more to fetch
     if (rows == m_rows) return;
     resizeCells(rows, m_cols);
     markDirty(true);
