@@ -283,8 +283,8 @@ QVector<ProductRow> ProductPages::next() {
                       keys);
     };
     if (m_byPieces) {
-        const QVariantList keys = m_keys.mid(0, m_products);
-        m_keys = m_keys.mid(keys.size());
+        const QVariantList keys = m_keys.first(std::min<qsizetype>(m_products, m_keys.size()));
+        m_keys.remove(0, keys.size());   // from the front: no copy of the rest
         m_end = m_keys.isEmpty();
         return keys.isEmpty() ? QVector<ProductRow>() : rowsOfKeys(keys);
     }
