@@ -1,7 +1,7 @@
 #include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "panels/ScreenParts.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"

@@ -2,7 +2,7 @@
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "panels/ScreenParts.h"

@@ -3,7 +3,7 @@
 #include "common/Globals.h"
 #include "common/Listing.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "panels/ScreenParts.h"

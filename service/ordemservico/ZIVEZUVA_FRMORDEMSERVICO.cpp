@@ -1,7 +1,7 @@
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "panels/viewer/KeyBox.h"
