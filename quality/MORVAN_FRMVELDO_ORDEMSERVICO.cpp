@@ -919,21 +919,16 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::OPTSERIE_Click() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
     trap(QStringLiteral("Q-0152-00043"), QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        if (key != 13) {
-            key = m_key->keyPress(key);
-            return;
-        }
-        // The field takes no line break: the Enter does its work here.
-        key = 0;
-        if (m_key->enterStops()) return;
-        setState(S_SEL);
-        CONSISTE();
-        if (g::FLAG_CONSISTE != QLatin1String("VER")) {
-            INICIAR_TELA();
-        } else {
+        m_key->press(key, [this] {
+            setState(S_SEL);
+            CONSISTE();
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) {
+                INICIAR_TELA();
+                return;
+            }
             TXTNUMERO->clear();
             if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
-        }
+        });
     });
 }
 

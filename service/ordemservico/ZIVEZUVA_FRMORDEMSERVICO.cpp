@@ -459,15 +459,11 @@ void ZIVEZUVA_FRMORDEMSERVICO::OPTCTRLI_Click() {
 
 void ZIVEZUVA_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        if (key != 13) {
-            key = m_key->keyPress(key);
-            return;
-        }
-        key = 0;
-        if (m_key->enterStops()) return;
-        setState(S_SEL);
-        CONSISTE();
-        if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
+        m_key->press(key, [this] {
+            setState(S_SEL);
+            CONSISTE();
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
+        });
     });
 }
 
@@ -477,6 +473,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::TXT52S_KeyPress(int& key) {
             key = m_labelKey->keyPress(key);
             return;
         }
+        // Each lookup says what an empty box asks itself.
         key = 0;
         if (m_labelKey->kind().code == QLatin1String("52S")) CONSULTAR_52S();
         else CONSULTAR_SERIAL_CLIENTE();

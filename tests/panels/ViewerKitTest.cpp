@@ -1,6 +1,8 @@
 // The viewer kit: the record binder over a real statement (every owned control emptied before
 // each load, null columns, code/text pairs, formats) and the key box's kinds of key.
 #include "common/Globals.h"
+#include "common/StageStamp.h"
+#include "db/Sql.h"
 #include "panels/viewer/KeyBox.h"
 #include "panels/viewer/RecordBinder.h"
 #include "panels/viewer/TabPlan.h"
@@ -316,6 +318,39 @@ TEST(ViewerTabPlan, PhaseAHidesEverythingAndPhaseBShowsOnlyWhatTheRecordSays) {
     viewer::showRecord(plan);
     EXPECT_EQ(shown(), QStringLiteral("1100|10|1100"));
     EXPECT_EQ(outer->Tab(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Texts of several columns: a stage's stamp under the screen's rule, and a composed text
+// that shows only beside its column; emptied with the rest when the next record lacks them.
+TEST_F(ViewerKitTest, StampsAndComposedTextsComeFromSeveralColumnsAndNeverOutliveTheirRecord) {
+    record.bindings = {viewer::stamp(QStringLiteral("LBLNOME"), QStringLiteral("NOME"), QStringLiteral("DT"), QStringLiteral("HR"), StampRule{}),
+                       viewer::stamp(QStringLiteral("LBLDT"), QStringLiteral("NOME"), QStringLiteral("DT"), QStringLiteral("HR"),
+                                     StampRule{QStringLiteral("-"), QStringLiteral(" - "), StampRule::Shows::OnlyComplete}, QStringLiteral("COD"))};
+    viewer::Binding pair{QStringLiteral("LBLCOD"), QStringLiteral("COD"), viewer::Format::Plain, QStringLiteral("SEM"), {}, {}};
+    pair.compose = [](const db::Recordset& rs) { return rs["COD"].toString() + QStringLiteral("-") + rs["TXT"].toString(); };
+    record.bindings << pair;
+    const struct {
+        int key;
+        const char* name;   // the stamp by the name
+        const char* full;   // the stamp that needs user code, date and time
+        const char* code;   // the composed text
+    } cases[] = {
+        {1, "ABC - 01/12/2026 - 09:30:15", "ABC-01/12/2026 - 09:30:15", "7-SETE"},
+        {2, "", "", ""},   // no name, no code: nothing, the composed text not even its null text
+        {3, "", "", "8-"},
+        {99, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        viewer::load(&form, record, 1);
+        viewer::load(&form, record, c.key);
+        EXPECT_EQ(text("LBLNOME"), QString::fromUtf8(c.name)) << c.key;
+        EXPECT_EQ(text("LBLDT"), QString::fromUtf8(c.full)) << c.key;
+        EXPECT_EQ(text("LBLCOD"), QString::fromUtf8(c.code)) << c.key;
+    }
 }
 
 } // namespace
