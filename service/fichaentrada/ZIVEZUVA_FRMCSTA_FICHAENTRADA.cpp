@@ -13,6 +13,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 #include "service/fichaentrada/EntrySheetRules.h"
+#include "panels/viewer/HandOver.h"
 
 #include <QGridLayout>
 #include <algorithm>
@@ -1034,7 +1035,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BtSair_Click() {
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BTAJUDA_Click() {
     proc(QStringLiteral("BTAJUDA_Click"), [this] {
-        if (ui::Form* help = ui::Forms::byName(QStringLiteral("SIS_FRMAJUDA"))) help->Show();
+        viewer::open(QStringLiteral("SIS_FRMAJUDA"));
     });
 }
 

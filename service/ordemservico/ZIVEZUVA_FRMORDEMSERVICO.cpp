@@ -10,6 +10,7 @@
 #include "panels/StageStrip.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
+#include "panels/viewer/HandOver.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -272,8 +273,9 @@ void ZIVEZUVA_FRMORDEMSERVICO::openRelated(const QString& form) {
     // Nothing of the order is handed over: the screen opens in its own first state. The
     // dispatch screen takes its mode from the caller context, so it is told to open as a
     // query, not in whatever department the last opener named.
-    if (form == QLatin1String("VIZOR_FRMPSS_RME")) g::CONTEXTO_CHAMADOR = QStringLiteral("DETALHAR");
-    if (ui::Form* f = ui::Forms::byName(form)) f->Show();
+    viewer::HandOver h;
+    if (form == QLatin1String("VIZOR_FRMPSS_RME")) h.caller = QStringLiteral("DETALHAR");
+    viewer::open(form, h);
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::Form_Load() {

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/StageStamp.h"
 #include "db/Sql.h"
+#include "panels/viewer/HandOver.h"
 #include "panels/viewer/KeyBox.h"
 #include "panels/viewer/RecordBinder.h"
 #include "panels/viewer/TabPlan.h"
@@ -351,6 +352,48 @@ TEST_F(ViewerKitTest, StampsAndComposedTextsComeFromSeveralColumnsAndNeverOutliv
         EXPECT_EQ(text("LBLDT"), QString::fromUtf8(c.full)) << c.key;
         EXPECT_EQ(text("LBLCOD"), QString::fromUtf8(c.code)) << c.key;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A screen that keeps what its opener handed over.
+class TakingForm : public ui::Form, public viewer::TakesHandOver {
+public:
+    void takeHandOver(const viewer::HandOver& h) override {
+        taken = h;
+        ++times;
+    }
+    viewer::HandOver taken;
+    int times = 0;
+};
+
+TEST(ViewerHandOver, TheOpenedScreenGetsTheTypedValueAndTheCallerContextIsSetFirst) {
+    g::resetAll();
+    QString contextAtLoad;
+    const ui::Forms::Replacement screen(QStringLiteral("TESTE_FRMRECEBE"), [&contextAtLoad] {
+        contextAtLoad = g::CONTEXTO_CHAMADOR;   // a screen's start-up reads it
+        return static_cast<ui::Form*>(new TakingForm);
+    });
+    ui::Form* f = viewer::handOver(QStringLiteral("TESTE_FRMRECEBE"), {QStringLiteral("DETALHAR"), QStringLiteral("INICIAR"), QStringLiteral("TESTE"), QStringLiteral("7")});
+    ASSERT_NE(f, nullptr);
+    auto* t = dynamic_cast<TakingForm*>(f);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(contextAtLoad, QStringLiteral("DETALHAR"));
+    EXPECT_EQ(t->times, 1);
+    EXPECT_EQ(t->taken.state, QStringLiteral("INICIAR"));
+    EXPECT_EQ(t->taken.userCode, QStringLiteral("TESTE"));
+    EXPECT_EQ(t->taken.machineCode, QStringLiteral("7"));
+    // An empty caller leaves the context as it is; each opening hands over again.
+    g::CONTEXTO_CHAMADOR = QStringLiteral("OUTRO");
+    viewer::handOver(QStringLiteral("TESTE_FRMRECEBE"));
+    EXPECT_EQ(g::CONTEXTO_CHAMADOR, QStringLiteral("OUTRO"));
+    EXPECT_EQ(t->times, 2);
+    EXPECT_EQ(t->taken.state, QString());
+    // A screen the program does not hold: nothing opened.
+    EXPECT_EQ(viewer::open(QStringLiteral("TESTE_FRMNENHUM")), nullptr);
+    ui::Forms::unloadAll();
 }
 
 } // namespace
