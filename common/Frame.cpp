@@ -24,6 +24,11 @@ FormFrame::FormFrame(const Options& o, QWidget* parent) : ui::Form(parent), m_op
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     BTAJUDA = new ui::CommandButton(QStringLiteral("BTAJUDA"), this, QStringLiteral("Ajuda"));
     if (!o.hasHelp) BTAJUDA->setVisible(false);
+    if (!o.helpLine) LBLAJUDA->setVisible(false);
+    if (!o.frameButtons) {
+        BtSair->setVisible(false);
+        BTCANCELAR->setVisible(false);
+    }
     restHelpWithoutScreen();
     const int w = o.fullScreen ? 12000 : o.designWidth;
     const int h = o.fullScreen ? 9000 : o.designHeight;
@@ -87,6 +92,12 @@ void FormFrame::IDENTIFICAR_FORMULARIO() {
     });
 }
 
+QList<int> FormFrame::Tabs::all(const ui::TabStrip* strip) {
+    QList<int> tabs;
+    for (int i = 0; i < strip->Tabs(); ++i) tabs << i;
+    return tabs;
+}
+
 void FormFrame::setStates(QList<StateView> states) {
     m_states = std::move(states);
     m_strips.clear();
@@ -121,15 +132,15 @@ void FormFrame::MOSTRAR_OBJETOS() {
             if (t.current >= 0) t.strip->setTab(t.current);
         }
         LBLAJUDA->setCaption(v->help);
-        LBLAJUDA->setVisible(true);
+        LBLAJUDA->setVisible(m_options.helpLine);
         if (v->focus && v->focus->isVisibleTo(this)) v->focus->setFocus();
     });
 }
 
 void FormFrame::MOSTRAR_BOTOES() {
     for (QWidget* w : m_actions) w->setVisible(false);
-    BTCANCELAR->setVisible(!m_options.cancelByState && state() != QLatin1String("INICIAR"));
-    BtSair->setVisible(true);
+    BTCANCELAR->setVisible(m_options.frameButtons && !m_options.cancelByState && state() != QLatin1String("INICIAR"));
+    BtSair->setVisible(m_options.frameButtons);
     BTAJUDA->setVisible(m_options.hasHelp);
     restHelpWithoutScreen();
     if (const StateView* v = currentView())
@@ -146,6 +157,10 @@ void FormFrame::setControls(const QList<Control>& controls) {
     QList<std::pair<int, QWidget*>> order;
     for (const Control& c : controls) {
         QWidget* parent = c.parent.isEmpty() ? static_cast<QWidget*>(this) : m_controls.value(c.parent);
+        if (!parent && c.parent.contains(QLatin1Char('/'))) {
+            const auto* strip = findChild<ui::TabStrip*>(c.parent.section(QLatin1Char('/'), 0, 0));
+            if (strip) parent = strip->page(c.parent.section(QLatin1Char('/'), 1).toInt());
+        }
         if (!parent) parent = findChild<QWidget*>(c.parent);
         Q_ASSERT_X(parent, "FormFrame::setControls", qPrintable(c.name));
         QWidget* w = nullptr;

@@ -22,6 +22,8 @@ public:
         bool helpSetsVeldo = false;       // help first sets "VELDO" as the context
         bool hasHelp = true;
         bool cancelByState = false;       // "Cancelar" shows only where a state lists it
+        bool helpLine = true;             // the state's help shows in LBLAJUDA
+        bool frameButtons = true;         // "Sair" (and "Cancelar") shown by the frame
         int designWidth = 12000, designHeight = 9000;   // small dialogs keep these
 
         // A small dialog without help that keeps its design size.
@@ -46,6 +48,8 @@ public:
         ui::TabStrip* strip;
         QList<int> shown;
         int current = -1;
+        // Every tab of the strip.
+        static QList<int> all(const ui::TabStrip* strip);
     };
     // One screen state: the frames, tabs and grids it shows, its action buttons,
     // its help line and the field that takes the focus; then what it enables and
@@ -69,7 +73,7 @@ public:
     struct Control {
         Kind kind;
         QString name;
-        QString parent;              // empty: the form
+        QString parent;              // empty: the form; "STRIP/n": page n of a tab strip
         int left = 0, top = 0, width = 0, height = 0;   // width 0: laid out by the form
         QString caption;
         int tab = 0;                 // 0: no place of its own in the Tab order
