@@ -272,8 +272,10 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
         lookAt(form, screen, step.name, faults, focus);
         form->QWidget::hide();
     }
-    // Then every state the screen's own table declares, each shown from the table alone.
-    if (auto* frame = qobject_cast<FormFrame*>(ui::Forms::loaded(screen))) {
+    // Then every state the screen's own table declares, each shown from the table alone on the
+    // screen as its walk first opens it (not as the walk's last road left it).
+    if (ui::Form* last = ui::Forms::loaded(screen); qobject_cast<FormFrame*>(last)) last->Unload();
+    if (auto* frame = qobject_cast<FormFrame*>(steps.front().go())) {
         const QList<FormFrame::StateView> table = frame->stateTable();
         for (int k = 0; k < table.size(); ++k) {
             const FormFrame::StateView& v = table[k];
