@@ -13,6 +13,7 @@
 #include "platform/Ui.h"
 #include "quality/QualityPrints.h"
 #include "quality/WarrantyService.h"
+#include "panels/viewer/HandOver.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -484,6 +485,13 @@ void MORVAN_FRMCSTRELESTATISTICA::CONSISTE() {
             ui::MsgBox(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL"), ui::vbOKOnly);
             g::FLAG_CONSISTE = QStringLiteral("VER");
         }
+    });
+}
+
+// The help opens through the opening protocol (the frame's goes by name).
+void MORVAN_FRMCSTRELESTATISTICA::BTAJUDA_Click() {
+    proc(QStringLiteral("BTAJUDA_Click"), [] {
+        viewer::open(QStringLiteral("SIS_FRMAJUDA"));
     });
 }
 

@@ -124,6 +124,7 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;
     void CONSISTE() override;
+    void BTAJUDA_Click() override;
 
     void CMBOPCAO_Click();
     void BTESTATISTICA_VELDO_Click();
