@@ -72,7 +72,7 @@ void closeDocument(benchmark::State& state) {
         RmxRecord r = g_record;
         state.ResumeTiming();
         const quint64 before = db::statementCount();
-        invoice::readCommitted();
+        step::readCommitted();
         {
             db::Transaction tx;
             const invoice::Written first = invoice::writeOutgoingDocument(r);

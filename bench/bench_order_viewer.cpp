@@ -26,7 +26,7 @@ using Viewer = ZIVEZUVA_FRMORDEMSERVICO;
 qint64 kFirst = 0;   // the book's first order, above every key the database holds
 qint64 g_last = 0;
 
-Viewer& viewer() { return *ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); }
+Viewer& screen() { return *ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); }
 
 qint64 someOrder(quint64& x) {
     x ^= x << 13; x ^= x >> 7; x ^= x << 17;
@@ -34,7 +34,7 @@ qint64 someOrder(quint64& x) {
 }
 
 void showOrder(benchmark::State& state) {
-    Viewer& v = viewer();
+    Viewer& v = screen();
     quint64 x = 88172645463325252ull, statements = 0, shows = 0;
     for (auto _ : state) {
         const qint64 nr = someOrder(x);
@@ -49,7 +49,7 @@ void showOrder(benchmark::State& state) {
 }
 
 void serialList(benchmark::State& state) {
-    Viewer& v = viewer();
+    Viewer& v = screen();
     quint64 x = 2463534242ull;
     for (auto _ : state) {
         const qint64 nr = someOrder(x);
@@ -62,7 +62,7 @@ void serialList(benchmark::State& state) {
 }
 
 void exitLabelList(benchmark::State& state) {
-    Viewer& v = viewer();
+    Viewer& v = screen();
     quint64 x = 977;
     for (auto _ : state) {
         const qint64 nr = someOrder(x);
@@ -112,7 +112,7 @@ int run(int argc, char** argv) {
     kFirst = bench_book::firstKey(*db, {QStringLiteral("CHKLIST_DETALHE.CHKLIST"), QStringLiteral("OS_ARQUIVO_SERVICO_RELDETALHE.NR_OS")});
     bench_book::addBenchProducts(*db);
     testing_support::signIn(1, testing_support::today());
-    viewer();
+    screen();
 
     bench::Targets t("bench_order_viewer");
     g_last = kFirst + small - 1;

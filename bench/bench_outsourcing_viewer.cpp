@@ -25,7 +25,7 @@ using Viewer = CTRLEPROD_FRMCTRLEPF_DETALHE;
 qint64 kFirst = 0;   // the book's first order, above every key the database holds
 qint64 g_last = 0;
 
-Viewer& viewer() { return *ui::Forms::byNameAs<Viewer>(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE")); }
+Viewer& screen() { return *ui::Forms::byNameAs<Viewer>(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE")); }
 
 // An order that has a record: every fifth one.
 qint64 someOrder(quint64& x) {
@@ -41,7 +41,7 @@ void listRecords(Viewer& v, qint64 nr) {
 }
 
 void recordList(benchmark::State& state) {
-    Viewer& v = viewer();
+    Viewer& v = screen();
     quint64 x = 2463534242ull, statements = 0, lists = 0;
     for (auto _ : state) {
         const qint64 nr = someOrder(x);
@@ -55,7 +55,7 @@ void recordList(benchmark::State& state) {
 }
 
 void showRecord(benchmark::State& state) {
-    Viewer& v = viewer();
+    Viewer& v = screen();
     quint64 x = 88172645463325252ull, statements = 0, shows = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -105,7 +105,7 @@ int run(int argc, char** argv) {
     kFirst = bench_book::firstKey(*db, {QStringLiteral("OS_CTRLEPF.NR_CTRLEPF"), QStringLiteral("OS_CTRLEPF.NR_OS")});
     bench_book::addBenchProducts(*db);
     testing_support::signIn(1, testing_support::today());
-    viewer();
+    screen();
 
     bench::Targets t("bench_outsourcing_viewer");
     g_last = kFirst + small - 1;

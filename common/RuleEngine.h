@@ -46,6 +46,7 @@ struct Refusal {
     int style = 0;          // icon bits: 0, ui::vbInformation, ui::vbExclamation, ui::vbCritical (OK button only)
     QString title;          // empty: the program's own title
     bool setsFlag = true;   // showing it sets FLAG_CONSISTE to "VER"
+    bool moved = false;     // another workstation changed the record since it was shown: the screen reads it again
 };
 
 // A gate's answer. There is deliberately no conversion to bool: ask admitted() or refused().

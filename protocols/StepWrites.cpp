@@ -11,10 +11,19 @@ namespace stepwrite {
 
 const QString kNada = QStringLiteral(" - NADA FOI GRAVADO");
 
-void refuse(const QString& text) { throw Refused{text + kNada}; }
+namespace {
+const QString kTitulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
+const QString kTituloAlterado = QStringLiteral("ATENÇÃO - REGISTRO ALTERADO");
+} // namespace
 
-void moved(const QString& what) {
-    throw Refused{rules::changedElsewhere(what) + QStringLiteral(", A LISTA FOI ATUALIZADA"), true};
+void refuse(const QString& text) { step::refuse(text + kNada, step::kWarning, kTitulo); }
+
+void moved(const QString& what) { movedSaying(rules::changedElsewhere(what) + QStringLiteral(", A LISTA FOI ATUALIZADA")); }
+
+void movedSaying(const QString& text) {
+    step::Refusal r{text, step::kWarning, kTituloAlterado};
+    r.moved = true;
+    step::refuse(std::move(r));
 }
 
 bool number(const QString& text, qint64& out) {
@@ -47,14 +56,5 @@ void fits(const QString& text, const QString& field, int max) {
 QString today() { return login::workingDate().isValid() ? login::workingDateSql() : ui::Date().toString(QStringLiteral("yyyy-MM-dd")); }
 
 QString now() { return ui::Now().time().toString(QStringLiteral("HH:mm:ss")); }
-
-void begin() {
-    db::openOrFail(QStringLiteral("VANTORIS"));
-    db::Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-}
-
-QString titleOf(const Refused& x) {
-    return x.moved ? QStringLiteral("ATENÇÃO - REGISTRO ALTERADO") : QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
-}
 
 } // namespace stepwrite

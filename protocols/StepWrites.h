@@ -2,8 +2,8 @@
 // What the protocol steps that write share: the checks of the values a screen hands them (keys,
 // codes, texts within their column), the refusal that rolls a step back with the reason the
 // screen shows, the step's connection and the unit of work a step runs as.
+#include "common/step/Step.h"
 #include "db/Connection.h"
-#include "db/UnitOfWork.h"
 
 #include <QString>
 #include <QVariant>
@@ -11,19 +11,15 @@
 
 namespace stepwrite {
 
-// A step that cannot go on: the action rolls back and the screen shows why. `moved`: another
-// workstation changed the record since it was read, so the list is to be read again.
-struct Refused {
-    QString text;
-    bool moved = false;
-};
-
 // The closing words of every refusal: nothing of the step stays.
 extern const QString kNada;
 
+// A protocol step's refusal (step::refuse): the text with kNada, under the system's title.
 [[noreturn]] void refuse(const QString& text);
-// The record (named as "O RMR 123") changed since the screen read it.
+// The record (named as "O RMR 123") changed since the screen read it: a moved refusal.
 [[noreturn]] void moved(const QString& what);
+// A moved refusal with its whole text.
+[[noreturn]] void movedSaying(const QString& text);
 
 // A label's text as a whole number; false for anything else.
 bool number(const QString& text, qint64& out);
@@ -38,31 +34,20 @@ void fits(const QString& text, const QString& field, int max);
 QString today();   // the working date, "yyyy-mm-dd"
 QString now();     // the workstation's time, "HH:MM:SS"
 
-// The step's connection: rows are locked as they are read, without gap locks, so steps on
-// different records never wait on each other.
-void begin();
-
-// Runs the step as one unit of work: when the server undoes it (a deadlock) it runs again whole,
-// from the record as the screen handed it. A refusal puts the record back as handed and comes
-// back as a value; any other failure reaches the caller's error path.
+// Runs the step (step::run over the record as the screen handed it) and lets the step's
+// connection go.
 template <class Record, class Action>
-std::optional<Refused> run(Record& r, Action&& action) {
-    const Record handed = r;
-    std::optional<Refused> refused;
-    try {
-        db::unitOfWork([&] {
-            r = handed;
-            action();
-        });
-    } catch (const Refused& x) {
-        r = handed;
-        refused = x;
-    }
+std::optional<step::Refusal> run(Record& r, Action&& action) {
+    std::optional<step::Refusal> refused = step::run(r, std::forward<Action>(action));
     db::FECHAR_CONEXAO();
     return refused;
 }
 
-// The title of a refusal's box.
-QString titleOf(const Refused& x);
+// A screen's action (release, refusal, reversal, ...) over its record: stepwrite::run as the
+// outcome the screen shows; a refused action leaves the record, its state included, as handed.
+template <class Record, class Action>
+step::Outcome act(Record& r, Action&& action) {
+    return step::Outcome::of(run(r, std::forward<Action>(action)));
+}
 
 } // namespace stepwrite

@@ -70,7 +70,7 @@ void GERAR_SEQSTR(VerdictUnit& u) {
     u.SEQ_NUMERO = 0;
     u.SEQ_TEXTO.clear();
     if (u.LBLPN_CLIENTE.trimmed().isEmpty())
-        throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM PART NUMBER DO CLIENTE PARA A ETIQUETA 52S - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
+        step::refuse(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM PART NUMBER DO CLIENTE PARA A ETIQUETA 52S - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
     openMain();
     // Units of one part number and week are numbered one at a time: the first statement
     // takes (or creates) the lock row, held until the unit commits.
@@ -89,7 +89,7 @@ void GERAR_SEQSTR(VerdictUnit& u) {
     QString seq;
     int sqc = 0;
     if (!nextSequence(rs["SEQ"].toString(), rs["SEQ"].isNull(), &seq, &sqc))
-        throw Refusal(QStringLiteral("A SEQUÊNCIA DA ETIQUETA 52S DO PART NUMBER ") + u.LBLPN_CLIENTE +
+        step::refuse(QStringLiteral("A SEQUÊNCIA DA ETIQUETA 52S DO PART NUMBER ") + u.LBLPN_CLIENTE +
                       QStringLiteral(" NESTA SEMANA SE ESGOTOU - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
     if (kLetters.contains(seq.at(0))) u.SEQ_LETRA = seq.left(1);
     u.SEQ_NUMERO = sqc;
@@ -111,7 +111,7 @@ void GRAVAR_CHKLIST_DETALHE(VerdictUnit& u) {
         generated = true;
     } else if (!u.LBLIBM52S.isEmpty()) {
         if (u.LBLIBM52S.size() != 22)
-            throw Refusal(QStringLiteral("A ETIQUETA 52S DA OS ") + u.LBLOS + QStringLiteral(" (") + u.LBLIBM52S +
+            step::refuse(QStringLiteral("A ETIQUETA 52S DA OS ") + u.LBLOS + QStringLiteral(" (") + u.LBLIBM52S +
                           QStringLiteral(") NÃO TEM 22 CARACTERES - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
         u.LBLSEMANA = u.LBLIBM52S.mid(16, 2);
         u.ANO_SEQ = u.LBLIBM52S.mid(14, 2);
@@ -125,7 +125,7 @@ void GRAVAR_CHKLIST_DETALHE(VerdictUnit& u) {
             bool okl = false;
             const int ln = u.SEQ_TEXTO.mid(1).toInt(&okl);
             if (li < 0 || !okl || ln < 0)
-                throw Refusal(QStringLiteral("A SEQUÊNCIA DA ETIQUETA 52S DA OS ") + u.LBLOS + QStringLiteral(" (") + u.SEQ_TEXTO +
+                step::refuse(QStringLiteral("A SEQUÊNCIA DA ETIQUETA 52S DA OS ") + u.LBLOS + QStringLiteral(" (") + u.SEQ_TEXTO +
                               QStringLiteral(") NÃO É VÁLIDA - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
             u.SEQ_NUMERO = letteredSqc(li, ln);
         }

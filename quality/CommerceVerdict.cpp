@@ -61,7 +61,7 @@ void GRAVAR_VIZOR_RMR_RELDADOS(CommerceItem& item) {
     const qint64 n = db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 999 WHERE idRELRMR = ? AND (SPK IS NULL OR SPK <> 999)"),
                                  {key});
     if (n == 0)
-        throw Refusal(QStringLiteral("O ITEM ") + item.ITEM + QStringLiteral(" DO RMR ") + item.LBLRMR +
+        step::refuse(QStringLiteral("O ITEM ") + item.ITEM + QStringLiteral(" DO RMR ") + item.LBLRMR +
                       QStringLiteral(" JÁ FOI AUDITADO EM OUTRA ESTAÇÃO - ") + kNaoGravado);
 }
 
@@ -191,9 +191,9 @@ bool CONFIRMAR_ITEM(CommerceItem& item) {
         db::unitOfWork([&] {
             item = given;
             if (verdict != kAprovar && verdict != kTestar && verdict != kReprovar)
-                throw Refusal(QStringLiteral("NENHUM VEREDITO (APROVAR/TESTAR/REPROVAR) FOI INFORMADO PARA O ITEM ") + item.ITEM);
-            beginUnit();
-            db::Transaction tx(QStringLiteral("VANTORIS"));
+                step::refuse(QStringLiteral("NENHUM VEREDITO (APROVAR/TESTAR/REPROVAR) FOI INFORMADO PARA O ITEM ") + item.ITEM);
+            openMain();
+            step::Transaction tx;
             ATUALIZAR_STATUS_VANTORIS(item);
             GRAVAR_VIZOR_RMR_RELDADOS(item);
             GRAVAR_MORVAN_ARQUIVO_VELDO(item);
@@ -215,13 +215,14 @@ bool CONFIRMAR_ITEM(CommerceItem& item) {
             tx.commit();
             db::FECHAR_CONEXAO();
         });
-    } catch (const Refusal& r) {
+    } catch (const step::Refused& refused) {
+        const step::Refusal& r = refused.refusal;
         // The transaction is gone before anything is shown.
         db::FECHAR_CONEXAO();
         item.LBLPROCESSO = verdict;
         item.LBLNR_ICQ.clear();
         item.LBLOS.clear();
-        ui::MsgBox(r.text, r.style, r.title);
+        step::show(r);
         return false;
     }
     return true;

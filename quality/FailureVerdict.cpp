@@ -75,8 +75,6 @@ QString comment(const QueueComment (&rows)[N], const FailureUnit& u, bool stepBy
     return QString();
 }
 
-void refuse(const Refusal& r) { ui::MsgBox(r.text, r.style, r.title); }
-
 } // namespace
 
 bool ATUALIZAR_STATUS_VANTORIS(FailureUnit& u) {
@@ -268,31 +266,31 @@ bool GRAVAR_VEREDITO(FailureUnit& u) {
     try {
         const qint64 os = required(u.LBLOS, QStringLiteral("NR OS"));
         if (u.CMBINSPECAO != kLiberado && u.CMBINSPECAO != kNao)
-            throw Refusal(QStringLiteral("NENHUMA INSPEÇÃO VISUAL (OK-LIBERADO/NÃO) FOI INFORMADA PARA A OS ") + u.LBLOS + kNadaGravado);
+            step::refuse(QStringLiteral("NENHUMA INSPEÇÃO VISUAL (OK-LIBERADO/NÃO) FOI INFORMADA PARA A OS ") + u.LBLOS + kNadaGravado);
         if (!ATUALIZAR_STATUS_VANTORIS(u)) {
             QString why = QStringLiteral("NÃO HÁ STATUS PARA ESTA INSPEÇÃO (OS ") + u.LBLOS + QStringLiteral(", PASSO ") + u.LBLPKE +
                           QStringLiteral(", CCSP ") + u.LBLCCSP;
             if (u.CMBINSPECAO == kLiberado && u.LBLCCSP == kContaVenda) why += QStringLiteral(", AÇÃO \"") + u.CMBACAO + QLatin1Char('"');
             else if (u.CMBINSPECAO != kLiberado) why += QStringLiteral(", ") + u.LBLSITITEM_SEL;
-            throw Refusal(why + QLatin1Char(')') + kNadaGravado);
+            step::refuse(why + QLatin1Char(')') + kNadaGravado);
         }
         const QList<Write> writes = plan({u.LBLPRC, u.LBLCCSP, u.CMBINSPECAO, u.CMBACAO, u.LBLSPK_NEW});
         if (writes.isEmpty())
-            throw Refusal(QStringLiteral("O PROCEDIMENTO ") + u.LBLPRC + QStringLiteral(" NÃO REGISTRA INSPEÇÕES") + kNadaGravado);
+            step::refuse(QStringLiteral("O PROCEDIMENTO ") + u.LBLPRC + QStringLiteral(" NÃO REGISTRA INSPEÇÕES") + kNadaGravado);
 
         // A try the server undid starts again from the unit as it came.
         const FailureUnit given = u;
         db::unitOfWork([&] {
             u = given;
-            beginUnit();
-            db::Transaction tx(QStringLiteral("VANTORIS"));
+            openMain();
+            step::Transaction tx;
             // The order's position row is held for the whole verdict: a second workstation
             // inspecting the same unit waits, then finds it moved and is refused.
             db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
-            if (pos.EOF_()) throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA") + kNadaGravado);
+            if (pos.EOF_()) step::refuse(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA") + kNadaGravado);
             if (pos["SPK"].toString() != u.LBLSPK) {
                 u.moved = true;
-                throw Refusal(QStringLiteral("O STATUS DA OS ") + u.LBLOS + QStringLiteral(" MUDOU PARA ") + pos["SPK"].toString() +
+                step::refuse(QStringLiteral("O STATUS DA OS ") + u.LBLOS + QStringLiteral(" MUDOU PARA ") + pos["SPK"].toString() +
                               QStringLiteral(" DESDE QUE FOI CONSULTADA") + kNadaGravado + QStringLiteral(", CONSULTE A OS NOVAMENTE"));
             }
             if (u.LBLPRC == kAnalise) {
@@ -300,7 +298,7 @@ bool GRAVAR_VEREDITO(FailureUnit& u) {
                                   {os});
                 if (led.EOF_() || led["SPK"].toString() != QLatin1String("430")) {
                     u.moved = true;
-                    throw Refusal(QStringLiteral("O ITEM DA OS ") + u.LBLOS + QStringLiteral(" NÃO ESTÁ MAIS AGUARDANDO A INSPEÇÃO VISUAL") +
+                    step::refuse(QStringLiteral("O ITEM DA OS ") + u.LBLOS + QStringLiteral(" NÃO ESTÁ MAIS AGUARDANDO A INSPEÇÃO VISUAL") +
                                   (led.EOF_() ? QString() : QStringLiteral(" (STATUS ") + led["SPK"].toString() + QLatin1Char(')')) + kNadaGravado);
                 }
             }
@@ -321,10 +319,11 @@ bool GRAVAR_VEREDITO(FailureUnit& u) {
             tx.commit();
             db::FECHAR_CONEXAO();
         });
-    } catch (const Refusal& r) {
+    } catch (const step::Refused& refused) {
+        const step::Refusal& r = refused.refusal;
         // The transaction is gone before anything is shown.
         db::FECHAR_CONEXAO();
-        refuse(r);
+        step::show(r);
         return false;
     }
     return true;
@@ -335,25 +334,25 @@ bool ENCERRAR_NOTA(const FailureClosing& c) {
         const QString week = c.TXTSPGIBM.trimmed();
         if (c.LBLIBM == QLatin1String("S") && !week.isEmpty() &&
             !QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d$")).match(week).hasMatch())
-            throw Refusal(QStringLiteral("SEMANA DO LASTRO IBM INVÁLIDA: \"") + week +
+            step::refuse(QStringLiteral("SEMANA DO LASTRO IBM INVÁLIDA: \"") + week +
                           QStringLiteral("\" - INFORME A SEMANA E O ANO COM DOIS DIGITOS CADA (SS/AA)") + kNadaGravado);
         const qint64 rmr = requireNumber(c.LBLRMR, QStringLiteral("RMR"), QStringLiteral("A NOTA NÃO FOI ENCERRADA"));
         db::unitOfWork([&] {
-            beginUnit();
-            db::Transaction tx(QStringLiteral("VANTORIS"));
+            openMain();
+            step::Transaction tx;
             QVariant fiscal;
             if (!c.LBLNR_FISCAL.trimmed().isEmpty()) {
                 fiscal = requireNumber(c.LBLNR_FISCAL, QStringLiteral("NR FISCAL"), QStringLiteral("A NOTA NÃO FOI ENCERRADA"));
                 db::Recordset f(QStringLiteral("SELECT SPK FROM FISCAL_ARQLF WHERE NR_FISCAL = ? FOR UPDATE"), {fiscal});
                 if (f.EOF_() || f["SPK"].toString() != QLatin1String("430"))
-                    throw Refusal(QStringLiteral("A NOTA (REGISTRO FISCAL ") + c.LBLNR_FISCAL +
+                    step::refuse(QStringLiteral("A NOTA (REGISTRO FISCAL ") + c.LBLNR_FISCAL +
                                   QStringLiteral(") NÃO ESTÁ MAIS AGUARDANDO A ANALISE DE FALHA - JÁ FOI ENCERRADA") + kNadaGravado);
             }
             const qint64 pending = db::scalar(QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO WHERE RMR = ? AND SIT_REG = 'E' AND SPK = 430"),
                                               {rmr})
                                        .toLongLong();
             if (pending > 0)
-                throw Refusal(QStringLiteral("A NOTA DO RMR ") + c.LBLRMR + QStringLiteral(" AINDA TEM ") + QString::number(pending) +
+                step::refuse(QStringLiteral("A NOTA DO RMR ") + c.LBLRMR + QStringLiteral(" AINDA TEM ") + QString::number(pending) +
                               (pending == 1 ? QStringLiteral(" ITEM SEM INSPEÇÃO VISUAL") : QStringLiteral(" ITENS SEM INSPEÇÃO VISUAL")) + kNadaGravado);
             if (fiscal.isValid())
                 db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = 505 WHERE NR_FISCAL = ? AND SPK = 430"), {fiscal});
@@ -373,9 +372,10 @@ bool ENCERRAR_NOTA(const FailureClosing& c) {
             tx.commit();
             db::FECHAR_CONEXAO();
         });
-    } catch (const Refusal& r) {
+    } catch (const step::Refused& refused) {
+        const step::Refusal& r = refused.refusal;
         db::FECHAR_CONEXAO();
-        refuse(r);
+        step::show(r);
         return false;
     }
     return true;

@@ -655,6 +655,8 @@ void MORVAN_FRMANALISEFALHA::MOSTRAR_OBJETOS() {
             TXTNUMERO->setEnabled(true);
             TXTNUMERO->clear();
         } else if (s == S_INSPECAO) {
+            // A new search: the order number of the last unit clicked is not what the user types next.
+            TXTNUMERO->clear();
             CARREGAR_GRIDNFE();
         } else if (s == S_ANALISE || s == S_ENCERRAR) {
             CARREGAR_GRIDINSPECAO();

@@ -381,6 +381,9 @@ void MORVAN_FRMCSTRELESTATISTICA::LIMPAR_CAMPOS() {
         fiscal->TXTDOCFISCAL->clear();
         fiscal->MSKDTDOCFISCAL->setText(QStringLiteral("__/__/____"));
         period->clearPeriod();
+        // The warranty view's grid and report choices are filled again when that view is chosen.
+        CMBGRID->Clear();
+        CMBRELATORIO->Clear();
         // The figures of the last report go with it.
         internal = {};
         yield = {};

@@ -32,10 +32,17 @@ const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral
               S_LOTE = QStringLiteral("AUDITAR LOTE"), S_SEL = QStringLiteral("SEL"), S_APROVAR = QStringLiteral("APROVAR"),
               S_REPROVAR = QStringLiteral("REPROVAR"), S_PESQUISAR = QStringLiteral("PESQUISAR"), S_CONFIRMAR = QStringLiteral("CONFIRMAR"),
               S_ESTORNAR = QStringLiteral("ESTORNAR"), S_ESTOQUE = QStringLiteral("AT.ESTOQUE");
-const QString kOS = QStringLiteral("ORDEM DE SERVIÇO"), kCTRLI = QStringLiteral("CONTROLE INTERNO"), kSERIE = QStringLiteral("NUMERO DE SERIE");
-const QString kMsgOS = QStringLiteral("INFORME O NUMERO DA ORDEM DE SERVIÇO           TECLE ENTER");
-const QString kMsgCTRLI = QStringLiteral("INFORME O NUMERO DA ETIQUETA CTRL INTERNO  TECLE ENTER");
-const QString kMsgSERIE = QStringLiteral("INFORME A                             SERIE DO PRODUTO          TECLE ENTER");
+// The kinds of the order key box: the label's letter only under the internal control (never
+// counted, never refused alone), a serial of letters, digits, "-" and "/".
+QList<viewer::KeyKind> orderKeyKinds() {
+    QList<viewer::KeyKind> kinds = viewer::serviceOrderKinds({"OS", "CTRLI", "SERIE"});
+    kinds[0].prompt = QStringLiteral("INFORME O NUMERO DA ORDEM DE SERVIÇO           TECLE ENTER");
+    kinds[1].completesLabel = kinds[1].refusesLetterAlone = false;
+    kinds[1].prompt = QStringLiteral("INFORME O NUMERO DA ETIQUETA CTRL INTERNO  TECLE ENTER");
+    kinds[2].freeSigns = QStringLiteral("-/");
+    kinds[2].prompt = QStringLiteral("INFORME A                             SERIE DO PRODUTO          TECLE ENTER");
+    return kinds;
+}
 const QString kNoBalance = QStringLiteral(
     "NA HA SALDO DISPONIVEL PARA ESTE  PARTNUMBER-POR FAVOR INFORME AO FINANCEIRO ,PARA ATUALIZAR O SALDO DA OCC JUNTO AO CLIENTE");
 
@@ -279,7 +286,7 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRAOS, QStringLiteral("OS"));
     OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRAOS, QStringLiteral("CTRLI"));
     OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRAOS, QStringLiteral("SERIE"));
-    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRAOS, kOS);
+    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRAOS, viewer::serviceOrderKind(QStringLiteral("OS"))->label);
     LBLMSGOS = new ui::Label(QStringLiteral("LBLMSGOS"), FRAOS);
     TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRAOS);
     os->addWidget(OPTOS, 0, 0);
@@ -373,6 +380,7 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     OPTOS->Click = [this] { OPTOS_Click(); };
     OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
     OPTSERIE->Click = [this] { OPTSERIE_Click(); };
+    m_key.emplace(TXTNUMERO, LBLMOSTRAOS, orderKeyKinds(), false);
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     TXTRMR->KeyPress = [this](int& k) { TXTRMR_KeyPress(k); };
     TXTRMR->LostFocus = [this] { TXTRMR_LostFocus(); };
@@ -549,18 +557,17 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_BOTOES() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::presetKeyKind() {
     const QString key = OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_REVZIVEZUVA"), QStringLiteral("VGRID"), cRSS());
-    if (key == QLatin1String("CTRLI")) {
-        OPTCTRLI->setValue(true);
-        LBLMSGOS->setCaption(kMsgCTRLI);
-        OPTCTRLI_Click();
-    } else if (key == QLatin1String("OS")) {
-        OPTOS->setValue(true);
-        LBLMSGOS->setCaption(kMsgOS);
-        OPTOS_Click();
-    } else if (key == QLatin1String("SERIE")) {
-        OPTSERIE->setValue(true);
-        LBLMSGOS->setCaption(kMsgSERIE);
-        OPTSERIE_Click();
+    const struct {
+        const char* code;
+        ui::OptionButton* option;
+        void (MORVAN_FRMVELDO_ORDEMSERVICO::*click)();
+    } options[] = {{"CTRLI", OPTCTRLI, &MORVAN_FRMVELDO_ORDEMSERVICO::OPTCTRLI_Click},
+                   {"OS", OPTOS, &MORVAN_FRMVELDO_ORDEMSERVICO::OPTOS_Click},
+                   {"SERIE", OPTSERIE, &MORVAN_FRMVELDO_ORDEMSERVICO::OPTSERIE_Click}};
+    for (const auto& o : options) {
+        if (key != QLatin1String(o.code)) continue;
+        o.option->setValue(true);
+        (this->*o.click)();
     }
 }
 
@@ -882,12 +889,9 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::ATUALIZAR_STATUS_VANTORIS() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::OPTOS_Click() {
     trap(QStringLiteral("Q-0152-00029"), QStringLiteral("OPTOS_Click"), [this] {
-        LBLMOSTRAOS->setCaption(kOS);
-        LBLMOSTRAOS->setBackColor(ui::toBgr(QColor(255, 255, 192)));
-        LBLMSGOS->setCaption(kMsgOS);
+        LBLMSGOS->setCaption(m_key->mark(QStringLiteral("OS"))->prompt);
         if (TXTNUMERO->text().isEmpty()) {
             TXTNUMERO->setVisible(true);
-            TXTNUMERO->clear();
             const QString s = state();
             if (s != S_INICIAR && s != QLatin1String("ABERTURA") && s != S_AUDITAR_OS && s != S_INFORMAR && TXTNUMERO->isVisibleTo(this))
                 TXTNUMERO->setFocus();
@@ -897,9 +901,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::OPTOS_Click() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::OPTCTRLI_Click() {
     trap(QStringLiteral("Q-0152-00028"), QStringLiteral("OPTCTRLI_Click"), [this] {
-        LBLMOSTRAOS->setCaption(kCTRLI);
-        LBLMOSTRAOS->setBackColor(ui::toBgr(QColor(192, 255, 192)));
-        LBLMSGOS->setCaption(kMsgCTRLI);
+        LBLMSGOS->setCaption(m_key->mark(QStringLiteral("CTRLI"))->prompt);
         TXTNUMERO->setEnabled(true);
         TXTNUMERO->setVisible(true);
         TXTNUMERO->clear();
@@ -909,9 +911,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::OPTCTRLI_Click() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::OPTSERIE_Click() {
     trap(QStringLiteral("Q-0152-00027"), QStringLiteral("OPTSERIE_Click"), [this] {
-        LBLMOSTRAOS->setCaption(kSERIE);
-        LBLMOSTRAOS->setBackColor(ui::toBgr(QColor(192, 255, 255)));
-        LBLMSGOS->setCaption(kMsgSERIE);
+        LBLMSGOS->setCaption(m_key->mark(QStringLiteral("SERIE"))->prompt);
         TXTNUMERO->setVisible(true);
         if (state() != S_INICIAR) TXTNUMERO->setProperty("TabIndex", 0);
     });
@@ -919,31 +919,21 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::OPTSERIE_Click() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
     trap(QStringLiteral("Q-0152-00043"), QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        if (key == 13) {
-            if (!TXTNUMERO->text().isEmpty()) {
-                setState(S_SEL);
-                CONSISTE();
-                if (g::FLAG_CONSISTE != QLatin1String("VER")) {
-                    INICIAR_TELA();
-                } else {
-                    TXTNUMERO->clear();
-                    if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
-                }
-            } else {
-                const QString kind = LBLMOSTRAOS->Caption();
-                if (kind == kOS) ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"), ui::vbOKOnly);
-                else if (kind == kCTRLI) ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"), ui::vbOKOnly);
-                else if (kind == kSERIE) ui::MsgBox(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"), ui::vbOKOnly);
-            }
-            // The field takes no line break: the Enter has done its work.
-            key = 0;
+        if (key != 13) {
+            key = m_key->keyPress(key);
             return;
         }
-        if (key == 8 || (key >= '0' && key <= '9')) return;
-        if (key == 'P' && OPTCTRLI->Value()) return;
-        // A serial may carry letters and dashes.
-        if (OPTSERIE->Value() && ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == '-' || key == '/')) return;
+        // The field takes no line break: the Enter does its work here.
         key = 0;
+        if (m_key->enterStops()) return;
+        setState(S_SEL);
+        CONSISTE();
+        if (g::FLAG_CONSISTE != QLatin1String("VER")) {
+            INICIAR_TELA();
+        } else {
+            TXTNUMERO->clear();
+            if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
+        }
     });
 }
 
@@ -964,7 +954,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::GRIDPRODUTOS_Click() {
     trap(QStringLiteral("Q-0152-00026"), QStringLiteral("GRIDPRODUTOS_Click"), [this] {
         if (GRIDPRODUTOS->Rows() <= 1 || GRIDPRODUTOS->Row() < 1) return;
         const int r = GRIDPRODUTOS->Row();
-        LBLMOSTRAOS->setCaption(kOS);
+        LBLMOSTRAOS->setCaption(viewer::serviceOrderKind(QStringLiteral("OS"))->label);
         TXTNUMERO->setText(GRIDPRODUTOS->TextMatrix(r, 1));
         setState(S_SEL);
         CONSISTE();
@@ -1484,8 +1474,9 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::linkWriter(const QString& code, const QString
                 writer(u);
                 tx.commit();
             });
-        } catch (const veldo::Refusal& r) {
-            ui::MsgBox(r.text, r.style, r.title);
+        } catch (const step::Refused& refused) {
+        const step::Refusal& r = refused.refusal;
+            step::show(r);
         }
         db::FECHAR_CONEXAO();
         takeBack(u);

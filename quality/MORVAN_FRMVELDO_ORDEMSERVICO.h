@@ -3,6 +3,7 @@
 #include "panels/PartySelector.h"
 #include "panels/ProductPanel.h"
 #include "panels/SearchHost.h"
+#include "panels/viewer/KeyBox.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/MonthView.h"
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // The inspector's workstation for repaired service orders ("VELDO-OS", form 152):
 // process choice, the work list, the order lookup, the OS header panel, the batch
@@ -182,6 +184,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // The order key box: its own filter (a serial takes letters, "-" and "/" only) and help line.
+    std::optional<viewer::KeyBox> m_key;
     void restartIn(const QString& context);
     void clearVerdictInputs();
     // Where the next key goes after a step.

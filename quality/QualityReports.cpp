@@ -1,5 +1,6 @@
 #include "quality/QualityReports.h"
 #include "common/PeriodFilter.h"
+#include "common/step/Step.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/RuntimeError.h"
@@ -39,14 +40,6 @@ int numberOf(const QString& text) {
 bool untyped(const QString& t) { return t.trimmed().isEmpty() || t.contains(QLatin1Char('_')); }
 
 qint64 longOf(const db::Recordset& rs, int c) { return rs[c].toLong(); }
-
-// A build's transaction reads committed rows and takes no gap locks: two workstations
-// rebuilding their own scratch rows side by side never wait for or deadlock each other.
-void readCommitted() {
-    if (db::inTransaction()) return;
-    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
-    db::Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-}
 
 // The entry-note number filter as a number; empty when none.
 std::optional<qint64> nfeNumber(const Filters& f) {
@@ -148,8 +141,7 @@ InternalIndex GERAR_RELATORIO_05(const Filters& f) {
     const QString first = f.order == QLatin1String("TEMPO") ? QStringLiteral("MIN(NR_OS), MIN(ID)") : QStringLiteral("MIN(ID)");
     const QString qtrp = QStringLiteral("COALESCE(SUM(QTRP), 0)");
 
-    readCommitted();
-    db::Transaction tx;
+    step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
     SqlText ins;
     ins.add(QStringLiteral("INSERT INTO RELATORIO_VELDO (cCUVNT, ITEM, PARTNUMBER, QTDE, QTA, QTR, IQPN) SELECT ?, ROW_NUMBER() OVER (ORDER BY %1),"
@@ -232,8 +224,7 @@ YieldCounters GERAR_RELATORIO_02(const Filters& f) {
     ins.add(where.text, where.params);
     ins << QStringLiteral(" GROUP BY PARTNUMBER");
 
-    readCommitted();
-    db::Transaction tx;
+    step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_YIELD WHERE cCUVNT = ?"), {f.workstation});
     y.parts = int(db::Execute(ins.text, ins.params));
@@ -258,8 +249,7 @@ void CALCULAR_YIELDPN(qint64 workstation) {
     auto figure = [](const QString& num, const QString& den) {
         return QStringLiteral("CASE WHEN %2 = 0 THEN NULL WHEN %1 = 0 THEN 0 ELSE 100e0 * %1 / %2 END").arg(num, den);
     };
-    readCommitted();
-    db::Transaction tx;
+    step::Transaction tx;
     db::Execute(QStringLiteral("UPDATE RELATORIO_YIELD SET IYIELD = %1, IYIELDGROSS = %2, IYIELDNET = %3,"
                                " IDREP = CASE WHEN %4 = 0 THEN NULL ELSE 100e0 * (%4 - COALESCE(QTDE_PDTE,0)) / %4 END WHERE cCUVNT = ?")
                     .arg(figure(good, sent), figure(goodRp, sentRp), figure(goodRp, QStringLiteral("(%1 - %2)").arg(sentRp, losses)), sent),
@@ -268,8 +258,7 @@ void CALCULAR_YIELDPN(qint64 workstation) {
 }
 
 void AJUSTAR_INDICE(qint64 workstation) {
-    readCommitted();
-    db::Transaction tx;
+    step::Transaction tx;
     db::Execute(QStringLiteral("UPDATE RELATORIO_YIELD Y JOIN (SELECT ID, ROW_NUMBER() OVER (ORDER BY IYIELD, ID) AS RN FROM RELATORIO_YIELD"
                                " WHERE cCUVNT = ?) R ON R.ID = Y.ID SET Y.ITEM = R.RN WHERE Y.cCUVNT = ?"),
                 {workstation, workstation});
@@ -316,8 +305,7 @@ RepairedTotals GERAR_RELATORIO_03(const Filters& f) {
     ins.add(where.text, where.params);
     ins << QStringLiteral(" GROUP BY PARTNUMBER");
 
-    readCommitted();
-    db::Transaction tx;
+    step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_YIELD WHERE cCUVNT = ?"), {f.workstation});
     t.parts = int(db::Execute(ins.text, ins.params));
     db::Recordset rs(q.text, q.params);
@@ -358,8 +346,7 @@ int GERAR_RELATORIO_14(const Filters& f) {
                 .arg(kTable, order),
             {f.workstation});
     ins.add(where.text, where.params);
-    readCommitted();
-    db::Transaction tx;
+    step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM %1 WHERE cCUVNT = ?").arg(kTable), {f.workstation});
     const int n = int(db::Execute(ins.text, ins.params));
     tx.commit();
@@ -389,8 +376,7 @@ int GERAR_RELATORIO_01(const Filters& f) {
                 .arg(order),
             {f.workstation});
     ins.add(where.text, where.params);
-    readCommitted();
-    db::Transaction tx;
+    step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
     const int n = int(db::Execute(ins.text, ins.params));
     tx.commit();
@@ -402,8 +388,7 @@ int GERAR_RELATORIO_01(const Filters& f) {
 void GRAVAR_IMPR_RELATORIO(qint64 workstation, const PrintHeading& h, const YieldCounters& y, const RepairedTotals& r) {
     auto date = [](const std::optional<QDate>& d) { return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate)); };
     auto real = [](const std::optional<double>& d) { return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::Double)); };
-    readCommitted();
-    db::Transaction tx;
+    step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM IMPR_RELATORIO WHERE cCUVNT = ?"), {workstation});
     db::NewRow row(QStringLiteral("IMPR_RELATORIO"));
     row.set(QStringLiteral("cCUVNT"), workstation).set(QStringLiteral("DT_I"), date(h.first)).set(QStringLiteral("DT_F"), date(h.last));
@@ -426,8 +411,7 @@ void GRAVAR_IMPR_RELATORIO(qint64 workstation, const PrintHeading& h, const Yiel
 
 void GRAVAR_IMPR_RELVELDO(qint64 workstation, const IndexPrint& p) {
     auto date = [](const std::optional<QDate>& d) { return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate)); };
-    readCommitted();
-    db::Transaction tx;
+    step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM IMPR_RELVELDO WHERE cCUVNT = ?"), {workstation});
     db::NewRow row(QStringLiteral("IMPR_RELVELDO"));
     row.set(QStringLiteral("cCUVNT"), workstation).set(QStringLiteral("RAZAO_SOCIAL"), p.party).set(QStringLiteral("PARTNUMBER"), p.partNumber);

@@ -73,8 +73,9 @@ bool ESTORNAR_VEREDITO(VerdictUnit& u, ReversalRequest& r) {
     }
     try {
         requireFits(r.TXTJUSTIFICATIVA, QStringLiteral("JUSTIFICATIVA DO ESTORNO"), kObservacaoMax);
-    } catch (const Refusal& too) {
-        ui::MsgBox(too.text, too.style, too.title);
+    } catch (const step::Refused& refused) {
+        const step::Refusal& too = refused.refusal;
+        step::show(too);
         return false;
     }
     qint64 os = 0, ces = 0;
@@ -103,12 +104,12 @@ bool ESTORNAR_VEREDITO(VerdictUnit& u, ReversalRequest& r) {
     u.LBLPKE = u.LBLPKE.isEmpty() ? QStringLiteral("9310") : u.LBLPKE;
     try {
         db::unitOfWork([&] {
-            beginUnit();
-            db::Transaction tx(QStringLiteral("VANTORIS"));
+            openMain();
+            step::Transaction tx;
             db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? AND SIT_REG = 'E' FOR UPDATE"), {os});
-            if (pos.EOF_()) throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO ATIVA - NADA FOI ESTORNADO"));
+            if (pos.EOF_()) step::refuse(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO ATIVA - NADA FOI ESTORNADO"));
             const QString why = whyNot(u, os, true);
-            if (!why.isEmpty()) throw Refusal(why, ui::vbExclamation, QStringLiteral("ATENÇÃO"));
+            if (!why.isEmpty()) step::refuse(why, ui::vbExclamation, QStringLiteral("ATENÇÃO"));
 
             // GRAVAR_REG_ESTORNO and its detail (OBTER_DETALHE, GRAVAR_REG_ESTORNO_DETALHE).
             const qint64 reg = db::NewRow(QStringLiteral("SIS_REG_ESTORNO"))
@@ -131,7 +132,7 @@ bool ESTORNAR_VEREDITO(VerdictUnit& u, ReversalRequest& r) {
                 .Update();
 
             if (ATUALIZAR_STATUS_VANTORIS(u).isEmpty())
-                throw Refusal(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA O ESTORNO DO PROCESSO ") + u.LBLPKE + QStringLiteral(" - NADA FOI ESTORNADO"));
+                step::refuse(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA O ESTORNO DO PROCESSO ") + u.LBLPKE + QStringLiteral(" - NADA FOI ESTORNADO"));
             openMain();
             // ESTORNAR_OS_ARQUIVO_POSICAO
             const bool statusChanged = pos["SPK"].toString() != u.LBLSPK_NEW;
@@ -152,15 +153,16 @@ bool ESTORNAR_VEREDITO(VerdictUnit& u, ReversalRequest& r) {
                 db::Execute(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET NR_OCC = 0, SIT_REG = 'E' WHERE SIT_REG = 'E' AND NR_OS = ?"), {os});
             }
             if (!statusChanged && released == 0 && billing == 0)
-                throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" JÁ ESTÁ AGUARDANDO O VELDO (STATUS ") + u.LBLSPK_NEW +
+                step::refuse(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" JÁ ESTÁ AGUARDANDO O VELDO (STATUS ") + u.LBLSPK_NEW +
                               QStringLiteral(") - NÃO HÁ AUDITORIA A ESTORNAR, NADA FOI ESTORNADO"));
             tx.commit();
             db::FECHAR_CONEXAO();
         });
-    } catch (const Refusal& e) {
+    } catch (const step::Refused& refused) {
+        const step::Refusal& e = refused.refusal;
         db::FECHAR_CONEXAO();
         r.LBLREGESTORNO.clear();
-        ui::MsgBox(e.text, e.style, e.title);
+        step::show(e);
         return false;
     }
     ui::MsgBox(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"), ui::vbOKOnly);

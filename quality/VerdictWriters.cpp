@@ -51,7 +51,7 @@ bool isNumber(const QString& s, qint64* out) {
 qint64 requireNumber(const QString& s, const QString& what, const QString& notRecorded) {
     qint64 v = 0;
     if (!isNumber(s, &v))
-        throw Refusal(QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"") + s + QStringLiteral("\" - ") + notRecorded);
+        step::refuse(QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"") + s + QStringLiteral("\" - ") + notRecorded);
     return v;
 }
 
@@ -70,7 +70,7 @@ static std::optional<Money> parseDecimal(const QString& raw) {
 
 Money decimal(const QString& s) {
     const auto m = parseDecimal(s);
-    if (!m) throw Refusal(QStringLiteral("VALOR INVÁLIDO: \"") + s + QStringLiteral("\" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
+    if (!m) step::refuse(QStringLiteral("VALOR INVÁLIDO: \"") + s + QStringLiteral("\" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
     return *m;
 }
 
@@ -78,7 +78,7 @@ QVariant decimalOrNull(const QString& s, const QString& what) {
     if (s.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::QString));
     const auto m = parseDecimal(s);
     if (!m)
-        throw Refusal(QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"") + s +
+        step::refuse(QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"") + s +
                       QStringLiteral("\" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
     return m->toVariant();
 }
@@ -89,7 +89,7 @@ QVariant dateFromScreen(const QString& s, const QString& what, const QString& no
     if (s.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::QDate));
     const QDate d = QDate::fromString(s.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
-        throw Refusal(QStringLiteral("DATA INVÁLIDA PARA ") + what + QStringLiteral(": \"") + s + QStringLiteral("\" - ") + notRecorded);
+        step::refuse(QStringLiteral("DATA INVÁLIDA PARA ") + what + QStringLiteral(": \"") + s + QStringLiteral("\" - ") + notRecorded);
     return d;
 }
 
@@ -336,7 +336,7 @@ void GRAVAR_fin_occ_arqpedido_detalhe(VerdictUnit& u) {
                                      QStringLiteral(" WHERE SIT_REG = 'E' AND IDocc = ? AND cFamProd = ? AND NR_OS = ? AND SPK = 739"),
                                  p);
     if (n == 0)
-        throw Refusal(QStringLiteral("A LINHA DA ORDEM DE COMPRA DO CLIENTE (") + u.LBLIDocc + QStringLiteral(") NÃO ESTÁ MAIS DISPONÍVEL PARA A OS ") +
+        step::refuse(QStringLiteral("A LINHA DA ORDEM DE COMPRA DO CLIENTE (") + u.LBLIDocc + QStringLiteral(") NÃO ESTÁ MAIS DISPONÍVEL PARA A OS ") +
                       u.LBLOS + QStringLiteral(" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
 }
 
@@ -358,7 +358,7 @@ namespace {
 template <class F>
 const F& need(const F& f, const char* name) {
     if (!f)
-        throw Refusal(QStringLiteral("A ROTINA DE VALORES ") + QLatin1String(name) +
+        step::refuse(QStringLiteral("A ROTINA DE VALORES ") + QLatin1String(name) +
                       QStringLiteral(" NÃO ESTÁ DISPONÍVEL - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
     return f;
 }
@@ -434,7 +434,7 @@ void GRAVAR_FIN_RECEITA_RELFAT(VerdictUnit& u) {
         const qint64 ncm = requireNumber(u.LBLNCM, QStringLiteral("NCM"));
         const qint64 orig = requireNumber(u.LBLORIG, QStringLiteral("ORIGEM DA MERCADORIA"));
         if (ncm > INT32_MAX || ncm < INT32_MIN || orig > INT16_MAX || orig < INT16_MIN)
-            throw Refusal(QStringLiteral("NCM OU ORIGEM DA MERCADORIA FORA DA FAIXA - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
+            step::refuse(QStringLiteral("NCM OU ORIGEM DA MERCADORIA FORA DA FAIXA - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
         u.ALIQUOTA_ICMS = Money::fromDouble(OBTER_ALIQUOTA_ICMS(u.LBLUF_Orig, u.LBLUF_Dest, qint32(ncm), qint16(orig))).format(2);
     }
     const Money pIcms = decimal(u.ALIQUOTA_ICMS);
@@ -480,7 +480,7 @@ void GRAVAR_FIN_RECEITA_RELFAT(VerdictUnit& u) {
 }
 
 void GRAVAR_FATLOG_ARQRELFAT_SERV(VerdictUnit& u) {
-    if (u.ULTIMO_IDFAT <= 0) throw Refusal(QStringLiteral("LINHA DE RECEITA NÃO GRAVADA - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
+    if (u.ULTIMO_IDFAT <= 0) step::refuse(QStringLiteral("LINHA DE RECEITA NÃO GRAVADA - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
     openMain();
     const QVariant nul = QVariant(QMetaType(QMetaType::Double));
     db::NewRow(QStringLiteral("FATLOG_ARQRELFAT_SERV"))
@@ -591,7 +591,7 @@ void writeUnit(VerdictUnit& u, const QString& verdict, qint64 cs, qint64 ccsp) {
         GRAVAR_FISCAL_LFRELESTQVDA_OS(u);
         u.LBLPROCESSO = kEstoque;
         if (ATUALIZAR_STATUS_VANTORIS(u).isEmpty())
-            throw Refusal(QStringLiteral("STATUS DE ESTOQUE NÃO DEFINIDO - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
+            step::refuse(QStringLiteral("STATUS DE ESTOQUE NÃO DEFINIDO - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
         GRAVAR_FISCAL_LFRELESTQVDA(u);
     }
     if (classIn(ccsp, {18, 19, 20, 21, 23, 27, 316, 416}) && u.LBLIBM == QLatin1String("S")) {
@@ -600,8 +600,6 @@ void writeUnit(VerdictUnit& u, const QString& verdict, qint64 cs, qint64 ccsp) {
     }
     if (u.LBLPKE == QLatin1String("1189")) GRAVAR_OS_CTRLEPF(u, verdict);
 }
-
-void refuse(const Refusal& r) { ui::MsgBox(r.text, r.style, r.title); }
 
 } // namespace
 
@@ -615,19 +613,12 @@ QVariant capped(const QString& s, int n) {
 void requireFits(const QString& value, const QString& field, const TextLimit& limit) {
     const qsizetype chars = value.size(), bytes = value.toUtf8().size();
     if ((limit.chars > 0 && chars > limit.chars) || (limit.bytes > 0 && bytes > limit.bytes))
-        throw Refusal(QStringLiteral("O CAMPO ") + field + QStringLiteral(" PASSA DO TAMANHO PERMITIDO (") + QString::number(chars) +
+        step::refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" PASSA DO TAMANHO PERMITIDO (") + QString::number(chars) +
                           QStringLiteral(" CARACTERES, NO MAXIMO ") + QString::number(limit.chars > 0 ? limit.chars : limit.bytes / 4) +
                           QStringLiteral(") - NADA FOI GRAVADO, POR FAVOR ABREVIE O TEXTO"),
                       ui::vbExclamation);
 }
 
-void beginUnit() {
-    // Rows are locked as they are read, without gap locks: two workstations recording units
-    // side by side (new keys at the end of the same indexes) do not deadlock each other.
-    if (db::inTransaction()) return;
-    openMain();
-    db::Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-}
 } // namespace detail
 
 namespace {
@@ -651,7 +642,7 @@ bool CONCLUIR_UNIDADE(VerdictUnit& u) {
         db::unitOfWork([&] {
             u = given;
             if (verdict != kAprovar && verdict != kReprovar)
-                throw Refusal(QStringLiteral("NENHUM VEREDITO (APROVAR/REPROVAR) FOI INFORMADO PARA A OS ") + u.LBLOS);
+                step::refuse(QStringLiteral("NENHUM VEREDITO (APROVAR/REPROVAR) FOI INFORMADO PARA A OS ") + u.LBLOS);
             const qint64 os = requireNumber(u.LBLOS, QStringLiteral("NR OS"));
             qint64 cs = 0, ccsp = 0;
             if (verdict == kAprovar) {
@@ -659,35 +650,35 @@ bool CONCLUIR_UNIDADE(VerdictUnit& u) {
                 ccsp = requireNumber(u.LBLCCSP, QStringLiteral("CONTA DE SERVIÇO (CCSP)"));
             } else {
                 if (u.LBLCODMREPROVA.trimmed().isEmpty())
-                    throw Refusal(kObrigatorio + QStringLiteral("Motivo da Rejeição do Produto") + kObrigatorioFim, ui::vbExclamation, kObrigatorioTitulo);
+                    step::refuse(kObrigatorio + QStringLiteral("Motivo da Rejeição do Produto") + kObrigatorioFim, ui::vbExclamation, kObrigatorioTitulo);
                 if (u.TXTOBSERVREPROVADO.trimmed().isEmpty())
-                    throw Refusal(kObrigatorio + QStringLiteral("Observação da Reprovação") + kObrigatorioFim, ui::vbExclamation, kObrigatorioTitulo);
+                    step::refuse(kObrigatorio + QStringLiteral("Observação da Reprovação") + kObrigatorioFim, ui::vbExclamation, kObrigatorioTitulo);
             }
             // Texts longer than their columns are refused whole, before anything is written.
             requireFits(u.TXTOBSVELDO, QStringLiteral("OBSERVAÇÃO"), kObservacaoMax);
             if (verdict == kReprovar) requireFits(u.TXTOBSERVREPROVADO, QStringLiteral("OBSERVAÇÃO DA REPROVAÇÃO"), kObservacaoMax);
             if (ATUALIZAR_STATUS_VANTORIS(u).isEmpty())
-                throw Refusal(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA ESTE VEREDITO (OS ") + u.LBLOS + QStringLiteral(", STATUS ATUAL ") + u.LBLSPK +
+                step::refuse(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA ESTE VEREDITO (OS ") + u.LBLOS + QStringLiteral(", STATUS ATUAL ") + u.LBLSPK +
                               QStringLiteral(", CLASSE ") + u.LBLCS + QStringLiteral(") - NADA FOI GRAVADO"));
 
-            beginUnit();
-            db::Transaction tx(QStringLiteral("VANTORIS"));
+            openMain();
+            step::Transaction tx;
             // The order's position row is held for the whole unit: a second workstation recording
             // the same order waits, then finds the status changed and is refused.
             db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
             if (pos.EOF_())
-                throw Refusal(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA - NADA FOI GRAVADO"));
+                step::refuse(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA - NADA FOI GRAVADO"));
             const QString held = u.LBLSPK_POSICAO.isEmpty() ? u.LBLSPK : u.LBLSPK_POSICAO;
             if (!held.isEmpty() && pos["SPK"].toString() != held) {
                 u.moved = true;
-                throw Refusal(QStringLiteral("O STATUS DA OS ") + u.LBLOS + QStringLiteral(" MUDOU PARA ") + pos["SPK"].toString() +
+                step::refuse(QStringLiteral("O STATUS DA OS ") + u.LBLOS + QStringLiteral(" MUDOU PARA ") + pos["SPK"].toString() +
                               QStringLiteral(" DESDE QUE FOI CONSULTADA - NADA FOI GRAVADO, CONSULTE A OS NOVAMENTE"));
             }
             // The purchase-order line the approval check found is taken with the unit's rows:
             // a unit that fails or is refused leaves it free.
             if (verdict == kAprovar && u.OCC_CLIENTE != 0) {
                 const qint64 line = TOMAR_OCC_OS(u.OCC_CLIENTE, requireNumber(u.LBLcFamProd, QStringLiteral("FAMILIA DO PRODUTO")), os);
-                if (line == 0) throw Refusal(rules::kOccNaoCadastrada + QStringLiteral(" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"), ui::vbInformation);
+                if (line == 0) step::refuse(rules::kOccNaoCadastrada + QStringLiteral(" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"), ui::vbInformation);
                 u.LBLIDocc = QString::number(line);
             }
             writeUnit(u, verdict, cs, ccsp);
@@ -695,10 +686,11 @@ bool CONCLUIR_UNIDADE(VerdictUnit& u) {
             tx.commit();
             db::FECHAR_CONEXAO();
         });
-    } catch (const Refusal& r) {
+    } catch (const step::Refused& refused) {
+        const step::Refusal& r = refused.refusal;
         db::FECHAR_CONEXAO();
         u.LBLPROCESSO = verdict;
-        refuse(r);
+        step::show(r);
         return false;
     }
     // The stock step's state lasts for its own unit only.

@@ -1,25 +1,19 @@
 #pragma once
 #include "common/Money.h"
+#include "common/step/Step.h"
 #include "quality/ReleaseRow.h"
 #include "quality/VerdictUnit.h"
 
 #include <QDate>
 #include <QVariant>
-#include <stdexcept>
 
 // The writers of a service-order quality-control verdict. Each works on the open main
 // connection inside the unit's transaction (CONCLUIR_UNIDADE opens it); none commits.
 namespace veldo {
 
-// A writer that cannot go on for this unit: the driver rolls the unit back and shows it.
-class Refusal : public std::runtime_error {
-public:
-    explicit Refusal(const QString& message, int style = 48 /* vbExclamation */, const QString& title = {})
-        : std::runtime_error(message.toStdString()), text(message), style(style), title(title) {}
-    QString text;
-    int style;
-    QString title;
-};
+// A writer that cannot go on for this unit refuses (step::refuse): the driver rolls the unit
+// back and shows it.
+using Refusal = step::Refusal;
 
 // Status engine of the workstation: puts the next status into LBLSPK_NEW (empty when the
 // rules give none) and, on a verdict, LBLSPROD and LBLSITOS. Reads the company setting
@@ -80,8 +74,6 @@ QVariant dateFromScreen(const QString& s, const QString& what, const QString& no
 QDate today();
 QString now();                                         // "HH:MM:SS"
 void openMain();
-// Before the unit's transaction: row locks only, no gap locks.
-void beginUnit();
 // What a stored text may hold: characters and UTF-8 bytes (0: no limit of that kind).
 struct TextLimit {
     int chars = 0;

@@ -40,16 +40,28 @@ const QList<KeyKind>& serviceOrderKinds() {
     return kinds;
 }
 
-const KeyKind* serviceOrderKind(const QString& codeOrLabel) {
-    for (const KeyKind& k : serviceOrderKinds())
+const KeyKind* kindIn(const QList<KeyKind>& kinds, const QString& codeOrLabel) {
+    for (const KeyKind& k : kinds)
         if (k.code == codeOrLabel || k.label == codeOrLabel) return &k;
     return nullptr;
+}
+
+const KeyKind* serviceOrderKind(const QString& codeOrLabel) { return kindIn(serviceOrderKinds(), codeOrLabel); }
+
+QList<KeyKind> serviceOrderKinds(std::initializer_list<const char*> codes) {
+    QList<KeyKind> out;
+    for (const char* c : codes)
+        if (const KeyKind* k = serviceOrderKind(QString::fromLatin1(c))) out << *k;
+    return out;
 }
 
 int filterKey(const KeyKind& kind, int key, int* typedP) {
     const int kept = serviceOrderKey(key, kind.freeText, typedP);
     // The letter still counts under a kind that does not take it, but never gets in.
-    return key == 'P' && !kind.labelLetter ? 0 : kept;
+    if (key == 'P' && !kind.labelLetter) return 0;
+    if (!kept || !kind.freeText || kind.freeSigns.isEmpty()) return kept;
+    const bool letterOrDigit = (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || (key >= '0' && key <= '9');
+    return letterOrDigit || key == 8 || key == 13 || kind.freeSigns.contains(QChar(key)) ? kept : 0;
 }
 
 std::optional<QString> enterStop(const KeyKind& kind, const QString& typed) {
@@ -68,19 +80,32 @@ const KeyKind& KeyBox::kind() const {
     return m_kinds.first();
 }
 
-void KeyBox::choose(const QString& code, bool focus) {
+const KeyKind& KeyBox::filterKind() const {
+    if (!m_option) return kind();
+    const KeyKind* k = kindIn(m_kinds, m_option->Text());
+    return k ? *k : m_kinds.first();
+}
+
+const KeyKind* KeyBox::mark(const QString& code) {
     for (const KeyKind& k : m_kinds) {
         if (k.code != code) continue;
         m_label->setCaption(k.label);
         if (k.colour) m_label->setBackColor(k.colour);
-        m_box->setVisible(true);
-        if (!k.keepsKeyOnChoice) m_box->clear();
-        if (focus) m_box->setFocus();
-        return;
+        return &k;
     }
+    return nullptr;
 }
 
-int KeyBox::keyPress(int key) { return filterKey(kind(), key, m_countsLetter ? &m_typedP : nullptr); }
+const KeyKind* KeyBox::choose(const QString& code, bool focus) {
+    const KeyKind* k = mark(code);
+    if (!k) return nullptr;
+    m_box->setVisible(true);
+    if (!k->keepsKeyOnChoice) m_box->clear();
+    if (focus) m_box->setFocus();
+    return k;
+}
+
+int KeyBox::keyPress(int key) { return filterKey(filterKind(), key, m_countsLetter ? counter() : nullptr); }
 
 bool KeyBox::enterStops() const {
     const auto stop = enterStop(kind(), m_box->text());

@@ -2,9 +2,10 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
-namespace ui { class Label; class TextBox; }
+namespace ui { class ComboBox; class Label; class TextBox; }
 
 // The key box of the viewers: one text box for the key and one label naming its kind. A
 // viewer lists the kinds it takes; each kind says which keys it lets in, what Enter on an
@@ -17,18 +18,25 @@ struct KeyKind {
     QString label;           // what the kind label shows
     qint64 colour = 0;       // the kind label's background (BGR); 0 leaves it
     bool freeText = false;   // letters and signs pass ("," and "." never do); else digits only
+    QString freeSigns;       // where set, free text is letters and these signs only
     bool labelLetter = false;   // the internal control label's "P" passes (once per Backspace where counted)
     bool completesLabel = false;   // leaving the box turns digits into the whole internal control label
     bool refusesLetterAlone = false;   // Enter on the label's letter alone is refused
     bool keepsKeyOnChoice = false;     // choosing the kind leaves the typed key in the box
     QString emptyMessage;    // Enter on an empty box; empty: nothing said
     QString notFound;        // a key that names nothing, where the screen says it itself
+    QString prompt;          // what the screen's help line asks under the kind (each screen words its own)
 };
 
 // The service-order kinds, as the service viewers take them.
 const QList<KeyKind>& serviceOrderKinds();
 // The kind of that code or label among the service-order kinds; nullptr when none.
 const KeyKind* serviceOrderKind(const QString& codeOrLabel);
+// The named kinds, in that order, as a viewer's own list: a viewer whose box differs changes
+// the columns of its own rows.
+QList<KeyKind> serviceOrderKinds(std::initializer_list<const char*> codes);
+// The kind of that code or label in the list; nullptr when none.
+const KeyKind* kindIn(const QList<KeyKind>& kinds, const QString& codeOrLabel);
 
 // The key to keep of one typed key under the kind (0: dropped). `typedP` counts the label's
 // letter where the screen counts it.
@@ -46,8 +54,17 @@ public:
 
     // The kind the label shows (the first kind when it shows none of them).
     const KeyKind& kind() const;
+    // The kind the typed keys pass under: the option box's where the screen has one (the first
+    // kind when it names none of them), else the label's.
+    const KeyKind& filterKind() const;
+    // Shows the kind on the label (caption and colour) and nothing else; nullptr when not listed.
+    const KeyKind* mark(const QString& code);
     // Shows the kind on the label, and the box; empties the box unless the kind keeps it.
-    void choose(const QString& code, bool focus);
+    const KeyKind* choose(const QString& code, bool focus);
+    // A screen whose lookup option names the kind: the typed keys follow the option, which may
+    // name a kind the label never shows (a key typed for a lookup of its own).
+    void setOptionBox(ui::ComboBox* option) { m_option = option; }
+    const QList<KeyKind>& kinds() const { return m_kinds; }
     // One typed key: returns the key to keep, 0 to drop it; Enter is the screen's own.
     int keyPress(int key);
     // Enter: true when the key goes no further to the lookup (the kind's message, if any, said).
@@ -55,14 +72,22 @@ public:
     // Leaving the box completes the key.
     void leave();
     // The count of the label's letter starts again (a new key).
-    void restart() { m_typedP = 0; }
+    void restart() { *counter() = 0; }
+    // The letter counted in the screen's own counter, where the screen keeps one.
+    void countLettersIn(int* counter) {
+        m_counter = counter;
+        m_countsLetter = true;
+    }
 
 private:
     ui::TextBox* m_box;
     ui::Label* m_label;
+    ui::ComboBox* m_option = nullptr;
     QList<KeyKind> m_kinds;
+    int* counter() { return m_counter ? m_counter : &m_typedP; }
     bool m_countsLetter;
     int m_typedP = 0;
+    int* m_counter = nullptr;
 };
 
 } // namespace viewer

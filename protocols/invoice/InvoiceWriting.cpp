@@ -1,37 +1,23 @@
 #include "protocols/invoice/InvoiceWriting.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 
 namespace invoice {
 
-void readCommitted() {
-    if (db::inTransaction()) return;
-    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
-    // Applies to the next transaction this connection begins, and only to it.
-    db::Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-}
-
 namespace detail {
 
-void refuse(const QString& text) { throw Refused{Refusal{text, ui::vbExclamation, rules::kTituloProcesso}}; }
+void refuse(const QString& text) { step::refuse(text, ui::vbExclamation, rules::kTituloProcesso); }
 
 Written run(const std::function<int()>& body) {
     Written out;
-    try {
-        // A try the server undid runs again whole, reading everything again.
-        out.rows = db::unitOfWork([&] {
-            readCommitted();
-            db::Transaction tx;
-            const int rows = body();
-            tx.commit();
-            return rows;
-        });
-    } catch (const Refused& r) {
-        out.refused = r.refusal;
-        out.rows = 0;
-    }
+    // A try the server undid runs again whole, reading everything again.
+    out.refused = step::run([&] {
+        step::Transaction tx;
+        out.rows = body();
+        tx.commit();
+    });
+    if (out.refused) out.rows = 0;
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Money.h"
 #include "common/RuleEngine.h"
+#include "common/step/Step.h"
 #include "protocols/rmx/RmxRecord.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ namespace invoice {
 
 // Why a writer wrote nothing: the message box the caller shows (rules::show) after its
 // transaction has rolled back.
-using Refusal = rules::Refusal;
+using Refusal = step::Refusal;
 
 // What a writer did. A refused writer leaves its transaction scope without commit: a
 // caller's transaction it joined can then only roll back. The caller stops, lets its
@@ -27,22 +28,18 @@ struct Written {
     bool ok() const { return !refused; }
 };
 
-// The isolation the closing's transaction needs: READ COMMITTED, so that what is read
-// after the document's header row is locked is what an earlier closing committed. Call it
-// before opening the closing's db::Transaction; a writer called outside a transaction calls
-// it itself.
-void readCommitted();
+// The closing's transaction is a step::Transaction: READ COMMITTED, so that what is read after
+// the document's header row is locked is what an earlier closing committed.
 
 namespace detail {
 
-// Thrown inside a writer to refuse; run() turns it into Written::refused.
-struct Refused {
-    Refusal refusal;
-};
+// Refuses the writer (step::refuse) under the process title; run() gives it back as
+// Written::refused.
 [[noreturn]] void refuse(const QString& text);
 
-// Runs a writer's body in one transaction (READ COMMITTED when it is the outermost) and
-// commits; a refusal leaves it uncommitted. The body returns the rows it wrote.
+// Runs a writer's body as a step (step::run) in one step::Transaction, joining the caller's
+// when one is open, and commits; a refusal leaves it uncommitted. The body returns the rows it
+// wrote.
 Written run(const std::function<int()>& body);
 
 // The document number of LBLNR_FISCAL, refused when the RMX has none.

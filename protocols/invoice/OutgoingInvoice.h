@@ -2,7 +2,7 @@
 #include "protocols/invoice/InvoiceWriting.h"
 
 // The steps of an RMX's closing that complete its outgoing fiscal document, in the closing's
-// order. The closing runs them in its own db::Transaction (readCommitted() before opening it),
+// order. The closing runs them in its own step::Transaction (READ COMMITTED),
 // with its billing steps between the two, and stops at the first refusal: its transaction
 // then rolls back and it shows the refusal.
 namespace invoice {

@@ -33,7 +33,6 @@ using stepwrite::moved;
 using stepwrite::now;
 using stepwrite::number;
 using stepwrite::refuse;
-using stepwrite::Refused;
 using stepwrite::textOrNull;
 using stepwrite::today;
 void fits(const QString& text, const QString& field, int max = kObsMax) { stepwrite::fits(text, field, max); }
@@ -61,7 +60,6 @@ QVariant statusIn(RmeStep& s, const QString& state) {
 }
 QVariant currentStatus(const RmeStep& s) { return s.LBLSPK_NEW.isEmpty() ? QVariant() : QVariant(s.LBLSPK_NEW.toLongLong()); }
 
-using stepwrite::begin;
 
 // ---- the decision table ----
 
@@ -310,10 +308,9 @@ void GRAVAR_VIZOR_RME_POSICAO(RmeStep& s, const Release& r) {
 
 // A unit another RME took since the list was read: the release rolls back naming it.
 [[noreturn]] void taken(const Unit& u) {
-    throw Refused{QStringLiteral("A UNIDADE ") + unitName(u) +
-                      QStringLiteral(" NÃO ESTÁ MAIS NA SITUAÇÃO EM QUE FOI LISTADA (OUTRO RME OU OUTRA ESTAÇÃO A MOVEU)") + kNada +
-                      QStringLiteral(", A LISTA FOI ATUALIZADA"),
-                  true};
+    stepwrite::movedSaying(QStringLiteral("A UNIDADE ") + unitName(u) +
+                           QStringLiteral(" NÃO ESTÁ MAIS NA SITUAÇÃO EM QUE FOI LISTADA (OUTRO RME OU OUTRA ESTAÇÃO A MOVEU)") + kNada +
+                           QStringLiteral(", A LISTA FOI ATUALIZADA"));
 }
 
 // A unit and the key of its row in the table a writer sets.
@@ -536,8 +533,7 @@ bool release(RmeStep& s) {
     checkCodes(s, r.isNew);
     const QList<Op> ops = releaseWriters(s.LBLPRC, s.LBLPKE, s.LBLIDtRME, s.CMBRECUSA);
 
-    begin();
-    db::Transaction tx;
+    step::Transaction tx;
     if (!r.isNew) lockHeader(s, r.rme);
     statusIn(s, kConcluir);
     GRAVAR_VIZOR_RME(s, r);
@@ -569,8 +565,7 @@ void refusal(RmeStep& s) {
     key(s.LBLsRNCP, QStringLiteral("MOTIVO DA RECUSA"));
     checkNotes(s);
 
-    begin();
-    db::Transaction tx;
+    step::Transaction tx;
     lockHeader(s, rme);
     StageSets st;
     st.stamp(s, QStringLiteral("RNCP"), s.TXTOBS_RNCP, QStringLiteral("RNCP"), s.LBLSIT_RNCP);
@@ -597,8 +592,7 @@ void reversal(RmeStep& s) {
     fits(s.TXTJUSTIFICATIVA, QStringLiteral("JUSTIFICATIVA DO ESTORNO"), 16383);
     const QVariant ces = s.LBLCES.trimmed().isEmpty() ? QVariant(0) : QVariant(key(s.LBLCES, QStringLiteral("MOTIVO DO ESTORNO")));
 
-    begin();
-    db::Transaction tx;
+    step::Transaction tx;
     lockHeader(s, rme);
     const QList<Unit> units = unitsOf(rme);
     const QVariant spk = statusIn(s, kEstornar);
@@ -635,8 +629,7 @@ void reversal(RmeStep& s) {
 void abandon(RmeStep& s) {
     if (isNew(s)) return;   // nothing was written for it yet
     const qint64 rme = key(s.LBLRME, QStringLiteral("RME"));
-    begin();
-    db::Transaction tx;
+    step::Transaction tx;
     // Only the RME as the screen shows it is abandoned: one another workstation moved meanwhile
     // is left as it now stands.
     {
@@ -649,20 +642,6 @@ void abandon(RmeStep& s) {
     tx.commit();
 }
 
-// Runs the action as one unit of work (again, whole, when the server undid it); the new
-// status is the action's own.
-Outcome run(RmeStep& s, const std::function<void()>& action) {
-    Outcome o;
-    s.LBLSPK_NEW.clear();
-    const std::optional<Refused> x = stepwrite::run(s, action);
-    o.ok = !x;
-    if (x) {
-        o.text = x->text;
-        o.moved = x->moved;
-        o.title = stepwrite::titleOf(*x);
-    }
-    return o;
-}
 
 } // namespace
 
@@ -679,31 +658,23 @@ QList<Op> releaseWriters(const QString& prc, const QString& pke, const QString& 
 
 bool isNew(const RmeStep& s) { return s.LBLRME.trimmed() == kNovo; }
 
+// The new status is the action's own.
+Outcome act(RmeStep& s, const std::function<void()>& action) {
+    s.LBLSPK_NEW.clear();
+    return stepwrite::act(s, action);
+}
+
 Outcome LIBERAR(RmeStep& s) {
-    const QString state = s.LBLPROCESSO;
     bool print = false;
-    Outcome o = run(s, [&] { print = release(s); });
+    Outcome o = act(s, [&] { print = release(s); });
     o.print = o.ok && print;
-    if (!o.ok) s.LBLPROCESSO = state;
     return o;
 }
 
-Outcome RECUSAR(RmeStep& s) {
-    const QString state = s.LBLPROCESSO;
-    Outcome o = run(s, [&] { refusal(s); });
-    if (!o.ok) s.LBLPROCESSO = state;
-    return o;
-}
+Outcome RECUSAR(RmeStep& s) { return act(s, [&] { refusal(s); }); }
 
-Outcome ESTORNAR(RmeStep& s) {
-    const QString state = s.LBLPROCESSO;
-    Outcome o = run(s, [&] { reversal(s); });
-    if (!o.ok) s.LBLPROCESSO = state;
-    return o;
-}
+Outcome ESTORNAR(RmeStep& s) { return act(s, [&] { reversal(s); }); }
 
-Outcome ABORTAR(RmeStep& s) {
-    return run(s, [&] { abandon(s); });
-}
+Outcome ABORTAR(RmeStep& s) { return act(s, [&] { abandon(s); }); }
 
 } // namespace rme

@@ -5,6 +5,7 @@
 // items and stage row with the unit writers, or, for an existing RME, its header locked first
 // and re-checked at the status it was picked by. Nothing is shown while the transaction is open:
 // a refusal comes back as a value and the screen shows it; printing comes after the commit.
+#include "common/step/Step.h"
 #include "protocols/rme/RmeStep.h"
 
 #include <QList>
@@ -12,13 +13,9 @@
 
 namespace rme {
 
-struct Outcome {
-    bool ok = false;
-    QString text, title;
-    int icon = 48;          // vbExclamation
-    bool moved = false;     // another workstation changed the RME or its units: the list is to be read again
-    bool print = false;     // the step prints its protocol (after the commit)
-};
+// Done, or the refusal to show; `moved`: another workstation changed the RME or its units (the
+// list is to be read again); `print`: the step prints its protocol (after the commit).
+using Outcome = step::Outcome;
 
 // What a release writes after the RME's own rows, in order (BTLIBERAR_Click, step 6).
 enum class Op {

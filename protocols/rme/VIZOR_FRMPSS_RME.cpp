@@ -1411,7 +1411,7 @@ void VIZOR_FRMPSS_RME::CMBJUSTIFICATIVA_Click() {
 
 bool VIZOR_FRMPSS_RME::showOutcome(const rme::Outcome& o) {
     if (o.ok) return true;
-    ui::MsgBox(o.text, o.icon, o.title);
+    ui::MsgBox(o.text, o.style, o.title);
     // An RME or unit another workstation moved: back to the step's list, read again.
     if (o.moved) {
         setState(S_INFORMAR);
@@ -1464,7 +1464,7 @@ void VIZOR_FRMPSS_RME::BTESTORNAR_Click() {
         const rme::Outcome o = rme::ESTORNAR(s);
         takeBack(s);
         if (o.ok) ui::MsgBox(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
-        else ui::MsgBox(o.text, o.icon, o.title);
+        else ui::MsgBox(o.text, o.style, o.title);
         BTCANCELAR_Click();
     });
 }
@@ -1474,7 +1474,7 @@ void VIZOR_FRMPSS_RME::BTABORTAR2_Click() {
         RmeStep s = step();
         const rme::Outcome o = rme::ABORTAR(s);
         takeBack(s);
-        if (!o.ok) ui::MsgBox(o.text, o.icon, o.title);
+        if (!o.ok) ui::MsgBox(o.text, o.style, o.title);
         BTCANCELAR_Click();
     });
 }

@@ -143,7 +143,7 @@ bool VIZOR_FRMPSS_RMR::consisteAcao() {
 // changed sends the user back to the step's list, read again.
 bool VIZOR_FRMPSS_RMR::showOutcome(const rmr::Outcome& o) {
     if (o.ok) return true;
-    ui::MsgBox(o.text, o.icon, o.title);
+    ui::MsgBox(o.text, o.style, o.title);
     if (o.moved) {
         setState(QStringLiteral("INFORMAR"));
         INICIAR_TELA();
@@ -220,7 +220,7 @@ void VIZOR_FRMPSS_RMR::BTESTORNAR_Click() {
         RmrRecord r = record();
         const rmr::Outcome o = rmr::ESTORNAR(r);
         takeBack(r);
-        if (!o.ok) ui::MsgBox(o.text, o.icon, o.title);
+        if (!o.ok) ui::MsgBox(o.text, o.style, o.title);
         BTCANCELAR_Click();
     });
 }

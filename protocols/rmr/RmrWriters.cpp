@@ -30,7 +30,6 @@ using stepwrite::key;
 using stepwrite::moved;
 using stepwrite::now;
 using stepwrite::refuse;
-using stepwrite::Refused;
 using stepwrite::textOrNull;
 using stepwrite::today;
 void fits(const QString& text, const QString& field, int max = kObsMax) { stepwrite::fits(text, field, max); }
@@ -46,7 +45,6 @@ qint64 statusIn(RmrRecord& r, const QString& state) {
     return r.LBLSPK_NEW.toLongLong();
 }
 
-using stepwrite::begin;
 
 // The header, locked for the whole step; its status now.
 qint64 lockHeader(qint64 rmr) {
@@ -244,8 +242,7 @@ void send(RmrRecord& r) {
     qint64 loadedHeader = -1;
     number(r.LBLSPK, loadedHeader);
 
-    begin();
-    db::Transaction tx;
+    step::Transaction tx;
     const qint64 header = lockHeader(rmr);
     if (loadedHeader >= 0 && header != loadedHeader) moved(QStringLiteral("O RMR ") + r.LBLRMR);
     lockItems(rmr);
@@ -296,8 +293,7 @@ bool takeBack(RmrRecord& r) {
     const qint64 received = statusIn(r, kReceber);
     const qint64 loaded = loadedDispatchStatus(r);
 
-    begin();
-    db::Transaction tx;
+    step::Transaction tx;
     lockHeader(rmr);
     const DispatchRow d = lockDispatch(nEnvio, rmr, loaded);
     if (d.takenBack) moved(QStringLiteral("O ENVIO ") + r.LBLnENVIO);
@@ -402,8 +398,7 @@ void release(RmrRecord& r) {
     r.LBLSPK_NEW.clear();
     const qint64 dispatchStatus = statusIn(r, kLiberar);
 
-    begin();
-    db::Transaction tx;
+    step::Transaction tx;
     decideLocked(r, rmr, nEnvio, loaded, dispatchStatus, false);
     r.LBLPROCESSO = kEspecifico;
     if (goods) {
@@ -484,8 +479,7 @@ void refusal(RmrRecord& r) {
     r.LBLSPK_NEW.clear();
     const qint64 spk = statusIn(r, kRecusar);
 
-    begin();
-    db::Transaction tx;
+    step::Transaction tx;
     decideLocked(r, rmr, nEnvio, loaded, spk, true);
     const QList<qint64> units = byStockUnit(type) || oneOf(type, {5, 8}) ? QList<qint64>() : dispatchUnits(rmr, nEnvio, type);
     db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = ? WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {spk, rmr, nEnvio});
@@ -509,8 +503,7 @@ void reversal(RmrRecord& r) {
     fits(r.TXTJUSTIFICATIVA, QStringLiteral("JUSTIFICATIVA"), 16383);
     r.LBLPROCESSO = kConcluir;
 
-    begin();
-    db::Transaction tx;
+    step::Transaction tx;
     lockHeader(rmr);
     qint64 waiting = 0;
     if (ofRelease) {
@@ -557,24 +550,12 @@ void reversal(RmrRecord& r) {
     tx.commit();
 }
 
-// Runs the action as one unit of work (again, whole, when the server undid it).
-Outcome run(RmrRecord& r, const std::function<void()>& action) {
-    Outcome o;
-    const std::optional<Refused> x = stepwrite::run(r, action);
-    o.ok = !x;
-    if (x) {
-        o.text = x->text;
-        o.moved = x->moved;
-        o.title = stepwrite::titleOf(*x);
-    }
-    return o;
-}
 
 } // namespace
 
 Outcome CONSISTE_ACESSO(RmrRecord& r) {
     Outcome o;
-    o.icon = 0;
+    o.style = 0;
     o.title = ui::kAppTitle;
     auto refusal = [&](const char* text) {
         o.text = QString::fromUtf8(text);
@@ -604,39 +585,22 @@ Outcome CONSISTE_ACESSO(RmrRecord& r) {
 }
 
 Outcome CONCLUIR(RmrRecord& r) {
-    Outcome o;
     bool again = false;
     const QString state = r.LBLPROCESSO;
-    o = run(r, [&] {
+    Outcome o = stepwrite::act(r, [&] {
         r.LBLSPK_NEW.clear();
         if (state == kLiberarRecusa) again = takeBack(r);
         else if (state == kEnviar) send(r);
         else refuse(QStringLiteral("NADA A CONCLUIR NO ESTADO ") + state);
     });
-    if (!o.ok) r.LBLPROCESSO = state;
     o.print = o.ok && (state == kEnviar || again);
     return o;
 }
 
-Outcome LIBERAR(RmrRecord& r) {
-    const QString state = r.LBLPROCESSO;
-    Outcome o = run(r, [&] { release(r); });
-    if (!o.ok) r.LBLPROCESSO = state;
-    return o;
-}
+Outcome LIBERAR(RmrRecord& r) { return stepwrite::act(r, [&] { release(r); }); }
 
-Outcome RECUSAR(RmrRecord& r) {
-    const QString state = r.LBLPROCESSO;
-    Outcome o = run(r, [&] { refusal(r); });
-    if (!o.ok) r.LBLPROCESSO = state;
-    return o;
-}
+Outcome RECUSAR(RmrRecord& r) { return stepwrite::act(r, [&] { refusal(r); }); }
 
-Outcome ESTORNAR(RmrRecord& r) {
-    const QString state = r.LBLPROCESSO;
-    Outcome o = run(r, [&] { reversal(r); });
-    if (!o.ok) r.LBLPROCESSO = state;
-    return o;
-}
+Outcome ESTORNAR(RmrRecord& r) { return stepwrite::act(r, [&] { reversal(r); }); }
 
 } // namespace rmr

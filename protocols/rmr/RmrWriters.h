@@ -6,19 +6,16 @@
 // the items, and every update of a dispatch or an item carries the status the screen loaded it
 // with. Nothing is shown while the transaction is open: a refusal comes back as a value, and
 // the screen shows it (and prints) after the commit or the rollback.
+#include "common/step/Step.h"
 #include "protocols/rmr/RmrRecord.h"
 
 #include <QString>
 
 namespace rmr {
 
-struct Outcome {
-    bool ok = false;
-    QString text, title;
-    int icon = 48;          // vbExclamation
-    bool moved = false;     // another workstation changed the record: the list is to be read again
-    bool print = false;     // a dispatch sheet is due for the dispatch in LBLnENVIO
-};
+// Done, or the refusal to show; `moved`: another workstation changed the record (the list is
+// to be read again); `print`: a dispatch sheet is due for the dispatch in LBLnENVIO.
+using Outcome = step::Outcome;
 
 // The user's right to release at the destination sector shown (CMBNOME_SETOR); may set
 // LBLcSetor from the sector's name. Refusals are plain boxes under the application's title.

@@ -16,7 +16,8 @@
 #include <QStringList>
 #include <functional>
 
-namespace rmr { struct Outcome; }
+namespace step { struct Outcome; }
+namespace rmr { using Outcome = step::Outcome; }
 
 // The material receipt protocol screen ("RMR RECBTO", form 144). Receiving sends the items of
 // an RMR to the departments its type requires; each department lists the dispatches waiting

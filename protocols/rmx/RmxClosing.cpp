@@ -81,18 +81,13 @@ void stampRmx(const RmxRecord& r, const Step& s) {
 Outcome runUnit(const RmxRecord& in, const std::function<void(RmxRecord&)>& body) {
     Outcome out;
     out.record = in;
-    try {
-        db::unitOfWork([&] {
-            RmxRecord r = in;
-            invoice::readCommitted();
-            db::Transaction tx;
-            body(r);
-            tx.commit();
-            out.record = r;
-        });
-    } catch (const invoice::detail::Refused& e) {
-        out.refused = e.refusal;
-    }
+    out.refused = step::run([&] {
+        RmxRecord r = in;
+        step::Transaction tx;
+        body(r);
+        tx.commit();
+        out.record = r;
+    });
     return out;
 }
 

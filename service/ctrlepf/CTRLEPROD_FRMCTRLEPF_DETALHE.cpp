@@ -2,7 +2,6 @@
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/ProcessRulesServiceOrder.h"
-#include "common/ServiceOrderKeys.h"
 #include "panels/ScreenParts.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -16,9 +15,9 @@ using screenparts::pageFrame;
 using screenparts::pageLayout;
 
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL");
-const QString K_OS = QStringLiteral("ORDEM DE SERVIÇO"), K_CTRLI = QStringLiteral("CONTROLE INTERNO"),
+const QString K_CTRLI = QStringLiteral("CONTROLE INTERNO"),
               K_SERIE = QStringLiteral("NUMERO DE SERIE");
-constexpr qint64 kLightYellow = 12648447, kLightCyan = 16777152, kLightGreen = 12648384, kWhite = 16777215;
+constexpr qint64 kWhite = 16777215;
 constexpr int kProcess = 6415;
 
 int n_caption = 0;
@@ -55,6 +54,16 @@ CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : FormFrame([] {
     LBLOS = new ui::Label(QStringLiteral("LBLOS"), this, QString(), false);
     buildLookup();
     buildTabs();
+    // Every kind lets the label's letter in (counted); none refuses it alone or completes the
+    // label on leaving. The typed keys follow the lookup option, which also takes a 52S label
+    // as free text.
+    QList<viewer::KeyKind> kinds = viewer::serviceOrderKinds({"OS", "SERIE", "CTRLI", "52S"});
+    kinds[0].labelLetter = true;
+    kinds[2].completesLabel = kinds[2].refusesLetterAlone = false;
+    kinds[3].label = QStringLiteral("IBM 52S");
+    m_key.emplace(TXTNUMERO, LBLMOSTRARNR, kinds, true);
+    m_key->countLettersIn(&typedP);
+    m_key->setOptionBox(CMBOPCAO);
     ui::placeTwips(LBLAJUDA, 120, 8370, 7680, 480);
     ui::placeTwips(BTAJUDA, 7920, 8370, 1200, 480);
     ui::placeTwips(BTCANCELAR, 9240, 8370, 1200, 480);
@@ -139,7 +148,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::buildLookup() {
     ui::placeTwips(OPTSERIE, 2100, 240, 1600, 285);
     OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRACONTROLE, QStringLiteral("OS"));
     ui::placeTwips(OPTOS, 3800, 240, 1000, 285);
-    LBLMOSTRARNR = new ui::Label(QStringLiteral("LBLMOSTRARNR"), FRACONTROLE, K_CTRLI);
+    LBLMOSTRARNR = new ui::Label(QStringLiteral("LBLMOSTRARNR"), FRACONTROLE, viewer::serviceOrderKind(QStringLiteral("CTRLI"))->label);
     LBLMOSTRARNR->setAlignment(Qt::AlignCenter);
     ui::placeTwips(LBLMOSTRARNR, 120, 660, 5160, 330);
     TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
@@ -635,44 +644,35 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CMBOPCAO_Click() {
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF_DETALHE::chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus) {
+void CTRLEPROD_FRMCTRLEPF_DETALHE::chooseKind(ui::OptionButton* option, const QString& kind, bool focus) {
     option->setValue(true);
     FRASITREG->setVisible(true);
-    LBLMOSTRARNR->setCaption(kind);
-    CMBOPCAO->setText_(kind);
-    LBLMOSTRARNR->setBackColor(colour);
-    TXTNUMERO->setVisible(true);
-    if (emptiesKey) TXTNUMERO->clear();
-    if (focus) TXTNUMERO->setFocus();
+    if (const viewer::KeyKind* k = m_key->choose(kind, focus)) CMBOPCAO->setText_(k->label);
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::OPTOS_Click() {
-    proc(QStringLiteral("OPTOS_Click"), [this] { chooseKind(OPTOS, K_OS, kLightYellow, true, state() != S_INICIAR); });
+    proc(QStringLiteral("OPTOS_Click"), [this] { chooseKind(OPTOS, QStringLiteral("OS"), state() != S_INICIAR); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::OPTSERIE_Click() {
-    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, K_SERIE, kLightCyan, false, false); });
+    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, QStringLiteral("SERIE"), false); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::OPTCTRLI_Click() {
-    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, K_CTRLI, kLightGreen, true, false); });
+    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, QStringLiteral("CTRLI"), false); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        if (key == 13) {
-            key = 0;
-            if (const auto stop = serviceOrderKeyStop(LBLMOSTRARNR->Caption(), TXTNUMERO->text(), false)) {
-                if (!stop->isEmpty()) ui::MsgBox(*stop, ui::vbOKOnly);
-                return;
-            }
-            setState(S_SEL);
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
+        if (key != 13) {
+            key = m_key->keyPress(key);
             return;
         }
-        const QString option = CMBOPCAO->Text();
-        key = serviceOrderKey(key, option == K_SERIE || option == QLatin1String("IBM 52S"), &typedP);
+        key = 0;
+        if (m_key->enterStops()) return;
+        setState(S_SEL);
+        CONSISTE();
+        if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Frame.h"
+#include "panels/viewer/KeyBox.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
@@ -129,7 +130,7 @@ private:
     void buildLookup();
     void buildTabs();
     void buildForecasts(QWidget* page);
-    void chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus);
+    void chooseKind(ui::OptionButton* option, const QString& kind, bool focus);
     // A value label of the record tabs: emptied before each record loads.
     ui::Label* value(const QString& name, QWidget* parent, bool visible = true);
     // Every control of the record tabs back to empty (masked boxes to their mask).
@@ -140,4 +141,5 @@ private:
     QList<ui::MaskEdBox*> m_masks;
     QString m_chosenRecord;
     bool m_orderMissing = false;
+    std::optional<viewer::KeyBox> m_key;
 };

@@ -1,5 +1,6 @@
 #include "service/fichaentrada/EntrySheetRules.h"
 #include "common/ChangedElsewhere.h"
+#include "common/step/Step.h"
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
@@ -336,8 +337,7 @@ SaveResult save(const Correction& c) {
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         // Rows are read as committed when they are locked: the duplicate check sees the serial
         // another workstation gave just before.
-        db::Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-        db::Transaction tx(QStringLiteral("VANTORIS"));
+        step::Transaction tx;
         // The order is held for the whole save: two saves of one order take turns, and the
         // second finds the entry sheet the first inserted.
         db::Recordset order(QStringLiteral("SELECT NR_OS, SERIE_PECA FROM OS WHERE NR_OS = ? FOR UPDATE"), {c.nrOs});

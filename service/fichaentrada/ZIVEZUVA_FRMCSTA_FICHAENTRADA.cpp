@@ -3,7 +3,6 @@
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "common/ProcessRulesServiceOrder.h"
-#include "common/ServiceOrderKeys.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "panels/ScreenParts.h"
@@ -28,11 +27,9 @@ using screenparts::pageLayout;
 
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL"),
               S_ALTERAR = QStringLiteral("ALTERAR"), S_ENCERRAR = QStringLiteral("ENCERRAR");
-const QString K_OS = QStringLiteral("ORDEM DE SERVIÇO"), K_CTRLI = QStringLiteral("CONTROLE INTERNO"),
-              K_SERIE = QStringLiteral("NUMERO DE SERIE");
 const QString kCorrectionStep = QStringLiteral("486");
 
-constexpr qint64 kLightYellow = 12648447, kLightCyan = 16777152, kLightGreen = 12648384, kWhite = 16777215, kRed = 255;
+constexpr qint64 kLightGreen = 12648384, kWhite = 16777215, kRed = 255;
 constexpr int kPartyItautec = 43;
 
 int n_caption = 0;
@@ -76,6 +73,14 @@ ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : FormFrame([] {
     buildOrderTab();
     buildEntryTabs();
     buildSearchTabs();
+    // The serial keeps the label's letter out and, like every kind here, starts an empty key.
+    QList<viewer::KeyKind> kinds = viewer::serviceOrderKinds({"OS", "SERIE", "CTRLI"});
+    kinds[0].prompt = QStringLiteral("INFORME O NUMERO DA ORDEM DE SERVIÇO E E TECLE ENTER");
+    kinds[1].labelLetter = kinds[1].keepsKeyOnChoice = false;
+    kinds[1].prompt = QStringLiteral("INFORME O NUMERO DE SERIE DO PRODUTO E TECLE ENTER");
+    kinds[2].prompt = QStringLiteral("INFORME O CONTROLE INTERNO DO PRODUTO E TECLE ENTER");
+    m_key.emplace(TXTNUMERO, LBLMOSTRAOS, kinds, true);
+    m_key->countLettersIn(&P_DIGITADOS);
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
@@ -471,7 +476,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildSearchTabs() {
     g->addWidget(OPTOS, 0, 0);
     g->addWidget(OPTSERIE, 0, 1);
     g->addWidget(OPTCTRLI, 0, 2);
-    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRACONTROLE, K_CTRLI);
+    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRACONTROLE, viewer::serviceOrderKind(QStringLiteral("CTRLI"))->label);
     LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
     LBLMOSTRAOS->setMinimumWidth(ui::twips(2400));
     g->addWidget(LBLMOSTRAOS, 1, 0);
@@ -721,53 +726,35 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::CMBSEL_Click() {
     });
 }
 
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::chooseKind(ui::OptionButton* option, const QString& code, const QString& kind, qint64 colour,
-                                              const QString& help) {
+void ZIVEZUVA_FRMCSTA_FICHAENTRADA::chooseKind(ui::OptionButton* option, const QString& code) {
     option->setValue(true);
     LBLCTRL->setCaption(code);
-    LBLMOSTRAOS->setCaption(kind);
-    LBLMOSTRAOS->setBackColor(colour);
-    if (!help.isEmpty()) LBLAJUDA->setCaption(help);
-    TXTNUMERO->setVisible(true);
-    TXTNUMERO->clear();
-    if (state() != S_INICIAR) TXTNUMERO->setFocus();
+    if (const viewer::KeyKind* k = m_key->choose(code, state() != S_INICIAR)) LBLAJUDA->setCaption(k->prompt);
 }
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::OPTOS_Click() {
-    proc(QStringLiteral("OPTOS_Click"), [this] {
-        chooseKind(OPTOS, QStringLiteral("OS"), K_OS, kLightYellow, QStringLiteral("INFORME O NUMERO DA ORDEM DE SERVIÇO E E TECLE ENTER"));
-    });
+    proc(QStringLiteral("OPTOS_Click"), [this] { chooseKind(OPTOS, QStringLiteral("OS")); });
 }
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::OPTSERIE_Click() {
-    proc(QStringLiteral("OPTSERIE_Click"), [this] {
-        chooseKind(OPTSERIE, QStringLiteral("SERIE"), K_SERIE, kLightCyan, QStringLiteral("INFORME O NUMERO DE SERIE DO PRODUTO E TECLE ENTER"));
-    });
+    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, QStringLiteral("SERIE")); });
 }
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::OPTCTRLI_Click() {
-    proc(QStringLiteral("OPTCTRLI_Click"), [this] {
-        chooseKind(OPTCTRLI, QStringLiteral("CTRLI"), K_CTRLI, kLightGreen, QStringLiteral("INFORME O CONTROLE INTERNO DO PRODUTO E TECLE ENTER"));
-    });
+    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, QStringLiteral("CTRLI")); });
 }
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        if (key == 13) {
-            key = 0;
-            if (const auto stop = serviceOrderKeyStop(LBLMOSTRAOS->Caption(), TXTNUMERO->text(), true)) {
-                if (!stop->isEmpty()) ui::MsgBox(*stop, ui::vbOKOnly);
-                return;
-            }
-            setState(S_SEL);
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+        if (key != 13) {
+            key = m_key->keyPress(key);
             return;
         }
-        const bool p = key == 'P';
-        key = serviceOrderKey(key, OPTSERIE->Value(), &P_DIGITADOS);
-        // The label's letter belongs to the internal control kind only (it still counts under the others).
-        if (p && !OPTCTRLI->Value()) key = 0;
+        key = 0;
+        if (m_key->enterStops()) return;
+        setState(S_SEL);
+        CONSISTE();
+        if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include "common/Frame.h"
+#include "panels/viewer/KeyBox.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
@@ -157,11 +159,12 @@ private:
     ui::Label* hidden(const QString& name, QWidget* parent);
     // Inputs of the entry sheet made editable or read-only together.
     void setSheetEditable(bool on);
-    void chooseKind(ui::OptionButton* option, const QString& code, const QString& kind, qint64 colour, const QString& help);
+    void chooseKind(ui::OptionButton* option, const QString& code);
     void showEntryInputs();
     // The entry-sheet tab `tab` in front, where a refusal sends the focus.
     void showEntryTab(int tab);
     QStringList accessoryAnswers() const;
     QList<ui::Label*> m_values;
     QString m_loadedSheet;   // the entry sheet as stored when the order was shown
+    std::optional<viewer::KeyBox> m_key;
 };

@@ -253,11 +253,9 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         if (LBLOS->Caption().isEmpty() || LBLOS->Caption() == QLatin1String("OS")) return;
         FLAG_ABA[0] = QStringLiteral("S");
+        const std::optional<qint64> nr = orderNumber();
         // Nothing of the order shown before stays on any tab.
-        for (ui::Label* l : m_values) l->setCaption(QString());
-        L(QStringLiteral("LBLTIPORAZAO"))->setCaption(QStringLiteral("CLIENTE"));
-        TXTPROTOCOLOVEM->clear();
-        TXTLACRE->clear();
+        osheader::clear(this, m_order);
         MSKDATAPOSICAO->setText(MSKDATAPOSICAO->emptyText());
         L(QStringLiteral("LBLSITITEM"))->setBackColor(kWhite);
         for (ui::FlexGrid* g : {GRIDFICHATEC, GRIDRELSERVICO, GRIDPEDIDO, GRIDVELDO, GRIDOSDISPONIVEL, GRIDRME}) {
@@ -265,8 +263,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS() {
             g->setRows(1);
             g->setTextMatrix(0, 0, QString());
         }
-        const std::optional<qint64> nr = orderNumber();
-        if (!nr || !osheader::load(this, osheader::orderViewer(), *nr)) {
+        if (!nr || !osheader::load(this, m_order, *nr)) {
             if (!nr) {
                 ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
                 g::FLAG_CONSISTE = QStringLiteral("VER");

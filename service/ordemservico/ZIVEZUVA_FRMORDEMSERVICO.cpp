@@ -2,7 +2,6 @@
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/ProcessRulesServiceOrder.h"
-#include "common/ServiceOrderKeys.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "panels/viewer/KeyBox.h"
@@ -27,7 +26,7 @@ const QString O_52S_IN = QStringLiteral("IBM 52S ENTRADA"), O_52S_OUT = QStringL
               O_SERIAL = QStringLiteral("SERIAL DO CLIENTE");
 const QString kStep = QStringLiteral("CDD02-DETALHE DE ORDEM DE SERVIÇO");
 
-constexpr qint64 kLightYellow = 12648447, kLightCyan = 16777152, kLightGreen = 12648384;
+constexpr qint64 kLightGreen = 12648384;
 constexpr qint64 kGreen = 65280, kYellowBand = 8454143, kWhite = 16777215, kGrey = 12632256;
 
 int n_caption = 0;
@@ -58,6 +57,23 @@ ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : FormFrame([] {
     buildSearch();
     buildDetail();
     buildButtons();
+    // The order number takes the label's letter too (the gate finds no order for it); no kind
+    // here refuses the letter alone or completes the label on leaving. The typed keys follow
+    // the lookup option.
+    QList<viewer::KeyKind> kinds = viewer::serviceOrderKinds({"OS", "SERIE", "CTRLI"});
+    kinds[0].labelLetter = true;
+    kinds[2].completesLabel = kinds[2].refusesLetterAlone = false;
+    m_key.emplace(TXTNUMERO, LBLMOSTRARNR, kinds, false);
+    m_key->setOptionBox(CMBOPCAO);
+    QList<viewer::KeyKind> labels = viewer::serviceOrderKinds({"SERIAL", "52S"});
+    labels[0].prompt = QStringLiteral("INFORME O SERIAL DO CLIENTE E TECLE ENTER");
+    labels[1].prompt = QStringLiteral("INFORME A IBM 52S E TECLE ENTER");
+    m_labelKey.emplace(TXT52S, LBLMOSTRAOS, labels, false);
+    m_order = osheader::orderViewer();
+    // The party kind is fixed text: never emptied.
+    for (ui::Label* l : m_values)
+        if (l->objectName() != QLatin1String("LBLTIPORAZAO")) m_order.record.owned << l->objectName();
+    m_order.record.owned << TXTPROTOCOLOVEM->objectName() << TXTLACRE->objectName();
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
@@ -412,68 +428,57 @@ void ZIVEZUVA_FRMORDEMSERVICO::CMBOPCAO_Click() {
             OPTCTRLI_Click();
         } else if (t == O_52S_IN || t == O_52S_OUT || t == O_SERIAL) {
             FRAIBM52S->setVisible(true);
-            TXT52S->setVisible(true);
             LBLMOSTRARNR->setVisible(false);
-            const bool label = t != O_SERIAL;
-            LBLMOSTRAOS->setCaption(label ? QStringLiteral("52S") : QStringLiteral("S.CL"));
-            FRAOPCAO->setCaption(label ? QStringLiteral("INFORME A IBM 52S E TECLE ENTER") : QStringLiteral("INFORME O SERIAL DO CLIENTE E TECLE ENTER"));
-            TXT52S->setFocus();
+            if (const viewer::KeyKind* k = m_labelKey->choose(t == O_SERIAL ? QStringLiteral("SERIAL") : QStringLiteral("52S"), true))
+                FRAOPCAO->setCaption(k->prompt);
         }
     });
 }
 
-void ZIVEZUVA_FRMORDEMSERVICO::chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus) {
+void ZIVEZUVA_FRMORDEMSERVICO::chooseKind(ui::OptionButton* option, const QString& kind, bool focus) {
     option->setValue(true);
     FRASITREG->setVisible(true);
     // The label box of a 52S or customer-serial search gives way to the key and its kind.
     TXT52S->setVisible(false);
     LBLMOSTRARNR->setVisible(true);
-    TXTNUMERO->setVisible(true);
-    LBLMOSTRARNR->setCaption(kind);
-    LBLMOSTRARNR->setBackColor(colour);
-    CMBOPCAO->setText_(kind);
-    if (emptiesKey) TXTNUMERO->clear();
-    if (focus) TXTNUMERO->setFocus();
+    if (const viewer::KeyKind* k = m_key->choose(kind, focus)) CMBOPCAO->setText_(k->label);
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::OPTOS_Click() {
-    proc(QStringLiteral("OPTOS_Click"), [this] { chooseKind(OPTOS, K_OS, kLightYellow, true, state() != S_INICIAR); });
+    proc(QStringLiteral("OPTOS_Click"), [this] { chooseKind(OPTOS, QStringLiteral("OS"), state() != S_INICIAR); });
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::OPTSERIE_Click() {
-    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, K_SERIE, kLightCyan, false, true); });
+    proc(QStringLiteral("OPTSERIE_Click"), [this] { chooseKind(OPTSERIE, QStringLiteral("SERIE"), true); });
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::OPTCTRLI_Click() {
-    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, K_CTRLI, kLightGreen, true, true); });
+    proc(QStringLiteral("OPTCTRLI_Click"), [this] { chooseKind(OPTCTRLI, QStringLiteral("CTRLI"), true); });
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        if (key == 13) {
-            key = 0;
-            if (const auto stop = serviceOrderKeyStop(LBLMOSTRARNR->Caption(), TXTNUMERO->text(), false)) {
-                if (!stop->isEmpty()) ui::MsgBox(*stop, ui::vbOKOnly);
-                return;
-            }
-            setState(S_SEL);
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
+        if (key != 13) {
+            key = m_key->keyPress(key);
             return;
         }
-        key = serviceOrderKey(key, CMBOPCAO->Text() == K_SERIE);
+        key = 0;
+        if (m_key->enterStops()) return;
+        setState(S_SEL);
+        CONSISTE();
+        if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
     });
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::TXT52S_KeyPress(int& key) {
     proc(QStringLiteral("TXT52S_KeyPress"), [&] {
-        if (key == 13) {
-            key = 0;
-            if (LBLMOSTRAOS->Caption() == QLatin1String("52S")) CONSULTAR_52S();
-            else CONSULTAR_SERIAL_CLIENTE();
+        if (key != 13) {
+            key = m_labelKey->keyPress(key);
             return;
         }
-        if (key == ',' || key == '.') key = 0;
+        key = 0;
+        if (m_labelKey->kind().code == QLatin1String("52S")) CONSULTAR_52S();
+        else CONSULTAR_SERIAL_CLIENTE();
     });
 }
 
@@ -482,8 +487,8 @@ void ZIVEZUVA_FRMORDEMSERVICO::CONSULTAR_52S() {
         const QString option = CMBOPCAO->Text();
         if (option != O_52S_IN && option != O_52S_OUT) return;
         const QString label = TXT52S->text();
-        if (label.isEmpty()) {
-            ui::MsgBox(viewer::serviceOrderKind(QStringLiteral("52S"))->emptyMessage, ui::vbOKOnly);
+        if (const auto stop = viewer::enterStop(*viewer::kindIn(m_labelKey->kinds(), QStringLiteral("52S")), label)) {
+            ui::MsgBox(*stop, ui::vbOKOnly);
             return;
         }
         if (option == O_52S_IN) {
@@ -512,8 +517,9 @@ void ZIVEZUVA_FRMORDEMSERVICO::CONSULTAR_52S() {
 void ZIVEZUVA_FRMORDEMSERVICO::CONSULTAR_SERIAL_CLIENTE() {
     proc(QStringLiteral("CONSULTAR_SERIAL_CLIENTE"), [this] {
         const QString serial = TXT52S->text();
-        if (serial.isEmpty()) {
-            ui::MsgBox(viewer::serviceOrderKind(QStringLiteral("SERIAL"))->emptyMessage, ui::vbOKOnly);
+        const viewer::KeyKind& kind = *viewer::kindIn(m_labelKey->kinds(), QStringLiteral("SERIAL"));
+        if (const auto stop = viewer::enterStop(kind, serial)) {
+            ui::MsgBox(*stop, ui::vbOKOnly);
             return;
         }
         QString found;
@@ -524,7 +530,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::CONSULTAR_SERIAL_CLIENTE() {
         }
         LBLOS->setCaption(found);
         if (found.isEmpty()) {
-            ui::MsgBox(viewer::serviceOrderKind(QStringLiteral("SERIAL"))->notFound, ui::vbOKOnly);
+            ui::MsgBox(kind.notFound, ui::vbOKOnly);
             return;
         }
         LBLMOSTRARNR->setCaption(QStringLiteral("OS"));

@@ -1,5 +1,7 @@
 #pragma once
 #include "common/Frame.h"
+#include "panels/OsHeaderPanel.h"
+#include "panels/viewer/KeyBox.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
@@ -129,8 +131,12 @@ private:
     std::optional<qint64> orderNumber() const;
     // A stage of the position row (CQA, EMB) stamped into the label; false without the row.
     bool positionStage(const QString& stage, const QString& label);
-    // A key kind chosen: the option, the kind's caption and colour, whether the key is emptied.
-    void chooseKind(ui::OptionButton* option, const QString& kind, qint64 colour, bool emptiesKey, bool focus);
+    // A key kind chosen: the option, the kind on the key box, the lookup option beside it.
+    void chooseKind(ui::OptionButton* option, const QString& kind, bool focus);
     QList<ui::Label*> m_values;
+    // The order as the kit loads it, every value of the tabs owned.
+    osheader::Profile m_order;
+    // The order key box, and the box of a 52S label or a customer serial.
+    std::optional<viewer::KeyBox> m_key, m_labelKey;
     QList<QPair<ui::CommandButton*, QString>> m_related;   // button and the form it opens
 };

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <vector>
 
 using namespace testing_support;
@@ -38,7 +39,7 @@ struct Kept {
 const std::vector<Kept> kKept = {
     {"^VIZOR_FRMPSS_RMR:(DETALHE INICIAR|SEL_DET 230011|FECHAR 230011):(FRAOPCAO/CMBSEL|BTCSTAR_RMR|BTFECHAR)$",
      "the detail mode that \"Detalhar RMR\" enters is a query: Cancelar starts the next query in it, Sair leaves it"},
-    {"^MORVAN_FRMANALISEFALHA:(INFORMAR|SEL MANUTENÇÃO):(FRAOPCAO/CMBSEL|BTRCSTAAF|BTRELVELDO|TABGERAL/TABGERAL_page8/FRADADOS/LBLMDADOS)$",
+    {"^MORVAN_FRMANALISEFALHA:(INFORMAR|SEL MANUTENÇÃO|RECUSADO manutenção):(FRAOPCAO/CMBSEL|BTRCSTAAF|BTRELVELDO|TABGERAL/TABGERAL_page8/FRADADOS/LBLMDADOS)$",
      "a maintenance step, once chosen from the menu, keeps the screen in the maintenance with its step list closed until the screen closes"},
 };
 
@@ -136,6 +137,47 @@ TEST_P(ForgetTest, EachStepShowsNothingOfTheStepBefore) {
         for (const QString& d : stateDifferences(screenState(fresh), walked, {.lists = false, .sameControls = false}))
             if (!kept(screen, step.name, d)) faults << steps[i - 1].name + QStringLiteral(" then ") + step.name + QStringLiteral(": ") + d;
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A refused step shows nothing of what was refused: the screen is as it was before the refused
+// input was given, but for what a screen keeps of it on purpose (below, a pattern over
+// "screen:step:difference"), and the refusal is said.
+const std::vector<Kept> kKeptAfterRefusal = {
+    {":(RECUSADO|INFORMAR recusado)[^:]*:[A-Za-z0-9_/]*/(TXTNUMERO|TXTRMX|TXT52S): visível \"\" -> visível \"[^\"]*\"$",
+     "the key box keeps the refused key for its correction: Enter after correcting it admits it (the workstation's Part empties it, and it does)"},
+    {"^ZIVEZUVA_FRMORDEMSERVICO:RECUSADO [^:]*:GRIDDADOS: visível \"1x[0-9]+ [^\"]*\" -> visível \"1x[0-9]+ [^\"]*\"$",
+     "the result list takes the columns of its kind of search when the search runs; a refused one leaves it empty"},
+};
+
+TEST_P(ForgetTest, ARefusalShowsNothingOfTheRefusedInput) {
+    const QString screen = QString::fromLatin1(GetParam());
+    const QList<layoutwalk::Step> steps = layoutwalk::walk(screen);
+    ASSERT_FALSE(steps.isEmpty()) << "no walk for " << GetParam();
+    QStringList faults;
+    int refusals = 0;
+    for (const layoutwalk::Step& step : steps) {
+        if (!step.before) {
+            ASSERT_NE(step.go(), nullptr) << step.name.toStdString();
+            continue;
+        }
+        ++refusals;
+        ui::Form* form = step.before();
+        ASSERT_NE(form, nullptr) << step.name.toStdString();
+        QCoreApplication::processEvents();
+        const ScreenState before = screenState(form);
+        ui->messages.clear();
+        ASSERT_EQ(step.go(), form) << step.name.toStdString();
+        QCoreApplication::processEvents();
+        if (ui->messages.empty()) faults << step.name + QStringLiteral(": nothing was said");
+        for (const QString& d : stateDifferences(before, screenState(form))) {
+            const QString line = screen + QLatin1Char(':') + step.name + QLatin1Char(':') + d;
+            if (std::none_of(kKeptAfterRefusal.begin(), kKeptAfterRefusal.end(),
+                             [&line](const Kept& k) { return QRegularExpression(QString::fromUtf8(k.pattern)).match(line).hasMatch(); }))
+                faults << step.name + QStringLiteral(": ") + d;
+        }
+    }
+    EXPECT_GT(refusals, 0) << "the walk refuses nothing";
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -42,6 +42,20 @@ T* child(ui::Form* f, const char* name) {
     return f->findChild<T*>(QString::fromLatin1(name));
 }
 
+// A refused step: the screen brought to where the input is given, then the input it refuses.
+Step refused(const QString& name, std::function<ui::Form*()> before, std::function<void(ui::Form*)> give) {
+    return Step{name, [before, give] {
+                    ui::Form* f = before();
+                    give(f);
+                    return f;
+                }, before};
+}
+
+// A key typed into a box of the screen and Enter.
+std::function<void(ui::Form*)> typed(const char* box, const QString& key) {
+    return [box, key](ui::Form* f) { ui::sendKeys(child<QWidget>(f, box), key + QStringLiteral("\r")); };
+}
+
 QList<Step> single(const char* screen) {
     return {{QStringLiteral("INICIAR"), [screen] { return byName(screen); }}};
 }
@@ -172,6 +186,14 @@ QList<Step> workstationWalk() {
                       ui::sendKeys(f.TXTNUMERO, QStringLiteral("1002\r"));
                       return static_cast<ui::Form*>(&f);
                   }};
+    // A number no order has, for each kind of key.
+    for (const char* process : {"CQ-AUDITAR ORDEM DE SERVIÇO", "CQ-AUDITAR TERCEIRIZADO"})
+        steps << refused(QStringLiteral("RECUSADO ") + QString::fromUtf8(process), [process] {
+                             Workstation& f = workstation();
+                             f.BTCANCELAR_Click();
+                             f.CMBSEL->pick(QString::fromUtf8(process));
+                             return static_cast<ui::Form*>(&f);
+                         }, typed("TXTNUMERO", QStringLiteral("999999")));
     return steps;
 }
 
@@ -230,6 +252,13 @@ QList<Step> commerceWalk() {
                       f.BTCONFIRMAR_Click();
                       return static_cast<ui::Form*>(&f);
                   }};
+    for (const char* process : {"CQ-AUDITAR MERCADORIA DO RMR", "CQ-AUDITAR MERCADORIA DE VENDA"})
+        steps << refused(QStringLiteral("RECUSADO ") + QString::fromUtf8(process), [process] {
+                             Commerce& f = commerce();
+                             f.BTCANCELAR_Click();
+                             f.CMBSEL->pick(QString::fromUtf8(process));
+                             return static_cast<ui::Form*>(&f);
+                         }, typed("TXTNUMERO", QStringLiteral("999999")));
     return steps;
 }
 
@@ -317,6 +346,12 @@ QList<Step> failureWalk() {
                       f.TXTSPGIBM->setText(QStringLiteral("51/26"));
                       return static_cast<ui::Form*>(&f);
                   }};
+    steps << refused(QStringLiteral("RECUSADO nota"), [] {
+                         Failure& f = failure();
+                         f.BTCANCELAR_Click();
+                         f.CMBSEL->pick(QStringLiteral("AF-INSPEÇÃO VISUAL DA NOTA FISCAL"));
+                         return static_cast<ui::Form*>(&f);
+                     }, typed("TXTNUMERO", QStringLiteral("999999")));
     steps << Step{QStringLiteral("INFORMAR"), [] {
                       Failure& f = failure();
                       f.BTCANCELAR_Click();
@@ -329,6 +364,13 @@ QList<Step> failureWalk() {
                       ui::sendKeys(f.TXTNUMERO, QStringLiteral("170031\r"));
                       return static_cast<ui::Form*>(&f);
                   }};
+    steps << refused(QStringLiteral("RECUSADO manutenção"), [] {
+                         Failure& f = failure();
+                         f.BTCANCELAR_Click();
+                         f.MNU_REPARO_Click();
+                         f.CMBSEL->pick(QStringLiteral("CMER-REFAZER A INSPEÇÃO VISUAL DA OS"));
+                         return static_cast<ui::Form*>(&f);
+                     }, typed("TXTNUMERO", QStringLiteral("999999")));
     return steps;
 }
 
@@ -489,6 +531,12 @@ QList<Step> rmxWalk() {
                       f->CMBPOSICAO_RPP->pick(QStringLiteral("OK-LIBERADO"));
                       return static_cast<ui::Form*>(f);
                   }};
+    steps << refused(QStringLiteral("RECUSADO"), [veldo, step] {
+                         VIZOR_FRMPSS_RMX& f = rmxScreen(veldo);
+                         f.BTCANCELAR_Click();
+                         f.CMBSEL->pick(step);
+                         return static_cast<ui::Form*>(&f);
+                     }, typed("TXTRMX", QStringLiteral("999999")));
     return steps;
 }
 
@@ -588,6 +636,12 @@ QList<Step> rmrWalk() {
     steps << Step{QStringLiteral("DETALHE INICIAR"), [detail] { return detail(false, false); }};
     steps << Step{QStringLiteral("SEL_DET 230011"), [detail] { return detail(true, false); }};
     steps << Step{QStringLiteral("FECHAR 230011"), [detail] { return detail(true, true); }};
+    steps << refused(QStringLiteral("RECUSADO 176"), [s176] {
+                         VIZOR_FRMPSS_RMR& f = rmrScreen(97501);
+                         f.BTCANCELAR_Click();
+                         f.CMBSEL->pick(s176);
+                         return static_cast<ui::Form*>(&f);
+                     }, typed("TXTNUMERO", QStringLiteral("999999")));
     return steps;
 }
 
@@ -654,6 +708,12 @@ QList<Step> rmeWalk() {
     steps << rmeStep(QStringLiteral("DETALHAR SEL 240003"), QStringLiteral("DETALHAR"), QString(), open("240003"));
     steps << rmeStep(QStringLiteral("ESTORNAR SEL 240003"), QStringLiteral("ESTORNAR"), QStringLiteral("ES01-ESTORNAR RME"), open("240003"), 7);
     steps << rmeStep(QStringLiteral("REIMPRIMIR SEL 240003"), QStringLiteral("REIMPRIMIR"), QStringLiteral("RI01-REIMPRIMIR RME"), open("240003"));
+    steps << refused(QStringLiteral("RECUSADO"), [cq, receive] {
+                         VIZOR_FRMPSS_RME& f = rmeScreen(cq);
+                         f.BTCANCELAR_Click();
+                         f.CMBSEL->pick(receive);
+                         return static_cast<ui::Form*>(&f);
+                     }, typed("TXTNUMERO", QStringLiteral("999999")));
     return steps;
 }
 
@@ -675,6 +735,11 @@ QList<Step> rmxQueryWalk() {
                       f->TABGERAL->setTab(3);
                       return static_cast<ui::Form*>(f);
                   }};
+    steps << refused(QStringLiteral("RECUSADO"), [query] {
+                         VIZOR_FRMPSS_RMX_DETALHE* f = query();
+                         f->BTCANCELAR_Click();
+                         return static_cast<ui::Form*>(f);
+                     }, typed("TXTNUMERO", QStringLiteral("999999")));
     return steps;
 }
 
@@ -724,6 +789,12 @@ QList<Step> outsourcingViewerWalk() {
                       f->BTDETALHAR->click();
                       return static_cast<ui::Form*>(f);
                   }};
+    steps << refused(QStringLiteral("RECUSADO"), [viewer] {
+                         Viewer* f = viewer();
+                         f->BTCANCELAR_Click();
+                         f->CMBOPCAO->pick(QStringLiteral("CONTROLE INTERNO"));
+                         return static_cast<ui::Form*>(f);
+                     }, typed("TXTNUMERO", QStringLiteral("999999")));
     return steps;
 }
 
@@ -779,11 +850,14 @@ QList<Step> entrySheetWalk() {
                       f->BTDEF->click();
                       return static_cast<ui::Form*>(f);
                   }};
-    steps << Step{QStringLiteral("ENCERRAR recusado"), [correcting] {
-                      Sheet* f = correcting("200002");
-                      f->BTSALVAR->click();   // the monitor's accessories are not answered
-                      return static_cast<ui::Form*>(f);
-                  }};
+    // The monitor's accessories are not answered.
+    steps << refused(QStringLiteral("ENCERRAR recusado"), [correcting] { return static_cast<ui::Form*>(correcting("200002")); },
+                     [](ui::Form* f) { static_cast<Sheet*>(f)->BTSALVAR->click(); });
+    steps << refused(QStringLiteral("RECUSADO"), [informar] {
+                         Sheet* f = informar();
+                         f->OPTOS_Click();
+                         return static_cast<ui::Form*>(f);
+                     }, typed("TXTNUMERO", QStringLiteral("999999")));
     return steps;
 }
 
@@ -848,6 +922,10 @@ QList<Step> consoleWalk() {
                       f.BTPESQUISAR_Click();
                       return static_cast<ui::Form*>(&f);
                   }};
+    // The yield report searched without its customer.
+    steps << refused(QStringLiteral("RECUSADO sem cliente"), [] {
+                         return static_cast<ui::Form*>(&consoleOn(QStringLiteral("CQ-RELATORIOS DE QUALIDADE"), QStringLiteral("02-YIELD DO REPARO"), false));
+                     }, [](ui::Form* f) { static_cast<Console*>(f)->BTPESQUISAR_Click(); });
     return steps;
 }
 
@@ -902,6 +980,15 @@ QList<Step> orderViewerWalk() {
                           f->TABIBM->setTab(i);
                           return static_cast<ui::Form*>(f);
                       }};
+    // Keys no order has, of each kind of box.
+    const std::pair<const char*, const char*> unknown[] = {{"OS", "999999"}, {"IBM 52S SAIDA", "52SPNXX999BRCE2551A999"}};
+    for (const auto& [kind, key] : unknown)
+        steps << refused(QStringLiteral("RECUSADO ") + QString::fromLatin1(kind), [search, kind] {
+                             return static_cast<ui::Form*>(search(QString::fromLatin1(kind), QString()));
+                         }, [key](ui::Form* f) {
+                             auto* v = static_cast<ZIVEZUVA_FRMORDEMSERVICO*>(f);
+                             ui::sendKeys(v->TXT52S->isVisibleTo(v) ? v->TXT52S : v->TXTNUMERO, QString::fromLatin1(key) + QStringLiteral("\r"));
+                         });
     return steps;
 }
 
@@ -924,7 +1011,7 @@ QList<Step> technicalReportWalk() {
     steps << Step{QStringLiteral("INICIAR"), [screen] { return static_cast<ui::Form*>(screen()); }};
     steps << Step{QStringLiteral("INFORMAR"), [on, print] { return on(print, "CTRLI", QString()); }};
     steps << Step{QStringLiteral("INFORMAR serie"), [on, print] { return on(print, "SERIE", QString()); }};
-    steps << Step{QStringLiteral("INFORMAR recusado"), [on, print] { return on(print, "OS", QStringLiteral("205004")); }};
+    steps << refused(QStringLiteral("INFORMAR recusado"), [on, print] { return on(print, "OS", QString()); }, typed("TXTNUMERO", QStringLiteral("205004")));
     steps << Step{QStringLiteral("SEL imprimir"), [on, print] { return on(print, "OS", QStringLiteral("205001")); }};
     steps << Step{QStringLiteral("SEL consultar"), [on, consult] { return on(consult, "OS", QStringLiteral("205003")); }};
     steps << Step{QStringLiteral("SEL sem nota"), [on, consult] { return on(consult, "OS", QStringLiteral("205005")); }};

@@ -16,6 +16,9 @@ namespace layoutwalk {
 struct Step {
     QString name;
     std::function<ui::Form*()> go;
+    // A refused step: `before` brings the screen to where the refused input is given, from
+    // afresh as `go` does; `go` then gives it too, and is refused.
+    std::function<ui::Form*()> before = {};
 };
 
 // Where every walk starts, after the shared sign-in: the main window loaded, its context.

@@ -179,6 +179,53 @@ TEST(ViewerKeyKinds, TheKeyBoxShowsTheChosenKindAndKeepsTheKeyOnlyWhereTheKindSa
     EXPECT_EQ(key.keyPress('P'), 'P');
 }
 
+
+// A viewer's own rows: the columns it changes change only its box.
+TEST(ViewerKeyKinds, AViewersOwnRowsChangeItsFilterAndTheOptionBoxNamesTheKind) {
+    ui::Form form;
+    auto* box = new ui::TextBox(QStringLiteral("TXTNUMERO"), &form);
+    auto* label = new ui::Label(QStringLiteral("LBLMOSTRAOS"), &form);
+    auto* option = new ui::ComboBox(QStringLiteral("CMBOPCAO"), &form, true);
+    QList<viewer::KeyKind> kinds = viewer::serviceOrderKinds({"OS", "SERIE", "52S"});
+    ASSERT_EQ(kinds.size(), 3);
+    kinds[1].freeSigns = QStringLiteral("-/");
+    kinds[2].label = QStringLiteral("IBM 52S");
+    int counted = 0;
+    viewer::KeyBox key(box, label, kinds, false);
+    key.countLettersIn(&counted);
+    box->KeyPress = [&key](int& k) { k = key.keyPress(k); };
+    const struct {
+        const char* kind;     // shown on the label
+        const char* option;   // the lookup option; empty: none
+        const char* keys;
+        const char* box;
+    } cases[] = {
+        {"SERIE", "", "AB-1/2*3'", "AB-1/23"},         // letters and its own signs only
+        {"OS", "", "A-1", "1"},
+        {"OS", "NUMERO DE SERIE", "A-1", "A-1"},         // the option decides, not the label
+        {"SERIE", "IBM 52S", "52S*X", "52S*X"},          // a kind the label never shows
+        {"SERIE", "OUTRA", "A-1", "1"},                  // an option naming none: the first kind
+    };
+    for (const auto& c : cases) {
+        key.setOptionBox(*c.option ? option : nullptr);
+        option->setEditText(QString::fromLatin1(c.option));
+        key.choose(QString::fromLatin1(c.kind), false);
+        box->clear();
+        ui::sendKeys(box, QString::fromLatin1(c.keys));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.box)) << c.kind << " " << c.option << " " << c.keys;
+    }
+    // The screen's own counter counts the letter; marking a kind leaves the box as it is.
+    key.setOptionBox(nullptr);
+    box->setText(QStringLiteral("123"));
+    EXPECT_EQ(key.mark(QStringLiteral("OS"))->label, QStringLiteral("ORDEM DE SERVIÇO"));
+    EXPECT_EQ(box->text(), QStringLiteral("123"));
+    EXPECT_EQ(key.mark(QStringLiteral("CTRLI")), nullptr);
+    counted = 0;
+    key.keyPress('P');
+    EXPECT_EQ(counted, 1);
+    key.restart();
+    EXPECT_EQ(counted, 0);
+}
 } // namespace
 
 namespace {

@@ -84,7 +84,7 @@ TEST_F(OutgoingInvoiceDemoTest, TheIndustrialisationsCloseIntoTheirItemRows) {
         EXPECT_EQ(r.inputLines.count, c.inputs);
         EXPECT_EQ(r.LBLGERAR_RECEITA, QStringLiteral("SIM"));
         r.LBLSPK_NEW = QStringLiteral("502");
-        invoice::readCommitted();
+        step::readCommitted();
         db::Transaction tx;
         const invoice::Written first = invoice::writeOutgoingDocument(r);
         ASSERT_TRUE(first.ok()) << first.refused->text.toStdString();

@@ -136,7 +136,7 @@ protected:
 
     // The two passes of the closing in one transaction, as the closing runs them.
     void close(RmxRecord& x) {
-        invoice::readCommitted();
+        step::readCommitted();
         db::Transaction tx;
         const Written first = invoice::writeOutgoingDocument(x);
         ASSERT_TRUE(first.ok()) << first.refused->text.toStdString();
@@ -209,7 +209,7 @@ TEST_F(OutgoingInvoiceTest, ASecondClosingIsToldTheDocumentWasWrittenAndWritesNo
     again.LBLOFE = QStringLiteral("42");
     again.LBLvTotPROD = Money::fromUnits(1);
     {
-        invoice::readCommitted();
+        step::readCommitted();
         db::Transaction tx;
         const Written w = invoice::writeOutgoingDocument(again);
         ASSERT_FALSE(w.ok());
@@ -228,7 +228,7 @@ TEST_F(OutgoingInvoiceTest, AFailureInTheInputWriterLeavesNoRow) {
     ASSERT_TRUE(q.exec(QStringLiteral("USE `%1`").arg(dbName(V))));
     ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER trava_insumo BEFORE INSERT ON FISCAL_ARQLF_RELNOTA FOR EACH ROW BEGIN "
                                       "IF NEW.OP_CTRL = 'INSUMO' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'insumo'; END IF; END")));
-    invoice::readCommitted();
+    step::readCommitted();
     EXPECT_ANY_THROW({
         db::Transaction tx;
         invoice::writeOutgoingDocument(r);
@@ -457,7 +457,7 @@ TEST_F(OutgoingInvoiceTest, TwoWorkstationsClosingOneDocumentWriteItOnceAndTheSe
         ++ready;
         while (ready < 2) std::this_thread::yield();
         try {
-            invoice::readCommitted();
+            step::readCommitted();
             db::Transaction tx;
             const Written first = invoice::writeOutgoingDocument(x);
             const Written second = first.ok() ? invoice::storeItemTotals(x) : first;

@@ -2,6 +2,7 @@
 // which question; the Code 39 stock label of a unit; the reprint; the release button's check box;
 // the PDF back end's files of one run.
 #include "common/Globals.h"
+#include "common/Listing.h"
 #include "common/LoginContext.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"
@@ -9,6 +10,8 @@
 #include "protocols/rme/RmePrinting.h"
 #include "protocols/rme/VIZOR_FRMPSS_RME.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/PrivateCups.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
@@ -48,9 +51,10 @@ protected:
         who.userName = QStringLiteral("TESTE DA QUALIDADE");
         who.companyName = QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA");
         g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
+        ui->clear();
+        if (demoPrinters()) return;
         sql(V, QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'laser_relatorio', DEVICE_ETIQUETA = 'ZEBRA_ETQ'"
                               " WHERE cCUVNT = 1"));
-        ui->clear();
         ui->printing.installed = {QStringLiteral("PDF_GENERICO"), kLaser, kZebra};
         ui->printing.defaultPrinter = QStringLiteral("PDF_GENERICO");
     }
@@ -58,6 +62,8 @@ protected:
         ui::printer().reset();
         DbTest::TearDown();
     }
+    // The demo workstation's printers as the demo rows have them, on the system's queues.
+    virtual bool demoPrinters() const { return false; }
     // The screen with a step, a type and stock units in its item grid, as a release leaves it.
     Screen& screen(const QString& prc, const QString& pke, const QString& type, int units) {
         Screen& s = ui::Forms::get<Screen>();
@@ -209,6 +215,41 @@ TEST_F(RmePrintingTest, APrinterNoQueueHasIsNamedAndNothingIsPrinted) {
     EXPECT_FALSE(ui->ended);
     EXPECT_TRUE(ui->printing.jobs.isEmpty());
     EXPECT_EQ(ui->texts(), QStringList{ui::refusalText(QStringLiteral("LASER_SUMIDA"), QStringLiteral("NÃO FOI ENCONTRADA NESTA ESTAÇÃO"))});
+}
+
+class DemoLabelQueueTest : public RmePrintingTest {
+protected:
+    bool demoPrinters() const override { return true; }
+};
+
+// The demo workstation's labels go to its label printer: the queue `./run` gives its print
+// server under the device's name takes each label under its name, while the protocol, on a
+// workstation whose report printer is "PDF" and no queue of that name, is a PDF file.
+TEST_F(DemoLabelQueueTest, LabelsReachTheLabelQueueRunGivesTheDemoWorkstation) {
+    PrivateCups cups;
+    ASSERT_TRUE(cups.running()) << cups.error().toStdString();
+    ASSERT_TRUE(cups.addDemoQueues()) << cups.error().toStdString();
+    ui->printing.realOutput = true;
+    ui->printing.systemQueues = true;
+    Screen& s = screen(QStringLiteral("97605"), QStringLiteral("5952"), QStringLiteral("6"), 2);
+    ui->answer(ui::vbYes);
+    ui->answer(ui::vbYes);
+    s.IMPRESSAO();
+    EXPECT_FALSE(ui->ended) << ui->endReason.toStdString();
+    ASSERT_EQ(titles(), (QStringList{kLabelTitle, kProtocolTitle})) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    const QString device = OBTER_IMPRESSORA(QStringLiteral("ETIQUETA"), 1);
+    EXPECT_EQ(ui->messages[0].text, labelQuestion(device));
+    const QList<PrivateCups::Job> got = cups.received(2);
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got[0].title, QStringLiteral("ETIQUETA IDPROD250401"));
+    EXPECT_EQ(got[1].title, QStringLiteral("ETIQUETA IDPROD250402"));
+    EXPECT_TRUE(pdfWords(got[1].file).value(0).text().contains(QStringLiteral("NOTEBOOK DEMO 2")));
+    // The protocol alone went to a file.
+    ASSERT_EQ(ui->printing.jobs.size(), 3);
+    EXPECT_EQ(ui->printing.jobs[0].device, device);
+    EXPECT_TRUE(ui->printing.jobs[0].file.isEmpty());
+    EXPECT_FALSE(ui->printing.jobs[2].file.isEmpty());
+    EXPECT_EQ(ui->openedFiles.size(), 1);
 }
 
 // The label: the product code, the product id's barcode "*" "IDPROD" id "*" at column 2, the

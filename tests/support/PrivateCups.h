@@ -5,8 +5,9 @@
 #include <QTemporaryDir>
 
 // A print server of the test's own: cupsd on a socket in a temporary folder, which this process
-// talks to from the start (CUPS_SERVER). Its queues keep what they receive as files: job N as
-// N.pdf, with the name it was given in N.title. Stops with the object.
+// talks to from the start (CUPS_SERVER), set up as `./run` sets up its own (scripts/cups.sh). Its
+// queues keep what they receive as files: job N as N.pdf, with the name it was given in N.title.
+// Stops with the object.
 class PrivateCups {
 public:
     PrivateCups();
@@ -20,6 +21,8 @@ public:
 
     // A queue that takes jobs (raw: the document goes to it as sent).
     bool addQueue(const QString& name);
+    // The queues `./run` gives the demo workstation's devices.
+    bool addDemoQueues();
     bool rejectJobs(const QString& name);   // as `cupsreject` does
     bool setDefault(const QString& name);
 
@@ -33,6 +36,8 @@ public:
 
 private:
     bool run(const QString& program, const QStringList& args);
+    QString server() const;
+    QString outFolder() const;
     QTemporaryDir m_dir;
     QProcess m_cupsd;
     bool m_running = false;
