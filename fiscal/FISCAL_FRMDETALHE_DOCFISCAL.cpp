@@ -218,13 +218,13 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL() : FormFrame(searchOpt
     caption(FRADADOS, QStringLiteral("Modelo de Documento Fiscal -Habilitado no Sistema Vantoris"), 120, 640, 5400, 255);
     CMBMODELOFISCAL = new ui::ComboBox(QStringLiteral("CMBMODELOFISCAL"), FRADADOS);
     ui::placeTwips(CMBMODELOFISCAL, 120, 900, 5400, 315);
-    caption(FRADADOS, QStringLiteral("TIPO DE EMISSÃO DO DOCUMENTO"), 5700, 640, 3000, 255);
+    caption(FRADADOS, QStringLiteral("TIPO DE EMISSÃO DO DOCUMENTO"), 5700, 640, 3360, 255);
     CMBIDENTIFICAO_EMISSOR = new ui::ComboBox(QStringLiteral("CMBIDENTIFICAO_EMISSOR"), FRADADOS);
     ui::placeTwips(CMBIDENTIFICAO_EMISSOR, 5700, 900, 3000, 315);
     LBLMTIPO_NF = new ui::Label(QStringLiteral("LBLMTIPO_NF"), FRADADOS, QStringLiteral("TIPO DE DOCUMENTO .:"));
-    ui::placeTwips(LBLMTIPO_NF, 8880, 640, 2400, 255);
+    ui::placeTwips(LBLMTIPO_NF, 9120, 640, 2280, 255);
     CMBTIPO_NF = new ui::ComboBox(QStringLiteral("CMBTIPO_NF"), FRADADOS);
-    ui::placeTwips(CMBTIPO_NF, 8880, 900, 2400, 315);
+    ui::placeTwips(CMBTIPO_NF, 9120, 900, 2280, 315);
     caption(FRADADOS,
             QStringLiteral("1-PASSO-SELECIONE O MODELO DO DOCUMENTO FISCAL QUE DESEJA DETALHAR  2-PASSO-SELECIONE O TIPO DE EMISSOR  3- PASSO O "
                            "TIPO DE NOTA 4- PARAMETRO DE PESQUISA - SE NECESSITAR DE UMA PESQUISA  COM MAIS DETALHES UTILIZE A ABA FILTRAR DETALHES "),
@@ -245,26 +245,33 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL() : FormFrame(searchOpt
                            ",SELECIONE OUTRAS OPÇOES NA ABA FILTRAR DETALHES ,APOS FEITO ISTO TECLE PESQUISAR E SELECIONE O DOCUMENTO PARA DETALHAR"),
             120, 4300, 11200, 900, true);
 
-    // Tab 1: the attribute filters hold the period and the options; the party beside them.
+    // Tab 1: the attribute filters, one a row across the tab, then the party, the period and the options.
     codes = new CodeListFilters(host, p1);
     FRAFILTRAR_DETALHES = codes->frame();
-    ui::placeTwips(FRAFILTRAR_DETALHES, 60, 60, 7340, 6640);
+    ui::placeTwips(FRAFILTRAR_DETALHES, 60, 60, 11520, 6640);
+    int row = 0;
+    for (const CodeListRow& r : attributeFilters()) {
+        ui::placeTwips(codes->marker(r.combo), 120, 270 + row * 380, 4300, 255);
+        ui::placeTwips(codes->list(r.combo), 4500, 240 + row * 380, 6780, 315);
+        ++row;
+    }
+    party = new PartySelector(host, FRAFILTRAR_DETALHES);
+    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 3680, 11280, 1000);
+    ui::placeTwips(party->CMBTIPORAZAO, 120, 560, 2400, 315);
+    ui::placeTwips(party->CMBRAZAOSOCIAL, 2640, 560, 8520, 315);
+    ui::placeTwips(party->FRAMOSTRARRS, 120, 3680, 11280, 1000);
+    ui::placeTwips(party->LBLRAZAOSOCIAL, 120, 300, 11040, 600);
     period = new PeriodPanel(host, FRAFILTRAR_DETALHES);
-    ui::placeTwips(period->FRADATAS, 120, 3980, 5400, 1800);
+    ui::placeTwips(period->FRADATAS, 120, 4760, 5400, 1800);
     FRAOPCAO_CSTA = new ui::Frame(QStringLiteral("FRAOPCAO_CSTA"), FRAFILTRAR_DETALHES, QStringLiteral("Opcoes de Consulta"));
-    ui::placeTwips(FRAOPCAO_CSTA, 120, 5840, 7100, 720);
+    ui::placeTwips(FRAOPCAO_CSTA, 5640, 4760, 5760, 1800);
     LBLMORDENAR = new ui::Label(QStringLiteral("LBLMORDENAR"), FRAOPCAO_CSTA, QStringLiteral("Ordenar Por"));
-    ui::placeTwips(LBLMORDENAR, 120, 330, 1100, 255);
+    ui::placeTwips(LBLMORDENAR, 120, 300, 2400, 255);
     CMBORDENAR = new ui::ComboBox(QStringLiteral("CMBORDENAR"), FRAOPCAO_CSTA);
-    ui::placeTwips(CMBORDENAR, 1260, 300, 2400, 315);
-    caption(FRAOPCAO_CSTA, QStringLiteral("Grid"), 3840, 330, 500, 255);
+    ui::placeTwips(CMBORDENAR, 120, 560, 2600, 315);
+    caption(FRAOPCAO_CSTA, QStringLiteral("Grid"), 2900, 300, 2000, 255);
     CMBGRID = new ui::ComboBox(QStringLiteral("CMBGRID"), FRAOPCAO_CSTA);
-    ui::placeTwips(CMBGRID, 4380, 300, 2600, 315);
-    party = new PartySelector(host, p1);
-    ui::placeTwips(party->FRARAZAOSOCIAL, 7460, 60, 4200, 1200);
-    ui::placeTwips(party->FRAMOSTRARRS, 7460, 60, 4200, 1700);
-    ui::placeTwips(party->LBLRAZAOSOCIAL, 120, 300, 3960, 1300);
-    party->LBLRAZAOSOCIAL->setWordWrap(true);
+    ui::placeTwips(CMBGRID, 2900, 560, 2640, 315);
 
     // Tab 2.
     FRARESULTADO = new ui::Frame(QStringLiteral("FRARESULTADO"), p2);
@@ -492,37 +499,34 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPODOC_Click() {
     });
 }
 
+// The number and key boxes take digits and Backspace; Enter resolves what they hold.
+bool FISCAL_FRMDETALHE_DOCFISCAL::resolvesOnEnter(int& key) {
+    if (key != keys::Enter) {
+        if (key != keys::Backspace && !keys::isDigit(key)) key = 0;
+        return false;
+    }
+    key = 0;
+    setState(QStringLiteral("SEL"));
+    CONSISTE();
+    if (g::FLAG_CONSISTE == QLatin1String("VER")) return false;
+    INICIAR_TELA();
+    return true;
+}
+
 void FISCAL_FRMDETALHE_DOCFISCAL::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&key, this] {
-        if (key == keys::Enter) {
-            key = 0;
-            if (TXTNUMERO->Text().isEmpty()) return;
-            setState(QStringLiteral("SEL"));
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
-            return;
-        }
-        if (key == keys::Backspace || keys::isDigit(key)) return;
-        key = 0;
+        // Enter on an empty number does nothing.
+        if (key == keys::Enter && TXTNUMERO->Text().isEmpty()) key = 0;
+        else resolvesOnEnter(key);
     });
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::TXTCHAVE_PESQUISA_KeyPress(int& key) {
     proc(QStringLiteral("TXTCHAVE_PESQUISA_KeyPress"), [&key, this] {
-        if (key == keys::Enter) {
-            key = 0;
-            setState(QStringLiteral("SEL"));
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) {
-                INICIAR_TELA();
-                return;
-            }
-            TXTCHAVE_PESQUISA->clear();
-            if (TXTCHAVE_PESQUISA->isVisibleTo(this)) TXTCHAVE_PESQUISA->setFocus();
-            return;
-        }
-        if (key == keys::Backspace || keys::isDigit(key)) return;
-        key = 0;
+        const bool enter = key == keys::Enter;
+        if (resolvesOnEnter(key) || !enter) return;
+        TXTCHAVE_PESQUISA->clear();
+        if (TXTCHAVE_PESQUISA->isVisibleTo(this)) TXTCHAVE_PESQUISA->setFocus();
     });
 }
 

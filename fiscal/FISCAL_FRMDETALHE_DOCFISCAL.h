@@ -99,6 +99,7 @@ private:
     bool isRecordState(const QString&) const override { return false; }
     void openViewer(const Dispatch& d);
     void stayOnSearch(const QString& why);
+    bool resolvesOnEnter(int& key);
     // The resolution of a typed number; false when refused (its message said).
     bool resolveNumber(const QString& kind, qint64 number);
     bool resolveAccessKey();

@@ -102,6 +102,8 @@ ui::Label* CodeListFilters::marker(const QString& combo) const {
 
 void CodeListFilters::loadLists() {
     for (F& f : m_filters) {
+        // A list shown afresh filters nothing it does not show.
+        if (f.noCodeClears && !f.result.isEmpty()) m_host.setCaption(f.result, QString());
         if (!f.first.isEmpty() || !f.start.isEmpty()) {
             f.list->Clear();
             if (!f.first.isEmpty()) f.list->AddItem(f.first);

@@ -201,7 +201,7 @@ TEST_F(DocumentSearchTest, EveryKindOfEveryModelAndIssuerOpensItsViewerWithItsKe
         {"55", "0", out, "NR DF", "41101", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
         {"55", "0", out, "NR NFS", "41101", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
         {"55", "0", out, "NR FISCAL", "410101", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
-        {"55", "0", out, "RMX", "410001", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
+        {"55", "0", out, "RMX", "7201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "1201"}}},
         {"55", "0", out, "Chave Acesso", kKey41101, "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
         {"55", "0", in, "NR DF", "41201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}}},
         {"55", "0", in, "NR FISCAL", "410201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}}},
@@ -263,7 +263,7 @@ TEST_F(DocumentSearchTest, RefusalsSayWhyAndOpenNothingOnAnEarlierKey) {
         {"55", "0", "RMX", "999999",
          QStringLiteral("RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "),
          false},
-        {"55", "0", "RMX", "410009", QStringLiteral("NÃO FOI LOCALIZADO DOCUMENTO FISCAL PARA O PROTOCOLO RMX INFORMADO - POR FAVOR VERIFIQUE O NUMERO DIGITADO"), false},
+        {"55", "0", "RMX", "280006", QStringLiteral("NÃO FOI LOCALIZADO DOCUMENTO FISCAL PARA O PROTOCOLO RMX INFORMADO - POR FAVOR VERIFIQUE O NUMERO DIGITADO"), false},
         {"55", "1", "RMR", "410009", QStringLiteral("NÃO FOI LOCALIZADO DOCUMENTO FISCAL PARA O PROTOCOLO RMR INFORMADO - POR FAVOR VERIFIQUE O NUMERO DIGITADO"), false},
         {"55", "1", "Chave Acesso", kKey41101,
          QStringLiteral("Na Pesquisa Realizada,Não Foi Localizado Registro(s) Com o(s) Parametro(s) Informado(s) !!!!!"), false},
@@ -463,7 +463,7 @@ TEST_F(DocumentSearchTest, TheFilteredListFollowsEachFilterPeriodModeAndOrdering
             f.period->MSKDATA->setText(p.value);
         }
         EXPECT_EQ(search(), set(docsWhere(p.pred, QString::fromUtf8(p.field) == QLatin1String("Data NFE")))) << what.toStdString();
-        EXPECT_TRUE(ui->messages.isEmpty() || ui->last().text == QLatin1String("Não ocorreu Seleção de Dados !")) << what.toStdString();
+        EXPECT_TRUE(ui->messages.isEmpty() || ui->last().text == QStringLiteral("Não ocorreu Seleção de Dados !")) << what.toStdString();
     }
     // Refusals of the period check: nothing is listed.
     struct PeriodRefusal {
@@ -530,6 +530,12 @@ TEST_F(DocumentSearchTest, TheFilteredListFollowsEachFilterPeriodModeAndOrdering
     // "Ordenar Por" empties the ordering.
     f.LBLMORDENAR_Click();
     EXPECT_TRUE(f.CMBORDENAR->Text().isEmpty());
+    EXPECT_EQ(search(), set(all));
+    // "Cancelar" shows every list afresh, and no code of an earlier pick stays behind them.
+    f.codes->list(QStringLiteral("CMBDESTINO_OPERACAO"))->pick(QStringLiteral("2-OPERAÇÃO INTERESTADUAL"));
+    f.BTCANCELAR_Click();
+    EXPECT_TRUE(f.cap("LBLidDest").isEmpty());
+    EXPECT_EQ(f.cap("LBLtpEmis"), QStringLiteral("1"));
     EXPECT_EQ(search(), set(all));
     EXPECT_EQ(writes(), writesBefore);
 }

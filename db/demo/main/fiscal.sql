@@ -580,13 +580,14 @@ INSERT INTO fiscal_lfrelestqserv (IDPROD, ITEM, SUBITEM, CODPROD, RMR, CTRL_INTE
  (250412, 2, 0, 230104, 250002, 'CI250412', 'SN-KB-2512', 999, 'F'),
  (250413, 3, 0, 230104, 250002, 'CI250413', 'SN-KB-2513', 900, 'X');
 
--- Fiscal-document search: own outgoing NF-e 41101 (from RMX 410001, ALFA's head office) and
+-- Fiscal-document search (the own outgoing NF-e of an RMX is 4512 of RMX 7201; RMX 280006 has no
+-- fiscal document): own outgoing NF-e 41101 (ALFA's head office) and
 -- 41102 (ALFA's Campinas branch, last month) and 41103 (BETA, cancelled, contingency issue);
 -- own incoming NF-e 41201 (from RMR 410002); received NF-e 41501, which GAMA and its Jundiaí
 -- branch both issued (a third one of the number annulled), 41502 (unique, from RMR 410003) and
 -- 41503 (annulled only); a model-3 document 41401; an issued service invoice 41601 (pre-invoice
--- 410501, receivable 410701) and a received one 41701 (book 410601, expense 41801). RMX 410009
--- and RMR 410009 pass their gates but carry no fiscal document.
+-- 410501, receivable 410701) and a received one 41701 (book 410601, expense 41801). RMR 410009
+-- passes its gate but carries no fiscal document.
 INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDcRS, IDsitdf, OFE, PRNF, CNOP, SPK,
  tpEmis, idDest, finNFe, vTotProd, vTotNF, CUS, DT_EM, DT_NFE, SIT_REG) VALUES
  (410101, 41101, 0, 1, 55, 1, 2001, 2001, 3, 0, '5916', 1, 280001, 515, 1, 1, 1, 1500.00, 1530.00, 1, CURDATE() - INTERVAL 5 DAY, CURDATE() - INTERVAL 5 DAY, 'E'),
@@ -602,7 +603,6 @@ INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ
  (410501, NULL, 0, 1, 99, 1, 2003, 2003, 3, 0, '5916', 1, 280001, 512, 1, 1, 1, 900.00, 900.00, 1, CURDATE() - INTERVAL 7 DAY, NULL, 'E'),
  (410601, NULL, 1, 1, 99, 4, 3001, 3001, 3, 0, '20', 1, 1602, 512, 1, 1, 1, 250.00, 250.00, 1, CURDATE() - INTERVAL 7 DAY, NULL, 'E');
 
-INSERT INTO FISCAL_ARQLF_ARQSAIDA (NR_FISCAL, RMX, SIT_REG) VALUES (410101, 410001, 'E');
 INSERT INTO FISCAL_ARQLF_ARQENTRADA (NR_FISCAL, RMR, SIT_REG) VALUES (410201, 410002, 'E'), (410304, 410003, 'E');
 
 INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, DT_EM, SIT_REG) VALUES
@@ -631,8 +631,6 @@ INSERT INTO fiscal_arqlf_nfse_proprio (PR_NFSe, NR_NFSe, DT_NFSe, SIT_REG) VALUE
 INSERT INTO FIN_RECEITA (NR_RECEITA, nFAT, SIT_REG) VALUES (410701, 410701, 'E');
 INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_FISCAL, NR_NFSe, NR_DESPESA, SPK, SIT_REG) VALUES (410601, 410601, 41701, 41801, 512, 'E');
 
-INSERT INTO VIZOR_RMX (RMX, IDtRMX, IDtPSS, QTD_I, QTD_TotI, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES
- (410001, 1, 1, 1, 1, 515, 1, CURDATE() - INTERVAL 5 DAY, '10:00:00', 'E'), (410009, 1, 1, 1, 1, 470, 1, CURDATE(), '10:00:00', 'E');
 INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES
  (410002, 1, 8, 550, 1, CURDATE() - INTERVAL 3 DAY, '08:00:00', 'E'), (410003, 1, 8, 550, 1, CURDATE() - INTERVAL 2 DAY, '08:00:00', 'E'),
  (410009, 1, 8, 30, 1, CURDATE(), '08:00:00', 'E');
