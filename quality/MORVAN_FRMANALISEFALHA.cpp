@@ -5,7 +5,7 @@
 #include "common/Lists.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
 #include "panels/OsHeaderPanel.h"

@@ -1,4 +1,5 @@
 #include "quality/QualityReports.h"
+#include "common/step/Parse.h"
 #include "common/PeriodFilter.h"
 #include "common/step/Step.h"
 #include "db/Connection.h"
@@ -17,24 +18,14 @@ const QString kTable = QStringLiteral("`RELATORIO_SERVIÇO`");
 // A count of the rows meeting a condition; a null condition counts nothing.
 QString cnt(const QString& cond) { return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0)").arg(cond); }
 
-qint64 partyNumber(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + text);
-    return v;
-}
+qint64 partyNumber(const QString& text) { return parse::typed(parse::whole(text), text); }
 
-QDate dayOf(const QString& text) {
-    const QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + text);
-    return d;
-}
+QDate dayOf(const QString& text) { return parse::typed(parse::date(text), text); }
 
 int numberOf(const QString& text) {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + text);
-    return v;
+    const qint64 v = partyNumber(text);
+    if (v < INT_MIN || v > INT_MAX) parse::mismatch(text);
+    return int(v);
 }
 
 bool untyped(const QString& t) { return t.trimmed().isEmpty() || t.contains(QLatin1Char('_')); }

@@ -1,6 +1,7 @@
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "common/BillingRelationGrid.h"
-#include "common/BusinessRules.h"
+#include "rules/expedition/RmxGate.h"
+#include "rules/expedition/ExpeditionLookups.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/IndustryGrids.h"
