@@ -1,9 +1,11 @@
 // The resolution of a typed number of the fiscal-document search: the kind table, the access
 // key, the checks every resolution passes and the choice of the viewer.
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
-#include "common/BusinessRules.h"
+#include "rules/expedition/RmxGate.h"
+#include "rules/fiscal/FiscalLookups.h"
+#include "rules/preinvoice/PreInvoiceRules.h"
 #include "common/Globals.h"
-#include "common/ProcessRulesReceipt.h"
+#include "rules/receipt/ProcessRulesReceipt.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"
