@@ -215,7 +215,7 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL() : FormFrame(searchOpt
     big.setBold(true);
     big.setPointSize(big.pointSize() + 3);
     head->setFont(big);
-    caption(FRADADOS, QStringLiteral("Modelo de Documento Fiscal -Habilitado no Sistema Vantoris"), 120, 640, 5400, 255);
+    caption(FRADADOS, QStringLiteral("Modelo de Documento Fiscal -Habilitado no Sistema Vantoris"), 120, 640, 5520, 255);
     CMBMODELOFISCAL = new ui::ComboBox(QStringLiteral("CMBMODELOFISCAL"), FRADADOS);
     ui::placeTwips(CMBMODELOFISCAL, 120, 900, 5400, 315);
     caption(FRADADOS, QStringLiteral("TIPO DE EMISSÃO DO DOCUMENTO"), 5700, 640, 3360, 255);
