@@ -48,8 +48,18 @@ ui::Label* caption(QWidget* parent, const QString& text, int left, int top, int 
 
 } // namespace
 
-SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
-    : FormFrame(Options{QStringLiteral("CST PRODUTO"), 228, true, true}) {
+namespace {
+FormFrame::Options pickerOptions() {
+    FormFrame::Options o{QStringLiteral("CST PRODUTO"), 228, true, true};
+    o.cancelByState = true;   // the picker goes back with "Voltar", never "Cancelar"
+    return o;
+}
+const QString kPickerHelp = QStringLiteral(
+    "DIGITE O NOME DO PRODUTO E TECLE ENTER,SE DESEJAR SELECIONE OUTRO TIPO DE PESQUISA,OU TECLE SAIR OU VOLTAR PARA SAIR DO "
+    "FORMULARIO E VOLTAR AO FORMULARIO ANTERIOR");
+} // namespace
+
+SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : FormFrame(pickerOptions()) {
     setWindowTitle(QStringLiteral("CONSULTA DE PRODUTOS"));
     CMBSEL->setVisible(false);
     BTCANCELAR->setVisible(false);
@@ -205,6 +215,14 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO()
     // Tab 2: never offered.
     FRAFOTO = new ui::Frame(QStringLiteral("FRAFOTO"), t2);
 
+    // The states: the search on its tab, then the chosen product on its own with its two buttons;
+    // the help line keeps asking for the name.
+    addPanel(TABGERAL);
+    setStates({
+        {QStringLiteral("INICIAR"), {}, {TABGERAL}, {}, kPickerHelp, TXTPESQUISA, {}, {}, {}, {{TABGERAL, {0}, 0}}},
+        {QStringLiteral("SEL"), {}, {TABGERAL}, {BTPESQUISAR, BTCONFIRMAR}, kPickerHelp, BTCONFIRMAR, {}, {}, {}, {{TABGERAL, {1}, 1}}},
+    });
+
     setTrapCodes({
         {QStringLiteral("Form_Load"), {QStringLiteral("S-0228-00000"), QStringLiteral("Form_Load")}},
         {QStringLiteral("IDENTIFICAR_FORMULARIO"), {QStringLiteral("S-0228-00001"), QStringLiteral("IDENTIFICAR_FORMULARIO")}},
@@ -341,45 +359,6 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO() {
         CMBORDEM->AddItem(QStringLiteral("DESCRIÇÃO"));
         CMBORDEM->AddItem(QStringLiteral("PREÇO"));
         CMBORDEM->setText_(QStringLiteral("DESCRIÇÃO"));
-    });
-}
-
-void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_BOTOES() {
-    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        const bool sel = state() == QLatin1String("SEL");
-        BTPESQUISAR->setVisible(sel);
-        BTCONFIRMAR->setVisible(sel);
-        BtSair->setVisible(true);
-        BTVOLTAR->setVisible(true);
-        BTAJUDA->setVisible(true);
-        BTCANCELAR->setVisible(false);
-        // The help screen comes with the process documentation; until then the button rests.
-        BTAJUDA->setEnabled(ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA")));
-    });
-}
-
-void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        TABGERAL->setVisible(false);
-        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible_(i, false);
-        const QString s = state();
-        if (s == QLatin1String("INICIAR")) {
-            TABGERAL->setVisible(true);
-            TABGERAL->setTabVisible_(0, true);
-            LBLAJUDA->setCaption(QStringLiteral(
-                "DIGITE O NOME DO PRODUTO E TECLE ENTER,SE DESEJAR SELECIONE OUTRO TIPO DE PESQUISA,OU TECLE SAIR OU VOLTAR PARA SAIR DO "
-                "FORMULARIO E VOLTAR AO FORMULARIO ANTERIOR"));
-            LBLAJUDA->setVisible(true);
-            TABGERAL->setTab(0);
-            // The help line asks for the name: the cursor waits in its box.
-            if (TXTPESQUISA->isVisibleTo(this)) TXTPESQUISA->setFocus();
-        } else if (s == QLatin1String("SEL")) {
-            TABGERAL->setVisible(true);
-            TABGERAL->setTabVisible_(1, true);
-            TABGERAL->setTab(1);
-            if (BTCONFIRMAR->isVisibleTo(this)) BTCONFIRMAR->setFocus();   // the help line's next step
-        }
     });
 }
 

@@ -90,8 +90,6 @@ public:
     void IDENTIFICAR_OUTROFORMULARIO();
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
-    void MOSTRAR_BOTOES() override;
     void CONSISTE() override;
     void BtSair_Click() override;
     void BTVOLTAR_Click();
