@@ -20,6 +20,7 @@ struct Run {
     std::string name;
     std::function<int()> call;   // the rows the operation shows
     int expected;
+    std::function<void()> setup = {};   // brings the screen to the operation before each call, untimed and uncounted
 };
 
 struct Result {
@@ -28,10 +29,15 @@ struct Result {
 };
 using Results = std::map<std::string, Result>;
 
-inline void timeCall(benchmark::State& state, const std::function<int()>& call, int expected) {
+inline void timeCall(benchmark::State& state, const std::function<int()>& call, int expected, const std::function<void()>& setup = {}) {
     quint64 statements = 0, calls = 0;
     int rows = 0;
     for (auto _ : state) {
+        if (setup) {
+            state.PauseTiming();
+            setup();
+            state.ResumeTiming();
+        }
         const quint64 before = db::statementCount();
         rows = call();
         statements += db::statementCount() - before;
@@ -47,8 +53,8 @@ inline Results measure(int argc, char** argv, const std::vector<Run>& runs) {
     benchmark::ClearRegisteredBenchmarks();
     benchmark::Initialize(&argc, argv);
     for (const Run& r : runs)
-        bench::timed(benchmark::RegisterBenchmark(r.name.c_str(), [call = r.call, expected = r.expected](benchmark::State& st) {
-            timeCall(st, call, expected);
+        bench::timed(benchmark::RegisterBenchmark(r.name.c_str(), [call = r.call, expected = r.expected, setup = r.setup](benchmark::State& st) {
+            timeCall(st, call, expected, setup);
         })->Unit(benchmark::kMillisecond));
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -103,7 +103,15 @@ const char* const kVantoris[] = {
     "ztr_protocolo_destino_posicao: POSICAO_LDP SIT_LDP",
     "fiscalztr_nfe_tpemis: tpEmis TIPODE_EMISSAONFe",
     "fiscalztr_nfe_finalidade: finNFe NOME_FINNFe",
-    "fiscalztr_ofe_idtipo: TIPO_OFE",
+    "fiscalztr_ofe_idtipo: TIPO_OFE IDtOFE",
+    // the fiscal-document search's lists
+    "fiscalztr_nfe_iddest: DESTINO_OPERACAO idDest",
+    "fiscalztr_idf_em: IDENTIFICAO_EMISSOR IDF_EM",
+    "fiscalztr_tpnf: TIPO_NF tpNF",
+    "ztr_status_FISCAL: STATUS SPK",
+    "FISCALZTR_OFE: OPERACAO_ESPECIFICA OFE IDtOFE",
+    "fiscalztr_sitdf: SITUACAO IDsitDF",
+    "fiscalztr_natoperacao: NATUREZA_OPERACAO CNOP",
     // search and filter panels
     "SIS_PRODUTO_FABR_MARCA: MARCA cMAR",
     "sis_produto_servico_eqp_classeprod: CLASSE_PRODUTO CLPROD",

@@ -1,12 +1,15 @@
 #include "panels/CodeListFilters.h"
 #include "common/Lists.h"
 #include "common/Lookups.h"
+#include "common/SharedAccess.h"
+#include "db/Sql.h"
 
 namespace {
 
 using F = CodeListFilters::Filter;
+using Row = CodeListRow;
 
-QList<F> consoleFilters() {
+QList<Row> consoleFilters() {
     return {
         {"CMBSTATUS", "LBLMSPK", "Status do  Sistema Vantoris-Status Serviço", "ztr_status_relderec", "STATUS", "STATUS", "SPK",
          "ztr_status_relderec", "LBLSPK", "CHKAGRP_STATUS", true, "K-0151-00581", "K-0151-00582"},
@@ -36,18 +39,27 @@ QList<F> consoleFilters() {
 } // namespace
 
 CodeListFilters::CodeListFilters(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
-    const bool sectorOnly = host.profile().codeLists.sectorOnly;
-    if (sectorOnly) {
-        const QList<F> all = consoleFilters();
-        for (const F& f : all) {
-            if (f.combo == QLatin1String("CMBNOME_DEPTO")) { F d = f; d.caption = QStringLiteral("DEPARTAMENTO"); m_filters << d; }
-            if (f.combo == QLatin1String("CMBNOME_SETOR")) { F s = f; s.caption = QStringLiteral("SETOR"); s.grouping.clear(); m_filters << s; }
+    const CodeListProfile& p = host.profile().codeLists;
+    const bool sectorOnly = p.sectorOnly;
+    auto take = [this](const Row& r) {
+        F f;
+        static_cast<Row&>(f) = r;
+        m_filters << f;
+    };
+    if (!p.rows.isEmpty()) {
+        for (const Row& r : p.rows) take(r);
+    } else if (sectorOnly) {
+        const QList<Row> all = consoleFilters();
+        for (const Row& f : all) {
+            if (f.combo == QLatin1String("CMBNOME_DEPTO")) { Row d = f; d.caption = QStringLiteral("DEPARTAMENTO"); take(d); }
+            if (f.combo == QLatin1String("CMBNOME_SETOR")) { Row s = f; s.caption = QStringLiteral("SETOR"); s.grouping.clear(); take(s); }
         }
     } else {
-        m_filters = consoleFilters();
+        for (const Row& r : consoleFilters()) take(r);
     }
-    auto* frame = new ui::Frame(sectorOnly ? QStringLiteral("FRADIRETORIA") : QStringLiteral("FRACODIGOS"), container,
-                                sectorOnly ? QStringLiteral("Setor") : QString());
+    const QString frameName = !p.frameName.isEmpty() ? p.frameName : sectorOnly ? QStringLiteral("FRADIRETORIA") : QStringLiteral("FRACODIGOS");
+    auto* frame = new ui::Frame(frameName, container, !p.frameName.isEmpty() ? p.frameCaption : sectorOnly ? QStringLiteral("Setor") : QString());
+    m_frame = frame;
     ui::placeTwips(frame, 120, 120, 11000, 6000);
     int y = 240;
     for (F& f : m_filters) {
@@ -90,6 +102,25 @@ ui::Label* CodeListFilters::marker(const QString& combo) const {
 
 void CodeListFilters::loadLists() {
     for (F& f : m_filters) {
+        // A list shown afresh filters nothing it does not show.
+        if (f.noCodeClears && !f.result.isEmpty()) m_host.setCaption(f.result, QString());
+        if (!f.first.isEmpty() || !f.start.isEmpty()) {
+            f.list->Clear();
+            if (!f.first.isEmpty()) f.list->AddItem(f.first);
+            {
+                shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+                const QString t = shared::knownTable(QStringLiteral("VANTORIS"), f.listTable);
+                const QString c = shared::knownColumn(QStringLiteral("VANTORIS"), f.listTable, f.listColumn);
+                shared::fillList(f.list, QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' ORDER BY %1").arg(c, t), {});
+            }
+            if (!f.first.isEmpty()) {
+                f.list->setText_(f.first);
+            } else {
+                m_host.setCaption(f.result, f.start);
+                f.list->setText_(OBTER_CAMPO_TEXTO(m_host.label(f.result), f.codeTable, f.codeColumn, f.keyColumn));
+            }
+            continue;
+        }
         if (f.combo == QLatin1String("CMBNOME_DEPTO"))
             CARREGAR_COMBO_FILTRO_TEXTO(f.list, QStringLiteral("sis_rs_empresa_diretoria_depto"), QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE"),
                                         QStringLiteral("7"));
@@ -105,9 +136,24 @@ void CodeListFilters::choose(const QString& combo) {
     F* f = find(combo);
     if (!f) return;
     m_host.run(f->choiceCode, combo + QStringLiteral("_Click"), [this, f] {
-        if (f->list->Text().isEmpty()) return;
-        if (!f->codeTable.isEmpty())
+        const QString text = f->list->Text();
+        if (text.isEmpty()) return;
+        if (!f->first.isEmpty() && text == f->first) return;
+        if (f->noCodeClears) {
+            // A text no row names sets no code: its filter is off rather than on code 0.
+            shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+            const QString t = shared::knownTable(QStringLiteral("VANTORIS"), f->codeTable);
+            const QString k = shared::knownColumn(QStringLiteral("VANTORIS"), f->codeTable, f->keyColumn);
+            const QString c = shared::knownColumn(QStringLiteral("VANTORIS"), f->codeTable, f->codeColumn);
+            db::Recordset rs(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 IS NOT NULL LIMIT 1").arg(c, t, k), {text});
+            m_host.setCaption(f->result, rs.EOF_() ? QString() : rs[0].toString());
+        } else if (!f->codeTable.isEmpty()) {
             m_host.setCaption(f->result, QString::number(OBTER_CODIGO(f->list, f->codeTable, f->keyColumn, f->codeColumn)));
+        }
+        if (!f->narrows.isEmpty())
+            if (F* n = find(f->narrows))
+                CARREGAR_COMBO_FILTRO(n->list, n->codeTable, n->keyColumn, f->codeColumn, m_host.label(f->result));
+        if (!f->natures.isEmpty()) reloadNatures(f->natures);
         if (f->combo == QLatin1String("CMBNOME_DEPTO"))
             if (F* s = find(QStringLiteral("CMBNOME_SETOR")))
                 CARREGAR_COMBO_FILTRO(s->list, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"),
@@ -126,6 +172,8 @@ void CodeListFilters::clear(const QString& combo) {
     if (!f) return;
     m_host.run(f->clearCode, f->marker + QStringLiteral("_Click"), [this, f] {
         f->list->setText_(QString());
+        for (const QString& other : f->clearAlso)
+            if (F* o = find(other)) o->list->setText_(QString());
         if (!f->result.isEmpty()) m_host.setCaption(f->result, QString());
         if (f->combo == QLatin1String("CMBSTATUS") || f->combo == QLatin1String("CMBNOME_CCSP") || f->combo == QLatin1String("CMBSIT_ITEM"))
             if (auto* chk = m_host.form()->findChild<ui::CheckBox*>(f->grouping)) {
@@ -133,5 +181,24 @@ void CodeListFilters::clear(const QString& combo) {
                 chk->setValueQuiet(0);
             }
         if (f->combo == QLatin1String("CMBSTATUS")) f->list->setFocus();
+        if (f->clearRearms) m_host.ATUALIZAR_PESQUISA();
     });
+}
+
+void CodeListFilters::reloadNatures(const QString& combo) {
+    F* f = find(combo);
+    if (!f) return;
+    const QString direction = m_host.caption(QStringLiteral("LBLtpNF")), purpose = m_host.caption(QStringLiteral("LBLfinNFe"));
+    bool okPurpose = false;
+    const int p = purpose.toInt(&okPurpose);
+    if (okPurpose) {
+        CARREGAR_COMBO_NATUREZA_OPERACAO(f->list, direction.toInt(), p);
+        return;
+    }
+    // No purpose chosen: every nature of the direction.
+    shared::clearList(f->list);
+    shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    shared::fillList(f->list, QStringLiteral("SELECT DISTINCT NATUREZA_OPERACAO FROM fiscalztr_natoperacao WHERE SIT_REG = 'E' AND tpNF = ? "
+                                             "ORDER BY NATUREZA_OPERACAO"),
+                     {direction.toInt()});
 }

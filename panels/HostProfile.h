@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 // The seven screens of this program that carry the search and filter panels; a
@@ -56,6 +57,8 @@ struct PeriodProfile {
     QString caption = QStringLiteral("TEMPO");
     QString fimKeyName = QStringLiteral("MSKDATAFIM_KeyPress");   // the name the trap records
     bool silentFimLeave = false;     // a wrong end date is emptied without a message
+    // What the check says of an empty day and year.
+    QString dayYearEmpty = QStringLiteral("FAVOR INFORMAR O DIA E O ANO A SER PESQUISADO");
 };
 // The six-mode panel's codes: prefix + its fixed numbers.
 PeriodProfile sixModePeriod(const QString& prefix, const QString& caption);
@@ -88,9 +91,31 @@ struct OccProfile {
     bool orderNumberOnly = false;    // one order-number field (TXTORDEMCOMPRA) instead of the frame
 };
 
+// One code-list filter: a list of names, the hidden label its pick writes the name's code into,
+// and the caption label that clears it.
+struct CodeListRow {
+    QString combo, marker, caption;
+    QString listTable, listColumn;               // the list's source (empty: fixed or filled elsewhere)
+    QString keyColumn, codeColumn, codeTable;    // the code lookup (empty: none)
+    QString result;                              // hidden code label
+    QString grouping;                            // grouping option of the console
+    bool rearm = true;                           // a pick re-arms the search
+    QString choiceCode, clearCode;
+    bool clearRearms = false;    // the caption's clear re-arms the search too
+    QString start;               // the code the list starts on (its text shown, the label holding it)
+    QString first;               // an entry before the table's, where the list starts; picking it sets nothing
+    QString narrows;             // the list a pick refills with the rows of the picked code
+    QString natures;             // the natures list a pick reloads (direction LBLtpNF, purpose LBLfinNFe)
+    QStringList clearAlso;       // lists whose text the clear empties too
+    bool noCodeClears = false;   // a picked text without a code empties the label (no filter on code 0)
+};
+
 // The code list filters.
 struct CodeListProfile {
     bool sectorOnly = false;         // only department and sector, in FRADIRETORIA
+    // A host's own filters, in its frame; empty: the fiscal-pendency console's.
+    QList<CodeListRow> rows;
+    QString frameName, frameCaption;
 };
 
 struct HostProfile {

@@ -324,7 +324,7 @@ void PeriodPanel::CONSISTE_TEMPO() {
             if (d == QLatin1String("__/__")) refuse(QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), MSKDATA);
             else if (!VALIDAR_DIA_MES(d)) failed();
         } else if (mode == QLatin1String("DIA/ANO")) {
-            if (d == QLatin1String("__/____")) refuse(QStringLiteral("FAVOR INFORMAR O DIA E O ANO A SER PESQUISADO"), MSKDATA);
+            if (d == QLatin1String("__/____")) refuse(m_host.profile().period.dayYearEmpty, MSKDATA);
             else if (!VALIDAR_DIA_ANO(d)) failed();
         } else if (mode == QLatin1String("DIA")) {
             if (d == QLatin1String("__")) refuse(QStringLiteral("FAVOR INFORMAR O DIA A SER PESQUISADO"), MSKDATA);
@@ -345,6 +345,11 @@ void PeriodPanel::CONSISTE_TEMPO() {
 
 PeriodPanel::Values PeriodPanel::values() const {
     return {CMBFILTRO->Text(), CMBDATA->Text(), MSKDATA->Text(), MSKDATAINICIO->Text(), MSKDATAFIM->Text(), CMBANO->Text(), CMBPB->Text()};
+}
+
+int PeriodPanel::MONTAR_FILTRO_PERIODO(SqlText& sql, const QString& column) const {
+    const Values v = values();
+    return periodfilter::onColumn(sql, column, v.mode, v.date, v.start, v.end, v.year, v.part);
 }
 
 int PeriodPanel::MONTAR_FILTRO_PERIODO(SqlText& sql) const {

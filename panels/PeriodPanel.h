@@ -64,6 +64,8 @@ public:
     // Appends the period's date conditions (placeholders and bound values) to a
     // statement whose WHERE clause is open, through the period filter builder.
     int MONTAR_FILTRO_PERIODO(SqlText& sql) const;
+    // The same on a column of the host's statement (its own code) that the host's date field names.
+    int MONTAR_FILTRO_PERIODO(SqlText& sql, const QString& column) const;
 
 private:
     using Modes = PeriodProfile::Modes;

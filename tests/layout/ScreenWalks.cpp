@@ -27,6 +27,7 @@
 #include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
+#include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 
 #include <QDate>
@@ -1018,6 +1019,80 @@ QList<Step> technicalReportWalk() {
     return steps;
 }
 
+
+QList<Step> fiscalSearchWalk() {
+    using Search = FISCAL_FRMDETALHE_DOCFISCAL;
+    auto screen = [] { return ui::Forms::byNameAs<Search>(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")); };
+    // A fresh search on a model and issuer, a direction, a kind and a number typed with Enter.
+    auto on = [screen](const QString& model, const QString& issuer, const QString& direction = QString(), const QString& kind = QString(),
+                       const QString& number = QString()) {
+        Search* f = screen();
+        f->BTCANCELAR_Click();
+        f->CMBMODELOFISCAL->pick(model);
+        f->CMBIDENTIFICAO_EMISSOR->pick(issuer);
+        if (!direction.isEmpty()) f->CMBTIPO_NF->pick(direction);
+        if (!kind.isEmpty()) f->CMBTIPODOC->pick(kind);
+        if (!number.isEmpty()) ui::sendKeys(f->TXTNUMERO, number + QStringLiteral("\r"));
+        return f;
+    };
+    // Every list shows its longest text.
+    auto longest = [](ui::ComboBox* c) {
+        QString l;
+        for (int i = 0; i < c->ListCount(); ++i)
+            if (c->List(i).size() > l.size()) l = c->List(i);
+        c->pick(l);
+    };
+    const QString nfe = QStringLiteral("Nota Fiscal Eletrônica-Nfe"), nfse = QStringLiteral("Nota Fiscal de Serviço-NFSe");
+    const QString own = QStringLiteral("EMISSÃO PROPRIA"), third = QStringLiteral("EMISSÃO DE TERCEIROS");
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [screen] { return static_cast<ui::Form*>(screen()); }};
+    steps << Step{QStringLiteral("INFORMAR NFe terceiro"), [on, nfe, third] { return static_cast<ui::Form*>(on(nfe, third)); }};
+    steps << Step{QStringLiteral("INFORMAR modelo 3 entrada"), [on, own] {
+                      return static_cast<ui::Form*>(on(QStringLiteral("Nota Fiscal Avulsa-Modelo 3"), own, QStringLiteral("0-Entrada")));
+                  }};
+    steps << Step{QStringLiteral("INFORMAR NFSe propria"), [on, nfse, own] { return static_cast<ui::Form*>(on(nfse, own)); }};
+    steps << Step{QStringLiteral("INFORMAR NFSe terceiro"), [on, nfse, third] { return static_cast<ui::Form*>(on(nfse, third)); }};
+    steps << Step{QStringLiteral("INFORMAR NFCe"), [on, own] {
+                      return static_cast<ui::Form*>(on(QStringLiteral("Nota Fiscal Consumidor Eletrônica-NFCe"), own));
+                  }};
+    steps << Step{QStringLiteral("INFORMAR chave de acesso"), [on, nfe, own] {
+                      Search* f = on(nfe, own, QString(), QStringLiteral("Chave Acesso"));
+                      ui::sendKeys(f->TXTCHAVE_PESQUISA, QStringLiteral("35261201000000000101550010000411011000411011"));
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("SEL sem tela de detalhe"), [on, nfe, own] {
+                      return static_cast<ui::Form*>(on(nfe, own, QStringLiteral("1-Saida"), QStringLiteral("NR DF"), QStringLiteral("41101")));
+                  }};
+    steps << Step{QStringLiteral("INFORMAR filtros mais longos"), [on, nfe, own, longest] {
+                      Search* f = on(nfe, own);
+                      for (const char* c : {"CMBTIPODE_EMISSAONFe", "CMBDESTINO_OPERACAO", "CMBFINALIDADE", "CMBNOME_PRENOTA", "CMBTIPO_OPFE",
+                                            "CMBOPERACAO_ESPECIFICA", "CMBSITUACAO_DF", "CMBNATUREZA_OPERACAO", "CMBSTATUS_VANTORIS"})
+                          longest(f->codes->list(QString::fromLatin1(c)));
+                      f->period->CMBFILTRO->pick(QStringLiteral("Data Emissão"));
+                      f->period->CMBDATA->pick(QStringLiteral("PERIODO"));
+                      longest(f->CMBORDENAR);
+                      f->TABGERAL->setTab(1);
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("INFORMAR data unica e razao escolhida"), [on, nfe, own] {
+                      Search* f = on(nfe, own);
+                      f->period->CMBFILTRO->pick(QStringLiteral("Data NFE"));
+                      f->period->CMBDATA->pick(QStringLiteral("DIA/MES/ANO"));
+                      f->party->CMBRAZAOSOCIAL->pick(QStringLiteral("BETA SERVICOS INDUSTRIAIS S/A"));
+                      f->TABGERAL->setTab(1);
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("SEL_PESQUISA"), [on, nfe, own] {
+                      Search* f = on(nfe, own);
+                      f->BTPESQUISAR_Click();
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("DETALHADO+1"), [on, nfe, third] {
+                      return static_cast<ui::Form*>(on(nfe, third, QString(), QStringLiteral("NR DF"), QStringLiteral("41501")));
+                  }};
+    return steps;
+}
+
 } // namespace
 
 void signIn() {
@@ -1047,6 +1122,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("ZIVEZUVA_FRMLAUDO_TECNICO")) return technicalReportWalk();
     if (screen == QLatin1String("VIZOR_FRMPSS_RMR")) return rmrWalk();
     if (screen == QLatin1String("ZIVEZUVA_FRMCSTA_FICHAENTRADA")) return entrySheetWalk();
+    if (screen == QLatin1String("FISCAL_FRMDETALHE_DOCFISCAL")) return fiscalSearchWalk();
     return {};
 }
 

@@ -48,7 +48,7 @@ TEST_F(RmrRecordTest, AThirdPartysDocumentShowsOnEveryTab) {
         {"LBLOPERACAO_ESPECIFICA", "REMESSA PARA CONSERTO"}, {"LBLTLDF", "E"}, {"LBLLDF", "LIVRO DE REGISTRO DE ENTRADAS"},
         {"LBLIDtOFE", "3"}, {"LBLTIPO_OFE", "REMESSA"}, {"LBLIDsitdf", "0"}, {"LBLSITUACAODOCFISCAL", "DOCUMENTO REGULAR"},
         {"LBLDT_LDF", today()}, {"LBLDT_VDF", today()}, {"LBLdSaiEnt", today()}, {"LBLhSaiEnt", "07:30:00"},
-        {"LBLDATA_EMISSAO", ""}, {"LBLHORA_EMISSAO", ""}, {"LBLIDmDF", "1"}, {"LBLMDF", "55"},
+        {"LBLDATA_EMISSAO", ""}, {"LBLHORA_EMISSAO", ""}, {"LBLIDmDF", "55"}, {"LBLMDF", "55"},
         {"LBLMODELO_FISCAL", "Nota Fiscal Eletrônica-Nfe"},
         {"LBLIDtRS", "1"}, {"LBLCRS", "2001"}, {"LBLCMZ", "2001"},
         {"LBLTIPO_RS_EMIT", "CLIENTE"}, {"LBLEMITENTE", "ALFA COMERCIO DE EQUIPAMENTOS LTDA"}, {"LBLTIPO_RS_Dest", "EMPRESA"},

@@ -219,6 +219,13 @@ CREATE TABLE FISCAL_ARQLF (
   hSaiEnt TIME NULL,
   KEY ix_fiscal_arqlf_nr_df (NR_DF),
   KEY ix_fiscal_arqlf_crs (CRS),
+  -- The fiscal-document search: its default list (active, one direction, by issue date), the
+  -- NF-e date, the head office and the party of a period.
+  DT_NFE DATE NULL,
+  KEY ix_fiscal_arqlf_busca (SIT_REG, tpNF, DT_EM),
+  KEY ix_fiscal_arqlf_dt_nfe (DT_NFE),
+  KEY ix_fiscal_arqlf_cmz (CMZ),
+  KEY ix_fiscal_arqlf_party_em (IDtRS, CRS, DT_EM),
   cPART INT NULL, CE INT NULL, IDcRS INT NULL,
   vTotProd DECIMAL(19,4) NULL, vTotNF DECIMAL(19,4) NULL, vTotFRETE DECIMAL(19,4) NULL, vTotSEGURO DECIMAL(19,4) NULL,
   vTotOUTROS DECIMAL(19,4) NULL, vTotDESC DECIMAL(19,4) NULL, vTotBCICMS DECIMAL(19,4) NULL, vTotICMS DECIMAL(19,4) NULL,
@@ -272,7 +279,8 @@ CREATE TABLE FISCAL_ARQLF_NFe_TERCEIRO (
   DT_NFE DATE NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_nfe_terceiro_nr_fiscal (NR_FISCAL, NR_DF),
-  KEY ix_nfe_terceiro_nr_df (NR_DF)
+  KEY ix_nfe_terceiro_nr_df (NR_DF),
+  KEY ix_nfe_terceiro_iddfe (IDdDFe)
 ) ENGINE=InnoDB;
 
 -- Access key of a received NF-e; the key is text (44 digits).
@@ -281,7 +289,36 @@ CREATE TABLE fiscal_arqlf_nfe_terceiro_chave (
   CHAVE VARCHAR(44) NULL,
   cDV INT NULL,
   cNF VARCHAR(10) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_nfe_terceiro_chave_chave (CHAVE)
+) ENGINE=InnoDB;
+
+-- Access key of an own NF-e, by its number.
+CREATE TABLE fiscal_arqlf_nfe_proprio_chave (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  NR_DF INT NULL,
+  CHAVE VARCHAR(44) NULL,
+  cDV INT NULL,
+  cNF VARCHAR(10) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_nfe_proprio_chave_nr_df (NR_DF),
+  KEY ix_nfe_proprio_chave_chave (CHAVE)
+) ENGINE=InnoDB;
+
+-- The directions of a fiscal document (0 entry, 1 exit).
+CREATE TABLE fiscalztr_tpnf (
+  tpNF INT NOT NULL PRIMARY KEY,
+  TIPO_NF VARCHAR(60) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (TIPO_NF)
+) ENGINE=InnoDB;
+
+-- The fiscal statuses the fiscal-document search offers as a filter.
+CREATE TABLE ztr_status_FISCAL (
+  SPK INT NOT NULL PRIMARY KEY,
+  STATUS VARCHAR(150) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (STATUS)
 ) ENGINE=InnoDB;
 
 -- Code tables of the NF-e layout and the fiscal book.
@@ -432,6 +469,9 @@ CREATE TABLE FISCALZTR_MODELODOCFISCAL (
 CREATE TABLE fiscal_arqlf_nfse (
   PR_NFSe INT NOT NULL PRIMARY KEY,
   nFAT INT NULL,
+  -- The fiscal-book record of the service invoice, where it has one.
+  NR_FISCAL INT NULL,
+  KEY ix_fiscal_arqlf_nfse_nr_fiscal (NR_FISCAL),
   St_NFSe VARCHAR(2) NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
@@ -461,6 +501,8 @@ CREATE TABLE fiscal_arqlf_nfse_terceiro (
 
 CREATE TABLE fiscal_arqlf_nfseter_terceiro (
   NR_LCDF INT NOT NULL PRIMARY KEY,
+  NR_FISCAL INT NULL,
+  KEY ix_nfseter_nr_fiscal (NR_FISCAL),
   NR_NFSe INT NULL,
   NR_DESPESA INT NULL,
   SPK INT NULL,

@@ -1,0 +1,169 @@
+// The filtered list of the fiscal-document search: the grid's columns, the condition table,
+// the one statement, and the row a click resolves.
+#include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "common/Globals.h"
+#include "platform/Ui.h"
+
+namespace {
+
+using gridtable::Column;
+using gridtable::Fmt;
+
+const QString kNotInRegister = QStringLiteral("NÃO LOCALIZADO NO CADASTRO DE RAZAO");
+
+// The columns of every model; the NF-e model (55) adds the last three.
+gridtable::Columns columnsFor(bool nfe) {
+    gridtable::Columns c = {
+        {QStringLiteral("NR FISCAL"), 1000, 4, QStringLiteral("A.NR_FISCAL"), Fmt::Text, {}, {}},
+        {QStringLiteral("EMISSÃO"), 1300, 4, QStringLiteral("A.DT_EM AS DT_PRNF"), Fmt::Date, {}, {}},
+        {QStringLiteral("TIPO RAZAO"), 1500, 4, QStringLiteral("TR.TIPO_RS"), Fmt::Text, {}, {}},
+        {QStringLiteral("RAZAO SOCIAL"), 4500, 1,
+         QStringLiteral("CASE A.IDtRS WHEN 1 THEN R1.RAZAO_SOCIAL WHEN 4 THEN R4.RAZAO_SOCIAL END AS RAZAO_SOCIAL"), Fmt::Text, kNotInRegister, {}},
+        {QStringLiteral("NOTA FISCAL"), 1200, 4, QStringLiteral("K.NR_DF"), Fmt::Text, {},
+         [](const gridtable::RowView& r) {
+             const db::Field f = r[QStringLiteral("NR_DF")];
+             return f.isNull() ? QString() : QStringLiteral("%1").arg(f.toLong(), 9, 10, QLatin1Char('0'));
+         }},
+        {QStringLiteral("DATA NF"), 1200, 4, QStringLiteral("K.DT_DF"), Fmt::Date, {}, {}},
+        {QStringLiteral("NATUREZA DE OPERAÇÃO"), 5000, 1, QStringLiteral("A1.NATUREZA_OPERACAO"), Fmt::Text, {}, {}},
+        {QStringLiteral("Vl.Total Produto"), 1500, 1, QStringLiteral("A.vTotProd"), Fmt::Grouped2, {}, {}},
+        {QStringLiteral("Vl.Total NF"), 1500, 1, QStringLiteral("A.vTotNF"), Fmt::Grouped2, {}, {}},
+        {QStringLiteral("PRENOTA FISCAL"), 5000, 1, QStringLiteral("A6.NOME_PRENOTA"), Fmt::Text, {}, {}},
+        {QStringLiteral("OPERAÇÃO ESPECIFICA"), 5000, 1, QStringLiteral("A7.OPERACAO_ESPECIFICA"), Fmt::Text, {}, {}},
+        {QStringLiteral("Destino Operação"), 2000, 1, nfe ? QStringLiteral("A4.DESTINO_OPERACAO") : QString(), Fmt::Text, {}, {}},
+    };
+    if (nfe)
+        c += gridtable::Columns{
+            {QStringLiteral("Situação DF"), 3500, 1, QStringLiteral("A2.SITUACAO"), Fmt::Text, {}, {}},
+            {QStringLiteral("Finalidade DF"), 2000, 1, QStringLiteral("A5.NOME_FINNFe"), Fmt::Text, {}, {}},
+            {QStringLiteral("TIPO EMISSAO DOCFISCAL"), 5000, 1, QStringLiteral("A3.TIPODE_EMISSAONFe"), Fmt::Text, {}, {}},
+        };
+    return c;
+}
+
+// The filter-tab conditions: a label's code narrows the list while the label holds one.
+struct Condition {
+    const char* label;
+    const char* column;
+    bool text;   // compared as text (the operation code); the others are numbers
+};
+const Condition kConditions[] = {
+    {"LBLtpNF", "A.tpNF", false},       {"LBLIDsitDF", "A.IDsitdf", false}, {"LBLCNOP", "A.CNOP", false},
+    {"LBLtpEmis", "A.tpEmis", false},   {"LBLidDest", "A.idDest", false},   {"LBLPRNF", "A.PRNF", false},
+    {"LBLOFE", "A.OFE", true},          {"LBLSPK", "A.SPK", false},
+};
+
+// The date field's column of the fiscal book; the due and payment dates name none.
+QString dateColumn(const QString& field) {
+    if (field == QStringLiteral("Data Emissão")) return QStringLiteral("A.DT_EM");
+    if (field == QLatin1String("Data NFE")) return QStringLiteral("A.DT_NFE");
+    return QString();
+}
+
+QString orderBy(const QString& choice, bool hasNfe) {
+    if (choice == QLatin1String("Nr Fiscal")) return QStringLiteral(" ORDER BY A.NR_FISCAL");
+    if (choice == QStringLiteral("Razão Social")) return QStringLiteral(" ORDER BY RAZAO_SOCIAL, A.NR_FISCAL");
+    if (!hasNfe) return QString();
+    if (choice == QLatin1String("Nr Nota Fiscal")) return QStringLiteral(" ORDER BY K.NR_DF, A.NR_FISCAL");
+    if (choice == QLatin1String("Data Nota Fiscal")) return QStringLiteral(" ORDER BY K.DT_DF, A.NR_FISCAL");
+    return QString();
+}
+
+} // namespace
+
+viewer::ResultProfile FISCAL_FRMDETALHE_DOCFISCAL::resultProfile() const {
+    viewer::ResultProfile p;
+    p.columns = columnsFor(cap(QStringLiteral("LBLIDmDF")) == QLatin1String("55"));
+    p.cols = 15;
+    p.countPrefix = QStringLiteral("Foram Selecionados ");
+    p.countSuffix = QStringLiteral(" Items");
+    p.emptyText = QStringLiteral("Não ocorreu Seleção de Dados !");
+    p.emptyTitle = QStringLiteral("ATENÇÃO");
+    p.emptyIcon = ui::vbExclamation;
+    return p;
+}
+
+// The one statement of the list. The candidates of a received number are every active document
+// carrying it; the filtered search is narrowed by the filter tab alone.
+SqlText FISCAL_FRMDETALHE_DOCFISCAL::documentQuery(bool candidates) const {
+    const QString issuer = cap(QStringLiteral("LBLIDF_EM"));
+    const bool nfe = cap(QStringLiteral("LBLIDmDF")) == QLatin1String("55");
+    const bool hasNfe = issuer == QLatin1String("0") || issuer == QLatin1String("1");
+    const gridtable::Columns cols = columnsFor(nfe);
+    SqlText sql;
+    QString list = gridtable::selectList(cols);
+    // An issuer of neither kind has no NF-e table: its number and date stay empty.
+    if (!hasNfe) list.replace(QStringLiteral("K.NR_DF"), QStringLiteral("NULL AS NR_DF")).replace(QStringLiteral("K.DT_DF"), QStringLiteral("NULL AS DT_DF"));
+    sql << QStringLiteral("SELECT ") << list << QStringLiteral(" FROM FISCAL_ARQLF A");
+    if (issuer == QLatin1String("0")) sql << QStringLiteral(" LEFT JOIN fiscal_arqlf_nfe_proprio K ON K.NR_FISCAL = A.NR_FISCAL");
+    else if (issuer == QLatin1String("1")) sql << QStringLiteral(" LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO K ON K.NR_FISCAL = A.NR_FISCAL");
+    sql << QStringLiteral(" LEFT JOIN fiscalztr_natoperacao A1 ON A1.CNOP = A.CNOP LEFT JOIN fiscalztr_sitdf A2 ON A2.IDsitDF = A.IDsitdf");
+    if (nfe)
+        sql << QStringLiteral(" LEFT JOIN fiscalztr_nfe_tpemis A3 ON A3.tpEmis = A.tpEmis LEFT JOIN fiscalztr_nfe_iddest A4 ON A4.idDest = A.idDest"
+                              " LEFT JOIN fiscalztr_nfe_finalidade A5 ON A5.finNFe = A.finNFe");
+    sql << QStringLiteral(" LEFT JOIN ZTR_PRENOTA A6 ON A6.PRNF = A.PRNF LEFT JOIN FISCALZTR_OFE A7 ON A7.OFE = A.OFE"
+                          " LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS LEFT JOIN SIS_RS_CLIENTE R1 ON R1.CRS = A.CRS"
+                          " LEFT JOIN SIS_RS_FORNECEDOR R4 ON R4.CRS = A.CRS WHERE A.SIT_REG = 'E'");
+    auto numberOf = [](const QString& t) { return QVariant(t.toLongLong()); };
+    if (candidates) {
+        const QString d = cap(QStringLiteral("LBLtpNF"));
+        if (!d.isEmpty()) sql.add(QStringLiteral(" AND A.tpNF = ?"), {numberOf(d)});
+        if (hasNfe) sql.add(QStringLiteral(" AND K.NR_DF = ? AND K.SIT_REG <> 'X'"), {numberOf(cap(QStringLiteral("LBLNR_DF")))});
+        else sql << QStringLiteral(" AND 1 = 0");
+        sql << QStringLiteral(" ORDER BY A.NR_FISCAL");
+        return sql;
+    }
+    for (const Condition& c : kConditions) {
+        const QString v = cap(QString::fromLatin1(c.label));
+        if (v.isEmpty()) continue;
+        sql.add(QStringLiteral(" AND %1 = ?").arg(QString::fromLatin1(c.column)), {c.text ? QVariant(v) : numberOf(v)});
+    }
+    const QString column = dateColumn(period->CMBFILTRO->Text());
+    if (!column.isEmpty()) period->MONTAR_FILTRO_PERIODO(sql, column);
+    if (!party->CMBRAZAOSOCIAL->Text().isEmpty()) {
+        const QString kind = cap(QStringLiteral("LBLIDtRS")), crs = cap(QStringLiteral("LBLCRS")), cmz = cap(QStringLiteral("LBLCMZ"));
+        const bool group = cap(QStringLiteral("LBLTIPOCST_RS")) == QLatin1String("MATRIZ + FILIAL");
+        if (!kind.isEmpty()) sql.add(QStringLiteral(" AND A.IDtRS = ?"), {numberOf(kind)});
+        if (!group && !crs.isEmpty()) sql.add(QStringLiteral(" AND A.CRS = ?"), {numberOf(crs)});
+        if (group && !cmz.isEmpty()) sql.add(QStringLiteral(" AND A.CMZ = ?"), {numberOf(cmz)});
+    }
+    sql << orderBy(CMBORDENAR->Text(), hasNfe);
+    return sql;
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::AJUSTAR_GRIDDF_DETALHE() {
+    proc(QStringLiteral("AJUSTAR_GRIDDF_DETALHE"), [this] { results->layout(resultProfile()); });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::loadList(bool candidates) {
+    AJUSTAR_GRIDDF_DETALHE();
+    const int found = results->load(resultProfile(), documentQuery(candidates));
+    if (found == 0) {
+        TABGERAL->setTabVisible_(2, false);
+    } else {
+        GRIDDADOS->setEnabled(true);
+        TABGERAL->setTabVisible_(2, true);
+        FRARESULTADO->setVisible(true);
+        TABGERAL->setTab(2);
+    }
+    g::FLAG_CONSISTE = QStringLiteral("VER");
+    LBLAJUDA->setCaption(QStringLiteral("De Um Duplo Click No Item da GRID Que Deseja Que DETALHAR "));
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_GRIDDF_DETALHE() {
+    proc(QStringLiteral("CARREGAR_GRIDDF_DETALHE"), [this] { loadList(false); });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::GRIDDADOS_Click() {
+    proc(QStringLiteral("GRIDDADOS_Click"), [this] {
+        const auto row = results->chosen();
+        if (!row) return;
+        // A row is resolved by its record number, whichever kinds the model offers.
+        if (CMBTIPODOC->findText(QStringLiteral("NR FISCAL")) < 0) CMBTIPODOC->AddItem(QStringLiteral("NR FISCAL"));
+        CMBTIPODOC->setText_(QStringLiteral("NR FISCAL"));
+        TXTNUMERO->setText_(row->text(QStringLiteral("NR_FISCAL")));
+        setState(QStringLiteral("SEL"));
+        CONSISTE();
+        if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+    });
+}

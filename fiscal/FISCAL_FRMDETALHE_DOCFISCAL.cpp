@@ -1,0 +1,597 @@
+#include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/Lists.h"
+#include "common/Lookups.h"
+#include "platform/Ui.h"
+
+TESRON_REGISTER_FORM(FISCAL_FRMDETALHE_DOCFISCAL)
+
+namespace {
+
+const QString kTitle = QStringLiteral("DETALHE DOC FISCAL");
+const QString kNfe55 = QStringLiteral("55"), kNfe3 = QStringLiteral("3"), kNfse = QStringLiteral("99");
+const QString kInformar = QStringLiteral("INFORMAR");
+
+FormFrame::Options searchOptions() {
+    FormFrame::Options o;
+    o.title = kTitle;
+    o.formCode = 166;
+    o.stopsIdle = true;
+    return o;
+}
+
+// Every handler's error code and the name it records (trailing blanks as written).
+const char* const kCodes[][3] = {
+    {"Form_Load", "T-0166-00000", "Form_Load"},
+    {"IDENTIFICAR_FORMULARIO", "T-0166-00001", "IDENTIFICAR_FORMULARIO"},
+    {"INICIAR_TELA", "T-0166-00002", "INICIAR_TELA"},
+    {"LIMPAR_CAMPOS", "T-0166-00003", "LIMPAR_CAMPOS"},
+    {"CARREGAR_COMBO", "T-0166-00004", "CARREGAR_COMBO"},
+    {"MOSTRAR_BOTOES", "T-0166-00005", "MOSTRAR_BOTOES"},
+    {"MOSTRAR_OBJETOS", "T-0166-00006", "MOSTRAR_OBJETOS"},
+    {"CONSISTE", "T-0166-00007", "CONSISTE"},
+    {"BTAJUDA_Click", "T-0166-00100", "BTAJUDA_Click "},
+    {"BTCANCELAR_Click", "T-0166-00101", "BtCancelar_Click"},
+    {"BtSair_Click", "T-0166-00102", "BtSair_Click"},
+    {"CMBORDENAR_Click", "F-0248-00500", "CMBORDENAR_Click"},
+    {"LBLMORDENAR_Click", "F-0248-00501", "LBLMORDENAR_Click"},
+    {"CMBGRID_KeyPress", "F-0248-00502", "CMBGRID_KeyPress "},
+    {"ATUALIZAR_PESQUISA", "T-0166-00503", "ATUALIZAR_PESQUISA"},
+    {"BTPESQUISAR_Click", "T-0166-00510", "BTPESQUISAR_Click "},
+    {"CMBTIPODOC_Click", "T-0166-00519", "CMBTIPODOC_Click "},
+    {"TXTNUMERO_KeyPress", "T-0166-00520", "TXTNUMERO_KeyPress"},
+    {"TXTCHAVE_PESQUISA_KeyPress", "T-0681-00525", "TXTCHAVE_PESQUISA_KeyPress "},
+    {"AJUSTAR_GRIDDF_DETALHE", "T-0166-00834", "AJUSTAR_GRIDDF_DETALHE"},
+    {"CARREGAR_GRIDDF_DETALHE", "T-0166-0835", "CARREGAR_GRIDDF_DETALHE"},
+    {"GRIDDADOS_Click", "T-0166-00836", "GRIDDADOS_Click"},
+    {"CMBIDENTIFICAO_EMISSOR_Click", "T-0166-05164", "CMBIDENTIFICAO_EMISSOR_Click"},
+    {"CMBTIPO_NF_Click", "T-0166-05166", "CMBTIPO_NF_Click"},
+    {"CMBMODELOFISCAL_Click", "T-0166-05178", "CMBMODELOFISCAL_Click"},
+};
+
+// The nine attribute filters: caption, list, source and start, the code it sets, what a pick
+// also does, what the clear empties and whether each re-arms the search.
+QList<CodeListRow> attributeFilters() {
+    auto row = [](const char* combo, const char* marker, const char* caption, const char* table, const char* text, const char* code,
+                  const char* result, bool rearm, const char* pickCode, const char* clearCode, bool clearRearms) {
+        CodeListRow r;
+        r.combo = QString::fromLatin1(combo);
+        r.marker = QString::fromLatin1(marker);
+        r.caption = QString::fromUtf8(caption);
+        r.listTable = r.codeTable = QString::fromLatin1(table);
+        r.listColumn = r.keyColumn = QString::fromLatin1(text);
+        r.codeColumn = QString::fromLatin1(code);
+        r.result = QString::fromLatin1(result);
+        r.rearm = rearm;
+        r.choiceCode = QString::fromLatin1(pickCode);
+        r.clearCode = QString::fromLatin1(clearCode);
+        r.clearRearms = clearRearms;
+        r.noCodeClears = true;
+        return r;
+    };
+    QList<CodeListRow> rows = {
+        row("CMBTIPODE_EMISSAONFe", "LBLMFORMADEEMI", "* FORMA DE EMISSÃO (Tipo de Emissãoda NFe)", "fiscalztr_nfe_tpemis", "TIPODE_EMISSAONFe",
+            "tpEmis", "LBLtpEmis", true, "T-0166-05161", "T-0166-05160", true),
+        row("CMBDESTINO_OPERACAO", "LBLMDESTOP", "DESTINO OPERAÇÃO", "fiscalztr_nfe_iddest", "DESTINO_OPERACAO", "idDest", "LBLidDest", true,
+            "T-0166-05168", "T-0166-05167", true),
+        row("CMBFINALIDADE", "LBLMFINALIDADE", "FINALIDADE NFe", "fiscalztr_nfe_finalidade", "NOME_FINNFe", "finNFe", "LBLfinNFe", true,
+            "T-0166-05170", "T-0166-05169", true),
+        row("CMBNOME_PRENOTA", "LBLMTIPOPRENOTA", "PRENOTA", "ZTR_PRENOTA", "NOME_PRENOTA", "PRNF", "LBLPRNF", true, "T-0166-05172",
+            "T-0166-05171", true),
+        row("CMBTIPO_OPFE", "LBLMTIPOOFE", "TIPO DE OFE", "fiscalztr_ofe_idtipo", "TIPO_OFE", "IDtOFE", "LBLIDtOFE", false, "T-0166-05175",
+            "T-0166-05174", true),
+        row("CMBOPERACAO_ESPECIFICA", "LBLMOFE", "OFE-OPERAÇÃO FISCAL ESPECIFICA", "FISCALZTR_OFE", "OPERACAO_ESPECIFICA", "OFE", "LBLOFE", true,
+            "T-0166-05176", "T-0166-05173", true),
+        row("CMBSITUACAO_DF", "LBLMSITDF", "SITUAÇÃO DO DF", "fiscalztr_sitdf", "SITUACAO", "IDsitDF", "LBLIDsitDF", true, "T-0166-05180",
+            "T-0166-05179", true),
+        row("CMBNATUREZA_OPERACAO", "LBLMNATUREZAOP", "NATUREZA DE OPERAÇÃO", "fiscalztr_natoperacao", "NATUREZA_OPERACAO", "CNOP", "LBLCNOP",
+            true, "T-0166-05182", "T-0166-05180", true),
+        row("CMBSTATUS_VANTORIS", "LBLMSTATUS", "STATUS DO SISTEMA VANTORIS-STATUS FISCAL", "ztr_status_FISCAL", "STATUS", "SPK", "LBLSPK", true,
+            "T-0166-05999", "T-0166-05998", false),
+    };
+    rows[0].start = QStringLiteral("1");
+    rows[2].start = QStringLiteral("1");
+    rows[2].natures = QStringLiteral("CMBNATUREZA_OPERACAO");
+    rows[4].first = QStringLiteral("TODOS");
+    rows[4].narrows = QStringLiteral("CMBOPERACAO_ESPECIFICA");
+    rows[5].clearAlso = {QStringLiteral("CMBTIPO_OPFE")};
+    rows[7].listTable.clear();   // the natures of the direction and purpose, loaded by the screen
+    return rows;
+}
+
+HostProfile searchProfile() {
+    HostProfile p;
+    p.host = Host::Own;
+    p.formName = QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL");
+    p.title = kTitle;
+    p.hookShowsSearch = true;
+    p.hookCode = QStringLiteral("T-0166-00503");
+    PartyProfile& party = p.party;
+    party.kinds = {QStringLiteral("CLIENTE")};
+    party.step1 = PartyProfile::KindStep::KindCode;
+    party.step2 = PartyProfile::Lookup::Register;
+    party.writesCallerProcess = false;
+    party.rearm = PartyProfile::Rearm::Hook;
+    party.twoFaces = true;
+    party.frameCaption = QStringLiteral("SELECIONE A RAZÃO SOCIAL");
+    party.nameCaption = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
+    party.codeKey = QStringLiteral("F-0248-00527");
+    party.codeTipoRs = QStringLiteral("F-0248-00528");
+    party.codeChoice = QStringLiteral("F-0248-00529");
+    party.codeBack = QStringLiteral("F-0248-00530");
+    party.speciesLabel = true;
+    p.period = sixModePeriod(QStringLiteral("F-0248-"), QStringLiteral("TEMPO"));
+    p.period.dayYearEmpty = QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO");
+    p.codeLists.rows = attributeFilters();
+    p.codeLists.frameName = QStringLiteral("FRAFILTRAR_DETALHES");
+    p.codeLists.frameCaption = QStringLiteral("Filtrar Detalhes");
+    return p;
+}
+
+// The model and issuer rules: direction, party kinds and number kinds offered.
+struct IssuerRule {
+    QStringList models;
+    QString issuer;
+    enum class Direction { Refill, FixedOut, Unchanged } direction;
+    QStringList parties;
+    QString party;
+    // Kinds in order; "*" stands for the model's own NF-e kind.
+    QStringList kinds;
+    QString kind;
+};
+
+const QList<IssuerRule>& issuerRules() {
+    static const QList<IssuerRule> t = {
+        {{kNfe55, kNfe3}, QStringLiteral("0"), IssuerRule::Direction::Refill, {QStringLiteral("CLIENTE")}, QStringLiteral("CLIENTE"),
+         {QStringLiteral("Chave Acesso"), QStringLiteral("NR DF"), QStringLiteral("*"), QStringLiteral("NR FISCAL"), QStringLiteral("RMX")},
+         QStringLiteral("NR DF")},
+        {{kNfe55, kNfe3}, QStringLiteral("1"), IssuerRule::Direction::FixedOut, {QStringLiteral("FORNECEDOR")}, QStringLiteral("FORNECEDOR"),
+         {QStringLiteral("NR DF"), QStringLiteral("*"), QStringLiteral("NR FISCAL"), QStringLiteral("Chave Acesso"), QStringLiteral("RMR")},
+         QStringLiteral("NR DF")},
+        {{kNfse}, QStringLiteral("0"), IssuerRule::Direction::Unchanged, {QStringLiteral("CLIENTE"), QStringLiteral("FUNCIONARIO")},
+         QStringLiteral("CLIENTE"), {QStringLiteral("NR NFSe"), QStringLiteral("NR PRNFSE"), QStringLiteral("NR RECEITA")}, QStringLiteral("NR NFSe")},
+        {{kNfse}, QStringLiteral("1"), IssuerRule::Direction::Unchanged, {QStringLiteral("FORNECEDOR"), QStringLiteral("PRESTADOR SERVICO")},
+         QStringLiteral("PRESTADOR SERVICO"), {QStringLiteral("NR NFSe"), QStringLiteral("NR LCDF"), QStringLiteral("NR DESPESA")},
+         QStringLiteral("NR NFSe")},
+    };
+    return t;
+}
+
+// The own NF-e kind of a model in the number-kind list: "NR NFS"/"NR NFE" for 55, "NR NFA" for 3.
+QString modelKind(const QString& model, const QString& issuer) {
+    if (model == kNfe3) return QStringLiteral("NR NFA");
+    return issuer == QLatin1String("0") ? QStringLiteral("NR NFS") : QStringLiteral("NR NFE");
+}
+
+ui::Label* caption(QWidget* parent, const QString& text, int l, int t, int w, int h, bool wrap = false) {
+    auto* lb = new ui::Label(QString(), parent, text);
+    lb->setWordWrap(wrap);
+    ui::placeTwips(lb, l, t, w, h);
+    return lb;
+}
+
+} // namespace
+
+const QList<FISCAL_FRMDETALHE_DOCFISCAL::Dispatch>& FISCAL_FRMDETALHE_DOCFISCAL::dispatches() {
+    static const QList<Dispatch> t = {
+        {QStringLiteral("DETALHAR NFe PROPRIA"), QStringLiteral("DETALHE NFe-NFe PROPRIA"), QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"),
+         QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"), {QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")},
+         {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLtpNF")}},
+        {QStringLiteral("DETALHAR NFe TERCEIRO"), QStringLiteral("DETALHE NFe-NFe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), QString(),
+         {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLIDmDF")}, {}},
+        {QStringLiteral("DETALHAR NFSe PROPRIA"), QStringLiteral("DETALHE NFe-NFSe PROPRIA"), QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"),
+         QString(), {QStringLiteral("LBLNR_PRNFSe")}, {}},
+        {QStringLiteral("DETALHAR NFSe TERCEIRO"), QStringLiteral("DETALHE NFe-NFSe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"),
+         QString(), {QStringLiteral("LBLNR_LCDF")}, {}},
+    };
+    return t;
+}
+
+FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL() : FormFrame(searchOptions()), host(this, searchProfile()) {
+    setWindowTitle(QStringLiteral("CONSULTA - DOCUMENTO FISCAL"));
+    QHash<QString, TrapCode> traps;
+    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
+    setTrapCodes(traps);
+
+    LBLNOME_PKE = new ui::Label(QStringLiteral("LBLNOME_PKE"), this, QString(), false);
+    for (const char* n : {"LBLNR_FISCAL", "LBLNR_DF", "LBLtpNF", "LBLIDmDF", "LBLMDF", "LBLIDF_EM", "LBLNR_PRNFSe", "LBLNR_LCDF", "LBLRMX",
+                          "LBLRMR"})
+        host.label(QString::fromLatin1(n));
+    CMBSEL->setVisible(false);
+
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("Pesquisar Documento Fiscal "), QStringLiteral("Filtrar Detalhes"), QStringLiteral("Resultado Pesquisa")});
+    TABGERAL->setTwips(120, 120, 11760, 7200);
+    QWidget* p0 = TABGERAL->page(0);
+    QWidget* p1 = TABGERAL->page(1);
+    QWidget* p2 = TABGERAL->page(2);
+
+    // Tab 0.
+    FRADADOS = new ui::Frame(QStringLiteral("FRADADOS"), p0);
+    ui::placeTwips(FRADADOS, 60, 60, 11520, 6600);
+    auto* head = caption(FRADADOS, QStringLiteral("DETALHE DE DOCUMENTO FISCAL"), 120, 200, 11200, 330);
+    QFont big = head->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 3);
+    head->setFont(big);
+    caption(FRADADOS, QStringLiteral("Modelo de Documento Fiscal -Habilitado no Sistema Vantoris"), 120, 640, 5520, 255);
+    CMBMODELOFISCAL = new ui::ComboBox(QStringLiteral("CMBMODELOFISCAL"), FRADADOS);
+    ui::placeTwips(CMBMODELOFISCAL, 120, 900, 5400, 315);
+    caption(FRADADOS, QStringLiteral("TIPO DE EMISSÃO DO DOCUMENTO"), 5700, 640, 3360, 255);
+    CMBIDENTIFICAO_EMISSOR = new ui::ComboBox(QStringLiteral("CMBIDENTIFICAO_EMISSOR"), FRADADOS);
+    ui::placeTwips(CMBIDENTIFICAO_EMISSOR, 5700, 900, 3000, 315);
+    LBLMTIPO_NF = new ui::Label(QStringLiteral("LBLMTIPO_NF"), FRADADOS, QStringLiteral("TIPO DE DOCUMENTO .:"));
+    ui::placeTwips(LBLMTIPO_NF, 9120, 640, 2280, 255);
+    CMBTIPO_NF = new ui::ComboBox(QStringLiteral("CMBTIPO_NF"), FRADADOS);
+    ui::placeTwips(CMBTIPO_NF, 9120, 900, 2280, 315);
+    caption(FRADADOS,
+            QStringLiteral("1-PASSO-SELECIONE O MODELO DO DOCUMENTO FISCAL QUE DESEJA DETALHAR  2-PASSO-SELECIONE O TIPO DE EMISSOR  3- PASSO O "
+                           "TIPO DE NOTA 4- PARAMETRO DE PESQUISA - SE NECESSITAR DE UMA PESQUISA  COM MAIS DETALHES UTILIZE A ABA FILTRAR DETALHES "),
+            120, 1380, 11200, 720, true);
+    FRAPESQUISA = new ui::Frame(QStringLiteral("FRAPESQUISA"), FRADADOS);
+    ui::placeTwips(FRAPESQUISA, 120, 2220, 11200, 1000);
+    CMBTIPODOC = new ui::ComboBox(QStringLiteral("CMBTIPODOC"), FRAPESQUISA);
+    ui::placeTwips(CMBTIPODOC, 120, 560, 2200, 315);
+    caption(FRAPESQUISA, QStringLiteral("INFORME O NUMERO DO DOCUMENTO E TECLE ENTER .:"), 2460, 300, 6000, 255);
+    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRAPESQUISA);
+    ui::placeTwips(TXTNUMERO, 2460, 560, 3000, 315);
+    FRACHAVE_ACESSO = new ui::Frame(QStringLiteral("FRACHAVE_ACESSO"), FRADADOS, QStringLiteral("Chave de Acesso"));
+    ui::placeTwips(FRACHAVE_ACESSO, 120, 3340, 11200, 800);
+    TXTCHAVE_PESQUISA = new ui::TextBox(QStringLiteral("TXTCHAVE_PESQUISA"), FRACHAVE_ACESSO);
+    ui::placeTwips(TXTCHAVE_PESQUISA, 120, 330, 7000, 315);
+    caption(FRADADOS,
+            QStringLiteral("INFORME O NUMERO DO DOCUMENTO , O SISTEMA IRA PESQUISAR OS DADOS E TECLE ENTER -SE DESEJA UMA PEQUISA MAIS ESPECIFICA  "
+                           ",SELECIONE OUTRAS OPÇOES NA ABA FILTRAR DETALHES ,APOS FEITO ISTO TECLE PESQUISAR E SELECIONE O DOCUMENTO PARA DETALHAR"),
+            120, 4300, 11200, 900, true);
+
+    // Tab 1: the attribute filters, one a row across the tab, then the party, the period and the options.
+    codes = new CodeListFilters(host, p1);
+    FRAFILTRAR_DETALHES = codes->frame();
+    ui::placeTwips(FRAFILTRAR_DETALHES, 60, 60, 11520, 6640);
+    int row = 0;
+    for (const CodeListRow& r : attributeFilters()) {
+        ui::placeTwips(codes->marker(r.combo), 120, 270 + row * 380, 4300, 255);
+        ui::placeTwips(codes->list(r.combo), 4500, 240 + row * 380, 6780, 315);
+        ++row;
+    }
+    party = new PartySelector(host, FRAFILTRAR_DETALHES);
+    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 3680, 11280, 1000);
+    ui::placeTwips(party->CMBTIPORAZAO, 120, 560, 2400, 315);
+    ui::placeTwips(party->CMBRAZAOSOCIAL, 2640, 560, 8520, 315);
+    ui::placeTwips(party->FRAMOSTRARRS, 120, 3680, 11280, 1000);
+    ui::placeTwips(party->LBLRAZAOSOCIAL, 120, 300, 11040, 600);
+    period = new PeriodPanel(host, FRAFILTRAR_DETALHES);
+    ui::placeTwips(period->FRADATAS, 120, 4760, 5400, 1800);
+    FRAOPCAO_CSTA = new ui::Frame(QStringLiteral("FRAOPCAO_CSTA"), FRAFILTRAR_DETALHES, QStringLiteral("Opcoes de Consulta"));
+    ui::placeTwips(FRAOPCAO_CSTA, 5640, 4760, 5760, 1800);
+    LBLMORDENAR = new ui::Label(QStringLiteral("LBLMORDENAR"), FRAOPCAO_CSTA, QStringLiteral("Ordenar Por"));
+    ui::placeTwips(LBLMORDENAR, 120, 300, 2400, 255);
+    CMBORDENAR = new ui::ComboBox(QStringLiteral("CMBORDENAR"), FRAOPCAO_CSTA);
+    ui::placeTwips(CMBORDENAR, 120, 560, 2600, 315);
+    caption(FRAOPCAO_CSTA, QStringLiteral("Grid"), 2900, 300, 2000, 255);
+    CMBGRID = new ui::ComboBox(QStringLiteral("CMBGRID"), FRAOPCAO_CSTA);
+    ui::placeTwips(CMBGRID, 2900, 560, 2640, 315);
+
+    // Tab 2.
+    FRARESULTADO = new ui::Frame(QStringLiteral("FRARESULTADO"), p2);
+    ui::placeTwips(FRARESULTADO, 60, 60, 11520, 6640);
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 15);
+    GRIDDADOS->setTwips(120, 300, 11280, 5800);
+    LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), FRARESULTADO, QStringLiteral("FORAM SELECIONADOS ITEMS"));
+    ui::placeTwips(LBLITENSELECIONADOS, 120, 6180, 6000, 300);
+    results = std::make_unique<viewer::ResultList>(GRIDDADOS, LBLITENSELECIONADOS);
+
+    // Outside the tabs: the help line in its frame, and the buttons.
+    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this);
+    ui::placeTwips(FRAOPCAO, 120, 7380, 6500, 1020);
+    LBLAJUDA->setParent(FRAOPCAO);
+    ui::placeTwips(LBLAJUDA, 120, 240, 6260, 660);
+    BTPESQUISAR = host.BTPESQUISAR();
+    BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
+    ui::placeTwips(BTPESQUISAR, 6780, 7500, 1200, 600);
+    BtSair->setText(QStringLiteral("&Sair"));
+    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+
+    for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(TABGERAL), static_cast<QWidget*>(FRADADOS),
+                       static_cast<QWidget*>(FRACHAVE_ACESSO), static_cast<QWidget*>(FRAFILTRAR_DETALHES),
+                       static_cast<QWidget*>(party->FRARAZAOSOCIAL), static_cast<QWidget*>(party->FRAMOSTRARRS),
+                       static_cast<QWidget*>(FRARESULTADO)})
+        addPanel(w);
+    addActionButton(BTPESQUISAR);
+    const QList<QWidget*> open = {FRAOPCAO, TABGERAL, FRADADOS, FRAFILTRAR_DETALHES, party->FRARAZAOSOCIAL};
+    const QString help = QStringLiteral("SELECIONE A OPÇÃO DE CONSULTA E SIGA AS INSTRUÇOES DA TELA DE AJUDA");
+    // A list or a return to the search keeps every group of the search on screen.
+    setStates({
+        {QStringLiteral("INICIAR"), QString(), open, {}, help, TXTNUMERO},
+        {kInformar, QString(), open, {}, help, TXTNUMERO},
+    });
+
+    CMBMODELOFISCAL->Click = [this] { CMBMODELOFISCAL_Click(); };
+    CMBIDENTIFICAO_EMISSOR->Click = [this] { CMBIDENTIFICAO_EMISSOR_Click(); };
+    CMBTIPO_NF->Click = [this] { CMBTIPO_NF_Click(); };
+    CMBTIPODOC->Click = [this] { CMBTIPODOC_Click(); };
+    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
+    LBLMORDENAR->Click = [this] { LBLMORDENAR_Click(); };
+    CMBGRID->KeyPress = [this](int& k) { CMBGRID_KeyPress(k); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    TXTCHAVE_PESQUISA->KeyPress = [this](int& k) { TXTCHAVE_PESQUISA_KeyPress(k); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    host.extraRearm = nullptr;
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::INICIAR_TELA() {
+    proc(QStringLiteral("INICIAR_TELA"), [this] {
+        if (state() == QLatin1String("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+            LBLPKE->setCaption(QStringLiteral("6270"));
+            LBLNOME_PKE->setCaption(OBTER_SEL_PROCESSO(6270));
+        }
+        CARREGAR_COMBO();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] { TXTNUMERO->clear(); });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        if (state() != QLatin1String("INICIAR")) return;
+        CMBTIPO_NF->Clear();
+        CMBTIPO_NF->AddItem(QStringLiteral("0-Entrada"));
+        CMBTIPO_NF->AddItem(QStringLiteral("1-Saida"));
+        host.setCaption(QStringLiteral("LBLtpNF"), QStringLiteral("1"));
+        CMBTIPO_NF->setText_(QStringLiteral("1-Saida"));
+        CMBTIPODOC->Clear();
+        for (const char* k : {"NR DF", "NR FISCAL", "Chave Acesso", "RMX"}) CMBTIPODOC->AddItem(QString::fromLatin1(k));
+        CMBTIPODOC->setText_(QStringLiteral("NR DF"));
+        codes->loadLists();
+        codes->reloadNatures(QStringLiteral("CMBNATUREZA_OPERACAO"));
+        CARREGAR_COMBO_FILTRO_TEXTO(CMBMODELOFISCAL, QStringLiteral("FISCALZTR_MODELODOCFISCAL"), QStringLiteral("MODELO_FISCAL"),
+                                    QStringLiteral("SEL"), QStringLiteral("S"));
+        CMBMODELOFISCAL->setText_(QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
+        CMBMODELOFISCAL_Click();
+        period->loadDateFields({QStringLiteral("Data Emissão"), QStringLiteral("Data Vencto"), QStringLiteral("Data Pagto"), QStringLiteral("Data NFE")},
+                               QStringLiteral("Data Vencto"));
+        CARREGAR_COMBO_TABELA(CMBIDENTIFICAO_EMISSOR, QStringLiteral("fiscalztr_idf_em"), QStringLiteral("IDENTIFICAO_EMISSOR"));
+        // The list starts on its own-issue row, whatever the register calls it.
+        ui::Label* own = host.label(QStringLiteral("LBLIDF_EM"));
+        own->setCaption(QStringLiteral("0"));
+        CMBIDENTIFICAO_EMISSOR->setText_(OBTER_CAMPO_TEXTO(own, QStringLiteral("fiscalztr_idf_em"), QStringLiteral("IDF_EM"),
+                                                           QStringLiteral("IDENTIFICAO_EMISSOR")));
+        CMBIDENTIFICAO_EMISSOR_Click();
+        CMBORDENAR->Clear();
+        for (const char* o : {"Nr Fiscal", "Razão Social", "Data Nota Fiscal", "Nr Nota Fiscal"}) CMBORDENAR->AddItem(QString::fromUtf8(o));
+        CMBORDENAR->setText_(QStringLiteral("Nr Nota Fiscal"));
+    });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] { FormFrame::MOSTRAR_BOTOES(); });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::showTabs(const QList<int>& tabs, int selected) {
+    for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible_(i, tabs.contains(i));
+    if (selected >= 0) TABGERAL->setTab(selected);
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        const QString s = state();
+        for (const Dispatch& d : dispatches())
+            if (d.state == s) {
+                openViewer(d);
+                return;
+            }
+        if (s == QLatin1String("SEL")) {
+            stayOnSearch(QStringLiteral("NÃO EXISTE TELA DE DETALHE PARA ESTE MODELO DE DOCUMENTO FISCAL"));
+            return;
+        }
+        FormFrame::MOSTRAR_OBJETOS();
+        if (s == QLatin1String("INICIAR") || s == kInformar) {
+            showTabs({0, 1}, 0);
+            TXTNUMERO->raise();
+            setState(kInformar);
+        }
+    });
+}
+
+// A dispatch that opens nothing leaves the search as it was, saying why.
+void FISCAL_FRMDETALHE_DOCFISCAL::stayOnSearch(const QString& why) {
+    ui::MsgBox(why, ui::vbOKOnly | ui::vbInformation, kTitle);
+    const bool listed = TABGERAL->TabVisible(2);
+    setState(kInformar);
+    FormFrame::MOSTRAR_OBJETOS();
+    if (listed) FRARESULTADO->setVisible(true);
+    if (CMBTIPODOC->Text() == QLatin1String("Chave Acesso")) FRACHAVE_ACESSO->setVisible(true);
+    if (!party->LBLRAZAOSOCIAL->Caption().isEmpty()) {
+        party->FRARAZAOSOCIAL->setVisible(false);
+        party->FRAMOSTRARRS->setVisible(true);
+    }
+    showTabs(listed ? QList<int>{0, 1, 2} : QList<int>{0, 1}, listed ? 2 : 0);
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::openViewer(const Dispatch& d) {
+    const bool entry = !d.entryViewer.isEmpty() && cap(QStringLiteral("LBLtpNF")) == QLatin1String("0");
+    const bool exit = d.entryViewer.isEmpty() || cap(QStringLiteral("LBLtpNF")) == QLatin1String("1");
+    const QString name = entry ? d.entryViewer : exit ? d.viewer : QString();
+    if (name.isEmpty()) {
+        stayOnSearch(QStringLiteral("NÃO EXISTE TELA DE DETALHE PARA A DIREÇÃO DESTE DOCUMENTO FISCAL - POR FAVOR VERIFIQUE O TIPO DE DOCUMENTO"));
+        return;
+    }
+    if (!ui::Forms::hasFactory(name)) {
+        stayOnSearch(ui::kNotYetAvailable + QStringLiteral(" - ") + name);
+        return;
+    }
+    m_handedOver.clear();
+    for (const QString& l : entry ? d.entryReads : d.reads) m_handedOver.insert(l, cap(l));
+    m_lastViewer = name;
+    Hide();
+    g::CONTEXTO_CHAMADOR = d.context;
+    ui::Form* v = ui::Forms::byName(name);
+    if (!v) return;
+    if (v->member(QStringLiteral("LBLPROCESSO"))) v->setMemberText(QStringLiteral("LBLPROCESSO"), QStringLiteral("INICIAR"));
+    v->Show(vbModal);
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::BTCANCELAR_Click() {
+    proc(QStringLiteral("BTCANCELAR_Click"), [this] {
+        setState(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::BtSair_Click() {
+    proc(QStringLiteral("BtSair_Click"), [this] { Unload(); });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::BTAJUDA_Click() {
+    proc(QStringLiteral("BTAJUDA_Click"), [] {});
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::ATUALIZAR_PESQUISA() { host.ATUALIZAR_PESQUISA(); }
+
+void FISCAL_FRMDETALHE_DOCFISCAL::CMBORDENAR_Click() {
+    proc(QStringLiteral("CMBORDENAR_Click"), [this] {
+        if (!CMBORDENAR->Text().isEmpty()) ATUALIZAR_PESQUISA();
+    });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::LBLMORDENAR_Click() {
+    proc(QStringLiteral("LBLMORDENAR_Click"), [this] {
+        CMBORDENAR->setText_(QString());
+        CMBORDENAR->setFocus();
+    });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::CMBGRID_KeyPress(int& key) {
+    proc(QStringLiteral("CMBGRID_KeyPress"), [&key] { key = 0; });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::BTPESQUISAR_Click() {
+    proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
+        setState(QStringLiteral("SEL_PESQUISA"));
+        CONSISTE();
+        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        CARREGAR_GRIDDF_DETALHE();
+        BTPESQUISAR->setVisible(false);
+    });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPODOC_Click() {
+    proc(QStringLiteral("CMBTIPODOC_Click"), [this] {
+        if (CMBTIPODOC->Text().isEmpty()) return;
+        FRACHAVE_ACESSO->setVisible(false);
+        TXTNUMERO->setVisible(true);
+        if (CMBTIPODOC->Text() != QLatin1String("Chave Acesso")) {
+            if (state() != QLatin1String("INICIAR") && TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
+            return;
+        }
+        FRACHAVE_ACESSO->setVisible(true);
+        TXTNUMERO->setVisible(false);
+        TXTCHAVE_PESQUISA->clear();
+        if (TXTCHAVE_PESQUISA->isVisibleTo(this)) TXTCHAVE_PESQUISA->setFocus();
+    });
+}
+
+// The number and key boxes take digits and Backspace; Enter resolves what they hold.
+bool FISCAL_FRMDETALHE_DOCFISCAL::resolvesOnEnter(int& key) {
+    if (key != keys::Enter) {
+        if (key != keys::Backspace && !keys::isDigit(key)) key = 0;
+        return false;
+    }
+    key = 0;
+    setState(QStringLiteral("SEL"));
+    CONSISTE();
+    if (g::FLAG_CONSISTE == QLatin1String("VER")) return false;
+    INICIAR_TELA();
+    return true;
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::TXTNUMERO_KeyPress(int& key) {
+    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&key, this] {
+        // Enter on an empty number does nothing.
+        if (key == keys::Enter && TXTNUMERO->Text().isEmpty()) key = 0;
+        else resolvesOnEnter(key);
+    });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::TXTCHAVE_PESQUISA_KeyPress(int& key) {
+    proc(QStringLiteral("TXTCHAVE_PESQUISA_KeyPress"), [&key, this] {
+        const bool enter = key == keys::Enter;
+        if (resolvesOnEnter(key) || !enter) return;
+        TXTCHAVE_PESQUISA->clear();
+        if (TXTCHAVE_PESQUISA->isVisibleTo(this)) TXTCHAVE_PESQUISA->setFocus();
+    });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::CMBMODELOFISCAL_Click() {
+    proc(QStringLiteral("CMBMODELOFISCAL_Click"), [this] {
+        if (CMBMODELOFISCAL->Text().isEmpty()) return;
+        LBLMTIPO_NF->setVisible(false);
+        CMBTIPO_NF->setVisible(false);
+        const qint64 model = OBTER_CODIGO(CMBMODELOFISCAL, QStringLiteral("FISCALZTR_MODELODOCFISCAL"), QStringLiteral("MODELO_FISCAL"),
+                                          QStringLiteral("IDmDF"));
+        host.setCaption(QStringLiteral("LBLIDmDF"), QString::number(model));
+        host.setCaption(QStringLiteral("LBLMDF"), OBTER_CAMPO_TEXTO(host.label(QStringLiteral("LBLIDmDF")), QStringLiteral("FISCALZTR_MODELODOCFISCAL"),
+                                                                     QStringLiteral("IDmDF"), QStringLiteral("mDF")));
+        const QString m = cap(QStringLiteral("LBLIDmDF"));
+        if (m == kNfe55 || m == kNfe3) {
+            LBLMTIPO_NF->setVisible(true);
+            CMBTIPO_NF->setVisible(true);
+        }
+        FRACHAVE_ACESSO->setVisible(false);
+        CMBIDENTIFICAO_EMISSOR_Click();
+    });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::CMBIDENTIFICAO_EMISSOR_Click() {
+    proc(QStringLiteral("CMBIDENTIFICAO_EMISSOR_Click"), [this] {
+        host.setCaption(QStringLiteral("LBLIDF_EM"), QString::number(OBTER_CODIGO(CMBIDENTIFICAO_EMISSOR, QStringLiteral("fiscalztr_idf_em"),
+                                                                                   QStringLiteral("IDENTIFICAO_EMISSOR"), QStringLiteral("IDF_EM"))));
+        const QString model = cap(QStringLiteral("LBLIDmDF")), issuer = cap(QStringLiteral("LBLIDF_EM"));
+        for (const IssuerRule& r : issuerRules()) {
+            if (!r.models.contains(model) || r.issuer != issuer) continue;
+            if (r.direction == IssuerRule::Direction::Refill) {
+                CMBTIPO_NF->setEnabled(true);
+                CARREGAR_COMBO_TABELA(CMBTIPO_NF, QStringLiteral("fiscalztr_tpnf"), QStringLiteral("TIPO_NF"));
+            }
+            if (r.direction != IssuerRule::Direction::Unchanged) {
+                host.setCaption(QStringLiteral("LBLtpNF"), QStringLiteral("1"));
+                CMBTIPO_NF->setText_(QStringLiteral("1-Saida"));
+                if (r.direction == IssuerRule::Direction::FixedOut) CMBTIPO_NF->setEnabled(false);
+            }
+            party->CMBTIPORAZAO->Clear();
+            for (const QString& k : r.parties) party->CMBTIPORAZAO->AddItem(k);
+            party->CMBTIPORAZAO->setText_(r.party);
+            party->CMBTIPORAZAO_Click();
+            CMBTIPODOC->Clear();
+            for (const QString& k : r.kinds) CMBTIPODOC->AddItem(k == QLatin1String("*") ? modelKind(model, issuer) : k);
+            CMBTIPODOC->setText_(r.kind);
+            CMBTIPODOC_Click();
+            return;
+        }
+    });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPO_NF_Click() {
+    proc(QStringLiteral("CMBTIPO_NF_Click"), [this] {
+        const QString t = CMBTIPO_NF->Text();
+        if (t.isEmpty()) return;
+        if (t == QLatin1String("0-Entrada")) host.setCaption(QStringLiteral("LBLtpNF"), QStringLiteral("0"));
+        else if (t == QLatin1String("1-Saida")) host.setCaption(QStringLiteral("LBLtpNF"), QStringLiteral("1"));
+        codes->reloadNatures(QStringLiteral("CMBNATUREZA_OPERACAO"));
+        CMBTIPODOC->Clear();
+        CMBTIPODOC->AddItem(QStringLiteral("NR DF"));
+        CMBTIPODOC->AddItem(QStringLiteral("NR FISCAL"));
+        CMBTIPODOC->AddItem(cap(QStringLiteral("LBLtpNF")) == QLatin1String("1") ? QStringLiteral("RMX") : QStringLiteral("RMR"));
+        CMBTIPODOC->setText_(QStringLiteral("NR DF"));
+        // The number box comes back with the kind, also from the access key.
+        CMBTIPODOC_Click();
+    });
+}

@@ -1,0 +1,114 @@
+#pragma once
+#include "common/Frame.h"
+#include "panels/CodeListFilters.h"
+#include "panels/PartySelector.h"
+#include "panels/PeriodPanel.h"
+#include "panels/SearchHost.h"
+#include "panels/viewer/ResultList.h"
+#include "platform/Controls.h"
+#include "platform/FlexGrid.h"
+#include "platform/TabStrip.h"
+
+#include <QMap>
+#include <memory>
+#include <optional>
+
+// The fiscal-document search ("CONSULTA - DOCUMENTO FISCAL", form 166, process 6270): a typed
+// number of a chosen kind, or the documents the filters list, leads to the one document and
+// the viewer of its model, issuer and direction. Reads only.
+class FISCAL_FRMDETALHE_DOCFISCAL : public FormFrame {
+    Q_OBJECT
+public:
+    FISCAL_FRMDETALHE_DOCFISCAL();
+
+    // One detail state: the caller context written, the viewer (by direction for own NF-e)
+    // and the key labels the viewer reads.
+    struct Dispatch {
+        QString state, context;
+        QString viewer, entryViewer;   // entryViewer: own NF-e with direction "0"
+        QStringList reads, entryReads;
+    };
+    static const QList<Dispatch>& dispatches();
+
+    ui::TabStrip* TABGERAL;
+    ui::Frame* FRAOPCAO;
+    // Tab 0: model, issuer, direction, number kind and number, access key.
+    ui::Frame* FRADADOS;
+    ui::ComboBox* CMBMODELOFISCAL;
+    ui::ComboBox* CMBIDENTIFICAO_EMISSOR;
+    ui::Label* LBLMTIPO_NF;
+    ui::ComboBox* CMBTIPO_NF;
+    ui::Frame* FRAPESQUISA;
+    ui::ComboBox* CMBTIPODOC;
+    ui::TextBox* TXTNUMERO;
+    ui::Frame* FRACHAVE_ACESSO;
+    ui::TextBox* TXTCHAVE_PESQUISA;
+    // Tab 1: the attribute filters, the period, the ordering, the party.
+    ui::Frame* FRAFILTRAR_DETALHES = nullptr;
+    ui::Frame* FRAOPCAO_CSTA;
+    ui::Label* LBLMORDENAR;
+    ui::ComboBox* CMBORDENAR;
+    ui::ComboBox* CMBGRID;
+    // Tab 2: the result.
+    ui::Frame* FRARESULTADO;
+    ui::FlexGrid* GRIDDADOS;
+    ui::Label* LBLITENSELECIONADOS;
+    ui::CommandButton* BTPESQUISAR;
+    ui::Label* LBLNOME_PKE;
+
+    SearchHost host;
+    PartySelector* party;
+    PeriodPanel* period;
+    CodeListFilters* codes;
+    std::unique_ptr<viewer::ResultList> results;
+
+    // Any label of the screen by name (the key and filter labels among them).
+    ui::Label* L(const QString& name) const { return host.label(name); }
+    QString cap(const QString& name) const { return host.caption(name); }
+    // What the viewer of the last dispatch was handed: each label it reads, with its value.
+    QMap<QString, QString> handedOver() const { return m_handedOver; }
+    QString lastViewer() const { return m_lastViewer; }
+
+    void INICIAR_TELA() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override;
+    void CONSISTE() override;
+    void BTCANCELAR_Click() override;
+    void BtSair_Click() override;
+    void BTAJUDA_Click() override;
+
+    void CMBORDENAR_Click();
+    void LBLMORDENAR_Click();
+    void CMBGRID_KeyPress(int& key);
+    void ATUALIZAR_PESQUISA();
+    void BTPESQUISAR_Click();
+    void CMBTIPODOC_Click();
+    void TXTNUMERO_KeyPress(int& key);
+    void TXTCHAVE_PESQUISA_KeyPress(int& key);
+    void CMBMODELOFISCAL_Click();
+    void CMBIDENTIFICAO_EMISSOR_Click();
+    void CMBTIPO_NF_Click();
+
+    void AJUSTAR_GRIDDF_DETALHE();
+    void CARREGAR_GRIDDF_DETALHE();
+    void GRIDDADOS_Click();
+
+private:
+    bool isRecordState(const QString&) const override { return false; }
+    void openViewer(const Dispatch& d);
+    void stayOnSearch(const QString& why);
+    bool resolvesOnEnter(int& key);
+    // The resolution of a typed number; false when refused (its message said).
+    bool resolveNumber(const QString& kind, qint64 number);
+    bool resolveAccessKey();
+    bool checkServiceInvoice();
+    void chooseViewer(const QString& kind);
+    void showTabs(const QList<int>& tabs, int selected);
+    viewer::ResultProfile resultProfile() const;
+    SqlText documentQuery(bool candidates) const;
+    void loadList(bool candidates);
+    QMap<QString, QString> m_handedOver;
+    QString m_lastViewer;
+};
