@@ -128,14 +128,9 @@ void run(benchmark::State& state, bool receive) {
 const std::vector<std::string> kRuns = {"CRIAR/100", "RECEBER/100"};
 
 MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    bench::timed(benchmark::RegisterBenchmark(kRuns[0].c_str(), [](benchmark::State& s) { run(s, false); })->Unit(benchmark::kMillisecond));
-    bench::timed(benchmark::RegisterBenchmark(kRuns[1].c_str(), [](benchmark::State& s) { run(s, true); })->Unit(benchmark::kMillisecond));
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    answers(t, reporter, kRuns, book);
-    return reporter;
+    return screen_bench::measureTimed(argc, argv,
+                                      {{kRuns[0], [](benchmark::State& s) { run(s, false); }}, {kRuns[1], [](benchmark::State& s) { run(s, true); }}},
+                                      t, book);
 }
 
 } // namespace
