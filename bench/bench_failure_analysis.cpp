@@ -6,6 +6,7 @@
 // notes); the note list scrolled to its end is timed and its notes counted.
 //   TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/MedianReporter.h"
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -166,14 +167,10 @@ const std::vector<std::string> kRuns = {"CARREGAR_GRIDNFE", "notas: so a consult
                                         "GRAVAR_VEREDITO/reprovado", "CARREGAR_GRIDNFE: every screen"};
 
 MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    void (*const fns[])(benchmark::State&) = {noteGrid, noteStatement, itemGrid, orderPanel, rejection, noteGridAll};
-    for (size_t i = 0; i < kRuns.size(); ++i) bench::timed(benchmark::RegisterBenchmark(kRuns[i].c_str(), fns[i])->Unit(benchmark::kMillisecond));
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    answers(t, reporter, kRuns, book);
-    return reporter;
+    return screen_bench::measureTimed(
+        argc, argv,
+        {{kRuns[0], noteGrid}, {kRuns[1], noteStatement}, {kRuns[2], itemGrid}, {kRuns[3], orderPanel}, {kRuns[4], rejection}, {kRuns[5], noteGridAll}},
+        t, book);
 }
 
 } // namespace

@@ -118,14 +118,7 @@ MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::stri
         f.setCap(QStringLiteral("LBLOS"), QString::number(waitingOrder(x)));
         f.MOSTRAR_DADOS();
     }
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    void (*const fns[])(benchmark::State&) = {openWorkList, loadOrder, typeAndEnter};
-    for (size_t i = 0; i < kRuns.size(); ++i) bench::timed(benchmark::RegisterBenchmark(kRuns[i].c_str(), fns[i])->Unit(benchmark::kMillisecond));
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    answers(t, reporter, kRuns, book);
-    return reporter;
+    return screen_bench::measureTimed(argc, argv, {{kRuns[0], openWorkList}, {kRuns[1], loadOrder}, {kRuns[2], typeAndEnter}}, t, book);
 }
 
 } // namespace
