@@ -93,6 +93,19 @@ qint64 OBTER_CREL(const QString& report) {
     return codeLookup(QStringLiteral("SELECT cREL FROM vantoris_doc_relatorio WHERE SIT_REG = 'E' AND RELATORIO = ?"), {report});
 }
 
+qint64 OBTER_TOPICO_ASSUNTO(const QString& topic, qint64 ast) {
+    return codeLookup(QStringLiteral("SELECT TOP FROM vantoris_doc_ast_topico WHERE SIT_REG = 'E' AND NOME_TOPICO = ? AND AST = ?"), {topic, ast});
+}
+
+qint64 OBTER_PRC_TOPICO(const QString& procedureName, qint64 top) {
+    return codeLookup(QStringLiteral("SELECT PRC FROM vantoris_doc_ast_procedimento WHERE SIT_REG = 'E' AND NOME_PROCEDIMENTO = ? AND TOP = ?"),
+                      {procedureName, top});
+}
+
+qint64 OBTER_PKE_PRC(const QString& sel, qint64 prc) {
+    return codeLookup(QStringLiteral("SELECT PKE FROM vantoris_doc_pke_processo WHERE SIT_REG = 'E' AND SEL = ? AND PRC = ?"), {sel, prc});
+}
+
 QString OBTER_CAMPO_TEXTO_DOC(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn) {
     const QString t = shared::knownTable(kDoc, table);
     const QString k = shared::knownColumn(kDoc, table, keyColumn);
@@ -167,6 +180,14 @@ void CARREGAR_COMBO_RELATORIO_PKE(QObject* list, QObject* stepControl) {
             "WHERE p.SIT_REG = 'E' AND p.PKE = ? ORDER BY r.RELATORIO"), {*pke});
     }
     if (rows == 0) showEmpty();
+}
+
+int CARREGAR_COMBO_RELATORIOS_DO_PASSO(QObject* list, qint64 pke) {
+    shared::clearList(list);
+    shared::ConnectionScope c(kDoc);
+    return shared::fillList(list, QStringLiteral(
+        "SELECT B.RELATORIO FROM vantoris_doc_relatorio_pke A JOIN vantoris_doc_relatorio B ON B.cREL = A.cREL "
+        "WHERE A.SIT_REG = 'E' AND A.PKE = ? AND B.RELATORIO IS NOT NULL ORDER BY A.ID_RELPKE"), {pke});
 }
 
 void CARREGAR_COMBO_AST_MODULO(QObject* list, qint64 cms) {

@@ -19,6 +19,11 @@ qint64 OBTER_PRC(const QString& procedureName);
 qint64 OBTER_TOPICO(const QString& topic);
 qint64 OBTER_ASSUNTO(const QString& subject);
 qint64 OBTER_CREL(const QString& report);
+// A tree name under its parent: the code of the active row of that name whose parent key
+// is the given one (a name repeated under another parent gives this parent's code); 0 when none.
+qint64 OBTER_TOPICO_ASSUNTO(const QString& topic, qint64 ast);
+qint64 OBTER_PRC_TOPICO(const QString& procedureName, qint64 top);
+qint64 OBTER_PKE_PRC(const QString& sel, qint64 prc);
 QString OBTER_CAMPO_TEXTO_DOC(QObject* keyControl, const QString& table, const QString& keyColumn, const QString& resultColumn);
 
 void CARREGAR_COMBO_MODULO(QObject* list);
@@ -28,6 +33,9 @@ void CARREGAR_COMBO_CMER(QObject* list, const QString& table, const QString& col
                          const QString& keyColumn, QObject* keyControl);
 void CARREGAR_COMBO_STATUS_PROCESSO(QObject* list);
 void CARREGAR_COMBO_RELATORIO_PKE(QObject* list, QObject* stepControl);
+// The names of a step's reports in the order the links come, a link whose report has no row
+// or no name left out; no message when there is none. Returns the names added.
+int CARREGAR_COMBO_RELATORIOS_DO_PASSO(QObject* list, qint64 pke);
 // The active subjects of a module's process tree (vantoris18_modulo_ast), by name; a subject
 // linked twice to the module is listed twice. An empty result shows no message.
 void CARREGAR_COMBO_AST_MODULO(QObject* list, qint64 cms);

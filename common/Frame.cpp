@@ -58,7 +58,8 @@ void FormFrame::Form_Load() {
     proc(QStringLiteral("Form_Load"), [this] {
         if (m_options.fullScreen) setTwips(0, 0, 12000, 9000);
         if (m_options.stopsIdle) g::TELAABERTA = QStringLiteral("NAO");
-        g::CONTEXTO_ANTERIOR = g::CONTEXTO_CHAMADOR;
+        if (m_options.keepsAskerContext) g::CONTEXTO_CHAMADOR = g::CONTEXTO_ANTERIOR;
+        else g::CONTEXTO_ANTERIOR = g::CONTEXTO_CHAMADOR;
         if (m_options.keepsCallerProcess) g::PROCESSO_ANTERIOR = g::PROCESSO_CHAMADOR;
         g::FORMULARIO_ATUAL = m_options.title;
         LBLFORMULARIO->setCaption(g::FORMULARIO_ATUAL);

@@ -19,6 +19,9 @@ public:
         bool fullScreen = true;     // Top 0, Left 0, 12000 x 9000 twips
         bool stopsIdle = false;     // sets TELAABERTA "NAO" on load
         bool keepsCallerProcess = false;  // PROCESSO_ANTERIOR := PROCESSO_CHAMADOR
+        // The help screens: CONTEXTO_CHAMADOR := CONTEXTO_ANTERIOR, so the form that asked for
+        // help finds its own caller context as it was when they close.
+        bool keepsAskerContext = false;
         bool contextToLabel = false;      // LBLENTRFORM := CONTEXTO_CHAMADOR
         bool helpSetsVeldo = false;       // help first sets "VELDO" as the context
         bool hasHelp = true;

@@ -28,6 +28,8 @@
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "tools/help/SIS_FRMAJUDA.h"
+#include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 
 #include <QDate>
@@ -468,6 +470,62 @@ QList<Step> forcedReportWalk() {
                  f.CHKVER->click();
                  return static_cast<ui::Form*>(&f);
              }}};
+}
+
+// The help hub: its information tab, then the status lookup through its three stages with
+// the longest demo status.
+QList<Step> hubWalk() {
+    auto hub = [] { return &ui::Forms::get<SIS_FRMAJUDA>(); };
+    auto lookup = [hub] {
+        SIS_FRMAJUDA* f = hub();
+        if (f->state() != QLatin1String("SPK")) f->CMBSEL->pick(QStringLiteral("AJ01-CONSULTAR STATUS DO PROCESSO-SPK"));
+        return f;
+    };
+    return {{QStringLiteral("INICIAR"), [hub] { return static_cast<ui::Form*>(hub()); }},
+            {QStringLiteral("SPK"), [lookup] { return static_cast<ui::Form*>(lookup()); }},
+            {QStringLiteral("SPK legenda"), [lookup] {
+                 SIS_FRMAJUDA* f = lookup();
+                 f->CMBTIPODESPK->pick(QStringLiteral("PROCESSO"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("SPK resultado"), [lookup] {
+                 SIS_FRMAJUDA* f = lookup();
+                 f->CMBTIPODESPK->pick(QStringLiteral("PROCESSO"));
+                 f->CMBSTATUS->pick(QStringLiteral("400-AGUARDANDO CONTROLE DE QUALIDADE"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("SPK numero"), [lookup] {
+                 SIS_FRMAJUDA* f = lookup();
+                 f->TXTNUMERO->clear();
+                 ui::sendKeys(f->TXTNUMERO, QStringLiteral("970\r"));
+                 return static_cast<ui::Form*>(f);
+             }}};
+}
+
+// The process manual: the start with its grid, the tree down to a step with reports and
+// print specifications, the statistics pages and the labels tab.
+QList<Step> manualWalk() {
+    using Manual = SIS_FRMAJUDA_MANUAL_PROCESSO;
+    auto manual = [] { return &ui::Forms::get<Manual>(); };
+    auto step = [manual](const char* sel) {
+        Manual* f = manual();
+        f->CMBSEL->pick(QString::fromUtf8(sel));
+        return f;
+    };
+    return {{QStringLiteral("INICIAR"), [manual] { return static_cast<ui::Form*>(manual()); }},
+            {QStringLiteral("IDENTIFICAR"), [step] { return static_cast<ui::Form*>(step("MP01-ARVORE DOS PROCESSOS")); }},
+            {QStringLiteral("IDENTIFICAR relatorios"), [step] {
+                 Manual* f = step("MP01-ARVORE DOS PROCESSOS");
+                 f->CMBDOC_AST->pick(QStringLiteral("DOCUMENTAÇÃO DO SISTEMA"));
+                 f->CMBDOC_TOPICO->pick(QStringLiteral("AJUDA DO SISTEMA"));
+                 f->CMBDOC_PROCEDIMENTO->pick(QStringLiteral("AJUDA - MANUAL DE PROCESSOS VANTORIS"));
+                 f->CMBPROCESSOS->pick(QStringLiteral("MP01-ARVORE DOS PROCESSOS"));
+                 f->CMBRELATORIO->pick(QStringLiteral("CAPA DO MANUAL DE PROCESSOS"));
+                 f->CMBRPS->pick(QStringLiteral("RPS-001"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("VERVNT18"), [step] { return static_cast<ui::Form*>(step("MP02-FORMULARIOS DO VANTORIS 18")); }},
+            {QStringLiteral("SUPORTE"), [step] { return static_cast<ui::Form*>(step("MP03-ETIQUETAS DE PASTA E ASF")); }}};
 }
 
 // The expedition screen opened by the given caller: a fresh instance in its start state.
@@ -1110,6 +1168,8 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_SUBFRMFILIAL")) return chooserWalk();
     if (screen == QLatin1String("MORVAN_FRMPROGRESSBAR")) return progressWalk();
     if (screen == QLatin1String("SIS_FRMRCFI_LOG")) return forcedReportWalk();
+    if (screen == QLatin1String("SIS_FRMAJUDA")) return hubWalk();
+    if (screen == QLatin1String("SIS_FRMAJUDA_MANUAL_PROCESSO")) return manualWalk();
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");

@@ -610,6 +610,7 @@ TEST_F(WorkstationTest, StoredTextBoxesTakeNoMoreThanTheirColumnsHold) {
 }
 
 TEST_F(WorkstationTest, HelpRestsWhileThereIsNoHelpScreen) {
+    const ui::Forms::Replacement noHelp(QStringLiteral("SIS_FRMAJUDA"), {});
     auto& f = ui::Forms::get<Form>();
     ASSERT_FALSE(ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA")));
     EXPECT_TRUE(f.BTAJUDA->isVisibleTo(&f));

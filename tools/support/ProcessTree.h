@@ -25,6 +25,8 @@ public:
         bool showsSubjectCode = true;
         bool subjectHidesTopicCode = false;
         std::function<void()> onSubject;   // the host's own part of a subject choice
+        std::function<void()> onTopic;     // ... of a topic choice
+        std::function<void()> onProcedure; // ... of a procedure choice
         std::function<void()> onStep;      // the host's own part of a step choice
     };
 
@@ -38,5 +40,6 @@ public:
 
 private:
     void run(const Level& level, const std::function<void(const QString&)>& fn);
+    void emptyBelow(const Level& from);
     Host m_h;
 };

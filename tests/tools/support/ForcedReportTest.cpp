@@ -219,7 +219,7 @@ TEST_F(ForcedReportTest, AReportWithoutItsStepOrItsDetailIsRefused) {
     EXPECT_EQ(openRows(1), 1);
 }
 
-TEST_F(ForcedReportTest, TheTreeHidesDeeperLevelsAndKeepsTheirCodesUntilChosenAgain) {
+TEST_F(ForcedReportTest, TheTreeHidesDeeperLevelsAndEmptiesTheirChoices) {
     auto& f = signInLocked();
     // A pick on a list whose text was emptied does nothing at all.
     f.CMBDOC_AST->setText_(QString());
@@ -234,14 +234,16 @@ TEST_F(ForcedReportTest, TheTreeHidesDeeperLevelsAndKeepsTheirCodesUntilChosenAg
     EXPECT_EQ(items(f.CMBDOC_TOPICO), (QStringList{QStringLiteral("ACESSO AO SISTEMA"), QStringLiteral("TELA PRINCIPAL")}));
     ui::sendKeys(f.TXTDETALHE_ASSUNTO, QStringLiteral("x"));
 
-    // A new subject withdraws the report's tab, not the declaration's, and keeps the old codes.
+    // A new subject withdraws the report's tab, not the declaration's, and empties the choices
+    // below it: they belonged to the old subject.
     f.CMBDOC_AST->pick(QStringLiteral("CONTROLE DE QUALIDADE"));
     EXPECT_FALSE(f.TABGERAL->TabVisible(1));
     EXPECT_TRUE(f.TABGERAL->TabVisible(2));
     EXPECT_EQ(f.LBLAST->Caption(), QStringLiteral("1"));
     EXPECT_FALSE(shown(f, f.LBLAST));
-    EXPECT_EQ(f.LBLTOP->Caption(), QStringLiteral("2"));
-    EXPECT_EQ(f.LBLPKE->Caption(), QStringLiteral("9921"));
+    for (ui::Label* l : {f.LBLTOP, f.LBLTPPAST, f.LBLPKE}) EXPECT_TRUE(l->Caption().isEmpty()) << l->objectName().toStdString();
+    EXPECT_TRUE(f.CMBDOC_PROCEDIMENTO->Text().isEmpty());
+    EXPECT_TRUE(f.CMBPROCESSOS->Text().isEmpty());
     EXPECT_TRUE(shown(f, f.FRATOPICO));
     EXPECT_FALSE(shown(f, f.FRAPROCEDIMENTO));
     EXPECT_FALSE(shown(f, f.FRAPROCESSOS));
