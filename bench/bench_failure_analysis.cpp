@@ -1,8 +1,9 @@
 // The warranty failure analysis over a book of service orders: the list of notes waiting for
 // the visual inspection (10,000 notes at 430), the item list of a 200-unit note, the order
 // panel of one unit (with its statement count) and one rejection verdict (with the statements
-// it issues). The two lists must take under 100 ms with 1,000,000 orders, within twice their
-// time on a book of 1% (at least 40 notes).
+// it issues). The note list's first screen must take under 50 ms and the item list under
+// 100 ms with 1,000,000 orders, each within twice its time on a book of 1% (at least 40
+// notes); the note list scrolled to its end is timed and its notes counted.
 //   TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/MedianReporter.h"
 #include "bench/ServiceOrderBook.h"
@@ -35,18 +36,23 @@ qint64 g_verdicts = 0;                   // rejections recorded so far          
 
 MORVAN_FRMANALISEFALHA& form() { return ui::Forms::get<MORVAN_FRMANALISEFALHA>(); }
 
-void noteGrid(benchmark::State& state) {
+// The note list's first screen or, scrolled to its end, every screen after it too.
+void listNotes(benchmark::State& state, bool scrolled) {
     auto& f = form();
     f.setCap(QStringLiteral("LBLRMR"), QString());
     f.setCap(QStringLiteral("LBLCRS"), QString());
     int rows = 0;
     for (auto _ : state) {
         f.CARREGAR_GRIDNFE();
+        if (scrolled)
+            while (f.GRIDDADOS->fetchMoreRows()) {}
         rows = f.GRIDDADOS->Rows();
     }
     state.counters["rows"] = rows - 1;
     if (rows < 2) state.SkipWithError("no note listed");
 }
+void noteGrid(benchmark::State& state) { listNotes(state, false); }
+void noteGridAll(benchmark::State& state) { listNotes(state, true); }
 
 // The note list's statement alone, without the grid.
 void noteStatement(benchmark::State& state) {
@@ -157,12 +163,12 @@ void fillBook(qint64 from, qint64 to) {
 }
 
 const std::vector<std::string> kRuns = {"CARREGAR_GRIDNFE", "notas: so a consulta", "CARREGAR_GRIDINSPECAO/200 itens", "MOSTRAR_DADOS/OS",
-                                        "GRAVAR_VEREDITO/reprovado"};
+                                        "GRAVAR_VEREDITO/reprovado", "CARREGAR_GRIDNFE: every screen"};
 
 MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
     benchmark::ClearRegisteredBenchmarks();
     benchmark::Initialize(&argc, argv);
-    void (*const fns[])(benchmark::State&) = {noteGrid, noteStatement, itemGrid, orderPanel, rejection};
+    void (*const fns[])(benchmark::State&) = {noteGrid, noteStatement, itemGrid, orderPanel, rejection, noteGridAll};
     for (size_t i = 0; i < kRuns.size(); ++i) bench::timed(benchmark::RegisterBenchmark(kRuns[i].c_str(), fns[i])->Unit(benchmark::kMillisecond));
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -220,18 +226,19 @@ int run(int argc, char** argv) {
     // Every note of the book waits for its inspection: the list grows by the notes added.
     const auto rows = [](const MedianReporter& r, const std::string& n) { return r.rows.count(n) ? r.rows.at(n) : -1; };
     // The verdicts recorded in between may have taken a note's last waiting units.
-    const double added = double(noteOf(g_last) - noteOf(kFirst + small - 1)), grown = rows(atLarge, kRuns[0]) - rows(atSmall, kRuns[0]);
+    const double added = double(noteOf(g_last) - noteOf(kFirst + small - 1)), grown = rows(atLarge, kRuns[5]) - rows(atSmall, kRuns[5]);
     const double closed = double(g_verdicts - verdictsBefore) / double(kUnitsPerNote / 2) + 1;
-    t.answer("CARREGAR_GRIDNFE: notes the large book adds", std::to_string(qint64(grown)),
+    t.answer("CARREGAR_GRIDNFE: notes the large book adds (every screen)", std::to_string(qint64(grown)),
              std::to_string(qint64(added - closed)) + ".." + std::to_string(qint64(added)), grown <= added && grown >= added - closed);
-    t.equal("notes listed by the statement alone", rows(atLarge, kRuns[1]), rows(atLarge, kRuns[0]));
+    t.equal("notes listed by the statement alone", rows(atLarge, kRuns[1]), rows(atLarge, kRuns[5]));
+    t.equal("CARREGAR_GRIDNFE notes on the first screen", rows(atLarge, kRuns[0]), std::min(100.0, rows(atLarge, kRuns[5])));
     t.equal("CARREGAR_GRIDINSPECAO units of the big note", rows(atLarge, kRuns[2]), 2 * double(kUnitsPerNote));
     for (const std::string& n : {kRuns[0], kRuns[2]}) {
         const double l = atLarge.millis.count(n) ? atLarge.millis.at(n) : 0;
-        t.atMost(n, l, 100, " ms");
+        t.atMost(n, l, n == kRuns[0] ? 50 : 100, " ms");
         t.ratio(n, atSmall.millis.count(n) ? atSmall.millis.at(n) : 0, l);
     }
-    t.note(kRuns[1], atLarge.millis.count(kRuns[1]) ? atLarge.millis.at(kRuns[1]) : 0, " ms");
+    for (const std::string& n : {kRuns[1], kRuns[5]}) t.note(n, atLarge.millis.count(n) ? atLarge.millis.at(n) : 0, " ms");
     const double panel = atLarge.statements.count(kRuns[3]) ? atLarge.statements.at(kRuns[3]) : 0;
     const double verdict = atLarge.statements.count(kRuns[4]) ? atLarge.statements.at(kRuns[4]) : 0;
     t.equal("statements per order panel", panel, 1);

@@ -71,8 +71,9 @@ SIS_FRMACESSO_CSTPRODUTO& picker() {
     return ui::Forms::get<SIS_FRMACESSO_CSTPRODUTO>();
 }
 
-// One name search of the screen: the typed text and match mode, then Enter.
-void nameSearch(benchmark::State& state, const QString& text, picker::NameMatch m) {
+// One name search of the screen: the typed text and match mode, then Enter (the first screen
+// of rows). `scrolled`: once timed, the grid is scrolled to its end and its rows counted.
+void nameSearch(benchmark::State& state, const QString& text, picker::NameMatch m, bool scrolled = false) {
     auto& p = picker();
     p.CMBCSTESTOQUE->pick(QStringLiteral("DIRETO GRID"));
     (m == picker::NameMatch::Start ? p.OPTCOMECA : m == picker::NameMatch::End ? p.OPTFIM : p.OPTQQPARTE)->setValue(true);
@@ -86,11 +87,13 @@ void nameSearch(benchmark::State& state, const QString& text, picker::NameMatch 
         statements = db::statementCount() - before;
         QApplication::processEvents();
     }
+    if (scrolled)
+        while (p.GRIDESTOQUE->fetchMoreRows()) {}
     state.counters["rows"] = double(p.LINHA_GRID);
     state.counters["statements"] = double(statements);
 }
 
-void BM_NameStart(benchmark::State& s) { nameSearch(s, QStringLiteral("CABO HDMI"), picker::NameMatch::Start); }
+void BM_NameStart(benchmark::State& s) { nameSearch(s, QStringLiteral("CABO HDMI"), picker::NameMatch::Start, true); }
 void BM_NameEnd(benchmark::State& s) { nameSearch(s, QStringLiteral("345"), picker::NameMatch::End); }
 void BM_NameAnywhere(benchmark::State& s) { nameSearch(s, QStringLiteral("HDMI"), picker::NameMatch::Anywhere); }
 void BM_NameAnywhereSteady(benchmark::State& s) { nameSearch(s, QStringLiteral("MOD 12"), picker::NameMatch::Anywhere); }
@@ -127,6 +130,8 @@ void BM_CustomerPartNumber(benchmark::State& state) {
         statements = db::statementCount() - before;
         QApplication::processEvents();
     }
+    if (scrolled)
+        while (p.GRIDESTOQUE->fetchMoreRows()) {}
     state.counters["rows"] = double(p.LINHA_GRID);
     state.counters["statements"] = double(statements);
 }
@@ -146,6 +151,8 @@ void BM_StockPartNumber(benchmark::State& state) {
         statements = db::statementCount() - before;
         QApplication::processEvents();
     }
+    if (scrolled)
+        while (p.GRIDESTOQUE->fetchMoreRows()) {}
     state.counters["rows"] = double(p.LINHA_GRID);
     state.counters["statements"] = double(statements);
 }
@@ -284,6 +291,8 @@ int run(int argc, char** argv) {
     }
     benchmark::Shutdown();
     // The prefix and rare texts answer in a time that follows the rows they find, not the register.
+    // The prefix search's first screen, scrolled to its end above for its rows.
+    t.atMost("BM_NameStart (first screen)", screen_bench::figure(atLarge.millis, "BM_NameStart"), 20, " ms");
     for (const char* name : {"BM_NameStart", "BM_NameAnywhereRare", "BM_CustomerPartNumber", "BM_StockPartNumber"}) {
         t.note(name, screen_bench::figure(atLarge.millis, name), " ms");
         t.ratio(name, screen_bench::figure(atSmall.millis, name), screen_bench::figure(atLarge.millis, name), 2.0, 1.0);

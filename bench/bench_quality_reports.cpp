@@ -1,13 +1,17 @@
 // The quality-control report builders and the warranty-service grid over one month, on a
 // small and a large book: 100,000 and 1,000,000 rows in each source (audits, return
 // ledger, closed service rows, orders), a thousand rows a day, so the month holds the same
-// rows in both and only the index finds it. Each build must stay under 500 ms and the large
-// book within twice the small one; the statements of each build are counted.
+// rows in both and only the index finds it. Each build must stay under 500 ms (report 03
+// and the warranty grid under 100 ms) and the large book within twice the small one; the
+// statements of each build are counted. Report 03 and the warranty grid also build a whole
+// year of the large book (365,000 rows of each source) under 1 s, and the plan of each of
+// their reading statements (EXPLAIN) must read each source table once, through an index.
 //   TESRON_BENCH_QR_SMALL (default 100000), TESRON_BENCH_QR_LARGE (default 1000000)
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
+#include "db/Sql.h"
 #include "platform/FlexGrid.h"
 #include "platform/ScriptedUi.h"
 #include "quality/QualityReports.h"
@@ -17,6 +21,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <QMap>
 #include <map>
 #include <memory>
 
@@ -94,16 +99,69 @@ qint64 runWarranty() {
     return warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f);
 }
 
+// The year 2025: the first 365 days of the book.
+qcreports::Filters year(qcreports::Filters f) {
+    f.mode = QStringLiteral("ANO");
+    f.date = QStringLiteral("2025");
+    return f;
+}
+qint64 run03Year() { return qcreports::GERAR_RELATORIO_03(year(month())).QT_TOTALSERV; }
+qint64 runWarrantyYear() {
+    static ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, 1);
+    qcreports::Filters f = year(month());
+    f.dateChoice = QStringLiteral("Data Emissão");
+    return warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f);
+}
+
 const Build kBuilds[] = {{"RELATORIO_02", run02}, {"RELATORIO_03", run03}, {"RELATORIO_05", run05}, {"GARANTIA_SERVICO", runWarranty}};
+const Build kYearBuilds[] = {{"RELATORIO_03 (um ano)", run03Year}, {"GARANTIA_SERVICO (um ano)", runWarrantyYear}};
+
+// The reading statements of a build (its SELECTs), with their values.
+std::vector<std::pair<QString, db::Params>> readsOf(const Build& b) {
+    std::vector<std::pair<QString, db::Params>> out;
+    db::setStatementObserver([&out](const QString&, const QString& sql, const db::Params& params) {
+        if (sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) out.emplace_back(sql, params);
+    });
+    b.run();
+    db::setStatementObserver({});
+    return out;
+}
+
+// Each source table the build's statements read (by the name the statement gives it), and
+// how: the plan must name each once, on an index (never a whole-table scan).
+void judgePlan(bench::Targets& t, const Build& b, const QStringList& sources) {
+    QMap<QString, int> times;
+    QStringList how;
+    bool indexed = true;
+    for (const auto& [sql, params] : readsOf(b)) {
+        db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+        for (db::Recordset rs(QStringLiteral("EXPLAIN ") + sql, params); !rs.EOF_(); rs.MoveNext()) {
+            const QString table = rs["table"].toString();
+            if (!sources.contains(table, Qt::CaseInsensitive)) continue;
+            times[table.toUpper()] += 1;
+            const QString type = rs["type"].toString(), key = rs["key"].toString();
+            how << table + QLatin1Char(' ') + type + QLatin1Char(' ') + (key.isEmpty() ? QStringLiteral("-") : key);
+            if (type == QLatin1String("ALL") || type == QLatin1String("index") || key.isEmpty()) indexed = false;
+        }
+    }
+    bool once = true;
+    for (const QString& s : sources) once = once && times.value(s.toUpper()) == 1;
+    t.answer(std::string(b.name) + " plan", how.join(QStringLiteral(", ")).toStdString(), "each source once, on an index", once && indexed);
+}
 std::map<std::string, quint64> g_statements;
 std::map<std::string, qint64> g_found;   // per run name
 
 std::string runName(const Build& b, qint64 rows) { return std::string(b.name) + "/" + std::to_string(rows); }
 
-void runAt(qint64 rows, MedianReporter& reporter) {
+void runAt(qint64 rows, MedianReporter& reporter, bool withYear) {
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE OS_POSICAO_VELDO, FISCAL_LFRELRETORNO, OS_ARQUIVO_SERVICO, OS;"));
     benchmark::ClearRegisteredBenchmarks();
-    for (const Build& b : kBuilds) {
+    std::vector<const Build*> builds;
+    for (const Build& b : kBuilds) builds.push_back(&b);
+    if (withYear)
+        for (const Build& b : kYearBuilds) builds.push_back(&b);
+    for (const Build* each : builds) {
+        const Build& b = *each;
         b.run();   // warm
         const quint64 before = db::statementCount();
         g_found[runName(b, rows)] = b.run();
@@ -139,9 +197,9 @@ int run(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     fill(1, small);
-    runAt(small, reporter);
+    runAt(small, reporter, false);
     fill(small + 1, large);
-    runAt(large, reporter);
+    runAt(large, reporter, true);
     benchmark::Shutdown();
 
     bench::Targets t("bench_quality_reports");
@@ -155,12 +213,37 @@ int run(int argc, char** argv) {
         for (const Build& b : kBuilds) names.push_back(runName(b, small)), names.push_back(runName(b, large));
         return names;
     }());
+    // The year's answers, found another way: every closed service row of 2025, and every
+    // order of 2025 with a ledger row under the warranty accounts.
+    const QString V = QStringLiteral("VANTORIS");
+    const qint64 served = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_SERVICO WHERE DT_EM >= '2025-01-01' AND DT_EM < '2026-01-01'"
+                                                      " AND SIT_OS = 'F' AND TIPO_RS = 'CLIENTE'")).toLongLong();
+    const qint64 warranted = g_db->one(V, QStringLiteral("SELECT COUNT(DISTINCT R.NR_OS) FROM FISCAL_LFRELRETORNO R JOIN OS A ON A.NR_OS = R.NR_OS"
+                                                         " WHERE R.SIT_REG = 'E' AND R.CCSP IN (316, 416, 516)"
+                                                         " AND A.DT_EM >= '2025-01-01' AND A.DT_EM < '2026-01-01'")).toLongLong();
+    const qint64 yearFound[] = {served, warranted};
+    for (size_t i = 0; i < std::size(kYearBuilds); ++i) {
+        const Build& b = kYearBuilds[i];
+        const qint64 found = g_found[runName(b, large)];
+        t.answer(std::string(b.name) + " found", std::to_string(found), std::to_string(yearFound[i]) + ", > 0", found == yearFound[i] && found > 0);
+    }
+    answers(t, reporter, {runName(kYearBuilds[0], large), runName(kYearBuilds[1], large)});
     for (const Build& b : kBuilds) {
         const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
-        t.atMost(std::string(b.name) + " (a month)", c, 500, " ms");
+        const bool year = QByteArray(b.name) == "RELATORIO_03" || QByteArray(b.name) == "GARANTIA_SERVICO";
+        t.atMost(std::string(b.name) + " (a month)", c, year ? 100 : 500, " ms");
         t.ratio(std::string(b.name) + " (a month)", a, c, 2.0, 1.0);
         t.note(std::string(b.name) + " statements", double(g_statements[b.name]), "");
     }
+    for (const Build& b : kYearBuilds) {
+        t.atMost(b.name, screen_bench::figure(reporter.millis, runName(b, large)), 1000, " ms");
+        t.note(std::string(b.name) + " statements", double(g_statements[b.name]), "");
+    }
+    judgePlan(t, kBuilds[1], {QStringLiteral("OS_ARQUIVO_SERVICO")});
+    judgePlan(t, kYearBuilds[0], {QStringLiteral("OS_ARQUIVO_SERVICO")});
+    // The ledger is R, the orders A.
+    judgePlan(t, kBuilds[3], {QStringLiteral("R"), QStringLiteral("A")});
+    judgePlan(t, kYearBuilds[1], {QStringLiteral("R"), QStringLiteral("A")});
     bench::dropDatabases();
     g_db.reset();
     return t.finish();

@@ -4,7 +4,7 @@
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
 #include "common/Globals.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "db/Connection.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"

@@ -1,4 +1,5 @@
 #include "common/ErrorReporter.h"
+#include "common/step/Parse.h"
 #include "common/AccessLog.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
@@ -28,11 +29,7 @@ struct Context {
     QString computador;
 };
 
-qint64 number(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? v : 0;
-}
+qint64 number(const QString& text) { return parse::whole(text).value_or(0); }
 
 // The user's name; a failing lookup keeps the fallback so the report still goes on.
 QString userName(qint64 cus, const QString& fallback) {

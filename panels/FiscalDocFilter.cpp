@@ -1,5 +1,5 @@
 #include "panels/FiscalDocFilter.h"
-#include "common/BusinessRules.h"
+#include "rules/fiscal/FiscalLookups.h"
 #include "common/DateChecks.h"
 #include "common/Lists.h"
 #include "common/Lookups.h"

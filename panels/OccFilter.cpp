@@ -1,5 +1,5 @@
 #include "panels/OccFilter.h"
-#include "common/BusinessRules.h"
+#include "rules/billing/PurchaseOrderLines.h"
 #include "common/Lookups.h"
 #include "platform/Ui.h"
 

@@ -1,6 +1,6 @@
 #include "panels/OsKeyFilters.h"
 #include "common/Globals.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "platform/Ui.h"
 
 OsKeyFilters::OsKeyFilters(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {

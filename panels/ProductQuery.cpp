@@ -266,7 +266,8 @@ QVector<ProductRow> searchProducts(const ProductFilter& f) {
 ProductPages::ProductPages(ProductFilter f, int products, int scanned)
     : m_f(std::move(f)), m_products(std::max(1, products)), m_scanned(std::max(1, scanned)) {
     const bool byName = m_f.ordem == QLatin1String("NOME PRODUTO") || m_f.ordem == QStringLiteral("DESCRIÇÃO");
-    m_paged = containsSearch(m_f) && (m_f.comercio || m_f.servico) && byName;
+    const bool prefix = m_f.kind == QLatin1String("DIRETO GRID") && m_f.match == NameMatch::Start;
+    m_paged = (containsSearch(m_f) || prefix) && (m_f.comercio || m_f.servico) && byName;
 }
 
 QVector<ProductRow> ProductPages::next() {
@@ -282,8 +283,8 @@ QVector<ProductRow> ProductPages::next() {
                       keys);
     };
     if (m_byPieces) {
-        const QVariantList keys = m_keys.mid(0, m_products);
-        m_keys = m_keys.mid(keys.size());
+        const QVariantList keys = m_keys.first(std::min<qsizetype>(m_products, m_keys.size()));
+        m_keys.remove(0, keys.size());   // from the front: no copy of the rest
         m_end = m_keys.isEmpty();
         return keys.isEmpty() ? QVector<ProductRow>() : rowsOfKeys(keys);
     }

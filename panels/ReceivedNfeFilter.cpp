@@ -1,5 +1,5 @@
 #include "panels/ReceivedNfeFilter.h"
-#include "common/BusinessRules.h"
+#include "rules/fiscal/FiscalLookups.h"
 #include "common/DateChecks.h"
 #include "platform/Ui.h"
 

@@ -1,5 +1,5 @@
 #include "panels/StageStrip.h"
-#include "common/StageLetters.h"
+#include "rules/serviceorder/StageLetters.h"
 #include "platform/Controls.h"
 
 #include <QFont>

@@ -281,6 +281,7 @@ void FlexGrid::resizeCells(int rows, int cols) {
 void FlexGrid::setRows(int rows) {
     if (rows < FixedRows())
         throw RuntimeError(QStringLiteral("%1.Rows: valor inválido (%2)").arg(m_name).arg(rows));
+    if (rows <= FixedRows()) m_more = nullptr;   // emptied down to its titles: nothing more to fetch
     if (rows == m_rows) return;
     resizeCells(rows, m_cols);
     markDirty(true);
@@ -390,13 +391,22 @@ void FlexGrid::Clear() {
     markDirty(false);
 }
 
+namespace {
+// While fetched rows are being shown: the first of them. Their columns only grow to fit them,
+// and rows the first measuring passed over are never measured again.
+thread_local int t_appendedFrom = -1;
+} // namespace
+
 bool FlexGrid::fetchMoreRows() {
     if (!m_more) return false;
     const std::function<bool()> more = m_more;
+    const int before = m_rows;
     const bool left = more();
     if (!left) m_more = nullptr;
     m_model->setAppending(true);
+    t_appendedFrom = before;
     refreshNow();
+    t_appendedFrom = -1;
     m_model->setAppending(false);
     return left;
 }
@@ -413,7 +423,7 @@ void FlexGrid::markDirty(bool shape) {
 void FlexGrid::refreshNow() {
     if (!m_pending) return;
     m_pending = false;
-    const bool shape = m_model->shapeChanged();
+    const bool shape = m_model->shapeChanged() && t_appendedFrom < 0;
     m_model->publish();
     applyColumns(shape || m_columnsDirty);
     auto it = m_styles.constFind(key(0, 0));
@@ -440,7 +450,7 @@ void FlexGrid::applyColumns(bool reset) {
     auto px = [](int tw) { return (tw < 0 ? kDefaultColWidth : tw) / 15; };
     auto needed = [&](int c) {
         int widest = 0;
-        for (int r = 0; r < m_rows && r <= kMeasuredRows; ++r) {
+        for (int r = reset ? 0 : std::max(0, t_appendedFrom); r < m_rows && r <= kMeasuredRows; ++r) {
             const QString& t = cell(r, c);
             if (!t.isEmpty()) widest = std::max(widest, fm.horizontalAdvance(t));
         }

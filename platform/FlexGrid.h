@@ -111,7 +111,8 @@ public:
     void refreshNow();
 
     // Rows fetched as the user scrolls to the end of the grid: `more` appends the next rows
-    // (setRows, setTextMatrix) and returns whether any remain after them. Clear() drops it.
+    // (setRows, setTextMatrix) and returns whether any remain after them. Clear() drops it,
+    // and so does emptying the grid down to its fixed rows.
     void setMoreRows(std::function<bool()> more) { m_more = std::move(more); }
     bool hasMoreRows() const { return bool(m_more); }
     // What scrolling to the last row does: the next rows, when there are any (tests use it).

@@ -16,7 +16,9 @@ const QString kTitulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS A
 const QString kTituloAlterado = QStringLiteral("ATENÇÃO - REGISTRO ALTERADO");
 } // namespace
 
-void refuse(const QString& text) { step::refuse(text + kNada, step::kWarning, kTitulo); }
+step::Refusal refusal(const QString& text) { return {text + kNada, step::kWarning, kTitulo}; }
+
+void refuse(const QString& text) { step::refuse(refusal(text)); }
 
 void moved(const QString& what) { movedSaying(rules::changedElsewhere(what) + QStringLiteral(", A LISTA FOI ATUALIZADA")); }
 
@@ -26,18 +28,9 @@ void movedSaying(const QString& text) {
     step::refuse(std::move(r));
 }
 
-bool number(const QString& text, qint64& out) {
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    if (ok) out = n;
-    return ok;
-}
-
 qint64 key(const QString& text, const QString& field) {
-    qint64 n = 0;
-    if (!number(text, n) || n <= 0 || n > 2147483647)
-        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") + text.left(20) + QStringLiteral("\")"));
-    return n;
+    return parse::required(parse::key(text), refusal(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") +
+                                                         text.left(20) + QStringLiteral("\")")));
 }
 
 QVariant codeOrNull(const QString& text, const QString& field) {

@@ -2,6 +2,7 @@
 // What the protocol steps that write share: the checks of the values a screen hands them (keys,
 // codes, texts within their column), the refusal that rolls a step back with the reason the
 // screen shows, the step's connection and the unit of work a step runs as.
+#include "common/step/Parse.h"
 #include "common/step/Step.h"
 #include "db/Connection.h"
 
@@ -14,15 +15,15 @@ namespace stepwrite {
 // The closing words of every refusal: nothing of the step stays.
 extern const QString kNada;
 
-// A protocol step's refusal (step::refuse): the text with kNada, under the system's title.
+// A protocol step's refusal: the text with kNada, under the system's title.
+step::Refusal refusal(const QString& text);
+// Refuses the step with it (step::refuse).
 [[noreturn]] void refuse(const QString& text);
 // The record (named as "O RMR 123") changed since the screen read it: a moved refusal.
 [[noreturn]] void moved(const QString& what);
 // A moved refusal with its whole text.
 [[noreturn]] void movedSaying(const QString& text);
 
-// A label's text as a whole number; false for anything else.
-bool number(const QString& text, qint64& out);
 // A label that must hold a key: a whole positive number an INT column holds.
 qint64 key(const QString& text, const QString& field);
 // A code that may be empty (null); anything else must be a key.

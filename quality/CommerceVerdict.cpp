@@ -1,7 +1,7 @@
 #include "quality/CommerceVerdict.h"
 #include "quality/VerdictWriters.h"
 
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"

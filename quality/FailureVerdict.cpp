@@ -2,7 +2,7 @@
 #include "quality/ReleaseRow.h"
 #include "quality/VerdictWriters.h"
 
-#include "common/BusinessRules.h"
+#include "common/BusinessLookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"

@@ -5,7 +5,7 @@
 #include "common/Lists.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
 #include "panels/OsHeaderPanel.h"
@@ -17,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -771,6 +773,27 @@ const QString kItemsSql = QStringLiteral(
     " WHERE R.RMR = ? AND R.SIT_REG = 'E'"
     " ORDER BY R.ID");
 
+// Notes of the first screen of the list in note order, and of each one after it.
+constexpr int kNotesScreen = 100;
+
+// Appends the notes of a read to the list. Columns by their place in the statement: RMR,
+// NR_DF, NR_FISCAL, DT_EM, RAZAO_SOCIAL, CNOP, NATUREZA_OPERACAO, STATUS, DIAS.
+void addNoteRows(ui::FlexGrid* grid, db::Recordset& rs) {
+    const int first = grid->Rows();
+    grid->setRows(first + rs.RecordCount());
+    for (int r = first; !rs.EOF_(); rs.MoveNext(), ++r) {
+        grid->setTextMatrix(r, 0, rs[0].toString());
+        if (!rs[1].isNull()) grid->setTextMatrix(r, 1, QString::number(rs[1].toLong()).rightJustified(9, QLatin1Char('0')));
+        const QDate em = rs[3].toDate();
+        if (em.isValid()) grid->setTextMatrix(r, 2, em.toString(QStringLiteral("dd/MM/yyyy")));
+        grid->setTextMatrix(r, 3, rs[2].toString());
+        grid->setTextMatrix(r, 4, rs[4].toString());
+        if (!rs[5].isNull() && !rs[6].isNull()) grid->setTextMatrix(r, 5, rs[5].toString() + QLatin1Char('-') + rs[6].toString());
+        grid->setTextMatrix(r, 6, rs[8].toString());
+        grid->setTextMatrix(r, 7, rs[7].toString());
+    }
+}
+
 } // namespace
 
 QString MORVAN_FRMANALISEFALHA::notesStatement() { return kNotesSql; }
@@ -799,9 +822,37 @@ void MORVAN_FRMANALISEFALHA::CARREGAR_GRIDNFE() {
             p << crs.toLongLong();
         }
         const QString order = CMBORDENAR->Text();
+        if (order == QStringLiteral("EMISSÃO")) {
+            // In note order the list comes a screen at a time, read through the key: the first
+            // screen now, the next as the user scrolls down to them.
+            auto last = std::make_shared<qint64>(std::numeric_limits<qint64>::min());
+            const auto screen = [grid = GRIDDADOS, sql, p, last] {
+                db::Params at = p;
+                at << *last << kNotesScreen;
+                db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+                db::Recordset rs(sql + QStringLiteral(" AND LF.NR_FISCAL > ? ORDER BY LF.NR_FISCAL LIMIT ?"), at);
+                db::FECHAR_CONEXAO();
+                const int n = rs.RecordCount();
+                if (n == 0) return false;
+                addNoteRows(grid, rs);
+                *last = grid->TextMatrix(grid->Rows() - 1, 3).toLongLong();
+                return n == kNotesScreen;
+            };
+            const bool more = screen();
+            if (GRIDDADOS->Rows() == 1) {
+                ui::MsgBox(QStringLiteral("NÃO FOI SELECIONADA NENHUM REGISTRO "));
+                return;
+            }
+            if (more)
+                GRIDDADOS->setMoreRows([this, screen] {
+                    bool left = false;
+                    proc(QStringLiteral("CARREGAR_GRIDNFE"), [&] { left = screen(); });
+                    return left;
+                });
+            return;
+        }
         if (order == QLatin1String("NOTA FISCAL")) sql += QStringLiteral(" ORDER BY NR_DF");
         else if (order == QLatin1String("RAZAO SOCIAL")) sql += QStringLiteral(" ORDER BY C.RAZAO_SOCIAL");
-        else if (order == QStringLiteral("EMISSÃO")) sql += QStringLiteral(" ORDER BY LF.NR_FISCAL");
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         db::Recordset rs(sql, p);
         db::FECHAR_CONEXAO();
@@ -809,20 +860,7 @@ void MORVAN_FRMANALISEFALHA::CARREGAR_GRIDNFE() {
             ui::MsgBox(QStringLiteral("NÃO FOI SELECIONADA NENHUM REGISTRO "));
             return;
         }
-        GRIDDADOS->setRows(rs.RecordCount() + 1);
-        // Columns by their place in the statement: RMR, NR_DF, NR_FISCAL, DT_EM, RAZAO_SOCIAL,
-        // CNOP, NATUREZA_OPERACAO, STATUS, DIAS.
-        for (int r = 1; !rs.EOF_(); rs.MoveNext(), ++r) {
-            GRIDDADOS->setTextMatrix(r, 0, rs[0].toString());
-            if (!rs[1].isNull()) GRIDDADOS->setTextMatrix(r, 1, QString::number(rs[1].toLong()).rightJustified(9, QLatin1Char('0')));
-            const QDate em = rs[3].toDate();
-            if (em.isValid()) GRIDDADOS->setTextMatrix(r, 2, em.toString(QStringLiteral("dd/MM/yyyy")));
-            GRIDDADOS->setTextMatrix(r, 3, rs[2].toString());
-            GRIDDADOS->setTextMatrix(r, 4, rs[4].toString());
-            if (!rs[5].isNull() && !rs[6].isNull()) GRIDDADOS->setTextMatrix(r, 5, rs[5].toString() + QLatin1Char('-') + rs[6].toString());
-            GRIDDADOS->setTextMatrix(r, 6, rs[8].toString());
-            GRIDDADOS->setTextMatrix(r, 7, rs[7].toString());
-        }
+        addNoteRows(GRIDDADOS, rs);
     });
 }
 

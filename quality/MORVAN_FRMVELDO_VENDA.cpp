@@ -1,7 +1,7 @@
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesReceipt.h"
+#include "rules/receipt/ProcessRulesReceipt.h"
 #include "platform/Ui.h"
 
 #include <QGridLayout>

@@ -1,4 +1,5 @@
 #include "quality/QualityReports.h"
+#include "common/step/Parse.h"
 #include "common/PeriodFilter.h"
 #include "common/step/Step.h"
 #include "db/Connection.h"
@@ -17,24 +18,14 @@ const QString kTable = QStringLiteral("`RELATORIO_SERVIÇO`");
 // A count of the rows meeting a condition; a null condition counts nothing.
 QString cnt(const QString& cond) { return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0)").arg(cond); }
 
-qint64 partyNumber(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + text);
-    return v;
-}
+qint64 partyNumber(const QString& text) { return parse::typed(parse::whole(text), text); }
 
-QDate dayOf(const QString& text) {
-    const QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + text);
-    return d;
-}
+QDate dayOf(const QString& text) { return parse::typed(parse::date(text), text); }
 
 int numberOf(const QString& text) {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + text);
-    return v;
+    const qint64 v = partyNumber(text);
+    if (v < INT_MIN || v > INT_MAX) parse::mismatch(text);
+    return int(v);
 }
 
 bool untyped(const QString& t) { return t.trimmed().isEmpty() || t.contains(QLatin1Char('_')); }
@@ -276,45 +267,74 @@ RepairedTotals GERAR_RELATORIO_03(const Filters& f) {
     if (auto n = nfeNumber(f)) where.add(QStringLiteral(" AND NR_NFE = ?"), {*n});
     where << QStringLiteral(" AND SIT_OS = 'F'");
 
+    // The rows are read once: grouped by part number and by every column a counter tests,
+    // then each part's counters are summed from its groups (a group's rows all compare alike,
+    // the text columns by the server's collation), and the totals from the parts.
+    SqlText groups;
+    groups << QStringLiteral("SELECT PARTNUMBER, SIT_ITEM, CCSP, CTR <=> 15 AS CTR15, CS, COUNT(*) AS N FROM OS_ARQUIVO_SERVICO");
+    groups.add(where.text, where.params);
+    groups << QStringLiteral(" GROUP BY PARTNUMBER, SIT_ITEM, CCSP, CTR15, CS");
+
+    const auto sum = [](const QString& cond) { return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN N ELSE 0 END), 0)").arg(cond); };
     const QString OK = QStringLiteral("SIT_ITEM = 'OK'"), NOK = QStringLiteral("NOT (SIT_ITEM <=> 'OK')");
     const QString g19 = OK + QStringLiteral(" AND CCSP IN (19, 1)"), g21 = OK + QStringLiteral(" AND CCSP IN (21, 3, 7)");
     const QString g4 = OK + QStringLiteral(" AND CCSP = 4"), g23 = OK + QStringLiteral(" AND CCSP = 23");
-    SqlText q;
-    q << QStringLiteral("SELECT COUNT(*), ") + cnt(OK) + QStringLiteral(", ") + cnt(g19 + QStringLiteral(" AND NOT (CTR <=> 15)"))
-             + QStringLiteral(", ") + cnt(g19 + QStringLiteral(" AND CTR = 15")) + QStringLiteral(", ") + cnt(g21) + QStringLiteral(", ") + cnt(g4)
-             + QStringLiteral(", ") + cnt(g23) + QStringLiteral(", ") + cnt(NOK) + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'DIVERGENTE'"))
-             + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'S/C REPARO'")) + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'S/CONSERTO'"))
-             + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'SEM REPARO'")) + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'SEM REPARO' AND CS = 1"))
-             + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'SEM REPARO' AND CS = 10")) + QStringLiteral(" FROM OS_ARQUIVO_SERVICO");
-    q.add(where.text, where.params);
-
-    // One row per part number: its good repairs by account, its losses and its external index.
-    const QString ok = cnt(OK), gar = cnt(g23);
-    SqlText ins;
-    ins.add(QStringLiteral("INSERT INTO RELATORIO_YIELD (cCUVNT, ID, ITEM, PARTNUMBER, QTDE_ENVIADO, QTDE_REPARADO, QTDE_GOOD19, QTDE_GOOD21, QTDE_GOOD4,"
-                           " QTDE_GOOD23, QTDE_SCRAP, QTDE_DIVID, QTDE_BAD, QTDE_DEV, QTDE_PERDA, IDQE)"
-                           " SELECT ?, ROW_NUMBER() OVER (ORDER BY PARTNUMBER), ROW_NUMBER() OVER (ORDER BY CASE WHEN %1 = 0 THEN 1 ELSE 0 END, (1 - %2 * 1e0 / NULLIF(%1, 0)), PARTNUMBER),"
-                           " PARTNUMBER, COUNT(*), %1, ")
-                    .arg(ok, gar)
-                + cnt(g19) + QStringLiteral(", ") + cnt(g21) + QStringLiteral(", ") + cnt(g4) + QStringLiteral(", ") + gar
-                + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'S/C REPARO'")) + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'DIVERGENTE'"))
-                + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'S/CONSERTO'")) + QStringLiteral(", ") + cnt(QStringLiteral("SIT_ITEM = 'SEM REPARO'"))
-                + QStringLiteral(", ") + cnt(NOK)
-                + QStringLiteral(", CASE WHEN %1 = 0 THEN NULL ELSE (1 - %2 * 1e0 / %1) * 100 END FROM OS_ARQUIVO_SERVICO").arg(ok, gar),
-            {f.workstation});
-    ins.add(where.text, where.params);
-    ins << QStringLiteral(" GROUP BY PARTNUMBER");
+    // In the order of the totals.
+    const QString counters[] = {QStringLiteral("SUM(N)"), sum(OK), sum(g19 + QStringLiteral(" AND NOT CTR15")), sum(g19 + QStringLiteral(" AND CTR15")),
+                                sum(g21), sum(g4), sum(g23), sum(NOK), sum(QStringLiteral("SIT_ITEM = 'DIVERGENTE'")),
+                                sum(QStringLiteral("SIT_ITEM = 'S/C REPARO'")), sum(QStringLiteral("SIT_ITEM = 'S/CONSERTO'")),
+                                sum(QStringLiteral("SIT_ITEM = 'SEM REPARO'")), sum(QStringLiteral("SIT_ITEM = 'SEM REPARO' AND CS = 1")),
+                                sum(QStringLiteral("SIT_ITEM = 'SEM REPARO' AND CS = 10"))};
+    enum { ENVIADO, REPARADO, GOOD19, GOOD19_SDEF, GOOD21, GOOD4, GOOD23, PERDA, DIVID, SCRAP, BAD, DEV, DEVRP, DEVGA, COUNTERS };
+    static_assert(COUNTERS == std::size(counters));
+    // One row per part number, numbered by part and ranked by its external index.
+    SqlText parts;
+    parts << QStringLiteral("SELECT PARTNUMBER, ROW_NUMBER() OVER (ORDER BY PARTNUMBER),"
+                            " ROW_NUMBER() OVER (ORDER BY CASE WHEN %1 = 0 THEN 1 ELSE 0 END, (1 - %2 * 1e0 / NULLIF(%1, 0)), PARTNUMBER)")
+                 .arg(counters[REPARADO], counters[GOOD23]);
+    for (const QString& c : counters) parts << QStringLiteral(", ") + c;
+    parts << QStringLiteral(" FROM (");
+    parts.add(groups.text, groups.params);
+    parts << QStringLiteral(") G GROUP BY PARTNUMBER");
 
     step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_YIELD WHERE cCUVNT = ?"), {f.workstation});
-    t.parts = int(db::Execute(ins.text, ins.params));
-    db::Recordset rs(q.text, q.params);
+    db::Recordset rs(parts.text, parts.params);
+    qint64 total[COUNTERS] = {};
+    db::NewRows yield(QStringLiteral("RELATORIO_YIELD"));
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        qint64 c[COUNTERS];
+        for (int i = 0; i < COUNTERS; ++i) total[i] += c[i] = longOf(rs, 3 + i);
+        yield.row()
+            .set(QStringLiteral("cCUVNT"), f.workstation)
+            .set(QStringLiteral("ID"), rs[1].value())
+            .set(QStringLiteral("ITEM"), rs[2].value())
+            .set(QStringLiteral("PARTNUMBER"), rs[0].value())
+            .set(QStringLiteral("QTDE_ENVIADO"), c[ENVIADO])
+            .set(QStringLiteral("QTDE_REPARADO"), c[REPARADO])
+            .set(QStringLiteral("QTDE_GOOD19"), c[GOOD19] + c[GOOD19_SDEF])
+            .set(QStringLiteral("QTDE_GOOD21"), c[GOOD21])
+            .set(QStringLiteral("QTDE_GOOD4"), c[GOOD4])
+            .set(QStringLiteral("QTDE_GOOD23"), c[GOOD23])
+            .set(QStringLiteral("QTDE_SCRAP"), c[SCRAP])
+            .set(QStringLiteral("QTDE_DIVID"), c[DIVID])
+            .set(QStringLiteral("QTDE_BAD"), c[BAD])
+            .set(QStringLiteral("QTDE_DEV"), c[DEV])
+            .set(QStringLiteral("QTDE_PERDA"), c[PERDA]);
+    }
+    t.parts = yield.size();
+    yield.Update();
+    // The index as the server computes it, from the part's own counters.
+    db::Execute(QStringLiteral("UPDATE RELATORIO_YIELD SET IDQE = CASE WHEN QTDE_REPARADO = 0 THEN NULL"
+                               " ELSE (1 - QTDE_GOOD23 * 1e0 / QTDE_REPARADO) * 100 END WHERE cCUVNT = ?"),
+                {f.workstation});
     tx.commit();
 
     qint64* const c[] = {&t.QT_TOTALSERV, &t.TOTAL_REPARADO_OK, &t.QT_REPOK, &t.QT_REPOK_SDEF, &t.QT_REPORCA,
                          &t.QT_REPNDF, &t.TOTAL_GARANTIA23, &t.QT_REPPERDA, &t.QT_REPDIVID, &t.QT_REPSCRAP,
                          &t.QT_REPBAD, &t.QT_REPDEV, &t.QT_REPDEVRP, &t.QT_REPDEVGA};
-    for (int i = 0; i < int(std::size(c)); ++i) *c[i] = longOf(rs, i);
+    static_assert(std::size(c) == COUNTERS);
+    for (int i = 0; i < COUNTERS; ++i) *c[i] = total[i];
     t.QT_TOTALREPRP = t.QT_REPOK + t.QT_REPORCA + t.QT_REPOK_SDEF;
     t.QT_TOTALREPGSV = t.QT_REPNDF + t.TOTAL_GARANTIA23;
     if (t.TOTAL_REPARADO_OK != 0)

@@ -3,10 +3,12 @@
 #include "quality/PriceRoutines.h"
 #include "quality/ReleaseRow.h"
 
-#include "common/BusinessRules.h"
+#include "common/step/Parse.h"
+#include "rules/billing/BillingValues.h"
+#include "rules/billing/PurchaseOrderLines.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
-#include "common/TaxRules.h"
+#include "rules/fiscal/TaxRules.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
@@ -42,55 +44,41 @@ namespace detail {
 QVariant text(const QString& s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
 
 bool isNumber(const QString& s, qint64* out) {
-    bool ok = false;
-    const qint64 v = s.trimmed().toLongLong(&ok);
-    if (ok && out) *out = v;
-    return ok;
+    const auto v = parse::whole(s);
+    if (v && out) *out = *v;
+    return v.has_value();
 }
 
+namespace {
+step::Refusal invalid(const QString& what, const QString& s, const QString& notRecorded) {
+    return {QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"") + s + QStringLiteral("\" - ") + notRecorded, step::kWarning};
+}
+const QString kNaoGravadaAuditoria = QStringLiteral("A AUDITORIA DESTA OS NÃO FOI GRAVADA");
+} // namespace
+
 qint64 requireNumber(const QString& s, const QString& what, const QString& notRecorded) {
-    qint64 v = 0;
-    if (!isNumber(s, &v))
-        step::refuse(QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"") + s + QStringLiteral("\" - ") + notRecorded);
-    return v;
+    return parse::required(parse::whole(s), invalid(what, s, notRecorded));
 }
 
 QVariant intOrNull(const QString& s, const QString& what, const QString& notRecorded) {
-    if (s.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::LongLong));
-    return requireNumber(s, what, notRecorded);
-}
-
-static std::optional<Money> parseDecimal(const QString& raw) {
-    const QString s = raw.trimmed();
-    if (s.isEmpty()) return Money();
-    // The workstation's format first ("1.234,56"); a plain "1234.56" is read as written.
-    if (auto m = Money::parse(s)) return m;
-    return Money::fromDecimal(s);
+    return parse::orNull(s, parse::whole(s), invalid(what, s, notRecorded), QMetaType::LongLong);
 }
 
 Money decimal(const QString& s) {
-    const auto m = parseDecimal(s);
-    if (!m) step::refuse(QStringLiteral("VALOR INVÁLIDO: \"") + s + QStringLiteral("\" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
-    return *m;
+    if (parse::blank(s)) return Money();
+    return parse::required(parse::decimal(s), step::Refusal{QStringLiteral("VALOR INVÁLIDO: \"") + s + QStringLiteral("\" - ") + kNaoGravadaAuditoria, step::kWarning});
 }
 
 QVariant decimalOrNull(const QString& s, const QString& what) {
-    if (s.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::QString));
-    const auto m = parseDecimal(s);
-    if (!m)
-        step::refuse(QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"") + s +
-                      QStringLiteral("\" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
-    return m->toVariant();
+    return parse::orNull(s, parse::decimal(s), invalid(what, s, kNaoGravadaAuditoria), QMetaType::QString);
 }
 
 QString money(Money v) { return v.format(4); }
 
 QVariant dateFromScreen(const QString& s, const QString& what, const QString& notRecorded) {
-    if (s.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::QDate));
-    const QDate d = QDate::fromString(s.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        step::refuse(QStringLiteral("DATA INVÁLIDA PARA ") + what + QStringLiteral(": \"") + s + QStringLiteral("\" - ") + notRecorded);
-    return d;
+    return parse::orNull(s, parse::date(s),
+                         step::Refusal{QStringLiteral("DATA INVÁLIDA PARA ") + what + QStringLiteral(": \"") + s + QStringLiteral("\" - ") + notRecorded, step::kWarning},
+                         QMetaType::QDate);
 }
 
 QDate today() { return ui::Date(); }

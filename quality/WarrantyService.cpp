@@ -21,11 +21,11 @@ const Heading kHeadings[COLS] = {{"ITEM", 500},        {"OS", 800},          {"C
                                  {"NF ENTRADA", 1000}, {"DT NF ENTRADA", 1200}, {"DATA EMISSÃO", 1200}, {"CCSP", 600}};
 
 QString orderOf(const QString& choice) {
-    if (choice == QLatin1String("Produto")) return QStringLiteral("P.NOME_PRODUTO, A.NR_OS");
-    if (choice == QStringLiteral("Data de Emissão")) return QStringLiteral("A.DT_EM, A.NR_OS");
-    if (choice == QLatin1String("Data da NF Entrada")) return QStringLiteral("R.DT_NFE, A.NR_OS");
-    if (choice == QStringLiteral("Razão Social")) return QStringLiteral("R.RAZAO_SOCIAL, A.NR_OS");
-    return QStringLiteral("A.NR_OS");
+    if (choice == QLatin1String("Produto")) return QStringLiteral("P.NOME_PRODUTO, W.NR_OS");
+    if (choice == QStringLiteral("Data de Emissão")) return QStringLiteral("W.DT_EM, W.NR_OS");
+    if (choice == QLatin1String("Data da NF Entrada")) return QStringLiteral("W.DT_NFE, W.NR_OS");
+    if (choice == QStringLiteral("Razão Social")) return QStringLiteral("W.RAZAO_SOCIAL, W.NR_OS");
+    return QStringLiteral("W.NR_OS");
 }
 
 QString day(const db::Field& f) { return f.isNull() ? QString() : f.toDate().toString(QStringLiteral("dd/MM/yyyy")); }
@@ -91,33 +91,38 @@ int CARREGAR_GRIDGARANTIA_SERVICO(ui::FlexGrid& grid, const qcreports::Filters& 
         in += in.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
         acc << a;
     }
-    // One row per order: its latest active ledger row under the accounts.
-    SqlText q;
-    q.add(QStringLiteral("SELECT A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, P.CODIGO, P.NOME_PRODUTO, A.PN_CLIENTE, R.RAZAO_SOCIAL, R.NR_NFE,"
-                         " R.DT_NFE, A.DT_EM, R.CCSP FROM FISCAL_LFRELRETORNO R JOIN OS A ON A.NR_OS = R.NR_OS"
-                         " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
-                         " WHERE R.SIT_REG = 'E' AND R.CCSP IN (%1) AND NOT EXISTS (SELECT 1 FROM FISCAL_LFRELRETORNO X"
-                         " WHERE X.NR_OS = R.NR_OS AND X.SIT_REG = 'E' AND X.CCSP IN (%1) AND X.ID > R.ID)")
-              .arg(in),
-          acc + acc);
-    if (f.periodShown) {
-        const QString col = qcreports::dateColumn(f.dateChoice);
-        if (col == QLatin1String("DT_EM")) qcreports::periodCondition(q, QStringLiteral("A.DT_EM"), f);
-        else if (col == QLatin1String("DT_NFE")) qcreports::periodCondition(q, QStringLiteral("R.DT_NFE"), f);
-    }
-    if (!f.crs.trimmed().isEmpty() || f.partyKind == QLatin1String("EMPRESA")) qcreports::partyCondition(q, f, QStringLiteral("R."));
+    // One row per order: its latest active ledger row under the accounts, numbered within the
+    // order as the ledger is read (once). The order's own conditions are the same for all its
+    // rows and narrow the reading; the ledger row's apply to the latest one.
+    SqlText rows;
+    rows.add(QStringLiteral("SELECT A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, A.CODPROD, A.PN_CLIENTE, A.DT_EM, R.RAZAO_SOCIAL, R.NR_NFE,"
+                            " R.DT_NFE, R.CCSP, R.TIPO_RS, R.CRS, R.CMZ, ROW_NUMBER() OVER (PARTITION BY R.NR_OS ORDER BY R.ID DESC) AS LATEST"
+                            " FROM FISCAL_LFRELRETORNO R JOIN OS A ON A.NR_OS = R.NR_OS WHERE R.SIT_REG = 'E' AND R.CCSP IN (%1)")
+                 .arg(in),
+             acc);
+    SqlText latest;
+    const QString col = f.periodShown ? qcreports::dateColumn(f.dateChoice) : QString();
+    if (col == QLatin1String("DT_EM")) qcreports::periodCondition(rows, QStringLiteral("A.DT_EM"), f);
+    else if (col == QLatin1String("DT_NFE")) qcreports::periodCondition(latest, QStringLiteral("W.DT_NFE"), f);
+    if (!f.crs.trimmed().isEmpty() || f.partyKind == QLatin1String("EMPRESA")) qcreports::partyCondition(latest, f, QStringLiteral("W."));
     if (!f.nfe.trimmed().isEmpty()) {
         bool ok = false;
         const qint64 n = f.nfe.trimmed().toLongLong(&ok);
         if (!ok) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + f.nfe);
-        q.add(QStringLiteral(" AND R.NR_NFE = ?"), {n});
+        latest.add(QStringLiteral(" AND W.NR_NFE = ?"), {n});
     }
     if (!f.nfeDate.isEmpty() && !f.nfeDate.contains(QLatin1Char('_'))) {
         const QDate d = QDate::fromString(f.nfeDate, QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid()) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + f.nfeDate);
-        q.add(QStringLiteral(" AND R.DT_NFE = ?"), {d});
+        latest.add(QStringLiteral(" AND W.DT_NFE = ?"), {d});
     }
-    if (!f.codprod.trimmed().isEmpty()) q.add(QStringLiteral(" AND A.CODPROD = ?"), {f.codprod.trimmed().toLongLong()});
+    if (!f.codprod.trimmed().isEmpty()) rows.add(QStringLiteral(" AND A.CODPROD = ?"), {f.codprod.trimmed().toLongLong()});
+    SqlText q;
+    q.add(QStringLiteral("SELECT W.NR_OS, W.CTRL_INTERNO, W.SERIE_PECA, P.CODIGO, P.NOME_PRODUTO, W.PN_CLIENTE, W.RAZAO_SOCIAL, W.NR_NFE,"
+                         " W.DT_NFE, W.DT_EM, W.CCSP FROM (") + rows.text + QStringLiteral(") W LEFT JOIN SIS_PRODUTO P ON P.CODPROD = W.CODPROD"
+                         " WHERE W.LATEST = 1"),
+          rows.params);
+    q.add(latest.text, latest.params);
     q << QStringLiteral(" ORDER BY ") + orderOf(f.order);
 
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));

@@ -1,6 +1,6 @@
 #include "panels/viewer/KeyBox.h"
-#include "common/ProcessRulesServiceOrder.h"
-#include "common/ServiceOrderKeys.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ServiceOrderKeys.h"
 #include "platform/Controls.h"
 #include "platform/Ui.h"
 

@@ -1,4 +1,5 @@
 #include "protocols/invoice/InvoiceWriting.h"
+#include "common/step/Parse.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"
@@ -7,7 +8,11 @@ namespace invoice {
 
 namespace detail {
 
-void refuse(const QString& text) { step::refuse(text, ui::vbExclamation, rules::kTituloProcesso); }
+namespace {
+step::Refusal refusal(const QString& text) { return {text, ui::vbExclamation, rules::kTituloProcesso}; }
+} // namespace
+
+void refuse(const QString& text) { step::refuse(refusal(text)); }
 
 Written run(const std::function<int()>& body) {
     Written out;
@@ -22,9 +27,8 @@ Written run(const std::function<int()>& body) {
 }
 
 qint64 documentOf(const RmxRecord& r) {
-    bool ok = false;
-    const qint64 n = r.LBLNR_FISCAL.trimmed().toLongLong(&ok);
-    if (!ok || n <= 0)
+    const qint64 n = parse::whole(r.LBLNR_FISCAL).value_or(0);
+    if (n <= 0)
         refuse(QStringLiteral("O RMX ") + r.LBLRMX + QStringLiteral(" NÃO TEM DOCUMENTO FISCAL DE SAIDA - NADA FOI GRAVADO"));
     return n;
 }
@@ -37,26 +41,19 @@ void lockDocument(qint64 nrFiscal) {
 }
 
 std::optional<Money> numberOf(const QString& text, const QString& field) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    const auto m = Money::parse(t);
-    if (!m) refuse(QStringLiteral("O VALOR \"") + t + QStringLiteral("\" DE ") + field + QStringLiteral(" NÃO É UM NÚMERO - NADA FOI GRAVADO"));
-    return m;
+    if (parse::blank(text)) return std::nullopt;
+    return parse::required(parse::decimal(text), refusal(QStringLiteral("O VALOR \"") + text.trimmed() + QStringLiteral("\" DE ") + field +
+                                                         QStringLiteral(" NÃO É UM NÚMERO - NADA FOI GRAVADO")));
 }
 
 Money requiredNumber(const QString& text, const QString& field) {
-    const auto m = numberOf(text, field);
-    if (!m) refuse(QStringLiteral("O VALOR DE ") + field + QStringLiteral(" NÃO FOI INFORMADO - NADA FOI GRAVADO"));
-    return *m;
+    return parse::required(numberOf(text, field), refusal(QStringLiteral("O VALOR DE ") + field + QStringLiteral(" NÃO FOI INFORMADO - NADA FOI GRAVADO")));
 }
 
 std::optional<qint64> wholeOf(const QString& text, const QString& field) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    if (!ok) refuse(QStringLiteral("O VALOR \"") + t + QStringLiteral("\" DE ") + field + QStringLiteral(" NÃO É UM NÚMERO INTEIRO - NADA FOI GRAVADO"));
-    return n;
+    if (parse::blank(text)) return std::nullopt;
+    return parse::required(parse::whole(text), refusal(QStringLiteral("O VALOR \"") + text.trimmed() + QStringLiteral("\" DE ") + field +
+                                                       QStringLiteral(" NÃO É UM NÚMERO INTEIRO - NADA FOI GRAVADO")));
 }
 
 QString plainText(const Money& m) {

@@ -1,5 +1,5 @@
 #include "protocols/invoice/ItemRows.h"
-#include "common/FiscalItemRow.h"
+#include "rules/fiscal/FiscalItemRow.h"
 #include "common/GridTable.h"
 #include "common/IndustryGrids.h"
 #include "common/LoginContext.h"

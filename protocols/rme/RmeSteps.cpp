@@ -1,4 +1,5 @@
 #include "protocols/rme/RmeSteps.h"
+#include "common/step/Parse.h"
 
 #include <QHash>
 #include <utility>
@@ -15,9 +16,8 @@ bool in(const QString& v, std::initializer_list<const char*> list) {
 
 // A step code as a number; 0 for an empty or unreadable text.
 int number(const QString& t) {
-    bool ok = false;
-    const int v = t.trimmed().toInt(&ok);
-    return ok ? v : 0;
+    const qint64 v = parse::whole(t).value_or(0);
+    return v >= INT_MIN && v <= INT_MAX ? int(v) : 0;
 }
 
 const QString kTessirondoCq = QStringLiteral("Depto .: 14-TESSIRONDO Setor .:8-CQ");

@@ -1,6 +1,6 @@
 #include "protocols/rme/RmeWriters.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesRemittance.h"
+#include "rules/dispatch/ProcessRulesRemittance.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
@@ -31,7 +31,6 @@ using stepwrite::kNada;
 using stepwrite::key;
 using stepwrite::moved;
 using stepwrite::now;
-using stepwrite::number;
 using stepwrite::refuse;
 using stepwrite::textOrNull;
 using stepwrite::today;
@@ -39,17 +38,13 @@ void fits(const QString& text, const QString& field, int max = kObsMax) { stepwr
 
 // A quantity: a whole number, none below zero.
 qint64 quantity(const QString& text, const QString& field) {
-    qint64 n = 0;
-    if (!number(text, n) || n < 0 || n > 2147483647)
+    const auto n = parse::whole(text);
+    if (!n || *n < 0 || *n > 2147483647)
         refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UMA QUANTIDADE VÁLIDA (\"") + text.left(20) + QStringLiteral("\")"));
-    return n;
+    return *n;
 }
 // The type compared as a number; an empty or non-numeric caption is no number.
-std::optional<qint64> typeNumber(const QString& type) {
-    qint64 n = 0;
-    if (!number(type, n)) return std::nullopt;
-    return n;
-}
+std::optional<qint64> typeNumber(const QString& type) { return parse::whole(type); }
 bool typeIs(const QString& type, qint64 n) { return typeNumber(type) == n; }
 
 // The status the step's rules give in the state; empty when none (writers then leave statuses as they are).
@@ -166,7 +161,7 @@ void lockHeader(const RmeStep& s, qint64 rme) {
     if (rs.EOF_()) moved(what);
     std::optional<qint64> expected;
     if (const auto q = queueStatusOf(s.LBLPRC, s.LBLPKE)) expected = *q;
-    else if (qint64 shown = 0; number(s.LBLSPK, shown)) expected = shown;
+    else expected = parse::whole(s.LBLSPK);
     if (expected && (rs["SPK"].isNull() || rs["SPK"].toLong() != *expected)) moved(what);
 }
 
@@ -238,8 +233,7 @@ Stage stageOf(const RmeStep& s) {
     if (prc == kEmbalagem) {
         if (s.LBLPKE == QLatin1String("212")) return s.LBLSIT_RPP == QLatin1String("1") ? Stage::Passage : Stage::None;
         if (s.LBLPKE == QLatin1String("213") || s.LBLPKE == QLatin1String("214")) return Stage::HandOn;
-        qint64 n = 0;
-        if (number(s.LBLPKE, n) && (n == 216 || n == 217)) return Stage::Refusal;
+        if (const auto n = parse::whole(s.LBLPKE); n && (*n == 216 || *n == 217)) return Stage::Refusal;
         return Stage::None;
     }
     if (prc == kExpedicao || prc == kEstoque || prc == kQualidade || prc == kLaboratorio || prc == kFerramentaria) return Stage::Release;
@@ -636,7 +630,7 @@ void abandon(RmeStep& s) {
         db::Recordset rs(QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = ? AND SIT_REG = 'E' FOR UPDATE"), {rme});
         const QString what = QStringLiteral("O RME ") + QString::number(rme);
         if (rs.EOF_()) moved(what);
-        if (qint64 shown = 0; number(s.LBLSPK, shown) && (rs["SPK"].isNull() || rs["SPK"].toLong() != shown)) moved(what);
+        if (const auto shown = parse::whole(s.LBLSPK); shown && (rs["SPK"].isNull() || rs["SPK"].toLong() != *shown)) moved(what);
     }
     ABORTAR_RME(s, rme);
     tx.commit();

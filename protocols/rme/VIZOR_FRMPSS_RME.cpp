@@ -5,7 +5,7 @@
 #include "common/Lists.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
-#include "common/ProcessRulesDispatch.h"
+#include "rules/dispatch/ProcessRulesDispatch.h"
 #include "common/StageStamp.h"
 #include "db/Connection.h"
 #include "db/Sql.h"

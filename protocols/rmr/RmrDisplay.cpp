@@ -2,9 +2,10 @@
 // and goods return, its dispatch history, the fiscal document's items of a purchase and the
 // stock units it brought in.
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
+#include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesStock.h"
+#include "rules/receipt/ProcessRulesStock.h"
 #include "common/SharedAccess.h"
 #include "common/StageStamp.h"
 #include "protocols/ProtocolChoices.h"
@@ -16,6 +17,8 @@
 using namespace rmr;
 using protocol::PairText;
 using protocol::showPair;
+
+qint64 VIZOR_FRMPSS_RMR::shownRmr() const { return parse::whole(cap(QStringLiteral("LBLRMR"))).value_or(0); }
 
 namespace {
 
@@ -41,10 +44,8 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
         const QString rmrText = cap(QStringLiteral("LBLRMR"));
         if (rmrText.isEmpty()) return;
         const bool dispatch = LBLMSELECAO->Caption() == QLatin1String("ENVIO");
-        qint64 rmrNumber = 0, key = 0;
-        number(rmrText, rmrNumber);
-        if (dispatch) number(cap(QStringLiteral("LBLnENVIO")), key);
-        else key = rmrNumber;
+        const qint64 rmrNumber = parse::whole(rmrText).value_or(0);
+        const qint64 key = dispatch ? parse::whole(cap(QStringLiteral("LBLnENVIO"))).value_or(0) : rmrNumber;
         {
             shared::ConnectionScope scope(kMain);
             const SqlText who = issuer(rmrNumber);
@@ -170,8 +171,9 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
 
 void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS_EMITDEST() {
     trap(QStringLiteral("D-0144-00173"), QStringLiteral("MOSTRAR_DADOS_EMITDEST"), [this] {
-        qint64 crs = 0;
-        if (!number(cap(QStringLiteral("LBLCRS")), crs)) return;
+        const auto party = parse::whole(cap(QStringLiteral("LBLCRS")));
+        if (!party) return;
+        const qint64 crs = *party;
         const SqlText sql = rmr::party(cap(QStringLiteral("LBLIDtRS")), crs);
         // A document without a party (or of a kind with no register here) names nobody: the tab stays empty.
         if (sql.isEmpty()) return;
@@ -204,8 +206,8 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS_EMITDEST() {
 
 void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS_DEVMERC() {
     trap(QStringLiteral("D-0144-00174"), QStringLiteral("MOSTRAR_DADOS_DEVMERC"), [this] {
-        qint64 rmrNumber = 0;
-        if (!number(cap(QStringLiteral("LBLRMR")), rmrNumber)) return;
+        const qint64 rmrNumber = shownRmr();
+        if (rmrNumber == 0) return;
         const SqlText sql = goodsReturn(rmrNumber);
         shared::ConnectionScope scope(kMain);
         db::Recordset rs(sql.text, sql.params);
@@ -229,8 +231,8 @@ void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRMR_POSICAO() {
 void VIZOR_FRMPSS_RMR::CARREGAR_GRIDRMR_POSICAO() {
     trap(QStringLiteral("D-0144-00176"), QStringLiteral("CARREGAR_GRIDRMR_POSICAO"), [this] {
         AJUSTAR_GRIDRMR_POSICAO();
-        qint64 rmrNumber = 0;
-        if (!number(cap(QStringLiteral("LBLRMR")), rmrNumber)) return;
+        const qint64 rmrNumber = shownRmr();
+        if (rmrNumber == 0) return;
         const SqlText sql = dispatchHistory(rmrNumber);
         shared::ConnectionScope scope(kMain);
         db::Recordset rs(sql.text, sql.params);
@@ -263,8 +265,8 @@ void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDLFPEDIDO() {
 // Runs inside the layout's trap: its failures are the layout's.
 void VIZOR_FRMPSS_RMR::CARREGAR_GRIDLFPEDIDO() {
     AJUSTAR_GRIDLFPEDIDO();
-    qint64 rmrNumber = 0;
-    if (!number(cap(QStringLiteral("LBLRMR")), rmrNumber)) return;
+    const qint64 rmrNumber = shownRmr();
+    if (rmrNumber == 0) return;
     QTDE_REGISTROS = 0;
     const SqlText sql = fiscalItems(rmrNumber);
     {
@@ -295,8 +297,8 @@ void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRELESTOQUE() {
 void VIZOR_FRMPSS_RMR::CARREGAR_GRIDRELESTOQUE() {
     AJUSTAR_GRIDRELESTOQUE();
     const QString te = cap(QStringLiteral("LBLTE"));
-    qint64 rmrNumber = 0;
-    if (!number(cap(QStringLiteral("LBLRMR")), rmrNumber) || te.isEmpty() || te == QLatin1String("0")) return;
+    const qint64 rmrNumber = shownRmr();
+    if (rmrNumber == 0 || te.isEmpty() || te == QLatin1String("0")) return;
     QTDE_LINHAS = 0;
     // A stock type without a stock book of its own lists nothing.
     const SqlText sql = stockUnits(rmrNumber, te);

@@ -2,6 +2,7 @@
 // part-number filter, the search panel's type and sector filters, and the destination,
 // department, sector, delivery and dispatch kind of a send with the sector check.
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
+#include "common/step/Parse.h"
 #include "common/Lists.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
@@ -292,8 +293,7 @@ void VIZOR_FRMPSS_RMR::VERIFICAR_RMR() {
             return;
         }
         setCap(QStringLiteral("LBLcSetor"), QString());
-        qint64 rmrNumber = 0;
-        number(cap(QStringLiteral("LBLRMR")), rmrNumber);
+        const qint64 rmrNumber = parse::whole(cap(QStringLiteral("LBLRMR"))).value_or(0);
         // Do the items that wait for this send lie in one sector?
         bool uniform = false, any = false;
         QString reference, code;

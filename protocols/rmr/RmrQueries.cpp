@@ -1,4 +1,5 @@
 #include "protocols/rmr/RmrQueries.h"
+#include "common/step/Parse.h"
 #include "common/PeriodFilter.h"
 
 #include <QDate>
@@ -11,8 +12,7 @@ const QString kNothing = QStringLiteral(" AND 1 = 0");
 
 // " AND <column> = ?" with the text as a number; a text that is no number matches nothing.
 void numberIs(SqlText& s, const QString& column, const QString& text) {
-    qint64 n = 0;
-    if (number(text, n)) s.add(QStringLiteral(" AND ") + column + QStringLiteral(" = ?"), {n});
+    if (const auto n = parse::whole(text)) s.add(QStringLiteral(" AND ") + column + QStringLiteral(" = ?"), {*n});
     else s << kNothing;
 }
 
@@ -49,13 +49,6 @@ void partNumberJoin(SqlText& s, const QString& productColumn, const QString& par
 }
 
 } // namespace
-
-bool number(const QString& text, qint64& out) {
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    if (ok) out = n;
-    return ok;
-}
 
 SqlText pendingList(const ListFilter& f) {
     SqlText s;

@@ -53,7 +53,5 @@ SqlText stockUnits(qint64 rmr, const QString& stockType);
 SqlText party(const QString& kind, qint64 crs);
 SqlText goodsReturn(qint64 rmr);
 
-// A label's text as the whole number its column holds; false for anything else.
-bool number(const QString& text, qint64& out);
 
 } // namespace rmr

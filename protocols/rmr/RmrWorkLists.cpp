@@ -1,9 +1,10 @@
 // The work lists of the RMR screen (the RMRs waiting for a send step, the dispatches waiting
 // at a destination), the opening of a record from them or by its number, and its check.
 #include "protocols/rmr/VIZOR_FRMPSS_RMR.h"
+#include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "common/Lookups.h"
-#include "common/ProcessRulesReceipt.h"
+#include "rules/receipt/ProcessRulesReceipt.h"
 #include "common/SharedAccess.h"
 #include "common/StageStamp.h"
 #include "protocols/rmr/RmrGrid.h"
@@ -182,8 +183,7 @@ void VIZOR_FRMPSS_RMR::CONSISTE() {
             return;
         }
         // A number that is no whole number (pasted text, too many digits) is a record the gate does not find.
-        qint64 key = 0;
-        if (!rmr::number(typed, key)) key = 0;
+        const qint64 key = parse::whole(typed).value_or(0);
         const QString pke = LBLPKE->Caption();
         if (LBLMSELECAO->Caption() == QLatin1String("RMR")) {
             setCap(QStringLiteral("LBLRMR"), typed);

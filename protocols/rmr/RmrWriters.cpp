@@ -77,8 +77,7 @@ void lockItems(qint64 rmr) {
 
 // The dispatch's status as the screen loaded it (the gate admitted the step at it).
 qint64 loadedDispatchStatus(const RmrRecord& r) {
-    qint64 n = 0;
-    if (number(r.LBLSPK, n)) return n;
+    if (const auto n = parse::whole(r.LBLSPK)) return *n;
     const int listed = step(r.LBLPKE).listStatus;
     return listed > 0 ? listed : -1;
 }
@@ -239,8 +238,7 @@ void send(RmrRecord& r) {
     for (const QString& k : r.markedKeys()) keys << key(k, byStockUnit(type) ? QStringLiteral("IDPROD") : QStringLiteral("OS"));
     if (writesItems && keys.isEmpty()) refuse(QStringLiteral("NENHUM ITEM FOI MARCADO PARA O ENVIO"));
     const qint64 spk = statusIn(r, kEnviar);
-    qint64 loadedHeader = -1;
-    number(r.LBLSPK, loadedHeader);
+    const qint64 loadedHeader = parse::whole(r.LBLSPK).value_or(-1);
 
     step::Transaction tx;
     const qint64 header = lockHeader(rmr);
@@ -408,8 +406,7 @@ void release(RmrRecord& r) {
         db::Execute(QStringLiteral("UPDATE COMPRA SET SPK = ? WHERE RMR = ? AND SIT_REG <> 'X'"), {spk, rmr});
         const QVariant dev = codeOrNull(r.LBLnDevMerc, QStringLiteral("DEVMERC"));
         if (type == 12 && !dev.isNull()) db::Execute(QStringLiteral("UPDATE devmerc SET SPK = ? WHERE nDevMerc = ? AND SIT_REG = 'E'"), {spk, dev});
-        qint64 te = 0;
-        number(r.LBLTE, te);
+        const qint64 te = parse::whole(r.LBLTE).value_or(0);
         stockBookStatus(rmr, int(te), r.LBLPKE, r.LBLNR_FISCAL);
         if (type == 5) setHeader(rmr, 440);
         else if (type == 8) setHeader(rmr, 104);
@@ -497,8 +494,8 @@ void refusal(RmrRecord& r) {
 void reversal(RmrRecord& r) {
     const qint64 rmr = key(r.LBLRMR, QStringLiteral("RMR"));
     const bool ofRelease = r.LBLPKE == QLatin1String("9407");
-    qint64 nEnvio = 0;
-    if (ofRelease && (!number(r.LBLnENVIO, nEnvio) || nEnvio <= 0))
+    const qint64 nEnvio = ofRelease ? parse::whole(r.LBLnENVIO).value_or(0) : 0;
+    if (ofRelease && nEnvio <= 0)
         refuse(QStringLiteral("NENHUM ENVIO ESTÁ NA TELA PARA ESTORNAR A SUA LIBERAÇÃO"));
     fits(r.TXTJUSTIFICATIVA, QStringLiteral("JUSTIFICATIVA"), 16383);
     r.LBLPROCESSO = kConcluir;
@@ -561,8 +558,7 @@ Outcome CONSISTE_ACESSO(RmrRecord& r) {
         o.text = QString::fromUtf8(text);
         return o;
     };
-    qint64 cus = 0;
-    number(r.LBLCUS, cus);
+    const qint64 cus = parse::whole(r.LBLCUS).value_or(0);
     db::ConnectionScope c(QStringLiteral("VANTORIS"));
     db::Recordset acesso(QStringLiteral("SELECT NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' ORDER BY ID_ACESSO LIMIT 1"),
                          {cus});

@@ -134,6 +134,8 @@ public:
     // A label of the form by name (one per name: the panels' result labels and the record's).
     ui::Label* L(const QString& name) const { return host.label(name); }
     QString cap(const QString& name) const { return host.caption(name); }
+    // The RMR on screen as a number; 0 when LBLRMR holds none.
+    qint64 shownRmr() const;
     void setCap(const QString& name, const QString& text) const { host.setCaption(name, text); }
 
     // Frame procedures.

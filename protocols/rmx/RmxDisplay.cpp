@@ -1,10 +1,11 @@
 #include "protocols/rmx/RmxDisplay.h"
-#include "common/BusinessRules.h"
+#include "common/step/Parse.h"
+#include "rules/expedition/ExpeditionLookups.h"
 #include "common/ExitLinks.h"
 #include "common/GridTable.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
-#include "common/TaxRules.h"
+#include "rules/fiscal/TaxRules.h"
 #include "db/Sql.h"
 
 #include <QLocale>
@@ -71,12 +72,7 @@ void stamp(QString& label, const db::Recordset& rs, const char* user, const char
     label = t;
 }
 
-std::optional<qint64> number(const QString& s) {
-    bool ok = false;
-    const qint64 v = s.trimmed().toLongLong(&ok);
-    if (ok) return v;
-    return std::nullopt;
-}
+std::optional<qint64> number(const QString& s) { return parse::whole(s); }
 
 // The payment of a billing profile or of a customer order: operation, form, type, instalments.
 void payment(RmxRecord& r, const db::Recordset& rs, const char* instalments) {

@@ -3,6 +3,9 @@
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
 
+#include <limits>
+#include <memory>
+
 
 namespace rmxqueue {
 
@@ -42,10 +45,26 @@ void AJUSTAR_GRIDRMX(ui::FlexGrid* grid) {
     }
 }
 
-Loaded CARREGAR_GRIDRMX(ui::FlexGrid* grid, const Filter& filter) {
-    AJUSTAR_GRIDRMX(grid);
-    // The cells come out of the statement as text, in grid order; the exit-book link of each
-    // RMX is its active one with the lowest key (none lower exists), so no RMX repeats.
+namespace {
+
+// The filter's conditions, after "WHERE A.SIT_REG = 'E'".
+void narrow(QString& sql, db::Params& params, const Filter& filter) {
+    if (filter.status) {
+        sql += QStringLiteral(" AND A.SPK = ? AND EXISTS (SELECT 1 FROM ZTR_STATUS Z WHERE Z.SPK = A.SPK)");
+        params << *filter.status;
+    }
+    if (filter.type) {
+        sql += QStringLiteral(" AND A.IDtRMX = ?");
+        params << *filter.type;
+    }
+}
+
+// Appends the next `screen` RMXs after `last` to the grid, read in RMX order through the
+// key; returns whether more may follow.
+bool appendScreen(ui::FlexGrid* grid, const Filter& filter, int screen, qint64& last) {
+    // The cells come out of the statement as text, in grid order. Every join is on its
+    // table's key but the exit book's, whose active link with the lowest key is taken (none
+    // lower exists), so each RMX is one row.
     QString sql = QStringLiteral(
         "SELECT A.RMX,"
         " CASE WHEN A.DT_EM IS NULL OR A.HR_EM IS NULL OR A.CUS IS NULL THEN NULL ELSE CONCAT(DATE_FORMAT(A.DT_EM, '%d/%m/%Y'), ' - ',"
@@ -67,30 +86,42 @@ Loaded CARREGAR_GRIDRMX(ui::FlexGrid* grid, const Filter& filter) {
         " LEFT JOIN SIS_RS_FUNCIONARIO FU ON FL.IDtRS = 3 AND FU.CRS = FL.CRS"
         " LEFT JOIN SIS_RS_FORNECEDOR FO ON FL.IDtRS = 4 AND FO.CRS = FL.CRS"
         " LEFT JOIN SIS_RS_EMPRESA EM ON FL.IDtRS = 10 AND EM.CRS = FL.CRS"
-        " WHERE A.SIT_REG = 'E'");
-    db::Params params;
-    if (filter.status) {
-        sql += QStringLiteral(" AND A.SPK = ? AND Z.SPK IS NOT NULL");
-        params << *filter.status;
-    }
-    if (filter.type) {
-        sql += QStringLiteral(" AND A.IDtRMX = ?");
-        params << *filter.type;
-    }
-    sql += QStringLiteral(" ORDER BY A.RMX");
-    Loaded out;
+        " WHERE A.SIT_REG = 'E' AND A.RMX > ?");
+    db::Params params{last};
+    narrow(sql, params, filter);
+    sql += QStringLiteral(" ORDER BY A.RMX LIMIT ?");
+    params << screen;
     shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
     db::Recordset rs(sql, params);
     const int n = rs.RecordCount();
-    if (n == 0) return out;
-    grid->setRows(n + 1);
-    int r = 1;
-    for (; !rs.EOF_(); rs.MoveNext(), ++r) {
+    if (n == 0) return false;
+    const int first = grid->Rows();
+    grid->setRows(first + n);
+    for (int r = first; !rs.EOF_(); rs.MoveNext(), ++r)
         for (int c = 0; c < 8; ++c) grid->setTextMatrix(r, c, rs[c].toString());
-        out.quantity += rs[4].toLong();
+    last = grid->TextMatrix(first + n - 1, 0).toLongLong();
+    return n == screen;
+}
+
+} // namespace
+
+Loaded CARREGAR_GRIDRMX(ui::FlexGrid* grid, const Filter& filter, int screen) {
+    AJUSTAR_GRIDRMX(grid);
+    Loaded out;
+    // Each RMX is one row whatever its joins: the counters need the queue's own table only.
+    QString sql = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(A.QTD_TotI), 0) FROM VIZOR_RMX A WHERE A.SIT_REG = 'E'");
+    db::Params params;
+    narrow(sql, params, filter);
+    auto last = std::make_shared<qint64>(std::numeric_limits<qint64>::min());
+    {
+        shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+        if (!appendScreen(grid, filter, screen, *last) && grid->Rows() == 1) return out;
+        db::Recordset rs(sql, params);
+        out.rows = rs[0].toInt();
+        out.quantity = rs[1].toLong();
     }
-    grid->setRow(n);
-    out.rows = n;
+    grid->setRow(grid->Rows() - 1);
+    if (grid->Rows() - 1 < out.rows) out.more = [grid, filter, screen, last] { return appendScreen(grid, filter, screen, *last); };
     return out;
 }
 

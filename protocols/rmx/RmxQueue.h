@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace ui { class FlexGrid; }
@@ -19,13 +20,20 @@ struct Filter {
 };
 
 struct Loaded {
-    int rows = 0;
+    int rows = 0;          // every RMX the queue lists, shown or still to come
     qint64 quantity = 0;   // the sum of the listed RMXs' QTD_TotI
+    // Appends the next screen of rows to the grid and says whether any may remain; empty when
+    // the first screen held them all. The grid calls it (setMoreRows) as it is scrolled to its end.
+    std::function<bool()> more;
 };
+
+// Rows of the grid's first screen; the rest arrive a screen at a time as the user scrolls.
+constexpr int kFirstScreen = 100;
 
 // Clears the grid and writes the eight titles.
 void AJUSTAR_GRIDRMX(ui::FlexGrid* grid);
-// Lays out and fills the grid in one statement (ordered by RMX number).
-Loaded CARREGAR_GRIDRMX(ui::FlexGrid* grid, const Filter& filter);
+// Lays out the grid and fills its first `screen` rows (ordered by RMX number); `more` gives
+// the next rows in the same order. The counts are the whole queue's.
+Loaded CARREGAR_GRIDRMX(ui::FlexGrid* grid, const Filter& filter, int screen = kFirstScreen);
 
 } // namespace rmxqueue

@@ -1,5 +1,5 @@
 #include "protocols/rmx/RmxSteps.h"
-#include "common/BusinessRules.h"
+#include "rules/expedition/ExpeditionLookups.h"
 #include "common/DateChecks.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"

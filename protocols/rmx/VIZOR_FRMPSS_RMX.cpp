@@ -1,6 +1,7 @@
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "common/BillingRelationGrid.h"
-#include "common/BusinessRules.h"
+#include "rules/expedition/RmxGate.h"
+#include "rules/expedition/ExpeditionLookups.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/IndustryGrids.h"
@@ -978,6 +979,13 @@ void VIZOR_FRMPSS_RMX::CARREGAR_GRIDRMX() {
                        ui::vbOKOnly);
         sel->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(q.rows) + QStringLiteral(" Items"));
         qty->setCaption(QStringLiteral("Qtde Total de Registros >> ") + QString::number(q.quantity));
+        if (!q.more) return;
+        // The rest of the queue as the user scrolls to it; a failed read stops the fetching.
+        GRIDDADOS->setMoreRows([this, more = q.more] {
+            bool left = false;
+            proc(QStringLiteral("CARREGAR_GRIDRMX"), [&] { left = more(); });
+            return left;
+        });
     });
 }
 

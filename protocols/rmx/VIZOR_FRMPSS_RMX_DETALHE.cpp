@@ -1,5 +1,6 @@
 #include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
-#include "common/BusinessRules.h"
+#include "rules/expedition/RmxGate.h"
+#include "common/BusinessLookups.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/GridTable.h"

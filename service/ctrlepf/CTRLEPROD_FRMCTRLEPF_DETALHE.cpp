@@ -1,8 +1,9 @@
 #include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "panels/ScreenParts.h"
+#include "panels/viewer/TabPlan.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
@@ -64,6 +65,27 @@ CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : FormFrame([] {
     m_key.emplace(TXTNUMERO, LBLMOSTRARNR, kinds, true);
     m_key->countLettersIn(&typedP);
     m_key->setOptionBox(CMBOPCAO);
+    // The record's tabs: the supplier's quote, costs and the customer's position only on a
+    // supplier service account 3; the return and the forecasts when the record has them; "RMA"
+    // and "Despesa" have no data path and are never offered.
+    const auto account3 = [this] { return cap(QStringLiteral("LBLcCSF")) == QLatin1String("3"); };
+    const auto never = [] { return false; };
+    m_tabs = {
+        {TABGERAL, 0, {FRAORDEMSERVICO}, {}, {}},
+        {TABGERAL, 1, {FRACTRELPF_TERZ}, {}, {}},
+        {TABGERAL, 2, {FRAENVIO}, {}, [this] { CARREGAR_GRIDCTRLEPFENVIO_DETALHE(); }},
+        {TABGERAL, 3, {TABREMESSA}, {}, {}},
+        {TABGERAL, 4, {TABFORNECEDOR}, {}, {}},
+        {TABFORNECEDOR, 0, {FRAFORNECEDOR_POSICAO}, {}, {}},
+        {TABFORNECEDOR, 2, {FRAFORNECEDOR_DESCRSERV}, {}, {}},
+        {TABFORNECEDOR, 1, {FRAFORNECEDOR_ORCA}, account3, {}},
+        {TABFORNECEDOR, 3, {FRAFORNECEDOR_DESPESASTERZ}, account3, {}},
+        {TABFORNECEDOR, 4, {FRAPOSICAOCLIENTE}, account3, {}},
+        {TABGERAL, 5, {FRACTRELPF_RETORNO}, [this] { return FLAG_RETORNO == QLatin1String("S"); }, {}},
+        {TABGERAL, 7, {FRAPREVISAO_SEL}, [this] { return FLAG_PREVFOR == QLatin1String("S"); }, [this] { CARREGAR_GRIDPREVFOR(); }},
+        {TABGERAL, 6, {TABRMA}, never, {}},
+        {TABGERAL, 8, {}, never, {}},
+    };
     ui::placeTwips(LBLAJUDA, 120, 8370, 7680, 480);
     ui::placeTwips(BTAJUDA, 7920, 8370, 1200, 480);
     ui::placeTwips(BTCANCELAR, 9240, 8370, 1200, 480);
@@ -546,16 +568,10 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS() {
         if (s == S_SEL && m_orderMissing) return;
         for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(GRIDDADOS), static_cast<QWidget*>(CMBOPCAO),
                            static_cast<QWidget*>(LBLAJUDA), static_cast<QWidget*>(FRACONTROLE), static_cast<QWidget*>(FRAMOSTRA),
-                           static_cast<QWidget*>(TABGERAL), static_cast<QWidget*>(TABREMESSA), static_cast<QWidget*>(TABFORNECEDOR),
-                           static_cast<QWidget*>(TABRMA), static_cast<QWidget*>(FRAORDEMSERVICO), static_cast<QWidget*>(FRACTRELPF_TERZ),
-                           static_cast<QWidget*>(FRAENVIO), static_cast<QWidget*>(FRAFORNECEDOR_POSICAO),
-                           static_cast<QWidget*>(FRAFORNECEDOR_ORCA), static_cast<QWidget*>(FRAFORNECEDOR_DESCRSERV),
-                           static_cast<QWidget*>(FRAFORNECEDOR_DESPESASTERZ), static_cast<QWidget*>(FRAPOSICAOCLIENTE),
-                           static_cast<QWidget*>(FRACTRELPF_RETORNO), static_cast<QWidget*>(FRAPREVISAO),
-                           static_cast<QWidget*>(FRAPREVISAO_SEL), static_cast<QWidget*>(FRAINFOSEL), static_cast<QWidget*>(FRAIBM52S)})
+                           static_cast<QWidget*>(TABGERAL), static_cast<QWidget*>(FRAPREVISAO), static_cast<QWidget*>(FRAINFOSEL),
+                           static_cast<QWidget*>(FRAIBM52S)})
             w->setVisible(false);
-        for (int i = 0; i < 9; ++i) TABGERAL->setTabVisible_(i, false);
-        for (int i = 0; i < 5; ++i) TABFORNECEDOR->setTabVisible_(i, false);
+        viewer::hideAll(m_tabs);
 
         if (s == S_INICIAR) {
             FRAOPCAO->setVisible(true);
@@ -576,37 +592,8 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS() {
         } else if (s == S_SEL) {
             FRAMOSTRA->setVisible(true);
             TABGERAL->setVisible(true);
-            TABGERAL->setTabVisible_(0, true);
-            FRAORDEMSERVICO->setVisible(true);
-            TABGERAL->setTabVisible_(1, true);
-            FRACTRELPF_TERZ->setVisible(true);
-            TABGERAL->setTabVisible_(2, true);
-            FRAENVIO->setVisible(true);
-            CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
-            TABGERAL->setTabVisible_(3, true);
-            TABREMESSA->setVisible(true);
-            TABGERAL->setTabVisible_(4, true);
-            TABFORNECEDOR->setVisible(true);
-            const bool account3 = cap(QStringLiteral("LBLcCSF")) == QLatin1String("3");
-            TABFORNECEDOR->setTabVisible_(0, true);
-            FRAFORNECEDOR_POSICAO->setVisible(true);
-            TABFORNECEDOR->setTabVisible_(2, true);
-            FRAFORNECEDOR_DESCRSERV->setVisible(true);
-            for (int i : {1, 3, 4}) TABFORNECEDOR->setTabVisible_(i, account3);
-            for (QWidget* w : {FRAFORNECEDOR_ORCA, FRAFORNECEDOR_DESPESASTERZ, FRAPOSICAOCLIENTE}) w->setVisible(account3);
+            viewer::showRecord(m_tabs);
             TABFORNECEDOR->setTab(0);
-            if (FLAG_RETORNO == QLatin1String("S")) {
-                TABGERAL->setTabVisible_(5, true);
-                FRACTRELPF_RETORNO->setVisible(true);
-            }
-            if (FLAG_PREVFOR == QLatin1String("S")) {
-                TABGERAL->setTabVisible_(7, true);
-                FRAPREVISAO_SEL->setVisible(true);
-                CARREGAR_GRIDPREVFOR();
-            }
-            // "RMA" and "Despesa" have no data path: never offered.
-            TABGERAL->setTabVisible_(6, false);
-            TABGERAL->setTabVisible_(8, false);
             TABGERAL->setTab(0);
             TABGERAL->setFocus();
         }

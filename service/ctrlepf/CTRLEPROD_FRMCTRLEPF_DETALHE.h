@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Frame.h"
 #include "panels/viewer/KeyBox.h"
+#include "panels/viewer/TabPlan.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
@@ -142,4 +143,5 @@ private:
     QString m_chosenRecord;
     bool m_orderMissing = false;
     std::optional<viewer::KeyBox> m_key;
+    viewer::TabPlan m_tabs;
 };

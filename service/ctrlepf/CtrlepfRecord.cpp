@@ -4,7 +4,7 @@
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "common/Money.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/SharedAccess.h"
 #include "common/StageStamp.h"
 #include "db/Sql.h"

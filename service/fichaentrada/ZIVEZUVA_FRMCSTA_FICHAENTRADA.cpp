@@ -2,10 +2,11 @@
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "panels/ScreenParts.h"
+#include "panels/viewer/TabPlan.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/StageStrip.h"
 #include "panels/WorkQueueGrid.h"
@@ -81,6 +82,18 @@ ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : FormFrame([] {
     kinds[2].prompt = QStringLiteral("INFORME O CONTROLE INTERNO DO PRODUTO E TECLE ENTER");
     m_key.emplace(TXTNUMERO, LBLMOSTRAOS, kinds, true);
     m_key->countLettersIn(&P_DIGITADOS);
+    // The record's tabs, shown and corrected: the order and its sheet, the photo when the product
+    // has one (never while correcting); the search's pages go.
+    const auto never = [] { return false; };
+    m_tabs = {
+        {TABGERAL, 0, {FRAORDEMSERVICO, TABOS, FRAPRODUTOSERV}, {}, {}},
+        {TABGERAL, 1, {}, {}, {}},
+        {TABGERAL, 2, {FRAFOTO}, [this] {
+             return state() == S_SEL && (PCTPRODUTO->isVisibleTo(FRAFOTO) || PCTPRODUTOA->isVisibleTo(FRAFOTO));
+         }, {}},
+        {TABGERAL, 3, {}, never, {}},
+        {TABGERAL, 4, {}, never, {}},
+    };
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
@@ -672,10 +685,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS() {
             LBLAJUDA->setCaption(QStringLiteral("ALTERANDO OS DADOS DA FICHA DE ENTRADA'"));
             LBLAJUDA->setVisible(true);
             TABGERAL->setVisible(true);
-            onlyTabs({0, 1});
-            FRAORDEMSERVICO->setVisible(true);
-            TABOS->setVisible(true);
-            FRAPRODUTOSERV->setVisible(true);
+            viewer::showRecord(m_tabs);
             setSheetEditable(true);
             showEntryInputs();
             for (QWidget* w : {static_cast<QWidget*>(FRAPROCOMP), static_cast<QWidget*>(FRAIBM), static_cast<QWidget*>(FRACTRLDEVIBM),
@@ -689,13 +699,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS() {
             LBLAJUDA->setCaption(QStringLiteral("FICHA DE ENTRADA"));
             LBLAJUDA->setVisible(true);
             TABGERAL->setVisible(true);
-            const bool photo = PCTPRODUTO->isVisibleTo(FRAFOTO) || PCTPRODUTOA->isVisibleTo(FRAFOTO);
-            if (photo) onlyTabs({0, 1, 2});
-            else onlyTabs({0, 1});
-            FRAFOTO->setVisible(photo);
-            FRAORDEMSERVICO->setVisible(true);
-            TABOS->setVisible(true);
-            FRAPRODUTOSERV->setVisible(true);
+            viewer::showRecord(m_tabs);
             setSheetEditable(false);
             showEntryInputs();
             FRAPROCOMP->setEnabled(false);

@@ -2,6 +2,7 @@
 #include <optional>
 #include "common/Frame.h"
 #include "panels/viewer/KeyBox.h"
+#include "panels/viewer/TabPlan.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
@@ -167,4 +168,5 @@ private:
     QList<ui::Label*> m_values;
     QString m_loadedSheet;   // the entry sheet as stored when the order was shown
     std::optional<viewer::KeyBox> m_key;
+    viewer::TabPlan m_tabs;
 };

@@ -3,12 +3,13 @@
 #include "common/Globals.h"
 #include "common/Listing.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "panels/ScreenParts.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/StageStrip.h"
+#include "panels/viewer/TabPlan.h"
 #include "platform/Printer.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -89,6 +90,17 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : FormFrame([] {
     for (ui::Label* l : m_values)
         if (l->objectName() != QLatin1String("LBLTIPO_RS")) m_order.record.owned << l->objectName();
     m_order.record.owned << QStringLiteral("LBLSTATUSPARADO");
+    // The report steps show the order and its report; the informative one its information too.
+    const auto step = [this](std::initializer_list<const char*> pkes) {
+        QStringList steps;
+        for (const char* p : pkes) steps << QString::fromLatin1(p);
+        return [this, steps] { return steps.contains(LBLPKE->Caption()); };
+    };
+    m_tabs = {
+        {TABGERAL, 0, {FRAORDEMSERVICO}, step({"1121", "1122"}), {}},
+        {TABGERAL, 1, {FRAINFORMACAO}, step({"1121"}), {}},
+        {TABGERAL, 2, {FRALAUDO}, step({"1121", "1122"}), {}},
+    };
 
     BTCONFIRMAR = new ui::CommandButton(QStringLiteral("BTCONFIRMAR"), this, QStringLiteral("&Confirmar"));
     BtImp = new ui::CommandButton(QStringLiteral("BtImp"), this, QStringLiteral("Imprimir"));
@@ -375,12 +387,11 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
         MOSTRAR_BOTOES();
         for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(LBLAJUDA), static_cast<QWidget*>(CMBOPCAO),
-                           static_cast<QWidget*>(FRACONTROLE), static_cast<QWidget*>(TABGERAL), static_cast<QWidget*>(FRAORDEMSERVICO),
-                           static_cast<QWidget*>(FRAINFORMACAO), static_cast<QWidget*>(FRALAUDO), static_cast<QWidget*>(GRIDDADOS),
+                           static_cast<QWidget*>(FRACONTROLE), static_cast<QWidget*>(TABGERAL), static_cast<QWidget*>(GRIDDADOS),
                            // The strip sits where the step choice does: shown only with an order.
                            static_cast<QWidget*>(FRAMOSTRA)})
             w->setVisible(false);
-        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible_(i, false);
+        viewer::hideAll(m_tabs);
         FRALAUDO->setEnabled(true);
         LBLOPSELECIONADA->setVisible(false);
         L(QStringLiteral("LBLOPSELECIONADA_T"))->setVisible(false);
@@ -415,17 +426,10 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_OBJETOS() {
             L(QStringLiteral("LBLOPSELECIONADA_SEL"))->setCaption(CMBSEL->Text());
             TABGERAL->setVisible(true);
             LBLOPCAO->setVisible(false);
+            viewer::showRecord(m_tabs);
             if (pke == QLatin1String("1122")) {
-                TABGERAL->setTabVisible_(0, true);
-                TABGERAL->setTabVisible_(2, true);
-                FRAORDEMSERVICO->setVisible(true);
-                FRALAUDO->setVisible(true);
                 TABGERAL->setTab(0);
             } else if (pke == QLatin1String("1121")) {
-                for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible_(i, true);
-                FRAORDEMSERVICO->setVisible(true);
-                FRAINFORMACAO->setVisible(true);
-                FRALAUDO->setVisible(true);
                 TABGERAL->setTab(2);
                 LBLOPCAO->setCaption(CMBOPCAO->Text());
                 LBLOPCAO->setVisible(true);

@@ -2,6 +2,7 @@
 #include "common/Frame.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/viewer/KeyBox.h"
+#include "panels/viewer/TabPlan.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/MultiLineTextBox.h"
@@ -91,4 +92,5 @@ private:
     // The order and its report as the kit loads them, every value label of the tabs owned.
     osheader::Profile m_order;
     std::optional<viewer::KeyBox> m_key;
+    viewer::TabPlan m_tabs;
 };

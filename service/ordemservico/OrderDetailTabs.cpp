@@ -3,7 +3,7 @@
 #include "common/GridTable.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/SharedAccess.h"
 #include "common/StageStamp.h"
 #include "db/Sql.h"

@@ -1,10 +1,11 @@
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "panels/viewer/KeyBox.h"
+#include "panels/viewer/TabPlan.h"
 #include "panels/ScreenParts.h"
 #include "panels/StageStrip.h"
 #include "platform/RuntimeError.h"
@@ -74,6 +75,36 @@ ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : FormFrame([] {
     for (ui::Label* l : m_values)
         if (l->objectName() != QLatin1String("LBLTIPORAZAO")) m_order.record.owned << l->objectName();
     m_order.record.owned << TXTPROTOCOLOVEM->objectName() << TXTLACRE->objectName();
+    // The tabs an order shows, as its loaders flag them: the order's own always; the exit leg's
+    // pages inside its tab; the IBM frames of the details by the order's own columns.
+    const auto flag = [this](const QString ZIVEZUVA_FRMORDEMSERVICO::*f) { return [this, f] { return shown(this->*f); }; };
+    const auto tab = [this](int i) { return [this, i] { return shown(FLAG_ABA[i]); }; };
+    const auto exitTab = [this](int i) { return [this, i] { return shown(FLAG_ABA[7]) && shown(FLAG_ABA_SAIDA[i]); }; };
+    const auto both = [](std::function<bool()> a, std::function<bool()> b) { return [a, b] { return a() && b(); }; };
+    m_tabs = {
+        {TABGERAL, 0, {}, {}, {}},
+        {TABGERAL, 1, {TABLABORATORIO}, tab(1), {}},
+        {TABLABORATORIO, 0, {}, tab(1), {}},
+        {TABLABORATORIO, 1, {}, both(tab(1), flag(&ZIVEZUVA_FRMORDEMSERVICO::FLAG_PEDIDO)), {}},
+        {TABGERAL, 2, {}, tab(2), {}},
+        {TABGERAL, 3, {}, tab(3), {}},
+        {TABGERAL, 4, {}, tab(4), {}},
+        {TABGERAL, 5, {}, tab(5), {}},
+        {TABGERAL, 6, {}, tab(6), {}},
+        {TABGERAL, 7, {TABSAIDA}, tab(7), {}},
+        {TABSAIDA, 0, {}, tab(7), {}},
+        {TABSAIDA, 1, {}, exitTab(1), {}},
+        {TABSAIDA, 2, {}, exitTab(2), {}},
+        {TABSAIDA, 3, {}, exitTab(3), {}},
+        {TABSAIDA, 4, {FRASAIDA_DETALHES}, exitTab(4), {}},
+        {TABSAIDA, 5, {}, both(tab(7), flag(&ZIVEZUVA_FRMORDEMSERVICO::FLAG_OS_DISPONIVEL)), {}},
+        {TABGERAL, 8, {FRADETALHE_OCC}, flag(&ZIVEZUVA_FRMORDEMSERVICO::FLAG_DETALHE), {}},
+        {TABGERAL, 8, {FRAIBM_52S_SAIDA},
+         both(flag(&ZIVEZUVA_FRMORDEMSERVICO::FLAG_DETALHE), [this] { return !cap(QStringLiteral("LBLIBM52S")).isEmpty(); }), {}},
+        {TABGERAL, 8, {FRAIBM_LASTRO}, both(flag(&ZIVEZUVA_FRMORDEMSERVICO::FLAG_DETALHE), [this] {
+             return cap(QStringLiteral("LBLIBM")) == QLatin1String("S") && LBLSPK->Caption().toLongLong() > 35;
+         }), {}},
+    };
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
@@ -318,13 +349,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_OBJETOS() {
                            static_cast<QWidget*>(FRAIBM52S), static_cast<QWidget*>(FRACONTROLE), static_cast<QWidget*>(FRASITREG),
                            static_cast<QWidget*>(FRAMOSTRA), static_cast<QWidget*>(GRIDDADOS), static_cast<QWidget*>(TABGERAL)})
             w->setVisible(false);
-        TABGERAL->setTabVisible_(0, true);
-        for (int i = 1; i < 9; ++i) TABGERAL->setTabVisible_(i, false);
-        TABLABORATORIO->setVisible(false);
-        for (int i = 0; i < 2; ++i) TABLABORATORIO->setTabVisible_(i, false);
-        TABSAIDA->setVisible(false);
-        for (int i = 0; i < 6; ++i) TABSAIDA->setTabVisible_(i, false);
-        for (QWidget* w : {FRASAIDA_DETALHES, FRADETALHE_OCC, FRAIBM_LASTRO, FRAIBM_52S_SAIDA}) w->setVisible(false);
+        viewer::hideAll(m_tabs);
 
         const QString s = state();
         if (s == S_INICIAR) {
@@ -351,32 +376,8 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_OBJETOS() {
         } else if (s == S_SEL) {
             FRAMOSTRA->setVisible(true);
             TABGERAL->setVisible(true);
-            auto on = [](const QString& f) { return f == QLatin1String("S"); };
-            if (on(FLAG_ABA[0])) TABGERAL->setTabVisible_(0, true);
-            if (on(FLAG_ABA[1])) {
-                TABGERAL->setTabVisible_(1, true);
-                TABLABORATORIO->setVisible(true);
-                TABLABORATORIO->setTabVisible_(0, true);
-                if (on(FLAG_PEDIDO)) TABLABORATORIO->setTabVisible_(1, true);
-            }
-            for (int i = 2; i <= 6; ++i)
-                if (on(FLAG_ABA[i])) TABGERAL->setTabVisible_(i, true);
-            if (on(FLAG_ABA[7])) {
-                TABGERAL->setTabVisible_(7, true);
-                TABSAIDA->setVisible(true);
-                TABSAIDA->setTabVisible_(0, true);
-                for (int i = 1; i <= 4; ++i)
-                    if (on(FLAG_ABA_SAIDA[i])) TABSAIDA->setTabVisible_(i, true);
-                if (on(FLAG_OS_DISPONIVEL)) TABSAIDA->setTabVisible_(5, true);
-                TABSAIDA->setTab(0);
-                if (on(FLAG_ABA_SAIDA[4])) FRASAIDA_DETALHES->setVisible(true);
-            }
-            if (on(FLAG_DETALHE)) {
-                TABGERAL->setTabVisible_(8, true);
-                FRADETALHE_OCC->setVisible(true);
-                if (!cap(QStringLiteral("LBLIBM52S")).isEmpty()) FRAIBM_52S_SAIDA->setVisible(true);
-                if (cap(QStringLiteral("LBLIBM")) == QLatin1String("S") && LBLSPK->Caption().toLongLong() > 35) FRAIBM_LASTRO->setVisible(true);
-            }
+            viewer::showRecord(m_tabs);
+            if (shown(FLAG_ABA[7])) TABSAIDA->setTab(0);
             TABGERAL->setTab(0);
             TABGERAL->setFocus();
         }

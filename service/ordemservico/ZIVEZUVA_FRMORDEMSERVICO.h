@@ -2,6 +2,7 @@
 #include "common/Frame.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/viewer/KeyBox.h"
+#include "panels/viewer/TabPlan.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
@@ -138,5 +139,7 @@ private:
     osheader::Profile m_order;
     // The order key box, and the box of a 52S label or a customer serial.
     std::optional<viewer::KeyBox> m_key, m_labelKey;
+    viewer::TabPlan m_tabs;
+    static bool shown(const QString& flag) { return flag == QLatin1String("S"); }
     QList<QPair<ui::CommandButton*, QString>> m_related;   // button and the form it opens
 };

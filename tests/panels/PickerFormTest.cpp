@@ -4,6 +4,8 @@
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
+#include <QSet>
+
 using namespace testing_support;
 
 namespace pickerhosts {
@@ -474,10 +476,16 @@ TEST_F(PickerFormTest, AHundredThousandProductsAreAllListed) {
     } catch (const ui::ProgramEnded&) {
         FAIL() << ui->texts().join(QStringLiteral(" | ")).toStdString() << " / " << ui::currentFailure().toStdString();
     }
+    // The first screen at once; the rest, screen after screen, as the grid is scrolled.
     EXPECT_LE(db::statementCount() - before, 2u);
+    EXPECT_EQ(p.GRIDESTOQUE->Rows(), picker::ProductPages::kFirstScreen + 1);
+    EXPECT_EQ(p.GRIDESTOQUE->Row(), picker::ProductPages::kFirstScreen);
+    while (p.GRIDESTOQUE->fetchMoreRows()) {}
     EXPECT_EQ(p.LINHA_GRID, 100000);
     ASSERT_EQ(p.GRIDESTOQUE->Rows(), 100001);
-    EXPECT_EQ(p.GRIDESTOQUE->Row(), 100000);
+    QSet<QString> keys;
+    for (int r = 1; r <= 100000; ++r) keys.insert(p.GRIDESTOQUE->TextMatrix(r, 0));
+    EXPECT_EQ(keys.size(), 100000);
     EXPECT_FALSE(p.GRIDESTOQUE->TextMatrix(100000, 0).isEmpty());
     p.GRIDESTOQUE->clickCell(100000, 0);
     EXPECT_EQ(p.state(), QStringLiteral("SEL"));

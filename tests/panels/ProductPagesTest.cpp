@@ -57,6 +57,30 @@ protected:
         }
         return out;
     }
+    // Every part size and bound: the parts joined are the whole list, and each part but the
+    // last holds `products` products.
+    static void samePartsAsWhole(const char* t, NameMatch match) {
+        for (bool comercio : {true, false})
+            for (const char* te : {"TP", "1"})
+                for (int products : {1, 7, 100})
+                    for (int scanned : {3, ProductPages::kScanned}) {
+                        ProductFilter f = contains(QString::fromUtf8(t), comercio, QString::fromLatin1(te));
+                        f.match = match;
+                        SCOPED_TRACE(std::string(t) + (comercio ? " comercio " : " servico ") + te + " " + std::to_string(products) + " " +
+                                     std::to_string(scanned));
+                        const QStringList whole = texts(searchProducts(f));
+                        const QList<QStringList> got = parts(f, products, scanned);
+                        QStringList joined;
+                        for (const QStringList& p : got) joined += p;
+                        EXPECT_EQ(joined, whole);
+                        for (int i = 0; i + 1 < got.size(); ++i) {
+                            QStringList keys;
+                            for (const QString& row : got[i]) keys << row.section(QLatin1Char('/'), 0, 0);
+                            keys.removeDuplicates();
+                            EXPECT_EQ(keys.size(), products) << i;
+                        }
+                    }
+    }
 };
 
 // The parts one after the other are the whole list, row for row in its order, whatever the
@@ -65,36 +89,23 @@ protected:
 // the last holds its number of products.
 TEST_F(ProductPagesTest, ThePartsTogetherAreTheWholeListInItsOrder) {
     const char* typed[] = {"", "H", "h", "DM", "Z", "ZQ", "Á", "A", "MOD", "HDMI", "cabo hdmi", "MOD 3", "MOD Z", "ZZZ", " ", "%", "O U"};
-    for (const char* t : typed)
-        for (bool comercio : {true, false})
-            for (const char* te : {"TP", "1"})
-                for (int products : {1, 7, 100})
-                for (int scanned : {3, ProductPages::kScanned}) {
-                    const ProductFilter f = contains(QString::fromUtf8(t), comercio, QString::fromLatin1(te));
-                    SCOPED_TRACE(std::string(t) + (comercio ? " comercio " : " servico ") + te + " " + std::to_string(products) + " " +
-                                 std::to_string(scanned));
-                    const QStringList whole = texts(searchProducts(f));
-                    const QList<QStringList> got = parts(f, products, scanned);
-                    QStringList joined;
-                    for (const QStringList& p : got) joined += p;
-                    EXPECT_EQ(joined, whole);
-                    for (int i = 0; i + 1 < got.size(); ++i) {
-                        QStringList keys;
-                        for (const QString& row : got[i]) keys << row.section(QLatin1Char('/'), 0, 0);
-                        keys.removeDuplicates();
-                        EXPECT_EQ(keys.size(), products) << i;
-                    }
-                }
+    for (const char* t : typed) samePartsAsWhole(t, NameMatch::Anywhere);
 }
 
-// A part is one statement; when the names read in order did not find it within their bound,
-// the products are found through their pieces once, and each part is then the statement of its
-// rows. A list in another order, or of another kind of search, comes whole in its first part.
+// The names starting with a text, in parts the same way.
+TEST_F(ProductPagesTest, ThePartsOfAStartingWithSearchAreItsWholeListInItsOrder) {
+    const char* typed[] = {"", "C", "c", "CA", "CABO", "cabo hdmi", "CABO HDMI MOD 3", "Z", "ZQ", "Á", "AGUA", " ", "%", "PLACA LED MOD"};
+    for (const char* t : typed) samePartsAsWhole(t, NameMatch::Start);
+}
+
 TEST_F(ProductPagesTest, APartIsOneStatementAndOtherListsComeWhole) {
     db::ABRIR_CONEXAO(V);
-    for (const char* t : {"H", "ZQ", "HDMI", "Z"})
+    for (const char* t : {"H", "ZQ", "HDMI", "Z", "CABO"})
+        for (NameMatch m : {NameMatch::Anywhere, NameMatch::Start})
         for (int scanned : {3, ProductPages::kScanned}) {
-            ProductPages pages(contains(QString::fromUtf8(t), true), 5, scanned);
+            ProductFilter f = contains(QString::fromUtf8(t), true);
+            f.match = m;
+            ProductPages pages(f, 5, scanned);
             quint64 before = db::statementCount();
             pages.next();
             EXPECT_LE(db::statementCount() - before, scanned == 3 ? 3u : 1u) << t;
@@ -104,9 +115,9 @@ TEST_F(ProductPagesTest, APartIsOneStatementAndOtherListsComeWhole) {
         }
     ProductFilter byCode = contains(QStringLiteral("CABO"), true);
     byCode.ordem = QStringLiteral("CODIGO");
-    ProductFilter prefix = contains(QStringLiteral("CABO"), true);
-    prefix.match = NameMatch::Start;
-    for (const ProductFilter& f : {byCode, prefix}) {
+    ProductFilter ending = contains(QStringLiteral("HDMI"), true);
+    ending.match = NameMatch::End;
+    for (const ProductFilter& f : {byCode, ending}) {
         ProductPages pages(f, 5);
         EXPECT_EQ(texts(pages.next()), texts(searchProducts(f)));
         EXPECT_TRUE(pages.atEnd());

@@ -3,8 +3,10 @@
 #include "common/Globals.h"
 #include "panels/viewer/KeyBox.h"
 #include "panels/viewer/RecordBinder.h"
+#include "panels/viewer/TabPlan.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/TabStrip.h"
 #include "tests/support/DbTest.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +240,82 @@ TEST_F(ViewerKitTest, ARecordThatKeepsWhatItShowedIsLeftAloneByAKeyWithoutARow) 
     // A row found still empties what the last one showed.
     EXPECT_TRUE(viewer::load(&form, record, 2));
     EXPECT_EQ(text("LBLTXT"), QString());
+}
+
+} // namespace
+
+namespace {
+
+// A strip of four pages, one holding an inner strip of two, as a record's loaders flag them.
+TEST(ViewerTabPlan, PhaseAHidesEverythingAndPhaseBShowsOnlyWhatTheRecordSays) {
+    ui::Form form;
+    auto* outer = new ui::TabStrip(QStringLiteral("TABGERAL"), &form,
+                                   {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    auto* inner = new ui::TabStrip(QStringLiteral("TABDENTRO"), outer->page(1), {QStringLiteral("B1"), QStringLiteral("B2")});
+    auto* frameA = new ui::Frame(QStringLiteral("FRAA"), outer->page(0), QString());
+    auto* frameC1 = new ui::Frame(QStringLiteral("FRAC1"), outer->page(2), QString());
+    auto* frameC2 = new ui::Frame(QStringLiteral("FRAC2"), outer->page(2), QString());
+    bool b = false, b2 = false, c1 = false, c2 = false;
+    QStringList loaded;
+    const auto flag = [](const bool& f) { return [&f] { return f; }; };
+    const viewer::TabPlan plan = {
+        {outer, 0, {frameA}, {}, [&] { loaded << QStringLiteral("A"); }},
+        {outer, 1, {inner}, flag(b), [&] { loaded << QStringLiteral("B"); }},
+        {inner, 0, {}, flag(b), {}},
+        {inner, 1, {}, [&] { return b && b2; }, [&] { loaded << QStringLiteral("B2"); }},
+        // Two frames of one page, each by its own column.
+        {outer, 2, {frameC1}, flag(c1), {}},
+        {outer, 2, {frameC2}, flag(c2), {}},
+        {outer, 3, {}, [] { return false; }, {}},
+    };
+    form.show();
+    const auto shown = [&] {
+        QString out;
+        for (int i = 0; i < 4; ++i) out += outer->TabVisible(i) ? QLatin1Char('1') : QLatin1Char('0');
+        out += QLatin1Char('|');
+        for (int i = 0; i < 2; ++i) out += inner->TabVisible(i) ? QLatin1Char('1') : QLatin1Char('0');
+        out += QLatin1Char('|');
+        for (QWidget* w : {static_cast<QWidget*>(frameA), static_cast<QWidget*>(inner), static_cast<QWidget*>(frameC1),
+                           static_cast<QWidget*>(frameC2)})
+            out += !w->isHidden() ? QLatin1Char('1') : QLatin1Char('0');
+        return out;
+    };
+    const struct {
+        bool b, b2, c1, c2;
+        const char* shown;    // outer pages | inner pages | frame A, inner strip, frames C1, C2
+        const char* loaded;   // the loaders that ran, in the plan's order
+    } cases[] = {
+        {false, false, false, false, "1000|00|1000", "A"},
+        {true, false, false, false, "1100|10|1100", "A,B"},
+        {true, true, false, true, "1110|11|1101", "A,B,B2"},
+        {false, true, true, false, "1010|00|1010", "A"},   // the inner page needs its outer one
+        {false, false, true, true, "1010|00|1011", "A"},
+    };
+    for (const auto& c : cases) {
+        // Whatever the last record showed, phase A leaves nothing of it.
+        outer->setTab(3);
+        b = b2 = c1 = c2 = true;
+        viewer::showRecord(plan);
+        viewer::hideAll(plan);
+        // The page every record shows stays, its frames go.
+        EXPECT_EQ(shown(), QStringLiteral("1000|00|0000"));
+        b = c.b, b2 = c.b2, c1 = c.c1, c2 = c.c2;
+        loaded.clear();
+        viewer::showRecord(plan);
+        EXPECT_EQ(shown(), QString::fromLatin1(c.shown)) << c.shown;
+        EXPECT_EQ(loaded.join(QLatin1Char(',')), QString::fromLatin1(c.loaded)) << c.shown;
+    }
+    // Hidden, the strip stands on a page every record shows.
+    viewer::hideAll(plan);
+    EXPECT_EQ(outer->Tab(), 0);
+    // Phase B alone switches off what the record no longer shows, the page it shows staying in front.
+    b = true, b2 = true, c1 = c2 = false;
+    viewer::showRecord(plan);
+    outer->setTab(1);
+    b2 = false;
+    viewer::showRecord(plan);
+    EXPECT_EQ(shown(), QStringLiteral("1100|10|1100"));
+    EXPECT_EQ(outer->Tab(), 1);
 }
 
 } // namespace

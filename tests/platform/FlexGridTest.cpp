@@ -229,6 +229,30 @@ TEST_F(FlexGridTest, TheViewFetchesTheNextRowsAtTheEndUntilNoneRemain) {
     grid.Clear();
     EXPECT_FALSE(grid.hasMoreRows());
     EXPECT_FALSE(m->canFetchMore(QModelIndex()));
+    // Emptied down to its titles, the grid has nothing more to fetch either.
+    grid.setMoreRows(more);
+    grid.setRows(1);
+    EXPECT_FALSE(grid.hasMoreRows());
+}
+
+// Rows fetched at the end widen a column they need more room in, and leave the width the user
+// dragged a column to.
+TEST_F(FlexGridTest, FetchedRowsKeepTheWidthsTheUserChose) {
+    grid.setTextMatrix(1, 1, QStringLiteral("1"));
+    grid.setTextMatrix(1, 2, QStringLiteral("1"));
+    QApplication::processEvents();
+    const int narrow = grid.columnWidth(0);
+    grid.setColumnWidth(1, grid.columnWidth(1) + 200);   // as a drag does
+    const int dragged = grid.columnWidth(1);
+    grid.setMoreRows([&] {
+        const int first = grid.Rows();
+        grid.setRows(first + 1);
+        grid.setTextMatrix(first, 1, QStringLiteral("UM TEXTO BEM MAIS LONGO QUE A COLUNA"));
+        return false;
+    });
+    EXPECT_FALSE(grid.fetchMoreRows());
+    EXPECT_GT(grid.columnWidth(0), narrow);
+    EXPECT_EQ(grid.columnWidth(1), dragged);
 }
 
 TEST_F(FlexGridTest, ColoursAndAlignmentsReachTheView) {

@@ -1,4 +1,4 @@
-#include "common/FiscalItemRow.h"
+#include "rules/fiscal/FiscalItemRow.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "platform/FlexGrid.h"

@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 #include "protocols/rmx/RmxDisplay.h"
+#include "protocols/rmx/RmxQueue.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
@@ -175,6 +176,69 @@ TEST_F(RmxScreenTest, TheProtocolQueueListsEachRmxOnceWithItsCountersAndNarrowsB
     EXPECT_EQ(s.GRIDDADOS->Rows(), 1);
     EXPECT_EQ(why(), QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
     EXPECT_FALSE(s.L(QStringLiteral("LBLITENSELECIONADOS_1"))->isVisibleTo(&s));
+}
+
+// The queue a screen at a time: the screens together are the whole queue's rows, cell for
+// cell and in its order, for every filter and screen size; the counters are the whole queue's.
+TEST_F(RmxScreenTest, TheProtocolQueueComesAScreenAtATimeWithTheWholeQueuesCounters) {
+    sql(V, QStringLiteral("UPDATE VIZOR_RMX SET QTD_TotI = NULL WHERE RMX = 7002"));
+    const auto cells = [](const ui::FlexGrid& g) {
+        QStringList out;
+        for (int r = 1; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c) out << g.TextMatrix(r, c);
+        return out;
+    };
+    const rmxqueue::Filter filters[] = {{}, {501, std::nullopt}, {std::nullopt, 1}, {501, 1}, {999, std::nullopt}};
+    for (const rmxqueue::Filter& f : filters) {
+        ui::FlexGrid whole(QStringLiteral("GRIDDADOS"), nullptr);
+        const rmxqueue::Loaded all = rmxqueue::CARREGAR_GRIDRMX(&whole, f, 1000);
+        EXPECT_FALSE(all.more);
+        EXPECT_EQ(all.rows, whole.Rows() - 1);
+        QString where = QStringLiteral(" WHERE SIT_REG = 'E'");
+        if (f.status) where += QStringLiteral(" AND SPK = %1").arg(*f.status);
+        if (f.type) where += QStringLiteral(" AND IDtRMX = %1").arg(*f.type);
+        EXPECT_EQ(all.rows, one(V, QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX") + where).toInt());
+        EXPECT_EQ(all.quantity, one(V, QStringLiteral("SELECT COALESCE(SUM(QTD_TotI), 0) FROM VIZOR_RMX") + where).toLongLong());
+        for (int screen : {1, 4, 19}) {
+            const std::string at = where.toStdString() + " / " + std::to_string(screen);
+            ui::FlexGrid paged(QStringLiteral("GRIDDADOS"), nullptr);
+            const rmxqueue::Loaded first = rmxqueue::CARREGAR_GRIDRMX(&paged, f, screen);
+            EXPECT_EQ(paged.Rows() - 1, std::min(screen, all.rows)) << at;
+            EXPECT_EQ(first.rows, all.rows) << at;
+            EXPECT_EQ(first.quantity, all.quantity) << at;
+            EXPECT_EQ(bool(first.more), all.rows > screen) << at;
+            int screens = 1;
+            if (first.more)
+                while (first.more()) ++screens;
+            EXPECT_LE(screens, all.rows / screen + 1) << at;
+            EXPECT_EQ(cells(paged), cells(whole)) << at;
+        }
+    }
+}
+
+// On the screen: the first hundred RMXs, the counters of all, the rest as the grid is
+// scrolled; another list on the same grid fetches nothing of the queue.
+TEST_F(RmxScreenTest, TheScreensQueueShowsAHundredRowsAndFetchesTheRestOnScroll) {
+    sql(V, QStringLiteral("INSERT INTO VIZOR_RMX (RMX, IDtRMX, QTD_TotI, SPK, SIT_REG) SELECT 400000 + seq, 1, 3, 501, 'E' FROM seq_1_to_150"));
+    Screen& s = queue();
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    EXPECT_EQ(s.GRIDDADOS->Rows(), 101);
+    EXPECT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> 169 Items"));
+    const qint64 total = one(V, QStringLiteral("SELECT SUM(QTD_TotI) FROM VIZOR_RMX WHERE SIT_REG = 'E'")).toLongLong();
+    EXPECT_EQ(s.cap(QStringLiteral("LBLQTDE_REG")), QStringLiteral("Qtde Total de Registros >> ") + QString::number(total));
+    ASSERT_TRUE(s.GRIDDADOS->hasMoreRows());
+    while (s.GRIDDADOS->fetchMoreRows()) {}
+    const QStringList rmx = column(s.GRIDDADOS, 0);
+    EXPECT_EQ(rmx.size(), 169);
+    EXPECT_EQ(rmx.join(QLatin1Char(',')),
+              one(V, QStringLiteral("SELECT GROUP_CONCAT(RMX ORDER BY RMX) FROM VIZOR_RMX WHERE SIT_REG = 'E'")).toString());
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(169, 7), QStringLiteral("501-RMX NA EXPEDIÇÃO"));
+
+    s.CMBOPCAO->pick(QStringLiteral("RMX-SERVIÇO"));
+    EXPECT_TRUE(s.GRIDDADOS->hasMoreRows());
+    s.BTCANCELAR->click();
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 6), QStringLiteral("DADOS DA EMISSÃO "));   // the work queue
+    EXPECT_FALSE(s.GRIDDADOS->hasMoreRows());
 }
 
 // Cancelar from the protocol queue or a loaded RMX: the work queue of steps, without the

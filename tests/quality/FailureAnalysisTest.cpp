@@ -7,6 +7,8 @@
 #include "tests/support/SignIn.h"
 
 #include <QDate>
+#include <QMap>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -138,6 +140,53 @@ TEST_F(FailureAnalysisTest, OpensOnTheAnalysisAndListsTheNotesWaitingForTheInspe
     f.BTPESQUISAR_Click();
     EXPECT_EQ(f.GRIDDADOS->Rows(), 1);
     EXPECT_EQ(why(), QStringLiteral("NÃO FOI SELECIONADA NENHUM REGISTRO "));
+}
+
+// In note order the list shows its first hundred notes and fetches the rest as the grid is
+// scrolled: together they are every note the whole list holds, cell for cell, in note order,
+// and a narrowed list pages under its narrowing.
+TEST_F(FailureAnalysisTest, TheNoteListInNoteOrderComesAScreenAtATime) {
+    sql(V, QStringLiteral("INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, IDtRS, CRS, CMZ, CNOP, SPK, CUS, DT_EM, SIT_REG)"
+                          " SELECT 900000 + seq, seq, 1, 1, 2010, 2010, 170001, 430, 1, CURDATE() - INTERVAL MOD(seq, 30) DAY, 'E' FROM seq_1_to_250;"
+                          "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) SELECT 900000 + seq, 900000 + seq, 'E' FROM seq_1_to_250;"));
+    const auto cells = [](const ui::FlexGrid* g) {
+        QMap<QString, QStringList> out;   // by note
+        for (int r = 1; r < g->Rows(); ++r) {
+            QStringList row;
+            for (int c = 0; c < g->Cols(); ++c) row << g->TextMatrix(r, c);
+            out.insert(g->TextMatrix(r, 3), row);
+        }
+        return out;
+    };
+    const auto notes = [](const ui::FlexGrid* g) {
+        QList<qint64> out;
+        for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, 3).toLongLong();
+        return out;
+    };
+    Form& f = screen();
+    f.CMBSEL->pick(kStep204);
+    ASSERT_EQ(f.CMBORDENAR->Text(), QStringLiteral("EMISSÃO"));
+    EXPECT_EQ(f.GRIDDADOS->Rows(), 101);
+    ASSERT_TRUE(f.GRIDDADOS->hasMoreRows());
+    while (f.GRIDDADOS->fetchMoreRows()) {}
+    const QList<qint64> paged = notes(f.GRIDDADOS);
+    ASSERT_EQ(paged.size(), 252);
+    EXPECT_TRUE(std::is_sorted(paged.begin(), paged.end()));
+    EXPECT_EQ(std::adjacent_find(paged.begin(), paged.end()), paged.end());
+    const QMap<QString, QStringList> byPages = cells(f.GRIDDADOS);
+    f.CMBORDENAR->setText_(QStringLiteral("RAZAO SOCIAL"));   // the whole list at once
+    f.BTPESQUISAR_Click();
+    EXPECT_FALSE(f.GRIDDADOS->hasMoreRows());
+    EXPECT_EQ(cells(f.GRIDDADOS), byPages);
+
+    f.CMBORDENAR->setText_(QStringLiteral("EMISSÃO"));
+    f.setCap(QStringLiteral("LBLCRS"), QStringLiteral("2010"));
+    f.BTPESQUISAR_Click();
+    EXPECT_EQ(f.GRIDDADOS->Rows(), 101);
+    while (f.GRIDDADOS->fetchMoreRows()) {}
+    EXPECT_EQ(f.GRIDDADOS->Rows(), 252);   // 170002 and the 250
+    for (int r = 1; r < f.GRIDDADOS->Rows(); ++r) EXPECT_NE(f.GRIDDADOS->TextMatrix(r, 3), QStringLiteral("170001"));
+    EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
 }
 
 TEST_F(FailureAnalysisTest, ANoteShowsItsReceiptAndItsUnitsAndAUnitItsOrder) {

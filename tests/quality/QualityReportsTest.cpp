@@ -3,6 +3,8 @@
 // the repaired totals and the external index, the service report rows, the print rows,
 // and two workstations building at once.
 #include "quality/QualityReports.h"
+#include "quality/WarrantyService.h"
+#include "platform/FlexGrid.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "tests/support/DbTest.h"
@@ -323,6 +325,95 @@ TEST_F(RepairedTotalsTest, AccountMappingAndIndexEdges) {
     t = GERAR_RELATORIO_03(month(QStringLiteral("03/2020")));
     EXPECT_EQ(t.QT_TOTALSERV, 0);
     EXPECT_FALSE(t.INDICE_QUALIDADE_EXTERNO);   // no good repair: no index
+}
+
+// Texts compare by the server's collation and nulls count as not good; each service row is
+// read once, from the day index alone, whatever the table holds outside the period.
+TEST_F(RepairedTotalsTest, EachRowOfThePeriodIsReadOnceAndTextsCompareAsTheServerDoes) {
+    sql(V, QStringLiteral(
+        "INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, DT_EM, TIPO_RS, CRS, CMZ, SIT_OS, SIT_ITEM, CCSP, CTR, CS, PARTNUMBER) VALUES"
+        " (11, '2026-03-11', 'CLIENTE', 2001, 2001, 'F', 'ok', 19, 15, 1, NULL),"
+        " (12, '2026-03-12', 'CLIENTE', 2001, 2001, 'F', NULL, 19, NULL, 1, NULL),"
+        " (13, '2026-03-20', 'CLIENTE', 2001, 2001, 'F', 'Sem Reparo', 4, NULL, 10, 'a');"
+        "INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, DT_EM, TIPO_RS, SIT_OS, SIT_ITEM, CCSP, CS, PARTNUMBER)"
+        " SELECT 100 + seq, DATE('2024-01-01') + INTERVAL MOD(seq, 300) DAY, 'CLIENTE', 'F', 'OK', 23, 1, 'A' FROM seq_1_to_3000;"
+        "ANALYZE TABLE OS_ARQUIVO_SERVICO;"));
+    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
+    const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
+                                        " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'os_arquivo_servico'");
+    const qint64 inMonth = one(V, QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_SERVICO WHERE DT_EM >= '2026-03-01' AND DT_EM < '2026-04-01'")).toLongLong();
+    const qint64 before = counted ? one(V, read).toLongLong() : 0;
+    const RepairedTotals t = GERAR_RELATORIO_03(month(QStringLiteral("03/2026")));
+    if (counted) EXPECT_LE(one(V, read).toLongLong() - before, inMonth + 1);
+    EXPECT_EQ(t.QT_TOTALSERV, 11);
+    EXPECT_EQ(t.TOTAL_REPARADO_OK, 6);     // 'ok' is good
+    EXPECT_EQ(t.QT_REPOK_SDEF, 3);
+    EXPECT_EQ(t.QT_REPOK, 1);
+    EXPECT_EQ(t.QT_REPPERDA, 5);           // a row without result is a loss
+    EXPECT_EQ(t.QT_REPDEV, 2);
+    EXPECT_EQ(t.QT_REPDEVGA, 2);
+    EXPECT_EQ(t.QT_REPDEVRP, 0);
+    EXPECT_EQ(t.QT_REPNDF, 0);
+    EXPECT_EQ(t.parts, 4);
+    // Part numbers group by the collation too ("a" is "A"); the rows without one are a part.
+    EXPECT_EQ(rows(QStringLiteral("RELATORIO_YIELD"),
+                   QStringLiteral("ITEM, ID, IFNULL(UPPER(PARTNUMBER), '-'), QTDE_ENVIADO, QTDE_REPARADO, QTDE_GOOD19, QTDE_GOOD21, QTDE_GOOD4,"
+                                  " QTDE_GOOD23, QTDE_SCRAP, QTDE_DIVID, QTDE_BAD, QTDE_DEV, QTDE_PERDA, IFNULL(ROUND(IDQE, 2), 'none')")),
+              QStringLiteral("1|3|B|3|1|0|0|0|1|1|0|0|1|2|0.00;2|1|-|2|1|1|0|0|0|0|0|0|0|1|100.00;3|2|A|5|4|3|1|0|0|0|0|0|1|1|100.00;"
+                             "4|4|C|1|0|0|0|0|0|0|1|0|0|1|none"));
+}
+
+// ---------------------------------------------------------------- warranty service grid
+
+// One row per order: its latest active ledger row under the accounts, whatever rows of other
+// accounts or inactive ones follow it; the ledger row's own filters apply to that row only.
+// The ledger is read once.
+TEST_F(QualityReportsTest, TheWarrantyGridShowsEachOrdersLatestRowReadingTheLedgerOnce) {
+    sql(V, QStringLiteral(
+        "INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, DT_EM, SIT_REG) VALUES"
+        " (1, 6001, 'P1', '2026-03-05', 'E'), (2, 6001, 'P2', '2026-03-06', 'E'), (3, 6001, 'P3', '2026-03-07', 'E'),"
+        " (4, 6001, 'P4', '2026-03-08', 'E'), (5, 6001, 'P5', '2025-01-01', 'E');"
+        "INSERT INTO FISCAL_LFRELRETORNO (ID, NR_OS, CCSP, TIPO_RS, CRS, CMZ, RAZAO_SOCIAL, NR_NFE, DT_NFE, SIT_REG) VALUES"
+        " (10, 1, 316, 'CLIENTE', 2001, 2001, 'ALFA', 100, '2026-03-01', 'E'),"
+        " (20, 1, 416, 'CLIENTE', 2002, 2002, 'BETA', 101, '2026-03-02', 'E'),"
+        " (11, 2, 316, 'CLIENTE', 2001, 2001, 'ALFA', 102, '2026-03-01', 'E'),"
+        " (21, 2, 416, 'CLIENTE', 2002, 2002, 'BETA', 103, '2026-03-02', 'X'),"
+        " (12, 3, 516, 'CLIENTE', 2001, 2001, 'ALFA', 104, '2026-03-01', 'E'),"
+        " (22, 3, 19, 'CLIENTE', 2002, 2002, 'BETA', 105, '2026-03-02', 'E'),"
+        " (13, 4, 19, 'CLIENTE', 2001, 2001, 'ALFA', 106, '2026-03-01', 'E'),"
+        " (14, 5, 316, 'CLIENTE', 2001, 2001, 'ALFA', 107, '2025-01-01', 'E');"));
+    Filters f = month(QStringLiteral("03/2026"));
+    f.dateChoice = QStringLiteral("Data Emissão");
+    f.periodShown = true;
+    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
+    const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
+                                        " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'fiscal_lfrelretorno'");
+    const auto shown = [](const ui::FlexGrid& g) {
+        QStringList out;
+        for (int r = 1; r < g.Rows(); ++r)
+            out << g.TextMatrix(r, warranty::OS) + QLatin1Char(':') + g.TextMatrix(r, warranty::CCSP) + QLatin1Char(':') +
+                       g.TextMatrix(r, warranty::NFE);
+        return out.join(QLatin1Char(' '));
+    };
+    ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, 1);
+    const qint64 before = counted ? one(V, read).toLongLong() : 0;
+    EXPECT_EQ(warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f), 3);
+    if (counted) EXPECT_LE(one(V, read).toLongLong() - before, 8);
+    EXPECT_EQ(shown(grid), QStringLiteral("1:416:101 2:316:102 3:516:104"));
+    EXPECT_EQ(grid.TextMatrix(1, warranty::RAZAO), QStringLiteral("BETA"));
+    // The party filter looks at the latest row: order 1's is BETA's.
+    f.crs = QStringLiteral("2001");
+    EXPECT_EQ(warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f), 2);
+    EXPECT_EQ(shown(grid), QStringLiteral("2:316:102 3:516:104"));
+    // By the entry note's day: the latest rows' days, the order's own day aside.
+    f.crs.clear();
+    f.dateChoice = QStringLiteral("Data NFE");
+    f.date = QStringLiteral("01/2025");
+    EXPECT_EQ(warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f), 1);
+    EXPECT_EQ(shown(grid), QStringLiteral("5:316:107"));
+    f.nfe = QStringLiteral("100");   // an earlier row's note finds nothing
+    f.date = QStringLiteral("03/2026");
+    EXPECT_EQ(warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f), 0);
 }
 
 // ---------------------------------------------------------------- report 14 and 01

@@ -1,4 +1,4 @@
-#include "common/TaxRules.h"
+#include "rules/fiscal/TaxRules.h"
 #include "panels/ServiceHistory.h"
 #include "tests/support/DbTest.h"
 

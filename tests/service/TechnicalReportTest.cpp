@@ -3,7 +3,7 @@
 // the next order clearing the last one, and the printed no-repair report.
 #include "app/MORVAN_FRMFORMULARIO.h"
 #include "common/Globals.h"
-#include "common/StageLetters.h"
+#include "rules/serviceorder/StageLetters.h"
 #include "panels/StageStrip.h"
 #include "platform/RuntimeError.h"
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"

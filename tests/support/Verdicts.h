@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ProcessRulesServiceOrder.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/RuleEngine.h"
 
 namespace testing_support {

@@ -1,6 +1,7 @@
-// Folders use only the folders below them: platform <- db <- common <- panels <-
-// screen folders <- app, and screen folders never use each other. The folders and
-// what each uses come from the build's declarations (layers.txt).
+// Folders use only the folders below them: platform <- db <- common <- rules/<area> <-
+// panels <- screen folders <- app; screen folders never use each other, and an area's
+// rules use only the areas they name, never in a circle. The folders and what each
+// uses come from the build's declarations (layers.txt).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,7 +14,7 @@
 namespace {
 
 struct Layers {
-    QMap<QString, QStringList> uses;   // folder -> the folders it names
+    QMap<QString, QStringList> uses;   // folder (or rules/<area>) -> the folders it names
     QStringList screens;               // the screen folders
 };
 
@@ -30,25 +31,58 @@ Layers readLayers(const QString& path) {
     return l;
 }
 
+bool isRules(const QString& folder) { return folder.startsWith(QLatin1String("rules/")) && folder.count(QLatin1Char('/')) == 1; }
+
 // The layer of a folder: higher layers may use lower ones; -1 for a folder outside the order.
 int rank(const Layers& l, const QString& folder) {
-    static const QStringList order = {QStringLiteral("platform"), QStringLiteral("db"), QStringLiteral("common"), QStringLiteral("panels")};
+    static const QStringList order = {QStringLiteral("platform"), QStringLiteral("db"), QStringLiteral("common")};
     if (order.contains(folder)) return int(order.indexOf(folder));
-    if (l.screens.contains(folder)) return 4;
-    if (folder == QLatin1String("app")) return 5;
+    if (isRules(folder)) return 3;
+    if (folder == QLatin1String("panels")) return 4;
+    if (l.screens.contains(folder)) return 5;
+    if (folder == QLatin1String("app")) return 6;
     return -1;
 }
 
-// A declared use that points up, sideways between screen folders, or out of the order.
+// Whether a folder reaches itself through the areas' uses of each other.
+bool inCircle(const Layers& l, const QString& folder) {
+    QSet<QString> seen;
+    QStringList todo = l.uses.value(folder);
+    while (!todo.isEmpty()) {
+        const QString next = todo.takeFirst();
+        if (next == folder) return true;
+        if (!isRules(next) || seen.contains(next)) continue;   // a use up is told as such
+        seen.insert(next);
+        todo << l.uses.value(next);
+    }
+    return false;
+}
+
+// A declared use that points up, sideways between screen folders or panels, out of the
+// order, or round a circle of areas' rules.
 QStringList badDeclarations(const Layers& l) {
     QStringList bad;
     for (auto it = l.uses.begin(); it != l.uses.end(); ++it) {
         const int own = rank(l, it.key());
         if (own < 0) bad << it.key() + QStringLiteral(": no layer");
-        for (const QString& used : it.value())
-            if (rank(l, used) < 0 || rank(l, used) >= own) bad << it.key() + QStringLiteral(" uses ") + used;
+        for (const QString& used : it.value()) {
+            const bool areaToArea = isRules(it.key()) && isRules(used) && used != it.key();
+            if (rank(l, used) < 0 || (rank(l, used) >= own && !areaToArea)) bad << it.key() + QStringLiteral(" uses ") + used;
+        }
+        if (isRules(it.key()) && inCircle(l, it.key())) bad << it.key() + QStringLiteral(": uses itself in a circle");
     }
     return bad;
+}
+
+// The declared folder a path lies in: rules/<area> for an area's rules, else its top folder;
+// empty when none is declared.
+QString folderOf(const Layers& l, const QString& path) {
+    const QStringList parts = path.split(QLatin1Char('/'));
+    if (parts.size() > 2 && parts[0] == QLatin1String("rules")) {
+        const QString area = parts[0] + QLatin1Char('/') + parts[1];
+        return l.uses.contains(area) ? area : QString();
+    }
+    return parts.size() > 1 && l.uses.contains(parts[0]) ? parts[0] : QString();
 }
 
 // The folders a folder may include from: itself and everything it uses, directly or not.
@@ -67,14 +101,14 @@ QSet<QString> reachable(const Layers& l, const QString& folder) {
 
 // The includes of one file of a folder that name a folder it may not use.
 QStringList badIncludes(const Layers& l, const QString& folder, const QString& text) {
-    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*["<]([A-Za-z_]+)/[^">]+[">])"),
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*["<]([A-Za-z_]+/[^">]+)[">])"),
                                             QRegularExpression::MultilineOption);
     QStringList bad;
     const QSet<QString> allowed = reachable(l, folder);
     for (auto m = include.globalMatch(text); m.hasNext();) {
         const auto match = m.next();
-        const QString target = match.captured(1);
-        if (l.uses.contains(target) && !allowed.contains(target)) bad << match.captured(0).trimmed();
+        const QString target = folderOf(l, match.captured(1));
+        if (!target.isEmpty() && !allowed.contains(target)) bad << match.captured(0).trimmed();
     }
     return bad;
 }
@@ -85,7 +119,10 @@ Layers intended() {
     l.uses = {{QStringLiteral("platform"), {}},
               {QStringLiteral("db"), {QStringLiteral("platform")}},
               {QStringLiteral("common"), {QStringLiteral("db")}},
-              {QStringLiteral("panels"), {QStringLiteral("common")}},
+              {QStringLiteral("rules/billing"), {QStringLiteral("common")}},
+              {QStringLiteral("rules/fiscal"), {QStringLiteral("common")}},
+              {QStringLiteral("rules/serviceorder"), {QStringLiteral("rules/billing")}},
+              {QStringLiteral("panels"), {QStringLiteral("rules/serviceorder"), QStringLiteral("rules/fiscal")}},
               {QStringLiteral("quality"), {QStringLiteral("panels")}},
               {QStringLiteral("protocols"), {QStringLiteral("panels")}},
               {QStringLiteral("reports"), {QStringLiteral("panels")}},
@@ -115,6 +152,16 @@ TEST(IncludeDirectionTest, AnIncludeUpOrSidewaysBetweenScreenFoldersIsCaught) {
         {"app", "#include \"reports/X.h\"\n#include \"protocols/Y.h\"", true},
         {"quality", "#include \"quality/VerdictUnit.h\"\n#include <QString>\n#include \"FormTest.moc\"", true},
         {"common", "// #include \"panels/SearchHost.h\" in a comment\n", true},
+        {"common", "#include \"rules/billing/BillingValues.h\"", false},
+        {"rules/billing", "#include \"common/Money.h\"\n#include \"db/Sql.h\"", true},
+        {"rules/billing", "#include \"rules/billing/BillingValues.h\"", true},
+        {"rules/billing", "#include \"rules/serviceorder/StageLetters.h\"", false},   // an area it does not name
+        {"rules/billing", "#include \"rules/fiscal/TaxRules.h\"", false},
+        {"rules/serviceorder", "#include \"rules/billing/BillingValues.h\"", true},
+        {"rules/fiscal", "#include \"panels/OccFilter.h\"", false},
+        {"panels", "#include \"rules/billing/BillingValues.h\"", true},   // through the service order's rules
+        {"quality", "#include \"rules/fiscal/TaxRules.h\"", true},
+        {"app", "#include \"rules/serviceorder/StageLetters.h\"", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(badIncludes(l, QString::fromUtf8(c.folder), QString::fromUtf8(c.text)).isEmpty(), c.allowed) << c.folder << ": " << c.text;
@@ -125,6 +172,16 @@ TEST(IncludeDirectionTest, AnIncludeUpOrSidewaysBetweenScreenFoldersIsCaught) {
     Layers up = l;
     up.uses[QStringLiteral("common")] << QStringLiteral("panels");
     EXPECT_EQ(badDeclarations(up), QStringList{QStringLiteral("common uses panels")});
+    Layers rulesUp = l;
+    rulesUp.uses[QStringLiteral("rules/fiscal")] << QStringLiteral("panels");
+    EXPECT_EQ(badDeclarations(rulesUp), QStringList{QStringLiteral("rules/fiscal uses panels")});
+    Layers circle = l;
+    circle.uses[QStringLiteral("rules/billing")] << QStringLiteral("rules/serviceorder");
+    EXPECT_EQ(badDeclarations(circle), (QStringList{QStringLiteral("rules/billing: uses itself in a circle"),
+                                                    QStringLiteral("rules/serviceorder: uses itself in a circle")}));
+    Layers ownArea = l;
+    ownArea.uses[QStringLiteral("rules/fiscal")] << QStringLiteral("rules/fiscal");
+    EXPECT_FALSE(badDeclarations(ownArea).isEmpty());
     EXPECT_TRUE(badDeclarations(l).isEmpty());
 }
 
@@ -140,15 +197,19 @@ TEST(IncludeDirectionTest, TheTreeKeepsItsLayers) {
             || folder == QLatin1String("scripts") || folder.startsWith(QLatin1String("build")))
             continue;
         QDirIterator it(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-        if (!it.hasNext()) continue;
-        // A folder of sources has its library, declared with what it uses.
-        EXPECT_TRUE(l.uses.contains(folder)) << folder.toStdString() << "/ holds sources but declares no library";
         while (it.hasNext()) {
             QFile f(it.next());
+            const QString path = root.relativeFilePath(f.fileName());
+            // A folder of sources has its library, declared with what it uses; under rules/, each area's folder.
+            const QString own = folderOf(l, path);
+            if (own.isEmpty()) {
+                ADD_FAILURE() << path.toStdString() << ": its folder holds sources but declares no library";
+                continue;
+            }
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
             ++files;
-            for (const QString& bad : badIncludes(l, folder, QString::fromUtf8(f.readAll())))
-                ADD_FAILURE() << root.relativeFilePath(f.fileName()).toStdString() << ": " << bad.toStdString();
+            for (const QString& bad : badIncludes(l, own, QString::fromUtf8(f.readAll())))
+                ADD_FAILURE() << path.toStdString() << ": " << bad.toStdString();
         }
     }
     EXPECT_GT(files, 100);

@@ -496,7 +496,7 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   CODPROD INT NULL, CTRL_INTERNO VARCHAR(30) NULL, SERIE_PECA VARCHAR(60) NULL, DM VARCHAR(30) NULL,
   SIT_ITEM VARCHAR(20) NULL, SPK INT NULL,
   ITEM INT NULL, SUBITEM INT NULL, IDpRnf INT NULL, PN_CLIENTE VARCHAR(60) NULL,
-  KEY ix_fiscal_lfrelretorno_nr_os (NR_OS),
+  KEY ix_fiscal_lfrelretorno_nr_os (NR_OS, SIT_REG, CCSP),
   KEY ix_fiscal_lfrelretorno_nr_fiscal (NR_FISCAL),
   -- Read by the quality-control reports: service class, arrival, receipt, party kind,
   -- part number, billing situation, no-defect mark, and the ordering columns.
@@ -505,7 +505,9 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   KEY ix_fiscal_lfrelretorno_dt_recm (DT_RECM),
   KEY ix_fiscal_lfrelretorno_dt_rcto (DT_RCTO),
   KEY ix_fiscal_lfrelretorno_dt_nfe (DT_NFE),
-  KEY ix_fiscal_lfrelretorno_ccsp (CCSP, NR_OS),
+  -- By account, holding what the warranty-service list filters and shows of the ledger row:
+  -- the rows of a few accounts over any period are read from this index alone.
+  KEY ix_fiscal_lfrelretorno_ccsp (CCSP, NR_OS, SIT_REG, TIPO_RS, CRS, CMZ, NR_NFE, DT_NFE, RAZAO_SOCIAL),
   KEY ix_fiscal_lfrelretorno_rmr (RMR, SIT_REG)
 ) ENGINE=InnoDB;
 

@@ -1,3 +1,0 @@
-#pragma once
-// The service-order gate under the name the search panels include.
-#include "common/ProcessRulesServiceOrder.h"

@@ -1,0 +1,37 @@
+#include "common/step/Parse.h"
+#include "platform/RuntimeError.h"
+
+namespace parse {
+
+std::optional<qint64> whole(const QString& text) {
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
+std::optional<qint64> key(const QString& text) {
+    const auto n = whole(text);
+    if (!n || *n <= 0 || *n > 2147483647) return std::nullopt;
+    return n;
+}
+
+std::optional<Money> decimal(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    if (auto m = Money::parse(t)) return m;
+    if (t.contains(QLatin1Char(','))) return std::nullopt;
+    return Money::fromDecimal(t);
+}
+
+std::optional<QDate> date(const QString& text) {
+    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+std::optional<Money> money(const db::Field& f) { return Money::fromField(f); }
+
+void mismatch(const QString& text) { throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + text); }
+
+} // namespace parse

@@ -1,0 +1,79 @@
+#include "rules/dispatch/ProcessRulesRemittance.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "db/UnitOfWork.h"
+
+#include <optional>
+
+namespace {
+
+// New status by operation and outsourcing kind.
+struct Reset {
+    QString operation;
+    std::optional<int> terz;    // "GTER", "TERZ"
+    std::optional<int> rma;     // "GRMA", "RMA"
+    std::optional<int> other;   // any other kind
+};
+
+const std::vector<Reset>& resets() {
+    static const std::vector<Reset> r = {
+        {QStringLiteral("ESTORNAR ENVIO CTRLEPF"), 380, 381, std::nullopt},
+        {QStringLiteral("M01-ALTERAR ENVIO"), 380, 381, std::nullopt},
+        {QStringLiteral("M02-ALTERAR REMESSA"), 382, 381, std::nullopt},
+        {QStringLiteral("ESTORNAR RMT_CTRLEPF"), 382, 382, 382},
+    };
+    return r;
+}
+
+std::optional<int> newStatus(const QString& operation, const QString& kind) {
+    for (const Reset& r : resets()) {
+        if (r.operation != operation) continue;
+        if (kind == QLatin1String("GTER") || kind == QLatin1String("TERZ")) return r.terz;
+        if (kind == QLatin1String("GRMA") || kind == QLatin1String("RMA")) return r.rma;
+        return r.other;
+    }
+    return std::nullopt;
+}
+
+// Tables that carry the order's status, in the order they are written.
+const QStringList kOrderTables = {QStringLiteral("OS"), QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("OS_ARQUIVO_SERVICO"),
+                                  QStringLiteral("OS_ARQUIVO_RESTRICAO"), QStringLiteral("OS_DISPONIVEL")};
+
+} // namespace
+
+int ESTORNAR_STATUS_OS(const QString& operation, const QString& kind, qint64 nrOs) {
+    const std::optional<int> spk = newStatus(operation, kind);
+    if (!spk) return 0;
+    db::unitOfWork([&] {
+        db::Transaction tx(QStringLiteral("VANTORIS"));
+        for (const QString& table : kOrderTables)
+            db::Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET SPK = ? WHERE NR_OS = ? LIMIT 1"), {*spk, nrOs});
+        tx.commit();
+    });
+    db::FECHAR_CONEXAO();
+    return 0;
+}
+
+void ESTORNAR_RMT_CTRLEPF(qint64 nrRmt, qint64 rme) {
+    db::unitOfWork([&] {
+        db::Transaction tx(QStringLiteral("VANTORIS"));
+        db::Recordset items(QStringLiteral("SELECT CTRLE, NR_CTRLE, CTRLEPF, NR_CTRLEPF, NR_ENVIO FROM OS_CTRLEPF_RMT_PEDIDO_RELDADOS"
+                                           " WHERE NR_RMT = ? ORDER BY ID"),
+                            {nrRmt});
+        for (; !items.EOF_(); items.MoveNext()) {
+            if (items["CTRLE"].toString() == QLatin1String("OS")) {
+                ESTORNAR_STATUS_OS(QStringLiteral("ESTORNAR RMT_CTRLEPF"), items["CTRLEPF"].toString(), items["NR_CTRLE"].toLong());
+                db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+            }
+            db::Execute(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = 382, NR_RMT = 0, DT_RMT = NULL WHERE NR_CTRLEPF = ?"), {items["NR_CTRLEPF"].value()});
+            db::Execute(QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPK = 382, NR_RMT = 0, DT_RMT = NULL WHERE NR_ENVIO = ?"), {items["NR_ENVIO"].value()});
+        }
+        db::Execute(QStringLiteral("DELETE FROM OS_CTRLEPF_RMT WHERE NR_RMT = ?"), {nrRmt});
+        db::Execute(QStringLiteral("DELETE FROM OS_CTRLEPF_RMT_PEDIDO WHERE NR_RMT = ?"), {nrRmt});
+        db::Execute(QStringLiteral("DELETE FROM OS_CTRLEPF_RMT_PEDIDO_RELDADOS WHERE NR_RMT = ?"), {nrRmt});
+        db::Execute(QStringLiteral("DELETE FROM VIZOR_RME WHERE RME = ?"), {rme});
+        db::Execute(QStringLiteral("DELETE FROM VIZOR_RME_RELDADOS WHERE RME = ?"), {rme});
+        tx.commit();
+    });
+    db::FECHAR_CONEXAO();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Fiscal document lookups and the service-invoice status checks. A check answers with a
+// verdict (common/RuleEngine.h): the screen shows a refusal with rules::showRefusal and stops.
+// Each opens and closes the connection it needs.
+#include "common/RuleEngine.h"
+
+#include <QString>
+
+// ---- Fiscal document lookups ----
+bool LOCALIZAR_DOC_FISCAL_NFE(const QString& origin, int model, const QString& direction, qint64 nrDf, int idtrs, qint64 crs);
+bool LOCALIZAR_DOC_FISCAL(const QString& origin, int model, const QString& direction, qint64 number);
+bool LOCALIZAR_DOC_FISCAL_MODELO(int origin, int model, int tpNf, qint64 nrDf);
+qint64 OBTER_NR_LCDF(const QString& kind, qint64 number);           // kind "NFSe" or "DESPESA"
+qint64 OBTER_PR_NFSE(const QString& kind, qint64 number);           // kind "NFSe" or "RECEITA"
+qint64 OBTER_NR_FISCAL_POR_DF(int origin, qint64 nrDf);
+qint64 OBTER_NR_FISCAL_POR_PROTOCOLO(const QString& kind, qint64 number);   // "RMR", else RMX
+qint64 OBTER_NR_DF_POR_FISCAL(int origin, qint64 nrFiscal);
+// "I" none, "U" one, "V" several received documents carry the number (not annulled).
+QString VERIFICAR_DOC_TERCEIRO(int pke, const QString& kind, qint64 nrDf);
+
+// ---- Service-invoice status checks ----
+rules::Verdict VERIFICAR_STATUS_NFSE(int pke, qint64 prNfse);
+rules::Verdict VERIFICAR_STATUS_NFSE_TERCEIRO(int pke, qint64 nrLcdf);
+rules::Verdict LOCALIZAR_NFSE(const QString& origin, int model, const QString& direction, qint64 number, int pke);
+

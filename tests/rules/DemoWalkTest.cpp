@@ -1,0 +1,67 @@
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "rules/dispatch/ProcessRulesDispatch.h"
+#include "rules/receipt/ProcessRulesReceipt.h"
+#include "rules/dispatch/ProcessRulesRemittance.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
+#include "rules/receipt/ProcessRulesStock.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/Verdicts.h"
+
+using testing_support::asShown;
+
+// The demo data walks the main road of each gate.
+class RulesDemo : public testing_support::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        loadDemo();
+        g::FLAG_CONSISTE.clear();
+        login::edit().workingDate = ui::ScriptedUi::today();
+    }
+    void TearDown() override {
+        g::FLAG_CONSISTE.clear();
+        DbTest::TearDown();
+    }
+};
+
+TEST_F(RulesDemo, ServiceOrdersWaitingForAuditAndAudited) {
+    QString key = QStringLiteral("1001");
+    QString used;
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(1186, QStringLiteral("CTRLI"), key, &used)), 1001);
+    EXPECT_EQ(used, QStringLiteral("P001001"));
+    key = QStringLiteral("SN-DEMO-1003");
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(1186, QStringLiteral("SERIE"), key)), 1003);
+    EXPECT_TRUE(ui->messages.isEmpty());
+    key = QStringLiteral("1002");
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(1187, QStringLiteral("OS"), key)), 0);
+    EXPECT_EQ(ui->last().text, QStringLiteral("Status do Processo->> 450-AUDITADO PELA QUALIDADE, Por Favor Verifique Ordem de Serviço ja Foi Auditada"));
+    key = QStringLiteral("1004");
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(1186, QStringLiteral("OS"), key)), 0);
+    EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR PARA O PRODUTO")));
+    key = QStringLiteral("1006");
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(1189, QStringLiteral("OS"), key)), 1006);
+    key = QStringLiteral("1005");
+    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(192, QStringLiteral("OS"), key)), 1005);
+}
+
+TEST_F(RulesDemo, ReceiptProtocolsAndDispatches) {
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMR(QStringLiteral("182"), 2001)));
+    EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("182"), 1)));
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMR(QStringLiteral("176"), 2002)));
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMR(QStringLiteral("107"), 2003)));
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_EQ(OBTER_TE_COMPRA(2003), 3);
+    EXPECT_EQ(ATUALIZAR_STATUS_LIVRO_ESTOQUE(2003, 3, 177), 0);
+    EXPECT_EQ(one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT SPK FROM FISCAL_ARQLF WHERE NR_FISCAL = 9003")).toInt(), 110);
+}
+
+TEST_F(RulesDemo, InternalDispatchesAndRemittance) {
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RME(213, 3001)));
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RME(225, 3002)));
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RME(219, 3003)));
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    ESTORNAR_RMT_CTRLEPF(4001, 3004);
+    EXPECT_EQ(one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 1006")).toInt(), 382);
+    EXPECT_EQ(count(QStringLiteral("VANTORIS"), QStringLiteral("VIZOR_RME"), QStringLiteral("RME = 3004")), 0);
+}
