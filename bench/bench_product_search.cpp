@@ -130,8 +130,6 @@ void BM_CustomerPartNumber(benchmark::State& state) {
         statements = db::statementCount() - before;
         QApplication::processEvents();
     }
-    if (scrolled)
-        while (p.GRIDESTOQUE->fetchMoreRows()) {}
     state.counters["rows"] = double(p.LINHA_GRID);
     state.counters["statements"] = double(statements);
 }
@@ -151,8 +149,6 @@ void BM_StockPartNumber(benchmark::State& state) {
         statements = db::statementCount() - before;
         QApplication::processEvents();
     }
-    if (scrolled)
-        while (p.GRIDESTOQUE->fetchMoreRows()) {}
     state.counters["rows"] = double(p.LINHA_GRID);
     state.counters["statements"] = double(statements);
 }

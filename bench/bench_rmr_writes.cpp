@@ -1,6 +1,6 @@
 // The RMR steps that write, on an RMR of 100 service-order units beside a book of other RMRs:
-// the send of every unit to the laboratory and the laboratory's release of that dispatch, each
-// under 500 ms, in a bounded number of statements whatever the units and the book hold.
+// the send of every unit to the laboratory (under 500 ms) and the laboratory's release of that
+// dispatch (under 50 ms), in a bounded number of statements whatever the units and the book hold.
 //   TESRON_BENCH_RMR_WRITES (default 100000): other RMRs in the book, five units each.
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
@@ -176,7 +176,7 @@ int main_(int argc, char** argv) {
 
     for (const std::string& n : kRuns) {
         const double ms = screen_bench::figure(atLarge.millis, n);
-        t.atMost(n, ms, 500, " ms");
+        t.atMost(n, ms, n.rfind("LIBERAR", 0) == 0 ? 50 : 500, " ms");
         t.ratio(n, screen_bench::figure(atSmall.millis, n), ms, 2.0, 1.0);
         t.noMoreThan(n + " statements", screen_bench::figure(atLarge.statements, n), 25, "", true);   // whatever its units
     }
