@@ -12,6 +12,7 @@
 #include "db/Sql.h"
 #include "platform/Pictures.h"
 #include "platform/Ui.h"
+#include "panels/viewer/HandOver.h"
 
 #include <QDate>
 #include <QFrame>
@@ -241,9 +242,7 @@ void ABERTURA_SENHA::BtOK_Click() {
                 recusar();
                 return;
             }
-            ui::Form* liberacao = ui::Forms::byName(kFormLiberacao);
-            liberacao->setMemberText(QStringLiteral("LBLCUS"), LBLCUS->Caption());
-            liberacao->setMemberText(QStringLiteral("LBLcMS"), LBLcMS->Caption());
+            ui::Form* liberacao = viewer::handOver(kFormLiberacao, {.userCode = LBLCUS->Caption(), .machineCode = LBLcMS->Caption()});
             Unload();
             if (auto* frame = dynamic_cast<FormFrame*>(liberacao)) frame->INICIAR_TELA();
             else if (liberacao->metaObject()->indexOfMethod("INICIAR_TELA()") >= 0)

@@ -5,6 +5,7 @@
 #include "common/Lists.h"
 #include "common/Lookups.h"
 #include "platform/Ui.h"
+#include "panels/viewer/HandOver.h"
 
 #include <QEvent>
 #include <QFont>
@@ -174,9 +175,8 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
         }
 
         if (found && partyClass() == 3) {
-            g::CONTEXTO_CHAMADOR = m_host.form()->LBLFORMULARIO->Caption();
             if (p.writesCallerProcess) g::PROCESSO_CHAMADOR = m_host.form()->LBLPROCESSO->Caption();
-            if (ui::Form* chooser = ui::Forms::byName(QStringLiteral("SIS_SUBFRMFILIAL"))) chooser->Show(ui::Form::vbModal);
+            viewer::open(QStringLiteral("SIS_SUBFRMFILIAL"), {.caller = m_host.form()->LBLFORMULARIO->Caption()}, ui::Form::vbModal);
         } else {
             // A party that is no head office applies no branch condition left by an earlier chooser pick.
             m_host.setCaption(QStringLiteral("LBLTIPOCST_RS"),

@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "platform/Pictures.h"
 #include "platform/Ui.h"
+#include "panels/viewer/HandOver.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -246,13 +247,9 @@ void ProductPanel::LBLMCSTCODIGO_Click() {
 
 void ProductPanel::BTCSTPRODUTO_Click() {
     m_host.run(code(cPicker), QStringLiteral("BTCSTPRODUTO_Click"), [this] {
-        // The caller context first: touching the picker loads it, and its start-up reads it.
-        g::CONTEXTO_CHAMADOR = m_host.form()->LBLFORMULARIO->Caption();
-        ui::Form* picker = ui::Forms::byName(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"));
-        if (!picker) return;
-        picker->setMemberText(QStringLiteral("LBLPROCESSO"), QStringLiteral("INICIAR"));
-        if (auto* frame = dynamic_cast<FormFrame*>(picker)) frame->INICIAR_TELA();
-        picker->Show(ui::Form::vbModal);
+        // Opened for this screen, afresh.
+        viewer::open(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"),
+                     {.caller = m_host.form()->LBLFORMULARIO->Caption(), .state = QStringLiteral("INICIAR")}, ui::Form::vbModal);
     });
 }
 

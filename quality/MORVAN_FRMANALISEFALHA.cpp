@@ -12,6 +12,7 @@
 #include "db/Sql.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
+#include "panels/viewer/HandOver.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -1198,15 +1199,13 @@ void MORVAN_FRMANALISEFALHA::BTESTORNAR_Click() {
 
 void MORVAN_FRMANALISEFALHA::BTRELVELDO_Click() {
     proc(QStringLiteral("BTRELVELDO_Click"), [] {
-        g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO-VELDO");
-        if (ui::Form* f = ui::Forms::byName(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"))) f->Show();
+        viewer::open(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"), {.caller = QStringLiteral("RELATORIO-VELDO")});
     });
 }
 
 void MORVAN_FRMANALISEFALHA::BTRCSTAAF_Click() {
     proc(QStringLiteral("BTRCSTAAF_Click"), [] {
-        g::CONTEXTO_CHAMADOR = QStringLiteral("CSTA-ANALISE");
-        if (ui::Form* f = ui::Forms::byName(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"))) f->Show();
+        viewer::open(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"), {.caller = QStringLiteral("CSTA-ANALISE")});
     });
 }
 

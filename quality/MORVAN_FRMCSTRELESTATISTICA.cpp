@@ -12,6 +12,7 @@
 #include "platform/Ui.h"
 #include "quality/QualityPrints.h"
 #include "quality/WarrantyService.h"
+#include "panels/viewer/HandOver.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -553,7 +554,7 @@ void MORVAN_FRMCSTRELESTATISTICA::BtSair_Click() {
 
 void MORVAN_FRMCSTRELESTATISTICA::BTAJUDA_Click() {
     proc(QStringLiteral("BTAJUDA_Click"), [] {
-        if (ui::Form* help = ui::Forms::byName(QStringLiteral("SIS_FRMAJUDA"))) help->Show();
+        viewer::open(QStringLiteral("SIS_FRMAJUDA"));
     });
 }
 

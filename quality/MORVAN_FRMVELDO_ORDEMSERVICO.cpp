@@ -20,6 +20,7 @@
 
 #include <QGridLayout>
 #include "common/Money.h"
+#include "panels/viewer/HandOver.h"
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QSet>
@@ -919,21 +920,16 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::OPTSERIE_Click() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
     trap(QStringLiteral("Q-0152-00043"), QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        if (key != 13) {
-            key = m_key->keyPress(key);
-            return;
-        }
-        // The field takes no line break: the Enter does its work here.
-        key = 0;
-        if (m_key->enterStops()) return;
-        setState(S_SEL);
-        CONSISTE();
-        if (g::FLAG_CONSISTE != QLatin1String("VER")) {
-            INICIAR_TELA();
-        } else {
+        m_key->press(key, [this] {
+            setState(S_SEL);
+            CONSISTE();
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) {
+                INICIAR_TELA();
+                return;
+            }
             TXTNUMERO->clear();
             if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
-        }
+        });
     });
 }
 
@@ -1288,26 +1284,25 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTPDTEFISCAL_Click() {
     trap(QStringLiteral("Q-0152-00916"), QStringLiteral("BTPDTEFISCAL_Click"), [] {
-        if (ui::Form* f = ui::Forms::byName(QStringLiteral("VIZOR_FRMGERENCIAFISCAL"))) f->Show();
+        viewer::open(QStringLiteral("VIZOR_FRMGERENCIAFISCAL"));
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTRELVELDO_Click() {
     trap(QStringLiteral("Q-0152-00918"), QStringLiteral("BTRELVELDO_Click"), [] {
-        g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO-VELDO");
-        if (ui::Form* f = ui::Forms::byName(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"))) f->Show();
+        viewer::open(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"), {.caller = QStringLiteral("RELATORIO-VELDO")});
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTRELATORIOSERV_Click() {
     trap(QStringLiteral("Q-0152-00920"), QStringLiteral("BTRELATORIOSERV_Click"), [] {
-        if (ui::Form* f = ui::Forms::byName(QStringLiteral("VIZOR_FRMRELATORIOS"))) f->Show();
+        viewer::open(QStringLiteral("VIZOR_FRMRELATORIOS"));
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTOS_Click() {
     trap(QStringLiteral("Q-0152-00077"), QStringLiteral("BTOS_Click"), [] {
-        if (ui::Form* f = ui::Forms::byName(QStringLiteral("ZIVEZUVA_FRMORDEMSERVIÇO"))) f->Show();
+        viewer::open(QStringLiteral("ZIVEZUVA_FRMORDEMSERVIÇO"));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "common/LoginContext.h"
 #include "rules/receipt/ProcessRulesReceipt.h"
 #include "platform/Ui.h"
+#include "panels/viewer/HandOver.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -834,8 +835,7 @@ void MORVAN_FRMVELDO_VENDA::BtSair_Click() {
 
 void MORVAN_FRMVELDO_VENDA::BTRELVELDO_Click() {
     proc(QStringLiteral("BTRELVELDO_Click"), [] {
-        g::CONTEXTO_CHAMADOR = QStringLiteral("RELATORIO-VELDO");
-        if (ui::Form* f = ui::Forms::byName(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"))) f->Show();
+        viewer::open(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"), {.caller = QStringLiteral("RELATORIO-VELDO")});
     });
 }
 

@@ -114,6 +114,15 @@ bool KeyBox::enterStops() const {
     return true;
 }
 
+void KeyBox::press(int& key, const std::function<void()>& lookUp) {
+    if (key != 13) {
+        key = keyPress(key);
+        return;
+    }
+    key = 0;
+    if (!enterStops()) lookUp();
+}
+
 void KeyBox::leave() {
     if (kind().completesLabel) m_box->setText(leftKey(kind(), m_box->text()));
 }

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -69,6 +70,9 @@ public:
     int keyPress(int key);
     // Enter: true when the key goes no further to the lookup (the kind's message, if any, said).
     bool enterStops() const;
+    // One key in the box's KeyPress: filtered, or on Enter (taken from the box) the lookup runs
+    // unless the kind stops it.
+    void press(int& key, const std::function<void()>& lookUp);
     // Leaving the box completes the key.
     void leave();
     // The count of the label's letter starts again (a new key).

@@ -1,5 +1,6 @@
 #include "panels/viewer/RecordBinder.h"
 #include "common/Money.h"
+#include "common/StageStamp.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Form.h"
@@ -22,6 +23,15 @@ QList<Binding> codeText(const QString& codeControl, const QString& codeColumn, c
             Binding{textControl, textColumn, Format::Plain, QString(), codeColumn, {}}};
 }
 
+Binding stamp(const QString& control, const QString& user, const QString& date, const QString& time, const StampRule& rule,
+              const QString& tested) {
+    Binding b{control, QString(), Format::Plain, QString(), QString(), {}};
+    b.compose = [user, date, time, rule, tested](const db::Recordset& row) {
+        return stageStamp(row[user].value(), row[date].value(), row[time].value(), rule, tested.isEmpty() ? QVariant() : row[tested].value());
+    };
+    return b;
+}
+
 QString formatted(const db::Field& f, Format format) {
     switch (format) {
     case Format::Plain: return f.toString();
@@ -42,6 +52,12 @@ void fill(ui::Form* form, const Record& r, const db::Recordset& row) {
     for (const Binding& b : r.bindings) {
         // A text without its code stays empty.
         if (!b.code.isEmpty() && row[b.code].isNull()) continue;
+        if (b.compose) {
+            if (!b.column.isEmpty() && row[b.column].isNull()) continue;
+            const QString text = b.compose(row);
+            setText(form, b.control, text.isEmpty() ? b.nullText : text);
+            continue;
+        }
         const db::Field v = row[b.column];
         if (!v.isNull() && !v.toString().isEmpty()) {
             setText(form, b.control, formatted(v, b.format));

@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
+struct StampRule;
+
 namespace db { class Field; class Recordset; }
 namespace ui { class Form; }
 
@@ -21,7 +25,15 @@ struct Binding {
     QString nullText;        // shown when the column is null or empty
     QString code;            // the text of a code/text pair: written only when this code column is not null
     QStringList alsoEmpty;   // emptied with it when the column is null or empty
+    // A text made of several columns of the row (a stage's stamp, a number with its date);
+    // the column, when named, must then be non-null for it to show.
+    std::function<QString(const db::Recordset&)> compose = {};
 };
+
+// The stamp of a stage: who did it and when, from the user, date and time columns under the
+// screen's rule; `tested` is the column an only-complete rule tests for the user.
+Binding stamp(const QString& control, const QString& user, const QString& date, const QString& time, const StampRule& rule,
+              const QString& tested = QString());
 
 // A code and its text: the text shows only beside a code, and a record without the code
 // shows neither (the code's own null text aside).

@@ -651,15 +651,11 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::OPTCTRLI_Click() {
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        if (key != 13) {
-            key = m_key->keyPress(key);
-            return;
-        }
-        key = 0;
-        if (m_key->enterStops()) return;
-        setState(S_SEL);
-        CONSISTE();
-        if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
+        m_key->press(key, [this] {
+            setState(S_SEL);
+            CONSISTE();
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
+        });
     });
 }
 

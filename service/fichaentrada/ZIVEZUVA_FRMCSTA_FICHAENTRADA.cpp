@@ -13,6 +13,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 #include "service/fichaentrada/EntrySheetRules.h"
+#include "panels/viewer/HandOver.h"
 
 #include <QGridLayout>
 #include <algorithm>
@@ -750,15 +751,11 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::OPTCTRLI_Click() {
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        if (key != 13) {
-            key = m_key->keyPress(key);
-            return;
-        }
-        key = 0;
-        if (m_key->enterStops()) return;
-        setState(S_SEL);
-        CONSISTE();
-        if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+        m_key->press(key, [this] {
+            setState(S_SEL);
+            CONSISTE();
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+        });
     });
 }
 
@@ -1038,7 +1035,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BtSair_Click() {
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BTAJUDA_Click() {
     proc(QStringLiteral("BTAJUDA_Click"), [this] {
-        if (ui::Form* help = ui::Forms::byName(QStringLiteral("SIS_FRMAJUDA"))) help->Show();
+        viewer::open(QStringLiteral("SIS_FRMAJUDA"));
     });
 }
 

@@ -523,18 +523,14 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::OPTCTRLI_Click() {
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        if (key != 13) {
-            key = m_key->keyPress(key);
-            return;
-        }
-        key = 0;
-        if (m_key->enterStops()) {
-            TXTNUMERO->setFocus();
-            return;
-        }
-        setState(S_SEL);
-        CONSISTE();
-        if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+        bool stopped = key == 13;
+        m_key->press(key, [this, &stopped] {
+            stopped = false;
+            setState(S_SEL);
+            CONSISTE();
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+        });
+        if (stopped) TXTNUMERO->setFocus();
     });
 }
 

@@ -10,6 +10,7 @@
 #include "panels/StageStrip.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
+#include "panels/viewer/HandOver.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -272,8 +273,9 @@ void ZIVEZUVA_FRMORDEMSERVICO::openRelated(const QString& form) {
     // Nothing of the order is handed over: the screen opens in its own first state. The
     // dispatch screen takes its mode from the caller context, so it is told to open as a
     // query, not in whatever department the last opener named.
-    if (form == QLatin1String("VIZOR_FRMPSS_RME")) g::CONTEXTO_CHAMADOR = QStringLiteral("DETALHAR");
-    if (ui::Form* f = ui::Forms::byName(form)) f->Show();
+    viewer::HandOver h;
+    if (form == QLatin1String("VIZOR_FRMPSS_RME")) h.caller = QStringLiteral("DETALHAR");
+    viewer::open(form, h);
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::Form_Load() {
@@ -459,15 +461,11 @@ void ZIVEZUVA_FRMORDEMSERVICO::OPTCTRLI_Click() {
 
 void ZIVEZUVA_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
-        if (key != 13) {
-            key = m_key->keyPress(key);
-            return;
-        }
-        key = 0;
-        if (m_key->enterStops()) return;
-        setState(S_SEL);
-        CONSISTE();
-        if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
+        m_key->press(key, [this] {
+            setState(S_SEL);
+            CONSISTE();
+            if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
+        });
     });
 }
 
@@ -477,6 +475,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::TXT52S_KeyPress(int& key) {
             key = m_labelKey->keyPress(key);
             return;
         }
+        // Each lookup says what an empty box asks itself.
         key = 0;
         if (m_labelKey->kind().code == QLatin1String("52S")) CONSULTAR_52S();
         else CONSULTAR_SERIAL_CLIENTE();

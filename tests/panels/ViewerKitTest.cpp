@@ -1,6 +1,9 @@
 // The viewer kit: the record binder over a real statement (every owned control emptied before
 // each load, null columns, code/text pairs, formats) and the key box's kinds of key.
 #include "common/Globals.h"
+#include "common/StageStamp.h"
+#include "db/Sql.h"
+#include "panels/viewer/HandOver.h"
 #include "panels/viewer/KeyBox.h"
 #include "panels/viewer/RecordBinder.h"
 #include "panels/viewer/TabPlan.h"
@@ -316,6 +319,81 @@ TEST(ViewerTabPlan, PhaseAHidesEverythingAndPhaseBShowsOnlyWhatTheRecordSays) {
     viewer::showRecord(plan);
     EXPECT_EQ(shown(), QStringLiteral("1100|10|1100"));
     EXPECT_EQ(outer->Tab(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Texts of several columns: a stage's stamp under the screen's rule, and a composed text
+// that shows only beside its column; emptied with the rest when the next record lacks them.
+TEST_F(ViewerKitTest, StampsAndComposedTextsComeFromSeveralColumnsAndNeverOutliveTheirRecord) {
+    record.bindings = {viewer::stamp(QStringLiteral("LBLNOME"), QStringLiteral("NOME"), QStringLiteral("DT"), QStringLiteral("HR"), StampRule{}),
+                       viewer::stamp(QStringLiteral("LBLDT"), QStringLiteral("NOME"), QStringLiteral("DT"), QStringLiteral("HR"),
+                                     StampRule{QStringLiteral("-"), QStringLiteral(" - "), StampRule::Shows::OnlyComplete}, QStringLiteral("COD"))};
+    viewer::Binding pair{QStringLiteral("LBLCOD"), QStringLiteral("COD"), viewer::Format::Plain, QStringLiteral("SEM"), {}, {}};
+    pair.compose = [](const db::Recordset& rs) { return rs["COD"].toString() + QStringLiteral("-") + rs["TXT"].toString(); };
+    record.bindings << pair;
+    const struct {
+        int key;
+        const char* name;   // the stamp by the name
+        const char* full;   // the stamp that needs user code, date and time
+        const char* code;   // the composed text
+    } cases[] = {
+        {1, "ABC - 01/12/2026 - 09:30:15", "ABC-01/12/2026 - 09:30:15", "7-SETE"},
+        {2, "", "", ""},   // no name, no code: nothing, the composed text not even its null text
+        {3, "", "", "8-"},
+        {99, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        viewer::load(&form, record, 1);
+        viewer::load(&form, record, c.key);
+        EXPECT_EQ(text("LBLNOME"), QString::fromUtf8(c.name)) << c.key;
+        EXPECT_EQ(text("LBLDT"), QString::fromUtf8(c.full)) << c.key;
+        EXPECT_EQ(text("LBLCOD"), QString::fromUtf8(c.code)) << c.key;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A screen that keeps what its opener handed over.
+class TakingForm : public ui::Form, public viewer::TakesHandOver {
+public:
+    void takeHandOver(const viewer::HandOver& h) override {
+        taken = h;
+        ++times;
+    }
+    viewer::HandOver taken;
+    int times = 0;
+};
+
+TEST(ViewerHandOver, TheOpenedScreenGetsTheTypedValueAndTheCallerContextIsSetFirst) {
+    g::resetAll();
+    QString contextAtLoad;
+    const ui::Forms::Replacement screen(QStringLiteral("TESTE_FRMRECEBE"), [&contextAtLoad] {
+        contextAtLoad = g::CONTEXTO_CHAMADOR;   // a screen's start-up reads it
+        return static_cast<ui::Form*>(new TakingForm);
+    });
+    ui::Form* f = viewer::handOver(QStringLiteral("TESTE_FRMRECEBE"), {QStringLiteral("DETALHAR"), QStringLiteral("INICIAR"), QStringLiteral("TESTE"), QStringLiteral("7")});
+    ASSERT_NE(f, nullptr);
+    auto* t = dynamic_cast<TakingForm*>(f);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(contextAtLoad, QStringLiteral("DETALHAR"));
+    EXPECT_EQ(t->times, 1);
+    EXPECT_EQ(t->taken.state, QStringLiteral("INICIAR"));
+    EXPECT_EQ(t->taken.userCode, QStringLiteral("TESTE"));
+    EXPECT_EQ(t->taken.machineCode, QStringLiteral("7"));
+    // An empty caller leaves the context as it is; each opening hands over again.
+    g::CONTEXTO_CHAMADOR = QStringLiteral("OUTRO");
+    viewer::handOver(QStringLiteral("TESTE_FRMRECEBE"));
+    EXPECT_EQ(g::CONTEXTO_CHAMADOR, QStringLiteral("OUTRO"));
+    EXPECT_EQ(t->times, 2);
+    EXPECT_EQ(t->taken.state, QString());
+    // A screen the program does not hold: nothing opened.
+    EXPECT_EQ(viewer::open(QStringLiteral("TESTE_FRMNENHUM")), nullptr);
+    ui::Forms::unloadAll();
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#include "panels/viewer/HandOver.h"
+#include "common/Frame.h"
+#include "common/Globals.h"
+
+namespace viewer {
+
+ui::Form* handOver(const QString& form, const HandOver& h) {
+    if (!h.caller.isEmpty()) g::CONTEXTO_CHAMADOR = h.caller;
+    ui::Form* f = ui::Forms::byName(form);
+    if (!f) return nullptr;
+    // A framed screen handed a state starts in it, afresh.
+    if (auto* frame = dynamic_cast<FormFrame*>(f); frame && !h.state.isEmpty()) {
+        frame->setState(h.state);
+        frame->INICIAR_TELA();
+    }
+    if (auto* taker = dynamic_cast<TakesHandOver*>(f)) taker->takeHandOver(h);
+    return f;
+}
+
+ui::Form* open(const QString& form, const HandOver& h, int modal) {
+    ui::Form* f = handOver(form, h);
+    if (f) f->Show(modal);
+    return f;
+}
+
+} // namespace viewer
