@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Money.h"
-#include "protocols/rmx/RmxRecord.h"
+#include "protocols/RmxRecord.h"
 
 #include <QString>
 

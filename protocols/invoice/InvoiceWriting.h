@@ -2,7 +2,7 @@
 #include "common/Money.h"
 #include "common/RuleEngine.h"
 #include "common/step/Step.h"
-#include "protocols/rmx/RmxRecord.h"
+#include "protocols/RmxRecord.h"
 
 #include <QString>
 #include <functional>

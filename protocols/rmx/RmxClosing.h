@@ -1,6 +1,6 @@
 #pragma once
 #include "common/RuleEngine.h"
-#include "protocols/rmx/RmxRecord.h"
+#include "protocols/RmxRecord.h"
 #include "protocols/rmx/RmxSteps.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-#include "protocols/rmx/RmxRecord.h"
+#include "protocols/RmxRecord.h"
 
 #include <QString>
 #include <QStringList>

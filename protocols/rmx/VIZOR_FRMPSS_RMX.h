@@ -4,7 +4,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/PopupMenu.h"
 #include "platform/TabStrip.h"
-#include "protocols/rmx/RmxRecord.h"
+#include "protocols/RmxRecord.h"
 #include "protocols/rmx/RmxSteps.h"
 
 #include <QHash>

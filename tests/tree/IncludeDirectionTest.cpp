@@ -1,7 +1,8 @@
 // Folders use only the folders below them: platform <- db <- common <- rules/<area> <-
 // panels <- screen folders <- app; screen folders never use each other, and an area's
-// rules use only the areas they name, never in a circle. The folders and what each
-// uses come from the build's declarations (layers.txt).
+// rules use only the areas they name, never in a circle. Inside one folder, its
+// sub-folders (protocols/rmx, protocols/invoice, ...) include each other one way only.
+// The folders and what each uses come from the build's declarations (layers.txt).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -113,6 +114,49 @@ QStringList badIncludes(const Layers& l, const QString& folder, const QString& t
     return bad;
 }
 
+// The sub-folder of a library a path lies in (protocols/rmx for protocols/rmx/RmxSteps.h),
+// empty for the library's own files.
+QString subfolderOf(const QString& library, const QString& path) {
+    const QStringList rest = path.mid(library.size() + 1).split(QLatin1Char('/'));
+    return rest.size() > 1 ? library + QLatin1Char('/') + rest.first() : QString();
+}
+
+// The sub-folders that include one another round a circle, each once, sorted: files maps
+// a path to its text. A library's own files may be included from its sub-folders.
+QStringList subfolderCircles(const Layers& l, const QMap<QString, QString>& files) {
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*["<]([A-Za-z_]+/[^">]+)[">])"),
+                                            QRegularExpression::MultilineOption);
+    QMap<QString, QSet<QString>> edges;
+    for (auto f = files.begin(); f != files.end(); ++f) {
+        const QString library = folderOf(l, f.key());
+        const QString from = library.isEmpty() ? QString() : subfolderOf(library, f.key());
+        if (from.isEmpty()) continue;
+        for (auto m = include.globalMatch(f.value()); m.hasNext();) {
+            const QString target = m.next().captured(1);
+            if (folderOf(l, target) != library) continue;
+            const QString to = subfolderOf(library, target);
+            if (!to.isEmpty() && to != from) edges[from].insert(to);
+        }
+    }
+    QStringList circles;
+    for (auto it = edges.begin(); it != edges.end(); ++it) {
+        QSet<QString> seen;
+        QStringList todo(it.value().begin(), it.value().end());
+        while (!todo.isEmpty()) {
+            const QString next = todo.takeFirst();
+            if (next == it.key()) {
+                circles << it.key();
+                break;
+            }
+            if (seen.contains(next)) continue;
+            seen.insert(next);
+            const QSet<QString> more = edges.value(next);
+            todo << QStringList(more.begin(), more.end());
+        }
+    }
+    return circles;
+}
+
 Layers intended() {
     Layers l;
     l.screens = QStringList{QStringLiteral("quality"), QStringLiteral("protocols"), QStringLiteral("reports")};
@@ -179,6 +223,22 @@ TEST(IncludeDirectionTest, AnIncludeUpOrSidewaysBetweenScreenFoldersIsCaught) {
     circle.uses[QStringLiteral("rules/billing")] << QStringLiteral("rules/serviceorder");
     EXPECT_EQ(badDeclarations(circle), (QStringList{QStringLiteral("rules/billing: uses itself in a circle"),
                                                     QStringLiteral("rules/serviceorder: uses itself in a circle")}));
+    const QMap<QString, QString> oneWay = {
+        {QStringLiteral("protocols/rmx/RmxClosing.cpp"), QStringLiteral("#include \"protocols/invoice/OutgoingInvoice.h\"\n#include \"protocols/RmxRecord.h\"")},
+        {QStringLiteral("protocols/invoice/InvoiceWriting.h"), QStringLiteral("#include \"protocols/RmxRecord.h\"\n#include \"quality/X.h\"")},
+        {QStringLiteral("protocols/RmxRecord.h"), QStringLiteral("#include \"protocols/RmxGrids.h\"")},
+        {QStringLiteral("protocols/rme/RmeWriters.cpp"), QStringLiteral("#include \"protocols/rme/RmeSteps.h\"")},
+    };
+    EXPECT_TRUE(subfolderCircles(l, oneWay).isEmpty());
+    QMap<QString, QString> bothWays = oneWay;
+    bothWays[QStringLiteral("protocols/invoice/ComplementaryText.h")] = QStringLiteral("#include \"protocols/rmx/RmxRecord.h\"");
+    EXPECT_EQ(subfolderCircles(l, bothWays), (QStringList{QStringLiteral("protocols/invoice"), QStringLiteral("protocols/rmx")}));
+    QMap<QString, QString> roundThree = oneWay;
+    roundThree[QStringLiteral("protocols/invoice/ItemRows.cpp")] = QStringLiteral("#include \"protocols/rme/RmeSteps.h\"");
+    roundThree[QStringLiteral("protocols/rme/RmeSteps.h")] = QStringLiteral("// #include \"protocols/rmx/RmxSteps.h\"\n#include \"protocols/rmx/RmxSteps.h\"");
+    EXPECT_EQ(subfolderCircles(l, roundThree),
+              (QStringList{QStringLiteral("protocols/invoice"), QStringLiteral("protocols/rme"), QStringLiteral("protocols/rmx")}));
+
     Layers ownArea = l;
     ownArea.uses[QStringLiteral("rules/fiscal")] << QStringLiteral("rules/fiscal");
     EXPECT_FALSE(badDeclarations(ownArea).isEmpty());
@@ -192,6 +252,7 @@ TEST(IncludeDirectionTest, TheTreeKeepsItsLayers) {
 
     const QDir root(QStringLiteral(TESRON_SOURCE_DIR));
     int files = 0;
+    QMap<QString, QString> texts;
     for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (folder.startsWith(QLatin1Char('.')) || folder == QLatin1String("tests") || folder == QLatin1String("bench")
             || folder == QLatin1String("scripts") || folder.startsWith(QLatin1String("build")))
@@ -208,11 +269,13 @@ TEST(IncludeDirectionTest, TheTreeKeepsItsLayers) {
             }
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
             ++files;
-            for (const QString& bad : badIncludes(l, own, QString::fromUtf8(f.readAll())))
+            texts.insert(path, QString::fromUtf8(f.readAll()));
+            for (const QString& bad : badIncludes(l, own, texts.value(path)))
                 ADD_FAILURE() << path.toStdString() << ": " << bad.toStdString();
         }
     }
     EXPECT_GT(files, 100);
+    EXPECT_EQ(subfolderCircles(l, texts), QStringList()) << "sub-folders that include each other";
 }
 
 } // namespace

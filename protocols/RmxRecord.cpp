@@ -1,4 +1,4 @@
-#include "protocols/rmx/RmxRecord.h"
+#include "protocols/RmxRecord.h"
 
 #include <QHash>
 #include <variant>
