@@ -8,8 +8,6 @@
 #include "platform/Ui.h"
 
 #include <QSettings>
-#include <tuple>
-#include <utility>
 
 TESRON_REGISTER_FORM(MORVAN_FRMINFO)
 
@@ -20,14 +18,30 @@ QString MORVAN_FRMINFO::settingsApplication() { return ui::kAppTitle; }
 
 namespace {
 
-FormFrame::Options infoOptions() { return FormFrame::Options::dialog(QStringLiteral("INFO"), 577, 9000, 5400); }
+FormFrame::Options infoOptions() {
+    FormFrame::Options o = FormFrame::Options::dialog(QStringLiteral("INFO"), 577, 9000, 5400);
+    o.helpLine = false;
+    o.frameButtons = false;
+    return o;
+}
 
-ui::Label* pair(QWidget* tab, const QString& caption, const QString& name, int row) {
-    auto* c = new ui::Label(QStringLiteral("LBLCAP_") + name, tab, caption);
-    ui::placeTwips(c, 120, 240 + row * 360, 3000, 300);
-    auto* v = new ui::Label(name, tab);
-    ui::placeTwips(v, 3240, 240 + row * 360, 5280, 300);
-    return v;
+using Control = FormFrame::Control;
+using K = FormFrame::Kind;
+
+// A caption and its value on a row of a tab.
+QList<Control> pair(const QString& tab, const QString& caption, const QString& name, int row, const QString& value = QString()) {
+    const int top = 240 + row * 360;
+    return {{K::Label, QStringLiteral("LBLCAP_") + name, tab, 120, top, 3000, 300, caption},
+            {K::Label, name, tab, 3240, top, 5280, 300, value}};
+}
+
+// A long caption wrapping on two lines, the system's date and the workstation's beside it.
+QList<Control> updateRow(const QString& caption, const QString& name, const QString& pcName, int row) {
+    const QString tab = QStringLiteral("TABINFO/2");
+    const int top = 420 + row * 600;
+    return {{K::Label, QStringLiteral("LBLCAP_") + name, tab, 120, top, 3600, 540, caption},
+            {K::Label, name, tab, 3840, top, 2400, 300},
+            {K::Label, pcName, tab, 6360, top, 2280, 300}};
 }
 
 QString when(const db::Recordset& rs) {
@@ -39,77 +53,67 @@ QString when(const db::Recordset& rs) {
 
 MORVAN_FRMINFO::MORVAN_FRMINFO() : FormFrame(infoOptions()) {
     setWindowTitle(QStringLiteral("INFORMAÇOES DO SISTEMA VANTORIS"));
-    for (QWidget* w : {static_cast<QWidget*>(CMBSEL), static_cast<QWidget*>(BTCANCELAR), static_cast<QWidget*>(BTAJUDA),
-                       static_cast<QWidget*>(LBLAJUDA), static_cast<QWidget*>(BtSair)})
-        w->setVisible(false);
-    LBLcMS = new ui::Label(QStringLiteral("LBLcMS"), this, QString(), false);
+    CMBSEL->setVisible(false);
     TABINFO = new ui::TabStrip(QStringLiteral("TABINFO"), this,
                                {QStringLiteral("VANTORIS18"), QStringLiteral("Sis Operacional"), QStringLiteral("Atualização"),
                                 QStringLiteral("+Detalhes")});
     TABINFO->setTwips(120, 120, 8760, 4200);
-
-    QWidget* t1 = TABINFO->page(0);
-    auto* capVersion = new ui::Label(QStringLiteral("LBLCAPVERSAO"), t1, QStringLiteral("Versão do Sistema "));
-    ui::placeTwips(capVersion, 120, 240, 3000, 300);
-    LBLMAJOR = new ui::Label(QStringLiteral("LBLMAJOR"), t1, QStringLiteral("18"));
-    LBLMINOR = new ui::Label(QStringLiteral("LBLMINOR"), t1, QStringLiteral("0"));
-    LBLREVISION = new ui::Label(QStringLiteral("LBLREVISION"), t1, QStringLiteral("30"));
-    ui::placeTwips(LBLMAJOR, 3240, 240, 400, 300);
-    ui::placeTwips(LBLMINOR, 3700, 240, 400, 300);
-    ui::placeTwips(LBLREVISION, 4160, 240, 600, 300);
-    LBLINFOSISTEMA = new ui::Label(QStringLiteral("LBLINFOSISTEMA"), t1);
-    LBLINFOSISTEMA->setWordWrap(true);
-    ui::placeTwips(LBLINFOSISTEMA, 120, 600, 8400, 600);
-    LBLTIPO = pair(t1, QStringLiteral("ACESSO"), QStringLiteral("LBLTIPO"), 4);
-    LBLUTC = pair(t1, QStringLiteral("UTC"), QStringLiteral("LBLUTC"), 5);
-    auto* db = pair(t1, QStringLiteral("  Banco Dados -MYSQL"), QStringLiteral("LBLBANCO"), 6);
-    db->setCaption(QStringLiteral("5.5-025"));
-    auto* rel = pair(t1, QStringLiteral("Relatorios "), QStringLiteral("LBLRELATORIOS"), 7);
-    rel->setCaption(QStringLiteral("30"));
-
-    QWidget* t2 = TABINFO->page(1);
-    LBLVERSAOSIS = pair(t2, QStringLiteral("VERSAOSIS"), QStringLiteral("LBLVERSAOSIS"), 0);
-    LBLCOMPANY = pair(t2, QStringLiteral("COMPANY"), QStringLiteral("LBLCOMPANY"), 1);
-    LBLUSUARIOPC = pair(t2, QStringLiteral("USUARIO"), QStringLiteral("LBLUSUARIOPC"), 2);
-    LBLSISTEMAOPERACIONAL = pair(t2, QStringLiteral("Sistema Operacional"), QStringLiteral("LBLSISTEMAOPERACIONAL"), 3);
-
-    QWidget* t3 = TABINFO->page(2);
-    // Three columns: the long captions wrap on two lines, the system's and the workstation's dates beside them.
-    auto* hs = new ui::Label(QStringLiteral("LBLCAPSISTEMA"), t3, QStringLiteral("SISTEMA"));
-    ui::placeTwips(hs, 3840, 120, 2400, 240);
-    auto* hc = new ui::Label(QStringLiteral("LBLCAPCOMPUTADOR"), t3, QStringLiteral("COMPUTADOR"));
-    ui::placeTwips(hc, 6360, 120, 2280, 240);
-    auto update = [t3](const QString& caption, const QString& name, int row) {
-        const int top = 420 + row * 600;
-        auto* c = new ui::Label(QStringLiteral("LBLCAP_") + name, t3, caption);
-        c->setWordWrap(true);
-        ui::placeTwips(c, 120, top, 3600, 540);
-        auto* sys = new ui::Label(name, t3);
-        ui::placeTwips(sys, 3840, top, 2400, 300);
-        auto* pc = new ui::Label(name + QStringLiteral("_PC"), t3);
-        ui::placeTwips(pc, 6360, top, 2280, 300);
-        return std::pair{sys, pc};
+    const QString t1 = QStringLiteral("TABINFO/0"), t2 = QStringLiteral("TABINFO/1"), t3 = QStringLiteral("TABINFO/2"), t4 = QStringLiteral("TABINFO/3");
+    QList<Control> list{
+        {K::Field, QStringLiteral("LBLcMS")},
+        {K::Label, QStringLiteral("LBLCAPVERSAO"), t1, 120, 240, 3000, 300, QStringLiteral("Versão do Sistema ")},
+        {K::Label, QStringLiteral("LBLMAJOR"), t1, 3240, 240, 400, 300, QStringLiteral("18")},
+        {K::Label, QStringLiteral("LBLMINOR"), t1, 3700, 240, 400, 300, QStringLiteral("0")},
+        {K::Label, QStringLiteral("LBLREVISION"), t1, 4160, 240, 600, 300, QStringLiteral("30")},
+        {K::Label, QStringLiteral("LBLINFOSISTEMA"), t1, 120, 600, 8400, 600},
     };
-    std::tie(LBLDATAHORA_ATUALIZACAO_SISTEMA, LBLDATAHORA_ATUALIZACAO_SISTEMA_PC) =
-        update(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-SISTEMA"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA"), 0);
-    auto rel2 = update(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-RELATORIOS"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_RELATORIO"), 1);
-    rel2.second->setObjectName(QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_RELATORIOPC"));
-    auto bco = update(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-BANCO DE DADOS"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_BCO"), 2);
-    bco.second->setObjectName(QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_BCOPC"));
-    auto* more = new ui::Label(QStringLiteral("LBLMAISINFO"), t3, QStringLiteral("Para Mais Informaçoes - Consulte o Painel de AJUDA "));
-    ui::placeTwips(more, 120, 2400, 8400, 300);
+    list << pair(t1, QStringLiteral("ACESSO"), QStringLiteral("LBLTIPO"), 4) << pair(t1, QStringLiteral("UTC"), QStringLiteral("LBLUTC"), 5)
+         << pair(t1, QStringLiteral("  Banco Dados -MYSQL"), QStringLiteral("LBLBANCO"), 6, QStringLiteral("5.5-025"))
+         << pair(t1, QStringLiteral("Relatorios "), QStringLiteral("LBLRELATORIOS"), 7, QStringLiteral("30"));
+    list << pair(t2, QStringLiteral("VERSAOSIS"), QStringLiteral("LBLVERSAOSIS"), 0) << pair(t2, QStringLiteral("COMPANY"), QStringLiteral("LBLCOMPANY"), 1)
+         << pair(t2, QStringLiteral("USUARIO"), QStringLiteral("LBLUSUARIOPC"), 2)
+         << pair(t2, QStringLiteral("Sistema Operacional"), QStringLiteral("LBLSISTEMAOPERACIONAL"), 3);
+    list << Control{K::Label, QStringLiteral("LBLCAPSISTEMA"), t3, 3840, 120, 2400, 240, QStringLiteral("SISTEMA")}
+         << Control{K::Label, QStringLiteral("LBLCAPCOMPUTADOR"), t3, 6360, 120, 2280, 240, QStringLiteral("COMPUTADOR")}
+         << updateRow(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-SISTEMA"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA"),
+                   QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC"), 0)
+         << updateRow(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-RELATORIOS"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_RELATORIO"),
+                   QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_RELATORIOPC"), 1)
+         << updateRow(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-BANCO DE DADOS"), QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_BCO"),
+                   QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_BCOPC"), 2)
+         << Control{K::Label, QStringLiteral("LBLMAISINFO"), t3, 120, 2400, 8400, 300, QStringLiteral("Para Mais Informaçoes - Consulte o Painel de AJUDA ")};
+    list << pair(t4, QStringLiteral("COMPUTADOR"), QStringLiteral("LBLCOMPUTADOR"), 0) << pair(t4, QStringLiteral("PC TIME"), QStringLiteral("LBLPcTime"), 1)
+         << pair(t4, QStringLiteral("SysTime"), QStringLiteral("LBLSysTime"), 2) << pair(t4, QStringLiteral("LoadTime"), QStringLiteral("LBLLoadTime"), 3)
+         << pair(t4, QStringLiteral("RAM"), QStringLiteral("LBLRAM"), 4) << pair(t4, QStringLiteral("Total Registro"), QStringLiteral("LBLTotalRegs"), 5)
+         << pair(t4, QStringLiteral("Total Log"), QStringLiteral("LBLTotalLogs"), 6);
+    list << Control{K::Button, QStringLiteral("BtOK"), {}, 7680, 4440, 1200, 495, QStringLiteral("OK")};
+    setControls(list);
+    auto label = [this](const char* name) { return control<ui::Label>(QString::fromUtf8(name)); };
+    LBLcMS = label("LBLcMS");
+    LBLMAJOR = label("LBLMAJOR");
+    LBLMINOR = label("LBLMINOR");
+    LBLREVISION = label("LBLREVISION");
+    LBLINFOSISTEMA = label("LBLINFOSISTEMA");
+    LBLINFOSISTEMA->setWordWrap(true);
+    LBLTIPO = label("LBLTIPO");
+    LBLUTC = label("LBLUTC");
+    LBLVERSAOSIS = label("LBLVERSAOSIS");
+    LBLCOMPANY = label("LBLCOMPANY");
+    LBLUSUARIOPC = label("LBLUSUARIOPC");
+    LBLSISTEMAOPERACIONAL = label("LBLSISTEMAOPERACIONAL");
+    LBLDATAHORA_ATUALIZACAO_SISTEMA = label("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA");
+    LBLDATAHORA_ATUALIZACAO_SISTEMA_PC = label("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC");
+    for (const char* n : {"LBLCAP_LBLDATAHORA_ATUALIZAÇÃO_SISTEMA", "LBLCAP_LBLDATAHORA_ATUALIZAÇÃO_RELATORIO", "LBLCAP_LBLDATAHORA_ATUALIZAÇÃO_BCO"})
+        label(n)->setWordWrap(true);
+    LBLCOMPUTADOR = label("LBLCOMPUTADOR");
+    LBLPcTime = label("LBLPcTime");
+    LBLSysTime = label("LBLSysTime");
+    LBLLoadTime = label("LBLLoadTime");
+    BtOK = control<ui::CommandButton>(QStringLiteral("BtOK"));
+    // One state: the first tab in front, the access kind local.
+    setStates({{QStringLiteral("INICIAR"), {}, {}, {}, QString(), nullptr, {}, {}, {{LBLTIPO, QStringLiteral("LOCAL")}},
+                {{TABINFO, FormFrame::Tabs::all(TABINFO), 0}}}});
 
-    QWidget* t4 = TABINFO->page(3);
-    LBLCOMPUTADOR = pair(t4, QStringLiteral("COMPUTADOR"), QStringLiteral("LBLCOMPUTADOR"), 0);
-    LBLPcTime = pair(t4, QStringLiteral("PC TIME"), QStringLiteral("LBLPcTime"), 1);
-    LBLSysTime = pair(t4, QStringLiteral("SysTime"), QStringLiteral("LBLSysTime"), 2);
-    LBLLoadTime = pair(t4, QStringLiteral("LoadTime"), QStringLiteral("LBLLoadTime"), 3);
-    pair(t4, QStringLiteral("RAM"), QStringLiteral("LBLRAM"), 4);
-    pair(t4, QStringLiteral("Total Registro"), QStringLiteral("LBLTotalRegs"), 5);
-    pair(t4, QStringLiteral("Total Log"), QStringLiteral("LBLTotalLogs"), 6);
-
-    BtOK = new ui::CommandButton(QStringLiteral("BtOK"), this, QStringLiteral("OK"));
-    ui::placeTwips(BtOK, 7680, 4440, 1200, 495);
     BtOK->Click = [this] { BtOK_Click(); };
 
     setTrapCodes({
@@ -192,15 +196,6 @@ void MORVAN_FRMINFO::MOSTRAR_DADOS() {
             if (!rs.EOF_()) LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->setCaption(when(rs));
         }
         db::FECHAR_CONEXAO();
-    });
-}
-
-void MORVAN_FRMINFO::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        if (state() == QLatin1String("INICIAR")) {
-            TABINFO->setTab(0);
-            LBLTIPO->setCaption(QStringLiteral("LOCAL"));
-        }
     });
 }
 

@@ -35,7 +35,6 @@ public:
     void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO() override;
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void BtOK_Click();
 
     // The comment text of the running program's version information.

@@ -31,6 +31,7 @@ FormFrame::Options passwordOptions() {
     o.fullScreen = true;
     o.stopsIdle = true;
     o.hasHelp = false;
+    o.cancelByState = true;
     return o;
 }
 
@@ -82,79 +83,69 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : FormFrame(passwordOptions()) {
     setWindowTitle(QStringLiteral("CADASTRO DE SENHA -VANTORIS 18"));
     setKeyPreview(false);   // what is typed is stored as typed
     CMBSEL->setVisible(false);
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE"));
-    ui::placeTwips(FRAOPCAO, 120, 120, 11640, 1200);
-    LBLSEL = new ui::Label(QStringLiteral("LBLSEL"), FRAOPCAO);
-    ui::placeTwips(LBLSEL, 120, 300, 8000, 300);
-    LBLcMS = new ui::Label(QStringLiteral("LBLcMS"), this, QString(), false);
-    LBLOUTROFORM = new ui::Label(QStringLiteral("LBLOUTROFORM"), this, QString(), false);
-    BtSair->setText(QStringLiteral("&Sair"));
-
-    FRASENHATUAL = new ui::Frame(QStringLiteral("FRASENHATUAL"), this);
-    ui::placeTwips(FRASENHATUAL, 120, 1440, 11640, 5400);
-    auto* title = new ui::Label(QStringLiteral("LBLTITULO"), FRASENHATUAL, QStringLiteral("SEGURANÇA DO SISTEMA VANTORIS"));
-    ui::placeTwips(title, 120, 100, 6000, 280);
-    auto* head = new ui::Label(QStringLiteral("LBLINFORME"), FRASENHATUAL, QStringLiteral("INFORME A SUA SENHA ATUAL"));
-    ui::placeTwips(head, 120, 400, 6000, 300);
-    auto* notice = new ui::Label(QStringLiteral("LBLAVISO"), FRASENHATUAL, QStringLiteral(
-        "POR QUESTOES DE SEGURANÇA O VANTORIS SOLICITA A ALTERAÇÃO DE SENHA DENTRO DE UM DETERMINADO PERIODO DE USO,PORTANTO INFORME A NOVA SENHA ,SE NÃO DESEJAR EFETUAR ESTE PROCESSO AGORA AO SAIR DESTA TELA VOCE PODE TER SEU ACESSO BLOQUEADO PELO SISTEMA"));
-    notice->setWordWrap(true);
-    ui::placeTwips(notice, 120, 800, 11000, 900);
-    auto* lu = new ui::Label(QStringLiteral("LBLMUSUARIO"), FRASENHATUAL, QStringLiteral("USUARIO"));
-    ui::placeTwips(lu, 120, 1900, 1740, 300);
-    TXTUSUARIO = new ui::TextBox(QStringLiteral("TXTUSUARIO"), FRASENHATUAL);
-    ui::placeTwips(TXTUSUARIO, 1920, 1900, 3000, 315);
-    auto* ls = new ui::Label(QStringLiteral("LBLMSENHA"), FRASENHATUAL, QStringLiteral("SENHA"));
-    ui::placeTwips(ls, 120, 2400, 1740, 300);
-    TXTSENHA = new ui::TextBox(QStringLiteral("TXTSENHA"), FRASENHATUAL);
-    TXTSENHA->setPasswordChar(true);
-    ui::placeTwips(TXTSENHA, 1920, 2400, 3000, 315);
-    BtOK = new ui::CommandButton(QStringLiteral("BtOK"), FRASENHATUAL);
-    ui::placeTwips(BtOK, 5160, 1900, 900, 800);
-    BTCancel = new ui::CommandButton(QStringLiteral("BTCancel"), FRASENHATUAL);
-    ui::placeTwips(BTCancel, 6160, 1900, 900, 800);
-
-    FRASENHA = new ui::Frame(QStringLiteral("FRASENHA"), this, QStringLiteral("CADASTRO DE SENHA:"));
-    ui::placeTwips(FRASENHA, 120, 1440, 11640, 5400);
-    auto* nu = new ui::Label(QStringLiteral("LBLUSUARIO_NOVO"), FRASENHA, QStringLiteral("USUARIO"));
-    ui::placeTwips(nu, 120, 400, 1740, 300);
-    TXTUSUARIO_NOVO = new ui::TextBox(QStringLiteral("TXTUSUARIO_NOVO"), FRASENHA);
-    TXTUSUARIO_NOVO->setMaxLength(20);
-    ui::placeTwips(TXTUSUARIO_NOVO, 1920, 400, 3000, 315);
-    auto* ns = new ui::Label(QStringLiteral("LBLSENHA_NOVA"), FRASENHA, QStringLiteral(" SENHA  "));
-    ui::placeTwips(ns, 120, 900, 1740, 300);
-    TXTSENHA_NOVA = new ui::TextBox(QStringLiteral("TXTSENHA_NOVA"), FRASENHA);
-    TXTSENHA_NOVA->setPasswordChar(true);
-    ui::placeTwips(TXTSENHA_NOVA, 1920, 900, 3000, 315);
-    auto* nc = new ui::Label(QStringLiteral("LBLCONFIRMA"), FRASENHA, QStringLiteral("CONFIRME"));
-    ui::placeTwips(nc, 120, 1400, 1740, 300);
-    TXTCONFIRMA = new ui::TextBox(QStringLiteral("TXTCONFIRMA"), FRASENHA);
-    TXTCONFIRMA->setPasswordChar(true);
-    ui::placeTwips(TXTCONFIRMA, 1920, 1400, 3000, 315);
-    auto* hint1 = new ui::Label(QStringLiteral("LBLDICA1"), FRASENHA, QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES"));
-    ui::placeTwips(hint1, 5040, 400, 5400, 300);
-    auto* hint2 = new ui::Label(QStringLiteral("LBLDICA2"), FRASENHA, QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES"));
-    ui::placeTwips(hint2, 5040, 900, 5400, 300);
-    auto* nn = new ui::Label(QStringLiteral("LBLMNOME"), FRASENHA, QStringLiteral("NOME DO USUARIO"));
-    ui::placeTwips(nn, 120, 1900, 1790, 300);
-    LBLNOME_USUARIO = new ui::Label(QStringLiteral("LBLNOME_USUARIO"), FRASENHA);
-    ui::placeTwips(LBLNOME_USUARIO, 1920, 1900, 6000, 300);
-    BTATUALIZAR = new ui::CommandButton(QStringLiteral("BTATUALIZAR"), FRASENHA);
-    ui::placeTwips(BTATUALIZAR, 5160, 2400, 900, 800);
-    BTCANCELAR->setParent(FRASENHA);
-    ui::placeTwips(BTCANCELAR, 6160, 2400, 900, 800);
+    using K = Kind;
+    setControls({
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 120, 11640, 1200, QStringLiteral("SELECIONE")},
+        {K::Label, QStringLiteral("LBLSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 8000, 300},
+        {K::Field, QStringLiteral("LBLcMS")},
+        {K::Field, QStringLiteral("LBLOUTROFORM")},
+        {K::Frame, QStringLiteral("FRASENHATUAL"), {}, 120, 1440, 11640, 5400},
+        {K::Label, QStringLiteral("LBLTITULO"), QStringLiteral("FRASENHATUAL"), 120, 100, 6000, 280, QStringLiteral("SEGURANÇA DO SISTEMA VANTORIS")},
+        {K::Label, QStringLiteral("LBLINFORME"), QStringLiteral("FRASENHATUAL"), 120, 400, 6000, 300, QStringLiteral("INFORME A SUA SENHA ATUAL")},
+        {K::Label, QStringLiteral("LBLAVISO"), QStringLiteral("FRASENHATUAL"), 120, 800, 11000, 900,
+         QStringLiteral("POR QUESTOES DE SEGURANÇA O VANTORIS SOLICITA A ALTERAÇÃO DE SENHA DENTRO DE UM DETERMINADO PERIODO DE USO,PORTANTO "
+                        "INFORME A NOVA SENHA ,SE NÃO DESEJAR EFETUAR ESTE PROCESSO AGORA AO SAIR DESTA TELA VOCE PODE TER SEU ACESSO "
+                        "BLOQUEADO PELO SISTEMA")},
+        {K::Label, QStringLiteral("LBLMUSUARIO"), QStringLiteral("FRASENHATUAL"), 120, 1900, 1740, 300, QStringLiteral("USUARIO")},
+        {K::TextBox, QStringLiteral("TXTUSUARIO"), QStringLiteral("FRASENHATUAL"), 1920, 1900, 3000, 315, {}, 1},
+        {K::Label, QStringLiteral("LBLMSENHA"), QStringLiteral("FRASENHATUAL"), 120, 2400, 1740, 300, QStringLiteral("SENHA")},
+        {K::SecretBox, QStringLiteral("TXTSENHA"), QStringLiteral("FRASENHATUAL"), 1920, 2400, 3000, 315, {}, 2},
+        {K::Button, QStringLiteral("BtOK"), QStringLiteral("FRASENHATUAL"), 5160, 1900, 900, 800, {}, 3},
+        {K::Button, QStringLiteral("BTCancel"), QStringLiteral("FRASENHATUAL"), 6160, 1900, 900, 800, {}, 4},
+        {K::Frame, QStringLiteral("FRASENHA"), {}, 120, 1440, 11640, 5400, QStringLiteral("CADASTRO DE SENHA:")},
+        {K::Label, QStringLiteral("LBLUSUARIO_NOVO"), QStringLiteral("FRASENHA"), 120, 400, 1740, 300, QStringLiteral("USUARIO")},
+        {K::TextBox, QStringLiteral("TXTUSUARIO_NOVO"), QStringLiteral("FRASENHA"), 1920, 400, 3000, 315, {}, 5, 20},
+        {K::Label, QStringLiteral("LBLSENHA_NOVA"), QStringLiteral("FRASENHA"), 120, 900, 1740, 300, QStringLiteral(" SENHA  ")},
+        {K::SecretBox, QStringLiteral("TXTSENHA_NOVA"), QStringLiteral("FRASENHA"), 1920, 900, 3000, 315, {}, 6},
+        {K::Label, QStringLiteral("LBLCONFIRMA"), QStringLiteral("FRASENHA"), 120, 1400, 1740, 300, QStringLiteral("CONFIRME")},
+        {K::SecretBox, QStringLiteral("TXTCONFIRMA"), QStringLiteral("FRASENHA"), 1920, 1400, 3000, 315, {}, 7},
+        {K::Label, QStringLiteral("LBLDICA1"), QStringLiteral("FRASENHA"), 5040, 400, 5400, 300, QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES")},
+        {K::Label, QStringLiteral("LBLDICA2"), QStringLiteral("FRASENHA"), 5040, 900, 5400, 300, QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES")},
+        {K::Label, QStringLiteral("LBLMNOME"), QStringLiteral("FRASENHA"), 120, 1900, 1790, 300, QStringLiteral("NOME DO USUARIO")},
+        {K::Label, QStringLiteral("LBLNOME_USUARIO"), QStringLiteral("FRASENHA"), 1920, 1900, 6000, 300},
+        {K::Button, QStringLiteral("BTATUALIZAR"), QStringLiteral("FRASENHA"), 5160, 2400, 900, 800, {}, 8},
+        {K::Existing, QStringLiteral("BTCANCELAR"), QStringLiteral("FRASENHA"), 6160, 2400, 900, 800, {}, 9},
+        {K::Field, QStringLiteral("LBLCUS"), QStringLiteral("FRASENHA")},
+        {K::Existing, QStringLiteral("LBLSPK_NEW"), QStringLiteral("FRASENHA")},
+        {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 120, 650, 9000, 450},
+        {K::Existing, QStringLiteral("BtSair"), QStringLiteral("FRAOPCAO"), 10200, 300, 1200, 600, QStringLiteral("&Sair")},
+    });
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    FRASENHATUAL = control<ui::Frame>(QStringLiteral("FRASENHATUAL"));
+    FRASENHA = control<ui::Frame>(QStringLiteral("FRASENHA"));
+    LBLSEL = control<ui::Label>(QStringLiteral("LBLSEL"));
+    LBLcMS = control<ui::Label>(QStringLiteral("LBLcMS"));
+    LBLOUTROFORM = control<ui::Label>(QStringLiteral("LBLOUTROFORM"));
+    TXTUSUARIO = control<ui::TextBox>(QStringLiteral("TXTUSUARIO"));
+    TXTSENHA = control<ui::TextBox>(QStringLiteral("TXTSENHA"));
+    BtOK = control<ui::CommandButton>(QStringLiteral("BtOK"));
+    BTCancel = control<ui::CommandButton>(QStringLiteral("BTCancel"));
+    TXTUSUARIO_NOVO = control<ui::TextBox>(QStringLiteral("TXTUSUARIO_NOVO"));
+    TXTSENHA_NOVA = control<ui::TextBox>(QStringLiteral("TXTSENHA_NOVA"));
+    TXTCONFIRMA = control<ui::TextBox>(QStringLiteral("TXTCONFIRMA"));
+    LBLNOME_USUARIO = control<ui::Label>(QStringLiteral("LBLNOME_USUARIO"));
+    BTATUALIZAR = control<ui::CommandButton>(QStringLiteral("BTATUALIZAR"));
+    LBLCUS = control<ui::Label>(QStringLiteral("LBLCUS"));
+    control<ui::Label>(QStringLiteral("LBLAVISO"))->setWordWrap(true);
+    LBLSPK_NEW->setVisible(false);
     const QString cancelTip = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO");
     ui::pictureButton(BtOK, ui::Picture::Confirm, QStringLiteral("OK"), QStringLiteral("CONFERE O USUARIO E A SENHA ATUAL"));
     ui::pictureButton(BTCancel, ui::Picture::Cancel, QStringLiteral("Cancelar"), cancelTip);
     ui::pictureButton(BTATUALIZAR, ui::Picture::Confirm, QStringLiteral("Atualizar"), QStringLiteral("GRAVA O NOVO USUARIO E A NOVA SENHA"));
     ui::pictureButton(BTCANCELAR, ui::Picture::Cancel, QStringLiteral("Cancelar"), cancelTip);
-    LBLCUS = new ui::Label(QStringLiteral("LBLCUS"), FRASENHA, QString(), false);
-    LBLSPK_NEW->setParent(FRASENHA);
-    LBLSPK_NEW->setVisible(false);
-    LBLAJUDA->setParent(FRAOPCAO);
-    ui::placeTwips(LBLAJUDA, 120, 650, 9000, 450);
-    BtSair->setParent(FRAOPCAO);
-    ui::placeTwips(BtSair, 10200, 300, 1200, 600);
+    for (QWidget* w : {FRAOPCAO, FRASENHA, FRASENHATUAL}) addPanel(w);
+    setStates({{QStringLiteral("INICIAR"), {}, {FRAOPCAO, FRASENHATUAL}, {BTCANCELAR},
+                QStringLiteral("INFORME A SENHA ATUAL PARA DAR INICIO A ATUALIZAÇÃO DE SUA SENHA JUNTO AO SISTEMA"), TXTUSUARIO}});
 
     BtOK->Click = [this] { BtOK_Click(); };
     BTCancel->Click = [this] { BTCancel_Click(); };
@@ -223,25 +214,6 @@ void SIS_FRMATUALIZA_SENHA::LIMPAR_CAMPOS() {
         for (ui::TextBox* t : {TXTSENHA, TXTCONFIRMA, TXTUSUARIO, TXTSENHA_NOVA, TXTUSUARIO_NOVO}) t->clear();
         LBLCUS->setCaption(QString());
         LBLNOME_USUARIO->setCaption(QString());
-    });
-}
-
-void SIS_FRMATUALIZA_SENHA::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        FRAOPCAO->setVisible(false);
-        LBLAJUDA->setVisible(false);
-        FRASENHA->setVisible(false);
-        FRASENHATUAL->setVisible(false);
-        BTAJUDA->setVisible(false);
-        if (state() == QLatin1String("INICIAR")) {
-            FRAOPCAO->setVisible(true);
-            FRASENHATUAL->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral("INFORME A SENHA ATUAL PARA DAR INICIO A ATUALIZAÇÃO DE SUA SENHA JUNTO AO SISTEMA"));
-            LBLAJUDA->setVisible(true);
-            TXTUSUARIO->setFocus();
-        }
-        BtSair->setVisible(true);
-        BTCANCELAR->setVisible(true);
     });
 }
 

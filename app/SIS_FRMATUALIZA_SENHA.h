@@ -29,7 +29,6 @@ public:
     void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
-    void MOSTRAR_OBJETOS() override;
     void CONSISTE() override;
     void ATUALIZAR_STATUS_VANTORIS() override;
     void BTCANCELAR_Click() override;

@@ -3,6 +3,8 @@
 #include "common/Globals.h"
 #include "platform/Ui.h"
 
+#include <algorithm>
+
 FormFrame::FormFrame(const Options& o, QWidget* parent) : ui::Form(parent), m_options(o) {
     LBLFORMULARIO = new ui::Label(QStringLiteral("LBLFORMULARIO"), this, QString(), false);
     LBLPROCESSO = new ui::Label(QStringLiteral("LBLPROCESSO"), this, QString(), false);
@@ -22,6 +24,11 @@ FormFrame::FormFrame(const Options& o, QWidget* parent) : ui::Form(parent), m_op
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     BTAJUDA = new ui::CommandButton(QStringLiteral("BTAJUDA"), this, QStringLiteral("Ajuda"));
     if (!o.hasHelp) BTAJUDA->setVisible(false);
+    if (!o.helpLine) LBLAJUDA->setVisible(false);
+    if (!o.frameButtons) {
+        BtSair->setVisible(false);
+        BTCANCELAR->setVisible(false);
+    }
     restHelpWithoutScreen();
     const int w = o.fullScreen ? 12000 : o.designWidth;
     const int h = o.fullScreen ? 9000 : o.designHeight;
@@ -85,37 +92,113 @@ void FormFrame::IDENTIFICAR_FORMULARIO() {
     });
 }
 
+QList<int> FormFrame::Tabs::all(const ui::TabStrip* strip) {
+    QList<int> tabs;
+    for (int i = 0; i < strip->Tabs(); ++i) tabs << i;
+    return tabs;
+}
+
+void FormFrame::setStates(QList<StateView> states) {
+    m_states = std::move(states);
+    m_strips.clear();
+    for (const StateView& v : m_states)
+        for (const Tabs& t : v.tabs)
+            if (!m_strips.contains(t.strip)) m_strips << t.strip;
+}
+
+const FormFrame::StateView* FormFrame::currentView() const {
+    const QString s = state();
+    const QString pke = LBLPKE->Caption();
+    for (const StateView& v : m_states)
+        if (v.state == s && (v.pke.isEmpty() || v.pke == pke)) return &v;
+    return nullptr;
+}
+
 void FormFrame::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
         MOSTRAR_BOTOES();
         for (QWidget* w : m_panels) w->setVisible(false);
+        for (ui::TabStrip* t : m_strips)
+            for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible_(i, false);
         LBLAJUDA->setVisible(false);
-        const QString s = state();
-        const QString pke = LBLPKE->Caption();
-        for (const StateView& v : m_states) {
-            if (v.state != s || (!v.pke.isEmpty() && v.pke != pke)) continue;
-            for (QWidget* w : v.show) w->setVisible(true);
-            LBLAJUDA->setCaption(v.help);
-            LBLAJUDA->setVisible(true);
-            if (v.focus && v.focus->isVisibleTo(this)) v.focus->setFocus();
-            break;
+        const StateView* v = currentView();
+        if (!v) return;
+        for (QWidget* w : v->show) w->setVisible(true);
+        for (QWidget* w : v->enabled) w->setEnabled(true);
+        for (QWidget* w : v->disabled) w->setEnabled(false);
+        for (const Caption& c : v->captions) ui::setTextOf(c.control, c.text);
+        for (const Tabs& t : v->tabs) {
+            for (int i : t.shown) t.strip->setTabVisible_(i, true);
+            if (t.current >= 0) t.strip->setTab(t.current);
         }
+        LBLAJUDA->setCaption(v->help);
+        LBLAJUDA->setVisible(m_options.helpLine);
+        if (v->focus && v->focus->isVisibleTo(this)) v->focus->setFocus();
     });
 }
 
 void FormFrame::MOSTRAR_BOTOES() {
     for (QWidget* w : m_actions) w->setVisible(false);
-    BTCANCELAR->setVisible(state() != QLatin1String("INICIAR"));
-    BtSair->setVisible(true);
+    BTCANCELAR->setVisible(m_options.frameButtons && !m_options.cancelByState && state() != QLatin1String("INICIAR"));
+    BtSair->setVisible(m_options.frameButtons);
     BTAJUDA->setVisible(m_options.hasHelp);
     restHelpWithoutScreen();
-    const QString s = state();
-    const QString pke = LBLPKE->Caption();
-    for (const StateView& v : m_states) {
-        if (v.state != s || (!v.pke.isEmpty() && v.pke != pke)) continue;
-        for (QWidget* w : v.buttons) w->setVisible(true);
-        break;
+    if (const StateView* v = currentView())
+        for (QWidget* w : v->buttons) w->setVisible(true);
+}
+
+void FormFrame::showState(const StateView& v) {
+    setState(v.state);
+    LBLPKE->setCaption(v.pke);
+    MOSTRAR_OBJETOS();
+}
+
+void FormFrame::setControls(const QList<Control>& controls) {
+    QList<std::pair<int, QWidget*>> order;
+    for (const Control& c : controls) {
+        QWidget* parent = c.parent.isEmpty() ? static_cast<QWidget*>(this) : m_controls.value(c.parent);
+        if (!parent && c.parent.contains(QLatin1Char('/'))) {
+            const auto* strip = findChild<ui::TabStrip*>(c.parent.section(QLatin1Char('/'), 0, 0));
+            if (strip) parent = strip->page(c.parent.section(QLatin1Char('/'), 1).toInt());
+        }
+        if (!parent) parent = findChild<QWidget*>(c.parent);
+        Q_ASSERT_X(parent, "FormFrame::setControls", qPrintable(c.name));
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case Kind::Label: w = new ui::Label(c.name, parent, c.caption); break;
+        case Kind::Field: w = new ui::Label(c.name, parent, c.caption, false); break;
+        case Kind::Box: {
+            auto* l = new ui::Label(c.name, parent, c.caption);
+            l->setFrameShape(QFrame::Panel);
+            w = l;
+            break;
+        }
+        case Kind::TextBox:
+        case Kind::SecretBox: {
+            auto* t = new ui::TextBox(c.name, parent);
+            if (c.kind == Kind::SecretBox) t->setPasswordChar(true);
+            if (c.length > 0) t->setMaxLength(c.length);
+            w = t;
+            break;
+        }
+        case Kind::ComboBox: w = new ui::ComboBox(c.name, parent); break;
+        case Kind::Button: w = new ui::CommandButton(c.name, parent, c.caption); break;
+        case Kind::Frame: w = new ui::Frame(c.name, parent, c.caption); break;
+        case Kind::Option: w = new ui::OptionButton(c.name, parent, c.caption); break;
+        case Kind::Check: w = new ui::CheckBox(c.name, parent, c.caption); break;
+        case Kind::Existing:
+            w = findChild<QWidget*>(c.name);
+            Q_ASSERT_X(w, "FormFrame::setControls", qPrintable(c.name));
+            if (w->parentWidget() != parent) w->setParent(parent);
+            if (!c.caption.isEmpty()) ui::setTextOf(w, c.caption);
+            break;
+        }
+        if (c.width > 0) ui::placeTwips(w, c.left, c.top, c.width, c.height);
+        m_controls.insert(c.name, w);
+        if (c.tab > 0) order << std::pair{c.tab, w};
     }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
 }
 
 void FormFrame::restHelpWithoutScreen() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/TabStrip.h"
 
 #include <QHash>
 #include <QList>
@@ -20,6 +21,9 @@ public:
         bool contextToLabel = false;      // LBLENTRFORM := CONTEXTO_CHAMADOR
         bool helpSetsVeldo = false;       // help first sets "VELDO" as the context
         bool hasHelp = true;
+        bool cancelByState = false;       // "Cancelar" shows only where a state lists it
+        bool helpLine = true;             // the state's help shows in LBLAJUDA
+        bool frameButtons = true;         // "Sair" (and "Cancelar") shown by the frame
         int designWidth = 12000, designHeight = 9000;   // small dialogs keep these
 
         // A small dialog without help that keeps its design size.
@@ -34,8 +38,22 @@ public:
             return o;
         }
     };
+    // A control's caption in a state.
+    struct Caption {
+        QWidget* control;
+        QString text;
+    };
+    // The tabs of a strip a state offers (every other one hidden) and the one in front (-1: left as it is).
+    struct Tabs {
+        ui::TabStrip* strip;
+        QList<int> shown;
+        int current = -1;
+        // Every tab of the strip.
+        static QList<int> all(const ui::TabStrip* strip);
+    };
     // One screen state: the frames, tabs and grids it shows, its action buttons,
-    // its help line and the field that takes the focus.
+    // its help line and the field that takes the focus; then what it enables and
+    // disables, the captions it sets and the tabs of each strip it offers.
     struct StateView {
         QString state;
         QString pke;                 // empty: any step
@@ -43,6 +61,23 @@ public:
         QList<QWidget*> buttons;
         QString help;
         QWidget* focus = nullptr;
+        QList<QWidget*> enabled;
+        QList<QWidget*> disabled;
+        QList<Caption> captions;
+        QList<Tabs> tabs;
+    };
+    // One control of the screen's list: what it is, where it sits (twips, on the form or on a
+    // control named before it), its place in the Tab key's order and the most characters it
+    // takes. A name the frame already holds (CMBSEL, LBLAJUDA, the three buttons) moves it.
+    enum class Kind { Label, Field, Box, TextBox, SecretBox, ComboBox, Button, Frame, Option, Check, Existing };
+    struct Control {
+        Kind kind;
+        QString name;
+        QString parent;              // empty: the form; "STRIP/n": page n of a tab strip
+        int left = 0, top = 0, width = 0, height = 0;   // width 0: laid out by the form
+        QString caption;
+        int tab = 0;                 // 0: no place of its own in the Tab order
+        int length = 0;              // text boxes: 0 = no limit
     };
     // A row of the status table: procedure, step and state give the next status.
     struct StatusRule {
@@ -94,6 +129,13 @@ public:
     void Form_KeyPress(int& key) override;
 
     QString state() const { return LBLPROCESSO->Caption(); }
+    // The screen's state table, as declared; and a state shown from it alone (what the
+    // table says, without loading anything), as the layout check looks at each.
+    const QList<StateView>& stateTable() const { return m_states; }
+    void showState(const StateView& v);
+    // A control of the list by name (nullptr when none).
+    template <class T>
+    T* control(const QString& name) const { return qobject_cast<T*>(m_controls.value(name)); }
     void setState(const QString& s) { LBLPROCESSO->setCaption(s); }
     const Options& options() const { return m_options; }
 
@@ -103,7 +145,9 @@ protected:
     // States in which INICIAR_TELA loads the record (MOSTRAR_DADOS).
     virtual bool isRecordState(const QString& s) const { return s == QLatin1String("SEL"); }
     // Extra work of the "INICIAR" state before identification (clearing is LIMPAR_CAMPOS).
-    void setStates(QList<StateView> states) { m_states = std::move(states); }
+    void setStates(QList<StateView> states);
+    // Makes, names, places and orders the controls of the list, in its order.
+    void setControls(const QList<Control>& controls);
     void setStatusRules(QList<StatusRule> rules) { m_statusRules = std::move(rules); }
     // Procedure -> error code literal and stored name.
     void setTrapCodes(QHash<QString, TrapCode> codes) { m_codes = std::move(codes); }
@@ -126,4 +170,7 @@ private:
     QList<StateView> m_states;
     QList<StatusRule> m_statusRules;
     QHash<QString, TrapCode> m_codes;
+    QHash<QString, QWidget*> m_controls;
+    QList<ui::TabStrip*> m_strips;       // strips some state offers tabs of
+    const StateView* currentView() const;
 };

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/GridExport.h"
 #include "common/Listing.h"
+#include "common/ListingConsole.h"
 #include "common/Lists.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
@@ -31,6 +32,7 @@ FormFrame::Options consoleOptions() {
     FormFrame::Options o;
     o.title = QStringLiteral("RELATORIO VELDO");
     o.formCode = 78;
+    o.cancelByState = true;
     return o;
 }
 
@@ -257,6 +259,17 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA() : FormFrame(consoleOp
     BtSair->setText(QStringLiteral("&Sair"));
     BTAJUDA->setText(QStringLiteral("&Ajuda"));
 
+    // The states: the step and report choice, then the report's filters on their two tabs.
+    setStates({
+        {S_INICIAR, {}, {FRAOPCAO, CMBSEL, FRAPESQUISA, FRADADOS}, {BTCSTA, BTESTATISTICA_AF, BTESTATISTICA_VELDO},
+         QStringLiteral("SELECIONE O RELATORIO QUE DESEJA PESQUISAR"), CMBSEL, {FRAOPCAO, CMBSEL}, {}, {}, {{TABGERAL, {T_INFORMACAO}, T_INFORMACAO}}},
+        {S_INFORMAR, {}, {FRAOPCAO, CMBOPCAO, CMBSEL, FRAPESQUISA, FRADADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"),
+         CMBOPCAO, {FRAOPCAO, CMBOPCAO}, {}, {}, {{TABGERAL, {}}}},
+        {S_RELATORIO, {}, {FRAOPCAO, CMBOPCAO, FRAPESQUISA, nfe->FRANOTAENTRADA, product->FRAPRODUTO, period->FRADATAS, FRARELATORIO, FRAFILTRAR_DETALHES},
+         {BTCANCELAR}, QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"), nullptr, {FRAOPCAO, FRAPESQUISA, FRAFILTRAR_DETALHES}, {},
+         {}, {{TABGERAL, {T_PESQUISA, T_DETALHES}, T_PESQUISA}}},
+    });
+
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
     CMBOPCAO->KeyPress = [this](int& k) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&] { k = 0; }); };
     CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
@@ -427,93 +440,27 @@ void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_COMBO() {
     });
 }
 
-void MORVAN_FRMCSTRELESTATISTICA::MOSTRAR_BOTOES() {
-    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        BTAJUDA->setVisible(true);
-        restHelpWithoutScreen();
-        for (QWidget* w : {static_cast<QWidget*>(BtImp), static_cast<QWidget*>(BTCANCELAR), static_cast<QWidget*>(BTPESQUISAR),
-                           static_cast<QWidget*>(BTFICHA), static_cast<QWidget*>(BTCSTA), static_cast<QWidget*>(BTESTATISTICA_AF),
-                           static_cast<QWidget*>(BTESTATISTICA_VELDO), static_cast<QWidget*>(BTEXCEL)})
-            w->setVisible(false);
-        BtSair->setVisible(true);
-    });
-}
-
 void MORVAN_FRMCSTRELESTATISTICA::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        // The common screen.
-        FRAOPCAO->setVisible(false);
-        CMBOPCAO->setVisible(false);
-        LBLAJUDA->setVisible(false);
-        TABGERAL->setVisible(true);
-        for (int t = 0; t < TABGERAL->Tabs(); ++t) TABGERAL->setTabVisible_(t, false);
-        FRAPESQUISA->setVisible(true);
-        FRAINDICE->setVisible(true);
-        for (QWidget* w : {static_cast<QWidget*>(party->FRAMOSTRARRS), static_cast<QWidget*>(FRARELATORIO),
-                           static_cast<QWidget*>(FRAFILTRAR_DETALHES), static_cast<QWidget*>(FRARESULTADO), static_cast<QWidget*>(FRAAGRUPAMENTO),
-                           static_cast<QWidget*>(FRAINDICEYIELD), static_cast<QWidget*>(FRAINDICEQUALIDADE),
-                           static_cast<QWidget*>(FRAINDICEQUALIDADEEXTERNA), static_cast<QWidget*>(FRADADOS)})
-            if (w) w->setVisible(false);
-        party->FRARAZAOSOCIAL->setVisible(false);
         party->FRARAZAOSOCIAL->setEnabled(true);
-
-        const QString s = state();
-        if (s == S_INICIAR) {
-            FRAOPCAO->setVisible(true);
-            FRAOPCAO->setEnabled(true);
-            CMBSEL->setEnabled(true);
-            CMBSEL->setVisible(true);
-            TABGERAL->setTabVisible_(T_INFORMACAO, true);
-            TABGERAL->setTab(T_INFORMACAO);
-            FRADADOS->setVisible(true);
-            for (QWidget* b : {BTCSTA, BTESTATISTICA_AF, BTESTATISTICA_VELDO}) b->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral("SELECIONE O RELATORIO QUE DESEJA PESQUISAR"));
-            CMBSEL->setFocus();
-        } else if (s == S_INFORMAR) {
-            FRAOPCAO->setVisible(true);
-            FRAOPCAO->setEnabled(true);
-            CMBOPCAO->setVisible(true);
-            CMBOPCAO->setEnabled(true);
-            CMBSEL->setVisible(true);
-            FRADADOS->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"));
-            CMBOPCAO->setFocus();
-        } else if (s == S_RELATORIO) {
-            FRAOPCAO->setVisible(true);
-            FRAOPCAO->setEnabled(true);
-            CMBOPCAO->setVisible(true);
-            TABGERAL->setTabVisible_(T_PESQUISA, true);
-            FRAPESQUISA->setVisible(true);
-            FRAPESQUISA->setEnabled(true);
-            party->FRARAZAOSOCIAL->setVisible(L(QStringLiteral("LBLCRS"))->Caption().isEmpty());
-            if (party->FRAMOSTRARRS) party->FRAMOSTRARRS->setVisible(!L(QStringLiteral("LBLCRS"))->Caption().isEmpty());
-            nfe->FRANOTAENTRADA->setVisible(true);
-            product->FRAPRODUTO->setVisible(true);
-            product->OPTTIPO_SERVICO_Click();
-            product->OPTBUSCA_PNCLIENTE_Click();
-            period->FRADATAS->setVisible(true);
-            FRARELATORIO->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"));
-            OPTANALITICO->setChecked(true);
-            OPTANALITICO_Click();
-            // The quality-control reports compare the date column and the order with these texts.
-            if (LBLPKE->Caption() == kStepQuality) {
-                CMBORDENAR->Clear();
-                for (const QString& o : {QStringLiteral("Razão Social"), QStringLiteral("ORDEM COMPRA"), QStringLiteral("N.F ENTRADA"),
-                                         QStringLiteral("TEMPO"), QStringLiteral("PARTNUMBER")})
-                    CMBORDENAR->AddItem(o);
-                period->loadDateFields({QStringLiteral("CHEGADA"), QStringLiteral("Data Recbto"), QStringLiteral("Data NFE")},
-                                       QStringLiteral("CHEGADA"));
-                BTPESQUISAR->setVisible(false);
-            }
-            TABGERAL->setTabVisible_(T_DETALHES, true);
-            FRAFILTRAR_DETALHES->setVisible(true);
-            FRAFILTRAR_DETALHES->setEnabled(true);
-            TABGERAL->setTab(T_PESQUISA);
-            BTCANCELAR->setVisible(true);
+        FormFrame::MOSTRAR_OBJETOS();
+        if (state() != S_RELATORIO) return;
+        // The chosen party shows in place of the party search; the report's options start afresh.
+        party->FRARAZAOSOCIAL->setVisible(L(QStringLiteral("LBLCRS"))->Caption().isEmpty());
+        if (party->FRAMOSTRARRS) party->FRAMOSTRARRS->setVisible(!L(QStringLiteral("LBLCRS"))->Caption().isEmpty());
+        product->OPTTIPO_SERVICO_Click();
+        product->OPTBUSCA_PNCLIENTE_Click();
+        OPTANALITICO->setChecked(true);
+        OPTANALITICO_Click();
+        // The quality-control reports compare the date column and the order with these texts.
+        if (LBLPKE->Caption() == kStepQuality) {
+            CMBORDENAR->Clear();
+            for (const QString& o : {QStringLiteral("Razão Social"), QStringLiteral("ORDEM COMPRA"), QStringLiteral("N.F ENTRADA"),
+                                     QStringLiteral("TEMPO"), QStringLiteral("PARTNUMBER")})
+                CMBORDENAR->AddItem(o);
+            period->loadDateFields({QStringLiteral("CHEGADA"), QStringLiteral("Data Recbto"), QStringLiteral("Data NFE")},
+                                   QStringLiteral("CHEGADA"));
         }
-        LBLAJUDA->setVisible(true);
     });
 }
 
@@ -541,17 +488,7 @@ void MORVAN_FRMCSTRELESTATISTICA::CONSISTE() {
     });
 }
 
-void MORVAN_FRMCSTRELESTATISTICA::BTCANCELAR_Click() {
-    proc(QStringLiteral("BTCANCELAR_Click"), [this] {
-        setState(S_INICIAR);
-        INICIAR_TELA();
-    });
-}
-
-void MORVAN_FRMCSTRELESTATISTICA::BtSair_Click() {
-    proc(QStringLiteral("BtSair_Click"), [this] { Unload(); });
-}
-
+// The help opens through the opening protocol (the frame's goes by name).
 void MORVAN_FRMCSTRELESTATISTICA::BTAJUDA_Click() {
     proc(QStringLiteral("BTAJUDA_Click"), [] {
         viewer::open(QStringLiteral("SIS_FRMAJUDA"));
@@ -720,20 +657,76 @@ void MORVAN_FRMCSTRELESTATISTICA::emptyResult() {
 
 namespace {
 
-struct Head {
-    const char* text;
-    int width;
-};
+// The pendency grid the console opens with.
+const listing::ColumnTable& pendencyColumns() {
+    static const listing::ColumnTable t{
+        {QStringLiteral("QTDE"), 600}, {QStringLiteral("N.F.ENTRADA"), 1000}, {QStringLiteral("OC"), 900},
+        {QStringLiteral("CTRL INTERNO"), 1200}, {QStringLiteral("PARTNUMBER"), 1500}, {QStringLiteral("CODIGO"), 1000},
+        {QStringLiteral("PRODUTO"), 3000}, {QStringLiteral("SSERV"), 700}, {QStringLiteral("TEMPO"), 700}, {QStringLiteral("OS"), 800},
+        {QStringLiteral("STATUS"), 1500}, {QStringLiteral("REPARO"), 800}, {QStringLiteral("REPARANDO"), 1000},
+        {QStringLiteral("DIVERGE"), 800}, {QStringLiteral("AG.PEÇA"), 800}, {QStringLiteral("VELDO"), 700},
+        {QStringLiteral("EMBALA"), 800}, {QStringLiteral("PRONTO"), 800}, {QStringLiteral("PRAZO"), 700}
+    };
+    return t;
+}
 
-void setHeads(ui::FlexGrid* grid, std::initializer_list<Head> heads) {
-    grid->Clear();
-    grid->setRows(1);
-    grid->setCols(int(heads.size()));
-    int c = 0;
-    for (const Head& h : heads) {
-        grid->setTextMatrix(0, c, QString::fromUtf8(h.text));
-        grid->setColWidth(c++, h.width);
-    }
+// Report 05: the internal quality index by part number.
+const listing::ColumnTable& report05Columns() {
+    static const listing::ColumnTable t{
+        {QStringLiteral("ITEM"), 500}, {QStringLiteral("PARTNUMBER"), 1700}, {QStringLiteral("QTAUDITADO"), 1300},
+        {QStringLiteral("QTAPROVADO"), 1300}, {QStringLiteral("QTREPROVADO"), 1500}, {QStringLiteral("IQPN %"), 1000}
+    };
+    return t;
+}
+
+// Report 01: the service level, one row per item.
+const listing::ColumnTable& report01Columns() {
+    static const listing::ColumnTable t{
+        {QStringLiteral("ITEM"), 500}, {QStringLiteral("N.F.ENTRADA"), 1000}, {QStringLiteral("DT NFE"), 1100},
+        {QStringLiteral("CHEGADA"), 1100}, {QStringLiteral("FECHAMENTO"), 1100}, {QStringLiteral("OC"), 900},
+        {QStringLiteral("RAZÃO SOCIAL"), 2800}, {QStringLiteral("C.PROD"), 700}, {QStringLiteral("PRODUTO"), 2800},
+        {QStringLiteral("PARTNUMBER"), 1400}, {QStringLiteral("QTDE"), 600}, {QStringLiteral("DIAS"), 600}
+    };
+    return t;
+}
+
+// Report 02: the repair yield by part number.
+const listing::ColumnTable& report02Columns() {
+    static const listing::ColumnTable t{
+        {QStringLiteral("ITEM"), 500}, {QStringLiteral("PARTNUMBER"), 1500}, {QStringLiteral("YIELD"), 900},
+        {QStringLiteral("YIELD GROSS"), 1100}, {QStringLiteral("YIELD NET"), 1000}, {QStringLiteral("IDREP"), 900},
+        {QStringLiteral("ENVIADOS"), 900}, {QStringLiteral("PDTE"), 600}, {QStringLiteral("REPARADOS"), 1000},
+        {QStringLiteral("GOOD19"), 700}, {QStringLiteral("GOOD21"), 700}, {QStringLiteral("GOOD4"), 700}, {QStringLiteral("GOOD23"), 700},
+        {QStringLiteral("PERDA"), 700}, {QStringLiteral("SCRAP"), 700}, {QStringLiteral("DIVID"), 700}, {QStringLiteral("BAD"), 600},
+        {QStringLiteral("DEV"), 600}, {QStringLiteral("DEV-GS"), 700}, {QStringLiteral("DEV-RP"), 700}
+    };
+    return t;
+}
+
+// Report 03: the external quality index by part number.
+const listing::ColumnTable& report03Columns() {
+    static const listing::ColumnTable t{
+        {QStringLiteral("ITEM"), 500}, {QStringLiteral("PARTNUMBER"), 1500}, {QStringLiteral("IDQE %"), 900},
+        {QStringLiteral("SERVIÇOS"), 900}, {QStringLiteral("REPARADOS"), 1000}, {QStringLiteral("GOOD19"), 700},
+        {QStringLiteral("GOOD21"), 700}, {QStringLiteral("GOOD4"), 700}, {QStringLiteral("GOOD23"), 700}, {QStringLiteral("PERDA"), 700},
+        {QStringLiteral("SCRAP"), 700}, {QStringLiteral("DIVID"), 700}, {QStringLiteral("BAD"), 600}, {QStringLiteral("DEV"), 600}
+    };
+    return t;
+}
+
+// Report 14: the warranty-23 services, the long texts centred.
+const listing::ColumnTable& serviceColumns() {
+    static const listing::ColumnTable t{
+        {QStringLiteral("NROS"), 800, ui::FlexGrid::LeftCenter}, {QStringLiteral("C.PROD"), 700, ui::FlexGrid::LeftCenter},
+        {QStringLiteral("PRODUTO"), 3500, ui::FlexGrid::LeftCenter}, {QStringLiteral("PARTNUMBER"), 1500, ui::FlexGrid::LeftCenter},
+        {QStringLiteral("CTRLI"), 1000, ui::FlexGrid::LeftCenter}, {QStringLiteral("SERIE"), 800, ui::FlexGrid::LeftCenter},
+        {QStringLiteral("OBSERVAÇÃO DEFEITO MENCIONADO"), 5000, ui::FlexGrid::LeftCenter},
+        {QStringLiteral("TDA"), 1000, ui::FlexGrid::LeftCenter},
+        {QStringLiteral("OBSERVAÇÃO DEFEITO APRESENTADO"), 5000, ui::FlexGrid::CenterCenter},
+        {QStringLiteral("OBSERVAÇÃO CONCLUIR"), 5000, ui::FlexGrid::CenterCenter}, {QStringLiteral("STS"), 4000, ui::FlexGrid::LeftCenter},
+        {QStringLiteral("CTR"), 3000, ui::FlexGrid::LeftCenter}
+    };
+    return t;
 }
 
 QString day(const db::Field& f) { return f.isNull() ? QString() : f.toDate().toString(QStringLiteral("dd/MM/yyyy")); }
@@ -742,15 +735,12 @@ QString day(const db::Field& f) { return f.isNull() ? QString() : f.toDate().toS
 
 void MORVAN_FRMCSTRELESTATISTICA::AJUSTAR_GRIDPENDENCIA() {
     BtImp->setVisible(false);
-    setHeads(GRIDDADOS, {{"QTDE", 600}, {"N.F.ENTRADA", 1000}, {"OC", 900}, {"CTRL INTERNO", 1200}, {"PARTNUMBER", 1500}, {"CODIGO", 1000},
-                       {"PRODUTO", 3000}, {"SSERV", 700}, {"TEMPO", 700}, {"OS", 800}, {"STATUS", 1500}, {"REPARO", 800},
-                       {"REPARANDO", 1000}, {"DIVERGE", 800}, {"AG.PEÇA", 800}, {"VELDO", 700}, {"EMBALA", 800}, {"PRONTO", 800},
-                       {"PRAZO", 700}});
+    listing::layGrid(pendencyColumns(), *GRIDDADOS);
 }
 
 void MORVAN_FRMCSTRELESTATISTICA::AJUSTAR_GRIDRELATORIO_05() {
     BtImp->setVisible(false);
-    setHeads(GRIDDADOS, {{"ITEM", 500}, {"PARTNUMBER", 1700}, {"QTAUDITADO", 1300}, {"QTAPROVADO", 1300}, {"QTREPROVADO", 1500}, {"IQPN %", 1000}});
+    listing::layGrid(report05Columns(), *GRIDDADOS);
 }
 
 int MORVAN_FRMCSTRELESTATISTICA::loadRows(const QString& sql, const std::function<QString(const db::Recordset&, int)>& cell) {
@@ -785,8 +775,7 @@ void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_GRIDQUALIDADEI() {
 void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_GRIDRELATORIO_01() {
     proc(QStringLiteral("CARREGAR_GRIDRELATORIO_01"), [this] {
         BtImp->setVisible(false);
-        setHeads(GRIDDADOS, {{"ITEM", 500}, {"N.F.ENTRADA", 1000}, {"DT NFE", 1100}, {"CHEGADA", 1100}, {"FECHAMENTO", 1100}, {"OC", 900},
-                             {"RAZÃO SOCIAL", 2800}, {"C.PROD", 700}, {"PRODUTO", 2800}, {"PARTNUMBER", 1400}, {"QTDE", 600}, {"DIAS", 600}});
+        listing::layGrid(report01Columns(), *GRIDDADOS);
         const int n = loadRows(QStringLiteral("SELECT R.ITEM, R.NR_NFE, R.DT_NFE, R.DT_RECM, R.DT_FIM, R.OC, R.RAZAO_SOCIAL, R.C_PROD, P.NOME_PRODUTO,"
                                               " R.PARTNUMBER, R.QTDE, R.DIAS FROM RELATORIO_VELDO R LEFT JOIN OS_PRODUTO P ON P.C_PROD = R.C_PROD"
                                               " WHERE R.cCUVNT = ? ORDER BY R.ITEM"),
@@ -798,10 +787,7 @@ void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_GRIDRELATORIO_01() {
 void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_GRIDRELATORIO_O2() {
     proc(QStringLiteral("CARREGAR_GRIDRELATORIO_O2"), [this] {
         BtImp->setVisible(false);
-        setHeads(GRIDDADOS, {{"ITEM", 500}, {"PARTNUMBER", 1500}, {"YIELD", 900}, {"YIELD GROSS", 1100}, {"YIELD NET", 1000}, {"IDREP", 900},
-                             {"ENVIADOS", 900}, {"PDTE", 600}, {"REPARADOS", 1000}, {"GOOD19", 700}, {"GOOD21", 700}, {"GOOD4", 700},
-                             {"GOOD23", 700}, {"PERDA", 700}, {"SCRAP", 700}, {"DIVID", 700}, {"BAD", 600}, {"DEV", 600}, {"DEV-GS", 700},
-                             {"DEV-RP", 700}});
+        listing::layGrid(report02Columns(), *GRIDDADOS);
         loadRows(QStringLiteral("SELECT ITEM, PARTNUMBER, IYIELD, IYIELDGROSS, IYIELDNET, IDREP, QTDE_ENVIADO, QTDE_PDTE, QTDE_REPARADO,"
                                 " QTDE_GOOD19, QTDE_GOOD21, QTDE_GOOD4, QTDE_GOOD23, QTDE_PERDA, QTDE_SCRAP, QTDE_DIVID, QTDE_BAD, QTDE_DEV,"
                                 " QTDE_DEVGS, QTDE_DEVRP FROM RELATORIO_YIELD WHERE cCUVNT = ? ORDER BY ITEM"),
@@ -815,9 +801,7 @@ void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_GRIDRELATORIO_O2() {
 void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_GRIDRELATORIO_O3() {
     proc(QStringLiteral("CARREGAR_GRIDRELATORIO_O3"), [this] {
         BtImp->setVisible(false);
-        setHeads(GRIDDADOS, {{"ITEM", 500}, {"PARTNUMBER", 1500}, {"IDQE %", 900}, {"SERVIÇOS", 900}, {"REPARADOS", 1000}, {"GOOD19", 700},
-                             {"GOOD21", 700}, {"GOOD4", 700}, {"GOOD23", 700}, {"PERDA", 700}, {"SCRAP", 700}, {"DIVID", 700}, {"BAD", 600},
-                             {"DEV", 600}});
+        listing::layGrid(report03Columns(), *GRIDDADOS);
         loadRows(QStringLiteral("SELECT ITEM, PARTNUMBER, IDQE, QTDE_ENVIADO, QTDE_REPARADO, QTDE_GOOD19, QTDE_GOOD21, QTDE_GOOD4,"
                                 " QTDE_GOOD23, QTDE_PERDA, QTDE_SCRAP, QTDE_DIVID, QTDE_BAD, QTDE_DEV FROM RELATORIO_YIELD"
                                 " WHERE cCUVNT = ? ORDER BY IDQE IS NULL, IDQE, ITEM"),
@@ -831,10 +815,7 @@ void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_GRIDRELATORIO_O3() {
 void MORVAN_FRMCSTRELESTATISTICA::CARREGAR_GRIDSERVICO() {
     proc(QStringLiteral("CARREGAR_GRIDSERVIÇO"), [this] {
         BtImp->setVisible(false);
-        setHeads(GRIDDADOS, {{"NROS", 800}, {"C.PROD", 700}, {"PRODUTO", 3500}, {"PARTNUMBER", 1500}, {"CTRLI", 1000}, {"SERIE", 800},
-                           {"OBSERVAÇÃO DEFEITO MENCIONADO", 5000}, {"TDA", 1000}, {"OBSERVAÇÃO DEFEITO APRESENTADO", 5000},
-                           {"OBSERVAÇÃO CONCLUIR", 5000}, {"STS", 4000}, {"CTR", 3000}});
-        for (int c = 0; c < 12; ++c) GRIDDADOS->setColAlignment(c, (c == 8 || c == 9) ? ui::FlexGrid::CenterCenter : ui::FlexGrid::LeftCenter);
+        listing::layGrid(serviceColumns(), *GRIDDADOS);
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         // The code texts come with the rows: each look-up is by its table's key and adds no row.
         db::Recordset rs(QStringLiteral("SELECT R.NR_OS, R.C_PROD, P.NOME_PRODUTO, P.PARTNUMBER, R.CTRL_INTERNO, R.SERIE_PECA, R.OBSDEFMENCIONADO,"

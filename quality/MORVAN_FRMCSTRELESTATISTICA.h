@@ -123,10 +123,7 @@ public:
     void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;
-    void MOSTRAR_BOTOES() override;
     void CONSISTE() override;
-    void BTCANCELAR_Click() override;
-    void BtSair_Click() override;
     void BTAJUDA_Click() override;
 
     void CMBOPCAO_Click();

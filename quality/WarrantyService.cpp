@@ -8,17 +8,8 @@ namespace warranty {
 
 namespace {
 
-using listing::Column;
 using listing::Echo;
 using listing::Member;
-
-struct Heading {
-    const char* text;
-    int width;
-};
-const Heading kHeadings[COLS] = {{"ITEM", 500},        {"OS", 800},          {"CTRL INTERNO", 1200}, {"SERIE", 1400},
-                                 {"CODIGO", 1100},     {"PRODUTO", 3000},    {"PN CLIENTE", 1500},   {"RAZÃO SOCIAL", 3000},
-                                 {"NF ENTRADA", 1000}, {"DT NF ENTRADA", 1200}, {"DATA EMISSÃO", 1200}, {"CCSP", 600}};
 
 QString orderOf(const QString& choice) {
     if (choice == QLatin1String("Produto")) return QStringLiteral("P.NOME_PRODUTO, W.NR_OS");
@@ -30,37 +21,37 @@ QString orderOf(const QString& choice) {
 
 QString day(const db::Field& f) { return f.isNull() ? QString() : f.toDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
-// The layouts: without the party column where the party heads the listing.
-QList<Column> columns(bool withParty) {
-    QList<Column> c{{0, QStringLiteral("Item")},
-                    {7, QStringLiteral("OS"), OS, 0, true},
-                    {15, QStringLiteral("Nome do Produto"), PRODUTO, 35},
-                    {63, QStringLiteral("PN CLIENTE"), PN_CLIENTE, 20},
-                    {85, QStringLiteral("CTRLI"), CTRLI},
-                    {97, QStringLiteral("NR SERIE"), SERIE, 15},
-                    {116, QStringLiteral("NFE"), NFE, 9},
-                    {128, QStringLiteral("DT NFE"), DT_NFE},
-                    {142, QStringLiteral("DT EMISSAO"), DT_EM}};
-    if (withParty) {
-        c << Column{156, QStringLiteral("RAZAO SOCIAL"), RAZAO, 35};
-        c << Column{203, QStringLiteral("CCSP"), CCSP};
-    } else {
-        c << Column{156, QStringLiteral("CCSP"), CCSP};
-    }
-    return c;
+// The grid, its sheet and the printed columns of every grouping; a grouping that heads the
+// listing with the party leaves its column out.
+const listing::ColumnTable& table() {
+    static const listing::ColumnTable t{
+        {QStringLiteral("ITEM"), 500, -1, QStringLiteral("Item"), 0, 0, false, true},
+        {QStringLiteral("OS"), 800, -1, QStringLiteral("OS"), 7, 0, true},
+        {QStringLiteral("CTRL INTERNO"), 1200, -1, QStringLiteral("CTRLI"), 85},
+        {QStringLiteral("SERIE"), 1400, -1, QStringLiteral("NR SERIE"), 97, 15},
+        {QStringLiteral("CODIGO"), 1100},
+        {QStringLiteral("PRODUTO"), 3000, -1, QStringLiteral("Nome do Produto"), 15, 35},
+        {QStringLiteral("PN CLIENTE"), 1500, -1, QStringLiteral("PN CLIENTE"), 63, 20},
+        {QStringLiteral("RAZÃO SOCIAL"), 3000, -1, QStringLiteral("RAZAO SOCIAL"), 156, 35},
+        {QStringLiteral("NF ENTRADA"), 1000, -1, QStringLiteral("NFE"), 116, 9},
+        {QStringLiteral("DT NF ENTRADA"), 1200, -1, QStringLiteral("DT NFE"), 128},
+        {QStringLiteral("DATA EMISSÃO"), 1200, -1, QStringLiteral("DT EMISSAO"), 142},
+        {QStringLiteral("CCSP"), 600, -1, QStringLiteral("CCSP"), 203},
+    };
+    return t;
 }
 
 Member member(const char* name, const char* footer, int n, QList<Echo> echoes, bool withParty) {
-    Member m;
-    m.name = QString::fromLatin1(name);
-    m.footerCode = QString::fromLatin1(footer);
-    m.errorCode = QStringLiteral("Q-0078-%1").arg(n, 5, 10, QLatin1Char('0'));
-    m.breakAbove = 53;
-    m.echoes = std::move(echoes);
-    m.statusLine = false;
-    m.keyColumn = OS;
-    m.columns = columns(withParty);
-    return m;
+    listing::Page p;
+    p.name = QString::fromLatin1(name);
+    p.footerCode = QString::fromLatin1(footer);
+    p.errorCode = QStringLiteral("Q-0078-%1").arg(n, 5, 10, QLatin1Char('0'));
+    p.breakAbove = 53;
+    p.echoes = std::move(echoes);
+    p.statusLine = false;
+    p.keyColumn = OS;
+    if (!withParty) p.leftOut = {RAZAO};
+    return listing::printedMember(table(), p);
 }
 
 } // namespace
@@ -72,15 +63,7 @@ QList<int> accountsOf(const QString& reportCode) {
     return {316, 416, 516};
 }
 
-void AJUSTAR_GRIDGARANTIA(ui::FlexGrid& grid) {
-    grid.Clear();
-    grid.setRows(1);
-    grid.setCols(COLS);
-    for (int c = 0; c < COLS; ++c) {
-        grid.setTextMatrix(0, c, QString::fromUtf8(kHeadings[c].text));
-        grid.setColWidth(c, kHeadings[c].width);
-    }
-}
+void AJUSTAR_GRIDGARANTIA(ui::FlexGrid& grid) { listing::layGrid(table(), grid); }
 
 int CARREGAR_GRIDGARANTIA_SERVICO(ui::FlexGrid& grid, const qcreports::Filters& f) {
     AJUSTAR_GRIDGARANTIA(grid);

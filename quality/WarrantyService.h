@@ -1,5 +1,5 @@
 #pragma once
-#include "common/PendencyListing.h"
+#include "common/ListingConsole.h"
 #include "quality/QualityReports.h"
 
 #include <QList>

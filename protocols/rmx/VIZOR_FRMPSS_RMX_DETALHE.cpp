@@ -108,14 +108,21 @@ static void rows(QWidget* frame, QGridLayout* g, int row, std::initializer_list<
     g->setRowStretch(row + n, 1);
 }
 
-VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(Options{QStringLiteral("CSTAR RMX"), 556}) {
+namespace {
+FormFrame::Options queryOptions() {
+    FormFrame::Options o{QStringLiteral("CSTAR RMX"), 556};
+    o.helpLine = false;   // this screen has no help line
+    return o;
+}
+} // namespace
+
+VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(queryOptions()) {
     setObjectName(QStringLiteral("VIZOR_FRMPSS_RMX_DETALHE"));
     setWindowTitle(QStringLiteral("CONSULTAR PROTOCOLO - RMX"));
     BTAJUDA->setText(QStringLiteral("AJUDA"));
     BtSair->setText(QStringLiteral("&Sair"));
     BTCANCELAR->setText(QStringLiteral("&Cancelar"));
 
-    LBLAJUDA->setVisible(false);   // this screen has no help line
     LBLSELECAO->setVisible(true);
     LBLSELECAO->setParent(this);
     ui::placeTwips(LBLSELECAO, 120, 60, 11760, 285);
@@ -246,6 +253,18 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(Options{QString
     for (const char* nm : {"LBLRMX", "LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLIBM", "LBLIDtRMX", "LBLIDpRMX", "LBLPRINTER", "LBLPRNF", "LBLCNOP"})
         if (!findChild<ui::Label*>(QString::fromLatin1(nm))) new ui::Label(QString::fromLatin1(nm), this, QString(), false);
 
+    // The states: the key of the protocol, then the protocol on every tab.
+    for (QWidget* w : {static_cast<QWidget*>(FRASTATUS_VANTORIS), static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(FRACONTROLE),
+                       static_cast<QWidget*>(FRADADOS), static_cast<QWidget*>(TABGERAL)})
+        addPanel(w);
+    for (QWidget* f : m_tabFrames) addPanel(f);
+    setStates({
+        {S_INICIAR, {}, {FRAOPCAO, FRACONTROLE, FRADADOS}, {}, QString(), TXTNUMERO, {}, {CMBSEL}, {},
+         {{TABGERAL, {}}, {TABRMX, {}}, {TABESTOQUE, {}}}},
+        {S_SEL, {}, QList<QWidget*>{FRASTATUS_VANTORIS, TABGERAL} + m_tabFrames, {}, QString(), TABGERAL, {}, {}, {},
+         {{TABGERAL, Tabs::all(TABGERAL), 0}, {TABRMX, Tabs::all(TABRMX), 0}, {TABESTOQUE, Tabs::all(TABESTOQUE)}}},
+    });
+
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
 
@@ -304,32 +323,11 @@ void VIZOR_FRMPSS_RMX_DETALHE::MOSTRAR_BOTOES() {
 
 void VIZOR_FRMPSS_RMX_DETALHE::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        for (QWidget* w : {static_cast<QWidget*>(FRASTATUS_VANTORIS), static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(FRACONTROLE),
-                           static_cast<QWidget*>(FRADADOS), static_cast<QWidget*>(TABGERAL)})
-            w->setVisible(false);
-        for (ui::TabStrip* t : {TABGERAL, TABRMX, TABESTOQUE})
-            for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible_(i, false);
-        for (QWidget* f : m_tabFrames) f->setVisible(false);
-        const QString s = state();
-        if (s == S_INICIAR) {
-            FRAOPCAO->setVisible(true);
-            FRACONTROLE->setVisible(true);
-            FRADADOS->setVisible(true);
-            LBLPKE->setCaption(QStringLiteral("5320"));
-            CMBSEL->setText_(OBTER_SEL_PROCESSO(5320));
-            CMBSEL->setEnabled(false);
-            TXTNUMERO->setFocus();
-        } else if (s == S_SEL) {
-            FRASTATUS_VANTORIS->setVisible(true);
-            TABGERAL->setVisible(true);
-            for (ui::TabStrip* t : {TABGERAL, TABRMX, TABESTOQUE})
-                for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible_(i, true);
-            for (QWidget* f : m_tabFrames) f->setVisible(true);
-            TABGERAL->setTab(0);
-            TABRMX->setTab(0);
-            TABGERAL->setFocus();
-        }
+        FormFrame::MOSTRAR_OBJETOS();
+        // The query has one step of its own.
+        if (state() != S_INICIAR) return;
+        LBLPKE->setCaption(QStringLiteral("5320"));
+        CMBSEL->setText_(OBTER_SEL_PROCESSO(5320));
     });
 }
 

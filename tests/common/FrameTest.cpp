@@ -42,6 +42,48 @@ public:
 };
 TESRON_REGISTER_FORM(TESTE_FRMFRAME)
 
+// A screen declared as data: its controls as a list and its states as the table, with
+// what each state enables, disables, captions and offers of a tab strip.
+class TESTE_FRMLISTA : public FormFrame {
+    Q_OBJECT
+public:
+    static Options options() {
+        Options o{QStringLiteral("TESTE-LISTA"), 901};
+        o.cancelByState = true;
+        return o;
+    }
+    TESTE_FRMLISTA() : FormFrame(options()) {
+        using K = Kind;
+        setControls({
+            {K::Frame, QStringLiteral("FRAPESQUISA"), {}, 120, 600, 6000, 2000, QStringLiteral("PESQUISA")},
+            {K::Label, QStringLiteral("LBLT_NUMERO"), QStringLiteral("FRAPESQUISA"), 120, 300, 1500, 255, QStringLiteral("NUMERO")},
+            {K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRAPESQUISA"), 1800, 300, 1500, 315, {}, 3, 6},
+            {K::SecretBox, QStringLiteral("TXTSENHA"), QStringLiteral("FRAPESQUISA"), 1800, 700, 1500, 315, {}, 1},
+            {K::ComboBox, QStringLiteral("CMBTIPO"), QStringLiteral("FRAPESQUISA"), 1800, 1100, 2500, 315, {}, 2},
+            {K::Option, QStringLiteral("OPTOS"), QStringLiteral("FRAPESQUISA"), 120, 1500, 1200, 300, QStringLiteral("OS")},
+            {K::Check, QStringLiteral("CHKTODOS"), QStringLiteral("FRAPESQUISA"), 1500, 1500, 1200, 300, QStringLiteral("TODOS")},
+            {K::Box, QStringLiteral("LBLVALOR"), {}, 6300, 600, 2000, 315},
+            {K::Field, QStringLiteral("LBLOCULTO")},
+            {K::Button, QStringLiteral("BTCONCLUIR"), {}, 120, 7000, 1200, 450, QStringLiteral("Concluir"), 4},
+            {K::Existing, QStringLiteral("BTCANCELAR"), QStringLiteral("FRAPESQUISA"), 4500, 1500, 1200, 450, QStringLiteral("&Cancelar")},
+        });
+        TABDADOS = new ui::TabStrip(QStringLiteral("TABDADOS"), this, {QStringLiteral("Um"), QStringLiteral("Dois"), QStringLiteral("Tres")});
+        ui::Frame* search = control<ui::Frame>(QStringLiteral("FRAPESQUISA"));
+        auto* conclude = control<ui::CommandButton>(QStringLiteral("BTCONCLUIR"));
+        auto* number = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+        addPanel(search);
+        addActionButton(conclude);
+        setStates({
+            {QStringLiteral("INICIAR"), {}, {}, {}, QStringLiteral("ESCOLHA"), CMBSEL, {}, {search}, {{conclude, QStringLiteral("Concluir")}},
+             {{TABDADOS, {2}, 2}}},
+            {QStringLiteral("INFORMAR"), {}, {search}, {BTCANCELAR}, QStringLiteral("INFORME"), number, {search}, {number},
+             {{conclude, QStringLiteral("Gravar")}}, {{TABDADOS, {0, 1}, 1}}},
+        });
+    }
+    ui::TabStrip* TABDADOS;
+};
+TESRON_REGISTER_FORM(TESTE_FRMLISTA)
+
 class FrameTest : public DbTest {
 protected:
     void SetUp() override {
@@ -157,6 +199,85 @@ TEST_F(FrameTest, FailureInAProcedureIsReportedUnderItsCodeAndEnds) {
     EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("T-0901-00005"));
     EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("MOSTRAR_DADOS"));
     EXPECT_EQ(count(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS_ERRO"), QStringLiteral("COD_ERRO = 'T-0901-00005' AND PKE = '9001' AND PRC = '9900'")), 1);
+}
+
+// The list makes each control of its kind, on its parent, where it says, with its length,
+// and in the Tab key's order it gives; a control the frame holds is moved and captioned.
+TEST_F(FrameTest, ControlListMakesPlacesAndOrdersEachControl) {
+    auto& f = ui::Forms::get<TESTE_FRMLISTA>();
+    auto* search = f.control<ui::Frame>(QStringLiteral("FRAPESQUISA"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->parentWidget(), &f);
+    EXPECT_EQ(search->title(), QStringLiteral("PESQUISA"));
+    EXPECT_EQ(search->geometry(), QRect(ui::twips(120), ui::twips(600), ui::twips(6000), ui::twips(2000)));
+    auto* number = f.control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->parentWidget(), search);
+    EXPECT_EQ(number->objectName(), QStringLiteral("TXTNUMERO"));
+    EXPECT_EQ(number->maxLength(), 6);
+    EXPECT_EQ(number->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(f.control<ui::TextBox>(QStringLiteral("TXTSENHA"))->echoMode(), QLineEdit::Password);
+    EXPECT_NE(f.control<ui::ComboBox>(QStringLiteral("CMBTIPO")), nullptr);
+    EXPECT_EQ(f.control<ui::OptionButton>(QStringLiteral("OPTOS"))->text(), QStringLiteral("OS"));
+    EXPECT_EQ(f.control<ui::CheckBox>(QStringLiteral("CHKTODOS"))->text(), QStringLiteral("TODOS"));
+    EXPECT_EQ(f.control<ui::Label>(QStringLiteral("LBLVALOR"))->frameShape(), QFrame::Panel);
+    EXPECT_FALSE(f.control<ui::Label>(QStringLiteral("LBLOCULTO"))->isVisibleTo(&f));
+    EXPECT_EQ(f.control<ui::Label>(QStringLiteral("LBLT_NUMERO"))->Caption(), QStringLiteral("NUMERO"));
+    // A name of another kind is not that kind.
+    EXPECT_EQ(f.control<ui::TextBox>(QStringLiteral("CMBTIPO")), nullptr);
+    EXPECT_EQ(f.control<ui::TextBox>(QStringLiteral("TXTNADA")), nullptr);
+    // The frame's own button, moved onto the search frame with its caption.
+    EXPECT_EQ(f.control<ui::CommandButton>(QStringLiteral("BTCANCELAR")), f.BTCANCELAR);
+    EXPECT_EQ(f.BTCANCELAR->parentWidget(), search);
+    EXPECT_EQ(f.BTCANCELAR->text(), QStringLiteral("&Cancelar"));
+    EXPECT_EQ(f.BTCANCELAR->geometry().topLeft(), QPoint(ui::twips(4500), ui::twips(1500)));
+    // Tab order 1, 2, 3, 4: the secret box, the list, the number, the button.
+    QStringList order;
+    const QStringList ordered{QStringLiteral("TXTSENHA"), QStringLiteral("CMBTIPO"), QStringLiteral("TXTNUMERO"), QStringLiteral("BTCONCLUIR")};
+    QWidget* w = f.control<QWidget>(QStringLiteral("TXTSENHA"));
+    for (int i = 0; i < 200 && order.size() < 4; ++i, w = w->nextInFocusChain())
+        if (ordered.contains(w->objectName()) && !order.contains(w->objectName())) order << w->objectName();
+    EXPECT_EQ(order, ordered);
+}
+
+// Each state row sets what it enables, disables and captions, and offers only its tabs of a
+// strip with the one it names in front; "Cancelar" shows only where a row lists it.
+TEST_F(FrameTest, StateRowsEnableCaptionAndOfferTabs) {
+    auto& f = ui::Forms::get<TESTE_FRMLISTA>();
+    auto* search = f.control<ui::Frame>(QStringLiteral("FRAPESQUISA"));
+    auto* number = f.control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+    auto* conclude = f.control<ui::CommandButton>(QStringLiteral("BTCONCLUIR"));
+    EXPECT_FALSE(search->isVisibleTo(&f));
+    EXPECT_FALSE(search->isEnabled());
+    EXPECT_EQ(conclude->text(), QStringLiteral("Concluir"));
+    EXPECT_FALSE(f.TABDADOS->TabVisible(0));
+    EXPECT_FALSE(f.TABDADOS->TabVisible(1));
+    EXPECT_TRUE(f.TABDADOS->TabVisible(2));
+    EXPECT_EQ(f.TABDADOS->Tab(), 2);
+    EXPECT_FALSE(f.BTCANCELAR->isVisibleTo(&f));
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("ESCOLHA"));
+
+    f.CMBSEL->pick(QStringLiteral("A-PRIMEIRO PASSO"));
+    EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
+    EXPECT_TRUE(search->isVisibleTo(&f));
+    EXPECT_TRUE(search->isEnabled());
+    EXPECT_FALSE(number->isEnabled());
+    EXPECT_EQ(conclude->text(), QStringLiteral("Gravar"));
+    EXPECT_TRUE(f.TABDADOS->TabVisible(0));
+    EXPECT_TRUE(f.TABDADOS->TabVisible(1));
+    EXPECT_FALSE(f.TABDADOS->TabVisible(2));
+    EXPECT_EQ(f.TABDADOS->Tab(), 1);
+    EXPECT_TRUE(f.BTCANCELAR->isVisibleTo(&f));
+
+    // A state shown from the table alone, as the layout check shows each.
+    ASSERT_EQ(f.stateTable().size(), 2);
+    f.showState(f.stateTable()[0]);
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    EXPECT_TRUE(f.LBLPKE->Caption().isEmpty());
+    EXPECT_FALSE(search->isVisibleTo(&f));
+    EXPECT_EQ(conclude->text(), QStringLiteral("Concluir"));
+    EXPECT_EQ(f.TABDADOS->Tab(), 2);
+    EXPECT_FALSE(f.BTCANCELAR->isVisibleTo(&f));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/layout/Picture.h"
 
 #include "common/ErrorReporter.h"
+#include "common/Frame.h"
 #include "common/Globals.h"
 #include "tests/support/SignIn.h"
 #include "platform/Form.h"
@@ -270,6 +271,24 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
         form->QWidget::show();   // tab pages take their size when the window is laid out
         lookAt(form, screen, step.name, faults, focus);
         form->QWidget::hide();
+    }
+    // Then every state the screen's own table declares, each shown from the table alone on the
+    // screen as its walk first opens it (not as the walk's last road left it).
+    // The failure analysis and the commerce screen offer a tab while one of its frames is shown,
+    // in code after their table: their roads walk their states.
+    const bool tabsInCode = screen == QLatin1String("MORVAN_FRMANALISEFALHA") || screen == QLatin1String("MORVAN_FRMVELDO_VENDA");
+    if (ui::Form* last = ui::Forms::loaded(screen); !tabsInCode && qobject_cast<FormFrame*>(last)) last->Unload();
+    if (auto* frame = tabsInCode ? nullptr : qobject_cast<FormFrame*>(steps.front().go())) {
+        const QList<FormFrame::StateView> table = frame->stateTable();
+        for (int k = 0; k < table.size(); ++k) {
+            const FormFrame::StateView& v = table[k];
+            const QString name = QStringLiteral("tabela ") + v.state + (v.pke.isEmpty() ? QString() : QLatin1Char(' ') + v.pke);
+            if ((steps.size() + k) % w.parts != w.part) continue;
+            frame->showState(v);
+            frame->QWidget::show();
+            lookAt(frame, screen, name, faults, focus);
+            frame->QWidget::hide();
+        }
     }
     // Where the focus stands in each view, to read beside the pictures.
     const QString part = w.parts > 1 ? QStringLiteral("-%1").arg(w.part + 1) : QString();

@@ -152,6 +152,13 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
     BTCONFIRMAR = new ui::CommandButton(QStringLiteral("BTCONFIRMAR"), this, QStringLiteral("Confirmar"));
     ui::placeTwips(BTCONFIRMAR, 9240, 7800, 1200, 600);
 
+    // The one state: the process tree on the report's first tab.
+    for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, FRASOLICITA, TABGERAL, FRADADOS, FRAPESQUISA_RCFI, FRAASSUNTO, FRATOPICO,
+                                                      FRAPROCEDIMENTO, FRAPROCESSOS, FRASOLUCAO})
+        addPanel(w);
+    setStates({{QStringLiteral("INICIAR"), {}, {FRAOPCAO, TABGERAL, FRADADOS, FRAPESQUISA_RCFI, FRAASSUNTO}, {}, kAjuda, CMBDOC_AST, {}, {}, {},
+                {{TABGERAL, {kTabRcfi}, kTabRcfi}}}});
+
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
     CHKVER->Click = [this] { CHKVER_Click(); };
     TXTDETALHE_ASSUNTO->Change = [this] { TXTDETALHE_ASSUNTO_Change(); };
@@ -230,21 +237,8 @@ void SIS_FRMRCFI_LOG::MOSTRAR_BOTOES() {
 
 void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, FRASOLICITA, LBLAJUDA, TABGERAL, FRADADOS, FRAPESQUISA_RCFI,
-                                                          FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS, FRASOLUCAO})
-            w->setVisible(false);
-        for (int t : {kTabRcfi, kTabDiagnostico, kTabSolucao}) TABGERAL->setTabVisible_(t, false);
         CHKVER->setValueQuiet(0);
-        if (state() != QLatin1String("INICIAR")) return;
-        FRAOPCAO->setVisible(true);
-        LBLAJUDA->setCaption(kAjuda);
-        LBLAJUDA->setVisible(true);
-        TABGERAL->setVisible(true);
-        TABGERAL->setTabVisible_(kTabRcfi, true);
-        for (QWidget* w : std::initializer_list<QWidget*>{FRADADOS, FRAPESQUISA_RCFI, FRAASSUNTO}) w->setVisible(true);
-        TABGERAL->setTab(kTabRcfi);
-        CMBDOC_AST->setFocus();
+        FormFrame::MOSTRAR_OBJETOS();
     });
 }
 

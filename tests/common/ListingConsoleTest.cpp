@@ -1,0 +1,142 @@
+// The listing console's one column table: the grid it lays out, the sheet exported from that
+// grid and the printed columns and page of a listing, read back from the workbook and the page.
+#include "common/GridExport.h"
+#include "common/ListingConsole.h"
+#include "platform/FlexGrid.h"
+#include "platform/Printer.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/XlsxReader.h"
+
+#include <QTemporaryDir>
+
+using namespace testing_support;
+
+namespace {
+
+enum { ITEM, OS, CODIGO, PRODUTO, RAZAO, CCSP, SERIE };
+
+// In grid order; printed in tab order, the serial before the party.
+const listing::ColumnTable& table() {
+    static const listing::ColumnTable t{
+        {QStringLiteral("ITEM"), 500, -1, QStringLiteral("Item"), 0, 0, false, true},
+        {QStringLiteral("OS"), 800, -1, QStringLiteral("OS"), 7, 0, true},
+        {QStringLiteral("CODIGO"), 0},
+        {QStringLiteral("PRODUTO"), 3000, ui::FlexGrid::CenterCenter, QStringLiteral("Nome do Produto"), 15, 10},
+        {QStringLiteral("RAZÃO SOCIAL"), 3000, -1, QStringLiteral("RAZAO SOCIAL"), 40},
+        {QStringLiteral("CCSP"), 600, -1, QStringLiteral("CCSP"), 60},
+        {QStringLiteral("SERIE"), 1400, -1, QStringLiteral("NR SERIE"), 30},
+    };
+    return t;
+}
+
+listing::Page page() {
+    listing::Page p;
+    p.name = QStringLiteral("RELATORIO_TESTE");
+    p.footerCode = QStringLiteral("0099-CONSOLE");
+    p.errorCode = QStringLiteral("Q-0099-00001");
+    p.breakAbove = 40;
+    p.echoes = {listing::Echo::Document};
+    p.statusLine = false;
+    p.keyColumn = OS;
+    return p;
+}
+
+class ListingConsoleTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        qputenv("TESRON_EXPORT_DIR", dir.path().toUtf8());
+        ui->printing.installed = {QStringLiteral("Laser")};
+        ui->printing.defaultPrinter = QStringLiteral("Laser");
+        ui::printer().reset();
+        grid = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), &host, 1, 1);
+        listing::layGrid(table(), *grid);
+        grid->setRows(3);
+        for (int r = 1; r <= 2; ++r) {
+            const QStringList row{QString::number(r), QString::number(41 + r), QStringLiteral("COD-SECRETO"), QStringLiteral("NOTEBOOK CORPORATIVO"),
+                                  QStringLiteral("ALFA LTDA"), QStringLiteral("316"), QStringLiteral("SN-%1").arg(r)};
+            for (int c = 0; c < row.size(); ++c) grid->setTextMatrix(r, c, row[c]);
+        }
+    }
+    // Where each text stands on the first page.
+    QHash<QString, int> printedAt(const listing::Member& m) {
+        ui->printing.jobs.clear();
+        listing::IMPRIMIR_LISTAGEM(m, listing::Controls{}, *grid);
+        QHash<QString, int> at;
+        for (const ui::PrintedText& t : ui->printing.jobs.front().pages.front().items) at.insert(t.text, t.x);
+        return at;
+    }
+    QTemporaryDir dir;
+    QWidget host;
+    ui::FlexGrid* grid = nullptr;
+};
+
+TEST_F(ListingConsoleTest, OneTableLaysOutTheGridTheSheetAndThePrintedColumns) {
+    ASSERT_EQ(grid->Cols(), 7);
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(grid->TextMatrix(0, c), table()[c].heading);
+        EXPECT_EQ(grid->ColWidth(c), table()[c].width);
+    }
+    EXPECT_EQ(grid->ColAlignment(PRODUTO), ui::FlexGrid::CenterCenter);
+
+    // The sheet: the shown columns in grid order, the hidden code left out.
+    ASSERT_TRUE(modExportaGridExcel(*grid, QStringLiteral("CONSOLE"), QString()));
+    const QHash<QString, QString> cells = readSheet(ui->openedFiles.front());
+    const QStringList heads{QStringLiteral("ITEM"), QStringLiteral("OS"), QStringLiteral("PRODUTO"), QStringLiteral("RAZÃO SOCIAL"),
+                            QStringLiteral("CCSP"), QStringLiteral("SERIE")};
+    for (int c = 0; c < heads.size(); ++c) EXPECT_EQ(cells.value(QChar('A' + c) + QStringLiteral("3")), heads[c]);
+    EXPECT_EQ(cells.value(QStringLiteral("C4")), QStringLiteral("NOTEBOOK CORPORATIVO"));
+    for (const QString& v : cells) EXPECT_NE(v, QStringLiteral("COD-SECRETO"));
+
+    // The printed columns: in tab order at their tabs, cut and numbered as the table says.
+    const listing::Member m = listing::printedMember(table(), page());
+    EXPECT_EQ(m.name, QStringLiteral("RELATORIO_TESTE"));
+    EXPECT_EQ(m.footerCode, QStringLiteral("0099-CONSOLE"));
+    EXPECT_EQ(m.errorCode, QStringLiteral("Q-0099-00001"));
+    EXPECT_EQ(m.breakAbove, 40);
+    EXPECT_EQ(m.keyColumn, int(OS));
+    EXPECT_FALSE(m.statusLine);
+    ASSERT_EQ(m.columns.size(), 6);
+    const QList<std::pair<int, int>> expected{{0, -1}, {7, OS}, {15, PRODUTO}, {30, SERIE}, {40, RAZAO}, {60, CCSP}};
+    for (int i = 0; i < m.columns.size(); ++i) {
+        EXPECT_EQ(m.columns[i].tab, expected[i].first) << i;
+        EXPECT_EQ(m.columns[i].gridColumn, expected[i].second) << i;
+    }
+    const QHash<QString, int> at = printedAt(m);
+    const int w = ui::printer().averageCharWidth();   // a tab counts columns from 1
+    EXPECT_EQ(at.value(QStringLiteral("NR SERIE"), -1), 29 * w);
+    EXPECT_EQ(at.value(QStringLiteral("RAZAO SOCIAL"), -1), 39 * w);
+    EXPECT_EQ(at.value(QStringLiteral("000042"), -1), 6 * w);
+    EXPECT_EQ(at.value(QStringLiteral("NOTEBOOK C"), -1), 14 * w);
+    EXPECT_EQ(at.value(QStringLiteral("SN-1"), -1), 29 * w);
+    EXPECT_FALSE(at.contains(QStringLiteral("COD-SECRETO")));
+    EXPECT_TRUE(at.contains(QStringLiteral("0099-CONSOLE")));
+
+    // Laid out again for the next search: one heading row, whatever the grid held.
+    listing::layGrid(table(), *grid);
+    EXPECT_EQ(grid->Rows(), 1);
+}
+
+// A page that leaves a column out prints the columns after it closed up by its room; the
+// last column left out moves nothing.
+TEST_F(ListingConsoleTest, APageLeavingAColumnOutClosesUpTheColumnsAfterIt) {
+    listing::Page p = page();
+    p.leftOut = {RAZAO};
+    const listing::Member m = listing::printedMember(table(), p);
+    ASSERT_EQ(m.columns.size(), 5);
+    EXPECT_EQ(m.columns.back().gridColumn, int(CCSP));
+    EXPECT_EQ(m.columns.back().tab, 40);
+    const QHash<QString, int> at = printedAt(m);
+    EXPECT_FALSE(at.contains(QStringLiteral("RAZAO SOCIAL")));
+    EXPECT_FALSE(at.contains(QStringLiteral("ALFA LTDA")));
+    EXPECT_EQ(at.value(QStringLiteral("CCSP"), -1), 39 * ui::printer().averageCharWidth());
+    EXPECT_EQ(at.value(QStringLiteral("316"), -1), 39 * ui::printer().averageCharWidth());
+
+    p.leftOut = {CCSP};
+    const listing::Member last = listing::printedMember(table(), p);
+    ASSERT_EQ(last.columns.size(), 5);
+    EXPECT_EQ(last.columns.back().gridColumn, int(RAZAO));
+    EXPECT_EQ(last.columns.back().tab, 40);
+}
+
+} // namespace
