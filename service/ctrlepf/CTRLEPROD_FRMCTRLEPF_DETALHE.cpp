@@ -25,7 +25,7 @@ int n_caption = 0;
 
 ui::Label* caption(QWidget* parent, const QString& text) {
     auto* l = new ui::Label(QStringLiteral("LBLC_%1").arg(++n_caption), parent, text);
-    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     l->setWordWrap(true);
     return l;
 }

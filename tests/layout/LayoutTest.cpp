@@ -413,7 +413,7 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
             if ((steps.size() + k) % w.parts != w.part) continue;
             frame->showState(v);
             frame->QWidget::show();
-            lookAt(frame, screen, name, faults, focus);
+            lookAt(frame, screen, name, columns, faults, focus);
             frame->QWidget::hide();
         }
     }
