@@ -1,4 +1,5 @@
 #include "app/MORVAN_FRMFORMULARIO.h"
+#include "platform/Pictures.h"
 #include "common/LoginContext.h"
 #include "common/AccessLog.h"
 #include "common/Globals.h"
@@ -54,23 +55,6 @@ void placeInGrid(QWidget* w, const QString& name) {
         }
 }
 
-// The captions are longer than the narrow buttons: the button keeps its text (and its
-// mnemonic) but shows it through a word-wrapping label laid over its face.
-void wrapCaption(QPushButton* b) {
-    QString shown = b->text().toHtmlEscaped();
-    const int amp = shown.indexOf(QLatin1String("&amp;"));
-    if (amp >= 0 && amp + 5 < shown.size())
-        shown = shown.left(amp) + QStringLiteral("<u>") + shown.mid(amp + 5, 1) + QStringLiteral("</u>") + shown.mid(amp + 6);
-    auto* face = new QLabel(shown, b);
-    face->setObjectName(b->objectName() + QStringLiteral("_FACE"));
-    face->setTextFormat(Qt::RichText);
-    face->setWordWrap(true);
-    face->setAlignment(Qt::AlignCenter);
-    face->setAttribute(Qt::WA_TransparentForMouseEvents);
-    face->setGeometry(b->rect().adjusted(4, 4, -4, -4));
-    b->setStyleSheet(QStringLiteral("QPushButton { color: transparent; }"));
-}
-
 } // namespace
 
 const QList<MORVAN_FRMFORMULARIO::Entry>& MORVAN_FRMFORMULARIO::entries() {
@@ -109,7 +93,7 @@ MORVAN_FRMFORMULARIO::MORVAN_FRMFORMULARIO() : FormFrame(launcherOptions()) {
         auto* b = new ui::CommandButton(name, this, QString::fromUtf8(e.caption));
         b->setToolTip(QString::fromUtf8(e.tip));
         placeInGrid(b, name);
-        wrapCaption(b);
+        ui::wrapCaption(b);
         m_buttons.insert(name, b);
         if (name != QLatin1String("BTANALISE")) b->Click = [this, name] { click(name); };   // "Analise Falha" has no action
     }

@@ -1,6 +1,8 @@
 #include "platform/Pictures.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -67,6 +69,21 @@ void pictureButton(QAbstractButton* b, Picture p, const QString& name, const QSt
     b->setIconSize(QSize(side, side));
     b->setAccessibleName(name);
     b->setToolTip(tip);
+}
+
+void wrapCaption(QPushButton* b) {
+    QString shown = b->text().toHtmlEscaped();
+    const int amp = shown.indexOf(QLatin1String("&amp;"));
+    if (amp >= 0 && amp + 5 < shown.size())
+        shown = shown.left(amp) + QStringLiteral("<u>") + shown.mid(amp + 5, 1) + QStringLiteral("</u>") + shown.mid(amp + 6);
+    auto* face = new QLabel(shown, b);
+    face->setObjectName(b->objectName() + QStringLiteral("_FACE"));
+    face->setTextFormat(Qt::RichText);
+    face->setWordWrap(true);
+    face->setAlignment(Qt::AlignCenter);
+    face->setAttribute(Qt::WA_TransparentForMouseEvents);
+    face->setGeometry(b->rect().adjusted(4, 4, -4, -4));
+    b->setStyleSheet(QStringLiteral("QPushButton { color: transparent; }"));
 }
 
 } // namespace ui

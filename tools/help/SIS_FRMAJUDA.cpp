@@ -6,6 +6,7 @@
 #include "common/Lookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "platform/Pictures.h"
 #include "platform/Ui.h"
 
 TESRON_REGISTER_FORM(SIS_FRMAJUDA)
@@ -121,7 +122,7 @@ QList<Control> controls() {
         {K::Box, QStringLiteral("LBLSTATUS"), QStringLiteral("FRASPK"), 240, 600, 10695, 1005},
         {K::Box, QStringLiteral("LBLDETALHE"), QStringLiteral("FRASPK"), 240, 1680, 10695, 1845},
         {K::Label, QStringLiteral("LBL_OUTPKE"), QStringLiteral("FRASPK"), 240, 3600, 1380, 315, QStringLiteral("OUT PKE->")},
-        {K::Box, QStringLiteral("LBLOUTPKE"), QStringLiteral("FRASPK"), 1680, 3600, 855, 315},
+        {K::Box, QStringLiteral("LBLOUTPKE"), QStringLiteral("FRASPK"), 1680, 3600, 780, 315},
         {K::Box, QStringLiteral("LBLPROCESSOPKE"), QStringLiteral("FRASPK"), 2520, 3600, 8415, 315},
         {K::Frame, QStringLiteral("FRAMOSTRAR"), QStringLiteral("FRASTATUS"), 120, 1080, 11175, 4095, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
         // The information tab.
@@ -138,10 +139,10 @@ QList<Control> controls() {
     for (const Area& a : kAreas) {
         const int top = 240 + row * 480;
         const QString n = QString::number(row + 1);
-        c << Control{K::Label, QStringLiteral("LBLAREA_E") + n, QStringLiteral("FRAMOSTRAR"), 120, top, 4080, 400, QString::fromUtf8(a.left)}
-          << Control{K::Label, QStringLiteral("LBLFAIXA_E") + n, QStringLiteral("FRAMOSTRAR"), 4320, top, 1200, 400, QString::fromUtf8(a.leftRange)}
-          << Control{K::Label, QStringLiteral("LBLAREA_D") + n, QStringLiteral("FRAMOSTRAR"), 5640, top, 4080, 400, QString::fromUtf8(a.right)}
-          << Control{K::Label, QStringLiteral("LBLFAIXA_D") + n, QStringLiteral("FRAMOSTRAR"), 9840, top, 1200, 400, QString::fromUtf8(a.rightRange)};
+        c << Control{K::Label, QStringLiteral("LBLAREA_E") + n, QStringLiteral("FRAMOSTRAR"), 120, top, 3960, 400, QString::fromUtf8(a.left)}
+          << Control{K::Label, QStringLiteral("LBLFAIXA_E") + n, QStringLiteral("FRAMOSTRAR"), 4140, top, 1440, 400, QString::fromUtf8(a.leftRange)}
+          << Control{K::Label, QStringLiteral("LBLAREA_D") + n, QStringLiteral("FRAMOSTRAR"), 5640, top, 3960, 400, QString::fromUtf8(a.right)}
+          << Control{K::Label, QStringLiteral("LBLFAIXA_D") + n, QStringLiteral("FRAMOSTRAR"), 9660, top, 1440, 400, QString::fromUtf8(a.rightRange)};
         ++row;
     }
     c << Control{K::Label, QStringLiteral("LBLAREA_899"), QStringLiteral("FRAMOSTRAR"), 120, 3600, 5415, 400, QStringLiteral("899-PROCESSO ESTORNADO")}
@@ -169,6 +170,10 @@ SIS_FRMAJUDA::SIS_FRMAJUDA() : FormFrame(hubOptions()) {
     BTSUGESTAO = button("BTSUGESTAO");
     BTOQISTO = button("BTOQISTO");
     BTFALECONOSCO = button("BTFALECONOSCO");
+    // The bar's captions are longer than its square buttons.
+    for (QPushButton* b : std::initializer_list<QPushButton*>{BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTBREQ, BTCANCELAR,
+                                                           BTSUGESTAO, BTOQISTO, BTFALECONOSCO, BtSair})
+        ui::wrapCaption(b);
     FRAOPCAO = frame("FRAOPCAO");
     LBLSHNA = label("LBLSHNA");
     FRASTATUS = frame("FRASTATUS");

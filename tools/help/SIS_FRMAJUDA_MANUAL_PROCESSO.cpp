@@ -58,9 +58,9 @@ FormFrame::Options manualOptions() {
 
 // One tree level's frame: its list, code label and two print buttons.
 QList<Control> level(const QString& frame, const QString& caption, int top, const QString& list, const QString& code, bool existingCode,
-                     const QString& print, const QString& printCaption, const QString& table, int tab) {
+                     const QString& print, const QString& printCaption, const QString& table, int tab, int height = 900) {
     const QString p = QStringLiteral("FRADADOS");
-    return {{K::Frame, frame, p, 120, top, 11340, 900, caption},
+    return {{K::Frame, frame, p, 120, top, 11340, height, caption},
             {K::ComboBox, list, frame, 120, 360, 7080, 315, {}, tab},
             {existingCode ? K::Existing : K::Box, code, frame, 7320, 360, 900, 315},
             {K::Button, print, frame, 8340, 300, 900, 420, printCaption},
@@ -72,15 +72,15 @@ QList<Control> statisticsControls() {
     const QString p110 = QStringLiteral("FRAFORMULARIO_STATUS110"), p1120 = QStringLiteral("FRAFORMULARIO_STATUS1120"),
                   pTot = QStringLiteral("FRAFORMULARIO_STATUS");
     auto header = [&c](const QString& parent, int top, int shift) {
-        c << Control{K::Label, parent + QStringLiteral("_CAP_TOTAL"), parent, 120 + shift, top, 3465, 300, QStringLiteral("MODULO TOTAL FORMULARIO")}
-          << Control{K::Label, parent + QStringLiteral("_CAP_REV19"), parent, 3600 + shift, top, 1785, 300, QStringLiteral("REV19OK")}
-          << Control{K::Label, parent + QStringLiteral("_CAP_REV20"), parent, 5400 + shift, top, 1785, 300, QStringLiteral("REV20OK")};
+        c << Control{K::Label, parent + QStringLiteral("_CAP_TOTAL"), parent, 120 + shift, top, 3465, 225, QStringLiteral("MODULO TOTAL FORMULARIO")}
+          << Control{K::Label, parent + QStringLiteral("_CAP_REV19"), parent, 3600 + shift, top, 1785, 225, QStringLiteral("REV19OK")}
+          << Control{K::Label, parent + QStringLiteral("_CAP_REV20"), parent, 5400 + shift, top, 1785, 225, QStringLiteral("REV20OK")};
     };
     header(p110, 360, 0);
     header(p1120, 600, 0);
     header(pTot, 600, 240);
-    c << Control{K::Label, QStringLiteral("LBLCAP_MODULO110"), p110, 7200, 360, 1080, 300, QStringLiteral("MODULO %")}
-      << Control{K::Label, QStringLiteral("LBLCAP_MODULO1120"), p1120, 7200, 600, 1080, 300, QStringLiteral("MODULO %")};
+    c << Control{K::Label, QStringLiteral("LBLCAP_MODULO110"), p110, 7200, 360, 1080, 225, QStringLiteral("MODULO %")}
+      << Control{K::Label, QStringLiteral("LBLCAP_MODULO1120"), p1120, 7200, 600, 1080, 225, QStringLiteral("MODULO %")};
     // One row per module, its value labels under the names the statistics write.
     for (int n = 1; n <= kModulos; ++n) {
         const QString parent = n <= 10 ? p110 : p1120;
@@ -130,7 +130,7 @@ QList<Control> controls() {
       << level(QStringLiteral("FRAPROCEDIMENTO"), QStringLiteral("PROCEDIMENTO PRC"), 1920, QStringLiteral("CMBDOC_PROCEDIMENTO"),
                QStringLiteral("LBLPRC"), true, QStringLiteral("BTimprPRC"), QStringLiteral("PRC"), QStringLiteral("BTimprTABPRC"), 4)
       << level(QStringLiteral("FRAPROCESSOS"), QStringLiteral("PROCESSOS PKE"), 2880, QStringLiteral("CMBPROCESSOS"), QStringLiteral("LBLPKE"), true,
-               QStringLiteral("BTimprPKE"), QStringLiteral("PKE"), QStringLiteral("BTimprTABPKE"), 5);
+               QStringLiteral("BTimprPKE"), QStringLiteral("PKE"), QStringLiteral("BTimprTABPKE"), 5, 2520);
     c << Control{K::Frame, QStringLiteral("FRARELATORIO"), QStringLiteral("FRAPROCESSOS"), 120, 780, 11100, 1620, QStringLiteral("RELATORIOS")}
       << Control{K::ComboBox, QStringLiteral("CMBRELATORIO"), QStringLiteral("FRARELATORIO"), 120, 360, 6000, 315, {}, 6}
       << Control{K::Box, QStringLiteral("LBLcREL"), QStringLiteral("FRARELATORIO"), 6240, 360, 900, 315}

@@ -1,0 +1,178 @@
+// The help over a large documentation tree: each list of the process manual's tree filled in
+// one statement (under 50 ms), the form statistics per module in one statement (under 100 ms),
+// a typed status looked up (under 20 ms) and the general subject table printed to PDF (under
+// 2 s). Each is measured on a 1% book first, then on the whole one, and must stay within twice
+// its small-book time (the subject table, a hundred times longer, within 150 times).
+//   TESRON_BENCH_STEPS (default 100000): process steps, five to a procedure; a fifth as many
+//   procedures, twenty to a topic; topics four to a subject; 5000 subjects and 5000 forms
+//   over the 18 modules at the whole size.
+#include "bench/ScreenBench.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "platform/RuntimeError.h"
+#include "platform/ScriptedUi.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+#include "tools/help/ManualSheets.h"
+#include "tools/help/SIS_FRMAJUDA.h"
+#include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using Manual = SIS_FRMAJUDA_MANUAL_PROCESSO;
+const QString DOC = QStringLiteral("VANTORIS_DOC");
+qint64 kFirst = 0;   // the book's keys, above every key of the documentation tables
+std::unique_ptr<testing_support::TestDatabase> g_db;
+QStringList g_messages;   // what the screens showed, for a run the program ended
+
+struct Sizes {
+    qint64 steps, procedures, topics, subjects, forms;
+    static Sizes of(qint64 steps) { return {steps, steps / 5, steps / 100, steps / 20, steps / 20}; }
+};
+
+// The rows of the book from `from` (0-based) up to, not including, `to` of each table.
+void fill(const Sizes& from, const Sizes& to) {
+    auto range = [](qint64 a, qint64 b) { return QStringLiteral("seq_%1_to_%2").arg(a).arg(b - 1); };
+    QString sql;
+    if (to.subjects > from.subjects)
+        sql += QStringLiteral("INSERT INTO vantoris_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA, SIT_REG) SELECT %1 + seq,"
+                              " CONCAT('ASSUNTO DE BANCADA ', LPAD(seq, 6, '0')), CONCAT('L', seq), 'FAIXA', 'PASTA', 'E' FROM %2;")
+                   .arg(kFirst)
+                   .arg(range(from.subjects, to.subjects));
+    if (to.topics > from.topics)
+        sql += QStringLiteral("INSERT INTO vantoris_doc_ast_topico (TOP, AST, NOME_TOPICO, SIT_REG) SELECT %1 + seq, %1 + seq DIV 4,"
+                              " CONCAT('TOPICO DE BANCADA ', LPAD(seq, 6, '0')), 'E' FROM %2;")
+                   .arg(kFirst)
+                   .arg(range(from.topics, to.topics));
+    if (to.procedures > from.procedures)
+        sql += QStringLiteral("INSERT INTO vantoris_doc_ast_procedimento (PRC, TOP, CFS, NOME_PROCEDIMENTO, SIT_REG) SELECT %1 + seq,"
+                              " %1 + seq DIV 20, %1 + MOD(seq, 5000), CONCAT('PROCEDIMENTO DE BANCADA ', LPAD(seq, 6, '0')), 'E' FROM %2;")
+                   .arg(kFirst)
+                   .arg(range(from.procedures, to.procedures));
+    if (to.steps > from.steps)
+        sql += QStringLiteral("INSERT INTO vantoris_doc_pke_processo (PKE, PRC, SEL, IDPKE, SIT_REG) SELECT %1 + seq, %1 + seq DIV 5,"
+                              " CONCAT('PASSO DE BANCADA ', LPAD(seq, 7, '0')), NULLIF(MOD(seq, 12), 0), 'E' FROM %2;")
+                   .arg(kFirst)
+                   .arg(range(from.steps, to.steps));
+    if (to.forms > from.forms)
+        sql += QStringLiteral("INSERT INTO VANTORIS18_FORMULARIO (CFS, FORMULARIO, CMS, REV19, SIT_REG) SELECT %1 + seq,"
+                              " CONCAT('FORMULARIO_BANCADA_', seq), 1 + MOD(seq, 18), IF(MOD(seq, 3) = 0, 'OK', NULL), 'E' FROM %2;")
+                   .arg(kFirst)
+                   .arg(range(from.forms, to.forms));
+    g_db->sql(DOC, sql + QStringLiteral("ANALYZE TABLE vantoris_doc_ast, vantoris_doc_ast_topico, vantoris_doc_ast_procedimento,"
+                                        " vantoris_doc_pke_processo, VANTORIS18_FORMULARIO;"));
+}
+
+Manual& manual() { return ui::Forms::get<Manual>(); }
+SIS_FRMAJUDA& hub() { return ui::Forms::get<SIS_FRMAJUDA>(); }
+
+// A tree list of the book's first parent at a level, filled by the shared loader.
+int treeList(ui::ComboBox* list, const char* table, const char* name, const char* key) {
+    ui::Label code(QStringLiteral("LBLCODIGO"), nullptr, QString::number(kFirst));
+    CARREGAR_COMBO_DOC_FILTRO(list, QString::fromLatin1(table), QString::fromLatin1(name), QString::fromLatin1(key), &code);
+    return list->ListCount();
+}
+
+std::vector<screen_bench::Run> runs(int forms, int pages) {
+    return {
+        {"topics of a subject", [] { return treeList(manual().CMBDOC_TOPICO, "vantoris_doc_ast_topico", "NOME_TOPICO", "AST"); }, 4},
+        {"procedures of a topic",
+         [] { return treeList(manual().CMBDOC_PROCEDIMENTO, "vantoris_doc_ast_procedimento", "NOME_PROCEDIMENTO", "TOP"); }, 20},
+        {"steps of a procedure", [] { return treeList(manual().CMBPROCESSOS, "vantoris_doc_pke_processo", "SEL", "PRC"); }, 5},
+        {"form statistics",
+         [] {
+             manual().MOSTRAR_VANTORIS18();
+             return manual().statistic(QStringLiteral("LBLTOTALFORMULARIO"))->Caption().toInt();
+         },
+         forms},
+        {"status typed",
+         [] {
+             SIS_FRMAJUDA& f = hub();
+             f.TXTNUMERO->clear();
+             ui::sendKeys(f.TXTNUMERO, QStringLiteral("400\r"));
+             return f.LBLSPK->Caption() == QLatin1String("400") ? 1 : 0;
+         },
+         1,
+         [] {
+             SIS_FRMAJUDA& f = hub();
+             if (f.state() != QLatin1String("SPK")) f.CMBSEL->pick(QStringLiteral("AJ01-CONSULTAR STATUS DO PROCESSO-SPK"));
+         }},
+        {"general subject table to PDF", [] { return int(manual::printTable(manual::Table::Subjects)); }, pages},
+    };
+}
+
+// What the statistics count and the pages the subject table takes (95 rows, then 96 a page).
+std::pair<int, int> expected() {
+    const int forms = g_db->one(DOC, QStringLiteral("SELECT COUNT(*) FROM VANTORIS18_FORMULARIO WHERE SIT_REG = 'E' AND CMS BETWEEN 1 AND 18")).toInt();
+    const int subjects = g_db->one(DOC, QStringLiteral("SELECT COUNT(*) FROM vantoris_doc_ast WHERE SIT_REG = 'E'")).toInt();
+    return {forms, subjects <= 95 ? 1 : 1 + subjects / 96};
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 steps = bench::size("TESRON_BENCH_STEPS", 100000, 1000);
+    const Sizes large = Sizes::of(steps), small = Sizes::of(std::max<qint64>(steps / 100, 1000));
+
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
+    g_db->loadDemo();
+    kFirst = bench::keyAbove(*g_db, DOC,
+                             {QStringLiteral("vantoris_doc_ast.AST"), QStringLiteral("vantoris_doc_ast_topico.TOP"),
+                              QStringLiteral("vantoris_doc_ast_procedimento.PRC"), QStringLiteral("vantoris_doc_pke_processo.PKE"),
+                              QStringLiteral("VANTORIS18_FORMULARIO.CFS")},
+                             1000000);
+    testing_support::signIn(1, ui::ScriptedUi::today());
+    // The subject table goes to PDF files in the settings folder of the run's databases.
+    scripted.printing.realOutput = true;
+
+    struct Keep {
+        ui::ScriptedUi& seam;
+        ~Keep() {
+            for (const auto& m : seam.messages) g_messages << m.text;
+        }
+    } keep{scripted};
+    bench::Targets t("bench_help");
+    auto measureBook = [&] {
+        const auto [forms, pages] = expected();
+        return screen_bench::measure(argc, argv, runs(forms, pages));
+    };
+    fill(Sizes{0, 0, 0, 0, 0}, small);
+    const screen_bench::Results atSmall = measureBook();
+    fill(small, large);
+    const screen_bench::Results atLarge = measureBook();
+    benchmark::Shutdown();
+
+    t.equal("process steps in the book",
+            g_db->one(DOC, QStringLiteral("SELECT COUNT(*) FROM vantoris_doc_pke_processo WHERE PKE >= %1").arg(kFirst)).toDouble(), double(steps));
+    screen_bench::report(t, atSmall, atLarge,
+                         {{"topics of a subject", {50.0, 1}},
+                          {"procedures of a topic", {50.0, 1}},
+                          {"steps of a procedure", {50.0, 1}},
+                          {"form statistics", {100.0, 1}},
+                          {"status typed", {20.0, 2}},
+                          // A table of every subject grows with the book: held to its own time.
+                          {"general subject table to PDF", {2000.0, 1, 150.0}}});
+    ui::Forms::unloadAll();
+    bench::dropDatabases();
+    g_db.reset();
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_help", [&] {
+        try {
+            return run(argc, argv);
+        } catch (const ui::ProgramEnded& e) {
+            // A screen's error trap ended the program: its messages say why.
+            bench::fail(QStringLiteral("the program ended (%1): %2").arg(e.why, g_messages.join(QStringLiteral(" | "))));
+        }
+    });
+}
