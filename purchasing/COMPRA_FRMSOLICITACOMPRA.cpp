@@ -103,12 +103,12 @@ COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA() : FormFrame(requestOptions(
         {QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), t("P-0030-00043", "IDENTIFICAR_OUTROFORMULARIO")},
         {QStringLiteral("CMBTIPOSCPRA_Click"), t("P-0030-00044", "CMBTIPOSCPRA_Click")},
         {QStringLiteral("TXTNUMERO_KeyPress"), t("P-0030-00045", "TXTNUMERO_KeyPress")},
-        {QStringLiteral("BTANULAR_Click"), t("P-0030-00003", "BTANULAR_Click")},
-        {QStringLiteral("BtConcluir_Click"), t("P-0030-00004", "btconcluir_Click")},
-        {QStringLiteral("BTCONFIRMAR_Click"), t("P-0030-00005", "BTCONFIRMAR_Click")},
-        {QStringLiteral("BTSTATUSCOMPRA_Click"), t("P-0030-00007", "BTSTATUSCOMPRA_Click")},
-        {QStringLiteral("BtAbortar_Click"), t("P-0030-00008", "BtAbortar_Click")},
-        {QStringLiteral("IMPRESSAO"), t("P-0030-00012", "IMPRESSAO")},
+        {QStringLiteral("BTANULAR_Click"), t("P-0030-00110", "BTANULAR_Click")},
+        {QStringLiteral("BtConcluir_Click"), t("P-0030-00111", "btconcluir_Click")},
+        {QStringLiteral("BTCONFIRMAR_Click"), t("P-0030-00112", "BTCONFIRMAR_Click")},
+        {QStringLiteral("BTSTATUSCOMPRA_Click"), t("P-0030-00113", "BTSTATUSCOMPRA_Click")},
+        {QStringLiteral("BtAbortar_Click"), t("P-0030-00114", "BtAbortar_Click")},
+        {QStringLiteral("IMPRESSAO"), t("P-0030-00115", "IMPRESSAO")},
         {QStringLiteral("BTIMPRIMIR_Click"), t("P-0030-00013", "BTIMPRIMIR_Click")},
         {QStringLiteral("BTENCERRARPEDIDO_Click"), t("P-0030-00016", "BTENCERRARPEDIDO_Click")},
         {QStringLiteral("GRIDPEDIDO_Click"), t("P-0030-00019", "GRIDPEDIDO_Click")},
@@ -197,7 +197,7 @@ void COMPRA_FRMSOLICITACOMPRA::buildControls() {
     l << Control{K::Frame, QStringLiteral("FRAALTERAR"), rep, 120, 840, 4440, 720};
     field("STATUS DA SOLICITAÇÃO .:", "CMBSTATUS_ITEM", QStringLiteral("FRAALTERAR"), 120, 120, 2520, K::ComboBox);
     field("QTDE", "TXTQTDENOVA", QStringLiteral("FRAALTERAR"), 2760, 120, 1500, K::TextBox);
-    l << Control{K::Frame, QStringLiteral("FRAMSG"), rep, 4680, 780, 6720, 780}
+    l << Control{K::Frame, QStringLiteral("FRAMSG"), rep, 4680, 900, 6720, 720}
       << Control{K::Label, QStringLiteral("LBLMSG"), QStringLiteral("FRAMSG"), 60, 90, 6600, 600,
                  QStringLiteral("TECLE EXCLUIR ITEM - PARA EXCLUIR O ITEM DO PEDIDO , OU TECLE ALTERAR ITEM ,PARA ALTERAR A QTDE DO PEDIDO , OU "
                                 "TECLE ANULAR PARA CANCELAR TODA ESTA OPERAÇÃO")}

@@ -15,7 +15,7 @@ using gridtable::RowView;
 
 constexpr int L = 1, C = 4;
 
-QString dateOf(const db::Field& f) { return f.isNull() ? QString() : f.value().toDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString dateOf(const db::Field& f) { return gridtable::cellText(f, Fmt::Date); }
 
 QString timeOf(const db::Field& f) {
     if (f.isNull()) return QString();

@@ -18,7 +18,7 @@ constexpr int L = 1, C = 4;
 
 QString present(const RowView& r, const char* name) { return r[QString::fromLatin1(name)].toString(); }
 
-QString dateOf(const db::Field& f) { return f.isNull() ? QString() : f.value().toDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString dateOf(const db::Field& f) { return gridtable::cellText(f, Fmt::Date); }
 
 // A dated stage: the date, "-" and the time, when the date is known.
 std::function<QString(const RowView&)> stage(const char* date, const char* time) {
