@@ -19,9 +19,6 @@ public:
         bool fullScreen = true;     // Top 0, Left 0, 12000 x 9000 twips
         bool stopsIdle = false;     // sets TELAABERTA "NAO" on load
         bool keepsCallerProcess = false;  // PROCESSO_ANTERIOR := PROCESSO_CHAMADOR
-        // The help screens: CONTEXTO_CHAMADOR := CONTEXTO_ANTERIOR, so the form that asked for
-        // help finds its own caller context as it was when they close.
-        bool keepsAskerContext = false;
         bool contextToLabel = false;      // LBLENTRFORM := CONTEXTO_CHAMADOR
         bool helpSetsVeldo = false;       // help first sets "VELDO" as the context
         bool hasHelp = true;
@@ -29,6 +26,9 @@ public:
         bool helpLine = true;             // the state's help shows in LBLAJUDA
         bool frameButtons = true;         // "Sair" (and "Cancelar") shown by the frame
         int designWidth = 12000, designHeight = 9000;   // small dialogs keep these
+        // The help screens: CONTEXTO_CHAMADOR := CONTEXTO_ANTERIOR, so the form that asked for
+        // help finds its own caller context as it was when they close.
+        bool keepsAskerContext = false;
 
         // A small dialog without help that keeps its design size.
         static Options dialog(const QString& title, int formCode, int width, int height) {

@@ -235,6 +235,7 @@ SIS_FRMAJUDA::SIS_FRMAJUDA() : FormFrame(hubOptions()) {
     CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
     TXTNUMERO->KeyPress = [this](int& key) { TXTNUMERO_KeyPress(key); };
 
+    // Every procedure reports under a code of its own: the shared ones keep theirs for the first.
     auto c = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
     setTrapCodes({
         {QStringLiteral("Form_Load"), c("S-0012-00000", "Form_Load")},
@@ -246,15 +247,15 @@ SIS_FRMAJUDA::SIS_FRMAJUDA() : FormFrame(hubOptions()) {
         {QStringLiteral("MOSTRAR_OBJETOS"), c("S-0012-00006", "MOSTRAR_OBJETOS")},
         {QStringLiteral("CMBSEL_Click"), c("S-0012-00009", "CMBSEL_Click")},
         {QStringLiteral("MOSTRAR_DADOS"), c("S-0012-00012", "MOSTRAR_DADOS")},
-        {QStringLiteral("BtSair_Click"), c("S-0012-00004", "BtSair_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), c("S-0012-00002", "BTCANCELAR_Click")},
-        {QStringLiteral("BTMANUALCONSULTARAPIDA_Click"), c("S-0012-00002", "BTMANUALCONSULTARAPIDA_Click")},
-        {QStringLiteral("BTMANUALOPERACAO_Click"), c("S-0012-00003", "BTMANUALOPERACAO_Click")},
+        {QStringLiteral("BtSair_Click"), c("S-0012-00904", "BtSair_Click")},
+        {QStringLiteral("BTCANCELAR_Click"), c("S-0012-00902", "BTCANCELAR_Click")},
+        {QStringLiteral("BTMANUALCONSULTARAPIDA_Click"), c("S-0012-00901", "BTMANUALCONSULTARAPIDA_Click")},
+        {QStringLiteral("BTMANUALOPERACAO_Click"), c("S-0012-00903", "BTMANUALOPERACAO_Click")},
         {QStringLiteral("BTSUPORTETECNICO_Click"), c("S-0012-00015", "BTSUPORTETECNICO_Click")},
-        {QStringLiteral("BTBREQ_Click"), c("S-0012-00015", "BTBREQ_Click")},
+        {QStringLiteral("BTBREQ_Click"), c("S-0012-00905", "BTBREQ_Click")},
         {QStringLiteral("CMBTIPODESPK_Click"), c("S-0012-00013", "CMBTIPODESPK_Click")},
         {QStringLiteral("CMBSTATUS_Click"), c("S-0012-00014", "CMBSTATUS_Click")},
-        {QStringLiteral("TXTNUMERO_KeyPress"), c("S-0012-00015", "TXTNUMERO_KeyPress")},
+        {QStringLiteral("TXTNUMERO_KeyPress"), c("S-0012-00906", "TXTNUMERO_KeyPress")},
     });
 }
 

@@ -280,8 +280,8 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO() : FormFrame(manualO
 
     ProcessTree::Host tree;
     tree.form = this;
-    tree.subject = {FRADADOS, CMBDOC_AST, LBLLAST, QStringLiteral("S-0145-00005"), QStringLiteral("CMBDOC_AST_Click")};
-    tree.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("S-0145-00004"), QStringLiteral("CMBDOC_TOPICO_Click")};
+    tree.subject = {FRADADOS, CMBDOC_AST, LBLLAST, QStringLiteral("S-0145-00903"), QStringLiteral("CMBDOC_AST_Click")};
+    tree.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("S-0145-00902"), QStringLiteral("CMBDOC_TOPICO_Click")};
     tree.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC, QStringLiteral("S-0145-00003"), QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
     tree.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE, QStringLiteral("S-0145-00012"), QStringLiteral("CMBPROCESSOS_Click")};
     tree.subjectHidesTopicCode = true;
@@ -313,6 +313,7 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO() : FormFrame(manualO
     BTETIQUETA->Click = [this] { BTETIQUETA_Click(); };
     BTETQASF->Click = [this] { BTETQASF_Click(); };
 
+    // Every procedure reports under a code of its own: the shared ones keep theirs for the first.
     auto c = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
     setTrapCodes({
         {QStringLiteral("Form_Load"), c("S-0145-00000", "Form_Load")},
@@ -321,8 +322,8 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO() : FormFrame(manualO
         {QStringLiteral("CARREGAR_COMBO"), c("S-0145-00004", "CARREGAR_COMBO")},
         {QStringLiteral("MOSTRAR_OBJETOS"), c("S-0145-00006", "MOSTRAR_OBJETOS")},
         {QStringLiteral("MOSTRAR_BOTOES"), c("S-0145-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("CMBSEL_Click"), c("S-0145-00006", "CMBSEL_Click")},
-        {QStringLiteral("BTCANCELAR_Click"), c("S-0145-00002", "BTCANCELAR_Click")},
+        {QStringLiteral("CMBSEL_Click"), c("S-0145-00904", "CMBSEL_Click")},
+        {QStringLiteral("BTCANCELAR_Click"), c("S-0145-00901", "BTCANCELAR_Click")},
         {QStringLiteral("BtSair_Click"), c("S-0145-00023", "BtSair_Click")},
         {QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), c("S-0145-00013", "AJUSTAR_GRIDFLUXO_TRABALHO")},
         {QStringLiteral("MOSTRAR_VANTORIS18"), c("S-0145-00010", "MOSTRAR_VANTORIS18")},
@@ -335,19 +336,19 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO() : FormFrame(manualO
         {QStringLiteral("RELATORIO_PRC"), c("S-0145-00025", "RELATORIO_PRC")},
         {QStringLiteral("RELATORIO_TOP"), c("S-0145-00026", "RELATORIO_TOP")},
         {QStringLiteral("RELATORIO_AST"), c("S-0145-00027", "RELATORIO_AST")},
-        {QStringLiteral("RELATORIO_AST_GERAL"), c("S-0145-00027", "RELATORIO_AST_GERAL")},
-        {QStringLiteral("CMBRELATORIO_Click"), c("S-0145-00027", "CMBRELATORIO_Click")},
-        {QStringLiteral("CMBRPS_Click"), c("S-0145-00027", "CMBRPS_Click")},
-        {QStringLiteral("BTRELATORIO_Click"), c("S-0145-00017", "BTRELATORIO_Click")},
-        {QStringLiteral("BTRPS_Click"), c("S-0145-00017", "BTRPS_Click")},
-        {QStringLiteral("RELATORIO_RELATORIOS"), c("S-0145-00024", "RELATORIO_RELATORIOS")},
-        {QStringLiteral("RELATORIO_RPS"), c("S-0145-00024", "RELATORIO_RPS")},
-        {QStringLiteral("BTETIQUETA_Click"), c("S-0145-00019", "BTETIQUETA_Click")},
-        {QStringLiteral("BTETQASF_Click"), c("S-0145-00019", "BTETQASF_Click")},
-        {QStringLiteral("BTAFSD_Click"), c("S-0145-00019", "BTAFSD_Click")},
+        {QStringLiteral("RELATORIO_AST_GERAL"), c("S-0145-00912", "RELATORIO_AST_GERAL")},
+        {QStringLiteral("CMBRELATORIO_Click"), c("S-0145-00913", "CMBRELATORIO_Click")},
+        {QStringLiteral("CMBRPS_Click"), c("S-0145-00914", "CMBRPS_Click")},
+        {QStringLiteral("BTRELATORIO_Click"), c("S-0145-00905", "BTRELATORIO_Click")},
+        {QStringLiteral("BTRPS_Click"), c("S-0145-00906", "BTRPS_Click")},
+        {QStringLiteral("RELATORIO_RELATORIOS"), c("S-0145-00910", "RELATORIO_RELATORIOS")},
+        {QStringLiteral("RELATORIO_RPS"), c("S-0145-00911", "RELATORIO_RPS")},
+        {QStringLiteral("BTETIQUETA_Click"), c("S-0145-00907", "BTETIQUETA_Click")},
+        {QStringLiteral("BTETQASF_Click"), c("S-0145-00908", "BTETQASF_Click")},
+        {QStringLiteral("BTAFSD_Click"), c("S-0145-00909", "BTAFSD_Click")},
         {QStringLiteral("IMPRIMIR_ETIQUETA_PASTA"), c("T191067", "IMPRIMIR_ETIQUETA_PASTA")},
-        {QStringLiteral("IMPRIMIR_ETIQUETA_ASF"), c("T191067", "IMPRIMIR_ETIQUETA_ASF")},
-        {QStringLiteral("RELATORIO_CURSOS_AFSD"), c("S-0145-00027", "RELATORIO_CURSOS_AFSD")},
+        {QStringLiteral("IMPRIMIR_ETIQUETA_ASF"), c("T191068", "IMPRIMIR_ETIQUETA_ASF")},
+        {QStringLiteral("RELATORIO_CURSOS_AFSD"), c("S-0145-00915", "RELATORIO_CURSOS_AFSD")},
     });
 }
 
