@@ -50,11 +50,13 @@ void showSelection(ui::Form* host, bool on) {
 } // namespace
 
 const Member& received() {
-    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0681-00019"), QStringLiteral("T-0681-00020")};
+    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0681-00019"), QStringLiteral("T-0681-00020"),
+                          QStringLiteral("T-0681-00029"), QStringLiteral("GRIDPEDIDO_Click  ")};
     return m;
 }
 const Member& ownIncoming() {
-    static const Member m{QStringLiteral("P2.TITEN AS Titem"), QStringLiteral("T-0545-00800"), QStringLiteral("T-0545-00801")};
+    static const Member m{QStringLiteral("P2.TITEN AS Titem"), QStringLiteral("T-0545-00800"), QStringLiteral("T-0545-00801"),
+                          QStringLiteral("T-0545-000031"), QStringLiteral("GRIDPEDIDO_Click")};
     return m;
 }
 
@@ -107,8 +109,8 @@ Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64
     return out;
 }
 
-void GRIDPEDIDO_Click(ui::Form* host) {
-    host->trap(QStringLiteral("T-0681-00029"), QStringLiteral("GRIDPEDIDO_Click  "), [&] {
+void GRIDPEDIDO_Click(ui::Form* host, const Member& m) {
+    host->trap(m.clickCode, m.clickName, [&] {
         ui::FlexGrid* g = gridtable::gridOf(host, kGrid);
         const int r = g->Row();
         if (r < 1 || r >= g->Rows() || g->TextMatrix(r, 24).isEmpty()) return;

@@ -20,7 +20,7 @@ namespace items {
 
 struct Member {
     QString itemType;               // the item-type column as the member's statement reads it
-    QString layoutCode, loaderCode;
+    QString layoutCode, loaderCode, clickCode, clickName;
 };
 const Member& received();           // FISCAL_SUBFRMNFe_TERCEIRO
 const Member& ownIncoming();        // FISCAL_SUBFRMNFe_PROPRIO_ENTRADA
@@ -35,7 +35,7 @@ void AJUSTAR_GRIDPEDIDO(ui::Form* host, const Member& m);
 Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64> nrFiscal);
 // Copies the clicked item row into the selection and shows its frame; a click on the
 // header row, or on a grid without items, selects nothing.
-void GRIDPEDIDO_Click(ui::Form* host);
+void GRIDPEDIDO_Click(ui::Form* host, const Member& m);
 
 } // namespace items
 

@@ -199,15 +199,15 @@ TEST_F(NfeGridsTest, ARowClickSelectsItsItemAndTheHeaderNothing) {
     ui::FlexGrid* g = grid("GRIDPEDIDO");
     // On a grid without items, and on the header of a loaded one, a click selects nothing.
     g->setRow(0);
-    items::GRIDPEDIDO_Click(host.get());
+    items::GRIDPEDIDO_Click(host.get(), items::received());
     EXPECT_FALSE(host->selectionShown());
     items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), 700);
     g->setRow(0);
-    items::GRIDPEDIDO_Click(host.get());
+    items::GRIDPEDIDO_Click(host.get(), items::received());
     EXPECT_FALSE(host->selectionShown());
     EXPECT_EQ(host->caption(QStringLiteral("LBLIDpRNF")), QString());
     g->setRow(2);
-    items::GRIDPEDIDO_Click(host.get());
+    items::GRIDPEDIDO_Click(host.get(), items::received());
     EXPECT_TRUE(host->selectionShown());
     EXPECT_EQ(host->caption(QStringLiteral("LBLIDpRNF")), QStringLiteral("7002"));
     EXPECT_EQ(host->caption(QStringLiteral("LBLITEMSEL")), QStringLiteral("2"));
