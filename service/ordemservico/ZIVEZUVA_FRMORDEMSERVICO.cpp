@@ -1,4 +1,5 @@
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
+#include "common/step/Parse.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
@@ -178,12 +179,7 @@ ui::Label* ZIVEZUVA_FRMORDEMSERVICO::value(const QString& name, QWidget* parent,
     return l;
 }
 
-std::optional<qint64> ZIVEZUVA_FRMORDEMSERVICO::orderNumber() const {
-    bool ok = false;
-    const qint64 n = LBLOS->Caption().trimmed().toLongLong(&ok);
-    if (!ok || n <= 0 || n > INT32_MAX) return std::nullopt;
-    return n;
-}
+std::optional<qint64> ZIVEZUVA_FRMORDEMSERVICO::orderNumber() const { return parse::key(LBLOS->Caption()); }
 
 void ZIVEZUVA_FRMORDEMSERVICO::buildSearch() {
     FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
