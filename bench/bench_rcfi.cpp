@@ -57,7 +57,7 @@ void showReport(benchmark::State& state) {
 void fileReport(benchmark::State& state) {
     quint64 statements = 0, runs = 0;
     rcfi::Report r;
-    r.tipo = 1;
+    r.tipo = 3;   // not of the type the open list times
     r.cms = 15;
     r.cfs = 224;
     r.pke = 2020;
@@ -116,6 +116,8 @@ int run(int argc, char** argv) {
     g_last = kFirst + small - 1;
     fillBook(kFirst, g_last, *db);
     const MedianReporter atSmall = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(small) + " reports");
+    // The reports filed while timing make way for the rest of the book.
+    db->sql(QStringLiteral("VANTORIS"), QStringLiteral("DELETE FROM VANTORIS_RCFI WHERE RCFI > %1").arg(g_last));
     g_last = kFirst + large - 1;
     fillBook(kFirst + small, g_last, *db);
     const MedianReporter atLarge = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(large) + " reports");

@@ -101,7 +101,8 @@ std::optional<step::Refusal> conferir(const Placement& p) {
 qint64 solicitar(const Report& r) {
     qint64 nr = 0;
     step::run([&] {
-        step::Transaction tx(kMain);
+        // One insert that reads nothing: no isolation of its own to set.
+        db::Transaction tx(kMain);
         nr = inserir(r);
         tx.commit();
     });

@@ -223,9 +223,9 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
         {K::Frame, QStringLiteral("FRASOLICITA"), t1, 60, 60, 11520, 5460, QStringLiteral("SOLICITAÇÃO")},
         {K::Label, QStringLiteral("LBLMRCFI"), QStringLiteral("FRASOLICITA"), 120, 300, 1320, 300, QStringLiteral("PROTOCOLO")},
         {K::Box, QStringLiteral("LBLRCFI"), QStringLiteral("FRASOLICITA"), 1440, 270, 1560, 360},
-        {K::Label, QStringLiteral("LBLMFC_DT_HR_EM_RCFI"), QStringLiteral("FRASOLICITA"), 3240, 300, 2520, 300,
+        {K::Label, QStringLiteral("LBLMFC_DT_HR_EM_RCFI"), QStringLiteral("FRASOLICITA"), 3120, 300, 3000, 300,
          QStringLiteral("EMITIDO POR -DATA E HORA")},
-        {K::Box, QStringLiteral("LBLFC_DT_HR_EM_RCFI"), QStringLiteral("FRASOLICITA"), 5760, 270, 5640, 360},
+        {K::Box, QStringLiteral("LBLFC_DT_HR_EM_RCFI"), QStringLiteral("FRASOLICITA"), 6180, 270, 5220, 360},
         {K::Label, QStringLiteral("LBLMTITULO"), QStringLiteral("FRASOLICITA"), 120, 780, 6000, 255, QStringLiteral("ASSUNTO-TITULO BREVE 60caracters")},
         {K::TextBox, QStringLiteral("TXTTITULO_RCFI"), QStringLiteral("FRASOLICITA"), 120, 1050, 8280, 345, {}, 7, kTitulo},
         {K::Label, QStringLiteral("LBLMDETALHE"), QStringLiteral("FRASOLICITA"), 120, 1500, 6000, 255, QStringLiteral("DETALHES DO ASSUNTO 256caracters")},
@@ -412,7 +412,14 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
     ui::placeTwips(party->FRAMOSTRARRS, 120, 1080, 11280, 1080);
     ui::placeTwips(party->LBLRAZAOSOCIAL, 120, 300, 11040, 660);
     period = new PeriodPanel(host, FRAPESQUISA);
-    ui::placeTwips(period->FRADATAS, 120, 2340, 5640, 2040);
+    ui::placeTwips(period->FRADATAS, 120, 2340, 6360, 1800);
+    // The date kinds are longer than the family's: the kind list is wider, the rest moves right.
+    ui::placeTwips(period->LBLMFILTRAR, 120, 240, 2520, 255);
+    ui::placeTwips(period->CMBFILTRO, 120, 500, 2520, 315);
+    ui::placeTwips(period->LBLMSEL, 2760, 240, 1800, 255);
+    ui::placeTwips(period->CMBDATA, 2760, 500, 1800, 315);
+    ui::placeTwips(period->LBLMDATA, 4680, 240, 1500, 255);
+    period->MSKDATA->setTwips(4680, 500, 1500, 315);
     host.switchTabOff = [this](int tab) { TABGERAL->setTabVisible_(tab, false); };
 
     const QList<QWidget*> panels = {FRAOPCAO, FRAMOSTRA, TABGERAL, FRARCFI, FRAPESQUISA_RCFI, FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO,
