@@ -5,7 +5,6 @@
 #include "platform/Ui.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 namespace {
 
@@ -43,17 +42,6 @@ void releaseUser(const QString& table, qint64 cus) {
                 {now.date(), timeText(now), cus});
 }
 
-// Where a purpose's connection lands: the server and account, and its database.
-struct Reach {
-    QString server, database;
-};
-
-Reach reachOf(const QString& purpose) {
-    shared::ConnectionScope c(purpose);
-    db::Recordset rs(QStringLiteral("SELECT DATABASE() AS D, CONCAT_WS('|', @@hostname, @@port, @@socket, CURRENT_USER()) AS S"));
-    return {rs[QStringLiteral("S")].toString(), rs[QStringLiteral("D")].toString()};
-}
-
 } // namespace
 
 qint64 ABRIR_VANTORIS_LOG(qint64 cus, qint64 cms, const QString& computer) {
@@ -83,12 +71,10 @@ void LIBERAR_VANTORIS_LOG(qint64 cus) {
 }
 
 bool LIBERAR_VANTORIS_LOG_JUNTO(const QString& purpose, qint64 cus) {
-    const Reach log = reachOf(kLog);
-    const Reach here = reachOf(purpose);
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_$]+$"));
-    if (log.server != here.server || !plain.match(log.database).hasMatch()) return false;
+    const QString table = shared::tableFrom(purpose, kLog, QStringLiteral("VANTORIS_LOG"));
+    if (table.isEmpty()) return false;
     shared::openOrFail(purpose);
-    releaseUser(QLatin1Char('`') + log.database + QStringLiteral("`.VANTORIS_LOG"), cus);
+    releaseUser(table, cus);
     return true;
 }
 

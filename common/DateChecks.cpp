@@ -149,20 +149,27 @@ bool VALIDAR_CAMPO_OBRIGATORIO(QObject* control, const QString& label) {
     return VALIDAR_TEXTO_OBRIGATORIO(ui::textOf(control), label);
 }
 
+rules::Refusal requiredMissing(const QString& label) {
+    return {kAusente + label + QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+            ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario")};
+}
+
+rules::Refusal requiredPairMissing(const QString& label) {
+    return {kAusente + label + QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
+            ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario")};
+}
+
 bool VALIDAR_TEXTO_OBRIGATORIO(const QString& text, const QString& label) {
     if (!text.isEmpty()) return true;
-    ui::MsgBox(kAusente + label +
-                   QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
-               ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    const rules::Refusal r = requiredMissing(label);
+    ui::MsgBox(r.text, r.style, r.title);
     return false;
 }
 
 bool VALIDAR_CAMPO_OBRIGATORIO_ISS(QObject* first, QObject* second, const QString& label) {
     if (!ui::textOf(first).isEmpty() && !ui::textOf(second).isEmpty()) return true;
-    ui::MsgBox(kAusente + label +
-                   QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
-               ui::vbOKOnly | ui::vbExclamation,
-               QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
+    const rules::Refusal r = requiredPairMissing(label);
+    ui::MsgBox(r.text, r.style, r.title);
     return false;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/RuleEngine.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,6 +19,9 @@ bool VALIDAR_CAMPO_OBRIGATORIO(QObject* control, const QString& label);
 // The same check of a value a screen holds as text (a list's chosen text).
 bool VALIDAR_TEXTO_OBRIGATORIO(const QString& text, const QString& label);
 bool VALIDAR_CAMPO_OBRIGATORIO_ISS(QObject* first, QObject* second, const QString& label);
+// The refusals the two required-field checks show, as values for a writer that returns them.
+rules::Refusal requiredMissing(const QString& label);        // VALIDAR_CAMPO_OBRIGATORIO
+rules::Refusal requiredPairMissing(const QString& label);    // VALIDAR_CAMPO_OBRIGATORIO_ISS
 bool VALIDAR_DATA_OBRIGATORIA(QObject* maskedDate, const QString& label);
 
 namespace datecheck {

@@ -42,6 +42,11 @@ void showEmpty() { ui::MsgBox(shared::kNenhumRegistro, ui::vbOKOnly); }
 
 } // namespace
 
+QString docTableOnMain(const QString& table) {
+    const QString there = shared::tableFrom(QStringLiteral("VANTORIS"), kDoc, table);
+    return there.isEmpty() ? table : there;
+}
+
 QVariant OBTER_CMS_MODULO(const QString& moduleName) {
     return untypedLookup(QStringLiteral("SELECT CMS FROM VANTORIS18_MODULO WHERE NOME_MODULO = ?"), {moduleName});
 }

@@ -7,6 +7,12 @@
 // A list control is a ui::ComboBox or ui::ListBox; a key control is any control
 // whose displayed text is read (label caption, box text).
 
+// A documentation table as a statement on the main connection names it: in the documentation
+// database when that lies on the main one's server, else the bare name (an installation whose
+// main database holds the documentation tables itself). A screen that joins its own rows with
+// the process tree reads both in one statement through it.
+QString docTableOnMain(const QString& table);
+
 QVariant OBTER_CMS_MODULO(const QString& moduleName);
 QVariant OBTER_CFS_FORMULARIO(const QString& formName);
 QString OBTER_SEL_PROCESSO(qint64 pke);

@@ -6,6 +6,9 @@
 #include "platform/RuntimeError.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QDateTime>
 #include <QHash>
 #include <QListWidget>
 #include <QStringList>
@@ -15,6 +18,32 @@ namespace shared {
 const QString kNenhumRegistro = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA");
 
 void openOrFail(const QString& purpose) { db::openOrFail(purpose); }
+
+Reach reachOf(const QString& purpose) {
+    ConnectionScope c(purpose);
+    db::Recordset rs(QStringLiteral("SELECT DATABASE() AS D, CONCAT_WS('|', @@hostname, @@port, @@socket, CURRENT_USER()) AS S"));
+    return {rs[QStringLiteral("S")].toString(), rs[QStringLiteral("D")].toString()};
+}
+
+QString tableFrom(const QString& from, const QString& owner, const QString& table) {
+    // What the two connection files say decides it: asked again only when one of them changed.
+    auto stamp = [](const QString& purpose) {
+        const QFileInfo f(db::iniFileFor(purpose));
+        return f.absoluteFilePath() + QChar(1) + QString::number(f.size()) + QChar(1) +
+               QString::number(f.lastModified().toMSecsSinceEpoch());
+    };
+    static QHash<QString, QString> known;
+    const QString key = from + QChar(2) + owner + QChar(2) + stamp(from) + QChar(2) + stamp(owner);
+    auto it = known.constFind(key);
+    if (it == known.constEnd()) {
+        const Reach there = reachOf(owner);
+        const Reach here = reachOf(from);
+        static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_$]+$"));
+        const bool joint = there.server == here.server && plain.match(there.database).hasMatch();
+        it = known.insert(key, joint ? QLatin1Char('`') + there.database + QStringLiteral("`.") : QString());
+    }
+    return it->isEmpty() ? QString() : *it + table;
+}
 
 std::optional<qint64> numericKey(const QObject* control) {
     const QString t = ui::textOf(control).trimmed();
@@ -72,6 +101,11 @@ using Catalogue = QHash<QString, Table>;   // lower-case table -> table
 // here when a screen needs another one; a test checks every entry against the schema.
 const char* const kVantoris[] = {
     "ztr_status: SPK STATUS IDspk DETALHE OUT_PKE",
+    // the reports users file and the support side's answer lists
+    "VANTORIS_RCFI_IDTIPO: IDtRCFI TIPO_RCFI SEL_USER",
+    "VANTORIS_RCFI_POSTECSIS: pTecSis POSICAO_TECNICA",
+    "VANTORIS_RCFI_SOLTECSIS: sTecSis SOLUCAO_TECNICA pTecSis",
+    "VANTORIS_RCFI_JUSTIFICATIVA: jRCFI JUSTIFICATIVA_RCFI sTecSis",
     "ztr_status_IDTIPO: IDspk NOME_TIPO",
     "SIS_SRS_USUARIO: CUS NOME",
     "SISINI_ACESSO: CUS USUARIO NA_SHA",

@@ -20,6 +20,16 @@ extern const QString kNenhumRegistro;
 // that cannot be opened is a run-time error.
 using ConnectionScope = db::ConnectionScope;
 
+// Where a purpose's connection lands: its server and account, and its database.
+struct Reach {
+    QString server, database;
+};
+Reach reachOf(const QString& purpose);
+// A table of the `owner` purpose's database as a statement on a connection of `from` names it,
+// qualified with that database ("`db`.TABLE"), when both purposes reach the same server and
+// account; empty when they do not (or the database's name is not a plain one).
+QString tableFrom(const QString& from, const QString& owner, const QString& table);
+
 // Opens the purpose as the shared connection; a run-time error when it cannot be opened.
 void openOrFail(const QString& purpose);
 

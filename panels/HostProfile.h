@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QList>
+#include <QPair>
 #include <QStringList>
 
 // The seven screens of this program that carry the search and filter panels; a
@@ -28,6 +29,9 @@ struct PartyProfile {
     bool classInVariable = false;        // the party's class is kept in classVariable, not in LBLIDcRS
     bool speciesLabel = false;           // the host carries LBLESPECIE
     QString scopeOfParty;                // LBLTIPOCST_RS after a found party that is no head office
+    QString preset = QStringLiteral("CLIENTE");   // the kind the list starts on
+    // Kinds beyond customer, supplier and company: each kind's register, its active rows looked up.
+    QList<QPair<QString, QString>> registers;
 };
 
 // The product search panel.

@@ -87,7 +87,7 @@ QStringList PartySelector::kinds() const { return profile().kinds; }
 void PartySelector::loadKinds() {
     CMBTIPORAZAO->Clear();
     for (const QString& k : kinds()) CMBTIPORAZAO->AddItem(k);
-    CMBTIPORAZAO->setText_(CLI);
+    CMBTIPORAZAO->setText_(profile().preset);
     CMBTIPORAZAO_Click();
 }
 
@@ -140,6 +140,8 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
                                         + QStringLiteral("IDcRS <> 4 AND RAZAO_SOCIAL = ?");
             else if (kind == FOR) sql = cols + QStringLiteral("SIS_RS_FORNECEDOR WHERE ") + (active ? QStringLiteral("SIT_REG = 'E' AND ") : QString())
                                         + QStringLiteral("IDcRS <> 4 AND RAZAO_SOCIAL = ?");
+            for (const auto& [k, table] : p.registers)
+                if (kind == k) sql = cols + table + QStringLiteral(" WHERE SIT_REG = 'E' AND IDcRS <> 4 AND RAZAO_SOCIAL = ?");
         }
         bool found = false;
         if (!sql.isEmpty()) {

@@ -32,6 +32,7 @@
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tools/help/SIS_FRMAJUDA.h"
 #include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
+#include "tools/support/SIS_FRMRCFI.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 
 #include <QDate>
@@ -528,6 +529,59 @@ QList<Step> manualWalk() {
              }},
             {QStringLiteral("VERVNT18"), [step] { return static_cast<ui::Form*>(step("MP02-FORMULARIOS DO VANTORIS 18")); }},
             {QStringLiteral("SUPORTE"), [step] { return static_cast<ui::Form*>(step("MP03-ETIQUETAS DE PASTA E ASF")); }}};
+}
+
+// The RCFI screen through its steps: a new report down to its step, the search with its
+// filters and its list, a report found by number, the support side's list and one answer.
+QList<Step> rcfiWalk() {
+    auto rcfi = [] { return &ui::Forms::get<SIS_FRMRCFI>(); };
+    auto at = [rcfi](const char* name, std::function<void(SIS_FRMRCFI&)> go) {
+        return Step{QString::fromLatin1(name), [rcfi, go]() -> ui::Form* {
+                        SIS_FRMRCFI* f = rcfi();
+                        f->BTCANCELAR_Click();
+                        go(*f);
+                        return f;
+                    }};
+    };
+    return {at("INICIAR", [](SIS_FRMRCFI&) {}),
+            at("SOLICITAR", [](SIS_FRMRCFI& f) { f.BTSOLICITAR_Click(); }),
+            at("SOLICITAR passo escolhido", [](SIS_FRMRCFI& f) {
+                f.BTSOLICITAR_Click();
+                f.CMBTIPO_RCFI->pick(QStringLiteral("CORRIGIR"));
+                f.CMBDOC_AST->pick(QStringLiteral("CONTROLE DE QUALIDADE"));
+                f.CMBDOC_TOPICO->pick(QStringLiteral("INSPEÇÃO DE SERVIÇO"));
+                f.CMBDOC_PROCEDIMENTO->pick(QStringLiteral("VELDO - CONTROLE DE QUALIDADE DE ORDEM DE SERVIÇO"));
+                f.CMBPROCESSOS->pick(QStringLiteral("CQ-AUDITAR ORDEM DE SERVIÇO"));
+                ui::sendKeys(f.TXTTITULO_RCFI, QStringLiteral("Erro ao concluir a auditoria do lote de monitores da ALFA"));
+                ui::sendKeys(f.TXTDETALHE_RCFI, QStringLiteral("A tela fechou ao concluir a aprovação. ").repeated(6));
+            }),
+            at("INFORMAR", [](SIS_FRMRCFI& f) {
+                f.BTCSTA_Click();
+                f.CMBTIPO_RCFI->pick(QStringLiteral("ORIENTAR"));
+                f.TABGERAL->setTab(SIS_FRMRCFI::kTabPesquisa);
+                f.period->CMBDATA->pick(QStringLiteral("PERIODO"));
+            }),
+            at("PESQUISAR", [](SIS_FRMRCFI& f) {
+                f.BTCSTA_Click();
+                f.BTPESQUISAR_Click();
+            }),
+            at("SEL", [](SIS_FRMRCFI& f) {
+                f.BTCSTA_Click();
+                ui::sendKeys(f.TXTNUMERO, QStringLiteral("540005\r"));
+            }),
+            at("POSICIONAR", [](SIS_FRMRCFI& f) {
+                f.BTPOSICAO_Click();
+                f.OPTTODOS->click();
+            }),
+            at("SEL_POSICAO", [](SIS_FRMRCFI& f) {
+                f.BTPOSICAO_Click();
+                f.OPTTODOS->click();
+                f.GRIDDADOS->setRow(1);
+                f.GRIDDADOS_Click();
+                f.CMBPOSICAO_TEC->pick(QStringLiteral("RESOLVIDO - PROTOCOLO ENCERRADO"));
+                f.CMBSOLUCAO_TECNICA->pick(QStringLiteral("CORREÇÃO APLICADA NO SISTEMA"));
+                f.CMBJUSTIFICATIVA_RCFI->pick(QStringLiteral("FALHA DE PROGRAMA CORRIGIDA"));
+            })};
 }
 
 // The expedition screen opened by the given caller: a fresh instance in its start state.
@@ -1291,6 +1345,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMRCFI_LOG")) return forcedReportWalk();
     if (screen == QLatin1String("SIS_FRMAJUDA")) return hubWalk();
     if (screen == QLatin1String("SIS_FRMAJUDA_MANUAL_PROCESSO")) return manualWalk();
+    if (screen == QLatin1String("SIS_FRMRCFI")) return rcfiWalk();
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");

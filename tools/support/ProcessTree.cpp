@@ -1,6 +1,13 @@
 #include "tools/support/ProcessTree.h"
 #include "common/DocLookups.h"
+#include "common/SharedAccess.h"
+#include "common/SqlText.h"
+#include "db/Sql.h"
 #include "platform/Form.h"
+
+namespace {
+const QString kDoc = QStringLiteral("VANTORIS_DOC");
+} // namespace
 
 void ProcessTree::attach(Host host) {
     m_h = std::move(host);
@@ -42,6 +49,14 @@ void ProcessTree::CMBDOC_AST_Click() {
         m_h.topic.list->setVisible(true);
         m_h.procedure.frame->setVisible(false);
         m_h.step.frame->setVisible(false);
+        if (m_h.quietLists) {
+            shared::clearList(m_h.topic.list);
+            shared::ConnectionScope c(kDoc);
+            shared::fillList(m_h.topic.list,
+                             QStringLiteral("SELECT NOME_TOPICO FROM vantoris_doc_ast_topico WHERE SIT_REG = 'E' AND AST = ? ORDER BY NOME_TOPICO"),
+                             {m_h.subject.code->Caption().toLongLong()});
+            return;
+        }
         CARREGAR_COMBO_DOC_FILTRO(m_h.topic.list, QStringLiteral("vantoris_doc_ast_topico"), QStringLiteral("NOME_TOPICO"),
                                   QStringLiteral("AST"), m_h.subject.code);
     });
@@ -56,8 +71,32 @@ void ProcessTree::CMBDOC_TOPICO_Click() {
         m_h.procedure.list->setVisible(true);
         m_h.procedure.frame->setVisible(true);
         m_h.step.frame->setVisible(false);
-        CARREGAR_COMBO_DOC_FILTRO(m_h.procedure.list, QStringLiteral("vantoris_doc_ast_procedimento"),
-                                  QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), m_h.topic.code);
+        if (!m_h.quietLists) {
+            CARREGAR_COMBO_DOC_FILTRO(m_h.procedure.list, QStringLiteral("vantoris_doc_ast_procedimento"),
+                                      QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), m_h.topic.code);
+            if (m_h.onTopic) m_h.onTopic();
+            return;
+        }
+        const qint64 top = m_h.topic.code->Caption().toLongLong();
+        SqlText sql;
+        sql << QStringLiteral("SELECT A.NOME_PROCEDIMENTO FROM vantoris_doc_ast_procedimento AS A");
+        if (m_h.moduleCode && top >= 975 && top <= 977) {
+            // The special topics gather procedures of any topic through the module map.
+            sql << QStringLiteral(" LEFT JOIN vantoris18_modulo_ast_top_prc AS B ON B.PRC = A.PRC WHERE A.SIT_REG = 'E'");
+            const struct { const char* column; const ui::Label* label; } by[] = {
+                {"B.CMS", m_h.moduleCode}, {"B.AST", m_h.subject.code}, {"B.TOP", m_h.topic.code}};
+            for (const auto& b : by)
+                if (!b.label->Caption().isEmpty())
+                    sql.add(QStringLiteral(" AND %1 = ?").arg(QString::fromLatin1(b.column)), {b.label->Caption().toLongLong()});
+        } else {
+            sql.add(QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.TOP = ?"), {top});
+        }
+        sql << QStringLiteral(" ORDER BY A.NOME_PROCEDIMENTO");
+        shared::clearList(m_h.procedure.list);
+        {
+            shared::ConnectionScope c(kDoc);
+            shared::fillList(m_h.procedure.list, sql.text, sql.params);
+        }
         if (m_h.onTopic) m_h.onTopic();
     });
 }
@@ -77,7 +116,18 @@ void ProcessTree::CMBDOC_PROCEDIMENTO_Click() {
 
 void ProcessTree::CMBPROCESSOS_Click() {
     run(m_h.step, [this](const QString& chosen) {
-        m_h.step.code->setCaption(QString::number(OBTER_PKE_PRC(chosen, m_h.procedure.code->Caption().toLongLong())));
+        const qint64 prc = m_h.procedure.code->Caption().toLongLong();
+        if (m_h.stepOnMain) {
+            // The step of that text under its procedure, whatever its state, as the main
+            // connection reaches the tree.
+            shared::ConnectionScope c(QStringLiteral("VANTORIS"));
+            const QVariant pke = db::scalar(QStringLiteral("SELECT PKE FROM %1 WHERE SEL = ? AND PRC = ? LIMIT 1")
+                                                .arg(docTableOnMain(QStringLiteral("vantoris_doc_pke_processo"))),
+                                            {chosen, prc});
+            m_h.step.code->setCaption(QString::number(pke.isNull() ? 0 : pke.toLongLong()));
+        } else {
+            m_h.step.code->setCaption(QString::number(OBTER_PKE_PRC(chosen, prc)));
+        }
         if (m_h.onStep) m_h.onStep();
     });
 }

@@ -24,6 +24,13 @@ public:
         Level subject, topic, procedure, step;
         bool showsSubjectCode = true;
         bool subjectHidesTopicCode = false;
+        // The RCFI screen's differences: its topic and procedure lists fill without a word when
+        // empty; the special topics list their procedures through the module map, for the
+        // report's module in this label; the step's code is read on the main connection, of
+        // any step of that text.
+        bool quietLists = false;
+        ui::Label* moduleCode = nullptr;
+        bool stepOnMain = false;
         std::function<void()> onSubject;   // the host's own part of a subject choice
         std::function<void()> onTopic;     // ... of a topic choice
         std::function<void()> onProcedure; // ... of a procedure choice

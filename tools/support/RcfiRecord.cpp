@@ -1,14 +1,32 @@
 #include "tools/support/RcfiRecord.h"
 #include "common/AccessLog.h"
+#include "common/BusinessLookups.h"
+#include "common/ChangedElsewhere.h"
+#include "common/DateChecks.h"
 #include "common/SharedAccess.h"
+#include "common/SqlText.h"
+#include "common/step/Parse.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
+#include "platform/Ui.h"
 
 namespace rcfi {
 namespace {
 const QString kMain = QStringLiteral("VANTORIS");
 const QString kLog = QStringLiteral("VANTORIS_LOG");
+const QString kMascaraVazia = QStringLiteral("__/__/____");
+const QString kNaoLocalizado = QStringLiteral(" PROTOCOLO RCFI NÃO LOCALIZADO >>> POR FAVOR VERIFIQUE O PROTOCOLO DIGITADO");
+
+// A code label holds a code once it reads a number above 0 (a name without a row reads "0").
+bool hasCode(const QString& label) { return parse::key(label).has_value(); }
+
+QVariant whole(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::LongLong)); }
 } // namespace
+
+const QString kSemStatus = QStringLiteral(
+    "A POSIÇÃO TECNICA ESCOLHIDA NÃO DEFINE O STATUS DO RCFI (SOMENTE AS POSIÇOES 1, 2 E 3) - NADA FOI GRAVADO");
+const QString kSemAcesso = QStringLiteral("SOMENTE O SUPORTE TECNICO (NIVEL DE ACESSO 5) PODE RESPONDER O RCFI - NADA FOI GRAVADO");
+const QString kDataInvalida = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
 
 qint64 inserir(const Report& r) {
     shared::openOrFail(kMain);
@@ -55,6 +73,98 @@ qint64 registrarLogAberto(const Report& r, qint64 cus) {
         logTx.commit();
     });
     return nr;
+}
+
+std::optional<step::Refusal> conferir(const Placement& p) {
+    // Each level of the tree needs its list's text and its code; then the title and the detail.
+    const struct {
+        const QString& text;
+        const QString* code;
+        const char* field;
+    } order[] = {
+        {p.modulo, &p.cms, "Modulo do Sistema"},
+        {p.assunto, &p.ast, "Assunto do Sistema"},
+        {p.topico, &p.top, "Topico do Sistema"},
+        {p.procedimento, &p.prc, "Procedimento do Sistema"},
+        {p.processo, &p.pke, "Processo do Sistema"},
+        {p.titulo, nullptr, "Titulo do RCFI"},
+        {p.detalhe, nullptr, "Detalhe do RCFI"},
+    };
+    for (const auto& o : order) {
+        const QString field = QString::fromLatin1(o.field);
+        if (o.code && (o.text.isEmpty() || !hasCode(*o.code))) return requiredPairMissing(field);
+        if (!o.code && o.text.isEmpty()) return requiredMissing(field);
+    }
+    return std::nullopt;
+}
+
+qint64 solicitar(const Report& r) {
+    qint64 nr = 0;
+    step::run([&] {
+        // One insert that reads nothing: no isolation of its own to set.
+        db::Transaction tx(kMain);
+        nr = inserir(r);
+        tx.commit();
+    });
+    return nr;
+}
+
+const QList<PositionStatus>& positionStatuses() {
+    static const QList<PositionStatus> t = {{1, 999}, {2, 971}, {3, 972}};
+    return t;
+}
+
+std::optional<int> statusOf(std::optional<qint64> position) {
+    if (!position) return std::nullopt;
+    for (const PositionStatus& p : positionStatuses())
+        if (p.position == *position) return p.status;
+    return std::nullopt;
+}
+
+std::optional<step::Refusal> responder(const Answer& a) {
+    return step::run([&] {
+        const std::optional<qint64> nr = parse::key(a.rcfi);
+        if (!nr) step::refuse(kNaoLocalizado, ui::vbOKOnly);
+        if (OBTER_NA_SHA_ACESSO(a.cus) != kNivelSuporte) step::refuse(kSemAcesso);
+        const std::optional<int> status = statusOf(parse::whole(a.pTecSis));
+        if (!status) step::refuse(kSemStatus);
+        std::optional<QDate> fim;
+        if (!parse::blank(a.dtFim) && a.dtFim != kMascaraVazia) {
+            fim = parse::date(a.dtFim);
+            if (!fim || !fim->isValid()) step::refuse(kDataInvalida, ui::vbOKOnly);
+        }
+
+        // Only what was given is written; the status the report had when shown is the
+        // update's condition, so an answer given meanwhile elsewhere is never overwritten.
+        SqlText upd;
+        upd << QStringLiteral("UPDATE VANTORIS_RCFI SET SIT_REG = 'E'");
+        auto given = [&](const char* column, const QVariant& v) {
+            upd.add(QStringLiteral(", %1 = ?").arg(QString::fromLatin1(column)), {v});
+        };
+        for (const auto& [column, text] : {std::pair{"pTecSis", &a.pTecSis}, std::pair{"sTecSis", &a.sTecSis}, std::pair{"jRCFI", &a.jRCFI}})
+            if (const auto code = parse::whole(*text)) given(column, *code);
+        if (fim) given("DT_FIM", *fim);
+        if (!a.solucao.isEmpty()) given("SOLUCAO", a.solucao);
+        if (!a.desenvolvedor.isEmpty()) given("DESENVOLVEDOR", a.desenvolvedor);
+        given("SPK", *status);
+        const QVariant shown = whole(parse::whole(a.statusShown));
+        upd.add(QStringLiteral(" WHERE SIT_REG = 'E' AND RCFI = ? AND SPK <=> ?"), {*nr, shown});
+
+        step::Transaction tx(kMain);
+        shared::openOrFail(kMain);
+        if (db::Execute(upd.text, upd.params) == 0) {
+            // Nothing changed: the same answer again, or the report is no longer as shown.
+            const bool asShown = db::scalar(QStringLiteral("SELECT COUNT(*) FROM VANTORIS_RCFI WHERE SIT_REG = 'E' AND RCFI = ? AND SPK <=> ?"),
+                                            {*nr, shown})
+                                     .toLongLong() > 0;
+            if (!asShown) {
+                step::Refusal moved{rules::changedElsewhere(QStringLiteral("O RCFI ") + QString::number(*nr)), ui::vbOKOnly | ui::vbExclamation};
+                moved.moved = true;
+                step::refuse(moved);
+            }
+        }
+        tx.commit();
+    });
 }
 
 } // namespace rcfi

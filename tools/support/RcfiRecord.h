@@ -1,13 +1,19 @@
 #pragma once
+#include "common/step/Step.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // VANTORIS_RCFI: one row per report a user files, with its protocol number.
 namespace rcfi {
 
 inline constexpr int kTipoLogAberto = 4;        // the report forced at sign-in
+inline constexpr int kTipoCorrigir = 1;         // an error to correct
 inline constexpr int kStatusAberto = 970;       // filed, waiting for the support side
+inline constexpr int kNivelSuporte = 5;         // the access level that answers reports
 inline const QString kTituloLogAberto = QStringLiteral("LOG ABERTO");
 
 // A new report; a null value is stored as null.
@@ -30,5 +36,45 @@ qint64 inserir(const Report& r);
 // Files the report of a user whose earlier access was left open and closes every open
 // access-log row of the user, all or nothing; returns the protocol number.
 qint64 registrarLogAberto(const Report& r, qint64 cus);
+
+// What a new report on the RCFI screen is placed with, as the screen shows it: each level of
+// the process tree as the list's text and its code label, then the title and the detail.
+struct Placement {
+    QString modulo, cms, assunto, ast, topico, top, procedimento, prc, processo, pke;
+    QString titulo, detalhe;
+};
+// The first required entry missing, as the refusal the screen shows; nothing when complete.
+std::optional<step::Refusal> conferir(const Placement& p);
+
+// Files a report of the RCFI screen as one step; its protocol number.
+qint64 solicitar(const Report& r);
+
+// The status an answer gives a report, by its technical position.
+struct PositionStatus {
+    qint64 position;
+    int status;
+};
+const QList<PositionStatus>& positionStatuses();
+std::optional<int> statusOf(std::optional<qint64> position);
+
+// The support side's answer to one report, as the screen shows it: codes as text, the closing
+// date as its box shows it ("__/__/____" for none), and the status the report had when shown.
+struct Answer {
+    QString rcfi;
+    QString pTecSis, sTecSis, jRCFI;
+    QString dtFim;
+    QString solucao, desenvolvedor;
+    QString statusShown;     // SPK as displayed; empty for none
+    qint64 cus = 0;          // who answers
+};
+// Writes the answer in one update: each field only when given, and the status of its
+// position. Refused, with nothing written: a user who is not of the support level, a report
+// number that is not one, a position without a status, a closing date that is not a date, a
+// report that another workstation answered since it was shown.
+std::optional<step::Refusal> responder(const Answer& a);
+
+extern const QString kSemStatus;       // a position that gives no status
+extern const QString kSemAcesso;       // the answer by a user who is not support
+extern const QString kDataInvalida;    // a closing date that is not one
 
 } // namespace rcfi

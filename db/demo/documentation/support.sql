@@ -13,7 +13,14 @@ INSERT INTO vantoris_doc_ast (AST, ASSUNTO) VALUES (3, 'SUPORTE AO USUARIO'), (4
 INSERT INTO vantoris18_modulo_ast (CMS, AST) VALUES (15, 1), (15, 2), (15, 3), (7, 4);
 
 INSERT INTO vantoris_doc_ast_topico (TOP, AST, NOME_TOPICO) VALUES
- (3, 1, 'PRODUTOS'), (4, 2, 'TELA PRINCIPAL'), (5, 3, 'RCFI'), (6, 4, 'MOVIMENTAÇÃO DE ESTOQUE');
+ (3, 1, 'PRODUTOS'), (4, 2, 'TELA PRINCIPAL'), (5, 3, 'RCFI'), (6, 4, 'MOVIMENTAÇÃO DE ESTOQUE'),
+ (975, 3, 'PROCESSOS GERAIS DO MODULO');
+
+-- The general topic gathers, for this module, the procedures of the support screens and of the
+-- service-order workstation, whatever topic each stands under; a procedure of another module
+-- is not offered.
+INSERT INTO vantoris18_modulo_ast_top_prc (CMS, AST, TOP, PRC) VALUES
+ (15, 3, 975, 22401), (15, 3, 975, 48301), (15, 3, 975, 14001), (7, 3, 975, 18401);
 
 INSERT INTO vantoris_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, TOP, SIT_REG) VALUES
  (48301, 'RCFI LOG - LIBERAÇÃO DO ACESSO AO SISTEMA', 483, 15, 2, 'E'),

@@ -27,6 +27,8 @@ protected:
         g::resetAll();
         loadDemo();
         sql(V, QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = '2026-12-10'"));
+        // Only the report this test files.
+        sql(V, QStringLiteral("DELETE FROM VANTORIS_RCFI"));
         // Left open by a crash on this computer yesterday.
         openAccess(1, QStringLiteral("ESTACAO01"), QStringLiteral("VANTORIS"), 15);
     }

@@ -1,0 +1,138 @@
+// The RCFI screen over a book of reports, one in 400 open and the rest answered, of the four
+// types in turn: the support side's list of the open reports of one type (one statement, under
+// 200 ms), one report shown by its number (at most three statements, under 50 ms) and one report
+// filed (one transaction of at most three statements); each within 2x of its time on the small book.
+//   TESRON_BENCH_RCFI_SMALL (default 10000), TESRON_BENCH_RCFI_LARGE (default 1000000)
+#include "bench/ScreenBench.h"
+#include "bench/ServiceOrderBook.h"
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "platform/ScriptedUi.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+#include "tests/support/TestDay.h"
+#include "tools/support/RcfiRecord.h"
+#include "tools/support/SIS_FRMRCFI.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+qint64 kFirst = 0, g_last = 0;
+int g_openOfType1 = 0;
+
+SIS_FRMRCFI& screen() { return *ui::Forms::byNameAs<SIS_FRMRCFI>(QStringLiteral("SIS_FRMRCFI")); }
+
+void openList(benchmark::State& state) {
+    SIS_FRMRCFI& f = screen();
+    quint64 statements = 0, runs = 0;
+    for (auto _ : state) {
+        const quint64 before = db::statementCount();
+        f.CARREGAR_GRIDFLUXO_TRABALHO();
+        statements += db::statementCount() - before;
+        ++runs;
+        if (f.GRIDDADOS->Rows() - 1 != g_openOfType1) state.SkipWithError("the open reports of type 1 were not listed");
+    }
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
+    state.counters["rows"] = g_openOfType1;
+}
+
+void showReport(benchmark::State& state) {
+    SIS_FRMRCFI& f = screen();
+    quint64 x = 88172645463325252ull, statements = 0, runs = 0;
+    for (auto _ : state) {
+        x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+        const QString nr = QString::number(kFirst + qint64(x % quint64(g_last - kFirst + 1)));
+        f.LBLRCFI->setCaption(nr);
+        const quint64 before = db::statementCount();
+        f.MOSTRAR_DADOS();
+        statements += db::statementCount() - before;
+        ++runs;
+        if (f.TXTTITULO_RCFI->Text() != QStringLiteral("RELATO ") + nr) state.SkipWithError("the report was not shown");
+    }
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
+}
+
+void fileReport(benchmark::State& state) {
+    quint64 statements = 0, runs = 0;
+    rcfi::Report r;
+    r.tipo = 3;   // not of the type the open list times
+    r.cms = 15;
+    r.cfs = 224;
+    r.pke = 2020;
+    r.prioridade = QStringLiteral("BAIXA");
+    r.titulo = QStringLiteral("RELATO NOVO");
+    r.detalhe = QStringLiteral("DETALHE");
+    r.cus = 1;
+    r.em = QDateTime(testing_support::today(), QTime(10, 0));
+    for (auto _ : state) {
+        const quint64 before = db::statementCount();
+        const qint64 nr = rcfi::solicitar(r);
+        statements += db::statementCount() - before;
+        ++runs;
+        if (nr <= 0) state.SkipWithError("no protocol number");
+    }
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
+}
+
+const std::vector<screen_bench::Timed> kOps = {
+    {"CARREGAR_GRIDFLUXO_TRABALHO", openList, 200, true},
+    {"MOSTRAR_DADOS", showReport, 50, true},
+    {"GRAVAR_RCFI", fileReport, 0, true},
+};
+
+void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
+    bench_book::fill(db, from, to, {[](const QString& seq) {
+        return QStringLiteral("INSERT INTO VANTORIS_RCFI (RCFI, IDtRCFI, CMS, CFS, PKE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, HR_EM, SPK,"
+                              " SIT_REG, pTecSis, sTecSis, jRCFI)"
+                              " SELECT seq, 1 + MOD(seq DIV 400, 4), 15, 224, 2020 + MOD(seq, 3), 'MEDIA', CONCAT('RELATO ', seq), 'DETALHE',"
+                              " 1 + MOD(seq, 2), CURDATE() - INTERVAL MOD(seq, 900) DAY, '10:00:00',"
+                              " IF(MOD(seq, 400) = 0, 970, 999), 'E', IF(MOD(seq, 400) = 0, NULL, 1), IF(MOD(seq, 400) = 0, NULL, 11),"
+                              " IF(MOD(seq, 400) = 0, NULL, 111) FROM ") + seq;
+    }});
+    db.sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE VANTORIS_RCFI;"));
+    g_openOfType1 = db.one(QStringLiteral("VANTORIS"),
+                           QStringLiteral("SELECT COUNT(*) FROM VANTORIS_RCFI WHERE SIT_REG = 'E' AND SPK = 970 AND IDtRCFI = 1")).toInt();
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 small = bench::size("TESRON_BENCH_RCFI_SMALL", 10000, 100);
+    const qint64 large = std::max(small, bench::size("TESRON_BENCH_RCFI_LARGE", 1000000));
+
+    auto db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*db);
+    db->loadDemo();
+    kFirst = bench::keyAbove(*db, QStringLiteral("VANTORIS"), {QStringLiteral("VANTORIS_RCFI.RCFI")}, 1000000);
+    testing_support::signIn(1, testing_support::today());
+    screen().BTPOSICAO_Click();
+
+    bench::Targets t("bench_rcfi");
+    g_last = kFirst + small - 1;
+    fillBook(kFirst, g_last, *db);
+    const MedianReporter atSmall = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(small) + " reports");
+    // The reports filed while timing make way for the rest of the book.
+    db->sql(QStringLiteral("VANTORIS"), QStringLiteral("DELETE FROM VANTORIS_RCFI WHERE RCFI > %1").arg(g_last));
+    g_last = kFirst + large - 1;
+    fillBook(kFirst + small, g_last, *db);
+    const MedianReporter atLarge = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(large) + " reports");
+    benchmark::Shutdown();
+    screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
+    t.noMoreThan("statements per open list", screen_bench::figure(atLarge.statements, "CARREGAR_GRIDFLUXO_TRABALHO"), 1, "", true);
+    t.noMoreThan("statements per report shown", screen_bench::figure(atLarge.statements, "MOSTRAR_DADOS"), 3, "", true);
+    t.noMoreThan("statements per report filed", screen_bench::figure(atLarge.statements, "GRAVAR_RCFI"), 3, "", true);
+    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
+    ui::Forms::unloadAll();
+    bench::dropDatabases();
+    db.reset();
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_rcfi", [&] { return run(argc, argv); });
+}
