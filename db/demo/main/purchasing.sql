@@ -94,3 +94,16 @@ INSERT INTO ESTOQUE_PCFOR_PEDIDO (NR_PCFOR, ITEM, CODPROD, QTD_CPRA, MOEDA_ORIGI
  (38001, 1, 3, 5, 'REAL', NULL, 244.5, 0, 0, 244.5, 244.5, 0, 0, 244.5, 244.5, 44.01, 4.03, 18.58, 24.45, 1, 'E'),
  (38001, 2, 4, 1, 'DOLAR', 6.1875, 199.5, 0, 0, 199.5, 1234.41, 0, 0, 1234.41, 1234.41, 148.13, 20.37, 93.82, 0, 1, 'E');
 INSERT INTO ICM (IMPOSTO, ALIQUOTA) VALUES ('SP', 18), ('RJ', 20), ('MG', 18), ('PR', 12);
+
+-- The supplier order's items as the order form lists them (one without stock data), and the
+-- payment forecast of its purchase order in two instalments, beside another order's.
+INSERT INTO compra_pcfor_pedido (NR_PCFOR, ITEM, CODPROD, QTDE, MOEDA_ORIGINAL, CFMO, vCPRA, vStoCPRA, SIT_REG) VALUES
+ (38001, 1, 3, 5, 'REAL', NULL, 48.9, 244.5, 'E'),
+ (38001, 2, 4, 1, 'DOLAR', 6.1875, 1234.41, 1234.41, 'E'),
+ (38001, 3, 240003, 2.5, 'REAL', NULL, 1500, 3750, 'E');
+INSERT INTO FIN_OCF_PREVISAO (NR_OCF, PARCELA, DT_PCX, vPCX, OPFI, SPK, SIT_REG) VALUES
+ (38101, 2, CURDATE() + INTERVAL 60 DAY, 2614.46, 1, 770, 'E'),
+ (38101, 1, CURDATE() + INTERVAL 30 DAY, 2614.46, 1, 770, 'E'),
+ (38101, 3, CURDATE() + INTERVAL 90 DAY, 100, 1, 774, 'E'),
+ (38101, 4, CURDATE() + INTERVAL 90 DAY, 100, 1, 770, 'X'),
+ (38102, 1, CURDATE() + INTERVAL 30 DAY, 500, 2, 770, 'E');

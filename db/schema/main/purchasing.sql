@@ -232,3 +232,31 @@ CREATE TABLE ICM (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_icm_imposto (IMPOSTO)
 ) ENGINE=InnoDB;
+
+-- The items of a supplier order as the purchase-order form lists them; other modules fill them.
+CREATE TABLE compra_pcfor_pedido (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  NR_PCFOR INT NULL,
+  ITEM INT NULL,
+  CODPROD INT NULL,
+  QTDE DECIMAL(15,4) NULL,
+  MOEDA_ORIGINAL VARCHAR(20) NULL,
+  CFMO DECIMAL(15,4) NULL,
+  vCPRA DECIMAL(15,4) NULL,
+  vStoCPRA DECIMAL(15,4) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_compra_pcfor_pedido_nr (NR_PCFOR, ITEM)
+) ENGINE=InnoDB;
+
+-- The payment forecast of a purchase order, one row per instalment.
+CREATE TABLE FIN_OCF_PREVISAO (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  NR_OCF INT NULL,
+  PARCELA INT NULL,
+  DT_PCX DATE NULL,
+  vPCX DECIMAL(15,4) NULL,
+  OPFI INT NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fin_ocf_previsao_nr (NR_OCF, SIT_REG, SPK)
+) ENGINE=InnoDB;
