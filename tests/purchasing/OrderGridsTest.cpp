@@ -29,10 +29,8 @@ TEST_F(OrderGridsTest, TheItemsOfTheSupplierOrderWithTheirCountAndWholeQuantity)
     ASSERT_EQ(grid.Rows(), 4);
     ASSERT_EQ(grid.Cols(), 13);
     EXPECT_EQ(grid.TextMatrix(0, 4), QStringLiteral("DESCRIÇÃO DO ITEM"));
-    EXPECT_EQ(row(grid, 2), (QStringList{QStringLiteral("2"), QStringLiteral("38001"), QString(), QStringLiteral("PM-3001"),
-                                         QStringLiteral("PLACA MAE X100 100%_NOVA"), QStringLiteral("1"), QStringLiteral("1.234,41"),
-                                         QStringLiteral("1.234,41"), QStringLiteral("DOLAR"), QStringLiteral("6,188"), QStringLiteral("PC"),
-                                         QString(), QStringLiteral("84733041")}));
+    EXPECT_EQ(row(grid, 2).join(QLatin1Char('|')).toStdString(),
+              "2|38001|MB-X100|PM-3001|PLACA MAE X100 100%_NOVA|1|1.234,41|1.234,41|DOLAR|6,188|PC||84733041");
     EXPECT_EQ(grid.TextMatrix(1, 9), QString());   // no exchange rate
     EXPECT_EQ(grid.TextMatrix(3, 5), QStringLiteral("2,5"));
     EXPECT_EQ(grid.TextMatrix(3, 7), QStringLiteral("3.750,00"));
@@ -45,8 +43,8 @@ TEST_F(OrderGridsTest, TheForecastListsTheOrdersActiveInstalmentsAt770NumberedFr
     ui::FlexGrid grid(QStringLiteral("GRIDPCX"), nullptr);
     EXPECT_EQ(ordergrids::loadForecast(&grid, 38101).count, 2);
     ASSERT_EQ(grid.Rows(), 3);
-    EXPECT_EQ(row(grid, 1), (QStringList{QStringLiteral("1"), QStringLiteral("1"), today().addDays(30).toString(QStringLiteral("dd/MM/yyyy")),
-                                         QStringLiteral("2.614,46"), QStringLiteral("BOLETO BANCARIO")}));
+    EXPECT_EQ(row(grid, 1).join(QLatin1Char('|')),
+              QStringLiteral("1|1|") + today().addDays(30).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("|2.614,46|BOLETO BANCARIO"));
     EXPECT_EQ(grid.TextMatrix(2, 0), QStringLiteral("2"));
     EXPECT_EQ(grid.TextMatrix(2, 1), QStringLiteral("2"));
     // One instalment of another order: its own only.

@@ -95,7 +95,7 @@ INSERT INTO ESTOQUE_PCFOR_PEDIDO (NR_PCFOR, ITEM, CODPROD, QTD_CPRA, MOEDA_ORIGI
  (38001, 2, 4, 1, 'DOLAR', 6.1875, 199.5, 0, 0, 199.5, 1234.41, 0, 0, 1234.41, 1234.41, 148.13, 20.37, 93.82, 0, 1, 'E');
 INSERT INTO ICM (IMPOSTO, ALIQUOTA) VALUES ('SP', 18), ('RJ', 20), ('MG', 18), ('PR', 12);
 
--- The supplier order's items as the order form lists them (one without stock data), and the
+-- The supplier order's items as the order form lists them, and the
 -- payment forecast of its purchase order in two instalments, beside another order's.
 INSERT INTO compra_pcfor_pedido (NR_PCFOR, ITEM, CODPROD, QTDE, MOEDA_ORIGINAL, CFMO, vCPRA, vStoCPRA, SIT_REG) VALUES
  (38001, 1, 3, 5, 'REAL', NULL, 48.9, 244.5, 'E'),
