@@ -100,3 +100,27 @@ INSERT INTO SIS_FUNCIONARIO (CF, NOME, RAZAO_SOCIAL, STATUS, SIT_REG) VALUES (37
 INSERT INTO ztr_status (SPK, STATUS, IDspk, SIT_REG) VALUES
  (163, '163-ITEM REPROVADO PELO SUPERVISOR', 1, 'E'), (990, '990-SOLICITAÇÃO CONCLUIDA COM ITEM REPROVADO', 1, 'E');
 UPDATE ztr_status SET OUT_PKE = 707 WHERE SPK = 151;
+
+-- A supplier order with items in two currencies, and the ICM rates of the line calculator.
+INSERT INTO ESTOQUE_PCFOR_PEDIDO (NR_PCFOR, ITEM, CODPROD, QTD_CPRA, MOEDA_ORIGINAL, CFMO, vTotPECAMO, vTotDESCMO, vTotACREMO, vTotCPRAMO,
+                                  vTotPECA, vTotDESC, vTotACRE, vTotCPRA, vBC_ICMS, vICMS, vPIS, vCOFINS, vIPI, INDTOT, SIT_REG) VALUES
+ (38001, 1, 3, 5, 'REAL', NULL, 244.5, 0, 0, 244.5, 244.5, 0, 0, 244.5, 244.5, 44.01, 4.03, 18.58, 24.45, 1, 'E'),
+ (38001, 2, 4, 1, 'DOLAR', 6.1875, 199.5, 0, 0, 199.5, 1234.41, 0, 0, 1234.41, 1234.41, 148.13, 20.37, 93.82, 0, 1, 'E');
+INSERT INTO ICM (IMPOSTO, ALIQUOTA) VALUES ('SP', 18), ('RJ', 20), ('MG', 18), ('PR', 12);
+
+-- The supplier order's items as the order form lists them, and the
+-- payment forecast of its purchase order in two instalments, beside another order's.
+INSERT INTO compra_pcfor_pedido (NR_PCFOR, ITEM, CODPROD, QTDE, MOEDA_ORIGINAL, CFMO, vCPRA, vStoCPRA, SIT_REG) VALUES
+ (38001, 1, 3, 5, 'REAL', NULL, 48.9, 244.5, 'E'),
+ (38001, 2, 4, 1, 'DOLAR', 6.1875, 1234.41, 1234.41, 'E'),
+ (38001, 3, 240003, 2.5, 'REAL', NULL, 1500, 3750, 'E');
+INSERT INTO FIN_OCF_PREVISAO (NR_OCF, PARCELA, DT_PCX, vPCX, OPFI, SPK, SIT_REG) VALUES
+ (38101, 2, CURDATE() + INTERVAL 60 DAY, 2614.46, 1, 770, 'E'),
+ (38101, 1, CURDATE() + INTERVAL 30 DAY, 2614.46, 1, 770, 'E'),
+ (38101, 3, CURDATE() + INTERVAL 90 DAY, 100, 1, 774, 'E'),
+ (38101, 4, CURDATE() + INTERVAL 90 DAY, 100, 1, 770, 'X'),
+ (38102, 1, CURDATE() + INTERVAL 30 DAY, 500, 2, 770, 'E');
+
+-- The two purchase orders of the forecast, open (770): the order form reverses them.
+INSERT INTO FIN_OCF (NR_OCF, OCF, SIT_REG) VALUES (38101, 'OCF-38101', 'E'), (38102, 'OCF-38102', 'E');
+INSERT INTO COMPRA_PCFOR_OCF (NR_OCF, SPK, SIT_REG) VALUES (38101, 770, 'E'), (38102, 770, 'E');

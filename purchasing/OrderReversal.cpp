@@ -1,0 +1,52 @@
+#include "purchasing/OrderReversal.h"
+#include "common/step/Parse.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+
+namespace orderreversal {
+
+namespace {
+
+QVariant orNull(const QString& t) { return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t); }
+
+} // namespace
+
+step::Outcome estornar(Reversal& r) {
+    const std::optional<step::Refusal> refused = step::run(r, [&] {
+        step::Transaction tx;
+        const std::optional<qint64> nr = parse::key(r.LBLNROCF);
+        if (!nr) step::refuse(QStringLiteral("NENHUMA ORDEM DE COMPRA INFORMADA - NADA FOI GRAVADO"));
+        // Reversed once: a second reversal of the same order finds it no longer open.
+        if (db::Execute(QStringLiteral("UPDATE COMPRA_PCFOR_OCF SET SPK = ? WHERE NR_OCF = ? AND SPK = ? AND SIT_REG = 'E'"),
+                        {kEstornada, *nr, kAberta}) == 0) {
+            step::Refusal no{QStringLiteral("ESTA ORDEM DE COMPRA NÃO ESTA MAIS APTA AO ESTORNO ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO - NADA FOI GRAVADO"),
+                             step::kWarning};
+            no.moved = true;
+            step::refuse(no);
+        }
+        const qint64 reg = db::NewRow(QStringLiteral("SIS_REG_ESTORNO"))
+                               .set(QStringLiteral("PKE"), orNull(r.LBLPKE))
+                               .set(QStringLiteral("CTRL"), QStringLiteral("OCF"))
+                               .set(QStringLiteral("NR_CTRL"), *nr)
+                               .set(QStringLiteral("CES"), orNull(r.LBLCES))
+                               .set(QStringLiteral("JUSTIFICATIVA"), orNull(r.TXTJUSTIFICATIVA))
+                               .set(QStringLiteral("CUS"), r.cus ? QVariant(QString::number(r.cus)) : orNull(QString()))
+                               .set(QStringLiteral("DT_EM"), r.date)
+                               .set(QStringLiteral("HR_EM"), r.time.toString(QStringLiteral("HH:mm:ss")))
+                               .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+                               .Update();
+        db::NewRow(QStringLiteral("SIS_REG_ESTORNO_DETALHE"))
+            .set(QStringLiteral("NR_REGEST"), reg)
+            .set(QStringLiteral("TABELA"), QStringLiteral("FIN_OCF"))
+            .set(QStringLiteral("CAMPO"), QStringLiteral("SPK"))
+            .set(QStringLiteral("INFORMACAO"), QStringLiteral("ALTERADO STATUS PARA %1").arg(kEstornada))
+            .Update();
+        db::Execute(QStringLiteral("UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPK = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"), {reg, kEstornada, *nr});
+        r.nrRegest = reg;
+        tx.commit();
+    });
+    db::FECHAR_CONEXAO();
+    return step::Outcome::of(refused);
+}
+
+} // namespace orderreversal

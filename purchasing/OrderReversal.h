@@ -1,0 +1,31 @@
+#pragma once
+// The reversal of a purchase order as a step over values: the log row with its insert's own
+// key, its detail row and the order's forecast rows, in one transaction. The order leaves 770
+// for 115 ("AGUARDANDO ESTORNO"), which no step admits again; its forecast rows go with it.
+#include "common/step/Step.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+namespace orderreversal {
+
+inline constexpr int kAberta = 770;
+inline constexpr int kEstornada = 115;
+
+// What the reversal panel hands over: the step, the order number, the reason's code and the
+// justification as shown; who reverses it and when.
+struct Reversal {
+    QString LBLPKE, LBLNROCF, LBLCES, TXTJUSTIFICATIVA;
+    qint64 cus = 0;
+    QDate date;
+    QTime time;
+    std::optional<qint64> nrRegest;   // the reversal logged
+};
+
+// A confirmed reversal (5 statements and the transaction's own); refused, with nothing
+// written, when the order is no longer open.
+step::Outcome estornar(Reversal& r);
+
+} // namespace orderreversal
