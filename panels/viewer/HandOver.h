@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Form.h"
 
+#include <QMap>
 #include <QString>
 
 // The hand-over: what a screen gets from the one that opens it, as one typed value the opener
@@ -12,7 +13,15 @@ struct HandOver {
     QString state;         // the state a framed screen starts in, afresh; empty: as it stands
     QString userCode;      // a sign-in being released: the user
     QString machineCode;   // and the workstation's code
+    // The record keys the opened screen reads (label name to its text), as the opener holds them.
+    QMap<QString, QString> keys;
+    // A key by its label's name; empty when the opener handed none.
+    QString key(const QString& label) const { return keys.value(label); }
 };
+
+// The hand-over of the screen loading now: its start-up reads the keys from here before any
+// method of it runs. Empty outside a hand-over (a screen shown with no opener's value).
+const HandOver& arriving();
 
 // A screen that takes what its opener hands over, before it shows.
 class TakesHandOver {

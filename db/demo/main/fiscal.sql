@@ -586,7 +586,8 @@ INSERT INTO fiscal_lfrelestqserv (IDPROD, ITEM, SUBITEM, CODPROD, RMR, CTRL_INTE
 -- own incoming NF-e 41201 (from RMR 410002); received NF-e 41501, which GAMA and its Jundiaí
 -- branch both issued (a third one of the number annulled), 41502 (unique, from RMR 410003) and
 -- 41503 (annulled only); a model-3 document 41401; an issued service invoice 41601 (pre-invoice
--- 410501, receivable 410701) and a received one 41701 (book 410601, expense 41801). RMR 410009
+-- 410501, receivable 410701), a received one 41701 (book 410601, expense 41801) and one 41702 of
+-- the service provider 410801 (book 410602). RMR 410009
 -- passes its gate but carries no fiscal document.
 INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDcRS, IDsitdf, OFE, PRNF, CNOP, SPK,
  tpEmis, idDest, finNFe, vTotProd, vTotNF, CUS, DT_EM, DT_NFE, SIT_REG) VALUES
@@ -601,7 +602,8 @@ INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ
  (410305, 41503, 1, 1, 55, 4, 3001, 3001, 3, 2, '20', 1, 1602, 550, 1, 1, 1, 99.00, 99.00, 1, CURDATE() - INTERVAL 8 DAY, CURDATE() - INTERVAL 8 DAY, 'X'),
  (410401, 41401, 0, 1, 3, 1, 2003, 2003, 3, 0, '5102', 1, 280005, 515, 1, 1, 1, 60.00, 60.00, 1, CURDATE() - INTERVAL 6 DAY, CURDATE() - INTERVAL 6 DAY, 'E'),
  (410501, NULL, 0, 1, 99, 1, 2003, 2003, 3, 0, '5916', 1, 280001, 512, 1, 1, 1, 900.00, 900.00, 1, CURDATE() - INTERVAL 7 DAY, NULL, 'E'),
- (410601, NULL, 1, 1, 99, 4, 3001, 3001, 3, 0, '20', 1, 1602, 512, 1, 1, 1, 250.00, 250.00, 1, CURDATE() - INTERVAL 7 DAY, NULL, 'E');
+ (410601, NULL, 1, 1, 99, 4, 3001, 3001, 3, 0, '20', 1, 1602, 512, 1, 1, 1, 250.00, 250.00, 1, CURDATE() - INTERVAL 7 DAY, NULL, 'E'),
+ (410602, NULL, 1, 1, 99, 26, 410801, 410801, 1, 0, '20', 1, 1602, 512, 1, 1, 1, 180.00, 180.00, 1, CURDATE() - INTERVAL 7 DAY, NULL, 'E');
 
 INSERT INTO FISCAL_ARQLF_ARQENTRADA (NR_FISCAL, RMR, SIT_REG) VALUES (410201, 410002, 'E'), (410304, 410003, 'E');
 
@@ -629,7 +631,8 @@ INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV, cNF, SIT_REG) V
 INSERT INTO fiscal_arqlf_nfse (PR_NFSe, nFAT, NR_FISCAL, St_NFSe, SPK, SIT_REG) VALUES (410501, 410701, 410501, '1', 512, 'E');
 INSERT INTO fiscal_arqlf_nfse_proprio (PR_NFSe, NR_NFSe, DT_NFSe, SIT_REG) VALUES (410501, 41601, CURDATE() - INTERVAL 7 DAY, 'E');
 INSERT INTO FIN_RECEITA (NR_RECEITA, nFAT, SIT_REG) VALUES (410701, 410701, 'E');
-INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_FISCAL, NR_NFSe, NR_DESPESA, SPK, SIT_REG) VALUES (410601, 410601, 41701, 41801, 512, 'E');
+INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_FISCAL, NR_NFSe, NR_DESPESA, SPK, SIT_REG) VALUES (410601, 410601, 41701, 41801, 512, 'E'),
+ (410602, 410602, 41702, 41802, 512, 'E');
 
 INSERT INTO VIZOR_RMR (RMR, IDtRMERC, IDtRMR, SPK, CUS, DT_EM, HR_EM, SIT_REG) VALUES
  (410002, 1, 8, 550, 1, CURDATE() - INTERVAL 3 DAY, '08:00:00', 'E'), (410003, 1, 8, 550, 1, CURDATE() - INTERVAL 2 DAY, '08:00:00', 'E'),
