@@ -27,6 +27,8 @@ DetailScreen::DetailScreen(const Profile& p) : FormFrame(optionsOf(p)), m_name(p
         traps.insert(QString::fromLatin1(procedure), {QString::fromLatin1(code), QString::fromLatin1(procedure)});
     setTrapCodes(traps);
     CMBSEL->setVisible(false);
+    // Nothing to cancel: the screen only shows.
+    BTCANCELAR->setVisible(false);
     FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this);
     ui::placeTwips(FRAOPCAO, 120, 60, 11760, 1020);
     // The procedure's name across the top, on its light-green banner.

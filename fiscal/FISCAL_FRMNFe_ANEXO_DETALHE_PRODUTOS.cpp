@@ -270,8 +270,8 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS() : D
         // Product data.
         {K::Frame, QStringLiteral("FRADADOS"), QStringLiteral("TABPRODUTO/0"), 60, 60, 11520, 2940, QStringLiteral("PRODUTO")},
         {K::Frame, QStringLiteral("FRAPRODUTO_NOTA"), QStringLiteral("FRADADOS"), 60, 240, 11400, 2640},
-        {K::Frame, QStringLiteral("FRADADOS_MVE"), QStringLiteral("TABPRODUTO/0"), 60, 3060, 11520, 1860, QStringLiteral("QUANTIDADES E VALORES")},
-        {K::Frame, QStringLiteral("FRADADOS_NCM"), QStringLiteral("TABPRODUTO/0"), 60, 4980, 11520, 1300, QStringLiteral("CLASSIFICAÇÃO")},
+        {K::Frame, QStringLiteral("FRADADOS_MVE"), QStringLiteral("TABPRODUTO/0"), 60, 3060, 11520, 2040, QStringLiteral("QUANTIDADES E VALORES")},
+        {K::Frame, QStringLiteral("FRADADOS_NCM"), QStringLiteral("TABPRODUTO/0"), 60, 5160, 11520, 1460, QStringLiteral("CLASSIFICAÇÃO")},
         {K::Frame, QStringLiteral("FRATOTAIS"), QStringLiteral("TABPRODUTO/1"), 60, 60, 11520, 860},
         // Tax frames.
         {K::Frame, QStringLiteral("FRACST_ICMS"), QStringLiteral("TABTRIBUTOS/0"), 60, 60, 11340, 5400},
@@ -313,13 +313,28 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS() : D
     // The value labels, four to a row in their frames; a label of a caption array sits under its caption.
     QHash<QString, QString> arrayCaption;
     for (const itemtax::Pair& p : itemtax::pairs())
-        for (const QString& v : p.values + p.alsoHidden)
+        for (const QString& v : p.values)
             if (!arrayCaption.contains(v)) arrayCaption.insert(v, p.name());
+    // What no situation code ever shows is kept out of the rows, where it would only take room.
+    QSet<QString> shownByARule, hiddenFirst;
+    for (const itemtax::Tax& t : itemtax::taxes()) {
+        for (int i : t.hiddenPairs)
+            if (const itemtax::Pair* p = itemtax::pair(QStringLiteral("LBLM") + t.name, i))
+                for (const QString& v : p->values + p->alsoHidden) hiddenFirst.insert(v);
+        for (const itemtax::Rule& r : t.rules) {
+            for (const QString& s : r.show) shownByARule.insert(s);
+            for (int i : r.pairs)
+                if (const itemtax::Pair* p = itemtax::pair(QStringLiteral("LBLM") + t.name, i))
+                    for (const QString& v : p->values) shownByARule.insert(v);
+        }
+    }
+    // A code's text, or a value under a long caption, takes a row of its own.
+    const QSet<QString> wide = {QStringLiteral("LBLMODALIDADE_BC"), QStringLiteral("LBLMODALIDADE_BCST"), QStringLiteral("LBLMOTIVO_DesonICMS"),
+                                QStringLiteral("LBLUF_ST")};
     QHash<QString, int> placed;
     QSet<QString> captions;
     for (const Value& v : values()) {
         const QString frame = QString::fromLatin1(v.frame), name = QString::fromLatin1(v.label);
-        const int n = placed[frame]++;
         // Boxes a row and their width, by frame: the half-width ICMS frames take three (the
         // substitution's four), the code rows five, the additional text the whole width.
         static const QHash<QString, std::pair<int, int>> grid = {
@@ -330,7 +345,21 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS() : D
             {QStringLiteral("FRAIPI_PERCENTUAL"), {2, 2500}}, {QStringLiteral("FRAIPI_VALOR"), {2, 2500}},
             {QStringLiteral("FRADADOSADICIONAIS"), {1, 11000}},
         };
-        const auto [perRow, w] = grid.value(frame, {4, 2640});
+        auto [perRow, w] = grid.value(frame, {4, 2640});
+        int n = 0;
+        if (hiddenFirst.contains(name) && !shownByARule.contains(name)) {
+            n = 6 * perRow;   // parked on a row of its own, never on screen
+        } else if (wide.contains(name)) {
+            int& next = placed[frame];
+            next = (next + perRow - 1) / perRow * perRow;
+            n = next;
+            next += perRow;
+            w = perRow * w + (perRow - 1) * 120;
+            perRow = 1;
+            n /= grid.value(frame, {4, 2640}).first;
+        } else {
+            n = placed[frame]++;
+        }
         const int left = 120 + (n % perRow) * (w + 120), top = 240 + (n / perRow) * 600;
         const QString capName = arrayCaption.value(name);
         if (!capName.isEmpty() && !captions.contains(capName)) {

@@ -76,15 +76,15 @@ FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE()
         {K::Check, QStringLiteral("CHKICMS"), QStringLiteral("FRADADOS"), 8400, 5580, 2600, 300, QStringLiteral("Isento Do ICMS")},
         {K::Frame, QStringLiteral("FRARETENCAO"), t1, 120, 120, 11400, 6600, QStringLiteral("X11 - Retenção do ICMS do Transporte")},
         {K::Frame, QStringLiteral("FRAMODAL"), t2, 120, 120, 11400, 1000, QStringLiteral("Modal de Transporte")},
-        {K::Frame, QStringLiteral("FRATRANSP_VOL"), t3, 120, 120, 11400, 6600, QStringLiteral("X26 - Volumes")},
-        {K::Frame, QStringLiteral("FRAVOLAGRUPADO"), t3, 120, 120, 11400, 300},
+        {K::Frame, QStringLiteral("FRATRANSP_VOL"), t3, 120, 120, 11400, 6000, QStringLiteral("X26 - Volumes")},
+        {K::Frame, QStringLiteral("FRAVOLAGRUPADO"), t3, 120, 6240, 11400, 360},
         {K::Frame, QStringLiteral("FRATRANSP_VOL_SELECIONADO"), t4, 120, 120, 11400, 6600, QStringLiteral("Volume Selecionado")},
     };
     const QString d = QStringLiteral("FRADADOS");
-    c << captioned(d, QStringLiteral("Modalidade de Frete"), QStringLiteral("LBLMODFRETE"), 120, 300, 900)
-      << captioned(d, QString(), QStringLiteral("LBLMODALIDADE_FRETE"), 1140, 300, 4200, QStringLiteral("LBLM_MODALIDADE"))
-      << captioned(d, QStringLiteral("Tipo de Frete"), QStringLiteral("LBLcFRETE"), 5520, 300, 900)
-      << captioned(d, QString(), QStringLiteral("LBLNOME_FRETE"), 6540, 300, 4440, QStringLiteral("LBLM_NOMEFRETE"))
+    c << captioned(d, QStringLiteral("Modalidade de Frete"), QStringLiteral("LBLMODFRETE"), 120, 300, 2000)
+      << captioned(d, QString(), QStringLiteral("LBLMODALIDADE_FRETE"), 2240, 300, 3200, QStringLiteral("LBLM_MODALIDADE"))
+      << captioned(d, QStringLiteral("Tipo de Frete"), QStringLiteral("LBLcFRETE"), 5560, 300, 1500)
+      << captioned(d, QString(), QStringLiteral("LBLNOME_FRETE"), 7180, 300, 3800, QStringLiteral("LBLM_NOMEFRETE"))
       << captioned(d, QStringLiteral("X05-CPF"), QStringLiteral("LBLCNPJ_CPF"), 120, 1020, 2600)
       << captioned(d, QStringLiteral("X06 -xNome"), QStringLiteral("LBLTRANSPORTADORA"), 2840, 1020, 5400)
       << captioned(d, QStringLiteral("Classe"), QStringLiteral("LBLCLASSE"), 8360, 1020, 800)
@@ -135,7 +135,7 @@ FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE()
     GridReboque = new ui::FlexGrid(QStringLiteral("GridReboque"), control<ui::Frame>(QStringLiteral("FRAVEICULO_REBOQUE_GRID")), 1, 3);
     GridReboque->setTwips(120, 240, 10600, 1800);
     GRIDESPECIEVOL = new ui::FlexGrid(QStringLiteral("GRIDESPECIEVOL"), control<ui::Frame>(QStringLiteral("FRATRANSP_VOL")), 2, 2);
-    GRIDESPECIEVOL->setTwips(120, 300, 11100, 6000);
+    GRIDESPECIEVOL->setTwips(120, 300, 11100, 5580);
 
     auto f = [this](const char* n) { return control<QWidget>(QString::fromLatin1(n)); };
     // Every tab is shown on every record; the selected volume never.

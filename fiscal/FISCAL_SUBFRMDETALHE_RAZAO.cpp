@@ -212,7 +212,7 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : DetailScreen(profile(
       << captioned(QStringLiteral("FRACONTATOS_PRINCIPAL"), QStringLiteral("FAX"), QStringLiteral("LBLFAX"), 2940, 960, 2700)
       << Control{K::Frame, QStringLiteral("FRAINDICADO"), QStringLiteral("TABOUTROS/0"), 60, 60, 11040, 2400, QStringLiteral("COMO VOCE NOS CONHECEU")}
       << Control{K::Check, QStringLiteral("CHKMPE"), QStringLiteral("TABOUTROS/0"), 120, 2580, 6000, 300, QStringLiteral("PERMITE EMAIL MARKETING")}
-      << Control{K::Frame, QStringLiteral("FRAOUTROS"), QStringLiteral("TABOUTROS/1"), 60, 60, 11040, 5640, QStringLiteral("OUTROS")}
+      << Control{K::Frame, QStringLiteral("FRAOUTROS"), QStringLiteral("TABOUTROS/1"), 30, 60, 11120, 5640, QStringLiteral("OUTROS")}
       << Control{K::Check, QStringLiteral("CHKRECARQ"), QStringLiteral("FRAOUTROS"), 120, 240, 3600, 300, QStringLiteral("RECORTAR O ARQUIVO")}
       << Control{K::Frame, QStringLiteral("FRADESTINO"), QStringLiteral("FRAOUTROS"), 3840, 180, 3000, 600}
       << Control{K::Button, QStringLiteral("BTDESTINO"), QStringLiteral("FRADESTINO"), 120, 180, 2760, 360, QStringLiteral("DESTINO DO ARQUIVO")}
@@ -222,7 +222,7 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : DetailScreen(profile(
       << captioned(QStringLiteral("FRAOUTROS"), QStringLiteral("DATA CADASTRO"), QStringLiteral("LblDtCadastro"), 120, 1620, 1800)
       << captioned(QStringLiteral("FRAOUTROS"), QStringLiteral("DATA ATUALIZAÇÃO"), QStringLiteral("LblDtAtualizacao"), 2040, 1620, 1800)
       << captioned(QStringLiteral("FRAOUTROS"), QStringLiteral("ULTIMO CONTATO"), QStringLiteral("LBLDTULTIMOCONTATO"), 3960, 1620, 1800)
-      << Control{K::Frame, QStringLiteral("FRAMOSTRA"), QStringLiteral("FRAOUTROS"), 60, 2400, 10920, 1260, QStringLiteral("STATUS DO CLIENTE")};
+      << Control{K::Frame, QStringLiteral("FRAMOSTRA"), QStringLiteral("FRAOUTROS"), 30, 2400, 11040, 1260, QStringLiteral("STATUS DO CLIENTE")};
     setControls(c);
     // The masked document boxes stand where the design puts them.
     auto mask = [this](const char* name, const char* parent, const QString& m, int l, int t, int w) {
@@ -233,6 +233,9 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : DetailScreen(profile(
     mask("MSKCNPJ", "FRACLIENTE", QStringLiteral("##.###.###/####-##"), 120, 1990, 2400);
     mask("MSKCNPJ_EE", "FRAENDERECO_PRINCIPAL_ENTREGA", QStringLiteral("##.###.###/####-##"), 120, 4090, 3480);
     mask("MSKNIVER", "FRAOUTROS", QStringLiteral("##/##/####"), 4960, 1150, 1600);
+    // A natural person's documents by design; a legal person's take their place.
+    show(QStringLiteral("MSKCNPJ"), false);
+    show(QStringLiteral("TXTIE"), false);
     show(QStringLiteral("LBLMNIVER_BOX"), false);
     CHKEND_ENTREGAIGUAL = control<ui::CheckBox>(QStringLiteral("CHKEND_ENTREGAIGUAL"));
     CHKEND_FATIGUAL = control<ui::CheckBox>(QStringLiteral("CHKEND_FATIGUAL"));

@@ -102,17 +102,20 @@ const Member& technicalReport() { return entrySheet(); }
 const Member& partyStatus() {
     static const Member m = [] {
         Member p;
+        // Each light as wide as the caption over it.
         const struct {
             const char* name;
             const char* caption;
-        } lights[] = {{"LBLMS_RESTRICAO", "RESTRIÇÃO"}, {"LBLMS_BASICO", "CADASTRO BASICO"}, {"LBLMS_FISCAL", " FISCAL"},
-                      {"LBLMS_FIN", " FINANCEIRO"},  {"LBLMS_SERVICO", "SERVICO"},        {"LBLMS_COMERCIO", "COMERCIO"},
-                      {"LBLMS_MARKETING", " MARKETING"}, {"LBLMS_RELACIONAMENTO", "RELACIONAMENTO"}};
-        int position = 0;
+            int width;
+        } lights[] = {{"LBLMS_RESTRICAO", "RESTRIÇÃO", 1140}, {"LBLMS_BASICO", "CADASTRO BASICO", 1740}, {"LBLMS_FISCAL", " FISCAL", 1000},
+                      {"LBLMS_FIN", " FINANCEIRO", 1380},  {"LBLMS_SERVICO", "SERVICO", 1100},        {"LBLMS_COMERCIO", "COMERCIO", 1200},
+                      {"LBLMS_MARKETING", " MARKETING", 1320}, {"LBLMS_RELACIONAMENTO", "RELACIONAMENTO", 1740}};
+        int position = 0, left = 60;
         for (const auto& l : lights) {
             const QString name = QString::fromLatin1(l.name);
-            p.boxes << Box{name, 120 + position * 1380, 1320, position + 1, kDrawn, name != QLatin1String("LBLMS_MARKETING")};
+            p.boxes << Box{name, left, l.width, position + 1, kDrawn, name != QLatin1String("LBLMS_MARKETING")};
             p.steps << QString::fromUtf8(l.caption);
+            left += l.width + 30;
             ++position;
         }
         p.stepTop = 240;
