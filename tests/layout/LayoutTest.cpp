@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -256,9 +257,10 @@ QHash<QString, Longest> longestByColumn(const QHash<QString, QString>& databases
     return out;
 }
 
-const Longest* columnOf(const QHash<QString, Longest>& columns, const QWidget* label) {
-    const QString name = label->objectName().toUpper();
-    if (!name.startsWith(QLatin1String("LBL")) || name.size() <= 3) return nullptr;
+const Longest* columnOf(const QHash<QString, Longest>& columns, const QWidget* control) {
+    // A record label "LBL<column>", a value box "TXT<column>".
+    const QString name = control->objectName().toUpper();
+    if (!(name.startsWith(QLatin1String("LBL")) || name.startsWith(QLatin1String("TXT"))) || name.size() <= 3) return nullptr;
     const QString column = name.mid(3);
     auto it = columns.constFind(column);
     if (it == columns.constEnd()) it = columns.constFind(QString(column).remove(QLatin1Char('_')));
@@ -281,7 +283,14 @@ void lookLongest(ui::Form* form, const QHash<QString, Longest>& columns, const Q
         if (!named(l) || !l->isVisibleTo(form) || l->textFormat() == Qt::RichText) continue;
         if (const Longest* c = columnOf(columns, l)) filled.append({l, c->value});
     }
-    if (filled.isEmpty()) return;
+    // A value box shows a code, number or date whole, as long as it may be typed; a free text
+    // longer than its box scrolls in it as it is typed.
+    QList<std::pair<QLineEdit*, QString>> typed;
+    for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
+        if (!named(e) || !e->isVisibleTo(form) || e->echoMode() != QLineEdit::Normal) continue;
+        if (const Longest* c = columnOf(columns, e); c && c->whole) typed.append({e, c->value.left(e->maxLength())});
+    }
+    if (filled.isEmpty() && typed.isEmpty()) return;
     auto relaid = [form] {
         for (QLayout* l : form->findChildren<QLayout*>()) l->activate();
         QCoreApplication::processEvents();
@@ -293,10 +302,20 @@ void lookLongest(ui::Form* form, const QHash<QString, Longest>& columns, const Q
         l->setText(text);
         text = shown;
     }
+    for (auto& [e, text] : typed) {
+        const QSignalBlocker quiet(e);   // the box's own handlers would look the value up
+        const QString shown = e->text();
+        e->setText(text);
+        text = shown;
+    }
     for (const QString& f : relaid())
         if (!own.contains(f)) faults << view + QStringLiteral(" (valores mais longos): ") + f;
     writePicture(form->grab().toImage(), picturesDir() + QLatin1Char('/') + fileSafe(view) + QStringLiteral("-longest.png"));
     for (auto& [l, text] : filled) l->setText(text);
+    for (auto& [e, text] : typed) {
+        const QSignalBlocker quiet(e);
+        e->setText(text);
+    }
     relaid();
 }
 
@@ -350,7 +369,8 @@ std::vector<Walked> walked() {
                                    "VIZOR_FRMPSS_RMR", "VIZOR_FRMPSS_RME", "ZIVEZUVA_FRMORDEMSERVICO",
                                    "CTRLEPROD_FRMCTRLEPF_DETALHE", "ZIVEZUVA_FRMLAUDO_TECNICO",
                                    "ZIVEZUVA_FRMCSTA_FICHAENTRADA", "FISCAL_FRMDETALHE_DOCFISCAL", "FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS",
-                                   "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "FISCAL_SUBFRMDETALHE_RAZAO"};
+                                   "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "FISCAL_SUBFRMDETALHE_RAZAO",
+                                   "COMPRA_FRMSOLICITACOMPRA", "COMPRA_FRMSTATUSCOMPRA"};
     const std::pair<const char*, int> longWalks[] = {{"VIZOR_FRMPSS_RMX", 4},
                                                      {"VIZOR_FRMPSS_RMR", 3},
                                                      {"ZIVEZUVA_FRMORDEMSERVICO", 3},
