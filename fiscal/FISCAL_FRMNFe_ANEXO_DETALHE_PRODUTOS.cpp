@@ -74,14 +74,14 @@ const QList<Value>& values() {
         {"LBLvBC_FCP", "vBC FCP", "vBC_FCP", 'M', "FRAICMS_FCP"}, {"LBLpFCP", "pFCP", "pFCP", 'M', "FRAICMS_FCP"},
         {"LBLvFCP", "vFCP", "vFCP", 'M', "FRAICMS_FCP"},
         {"LBLPMVAST", "", "pMVAST", ' ', "FRAICMSST"}, {"LBLmodBC_IST", "", "modBC_IST", ' ', "FRAICMSST"},
-        {"LBLMODALIDADE_BCST", "", "MODALIDADE_BCST", ' ', "FRAICMSST", "modBC_IST"}, {"LBLpIST", "", "pIST", 'M', "FRAICMSST"},
-        {"LBLPMVASTST", "", nullptr, ' ', "FRAICMSST"}, {"LBLpRedBC_IST", "", "pRedBC_IST", 'M', "FRAICMSST"},
+        {"LBLpIST", "", "pIST", 'M', "FRAICMSST"}, {"LBLPMVASTST", "", nullptr, ' ', "FRAICMSST"},
+        {"LBLMODALIDADE_BCST", "", "MODALIDADE_BCST", ' ', "FRAICMSST", "modBC_IST"}, {"LBLpRedBC_IST", "", "pRedBC_IST", 'M', "FRAICMSST"},
+        {"LBLvBC_FCPST", "vBC FCPST", "vBC_FCPST", 'M', "FRAICMSST"}, {"LBLpFCPST", "pFCPST", "pFCPST", 'M', "FRAICMSST"},
+        {"LBLvFCPST", "vFCPST", "vFCPST", 'M', "FRAICMSST"},
         {"LBLUF_ST", "", "UF_ST", ' ', "FRAICMSST"}, {"LBLvBC_IST", "", "vBC_IST", 'M', "FRAICMSST"},
         {"LBLpIcmsEfet", "", "pICMSEfet", 'M', "FRAICMSST"}, {"LBLvIST", "", "vIST", 'M', "FRAICMSST"},
         {"LBLvBC_IcmsEfet", "", "vBC_ICMSEfet", 'M', "FRAICMSST"}, {"LBLvISTRet", "", "vISTRet", 'M', "FRAICMSST"},
         {"LBLvBC_ISTRet", "", "vBC_ISTRet", 'M', "FRAICMSST"},
-        {"LBLvBC_FCPST", "vBC FCPST", "vBC_FCPST", 'M', "FRAICMSST"}, {"LBLpFCPST", "pFCPST", "pFCPST", 'M', "FRAICMSST"},
-        {"LBLvFCPST", "vFCPST", "vFCPST", 'M', "FRAICMSST"},
         {"LBLvBC_FCPSTRet", "vBCFCPSTRet", "vBC_FCPSTRet", 'M', "FRAICMSST_FCPRet"},
         {"LBLpFCPSTRet", "pFCPSTRet", "pFCPSTRet", 'M', "FRAICMSST_FCPRet"}, {"LBLvFCPSTRet", "vFCPSTRet", "vFCPSTRet", 'M', "FRAICMSST_FCPRet"},
         {"LBLvBC_UFDest", "vBCUFDest", "vBC_UFDest", 'M', "FRATRIBUTOS_ICMSINTERESTADUAL"},
@@ -362,6 +362,11 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS() : D
         }
         const int left = 120 + (n % perRow) * (w + 120), top = 240 + (n / perRow) * 600;
         const QString capName = arrayCaption.value(name);
+        if (n >= 6 * perRow && (capName.isEmpty() || captions.contains(capName))) {
+            // A box no code shows, without a caption of its own to stand over it.
+            c << Control{K::Box, name, frame, left, top + 250, w, 300, {}};
+            continue;
+        }
         if (!capName.isEmpty() && !captions.contains(capName)) {
             captions.insert(capName);
             const itemtax::Pair* p = nullptr;

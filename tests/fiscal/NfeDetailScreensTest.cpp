@@ -338,6 +338,7 @@ TEST_F(NfeDetailTest, TheExpeditionScreensTransportButtonOpensTheAnnexOnItsDocum
     auto& rmx = ui::Forms::get<VIZOR_FRMPSS_RMX>();
     rmx.L(QStringLiteral("LBLIDtransp"))->setCaption(QStringLiteral("411101"));
     rmx.L(QStringLiteral("LBLNR_FISCAL"))->setCaption(QStringLiteral("410101"));
+    ui->clear();   // what the expedition screen said on opening
     bool shown = false;
     ui->onShow(kTransport, [&](ui::Form* f) {
         shown = true;
