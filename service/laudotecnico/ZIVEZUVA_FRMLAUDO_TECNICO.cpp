@@ -1,4 +1,5 @@
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
+#include "common/step/Parse.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/Listing.h"
@@ -558,12 +559,11 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::CONSISTE() {
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
-        bool ok = false;
-        const qint64 nr = LBLOS->Caption().trimmed().toLongLong(&ok);
+        const std::optional<qint64> nr = parse::key(LBLOS->Caption());
         if (LBLOS->Caption().isEmpty()) return;
         // Nothing of the order shown before stays on any tab.
         clearOrder();
-        if (!ok || nr <= 0 || nr > INT32_MAX || !osheader::load(this, m_order, nr)) {
+        if (!nr || !osheader::load(this, m_order, *nr)) {
             if (g::FLAG_CONSISTE != QLatin1String("VER")) {
                 ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
                 g::FLAG_CONSISTE = QStringLiteral("VER");
