@@ -553,7 +553,37 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   -- By account, holding what the warranty-service list filters and shows of the ledger row:
   -- the rows of a few accounts over any period are read from this index alone.
   KEY ix_fiscal_lfrelretorno_ccsp (CCSP, NR_OS, SIT_REG, TIPO_RS, CRS, CMZ, NR_NFE, DT_NFE, RAZAO_SOCIAL),
-  KEY ix_fiscal_lfrelretorno_rmr (RMR, SIT_REG)
+  KEY ix_fiscal_lfrelretorno_rmr (RMR, SIT_REG),
+  -- Read by the fiscal-pendency console: the quantity it sums, the row's own date, and the
+  -- party, head office and product it looks a customer's pendency up by.
+  QTDE INT NULL, DT_EM DATE NULL,
+  KEY ix_fiscal_lfrelretorno_crs (CRS, SIT_REG, DT_NFE),
+  KEY ix_fiscal_lfrelretorno_cmz (CMZ, SIT_REG, DT_NFE),
+  KEY ix_fiscal_lfrelretorno_codprod (CODPROD, SIT_REG),
+  KEY ix_fiscal_lfrelretorno_dt_em (DT_EM)
+) ENGINE=InnoDB;
+
+-- The fiscal-pendency console's grouped staging rows: one row per group of the ledger rows a
+-- workstation's rebuild read, kept apart by the workstation's code.
+CREATE TABLE zxtemp_relderec (
+  idTerd INT AUTO_INCREMENT PRIMARY KEY,
+  cCUVNT INT NOT NULL,
+  ITEM INT NULL,
+  CODPROD INT NULL,
+  RAZAO_SOCIAL VARCHAR(150) NULL,
+  cRS INT NULL,
+  PN_CLIENTE VARCHAR(60) NULL,
+  NOME_PRODUTO VARCHAR(255) NULL,
+  NR_NFE INT NULL,
+  DT_NFE DATE NULL,
+  QTDE INT NULL,
+  CCSP INT NULL,
+  SIT_ITEM VARCHAR(20) NULL,
+  cSetor INT NULL,
+  UF CHAR(2) NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_zxtemp_relderec_ccuvnt (cCUVNT, SIT_REG, ITEM)
 ) ENGINE=InnoDB;
 
 CREATE TABLE fiscal_arqsf_aef (
