@@ -177,8 +177,8 @@ TEST_F(NfeDetailTest, TheTaxTabsFramesAndPairsFollowEachSituationCode) {
         if (!c.name.isEmpty())
             sql(V, QStringLiteral("UPDATE fiscalztr_cst_icms SET NOME_CSTICMS = '%1' WHERE IDcstICMS = 411011").arg(c.name));
         sql(V, QStringLiteral("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, ITEM, CODPROD, OP_ICMS, IDcstICMS, FCP, motDesonICMS, OP_IPI, IDcstIPI,"
-                              " OP_PIS, IDcstPIS, OP_COFINS, IDcstCOFINS, SIT_REG) VALUES (%1, 410102, %2, 6001, 'S', %3, %4, %5, %6, %7, %8, %9, %10, %11, 'E')")
-                   .arg(id).arg(id - 411800).arg(icmsId.value(c.icms)).arg(c.fcp ? QStringLiteral("'S'") : QStringLiteral("NULL"))
+                              " OP_PIS, IDcstPIS, OP_COFINS, IDcstCOFINS, SIT_REG) VALUES (%1, 411401, %2, 6001, 'S', %3, %4, %5, %6, %7, %8, %9, %10, %11, 'E')")
+                   .arg(id).arg(id - 411700).arg(icmsId.value(c.icms)).arg(c.fcp ? QStringLiteral("'S'") : QStringLiteral("NULL"))
                    .arg(c.relief.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(c.relief))
                    .arg(on(c.ipi), code(ipiId, c.ipi), on(c.pis), code(pisId, c.pis), on(c.cofins), code(cofinsId, c.cofins)));
         const QString what = QStringLiteral("ICMS %1 IPI %2 PIS %3 COFINS %4").arg(c.icms, c.ipi, c.pis, c.cofins);
@@ -288,7 +288,7 @@ TEST_F(NfeDetailTest, TheImportAndMedicineGridsListTheDocumentsRows) {
 TEST_F(NfeDetailTest, TheTransportAnnexShowsTheRecordOfEachCallerAndNothingForANearMiss) {
     const qint64 before = writes();
     openFrom<Transport>(kTransport, QStringLiteral("DETALHE NFe PROPRIO-SAIDA"),
-                        {{"LBLPKE", "879"}, {"LBLNR_FISCAL", "410101"}, {"LBLNR_DF", "041101"}}, [](Transport& t) {
+                        {{"LBLPKE", "879"}, {"LBLNR_FISCAL", "411401"}, {"LBLNR_DF", "041101"}}, [](Transport& t) {
                             EXPECT_EQ(t.cap("LBLPKE"), QStringLiteral("879"));
                             EXPECT_EQ(t.cap("LBLmNFVXML"), QStringLiteral("NR FISCAL"));
                             EXPECT_EQ(t.cap("LBLNR_DF"), QStringLiteral("000041101"));
@@ -312,7 +312,7 @@ TEST_F(NfeDetailTest, TheTransportAnnexShowsTheRecordOfEachCallerAndNothingForAN
                             EXPECT_EQ(t.GRIDESPECIEVOL->Rows(), 2) << "the volume grid as designed";
                         });
     // The incoming viewer: a carrier with a CPF shows the CPF; a freight kind without its name shows the code alone.
-    openFrom<Transport>(kTransport, QStringLiteral("DETALHE NFe PROPRIO-ENTRADA"), {{"LBLNR_FISCAL", "410201"}, {"LBLNR_DF", ""}}, [](Transport& t) {
+    openFrom<Transport>(kTransport, QStringLiteral("DETALHE NFe PROPRIO-ENTRADA"), {{"LBLNR_FISCAL", "411402"}, {"LBLNR_DF", ""}}, [](Transport& t) {
         EXPECT_EQ(t.cap("LBLCNPJ_CPF"), QStringLiteral("123.456.789-09"));
         EXPECT_EQ(t.cap("LBLcFRETE"), QStringLiteral("99"));
         EXPECT_TRUE(t.cap("LBLNOME_FRETE").isEmpty());
@@ -320,7 +320,7 @@ TEST_F(NfeDetailTest, TheTransportAnnexShowsTheRecordOfEachCallerAndNothingForAN
         EXPECT_TRUE(t.cap("LBLNR_DF").isEmpty()) << "an empty number stays empty under the mask";
     });
     for (const char* ctx : {"detalhe NFe PROPRIO-SAIDA", "DETALHE NFe PROPRIO-SAIDA ", "DETALHE NFe TERCEIRO"}) {
-        openFrom<Transport>(kTransport, QString::fromLatin1(ctx), {{"LBLNR_FISCAL", "410101"}}, [&](Transport& t) {
+        openFrom<Transport>(kTransport, QString::fromLatin1(ctx), {{"LBLNR_FISCAL", "411401"}}, [&](Transport& t) {
             EXPECT_TRUE(t.cap("LBLNR_FISCAL").isEmpty()) << ctx;
             EXPECT_TRUE(t.cap("LBLTRANSPORTADORA").isEmpty()) << ctx;
             EXPECT_FALSE(visible(t, "LBLNR_FISCAL")) << ctx;
@@ -337,14 +337,14 @@ TEST_F(NfeDetailTest, TheTransportAnnexShowsTheRecordOfEachCallerAndNothingForAN
 TEST_F(NfeDetailTest, TheExpeditionScreensTransportButtonOpensTheAnnexOnItsDocument) {
     auto& rmx = ui::Forms::get<VIZOR_FRMPSS_RMX>();
     rmx.L(QStringLiteral("LBLIDtransp"))->setCaption(QStringLiteral("411101"));
-    rmx.L(QStringLiteral("LBLNR_FISCAL"))->setCaption(QStringLiteral("410101"));
+    rmx.L(QStringLiteral("LBLNR_FISCAL"))->setCaption(QStringLiteral("411401"));
     ui->clear();   // what the expedition screen said on opening
     bool shown = false;
     ui->onShow(kTransport, [&](ui::Form* f) {
         shown = true;
         auto& t = *static_cast<Transport*>(f);
         EXPECT_EQ(t.cap("LBLENTRFORM"), QStringLiteral("RMX-EXPEDICAO"));
-        EXPECT_EQ(t.cap("LBLNR_FISCAL"), QStringLiteral("410101"));
+        EXPECT_EQ(t.cap("LBLNR_FISCAL"), QStringLiteral("411401"));
         EXPECT_TRUE(visible(t, "LBLNR_FISCAL"));
         EXPECT_FALSE(visible(t, "LBLNR_DF"));
         EXPECT_FALSE(visible(t, "LBLMNOTAFISCAL"));

@@ -1187,9 +1187,9 @@ QList<Step> transportAnnexWalk() {
             return static_cast<ui::Form*>(f);
         };
     };
-    const QMap<QString, QString> out = {{"LBLPKE", "879"}, {"LBLNR_FISCAL", "410101"}, {"LBLNR_DF", "41101"}};
-    const QMap<QString, QString> in = {{"LBLPKE", "879"}, {"LBLNR_FISCAL", "410201"}, {"LBLNR_DF", "41201"}};
-    const QMap<QString, QString> rmx = {{"LBLIDtransp", "411101"}, {"LBLNR_FISCAL", "410101"}};
+    const QMap<QString, QString> out = {{"LBLPKE", "879"}, {"LBLNR_FISCAL", "411401"}, {"LBLNR_DF", "41101"}};
+    const QMap<QString, QString> in = {{"LBLPKE", "879"}, {"LBLNR_FISCAL", "411402"}, {"LBLNR_DF", "41201"}};
+    const QMap<QString, QString> rmx = {{"LBLIDtransp", "411101"}, {"LBLNR_FISCAL", "411401"}};
     return {
         {QStringLiteral("INICIAR sem chamador"), open("", {}, 0, -1)},
         {QStringLiteral("INICIAR saida transportador"), open("DETALHE NFe PROPRIO-SAIDA", out, 0, -1)},
