@@ -59,7 +59,7 @@ void FormFrame::Form_Load() {
         if (m_options.fullScreen) setTwips(0, 0, 12000, 9000);
         if (m_options.stopsIdle) g::TELAABERTA = QStringLiteral("NAO");
         if (m_options.keepsAskerContext) g::CONTEXTO_CHAMADOR = g::CONTEXTO_ANTERIOR;
-        else g::CONTEXTO_ANTERIOR = g::CONTEXTO_CHAMADOR;
+        else if (m_options.copiesContext) g::CONTEXTO_ANTERIOR = g::CONTEXTO_CHAMADOR;
         if (m_options.keepsCallerProcess) g::PROCESSO_ANTERIOR = g::PROCESSO_CHAMADOR;
         g::FORMULARIO_ATUAL = m_options.title;
         LBLFORMULARIO->setCaption(g::FORMULARIO_ATUAL);
@@ -87,7 +87,7 @@ void FormFrame::IDENTIFICAR_FORMULARIO() {
         LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO(m_options.formCode));
         LBLPRC->setCaption(QString::number(OBTER_PRC(LBLSELECAO->Caption())));
         CMBSEL->Clear();
-        if (!LBLPRC->Caption().isEmpty())
+        if (m_options.stepList && !LBLPRC->Caption().isEmpty())
             CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"),
                                       QStringLiteral("PRC"), LBLPRC);
     });

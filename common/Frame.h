@@ -20,6 +20,8 @@ public:
         bool stopsIdle = false;     // sets TELAABERTA "NAO" on load
         bool keepsCallerProcess = false;  // PROCESSO_ANTERIOR := PROCESSO_CHAMADOR
         bool contextToLabel = false;      // LBLENTRFORM := CONTEXTO_CHAMADOR
+        bool copiesContext = true;        // CONTEXTO_ANTERIOR := CONTEXTO_CHAMADOR (detail annexes leave it)
+        bool stepList = true;             // identification loads the step list into CMBSEL
         bool helpSetsVeldo = false;       // help first sets "VELDO" as the context
         bool hasHelp = true;
         bool cancelByState = false;       // "Cancelar" shows only where a state lists it

@@ -123,6 +123,8 @@ QString moneyText(const Money& m, Fmt fmt) {
     switch (fmt) {
     case Fmt::Grouped2: return m.format(2);
     case Fmt::Grouped4: return m.format(4);
+    // Amounts are kept to four places: the six more are zeros.
+    case Fmt::Grouped10: return m.format(4) + QStringLiteral("000000");
     case Fmt::Plain2: return m.format(2).remove(QLatin1Char('.'));
     case Fmt::Plain3: return m.format(3).remove(QLatin1Char('.'));
     case Fmt::Point2: return pointText(m, 2);
@@ -145,6 +147,7 @@ QString cellText(const db::Field& value, Fmt fmt) {
     case Fmt::Number:
     case Fmt::Grouped2:
     case Fmt::Grouped4:
+    case Fmt::Grouped10:
     case Fmt::Plain2:
     case Fmt::Plain3:
     case Fmt::Point2:

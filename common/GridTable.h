@@ -26,6 +26,7 @@ enum class Fmt {
     Number,     // a number as plain text: "2,5", "12", "-0,75" (no grouping, no trailing zeros)
     Grouped2,   // "##,###,##0.00": "1.234,50"
     Grouped4,   // "##,###,##0.0000": "2,5000"
+    Grouped10,  // "##,##0.0000000000": "2,5000000000" (unit values of an NF-e item)
     Plain2,     // "##0.00": "1234,50"
     Plain3,     // "##0.000": "1,500"
     Point2,     // the grouped pattern with its comma turned into a point and the points dropped: "1234.50"

@@ -66,7 +66,7 @@ void CARREGAR_COMBO_TODAS(QObject* list, const QString& table, const QString& co
     loadWithEntry(list, table, column, QStringLiteral("TODAS"));
 }
 
-void CARREGAR_COMBO_RAZAO(QObject* list, const QString& partyType) {
+NameListSource nameListSource(int idtrs) {
     static const QHash<int, QString> registers = {
         {1, QStringLiteral("SIS_RS_CLIENTE")}, {2, QStringLiteral("SIS_RS_CLIENTE")}, {3, QStringLiteral("SIS_RS_FUNCIONARIO")},
         {4, QStringLiteral("SIS_RS_FORNECEDOR")}, {5, QStringLiteral("SIS_RS_ORGAOPUBLICO")}, {6, QStringLiteral("SIS_RS_TRANSPORTADORA")},
@@ -85,6 +85,15 @@ void CARREGAR_COMBO_RAZAO(QObject* list, const QString& partyType) {
         {43, QStringLiteral("SIS_RS_AGREMIACAO")}, {44, QStringLiteral("SIS_RS_LOCAL_EVENTO")}, {45, QStringLiteral("SIS_RS_EDUCACAO")},
         {46, QStringLiteral("SIS_RS_INDUSTRIA")}, {47, QStringLiteral("SIS_RS_FACTORYNG")}, {100, QStringLiteral("SIS_RS_FACTORYNG")},
     };
+    auto it = registers.find(idtrs);
+    if (it == registers.end()) return {};
+    QString where = QStringLiteral("SIT_REG = 'E' AND IDtRS = ?");
+    if (idtrs == 1 || idtrs == 2 || idtrs == 4 || idtrs == 16) where += QStringLiteral(" AND NOT (IDcRS <=> 4)");
+    if (idtrs == 10) where += QStringLiteral(" AND EaSis = 'N'");
+    return {*it, where};
+}
+
+void CARREGAR_COMBO_RAZAO(QObject* list, const QString& partyType) {
     shared::clearList(list);
     shared::ConnectionScope scope(kMain);
     db::Recordset type(QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND TIPO_RS = ?"), {partyType});
@@ -93,18 +102,15 @@ void CARREGAR_COMBO_RAZAO(QObject* list, const QString& partyType) {
         return;
     }
     const int idtrs = type[0].toInt();
-    auto it = registers.find(idtrs);
-    if (it == registers.end()) {
+    const NameListSource src = nameListSource(idtrs);
+    if (src.table.isEmpty()) {
         // A type the program has no register for lists nothing.
         showEmpty();
         return;
     }
-    QString where = QStringLiteral("SIT_REG = 'E' AND IDtRS = ?");
-    if (idtrs == 1 || idtrs == 2 || idtrs == 4 || idtrs == 16) where += QStringLiteral(" AND NOT (IDcRS <=> 4)");
-    if (idtrs == 10) where += QStringLiteral(" AND EaSis = 'N'");
     const bool nameOnly = idtrs == 11 || idtrs == 20 || idtrs == 34 || idtrs == 100;
     const QString columns = nameOnly ? QStringLiteral("RAZAO_SOCIAL") : QStringLiteral("RAZAO_SOCIAL, FANTASIA");
-    db::Recordset rs(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY RAZAO_SOCIAL").arg(columns, *it, where), {idtrs});
+    db::Recordset rs(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY RAZAO_SOCIAL").arg(columns, src.table, src.where), {idtrs});
     if (rs.EOF_()) {
         showEmpty();
         return;

@@ -17,6 +17,13 @@ void CARREGAR_COMBO_DESTINO(QObject* list, const QString& table, const QString& 
 void CARREGAR_COMBO_TODOS(QObject* list, const QString& table, const QString& column);
 void CARREGAR_COMBO_TODAS(QObject* list, const QString& table, const QString& column);
 
+// The register a party kind's name list reads and which of its rows it lists ("IDtRS = ?",
+// bound to the kind); no table for a kind the program keeps no register of.
+struct NameListSource {
+    QString table;
+    QString where;
+};
+NameListSource nameListSource(int idtrs);
 // The parties of a party-type text (SIS_RS_IDTIPO.TIPO_RS).
 void CARREGAR_COMBO_RAZAO(QObject* list, const QString& partyType);
 void CARREGAR_COMBO_NATUREZA_OPERACAO(QObject* list, int tpNF, int finNFe);

@@ -62,7 +62,8 @@ QString dateColumn(const QString& field) {
 
 QString orderBy(const QString& choice, bool hasNfe) {
     if (choice == QLatin1String("Nr Fiscal")) return QStringLiteral(" ORDER BY A.NR_FISCAL");
-    if (choice == QStringLiteral("Razão Social")) return QStringLiteral(" ORDER BY RAZAO_SOCIAL, A.NR_FISCAL");
+    // By the name as the grid shows it: a party no register names sorts under its own text.
+    if (choice == QStringLiteral("Razão Social")) return QStringLiteral(" ORDER BY IFNULL(CASE A.IDtRS WHEN 1 THEN R1.RAZAO_SOCIAL WHEN 4 THEN R4.RAZAO_SOCIAL END, ?), A.NR_FISCAL");
     if (!hasNfe) return QString();
     if (choice == QLatin1String("Nr Nota Fiscal")) return QStringLiteral(" ORDER BY K.NR_DF, A.NR_FISCAL");
     if (choice == QLatin1String("Data Nota Fiscal")) return QStringLiteral(" ORDER BY K.DT_DF, A.NR_FISCAL");
@@ -127,7 +128,8 @@ SqlText FISCAL_FRMDETALHE_DOCFISCAL::documentQuery(bool candidates) const {
         if (!group && !crs.isEmpty()) sql.add(QStringLiteral(" AND A.CRS = ?"), {numberOf(crs)});
         if (group && !cmz.isEmpty()) sql.add(QStringLiteral(" AND A.CMZ = ?"), {numberOf(cmz)});
     }
-    sql << orderBy(CMBORDENAR->Text(), hasNfe);
+    const QString order = orderBy(CMBORDENAR->Text(), hasNfe);
+    sql.add(order, order.contains(QLatin1Char('?')) ? QVariantList{kNotInRegister} : QVariantList{});
     return sql;
 }
 

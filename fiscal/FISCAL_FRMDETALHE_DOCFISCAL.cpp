@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/Lists.h"
 #include "common/Lookups.h"
+#include "panels/viewer/HandOver.h"
 #include "platform/Ui.h"
 
 TESRON_REGISTER_FORM(FISCAL_FRMDETALHE_DOCFISCAL)
@@ -428,15 +429,13 @@ void FISCAL_FRMDETALHE_DOCFISCAL::openViewer(const Dispatch& d) {
         stayOnSearch(ui::kNotYetAvailable + QStringLiteral(" - ") + name);
         return;
     }
-    m_handedOver.clear();
-    for (const QString& l : entry ? d.entryReads : d.reads) m_handedOver.insert(l, cap(l));
+    // The viewer gets the keys it reads as one value; hiding the search ends its own modal display.
+    viewer::HandOver h;
+    h.caller = d.context;
+    for (const QString& l : entry ? d.entryReads : d.reads) h.keys.insert(l, cap(l));
     m_lastViewer = name;
     Hide();
-    g::CONTEXTO_CHAMADOR = d.context;
-    ui::Form* v = ui::Forms::byName(name);
-    if (!v) return;
-    if (v->member(QStringLiteral("LBLPROCESSO"))) v->setMemberText(QStringLiteral("LBLPROCESSO"), QStringLiteral("INICIAR"));
-    v->Show(vbModal);
+    viewer::open(name, h, vbModal);
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::BTCANCELAR_Click() {

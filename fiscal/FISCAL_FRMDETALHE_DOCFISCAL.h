@@ -65,8 +65,6 @@ public:
     // Any label of the screen by name (the key and filter labels among them).
     ui::Label* L(const QString& name) const { return host.label(name); }
     QString cap(const QString& name) const { return host.caption(name); }
-    // What the viewer of the last dispatch was handed: each label it reads, with its value.
-    QMap<QString, QString> handedOver() const { return m_handedOver; }
     QString lastViewer() const { return m_lastViewer; }
 
     void INICIAR_TELA() override;
@@ -109,6 +107,5 @@ private:
     viewer::ResultProfile resultProfile() const;
     SqlText documentQuery(bool candidates) const;
     void loadList(bool candidates);
-    QMap<QString, QString> m_handedOver;
     QString m_lastViewer;
 };

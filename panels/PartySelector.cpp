@@ -123,6 +123,7 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
         }
         const QString kind = CMBTIPORAZAO->Text();
         QString sql;
+        QVariantList params;
         if (p.step2 == Lookup::Customer) {
             sql = QStringLiteral(
                 "SELECT C.RAZAO_SOCIAL, C.CRS, C.IDcRS, C.CMZ, C.IDtRS, I.IBM, B.COBRA, F.TFOP, F.TPL_OCC, F.cTFC, S.STATUS "
@@ -142,12 +143,23 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
                                         + QStringLiteral("IDcRS <> 4 AND RAZAO_SOCIAL = ?");
             for (const auto& [k, table] : p.registers)
                 if (kind == k) sql = cols + table + QStringLiteral(" WHERE SIT_REG = 'E' AND IDcRS <> 4 AND RAZAO_SOCIAL = ?");
+            if (sql.isEmpty()) {
+                if (const int idtrs = m_host.caption(QStringLiteral("LBLIDtRS")).toInt(); idtrs > 0) {
+                    // Any other kind: the row its name list showed, from the register that list read.
+                    const NameListSource src = nameListSource(idtrs);
+                    if (!src.table.isEmpty()) {
+                        sql = cols + src.table + QStringLiteral(" WHERE ") + src.where + QStringLiteral(" AND RAZAO_SOCIAL = ?");
+                        params = {idtrs};
+                    }
+                }
+            }
         }
         bool found = false;
         if (!sql.isEmpty()) {
             db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
             struct Closer { ~Closer() { db::FECHAR_CONEXAO(); } } closer;
-            db::Recordset rs(sql, {name});
+            params << name;
+            db::Recordset rs(sql, params);
             if (!rs.EOF_()) {
                 found = true;
                 m_host.setCaption(QStringLiteral("LBLCRS"), rs[QStringLiteral("CRS")].toString());

@@ -1,4 +1,5 @@
 #include "panels/StageStrip.h"
+#include "common/Lookups.h"
 #include "rules/serviceorder/StageLetters.h"
 #include "platform/Controls.h"
 
@@ -98,6 +99,40 @@ const Member& entrySheet() {
 
 const Member& technicalReport() { return entrySheet(); }
 
+const Member& partyStatus() {
+    static const Member m = [] {
+        Member p;
+        // Each light as wide as the caption over it.
+        const struct {
+            const char* name;
+            const char* caption;
+            int width;
+        } lights[] = {{"LBLMS_RESTRICAO", "RESTRIÇÃO", 1140}, {"LBLMS_BASICO", "CADASTRO BASICO", 1740}, {"LBLMS_FISCAL", " FISCAL", 1000},
+                      {"LBLMS_FIN", " FINANCEIRO", 1380},  {"LBLMS_SERVICO", "SERVICO", 1100},        {"LBLMS_COMERCIO", "COMERCIO", 1200},
+                      {"LBLMS_MARKETING", " MARKETING", 1320}, {"LBLMS_RELACIONAMENTO", "RELACIONAMENTO", 1740}};
+        int position = 0, left = 60;
+        for (const auto& l : lights) {
+            const QString name = QString::fromLatin1(l.name);
+            p.boxes << Box{name, left, l.width, position + 1, kDrawn, name != QLatin1String("LBLMS_MARKETING")};
+            p.steps << QString::fromUtf8(l.caption);
+            left += l.width + 30;
+            ++position;
+        }
+        p.stepTop = 240;
+        p.boxTop = 500;
+        p.boxHeight = 285;
+        p.statusTop = 860;
+        p.statusLabel = QStringLiteral("LBLSTATUSVANTORIS");
+        p.positionLabel = QStringLiteral("LBLSTATUSPARADO");
+        p.letters = [](int spk) { return OBTER_SITUACAO_CADASTRO(spk); };
+        p.letterCount = 8;
+        p.positionLongAt = 15;
+        p.paintsWithoutStatus = false;
+        return p;
+    }();
+    return m;
+}
+
 void build(QWidget* frame, const Member& m) {
     // Boxes drawn edge to edge: each ends where the next begins, so none covers another.
     auto right = [&](int i) {
@@ -156,8 +191,16 @@ void build(QWidget* frame, const Member& m) {
 }
 
 void MOSTRAR_STATUS(QWidget* frame, const Member& m, std::optional<int> spk) {
+    for (const Box& b : m.boxes)
+        if (b.resetAhead)
+            if (ui::Label* l = child(frame, b.name)) l->setBackColor(kAhead);
+    if (!spk && !m.paintsWithoutStatus) {
+        for (const QString& n : {m.statusLabel, m.positionLabel})
+            if (ui::Label* l = child(frame, n)) l->setCaption(QString());
+        return;
+    }
     // Without a status every stage is still ahead.
-    const QString pattern = spk ? OBTER_POSICAO_STATUS(*spk) : QString(18, QLatin1Char('E'));
+    const QString pattern = spk ? (m.letters ? m.letters(*spk) : OBTER_POSICAO_STATUS(*spk)) : QString(m.letterCount, QLatin1Char('E'));
     for (const Box& b : m.boxes) {
         if (b.position <= 0 || b.position > pattern.size()) continue;
         ui::Label* l = child(frame, b.name);
@@ -169,9 +212,9 @@ void MOSTRAR_STATUS(QWidget* frame, const Member& m, std::optional<int> spk) {
     }
     if (ui::Label* status = child(frame, m.statusLabel)) pointSize(status, status->Caption().size() >= 55 ? 8 : 10);
     if (ui::Label* stopped = child(frame, m.positionLabel)) {
-        stopped->setCaption(pattern.mid(18, 40));
+        stopped->setCaption(pattern.mid(m.letterCount, 40));
         // A long position text takes the smaller type; a shorter one leaves the type as it is.
-        if (stopped->Caption().size() > 20) pointSize(stopped, 8);
+        if (stopped->Caption().size() > m.positionLongAt) pointSize(stopped, 8);
     }
 }
 

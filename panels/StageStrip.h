@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -24,6 +25,7 @@ struct Box {
     int left, width;   // twips
     int position;      // letter 1 to 18 of the pattern; 0: keeps the colour it is drawn with
     qint64 drawn = kDrawn;
+    bool resetAhead = false;   // painted "ahead" before every status, whatever the letters say
 };
 
 struct Member {
@@ -42,6 +44,12 @@ struct Member {
     QString statusLabel = QStringLiteral("LBLSTATUS");
     QString positionLabel = QStringLiteral("LBLSTATUSPARADO");
     QString codeLabel;
+    // Where the letters come from: a status's pattern, its letters first and its position
+    // text after them; empty: the process-stage letters (OBTER_POSICAO_STATUS).
+    std::function<QString(int)> letters;
+    int letterCount = 18;
+    int positionLongAt = 20;       // a position text longer than this takes the smaller type
+    bool paintsWithoutStatus = true;   // false: no status empties the texts and paints nothing more
 };
 
 // The RMX query's strip: ten boxes, the eight of the expedition stages painted from
@@ -54,6 +62,10 @@ const Member& orderDetail();
 // position text in LBLSTATUSPARADO.
 const Member& entrySheet();
 const Member& technicalReport();
+// The party detail's status lights: eight boxes painted from the registration status's
+// situation pattern (OBTER_SITUACAO_CADASTRO), all but the marketing light red first; the
+// catalogue text in LBLSTATUSVANTORIS, the situation text in LBLSTATUSPARADO.
+const Member& partyStatus();
 
 // Lays the member's boxes, caption rows and status row out on the frame, every box in its
 // drawn colour. The code label, when the member names one, must already be a child of the frame.

@@ -4,9 +4,26 @@
 
 namespace viewer {
 
+namespace {
+
+HandOver& current() {
+    static HandOver h;
+    return h;
+}
+
+} // namespace
+
+const HandOver& arriving() { return current(); }
+
 ui::Form* handOver(const QString& form, const HandOver& h) {
     if (!h.caller.isEmpty()) g::CONTEXTO_CHAMADOR = h.caller;
-    ui::Form* f = ui::Forms::byName(form);
+    ui::Form* f = nullptr;
+    {
+        // Held while the screen loads (touching it runs its whole start-up), then let go.
+        current() = h;
+        struct Release { ~Release() { current() = HandOver(); } } release;
+        f = ui::Forms::byName(form);
+    }
     if (!f) return nullptr;
     // A framed screen handed a state starts in it, afresh.
     if (auto* frame = dynamic_cast<FormFrame*>(f); frame && !h.state.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Form.h"
 
+#include <QMap>
 #include <QString>
 
 // The hand-over: what a screen gets from the one that opens it, as one typed value the opener
@@ -15,7 +16,15 @@ struct HandOver {
     // A long step's waiting window: the text and the bar's position (0 to 100); none below 0.
     QString progressText;
     int progressValue = -1;
+    // The record keys the opened screen reads (label name to its text), as the opener holds them.
+    QMap<QString, QString> keys;
+    // A key by its label's name; empty when the opener handed none.
+    QString key(const QString& label) const { return keys.value(label); }
 };
+
+// The hand-over of the screen loading now: its start-up reads the keys from here before any
+// method of it runs. Empty outside a hand-over (a screen shown with no opener's value).
+const HandOver& arriving();
 
 // A screen that takes what its opener hands over, before it shows.
 class TakesHandOver {

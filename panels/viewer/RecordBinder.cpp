@@ -38,6 +38,7 @@ QString formatted(const db::Field& f, Format format) {
     case Format::Date: return f.toDate().isValid() ? f.toDate().toString(QStringLiteral("dd/MM/yyyy")) : f.toString();
     case Format::Time: return f.toString().left(8);
     case Format::Money: return Money::orZero(f).format(2);   // "1.234,56" on every machine
+    case Format::Grid: return f.toString();
     }
     return f.toString();
 }
@@ -60,7 +61,7 @@ void fill(ui::Form* form, const Record& r, const db::Recordset& row) {
         }
         const db::Field v = row[b.column];
         if (!v.isNull() && !v.toString().isEmpty()) {
-            setText(form, b.control, formatted(v, b.format));
+            setText(form, b.control, b.format == Format::Grid ? gridtable::cellText(v, b.grid) : formatted(v, b.format));
             continue;
         }
         setText(form, b.control, b.nullText);

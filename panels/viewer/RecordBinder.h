@@ -1,4 +1,6 @@
 #pragma once
+#include "common/GridTable.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,8 @@ namespace ui { class Form; }
 // shown, so no control can show the previous record's value, whatever the new row holds or lacks.
 namespace viewer {
 
-enum class Format { Plain, Date, Time, Money };
+// Grid: the value as a grid cell writes it in the binding's `grid` format (Brazilian masks).
+enum class Format { Plain, Date, Time, Money, Grid };
 
 struct Binding {
     QString control;
@@ -28,6 +31,7 @@ struct Binding {
     // A text made of several columns of the row (a stage's stamp, a number with its date);
     // the column, when named, must then be non-null for it to show.
     std::function<QString(const db::Recordset&)> compose = {};
+    gridtable::Fmt grid = gridtable::Fmt::Text;
 };
 
 // The stamp of a stage: who did it and when, from the user, date and time columns under the

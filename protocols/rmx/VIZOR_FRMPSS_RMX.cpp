@@ -476,9 +476,8 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         g->addWidget(new ui::Label(QStringLiteral("LBLMTRANSPORTADORA"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("TRANSPORTADORA.:")), 2, 0);
         g->addWidget(m_labels.value(QStringLiteral("LBLcTP")), 2, 1);
         g->addWidget(m_labels.value(QStringLiteral("LBLTRANSPORTADORA")), 2, 2, 1, 2);
-        // The transport annex shows the document's transport record; it is not built yet.
+        // The transport annex shows the document's transport record.
         BTTRANSPORTE = new ui::CommandButton(QStringLiteral("BTTRANSPORTE"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("&Transporte"));
-        ui::rest(BTTRANSPORTE, ui::kNotYetAvailable);
         g->addWidget(BTTRANSPORTE, 0, 4);
         g->setColumnStretch(3, 1);
         v->addLayout(g);
@@ -561,6 +560,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
     LBLCOLORVIEW->Click = [this] { LBLCOLORVIEW_Click(); };
     CMBPOSICAO_RPP->Click = [this] { CMBPOSICAO_RPP_Click(); };
     CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
+    BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
     CHKOK->Click = [this] { CHKOK_Click(); };
     BtConcluir->Click = [this] { BtConcluir_Click(); };
     BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
@@ -580,6 +580,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         {QStringLiteral("CMBOPCAO_Click"), code("D-0245-00902", "CMBOPCAO_Click")},
         {QStringLiteral("BTCANCELAR_Click"), code("D-0245-00010", "BTCANCELAR_Click")},
         {QStringLiteral("BtSair_Click"), code("D-0245-00011", "BtSair_Click")},
+        {QStringLiteral("BTTRANSPORTE_Click"), code("T-0068-00000", "BTTRANSPORTE_Click")},
         {QStringLiteral("MOSTRAR_DADOS"), code("D-0245-00012", "MOSTRAR_DADOS")},
         {QStringLiteral("GRIDDADOS_Click"), code("D-0245-00903", "GRIDDADOS_Click")},
         {QStringLiteral("TXTRMX_KeyPress"), code("D-0245-00013", "TXTRMX_KeyPress")},
@@ -1138,3 +1139,13 @@ void VIZOR_FRMPSS_RMX::BTRECUSAR_Click() {
 }
 
 TESRON_REGISTER_FORM(VIZOR_FRMPSS_RMX)
+
+// The transport annex of the expedition's document, handed the transport row and the record.
+void VIZOR_FRMPSS_RMX::BTTRANSPORTE_Click() {
+    proc(QStringLiteral("BTTRANSPORTE_Click"), [this] {
+        viewer::HandOver h;
+        h.caller = QStringLiteral("RMX-EXPEDICAO");
+        for (const QString& k : {QStringLiteral("LBLIDtransp"), QStringLiteral("LBLNR_FISCAL")}) h.keys.insert(k, hidden(k)->Caption());
+        viewer::open(QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE"), h);
+    });
+}

@@ -120,6 +120,7 @@ public:
     void CMBPOSICAO_RPP_Click();
     void CHKOK_Click();
     void CMBPOSICAO_LDP_Click();
+    void BTTRANSPORTE_Click();
     void BtConcluir_Click();
     void BTRECUSAR_Click();
 

@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "panels/SIS_SUBFRMFILIAL.h"
+#include "panels/viewer/HandOver.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 
@@ -32,6 +33,19 @@ const QStringList kViewers = {QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"), 
                               QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"),
                               QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE")};
 
+// A viewer's stand-in: keeps what the search handed it.
+class StandInViewer : public ui::Form, public viewer::TakesHandOver {
+public:
+    void takeHandOver(const viewer::HandOver& h) override { taken = h; }
+    viewer::HandOver taken;
+};
+
+// The keys a shown viewer was handed.
+QMap<QString, QString> handed(ui::Form* v) {
+    auto* s = dynamic_cast<StandInViewer*>(v);
+    return s ? s->taken.keys : QMap<QString, QString>();
+}
+
 class DocumentSearchTest : public DbTest {
 protected:
     void SetUp() override {
@@ -41,7 +55,7 @@ protected:
         signIn(1, ui::ScriptedUi::today());
         // The viewers come later: stand-ins take their names.
         for (const QString& v : kViewers)
-            m_standIns.push_back(std::make_unique<ui::Forms::Replacement>(v, [] { return new ui::Form(); }));
+            m_standIns.push_back(std::make_unique<ui::Forms::Replacement>(v, [] { return new StandInViewer(); }));
         writesBefore = writes();
         ui->clear();
     }
@@ -228,8 +242,8 @@ TEST_F(DocumentSearchTest, EveryKindOfEveryModelAndIssuerOpensItsViewerWithItsKe
         const QString model = QLatin1String(c.model) == QLatin1String("55") ? kNfe : QLatin1String(c.model) == QLatin1String("3") ? kModel3 : kNfse;
         choose(f, model, QLatin1String(c.issuer) == QLatin1String("0") ? kOwn : kThird, c.direction ? QString::fromLatin1(c.direction) : QString());
         QMap<QString, QString> read;
-        ui->onShow(QString::fromLatin1(c.viewer), [&](ui::Form*) {
-            read = f.handedOver();
+        ui->onShow(QString::fromLatin1(c.viewer), [&](ui::Form* v) {
+            read = handed(v);
             EXPECT_EQ(g::CONTEXTO_CHAMADOR, QString::fromLatin1(c.viewer).contains(QLatin1String("NFSe"))
                                                 ? (QLatin1String(c.issuer) == QLatin1String("0") ? QStringLiteral("DETALHE NFe-NFSe PROPRIA") : QStringLiteral("DETALHE NFe-NFSe TERCEIRO"))
                                                 : (QLatin1String(c.issuer) == QLatin1String("0") ? QStringLiteral("DETALHE NFe-NFe PROPRIA") : QStringLiteral("DETALHE NFe-NFe TERCEIRO")))
@@ -337,7 +351,7 @@ TEST_F(DocumentSearchTest, ANumberSeveralSuppliersIssuedListsItsDocumentsAndTheC
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(2, 3), QStringLiteral("GAMA PECAS E COMPONENTES LTDA"));
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(2, 4), QStringLiteral("000041501"));
     QMap<QString, QString> read;
-    ui->onShow(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), [&](ui::Form*) { read = f.handedOver(); });
+    ui->onShow(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), [&](ui::Form* v) { read = handed(v); });
     f.GRIDDADOS->clickCell(2, 0);
     EXPECT_EQ(ui->shownForms, QStringList{"FISCAL_SUBFRMNFe_TERCEIRO"});
     EXPECT_EQ(read, (QMap<QString, QString>{{"LBLNR_FISCAL", "410302"}, {"LBLIDmDF", "55"}}));
@@ -359,7 +373,7 @@ struct Doc {
     int issued, nfe;   // days back; -1 month as 1000; no NF-e date as -1
 };
 const Doc kDocs[] = {{"410101", 5, 5}, {"410102", 1000, 1000}, {"410301", 4, 6}, {"410302", 4, 5},
-                     {"410304", 1, 2}, {"410401", 6, 6},       {"410501", 7, -1}, {"410601", 7, -1}};
+                     {"410304", 1, 2}, {"410401", 6, 6},       {"410501", 7, -1}, {"410601", 7, -1}, {"410602", 7, -1}};
 
 QDate back(int days) {
     const QDate t = ui::ScriptedUi::today();
@@ -567,7 +581,7 @@ TEST_F(DocumentSearchTest, TheGridShowsEachColumnAndTheModelsOwnColumns) {
     ASSERT_GT(nfse, 0);
     QMap<QString, QString> read;
     ui->clear();
-    ui->onShow(QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"), [&](ui::Form*) { read = f.handedOver(); });
+    ui->onShow(QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"), [&](ui::Form* v) { read = handed(v); });
     f.GRIDDADOS->clickCell(nfse, 0);
     EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
     EXPECT_EQ(read, (QMap<QString, QString>{{"LBLNR_PRNFSe", "410501"}}));
@@ -588,7 +602,7 @@ TEST_F(DocumentSearchTest, TheHeadOfficeThroughTheChooserNarrowsToItsBranches) {
     // Back to choosing: no party condition.
     f.party->LBLRAZAOSOCIAL_Click();
     f.BTPESQUISAR_Click();
-    EXPECT_EQ(listed(f).size(), 8);
+    EXPECT_EQ(listed(f).size(), qsizetype(std::size(kDocs)));
     // A name with quotes, a percent sign or ten thousand characters is looked up as it is.
     for (const QString& name : {QStringLiteral("O'NEIL % _ LTDA"), QString(10240, QLatin1Char('A'))}) {
         ui->clear();
@@ -597,6 +611,27 @@ TEST_F(DocumentSearchTest, TheHeadOfficeThroughTheChooserNarrowsToItsBranches) {
         EXPECT_TRUE(f.cap("LBLCRS").isEmpty());
         EXPECT_FALSE(f.party->FRARAZAOSOCIAL->isHidden());
     }
+    EXPECT_EQ(writes(), writesBefore);
+}
+
+// The kinds of the service invoices beyond customers and suppliers name their parties from the
+// register their own name list reads: a provider picked narrows the list to its documents.
+TEST_F(DocumentSearchTest, AServiceProviderPickedByNameNarrowsTheListToItsDocuments) {
+    Search& f = open();
+    choose(f, kNfse, kThird);
+    ASSERT_EQ(f.party->CMBTIPORAZAO->Text(), QStringLiteral("PRESTADOR SERVICO"));
+    EXPECT_EQ(items(f.party->CMBRAZAOSOCIAL), (QStringList{"EPSILON SERVICOS TECNICOS LTDA"}));
+    f.party->CMBRAZAOSOCIAL->pick(QStringLiteral("EPSILON SERVICOS TECNICOS LTDA"));
+    EXPECT_EQ(f.cap("LBLCRS"), QStringLiteral("410801"));
+    EXPECT_EQ(f.cap("LBLIDtRS"), QStringLiteral("26"));
+    EXPECT_FALSE(f.party->FRAMOSTRARRS->isHidden());
+    f.BTPESQUISAR_Click();
+    EXPECT_EQ(listed(f), (QStringList{"410602"}));
+    // A supplier's name is not a provider's: nobody picked, no party condition left behind.
+    f.party->LBLRAZAOSOCIAL_Click();
+    f.party->CMBRAZAOSOCIAL->setText_(QStringLiteral("GAMA PECAS E COMPONENTES LTDA"));
+    f.party->CMBRAZAOSOCIAL_Click();
+    EXPECT_TRUE(f.cap("LBLCRS").isEmpty());
     EXPECT_EQ(writes(), writesBefore);
 }
 

@@ -368,7 +368,8 @@ std::vector<Walked> walked() {
                                    "MORVAN_FRMCSTRELESTATISTICA", "VIZOR_FRMPSS_RMX", "VIZOR_FRMPSS_RMX_DETALHE", "SIS_FRMRCFI_LOG", "SIS_FRMRCFI",
                                    "VIZOR_FRMPSS_RMR", "VIZOR_FRMPSS_RME", "ZIVEZUVA_FRMORDEMSERVICO",
                                    "CTRLEPROD_FRMCTRLEPF_DETALHE", "ZIVEZUVA_FRMLAUDO_TECNICO",
-                                   "ZIVEZUVA_FRMCSTA_FICHAENTRADA", "FISCAL_FRMDETALHE_DOCFISCAL",
+                                   "ZIVEZUVA_FRMCSTA_FICHAENTRADA", "FISCAL_FRMDETALHE_DOCFISCAL", "FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS",
+                                   "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "FISCAL_SUBFRMDETALHE_RAZAO",
                                    "SIS_FRMAJUDA", "SIS_FRMAJUDA_MANUAL_PROCESSO",
                                    "COMPRA_FRMSOLICITACOMPRA", "COMPRA_FRMSTATUSCOMPRA", "VIZOR_FRMRELATORIOS"};
     const std::pair<const char*, int> longWalks[] = {{"VIZOR_FRMPSS_RMX", 4},

@@ -28,6 +28,10 @@
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS.h"
+#include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE.h"
+#include "fiscal/FISCAL_SUBFRMDETALHE_RAZAO.h"
+#include "panels/viewer/HandOver.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tools/help/SIS_FRMAJUDA.h"
@@ -1246,6 +1250,105 @@ QList<Step> fiscalSearchWalk() {
     return steps;
 }
 
+
+// A detail screen opened afresh by a viewer: its caller context and the keys it hands over.
+ui::Form* handedOver(const char* screen, const char* context, const QMap<QString, QString>& keys) {
+    if (ui::Form* f = ui::Forms::loaded(QString::fromLatin1(screen))) f->Unload();
+    viewer::HandOver h;
+    h.caller = QString::fromLatin1(context);
+    h.keys = keys;
+    return viewer::handOver(QString::fromLatin1(screen), h);
+}
+
+QList<Step> itemAnnexWalk() {
+    using Item = FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS;
+    auto item = [](const char* context, const char* key, int product, int tax, int detail) {
+        return [=] {
+            auto* f = static_cast<Item*>(handedOver("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS", context,
+                                                    {{"LBLIDpRNF", key}, {"LBLNR_FISCAL", "410101"}, {"LBLNR_DF", "41101"}}));
+            f->TABPRODUTO->setTab(product);
+            if (tax >= 0) f->TABTRIBUTOS->setTab(tax);
+            if (detail >= 0) f->TABDETPROD->setTab(detail);
+            return static_cast<ui::Form*>(f);
+        };
+    };
+    return {
+        {QStringLiteral("INICIAR sem chamador"), item("", "", 0, -1, -1)},
+        {QStringLiteral("INICIAR saida DADOS"), item("DETALHE NFe PROPRIO-SAIDA", "411001", 0, -1, -1)},
+        {QStringLiteral("INICIAR entrada ICMS 00 FCP"), item("DETALHE NFe PROPRIO-ENTRADA", "411001", 1, 0, -1)},
+        {QStringLiteral("INICIAR terceiro IPI 00"), item("DETALHE NFe TERCEIRO", "411001", 1, 1, -1)},
+        {QStringLiteral("INICIAR PIS 01"), item("DETALHE NFe TERCEIRO", "411001", 1, 2, -1)},
+        {QStringLiteral("INICIAR COFINS 01"), item("DETALHE NFe TERCEIRO", "411001", 1, 3, -1)},
+        {QStringLiteral("INICIAR ICMS 10 ST"), item("DETALHE NFe TERCEIRO", "411002", 1, 0, -1)},
+        {QStringLiteral("INICIAR PIS 03"), item("DETALHE NFe TERCEIRO", "411002", 1, 2, -1)},
+        {QStringLiteral("INICIAR ICMS 90 motivo"), item("DETALHE NFe TERCEIRO", "411004", 1, 0, -1)},
+        {QStringLiteral("INICIAR dados adicionais"), item("DETALHE NFe PROPRIO-SAIDA", "411001", 2, -1, 0)},
+        {QStringLiteral("INICIAR rastreabilidade"), item("DETALHE NFe PROPRIO-SAIDA", "411002", 2, -1, 3)},
+        {QStringLiteral("INICIAR medicamento"), item("DETALHE NFe PROPRIO-SAIDA", "411002", 2, -1, 4)},
+        {QStringLiteral("INICIAR combustivel"), item("DETALHE NFe PROPRIO-SAIDA", "411003", 2, -1, 4)},
+    };
+}
+
+QList<Step> transportAnnexWalk() {
+    using Transport = FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE;
+    auto open = [](const char* context, const QMap<QString, QString>& keys, int tab, int modal) {
+        return [=] {
+            auto* f = static_cast<Transport*>(handedOver("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", context, keys));
+            f->TABGERAL->setTab(tab);
+            if (modal >= 0) f->TABMODAL->setTab(modal);
+            return static_cast<ui::Form*>(f);
+        };
+    };
+    const QMap<QString, QString> out = {{"LBLPKE", "879"}, {"LBLNR_FISCAL", "411401"}, {"LBLNR_DF", "41101"}};
+    const QMap<QString, QString> in = {{"LBLPKE", "879"}, {"LBLNR_FISCAL", "411402"}, {"LBLNR_DF", "41201"}};
+    const QMap<QString, QString> rmx = {{"LBLIDtransp", "411101"}, {"LBLNR_FISCAL", "411401"}};
+    return {
+        {QStringLiteral("INICIAR sem chamador"), open("", {}, 0, -1)},
+        {QStringLiteral("INICIAR saida transportador"), open("DETALHE NFe PROPRIO-SAIDA", out, 0, -1)},
+        {QStringLiteral("INICIAR saida retencao"), open("DETALHE NFe PROPRIO-SAIDA", out, 1, -1)},
+        {QStringLiteral("INICIAR saida veiculo"), open("DETALHE NFe PROPRIO-SAIDA", out, 2, 0)},
+        {QStringLiteral("INICIAR saida aquaviario"), open("DETALHE NFe PROPRIO-SAIDA", out, 2, 1)},
+        {QStringLiteral("INICIAR saida ferroviario"), open("DETALHE NFe PROPRIO-SAIDA", out, 2, 2)},
+        {QStringLiteral("INICIAR saida volume"), open("DETALHE NFe PROPRIO-SAIDA", out, 3, -1)},
+        {QStringLiteral("INICIAR entrada CPF"), open("DETALHE NFe PROPRIO-ENTRADA", in, 0, -1)},
+        {QStringLiteral("INICIAR expedicao"), open("RMX-EXPEDICAO", rmx, 0, -1)},
+    };
+}
+
+QList<Step> partyWalk() {
+    using Party = FISCAL_SUBFRMDETALHE_RAZAO;
+    auto open = [](const char* context, const QMap<QString, QString>& keys, int tab, int inner) {
+        return [=] {
+            auto* f = static_cast<Party*>(handedOver("FISCAL_SUBFRMDETALHE_RAZAO", context, keys));
+            f->TABGERAL->setTab(tab);
+            if (tab == 1 && inner >= 0) f->TABCADENDERECO->setTab(inner);
+            if (tab == 2 && inner >= 0) {
+                f->TABINFO->setTab(inner / 10);
+                if (inner / 10 == 1) f->TABOUTROS->setTab(inner % 10);
+                else f->TABCONTATO->setTab(inner % 10);
+            }
+            return static_cast<ui::Form*>(f);
+        };
+    };
+    const QMap<QString, QString> customer = {{"LBLCRS", "411201"}, {"LBLIDtRS", "1"}, {"LBLNR_FISCAL", "410101"}, {"LBLNR_DF", "041101"}};
+    const QMap<QString, QString> supplier = {{"LBLCRS", "411203"}, {"LBLIDtRS", "4"}, {"LBLNR_FISCAL", "410201"}, {"LBLNR_DF", "041201"}};
+    const QMap<QString, QString> keys = {{"LBLNR_FISCAL", "410101"}, {"LBLNR_DF", "041101"}};
+    return {
+        {QStringLiteral("INICIAR sem chamador"), open("", {}, 0, -1)},
+        {QStringLiteral("INICIAR cliente pessoa fisica"), open("DESTINATARIO-NFe PROPRIO-SAIDA", customer, 0, -1)},
+        {QStringLiteral("INICIAR empresa propria"), open("EMITENTE-NFe PROPRIO-SAIDA", keys, 0, -1)},
+        {QStringLiteral("INICIAR fornecedor juridico"), open("EMITENTE-NFe PROPRIO-ENTRADA", supplier, 0, -1)},
+        {QStringLiteral("INICIAR endereco principal"), open("DESTINATARIO-NFe PROPRIO-SAIDA", customer, 1, 0)},
+        {QStringLiteral("INICIAR endereco entrega"), open("DESTINATARIO-NFe PROPRIO-ENTRADA", keys, 1, 1)},
+        {QStringLiteral("INICIAR endereco faturamento"), open("DESTINATARIO-NFe TERCEIRO-DESTINATARIO", keys, 1, 2)},
+        {QStringLiteral("INICIAR contatos"), open("DESTINATARIO-NFe PROPRIO-SAIDA", customer, 2, 0)},
+        {QStringLiteral("INICIAR telefones"), open("DESTINATARIO-NFe PROPRIO-SAIDA", customer, 2, 1)},
+        {QStringLiteral("INICIAR outros meios"), open("DESTINATARIO-NFe PROPRIO-SAIDA", customer, 2, 2)},
+        {QStringLiteral("INICIAR marketing"), open("DESTINATARIO-NFe PROPRIO-SAIDA", customer, 2, 10)},
+        {QStringLiteral("INICIAR status"), open("EMITENTE-NFe TERCEIRO-EMITENTE", supplier, 2, 11)},
+    };
+}
+
 } // namespace
 
 void signIn() {
@@ -1359,6 +1462,9 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("VIZOR_FRMPSS_RMR")) return rmrWalk();
     if (screen == QLatin1String("ZIVEZUVA_FRMCSTA_FICHAENTRADA")) return entrySheetWalk();
     if (screen == QLatin1String("FISCAL_FRMDETALHE_DOCFISCAL")) return fiscalSearchWalk();
+    if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS")) return itemAnnexWalk();
+    if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE")) return transportAnnexWalk();
+    if (screen == QLatin1String("FISCAL_SUBFRMDETALHE_RAZAO")) return partyWalk();
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA")) return purchaseRequestWalk();
     if (screen == QLatin1String("COMPRA_FRMSTATUSCOMPRA")) return single("COMPRA_FRMSTATUSCOMPRA");
     return {};

@@ -452,6 +452,28 @@ TEST(ViewerHandOver, TheOpenedScreenGetsTheTypedValueAndTheCallerContextIsSetFir
     ui::Forms::unloadAll();
 }
 
+TEST(ViewerHandOver, TheKeysHaveArrivedWhenTheScreenLoadsAndAreGoneAfter) {
+    g::resetAll();
+    viewer::HandOver atLoad;
+    const ui::Forms::Replacement screen(QStringLiteral("TESTE_FRMCHAVES"), [&atLoad] {
+        atLoad = viewer::arriving();   // the screen's start-up reads its keys here
+        return static_cast<ui::Form*>(new TakingForm);
+    });
+    viewer::HandOver h;
+    h.caller = QStringLiteral("DETALHE NFe TERCEIRO");
+    h.keys = {{QStringLiteral("LBLNR_FISCAL"), QStringLiteral("410304")}, {QStringLiteral("LBLNR_DF"), QString()}};
+    ui::Form* f = viewer::handOver(QStringLiteral("TESTE_FRMCHAVES"), h);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(atLoad.caller, QStringLiteral("DETALHE NFe TERCEIRO"));
+    EXPECT_EQ(atLoad.key(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("410304"));
+    EXPECT_EQ(atLoad.key(QStringLiteral("LBLIDpRNF")), QString());
+    EXPECT_EQ(dynamic_cast<TakingForm*>(f)->taken.keys, h.keys);
+    // Nothing lingers for a screen shown afterwards with no opener's value.
+    EXPECT_TRUE(viewer::arriving().keys.isEmpty());
+    EXPECT_TRUE(viewer::arriving().caller.isEmpty());
+    ui::Forms::unloadAll();
+}
+
 // A long step's waiting window gets its text and position handed over, each time anew.
 TEST(ViewerHandOver, TheWaitingWindowIsHandedTheProgressTextAndPosition) {
     const ui::Forms::Replacement window(QStringLiteral("MORVAN_FRMPROGRESSBAR"), [] { return static_cast<ui::Form*>(new TakingForm); });

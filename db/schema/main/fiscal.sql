@@ -61,8 +61,8 @@ CREATE TABLE FISCAL_ARQLF_RELNOTA (
   qBCProd_COFINS DECIMAL(19,4) NULL, VAliqProd_COFINS DECIMAL(19,4) NULL, CALC_CofinsST VARCHAR(10) NULL,
   ModBc_CofinsST CHAR(2) NULL, vBC_COFINSST DECIMAL(19,4) NULL, vCOFINSST DECIMAL(19,4) NULL,
   pCOFINSST DECIMAL(9,4) NULL, qBCProd_COFINSST DECIMAL(19,4) NULL, VAliqProd_COFINSST DECIMAL(19,4) NULL,
-  vAbtTrib DECIMAL(19,4) NULL, vTrib DECIMAL(19,4) NULL, vAbtTribNTrib DECIMAL(19,4) NULL, EnfAMCV CHAR(1) NULL,
-  pST DECIMAL(9,4) NULL,
+  vAbtTrib DECIMAL(19,4) NULL, vTrib DECIMAL(19,4) NULL, vAbtTribNTrib DECIMAL(19,4) NULL, EnfAMCV CHAR(3) NULL,
+  pST DECIMAL(9,4) NULL, vAbtNTrib DECIMAL(19,4) NULL, FCP CHAR(1) NULL,
   CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
   -- The industry line a labour or input row was written from: the closing writes each line
   -- once per document (ATIVO_ columns hold the line only on an active row).
@@ -123,6 +123,9 @@ CREATE TABLE xml_relnota (
   pCOFINSST DECIMAL(9,4) NULL, qBCProd_COFINSST DECIMAL(19,4) NULL, VAliqProd_COFINSST DECIMAL(19,4) NULL,
   vAbtTrib DECIMAL(19,4) NULL, vTrib DECIMAL(19,4) NULL, vAbtTribNTrib DECIMAL(19,4) NULL, EnfAMCV CHAR(1) NULL,
   CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL, SPK INT NULL,
+  -- The item's import declaration.
+  nDI VARCHAR(15) NULL, dDI DATE NULL, xLocDesemb VARCHAR(60) NULL, UFDesemb CHAR(2) NULL, cExportador VARCHAR(60) NULL,
+  nAdicao INT NULL, nSeqAdic INT NULL, cFabricante VARCHAR(60) NULL, vDescDI DECIMAL(19,4) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_xml_relnota_vnrxml (VNRXML, ITEM)
 ) ENGINE=InnoDB;
@@ -692,6 +695,86 @@ CREATE TABLE sis_transporte_MODfrete (
 CREATE TABLE sis_transporte_frete (
   cFRETE INT NOT NULL PRIMARY KEY,
   NOME_FRETE VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The means of transport of an NF-e's transport group (road, water, rail ...).
+CREATE TABLE sis_transporte_modal (
+  cMTransp INT NOT NULL PRIMARY KEY,
+  MODAL_TRANSPORTE VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The code lists of an NF-e item: origin of the goods, how the ICMS and its substitution base
+-- are set, the reason of an ICMS relief, and the PIS and COFINS calculation kinds.
+CREATE TABLE fiscalztr_origem (
+  orig CHAR(2) NOT NULL PRIMARY KEY,
+  ORIGEM_MERCADORIA VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_cst_icms_modbc (
+  modBC_ICMS CHAR(2) NOT NULL PRIMARY KEY,
+  MODALIDADE_BC VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_cst_icms_modbcst (
+  modBC_IST CHAR(2) NOT NULL PRIMARY KEY,
+  MODALIDADE_BCST VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_cst_icms_motdesicms (
+  motDesonICMS CHAR(2) NOT NULL PRIMARY KEY,
+  MOTIVO_DesonICMS VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_cst_pis_modbc (
+  modBC_Pis CHAR(2) NOT NULL PRIMARY KEY,
+  CALC_PIS VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_cst_pis_modbcst (
+  modBC_PisST CHAR(2) NOT NULL PRIMARY KEY,
+  CALC_PisST VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_cst_cofins_modbc (
+  modBC_Cofins CHAR(2) NOT NULL PRIMARY KEY,
+  CALC_COFINS VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE fiscalztr_cst_cofins_modbcst (
+  modBC_CofinsST CHAR(2) NOT NULL PRIMARY KEY,
+  CALC_COFINSST VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The medicine batches of the items of an imported NF-e XML document.
+CREATE TABLE XML_MEDICAMENTO (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  VNRXML INT NOT NULL,
+  ITEM INT NULL,
+  nLote VARCHAR(20) NULL,
+  qLote DECIMAL(19,3) NULL,
+  dFab DATE NULL,
+  dVal DATE NULL,
+  vMPC DECIMAL(19,4) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_xml_medicamento_vnrxml (VNRXML, ITEM)
+) ENGINE=InnoDB;
+
+-- The NF-e tax regimes (CRT) with their rates.
+CREATE TABLE FISCALZTR_CRT (
+  CRT INT NOT NULL PRIMARY KEY,
+  REGIME_TRIBUTARIO VARCHAR(120) NULL,
+  TICMS VARCHAR(10) NULL,
+  pSN DECIMAL(9,4) NULL, pCSOCIAL DECIMAL(9,4) NULL, pPIS DECIMAL(9,4) NULL, pCOFINS DECIMAL(9,4) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
