@@ -1,0 +1,25 @@
+#pragma once
+#include "common/PendencyListing.h"
+
+#include <QList>
+#include <QString>
+
+namespace ui { class FlexGrid; }
+
+// The printed listings of the fiscal-pendency report console: its analytic members as rows of
+// the pendency listing frame, read by procedure name, and the one entry the console's print
+// dispatch runs once per copy. Grid columns are those of the console's analytic grid.
+namespace pendency {
+
+// Every analytic member, those no dispatch cell selects included.
+const QList<listing::Member>& members();
+// The member of that procedure name; nullptr when the family has none.
+const listing::Member* member(const QString& name);
+
+// Prints one copy of the named listing over the console's grid. The exit listing's document
+// line names the entry date, pre-invoice and RMR of the grid it prints, whatever an earlier
+// search left in the console's labels. printed is false when nothing was begun: a name the
+// family has not.
+listing::Outcome IMPRIMIR(const QString& name, listing::Controls controls, const ui::FlexGrid& grid);
+
+} // namespace pendency
