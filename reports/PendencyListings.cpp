@@ -1,7 +1,9 @@
 #include "reports/PendencyListings.h"
+#include "common/GroupedLayout.h"
 #include "platform/FlexGrid.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace pendency {
 
@@ -279,6 +281,95 @@ QList<Member> build() {
     return out;
 }
 
+// The grouped report's layouts, each a row keyed by the grouping key (and, for "+PRODUTO+NOTA",
+// by the party scope). A column names the value it prints; its position is the one the
+// console's grouped layout gives that value for the key, so heading and values cannot part.
+struct GroupedColumn {
+    int tab;
+    const char* heading;
+    grouping::Value value;
+    int cut = 0;
+};
+enum class Scope { Any, Single, HeadOffice };
+struct GroupedLayout {
+    const char* key;
+    Scope scope;
+    const char* footer;
+    QList<GroupedColumn> columns;
+};
+
+const QList<GroupedLayout>& groupedLayouts() {
+    using V = grouping::Value;
+    const GroupedColumn item{0, "Item", V::Item}, qtde80{80, "QTDE", V::Qtde};
+    static const QList<GroupedLayout> layouts{
+        {"+PRODUTO+STATUS", Scope::Any, "0098-RDPDFISCALRSA1",
+         {item, {6, "Nome do Produto", V::ProductName, 35}, {60, "PN CLIENTE", V::PartNumber, 25}, qtde80, {88, "SPK", V::Status}}},
+        {"+PRODUTO", Scope::Any, "0099-RDPDFISCALRSA2",
+         {item, {10, "Nome do Produto", V::ProductName}, {150, "PN CLIENTE", V::PartNumber}, {195, "QTDE", V::Qtde}}},
+        {"+PRODUTO+NOTA+STATUS", Scope::Any, "0100-RDPDFISCALRSA3",
+         {item, {6, "Nome do Produto", V::ProductName, 35}, {55, "PN CLIENTE", V::PartNumber, 25}, {75, "QTDE", V::Qtde},
+          {83, "NF.Entrada", V::EntryDoc, 9}, {95, "SPK", V::Status}}},
+        {"+PRODUTO+NOTA", Scope::Single, "0101-RDPDFISCALRSA4",
+         {item, {10, "Nome do Produto", V::ProductName}, {140, "PN CLIENTE", V::PartNumber}, {180, "QTDE", V::Qtde},
+          {190, "NF.Entrada", V::EntryDoc}}},
+        {"+PRODUTO+NOTA", Scope::HeadOffice, "0109-RDPDFISCALRSAB",
+         {item, {10, "Nome do Produto", V::ProductName, 75}, {110, "PN CLIENTE", V::PartNumber}, {145, "QTDE", V::Qtde},
+          {155, "NF.Entrada", V::EntryDoc}, {170, "UF", V::Uf}, {180, "FILIAL", V::PartyName}}},
+        {"+PRODUTO+NOTA+SETOR+CCSP+STATUS", Scope::Any, "0102-RDPDFISCALRSA5",
+         {item, {6, "Nome do Produto", V::ProductName, 35}, {55, "PN CLIENTE", V::PartNumber, 25}, {75, "QTDE", V::Qtde},
+          {83, "NF.Entrada", V::EntryDoc, 9}, {95, "SETOR", V::Sector}, {104, "CCSP", V::Account}, {112, "SPK", V::Status}}},
+        {"+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS", Scope::Any, "0103-RDPDFISCALRSA6",
+         {item, {6, "Nome do Produto", V::ProductName, 35}, {55, "PN CLIENTE", V::PartNumber, 25}, {75, "QTDE", V::Qtde},
+          {83, "NF.Entrada", V::EntryDoc, 9}, {95, "SETOR", V::Sector}, {104, "SIT ITEM", V::ItemSituation}, {120, "CCSP", V::Account},
+          {128, "SPK", V::Status}}},
+        {"+PRODUTO+SITITEM", Scope::Any, "0104-RDPDFISCALRSA7",
+         {item, {10, "Nome do Produto", V::ProductName}, {130, "PN CLIENTE", V::PartNumber}, {185, "QTDE", V::Qtde},
+          {195, "SIT ITEM", V::ItemSituation}}},
+        {"+DATA+EQP", Scope::Any, "0104-RDPDFISCALRSA7", {{0, "Data", V::Date}, {15, "Equipamento", V::Equipment}, {100, "QTDE", V::Qtde}}},
+        {"+EQP", Scope::Any, "0104-RDPDFISCALRSA7", {item, {10, "Equipamento", V::Equipment}, {100, "QTDE", V::Qtde}}},
+        {"+PRODUTO+SETOR+SITITEM", Scope::Any, "0105-RDPDFISCALRSA8",
+         {item, {10, "Nome do Produto", V::ProductName}, {130, "PN CLIENTE", V::PartNumber}, {175, "QTDE", V::Qtde}, {185, "SETOR", V::Sector},
+          {195, "SIT ITEM", V::ItemSituation}}},
+        {"+PRODUTO+SETOR+SITITEM+CCSP", Scope::Any, "0106-RDPDFISCALRSA9",
+         {item, {10, "Nome do Produto", V::ProductName}, {130, "PN CLIENTE", V::PartNumber}, {165, "QTDE", V::Qtde}, {175, "SETOR", V::Sector},
+          {185, "SIT ITEM", V::ItemSituation}, {205, "CCSP", V::Account}}},
+        {"+PRODUTO+SETOR+SITITEM+CCSP+STATUS", Scope::Any, "0107-RDPDFISCALRSAA",
+         {item, {10, "Nome do Produto", V::ProductName}, {130, "PN CLIENTE", V::PartNumber}, {160, "QTDE", V::Qtde}, {170, "SETOR", V::Sector},
+          {180, "SIT ITEM", V::ItemSituation}, {198, "CCSP", V::Account}, {205, "SPK", V::Status, 3}}},
+        {"+PRODUTO+NOTA+CCSP+STATUS", Scope::Any, "0108-RDPDFISCALRSAB",
+         {item, {6, "Nome do Produto", V::ProductName, 35}, {55, "PN CLIENTE", V::PartNumber, 25}, {75, "QTDE", V::Qtde},
+          {83, "NF.Entrada", V::EntryDoc, 9}, {95, "CCSP", V::Account}, {103, "SPK", V::Status}}},
+    };
+    return layouts;
+}
+
+// The grouped report for the grouping key over a grid laid out for it; nothing when the key
+// has no layout. A column whose value the grid does not hold under the grouped layout's
+// heading is left out, heading and all.
+std::optional<Member> groupedMember(const listing::Controls& c, const ui::FlexGrid& grid) {
+    const bool headOffice = c.partyScope == listing::kMatrizFilial;
+    for (const GroupedLayout& l : groupedLayouts()) {
+        if (c.groupingKey != QLatin1String(l.key)) continue;
+        if ((l.scope == Scope::Single && headOffice) || (l.scope == Scope::HeadOffice && !headOffice)) continue;
+        const QList<grouping::Column> layout = grouping::columns(grouping::tickedOf(c.groupingKey), headOffice);
+        Member m;
+        m.name = kGroupedReport;
+        m.footerCode = QString::fromLatin1(l.footer);
+        m.errorCode = QStringLiteral("D-0147-00130");
+        m.echoes = {Echo::Customer, EchoLine(Echo::Document, true)};
+        m.statusLine = false;
+        m.groupedLines = true;
+        m.keyColumn = grouping::position(layout, grouping::Value::Qtde);
+        for (const GroupedColumn& g : l.columns) {
+            const int at = grouping::position(layout, g.value);
+            if (at < 0 || at >= grid.Cols() || grid.TextMatrix(0, at) != layout[at].header) continue;
+            m.columns << col(g.tab, g.heading, at, g.cut);
+        }
+        return m;
+    }
+    return std::nullopt;
+}
+
 // What the grid holds of the entry document: the last row's date, pre-invoice and RMR that
 // have one, as the console's search leaves them.
 void documentFound(listing::Controls& c, const ui::FlexGrid& grid) {
@@ -310,12 +401,14 @@ const Member* member(const QString& name) {
 }
 
 listing::Outcome IMPRIMIR(const QString& name, listing::Controls controls, const ui::FlexGrid& grid) {
-    const Member* m = member(name);
-    if (!m) {
-        listing::Outcome none;
-        none.printed = false;
-        return none;
+    listing::Outcome none;
+    none.printed = false;
+    if (name == kGroupedReport) {
+        const std::optional<Member> grouped = grid.Rows() > 1 ? groupedMember(controls, grid) : std::nullopt;
+        return grouped ? listing::IMPRIMIR_LISTAGEM(*grouped, controls, grid) : none;
     }
+    const Member* m = member(name);
+    if (!m) return none;
     if (std::any_of(m->echoes.begin(), m->echoes.end(), [](const EchoLine& e) { return e.what == Echo::ExitDocument; }))
         documentFound(controls, grid);
     return listing::IMPRIMIR_LISTAGEM(*m, controls, grid);

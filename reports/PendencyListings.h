@@ -16,10 +16,15 @@ const QList<listing::Member>& members();
 // The member of that procedure name; nullptr when the family has none.
 const listing::Member* member(const QString& name);
 
+// The grouped report, whose layout the grouping key chooses.
+inline const QString kGroupedReport = QStringLiteral("RELATORIO_PDCIAFISCAL_SINTETICA");
+
 // Prints one copy of the named listing over the console's grid. The exit listing's document
 // line names the entry date, pre-invoice and RMR of the grid it prints, whatever an earlier
-// search left in the console's labels. printed is false when nothing was begun: a name the
-// family has not.
+// search left in the console's labels. The grouped report reads the grid at the positions the
+// console's grouped layout gives each value for the grouping key. printed is false when
+// nothing was begun: a name the family has not, or a grouped report whose key has no layout
+// or whose grid has no group.
 listing::Outcome IMPRIMIR(const QString& name, listing::Controls controls, const ui::FlexGrid& grid);
 
 } // namespace pendency

@@ -2,7 +2,10 @@
 // each value under the heading that names it, on one line per row and inside the page, with
 // its own footer; the columns the variant, the report key and the party scope switch; the exit
 // listing's document line from the grid it prints; a name the family has not prints nothing.
+// The grouped report over the grid the console lays out for each grouping key: every layout's
+// values under their headings, the scope's layout, no document without a layout or a group.
 #include "reports/PendencyListings.h"
+#include "common/GroupedLayout.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
 #include "platform/ScriptedUi.h"
@@ -240,6 +243,135 @@ TEST_F(PendencyListingsTest, NameOutsideTheFamilyPrintsNothing) {
     }
     EXPECT_TRUE(seam.printing.jobs.isEmpty());
     EXPECT_FALSE(ui::printer().jobOpen());
+}
+
+// The grouped report over the console's grouped grid, laid out for each grouping key.
+class GroupedReportTest : public PendencyListingsTest {
+protected:
+    // The grid the console lays out for the key, n groups; each cell its value's tag.
+    ui::FlexGrid* groupedGrid(const QString& key, bool headOffice, int n) {
+        const QList<grouping::Column> layout = grouping::columns(grouping::tickedOf(key), headOffice);
+        auto* g = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), &host, 1, 1);
+        grouping::layGrid(layout, *g);
+        g->setRows(n + 1);
+        for (int r = 1; r <= n; ++r)
+            for (int c = 0; c < layout.size(); ++c) g->setTextMatrix(r, c, valueTag(layout[c].value, r) + QStringLiteral("|GRUPO"));
+        return g;
+    }
+    static QString valueTag(grouping::Value v, int r) { return QChar(u'a' + int(v)) + QString::number(r); }
+    listing::Controls grouped(const QString& key, const QString& scope = QString()) {
+        listing::Controls c = controls();
+        c.groupingKey = key;
+        c.partyScope = scope;
+        c.reportKey = QStringLiteral("GERAL");
+        c.quantityTotal = QStringLiteral("Quantiade Total >> 4 Registros");
+        return c;
+    }
+};
+
+// What each printed heading of a grouped layout names.
+const QHash<QString, grouping::Value>& groupedNamed() {
+    using V = grouping::Value;
+    static const QHash<QString, V> h{
+        {QStringLiteral("Item"), V::Item},          {QStringLiteral("QTDE"), V::Qtde},         {QStringLiteral("Nome do Produto"), V::ProductName},
+        {QStringLiteral("PN CLIENTE"), V::PartNumber}, {QStringLiteral("SPK"), V::Status},     {QStringLiteral("NF.Entrada"), V::EntryDoc},
+        {QStringLiteral("SETOR"), V::Sector},       {QStringLiteral("SIT ITEM"), V::ItemSituation}, {QStringLiteral("CCSP"), V::Account},
+        {QStringLiteral("UF"), V::Uf},              {QStringLiteral("FILIAL"), V::PartyName},  {QStringLiteral("Data"), V::Date},
+        {QStringLiteral("Equipamento"), V::Equipment},
+    };
+    return h;
+}
+
+TEST_F(GroupedReportTest, EachLayoutPrintsEveryValueUnderItsHeading) {
+    struct Case {
+        const char* key;
+        const char* scope;
+        int columns;   // headings printed
+    };
+    const Case cases[] = {
+        {"+PRODUTO+STATUS", "", 5}, {"+PRODUTO", "", 4}, {"+PRODUTO+NOTA+STATUS", "", 6}, {"+PRODUTO+NOTA", "MATRIZ", 5},
+        {"+PRODUTO+NOTA+SETOR+CCSP+STATUS", "", 8}, {"+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS", "", 9}, {"+PRODUTO+SITITEM", "", 5},
+        {"+DATA+EQP", "", 3}, {"+EQP", "", 3}, {"+PRODUTO+SETOR+SITITEM", "", 6}, {"+PRODUTO+SETOR+SITITEM+CCSP", "", 7},
+        {"+PRODUTO+SETOR+SITITEM+CCSP+STATUS", "", 8}, {"+PRODUTO+NOTA+CCSP+STATUS", "", 7},
+        // A head office with its branches: the grid the key lays out has no state nor branch.
+        {"+PRODUTO+NOTA", "MATRIZ + FILIAL", 5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.key) + " " + k.scope);
+        seam.printing.jobs.clear();
+        const listing::Controls c = grouped(QString::fromLatin1(k.key), QString::fromUtf8(k.scope));
+        const listing::Outcome o = pendency::IMPRIMIR(pendency::kGroupedReport, c, *groupedGrid(c.groupingKey, c.partyScope == listing::kMatrizFilial, 2));
+        ASSERT_TRUE(o.printed);
+        ASSERT_EQ(seam.printing.jobs.size(), 1);
+        const ui::PrintedPage& page = seam.printing.jobs.front().pages.front();
+        ui::Printer& p = ui::printer();
+        p.setFontSize(8);
+        const int unit = p.averageCharWidth();
+        // The heading line: the one below the first "-.-" rule, its texts all headings.
+        const ui::PrintedText* qtde = find(page, QStringLiteral("QTDE"));
+        ASSERT_NE(qtde, nullptr);
+        QList<ui::PrintedText> headings;
+        for (const ui::PrintedText& t : page.items)
+            if (t.y == qtde->y) headings << t;
+        EXPECT_EQ(headings.size(), k.columns);
+        for (int r = 1; r <= 2; ++r) {
+            const ui::PrintedText* quantity = nullptr;
+            for (const ui::PrintedText& t : page.items)
+                if (t.text.startsWith(valueTag(grouping::Value::Qtde, r))) quantity = &t;
+            ASSERT_NE(quantity, nullptr);
+            for (const ui::PrintedText& h : headings) {
+                ASSERT_TRUE(groupedNamed().contains(h.text)) << h.text.toStdString();
+                const ui::PrintedText* value = nullptr;
+                for (const ui::PrintedText& t : page.items)
+                    if (t.y == quantity->y && t.text.startsWith(valueTag(groupedNamed().value(h.text), r))) value = &t;
+                ASSERT_NE(value, nullptr) << h.text.toStdString() << " row " << r;
+                EXPECT_EQ(value->x, h.x) << h.text.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(GroupedReportTest, TheScopeChoosesTheDocumentLayoutAndItsFooter) {
+    for (const char* scope : {"MATRIZ + FILIAL", "MATRIZ", "FILIAL", ""}) {
+        seam.printing.jobs.clear();
+        const listing::Controls c = grouped(QStringLiteral("+PRODUTO+NOTA"), QString::fromUtf8(scope));
+        pendency::IMPRIMIR(pendency::kGroupedReport, c, *groupedGrid(c.groupingKey, false, 40));
+        const QList<ui::PrintedPage>& pages = seam.printing.jobs.front().pages;
+        ASSERT_EQ(pages.size(), 2) << scope;   // the 39th group opens page 2, under the headings again
+        const bool headOffice = c.partyScope == listing::kMatrizFilial;
+        for (const ui::PrintedPage& page : pages) {
+            EXPECT_NE(find(page, headOffice ? QStringLiteral("0109-RDPDFISCALRSAB") : QStringLiteral("0101-RDPDFISCALRSA4")), nullptr) << scope;
+            EXPECT_NE(find(page, QStringLiteral("NF.Entrada")), nullptr);
+        }
+    }
+}
+
+TEST_F(GroupedReportTest, NothingPrintsWithoutALayoutOrRows) {
+    struct Case {
+        const char* key;
+        int rows;
+    };
+    const Case cases[] = {{"+RAZAO", 3}, {"+DATA+PRODUTO", 3}, {"+NOTA+PRODUTO", 3}, {"", 3}, {"+produto", 3}, {"+PRODUTO", 0}};
+    for (const Case& k : cases) {
+        const listing::Controls c = grouped(QString::fromLatin1(k.key));
+        const listing::Outcome o = pendency::IMPRIMIR(pendency::kGroupedReport, c, *groupedGrid(QStringLiteral("+PRODUTO"), false, k.rows));
+        EXPECT_FALSE(o.printed) << k.key;
+    }
+    EXPECT_TRUE(seam.printing.jobs.isEmpty());
+    EXPECT_FALSE(ui::printer().jobOpen());
+}
+
+TEST_F(GroupedReportTest, ColumnsTheGridDoesNotHoldAreLeftOut) {
+    // A grid laid out for the product alone, printed for product and status: no status column.
+    const listing::Controls c = grouped(QStringLiteral("+PRODUTO+STATUS"));
+    ui::FlexGrid* g = groupedGrid(QStringLiteral("+PRODUTO"), false, 2);
+    g->setTextMatrix(2, 1, QString());   // a group without quantity prints nothing
+    ASSERT_TRUE(pendency::IMPRIMIR(pendency::kGroupedReport, c, *g).printed);
+    const ui::PrintedPage& page = seam.printing.jobs.front().pages.front();
+    EXPECT_EQ(find(page, QStringLiteral("SPK")), nullptr);
+    EXPECT_NE(find(page, QStringLiteral("Nome do Produto")), nullptr);
+    EXPECT_NE(find(page, QStringLiteral("0098-RDPDFISCALRSA1")), nullptr);
+    for (const ui::PrintedText& t : page.items) EXPECT_FALSE(t.text.startsWith(valueTag(grouping::Value::ProductName, 2)));
 }
 
 } // namespace
