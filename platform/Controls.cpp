@@ -11,6 +11,10 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 #include <QLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -200,6 +204,36 @@ void Label::setBackColor(qint64 v) {
     QPalette p = palette();
     p.setColor(QPalette::Window, bgr(v));
     setPalette(p);
+}
+
+QRect Label::textRoom() const {
+    const int m = margin();
+    return contentsRect().adjusted(m, m, -m, -m);
+}
+
+bool Label::elides() const {
+    if (wordWrap() || textFormat() != Qt::PlainText || text().contains(QLatin1Char('\n'))) return false;
+    return fontMetrics().horizontalAdvance(text()) > textRoom().width();
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    if (!elides()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect room = textRoom();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    style()->drawItemText(&p, room, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+}
+
+bool Label::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && elides()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(e);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {

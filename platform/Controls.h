@@ -44,11 +44,18 @@ public:
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
     void setBackColor(qint64 bgrValue);
+    // A one-line text wider than the label ends in "…", whole in its tool tip (and to assistive
+    // tools, which read the text); a wrapping label wraps instead.
+    bool elides() const;
     std::function<void()> Click;
     std::function<void()> DblClick;
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
+private:
+    QRect textRoom() const;
 };
 
 class TextBox : public QLineEdit, public KeyPressTarget {

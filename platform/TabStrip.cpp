@@ -34,7 +34,9 @@ bool TabStrip::TabEnabled(int i) const {
 
 void TabStrip::setTabVisible_(int i, bool on) {
     check(i, "TabVisible");
-    setTabVisible(i, on);
+    // Hiding a tab already hidden leaves the bar measured for a tab it no longer shows: it
+    // then offers scroll buttons beside tabs that fit.
+    if (isTabVisible(i) != on) setTabVisible(i, on);
     widget(i)->setEnabled(available(i));
     leaveIfOff();
 }

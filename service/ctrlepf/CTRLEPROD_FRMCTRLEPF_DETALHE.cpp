@@ -25,7 +25,7 @@ int n_caption = 0;
 
 ui::Label* caption(QWidget* parent, const QString& text) {
     auto* l = new ui::Label(QStringLiteral("LBLC_%1").arg(++n_caption), parent, text);
-    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     l->setWordWrap(true);
     return l;
 }
@@ -225,10 +225,13 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::buildTabs() {
                                  QStringLiteral("Despesa")});
     TABGERAL->setTwips(120, 900, 11760, 7380);
 
-    // Caption over value.
+    // Caption over value. A value over several columns is a free text (a name, an account): it
+    // takes the columns it is given and ends in "…" when longer, so it never squeezes the others.
     auto cell = [this](QGridLayout* g, int row, int col, const QString& title, const QString& name, int span = 1) {
         g->addWidget(caption(g->parentWidget(), title), row * 2, col, 1, span);
-        g->addWidget(value(name, g->parentWidget()), row * 2 + 1, col, 1, span);
+        ui::Label* v = value(name, g->parentWidget());
+        if (span > 1) v->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        g->addWidget(v, row * 2 + 1, col, 1, span);
     };
     auto put = [](QGridLayout* g, int row, int col, const QString& title, QWidget* w, int span = 1) {
         g->addWidget(caption(g->parentWidget(), title), row * 2, col, 1, span);

@@ -247,8 +247,9 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::buildDetail() {
             for (int c = 0; c < 7; ++c) g->setColumnStretch(c, 1);
             cell(g, 0, 0, QStringLiteral("CODIGO"), QStringLiteral("LBLcPROD"));
             cell(g, 0, 1, QStringLiteral("PRODUTO"), QStringLiteral("LBLNOMEPRODUTO"), 2);
-            cell(g, 0, 3, QStringLiteral("PARTN"), QStringLiteral("LBLPARTN"), 2);
-            cell(g, 0, 5, QStringLiteral("PN CLIENTE"), QStringLiteral("LBLPN_CLIENTE"));
+            // The partner's name may end in "…"; the customer part number shows whole.
+            cell(g, 0, 3, QStringLiteral("PARTN"), QStringLiteral("LBLPARTN"));
+            cell(g, 0, 4, QStringLiteral("PN CLIENTE"), QStringLiteral("LBLPN_CLIENTE"), 2);
             cell(g, 0, 6, QStringLiteral("TIPO EQUIP."), QStringLiteral("LBLTIPOEQUIPA"));
         }
 

@@ -9,6 +9,7 @@
 #include "common/Frame.h"
 #include "common/Globals.h"
 #include "tests/support/SignIn.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/TabStrip.h"
 #include "platform/Ui.h"
@@ -26,6 +27,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSqlQuery>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -50,11 +53,15 @@ QString where(const QWidget* w) {
 
 QString plain(QString text) { return text.remove(QLatin1Char('&')); }
 
+// Record labels of a free text: one longer than the label may end in "…" (whole in its tool tip).
+QSet<const QWidget*> mayElide;
+
 // A text that needs more room than its control has: a plain label, button caption, text
 // box or selection list narrower than its text, or a wrapping label taller than its box.
 bool cutOff(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         if (l->text().isEmpty() || l->textFormat() == Qt::RichText) return false;
+        if (auto* own = qobject_cast<const ui::Label*>(l); own && own->elides() && mayElide.contains(l)) return false;
         const QFontMetrics fm(l->font());
         const QRect room = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
         if (l->wordWrap()) return l->heightForWidth(l->width()) > l->height() + 2 || fm.horizontalAdvance(QLatin1Char('W')) > room.width();
@@ -177,17 +184,155 @@ QString markFocus(ui::Form* form, QPixmap& picture) {
     return where(f);
 }
 
+// The longest value a column holds in the demo's rows, as a label shows it, by the column's name
+// (upper case): a label named "LBL" and a column's name (or that name without its underscores)
+// shows that column, and is filled with a value as long as the longest one of that name in any
+// table. Numbers, dates, money and texts of up to kWholeText characters (codes, serials, part
+// numbers) show whole; a longer text (a name, a description) may end in "…", whole in its tool tip.
+struct Longest {
+    QString value;
+    bool whole = true;
+};
+constexpr int kWholeText = 20;
+
+QString longestOfType(const QString& type, int held, int scale) {
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    if (type == QLatin1String("char") || type == QLatin1String("varchar")) {
+        QString v;
+        while (v.size() < held) v += letters;
+        return v.left(held);
+    }
+    if (type.endsWith(QLatin1String("int"))) return QString(held, QLatin1Char('9'));
+    if (type == QLatin1String("decimal")) {
+        // Grouped by thousands, as money and quantities show.
+        QString whole(std::max(1, held - (scale > 0 ? scale + 1 : 0)), QLatin1Char('9'));
+        for (int i = int(whole.size()) - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char('.'));
+        return scale > 0 ? whole + QLatin1Char(',') + QString(scale, QLatin1Char('9')) : whole;
+    }
+    if (type == QLatin1String("date")) return QStringLiteral("31/12/2026");
+    if (type == QLatin1String("datetime") || type == QLatin1String("timestamp")) return QStringLiteral("31/12/2026 23:59:59");
+    if (type == QLatin1String("time")) return QStringLiteral("23:59:59");
+    return QString();
+}
+
+QHash<QString, Longest> longestByColumn(const QHash<QString, QString>& databases) {
+    QStringList marks;
+    for (qsizetype i = 0; i < databases.size(); ++i) marks << QStringLiteral("?");
+    QSqlQuery q(TestDatabase::admin());
+    q.prepare(QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, COLUMN_NAME, DATA_TYPE, COALESCE(NUMERIC_SCALE, 0) FROM information_schema.COLUMNS"
+                             " WHERE TABLE_SCHEMA IN (") + marks.join(QLatin1Char(',')) +
+              QStringLiteral(") AND DATA_TYPE IN ('char','varchar','tinyint','smallint','mediumint','int','bigint','decimal','date','datetime','timestamp','time')"
+                             " ORDER BY TABLE_SCHEMA, TABLE_NAME, ORDINAL_POSITION"));
+    for (const QString& db : databases) q.addBindValue(db);
+    q.exec();
+    struct Column {
+        QString name, type;
+        int scale;
+    };
+    QMap<QString, QList<Column>> tables;
+    while (q.next())
+        tables[QLatin1Char('`') + q.value(0).toString() + QStringLiteral("`.`") + q.value(1).toString() + QLatin1Char('`')]
+            << Column{q.value(2).toString(), q.value(3).toString().toLower(), q.value(4).toInt()};
+    QHash<QString, Longest> out;
+    auto keep = [&out](const QString& name, const Longest& l) {
+        auto it = out.find(name);
+        if (it == out.end()) out.insert(name, l);
+        else if (l.value.size() > it->value.size()) *it = l;
+    };
+    for (auto t = tables.constBegin(); t != tables.constEnd(); ++t) {
+        QStringList lengths;
+        for (const Column& c : *t) lengths << QStringLiteral("MAX(CHAR_LENGTH(`") + c.name + QStringLiteral("`))");
+        QSqlQuery held(TestDatabase::admin());
+        if (!held.exec(QStringLiteral("SELECT ") + lengths.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + t.key()) || !held.next()) continue;
+        for (int i = 0; i < t->size(); ++i) {
+            if (held.value(i).isNull()) continue;   // the column holds nothing
+            const Column& c = (*t)[i];
+            const QString v = longestOfType(c.type, held.value(i).toInt(), c.scale);
+            if (v.isEmpty()) continue;
+            const Longest l{v, !(c.type == QLatin1String("char") || c.type == QLatin1String("varchar")) || v.size() <= kWholeText};
+            keep(c.name.toUpper(), l);
+            keep(c.name.toUpper().remove(QLatin1Char('_')), l);
+        }
+    }
+    return out;
+}
+
+const Longest* columnOf(const QHash<QString, Longest>& columns, const QWidget* control) {
+    // A record label "LBL<column>", a value box "TXT<column>".
+    const QString name = control->objectName().toUpper();
+    if (!(name.startsWith(QLatin1String("LBL")) || name.startsWith(QLatin1String("TXT"))) || name.size() <= 3) return nullptr;
+    const QString column = name.mid(3);
+    auto it = columns.constFind(column);
+    if (it == columns.constEnd()) it = columns.constFind(QString(column).remove(QLatin1Char('_')));
+    return it == columns.constEnd() ? nullptr : &*it;
+}
+
+// Every shown record label whose column holds free text longer than kWholeText may end in "…".
+void allowEllipsis(ui::Form* form, const QHash<QString, Longest>& columns) {
+    mayElide.clear();
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (const Longest* c = columnOf(columns, l); c && !c->whole) mayElide.insert(l);
+}
+
+// The view again with every shown record label holding the longest value of its column: what
+// that cuts, covers or pushes out (beyond what the view shows with its own values); written as a
+// picture of its own. The labels get their texts back.
+void lookLongest(ui::Form* form, const QHash<QString, Longest>& columns, const QString& view, QStringList& faults) {
+    QList<std::pair<QLabel*, QString>> filled;
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (!named(l) || !l->isVisibleTo(form) || l->textFormat() == Qt::RichText) continue;
+        if (const Longest* c = columnOf(columns, l)) filled.append({l, c->value});
+    }
+    // A value box shows a code, number or date whole, as long as it may be typed; a free text
+    // longer than its box scrolls in it as it is typed.
+    QList<std::pair<QLineEdit*, QString>> typed;
+    for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
+        if (!named(e) || !e->isVisibleTo(form) || e->echoMode() != QLineEdit::Normal) continue;
+        if (const Longest* c = columnOf(columns, e); c && c->whole) typed.append({e, c->value.left(e->maxLength())});
+    }
+    if (filled.isEmpty() && typed.isEmpty()) return;
+    auto relaid = [form] {
+        for (QLayout* l : form->findChildren<QLayout*>()) l->activate();
+        QCoreApplication::processEvents();
+        return layoutFaults(form);
+    };
+    const QStringList own = relaid();
+    for (auto& [l, text] : filled) {
+        const QString shown = l->text();
+        l->setText(text);
+        text = shown;
+    }
+    for (auto& [e, text] : typed) {
+        const QSignalBlocker quiet(e);   // the box's own handlers would look the value up
+        const QString shown = e->text();
+        e->setText(text);
+        text = shown;
+    }
+    for (const QString& f : relaid())
+        if (!own.contains(f)) faults << view + QStringLiteral(" (valores mais longos): ") + f;
+    writePicture(form->grab().toImage(), picturesDir() + QLatin1Char('/') + fileSafe(view) + QStringLiteral("-longest.png"));
+    for (auto& [l, text] : filled) l->setText(text);
+    for (auto& [e, text] : typed) {
+        const QSignalBlocker quiet(e);
+        e->setText(text);
+    }
+    relaid();
+}
+
 // Checks the screen as it stands and on each of its tabs on offer, writing a picture of each.
-void lookAt(ui::Form* form, const QString& screen, const QString& state, QStringList& faults, QStringList& focus) {
+void lookAt(ui::Form* form, const QString& screen, const QString& state, const QHash<QString, Longest>& columns, QStringList& faults,
+            QStringList& focus) {
     QCoreApplication::processEvents();
     auto look = [&](const QString& view) {
         // What is drawn is what is checked: the picture first lays out every shown layout.
         QPixmap picture = form->grab();
+        allowEllipsis(form, columns);
         for (QLayout* l : form->findChildren<QLayout*>()) l->activate();
         QCoreApplication::processEvents();
         for (const QString& f : layoutFaults(form)) faults << view + QStringLiteral(": ") + f;
         focus << view + QStringLiteral(": ") + markFocus(form, picture);
         writePicture(picture.toImage(), picturesDir() + QLatin1Char('/') + fileSafe(view) + QStringLiteral(".png"));
+        lookLongest(form, columns, view, faults);
     };
     const QString base = screen + QLatin1Char('-') + state;
     QList<ui::TabStrip*> strips;
@@ -223,7 +368,8 @@ std::vector<Walked> walked() {
                                    "MORVAN_FRMCSTRELESTATISTICA", "VIZOR_FRMPSS_RMX", "VIZOR_FRMPSS_RMX_DETALHE", "SIS_FRMRCFI_LOG",
                                    "VIZOR_FRMPSS_RMR", "VIZOR_FRMPSS_RME", "ZIVEZUVA_FRMORDEMSERVICO",
                                    "CTRLEPROD_FRMCTRLEPF_DETALHE", "ZIVEZUVA_FRMLAUDO_TECNICO",
-                                   "ZIVEZUVA_FRMCSTA_FICHAENTRADA", "FISCAL_FRMDETALHE_DOCFISCAL"};
+                                   "ZIVEZUVA_FRMCSTA_FICHAENTRADA", "FISCAL_FRMDETALHE_DOCFISCAL",
+                                   "COMPRA_FRMSOLICITACOMPRA", "COMPRA_FRMSTATUSCOMPRA"};
     const std::pair<const char*, int> longWalks[] = {{"VIZOR_FRMPSS_RMX", 4},
                                                      {"VIZOR_FRMPSS_RMR", 3},
                                                      {"ZIVEZUVA_FRMORDEMSERVICO", 3},
@@ -262,6 +408,7 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
     const QList<layoutwalk::Step> steps = layoutwalk::walk(screen);
     ASSERT_FALSE(steps.isEmpty()) << "no walk for " << w.screen;
     QStringList faults, seen, focus;
+    const QHash<QString, Longest> columns = longestByColumn(m_db->databases());
     for (int i = 0; i < steps.size(); ++i) {
         const layoutwalk::Step& step = steps[i];
         ui::Form* form = step.go();
@@ -269,7 +416,7 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
         seen << step.name;
         if (i % w.parts != w.part) continue;
         form->QWidget::show();   // tab pages take their size when the window is laid out
-        lookAt(form, screen, step.name, faults, focus);
+        lookAt(form, screen, step.name, columns, faults, focus);
         form->QWidget::hide();
     }
     // Then every state the screen's own table declares, each shown from the table alone on the
@@ -286,7 +433,7 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
             if ((steps.size() + k) % w.parts != w.part) continue;
             frame->showState(v);
             frame->QWidget::show();
-            lookAt(frame, screen, name, faults, focus);
+            lookAt(frame, screen, name, columns, faults, focus);
             frame->QWidget::hide();
         }
     }

@@ -28,6 +28,7 @@
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 
 #include <QDate>
@@ -1100,6 +1101,85 @@ void signIn() {
     ui::Forms::byName(QStringLiteral("ABERTURA"));
 }
 
+QList<Step> purchaseRequestWalk() {
+    using Request = COMPRA_FRMSOLICITACOMPRA;
+    auto screen = [] { return ui::Forms::byNameAs<Request>(QStringLiteral("COMPRA_FRMSOLICITACOMPRA")); };
+    const QString supervisor = QStringLiteral("SCPRA-POSICIONAR SOLICITAÇÃO (SUPERVISOR)"), entry = QStringLiteral("SCPRA-SOLICITAR COMPRA");
+    // Afresh under a caller's context, then a step chosen.
+    auto on = [screen](const QString& context, const QString& step) {
+        Request* f = screen();
+        f->LBLOUTROFORM->setCaption(context);
+        f->BTCANCELAR_Click();
+        if (!step.isEmpty()) f->CMBSEL->pick(step);
+        return f;
+    };
+    auto item = [](Request* f, int row) {
+        if (row < f->GRIDPEDIDO->Rows()) f->GRIDPEDIDO->clickCell(row, 1);
+        return static_cast<ui::Form*>(f);
+    };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [screen] {
+                      g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");
+                      return static_cast<ui::Form*>(screen());
+                  }};
+    steps << Step{QStringLiteral("INFORMAR"), [on, supervisor] { return static_cast<ui::Form*>(on(QStringLiteral("VELDO"), supervisor)); }};
+    steps << refused(QStringLiteral("INFORMAR recusado"), [on, supervisor] { return static_cast<ui::Form*>(on(QStringLiteral("VELDO"), supervisor)); },
+                     typed("TXTNUMERO", QStringLiteral("37004")));
+    auto loaded = [on, supervisor] {
+        Request* f = on(QStringLiteral("VELDO"), supervisor);
+        ui::sendKeys(f->TXTNUMERO, QStringLiteral("37001\r"));
+        return f;
+    };
+    steps << Step{QStringLiteral("SEL 706"), [loaded] { return static_cast<ui::Form*>(loaded()); }};
+    steps << Step{QStringLiteral("SEL cabecalho"), [loaded] {
+                      Request* f = loaded();
+                      f->TABGERAL->setTab(0);
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("POSICIONAR"), [loaded, item] { return item(loaded(), 2); }};
+    steps << Step{QStringLiteral("POSICIONAR aprovado"), [loaded, item] {
+                      Request* f = loaded();
+                      item(f, 2);
+                      f->BTAPROVAR_Click();
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("NOVO"), [on, entry] { return static_cast<ui::Form*>(on(QStringLiteral("SCPRA"), entry)); }};
+    auto saved = [on, entry] {
+        Request* f = on(QStringLiteral("SCPRA"), entry);
+        f->TXTJUSTIFICATIVA->setText_(QStringLiteral("PAPEL PARA AS ETIQUETAS DA EXPEDIÇÃO E FITAS PARA A IMPRESSORA TERMICA"));
+        f->BTSALVAR_Click();
+        {
+            db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+            db::Execute(QStringLiteral("INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, SIT_REG) VALUES (?, 1, 4, 2, 'E'), "
+                                       "(?, 2, 240003, 12.5, 'E')"),
+                        {f->LBLnScpra->Caption(), f->LBLnScpra->Caption()});
+        }
+        f->CARREGAR_GRIDSCPRA_ARQPEDIDO();
+        f->TABGERAL->setTab(1);
+        return f;
+    };
+    steps << Step{QStringLiteral("INCLUIR"), [saved] { return static_cast<ui::Form*>(saved()); }};
+    steps << Step{QStringLiteral("REPARO"), [saved, item] { return item(saved(), 1); }};
+    steps << Step{QStringLiteral("ALTERAR"), [saved, item] {
+                      Request* f = saved();
+                      item(f, 1);
+                      f->BtAlterar_Click();
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("SUPERVISOR"), [on, supervisor] {
+                      // The supervisor's list is the purchase context's: its step filed under that procedure.
+                      auto doc = [](const char* sql) {
+                          db::ConnectionScope conn(QStringLiteral("VANTORIS_DOC"));
+                          db::Execute(QString::fromLatin1(sql));
+                      };
+                      doc("UPDATE vantoris_doc_pke_processo SET PRC = 8101, CMER = NULL WHERE PKE = 706");
+                      Request* f = on(QStringLiteral("SCPRA"), supervisor);
+                      doc("UPDATE vantoris_doc_pke_processo SET PRC = 8199, CMER = 'VELDO' WHERE PKE = 706");
+                      return static_cast<ui::Form*>(f);
+                  }};
+    return steps;
+}
+
 QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("MORVAN_FRMVELDO_ORDEMSERVICO")) return workstationWalk();
     if (screen == QLatin1String("MORVAN_FRMVELDO_VENDA")) return commerceWalk();
@@ -1123,6 +1203,8 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("VIZOR_FRMPSS_RMR")) return rmrWalk();
     if (screen == QLatin1String("ZIVEZUVA_FRMCSTA_FICHAENTRADA")) return entrySheetWalk();
     if (screen == QLatin1String("FISCAL_FRMDETALHE_DOCFISCAL")) return fiscalSearchWalk();
+    if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA")) return purchaseRequestWalk();
+    if (screen == QLatin1String("COMPRA_FRMSTATUSCOMPRA")) return single("COMPRA_FRMSTATUSCOMPRA");
     return {};
 }
 

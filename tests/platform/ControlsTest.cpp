@@ -16,7 +16,9 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -413,3 +415,28 @@ TEST_F(ControlsTest, CancelledPrintDialogIsAnOrdinaryResult) {
 }
 
 } // namespace
+
+// ---- value boxes
+
+// A value wider than its box ends in "…" and is whole in the tool tip, to assistive tools and to
+// the code that reads the box; a value that fits is drawn as it is.
+TEST_F(ControlsTest, AValueTooLongForItsBoxEndsInAnEllipsisAndIsWholeInItsToolTip) {
+    ui::Label name(QStringLiteral("LBLRAZAOSOCIAL"), &form);
+    name.setFrameShape(QFrame::Panel);
+    name.setFixedSize(120, 20);
+    form.QWidget::show();
+    name.setCaption(QStringLiteral("ALFA"));
+    EXPECT_FALSE(name.elides());
+    const QString longName = QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS ELETRONICOS E SERVICOS DE MANUTENCAO LTDA");
+    name.setCaption(longName);
+    EXPECT_TRUE(name.elides());
+    EXPECT_EQ(name.Caption(), longName);
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), name.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&name, &tip);
+    EXPECT_EQ(QToolTip::text(), longName);
+    QToolTip::hideText();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&name)->text(QAccessible::Name), longName);
+    // A label that wraps wraps instead.
+    name.setWordWrap(true);
+    EXPECT_FALSE(name.elides());
+}

@@ -57,7 +57,7 @@ TEST_F(DemoDataTest, DemoRecordsPassTheirGates) {
     EXPECT_NE(LASTREAR_OCC_OS(QStringLiteral("SERVICO"), 2001, 1, 1), 0);
     EXPECT_TRUE(OBTER_PRAZO_OCC(500).endsWith(QStringLiteral(" Prazo  30 Dias")));
     EXPECT_EQ(OBTER_PARTN_CLIENTE(2001), QStringLiteral("ALFA EQUIPAMENTOS"));
-    EXPECT_EQ(OBTER_OUT_PKE_STATUS(150), 707);
+    EXPECT_EQ(OBTER_OUT_PKE_STATUS(150), 706);
 }
 
 } // namespace

@@ -1,0 +1,171 @@
+// The purchase-request screen over a book of requests (ten items each, one request of 200
+// items), a work queue of ten rows per request and ten quotation rows per request: the queue
+// of steps 706 to 707 and the supervisor's list at 150 each under 100 ms, a request of 200
+// items loaded under 50 ms, the status search of one quotation over the whole quotation book
+// in one statement under 300 ms, each within 2x of the small book; and each action one
+// transaction of a bounded number of statements.
+//   TESRON_BENCH_SCPRA_SMALL (default 1000), TESRON_BENCH_SCPRA_LARGE (default 100000)
+#include "bench/Bench.h"
+#include "bench/ScreenBench.h"
+#include "bench/ServiceOrderBook.h"
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "panels/WorkQueueGrid.h"
+#include "platform/FlexGrid.h"
+#include "platform/Form.h"
+#include "platform/ScriptedUi.h"
+#include "purchasing/RequestGrids.h"
+#include "purchasing/RequestWriters.h"
+#include "purchasing/StatusSearch.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+#include "tests/support/TestDay.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kListed = 100;        // requests of this module's type waiting for the supervisor
+constexpr int kQueued = 100;        // queue rows at the request steps
+constexpr int kBigItems = 200;
+qint64 kFirst = 0, g_last = 0;
+std::unique_ptr<ui::FlexGrid> g_grid;
+
+// Requests kFirst.. : type 17 at 150 for the first kListed, the others of other types and
+// statuses; ten items each; the first request has 200 items instead.
+std::vector<bench_book::TableFill> tables() {
+    const QString first = QString::number(kFirst);
+    return {
+        [first](const QString& seq) {
+            return QStringLiteral("INSERT INTO COMPRA_SCPRA (NR_SCPRA, TE, IDtSCPRA, CUS, DT_EM, HR_EM, SPK, STATUS_PEDIDO, JUSTIFICATIVA, DOE, SIT_REG)"
+                                  " SELECT seq, 2, IF(seq < %1 + %2, 17, 3 + MOD(seq, 14)), 1, CURDATE(), '08:00:00',"
+                                  " IF(seq < %1 + %2 OR MOD(seq, 3) = 0, 150, 151), 'NORMAL', CONCAT('BENCH ', seq), 13, 'E' FROM ")
+                       .arg(first).arg(kListed) + seq;
+        },
+        [first](const QString& seq) {
+            return QStringLiteral("INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, STATUS_SCPRA, SPK, SIT_REG)"
+                                  " SELECT s.seq, i.seq, 1 + MOD(s.seq + i.seq, 5), i.seq, i.seq, 'NORMAL', 150, 'E' FROM %1 s"
+                                  " JOIN seq_1_to_%2 i ON i.seq <= IF(s.seq = %3, %2, 10)")
+                       .arg(seq).arg(kBigItems).arg(first);
+        },
+        [first](const QString& seq) {
+            return QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CF_FLX, CFS, COMENTARIO, STATUS_FLX, PKE, CUS, DT_EM, HR_EM, SPK, SIT_REG)"
+                                  " SELECT IF(i.seq = 1, 'SCPRA', 'BENCH'), s.seq, 9, 0, 30, 'BENCH', 'NORMAL',"
+                                  " IF(i.seq = 1 AND s.seq < %1 + %2, 706 + MOD(s.seq, 2), 100 + i.seq), 1, CURDATE(), '08:00:00', 150, 'E'"
+                                  " FROM %3 s JOIN seq_1_to_10 i")
+                       .arg(first).arg(kQueued).arg(seq);
+        },
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO ESTOQUE_CCPRA (NR_CCPRA, ITEM, NR_SCPRA, TIPO_CCPRA, CODPROD, C_PECA, NOME_PECA, QTD_COTADA, vCOTACAO,"
+                                  " vTCOTACAO, GARANTIA, QTD_MIN, QTD_MAX, QTD_ATUAL, QTD_PEDIDO, QTD_SALDO, SIT_SCFOR, SIT_CCPRA, SIT_OCF, SIT_CPRA,"
+                                  " DT_GOC, HR_GOC, SIT_REG)"
+                                  " SELECT s.seq, i.seq, s.seq, 'CONSUMO', 1, 'CB-1001', 'CABO', 2, 10.5, 21, '90 DIAS', 1, 9, 3, 2, 1,"
+                                  " '1', '1', '1', '1', CURDATE(), '09:00:00', 'E' FROM %1 s JOIN seq_1_to_10 i")
+                       .arg(seq);
+        },
+    };
+}
+
+void fill(qint64 from, qint64 to, testing_support::TestDatabase& db) {
+    bench_book::fill(db, from, to, tables());
+    db.sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE COMPRA_SCPRA, COMPRA_SCPRA_ARQPEDIDO, FLUXO_TRABALHO, ESTOQUE_CCPRA;"));
+}
+
+RequestStep action(const QString& state) {
+    RequestStep s;
+    s.LBLnScpra = QString::number(kFirst + 1);
+    s.LBLPKE = QStringLiteral("706");
+    s.LBLPROCESSO = state;
+    s.LBLCFS = QStringLiteral("30");
+    s.LBLCODPROD = QString::number(1 + (kFirst + 1 + 1) % 5);
+    s.LBLITEM = QStringLiteral("1");
+    s.TXTQTDENOVA = QStringLiteral("1");
+    s.CMBSTATUS_ITEM = QStringLiteral("NORMAL");
+    s.LBLSPK_NEW = QStringLiteral("151");
+    s.TXTJUSTIFICATIVA = QStringLiteral("BENCH");
+    s.cus = 1;
+    s.date = testing_support::today();
+    s.time = QTime(10, 0);
+    return s;
+}
+
+int ok(const step::Outcome& o) { return o.ok ? 1 : 0; }
+
+std::vector<screen_bench::Run> runs() {
+    ui::FlexGrid* grid = g_grid.get();
+    return {
+        {"queue 706-707", [grid] { return int(workqueue::loadFlowSteps(grid, 706, 707, true)); }, kQueued + 3},
+        {"list at 150", [grid] {
+             scpra::ListFilter f;
+             f.type = 17;
+             f.supervisor = true;
+             return scpra::loadRequests(grid, f).count;
+         }, kListed + 3},
+        {"request of 200 items", [grid] { return scpra::loadItems(grid, kFirst).count; }, kBigItems},
+        {"status search", [grid] { return statuscompra::search(grid, QString::number(kFirst + 7), QString()).count; }, 10},
+        {"approve an item", [] {
+             RequestStep s = action(QStringLiteral("APROVAR"));
+             return ok(scpra::gravarItem(s));
+         }, 1},
+        {"close into the queue", [] {
+             RequestStep s = action(QStringLiteral("ENCERRAR"));
+             return ok(scpra::encerrar(s));
+         }, 1},
+        {"save a request", [] {
+             RequestStep s = action(QStringLiteral("NOVO"));
+             s.LBLnScpra = QStringLiteral("NOVO");
+             s.LBLPKE = QStringLiteral("705");
+             return ok(scpra::salvar(s));
+         }, 1},
+    };
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 small = bench::size("TESRON_BENCH_SCPRA_SMALL", 1000, 200);
+    const qint64 large = std::max(small, bench::size("TESRON_BENCH_SCPRA_LARGE", 100000, 200));
+
+    auto db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*db);
+    db->loadDemo();
+    kFirst = bench::keyAbove(*db, QStringLiteral("VANTORIS"),
+                             {QStringLiteral("COMPRA_SCPRA.NR_SCPRA"), QStringLiteral("FLUXO_TRABALHO.NR_CTRL"), QStringLiteral("ESTOQUE_CCPRA.NR_CCPRA")},
+                             1000000);
+    testing_support::signIn(1, testing_support::today());
+    g_grid = std::make_unique<ui::FlexGrid>(QStringLiteral("GRIDDADOS"), nullptr);
+
+    bench::Targets t("bench_purchase_requests");
+    g_last = kFirst + small - 1;
+    fill(kFirst, g_last, *db);
+    const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
+    // The requests the saves made sit where the large book goes.
+    db->sql(QStringLiteral("VANTORIS"), QStringLiteral("DELETE FROM COMPRA_SCPRA WHERE NR_SCPRA > %1").arg(g_last));
+    g_last = kFirst + large - 1;
+    fill(kFirst + small, g_last, *db);
+    const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
+    benchmark::Shutdown();
+    screen_bench::report(t, atSmall, atLarge,
+                         {{"queue 706-707", {100, 4}},
+                          {"list at 150", {100, 2}},
+                          {"request of 200 items", {50, 2}},
+                          {"status search", {300, 2}},
+                          // BEGIN, the statements, COMMIT
+                          {"approve an item", {100, 5, 3}},
+                          {"close into the queue", {100, 6, 3}},
+                          {"save a request", {100, 4, 3}}});
+    g_grid.reset();
+    ui::Forms::unloadAll();
+    bench::dropDatabases();
+    db.reset();
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_purchase_requests", [&] { return run(argc, argv); });
+}

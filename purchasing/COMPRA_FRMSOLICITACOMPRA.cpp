@@ -1,0 +1,1046 @@
+#include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
+#include "common/DateChecks.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "common/Lookups.h"
+#include "common/SharedAccess.h"
+#include "common/step/Parse.h"
+#include "db/Sql.h"
+#include "common/step/Step.h"
+#include "panels/WorkQueueGrid.h"
+#include "platform/Ui.h"
+#include "purchasing/RequestGrids.h"
+#include "purchasing/RequestTypes.h"
+#include "purchasing/RequestWriters.h"
+#include "rules/purchase/PurchaseChecks.h"
+
+#include <QFont>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_NOVO = QStringLiteral("NOVO"),
+              S_INCLUIR = QStringLiteral("INCLUIR"), S_SUPERVISOR = QStringLiteral("SUPERVISOR"), S_POSICIONAR = QStringLiteral("POSICIONAR"),
+              S_REPARO = QStringLiteral("REPARO"), S_SEL = QStringLiteral("SEL"), S_ALTERAR = QStringLiteral("ALTERAR"),
+              S_APROVAR = QStringLiteral("APROVAR"), S_REPROVAR = QStringLiteral("REPROVAR"), S_CONCLUIR = QStringLiteral("CONCLUIR"),
+              S_ENCERRAR = QStringLiteral("ENCERRAR");
+const QString kDoc = QStringLiteral("vantoris_doc_pke_processo");
+const QString kAjudaIncluir = QStringLiteral(
+    "SELECIONANDO ITEMS PARA O PEDIDO DE SOLICITAÇÃO DE COMPRA,TECLE ESTOQUE PARA INCLUIR NOVOS ITEMS , OU DE UM DUPLO CLICK NO ITEM NA GRID "
+    "DE PRODUTO PARA ALTERAR O ITEM");
+const QString kAjudaPosicionar = QStringLiteral("INFORME A QTDE E O STATUS E A POSIÇÃO TOMADA PELO SUPERVISOR");
+const QStringList kUrgencias = {QStringLiteral("NORMAL"), QStringLiteral("URGENTE"), QStringLiteral("URGENTISSIMO")};
+enum { kTabSCpra = 0, kTabProdutos = 1, kTabPosicao = 2, kTabCompra = 3, kTabRecebimento = 4, kTabEstoque = 5, kTabPesquisa = 6,
+       kTabResultado = 7, kTabInformacao = 8 };
+// Button slots of the bottom row, left to right; buttons that share a slot never show together.
+constexpr int kSlotTop = 7440, kSlotWidth = 1640, kSlotStep = 1670, kSlotHeight = 600;
+int slot(int k) { return 120 + (k - 1) * kSlotStep; }
+
+FormFrame::Options requestOptions() {
+    FormFrame::Options o;
+    o.title = QStringLiteral("SOLICITA COMPRA");
+    o.formCode = 30;
+    o.stopsIdle = true;
+    o.frameButtons = false;   // every state names its own Sair and Cancelar
+    o.cancelByState = true;
+    return o;
+}
+
+} // namespace
+
+COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA() : FormFrame(requestOptions()) {
+    setWindowTitle(QStringLiteral("SOLICITAÇÃO DE COMPRA"));
+    buildControls();
+    declareStates();
+
+    CMBTIPOSCPRA->Click = [this] { CMBTIPOSCPRA_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    // Quantities take digits and the decimal comma; pasted text is held to the same.
+    for (ui::TextBox* q : {TXTQTDE, TXTQTDENOVA}) {
+        q->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}(,[0-9]{0,4})?")), q));
+        q->setMaxLength(14);
+    }
+    TXTNUMERO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), TXTNUMERO));
+    TXTNUMERO->setMaxLength(9);
+    TXTJUSTIFICATIVA->setMaxLength(255);
+    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+
+    BTSALVAR->Click = [this] { BTSALVAR_Click(); };
+    BtAlterar->Click = [this] { BtAlterar_Click(); };
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    BTEXCLUIR->Click = [this] { BTEXCLUIR_Click(); };
+    BTANULAR->Click = [this] { BTANULAR_Click(); };
+    BtConcluir->Click = [this] { BtConcluir_Click(); };
+    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
+    BTAPROVAR->Click = [this] { BTAPROVAR_Click(); };
+    BtReprovar->Click = [this] { BtReprovar_Click(); };
+    BtAbortar->Click = [this] { BtAbortar_Click(); };
+    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
+    BTSTATUSCOMPRA->Click = [this] { BTSTATUSCOMPRA_Click(); };
+    // The stock-item form and the stock query belong to the stock module.
+    ui::rest(BTESTOQUE, ui::otherModule(QStringLiteral("ESTOQUE")));
+    ui::rest(BTCSTESTOQUE, ui::otherModule(QStringLiteral("ESTOQUE")));
+
+    MNU_SCPRA.add(QStringLiteral("ESTORNAR"), [this] { MNU_SCPRA_ESTORNAR_Click(); });
+    MNU_SCPRA.add(QStringLiteral("MANUTENÇÃO"), [this] { MNU_SCPRA_REPARO_Click(); });
+    MNU_SCPRA.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_SCPRA_REIMPRIMIR_Click(); });
+
+    auto t = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
+    setTrapCodes({
+        {QStringLiteral("Form_Load"), t("P-0030-00000", "Form_Load")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), t("P-0030-00001", "IDENTIFICAR_FORMULARIO")},
+        {QStringLiteral("INICIAR_TELA"), t("P-0030-00002", "INICIAR_TELA")},
+        {QStringLiteral("LIMPAR_CAMPOS"), t("P-0030-00003", "LIMPAR_CAMPOS")},
+        {QStringLiteral("CARREGAR_COMBO"), t("P-0030-00004", "CARREGAR_COMBO")},
+        {QStringLiteral("MOSTRAR_BOTOES"), t("P-0030-00005", "MOSTRAR_BOTOES")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), t("P-0030-00006", "MOSTRAR_OBJETOS")},
+        {QStringLiteral("CONSISTE"), t("P-0030-00007", "CONSISTE")},
+        {QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), t("P-0030-00008", "ATUALIZAR_STATUS_VANTORIS")},
+        {QStringLiteral("CMBSEL_Click"), t("P-0030-00009", "CMBSEL_Click")},
+        {QStringLiteral("MOSTRAR_DADOS"), t("P-0030-00012", "MOSTRAR_DADOS")},
+        {QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), t("P-0030-00043", "IDENTIFICAR_OUTROFORMULARIO")},
+        {QStringLiteral("CMBTIPOSCPRA_Click"), t("P-0030-00044", "CMBTIPOSCPRA_Click")},
+        {QStringLiteral("TXTNUMERO_KeyPress"), t("P-0030-00045", "TXTNUMERO_KeyPress")},
+        {QStringLiteral("BTANULAR_Click"), t("P-0030-00110", "BTANULAR_Click")},
+        {QStringLiteral("BtConcluir_Click"), t("P-0030-00111", "btconcluir_Click")},
+        {QStringLiteral("BTCONFIRMAR_Click"), t("P-0030-00112", "BTCONFIRMAR_Click")},
+        {QStringLiteral("BTSTATUSCOMPRA_Click"), t("P-0030-00113", "BTSTATUSCOMPRA_Click")},
+        {QStringLiteral("BtAbortar_Click"), t("P-0030-00114", "BtAbortar_Click")},
+        {QStringLiteral("IMPRESSAO"), t("P-0030-00115", "IMPRESSAO")},
+        {QStringLiteral("BTIMPRIMIR_Click"), t("P-0030-00013", "BTIMPRIMIR_Click")},
+        {QStringLiteral("BTENCERRARPEDIDO_Click"), t("P-0030-00016", "BTENCERRARPEDIDO_Click")},
+        {QStringLiteral("GRIDPEDIDO_Click"), t("P-0030-00019", "GRIDPEDIDO_Click")},
+        {QStringLiteral("GRIDDADOS_Click"), t("P-0030-00020", "GRIDDADOS_Click")},
+        {QStringLiteral("MNU_SCPRA_ESTORNAR_Click"), t("P-0030-00021", "MNU_SCPRA_ESTORNAR_Click ")},
+        {QStringLiteral("MNU_SCPRA_REIMPRIMIR_Click"), t("P-0030-00022", "MNU_SCPRA_REIMPRIMIR_Click ")},
+        {QStringLiteral("MNU_SCPRA_REPARO_Click"), t("P-0030-00023", "MNU_SCPRA_REPARO_Click ")},
+        {QStringLiteral("CARREGAR_GRIDSCPRA"), t("P-0030-00029", "CARREGAR_GRIDSCPRA")},
+        {QStringLiteral("CARREGAR_GRIDSCPRA_ARQPEDIDO"), t("P-0030-00031", "CARREGAR_GRIDSCPRA_ARQPEDIDO")},
+        {QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), t("P-0030-00040", "CARREGAR_GRIDFLUXO_TRABALHO")},
+        {QStringLiteral("BTAPROVAR_Click"), t("P-0030-00046", "BTAPROVAR_Click")},
+        {QStringLiteral("BtReprovar_Click"), t("P-0030-00047", "BtReprovar_Click")},
+        {QStringLiteral("BTAJUDA_Click"), t("P-0030-00100", "BTAJUDA_Click")},
+        {QStringLiteral("BTCANCELAR_Click"), t("P-0030-00101", "BTCANCELAR_Click")},
+        {QStringLiteral("BtSair_Click"), t("P-0030-00102", "BtSair_Click")},
+        {QStringLiteral("BTSALVAR_Click"), t("P-0030-00103", "BtSalvar_Click")},
+        {QStringLiteral("BtAlterar_Click"), t("P-0030-00104", "BtAlterar_Click")},
+        {QStringLiteral("BTEXCLUIR_Click"), t("P-0030-00105", "BtExcluir_Click")},
+    });
+}
+
+// ---- the screen's controls ----
+
+void COMPRA_FRMSOLICITACOMPRA::buildControls() {
+    using K = Kind;
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("SCpra"), QStringLiteral("Produtos"), QStringLiteral("Posição"), QStringLiteral("Compra"),
+                                 QStringLiteral("Recebimento"), QStringLiteral("Estoque"), QStringLiteral("Pesquisa"), QStringLiteral("Resultado"),
+                                 QStringLiteral("Informação")});
+    TABGERAL->setTwips(120, 1440, 11760, 5880);
+    QList<Control> l;
+    // The step frame, with the help line and the hidden identity labels.
+    l << Control{K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 30, 11760, 1350, QStringLiteral("SELECIONE")}
+      << Control{K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5160, 315, {}, 1}
+      << Control{K::Existing, QStringLiteral("LBLSELECAO"), QStringLiteral("FRAOPCAO"), 120, 720, 5160, 300}
+      << Control{K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5400, 180, 6240, 1110}
+      << Control{K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 120, 300, 5160, 315};
+    for (const char* n : {"LBLOUTROFORM", "LBLIDtSCPRA", "LBLDOE", "LBLCFSCPRA", "LBLOPERACAO", "LBLNIVELATUAL"})
+        l << Control{K::Field, QString::fromLatin1(n), QStringLiteral("FRAOPCAO")};
+    l << Control{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 120, 60, 11760, 1260}
+      << Control{K::Label, QStringLiteral("LBLCAP_STATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 300, 5000, 300,
+                 QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")}
+      << Control{K::Label, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 660, 5000, 300};
+
+    // Tab 0: the request header.
+    const QString t0 = QStringLiteral("TABGERAL/0");
+    auto field = [&l](const char* cap, const char* name, const QString& parent, int left, int top, int width, K kind = K::Box) {
+        l << Control{K::Label, QStringLiteral("LBLCAP_") + QString::fromLatin1(name), parent, left, top, width, 240, QString::fromUtf8(cap)}
+          << Control{kind, QString::fromLatin1(name), parent, left, top + 255, width, 315};
+    };
+    l << Control{K::Frame, QStringLiteral("FRAPEDIDOCPRA"), t0, 60, 60, 11520, 5160};
+    const QString h = QStringLiteral("FRAPEDIDOCPRA");
+    field("NR SCPRA", "LBLnScpra", h, 120, 240, 1500);
+    field("EMITIDO POR -DATA E HORA", "LBLFC_DT_HR_EM_SCPRA", h, 1740, 240, 4500);
+    field("STATUS DO PEDIDO", "CMBSTATUSSCPRA", h, 6360, 240, 2400, K::ComboBox);
+    field("SOLICITANTE", "LBLCOMPRADOR", h, 120, 900, 3600);
+    field("TIPO DE SCPRA", "LBLTIPOSCPRA", h, 3840, 900, 4920);
+    l << Control{K::ComboBox, QStringLiteral("CMBTIPOSCPRA"), h, 3840, 1155, 4920, 315};
+    field("DEPARTAMENTO", "LBLDEPARTAMENTO", h, 120, 1560, 3600);
+    field("TIPO DE ESTOQUE", "LBLTIPODEESTOQUE", h, 3840, 1560, 4260);
+    l << Control{K::Box, QStringLiteral("LBLCODESTQ"), h, 8160, 1815, 600, 315};
+    l << Control{K::Label, QStringLiteral("LBLCAP_TXTJUSTIFICATIVA"), h, 120, 2200, 8220, 240,
+                 QStringLiteral("JUSTIFICATIVA PARA COMPRA DOS ITENS -maximo de 255 caracters")};
+    l << Control{K::Frame, QStringLiteral("FRASUPERVISOR"), h, 8520, 2220, 2880, 2760, QStringLiteral("POSIÇÃO DO SUPERVISOR")};
+    const QString sup = QStringLiteral("FRASUPERVISOR");
+    field("POSIÇÃO", "LBLPOSICAO_SUPERVISOR", sup, 120, 300, 2640);
+    field("SUPERVISOR", "LBLSUPERVISOR", sup, 120, 960, 2640);
+    field("DATA EMISSÃO ", "LBLDATA_SUP", sup, 120, 1620, 1260);
+    field("HORA EMISSÃO ", "LBLHR_SUP", sup, 1500, 1620, 1260);
+    l << Control{K::Field, QStringLiteral("LBLCF_GER"), sup};
+
+    // Tab 1: the items, and the panel that alters or removes one.
+    const QString t1 = QStringLiteral("TABGERAL/1");
+    l << Control{K::Frame, QStringLiteral("FRAPRODUTOS"), t1, 60, 60, 11520, 3480};
+    l << Control{K::Label, QStringLiteral("LBLCAP_LBLQTDEITEM"), QStringLiteral("FRAPRODUTOS"), 120, 3060, 1380, 255, QStringLiteral("QTDE ITEMS")}
+      << Control{K::Box, QStringLiteral("LBLQTDEITEM"), QStringLiteral("FRAPRODUTOS"), 1560, 3030, 1200, 315}
+      << Control{K::Label, QStringLiteral("LBLCAP_LBLITEMS"), QStringLiteral("FRAPRODUTOS"), 3000, 3060, 1620, 255, QStringLiteral("TOTAL DE ITEMS")}
+      << Control{K::Box, QStringLiteral("LBLITEMS"), QStringLiteral("FRAPRODUTOS"), 4680, 3030, 1200, 315};
+    l << Control{K::Frame, QStringLiteral("FRAREPARO"), t1, 60, 3600, 11520, 1680, QStringLiteral("MANUTENÇÃO DO PEDIDO")};
+    const QString rep = QStringLiteral("FRAREPARO");
+    field("ITEM", "LBLITEM", rep, 120, 240, 900);
+    field("CODIGO", "LBLCODIGO", rep, 1140, 240, 1500);
+    field("DESCRIÇÃO DO PRODUTO", "LBLNOMEPRODUTO", rep, 2760, 240, 6000);
+    field("QTDE", "LBLQTDE", rep, 8880, 240, 1200);
+    l << Control{K::Field, QStringLiteral("LBLCODPROD"), rep};
+    l << Control{K::Frame, QStringLiteral("FRAALTERAR"), rep, 120, 840, 4440, 720};
+    field("STATUS DA SOLICITAÇÃO .:", "CMBSTATUS_ITEM", QStringLiteral("FRAALTERAR"), 120, 120, 2520, K::ComboBox);
+    field("QTDE", "TXTQTDENOVA", QStringLiteral("FRAALTERAR"), 2760, 120, 1500, K::TextBox);
+    l << Control{K::Frame, QStringLiteral("FRAMSG"), rep, 4680, 900, 6720, 720}
+      << Control{K::Label, QStringLiteral("LBLMSG"), QStringLiteral("FRAMSG"), 60, 90, 6600, 600,
+                 QStringLiteral("TECLE EXCLUIR ITEM - PARA EXCLUIR O ITEM DO PEDIDO , OU TECLE ALTERAR ITEM ,PARA ALTERAR A QTDE DO PEDIDO , OU "
+                                "TECLE ANULAR PARA CANCELAR TODA ESTA OPERAÇÃO")}
+      << Control{K::Frame, QStringLiteral("FRAAJUDA"), rep, 4680, 900, 6720, 720}
+      << Control{K::Label, QStringLiteral("LBLAJUDAALTERAR"), QStringLiteral("FRAAJUDA"), 60, 120, 6600, 600};
+
+    // Tab 2: the supervisor's position on the item chosen.
+    const QString t2 = QStringLiteral("TABGERAL/2");
+    l << Control{K::Frame, QStringLiteral("FRAPOSICAO_COMPRAS"), t2, 60, 60, 11520, 3240, QStringLiteral("DADOS DO ITEM SELECIONADO")};
+    const QString pos = QStringLiteral("FRAPOSICAO_COMPRAS");
+    field("ITEM", "LBLITEMSEL", pos, 120, 300, 900);
+    field("CODIGO", "LBLCODIGOPECA", pos, 1140, 300, 1800);
+    field("DESCRIÇÃO DA PEÇA", "LBLNOMEPECA", pos, 3060, 300, 6000);
+    field("QTDE-SCPRA", "LBLQTDSCPRA", pos, 9180, 300, 1500);
+    l << Control{K::Frame, QStringLiteral("FRASOLITACPRA"), pos, 120, 1020, 7680, 840, QStringLiteral("INFORME A QTDE DESEJADA ")}
+      << Control{K::Label, QStringLiteral("LBLCAP_TXTQTDE"), QStringLiteral("FRASOLITACPRA"), 120, 390, 1320, 255, QStringLiteral("QTDE SCPRA .:")}
+      << Control{K::TextBox, QStringLiteral("TXTQTDE"), QStringLiteral("FRASOLITACPRA"), 1500, 360, 1200, 315, {}, 2}
+      << Control{K::Label, QStringLiteral("LBLCAP_CMBSTATUS"), QStringLiteral("FRASOLITACPRA"), 2760, 390, 2700, 255,
+                 QStringLiteral("STATUS DA SOLICITAÇÃO .:")}
+      << Control{K::ComboBox, QStringLiteral("CMBSTATUS"), QStringLiteral("FRASOLITACPRA"), 5520, 360, 2040, 315, {}, 3}
+      << Control{K::Button, QStringLiteral("BTCSTESTOQUE"), pos, 8040, 1140, 1500, 600, QStringLiteral("ESTOQUE")}
+      << Control{K::Label, QStringLiteral("LBLMSGPOSICAO"), pos, 120, 2040, 11280, 900,
+                 QStringLiteral("TECLE APROVAR PARA APROVAR A SOLICITAÇÃO ,OU TECLE REPROVAR A SOLICITACAO ,SE DESEJAR VER MAIS INFORMAÇOES SOBRE O "
+                                "ITEM TECLE NO BOTAO DE ESTOQUE PARA REALIZAR AS CONSULTAS")};
+
+    // Tab 5: the stock entry.
+    const QString t5 = QStringLiteral("TABGERAL/5");
+    l << Control{K::Frame, QStringLiteral("FRAESTOQUE"), t5, 60, 60, 11520, 1800};
+    field(" ENTRADA DO ESTOQUE POR -DATA E HORA", "LBLFC_DT_HR_ENTRADAESTQ", QStringLiteral("FRAESTOQUE"), 120, 300, 6000);
+    field(" PROTOCOLO RECEBIDO POR -DATA E HORA", "LBLFC_DT_HR_RPRTESTQ", QStringLiteral("FRAESTOQUE"), 120, 960, 6000);
+
+    // Tab 7: the request list.
+    const QString t7 = QStringLiteral("TABGERAL/7");
+    l << Control{K::Frame, QStringLiteral("FRARESULTADO"), t7, 60, 60, 11520, 5160};
+    l << Control{K::Field, QStringLiteral("LBLQTDE_REG"), QStringLiteral("FRARESULTADO"), 0, 0, 0, 0, QStringLiteral("QTDE  TOTAL")}
+      << Control{K::Field, QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("FRARESULTADO"), 0, 0, 0, 0,
+                 QStringLiteral("FORAM SELECIONADOS ITEMS")};
+
+    // Tab 8: what the screen is for.
+    const QString t8 = QStringLiteral("TABGERAL/8");
+    l << Control{K::Frame, QStringLiteral("FRADADOS"), t8, 60, 60, 11520, 5160}
+      << Control{K::Label, QStringLiteral("LBLMDADOS"), QStringLiteral("FRADADOS"), 120, 240, 11280, 360};
+    const char* const linhas[] = {
+        "1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
+        "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS ITEMS PENDENTE",
+        "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
+        "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
+        "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
+        "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO PROCESSO",
+    };
+    for (int i = 0; i < 6; ++i)
+        l << Control{K::Label, QStringLiteral("LBLLINHA%1").arg(i + 1), QStringLiteral("FRADADOS"), 120, 720 + i * 480, 11280, 420,
+                     QString::fromUtf8(linhas[i])};
+    l << Control{K::Frame, QStringLiteral("FRAESTORNAR"), QStringLiteral("FRADADOS"), 120, 3720, 11280, 1320, QStringLiteral("JUSTIFICATIVA")}
+      << Control{K::Check, QStringLiteral("CHKESTORNAR"), QStringLiteral("FRAESTORNAR"), 120, 300, 6000, 315,
+                 QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO")};
+
+    // The buttons, in slots of the bottom row.
+    struct B { const char* name; const char* caption; const char* tip; int slot; };
+    const B buttons[] = {
+        {"BTIMPRIMIR", "Im&primir", "IMPRIMI O PEDIDO SELECIONADO", 1},   {"BTCONFIRMAR", "Confirmar", "", 1},
+        {"BTAPROVAR", "Apro&var", "", 2},                                   {"BtAlterar", "Alterar Item", "ALTERA UM ITEM DO PEDIDO", 2},
+        {"BtReprovar", "&Reprovar", "", 3},                                 {"BTEXCLUIR", "Excluir Item", "EXCLUI UM ITEM DO PEDIDO", 3},
+        {"BTENCERRARPEDIDO", "&Encerrar Pedido", "HABILITA VOCE A ENCERRAR O PEDIDO", 3},
+        {"BTSTATUSCOMPRA", "&STATUS Compra", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO", 4},
+        {"BTSALVAR", "&Salvar", "", 4},                                     {"BTESTOQUE", "ESTOQUE", "", 4},
+        {"BTANULAR", "ANULAR", "", 4},                                      {"BtConcluir", "Conclui&r", "", 4},
+        {"BtAbortar", "ABORTAR", "", 6},
+    };
+    for (const B& b : buttons)
+        l << Control{K::Button, QString::fromLatin1(b.name), {}, slot(b.slot), kSlotTop, kSlotWidth, kSlotHeight, QString::fromUtf8(b.caption)};
+    l << Control{K::Existing, QStringLiteral("BTAJUDA"), {}, slot(5), kSlotTop, kSlotWidth, kSlotHeight, QStringLiteral("A&JUDA")}
+      << Control{K::Existing, QStringLiteral("BTCANCELAR"), {}, slot(6), kSlotTop, kSlotWidth, kSlotHeight, QStringLiteral("&Cancelar")}
+      << Control{K::Existing, QStringLiteral("BtSair"), {}, slot(7), kSlotTop, kSlotWidth, kSlotHeight, QStringLiteral("&Sair")};
+    // The strips of tabs 3, 4 and 6 and the grids are made before their places are named.
+    TABCOMPRA = new ui::TabStrip(QStringLiteral("TABCOMPRA"), TABGERAL->page(kTabCompra),
+                                 {QStringLiteral("CLTP"), QStringLiteral("CCPRA"), QStringLiteral("Financeiro")});
+    TABCOMPRA->setTwips(60, 60, 11580, 5220);
+    TABPRENOTA = new ui::TabStrip(QStringLiteral("TABPRENOTA"), TABGERAL->page(kTabRecebimento),
+                                  {QStringLiteral("Prenota Fiscal"), QStringLiteral("RMR"), QStringLiteral("RMERC"), QStringLiteral("ArqLF")});
+    TABPRENOTA->setTwips(60, 60, 11580, 5220);
+    TABPESQUISA = new ui::TabStrip(QStringLiteral("TABPESQUISA"), TABGERAL->page(kTabPesquisa),
+                                   {QStringLiteral("Pesquisar"), QStringLiteral("Compra"), QStringLiteral("Financeiro")});
+    TABPESQUISA->setTwips(60, 60, 11580, 5220);
+    const char* const compra[] = {"FRACOMPRA_CLTP", "FRACOMPRA_CCPRA", "FRACOMPRA_FINANCEIRO"};
+    for (int i = 0; i < 3; ++i)
+        l << Control{K::Frame, QString::fromLatin1(compra[i]), QStringLiteral("TABCOMPRA/%1").arg(i), 60, 60, 11400, 4680};
+    struct P { const char* frame; const char* caption; const char* fields[3][2]; };
+    const P prenota[] = {
+        {"FRAPRENOTA_PRENOTAFISCAL", "PRENOTA", {{"NR PRENOTA", "LBLNR_PRENOTA"}, {"TIPO", "LBLTIPO_PRENOTA"}, {"NATUREZA DA OPERAÇÃO", "LBLNOP_PRENOTA"}}},
+        {"FRAPRENOTA_RMR", "RMR", {{"RMR", "LBLRMR"}, {"TIPO DE RMR", "LBLTIPO_RMR"}, {"EMITIDO POR -DATA E HORA", "LBLFC_DT_HR_EM_RMR"}}},
+        {"FRAPRENOTA_RMERC", "RMERC", {{"RMERC", "LBLRMERC"}, {"SITUAÇÃO", "LBLSIT_RMERC"}, {"DATA E HORA", "LBLDT_HR_RMERC"}}},
+        {"FRAPRENOTA_ESCRITAFISCAL", "ESCRITA FISCAL", {{"EMITENTE", "LBLEMITENTE_LF"}, {"TIPO DE ENTRADA", "LBLTIPO_LF"}, {"DATA E HORA", "LBLDT_HR_LF"}}},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QString f = QString::fromLatin1(prenota[i].frame);
+        l << Control{K::Frame, f, QStringLiteral("TABPRENOTA/%1").arg(i), 60, 60, 11400, 4680, QString::fromLatin1(prenota[i].caption)};
+        for (int k = 0; k < 3; ++k) field(prenota[i].fields[k][0], prenota[i].fields[k][1], f, 120, 300 + k * 660, 6000);
+    }
+    // Tab 6: the number search; the other filter panels of the page are shown by no state.
+    l << Control{K::Frame, QStringLiteral("FRAPESQUISA"), QStringLiteral("TABPESQUISA/0"), 60, 60, 11400, 4680}
+      << Control{K::Frame, QStringLiteral("FRACONTROLE"), QStringLiteral("FRAPESQUISA"), 120, 240, 4200, 900}
+      << Control{K::Label, QStringLiteral("LBLCAP_TXTNUMERO"), QStringLiteral("FRACONTROLE"), 120, 420, 900, 255, QStringLiteral("SCPRA")}
+      << Control{K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRACONTROLE"), 1080, 390, 2880, 315, {}, 4};
+    const char* const filtros[][2] = {{"FRARELATORIO", "Opçoes de Relatorio"}, {"FRASCOMPRA", ""}, {"FRADATAS", "TEMPO"},
+                                      {"FRAPRODUTO", "ESTOQUE"}, {"FRAPRODUTO_SELECIONADO", ""}};
+    for (int i = 0; i < 5; ++i)
+        l << Control{K::Frame, QString::fromLatin1(filtros[i][0]), QStringLiteral("FRAPESQUISA"), 120 + (i % 2) * 5640, 1260 + (i / 2) * 1080,
+                     5520, 960, QString::fromUtf8(filtros[i][1])};
+    setControls(l);
+
+    TXTJUSTIFICATIVA = new ui::MultiLineTextBox(QStringLiteral("TXTJUSTIFICATIVA"), c<ui::Frame>("FRAPEDIDOCPRA"));
+    ui::placeTwips(TXTJUSTIFICATIVA, 120, 2460, 8220, 2520);
+    GRIDPEDIDO = new ui::FlexGrid(QStringLiteral("GRIDPEDIDO"), c<ui::Frame>("FRAPRODUTOS"));
+    GRIDPEDIDO->setTwips(120, 240, 11280, 2700);
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), c<ui::Frame>("FRARESULTADO"));
+    GRIDDADOS->setTwips(120, 240, 11280, 4800);
+
+    FRAOPCAO = c<ui::Frame>("FRAOPCAO");
+    CMBOPCAO = c<ui::ComboBox>("CMBOPCAO");
+    CMBOPCAO->setVisible(false);
+    FRASTATUS_VANTORIS = c<ui::Frame>("FRASTATUS_VANTORIS");
+    FRASTATUS_VANTORIS->setVisible(false);
+    LBLSELECAO->setVisible(true);
+    LBLOUTROFORM = c<ui::Label>("LBLOUTROFORM");
+    LBLIDtSCPRA = c<ui::Label>("LBLIDtSCPRA");
+    LBLDOE = c<ui::Label>("LBLDOE");
+    LBLCODESTQ = c<ui::Label>("LBLCODESTQ");
+    LBLCFSCPRA = c<ui::Label>("LBLCFSCPRA");
+    LBLMDADOS = c<ui::Label>("LBLMDADOS");
+    QFont bold = LBLMDADOS->font();
+    bold.setBold(true);
+    LBLMDADOS->setFont(bold);
+    LBLnScpra = c<ui::Label>("LBLnScpra");
+    LBLOPERACAO = c<ui::Label>("LBLOPERACAO");
+    LBLNIVELATUAL = c<ui::Label>("LBLNIVELATUAL");
+    FRAPEDIDOCPRA = c<ui::Frame>("FRAPEDIDOCPRA");
+    LBLFC_DT_HR_EM_SCPRA = c<ui::Label>("LBLFC_DT_HR_EM_SCPRA");
+    LBLCOMPRADOR = c<ui::Label>("LBLCOMPRADOR");
+    c<ui::Label>("LBLCAP_LBLCOMPRADOR")->setToolTip(QStringLiteral("FUNCIONARIO QUE SOLICITOU A SOLICITAÇÃO DE COMPRAS"));
+    c<ui::Label>("LBLCAP_LBLTIPODEESTOQUE")
+        ->setToolTip(QStringLiteral("TIPO DE ESTOQUE - CONSUMO -ATIVO IMOBILIZADO -COMERCIO -REPARO - PRODUÇÃO MATERIAA PRIMA"));
+    for (const char* n : {"LBLCAP_LBLQTDEITEM", "LBLCAP_LBLITEMS"})
+        c<ui::Label>(n)->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
+    LBLTIPOSCPRA = c<ui::Label>("LBLTIPOSCPRA");
+    CMBTIPOSCPRA = c<ui::ComboBox>("CMBTIPOSCPRA");
+    CMBSTATUSSCPRA = c<ui::ComboBox>("CMBSTATUSSCPRA");
+    LBLDEPARTAMENTO = c<ui::Label>("LBLDEPARTAMENTO");
+    LBLTIPODEESTOQUE = c<ui::Label>("LBLTIPODEESTOQUE");
+    FRASUPERVISOR = c<ui::Frame>("FRASUPERVISOR");
+    LBLPOSICAO_SUPERVISOR = c<ui::Label>("LBLPOSICAO_SUPERVISOR");
+    LBLSUPERVISOR = c<ui::Label>("LBLSUPERVISOR");
+    LBLDATA_SUP = c<ui::Label>("LBLDATA_SUP");
+    LBLHR_SUP = c<ui::Label>("LBLHR_SUP");
+    LBLCF_GER = c<ui::Label>("LBLCF_GER");
+    FRAPRODUTOS = c<ui::Frame>("FRAPRODUTOS");
+    LBLQTDEITEM = c<ui::Label>("LBLQTDEITEM");
+    LBLITEMS = c<ui::Label>("LBLITEMS");
+    FRAREPARO = c<ui::Frame>("FRAREPARO");
+    LBLITEM = c<ui::Label>("LBLITEM");
+    LBLCODIGO = c<ui::Label>("LBLCODIGO");
+    LBLCODPROD = c<ui::Label>("LBLCODPROD");
+    LBLNOMEPRODUTO = c<ui::Label>("LBLNOMEPRODUTO");
+    LBLQTDE = c<ui::Label>("LBLQTDE");
+    FRAALTERAR = c<ui::Frame>("FRAALTERAR");
+    CMBSTATUS_ITEM = c<ui::ComboBox>("CMBSTATUS_ITEM");
+    TXTQTDENOVA = c<ui::TextBox>("TXTQTDENOVA");
+    c<ui::Label>("LBLMSG")->setWordWrap(true);
+    c<ui::Frame>("FRAAJUDA")->setVisible(false);
+    FRAPOSICAO_COMPRAS = c<ui::Frame>("FRAPOSICAO_COMPRAS");
+    LBLITEMSEL = c<ui::Label>("LBLITEMSEL");
+    LBLCODIGOPECA = c<ui::Label>("LBLCODIGOPECA");
+    LBLNOMEPECA = c<ui::Label>("LBLNOMEPECA");
+    LBLQTDSCPRA = c<ui::Label>("LBLQTDSCPRA");
+    FRASOLITACPRA = c<ui::Frame>("FRASOLITACPRA");
+    TXTQTDE = c<ui::TextBox>("TXTQTDE");
+    CMBSTATUS = c<ui::ComboBox>("CMBSTATUS");
+    BTCSTESTOQUE = c<ui::CommandButton>("BTCSTESTOQUE");
+    BTCSTESTOQUE->setToolTip(QStringLiteral("PERMITE ACESSAR O ESTOQUE PARA CONSULTAR FOTO E OUTROS DETALHES DA PEÇA"));
+    c<ui::Label>("LBLMSGPOSICAO")->setWordWrap(true);
+    FRAESTOQUE = c<ui::Frame>("FRAESTOQUE");
+    FRAPESQUISA = c<ui::Frame>("FRAPESQUISA");
+    FRACONTROLE = c<ui::Frame>("FRACONTROLE");
+    TXTNUMERO = c<ui::TextBox>("TXTNUMERO");
+    FRARESULTADO = c<ui::Frame>("FRARESULTADO");
+    FRADADOS = c<ui::Frame>("FRADADOS");
+    for (int i = 1; i <= 6; ++i) control<ui::Label>(QStringLiteral("LBLLINHA%1").arg(i))->setWordWrap(true);
+    FRAESTORNAR = c<ui::Frame>("FRAESTORNAR");
+    BtAbortar = c<ui::CommandButton>("BtAbortar");
+    BTESTOQUE = c<ui::CommandButton>("BTESTOQUE");
+    BTSTATUSCOMPRA = c<ui::CommandButton>("BTSTATUSCOMPRA");
+    BtReprovar = c<ui::CommandButton>("BtReprovar");
+    BtAlterar = c<ui::CommandButton>("BtAlterar");
+    BTAPROVAR = c<ui::CommandButton>("BTAPROVAR");
+    BTENCERRARPEDIDO = c<ui::CommandButton>("BTENCERRARPEDIDO");
+    BTANULAR = c<ui::CommandButton>("BTANULAR");
+    BTCONFIRMAR = c<ui::CommandButton>("BTCONFIRMAR");
+    BTSALVAR = c<ui::CommandButton>("BTSALVAR");
+    BTEXCLUIR = c<ui::CommandButton>("BTEXCLUIR");
+    BTIMPRIMIR = c<ui::CommandButton>("BTIMPRIMIR");
+    BtConcluir = c<ui::CommandButton>("BtConcluir");
+    for (const B& b : buttons) {
+        auto* w = control<ui::CommandButton>(QString::fromLatin1(b.name));
+        if (*b.tip) w->setToolTip(QString::fromUtf8(b.tip));
+        addActionButton(w);
+    }
+    BTAJUDA->setToolTip(QStringLiteral("FORNECE TODAS AS INFORMAÇOES NECESSARIA PARA ENTENDER O SISTEMA "));
+    addActionButton(BtSair);
+    addActionButton(BTCANCELAR);
+}
+
+// ---- the states ----
+
+void COMPRA_FRMSOLICITACOMPRA::declareStates() {
+    for (const char* n : {"FRAOPCAO", "FRAPEDIDOCPRA", "FRASUPERVISOR", "FRAPRODUTOS", "FRAREPARO", "FRAALTERAR", "FRAPOSICAO_COMPRAS",
+                          "FRARESULTADO", "FRADADOS", "FRAESTORNAR", "FRAPESQUISA", "FRASCOMPRA", "FRAPRODUTO", "FRAPRODUTO_SELECIONADO",
+                          "FRADATAS", "FRARELATORIO", "FRACONTROLE"})
+        addPanel(control<QWidget>(QString::fromLatin1(n)));
+    addPanel(TABGERAL);
+    addPanel(TABPESQUISA);
+    addPanel(CMBOPCAO);
+    using T = Tabs;
+    const QList<int> none;
+    setStates({
+        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRADADOS}, {BtSair, BTSTATUSCOMPRA},
+         QStringLiteral("SELECIONE A OPÇÃO DESEJADA E SIGLA AS INSTRUÇOES DA TELA DE AJUDA"), CMBSEL, {FRAOPCAO}, {}, {},
+         {T{TABGERAL, {kTabInformacao}, kTabInformacao}, T{TABPESQUISA, none}}},
+        {S_INFORMAR, {}, {FRAOPCAO, CMBSEL, TABGERAL, TABPESQUISA, FRAPESQUISA, FRACONTROLE}, {BTCANCELAR, BtSair},
+         QStringLiteral("Informe o Numero da Solicitação de Compra e Tecle ENTER"), TXTNUMERO, {}, {}, {},
+         {T{TABGERAL, {kTabPesquisa}, kTabPesquisa}, T{TABPESQUISA, {0}, 0}}},
+        {S_NOVO, {}, {FRAOPCAO, TABGERAL, FRAPEDIDOCPRA}, {BtSair, BTCANCELAR, BTSALVAR},
+         QStringLiteral("INFORME A JUSTIFICATIVA DO PEDIDO , O STATUS DO PEDIDO E TECLE SALVAR PARA GERAR O PEDIDO , OU TECLE CANCELAR PARA "
+                        "CANCELAR O PROCESSO ,OU TECLE SAIR PARA SAIR DO FORMULARIO"),
+         TXTJUSTIFICATIVA, {FRAPEDIDOCPRA}, {}, {}, {T{TABGERAL, {kTabSCpra}, kTabSCpra}, T{TABPESQUISA, none}}},
+        {S_INCLUIR, {}, {FRAOPCAO, TABGERAL, FRAPEDIDOCPRA, FRAPRODUTOS}, {BtAbortar, BTESTOQUE}, kAjudaIncluir, nullptr, {FRAPRODUTOS},
+         {FRAPEDIDOCPRA}, {}, {T{TABGERAL, {kTabSCpra, kTabProdutos}}, T{TABPESQUISA, none}}},
+        {S_POSICIONAR, {}, {FRAOPCAO, TABGERAL, FRAPEDIDOCPRA, FRAPOSICAO_COMPRAS}, {BTAPROVAR, BtReprovar, BTANULAR, BtSair},
+         kAjudaPosicionar, TXTQTDE, {FRAPEDIDOCPRA, FRAPOSICAO_COMPRAS}, {FRAOPCAO}, {},
+         {T{TABGERAL, {kTabSCpra, kTabPosicao}, kTabPosicao}, T{TABPESQUISA, none}}},
+        {S_REPARO, {}, {FRAOPCAO, TABGERAL, FRAPEDIDOCPRA, FRAREPARO, FRAALTERAR}, {BtAlterar, BTEXCLUIR, BTANULAR, BtSair},
+         QStringLiteral("TECLE ALTERAR PARA ALTERAR O PEDIDO ,INCLUIR NOVOS ITEMS E ALTERAR ITEMS ATUAIS, OU TECLE EXCLUIR PARA EXCLUIR TODO O "
+                        "PEDIDO ,OU SAIR PARA SAIR DESTA OPÇÃO"),
+         nullptr, {FRAREPARO}, {FRAOPCAO, FRAPEDIDOCPRA, FRAALTERAR},
+         {}, {T{TABGERAL, {kTabSCpra, kTabProdutos}, kTabProdutos}, T{TABPESQUISA, none}}},
+        {S_SUPERVISOR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO, TABPESQUISA, FRAPESQUISA, FRACONTROLE}, {BtSair, BTCANCELAR}, QString(),
+         TXTNUMERO, {FRAOPCAO}, {}, {}, {T{TABGERAL, {kTabPesquisa, kTabResultado}, kTabResultado}, T{TABPESQUISA, {0}, 0}}},
+        {S_SEL, QStringLiteral("706"), {FRAOPCAO, TABGERAL, FRAPEDIDOCPRA, FRAPRODUTOS}, {BTCANCELAR, BtSair},
+         QStringLiteral("DE UM DUPLO CLICK NO ITEM DO PEDIDO QUE DESEJE POSICIONAR"), nullptr, {FRAPEDIDOCPRA, FRAPRODUTOS}, {}, {},
+         {T{TABGERAL, {kTabSCpra, kTabProdutos}, kTabProdutos}, T{TABPESQUISA, none}}},
+        {S_SEL, {}, {FRAOPCAO}, {BTCANCELAR, BtSair}, QStringLiteral("DE UM DUPLO CLICK NO ITEM DO PEDIDO QUE DESEJE POSICIONAR"), nullptr, {},
+         {}, {}, {T{TABGERAL, none}, T{TABPESQUISA, none}}},
+    });
+}
+
+QString COMPRA_FRMSOLICITACOMPRA::stateForStep(qint64 pke) const {
+    if (LBLPRC->Caption() != QLatin1String("8101")) return S_INFORMAR;
+    if (pke == 705) return S_NOVO;
+    if (pke == 706) return S_SUPERVISOR;
+    return state();
+}
+
+// ---- opening and identity ----
+
+void COMPRA_FRMSOLICITACOMPRA::Form_Load() {
+    LBLOUTROFORM->setCaption(g::CONTEXTO_CHAMADOR);
+    FormFrame::Form_Load();
+}
+
+void COMPRA_FRMSOLICITACOMPRA::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        IDENTIFICAR_OUTROFORMULARIO();
+        LBLCFS->setCaption(QStringLiteral("30"));
+        const scpra::Procedure p = scpra::procedureFor(LBLOUTROFORM->Caption());
+        LBLPRC->setCaption(p.prc);
+        LBLMDADOS->setCaption(p.title);
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(p.prc.toLongLong()));
+        CMBSEL->Clear();
+        if (p.byCaller()) CARREGAR_COMBO_CMER(CMBSEL, kDoc, QStringLiteral("SEL"), LBLOUTROFORM, QStringLiteral("PRC"), LBLPRC);
+        else CARREGAR_COMBO_DOC_FILTRO(CMBSEL, kDoc, QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::IDENTIFICAR_OUTROFORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), [this] {
+        CMBTIPOSCPRA->setVisible(false);
+        LBLTIPOSCPRA->setVisible(true);
+        const std::optional<scpra::RequestType> t = scpra::typeFor(login::context().module, g::CONTEXTO_ANTERIOR);
+        if (!t) return;
+        setWindowTitle(t->caption);
+        LBLIDtSCPRA->setCaption(QString::number(t->type));
+        LBLDOE->setCaption(QString::number(t->department));
+        LBLCODESTQ->setCaption(QString::number(t->stock));
+        if (!t->chosen) return;
+        CMBTIPOSCPRA->Clear();
+        for (const char* n : scpra::kTiposSupervisor) CMBTIPOSCPRA->AddItem(QString::fromUtf8(n));
+        CMBTIPOSCPRA->setVisible(true);
+        LBLTIPOSCPRA->setVisible(false);
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        CMBSEL->setText_(QString());
+        for (const char* n : {"LBLnScpra", "LBLCF_GER", "LBLCFSCPRA", "LBLCODESTQ", "LBLCODIGO", "LBLCODIGOPECA", "LBLCODPROD", "LBLCOMPRADOR",
+                              "LBLDATA_SUP", "LBLDEPARTAMENTO", "LBLDOE", "LBLFC_DT_HR_EM_RMR", "LBLFC_DT_HR_ENTRADAESTQ", "LBLFC_DT_HR_RPRTESTQ",
+                              "LBLHR_SUP", "LBLIDtSCPRA", "LBLITEM", "LBLITEMS", "LBLITEMSEL", "LBLNOMEPECA", "LBLNOMEPRODUTO", "LBLOPERACAO",
+                              "LBLPOSICAO_SUPERVISOR", "LBLQTDE", "LBLQTDEITEM", "LBLQTDSCPRA", "LBLSUPERVISOR", "LBLTIPODEESTOQUE",
+                              "LBLTIPOSCPRA", "LBLFC_DT_HR_EM_SCPRA"})
+            c<ui::Label>(n)->setCaption(QString());
+        LBLSPK_NEW->setCaption(QString());
+        for (ui::ComboBox* b : {CMBSTATUS, CMBSTATUS_ITEM, CMBTIPOSCPRA, CMBSTATUSSCPRA}) b->setText_(QString());
+        for (ui::TextBox* t : {TXTNUMERO, TXTQTDE, TXTQTDENOVA}) t->setText_(QString());
+        TXTJUSTIFICATIVA->setText_(QString());
+        gridtable::layout(GRIDPEDIDO, scpra::itemColumns());
+        gridtable::layout(GRIDDADOS, scpra::requestColumns());
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        const QString s = state();
+        auto fill = [](ui::ComboBox* b, const QString& preset) {
+            b->Clear();
+            for (const QString& u : kUrgencias) b->AddItem(u);
+            if (!preset.isEmpty()) b->setText_(preset);
+        };
+        if (s == S_NOVO || s == S_ALTERAR) fill(CMBSTATUSSCPRA, QStringLiteral("NORMAL"));
+        else if (s == S_REPARO) fill(CMBSTATUS_ITEM, QString());
+        else if (s == S_SEL) fill(CMBSTATUS, QStringLiteral("NORMAL"));
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::CMBSEL_Click() {
+    proc(QStringLiteral("CMBSEL_Click"), [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPKE->setCaption(QString::number(OBTER_PKE(CMBSEL->Text())));
+        setState(stateForStep(LBLPKE->Caption().toLongLong()));
+        INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::CMBTIPOSCPRA_Click() {
+    proc(QStringLiteral("CMBTIPOSCPRA_Click"), [this] {
+        if (CMBSTATUSSCPRA->Text().isEmpty()) return;
+        {
+            shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+            db::Recordset rs(QStringLiteral("SELECT TE, DOE, IDtSCPRA FROM COMPRA_SCPRA_IDTIPO WHERE TIPO_SCPRA = ? LIMIT 1"), {CMBTIPOSCPRA->Text()});
+            if (!rs.EOF_()) {
+                LBLCODESTQ->setCaption(rs["TE"].toString());
+                LBLIDtSCPRA->setCaption(rs["IDtSCPRA"].toString());
+                LBLDOE->setCaption(rs["DOE"].toString());
+            }
+        }
+        LBLTIPOSCPRA->setCaption(CMBTIPOSCPRA->Text());
+        LBLTIPODEESTOQUE->setCaption(OBTER_CAMPO_TEXTO(LBLCODESTQ, QStringLiteral("ESTOQUEZTR_TIPO"), QStringLiteral("TE"), QStringLiteral("NOME_ESTOQUE")));
+        LBLTIPOSCPRA->setCaption(
+            OBTER_CAMPO_TEXTO(LBLIDtSCPRA, QStringLiteral("COMPRA_SCPRA_IDTIPO"), QStringLiteral("IDtSCPRA"), QStringLiteral("TIPO_SCPRA")));
+        LBLDEPARTAMENTO->setCaption(
+            OBTER_CAMPO_TEXTO(LBLDOE, QStringLiteral("sis_rs_empresa_diretoria_depto"), QStringLiteral("DOE"), QStringLiteral("NOME_DEPTO")));
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::Form_KeyPress(int& key) {
+    // Every typed letter reaches the controls in upper case.
+    FormFrame::Form_KeyPress(key);
+}
+
+void COMPRA_FRMSOLICITACOMPRA::mouseReleaseEvent(QMouseEvent* e) {
+    Form_MouseUp(e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4);
+    FormFrame::mouseReleaseEvent(e);
+}
+
+void COMPRA_FRMSOLICITACOMPRA::Form_MouseUp(int button) {
+    if (button == 2) MNU_SCPRA.popup();
+}
+
+void COMPRA_FRMSOLICITACOMPRA::TXTNUMERO_KeyPress(int& key) {
+    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
+        if (key == '\r') {
+            key = 0;
+            setState(S_SEL);
+            if (check().admitted()) INICIAR_TELA();
+            return;
+        }
+        if (key == 8 || (key >= '0' && key <= '9')) return;
+        key = 0;
+    });
+}
+
+// ---- what each state shows and loads ----
+
+void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        FormFrame::MOSTRAR_BOTOES();
+        BtAlterar->setToolTip(state() == S_REPARO ? QStringLiteral("ALTERA O PEDIDO SELECIONADO") : QStringLiteral("ALTERA UM ITEM DO PEDIDO"));
+        BTEXCLUIR->setToolTip(state() == S_REPARO ? QStringLiteral("EXLUI O PEDIDO SELECIONADO") : QStringLiteral("EXCLUI UM ITEM DO PEDIDO"));
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        FormFrame::MOSTRAR_OBJETOS();
+        const QString s = state();
+        QFont f = LBLAJUDA->font();
+        f.setPointSize(s == S_NOVO ? 8 : QFont().pointSize());
+        LBLAJUDA->setFont(f);
+        const int row = GRIDPEDIDO->Row();
+        auto cell = [this, row](int col) { return row >= 1 && row < GRIDPEDIDO->Rows() ? GRIDPEDIDO->TextMatrix(row, col) : QString(); };
+        if (s == S_NOVO) {
+            LBLCOMPRADOR->setCaption(login::context().userName);
+            LBLCFSCPRA->setCaption(login::context().signedIn() ? QString::number(login::context().userCode) : QString());
+            if (!LBLCODESTQ->Caption().isEmpty())
+                LBLTIPODEESTOQUE->setCaption(
+                    OBTER_CAMPO_TEXTO(LBLCODESTQ, QStringLiteral("ESTOQUEZTR_TIPO"), QStringLiteral("TE"), QStringLiteral("NOME_ESTOQUE")));
+            if (!LBLIDtSCPRA->Caption().isEmpty())
+                LBLTIPOSCPRA->setCaption(
+                    OBTER_CAMPO_TEXTO(LBLIDtSCPRA, QStringLiteral("COMPRA_SCPRA_IDTIPO"), QStringLiteral("IDtSCPRA"), QStringLiteral("TIPO_SCPRA")));
+            if (!LBLDOE->Caption().isEmpty())
+                LBLDEPARTAMENTO->setCaption(OBTER_CAMPO_TEXTO(LBLDOE, QStringLiteral("sis_rs_empresa_diretoria_depto"), QStringLiteral("DOE"),
+                                                              QStringLiteral("NOME_DEPTO")));
+            LBLFC_DT_HR_EM_SCPRA->setCaption(login::context().userName + QStringLiteral(" - ") + login::workingDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") +
+                                             ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
+            LBLnScpra->setCaption(QStringLiteral("NOVO"));
+        } else if (s == S_INCLUIR) {
+            // The stock module's item form adds the items (it calls the item loader itself).
+            CARREGAR_GRIDSCPRA_ARQPEDIDO();
+        } else if (s == S_POSICIONAR) {
+            LBLITEMSEL->setCaption(cell(1));
+            LBLCODIGOPECA->setCaption(cell(2));
+            LBLCODPROD->setCaption(cell(3));
+            LBLNOMEPECA->setCaption(cell(4));
+            LBLQTDSCPRA->setCaption(cell(5));
+            CMBSTATUS->setText_(cell(6));
+            TXTQTDE->setText_(LBLQTDSCPRA->Caption());
+            // A new item starts afresh: nothing of the item positioned before reaches it.
+            TXTQTDENOVA->setText_(QString());
+            CMBSTATUS_ITEM->setText_(QString());
+        } else if (s == S_REPARO) {
+            LBLITEM->setCaption(cell(1));
+            LBLCODIGO->setCaption(cell(2));
+            LBLCODPROD->setCaption(cell(3));
+            LBLNOMEPRODUTO->setCaption(cell(4));
+            LBLQTDE->setCaption(cell(5));
+            CMBSTATUS_ITEM->setText_(cell(6));
+            TXTQTDENOVA->setText_(LBLQTDE->Caption());
+        } else if (s == S_SUPERVISOR) {
+            GRIDDADOS->setVisible(true);
+            CARREGAR_GRIDSCPRA();
+            if (TXTNUMERO->isVisibleTo(this) && TABGERAL->Tab() == kTabPesquisa) TXTNUMERO->setFocus();
+        }
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_DADOS() {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        const std::optional<qint64> nr = parse::key(LBLnScpra->Caption());
+        {
+            shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+            QString sql = QStringLiteral(
+                "SELECT A.CUS, A.STATUS_PEDIDO, A.DOE, A.TE, A.JUSTIFICATIVA, T.TIPO_SCPRA, U.NOME, E.NOME_ESTOQUE, "
+                "(SELECT D.NOME_DEPTO FROM sis_rs_empresa_diretoria_depto D WHERE D.DOE = A.DOE ORDER BY D.SIT_REG, D.cDepto LIMIT 1) AS NOME_DEPTO "
+                "FROM COMPRA_SCPRA A LEFT JOIN COMPRA_SCPRA_IDTIPO T ON T.IDtSCPRA = A.IDtSCPRA LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
+                "LEFT JOIN ESTOQUEZTR_TIPO E ON E.TE = A.TE WHERE A.SIT_REG = 'E'");
+            db::Params p;
+            if (!LBLnScpra->Caption().isEmpty()) {
+                sql += QStringLiteral(" AND A.NR_SCPRA = ?");
+                p << (nr ? QVariant(*nr) : QVariant(-1));
+            }
+            db::Recordset rs(sql + QStringLiteral(" ORDER BY A.NR_SCPRA LIMIT 1"), p);
+            if (!rs.EOF_()) {
+                LBLTIPOSCPRA->setCaption(rs["TIPO_SCPRA"].toString());
+                if (!rs["CUS"].isNull()) {
+                    LBLCFSCPRA->setCaption(rs["CUS"].toString());
+                    LBLCOMPRADOR->setCaption(rs["NOME"].toString());
+                }
+                CMBSTATUSSCPRA->setText_(rs["STATUS_PEDIDO"].toString());
+                if (!rs["DOE"].isNull()) {
+                    LBLDOE->setCaption(rs["DOE"].toString());
+                    LBLDEPARTAMENTO->setCaption(rs["NOME_DEPTO"].toString());
+                }
+                if (!rs["TE"].isNull()) {
+                    LBLCODESTQ->setCaption(rs["TE"].toString());
+                    LBLTIPODEESTOQUE->setCaption(rs["NOME_ESTOQUE"].toString());
+                }
+                TXTJUSTIFICATIVA->setText_(rs["JUSTIFICATIVA"].toString());
+            }
+        }
+        CARREGAR_GRIDSCPRA_ARQPEDIDO();
+    });
+}
+
+// ---- the grids ----
+
+void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA() {
+    proc(QStringLiteral("CARREGAR_GRIDSCPRA"), [this] {
+        BTIMPRIMIR->setVisible(false);
+        // The type the screen identified itself with stands; only a screen without one takes
+        // the type of the screen the user came from.
+        if (LBLIDtSCPRA->Caption().isEmpty())
+            if (const std::optional<int> t = scpra::listTypeFor(g::CONTEXTO_ANTERIOR)) LBLIDtSCPRA->setCaption(QString::number(*t));
+        scpra::ListFilter f;
+        if (LBLnScpra->Caption() != QLatin1String("NOVO") && !LBLnScpra->Caption().isEmpty())
+            f.number = parse::whole(LBLnScpra->Caption()).value_or(-1);
+        if (!LBLIDtSCPRA->Caption().isEmpty()) f.type = parse::whole(LBLIDtSCPRA->Caption()).value_or(-1);
+        f.supervisor = LBLPKE->Caption() == QLatin1String("706");
+        const gridtable::Load rows = scpra::loadRequests(GRIDDADOS, f);
+        GRIDDADOS->setEnabled(rows.count > 0);
+        GRIDDADOS->setVisible(true);
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA_ARQPEDIDO() {
+    proc(QStringLiteral("CARREGAR_GRIDSCPRA_ARQPEDIDO"), [this] {
+        const std::optional<qint64> nr = parse::whole(LBLnScpra->Caption());
+        const gridtable::Load rows = scpra::loadItems(GRIDPEDIDO, nr.value_or(-1));
+        const scpra::ItemTotals t = scpra::totalsOf(rows);
+        QFont f = LBLAJUDA->font();
+        if (rows.count == 0) {
+            GRIDPEDIDO->setRows(2);
+            LBLAJUDA->setCaption(QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU CASO QUEIRA ABORTAR O "
+                                                "PROCESSO , TECLE ABORTAR."));
+            f.setPointSize(10);
+        } else {
+            LBLAJUDA->setCaption(QStringLiteral(
+                "TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE ENCERRAR PARA ENCERRAR O PEDIDO ATUAL , SE DESEJAR "
+                "ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E SIGA AS INSTRUÇOES ,CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
+            f.setPointSize(8);
+            if (LBLPKE->Caption() == QLatin1String("705")) BTENCERRARPEDIDO->setVisible(true);
+            // Concluding is offered once every active item has the supervisor's position.
+            if (LBLPKE->Caption() == QLatin1String("706")) BtConcluir->setVisible(t.allPositioned);
+        }
+        LBLAJUDA->setFont(f);
+        LBLITEMS->setCaption(QString::number(t.count));
+        LBLQTDEITEM->setCaption(QString::number(t.quantity));
+        GRIDPEDIDO->setVisible(true);
+        GRIDPEDIDO->setEnabled(true);
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDFLUXO_TRABALHO() {
+    proc(QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] { workqueue::loadFlowSteps(GRIDDADOS, 706, 707, true); });
+}
+
+// ---- validation ----
+
+step::Verdict COMPRA_FRMSOLICITACOMPRA::validate() {
+    const QString s = state();
+    auto required = [this](QObject* c, const char* label, QWidget* focus) {
+        if (VALIDAR_CAMPO_OBRIGATORIO(c, QString::fromUtf8(label))) return false;
+        if (focus && focus->isVisibleTo(this)) focus->setFocus();
+        return true;
+    };
+    if (s == S_SEL) {
+        if (required(TXTNUMERO, "Numero da Solicitação de Compra", nullptr)) return step::Verdict::refuse();
+        LBLnScpra->setCaption(TXTNUMERO->Text());
+        const std::optional<qint64> nr = parse::key(TXTNUMERO->Text());
+        const rules::Verdict gate = OBTER_SOLICITACAO_COMPRA(int(LBLPKE->Caption().toLongLong()),
+                                                             LBLIDtSCPRA->Caption().isEmpty() ? 9999 : int(LBLIDtSCPRA->Caption().toLongLong()),
+                                                             nr.value_or(0));
+        if (gate.refused()) {
+            rules::showRefusal(gate);
+            return step::Verdict::refuse();
+        }
+        return step::Verdict::admit();
+    }
+    if (s == S_NOVO) {
+        if (required(CMBSTATUSSCPRA, "Status do Pedido", CMBSTATUSSCPRA)) return step::Verdict::refuse();
+        if (required(TXTJUSTIFICATIVA, "Justificativa da Solicitação de Compra", TXTJUSTIFICATIVA)) return step::Verdict::refuse();
+        // A type the module or the caller fixed counts as chosen; a type list asks for a choice.
+        const bool chosen = CMBTIPOSCPRA->isHidden() ? VALIDAR_CAMPO_OBRIGATORIO(LBLIDtSCPRA, QStringLiteral("Tipo de Solicitação de Compra"))
+                                                     : VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBTIPOSCPRA, LBLIDtSCPRA,
+                                                                                     QStringLiteral("Tipo de Solicitação de Compra"));
+        if (!chosen) {
+            if (CMBTIPOSCPRA->isVisibleTo(this)) CMBTIPOSCPRA->setFocus();
+            return step::Verdict::refuse();
+        }
+        return step::Verdict::admit();
+    }
+    if (s == S_APROVAR) {
+        if (required(TXTQTDE, "Quantidade do Pedido", TXTQTDE)) return step::Verdict::refuse();
+        if (required(CMBSTATUS, "Status do Pedido", CMBSTATUS)) return step::Verdict::refuse();
+        return step::Verdict::admit();
+    }
+    if (s == S_INCLUIR && required(TXTQTDE, "Quantidade do Pedido", TXTQTDE)) return step::Verdict::refuse();
+    if (s == S_ALTERAR && required(TXTQTDENOVA, "Quantidade do Pedido", TXTQTDENOVA)) return step::Verdict::refuse();
+    if ((s == S_ENCERRAR || s == S_CONCLUIR) && required(TXTJUSTIFICATIVA, "Justificativa da Solicitação de Compra", TXTJUSTIFICATIVA))
+        return step::Verdict::refuse();
+    return step::Verdict::admit();
+}
+
+void COMPRA_FRMSOLICITACOMPRA::ATUALIZAR_STATUS_VANTORIS() {
+    proc(QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), [this] {
+        const std::optional<int> n = scpra::nextStatus(LBLPKE->Caption(), state(), login::context().accessLevel, false);
+        if (n) LBLSPK_NEW->setCaption(QString::number(*n));
+    });
+}
+
+// ---- actions ----
+
+RequestStep COMPRA_FRMSOLICITACOMPRA::step() const {
+    RequestStep s;
+    step::fill(s, requestLabels(), [this](const QString& name) -> QString {
+        if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
+        if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
+        if (name == QLatin1String("TXTJUSTIFICATIVA")) return TXTJUSTIFICATIVA->Text();
+        if (auto* l = control<ui::Label>(name)) return l->Caption();
+        if (auto* b = control<ui::ComboBox>(name)) return b->Text();
+        if (auto* t = control<ui::TextBox>(name)) return t->Text();
+        return QString();
+    });
+    s.LBLPROCESSO = state();
+    s.LBLCFS = LBLCFS->Caption();
+    const LoginContext& who = login::context();
+    s.cus = who.userCode;
+    s.accessLevel = who.accessLevel;
+    s.workstation = who.workstation;
+    const QDateTime now = ui::Now();
+    s.date = login::workingDate();
+    s.time = now.time();
+    s.formTitle = g::FORMULARIO_ATUAL;
+    s.previousContext = g::CONTEXTO_ANTERIOR;
+    return s;
+}
+
+void COMPRA_FRMSOLICITACOMPRA::takeBack(const RequestStep& s) {
+    LBLnScpra->setCaption(s.LBLnScpra);
+    LBLCODESTQ->setCaption(s.LBLCODESTQ);
+    LBLSPK_NEW->setCaption(s.LBLSPK_NEW);
+}
+
+bool COMPRA_FRMSOLICITACOMPRA::shown(const step::Outcome& o) {
+    if (o.ok) return true;
+    ui::MsgBox(o.text, o.style, o.title);
+    // A request another workstation concluded or changed: back to the start, read again.
+    if (o.moved) {
+        setState(S_INICIAR);
+        INICIAR_TELA();
+    }
+    return false;
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTSALVAR_Click() {
+    proc(QStringLiteral("BTSALVAR_Click"), [this] {
+        if (check().refused() || LBLPKE->Caption() != QLatin1String("705")) return;
+        RequestStep s = step();
+        const step::Outcome o = scpra::salvar(s);
+        if (!shown(o)) return;
+        takeBack(s);
+        setState(S_INCLUIR);
+        INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BtAlterar_Click() {
+    proc(QStringLiteral("BtAlterar_Click"), [this] {
+        setState(S_ALTERAR);
+        FRAREPARO->setEnabled(true);
+        for (QWidget* b : {static_cast<QWidget*>(BtAlterar), static_cast<QWidget*>(BTEXCLUIR), static_cast<QWidget*>(BTENCERRARPEDIDO),
+                           static_cast<QWidget*>(BTESTOQUE)})
+            b->setVisible(false);
+        BTANULAR->setVisible(true);
+        BTCONFIRMAR->setVisible(true);
+        FRAALTERAR->setVisible(true);
+        FRAALTERAR->setEnabled(true);
+        TXTQTDENOVA->setText_(QString());
+        if (TXTQTDENOVA->isVisibleTo(this)) TXTQTDENOVA->setFocus();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTCONFIRMAR_Click() {
+    proc(QStringLiteral("BTCONFIRMAR_Click"), [this] {
+        if (check().refused()) return;
+        if (TXTQTDENOVA->Text() != LBLQTDE->Caption()) {
+            RequestStep s = step();
+            if (!shown(scpra::gravarItem(s))) return;
+            CARREGAR_GRIDSCPRA_ARQPEDIDO();
+        }
+        BTANULAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTEXCLUIR_Click() {
+    proc(QStringLiteral("BTEXCLUIR_Click"), [this] {
+        if (GRIDPEDIDO->Rows() <= 2) {
+            ui::MsgBox(scpra::kUnicoItem, ui::vbOKOnly);
+            return;
+        }
+        if (ui::MsgBox(QStringLiteral("CONFIRMA A EXCLUSÃO DO ITEM DO PEDIDO DE SOLICITAÇÃO DE COMPRA ? "), ui::vbYesNo,
+                       QStringLiteral("ATENÇÃO")) != ui::vbYes)
+            return;
+        RequestStep s = step();
+        if (!shown(scpra::excluirItem(s))) return;
+        CARREGAR_GRIDSCPRA_ARQPEDIDO();
+        BTANULAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTANULAR_Click() {
+    proc(QStringLiteral("BTANULAR_Click"), [this] {
+        const QString pke = LBLPKE->Caption();
+        if (pke == QLatin1String("706")) {
+            for (QWidget* b : {static_cast<QWidget*>(BTAPROVAR), static_cast<QWidget*>(BtReprovar), static_cast<QWidget*>(BTANULAR)})
+                b->setVisible(false);
+            BtSair->setVisible(true);
+            BTCANCELAR->setVisible(true);
+            LBLAJUDA->setCaption(BtConcluir->isHidden() ? kAjudaPosicionar
+                                                        : QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU SAIR PARA SAIR DO PROCESSO ATUAL"));
+            TABGERAL->setTabVisible_(kTabSCpra, true);
+            FRASOLITACPRA->setVisible(true);
+            FRASOLITACPRA->setEnabled(true);
+            TABGERAL->setTabVisible_(kTabProdutos, true);
+            FRAPRODUTOS->setVisible(true);
+            FRAPRODUTOS->setEnabled(true);
+            TABGERAL->setTab(kTabProdutos);
+            TABGERAL->setTabVisible_(kTabPosicao, false);
+        } else if (pke == QLatin1String("705")) {
+            FRAPRODUTOS->setVisible(true);
+            FRAREPARO->setVisible(false);
+            for (QWidget* b : {static_cast<QWidget*>(BtAlterar), static_cast<QWidget*>(BTEXCLUIR), static_cast<QWidget*>(BTANULAR),
+                               static_cast<QWidget*>(BTCONFIRMAR)})
+                b->setVisible(false);
+            BTENCERRARPEDIDO->setVisible(true);
+            BTESTOQUE->setVisible(true);
+            BtAbortar->setVisible(true);
+            TABGERAL->setTab(kTabProdutos);
+            LBLAJUDA->setCaption(kAjudaIncluir + QStringLiteral(" ,OU TECLE ENCERRAR PEDIDO PARA FINALIZAR O PROCESSO"));
+        }
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTAPROVAR_Click() {
+    proc(QStringLiteral("BTAPROVAR_Click"), [this] {
+        setState(S_APROVAR);
+        if (check().refused()) return;
+        TXTQTDENOVA->setText_(TXTQTDE->Text());
+        LBLITEM->setCaption(LBLITEMSEL->Caption());
+        CMBSTATUS_ITEM->setText_(CMBSTATUS->Text());
+        ATUALIZAR_STATUS_VANTORIS();
+        RequestStep s = step();
+        if (!shown(scpra::gravarItem(s))) return;
+        CARREGAR_GRIDSCPRA_ARQPEDIDO();
+        BTANULAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BtReprovar_Click() {
+    proc(QStringLiteral("BtReprovar_Click"), [this] {
+        setState(S_REPROVAR);
+        LBLITEM->setCaption(LBLITEMSEL->Caption());
+        ATUALIZAR_STATUS_VANTORIS();
+        RequestStep s = step();
+        if (!shown(scpra::gravarItem(s))) return;
+        CARREGAR_GRIDSCPRA_ARQPEDIDO();
+        BTANULAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BtConcluir_Click() {
+    proc(QStringLiteral("BtConcluir_Click"), [this] {
+        setState(S_CONCLUIR);
+        if (check().refused()) return;
+        RequestStep s = step();
+        if (!shown(scpra::concluir(s))) return;
+        BTCANCELAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTENCERRARPEDIDO_Click() {
+    proc(QStringLiteral("BTENCERRARPEDIDO_Click"), [this] {
+        setState(S_ENCERRAR);
+        if (check().refused()) return;
+        RequestStep s = step();
+        if (!shown(scpra::encerrar(s))) return;
+        BTCANCELAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BtAbortar_Click() {
+    proc(QStringLiteral("BtAbortar_Click"), [this] {
+        if (ui::MsgBox(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), ui::vbOKCancel, QStringLiteral("ATENÇÃO")) != ui::vbOK)
+            return;
+        RequestStep s = step();
+        if (!shown(scpra::anular(s))) return;
+        BTCANCELAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::IMPRESSAO() {
+    proc(QStringLiteral("IMPRESSAO"), [this] {
+        RequestStep s = step();
+        shown(scpra::imprimir(s));
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTIMPRIMIR_Click() {
+    proc(QStringLiteral("BTIMPRIMIR_Click"), [this] {
+        BTIMPRIMIR->setVisible(false);
+        BtSair->setVisible(true);
+        BTCANCELAR->setVisible(true);
+        IMPRESSAO();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTSTATUSCOMPRA_Click() {
+    proc(QStringLiteral("BTSTATUSCOMPRA_Click"), [] {
+        if (ui::Form* f = ui::Forms::byName(QStringLiteral("COMPRA_FRMSTATUSCOMPRA"))) f->Show(ui::Form::vbModal);
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::GRIDPEDIDO_Click() {
+    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] {
+        const int row = GRIDPEDIDO->Row();
+        if (row < 1 || row >= GRIDPEDIDO->Rows() || GRIDPEDIDO->TextMatrix(row, 0).isEmpty()) return;
+        LBLnScpra->setCaption(GRIDPEDIDO->TextMatrix(row, 0));
+        if (LBLPKE->Caption() == QLatin1String("705")) setState(S_REPARO);
+        else if (LBLPKE->Caption() == QLatin1String("706")) setState(S_POSICIONAR);
+        INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::GRIDDADOS_Click() {
+    proc(QStringLiteral("GRIDDADOS_Click"), [this] {
+        if (LBLPKE->Caption() != QLatin1String("706")) return;
+        const int row = GRIDDADOS->Row();
+        if (row < 1 || row >= GRIDDADOS->Rows() || GRIDDADOS->TextMatrix(row, 0).isEmpty()) return;
+        LBLnScpra->setCaption(GRIDDADOS->TextMatrix(row, 0));
+        setState(S_SEL);
+        INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::restart(const QString& mode, const QString& procedure) {
+    proc(procedure, [&] {
+        LBLOUTROFORM->setCaption(mode);
+        setState(S_INICIAR);
+        INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::MNU_SCPRA_ESTORNAR_Click() { restart(QStringLiteral("ESTORNAR"), QStringLiteral("MNU_SCPRA_ESTORNAR_Click")); }
+void COMPRA_FRMSOLICITACOMPRA::MNU_SCPRA_REIMPRIMIR_Click() {
+    restart(QStringLiteral("REIMPRIMIR"), QStringLiteral("MNU_SCPRA_REIMPRIMIR_Click"));
+}
+void COMPRA_FRMSOLICITACOMPRA::MNU_SCPRA_REPARO_Click() { restart(QStringLiteral("REPARO"), QStringLiteral("MNU_SCPRA_REPARO_Click")); }
+
+TESRON_REGISTER_FORM(COMPRA_FRMSOLICITACOMPRA)

@@ -1,0 +1,198 @@
+#include "purchasing/COMPRA_FRMSTATUSCOMPRA.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/SharedAccess.h"
+#include "common/step/Parse.h"
+#include "db/Sql.h"
+#include "purchasing/StatusSearch.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace {
+
+enum { kTabSolicitacao = 0, kTabCltp = 1, kTabCcpra = 2, kTabResultado = 7, kTabPesquisa = 8 };
+
+FormFrame::Options statusOptions() {
+    FormFrame::Options o;
+    o.title = QStringLiteral("STATUS DE COMPRA");
+    o.formCode = 275;
+    o.cancelByState = true;
+    return o;
+}
+
+} // namespace
+
+COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA() : FormFrame(statusOptions()) {
+    setWindowTitle(QStringLiteral("STATUS COMPRA"));
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("Solicitação"), QStringLiteral("CLTP"), QStringLiteral("CCPRA"), QStringLiteral("Financeiro"),
+                                 QStringLiteral("Recebimento"), QStringLiteral("Veldo"), QStringLiteral("Estoque"), QStringLiteral("Resultado"),
+                                 QStringLiteral("Pesquisa")});
+    TABGERAL->setTwips(120, 2640, 11655, 5775);
+    TABPESQUISA = new ui::TabStrip(QStringLiteral("TABPESQUISA"), TABGERAL->page(kTabPesquisa),
+                                   {QStringLiteral("Pesquisar"), QStringLiteral("Tab 1"), QStringLiteral("Tab 2")});
+    TABPESQUISA->setTwips(60, 60, 11460, 5100);
+    using K = Kind;
+    QList<Control> l;
+    l << Control{K::Button, QStringLiteral("BTPESQUISAR"), {}, 8640, 0, 1000, 1000, QStringLiteral("&Pesquisar")}
+      << Control{K::Existing, QStringLiteral("BTCANCELAR"), {}, 8640, 0, 1000, 1000, QStringLiteral("&Cancelar")}
+      << Control{K::Existing, QStringLiteral("BTAJUDA"), {}, 9720, 0, 1000, 1000, QStringLiteral("Ajuda")}
+      << Control{K::Existing, QStringLiteral("BtSair"), {}, 10800, 0, 1000, 1000, QStringLiteral("&Sair")}
+      << Control{K::Frame, QStringLiteral("Line1"), {}, 0, 1070, 11880, 20}
+      << Control{K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")}
+      << Control{K::Existing, QStringLiteral("LBLSELECAO"), QStringLiteral("FRAOPCAO"), 120, 240, 5175, 315}
+      << Control{K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 600, 5175, 315, {}, 1}
+      << Control{K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5400, 240, 6135, 1005}
+      << Control{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 120, 1200, 11655, 1335};
+    for (const char* n : {"LBLNIVELATUAL", "Label3", "Label4"}) l << Control{K::Field, QString::fromLatin1(n), QStringLiteral("FRAOPCAO")};
+    // The price-collection header, on its tab.
+    const QString cltp = QStringLiteral("TABGERAL/%1").arg(kTabCltp);
+    l << Control{K::Frame, QStringLiteral("FRACLTP"), cltp, 60, 60, 11460, 2400, QStringLiteral("COLETA DE PREÇOS")};
+    struct F { const char* caption; const char* name; int left, top, width; };
+    const F header[] = {{"NR CLTP", "LBLNR_CLTP", 120, 300, 1500},        {"DATA", "LBLDT_CLTP", 1740, 300, 1500},
+                        {"VALIDADE", "LBLDT_VAL", 3360, 300, 1500},       {"HORA", "LBLHR_CLTP", 4980, 300, 1200},
+                        {"QTDE FORNECEDORES", "LBLQTFORCOT", 6300, 300, 2040}, {"FUNCIONARIO", "LBLFUNCIONARIO", 120, 1080, 6000},
+                        {"TIPO", "LBLTIPO_CLTP", 6240, 1080, 2100}};
+    for (const F& f : header)
+        l << Control{K::Label, QStringLiteral("LBLCAP_") + QString::fromLatin1(f.name), QStringLiteral("FRACLTP"), f.left, f.top, f.width, 255,
+                     QString::fromUtf8(f.caption)}
+          << Control{K::Box, QString::fromLatin1(f.name), QStringLiteral("FRACLTP"), f.left, f.top + 240, f.width, 315};
+    // The search: the quotation number and the part code.
+    l << Control{K::Frame, QStringLiteral("FRAPESQUISA"), QStringLiteral("TABPESQUISA/0"), 60, 60, 11280, 4560}
+      << Control{K::Label, QStringLiteral("LBLCAP_TXTNR_CCPRA"), QStringLiteral("FRAPESQUISA"), 120, 300, 1500, 255, QStringLiteral("NR CCPRA .:")}
+      << Control{K::TextBox, QStringLiteral("TXTNR_CCPRA"), QStringLiteral("FRAPESQUISA"), 1680, 270, 1800, 315, {}, 2, 9}
+      << Control{K::Frame, QStringLiteral("FRAPRODUTO"), QStringLiteral("FRAPESQUISA"), 120, 780, 6000, 960, QStringLiteral("ESTOQUE")}
+      << Control{K::Label, QStringLiteral("LBLCAP_TXTCODPECA"), QStringLiteral("FRAPRODUTO"), 120, 390, 1200, 255, QStringLiteral("CODIGO")}
+      << Control{K::TextBox, QStringLiteral("TXTCODPECA"), QStringLiteral("FRAPRODUTO"), 1380, 360, 2400, 315, {}, 3, 60};
+    setControls(l);
+    GRIDESTOQUE_CCPRA = new ui::FlexGrid(QStringLiteral("GRIDESTOQUE_CCPRA"), TABGERAL->page(kTabCcpra));
+    GRIDESTOQUE_CCPRA->setTwips(60, 60, 11460, 5100);
+    GRIDCONSULTA = new ui::FlexGrid(QStringLiteral("GRIDCONSULTA"), TABGERAL->page(kTabResultado));
+    GRIDCONSULTA->setTwips(60, 60, 11460, 5100);
+    BTPESQUISAR = control<ui::CommandButton>(QStringLiteral("BTPESQUISAR"));
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
+    FRASTATUS_VANTORIS->setVisible(false);
+    control<ui::Frame>(QStringLiteral("Line1"))->setFlat(true);
+    LBLSELECAO->setVisible(true);
+    TXTNR_CCPRA = control<ui::TextBox>(QStringLiteral("TXTNR_CCPRA"));
+    TXTCODPECA = control<ui::TextBox>(QStringLiteral("TXTCODPECA"));
+    LBLNR_CLTP = control<ui::Label>(QStringLiteral("LBLNR_CLTP"));
+    LBLDT_CLTP = control<ui::Label>(QStringLiteral("LBLDT_CLTP"));
+    LBLDT_VAL = control<ui::Label>(QStringLiteral("LBLDT_VAL"));
+    LBLHR_CLTP = control<ui::Label>(QStringLiteral("LBLHR_CLTP"));
+    LBLQTFORCOT = control<ui::Label>(QStringLiteral("LBLQTFORCOT"));
+    LBLFUNCIONARIO = control<ui::Label>(QStringLiteral("LBLFUNCIONARIO"));
+    LBLTIPO_CLTP = control<ui::Label>(QStringLiteral("LBLTIPO_CLTP"));
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    GRIDCONSULTA->Click = [this] { GRIDCONSULTA_Click(); };
+    addActionButton(BTPESQUISAR);
+    addPanel(FRAOPCAO);
+    addPanel(TABGERAL);
+    setStates({{QStringLiteral("INICIAR"), {}, {FRAOPCAO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA E SIGA A TELA DE AJUDA"), CMBSEL}});
+
+    auto t = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
+    setTrapCodes({
+        {QStringLiteral("Form_Load"), t("P-0275-00000", "Form_Load")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), t("P-0275-00001", "IDENTIFICAR_FORMULARIO")},
+        {QStringLiteral("INICIAR_TELA"), t("P-0275-00002", "INICIAR_TELA")},
+        {QStringLiteral("BTPESQUISAR_Click"), t("P-0275-00013", "BTPESQUISAR_Click ")},
+        {QStringLiteral("LIMPAR_CAMPOS"), t("P-0275-00003", "LIMPAR_CAMPOS")},
+        {QStringLiteral("CARREGAR_COMBO"), t("P-0275-00004", "CARREGAR_COMBO")},
+        {QStringLiteral("MOSTRAR_BOTOES"), t("P-0275-00005", "MOSTRAR_BOTOES")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), t("P-0275-00006", "MOSTRAR_OBJETOS")},
+        {QStringLiteral("CMBSEL_Click"), t("P-0275-00009", "CMBSEL_Click")},
+        {QStringLiteral("AJUSTAR_GRIDESTOQUE_CCPRA"), t("P-0275-00014", "AJUSTAR_GRIDESTOQUE_CCPRA")},
+        {QStringLiteral("CARREGAR_GRIDESTOQUE_CCPRA"), t("P-0275-00010", "CARREGAR_GRIDESTOQUE_CCPRA")},
+        {QStringLiteral("GRIDCONSULTA_Click"), t("P-0275-00011", "GRIDCONSULTA_Click")},
+        {QStringLiteral("MOSTRAR_DADOS"), t("P-0275-00012", "MOSTRAR_DADOS")},
+        {QStringLiteral("BTAJUDA_Click"), t("P-0275-00100", "BTAJUDA_Click")},
+        {QStringLiteral("BTCANCELAR_Click"), t("P-0275-00101", "BTCancelar_Click")},
+        {QStringLiteral("BtSair_Click"), t("P-0275-00102", "BtSair_Click")},
+    });
+}
+
+void COMPRA_FRMSTATUSCOMPRA::Form_Load() {
+    // The screen neither reads nor changes the caller's context.
+    proc(QStringLiteral("Form_Load"), [this] {
+        setTwips(0, 0, 12000, 9000);
+        g::FORMULARIO_ATUAL = QStringLiteral("STATUS DE COMPRA");
+        LBLFORMULARIO->setCaption(g::FORMULARIO_ATUAL);
+        setState(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSTATUSCOMPRA::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLCFS->setCaption(QStringLiteral("275"));
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO(275));
+        LBLPRC->setCaption(QString::number(OBTER_PRC(LBLSELECAO->Caption())));
+        CMBSEL->Clear();
+        CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
+    });
+}
+
+void COMPRA_FRMSTATUSCOMPRA::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        FormFrame::MOSTRAR_OBJETOS();
+        if (state() == QLatin1String("INICIAR")) AJUSTAR_GRIDESTOQUE_CCPRA();
+    });
+}
+
+void COMPRA_FRMSTATUSCOMPRA::CMBSEL_Click() {
+    // Choosing a step records its process code; the screen stays where it is.
+    proc(QStringLiteral("CMBSEL_Click"), [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPKE->setCaption(QString::number(OBTER_PKE(CMBSEL->Text())));
+    });
+}
+
+void COMPRA_FRMSTATUSCOMPRA::AJUSTAR_GRIDESTOQUE_CCPRA() {
+    proc(QStringLiteral("AJUSTAR_GRIDESTOQUE_CCPRA"), [this] {
+        gridtable::layout(GRIDESTOQUE_CCPRA, statuscompra::statusColumns());
+        GRIDESTOQUE_CCPRA->setRows(2);
+    });
+}
+
+void COMPRA_FRMSTATUSCOMPRA::CARREGAR_GRIDESTOQUE_CCPRA() {
+    proc(QStringLiteral("CARREGAR_GRIDESTOQUE_CCPRA"), [this] {
+        statuscompra::search(GRIDESTOQUE_CCPRA, TXTNR_CCPRA->Text(), TXTCODPECA->Text());
+    });
+}
+
+void COMPRA_FRMSTATUSCOMPRA::BTPESQUISAR_Click() {
+    proc(QStringLiteral("BTPESQUISAR_Click"), [this] { CARREGAR_GRIDESTOQUE_CCPRA(); });
+}
+
+void COMPRA_FRMSTATUSCOMPRA::GRIDCONSULTA_Click() {
+    proc(QStringLiteral("GRIDCONSULTA_Click"), [this] {
+        const int r = GRIDCONSULTA->Row();
+        if (r >= 1 && r < GRIDCONSULTA->Rows() && GRIDCONSULTA->Cols() > 1) LBLNR_CLTP->setCaption(GRIDCONSULTA->TextMatrix(r, 1));
+        GRIDCONSULTA->setVisible(false);
+        TABGERAL->setVisible(true);
+    });
+}
+
+void COMPRA_FRMSTATUSCOMPRA::MOSTRAR_DADOS() {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        const std::optional<qint64> nr = parse::whole(LBLNR_CLTP->Caption());
+        if (!nr) return;
+        shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+        db::Recordset rs(QStringLiteral("SELECT A.DT_CLTP, A.DT_VAL, A.HR_CLTP, A.QTFORCOT, A.TIPO_CLTP, "
+                                        "(SELECT F.RAZAO_SOCIAL FROM SIS_FUNCIONARIO F WHERE F.CF = A.CF_CLTP AND F.STATUS = 'A' LIMIT 1) AS NOME "
+                                        "FROM ESTOQUE_CLTP A WHERE A.NR_CLTP = ?"),
+                         {*nr});
+        if (rs.EOF_()) return;
+        auto day = [&rs](const char* c) { return rs[QString::fromLatin1(c)].value().toDate().toString(QStringLiteral("dd/MM/yyyy")); };
+        LBLDT_CLTP->setCaption(day("DT_CLTP"));
+        LBLDT_VAL->setCaption(day("DT_VAL"));
+        if (!rs["HR_CLTP"].isNull()) LBLHR_CLTP->setCaption(rs["HR_CLTP"].value().toTime().toString(QStringLiteral("HH:mm:ss")));
+        LBLQTFORCOT->setCaption(rs["QTFORCOT"].toString());
+        if (!rs["NOME"].isNull()) LBLFUNCIONARIO->setCaption(rs["NOME"].toString());
+        if (!rs["TIPO_CLTP"].isNull()) LBLTIPO_CLTP->setCaption(rs["TIPO_CLTP"].toString());
+    });
+}
+
+TESRON_REGISTER_FORM(COMPRA_FRMSTATUSCOMPRA)

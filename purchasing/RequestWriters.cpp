@@ -1,0 +1,324 @@
+#include "purchasing/RequestWriters.h"
+#include "common/BusinessLookups.h"
+#include "common/Conversions.h"
+#include "common/step/Parse.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+
+#include <QVariant>
+
+namespace scpra {
+
+const QString kUnicoItem = QStringLiteral(
+    "O SISTEMA NÃO PERMITE A EXCLUSÃO DE UM UNICO ITEM , NESTE CASO PROCEDA COM A EXCLUSÃO DO PEDIDO");
+
+namespace {
+
+const QString kSemSolicitacao = QStringLiteral("NENHUMA SOLICITAÇÃO DE COMPRA INFORMADA - NADA FOI GRAVADO");
+const QString kSemItem = QStringLiteral("NENHUM ITEM DA SOLICITAÇÃO DE COMPRA SELECIONADO - NADA FOI GRAVADO");
+const QString kQuantidade = QStringLiteral("A QUANTIDADE INFORMADA NÃO É UM NUMERO VALIDO - NADA FOI GRAVADO");
+const QString kJustificativa = QStringLiteral("A JUSTIFICATIVA TEM MAIS DE 255 CARACTERES - NADA FOI GRAVADO");
+const QString kMovida = QStringLiteral(
+    "ESTA SOLICITAÇÃO DE COMPRA JA FOI CONCLUIDA OU ALTERADA EM OUTRA ESTAÇÃO ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO - NADA FOI GRAVADO");
+const QString kSemPosicao = QStringLiteral(
+    "EXISTEM ITEMS DA SOLICITAÇÃO SEM A POSIÇÃO DO SUPERVISOR ,POSICIONE TODOS OS ITEMS ANTES DE CONCLUIR - NADA FOI GRAVADO");
+const QString kSemStatus = QStringLiteral(
+    "A SOLICITAÇÃO DE COMPRA NÃO TEM STATUS DEFINIDO ,POR FAVOR INFORME AO SUPERVISOR - NADA FOI GRAVADO");
+
+QVariant nullInt() { return QVariant(QMetaType(QMetaType::Int)); }
+QVariant nullText() { return QVariant(QMetaType(QMetaType::QString)); }
+QVariant orNull(const std::optional<qint64>& v) { return v ? QVariant(*v) : nullInt(); }
+QVariant textOrNull(const QString& t) { return t.isEmpty() ? nullText() : QVariant(t); }
+QString hora(const RequestStep& s) { return s.time.toString(QStringLiteral("HH:mm:ss")); }
+
+qint64 requestOf(const RequestStep& s) {
+    if (!s.nScpra || *s.nScpra <= 0) step::refuse(kSemSolicitacao);
+    return *s.nScpra;
+}
+
+void justificationFits(const RequestStep& s) {
+    if (s.TXTJUSTIFICATIVA.size() > 255) step::refuse(kJustificativa);
+}
+
+// Each action reads the screen's texts as numbers once, then runs as one unit of work and
+// lets its connection go.
+template <class Fn>
+step::Outcome act(RequestStep& s, Fn&& body) {
+    step::typeAll(s, requestLabels());
+    const std::optional<step::Refusal> refused = step::run(s, [&] {
+        step::Transaction tx;
+        body();
+        tx.commit();
+    });
+    db::FECHAR_CONEXAO();
+    return step::Outcome::of(refused);
+}
+
+[[noreturn]] void moved() {
+    step::Refusal r{kMovida, step::kWarning};
+    r.moved = true;
+    step::refuse(r);
+}
+
+// The request's header, locked until the action ends: its status and record state.
+struct Header {
+    bool found = false;
+    std::optional<qint64> spk;
+    QString sitReg;
+};
+Header lockHeader(qint64 nr) {
+    db::Recordset rs(QStringLiteral("SELECT SPK, SIT_REG FROM COMPRA_SCPRA WHERE NR_SCPRA = ? FOR UPDATE"), {nr});
+    Header h;
+    if (rs.EOF_()) return h;
+    h.found = true;
+    if (!rs["SPK"].isNull()) h.spk = rs["SPK"].toLong();
+    h.sitReg = rs["SIT_REG"].toString();
+    return h;
+}
+
+// The request's row of the work queue: entered at the step that follows its status, or moved
+// there with that status; the comment says who acts next.
+void writeQueue(const RequestStep& s, qint64 nr, qint64 status) {
+    const qint64 next = status > INT32_MAX || status < INT32_MIN ? 0 : OBTER_OUT_PKE_STATUS(int(status));
+    db::Recordset row(QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'SCPRA' AND NR_CTRL = ? FOR UPDATE"), {nr});
+    if (row.EOF_()) {
+        db::NewRow(QStringLiteral("FLUXO_TRABALHO"))
+            .set(QStringLiteral("CTRL"), QStringLiteral("SCPRA"))
+            .set(QStringLiteral("NR_CTRL"), nr)
+            .set(QStringLiteral("IDflx"), 9)
+            .set(QStringLiteral("CF_FLX"), 0)
+            .set(QStringLiteral("CFS"), textOrNull(s.LBLCFS))
+            .set(QStringLiteral("COMENTARIO"), queueComment(next, s.formTitle, s.previousContext))
+            .set(QStringLiteral("STATUS_FLX"), QStringLiteral("NORMAL"))
+            .set(QStringLiteral("PKE"), next)
+            .set(QStringLiteral("CUS"), s.cus ? QVariant(s.cus) : nullInt())
+            .set(QStringLiteral("DT_EM"), s.date)
+            .set(QStringLiteral("HR_EM"), hora(s))
+            .set(QStringLiteral("SPK"), status)
+            .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+            .Update();
+        return;
+    }
+    QString sql = QStringLiteral("UPDATE FLUXO_TRABALHO SET PKE = ?, SPK = ?");
+    db::Params p{next, status};
+    if (next == 706) {
+        sql += QStringLiteral(", COMENTARIO = ?");
+        p << QStringLiteral("SCPRA - AGUARDA SUPERVISOR - POSICIONAR");
+    }
+    db::Execute(sql + QStringLiteral(" WHERE CTRL = 'SCPRA' AND NR_CTRL = ?"), p << nr);
+}
+
+} // namespace
+
+std::optional<int> nextStatus(const QString& pke, const QString& state, int accessLevel, bool anyItemRejected) {
+    if (pke == QLatin1String("705")) return accessLevel > 2 ? kAprovada : kAguardaSupervisor;
+    if (pke != QLatin1String("706")) return std::nullopt;
+    if (state == QLatin1String("APROVAR")) return kAprovada;
+    if (state == QLatin1String("REPROVAR")) return kReprovado;
+    if (state == QLatin1String("CONCLUIR")) return anyItemRejected ? kConcluidaComReprova : kAprovada;
+    return std::nullopt;
+}
+
+QString queueComment(qint64 pke, const QString& formTitle, const QString& previousContext) {
+    struct Row {
+        const char* context;   // nullptr: the screen's title is the caller's context
+        const char* comment;
+    };
+    static const Row supervisor[] = {
+        {nullptr, "SCPRA - AGUARDA SUPERVISOR - POSICIONAR"},
+        {"TECNICO", "SCPRA - AGUARDA SUPERVISOR TÉCNICO - POSICIONAR"},
+        {"VIZOR", "SCPRA - AGUARDA SUPERVISOR VIZOR - POSICIONAR"},
+        {"CONTROLE GERAL", "SCPRA - AGUARDA SUPERVISOR ADM - POSICIONAR"},
+        {"S.TECNICO", "SCPRA - AGUARDA SUPERVISOR TÉCNICO - POSICIONAR"},
+        {"CENTRAL COMPRAS", "SCPRA - AGUARDA SUPERVISOR COMPRA - POSICIONAR"},
+    };
+    if (pke == 706) {
+        for (const Row& r : supervisor) {
+            const bool hit = r.context ? previousContext == QString::fromUtf8(r.context) : formTitle == previousContext;
+            if (hit) return QString::fromUtf8(r.comment);
+        }
+    }
+    if (pke == 707) return QStringLiteral("SCPRA - AGUARDA POSIÇÃO DE COMPRA -ANALISE SCPRA");
+    return QStringLiteral("OUTROS");
+}
+
+step::Outcome salvar(RequestStep& s) {
+    return act(s, [&] {
+        justificationFits(s);
+        if (s.LBLCODESTQ.isEmpty()) {
+            s.LBLCODESTQ = QStringLiteral("0");
+            s.estoque = 0;
+        }
+        const std::optional<int> status = nextStatus(s.LBLPKE, s.LBLPROCESSO, s.accessLevel, false);
+        const qint64 nr = db::NewRow(QStringLiteral("COMPRA_SCPRA"))
+                              .set(QStringLiteral("IDtSCPRA"), orNull(s.tipo))
+                              .set(QStringLiteral("TE"), s.estoque.value_or(0))
+                              .set(QStringLiteral("DOE"), orNull(s.depto))
+                              .set(QStringLiteral("STATUS_PEDIDO"), textOrNull(s.CMBSTATUSSCPRA))
+                              .set(QStringLiteral("JUSTIFICATIVA"), s.TXTJUSTIFICATIVA)
+                              .set(QStringLiteral("CUS"), s.cus ? QVariant(s.cus) : nullInt())
+                              .set(QStringLiteral("DT_EM"), s.date)
+                              .set(QStringLiteral("HR_EM"), hora(s))
+                              .set(QStringLiteral("SPK"), status ? QVariant(*status) : nullInt())
+                              .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+                              .Update();
+        // The number is this insert's own key, whatever another workstation inserted meanwhile.
+        s.LBLnScpra = QString::number(nr);
+        s.nScpra = nr;
+        s.LBLSPK_NEW = status ? QString::number(*status) : QString();
+        s.spkNew = status;
+    });
+}
+
+step::Outcome gravarItem(RequestStep& s) {
+    return act(s, [&] {
+        const qint64 nr = requestOf(s);
+        if (!s.codprod || !s.item) step::refuse(kSemItem);
+        if (!parse::blank(s.TXTQTDENOVA) && !s.qtde) step::refuse(kQuantidade);
+        const bool position = s.LBLPROCESSO == QLatin1String("APROVAR") || s.LBLPROCESSO == QLatin1String("REPROVAR");
+        // A position is taken only while the request waits for the supervisor.
+        if (position) {
+            const Header h = lockHeader(nr);
+            if (!h.found || h.sitReg != QLatin1String("E") || h.spk != kAguardaSupervisor) moved();
+        }
+        QStringList set;
+        db::Params p;
+        if (s.LBLPROCESSO == QLatin1String("ALTERAR") && s.qtde) {
+            set << QStringLiteral("QTDE_SOL = ?");
+            p << s.qtde->toVariant();
+        }
+        if (position) {
+            set << QStringLiteral("POSICAO_SCPRA = ?") << QStringLiteral("CF_PSCPRA = ?") << QStringLiteral("DT_PSCPRA = ?")
+                << QStringLiteral("HR_PSCPRA = ?");
+            p << (s.LBLPROCESSO == QLatin1String("APROVAR") ? QStringLiteral("APROVADA") : QStringLiteral("REPROVADA"))
+              << (s.cus ? QVariant(s.cus) : nullInt()) << s.date << hora(s);
+        }
+        if (s.qtde) {
+            set << QStringLiteral("QTDE_SCPRA = ?");
+            p << s.qtde->toVariant();
+        }
+        if (!s.CMBSTATUS_ITEM.isEmpty()) {
+            set << QStringLiteral("STATUS_SCPRA = ?");
+            p << s.CMBSTATUS_ITEM;
+        }
+        if (s.spkNew) {
+            set << QStringLiteral("SPK = ?");
+            p << *s.spkNew;
+        }
+        if (set.isEmpty()) return;
+        db::Execute(QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET ") + set.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?"),
+                    p << nr << *s.codprod << *s.item);
+    });
+}
+
+step::Outcome excluirItem(RequestStep& s) {
+    return act(s, [&] {
+        const qint64 nr = requestOf(s);
+        if (!s.codprod || !s.item) step::refuse(kSemItem);
+        // The header's lock keeps a second deletion of the same request waiting: together
+        // they could otherwise leave it without items.
+        lockHeader(nr);
+        const qint64 items = db::Field(db::scalar(QStringLiteral("SELECT COUNT(*) FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"), {nr})).toLong();
+        if (items <= 1) step::refuse(kUnicoItem);
+        db::Execute(QStringLiteral("DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?"),
+                    {nr, *s.codprod, *s.item});
+    });
+}
+
+step::Outcome concluir(RequestStep& s) {
+    return act(s, [&] {
+        const qint64 nr = requestOf(s);
+        justificationFits(s);
+        std::optional<int> status;
+        if (s.LBLPKE == QLatin1String("706")) {
+            const Header h = lockHeader(nr);
+            if (!h.found || h.sitReg != QLatin1String("E") || h.spk != kAguardaSupervisor) moved();
+            db::Recordset items(QStringLiteral("SELECT SUM(CASE WHEN SIT_REG = 'E' AND (POSICAO_SCPRA IS NULL OR POSICAO_SCPRA NOT IN "
+                                               "('APROVADA', 'REPROVADA')) THEN 1 ELSE 0 END) AS SEM_POSICAO, "
+                                               "SUM(CASE WHEN SPK = 163 THEN 1 ELSE 0 END) AS REPROVADOS "
+                                               "FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"),
+                                {nr});
+            if (items["SEM_POSICAO"].toLong() > 0) step::refuse(kSemPosicao);
+            status = nextStatus(s.LBLPKE, QStringLiteral("CONCLUIR"), s.accessLevel, items["REPROVADOS"].toLong() > 0);
+            // Concluded once: a second supervisor's conclusion finds the request moved on.
+            if (db::Execute(QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPK = ? WHERE NR_SCPRA = ? AND SPK = ? AND SIT_REG = 'E'"),
+                            {s.TXTJUSTIFICATIVA, *status, nr, kAguardaSupervisor}) != 1)
+                moved();
+        } else {
+            status = nextStatus(s.LBLPKE, QStringLiteral("CONCLUIR"), s.accessLevel, false);
+            QString sql = QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?");
+            db::Params p{s.TXTJUSTIFICATIVA};
+            if (status) {
+                sql += QStringLiteral(", SPK = ?");
+                p << *status;
+            }
+            db::Execute(sql + QStringLiteral(" WHERE NR_SCPRA = ?"), p << nr);
+        }
+        s.LBLSPK_NEW = status ? QString::number(*status) : QString();
+        s.spkNew = status;
+        if (status) writeQueue(s, nr, *status);
+    });
+}
+
+step::Outcome encerrar(RequestStep& s) {
+    return act(s, [&] {
+        const qint64 nr = requestOf(s);
+        std::optional<qint64> status = s.spkNew;
+        // Without a status of this screen's own, the request's own status stands.
+        if (!status) {
+            const Header h = lockHeader(nr);
+            if (!h.found) step::refuse(kSemSolicitacao);
+            status = h.spk;
+        }
+        if (!status) step::refuse(kSemStatus);
+        writeQueue(s, nr, *status);
+    });
+}
+
+step::Outcome anular(RequestStep& s) {
+    return act(s, [&] {
+        const qint64 nr = requestOf(s);
+        db::Execute(QStringLiteral("UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = ?"), {nr});
+        db::Execute(QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_SCPRA = ?"), {nr});
+    });
+}
+
+step::Outcome imprimir(RequestStep& s) {
+    return act(s, [&] {
+        const qint64 nr = requestOf(s);
+        const QVariant posto = s.workstation ? QVariant(s.workstation) : nullInt();
+        // A workstation's print replaces its own staged rows only.
+        db::Execute(QStringLiteral("DELETE FROM ESTOQUEIMPR_SCPRA WHERE cCUVNT <=> ?"), {posto});
+        db::Execute(QStringLiteral("DELETE FROM ESTOQUEIMPR_SCPRA_DETALHES WHERE cCUVNT <=> ?"), {posto});
+        db::NewRow row(QStringLiteral("ESTOQUEIMPR_SCPRA"));
+        row.set(QStringLiteral("cCUVNT"), posto)
+            .set(QStringLiteral("NR_CTRLE"), nr)
+            .set(QStringLiteral("TIPO_SCPRA"), s.LBLTIPOSCPRA)
+            .set(QStringLiteral("CF_ESCPRA"), s.LBLCOMPRADOR)
+            .set(QStringLiteral("TE"), s.LBLCODESTQ);
+        if (!s.CMBSTATUSSCPRA.isEmpty()) row.set(QStringLiteral("STATUS_PEDIDO"), s.CMBSTATUSSCPRA);
+        if (!s.TXTJUSTIFICATIVA.isEmpty()) row.set(QStringLiteral("JUSTIFICATIVA"), s.TXTJUSTIFICATIVA.left(255));
+        if (!s.LBLDEPARTAMENTO.isEmpty()) row.set(QStringLiteral("NOME_DEPTO"), s.LBLDEPARTAMENTO);
+        db::Recordset h(QStringLiteral("SELECT DT_EM, HR_EM FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"), {nr});
+        row.set(QStringLiteral("DATA_EMISSAO"), !h.EOF_() && !h["DT_EM"].isNull()
+                                                    ? h["DT_EM"].value().toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                                    : s.LBLFC_DT_HR_EM_SCPRA);
+        if (!h.EOF_() && !h["DT_EM"].isNull()) row.set(QStringLiteral("DT_ESCPRA"), h["DT_EM"].value());
+        if (!h.EOF_() && !h["HR_EM"].isNull()) row.set(QStringLiteral("HR_ESCPRA"), h["HR_EM"].value());
+        CARREGAR_DADOS_EMPRESA(row);
+        row.Update();
+        // The detail rows are the request's items, as the item grid shows them.
+        db::Execute(QStringLiteral("INSERT INTO ESTOQUEIMPR_SCPRA_DETALHES (cCUVNT, NR_CTRLE, ITEM, C_PECA, NOME_PECA, QTD_CPRA, TIPO_SCPRA, "
+                                   "SITUACAO, POSICAO_SCPRA, DT_PSCPRA, FUNCIONARIO_PSCPRA, STATUS_CPRA) "
+                                   "SELECT ?, A.NR_SCPRA, CAST(A.ITEM AS CHAR), P.CODIGO, P.NOME_PRODUTO, "
+                                   "CAST(CAST(COALESCE(A.QTDE_SCPRA, A.QTDE_SOL) AS DOUBLE) AS CHAR), ?, Z.STATUS, A.POSICAO_SCPRA, "
+                                   "DATE_FORMAT(A.DT_PSCPRA, '%d/%m/%Y'), U.NOME, A.STATUS_CPRA "
+                                   "FROM COMPRA_SCPRA_ARQPEDIDO A LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+                                   "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CF_PSCPRA LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK "
+                                   "WHERE A.NR_SCPRA = ? AND A.SIT_REG = 'E' ORDER BY A.ITEM"),
+                    {posto, textOrNull(s.LBLTIPOSCPRA), nr});
+    });
+}
+
+} // namespace scpra

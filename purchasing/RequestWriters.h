@@ -1,0 +1,45 @@
+#pragma once
+// What the purchase-request form writes, each action one unit of work over the values the
+// screen hands over (RequestStep): a refusal comes back as the outcome, after the rollback,
+// for the screen to show; nothing of a refused action stays.
+//
+//   salvar       the new header (1 statement)
+//   gravarItem   an item's quantity, or the supervisor's position on it (2)
+//   excluirItem  one item, never the request's last (3)
+//   concluir     the request's status and justification, and its work-queue row (5 or 6)
+//   encerrar     the request's work-queue row (3 or 4)
+//   anular       the request and all its items, annulled (2)
+//   imprimir     the workstation's print staging rows (5)
+#include "common/step/Step.h"
+#include "purchasing/RequestStep.h"
+
+#include <QString>
+#include <optional>
+
+namespace scpra {
+
+inline constexpr int kAguardaSupervisor = 150;   // the request waits for the supervisor
+inline constexpr int kAprovada = 151;            // request or item approved
+inline constexpr int kReprovado = 163;           // item rejected
+inline constexpr int kConcluidaComReprova = 990; // request concluded with a rejected item
+
+// The next status of a step in a state: 705 by the access level (above 2: approved), 706 by
+// the supervisor's position and, when concluding, by the items (any rejected: 990); nothing
+// for any other step or state.
+std::optional<int> nextStatus(const QString& pke, const QString& state, int accessLevel, bool anyItemRejected);
+
+// The work-queue comment of a row entering the queue at a step, by the screen's title and
+// the caller's context.
+QString queueComment(qint64 pke, const QString& formTitle, const QString& previousContext);
+
+step::Outcome salvar(RequestStep& s);
+step::Outcome gravarItem(RequestStep& s);
+step::Outcome excluirItem(RequestStep& s);
+step::Outcome concluir(RequestStep& s);
+step::Outcome encerrar(RequestStep& s);
+step::Outcome anular(RequestStep& s);
+step::Outcome imprimir(RequestStep& s);
+
+extern const QString kUnicoItem;
+
+} // namespace scpra
