@@ -1,4 +1,4 @@
-// The report console's widest analytic listing of every row of its grid: 5,000 rows into the
+// An analytic listing of the report console, by customer, of every row of its grid: 5,000 rows into the
 // recording printer under 100 ms and to a PDF file under 2 s, and 50,000 rows within 12 times
 // the 5,000's time and memory per row (the page model holds the document until it ends, so its
 // memory grows with the rows and no faster). Each run checks what it printed: every row, on the

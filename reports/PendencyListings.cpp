@@ -343,10 +343,9 @@ const QList<GroupedLayout>& groupedLayouts() {
     return layouts;
 }
 
-// The grouped report for the grouping key over a grid laid out for it; nothing when the key
-// has no layout. A column whose value the grid does not hold under the grouped layout's
-// heading is left out, heading and all.
-std::optional<Member> groupedMember(const listing::Controls& c, const ui::FlexGrid& grid) {
+} // namespace
+
+std::optional<Member> groupedReport(const listing::Controls& c, const ui::FlexGrid& grid) {
     const bool headOffice = c.partyScope == listing::kMatrizFilial;
     for (const GroupedLayout& l : groupedLayouts()) {
         if (c.groupingKey != QLatin1String(l.key)) continue;
@@ -369,6 +368,8 @@ std::optional<Member> groupedMember(const listing::Controls& c, const ui::FlexGr
     }
     return std::nullopt;
 }
+
+namespace {
 
 // What the grid holds of the entry document: the last row's date, pre-invoice and RMR that
 // have one, as the console's search leaves them.
@@ -404,7 +405,7 @@ listing::Outcome IMPRIMIR(const QString& name, listing::Controls controls, const
     listing::Outcome none;
     none.printed = false;
     if (name == kGroupedReport) {
-        const std::optional<Member> grouped = grid.Rows() > 1 ? groupedMember(controls, grid) : std::nullopt;
+        const std::optional<Member> grouped = grid.Rows() > 1 ? groupedReport(controls, grid) : std::nullopt;
         return grouped ? listing::IMPRIMIR_LISTAGEM(*grouped, controls, grid) : none;
     }
     const Member* m = member(name);

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace ui { class FlexGrid; }
 
@@ -18,6 +19,12 @@ const listing::Member* member(const QString& name);
 
 // The grouped report, whose layout the grouping key chooses.
 inline const QString kGroupedReport = QStringLiteral("RELATORIO_PDCIAFISCAL_SINTETICA");
+
+// The grouped report's member for the grouping key and party scope over a grid laid out for
+// them: the key's layout, each column at the position the console's grouped layout gives its
+// value (a column the grid does not hold under that heading is left out); none when the key
+// has no layout.
+std::optional<listing::Member> groupedReport(const listing::Controls& controls, const ui::FlexGrid& grid);
 
 // Prints one copy of the named listing over the console's grid. The exit listing's document
 // line names the entry date, pre-invoice and RMR of the grid it prints, whatever an earlier
