@@ -76,7 +76,7 @@ void saveCorrection(benchmark::State& state) {
         const entrysheet::SaveResult r = entrysheet::save(c);
         statements += db::statementCount() - before;
         ++saves;
-        if (!r.refusal.isEmpty()) state.SkipWithError(r.refusal.toStdString().c_str());
+        if (r.refused) state.SkipWithError(r.refused->text.toStdString().c_str());
     }
     state.counters["statements"] = double(statements) / double(std::max<quint64>(saves, 1));
 }

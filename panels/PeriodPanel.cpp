@@ -297,7 +297,7 @@ bool PeriodPanel::checkApplies(bool needsFrameShown) const {
     return CMBFILTRO->Text() != QStringLiteral("NÃO FILTRAR") && !CMBDATA->Text().isEmpty();
 }
 
-void PeriodPanel::CONSISTE_TEMPO() {
+step::Verdict PeriodPanel::CONSISTE_TEMPO() {
     m_host.run(m_host.profile().period.check, QStringLiteral("CONSISTE_TEMPO"), [this] {
         g::FLAG_CONSISTE.clear();
         auto refuse = [](const QString& msg, QWidget* w) {
@@ -341,6 +341,7 @@ void PeriodPanel::CONSISTE_TEMPO() {
             else if (CMBANO->Text().isEmpty()) refuse(QStringLiteral("FAVOR INFORMAR O ANO"), CMBPB);
         }
     });
+    return g::FLAG_CONSISTE == QLatin1String("VER") ? step::Verdict::refuse() : step::Verdict::admit();
 }
 
 PeriodPanel::Values PeriodPanel::values() const {

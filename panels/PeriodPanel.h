@@ -1,4 +1,5 @@
 #pragma once
+#include "common/step/Verdict.h"
 #include "panels/SearchHost.h"
 #include "common/SqlText.h"
 #include "platform/MaskEdBox.h"
@@ -49,8 +50,9 @@ public:
     void LBLINICIO_Click();
     void LBLFIM_Click();
 
-    // The period check: FLAG_CONSISTE "VER" on a refusal, with its message and focus.
-    void CONSISTE_TEMPO();
+    // The period check: refused with its message and focus (FLAG_CONSISTE "VER" for the hosts
+    // that still read it).
+    step::Verdict CONSISTE_TEMPO();
     // The host's condition for running the check: a date field other than
     // "NÃO FILTRAR" and a mode chosen (some hosts also want FRADATAS shown).
     bool checkApplies(bool needsFrameShown) const;

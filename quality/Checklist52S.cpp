@@ -97,7 +97,7 @@ void GERAR_SEQSTR(VerdictUnit& u) {
 }
 
 void GRAVAR_CHKLIST_DETALHE(VerdictUnit& u) {
-    const qint64 cs = requireNumber(u.LBLCS, QStringLiteral("CLASSE DE SERVIÇO (CS)"));
+    const qint64 cs = requireNumber(u.cs, u.LBLCS, QStringLiteral("CLASSE DE SERVIÇO (CS)"));
     const bool carried = cs == 10 || cs == 12;
     QVariant seq;
     bool generated = false;
@@ -140,10 +140,10 @@ void GRAVAR_CHKLIST_DETALHE(VerdictUnit& u) {
 
     QVariant tp = QStringLiteral("C");
     QString cei = QStringLiteral("U");
-    if (u.LBLCCSP == QLatin1String("18")) tp = u.LBLIBM52S.size() >= 19 ? QVariant(u.LBLIBM52S.mid(18, 1)) : QVariant(QMetaType(QMetaType::QString));
-    else if (u.LBLCCSP == QLatin1String("19")) cei = QStringLiteral("R");
+    if (u.ccsp == 18) tp = u.LBLIBM52S.size() >= 19 ? QVariant(u.LBLIBM52S.mid(18, 1)) : QVariant(QMetaType(QMetaType::QString));
+    else if (u.ccsp == 19) cei = QStringLiteral("R");
 
-    const qint64 item = u.LBLPKE == QLatin1String("1187") ? u.CONTADOR_LOTE : 1;
+    const qint64 item = u.pke == 1187 ? u.CONTADOR_LOTE : 1;
     openMain();
     db::NewRow row(QStringLiteral("CHKLIST_DETALHE"));
     row.set(QStringLiteral("CHKLIST"), u.LBLCHKLIST.isEmpty() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(requireNumber(u.LBLCHKLIST, QStringLiteral("CHKLIST"))))

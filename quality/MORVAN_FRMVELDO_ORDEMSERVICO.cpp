@@ -56,10 +56,7 @@ bool isOneUnit(const QString& pke) {
     return pke == QLatin1String("1186") || pke == QLatin1String("1188") || pke == QLatin1String("1189");
 }
 
-void progress(const QString& text, int value) {
-    if (ui::Form* f = ui::Forms::byName(QStringLiteral("MORVAN_FRMPROGRESSBAR")))
-        QMetaObject::invokeMethod(f, "ATUALIZAR_PROGRESSO", Q_ARG(QString, text), Q_ARG(int, value));
-}
+void progress(const QString& text, int value) { viewer::progress(text, value); }
 
 // A rate as the Brazilian screens show it ("18,00"), on every machine.
 QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : Money::orZero(f).format(2); }
@@ -69,27 +66,18 @@ QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : Mon
 
 VerdictUnit MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
     VerdictUnit u;
-    u.LBLCUS = login::userCodeText();
-    u.LBLcRSS = QString::number(cRSS());
-    u.LBLPKE = LBLPKE->Caption();
-    u.LBLPRC = LBLPRC->Caption();
+    // The labels of the table by name; the frame keeps the user, company, step, procedure and statuses itself.
+    step::fill(u, verdictLabels(), [this](const QString& name) {
+        if (name == QLatin1String("LBLCUS")) return login::userCodeText();
+        if (name == QLatin1String("LBLcRSS")) return QString::number(cRSS());
+        if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
+        if (name == QLatin1String("LBLPRC")) return LBLPRC->Caption();
+        if (name == QLatin1String("LBLSPK")) return LBLSPK->Caption();
+        if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
+        return cap(name);
+    });
     u.LBLPROCESSO = state();
     u.CONTADOR_LOTE = int(CONTADOR_LOTE);
-    u.LBLSPK = LBLSPK->Caption();
-    u.LBLSPK_NEW = LBLSPK_NEW->Caption();
-    QString* const fields[] = {&u.LBLOS, &u.LBLSPROD, &u.LBLSITOS, &u.LBLStDev, &u.LBLCS, &u.LBLCCSP, &u.LBLTPDEBITO, &u.LBLCODPROD,
-                               &u.LBLPN_CLIENTE, &u.LBLCTRLINTERNO, &u.LBLSERIE, &u.LBLCODPROD_DIV, &u.LBLPNCORRETO, &u.LBLSITITEM,
-                               &u.LBLDM, &u.LBLSTS, &u.LBLCTR, &u.LBLRMR, &u.LBLNFENTRADA, &u.LBLDTNFENTRADA, &u.LBLIDtRS, &u.LBLCRS,
-                               &u.LBLCMZ, &u.LBLIBM, &u.LBLIBM52S, &u.LBLSEMANA, &u.LBLTFOP, &u.LBLTPL_OCC, &u.LBLcTFC, &u.LBLUF_Orig,
-                               &u.LBLUF_Dest, &u.LBLNCM, &u.LBLORIG, &u.LBLcRT, &u.LBLIDocc, &u.LBLcFamProd, &u.LBLNR_OCC, &u.LBLvPECA,
-                               &u.LBLvVDA, &u.LBLvSERV, &u.LBLvFAT, &u.LBLCODMREPROVA, &u.LBLCODTEC};
-    const char* const names[] = {"LBLOS", "LBLSPROD", "LBLSITOS", "LBLStDev", "LBLCS", "LBLCCSP", "LBLTPDEBITO", "LBLCODPROD",
-                                 "LBLPN_CLIENTE", "LBLCTRLINTERNO", "LBLSERIE", "LBLCODPROD_DIV", "LBLPNCORRETO", "LBLSITITEM",
-                                 "LBLDM", "LBLSTS", "LBLCTR", "LBLRMR", "LBLNFENTRADA", "LBLDTNFENTRADA", "LBLIDtRS", "LBLCRS",
-                                 "LBLCMZ", "LBLIBM", "LBLIBM52S", "LBLSEMANA", "LBLTFOP", "LBLTPL_OCC", "LBLcTFC", "LBLUF_Orig",
-                                 "LBLUF_Dest", "LBLNCM", "LBLORIG", "LBLcRT", "LBLIDocc", "LBLcFamProd", "LBLNR_OCC", "LBLvPECA",
-                                 "LBLvVDA", "LBLvSERV", "LBLvFAT", "LBLCODMREPROVA", "LBLCODTEC"};
-    for (size_t i = 0; i < std::size(names); ++i) *fields[i] = cap(QString::fromLatin1(names[i]));
     if (u.LBLIDocc.isEmpty()) u.LBLIDocc = QStringLiteral("0");
     u.ALIQUOTA_ICMS = ALIQUOTA_ICMS;
     u.ALIQUOTA_IPI = ALIQUOTA_IPI;
@@ -103,6 +91,7 @@ VerdictUnit MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
     u.TXTOBSERVREPROVADO = TXTOBSERVREPROVADO->text();
     if (blockedHere_.contains(u.LBLOS)) u.LBLSPK_POSICAO = QStringLiteral("449");
     u.OCC_CLIENTE = occCustomer_;
+    step::typeAll(u, verdictLabels());
     return u;
 }
 
@@ -753,118 +742,119 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QStringList& orders) {
     }
 }
 
-void MORVAN_FRMVELDO_ORDEMSERVICO::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        const QString s = state();
-        const QString pke = LBLPKE->Caption();
-        auto required = [this](const QString& text, const QString& label, QWidget* focus) {
-            if (!text.isEmpty()) return true;
-            refuse(QStringLiteral("Informação Obrigatoria Ausente !! ") + label +
-                       QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
-                   focus, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"), ui::vbExclamation);
-            return false;
-        };
-        auto requiredBoth = [this](const QString& a, const QString& b, const QString& label, QWidget* focus) {
-            if (!a.isEmpty() && !b.isEmpty()) return true;
-            refuse(QStringLiteral("Informação Obrigatoria Ausente !! ") + label +
-                       QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
-                   focus, QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"), ui::vbExclamation);
-            return false;
-        };
-        if (s == S_SEL) {
-            if (TXTNUMERO->text() == QLatin1String("NR OS")) return;
-            setCap(QStringLiteral("LBLOS"), QString());
-            QString key = TXTNUMERO->text();
-            const OsAdmission found = VALIDAR_PROCESSO_OS(int(pke.toLongLong()), LBLMOSTRAOS->Caption(), key);
-            rules::showRefusal(found.verdict);
-            const qint64 os = found.nrOs;
-            setCap(QStringLiteral("LBLOS"), QString::number(os > 0 ? os : 0));
-            if (os <= 0) g::FLAG_CONSISTE = QStringLiteral("VER");
-        } else if (s == S_CONFIRMAR) {
-            if (pke != QLatin1String("1187")) return;
-            const QString rs = party->CMBRAZAOSOCIAL->Text();
-            const QString label = QStringLiteral("Dados do Cliente");
-            // A customer without a head office of its own is chosen by its code alone.
-            if (!requiredBoth(rs, cap(QStringLiteral("LBLCMZ")).isEmpty() ? cap(QStringLiteral("LBLCRS")) : cap(QStringLiteral("LBLCMZ")), label, nullptr)) return;
-            if (!requiredBoth(rs, cap(QStringLiteral("LBLCRS")), label, nullptr)) return;
-            required(cap(QStringLiteral("LBLCODPROD")), QStringLiteral("Dados do Produto"), nullptr);
-        } else if (s == S_APROVAR) {
-            if (cap(QStringLiteral("LBLcTFC")) == QLatin1String("2")) {
-                const QString tpl = cap(QStringLiteral("LBLTPL_OCC"));
-                const int cs = cap(QStringLiteral("LBLCS")).toInt();
-                if (tpl == QLatin1String("1")) {
-                    if (cap(QStringLiteral("LBLCCSP")) == QLatin1String("19") && !veldo::CONSISTE_LASTRO(unit())) {
-                        g::FLAG_CONSISTE = QStringLiteral("VER");
-                        return;
+step::Verdict MORVAN_FRMVELDO_ORDEMSERVICO::validate() {
+    const step::Verdict admitted = step::Verdict::admit(), refused = step::Verdict::refuse();
+    const QString s = state();
+    const QString pke = LBLPKE->Caption();
+    auto required = [this](const QString& text, const QString& label, QWidget* focus) {
+        if (!text.isEmpty()) return true;
+        refuse(QStringLiteral("Informação Obrigatoria Ausente !! ") + label +
+                   QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+               focus, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"), ui::vbExclamation);
+        return false;
+    };
+    auto requiredBoth = [this](const QString& a, const QString& b, const QString& label, QWidget* focus) {
+        if (!a.isEmpty() && !b.isEmpty()) return true;
+        refuse(QStringLiteral("Informação Obrigatoria Ausente !! ") + label +
+                   QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
+               focus, QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"), ui::vbExclamation);
+        return false;
+    };
+    if (s == S_SEL) {
+        if (TXTNUMERO->text() == QLatin1String("NR OS")) return admitted;
+        setCap(QStringLiteral("LBLOS"), QString());
+        QString key = TXTNUMERO->text();
+        const OsAdmission found = VALIDAR_PROCESSO_OS(int(pke.toLongLong()), LBLMOSTRAOS->Caption(), key);
+        rules::showRefusal(found.verdict);
+        const qint64 os = found.nrOs;
+        setCap(QStringLiteral("LBLOS"), QString::number(os > 0 ? os : 0));
+        return os > 0 ? admitted : refused;
+    } else if (s == S_CONFIRMAR) {
+        if (pke != QLatin1String("1187")) return admitted;
+        const QString rs = party->CMBRAZAOSOCIAL->Text();
+        const QString label = QStringLiteral("Dados do Cliente");
+        // A customer without a head office of its own is chosen by its code alone.
+        if (!requiredBoth(rs, cap(QStringLiteral("LBLCMZ")).isEmpty() ? cap(QStringLiteral("LBLCRS")) : cap(QStringLiteral("LBLCMZ")), label, nullptr))
+            return refused;
+        if (!requiredBoth(rs, cap(QStringLiteral("LBLCRS")), label, nullptr)) return refused;
+        return required(cap(QStringLiteral("LBLCODPROD")), QStringLiteral("Dados do Produto"), nullptr) ? admitted : refused;
+    } else if (s == S_APROVAR) {
+        if (cap(QStringLiteral("LBLcTFC")) == QLatin1String("2")) {
+            const QString tpl = cap(QStringLiteral("LBLTPL_OCC"));
+            const int cs = cap(QStringLiteral("LBLCS")).toInt();
+            if (tpl == QLatin1String("1")) {
+                if (cap(QStringLiteral("LBLCCSP")) == QLatin1String("19") && !veldo::CONSISTE_LASTRO(unit())) return refused;
+                if (cs == 10 || cs == 12) {
+                    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+                    db::Recordset r(QStringLiteral("SELECT A.NR_OS, B.IBM_52S FROM OS_FICHAENTRADA A LEFT JOIN OS_FICHAENTRADA_IBM B ON B.NRFE = A.NRFE"
+                                                   " WHERE A.SIT_REG = 'E' AND A.NR_OS = ? LIMIT 1"),
+                                    {cap(QStringLiteral("LBLOS")).toLongLong()});
+                    db::FECHAR_CONEXAO();
+                    if (r.EOF_()) {
+                        refuse(QStringLiteral("NÃO FOI OBTIDO OS DADOS DA FICHA TECNICA- DO PRODUTO"), nullptr);
+                        return refused;
                     }
-                    if (cs == 10 || cs == 12) {
-                        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-                        db::Recordset r(QStringLiteral("SELECT A.NR_OS, B.IBM_52S FROM OS_FICHAENTRADA A LEFT JOIN OS_FICHAENTRADA_IBM B ON B.NRFE = A.NRFE"
-                                                       " WHERE A.SIT_REG = 'E' AND A.NR_OS = ? LIMIT 1"),
-                                        {cap(QStringLiteral("LBLOS")).toLongLong()});
-                        db::FECHAR_CONEXAO();
-                        if (r.EOF_()) {
-                            refuse(QStringLiteral("NÃO FOI OBTIDO OS DADOS DA FICHA TECNICA- DO PRODUTO"), nullptr);
-                            return;
-                        }
-                        if (!r["IBM_52S"].isNull()) setCap(QStringLiteral("LBLIBM52S"), r["IBM_52S"].toString());
-                        const QString label52 = cap(QStringLiteral("LBLIBM52S"));
-                        if (label52.isEmpty()) {
-                            refuse(QStringLiteral("POR FAVOR VERIFICAR - NÃO POSSUI 52S CADASTRADA NA ENTRADA DO PRODUTO - POR FAVOR ,CADASTRE A 52S PARA PODER PROSSEGUIR"), nullptr);
-                            return;
-                        }
-                        const QString week = label52.mid(16, 2);
-                        SEQUENCIAL_52S = label52.mid(19, 3);
-                        if (week.isEmpty()) {
-                            refuse(QStringLiteral("POR FAVOR VERIFICAR - NÃO POSSUI 52S CADASTRADA CORRETAMENTE NA ENTRADA DO PRODUTO-FALTA SEMANA E SEQUENCIAL- POR FAVOR ,CADASTRE A 52S PARA PODER PROSSEGUIR"), nullptr);
-                            return;
-                        }
+                    if (!r["IBM_52S"].isNull()) setCap(QStringLiteral("LBLIBM52S"), r["IBM_52S"].toString());
+                    const QString label52 = cap(QStringLiteral("LBLIBM52S"));
+                    if (label52.isEmpty()) {
+                        refuse(QStringLiteral("POR FAVOR VERIFICAR - NÃO POSSUI 52S CADASTRADA NA ENTRADA DO PRODUTO - POR FAVOR ,CADASTRE A 52S PARA PODER PROSSEGUIR"), nullptr);
+                        return refused;
                     }
-                } else if (cs == 1 && tpl == QLatin1String("2") && cap(QStringLiteral("LBLTFOP")) == QLatin1String("2")) {
-                    if (cap(QStringLiteral("LBLcFamProd")).isEmpty()) {
-                        refuse(QStringLiteral("O PRODUTO NÃO POSSUI FAMILIA ASSOCIADA AO PARTNUMBER-POR FAVOR ATUALIZE O CADASTRO DO PRODUTO,INFORMANDO AO SISTEMA A SUA FAMILIA"), nullptr);
-                        return;
-                    }
-                    QString party = cap(QStringLiteral("LBLIDcRS")) == QLatin1String("1") ? cap(QStringLiteral("LBLCRS")) : cap(QStringLiteral("LBLCMZ"));
-                    if (party.isEmpty()) {
-                        refuse(QStringLiteral("O Sistema não Obteve o Codigo da Matriz ,Por Favor Informe ao Supervisor Tecnico"), nullptr);
-                        return;
-                    }
-                    // The check only looks: the verdict takes the line with its own rows, so a
-                    // verdict that fails or is refused leaves it free.
-                    const qint64 idocc =
-                        OCC_LINHA_DISPONIVEL(party.toLongLong(), cap(QStringLiteral("LBLcFamProd")).toLongLong(), cap(QStringLiteral("LBLOS")).toLongLong());
-                    setCap(QStringLiteral("LBLIDocc"), QString::number(idocc));
-                    if (idocc != 0) occCustomer_ = party.toLongLong();
-                    if (idocc == 0) {
-                        ui::MsgBox(rules::kOccNaoCadastrada, ui::vbInformation);
-                        ui::MsgBox(kNoBalance, ui::vbOKOnly);
-                        QStringList units;
-                        if (pke == QLatin1String("1186") || pke == QLatin1String("1188")) units << cap(QStringLiteral("LBLOS"));
-                        else if (pke == QLatin1String("1187"))
-                            for (int r = 1; r < GRIDAUDITAR->Rows(); ++r) units << GRIDAUDITAR->TextMatrix(r, 0);
-                        markBlocked(units);
-                        g::FLAG_CONSISTE = QStringLiteral("VER");
-                        return;
+                    const QString week = label52.mid(16, 2);
+                    SEQUENCIAL_52S = label52.mid(19, 3);
+                    if (week.isEmpty()) {
+                        refuse(QStringLiteral("POR FAVOR VERIFICAR - NÃO POSSUI 52S CADASTRADA CORRETAMENTE NA ENTRADA DO PRODUTO-FALTA SEMANA E SEQUENCIAL- POR FAVOR ,CADASTRE A 52S PARA PODER PROSSEGUIR"), nullptr);
+                        return refused;
                     }
                 }
+            } else if (cs == 1 && tpl == QLatin1String("2") && cap(QStringLiteral("LBLTFOP")) == QLatin1String("2")) {
+                if (cap(QStringLiteral("LBLcFamProd")).isEmpty()) {
+                    refuse(QStringLiteral("O PRODUTO NÃO POSSUI FAMILIA ASSOCIADA AO PARTNUMBER-POR FAVOR ATUALIZE O CADASTRO DO PRODUTO,INFORMANDO AO SISTEMA A SUA FAMILIA"), nullptr);
+                    return refused;
+                }
+                QString party = cap(QStringLiteral("LBLIDcRS")) == QLatin1String("1") ? cap(QStringLiteral("LBLCRS")) : cap(QStringLiteral("LBLCMZ"));
+                if (party.isEmpty()) {
+                    refuse(QStringLiteral("O Sistema não Obteve o Codigo da Matriz ,Por Favor Informe ao Supervisor Tecnico"), nullptr);
+                    return refused;
+                }
+                // The check only looks: the verdict takes the line with its own rows, so a
+                // verdict that fails or is refused leaves it free.
+                const qint64 idocc =
+                    OCC_LINHA_DISPONIVEL(party.toLongLong(), cap(QStringLiteral("LBLcFamProd")).toLongLong(), cap(QStringLiteral("LBLOS")).toLongLong());
+                setCap(QStringLiteral("LBLIDocc"), QString::number(idocc));
+                if (idocc != 0) occCustomer_ = party.toLongLong();
+                if (idocc == 0) {
+                    ui::MsgBox(rules::kOccNaoCadastrada, ui::vbInformation);
+                    ui::MsgBox(kNoBalance, ui::vbOKOnly);
+                    QStringList units;
+                    if (pke == QLatin1String("1186") || pke == QLatin1String("1188")) units << cap(QStringLiteral("LBLOS"));
+                    else if (pke == QLatin1String("1187"))
+                        for (int r = 1; r < GRIDAUDITAR->Rows(); ++r) units << GRIDAUDITAR->TextMatrix(r, 0);
+                    markBlocked(units);
+                    return refused;
+                }
             }
-            if (cap(QStringLiteral("LBLCODAUDITOR")).isEmpty()) refuse(QStringLiteral("POR FAVOR INFORNE O AUDITOR"), nullptr);
-        } else if (s == S_REPROVAR) {
-            if (!required(cap(QStringLiteral("LBLCODMREPROVA")), QStringLiteral("Motivo da Rejeição do Produto"), CMBMOTIVOREPROVA)) return;
-            if (TXTOBSERVREPROVADO->text().isEmpty()) {
-                TXTOBSERVREPROVADO->clear();
-                required(QString(), QStringLiteral("Observação da Reprovação"), TXTOBSERVREPROVADO);
-            }
-        } else if (s == S_PESQUISAR) {
-            if (!required(cap(QStringLiteral("LBLCRS")), QStringLiteral("Razão Social"), party->CMBRAZAOSOCIAL)) return;
-            required(cap(QStringLiteral("LBLCODPROD")), QStringLiteral("Dados do Produto"), nullptr);
-        } else if (s == S_ESTORNAR) {
-            if (!requiredBoth(CMBJUSTIFICATIVA->Text(), cap(QStringLiteral("LBLCES")), QStringLiteral("Motivo da Justificativa do Estorno"), nullptr)) return;
-            required(TXTJUSTIFICATIVA->text(), QStringLiteral("Justificativa do Estorno"), TXTJUSTIFICATIVA);
         }
-    });
+        if (cap(QStringLiteral("LBLCODAUDITOR")).isEmpty()) {
+            refuse(QStringLiteral("POR FAVOR INFORNE O AUDITOR"), nullptr);
+            return refused;
+        }
+    } else if (s == S_REPROVAR) {
+        if (!required(cap(QStringLiteral("LBLCODMREPROVA")), QStringLiteral("Motivo da Rejeição do Produto"), CMBMOTIVOREPROVA)) return refused;
+        if (TXTOBSERVREPROVADO->text().isEmpty()) {
+            TXTOBSERVREPROVADO->clear();
+            required(QString(), QStringLiteral("Observação da Reprovação"), TXTOBSERVREPROVADO);
+            return refused;
+        }
+    } else if (s == S_PESQUISAR) {
+        if (!required(cap(QStringLiteral("LBLCRS")), QStringLiteral("Razão Social"), party->CMBRAZAOSOCIAL)) return refused;
+        return required(cap(QStringLiteral("LBLCODPROD")), QStringLiteral("Dados do Produto"), nullptr) ? admitted : refused;
+    } else if (s == S_ESTORNAR) {
+        if (!requiredBoth(CMBJUSTIFICATIVA->Text(), cap(QStringLiteral("LBLCES")), QStringLiteral("Motivo da Justificativa do Estorno"), nullptr))
+            return refused;
+        return required(TXTJUSTIFICATIVA->text(), QStringLiteral("Justificativa do Estorno"), TXTJUSTIFICATIVA) ? admitted : refused;
+    }
+    return admitted;
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::ATUALIZAR_STATUS_VANTORIS() {
@@ -922,8 +912,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
     trap(QStringLiteral("Q-0152-00043"), QStringLiteral("TXTNUMERO_KeyPress"), [&] {
         m_key->press(key, [this] {
             setState(S_SEL);
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) {
+            if (check().admitted()) {
                 INICIAR_TELA();
                 return;
             }
@@ -941,8 +930,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::GRIDDADOS_Click() {
         TXTNUMERO->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
         OPTOS_Click();
         setState(S_SEL);
-        CONSISTE();
-        if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+        if (check().admitted()) INICIAR_TELA();
     });
 }
 
@@ -953,8 +941,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::GRIDPRODUTOS_Click() {
         LBLMOSTRAOS->setCaption(viewer::serviceOrderKind(QStringLiteral("OS"))->label);
         TXTNUMERO->setText(GRIDPRODUTOS->TextMatrix(r, 1));
         setState(S_SEL);
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (check().refused()) return;
         GRIDPRODUTOS->setTextMatrix(r, 0, GRIDPRODUTOS->TextMatrix(r, 0).isEmpty() ? QStringLiteral("SIM") : QString());
         BTCONFIRMAR->setVisible(false);
         for (int i = 1; i < GRIDPRODUTOS->Rows(); ++i)
@@ -1201,8 +1188,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
                     continue;
                 }
             }
-            CONSISTE();
-            if (g::FLAG_CONSISTE == QLatin1String("VER")) {
+            if (check().refused()) {
                 if (batch) --CONTADOR_LOTE;
                 refused = true;
                 break;
@@ -1256,8 +1242,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
     trap(QStringLiteral("Q-0152-00915"), QStringLiteral("BTCONFIRMAR_Click"), [this] {
         setState(S_CONFIRMAR);
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (check().refused()) return;
         if (LBLPKE->Caption() != QLatin1String("1187")) return;
         bool any = false;
         for (int r = 1; r < GRIDPRODUTOS->Rows(); ++r) any = any || GRIDPRODUTOS->TextMatrix(r, 0) == QLatin1String("SIM");
@@ -1309,8 +1294,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTOS_Click() {
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTPESQUISAR_Click() {
     trap(QStringLiteral("Q-0152-00917"), QStringLiteral("BTPESQUISAR_Click"), [this] {
         setState(S_PESQUISAR);
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (check().refused()) return;
         CARREGAR_GRIDOS_VELDO_LOTE();
         BTPESQUISAR->setVisible(false);
     });

@@ -123,7 +123,6 @@ public:
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void CMBSEL_Click() override;
-    void CONSISTE() override;
     void ATUALIZAR_STATUS_VANTORIS() override;
     void BTCANCELAR_Click() override;
     void BtSair_Click() override;
@@ -180,6 +179,8 @@ public:
     QStringList recordedUnits;
 
 protected:
+    // The check of the step at hand (CONSISTE, check()).
+    step::Verdict validate() override;
     QString stateForStep(qint64 pke) const override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 

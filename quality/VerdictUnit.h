@@ -1,6 +1,9 @@
 #pragma once
+#include "common/step/Record.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Everything the verdict writers read of one unit on the service-order quality-control
 // workstation, named after the labels that hold it there. The workstation fills a fresh
@@ -67,4 +70,14 @@ struct VerdictUnit {
     int SEQ_NUMERO = 0;
     // Set when the unit was refused because its status is no longer the one it was judged at.
     bool moved = false;
+
+    // The texts the writers take as numbers, read through the label table (verdictLabels) when
+    // the unit's step starts and again by the status rules (a step changes its state first):
+    // the order, its service class and account, the step and procedure, the company.
+    std::optional<qint64> os, cs, ccsp, pke, prc, crss;
 };
+
+// The workstation's labels a unit takes, by name: each with its text and, for the ones the
+// writers read as numbers, its typed field (step::fill, step::typeAll). The frame's own
+// (LBLCUS, LBLcRSS, LBLPKE, LBLPRC, LBLSPK, LBLSPK_NEW) come first.
+const step::Labels<VerdictUnit>& verdictLabels();

@@ -56,8 +56,16 @@ step::Refusal invalid(const QString& what, const QString& s, const QString& notR
 const QString kNaoGravadaAuditoria = QStringLiteral("A AUDITORIA DESTA OS NÃO FOI GRAVADA");
 } // namespace
 
-qint64 requireNumber(const QString& s, const QString& what, const QString& notRecorded) {
-    return parse::required(parse::whole(s), invalid(what, s, notRecorded));
+qint64 requireNumber(const QString& s, const QString& what, const QString& notRecorded) { return requireNumber(parse::whole(s), s, what, notRecorded); }
+
+qint64 requireNumber(const std::optional<qint64>& n, const QString& s, const QString& what, const QString& notRecorded) {
+    return parse::required(n, invalid(what, s, notRecorded));
+}
+
+bool classIn(const std::optional<qint64>& n, std::initializer_list<int> values) {
+    for (int v : values)
+        if (n == v) return true;
+    return false;
 }
 
 QVariant intOrNull(const QString& s, const QString& what, const QString& notRecorded) {
@@ -105,23 +113,23 @@ bool isOneOf(const QString& s, std::initializer_list<const char*> values) {
 } // namespace
 
 QString ATUALIZAR_STATUS_VANTORIS(VerdictUnit& u) {
+    // The reversal and the stock step change the unit's step and state before asking.
+    step::typeAll(u, verdictLabels());
     QString spk;
-    if (u.LBLPRC == QLatin1String("15999")) {
-        if (u.LBLPKE == QLatin1String("9310")) {
-            if (u.LBLCCSP == QLatin1String("416")) spk = QStringLiteral("402");
-            else if (u.LBLCCSP == QLatin1String("16")) spk = QStringLiteral("403");
+    if (u.prc == 15999) {
+        if (u.pke == 9310) {
+            if (u.ccsp == 416) spk = QStringLiteral("402");
+            else if (u.ccsp == 16) spk = QStringLiteral("403");
             else spk = QStringLiteral("400");
         }
         u.LBLSPK_NEW = spk;
         return spk;
     }
     if (u.LBLPROCESSO == kAprovar) {
-        qint64 crss = 0;
-        isNumber(u.LBLcRSS, &crss);
-        const QString rme = OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_GERAL"), QStringLiteral("RME"), crss);
+        const QString rme = OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_GERAL"), QStringLiteral("RME"), u.crss.value_or(0));
         if (rme != QLatin1String("S")) spk = QStringLiteral("454");
-        else if (u.LBLCS == QLatin1String("7")) spk = QStringLiteral("442");
-        else if (isOneOf(u.LBLCS, {"1", "4", "9", "10", "17"})) spk = QStringLiteral("450");
+        else if (u.cs == 7) spk = QStringLiteral("442");
+        else if (classIn(u.cs, {1, 4, 9, 10, 17})) spk = QStringLiteral("450");
         if (u.LBLSITITEM == QLatin1String("OK")) u.LBLSPROD = QStringLiteral("12");
         else if (u.LBLSITITEM == QLatin1String("S/C REPARO")) u.LBLSPROD = QStringLiteral("13");
         else if (u.LBLSITITEM == QLatin1String("S/CONSERTO")) u.LBLSPROD = QStringLiteral("4");
@@ -161,7 +169,7 @@ bool CONSISTE_LASTRO(const VerdictUnit& u) {
 void GRAVAR_MORVAN_ARQUIVO_VELDO(VerdictUnit& u) {
     openMain();
     const qint64 key = db::NewRow(QStringLiteral("MORVAN_ARQUIVO_VELDO"))
-                           .set(QStringLiteral("TIPO_ICQ"), u.LBLPKE == QLatin1String("1187") ? QStringLiteral("LOTE") : QStringLiteral("INDIVIDUAL"))
+                           .set(QStringLiteral("TIPO_ICQ"), u.pke == 1187 ? QStringLiteral("LOTE") : QStringLiteral("INDIVIDUAL"))
                            .set(QStringLiteral("QTDE"), 1)
                            .set(QStringLiteral("OBSERVACAO"), text(u.TXTOBSVELDO))
                            .set(QStringLiteral("CUS"), intOrNull(u.LBLCUS, QStringLiteral("USUARIO")))
@@ -200,7 +208,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(VerdictUnit& u) {
     db::Params p;
     if (!u.LBLSPROD.isEmpty()) { sets << QStringLiteral("S_PROD = ?"); p << requireNumber(u.LBLSPROD, QStringLiteral("S_PROD")); }
     if (!u.LBLSITOS.isEmpty()) { sets << QStringLiteral("SIT_OS = ?"); p << requireNumber(u.LBLSITOS, QStringLiteral("SIT_OS")); }
-    if (u.LBLPROCESSO == kAprovar && u.LBLCS == QLatin1String("1") && u.LBLSITITEM == QLatin1String("OK")) sets << QStringLiteral("StDEV = 1");
+    if (u.LBLPROCESSO == kAprovar && u.cs == 1 && u.LBLSITITEM == QLatin1String("OK")) sets << QStringLiteral("StDEV = 1");
     if (!u.LBLSPK_NEW.isEmpty()) { sets << QStringLiteral("SPK = ?"); p << requireNumber(u.LBLSPK_NEW, QStringLiteral("SPK")); }
     sets << QStringLiteral("SIT_REG = 'E'");
     p << requireNumber(u.LBLOS, QStringLiteral("NR OS"));
@@ -544,12 +552,6 @@ void GRAVAR_OS_CTRLEPF(VerdictUnit& u, const QString& verdict) {
 
 namespace {
 
-bool classIn(qint64 cs, std::initializer_list<int> values) {
-    for (int v : values)
-        if (cs == v) return true;
-    return false;
-}
-
 void writeUnit(VerdictUnit& u, const QString& verdict, qint64 cs, qint64 ccsp) {
     GRAVAR_MORVAN_ARQUIVO_VELDO(u);
     GRAVAR_MORVAN_ARQUIVO_VELDO_DETALHE(u);
@@ -557,9 +559,7 @@ void writeUnit(VerdictUnit& u, const QString& verdict, qint64 cs, qint64 ccsp) {
     if (verdict == kAprovar) {
         GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(u);
         GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(u);
-        qint64 crss = 0;
-        isNumber(u.LBLcRSS, &crss);
-        if (OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_REVZIVEZUVA"), QStringLiteral("INFOSERVICE"), crss) == QLatin1String("S"))
+        if (OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_REVZIVEZUVA"), QStringLiteral("INFOSERVICE"), u.crss.value_or(0)) == QLatin1String("S"))
             GRAVAR_OS_INFOSERVICE(u);
     } else {
         GRAVAR_OS_VELDO_RP(u);
@@ -569,13 +569,13 @@ void writeUnit(VerdictUnit& u, const QString& verdict, qint64 cs, qint64 ccsp) {
     GRAVAR_FLUXO_TRABALHO(u);
     if (verdict != kAprovar) return;
 
-    if (u.LBLTPDEBITO != QLatin1String("INTERNO") && !isOneOf(u.LBLCS, {"10", "9", "17"})) {
+    if (u.LBLTPDEBITO != QLatin1String("INTERNO") && !classIn(u.cs, {10, 9, 17})) {
         GRAVAR_FIN_RECEITA_RELFAT(u);
         GRAVAR_FATLOG_ARQRELFAT_SERV(u);
     }
-    if (classIn(cs, {1, 2, 5, 8, 9, 10, 17}) || u.LBLCS == QLatin1String("4")) {
+    if (classIn(cs, {1, 2, 5, 8, 9, 10, 17}) || u.cs == 4) {
         GRAVAR_OS_DISPONIVEL(u);
-    } else if (u.LBLCS == QLatin1String("7")) {
+    } else if (u.cs == 7) {
         GRAVAR_FISCAL_LFRELESTQVDA_OS(u);
         u.LBLPROCESSO = kEstoque;
         if (ATUALIZAR_STATUS_VANTORIS(u).isEmpty())
@@ -586,7 +586,7 @@ void writeUnit(VerdictUnit& u, const QString& verdict, qint64 cs, qint64 ccsp) {
         GRAVAR_CHKLIST(u);
         GRAVAR_CHKLIST_DETALHE(u);
     }
-    if (u.LBLPKE == QLatin1String("1189")) GRAVAR_OS_CTRLEPF(u, verdict);
+    if (u.pke == 1189) GRAVAR_OS_CTRLEPF(u, verdict);
 }
 
 } // namespace
@@ -624,6 +624,7 @@ bool CONCLUIR_UNIDADE(VerdictUnit& u) {
     u.ULTIMO_IDFAT = 0;
     u.ANO_SEQ.clear(); u.SEQ_TEXTO.clear(); u.SEQ_LETRA.clear(); u.SEQ_NUMERO = 0;
     u.moved = false;
+    step::typeAll(u, verdictLabels());
     // A try the server undid starts again from the unit as it came.
     const VerdictUnit given = u;
     try {
@@ -631,11 +632,11 @@ bool CONCLUIR_UNIDADE(VerdictUnit& u) {
             u = given;
             if (verdict != kAprovar && verdict != kReprovar)
                 step::refuse(QStringLiteral("NENHUM VEREDITO (APROVAR/REPROVAR) FOI INFORMADO PARA A OS ") + u.LBLOS);
-            const qint64 os = requireNumber(u.LBLOS, QStringLiteral("NR OS"));
+            const qint64 os = requireNumber(u.os, u.LBLOS, QStringLiteral("NR OS"));
             qint64 cs = 0, ccsp = 0;
             if (verdict == kAprovar) {
-                cs = requireNumber(u.LBLCS, QStringLiteral("CLASSE DE SERVIÇO (CS)"));
-                ccsp = requireNumber(u.LBLCCSP, QStringLiteral("CONTA DE SERVIÇO (CCSP)"));
+                cs = requireNumber(u.cs, u.LBLCS, QStringLiteral("CLASSE DE SERVIÇO (CS)"));
+                ccsp = requireNumber(u.ccsp, u.LBLCCSP, QStringLiteral("CONTA DE SERVIÇO (CCSP)"));
             } else {
                 if (u.LBLCODMREPROVA.trimmed().isEmpty())
                     step::refuse(kObrigatorio + QStringLiteral("Motivo da Rejeição do Produto") + kObrigatorioFim, ui::vbExclamation, kObrigatorioTitulo);

@@ -6,6 +6,8 @@
 
 #include <QDate>
 #include <QVariant>
+#include <initializer_list>
+#include <optional>
 
 // The writers of a service-order quality-control verdict. Each works on the open main
 // connection inside the unit's transaction (CONCLUIR_UNIDADE opens it); none commits.
@@ -63,6 +65,10 @@ QVariant text(const QString& s);                       // null when empty
 inline const QString kNaoGravadaOs = QStringLiteral("A AUDITORIA DESTA OS NÃO FOI GRAVADA");
 // Refusal when empty or not a whole number.
 qint64 requireNumber(const QString& s, const QString& what, const QString& notRecorded = kNaoGravadaOs);
+// The same over a number already read from its label's text `s` (named in the refusal).
+qint64 requireNumber(const std::optional<qint64>& n, const QString& s, const QString& what, const QString& notRecorded = kNaoGravadaOs);
+// Whether the number is one of the values (nothing is none of them).
+bool classIn(const std::optional<qint64>& n, std::initializer_list<int> values);
 // Null when empty; otherwise as requireNumber.
 QVariant intOrNull(const QString& s, const QString& what, const QString& notRecorded = kNaoGravadaOs);
 bool isNumber(const QString& s, qint64* out = nullptr);

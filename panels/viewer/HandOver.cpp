@@ -23,4 +23,11 @@ ui::Form* open(const QString& form, const HandOver& h, int modal) {
     return f;
 }
 
+void progress(const QString& text, int value) {
+    HandOver h;
+    h.progressText = text;
+    h.progressValue = value;
+    handOver(QStringLiteral("MORVAN_FRMPROGRESSBAR"), h);
+}
+
 } // namespace viewer

@@ -12,6 +12,9 @@ struct HandOver {
     QString state;         // the state a framed screen starts in, afresh; empty: as it stands
     QString userCode;      // a sign-in being released: the user
     QString machineCode;   // and the workstation's code
+    // A long step's waiting window: the text and the bar's position (0 to 100); none below 0.
+    QString progressText;
+    int progressValue = -1;
 };
 
 // A screen that takes what its opener hands over, before it shows.
@@ -26,5 +29,7 @@ public:
 ui::Form* handOver(const QString& form, const HandOver& h = {});
 // The same, then shown.
 ui::Form* open(const QString& form, const HandOver& h = {}, int modal = ui::Form::vbModal);
+// The waiting window of a long step (MORVAN_FRMPROGRESSBAR) handed the text and position.
+void progress(const QString& text, int value);
 
 } // namespace viewer

@@ -71,13 +71,22 @@ private:
     QVector<QVariant> m_v;
 };
 
-// A line of a member's source grid, read as its cells show it; a missing line shows empty cells.
+// A line of a member's source, as it was loaded: a column of the source grid's layout, named by
+// its title, gives the value the row holds in the database's own digits (a fixed column its
+// text), never the text the grid shows, so a display format never changes a document. A
+// missing line gives empty values.
 struct Line {
     const gridtable::Columns* layout = nullptr;
     gridtable::DataRow row;
-    QString cell(int c) const {
-        if (!layout || c < 0 || c >= layout->size()) return QString();
-        return gridtable::cellOf((*layout)[c], row);
+    QString value(const char* title) const {
+        if (!layout) return QString();
+        for (const gridtable::Column& c : *layout) {
+            if (c.title != QLatin1String(title)) continue;
+            if (c.fmt == gridtable::Fmt::Fixed) return c.text;
+            const db::Field v = row.field(gridtable::resultName(c.source));
+            return v.isNull() ? c.text : v.toString();
+        }
+        throw ui::RuntimeError(QStringLiteral("Coluna desconhecida: ") + QString::fromLatin1(title));
     }
 };
 
@@ -97,10 +106,11 @@ QVariant valueOf(const QString& text, Form form, const QString& field) {
     switch (form) {
     case Form::Text: return detail::textOrNull(text);
     case Form::Number: return detail::bound(detail::numberOf(text, field));
-    case Form::Charge: return text == QLatin1String("0,00") ? QVariant() : detail::bound(detail::numberOf(text, field));
-    case Form::NumberOrZero:
-        if (text.isEmpty() || text == QLatin1String("0,00")) return Money().toVariant();
-        return detail::bound(detail::numberOf(text, field));
+    case Form::Charge: {
+        const auto v = detail::numberOf(text, field);
+        return v && v->isZero() ? QVariant() : detail::bound(v);
+    }
+    case Form::NumberOrZero: return detail::numberOf(text, field).value_or(Money()).toVariant();
     }
     return QVariant();
 }
@@ -110,25 +120,24 @@ struct ColumnSource {
     enum Kind { Null, Cell, Fixed, Label };
     const char* column;
     Kind kind;
-    int cell = -1;
-    const char* text = nullptr;
+    const char* text = nullptr;   // the source column's title, the fixed text or the label
     Form form = Form::Text;
 };
 ColumnSource null(const char* c) { return {c, ColumnSource::Null}; }
-ColumnSource cell(const char* c, int n, Form f = Form::Text) { return {c, ColumnSource::Cell, n, nullptr, f}; }
-ColumnSource fixed(const char* c, const char* t) { return {c, ColumnSource::Fixed, -1, t}; }
-ColumnSource label(const char* c, const char* l, Form f = Form::Number) { return {c, ColumnSource::Label, -1, l, f}; }
+ColumnSource cell(const char* c, const char* title, Form f = Form::Text) { return {c, ColumnSource::Cell, title, f}; }
+ColumnSource fixed(const char* c, const char* t) { return {c, ColumnSource::Fixed, t}; }
+ColumnSource label(const char* c, const char* l, Form f = Form::Number) { return {c, ColumnSource::Label, l, f}; }
 
 // The labour member's columns, which the other members take unless they say otherwise.
 const std::vector<ColumnSource>& baseSources() {
     static const std::vector<ColumnSource> s{
-        null("infAdProd"), cell("CODPROD", 13), cell("PN_CLIENTE", 3), cell("cPROD", 1), fixed("xPROD", "MAO DE OBRA"),
-        cell("cEan", 40), cell("cEanTrib", 41), cell("NCM", 8), cell("EXTIPI", 18), cell("CEST", 19), cell("GENERO", 20),
-        cell("IdTiten", 21), cell("uCOM", 5), cell("qCom", 4, Form::Number), cell("vUnCom", 9, Form::Number),
-        cell("vProd", 11, Form::Number), cell("uTRIB", 7), cell("qTrib", 6, Form::Number), cell("vUnTrib", 10, Form::Number),
-        cell("vFrete", 14, Form::Charge), cell("vSeguro", 15, Form::Charge), cell("vDesc", 16, Form::Charge),
-        cell("vOutros", 17, Form::Charge), fixed("INDTOT", "1"), null("XPED"), null("NitemPed"), fixed("orig", "0"),
-        fixed("OP_ICMS", "S"), cell("vNF", 42, Form::Number), fixed("SIT_REG", "E"),
+        null("infAdProd"), cell("CODPROD", "CODPROD"), cell("PN_CLIENTE", "PN CLIENTE"), cell("cPROD", "CODIGO"), fixed("xPROD", "MAO DE OBRA"),
+        cell("cEan", "cEan"), cell("cEanTrib", "cEanTrib"), cell("NCM", "NCM"), cell("EXTIPI", "EXTIPI"), cell("CEST", "CEST"), cell("GENERO", "GENERO"),
+        cell("IdTiten", "Titem"), cell("uCOM", "uCOM"), cell("qCom", "QTDE", Form::Number), cell("vUnCom", "VL.UNITARIO", Form::Number),
+        cell("vProd", "VL.TOTAL", Form::Number), cell("uTRIB", "uTRIB"), cell("qTrib", "QTDE_TRIB", Form::Number), cell("vUnTrib", "VL.UNITRIB", Form::Number),
+        cell("vFrete", "VL.FRETE", Form::Charge), cell("vSeguro", "VL.SEGURO", Form::Charge), cell("vDesc", "VL.DESC", Form::Charge),
+        cell("vOutros", "VL.OUTROS", Form::Charge), fixed("INDTOT", "1"), null("XPED"), null("NitemPed"), fixed("orig", "0"),
+        fixed("OP_ICMS", "S"), cell("vNF", "VL.Tot NF", Form::Number), fixed("SIT_REG", "E"),
     };
     return s;
 }
@@ -139,12 +148,12 @@ enum class Source { Labour, Inputs, OrderLines };
 enum class Cfop { ByStateIntoLabel, ByState, Label };
 enum class Icms { Contract, Regime, Sale, Return };
 enum class Taxes { Cells, Service, Sale, Return };
-// cPROD: the code (cell 1); the customer's part number when the customer uses them as codes;
+// cPROD: the code (CODIGO); the customer's part number when the customer uses them as codes;
 // the return member's rule.
 enum class Product { Code, PartCode, Return };
 // infAdProd: none; the IBM customer's text; the return member's unit list or the line's own.
 enum class Text { None, Customer, Serials };
-// The document total a member's rows share in proportion to their totals (cell 11): the
+// The document total a member's rows share in proportion to their totals (VL.TOTAL): the
 // service total for the taxed labour base (and, in the service member, the product value too),
 // or the sale total.
 enum class Share { None, ServiceBase, Service, Sale };
@@ -169,27 +178,27 @@ const Member& labourMember() {
     return m;
 }
 const Member& inputMember() {
-    static const Member m{"GRAVAR_RELNOTA_INSUMO", Source::Inputs, "INSUMO", {cell("xPROD", 2), cell("orig", 22)}, Cfop::ByState,
+    static const Member m{"GRAVAR_RELNOTA_INSUMO", Source::Inputs, "INSUMO", {cell("xPROD", "NOME DO PRODUTO"), cell("orig", "Origem")}, Cfop::ByState,
                           Icms::Regime, Taxes::Cells, Product::Code, Text::Customer, Share::None, "NR_INS"};
     return m;
 }
 const Member& serviceMember() {
     static const Member m{"GRAVAR_RELNOTA_SERVICO", Source::OrderLines, "SERVIÇO",
-                          {cell("uTRIB", 5), cell("qTrib", 4, Form::Number), label("vUnCom", "LBLvSERV"), label("vUnTrib", "LBLvSERV"),
+                          {cell("uTRIB", "uCOM"), cell("qTrib", "QTDE", Form::Number), label("vUnCom", "LBLvSERV"), label("vUnTrib", "LBLvSERV"),
                            null("vFrete"), null("vSeguro"), null("vDesc"), null("vOutros"), null("vNF")},
                           Cfop::ByStateIntoLabel, Icms::Contract, Taxes::Service, Product::PartCode, Text::None, Share::Service, nullptr};
     return m;
 }
 const Member& saleMember() {
     static const Member m{"GRAVAR_RELNOTA_VENDA", Source::OrderLines, "VENDA",
-                          {fixed("xPROD", "Insumo Materia Prima Aplicada"), cell("orig", 22), label("vUnCom", "LBLvVDA"),
+                          {fixed("xPROD", "Insumo Materia Prima Aplicada"), cell("orig", "Origem"), label("vUnCom", "LBLvVDA"),
                            label("vUnTrib", "LBLvVDA"), null("vFrete"), null("vSeguro"), null("vDesc"), null("vOutros"), null("vNF")},
                           Cfop::ByState, Icms::Sale, Taxes::Sale, Product::PartCode, Text::Customer, Share::Sale, nullptr};
     return m;
 }
 const Member& returnMember() {
     static const Member m{"GRAVAR_RELNOTA_RETORNO", Source::OrderLines, "RETORNO",
-                          {cell("xPROD", 2), cell("orig", 22), cell("vNF", 42, Form::NumberOrZero)},
+                          {cell("xPROD", "NOME DO PRODUTO"), cell("orig", "Origem"), cell("vNF", "vNF", Form::NumberOrZero)},
                           Cfop::Label, Icms::Return, Taxes::Return, Product::Return, Text::Serials, Share::None, nullptr};
     return m;
 }
@@ -382,7 +391,7 @@ private:
         if (!sum) return;
         QList<Money> weights;
         for (int i = 0; i < source.size(); ++i)
-            weights << detail::numberOf(source[i].cell(11), field(QStringLiteral("VL.TOTAL"), i)).value_or(Money());
+            weights << detail::numberOf(source[i].value("VL.TOTAL"), field(QStringLiteral("VL.TOTAL"), i)).value_or(Money());
         share = shares(*sum, weights);
     }
     std::optional<Money> shareOf(int i) const { return i < share.size() ? std::optional<Money>(share[i]) : std::nullopt; }
@@ -399,7 +408,7 @@ private:
             switch (s.kind) {
             case ColumnSource::Null: v.set(column, QVariant()); break;
             case ColumnSource::Fixed: v.set(column, QString::fromUtf8(s.text)); break;
-            case ColumnSource::Cell: v.set(column, valueOf(line.cell(s.cell), s.form, field(column, i))); break;
+            case ColumnSource::Cell: v.set(column, valueOf(line.value(s.text), s.form, field(column, i))); break;
             case ColumnSource::Label: v.set(column, valueOf(r.caption(QString::fromLatin1(s.text)), s.form, labelField(s.text))); break;
             }
         }
@@ -427,14 +436,14 @@ private:
     }
 
     void product(Values& v, const Line& line) const {
-        const auto code = [&](int c) { v.set(QStringLiteral("cPROD"), detail::textOrNull(line.cell(c))); };
+        const auto code = [&](const char* title) { v.set(QStringLiteral("cPROD"), detail::textOrNull(line.value(title))); };
         const bool parts = r.LBLPARTCOD == QLatin1String("S");
         switch (m.product) {
         case Product::Code: break;
-        case Product::PartCode: code(parts ? 3 : 1); break;
+        case Product::PartCode: code(parts ? "PN CLIENTE" : "CODIGO"); break;
         case Product::Return:
-            if (r.LBLPRNF == QLatin1String("7") || (r.LBLPRNF == QLatin1String("4") && r.LBLStDev == QLatin1String("7"))) code(1);
-            else code(parts ? 3 : 1);
+            if (r.LBLPRNF == QLatin1String("7") || (r.LBLPRNF == QLatin1String("4") && r.LBLStDev == QLatin1String("7"))) code("CODIGO");
+            else code(parts ? "PN CLIENTE" : "CODIGO");
             break;
         }
     }
@@ -446,11 +455,11 @@ private:
         static const QStringList listed{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("11")};
         if (r.LBLIBM == QLatin1String("S") && listed.contains(r.LBLPRNF)) r.SERIAL_PROD = QStringLiteral("S");
         if (r.SERIAL_PROD == QLatin1String("S")) {
-            const auto key = detail::wholeOf(line.cell(13), field(QStringLiteral("CODPROD"), i));
+            const auto key = detail::wholeOf(line.value("CODPROD"), field(QStringLiteral("CODPROD"), i));
             if (!key) refuse(QStringLiteral("O CODPROD DA LINHA ") + QString::number(i + 1) + QStringLiteral(" NÃO FOI INFORMADO - NADA FOI GRAVADO"));
             v.set(QStringLiteral("infAdProd"), OBTER_SERIAL_PRODUTO(r, *key));
         } else {
-            v.set(QStringLiteral("infAdProd"), detail::textOrNull(line.cell(12)));
+            v.set(QStringLiteral("infAdProd"), detail::textOrNull(line.value("INFO ADICIONAL")));
         }
     }
 
@@ -474,18 +483,18 @@ private:
             if (r.OPERACAO_FISCAL_CONTRATO != 3) return without(17);
             // Each row's rate by its own order line: 18 when that line has an ICMS rate.
             const Line ol = orderLine(i);
-            const bool rated = !ol.cell(37).isEmpty();
+            const bool rated = !ol.value("pICMS").isEmpty();
             const auto base = shareOf(i);
             const bool baseShown = !r.caption(QStringLiteral("LBLvSERV")).isEmpty();
             QVariant value;
-            if (base && !ol.cell(11).isEmpty()) value = detail::percentOf(*base, rated ? Money::fromUnits(18) : Money()).toVariant();
+            if (base && !ol.value("VL.TOTAL").isEmpty()) value = detail::percentOf(*base, rated ? Money::fromUnits(18) : Money()).toVariant();
             return taxed(baseShown ? detail::bound(base) : QVariant(), rated ? QVariant(Money::fromUnits(18).toVariant()) : QVariant(), value);
         }
         case Icms::Regime:
             if (r.LBLcRT_Emit != QLatin1String("3")) return without(3);
-            return taxed(valueOf(line.cell(24), Form::Number, field(QStringLiteral("VL.BC.ICMS"), i)),
-                         valueOf(line.cell(25), Form::Number, field(QStringLiteral("pICMS"), i)),
-                         valueOf(line.cell(26), Form::Number, field(QStringLiteral("VL.ICMS"), i)));
+            return taxed(valueOf(line.value("VL.BC.ICMS"), Form::Number, field(QStringLiteral("VL.BC.ICMS"), i)),
+                         valueOf(line.value("pICMS"), Form::Number, field(QStringLiteral("pICMS"), i)),
+                         valueOf(line.value("VL.ICMS"), Form::Number, field(QStringLiteral("VL.ICMS"), i)));
         case Icms::Sale: {
             if (r.LBLcRT_Emit != QLatin1String("3")) return without(3);
             labelNumber("LBLvTotVda");
@@ -507,7 +516,7 @@ private:
         if (typeOf(r) == 7) return 15;
         if (rule4.contains(r.LBLPRNF)) return zeroed.contains(r.LBLCFOPS) ? 1 : 12;
         if (r.LBLPRNF == QLatin1String("4")) return zeroed.contains(r.LBLCFOPS) ? 1 : suspended.contains(r.LBLCFOPS) ? 15 : 12;
-        const auto own = detail::wholeOf(line.cell(23), field(QStringLiteral("CST ICMS"), i));
+        const auto own = detail::wholeOf(line.value("CST ICMS"), field(QStringLiteral("CST ICMS"), i));
         return own ? int(*own) : 14;
     }
 
@@ -518,18 +527,18 @@ private:
             v.set(QStringLiteral("OP_IST"), QStringLiteral("N"));
         } else if (id == 1) {
             v.set(QStringLiteral("modBC_ICMS"), 3);
-            v.set(QStringLiteral("vBC_ICMS"), valueOf(line.cell(11), Form::Number, field(QStringLiteral("VL.TOTAL"), i)));
-            v.set(QStringLiteral("pICMS"), valueOf(line.cell(37), Form::Number, field(QStringLiteral("pICMS"), i)));
-            if (!line.cell(24).isEmpty() && !line.cell(11).isEmpty()) {
-                const Money total = detail::requiredNumber(line.cell(11), field(QStringLiteral("VL.TOTAL"), i));
-                const Money rate = detail::requiredNumber(line.cell(37), field(QStringLiteral("pICMS"), i));
+            v.set(QStringLiteral("vBC_ICMS"), valueOf(line.value("VL.TOTAL"), Form::Number, field(QStringLiteral("VL.TOTAL"), i)));
+            v.set(QStringLiteral("pICMS"), valueOf(line.value("pICMS"), Form::Number, field(QStringLiteral("pICMS"), i)));
+            if (!line.value("BC.ICMS").isEmpty() && !line.value("VL.TOTAL").isEmpty()) {
+                const Money total = detail::requiredNumber(line.value("VL.TOTAL"), field(QStringLiteral("VL.TOTAL"), i));
+                const Money rate = detail::requiredNumber(line.value("pICMS"), field(QStringLiteral("pICMS"), i));
                 v.set(QStringLiteral("vICMS"), detail::percentOf(total, rate).toVariant());
             }
             v.set(QStringLiteral("OP_IST"), QStringLiteral("N"));
         } else if (id == 6) {
-            const Money total = detail::requiredNumber(line.cell(11), field(QStringLiteral("VL.TOTAL"), i));
-            const Money reduction = detail::requiredNumber(line.cell(38), field(QStringLiteral("pRedICMS"), i));
-            const Money rate = detail::requiredNumber(line.cell(37), field(QStringLiteral("pICMS"), i));
+            const Money total = detail::requiredNumber(line.value("VL.TOTAL"), field(QStringLiteral("VL.TOTAL"), i));
+            const Money reduction = detail::requiredNumber(line.value("pRedICMS"), field(QStringLiteral("pRedICMS"), i));
+            const Money rate = detail::requiredNumber(line.value("pICMS"), field(QStringLiteral("pICMS"), i));
             const Money base = detail::percentOf(total, Money::fromUnits(100) - reduction);
             v.set(QStringLiteral("modBC_ICMS"), 1);
             v.set(QStringLiteral("pRedBC_ICMS"), reduction.toVariant());
@@ -562,14 +571,14 @@ private:
             v.set(QStringLiteral("OP_IPI"), QStringLiteral("N"));
             v.set(QStringLiteral("OP_PIS"), QStringLiteral("S"));
             v.set(QStringLiteral("IDcstPIS"), 1);
-            v.set(QStringLiteral("vBC_PIS"), valueOf(line.cell(32), Form::Number, field(QStringLiteral("VL.BC.PIS"), i)));
-            v.set(QStringLiteral("pPIS"), valueOf(line.cell(33), Form::Number, field(QStringLiteral("pPIS"), i)));
-            v.set(QStringLiteral("vPIS"), valueOf(line.cell(34), Form::Number, field(QStringLiteral("VL.PIS"), i)));
+            v.set(QStringLiteral("vBC_PIS"), valueOf(line.value("VL.BC.PIS"), Form::Number, field(QStringLiteral("VL.BC.PIS"), i)));
+            v.set(QStringLiteral("pPIS"), valueOf(line.value("pPIS"), Form::Number, field(QStringLiteral("pPIS"), i)));
+            v.set(QStringLiteral("vPIS"), valueOf(line.value("VL.PIS"), Form::Number, field(QStringLiteral("VL.PIS"), i)));
             v.set(QStringLiteral("OP_COFINS"), QStringLiteral("S"));
             v.set(QStringLiteral("IDcstCOFINS"), 1);
-            v.set(QStringLiteral("vBC_COFINS"), valueOf(line.cell(36), Form::Number, field(QStringLiteral("VL.BC.COFINS"), i)));
-            v.set(QStringLiteral("pCOFINS"), valueOf(line.cell(37), Form::Number, field(QStringLiteral("pCOFINS"), i)));
-            v.set(QStringLiteral("vCOFINS"), valueOf(line.cell(38), Form::Number, field(QStringLiteral("VL.COFINS"), i)));
+            v.set(QStringLiteral("vBC_COFINS"), valueOf(line.value("VL.BC.COFINS"), Form::Number, field(QStringLiteral("VL.BC.COFINS"), i)));
+            v.set(QStringLiteral("pCOFINS"), valueOf(line.value("pCOFINS"), Form::Number, field(QStringLiteral("pCOFINS"), i)));
+            v.set(QStringLiteral("vCOFINS"), valueOf(line.value("VL.COFINS"), Form::Number, field(QStringLiteral("VL.COFINS"), i)));
             return;
         }
         const std::vector<CfopLine>& table =
@@ -577,7 +586,7 @@ private:
         const CfopLine& l = lineFor(table, r);
         std::function<Money()> base;
         if (m.taxes == Taxes::Return) {
-            base = [&] { return detail::requiredNumber(line.cell(11), field(QStringLiteral("VL.TOTAL"), i)); };
+            base = [&] { return detail::requiredNumber(line.value("VL.TOTAL"), field(QStringLiteral("VL.TOTAL"), i)); };
         } else {
             base = [&, i] {
                 labelNumber(m.taxes == Taxes::Service ? "LBLvTotServ" : "LBLvTotVda");
@@ -599,9 +608,9 @@ private:
         }
         v.set(QStringLiteral("OP_IPI"), QStringLiteral("S"));
         v.set(QStringLiteral("IDcstIPI"), 11);
-        v.set(QStringLiteral("vIPI"), valueOf(line.cell(35), Form::Number, field(QStringLiteral("IPI"), i)));
-        v.set(QStringLiteral("vBC_IPI"), valueOf(line.cell(24), Form::Number, field(QStringLiteral("BC.ICMS"), i)));
-        v.set(QStringLiteral("pIPI"), valueOf(line.cell(39), Form::Number, field(QStringLiteral("pIPI"), i)));
+        v.set(QStringLiteral("vIPI"), valueOf(line.value("IPI"), Form::Number, field(QStringLiteral("IPI"), i)));
+        v.set(QStringLiteral("vBC_IPI"), valueOf(line.value("BC.ICMS"), Form::Number, field(QStringLiteral("BC.ICMS"), i)));
+        v.set(QStringLiteral("pIPI"), valueOf(line.value("pIPI"), Form::Number, field(QStringLiteral("pIPI"), i)));
         v.set(QStringLiteral("clEnq"), typeOf(r) == 7 ? QVariant(QStringLiteral("999")) : QVariant());
     }
 

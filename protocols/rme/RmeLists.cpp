@@ -1,4 +1,5 @@
 #include "protocols/rme/RmeLists.h"
+#include "common/step/Parse.h"
 #include "common/GridTable.h"
 #include "common/ItemGridLayouts.h"
 #include "common/Money.h"
@@ -19,13 +20,6 @@ using gridtable::Fmt;
 using gridtable::RowView;
 
 bool present(const db::Field& f) { return !f.isNull() && !f.toString().trimmed().isEmpty(); }
-
-std::optional<qint64> wholeNumber(const QString& t) {
-    bool ok = false;
-    const qint64 v = t.trimmed().toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return v;
-}
 
 QString dateText(const db::Field& f) {
     const QString t = gridtable::cellText(f, Fmt::Date);
@@ -222,13 +216,13 @@ SqlText unitQuery(const UnitFilters& f) {
                             " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
                             " WHERE A.SIT_REG = 'E'");
     if (const auto spk = unitStatusOf(f.prc, f.pke, f.idtRme)) q.add(QStringLiteral(" AND B.SPK = ?"), {*spk});
-    if (const auto sector = wholeNumber(f.sector); sector && *sector != 0) q.add(QStringLiteral(" AND P.cSetor = ?"), {*sector});
+    if (const auto sector = parse::whole(f.sector); sector && *sector != 0) q.add(QStringLiteral(" AND P.cSetor = ?"), {*sector});
     if (!f.partyKind.isEmpty()) {
         q.add(QStringLiteral(" AND F.IDtRS = ?"), {f.partyKind});
         if (f.partyKind == QLatin1String("1")) {
             const bool company = f.partyClass == QLatin1String("1") || f.partyClass == QLatin1String("2") || f.partyClass == QLatin1String("3");
             if (company && !f.party.isEmpty()) q.add(QStringLiteral(" AND F.CRS = ?"), {f.party});
-            const auto head = wholeNumber(f.headOffice);
+            const auto head = parse::whole(f.headOffice);
             if (f.partyClass == QLatin1String("4") && head && *head != 0) q.add(QStringLiteral(" AND F.CMZ = ?"), {*head});
         } else if (f.partyKind == QLatin1String("10") && !f.party.isEmpty()) {
             q.add(QStringLiteral(" AND F.CRS = ?"), {f.party});
@@ -238,7 +232,7 @@ SqlText unitQuery(const UnitFilters& f) {
     if (!f.controlLabel.isEmpty()) q.add(QStringLiteral(" AND A.CTRL_INTERNO = ?"), {f.controlLabel});
     if (!f.nfe.isEmpty()) {
         // A note number that is not a number matches no unit.
-        if (const auto nfe = wholeNumber(f.nfe)) q.add(QStringLiteral(" AND A.NR_NFE = ?"), {*nfe});
+        if (const auto nfe = parse::whole(f.nfe)) q.add(QStringLiteral(" AND A.NR_NFE = ?"), {*nfe});
         else q << QStringLiteral(" AND FALSE");
     }
     const QStringList& s = sortChoices();

@@ -49,12 +49,6 @@ FormFrame::Options rmeOptions() {
     return o;
 }
 
-bool isNumber(const QString& t) {
-    bool ok = false;
-    t.trimmed().toLongLong(&ok);
-    return ok;
-}
-
 QVariant valueOf(const db::Recordset& rs, const char* column) { return rs[QString::fromLatin1(column)].value(); }
 
 } // namespace
@@ -660,7 +654,7 @@ void VIZOR_FRMPSS_RME::MOSTRAR_DADOS() {
         // Nothing of the RME shown before stays beside the next one.
         clearShown();
         const QString number = cap(QStringLiteral("LBLRME"));
-        if (isNumber(number)) {
+        if (parse::whole(number)) {
             db::ConnectionScope c(QStringLiteral("VANTORIS"));
             db::Recordset rs(QStringLiteral(
                                  "SELECT A.RME, A.IDtRME, A.IDtPSS, A.CUS, A.DT_EM, A.HR_EM, A.SPK, A.RSTR_RI, A.GAR,"
@@ -1012,7 +1006,7 @@ void VIZOR_FRMPSS_RME::CARREGAR_GRIDRME() {
         TOTAL_QTDE = 0;
         std::optional<qint64> type;
         const QString code = cap(QStringLiteral("LBLIDtRME")).trimmed();
-        if (CMBTIPO_RME->Text() != kTodosOsTipos && !code.isEmpty()) type = isNumber(code) ? code.toLongLong() : -1;
+        if (CMBTIPO_RME->Text() != kTodosOsTipos && !code.isEmpty()) type = parse::whole(code).value_or(-1);
         const QueueLoad l = rme::CARREGAR_GRIDRME(GRIDDADOS, LBLPRC->Caption(), LBLPKE->Caption(), type);
         CONTADOR_ITENS = l.count;
         TOTAL_QTDE = l.quantity;
@@ -1039,7 +1033,7 @@ void VIZOR_FRMPSS_RME::CARREGAR_GRIDRME_RELDADOS() {
     trap(QStringLiteral("D-0141-00032"), QStringLiteral("CARREGAR_GRIDRME_RELDADOS"), [this] {
         CONTADOR_ITENS = 0;
         const QString number = cap(QStringLiteral("LBLRME")).trimmed();
-        const QueueLoad l = rme::CARREGAR_GRIDRME_RELDADOS(GRIDRELDADOS, isNumber(number) ? number.toLongLong() : 0);
+        const QueueLoad l = rme::CARREGAR_GRIDRME_RELDADOS(GRIDRELDADOS, parse::whole(number).value_or(0));
         CONTADOR_ITENS = l.count;
         if (l.count == 0) ui::MsgBox(kNadaParaLiberar);
         // The item count and total under the grid are the RME's own, not the queue's it was picked from.

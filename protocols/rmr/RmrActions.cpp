@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kVer = QStringLiteral("VER");
 enum Tab { DESTINO = 4, RECUSA = 5, ENVIO = 3 };
 const QString kNaoConforme = QStringLiteral("NÃO CONFORME");
 
@@ -174,7 +173,6 @@ void VIZOR_FRMPSS_RMR::BTLIBERAR_Click() {
         RmrRecord r = record();
         const rmr::Outcome access = rmr::CONSISTE_ACESSO(r);
         if (!access.ok) {
-            g::FLAG_CONSISTE = kVer;
             ui::MsgBox(access.text, ui::vbOKOnly, access.title);
             return;
         }

@@ -57,7 +57,6 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
             if (rs.EOF_()) {
                 // The gate admitted it, but it is no longer an active record (a finished dispatch).
                 ui::MsgBox(QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"), ui::vbInformation, QStringLiteral("VANTORIS 18 - AUSENCIA DE INFORMAÇÃO"));
-                g::FLAG_CONSISTE = QStringLiteral("VER");
                 m_recordMissing = true;
                 return;
             }

@@ -1,6 +1,9 @@
 #pragma once
+#include "common/step/Record.h"
+
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Everything the RMR steps' checks, status rules, writers and printouts read of the RMR or
 // dispatch on screen, named after the labels and controls that hold it there. The screen
@@ -72,4 +75,14 @@ struct RmrRecord {
     // read (RMR type 3).
     QString LBLOS, LBLCCSP, LBLIDEstq;
     int SREP_ATUAL = 0;
+
+    // The texts the writers take as numbers, read once through the label table (rmrLabels) when
+    // a step starts: the RMR, its type, the step, the status loaded, the dispatch, the stock
+    // type, the item count and the signed-in user.
+    std::optional<qint64> rmr, tipoRmr, pke, spk, nEnvio, te, qtdeItens, cus;
 };
+
+// The RMR screen's labels a record takes, by name: each with its text and, for the ones the
+// writers read as numbers, its typed field (step::fill, step::typeAll). The fields of the
+// frame (LBLCUS, LBLPKE, LBLPRC, LBLSPK, LBLSPK_NEW) come first.
+const step::Labels<RmrRecord>& rmrLabels();

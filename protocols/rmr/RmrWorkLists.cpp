@@ -58,8 +58,7 @@ void VIZOR_FRMPSS_RMR::CARREGAR_GRIDENVIO_RMR() {
         const bool typed = v.mode == QLatin1String("PERIODO") ? !(period->MSKDATAINICIO->isEmpty() && period->MSKDATAFIM->isEmpty())
                                                               : !period->MSKDATA->isEmpty();
         if (!v.mode.isEmpty() && typed) {
-            period->CONSISTE_TEMPO();
-            if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+            if (period->CONSISTE_TEMPO().refused()) return;
         }
         loadWorkList(true);
     });

@@ -33,7 +33,16 @@ using stepwrite::refuse;
 using stepwrite::textOrNull;
 using stepwrite::today;
 void fits(const QString& text, const QString& field, int max = kObsMax) { stepwrite::fits(text, field, max); }
-int typeOf(const RmrRecord& r) { return int(key(r.LBLIDtRMR, QStringLiteral("TIPO DE RMR"))); }
+int typeOf(const RmrRecord& r) { return int(key(r.tipoRmr, r.LBLIDtRMR, QStringLiteral("TIPO DE RMR"))); }
+qint64 rmrOf(const RmrRecord& r) { return key(r.rmr, r.LBLRMR, QStringLiteral("RMR")); }
+qint64 dispatchOf(const RmrRecord& r) { return key(r.nEnvio, r.LBLnENVIO, QStringLiteral("ENVIO")); }
+// The status the rules left in LBLSPK_NEW (0 for none).
+qint64 newStatus(const RmrRecord& r) { return parse::whole(r.LBLSPK_NEW).value_or(0); }
+// The dispatch a step inserted, on its label and its number.
+void dispatchIs(RmrRecord& r, qint64 nEnvio) {
+    r.LBLnENVIO = QString::number(nEnvio);
+    r.nEnvio = nEnvio;
+}
 bool oneOf(int v, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), v) != l.end(); }
 
 // The status rules for the record in the given state; a step they give no status is refused.
@@ -42,7 +51,7 @@ qint64 statusIn(RmrRecord& r, const QString& state) {
     if (!ATUALIZAR_STATUS_VANTORIS(r) || r.LBLSPK_NEW.isEmpty())
         refuse(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA ESTE PROCESSO (PROCEDIMENTO ") + r.LBLPRC + QStringLiteral(", PASSO ") + r.LBLPKE +
                QStringLiteral(", ") + state + QStringLiteral(", TIPO DE RMR ") + r.LBLIDtRMR + QStringLiteral(")"));
-    return r.LBLSPK_NEW.toLongLong();
+    return newStatus(r);
 }
 
 
@@ -77,7 +86,7 @@ void lockItems(qint64 rmr) {
 
 // The dispatch's status as the screen loaded it (the gate admitted the step at it).
 qint64 loadedDispatchStatus(const RmrRecord& r) {
-    if (const auto n = parse::whole(r.LBLSPK)) return *n;
+    if (r.spk) return *r.spk;
     const int listed = step(r.LBLPKE).listStatus;
     return listed > 0 ? listed : -1;
 }
@@ -85,11 +94,11 @@ qint64 loadedDispatchStatus(const RmrRecord& r) {
 void setHeader(qint64 rmr, qint64 spk) { db::Execute(QStringLiteral("UPDATE VIZOR_RMR SET SPK = ? WHERE RMR = ?"), {spk, rmr}); }
 
 // Situation of a unit's service order after the step.
-int situacaoOs(const QString& state, const QString& pke, int type) {
+int situacaoOs(const QString& state, std::optional<qint64> pke, int type) {
     if (state == kRecusar) return 1;
-    if (pke == QLatin1String("185")) return 16;
-    if (pke == QLatin1String("189")) return type == 2 ? 6 : 7;
-    if (pke == QLatin1String("186")) return 3;
+    if (pke == 185) return 16;
+    if (pke == 189) return type == 2 ? 6 : 7;
+    if (pke == 186) return 3;
     return 1;
 }
 
@@ -153,17 +162,17 @@ void documentStatus(const QString& nrFiscal, qint64 spk) {
 }
 
 // The step's status on the RMR's stock book of its stock type and on its entry document.
-void stockBookStatus(qint64 rmr, int te, const QString& pke, const QString& nrFiscal) {
+void stockBookStatus(qint64 rmr, int te, std::optional<qint64> pke, const QString& nrFiscal) {
     struct S {
         int book, document, items;
         bool itemsOnlyResale;
     };
-    static const QHash<QString, S> steps = {{QStringLiteral("177"), {110, 110, 110, false}}, {QStringLiteral("178"), {421, 421, 421, true}},
-                                            {QStringLiteral("189"), {440, 440, 440, false}}, {QStringLiteral("190"), {104, 104, 104, false}}};
+    static const QHash<qint64, S> steps = {{177, {110, 110, 110, false}}, {178, {421, 421, 421, true}}, {189, {440, 440, 440, false}},
+                                           {190, {104, 104, 104, false}}};
     static const QHash<int, QString> books = {{1, QStringLiteral("FISCAL_LFRELESTQVDA")}, {2, QStringLiteral("fiscal_lfrelestqconsumo")},
                                               {3, QStringLiteral("fiscal_lfrelestqserv")}, {4, QStringLiteral("fiscal_lfrelestqativo")},
                                               {5, QStringLiteral("fiscal_lfrelestqmprima")}};
-    const auto s = steps.constFind(pke);
+    const auto s = steps.constFind(pke.value_or(0));
     if (s == steps.constEnd()) return;   // a step outside the table leaves the statuses as they are
     if (books.contains(te))
         db::Execute(QStringLiteral("UPDATE ") + books.value(te) + QStringLiteral(" SET SPK = ? WHERE RMR = ? AND SIT_REG = 'E'"), {s->book, rmr});
@@ -205,7 +214,7 @@ bool byStockUnit(int type) { return type == 4 || type == 12; }
 
 // The units of a send or resend: their service-order positions (types 1, 2) or their open
 // outsourced-repair rows (type 3).
-void unitsAtSend(int type, const QString& state, const QString& pke, const QList<qint64>& units, qint64 spk) {
+void unitsAtSend(int type, const QString& state, std::optional<qint64> pke, const QList<qint64>& units, qint64 spk) {
     if (type == 1 || type == 2) GRAVAR_OS_ARQUIVO_POSICAO(units, situacaoOs(state, pke, type), spk);
     else if (type == 3) db::ExecuteIn(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {spk}, listOf(units));
 }
@@ -220,7 +229,8 @@ void afterSend(RmrRecord& r, qint64 rmr, int type, qint64 spk) {
     if (type == 5 || type == 8) db::Execute(QStringLiteral("UPDATE COMPRA SET SPK = ? WHERE RMR = ? AND SIT_REG <> 'X'"), {spk, rmr});
     if (type == 5) {
         r.LBLTE = QStringLiteral("1");
-        stockBookStatus(rmr, 1, r.LBLPKE, r.LBLNR_FISCAL);
+        r.te = 1;
+        stockBookStatus(rmr, 1, r.pke, r.LBLNR_FISCAL);
     }
     if (type == 12) {
         const QVariant dev = codeOrNull(r.LBLnDevMerc, QStringLiteral("DEVMERC"));
@@ -230,7 +240,7 @@ void afterSend(RmrRecord& r, qint64 rmr, int type, qint64 spk) {
 
 // A send of the marked items (state "ENVIAR").
 void send(RmrRecord& r) {
-    const qint64 rmr = key(r.LBLRMR, QStringLiteral("RMR"));
+    const qint64 rmr = rmrOf(r);
     const int type = typeOf(r);
     fits(r.TXTOBS_ENVIO, QStringLiteral("OBSERVAÇÃO DO ENVIO"));
     const bool writesItems = !oneOf(type, {8, 14});
@@ -238,7 +248,7 @@ void send(RmrRecord& r) {
     for (const QString& k : r.markedKeys()) keys << key(k, byStockUnit(type) ? QStringLiteral("IDPROD") : QStringLiteral("OS"));
     if (writesItems && keys.isEmpty()) refuse(QStringLiteral("NENHUM ITEM FOI MARCADO PARA O ENVIO"));
     const qint64 spk = statusIn(r, kEnviar);
-    const qint64 loadedHeader = parse::whole(r.LBLSPK).value_or(-1);
+    const qint64 loadedHeader = r.spk.value_or(-1);
 
     step::Transaction tx;
     const qint64 header = lockHeader(rmr);
@@ -248,7 +258,7 @@ void send(RmrRecord& r) {
     if (type == 5)
         qtde = db::scalar(QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E'"), {rmr}).toLongLong();
     else if (!writesItems && qtde == 0)
-        qtde = r.LBLQTDEITENS.toLongLong();
+        qtde = r.qtdeItens.value_or(0);
     const qint64 nEnvio = insertDispatch(r, rmr, spk, qtde);
     if (type == 5) {
         // Every active item of a purchase goes with each dispatch, once.
@@ -270,18 +280,18 @@ void send(RmrRecord& r) {
         for (qint64 k : keys)
             if (!there.remove(k)) moved(QStringLiteral("O ITEM ") + QString::number(k) + QStringLiteral(" DO RMR ") + r.LBLRMR);
         db::ExecuteIn(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E'") + waiting, {nEnvio, spk, rmr}, listOf(keys));
-        unitsAtSend(type, kEnviar, r.LBLPKE, keys, spk);
+        unitsAtSend(type, kEnviar, r.pke, keys, spk);
         r.LBLOS = QString::number(keys.back());
     }
     afterSend(r, rmr, type, spk);
     tx.commit();
-    r.LBLnENVIO = QString::number(nEnvio);
+    dispatchIs(r, nEnvio);
 }
 
 // The reception of a refused dispatch (step 182), and its resend or return to waiting.
 bool takeBack(RmrRecord& r) {
-    const qint64 rmr = key(r.LBLRMR, QStringLiteral("RMR"));
-    const qint64 nEnvio = key(r.LBLnENVIO, QStringLiteral("ENVIO"));
+    const qint64 rmr = rmrOf(r);
+    const qint64 nEnvio = dispatchOf(r);
     const int type = typeOf(r);
     const QString sit = r.LBLSIT_RNCP.trimmed();
     if (sit != QLatin1String("1") && sit != QLatin1String("2")) refuse(QStringLiteral("POSIÇÃO DO RECEBIMENTO NÃO PREVISTA (\"") + sit.left(10) + QStringLiteral("\")"));
@@ -330,10 +340,10 @@ bool takeBack(RmrRecord& r) {
     db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E' WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"),
                 {next, spk, rmr, nEnvio});
     units.removeIf([](qint64 k) { return k <= 0; });
-    unitsAtSend(type, kRenviar, r.LBLPKE, units, spk);
+    unitsAtSend(type, kRenviar, r.pke, units, spk);
     afterSend(r, rmr, type, spk);
     tx.commit();
-    r.LBLnENVIO = QString::number(next);
+    dispatchIs(r, next);
     return true;
 }
 
@@ -385,8 +395,8 @@ QList<qint64> dispatchUnits(qint64 rmr, qint64 nEnvio, int type) {
 }
 
 void release(RmrRecord& r) {
-    const qint64 rmr = key(r.LBLRMR, QStringLiteral("RMR"));
-    const qint64 nEnvio = key(r.LBLnENVIO, QStringLiteral("ENVIO"));
+    const qint64 rmr = rmrOf(r);
+    const qint64 nEnvio = dispatchOf(r);
     const int type = typeOf(r);
     if (r.LBLSIT_LDP.trimmed() != QLatin1String("1"))
         refuse(QStringLiteral("SÓ SE LIBERA MATERIAL NA POSIÇÃO 1 (CONFORME); MATERIAL NÃO CONFORME SE RECUSA PELO BOTÃO RECUSAR"));
@@ -402,15 +412,14 @@ void release(RmrRecord& r) {
     if (goods) {
         r.LBLSPK_NEW = QString::number(dispatchStatus);
         ATUALIZAR_STATUS_VANTORIS(r);
-        const qint64 spk = r.LBLSPK_NEW.toLongLong();
+        const qint64 spk = newStatus(r);
         db::Execute(QStringLiteral("UPDATE COMPRA SET SPK = ? WHERE RMR = ? AND SIT_REG <> 'X'"), {spk, rmr});
         const QVariant dev = codeOrNull(r.LBLnDevMerc, QStringLiteral("DEVMERC"));
         if (type == 12 && !dev.isNull()) db::Execute(QStringLiteral("UPDATE devmerc SET SPK = ? WHERE nDevMerc = ? AND SIT_REG = 'E'"), {spk, dev});
-        const qint64 te = parse::whole(r.LBLTE).value_or(0);
-        stockBookStatus(rmr, int(te), r.LBLPKE, r.LBLNR_FISCAL);
+        stockBookStatus(rmr, int(r.te.value_or(0)), r.pke, r.LBLNR_FISCAL);
         if (type == 5) setHeader(rmr, 440);
         else if (type == 8) setHeader(rmr, 104);
-        if (r.LBLPKE == QLatin1String("190")) {
+        if (r.pke == 190) {
             stock::Entry e;
             e.caller = QStringLiteral("RMR");
             e.type = r.LBLIDtRMR;
@@ -452,22 +461,22 @@ void release(RmrRecord& r) {
                 // Each unit starts from the release's own status, never the previous unit's.
                 r.LBLSPK_NEW = QString::number(dispatchStatus);
                 ATUALIZAR_STATUS_VANTORIS(r);
-                positions.add(k, situacaoOs(kEspecifico, r.LBLPKE, type), r.LBLSPK_NEW.toLongLong());
+                positions.add(k, situacaoOs(kEspecifico, r.pke, type), newStatus(r));
             }
             positions.write();
             db::ExecuteIn(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {type == 2 ? 430 : 505}, keys);
         }
         if (allItemsAt(rmr, QStringLiteral("421, 999"))) {
             if (type == 1 || type == 3) documentStatus(r.LBLNR_FISCAL, 505);
-            else if (type == 2) documentStatus(r.LBLNR_FISCAL, r.LBLSPK_NEW.toLongLong());
+            else if (type == 2) documentStatus(r.LBLNR_FISCAL, newStatus(r));
         }
     }
     tx.commit();
 }
 
 void refusal(RmrRecord& r) {
-    const qint64 rmr = key(r.LBLRMR, QStringLiteral("RMR"));
-    const qint64 nEnvio = key(r.LBLnENVIO, QStringLiteral("ENVIO"));
+    const qint64 rmr = rmrOf(r);
+    const qint64 nEnvio = dispatchOf(r);
     const int type = typeOf(r);
     key(r.LBLsRNCP, QStringLiteral("MOTIVO DA RECUSA"));
     fits(r.TXTOBS_LDP, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO"));
@@ -482,19 +491,19 @@ void refusal(RmrRecord& r) {
     db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = ? WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {spk, rmr, nEnvio});
     if (!units.isEmpty()) {
         r.LBLOS = QString::number(units.back());
-        if (type == 1 || type == 2 || type == 10) GRAVAR_OS_ARQUIVO_POSICAO(units, situacaoOs(kRecusar, r.LBLPKE, type), spk);
+        if (type == 1 || type == 2 || type == 10) GRAVAR_OS_ARQUIVO_POSICAO(units, situacaoOs(kRecusar, r.pke, type), spk);
         else if (type == 3) r.SREP_ATUAL = GRAVAR_OS_CTRLEPF(units).value(units.back(), 0);
     }
     r.LBLPROCESSO = kEspecifico;
     ATUALIZAR_STATUS_VANTORIS(r);   // no rule: the header takes the refusal's status
-    setHeader(rmr, r.LBLSPK_NEW.toLongLong());
+    setHeader(rmr, newStatus(r));
     tx.commit();
 }
 
 void reversal(RmrRecord& r) {
-    const qint64 rmr = key(r.LBLRMR, QStringLiteral("RMR"));
-    const bool ofRelease = r.LBLPKE == QLatin1String("9407");
-    const qint64 nEnvio = ofRelease ? parse::whole(r.LBLnENVIO).value_or(0) : 0;
+    const qint64 rmr = rmrOf(r);
+    const bool ofRelease = r.pke == 9407;
+    const qint64 nEnvio = ofRelease ? r.nEnvio.value_or(0) : 0;
     if (ofRelease && nEnvio <= 0)
         refuse(QStringLiteral("NENHUM ENVIO ESTÁ NA TELA PARA ESTORNAR A SUA LIBERAÇÃO"));
     fits(r.TXTJUSTIFICATIVA, QStringLiteral("JUSTIFICATIVA"), 16383);
@@ -558,7 +567,8 @@ Outcome CONSISTE_ACESSO(RmrRecord& r) {
         o.text = QString::fromUtf8(text);
         return o;
     };
-    const qint64 cus = parse::whole(r.LBLCUS).value_or(0);
+    step::typeAll(r, rmrLabels());
+    const qint64 cus = r.cus.value_or(0);
     db::ConnectionScope c(QStringLiteral("VANTORIS"));
     db::Recordset acesso(QStringLiteral("SELECT NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' ORDER BY ID_ACESSO LIMIT 1"),
                          {cus});
@@ -580,10 +590,19 @@ Outcome CONSISTE_ACESSO(RmrRecord& r) {
     return refusal("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO");
 }
 
+namespace {
+// The record's numbers are read from its labels once, when the step starts.
+template <class Action>
+Outcome act(RmrRecord& r, Action&& action) {
+    step::typeAll(r, rmrLabels());
+    return stepwrite::act(r, std::forward<Action>(action));
+}
+} // namespace
+
 Outcome CONCLUIR(RmrRecord& r) {
     bool again = false;
     const QString state = r.LBLPROCESSO;
-    Outcome o = stepwrite::act(r, [&] {
+    Outcome o = act(r, [&] {
         r.LBLSPK_NEW.clear();
         if (state == kLiberarRecusa) again = takeBack(r);
         else if (state == kEnviar) send(r);
@@ -593,10 +612,10 @@ Outcome CONCLUIR(RmrRecord& r) {
     return o;
 }
 
-Outcome LIBERAR(RmrRecord& r) { return stepwrite::act(r, [&] { release(r); }); }
+Outcome LIBERAR(RmrRecord& r) { return act(r, [&] { release(r); }); }
 
-Outcome RECUSAR(RmrRecord& r) { return stepwrite::act(r, [&] { refusal(r); }); }
+Outcome RECUSAR(RmrRecord& r) { return act(r, [&] { refusal(r); }); }
 
-Outcome ESTORNAR(RmrRecord& r) { return stepwrite::act(r, [&] { reversal(r); }); }
+Outcome ESTORNAR(RmrRecord& r) { return act(r, [&] { reversal(r); }); }
 
 } // namespace rmr

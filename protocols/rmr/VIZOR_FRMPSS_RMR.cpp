@@ -931,31 +931,19 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
 RmrRecord VIZOR_FRMPSS_RMR::record() const {
     RmrRecord r;
     const LoginContext& who = login::context();
-    r.LBLCUS = who.signedIn() ? QString::number(who.userCode) : QString();
+    // The labels of the table by name; the frame keeps the user, step, procedure and statuses itself.
+    step::fill(r, rmrLabels(), [&](const QString& name) {
+        if (name == QLatin1String("LBLCUS")) return who.signedIn() ? QString::number(who.userCode) : QString();
+        if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
+        if (name == QLatin1String("LBLPRC")) return LBLPRC->Caption();
+        if (name == QLatin1String("LBLSPK")) return LBLSPK->Caption();
+        if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
+        return cap(name);
+    });
     r.LBLUSUARIO = who.userName;
-    r.LBLPKE = LBLPKE->Caption();
-    r.LBLPRC = LBLPRC->Caption();
     r.CMBSEL = CMBSEL->Text();
     r.LBLPROCESSO = state();
     r.LBLMSELECAO = LBLMSELECAO->Caption();
-    r.LBLSPK = LBLSPK->Caption();
-    r.LBLSPK_NEW = LBLSPK_NEW->Caption();
-    struct Named {
-        QString* field;
-        const char* label;
-    };
-    const Named labels[] = {
-        {&r.LBLRMR, "LBLRMR"}, {&r.LBLIDtRMR, "LBLIDtRMR"}, {&r.LBLTIPO_RMR, "LBLTIPO_RMR"}, {&r.LBLTIPO_RMERC, "LBLTIPO_RMERC"},
-        {&r.LBLQTDEITENS, "LBLQTDEITENS"}, {&r.LBLQTDEITENS_SEL, "LBLQTDEITENS_SEL"}, {&r.LBLFC_DT_HR_EM_RMR, "LBLFC_DT_HR_EM_RMR"},
-        {&r.LBLNR_FISCAL, "LBLNR_FISCAL"}, {&r.LBLIDF_EM, "LBLIDF_EM"}, {&r.LBLNR_NFE, "LBLNR_NFE"}, {&r.LBLDT_NFE, "LBLDT_NFE"},
-        {&r.LBLIDtRS, "LBLIDtRS"}, {&r.LBLCRS, "LBLCRS"}, {&r.LBLCMZ, "LBLCMZ"}, {&r.LBLEMITENTE, "LBLEMITENTE"},
-        {&r.LBLDESTINATARIO, "LBLDESTINATARIO"}, {&r.LBLTE, "LBLTE"}, {&r.LBLnDevMerc, "LBLnDevMerc"}, {&r.LBLnENVIO, "LBLnENVIO"},
-        {&r.LBLdPSS, "LBLdPSS"}, {&r.LBLcDepto, "LBLcDepto"}, {&r.LBLcSetor, "LBLcSetor"}, {&r.LBLIDtENTREGA, "LBLIDtENTREGA"},
-        {&r.LBLIDtENVIO, "LBLIDtENVIO"}, {&r.LBLFC_DT_HR_ENVIO, "LBLFC_DT_HR_ENVIO"}, {&r.LBLSIT_LDP, "LBLSIT_LDP"},
-        {&r.LBLFC_DT_HR_EM_LDP, "LBLFC_DT_HR_EM_LDP"}, {&r.LBLsRNCP, "LBLsRNCP"}, {&r.LBLFC_DT_HR_RNCP, "LBLFC_DT_HR_RNCP"},
-        {&r.LBLSIT_RNCP, "LBLSIT_RNCP"}, {&r.LBLFC_DT_HR_LNCP, "LBLFC_DT_HR_LNCP"},
-    };
-    for (const Named& n : labels) *n.field = cap(QString::fromLatin1(n.label));
     r.CMBDESTINO_PSS = CMBDESTINO_PSS->Text();
     r.CMBNOME_DEPTO = CMBNOME_DEPTO->Text();
     r.CMBNOME_SETOR = CMBNOME_SETOR->Text();

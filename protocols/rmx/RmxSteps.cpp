@@ -1,4 +1,5 @@
 #include "protocols/rmx/RmxSteps.h"
+#include "common/step/Parse.h"
 #include "rules/expedition/ExpeditionLookups.h"
 #include "common/DateChecks.h"
 #include "common/LoginContext.h"
@@ -120,9 +121,8 @@ bool emptyOrZero(const QString& caption) {
 }
 
 qint32 int32Of(const QString& t) {
-    bool ok = false;
-    const qint64 v = t.trimmed().toLongLong(&ok);
-    return ok && v >= 0 && v <= 2147483647 ? qint32(v) : 0;
+    const auto v = parse::whole(t);
+    return v && *v >= 0 && *v <= 2147483647 ? qint32(*v) : 0;
 }
 
 bool warn(const QString& text, const QString& title) {

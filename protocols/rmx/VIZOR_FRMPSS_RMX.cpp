@@ -1,4 +1,5 @@
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
+#include "panels/viewer/HandOver.h"
 #include "common/BillingRelationGrid.h"
 #include "rules/expedition/RmxGate.h"
 #include "rules/expedition/ExpeditionLookups.h"
@@ -8,6 +9,7 @@
 #include "common/ItemGridLoaders.h"
 #include "common/Lists.h"
 #include "common/Lookups.h"
+#include "common/step/Parse.h"
 #include "common/LoginContext.h"
 #include "common/StageStamp.h"
 #include "panels/WorkQueueGrid.h"
@@ -35,13 +37,6 @@ constexpr qint64 kVerde = 65280, kVermelho = 255;
 
 // The caption label of a value label: LBLM followed by the value's name.
 QString captionName(const QString& value) { return QStringLiteral("LBLM") + value.mid(3); }
-
-std::optional<qint64> wholeNumber(const QString& s) {
-    bool ok = false;
-    const qint64 v = s.trimmed().toLongLong(&ok);
-    if (ok) return v;
-    return std::nullopt;
-}
 
 // A number typed into a number box: digits only, within the 32 bits of a protocol key.
 std::optional<qint64> protocolNumber(const QString& typed) {
@@ -724,7 +719,7 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_OBJETOS() {
 void VIZOR_FRMPSS_RMX::layoutLoaded() {
     const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
     RmxRecord& r = m_record;
-    const auto prnf = wholeNumber(r.LBLPRNF);
+    const auto prnf = parse::whole(r.LBLPRNF);
     FRASTATUS_VANTORIS->setVisible(true);
     tab(TABGERAL, 1, {TABGERAL, TABPRENOTA});
     tab(TABPRENOTA, 0, {FRAPRENOTA_PRENOTAFISCAL});
@@ -796,7 +791,7 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     }
     if ((r.LBLPRNF == QLatin1String("4") || r.LBLPRNF == QLatin1String("7")) && r.LBLTFC == QLatin1String("FOC")) {
         // An order without a number has no contract to look up.
-        const auto occ = wholeNumber(r.LBLNR_OCC);
+        const auto occ = parse::whole(r.LBLNR_OCC);
         r.OPERACAO_FISCAL_CONTRATO = occ ? OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), *occ) : 0;
         const int k = r.OPERACAO_FISCAL_CONTRATO;
         if ((k == 3 || k == 4) && (r.LBLStDev == QLatin1String("1") || r.LBLStDev == QLatin1String("7"))) {
@@ -825,13 +820,13 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         // A fresh record: nothing of the RMX shown before stays on any label.
         RmxRecord r;
-        const auto key = wholeNumber(cap(QStringLiteral("LBLRMX")));
+        const auto key = parse::whole(cap(QStringLiteral("LBLRMX")));
         r.LBLRMX = cap(QStringLiteral("LBLRMX"));
         QStringList messages;
         if (key) {
             rmxdisplay::readHeader(*key, r);
-            if (wholeNumber(r.LBLIDtRMX) == 1) rmxdisplay::readFirstUnit(*key, r);
-            if (wholeNumber(r.LBLIDtRMX) == 3) rmxdisplay::readRemittance(*key, r);
+            if (parse::whole(r.LBLIDtRMX) == 1) rmxdisplay::readFirstUnit(*key, r);
+            if (parse::whole(r.LBLIDtRMX) == 3) rmxdisplay::readRemittance(*key, r);
             rmxdisplay::MOSTRAR_DADOS_EMITDEST(r, login::context().companyCode, login::workingDate());
             if (r.LBLIDtRMX != QLatin1String("5"))
                 trap(QStringLiteral("D-0245-00064"), QStringLiteral("MOSTRAR_DADOS_FISCAIS"),
@@ -903,7 +898,7 @@ void VIZOR_FRMPSS_RMX::GRIDDADOS_Click() {
         if (GRIDDADOS->Rows() <= 1 || GRIDDADOS->Row() < 1) return;
         if (LBLPRC->Caption() != P_EMBALAGEM) return;
         const QString pke = LBLPKE->Caption();
-        if (wholeNumber(pke) != 1224 && pke != QLatin1String("1227")) return;
+        if (parse::whole(pke) != 1224 && pke != QLatin1String("1227")) return;
         setState(S_SEL);
         TXTRMX->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
         if (check().admitted()) INICIAR_TELA();
@@ -992,7 +987,7 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_OBJETOS_TRANSPORTE() {
         RmxRecord& r = m_record;
         FRAEXIBIR_TRANSPORTE_CTRLS->setVisible(true);
         if (r.LBLMODFRETE.isEmpty()) return;
-        const auto mode = wholeNumber(r.LBLMODFRETE);
+        const auto mode = parse::whole(r.LBLMODFRETE);
         if (mode == 9) {
             L(QStringLiteral("LBLNOME_FRETE"))->setVisible(false);
             L(QStringLiteral("LBLMFRETE"))->setVisible(false);
@@ -1011,7 +1006,7 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_OBJETOS_TRANSPORTE() {
             r.LBLvTotFRETE = Money();
         }
         if (r.LBLIDtCTRLS == QLatin1String("3")) FRACOLETA->setVisible(true);
-        CARREGAR_GRID_VOLUMES(GRIDESPECIEVOL, wholeNumber(r.LBLNR_FISCAL));
+        CARREGAR_GRID_VOLUMES(GRIDESPECIEVOL, parse::whole(r.LBLNR_FISCAL));
         showRecord();
     });
 }
@@ -1089,8 +1084,7 @@ void VIZOR_FRMPSS_RMX::CMBPOSICAO_LDP_Click() {
 
 void VIZOR_FRMPSS_RMX::progressStage(const QString& text, int value) {
     if (ui::toBgr(LBLCOLORVIEW->palette().color(QPalette::Window)) != kVerde) return;
-    if (ui::Form* f = ui::Forms::byName(QStringLiteral("MORVAN_FRMPROGRESSBAR")))
-        QMetaObject::invokeMethod(f, "ATUALIZAR_PROGRESSO", Q_ARG(QString, text), Q_ARG(int, value));
+    viewer::progress(text, value);
 }
 
 void VIZOR_FRMPSS_RMX::backToQueue() {

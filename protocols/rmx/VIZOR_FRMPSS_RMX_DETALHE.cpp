@@ -337,8 +337,7 @@ void VIZOR_FRMPSS_RMX_DETALHE::TXTNUMERO_KeyPress(int& key) {
             key = 0;
             if (TXTNUMERO->text().isEmpty()) return;
             setState(S_SEL);
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) {
+            if (check().admitted()) {
                 INICIAR_TELA();
             } else {
                 TXTNUMERO->clear();
@@ -351,22 +350,19 @@ void VIZOR_FRMPSS_RMX_DETALHE::TXTNUMERO_KeyPress(int& key) {
     });
 }
 
-void VIZOR_FRMPSS_RMX_DETALHE::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        // Only digits within the 32 bits of a protocol key name one; anything else is the
-        // gate's not-found (no RMX has number 0).
-        const QString t = TXTNUMERO->text().trimmed();
-        bool ok = !t.isEmpty() && t.size() <= 10;
-        for (const QChar c : t) ok = ok && c.isDigit();
-        const qint64 n = ok ? t.toLongLong() : 0;
-        if (!rules::showRefusal(VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), n <= 2147483647 ? n : 0))) {
-            L(QStringLiteral("LBLRMX"))->setCaption(t);
-        } else {
-            TXTNUMERO->clear();
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-        }
-    });
+step::Verdict VIZOR_FRMPSS_RMX_DETALHE::validate() {
+    // Only digits within the 32 bits of a protocol key name one; anything else is the
+    // gate's not-found (no RMX has number 0).
+    const QString t = TXTNUMERO->text().trimmed();
+    bool ok = !t.isEmpty() && t.size() <= 10;
+    for (const QChar c : t) ok = ok && c.isDigit();
+    const qint64 n = ok ? t.toLongLong() : 0;
+    if (rules::showRefusal(VALIDAR_PROCESSO_RMX(int(qint16(LBLPKE->Caption().toInt())), n <= 2147483647 ? n : 0))) {
+        TXTNUMERO->clear();
+        return step::Verdict::refuse();
+    }
+    L(QStringLiteral("LBLRMX"))->setCaption(t);
+    return step::Verdict::admit();
 }
 
 void VIZOR_FRMPSS_RMX_DETALHE::MOSTRAR_DADOS() {

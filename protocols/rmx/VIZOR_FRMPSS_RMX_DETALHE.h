@@ -32,13 +32,16 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CONSISTE() override;
     void CMBSEL_Click() override {}
 
     void TXTNUMERO_KeyPress(int& key);
     void MOSTRAR_STATUS();
     void AJUSTAR_GRIDPRODUTO();
     void CARREGAR_GRIDPRODUTO();
+
+protected:
+    // The typed RMX number through the gate.
+    step::Verdict validate() override;
 
 private:
     ui::Frame* tabFrame(ui::TabStrip* strip, int index, const QString& name, const QString& caption);

@@ -86,6 +86,15 @@ CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : FormFrame([] {
         {TABGERAL, 6, {TABRMA}, never, {}},
         {TABGERAL, 8, {}, never, {}},
     };
+    // The states: the step's choice, the lookup with its list, the record with its tabs.
+    for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, GRIDDADOS, CMBOPCAO, FRACONTROLE, FRAMOSTRA, TABGERAL, FRAPREVISAO,
+                                                      FRAINFOSEL, FRAIBM52S})
+        addPanel(w);
+    setStates({
+        {S_INICIAR, {}, {FRAOPCAO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES")},
+        {S_INFORMAR, {}, {FRAOPCAO, CMBOPCAO, GRIDDADOS, FRACONTROLE}},
+        {S_SEL, {}, {FRAMOSTRA, TABGERAL}, {}, QString(), TABGERAL},
+    });
     ui::placeTwips(LBLAJUDA, 120, 8370, 7680, 480);
     ui::placeTwips(BTAJUDA, 7920, 8370, 1200, 480);
     ui::placeTwips(BTCANCELAR, 9240, 8370, 1200, 480);
@@ -565,36 +574,24 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_BOTOES() {
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
         const QString s = state();
         // A clicked order that is not found leaves the lookup as it was.
-        if (s == S_SEL && m_orderMissing) return;
-        for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(GRIDDADOS), static_cast<QWidget*>(CMBOPCAO),
-                           static_cast<QWidget*>(LBLAJUDA), static_cast<QWidget*>(FRACONTROLE), static_cast<QWidget*>(FRAMOSTRA),
-                           static_cast<QWidget*>(TABGERAL), static_cast<QWidget*>(FRAPREVISAO), static_cast<QWidget*>(FRAINFOSEL),
-                           static_cast<QWidget*>(FRAIBM52S)})
-            w->setVisible(false);
+        if (s == S_SEL && m_orderMissing) return MOSTRAR_BOTOES();
+        // Buttons and the state's frames from the state table; the record's tabs from its plan.
+        FormFrame::MOSTRAR_OBJETOS();
         viewer::hideAll(m_tabs);
-
+        // Only the step's choice has a help line.
+        LBLAJUDA->setVisible(s == S_INICIAR);
         if (s == S_INICIAR) {
-            FRAOPCAO->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
-            LBLAJUDA->setVisible(true);
             CMBSEL->setText_(OBTER_SEL_PROCESSO(kProcess));
             CMBSEL_Click();
         } else if (s == S_INFORMAR) {
-            FRAOPCAO->setVisible(true);
-            CMBOPCAO->setVisible(true);
             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
-            GRIDDADOS->setVisible(true);
             AJUSTAR_GRIDCONSULTA();
-            FRACONTROLE->setVisible(true);
             OPTCTRLI->setValue(true);
             OPTCTRLI_Click();
             TXTNUMERO->setFocus();
         } else if (s == S_SEL) {
-            FRAMOSTRA->setVisible(true);
-            TABGERAL->setVisible(true);
             viewer::showRecord(m_tabs);
             TABFORNECEDOR->setTab(0);
             TABGERAL->setTab(0);

@@ -2,6 +2,7 @@
 // the record with its sending, remittance and supplier pages, the sending's grid, the
 // return leg and the supplier's forecasts. Each is one statement keyed by what it shows.
 #include "common/Globals.h"
+#include "common/step/Parse.h"
 #include "common/LoginContext.h"
 #include "common/Money.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
@@ -43,12 +44,7 @@ QString days(const db::Recordset& rs, const char* column) {
     return has(rs, column) ? text(rs, column) + QStringLiteral(" DIAS") : QString();
 }
 
-std::optional<qint64> number(const QString& t) {
-    bool ok = false;
-    const qint64 n = t.trimmed().toLongLong(&ok);
-    if (!ok || n <= 0 || n > INT32_MAX) return std::nullopt;
-    return n;
-}
+std::optional<qint64> number(const QString& t) { return parse::key(t); }
 
 workqueue::Cell col(const char* name) { return workqueue::col(QString::fromLatin1(name)); }
 workqueue::Cell fmt(std::function<QString(const db::Recordset&)> f) { return workqueue::Cell{std::move(f)}; }

@@ -329,11 +329,20 @@ void writeIbm(qint64 nrfe, const IbmBlock& b) {
 
 SaveResult save(const Correction& c) {
     SaveResult out;
-    out.refusal = tooLong(c);
-    if (!out.refusal.isEmpty()) return out;
+    // The plain box the entry sheet shows for a refused save.
+    const auto plain = [](const QString& text, bool moved = false) {
+        step::Refusal r;
+        r.text = text;
+        r.moved = moved;
+        return r;
+    };
+    if (const QString tooLongText = tooLong(c); !tooLongText.isEmpty()) {
+        out.refused = plain(tooLongText);
+        return out;
+    }
     const bool newSerial = !c.serial.isEmpty() && c.serial != c.shownSerial;
-    db::unitOfWork([&] {
-        out = SaveResult{};
+    out.refused = step::run([&] {
+        out.nrfe = 0;
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         // Rows are read as committed when they are locked: the duplicate check sees the serial
         // another workstation gave just before.
@@ -341,16 +350,11 @@ SaveResult save(const Correction& c) {
         // The order is held for the whole save: two saves of one order take turns, and the
         // second finds the entry sheet the first inserted.
         db::Recordset order(QStringLiteral("SELECT NR_OS, SERIE_PECA FROM OS WHERE NR_OS = ? FOR UPDATE"), {c.nrOs});
-        if (order.EOF_()) {
-            out.refusal = QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR");
-            return;
-        }
+        if (order.EOF_()) step::refuse(plain(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR")));
         // Only over what the screen showed: a sheet or serial another workstation saved since
         // then is not replaced unseen.
-        if (storedSheet(c.nrOs, true) != c.loadedSheet || (!c.serial.isEmpty() && order["SERIE_PECA"].toString() != c.shownSerial)) {
-            out.refusal = rules::changedElsewhere(QStringLiteral("O REGISTRO DA FICHA DE ENTRADA DA OS ") + QString::number(c.nrOs));
-            return;
-        }
+        if (storedSheet(c.nrOs, true) != c.loadedSheet || (!c.serial.isEmpty() && order["SERIE_PECA"].toString() != c.shownSerial))
+            step::refuse(plain(rules::changedElsewhere(QStringLiteral("O REGISTRO DA FICHA DE ENTRADA DA OS ") + QString::number(c.nrOs)), true));
         if (!c.serial.isEmpty()) {
             if (newSerial) {
                 // One lock row per serial: a second workstation giving the same serial waits here
@@ -358,8 +362,7 @@ SaveResult save(const Correction& c) {
                 db::Execute(QStringLiteral("INSERT INTO OS_SERIE_TRAVA (SERIE_PECA, NR_OS) VALUES (?, ?)"
                                            " ON DUPLICATE KEY UPDATE NR_OS = VALUES(NR_OS)"),
                             {c.serial, c.nrOs});
-                out.refusal = duplicateSerial(c.nrOs, c.serial);
-                if (!out.refusal.isEmpty()) return;
+                if (const QString taken = duplicateSerial(c.nrOs, c.serial); !taken.isEmpty()) step::refuse(plain(taken));
             }
             // The serial only: the order's and its ledger rows' states stay as they are.
             db::Execute(QStringLiteral("UPDATE OS SET SERIE_PECA = ? WHERE NR_OS = ?"), {c.serial, c.nrOs});
@@ -369,6 +372,7 @@ SaveResult save(const Correction& c) {
         if (c.ibm) writeIbm(out.nrfe, c.ibmBlock);
         tx.commit();
     });
+    if (out.refused) out.nrfe = 0;
     db::FECHAR_CONEXAO();
     return out;
 }

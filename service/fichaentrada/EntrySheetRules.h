@@ -1,4 +1,6 @@
 #pragma once
+#include "common/step/Step.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -108,8 +110,9 @@ QString duplicateSerial(qint64 nrOs, const QString& serial);
 QString tooLong(const Correction& c);
 
 struct SaveResult {
-    QString refusal;            // empty: saved
-    qint64 nrfe = 0;            // the entry sheet written
+    std::optional<step::Refusal> refused;   // nothing: saved
+    qint64 nrfe = 0;                        // the entry sheet written
+    QString refusalText() const { return refused ? refused->text : QString(); }
 };
 // Saves the correction in one transaction: the serial of the order and of its return-ledger
 // rows (when a new one is given, under the serial's lock row, refused when an open order

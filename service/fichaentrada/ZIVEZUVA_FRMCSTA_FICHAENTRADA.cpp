@@ -1072,10 +1072,9 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BTSALVAR_Click() {
         c.ibmBlock.bornOn = MSKBOD->isEmpty() ? QString() : MSKBOD->Text();
         c.ibmBlock.lastCharge = MSKLCD->isEmpty() ? QString() : MSKLCD->Text();
         const entrysheet::SaveResult r = entrysheet::save(c);
-        if (!r.refusal.isEmpty()) {
+        if (r.refused) {
             // Refused inside the save (another workstation was first): nothing was written.
-            ui::MsgBox(r.refusal, ui::vbOKOnly);
-            g::FLAG_CONSISTE = QStringLiteral("VER");
+            rules::show(*r.refused);
             return;
         }
         L(QStringLiteral("LBLNRFENTRADA"))->setCaption(QString::number(r.nrfe));

@@ -1,4 +1,5 @@
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
+#include "common/step/Parse.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/Listing.h"
@@ -106,6 +107,14 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : FormFrame([] {
     BtImp = new ui::CommandButton(QStringLiteral("BtImp"), this, QStringLiteral("Imprimir"));
     BtImp->setToolTip(QStringLiteral("IMPRIME O LAUDO TÉCNICO SEM CONSERTO DA ORDEM DE SERVIÇO"));
     BTEXCEL = new ui::CommandButton(QStringLiteral("BTEXCEL"), this, QStringLiteral("&Exportar"));
+    // The states: the step's choice over the order list, the lookup, the record with its tabs.
+    for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRACONTROLE, TABGERAL, GRIDDADOS, FRAMOSTRA, LBLOPSELECIONADA})
+        addPanel(w);
+    setStates({
+        {S_INICIAR, {}, {FRAOPCAO, GRIDDADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES "), CMBSEL, {CMBSEL}},
+        {S_INFORMAR, {}, {FRAOPCAO, FRACONTROLE, LBLOPSELECIONADA, CMBOPCAO, GRIDDADOS}, {}, QString(), nullptr, {}, {CMBSEL}},
+        {S_SEL, {}, {FRAMOSTRA, TABGERAL}},
+    });
     ui::placeTwips(LBLAJUDA, 120, 8370, 4080, 480);
     ui::placeTwips(BTEXCEL, 4320, 8370, 1080, 480);
     ui::placeTwips(BTCONFIRMAR, 5520, 8370, 1200, 480);
@@ -386,46 +395,28 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_BOTOES() {
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(LBLAJUDA), static_cast<QWidget*>(CMBOPCAO),
-                           static_cast<QWidget*>(FRACONTROLE), static_cast<QWidget*>(TABGERAL), static_cast<QWidget*>(GRIDDADOS),
-                           // The strip sits where the step choice does: shown only with an order.
-                           static_cast<QWidget*>(FRAMOSTRA)})
-            w->setVisible(false);
+        // Buttons and the state's frames from the state table; the record's tabs from its plan.
+        FormFrame::MOSTRAR_OBJETOS();
         viewer::hideAll(m_tabs);
         FRALAUDO->setEnabled(true);
-        LBLOPSELECIONADA->setVisible(false);
-        L(QStringLiteral("LBLOPSELECIONADA_T"))->setVisible(false);
-
         const QString s = state();
         const QString pke = LBLPKE->Caption();
+        // Only the step's choice has a help line; the lookup names the step chosen.
+        LBLAJUDA->setVisible(s == S_INICIAR);
+        L(QStringLiteral("LBLOPSELECIONADA_T"))->setVisible(s == S_INFORMAR);
         if (s == S_INICIAR) {
-            FRAOPCAO->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
-            LBLAJUDA->setVisible(true);
             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
-            GRIDDADOS->setVisible(true);
-            CMBSEL->setEnabled(true);
             AJUSTAR_GRIDOS();
             CMBSEL->setFocus();
         } else if (s == S_INFORMAR) {
-            FRAOPCAO->setVisible(true);
-            FRACONTROLE->setVisible(true);
             LBLOPSELECIONADA->setCaption(CMBSEL->Text());
-            LBLOPSELECIONADA->setVisible(true);
-            L(QStringLiteral("LBLOPSELECIONADA_T"))->setVisible(true);
-            CMBSEL->setEnabled(false);
-            CMBOPCAO->setVisible(true);
             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
-            GRIDDADOS->setVisible(true);
             AJUSTAR_GRIDOS();
             OPTCTRLI->setValue(true);
             OPTCTRLI_Click();
             TXTNUMERO->setFocus();
         } else if (s == S_SEL) {
-            FRAMOSTRA->setVisible(true);
             L(QStringLiteral("LBLOPSELECIONADA_SEL"))->setCaption(CMBSEL->Text());
-            TABGERAL->setVisible(true);
             LBLOPCAO->setVisible(false);
             viewer::showRecord(m_tabs);
             if (pke == QLatin1String("1122")) {
@@ -568,12 +559,11 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::CONSISTE() {
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
-        bool ok = false;
-        const qint64 nr = LBLOS->Caption().trimmed().toLongLong(&ok);
+        const std::optional<qint64> nr = parse::key(LBLOS->Caption());
         if (LBLOS->Caption().isEmpty()) return;
         // Nothing of the order shown before stays on any tab.
         clearOrder();
-        if (!ok || nr <= 0 || nr > INT32_MAX || !osheader::load(this, m_order, nr)) {
+        if (!nr || !osheader::load(this, m_order, *nr)) {
             if (g::FLAG_CONSISTE != QLatin1String("VER")) {
                 ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
                 g::FLAG_CONSISTE = QStringLiteral("VER");

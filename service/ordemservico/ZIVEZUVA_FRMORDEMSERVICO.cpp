@@ -1,4 +1,5 @@
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
+#include "common/step/Parse.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
@@ -107,6 +108,15 @@ ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : FormFrame([] {
          }), {}},
     };
 
+    // The states: the step's choice over the workflow list, the lookup, the order with its tabs.
+    for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRAIBM52S, FRACONTROLE, FRASITREG, FRAMOSTRA, GRIDDADOS, TABGERAL})
+        addPanel(w);
+    setStates({
+        {S_INICIAR, {}, {FRAOPCAO, FRASITREG, GRIDDADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA E SIGA A TELA DE AJUDA")},
+        {S_INFORMAR, {}, {FRAOPCAO, CMBOPCAO, GRIDDADOS, FRACONTROLE}},
+        {S_SEL, {}, {FRAMOSTRA, TABGERAL}, {}, QString(), TABGERAL},
+    });
+
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     TXT52S->KeyPress = [this](int& k) { TXT52S_KeyPress(k); };
@@ -178,12 +188,7 @@ ui::Label* ZIVEZUVA_FRMORDEMSERVICO::value(const QString& name, QWidget* parent,
     return l;
 }
 
-std::optional<qint64> ZIVEZUVA_FRMORDEMSERVICO::orderNumber() const {
-    bool ok = false;
-    const qint64 n = LBLOS->Caption().trimmed().toLongLong(&ok);
-    if (!ok || n <= 0 || n > INT32_MAX) return std::nullopt;
-    return n;
-}
+std::optional<qint64> ZIVEZUVA_FRMORDEMSERVICO::orderNumber() const { return parse::key(LBLOS->Caption()); }
 
 void ZIVEZUVA_FRMORDEMSERVICO::buildSearch() {
     FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
@@ -346,38 +351,25 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_BOTOES() {
 
 void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(CMBOPCAO), static_cast<QWidget*>(LBLAJUDA),
-                           static_cast<QWidget*>(FRAIBM52S), static_cast<QWidget*>(FRACONTROLE), static_cast<QWidget*>(FRASITREG),
-                           static_cast<QWidget*>(FRAMOSTRA), static_cast<QWidget*>(GRIDDADOS), static_cast<QWidget*>(TABGERAL)})
-            w->setVisible(false);
+        // Buttons and the state's frames from the state table; the order's tabs from its plan.
+        FormFrame::MOSTRAR_OBJETOS();
         viewer::hideAll(m_tabs);
-
         const QString s = state();
+        // Only the step's choice has a help line.
+        LBLAJUDA->setVisible(s == S_INICIAR);
         if (s == S_INICIAR) {
-            FRAOPCAO->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA E SIGA A TELA DE AJUDA"));
-            LBLAJUDA->setVisible(true);
-            FRASITREG->setVisible(true);
             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
-            GRIDDADOS->setVisible(true);
             AJUSTAR_GRIDFLUXOTRABALHO();
             CMBSEL->setText_(kStep);
             CMBSEL_Click();
         } else if (s == S_INFORMAR) {
             FRAOPCAO->setCaption(QStringLiteral("SELECIONE A OPÇÃO"));
-            FRAOPCAO->setVisible(true);
-            CMBOPCAO->setVisible(true);
             GRIDDADOS->setTwips(120, 2640, 11760, 5655);
-            GRIDDADOS->setVisible(true);
             AJUSTAR_GRIDFLUXOTRABALHO();
-            FRACONTROLE->setVisible(true);
             OPTCTRLI->setValue(true);
             OPTCTRLI_Click();
             TXTNUMERO->setFocus();
         } else if (s == S_SEL) {
-            FRAMOSTRA->setVisible(true);
-            TABGERAL->setVisible(true);
             viewer::showRecord(m_tabs);
             if (shown(FLAG_ABA[7])) TABSAIDA->setTab(0);
             TABGERAL->setTab(0);

@@ -6,8 +6,10 @@
 #include "panels/viewer/HandOver.h"
 #include "panels/viewer/KeyBox.h"
 #include "panels/viewer/RecordBinder.h"
+#include "panels/viewer/ResultList.h"
 #include "panels/viewer/TabPlan.h"
 #include "platform/Controls.h"
+#include "platform/FlexGrid.h"
 #include "platform/Form.h"
 #include "platform/TabStrip.h"
 #include "tests/support/DbTest.h"
@@ -369,6 +371,60 @@ public:
     int times = 0;
 };
 
+// The result list: one statement, one grid row per record from the column table, the count,
+// and the record of a row handed over as the database gave it, whatever the cell shows.
+TEST_F(ViewerKitTest, TheResultListShowsTheRecordsCountsThemAndHandsOverTheChosenOneAsData) {
+    auto* grid = new ui::FlexGrid(QStringLiteral("GRIDRESULTADO"), &form);
+    auto* count = new ui::Label(QStringLiteral("LBLQTDE"), &form);
+    viewer::ResultList list(grid, count);
+    viewer::ResultProfile p;
+    p.columns = {{QStringLiteral("NR"), 600, gridtable::kAlignNotSet, QStringLiteral("T.NR")},
+                 {QStringLiteral("NOME"), 2000, gridtable::kAlignNotSet, QStringLiteral("T.NOME"), gridtable::Fmt::Text, QStringLiteral("-")},
+                 {QStringLiteral("VALOR"), 1500, gridtable::kAlignNotSet, QStringLiteral("T.VAL"), gridtable::Fmt::Grouped2}};
+    p.countPrefix = QStringLiteral("Foram localizados >> ");
+    p.countSuffix = QStringLiteral(" registros");
+    p.emptyText = QStringLiteral("NENHUM REGISTRO FOI LOCALIZADO");
+    p.emptyTitle = QStringLiteral("PESQUISA");
+    p.emptyIcon = ui::vbInformation;
+    const QString rows = QStringLiteral(
+        "SELECT T.NR, T.NOME, CAST(T.VAL AS CHAR) AS VAL FROM ("
+        " SELECT 1 AS NR, 'ABC' AS NOME, CAST(1234.5678 AS DECIMAL(19,4)) AS VAL"
+        " UNION ALL SELECT 2, NULL, CAST(0.004 AS DECIMAL(19,4)) UNION ALL SELECT 3, 'XYZ', NULL) T WHERE T.NR <= ? ORDER BY T.NR");
+
+    ASSERT_EQ(list.load(p, {rows, {3}}), 3);
+    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_EQ(grid->Rows(), 4);
+    EXPECT_EQ(grid->TextMatrix(0, 2), QStringLiteral("VALOR"));
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("1.234,57"));
+    EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("-"));
+    EXPECT_EQ(count->Caption(), QStringLiteral("Foram localizados >> 3 registros"));
+    // The record of a row is the row's data, the exact amount behind the rounded cell included.
+    const auto second = list.record(2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->number(QStringLiteral("NR")), 2);
+    EXPECT_TRUE(second->isNull(QStringLiteral("NOME")));
+    EXPECT_EQ(second->money(QStringLiteral("VAL"))->toDecimalString(), QStringLiteral("0.0040"));
+    EXPECT_EQ(list.record(1)->money(QStringLiteral("VAL"))->toDecimalString(), QStringLiteral("1234.5678"));
+    for (int header : {0, 4, -1}) EXPECT_FALSE(list.record(header)) << header;
+    grid->setRow(3);
+    ASSERT_TRUE(list.chosen());
+    EXPECT_EQ(list.chosen()->text(QStringLiteral("NOME")), QStringLiteral("XYZ"));
+    grid->setRow(0);
+    EXPECT_FALSE(list.chosen());
+
+    // A search that finds nothing says so; the grid keeps its header alone and no record of
+    // the last search can be chosen.
+    EXPECT_EQ(list.load(p, {rows, {0}}), 0);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, p.emptyText);
+    EXPECT_EQ(ui->last().title, p.emptyTitle);
+    EXPECT_EQ(ui->last().icon(), int(ui::vbInformation));
+    EXPECT_EQ(grid->Rows(), 1);
+    EXPECT_TRUE(list.records().isEmpty());
+    grid->setRow(0);
+    EXPECT_FALSE(list.record(1));
+}
+
 TEST(ViewerHandOver, TheOpenedScreenGetsTheTypedValueAndTheCallerContextIsSetFirst) {
     g::resetAll();
     QString contextAtLoad;
@@ -393,6 +449,23 @@ TEST(ViewerHandOver, TheOpenedScreenGetsTheTypedValueAndTheCallerContextIsSetFir
     EXPECT_EQ(t->taken.state, QString());
     // A screen the program does not hold: nothing opened.
     EXPECT_EQ(viewer::open(QStringLiteral("TESTE_FRMNENHUM")), nullptr);
+    ui::Forms::unloadAll();
+}
+
+// A long step's waiting window gets its text and position handed over, each time anew.
+TEST(ViewerHandOver, TheWaitingWindowIsHandedTheProgressTextAndPosition) {
+    const ui::Forms::Replacement window(QStringLiteral("MORVAN_FRMPROGRESSBAR"), [] { return static_cast<ui::Form*>(new TakingForm); });
+    viewer::progress(QStringLiteral("10%-Iniciando a Auditoria da OS.: 7"), 20);
+    auto* t = dynamic_cast<TakingForm*>(ui::Forms::loaded(QStringLiteral("MORVAN_FRMPROGRESSBAR")));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->taken.progressText, QStringLiteral("10%-Iniciando a Auditoria da OS.: 7"));
+    EXPECT_EQ(t->taken.progressValue, 20);
+    viewer::progress(QStringLiteral("FIM"), 100);
+    EXPECT_EQ(t->times, 2);
+    EXPECT_EQ(t->taken.progressValue, 100);
+    // A hand-over without progress leaves the window's position unset.
+    viewer::handOver(QStringLiteral("MORVAN_FRMPROGRESSBAR"));
+    EXPECT_EQ(t->taken.progressValue, -1);
     ui::Forms::unloadAll();
 }
 

@@ -73,6 +73,35 @@ TEST_F(ExcelExportTest, TenThousandRowsReadBack) {
     EXPECT_EQ(cells.value("B3"), QStringLiteral("COL"));
 }
 
+// Markup characters and control characters reach the sheet as written; the package passes the
+// zip tool's own check of every part (sizes, checksums, directory).
+TEST_F(ExcelExportTest, MarkupAndControlCharactersReadBackFromASoundPackage) {
+    ui::FlexGrid g(QStringLiteral("GRIDDADOS"), nullptr, 3, 2);
+    const QString odd[] = {QStringLiteral("A<B>&C"), QStringLiteral("\"x\" 'y'"), QString::fromUtf8("linha\nnova\tação"),
+                           QStringLiteral("sino") + QChar(7) + QStringLiteral("aqui")};
+    g.setTextMatrix(0, 0, QStringLiteral("H1"));
+    g.setTextMatrix(0, 1, QStringLiteral("H2"));
+    g.setTextMatrix(1, 0, odd[0]);
+    g.setTextMatrix(1, 1, odd[1]);
+    g.setTextMatrix(2, 0, odd[2]);
+    g.setTextMatrix(2, 1, odd[3]);
+    QString err;
+    ASSERT_TRUE(ui::writeGridXlsx(g, path("odd.xlsx"), QStringLiteral("T & <U>"), QString(), &err)) << err.toStdString();
+    QProcess check;
+    check.start(QStringLiteral("unzip"), {QStringLiteral("-tq"), path("odd.xlsx")});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    const auto cells = readSheet(path("odd.xlsx"));
+    EXPECT_EQ(cells.value("B1"), QStringLiteral("T & <U>"));
+    EXPECT_EQ(cells.value("A4"), odd[0]);
+    EXPECT_EQ(cells.value("B4"), odd[1]);
+    EXPECT_EQ(cells.value("A5"), odd[2]);
+    // XML cannot carry the bell: the sheet's escape stands for it, as spreadsheets read it.
+    EXPECT_EQ(cells.value("B5"), QStringLiteral("sino_x0007_aqui"));
+    const QByteArray styles = unzipPart(path("odd.xlsx"), QStringLiteral("xl/styles.xml"));
+    EXPECT_TRUE(styles.contains("FF4F81BD") && styles.contains("FFDCE6F1"));
+}
+
 TEST_F(ExcelExportTest, FailuresAreReported) {
     ui::FlexGrid g(QStringLiteral("GRIDDADOS"), nullptr, 1, 3);
     QString err;

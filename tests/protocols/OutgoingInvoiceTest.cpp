@@ -421,6 +421,35 @@ TEST_F(OutgoingInvoiceTest, TaxedLabourSharesTheServiceTotalAndAShortOrderGridGi
     EXPECT_EQ(plain(one(V, "SELECT CAST(SUM(vBC_ICMS) AS CHAR) FROM FISCAL_ARQLF_RELNOTA")), QStringLiteral("1000"));
 }
 
+// The rows take the values the lines were loaded with: the grids show two decimals of a
+// four-decimal amount or rate, and what they show never reaches the document.
+TEST_F(OutgoingInvoiceTest, EveryMemberWritesTheLoadedValuesNotTheGridsRoundedText) {
+    sql(V, QStringLiteral("UPDATE ind_maodeobra SET vTotProd = 300.0055, vTotBC_PIS = 300.1234, pPis = 1.6543, vTotPIS = 4.9657,"
+                          " vTotBC_Cofins = 300.1234, pCofins = 7.6012, vTotCofins = 22.8131 WHERE NR_IMO = 290001;"
+                          "UPDATE ind_insumos_arqpedido SET vBC_ICMS = 5.0049, pICMS = 18.0075, vICMS = 0.9013, vProd = 5.0049 WHERE ID = 290001;"
+                          "UPDATE vizor_rmx_arqpedido SET vProd = 1000.0049, pICMS = 17.5055 WHERE Item = 1"));
+    r = record();
+    ASSERT_TRUE(invoice::GRAVAR_RELNOTA_MAODEOBRA(r).ok());
+    ASSERT_TRUE(invoice::GRAVAR_RELNOTA_INSUMO(r).ok());
+    r.LBLCFOPS = QStringLiteral("5.102");
+    r.LBLPRNF = QStringLiteral("1");
+    ASSERT_TRUE(invoice::GRAVAR_RELNOTA_RETORNO(r).ok());
+    const struct {
+        const char* where;
+        const char* columns;
+        const char* expected;
+    } rows[] = {
+        {"OP_CTRL = 'SERVIÇO' AND NR_IMO = 290001", "vProd, vBC_PIS, pPIS, vPIS, vBC_COFINS, pCOFINS, vCOFINS",
+         "300.0055|300.1234|1.6543|4.9657|300.1234|7.6012|22.8131"},
+        {"OP_CTRL = 'INSUMO' AND ID_INSUMO = 290001", "vProd, vBC_ICMS, pICMS, vICMS", "5.0049|5.0049|18.0075|0.9013"},
+        {"OP_CTRL = 'RETORNO' ORDER BY Item LIMIT 1", "vProd, IDcstICMS, vBC_ICMS, pICMS", "1000.0049|1|1000.0049|17.5055"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(at(QStringLiteral("CONCAT_WS('|', %1)").arg(QString::fromLatin1(row.columns)), QString::fromUtf8(row.where)),
+                  QString::fromLatin1(row.expected))
+            << row.where;
+}
+
 TEST_F(OutgoingInvoiceTest, TwoWorkstationsWritingOneDocumentsAdditionalDataLeaveOneRow) {
     for (int round = 0; round < 4; ++round) {
         sql(V, QStringLiteral("DELETE FROM fiscal_arqlf_dadosad"));

@@ -63,6 +63,29 @@ TEST_F(RmrRecordTest, AThirdPartysDocumentShowsOnEveryTab) {
     EXPECT_EQ(f.cap(QStringLiteral("LBLQTDEITENS")), QStringLiteral("3"));
 }
 
+// The record a step takes is read by its label table: every label it names is one the screen
+// shows (a misspelt name would read an empty label of its own), and its numbers are read once.
+TEST_F(RmrRecordTest, TheStepsRecordTakesEveryLabelOfItsTableFromTheScreen) {
+    Form& f = opened(S176, 97501, QStringLiteral("230001"));
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    QStringList missing;
+    for (const auto& l : rmrLabels())   // the signed-in user's code comes from the login
+        if (QLatin1String(l.name) != QLatin1String("LBLCUS") && !f.findChild<ui::Label*>(QString::fromLatin1(l.name)))
+            missing << QString::fromLatin1(l.name);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+    RmrRecord r = f.record();
+    EXPECT_EQ(r.LBLRMR, QStringLiteral("230001"));
+    EXPECT_EQ(r.LBLNR_FISCAL, QStringLiteral("230301"));
+    EXPECT_EQ(r.LBLPKE, f.LBLPKE->Caption());
+    EXPECT_FALSE(r.rmr);
+    step::typeAll(r, rmrLabels());
+    EXPECT_EQ(r.rmr, 230001);
+    EXPECT_EQ(r.tipoRmr, 1);
+    EXPECT_EQ(r.spk, 49);
+    EXPECT_EQ(r.pke, 176);
+    EXPECT_EQ(r.qtdeItens, 3);
+}
+
 TEST_F(RmrRecordTest, AnOwnDocumentShowsItsNfeIssueAndTheCompanyAsEmitter) {
     Form& f = opened(S176, 97501, QStringLiteral("230009"));
     ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();

@@ -229,6 +229,27 @@ TEST_F(WorkstationTest, LookupKeysAndRefusals) {
     EXPECT_EQ(f.cap(QStringLiteral("LBLOS")), QStringLiteral("124"));
 }
 
+// The unit handed to the writers is read by its label table: every label it names is one the
+// screen shows (a misspelt name would read an empty label of its own), and its numbers are the
+// shown texts read once.
+TEST_F(WorkstationTest, TheUnitTakesEveryLabelOfItsTableFromTheScreenAndReadsItsNumbers) {
+    auto& f = loaded(QStringLiteral("124"));
+    QStringList missing;
+    for (const auto& l : verdictLabels()) {   // the user and the company come from the login
+        const QString name = QString::fromLatin1(l.name);
+        if (name != QLatin1String("LBLCUS") && name != QLatin1String("LBLcRSS") && !f.findChild<ui::Label*>(name)) missing << name;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+    const VerdictUnit u = f.unit();
+    EXPECT_EQ(u.LBLOS, QStringLiteral("124"));
+    EXPECT_EQ(u.os, 124);
+    EXPECT_EQ(u.pke, f.LBLPKE->Caption().toLongLong());
+    EXPECT_EQ(u.prc, f.LBLPRC->Caption().toLongLong());
+    EXPECT_EQ(u.cs, f.cap(QStringLiteral("LBLCS")).toLongLong());
+    EXPECT_EQ(u.ccsp, f.cap(QStringLiteral("LBLCCSP")).toLongLong());
+    EXPECT_EQ(u.LBLPNCORRETO, QStringLiteral("PN-IMP200-B"));
+}
+
 TEST_F(WorkstationTest, EachLoadClearsWhatThePreviousOrderLeft) {
     auto& f = loaded(QStringLiteral("124"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLPNCORRETO")), QStringLiteral("PN-IMP200-B"));
