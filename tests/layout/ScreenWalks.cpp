@@ -29,6 +29,7 @@
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
+#include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 
 #include <QDate>
@@ -931,6 +932,45 @@ QList<Step> consoleWalk() {
     return steps;
 }
 
+// The fiscal-pendency console: the step, the report, both views searched, a chosen product.
+QList<Step> pendencyWalk() {
+    using Pendency = VIZOR_FRMRELATORIOS;
+    auto on = [](const char* report) -> Pendency& {
+        Pendency& f = ui::Forms::get<Pendency>();
+        f.BTCANCELAR_Click();
+        f.CMBSEL->pick(QStringLiteral("VZ-PENDENCIA FISCAL DE SERVIÇO"));
+        if (report) f.CMBOPCAO->pick(QString::fromUtf8(report));
+        return f;
+    };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [] { return static_cast<ui::Form*>(&ui::Forms::get<Pendency>()); }};
+    steps << Step{QStringLiteral("INFORMAR"), [on] { return static_cast<ui::Form*>(&on(nullptr)); }};
+    steps << Step{QStringLiteral("RELATORIO 45"), [on] { return static_cast<ui::Form*>(&on("45-PENDENCIA DE REPARO")); }};
+    steps << Step{QStringLiteral("PESQUISADO ANALITICO"), [on] {
+                      Pendency& f = on("48-PENDENCIA FISCAL GERAL");
+                      f.CMBGRID->setText_(QStringLiteral("DETALHADA"));
+                      f.host.setCaption(QStringLiteral("LBLCODPROD"), QStringLiteral("6001"));
+                      f.BTPESQUISAR_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("PESQUISADO SINTETICO"), [on] {
+                      Pendency& f = on("46-PENDENCIA FISCAL");
+                      f.OPTSINTETICO_Click();
+                      for (grouping::Box b : {grouping::Box::Data, grouping::Box::Razao, grouping::Box::Produto, grouping::Box::Status})
+                          f.CHKAGRP[int(b)]->setValue(1);
+                      f.BTPESQUISAR_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("produto escolhido"), [on] {
+                      Pendency& f = on("46-PENDENCIA FISCAL");
+                      f.TABGERAL->setTab(2);
+                      f.product->OPTBUSCA_CODIGO_Click();
+                      ui::sendKeys(f.product->TXTCODPECA, QStringLiteral("NB-100\r"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    return steps;
+}
+
 QList<Step> orderViewerWalk() {
     using Viewer = ZIVEZUVA_FRMORDEMSERVICO;
     auto viewer = [] { return ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); };
@@ -1184,6 +1224,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("MORVAN_FRMVELDO_ORDEMSERVICO")) return workstationWalk();
     if (screen == QLatin1String("MORVAN_FRMVELDO_VENDA")) return commerceWalk();
     if (screen == QLatin1String("MORVAN_FRMCSTRELESTATISTICA")) return consoleWalk();
+    if (screen == QLatin1String("VIZOR_FRMRELATORIOS")) return pendencyWalk();
     if (screen == QLatin1String("MORVAN_FRMANALISEFALHA")) return failureWalk();
     if (screen == QLatin1String("SIS_FRMACESSO_CSTPRODUTO")) return pickerWalk();
     if (screen == QLatin1String("SIS_FRMATUALIZA_SENHA")) return passwordWalk();

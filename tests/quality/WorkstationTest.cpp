@@ -638,13 +638,12 @@ TEST_F(WorkstationTest, HelpRestsWhileThereIsNoHelpScreen) {
     EXPECT_EQ(f.BTAJUDA->toolTip(), QStringLiteral("TELA AINDA NÃO DISPONÍVEL"));
     f.CMBSEL->pick(P1186);
     EXPECT_FALSE(f.BTAJUDA->isEnabled());
-    for (ui::CommandButton* b : {f.BTPDTEFISCAL, f.BTRELATORIOSERV}) {
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-        EXPECT_EQ(b->toolTip(), QStringLiteral("TELA AINDA NÃO DISPONÍVEL"));
-    }
-    // The order detail and the report console are in this program.
+    EXPECT_FALSE(f.BTPDTEFISCAL->isEnabled());
+    EXPECT_EQ(f.BTPDTEFISCAL->toolTip(), QStringLiteral("TELA AINDA NÃO DISPONÍVEL"));
+    // The order detail and the two report consoles are in this program.
     EXPECT_TRUE(f.BTOS->isEnabled());
     EXPECT_TRUE(f.BTRELVELDO->isEnabled());
+    EXPECT_TRUE(f.BTRELATORIOSERV->isEnabled());
 }
 
 // One road with the keyboard alone: the process, a unit of the list, its approval, and the

@@ -1,0 +1,184 @@
+// The fiscal-pendency console's searches of one customer over one month, on a small and a
+// large return ledger (10,000 and 1,000,000 rows, the small book a hundred days, fifty
+// customers, 200,000 products): the analytic and the grouped search each in one statement under 300 ms, the
+// large book within twice the small one, the party and the period served by an index of the
+// ledger (EXPLAIN), and the staging rebuild in a bounded number of statements.
+//   TESRON_BENCH_PD_SMALL (default 10000), TESRON_BENCH_PD_LARGE (default 1000000),
+//   TESRON_BENCH_PD_PRODUCTS (default 200000)
+#include "bench/ScreenBench.h"
+#include "bench/ServiceOrderBook.h"
+#include "common/LoginContext.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/ScriptedUi.h"
+#include "reports/PendencySearch.h"
+#include "reports/StagingGrid.h"
+#include "tests/support/DbTest.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<testing_support::TestDatabase> g_db;
+qint64 g_perDay = 1000;
+qint64 g_products = 200000;
+
+QString day() { return QStringLiteral("DATE('2025-01-01') + INTERVAL (seq DIV %1) DAY").arg(g_perDay); }
+
+void fill(qint64 from, qint64 to) {
+    const QString product = QStringLiteral("1 + MOD(seq * 7919, %1)").arg(g_products);
+    std::vector<bench_book::TableFill> tables{
+        [product](const QString& seq) {
+            return QStringLiteral("INSERT INTO FISCAL_LFRELRETORNO (NR_OS, NR_FISCAL, CRS, CMZ, IDtRS, CODPROD, NR_NFE, DT_NFE, CCSP, SIT_ITEM, SPK,"
+                                  " QTDE, DT_EM, SIT_REG) SELECT seq, seq, 1 + MOD(seq, 50), 1 + MOD(seq, 50), 1, %1, seq DIV 20, %2, 519,"
+                                  " 'PENDENTE', 400 + MOD(seq, 500), 1 + MOD(seq, 3), %2, 'E' FROM ").arg(product, day()) + seq;
+        },
+        [product](const QString& seq) {
+            return QStringLiteral("INSERT INTO OS (NR_OS, RMR, CODPROD, DT_EM, SIT_REG) SELECT seq, seq, %1, %2, 'E' FROM ").arg(product, day()) + seq;
+        },
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK, SIT_OS, SIT_REG) SELECT seq, 200 + MOD(seq, 700), 1, 'E' FROM ") + seq;
+        },
+    };
+    bench_book::fill(*g_db, from, to, tables);
+}
+
+// Customer 7 over days 30 to 59 of the book, by the entry document's date.
+pendency::Filter month() {
+    pendency::Filter f;
+    f.report = QStringLiteral("48");
+    f.dateField = QStringLiteral("NF ENTRADA");
+    f.mode = QStringLiteral("PERIODO");
+    f.start = QStringLiteral("31/01/2025");
+    f.end = QStringLiteral("01/03/2025");
+    f.partyKind = QStringLiteral("1");
+    f.partyName = QStringLiteral("CLIENTE 7");
+    f.scope = QStringLiteral("FILIAL");
+    f.crs = QStringLiteral("7");
+    f.workingDate = QDate(2025, 6, 15);
+    return f;
+}
+
+struct Build {
+    const char* name;
+    qint64 (*run)();
+};
+qint64 runAnalytic() { return pendency::analytic(month()).rows.size(); }
+qint64 runGrouped() {
+    pendency::Filter f = month();
+    f.boxes.add(grouping::Box::Produto);
+    return pendency::grouped(f).total;
+}
+qint64 runStaging() {
+    pendency::Filter f = month();
+    f.boxes.add(grouping::Box::Produto);
+    return pendency::GRAVAR_ZXTEMP_RELDEREC(f, 1);
+}
+const Build kBuilds[] = {{"ANALITICO", runAnalytic}, {"SINTETICO", runGrouped}, {"ZXTEMP_RELDEREC", runStaging}};
+
+std::map<std::string, quint64> g_statements;
+std::map<std::string, qint64> g_found;
+std::string runName(const Build& b, qint64 rows) { return std::string(b.name) + "/" + std::to_string(rows); }
+
+void runAt(qint64 rows, MedianReporter& reporter) {
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE FISCAL_LFRELRETORNO, OS, OS_ARQUIVO_POSICAO;"));
+    benchmark::ClearRegisteredBenchmarks();
+    for (const Build& b : kBuilds) {
+        b.run();
+        const quint64 before = db::statementCount();
+        g_found[runName(b, rows)] = b.run();
+        g_statements[b.name] = db::statementCount() - before;
+        auto* r = benchmark::RegisterBenchmark(runName(b, rows).c_str(), [&b](benchmark::State& st) {
+            for (auto _ : st) b.run();
+        })->Unit(benchmark::kMillisecond);
+        if (bench::fullSize()) r->MinTime(0.3)->Repetitions(3)->ReportAggregatesOnly(true);
+        else bench::timed(r);
+    }
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
+// The ledger of the search's statement is read on an index (never a whole-table scan).
+void judgePlan(bench::Targets& t, const char* name, const SqlText& sql) {
+    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    QString how;
+    bool indexed = false;
+    for (db::Recordset rs(QStringLiteral("EXPLAIN ") + sql.text, sql.params); !rs.EOF_(); rs.MoveNext()) {
+        if (rs["table"].toString() != QLatin1String("A")) continue;
+        const QString type = rs["type"].toString(), key = rs["key"].toString();
+        how = type + QLatin1Char(' ') + (key.isEmpty() ? QStringLiteral("-") : key);
+        indexed = type != QLatin1String("ALL") && type != QLatin1String("index") && !key.isEmpty();
+    }
+    t.answer(std::string(name) + " plan of the ledger", how.toStdString(), "an index of the party and period", indexed);
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    login::edit().workingDate = QDate(2025, 6, 15);
+    const qint64 small = bench::size("TESRON_BENCH_PD_SMALL", 10000, 100);
+    const qint64 large = std::max(small, bench::size("TESRON_BENCH_PD_LARGE", 1000000));
+    g_products = std::max<qint64>(10, bench::size("TESRON_BENCH_PD_PRODUCTS", 200000));
+    // A hundred days in the small book, so its month is the large book's month too.
+    g_perDay = std::max<qint64>(1, small / 100);
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
+    const qint64 first = bench::keyAbove(*g_db, QStringLiteral("VANTORIS"),
+                                         {QStringLiteral("OS.NR_OS"), QStringLiteral("FISCAL_LFRELRETORNO.NR_OS"), QStringLiteral("SIS_PRODUTO.CODPROD")}, 1);
+    if (first != 1) bench::fail(QStringLiteral("the book's tables are not empty"));
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) SELECT seq, CONCAT('C', seq),"
+                                                         " CONCAT('PRODUTO ', seq), 'E' FROM seq_1_to_%1;")
+                                              .arg(g_products));
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    fill(1, small);
+    runAt(small, reporter);
+    fill(small + 1, large);
+    runAt(large, reporter);
+    benchmark::Shutdown();
+
+    bench::Targets t("bench_pendency");
+    // The month's rows of customer 7, counted another way.
+    const qint64 inMonth = g_db->one(QStringLiteral("VANTORIS"),
+                                     QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO A JOIN OS_ARQUIVO_POSICAO B1 ON B1.NR_OS = A.NR_OS"
+                                                    " WHERE A.CRS = 7 AND A.SIT_REG = 'E' AND A.DT_NFE >= '2025-01-31' AND A.DT_NFE < '2025-03-02'"
+                                                    " AND B1.SPK <= 999")).toLongLong();
+    const qint64 analytic = g_found[runName(kBuilds[0], large)];
+    t.answer("ANALITICO found in the month", std::to_string(analytic), std::to_string(inMonth) + ", same as small book, > 0",
+             analytic == inMonth && analytic == g_found[runName(kBuilds[0], small)] && analytic > 0);
+    for (int i = 1; i < 3; ++i) {
+        const Build& b = kBuilds[i];
+        const qint64 a = g_found[runName(b, small)], c = g_found[runName(b, large)];
+        t.answer(std::string(b.name) + " found in the month", std::to_string(c), "same as small book (" + std::to_string(a) + "), > 0", a == c && c > 0);
+    }
+    answers(t, reporter, [&] {
+        std::vector<std::string> names;
+        for (const Build& b : kBuilds) names.push_back(runName(b, small)), names.push_back(runName(b, large));
+        return names;
+    }());
+    for (const Build& b : kBuilds) {
+        const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
+        t.atMost(std::string(b.name) + " (one customer, a month)", c, 300, " ms");
+        t.ratio(std::string(b.name) + " (one customer, a month)", a, c, 2.0, 1.0);
+    }
+    // One statement a search; the rebuild deletes and inserts (with its transaction's own).
+    t.noMoreThan("ANALITICO statements", double(g_statements["ANALITICO"]), 1, "");
+    t.noMoreThan("SINTETICO statements", double(g_statements["SINTETICO"]), 1, "");
+    t.noMoreThan("ZXTEMP_RELDEREC statements", double(g_statements["ZXTEMP_RELDEREC"]), 6, "");
+    judgePlan(t, "ANALITICO", pendency::analyticStatement(month()));
+    pendency::Filter byProduct = month();
+    byProduct.boxes.add(grouping::Box::Produto);
+    judgePlan(t, "SINTETICO", pendency::groupedStatement(byProduct));
+    bench::dropDatabases();
+    g_db.reset();
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_pendency", [&] { return run(argc, argv); });
+}

@@ -1,0 +1,78 @@
+#pragma once
+#include "common/GroupedLayout.h"
+#include "common/SqlText.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The two searches of the fiscal-pendency console over the return ledger: the analytic one
+// (one row per pending ledger row) and the grouped one (one row per group of the ticked
+// boxes, with the summed quantity). Each takes what the console's labels and boxes hold as
+// one Filter value and returns the grid's rows as texts, cell by cell, in the columns of
+// the analytic layout or of the grouped layout (common/GroupedLayout). One statement each;
+// every value is bound.
+namespace pendency {
+
+struct Filter {
+    QString report;                       // LBLcREL: "45" to "48" bound the status
+    // The period panel.
+    QString dateField;                    // CMBFILTRO: "EMISSÃO" or "NF ENTRADA"
+    QString mode;                         // CMBDATA
+    QString date, start, end;             // MSKDATA, MSKDATAINICIO, MSKDATAFIM (as masked)
+    // The party.
+    QString partyKind;                    // LBLIDtRS
+    QString partyName;                    // CMBRAZAOSOCIAL's text
+    QString partyClass;                   // LBLIDcRS
+    QString scope;                        // LBLTIPOCST_RS
+    QString cmz, crs;                     // LBLCMZ, LBLCRS
+    // Documents.
+    QString entryNumber;                  // TXTNR_NFE
+    QString entryDate = QStringLiteral("__/__/____");   // MSKDT_NFE
+    QString docNumber;                    // TXTDOCFISCAL
+    QString docDate = QStringLiteral("__/__/____");     // MSKDTDOCFISCAL
+    // Chosen codes.
+    QString product, equipment, productClass;          // LBLCODPROD, LBLEQP, LBLCLPROD
+    QString sector, account, service, status, occ;     // LBLcSetor, LBLCCSP, LBLCS, LBLSPK, LBLNR_OCC
+    QString returnState;                  // LBLStDev
+    QString itemSituation;                // CMBSIT_ITEM ("TODOS": none)
+    // Typed order keys.
+    QString customerSerial, internalControl, unitSerial, erm;   // TXTSERIAL_CLIENTE, TXTCTRL_INTERNO, TXTSERIE_PECA, TXTNR_ERM
+    // The view.
+    QString order;                        // CMBORDENAR
+    bool detailed = false;                // CMBGRID reads "DETALHADA"
+    grouping::Ticked boxes;               // the grouping boxes of the grouped view
+    QDate workingDate;                    // "DIAS" counts up to it
+
+    bool matrizFilial() const { return scope == QLatin1String("MATRIZ + FILIAL"); }
+};
+
+// The analytic layout: 30 columns, 32 in "DETALHADA".
+enum AnalyticColumn {
+    A_ID, A_OS, A_CODIGO, A_PRODUTO, A_PN, A_SERIE, A_CTRLI, A_PRNFE, A_RMR, A_NOTA_ENTRADA, A_RAZAO, A_CCSP, A_DM, A_SITITEM,
+    A_OCC, A_SETOR, A_SSERV, A_DIAS, A_RMX, A_NR_FISCAL, A_NF_SAIDA, A_TIPO_CTRLS, A_NR_CTRLS, A_NR_ERM, A_DT_ERM, A_DT_EM,
+    A_SLA, A_STATUS, A_SERIAL_CLIENTE, A_EQUIPAMENTO, A_VEM, A_PROTOCOLO_VEM, A_COLUMNS
+};
+struct HeaderColumn {
+    QString header;
+    int width;
+    int align;
+};
+QList<HeaderColumn> analyticColumns(bool detailed);
+
+struct Result {
+    QList<QStringList> rows;   // the cells of each grid row, from column 0
+    qint64 total = 0;          // grouped: the sum of the quantities
+};
+
+// The statements, as the searches send them (for a look at the plan).
+SqlText analyticStatement(const Filter& f);
+SqlText groupedStatement(const Filter& f);
+
+// Both open the business connection themselves. A date of the period that cannot be read
+// is a run-time error (the panel checked it before).
+Result analytic(const Filter& f);
+Result grouped(const Filter& f);
+
+} // namespace pendency

@@ -1,0 +1,241 @@
+// The fiscal-pendency console through the scripted seam on the demo book: its three states, the
+// refusals of its check, both searches filling the grid, the not-found path, the print action's
+// refusals (no listing for the choice, a cancelled dialog) and the export read back.
+#include "common/Globals.h"
+#include "reports/VIZOR_FRMRELATORIOS.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+#include "tests/support/TestDay.h"
+#include "tests/support/XlsxReader.h"
+
+#include <QTemporaryDir>
+#include <iostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace testing_support;
+
+namespace {
+
+using Console = VIZOR_FRMRELATORIOS;
+const QString kStep = QStringLiteral("VZ-PENDENCIA FISCAL DE SERVIÇO");
+const QString kNotFound = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
+
+class ConsoleTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        loadDemo();
+        signIn(1, today());
+        qputenv("TESRON_EXPORT_DIR", dir.path().toUtf8());
+        ui->clear();
+    }
+    Console& open() {
+        Console& f = ui::Forms::get<Console>();
+        return f;
+    }
+    Console& onReport(const QString& report) {
+        Console& f = open();
+        f.CMBSEL->pick(kStep);
+        f.CMBOPCAO->pick(report);
+        ui->clear();
+        return f;
+    }
+    static QList<int> tabsShown(const Console& f) {
+        QList<int> t;
+        for (int i = 0; i < f.TABGERAL->Tabs(); ++i)
+            if (f.TABGERAL->TabVisible(i)) t << i;
+        return t;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ConsoleTest, StepThenReportThenFiltersAndCancelGoesBack) {
+    Console& f = open();
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("147"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("RELATORIOS VIZOR"));
+    ASSERT_EQ(f.CMBSEL->ListCount(), 2);
+    EXPECT_EQ(tabsShown(f), QList<int>{6});
+    EXPECT_FALSE(f.CMBOPCAO->isVisibleTo(&f));
+    EXPECT_TRUE(f.BTESTATISTICA->isVisibleTo(&f));
+    EXPECT_FALSE(f.BTCANCELAR->isVisibleTo(&f));
+
+    f.CMBSEL->pick(kStep);
+    EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
+    EXPECT_EQ(f.LBLPKE->Caption(), QStringLiteral("7804"));
+    ASSERT_EQ(f.CMBOPCAO->ListCount(), 4);
+    EXPECT_TRUE(f.CMBOPCAO->isVisibleTo(&f));
+    EXPECT_TRUE(f.BTCANCELAR->isVisibleTo(&f));
+    EXPECT_FALSE(f.BTESTATISTICA->isVisibleTo(&f));
+
+    // Report 46 waits for a filter before it offers the search; report 45 offers it at once.
+    f.CMBOPCAO->pick(QStringLiteral("46-PENDENCIA FISCAL"));
+    EXPECT_EQ(f.state(), QStringLiteral("RELATORIO"));
+    EXPECT_EQ(f.LBLcREL->Caption(), QStringLiteral("46"));
+    EXPECT_EQ(tabsShown(f), (QList<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(f.TABGERAL->Tab(), 0);
+    EXPECT_FALSE(f.BTPESQUISAR->isVisibleTo(&f));
+    EXPECT_TRUE(f.OPTANALITICO->Value());
+    EXPECT_EQ(f.CMBRELATORIO->ListCount(), 3);
+    EXPECT_EQ(f.CMBORDENAR->ListCount(), 6);
+    EXPECT_EQ(f.CMBORDENAR->Text(), QStringLiteral("TEMPO"));
+    f.CMBORDENAR->pick(QStringLiteral("PRODUTO"));
+    EXPECT_TRUE(f.BTPESQUISAR->isVisibleTo(&f));
+    f.CMBOPCAO->pick(QStringLiteral("45-PENDENCIA DE REPARO"));
+    EXPECT_TRUE(f.BTPESQUISAR->isVisibleTo(&f));
+    EXPECT_EQ(f.CMBRELATORIO->ListCount(), 1);
+    EXPECT_EQ(f.CMBORDENAR->ListCount(), 0);
+
+    // Typing into the report list and the grid list changes nothing.
+    int k = 'X';
+    f.CMBOPCAO->KeyPress(k);
+    EXPECT_EQ(k, 0);
+    k = 'X';
+    f.CMBGRID->KeyPress(k);
+    EXPECT_EQ(k, 0);
+
+    f.host.setCaption(QStringLiteral("LBLCRS"), QStringLiteral("2001"));
+    f.BTCANCELAR->click();
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    EXPECT_EQ(f.host.caption(QStringLiteral("LBLCRS")), QString());
+    EXPECT_EQ(tabsShown(f), QList<int>{6});
+}
+
+TEST_F(ConsoleTest, CheckRefusesWhatTheReportCannotSearch) {
+    const QString anyParty = QStringLiteral("SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA");
+    const struct {
+        const char* what;
+        const char* report;
+        const char* variant;
+        bool party, document, product, period, synthetic;
+        QString message;   // empty: accepted
+    } cases[] = {
+        {"48 standard, party alone", "48-PENDENCIA FISCAL GERAL", "PADRÃO", true, false, false, false, false,
+         QStringLiteral("Selecione o Periodo Que Deseja Pesquisar ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA")},
+        {"48 standard, party and period", "48-PENDENCIA FISCAL GERAL", "PADRÃO", true, false, false, true, false, QString()},
+        {"48 standard, nothing", "48-PENDENCIA FISCAL GERAL", "PADRÃO", false, false, false, false, false, anyParty},
+        {"48 exit, party and product without document", "48-PENDENCIA FISCAL GERAL", "SAIDA", true, false, true, false, false,
+         QStringLiteral("NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO SOCIAL E A NOTA FISCAL , PARA REALIZAR A PESQUISA")},
+        {"48 exit, a document alone", "48-PENDENCIA FISCAL GERAL", "SAIDA", false, true, false, false, false, QString()},
+        {"47 without any filter", "47-PENDENCIA FISCAL DE SAIDA", "PADRÃO", false, false, false, false, false, QString()},
+        {"grouped view without a grouping box", "46-PENDENCIA FISCAL", "PADRÃO", false, false, false, false, true,
+         QStringLiteral("POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL OU "
+                        "STATUS DO PROCESSO VANTORIS (SPK), PARA REALIZAR A PESQUISA")},
+    };
+    for (const auto& c : cases) {
+        Console& f = onReport(QString::fromUtf8(c.report));
+        if (c.synthetic) f.OPTSINTETICO->click();
+        f.CMBRELATORIO->setText_(QString::fromUtf8(c.variant));
+        if (c.party) f.host.setCaption(QStringLiteral("LBLCRS"), QStringLiteral("2001"));
+        if (c.document) f.fiscal->TXTDOCFISCAL->setText(QStringLiteral("14701"));
+        if (c.product) f.host.setCaption(QStringLiteral("LBLCODPROD"), QStringLiteral("6001"));
+        if (c.period) {
+            f.period->CMBDATA->pick(QStringLiteral("PERIODO"));
+            f.period->MSKDATAINICIO->setText(today().addDays(-30).toString(QStringLiteral("dd/MM/yyyy")));
+            f.period->MSKDATAFIM->setText(brToday());
+        }
+        ui->clear();
+        f.CONSISTE();
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(g::FLAG_CONSISTE, QString()) << c.what;
+            EXPECT_TRUE(ui->messages.empty()) << c.what;
+        } else {
+            EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER")) << c.what;
+            ASSERT_EQ(ui->messages.size(), 1u) << c.what;
+            EXPECT_EQ(ui->last().text, c.message) << c.what;
+            EXPECT_EQ(ui->last().icon(), 0) << c.what;
+        }
+        f.BTCANCELAR->click();
+        f.fiscal->TXTDOCFISCAL->clear();
+        f.host.setCaption(QStringLiteral("LBLCODPROD"), QString());
+    }
+}
+
+TEST_F(ConsoleTest, BothSearchesFillTheGridFromTheDemoBook) {
+    Console& f = onReport(QStringLiteral("47-PENDENCIA FISCAL DE SAIDA"));
+    f.nfe->TXTNR_NFE->setText(QStringLiteral("14701"));
+    f.BTPESQUISAR->click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    // The entry document's three pending items, the notebook's once whatever its two part numbers.
+    EXPECT_EQ(f.GRIDDADOS->Rows(), 4);
+    EXPECT_EQ(f.GRIDDADOS->Cols(), 30);
+    EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram selecionados >> 3 Items"));
+    EXPECT_TRUE(f.TABGERAL->TabVisible(7));
+    EXPECT_EQ(f.TABGERAL->Tab(), 7);
+    EXPECT_TRUE(f.BTIMPRIMIR->isVisibleTo(&f));
+    EXPECT_TRUE(f.BTEXCEL->isVisibleTo(&f));
+    EXPECT_FALSE(f.BTPESQUISAR->isVisibleTo(&f));
+    EXPECT_EQ(f.host.caption(QStringLiteral("LBLPRNFE")), QStringLiteral("14751"));
+    EXPECT_EQ(f.host.caption(QStringLiteral("LBLRMR")), QStringLiteral("14701"));
+
+    // The grouped view of the same document by customer: the head office's items and its branch's.
+    f.OPTSINTETICO->click();
+    EXPECT_TRUE(f.TABGERAL->TabVisible(8));
+    EXPECT_FALSE(f.CHKAGRP[int(grouping::Box::NfFat)]->isVisibleTo(&f));
+    f.CHKAGRP[int(grouping::Box::Razao)]->setValue(1);
+    f.BTPESQUISAR->click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(0, 3), QStringLiteral("RAZÃO SOCIAL"));
+    EXPECT_EQ(f.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(f.reportKey(), QStringLiteral("GERAL"));
+    EXPECT_EQ(f.groupingKey(), QStringLiteral("+RAZAO"));
+    EXPECT_EQ(f.LBLQTDE_REG->Caption(), QStringLiteral("Quantiade Total >> 4 Registros"));
+    // An earlier search's document labels are gone.
+    EXPECT_EQ(f.host.caption(QStringLiteral("LBLPRNFE")), QString());
+
+    // Nothing found: the message, and the result tab gone.
+    f.nfe->TXTNR_NFE->setText(QStringLiteral("999999"));
+    f.BTPESQUISAR->click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, kNotFound);
+    EXPECT_EQ(ui->last().title, QStringLiteral("ATENÇÃO"));
+    EXPECT_FALSE(f.TABGERAL->TabVisible(7));
+    EXPECT_FALSE(f.BTIMPRIMIR->isVisibleTo(&f));
+    EXPECT_EQ(f.GRIDDADOS->Rows(), 1);
+}
+
+TEST_F(ConsoleTest, PrintingTellsWhenNothingIsPrinted) {
+    // Report 47 with no filter has no listing: said before any dialog, the button stays.
+    Console& f = onReport(QStringLiteral("47-PENDENCIA FISCAL DE SAIDA"));
+    f.CMBORDENAR->setText_(QStringLiteral("TEMPO"));
+    f.host.ATUALIZAR_PESQUISA();
+    f.BTPESQUISAR->click();
+    ASSERT_TRUE(f.BTIMPRIMIR->isVisibleTo(&f));
+    ui->clear();
+    ui->setPrintDialog({true, 2, QString()});
+    f.BTIMPRIMIR->click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_NE(ui->last().text, QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("NADA FOI IMPRESSO")));
+    EXPECT_TRUE(f.BTIMPRIMIR->isVisibleTo(&f));
+
+    // Report 45 prints its repair listing; a cancelled dialog prints nothing.
+    Console& g45 = onReport(QStringLiteral("45-PENDENCIA DE REPARO"));
+    g45.BTPESQUISAR->click();
+    ASSERT_TRUE(g45.BTIMPRIMIR->isVisibleTo(&g45));
+    ui->clear();
+    ui->setPrintDialog({false, 1, QString()});
+    g45.BTIMPRIMIR->click();
+    EXPECT_EQ(g45.listingName(), QStringLiteral("RELATORIO_PDCIAREPARO"));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, QStringLiteral("IMPRESSÃO CANCELADA - NADA FOI IMPRESSO"));
+    EXPECT_TRUE(ui->printing.jobs.empty());
+    EXPECT_TRUE(g45.BTIMPRIMIR->isVisibleTo(&g45));
+}
+
+TEST_F(ConsoleTest, ExportWritesTheGridIntoAWorkbook) {
+    Console& f = onReport(QStringLiteral("45-PENDENCIA DE REPARO"));
+    f.BTPESQUISAR->click();
+    ASSERT_GE(f.GRIDDADOS->Rows(), 2);
+    f.BTEXCEL->click();
+    ASSERT_EQ(ui->openedFiles.size(), 1u);
+    const QHash<QString, QString> cells = readSheet(ui->openedFiles.front());
+    EXPECT_EQ(cells.value(QStringLiteral("A3")), QStringLiteral("ID"));
+    EXPECT_EQ(cells.value(QStringLiteral("B3")), QStringLiteral("OS"));
+    EXPECT_EQ(cells.value(QStringLiteral("B4")), f.GRIDDADOS->TextMatrix(1, 1));
+    EXPECT_FALSE(f.BTEXCEL->isVisibleTo(&f));
+}
+
+} // namespace
