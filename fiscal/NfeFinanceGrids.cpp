@@ -221,8 +221,8 @@ gridtable::Load CARREGAR_GRIDFIN_OCF_RELACAO(ui::Form* host, std::optional<qint6
                                 " LEFT JOIN FINZTR_OPFI_FORMA B1 ON B1.fOPFI = A.fOPFI"
                                 " LEFT JOIN FINZTR_OPFI_TIPO B2 ON B2.tOPFI = B1.tOPFI"
                                 // A line is one row: the order's first purchase-order link by key.
-                                " LEFT JOIN COMPRA_PCFOR_OCF E ON E.ID = (SELECT MIN(XE.ID) FROM COMPRA_PCFOR_OCF XE"
-                                " WHERE XE.NR_OCF = A.NR_OCF)"
+                                " LEFT JOIN COMPRA_PCFOR_OCF E ON E.ID = (SELECT XE.ID FROM COMPRA_PCFOR_OCF XE"
+                                " WHERE XE.NR_OCF = A.NR_OCF ORDER BY XE.ID LIMIT 1)"
                                 " LEFT JOIN compra_pcfor F ON F.NR_PCFOR = E.NR_PCFOR"
                                 " LEFT JOIN compra_pcfor_idpedido F1 ON F1.IDpcfor = F.IDpcfor"
                                 " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"

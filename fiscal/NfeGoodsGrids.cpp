@@ -453,8 +453,8 @@ gridtable::Load CARREGAR_GRIDRMERC_PEDIDO(ui::Form* host, std::optional<qint64> 
                             gridtable::selectList(columns(), {QStringLiteral("A.RMR"), QStringLiteral("A.CODPROD"), QStringLiteral("A.cMO")}) +
                             QStringLiteral(" FROM COMPRA_RMERC_ARQPEDIDO A"
                                            // A line is one row: its order's first purchase-order link by key.
-                                           " LEFT JOIN COMPRA_PCFOR_OCF F ON F.ID = (SELECT MIN(XF.ID) FROM COMPRA_PCFOR_OCF XF"
-                                           " WHERE XF.NR_OCF = A.NR_OCF)"
+                                           " LEFT JOIN COMPRA_PCFOR_OCF F ON F.ID = (SELECT XF.ID FROM COMPRA_PCFOR_OCF XF"
+                                           " WHERE XF.NR_OCF = A.NR_OCF ORDER BY XF.ID LIMIT 1)"
                                            " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
                                            " WHERE A.RMR = ? AND A.SIT_REG = 'E' ORDER BY A.ITEM, A.ID");
         ui::FlexGrid* g = gridtable::gridOf(host, kGrid);
