@@ -34,7 +34,7 @@ struct Page {
     QString errorCode;
     int breakAbove = 53;
     bool a4 = false;
-    QList<Echo> echoes{Echo::Customer};
+    QList<EchoLine> echoes{Echo::Customer};
     bool statusLine = true;
     int keyColumn = 1;
     QList<int> leftOut;

@@ -15,13 +15,28 @@ namespace listing {
 
 // The echo lines of the title block, 14-point, label joined to the value.
 enum class Echo {
-    Customer,     // "RAZAO SOCIAL .:" and the chosen party's name
-    Product,      // "PRODUTO .:" code "-" name
-    PartNumber,   // "PN CLIENTE .:" and the product search text
-    Document      // "NOTA FISCAL .:" number, and "-" date when a date is typed
+    Customer,        // "RAZAO SOCIAL .:" and the chosen party's name
+    Product,         // "PRODUTO .:" code "-" name
+    PartNumber,      // "PN CLIENTE .:" and the product search text
+    Document,        // "NOTA FISCAL .:" number, and "-" date when a date is typed
+    ExitDocument,    // "NOTA FISCAL .:" number, and the entry date, pre-invoice and RMR found
+    PurchaseOrder,   // "ORDEM DE COMPRA .:" order " - Data de Validade da OCC >> " its deadline
+    Status,          // "STATUS .:" and the chosen status
+    StatusVantoris,  // at 10 points (set whether or not the line prints): "STATUS VANTORIS .:" and the status
+    Sector           // "SETOR .:" and the chosen sector
 };
 
-// One column of a member's layout: the heading and the value at a tab position.
+// An echo line and whether it prints only when its value is chosen (the party's name, the
+// product's name, the search text, the document number, the order, the status or the sector).
+struct EchoLine {
+    EchoLine(Echo e, bool onlyWhenChosen = false) : what(e), onlyWhenSet(onlyWhenChosen) {}
+    Echo what;
+    bool onlyWhenSet;
+    bool operator==(const EchoLine& o) const { return what == o.what && onlyWhenSet == o.onlyWhenSet; }
+};
+
+// One column of a member's layout: the heading and the value at a tab position. Every cell is
+// cut to the room before the next column, so a row never runs on to a second line.
 struct Column {
     int tab = 0;
     QString heading;
@@ -29,10 +44,14 @@ struct Column {
     int cut = 0;              // at most this many characters; 0 = the whole cell
     bool sixDigits = false;   // Format "000000"
     int valueTab = -1;        // the value's tab when it differs from the heading's
-    // A column the report variant switches: with CMBRELATORIO reading altVariant the heading
-    // and the grid column are these instead.
+    // A column the report variant or the report key switches: with CMBRELATORIO reading
+    // altVariant, or the report key reading altReportKey, the heading and the grid column are these.
     QString altVariant, altHeading;
     int altGridColumn = -1;
+    QString altReportKey;
+    // The first page's heading block, when it differs from the one repeated after a page break.
+    int firstTab = -1;
+    QString firstHeading;
 };
 
 struct Member {
@@ -41,14 +60,22 @@ struct Member {
     QString errorCode;        // the console's trap code for this listing
     int breakAbove = 53;      // page row count above which a page breaks
     bool a4 = false;          // sets the paper size before the orientation
-    QList<Echo> echoes{Echo::Customer};
+    bool boldInSetUp = false; // bold from the page set-up on, so the page header is bold too
+    QList<EchoLine> echoes{Echo::Customer};
     bool statusLine = true;   // "SPK .:" line when a status is chosen
     int keyColumn = 1;        // a grid row prints when this cell is not empty
     QList<Column> columns;
+    // With the party scope "MATRIZ + FILIAL" (a head office with its branches) these columns
+    // print instead, when there are any.
+    QList<Column> headOfficeColumns;
+    // The font size of the heading block, the body and the footers; 0: the filter lines' 8.
+    double tableFontSize = 0;
     // A fixed title in place of the report name (printed as it stands, an empty line after
     // the second star rule), and the count line in place of the period, status and report lines.
     QString fixedTitle;
     bool countLineOnly = false;
+    // The grouped report's report line (with the grouping key) and its count line.
+    bool groupedLines = false;
 };
 
 // The console's controls the frame reads, as texts.
@@ -56,26 +83,38 @@ struct Controls {
     QString company;                       // LBLEMPRESA of the main window
     QString title;                         // CMBOPCAO
     QString customer;                      // LBLRAZAOSOCIAL
+    QString partyScope;                    // LBLTIPOCST_RS: "FILIAL", "MATRIZ", "MATRIZ + FILIAL"
     QString productCode, productName;      // LBLCODIGO, LBLPRODUTO
     QString pnCliente;                     // TXTPNCLIENTE
     QString docNumber, docDate;            // TXTDOCFISCAL, MSKDTDOCFISCAL ("__/__/____" when untyped)
+    QString entryDate, preInvoice, receipt;   // entry date, pre-invoice and RMR of the document found
+    QString occ, occDeadline;              // TXTOCC, LBLDT_VAL (the order's deadline text)
+    QString sector;                        // CMBNOME_SETOR
     QString periodMode, dateField;         // CMBDATA, CMBFILTRO
     QString date, start, end;              // MSKDATA, MSKDATAINICIO, MSKDATAFIM
     QString spk, statusText;               // LBLSPK, CMBSTATUS
     QString step, variant, reportKey, order;   // CMBSEL, CMBRELATORIO, report key, CMBORDENAR
+    QString groupingKey;                   // the grouped view's key
     QString selected;                      // LBLITENSELECIONADOS
+    QString quantityTotal;                 // LBLQTDE_REG
 };
 
-// What a listing leaves behind: pages printed and grid data rows counted.
+// What a listing leaves behind: pages printed and grid data rows counted; printed is false
+// when no document was begun.
 struct Outcome {
     int pages = 0;
     int items = 0;
+    bool printed = true;
 };
+
+extern const QString kMatrizFilial;   // "MATRIZ + FILIAL"
 
 // Prints one document of the member over the grid's rows 1 to Rows - 1 and ends it.
 Outcome IMPRIMIR_LISTAGEM(const Member& member, const Controls& controls, const ui::FlexGrid& grid);
 
 // A cell as a member prints it: cut, or as a six-digit number.
 QString cellText(const Column& c, const QString& cell);
+// The first n characters of a text, never half of a letter written as two code units.
+QString firstChars(const QString& text, int n);
 
 } // namespace listing

@@ -60,6 +60,61 @@ const QFontMetricsF& metrics(const QFont& f) {
 
 int toTwips(double px) { return int(std::lround(px * 1440.0 / kMetricDpi)); }
 
+} // namespace
+
+// A font of the print model with what measuring and drawing it takes, made once per font.
+struct FontInfo {
+    QFont font;
+    const QFontMetricsF* metrics = nullptr;
+    int lineHeight = 0;
+    int ascent = 0;
+    int average = -1;
+    QVector<double> advances;   // per character of the Latin planes, -1 until measured
+};
+
+namespace {
+
+// The end of the Latin planes whose letters are measured one by one (Latin-1 and Latin Extended-A).
+constexpr char16_t kLatinEnd = 0x180;
+
+const FontInfo& fontInfo(const QString& family, double size, bool bold) {
+    static const FontInfo* last = nullptr;
+    static QString lastFamily;
+    static double lastSize = 0;
+    static bool lastBold = false;
+    if (last && size == lastSize && bold == lastBold && family == lastFamily) return *last;
+    static QHash<QString, std::shared_ptr<FontInfo>> all;
+    const QString key = family + QLatin1Char('|') + QString::number(size, 'g', 17) + (bold ? QLatin1String("|b") : QLatin1String("|"));
+    std::shared_ptr<FontInfo>& info = all[key];
+    if (!info) {
+        info = std::make_shared<FontInfo>();
+        info->font = makeFont(family, size, bold);
+        info->metrics = &metrics(info->font);
+        info->lineHeight = toTwips(info->metrics->lineSpacing());
+        info->ascent = toTwips(info->metrics->ascent());
+        info->advances = QVector<double>(kLatinEnd, -1.0);
+    }
+    last = info.get();
+    lastFamily = family;
+    lastSize = size;
+    lastBold = bold;
+    return *last;
+}
+
+// Latin text without kerning is as wide as its letters added up, each measured once per font;
+// anything else is shaped.
+int widthOf(const FontInfo& f, const QString& text) {
+    double sum = 0;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u >= kLatinEnd) return toTwips(f.metrics->horizontalAdvance(text));
+        double& a = const_cast<FontInfo&>(f).advances[u];
+        if (a < 0) a = f.metrics->horizontalAdvance(ch);
+        sum += a;
+    }
+    return toTwips(sum);
+}
+
 QString numberText(const PrintItem& it) {
     QString s;
     const double v = it.number;
@@ -256,11 +311,11 @@ private:
 
     static int itemWidth(const PrintedText& t) {
         if (!t.bars.isEmpty()) return t.bars.last().first + t.bars.last().second - t.x;
-        return toTwips(metrics(makeFont(t.font, t.size, t.bold)).horizontalAdvance(t.text));
+        return widthOf(fontInfo(t.font, t.size, t.bold), t.text);
     }
     static int itemHeight(const PrintedText& t) {
         if (!t.bars.isEmpty()) return t.barHeight;
-        return toTwips(metrics(makeFont(t.font, t.size, t.bold)).lineSpacing());
+        return fontInfo(t.font, t.size, t.bold).lineHeight;
     }
 
     // A line that runs past the right margin is condensed from its first item that does, so the
@@ -331,8 +386,11 @@ private:
         // A little short of the margin: the glyphs drawn come out up to a few tenths of a percent
         // wider than their measured advances add up to.
         const double limit = width / scale * 0.995;
+        const FontInfo* drawnFrom = nullptr;   // the font the painter holds
+        QFont drawn;
         for (int n = 0; n < m_job.pages.size(); ++n) {
             if (n > 0 && !printer.newPage()) throw RuntimeError(QStringLiteral("Impressora: falha ao iniciar nova página"));
+            drawnFrom = nullptr;
             const PrintedPage& page = m_job.pages[n];
             for (const LineFit& line : fitLines(page, limit)) {
                 for (int i = 0; i < line.items.size(); ++i) {
@@ -344,12 +402,15 @@ private:
                         for (const auto& b : t.bars) painter.fillRect(QRectF(xOf(b.first), t.y * k, b.second * f * k, t.barHeight * k), Qt::black);
                         continue;
                     }
-                    const QFont font = makeFont(t.font, t.size, t.bold);
-                    QFont drawn = font;
-                    drawn.setPointSizeF(t.size * scale);
-                    painter.setFont(drawn);
+                    const FontInfo& font = fontInfo(t.font, t.size, t.bold);
+                    if (&font != drawnFrom) {
+                        drawn = font.font;
+                        drawn.setPointSizeF(t.size * scale);
+                        painter.setFont(drawn);
+                        drawnFrom = &font;
+                    }
                     painter.save();
-                    painter.translate(xOf(t.x), (t.y + toTwips(metrics(font).ascent())) * k);
+                    painter.translate(xOf(t.x), (t.y + font.ascent) * k);
                     painter.scale(f, 1);
                     painter.drawText(QPointF(0, 0), t.text);
                     painter.restore();
@@ -437,6 +498,7 @@ void Printer::reset() {
     m_fontName = QStringLiteral("Arial");
     m_fontSize = 10;
     m_bold = false;
+    m_fontInfo = nullptr;
     m_orientation = 1;
     m_paperSize = 9;
     m_device.clear();
@@ -446,7 +508,12 @@ void Printer::reset() {
     m_ownPages = false;
 }
 
-QFont Printer::currentFont() const { return makeFont(m_fontName, m_fontSize, m_bold); }
+const FontInfo& Printer::currentInfo() const {
+    if (!m_fontInfo) m_fontInfo = &fontInfo(m_fontName, m_fontSize, m_bold);
+    return *m_fontInfo;
+}
+
+const QFont& Printer::currentFont() const { return currentInfo().font; }
 
 namespace {
 
@@ -499,13 +566,14 @@ int layoutCode39(const QString& text, double size, bool bold, int x, int y, cons
 
 } // namespace
 
+
 int Printer::TextWidth(const QString& text) const {
+    const auto width = [this](const QString& line) {
+        return isCode39(m_fontName) ? layoutCode39(line, m_fontSize, m_bold, 0, 0, currentFont(), nullptr) : widthOf(currentInfo(), line);
+    };
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) return width(text);
     int widest = 0;
-    for (const QString& line : linesOf(text)) {
-        const int w = isCode39(m_fontName) ? layoutCode39(line, m_fontSize, m_bold, 0, 0, currentFont(), nullptr)
-                                           : toTwips(metrics(currentFont()).horizontalAdvance(line));
-        widest = std::max(widest, w);
-    }
+    for (const QString& line : linesOf(text)) widest = std::max(widest, width(line));
     return widest;
 }
 
@@ -515,20 +583,14 @@ int Printer::averageCharWidth() const {
     // letters and the blank weighted by their frequency in text. (The average over every glyph
     // that newer fonts report is a quarter wider and pushes a 140-column sheet off the page.)
     static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2, 166};
-    static QHash<QString, int> cache;
-    const QFont f = currentFont();
-    const QString key = f.key();
-    const auto it = cache.constFind(key);
-    if (it != cache.constEnd()) return *it;
-    const QFontMetricsF& m = metrics(f);
+    const FontInfo& f = currentInfo();
+    if (f.average >= 0) return f.average;
     double sum = 0;
-    for (int i = 0; i < 27; ++i) sum += kWeights[i] * m.horizontalAdvance(i < 26 ? QChar(u'a' + i) : QChar(u' '));
-    const int w = toTwips(sum / 1000.0);
-    cache.insert(key, w);
-    return w;
+    for (int i = 0; i < 27; ++i) sum += kWeights[i] * f.metrics->horizontalAdvance(i < 26 ? QChar(u'a' + i) : QChar(u' '));
+    return const_cast<FontInfo&>(f).average = toTwips(sum / 1000.0);
 }
 
-int Printer::lineHeight() const { return toTwips(metrics(currentFont()).lineSpacing()); }
+int Printer::lineHeight() const { return currentInfo().lineHeight; }
 
 int Printer::ScaleWidth() const {
     const QSizeF p = paperTwips(m_paperSize);
@@ -543,6 +605,7 @@ int Printer::ScaleHeight() const {
 void Printer::setFontSize(double pt) {
     if (!(pt > 0) || pt > 2160) throw RuntimeError(QStringLiteral("Impressora: tamanho de fonte inválido (%1)").arg(pt));
     m_fontSize = pt;
+    m_fontInfo = nullptr;
 }
 
 void Printer::setOrientation(int o) {
@@ -584,10 +647,12 @@ void Printer::newLine() {
 }
 
 void Printer::emitText(const QString& text) {
-    const QStringList lines = linesOf(text);
-    for (int i = 0; i < lines.size(); ++i) {
+    const bool oneLine = !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+    const QStringList lines = oneLine ? QStringList() : linesOf(text);
+    const int count = oneLine ? 1 : int(lines.size());
+    for (int i = 0; i < count; ++i) {
         if (i > 0) newLine();
-        const QString& piece = lines.at(i);
+        const QString& piece = oneLine ? text : lines.at(i);
         if (piece.isEmpty()) continue;
         ensureJob();
         // A line that does not fit at the bottom goes to the next page; a sheet that breaks its

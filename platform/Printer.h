@@ -96,6 +96,7 @@ public:
 };
 
 class PrintSink;
+struct FontInfo;
 
 // The process-wide printer of the print model. Twips throughout; CurrentX/Y
 // from the top left of the printable area.
@@ -119,11 +120,17 @@ public:
     int ScaleHeight() const;
 
     QString FontName() const { return m_fontName; }
-    void setFontName(const QString& name) { m_fontName = name; }
+    void setFontName(const QString& name) {
+        m_fontName = name;
+        m_fontInfo = nullptr;
+    }
     double FontSize() const { return m_fontSize; }
     void setFontSize(double pt);
     bool FontBold() const { return m_bold; }
-    void setFontBold(bool on) { m_bold = on; }
+    void setFontBold(bool on) {
+        m_bold = on;
+        m_fontInfo = nullptr;
+    }
 
     int Orientation() const { return m_orientation; }   // 1 portrait, 2 landscape
     void setOrientation(int o);
@@ -168,7 +175,10 @@ private:
     void endJob();
     void newLine();
     void emitText(const QString& text);
-    QFont currentFont() const;
+    // The current font with its metrics and widths, looked up again only when the font changes.
+    const FontInfo& currentInfo() const;
+    const QFont& currentFont() const;
+    mutable const FontInfo* m_fontInfo = nullptr;
     QString m_fontName = QStringLiteral("Arial");
     double m_fontSize = 10;
     bool m_bold = false;

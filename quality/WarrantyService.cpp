@@ -41,7 +41,7 @@ const listing::ColumnTable& table() {
     return t;
 }
 
-Member member(const char* name, const char* footer, int n, QList<Echo> echoes, bool withParty) {
+Member member(const char* name, const char* footer, int n, QList<listing::EchoLine> echoes, bool withParty) {
     listing::Page p;
     p.name = QString::fromLatin1(name);
     p.footerCode = QString::fromLatin1(footer);

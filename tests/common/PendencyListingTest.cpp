@@ -8,6 +8,7 @@
 #include "platform/ScriptedUi.h"
 
 #include <QFile>
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,7 +72,8 @@ TEST_F(PendencyListingTest, PagesBreakAfterTheirRowsAndEachFooterShowsItsPage) {
     struct Case {
         int rows, breakAbove, pages;
     };
-    for (const Case& c : {Case{0, 53, 1}, {38, 53, 1}, {39, 53, 2}, {92, 53, 2}, {93, 53, 3}, {40, 55, 1}, {41, 55, 2}}) {
+    for (const Case& c : {Case{0, 53, 1}, {38, 53, 1}, {39, 53, 2}, {92, 53, 2}, {93, 53, 3}, {40, 55, 1}, {41, 55, 2}, {96, 55, 2},
+                          {97, 55, 3}, {41, 56, 1}, {42, 56, 2}, {58, 73, 1}, {59, 73, 2}, {132, 73, 2}, {133, 73, 3}}) {
         seam.printing.jobs.clear();
         const listing::Outcome o = listing::IMPRIMIR_LISTAGEM(sample(c.breakAbove), controls(), *grid(c.rows));
         ASSERT_EQ(seam.printing.jobs.size(), 1);
@@ -194,6 +196,281 @@ TEST_F(PendencyListingTest, DrawnToAPdfFile) {
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_TRUE(pdf.contains("/Count 2"));
+}
+
+// The texts of a page that share the line of the given text.
+QStringList lineOf(const ui::PrintedPage& page, const QString& text) {
+    int y = -1;
+    for (const ui::PrintedText& t : page.items)
+        if (t.text == text) y = t.y;
+    QStringList line;
+    for (const ui::PrintedText& t : page.items)
+        if (t.y == y) line << t.text;
+    return line;
+}
+
+const ui::PrintedText* find(const ui::PrintedPage& page, const QString& text) {
+    for (const ui::PrintedText& t : page.items)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+TEST_F(PendencyListingTest, EchoLinesPrintByTheirConditions) {
+    using listing::EchoLine;
+    Member m = sample();
+    m.echoes = {EchoLine(Echo::Customer, true), EchoLine(Echo::Product, true), EchoLine(Echo::PartNumber, true), EchoLine(Echo::Document, true),
+                EchoLine(Echo::PurchaseOrder, true), EchoLine(Echo::Status, true), EchoLine(Echo::Sector, true)};
+    struct Case {
+        const char* what;
+        std::function<void(listing::Controls&)> set;
+        const char* line;
+    };
+    const QList<Case> cases{
+        {"customer", [](listing::Controls& c) { c.customer = QStringLiteral("ALFA"); }, "RAZAO SOCIAL .:ALFA"},
+        // The product line is tested on the name: a code alone prints nothing.
+        {"product", [](listing::Controls& c) { c.productName = QStringLiteral("NOTEBOOK"); }, "PRODUTO .:-NOTEBOOK"},
+        {"part number", [](listing::Controls& c) { c.pnCliente = QStringLiteral("PN-7"); }, "PN CLIENTE .:PN-7"},
+        {"document", [](listing::Controls& c) { c.docNumber = QStringLiteral("180500"); }, "NOTA FISCAL .:180500"},
+        {"order", [](listing::Controls& c) { c.occ = QStringLiteral("OC-9"); c.occDeadline = QStringLiteral("15/05/2027 Prazo  5 Dias"); },
+         "ORDEM DE COMPRA .:OC-9 - Data de Validade da OCC >> 15/05/2027 Prazo  5 Dias"},
+        {"status", [](listing::Controls& c) { c.statusText = QStringLiteral("AGUARDANDO"); }, "STATUS .:AGUARDANDO"},
+        {"sector", [](listing::Controls& c) { c.sector = QStringLiteral("LABORATORIO"); }, "SETOR .:LABORATORIO"},
+    };
+    const QStringList labels{QStringLiteral("RAZAO SOCIAL .:"), QStringLiteral("PRODUTO .:"), QStringLiteral("PN CLIENTE .:"),
+                             QStringLiteral("NOTA FISCAL .:"), QStringLiteral("ORDEM DE COMPRA .:"), QStringLiteral("STATUS .:"),
+                             QStringLiteral("SETOR .:")};
+    for (const Case& k : cases) {
+        seam.printing.jobs.clear();
+        listing::Controls c;
+        c.productCode = QStringLiteral("P-1");   // a code without a name: no product line
+        k.set(c);
+        listing::IMPRIMIR_LISTAGEM(m, c, *grid(1));
+        const ui::PrintedPage& page = seam.printing.jobs.front().pages.front();
+        int echoed = 0;
+        for (const QString& t : page.texts())
+            for (const QString& l : labels) echoed += t.startsWith(l);
+        EXPECT_EQ(echoed, 1) << k.what;
+        const ui::PrintedText* line = find(page, QString::fromUtf8(k.line).replace(QStringLiteral("-NOTEBOOK"), QStringLiteral("P-1-NOTEBOOK")));
+        ASSERT_NE(line, nullptr) << k.what;
+        EXPECT_EQ(line->size, 14);
+    }
+    // Lines without the condition print their label with nothing after it.
+    seam.printing.jobs.clear();
+    m.echoes = {Echo::Customer, Echo::Product, Echo::Document, Echo::ExitDocument};
+    listing::IMPRIMIR_LISTAGEM(m, listing::Controls{}, *grid(1));
+    const QStringList texts = seam.printing.jobs.front().pages.front().texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("RAZAO SOCIAL .:")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("PRODUTO .:-")));
+    EXPECT_EQ(texts.count(QStringLiteral("NOTA FISCAL .:")), 2);
+}
+
+TEST_F(PendencyListingTest, ExitDocumentAndStatusLines) {
+    Member m = sample();
+    listing::Controls c = controls();
+    m.echoes = {Echo::ExitDocument, listing::EchoLine(Echo::StatusVantoris, true)};
+    c.entryDate = QStringLiteral("05/03/2026");
+    c.receipt = QStringLiteral("77");
+    c.statusText = QStringLiteral("EM REPARO");
+    listing::IMPRIMIR_LISTAGEM(m, c, *grid(1));
+    const ui::PrintedPage& page = seam.printing.jobs.front().pages.front();
+    // An empty pre-invoice keeps its literal.
+    EXPECT_NE(find(page, QStringLiteral("NOTA FISCAL .:180500-05/03/2026 - PRNFE-> RMR -> 77")), nullptr);
+    const ui::PrintedText* status = find(page, QStringLiteral("STATUS VANTORIS .:EM REPARO"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->size, 10);
+
+    // The frame's status line continues an open period line; a member without it prints none.
+    seam.printing.jobs.clear();
+    m = sample();
+    c.periodMode = QStringLiteral("DIA/MES/ANO");
+    c.dateField = QStringLiteral("NF ENTRADA");
+    c.date = QStringLiteral("05/03/2026");
+    c.spk = QStringLiteral("410");
+    c.statusText = QStringLiteral("AGUARDANDO");
+    listing::IMPRIMIR_LISTAGEM(m, c, *grid(1));
+    const ui::PrintedPage& withStatus = seam.printing.jobs.front().pages.front();
+    const ui::PrintedText* period = find(withStatus, QStringLiteral("Filtro.: NF ENTRADA DIA/MES/ANO 05/03/2026"));
+    const ui::PrintedText* spk = find(withStatus, QStringLiteral("SPK .:AGUARDANDO"));
+    ASSERT_TRUE(period && spk);
+    EXPECT_EQ(period->y, spk->y);
+    EXPECT_GT(spk->x, period->x);
+    seam.printing.jobs.clear();
+    m.statusLine = false;
+    listing::IMPRIMIR_LISTAGEM(m, c, *grid(1));
+    EXPECT_EQ(find(seam.printing.jobs.front().pages.front(), QStringLiteral("SPK .:AGUARDANDO")), nullptr);
+}
+
+TEST_F(PendencyListingTest, FirstPageHeadingsReportKeyColumnAndPartyScope) {
+    Member m = sample();
+    Column spk{204, QStringLiteral("SPK"), 3};
+    spk.firstTab = 200;
+    spk.firstHeading = QStringLiteral("Spk");
+    m.columns << spk;
+    Column third{40, QStringLiteral("Nome do Produto"), 2, 10};
+    third.altReportKey = QStringLiteral("+PRODUTO");
+    third.altHeading = QStringLiteral("Razão Social");
+    third.altGridColumn = 3;
+    m.columns.insert(3, third);
+    // Each page puts its own heading; the value under it stays at 204.
+    listing::IMPRIMIR_LISTAGEM(m, controls(), *grid(40));
+    const QList<ui::PrintedPage>& pages = seam.printing.jobs.front().pages;
+    ASSERT_EQ(pages.size(), 2);
+    const int unit = ui::printer().averageCharWidth();
+    ASSERT_TRUE(find(pages[0], QStringLiteral("Spk")) && find(pages[1], QStringLiteral("SPK")));
+    EXPECT_EQ(find(pages[0], QStringLiteral("Spk"))->x, 199 * unit);
+    EXPECT_EQ(find(pages[1], QStringLiteral("SPK"))->x, 203 * unit);
+    EXPECT_EQ(find(pages[0], QStringLiteral("SPK")), nullptr);
+    for (const ui::PrintedPage& page : pages) {
+        EXPECT_EQ(page.texts().count(QStringLiteral("Nome do Produto")), 2);   // the sample's own and the switched one
+        EXPECT_FALSE(has(page, QStringLiteral("Razão Social")));
+    }
+
+    seam.printing.jobs.clear();
+    listing::Controls c = controls();
+    c.reportKey = QStringLiteral("+PRODUTO");
+    listing::IMPRIMIR_LISTAGEM(m, c, *grid(40));
+    for (const ui::PrintedPage& page : seam.printing.jobs.front().pages) {
+        EXPECT_TRUE(has(page, QStringLiteral("Razão Social")));
+        EXPECT_EQ(page.texts().count(QStringLiteral("Nome do Produto")), 1);
+    }
+
+    // The head office with its branches prints its own columns; any other scope the member's.
+    m = sample();
+    m.headOfficeColumns = {{0, QStringLiteral("Item")}, {6, QStringLiteral("OS"), 1, 0, true}, {70, QStringLiteral("FILIAL"), 2, 40}};
+    for (const char* scope : {"MATRIZ + FILIAL", "MATRIZ", "matriz + filial", ""}) {
+        seam.printing.jobs.clear();
+        c = controls();
+        c.partyScope = QString::fromUtf8(scope);
+        listing::IMPRIMIR_LISTAGEM(m, c, *grid(40));
+        const bool branches = c.partyScope == listing::kMatrizFilial;
+        for (const ui::PrintedPage& page : seam.printing.jobs.front().pages) {
+            EXPECT_EQ(has(page, QStringLiteral("FILIAL")), branches) << scope;
+            EXPECT_EQ(has(page, QStringLiteral("CCSP")), !branches) << scope;
+        }
+    }
+}
+
+TEST_F(PendencyListingTest, BoldFromTheSetUpAndTheWideFont) {
+    Member m = sample(73);
+    for (bool setUp : {false, true}) {
+        seam.printing.jobs.clear();
+        m.boldInSetUp = setUp;
+        listing::IMPRIMIR_LISTAGEM(m, controls(), *grid(1));
+        const ui::PrintedText* header = find(seam.printing.jobs.front().pages.front(), QStringLiteral("EMPRESA DEMONSTRACAO LTDA"));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->bold, setUp);
+    }
+    // At 6 points the heading block, the body and every footer; the first-page block keeps its sizes.
+    seam.printing.jobs.clear();
+    m.tableFontSize = 6;
+    listing::IMPRIMIR_LISTAGEM(m, controls(), *grid(70));
+    const QList<ui::PrintedPage>& pages = seam.printing.jobs.front().pages;
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(find(pages[0], QStringLiteral("RAZAO SOCIAL .:ALFA"))->size, 14);
+    EXPECT_EQ(find(pages[0], QStringLiteral("Foram selecionados >> 2 Items"))->size, 8);
+    for (const ui::PrintedPage& page : pages) {
+        EXPECT_EQ(find(page, QStringLiteral("Item"))->size, 6);
+        EXPECT_EQ(find(page, QStringLiteral("0099-TESTE"))->size, 6);
+        for (const ui::PrintedText& t : page.items) EXPECT_TRUE(t.bold) << t.text.toStdString();   // bold is never switched off
+    }
+    EXPECT_EQ(find(pages[1], QStringLiteral("000111"))->size, 6);   // the 70th row, at its tab at 6 points
+    EXPECT_EQ(find(pages[1], QStringLiteral("000111"))->x, 6 * [] {
+        ui::Printer& p = ui::printer();
+        p.setFontSize(6);
+        return p.averageCharWidth();
+    }());
+}
+
+TEST_F(PendencyListingTest, GroupedReportAndCountLines) {
+    Member m = sample();
+    m.groupedLines = true;
+    listing::Controls c = controls();
+    c.periodMode = QStringLiteral("MES/ANO");
+    c.dateField = QStringLiteral("NF ENTRADA");
+    c.date = QStringLiteral("03/2026");
+    c.spk = QStringLiteral("410");
+    c.statusText = QStringLiteral("AGUARDANDO");
+    c.groupingKey = QStringLiteral("+PRODUTO");
+    c.quantityTotal = QStringLiteral("Quantiade Total >> 9 Registros");
+    listing::IMPRIMIR_LISTAGEM(m, c, *grid(1));
+    const ui::PrintedPage& page = seam.printing.jobs.front().pages.front();
+    EXPECT_TRUE(has(page, QStringLiteral("CQ-RELATORIO    Relatorio Sintético .: PADRÃO-RAZAO+NOTA      Agrupado por .:+PRODUTO - Ordenadas Por .: "
+                                         "Ordem de Serviço   ")));
+    EXPECT_TRUE(has(page, QStringLiteral("Quantiade Total >> 9 Registros") + QString(207, QLatin1Char(' ')) +
+                              QStringLiteral("Foram selecionados >> 2 Items")));
+    EXPECT_FALSE(has(page, QStringLiteral("SPK .:AGUARDANDO")));
+    // The period line stays alone on its line: the report line starts the next.
+    EXPECT_NE(find(page, QStringLiteral("Filtro.: NF ENTRADA MES/ANO 03/2026"))->y,
+              find(page, QStringLiteral("Quantiade Total >> 9 Registros") + QString(207, QLatin1Char(' ')) +
+                             QStringLiteral("Foram selecionados >> 2 Items"))->y);
+}
+
+// Cells longer than their room, quotes, letters of other scripts and empty cells: every row
+// stays on one line, each value cut to end before the next column, a letter never halved.
+TEST_F(PendencyListingTest, CellsAreCutToTheRoomOfTheirColumn) {
+    Member m = sample();
+    m.columns = {{0, QStringLiteral("Item")},
+                 {6, QStringLiteral("OS"), 1, 0, true},
+                 {15, QStringLiteral("NR SERIE"), 2},           // 20 columns of room, no cut of its own
+                 {35, QStringLiteral("CCSP"), 3, 0, false, 37},
+                 {42, QStringLiteral("OBS"), 4}};
+    ui::FlexGrid* g = grid(5);
+    g->setCols(5);
+    g->setTextMatrix(1, 2, QString(159, QLatin1Char('W')));
+    g->setTextMatrix(2, 2, QStringLiteral("SN \"O'BRIEN\" ; DROP"));
+    g->setTextMatrix(3, 2, QString::fromUtf8("Ошибка устройства 设备故障 😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀"));
+    g->setTextMatrix(4, 2, QString());
+    g->setTextMatrix(5, 4, QString(2000, QLatin1Char('X')));   // the last column ends at the page's edge
+    for (int r = 1; r <= 5; ++r) g->setTextMatrix(r, 3, QStringLiteral("316"));
+    listing::IMPRIMIR_LISTAGEM(m, controls(), *g);
+    const ui::PrintedPage& page = seam.printing.jobs.front().pages.front();
+    ui::Printer& p = ui::printer();
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(8);
+    p.setFontBold(true);
+    const int unit = p.averageCharWidth();
+    for (int r = 1; r <= 5; ++r) {
+        // The row's account on the line of its order number, at its own tab.
+        const ui::PrintedText* os = find(page, QString::number(41 + r).rightJustified(6, QLatin1Char('0')));
+        ASSERT_NE(os, nullptr);
+        EXPECT_EQ(lineOf(page, os->text).count(QStringLiteral("316")), 1) << r;
+        for (const ui::PrintedText& u : page.items) {
+            if (u.y != os->y) continue;
+            if (u.text == QLatin1String("316")) EXPECT_EQ(u.x, 36 * unit);
+            if (u.x >= 14 * unit && u.x < 36 * unit) {
+                EXPECT_LE(u.x + p.TextWidth(u.text), 36 * unit - p.TextWidth(QStringLiteral(" "))) << u.text.toStdString();
+                EXPECT_FALSE(u.text.back().isHighSurrogate());
+            }
+            EXPECT_LE(u.x + p.TextWidth(u.text), p.ScaleWidth());
+        }
+    }
+    EXPECT_TRUE(has(page, QStringLiteral("000046")));
+    bool wCut = false;
+    for (const QString& t : page.texts()) wCut |= t.startsWith(QStringLiteral("WWWW")) && t.size() < 159;
+    EXPECT_TRUE(wCut);
+}
+
+// Row, item and page numbers are not 16-bit; an item number wider than its room pushes the
+// rest of its row along the same line.
+TEST_F(PendencyListingTest, FortyThousandRowsPrintWhole) {
+    const int n = 40000;
+    Member m = sample();
+    m.columns[1].tab = 6;
+    const listing::Outcome o = listing::IMPRIMIR_LISTAGEM(m, controls(), *grid(n));
+    ASSERT_EQ(seam.printing.jobs.size(), 1);
+    const QList<ui::PrintedPage>& pages = seam.printing.jobs.front().pages;
+    const int expected = 1 + (n - 38 + 53) / 54;
+    EXPECT_EQ(o.items, n);
+    EXPECT_EQ(o.pages, expected);
+    ASSERT_EQ(pages.size(), expected);
+    int printed = 0;
+    for (const ui::PrintedPage& page : pages)
+        for (const ui::PrintedText& t : page.items) printed += t.text == QLatin1String("316");
+    EXPECT_EQ(printed, n);
+    const QStringList last = lineOf(pages.back(), QString::number(41 + n).rightJustified(6, QLatin1Char('0')));
+    EXPECT_TRUE(last.contains(QStringLiteral(" 40000 ")));
+    EXPECT_TRUE(last.contains(QStringLiteral("316")));
+    EXPECT_TRUE(lineOf(pages.back(), QStringLiteral(" %1 ").arg(expected)).contains(QStringLiteral("Pág .:")));
 }
 
 } // namespace

@@ -1,0 +1,418 @@
+#include "reports/PendencyListings.h"
+#include "common/GroupedLayout.h"
+#include "platform/FlexGrid.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace pendency {
+
+namespace {
+
+using listing::Column;
+using listing::Echo;
+using listing::EchoLine;
+using listing::Member;
+
+// Columns of the console's analytic grid.
+enum Grid {
+    OS = 1, PRODUTO = 3, PN_CLIENTE = 4, SERIE = 5, CTRLI = 6, PRNFE = 7, RMR = 8, NOTA_ENTRADA = 9, RAZAO = 10, CCSP = 11, DM = 12,
+    SIT_ITEM = 13, OCC = 14, SETOR = 15, SSERV = 16, DIAS = 17, RMX = 18, NR_FISCAL = 19, NF_SAIDA = 20, DT_ERM = 24, DT_EM = 25, SLA = 26,
+    EQUIPAMENTO = 29
+};
+
+Column col(int tab, const char* heading, int grid, int cut = 0) {
+    Column c;
+    c.tab = tab;
+    c.heading = QString::fromUtf8(heading);
+    c.gridColumn = grid;
+    c.cut = cut;
+    return c;
+}
+// A value that stands apart from its heading.
+Column apart(int headingTab, int valueTab, const char* heading, int grid, int cut = 0) {
+    Column c = col(headingTab, heading, grid, cut);
+    c.valueTab = valueTab;
+    return c;
+}
+Column item() { return col(0, "Item", -1); }
+Column os(int tab) {
+    Column c = col(tab, "OS", OS);
+    c.sixDigits = true;
+    return c;
+}
+QList<Column> without(QList<Column> cols, const char* heading) {
+    cols.removeIf([&](const Column& c) { return c.heading == QLatin1String(heading); });
+    return cols;
+}
+
+// Report 46 and 47 by customer (and by customer and status): OCC at 153, or the equipment
+// when the variant reads "EQUIPAMENTO".
+QList<Column> byCustomer(int osTab, bool equipment) {
+    Column occ = col(153, "OCC", OCC);
+    if (equipment) {
+        occ.altVariant = QStringLiteral("EQUIPAMENTO");
+        occ.altHeading = QStringLiteral("EQUIPAMENTO");
+        occ.altGridColumn = EQUIPAMENTO;
+    }
+    return {item(), os(osTab), col(15, "Nome do Produto", PRODUTO, 35), col(63, "PN CLIENTE", PN_CLIENTE, 25), col(84, "DM", DM),
+            col(90, "RMR", RMR), col(100, "CTRLI", CTRLI), col(110, "NR SERIE", SERIE, 10), col(123, "NFE", NOTA_ENTRADA, 9),
+            apart(136, 138, "CCSP", CCSP), col(143, "SETOR", SETOR, 7), occ, col(170, "RME/RMX", RMX), col(187, "Sit Item", SIT_ITEM, 10),
+            col(203, "SPK", SSERV), col(209, "DIAS", DIAS)};
+}
+
+// Repair by customer, by customer and document.
+QList<Column> repairByCustomer() {
+    return {item(), os(9), col(18, "Nome do Produto", PRODUTO, 75), col(88, "PN CLIENTE", PN_CLIENTE, 25), col(115, "DM", DM),
+            col(121, "RMR", RMR), col(131, "CTRLI", CTRLI), col(141, "NR SERIE", SERIE, 25), col(171, "CCSP", CCSP), col(177, "SETOR", SETOR, 7),
+            col(187, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(209, "DIAS", DIAS)};
+}
+
+QList<Column> byCustomerAndDocument(int productCut) {
+    return {item(), os(6), col(15, "Nome do Produto", PRODUTO, productCut), col(55, "PN CLIENTE", PN_CLIENTE, 25), col(76, "DM", DM),
+            col(80, "PRNFE", PRNFE), col(90, "RMR", RMR), col(100, "CTRLI", CTRLI), col(110, "NR SERIE", SERIE, 10),
+            col(123, "NFE", NOTA_ENTRADA, 9), apart(136, 138, "CCSP", CCSP), col(143, "SETOR", SETOR, 7), col(153, "OCC", OCC),
+            col(170, "RME/RMX", RMX), col(186, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(208, "DIAS", DIAS)};
+}
+
+// By customer and product, and by document and product: the product heads the listing.
+QList<Column> withProduct() {
+    return {item(), os(6), col(18, "DM", DM), col(22, "PRNFE", PRNFE), col(32, "RMR", RMR), col(52, "CTRLI", CTRLI),
+            col(62, "NR SERIE", SERIE, 10), col(90, "NOTA DE ENTRADA", NOTA_ENTRADA), col(120, "CCSP", CCSP), col(130, "SETOR", SETOR, 7),
+            col(140, "OCC", OCC), col(170, "RME/RMX", RMX), col(188, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(208, "DIAS", DIAS)};
+}
+
+// The repair listing by customer and product, for a head office with its branches.
+QList<Column> withProductAndBranch() {
+    return {item(), os(6), col(18, "DM", DM), col(22, "PRNFE", PRNFE), col(32, "RMR", RMR), col(40, "CTRLI", CTRLI),
+            col(50, "NR SERIE", SERIE, 20), col(70, "FILIAL", RAZAO, 40), col(120, "NOTA DE ENTRADA", NOTA_ENTRADA), col(145, "CCSP", CCSP),
+            col(155, "SETOR", SETOR, 7), col(165, "OCC", OCC), col(188, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(208, "DIAS", DIAS)};
+}
+
+QList<Column> generalByCustomerAndProduct() {
+    return {item(), os(6), col(15, "PN CLIENTE", PN_CLIENTE, 25), col(46, "DM", DM), col(51, "PRNFE", PRNFE), col(61, "RMR", RMR),
+            col(71, "CTRLI", CTRLI), col(80, "NR SERIE", SERIE, 10), col(105, "NFE", NOTA_ENTRADA, 9), col(120, "CCSP", CCSP),
+            col(127, "SETOR", SETOR, 7), col(152, "RMX", RMX), apart(170, 166, "NFS", NF_SAIDA), col(190, "Sit Item", SIT_ITEM, 10),
+            apart(200, 204, "SPK", SSERV), apart(208, 210, "DIAS", DIAS)};
+}
+
+QList<Column> byCustomerDocumentAndProduct() {
+    return {item(), os(6), col(18, "DM", DM), col(22, "PRNFE", PRNFE), col(32, "RMR", RMR), col(42, "DT EM", DT_EM), col(60, "CTRLI", CTRLI),
+            col(70, "NR SERIE", SERIE, 10), col(103, "NOTA DE ENTRADA", NOTA_ENTRADA), col(128, "CCSP", CCSP), col(136, "SETOR", SETOR, 7),
+            col(145, "OCC", OCC), col(170, "RME/RMX", RMX), col(186, "Sit Item", SIT_ITEM, 10), col(202, "SPK", SSERV), col(208, "DIAS", DIAS)};
+}
+
+// Report 46 and 47 by document, and report 46's catch-all.
+QList<Column> byDocument() {
+    return {item(), os(6), col(15, "Nome do Produto", PRODUTO, 28), col(55, "PN CLIENTE", PN_CLIENTE, 14), col(70, "CLIENTE", RAZAO, 38),
+            col(118, "DM", DM), col(122, "RMR", RMR), col(132, "CTRLI", CTRLI), col(142, "NR SERIE", SERIE, 10), col(157, "CCSP", CCSP),
+            col(164, "SETOR", SETOR, 7), col(173, "RME/RMX", RMX), col(187, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(209, "DIAS", DIAS)};
+}
+
+// Repair by document, and the general repair listing; the serial takes its column's room.
+QList<Column> repairByDocument() {
+    return {item(), os(9), col(18, "Nome do Produto", PRODUTO, 28), col(58, "PN CLIENTE", PN_CLIENTE, 20), col(79, "CLIENTE", RAZAO, 35),
+            col(125, "DM", DM), col(131, "RMR", RMR), col(141, "CTRLI", CTRLI), col(151, "NR SERIE", SERIE), col(171, "CCSP", CCSP),
+            col(177, "SETOR", SETOR, 7), col(187, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(209, "DIAS", DIAS)};
+}
+
+QList<Column> byProduct() {
+    return {item(), os(6), col(18, "DM", DM), col(24, "PRNFE", PRNFE), col(34, "RMR", RMR), col(44, "CTRLI", CTRLI),
+            col(54, "NR SERIE", SERIE, 10), col(80, "NOTA DE ENTRADA", NOTA_ENTRADA), col(104, "CCSP", CCSP), col(114, "SETOR", SETOR, 7),
+            col(124, "CLIENTE", RAZAO, 35), col(170, "RME/RMX", RMX), col(187, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(208, "DIAS", DIAS)};
+}
+
+QList<Column> repairByProduct() {
+    return {item(), os(6), col(18, "DM", DM), col(24, "PRNFE", PRNFE), col(34, "RMR", RMR), col(44, "CTRLI", CTRLI),
+            col(54, "NR SERIE", SERIE, 10), col(79, "NOTA DE ENTRADA", NOTA_ENTRADA), col(103, "CCSP", CCSP), col(110, "SETOR", SETOR, 7),
+            col(120, "OCC", OCC), col(140, "CLIENTE", RAZAO, 38), col(187, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(208, "DIAS", DIAS)};
+}
+
+// Report 48's general listing and its listing by customer and purchase order. The general
+// listing reads the report key for its third column and heads SPK and DIAS apart from their
+// values on the first page only; the other on every page.
+QList<Column> general(bool firstPageApart) {
+    Column third = col(15, "Nome do Produto", PRODUTO, 40);
+    Column spk = apart(200, 204, "SPK", SSERV), dias = apart(208, 210, "DIAS", DIAS);
+    if (firstPageApart) {
+        third.altReportKey = QStringLiteral("+PRODUTO");
+        third.altHeading = QStringLiteral("Razão Social");
+        third.altGridColumn = RAZAO;
+        spk.tab = 204;
+        spk.firstTab = 200;
+        dias.tab = 210;
+        dias.firstTab = 208;
+    }
+    return {item(), os(6), third, col(66, "PN CLIENTE", PN_CLIENTE, 25), col(81, "DM", DM), col(86, "RMR", RMR), col(94, "CTRLI", CTRLI),
+            col(104, "NR SERIE", SERIE, 10), apart(119, 123, "NFE", NOTA_ENTRADA, 9), apart(133, 135, "CCSP", CCSP), col(140, "SETOR", SETOR, 7),
+            col(152, "RMX", RMX), apart(170, 166, "NFS", NF_SAIDA), col(190, "Sit Item", SIT_ITEM, 10), spk, dias};
+}
+
+QList<Column> exitByCustomerAndDocument() {
+    return {item(), os(6), col(15, "Nome do Produto", PRODUTO, 35), col(55, "PN CLIENTE", PN_CLIENTE, 25), col(80, "CTRLI", CTRLI),
+            col(92, "NR SERIE", SERIE, 10), col(120, "CCSP", CCSP), col(128, "RME/RMX", RMX), col(143, "Sit Item", SIT_ITEM, 10),
+            col(160, "NOTA FISCAL", NF_SAIDA), col(182, "ENTRADA", DT_EM), col(194, "SAIDA", DT_ERM), col(208, "SLA", SLA)};
+}
+
+QList<Column> generalByCustomerProductAndDocument() {
+    return {item(), os(6), col(18, "DM", DM), col(22, "PRNFE", PRNFE), col(32, "RMR", RMR), col(42, "DT EM", DT_EM), col(60, "CTRLI", CTRLI),
+            col(70, "NR SERIE", SERIE, 10), col(103, "CCSP", CCSP), col(111, "SETOR", SETOR, 7), col(120, "OCC", OCC), col(135, "RME/RMX", RMX),
+            col(150, "NR FISCAL", NR_FISCAL), col(162, "NOTA DE SAIDA", NF_SAIDA), col(186, "Sit Item", SIT_ITEM, 10), col(202, "SPK", SSERV),
+            col(208, "DIAS", DIAS)};
+}
+
+QList<Column> repairByCustomerAndSector() {
+    return {item(), os(9), col(18, "Nome do Produto", PRODUTO, 75), col(98, "PN CLIENTE", PN_CLIENTE, 25), col(125, "DM", DM),
+            col(131, "RMR", RMR), col(141, "CTRLI", CTRLI), col(151, "NR SERIE", SERIE, 25), col(181, "CCSP", CCSP), col(187, "Sit Item", SIT_ITEM, 10),
+            col(203, "SPK", SSERV), col(209, "DIAS", DIAS)};
+}
+
+// The widest member, printed at 6 points.
+QList<Column> generalByCustomer() {
+    return {item(), os(6), col(15, "Nome do Produto", PRODUTO, 35), col(63, "PN CLIENTE", PN_CLIENTE, 25), col(84, "RMR", RMR),
+            col(94, "CTRLI", CTRLI), col(104, "NR SERIE", SERIE, 10), col(137, "NFE", NOTA_ENTRADA, 9), col(150, "CCSP", CCSP),
+            col(157, "SETOR", SETOR, 7), col(166, "OCC", OCC), col(196, "PRTS", RMX), col(212, "PRNFS", NR_FISCAL),
+            col(222, "NOTA DE SAIDA", NF_SAIDA), col(247, "Sit Item", SIT_ITEM, 10), col(265, "SPK", SSERV), col(275, "DIAS", DIAS)};
+}
+
+struct Row {
+    const char* name;
+    const char* footer;
+    int trap;                     // the trap code's number, "D-0147-" and five digits
+    QList<EchoLine> echoes;
+    QList<Column> columns;
+    int breakAbove = 53;
+    bool statusLine = false;
+    bool a4 = false;
+    bool boldInSetUp = false;
+};
+
+Member make(const Row& r) {
+    Member m;
+    m.name = QString::fromLatin1(r.name);
+    m.footerCode = QString::fromLatin1(r.footer);
+    m.errorCode = QStringLiteral("D-0147-%1").arg(r.trap, 5, 10, QLatin1Char('0'));
+    m.echoes = r.echoes;
+    m.columns = r.columns;
+    m.breakAbove = r.breakAbove;
+    m.statusLine = r.statusLine;
+    m.a4 = r.a4;
+    m.boldInSetUp = r.boldInSetUp;
+    return m;
+}
+
+QList<Member> build() {
+    const EchoLine customer(Echo::Customer), product(Echo::Product), partNumber(Echo::PartNumber, true), document(Echo::Document);
+    const QList<Row> rows{
+        // By customer.
+        {"RELATORIO_PDCIAFISCAL_RS", "0050-RDPDFISCAL", 84, {customer}, byCustomer(7, true), 53, true},
+        {"RELATORIO_PDCIAFISCALSAIDA_RS", "0050-RDPDFISCAL", 113, {customer}, byCustomer(6, false)},
+        {"RELATORIO_PDCIAREPARO_RS", "0058-RDPDREPARORS", 102, {customer}, repairByCustomer()},
+        // By customer and document.
+        {"RELATORIO_PDCIAFISCAL_RSNF", "0051-RDPDFISCALRSNF", 99, {customer, document}, byCustomerAndDocument(30), 53, false, false, true},
+        {"RELATORIO_PDCIAREPARO_RSNF", "0060-RDPDREPARORSNF", 104, {customer, document}, repairByCustomer()},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSNF", "0051-RDPDFISCALRSNF", 114, {customer, document}, byCustomerAndDocument(35)},
+        // By customer and product.
+        {"RELATORIO_PDCIAFISCAL_RSPROD", "0052-RDPDFISCALRSPROD", 100, {customer, product, partNumber}, withProduct()},
+        {"RELATORIO_PDCIAREPARO_RSPROD", "0059-RDPDREPARORSPRD", 103, {customer, product, partNumber}, without(withProduct(), "RME/RMX")},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSPROD", "0052-RDPDFISCALRSPROD", 111, {customer, product, partNumber}, withProduct()},
+        {"RELATORIO_PDCIAFISCALGERAL_RSPROD", "0052-RDPDFGERALRSPR", 95, {customer, product}, generalByCustomerAndProduct(), 55, false, true},
+        // By customer, document and product.
+        {"RELATORIO_PDCIAFISCAL_RSNFPROD", "0053-RDPDFISCALRSNFPR", 94, {customer, product, partNumber, document}, byCustomerDocumentAndProduct(),
+         53, false, false, true},
+        {"RELATORIO_PDCIAREPARO_RSNFPROD", "0062-RDPDREPARONFPR", 106, {customer, product, partNumber, document},
+         without(byCustomerDocumentAndProduct(), "RME/RMX")},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSNFPROD", "0053-RDPDFISCALRSNFPR", 112, {customer, product, partNumber, document},
+         byCustomerDocumentAndProduct()},
+        // By document, and the general repair listing.
+        {"RELATORIO_PDCIAFISCAL_NF", "0054-RDPDFISCALNF", 97, {document}, byDocument()},
+        {"RELATORIO_PDCIAFISCALSAIDA_NF", "0054-RDPDFISCALNF", 116, {document}, byDocument()},
+        {"RELATORIO_PDCIAREPARO_NF", "0061-RDPDREPARONF", 105, {document}, repairByDocument()},
+        {"RELATORIO_PDCIAREPARO", "0057-RDPDREPARO", 83, {}, repairByDocument()},
+        // By document and product.
+        {"RELATORIO_PDCIAFISCAL_NFPROD", "0055-RDPDFISCALNFPRD", 101, {product, partNumber, document}, withProduct()},
+        {"RELATORIO_PDCIAREPARO_NFPROD", "0063-RDPDREPARONFP", 107, {product, partNumber, document}, without(withProduct(), "RME/RMX")},
+        {"RELATORIO_PDCIAFISCALSAIDA_NFPROD", "0055-RDPDFISCALNFPRD", 115, {product, partNumber, document}, withProduct()},
+        // By product.
+        {"RELATORIO_PDCIAFISCAL_PROD", "0056-RDPDFISCALPROD", 98, {product, partNumber}, byProduct()},
+        {"RELATORIO_PDCIAREPARO_PROD", "0064-RDPDREPAROPROD", 108, {product, partNumber}, repairByProduct()},
+        {"RELATORIO_PDCIAFISCALSAIDA_PROD", "0056-RDPDFISCALPROD", 110, {product, partNumber}, byProduct()},
+        // Report 48: the general listing, the exit listing, by customer.
+        {"RELATORIO_PDCIAFISCALGERAL", "PDCIAFISCALRS", 86, {EchoLine(Echo::Customer, true), EchoLine(Echo::Product, true)}, general(true), 55,
+         true, true},
+        {"RELATORIO_PDCIAFISCAL_RSNF_SAIDA", "0051-RDPDFISCALRSNF", 117, {customer, EchoLine(Echo::ExitDocument)}, exitByCustomerAndDocument()},
+        {"RELATORIO_PDCIAFISCALGERAL_RSNFPROD", "0112-RDPDGERRZPDNF", 143, {customer, product, partNumber, document},
+         generalByCustomerProductAndDocument(), 53, false, false, true},
+        {"RELATORIO_PDCIAFISCALGERAL_RSOCC", "0113-RDPDGERRZOCC", 144, {customer, EchoLine(Echo::PurchaseOrder, true)}, general(false), 55, true,
+         true, true},
+        // Report 46's catch-all and its listing by product and status.
+        {"RELATORIO_PDCIAFISCAL_NFOCC", "0054-RDPDFISCALNF", 140, {EchoLine(Echo::Document, true), EchoLine(Echo::PurchaseOrder, true)},
+         byDocument()},
+        {"RELATORIO_PDCIAFISCAL_PRODSTATUS", "0111-RDPDFISCALPSPK", 142, {product, partNumber, EchoLine(Echo::StatusVantoris, true)},
+         without(byProduct(), "SPK"), 53, false, false, true},
+        // Item, quantity and status of a grid's rows: no dispatch cell selects it.
+        {"RELATORIO_PDCIAFISCAL_STATUS", "0050-RDPDFISCAL", 131, {customer}, {col(0, "Item", 0), col(9, "QTDE", 1), col(20, "SPK", RAZAO)}, 53,
+         true},
+        // By customer and status or sector.
+        {"RELATORIO_PDCIAFISCALSAIDA_RSSTATUS", "0050-RDPDFISCAL", 145, {customer, EchoLine(Echo::Status, true)}, byCustomer(6, false)},
+        {"RELATORIO_PDCIAREPARO_RSSETOR", "0114-RDPDRPRZSETOR", 146, {customer, EchoLine(Echo::Sector, true)}, repairByCustomerAndSector(), 53,
+         false, false, true},
+    };
+    QList<Member> out;
+    for (const Row& r : rows) out << make(r);
+    // The repair listing by customer and product names each row's branch for a head office
+    // with its branches.
+    for (Member& m : out)
+        if (m.name == QLatin1String("RELATORIO_PDCIAREPARO_RSPROD")) m.headOfficeColumns = withProductAndBranch();
+    // The exit-side listing no dispatch cell selects, with its fixed title and count line, and
+    // the widest one.
+    Member exit = make({"RELATORIO_PDCIAFISCALSAIDA", "PDCIAFISCALRS", 85, {customer},
+                        {item(), os(6), col(15, "Nome do Produto", PRODUTO, 40), col(73, "PN CLIENTE", PN_CLIENTE, 25), col(94, "DM", DM),
+                         col(100, "RMR", RMR), col(110, "CTRLI", CTRLI), col(120, "NR SERIE", SERIE, 10), col(133, "NFE", NOTA_ENTRADA, 9),
+                         apart(146, 148, "CCSP", CCSP), col(153, "SETOR", SETOR, 7), col(163, "OCC", OCC), col(173, "RME/RMX", RMX),
+                         col(185, "Sit Item", SIT_ITEM, 10), apart(200, 204, "SPK", SSERV), apart(208, 210, "DIAS", DIAS)},
+                        55, false, true});
+    exit.fixedTitle = QString(25, QLatin1Char(' ')) + QStringLiteral("CONSULTA PENDENCIA SAIDA - RAZÃO SOCIAL") + QString(21, QLatin1Char(' '));
+    exit.countLineOnly = true;
+    out << exit;
+    Member wide = make({"RELATORIO_PDCIAFISCALGERAL_RS", "0079-RDPGRAZAO", 113, {customer}, generalByCustomer(), 73});
+    wide.tableFontSize = 6;
+    out << wide;
+    return out;
+}
+
+// The grouped report's layouts, each a row keyed by the grouping key (and, for "+PRODUTO+NOTA",
+// by the party scope). A column names the value it prints; its position is the one the
+// console's grouped layout gives that value for the key, so heading and values cannot part.
+struct GroupedColumn {
+    int tab;
+    const char* heading;
+    grouping::Value value;
+    int cut = 0;
+};
+enum class Scope { Any, Single, HeadOffice };
+struct GroupedLayout {
+    const char* key;
+    Scope scope;
+    const char* footer;
+    QList<GroupedColumn> columns;
+};
+
+const QList<GroupedLayout>& groupedLayouts() {
+    using V = grouping::Value;
+    const GroupedColumn item{0, "Item", V::Item}, qtde80{80, "QTDE", V::Qtde};
+    static const QList<GroupedLayout> layouts{
+        {"+PRODUTO+STATUS", Scope::Any, "0098-RDPDFISCALRSA1",
+         {item, {6, "Nome do Produto", V::ProductName, 35}, {60, "PN CLIENTE", V::PartNumber, 25}, qtde80, {88, "SPK", V::Status}}},
+        {"+PRODUTO", Scope::Any, "0099-RDPDFISCALRSA2",
+         {item, {10, "Nome do Produto", V::ProductName}, {150, "PN CLIENTE", V::PartNumber}, {195, "QTDE", V::Qtde}}},
+        {"+PRODUTO+NOTA+STATUS", Scope::Any, "0100-RDPDFISCALRSA3",
+         {item, {6, "Nome do Produto", V::ProductName, 35}, {55, "PN CLIENTE", V::PartNumber, 25}, {75, "QTDE", V::Qtde},
+          {83, "NF.Entrada", V::EntryDoc, 9}, {95, "SPK", V::Status}}},
+        {"+PRODUTO+NOTA", Scope::Single, "0101-RDPDFISCALRSA4",
+         {item, {10, "Nome do Produto", V::ProductName}, {140, "PN CLIENTE", V::PartNumber}, {180, "QTDE", V::Qtde},
+          {190, "NF.Entrada", V::EntryDoc}}},
+        {"+PRODUTO+NOTA", Scope::HeadOffice, "0109-RDPDFISCALRSAB",
+         {item, {10, "Nome do Produto", V::ProductName, 75}, {110, "PN CLIENTE", V::PartNumber}, {145, "QTDE", V::Qtde},
+          {155, "NF.Entrada", V::EntryDoc}, {170, "UF", V::Uf}, {180, "FILIAL", V::PartyName}}},
+        {"+PRODUTO+NOTA+SETOR+CCSP+STATUS", Scope::Any, "0102-RDPDFISCALRSA5",
+         {item, {6, "Nome do Produto", V::ProductName, 35}, {55, "PN CLIENTE", V::PartNumber, 25}, {75, "QTDE", V::Qtde},
+          {83, "NF.Entrada", V::EntryDoc, 9}, {95, "SETOR", V::Sector}, {104, "CCSP", V::Account}, {112, "SPK", V::Status}}},
+        {"+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS", Scope::Any, "0103-RDPDFISCALRSA6",
+         {item, {6, "Nome do Produto", V::ProductName, 35}, {55, "PN CLIENTE", V::PartNumber, 25}, {75, "QTDE", V::Qtde},
+          {83, "NF.Entrada", V::EntryDoc, 9}, {95, "SETOR", V::Sector}, {104, "SIT ITEM", V::ItemSituation}, {120, "CCSP", V::Account},
+          {128, "SPK", V::Status}}},
+        {"+PRODUTO+SITITEM", Scope::Any, "0104-RDPDFISCALRSA7",
+         {item, {10, "Nome do Produto", V::ProductName}, {130, "PN CLIENTE", V::PartNumber}, {185, "QTDE", V::Qtde},
+          {195, "SIT ITEM", V::ItemSituation}}},
+        {"+DATA+EQP", Scope::Any, "0104-RDPDFISCALRSA7", {{0, "Data", V::Date}, {15, "Equipamento", V::Equipment}, {100, "QTDE", V::Qtde}}},
+        {"+EQP", Scope::Any, "0104-RDPDFISCALRSA7", {item, {10, "Equipamento", V::Equipment}, {100, "QTDE", V::Qtde}}},
+        {"+PRODUTO+SETOR+SITITEM", Scope::Any, "0105-RDPDFISCALRSA8",
+         {item, {10, "Nome do Produto", V::ProductName}, {130, "PN CLIENTE", V::PartNumber}, {175, "QTDE", V::Qtde}, {185, "SETOR", V::Sector},
+          {195, "SIT ITEM", V::ItemSituation}}},
+        {"+PRODUTO+SETOR+SITITEM+CCSP", Scope::Any, "0106-RDPDFISCALRSA9",
+         {item, {10, "Nome do Produto", V::ProductName}, {130, "PN CLIENTE", V::PartNumber}, {165, "QTDE", V::Qtde}, {175, "SETOR", V::Sector},
+          {185, "SIT ITEM", V::ItemSituation}, {205, "CCSP", V::Account}}},
+        {"+PRODUTO+SETOR+SITITEM+CCSP+STATUS", Scope::Any, "0107-RDPDFISCALRSAA",
+         {item, {10, "Nome do Produto", V::ProductName}, {130, "PN CLIENTE", V::PartNumber}, {160, "QTDE", V::Qtde}, {170, "SETOR", V::Sector},
+          {180, "SIT ITEM", V::ItemSituation}, {198, "CCSP", V::Account}, {205, "SPK", V::Status, 3}}},
+        {"+PRODUTO+NOTA+CCSP+STATUS", Scope::Any, "0108-RDPDFISCALRSAB",
+         {item, {6, "Nome do Produto", V::ProductName, 35}, {55, "PN CLIENTE", V::PartNumber, 25}, {75, "QTDE", V::Qtde},
+          {83, "NF.Entrada", V::EntryDoc, 9}, {95, "CCSP", V::Account}, {103, "SPK", V::Status}}},
+    };
+    return layouts;
+}
+
+} // namespace
+
+std::optional<Member> groupedReport(const listing::Controls& c, const ui::FlexGrid& grid) {
+    const bool headOffice = c.partyScope == listing::kMatrizFilial;
+    for (const GroupedLayout& l : groupedLayouts()) {
+        if (c.groupingKey != QLatin1String(l.key)) continue;
+        if ((l.scope == Scope::Single && headOffice) || (l.scope == Scope::HeadOffice && !headOffice)) continue;
+        const QList<grouping::Column> layout = grouping::columns(grouping::tickedOf(c.groupingKey), headOffice);
+        Member m;
+        m.name = kGroupedReport;
+        m.footerCode = QString::fromLatin1(l.footer);
+        m.errorCode = QStringLiteral("D-0147-00130");
+        m.echoes = {Echo::Customer, EchoLine(Echo::Document, true)};
+        m.statusLine = false;
+        m.groupedLines = true;
+        m.keyColumn = grouping::position(layout, grouping::Value::Qtde);
+        for (const GroupedColumn& g : l.columns) {
+            const int at = grouping::position(layout, g.value);
+            if (at < 0 || at >= grid.Cols() || grid.TextMatrix(0, at) != layout[at].header) continue;
+            m.columns << col(g.tab, g.heading, at, g.cut);
+        }
+        return m;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// What the grid holds of the entry document: the last row's date, pre-invoice and RMR that
+// have one, as the console's search leaves them.
+void documentFound(listing::Controls& c, const ui::FlexGrid& grid) {
+    c.entryDate.clear();
+    c.preInvoice.clear();
+    c.receipt.clear();
+    for (int r = grid.Rows() - 1; r >= 1 && (c.entryDate.isEmpty() || c.preInvoice.isEmpty() || c.receipt.isEmpty()); --r) {
+        if (c.entryDate.isEmpty()) {
+            const QString doc = grid.TextMatrix(r, NOTA_ENTRADA);
+            const int dash = int(doc.indexOf(QLatin1String(" - ")));
+            if (dash >= 0) c.entryDate = doc.mid(dash + 3).trimmed();
+        }
+        if (c.preInvoice.isEmpty()) c.preInvoice = grid.TextMatrix(r, PRNFE);
+        if (c.receipt.isEmpty()) c.receipt = grid.TextMatrix(r, RMR);
+    }
+}
+
+} // namespace
+
+const QList<Member>& members() {
+    static const QList<Member> list = build();
+    return list;
+}
+
+const Member* member(const QString& name) {
+    for (const Member& m : members())
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+listing::Outcome IMPRIMIR(const QString& name, listing::Controls controls, const ui::FlexGrid& grid) {
+    listing::Outcome none;
+    none.printed = false;
+    if (name == kGroupedReport) {
+        const std::optional<Member> grouped = grid.Rows() > 1 ? groupedReport(controls, grid) : std::nullopt;
+        return grouped ? listing::IMPRIMIR_LISTAGEM(*grouped, controls, grid) : none;
+    }
+    const Member* m = member(name);
+    if (!m) return none;
+    if (std::any_of(m->echoes.begin(), m->echoes.end(), [](const EchoLine& e) { return e.what == Echo::ExitDocument; }))
+        documentFound(controls, grid);
+    return listing::IMPRIMIR_LISTAGEM(*m, controls, grid);
+}
+
+} // namespace pendency
