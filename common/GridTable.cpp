@@ -124,6 +124,7 @@ QString moneyText(const Money& m, Fmt fmt) {
     case Fmt::Grouped2: return m.format(2);
     case Fmt::Grouped4: return m.format(4);
     case Fmt::Plain2: return m.format(2).remove(QLatin1Char('.'));
+    case Fmt::Plain3: return m.format(3).remove(QLatin1Char('.'));
     case Fmt::Point2: return pointText(m, 2);
     case Fmt::Point4: return pointText(m, 4);
     case Fmt::Number: return plainNumber(m);
@@ -145,6 +146,7 @@ QString cellText(const db::Field& value, Fmt fmt) {
     case Fmt::Grouped2:
     case Fmt::Grouped4:
     case Fmt::Plain2:
+    case Fmt::Plain3:
     case Fmt::Point2:
     case Fmt::Point4:
         break;
@@ -196,9 +198,13 @@ void layout(ui::FlexGrid* grid, const Columns& columns, int cols) {
     }
 }
 
-Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs) {
+Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit) {
     Load out;
-    const int n = rs.RecordCount();
+    int n = rs.RecordCount();
+    if (limit >= 0 && n > limit) {
+        n = limit;
+        out.more = true;
+    }
     if (n == 0) return out;
     const auto index = columnIndex(rs);
     // Each cell's result column, found once for the whole result.
@@ -215,7 +221,7 @@ Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs) {
     grid->setRows(n + 1);
     out.rows.reserve(n);
     int r = 1;
-    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext(), ++r) {
+    for (rs.MoveFirst(); !rs.EOF_() && r <= n; rs.MoveNext(), ++r) {
         const RowView row(rs, *index);
         for (int c = 0; c < width; ++c) {
             const Column& k = columns[c];

@@ -27,6 +27,7 @@ enum class Fmt {
     Grouped2,   // "##,###,##0.00": "1.234,50"
     Grouped4,   // "##,###,##0.0000": "2,5000"
     Plain2,     // "##0.00": "1234,50"
+    Plain3,     // "##0.000": "1,500"
     Point2,     // the grouped pattern with its comma turned into a point and the points dropped: "1234.50"
     Point4,     // "2.5000"
     Date,       // "DD/MM/YYYY"
@@ -83,6 +84,7 @@ private:
 struct Load {
     int count = 0;
     QList<DataRow> rows;
+    bool more = false;   // the result held rows beyond the limit fill() was given
 };
 
 // Empties the grid and writes the header row: one column and one row, then the table's
@@ -92,7 +94,8 @@ void layout(ui::FlexGrid* grid, const Columns& columns, int cols = -1);
 // Writes one grid row per result row from row 1 on (a null value gives the column's
 // `text`), keeps the rows, and leaves the grid with the header and exactly those rows.
 // The grid must have been laid out; its columns beyond the table stay empty.
-Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs);
+// With a `limit` >= 0 it writes at most that many rows and tells whether the result held more.
+Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit = -1);
 
 // The rows of a result kept as data, for code that needs no grid.
 Load rowsOf(db::Recordset& rs);

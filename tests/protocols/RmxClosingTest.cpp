@@ -86,7 +86,8 @@ protected:
                                      " + (SELECT COUNT(*) FROM FIN_RECEITA WHERE NR_FISCAL = 290001)"
                                      " + (SELECT COUNT(*) FROM fin_receita_fatura WHERE SPK IN (718, 719))"
                                      " + (SELECT COUNT(*) FROM fin_opfi_boleto) + (SELECT COUNT(*) FROM FIN_AF_PDCIA)"
-                                     " + (SELECT COUNT(*) FROM fatlog_faturamento)"));
+                                     // the demo's billing of the NF-e 41101 aside
+                                     " + (SELECT COUNT(*) FROM fatlog_faturamento WHERE nFat <> 430701)"));
     }
 };
 

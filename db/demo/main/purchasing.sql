@@ -18,6 +18,19 @@ INSERT INTO COMPRA (RMR, TE, SPK, SIT_REG) VALUES (260012, 1, 37, 'E'), (260013,
 -- Protocol printouts: the purchase of RMR 250001, whose units go to the resale stock book.
 INSERT INTO COMPRA (RMR, TE, SPK, SIT_REG) VALUES (250001, 1, 37, 'E');
 
+-- NF-e viewer grids: the goods receipt of RMR 410002 (own incoming NF-e 41201) with its order
+-- lines under supplier order 430901, linked to the supplier purchase orders 430911 and 430912.
+INSERT INTO COMPRA (RMR, TE, NR_DESPESA, SPK, SIT_REG) VALUES (410002, 1, 430811, 110, 'E');
+INSERT INTO compra_pcfor_idpedido (IDpcfor, DT_PRZ, PEDIDO_FOR, SIT_REG) VALUES
+ (430911, CURDATE() - INTERVAL 4 DAY, 'PF-7781', 'E'), (430912, CURDATE() - INTERVAL 2 DAY, 'PF-7790', 'E');
+INSERT INTO compra_pcfor (NR_PCFOR, IDpcfor, TE, SPK, SIT_REG) VALUES (430911, 430911, 1, 110, 'E'), (430912, 430912, 1, 110, 'E');
+INSERT INTO COMPRA_PCFOR_OCF (NR_OCF, NR_PCFOR, SPK, SIT_REG) VALUES (430901, 430911, 770, 'E'), (430901, 430912, 770, 'E');
+INSERT INTO compra_rmerc (RMR, NR_OCF, IDtRMERC, SPK, SIT_REG) VALUES (410002, 430901, 1, 110, 'E');
+INSERT INTO COMPRA_RMERC_ARQPEDIDO (RMR, NR_OCF, ITEM, CODPROD, QTDE, vUNITARIO, vTOTAL, cMO, CFMO, SIT_REG) VALUES
+ (410002, 430901, 1, 6001, 1, 200.00, 200.00, 1, 1, 'E'),
+ (410002, 430901, 2, 6003, 4, 25.00, 100.00, 1, 1, 'E'),
+ (410002, 430901, 3, 6003, 1, 25.00, 25.00, 1, 1, 'X');
+
 -- Purchase requests. The request types of the request form, each with its stock type and
 -- department; the two the technical supervisor chooses between carry the names it offers.
 INSERT INTO COMPRA_SCPRA_IDTIPO (IDtSCPRA, TIPO_SCPRA, TE, DOE, SIT_REG) VALUES

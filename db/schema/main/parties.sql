@@ -845,3 +845,10 @@ CREATE TABLE sis_rs_cliente_fiscal (
   PARTCOD CHAR(1) NULL, CVL4 CHAR(1) NULL, IND CHAR(1) NULL, SerialPROD CHAR(1) NULL, IDtSerialPROD CHAR(1) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
+
+-- Suppliers kept without a tax identity (party kind 100).
+CREATE TABLE sis_rs_fornecedorsemid (
+  CRS INT AUTO_INCREMENT PRIMARY KEY,
+  RAZAO_SOCIAL VARCHAR(150) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;

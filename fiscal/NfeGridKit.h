@@ -1,0 +1,31 @@
+#pragma once
+#include "common/GridTable.h"
+#include "db/Sql.h"
+
+#include <QString>
+#include <optional>
+
+namespace ui { class Form; class FlexGrid; }
+
+// What the NF-e viewers' grids share: the keys they accept, the texts they pad and the one
+// run of a statement into a grid.
+namespace nfegrids {
+
+// A key a statement can bind: present, above 0 and within 32 bits; anything else is none.
+std::optional<qint64> key(std::optional<qint64> k);
+// A label's text as such a key: empty, not a whole number or out of range gives none.
+std::optional<qint64> key(const QString& text);
+
+// A whole number zero-padded to `width` digits ("7" -> "007", "1234" -> "1234"); empty for null.
+QString zeroPadded(const db::Field& value, int width);
+
+// The name of a party by its kind: each kind read from its own register, any other kind null.
+// `kind` and `code` are columns of the statement.
+QString partyNameByKind(const QString& kind, const QString& code);
+
+// Runs the statement on the main database and writes its rows into the grid (laid out
+// already); with `limit` >= 0 at most that many.
+gridtable::Load run(ui::FlexGrid* grid, const gridtable::Columns& columns, const QString& sql, const db::Params& params,
+                    int limit = -1);
+
+} // namespace nfegrids
