@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 const QString kExportFailed = QStringLiteral("NÃO FOI POSSIVEL EXPORTAR OS DADOS PARA O EXCEL ,A PLANILHA NÃO FOI GERADA");
 const QString kExportNotOpened = QStringLiteral("A PLANILHA FOI GRAVADA MAS NÃO PODE SER ABERTA: ");
@@ -20,6 +21,11 @@ QString exportFolder() {
     if (!env.isEmpty()) return env;
     // The workbook stays where the user can find it again after closing the spreadsheet.
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ui::seam().isScripted()) {
+        // A scripted run's workbooks go with it, never left behind in the shared temporary folder.
+        static const QTemporaryDir scratch;
+        if (scratch.isValid()) return scratch.path();
+    }
     if (ui::seam().isScripted() || docs.isEmpty()) return QDir::tempPath();
     return QDir(docs).filePath(QStringLiteral("VANTORIS"));
 }

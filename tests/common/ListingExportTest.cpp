@@ -6,6 +6,9 @@
 #include "tests/support/DbTest.h"
 #include "tests/support/XlsxReader.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QHash>
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -191,6 +194,20 @@ TEST_F(ExportTest, HeaderOnlyGridExportsNothing) {
     EXPECT_TRUE(ui->openedFiles.isEmpty());
     EXPECT_TRUE(ui->messages.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Without a folder named for it, a scripted run keeps its workbooks in a folder of its own under
+// the temporary folder (removed when the run ends), never loose in the shared one.
+TEST_F(ExportTest, AScriptedRunWithoutAFolderKeepsItsWorkbooksInAFolderOfItsOwn) {
+    qunsetenv("TESRON_EXPORT_DIR");
+    ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), &host, 2, 1);
+    grid.setTextMatrix(1, 0, QStringLiteral("X"));
+    ASSERT_TRUE(modExportaGridExcel(grid, QStringLiteral("SOLTO")));
+    ASSERT_EQ(ui->openedFiles.size(), 1);
+    const QFileInfo file(ui->openedFiles.front());
+    EXPECT_TRUE(file.exists());
+    EXPECT_NE(QDir(file.absolutePath()), QDir(QDir::tempPath()));
+    EXPECT_TRUE(file.absoluteFilePath().startsWith(QDir(QDir::tempPath()).absolutePath() + QLatin1Char('/')));
 }
 
 TEST_F(ExportTest, AFailedExportSaysSo) {
