@@ -7,6 +7,7 @@
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tests/support/XlsxReader.h"
+#include "platform/Printer.h"
 
 #include <QTemporaryDir>
 #include <iostream>
@@ -224,6 +225,40 @@ TEST_F(ConsoleTest, PrintingTellsWhenNothingIsPrinted) {
     EXPECT_TRUE(ui->printing.jobs.empty());
     EXPECT_TRUE(g45.BTIMPRIMIR->isVisibleTo(&g45));
 }
+
+#if __has_include("reports/PendencyListings.h")
+// Two copies chosen in the dialog print the listing twice on the workstation's report printer,
+// and the success is said once; a workstation without one prints on the dialog's printer.
+TEST_F(ConsoleTest, CopiesPrintOnTheWorkstationsReportPrinter) {
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'Laser' WHERE cCUVNT = 1;"));
+    ui->printing.installed = {QStringLiteral("Laser"), QStringLiteral("Jato")};
+    ui->printing.defaultPrinter = QStringLiteral("Jato");
+    ui::printer().reset();
+    Console& f = onReport(QStringLiteral("45-PENDENCIA DE REPARO"));
+    f.BTPESQUISAR->click();
+    ASSERT_TRUE(f.BTIMPRIMIR->isVisibleTo(&f));
+    ui->clear();
+    ui->printing.jobs.clear();
+    ui->setPrintDialog({true, 2, QStringLiteral("Jato")});
+    f.BTIMPRIMIR->click();
+    ASSERT_EQ(ui->printing.jobs.size(), 2) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    for (const ui::PrintJob& j : ui->printing.jobs) EXPECT_EQ(j.device.toUpper(), QStringLiteral("LASER"));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    EXPECT_FALSE(f.BTIMPRIMIR->isVisibleTo(&f));
+
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("DELETE FROM vantoris_computador_printer WHERE cCUVNT = 1;"));
+    f.host.ATUALIZAR_PESQUISA();
+    f.BTPESQUISAR->click();
+    ui->clear();
+    ui->printing.jobs.clear();
+    ui->setPrintDialog({true, 1, QStringLiteral("Jato")});
+    f.BTIMPRIMIR->click();
+    EXPECT_EQ(f.LBLPRINT->Caption(), QStringLiteral("INDISPONIVEL"));
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    EXPECT_EQ(ui->printing.jobs.front().device.toUpper(), QStringLiteral("JATO"));
+}
+#endif
 
 TEST_F(ConsoleTest, ExportWritesTheGridIntoAWorkbook) {
     Console& f = onReport(QStringLiteral("45-PENDENCIA DE REPARO"));
