@@ -10,10 +10,7 @@
 #include "platform/Ui.h"
 #include "reports/PendencyDispatch.h"
 #include "reports/StagingGrid.h"
-#if __has_include("reports/PendencyListings.h")
 #include "reports/PendencyListings.h"
-#define TESRON_PENDENCY_LISTINGS 1
-#endif
 
 #include <algorithm>
 
@@ -724,7 +721,6 @@ bool VIZOR_FRMRELATORIOS::IMPRESSAO() {
         c.reportKey = m_reportKey;
         c.order = CMBORDENAR->Text();
         c.selected = LBLITENSELECIONADOS->Caption();
-#ifdef TESRON_PENDENCY_LISTINGS
         c.partyScope = cap(QStringLiteral("LBLTIPOCST_RS"));
         c.entryDate = cap(QStringLiteral("LBLDT_NFE"));
         c.preInvoice = cap(QStringLiteral("LBLPRNFE"));
@@ -735,10 +731,6 @@ bool VIZOR_FRMRELATORIOS::IMPRESSAO() {
         c.groupingKey = m_groupingKey;
         c.quantityTotal = LBLQTDE_REG->Caption();
         printed = pendency::IMPRIMIR(name, c, *GRIDDADOS).printed;
-#else
-        // The listing family is not in this build: nothing is printed.
-        Q_UNUSED(c);
-#endif
     });
     return printed;
 }

@@ -226,7 +226,6 @@ TEST_F(ConsoleTest, PrintingTellsWhenNothingIsPrinted) {
     EXPECT_TRUE(g45.BTIMPRIMIR->isVisibleTo(&g45));
 }
 
-#if __has_include("reports/PendencyListings.h")
 // Two copies chosen in the dialog print the listing twice on the workstation's report printer,
 // and the success is said once; a workstation without one prints on the dialog's printer.
 TEST_F(ConsoleTest, CopiesPrintOnTheWorkstationsReportPrinter) {
@@ -258,7 +257,6 @@ TEST_F(ConsoleTest, CopiesPrintOnTheWorkstationsReportPrinter) {
     ASSERT_EQ(ui->printing.jobs.size(), 1);
     EXPECT_EQ(ui->printing.jobs.front().device.toUpper(), QStringLiteral("JATO"));
 }
-#endif
 
 TEST_F(ConsoleTest, ExportWritesTheGridIntoAWorkbook) {
     Console& f = onReport(QStringLiteral("45-PENDENCIA DE REPARO"));
