@@ -5,6 +5,8 @@
 #include "tests/tools/help/HelpFixture.h"
 #include "tools/help/SIS_FRMAJUDA.h"
 
+#include <algorithm>
+
 using namespace testing_support;
 
 namespace {
@@ -264,8 +266,8 @@ TEST_F(HelpHubTest, TypedStatusNumbersAreLookedUpAsNumbersOnce) {
 
 TEST_F(HelpHubTest, ATypeShowsTheLegendAndItsStatusesAndAChosenStatusItsDetail) {
     sql(QStringLiteral("VANTORIS"),
-        QStringLiteral("INSERT INTO ztr_status (SPK, STATUS, IDspk, DETALHE, SIT_REG) VALUES (826, '824-CADASTRO ATIVO', 2, 'O SEGUNDO', 'E'), "
-                       "(827, '827-INATIVO', 2, NULL, 'X')"));
+        QStringLiteral("INSERT INTO ztr_status (SPK, STATUS, IDspk, DETALHE, SIT_REG) VALUES (848, '824-CADASTRO ATIVO', 2, 'O SEGUNDO', 'E'), "
+                       "(849, '849-INATIVO', 2, NULL, 'X')"));
     start();
     SIS_FRMAJUDA& f = lookup();
     ui::sendKeys(f.TXTNUMERO, QStringLiteral("12"));
@@ -279,16 +281,20 @@ TEST_F(HelpHubTest, ATypeShowsTheLegendAndItsStatusesAndAChosenStatusItsDetail) 
     EXPECT_EQ(f.findChild<ui::Label*>(QStringLiteral("LBLFAIXA_D7"))->Caption(), QStringLiteral("900-998"));
     // Active statuses of the type only, by text.
     const QStringList listed = items(f.CMBSTATUS);
-    EXPECT_EQ(listed.mid(0, 3), (QStringList{QStringLiteral("824-CADASTRO ATIVO"), QStringLiteral("824-CADASTRO ATIVO"),
-                                             QStringLiteral("835-FORNECEDOR EM CADASTRO")}));
+    // By text: the two equal texts side by side, the next text after them.
+    const qsizetype first = listed.indexOf(QStringLiteral("824-CADASTRO ATIVO"));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(listed.mid(first, 2), (QStringList{QStringLiteral("824-CADASTRO ATIVO"), QStringLiteral("824-CADASTRO ATIVO")}));
+    EXPECT_EQ(listed.value(first + 2), QStringLiteral("826-CADASTRO ATIVO"));
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
     EXPECT_TRUE(listed.contains(QStringLiteral("856-USUARIO ATIVO")));
-    EXPECT_FALSE(listed.contains(QStringLiteral("827-INATIVO")));
+    EXPECT_FALSE(listed.contains(QStringLiteral("849-INATIVO")));
     EXPECT_FALSE(listed.contains(QStringLiteral("400-AGUARDANDO CONTROLE DE QUALIDADE")));
     // The second of two equal texts is the one chosen.
-    const int second = f.CMBSTATUS->itemData(0).toInt() == 826 ? 0 : 1;
+    const int second = f.CMBSTATUS->itemData(int(first)).toInt() == 848 ? int(first) : int(first) + 1;
     f.CMBSTATUS->setCurrentIndex(second);
     f.CMBSTATUS->Click();
-    EXPECT_EQ(f.LBLSPK->Caption(), QStringLiteral("826"));
+    EXPECT_EQ(f.LBLSPK->Caption(), QStringLiteral("848"));
     EXPECT_EQ(f.LBLDETALHE->Caption(), QStringLiteral("O SEGUNDO"));
     EXPECT_TRUE(shows(f, f.FRASPK));
     EXPECT_TRUE(shows(f, f.LBLSPK));
