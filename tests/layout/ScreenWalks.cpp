@@ -510,7 +510,7 @@ QList<Step> hubWalk() {
 }
 
 // The process manual: the start with its grid, the tree down to a step with reports and
-// print specifications, the statistics pages and the labels tab.
+// print layouts (RPS), the statistics pages and the labels tab.
 QList<Step> manualWalk() {
     using Manual = SIS_FRMAJUDA_MANUAL_PROCESSO;
     auto manual = [] { return &ui::Forms::get<Manual>(); };

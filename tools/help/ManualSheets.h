@@ -2,7 +2,7 @@
 #include <QString>
 
 // The sheets and labels the process manual prints on the current printer: the cover sheets
-// of a tree level, the report and print-specification sheets, the general tables of
+// of a tree level, the report and print-layout (RPS) sheets, the general tables of
 // subjects and courses, and the folder and ASF labels. Each is a row of a member table that
 // one drawing routine reads.
 namespace manual {
@@ -13,7 +13,7 @@ struct Path {
     QString top, topic;
     QString prc, procedure;
     QString pke, step;
-    QString crel, report;   // the chosen report (print-specification sheet)
+    QString crel, report;   // the chosen report (print-layout sheet)
 };
 
 enum class Cover { Subject, Topic, Procedure, Step, Reports, PrintSpecs };

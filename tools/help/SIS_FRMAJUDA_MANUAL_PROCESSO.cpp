@@ -454,7 +454,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRELATORIO_Click() {
     });
 }
 
-// The print specification is looked up under the chosen report.
+// The print layout (RPS) is looked up under the chosen report.
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRPS_Click() {
     proc(QStringLiteral("CMBRPS_Click"), [this] {
         if (CMBRPS->Text().isEmpty()) return;

@@ -3,7 +3,7 @@
 -- The help: the hub (form 12, its status lookup is step 9989), the process manual (form 145:
 -- tree 9991, form statistics 9992, labels 9990) and the process query (form 679). A subject of
 -- the documentation itself repeats the topic name "PRODUTOS" of subject 1, linked reports with
--- their print specifications, forms of several modules (some revised) and the courses.
+-- their print layouts (RPS), forms of several modules (some revised) and the courses.
 
 INSERT INTO VANTORIS18_FORMULARIO (CFS, FORMULARIO, CMS, DATA_REVISAO, REV19, SIT_REG) VALUES
  (12, 'SIS_FRMAJUDA', 15, '2026-11-20', 'OK', 'E'),

@@ -128,7 +128,7 @@ CREATE TABLE vantoris_doc_relatorio_pke (
   KEY (PKE, SIT_REG)
 ) ENGINE=InnoDB;
 
--- The printouts of a report: one row per print specification.
+-- The printouts of a report: one row per print layout (RPS).
 CREATE TABLE vantoris_doc_relatorio_rps (
   ID_RPS INT AUTO_INCREMENT PRIMARY KEY,
   cREL INT NULL,

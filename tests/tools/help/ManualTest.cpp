@@ -157,7 +157,7 @@ TEST_F(ManualTest, AStepsReportsLeaveOutBrokenLinksAndLeadToTheirPrintSpecificat
     EXPECT_EQ(items(f.CMBRPS), QStringList{QStringLiteral("RPS-003")});
     EXPECT_TRUE(f.LBLIDprint->Caption().isEmpty());
     EXPECT_FALSE(shows(f, f.LBLIDprint));
-    // A print specification of another report's name is not this report's.
+    // A print layout of another report's name is not this report's.
     f.CMBRPS->setEditable(true);
     f.CMBRPS->setEditText(QStringLiteral("RPS-001"));
     f.CMBRPS->Click();
