@@ -223,7 +223,7 @@ TEST_F(ManualSheetsTest, LabelsGoToTheLabelPrinterAtTheirSizes) {
     }
 }
 
-TEST_F(ManualSheetsTest, ThePrintSpecificationSheetListsTheChosenReportsPrintouts) {
+TEST_F(ManualSheetsTest, ThePrintLayoutSheetListsTheChosenReportsPrintouts) {
     start();
     SIS_FRMAJUDA_MANUAL_PROCESSO& f = walked();
     f.CMBRELATORIO->pick(QStringLiteral("CAPA DO MANUAL DE PROCESSOS"));

@@ -1,6 +1,6 @@
 // The process manual opened from the hub: its start state and work-queue grid, the process
-// tree walked with a name repeated under two parents, the step's reports and print
-// specifications, and the form statistics over a small register.
+// tree walked with a name repeated under two parents, the step's reports and their print
+// layouts (RPS), and the form statistics over a small register.
 #include "tests/tools/help/HelpFixture.h"
 #include "tools/help/SIS_FRMAJUDA.h"
 #include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
@@ -131,7 +131,7 @@ TEST_F(ManualTest, ATreeNameIsLookedUpUnderTheChosenParent) {
     EXPECT_TRUE(ui->messages.isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(ManualTest, AStepsReportsLeaveOutBrokenLinksAndLeadToTheirPrintSpecifications) {
+TEST_F(ManualTest, AStepsReportsLeaveOutBrokenLinksAndLeadToTheirPrintLayouts) {
     start();
     SIS_FRMAJUDA_MANUAL_PROCESSO& f = tree();
     down(f, QStringLiteral("DOCUMENTAÇÃO DO SISTEMA"), QStringLiteral("AJUDA DO SISTEMA"), QStringLiteral("AJUDA - MANUAL DE PROCESSOS VANTORIS"),
