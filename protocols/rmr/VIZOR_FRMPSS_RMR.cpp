@@ -56,6 +56,8 @@ VIZOR_FRMPSS_RMR::VIZOR_FRMPSS_RMR()
     buildTabs();
     placeButtons();
 
+    declareStates();
+
     MNU_RMR.add(QStringLiteral("ESTORNAR"), [this] { MNU_ESTORNAR_Click(); });
     MNU_RMR.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_REIMPRIMIR_Click(); });
 
@@ -770,52 +772,56 @@ void VIZOR_FRMPSS_RMR::showTab(int tab, std::initializer_list<QWidget*> frames) 
     for (QWidget* f : frames) f->setVisible(true);
 }
 
+void VIZOR_FRMPSS_RMR::declareStates() {
+    // Every tab and frame of a state is hidden until its state shows it; what a record or a
+    // list left outside the tabs goes with the state that showed it.
+    for (QWidget* f : std::initializer_list<QWidget*>{
+             FRAOPCAO, TABGERAL, TABPRENOTA, TABFISCAL, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_NFE,
+             FRAPRENOTA_ENTRADAXML, FRAPRENOTA_REGNFE, FRAPRENOTA_TRANSPORTE, FRADESTINATARIO, FRADADOSPRODUTO, FRAENVIO_DETALHE,
+             FRAPRENOTA_DESTINO, FRARECUSA, FRAESTORNAR, FRAPESQUISA, party->FRARAZAOSOCIAL, party->FRAMOSTRARRS, product->FRAPRODUTO,
+             product->FRAPRODUTO_SELECIONADO, nfe->FRANOTAENTRADA, FRARESULTADO, FRARELESTOQUE, FRADevMerc, FRADADOS, FRAENVIO,
+             FRASTATUS_VANTORIS, LBLITENSELECIONADOS})
+        if (f) addPanel(f);
+    // The protocol's document tabs: the entry document on five, its transport on the last two.
+    const QList<QWidget*> document{TABGERAL, TABPRENOTA, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL,
+                                   FRAPRENOTA_NFE, TABFISCAL, FRAPRENOTA_ENTRADAXML, FRAPRENOTA_TRANSPORTE, FRADESTINATARIO,
+                                   FRADADOSPRODUTO};
+    const Tabs documentTabs{TABPRENOTA, Tabs::all(TABPRENOTA), 0};
+    // A protocol being looked at in detail: its status and the history of its dispatches.
+    const StateView detail{S_SEL_DET, {}, QList<QWidget*>(document) << FRASTATUS_VANTORIS << FRAENVIO, {}, QString(), nullptr,
+                           {CMBSEL}, {}, {},
+                           {{TABGERAL, {PRENOTA, DEST_EMIT, PRODUTOS, ENVIO}, PRENOTA}, documentTabs, {TABFISCAL, {0}, 0}}};
+    StateView closing = detail;
+    closing.state = S_FECHAR;
+    closing.tabs[0].current = ENVIO;
+    setStates({
+        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRADADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL}, {}, {},
+         {{TABGERAL, {INFORMACAO}, INFORMACAO}}},
+        {S_INFORMAR, {}, {FRAOPCAO, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO, nfe->FRANOTAENTRADA},
+         {},
+         QStringLiteral("De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA PESQUISA "
+                        ",INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"),
+         TXTNUMERO, {CMBSEL}, {}, {}, {{TABGERAL, {PESQUISA}, PESQUISA}}},
+        {S_SEL, {}, QList<QWidget*>(document) << FRAOPCAO << FRAENVIO_DETALHE, {}, QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER"),
+         nullptr, {CMBSEL}, {}, {}, {{TABGERAL, {PRENOTA, DEST_EMIT, PRODUTOS, ENVIO}}, documentTabs, {TABFISCAL, {0}}}},
+        detail,
+        closing,
+    });
+}
+
 void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        // The base layout: every tab and frame of a state hidden, the number box shown.
-        FRAOPCAO->setVisible(false);
-        CMBSEL->setEnabled(true);
-        TABGERAL->setVisible(true);
-        for (int t = 0; t < TABGERAL->Tabs(); ++t) TABGERAL->setTabVisible_(t, false);
-        TABPRENOTA->setVisible(false);
-        for (int t = 0; t <= 6; ++t) TABPRENOTA->setTabVisible_(t, false);
-        TABFISCAL->setVisible(false);
-        for (int t = 0; t <= 1; ++t) TABFISCAL->setTabVisible_(t, false);
-        for (QWidget* f : std::initializer_list<QWidget*>{
-                 FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_NFE, FRAPRENOTA_ENTRADAXML, FRAPRENOTA_REGNFE,
-                 FRAPRENOTA_TRANSPORTE, FRADESTINATARIO, FRADADOSPRODUTO, FRAENVIO_DETALHE, FRAPRENOTA_DESTINO, FRARECUSA, FRAESTORNAR,
-                 FRAPESQUISA, party->FRARAZAOSOCIAL, party->FRAMOSTRARRS, product->FRAPRODUTO, product->FRAPRODUTO_SELECIONADO,
-                 nfe->FRANOTAENTRADA, FRARESULTADO, FRARELESTOQUE, FRADevMerc, FRADADOS})
-            if (f) f->setVisible(false);
-        FRACONTROLE->setVisible(true);
-        // What a record or a list left outside the tabs goes with the state that showed it.
-        FRAENVIO->setVisible(false);
-        FRASTATUS_VANTORIS->setVisible(false);
-        LBLITENSELECIONADOS->setVisible(false);
-
+        // Buttons, frames, tabs and help line from the state table; what the step or the
+        // record decides, here.
+        FormFrame::MOSTRAR_OBJETOS();
         const QString s = state(), pke = LBLPKE->Caption(), prc = LBLPRC->Caption(), type = cap(QStringLiteral("LBLIDtRMR"));
         if (s == S_INICIAR) {
-            FRAOPCAO->setVisible(true);
-            LBLAJUDA->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
             TABGERAL->setTabCaption(INFORMACAO, QStringLiteral("Informação"));
-            showTab(INFORMACAO, {FRADADOS});
-            TABGERAL->setTab(INFORMACAO);
-            CMBSEL->setFocus();
             return;
         }
         if (s == S_INFORMAR) {
-            FRAOPCAO->setVisible(true);
-            LBLAJUDA->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral(
-                "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA PESQUISA ,INFORME O NUMERO "
-                "TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
-            showTab(PESQUISA, {FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO});
             product->OPTTIPO_SERVICO_Click();
             product->OPTBUSCA_PNCLIENTE_Click();
-            FRACONTROLE->setVisible(true);
-            nfe->FRANOTAENTRADA->setVisible(true);
             TXTNUMERO->clear();
             LBLMSELECAO->setCaption(rmr::step(pke).dispatches ? QStringLiteral("ENVIO") : QStringLiteral("RMR"));
             for (const char* n : {"LBLIDtRMR", "LBLnENVIO", "LBLRMR", "LBLcSetor", "LBLCRS", "LBLIDtRS"}) setCap(QString::fromLatin1(n), QString());
@@ -829,26 +835,15 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
                 else CARREGAR_GRIDRMR();
             }
             TABGERAL->setTab(PESQUISA);
+            // The product panel's options take the focus to themselves: the number keeps it.
             TXTNUMERO->setFocus();
             return;
         }
-        auto documentTabs = [this] {
-            TABGERAL->setTabVisible_(PRENOTA, true);
-            TABPRENOTA->setVisible(true);
-            for (int t = 0; t <= 4; ++t) TABPRENOTA->setTabVisible_(t, true);
-            for (QWidget* f : {FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_NFE}) f->setVisible(true);
-            TABFISCAL->setVisible(true);
-            TABFISCAL->setTabVisible_(0, true);
-            FRAPRENOTA_ENTRADAXML->setVisible(true);
-            if (cap(QStringLiteral("LBLIDF_EM")) == QLatin1String("0")) {
-                TABFISCAL->setTabVisible_(1, true);
-                FRAPRENOTA_REGNFE->setVisible(true);
-            }
-            TABPRENOTA->setTabVisible_(5, true);
-            TABPRENOTA->setTabVisible_(6, true);
-            FRAPRENOTA_TRANSPORTE->setVisible(true);
-            TABPRENOTA->setTab(0);
-        };
+        // A fiscal entry document of the register's own has its register tab.
+        if (cap(QStringLiteral("LBLIDF_EM")) == QLatin1String("0") && (s == S_SEL || s == S_SEL_DET || s == S_FECHAR)) {
+            TABFISCAL->setTabVisible_(1, true);
+            FRAPRENOTA_REGNFE->setVisible(true);
+        }
         auto itemsAndStock = [this, &type](bool inSel) {
             if (type == QLatin1String("8")) CARREGAR_GRIDLFPEDIDO();
             else CARREGAR_GRIDRELRMR();
@@ -859,13 +854,6 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
             if (type == QLatin1String("12")) showTab(DEVMERC, {FRADevMerc});
         };
         if (s == S_SEL) {
-            FRAOPCAO->setVisible(true);
-            LBLAJUDA->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER"));
-            documentTabs();
-            showTab(DEST_EMIT, {FRADESTINATARIO});
-            showTab(PRODUTOS, {FRADADOSPRODUTO});
-            showTab(ENVIO, {FRAENVIO_DETALHE});
             const rmr::Step& st = rmr::step(pke);
             using D = rmr::Step::Dispatch;
             FRAENVIO_DETALHE->setEnabled(!st.readOnlyDispatch);
@@ -911,17 +899,9 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
             return;
         }
         if (s == S_SEL_DET || s == S_FECHAR) {
-            FRASTATUS_VANTORIS->setVisible(true);
-            documentTabs();
-            TABFISCAL->setTab(0);
-            showTab(DEST_EMIT, {FRADESTINATARIO});
-            showTab(PRODUTOS, {FRADADOSPRODUTO});
-            showTab(ENVIO, {FRAENVIO});
             CARREGAR_GRIDRMR_POSICAO();
             itemsAndStock(false);
-            TABGERAL->setTab(s == S_FECHAR ? ENVIO : PRENOTA);
         }
-        // The states of an action in progress keep the bare base layout and the current tab.
     });
 }
 

@@ -250,6 +250,7 @@ private:
     ui::Label* field(QWidget* frame, class QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span = 1);
     void clearRecordLabels();
     void showTab(int tab, std::initializer_list<QWidget*> frames);
+    void declareStates();
     void loadWorkList(bool dispatches);
     void recolour();
     int countMarked() const;
