@@ -129,6 +129,8 @@ VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME() : FormFrame(rmeOptions()), host(this, Host:
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     BTMARCAR->Click = [this] { BTMARCAR_Click(); };
 
+    declareStates();
+
     const QString D = QStringLiteral("D-0141-000%1");
     auto code = [&](int n, const char* name) { return TrapCode{D.arg(n, 2, 10, QLatin1Char('0')), QString::fromLatin1(name)}; };
     setTrapCodes({
@@ -748,42 +750,48 @@ void VIZOR_FRMPSS_RME::showTab(int tab, std::initializer_list<QWidget*> frames) 
     for (QWidget* f : frames) f->setVisible(true);
 }
 
+void VIZOR_FRMPSS_RME::declareStates() {
+    // Every rebuild starts from the bare screen: what a list or a record left outside the
+    // tabs goes with the state that showed it.
+    for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBTIPO_RME, FRASTATUS_VANTORIS, TABGERAL, LBLMSG_ENVIO, BTMARCAR,
+                                                      LBLITENSELECIONADOS})
+        addPanel(w);
+    // The RME on its first four tabs; a step may add its stage's tabs.
+    const QList<QWidget*> rme{TABGERAL, FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR, FRAPRODUTOS};
+    const Tabs rmeTabs{TABGERAL, {0, 1, 2, 3}, 0};
+    // A step under way (its stage recorded, a dispatch or a reversal) rebuilds bare.
+    auto underWay = [this](const QString& state) { return StateView{state, {}, {TABGERAL}, {}, QString(), nullptr, {CMBSEL}}; };
+    setStates({
+        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL}, {}, {},
+         {{TABGERAL, {7}, 7}}},
+        {S_INFORMAR, {}, {FRAOPCAO, CMBTIPO_RME, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {}, QString(), TXTNUMERO,
+         {CMBSEL}, {}, {}, {{TABGERAL, {8}, 8}}},
+        {S_SEL, {}, QList<QWidget*>(rme) << FRASTATUS_VANTORIS, {}, QString(), TABGERAL, {CMBSEL},
+         {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}, {}, {rmeTabs, {TABPASSAGEM, {}}}},
+        {S_CONFIRMAR, {}, QList<QWidget*>(rme) << FRAOPCAO << CMBTIPO_RME << LBLMSG_ENVIO, {}, QString(), TABGERAL, {CMBSEL}, {}, {},
+         {rmeTabs}},
+        underWay(S_CONCLUIR),
+        underWay(S_ENVIAR),
+        underWay(S_ESTORNAR),
+    });
+}
+
 void VIZOR_FRMPSS_RME::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        // Every rebuild starts from the bare screen.
-        FRAOPCAO->setVisible(false);
-        CMBTIPO_RME->setVisible(false);
-        CMBSEL->setEnabled(true);
-        TABGERAL->setVisible(false);
-        FRASTATUS_VANTORIS->setVisible(false);
-        TABGERAL->setVisible(true);
-        for (QWidget* w : m_panels) {
-            w->setVisible(false);
-            w->setEnabled(true);
-        }
-        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible_(i, false);
-        for (int i = 0; i < TABPASSAGEM->Tabs(); ++i) TABPASSAGEM->setTabVisible_(i, false);
-        LBLMSG_ENVIO->setVisible(false);
+        // Frames, tabs and help line from the state table, every frame enabled again; what the
+        // step or the record decides, here.
+        for (QWidget* w : m_panels) w->setEnabled(true);
+        FormFrame::MOSTRAR_OBJETOS();
         TABGERAL->setTabCaption(7, QStringLiteral("Resultado"));
-        // Nothing of an earlier list's marking stays under the next list.
-        BTMARCAR->setVisible(false);
-        LBLITENSELECIONADOS->setVisible(false);
-
         const QString s = state();
         if (s == S_INICIAR) {
-            FRAOPCAO->setVisible(true);
             if (LBLPRC->Caption() == kDetalhe) {
                 LBLPKE->setCaption(kStepDetalhe);
                 CMBSEL->setText_(OBTER_SEL_PROCESSO(kStepDetalhe.toLongLong()));
                 CMBSEL_Click();
                 return;
             }
-            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
-            showTab(7, {FRARESULTADO});
             CARREGAR_GRIDFLUXO_TRABALHO();
-            TABGERAL->setTab(7);
-            if (CMBSEL->isVisibleTo(this)) CMBSEL->setFocus();
         } else if (s == S_INFORMAR) {
             layoutInformar();
         } else if (s == S_SEL) {
@@ -796,10 +804,6 @@ void VIZOR_FRMPSS_RME::MOSTRAR_OBJETOS() {
 
 void VIZOR_FRMPSS_RME::layoutInformar() {
     const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
-    FRAOPCAO->setVisible(true);
-    CMBTIPO_RME->setVisible(true);
-    LBLAJUDA->setVisible(true);
-    TABGERAL->setVisible(true);
     const StepOffer o = offerOf(prc, pke);
     if (pke != kStepDetalhe) {
         showTab(7, {FRARESULTADO});
@@ -815,8 +819,7 @@ void VIZOR_FRMPSS_RME::layoutInformar() {
         case Loader::None: break;
         }
     }
-    // The search: party and product, and the note number where the unit list reads it.
-    showTab(8, {FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO});
+    // The note number where the unit list reads it.
     if (o.loader == Loader::Units) nfe->FRANOTAENTRADA->setVisible(true);
     product->OPTTIPO_SERVICO_Click();
     product->OPTBUSCA_PNCLIENTE_Click();
@@ -827,15 +830,7 @@ void VIZOR_FRMPSS_RME::layoutInformar() {
 
 void VIZOR_FRMPSS_RME::layoutSel() {
     const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
-    FRASTATUS_VANTORIS->setVisible(true);
-    TABGERAL->setVisible(true);
-    showTab(0, {FRAPRENOTA_RME});
-    showTab(1, {FRAENVIO_DETALHE});
-    showTab(2, {FRADEPTO_SETOR});
-    for (QWidget* f : {static_cast<QWidget*>(FRAPRENOTA_RME), static_cast<QWidget*>(FRAENVIO_DETALHE), static_cast<QWidget*>(FRADEPTO_SETOR)})
-        f->setEnabled(false);
     MOSTRAR_DEPTO_SETOR();
-    showTab(3, {FRAPRODUTOS});
     const ShownTabs t = shownTabsOf(prc, pke);
     if (t.passageBoth || t.passageReceipt || t.passageHandOn) showTab(5, {TABPASSAGEM});
     if (t.passageBoth) {
@@ -870,7 +865,6 @@ void VIZOR_FRMPSS_RME::layoutSel() {
         showTab(7, {FRAESTORNAR});
     }
     setState(S_CONCLUIR);
-    TABGERAL->setTab(0);
     // The next key goes to the stage the step records, else to the tabs to read the RME.
     QWidget* focus = TABGERAL;
     if (t.passageReceipt) focus = CMBPOSICAO_RPP;
@@ -880,10 +874,6 @@ void VIZOR_FRMPSS_RME::layoutSel() {
 
 void VIZOR_FRMPSS_RME::layoutConfirmar() {
     const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
-    FRAOPCAO->setVisible(true);
-    CMBTIPO_RME->setVisible(true);
-    TABGERAL->setVisible(true);
-    showTab(0, {FRAPRENOTA_RME});
     setCap(QStringLiteral("LBLRME"), QStringLiteral("Novo"));
     setCap(QStringLiteral("LBLFC_DT_HR_EM_RME"), signature());
     const NewRme n = newRmeOf(prc, pke);
@@ -897,9 +887,7 @@ void VIZOR_FRMPSS_RME::layoutConfirmar() {
     }
     if (n.typeLabelFromList) setCap(QStringLiteral("LBLTIPO_RME"), CMBTIPO_RME->Text());
     BTMARCAR->setText(kMarcarTodos);
-    showTab(1, {FRAENVIO_DETALHE});
     if (!n.dPss.isEmpty()) setCap(QStringLiteral("LBLdPSS"), n.dPss);
-    LBLMSG_ENVIO->setVisible(true);
     // The destination has no list of its own: its text comes from the preset code.
     if (!cap(QStringLiteral("LBLdPSS")).isEmpty()) {
         CMBDESTINO_PSS->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLdPSS")), T_DESTINO, QStringLiteral("dPSS"), QStringLiteral("DESTINO_PSS")));
@@ -912,12 +900,8 @@ void VIZOR_FRMPSS_RME::layoutConfirmar() {
     setCap(QStringLiteral("LBLnENVIO"), QStringLiteral("NOVO"));
     setCap(QStringLiteral("LBLFC_DT_HR_ENVIO"), signature());
     setState(S_ENVIAR);
-    showTab(2, {FRADEPTO_SETOR});
-    showTab(3, {FRAPRODUTOS});
     if (n.items == ItemCopy::StockUnits) CARREGAR_GRIDRELDADOS();
     else if (n.items == ItemCopy::ServiceUnits) CARREGAR_GRIDSERVICO_SELECIONADO();
-    TABGERAL->setTab(0);
-    if (TABGERAL->isVisibleTo(this)) TABGERAL->setFocus();
 }
 
 // ---- validation ----

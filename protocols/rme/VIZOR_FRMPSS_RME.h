@@ -214,6 +214,7 @@ private:
     ui::Label* field(QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span = 1);
     void clearShown();
     void showTab(int tab, std::initializer_list<QWidget*> frames);
+    void declareStates();
     void positionRule(ui::ComboBox* list, const QString& table, const QString& textColumn, const QString& codeColumn, const QString& label);
     void presetDepartment(int code);
     void showRoute(const rme::Route& r);
