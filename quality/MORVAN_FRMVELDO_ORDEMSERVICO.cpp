@@ -379,7 +379,7 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     MNU_VELDO.add(QStringLiteral("ESTORNAR PROCESSO"), [this] { MNU_VELDO_ESTORNAR_Click(); });
     MNU_VELDO.add(QStringLiteral("MANUTENÇÃO DE PROCESSOS"), [this] { MNU_VELDO_REPARO_Click(); });
     MNU_VELDO.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_VELDO_REIMPR_Click(); });
-    for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(TABGERAL)}) addPanel(w);
+    declareStates();
     // A stored text box takes no more than its column holds.
     for (ui::TextBox* t : {TXTOBSVELDO, TXTOBSERVREPROVADO, TXTJUSTIFICATIVA}) t->setMaxLength(veldo::kObservacaoMax.chars);
 
@@ -561,68 +561,84 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::presetKeyKind() {
     }
 }
 
+void MORVAN_FRMVELDO_ORDEMSERVICO::declareStates() {
+    for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRASTATUS_VANTORIS, TABGERAL, FRAORDEMSERVICO, FRAAPROVAR,
+                                                      FRAREPROVACAO, FRACTRLSAIDA, FRAFIM, FRACHECKLIST_A, FRACHKLIST, FRALOTE_AUDITANDO,
+                                                      FRALOTE, FRARESULTADO, FRAESTORNAR, FRAPESQUISA, party->FRARAZAOSOCIAL,
+                                                      product->FRAPRODUTO, product->FRAPRODUTO_SELECIONADO})
+        addPanel(w);
+    // The audit steps are the module's own procedure's: an order they select shows its verdict.
+    const QString verdict = QStringLiteral("TECLE APROVAR - PARA APROVAR A AUDITORIA DO PRODUTO OU TECLE REPROVAR PARA REPROVAR O PRODUTO");
+    auto audited = [&](const char* pke) {
+        return StateView{S_SEL, QString::fromLatin1(pke), {FRAOPCAO, TABGERAL, FRAORDEMSERVICO, FRAFIM}, {}, verdict, nullptr, {CMBSEL},
+                         {FRAOPCAO}, {}, {{TABGERAL, {0, 3}, 0}}};
+    };
+    // The audit's data: the lot's units or the order with its end, then the approval.
+    const QString data = QStringLiteral("INFORME OS DADOS DA AUDITORIA E TECLE SALVAR PARA FINALIZAR O PROCESSO");
+    auto deciding = [&](const QString& state, const QString& pke, QList<QWidget*> shown, const Tabs& tabs, QWidget* focus) {
+        QList<QWidget*> enabled{CMBSEL};
+        if (state == S_REPROVAR) {
+            shown << FRAREPROVACAO;
+            enabled << FRAREPROVACAO;
+        }
+        return StateView{state, pke, QList<QWidget*>{FRAOPCAO, TABGERAL, FRAAPROVAR} + shown, {}, data, focus, enabled, {FRAOPCAO}, {}, {tabs}};
+    };
+    const Tabs lotTabs{TABGERAL, {1, 5}, 1}, orderTabs{TABGERAL, {0, 1, 3}, 1};
+    // A step under way rebuilds bare.
+    auto underWay = [this](const QString& state) { return StateView{state, {}, {TABGERAL}, {}, QString(), nullptr, {CMBSEL}}; };
+    setStates({
+        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA O PAINEL DE AJUDA"), CMBSEL,
+         {FRAOPCAO, CMBSEL}, {}, {}, {{TABGERAL, {7}, 7}}},
+        {S_INFORMAR, {}, {FRAOPCAO, CMBSEL, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {},
+         QStringLiteral("Informe o Nr da OS e Tecle Enter para Selecionala ,ou se desejar utilize outros Filtros de Pesquisa Disponiveis "),
+         TXTNUMERO, {}, {CMBSEL}, {}, {{TABGERAL, {8}, 8}}},
+        {S_AUDITAR_OS, {}, {FRAOPCAO, TABGERAL, FRARESULTADO, FRAPESQUISA, FRAOS, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {},
+         QStringLiteral("De Um Duplo Click na Grid Para Selecionar a OS P/Auditar ,Se Preferir Utlize a ABA-Pesquisa,Para Selecionar a OS"),
+         nullptr, {FRAOPCAO, CMBSEL, FRAOS, TXTNUMERO}, {}, {}, {{TABGERAL, {7, 8}, 7}}},
+        {S_LOTE, {}, {FRAOPCAO, TABGERAL, FRALOTE, FRAPESQUISA, product->FRAPRODUTO, party->FRARAZAOSOCIAL}, {},
+         QStringLiteral("VELDO POR LOTE - SELECIONE OS DADOS DA PESQUISA - TECLE PESQUISAR E AUDITE OS ITEMS SELECIONADOS"), nullptr,
+         {CMBSEL}, {FRAOPCAO}, {}, {{TABGERAL, {6, 8}, 6}}},
+        audited("1186"),
+        audited("1187"),
+        audited("1188"),
+        audited("1189"),
+        // The reversal step of another module's procedure: the order and its justification.
+        {S_SEL, QStringLiteral("9310"), {TABGERAL, FRAORDEMSERVICO, FRASTATUS_VANTORIS, FRAESTORNAR}, {}, QString(), CMBJUSTIFICATIVA,
+         {CMBSEL}, {}, {}, {{TABGERAL, {0, 8}, 8}}},
+        {S_SEL, {}, {TABGERAL, FRAORDEMSERVICO, FRASTATUS_VANTORIS}, {}, QString(), nullptr, {CMBSEL}, {}, {}, {{TABGERAL, {0}}}},
+        deciding(S_APROVAR, QStringLiteral("1187"), {FRALOTE_AUDITANDO}, lotTabs, BtConcluir),
+        deciding(S_APROVAR, {}, {FRAORDEMSERVICO, FRAFIM}, orderTabs, BtConcluir),
+        deciding(S_REPROVAR, QStringLiteral("1187"), {FRALOTE_AUDITANDO}, lotTabs, CMBMOTIVOREPROVA),
+        deciding(S_REPROVAR, {}, {FRAORDEMSERVICO, FRAFIM}, orderTabs, CMBMOTIVOREPROVA),
+        underWay(S_PESQUISAR),
+        underWay(S_CONFIRMAR),
+        underWay(S_ESTORNAR),
+        underWay(S_ESTOQUE),
+    });
+}
+
 void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        FRAOPCAO->setVisible(false);
-        CMBOPCAO->setVisible(false);
-        CMBSEL->setEnabled(true);
-        LBLAJUDA->setVisible(false);
-        FRASTATUS_VANTORIS->setVisible(false);
-        TABGERAL->setVisible(true);
-        const QList<QList<QWidget*>> frames = {
-            {FRAORDEMSERVICO}, {FRAAPROVAR, FRAREPROVACAO}, {FRACTRLSAIDA}, {FRAFIM}, {FRACHECKLIST_A, FRACHKLIST},
-            {FRALOTE_AUDITANDO}, {FRALOTE}, {FRARESULTADO}, {FRAESTORNAR}};
-        for (int i = 0; i < 9; ++i) {
-            TABGERAL->setTabVisible_(i, false);
-            for (QWidget* w : frames[i]) w->setVisible(false);
-        }
-        for (QWidget* w : {static_cast<QWidget*>(FRAPESQUISA), static_cast<QWidget*>(party->FRARAZAOSOCIAL),
-                           static_cast<QWidget*>(product->FRAPRODUTO), static_cast<QWidget*>(product->FRAPRODUTO_SELECIONADO)})
-            w->setVisible(false);
-        auto help = [this](const QString& t) {
-            LBLAJUDA->setCaption(t);
-            LBLAJUDA->setVisible(true);
-        };
-        auto tab = [this](int i, std::initializer_list<QWidget*> ws) {
-            TABGERAL->setTabVisible_(i, true);
-            for (QWidget* w : ws) w->setVisible(true);
-        };
+        // Buttons, frames, tabs and help line from the state table; what the step or the
+        // order decides, here.
+        FormFrame::MOSTRAR_OBJETOS();
+        // A state without help shows no help line.
+        LBLAJUDA->setVisible(!LBLAJUDA->Caption().isEmpty());
         const QString s = state();
         const QString pke = LBLPKE->Caption();
         const bool own = LBLPRC->Caption() == QLatin1String("14001");
         if (s == S_INICIAR) {
-            FRAOPCAO->setVisible(true);
-            FRAOPCAO->setEnabled(true);
-            help(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA O PAINEL DE AJUDA"));
-            tab(7, {FRARESULTADO});
             AJUSTAR_GRIDFLUXO_TRABALHO();
-            TABGERAL->setTab(7);
-            focusOn(CMBSEL);
         } else if (s == S_INFORMAR) {
-            FRAOPCAO->setVisible(true);
-            CMBSEL->setVisible(true);
-            CMBSEL->setEnabled(false);
-            help(QStringLiteral("Informe o Nr da OS e Tecle Enter para Selecionala ,ou se desejar utilize outros Filtros de Pesquisa Disponiveis "));
-            tab(8, {FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO});
             TABGERAL->setTabCaption(8, QStringLiteral("Pesquisa"));
             product->OPTBUSCA_PNCLIENTE_Click();
             OPTOS_Click();
-            TABGERAL->setTab(8);
             focusOn(TXTNUMERO);   // the help line asks for the order number
         } else if (s == S_AUDITAR_OS) {
-            FRAOPCAO->setVisible(true);
-            FRAOPCAO->setEnabled(true);
-            help(QStringLiteral("De Um Duplo Click na Grid Para Selecionar a OS P/Auditar ,Se Preferir Utlize a ABA-Pesquisa,Para Selecionar a OS"));
             presetKeyKind();
-            tab(7, {FRARESULTADO});
             CARREGAR_GRIDFLUXO_TRABALHO();
-            tab(8, {FRAPESQUISA, FRAOS, party->FRARAZAOSOCIAL, product->FRAPRODUTO});
             TABGERAL->setTabCaption(8, QStringLiteral("Pesquisa"));
-            FRAOS->setEnabled(true);
-            TXTNUMERO->setEnabled(true);
             TXTNUMERO->setProperty("TabIndex", 0);
-            TABGERAL->setTab(7);
             // The next key picks a unit of the list; with none listed, it is typed into the lookup.
             if (GRIDDADOS->Rows() > 1) {
                 focusOn(GRIDDADOS);
@@ -631,23 +647,12 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
                 focusOn(TXTNUMERO);
             }
         } else if (s == S_LOTE) {
-            FRAOPCAO->setVisible(true);
-            FRAOPCAO->setEnabled(false);
-            help(QStringLiteral("VELDO POR LOTE - SELECIONE OS DADOS DA PESQUISA - TECLE PESQUISAR E AUDITE OS ITEMS SELECIONADOS"));
-            tab(6, {FRALOTE});
-            tab(8, {FRAPESQUISA, product->FRAPRODUTO, party->FRARAZAOSOCIAL});
             TABGERAL->setTabCaption(8, QStringLiteral("Pesquisa"));
             product->OPTTIPO_SERVICO_Click();
             product->OPTBUSCA_PNCLIENTE_Click();
             CARREGAR_GRIDOS_VELDO_LOTE();
-            TABGERAL->setTab(6);
             focusOn(GRIDPRODUTOS);
         } else if (s == S_SEL && own) {
-            FRAOPCAO->setVisible(true);
-            FRAOPCAO->setEnabled(false);
-            help(QStringLiteral("TECLE APROVAR - PARA APROVAR A AUDITORIA DO PRODUTO OU TECLE REPROVAR PARA REPROVAR O PRODUTO"));
-            tab(0, {FRAORDEMSERVICO});
-            tab(3, {FRAFIM});
             veldo::showGrid(GRIDRELSERVICO, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE(cap(QStringLiteral("LBLOS"))));
             veldo::showGrid(GRIDFICHATEC, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA(cap(QStringLiteral("LBLOS"))));
             const QString sit = LBLSITITEM->Caption();
@@ -657,42 +662,16 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
             LBLMOSTRARPNCORRETO->setVisible(div);
             L(QStringLiteral("LBLPNCORRETO"))->setVisible(div);
             if (cap(QStringLiteral("LBLNRPEDIDO")).isEmpty()) setCap(QStringLiteral("LBLNRPEDIDO"), QStringLiteral("0"));
-            TABGERAL->setTabVisible_(4, false);
-            TABGERAL->setTab(0);
             focusOn(BTAPROVAR);
-        } else if (s == S_SEL) {
-            tab(0, {FRAORDEMSERVICO});
-            FRASTATUS_VANTORIS->setVisible(true);
-            if (pke == QLatin1String("9310")) {
-                // The button waits for the box to be ticked again after every rebuild.
-                CHKESTORNO->setValueQuiet(0);
-                tab(8, {FRAESTORNAR});
-                TABGERAL->setTabCaption(8, QStringLiteral("Estornar"));
-                TABGERAL->setTab(8);
-                focusOn(CMBJUSTIFICATIVA);
-            }
+        } else if (s == S_SEL && pke == QLatin1String("9310")) {
+            // The button waits for the box to be ticked again after every rebuild.
+            CHKESTORNO->setValueQuiet(0);
+            TABGERAL->setTabCaption(8, QStringLiteral("Estornar"));
         } else if (s == S_APROVAR || s == S_REPROVAR) {
-            FRAOPCAO->setVisible(true);
-            FRAOPCAO->setEnabled(false);
-            help(QStringLiteral("INFORME OS DADOS DA AUDITORIA E TECLE SALVAR PARA FINALIZAR O PROCESSO"));
-            if (pke == QLatin1String("1187")) {
-                tab(5, {FRALOTE_AUDITANDO});
-            } else {
-                tab(0, {FRAORDEMSERVICO});
-                tab(3, {FRAFIM});
-            }
-            tab(1, {FRAAPROVAR});
             setCap(QStringLiteral("LBLDATAPRONTO"), login::workingDateText());
             setCap(QStringLiteral("LBLHORAPRONTO"), ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
             setCap(QStringLiteral("LBLAUDITOR"), login::context().userName);
             setCap(QStringLiteral("LBLCODAUDITOR"), login::userCodeText());
-            if (s == S_REPROVAR) {
-                FRAREPROVACAO->setVisible(true);
-                FRAREPROVACAO->setEnabled(true);
-            }
-            TABGERAL->setTab(1);
-            // An approval needs nothing more typed; a rejection needs its reason first.
-            focusOn(s == S_REPROVAR ? static_cast<QWidget*>(CMBMOTIVOREPROVA) : BtConcluir);
         }
     });
 }

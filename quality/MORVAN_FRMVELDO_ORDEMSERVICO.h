@@ -191,6 +191,7 @@ private:
     void clearVerdictInputs();
     // Where the next key goes after a step.
     void focusOn(QWidget* w);
+    void declareStates();
     // Status of each unit of the lot when the lot was confirmed (order number -> status).
     QHash<QString, QString> lotStatus_;
     // Units this screen blocked at 449 for want of a purchase-order line (order numbers).

@@ -78,7 +78,7 @@ ui::Frame* VIZOR_FRMPSS_RMX::page(ui::TabStrip* strip, int index, const QString&
     }
     auto* f = new ui::Frame(name, p, caption);
     p->layout()->addWidget(f);
-    m_reset << f;
+    m_panels << f;
     return f;
 }
 
@@ -136,7 +136,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
                                  QStringLiteral("Total Fiscal "), QStringLiteral("Financeiro"), QStringLiteral("Industria"),
                                  QStringLiteral("Transporte"), QStringLiteral("Dados AD")});
     TABGERAL->setTwips(60, 900, 11880, 6540);
-    m_reset << TABGERAL;
+    m_panels << TABGERAL;
 
     // Tab 0: the queues.
     FRARESULTADO = page(TABGERAL, 0, QStringLiteral("FRARESULTADO"), QString());
@@ -162,7 +162,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
                                       {QStringLiteral("Prenota Fiscal"), QStringLiteral("RMX"), QStringLiteral("RelFat"), QStringLiteral("IBM"),
                                        QStringLiteral("Nota Entrada"), QStringLiteral("Emissão"), QStringLiteral("Passagem"), QStringLiteral("Destino")});
         v->addWidget(TABPRENOTA);
-        m_reset << TABPRENOTA;
+        m_panels << TABPRENOTA;
     }
     FRAPRENOTA_PRENOTAFISCAL = page(TABPRENOTA, 0, QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA FISCAL"));
     {
@@ -284,7 +284,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         g->addWidget(FRADADOS_RMX_RECUSA, 4, 0, 1, 4);
         g->setColumnStretch(1, 1);
         g->setRowStretch(5, 1);
-        m_reset << FRADADOS_RMX_RECUSA;
+        m_panels << FRADADOS_RMX_RECUSA;
     }
 
     // Tab 2: emitter and recipient.
@@ -384,7 +384,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         TABFIN = new ui::TabStrip(QStringLiteral("TABFIN"), p,
                                   {QStringLiteral("Faturamento"), QStringLiteral("Valores "), QStringLiteral("Pagamento"), QStringLiteral("Detalhe Pagamento")});
         v->addWidget(TABFIN);
-        m_reset << TABFIN;
+        m_panels << TABFIN;
     }
     FRAFIN_RECEITA = page(TABFIN, 0, QStringLiteral("FRAFIN_RECEITA"), QStringLiteral("FATURAMENTO"));
     {
@@ -429,7 +429,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         v->addWidget(FRAOPFI_VENCTO);
         v->addWidget(FRAOPFI_PARCELA);
         v->addStretch(1);
-        m_reset << FRAOPFI_OPERACAO << FRAOPFI_VENCTO << FRAOPFI_PARCELA;
+        m_panels << FRAOPFI_OPERACAO << FRAOPFI_VENCTO << FRAOPFI_PARCELA;
     }
     {
         QWidget* p = TABFIN->page(3);
@@ -506,7 +506,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
         addFields(this, m_labels, FRACOLETA, gc, 0, {{"LBLTTCM", "TTCM"}, {"LBLTIPO_COLETA", "TIPO DE COLETA"}}, 2);
         gc->setColumnStretch(3, 1);
         v->addWidget(FRACOLETA);
-        m_reset << FRATRANSPORTADORA << FRACOLETA;
+        m_panels << FRATRANSPORTADORA << FRACOLETA;
     }
 
     // Tab 8: the additional data, which the invoice's closing writes.
@@ -564,6 +564,8 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
     CHKOK->Click = [this] { CHKOK_Click(); };
     BtConcluir->Click = [this] { BtConcluir_Click(); };
     BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
+
+    declareStates();
 
     auto code = [](const char* c, const char* n) { return TrapCode{QString::fromLatin1(c), QString::fromLatin1(n)}; };
     setTrapCodes({
@@ -678,38 +680,36 @@ void VIZOR_FRMPSS_RMX::tab(ui::TabStrip* strip, int index, std::initializer_list
     for (QWidget* w : shown) w->setVisible(true);
 }
 
+void VIZOR_FRMPSS_RMX::declareStates() {
+    for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(CMBOPCAO), static_cast<QWidget*>(FRAPESQUISA_NUMERO),
+                       static_cast<QWidget*>(FRASTATUS_VANTORIS)})
+        addPanel(w);
+    // The record's tabs: the document's own five, then the step's and the record's. The
+    // payment's detail tab stays offered whatever the state.
+    const Tabs paymentDetail{TABFIN, {3}};
+    setStates({
+        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL, CMBOPCAO}, {},
+         {}, {{TABGERAL, {0}, 0}, {TABPRENOTA, {}}, paymentDetail}},
+        {S_INFORMAR, {}, {FRAOPCAO, CMBOPCAO, FRAPESQUISA_NUMERO, TABGERAL, FRARESULTADO}, {}, QString(), TXTRMX, {CMBSEL, CMBOPCAO}, {},
+         {}, {{TABGERAL, {0}, 0}, paymentDetail}},
+        {S_SEL, {}, {FRASTATUS_VANTORIS, TABGERAL, TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMX, FRAPRENOTA_RELFAT,
+                     FRAPRENOTA_EMISSAO, FRAPRENOTA_PASSAGEM, FRADESTINATARIO, FRAPRODUTOS, FRAFISCAL},
+         {}, QString(), BTCANCELAR, {CMBSEL, CMBOPCAO}, {}, {}, {{TABGERAL, {1, 2, 3, 4, 7}, 1}, {TABPRENOTA, {0, 1, 2, 5, 6}}, paymentDetail}},
+    });
+}
+
 void VIZOR_FRMPSS_RMX::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        // 1. The common reset.
-        MOSTRAR_BOTOES();
-        for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(FRAPESQUISA_NUMERO), static_cast<QWidget*>(FRASTATUS_VANTORIS)})
-            w->setVisible(false);
-        CMBSEL->setEnabled(true);
-        CMBOPCAO->setEnabled(true);
-        CMBOPCAO->setVisible(false);
-        for (int i = 0; i <= 8; ++i) TABGERAL->setTabVisible_(i, false);
-        for (int i = 0; i <= 7; ++i) TABPRENOTA->setTabVisible_(i, false);
-        for (int i = 0; i <= 2; ++i) TABFIN->setTabVisible_(i, false);
-        for (QWidget* w : m_reset) w->setVisible(false);
+        // Buttons, frames, tabs and help line from the state table; what the step or the
+        // record decides, here.
+        FormFrame::MOSTRAR_OBJETOS();
         const QString s = state();
         if (s == S_INICIAR) {
-            FRAOPCAO->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
-            LBLAJUDA->setVisible(true);
-            tab(TABGERAL, 0, {TABGERAL, FRARESULTADO});
             CARREGAR_GRIDFLUXO_TRABALHO();
-            TABGERAL->setTab(0);
-            if (CMBSEL->isEnabled()) CMBSEL->setFocus();
         } else if (s == S_INFORMAR) {
-            FRAOPCAO->setVisible(true);
-            CMBOPCAO->setVisible(true);
             setState(S_SEL);
-            FRAPESQUISA_NUMERO->setVisible(true);
-            tab(TABGERAL, 0, {TABGERAL, FRARESULTADO});
             CARREGAR_GRIDRMX();
-            TABGERAL->setTab(0);
             TXTRMX->clear();
-            TXTRMX->setFocus();
         } else if (s == S_SEL) {
             layoutLoaded();
         }
@@ -721,18 +721,11 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
     RmxRecord& r = m_record;
     const auto prnf = parse::whole(r.LBLPRNF);
-    FRASTATUS_VANTORIS->setVisible(true);
-    tab(TABGERAL, 1, {TABGERAL, TABPRENOTA});
-    tab(TABPRENOTA, 0, {FRAPRENOTA_PRENOTAFISCAL});
-    tab(TABPRENOTA, 1, {FRAPRENOTA_RMX});
-    tab(TABPRENOTA, 2, {FRAPRENOTA_RELFAT});
     billingrel::CARREGAR_GRIDARQRELFAT(this, billingrel::rmx());
     if (r.LBLIBM == QLatin1String("S")) {
         tab(TABPRENOTA, 3, {FRAPRENOTA_IBM});
         FRAVEN->setVisible(prnf && (*prnf == 2 || *prnf == 3 || *prnf == 4 || *prnf == 11));
     }
-    tab(TABPRENOTA, 5, {FRAPRENOTA_EMISSAO});
-    tab(TABPRENOTA, 6, {FRAPRENOTA_PASSAGEM});
     if (prc != P_EMBALAGEM) {
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(false);
@@ -755,8 +748,6 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     } else if (prc == P_VELDO) {
         TABPRENOTA->setTab(0);
     }
-    tab(TABGERAL, 2, {FRADESTINATARIO});
-    tab(TABGERAL, 3, {FRAPRODUTOS});
     if (prnf == 20) {
         GRIDPEDIDO->setTwips(120, 600, 11400, 4335);
         GRIDRELDADOS->setVisible(false);
@@ -766,7 +757,6 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
         GRIDRELDADOS->setVisible(true);
     }
     GRIDPEDIDO->setVisible(true);
-    tab(TABGERAL, 4, {FRAFISCAL});
     static const QStringList billed{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
     if (billed.contains(r.LBLPRNF)) {
         if (r.LBLNR_RECEITA.isEmpty()) {
@@ -801,10 +791,9 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
             r.labourLines = industry::CARREGAR_GRIDMAODEOBRA(this);
         }
     }
-    tab(TABGERAL, 7, {});
     MOSTRAR_OBJETOS_TRANSPORTE();
-    TABGERAL->setTab(1);
     showRecord();
+    // The record's loaders may have taken the focus: the state's own has it.
     BTCANCELAR->setFocus();
 }
 

@@ -148,8 +148,8 @@ private:
     // The label of that name, made hidden when no tab shows it.
     ui::Label* hidden(const QString& name);
     void tab(ui::TabStrip* strip, int index, std::initializer_list<QWidget*> shown);
+    void declareStates();
 
     RmxRecord m_record;
-    QList<QWidget*> m_reset;   // frames and strips the common reset hides
     mutable QHash<QString, ui::Label*> m_labels;
 };
