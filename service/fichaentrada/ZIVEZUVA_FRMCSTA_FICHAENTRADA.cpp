@@ -95,6 +95,7 @@ ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : FormFrame([] {
         {TABGERAL, 3, {}, never, {}},
         {TABGERAL, 4, {}, never, {}},
     };
+    declareStates();
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
@@ -635,17 +636,29 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::showEntryInputs() {
     FRAITAUTEC->setVisible(isItautec(cap(QStringLiteral("LBLCRS"))));
 }
 
+void ZIVEZUVA_FRMCSTA_FICHAENTRADA::declareStates() {
+    for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, FRACONTROLE, FRAMOSTRA, TABGERAL, FRAORDEMSERVICO, FRAETIQUETAIBMIN, FRAIBM52S,
+                                                      FRAPRODUTOSERV, FRACTRLDEVIBM, FRAFOTO, FRAITAUTEC, FRAIBM, FRAPROCOMP, TABOS, CALEND,
+                                                      FRARESULTADO, FRAPESQUISA, FRARAZAOSOCIAL})
+        addPanel(w);
+    // The work list's and the search's tabs are switched in code: the strip never falls back to
+    // another while its tabs change; the record's come from its tab plan.
+    setStates({
+        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA"), CMBSEL, {FRAOPCAO, CMBSEL}},
+        // The kind of key chosen writes its prompt on the help line.
+        {S_INFORMAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO, FRAPESQUISA, FRARAZAOSOCIAL, FRACONTROLE}, {}, QString(), nullptr, {}, {CMBSEL}},
+        {S_ALTERAR, {}, {FRAOPCAO, TABGERAL}, {}, QStringLiteral("ALTERANDO OS DADOS DA FICHA DE ENTRADA'"), nullptr,
+         {FRAPROCOMP, FRAIBM, FRACTRLDEVIBM, FRAIBM52S, FRAITAUTEC}},
+        // The IBM block's frames stay open to be read, their boxes read-only.
+        {S_SEL, {}, {FRAOPCAO, TABGERAL}, {}, QStringLiteral("FICHA DE ENTRADA"), TABGERAL, {FRAIBM}, {FRAPROCOMP, FRAITAUTEC}},
+    });
+}
+
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS() {
     proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(LBLAJUDA), static_cast<QWidget*>(FRACONTROLE),
-                           static_cast<QWidget*>(FRAMOSTRA), static_cast<QWidget*>(TABGERAL), static_cast<QWidget*>(FRAORDEMSERVICO),
-                           static_cast<QWidget*>(FRAETIQUETAIBMIN), static_cast<QWidget*>(FRAIBM52S), static_cast<QWidget*>(FRAPRODUTOSERV),
-                           static_cast<QWidget*>(FRACTRLDEVIBM), static_cast<QWidget*>(FRAFOTO), static_cast<QWidget*>(FRAITAUTEC),
-                           static_cast<QWidget*>(FRAIBM), static_cast<QWidget*>(FRAPROCOMP), static_cast<QWidget*>(TABOS),
-                           static_cast<QWidget*>(CALEND), static_cast<QWidget*>(FRARESULTADO), static_cast<QWidget*>(FRAPESQUISA),
-                           static_cast<QWidget*>(FRARAZAOSOCIAL)})
-            w->setVisible(false);
+        // Buttons, frames, help line and focus from the state table; the tabs and what the
+        // order decides, here.
+        FormFrame::MOSTRAR_OBJETOS();
         const QString s = state();
         // Tabs are switched on after the wanted one is shown, so the strip never falls back to another.
         auto onlyTabs = [this](std::initializer_list<int> tabs) {
@@ -654,61 +667,29 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS() {
                 if (std::find(tabs.begin(), tabs.end(), i) == tabs.end()) TABGERAL->setTabVisible_(i, false);
         };
         if (s == S_INICIAR) {
-            FRAOPCAO->setVisible(true);
-            FRAOPCAO->setEnabled(true);
-            CMBSEL->setEnabled(true);
-            LBLAJUDA->setCaption(QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA"));
-            LBLAJUDA->setVisible(true);
             setState(S_SEL);
-            TABGERAL->setVisible(true);
             onlyTabs({3});
-            FRARESULTADO->setVisible(true);
             AJUSTAR_GRIDFLUXO_TRABALHO();
             TABGERAL->setTab(3);
-            CMBSEL->setFocus();
         } else if (s == S_INFORMAR) {
-            FRAOPCAO->setVisible(true);
-            CMBSEL->setEnabled(false);
-            LBLAJUDA->setVisible(true);
-            TABGERAL->setVisible(true);
             onlyTabs({3, 4});
-            FRARESULTADO->setVisible(true);
             CARREGAR_GRIDFLUXO_TRABALHO();
-            FRAPESQUISA->setVisible(true);
-            FRARAZAOSOCIAL->setVisible(true);
-            FRACONTROLE->setVisible(true);
             // The key box is where the next key goes: its tab is the one in front.
             TABGERAL->setTab(4);
             OPTCTRLI->setValue(true);
             OPTCTRLI_Click();
         } else if (s == S_ALTERAR) {
-            FRAOPCAO->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral("ALTERANDO OS DADOS DA FICHA DE ENTRADA'"));
-            LBLAJUDA->setVisible(true);
-            TABGERAL->setVisible(true);
             viewer::showRecord(m_tabs);
             setSheetEditable(true);
             showEntryInputs();
-            for (QWidget* w : {static_cast<QWidget*>(FRAPROCOMP), static_cast<QWidget*>(FRAIBM), static_cast<QWidget*>(FRACTRLDEVIBM),
-                               static_cast<QWidget*>(FRAIBM52S), static_cast<QWidget*>(FRAITAUTEC)})
-                w->setEnabled(true);
             TABGERAL->setTab(1);
             TABOS->setTab(1);
             TXTSERIE->setFocus();
         } else if (s == S_SEL) {
-            FRAOPCAO->setVisible(true);
-            LBLAJUDA->setCaption(QStringLiteral("FICHA DE ENTRADA"));
-            LBLAJUDA->setVisible(true);
-            TABGERAL->setVisible(true);
             viewer::showRecord(m_tabs);
             setSheetEditable(false);
             showEntryInputs();
-            FRAPROCOMP->setEnabled(false);
-            FRAITAUTEC->setEnabled(false);
-            // The IBM block's frames stay open to be read, their boxes read-only.
-            FRAIBM->setEnabled(true);
             TABGERAL->setTab(0);
-            TABGERAL->setFocus();
         }
         const bool entering = s == S_ALTERAR;
         for (ui::TextBox* t : {TXTREF, TXTFIL, TXTMATRICULAIBM, TXTDEFEITOIBM, TXT52S}) t->setReadOnly(!entering);

@@ -162,6 +162,7 @@ private:
     void setSheetEditable(bool on);
     void chooseKind(ui::OptionButton* option, const QString& code);
     void showEntryInputs();
+    void declareStates();
     // The entry-sheet tab `tab` in front, where a refusal sends the focus.
     void showEntryTab(int tab);
     QStringList accessoryAnswers() const;
