@@ -219,8 +219,8 @@ int run(int argc, char** argv) {
     addRmx(kSingle, 1);
     for (qint64 rmx : {kLarge, kSingle}) {
         const RmxRecord r = load(rmx);
-        if (r.units.rows.size() != (rmx == kLarge ? units : 1) || r.LBLTFC != QLatin1String("FOC") || r.LBLOpfi != QLatin1String("15") ||
-            r.LBLTPAR != QString::number(kInstalments) || r.LBLGERAR_FATURA != QLatin1String("SIM")) {
+        if (r.units.rows.size() != (rmx == kLarge ? units : 1) || !r.foc() || r.opfi() != 15 || r.LBLTPAR != QString::number(kInstalments) ||
+            !r.gerarFatura()) {
             bench::fail(QStringLiteral("RMX %1 not loaded for a billed release: %2 units, TFC %3, OPFI %4, TPAR %5, GERAR_FATURA %6%7")
                             .arg(rmx)
                             .arg(r.units.rows.size())

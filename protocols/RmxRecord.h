@@ -1,9 +1,12 @@
 #pragma once
 #include "common/Money.h"
+#include "common/step/Parse.h"
 #include "protocols/RmxGrids.h"
 
 #include <QList>
 #include <QString>
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 // One RMX as the expedition screen (VIZOR_FRMPSS_RMX) loaded and shows it, named after the
@@ -103,6 +106,33 @@ struct RmxRecord {
     // The industry tab's labour and input lines (GRIDMAODEOBRA, GRIDINSUMO), as loaded when
     // the tab is shown; empty otherwise.
     gridtable::Load labourLines, inputLines;
+
+    // The codes and marks the gates, writers and display compare, read from the texts the
+    // record holds, so a writer that sets a text (or a test that does) reads its code at once;
+    // nothing for an empty text or one that is no number.
+    std::optional<qint64> idtRmx() const { return parse::whole(LBLIDtRMX); }   // 1 units, 3 remittance, 5 sale
+    std::optional<qint64> prnf() const { return parse::whole(LBLPRNF); }       // pre-invoice type
+    std::optional<qint64> ofe() const { return parse::whole(LBLOFE); }         // fiscal operation
+    std::optional<qint64> opfi() const { return parse::whole(LBLOpfi); }       // financial operation
+    std::optional<qint64> tOpfi() const { return parse::whole(LBLTOpfi); }     // payment type: 3 divides
+    std::optional<qint64> stDev() const { return parse::whole(LBLStDev); }     // the unit's return status
+    std::optional<qint64> crtEmit() const { return parse::whole(LBLcRT_Emit); }   // the company's tax regime
+    std::optional<qint64> modFrete() const { return parse::whole(LBLMODFRETE); }  // freight mode: 9 no transport
+    std::optional<qint64> cFrete() const { return parse::whole(LBLcFRETE); }
+    std::optional<qint64> idtCtrls() const { return parse::whole(LBLIDtCTRLS); }  // exit control: 3 collection
+    std::optional<qint64> nrFiscal() const { return parse::whole(LBLNR_FISCAL); }
+    std::optional<qint64> nrOcc() const { return parse::whole(LBLNR_OCC); }
+    bool ibm() const { return LBLIBM == QLatin1String("S"); }
+    bool foc() const { return LBLTFC == QLatin1String("FOC"); }                // billed on the customer's order
+    bool gerarReceita() const { return LBLGERAR_RECEITA == QLatin1String("SIM"); }
+    bool gerarFatura() const { return LBLGERAR_FATURA == QLatin1String("SIM"); }
+    bool partCod() const { return LBLPARTCOD == QLatin1String("S"); }
+    // The pre-invoice types whose closing makes a receivable.
+    bool billedType() const { return among(prnf(), {1, 4, 6, 7, 8}); }
+    // Whether a code is one of these.
+    static bool among(std::optional<qint64> code, std::initializer_list<qint64> codes) {
+        return code && std::find(codes.begin(), codes.end(), *code) != codes.end();
+    }
 
     // A value by label name, as text (the caption it shows); empty for a name it has not.
     QString caption(const QString& label) const;

@@ -29,7 +29,7 @@ Composed fiscoOf(const RmxRecord& r) {
         }
         return out;
     }
-    if (r.LBLOFE == QLatin1String("36") || r.LBLOFE == QLatin1String("35")) {
+    if (r.ofe() == 36 || r.ofe() == 35) {
         // The credit rate of the company's band: the ICMS rate its fiscal profile shows.
         const Money rate = detail::numberOf(r.LBLpIcms, QStringLiteral("ALIQUOTA ICMS (LBLpIcms)")).value_or(Money());
         const Money total = detail::requiredNumber(r.caption(QStringLiteral("LBLvTotNF")), QStringLiteral("TOTAL DA NOTA (LBLvTotNF)"));

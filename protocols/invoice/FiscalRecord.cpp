@@ -28,7 +28,7 @@ Written GRAVAR_FISCAL_ARQLF(RmxRecord& r) {
         const qint64 nr = detail::documentOf(r);
         QStringList set;
         db::Params params;
-        if (r.LBLIDtRMX == QLatin1String("5")) {
+        if (r.idtRmx() == 5) {
             r.LBLSPK_NEW = QStringLiteral("520");
         } else {
             // A total the record holds is written whatever its value, so a discount or freight

@@ -27,7 +27,7 @@ Written run(const std::function<int()>& body) {
 }
 
 qint64 documentOf(const RmxRecord& r) {
-    const qint64 n = parse::whole(r.LBLNR_FISCAL).value_or(0);
+    const qint64 n = r.nrFiscal().value_or(0);
     if (n <= 0)
         refuse(QStringLiteral("O RMX ") + r.LBLRMX + QStringLiteral(" NÃO TEM DOCUMENTO FISCAL DE SAIDA - NADA FOI GRAVADO"));
     return n;

@@ -343,7 +343,7 @@ public:
             rows << v;
         }
         // The IBM customer's text goes on the last input row.
-        if (m.text == Text::Customer && m.source == Source::Inputs && r.LBLIBM == QLatin1String("S"))
+        if (m.text == Text::Customer && m.source == Source::Inputs && r.ibm())
             rows.last().set(QStringLiteral("infAdProd"), customerText(r));
         insert(rows);
         return int(rows.size());
@@ -437,12 +437,12 @@ private:
 
     void product(Values& v, const Line& line) const {
         const auto code = [&](const char* title) { v.set(QStringLiteral("cPROD"), detail::textOrNull(line.value(title))); };
-        const bool parts = r.LBLPARTCOD == QLatin1String("S");
+        const bool parts = r.partCod();
         switch (m.product) {
         case Product::Code: break;
         case Product::PartCode: code(parts ? "PN CLIENTE" : "CODIGO"); break;
         case Product::Return:
-            if (r.LBLPRNF == QLatin1String("7") || (r.LBLPRNF == QLatin1String("4") && r.LBLStDev == QLatin1String("7"))) code("CODIGO");
+            if (r.prnf() == 7 || (r.prnf() == 4 && r.stDev() == 7)) code("CODIGO");
             else code(parts ? "PN CLIENTE" : "CODIGO");
             break;
         }
@@ -450,10 +450,9 @@ private:
 
     void itemText(Values& v, const Line& line, int i) {
         if (m.text == Text::Customer && m.source == Source::OrderLines)
-            v.set(QStringLiteral("infAdProd"), r.LBLIBM == QLatin1String("S") ? QVariant(customerText(r)) : QVariant());
+            v.set(QStringLiteral("infAdProd"), r.ibm() ? QVariant(customerText(r)) : QVariant());
         if (m.text != Text::Serials) return;
-        static const QStringList listed{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("11")};
-        if (r.LBLIBM == QLatin1String("S") && listed.contains(r.LBLPRNF)) r.SERIAL_PROD = QStringLiteral("S");
+        if (r.ibm() && RmxRecord::among(r.prnf(), {2, 3, 4, 11})) r.SERIAL_PROD = QStringLiteral("S");
         if (r.SERIAL_PROD == QLatin1String("S")) {
             const auto key = detail::wholeOf(line.value("CODPROD"), field(QStringLiteral("CODPROD"), i));
             if (!key) refuse(QStringLiteral("O CODPROD DA LINHA ") + QString::number(i + 1) + QStringLiteral(" NÃO FOI INFORMADO - NADA FOI GRAVADO"));
@@ -491,12 +490,12 @@ private:
             return taxed(baseShown ? detail::bound(base) : QVariant(), rated ? QVariant(Money::fromUnits(18).toVariant()) : QVariant(), value);
         }
         case Icms::Regime:
-            if (r.LBLcRT_Emit != QLatin1String("3")) return without(3);
+            if (r.crtEmit() != 3) return without(3);
             return taxed(valueOf(line.value("VL.BC.ICMS"), Form::Number, field(QStringLiteral("VL.BC.ICMS"), i)),
                          valueOf(line.value("pICMS"), Form::Number, field(QStringLiteral("pICMS"), i)),
                          valueOf(line.value("VL.ICMS"), Form::Number, field(QStringLiteral("VL.ICMS"), i)));
         case Icms::Sale: {
-            if (r.LBLcRT_Emit != QLatin1String("3")) return without(3);
+            if (r.crtEmit() != 3) return without(3);
             labelNumber("LBLvTotVda");
             const Money rate = labelNumber("LBLpIcms");
             const Money base = shareOf(i).value_or(Money());
@@ -509,13 +508,11 @@ private:
     int returnIcmsId(const Line& line, int i) const {
         static const QStringList zeroed{QStringLiteral("5949"), QStringLiteral("5.949")};
         static const QStringList suspended{QStringLiteral("5902"), QStringLiteral("5.902"), QStringLiteral("6902"), QStringLiteral("6.902")};
-        static const QStringList rule4{QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("17"),
-                                       QStringLiteral("55")};
-        if (r.LBLOFE == QLatin1String("36")) return 15;
-        if (r.LBLOFE == QLatin1String("30")) return 12;
+        if (r.ofe() == 36) return 15;
+        if (r.ofe() == 30) return 12;
         if (typeOf(r) == 7) return 15;
-        if (rule4.contains(r.LBLPRNF)) return zeroed.contains(r.LBLCFOPS) ? 1 : 12;
-        if (r.LBLPRNF == QLatin1String("4")) return zeroed.contains(r.LBLCFOPS) ? 1 : suspended.contains(r.LBLCFOPS) ? 15 : 12;
+        if (RmxRecord::among(r.prnf(), {2, 9, 12, 15, 17, 55})) return zeroed.contains(r.LBLCFOPS) ? 1 : 12;
+        if (r.prnf() == 4) return zeroed.contains(r.LBLCFOPS) ? 1 : suspended.contains(r.LBLCFOPS) ? 15 : 12;
         const auto own = detail::wholeOf(line.value("CST ICMS"), field(QStringLiteral("CST ICMS"), i));
         return own ? int(*own) : 14;
     }
@@ -658,12 +655,6 @@ Written runMember(RmxRecord& r, const Member& m) {
     });
 }
 
-bool oneOf(const QString& v, std::initializer_list<const char*> codes) {
-    for (const char* c : codes)
-        if (v == QLatin1String(c)) return true;
-    return false;
-}
-
 } // namespace
 
 Written GRAVAR_RELNOTA(RmxRecord& r) {
@@ -680,13 +671,13 @@ Written GRAVAR_RELNOTA(RmxRecord& r) {
             if (!spk) refuse(QStringLiteral("O STATUS DO FECHAMENTO (LBLSPK_NEW) NÃO FOI CALCULADO - NADA FOI GRAVADO"));
             rows += COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, *rmx, nr, int(*spk)).rows;
         }
-        const bool industry = r.LBLOFE != QLatin1String("30") && oneOf(r.LBLPRNF, {"4", "6", "7"}) && oneOf(r.LBLStDev, {"1", "7"}) &&
-                              r.LBLGERAR_RECEITA == QLatin1String("SIM");
+        const bool industry = r.ofe() != 30 && RmxRecord::among(r.prnf(), {4, 6, 7}) && RmxRecord::among(r.stDev(), {1, 7}) &&
+                              r.gerarReceita();
         if (!industry) return rows;
         if (r.labourLines.count > 0) rows += writeMember(r, labourMember(), nr);
         if (r.inputLines.count > 0) return rows + writeMember(r, inputMember(), nr);
         // The text goes with the rows this closing wrote: a later closing leaves it alone.
-        if (r.LBLIBM == QLatin1String("S") && rows > 0)
+        if (r.ibm() && rows > 0)
             db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET infAdProd = ? WHERE SIT_REG = 'E' AND OP_CTRL = 'SERVIÇO' AND NR_FISCAL = ?"),
                         {customerText(r), nr});
         return rows;

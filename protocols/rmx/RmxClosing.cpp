@@ -244,13 +244,13 @@ void FECHAR_PRENOTA(const RmxRecord& r, const Step& s) {
                     p);
     }
     const qint64 occ = whole(r.LBLNR_OCC, QStringLiteral("ORDEM DE COMPRA (LBLNR_OCC)"));
-    if (r.LBLTFC == QLatin1String("FOC") && occ > 0) {
+    if (r.foc() && occ > 0) {
         db::Params p{spk, occ};
         db::Execute(QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET SPK = ? WHERE SIT_REG = 'E' AND NR_OCC = ? AND NR_OS IN (") +
                         unitList(units, p) + QStringLiteral(")"),
                     p);
     }
-    if (r.LBLIBM == QLatin1String("S")) {
+    if (r.ibm()) {
         db::Params p{fiscal, rmxOf(r)};
         db::Execute(QStringLiteral("UPDATE CHKLIST_DETALHE D JOIN CHKLIST C ON C.CHKLIST = D.CHKLIST"
                                    " SET D.NR_FISCAL = ?"
@@ -289,7 +289,7 @@ void GRAVAR_FATLOG_FATFISCAL(RmxRecord& r) {
     // The receivable once the fiscal billing exists.
     r.LBLvRECEITA = receivableOf(r);
     db::Execute(QStringLiteral("UPDATE fatlog_fatfiscal SET vTotReceita = ? WHERE NR_FAT = ?"), {r.LBLvRECEITA->toVariant(), nrFat});
-    if (r.LBLGERAR_RECEITA != QLatin1String("SIM")) GRAVAR_FATLOG_ARQRELFAT(r);
+    if (!r.gerarReceita()) GRAVAR_FATLOG_ARQRELFAT(r);
 }
 
 void GRAVAR_FATLOG_ARQRELFAT(const RmxRecord& r) {
@@ -339,7 +339,7 @@ void GRAVAR_FIN_RECEITA(RmxRecord& r) {
 void instalments(RmxRecord& r) {
     const qint64 receita = whole(r.LBLNR_RECEITA, QStringLiteral("RECEITA (LBLNR_RECEITA)"));
     if (receita <= 0) refuse(QStringLiteral("A RECEITA NÃO FOI GERADA - NADA FOI GRAVADO"));
-    const bool divided = r.LBLTOpfi == QLatin1String("3");
+    const bool divided = r.tOpfi() == 3;
     if (r.LBLTPAR.trimmed().isEmpty()) r.LBLTPAR = QStringLiteral("1");
     int count = 1;
     if (divided) {
@@ -370,13 +370,13 @@ void instalments(RmxRecord& r) {
                                " SIT_REG) VALUES ") +
                     rows.join(QStringLiteral(", ")),
                 p);
-    if (r.LBLOpfi == QLatin1String("15") || r.LBLOpfi == QLatin1String("3")) {
+    if (r.opfi() == 15 || r.opfi() == 3) {
         // GRAVAR_FIN_OPFI_BOLETO: one collection request per instalment.
         db::Execute(QStringLiteral("INSERT INTO fin_opfi_boleto (IDtBOLETO, NR_FATURA, PR_BOL, CUS, DT_EM, HR_EM, SIT_REG)"
                                    " SELECT 1, F.NR_FATURA, 'S', ?, ?, ?, 'E' FROM fin_receita_fatura F"
                                    " WHERE F.NR_RECEITA = ? AND F.SIT_REG = 'E' ORDER BY F.NR_FATURA"),
                     {user(), today(), nowText(), receita});
-    } else if (r.LBLOpfi == QLatin1String("1")) {
+    } else if (r.opfi() == 1) {
         // GRAVAR_FIN_AF_PDCIA: one pending item per instalment, its number the insert's own key.
         db::Execute(QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_FATURA, NR_FISCAL, NOME, DT_EM, DT_VCTO, vPDCIA, cMO, CFMO, ST_TITULO,"
                                    " CUS, HR_EM, SIT_REG) SELECT F.NR_FATURA, ?, ?, ?, F.DT_VCTO, F.vFATURA, F.cMO, F.CFMO, 'A', ?, ?, 'E'"
@@ -449,14 +449,14 @@ Outcome concluir(const RmxRecord& in, const Step& sIn, const Progress& progress)
         if (s.prc == QLatin1String("97704")) {
             s.processo = QStringLiteral("AT.ESPECIFICO");
             ATUALIZAR_STATUS_VANTORIS(r, s);
-            if (r.LBLIDtRMX == QLatin1String("1")) writers::GRAVAR_OS_ARQUIVO_POSICAO(r, s);
-            else if (r.LBLIDtRMX == QLatin1String("3")) writers::GRAVAR_OS_CTRLEPF_RMT(r);
-            else if (r.LBLIDtRMX == QLatin1String("5")) writers::GRAVAR_VENDA(r);
+            if (r.idtRmx() == 1) writers::GRAVAR_OS_ARQUIVO_POSICAO(r, s);
+            else if (r.idtRmx() == 3) writers::GRAVAR_OS_CTRLEPF_RMT(r);
+            else if (r.idtRmx() == 5) writers::GRAVAR_VENDA(r);
         } else {
             stage("30% - INICIANDO A GERAÇÃO DO ARQUIVO FISCAL", 30);
             newStatus(r);   // the document's rows take this status: none, nothing is written
             taken(invoice::writeOutgoingDocument(r));
-            if (r.LBLIDtRMX == QLatin1String("5")) {
+            if (r.idtRmx() == 5) {
                 writers::GRAVAR_VENDA(r);
             } else {
                 stage("50% - GERANDO RELNOTA", 50);
@@ -473,13 +473,13 @@ Outcome concluir(const RmxRecord& in, const Step& sIn, const Progress& progress)
                     stage("75% - FECHANDO A PRE-NOTA", 75);
                     writers::FECHAR_PRENOTA(r, s);
                     stage("80% - PRE-NOTA FECHADA", 80);
-                    if (r.LBLGERAR_RECEITA == QLatin1String("SIM")) {
+                    if (r.gerarReceita()) {
                         s.processo = QStringLiteral("FATCOBRA");
                         ATUALIZAR_STATUS_VANTORIS(r, s);
                         writers::GRAVAR_FATLOG_ARQRELFAT(r);
                         writers::GRAVAR_FIN_RECEITA(r);
-                        if (r.LBLOFE == QLatin1String("30")) r.LBLGERAR_FATURA = QStringLiteral("NAO");
-                        if (r.LBLGERAR_FATURA == QLatin1String("SIM")) writers::instalments(r);
+                        if (r.ofe() == 30) r.LBLGERAR_FATURA = QStringLiteral("NAO");
+                        if (r.gerarFatura()) writers::instalments(r);
                         writers::GRAVAR_FATLOG_FATURAMENTO(r);
                         writers::GRAVAR_FATLOG_FATURAMENTO_RELFAT(r);
                     }

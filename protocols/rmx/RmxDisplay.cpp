@@ -315,7 +315,7 @@ void MOSTRAR_DADOS_EMITDEST(RmxRecord& r, const QString& companyCode, const QDat
             QString cols = QStringLiteral("A.IDcRS, A.NOME_FILIAL, A.RAZAO_SOCIAL, A.CLASSE, A.RG, A.CPF, A.IE, A.CNPJ, UF.UF, PA.PAIS");
             QString joins = address;
             if (customer) {
-                const QString profile = r.LBLPRNF == QLatin1String("20") ? QStringLiteral("sis_rs_cliente_financeiro_FATCOM")
+                const QString profile = r.prnf() == 20 ? QStringLiteral("sis_rs_cliente_financeiro_FATCOM")
                                                                          : QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_FATSERV");
                 cols += QStringLiteral(", K.PARTCOD, K.CVL4, K.IND, K.SerialPROD, K.IDtSerialPROD, S.fOPFI, S.OPFI, S.Tpar, IB.IBM, M.MFC,"
                                        " T.TFC, O.OPERACAO_FINANCEIRA, FO.FORMA_OPFI, FO.tOPFI, TI.TIPO_OPFI");
@@ -358,7 +358,7 @@ void MOSTRAR_DADOS_EMITDEST(RmxRecord& r, const QString& companyCode, const QDat
             }
         }
     }
-    if (r.LBLIDtRMX != QLatin1String("5") && r.LBLIDtRMX != QLatin1String("3")) {
+    if (r.idtRmx() != 5 && r.idtRmx() != 3) {
         r.LBLDT_VCTO = workingDate.addDays(OBTER_DIAS_PRAZO(r.LBLFORMA_OPFI)).toString(QStringLiteral("dd/MM/yyyy"));
         if (crs && number(kind)) r.LBLcPART = QString::number(OBTER_CPART_PARTICIPANTE(int(*number(kind)), *crs));
     }
@@ -383,7 +383,7 @@ QStringList MOSTRAR_DADOS_FISCAIS(RmxRecord& r, qint64 registeredCompany) {
     if (!profile) {
         // Without a profile there is no regime to read rates by: the labels stay empty.
         messages << kSemPerfilFiscal;
-    } else if (r.LBLcRT_Emit != QLatin1String("3")) {
+    } else if (r.crtEmit() != 3) {
         const qint64 band = OBTER_PELUMA_NUMERO(QStringLiteral("PELUMA_FISCAL_SN"), QStringLiteral("TFA_SN"), registeredCompany);
         r.LBLTFA_SN = QString::number(band);
         shared::ConnectionScope conn(kPeluma);
@@ -404,7 +404,7 @@ QStringList MOSTRAR_DADOS_FISCAIS(RmxRecord& r, qint64 registeredCompany) {
         const int cTF = int(number(r.LBLcTF).value_or(0));
         r.LBLpPis = plainRate(OBTER_ALIQUOTA_PIS(3, cTF));
         r.LBLpCofins = plainRate(OBTER_ALIQUOTA_COFINS(3, cTF));
-        if (r.LBLPRNF == QLatin1String("4") || r.LBLPRNF == QLatin1String("7")) {
+        if (r.prnf() == 4 || r.prnf() == 7) {
             if (r.LBLNCM.isEmpty()) {
                 messages << kSemNcm;
             } else {
@@ -414,12 +414,12 @@ QStringList MOSTRAR_DADOS_FISCAIS(RmxRecord& r, qint64 registeredCompany) {
             }
         }
     }
-    if (r.LBLIDtRMX == QLatin1String("1") || r.LBLIDtRMX == QLatin1String("2")) {
+    if (r.idtRmx() == 1 || r.idtRmx() == 2) {
         if (!r.LBLOFE.isEmpty()) {
             const QVariant cfop = OBTER_CFOP_NATUREZA(int(number(r.LBLCNOP).value_or(0)), r.LBLUF_Dest, r.LBLUF_Orig);
             r.LBLCFOPS = cfop.isValid() ? cfop.toString() : QString();
         }
-    } else if (r.LBLIDtRMX == QLatin1String("3")) {
+    } else if (r.idtRmx() == 3) {
         r.LBLCFOPS = r.LBLUF_Dest == r.LBLUF_Orig ? QStringLiteral("5.915") : QStringLiteral("6.915");
     }
     return messages;
@@ -428,7 +428,7 @@ QStringList MOSTRAR_DADOS_FISCAIS(RmxRecord& r, qint64 registeredCompany) {
 void DEFINIR_FATURAMENTO(RmxRecord& r, const QDate& workingDate) {
     // An invoiced customer order pays as its own order says, and falls due by its term.
     bool dueFromOrder = false;
-    if (r.LBLTFC == QLatin1String("FOC")) {
+    if (r.foc()) {
         if (const auto occ = number(r.LBLNR_OCC)) {
             shared::ConnectionScope conn(kMain);
             db::Recordset o(QStringLiteral("SELECT A.fOPFI, A.TPAR, O.OPFI, O.OPERACAO_FINANCEIRA, F.tOPFI, F.FORMA_OPFI, T.TIPO_OPFI"
@@ -443,8 +443,7 @@ void DEFINIR_FATURAMENTO(RmxRecord& r, const QDate& workingDate) {
             }
         }
     }
-    static const QStringList billed{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
-    const bool receivable = billed.contains(r.LBLPRNF) && !r.LBLTFC.isEmpty();
+    const bool receivable = r.billedType() && !r.LBLTFC.isEmpty();
     r.LBLGERAR_RECEITA = receivable ? QStringLiteral("SIM") : QStringLiteral("NAO");
     r.LBLGERAR_FATURA = receivable && !r.LBLOPERACAO_FINANCEIRA.isEmpty() ? QStringLiteral("SIM") : QStringLiteral("NAO");
     if (dueFromOrder || r.LBLDT_VCTO.isEmpty())

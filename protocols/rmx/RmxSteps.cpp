@@ -184,8 +184,8 @@ bool expedition(RmxRecord& r, const Step& s, QString* focus) {
     if (emptyOrZero(r.LBLCNOP)) return warn(processoAusente(QStringLiteral("CNOP")), kTituloM2);
     if (emptyOrZero(r.LBLPRNF)) return warn(processoAusente(QStringLiteral("PRNF")), kTituloM2);
 
-    const bool foc = r.LBLTFC == QLatin1String("FOC");
-    if (r.LBLOFE != QLatin1String("30") && among(r.LBLPRNF, "7|6|4") && among(r.LBLStDev, "7|1")) {
+    const bool foc = r.foc();
+    if (r.ofe() != 30 && RmxRecord::among(r.prnf(), {7, 6, 4}) && RmxRecord::among(r.stDev(), {7, 1})) {
         if (!foc) {
             r.OPERACAO_FISCAL_CONTRATO = 0;
         } else {
@@ -198,16 +198,16 @@ bool expedition(RmxRecord& r, const Step& s, QString* focus) {
     if (foc) {
         const QString m5 = QStringLiteral("ORDEM DE COMPRA NÃO FOI CAPTURADA POR FAVOR Informe ao Supervisor do Sistema!,"
                                           "Por Favor Informe Informe ao Supervisor Tecnico");
-        if (r.LBLIBM != QLatin1String("S")) {
-            if (among(r.LBLPRNF, "4|7|1") && r.LBLStDev == QLatin1String("1") && r.LBLOCC.isEmpty()) return warn(m5, kTituloM2);
+        if (!r.ibm()) {
+            if (RmxRecord::among(r.prnf(), {4, 7, 1}) && r.stDev() == 1 && r.LBLOCC.isEmpty()) return warn(m5, kTituloM2);
         } else if (r.LBLCCSP.trimmed() != QLatin1String("26") && r.LBLOCC.isEmpty()) {
             return warn(m5, kTituloM2);
         }
-        if (r.LBLGERAR_FATURA == QLatin1String("SIM") && !r.LBLNR_OCC.isEmpty() && !paymentLookup(r)) return false;
+        if (r.gerarFatura() && !r.LBLNR_OCC.isEmpty() && !paymentLookup(r)) return false;
     }
     if (r.LBLMODALIDADE_FRETE.isEmpty() || r.LBLMODFRETE.isEmpty())
         return warn(ausente(QStringLiteral("Modalidade de Frete")), kTituloM7);
-    if (r.LBLMODFRETE == QLatin1String("9")) return true;
+    if (r.modFrete() == 9) return true;
     if (r.LBLNOME_FRETE.isEmpty()) return warn(ausente(QStringLiteral("Conta do Frete")), kTituloM7);
     bool accepted = true;
     // The freight value check (M9) has no input on the screen: left out.

@@ -720,9 +720,9 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_OBJETOS() {
 void VIZOR_FRMPSS_RMX::layoutLoaded() {
     const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
     RmxRecord& r = m_record;
-    const auto prnf = parse::whole(r.LBLPRNF);
+    const auto prnf = r.prnf();
     billingrel::CARREGAR_GRIDARQRELFAT(this, billingrel::rmx());
-    if (r.LBLIBM == QLatin1String("S")) {
+    if (r.ibm()) {
         tab(TABPRENOTA, 3, {FRAPRENOTA_IBM});
         FRAVEN->setVisible(prnf && (*prnf == 2 || *prnf == 3 || *prnf == 4 || *prnf == 11));
     }
@@ -757,8 +757,7 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
         GRIDRELDADOS->setVisible(true);
     }
     GRIDPEDIDO->setVisible(true);
-    static const QStringList billed{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
-    if (billed.contains(r.LBLPRNF)) {
+    if (r.billedType()) {
         if (r.LBLNR_RECEITA.isEmpty()) {
             r.LBLNR_RECEITA = QStringLiteral("NOVA");
             r.LBLvOrig = r.LBLvRECEITA;
@@ -770,22 +769,22 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
         tab(TABGERAL, 5, {TABFIN});
         tab(TABFIN, 0, {FRAFIN_RECEITA});
         TABFIN->setTab(0);
-        if (r.LBLGERAR_RECEITA == QLatin1String("SIM")) {
+        if (r.gerarReceita()) {
             tab(TABFIN, 1, {FRAFIN_VALORES, FRAOPFI_OPERACAO});
             if (r.LBLTIPO_OPFI == QLatin1String("PARCELADO")) FRAOPFI_PARCELA->setVisible(true);
             else FRAOPFI_VENCTO->setVisible(true);
-            if (r.LBLGERAR_FATURA == QLatin1String("SIM")) {
+            if (r.gerarFatura()) {
                 tab(TABFIN, 2, {FRAFIN_PAGTO, FRAOPFI_OPERACAO});
                 EXIBIR_TELA_COBRANCA();
             }
         }
     }
-    if ((r.LBLPRNF == QLatin1String("4") || r.LBLPRNF == QLatin1String("7")) && r.LBLTFC == QLatin1String("FOC")) {
+    if ((r.prnf() == 4 || r.prnf() == 7) && r.foc()) {
         // An order without a number has no contract to look up.
-        const auto occ = parse::whole(r.LBLNR_OCC);
+        const auto occ = r.nrOcc();
         r.OPERACAO_FISCAL_CONTRATO = occ ? OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), *occ) : 0;
         const int k = r.OPERACAO_FISCAL_CONTRATO;
-        if ((k == 3 || k == 4) && (r.LBLStDev == QLatin1String("1") || r.LBLStDev == QLatin1String("7"))) {
+        if ((k == 3 || k == 4) && (r.stDev() == 1 || r.stDev() == 7)) {
             tab(TABGERAL, 6, {FRAINDUSTRIA});
             r.inputLines = industry::CARREGAR_GRIDPEDIDO_INSUMO(this);
             r.labourLines = industry::CARREGAR_GRIDMAODEOBRA(this);
@@ -815,10 +814,10 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_DADOS() {
         QStringList messages;
         if (key) {
             rmxdisplay::readHeader(*key, r);
-            if (parse::whole(r.LBLIDtRMX) == 1) rmxdisplay::readFirstUnit(*key, r);
-            if (parse::whole(r.LBLIDtRMX) == 3) rmxdisplay::readRemittance(*key, r);
+            if (r.idtRmx() == 1) rmxdisplay::readFirstUnit(*key, r);
+            if (r.idtRmx() == 3) rmxdisplay::readRemittance(*key, r);
             rmxdisplay::MOSTRAR_DADOS_EMITDEST(r, login::context().companyCode, login::workingDate());
-            if (r.LBLIDtRMX != QLatin1String("5"))
+            if (r.idtRmx() != 5)
                 trap(QStringLiteral("D-0245-00064"), QStringLiteral("MOSTRAR_DADOS_FISCAIS"),
                      [&] { messages = rmxdisplay::MOSTRAR_DADOS_FISCAIS(r, login::registeredCompany()); });
         }
@@ -977,7 +976,7 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_OBJETOS_TRANSPORTE() {
         RmxRecord& r = m_record;
         FRAEXIBIR_TRANSPORTE_CTRLS->setVisible(true);
         if (r.LBLMODFRETE.isEmpty()) return;
-        const auto mode = parse::whole(r.LBLMODFRETE);
+        const auto mode = r.modFrete();
         if (mode == 9) {
             L(QStringLiteral("LBLNOME_FRETE"))->setVisible(false);
             L(QStringLiteral("LBLMFRETE"))->setVisible(false);
@@ -991,12 +990,12 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_OBJETOS_TRANSPORTE() {
         }
         FRATRANSPORTADORA->setVisible(true);
         for (const char* nm : {"LBLNOME_FRETE", "LBLMFRETE", "LBLcTP", "LBLTRANSPORTADORA"}) L(QString::fromLatin1(nm))->setVisible(true);
-        if (mode == 0 || (mode == 1 && r.LBLcFRETE == QLatin1String("5"))) {
+        if (mode == 0 || (mode == 1 && r.cFrete() == 5)) {
             r.LBLvTotSEGURO = Money();
             r.LBLvTotFRETE = Money();
         }
-        if (r.LBLIDtCTRLS == QLatin1String("3")) FRACOLETA->setVisible(true);
-        CARREGAR_GRID_VOLUMES(GRIDESPECIEVOL, parse::whole(r.LBLNR_FISCAL));
+        if (r.idtCtrls() == 3) FRACOLETA->setVisible(true);
+        CARREGAR_GRID_VOLUMES(GRIDESPECIEVOL, r.nrFiscal());
         showRecord();
     });
 }
