@@ -243,23 +243,18 @@ void SIS_FRMATUALIZA_SENHA::BtOK_Click() {
     });
 }
 
-void SIS_FRMATUALIZA_SENHA::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        auto refuse = [](const QString& text, QWidget* focus, const QString& title) {
-            ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, title);
-            focus->setFocus();
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-        };
-        if (TXTSENHA_NOVA->Text().isEmpty())
-            return refuse(QStringLiteral("FAVOR INFORMAR A SENHA !"), TXTSENHA_NOVA, kAtencao);
-        if (TXTCONFIRMA->Text().isEmpty())
-            return refuse(QStringLiteral("FAVOR CONFIRMAR A SENHA !"), TXTCONFIRMA, kAtencao);
-        if (TXTCONFIRMA->Text() != TXTSENHA_NOVA->Text())
-            return refuse(QStringLiteral("A SENHA DIGITADA NAO CONFERE !"), TXTCONFIRMA, kAtencao);
-        if (!VALIDAR_CADASTRO_SENHA(2033, TXTSENHA_NOVA->Text(), TXTUSUARIO_NOVO->Text(), LBLCUS->Caption().toLongLong(), 3))
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-    });
+step::Verdict SIS_FRMATUALIZA_SENHA::validate() {
+    auto refused = [](const QString& text, QWidget* focus) {
+        ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, kAtencao);
+        focus->setFocus();
+        return step::Verdict::refuse();
+    };
+    if (TXTSENHA_NOVA->Text().isEmpty()) return refused(QStringLiteral("FAVOR INFORMAR A SENHA !"), TXTSENHA_NOVA);
+    if (TXTCONFIRMA->Text().isEmpty()) return refused(QStringLiteral("FAVOR CONFIRMAR A SENHA !"), TXTCONFIRMA);
+    if (TXTCONFIRMA->Text() != TXTSENHA_NOVA->Text()) return refused(QStringLiteral("A SENHA DIGITADA NAO CONFERE !"), TXTCONFIRMA);
+    if (!VALIDAR_CADASTRO_SENHA(2033, TXTSENHA_NOVA->Text(), TXTUSUARIO_NOVO->Text(), LBLCUS->Caption().toLongLong(), 3))
+        return step::Verdict::refuse();
+    return step::Verdict::admit();
 }
 
 
@@ -267,11 +262,12 @@ void SIS_FRMATUALIZA_SENHA::ATUALIZAR_STATUS_VANTORIS() {
     proc(QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), [this] { LBLSPK_NEW->setCaption(QStringLiteral("856")); });
 }
 
-void SIS_FRMATUALIZA_SENHA::GRAVAR() {
-    proc(QStringLiteral("GRAVAR"), [this] {
+bool SIS_FRMATUALIZA_SENHA::GRAVAR() {
+    bool taken = false;
+    proc(QStringLiteral("GRAVAR"), [&] {
         const qint64 cus = LBLCUS->Caption().toLongLong();
         const QString login = TXTUSUARIO_NOVO->Text();
-        const bool taken = db::unitOfWork([&] {
+        taken = db::unitOfWork([&] {
             db::Transaction tx(QStringLiteral("VANTORIS"));
             // The name may have been taken on another workstation since the check.
             if (loginHeldByOther(login, cus, true)) return true;
@@ -288,20 +284,16 @@ void SIS_FRMATUALIZA_SENHA::GRAVAR() {
             return false;
         });
         // Told once the transaction is gone.
-        if (taken) {
-            ui::MsgBox(kLoginTaken, ui::vbOKOnly);
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-        }
+        if (taken) ui::MsgBox(kLoginTaken, ui::vbOKOnly);
     });
+    return !taken;
 }
 
 void SIS_FRMATUALIZA_SENHA::BTATUALIZAR_Click() {
     proc(QStringLiteral("BTATUALIZAR_Click"), [this] {
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (check().refused()) return;
         ATUALIZAR_STATUS_VANTORIS();
-        GRAVAR();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (!GRAVAR()) return;
         BtSair_Click();
     });
 }

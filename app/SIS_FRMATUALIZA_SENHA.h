@@ -29,7 +29,6 @@ public:
     void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
-    void CONSISTE() override;
     void ATUALIZAR_STATUS_VANTORIS() override;
     void BTCANCELAR_Click() override;
     void BtSair_Click() override;
@@ -47,8 +46,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // Writes the sign-in record and the user record together.
-    void GRAVAR();
+    step::Verdict validate() override;
+    // Writes the sign-in record and the user record together; false when the name was taken
+    // on another workstation since the check (said so, nothing written).
+    bool GRAVAR();
 };
 
 // Checks the new credentials of step 2033; shows its own refusal and returns false.

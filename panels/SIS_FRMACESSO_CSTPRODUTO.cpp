@@ -362,24 +362,21 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO() {
     });
 }
 
-void SIS_FRMACESSO_CSTPRODUTO::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        if (LBLCODPROD->Caption().isEmpty()) {
-            ui::MsgBox(QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"), ui::vbInformation, kTituloMsg);
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-            return;
+step::Verdict SIS_FRMACESSO_CSTPRODUTO::validate() {
+    if (LBLCODPROD->Caption().isEmpty()) {
+        ui::MsgBox(QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"), ui::vbInformation, kTituloMsg);
+        return step::Verdict::refuse();
+    }
+    if (LBLOPERACAO->Caption() == QLatin1String("TRANSFERENCIA DE ESTOQUE")) {
+        bool ok = false;
+        const double q = LBLQTD_ATUAL->Caption().trimmed().toDouble(&ok);
+        // A quantity that cannot be read counts as none.
+        if (!ok || q == 0) {
+            ui::MsgBox(QStringLiteral("Não Ha Pecas no Estoque para Efetuar a Transferencia"), ui::vbOKOnly);
+            return step::Verdict::refuse();
         }
-        if (LBLOPERACAO->Caption() == QLatin1String("TRANSFERENCIA DE ESTOQUE")) {
-            bool ok = false;
-            const double q = LBLQTD_ATUAL->Caption().trimmed().toDouble(&ok);
-            // A quantity that cannot be read counts as none.
-            if (!ok || q == 0) {
-                ui::MsgBox(QStringLiteral("Não Ha Pecas no Estoque para Efetuar a Transferencia"), ui::vbOKOnly);
-                g::FLAG_CONSISTE = QStringLiteral("VER");
-            }
-        }
-    });
+    }
+    return step::Verdict::admit();
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::BtSair_Click() {
@@ -399,8 +396,7 @@ void SIS_FRMACESSO_CSTPRODUTO::BTPESQUISAR_Click() {
 
 void SIS_FRMACESSO_CSTPRODUTO::BTCONFIRMAR_Click() {
     proc(QStringLiteral("BTCONFIRMAR_Click"), [this] {
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (check().refused()) return;
         if (const HandBackRow* row = findHandBack(LBLOPERACAO->Caption(), m_callerContext)) {
             PickedProduct p;
             p.codprod = LBLCODPROD->Caption();

@@ -90,7 +90,6 @@ public:
     void IDENTIFICAR_OUTROFORMULARIO();
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
-    void CONSISTE() override;
     void BtSair_Click() override;
     void BTVOLTAR_Click();
     void BTPESQUISAR_Click();
@@ -134,6 +133,8 @@ public:
     qint64 LINHA_GRID = 0;
 
 private:
+    // The pick: an item chosen, and stock to move for a transfer.
+    step::Verdict validate() override;
     void nameSearch();
     void stockScope(ui::OptionButton* own, ui::OptionButton* other);
     // Appends product rows to the grid (the next part of the list the user scrolled to).

@@ -734,8 +734,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
         m_key->press(key, [this] {
             setState(S_SEL);
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+            if (check().admitted()) INICIAR_TELA();
         });
     });
 }
@@ -773,8 +772,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::TXT52S_LostFocus() {
     proc(QStringLiteral("TXT52S_LostFocus"), [this] {
         // Only a reading being entered is checked; the order shown is not.
         if (state() != S_ALTERAR && state() != S_ENCERRAR) return;
-        CONSISTE_ETIQUETAAMARELA();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (CONSISTE_ETIQUETAAMARELA().refused()) return;
         const entrysheet::LabelCheck c = entrysheet::check52S(TXT52S->text(), situationOf(*this));
         LBLPNIBM->setCaption(c.partNumber);
         if (c.refusal.isEmpty()) return;
@@ -783,13 +781,16 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::TXT52S_LostFocus() {
     });
 }
 
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::CONSISTE_ETIQUETAAMARELA() {
-    proc(QStringLiteral("CONSISTE_ETIQUETAAMARELA"), [this] {
-        g::FLAG_CONSISTE.clear();
+step::Verdict ZIVEZUVA_FRMCSTA_FICHAENTRADA::CONSISTE_ETIQUETAAMARELA() {
+    // A check that failed on its way is no admission.
+    step::Verdict v = step::Verdict::refuse();
+    proc(QStringLiteral("CONSISTE_ETIQUETAAMARELA"), [&] {
         const auto gap = entrysheet::firstYellowGap(TXTREF->text(), TXTFIL->text(), TXTMATRICULAIBM->text(), TXTDEFEITOIBM->text());
-        if (!gap) return;
+        if (!gap) {
+            v = step::Verdict::admit();
+            return;
+        }
         ui::MsgBox(gap->message, ui::vbOKOnly);
-        g::FLAG_CONSISTE = QStringLiteral("VER");
         // A reading taken before the yellow label is complete is thrown away.
         TXT52S->clear();
         ui::TextBox* fields[] = {TXTREF, TXTFIL, TXTMATRICULAIBM, TXTDEFEITOIBM};
@@ -797,6 +798,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::CONSISTE_ETIQUETAAMARELA() {
         if (gap->field == 3) setTabOrder(TXTDEFEITOIBM, TXTREF);
         else if (fields[gap->field]->isVisibleTo(this)) fields[gap->field]->setFocus();
     });
+    return v;
 }
 
 QStringList ZIVEZUVA_FRMCSTA_FICHAENTRADA::accessoryAnswers() const {
@@ -805,18 +807,21 @@ QStringList ZIVEZUVA_FRMCSTA_FICHAENTRADA::accessoryAnswers() const {
     return out;
 }
 
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::CONSISTE_ENTRADA() {
-    proc(QStringLiteral("CONSISTE_ENTRADA"), [this] {
-        g::FLAG_CONSISTE.clear();
+step::Verdict ZIVEZUVA_FRMCSTA_FICHAENTRADA::CONSISTE_ENTRADA() {
+    step::Verdict v = step::Verdict::refuse();
+    proc(QStringLiteral("CONSISTE_ENTRADA"), [&] {
         QStringList answers;
         for (ui::ComboBox* c : CMBE) answers << c->Text();
         const auto gap = entrysheet::firstUnansweredAccessory(LBLCODCLASSPROD->Caption(), answers);
-        if (!gap) return;
+        if (!gap) {
+            v = step::Verdict::admit();
+            return;
+        }
         ui::MsgBox(gap->question, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÂO"));
         showEntryTab(1);
         if (CMBE[gap->row - 1]->isVisibleTo(this)) CMBE[gap->row - 1]->setFocus();
-        g::FLAG_CONSISTE = QStringLiteral("VER");
     });
+    return v;
 }
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::CARREGAR_CLASSEPRODUTO() {
@@ -881,10 +886,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_DADOS() {
             m_loadedSheet = entrysheet::storedSheet(nr);
         }
         if (!ok || !osheader::load(this, osheader::entrySheet(), nr)) {
-            if (!ok) {
-                ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
-                g::FLAG_CONSISTE = QStringLiteral("VER");
-            }
+            if (!ok) ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
             LBLOS->setCaption(QString());
             return;
         }
@@ -943,57 +945,52 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_DADOS() {
     });
 }
 
-void ZIVEZUVA_FRMCSTA_FICHAENTRADA::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        const QString s = state();
-        if (s == S_SEL) {
-            LBLOS->setCaption(QString());
-            const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLCTRL->Caption(), TXTNUMERO->text());
-            rules::showRefusal(found.verdict);
-            if (found.nrOs > 0) LBLOS->setCaption(QString::number(found.nrOs));
-            else g::FLAG_CONSISTE = QStringLiteral("VER");
-            return;
+step::Verdict ZIVEZUVA_FRMCSTA_FICHAENTRADA::validate() {
+    const step::Verdict refused = step::Verdict::refuse();
+    const QString s = state();
+    if (s == S_SEL) {
+        LBLOS->setCaption(QString());
+        const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLCTRL->Caption(), TXTNUMERO->text());
+        rules::showRefusal(found.verdict);
+        if (found.nrOs <= 0) return refused;
+        LBLOS->setCaption(QString::number(found.nrOs));
+        return step::Verdict::admit();
+    }
+    if (s != S_ENCERRAR) return step::Verdict::admit();
+    const QString serial = TXTSERIE->text();
+    if (!serial.isEmpty() && serial != cap(QStringLiteral("LBLSERIE"))) {
+        QString taken;
+        {
+            shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+            taken = entrysheet::duplicateSerial(LBLOS->Caption().toLongLong(), serial);
         }
-        if (s != S_ENCERRAR) return;
-        const QString serial = TXTSERIE->text();
-        if (!serial.isEmpty() && serial != cap(QStringLiteral("LBLSERIE"))) {
-            QString taken;
-            {
-                shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-                taken = entrysheet::duplicateSerial(LBLOS->Caption().toLongLong(), serial);
-            }
-            if (!taken.isEmpty()) {
-                ui::MsgBox(taken, ui::vbOKOnly);
-                g::FLAG_CONSISTE = QStringLiteral("VER");
-                return;
-            }
+        if (!taken.isEmpty()) {
+            ui::MsgBox(taken, ui::vbOKOnly);
+            return refused;
         }
-        if (cap(QStringLiteral("LBLIBM")) == QLatin1String("S") && !OPTAUSENTE->Value()) {
-            if (TXT52S->text().isEmpty()) {
-                showEntryTab(2);
-                refuse(QStringLiteral("POR FAVOR INFORMAR A ETIQUETA 52S DO EQUIPAMENTO"), TXT52S);
-                return;
-            }
+    }
+    if (cap(QStringLiteral("LBLIBM")) == QLatin1String("S") && !OPTAUSENTE->Value()) {
+        showEntryTab(2);
+        if (TXT52S->text().isEmpty()) {
+            refuse(QStringLiteral("POR FAVOR INFORMAR A ETIQUETA 52S DO EQUIPAMENTO"), TXT52S);
+            return refused;
+        }
+        if (CONSISTE_ETIQUETAAMARELA().refused()) return refused;
+        // The label is checked again as it stands: an invalid one is never stored.
+        const entrysheet::LabelCheck c = entrysheet::check52S(TXT52S->text(), situationOf(*this));
+        if (!c.refusal.isEmpty()) {
             showEntryTab(2);
-            CONSISTE_ETIQUETAAMARELA();
-            if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
-            // The label is checked again as it stands: an invalid one is never stored.
-            const entrysheet::LabelCheck c = entrysheet::check52S(TXT52S->text(), situationOf(*this));
-            if (!c.refusal.isEmpty()) {
-                showEntryTab(2);
-                refuse(c.refusal, TXT52S);
-                return;
-            }
+            refuse(c.refusal, TXT52S);
+            return refused;
         }
-        if (!MSKDATAENTREGA->isEmpty() &&
-            !QDate::fromString(MSKDATAENTREGA->Text(), QStringLiteral("dd/MM/yyyy")).isValid()) {
-            showEntryTab(5);
-            refuse(QStringLiteral("DATA DE ENTREGA INVALIDA - INFORME UMA DATA NO FORMATO DIA/MES/ANO"), MSKDATAENTREGA->line());
-            return;
-        }
-        CONSISTE_ENTRADA();
-    });
+    }
+    if (!MSKDATAENTREGA->isEmpty() &&
+        !QDate::fromString(MSKDATAENTREGA->Text(), QStringLiteral("dd/MM/yyyy")).isValid()) {
+        showEntryTab(5);
+        refuse(QStringLiteral("DATA DE ENTREGA INVALIDA - INFORME UMA DATA NO FORMATO DIA/MES/ANO"), MSKDATAENTREGA->line());
+        return refused;
+    }
+    return CONSISTE_ENTRADA();
 }
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BtAlterar_Click() {
@@ -1023,8 +1020,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BTAJUDA_Click() {
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BTSALVAR_Click() {
     proc(QStringLiteral("BTSALVAR_Click"), [this] {
         setState(S_ENCERRAR);
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (check().refused()) return;
         entrysheet::Correction c;
         c.nrOs = LBLOS->Caption().toLongLong();
         c.loadedSheet = m_loadedSheet;

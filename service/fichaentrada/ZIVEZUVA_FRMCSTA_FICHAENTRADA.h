@@ -119,7 +119,6 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CONSISTE() override;
     void CMBSEL_Click() override;
     void BTCANCELAR_Click() override;
     void BtSair_Click() override;
@@ -133,8 +132,8 @@ public:
     void MSKLCD_KeyPress(int& key);
     void TXT52S_KeyPress(int& key);
     void TXT52S_LostFocus();
-    void CONSISTE_ETIQUETAAMARELA();
-    void CONSISTE_ENTRADA();
+    step::Verdict CONSISTE_ETIQUETAAMARELA();
+    step::Verdict CONSISTE_ENTRADA();
     void CARREGAR_CLASSEPRODUTO();
     void MOSTRAR_FOTO();
 
@@ -152,6 +151,7 @@ public:
     void CARREGAR_GRIDFLUXO_TRABALHO();
 
 private:
+    step::Verdict validate() override;
     void buildTop();
     void buildOrderTab();
     void buildEntryTabs();

@@ -519,8 +519,7 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_KeyPress(int& key) {
         m_key->press(key, [this, &stopped] {
             stopped = false;
             setState(S_SEL);
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+            if (check().admitted()) INICIAR_TELA();
         });
         if (stopped) TXTNUMERO->setFocus();
     });
@@ -530,31 +529,27 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_LostFocus() {
     proc(QStringLiteral("TXTNUMERO_LostFocus"), [this] { m_key->leave(); });
 }
 
-void ZIVEZUVA_FRMLAUDO_TECNICO::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        if (state() != S_SEL) return;
-        LBLOS->setCaption(QString());
-        const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLMOSTRAOS->Caption(), TXTNUMERO->text());
-        rules::showRefusal(found.verdict);
-        LBLOS->setCaption(QString::number(found.nrOs > 0 ? found.nrOs : 0));
-        if (found.nrOs <= 0) {
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-            return;
-        }
-        qint64 reports = 0;
-        {
-            db::ConnectionScope conn(QStringLiteral("VANTORIS"));
-            reports = db::scalar(QStringLiteral("SELECT COUNT(*) FROM OS_LAUDOTECNICO WHERE NR_OS = ? AND SIT_REG = 'E'"), {found.nrOs}).toLongLong();
-        }
-        if (reports == 0) {
-            ui::MsgBox(kNoReport, ui::vbOKOnly);
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-        } else if (LBLPKE->Caption() == QLatin1String("1120")) {
-            ui::MsgBox(kReportExists, ui::vbOKOnly);
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-        }
-    });
+step::Verdict ZIVEZUVA_FRMLAUDO_TECNICO::validate() {
+    if (state() != S_SEL) return step::Verdict::admit();
+    LBLOS->setCaption(QString());
+    const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLMOSTRAOS->Caption(), TXTNUMERO->text());
+    rules::showRefusal(found.verdict);
+    LBLOS->setCaption(QString::number(found.nrOs > 0 ? found.nrOs : 0));
+    if (found.nrOs <= 0) return step::Verdict::refuse();
+    qint64 reports = 0;
+    {
+        db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+        reports = db::scalar(QStringLiteral("SELECT COUNT(*) FROM OS_LAUDOTECNICO WHERE NR_OS = ? AND SIT_REG = 'E'"), {found.nrOs}).toLongLong();
+    }
+    if (reports == 0) {
+        ui::MsgBox(kNoReport, ui::vbOKOnly);
+        return step::Verdict::refuse();
+    }
+    if (LBLPKE->Caption() == QLatin1String("1120")) {
+        ui::MsgBox(kReportExists, ui::vbOKOnly);
+        return step::Verdict::refuse();
+    }
+    return step::Verdict::admit();
 }
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_DADOS() {
@@ -563,13 +558,12 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::MOSTRAR_DADOS() {
         if (LBLOS->Caption().isEmpty()) return;
         // Nothing of the order shown before stays on any tab.
         clearOrder();
-        if (!nr || !osheader::load(this, m_order, *nr)) {
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) {
-                ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
-                g::FLAG_CONSISTE = QStringLiteral("VER");
-            }
+        // An order the panel does not find it tells itself; one that is no number is told here.
+        if (!nr) {
+            ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
             return;
         }
+        if (!osheader::load(this, m_order, *nr)) return;
         L(QStringLiteral("LBLOS_MOSTRA"))->setCaption(LBLOS->Caption());
         L(QStringLiteral("LBLOSSC"))->setCaption(LBLOS->Caption());
         const QString cmz = cap(QStringLiteral("LBLCMZ"));

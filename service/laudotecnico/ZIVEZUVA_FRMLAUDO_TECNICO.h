@@ -61,7 +61,6 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CONSISTE() override;
     void CMBSEL_Click() override;
 
     void CMBOPCAO_Click();
@@ -79,6 +78,7 @@ public:
     void RELATORIO_LD_SEMCONSERTO();
 
 private:
+    step::Verdict validate() override;
     void buildChoice();
     void buildDetail();
     void chooseKind(ui::OptionButton* option, const QString& kind, bool focus);
