@@ -7,6 +7,7 @@
 #include "common/Lookups.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "panels/viewer/HandOver.h"
 #include "platform/Ui.h"
 
 
@@ -173,9 +174,7 @@ void ABERTURA::oferecer() {
     }
 }
 
-void ABERTURA::mostrar(const QString& form) {
-    if (ui::Form* f = ui::Forms::byName(form)) f->Show(ui::Form::vbModal);
-}
+void ABERTURA::mostrar(const QString& form) { viewer::open(form); }
 
 void ABERTURA::Form_Load() {
     trap(QStringLiteral("Q-0218-00000"), QStringLiteral("Form_Load"), [this] {

@@ -293,8 +293,7 @@ void ABERTURA_SENHA::abrirFormSenha() {
         return;
     }
     Unload();
-    g::CONTEXTO_CHAMADOR = QStringLiteral("ATUALIZAR SENHA");
-    ui::Forms::byName(kFormSenha)->Show(ui::Form::vbModal);
+    viewer::open(kFormSenha, {.caller = QStringLiteral("ATUALIZAR SENHA")});
 }
 
 void ABERTURA_SENHA::iniciarAtualizacao() {

@@ -3,6 +3,7 @@
 #include "common/LoginContext.h"
 #include "common/AccessLog.h"
 #include "common/Globals.h"
+#include "panels/viewer/HandOver.h"
 #include "platform/Ui.h"
 
 #include <QLabel>
@@ -151,22 +152,17 @@ void MORVAN_FRMFORMULARIO::click(const QString& name) {
         if (!target.isEmpty() && !ui::Forms::hasFactory(target)) return;
         Hide();
         if (target.isEmpty()) return;   // "RME" and "RMR" only close the launcher
+        viewer::HandOver h;
         if (name == QLatin1String("BTATUALIZAR_SHA")) {
             // The password form ends the program without passing through the main window's exit.
             FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), login::context().userCode);
         } else if (name == QLatin1String("BTVELDO_SERV")) {
             g::TELAABERTA = QStringLiteral("NAO");
-            g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
-        }
-        ui::Form* form = ui::Forms::byName(target);
-        if (!form) return;
-        if (name == QLatin1String("BTNOTAFISCAL")) {
+            h.caller = QStringLiteral("TESSIRONDO");
+        } else if (name == QLatin1String("BTNOTAFISCAL")) {
             // The search always opens empty, in its start state.
-            if (auto* f = qobject_cast<FormFrame*>(form)) {
-                f->setState(QStringLiteral("INICIAR"));
-                f->INICIAR_TELA();
-            }
+            h.state = QStringLiteral("INICIAR");
         }
-        form->Show();
+        viewer::open(target, h);
     });
 }

@@ -1,6 +1,7 @@
 #include "common/Frame.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
+#include "common/HandOver.h"
 #include "platform/Ui.h"
 
 #include <algorithm>
@@ -273,11 +274,12 @@ void FormFrame::BtSair_Click() {
 
 void FormFrame::BTAJUDA_Click() {
     proc(QStringLiteral("BTAJUDA_Click"), [this] {
+        viewer::HandOver h;
         if (m_options.helpSetsVeldo) {
             g::FORMULARIO_ATUAL = QStringLiteral("VELDO");
-            g::CONTEXTO_CHAMADOR = g::FORMULARIO_ATUAL;
+            h.caller = g::FORMULARIO_ATUAL;
         }
-        if (ui::Form* help = ui::Forms::byName(QStringLiteral("SIS_FRMAJUDA"))) help->Show();
+        viewer::open(QStringLiteral("SIS_FRMAJUDA"), h);
     });
 }
 

@@ -1,4 +1,4 @@
-#include "panels/viewer/HandOver.h"
+#include "common/HandOver.h"
 #include "common/Frame.h"
 #include "common/Globals.h"
 

@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/Form.h"
+
+#include <QMap>
+#include <QString>
+
+// The hand-over: what a screen gets from the one that opens it, as one typed value the opener
+// passes, instead of the opener writing into the other form's labels or reading them by name.
+// It stands with the frame, which opens the help screen through it; the viewer kit hands it on
+// (panels/viewer/HandOver.h).
+namespace viewer {
+
+struct HandOver {
+    QString caller;        // the caller context the opened screen acts for; empty: left as it is
+    QString state;         // the state a framed screen starts in, afresh; empty: as it stands
+    QString userCode;      // a sign-in being released: the user
+    QString machineCode;   // and the workstation's code
+    // A long step's waiting window: the text and the bar's position (0 to 100); none below 0.
+    QString progressText;
+    int progressValue = -1;
+    // The record keys the opened screen reads (label name to its text), as the opener holds them.
+    QMap<QString, QString> keys;
+    // A key by its label's name; empty when the opener handed none.
+    QString key(const QString& label) const { return keys.value(label); }
+};
+
+// The hand-over of the screen loading now: its start-up reads the keys from here before any
+// method of it runs. Empty outside a hand-over (a screen shown with no opener's value).
+const HandOver& arriving();
+
+// A screen that takes what its opener hands over, before it shows.
+class TakesHandOver {
+public:
+    virtual ~TakesHandOver() = default;
+    virtual void takeHandOver(const HandOver& h) = 0;
+};
+
+// The screen by its registered name with the hand-over given (the caller context set first:
+// touching a screen loads it, and its start-up reads it); nullptr when the program has none.
+ui::Form* handOver(const QString& form, const HandOver& h = {});
+// The same, then shown.
+ui::Form* open(const QString& form, const HandOver& h = {}, int modal = ui::Form::vbModal);
+// The waiting window of a long step (MORVAN_FRMPROGRESSBAR) handed the text and position.
+void progress(const QString& text, int value);
+
+} // namespace viewer
