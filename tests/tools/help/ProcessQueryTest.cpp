@@ -486,3 +486,57 @@ TEST_F(ProcessQueryTest, TheExportedWorkbookHoldsTheGrid) {
 }
 
 } // namespace
+
+namespace {
+
+// Names with quotes and wildcards match only themselves; a long step name prints cut where
+// the layout cuts it. The screen writes nothing (its connections are read only).
+TEST_F(ProcessQueryTest, NamesMatchLiterallyAndPrintCut) {
+    const QString longName = QStringLiteral("PASSO 'COM' ASPAS E 100% ") + QString(170, QLatin1Char('X'));
+    sql(DOC, QStringLiteral("INSERT INTO vantoris_doc_ast (AST, ASSUNTO) VALUES (70, 'ASSUNTO ''A'' 100%'), (71, 'ASSUNTO _A_ 1000');"
+                            "INSERT INTO vantoris_doc_ast_topico (TOP, AST, NOME_TOPICO) VALUES (70, 70, 'TOPICO %'), (71, 71, 'TOPICO X');"
+                            "INSERT INTO vantoris_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, TOP, SIT_REG) VALUES"
+                            " (7001, 'PROC ''%''', 70, 'E'), (7101, 'PROC X', 71, 'E');"
+                            "INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PRC, SIT_REG) VALUES (700001, '") +
+                 QString(longName).replace(QStringLiteral("'"), QStringLiteral("''")) +
+                 QStringLiteral("', 7001, 'E'), (710001, 'PASSO X', 7101, 'E');"));
+    start();
+    Query& f = informar();
+    f.CMBDOC_AST->pick(QStringLiteral("ASSUNTO 'A' 100%"));
+    EXPECT_EQ(f.LBLLAST->Caption(), QStringLiteral("70"));
+    EXPECT_EQ(items(f.CMBDOC_TOPICO), QStringList{QStringLiteral("TOPICO %")});
+    f.BTPESQUISAR->click();
+    EXPECT_EQ(listed(f), QStringList{QStringLiteral("700001")});
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, 1), longName);
+    print(f);
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    const QStringList texts = ui->printing.jobs.front().pages.front().texts();
+    EXPECT_FALSE(texts.contains(longName));
+    bool cut = false;
+    for (const QString& t : texts) cut = cut || (t.size() <= 49 && !t.isEmpty() && longName.startsWith(t) && t.size() > 20);
+    EXPECT_TRUE(cut);
+}
+
+// A result past 32,767 rows is listed whole, counted and printed to its last page.
+TEST_F(ProcessQueryTest, AResultOfMoreThan32767RowsIsListedCountedAndPrinted) {
+    sql(DOC, QStringLiteral("INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PRC, IDPKE, SIT_REG)"
+                            " SELECT 800000 + seq, CONCAT('PASSO ', seq), 14504, 11, 'E' FROM seq_1_to_33000"));
+    start();
+    Query& f = informar();
+    f.CMBDOC_AST->pick(kSubject6);
+    f.CMBDOC_TOPICO->pick(kTopic9);
+    f.CMBDOC_PROCEDIMENTO->pick(QStringLiteral("DOCUMENTAÇÃO DAS RECEITAS"));
+    f.BTPESQUISAR->click();
+    ASSERT_EQ(f.GRIDDADOS->Rows() - 1, 33001);
+    EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram selecionados >> 33001 Items"));
+    EXPECT_EQ(count(f, QStringLiteral("11")), QStringLiteral("33000"));
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(33001, 0), QStringLiteral("833000"));
+    print(f);
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    // Layout D: 40 rows on the first page, 56 on each after it.
+    const int pages = 1 + (33001 - 40 + 55) / 56;
+    EXPECT_EQ(ui->printing.jobs.front().pages.size(), pages);
+    EXPECT_EQ(ui->printing.jobs.front().pages.last().texts().last().trimmed(), QString::number(pages));
+}
+
+} // namespace
