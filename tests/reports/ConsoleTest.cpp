@@ -2,6 +2,7 @@
 // refusals of its check, both searches filling the grid, the not-found path, the print action's
 // refusals (no listing for the choice, a cancelled dialog) and the export read back.
 #include "common/Globals.h"
+#include "panels/SIS_SUBFRMFILIAL.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
@@ -269,6 +270,35 @@ TEST_F(ConsoleTest, CopiesPrintOnTheWorkstationsReportPrinter) {
     EXPECT_EQ(f.LBLPRINT->Caption(), QStringLiteral("INDISPONIVEL"));
     ASSERT_EQ(ui->printing.jobs.size(), 1);
     EXPECT_EQ(ui->printing.jobs.front().device.toUpper(), QStringLiteral("JATO"));
+}
+
+// The demo's head office with its branches: its listing runs past the first page.
+TEST_F(ConsoleTest, DemoHeadOfficeWithItsBranchesFillsMoreThanAPage) {
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'Laser' WHERE cCUVNT = 1;"));
+    ui->printing.installed = {QStringLiteral("Laser")};
+    ui->printing.defaultPrinter = QStringLiteral("Laser");
+    ui::printer().reset();
+    Console& f = onReport(QStringLiteral("46-PENDENCIA FISCAL"));
+    int branches = 0;
+    ui->onShow(QStringLiteral("SIS_SUBFRMFILIAL"), [&branches](ui::Form* form) {
+        auto* c = static_cast<SIS_SUBFRMFILIAL*>(form);
+        branches = c->CMBRAZAO->ListCount();
+        c->OPTMATRIZFILIAL->click();
+        c->BtConfirma->click();
+    });
+    f.party->CMBRAZAOSOCIAL->pick(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    EXPECT_EQ(branches, 3);
+    EXPECT_EQ(f.host.caption(QStringLiteral("LBLTIPOCST_RS")), QStringLiteral("MATRIZ + FILIAL"));
+    ui->clear();
+    f.BTPESQUISAR->click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(f.GRIDDADOS->Rows() - 1, 53);
+    ui->printing.jobs.clear();
+    ui->setPrintDialog({true, 1, QStringLiteral("Laser")});
+    f.BTIMPRIMIR->click();
+    EXPECT_EQ(f.listingName(), QStringLiteral("RELATORIO_PDCIAFISCAL_RS"));
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    EXPECT_GE(ui->printing.jobs.front().pages.size(), 2);
 }
 
 TEST_F(ConsoleTest, ExportWritesTheGridIntoAWorkbook) {
