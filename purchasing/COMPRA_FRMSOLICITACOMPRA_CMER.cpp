@@ -757,7 +757,9 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::TOTALIZAR_PEDIDO() {
         if (m_totals.empty)
             LBLAJUDA->setCaption(QStringLiteral("SELECIONE A PEÇA QUE DESEJA COMPRAR,E DE UM CLIK NA GRID PARA SELECIONAR O ITEM"));
         LBLMOEDA->setCaption(m_totals.moeda);
-        LBLCFMO->setCaption(m_totals.cfmo);
+        // The rate as the workstation writes numbers, every stored decimal kept.
+        const std::optional<Money> rate = parse::decimal(m_totals.cfmo);
+        LBLCFMO->setCaption(rate ? rate->format(4) : m_totals.cfmo);
     });
 }
 

@@ -190,6 +190,7 @@ TEST_F(OrderFormTest, TheOrderShowsItsSupplierPaymentSupplierOrderItemsAndForeca
         {"LBLTOTALITEMS", QStringLiteral("3")},
         {"LBLTOTALSUBITEMS", QStringLiteral("8")},
         {"LBLMOEDA", QStringLiteral("DOLAR")},
+        {"LBLCFMO", QStringLiteral("6,1875")},
         {"LBLnCPRA", QStringLiteral("37501")},
         {"LBLRMR", QStringLiteral("38301")},
     };
