@@ -1345,6 +1345,14 @@ QList<Step> transportAnnexWalk() {
     };
 }
 
+// A viewer as the search opens it, on a page of its main strip.
+QList<Step> nfeViewerWalk(const char* screen, const char* context, const QList<std::pair<QString, QMap<QString, QString>>>& documents) {
+    QList<Step> steps = {{QStringLiteral("INICIAR sem chamador"), [=] { return handedOver(screen, "", {}); }}};
+    for (const auto& [name, keys] : documents)
+        steps << Step{QStringLiteral("SEL ") + name, [=] { return handedOver(screen, context, keys); }};
+    return steps;
+}
+
 QList<Step> partyWalk() {
     using Party = FISCAL_SUBFRMDETALHE_RAZAO;
     auto open = [](const char* context, const QMap<QString, QString>& keys, int tab, int inner) {
@@ -1551,6 +1559,11 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS")) return itemAnnexWalk();
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE")) return transportAnnexWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMDETALHE_RAZAO")) return partyWalk();
+    if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"))
+        return nfeViewerWalk("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA",
+                             {{QStringLiteral("41101 retorno"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
+                              {QStringLiteral("41102 venda"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410102"}}},
+                              {QStringLiteral("28001 expedicao"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "280001"}}}});
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA")) return purchaseRequestWalk();
     if (screen == QLatin1String("COMPRA_FRMSTATUSCOMPRA")) return single("COMPRA_FRMSTATUSCOMPRA");
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA_CMER")) return purchaseOrderWalk();
