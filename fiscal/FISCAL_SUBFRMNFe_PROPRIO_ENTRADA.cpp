@@ -266,17 +266,12 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::R
         {QStringLiteral("TABGERAL/8"), QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte")},
         {QStringLiteral("TABGERAL/9"), QStringLiteral("FRACONTROLE"), QString()},
     });
-    c << Control{K::Frame, QStringLiteral("FRACCe_CARTAS"), QStringLiteral("FRACCE"), 120, 1500, 11000, 4600, QStringLiteral("Carta de Correção")}
+    c << nfelayout::innerFrames(QStringLiteral("Carta de Correção"))
       << Control{K::Frame, QStringLiteral("FRAFIN_OCF_SEL"), QStringLiteral("TABFIN/4"), 60, 60, 11280, 1300, QStringLiteral("Ordem de Compra - OCF")}
       << Control{K::Frame, QStringLiteral("FRAFIN_OCF"), QStringLiteral("TABFIN/4"), 60, 1500, 11280, 4860, QStringLiteral("Ordem de Compra")}
-      << Control{K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAFIN_PAGTO"), 120, 120, 11000, 1500, QStringLiteral("PAGAMENTO")}
-      << Control{K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("FRAFIN_PAGTO"), 120, 1680, 5440, 800, QStringLiteral("FORMA DE PARCELAMENTO")}
-      << Control{K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAFIN_PAGTO"), 5680, 1680, 5440, 800, QString()}
       << Control{K::Frame, QStringLiteral("FRATRANSPORTADORA"), QStringLiteral("FRATRANSPORTE"), 120, 1000, 11000, 3000, QString()}
       << Control{K::Frame, QStringLiteral("FRACOLETA"), QStringLiteral("FRATRANSPORTADORA"), 120, 1500, 10760, 780,
-                 QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")}
-      << Control{K::Frame, QStringLiteral("FRAPRODUTOSEL"), QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), 120, 4960, 11000, 1150,
-                 QStringLiteral("DETALHE DO ITEM SELECIONADO")};
+                 QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")};
     setControls(c);
     QList<Control> v = nfelayout::identification(QStringLiteral("FRADADOSNFe_NFe"));
     v << grid(QStringLiteral("FRADADOSNFe_DETALHES"),
@@ -285,29 +280,10 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::R
                {QStringLiteral("REGISTRADA POR -DATA E HORA"), QStringLiteral("LBLNFe_REGISTRADAPOR")}},
               1, 120, 300, 8000);
     v << nfelayout::preNote(QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"));
-    const QString rmr = QStringLiteral("FRAPRENOTA_RMR");
-    v << captioned(rmr, QStringLiteral("RMR"), QStringLiteral("LBLRMR"), 120, 300, 1600)
-      << captioned(rmr, QStringLiteral("EMITIDO POR -DATA E HORA"), QStringLiteral("LBLFC_DT_HR_EM_RMR"), 1840, 300, 6000)
-      << nfeviewers::codePairs(rmr, {{QStringLiteral("TIPO DE RMR"), QStringLiteral("LBLIDtRMR"), QStringLiteral("LBLTIPO_RMR")}}, 1000, 1)
-      << captioned(rmr, QStringLiteral("PROTOCOLO DE ENTRADA"), QStringLiteral("LBLTIPO_PROTOCOLO"), 120, 1700, 5400);
-    const QString rmerc = QStringLiteral("FRAPRENOTA_RMERC");
-    v << captioned(rmerc, QStringLiteral("DATA E HORA -RECEBIMENTO DA MERCADORIA"), QStringLiteral("LBLDT_HR_EM_RMERC"), 120, 300, 4000)
-      << captioned(rmerc, QStringLiteral("SITUAÇÃO DO RMERC"), QStringLiteral("LBLSITUACAO_RMERC"), 4240, 300, 5000)
-      << nfeviewers::codePairs(rmerc, {{QStringLiteral("TIPO DE RMERC"), QStringLiteral("LBLIDtRMERC"), QStringLiteral("LBLTIPO_RMERC")}}, 1000, 1)
-      << captioned(rmerc, QStringLiteral("OBSERVAÇÕES DO RECEBIMENTO-maximo de 255 caracters"), QStringLiteral("LBLOBSERV_RMERC"), 120, 1700, 11000);
+    v << nfelayout::receipt(QStringLiteral("FRAPRENOTA_RMR"), QStringLiteral("FRAPRENOTA_RMERC"));
     v << nfelayout::book(QStringLiteral("FRAPRENOTA_ARQLF"), QStringLiteral("LBLIDENTIFICAO_EMISSOR"))
       << nfelayout::bookkeeping(QStringLiteral("FRAPRENOTA_ARQSF"));
-    const QString de = QStringLiteral("FRADESTINATARIO");
-    v << grid(de,
-              {{QStringLiteral("Tipo Emitente"), QStringLiteral("LBLTIPO_RS_EMIT")}, {QStringLiteral("EMITENTE "), QStringLiteral("LBLEMITENTE")}},
-              2, 120, 300, 5300)
-      << grid(de,
-              {{QStringLiteral("Tipo Destinatário"), QStringLiteral("LBLTIPO_RS_Dest")}, {QStringLiteral("DESTINATARIO"), QStringLiteral("LBLDESTINATARIO")}},
-              2, 120, 1100, 5300)
-      << grid(de, {{QStringLiteral("IDtRS"), QStringLiteral("LBLIDtRS")}, {QStringLiteral("CRS"), QStringLiteral("LBLCRS")}, {QStringLiteral("CMZ"), QStringLiteral("LBLCMZ")}},
-              3, 120, 1900, 1600)
-      << Control{K::Button, QStringLiteral("BTEMITENTE"), de, 120, 2800, 1400, 420, QStringLiteral("Emit")}
-      << Control{K::Button, QStringLiteral("BTDESTINATARIO"), de, 1640, 2800, 1400, 420, QStringLiteral("Dest")};
+    v << nfelayout::parties(QStringLiteral("FRADESTINATARIO"), QStringLiteral("EMITENTE "), QStringLiteral("DESTINATARIO"));
     v << nfeviewers::itemSelection(QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), QStringLiteral("FRAPRODUTOSEL"));
     v << nfelayout::totals(QStringLiteral("FRAFISCAL"));
     v << grid(QStringLiteral("FRAFIN_DESPESA"),
@@ -335,14 +311,9 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::R
       << captioned(ca, QStringLiteral("Transportadora"), QStringLiteral("LBLTRANSPORTADORA"), 120, 2340, 10760)
       << Control{K::Button, QStringLiteral("BTTRANSPORTE"), tr, 9400, 4100, 1600, 420, QStringLiteral("Transporte")};
     v << nfelayout::additionalData(QStringLiteral("FRADADOSAD"));
-    v << Control{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), QString(), 120, 7980, 11760, 640, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")}
-      << Control{K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 260, 9000, 300};
+    v << nfelayout::statusFrame();
     setControls(v);
-    const auto g = [this](const char* name, const char* parent, int l, int t, int w, int h) {
-        auto* grid = new ui::FlexGrid(QString::fromLatin1(name), control<QWidget>(QString::fromLatin1(parent)));
-        grid->setTwips(l, t, w, h);
-        return grid;
-    };
+    const auto g = [this](const char* name, const char* frame, int l, int t, int w, int h) { return nfelayout::pageGrid(this, name, frame, l, t, w, h); };
     GRIDRefDF = g("GRIDRefDF", "FRADADOSNFe_REF", 120, 300, 11000, 5800);
     GRIDCCe = g("GRIDCCe", "FRACCe_CARTAS", 120, 300, 10700, 4100);
     GRIDRMERC = g("GRIDRMERC", "FRAPRENOTA_RMERC", 120, 2400, 11000, 3700);

@@ -288,16 +288,11 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
         {QStringLiteral("TABGERAL/9"), QStringLiteral("FRACONTROLE"), QString()},
     });
     // The inner frames of some pages.
-    c << Control{K::Frame, QStringLiteral("FRACCe_CARTAS"), QStringLiteral("FRACCE"), 120, 1500, 11000, 4600, QStringLiteral("Carta de Correção")}
+    c << nfelayout::innerFrames(QStringLiteral("Carta de Correção"))
       << Control{K::Frame, QStringLiteral("FRAFIN_OCC"), QStringLiteral("TABFIN/4"), 60, 1500, 11240, 4900, QStringLiteral("Relação de Ordem de Compras")}
-      << Control{K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAFIN_PAGTO"), 120, 120, 11000, 1500, QStringLiteral("PAGAMENTO")}
-      << Control{K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("FRAFIN_PAGTO"), 120, 1680, 5440, 800, QStringLiteral("FORMA DE PARCELAMENTO")}
-      << Control{K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAFIN_PAGTO"), 5680, 1680, 5440, 800, QString()}
       << Control{K::Frame, QStringLiteral("FRATRANSPORTADORA"), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), 120, 120, 11000, 2900, QString()}
       << Control{K::Frame, QStringLiteral("FRACOLETA"), QStringLiteral("FRATRANSPORTADORA"), 120, 2000, 10760, 780,
-                 QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")}
-      << Control{K::Frame, QStringLiteral("FRAPRODUTOSEL"), QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), 120, 4960, 11000, 1150,
-                 QStringLiteral("DETALHE DO ITEM SELECIONADO")};
+                 QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")};
     setControls(c);
 
     QList<Control> v = nfelayout::identification(QStringLiteral("FRADADOSNFe_NFe"));
@@ -316,17 +311,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
       << captioned(rmx, QStringLiteral("Tipo de Protocolo"), QStringLiteral("LBLTIPO_PROTOCOLO"), 120, 1700, 5400);
     v << captioned(QStringLiteral("FRAPRENOTA_RELFAT"), QStringLiteral("NR FAT"), QStringLiteral("LBLNR_FAT"), 120, 300, 1600);
     v << nfelayout::book(QStringLiteral("FRAPRENOTA_ARQLF")) << nfelayout::bookkeeping(QStringLiteral("FRAPRENOTA_ARQSF"));
-    const QString de = QStringLiteral("FRADESTINATARIO");
-    v << grid(de,
-              {{QStringLiteral("Tipo Emitente"), QStringLiteral("LBLTIPO_RS_EMIT")}, {QStringLiteral("Emitente"), QStringLiteral("LBLEMITENTE")}},
-              2, 120, 300, 5300)
-      << grid(de,
-              {{QStringLiteral("Tipo Destinatário"), QStringLiteral("LBLTIPO_RS_Dest")}, {QStringLiteral("Destinatário"), QStringLiteral("LBLDESTINATARIO")}},
-              2, 120, 1100, 5300)
-      << grid(de, {{QStringLiteral("IDtRS"), QStringLiteral("LBLIDtRS")}, {QStringLiteral("CRS"), QStringLiteral("LBLCRS")}, {QStringLiteral("CMZ"), QStringLiteral("LBLCMZ")}},
-              3, 120, 1900, 1600)
-      << Control{K::Button, QStringLiteral("BTEMITENTE"), de, 120, 2800, 1400, 420, QStringLiteral("Emit")}
-      << Control{K::Button, QStringLiteral("BTDESTINATARIO"), de, 1640, 2800, 1400, 420, QStringLiteral("Dest")};
+    v << nfelayout::parties(QStringLiteral("FRADESTINATARIO"), QStringLiteral("Emitente"), QStringLiteral("Destinatário"));
     v << nfeviewers::itemSelection(QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), QStringLiteral("FRAPRODUTOSEL"));
     v << nfelayout::totals(QStringLiteral("FRAFISCAL"));
     const QString fin = QStringLiteral("FRAFIN_RECEITA");
@@ -360,16 +345,11 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
       << captioned(ct, QStringLiteral("EMITIDO POR -DATA E HORA"), QStringLiteral("LBLFC_DT_HR_EM_CTRLS"), 120, 1100, 8000)
       << Control{K::Button, QStringLiteral("BTCTRLES"), ct, 120, 1900, 1600, 420, QStringLiteral("Ctrl E/S")};
     // The status frame under the tabs.
-    v << Control{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), QString(), 120, 7980, 11760, 640, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")}
-      << Control{K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 260, 9000, 300}
+    v << nfelayout::statusFrame()
       << Control{K::Box, QStringLiteral("LBLAAMM"), QStringLiteral("FRASTATUS_VANTORIS"), 9240, 260, 1000, 300};
     setControls(v);
     // The tab pages' own grids.
-    const auto g = [this](const char* name, const char* parent, int l, int t, int w, int h) {
-        auto* grid = new ui::FlexGrid(QString::fromLatin1(name), control<QWidget>(QString::fromLatin1(parent)));
-        grid->setTwips(l, t, w, h);
-        return grid;
-    };
+    const auto g = [this](const char* name, const char* frame, int l, int t, int w, int h) { return nfelayout::pageGrid(this, name, frame, l, t, w, h); };
     GRIDRefDF = g("GRIDRefDF", "FRADADOSNFe_REF", 120, 300, 11000, 5800);
     GRIDCCe = g("GRIDCCe", "FRACCe_CARTAS", 120, 300, 10700, 4100);
     GRIDRELFAT = g("GRIDRELFAT", "FRAPRENOTA_RELFAT", 120, 1000, 11000, 5100);

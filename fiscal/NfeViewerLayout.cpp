@@ -2,6 +2,7 @@
 #include "fiscal/DetailControls.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "fiscal/NfeViewers.h"
+#include "platform/FlexGrid.h"
 
 namespace nfelayout {
 
@@ -65,6 +66,53 @@ QList<Control> bookkeeping(const QString& sf) {
     v << captioned(sf, QStringLiteral("nAEF"), QStringLiteral("LBLnAEF"), 120, 300, 1400)
       << codePairs(sf, {{QStringLiteral("Tipo de Lançamento"), QStringLiteral("LBLIDtTLF"), QStringLiteral("LBLTIPO_TLDF")}}, 300, 1, 1640, 6000);
     return v;
+}
+
+QList<Control> parties(const QString& de, const QString& issuerCaption, const QString& recipientCaption) {
+    QList<Control> v;
+    v << grid(de, {{QStringLiteral("Tipo Emitente"), QStringLiteral("LBLTIPO_RS_EMIT")}, {issuerCaption, QStringLiteral("LBLEMITENTE")}}, 2, 120, 300, 5300)
+      << grid(de, {{QStringLiteral("Tipo Destinatário"), QStringLiteral("LBLTIPO_RS_Dest")}, {recipientCaption, QStringLiteral("LBLDESTINATARIO")}}, 2,
+              120, 1100, 5300)
+      << grid(de, {{QStringLiteral("IDtRS"), QStringLiteral("LBLIDtRS")}, {QStringLiteral("CRS"), QStringLiteral("LBLCRS")}, {QStringLiteral("CMZ"), QStringLiteral("LBLCMZ")}},
+              3, 120, 1900, 1600)
+      << Control{K::Button, QStringLiteral("BTEMITENTE"), de, 120, 2800, 1400, 420, QStringLiteral("Emit")}
+      << Control{K::Button, QStringLiteral("BTDESTINATARIO"), de, 1640, 2800, 1400, 420, QStringLiteral("Dest")};
+    return v;
+}
+
+QList<Control> receipt(const QString& rmr, const QString& rmerc) {
+    QList<Control> v;
+    v << captioned(rmr, QStringLiteral("RMR"), QStringLiteral("LBLRMR"), 120, 300, 1600)
+      << captioned(rmr, QStringLiteral("EMITIDO POR -DATA E HORA"), QStringLiteral("LBLFC_DT_HR_EM_RMR"), 1840, 300, 6000)
+      << codePairs(rmr, {{QStringLiteral("TIPO DE RMR"), QStringLiteral("LBLIDtRMR"), QStringLiteral("LBLTIPO_RMR")}}, 1000, 1)
+      << captioned(rmr, QStringLiteral("PROTOCOLO DE ENTRADA"), QStringLiteral("LBLTIPO_PROTOCOLO"), 120, 1700, 5400);
+    v << captioned(rmerc, QStringLiteral("DATA E HORA -RECEBIMENTO DA MERCADORIA"), QStringLiteral("LBLDT_HR_EM_RMERC"), 120, 300, 4000)
+      << captioned(rmerc, QStringLiteral("SITUAÇÃO DO RMERC"), QStringLiteral("LBLSITUACAO_RMERC"), 4240, 300, 5000)
+      << codePairs(rmerc, {{QStringLiteral("TIPO DE RMERC"), QStringLiteral("LBLIDtRMERC"), QStringLiteral("LBLTIPO_RMERC")}}, 1000, 1)
+      << captioned(rmerc, QStringLiteral("OBSERVAÇÕES DO RECEBIMENTO-maximo de 255 caracters"), QStringLiteral("LBLOBSERV_RMERC"), 120, 1700, 11000);
+    return v;
+}
+
+QList<Control> innerFrames(const QString& lettersTitle) {
+    return {
+        Control{K::Frame, QStringLiteral("FRACCe_CARTAS"), QStringLiteral("FRACCE"), 120, 1500, 11000, 4600, lettersTitle},
+        Control{K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAFIN_PAGTO"), 120, 120, 11000, 1500, QStringLiteral("PAGAMENTO")},
+        Control{K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("FRAFIN_PAGTO"), 120, 1680, 5440, 800, QStringLiteral("FORMA DE PARCELAMENTO")},
+        Control{K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAFIN_PAGTO"), 5680, 1680, 5440, 800, QString()},
+        Control{K::Frame, QStringLiteral("FRAPRODUTOSEL"), QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), 120, 4960, 11000, 1150,
+                QStringLiteral("DETALHE DO ITEM SELECIONADO")},
+    };
+}
+
+QList<Control> statusFrame() {
+    return {Control{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), QString(), 120, 7980, 11760, 640, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
+            Control{K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 260, 9000, 300}};
+}
+
+ui::FlexGrid* pageGrid(FormFrame* screen, const char* name, const char* frame, int left, int top, int width, int height) {
+    auto* g = new ui::FlexGrid(QString::fromLatin1(name), screen->control<QWidget>(QString::fromLatin1(frame)));
+    g->setTwips(left, top, width, height);
+    return g;
 }
 
 QList<Control> totals(const QString& frame) {
