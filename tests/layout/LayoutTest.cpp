@@ -370,6 +370,7 @@ std::vector<Walked> walked() {
                                    "CTRLEPROD_FRMCTRLEPF_DETALHE", "ZIVEZUVA_FRMLAUDO_TECNICO",
                                    "ZIVEZUVA_FRMCSTA_FICHAENTRADA", "FISCAL_FRMDETALHE_DOCFISCAL", "FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS",
                                    "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "FISCAL_SUBFRMDETALHE_RAZAO",
+                                   "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE",
                                    "SIS_FRMAJUDA", "SIS_FRMAJUDA_MANUAL_PROCESSO",
                                    "COMPRA_FRMSOLICITACOMPRA", "COMPRA_FRMSTATUSCOMPRA", "VIZOR_FRMRELATORIOS"};
     const std::pair<const char*, int> longWalks[] = {{"VIZOR_FRMPSS_RMX", 4},

@@ -12,7 +12,9 @@ CREATE TABLE FIN_RECEITA (
   fOPFI INT NULL, OPFI INT NULL, TPAR INT NULL, OBS VARCHAR(255) NULL,
   CUS INT NULL, DT_EM DATE NULL, HR_EM VARCHAR(8) NULL, SPK INT NULL,
   KEY ix_fin_receita_nr_fiscal (NR_FISCAL),
-  KEY ix_fin_receita_nr_fat (NR_FAT)
+  KEY ix_fin_receita_nr_fat (NR_FAT),
+  vOrig DECIMAL(19,4) NULL, vDesc DECIMAL(19,4) NULL, vPag DECIMAL(19,4) NULL, vTroco DECIMAL(19,4) NULL,
+  pOpfi INT NULL, IDtParc INT NULL, CTRLE VARCHAR(10) NULL, NR_CTRLE INT NULL, DOCUMENTO VARCHAR(255) NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE FIN_OCC_IDTIPO (
@@ -140,7 +142,8 @@ CREATE TABLE fatlog_fatfiscal (
   CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fatlog_fatfiscal_nr_fiscal (NR_FISCAL)
+  KEY ix_fatlog_fatfiscal_nr_fiscal (NR_FISCAL),
+  NR_NFE INT NULL, DT_NFE DATE NULL, CCSP INT NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE fatlog_fatfiscal_relfat (
@@ -213,7 +216,12 @@ CREATE TABLE fatlog_faturamento (
   ATIVO_RECEITA INT AS (IF(SIT_REG = 'E', NR_RECEITA, NULL)) PERSISTENT,
   NR_NFFat INT NULL, DT_NFFat DATE NULL,
   KEY ix_fatlog_faturamento_receita (NR_RECEITA),
-  UNIQUE KEY uq_fatlog_faturamento_ativo (ATIVO_RECEITA)
+  UNIQUE KEY uq_fatlog_faturamento_ativo (ATIVO_RECEITA),
+  -- The totals of the billing as the issued service-invoice viewer shows them.
+  CCSP INT NULL, mDFat INT NULL,
+  vTotFrete DECIMAL(19,4) NULL, vTotSeguro DECIMAL(19,4) NULL, vTotSegurado DECIMAL(19,4) NULL, vTotEntrega DECIMAL(19,4) NULL,
+  vTotTransp DECIMAL(19,4) NULL, vTotOutros DECIMAL(19,4) NULL, vTotDesc DECIMAL(19,4) NULL, vTotReceita DECIMAL(19,4) NULL,
+  vTotIST DECIMAL(19,4) NULL, vTotIPI DECIMAL(19,4) NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE FINZTR_OPFI (
@@ -298,7 +306,9 @@ CREATE TABLE FIN_DESPESA (
   nLDesp INT NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fin_despesa_nldesp (nLDesp)
+  KEY ix_fin_despesa_nldesp (nLDesp),
+  vOrig DECIMAL(19,4) NULL, vDesc DECIMAL(19,4) NULL, vPag DECIMAL(19,4) NULL, vTroco DECIMAL(19,4) NULL,
+  fOpfi INT NULL, Opfi INT NULL, Tpar INT NULL, pOpfi INT NULL, IDtParc INT NULL, cMO INT NULL, CFMO DECIMAL(19,4) NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE FIN_DESPESA_DUPLICATA (
@@ -313,7 +323,8 @@ CREATE TABLE FIN_DESPESA_DUPLICATA (
   DT_DUPLI DATE NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fin_despesa_duplicata_despesa (NR_DESPESA, SIT_REG)
+  KEY ix_fin_despesa_duplicata_despesa (NR_DESPESA, SIT_REG),
+  DUPLICATA VARCHAR(60) NULL, CFMO DECIMAL(19,4) NULL, vPAG DECIMAL(19,4) NULL, vTroco DECIMAL(19,4) NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE fin_despesa_arqldesp (
@@ -324,5 +335,6 @@ CREATE TABLE fin_despesa_arqldesp (
   IDtDESPESA INT NULL,
   CTRLE VARCHAR(10) NULL,
   NR_CTRLE INT NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  vTotLDesp DECIMAL(19,4) NULL
 ) ENGINE=InnoDB;
