@@ -47,36 +47,37 @@ Viewer& handTo(const char* form, const char* context, const char* label, qint64 
 // reads nothing again.
 quint64 g_issuedSeed = 88172645463325252ull, g_receivedSeed = 2463534242ull;
 
-void openIssued(benchmark::State& state) {
-    quint64& x = g_issuedSeed;
+// Opens one invoice after another, counting the statements; `whole` checks what it shows.
+template <class Viewer>
+void openEach(benchmark::State& state, quint64& x, const char* form, const char* context, const char* label, bool (*whole)(Viewer&, qint64)) {
     quint64 statements = 0, opens = 0;
     for (auto _ : state) {
         const qint64 nr = someInvoice(x);
         const quint64 before = db::statementCount();
-        Issued& v = handTo<Issued>("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "DETALHE NFe-NFSe PROPRIA", "LBLNR_PRNFSe", nr);
+        Viewer& v = handTo<Viewer>(form, context, label, nr);
         statements += db::statementCount() - before;
         ++opens;
-        if (v.cap(QStringLiteral("LBLNR_NFSe")) != QString::number(nr) || v.grid(QStringLiteral("GRIDFATURA"))->Rows() != 4 ||
-            v.grid(QStringLiteral("GRIDFATURAMENTO"))->Rows() != 3 || v.grid(QStringLiteral("GRIDRELDADOS"))->Rows() != 3 ||
-            v.grid(QStringLiteral("GRIDINFOPag"))->Rows() != 4)
-            state.SkipWithError("the invoice was not shown whole");
+        if (!whole(v, nr)) state.SkipWithError("the invoice was not shown whole");
     }
     state.counters["statements"] = double(statements) / double(std::max<quint64>(opens, 1));
 }
 
+bool issuedWhole(Issued& v, qint64 nr) {
+    return v.cap(QStringLiteral("LBLNR_NFSe")) == QString::number(nr) && v.grid(QStringLiteral("GRIDFATURA"))->Rows() == 4 &&
+           v.grid(QStringLiteral("GRIDFATURAMENTO"))->Rows() == 3 && v.grid(QStringLiteral("GRIDRELDADOS"))->Rows() == 3 &&
+           v.grid(QStringLiteral("GRIDINFOPag"))->Rows() == 4;
+}
+
+bool receivedWhole(Received& v, qint64 nr) {
+    return v.cap(QStringLiteral("LBLNR_DESPESA")) == QString::number(nr) && v.grid(QStringLiteral("GRIDINFOPag"))->Rows() == 4;
+}
+
+void openIssued(benchmark::State& state) {
+    openEach<Issued>(state, g_issuedSeed, "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "DETALHE NFe-NFSe PROPRIA", "LBLNR_PRNFSe", issuedWhole);
+}
+
 void openReceived(benchmark::State& state) {
-    quint64& x = g_receivedSeed;
-    quint64 statements = 0, opens = 0;
-    for (auto _ : state) {
-        const qint64 nr = someInvoice(x);
-        const quint64 before = db::statementCount();
-        Received& v = handTo<Received>("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", "DETALHE NFe-NFSe TERCEIRO", "LBLNR_LCDF", nr);
-        statements += db::statementCount() - before;
-        ++opens;
-        if (v.cap(QStringLiteral("LBLNR_DESPESA")) != QString::number(nr) || v.grid(QStringLiteral("GRIDINFOPag"))->Rows() != 4)
-            state.SkipWithError("the invoice was not shown whole");
-    }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(opens, 1));
+    openEach<Received>(state, g_receivedSeed, "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", "DETALHE NFe-NFSe TERCEIRO", "LBLNR_LCDF", receivedWhole);
 }
 
 const std::vector<screen_bench::Timed> kOps = {

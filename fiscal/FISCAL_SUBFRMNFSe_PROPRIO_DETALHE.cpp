@@ -29,30 +29,22 @@ QString statement() {
                " AF.NR_NFSe, AF.DT_NFSe, A1.IDtRPS, A1.SERIE, A1.Descricao_Servico, A1a.TIPO_RPS, A3.NOME_NATUREZAOP,"
                " B.nFat, B.NR_RECEITA, B.IDtFAT, B.vTotServ, B.vTotVda, B.vTotFAT, B.vTotFrete, B.vTotSeguro, B.vTotSegurado,"
                " B.vTotEntrega, B.vTotTransp, B.vTotOutros, B.vTotDesc, B.vTotReceita, B.NR_NFFat, B.DT_NFFat, B.vTotIST, B.vTotIPI,"
-               " B1.TIPO_FATURAMENTO, C.IDtRS, C.CRS, C.CMZ, C.vOrig, C.vRECEITA, C.DT_VCTO, C.vDesc AS Vdesc_receita, C.vPag,"
-               " C.vTroco, C.fOPFI, C.OPFI, C.TPAR, C.pOpfi, C.cMO, C.CFMO, C1.OPERACAO_FINANCEIRA, C1A.FORMA_OPFI, C1A.tOPFI,"
-               " C1B.TIPO_OPFI, C1M.MOEDA_ORIGINAL, C1M.SIGLA, P.PRAZO_OPFI, ") +
+               " B1.TIPO_FATURAMENTO, C.IDtRS, C.CRS, C.CMZ, C.vRECEITA, C.vDesc AS Vdesc_receita, ") +
+           nfseviewer::paymentColumns() + QStringLiteral(", ") +
            nfegrids::partyNameByKind(QStringLiteral("C.IDtRS"), QStringLiteral("C.CRS")) +
            QStringLiteral(
                " AS RAZAO_SOCIAL, D.NR_FAT, S.NOME, Z.STATUS"
                " FROM fiscal_arqlf_nfse A"
-               " LEFT JOIN fiscal_arqlf_nfse_proprio AF ON AF.ID = (SELECT MIN(X.ID) FROM fiscal_arqlf_nfse_proprio X WHERE X.PR_NFSe = A.PR_NFSe)"
-               " LEFT JOIN fiscal_arqlf_nfse_proprio_rps A1 ON A1.RPS = A.RPS"
-               " LEFT JOIN fiscalztr_nfse_tiporps A1a ON A1a.IDtRPS = A1.IDtRPS"
-               " LEFT JOIN fiscalztr_naturezaopserv A3 ON A3.cNopServ = A.cNopServ"
+               " LEFT JOIN fiscal_arqlf_nfse_proprio AF ON AF.ID = (SELECT MIN(X.ID) FROM fiscal_arqlf_nfse_proprio X WHERE X.PR_NFSe = A.PR_NFSe)") +
+           nfseviewer::notaJoins(QStringLiteral("fiscal_arqlf_nfse_proprio_rps"), QStringLiteral("RPS")) +
+           QStringLiteral(
                " LEFT JOIN fatlog_faturamento B ON B.nFat = A.nFAT"
                " LEFT JOIN fatlog_fatfiscal_idtipo B1 ON B1.IDtFAT = B.IDtFAT"
                " LEFT JOIN FIN_RECEITA C ON C.NR_RECEITA = B.NR_RECEITA"
-               " LEFT JOIN FINZTR_OPFI C1 ON C1.OPFI = C.OPFI"
-               " LEFT JOIN FINZTR_OPFI_FORMA C1A ON C1A.fOPFI = C.fOPFI"
-               " LEFT JOIN FINZTR_OPFI_TIPO C1B ON C1B.tOPFI = C1A.tOPFI"
-               " LEFT JOIN FIN_MOEDA C1M ON C1M.cMO = C.cMO"
-               " LEFT JOIN finztr_opfi_prazo_fatura P ON P.pOPFI = C.pOpfi"
+           ) + nfseviewer::paymentJoins() + QStringLiteral(
                " LEFT JOIN FATLOG_FATURAMENTO_RELFAT RL ON RL.ID = (SELECT MIN(X.ID) FROM FATLOG_FATURAMENTO_RELFAT X"
                " WHERE X.nFat = B.nFat AND X.SIT_REG = 'E')"
                " LEFT JOIN fatlog_fatfiscal D ON D.NR_FAT = RL.NR_FAT"
-               " LEFT JOIN SIS_SRS_USUARIO S ON S.CUS = A.CF_EM"
-               " LEFT JOIN ztr_status Z ON Z.SPK = A.SPK"
                " WHERE A.SIT_REG = 'E' AND A.PR_NFSe = ?");
 }
 
@@ -183,17 +175,10 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::buildPages() {
       << amountControls(rec, QStringLiteral("LBLNR_RECEITA"), QStringLiteral("NR RECEITA"))
       << paymentControls(QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAOPFI_PARCELA"));
     setControls(k);
-    auto grid = [](const char* name, QWidget* parent, int left, int top, int width, int height) {
-        auto* g = new ui::FlexGrid(QString::fromLatin1(name), parent);
-        ui::placeTwips(g, left, top, width, height);
-        g->setRows(2);
-        g->setCols(2);
-        return g;
-    };
-    grid("GRIDRELDADOS", widget(det), 120, 300, 11340, 5880);
-    grid("GRIDFATURAMENTO", widget(ff), 120, 1000, 11340, 5180);
-    grid("GRIDFATURA", TABFIN->page(1), 60, 2960, 11400, 2700);
-    grid("GRIDINFOPag", widget(cob), 120, 300, 11160, 5380);
+    addGrid("GRIDRELDADOS", widget(det), 120, 300, 11340, 5880);
+    addGrid("GRIDFATURAMENTO", widget(ff), 120, 1000, 11340, 5180);
+    addGrid("GRIDFATURA", TABFIN->page(1), 60, 2960, 11400, 2700);
+    addGrid("GRIDINFOPag", widget(cob), 120, 300, 11160, 5380);
 }
 
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::MOSTRAR_DADOS() {

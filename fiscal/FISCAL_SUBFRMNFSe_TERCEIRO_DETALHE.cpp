@@ -21,29 +21,22 @@ QString statement() {
                " A.vTotIssRet, A.vTotDeducao, A.vTotDescCond, A.vTotDescInCond, A.vTotBC_IRRF, A.vTotIRRF, A.vTotCSLL, A.vTotRetCSLL,"
                " A.pCSLL, A.vTotPis, A.vTotRetPis, A.pPIS, A.vTotCofins, A.vTotRetCofins, A.pCofins, A.vTotBC_RetPrev, A.vTotRetPrev,"
                " A.vTotNFSe, A.CF_EM, A.DT_EM, A.HR_EM, A.SPK, A1.IDtRPS, A1.SERIE, A1.Descricao_Servico, A1a.TIPO_RPS,"
-               " A3.NOME_NATUREZAOP, C.CCSP, C.IDtRS, C.cRS, C.cMZ, C.vOrig, C.vDESPESA, C.DT_VCTO, C.vDesc AS Vdesc_despesa, C.vPag,"
-               " C.vTroco, C.fOpfi, C.Opfi, C.Tpar, C.pOpfi, C.cMO, C.CFMO, C1.OPERACAO_FINANCEIRA, C1A.FORMA_OPFI, C1A.tOPFI,"
-               " C1B.TIPO_OPFI, C1M.MOEDA_ORIGINAL, P.PRAZO_OPFI, C3.OCF, C5.NOME_CCSP, R1.TIPO_RS, ") +
+               " A3.NOME_NATUREZAOP, C.CCSP, C.IDtRS, C.cRS, C.cMZ, C.vDESPESA, C.vDesc AS Vdesc_despesa, C3.OCF, C5.NOME_CCSP,"
+               " R1.TIPO_RS, ") +
+           nfseviewer::paymentColumns() + QStringLiteral(", ") +
            nfegrids::partyNameByKind(QStringLiteral("C.IDtRS"), QStringLiteral("C.cRS")) +
            QStringLiteral(
                " AS RAZAO_SOCIAL, S.NOME, Z.STATUS"
-               " FROM fiscal_arqlf_nfseter_terceiro A"
-               " LEFT JOIN fiscal_arqlf_nfseter_terceiro_rps A1 ON A1.RPS_terc = A.RPS_terc"
-               " LEFT JOIN fiscalztr_nfse_tiporps A1a ON A1a.IDtRPS = A1.IDtRPS"
-               " LEFT JOIN fiscalztr_naturezaopserv A3 ON A3.cNopServ = A.cNopServ"
+               " FROM fiscal_arqlf_nfseter_terceiro A") +
+           nfseviewer::notaJoins(QStringLiteral("fiscal_arqlf_nfseter_terceiro_rps"), QStringLiteral("RPS_terc")) +
+           QStringLiteral(
                " LEFT JOIN fin_despesa_arqldesp H ON H.nLDesp = A.nLDesp"
                " LEFT JOIN FIN_DESPESA C ON C.NR_DESPESA = (SELECT MIN(X.NR_DESPESA) FROM FIN_DESPESA X WHERE X.nLDesp = H.nLDesp)"
-               " LEFT JOIN FINZTR_OPFI C1 ON C1.OPFI = C.OPFI"
-               " LEFT JOIN FINZTR_OPFI_FORMA C1A ON C1A.fOPFI = C.fOPFI"
-               " LEFT JOIN FINZTR_OPFI_TIPO C1B ON C1B.tOPFI = C1A.tOPFI"
-               " LEFT JOIN FIN_MOEDA C1M ON C1M.cMO = C.cMO"
-               " LEFT JOIN finztr_opfi_prazo_fatura P ON P.pOPFI = C.pOpfi"
+           ) + nfseviewer::paymentJoins() + QStringLiteral(
                " LEFT JOIN fin_despesa_ocf C2 ON C2.ID = (SELECT MIN(X.ID) FROM fin_despesa_ocf X WHERE X.NR_DESPESA = A.NR_DESPESA)"
                " LEFT JOIN FIN_OCF C3 ON C3.NR_OCF = C2.NR_OCF"
                " LEFT JOIN ADM_ESTATISTICA C5 ON C5.cCSP = C.CCSP"
                " LEFT JOIN SIS_RS_IDTIPO R1 ON R1.IDtRS = C.IDtRS"
-               " LEFT JOIN SIS_SRS_USUARIO S ON S.CUS = A.CF_EM"
-               " LEFT JOIN ztr_status Z ON Z.SPK = A.SPK"
                " WHERE A.SIT_REG = 'E' AND A.NR_LCDF = ?");
 }
 
@@ -145,16 +138,9 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::buildPages() {
              120, 300, 3600)
       << captioned(mais, QStringLiteral("OBSERVAÇÃO"), QStringLiteral("LBLOBS_DETALHE"), 120, 300, 11280);
     setControls(k);
-    auto grid = [](const char* name, QWidget* parent, int left, int top, int width, int height) {
-        auto* g = new ui::FlexGrid(QString::fromLatin1(name), parent);
-        ui::placeTwips(g, left, top, width, height);
-        g->setRows(2);
-        g->setCols(2);
-        return g;
-    };
-    grid("GRIDRELDADOS", widget(det), 120, 600, 11340, 5580);
-    grid("GRIDDUPLICATA", TABFIN_DESPESA->page(1), 4080, 2960, 7380, 2900);
-    grid("GRIDINFOPag", widget(cob), 120, 300, 11160, 5380);
+    addGrid("GRIDRELDADOS", widget(det), 120, 600, 11340, 5580);
+    addGrid("GRIDDUPLICATA", TABFIN_DESPESA->page(1), 4080, 2960, 7380, 2900);
+    addGrid("GRIDINFOPag", widget(cob), 120, 300, 11160, 5380);
 }
 
 void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::MOSTRAR_DADOS() {

@@ -202,6 +202,14 @@ QList<FormFrame::Control> NfseViewer::amountControls(const QString& frame, const
                120, 1000, 2300);
 }
 
+ui::FlexGrid* NfseViewer::addGrid(const char* name, QWidget* parent, int left, int top, int width, int height) {
+    auto* g = new ui::FlexGrid(QString::fromLatin1(name), parent);
+    ui::placeTwips(g, left, top, width, height);
+    g->setRows(2);
+    g->setCols(2);
+    return g;
+}
+
 void NfseViewer::buildParty() {
     const QString f = QStringLiteral("FRADESTINATARIO");
     QList<Control> k = {
@@ -348,6 +356,28 @@ QList<viewer::Binding> paymentBlock(const char* discount, const char* net, const
     out << viewer::codeText(QStringLiteral("LBLpOPFI"), QStringLiteral("pOpfi"), QStringLiteral("LBLPRAZO_OPFI"), QStringLiteral("PRAZO_OPFI"));
     out << plain("LBLDT_VCTO", "DT_VCTO", viewer::Format::Date);
     return out;
+}
+
+QString paymentColumns() {
+    return QStringLiteral("C.vOrig, C.DT_VCTO, C.vPag, C.vTroco, C.fOpfi, C.Opfi, C.Tpar, C.pOpfi, C.cMO, C.CFMO, C1.OPERACAO_FINANCEIRA,"
+                          " C1A.FORMA_OPFI, C1A.tOPFI, C1B.TIPO_OPFI, C1M.MOEDA_ORIGINAL, C1M.SIGLA, P.PRAZO_OPFI");
+}
+
+QString paymentJoins() {
+    return QStringLiteral(" LEFT JOIN FINZTR_OPFI C1 ON C1.OPFI = C.OPFI"
+                          " LEFT JOIN FINZTR_OPFI_FORMA C1A ON C1A.fOPFI = C.fOPFI"
+                          " LEFT JOIN FINZTR_OPFI_TIPO C1B ON C1B.tOPFI = C1A.tOPFI"
+                          " LEFT JOIN FIN_MOEDA C1M ON C1M.cMO = C.cMO"
+                          " LEFT JOIN finztr_opfi_prazo_fatura P ON P.pOPFI = C.pOpfi");
+}
+
+QString notaJoins(const QString& rpsTable, const QString& rpsKey) {
+    return QStringLiteral(" LEFT JOIN %1 A1 ON A1.%2 = A.%2"
+                          " LEFT JOIN fiscalztr_nfse_tiporps A1a ON A1a.IDtRPS = A1.IDtRPS"
+                          " LEFT JOIN fiscalztr_naturezaopserv A3 ON A3.cNopServ = A.cNopServ"
+                          " LEFT JOIN SIS_SRS_USUARIO S ON S.CUS = A.CF_EM"
+                          " LEFT JOIN ztr_status Z ON Z.SPK = A.SPK")
+        .arg(rpsTable, rpsKey);
 }
 
 QStringList constructionSite() {

@@ -84,6 +84,8 @@ protected:
     // The payment frames (operation, due date, instalments) and the amounts row both viewers show.
     static QList<Control> paymentControls(const QString& operation, const QString& dueDate, const QString& instalments);
     static QList<Control> amountControls(const QString& frame, const QString& number, const QString& numberCaption);
+    // A grid as designed: two rows, two columns, one fixed of each.
+    static ui::FlexGrid* addGrid(const char* name, QWidget* parent, int left, int top, int width, int height);
 
 private:
     void buildNota();
@@ -113,6 +115,13 @@ QList<viewer::Binding> notaPage();
 // The amounts, currency and payment of the receivable or expense: its discount and net value
 // columns, and the instalment count's text when null.
 QList<viewer::Binding> paymentBlock(const char* discount, const char* net, const char* instalmentsNull);
+// The receivable's or expense's (alias C) payment columns and joins: means, form, type,
+// currency and term.
+QString paymentColumns();
+QString paymentJoins();
+// The RPS (alias A1, of `rpsTable` joined on `rpsKey`) with its type, the service nature, the
+// user who entered the invoice and its status.
+QString notaJoins(const QString& rpsTable, const QString& rpsKey);
 // The controls the viewers never fill but empty with every record (construction-site boxes).
 QStringList constructionSite();
 

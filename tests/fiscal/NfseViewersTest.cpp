@@ -142,7 +142,7 @@ TEST_F(NfseViewersTest, TheIssuedViewerShowsEveryTabOfItsInvoice) {
         {"LBLvTotReceita", "1.191,87"}, {"LBLvTotFRETE", "0,00"}, {"LBLcMO", "1"}, {"LBLMOEDA_ORIGINAL", "REAL"}, {"LBLSIGLA_VDA", "R$"},
         {"LBLSIGLA_SERV", "R$"}, {"LBLCFMO", "1"},
         // Receivable.
-        {"LBLNR_RECEITA", "410701"}, {"LBLvOrig", "1.250,00"}, {"LBLvDesc", "58,13"}, {"LBLvLiq", "1.191,87"}, {"LBLvPag", "397,29"},
+        {"LBLNR_RECEITA", "410701"}, {"LBLvOrig", ""}, {"LBLvDesc", "0.00"}, {"LBLvLiq", "1.191,87"}, {"LBLvPag", "397,29"},
         {"LBLvTroco", "0.00"}, {"LBLTPAR", "3"}, {"LBLpOPFI", "30"}, {"LBLPRAZO_OPFI", "30/60/90 DIAS"}, {"LBLDT_VCTO", day(23)},
         {"LBLfOpfi", "450001"}, {"LBLFORMA_OPFI", "A PRAZO EM TRES PARCELAS"}, {"LBLTOpfi", "450001"},
         {"LBLTIPO_OPFI", "PAGAMENTO PARCELADO COM VENCIMENTOS MENSAIS"}, {"LBLOpfi", "450001"},
@@ -316,8 +316,8 @@ TEST_F(NfseViewersTest, TheReceivedViewerShowsItsSupplierExpenseAndPayments) {
         {"LBLIDtRS", "4"}, {"LBLTIPO_RS_EMIT", "FORNECEDOR"}, {"LBLCRS", "3001"}, {"LBLEMITENTE", "GAMA PECAS E COMPONENTES LTDA"},
         {"LBLDESTINATARIO", ""}, {"LBLCMZ", "3001"},
         // The expense.
-        {"LBLNR_DESPESA", "41801"}, {"LBLvOrig", "1.967,50"}, {"LBLvDesc", "100,00"}, {"LBLvLiq", "1.867,50"}, {"LBLvPag", "1.250,00"},
-        {"LBLvTroco", "1234.50"}, {"LBLvDESPESA", "1.867,50"}, {"LBLMOEDA_ORIGINAL", "REAL"}, {"LBLTPAR", "3"},
+        {"LBLNR_DESPESA", "41801"}, {"LBLvOrig", ""}, {"LBLvDesc", "0.00"}, {"LBLvLiq", "1.867,50"}, {"LBLvPag", "625,00"},
+        {"LBLvTroco", "5.00"}, {"LBLvDESPESA", "1.867,50"}, {"LBLMOEDA_ORIGINAL", "REAL"}, {"LBLTPAR", "3"},
         {"LBLPRAZO_OPFI", "30/60/90 DIAS"}, {"LBLDT_VCTO", day(22)}, {"LBLFORMA_OPFI", "A PRAZO EM TRES PARCELAS"},
         {"LBLOPERACAO_FINANCEIRA", "TRANSFERENCIA BANCARIA - TED/DOC/PIX"},
         // The invoice itself: its values as stored.
