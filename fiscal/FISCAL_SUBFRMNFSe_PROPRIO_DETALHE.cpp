@@ -120,7 +120,7 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE() : NfseVie
          [this] { CARREGAR_GRID_PAGAMENTOS(grid(QStringLiteral("GRIDINFOPag")), nfegrids::key(cap(QStringLiteral("LBLNR_RECEITA")))); }},
         {TABFIN, 3, {w("FRAFINANCEIRO")}, {}, {}},
     };
-    setPlan(plan, {});
+    setPlan(plan, {}, {});
 }
 
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::buildPages() {
@@ -211,7 +211,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::CARREGAR_GRIDFATURA_NFe() {
     instalments::CARREGAR_GRIDPAGAMENTO(this, instalments::nfseProprio(), nfegrids::key(cap(QStringLiteral("LBLNR_RECEITA"))));
 }
 
-void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::selectTabs() {
+void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::afterPlan() {
     TABNOTASERV->setTab(0);
     TABFIN->setTab(0);
     TABGERAL->setTab(0);

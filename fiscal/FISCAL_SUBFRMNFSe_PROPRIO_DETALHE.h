@@ -20,6 +20,6 @@ public:
     void CARREGAR_GRIDFATURA_NFe();
 
 private:
-    void selectTabs() override;
+    void afterPlan() override;
     void buildPages();
 };

@@ -93,7 +93,7 @@ FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE() : NfseV
         {TABGERAL, 4, {w("FRAESTATISTICA")}, [] { return false; }, {}},
         {TABGERAL, 5, {w("FRADADOSDETALHADO")}, [] { return false; }, {}},
     };
-    setPlan(plan, {grid(QStringLiteral("GRIDDUPLICATA"))});
+    setPlan(plan, {grid(QStringLiteral("GRIDDUPLICATA"))}, {});
 }
 
 void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::buildPages() {
@@ -163,7 +163,7 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::CARREGAR_GRIDINFOPag_DESPESA() {
     });
 }
 
-void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::selectTabs() {
+void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::afterPlan() {
     TABGERAL->setTab(3);
     TABNOTASERV->setTab(0);
 }

@@ -18,6 +18,6 @@ public:
 
 private:
     void AJUSTAR_GRIDINFOPag();
-    void selectTabs() override;
+    void afterPlan() override;
     void buildPages();
 };

@@ -10,18 +10,7 @@
 namespace {
 
 using namespace detailcontrols;
-using T = NfseViewer::Member::Trap;
-
-FormFrame::Options optionsOf(const NfseViewer::Member& m) {
-    FormFrame::Options o;
-    o.title = m.title;
-    o.formCode = m.formCode;
-    o.stopsIdle = true;
-    o.stepList = false;
-    o.hasHelp = m.help;
-    o.helpLine = false;
-    return o;
-}
+using S = viewer::ScreenButton::Shows;
 
 // A caption to the left of its value box, on one line.
 QList<Control> beside(const QString& parent, const QString& caption, const QString& name, int left, int top, int captionWidth,
@@ -38,57 +27,79 @@ QList<Control> combo(const QString& parent, const QString& caption, const QStrin
             {K::Field, codeLabel, parent}};
 }
 
+const viewer::ScreenButton kCancel{QStringLiteral("BTCANCELAR"), QStringLiteral("&Cancelar"), QString(), S::Record, QString(), 9240, 120, 1200, 480};
+const viewer::ScreenButton kExit{QStringLiteral("BtSair"), QStringLiteral("&Sair"), QString(), S::Always, QString(), 10560, 120, 1200, 480};
+
 } // namespace
 
-const NfseViewer::Member& NfseViewer::issued() {
-    static const Member m{
-        QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"), QStringLiteral("DETALHE NFSe PROPRIO"), 684, QStringLiteral("93010"),
-        QStringLiteral("LBLPR_NFSe"), QStringLiteral("LBLNR_PRNFSe"), {QStringLiteral("LBLCRS")},
-        {QStringLiteral("Nota Fiscal "), QStringLiteral("PRNFSe"), QStringLiteral("Dest-Emi"), QStringLiteral("Detalhe nFat"),
-         QStringLiteral("Fat-Fiscal"), QStringLiteral("Financeiro")},
-        0, 2, QString(), true, true,
-        {T{"Form_Load", "T-0684-00000"}, T{"IDENTIFICAR_FORMULARIO", "T-0684-00"}, T{"INICIAR_TELA", "T-0684-00"},
-         T{"LIMPAR_CAMPOS", "T-0684-00003"}, T{"MOSTRAR_BOTOES", "T-0684-00005"}, T{"MOSTRAR_OBJETOS", "T-0684-00006"},
-         T{"BTCANCELAR_Click", "T-0684-00101", "BtCancelar_Click"}, T{"BtSair_Click", "T-0684-00102"},
-         T{"GRIDDADOS_Click", "T-0684-00012"}, T{"MOSTRAR_DADOS", "T-0684-00012"}, T{"BTAJUDA_Click", ""},
-         T{"AJUSTAR_GRIDFAT", "T069020"}, T{"CARREGAR_GRIDFAT", "T069021"}}};
-    return m;
+const NfseViewer::Profile& NfseViewer::issued() {
+    static const Profile p = [] {
+        Profile p;
+        viewer::Member& m = p.screen;
+        m.name = QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE");
+        m.caption = QStringLiteral("CONSULTA - NOTA FISCAL");
+        m.title = QStringLiteral("DETALHE NFSe PROPRIO");
+        m.formCode = 684;
+        m.prc = QStringLiteral("93010");
+        m.context = QStringLiteral("DETALHE NFe-NFSe PROPRIA");
+        m.keysFrom = {{QStringLiteral("LBLPR_NFSe"), QStringLiteral("LBLNR_PRNFSe")}};
+        m.cleared = {QStringLiteral("LBLCRS")};
+        // "AJUDA" shows and does nothing.
+        m.buttons = {{QStringLiteral("BTAJUDA"), QStringLiteral("AJUDA"), QString(), S::Always, QStringLiteral("SEM AÇÃO NESTA TELA"), 7920, 120, 1200, 480},
+                     kCancel, kExit};
+        m.codes = {{"Form_Load", "T-0684-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0684-00"}, {"INICIAR_TELA", "T-0684-00"},
+                   {"LIMPAR_CAMPOS", "T-0684-00003"}, {"MOSTRAR_BOTOES", "T-0684-00005"}, {"MOSTRAR_OBJETOS", "T-0684-00006"},
+                   {"BTCANCELAR_Click", "T-0684-00101"}, {"BtSair_Click", "T-0684-00102"}, {"GRIDDADOS_Click", "T-0684-00012"},
+                   {"MOSTRAR_DADOS", "T-0684-00012"}};
+        m.trapNames = {{"BTCANCELAR_Click", "BtCancelar_Click"}};
+        m.rereads = true;
+        p.keyLabel = QStringLiteral("LBLPR_NFSe");
+        p.mainTabs = {QStringLiteral("Nota Fiscal "), QStringLiteral("PRNFSe"), QStringLiteral("Dest-Emi"), QStringLiteral("Detalhe nFat"),
+                      QStringLiteral("Fat-Fiscal"), QStringLiteral("Financeiro")};
+        p.notaTab = 0;
+        p.partyTab = 2;
+        p.gridReloads = true;
+        return p;
+    }();
+    return p;
 }
 
-const NfseViewer::Member& NfseViewer::received() {
-    static const Member m{
-        QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"), QStringLiteral("DETALHE NFSe TERCEIRO"), 685, QString(),
-        QStringLiteral("LBLNR_LCDF"), QStringLiteral("LBLNR_LCDF"),
-        {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLSERIE")},
-        {QStringLiteral("Nota Fiscal"), QStringLiteral("Emit-Dest"), QStringLiteral("Detalhe nLDesp"), QStringLiteral("Financeiro"),
-         QStringLiteral("Centro de Custo"), QStringLiteral("+Detalhes")},
-        0, 1, QString(), false, false,
-        {T{"Form_Load", "T-0685-00000"}, T{"IDENTIFICAR_FORMULARIO", "T-0685-00001"}, T{"INICIAR_TELA", "T-0685-00002"},
-         T{"LIMPAR_CAMPOS", "T-0685-00003"}, T{"MOSTRAR_BOTOES", "T-0685-00005"}, T{"MOSTRAR_OBJETOS", "T-0685-00006"},
-         T{"BTCANCELAR_Click", "T-0685-00101", "BtCancelar_Click"}, T{"BtSair_Click", "T-0685-00102"},
-         T{"MOSTRAR_DADOS", "T-0685-0012"}, T{"CARREGAR_GRIDDUPLICATA_DESPESA", "T-0685-00032", "CARREGAR_GRIDDUPLICATA"},
-         T{"AJUSTAR_GRIDINFOPag", "T068033"}, T{"CARREGAR_GRIDINFOPag_DESPESA", "T068034", "CARREGAR_GRIDINFOPag"}}};
-    return m;
+const NfseViewer::Profile& NfseViewer::received() {
+    static const Profile p = [] {
+        Profile p;
+        viewer::Member& m = p.screen;
+        m.name = QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE");
+        m.caption = QStringLiteral("CONSULTA - NOTA FISCAL");
+        m.title = QStringLiteral("DETALHE NFSe TERCEIRO");
+        m.formCode = 685;
+        m.context = QStringLiteral("DETALHE NFe-NFSe TERCEIRO");
+        m.keys = {QStringLiteral("LBLNR_LCDF")};
+        m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLSERIE")};
+        m.buttons = {kCancel, kExit};
+        m.codes = {{"Form_Load", "T-0685-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0685-00001"}, {"INICIAR_TELA", "T-0685-00002"},
+                   {"LIMPAR_CAMPOS", "T-0685-00003"}, {"MOSTRAR_BOTOES", "T-0685-00005"}, {"MOSTRAR_OBJETOS", "T-0685-00006"},
+                   {"BTCANCELAR_Click", "T-0685-00101"}, {"BtSair_Click", "T-0685-00102"}, {"MOSTRAR_DADOS", "T-0685-0012"},
+                   {"CARREGAR_GRIDDUPLICATA_DESPESA", "T-0685-00032"}, {"AJUSTAR_GRIDINFOPag", "T068033"},
+                   {"CARREGAR_GRIDINFOPag_DESPESA", "T068034"}};
+        m.trapNames = {{"BTCANCELAR_Click", "BtCancelar_Click"}, {"CARREGAR_GRIDDUPLICATA_DESPESA", "CARREGAR_GRIDDUPLICATA"},
+                       {"CARREGAR_GRIDINFOPag_DESPESA", "CARREGAR_GRIDINFOPag"}};
+        m.rereads = true;
+        p.keyLabel = QStringLiteral("LBLNR_LCDF");
+        p.mainTabs = {QStringLiteral("Nota Fiscal"), QStringLiteral("Emit-Dest"), QStringLiteral("Detalhe nLDesp"), QStringLiteral("Financeiro"),
+                      QStringLiteral("Centro de Custo"), QStringLiteral("+Detalhes")};
+        p.notaTab = 0;
+        p.partyTab = 1;
+        return p;
+    }();
+    return p;
 }
 
-NfseViewer::NfseViewer(const Member& m) : FormFrame(optionsOf(m)), m_member(m) {
-    setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL"));
-    QHash<QString, TrapCode> traps;
-    for (const Member::Trap& t : m.codes)
-        traps.insert(QString::fromLatin1(t.procedure),
-                     {QString::fromLatin1(t.code), QString::fromLatin1(t.name ? t.name : t.procedure)});
-    setTrapCodes(traps);
-    CMBSEL->setVisible(false);
-    ui::placeTwips(BTAJUDA, 7920, 120, 1200, 480);
-    ui::placeTwips(BTCANCELAR, 9240, 120, 1200, 480);
-    ui::placeTwips(BtSair, 10560, 120, 1200, 480);
-    BtSair->setText(QStringLiteral("&Sair"));
-    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-
-    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this, m.mainTabs);
+NfseViewer::NfseViewer(const Profile& p) : viewer::RecordScreen(p.screen), m_profile(p) {
+    // No help here but where the row offers it.
+    BTAJUDA->setVisible(false);
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this, p.mainTabs);
     TABGERAL->setTwips(120, 780, 11760, 6900);
-    TABNOTASERV = new ui::TabStrip(QStringLiteral("TABNOTASERV"), TABGERAL->page(m.notaTab),
+    TABNOTASERV = new ui::TabStrip(QStringLiteral("TABNOTASERV"), TABGERAL->page(p.notaTab),
                                    {QStringLiteral("NFSe"), QStringLiteral("Descrição do Serviço"), QStringLiteral("VL.Serviço")});
     TABNOTASERV->setTwips(60, 60, 11580, 6360);
     setControls({
@@ -99,6 +110,7 @@ NfseViewer::NfseViewer(const Member& m) : FormFrame(optionsOf(m)), m_member(m) {
     });
     FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
     LBLSTATUS_VANTORIS = control<ui::Label>(QStringLiteral("LBLSTATUS_VANTORIS"));
+    setRecordFrames({FRASTATUS_VANTORIS});
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this);
     ui::placeTwips(GRIDDADOS, 120, 7740, 11760, 720);
     GRIDDADOS->setRows(1);
@@ -213,7 +225,7 @@ ui::FlexGrid* NfseViewer::addGrid(const char* name, QWidget* parent, int left, i
 void NfseViewer::buildParty() {
     const QString f = QStringLiteral("FRADESTINATARIO");
     QList<Control> k = {
-        {K::Frame, f, QStringLiteral("TABGERAL/%1").arg(m_member.partyTab), 60, 60, 11580, 1800},
+        {K::Frame, f, QStringLiteral("TABGERAL/%1").arg(m_profile.partyTab), 60, 60, 11580, 1800},
         {K::Label, QStringLiteral("LBLMEMITENTE"), f, 120, 360, 1600, 240, QStringLiteral("EMITENTE ")},
         {K::Box, QStringLiteral("LBLTIPO_RS_EMIT"), f, 1800, 330, 2400, 300},
         {K::Box, QStringLiteral("LBLEMITENTE"), f, 4320, 330, 7080, 300},
@@ -225,36 +237,7 @@ void NfseViewer::buildParty() {
     setControls(k);
 }
 
-void NfseViewer::Form_Load() {
-    m_searchKey = viewer::arriving().key(m_member.searchLabel);
-    FormFrame::Form_Load();
-}
-
-void NfseViewer::takeHandOver(const viewer::HandOver& h) {
-    // A viewer already on screen handed another document reads it afresh.
-    const QString k = h.key(m_member.searchLabel);
-    if (k == m_searchKey) return;
-    m_searchKey = k;
-    setState(QStringLiteral("INICIAR"));
-    INICIAR_TELA();
-}
-
-void NfseViewer::LIMPAR_CAMPOS() {
-    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
-        for (const QString& l : m_member.emptied) setCap(l, QString());
-    });
-}
-
-void NfseViewer::IDENTIFICAR_FORMULARIO() {
-    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
-        if (!m_member.prc.isEmpty()) LBLPRC->setCaption(m_member.prc);
-        LBLCFS->setCaption(QString::number(m_member.formCode));
-        setState(QStringLiteral("SEL"));
-        setCap(m_member.keyLabel, m_searchKey);
-    });
-}
-
-std::optional<qint64> NfseViewer::key() const { return nfegrids::key(cap(m_member.keyLabel)); }
+std::optional<qint64> NfseViewer::key() const { return nfegrids::key(cap(m_profile.keyLabel)); }
 
 bool NfseViewer::loadRecord(const viewer::Record& r) {
     const auto k = key();
@@ -265,42 +248,8 @@ bool NfseViewer::loadRecord(const viewer::Record& r) {
     return viewer::load(this, r, *k);
 }
 
-void NfseViewer::MOSTRAR_BOTOES() {
-    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        BtSair->setVisible(true);
-        BTCANCELAR->setVisible(true);
-        BTAJUDA->setVisible(m_member.help);
-    });
-}
-
-void NfseViewer::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        FRASTATUS_VANTORIS->setVisible(false);
-        viewer::hideAll(m_plan);
-        for (QWidget* w : m_alwaysHidden) w->setVisible(false);
-        if (state() != QLatin1String("SEL")) return;
-        FRASTATUS_VANTORIS->setVisible(true);
-        viewer::showRecord(m_plan);
-        selectTabs();
-    });
-}
-
-void NfseViewer::BTCANCELAR_Click() {
-    proc(QStringLiteral("BTCANCELAR_Click"), [this] {
-        setState(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
-}
-
-void NfseViewer::BtSair_Click() {
-    proc(QStringLiteral("BtSair_Click"), [this] { Unload(); });
-}
-
-void NfseViewer::BTAJUDA_Click() {}
-
 void NfseViewer::GRIDDADOS_Click() {
-    if (!m_member.gridReloads) return;
+    if (!m_profile.gridReloads) return;
     proc(QStringLiteral("GRIDDADOS_Click"), [this] {
         setState(QStringLiteral("SEL"));
         INICIAR_TELA();

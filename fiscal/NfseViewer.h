@@ -1,8 +1,6 @@
 #pragma once
-#include "common/Frame.h"
-#include "panels/viewer/HandOver.h"
 #include "panels/viewer/RecordBinder.h"
-#include "panels/viewer/TabPlan.h"
+#include "panels/viewer/RecordScreen.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/TabStrip.h"
@@ -11,38 +9,25 @@
 #include <optional>
 #include <utility>
 
-// The frame of the service-invoice (NFS-e) viewers: one document a viewer, read from the
-// search screen's key label. Loading runs the whole sequence at once (key, record, tabs and
-// grids); "&Cancelar" reads the same document again; nothing is written. What the members
-// differ in is their row of the identity table; their record and tab plan are data.
-class NfseViewer : public FormFrame, public viewer::TakesHandOver {
+// What the service-invoice (NFS-e) viewers add to the viewer kit's record screen: one
+// document a viewer, read from the key label the search screen hands over; the whole sequence
+// (key, record, tabs and grids) runs at once; "&Cancelar" reads the same document again;
+// nothing is written. Each viewer is a row of the identity table; records and tab plans are data.
+class NfseViewer : public viewer::RecordScreen {
     Q_OBJECT
 public:
-    struct Member {
-        QString name;                  // the registered form
-        QString title;                 // FORMULARIO_ATUAL, LBLFORMULARIO
-        int formCode = 0;
-        QString prc;                   // LBLPRC; empty: none
+    struct Profile {
+        viewer::Member screen;         // form, titles, codes, the key and its opener's label
         QString keyLabel;              // where the key is kept
-        QString searchLabel;           // the search screen's label it is copied from
-        QStringList emptied;           // LIMPAR_CAMPOS
         QStringList mainTabs;          // TABGERAL's captions
         int notaTab = 0;               // the page holding TABNOTASERV
         int partyTab = 0;              // the page holding FRADESTINATARIO
-        QString partyCaption;          // its second tab caption of the party rows
-        bool help = false;             // "AJUDA" shown (it does nothing)
         bool gridReloads = false;      // a click on GRIDDADOS reads the document again
-        struct Trap {
-            const char* procedure;
-            const char* code;
-            const char* name = nullptr;   // the stored name; empty: the procedure's
-        };
-        QList<Trap> codes;
     };
-    static const Member& issued();
-    static const Member& received();
+    static const Profile& issued();
+    static const Profile& received();
 
-    explicit NfseViewer(const Member& m);
+    explicit NfseViewer(const Profile& p);
 
     ui::Frame* FRASTATUS_VANTORIS;
     ui::Label* LBLSTATUS_VANTORIS;
@@ -50,22 +35,10 @@ public:
     ui::TabStrip* TABNOTASERV;
     ui::FlexGrid* GRIDDADOS;
 
-    QString cap(const QString& name) const { return memberText(name); }
-    void setCap(const QString& name, const QString& text) { setMemberText(name, text); }
-    QWidget* widget(const QString& name) const { return qobject_cast<QWidget*>(member(name)); }
     ui::FlexGrid* grid(const QString& name) const { return findChild<ui::FlexGrid*>(name); }
-    const Member& profile() const { return m_member; }
+    const Profile& profile() const { return m_profile; }
 
-    void Form_Load() override;
-    void LIMPAR_CAMPOS() override;
-    void IDENTIFICAR_FORMULARIO() override;
-    void MOSTRAR_OBJETOS() override;
-    void MOSTRAR_BOTOES() override;
-    void BTCANCELAR_Click() override;
-    void BtSair_Click() override;
-    void BTAJUDA_Click() override;
     void GRIDDADOS_Click();
-    void takeHandOver(const viewer::HandOver& h) override;
 
 protected:
     // The key as the statements bind it: none when empty, not a number or out of range.
@@ -73,13 +46,6 @@ protected:
     // The record read by the key: every control it owns emptied first; false when not found
     // (or no key). An empty key reads nothing.
     bool loadRecord(const viewer::Record& r);
-    // The tab plan and what stays hidden whatever the record, set by the member.
-    void setPlan(viewer::TabPlan plan, QList<QWidget*> alwaysHidden) {
-        m_plan = std::move(plan);
-        m_alwaysHidden = std::move(alwaysHidden);
-    }
-    // The tabs the member selects after each load.
-    virtual void selectTabs() = 0;
     ui::TabStrip* strip(const QString& name) const { return findChild<ui::TabStrip*>(name); }
     // The payment frames (operation, due date, instalments) and the amounts row both viewers show.
     static QList<Control> paymentControls(const QString& operation, const QString& dueDate, const QString& instalments);
@@ -90,10 +56,7 @@ protected:
 private:
     void buildNota();
     void buildParty();
-    Member m_member;
-    QString m_searchKey;
-    viewer::TabPlan m_plan;
-    QList<QWidget*> m_alwaysHidden;
+    Profile m_profile;
 };
 
 namespace nfseviewer {

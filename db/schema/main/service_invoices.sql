@@ -50,19 +50,7 @@ CREATE TABLE fiscalztr_nfse_coddenatop (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
--- Billing types, payment terms, expense types and cost centres.
-CREATE TABLE fatlog_fatfiscal_idtipo (
-  IDtFAT INT NOT NULL PRIMARY KEY,
-  TIPO_FATURAMENTO VARCHAR(120) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
-) ENGINE=InnoDB;
-
-CREATE TABLE finztr_opfi_prazo_fatura (
-  pOPFI INT NOT NULL PRIMARY KEY,
-  PRAZO_OPFI VARCHAR(120) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
-) ENGINE=InnoDB;
-
+-- Expense types and cost centres.
 CREATE TABLE fin_despesa_idtipo (
   IDtDespesa INT NOT NULL PRIMARY KEY,
   DESPESA VARCHAR(120) NULL,
