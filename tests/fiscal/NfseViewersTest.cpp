@@ -143,7 +143,7 @@ TEST_F(NfseViewersTest, TheIssuedViewerShowsEveryTabOfItsInvoice) {
         {"LBLSIGLA_SERV", "R$"}, {"LBLCFMO", "1"},
         // Receivable.
         {"LBLNR_RECEITA", "410701"}, {"LBLvOrig", ""}, {"LBLvDesc", "0.00"}, {"LBLvLiq", "1.191,87"}, {"LBLvPag", "397,29"},
-        {"LBLvTroco", "0.00"}, {"LBLTPAR", "3"}, {"LBLpOPFI", "30"}, {"LBLPRAZO_OPFI", "30/60/90 DIAS"}, {"LBLDT_VCTO", day(23)},
+        {"LBLvTroco", "0.00"}, {"LBLTPAR", "3"}, {"LBLpOPFI", "30"}, {"LBLPRAZO_OPFI", "30 DIAS"}, {"LBLDT_VCTO", day(23)},
         {"LBLfOpfi", "450001"}, {"LBLFORMA_OPFI", "A PRAZO EM TRES PARCELAS"}, {"LBLTOpfi", "450001"},
         {"LBLTIPO_OPFI", "PAGAMENTO PARCELADO COM VENCIMENTOS MENSAIS"}, {"LBLOpfi", "450001"},
         {"LBLOPERACAO_FINANCEIRA", "TRANSFERENCIA BANCARIA - TED/DOC/PIX"},
@@ -318,7 +318,7 @@ TEST_F(NfseViewersTest, TheReceivedViewerShowsItsSupplierExpenseAndPayments) {
         // The expense.
         {"LBLNR_DESPESA", "41801"}, {"LBLvOrig", ""}, {"LBLvDesc", "0.00"}, {"LBLvLiq", "1.867,50"}, {"LBLvPag", "625,00"},
         {"LBLvTroco", "5.00"}, {"LBLvDESPESA", "1.867,50"}, {"LBLMOEDA_ORIGINAL", "REAL"}, {"LBLTPAR", "3"},
-        {"LBLPRAZO_OPFI", "30/60/90 DIAS"}, {"LBLDT_VCTO", day(22)}, {"LBLFORMA_OPFI", "A PRAZO EM TRES PARCELAS"},
+        {"LBLPRAZO_OPFI", "30 DIAS"}, {"LBLDT_VCTO", day(22)}, {"LBLFORMA_OPFI", "A PRAZO EM TRES PARCELAS"},
         {"LBLOPERACAO_FINANCEIRA", "TRANSFERENCIA BANCARIA - TED/DOC/PIX"},
         // The invoice itself: its values as stored.
         {"LBLNR_NFSe", "41701"}, {"LBLDT_NFSe", day(-8)}, {"LBLSERIE", "B7"}, {"LBLRPS", "RPS-GAMA-9001"},
