@@ -50,13 +50,7 @@ CREATE TABLE fiscalztr_nfse_coddenatop (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
--- Expense types and cost centres.
-CREATE TABLE fin_despesa_idtipo (
-  IDtDespesa INT NOT NULL PRIMARY KEY,
-  DESPESA VARCHAR(120) NULL,
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
-) ENGINE=InnoDB;
-
+-- Cost centres.
 CREATE TABLE ADM_ESTATISTICA (
   cCSP INT NOT NULL PRIMARY KEY,
   NOME_CCSP VARCHAR(120) NULL,
