@@ -39,6 +39,7 @@
 #include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 #include "tools/support/SIS_FRMRCFI.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
+#include "tools/desk/SIS_FRMCALCULADORA.h"
 
 #include <QDate>
 #include <QMetaObject>
@@ -453,6 +454,29 @@ QList<Step> progressWalk() {
 }
 
 // The report forced at sign-in, as the sign-in dialog opens it, then down its process tree.
+// The calculator calculating with a long tape and the widest numbers, then its total shown.
+QList<Step> calculatorWalk() {
+    auto typed = [](SIS_FRMCALCULADORA& f, const QString& keys) {
+        for (const QString& k : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (k.size() > 1 && k[0].isDigit())
+                for (const QChar d : k) f.press(QString(d));
+            else
+                f.press(k);
+        }
+    };
+    return {{QStringLiteral("INICIAR"), [] { return static_cast<ui::Form*>(&ui::Forms::get<SIS_FRMCALCULADORA>()); }},
+            {QStringLiteral("calculando"), [typed] {
+                 auto& f = ui::Forms::get<SIS_FRMCALCULADORA>();
+                 typed(f, QStringLiteral("LIMPA 123456789012 + 987654321098 X 3 / 7 + 4444444444444"));
+                 return static_cast<ui::Form*>(&f);
+             }},
+            {QStringLiteral("total"), [typed] {
+                 auto& f = ui::Forms::get<SIS_FRMCALCULADORA>();
+                 typed(f, QStringLiteral("LIMPA 1 X 3 / 123456789 + 1 / 7 ="));
+                 return static_cast<ui::Form*>(&f);
+             }}};
+}
+
 QList<Step> forcedReportWalk() {
     auto report = []() -> SIS_FRMRCFI_LOG& {
         auto& f = ui::Forms::get<SIS_FRMRCFI_LOG>();
@@ -1479,6 +1503,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMAJUDA_MANUAL_PROCESSO")) return manualWalk();
     if (screen == QLatin1String("SIS_FRMAJUDA_CSTA_PKEPRC")) return processQueryWalk();
     if (screen == QLatin1String("SIS_FRMRCFI")) return rcfiWalk();
+    if (screen == QLatin1String("SIS_FRMCALCULADORA")) return calculatorWalk();
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");
