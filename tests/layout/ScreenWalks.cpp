@@ -40,7 +40,9 @@
 #include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 #include "tools/support/SIS_FRMRCFI.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
+#include "tools/desk/ADM_FRMRH_CENTRAL.h"
 #include "tools/desk/SIS_FRMCALCULADORA.h"
+#include "tools/desk/SIS_FRMCALENDARIO.h"
 
 #include <QDate>
 #include <QMetaObject>
@@ -475,6 +477,44 @@ QList<Step> calculatorWalk() {
                  auto& f = ui::Forms::get<SIS_FRMCALCULADORA>();
                  typed(f, QStringLiteral("LIMPA 1 X 3 / 123456789 + 1 / 7 ="));
                  return static_cast<ui::Form*>(&f);
+             }}};
+}
+
+// The calendar in each state, its grid holding a month that reaches a sixth week.
+QList<Step> calendarWalk() {
+    auto form = [] { return &ui::Forms::get<SIS_FRMCALENDARIO>(); };
+    return {{QStringLiteral("INICIAR"), [form] { return static_cast<ui::Form*>(form()); }},
+            {QStringLiteral("SEL"), [form] {
+                 SIS_FRMCALENDARIO* f = form();
+                 f->CMBSEL->pick(QStringLiteral("CALENDARIO-DATA ATUAL"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("INFORMAR"), [form] {
+                 SIS_FRMCALENDARIO* f = form();
+                 f->CMBSEL->pick(QStringLiteral("CALENDARIO-CONSULTAR MES"));
+                 f->CMBMES->pick(QStringLiteral("SETEMBRO"));
+                 f->CMBANO->pick(QStringLiteral("2030"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("INFORMAR sexta semana"), [form] {
+                 SIS_FRMCALENDARIO* f = form();
+                 f->CMBMES->pick(QStringLiteral("DEZEMBRO"));
+                 f->CMBANO->pick(QStringLiteral("2029"));
+                 return static_cast<ui::Form*>(f);
+             }}};
+}
+
+// The human-resources desk at its start and with a justification filled in.
+QList<Step> hrDeskWalk() {
+    auto form = [] { return &ui::Forms::get<ADM_FRMRH_CENTRAL>(); };
+    return {{QStringLiteral("INICIAR"), [form] { return static_cast<ui::Form*>(form()); }},
+            {QStringLiteral("JUSTIFICAR"), [form] {
+                 ADM_FRMRH_CENTRAL* f = form();
+                 f->BTJUSTIFICATIVA->click();
+                 f->CMBTIPO_JUSTIFICATIVA->pick(QStringLiteral("FALTA"));
+                 f->CMBMOTIVO->pick(QStringLiteral("CONSULTA MEDICA COM ATESTADO"));
+                 f->CMBCOMPROVANTE->pick(QStringLiteral("SIM"));
+                 return static_cast<ui::Form*>(f);
              }}};
 }
 
@@ -1568,6 +1608,8 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMAJUDA_CSTA_PKEPRC")) return processQueryWalk();
     if (screen == QLatin1String("SIS_FRMRCFI")) return rcfiWalk();
     if (screen == QLatin1String("SIS_FRMCALCULADORA")) return calculatorWalk();
+    if (screen == QLatin1String("SIS_FRMCALENDARIO")) return calendarWalk();
+    if (screen == QLatin1String("ADM_FRMRH_CENTRAL")) return hrDeskWalk();
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");
