@@ -1610,6 +1610,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMCALCULADORA")) return calculatorWalk();
     if (screen == QLatin1String("SIS_FRMCALENDARIO")) return calendarWalk();
     if (screen == QLatin1String("ADM_FRMRH_CENTRAL")) return hrDeskWalk();
+    if (screen == QLatin1String("SIS_FRMDIARIO")) return single("SIS_FRMDIARIO");
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");

@@ -20,41 +20,32 @@ bool inRange(double v) { return std::isfinite(v); }
 
 } // namespace
 
-QString Calculator::entryCaptionOf(Op op) {
+namespace {
+
+// Each operation key's texts: the entry frame's caption, the operation text, the tape mark.
+struct OpTexts {
+    const char* caption;
+    const char* text;
+    const char* mark;
+};
+
+OpTexts textsOf(Calculator::Op op) {
     switch (op) {
-    case Op::Add: return QStringLiteral("SOMAR");
-    case Op::Subtract: return QStringLiteral("SUBTRAIR");
-    case Op::Multiply: return QStringLiteral("MULTIPLICAR");
-    case Op::Divide: return QStringLiteral("DIVIDIR");
-    case Op::Percent: return QStringLiteral("PORCENTAGEM");
-    case Op::None: break;
+    case Calculator::Op::Add: return {"SOMAR", "SOMANDO VALORES", "+"};
+    case Calculator::Op::Subtract: return {"SUBTRAIR", "SUBTRAINDO VALORES", "-"};
+    case Calculator::Op::Multiply: return {"MULTIPLICAR", "MULTIPLICANDO VALORES", "*"};
+    case Calculator::Op::Divide: return {"DIVIDIR", "DIVIDINDO VALORES", "/"};
+    case Calculator::Op::Percent: return {"PORCENTAGEM", "PORCENTAGEM DE VALORES", "%"};
+    case Calculator::Op::None: break;
     }
-    return {};
+    return {"", "", ""};
 }
 
-QString Calculator::operationTextOf(Op op) {
-    switch (op) {
-    case Op::Add: return QStringLiteral("SOMANDO VALORES");
-    case Op::Subtract: return QStringLiteral("SUBTRAINDO VALORES");
-    case Op::Multiply: return QStringLiteral("MULTIPLICANDO VALORES");
-    case Op::Divide: return QStringLiteral("DIVIDINDO VALORES");
-    case Op::Percent: return QStringLiteral("PORCENTAGEM DE VALORES");
-    case Op::None: break;
-    }
-    return {};
-}
+} // namespace
 
-QString Calculator::markOf(Op op) {
-    switch (op) {
-    case Op::Add: return QStringLiteral("+");
-    case Op::Subtract: return QStringLiteral("-");
-    case Op::Multiply: return QStringLiteral("*");
-    case Op::Divide: return QStringLiteral("/");
-    case Op::Percent: return QStringLiteral("%");
-    case Op::None: break;
-    }
-    return {};
-}
+QString Calculator::entryCaptionOf(Op op) { return QString::fromLatin1(textsOf(op).caption); }
+QString Calculator::operationTextOf(Op op) { return QString::fromLatin1(textsOf(op).text); }
+QString Calculator::markOf(Op op) { return QString::fromLatin1(textsOf(op).mark); }
 
 QString Calculator::operationText() const { return operationTextOf(m_op); }
 
