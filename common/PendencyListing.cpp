@@ -23,6 +23,7 @@ QString chosen(Echo e, const Controls& c) {
     case Echo::Status:
     case Echo::StatusVantoris: return c.statusText;
     case Echo::Sector: return c.sector;
+    case Echo::CustomerProduct: return c.customer;
     }
     return QString();
 }
@@ -47,6 +48,9 @@ QString echoText(Echo e, const Controls& c) {
     case Echo::Status: return QStringLiteral("STATUS .:") + c.statusText;
     case Echo::StatusVantoris: return QStringLiteral("STATUS VANTORIS .:") + c.statusText;
     case Echo::Sector: return QStringLiteral("SETOR .:") + c.sector;
+    case Echo::CustomerProduct:
+        return QStringLiteral("RAZAO SOCIAL .:") + c.customer + QStringLiteral("-") + c.productCode + QStringLiteral("-") + c.pnCliente +
+               QStringLiteral("-") + c.productName;
     }
     return QString();
 }
@@ -243,6 +247,8 @@ Outcome IMPRIMIR_LISTAGEM(const Member& m, const Controls& c, const ui::FlexGrid
         for (int i = 0; i < columns.size(); ++i) {
             if (line[i].isNumber) line[i].number = out.items;
             else line[i].text = sources[i] < grid.Cols() ? cellText(columns[i], grid.TextMatrix(r, sources[i])) : QString();
+            if (const int j = columns[i].joinedColumn; j >= 0 && !line[i].isNumber)
+                line[i].text += QStringLiteral("-") + (j < grid.Cols() ? grid.TextMatrix(r, j) : QString());
         }
         printLine(p, line, true);
     }

@@ -23,7 +23,8 @@ enum class Echo {
     PurchaseOrder,   // "ORDEM DE COMPRA .:" order " - Data de Validade da OCC >> " its deadline
     Status,          // "STATUS .:" and the chosen status
     StatusVantoris,  // at 10 points (set whether or not the line prints): "STATUS VANTORIS .:" and the status
-    Sector           // "SETOR .:" and the chosen sector
+    Sector,          // "SETOR .:" and the chosen sector
+    CustomerProduct  // "RAZAO SOCIAL .:" the party's name, then "-" code "-" part number "-" name of the product
 };
 
 // An echo line and whether it prints only when its value is chosen (the party's name, the
@@ -44,6 +45,7 @@ struct Column {
     int cut = 0;              // at most this many characters; 0 = the whole cell
     bool sixDigits = false;   // Format "000000"
     int valueTab = -1;        // the value's tab when it differs from the heading's
+    int joinedColumn = -1;    // a second grid column printed after the first, joined by "-"
     // A column the report variant or the report key switches: with CMBRELATORIO reading
     // altVariant, or the report key reading altReportKey, the heading and the grid column are these.
     QString altVariant, altHeading;
