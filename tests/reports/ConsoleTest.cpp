@@ -9,6 +9,7 @@
 #include "tests/support/XlsxReader.h"
 #include "platform/Printer.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <iostream>
 
@@ -82,6 +83,15 @@ TEST_F(ConsoleTest, StepThenReportThenFiltersAndCancelGoesBack) {
     EXPECT_EQ(f.CMBRELATORIO->ListCount(), 3);
     EXPECT_EQ(f.CMBORDENAR->ListCount(), 6);
     EXPECT_EQ(f.CMBORDENAR->Text(), QStringLiteral("TEMPO"));
+    // The lists no search reads sit on their tabs, empty and out of use.
+    const std::pair<ui::ComboBox*, int> idle[] = {{f.CMBTIPO_CTRLS, 3}, {f.CMBSTS, 3}, {f.CMBTIPO_FAT, 4},
+                                                   {f.codes->list(QStringLiteral("CMBTIPOPRENOTA")), 5}};
+    for (const auto& [list, tab] : idle) {
+        EXPECT_TRUE(f.TABGERAL->page(tab)->isAncestorOf(list)) << list->objectName().toStdString();
+        EXPECT_FALSE(list->isEnabled()) << list->objectName().toStdString();
+        EXPECT_EQ(list->ListCount(), 0) << list->objectName().toStdString();
+    }
+    EXPECT_TRUE(f.FRATIPOPRENOTA->isAncestorOf(idle[3].first));
     f.CMBORDENAR->pick(QStringLiteral("PRODUTO"));
     EXPECT_TRUE(f.BTPESQUISAR->isVisibleTo(&f));
     f.CMBOPCAO->pick(QStringLiteral("45-PENDENCIA DE REPARO"));
@@ -192,6 +202,9 @@ TEST_F(ConsoleTest, BothSearchesFillTheGridFromTheDemoBook) {
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->last().text, kNotFound);
     EXPECT_EQ(ui->last().title, QStringLiteral("ATENÇÃO"));
+    // Told while the search still held the hourglass; the pointer is back once it ends.
+    EXPECT_TRUE(ui->last().waiting);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(f.TABGERAL->TabVisible(7));
     EXPECT_FALSE(f.BTIMPRIMIR->isVisibleTo(&f));
     EXPECT_EQ(f.GRIDDADOS->Rows(), 1);
