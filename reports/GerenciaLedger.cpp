@@ -153,6 +153,26 @@ void VIZOR_FRMGERENCIAFISCAL::nothingSelected() {
     ui::MsgBox(QStringLiteral("Não ocorreu Seleção de Dados !"), ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
 }
 
+namespace {
+// The end of a ledger query that counts what it shows: the rows written, the count added to
+// and shown, print and export offered; none found is said, and the count and export go.
+void loaded(VIZOR_FRMGERENCIAFISCAL& f, const QList<Cells>& rows) {
+    if (rows.isEmpty()) {
+        f.nothingSelected();
+        f.LBLITG->setVisible(false);
+        f.BTEXCEL->setVisible(false);
+        return;
+    }
+    writeRows(f.GRIDDADOS, rows);
+    f.TOTAL_ITENS += int(rows.size());
+    f.GRIDDADOS->setEnabled(true);
+    f.BTIMPRESSAO->setVisible(true);
+    f.BTEXCEL->setVisible(true);
+    f.LBLITG->setCaption(QString::number(f.TOTAL_ITENS));
+    f.LBLITG->setVisible(true);
+}
+} // namespace
+
 // ------------------------------------------------------------------ option list
 
 void VIZOR_FRMGERENCIAFISCAL::CMBOPCAO_Click() {
@@ -334,21 +354,9 @@ void VIZOR_FRMGERENCIAFISCAL::CARREGAR_GRIDRELFISCALRETORNO() {
                 rows << c;
             }
         }
-        if (rows.isEmpty()) {
-            nothingSelected();
-            LBLITG->setVisible(false);
-            BTEXCEL->setVisible(false);
-            return;
-        }
         // The grid keeps its layout; it gets the columns the rows need.
-        if (GRIDDADOS->Cols() < 21) GRIDDADOS->setCols(21);
-        writeRows(GRIDDADOS, rows);
-        TOTAL_ITENS += int(rows.size());
-        GRIDDADOS->setEnabled(true);
-        BTIMPRESSAO->setVisible(true);
-        BTEXCEL->setVisible(true);
-        LBLITG->setCaption(QString::number(TOTAL_ITENS));
-        LBLITG->setVisible(true);
+        if (!rows.isEmpty() && GRIDDADOS->Cols() < 21) GRIDDADOS->setCols(21);
+        loaded(*this, rows);
     });
 }
 
@@ -403,19 +411,7 @@ void VIZOR_FRMGERENCIAFISCAL::CARREGAR_GRIDRELLFENTRADA() {
                 rows << c;
             }
         }
-        if (rows.isEmpty()) {
-            nothingSelected();
-            LBLITG->setVisible(false);
-            BTEXCEL->setVisible(false);
-            return;
-        }
-        writeRows(GRIDDADOS, rows);
-        TOTAL_ITENS += int(rows.size());
-        GRIDDADOS->setEnabled(true);
-        BTIMPRESSAO->setVisible(true);
-        LBLITG->setCaption(QString::number(TOTAL_ITENS));
-        LBLITG->setVisible(true);
-        BTEXCEL->setVisible(true);
+        loaded(*this, rows);
     });
 }
 

@@ -125,6 +125,8 @@ public:
     void AJUSTAR_GRIDRELLFENTRADA();
     void CARREGAR_GRIDRELLFENTRADA();
     void CARREGAR_GRIDRELFISCALRET();
+    // "Não ocorreu Seleção de Dados !", as every ledger query says it.
+    void nothingSelected();
 
 protected:
     step::Verdict validate() override;
@@ -132,5 +134,4 @@ protected:
 private:
     void place(QWidget* w, int left, int top, int width, int height);
     ui::Label* caption(QWidget* parent, const QString& text, int left, int top, int width);
-    void nothingSelected();
 };
