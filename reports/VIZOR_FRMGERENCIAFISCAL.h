@@ -84,6 +84,8 @@ public:
     void MOSTRAR_BOTOES() override;
     void CMBSEL_Click() override;
     void BTAJUDA_Click() override;
+    // The console takes typed keys as they come: no key handler of its own on the form.
+    void Form_KeyPress(int&) override {}
 
     void CMBSELECAO_Click();
     void CMBORDENAR_Click();

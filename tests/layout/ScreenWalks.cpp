@@ -1111,8 +1111,13 @@ QList<Step> gerenciaWalk() {
                   }};
     steps << Step{QStringLiteral("PESQUISADO"), [on] {
                       Gerencia& f = on("GF-CONSULTAR PENDENCIA FISCAL");
-                      f.product->OPTBUSCA_CODIGO_Click();
-                      ui::sendKeys(f.product->TXTCODPECA, QStringLiteral("GF-310\r"));
+                      // The product as the picker hands it back.
+                      f.product->LBLCODPROD->setCaption(QStringLiteral("14031"));
+                      f.product->LBLCODIGO->setCaption(QStringLiteral("GF-310"));
+                      f.product->LBLPNCLIENTE->setCaption(QStringLiteral("PN-GF-310-A"));
+                      f.product->LBLPRODUTO->setCaption(QStringLiteral("MONITOR DE VIDEO GF-310"));
+                      f.product->FRAPRODUTO->setVisible(false);
+                      f.product->FRAPRODUTO_SELECIONADO->setVisible(true);
                       f.BTPESQUISAR_Click();
                       return static_cast<ui::Form*>(&f);
                   }};

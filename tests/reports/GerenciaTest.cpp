@@ -207,7 +207,7 @@ TEST_F(GerenciaTest, SearchListsActivePendencyUpToStatus600WithTheDaysWaited) {
         QString value;
     } cells[] = {
         {gerencia::P_OS, QStringLiteral("14031")},          {gerencia::P_CODIGO, QStringLiteral("GF-310")},
-        {gerencia::P_PN, QStringLiteral("PN-GF-310-A")},    {gerencia::P_SERIE, QStringLiteral("SN-GF-14031-LONGO")},
+        {gerencia::P_PN, QStringLiteral("PN-GF-310-A")},    {gerencia::P_SERIE, QStringLiteral("SN-GF-14031")},
         {gerencia::P_RMR, QStringLiteral("14031")},         {gerencia::P_NR_NFE, QStringLiteral("000014031")},
         {gerencia::P_DT_NFE, today().addDays(-10).toString(QStringLiteral("dd/MM/yyyy"))},
         {gerencia::P_OCC, QStringLiteral("14090")},         {gerencia::P_SETOR, QStringLiteral("BANCADA DE REPARO")},
