@@ -44,7 +44,7 @@ QList<Column> columns(bool modelHeadings) {
     Column os = col(6, "OS", P_OS);
     os.sixDigits = true;
     Column note = col(133, "Nota Entrada", P_NR_NFE);
-    note.joinedColumn = P_DT_NFE;
+    note.joinedGridColumn = P_DT_NFE;
     Column sector = col(163, "SETOR", P_SETOR, 7);
     Column days = col(208, "DIAS", P_DIAS);
     if (modelHeadings) {

@@ -369,8 +369,8 @@ std::vector<Walked> walked() {
                                    "VIZOR_FRMPSS_RMR", "VIZOR_FRMPSS_RME", "ZIVEZUVA_FRMORDEMSERVICO",
                                    "CTRLEPROD_FRMCTRLEPF_DETALHE", "ZIVEZUVA_FRMLAUDO_TECNICO",
                                    "ZIVEZUVA_FRMCSTA_FICHAENTRADA", "FISCAL_FRMDETALHE_DOCFISCAL", "FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS",
-                                   "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "FISCAL_SUBFRMDETALHE_RAZAO",
-                                   "SIS_FRMAJUDA", "SIS_FRMAJUDA_MANUAL_PROCESSO",
+                                   "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "FISCAL_SUBFRMDETALHE_RAZAO", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA",
+                                   "SIS_FRMAJUDA", "SIS_FRMAJUDA_MANUAL_PROCESSO", "SIS_FRMAJUDA_CSTA_PKEPRC",
                                    "COMPRA_FRMSOLICITACOMPRA", "COMPRA_FRMSTATUSCOMPRA", "VIZOR_FRMRELATORIOS",
                                    "VIZOR_FRMGERENCIAFISCAL"};
     const std::pair<const char*, int> longWalks[] = {{"VIZOR_FRMPSS_RMX", 4},

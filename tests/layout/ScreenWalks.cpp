@@ -36,6 +36,7 @@
 #include "reports/VIZOR_FRMGERENCIAFISCAL.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tools/help/SIS_FRMAJUDA.h"
+#include "tools/help/SIS_FRMAJUDA_CSTA_PKEPRC.h"
 #include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 #include "tools/support/SIS_FRMRCFI.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
@@ -534,6 +535,34 @@ QList<Step> manualWalk() {
              }},
             {QStringLiteral("VERVNT18"), [step] { return static_cast<ui::Form*>(step("MP02-FORMULARIOS DO VANTORIS 18")); }},
             {QStringLiteral("SUPORTE"), [step] { return static_cast<ui::Form*>(step("MP03-ETIQUETAS DE PASTA E ASF")); }}};
+}
+
+// The process query: the start panel, the filters with the tree down to a step and a module
+// and form chosen (both filter tabs), and the result tab with its rows.
+QList<Step> processQueryWalk() {
+    using Query = SIS_FRMAJUDA_CSTA_PKEPRC;
+    auto query = [] { return &ui::Forms::get<Query>(); };
+    auto chosen = [query] {
+        Query* f = query();
+        f->CMBSEL->pick(QStringLiteral("CP01-CONSULTAR OS PROCESSOS DOCUMENTADOS"));
+        f->CMBDOC_AST->pick(QStringLiteral("ROTINAS DOS OUTROS MODULOS"));
+        f->CMBDOC_TOPICO->pick(QStringLiteral("ESTOQUE, FINANCEIRO E FISCAL"));
+        f->CMBDOC_PROCEDIMENTO->pick(QStringLiteral("DOCUMENTAÇÃO DO MOVIMENTO DE ESTOQUE"));
+        f->CMBPROCESSOS->pick(QStringLiteral("DP02-DOCUMENTAR O MOVIMENTO DE ESTOQUE"));
+        f->CMBMODULOVANTORIS->pick(QStringLiteral("ESTOQUE"));
+        f->CMBFORMULARIO->pick(QStringLiteral("ESTOQUE_FRMMOVIMENTO"));
+        return f;
+    };
+    return {{QStringLiteral("INICIAR"), [query] { return static_cast<ui::Form*>(query()); }},
+            {QStringLiteral("INFORMAR"), [chosen] { return static_cast<ui::Form*>(chosen()); }},
+            {QStringLiteral("INFORMAR resultado"), [query] {
+                 Query* f = query();
+                 f->CMBSEL->pick(QStringLiteral("CP01-CONSULTAR OS PROCESSOS DOCUMENTADOS"));
+                 f->CMBSTATUS_PROCESSO->pick(QStringLiteral("100%-HD-HOMOLOGADO-DOCUMENTADO-OK"));
+                 f->BTAPAGASTUSPKE_Click();
+                 f->BTPESQUISAR_Click();
+                 return static_cast<ui::Form*>(f);
+             }}};
 }
 
 // The RCFI screen through its steps: a new report down to its step, the search with its
@@ -1359,6 +1388,14 @@ QList<Step> transportAnnexWalk() {
     };
 }
 
+// A viewer as the search opens it, on a page of its main strip.
+QList<Step> nfeViewerWalk(const char* screen, const char* context, const QList<std::pair<QString, QMap<QString, QString>>>& documents) {
+    QList<Step> steps = {{QStringLiteral("INICIAR sem chamador"), [=] { return handedOver(screen, "", {}); }}};
+    for (const auto& [name, keys] : documents)
+        steps << Step{QStringLiteral("SEL ") + name, [=] { return handedOver(screen, context, keys); }};
+    return steps;
+}
+
 QList<Step> partyWalk() {
     using Party = FISCAL_SUBFRMDETALHE_RAZAO;
     auto open = [](const char* context, const QMap<QString, QString>& keys, int tab, int inner) {
@@ -1493,6 +1530,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMRCFI_LOG")) return forcedReportWalk();
     if (screen == QLatin1String("SIS_FRMAJUDA")) return hubWalk();
     if (screen == QLatin1String("SIS_FRMAJUDA_MANUAL_PROCESSO")) return manualWalk();
+    if (screen == QLatin1String("SIS_FRMAJUDA_CSTA_PKEPRC")) return processQueryWalk();
     if (screen == QLatin1String("SIS_FRMRCFI")) return rcfiWalk();
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
@@ -1510,6 +1548,11 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS")) return itemAnnexWalk();
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE")) return transportAnnexWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMDETALHE_RAZAO")) return partyWalk();
+    if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"))
+        return nfeViewerWalk("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA",
+                             {{QStringLiteral("41101 retorno"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
+                              {QStringLiteral("41102 venda"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410102"}}},
+                              {QStringLiteral("28001 expedicao"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "280001"}}}});
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA")) return purchaseRequestWalk();
     if (screen == QLatin1String("COMPRA_FRMSTATUSCOMPRA")) return single("COMPRA_FRMSTATUSCOMPRA");
     return {};

@@ -12,7 +12,10 @@ CREATE TABLE FIN_RECEITA (
   fOPFI INT NULL, OPFI INT NULL, TPAR INT NULL, OBS VARCHAR(255) NULL,
   CUS INT NULL, DT_EM DATE NULL, HR_EM VARCHAR(8) NULL, SPK INT NULL,
   KEY ix_fin_receita_nr_fiscal (NR_FISCAL),
-  KEY ix_fin_receita_nr_fat (NR_FAT)
+  KEY ix_fin_receita_nr_fat (NR_FAT),
+  -- The payment of the receivable as the NF-e viewers show it.
+  pOPFI INT NULL, vOrig DECIMAL(19,4) NULL, vDesc DECIMAL(19,4) NULL, vPag DECIMAL(19,4) NULL, vTroco DECIMAL(19,4) NULL,
+  DOCUMENTO VARCHAR(60) NULL, CTRLE VARCHAR(20) NULL, NR_CTRLE INT NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE FIN_OCC_IDTIPO (
@@ -212,6 +215,7 @@ CREATE TABLE fatlog_faturamento (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   ATIVO_RECEITA INT AS (IF(SIT_REG = 'E', NR_RECEITA, NULL)) PERSISTENT,
   NR_NFFat INT NULL, DT_NFFat DATE NULL,
+  IDbxOCC INT NULL,
   KEY ix_fatlog_faturamento_receita (NR_RECEITA),
   UNIQUE KEY uq_fatlog_faturamento_ativo (ATIVO_RECEITA)
 ) ENGINE=InnoDB;
@@ -239,6 +243,20 @@ CREATE TABLE FATLOG_FATURAMENTO_RELFAT (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fatlog_faturamento_relfat_nr_fat (NR_FAT),
   KEY ix_fatlog_faturamento_relfat_nfat (nFat)
+) ENGINE=InnoDB;
+
+-- Payment terms.
+CREATE TABLE finztr_opfi_prazo_fatura (
+  pOPFI INT NOT NULL PRIMARY KEY,
+  PRAZO_OPFI VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- Fiscal-billing types.
+CREATE TABLE fatlog_fatfiscal_idtipo (
+  IDtFAT INT NOT NULL PRIMARY KEY,
+  TIPO_FATURAMENTO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
 -- Payment types, billing models and billing types.
