@@ -535,6 +535,8 @@ void VIZOR_FRMGERENCIAFISCAL::CARREGAR_GRIDPENDENCIA() {
         LBLITENSELECIONADOS->setVisible(true);
         TABGERAL->setTabVisible_(T_RESULTADO, true);
         FRARESULTADO->setVisible(true);
+        // The result page's place, whatever the value grid's or an option's left.
+        GRIDDADOS->setTwips(120, 240, 11400, 5160);
         GRIDDADOS->setVisible(true);
         TABGERAL->setTab(T_RESULTADO);
     });
