@@ -67,6 +67,7 @@ ABERTURA::ABERTURA() {
     };
     MNU_CAD = sub(QStringLiteral("MNU_CAD"), QStringLiteral("CADASTRO"), &ABERTURA::MNU_CAD_Click);
     MNU_SOLCPRA = sub(QStringLiteral("MNU_SOLCPRA"), QStringLiteral("SOLICITAÇÃO DE COMPRA"), &ABERTURA::MNU_SOLCPRA_Click);
+    MNU_COMPRADIRETA = sub(QStringLiteral("MNU_COMPRADIRETA"), QStringLiteral("COMPRA DIRETA - ORDEM DE COMPRA"), &ABERTURA::MNU_COMPRADIRETA_Click);
     MNU_FORNECEDOR = sub(QStringLiteral("MNU_FORNECEDOR"), QStringLiteral("QUALIFICAR FORNECEDORES"), &ABERTURA::MNU_FORNECEDOR_Click);
     MNU_AJUDA = acao(QStringLiteral("MNU_AJUDA"), QStringLiteral("AJUDA"), &ABERTURA::MNU_AJUDA_Click);
     MNU_SAIR = acao(QStringLiteral("MNU_SAIR"), QStringLiteral("SAIR"), &ABERTURA::MNU_SAIR_Click);
@@ -137,6 +138,7 @@ ABERTURA::ABERTURA() {
         {MNU_RME, QStringLiteral("VIZOR_FRMPSS_RME"), {}},
         {MNU_RMX, QStringLiteral("VIZOR_FRMPSS_RMX"), {}},
         {MNU_SOLCPRA, QStringLiteral("COMPRA_FRMSOLICITACOMPRA"), {}},
+        {MNU_COMPRADIRETA, QStringLiteral("COMPRA_FRMSOLICITACOMPRA_CMER"), {}},
         {MNU_AJUDA, QStringLiteral("SIS_FRMAJUDA"), {}},
         {BTFORMULARIOS, QStringLiteral("MORVAN_FRMFORMULARIO"), {}},
         {BTVANTORIS, {}, QStringLiteral("VANTORIS 9.0")},
@@ -377,6 +379,14 @@ void ABERTURA::MNU_SOLCPRA_Click() {
     trap(QStringLiteral("Q-0218-00034"), QStringLiteral("MNU_SOLCPRA_Click "), [this] {
         g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");
         mostrar(QStringLiteral("COMPRA_FRMSOLICITACOMPRA"));
+    });
+}
+
+// The purchase-order form's steps are filed under this context.
+void ABERTURA::MNU_COMPRADIRETA_Click() {
+    trap(QStringLiteral("Q-0218-00037"), QStringLiteral("MNU_COMPRADIRETA_Click"), [this] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("CMER_COMPRA_DIRETA");
+        mostrar(QStringLiteral("COMPRA_FRMSOLICITACOMPRA_CMER"));
     });
 }
 

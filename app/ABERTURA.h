@@ -48,6 +48,7 @@ public:
     QMenu* MNU_MORVAN;
     QAction* MNU_CAD;
     QAction* MNU_SOLCPRA;
+    QAction* MNU_COMPRADIRETA;
     QAction* MNU_FORNECEDOR;
     QAction* MNU_AJUDA;
     QAction* MNU_SAIR;
@@ -88,6 +89,7 @@ public:
     void MNU_RMX_Click();
     void MNU_CAD_Click() {}
     void MNU_SOLCPRA_Click();
+    void MNU_COMPRADIRETA_Click();
     void MNU_FORNECEDOR_Click() {}
     void MNU_AJUDA_Click();
     void MNU_SAIR_Click();

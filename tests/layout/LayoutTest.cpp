@@ -371,7 +371,7 @@ std::vector<Walked> walked() {
                                    "ZIVEZUVA_FRMCSTA_FICHAENTRADA", "FISCAL_FRMDETALHE_DOCFISCAL", "FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS",
                                    "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "FISCAL_SUBFRMDETALHE_RAZAO", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA",
                                    "SIS_FRMAJUDA", "SIS_FRMAJUDA_MANUAL_PROCESSO", "SIS_FRMAJUDA_CSTA_PKEPRC",
-                                   "COMPRA_FRMSOLICITACOMPRA", "COMPRA_FRMSTATUSCOMPRA", "VIZOR_FRMRELATORIOS",
+                                   "COMPRA_FRMSOLICITACOMPRA", "COMPRA_FRMSTATUSCOMPRA", "COMPRA_FRMSOLICITACOMPRA_CMER", "VIZOR_FRMRELATORIOS",
                                    "VIZOR_FRMGERENCIAFISCAL"};
     const std::pair<const char*, int> longWalks[] = {{"VIZOR_FRMPSS_RMX", 4},
                                                      {"VIZOR_FRMPSS_RMR", 3},

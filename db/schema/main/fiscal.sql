@@ -636,7 +636,10 @@ CREATE TABLE FISCAL_LFRELESTQVDA (
   PN_CLIENTE VARCHAR(60) NULL,
   KEY ix_fiscal_lfrelestqvda_rmr (RMR, CODPROD, SPK),
   nVDA INT NULL,
-  KEY ix_fiscal_lfrelestqvda_nvda (nVDA)
+  KEY ix_fiscal_lfrelestqvda_nvda (nVDA),
+  nCPRA INT NULL,
+  C_PECA VARCHAR(60) NULL,
+  KEY ix_fiscal_lfrelestqvda_ncpra (nCPRA, C_PECA)
 ) ENGINE=InnoDB;
 
 -- Stock-relation books, one per stock type (1 resale, 2 consumption, 3 service, 4 assets, 5 raw material).
