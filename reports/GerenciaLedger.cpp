@@ -333,6 +333,8 @@ void VIZOR_FRMGERENCIAFISCAL::CARREGAR_GRIDRELFISCALRETORNO() {
         if (!ledger.productCode.isEmpty()) sql.add(QStringLiteral(" AND A.C_PROD = ?"), {ledger.productCode});
         if (situation == QLatin1String("PENDENTE")) sql << QStringLiteral(" AND A.SIT_FAT = 'E'");
         else if (situation == QLatin1String("ENCERRADOS")) sql << QStringLiteral(" AND A.SIT_FAT = 'F'");
+        // The count shown is this query's own, whatever an earlier loader left.
+        TOTAL_ITENS = 0;
         QList<Cells> rows;
         {
             db::ConnectionScope conn(QStringLiteral("VANTORIS"));

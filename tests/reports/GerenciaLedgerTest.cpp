@@ -139,7 +139,7 @@ TEST_F(GerenciaLedgerTest, GeneralConsultShowsTheRegisterCellsAndFormatsAndStops
     EXPECT_FALSE(f.BTIMPRESSAO->isVisibleTo(&f));
 }
 
-TEST_F(GerenciaLedgerTest, QueryByKeyWritesTheKeysOfTheKindAndAddsToTheCount) {
+TEST_F(GerenciaLedgerTest, QueryByKeyWritesTheKeysOfTheKindAndCountsItsOwnRows) {
     Console& f = console();
     g::CHAVE_VGRID = QStringLiteral("OS");
     f.host.setCaption(QStringLiteral("LBLCRS"), QStringLiteral("2990"));
@@ -153,7 +153,7 @@ TEST_F(GerenciaLedgerTest, QueryByKeyWritesTheKeysOfTheKindAndAddsToTheCount) {
                               QStringLiteral("09/03/2015")};
     for (int c = 0; c < row1.size(); ++c) EXPECT_EQ(cell(f, 1, c), row1[c]) << c;
     EXPECT_EQ(cell(f, 1, 19), QStringLiteral("81"));
-    EXPECT_EQ(f.LBLITG->Caption(), QStringLiteral("6"));
+    EXPECT_EQ(f.LBLITG->Caption(), QStringLiteral("1"));   // its own count, not added to an earlier one
 
     // The closed situation reads every closed row; a missing product leaves its cells.
     f.GRIDDADOS->Clear();
