@@ -23,6 +23,7 @@ QString chosen(Echo e, const Controls& c) {
     case Echo::Status:
     case Echo::StatusVantoris: return c.statusText;
     case Echo::Sector: return c.sector;
+    case Echo::CustomerProduct: return c.customer;
     }
     return QString();
 }
@@ -47,6 +48,9 @@ QString echoText(Echo e, const Controls& c) {
     case Echo::Status: return QStringLiteral("STATUS .:") + c.statusText;
     case Echo::StatusVantoris: return QStringLiteral("STATUS VANTORIS .:") + c.statusText;
     case Echo::Sector: return QStringLiteral("SETOR .:") + c.sector;
+    case Echo::CustomerProduct:
+        return QStringLiteral("RAZAO SOCIAL .:") + c.customer + QStringLiteral("-") + c.productCode + QStringLiteral("-") + c.pnCliente +
+               QStringLiteral("-") + c.productName;
     }
     return QString();
 }

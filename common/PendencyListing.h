@@ -24,7 +24,8 @@ enum class Echo {
     PurchaseOrder,   // "ORDEM DE COMPRA .:" order " - Data de Validade da OCC >> " its deadline
     Status,          // "STATUS .:" and the chosen status
     StatusVantoris,  // at 10 points (set whether or not the line prints): "STATUS VANTORIS .:" and the status
-    Sector           // "SETOR .:" and the chosen sector
+    Sector,          // "SETOR .:" and the chosen sector
+    CustomerProduct  // "RAZAO SOCIAL .:" the party's name, then "-" code "-" part number "-" name of the product
 };
 
 // An echo line and whether it prints only when its value is chosen (the party's name, the

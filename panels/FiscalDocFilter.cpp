@@ -49,10 +49,18 @@ FiscalDocFilter::FiscalDocFilter(SearchHost& host, QWidget* container) : QObject
         OPTDF_COMPLEMENTO = new ui::OptionButton(QStringLiteral("OPTDF_COMPLEMENTO"), FRADOC, QStringLiteral("Complemento"));
         OPTDF_SERVICO = new ui::OptionButton(QStringLiteral("OPTDF_SERVICO"), FRADOC, QStringLiteral("Serviço"));
         OPTDF_ENTRADA->setValue(true);
+        // Four rows: the origin's caption, the two origins, model, number and date, the kinds.
+        ui::placeTwips(LBLMDOCUMENTO, 120, 240, 6700, 255);
+        ui::placeTwips(FRATIPOEMISSAO, 120, 520, 6700, 400);
+        ui::placeTwips(OPTPROPRIO, 100, 100, 3000, 255);
+        ui::placeTwips(OPTTERCEIROS, 3300, 100, 3000, 255);
+        ui::placeTwips(CMBMODELOFISCAL, 120, 960, 4300, 315);
+        ui::placeTwips(TXTDOCFISCAL, 4500, 960, 1000, 315);
+        MSKDTDOCFISCAL->setTwips(5580, 960, 1300, 315);
         int x = 120;
         for (ui::OptionButton* o : {OPTDF_ENTRADA, OPTDF_SAIDA, OPTDF_COMPLEMENTO, OPTDF_SERVICO}) {
-            ui::placeTwips(o, x, 1200, 1500, 255);
-            x += 1600;
+            ui::placeTwips(o, x, 1340, 1600, 255);
+            x += 1700;
         }
         // The kind the preselected "Entrada" stands for; the host sets it again when it shows the frame.
         host.setCaption(QStringLiteral("LBLMODARQFISCAL"), QStringLiteral("ENTRADA"));

@@ -158,6 +158,12 @@ public:
         m_deviceSet = true;
         m_missing.clear();
     }
+    // Back to the system's default printer, as before any choice.
+    void useDefaultDevice() {
+        m_device.clear();
+        m_deviceSet = false;
+        m_missing.clear();
+    }
     // A printer asked for that no queue has: every job refuses to start, naming it, until
     // another printer is chosen.
     QString missingDevice() const { return m_missing; }

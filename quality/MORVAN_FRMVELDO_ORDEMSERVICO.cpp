@@ -3,6 +3,7 @@
 #include "common/DocLookups.h"
 #include "common/ErrorReporter.h"
 #include "common/Globals.h"
+#include "common/ServiceOrderKey.h"
 #include "common/Lists.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
@@ -547,6 +548,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_BOTOES() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::presetKeyKind() {
     const QString key = OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_REVZIVEZUVA"), QStringLiteral("VGRID"), cRSS());
+    g::CHAVE_VGRID = key;
     const struct {
         const char* code;
         ui::OptionButton* option;

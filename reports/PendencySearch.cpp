@@ -18,7 +18,8 @@ namespace {
 const QString kEmptyDate = QStringLiteral("__/__/____");
 
 enum class Kind { Number, Text, Date };
-enum Uses { Analytic = 1, Grouped = 2, Both = 3, Staging = 4, All = 7, NotGrouped = 5 };
+// Console: the fiscal management console's pendency search.
+enum Uses { Analytic = 1, Grouped = 2, Both = 3, Staging = 4, All = 7, NotGrouped = 5, Console = 8 };
 
 // The filters of the two searches: the control's value, the condition it adds and how its
 // value is bound, in the order the conditions are added. A value left empty adds nothing.
@@ -33,15 +34,16 @@ const Condition kConditions[] = {
     {&Filter::entryDate, "A.DT_NFE", Kind::Date, Both},
     // The grouped search reads both document boxes against the entry number; the staging
     // rebuild reads the document with its date.
-    {&Filter::docNumber, "A.NR_NFE = ?", Kind::Number, Grouped | Staging},
-    {&Filter::docDate, "A.DT_NFE", Kind::Date, Staging},
-    {&Filter::product, "A.CODPROD = ?", Kind::Number, All},
+    {&Filter::receipt, "A.RMR = ?", Kind::Number, Console},
+    {&Filter::docNumber, "A.NR_NFE = ?", Kind::Number, Grouped | Staging | Console},
+    {&Filter::docDate, "A.DT_NFE", Kind::Date, Staging | Console},
+    {&Filter::product, "A.CODPROD = ?", Kind::Number, All | Console},
     {&Filter::equipment, "P2.EQP = ?", Kind::Text, Grouped},
     {&Filter::productClass, "P2.CLPROD = ?", Kind::Text, Grouped},
-    {&Filter::sector, "P.cSetor = ?", Kind::Number, All},
+    {&Filter::sector, "P.cSetor = ?", Kind::Number, All | Console},
     {&Filter::account, "A.CCSP = ?", Kind::Number, All},
     {&Filter::service, "A.CS = ?", Kind::Number, NotGrouped},
-    {&Filter::occ, "A.NR_OCC = ?", Kind::Number, All},
+    {&Filter::occ, "A.NR_OCC = ?", Kind::Number, All | Console},
     {&Filter::itemSituation, "A.SIT_ITEM = ?", Kind::Text, All},
     {&Filter::status, "B1.SPK = ?", Kind::Number, All},
     {&Filter::returnState, "B1.StDEV = ?", Kind::Number, Grouped},
@@ -106,10 +108,13 @@ void addConditions(SqlText& sql, const Filter& f, Uses uses) {
             sql << QStringLiteral(" AND ") + QString::fromLatin1(uses == Analytic ? b.analytic : uses == Grouped ? b.grouped : b.staging);
             break;
         }
-    // The period: the order's date for "EMISSÃO" (the ledger row's own for a whole year), the
-    // entry document's for "NF ENTRADA"; each a range of days over the bare column.
+    if (uses == Console) sql << QStringLiteral(" AND A.SPK <= 600");
+    // The period: the order's date for "EMISSÃO" (the ledger row's own for a whole year, and on
+    // the fiscal management console), the entry document's for "NF ENTRADA"; each a range of
+    // days over the bare column.
     QString column;
-    if (f.dateField == QStringLiteral("EMISSÃO")) column = f.mode == QLatin1String("ANO") ? QStringLiteral("A.DT_EM") : QStringLiteral("B.DT_EM");
+    if (f.dateField == QStringLiteral("EMISSÃO"))
+        column = f.mode == QLatin1String("ANO") || uses == Console ? QStringLiteral("A.DT_EM") : QStringLiteral("B.DT_EM");
     else if (f.dateField == QLatin1String("NF ENTRADA")) column = QStringLiteral("A.DT_NFE");
     if (!column.isEmpty()) periodfilter::onColumn(sql, column, f.mode, f.date, f.start, f.end, QString(), QString());
     // The party: its kind, then the head office with its branches or the party itself.
@@ -119,6 +124,17 @@ void addConditions(SqlText& sql, const Filter& f, Uses uses) {
             if (!f.partyKind.trimmed().isEmpty()) bindCondition(sql, QStringLiteral("A.IDtRS = ?"), Kind::Number, f.partyKind);
             const bool own = f.partyClass == QLatin1String("1") || f.partyClass == QLatin1String("2");
             if (!own && f.matrizFilial()) {
+                if (!f.cmz.isEmpty()) bindCondition(sql, QStringLiteral("A.CMZ = ?"), Kind::Number, f.cmz);
+            } else if (!f.crs.isEmpty()) {
+                bindCondition(sql, QStringLiteral("A.CRS = ?"), Kind::Number, f.crs);
+            }
+        }
+    } else if (uses == Console) {
+        // A party only while its name shows: its kind, then the head office with its branches
+        // or the one party.
+        if (!f.partyName.isEmpty()) {
+            if (!f.partyKind.trimmed().isEmpty()) bindCondition(sql, QStringLiteral("A.IDtRS = ?"), Kind::Number, f.partyKind);
+            if (f.matrizFilial()) {
                 if (!f.cmz.isEmpty()) bindCondition(sql, QStringLiteral("A.CMZ = ?"), Kind::Number, f.cmz);
             } else if (!f.crs.isEmpty()) {
                 bindCondition(sql, QStringLiteral("A.CRS = ?"), Kind::Number, f.crs);
@@ -134,6 +150,12 @@ void addConditions(SqlText& sql, const Filter& f, Uses uses) {
     for (const Condition& c : kConditions)
         if ((c.uses & uses) && filled(f, c)) bindCondition(sql, QString::fromLatin1(c.condition), c.kind, f.*c.value);
 }
+
+} // namespace
+
+void consoleConditions(SqlText& sql, const Filter& f) { addConditions(sql, f, Console); }
+
+namespace {
 
 // The partner rows of a ledger row: each one-to-many partner by its lowest key, so a ledger
 // row is read once whatever its part numbers, restrictions, entry or exit records.

@@ -34,6 +34,7 @@ struct Filter {
     QString entryDate = QStringLiteral("__/__/____");   // MSKDT_NFE
     QString docNumber;                    // TXTDOCFISCAL
     QString docDate = QStringLiteral("__/__/____");     // MSKDTDOCFISCAL
+    QString receipt;                      // TXTRMR (fiscal management console)
     // Chosen codes.
     QString product, equipment, productClass;          // LBLCODPROD, LBLEQP, LBLCLPROD
     QString sector, account, service, status, occ;     // LBLcSetor, LBLCCSP, LBLCS, LBLSPK, LBLNR_OCC
@@ -71,6 +72,12 @@ struct Result {
 // The statements, as the searches send them (for a look at the plan).
 SqlText analyticStatement(const Filter& f);
 SqlText groupedStatement(const Filter& f);
+
+// The fiscal management console's pendency search: " WHERE" and its conditions over the ledger
+// A (active, status up to 600), the product P and the filters of the same table as the report
+// console's searches: period on A.DT_EM or A.DT_NFE, party, RMR, entry note and its date,
+// product, sector and purchase order.
+void consoleConditions(SqlText& sql, const Filter& f);
 
 // Both open the business connection themselves. A date of the period that cannot be read
 // is a run-time error (the panel checked it before).

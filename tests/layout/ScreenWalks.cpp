@@ -36,6 +36,7 @@
 #include "panels/viewer/HandOver.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA_CMER.h"
+#include "reports/VIZOR_FRMGERENCIAFISCAL.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tools/help/SIS_FRMAJUDA.h"
 #include "tools/help/SIS_FRMAJUDA_CSTA_PKEPRC.h"
@@ -1183,6 +1184,49 @@ QList<Step> pendencyWalk() {
     return steps;
 }
 
+// The fiscal management console: the procedure and step lists, the report help, both filter
+// pages, the result page after a search, a chosen product and party.
+QList<Step> gerenciaWalk() {
+    using Gerencia = VIZOR_FRMGERENCIAFISCAL;
+    auto on = [](const char* step) -> Gerencia& {
+        Gerencia& f = ui::Forms::get<Gerencia>();
+        f.BTCANCELAR_Click();
+        f.CMBSELECAO->pick(QStringLiteral("GERENCIA FISCAL - PENDENCIA FISCAL DE SERVIÇO"));
+        if (step) f.CMBSEL->pick(QString::fromUtf8(step));
+        return f;
+    };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [] { return static_cast<ui::Form*>(&ui::Forms::get<Gerencia>()); }};
+    steps << Step{QStringLiteral("SELECAO"), [on] { return static_cast<ui::Form*>(&on(nullptr)); }};
+    steps << Step{QStringLiteral("RELATORIO"), [on] { return static_cast<ui::Form*>(&on("RELATORIOS")); }};
+    steps << Step{QStringLiteral("CONSULTAR"), [on] { return static_cast<ui::Form*>(&on("GF-CONSULTAR PENDENCIA FISCAL")); }};
+    steps << Step{QStringLiteral("CONSULTAR detalhes"), [on] {
+                      Gerencia& f = on("GF-CONSULTAR PENDENCIA FISCAL");
+                      f.TABGERAL->setTab(1);
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("PESQUISADO"), [on] {
+                      Gerencia& f = on("GF-CONSULTAR PENDENCIA FISCAL");
+                      // The product as the picker hands it back.
+                      f.product->LBLCODPROD->setCaption(QStringLiteral("14031"));
+                      f.product->LBLCODIGO->setCaption(QStringLiteral("GF-310"));
+                      f.product->LBLPNCLIENTE->setCaption(QStringLiteral("PN-GF-310-A"));
+                      f.product->LBLPRODUTO->setCaption(QStringLiteral("MONITOR DE VIDEO GF-310"));
+                      f.product->FRAPRODUTO->setVisible(false);
+                      f.product->FRAPRODUTO_SELECIONADO->setVisible(true);
+                      f.BTPESQUISAR_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    steps << Step{QStringLiteral("produto escolhido"), [on] {
+                      Gerencia& f = on("GF-CONSULTAR PENDENCIA FISCAL");
+                      f.product->OPTBUSCA_CODIGO_Click();
+                      ui::sendKeys(f.product->TXTCODPECA, QStringLiteral("GF-320\r"));
+                      f.period->CMBDATA->pick(QStringLiteral("MES/ANO"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    return steps;
+}
+
 QList<Step> orderViewerWalk() {
     using Viewer = ZIVEZUVA_FRMORDEMSERVICO;
     auto viewer = [] { return ui::Forms::byNameAs<Viewer>(Viewer::registeredName()); };
@@ -1651,6 +1695,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("MORVAN_FRMVELDO_VENDA")) return commerceWalk();
     if (screen == QLatin1String("MORVAN_FRMCSTRELESTATISTICA")) return consoleWalk();
     if (screen == QLatin1String("VIZOR_FRMRELATORIOS")) return pendencyWalk();
+    if (screen == QLatin1String("VIZOR_FRMGERENCIAFISCAL")) return gerenciaWalk();
     if (screen == QLatin1String("MORVAN_FRMANALISEFALHA")) return failureWalk();
     if (screen == QLatin1String("SIS_FRMACESSO_CSTPRODUTO")) return pickerWalk();
     if (screen == QLatin1String("SIS_FRMATUALIZA_SENHA")) return passwordWalk();

@@ -639,9 +639,8 @@ TEST_F(WorkstationTest, HelpRestsWhileThereIsNoHelpScreen) {
     EXPECT_EQ(f.BTAJUDA->toolTip(), QStringLiteral("TELA AINDA NÃO DISPONÍVEL"));
     f.CMBSEL->pick(P1186);
     EXPECT_FALSE(f.BTAJUDA->isEnabled());
-    EXPECT_FALSE(f.BTPDTEFISCAL->isEnabled());
-    EXPECT_EQ(f.BTPDTEFISCAL->toolTip(), QStringLiteral("TELA AINDA NÃO DISPONÍVEL"));
-    // The order detail and the two report consoles are in this program.
+    // The order detail, the fiscal management console and the two report consoles are in this program.
+    EXPECT_TRUE(f.BTPDTEFISCAL->isEnabled());
     EXPECT_TRUE(f.BTOS->isEnabled());
     EXPECT_TRUE(f.BTRELVELDO->isEnabled());
     EXPECT_TRUE(f.BTRELATORIOSERV->isEnabled());

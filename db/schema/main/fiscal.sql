@@ -15,6 +15,13 @@ CREATE TABLE fiscalztr_natoperacao (
 
 -- The fiscal item rows of a document: every NF-e item field of one line (other modules number
 -- the next item). The order lines, imported items and work tables hold the same columns.
+-- The fiscal situations of the return ledger.
+CREATE TABLE FISCALZTR_SITFISCAL (
+  SIT_FISCAL VARCHAR(10) NOT NULL PRIMARY KEY,
+  NOME_SITFISCAL VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
 CREATE TABLE FISCAL_ARQLF_RELNOTA (
   IDpRNF INT AUTO_INCREMENT PRIMARY KEY,
   NR_FISCAL INT NULL,
@@ -70,7 +77,12 @@ CREATE TABLE FISCAL_ARQLF_RELNOTA (
   ATIVO_IMO INT AS (IF(SIT_REG = 'E', NR_IMO, NULL)) PERSISTENT,
   ATIVO_INSUMO INT AS (IF(SIT_REG = 'E', ID_INSUMO, NULL)) PERSISTENT,
   UNIQUE KEY uq_relnota_maodeobra (NR_FISCAL, ATIVO_IMO),
-  UNIQUE KEY uq_relnota_insumo (NR_FISCAL, ATIVO_INSUMO)
+  UNIQUE KEY uq_relnota_insumo (NR_FISCAL, ATIVO_INSUMO),
+  -- The older line layout of an RMR's entry documents, read by the fiscal management
+  -- console's entry-line query; no writer of this module fills it.
+  RMR INT NULL, C_PROD VARCHAR(20) NULL, CODIGO VARCHAR(60) NULL, PARTNUMBER VARCHAR(60) NULL, QTDE DECIMAL(19,4) NULL,
+  vUNITARIO DECIMAL(19,4) NULL, vTOTAL DECIMAL(19,4) NULL,
+  KEY ix_fiscal_arqlf_relnota_rmr (RMR, SIT_REG)
 ) ENGINE=InnoDB;
 
 -- Import data of an item row (one per row).
@@ -584,7 +596,21 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   -- Read by the fiscal-pendency console: the quantity it sums, the row's own date, and the
   -- party, head office and product it looks a customer's pendency up by.
   QTDE INT NULL, DT_EM DATE NULL,
+  -- The older ledger layout the fiscal management console's general consult and its ledger
+  -- queries read: the unit's documents, billing, use and return, the IBM process values.
+  SF VARCHAR(10) NULL, SIT_FISCAL VARCHAR(10) NULL,
+  NR_NFS INT NULL, DT_NFS DATE NULL, NR_NFFATURA INT NULL, DT_NFFATURA DATE NULL, NR_NFSERV INT NULL,
+  NR_FAT INT NULL, DT_FAT DATE NULL, NR_DF INT NULL, DT_DF DATE NULL, mDF VARCHAR(10) NULL, NF_SAIDA INT NULL, NFE INT NULL,
+  DT_AGORCA DATE NULL, DT_AGPRONTA DATE NULL, NOME_PRODUTO VARCHAR(150) NULL, C_PROD VARCHAR(20) NULL, vUNITARIO DECIMAL(19,4) NULL,
+  OS_UTIL INT NULL, SERIE_UTIL VARCHAR(60) NULL, CTRLI_UTIL VARCHAR(30) NULL, OS_AS INT NULL, SERIE_AS VARCHAR(60) NULL,
+  CTRLI_AS VARCHAR(30) NULL, PRAZO VARCHAR(20) NULL, RE VARCHAR(20) NULL, RMD VARCHAR(20) NULL, DEVM VARCHAR(20) NULL,
+  SIT_RSVA VARCHAR(10) NULL, NRL INT NULL, ITEM_NF INT NULL, SIT_TITULO VARCHAR(10) NULL, SIT_ENTRADA VARCHAR(10) NULL,
+  SIT_PRE VARCHAR(10) NULL, REGISTRO VARCHAR(30) NULL, DIR VARCHAR(30) NULL, DAR VARCHAR(30) NULL, DER VARCHAR(30) NULL,
+  SETOR INT NULL, SPGIBM VARCHAR(30) NULL, PGIBM INT NULL, VEM_IBM VARCHAR(30) NULL, SI_IBM VARCHAR(30) NULL,
+  NR_CM INT NULL, DT_CM DATE NULL, NR_ERM INT NULL, DT_ERM DATE NULL,
   KEY ix_fiscal_lfrelretorno_crs (CRS, SIT_REG, DT_NFE),
+  -- A customer's pending units over a period of their own dates (the fiscal management console).
+  KEY ix_fiscal_lfrelretorno_crs_em (CRS, SIT_REG, DT_EM),
   KEY ix_fiscal_lfrelretorno_cmz (CMZ, SIT_REG, DT_NFE),
   KEY ix_fiscal_lfrelretorno_codprod (CODPROD, SIT_REG),
   KEY ix_fiscal_lfrelretorno_dt_em (DT_EM)

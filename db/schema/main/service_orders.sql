@@ -305,6 +305,7 @@ CREATE TABLE OS_ARQUIVO_SERVICO (
   NR_NFE INT NULL, SIT_OS CHAR(1) NULL, SIT_ITEM VARCHAR(20) NULL, CCSP INT NULL, CS INT NULL,
   RAZAO_SOCIAL VARCHAR(150) NULL, OC VARCHAR(30) NULL, RMR INT NULL, PARTNUMBER VARCHAR(60) NULL,
   OBS_DEFMENCIONADO VARCHAR(1000) NULL,
+  CODIGO_TECNICO INT NULL,   -- the technician's employee code (CF)
   -- By issue day, holding every column the repaired-units counters filter and count by: a
   -- period of any length is read from this index alone.
   KEY ix_os_arquivo_servico_dt_em (DT_EM, SIT_OS, TIPO_RS, CRS, CMZ, NR_NFE, PARTNUMBER, SIT_ITEM, CCSP, CTR, CS),

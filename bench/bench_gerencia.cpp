@@ -1,0 +1,183 @@
+// The fiscal management console's pendency search of one customer over one month, on a small
+// and a large return ledger (10,000 and 1,000,000 rows over a hundred days, fifty customers,
+// 200,000 products): one statement under 300 ms, the large book within twice the small one,
+// the party and period served by an index of the ledger (EXPLAIN); and its general consult of
+// one customer at its cap of 4,000 rows in one statement under a second.
+//   TESRON_BENCH_GF_SMALL (default 10000), TESRON_BENCH_GF_LARGE (default 1000000),
+//   TESRON_BENCH_GF_PRODUCTS (default 200000)
+#include "bench/ScreenBench.h"
+#include "bench/ServiceOrderBook.h"
+#include "common/GridTable.h"
+#include "common/LoginContext.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/FlexGrid.h"
+#include "platform/ScriptedUi.h"
+#include "reports/GerenciaSearch.h"
+#include "reports/VIZOR_FRMGERENCIAFISCAL.h"
+#include "tests/support/DbTest.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<testing_support::TestDatabase> g_db;
+qint64 g_perDay = 1000;
+qint64 g_products = 200000;
+ui::FlexGrid* g_grid = nullptr;
+VIZOR_FRMGERENCIAFISCAL* g_console = nullptr;
+
+QString day() { return QStringLiteral("DATE('2025-01-01') + INTERVAL (seq DIV %1) DAY").arg(g_perDay); }
+
+void fill(qint64 from, qint64 to) {
+    const QString product = QStringLiteral("1 + MOD(seq * 7919, %1)").arg(g_products);
+    std::vector<bench_book::TableFill> tables{
+        [product](const QString& seq) {
+            return QStringLiteral("INSERT INTO FISCAL_LFRELRETORNO (NR_OS, CRS, CMZ, IDtRS, CODPROD, RMR, NR_NFE, DT_NFE, CCSP, SIT_ITEM, SPK,"
+                                  " DT_EM, SIT_FAT, SIT_REG) SELECT seq, 1 + MOD(seq, 50), 1 + MOD(seq, 50), 1, %1, seq, seq DIV 20, %2, 519,"
+                                  " 'PENDENTE', 400 + MOD(seq, 300), %2, 'E', 'E' FROM ").arg(product, day()) + seq;
+        },
+        [product](const QString& seq) {
+            return QStringLiteral("INSERT INTO OS (NR_OS, RMR, CODPROD, DT_EM, SIT_REG) SELECT seq, seq, %1, %2, 'E' FROM ").arg(product, day()) + seq;
+        },
+    };
+    bench_book::fill(*g_db, from, to, tables);
+}
+
+// Customer 7 over days 30 to 59 of the book, by the ledger row's own date.
+pendency::Filter month() {
+    pendency::Filter f;
+    f.dateField = QStringLiteral("EMISSÃO");
+    f.mode = QStringLiteral("PERIODO");
+    f.start = QStringLiteral("31/01/2025");
+    f.end = QStringLiteral("01/03/2025");
+    f.partyKind = QStringLiteral("1");
+    f.partyName = QStringLiteral("CLIENTE 7");
+    f.scope = QStringLiteral("RAZAO");
+    f.crs = QStringLiteral("7");
+    f.workingDate = QDate(2025, 6, 15);
+    return f;
+}
+
+qint64 runSearch() {
+    const SqlText sql = gerencia::pendencyStatement(month());
+    const gridtable::Columns columns = gerencia::pendencyColumns(QDate(2025, 6, 15));
+    gridtable::layout(g_grid, columns);
+    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    db::Recordset rs(sql.text, sql.params);
+    return gridtable::fill(g_grid, columns, rs).count;
+}
+qint64 runGeneral() {
+    g_console->CARREGAR_GRIDRELFISCALRETORNO_GERAL();
+    return g_console->TOTAL_ITENS;
+}
+
+struct Build {
+    const char* name;
+    qint64 (*run)();
+    bool large;   // run on the large book only
+};
+const Build kBuilds[] = {{"PESQUISA", runSearch, false}, {"CONSULTA_GERAL", runGeneral, true}};
+
+std::map<std::string, quint64> g_statements;
+std::map<std::string, qint64> g_found;
+std::string runName(const Build& b, qint64 rows) { return std::string(b.name) + "/" + std::to_string(rows); }
+
+void runAt(qint64 rows, bool large, MedianReporter& reporter) {
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE FISCAL_LFRELRETORNO, OS;"));
+    benchmark::ClearRegisteredBenchmarks();
+    for (const Build& b : kBuilds) {
+        if (b.large && !large) continue;
+        b.run();
+        const quint64 before = db::statementCount();
+        g_found[runName(b, rows)] = b.run();
+        g_statements[b.name] = db::statementCount() - before;
+        auto* r = benchmark::RegisterBenchmark(runName(b, rows).c_str(), [&b](benchmark::State& st) {
+            for (auto _ : st) b.run();
+        })->Unit(benchmark::kMillisecond);
+        if (bench::fullSize()) r->MinTime(0.3)->Repetitions(3)->ReportAggregatesOnly(true);
+        else bench::timed(r);
+    }
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
+void judgePlan(bench::Targets& t, const SqlText& sql) {
+    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    QString how;
+    bool indexed = false;
+    for (db::Recordset rs(QStringLiteral("EXPLAIN ") + sql.text, sql.params); !rs.EOF_(); rs.MoveNext()) {
+        if (rs["table"].toString() != QLatin1String("A")) continue;
+        const QString type = rs["type"].toString(), key = rs["key"].toString();
+        how = type + QLatin1Char(' ') + (key.isEmpty() ? QStringLiteral("-") : key);
+        indexed = type != QLatin1String("ALL") && type != QLatin1String("index") && !key.isEmpty();
+    }
+    t.answer("PESQUISA plan of the ledger", how.toStdString(), "an index of the party and period", indexed);
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    login::edit().workingDate = QDate(2025, 6, 15);
+    const qint64 small = bench::size("TESRON_BENCH_GF_SMALL", 10000, 100);
+    const qint64 large = std::max(small, bench::size("TESRON_BENCH_GF_LARGE", 1000000));
+    g_products = std::max<qint64>(10, bench::size("TESRON_BENCH_GF_PRODUCTS", 200000));
+    g_perDay = std::max<qint64>(1, small / 100);
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
+    const qint64 first = bench::keyAbove(*g_db, QStringLiteral("VANTORIS"),
+                                         {QStringLiteral("OS.NR_OS"), QStringLiteral("FISCAL_LFRELRETORNO.NR_OS"), QStringLiteral("SIS_PRODUTO.CODPROD")}, 1);
+    if (first != 1) bench::fail(QStringLiteral("the book's tables are not empty"));
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) SELECT seq, CONCAT('C', seq),"
+                                                         " CONCAT('PRODUTO ', seq), 'E' FROM seq_1_to_%1;")
+                                              .arg(g_products));
+    QWidget host;
+    g_grid = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), &host, 2, 2);
+    // The general consult of customer 7's pending units, whatever their status.
+    auto console = std::make_unique<VIZOR_FRMGERENCIAFISCAL>();
+    g_console = console.get();
+    g_console->CMBSTATUS->AddItem(QStringLiteral("TODOS"));
+    g_console->CMBSTATUS->setText_(QStringLiteral("TODOS"));
+    g_console->host.setCaption(QStringLiteral("LBLCRS"), QStringLiteral("7"));
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    fill(1, small);
+    runAt(small, false, reporter);
+    fill(small + 1, large);
+    runAt(large, true, reporter);
+    benchmark::Shutdown();
+
+    bench::Targets t("bench_gerencia");
+    const qint64 inMonth = g_db->one(QStringLiteral("VANTORIS"),
+                                     QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO A WHERE A.CRS = 7 AND A.SIT_REG = 'E' AND A.SPK <= 600"
+                                                    " AND A.DT_EM >= '2025-01-31' AND A.DT_EM < '2025-03-02'")).toLongLong();
+    const qint64 found = g_found[runName(kBuilds[0], large)];
+    t.answer("PESQUISA found in the month", std::to_string(found), std::to_string(inMonth) + ", same as small book, > 0",
+             found == inMonth && found == g_found[runName(kBuilds[0], small)] && found > 0);
+    const qint64 customer = g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO WHERE CRS = 7")).toLongLong();
+    const qint64 general = g_found[runName(kBuilds[1], large)];
+    t.answer("CONSULTA_GERAL rows", std::to_string(general), customer > 4000 ? "4000 (the cap)" : std::to_string(customer),
+             general == std::min<qint64>(customer, 4000));
+    answers(t, reporter, {runName(kBuilds[0], small), runName(kBuilds[0], large), runName(kBuilds[1], large)});
+    const double a = screen_bench::figure(reporter.millis, runName(kBuilds[0], small)),
+                 c = screen_bench::figure(reporter.millis, runName(kBuilds[0], large));
+    t.atMost("PESQUISA (one customer, a month)", c, 300, " ms");
+    t.ratio("PESQUISA (one customer, a month)", a, c, 2.0, 1.0);
+    t.atMost("CONSULTA_GERAL (at its cap)", screen_bench::figure(reporter.millis, runName(kBuilds[1], large)), 1000, " ms");
+    t.noMoreThan("PESQUISA statements", double(g_statements["PESQUISA"]), 1, "");
+    t.noMoreThan("CONSULTA_GERAL statements", double(g_statements["CONSULTA_GERAL"]), 1, "");
+    judgePlan(t, gerencia::pendencyStatement(month()));
+    console.reset();
+    bench::dropDatabases();
+    g_db.reset();
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_gerencia", [&] { return run(argc, argv); });
+}

@@ -1,0 +1,585 @@
+#include "reports/VIZOR_FRMGERENCIAFISCAL.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/GridTable.h"
+#include "common/Listing.h"
+#include "common/Lists.h"
+#include "common/LoginContext.h"
+#include "common/Lookups.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "panels/HostProcedures.h"
+#include "platform/Printer.h"
+#include "platform/Ui.h"
+#include "reports/GerenciaListings.h"
+#include "reports/GerenciaSearch.h"
+#include "rules/fiscal/FiscalLookups.h"
+
+TESRON_REGISTER_FORM(VIZOR_FRMGERENCIAFISCAL)
+
+namespace {
+
+const QString S_INICIAR = QStringLiteral("INICIAR"), S_SELECAO = QStringLiteral("SELECAO"), S_CONSULTAR = QStringLiteral("CONSULTAR"),
+              S_RELATORIO = QStringLiteral("RELATORIO");
+const QString kConsultStep = QStringLiteral("356");
+const QString kGeneralStep = QStringLiteral("355");
+const QString kEmptyDate = QStringLiteral("__/__/____");
+enum Tab { T_PESQUISA, T_DETALHES, T_RESULTADO };
+
+FormFrame::Options consoleOptions() {
+    FormFrame::Options o;
+    o.title = QStringLiteral("GERENCIA FISCAL");
+    o.formCode = 140;
+    o.copiesContext = false;    // it reads no caller context
+    o.cancelByState = true;
+    return o;
+}
+
+// Every handler's error code and the name it records. The four codes the older console gave
+// two handlers each are told apart here.
+const char* const kCodes[][3] = {
+    {"Form_Load", "D-0140-00000", "Form_Load"},
+    {"IDENTIFICAR_FORMULARIO", "D-0140-00001", "IDENTIFICAR_FORMULARIO"},
+    {"INICIAR_TELA", "D-0140-00002", "INICIAR_TELA"},
+    {"LIMPAR_CAMPOS", "D-0140-00003", "LIMPAR_CAMPOS"},
+    {"CARREGAR_COMBO", "D-0140-00004", "CARREGAR_COMBO"},
+    {"MOSTRAR_BOTOES", "D-0140-00005", "MOSTRAR_BOTOES"},
+    {"MOSTRAR_OBJETOS", "D-0140-00006", "MOSTRAR_OBJETOS"},
+    {"CONSISTE", "D-0140-00007", "CONSISTE"},
+    {"CMBSEL_Click", "D-0140-00009", "CMBSEL_Click"},
+    {"CMBSETOR_Click", "D-0140-00011", "CMBSETOR_Click"},
+    {"CMBSTATUS_Click", "D-0140-00012", "CMBSTATUS_Click"},
+    {"TXTNR_OS_KeyPress", "D-0140-00013", "TXTNR_OS_KeyPress"},
+    {"CMBDATA_KeyPress", "D-0140-00015", "CMBDATA_KeyPress"},
+    {"CMBPROCESSO_Click", "D-0140-00016", "CMBPROCESSO_Click"},
+    {"BTIMPRESSAO_Click", "D-0140-00017", "BTIMPRESSAO_Click"},
+    {"BTPESQUISAR_Click", "D-0140-00018", "BTPESQUISAR_Click"},
+    {"CMBORDENAR_Click", "D-0140-00019", "CMBORDENAR_Click"},
+    {"IMPRESSAO", "D-0140-00021", "IMPRESSAO"},
+    {"AJUSTAR_GRIDPENDENCIA", "D-0140-00023", "AJUSTAR_GRIDPENDENCIA"},
+    {"CARREGAR_GRIDPENDENCIA", "D-0140-00026", "CARREGAR_GRIDPENDENCIA"},
+    {"DEFINIR_RELATORIOS", "D-0140-00077", "DEFINIR_RELATORIOS"},
+    {"CMBOPCAO_Click", "D-0140-00010", "CMBOPCAO_Click"},
+    {"CARREGAR_GRIDRELFISCALRETORNO", "D-0140-00022", "CARREGAR_GRIDRELFISCALRETORNO"},
+    {"AJUSTAR_GRIDRELFISCALRETORNO_GERAL", "D-0140-00024", "AJUSTAR_GRIDRELFISCALRETORNO_GERAL"},
+    {"CARREGAR_GRIDRELFISCALRETORNO_GERAL", "D-0140-00025", "CARREGAR_GRIDRELFISCALRETORNO_GERAL"},
+    {"AJUSTAR_GRIDDADOS", "D-0140-00027", "AJUSTAR_GRIDDADOS"},
+    {"CARREGAR_GRIDRELLFENTRADA", "D-0140-00028", "CARREGAR_GRIDRELLFENTRADA"},
+    {"AJUSTAR_GRIDRELLFENTRADA", "D-0140-00029", "AJUSTAR_GRIDRELLFENTRADA"},
+    {"CARREGAR_GRIDRELFISCALRET", "D-0140-00030", "CARREGAR_GRIDRELFISCALRET"},
+    {"BTAJUDA_Click", "D-0140-00100", "BTAJUDA_Click "},
+    {"BTCANCELAR_Click", "D-0140-00101", "btcancelar_Click "},
+    {"BtSair_Click", "D-0140-00102", "BtSair_Click"},
+};
+
+const char* const kLegend[] = {
+    "1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
+    "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS ITEMS PENDENTE",
+    "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
+    "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
+    "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
+    "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO PROCESSO",
+};
+
+} // namespace
+
+void VIZOR_FRMGERENCIAFISCAL::place(QWidget* w, int left, int top, int width, int height) { ui::placeTwips(w, left, top, width, height); }
+
+ui::Label* VIZOR_FRMGERENCIAFISCAL::caption(QWidget* parent, const QString& text, int left, int top, int width) {
+    auto* l = new ui::Label(QString(), parent, text);
+    place(l, left, top, width, 255);
+    return l;
+}
+
+VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions()), host(this, Host::GerenciaFiscal) {
+    setWindowTitle(QStringLiteral("GERENCIA FISCAL"));
+    QHash<QString, TrapCode> traps;
+    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
+    for (const gerencia::Listing& l : gerencia::listings()) traps.insert(l.member.name, {l.member.errorCode, l.member.name});
+    setTrapCodes(traps);
+    BTPESQUISAR = host.BTPESQUISAR();
+    LBLcSetor = L(QStringLiteral("LBLcSetor"));
+    LBLcRelVnt = L(QStringLiteral("LBLcRelVnt"));
+    LBLRMR = L(QStringLiteral("LBLRMR"));
+    for (const char* n : {"LBLCRS", "LBLIDtRS", "LBLIDcRS", "LBLCMZ", "LBLTIPOCST_RS", "LBLNR_OCC", "LBLMODARQFISCAL"}) L(QString::fromLatin1(n));
+
+    // The procedure, step and option choice.
+    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE"));
+    place(FRAOPCAO, 60, 0, 11880, 780);
+    CMBSELECAO = new ui::ComboBox(QStringLiteral("CMBSELECAO"), FRAOPCAO);
+    place(CMBSELECAO, 120, 330, 5880, 315);
+    CMBSEL->setParent(FRAOPCAO);
+    place(CMBSEL, 6120, 330, 5640, 315);
+    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
+    place(CMBOPCAO, 6120, 330, 5640, 315);   // never shown
+
+    // What each kind of consult answers.
+    FRADADOS = new ui::Frame(QStringLiteral("FRADADOS"), this, QStringLiteral("GERENCIA FISCAL"));
+    place(FRADADOS, 60, 840, 11880, 5400);
+    {
+        int y = 360;
+        for (const char* line : kLegend) {
+            auto* l = new ui::Label(QString(), FRADADOS, QString::fromUtf8(line));
+            place(l, 240, y, 11400, 560);
+            l->setWordWrap(true);
+            y += 720;
+        }
+    }
+
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("PESQUISA"), QStringLiteral(" FILTRAR DETALHES"), QStringLiteral("RESULTADO PESQUISA")});
+    TABGERAL->setTwips(60, 840, 11880, 6540);
+    host.switchTabOff = [this](int t) { TABGERAL->setTabVisible_(t, false); };
+
+    // Page 0: party, fiscal document, product and period on the left; ordering, report
+    // options and the short filters on the right.
+    FRAPESQUISA_FISCAL = new ui::Frame(QStringLiteral("FRAPESQUISA_FISCAL"), TABGERAL->page(T_PESQUISA));
+    place(FRAPESQUISA_FISCAL, 60, 60, 11640, 6000);
+    party = new PartySelector(host, FRAPESQUISA_FISCAL);
+    fiscal = new FiscalDocFilter(host, FRAPESQUISA_FISCAL);
+    product = new ProductPanel(host, FRAPESQUISA_FISCAL);
+    period = new PeriodPanel(host, FRAPESQUISA_FISCAL);
+    place(party->FRARAZAOSOCIAL, 120, 100, 7000, 900);
+    place(party->FRAMOSTRARRS, 120, 100, 7000, 900);
+    place(fiscal->FRADOC, 120, 1040, 7000, 1650);
+    place(product->FRAPRODUTO, 120, 2730, 7000, 1500);
+    place(product->FRAPRODUTO_SELECIONADO, 120, 2730, 7000, 1500);
+    place(period->FRADATAS, 120, 4270, 5400, 1640);
+    FRAORDENAR = new ui::Frame(QStringLiteral("FRAORDENAR"), FRAPESQUISA_FISCAL, QStringLiteral("ORDENAR"));
+    place(FRAORDENAR, 7240, 120, 4280, 900);
+    caption(FRAORDENAR, QStringLiteral("ORDENAR POR"), 120, 240, 2700);
+    CMBORDENAR = new ui::ComboBox(QStringLiteral("CMBORDENAR"), FRAORDENAR);
+    place(CMBORDENAR, 120, 500, 2700, 315);
+    caption(FRAORDENAR, QStringLiteral("TOTAL "), 2940, 240, 1200);
+    LBLITG = new ui::Label(QStringLiteral("LBLITG"), FRAORDENAR);
+    place(LBLITG, 2940, 500, 1200, 315);
+    FRARELATORIO = new ui::Frame(QStringLiteral("FRARELATORIO"), FRAPESQUISA_FISCAL, QStringLiteral("OPÇOES RELATORIO"));
+    place(FRARELATORIO, 7240, 1080, 4280, 900);
+    CMBRELATORIO = new ui::ComboBox(QStringLiteral("CMBRELATORIO"), FRARELATORIO);
+    place(CMBRELATORIO, 120, 500, 2200, 315);
+    caption(FRARELATORIO, QStringLiteral("Grid"), 2440, 240, 1700);
+    CMBGRID = new ui::ComboBox(QStringLiteral("CMBGRID"), FRARELATORIO);
+    place(CMBGRID, 2440, 500, 1700, 315);
+    occ = new OccFilter(host, FRAPESQUISA_FISCAL);
+    caption(FRAPESQUISA_FISCAL, QStringLiteral("ORDEM COMPRA"), 7240, 2100, 2000);
+    place(occ->TXTORDEMCOMPRA, 7240, 2360, 2000, 315);
+    caption(FRAPESQUISA_FISCAL, QStringLiteral("RMR"), 9360, 2100, 2160);
+    TXTRMR = new ui::TextBox(QStringLiteral("TXTRMR"), FRAPESQUISA_FISCAL);
+    place(TXTRMR, 9360, 2360, 2160, 315);
+    TXTRMR->KeyPress = [this](int& k) { hostproc::TXTRMR_KeyPress(*this, k); };
+    auto list = [this](const char* name, const char* title, int top) {
+        caption(FRAPESQUISA_FISCAL, QString::fromUtf8(title), 7240, top, 4280);
+        auto* c = new ui::ComboBox(QString::fromLatin1(name), FRAPESQUISA_FISCAL);
+        place(c, 7240, top + 260, 4280, 315);
+        return c;
+    };
+    CMBSETOR = list("CMBSETOR", "DEPTO", 2800);
+    CMBITEM = list("CMBITEM", "SIT ITEM", 3500);
+    CMBNOME_CCSP = list("CMBNOME_CCSP", "CCSP", 4200);
+
+    // Page 1: the unit's keys and the detail lists.
+    FRAFILTRAR_DETALHES = new ui::Frame(QStringLiteral("FRAFILTRAR_DETALHES"), TABGERAL->page(T_DETALHES));
+    place(FRAFILTRAR_DETALHES, 60, 60, 11640, 5900);
+    osKeys = new OsKeyFilters(host, FRAFILTRAR_DETALHES);
+    place(osKeys->FRAPESQUISA_FILTRO_OS, 120, 120, 5400, 1620);
+    caption(osKeys->FRAPESQUISA_FILTRO_OS, QStringLiteral("ORDEM DE SERVIÇO"), 120, 240, 2500);
+    place(osKeys->TXTNR_OS, 120, 500, 2500, 315);
+    caption(osKeys->FRAPESQUISA_FILTRO_OS, QStringLiteral("CONTROLE INTERNO"), 2760, 240, 2500);
+    place(osKeys->TXTCTRL_INTERNO, 2760, 500, 2500, 315);
+    caption(osKeys->FRAPESQUISA_FILTRO_OS, QStringLiteral("NUMERO DE SERIE"), 120, 900, 5140);
+    place(osKeys->TXTSERIE_PECA, 120, 1160, 5140, 315);
+    osKeys->TXTNR_OS->KeyPress = [this](int& k) { TXTNR_OS_KeyPress(k); };
+    auto detail = [this](const char* name, const char* title, int left, int top, int width) {
+        caption(FRAFILTRAR_DETALHES, QString::fromUtf8(title), left, top, width);
+        auto* c = new ui::ComboBox(QString::fromLatin1(name), FRAFILTRAR_DETALHES);
+        place(c, left, top + 260, width, 315);
+        return c;
+    };
+    CMBDM = detail("CMBDM", "DM", 120, 1860, 2600);
+    CMBPRAZO = detail("CMBPRAZO", "PRAZO", 2840, 1860, 2680);
+    CMBSTATUS = detail("CMBSTATUS", "STATUS DO SISTEMA VANTORIS", 120, 2560, 5400);
+    FRAPESQUISA = new ui::Frame(QStringLiteral("FRAPESQUISA"), FRAFILTRAR_DETALHES, QStringLiteral("PESQUISA DETALHADA"));
+    place(FRAPESQUISA, 5760, 120, 5760, 1100);
+    CMBPESQUISA = new ui::ComboBox(QStringLiteral("CMBPESQUISA"), FRAPESQUISA);
+    place(CMBPESQUISA, 120, 400, 1800, 315);
+    CMBCONSULTA = new ui::ComboBox(QStringLiteral("CMBCONSULTA"), FRAPESQUISA);
+    place(CMBCONSULTA, 2040, 400, 1800, 315);
+    TXTPESQUISA = new ui::TextBox(QStringLiteral("TXTPESQUISA"), FRAPESQUISA);
+    place(TXTPESQUISA, 3960, 400, 1680, 315);
+    FRAIBM = new ui::Frame(QStringLiteral("FRAIBM"), FRAFILTRAR_DETALHES, QStringLiteral("OPÇOES IBM"));
+    place(FRAIBM, 5760, 1360, 5760, 1700);
+    caption(FRAIBM, QStringLiteral("PSIBM"), 120, 240, 2600);
+    CMBPROCESSO = new ui::ComboBox(QStringLiteral("CMBPROCESSO"), FRAIBM);
+    place(CMBPROCESSO, 120, 500, 2600, 315);
+    TXTPROCESSO = new ui::TextBox(QStringLiteral("TXTPROCESSO"), FRAIBM);
+    place(TXTPROCESSO, 1500, 500, 1220, 315);
+    TXTPROCESSO->setVisible(false);
+    auto ibm = [this](const char* name, const char* title, int left, int top) {
+        caption(FRAIBM, QString::fromLatin1(title), left, top, 1700);
+        auto* t = new ui::TextBox(QString::fromLatin1(name), FRAIBM);
+        place(t, left, top + 260, 1700, 315);
+        return t;
+    };
+    TXTSI = ibm("TXTSI", "SI", 2880, 240);
+    TXTPSGIBM = ibm("TXTPSGIBM", "SPGIBM", 120, 900);
+    TXTVEM = ibm("TXTVEM", "VEM", 2880, 900);
+
+    // Page 2: the result.
+    FRARESULTADO = new ui::Frame(QStringLiteral("FRARESULTADO"), TABGERAL->page(T_RESULTADO));
+    place(FRARESULTADO, 60, 60, 11640, 5900);
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 2, 2);
+    GRIDDADOS->setTwips(120, 240, 11400, 5160);
+    LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), FRARESULTADO, QStringLiteral("FORAM SELECIONADOS ITEMS"));
+    place(LBLITENSELECIONADOS, 120, 5460, 5600, 300);
+
+    // The buttons, beside the help line.
+    BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
+    BTIMPRESSAO = new ui::CommandButton(QStringLiteral("BTIMPRESSAO"), this, QStringLiteral("Im&primir"));
+    BTEXCEL = new ui::CommandButton(QStringLiteral("BTEXCEL"), this, QStringLiteral("&Exportar"));
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+    BtSair->setText(QStringLiteral("&Sair"));
+    place(LBLAJUDA, 120, 7500, 4900, 600);
+    int x = 5100;
+    for (QWidget* b : {static_cast<QWidget*>(BTPESQUISAR), static_cast<QWidget*>(BTIMPRESSAO), static_cast<QWidget*>(BTEXCEL),
+                       static_cast<QWidget*>(BTAJUDA), static_cast<QWidget*>(BTCANCELAR), static_cast<QWidget*>(BtSair)}) {
+        place(b, x, 7500, 1080, 600);
+        x += 1140;
+    }
+
+    for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(CMBSEL), static_cast<QWidget*>(CMBOPCAO),
+                       static_cast<QWidget*>(FRAORDENAR), static_cast<QWidget*>(FRADADOS), static_cast<QWidget*>(TABGERAL),
+                       static_cast<QWidget*>(FRAPESQUISA_FISCAL), static_cast<QWidget*>(party->FRARAZAOSOCIAL),
+                       static_cast<QWidget*>(party->FRAMOSTRARRS), static_cast<QWidget*>(fiscal->FRADOC),
+                       static_cast<QWidget*>(product->FRAPRODUTO), static_cast<QWidget*>(product->FRAPRODUTO_SELECIONADO),
+                       static_cast<QWidget*>(period->FRADATAS), static_cast<QWidget*>(FRARELATORIO),
+                       static_cast<QWidget*>(FRAFILTRAR_DETALHES), static_cast<QWidget*>(FRAIBM), static_cast<QWidget*>(FRARESULTADO),
+                       static_cast<QWidget*>(GRIDDADOS)})
+        addPanel(w);
+    for (QWidget* b : {static_cast<QWidget*>(BTPESQUISAR), static_cast<QWidget*>(BTIMPRESSAO), static_cast<QWidget*>(BTEXCEL)})
+        addActionButton(b);
+
+    // The four states: the procedure list, the step list, the filter pages, the report help.
+    setStates({
+        {S_INICIAR, QString(), {FRAOPCAO, FRADADOS}, {BTCANCELAR}, QStringLiteral("PENDENCIA FISCAL DE SERVIÇO - SELECIONE UMA DAS OPÇOES"),
+         CMBSELECAO, {FRAOPCAO, CMBSELECAO}, {}, {}, {}},
+        {S_SELECAO, QString(), {FRAOPCAO, FRADADOS, CMBSEL}, {BTCANCELAR}, QStringLiteral("SELECIONE A OPÇÃO DESEJADA"), CMBSEL,
+         {FRAOPCAO, CMBSEL}, {}, {}, {}},
+        {S_CONSULTAR, QString(),
+         {FRAOPCAO, CMBSEL, TABGERAL, FRAPESQUISA_FISCAL, party->FRARAZAOSOCIAL, fiscal->FRADOC, product->FRAPRODUTO, period->FRADATAS,
+          FRAORDENAR, FRARELATORIO, FRAFILTRAR_DETALHES},
+         {BTCANCELAR}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE CONSULTA DISPONIVEL"), nullptr,
+         {FRAPESQUISA_FISCAL, FRAFILTRAR_DETALHES, CMBSELECAO}, {FRAOPCAO}, {}, {{TABGERAL, {T_PESQUISA, T_DETALHES}, T_PESQUISA}}},
+        {S_RELATORIO, QString(), {FRAOPCAO}, {BTCANCELAR}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIO DISPONIVEL"), nullptr, {},
+         {}, {}, {}},
+    });
+
+    CMBSELECAO->Click = [this] { CMBSELECAO_Click(); };
+    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
+    CMBSETOR->Click = [this] { CMBSETOR_Click(); };
+    CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
+    CMBPROCESSO->Click = [this] { CMBPROCESSO_Click(); };
+    period->CMBDATA->KeyPress = [this](int& k) { CMBDATA_KeyPress(k); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    BTIMPRESSAO->Click = [this] { BTIMPRESSAO_Click(); };
+    BTEXCEL->Click = [this] { BTEXCEL_Click(); };
+}
+
+// ------------------------------------------------------------------ frame
+
+void VIZOR_FRMGERENCIAFISCAL::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLCFS->setCaption(QStringLiteral("140"));
+        CARREGAR_COMBO_DOC_FILTRO(CMBSELECAO, QStringLiteral("vantoris_doc_ast_procedimento"), QStringLiteral("NOME_PROCEDIMENTO"),
+                                  QStringLiteral("CFS"), LBLCFS);
+    });
+}
+
+// Every filter, label and echo of a search goes, so no earlier party, product, document,
+// period, sector or order filters or prints again.
+void VIZOR_FRMGERENCIAFISCAL::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        CMBORDENAR->setText_(QString());
+        party->CMBRAZAOSOCIAL->setText_(QString());
+        for (const char* n : {"LBLCRS", "LBLIDtRS", "LBLIDcRS", "LBLCMZ", "LBLTIPOCST_RS", "LBLNR_OCC", "LBLcSetor", "LBLcRelVnt"})
+            host.setCaption(QString::fromLatin1(n), QString());
+        if (party->LBLRAZAOSOCIAL) party->LBLRAZAOSOCIAL->setCaption(QString());
+        LBLITG->setCaption(QString());
+        LBLAJUDA->setCaption(QString());
+        occ->TXTORDEMCOMPRA->clear();
+        TXTRMR->clear();
+        for (ui::Label* l : {product->LBLCODPROD, product->LBLCODIGO, product->LBLPNCLIENTE, product->LBLPRODUTO}) l->setCaption(QString());
+        product->TXTCODPECA->clear();
+        product->TXTPNCLIENTE->clear();
+        fiscal->TXTDOCFISCAL->clear();
+        fiscal->MSKDTDOCFISCAL->setText(kEmptyDate);
+        period->clearPeriod();
+        for (ui::TextBox* t : {osKeys->TXTNR_OS, osKeys->TXTCTRL_INTERNO, osKeys->TXTSERIE_PECA}) t->clear();
+        LBLITENSELECIONADOS->setCaption(QString());
+        GRIDDADOS->Clear();
+        GRIDDADOS->setRows(1);
+        TOTAL_ITENS = 0;
+    });
+}
+
+void VIZOR_FRMGERENCIAFISCAL::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        const QString s = state();
+        if (s == S_SELECAO) {
+            CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
+        } else if (s == S_CONSULTAR || s == S_RELATORIO) {
+            fiscal->loadModels();
+            fiscal->CMBMODELOFISCAL_Click();
+            party->loadKinds();
+            party->CMBTIPORAZAO_Click();
+            CMBPRAZO->Clear();
+            for (const char* t : {"TODOS", "DENTRO PRAZO", "FORA PRAZO"}) CMBPRAZO->AddItem(QString::fromLatin1(t));
+            CMBPRAZO->setText_(QStringLiteral("TODOS"));
+            CARREGAR_COMBO_TODOS(CMBSETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"));
+            CARREGAR_COMBO_TODOS(CMBITEM, QStringLiteral("OSZTR_SITITEM"), QStringLiteral("SIT_ITEM"));
+            CARREGAR_COMBO_TODOS(CMBDM, QStringLiteral("osztr_dm"), QStringLiteral("NOME_DM"));
+            CARREGAR_COMBO_TODAS(CMBNOME_CCSP, QStringLiteral("OSZTR_CONTA"), QStringLiteral("NOME_CCSP"));
+            period->loadDateFields({QStringLiteral("EMISSÃO"), QStringLiteral("NF ENTRADA")}, QStringLiteral("EMISSÃO"));
+            period->CMBFILTRO_Click();
+            product->OPTTIPO_SERVICO_Click();
+        }
+    });
+}
+
+void VIZOR_FRMGERENCIAFISCAL::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] { FormFrame::MOSTRAR_BOTOES(); });
+}
+
+void VIZOR_FRMGERENCIAFISCAL::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        FormFrame::MOSTRAR_OBJETOS();
+        const QString s = state();
+        if (s == S_INICIAR) {
+            fiscal->OPTTERCEIROS_Click();
+        } else if (s == S_SELECAO) {
+            // The product search starts on the code, for when the consult step shows it.
+            product->OPTBUSCA_CODIGO_Click();
+            product->TXTCODPECA->clear();
+            product->TXTPNCLIENTE->clear();
+        } else if (s == S_CONSULTAR) {
+            host.setCaption(QStringLiteral("LBLMODARQFISCAL"), QStringLiteral("ENTRADA"));
+            TABGERAL->setTab(T_PESQUISA);
+        } else if (s == S_RELATORIO) {
+            // The value grid is laid out and stays hidden: nothing fills it.
+            GRIDDADOS->setTwips(120, 3120, 11400, 5415);
+            AJUSTAR_GRIDDADOS();
+        }
+    });
+}
+
+void VIZOR_FRMGERENCIAFISCAL::CMBSELECAO_Click() { hostproc::CMBSELECAO_Click(*this, CMBSELECAO->Text()); }
+
+// The consult step's code decides first; a step named "RELATORIOS" shows the report help.
+void VIZOR_FRMGERENCIAFISCAL::CMBSEL_Click() {
+    proc(QStringLiteral("CMBSEL_Click"), [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPKE->setCaption(QString::number(OBTER_PKE(CMBSEL->Text())));
+        if (LBLPKE->Caption() == kConsultStep) setState(S_CONSULTAR);
+        else if (CMBSEL->Text() == QLatin1String("RELATORIOS")) setState(S_RELATORIO);
+        INICIAR_TELA();
+    });
+}
+
+void VIZOR_FRMGERENCIAFISCAL::BTAJUDA_Click() {
+    proc(QStringLiteral("BTAJUDA_Click"), [] {});
+}
+
+void VIZOR_FRMGERENCIAFISCAL::CMBORDENAR_Click() {
+    proc(QStringLiteral("CMBORDENAR_Click"), [this] { BTPESQUISAR->setVisible(true); });
+}
+
+// "TODOS" stands for every sector: it sets no sector code.
+void VIZOR_FRMGERENCIAFISCAL::CMBSETOR_Click() {
+    proc(QStringLiteral("CMBSETOR_Click"), [this] {
+        if (CMBSETOR->Text().isEmpty()) return;
+        if (CMBSETOR->Text() == QLatin1String("TODOS")) LBLcSetor->setCaption(QString());
+        else
+            LBLcSetor->setCaption(QString::number(
+                OBTER_CODIGO(CMBSETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"))));
+        BTPESQUISAR->setVisible(true);
+    });
+}
+
+// Nothing fills the status list; a pick reads the first fiscal situation, which no field takes.
+void VIZOR_FRMGERENCIAFISCAL::CMBSTATUS_Click() {
+    proc(QStringLiteral("CMBSTATUS_Click"), [this] {
+        if (CMBSTATUS->Text().isEmpty()) return;
+        db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+        db::Recordset rs(QStringLiteral("SELECT SIT_FISCAL FROM FISCALZTR_SITFISCAL ORDER BY SIT_FISCAL LIMIT 1"));
+    });
+}
+
+void VIZOR_FRMGERENCIAFISCAL::CMBPROCESSO_Click() {
+    proc(QStringLiteral("CMBPROCESSO_Click"), [this] {
+        if (CMBPROCESSO->Text().isEmpty()) return;
+        TXTPROCESSO->setVisible(CMBPROCESSO->Text() == QLatin1String("ESPECIFICO"));
+    });
+}
+
+void VIZOR_FRMGERENCIAFISCAL::TXTNR_OS_KeyPress(int& key) {
+    proc(QStringLiteral("TXTNR_OS_KeyPress"), [&] {
+        if (!keys::isDigit(key) && key != keys::Backspace && key != keys::Enter) key = 0;
+    });
+}
+
+void VIZOR_FRMGERENCIAFISCAL::CMBDATA_KeyPress(int& key) {
+    proc(QStringLiteral("CMBDATA_KeyPress"), [&] { key = 0; });
+}
+
+// ------------------------------------------------------------------ validation
+
+step::Verdict VIZOR_FRMGERENCIAFISCAL::validate() {
+    g::FLAG_CONSISTE.clear();
+    bool refused = false;
+    const QString document = fiscal->TXTDOCFISCAL->Text();
+    if (party->CMBRAZAOSOCIAL->Text().isEmpty() && document.isEmpty() && product->LBLCODPROD->Caption().isEmpty()) {
+        ui::MsgBox(QStringLiteral("E NECESSARIO SELECIONAR PELO MENOS UMA OPÇÃO ,RAZAO SOCIAL ,PRODUTO OU DOCUMENTO FISCAL"), ui::vbOKOnly);
+        refused = true;
+    }
+    if (!document.isEmpty() && !cap(QStringLiteral("LBLCRS")).isEmpty()) {
+        const bool found = LOCALIZAR_DOC_FISCAL_NFE(fiscal->LBLMDOCUMENTO->Caption(), cap(QStringLiteral("LBLIDmDF")).toInt(),
+                                                   cap(QStringLiteral("LBLMODARQFISCAL")), document.toLongLong(),
+                                                   cap(QStringLiteral("LBLIDtRS")).toInt(), cap(QStringLiteral("LBLCRS")).toLongLong());
+        if (!found) {
+            fiscal->TXTDOCFISCAL->clear();
+            return step::Verdict::refuse();
+        }
+    }
+    if (period->FRADATAS->isVisibleTo(this) && period->CMBFILTRO->Text() != QStringLiteral("NÃO FILTRAR") && !period->CMBDATA->Text().isEmpty()
+        && !period->CONSISTE_TEMPO().admitted())
+        refused = true;
+    // The order filters by the number found for the typed order; an order that is not there
+    // has been said and emptied, and nothing is searched.
+    if (!occ->TXTORDEMCOMPRA->Text().isEmpty()) {
+        occ->TXTORDEMCOMPRA_LostFocus();
+        if (occ->TXTORDEMCOMPRA->Text().isEmpty()) refused = true;
+    }
+    return refused ? step::Verdict::refuse() : step::Verdict::admit();
+}
+
+// ------------------------------------------------------------------ search
+
+void VIZOR_FRMGERENCIAFISCAL::BTPESQUISAR_Click() {
+    proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
+        CONSISTE();
+        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (LBLPKE->Caption() == kGeneralStep && CMBOPCAO->Text() == QLatin1String("PENDENCIA FISCAL")) CARREGAR_GRIDRELFISCALRETORNO_GERAL();
+        else if (LBLPKE->Caption() == kConsultStep) CARREGAR_GRIDPENDENCIA();
+        BTPESQUISAR->setVisible(false);
+    });
+}
+
+pendency::Filter VIZOR_FRMGERENCIAFISCAL::filter() const {
+    pendency::Filter f;
+    f.dateField = period->CMBFILTRO->Text();
+    f.mode = period->CMBDATA->Text();
+    f.date = period->MSKDATA->Text();
+    f.start = period->MSKDATAINICIO->Text();
+    f.end = period->MSKDATAFIM->Text();
+    f.partyKind = cap(QStringLiteral("LBLIDtRS"));
+    f.partyName = party->CMBRAZAOSOCIAL->Text();
+    f.scope = cap(QStringLiteral("LBLTIPOCST_RS"));
+    f.cmz = cap(QStringLiteral("LBLCMZ"));
+    f.crs = cap(QStringLiteral("LBLCRS"));
+    f.receipt = TXTRMR->Text();
+    f.docNumber = fiscal->TXTDOCFISCAL->Text();
+    f.docDate = fiscal->MSKDTDOCFISCAL->Text();
+    f.product = product->LBLCODPROD->Caption();
+    f.sector = LBLcSetor->Caption();
+    if (!occ->TXTORDEMCOMPRA->Text().isEmpty()) f.occ = cap(QStringLiteral("LBLNR_OCC"));
+    f.workingDate = login::workingDate();
+    return f;
+}
+
+void VIZOR_FRMGERENCIAFISCAL::AJUSTAR_GRIDPENDENCIA() {
+    proc(QStringLiteral("AJUSTAR_GRIDPENDENCIA"), [this] {
+        TOTAL_ITENS = 0;
+        LBLITENSELECIONADOS->setVisible(false);
+        BTIMPRESSAO->setVisible(false);
+        gridtable::layout(GRIDDADOS, gerencia::pendencyColumns(QDate()));
+    });
+}
+
+void VIZOR_FRMGERENCIAFISCAL::CARREGAR_GRIDPENDENCIA() {
+    proc(QStringLiteral("CARREGAR_GRIDPENDENCIA"), [this] {
+        AJUSTAR_GRIDPENDENCIA();
+        const SqlText sql = gerencia::pendencyStatement(filter());
+        int loaded = 0;
+        {
+            db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+            db::Recordset rs(sql.text, sql.params);
+            loaded = gridtable::fill(GRIDDADOS, gerencia::pendencyColumns(login::workingDate()), rs).count;
+        }
+        if (loaded == 0) {
+            GRIDDADOS->setRows(1);
+            ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NEHUNA OC !"), ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
+            for (QWidget* w : {static_cast<QWidget*>(BTIMPRESSAO), static_cast<QWidget*>(BTEXCEL), static_cast<QWidget*>(LBLITG),
+                               static_cast<QWidget*>(LBLITENSELECIONADOS)})
+                w->setVisible(false);
+            AJUSTAR_GRIDPENDENCIA();
+            TABGERAL->setTabVisible_(T_RESULTADO, false);
+            FRARESULTADO->setVisible(false);
+            GRIDDADOS->setVisible(false);
+            return;
+        }
+        TOTAL_ITENS = loaded;
+        BTIMPRESSAO->setVisible(true);
+        BTEXCEL->setVisible(true);
+        LBLITG->setCaption(QString::number(TOTAL_ITENS));
+        LBLITG->setVisible(true);
+        LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(TOTAL_ITENS) + QStringLiteral(" Items"));
+        LBLITENSELECIONADOS->setVisible(true);
+        TABGERAL->setTabVisible_(T_RESULTADO, true);
+        FRARESULTADO->setVisible(true);
+        // The result page's place, whatever the value grid's or an option's left.
+        GRIDDADOS->setTwips(120, 240, 11400, 5160);
+        GRIDDADOS->setVisible(true);
+        TABGERAL->setTab(T_RESULTADO);
+    });
+}
+
+// ------------------------------------------------------------------ print and export
+
+void VIZOR_FRMGERENCIAFISCAL::DEFINIR_RELATORIOS() {
+    proc(QStringLiteral("DEFINIR_RELATORIOS"), [this] {
+        gerencia::ReportFilters f;
+        f.party = !party->CMBRAZAOSOCIAL->Text().isEmpty();
+        f.product = !product->LBLCODPROD->Caption().isEmpty();
+        f.document = !fiscal->TXTDOCFISCAL->Text().isEmpty();
+        f.date = fiscal->MSKDTDOCFISCAL->Text() != kEmptyDate;
+        LBLcRelVnt->setCaption(gerencia::reportCode(f));
+    });
+}
+
+// One copy of the listing of the report code, on the workstation's report printer, else on
+// the default printer, never on one another screen made current for its labels.
+void VIZOR_FRMGERENCIAFISCAL::IMPRESSAO() {
+    proc(QStringLiteral("IMPRESSAO"), [this] {
+        BTIMPRESSAO->setVisible(false);
+        DEFINIR_RELATORIOS();
+        if (LBLPKE->Caption() != kConsultStep) return;
+        const listing::Member* m = gerencia::memberOf(LBLcRelVnt->Caption());
+        if (!m) return;
+        const QString device = OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), login::context().workstation);
+        if (device != kImpressoraIndisponivel) SELECIONAR_IMPRESSORA(device);
+        else ui::printer().useDefaultDevice();
+        listing::Controls c;
+        c.company = login::context().companyName;
+        if (party->LBLRAZAOSOCIAL) c.customer = party->LBLRAZAOSOCIAL->Caption();
+        c.productCode = product->LBLCODIGO->Caption();
+        c.pnCliente = product->LBLPNCLIENTE->Caption();
+        c.productName = product->LBLPRODUTO->Caption();
+        c.selected = LBLITENSELECIONADOS->Caption();
+        proc(m->name, [&] { listing::IMPRIMIR_LISTAGEM(*m, c, *GRIDDADOS); });
+    });
+}
+
+void VIZOR_FRMGERENCIAFISCAL::BTIMPRESSAO_Click() {
+    proc(QStringLiteral("BTIMPRESSAO_Click"), [this] { IMPRESSAO(); });
+}
+
+void VIZOR_FRMGERENCIAFISCAL::BTEXCEL_Click() { hostproc::BTEXCEL_Click(*this, *GRIDDADOS, BTEXCEL); }
