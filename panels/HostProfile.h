@@ -61,6 +61,9 @@ struct PeriodProfile {
     QString caption = QStringLiteral("TEMPO");
     QString fimKeyName = QStringLiteral("MSKDATAFIM_KeyPress");   // the name the trap records
     bool silentFimLeave = false;     // a wrong end date is emptied without a message
+    // Leaving the single date field checks it in the form of the chosen mode (a year, a day and
+    // month, ...), a blank field being the empty text of its own mask; else only a whole date is.
+    bool leaveChecksMode = false;
     // What the check says of an empty day and year.
     QString dayYearEmpty = QStringLiteral("FAVOR INFORMAR O DIA E O ANO A SER PESQUISADO");
 };

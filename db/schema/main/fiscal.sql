@@ -608,7 +608,13 @@ CREATE TABLE FISCAL_LFRELESTQVDA (
   PN_CLIENTE VARCHAR(60) NULL,
   KEY ix_fiscal_lfrelestqvda_rmr (RMR, CODPROD, SPK),
   nVDA INT NULL,
-  KEY ix_fiscal_lfrelestqvda_nvda (nVDA)
+  KEY ix_fiscal_lfrelestqvda_nvda (nVDA),
+  nLOTE VARCHAR(30) NULL,
+  nCPRA INT NULL,
+  CTRLE VARCHAR(20) NULL,
+  NR_CTRLE INT NULL,
+  KEY ix_fiscal_lfrelestqvda_serie_peca (SERIE_PECA),
+  KEY ix_fiscal_lfrelestqvda_idlestq (IDLESTQ)
 ) ENGINE=InnoDB;
 
 -- Stock-relation books, one per stock type (1 resale, 2 consumption, 3 service, 4 assets, 5 raw material).
