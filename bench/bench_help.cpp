@@ -1,8 +1,11 @@
 // The help over a large documentation tree: each list of the process manual's tree filled in
 // one statement (under 50 ms), the form statistics per module in one statement (under 100 ms),
 // a typed status looked up (under 20 ms) and the general subject table printed to PDF (under
-// 2 s). Each is measured on a 1% book first, then on the whole one, and must stay within twice
-// its small-book time (the subject table, a hundred times longer, within 150 times).
+// 2 s); the process query's search of one module (under 200 ms) and of every step (under 1 s),
+// each one statement, its status statistics in one statement (under 100 ms) and a listing of
+// (at most) 10,000 of its rows to PDF (under 3 s). Each is measured on a 1% book first, then on
+// the whole one, and must stay within twice its small-book time (the subject table, a hundred
+// times longer, within 150 times; the listing, ten times longer, within 15 times).
 //   TESRON_BENCH_STEPS (default 100000): process steps, five to a procedure; a fifth as many
 //   procedures, twenty to a topic; topics four to a subject; 5000 subjects and 5000 forms
 //   over the 18 modules at the whole size.
@@ -15,6 +18,7 @@
 #include "tests/support/SignIn.h"
 #include "tools/help/ManualSheets.h"
 #include "tools/help/SIS_FRMAJUDA.h"
+#include "tools/help/SIS_FRMAJUDA_CSTA_PKEPRC.h"
 #include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 
 #include <QApplication>
@@ -68,6 +72,21 @@ void fill(const Sizes& from, const Sizes& to) {
 }
 
 Manual& manual() { return ui::Forms::get<Manual>(); }
+using Query = SIS_FRMAJUDA_CSTA_PKEPRC;
+Query& query() { return ui::Forms::get<Query>(); }
+constexpr int kListed = 10000;
+
+// The query at its filters, with only the module chosen (or nothing).
+void queryAt(const QString& module) {
+    Query& f = query();
+    if (f.state() != QLatin1String("INFORMAR")) f.CMBSEL->pick(QStringLiteral("CP01-CONSULTAR OS PROCESSOS DOCUMENTADOS"));
+    f.BTAPAGADOR_Click();
+    if (!module.isEmpty()) f.CMBMODULOVANTORIS->pick(module);
+}
+int searched() {
+    query().CARREGAR_GRIDPROCESSO();
+    return query().GRIDDADOS->Rows() - 1;
+}
 SIS_FRMAJUDA& hub() { return ui::Forms::get<SIS_FRMAJUDA>(); }
 
 // A tree list of the book's first parent at a level, filled by the shared loader.
@@ -77,8 +96,33 @@ int treeList(ui::ComboBox* list, const char* table, const char* name, const char
     return list->ListCount();
 }
 
-std::vector<screen_bench::Run> runs(int forms, int pages) {
+struct QueryAnswers {
+    int module, every, listed;
+};
+
+std::vector<screen_bench::Run> runs(int forms, int pages, const QueryAnswers& q) {
     return {
+        {"query: one module's steps", searched, q.module, [] { queryAt(QStringLiteral("SISTEMA")); }},
+        {"query: every step", searched, q.every, [] { queryAt(QString()); }},
+        {"query: status statistics",
+         [] {
+             query().MOSTRAR_ESTATISTICA_GERAL();
+             return query().statistic(QStringLiteral("LBLTOTAL_PKE"))->Caption().toInt();
+         },
+         q.every},
+        {"query: listing to PDF",
+         [] { return query().IMPRESSAO() ? query().GRIDDADOS->Rows() - 1 : 0; }, q.listed,
+         [q] {
+             // The widest result, cut to the rows the listing prints.
+             Query& f = query();
+             if (f.GRIDDADOS->Rows() - 1 != q.listed) {
+                 queryAt(QString());
+                 searched();
+                 f.GRIDDADOS->setRows(q.listed + 1);
+             }
+             f.CMBRELATORIO->setText_(QStringLiteral("PADRÃO"));
+             f.IDENTIFICAR_RELATORIO();
+         }},
         {"topics of a subject", [] { return treeList(manual().CMBDOC_TOPICO, "vantoris_doc_ast_topico", "NOME_TOPICO", "AST"); }, 4},
         {"procedures of a topic",
          [] { return treeList(manual().CMBDOC_PROCEDIMENTO, "vantoris_doc_ast_procedimento", "NOME_PROCEDIMENTO", "TOP"); }, 20},
@@ -142,7 +186,15 @@ int run(int argc, char** argv) {
     bench::Targets t("bench_help");
     auto measureBook = [&] {
         const auto [forms, pages] = expected();
-        return screen_bench::measure(argc, argv, runs(forms, pages));
+        const auto count = [](const QString& where) {
+            return g_db->one(DOC, QStringLiteral("SELECT COUNT(*) FROM vantoris_doc_pke_processo AS A"
+                                                 " LEFT JOIN vantoris_doc_ast_procedimento AS B ON B.PRC = A.PRC"
+                                                 " LEFT JOIN vantoris18_formulario AS F ON F.CFS = B.CFS WHERE A.SIT_REG = 'E'") + where)
+                .toInt();
+        };
+        const int every = count(QString());
+        const QueryAnswers q{count(QStringLiteral(" AND F.CMS = 1")), every, std::min(every, kListed)};
+        return screen_bench::measure(argc, argv, runs(forms, pages, q));
     };
     fill(Sizes{0, 0, 0, 0, 0}, small);
     const screen_bench::Results atSmall = measureBook();
@@ -159,7 +211,12 @@ int run(int argc, char** argv) {
                           {"form statistics", {100.0, 1}},
                           {"status typed", {20.0, 2}},
                           // A table of every subject grows with the book: held to its own time.
-                          {"general subject table to PDF", {2000.0, 1, 150.0}}});
+                          {"general subject table to PDF", {2000.0, 1, 150.0}},
+                          {"query: one module's steps", {200.0, 1}},
+                          {"query: every step", {1000.0, 1}},
+                          {"query: status statistics", {100.0, 1}},
+                          // The small book lists all its steps, a tenth of the large one's listing.
+                          {"query: listing to PDF", {3000.0, 0, 15.0}}});
     ui::Forms::unloadAll();
     bench::dropDatabases();
     g_db.reset();

@@ -2,7 +2,8 @@
 // large return ledger (10,000 and 1,000,000 rows, the small book a hundred days, fifty
 // customers, 200,000 products): the analytic and the grouped search each in one statement under 300 ms, the
 // large book within twice the small one, the party and the period served by an index of the
-// ledger (EXPLAIN), and the staging rebuild in a bounded number of statements.
+// ledger (EXPLAIN), and the staging rebuild in a bounded number of statements. The console's
+// grid filled with 10,000 analytic rows (the small book's, over again) under 200 ms, shown.
 //   TESRON_BENCH_PD_SMALL (default 10000), TESRON_BENCH_PD_LARGE (default 1000000),
 //   TESRON_BENCH_PD_PRODUCTS (default 200000)
 #include "bench/ScreenBench.h"
@@ -10,6 +11,7 @@
 #include "common/LoginContext.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "platform/FlexGrid.h"
 #include "platform/ScriptedUi.h"
 #include "reports/PendencySearch.h"
 #include "reports/StagingGrid.h"
@@ -100,6 +102,45 @@ void runAt(qint64 rows, MedianReporter& reporter) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 
+// The console's grid as a search leaves it: laid out for the analytic view, then filled with
+// 10,000 rows of the small book's whole ledger (its rows over again when it holds fewer),
+// on screen, the view told.
+constexpr int kGridRows = 10000;
+qint64 g_gridFilled = 0;
+void runGrid(MedianReporter& reporter) {
+    pendency::Filter all;
+    all.report = QStringLiteral("48");
+    all.workingDate = QDate(2025, 6, 15);
+    const pendency::Result found = pendency::analytic(all);
+    if (found.rows.isEmpty()) bench::fail(QStringLiteral("the small book gave no analytic row"));
+    auto ten = std::make_shared<pendency::Result>();
+    for (int i = 0; i < kGridRows; ++i) ten->rows << found.rows[i % found.rows.size()];
+    auto grid = std::make_shared<ui::FlexGrid>(QStringLiteral("GRIDDADOS"), nullptr, 2, 2);
+    grid->resize(1100, 500);
+    grid->show();
+    const QList<pendency::HeaderColumn> cols = pendency::analyticColumns(false);
+    auto fill = [grid, ten, cols] {
+        grid->Clear();
+        grid->setCols(int(cols.size()));
+        grid->setRows(1);
+        for (int c = 0; c < cols.size(); ++c) {
+            grid->setTextMatrix(0, c, cols[c].header);
+            grid->setColWidth(c, cols[c].width);
+            grid->setColAlignment(c, cols[c].align);
+        }
+        pendency::fillGrid(*ten, *grid);
+        grid->refreshNow();
+        QApplication::processEvents();
+        return grid->Rows() - 1;
+    };
+    benchmark::ClearRegisteredBenchmarks();
+    bench::timed(benchmark::RegisterBenchmark("GRID/10000", [fill](benchmark::State& st) {
+        for (auto _ : st) g_gridFilled = fill();
+    })->Unit(benchmark::kMillisecond));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (grid->TextMatrix(kGridRows, pendency::A_OS) != ten->rows.back()[pendency::A_OS]) g_gridFilled = -1;
+}
+
 // The ledger of the search's statement is read on an index (never a whole-table scan).
 void judgePlan(bench::Targets& t, const char* name, const SqlText& sql) {
     db::ConnectionScope conn(QStringLiteral("VANTORIS"));
@@ -138,6 +179,7 @@ int run(int argc, char** argv) {
     MedianReporter reporter;
     fill(1, small);
     runAt(small, reporter);
+    runGrid(reporter);
     fill(small + 1, large);
     runAt(large, reporter);
     benchmark::Shutdown();
@@ -159,8 +201,11 @@ int run(int argc, char** argv) {
     answers(t, reporter, [&] {
         std::vector<std::string> names;
         for (const Build& b : kBuilds) names.push_back(runName(b, small)), names.push_back(runName(b, large));
+        names.push_back("GRID/10000");
         return names;
     }());
+    t.answer("GRID rows filled", std::to_string(g_gridFilled), std::to_string(kGridRows) + ", the last as given", g_gridFilled == kGridRows);
+    t.atMost("GRID 10000 analytic rows filled and shown", screen_bench::figure(reporter.millis, "GRID/10000"), 200, " ms");
     for (const Build& b : kBuilds) {
         const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
         t.atMost(std::string(b.name) + " (one customer, a month)", c, 300, " ms");

@@ -66,11 +66,12 @@ void titleBlock(ui::Printer& p, const Member& m, const Controls& c) {
         if (e.onlyWhenSet && chosen(e.what, c).isEmpty()) continue;
         p.print(echoText(e.what, c));
     }
+    for (const QString& line : c.echoLines) p.print(line);
 }
 
 void filterLines(ui::Printer& p, const Member& m, const Controls& c) {
     p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(8);
+    p.setFontSize(m.reportFontSize);
     if (m.countLineOnly) {
         p.print(QString(290, QLatin1Char(' ')) + c.selected, ui::Semi);
         p.print();
@@ -243,6 +244,8 @@ Outcome IMPRIMIR_LISTAGEM(const Member& m, const Controls& c, const ui::FlexGrid
         for (int i = 0; i < columns.size(); ++i) {
             if (line[i].isNumber) line[i].number = out.items;
             else line[i].text = sources[i] < grid.Cols() ? cellText(columns[i], grid.TextMatrix(r, sources[i])) : QString();
+            const int joined = columns[i].joinedGridColumn;
+            if (joined >= 0 && joined < grid.Cols()) line[i].text += QStringLiteral("-") + grid.TextMatrix(r, joined);
         }
         printLine(p, line, true);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace ui { class FlexGrid; }
 
@@ -44,6 +45,7 @@ struct Column {
     int cut = 0;              // at most this many characters; 0 = the whole cell
     bool sixDigits = false;   // Format "000000"
     int valueTab = -1;        // the value's tab when it differs from the heading's
+    int joinedGridColumn = -1;  // a second cell printed after the first, joined by "-"
     // A column the report variant or the report key switches: with CMBRELATORIO reading
     // altVariant, or the report key reading altReportKey, the heading and the grid column are these.
     QString altVariant, altHeading;
@@ -76,6 +78,8 @@ struct Member {
     bool countLineOnly = false;
     // The grouped report's report line (with the grouping key) and its count line.
     bool groupedLines = false;
+    // The font size of the filter and report lines.
+    double reportFontSize = 8;
 };
 
 // The console's controls the frame reads, as texts.
@@ -97,6 +101,7 @@ struct Controls {
     QString groupingKey;                   // the grouped view's key
     QString selected;                      // LBLITENSELECIONADOS
     QString quantityTotal;                 // LBLQTDE_REG
+    QStringList echoLines;                 // the host's own echo lines, after the member's, each whole
 };
 
 // What a listing leaves behind: pages printed and grid data rows counted; printed is false

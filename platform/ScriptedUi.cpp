@@ -2,6 +2,9 @@
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 namespace ui {
 
 QDateTime ScriptedUi::startTime() {
@@ -46,6 +49,8 @@ void ScriptedUi::clear() {
 
 int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
     Shown s{text, title, style, 0};
+    const QCursor* cursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::overrideCursor() : nullptr;
+    s.waiting = cursor && cursor->shape() == Qt::WaitCursor;
     const int buttons = style & 0x7;
     if (buttons == vbYesNo || buttons == vbOKCancel) {
         if (!m_answers.empty()) {

@@ -16,6 +16,7 @@ public:
         QString title;
         int style = 0;
         int answer = 0;
+        bool waiting = false;   // the step's wait cursor was on behind the box
         int icon() const { return style & 0x70; }
         int buttons() const { return style & 0x7; }
     };

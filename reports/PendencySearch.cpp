@@ -4,8 +4,10 @@
 #include "common/PeriodFilter.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "platform/FlexGrid.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace pendency {
 
@@ -268,6 +270,16 @@ Result analytic(const Filter& f) {
         out.rows << c;
     }
     return out;
+}
+
+void fillGrid(const Result& r, ui::FlexGrid& grid) {
+    const int cols = grid.Cols();
+    grid.setRows(int(r.rows.size()) + 1);
+    for (int i = 0; i < r.rows.size(); ++i) {
+        const QStringList& row = r.rows[i];
+        const int n = std::min(cols, int(row.size()));
+        for (int c = 0; c < n; ++c) grid.setTextMatrix(i + 1, c, row[c]);
+    }
 }
 
 namespace {

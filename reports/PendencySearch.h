@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ui { class FlexGrid; }
+
 // The two searches of the fiscal-pendency console over the return ledger: the analytic one
 // (one row per pending ledger row) and the grouped one (one row per group of the ticked
 // boxes, with the summed quantity). Each takes what the console's labels and boxes hold as
@@ -74,5 +76,9 @@ SqlText groupedStatement(const Filter& f);
 // is a run-time error (the panel checked it before).
 Result analytic(const Filter& f);
 Result grouped(const Filter& f);
+
+// Writes the rows into a grid laid out for them, from row 1 on, under its header row; a row
+// wider than the grid keeps only the grid's columns.
+void fillGrid(const Result& r, ui::FlexGrid& grid);
 
 } // namespace pendency

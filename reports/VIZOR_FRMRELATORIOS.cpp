@@ -24,6 +24,7 @@ const QString kNotFound = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO CO
 const QString kPrinted = QStringLiteral("Relatorios Impressos Com Sucesso !!!!");
 const QString kNoListing = QStringLiteral("NÃO HÁ LISTAGEM PARA ESTE RELATORIO COM OS FILTROS INFORMADOS - NADA FOI IMPRESSO");
 const QString kPrintCancelled = QStringLiteral("IMPRESSÃO CANCELADA - NADA FOI IMPRESSO");
+const QString kNotInSearch = QStringLiteral("FILTRO NÃO USADO NESTA PESQUISA");
 const QString kPrintFailed = QStringLiteral("A IMPRESSÃO NÃO FOI CONCLUIDA - VERIFIQUE A IMPRESSORA");
 const QString kGroupingRefused = QStringLiteral(
     "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL OU STATUS DO PROCESSO "
@@ -191,7 +192,7 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(t
     fiscal = new FiscalDocFilter(host, FRAPESQUISA_FILTRO_SAIDA);
     ui::placeTwips(fiscal->FRADOC, 120, 1200, 7000, 1500);
     FRACONTROLESAIDA = new ui::Frame(QStringLiteral("FRACONTROLESAIDA"), FRAPESQUISA_FILTRO_SAIDA, QStringLiteral("Protocolo de Saida"));
-    ui::placeTwips(FRACONTROLESAIDA, 120, 2820, 7000, 800);
+    ui::placeTwips(FRACONTROLESAIDA, 120, 2820, 7000, 1200);
     caption(FRACONTROLESAIDA, QStringLiteral("NR PROTOCOLO (ERM)"), 120, 370, 2400, 255);
     TXTNR_ERM = new ui::TextBox(QStringLiteral("TXTNR_ERM"), FRACONTROLESAIDA);
     ui::placeTwips(TXTNR_ERM, 2640, 330, 2400, 315);
@@ -201,6 +202,40 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(t
     };
     FRAPESQUISA_FILTRO_FATURAMENTO = page(T_FATURAMENTO, QStringLiteral("FRAPESQUISA_FILTRO_FATURAMENTO"), QString());
     FRAPESQUISA_FILTRO_DETALHE = page(T_DETALHES, QStringLiteral("FRAPESQUISA_FILTRO_DETALHE"), QString());
+    // The exit-control kind, the technical solution, the billing kind and the pre-invoice
+    // kind: lists that neither search reads and the console fills none of, so they rest,
+    // visibly out of the search, rather than offer a choice that would change nothing.
+    {
+        struct Idle {
+            ui::Frame** frame;
+            const char* frameName;
+            const char* frameCaption;
+            QWidget* parent;
+            int top;
+            ui::ComboBox** list;
+            const char* listName;
+            const char* listCaption;
+        };
+        ui::Frame* exitControl = FRACONTROLESAIDA;
+        const Idle idle[] = {
+            {&exitControl, nullptr, nullptr, nullptr, 0, &CMBTIPO_CTRLS, "CMBTIPO_CTRLS", "TIPO CTRLS"},
+            {&FRASTS, "FRASTS", "Solução Tecnica", FRAPESQUISA_FILTRO_SAIDA, 4140, &CMBSTS, "CMBSTS", "SOLUÇÃO TECNICA"},
+            {&FRAFAT, "FRAFAT", "Faturamento", FRAPESQUISA_FILTRO_FATURAMENTO, 720, &CMBTIPO_FAT, "CMBTIPO_FAT", "TIPO DE FATURAMENTO"},
+        };
+        for (const Idle& i : idle) {
+            if (i.frameName) {
+                *i.frame = new ui::Frame(QString::fromLatin1(i.frameName), i.parent, QString::fromUtf8(i.frameCaption));
+                ui::placeTwips(*i.frame, 120, i.top, 7000, 800);
+            }
+            const int y = i.frameName ? 330 : 760;
+            caption(*i.frame, QString::fromUtf8(i.listCaption), 120, y + 40, 2400, 255);
+            *i.list = new ui::ComboBox(QString::fromLatin1(i.listName), *i.frame);
+            ui::placeTwips(*i.list, 2640, y, 4200, 315);
+            ui::rest(*i.list, kNotInSearch);
+        }
+    }
+    FRATIPOPRENOTA = new ui::Frame(QStringLiteral("FRATIPOPRENOTA"), FRAPESQUISA_FILTRO_DETALHE, QStringLiteral("Prenota"));
+    ui::placeTwips(FRATIPOPRENOTA, 120, 720, 9720, 800);
     codes = new CodeListFilters(host, FRAPESQUISA_FILTRO_DETALHE);
     codes->frame()->setVisible(false);
     auto* sectorFrame = new ui::Frame(QStringLiteral("FRADEPTO_SETOR"), FRAPESQUISA_FISCAL, QStringLiteral("Departamento e Setor"));
@@ -217,7 +252,7 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(t
         {"CMBSITUACAO_PRODUTO", FRAPESQUISA_FILTRO_OS, 3520},
         {"CMBSIT_ITEM", FRAPESQUISA_FILTRO_SAIDA, 240}, {"CMBST_DEV", FRAPESQUISA_FILTRO_SAIDA, 720},
         {"CMBNOME_CCSP", FRAPESQUISA_FILTRO_FATURAMENTO, 240},
-        {"CMBSTATUS", FRAPESQUISA_FILTRO_DETALHE, 240}, {"CMBTIPOPRENOTA", FRAPESQUISA_FILTRO_DETALHE, 720},
+        {"CMBSTATUS", FRAPESQUISA_FILTRO_DETALHE, 240}, {"CMBTIPOPRENOTA", FRATIPOPRENOTA, 300},
     };
     for (const Place& p : places) {
         const QString combo = QString::fromLatin1(p.combo);
@@ -237,6 +272,7 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(t
         }
         m->show();
         l->show();
+        if (p.frame == FRATIPOPRENOTA) ui::rest(l, kNotInSearch);
     }
 
     // Tab 6: what each kind of consultation answers.
@@ -596,10 +632,7 @@ void VIZOR_FRMRELATORIOS::nothingFound(const std::function<void()>& layOutAgain)
 }
 
 void VIZOR_FRMRELATORIOS::showResult(const pendency::Result& r, bool grouped) {
-    const int cols = GRIDDADOS->Cols();
-    GRIDDADOS->setRows(int(r.rows.size()) + 1);
-    for (int i = 0; i < r.rows.size(); ++i)
-        for (int c = 0; c < cols && c < r.rows[i].size(); ++c) GRIDDADOS->setTextMatrix(i + 1, c, r.rows[i][c]);
+    pendency::fillGrid(r, *GRIDDADOS);
     BTIMPRIMIR->setVisible(true);
     BTEXCEL->setVisible(true);
     LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(r.rows.size()) + QStringLiteral(" Items"));

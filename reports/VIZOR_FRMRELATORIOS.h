@@ -61,6 +61,12 @@ public:
     ui::CheckBox* CHKAGRP[13] = {};   // by grouping::Box
     ui::Frame* FRACONTROLESAIDA;
     ui::TextBox* TXTNR_ERM;
+    ui::ComboBox* CMBTIPO_CTRLS;
+    ui::Frame* FRASTS;
+    ui::ComboBox* CMBSTS;
+    ui::Frame* FRAFAT;
+    ui::ComboBox* CMBTIPO_FAT;
+    ui::Frame* FRATIPOPRENOTA;
     ui::FlexGrid* GRIDDADOS;
     ui::Label* LBLITENSELECIONADOS;
     ui::Label* LBLQTDE_REG;

@@ -370,7 +370,7 @@ std::vector<Walked> walked() {
                                    "CTRLEPROD_FRMCTRLEPF_DETALHE", "ZIVEZUVA_FRMLAUDO_TECNICO",
                                    "ZIVEZUVA_FRMCSTA_FICHAENTRADA", "FISCAL_FRMDETALHE_DOCFISCAL", "ESTOQUE_FRMCSTA_RELESTOQUE", "VIZOR_FRMCSTAR_PRENOTAFISCAL", "FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS",
                                    "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "FISCAL_SUBFRMDETALHE_RAZAO",
-                                   "SIS_FRMAJUDA", "SIS_FRMAJUDA_MANUAL_PROCESSO",
+                                   "SIS_FRMAJUDA", "SIS_FRMAJUDA_MANUAL_PROCESSO", "SIS_FRMAJUDA_CSTA_PKEPRC",
                                    "COMPRA_FRMSOLICITACOMPRA", "COMPRA_FRMSTATUSCOMPRA", "VIZOR_FRMRELATORIOS"};
     const std::pair<const char*, int> longWalks[] = {{"VIZOR_FRMPSS_RMX", 4},
                                                      {"VIZOR_FRMPSS_RMR", 3},

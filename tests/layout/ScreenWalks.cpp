@@ -37,6 +37,7 @@
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tools/help/SIS_FRMAJUDA.h"
+#include "tools/help/SIS_FRMAJUDA_CSTA_PKEPRC.h"
 #include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 #include "tools/support/SIS_FRMRCFI.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
@@ -535,6 +536,34 @@ QList<Step> manualWalk() {
              }},
             {QStringLiteral("VERVNT18"), [step] { return static_cast<ui::Form*>(step("MP02-FORMULARIOS DO VANTORIS 18")); }},
             {QStringLiteral("SUPORTE"), [step] { return static_cast<ui::Form*>(step("MP03-ETIQUETAS DE PASTA E ASF")); }}};
+}
+
+// The process query: the start panel, the filters with the tree down to a step and a module
+// and form chosen (both filter tabs), and the result tab with its rows.
+QList<Step> processQueryWalk() {
+    using Query = SIS_FRMAJUDA_CSTA_PKEPRC;
+    auto query = [] { return &ui::Forms::get<Query>(); };
+    auto chosen = [query] {
+        Query* f = query();
+        f->CMBSEL->pick(QStringLiteral("CP01-CONSULTAR OS PROCESSOS DOCUMENTADOS"));
+        f->CMBDOC_AST->pick(QStringLiteral("ROTINAS DOS OUTROS MODULOS"));
+        f->CMBDOC_TOPICO->pick(QStringLiteral("ESTOQUE, FINANCEIRO E FISCAL"));
+        f->CMBDOC_PROCEDIMENTO->pick(QStringLiteral("DOCUMENTAÇÃO DO MOVIMENTO DE ESTOQUE"));
+        f->CMBPROCESSOS->pick(QStringLiteral("DP02-DOCUMENTAR O MOVIMENTO DE ESTOQUE"));
+        f->CMBMODULOVANTORIS->pick(QStringLiteral("ESTOQUE"));
+        f->CMBFORMULARIO->pick(QStringLiteral("ESTOQUE_FRMMOVIMENTO"));
+        return f;
+    };
+    return {{QStringLiteral("INICIAR"), [query] { return static_cast<ui::Form*>(query()); }},
+            {QStringLiteral("INFORMAR"), [chosen] { return static_cast<ui::Form*>(chosen()); }},
+            {QStringLiteral("INFORMAR resultado"), [query] {
+                 Query* f = query();
+                 f->CMBSEL->pick(QStringLiteral("CP01-CONSULTAR OS PROCESSOS DOCUMENTADOS"));
+                 f->CMBSTATUS_PROCESSO->pick(QStringLiteral("100%-HD-HOMOLOGADO-DOCUMENTADO-OK"));
+                 f->BTAPAGASTUSPKE_Click();
+                 f->BTPESQUISAR_Click();
+                 return static_cast<ui::Form*>(f);
+             }}};
 }
 
 // The RCFI screen through its steps: a new report down to its step, the search with its
@@ -1529,6 +1558,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMRCFI_LOG")) return forcedReportWalk();
     if (screen == QLatin1String("SIS_FRMAJUDA")) return hubWalk();
     if (screen == QLatin1String("SIS_FRMAJUDA_MANUAL_PROCESSO")) return manualWalk();
+    if (screen == QLatin1String("SIS_FRMAJUDA_CSTA_PKEPRC")) return processQueryWalk();
     if (screen == QLatin1String("SIS_FRMRCFI")) return rcfiWalk();
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");

@@ -2,6 +2,7 @@
 // refusals of its check, both searches filling the grid, the not-found path, the print action's
 // refusals (no listing for the choice, a cancelled dialog) and the export read back.
 #include "common/Globals.h"
+#include "panels/SIS_SUBFRMFILIAL.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
@@ -9,6 +10,7 @@
 #include "tests/support/XlsxReader.h"
 #include "platform/Printer.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <iostream>
 
@@ -82,6 +84,15 @@ TEST_F(ConsoleTest, StepThenReportThenFiltersAndCancelGoesBack) {
     EXPECT_EQ(f.CMBRELATORIO->ListCount(), 3);
     EXPECT_EQ(f.CMBORDENAR->ListCount(), 6);
     EXPECT_EQ(f.CMBORDENAR->Text(), QStringLiteral("TEMPO"));
+    // The lists no search reads sit on their tabs, empty and out of use.
+    const std::pair<ui::ComboBox*, int> idle[] = {{f.CMBTIPO_CTRLS, 3}, {f.CMBSTS, 3}, {f.CMBTIPO_FAT, 4},
+                                                   {f.codes->list(QStringLiteral("CMBTIPOPRENOTA")), 5}};
+    for (const auto& [list, tab] : idle) {
+        EXPECT_TRUE(f.TABGERAL->page(tab)->isAncestorOf(list)) << list->objectName().toStdString();
+        EXPECT_FALSE(list->isEnabled()) << list->objectName().toStdString();
+        EXPECT_EQ(list->ListCount(), 0) << list->objectName().toStdString();
+    }
+    EXPECT_TRUE(f.FRATIPOPRENOTA->isAncestorOf(idle[3].first));
     f.CMBORDENAR->pick(QStringLiteral("PRODUTO"));
     EXPECT_TRUE(f.BTPESQUISAR->isVisibleTo(&f));
     f.CMBOPCAO->pick(QStringLiteral("45-PENDENCIA DE REPARO"));
@@ -192,6 +203,9 @@ TEST_F(ConsoleTest, BothSearchesFillTheGridFromTheDemoBook) {
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->last().text, kNotFound);
     EXPECT_EQ(ui->last().title, QStringLiteral("ATENÇÃO"));
+    // Told while the search still held the hourglass; the pointer is back once it ends.
+    EXPECT_TRUE(ui->last().waiting);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(f.TABGERAL->TabVisible(7));
     EXPECT_FALSE(f.BTIMPRIMIR->isVisibleTo(&f));
     EXPECT_EQ(f.GRIDDADOS->Rows(), 1);
@@ -256,6 +270,35 @@ TEST_F(ConsoleTest, CopiesPrintOnTheWorkstationsReportPrinter) {
     EXPECT_EQ(f.LBLPRINT->Caption(), QStringLiteral("INDISPONIVEL"));
     ASSERT_EQ(ui->printing.jobs.size(), 1);
     EXPECT_EQ(ui->printing.jobs.front().device.toUpper(), QStringLiteral("JATO"));
+}
+
+// The demo's head office with its branches: its listing runs past the first page.
+TEST_F(ConsoleTest, DemoHeadOfficeWithItsBranchesFillsMoreThanAPage) {
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'Laser' WHERE cCUVNT = 1;"));
+    ui->printing.installed = {QStringLiteral("Laser")};
+    ui->printing.defaultPrinter = QStringLiteral("Laser");
+    ui::printer().reset();
+    Console& f = onReport(QStringLiteral("46-PENDENCIA FISCAL"));
+    int branches = 0;
+    ui->onShow(QStringLiteral("SIS_SUBFRMFILIAL"), [&branches](ui::Form* form) {
+        auto* c = static_cast<SIS_SUBFRMFILIAL*>(form);
+        branches = c->CMBRAZAO->ListCount();
+        c->OPTMATRIZFILIAL->click();
+        c->BtConfirma->click();
+    });
+    f.party->CMBRAZAOSOCIAL->pick(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    EXPECT_EQ(branches, 3);
+    EXPECT_EQ(f.host.caption(QStringLiteral("LBLTIPOCST_RS")), QStringLiteral("MATRIZ + FILIAL"));
+    ui->clear();
+    f.BTPESQUISAR->click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(f.GRIDDADOS->Rows() - 1, 53);
+    ui->printing.jobs.clear();
+    ui->setPrintDialog({true, 1, QStringLiteral("Laser")});
+    f.BTIMPRIMIR->click();
+    EXPECT_EQ(f.listingName(), QStringLiteral("RELATORIO_PDCIAFISCAL_RS"));
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    EXPECT_GE(ui->printing.jobs.front().pages.size(), 2);
 }
 
 TEST_F(ConsoleTest, ExportWritesTheGridIntoAWorkbook) {

@@ -1,0 +1,762 @@
+#include "tools/help/SIS_FRMAJUDA_CSTA_PKEPRC.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/GridExport.h"
+#include "common/GridTable.h"
+#include "common/Listing.h"
+#include "common/LoginContext.h"
+#include "common/PendencyListing.h"
+#include "common/SqlText.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/Printer.h"
+#include "platform/Ui.h"
+
+#include <QLocale>
+#include <QStyle>
+
+TESRON_REGISTER_FORM(SIS_FRMAJUDA_CSTA_PKEPRC)
+
+const QString SIS_FRMAJUDA_CSTA_PKEPRC::kAjuda = QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER");
+const QString SIS_FRMAJUDA_CSTA_PKEPRC::kNadaImpresso =
+    QStringLiteral("O RELATORIO ESTATISTICA NÃO TEM LISTAGEM PARA ESTE AGRUPAMENTO - NADA FOI IMPRESSO");
+
+namespace {
+
+using Control = FormFrame::Control;
+using K = FormFrame::Kind;
+using gridtable::Fmt;
+
+const QString kDoc = QStringLiteral("VANTORIS_DOC");
+const QString kImpresso = QStringLiteral("Relatorios Impressos Com Sucesso !!!!");
+const QString kNadaLocalizado = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
+const QString kPadrao = QStringLiteral("PADRÃO");
+
+// The result grid: one column per cell the listings and the export read, by position.
+const gridtable::Columns& processColumns() {
+    static const gridtable::Columns c{
+        {QStringLiteral("PKE"), 1000, 4, QStringLiteral("A.PKE"), Fmt::Number},
+        {QStringLiteral("PROCESSO"), 6000, 1, QStringLiteral("A.SEL")},
+        {QStringLiteral("PRC"), 1000, 1, QStringLiteral("A.PRC"), Fmt::Number},
+        {QStringLiteral("PROCEDIMENTO"), 6000, 1, QStringLiteral("B.NOME_PROCEDIMENTO")},
+        {QStringLiteral("TOP"), 1000, 1, QStringLiteral("B.TOP"), Fmt::Number},
+        {QStringLiteral("TOPICO"), 6000, 1, QStringLiteral("C.NOME_TOPICO")},
+        {QStringLiteral("AST"), 1000, 4, QStringLiteral("C.AST"), Fmt::Number},
+        {QStringLiteral("ASSUNTO"), 6000, 1, QStringLiteral("D.ASSUNTO")},
+        {QStringLiteral("CFS"), 1000, 4, QStringLiteral("B.CFS"), Fmt::Number},
+        {QStringLiteral("FORMULARIO"), 6000, 1, QStringLiteral("F.FORMULARIO")},
+        {QStringLiteral("REVISÃO"), 1500, 4, QStringLiteral("F.DATA_REVISAO"), Fmt::Date},
+        {QStringLiteral("CMS"), 1000, 4, QStringLiteral("F.CMS"), Fmt::Number},
+        {QStringLiteral("MODULO"), 6000, 1, QStringLiteral("M.NOME_MODULO")},
+        {QStringLiteral("SPKE"), 1000, 1, QStringLiteral("A.IDPKE"), Fmt::Number},
+        {QStringLiteral("BREQ"), 1000, 1, QStringLiteral("A.NR_BREQ"), Fmt::Number},
+        {QStringLiteral("STATUS DO PROCESSO"), 8000, 1, QStringLiteral("E.STATUS_PROCESSO")},
+    };
+    return c;
+}
+enum GridCol { cPKE, cPROCESSO, cPRC, cPROCEDIMENTO, cTOP, cTOPICO, cAST, cASSUNTO, cCFS, cFORMULARIO, cREVISAO, cCMS, cMODULO, cSPKE, cBREQ, cSTATUS };
+
+// The documentation statuses of the statistics: legend and back colour (R, G, B); the last
+// line is the rows without a status.
+struct StatusLine {
+    const char* legend;
+    int r, g, b;
+};
+const StatusLine kStatusLines[] = {
+    {"00%-IT-PROCESSO NOVO-AGUARDA IMPLANTAR", 192, 0, 0},
+    {"10%-IP-PROCESSO IMPLANTADO PARCIAL-PEQUENAS IMPLANTAÇOES", 255, 0, 0},
+    {"20%-IR-SISTEMA IMPLEMENTADO EM VERSAO ANTERIOR AGUARDA ATUALIZAÇÃO", 255, 128, 128},
+    {"30%-IJ-SISTEMA IMPLEMENTADO EM VERSAO ANTERIOR -ATUALIZANDO", 255, 192, 192},
+    {"40%-IK-SISTEMA IMPLEMENTADO EM VERSAO ANTERIOR -ATUALIZADO-AG TESTES", 255, 255, 192},
+    {"50%-IS-IMPLANTADO PARCIAL-FALTA TERMINO DE ROTINAS", 255, 255, 128},
+    {"60%-AT-AGUARDA TESTES DO PRC-PKE ", 255, 255, 0},
+    {"70%-OK-PRONTO -AGUARDA HOMOLOGAÇÃO E DOCUMENTAÇÃO", 128, 255, 128},
+    {"80%-HA-HOMOLOGADO-AGUARDA IMPLEMENTAR DOCUMENTAÇÃO", 0, 255, 0},
+    {"90%-HI-HOMOLOGADO-IMPLEMENTANDO DOCUMENTAÇÃO", 0, 192, 0},
+    {"100%-HD-HOMOLOGADO-DOCUMENTADO-OK", 0, 128, 0},
+    {"SEM STATUS DO PROCESSO DEFINIDO", 0, 255, 255},
+};
+constexpr qint64 rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+// The suffix of a status line's count and share labels: "1" to "11", "SS" for none.
+QString suffix(int status) { return status == 0 ? QStringLiteral("SS") : QString::number(status); }
+
+// A share in the pattern "###,##0.00" of the workstation's settings; no rows give 0,00.
+QString share(qint64 part, qint64 whole) {
+    const double v = whole == 0 ? 0.0 : double(part) * 100.0 / double(whole);
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+}
+
+// A listing of the query: its key, procedure, body size, page limit, footer code, echo
+// lines and layout. The tabs of each layout's columns are the listing's own.
+enum class Echo { Subject, Module, Topic, Procedure, Process, Status, General };
+struct Col {
+    const char* heading;
+    int tab;
+    int grid;
+    int cut = 0;
+    bool sixDigits = false;
+    int joined = -1;
+};
+struct Listing {
+    const char* key;        // nullptr: the general listing of every other key
+    const char* name;
+    const char* code;
+    double size;
+    int limit;
+    const char* footer;
+    QList<Echo> echoes;
+    QList<Col> layout;
+};
+
+const QList<Col> kLayoutA{{"PKE", 0, cPKE},          {"PROCESSO", 8, cPROCESSO, 49}, {"PRC", 90, cPRC},
+                          {"PROCEDIMENTO", 98, cPROCEDIMENTO, 49}, {"TOP", 170, cTOP}, {"CFS", 176, cCFS},
+                          {"REVISAO", 182, cREVISAO}, {"CMS", 195, cCMS}, {"SPKE", 200, cSTATUS}, {"BREQ", 275, cBREQ}};
+QList<Col> layoutB() {
+    QList<Col> b = kLayoutA;
+    b[7] = {"AST", 195, cAST};
+    return b;
+}
+const QList<Col> kLayoutC{{"PKE", 0, cPKE},     {"PROCESSO", 7, cPROCESSO, 60}, {"PRC", 68, cPRC}, {"PROCEDIMENTO", 76, cPROCEDIMENTO, 60},
+                          {"CFS", 136, cCFS},   {"REVISAO", 142, cREVISAO},     {"CMS", 154, cCMS}, {"SPKE", 160, cSTATUS}};
+const QList<Col> kLayoutD{{"PKE", 0, cPKE},   {"PROCESSO", 7, cPROCESSO, 49}, {"CFS", 86, cCFS},
+                          {"REVISAO", 92, cREVISAO}, {"CMS", 104, cCMS},     {"SPKE", 110, cSTATUS}};
+const QList<Col> kLayoutE{{"CFS", 0, cCFS},      {"FORMULARIO", 7, cFORMULARIO, 49}, {"CMS", 78, cCMS},
+                          {"MODULO", 86, cMODULO}, {"REVISAO", 92, cREVISAO},        {"SPKE", 102, cSTATUS}};
+const QList<Col> kLayoutF{{"CFS", 0, cCFS},          {"FORMULARIO", 7, cFORMULARIO, 49}, {"CMS", 78, cCMS},
+                          {"MODULO", 86, cMODULO},     {"REVISAO", 110, cREVISAO},        {"PKE", 125, cPKE, 0, false, cPROCESSO},
+                          {"BREQ", 265, cBREQ}};
+const QList<Col> kLayoutG1{{"PKE", 0, cPKE},          {"PROCESSO", 6, cPROCESSO, 0, true}, {"PRC", 86, cPRC},
+                           {"PROCEDIMENTO", 92, cPROCEDIMENTO, 60}, {"TOP", 172, cTOP}, {"AST", 180, cAST},
+                           {"CFS", 188, cCFS, 9},     {"FORMULARIO", 196, cFORMULARIO, 30}, {"REVISAO", 260, cREVISAO, 10},
+                           {"BREQ", 275, cBREQ}};
+// The last four columns come after "REVISAO", each at a tab of its own.
+const QList<Col> kLayoutG2{{"PKE", 0, cPKE},          {"PROCESSO", 6, cPROCESSO, 0, true}, {"PRC", 46, cPRC, 40},
+                           {"PROCEDIMENTO", 52, cPROCEDIMENTO, 25}, {"TOP", 92, cTOP}, {"TOPICO", 98, cTOPICO},
+                           {"AST", 138, cAST},        {"ASSUNTO", 144, cASSUNTO, 10}, {"CFS", 184, cCFS, 9},
+                           {"FORMULARIO", 190, cFORMULARIO}, {"REVISAO", 200, cREVISAO, 7}, {"CMS", 208, cCMS},
+                           {"MODULO", 214, cMODULO},  {"SPKE", 240, cSPKE, 10},   {"STATUS PROCESSO", 250, cSTATUS}};
+
+const QList<Listing>& listings() {
+    static const QList<Listing> l{
+        {"AST", "RELATORIO_RELPKE_AST", "D147154", 6, 72, "RELPKE", {Echo::Subject, Echo::Module}, kLayoutA},
+        {"+CMS", "RELATORIO_RELPKE_CMS", "D147155", 6, 72, "RELPKE", {Echo::Module}, layoutB()},
+        {"AST+SPKE", "RELATORIO_RELPKE_AST_SPKE", "D147156", 6, 72, "RELPKE", {Echo::Subject, Echo::Module, Echo::Status}, kLayoutF},
+        {"AST+TOP", "RELATORIO_RELPKE_AST_TOP", "D147157", 8, 55, "RELPKE", {Echo::Subject, Echo::Topic}, kLayoutC},
+        {"AST+TOP+PRC", "RELATORIO_RELPKE_AST_TOP_PRC", "D147158", 8, 55, "RELPKE", {Echo::Subject, Echo::Topic, Echo::Procedure},
+         kLayoutD},
+        {"AST+TOP+PRC+PKE", "RELATORIO_RELPKE_AST_TOP_PRC_PKE", "D147159", 8, 55, "RELPKE",
+         {Echo::Subject, Echo::Topic, Echo::Procedure, Echo::Process}, kLayoutE},
+        {"+CMS+SPKE", "RELATORIO_CSTAPRC", "D147160", 6, 72, "CSTAPRC", {Echo::General}, kLayoutG1},
+        {nullptr, "RELATORIO_CSTAPRC", "D147160", 8, 55, "CSTAPRC", {Echo::General}, kLayoutG2},
+    };
+    return l;
+}
+
+// The listing a key selects for a report kind: the grouped ones print for "PADRÃO" only,
+// the general one for any kind. Nothing for a grouped key of another kind.
+const Listing* listingFor(const QString& key, const QString& kind) {
+    for (const Listing& l : listings()) {
+        if (!l.key) return &l;
+        if (key == QLatin1String(l.key)) return kind == kPadrao ? &l : nullptr;
+    }
+    return nullptr;
+}
+
+listing::Member memberOf(const Listing& l) {
+    listing::Member m;
+    m.name = QString::fromLatin1(l.name);
+    m.footerCode = QString::fromLatin1(l.footer);
+    m.errorCode = QString::fromLatin1(l.code);
+    m.breakAbove = l.limit;
+    m.a4 = true;
+    m.echoes = {};
+    m.statusLine = false;
+    m.keyColumn = cPROCESSO;
+    m.tableFontSize = l.size;
+    m.reportFontSize = l.size;
+    for (const Col& c : l.layout) {
+        listing::Column out;
+        out.tab = c.tab;
+        out.heading = QString::fromLatin1(c.heading);
+        out.gridColumn = c.grid;
+        out.cut = c.cut;
+        out.sixDigits = c.sixDigits;
+        out.joinedGridColumn = c.joined;
+        m.columns << out;
+    }
+    return m;
+}
+
+FormFrame::Options queryOptions() {
+    FormFrame::Options o;
+    o.title = QStringLiteral("AJUDA M.PROCESSO");
+    o.formCode = 679;
+    o.stopsIdle = true;
+    o.keepsAskerContext = true;
+    o.hasHelp = false;
+    o.cancelByState = true;
+    return o;
+}
+
+QList<Control> controls() {
+    const QString op = QStringLiteral("FRAOPCAO"), dados = QStringLiteral("FRADADOS"), gerais = QStringLiteral("FRADADOS_GERAIS"),
+                  rel = QStringLiteral("FRARELATORIO"), filtrar = QStringLiteral("FRAFILTRAR_DETALHES"),
+                  pesq = QStringLiteral("FRAPESQUISA_ERROS"), status = QStringLiteral("FRASTATUS_PKE");
+    QList<Control> c{
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 3720, 0, 1000, 1000, QStringLiteral("&Cancelar")},
+        {K::Button, QStringLiteral("BTPESQUISAR"), {}, 7560, 0, 1000, 1000, QStringLiteral("&Pesquisar")},
+        {K::Button, QStringLiteral("BTEXCEL"), {}, 8640, 0, 1000, 1000, QStringLiteral("&Exportar")},
+        {K::Button, QStringLiteral("BtImp"), {}, 9720, 0, 1000, 1000, QStringLiteral("&Imprimir")},
+        {K::Existing, QStringLiteral("BtSair"), {}, 10800, 0, 1000, 1000, QStringLiteral("SAIR")},
+        {K::Frame, op, {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")},
+        {K::Existing, QStringLiteral("LBLSELECAO"), op, 120, 240, 5055, 315},
+        {K::Existing, QStringLiteral("CMBSEL"), op, 120, 600, 5055, 315, {}, 1},
+        {K::Existing, QStringLiteral("LBLAJUDA"), op, 5400, 240, 6135, 1005},
+        {K::Field, QStringLiteral("LBLcREL"), op},
+        {K::Field, QStringLiteral("LBLAST"), op},
+        {K::Field, QStringLiteral("LBLVCOD_MS"), op},
+        // The start state's fixed texts.
+        {K::Frame, dados, {}, 120, 2640, 11655, 5895},
+        {K::Label, QStringLiteral("LBLCAP_CONSULTAS"), dados, 120, 240, 11415, 300, QStringLiteral("CONSULTAS -PKE-PRC-DETALHADO")},
+        {K::Label, QStringLiteral("LBLCAP_1"), dados, 120, 960, 11415, 600,
+         QStringLiteral("1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL")},
+        {K::Label, QStringLiteral("LBLCAP_2"), dados, 120, 1680, 11415, 600,
+         QStringLiteral("2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS ITEMS PENDENTE")},
+        {K::Label, QStringLiteral("LBLCAP_3"), dados, 120, 2400, 11415, 600, QStringLiteral("3-CONSULTA DETALHADA POR PERIODO DE TEMPO")},
+        {K::Label, QStringLiteral("LBLCAP_4"), dados, 120, 3120, 11415, 600, QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL")},
+        {K::Label, QStringLiteral("LBLCAP_5"), dados, 120, 3840, 11415, 600, QStringLiteral("5-PERMITE CONSULTA DETALAHAD POR PRODUTO")},
+        {K::Label, QStringLiteral("LBLCAP_6"), dados, 120, 4560, 11415, 600,
+         QStringLiteral("6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO PROCESSO")},
+        // Tab "PROCESSOS".
+        {K::Frame, gerais, QStringLiteral("TABGERAL/0"), 60, 60, 11295, 5100, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
+        {K::Label, QStringLiteral("LBLCAP_AST"), gerais, 120, 240, 5895, 240, QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS")},
+        {K::ComboBox, QStringLiteral("CMBDOC_AST"), gerais, 120, 480, 5895, 315, {}, 2},
+        {K::Box, QStringLiteral("LBLLAST"), gerais, 6120, 480, 900, 315},
+        {K::Button, QStringLiteral("BTAPAGAR_AST"), gerais, 10320, 300, 495, 495},
+        {K::Frame, QStringLiteral("FRATOPICO"), gerais, 120, 840, 11055, 975, QStringLiteral("TOPICOS -TOP")},
+        {K::ComboBox, QStringLiteral("CMBDOC_TOPICO"), QStringLiteral("FRATOPICO"), 120, 360, 6615, 315, {}, 3},
+        {K::Box, QStringLiteral("LBLTOP"), QStringLiteral("FRATOPICO"), 6840, 360, 1335, 315},
+        {K::Frame, QStringLiteral("FRAPROCEDIMENTO"), gerais, 120, 1920, 11055, 855, QStringLiteral("PROCEDIMENTO PRC")},
+        {K::ComboBox, QStringLiteral("CMBDOC_PROCEDIMENTO"), QStringLiteral("FRAPROCEDIMENTO"), 120, 360, 6615, 315, {}, 4},
+        {K::Existing, QStringLiteral("LBLPRC"), QStringLiteral("FRAPROCEDIMENTO"), 6840, 360, 1455, 315},
+        {K::Frame, QStringLiteral("FRAPROCESSOS"), gerais, 120, 2880, 11055, 1215, QStringLiteral("PROCESSOS PKE")},
+        {K::ComboBox, QStringLiteral("CMBPROCESSOS"), QStringLiteral("FRAPROCESSOS"), 120, 300, 6615, 315, {}, 5},
+        {K::Box, QStringLiteral("LBLPKE_CSTA"), QStringLiteral("FRAPROCESSOS"), 6840, 300, 1455, 315},
+        {K::Label, QStringLiteral("LBLDETALHE_PKE"), QStringLiteral("FRAPROCESSOS"), 120, 720, 10815, 405},
+        {K::Frame, rel, gerais, 120, 4140, 10935, 915, QStringLiteral("OPÇOES RELATORIO")},
+        {K::ComboBox, QStringLiteral("CMBRELATORIO"), rel, 120, 300, 2175, 315, {}, 6},
+        {K::Label, QStringLiteral("LBLCAP_ORDENAR"), rel, 2400, 180, 1455, 225, QStringLiteral("ORDENAR POR")},
+        {K::ComboBox, QStringLiteral("CMBORDENAR"), rel, 2400, 420, 1455, 315, {}, 7},
+        {K::Label, QStringLiteral("LBLCAP_GRID"), rel, 120, 660, 555, 225, QStringLiteral("Grid")},
+        {K::ComboBox, QStringLiteral("CMBGRID"), rel, 720, 630, 1575, 270},
+        {K::Frame, QStringLiteral("FRAAGRUPAR"), rel, 3960, 180, 2055, 690, QStringLiteral("AGRUPAR")},
+        {K::ComboBox, QStringLiteral("CMBAGRUPAR"), QStringLiteral("FRAAGRUPAR"), 120, 300, 1815, 315},
+        {K::Option, QStringLiteral("OPTANALITICO"), rel, 6360, 240, 3000, 270, QStringLiteral("RELATORIO ANALITICO")},
+        {K::Option, QStringLiteral("OPTSINTETICO"), rel, 6360, 570, 3000, 270, QStringLiteral("RELATORIO SINTETICO")},
+        // Tab "Modulos".
+        {K::Frame, filtrar, QStringLiteral("TABGERAL/1"), 60, 60, 11415, 5100},
+        {K::Frame, pesq, filtrar, 120, 120, 11175, 975},
+        {K::Label, QStringLiteral("LBLMMODVANTORIS"), pesq, 120, 240, 2415, 225, QStringLiteral("MODULO VANTORIS")},
+        {K::ComboBox, QStringLiteral("CMBMODULOVANTORIS"), pesq, 120, 480, 2415, 315, {}, 8},
+        {K::Box, QStringLiteral("LBLCODCMS"), pesq, 2580, 480, 375, 315},
+        {K::Label, QStringLiteral("LBLMFORMULARIOVANTO"), pesq, 3000, 240, 3015, 225, QStringLiteral("FORMULARIO VANTORIS")},
+        {K::ComboBox, QStringLiteral("CMBFORMULARIO"), pesq, 3000, 480, 3015, 315, {}, 9},
+        {K::Box, QStringLiteral("LBLCODCFS"), pesq, 6060, 480, 615, 315},
+        {K::Button, QStringLiteral("BTAPAGADOR"), pesq, 10560, 360, 495, 495},
+        {K::Frame, status, filtrar, 120, 1140, 11175, 3900, QStringLiteral("STATUS DO PROCESSOS-SPKE- ESTATISTICA GERAL")},
+        {K::ComboBox, QStringLiteral("CMBSTATUS_PROCESSO"), status, 120, 300, 7935, 315, {}, 10},
+        {K::Box, QStringLiteral("LBLSTATUS_PKE"), status, 8100, 300, 375, 315},
+        {K::Button, QStringLiteral("BTAPAGASTUSPKE"), status, 10560, 180, 495, 495},
+        // Tab "RESULTADO PESQUISA".
+        {K::Frame, QStringLiteral("FRARESULTADO"), QStringLiteral("TABGERAL/2"), 60, 60, 11415, 5100},
+        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("FRARESULTADO"), 120, 4680, 6000, 285,
+         QStringLiteral("FORAM SELECIONADOS ITEMS")},
+    };
+    // The status legend: the total, then one line per status and the rows without one.
+    const int top0 = 720, step = 240;
+    c << Control{K::Label, QStringLiteral("LBLCAP_TOTAL_PKE"), status, 120, top0, 7800, 225, QStringLiteral("TOTAL DE PROCESSOS")}
+      << Control{K::Box, QStringLiteral("LBLTOTAL_PKE"), status, 8040, top0, 1200, 225}
+      << Control{K::Box, QStringLiteral("LBLpTOTALFORN"), status, 9360, top0, 1200, 225, QStringLiteral("100 %")};
+    for (int i = 0; i < 12; ++i) {
+        const int status_ = i < 11 ? i + 1 : 0;
+        const int top = top0 + step * (i + 1);
+        c << Control{K::Label, QStringLiteral("LBLAJUDAPKE_%1").arg(i), status, 120, top, 7800, 225, QString::fromUtf8(kStatusLines[i].legend)}
+          << Control{K::Box, QStringLiteral("LBLTOTAL_") + suffix(status_), status, 8040, top, 1200, 225}
+          << Control{K::Box, QStringLiteral("LBLPER_") + suffix(status_), status, 9360, top, 1200, 225};
+    }
+    return c;
+}
+
+} // namespace
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::Tally::add(const QVariant& idpke, qint64 rows) {
+    total += rows;
+    bool ok = false;
+    const qint64 s = idpke.isNull() ? 0 : idpke.toLongLong(&ok);
+    counts[ok && s >= 1 && s <= 11 ? s : 0] += rows;
+}
+
+SIS_FRMAJUDA_CSTA_PKEPRC::SIS_FRMAJUDA_CSTA_PKEPRC() : FormFrame(queryOptions()) {
+    setWindowTitle(QStringLiteral("CONSULTA DOS PROCESSOS -SISTEMA VANTORIS"));
+    auto* rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("LINHA_BOTOES"));
+    rule->setFrameShape(QFrame::HLine);
+    ui::placeTwips(rule, 0, 1050, 11880, 60);
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("PROCESSOS"), QStringLiteral("Modulos"), QStringLiteral("RESULTADO PESQUISA")});
+    TABGERAL->setTwips(120, 2640, 11655, 5775);
+    setControls(controls());
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), control<ui::Frame>(QStringLiteral("FRARESULTADO")), 1, 16);
+    ui::placeTwips(GRIDDADOS, 120, 240, 11175, 4380);
+
+    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromUtf8(n)); };
+    auto label = [this](const char* n) { return control<ui::Label>(QString::fromUtf8(n)); };
+    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromUtf8(n)); };
+    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromUtf8(n)); };
+    BTPESQUISAR = button("BTPESQUISAR");
+    BTEXCEL = button("BTEXCEL");
+    BtImp = button("BtImp");
+    FRAOPCAO = frame("FRAOPCAO");
+    FRADADOS = frame("FRADADOS");
+    FRADADOS_GERAIS = frame("FRADADOS_GERAIS");
+    CMBDOC_AST = combo("CMBDOC_AST");
+    LBLLAST = label("LBLLAST");
+    BTAPAGAR_AST = button("BTAPAGAR_AST");
+    FRATOPICO = frame("FRATOPICO");
+    CMBDOC_TOPICO = combo("CMBDOC_TOPICO");
+    LBLTOP = label("LBLTOP");
+    FRAPROCEDIMENTO = frame("FRAPROCEDIMENTO");
+    CMBDOC_PROCEDIMENTO = combo("CMBDOC_PROCEDIMENTO");
+    FRAPROCESSOS = frame("FRAPROCESSOS");
+    CMBPROCESSOS = combo("CMBPROCESSOS");
+    LBLPKE_CSTA = label("LBLPKE_CSTA");
+    LBLDETALHE_PKE = label("LBLDETALHE_PKE");
+    FRARELATORIO = frame("FRARELATORIO");
+    CMBRELATORIO = combo("CMBRELATORIO");
+    CMBORDENAR = combo("CMBORDENAR");
+    CMBGRID = combo("CMBGRID");
+    CMBAGRUPAR = combo("CMBAGRUPAR");
+    OPTANALITICO = control<ui::OptionButton>(QStringLiteral("OPTANALITICO"));
+    OPTSINTETICO = control<ui::OptionButton>(QStringLiteral("OPTSINTETICO"));
+    OPTANALITICO->setValue(true);
+    FRAFILTRAR_DETALHES = frame("FRAFILTRAR_DETALHES");
+    CMBMODULOVANTORIS = combo("CMBMODULOVANTORIS");
+    LBLCODCMS = label("LBLCODCMS");
+    LBLMFORMULARIOVANTO = label("LBLMFORMULARIOVANTO");
+    CMBFORMULARIO = combo("CMBFORMULARIO");
+    LBLCODCFS = label("LBLCODCFS");
+    BTAPAGADOR = button("BTAPAGADOR");
+    FRASTATUS_PKE = frame("FRASTATUS_PKE");
+    CMBSTATUS_PROCESSO = combo("CMBSTATUS_PROCESSO");
+    LBLSTATUS_PKE = label("LBLSTATUS_PKE");
+    BTAPAGASTUSPKE = button("BTAPAGASTUSPKE");
+    FRARESULTADO = frame("FRARESULTADO");
+    LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
+
+    // The erasers are small picture buttons.
+    for (ui::CommandButton* b : {BTAPAGAR_AST, BTAPAGADOR, BTAPAGASTUSPKE}) b->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    const std::pair<ui::CommandButton*, const char*> erasers[] = {
+        {BTAPAGAR_AST, "APAGA O ASSUNTO, O TOPICO E O PROCEDIMENTO ESCOLHIDOS"},
+        {BTAPAGADOR, "APAGA O MODULO E O FORMULARIO ESCOLHIDOS"},
+        {BTAPAGASTUSPKE, "APAGA O STATUS ESCOLHIDO"}};
+    for (const auto& [b, what] : erasers) {
+        b->setToolTip(QString::fromUtf8(what));
+        b->setAccessibleName(QString::fromUtf8(what));
+    }
+    for (int i = 1; i <= 6; ++i) label(qPrintable(QStringLiteral("LBLCAP_%1").arg(i)))->setWordWrap(true);
+    for (int i = 0; i < 12; ++i) {
+        const StatusLine& s = kStatusLines[i];
+        label(qPrintable(QStringLiteral("LBLAJUDAPKE_%1").arg(i)))->setBackColor(rgb(s.r, s.g, s.b));
+        label(qPrintable(QStringLiteral("LBLTOTAL_") + suffix(i < 11 ? i + 1 : 0)))->setBackColor(rgb(192, 255, 192));
+        label(qPrintable(QStringLiteral("LBLPER_") + suffix(i < 11 ? i + 1 : 0)))->setBackColor(rgb(255, 255, 128));
+    }
+    label("LBLTOTAL_PKE")->setBackColor(rgb(192, 255, 192));
+    label("LBLpTOTALFORN")->setBackColor(rgb(255, 255, 0));
+    for (QWidget* w : std::initializer_list<QWidget*>{LBLLAST, LBLTOP, LBLPKE_CSTA}) w->setVisible(false);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{BTPESQUISAR, BTEXCEL, BtImp}) addActionButton(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, FRADADOS, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS, CMBDOC_TOPICO,
+                                                      CMBDOC_PROCEDIMENTO, TABGERAL, FRADADOS_GERAIS, FRAFILTRAR_DETALHES,
+                                                      LBLMFORMULARIOVANTO, LBLCODCFS, CMBFORMULARIO})
+        addPanel(w);
+    using Tabs = FormFrame::Tabs;
+    setStates({
+        {QStringLiteral("INICIAR"), {}, {FRAOPCAO, FRADADOS}, {}, kAjuda, CMBSEL, {CMBSEL}},
+        {QStringLiteral("INFORMAR"), {}, {FRAOPCAO, CMBSEL, TABGERAL, FRADADOS_GERAIS, CMBDOC_AST, FRAFILTRAR_DETALHES}, {BTCANCELAR},
+         kAjuda, CMBDOC_AST, {}, {}, {}, {Tabs{TABGERAL, {kTabProcessos, kTabModulos}, kTabProcessos}}},
+    });
+
+    ProcessTree::Host tree;
+    tree.form = this;
+    tree.subject = {FRADADOS_GERAIS, CMBDOC_AST, LBLLAST, QStringLiteral("S-0679-00905"), QStringLiteral("CMBDOC_AST_Click")};
+    tree.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("S-0679-00904"), QStringLiteral("CMBDOC_TOPICO_Click")};
+    tree.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC, QStringLiteral("S-0679-00903"),
+                      QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
+    tree.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE_CSTA, QStringLiteral("S-0679-00012"), QStringLiteral("CMBPROCESSOS_Click")};
+    tree.onSubject = [this] { CONSISTE_TEMPO(); };
+    tree.onTopic = [this] { CONSISTE_TEMPO(); };
+    // A procedure choice leaves no step chosen on the frame either.
+    tree.onProcedure = [this] {
+        LBLPKE->clear();
+        CONSISTE_TEMPO();
+    };
+    tree.onStep = [this] {
+        LBLPKE_CSTA->setVisible(true);
+        CONSISTE_TEMPO();
+    };
+    m_tree.attach(tree);
+
+    CMBMODULOVANTORIS->Click = [this] { CMBMODULOVANTORIS_Click(); };
+    CMBFORMULARIO->Click = [this] { CMBFORMULARIO_Click(); };
+    CMBSTATUS_PROCESSO->Click = [this] { CMBSTATUS_PROCESSO_Click(); };
+    BTAPAGADOR->Click = [this] { BTAPAGADOR_Click(); };
+    BTAPAGASTUSPKE->Click = [this] { BTAPAGASTUSPKE_Click(); };
+    BTAPAGAR_AST->Click = [this] { BTAPAGAR_AST_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    BTEXCEL->Click = [this] { BTEXCEL_Click(); };
+    BtImp->Click = [this] { BtImp_Click(); };
+
+    // Every procedure reports under a code of its own: the shared ones keep theirs for the first.
+    auto c = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
+    setTrapCodes({
+        {QStringLiteral("Form_Load"), c("S-0679-00000", "Form_Load")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), c("S-0679-00001", "IDENTIFICAR_FORMULARIO")},
+        {QStringLiteral("INICIAR_TELA"), c("S-0679-00002", "INICIAR_TELA")},
+        {QStringLiteral("LIMPAR_CAMPOS"), c("S-0679-00003", "LIMPAR_CAMPOS")},
+        {QStringLiteral("CARREGAR_COMBO"), c("S-0679-00004", "CARREGAR_COMBO")},
+        {QStringLiteral("MOSTRAR_BOTOES"), c("S-0679-00005", "MOSTRAR_BOTOES")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), c("S-0679-00006", "MOSTRAR_OBJETOS")},
+        {QStringLiteral("CONSISTE"), c("S-0679-00007", "CONSISTE")},
+        {QStringLiteral("BTCANCELAR_Click"), c("S-0679-00101", "BTCANCELAR_Click")},
+        {QStringLiteral("BtSair_Click"), c("S-0679-00102", "BtSair_Click")},
+        {QStringLiteral("CMBSEL_Click"), c("S-0679-00906", "CMBSEL_Click")},
+        {QStringLiteral("CMBFORMULARIO_Click"), c("S113042", "CMBFORMULARIO_Click")},
+        {QStringLiteral("CMBMODULOVANTORIS_Click"), c("S113043", "CMBMODULOVANTORIS_Click")},
+        {QStringLiteral("BTAPAGADOR_Click"), c("S113045", "BTAPAGADOR_Click")},
+        {QStringLiteral("BTAPAGASTUSPKE_Click"), c("S113044", "BTAPAGASTUSPKE_Click")},
+        {QStringLiteral("BTPESQUISAR_Click"), c("S113046", "BTPESQUISAR_Click")},
+        {QStringLiteral("CMBSTATUS_PROCESSO_Click"), c("S113047", "CMBSTATUS_PROCESSO_Click")},
+        {QStringLiteral("CARREGAR_FORMULARIO"), c("S113050", "CARREGAR_FORMULARIO")},
+        {QStringLiteral("BTEXCEL_Click"), c("D147153", "BTEXCEL_Click")},
+        {QStringLiteral("CARREGAR_GRIDPROCESSO"), c("D147061", "CARREGAR_GRIDPROCESSO")},
+        {QStringLiteral("AJUSTAR_GRIDPROCESSO"), c("D147062", "AJUSTAR_GRIDPROCESSO")},
+        {QStringLiteral("BtImp_Click"), c("C326018", "BtImp_Click")},
+        {QStringLiteral("IMPRESSAO"), c("C326019", "IMPRESSAO")},
+        {QStringLiteral("IDENTIFICAR_RELATORIO"), c("C326020", "IDENTIFICAR_RELATORIO")},
+        {QStringLiteral("CONSISTE_TEMPO"), c("C326061", "CONSISTE_TEMPO")},
+        {QStringLiteral("BTAPAGAR_AST_Click"), c("D147145", "BTAPAGAR_AST_Click")},
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        CMBSTATUS_PROCESSO->setCurrentIndex(-1);
+        CMBSTATUS_PROCESSO->setEditText(QString());
+        LBLSTATUS_PKE->clear();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        if (state() != QLatin1String("INFORMAR")) return;
+        CARREGAR_COMBO_DOC(CMBDOC_AST, QStringLiteral("vantoris_doc_ast"), QStringLiteral("ASSUNTO"));
+        CARREGAR_COMBO_MODULO(CMBMODULOVANTORIS);
+        CARREGAR_COMBO_STATUS_PROCESSO(CMBSTATUS_PROCESSO);
+        // The lists reloaded lose their choice, and with them the levels under them that
+        // the screen no longer shows: a search filters by what is on the screen only.
+        for (ui::Label* code : {LBLLAST, LBLTOP, LBLPKE_CSTA, LBLCODCMS, LBLCODCFS, LBLSTATUS_PKE}) code->clear();
+        for (ui::ComboBox* list : {CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS, CMBFORMULARIO}) {
+            list->setCurrentIndex(-1);
+            list->setEditText(QString());
+        }
+        CMBRELATORIO->Clear();
+        CMBRELATORIO->AddItem(kPadrao);
+        CMBRELATORIO->AddItem(QStringLiteral("ESTATISTICA"));
+        CMBRELATORIO->setText_(kPadrao);
+        CMBORDENAR->Clear();
+        CMBORDENAR->AddItem(QStringLiteral("CODIGO"));
+        CMBORDENAR->AddItem(QStringLiteral("NOME"));
+        CMBORDENAR->setText_(QStringLiteral("CODIGO"));
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::MOSTRAR_OBJETOS() {
+    FormFrame::MOSTRAR_OBJETOS();
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        if (state() != QLatin1String("INFORMAR")) return;
+        MOSTRAR_ESTATISTICA_GERAL();
+        TABGERAL->setTab(kTabProcessos);
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::showTally(const Tally& t) {
+    statistic(QStringLiteral("LBLTOTAL_PKE"))->setCaption(QString::number(t.total));
+    for (int s = 0; s <= 11; ++s) statistic(QStringLiteral("LBLTOTAL_") + suffix(s))->setCaption(QString::number(t.counts[s]));
+    for (int s = 0; s <= 11; ++s) statistic(QStringLiteral("LBLPER_") + suffix(s))->setCaption(share(t.counts[s], t.total));
+}
+
+// Counted by the server in one statement, a count per status.
+void SIS_FRMAJUDA_CSTA_PKEPRC::MOSTRAR_ESTATISTICA_GERAL() {
+    Tally t;
+    {
+        db::ConnectionScope c(kDoc);
+        db::Recordset rs(QStringLiteral("SELECT IDPKE, COUNT(*) AS N FROM vantoris_doc_pke_processo WHERE SIT_REG = 'E' GROUP BY IDPKE"));
+        for (; !rs.EOF_(); rs.MoveNext()) t.add(rs[QStringLiteral("IDPKE")].value(), rs[QStringLiteral("N")].toLong());
+    }
+    showTally(t);
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::CMBMODULOVANTORIS_Click() {
+    proc(QStringLiteral("CMBMODULOVANTORIS_Click"), [this] {
+        if (CMBMODULOVANTORIS->Text().isEmpty()) return;
+        LBLMFORMULARIOVANTO->setVisible(true);
+        LBLCODCFS->setVisible(true);
+        CMBFORMULARIO->setVisible(true);
+        LBLCODCFS->clear();
+        LBLCODCMS->setCaption(OBTER_CMS_MODULO(CMBMODULOVANTORIS->Text()).toString());
+        CARREGAR_FORMULARIO();
+        CONSISTE_TEMPO();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::CARREGAR_FORMULARIO() {
+    proc(QStringLiteral("CARREGAR_FORMULARIO"), [this] {
+        if (!LBLCODCMS->Caption().isEmpty())
+            CARREGAR_COMBO_DOC_FILTRO(CMBFORMULARIO, QStringLiteral("vantoris18_formulario"), QStringLiteral("FORMULARIO"),
+                                      QStringLiteral("CMS"), LBLCODCMS);
+        else
+            CARREGAR_COMBO_DOC(CMBFORMULARIO, QStringLiteral("vantoris18_formulario"), QStringLiteral("FORMULARIO"));
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::CMBFORMULARIO_Click() {
+    proc(QStringLiteral("CMBFORMULARIO_Click"), [this] {
+        if (CMBFORMULARIO->Text().isEmpty()) return;
+        LBLCODCFS->setCaption(OBTER_CFS_FORMULARIO(CMBFORMULARIO->Text()).toString());
+        CONSISTE_TEMPO();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::BTAPAGADOR_Click() {
+    proc(QStringLiteral("BTAPAGADOR_Click"), [this] {
+        for (ui::ComboBox* list : {CMBFORMULARIO, CMBMODULOVANTORIS}) {
+            list->setCurrentIndex(-1);
+            list->setEditText(QString());
+        }
+        LBLCODCFS->clear();
+        LBLCODCMS->clear();
+        LBLMFORMULARIOVANTO->setVisible(true);
+        LBLCODCFS->setVisible(true);
+        CMBFORMULARIO->setVisible(true);
+        // Old rows never print under the new key.
+        CONSISTE_TEMPO();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::BTAPAGASTUSPKE_Click() {
+    proc(QStringLiteral("BTAPAGASTUSPKE_Click"), [this] {
+        CMBSTATUS_PROCESSO->setCurrentIndex(-1);
+        CMBSTATUS_PROCESSO->setEditText(QString());
+        LBLSTATUS_PKE->clear();
+        CONSISTE_TEMPO();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::CMBSTATUS_PROCESSO_Click() {
+    proc(QStringLiteral("CMBSTATUS_PROCESSO_Click"), [this] {
+        if (CMBSTATUS_PROCESSO->Text().isEmpty()) return;
+        LBLSTATUS_PKE->setCaption(QString::number(OBTER_IDPKE_STATUS(CMBSTATUS_PROCESSO->Text())));
+        CONSISTE_TEMPO();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::BTPESQUISAR_Click() {
+    proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
+        CONSISTE();
+        if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDPROCESSO();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::AJUSTAR_GRIDPROCESSO() {
+    proc(QStringLiteral("AJUSTAR_GRIDPROCESSO"), [this] {
+        LBLITENSELECIONADOS->setVisible(false);
+        BtImp->setVisible(false);
+        gridtable::layout(GRIDDADOS, processColumns());
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::CARREGAR_GRIDPROCESSO() {
+    proc(QStringLiteral("CARREGAR_GRIDPROCESSO"), [this] {
+        AJUSTAR_GRIDPROCESSO();
+        SqlText sql;
+        sql << QStringLiteral("SELECT ") + gridtable::selectList(processColumns()) +
+                   QStringLiteral(" FROM vantoris_doc_pke_processo AS A"
+                                  " LEFT JOIN vantoris_doc_ast_procedimento AS B ON B.PRC = A.PRC"
+                                  " LEFT JOIN vantoris_doc_ast_topico AS C ON C.TOP = B.TOP"
+                                  " LEFT JOIN vantoris_doc_ast AS D ON D.AST = C.AST"
+                                  " LEFT JOIN vantoris18_formulario AS F ON F.CFS = B.CFS"
+                                  " LEFT JOIN vantoris18_modulo AS M ON M.CMS = F.CMS"
+                                  " LEFT JOIN vantoris_doc_pke_processo_status AS E ON E.IDPKE = A.IDPKE"
+                                  " WHERE A.SIT_REG = 'E'");
+        // A filter counts when its list shows a choice and its code was found for it.
+        const struct {
+            const ui::ComboBox* list;
+            const ui::Label* code;
+            const char* condition;
+        } filters[] = {
+            {CMBDOC_AST, LBLLAST, " AND C.AST = ?"},           {CMBDOC_TOPICO, LBLTOP, " AND C.TOP = ?"},
+            {CMBDOC_PROCEDIMENTO, LBLPRC, " AND A.PRC = ?"},   {CMBPROCESSOS, LBLPKE_CSTA, " AND A.PKE = ?"},
+            {CMBFORMULARIO, LBLCODCFS, " AND B.CFS = ?"},      {CMBMODULOVANTORIS, LBLCODCMS, " AND F.CMS = ?"},
+            {CMBSTATUS_PROCESSO, LBLSTATUS_PKE, " AND A.IDPKE = ?"},
+        };
+        for (const auto& f : filters)
+            if (!f.list->Text().isEmpty() && !f.code->Caption().isEmpty())
+                sql.add(QString::fromLatin1(f.condition), {f.code->Caption().toLongLong()});
+        sql << (CMBORDENAR->Text() == QLatin1String("NOME") ? QStringLiteral(" ORDER BY A.SEL") : QStringLiteral(" ORDER BY A.PKE"));
+
+        gridtable::Load load;
+        {
+            db::ConnectionScope c(kDoc);
+            db::Recordset rs(sql.text, sql.params);
+            if (!rs.EOF_()) load = gridtable::fill(GRIDDADOS, processColumns(), rs);
+        }
+        if (load.count == 0) {
+            ui::MsgBox(kNadaLocalizado, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
+            BtImp->setVisible(false);
+            BTEXCEL->setVisible(false);
+            AJUSTAR_GRIDPROCESSO();
+            TABGERAL->setTabVisible_(kTabResultado, false);
+            return;
+        }
+        BtImp->setVisible(true);
+        BTEXCEL->setVisible(true);
+        LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(load.count) + QStringLiteral(" Items"));
+        LBLITENSELECIONADOS->setVisible(true);
+        TABGERAL->setTabVisible_(kTabResultado, true);
+        TABGERAL->setTab(kTabResultado);
+        Tally t;
+        for (const gridtable::DataRow& row : load.rows) t.add(row.field(QStringLiteral("IDPKE")).value());
+        showTally(t);
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::BTEXCEL_Click() {
+    proc(QStringLiteral("BTEXCEL_Click"), [this] {
+        // The export tells its own failure; the button stays for another try then.
+        if (modExportaGridExcel(*GRIDDADOS, QStringLiteral("RELATORIO VIZOR"), QString())) BTEXCEL->setVisible(false);
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::CONSISTE_TEMPO() {
+    proc(QStringLiteral("CONSISTE_TEMPO"), [this] {
+        BTPESQUISAR->setVisible(true);
+        BtImp->setVisible(false);
+        BTEXCEL->setVisible(false);
+        TABGERAL->setTabVisible_(kTabResultado, false);
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::BTAPAGAR_AST_Click() {
+    proc(QStringLiteral("BTAPAGAR_AST_Click"), [this] {
+        for (QWidget* w : std::initializer_list<QWidget*>{FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS}) w->setVisible(false);
+        for (ui::Label* code : {LBLLAST, LBLTOP, LBLPKE_CSTA}) code->clear();
+        for (ui::ComboBox* list : {CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS}) {
+            list->setCurrentIndex(-1);
+            list->setEditText(QString());
+        }
+        CONSISTE_TEMPO();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::IDENTIFICAR_RELATORIO() {
+    proc(QStringLiteral("IDENTIFICAR_RELATORIO"), [this] {
+        QString key;
+        if (!LBLLAST->Caption().isEmpty()) {
+            key = QStringLiteral("AST");
+            if (!CMBDOC_TOPICO->Text().isEmpty()) {
+                key = QStringLiteral("AST+TOP");
+                if (!CMBDOC_PROCEDIMENTO->Text().isEmpty()) {
+                    key = QStringLiteral("AST+TOP+PRC");
+                    if (!CMBPROCESSOS->Text().isEmpty()) key = QStringLiteral("AST+TOP+PRC+PKE");
+                }
+            }
+        }
+        if (!LBLCODCMS->Caption().isEmpty()) {
+            key += QStringLiteral("+CMS");
+            if (!LBLCODCFS->Caption().isEmpty()) key += QStringLiteral("+CFS");
+        }
+        if (!LBLSTATUS_PKE->Caption().isEmpty()) key += QStringLiteral("+SPKE");
+        m_agruparPor = key;
+    });
+}
+
+bool SIS_FRMAJUDA_CSTA_PKEPRC::IMPRESSAO() {
+    bool printed = false;
+    proc(QStringLiteral("IMPRESSAO"), [&] {
+        const Listing* l = listingFor(m_agruparPor, CMBRELATORIO->Text());
+        if (!l) return;
+        trap(QString::fromLatin1(l->code), QString::fromLatin1(l->name), [&] {
+            listing::Controls c;
+            c.company = login::context().companyName;
+            c.title = CMBSEL->Text();
+            c.step = CMBSEL->Text();
+            c.variant = CMBRELATORIO->Text();
+            c.reportKey = m_agruparPor;
+            c.order = CMBORDENAR->Text();
+            c.selected = LBLITENSELECIONADOS->Caption();
+            auto joined = [](const char* label, const QString& code, const QString& text) {
+                return QString::fromUtf8(label) + code + QStringLiteral("-") + text;
+            };
+            for (Echo e : l->echoes) {
+                switch (e) {
+                case Echo::Subject:
+                    if (!CMBDOC_AST->Text().isEmpty()) c.echoLines << joined("ASSUNTO .:", LBLLAST->Caption(), CMBDOC_AST->Text());
+                    break;
+                case Echo::Module:
+                    if (!CMBMODULOVANTORIS->Text().isEmpty())
+                        c.echoLines << joined("MODULO .:", LBLCODCMS->Caption(), CMBMODULOVANTORIS->Text());
+                    break;
+                case Echo::Topic: c.echoLines << joined("TOPICO .:", LBLTOP->Caption(), CMBDOC_TOPICO->Text()); break;
+                case Echo::Procedure:
+                    c.echoLines << joined("PROCEDIMENTO .:", LBLPRC->Caption(), CMBDOC_PROCEDIMENTO->Text());
+                    break;
+                case Echo::Process: c.echoLines << joined("PROCESSO .:", LBLPKE_CSTA->Caption(), CMBPROCESSOS->Text()); break;
+                case Echo::Status: c.echoLines << QStringLiteral("STATUS PKE .:") + CMBSTATUS_PROCESSO->Text(); break;
+                case Echo::General: {
+                    const std::pair<const char*, const ui::ComboBox*> general[] = {{"ASSUNTO .:", CMBDOC_AST},
+                                                                                    {"MODULO .:", CMBMODULOVANTORIS},
+                                                                                    {"FORMULARIO .:", CMBFORMULARIO},
+                                                                                    {"STATUS DO PROCESSO .:", CMBSTATUS_PROCESSO}};
+                    for (const auto& [caption, list] : general)
+                        if (!list->Text().isEmpty()) c.echoLines << QString::fromUtf8(caption) + list->Text();
+                    break;
+                }
+                }
+            }
+            printed = listing::IMPRIMIR_LISTAGEM(memberOf(*l), c, *GRIDDADOS).printed;
+        });
+    });
+    return printed;
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::BtImp_Click() {
+    proc(QStringLiteral("BtImp_Click"), [this] {
+        IDENTIFICAR_RELATORIO();
+        // A kind with no listing for this grouping is said before the dialog: nothing would come of it.
+        if (!listingFor(m_agruparPor, CMBRELATORIO->Text())) {
+            ui::MsgBox(kNadaImpresso, ui::vbOKOnly | ui::vbExclamation);
+            return;
+        }
+        const ui::PrintDialogResult dialog = ui::showPrinterDialog();
+        if (!dialog.accepted) return;
+        SELECIONAR_IMPRESSORA(dialog.printer);
+        // One job per copy, each numbered from its first page.
+        const bool delivered = ui::printThenGoOn([&] {
+            for (int copy = 0; copy < std::max(1, dialog.copies); ++copy) IMPRESSAO();
+        });
+        if (!delivered) return;
+        ui::MsgBox(kImpresso, ui::vbOKOnly);
+        BtImp->setVisible(false);
+    });
+}
