@@ -91,6 +91,36 @@ HostProfile ledgerProfile() {
     return p;
 }
 
+// The entry and exit party selectors: each its kinds, its preset and names of its own. A pick
+// re-arms the search; the group's own companies and the employees are read from the register
+// their name list came from.
+PartyProfile sideParty(bool entry) {
+    PartyProfile p;
+    p.kinds = entry ? QStringList{QStringLiteral("FORNECEDOR"), QStringLiteral("EMPRESA"), QStringLiteral("CLIENTE")}
+                    : QStringList{QStringLiteral("CLIENTE"), QStringLiteral("FUNCIONARIO"), QStringLiteral("FORNECEDOR")};
+    p.preset = p.kinds.first();
+    p.step1 = PartyProfile::KindStep::GroupCompany;
+    p.step2 = PartyProfile::Lookup::Register;
+    p.writesCallerProcess = false;
+    p.rearm = PartyProfile::Rearm::Hook;
+    p.twoFaces = true;
+    p.frameCaption = QStringLiteral("SELECIONE A RAZAO SOCIAL DE SAIDA");
+    p.codeChoice = QStringLiteral("K-0151-00529");
+    p.codeBack = QStringLiteral("K-0151-00530");
+    const QString side = entry ? QStringLiteral("_ENTRADA") : QStringLiteral("_SAIDA");
+    p.names.frame = QStringLiteral("FRARAZAO") + side;
+    p.names.kindCaption = QStringLiteral("LBLMRAZAO") + side;
+    p.names.kinds = QStringLiteral("CMBTIPO_RS") + side;
+    p.names.names = QStringLiteral("CMBRAZAO_SOCIAL") + side;
+    p.names.shownFrame = QStringLiteral("FRAMOSTRARRS") + side;
+    p.names.shown = QStringLiteral("LBLRAZAOSOCIAL") + side;
+    p.names.code = QStringLiteral("LBLcRS") + side;
+    p.names.kind = QStringLiteral("LBLIDtRS") + side;
+    p.names.cls = QStringLiteral("LBLIDcRS") + side;
+    p.names.headOffice = QStringLiteral("LBLcMZ") + side;
+    return p;
+}
+
 // The four place levels: list, table, name column, code column, the hidden label of its code,
 // and the column of the level above that narrows its list.
 struct PlaceLevel {
@@ -145,6 +175,7 @@ ESTOQUE_FRMCSTA_RELESTOQUE::ESTOQUE_FRMCSTA_RELESTOQUE() : FormFrame(ledgerOptio
     QHash<QString, TrapCode> traps;
     for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
     for (const FormFrame::TrapCode& t : ProductPanel::trapCodes(host.profile().product)) traps.insert(t.name, t);
+    for (const FormFrame::TrapCode& t : PartySelector::trapCodes(sideParty(true))) traps.insert(t.name, t);
     setTrapCodes(traps);
     placeControls();
     host.switchTabOff = [this](int tab) { TABGERAL->setTabVisible_(tab, false); };
@@ -290,6 +321,22 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
     caption(saida, QStringLiteral("CONTROLE DE SAIDA"), 120, 240, 3000);
     CMBCTRLS = new ui::ComboBox(QStringLiteral("CMBCTRLS"), saida);
     ui::placeTwips(CMBCTRLS, 120, 500, 3000, 315);
+    // The parties, under the entry and exit controls, each chosen by kind and name.
+    auto placeParty = [](PartySelector* party) {
+        for (QWidget* f : {static_cast<QWidget*>(party->FRARAZAOSOCIAL), static_cast<QWidget*>(party->FRAMOSTRARRS)})
+            ui::placeTwips(f, 120, 1000, 11100, 1000);
+        ui::placeTwips(party->LBLTIPORS, 120, 300, 2400, 255);
+        ui::placeTwips(party->CMBTIPORAZAO, 120, 560, 2400, 315);
+        ui::placeTwips(party->CMBRAZAOSOCIAL, 2640, 560, 8340, 315);
+        ui::placeTwips(party->LBLRAZAOSOCIAL, 120, 300, 10860, 600);
+        party->LBLTIPORS->setCaption(QStringLiteral("TIPO DE RAZAO "));
+        party->LBLRAZAOSOCIAL->setToolTip(
+            QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    };
+    entryParty = new PartySelector(host, entrada, sideParty(true));
+    exitParty = new PartySelector(host, saida, sideParty(false));
+    placeParty(entryParty);
+    placeParty(exitParty);
     inner("FRAPESQUISAR_TrEstq", sub(3));
 
     auto* local = inner("FRAPESQUISAR_LOCAL", sub(4), QStringLiteral("LOCALIZAÇÃO DO ESTOQUE"));
@@ -427,6 +474,8 @@ void ESTOQUE_FRMCSTA_RELESTOQUE::CARREGAR_COMBO() {
              QString());
         fill(CMBCTRLS, {QStringLiteral("VDA"), QStringLiteral("DEVMERC"), QStringLiteral("TRESTQ"), QStringLiteral("CONSIG"), QStringLiteral("DEMO")},
              QString());
+        entryParty->loadKinds();
+        exitParty->loadKinds();
         CARREGAR_COMBO_TABELA(CMBFABRICANTE, QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("FABRICANTE"));
         // The stock places the register holds; each level below follows the one above it.
         CARREGAR_COMBO_TABELA(CMBLOCALESTOQUE, QString::fromLatin1(kLevels[0].table), QString::fromLatin1(kLevels[0].name));

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Frame.h"
+#include "panels/PartySelector.h"
 #include "panels/PeriodPanel.h"
 #include "panels/ProductPanel.h"
 #include "panels/SearchHost.h"
@@ -76,6 +77,9 @@ public:
     SearchHost host;
     ProductPanel* product;
     PeriodPanel* period;
+    // The entry and exit parties (tabs "Entrada" and "Saida").
+    PartySelector* entryParty;
+    PartySelector* exitParty;
     std::unique_ptr<viewer::ResultList> results;
 
     QString cap(const QString& name) const { return host.caption(name); }

@@ -43,6 +43,13 @@ protected:
             "INSERT INTO ZTR_STATUS (SPK, STATUS) VALUES (105, 'DISPONIVEL'), (106, 'RESERVADO'), (610, 'VENDIDO');"
             "INSERT INTO ztr_status_estoque (SPK, STATUS) VALUES (105, 'DISPONIVEL'), (610, 'VENDIDO');"
             "INSERT INTO VANTORIS_ANOS (ANO) VALUES (2026), (2027), (2028), (2029);"
+            "INSERT INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS) VALUES (1, 'CLIENTE'), (3, 'FUNCIONARIO'), (4, 'FORNECEDOR'), (10, 'EMPRESA');"
+            "INSERT INTO SIS_RS_FORNECEDOR (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES (5501, 4, 1, 5501, 'FORNECEDOR D''AGUA LTDA', 'E'),"
+            " (5502, 4, 3, 5502, 'FORNECEDOR MATRIZ SA', 'E');"
+            "INSERT INTO SIS_RS_EMPRESA (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, SIT_REG) VALUES"
+            " (5601, 10, 4, 5601, 'EMPRESA DO GRUPO LTDA', 'GRUPO LOJA', 'LOJA 1', 'E');"
+            "INSERT INTO SIS_RS_FUNCIONARIO (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES (5701, 3, 1, NULL, 'JOSE DA SILVA', 'E');"
+            "INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES (5801, 1, 1, 5801, 'CLIENTE DE BALCAO', 'E');"
             "INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, ITEM, SUBITEM, CODPROD, RMR, CTRL_INTERNO, SERIE_PECA, CTRLE, nCPRA, IDLESTQ, nVDA, SPK, SIT_REG) VALUES"
             " (81001, 1, 2, 9101, 7001, 'P000101', 'SN''1', 'CPRA', 55, NULL, NULL, 105, 'E'),"
             " (81002, 3, NULL, 9101, 7002, 'P000102', 'SN-2', 'CPRA', NULL, NULL, 900, 610, 'F'),"
@@ -312,6 +319,55 @@ TEST_F(StockLedgerTest, LeavingThePeriodBoxChecksTheFormOfItsMode) {
         EXPECT_EQ(last() == QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), c.refused);
         if (!c.refused) EXPECT_TRUE(ui->messages.isEmpty());
     }
+}
+
+TEST_F(StockLedgerTest, AnEntryOrExitPartyIsChosenFromItsKindsRegisterAndReArmsTheSearch) {
+    Ledger& f = open();
+    code(f, QStringLiteral("CX-100"));
+    f.BTPESQUISAR->click();
+    ASSERT_TRUE(f.TABGERAL->TabVisible(8));
+    PartySelector& in = *f.entryParty;
+    EXPECT_EQ(in.CMBTIPORAZAO->objectName(), QStringLiteral("CMBTIPO_RS_ENTRADA"));
+    EXPECT_EQ(in.CMBTIPORAZAO->Text(), QStringLiteral("FORNECEDOR"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLIDtRS_ENTRADA")), QStringLiteral("4"));
+    EXPECT_EQ(in.LBLTIPORS->Caption(), QStringLiteral("TIPO DE RAZAO "));
+    // A supplier whose name has a quote; the pick re-arms the search and narrows nothing.
+    in.CMBRAZAOSOCIAL->pick(QStringLiteral("FORNECEDOR D'AGUA LTDA"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLcRS_ENTRADA")), QStringLiteral("5501"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLIDcRS_ENTRADA")), QStringLiteral("1"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLcMZ_ENTRADA")), QStringLiteral("5501"));
+    EXPECT_EQ(in.LBLRAZAOSOCIAL->Caption(), QStringLiteral("FORNECEDOR D'AGUA LTDA"));
+    EXPECT_FALSE(in.FRAMOSTRARRS->isHidden());
+    EXPECT_TRUE(in.FRARAZAOSOCIAL->isHidden());
+    EXPECT_FALSE(f.TABGERAL->TabVisible(8));
+    f.BTPESQUISAR->click();
+    EXPECT_EQ(ids(f).size(), 3);
+    // A head office goes through the company chooser first.
+    in.LBLRAZAOSOCIAL->Click();
+    EXPECT_FALSE(in.FRARAZAOSOCIAL->isHidden());
+    EXPECT_TRUE(f.cap(QStringLiteral("LBLcRS_ENTRADA")).isEmpty());
+    ui->shownForms.clear();
+    in.CMBRAZAOSOCIAL->pick(QStringLiteral("FORNECEDOR MATRIZ SA"));
+    EXPECT_TRUE(ui->shownForms.contains(QStringLiteral("SIS_SUBFRMFILIAL")));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLcRS_ENTRADA")), QStringLiteral("5502"));
+    // The group's own company is read from the company register, by its trade name.
+    in.LBLRAZAOSOCIAL->Click();
+    in.CMBTIPORAZAO->pick(QStringLiteral("EMPRESA"));
+    ASSERT_EQ(in.CMBRAZAOSOCIAL->ListCount(), 1);
+    in.CMBRAZAOSOCIAL->pick(QStringLiteral("GRUPO LOJA"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLcRS_ENTRADA")), QStringLiteral("5601"));
+    // The exit side keeps labels of its own; an employee is read from the employee register.
+    PartySelector& out = *f.exitParty;
+    EXPECT_EQ(out.CMBTIPORAZAO->Text(), QStringLiteral("CLIENTE"));
+    out.CMBTIPORAZAO->pick(QStringLiteral("FUNCIONARIO"));
+    out.CMBRAZAOSOCIAL->pick(QStringLiteral("JOSE DA SILVA"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLcRS_SAIDA")), QStringLiteral("5701"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLIDtRS_SAIDA")), QStringLiteral("3"));
+    EXPECT_EQ(f.cap(QStringLiteral("LBLcRS_ENTRADA")), QStringLiteral("5601"));
+    // Cancel reloads the kinds and leaves the parties chosen.
+    f.BTCANCELAR->click();
+    EXPECT_EQ(in.CMBTIPORAZAO->Text(), QStringLiteral("FORNECEDOR"));
+    EXPECT_EQ(in.LBLRAZAOSOCIAL->Caption(), QStringLiteral("EMPRESA DO GRUPO LTDA"));
 }
 
 TEST_F(StockLedgerTest, TheUnitBoxesFilterTheirKeys) {

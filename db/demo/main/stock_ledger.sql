@@ -1,7 +1,7 @@
 -- @database VANTORIS
 -- The commerce stock ledger query: products for resale with units available, sold and
--- annulled, a product of warranty class "11" whose units share stock lots (IDLESTQ), a
--- service product the query never finds, and the stock places of its cascade.
+-- annulled, a product of warranty class "11" whose units share stock lots (IDLESTQ), and the
+-- stock places of its cascade.
 
 INSERT IGNORE INTO ztr_status (SPK, STATUS, IDspk, SIT_REG) VALUES
  (105, '105-ESTOQUE DISPONIVEL', 1, 'E'), (106, '106-ESTOQUE RESERVADO', 1, 'E'), (610, '610-ESTOQUE VENDIDO', 1, 'E'),
@@ -14,8 +14,7 @@ INSERT INTO SIS_PRODUTO_ESTOQUEZTR_GARANTIA (CG, GARANTIA) VALUES (11, 'GARANTIA
 
 INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, NCM, cEAN, SIT_REG) VALUES
  (490001, 'CX-4901', 'CAIXA ACUSTICA ATIVA 200W', 'E', '85182200', '7890000490011', 'E'),
- (490002, 'MON-4902', 'MONITOR LED 24 POLEGADAS FULL HD COM ENTRADA HDMI E DISPLAYPORT', 'E', '85285200', '7890000490028', 'E'),
- (490003, 'SRV-4903', 'INSTALACAO DE CAIXA ACUSTICA', 'S', NULL, NULL, 'E');
+ (490002, 'MON-4902', 'MONITOR LED 24 POLEGADAS FULL HD', 'E', '85285200', '7890000490028', 'E');
 
 INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, NOME_PNCLIENTE, SIT_REG) VALUES
  (490001, 'PN-4901-A', 'CAIXA ACUSTICA', 'E'), (490001, 'PN-4901-B', 'CAIXA ACUSTICA 200W', 'E');
