@@ -67,6 +67,7 @@ ABERTURA::ABERTURA() {
     };
     MNU_CAD = sub(QStringLiteral("MNU_CAD"), QStringLiteral("CADASTRO"), &ABERTURA::MNU_CAD_Click);
     MNU_SOLCPRA = sub(QStringLiteral("MNU_SOLCPRA"), QStringLiteral("SOLICITAÇÃO DE COMPRA"), &ABERTURA::MNU_SOLCPRA_Click);
+    MNU_COMPRADIRETA = sub(QStringLiteral("MNU_COMPRADIRETA"), QStringLiteral("COMPRA DIRETA - ORDEM DE COMPRA"), &ABERTURA::MNU_COMPRADIRETA_Click);
     MNU_FORNECEDOR = sub(QStringLiteral("MNU_FORNECEDOR"), QStringLiteral("QUALIFICAR FORNECEDORES"), &ABERTURA::MNU_FORNECEDOR_Click);
     MNU_PRENOTA = sub(QStringLiteral("MNU_PRENOTA"), QStringLiteral("CONSULTAR PRENOTA FISCAL - RMX"), &ABERTURA::MNU_PRENOTA_Click);
     MNU_AJUDA = acao(QStringLiteral("MNU_AJUDA"), QStringLiteral("AJUDA"), &ABERTURA::MNU_AJUDA_Click);
@@ -139,6 +140,7 @@ ABERTURA::ABERTURA() {
         {MNU_RMX, QStringLiteral("VIZOR_FRMPSS_RMX"), {}},
         {MNU_SOLCPRA, QStringLiteral("COMPRA_FRMSOLICITACOMPRA"), {}},
         {MNU_PRENOTA, QStringLiteral("VIZOR_FRMCSTAR_PRENOTAFISCAL"), {}},
+        {MNU_COMPRADIRETA, QStringLiteral("COMPRA_FRMSOLICITACOMPRA_CMER"), {}},
         {MNU_AJUDA, QStringLiteral("SIS_FRMAJUDA"), {}},
         {BTFORMULARIOS, QStringLiteral("MORVAN_FRMFORMULARIO"), {}},
         {BTVANTORIS, {}, QStringLiteral("VANTORIS 9.0")},
@@ -384,6 +386,14 @@ void ABERTURA::MNU_SOLCPRA_Click() {
 
 void ABERTURA::MNU_PRENOTA_Click() {
     trap(QStringLiteral("Q-0218-00049"), QStringLiteral("MNU_PRENOTA_Click"), [this] { mostrar(QStringLiteral("VIZOR_FRMCSTAR_PRENOTAFISCAL")); });
+}
+
+// The purchase-order form's steps are filed under this context.
+void ABERTURA::MNU_COMPRADIRETA_Click() {
+    trap(QStringLiteral("Q-0218-00037"), QStringLiteral("MNU_COMPRADIRETA_Click"), [this] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("CMER_COMPRA_DIRETA");
+        mostrar(QStringLiteral("COMPRA_FRMSOLICITACOMPRA_CMER"));
+    });
 }
 
 void ABERTURA::MNU_AJUDA_Click() {

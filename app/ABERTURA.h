@@ -48,6 +48,7 @@ public:
     QMenu* MNU_MORVAN;
     QAction* MNU_CAD;
     QAction* MNU_SOLCPRA;
+    QAction* MNU_COMPRADIRETA;
     QAction* MNU_FORNECEDOR;
     QAction* MNU_PRENOTA;
     QAction* MNU_AJUDA;
@@ -89,6 +90,7 @@ public:
     void MNU_RMX_Click();
     void MNU_CAD_Click() {}
     void MNU_SOLCPRA_Click();
+    void MNU_COMPRADIRETA_Click();
     void MNU_FORNECEDOR_Click() {}
     // The pre-invoice query, which no screen of the product opens: offered here.
     void MNU_PRENOTA_Click();

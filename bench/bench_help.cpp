@@ -4,8 +4,9 @@
 // 2 s); the process query's search of one module (under 200 ms) and of every step (under 1 s),
 // each one statement, its status statistics in one statement (under 100 ms) and a listing of
 // (at most) 10,000 of its rows to PDF (under 3 s). Each is measured on a 1% book first, then on
-// the whole one, and must stay within twice its small-book time (the subject table, a hundred
-// times longer, within 150 times; the listing, ten times longer, within 15 times).
+// the whole one, and must stay within twice its small-book time (the subject table, every step
+// and their statistics, a hundred times more, within 150 times; the listing, ten times longer,
+// within 15 times). The module searched is the bench's own, of the same 250 steps in both books.
 //   TESRON_BENCH_STEPS (default 100000): process steps, five to a procedure; a fifth as many
 //   procedures, twenty to a topic; topics four to a subject; 5000 subjects and 5000 forms
 //   over the 18 modules at the whole size.
@@ -30,6 +31,7 @@ namespace {
 using Manual = SIS_FRMAJUDA_MANUAL_PROCESSO;
 const QString DOC = QStringLiteral("VANTORIS_DOC");
 qint64 kFirst = 0;   // the book's keys, above every key of the documentation tables
+constexpr qint64 kOwnModule = 500000;   // the bench module's keys, after kFirst
 std::unique_ptr<testing_support::TestDatabase> g_db;
 QStringList g_messages;   // what the screens showed, for a run the program ended
 
@@ -67,6 +69,18 @@ void fill(const Sizes& from, const Sizes& to) {
                               " CONCAT('FORMULARIO_BANCADA_', seq), 1 + MOD(seq, 18), IF(MOD(seq, 3) = 0, 'OK', NULL), 'E' FROM %2;")
                    .arg(kFirst)
                    .arg(range(from.forms, to.forms));
+    // A module of the bench's own, the same in both books: 50 forms, a procedure each, five
+    // steps to a procedure; its search must not grow with the rest of the register.
+    if (from.steps == 0)
+        sql += QStringLiteral("INSERT INTO VANTORIS18_MODULO (CMS, NOME_MODULO, SIT_REG) VALUES (99, 'MODULO DE BANCADA', 'E');"
+                              "INSERT INTO VANTORIS18_FORMULARIO (CFS, FORMULARIO, CMS, SIT_REG) SELECT %1 + seq,"
+                              " CONCAT('FORMULARIO_MODULO_BANCADA_', seq), 99, 'E' FROM seq_0_to_49;"
+                              "INSERT INTO vantoris_doc_ast_procedimento (PRC, TOP, CFS, NOME_PROCEDIMENTO, SIT_REG) SELECT %1 + seq,"
+                              " %2, %1 + seq, CONCAT('PROCEDIMENTO DO MODULO DE BANCADA ', seq), 'E' FROM seq_0_to_49;"
+                              "INSERT INTO vantoris_doc_pke_processo (PKE, PRC, SEL, IDPKE, SIT_REG) SELECT %1 + seq, %1 + seq DIV 5,"
+                              " CONCAT('PASSO DO MODULO DE BANCADA ', seq), 11, 'E' FROM seq_0_to_249;")
+                   .arg(kFirst + kOwnModule)
+                   .arg(kFirst + kOwnModule);
     g_db->sql(DOC, sql + QStringLiteral("ANALYZE TABLE vantoris_doc_ast, vantoris_doc_ast_topico, vantoris_doc_ast_procedimento,"
                                         " vantoris_doc_pke_processo, VANTORIS18_FORMULARIO;"));
 }
@@ -102,7 +116,7 @@ struct QueryAnswers {
 
 std::vector<screen_bench::Run> runs(int forms, int pages, const QueryAnswers& q) {
     return {
-        {"query: one module's steps", searched, q.module, [] { queryAt(QStringLiteral("SISTEMA")); }},
+        {"query: one module's steps", searched, q.module, [] { queryAt(QStringLiteral("MODULO DE BANCADA")); }},
         {"query: every step", searched, q.every, [] { queryAt(QString()); }},
         {"query: status statistics",
          [] {
@@ -193,7 +207,7 @@ int run(int argc, char** argv) {
                 .toInt();
         };
         const int every = count(QString());
-        const QueryAnswers q{count(QStringLiteral(" AND F.CMS = 1")), every, std::min(every, kListed)};
+        const QueryAnswers q{count(QStringLiteral(" AND F.CMS = 99")), every, std::min(every, kListed)};
         return screen_bench::measure(argc, argv, runs(forms, pages, q));
     };
     fill(Sizes{0, 0, 0, 0, 0}, small);
@@ -203,7 +217,7 @@ int run(int argc, char** argv) {
     benchmark::Shutdown();
 
     t.equal("process steps in the book",
-            g_db->one(DOC, QStringLiteral("SELECT COUNT(*) FROM vantoris_doc_pke_processo WHERE PKE >= %1").arg(kFirst)).toDouble(), double(steps));
+            g_db->one(DOC, QStringLiteral("SELECT COUNT(*) FROM vantoris_doc_pke_processo WHERE PKE >= %1 AND PKE < %2").arg(kFirst).arg(kFirst + kOwnModule)).toDouble(), double(steps));
     screen_bench::report(t, atSmall, atLarge,
                          {{"topics of a subject", {50.0, 1}},
                           {"procedures of a topic", {50.0, 1}},
@@ -213,8 +227,9 @@ int run(int argc, char** argv) {
                           // A table of every subject grows with the book: held to its own time.
                           {"general subject table to PDF", {2000.0, 1, 150.0}},
                           {"query: one module's steps", {200.0, 1}},
-                          {"query: every step", {1000.0, 1}},
-                          {"query: status statistics", {100.0, 1}},
+                          // Every step and the statistics of every step grow with the book.
+                          {"query: every step", {1000.0, 1, 150.0}},
+                          {"query: status statistics", {100.0, 1, 150.0}},
                           // The small book lists all its steps, a tenth of the large one's listing.
                           {"query: listing to PDF", {3000.0, 0, 15.0}}});
     ui::Forms::unloadAll();

@@ -201,7 +201,7 @@ void layout(ui::FlexGrid* grid, const Columns& columns, int cols) {
     }
 }
 
-Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit) {
+Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit, bool keepRows) {
     Load out;
     int n = rs.RecordCount();
     if (limit >= 0 && n > limit) {
@@ -222,7 +222,7 @@ Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int lim
     const int width = std::min(int(columns.size()), grid->Cols());
     // One resize for the whole result: a long list costs no per-row growth.
     grid->setRows(n + 1);
-    out.rows.reserve(n);
+    if (keepRows) out.rows.reserve(n);
     int r = 1;
     for (rs.MoveFirst(); !rs.EOF_() && r <= n; rs.MoveNext(), ++r) {
         const RowView row(rs, *index);
@@ -235,7 +235,7 @@ Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int lim
                 grid->setTextMatrix(r, c, v.isNull() ? k.text : cellText(v, k.fmt));
             }
         }
-        out.rows.push_back(dataRow(rs, index));
+        if (keepRows) out.rows.push_back(dataRow(rs, index));
     }
     out.count = n;
     grid->setRow(n);

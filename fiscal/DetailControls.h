@@ -29,3 +29,15 @@ inline QList<Control> row(const QString& parent, const QList<Item>& items, int l
 }
 
 } // namespace detailcontrols
+
+namespace detailcontrols {
+
+// Captioned boxes in rows of `cols`, each `width` wide, a row every `step` twips.
+inline QList<Control> grid(const QString& parent, const QList<Item>& items, int cols, int left, int top, int width, int step = 700,
+                           int gap = 120) {
+    QList<Control> out;
+    for (int i = 0; i < items.size(); i += cols) out << row(parent, items.mid(i, cols), left, top + (i / cols) * step, width, gap);
+    return out;
+}
+
+} // namespace detailcontrols

@@ -41,6 +41,8 @@ step::Outcome estornar(Reversal& r) {
             .set(QStringLiteral("CAMPO"), QStringLiteral("SPK"))
             .set(QStringLiteral("INFORMACAO"), QStringLiteral("ALTERADO STATUS PARA %1").arg(kEstornada))
             .Update();
+        // The order's own status goes with its link's, as the detail row tells.
+        db::Execute(QStringLiteral("UPDATE FIN_OCF SET SPK = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"), {kEstornada, *nr});
         db::Execute(QStringLiteral("UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPK = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"), {reg, kEstornada, *nr});
         r.nrRegest = reg;
         tx.commit();

@@ -1,7 +1,8 @@
 #pragma once
 // The reversal of a purchase order as a step over values: the log row with its insert's own
-// key, its detail row and the order's forecast rows, in one transaction. The order leaves 770
-// for 115 ("AGUARDANDO ESTORNO"), which no step admits again; its forecast rows go with it.
+// key, its detail row and the order's forecast rows, in one transaction. The order (its link
+// and its own row) leaves 770 for 115 ("AGUARDANDO ESTORNO"), which no step admits again; its
+// forecast rows go with it.
 #include "common/step/Step.h"
 
 #include <QDate>
@@ -24,7 +25,7 @@ struct Reversal {
     std::optional<qint64> nrRegest;   // the reversal logged
 };
 
-// A confirmed reversal (5 statements and the transaction's own); refused, with nothing
+// A confirmed reversal (6 statements and the transaction's own); refused, with nothing
 // written, when the order is no longer open.
 step::Outcome estornar(Reversal& r);
 

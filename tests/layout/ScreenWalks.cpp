@@ -35,6 +35,7 @@
 #include "fiscal/FISCAL_SUBFRMDETALHE_RAZAO.h"
 #include "panels/viewer/HandOver.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
+#include "purchasing/COMPRA_FRMSOLICITACOMPRA_CMER.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tools/help/SIS_FRMAJUDA.h"
 #include "tools/help/SIS_FRMAJUDA_CSTA_PKEPRC.h"
@@ -1425,6 +1426,14 @@ QList<Step> transportAnnexWalk() {
     };
 }
 
+// A viewer as the search opens it, on a page of its main strip.
+QList<Step> nfeViewerWalk(const char* screen, const char* context, const QList<std::pair<QString, QMap<QString, QString>>>& documents) {
+    QList<Step> steps = {{QStringLiteral("INICIAR sem chamador"), [=] { return handedOver(screen, "", {}); }}};
+    for (const auto& [name, keys] : documents)
+        steps << Step{QStringLiteral("SEL ") + name, [=] { return handedOver(screen, context, keys); }};
+    return steps;
+}
+
 QList<Step> partyWalk() {
     using Party = FISCAL_SUBFRMDETALHE_RAZAO;
     auto open = [](const char* context, const QMap<QString, QString>& keys, int tab, int inner) {
@@ -1545,6 +1554,61 @@ QList<Step> purchaseRequestWalk() {
     return steps;
 }
 
+QList<Step> purchaseOrderWalk() {
+    using Order = COMPRA_FRMSOLICITACOMPRA_CMER;
+    auto screen = [] {
+        g::CONTEXTO_CHAMADOR = QStringLiteral("CMER_COMPRA_DIRETA");
+        return ui::Forms::byNameAs<Order>(QStringLiteral("COMPRA_FRMSOLICITACOMPRA_CMER"));
+    };
+    // Afresh, a step chosen and, when given, an order typed by its number.
+    auto on = [screen](const char* step, const char* kind = nullptr, const char* number = nullptr) {
+        Order* f = screen();
+        f->BTCANCELAR_Click();
+        f->CMBSEL->pick(QString::fromUtf8(step));
+        if (kind) f->CMBOPCAO->pick(QString::fromLatin1(kind));
+        if (number) ui::sendKeys(f->TXTNUMERO, QString::fromLatin1(number) + QStringLiteral("\r"));
+        return f;
+    };
+    auto form = [](Order* f) { return static_cast<ui::Form*>(f); };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [screen, form] { return form(screen()); }};
+    steps << Step{QStringLiteral("INFORMAR"), [on, form] { return form(on("CD05-ALTERAR ORDEM DE COMPRA")); }};
+    steps << refused(QStringLiteral("INFORMAR recusado"), [on, form] { return form(on("CD05-ALTERAR ORDEM DE COMPRA", "NR PCFOR")); },
+                     typed("TXTNUMERO", QStringLiteral("99999")));
+    steps << Step{QStringLiteral("SEL alterar"), [on, form] { return form(on("CD05-ALTERAR ORDEM DE COMPRA", "NR OCF", "38101")); }};
+    steps << Step{QStringLiteral("SEL reimprimir"), [on, form] { return form(on("CD06-REIMPRIMIR ORDEM DE COMPRA", "NR PCFOR", "38002")); }};
+    steps << Step{QStringLiteral("SEL estornar"), [on, form] {
+                      Order* f = on("CD04-ESTORNAR ORDEM DE COMPRA", "NR SCPRA", "37004");
+                      f->CMBJUSTIFICATIVA->pick(QStringLiteral("ORDEM DE COMPRA EMITIDA POR ENGANO"));
+                      f->TXTJUSTIFICATIVA->setText_(QStringLiteral("O FORNECEDOR CANCELOU O PEDIDO PF-2026-0381 E EMITIU OUTRO NA MESMA DATA"));
+                      f->CHKESTORNO->setValue(1);
+                      return form(f);
+                  }};
+    auto changing = [on](const char* number) {
+        Order* f = on("MANUTENÇÃO", "NR OCF", number);
+        f->BtAlterar_Click();
+        return f;
+    };
+    steps << Step{QStringLiteral("ALTERAR"), [changing, form] { return form(changing("38101")); }};
+    steps << Step{QStringLiteral("ALTERAR item"), [changing, form] {
+                      Order* f = changing("38101");
+                      f->TABGERAL->setTab(3);
+                      f->GRIDRELDADOS->clickCell(2, 3);
+                      return form(f);
+                  }};
+    steps << Step{QStringLiteral("INCLUIR"), [on, form] {
+                      Order* f = on("CD05-ALTERAR ORDEM DE COMPRA", "NR OCF", "38101");
+                      f->BTINCLUIR_Click();
+                      f->TXTQTDE->setText_(QStringLiteral("12,5"));
+                      f->TXTVALOR->setText_(QStringLiteral("1.234,41"));
+                      f->TXTIPI->setText_(QStringLiteral("10"));
+                      f->TXTICM->setText_(QStringLiteral("SP"));
+                      f->CALCULAR_VALOR();
+                      return form(f);
+                  }};
+    return steps;
+}
+
 QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("MORVAN_FRMVELDO_ORDEMSERVICO")) return workstationWalk();
     if (screen == QLatin1String("MORVAN_FRMVELDO_VENDA")) return commerceWalk();
@@ -1578,8 +1642,14 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS")) return itemAnnexWalk();
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE")) return transportAnnexWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMDETALHE_RAZAO")) return partyWalk();
+    if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"))
+        return nfeViewerWalk("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA",
+                             {{QStringLiteral("41101 retorno"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
+                              {QStringLiteral("41102 venda"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410102"}}},
+                              {QStringLiteral("28001 expedicao"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "280001"}}}});
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA")) return purchaseRequestWalk();
     if (screen == QLatin1String("COMPRA_FRMSTATUSCOMPRA")) return single("COMPRA_FRMSTATUSCOMPRA");
+    if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA_CMER")) return purchaseOrderWalk();
     return {};
 }
 

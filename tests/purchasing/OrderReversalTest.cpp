@@ -53,6 +53,8 @@ TEST_F(OrderReversalTest, AConfirmedReversalLogsItAndMovesTheOrderAndItsForecast
     EXPECT_EQ(count(V, QStringLiteral("FIN_OCF_PREVISAO"), QStringLiteral("NR_OCF = 38101 AND SIT_REG = 'X' AND SPK = 770")), 1);
     EXPECT_EQ(count(V, QStringLiteral("FIN_OCF_PREVISAO"), QStringLiteral("NR_OCF = 38102 AND SPK = 770")), 1);
     EXPECT_EQ(one(V, QStringLiteral("SELECT SPK FROM COMPRA_PCFOR_OCF WHERE NR_OCF = 38101")).toInt(), 115);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT SPK FROM FIN_OCF WHERE NR_OCF = 38101")).toInt(), 115);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT SPK FROM FIN_OCF WHERE NR_OCF = 38102")).toInt(), 770);
 
     // Once only: the second is refused and writes nothing.
     orderreversal::Reversal again = reversal(38101);

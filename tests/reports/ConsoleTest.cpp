@@ -3,6 +3,8 @@
 // refusals (no listing for the choice, a cancelled dialog) and the export read back.
 #include "common/Globals.h"
 #include "panels/SIS_SUBFRMFILIAL.h"
+#include "reports/PendencyDispatch.h"
+#include "reports/PendencyListings.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
@@ -11,6 +13,7 @@
 #include "platform/Printer.h"
 
 #include <QGuiApplication>
+#include <QSet>
 #include <QTemporaryDir>
 #include <iostream>
 
@@ -299,6 +302,88 @@ TEST_F(ConsoleTest, DemoHeadOfficeWithItsBranchesFillsMoreThanAPage) {
     EXPECT_EQ(f.listingName(), QStringLiteral("RELATORIO_PDCIAFISCAL_RS"));
     ASSERT_EQ(ui->printing.jobs.size(), 1);
     EXPECT_GE(ui->printing.jobs.front().pages.size(), 2);
+}
+
+// From the demo book alone, every listing the print dispatch can name prints rows: each report
+// and variant under each set of filters that chooses a listing, and each grouped layout.
+TEST_F(ConsoleTest, DemoBookPrintsRowsInEveryListingAndLayout) {
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'Laser' WHERE cCUVNT = 1;"));
+    ui->printing.installed = {QStringLiteral("Laser")};
+    ui->printing.defaultPrinter = QStringLiteral("Laser");
+    ui::printer().reset();
+    struct Report {
+        const char* name;
+        const char* code;
+        const char* variant;
+    };
+    const Report reports[] = {{"45-PENDENCIA DE REPARO", "45", "PADRÃO"},      {"46-PENDENCIA FISCAL", "46", "PADRÃO"},
+                              {"46-PENDENCIA FISCAL", "46", "EQUIPAMENTO"},    {"47-PENDENCIA FISCAL DE SAIDA", "47", "PADRÃO"},
+                              {"48-PENDENCIA FISCAL GERAL", "48", "PADRÃO"}, {"48-PENDENCIA FISCAL GERAL", "48", "SAIDA"}};
+    // The filters of each key: ALFA's head office, the notebook, its sector, the entry document,
+    // the status 410 and the purchase order 500 that the demo's first orders hold.
+    const char* const keys[] = {"GERAL", "+RAZAO", "+RAZAO+SETOR", "+RAZAO+PRODUTO", "+RAZAO+NOTA", "+NOTA", "+RAZAO+PRODUTO+NOTA",
+                                "+PRODUTO+NOTA", "+PRODUTO", "+PRODUTO+STATUS", "+RAZAO+STATUS", "+OCC+PRODUTO", "+OCC+RAZAO",
+                                "+OCC+RAZAO+PRODUTO"};
+    ui->onShow(QStringLiteral("SIS_SUBFRMFILIAL"), [](ui::Form* form) {
+        auto* c = static_cast<SIS_SUBFRMFILIAL*>(form);
+        c->OPTMATRIZ->click();
+        c->BtConfirma->click();
+    });
+    QSet<QString> named, printed;
+    auto searchAndPrint = [&](Console& f, const std::string& what) {
+        f.host.ATUALIZAR_PESQUISA();
+        ui->clear();
+        f.BTPESQUISAR->click();
+        ASSERT_TRUE(ui->messages.empty()) << what << ": " << ui->texts().join(QLatin1Char('\n')).toStdString();
+        ASSERT_GE(f.GRIDDADOS->Rows(), 2) << what;
+        ui->printing.jobs.clear();
+        ui->setPrintDialog({true, 1, QStringLiteral("Laser")});
+        f.BTIMPRIMIR->click();
+        ASSERT_EQ(ui->printing.jobs.size(), 1) << what << ": " << ui->texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(ui->last().text, QStringLiteral("Relatorios Impressos Com Sucesso !!!!")) << what;
+        printed << f.listingName();
+    };
+    for (const Report& r : reports)
+        for (const char* key : keys) {
+            const QString k = QString::fromLatin1(key);
+            const QString listing = pendency::listingFor({QStringLiteral("7804"), true, QString::fromLatin1(r.code), QString::fromUtf8(r.variant), k});
+            // Report 48 searches nothing without a party, a product or a document.
+            if (listing.isEmpty() || (r.code == std::string("48") && k == QLatin1String("GERAL"))) continue;
+            named << listing;
+            const std::string what = std::string(r.name) + " " + r.variant + " " + key;
+            Console& f = onReport(QString::fromUtf8(r.name));
+            f.CMBRELATORIO->setText_(QString::fromUtf8(r.variant));
+            if (k.contains(QLatin1String("+RAZAO"))) f.party->CMBRAZAOSOCIAL->pick(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+            if (k.contains(QLatin1String("+PRODUTO"))) f.host.setCaption(QStringLiteral("LBLCODPROD"), QStringLiteral("6001"));
+            if (k.contains(QLatin1String("+SETOR"))) f.host.setCaption(QStringLiteral("LBLcSetor"), QStringLiteral("701"));
+            if (k.contains(QLatin1String("+NOTA"))) f.fiscal->TXTDOCFISCAL->setText(QStringLiteral("14701"));
+            if (k.contains(QLatin1String("+STATUS"))) f.host.setCaption(QStringLiteral("LBLSPK"), QStringLiteral("410"));
+            if (k.contains(QLatin1String("+OCC"))) f.host.setCaption(QStringLiteral("LBLNR_OCC"), QStringLiteral("500"));
+            if (r.code == std::string("48") && r.variant == std::string("PADRÃO")) {
+                f.period->CMBDATA->pick(QStringLiteral("PERIODO"));
+                f.period->MSKDATAINICIO->setText(today().addDays(-120).toString(QStringLiteral("dd/MM/yyyy")));
+                f.period->MSKDATAFIM->setText(brToday());
+            }
+            searchAndPrint(f, what);
+            EXPECT_EQ(f.reportKey(), k) << what;
+            f.fiscal->TXTDOCFISCAL->clear();
+            for (const char* label : {"LBLCODPROD", "LBLcSetor", "LBLSPK", "LBLNR_OCC"}) f.host.setCaption(QString::fromLatin1(label), QString());
+            f.BTCANCELAR->click();
+        }
+    EXPECT_EQ(printed, named);
+    EXPECT_GE(named.size(), 30);
+    // The grouped report in each of its layouts.
+    for (const char* key : {"+PRODUTO+STATUS", "+PRODUTO", "+PRODUTO+NOTA+STATUS", "+PRODUTO+NOTA", "+PRODUTO+NOTA+SETOR+CCSP+STATUS",
+                            "+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS", "+PRODUTO+SITITEM", "+DATA+EQP", "+EQP", "+PRODUTO+SETOR+SITITEM",
+                            "+PRODUTO+SETOR+SITITEM+CCSP", "+PRODUTO+SETOR+SITITEM+CCSP+STATUS", "+PRODUTO+NOTA+CCSP+STATUS"}) {
+        Console& f = onReport(QStringLiteral("46-PENDENCIA FISCAL"));
+        f.OPTSINTETICO->click();
+        const grouping::Ticked t = grouping::tickedOf(QString::fromLatin1(key));
+        for (const grouping::BoxInfo& b : grouping::boxes()) f.CHKAGRP[int(b.box)]->setValue(t.has(b.box) ? 1 : 0);
+        searchAndPrint(f, key);
+        EXPECT_EQ(f.listingName(), pendency::kGroupedReport) << key;
+        f.BTCANCELAR->click();
+    }
 }
 
 TEST_F(ConsoleTest, ExportWritesTheGridIntoAWorkbook) {

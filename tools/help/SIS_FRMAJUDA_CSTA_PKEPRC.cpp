@@ -35,21 +35,21 @@ const QString kPadrao = QStringLiteral("PADRÃO");
 // The result grid: one column per cell the listings and the export read, by position.
 const gridtable::Columns& processColumns() {
     static const gridtable::Columns c{
-        {QStringLiteral("PKE"), 1000, 4, QStringLiteral("A.PKE"), Fmt::Number},
+        {QStringLiteral("PKE"), 1000, 4, QStringLiteral("A.PKE")},
         {QStringLiteral("PROCESSO"), 6000, 1, QStringLiteral("A.SEL")},
-        {QStringLiteral("PRC"), 1000, 1, QStringLiteral("A.PRC"), Fmt::Number},
+        {QStringLiteral("PRC"), 1000, 1, QStringLiteral("A.PRC")},
         {QStringLiteral("PROCEDIMENTO"), 6000, 1, QStringLiteral("B.NOME_PROCEDIMENTO")},
-        {QStringLiteral("TOP"), 1000, 1, QStringLiteral("B.TOP"), Fmt::Number},
+        {QStringLiteral("TOP"), 1000, 1, QStringLiteral("B.TOP")},
         {QStringLiteral("TOPICO"), 6000, 1, QStringLiteral("C.NOME_TOPICO")},
-        {QStringLiteral("AST"), 1000, 4, QStringLiteral("C.AST"), Fmt::Number},
+        {QStringLiteral("AST"), 1000, 4, QStringLiteral("C.AST")},
         {QStringLiteral("ASSUNTO"), 6000, 1, QStringLiteral("D.ASSUNTO")},
-        {QStringLiteral("CFS"), 1000, 4, QStringLiteral("B.CFS"), Fmt::Number},
+        {QStringLiteral("CFS"), 1000, 4, QStringLiteral("B.CFS")},
         {QStringLiteral("FORMULARIO"), 6000, 1, QStringLiteral("F.FORMULARIO")},
         {QStringLiteral("REVISÃO"), 1500, 4, QStringLiteral("F.DATA_REVISAO"), Fmt::Date},
-        {QStringLiteral("CMS"), 1000, 4, QStringLiteral("F.CMS"), Fmt::Number},
+        {QStringLiteral("CMS"), 1000, 4, QStringLiteral("F.CMS")},
         {QStringLiteral("MODULO"), 6000, 1, QStringLiteral("M.NOME_MODULO")},
-        {QStringLiteral("SPKE"), 1000, 1, QStringLiteral("A.IDPKE"), Fmt::Number},
-        {QStringLiteral("BREQ"), 1000, 1, QStringLiteral("A.NR_BREQ"), Fmt::Number},
+        {QStringLiteral("SPKE"), 1000, 1, QStringLiteral("A.IDPKE")},
+        {QStringLiteral("BREQ"), 1000, 1, QStringLiteral("A.NR_BREQ")},
         {QStringLiteral("STATUS DO PROCESSO"), 8000, 1, QStringLiteral("E.STATUS_PROCESSO")},
     };
     return c;
@@ -619,7 +619,7 @@ void SIS_FRMAJUDA_CSTA_PKEPRC::CARREGAR_GRIDPROCESSO() {
         {
             db::ConnectionScope c(kDoc);
             db::Recordset rs(sql.text, sql.params);
-            if (!rs.EOF_()) load = gridtable::fill(GRIDDADOS, processColumns(), rs);
+            if (!rs.EOF_()) load = gridtable::fill(GRIDDADOS, processColumns(), rs, -1, false);
         }
         if (load.count == 0) {
             ui::MsgBox(kNadaLocalizado, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
@@ -636,7 +636,8 @@ void SIS_FRMAJUDA_CSTA_PKEPRC::CARREGAR_GRIDPROCESSO() {
         TABGERAL->setTabVisible_(kTabResultado, true);
         TABGERAL->setTab(kTabResultado);
         Tally t;
-        for (const gridtable::DataRow& row : load.rows) t.add(row.field(QStringLiteral("IDPKE")).value());
+        // Counted from the status cells: the grid holds the listed rows.
+        for (int r = 1; r <= load.count; ++r) t.add(GRIDDADOS->TextMatrix(r, cSPKE));
         showTally(t);
     });
 }

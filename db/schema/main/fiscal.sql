@@ -214,6 +214,7 @@ CREATE TABLE FISCAL_ARQLF (
   indFinal INT NULL,
   procEmi INT NULL,
   refnfe CHAR(1) NULL,
+  indPag INT NULL,
   CNOP INT NULL,
   IDtPRNF INT NULL,
   DT_LDF DATE NULL,
@@ -588,6 +589,7 @@ CREATE TABLE zxtemp_relderec (
 
 CREATE TABLE fiscal_arqsf_aef (
   nAEF INT NOT NULL PRIMARY KEY,
+  AAMM VARCHAR(4) NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fiscal_arqsf_aef_spk (SPK, SIT_REG)
@@ -609,8 +611,10 @@ CREATE TABLE FISCAL_LFRELESTQVDA (
   KEY ix_fiscal_lfrelestqvda_rmr (RMR, CODPROD, SPK),
   nVDA INT NULL,
   KEY ix_fiscal_lfrelestqvda_nvda (nVDA),
-  nLOTE VARCHAR(30) NULL,
   nCPRA INT NULL,
+  C_PECA VARCHAR(60) NULL,
+  KEY ix_fiscal_lfrelestqvda_ncpra (nCPRA, C_PECA),
+  nLOTE VARCHAR(30) NULL,
   CTRLE VARCHAR(20) NULL,
   NR_CTRLE INT NULL,
   KEY ix_fiscal_lfrelestqvda_serie_peca (SERIE_PECA),
@@ -785,10 +789,29 @@ CREATE TABLE FISCALZTR_CRT (
 ) ENGINE=InnoDB;
 
 -- The bookkeeping entry of a fiscal record and its lines, one per booked item.
+-- Kinds of fiscal entry of a document's bookkeeping.
+CREATE TABLE FISCALZTR_TLF_IDTIPO (
+  IDtTLF INT NOT NULL PRIMARY KEY,
+  TIPO_TLF VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The customer's purchase order an outgoing document refers to.
+CREATE TABLE fiscal_arqlf_ref_prnf (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  NR_FISCAL INT NOT NULL,
+  ORDEM_COMPRA VARCHAR(60) NULL,
+  ITEM INT NULL,
+  CTRL VARCHAR(20) NULL, NR_CTRL INT NULL, DT_CTRL DATE NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqlf_ref_prnf_nr_fiscal (NR_FISCAL)
+) ENGINE=InnoDB;
+
 CREATE TABLE fiscal_arqsf (
   nAEF INT AUTO_INCREMENT PRIMARY KEY,
   NR_FISCAL INT NULL,
   AAMM VARCHAR(4) NULL,
+  IDtTLF INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fiscal_arqsf_nr_fiscal (NR_FISCAL)
 ) ENGINE=InnoDB;

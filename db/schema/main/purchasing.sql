@@ -58,7 +58,8 @@ CREATE TABLE COMPRA_PCFOR_OCF (
   NR_PCFOR INT NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_compra_pcfor_ocf_nr_ocf (NR_OCF)
+  KEY ix_compra_pcfor_ocf_nr_ocf (NR_OCF),
+  KEY ix_compra_pcfor_ocf_nr_pcfor (NR_PCFOR)
 ) ENGINE=InnoDB;
 
 CREATE TABLE COMPRA_SCPRA_IDTIPO (
@@ -98,8 +99,17 @@ CREATE TABLE COMPRA (
 CREATE TABLE compra_pcfor (
   NR_PCFOR INT AUTO_INCREMENT PRIMARY KEY,
   IDpcfor INT NULL,
+  IDtCPRA INT NULL,
   TE INT NULL,
+  CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
   SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The purchase types of a supplier order.
+CREATE TABLE compra_pcfor_idtipo (
+  IDtCPRA INT NOT NULL PRIMARY KEY,
+  TIPO_CPRA VARCHAR(80) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;
 
@@ -216,7 +226,8 @@ CREATE TABLE ESTOQUE_CCPRA (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_estoque_ccpra_item (SIT_REG, ITEM),
   KEY ix_estoque_ccpra_nr (NR_CCPRA, SIT_REG, ITEM),
-  KEY ix_estoque_ccpra_peca (C_PECA, SIT_REG, ITEM)
+  KEY ix_estoque_ccpra_peca (C_PECA, SIT_REG, ITEM),
+  KEY ix_estoque_ccpra_scpra (NR_SCPRA)
 ) ENGINE=InnoDB;
 
 CREATE TABLE ESTOQUE_CLTP (
@@ -310,4 +321,104 @@ CREATE TABLE FIN_OCF_PREVISAO (
   NR_REGEST INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_fin_ocf_previsao_nr (NR_OCF, SIT_REG, SPK)
+) ENGINE=InnoDB;
+
+-- A purchase booked against a supplier order (stock area): its header, its items (one per part
+-- code) and their detail rows; other modules write them, the purchase-order form deletes them.
+CREATE TABLE ESTOQUE_CPRA (
+  nCPRA INT AUTO_INCREMENT PRIMARY KEY,
+  NR_PCFOR INT NULL,
+  NR_OCF INT NULL,
+  RMR INT NULL,
+  TE INT NULL,
+  CUS INT NULL, DT_EM DATE NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_estoque_cpra_pcfor (NR_PCFOR)
+) ENGINE=InnoDB;
+
+CREATE TABLE ESTOQUE_CPRA_PEDIDO (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  nCPRA INT NULL,
+  ITEM INT NULL,
+  C_PECA VARCHAR(60) NULL,
+  CODPROD INT NULL,
+  QTDE DECIMAL(15,4) NULL,
+  vCPRA DECIMAL(15,4) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_estoque_cpra_pedido_peca (nCPRA, C_PECA)
+) ENGINE=InnoDB;
+
+CREATE TABLE ESTOQUE_CPRA_PEDIDO_RELDADOS (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  nCPRA INT NULL,
+  C_PECA VARCHAR(60) NULL,
+  SERIE_PECA VARCHAR(60) NULL,
+  CTRL_INTERNO VARCHAR(30) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_estoque_cpra_pedido_reldados_peca (nCPRA, C_PECA)
+) ENGINE=InnoDB;
+
+-- The supplier order of the stock area, whose items are ESTOQUE_PCFOR_PEDIDO.
+CREATE TABLE ESTOQUE_PCFOR (
+  NR_PCFOR INT NOT NULL PRIMARY KEY,
+  CRS INT NULL,
+  CUS INT NULL, DT_EM DATE NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The link of a purchase to the expense (payable) raised for it.
+CREATE TABLE FIN_DESPESA_RELDADOS (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  nCPRA INT NULL,
+  NR_DESPESA INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fin_despesa_reldados_ncpra (nCPRA)
+) ENGINE=InnoDB;
+
+-- The book of goods for sale received under a purchase's receipt.
+CREATE TABLE FISCAL_LFRELVENDA (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  RMR INT NULL,
+  NR_RECEBIMENTO INT NULL,
+  C_PECA VARCHAR(60) NULL,
+  CODPROD INT NULL,
+  QTDE DECIMAL(15,4) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_lfrelvenda_rmr (RMR),
+  KEY ix_fiscal_lfrelvenda_recebimento (NR_RECEBIMENTO, C_PECA)
+) ENGINE=InnoDB;
+
+-- The company's departments with their statistics keys.
+CREATE TABLE EMPRESA_DEPTO (
+  DOE INT NOT NULL PRIMARY KEY,
+  NOME_DEPTO VARCHAR(120) NULL,
+  TPD INT NULL, cCC INT NULL, cGD INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The statistics lists a purchase order names: cost centres, expense codes, groups and kinds.
+CREATE TABLE adm_estatistica_centrocusto (
+  CCC INT NOT NULL PRIMARY KEY,
+  CENTRO_CUSTO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE finztr_despesa_despcod (
+  TPD INT NOT NULL PRIMARY KEY,
+  NOME_DESPCOD VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE finztr_despesa_grd (
+  GRD INT NOT NULL PRIMARY KEY,
+  GRUPO_DESPESA VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+CREATE TABLE finztr_despesa_gasto (
+  cGD INT NOT NULL PRIMARY KEY,
+  NOME_GASTO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB;

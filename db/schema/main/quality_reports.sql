@@ -35,8 +35,10 @@ CREATE TABLE FISCAL_LFENTRADA (
   CMZ INT NULL,
   RAZAO_SOCIAL VARCHAR(150) NULL,
   OC VARCHAR(30) NULL,
+  RMR INT NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_lfentrada_rmr (RMR),
   KEY ix_fiscal_lfentrada_dt_nfe (DT_NFE),
   KEY ix_fiscal_lfentrada_dt_recm (DT_RECM),
   KEY ix_fiscal_lfentrada_dt_rcto (DT_RCTO),
@@ -49,8 +51,10 @@ CREATE TABLE FISCAL_LFENTRADA_DETALHE (
   C_PROD VARCHAR(20) NULL,
   PARTNUMBER VARCHAR(60) NULL,
   QTDE INT NULL,
+  RMR INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fiscal_lfentrada_detalhe_nr_lfe (NR_LFE)
+  KEY ix_fiscal_lfentrada_detalhe_nr_lfe (NR_LFE),
+  KEY ix_fiscal_lfentrada_detalhe_rmr (RMR)
 ) ENGINE=InnoDB;
 
 -- Product register of service orders, keyed by the product code as text.

@@ -1,0 +1,643 @@
+#include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+#include "common/BillingRelationGrid.h"
+#include "common/ExitLinks.h"
+#include "common/IndustryGrids.h"
+#include "common/ItemGridLoaders.h"
+#include "common/LoginContext.h"
+#include "common/PartyNames.h"
+#include "common/StageStamp.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "fiscal/CallerSwitch.h"
+#include "fiscal/DetailControls.h"
+#include "fiscal/NfeFinanceGrids.h"
+#include "fiscal/NfeGoodsGrids.h"
+#include "fiscal/NfeGridKit.h"
+#include "fiscal/NfeViewerDisplay.h"
+#include "fiscal/NfeViewers.h"
+
+TESRON_REGISTER_FORM(FISCAL_SUBFRMNFe_PROPRIO_SAIDA)
+
+namespace {
+
+using namespace detailcontrols;
+using nfeview::amount;
+using nfeview::plain;
+using viewer::Binding;
+using viewer::ScreenButton;
+
+const QString kName = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA");
+
+viewer::Member profile() {
+    viewer::Member m;
+    m.name = kName;
+    m.caption = QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA");
+    m.title = QStringLiteral("DETALHE NFe PROPRIO-SAIDA");
+    m.formCode = 680;
+    m.prc = QStringLiteral("93010");
+    m.pke = QStringLiteral("879");
+    m.context = QStringLiteral("DETALHE NFe-NFe PROPRIA");
+    m.keys = {QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")};
+    m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLPRNF"),
+                 QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE")};
+    using S = ScreenButton::Shows;
+    const QString product = QStringLiteral("IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
+    m.buttons = {
+        {QStringLiteral("BTPDF"), QStringLiteral("&PDF"), QStringLiteral("GERA O ARQUIVO PDF DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 120, 60},
+        {QStringLiteral("BTRPROD"), QStringLiteral("Rprod"), product, S::RecordWithProcess, ui::kNotYetAvailable, 1340, 60},
+        {QStringLiteral("BTAJUDA"), QStringLiteral("AJUDA"), QString(), S::Always, nfeviewers::kNoAction, 2560, 60},
+        {QStringLiteral("BTFEF"), QStringLiteral("Ficha AEF"), product, S::RecordWithProcess, ui::kNotYetAvailable, 3780, 60},
+        {QStringLiteral("BTFFD"), QStringLiteral("FFD"), product, S::Record, ui::kNotYetAvailable, 5000, 60},
+        {QStringLiteral("BTDANFE"), QStringLiteral("DANFE"), QStringLiteral("IMPRIMI A DANFE DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 6220, 60},
+        {QStringLiteral("BTXML"), QStringLiteral("&XML"), QStringLiteral("GERA O ARQUIVO XML DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 7440, 60},
+        {QStringLiteral("BtSair"), QStringLiteral("&Sair"), QString(), S::Always, QString(), 10680, 60},
+    };
+    m.codes = {{"Form_Load", "T-0680-000000"}, {"IDENTIFICAR_FORMULARIO", "T-0680-000001"}, {"INICIAR_TELA", "T-0680-000002"},
+               {"LIMPAR_CAMPOS", "T-0680-000003"}, {"CARREGAR_COMBO", "T-0680-000004"}, {"MOSTRAR_BOTOES", "T-0680-000005"},
+               {"MOSTRAR_OBJETOS", "T-0680-000006"}, {"MOSTRAR_DADOS", "T-0680-000012"}, {"BtSair_Click", "T-0680-000102"},
+               {"CARREGAR_GRIDPAGAMENTO", "T-0680-0018"}, {"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", "T-0680-000024"},
+               {"BTDETALHAR_Click", "T-0680-000030"}, {"GRIDPEDIDO_Click", "T-0680-000031"}, {"BTANULARSEL_Click", "T-0680-000032"},
+               {"BTTRANSPORTE_Click", "T-0680-000034"}, {"EXIBIR_TELA_TRANSPORTE", "T-0680-000035"},
+               {"CARREGAR_GRIDARQRELFAT", "T-0680-000039"}, {"BTDESTINATARIO_Click", "T-0680-000047"},
+               {"BTEMITENTE_Click", "T-0680-000048"}, {"CARREGAR_GRIDESPECIEVOL", "D149102"}, {"CARREGAR_GRIDMAODEOBRA", "Y243065"},
+               {"CARREGAR_GRIDPEDIDO_INSUMO", "Y243065"}, {"CARREGAR_GRIDRefDF", "T-0068-00827"},
+               {"CARREGAR_GRIDFISCAL_ARQSF", "T-0759-00070"}};
+    return m;
+}
+
+const QString kSql = QStringLiteral(
+    "SELECT A.NR_FISCAL, A.PRNF, A.IDtPRNF, A.TLDF, A.OFE, A.IDtRS, A.CRS, A.CMZ, A.tpNF, A.IDF_EM, A.IDmDF, A.IDsitDF, A.serie,"
+    " A.DT_LDF, A.DT_VDF, A.CNOP, A.Versao, A.indPag, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.idDest, A.tpImp, A.tpEmis, A.tpAmb, A.finNFe,"
+    " A.indFinal, A.indPres, A.procEmi, A.verProc, A.refnfe, A.vTotPROD, A.vTotNF, A.vTotFRETE, A.vTotSEGURO, A.vTotOUTROS, A.vTotDESC,"
+    " A.vTotBCICMS, A.vTotICMS, A.vTotBCIST, A.vTotIST, A.vTotICMSDESON, A.vTotFCP, A.vTotFCPST, A.vTotFCPSTRet, A.vTotIPI, A.vTotIPIdev,"
+    " A.vTotFCPUF_Dest, A.vTotICMSUF_Dest, A.vTotICMSUF_Rem, A.vTotBCPis, A.vTotPis, A.vTotPisST, A.vTotBCCofins, A.vTotCofins,"
+    " A.vTotCofinsST, A.vTotABTTRIB, A.vTotTRIB, A.CUS, A.DT_EM, A.HR_EM, A.SPK, A.nAEF,"
+    " AI.vTotIImport, SF.IDtTLF, AE.AAMM,"
+    " B.NR_DF, B.DT_EM AS DT_DF, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.CUS AS CF_NFe, B.CF_LNF, B.DT_LNF, B.HR_LNF, B.CF_RNF,"
+    " B.DT_RNF, B.HR_RNF, B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, BUR.NOME AS NOME_RNF,"
+    " A1.RMX, A2.infAdFisco, A2.infAdCpl, A3.ORDEM_COMPRA, A3.ITEM,"
+    " T.IDTransp, T.ModFrete, T.cFRETE, T.cTP, T1.QTD_VOL, T1.IDtEMB, T2.IDtCTRLS, T2.TTCM, T3.TIPO_CTRLS, T4.TIPO_COLETA,"
+    " T5.NR_CTRLS, T6.NR_ERM, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, T9.DESTINO_OPERACAO, T10.TIPO_IMPRESSAO, T11.TIPODE_EMISSAONFe,"
+    " T12.TIPO_EMB, T13.DT_FIN, T13.HR_FIN, T13.DT_EM AS DT_ERM, T13.HR_EM AS HR_ERM, T14.NOME AS NOME_ERM,"
+    " FR.NR_FAT, FR.IDtFAT, FAT1.TIPO_FATURAMENTO, FRF.nFat, AK.IDbxOCC, AK.vTotSERV, AK.vTotFat, AK.vTotVDA,"
+    " RR.NR_RECEITA, RR.vRECEITA, RR.fOpfi, RR.cMO, RR.CFMO, RR.DT_VCTO, RR.Tpar, RR.Opfi, RR.pOpfi, RR.vOrig,"
+    " RR.vDesc AS Vdesc_receita, RR.vPag, RR.vTroco, RR.DOCUMENTO, RR.CTRLE, RR.NR_CTRLE,"
+    " RM.MOEDA_ORIGINAL, RM.SIGLA, RB.OPERACAO_FINANCEIRA, RB.tPag, RB1.tOPFI, RB1.FORMA_OPFI, RB2.TIPO_OPFI, RB3.PRAZO_OPFI,"
+    " B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, M.mDF, M.MODELO_FISCAL, MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA,"
+    " P1.TIPO_PRENOTA, V.NATUREZA_OPERACAO, V1.LDF, V2.TIPO_TLF, F1.MODALIDADE_FRETE, F2.NOME_FRETE,"
+    " K.RAZAO_SOCIAL AS TRANSPORTADORA, L.IDtRMX, L.IDtPSS, L1.TIPO_RMX, L2.TIPO_PROTOCOLO, UX1.NOME AS NOME_RMX, Z.STATUS"
+    " FROM FISCAL_ARQLF A"
+    " LEFT JOIN fiscal_arqlf_import AI ON AI.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN FISCAL_ARQSF SF ON SF.nAEF = (SELECT MIN(XSF.nAEF) FROM FISCAL_ARQSF XSF WHERE XSF.NR_FISCAL = A.NR_FISCAL)"
+    " LEFT JOIN fiscal_arqsf_aef AE ON AE.nAEF = A.nAEF"
+    " LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.ID = (SELECT MIN(XB.ID) FROM fiscal_arqlf_nfe_proprio XB WHERE XB.NR_FISCAL = A.NR_FISCAL)"
+    " LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.NR_DF = B.NR_DF"
+    " LEFT JOIN SIS_SRS_USUARIO BU ON BU.CUS = B.CUS"
+    " LEFT JOIN SIS_SRS_USUARIO BUL ON BUL.CUS = B.CF_LNF"
+    " LEFT JOIN SIS_SRS_USUARIO BUR ON BUR.CUS = B.CF_RNF"
+    "%1"
+    " LEFT JOIN fiscal_arqlf_dadosad A2 ON A2.ATIVO_NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN fiscal_arqlf_ref_prnf A3 ON A3.ID = (SELECT MIN(XA3.ID) FROM fiscal_arqlf_ref_prnf XA3 WHERE XA3.NR_FISCAL = A.NR_FISCAL)"
+    // One transport, volume, control document and billing each: the first by key.
+    " LEFT JOIN FISCAL_ARQLF_TRANSP T ON T.IDTransp = (SELECT MIN(XT.IDTransp) FROM FISCAL_ARQLF_TRANSP XT"
+    " WHERE XT.NR_FISCAL = A.NR_FISCAL AND XT.SIT_REG = 'E')"
+    " LEFT JOIN FISCAL_ARQLF_TRANSP_VOL T1 ON T1.IDvolume = (SELECT MIN(XT1.IDvolume) FROM FISCAL_ARQLF_TRANSP_VOL XT1"
+    " WHERE XT1.IDTransp = T.IDTransp AND XT1.SIT_REG = 'E')"
+    " LEFT JOIN fiscal_arqlf_transp_ctrls T2 ON T2.ID = (SELECT MIN(XT2.ID) FROM fiscal_arqlf_transp_ctrls XT2"
+    " WHERE XT2.IDTransp = T.IDTransp AND XT2.SIT_REG = 'E')"
+    " LEFT JOIN vizor_ctrls_idtipo T3 ON T3.IDtCTRLS = T2.IDtCTRLS"
+    " LEFT JOIN vizor_ctrls_ttcm T4 ON T4.TTCM = T2.TTCM"
+    " LEFT JOIN vizor_ctrls_arqpedido T5 ON T5.ID = (SELECT MIN(XT5.ID) FROM vizor_ctrls_arqpedido XT5"
+    " WHERE XT5.NR_FISCAL = A.NR_FISCAL AND XT5.SIT_REG = 'E')"
+    " LEFT JOIN vizor_ctrls T6 ON T6.NR_CTRLS = T5.NR_CTRLS"
+    " LEFT JOIN fiscalztr_nfe_indpres T7 ON T7.indPres = A.indPres"
+    " LEFT JOIN fiscalztr_nfe_finalidade T8 ON T8.finNFe = A.finNFe"
+    " LEFT JOIN fiscalztr_nfe_iddest T9 ON T9.idDest = A.idDest"
+    " LEFT JOIN fiscalztr_nfe_danfe T10 ON T10.tpImp = A.tpImp"
+    " LEFT JOIN fiscalztr_nfe_tpemis T11 ON T11.tpEmis = A.tpEmis"
+    " LEFT JOIN vizor_embalagem_idtipo T12 ON T12.IDtEMB = T1.IDtEMB"
+    " LEFT JOIN vizor_ctrls_protocolo T13 ON T13.NR_ERM = T6.NR_ERM"
+    " LEFT JOIN SIS_SRS_USUARIO T14 ON T14.CUS = T13.CUS"
+    " LEFT JOIN FATLOG_FATFISCAL FR ON FR.NR_FAT = (SELECT MIN(XFR.NR_FAT) FROM FATLOG_FATFISCAL XFR"
+    " WHERE XFR.NR_FISCAL = A.NR_FISCAL AND XFR.SIT_REG = 'E')"
+    " LEFT JOIN fatlog_fatfiscal_idtipo FAT1 ON FAT1.IDtFAT = FR.IDtFAT"
+    " LEFT JOIN FATLOG_FATURAMENTO_RELFAT FRF ON FRF.ID = (SELECT MIN(XFRF.ID) FROM FATLOG_FATURAMENTO_RELFAT XFRF"
+    " WHERE XFRF.NR_FAT = FR.NR_FAT AND XFRF.SIT_REG = 'E')"
+    " LEFT JOIN FATLOG_FATURAMENTO AK ON AK.nFAT = FRF.nFAT"
+    " LEFT JOIN FIN_RECEITA RR ON RR.NR_RECEITA = AK.NR_RECEITA"
+    " LEFT JOIN FIN_MOEDA RM ON RM.cMO = RR.cMO"
+    " LEFT JOIN FINZTR_OPFI RB ON RB.OPFI = RR.OPFI"
+    " LEFT JOIN FINZTR_OPFI_FORMA RB1 ON RB1.fOPFI = RR.fOPFI"
+    " LEFT JOIN FINZTR_OPFI_TIPO RB2 ON RB2.tOPFI = RB1.tOPFI"
+    " LEFT JOIN finztr_opfi_prazo_fatura RB3 ON RB3.pOPFI = RR.pOPFI"
+    " LEFT JOIN FISCALZTR_OFE B1 ON B1.OFE = A.OFE"
+    " LEFT JOIN fiscalztr_ofe_idtipo B1A ON B1A.IDtOFE = B1.IDtOFE"
+    " LEFT JOIN FISCALZTR_MODELODOCFISCAL M ON M.IDmDF = A.IDmDF"
+    " LEFT JOIN fiscalztr_sitdf MS ON MS.IDsitDF = A.IDsitDF"
+    " LEFT JOIN ZTR_PRENOTA P ON P.PRNF = A.PRNF"
+    " LEFT JOIN ztr_prenota_idtipo P1 ON P1.IDtPRNF = A.IDtPRNF"
+    " LEFT JOIN fiscalztr_natoperacao V ON V.CNOP = A.CNOP"
+    " LEFT JOIN fiscalztr_tldf V1 ON V1.TLDF = A.TLDF"
+    " LEFT JOIN FISCALZTR_TLF_IDTIPO V2 ON V2.IDtTLF = SF.IDtTLF"
+    " LEFT JOIN sis_transporte_MODfrete F1 ON F1.ModFrete = T.ModFrete"
+    " LEFT JOIN sis_transporte_frete F2 ON F2.cFRETE = T.cFRETE"
+    " LEFT JOIN SIS_RS_TRANSPORTADORA K ON K.CRS = T.cTP"
+    " LEFT JOIN VIZOR_RMX L ON L.RMX = A1.RMX"
+    " LEFT JOIN VIZOR_RMX_IDTIPO L1 ON L1.IDtRMX = L.IDtRMX"
+    " LEFT JOIN ztr_protocolo_idtipo L2 ON L2.IDtPSS = L.IDtPSS"
+    " LEFT JOIN SIS_SRS_USUARIO UX1 ON UX1.CUS = L.CUS"
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
+    " WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ?");
+
+QList<Binding> bindings() {
+    const auto s = [](const char* t) { return QString::fromUtf8(t); };
+    QList<Binding> b = nfeview::identification();
+    // The NF-e's stages.
+    b << nfeview::stage(s("LBLNFe_EMITIDAPOR"), s("NOME_NFe"), s("DT_NFe"), s("HR_NFe"))
+      << nfeview::stage(s("LBLNFe_LIBERADAPOR"), s("NOME_LNF"), s("DT_LNF"), s("HR_LNF"))
+      << nfeview::stage(s("LBLNFe_REGISTRADAPOR"), s("NOME_RNF"), s("DT_RNF"), s("HR_RNF"));
+    // Pre-note and book entry.
+    b << plain(s("LBLNR_FISCAL"), s("NR_FISCAL"))
+      << viewer::codeText(s("LBLCNOP"), s("CNOP"), s("LBLNATUREZA_OPERACAO"), s("NATUREZA_OPERACAO"))
+      << viewer::codeText(s("LBLPRNF"), s("PRNF"), s("LBLNOME_PRENOTA"), s("NOME_PRENOTA"))
+      << viewer::codeText(s("LBLIDtPRNF"), s("IDtPRNF"), s("LBLTIPO_PRENOTA"), s("TIPO_PRENOTA")) << plain(s("LBLRMX"), s("RMX"));
+    Binding creator = plain(s("LBLFC_DT_HR_EM_RMX"), s("CUS"));
+    creator.compose = [](const db::Recordset& row) {
+        return row[QStringLiteral("NOME_RMX")].isNull()
+                   ? QString()
+                   : stageStamp(row[QStringLiteral("NOME_RMX")].value(), row[QStringLiteral("DT_EM")].value(), row[QStringLiteral("HR_EM")].value());
+    };
+    b << creator << viewer::codeText(s("LBLIDtRMX"), s("IDtRMX"), s("LBLTIPO_RMX"), s("TIPO_RMX"))
+      << nfeview::textOf(s("LBLTIPO_PROTOCOLO"), s("TIPO_PROTOCOLO"), s("IDtPSS")) << plain(s("LBLNR_FAT"), s("NR_FAT"));
+    b << plain(s("LBLIDF_EM"), s("IDF_EM"))
+      << nfeview::fixedText(s("LBLIDENTIFICA_EMITENTE"), s("IDF_EM"), {{s("0"), s("0- Emissão própria")}, {s("1"), s("1- Terceiros")}})
+      << viewer::codeText(s("LBLTLDF"), s("TLDF"), s("LBLLDF"), s("LDF"))
+      << viewer::codeText(s("LBLOFE"), s("OFE"), s("LBLOPERACAO_ESPECIFICA"), s("OPERACAO_ESPECIFICA"))
+      << viewer::codeText(s("LBLIDtOFE"), s("IDtOFE"), s("LBLTIPO_OFE"), s("TIPO_OFE"))
+      << viewer::codeText(s("LBLIDsitdf"), s("IDsitDF"), s("LBLSITUACAODOCFISCAL"), s("SIT_DOC"))
+      << nfeview::date(s("LBLDT_LDF"), s("DT_LDF")) << nfeview::date(s("LBLDT_VDF"), s("DT_VDF"))
+      << nfeview::date(s("LBLDATA_EMISSAO"), s("DT_NFe")) << nfeview::time(s("LBLHORA_EMISSAO"), s("HR_NFe"))
+      << nfeview::date(s("LBLdSaiEnt"), s("dSaiEnt")) << nfeview::time(s("LBLhSaiEnt"), s("hSaiEnt")) << plain(s("LBLnAEF"), s("nAEF"))
+      << plain(s("LBLAAMM"), s("AAMM")) << viewer::codeText(s("LBLIDtTLF"), s("IDtTLF"), s("LBLTIPO_TLDF"), s("TIPO_TLF"));
+    // The recipient's keys.
+    b << plain(s("LBLIDtRS"), s("IDtRS")) << plain(s("LBLCRS"), s("CRS")) << plain(s("LBLCMZ"), s("CMZ"));
+    b << nfeview::totals(s("vTotIImport"));
+    // Billing and receivable.
+    b << plain(s("LBLnFat"), s("nFat")) << plain(s("LBLNR_RECEITA"), s("NR_RECEITA"))
+      << nfeview::textOf(s("LBLTIPO_FATURAMENTO"), s("TIPO_FATURAMENTO"), s("IDtFAT")) << plain(s("LBLSIGLA_SERV"), s("SIGLA"))
+      << plain(s("LBLSIGLA_VDA"), s("SIGLA")) << amount(s("LBLvTotServ"), s("vTotSERV")) << amount(s("LBLvTotVda"), s("vTotVDA"))
+      << amount(s("LBLvTotFat"), s("vTotFat")) << plain(s("LBLDOCUMENTO"), s("DOCUMENTO")) << plain(s("LBLCTRLE"), s("CTRLE"))
+      << plain(s("LBLNR_CTRLE"), s("NR_CTRLE")) << amount(s("LBLvTotFRETE"), s("vTotFRETE")) << amount(s("LBLvTotSEGURO"), s("vTotSEGURO"))
+      << amount(s("LBLvTotDESC"), s("vTotDESC")) << nfeview::textOf(s("LBLMOEDA_ORIGINAL"), s("MOEDA_ORIGINAL"), s("cMO"))
+      << nfeviewers::rate(s("LBLCFMO"), s("CFMO")) << amount(s("LBLvTotOUTROS"), s("vTotOUTROS"))
+      << amount(s("LBLvTotIPI"), s("vTotIPI")) << amount(s("LBLvTotIST"), s("vTotIST")) << amount(s("LBLvTotValor"), s("vRECEITA"))
+      << amount(s("LBLvOrig"), s("vOrig")) << amount(s("LBLvDesc"), s("Vdesc_receita"), s("0.00"))
+      << amount(s("LBLvLiq"), s("vRECEITA"), QString()) << amount(s("LBLvPag"), s("vPag"), QString())
+      << amount(s("LBLvTroco"), s("vTroco"), s("0.00"));
+    b << nfeview::paymentChain() << plain(s("LBLindPag"), s("indPag")) << plain(s("LBLtPag"), s("tPag"));
+    // The customer's order, unless the billing wrote its order off (kind 3).
+    Binding order = plain(s("LBLORDEMCOMPRA"), s("ORDEM_COMPRA"));
+    order.compose = [](const db::Recordset& row) {
+        if (row[QStringLiteral("IDbxOCC")].toInt() == 3) return QString();
+        const QString o = row[QStringLiteral("ORDEM_COMPRA")].toString();
+        return row[QStringLiteral("ITEM")].isNull() ? o : o + QStringLiteral(" - ITEM ") + nfegrids::zeroPadded(row[QStringLiteral("ITEM")], 3);
+    };
+    b << order;
+    // Transport.
+    b << viewer::codeText(s("LBLMODFRETE"), s("ModFrete"), s("LBLMODALIDADE_FRETE"), s("MODALIDADE_FRETE"), s("0"))
+      << viewer::codeText(s("LBLcFRETE"), s("cFRETE"), s("LBLNOME_FRETE"), s("NOME_FRETE"));
+    Binding exitKind = plain(s("LBLMTIPOCTRL"), QString());
+    exitKind.compose = [](const db::Recordset& row) {
+        return row[QStringLiteral("tpNF")].toString() == QLatin1String("0") ? QStringLiteral("TIPO ENTRADA.:") : QStringLiteral("TIPO SAIDA.:");
+    };
+    b << exitKind << viewer::codeText(s("LBLcTP"), s("cTP"), s("LBLTRANSPORTADORA"), s("TRANSPORTADORA"))
+      << nfeview::textOf(s("LBLTIPO_COLETA"), s("TIPO_COLETA"), s("TTCM")) << nfeview::textOf(s("LBLTIPO_EMB"), s("TIPO_EMB"), s("IDtEMB"))
+      << plain(s("LBLQTD_VOL"), s("QTD_VOL"));
+    // Additional data.
+    b << plain(s("LBLinfAdFisco"), s("infAdFisco")) << plain(s("LBLinfAdCpl"), s("infAdCpl"));
+    // Exit control: the end of an exit of kind 2 or 3 (the kind as the transport shows it).
+    Binding exitDate = plain(s("LBLDATASAIDA"), s("DT_FIN"));
+    exitDate.compose = [](const db::Recordset& row) {
+        const QString kind = row[QStringLiteral("IDtCTRLS")].toString();
+        const bool shown = row[QStringLiteral("tpNF")].toString() != QLatin1String("0") && (kind == QLatin1String("2") || kind == QLatin1String("3"));
+        return shown ? stampDate(row[QStringLiteral("DT_FIN")].value()) + QStringLiteral(" - ") + stampTime(row[QStringLiteral("HR_FIN")].value())
+                     : QString();
+    };
+    b << exitDate << nfeview::stage(s("LBLFC_DT_HR_EM_CTRLS"), s("NOME_ERM"), s("DT_ERM"), s("HR_ERM"))
+      << plain(s("LBLNR_CTRLS"), s("NR_CTRLS")) << plain(s("LBLNR_ERM"), s("NR_ERM"))
+      << viewer::codeText(s("LBLIDtCTRLS"), s("IDtCTRLS"), s("LBLTIPO_CTRLS"), s("TIPO_CTRLS"))
+      << nfeview::textOf(s("LBLNOME_CTRLS"), s("TIPO_CTRLS"), s("IDtCTRLS"));
+    // Status.
+    b << viewer::codeText(s("LBLSPK"), s("SPK"), s("LBLSTATUS_VANTORIS"), s("STATUS"), s("0"));
+    return b;
+}
+
+} // namespace
+
+const viewer::Record& FISCAL_SUBFRMNFe_PROPRIO_SAIDA::record() {
+    static const viewer::Record r = [] {
+        viewer::Record r;
+        r.sql = kSql.arg(exitLinkOfFiscalRecord(QStringLiteral("A1"), QStringLiteral("A.NR_FISCAL")));
+        r.bindings = bindings();
+        r.owned = {QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLTIPO_RS_EMIT"),
+                   QStringLiteral("LBLEMITENTE")};
+        return r;
+    }();
+    return r;
+}
+
+FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::RecordScreen(profile()) {
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"), QStringLiteral("Dest Emit"), QStringLiteral("Produto(s)"),
+                                 QStringLiteral("Total Fiscal"), QStringLiteral("Financeiro"), QStringLiteral("Industria"),
+                                 QStringLiteral("Transporte"), QStringLiteral("Dados AD"), QStringLiteral("Ctrl E/S")});
+    TABGERAL->setTwips(120, 600, 11760, 7320);
+    TABDADOS = nfeviewers::innerStrip(TABGERAL, 0, QStringLiteral("TABDADOS"),
+                                      {QStringLiteral("NFe"), QStringLiteral("Ref. Documentos Fiscais"), QStringLiteral("+Detalhes"), QStringLiteral("CCe")});
+    TABPRENOTA = nfeviewers::innerStrip(TABGERAL, 1, QStringLiteral("TABPRENOTA"),
+                                        {QStringLiteral("Prenota Fiscal"), QStringLiteral("RMX"), QStringLiteral("RelFat"), QStringLiteral("ArqLF"),
+                                         QStringLiteral("ArqSF")});
+    TABPRODUTO = nfeviewers::innerStrip(TABGERAL, 3, QStringLiteral("TABPRODUTO"), {QStringLiteral("ArqPedido"), QStringLiteral("RelNota")});
+    TABFIN = nfeviewers::innerStrip(TABGERAL, 5, QStringLiteral("TABFIN"),
+                                    {QStringLiteral("Faturamento"), QStringLiteral("Valores "), QStringLiteral("Pagamento"),
+                                     QStringLiteral("Detalhe Pagamento"), QStringLiteral("Ordem  de Compra")});
+
+    QList<Control> c = nfeviewers::pageFrames({
+        {QStringLiteral("TABDADOS/0"), QStringLiteral("FRADADOSNFe_NFe"), QString()},
+        {QStringLiteral("TABDADOS/1"), QStringLiteral("FRADADOSNFe_REF"), QString()},
+        {QStringLiteral("TABDADOS/2"), QStringLiteral("FRADADOSNFe_DETALHES"), QString()},
+        {QStringLiteral("TABDADOS/3"), QStringLiteral("FRACCE"), QStringLiteral("Carta de Correção")},
+        {QStringLiteral("TABPRENOTA/0"), QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA")},
+        {QStringLiteral("TABPRENOTA/1"), QStringLiteral("FRAPRENOTA_RMX"), QString()},
+        {QStringLiteral("TABPRENOTA/2"), QStringLiteral("FRAPRENOTA_RELFAT"), QStringLiteral("FATURAMENTO FISCAL")},
+        {QStringLiteral("TABPRENOTA/3"), QStringLiteral("FRAPRENOTA_ARQLF"), QString()},
+        {QStringLiteral("TABPRENOTA/4"), QStringLiteral("FRAPRENOTA_ARQSF"), QString()},
+        {QStringLiteral("TABGERAL/2"), QStringLiteral("FRADESTINATARIO"), QString()},
+        {QStringLiteral("TABPRODUTO/0"), QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), QString()},
+        {QStringLiteral("TABPRODUTO/1"), QStringLiteral("FRAPRODUTOS_RELNOTA"), QString()},
+        {QStringLiteral("TABGERAL/4"), QStringLiteral("FRAFISCAL"), QString()},
+        {QStringLiteral("TABFIN/0"), QStringLiteral("FRAFIN_RECEITA"), QString()},
+        {QStringLiteral("TABFIN/1"), QStringLiteral("FRAFIN_VALORES"), QString()},
+        {QStringLiteral("TABFIN/2"), QStringLiteral("FRAFIN_PAGTO"), QString()},
+        {QStringLiteral("TABFIN/3"), QStringLiteral("FRAFIN_DETPAGTO"), QStringLiteral("COBRANÇA")},
+        {QStringLiteral("TABFIN/4"), QStringLiteral("FRAFIN_OCC_SEL"), QString()},
+        {QStringLiteral("TABGERAL/6"), QStringLiteral("FRAINDUSTRIA"), QStringLiteral("MAO DE OBRA / INSUMOS")},
+        {QStringLiteral("TABGERAL/7"), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), QString()},
+        {QStringLiteral("TABGERAL/8"), QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte")},
+        {QStringLiteral("TABGERAL/9"), QStringLiteral("FRACONTROLE"), QString()},
+    });
+    // The inner frames of some pages.
+    c << Control{K::Frame, QStringLiteral("FRACCe_CARTAS"), QStringLiteral("FRACCE"), 120, 1500, 11000, 4600, QStringLiteral("Carta de Correção")}
+      << Control{K::Frame, QStringLiteral("FRAFIN_OCC"), QStringLiteral("TABFIN/4"), 60, 1500, 11240, 4900, QStringLiteral("Relação de Ordem de Compras")}
+      << Control{K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAFIN_PAGTO"), 120, 120, 11000, 1500, QStringLiteral("PAGAMENTO")}
+      << Control{K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("FRAFIN_PAGTO"), 120, 1680, 5440, 800, QStringLiteral("FORMA DE PARCELAMENTO")}
+      << Control{K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAFIN_PAGTO"), 5680, 1680, 5440, 800, QString()}
+      << Control{K::Frame, QStringLiteral("FRATRANSPORTADORA"), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), 120, 120, 11000, 2900, QString()}
+      << Control{K::Frame, QStringLiteral("FRACOLETA"), QStringLiteral("FRATRANSPORTADORA"), 120, 2000, 10760, 780,
+                 QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")}
+      << Control{K::Frame, QStringLiteral("FRAPRODUTOSEL"), QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), 120, 4960, 11000, 1150,
+                 QStringLiteral("DETALHE DO ITEM SELECIONADO")};
+    setControls(c);
+
+    const QString nfe = QStringLiteral("FRADADOSNFe_NFe");
+    QList<Control> v = grid(nfe,
+                            {{QStringLiteral("Id Modelo"), QStringLiteral("LBLIDmDF")}, {QStringLiteral("Modelo"), QStringLiteral("LBLMDF")},
+                             {QStringLiteral("Série"), QStringLiteral("LBLSERIE")}, {QStringLiteral("Nr NFe"), QStringLiteral("LBLNR_DF")},
+                             {QStringLiteral("Data NFe"), QStringLiteral("LBLDT_DF")}, {QStringLiteral("dhEmi"), QStringLiteral("LBLdhEmi")},
+                             {QStringLiteral("Versão"), QStringLiteral("LBLVERSAO")}},
+                            7, 120, 300, 1100);
+    v << captioned(nfe, QStringLiteral("verProc"), QStringLiteral("LBLverProc"), 8640, 300, 2480);
+    v << captioned(nfe, QStringLiteral("Modelo Fiscal"), QStringLiteral("LBLMODELO_FISCAL"), 120, 1000, 9000)
+      << captioned(nfe, QStringLiteral("cNF"), QStringLiteral("LBLcNF"), 9240, 1000, 1520);
+    v << nfeviewers::codePairs(nfe, {{QStringLiteral("tpNF"), QStringLiteral("LBLtpNF"), QStringLiteral("LBLTIPO_NF")},
+                                     {QStringLiteral("tpAmb"), QStringLiteral("LBLtpAmb"), QStringLiteral("LBLAMBIENTE")},
+                                     {QStringLiteral("indPres"), QStringLiteral("LBLindPres"), QStringLiteral("LBLINDICADOR_PRESENCA")},
+                                     {QStringLiteral("tpImp"), QStringLiteral("LBLtpImp"), QStringLiteral("LBLTIPO_IMPRESSAO")},
+                                     {QStringLiteral("finNFe"), QStringLiteral("LBLfinNFe"), QStringLiteral("LBLNOME_FINNFe")},
+                                     {QStringLiteral("idDest"), QStringLiteral("LBLidDest"), QStringLiteral("LBLDESTINO_OPERACAO")},
+                                     {QStringLiteral("indFinal"), QStringLiteral("LBLindFinal"), QStringLiteral("LBLINDICA_FINAL")}},
+                                1700, 2)
+      << nfeviewers::codePairs(nfe, {{QStringLiteral("procEmi"), QStringLiteral("LBLprocEmi"), QStringLiteral("LBLPROCESSOEMISSNFE")}}, 4500, 1);
+    v << captioned(nfe, QStringLiteral("tpEmis"), QStringLiteral("LBLtpEmis"), 120, 5200, 900)
+      << Control{K::ComboBox, QStringLiteral("CMBTIPODE_EMISSAONFe"), nfe, 1140, 5450, 3000, 315}
+      << captioned(nfe, QStringLiteral("Chave de Acesso"), QStringLiteral("LBLCHAVE"), 4260, 5200, 5600)
+      << captioned(nfe, QStringLiteral("cDV"), QStringLiteral("LBLcDV"), 9980, 5200, 780);
+    v << grid(QStringLiteral("FRADADOSNFe_DETALHES"),
+              {{QStringLiteral("Emitida por"), QStringLiteral("LBLNFe_EMITIDAPOR")},
+               {QStringLiteral("Liberada por"), QStringLiteral("LBLNFe_LIBERADAPOR")},
+               {QStringLiteral("Registrada por"), QStringLiteral("LBLNFe_REGISTRADAPOR")}},
+              1, 120, 300, 8000);
+    v << grid(QStringLiteral("FRACCE"), {{QStringLiteral("nCCe"), QStringLiteral("LBLnCCe")}, {QStringLiteral("Carta de Correção"), QStringLiteral("LBLCARTA_CORRECAO")}},
+              2, 120, 300, 5000);
+    const QString pre = QStringLiteral("FRAPRENOTA_PRENOTAFISCAL");
+    v << captioned(pre, QStringLiteral("NR FISCAL"), QStringLiteral("LBLNR_FISCAL"), 120, 300, 1600)
+      << nfeviewers::codePairs(pre, {{QStringLiteral("Natureza da Operação"), QStringLiteral("LBLCNOP"), QStringLiteral("LBLNATUREZA_OPERACAO")},
+                                     {QStringLiteral("Prenota"), QStringLiteral("LBLPRNF"), QStringLiteral("LBLNOME_PRENOTA")},
+                                     {QStringLiteral("Tipo de Prenota"), QStringLiteral("LBLIDtPRNF"), QStringLiteral("LBLTIPO_PRENOTA")}},
+                               1000, 1);
+    const QString rmx = QStringLiteral("FRAPRENOTA_RMX");
+    v << captioned(rmx, QStringLiteral("RMX"), QStringLiteral("LBLRMX"), 120, 300, 1600)
+      << captioned(rmx, QStringLiteral("EMITIDO POR -DATA E HORA"), QStringLiteral("LBLFC_DT_HR_EM_RMX"), 1840, 300, 6000)
+      << nfeviewers::codePairs(rmx, {{QStringLiteral("Tipo de RMX"), QStringLiteral("LBLIDtRMX"), QStringLiteral("LBLTIPO_RMX")}}, 1000, 1)
+      << captioned(rmx, QStringLiteral("Tipo de Protocolo"), QStringLiteral("LBLTIPO_PROTOCOLO"), 120, 1700, 5400);
+    v << captioned(QStringLiteral("FRAPRENOTA_RELFAT"), QStringLiteral("NR FAT"), QStringLiteral("LBLNR_FAT"), 120, 300, 1600);
+    const QString lf = QStringLiteral("FRAPRENOTA_ARQLF");
+    v << nfeviewers::codePairs(lf, {{QStringLiteral("Emitente"), QStringLiteral("LBLIDF_EM"), QStringLiteral("LBLIDENTIFICA_EMITENTE")},
+                                    {QStringLiteral("Livro Fiscal"), QStringLiteral("LBLTLDF"), QStringLiteral("LBLLDF")},
+                                    {QStringLiteral("Operação Específica"), QStringLiteral("LBLOFE"), QStringLiteral("LBLOPERACAO_ESPECIFICA")},
+                                    {QStringLiteral("Tipo OFE"), QStringLiteral("LBLIDtOFE"), QStringLiteral("LBLTIPO_OFE")},
+                                    {QStringLiteral("Situação"), QStringLiteral("LBLIDsitdf"), QStringLiteral("LBLSITUACAODOCFISCAL")}},
+                               300, 1)
+      << grid(lf,
+              {{QStringLiteral("DT LDF"), QStringLiteral("LBLDT_LDF")}, {QStringLiteral("DT VDF"), QStringLiteral("LBLDT_VDF")},
+               {QStringLiteral("Data Emissão"), QStringLiteral("LBLDATA_EMISSAO")}, {QStringLiteral("Hora Emissão"), QStringLiteral("LBLHORA_EMISSAO")},
+               {QStringLiteral("dSaiEnt"), QStringLiteral("LBLdSaiEnt")}, {QStringLiteral("hSaiEnt"), QStringLiteral("LBLhSaiEnt")}},
+              6, 120, 3900, 1700);
+    const QString sf = QStringLiteral("FRAPRENOTA_ARQSF");
+    v << captioned(sf, QStringLiteral("nAEF"), QStringLiteral("LBLnAEF"), 120, 300, 1400)
+      << nfeviewers::codePairs(sf, {{QStringLiteral("Tipo de Lançamento"), QStringLiteral("LBLIDtTLF"), QStringLiteral("LBLTIPO_TLDF")}}, 300, 1, 1640, 6000);
+    const QString de = QStringLiteral("FRADESTINATARIO");
+    v << grid(de,
+              {{QStringLiteral("Tipo Emitente"), QStringLiteral("LBLTIPO_RS_EMIT")}, {QStringLiteral("Emitente"), QStringLiteral("LBLEMITENTE")}},
+              2, 120, 300, 5300)
+      << grid(de,
+              {{QStringLiteral("Tipo Destinatário"), QStringLiteral("LBLTIPO_RS_Dest")}, {QStringLiteral("Destinatário"), QStringLiteral("LBLDESTINATARIO")}},
+              2, 120, 1100, 5300)
+      << grid(de, {{QStringLiteral("IDtRS"), QStringLiteral("LBLIDtRS")}, {QStringLiteral("CRS"), QStringLiteral("LBLCRS")}, {QStringLiteral("CMZ"), QStringLiteral("LBLCMZ")}},
+              3, 120, 1900, 1600)
+      << Control{K::Button, QStringLiteral("BTEMITENTE"), de, 120, 2800, 1400, 420, QStringLiteral("Emit")}
+      << Control{K::Button, QStringLiteral("BTDESTINATARIO"), de, 1640, 2800, 1400, 420, QStringLiteral("Dest")};
+    const QString ped = QStringLiteral("FRAPRODUTOS_ARQPEDIDO");
+    v << Control{K::Label, QStringLiteral("LBLMSGPRODUTO"), ped, 120, 4000, 11000, 240,
+                 QStringLiteral("DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO ")}
+      << captioned(ped, QStringLiteral("QTDE ITEMS"), QStringLiteral("LBLITEM"), 7840, 4280, 1500)
+      << captioned(ped, QStringLiteral("TOTAL DE ITEMS"), QStringLiteral("LBLQTDEITEM"), 9460, 4280, 1640);
+    const QString sel = QStringLiteral("FRAPRODUTOSEL");
+    v << Control{K::Label, QStringLiteral("LBLMITEMSEL"), sel, 120, 300, 2000, 240, QStringLiteral("ITEM SELECIONADO")}
+      << Control{K::Box, QStringLiteral("LBLITEMSEL"), sel, 120, 560, 800, 300}
+      << Control{K::Box, QStringLiteral("LBLCODIGOSEL"), sel, 1040, 560, 1600, 300}
+      << Control{K::Box, QStringLiteral("LBLNOMEPRODUTOSEL"), sel, 2760, 560, 4600, 300}
+      << Control{K::Field, QStringLiteral("LBLIDpRNF"), sel, 7480, 560, 900, 300}
+      << Control{K::Field, QStringLiteral("LBLCODPROD"), sel, 7480, 560, 900, 300}
+      << Control{K::Button, QStringLiteral("BTDETALHAR"), sel, 8520, 480, 1200, 420, QStringLiteral("Detalhar")}
+      << Control{K::Button, QStringLiteral("BTANULARSEL"), sel, 9840, 480, 1000, 420, QStringLiteral("Anular")};
+    QList<Item> totals;
+    for (const Binding& t : nfeview::totals(QStringLiteral("vTotIImport"))) totals << Item{t.control.mid(3), t.control};
+    v << grid(QStringLiteral("FRAFISCAL"), totals, 5, 120, 300, 2080);
+    const QString fin = QStringLiteral("FRAFIN_RECEITA");
+    v << grid(fin, {{QStringLiteral("nFat"), QStringLiteral("LBLnFat")}, {QStringLiteral("NR RECEITA"), QStringLiteral("LBLNR_RECEITA")},
+                    {QStringLiteral("Tipo de Faturamento"), QStringLiteral("LBLTIPO_FATURAMENTO")}},
+              3, 120, 300, 3000);
+    v << grid(QStringLiteral("FRAFIN_VALORES"),
+              {{QStringLiteral("Moeda"), QStringLiteral("LBLSIGLA_SERV")}, {QStringLiteral("vTotServ"), QStringLiteral("LBLvTotServ")},
+               {QStringLiteral("Moeda"), QStringLiteral("LBLSIGLA_VDA")}, {QStringLiteral("vTotVda"), QStringLiteral("LBLvTotVda")},
+               {QStringLiteral("vTotFat"), QStringLiteral("LBLvTotFat")}, {QStringLiteral("Documento"), QStringLiteral("LBLDOCUMENTO")},
+               {QStringLiteral("CTRLE"), QStringLiteral("LBLCTRLE")}, {QStringLiteral("NR CTRLE"), QStringLiteral("LBLNR_CTRLE")},
+               {QStringLiteral("vTotFRETE"), QStringLiteral("LBLvTotFRETE")}, {QStringLiteral("vTotSEGURO"), QStringLiteral("LBLvTotSEGURO")},
+               {QStringLiteral("vTotDESC"), QStringLiteral("LBLvTotDESC")}, {QStringLiteral("Moeda Original"), QStringLiteral("LBLMOEDA_ORIGINAL")},
+               {QStringLiteral("Câmbio"), QStringLiteral("LBLCFMO")}, {QStringLiteral("vTotOUTROS"), QStringLiteral("LBLvTotOUTROS")},
+               {QStringLiteral("vTotIPI"), QStringLiteral("LBLvTotIPI")}, {QStringLiteral("vTotIST"), QStringLiteral("LBLvTotIST")},
+               {QStringLiteral("Valor"), QStringLiteral("LBLvTotValor")}},
+              5, 120, 300, 2080);
+    v << nfeviewers::codePairs(QStringLiteral("FRAOPFI_OPERACAO"),
+                               {{QStringLiteral("Forma"), QStringLiteral("LBLfOpfi"), QStringLiteral("LBLFORMA_OPFI")},
+                                {QStringLiteral("Tipo"), QStringLiteral("LBLTOpfi"), QStringLiteral("LBLTIPO_OPFI")},
+                                {QStringLiteral("Operação"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLOPERACAO_FINANCEIRA")}},
+                               240, 2)
+      << captioned(QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("indPag"), QStringLiteral("LBLindPag"), 5680, 940, 1000)
+      << captioned(QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("tPag"), QStringLiteral("LBLtPag"), 6800, 940, 1000);
+    v << captioned(QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("Parcelas"), QStringLiteral("LBLTPAR"), 120, 220, 900)
+      << nfeviewers::codePairs(QStringLiteral("FRAOPFI_PARCELA"), {{QStringLiteral("Prazo"), QStringLiteral("LBLpOPFI"), QStringLiteral("LBLPRAZO_OPFI")}}, 220, 1, 1140, 3100);
+    v << grid(QStringLiteral("FRAOPFI_VENCTO"), {{QStringLiteral("Vencimento"), QStringLiteral("LBLDT_VCTO")}, {QStringLiteral("vOrig"), QStringLiteral("LBLvOrig")}},
+              2, 120, 220, 2000);
+    v << grid(QStringLiteral("FRAFIN_PAGTO"),
+              {{QStringLiteral("vDesc"), QStringLiteral("LBLvDesc")}, {QStringLiteral("vLiq"), QStringLiteral("LBLvLiq")},
+               {QStringLiteral("vPag"), QStringLiteral("LBLvPag")}, {QStringLiteral("vTroco"), QStringLiteral("LBLvTroco")}},
+              4, 120, 2560, 2000);
+    v << captioned(QStringLiteral("FRAFIN_OCC_SEL"), QStringLiteral("Ordem de Compra"), QStringLiteral("LBLORDEMCOMPRA"), 120, 300, 5000);
+    const QString tr = QStringLiteral("FRATRANSPORTADORA");
+    v << nfeviewers::codePairs(tr, {{QStringLiteral("Transportadora"), QStringLiteral("LBLcTP"), QStringLiteral("LBLTRANSPORTADORA")},
+                                    {QStringLiteral("CONTA FRETE .:"), QStringLiteral("LBLcFRETE"), QStringLiteral("LBLNOME_FRETE")}},
+                               240, 2)
+      << Control{K::Label, QStringLiteral("LBLMTIPOCTRL"), tr, 120, 960, 1800, 240, QStringLiteral("TIPO SAIDA .:")}
+      << Control{K::Box, QStringLiteral("LBLIDtCTRLS"), tr, 120, 1210, 900, 300}
+      << Control{K::Box, QStringLiteral("LBLTIPO_CTRLS"), tr, 1140, 1210, 3900, 300}
+      << captioned(tr, QStringLiteral("EMBALAGEM DOS VOLUME(S) .:"), QStringLiteral("LBLTIPO_EMB"), 5160, 960, 3200)
+      << captioned(tr, QStringLiteral("TOTAL DOS VOLUME(S) .:"), QStringLiteral("LBLQTD_VOL"), 8480, 960, 2400)
+      << captioned(QStringLiteral("FRACOLETA"), QString(), QStringLiteral("LBLTIPO_COLETA"), 120, 160, 10400);
+    const QString ex = QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS");
+    v << Control{K::Button, QStringLiteral("BTTRANSPORTE"), ex, 120, 3120, 1600, 420, QStringLiteral("Transporte")}
+      << nfeviewers::codePairs(ex, {{QStringLiteral("MODALIDADE DE FRETE"), QStringLiteral("LBLMODFRETE"), QStringLiteral("LBLMODALIDADE_FRETE")}}, 3060, 1, 1840, 6000);
+    v << Control{K::Box, QStringLiteral("LBLinfAdFisco"), QStringLiteral("FRADADOSAD"), 120, 300, 11000, 1500}
+      << Control{K::Box, QStringLiteral("LBLinfAdCpl"), QStringLiteral("FRADADOSAD"), 120, 1920, 11000, 4200};
+    const QString ct = QStringLiteral("FRACONTROLE");
+    v << grid(ct,
+              {{QStringLiteral("NR CTRLS"), QStringLiteral("LBLNR_CTRLS")}, {QStringLiteral("NR ERM"), QStringLiteral("LBLNR_ERM")},
+               {QStringLiteral("Tipo"), QStringLiteral("LBLNOME_CTRLS")}, {QStringLiteral("Data Saída"), QStringLiteral("LBLDATASAIDA")}},
+              4, 120, 300, 2600)
+      << captioned(ct, QStringLiteral("EMITIDO POR -DATA E HORA"), QStringLiteral("LBLFC_DT_HR_EM_CTRLS"), 120, 1100, 8000)
+      << Control{K::Button, QStringLiteral("BTCTRLES"), ct, 120, 1900, 1600, 420, QStringLiteral("Ctrl E/S")};
+    // The status frame under the tabs.
+    v << Control{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), QString(), 120, 7980, 11760, 640, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")}
+      << Control{K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 260, 9000, 300}
+      << Control{K::Box, QStringLiteral("LBLAAMM"), QStringLiteral("FRASTATUS_VANTORIS"), 9240, 260, 1000, 300};
+    setControls(v);
+    // The tab pages' own grids.
+    const auto g = [this](const char* name, const char* parent, int l, int t, int w, int h) {
+        auto* grid = new ui::FlexGrid(QString::fromLatin1(name), control<QWidget>(QString::fromLatin1(parent)));
+        grid->setTwips(l, t, w, h);
+        return grid;
+    };
+    GRIDRefDF = g("GRIDRefDF", "FRADADOSNFe_REF", 120, 300, 11000, 5800);
+    GRIDCCe = g("GRIDCCe", "FRACCe_CARTAS", 120, 300, 10700, 4100);
+    GRIDRELFAT = g("GRIDRELFAT", "FRAPRENOTA_RELFAT", 120, 1000, 11000, 5100);
+    GRIDRELNOTA_ARQSF = g("GRIDRELNOTA_ARQSF", "FRAPRENOTA_ARQSF", 120, 1000, 11000, 5100);
+    GRIDPEDIDO = g("GRIDPEDIDO", "FRAPRODUTOS_ARQPEDIDO", 120, 300, 11000, 1800);
+    GRIDRELDADOS = g("GRIDRELDADOS", "FRAPRODUTOS_ARQPEDIDO", 120, 2180, 11000, 1700);
+    GRIDRELNOTA = g("GRIDRELNOTA", "FRAPRODUTOS_RELNOTA", 120, 300, 11000, 5800);
+    GRIDPAGAMENTO = g("GRIDPAGAMENTO", "FRAFIN_PAGTO", 120, 3300, 11000, 2800);
+    GRIDINFOPag = g("GRIDINFOPag", "FRAFIN_DETPAGTO", 120, 300, 11000, 5800);
+    GRIDMAODEOBRA = g("GRIDMAODEOBRA", "FRAINDUSTRIA", 120, 300, 11000, 2900);
+    GRIDINSUMO = g("GRIDINSUMO", "FRAINDUSTRIA", 120, 3300, 11000, 2900);
+    GRIDESPECIEVOL = g("GRIDESPECIEVOL", "FRAEXIBIR_TRANSPORTE_CTRLS", 120, 3900, 11000, 2300);
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this);
+    GRIDDADOS->setVisible(false);
+
+    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
+    control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
+    control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };
+    control<ui::CommandButton>(QStringLiteral("BTTRANSPORTE"))->Click = [this] { BTTRANSPORTE_Click(); };
+    control<ui::CommandButton>(QStringLiteral("BTDESTINATARIO"))->Click = [this] { BTDESTINATARIO_Click(); };
+    control<ui::CommandButton>(QStringLiteral("BTEMITENTE"))->Click = [this] { BTEMITENTE_Click(); };
+    ui::rest(control<QWidget>(QStringLiteral("BTCTRLES")), nfeviewers::kNoAction);
+
+    const auto f = [this](const char* n) { return control<QWidget>(QString::fromLatin1(n)); };
+    const auto text = [this](const char* n) { return cap(QString::fromLatin1(n)); };
+    const auto number = [text](const char* n) { return nfeviewers::number(text(n)); };
+    const auto billed = [number] { return number("LBLnFat").value_or(0) != 0; };
+    const auto never = [] { return false; };
+    setRecordFrames({f("FRASTATUS_VANTORIS")});
+    setPlan(
+        {
+            {TABGERAL, 0, {TABDADOS}, {}, {}},
+            {TABDADOS, 0, {f("FRADADOSNFe_NFe")}, {}, {}},
+            {TABDADOS, 1, {f("FRADADOSNFe_REF")}, [this] { return FLAG_REFNFE == QLatin1String("S"); },
+             [this] { references::CARREGAR_GRIDRefDF(this, nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")))); }},
+            {TABDADOS, 2, {f("FRADADOSNFe_DETALHES")}, {}, {}},
+            // Correction letters are never shown here.
+            {TABDADOS, 3, {f("FRACCE"), f("FRACCe_CARTAS")}, never, {}},
+            {TABGERAL, 1, {TABPRENOTA}, {}, {}},
+            {TABPRENOTA, 0, {f("FRAPRENOTA_PRENOTAFISCAL")}, {}, {}},
+            {TABPRENOTA, 1, {f("FRAPRENOTA_RMX")}, {}, {}},
+            {TABPRENOTA, 2, {f("FRAPRENOTA_RELFAT")}, {}, [this, number] {
+                 if (number("LBLNR_FAT").value_or(0) != 0) CARREGAR_GRIDARQRELFAT();
+             }},
+            {TABPRENOTA, 3, {f("FRAPRENOTA_ARQLF")}, {}, {}},
+            {TABPRENOTA, 4, {f("FRAPRENOTA_ARQSF")}, [text] { return !text("LBLnAEF").isEmpty(); }, [this] { CARREGAR_GRIDFISCAL_ARQSF(); }},
+            {TABGERAL, 2, {f("FRADESTINATARIO")}, {}, {}},
+            {TABGERAL, 3, {TABPRODUTO}, {}, {}},
+            {TABPRODUTO, 0, {f("FRAPRODUTOS_ARQPEDIDO")}, {}, [this, text] {
+                 const RmxDocumentItems items = CARREGAR_GRID_ITENS_NOTA_RMX(GRIDPEDIDO, nfegrids::key(text("LBLNR_FISCAL")));
+                 setCap(QStringLiteral("LBLQTDEITEM"), gridtable::moneyText(items.quantity, gridtable::Fmt::Number));
+                 setCap(QStringLiteral("LBLITEM"), QString::number(GRIDPEDIDO->Rows() - 1));
+                 const QString kind = text("LBLIDtRMX");
+                 if (kind == QLatin1String("1") || kind == QLatin1String("2")) CARREGAR_GRID_ITENS_RMX(GRIDRELDADOS, nfegrids::key(text("LBLRMX")));
+                 else if (kind == QLatin1String("5"))
+                     proc(QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"),
+                          [this, text] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, nfegrids::key(text("LBLRMX"))); });
+             }},
+            {TABPRODUTO, 1, {f("FRAPRODUTOS_RELNOTA")}, {}, [this, text] { CARREGAR_GRID_ITENS_NOTA(GRIDRELNOTA, nfegrids::key(text("LBLNR_FISCAL"))); }},
+            {TABGERAL, 4, {f("FRAFISCAL")}, {}, {}},
+            {TABGERAL, 5, {TABFIN}, billed, {}},
+            {TABFIN, 0, {f("FRAFIN_RECEITA")}, billed, {}},
+            {TABFIN, 1, {f("FRAFIN_VALORES")}, billed, {}},
+            {TABFIN, 2, {f("FRAFIN_PAGTO"), f("FRAOPFI_OPERACAO")}, billed, [this] { CARREGAR_GRIDPAGAMENTO(); }},
+            {TABFIN, 2, {f("FRAOPFI_PARCELA")}, [billed, text] { return billed() && text("LBLTIPO_OPFI") == QLatin1String("PARCELADO"); }, {}},
+            {TABFIN, 2, {f("FRAOPFI_VENCTO")}, [billed, text] { return billed() && text("LBLTIPO_OPFI") != QLatin1String("PARCELADO"); }, {}},
+            {TABFIN, 3, {f("FRAFIN_DETPAGTO")}, billed, [this, text] {
+                 if (!text("LBLNR_RECEITA").isEmpty()) CARREGAR_GRID_PAGAMENTOS(GRIDINFOPag, nfegrids::key(text("LBLNR_RECEITA")));
+             }},
+            {TABFIN, 4, {f("FRAFIN_OCC_SEL")}, billed, {}},
+            {TABFIN, 4, {f("FRAFIN_OCC")}, never, {}},
+            {TABGERAL, 6, {f("FRAINDUSTRIA")}, [text] { return text("LBLPRNF") == QLatin1String("7"); }, [this] {
+                 proc(QStringLiteral("CARREGAR_GRIDMAODEOBRA"), [this] { industry::CARREGAR_GRIDMAODEOBRA(this); });
+                 proc(QStringLiteral("CARREGAR_GRIDPEDIDO_INSUMO"), [this] { industry::CARREGAR_GRIDPEDIDO_INSUMO(this); });
+             }},
+            {TABGERAL, 7, {f("FRAEXIBIR_TRANSPORTE_CTRLS"), GRIDESPECIEVOL}, {}, [this, text] {
+                 EXIBIR_TELA_TRANSPORTE();
+                 volumes::Keys k;
+                 k.protocol = volumes::Protocol::Rmx;
+                 k.transport = nfegrids::key(ID_TRANSPORTE);
+                 k.packaging = TIPO_EMBALAGEM;
+                 k.number = nfegrids::key(text("LBLRMX"));
+                 k.rmxType = text("LBLIDtRMX");
+                 proc(QStringLiteral("CARREGAR_GRIDESPECIEVOL"), [this, k] { volumes::CARREGAR_GRIDESPECIEVOL(this, k); });
+             }},
+            {TABGERAL, 8, {f("FRADADOSAD")}, {}, {}},
+            {TABGERAL, 9, {f("FRACONTROLE")}, [number] { return number("LBLSPK").value_or(0) >= 572; }, {}},
+        },
+        {f("FRAPRODUTOSEL"), f("FRATRANSPORTADORA"), f("FRACOLETA")}, {TABGERAL, TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN});
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_DADOS() {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        // A load keeps nothing of an earlier document.
+        FLAG_REFNFE = QStringLiteral("N");
+        ID_TRANSPORTE = 0;
+        TIPO_EMBALAGEM = 0;
+        auto* emission = control<ui::ComboBox>(QStringLiteral("CMBTIPODE_EMISSAONFe"));
+        emission->setEnabled(true);
+        const auto key = nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")));
+        if (!key) return;
+        {
+            db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+            const db::Recordset rs(record().sql, {*key});
+            if (rs.EOF_()) return;
+            viewer::fill(this, record(), rs);
+            if (!rs[QStringLiteral("tpEmis")].isNull() && !rs[QStringLiteral("TIPODE_EMISSAONFe")].isNull()) emission->setEnabled(false);
+            if (!rs[QStringLiteral("refnfe")].isNull()) FLAG_REFNFE = rs[QStringLiteral("refnfe")].toString();
+            ID_TRANSPORTE = qint32(rs[QStringLiteral("IDTransp")].toLong());
+            TIPO_EMBALAGEM = qint16(rs[QStringLiteral("IDtEMB")].toInt());
+        }
+        if (cap(QStringLiteral("LBLCRS")).isEmpty()) return;
+        const parties::Named p = parties::nameOf(cap(QStringLiteral("LBLIDtRS")), cap(QStringLiteral("LBLCRS")));
+        if (p.status == parties::Named::Status::Found) {
+            if (!p.kindText.isEmpty()) setCap(QStringLiteral("LBLTIPO_RS_Dest"), p.kindText);
+            setCap(QStringLiteral("LBLDESTINATARIO"), p.legalNameNull ? QString() : p.name());
+        }
+        // The issuer is the company running the program.
+        setCap(QStringLiteral("LBLTIPO_RS_EMIT"), QStringLiteral("EMPRESA"));
+        setCap(QStringLiteral("LBLEMITENTE"), login::context().companyName);
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::beforePlan() {
+    // No billing reads as billing 0.
+    if (cap(QStringLiteral("LBLnFat")).isEmpty()) setCap(QStringLiteral("LBLnFat"), QStringLiteral("0"));
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::afterPlan() {
+    // A cancelled or refused NF-e shows its identification in red.
+    const QString spk = cap(QStringLiteral("LBLSPK"));
+    auto* nfe = control<QWidget>(QStringLiteral("FRADADOSNFe_NFe"));
+    nfe->setStyleSheet(spk == QLatin1String("699") || spk == QLatin1String("6999") ? QStringLiteral("QGroupBox#FRADADOSNFe_NFe { background-color: rgb(255, 0, 0); }")
+                                                                                   : QString());
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDPAGAMENTO() {
+    proc(QStringLiteral("CARREGAR_GRIDPAGAMENTO"), [this] {
+        instalments::CARREGAR_GRIDPAGAMENTO(this, instalments::nfeProprioSaida(), nfegrids::key(cap(QStringLiteral("LBLNR_RECEITA"))));
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDARQRELFAT() {
+    proc(QStringLiteral("CARREGAR_GRIDARQRELFAT"), [this] { billingrel::CARREGAR_GRIDARQRELFAT(this, billingrel::nfeProprioSaida()); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDFISCAL_ARQSF() {
+    proc(QStringLiteral("CARREGAR_GRIDFISCAL_ARQSF"), [this] {
+        bookkeeping::CARREGAR_GRIDFISCAL_ARQSF(this, nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))), cap(QStringLiteral("LBLtpNF")) == QLatin1String("1"));
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::EXIBIR_TELA_TRANSPORTE() {
+    proc(QStringLiteral("EXIBIR_TELA_TRANSPORTE"), [this] {
+        control<QWidget>(QStringLiteral("FRACOLETA"))->setVisible(false);
+        widget(QStringLiteral("LBLTRANSPORTADORA"))->setVisible(true);
+        widget(QStringLiteral("LBLcTP"))->setVisible(true);
+        const auto mode = nfeviewers::number(cap(QStringLiteral("LBLMODFRETE")));
+        if (!mode) return;
+        // Modality 9: the document has no transport.
+        if (*mode != 9) control<QWidget>(QStringLiteral("FRATRANSPORTADORA"))->setVisible(true);
+        if (cap(QStringLiteral("LBLIDtCTRLS")) == QLatin1String("3")) control<QWidget>(QStringLiteral("FRACOLETA"))->setVisible(true);
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click() {
+    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] { nfeviewers::selectItem(this, GRIDPEDIDO, {1, 0, 2, 3}); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTANULARSEL_Click() {
+    proc(QStringLiteral("BTANULARSEL_Click"), [this] { nfeviewers::dropSelection(this); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTDETALHAR_Click() {
+    proc(QStringLiteral("BTDETALHAR_Click"), [this] {
+        if (cap(QStringLiteral("LBLIDpRNF")).isEmpty()) return;
+        nfeviewers::openDetail(this, nfeviewers::kItemAnnex, LBLFORMULARIO->Caption());
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTTRANSPORTE_Click() {
+    proc(QStringLiteral("BTTRANSPORTE_Click"), [this] { nfeviewers::openDetail(this, nfeviewers::kTransportAnnex, LBLFORMULARIO->Caption()); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTDESTINATARIO_Click() {
+    proc(QStringLiteral("BTDESTINATARIO_Click"),
+         [this] { nfeviewers::openDetail(this, nfeviewers::kPartyDetail, QStringLiteral("DESTINATARIO-NFe PROPRIO-SAIDA")); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTEMITENTE_Click() {
+    proc(QStringLiteral("BTEMITENTE_Click"), [this] { nfeviewers::openDetail(this, nfeviewers::kPartyDetail, QStringLiteral("EMITENTE-NFe PROPRIO-SAIDA")); });
+}

@@ -1,0 +1,113 @@
+#include "fiscal/NfeViewerDisplay.h"
+#include "common/Money.h"
+#include "common/StageStamp.h"
+#include "fiscal/NfeGridKit.h"
+#include "db/Sql.h"
+
+namespace nfeview {
+
+Binding plain(const QString& control, const QString& column) { return {control, column, viewer::Format::Plain, {}, {}, {}}; }
+Binding date(const QString& control, const QString& column) { return {control, column, viewer::Format::Date, {}, {}, {}}; }
+Binding time(const QString& control, const QString& column) { return {control, column, viewer::Format::Time, {}, {}, {}}; }
+
+Binding amount(const QString& control, const QString& column, const QString& nullText) {
+    return {control, column, viewer::Format::Money, nullText, {}, {}};
+}
+
+Binding textOf(const QString& control, const QString& column, const QString& code) {
+    return {control, column, viewer::Format::Plain, {}, code, {}};
+}
+
+Binding fixedText(const QString& control, const QString& column, const FixedTexts& texts, bool numeric, const QString& otherNumber) {
+    Binding b = plain(control, column);
+    b.compose = [column, texts, numeric, otherNumber](const db::Recordset& row) {
+        const QString code = row[column].toString();
+        if (!numeric) {
+            for (const auto& [c, t] : texts)
+                if (c == code) return t;
+            return QString();
+        }
+        bool ok = false;
+        const qint64 v = code.trimmed().toLongLong(&ok);
+        if (!ok) return QString();
+        for (const auto& [c, t] : texts)
+            if (c.toLongLong() == v) return t;
+        return otherNumber;
+    };
+    return b;
+}
+
+Binding zeroPadded(const QString& control, const QString& column, int width) {
+    Binding b = plain(control, column);
+    b.compose = [column, width](const db::Recordset& row) { return nfegrids::zeroPadded(row[column], width); };
+    return b;
+}
+
+Binding stage(const QString& control, const QString& name, const QString& date, const QString& time, const QString& separator) {
+    Binding b = plain(control, QString());
+    b.compose = [name, date, time, separator](const db::Recordset& row) {
+        return stageStamp(row[name].value(), row[date].value(), row[time].value(), separator);
+    };
+    return b;
+}
+
+QList<Binding> identification() {
+    const auto s = [](const char* t) { return QString::fromUtf8(t); };
+    QList<Binding> b;
+    // The model chain: the name only beside its abbreviation.
+    Binding model = plain(s("LBLIDmDF"), s("IDmDF"));
+    model.alsoEmpty = {s("LBLMDF"), s("LBLMODELO_FISCAL")};
+    b << model << textOf(s("LBLMDF"), s("mDF"), s("IDmDF")) << textOf(s("LBLMODELO_FISCAL"), s("MODELO_FISCAL"), s("mDF"));
+    b << plain(s("LBLSERIE"), s("serie")) << zeroPadded(s("LBLNR_DF"), s("NR_DF"), 6) << date(s("LBLDT_DF"), s("DT_DF"))
+      << plain(s("LBLdhEmi"), s("dEmi")) << plain(s("LBLVERSAO"), s("Versao")) << plain(s("LBLverProc"), s("verProc"));
+    b << plain(s("LBLtpNF"), s("tpNF")) << fixedText(s("LBLTIPO_NF"), s("tpNF"), {{s("0"), s("0-Entrada")}, {s("1"), s("1-Saida")}});
+    b << plain(s("LBLtpAmb"), s("tpAmb"))
+      << fixedText(s("LBLAMBIENTE"), s("tpAmb"), {{s("1"), s(" 1-PRODUÇÃO")}}, true, s(" 2-HOMOLOGAÇÃO"));
+    b << viewer::codeText(s("LBLindPres"), s("indPres"), s("LBLINDICADOR_PRESENCA"), s("INDICADOR_PRESENCA"));
+    b << plain(s("LBLtpEmis"), s("tpEmis")) << textOf(s("CMBTIPODE_EMISSAONFe"), s("TIPODE_EMISSAONFe"), s("tpEmis"));
+    b << viewer::codeText(s("LBLtpImp"), s("tpImp"), s("LBLTIPO_IMPRESSAO"), s("TIPO_IMPRESSAO"))
+      << viewer::codeText(s("LBLfinNFe"), s("finNFe"), s("LBLNOME_FINNFe"), s("NOME_FINNFe"))
+      << viewer::codeText(s("LBLidDest"), s("idDest"), s("LBLDESTINO_OPERACAO"), s("DESTINO_OPERACAO"));
+    b << plain(s("LBLindFinal"), s("indFinal"))
+      << fixedText(s("LBLINDICA_FINAL"), s("indFinal"), {{s("0"), s("0-Normal")}, {s("1"), s("1-CONSUMIDOR FINAL")}});
+    b << plain(s("LBLprocEmi"), s("procEmi"))
+      << fixedText(s("LBLPROCESSOEMISSNFE"), s("procEmi"),
+                   {{s("0"), s("EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE")},
+                    {s("1"), s("ENISSAO DA NFE AVULSA PELO FISCO")},
+                    {s("2"), s("EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO")},
+                    {s("3"), s("EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO")}},
+                   true);
+    b << plain(s("LBLCHAVE"), s("CHAVE")) << plain(s("LBLcDV"), s("cDV")) << plain(s("LBLcNF"), s("cNF"));
+    return b;
+}
+
+QList<Binding> totals(const QString& importColumn) {
+    QList<Binding> b;
+    for (const auto& [l, c] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"LBLvTotNF", "vTotNF"}, {"LBLvTotPROD", "vTotPROD"}, {"LBLvTotBCICMS", "vTotBCICMS"}, {"LBLvTotBCIST", "vTotBCIST"},
+             {"LBLvTotBCPIS", "vTotBCPis"}, {"LBLvTotBCCOFINS", "vTotBCCofins"}, {"LBLvTotICMS", "vTotICMS"},
+             {"LBLvTotICMSDESON", "vTotICMSDESON"}, {"LBLvTotPIS", "vTotPis"}, {"LBLvTotCOFINS", "vTotCofins"},
+             {"LBLvTotABTTRIB", "vTotABTTRIB"}, {"LBLvTotPISST", "vTotPisST"}, {"LBLvTotCOFINSST", "vTotCofinsST"},
+             {"LBLvTotFCP", "vTotFCP"}, {"LBLvTotFCPST", "vTotFCPST"}, {"LBLvTotFCPUF_Dest", "vTotFCPUF_Dest"},
+             {"LBLvTotFCPSTRet", "vTotFCPSTRet"}, {"LBLvTotTRIB", "vTotTRIB"}, {"LBLvTotIPIdev", "vTotIPIdev"},
+             {"LBLvTotICMSUF_Dest", "vTotICMSUF_Dest"}, {"LBLvTotICMSUF_Rem", "vTotICMSUF_Rem"}})
+        b << amount(QString::fromLatin1(l), QString::fromLatin1(c));
+    b << amount(QStringLiteral("LBLvTotIIMPORT"), importColumn);
+    return b;
+}
+
+QList<Binding> paymentChain() {
+    const auto s = [](const char* t) { return QString::fromUtf8(t); };
+    QList<Binding> b;
+    // The form, then its type only beside it.
+    Binding form = plain(s("LBLfOpfi"), s("fOpfi"));
+    form.alsoEmpty = {s("LBLFORMA_OPFI"), s("LBLTIPO_OPFI"), s("LBLTOpfi")};
+    b << form << textOf(s("LBLTOpfi"), s("tOPFI"), s("fOpfi")) << textOf(s("LBLTIPO_OPFI"), s("TIPO_OPFI"), s("tOPFI"))
+      << textOf(s("LBLFORMA_OPFI"), s("FORMA_OPFI"), s("fOpfi"));
+    b << viewer::codeText(s("LBLOpfi"), s("Opfi"), s("LBLOPERACAO_FINANCEIRA"), s("OPERACAO_FINANCEIRA"))
+      << plain(s("LBLTPAR"), s("Tpar")) << viewer::codeText(s("LBLpOPFI"), s("pOpfi"), s("LBLPRAZO_OPFI"), s("PRAZO_OPFI"))
+      << date(s("LBLDT_VCTO"), s("DT_VCTO"));
+    return b;
+}
+
+} // namespace nfeview

@@ -1,0 +1,70 @@
+#include "fiscal/NfeViewers.h"
+#include "common/Money.h"
+#include "fiscal/CallerSwitch.h"
+#include "panels/viewer/RecordScreen.h"
+#include "platform/FlexGrid.h"
+#include "platform/TabStrip.h"
+
+namespace nfeviewers {
+
+std::optional<qint64> number(const QString& text) {
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+ui::TabStrip* innerStrip(ui::TabStrip* outer, int page, const QString& name, const QStringList& captions) {
+    auto* s = new ui::TabStrip(name, outer->page(page), captions);
+    s->setTwips(60, 60, 11520, 6780);
+    return s;
+}
+
+QList<Control> pageFrames(const QList<PageFrame>& frames) {
+    QList<Control> out;
+    for (const PageFrame& f : frames) {
+        // A frame on a page of the main strip has the strip's room; one on an inner strip's page less.
+        const bool outer = f.page.startsWith(QLatin1String("TABGERAL/"));
+        out << Control{FormFrame::Kind::Frame, f.name, f.page, 60, 60, outer ? 11520 : 11280, outer ? 6780 : 6300, f.caption};
+    }
+    return out;
+}
+
+QList<Control> codePairs(const QString& parent, const QList<Pair>& pairs, int top, int cols, int left, int width) {
+    if (width <= 0) width = (10760 - (cols - 1) * 120) / cols;
+    QList<Control> out;
+    for (int i = 0; i < pairs.size(); ++i) {
+        const Pair& p = pairs[i];
+        const int l = left + (i % cols) * (width + 120), t = top + (i / cols) * 700;
+        out << Control{FormFrame::Kind::Label, QStringLiteral("LBLM_") + p.code.mid(3), parent, l, t, width, 240, p.caption}
+            << Control{FormFrame::Kind::Box, p.code, parent, l, t + 250, 900, 300}
+            << Control{FormFrame::Kind::Box, p.text, parent, l + 1020, t + 250, width - 1020, 300};
+    }
+    return out;
+}
+
+viewer::Binding rate(const QString& control, const QString& column) {
+    viewer::Binding b{control, column, viewer::Format::Plain, {}, {}, {}};
+    b.compose = [column](const db::Recordset& row) { return Money::orZero(row[column]).format(4); };
+    return b;
+}
+
+void selectItem(viewer::RecordScreen* v, ui::FlexGrid* grid, const QList<int>& columns) {
+    const int r = grid->Row();
+    if (r < 1 || r >= grid->Rows() || grid->TextMatrix(r, columns[0]).isEmpty()) return;
+    const QStringList labels = {QStringLiteral("LBLIDpRNF"), QStringLiteral("LBLITEMSEL"), QStringLiteral("LBLCODIGOSEL"),
+                                QStringLiteral("LBLNOMEPRODUTOSEL")};
+    for (int i = 0; i < labels.size(); ++i) v->setCap(labels[i], grid->TextMatrix(r, columns[i]));
+    v->widget(QStringLiteral("FRAPRODUTOSEL"))->setVisible(true);
+}
+
+void dropSelection(viewer::RecordScreen* v) {
+    for (const char* l : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"}) v->setCap(QString::fromLatin1(l), QString());
+    v->widget(QStringLiteral("FRAPRODUTOSEL"))->setVisible(false);
+}
+
+void openDetail(viewer::RecordScreen* v, const QString& screen, const QString& context) {
+    const callerswitch::Row* row = callerswitch::find(screen, context);
+    v->openWith(screen, context, row ? row->copied : QStringList());
+}
+
+} // namespace nfeviewers

@@ -1,0 +1,55 @@
+#pragma once
+#include "common/Frame.h"
+#include "panels/viewer/RecordBinder.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace ui { class FlexGrid; class TabStrip; }
+namespace viewer { class RecordScreen; }
+
+// What the three NF-e viewers share beside their record rules: the layout pieces of their
+// tabs, the numeric reading of a label, the item selection and the opening of the annexes
+// and the party detail with the labels the caller switch expects.
+namespace nfeviewers {
+
+// The tip of a button this screen has no action for.
+inline const QString kNoAction = QStringLiteral("SEM AÇÃO NESTA TELA");
+inline const QString kItemAnnex = QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS");
+inline const QString kTransportAnnex = QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE");
+inline const QString kPartyDetail = QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO");
+
+using Control = FormFrame::Control;
+
+// A label's text as a whole number; empty or not a number is none.
+std::optional<qint64> number(const QString& text);
+
+// A strip on a page of the main strip, filling it.
+ui::TabStrip* innerStrip(ui::TabStrip* outer, int page, const QString& name, const QStringList& captions);
+// A content frame filling each named page ("STRIP/n").
+struct PageFrame {
+    QString page, name, caption;
+};
+QList<Control> pageFrames(const QList<PageFrame>& frames);
+// Code and text pairs: a caption over a narrow code box and its wide text box, `cols` a row.
+struct Pair {
+    QString caption, code, text;
+};
+QList<Control> codePairs(const QString& parent, const QList<Pair>& pairs, int top, int cols, int left = 120, int width = 0);
+
+// An exchange rate "#,###,##0.0000", empty when null.
+viewer::Binding rate(const QString& control, const QString& column);
+
+// A click on an item row: the row's item key, number, code and name (grid columns in that
+// order) into LBLIDpRNF, LBLITEMSEL, LBLCODIGOSEL, LBLNOMEPRODUTOSEL, and FRAPRODUTOSEL shown.
+// The header row or a row without an item selects nothing.
+void selectItem(viewer::RecordScreen* v, ui::FlexGrid* grid, const QList<int>& columns);
+// "Anular": the visible selection emptied and its frame hidden; the key stays.
+void dropSelection(viewer::RecordScreen* v);
+// Opens an annex or the party detail for the context, handing over the labels its caller
+// switch reads from this viewer.
+void openDetail(viewer::RecordScreen* v, const QString& screen, const QString& context);
+
+} // namespace nfeviewers

@@ -1,0 +1,80 @@
+#pragma once
+#include "common/Frame.h"
+#include "panels/viewer/TabPlan.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace viewer {
+
+// A button of a record screen's row: when it shows, and what it does while its screen has
+// no action of its own for it (it then rests with the tool tip saying why).
+struct ScreenButton {
+    QString name;
+    QString caption;
+    QString tip;                 // the design's tool tip
+    enum class Shows { Always, Record, RecordWithProcess } shows = Shows::Record;
+    QString restsWith;           // empty: the screen gives it an action; else it rests with this tip
+    int left = 0, top = 0, width = 1100, height = 420;   // twips on the form
+};
+
+// One record screen of the viewer kit: what tells it apart from the others. The screen is
+// opened by another one, which hands over the record's keys; it goes straight to "SEL" and
+// loads its record, its tabs by the plan, and its buttons by their rule.
+struct Member {
+    QString name;                // registered form name
+    QString caption;             // the window's
+    QString title;               // FORMULARIO_ATUAL / LBLFORMULARIO
+    int formCode = 0;
+    QString prc;                 // the procedure code it sets (nothing looked up)
+    QString pke;                 // the process code it assumes when opened by another screen; empty: none
+    QString context;             // the opener's context whose keys it copies, compared exactly
+    QStringList keys;            // labels copied from the hand-over, in this order
+    QList<QPair<QString, QString>> presets;   // labels its identification writes first
+    QStringList cleared;         // LIMPAR_CAMPOS
+    QList<ScreenButton> buttons;
+    QList<std::pair<const char*, const char*>> codes;   // procedure, error code
+};
+
+class RecordScreen : public FormFrame {
+    Q_OBJECT
+public:
+    explicit RecordScreen(const Member& m);
+
+    const Member& member() const { return m_member; }
+    QString cap(const QString& name) const { return memberText(name); }
+    void setCap(const QString& name, const QString& text) { setMemberText(name, text); }
+    QWidget* widget(const QString& name) const { return qobject_cast<QWidget*>(FormFrame::member(name)); }
+
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void MOSTRAR_BOTOES() override;
+    void MOSTRAR_OBJETOS() override;
+
+    const TabPlan& plan() const { return m_plan; }
+    // Opens a screen modally handing over the caller context and these labels as they stand.
+    void openWith(const QString& form, const QString& context, const QStringList& labels);
+
+protected:
+    // The plan of the record's pages; `alwaysHidden` are further frames the reset hides that a
+    // loader of the plan shows itself; `strips` the strips whose first page comes to the front.
+    void setPlan(TabPlan plan, QList<QWidget*> alwaysHidden, QList<ui::TabStrip*> strips);
+    // Shown and hidden with the record (the status frame); hidden in the reset.
+    void setRecordFrames(QList<QWidget*> frames) { m_recordFrames = std::move(frames); }
+    // Runs before the plan's conditions are read in "SEL" (a label the rows test set first).
+    virtual void beforePlan() {}
+    // Runs after the plan's loaders in "SEL" (a frame painted by the record).
+    virtual void afterPlan() {}
+    ui::CommandButton* button(const QString& name) const { return m_buttonWidgets.value(name); }
+
+private:
+    Member m_member;
+    TabPlan m_plan;
+    QList<QWidget*> m_hidden, m_recordFrames;
+    QList<ui::TabStrip*> m_strips;
+    QHash<QString, ui::CommandButton*> m_buttonWidgets;
+};
+
+} // namespace viewer

@@ -1,0 +1,306 @@
+// The NF-e record viewers opened as the fiscal-document search opens them: the pages each
+// document shows on each side of every threshold the tab plan tests, the labels against the
+// rows, the grids loaded, the item selection and the detail screens it opens with their labels,
+// two documents in a row, bad keys. Nothing is written.
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+#include "panels/viewer/HandOver.h"
+#include "platform/Controls.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+
+#include <functional>
+#include <iostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace testing_support;
+
+namespace {
+
+const QString V = QStringLiteral("VANTORIS");
+const QString kOut = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA");
+using Out = FISCAL_SUBFRMNFe_PROPRIO_SAIDA;
+
+// An own outgoing document with every link the viewer follows: NF-e, RMX 7201 (type 1), a
+// transport with two volumes and an exit control of kind 3, the customer's order, a billing
+// with its receivable paid in instalments, an industry pre-note (7), a book entry.
+const char* kDocument = R"(
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDsitdf, OFE, PRNF, IDtPRNF, CNOP, SPK, tpEmis,
+  tpAmb, procEmi, indFinal, refnfe, nAEF, vTotProd, CUS, DT_EM, HR_EM, SIT_REG)
+  VALUES (429001, 123, 0, 1, 55, 1, 2002, 2001, 0, '5916', 7, 1, 280001, 572, 1, 2, 4, 1, 'S', 429001, 1234.5, 1, '2026-12-01', '10:11:12', 'E');
+INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, HR_EM, CUS, CF_LNF, SIT_REG) VALUES (429001, 123, '2026-12-02', '08:09:10', 1, 1, 'E');
+INSERT INTO FISCAL_ARQLF_ARQSAIDA (NR_FISCAL, RMX, SIT_REG) VALUES (429001, 7201, 'E');
+INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete, SIT_REG) VALUES (429001, 429001, 0, 'E');
+INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDvolume, IDTransp, IDtEMB, QTD_VOL, SIT_REG) VALUES (429002, 429001, 1, 7, 'E'), (429001, 429001, 2, 3, 'E');
+INSERT INTO fiscal_arqlf_transp_ctrls (IDTransp, IDtCTRLS, TTCM, SIT_REG) VALUES (429001, 3, 1, 'E');
+INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, ORDEM_COMPRA, ITEM, SIT_REG) VALUES (429001, 'OC-9', 7, 'E');
+INSERT INTO fatlog_fatfiscal (NR_FAT, IDtFat, NR_FISCAL, SIT_REG) VALUES (429001, 1, 429001, 'E');
+INSERT INTO FATLOG_FATURAMENTO_RELFAT (nFat, NR_FAT, SIT_REG) VALUES (429001, 429001, 'E');
+INSERT INTO fatlog_faturamento (nFat, NR_RECEITA, IDbxOCC, SIT_REG) VALUES (429001, 429001, 0, 'E');
+INSERT INTO FIN_RECEITA (NR_RECEITA, nFAT, vRECEITA, fOPFI, SIT_REG) VALUES (429001, 429001, 1530.5, 429001, 'E');
+INSERT INTO FINZTR_OPFI_FORMA (fOPFI, tOPFI, FORMA_OPFI, SIT_REG) VALUES (429001, 429001, 'EM 3 VEZES', 'E');
+INSERT INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI, SIT_REG) VALUES (429001, 'PARCELADO', 'E');
+)";
+
+class NfeViewersTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        loadDemo();
+        sql(V, QString::fromLatin1(kDocument));
+        signIn(1, ui::ScriptedUi::today()).companyCode = QStringLiteral("1");
+        ui->clear();
+        before = writes();
+    }
+    void TearDown() override {
+        EXPECT_EQ(writes(), before) << "the viewers write nothing";
+        ui::Forms::unloadAll();
+        DbTest::TearDown();
+    }
+    qint64 writes() {
+        if (one(V, QStringLiteral("SELECT @@userstat")).toInt() == 0) return 0;
+        return one(V, QStringLiteral("SELECT IFNULL(SUM(ROWS_CHANGED), 0) FROM information_schema.TABLE_STATISTICS WHERE TABLE_SCHEMA = DATABASE()"))
+            .toLongLong();
+    }
+    // The viewer as the search opens it: its context and the two labels it hands over; `check`
+    // runs while it is shown, then "Sair" closes it.
+    void openOut(const QString& nrFiscal, const std::function<void(Out&)>& check, const QString& tpNF = QStringLiteral("1")) {
+        bool shown = false;
+        ui->onShow(kOut, [&](ui::Form* f) {
+            shown = true;
+            auto* v = dynamic_cast<Out*>(f);
+            ASSERT_NE(v, nullptr);
+            check(*v);
+            v->BtSair->click();
+        });
+        viewer::HandOver h;
+        h.caller = QStringLiteral("DETALHE NFe-NFe PROPRIA");
+        h.keys = {{QStringLiteral("LBLtpNF"), tpNF}, {QStringLiteral("LBLNR_FISCAL"), nrFiscal}};
+        viewer::open(kOut, h);
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(ui::Forms::loaded(kOut)) << "closing unloads it";
+    }
+    static bool on(ui::Form& f, const char* name) {
+        auto* w = qobject_cast<QWidget*>(f.member(QString::fromLatin1(name)));
+        return w && !w->isHidden();
+    }
+    qint64 before = 0;
+};
+
+struct PlanCase {
+    const char* name;
+    const char* change;   // statements run on the fixture first
+    bool ref, arqsf, fin, parcela, industry, control, carrier, collection, red;
+};
+
+TEST_F(NfeViewersTest, OwnOutgoingPagesFollowTheRecordOnEachSideOfItsThresholds) {
+    const PlanCase cases[] = {
+        {"every page", "", true, true, true, true, true, true, true, true, false},
+        {"status 571, no reference flag, no book entry", "UPDATE FISCAL_ARQLF SET SPK = 571, refnfe = NULL, nAEF = NULL WHERE NR_FISCAL = 429001",
+         false, false, true, true, true, false, true, true, false},
+        {"reference flag N, no status", "UPDATE FISCAL_ARQLF SET SPK = NULL, refnfe = 'N' WHERE NR_FISCAL = 429001", false, true, true, true,
+         true, false, true, true, false},
+        {"status 699 red", "UPDATE FISCAL_ARQLF SET SPK = 699 WHERE NR_FISCAL = 429001", true, true, true, true, true, true, true, true, true},
+        {"status 6999 red", "UPDATE FISCAL_ARQLF SET SPK = 6999 WHERE NR_FISCAL = 429001", true, true, true, true, true, true, true, true, true},
+        {"status 700 not red", "UPDATE FISCAL_ARQLF SET SPK = 700 WHERE NR_FISCAL = 429001", true, true, true, true, true, true, true, true, false},
+        {"no billing", "DELETE FROM FATLOG_FATURAMENTO_RELFAT WHERE NR_FAT = 429001", true, true, false, false, true, true, true, true, false},
+        {"paid at once", "UPDATE FINZTR_OPFI_TIPO SET TIPO_OPFI = 'A VISTA' WHERE tOPFI = 429001", true, true, true, false, true, true, true,
+         true, false},
+        {"no industry pre-note", "UPDATE FISCAL_ARQLF SET PRNF = 1 WHERE NR_FISCAL = 429001", true, true, true, true, false, true, true, true,
+         false},
+        {"freight mode 9", "UPDATE FISCAL_ARQLF_TRANSP SET ModFrete = 9 WHERE IDTransp = 429001", true, true, true, true, true, true, false,
+         true, false},
+        {"no freight mode reads 0", "UPDATE FISCAL_ARQLF_TRANSP SET ModFrete = NULL WHERE IDTransp = 429001", true, true, true, true, true,
+         true, true, true, false},
+        {"exit kind 1", "UPDATE fiscal_arqlf_transp_ctrls SET IDtCTRLS = 1 WHERE IDTransp = 429001", true, true, true, true, true, true, true,
+         false, false},
+    };
+    for (const PlanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql(V, QString::fromLatin1(kDocument).replace(QStringLiteral("INSERT INTO"), QStringLiteral("REPLACE INTO")));
+        if (*c.change) sql(V, QString::fromLatin1(c.change));
+        before = writes();
+        openOut(QStringLiteral("429001"), [&](Out& v) {
+            EXPECT_EQ(v.state(), QStringLiteral("SEL"));
+            for (int t : {0, 1, 2, 3, 4, 7, 8}) EXPECT_TRUE(v.TABGERAL->TabVisible(t)) << t;
+            EXPECT_EQ(v.TABGERAL->TabVisible(5), c.fin);
+            EXPECT_EQ(v.TABGERAL->TabVisible(6), c.industry);
+            EXPECT_EQ(v.TABGERAL->TabVisible(9), c.control);
+            EXPECT_EQ(v.TABDADOS->TabVisible(1), c.ref);
+            EXPECT_EQ(on(v, "FRADADOSNFe_REF"), c.ref);
+            EXPECT_FALSE(v.TABDADOS->TabVisible(3)) << "CCe is never shown";
+            EXPECT_EQ(v.TABPRENOTA->TabVisible(4), c.arqsf);
+            EXPECT_EQ(on(v, "FRAOPFI_PARCELA"), c.parcela);
+            EXPECT_EQ(on(v, "FRAOPFI_VENCTO"), c.fin && !c.parcela);
+            EXPECT_EQ(on(v, "FRATRANSPORTADORA"), c.carrier);
+            EXPECT_EQ(on(v, "FRACOLETA"), c.collection);
+            EXPECT_FALSE(on(v, "FRAFIN_OCC"));
+            EXPECT_FALSE(on(v, "FRAPRODUTOSEL"));
+            EXPECT_EQ(v.control<QWidget>(QStringLiteral("FRADADOSNFe_NFe"))->styleSheet().contains(QStringLiteral("255, 0, 0")), c.red);
+            EXPECT_EQ(v.TABGERAL->Tab(), 0);
+            if (!c.fin) EXPECT_EQ(v.cap(QStringLiteral("LBLnFat")), QStringLiteral("0"));
+            // The buttons of a loaded document.
+            for (const char* b : {"BtSair", "BTFFD", "BTDANFE", "BTXML", "BTPDF", "BTRPROD", "BTFEF"}) EXPECT_TRUE(on(v, b)) << b;
+        });
+    }
+}
+
+TEST_F(NfeViewersTest, OwnOutgoingLabelsFollowTheRowsAndTheirRules) {
+    const QString user = one(V, QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = 1")).toString();
+    openOut(QStringLiteral("429001"), [&](Out& v) {
+        const QList<std::pair<const char*, QString>> expected = {
+            {"LBLNR_FISCAL", "429001"},
+            {"LBLNR_DF", "000123"},
+            {"LBLtpNF", "1"},
+            {"LBLTIPO_NF", "1-Saida"},
+            {"LBLtpAmb", "2"},
+            {"LBLAMBIENTE", " 2-HOMOLOGAÇÃO"},
+            {"LBLprocEmi", "4"},
+            {"LBLPROCESSOEMISSNFE", ""},
+            {"LBLINDICA_FINAL", "1-CONSUMIDOR FINAL"},
+            {"LBLIDENTIFICA_EMITENTE", "0- Emissão própria"},
+            {"LBLvTotNF", "0,00"},
+            {"LBLvTotPROD", "1.234,50"},
+            {"LBLvTotValor", "1.530,50"},
+            {"LBLvLiq", "1.530,50"},
+            {"LBLvDesc", "0.00"},
+            {"LBLvTroco", "0.00"},
+            {"LBLvPag", ""},
+            {"LBLCFMO", ""},
+            {"LBLnFat", "429001"},
+            {"LBLNR_RECEITA", "429001"},
+            {"LBLNR_FAT", "429001"},
+            {"LBLFORMA_OPFI", "EM 3 VEZES"},
+            {"LBLTIPO_OPFI", "PARCELADO"},
+            {"LBLORDEMCOMPRA", "OC-9 - ITEM 007"},
+            {"LBLRMX", "7201"},
+            {"LBLIDtRMX", "1"},
+            {"LBLQTD_VOL", "3"},
+            {"LBLMODFRETE", "0"},
+            {"LBLMTIPOCTRL", "TIPO SAIDA.:"},
+            {"LBLIDtCTRLS", "3"},
+            {"LBLSPK", "572"},
+            {"LBLNFe_EMITIDAPOR", user + "-02/12/2026-08:09:10"},
+            {"LBLNFe_LIBERADAPOR", user},
+            {"LBLNFe_REGISTRADAPOR", ""},
+            {"LBLCRS", "2002"},
+            {"LBLIDtRS", "1"},
+            {"LBLTIPO_RS_Dest", "CLIENTE"},
+            {"LBLDESTINATARIO", "ALFA - FILIAL CAMPINAS"},
+            {"LBLTIPO_RS_EMIT", "EMPRESA"},
+            {"LBLEMITENTE", login::context().companyName},
+        };
+        for (const auto& [label, text] : expected) EXPECT_EQ(v.cap(QString::fromLatin1(label)), text) << label;
+        EXPECT_EQ(v.FLAG_REFNFE, QStringLiteral("S"));
+        EXPECT_EQ(v.ID_TRANSPORTE, 429001);
+        EXPECT_EQ(v.TIPO_EMBALAGEM, 2) << "the first volume by key";
+        EXPECT_EQ(v.LBLPKE->Caption(), QStringLiteral("879"));
+        EXPECT_EQ(v.LBLPRC->Caption(), QStringLiteral("93010"));
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA"));
+    });
+    // A written-off order (kind 3) shows no order; a party kind no register names, no names.
+    sql(V, QStringLiteral("UPDATE fatlog_faturamento SET IDbxOCC = 3 WHERE nFat = 429001;"
+                          "UPDATE FISCAL_ARQLF SET IDtRS = 7, tpNF = NULL WHERE NR_FISCAL = 429001"));
+    before = writes();
+    openOut(QStringLiteral("429001"), [&](Out& v) {
+        EXPECT_EQ(v.cap(QStringLiteral("LBLORDEMCOMPRA")), QString());
+        EXPECT_EQ(v.cap(QStringLiteral("LBLDESTINATARIO")), QString());
+        EXPECT_EQ(v.cap(QStringLiteral("LBLTIPO_NF")), QString());
+        EXPECT_EQ(v.cap(QStringLiteral("LBLMTIPOCTRL")), QStringLiteral("TIPO SAIDA.:"));
+        EXPECT_TRUE(ui->messages.isEmpty());
+    });
+}
+
+TEST_F(NfeViewersTest, OwnOutgoingGridsLoadAndAnItemOpensItsAnnex) {
+    // The search's own outgoing document: items, references, bookkeeping lines, receivable.
+    openOut(QStringLiteral("410101"), [&](Out& v) {
+        EXPECT_GT(v.GRIDPEDIDO->Rows(), 1);
+        EXPECT_EQ(v.cap(QStringLiteral("LBLITEM")), QString::number(v.GRIDPEDIDO->Rows() - 1));
+        EXPECT_GT(v.GRIDRELNOTA->Rows(), 1);
+        EXPECT_GT(v.GRIDRELNOTA_ARQSF->Rows(), 1);
+        // A click on the header row selects nothing.
+        v.GRIDPEDIDO->clickCell(0, 1);
+        EXPECT_FALSE(on(v, "FRAPRODUTOSEL"));
+        v.GRIDPEDIDO->clickCell(1, 1);
+        ASSERT_TRUE(on(v, "FRAPRODUTOSEL"));
+        const QString item = v.cap(QStringLiteral("LBLIDpRNF"));
+        EXPECT_EQ(item, v.GRIDPEDIDO->TextMatrix(1, 1));
+        EXPECT_EQ(v.cap(QStringLiteral("LBLITEMSEL")), v.GRIDPEDIDO->TextMatrix(1, 0));
+        QString annexItem, annexRecord;
+        ui->onShow(QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS"), [&](ui::Form* a) {
+            annexItem = a->memberText(QStringLiteral("LBLIDpRNF"));
+            annexRecord = a->memberText(QStringLiteral("LBLNR_FISCAL"));
+            a->Unload();
+        });
+        v.control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->click();
+        EXPECT_EQ(annexItem, item);
+        EXPECT_EQ(annexRecord, QStringLiteral("410101"));
+        // "Anular" drops the visible selection; the key stays.
+        v.control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->click();
+        EXPECT_FALSE(on(v, "FRAPRODUTOSEL"));
+        EXPECT_EQ(v.cap(QStringLiteral("LBLITEMSEL")), QString());
+        EXPECT_EQ(v.cap(QStringLiteral("LBLIDpRNF")), item);
+        // The party buttons: the recipient's code and kind, or the own company.
+        QMap<QString, QString> party;
+        const auto watchParty = [&] {
+            ui->onShow(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO"), [&](ui::Form* p) {
+                party = {{"LBLCRS", p->memberText(QStringLiteral("LBLCRS"))}, {"LBLIDtRS", p->memberText(QStringLiteral("LBLIDtRS"))}};
+                p->Unload();
+            });
+        };
+        watchParty();
+        v.control<ui::CommandButton>(QStringLiteral("BTDESTINATARIO"))->click();
+        EXPECT_EQ(party.value("LBLCRS"), v.cap(QStringLiteral("LBLCRS")));
+        EXPECT_EQ(party.value("LBLIDtRS"), v.cap(QStringLiteral("LBLIDtRS")));
+        watchParty();
+        v.control<ui::CommandButton>(QStringLiteral("BTEMITENTE"))->click();
+        EXPECT_EQ(party.value("LBLCRS"), login::context().companyCode);
+        EXPECT_EQ(party.value("LBLIDtRS"), QStringLiteral("10"));
+        QString transportRecord;
+        ui->onShow(QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE"), [&](ui::Form* t) {
+            transportRecord = t->memberText(QStringLiteral("LBLNR_FISCAL"));
+            t->Unload();
+        });
+        v.control<ui::CommandButton>(QStringLiteral("BTTRANSPORTE"))->click();
+        EXPECT_EQ(transportRecord, QStringLiteral("410101"));
+    });
+}
+
+TEST_F(NfeViewersTest, OwnOutgoingKeepsNothingOfTheDocumentBeforeAndBadKeysOpenEmpty) {
+    openOut(QStringLiteral("429001"), [&](Out& v) { EXPECT_EQ(v.TIPO_EMBALAGEM, 2); });
+    openOut(QStringLiteral("410102"), [&](Out& v) {
+        EXPECT_EQ(v.cap(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("410102"));
+        EXPECT_EQ(v.cap(QStringLiteral("LBLORDEMCOMPRA")), QString());
+        EXPECT_EQ(v.cap(QStringLiteral("LBLQTD_VOL")), QString());
+        EXPECT_NE(v.TIPO_EMBALAGEM, 2);
+    });
+    for (const char* key : {"", "abc", "-5", "99999999999", "1 OR 1=1"}) {
+        openOut(QString::fromLatin1(key), [&](Out& v) {
+            EXPECT_EQ(v.cap(QStringLiteral("LBLNR_DF")), QString()) << key;
+            EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QString()) << key;
+            EXPECT_EQ(v.GRIDPEDIDO->Rows(), 1) << key;
+        });
+    }
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
+TEST_F(NfeViewersTest, TheSearchOpensTheOwnOutgoingViewerOnItsDocument) {
+    auto& search = *ui::Forms::byNameAs<FISCAL_FRMDETALHE_DOCFISCAL>(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
+    search.show();
+    QString shownRecord;
+    ui->onShow(kOut, [&](ui::Form* f) {
+        shownRecord = f->memberText(QStringLiteral("LBLNR_FISCAL"));
+        dynamic_cast<Out*>(f)->BtSair->click();
+    });
+    search.CMBMODELOFISCAL->pick(QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
+    search.CMBIDENTIFICAO_EMISSOR->pick(QStringLiteral("EMISSÃO PROPRIA"));
+    search.CMBTIPODOC->pick(QStringLiteral("NR FISCAL"));
+    ui::sendKeys(search.TXTNUMERO, QStringLiteral("410101\r"));
+    EXPECT_EQ(shownRecord, QStringLiteral("410101"));
+}
+
+} // namespace
