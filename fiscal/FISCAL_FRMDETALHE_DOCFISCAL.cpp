@@ -178,7 +178,7 @@ const QList<FISCAL_FRMDETALHE_DOCFISCAL::Dispatch>& FISCAL_FRMDETALHE_DOCFISCAL:
     static const QList<Dispatch> t = {
         {QStringLiteral("DETALHAR NFe PROPRIA"), QStringLiteral("DETALHE NFe-NFe PROPRIA"), QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"),
          QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"), {QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")},
-         {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLtpNF")}},
+         {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLtpNF"), QStringLiteral("LBLNR_FISCAL")}},
         {QStringLiteral("DETALHAR NFe TERCEIRO"), QStringLiteral("DETALHE NFe-NFe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), QString(),
          {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLIDmDF")}, {}},
         {QStringLiteral("DETALHAR NFSe PROPRIA"), QStringLiteral("DETALHE NFe-NFSe PROPRIA"), QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"),

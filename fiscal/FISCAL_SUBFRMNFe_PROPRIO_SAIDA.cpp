@@ -14,6 +14,7 @@
 #include "fiscal/NfeGoodsGrids.h"
 #include "fiscal/NfeGridKit.h"
 #include "fiscal/NfeViewerDisplay.h"
+#include "fiscal/NfeViewerLayout.h"
 #include "fiscal/NfeViewers.h"
 
 TESRON_REGISTER_FORM(FISCAL_SUBFRMNFe_PROPRIO_SAIDA)
@@ -287,41 +288,14 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
         {QStringLiteral("TABGERAL/9"), QStringLiteral("FRACONTROLE"), QString()},
     });
     // The inner frames of some pages.
-    c << Control{K::Frame, QStringLiteral("FRACCe_CARTAS"), QStringLiteral("FRACCE"), 120, 1500, 11000, 4600, QStringLiteral("Carta de Correção")}
+    c << nfelayout::innerFrames(QStringLiteral("Carta de Correção"))
       << Control{K::Frame, QStringLiteral("FRAFIN_OCC"), QStringLiteral("TABFIN/4"), 60, 1500, 11240, 4900, QStringLiteral("Relação de Ordem de Compras")}
-      << Control{K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAFIN_PAGTO"), 120, 120, 11000, 1500, QStringLiteral("PAGAMENTO")}
-      << Control{K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("FRAFIN_PAGTO"), 120, 1680, 5440, 800, QStringLiteral("FORMA DE PARCELAMENTO")}
-      << Control{K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAFIN_PAGTO"), 5680, 1680, 5440, 800, QString()}
       << Control{K::Frame, QStringLiteral("FRATRANSPORTADORA"), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), 120, 120, 11000, 2900, QString()}
       << Control{K::Frame, QStringLiteral("FRACOLETA"), QStringLiteral("FRATRANSPORTADORA"), 120, 2000, 10760, 780,
-                 QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")}
-      << Control{K::Frame, QStringLiteral("FRAPRODUTOSEL"), QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), 120, 4960, 11000, 1150,
-                 QStringLiteral("DETALHE DO ITEM SELECIONADO")};
+                 QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")};
     setControls(c);
 
-    const QString nfe = QStringLiteral("FRADADOSNFe_NFe");
-    QList<Control> v = grid(nfe,
-                            {{QStringLiteral("Id Modelo"), QStringLiteral("LBLIDmDF")}, {QStringLiteral("Modelo"), QStringLiteral("LBLMDF")},
-                             {QStringLiteral("Série"), QStringLiteral("LBLSERIE")}, {QStringLiteral("Nr NFe"), QStringLiteral("LBLNR_DF")},
-                             {QStringLiteral("Data NFe"), QStringLiteral("LBLDT_DF")}, {QStringLiteral("dhEmi"), QStringLiteral("LBLdhEmi")},
-                             {QStringLiteral("Versão"), QStringLiteral("LBLVERSAO")}},
-                            7, 120, 300, 1100);
-    v << captioned(nfe, QStringLiteral("verProc"), QStringLiteral("LBLverProc"), 8640, 300, 2480);
-    v << captioned(nfe, QStringLiteral("Modelo Fiscal"), QStringLiteral("LBLMODELO_FISCAL"), 120, 1000, 9000)
-      << captioned(nfe, QStringLiteral("cNF"), QStringLiteral("LBLcNF"), 9240, 1000, 1520);
-    v << nfeviewers::codePairs(nfe, {{QStringLiteral("tpNF"), QStringLiteral("LBLtpNF"), QStringLiteral("LBLTIPO_NF")},
-                                     {QStringLiteral("tpAmb"), QStringLiteral("LBLtpAmb"), QStringLiteral("LBLAMBIENTE")},
-                                     {QStringLiteral("indPres"), QStringLiteral("LBLindPres"), QStringLiteral("LBLINDICADOR_PRESENCA")},
-                                     {QStringLiteral("tpImp"), QStringLiteral("LBLtpImp"), QStringLiteral("LBLTIPO_IMPRESSAO")},
-                                     {QStringLiteral("finNFe"), QStringLiteral("LBLfinNFe"), QStringLiteral("LBLNOME_FINNFe")},
-                                     {QStringLiteral("idDest"), QStringLiteral("LBLidDest"), QStringLiteral("LBLDESTINO_OPERACAO")},
-                                     {QStringLiteral("indFinal"), QStringLiteral("LBLindFinal"), QStringLiteral("LBLINDICA_FINAL")}},
-                                1700, 2)
-      << nfeviewers::codePairs(nfe, {{QStringLiteral("procEmi"), QStringLiteral("LBLprocEmi"), QStringLiteral("LBLPROCESSOEMISSNFE")}}, 4500, 1);
-    v << captioned(nfe, QStringLiteral("tpEmis"), QStringLiteral("LBLtpEmis"), 120, 5200, 900)
-      << Control{K::ComboBox, QStringLiteral("CMBTIPODE_EMISSAONFe"), nfe, 1140, 5450, 3000, 315}
-      << captioned(nfe, QStringLiteral("Chave de Acesso"), QStringLiteral("LBLCHAVE"), 4260, 5200, 5600)
-      << captioned(nfe, QStringLiteral("cDV"), QStringLiteral("LBLcDV"), 9980, 5200, 780);
+    QList<Control> v = nfelayout::identification(QStringLiteral("FRADADOSNFe_NFe"));
     v << grid(QStringLiteral("FRADADOSNFe_DETALHES"),
               {{QStringLiteral("Emitida por"), QStringLiteral("LBLNFe_EMITIDAPOR")},
                {QStringLiteral("Liberada por"), QStringLiteral("LBLNFe_LIBERADAPOR")},
@@ -329,91 +303,25 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
               1, 120, 300, 8000);
     v << grid(QStringLiteral("FRACCE"), {{QStringLiteral("nCCe"), QStringLiteral("LBLnCCe")}, {QStringLiteral("Carta de Correção"), QStringLiteral("LBLCARTA_CORRECAO")}},
               2, 120, 300, 5000);
-    const QString pre = QStringLiteral("FRAPRENOTA_PRENOTAFISCAL");
-    v << captioned(pre, QStringLiteral("NR FISCAL"), QStringLiteral("LBLNR_FISCAL"), 120, 300, 1600)
-      << nfeviewers::codePairs(pre, {{QStringLiteral("Natureza da Operação"), QStringLiteral("LBLCNOP"), QStringLiteral("LBLNATUREZA_OPERACAO")},
-                                     {QStringLiteral("Prenota"), QStringLiteral("LBLPRNF"), QStringLiteral("LBLNOME_PRENOTA")},
-                                     {QStringLiteral("Tipo de Prenota"), QStringLiteral("LBLIDtPRNF"), QStringLiteral("LBLTIPO_PRENOTA")}},
-                               1000, 1);
+    v << nfelayout::preNote(QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"));
     const QString rmx = QStringLiteral("FRAPRENOTA_RMX");
     v << captioned(rmx, QStringLiteral("RMX"), QStringLiteral("LBLRMX"), 120, 300, 1600)
       << captioned(rmx, QStringLiteral("EMITIDO POR -DATA E HORA"), QStringLiteral("LBLFC_DT_HR_EM_RMX"), 1840, 300, 6000)
       << nfeviewers::codePairs(rmx, {{QStringLiteral("Tipo de RMX"), QStringLiteral("LBLIDtRMX"), QStringLiteral("LBLTIPO_RMX")}}, 1000, 1)
       << captioned(rmx, QStringLiteral("Tipo de Protocolo"), QStringLiteral("LBLTIPO_PROTOCOLO"), 120, 1700, 5400);
     v << captioned(QStringLiteral("FRAPRENOTA_RELFAT"), QStringLiteral("NR FAT"), QStringLiteral("LBLNR_FAT"), 120, 300, 1600);
-    const QString lf = QStringLiteral("FRAPRENOTA_ARQLF");
-    v << nfeviewers::codePairs(lf, {{QStringLiteral("Emitente"), QStringLiteral("LBLIDF_EM"), QStringLiteral("LBLIDENTIFICA_EMITENTE")},
-                                    {QStringLiteral("Livro Fiscal"), QStringLiteral("LBLTLDF"), QStringLiteral("LBLLDF")},
-                                    {QStringLiteral("Operação Específica"), QStringLiteral("LBLOFE"), QStringLiteral("LBLOPERACAO_ESPECIFICA")},
-                                    {QStringLiteral("Tipo OFE"), QStringLiteral("LBLIDtOFE"), QStringLiteral("LBLTIPO_OFE")},
-                                    {QStringLiteral("Situação"), QStringLiteral("LBLIDsitdf"), QStringLiteral("LBLSITUACAODOCFISCAL")}},
-                               300, 1)
-      << grid(lf,
-              {{QStringLiteral("DT LDF"), QStringLiteral("LBLDT_LDF")}, {QStringLiteral("DT VDF"), QStringLiteral("LBLDT_VDF")},
-               {QStringLiteral("Data Emissão"), QStringLiteral("LBLDATA_EMISSAO")}, {QStringLiteral("Hora Emissão"), QStringLiteral("LBLHORA_EMISSAO")},
-               {QStringLiteral("dSaiEnt"), QStringLiteral("LBLdSaiEnt")}, {QStringLiteral("hSaiEnt"), QStringLiteral("LBLhSaiEnt")}},
-              6, 120, 3900, 1700);
-    const QString sf = QStringLiteral("FRAPRENOTA_ARQSF");
-    v << captioned(sf, QStringLiteral("nAEF"), QStringLiteral("LBLnAEF"), 120, 300, 1400)
-      << nfeviewers::codePairs(sf, {{QStringLiteral("Tipo de Lançamento"), QStringLiteral("LBLIDtTLF"), QStringLiteral("LBLTIPO_TLDF")}}, 300, 1, 1640, 6000);
-    const QString de = QStringLiteral("FRADESTINATARIO");
-    v << grid(de,
-              {{QStringLiteral("Tipo Emitente"), QStringLiteral("LBLTIPO_RS_EMIT")}, {QStringLiteral("Emitente"), QStringLiteral("LBLEMITENTE")}},
-              2, 120, 300, 5300)
-      << grid(de,
-              {{QStringLiteral("Tipo Destinatário"), QStringLiteral("LBLTIPO_RS_Dest")}, {QStringLiteral("Destinatário"), QStringLiteral("LBLDESTINATARIO")}},
-              2, 120, 1100, 5300)
-      << grid(de, {{QStringLiteral("IDtRS"), QStringLiteral("LBLIDtRS")}, {QStringLiteral("CRS"), QStringLiteral("LBLCRS")}, {QStringLiteral("CMZ"), QStringLiteral("LBLCMZ")}},
-              3, 120, 1900, 1600)
-      << Control{K::Button, QStringLiteral("BTEMITENTE"), de, 120, 2800, 1400, 420, QStringLiteral("Emit")}
-      << Control{K::Button, QStringLiteral("BTDESTINATARIO"), de, 1640, 2800, 1400, 420, QStringLiteral("Dest")};
-    const QString ped = QStringLiteral("FRAPRODUTOS_ARQPEDIDO");
-    v << Control{K::Label, QStringLiteral("LBLMSGPRODUTO"), ped, 120, 4000, 11000, 240,
-                 QStringLiteral("DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO ")}
-      << captioned(ped, QStringLiteral("QTDE ITEMS"), QStringLiteral("LBLITEM"), 7840, 4280, 1500)
-      << captioned(ped, QStringLiteral("TOTAL DE ITEMS"), QStringLiteral("LBLQTDEITEM"), 9460, 4280, 1640);
-    const QString sel = QStringLiteral("FRAPRODUTOSEL");
-    v << Control{K::Label, QStringLiteral("LBLMITEMSEL"), sel, 120, 300, 2000, 240, QStringLiteral("ITEM SELECIONADO")}
-      << Control{K::Box, QStringLiteral("LBLITEMSEL"), sel, 120, 560, 800, 300}
-      << Control{K::Box, QStringLiteral("LBLCODIGOSEL"), sel, 1040, 560, 1600, 300}
-      << Control{K::Box, QStringLiteral("LBLNOMEPRODUTOSEL"), sel, 2760, 560, 4600, 300}
-      << Control{K::Field, QStringLiteral("LBLIDpRNF"), sel, 7480, 560, 900, 300}
-      << Control{K::Field, QStringLiteral("LBLCODPROD"), sel, 7480, 560, 900, 300}
-      << Control{K::Button, QStringLiteral("BTDETALHAR"), sel, 8520, 480, 1200, 420, QStringLiteral("Detalhar")}
-      << Control{K::Button, QStringLiteral("BTANULARSEL"), sel, 9840, 480, 1000, 420, QStringLiteral("Anular")};
-    QList<Item> totals;
-    for (const Binding& t : nfeview::totals(QStringLiteral("vTotIImport"))) totals << Item{t.control.mid(3), t.control};
-    v << grid(QStringLiteral("FRAFISCAL"), totals, 5, 120, 300, 2080);
+    v << nfelayout::book(QStringLiteral("FRAPRENOTA_ARQLF")) << nfelayout::bookkeeping(QStringLiteral("FRAPRENOTA_ARQSF"));
+    v << nfelayout::parties(QStringLiteral("FRADESTINATARIO"), QStringLiteral("Emitente"), QStringLiteral("Destinatário"));
+    v << nfeviewers::itemSelection(QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), QStringLiteral("FRAPRODUTOSEL"));
+    v << nfelayout::totals(QStringLiteral("FRAFISCAL"));
     const QString fin = QStringLiteral("FRAFIN_RECEITA");
     v << grid(fin, {{QStringLiteral("nFat"), QStringLiteral("LBLnFat")}, {QStringLiteral("NR RECEITA"), QStringLiteral("LBLNR_RECEITA")},
                     {QStringLiteral("Tipo de Faturamento"), QStringLiteral("LBLTIPO_FATURAMENTO")}},
               3, 120, 300, 3000);
-    v << grid(QStringLiteral("FRAFIN_VALORES"),
-              {{QStringLiteral("Moeda"), QStringLiteral("LBLSIGLA_SERV")}, {QStringLiteral("vTotServ"), QStringLiteral("LBLvTotServ")},
-               {QStringLiteral("Moeda"), QStringLiteral("LBLSIGLA_VDA")}, {QStringLiteral("vTotVda"), QStringLiteral("LBLvTotVda")},
-               {QStringLiteral("vTotFat"), QStringLiteral("LBLvTotFat")}, {QStringLiteral("Documento"), QStringLiteral("LBLDOCUMENTO")},
-               {QStringLiteral("CTRLE"), QStringLiteral("LBLCTRLE")}, {QStringLiteral("NR CTRLE"), QStringLiteral("LBLNR_CTRLE")},
-               {QStringLiteral("vTotFRETE"), QStringLiteral("LBLvTotFRETE")}, {QStringLiteral("vTotSEGURO"), QStringLiteral("LBLvTotSEGURO")},
-               {QStringLiteral("vTotDESC"), QStringLiteral("LBLvTotDESC")}, {QStringLiteral("Moeda Original"), QStringLiteral("LBLMOEDA_ORIGINAL")},
-               {QStringLiteral("Câmbio"), QStringLiteral("LBLCFMO")}, {QStringLiteral("vTotOUTROS"), QStringLiteral("LBLvTotOUTROS")},
-               {QStringLiteral("vTotIPI"), QStringLiteral("LBLvTotIPI")}, {QStringLiteral("vTotIST"), QStringLiteral("LBLvTotIST")},
-               {QStringLiteral("Valor"), QStringLiteral("LBLvTotValor")}},
-              5, 120, 300, 2080);
-    v << nfeviewers::codePairs(QStringLiteral("FRAOPFI_OPERACAO"),
-                               {{QStringLiteral("Forma"), QStringLiteral("LBLfOpfi"), QStringLiteral("LBLFORMA_OPFI")},
-                                {QStringLiteral("Tipo"), QStringLiteral("LBLTOpfi"), QStringLiteral("LBLTIPO_OPFI")},
-                                {QStringLiteral("Operação"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLOPERACAO_FINANCEIRA")}},
-                               240, 2)
+    v << nfelayout::values(QStringLiteral("FRAFIN_VALORES"));
+    v << nfelayout::payment(QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAFIN_PAGTO"))
       << captioned(QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("indPag"), QStringLiteral("LBLindPag"), 5680, 940, 1000)
       << captioned(QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("tPag"), QStringLiteral("LBLtPag"), 6800, 940, 1000);
-    v << captioned(QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("Parcelas"), QStringLiteral("LBLTPAR"), 120, 220, 900)
-      << nfeviewers::codePairs(QStringLiteral("FRAOPFI_PARCELA"), {{QStringLiteral("Prazo"), QStringLiteral("LBLpOPFI"), QStringLiteral("LBLPRAZO_OPFI")}}, 220, 1, 1140, 3100);
-    v << grid(QStringLiteral("FRAOPFI_VENCTO"), {{QStringLiteral("Vencimento"), QStringLiteral("LBLDT_VCTO")}, {QStringLiteral("vOrig"), QStringLiteral("LBLvOrig")}},
-              2, 120, 220, 2000);
-    v << grid(QStringLiteral("FRAFIN_PAGTO"),
-              {{QStringLiteral("vDesc"), QStringLiteral("LBLvDesc")}, {QStringLiteral("vLiq"), QStringLiteral("LBLvLiq")},
-               {QStringLiteral("vPag"), QStringLiteral("LBLvPag")}, {QStringLiteral("vTroco"), QStringLiteral("LBLvTroco")}},
-              4, 120, 2560, 2000);
     v << captioned(QStringLiteral("FRAFIN_OCC_SEL"), QStringLiteral("Ordem de Compra"), QStringLiteral("LBLORDEMCOMPRA"), 120, 300, 5000);
     const QString tr = QStringLiteral("FRATRANSPORTADORA");
     v << nfeviewers::codePairs(tr, {{QStringLiteral("Transportadora"), QStringLiteral("LBLcTP"), QStringLiteral("LBLTRANSPORTADORA")},
@@ -428,8 +336,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
     const QString ex = QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS");
     v << Control{K::Button, QStringLiteral("BTTRANSPORTE"), ex, 120, 3120, 1600, 420, QStringLiteral("Transporte")}
       << nfeviewers::codePairs(ex, {{QStringLiteral("MODALIDADE DE FRETE"), QStringLiteral("LBLMODFRETE"), QStringLiteral("LBLMODALIDADE_FRETE")}}, 3060, 1, 1840, 6000);
-    v << Control{K::Box, QStringLiteral("LBLinfAdFisco"), QStringLiteral("FRADADOSAD"), 120, 300, 11000, 1500}
-      << Control{K::Box, QStringLiteral("LBLinfAdCpl"), QStringLiteral("FRADADOSAD"), 120, 1920, 11000, 4200};
+    v << nfelayout::additionalData(QStringLiteral("FRADADOSAD"));
     const QString ct = QStringLiteral("FRACONTROLE");
     v << grid(ct,
               {{QStringLiteral("NR CTRLS"), QStringLiteral("LBLNR_CTRLS")}, {QStringLiteral("NR ERM"), QStringLiteral("LBLNR_ERM")},
@@ -438,16 +345,11 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
       << captioned(ct, QStringLiteral("EMITIDO POR -DATA E HORA"), QStringLiteral("LBLFC_DT_HR_EM_CTRLS"), 120, 1100, 8000)
       << Control{K::Button, QStringLiteral("BTCTRLES"), ct, 120, 1900, 1600, 420, QStringLiteral("Ctrl E/S")};
     // The status frame under the tabs.
-    v << Control{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), QString(), 120, 7980, 11760, 640, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")}
-      << Control{K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 260, 9000, 300}
+    v << nfelayout::statusFrame()
       << Control{K::Box, QStringLiteral("LBLAAMM"), QStringLiteral("FRASTATUS_VANTORIS"), 9240, 260, 1000, 300};
     setControls(v);
     // The tab pages' own grids.
-    const auto g = [this](const char* name, const char* parent, int l, int t, int w, int h) {
-        auto* grid = new ui::FlexGrid(QString::fromLatin1(name), control<QWidget>(QString::fromLatin1(parent)));
-        grid->setTwips(l, t, w, h);
-        return grid;
-    };
+    const auto g = [this](const char* name, const char* frame, int l, int t, int w, int h) { return nfelayout::pageGrid(this, name, frame, l, t, w, h); };
     GRIDRefDF = g("GRIDRefDF", "FRADADOSNFe_REF", 120, 300, 11000, 5800);
     GRIDCCe = g("GRIDCCe", "FRACCe_CARTAS", 120, 300, 10700, 4100);
     GRIDRELFAT = g("GRIDRELFAT", "FRAPRENOTA_RELFAT", 120, 1000, 11000, 5100);
@@ -577,13 +479,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::beforePlan() {
     if (cap(QStringLiteral("LBLnFat")).isEmpty()) setCap(QStringLiteral("LBLnFat"), QStringLiteral("0"));
 }
 
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::afterPlan() {
-    // A cancelled or refused NF-e shows its identification in red.
-    const QString spk = cap(QStringLiteral("LBLSPK"));
-    auto* nfe = control<QWidget>(QStringLiteral("FRADADOSNFe_NFe"));
-    nfe->setStyleSheet(spk == QLatin1String("699") || spk == QLatin1String("6999") ? QStringLiteral("QGroupBox#FRADADOSNFe_NFe { background-color: rgb(255, 0, 0); }")
-                                                                                   : QString());
-}
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::afterPlan() { nfeviewers::paintCancelled(this); }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDPAGAMENTO() {
     proc(QStringLiteral("CARREGAR_GRIDPAGAMENTO"), [this] {

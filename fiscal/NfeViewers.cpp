@@ -42,6 +42,28 @@ QList<Control> codePairs(const QString& parent, const QList<Pair>& pairs, int to
     return out;
 }
 
+QList<Control> itemSelection(const QString& ped, const QString& sel) {
+    using K = FormFrame::Kind;
+    const auto boxed = [](const QString& parent, const QString& caption, const QString& name, int left, int top, int width) {
+        return QList<Control>{{K::Label, QStringLiteral("LBLM_") + name.mid(3), parent, left, top, width, 240, caption},
+                              {K::Box, name, parent, left, top + 250, width, 300}};
+    };
+    QList<Control> v;
+    v << Control{K::Label, QStringLiteral("LBLMSGPRODUTO"), ped, 120, 4000, 11000, 240,
+                 QStringLiteral("DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO ")}
+      << boxed(ped, QStringLiteral("QTDE ITEMS"), QStringLiteral("LBLITEM"), 7840, 4280, 1500)
+      << boxed(ped, QStringLiteral("TOTAL DE ITEMS"), QStringLiteral("LBLQTDEITEM"), 9460, 4280, 1640);
+    v << Control{K::Label, QStringLiteral("LBLMITEMSEL"), sel, 120, 300, 2000, 240, QStringLiteral("ITEM SELECIONADO")}
+      << Control{K::Box, QStringLiteral("LBLITEMSEL"), sel, 120, 560, 800, 300}
+      << Control{K::Box, QStringLiteral("LBLCODIGOSEL"), sel, 1040, 560, 1600, 300}
+      << Control{K::Box, QStringLiteral("LBLNOMEPRODUTOSEL"), sel, 2760, 560, 4600, 300}
+      << Control{K::Field, QStringLiteral("LBLIDpRNF"), sel, 7480, 560, 900, 300}
+      << Control{K::Field, QStringLiteral("LBLCODPROD"), sel, 7480, 560, 900, 300}
+      << Control{K::Button, QStringLiteral("BTDETALHAR"), sel, 8520, 480, 1200, 420, QStringLiteral("Detalhar")}
+      << Control{K::Button, QStringLiteral("BTANULARSEL"), sel, 9840, 480, 1000, 420, QStringLiteral("Anular")};
+    return v;
+}
+
 viewer::Binding rate(const QString& control, const QString& column) {
     viewer::Binding b{control, column, viewer::Format::Plain, {}, {}, {}};
     b.compose = [column](const db::Recordset& row) { return Money::orZero(row[column]).format(4); };
@@ -55,6 +77,13 @@ void selectItem(viewer::RecordScreen* v, ui::FlexGrid* grid, const QList<int>& c
                                 QStringLiteral("LBLNOMEPRODUTOSEL")};
     for (int i = 0; i < labels.size(); ++i) v->setCap(labels[i], grid->TextMatrix(r, columns[i]));
     v->widget(QStringLiteral("FRAPRODUTOSEL"))->setVisible(true);
+}
+
+void paintCancelled(viewer::RecordScreen* v) {
+    const QString spk = v->cap(QStringLiteral("LBLSPK"));
+    const bool red = spk == QLatin1String("699") || spk == QLatin1String("6999");
+    v->widget(QStringLiteral("FRADADOSNFe_NFe"))
+        ->setStyleSheet(red ? QStringLiteral("QGroupBox#FRADADOSNFe_NFe { background-color: rgb(255, 0, 0); }") : QString());
 }
 
 void dropSelection(viewer::RecordScreen* v) {

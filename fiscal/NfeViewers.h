@@ -39,6 +39,9 @@ struct Pair {
 };
 QList<Control> codePairs(const QString& parent, const QList<Pair>& pairs, int top, int cols, int left = 120, int width = 0);
 
+// The item grid's hint, counters and the selected-item frame's contents on the items page.
+QList<Control> itemSelection(const QString& page, const QString& selection);
+
 // An exchange rate "#,###,##0.0000", empty when null.
 viewer::Binding rate(const QString& control, const QString& column);
 
@@ -46,6 +49,8 @@ viewer::Binding rate(const QString& control, const QString& column);
 // order) into LBLIDpRNF, LBLITEMSEL, LBLCODIGOSEL, LBLNOMEPRODUTOSEL, and FRAPRODUTOSEL shown.
 // The header row or a row without an item selects nothing.
 void selectItem(viewer::RecordScreen* v, ui::FlexGrid* grid, const QList<int>& columns);
+// A cancelled or refused NF-e (status 699 or 6999 in LBLSPK) shows its identification frame in red.
+void paintCancelled(viewer::RecordScreen* v);
 // "Anular": the visible selection emptied and its frame hidden; the key stays.
 void dropSelection(viewer::RecordScreen* v);
 // Opens an annex or the party detail for the context, handing over the labels its caller

@@ -217,10 +217,10 @@ TEST_F(DocumentSearchTest, EveryKindOfEveryModelAndIssuerOpensItsViewerWithItsKe
         {"55", "0", out, "NR FISCAL", "410101", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
         {"55", "0", out, "RMX", "7201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "1201"}}},
         {"55", "0", out, "Chave Acesso", kKey41101, "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
-        {"55", "0", in, "NR DF", "41201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}}},
-        {"55", "0", in, "NR FISCAL", "410201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}}},
+        {"55", "0", in, "NR DF", "41201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", "410201"}}},
+        {"55", "0", in, "NR FISCAL", "410201", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", "410201"}}},
         // The receipt protocol also hands the incoming NF-e its number.
-        {"55", "0", in, "RMR", "410002", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}}},
+        {"55", "0", in, "RMR", "410002", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", "410201"}}},
         {"3", "0", out, "NR NFA", "41401", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410401"}}},
         {"3", "0", out, "NR FISCAL", "410401", "DETALHAR NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410401"}}},
         {"55", "1", nullptr, "NR DF", "41502", "DETALHAR NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO", {{"LBLNR_FISCAL", "410304"}, {"LBLIDmDF", "55"}}},

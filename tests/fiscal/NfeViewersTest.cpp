@@ -5,7 +5,9 @@
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+#include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
 #include "panels/viewer/HandOver.h"
 #include "platform/Controls.h"
 #include "tests/support/DbTest.h"
@@ -22,7 +24,11 @@ namespace {
 
 const QString V = QStringLiteral("VANTORIS");
 const QString kOut = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA");
+const QString kThird = QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO");
 using Out = FISCAL_SUBFRMNFe_PROPRIO_SAIDA;
+using Third = FISCAL_SUBFRMNFe_TERCEIRO;
+using In = FISCAL_SUBFRMNFe_PROPRIO_ENTRADA;
+const QString kIn = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA");
 
 // An own outgoing document with every link the viewer follows: NF-e, RMX 7201 (type 1), a
 // transport with two volumes and an exit control of kind 3, the customer's order, a billing
@@ -45,6 +51,26 @@ INSERT INTO FINZTR_OPFI_FORMA (fOPFI, tOPFI, FORMA_OPFI, SIT_REG) VALUES (429001
 INSERT INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI, SIT_REG) VALUES (429001, 'PARCELADO', 'E');
 )";
 
+// A received document from supplier GAMA (3001) under RMR 429101 (kind 8): its NF-e with a
+// seven-digit number and key, the goods receipt of order 429101, a write-off of kind 0, the
+// expense 429101 paid in instalments with its book entry, and the XML entry by a user with no date.
+const char* kReceived = R"(
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDsitdf, OFE, PRNF, CNOP, SPK, tpEmis, tpAmb,
+  procEmi, vTotNF, CUS, DT_EM, HR_EM, SIT_REG)
+  VALUES (429101, 7777777, 1, 1, 55, 4, 3001, 3001, 0, '20', 1, 1602, 550, 1, 1, 0, 100, 1, '2026-12-03', '11:12:13', 'E');
+INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, IDdDFe, NR_DF, DT_DF, SIT_REG) VALUES (429101, 429101, 7777777, '2026-12-02', 'E');
+INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV, cNF, SIT_REG) VALUES (429101, '35261203001000000155550010077777771000777777', 7, '77777', 'E');
+INSERT INTO FISCAL_ARQLF_ARQENTRADA (NR_FISCAL, RMR, SIT_REG) VALUES (429101, 429101, 'E');
+INSERT INTO VIZOR_RMR (RMR, IDtRMR, IDtPSS, SPK, CUS, SIT_REG) VALUES (429101, 8, 1, 550, 1, 'E');
+INSERT INTO COMPRA (RMR, NR_DESPESA, SIT_REG) VALUES (429101, 429101, 'E');
+INSERT INTO compra_rmerc (RMR, NR_OCF, SIT_REG) VALUES (429101, 429101, 'E');
+INSERT INTO FIN_OCF (NR_OCF, OCF, SIT_REG) VALUES (429101, 'OCF-GAMA-1', 'E');
+INSERT INTO compra_rmerc_bxocf (RMR, IDbxOCF, SIT_REG) VALUES (429101, 0, 'E');
+INSERT INTO FIN_DESPESA (NR_DESPESA, nLDesp, vDESPESA, fOPFI, SIT_REG) VALUES (429101, 429101, 2500.75, 429001, 'E');
+INSERT INTO fin_despesa_arqldesp (nLDesp, vTotLDesp, SIT_REG) VALUES (429101, 2600.5, 'E');
+INSERT INTO FISCAL_ARQXML_ENTRADA (RMR, VNRXML, CUS, SIT_REG) VALUES (429101, 55, 1, 'E');
+)";
+
 class NfeViewersTest : public DbTest {
 protected:
     void SetUp() override {
@@ -52,6 +78,7 @@ protected:
         g::resetAll();
         loadDemo();
         sql(V, QString::fromLatin1(kDocument));
+        sql(V, QString::fromLatin1(kReceived));
         signIn(1, ui::ScriptedUi::today()).companyCode = QStringLiteral("1");
         ui->clear();
         before = writes();
@@ -83,6 +110,38 @@ protected:
         viewer::open(kOut, h);
         EXPECT_TRUE(shown);
         EXPECT_FALSE(ui::Forms::loaded(kOut)) << "closing unloads it";
+    }
+    // The received viewer as the search opens it.
+    void openThird(const QString& nrFiscal, const std::function<void(Third&)>& check, const QString& model = QStringLiteral("55")) {
+        bool shown = false;
+        ui->onShow(kThird, [&](ui::Form* f) {
+            shown = true;
+            auto* v = dynamic_cast<Third*>(f);
+            ASSERT_NE(v, nullptr);
+            check(*v);
+            v->BtSair->click();
+        });
+        viewer::HandOver h;
+        h.caller = QStringLiteral("DETALHE NFe-NFe TERCEIRO");
+        h.keys = {{QStringLiteral("LBLNR_FISCAL"), nrFiscal}, {QStringLiteral("LBLIDmDF"), model}};
+        viewer::open(kThird, h);
+        EXPECT_TRUE(shown);
+    }
+    // The own incoming viewer as the search opens it.
+    void openIn(const QString& nrDf, const QString& nrFiscal, const std::function<void(In&)>& check) {
+        bool shown = false;
+        ui->onShow(kIn, [&](ui::Form* f) {
+            shown = true;
+            auto* v = dynamic_cast<In*>(f);
+            ASSERT_NE(v, nullptr);
+            check(*v);
+            v->BtSair->click();
+        });
+        viewer::HandOver h;
+        h.caller = QStringLiteral("DETALHE NFe-NFe PROPRIA");
+        h.keys = {{QStringLiteral("LBLNR_DF"), nrDf}, {QStringLiteral("LBLtpNF"), QStringLiteral("0")}, {QStringLiteral("LBLNR_FISCAL"), nrFiscal}};
+        viewer::open(kIn, h);
+        EXPECT_TRUE(shown);
     }
     static bool on(ui::Form& f, const char* name) {
         auto* w = qobject_cast<QWidget*>(f.member(QString::fromLatin1(name)));
@@ -301,6 +360,235 @@ TEST_F(NfeViewersTest, TheSearchOpensTheOwnOutgoingViewerOnItsDocument) {
     search.CMBTIPODOC->pick(QStringLiteral("NR FISCAL"));
     ui::sendKeys(search.TXTNUMERO, QStringLiteral("410101\r"));
     EXPECT_EQ(shownRecord, QStringLiteral("410101"));
+}
+
+struct ReceivedCase {
+    const char* name;
+    const char* change;
+    bool other, finance, parcela, orderGrid;
+};
+
+TEST_F(NfeViewersTest, ReceivedPagesFollowTheStatusTheExpenseAndTheWriteOff) {
+    const ReceivedCase cases[] = {
+        {"every page", "", true, true, true, false},
+        {"status 554", "UPDATE FISCAL_ARQLF SET SPK = 554 WHERE NR_FISCAL = 429101", false, false, false, false},
+        {"status 553", "UPDATE FISCAL_ARQLF SET SPK = 553 WHERE NR_FISCAL = 429101", true, true, true, false},
+        {"no expense", "UPDATE FIN_DESPESA SET nLDesp = NULL WHERE NR_DESPESA = 429101", true, false, false, false},
+        {"paid at once", "UPDATE FIN_DESPESA SET fOPFI = NULL WHERE NR_DESPESA = 429101", true, true, false, false},
+        {"order written off", "UPDATE compra_rmerc_bxocf SET IDbxOCF = 3 WHERE RMR = 429101", true, true, true, true},
+    };
+    for (const ReceivedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = 550 WHERE NR_FISCAL = 429101; UPDATE FIN_DESPESA SET nLDesp = 429101, fOPFI = 429001"
+                              " WHERE NR_DESPESA = 429101; UPDATE compra_rmerc_bxocf SET IDbxOCF = 0 WHERE RMR = 429101"));
+        if (*c.change) sql(V, QString::fromLatin1(c.change));
+        before = writes();
+        openThird(QStringLiteral("429101"), [&](Third& v) {
+            EXPECT_EQ(v.state(), QStringLiteral("SEL"));
+            for (int t : {0, 1, 2}) EXPECT_TRUE(v.TABGERAL->TabVisible(t)) << t;
+            for (int t : {3, 4, 5, 7, 8}) EXPECT_EQ(v.TABGERAL->TabVisible(t), c.other) << t;
+            EXPECT_FALSE(v.TABGERAL->TabVisible(6)) << "Compra never shows";
+            EXPECT_EQ(v.TABDADOS->TabVisible(2), c.other);
+            for (int t : {3, 4, 5}) EXPECT_EQ(v.TABPRENOTA->TabVisible(t), c.other) << t;
+            EXPECT_EQ(on(v, "TABFIN"), c.finance);
+            EXPECT_EQ(on(v, "FRAOPFI_PARCELA"), c.finance && c.parcela);
+            EXPECT_EQ(on(v, "FRAOPFI_VENCTO"), c.finance && !c.parcela);
+            EXPECT_EQ(on(v, "FRAFIN_OCF"), c.finance && c.orderGrid);
+            EXPECT_EQ(on(v, "FRAFIN_OCF_SEL"), c.finance && !c.orderGrid);
+            EXPECT_FALSE(on(v, "FRATRANSPORTADORA"));
+            EXPECT_EQ(v.GRIDRELDADOS->Rows() > 0 && v.GRIDRELDADOS->Cols() > 2, c.other) << "the RMR grid is laid out only on its page";
+            for (const char* b : {"BtSair", "BTDANFE", "BTPDF", "BTRPROD", "BTFFD", "BTFEF"}) EXPECT_TRUE(on(v, b)) << b;
+        });
+    }
+}
+
+TEST_F(NfeViewersTest, ReceivedLabelsPartiesAndItems) {
+    const QString user = one(V, QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = 1")).toString();
+    openThird(QStringLiteral("429101"), [&](Third& v) {
+        const QList<std::pair<const char*, QString>> expected = {
+            {"LBLNR_DF", "7777777"},
+            {"LBLCHAVE", "35261203001000000155550010077777771000777777"},
+            {"LBLRMR", "429101"},
+            {"LBLIDtRMR", "8"},
+            {"LBLNR_DESPESA", "429101"},
+            {"LBLnLDesp", "429101"},
+            {"LBLvTotValor", "2.500,75"},
+            {"LBLvLiq", "2.500,75"},
+            {"LBLvTotFat", "2.600,50"},
+            {"LBLvDesc", "0.00"},
+            {"LBLvOrig", "0,00"},
+            {"LBLvPag", ""},
+            {"LBLTIPO_OPFI", "PARCELADO"},
+            {"LBLNROCF", "429101"},
+            {"LBLORDEMCOMPRA", "OCF-GAMA-1"},
+            {"LBLVNRXML", "55"},
+            {"LBLFC_DT_HR_XML", user},
+            {"LBLFC_DT_HR_EM_RMR", user + " - 03/12/2026 - 11:12:13"},
+            {"LBLIDF_EM", "1"},
+            {"LBLIDENTIFICA_EMITENTE", "1- Terceiros"},
+            {"LBLAMBIENTE", " 1-PRODUÇÃO"},
+            {"LBLPROCESSOEMISSNFE", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
+            {"LBLCRS", "3001"},
+            {"LBLTIPO_RS_EMIT", "FORNECEDOR"},
+            {"LBLEMITENTE", "GAMA PECAS E COMPONENTES LTDA"},
+            {"LBLTIPO_RS_Dest", "EMPRESA"},
+            {"LBLDESTINATARIO", login::context().companyName},
+        };
+        for (const auto& [label, text] : expected) EXPECT_EQ(v.cap(QString::fromLatin1(label)), text) << label;
+        EXPECT_EQ(v.SPK_NOTA, 550);
+        EXPECT_EQ(v.IDbxOCF_NOTA, 0);
+        EXPECT_EQ(v.LBLPKE->Caption(), QString());
+        EXPECT_EQ(v.LBLCFS->Caption(), QStringLiteral("681"));
+        // Its RMR holds no item: the receipt grid says so, as it does.
+        EXPECT_EQ(ui->texts(), QStringList{"NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"});
+    });
+    // The search's received document: its items, a row click and the item annex.
+    openThird(QStringLiteral("410304"), [&](Third& v) {
+        ASSERT_GT(v.GRIDPEDIDO->Rows(), 1);
+        v.GRIDPEDIDO->clickCell(0, 1);
+        EXPECT_FALSE(on(v, "FRAPRODUTOSEL"));
+        v.GRIDPEDIDO->clickCell(1, 1);
+        ASSERT_TRUE(on(v, "FRAPRODUTOSEL"));
+        const QString item = v.cap(QStringLiteral("LBLIDpRNF"));
+        EXPECT_FALSE(item.isEmpty());
+        QString annexItem;
+        ui->onShow(QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS"), [&](ui::Form* a) {
+            annexItem = a->memberText(QStringLiteral("LBLIDpRNF"));
+            a->Unload();
+        });
+        v.control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->click();
+        EXPECT_EQ(annexItem, item);
+        QString partyCode;
+        ui->onShow(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO"), [&](ui::Form* p) {
+            partyCode = p->memberText(QStringLiteral("LBLCRS"));
+            p->Unload();
+        });
+        v.control<ui::CommandButton>(QStringLiteral("BTEMITENTE"))->click();
+        EXPECT_EQ(partyCode, v.cap(QStringLiteral("LBLCRS")));
+    });
+    // A supplier code without its row says so; a kind no register names says nothing.
+    sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET CRS = 999999 WHERE NR_FISCAL = 429101"));
+    before = writes();
+    ui->answer(ui::vbOK);
+    openThird(QStringLiteral("429101"), [&](Third& v) { EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QString()); });
+    EXPECT_EQ(ui->texts().count(QStringLiteral("NÃO FOI SELECIONADO OS DADOS DA TABELA DE RAZAO SOCIAL !")), 1);
+    ui->clear();
+    sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET IDtRS = 7 WHERE NR_FISCAL = 429101"));
+    before = writes();
+    openThird(QStringLiteral("429101"), [&](Third& v) { EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QString()); });
+    EXPECT_EQ(ui->texts().count(QStringLiteral("NÃO FOI SELECIONADO OS DADOS DA TABELA DE RAZAO SOCIAL !")), 0);
+}
+
+TEST_F(NfeViewersTest, ReceivedBadKeysAndAnotherModelOpenEmpty) {
+    for (const auto& [nr, model] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"429101", "99"}, {"429101", ""}, {"", "55"}, {"x", "55"}, {"429101", "5 5"}}) {
+        openThird(QString::fromLatin1(nr), [&](Third& v) {
+            EXPECT_EQ(v.cap(QStringLiteral("LBLNR_DF")), QString()) << nr << model;
+            EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QString()) << nr << model;
+        }, QString::fromLatin1(model));
+    }
+}
+
+// An own incoming document 55501 under the received fixture's RMR 429101, with its purchase,
+// expense and goods receipt, a transport with a collection row of kind 5.
+const char* kIncoming = R"(
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, CFOP, SPK, tpEmis, tpAmb, CUS, SIT_REG)
+  VALUES (429201, 55501, 0, 0, 55, 4, 3002, 3001, '1.102', 572, 1, 1, 1, 'E');
+INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, CUS, SIT_REG) VALUES (429201, 55501, '2026-12-04', 1, 'E');
+INSERT INTO FISCAL_ARQLF_ARQENTRADA (NR_FISCAL, RMR, SIT_REG) VALUES (429201, 429101, 'E');
+INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete, SIT_REG) VALUES (429201, 429201, NULL, 'E');
+INSERT INTO fiscal_arqlf_transp_ctrlr (IDTransp, IDtCTRLR, TTCM, SIT_REG) VALUES (429201, 5, 1, 'E');
+)";
+
+struct IncomingCase {
+    const char* name;
+    const char* change;
+    bool finance, parcela, orderGrid, control, carrier, collection;
+};
+
+TEST_F(NfeViewersTest, OwnIncomingPagesFollowTheRecord) {
+    sql(V, QString::fromLatin1(kIncoming));
+    const IncomingCase cases[] = {
+        {"expense in instalments, status 572, no freight mode", "", true, true, false, true, false, false},
+        {"status 571", "UPDATE FISCAL_ARQLF SET SPK = 571 WHERE NR_FISCAL = 429201", true, true, false, false, false, false},
+        {"order written off", "UPDATE compra_rmerc_bxocf SET IDbxOCF = 3 WHERE RMR = 429101", true, true, true, true, false, false},
+        {"freight mode 0, collection kind 5", "UPDATE FISCAL_ARQLF_TRANSP SET ModFrete = 0 WHERE IDTransp = 429201", true, true, false, true, true, true},
+        {"freight mode 9", "UPDATE FISCAL_ARQLF_TRANSP SET ModFrete = 9 WHERE IDTransp = 429201", true, true, false, true, false, false},
+        {"no expense entry", "UPDATE FIN_DESPESA SET nLDesp = NULL WHERE NR_DESPESA = 429101", false, false, false, true, false, false},
+    };
+    for (const IncomingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = 572 WHERE NR_FISCAL = 429201; UPDATE FISCAL_ARQLF_TRANSP SET ModFrete = NULL"
+                              " WHERE IDTransp = 429201; UPDATE FIN_DESPESA SET nLDesp = 429101 WHERE NR_DESPESA = 429101;"
+                              " UPDATE compra_rmerc_bxocf SET IDbxOCF = 0 WHERE RMR = 429101"));
+        if (*c.change) sql(V, QString::fromLatin1(c.change));
+        before = writes();
+        openIn(QStringLiteral("55501"), QStringLiteral("429201"), [&](In& v) {
+            EXPECT_EQ(v.state(), QStringLiteral("SEL"));
+            for (int t : {0, 1, 2, 3, 4, 6, 7, 8}) EXPECT_TRUE(v.TABGERAL->TabVisible(t)) << t;
+            EXPECT_EQ(v.TABGERAL->TabVisible(5), c.finance);
+            EXPECT_EQ(v.TABGERAL->TabVisible(9), c.control);
+            EXPECT_FALSE(v.TABDADOS->TabVisible(1));
+            EXPECT_FALSE(v.TABDADOS->TabVisible(3));
+            EXPECT_EQ(on(v, "FRAOPFI_PARCELA"), c.parcela);
+            EXPECT_EQ(on(v, "FRAFIN_OCF"), c.orderGrid);
+            EXPECT_EQ(on(v, "FRAFIN_OCF_SEL"), c.finance && !c.orderGrid);
+            EXPECT_EQ(on(v, "FRATRANSPORTADORA"), c.carrier);
+            EXPECT_EQ(on(v, "FRACOLETA"), c.collection);
+            EXPECT_EQ(on(v, "GRIDESPECIEVOL"), c.carrier);
+            EXPECT_EQ(on(v, "BTTRANSPORTE"), c.carrier);
+            for (const char* b : {"BtSair", "BTFFD", "BTDANFE", "BTPDF", "BTRPROD", "BTFEF"}) EXPECT_TRUE(on(v, b)) << b;
+        });
+    }
+}
+
+TEST_F(NfeViewersTest, OwnIncomingLabelsItemsAndKeys) {
+    sql(V, QString::fromLatin1(kIncoming));
+    before = writes();
+    openIn(QStringLiteral("55501"), QStringLiteral("429201"), [&](In& v) {
+        const QList<std::pair<const char*, QString>> expected = {
+            {"LBLNR_DF", "055501"},
+            {"LBLNR_FISCAL", "429201"},
+            {"LBLRMR", "429101"},
+            {"LBLIDENTIFICAO_EMISSOR", "0- Emissão própria"},
+            {"LBLCRS", "3002"},
+            {"LBLTIPO_RS_EMIT", "FORNECEDOR"},
+            {"LBLEMITENTE", "GAMA - FILIAL JUNDIAI"},
+            {"LBLTIPO_RS_Dest", "EMPRESA"},
+            {"LBLDESTINATARIO", login::context().companyName},
+            {"LBLnLDesp", "429101"},
+            {"LBLvTotValor", "2.500,75"},
+            {"LBLTIPO_OPFI", "PARCELADO"},
+            {"LBLnCPRA", "0"},
+            {"LBLNR_PCFOR", "0"},
+            {"LBLIDtCTRLR", "5"},
+            {"LBLMODFRETE", ""},
+            {"LBLSPK", "572"},
+        };
+        for (const auto& [label, text] : expected) EXPECT_EQ(v.cap(QString::fromLatin1(label)), text) << label;
+        EXPECT_EQ(v.CFOP_DOCUMENTO, QStringLiteral("1.102"));
+        EXPECT_EQ(v.IDTRANSP_DOCUMENTO, 429201);
+        EXPECT_EQ(v.LBLPKE->Caption(), QStringLiteral("879"));
+    });
+    // Without the record's own number the NF-e number finds it.
+    openIn(QStringLiteral("55501"), QString(), [&](In& v) { EXPECT_EQ(v.cap(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("429201")); });
+    // The search's own incoming document: its items, a row click and the item annex.
+    openIn(QStringLiteral("41201"), QStringLiteral("410201"), [&](In& v) {
+        ASSERT_GT(v.GRIDPEDIDO->Rows(), 1);
+        v.GRIDPEDIDO->clickCell(1, 1);
+        ASSERT_TRUE(on(v, "FRAPRODUTOSEL"));
+        const QString item = v.cap(QStringLiteral("LBLIDpRNF"));
+        QString annexItem;
+        ui->onShow(QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS"), [&](ui::Form* a) {
+            annexItem = a->memberText(QStringLiteral("LBLIDpRNF"));
+            a->Unload();
+        });
+        v.control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->click();
+        EXPECT_EQ(annexItem, item);
+    });
+    for (const char* key : {"", "abc", "-1"}) {
+        openIn(QString::fromLatin1(key), QString(), [&](In& v) { EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QString()) << key; });
+    }
 }
 
 } // namespace

@@ -1647,6 +1647,13 @@ QList<Step> walk(const QString& screen) {
                              {{QStringLiteral("41101 retorno"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
                               {QStringLiteral("41102 venda"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410102"}}},
                               {QStringLiteral("28001 expedicao"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "280001"}}}});
+    if (screen == QLatin1String("FISCAL_SUBFRMNFe_TERCEIRO"))
+        return nfeViewerWalk("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO",
+                             {{QStringLiteral("41502 recebida"), {{"LBLNR_FISCAL", "410304"}, {"LBLIDmDF", "55"}}},
+                              {QStringLiteral("41501 filial"), {{"LBLNR_FISCAL", "410302"}, {"LBLIDmDF", "55"}}}});
+    if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"))
+        return nfeViewerWalk("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA",
+                             {{QStringLiteral("41201 entrada"), {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", "410201"}}}});
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA")) return purchaseRequestWalk();
     if (screen == QLatin1String("COMPRA_FRMSTATUSCOMPRA")) return single("COMPRA_FRMSTATUSCOMPRA");
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA_CMER")) return purchaseOrderWalk();

@@ -215,6 +215,7 @@ CREATE TABLE FISCAL_ARQLF (
   procEmi INT NULL,
   refnfe CHAR(1) NULL,
   indPag INT NULL,
+  CFOP VARCHAR(10) NULL,
   CNOP INT NULL,
   IDtPRNF INT NULL,
   DT_LDF DATE NULL,
@@ -789,6 +790,16 @@ CREATE TABLE FISCALZTR_CRT (
 ) ENGINE=InnoDB;
 
 -- The bookkeeping entry of a fiscal record and its lines, one per booked item.
+-- The collection data of an incoming transport: its entry-control kind and collection kind.
+CREATE TABLE fiscal_arqlf_transp_ctrlr (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  IDTransp INT NOT NULL,
+  IDtCTRLR INT NULL,
+  TTCM INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_fiscal_arqlf_transp_ctrlr_idtransp (IDTransp)
+) ENGINE=InnoDB;
+
 -- Kinds of fiscal entry of a document's bookkeeping.
 CREATE TABLE FISCALZTR_TLF_IDTIPO (
   IDtTLF INT NOT NULL PRIMARY KEY,

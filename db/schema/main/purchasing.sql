@@ -90,6 +90,7 @@ CREATE TABLE COMPRA (
   RMR INT NULL,
   NR_DESPESA INT NULL,
   TE INT NULL,
+  nCPRA INT NULL, IDtAQMerc INT NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_compra_rmr (RMR)
@@ -124,6 +125,22 @@ CREATE TABLE compra_pcfor_idpedido (
   DT_VAL DATE NULL,
   OBSERVACAO VARCHAR(255) NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- Acquisition types of a purchase.
+CREATE TABLE compraztr_idtipo (
+  IDtAQMerc INT NOT NULL PRIMARY KEY,
+  NOME_AQUISICAO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB;
+
+-- The write-off of the supplier order a goods receipt served: its kind (3 writes off several orders).
+CREATE TABLE compra_rmerc_bxocf (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  RMR INT NULL,
+  IDbxOCF INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_compra_rmerc_bxocf_rmr (RMR)
 ) ENGINE=InnoDB;
 
 -- The goods receipt of an RMR: its supplier order, and the order lines it received.

@@ -1,0 +1,158 @@
+// The three NF-e viewers and the three detail screens they open, over the book of
+// bench_rmx_grids (100,000 documents, ten item rows each): a 500-item document with every tab
+// opens in each viewer under 300 ms with at most 15 statements, whatever its item count; the
+// item annex, the transport annex and the party detail each open under 50 ms with at most five
+// statements; each within twice its time on a 1% book.
+//   TESRON_BENCH_RMX (default 100000): documents of the book.
+#include "bench/ScreenBench.h"
+#include "bench/ServiceOrderBook.h"
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "panels/viewer/HandOver.h"
+#include "platform/FlexGrid.h"
+#include "platform/ScriptedUi.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+qint64 kTarget = 0;   // the own outgoing, received and own incoming documents: kTarget, +1, +2
+QString kItem;        // the first item of the outgoing one
+std::unique_ptr<testing_support::TestDatabase> g_db;
+
+std::vector<bench_book::TableFill> book() {
+    return {
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, SPK, SIT_REG)"
+                                  " SELECT seq, seq, 0, 1, 55, 1, 2001, 515, 'E' FROM ") + seq;
+        },
+        [](const QString& seq) {
+            return QStringLiteral("INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, CODPROD, qCom, uCOM, vUnCom, vProd, IDcstICMS, SPK, SIT_REG)"
+                                  " SELECT r.seq, k.seq, 6001, 1.5, 'UN', 10, 15, 1, 502, 'E' FROM ") + seq + QStringLiteral(" r JOIN seq_1_to_10 k");
+        },
+    };
+}
+
+// Opens a screen as its opener does and closes it; the rows its item grid shows.
+int opened(const char* screen, const char* context, const QMap<QString, QString>& keys, const char* grid) {
+    viewer::HandOver h;
+    h.caller = QString::fromLatin1(context);
+    h.keys = keys;
+    ui::Form* f = viewer::handOver(QString::fromLatin1(screen), h);
+    int rows = 0;
+    if (grid) {
+        if (auto* g = qobject_cast<ui::FlexGrid*>(f->member(QString::fromLatin1(grid)))) rows = g->Rows() - 1;
+    } else {
+        rows = 1;
+    }
+    f->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return rows;
+}
+
+QString n(qint64 v) { return QString::number(v); }
+
+std::vector<screen_bench::Run> runs() {
+    return {
+        {"own outgoing viewer", [] {
+             return opened("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", n(kTarget)}}, "GRIDPEDIDO");
+         }, 500},
+        {"received viewer", [] {
+             return opened("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO", {{"LBLNR_FISCAL", n(kTarget + 1)}, {"LBLIDmDF", "55"}}, "GRIDPEDIDO");
+         }, 500},
+        {"own incoming viewer", [] {
+             return opened("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA",
+                           {{"LBLNR_DF", n(kTarget + 2)}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", n(kTarget + 2)}}, "GRIDPEDIDO");
+         }, 500},
+        {"item annex", [] {
+             return opened("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS", "DETALHE NFe PROPRIO-SAIDA",
+                           {{"LBLIDpRNF", kItem}, {"LBLNR_FISCAL", n(kTarget)}, {"LBLNR_DF", n(kTarget)}}, nullptr);
+         }, 1},
+        {"transport annex", [] {
+             return opened("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "DETALHE NFe PROPRIO-SAIDA",
+                           {{"LBLPKE", "879"}, {"LBLNR_FISCAL", n(kTarget)}, {"LBLNR_DF", n(kTarget)}}, nullptr);
+         }, 1},
+        {"party detail", [] {
+             return opened("FISCAL_SUBFRMDETALHE_RAZAO", "DESTINATARIO-NFe PROPRIO-SAIDA",
+                           {{"LBLCRS", "2001"}, {"LBLIDtRS", "1"}, {"LBLNR_FISCAL", n(kTarget)}, {"LBLNR_DF", n(kTarget)}}, nullptr);
+         }, 1},
+    };
+}
+
+void analyze() {
+    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE FISCAL_ARQLF, FISCAL_ARQLF_RELNOTA, SIS_PRODUTO;"));
+    for (const auto& r : runs()) r.call();
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 docs = bench::size("TESRON_BENCH_RMX", 100000, 100);
+    const qint64 small = std::max<qint64>(docs / 100, 1);
+
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
+    g_db->loadDemo();
+    const QString V = QStringLiteral("VANTORIS");
+    kTarget = bench::keyAbove(*g_db, V,
+                              {QStringLiteral("FISCAL_ARQLF.NR_FISCAL"), QStringLiteral("FISCAL_ARQLF_RELNOTA.NR_FISCAL"),
+                               QStringLiteral("FISCAL_ARQLF_TRANSP.IDTransp"), QStringLiteral("VIZOR_RMR.RMR"),
+                               QStringLiteral("fiscal_arqlf_nfe_proprio.NR_DF"), QStringLiteral("FIN_DESPESA.NR_DESPESA")},
+                              100000);
+    const qint64 first = kTarget + 3;
+    // The three documents: 500 items each, a transport with a volume, a billing, an RMR with
+    // its purchase and expense; the outgoing one an industry pre-note.
+    g_db->sql(V, QStringLiteral(
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, PRNF, SPK, refnfe, nAEF, SIT_REG) VALUES"
+        " (%1, %1, 0, 1, 55, 1, 2001, 7, 572, 'S', 430101, 'E'), (%1 + 1, %1 + 1, 1, 1, 55, 4, 3001, 1, 550, NULL, NULL, 'E'),"
+        " (%1 + 2, %1 + 2, 0, 0, 55, 4, 3001, 1, 572, NULL, NULL, 'E');"
+        "INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, CODPROD, qCom, uCOM, vUnCom, vProd, IDcstICMS, SPK, SIT_REG)"
+        " SELECT d.seq + %1, i.seq, 6001, 2.5, 'UN', 10, 25, 1, 502, 'E' FROM seq_0_to_2 d JOIN seq_1_to_500 i;"
+        "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES (%1, %1, '2026-12-01', 'E'), (%1 + 2, %1 + 2, '2026-12-01', 'E');"
+        "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, SIT_REG) VALUES (%1 + 1, %1 + 1, 'E');"
+        "INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete, SIT_REG) VALUES (%1, %1, 0, 'E'), (%1 + 2, %1 + 2, 0, 'E');"
+        "INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDTransp, IDtEMB, QTD_VOL, SIT_REG) VALUES (%1, 1, 2, 'E'), (%1 + 2, 1, 2, 'E');"
+        "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, SIT_REG) VALUES (%1, %1, 'E');"
+        "INSERT INTO FATLOG_FATURAMENTO_RELFAT (nFat, NR_FAT, SIT_REG) VALUES (%1, %1, 'E');"
+        "INSERT INTO fatlog_faturamento (nFat, NR_RECEITA, SIT_REG) VALUES (%1, %1, 'E');"
+        "INSERT INTO FIN_RECEITA (NR_RECEITA, nFAT, vRECEITA, SIT_REG) VALUES (%1, %1, 100, 'E');"
+        "INSERT INTO FISCAL_ARQLF_ARQENTRADA (NR_FISCAL, RMR, SIT_REG) VALUES (%1 + 1, %1, 'E'), (%1 + 2, %1, 'E');"
+        "INSERT INTO VIZOR_RMR (RMR, IDtRMR, IDtRMERC, SPK, SIT_REG) VALUES (%1, 8, 8, 550, 'E');"
+        "INSERT INTO COMPRA (RMR, NR_DESPESA, SIT_REG) VALUES (%1, %1, 'E');"
+        "INSERT INTO FIN_DESPESA (NR_DESPESA, nLDesp, vDESPESA, SIT_REG) VALUES (%1, %1, 100, 'E');"
+        "INSERT INTO fin_despesa_arqldesp (nLDesp, SIT_REG) VALUES (%1, 'E');")
+                  .arg(kTarget));
+
+    kItem = g_db->one(V, QStringLiteral("SELECT MIN(IDpRNF) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = %1").arg(kTarget)).toString();
+    testing_support::signIn(1);
+
+    bench::Targets t("bench_nfe_viewers");
+    bench_book::fill(*g_db, first, first + small - 1, book());
+    analyze();
+    const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
+    bench_book::fill(*g_db, first + small, first + docs - 1, book());
+    analyze();
+    const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
+    benchmark::Shutdown();
+
+    t.equal("documents in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF WHERE NR_FISCAL >= %1").arg(first)).toDouble(),
+            double(docs));
+    std::map<std::string, screen_bench::Limit> limits;
+    for (const char* v : {"own outgoing viewer", "received viewer", "own incoming viewer"}) limits[v] = {300, 15};
+    for (const char* s : {"item annex", "transport annex", "party detail"}) limits[s] = {50, 5};
+    screen_bench::report(t, atSmall, atLarge, limits);
+    bench::dropDatabases();
+    g_db.reset();
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_nfe_viewers", [&] { return run(argc, argv); });
+}
