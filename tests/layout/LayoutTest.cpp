@@ -372,6 +372,7 @@ std::vector<Walked> walked() {
                                    "FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS",
                                    "FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE", "FISCAL_SUBFRMDETALHE_RAZAO", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "FISCAL_SUBFRMNFe_TERCEIRO",
                                    "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA",
+                                   "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE",
                                    "SIS_FRMAJUDA", "SIS_FRMAJUDA_MANUAL_PROCESSO", "SIS_FRMAJUDA_CSTA_PKEPRC",
                                    "COMPRA_FRMSOLICITACOMPRA", "COMPRA_FRMSTATUSCOMPRA", "COMPRA_FRMSOLICITACOMPRA_CMER", "VIZOR_FRMRELATORIOS"};
     const std::pair<const char*, int> longWalks[] = {{"VIZOR_FRMPSS_RMX", 4},
