@@ -70,6 +70,7 @@ ABERTURA::ABERTURA() {
     MNU_SOLCPRA = sub(QStringLiteral("MNU_SOLCPRA"), QStringLiteral("SOLICITAÇÃO DE COMPRA"), &ABERTURA::MNU_SOLCPRA_Click);
     MNU_COMPRADIRETA = sub(QStringLiteral("MNU_COMPRADIRETA"), QStringLiteral("COMPRA DIRETA - ORDEM DE COMPRA"), &ABERTURA::MNU_COMPRADIRETA_Click);
     MNU_FORNECEDOR = sub(QStringLiteral("MNU_FORNECEDOR"), QStringLiteral("QUALIFICAR FORNECEDORES"), &ABERTURA::MNU_FORNECEDOR_Click);
+    MNU_PRENOTA = sub(QStringLiteral("MNU_PRENOTA"), QStringLiteral("CONSULTAR PRENOTA FISCAL - RMX"), &ABERTURA::MNU_PRENOTA_Click);
     MNU_AJUDA = acao(QStringLiteral("MNU_AJUDA"), QStringLiteral("AJUDA"), &ABERTURA::MNU_AJUDA_Click);
     MNU_SAIR = acao(QStringLiteral("MNU_SAIR"), QStringLiteral("SAIR"), &ABERTURA::MNU_SAIR_Click);
 
@@ -141,6 +142,7 @@ ABERTURA::ABERTURA() {
         {MNU_RME, QStringLiteral("VIZOR_FRMPSS_RME"), {}},
         {MNU_RMX, QStringLiteral("VIZOR_FRMPSS_RMX"), {}},
         {MNU_SOLCPRA, QStringLiteral("COMPRA_FRMSOLICITACOMPRA"), {}},
+        {MNU_PRENOTA, QStringLiteral("VIZOR_FRMCSTAR_PRENOTAFISCAL"), {}},
         {MNU_COMPRADIRETA, QStringLiteral("COMPRA_FRMSOLICITACOMPRA_CMER"), {}},
         {MNU_AJUDA, QStringLiteral("SIS_FRMAJUDA"), {}},
         {BTFORMULARIOS, QStringLiteral("MORVAN_FRMFORMULARIO"), {}},
@@ -382,6 +384,10 @@ void ABERTURA::MNU_SOLCPRA_Click() {
         g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");
         mostrar(QStringLiteral("COMPRA_FRMSOLICITACOMPRA"));
     });
+}
+
+void ABERTURA::MNU_PRENOTA_Click() {
+    trap(QStringLiteral("Q-0218-00049"), QStringLiteral("MNU_PRENOTA_Click"), [this] { mostrar(QStringLiteral("VIZOR_FRMCSTAR_PRENOTAFISCAL")); });
 }
 
 // The purchase-order form's steps are filed under this context.

@@ -50,6 +50,7 @@ public:
     QAction* MNU_SOLCPRA;
     QAction* MNU_COMPRADIRETA;
     QAction* MNU_FORNECEDOR;
+    QAction* MNU_PRENOTA;
     QAction* MNU_AJUDA;
     QAction* MNU_SAIR;
 
@@ -92,6 +93,8 @@ public:
     void MNU_SOLCPRA_Click();
     void MNU_COMPRADIRETA_Click();
     void MNU_FORNECEDOR_Click() {}
+    // The pre-invoice query, which no screen of the product opens: offered here.
+    void MNU_PRENOTA_Click();
     void MNU_AJUDA_Click();
     void MNU_SAIR_Click();
     void BTFORMULARIOS_Click();

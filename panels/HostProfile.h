@@ -32,6 +32,15 @@ struct PartyProfile {
     QString preset = QStringLiteral("CLIENTE");   // the kind the list starts on
     // Kinds beyond customer, supplier and company: each kind's register, its active rows looked up.
     QList<QPair<QString, QString>> registers;
+    // The names of the selector's controls and of the labels a pick fills, on its host: a host
+    // that carries two selectors (an entry and an exit party) gives each names of its own.
+    struct Names {
+        QString frame = QStringLiteral("FRARAZAOSOCIAL"), kindCaption = QStringLiteral("LBLTIPORS"),
+                kinds = QStringLiteral("CMBTIPORAZAO"), names = QStringLiteral("CMBRAZAOSOCIAL"),
+                shownFrame = QStringLiteral("FRAMOSTRARRS"), shown = QStringLiteral("LBLRAZAOSOCIAL");
+        QString code = QStringLiteral("LBLCRS"), kind = QStringLiteral("LBLIDtRS"), cls = QStringLiteral("LBLIDcRS"),
+                headOffice = QStringLiteral("LBLCMZ");
+    } names;
 };
 
 // The product search panel.
@@ -61,6 +70,9 @@ struct PeriodProfile {
     QString caption = QStringLiteral("TEMPO");
     QString fimKeyName = QStringLiteral("MSKDATAFIM_KeyPress");   // the name the trap records
     bool silentFimLeave = false;     // a wrong end date is emptied without a message
+    // Leaving the single date field checks it in the form of the chosen mode (a year, a day and
+    // month, ...), a blank field being the empty text of its own mask; else only a whole date is.
+    bool leaveChecksMode = false;
     // What the check says of an empty day and year.
     QString dayYearEmpty = QStringLiteral("FAVOR INFORMAR O DIA E O ANO A SER PESQUISADO");
 };

@@ -22,32 +22,38 @@ int fontForName(int n) { return n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8; }
 
 } // namespace
 
-PartySelector::PartySelector(SearchHost& host, QWidget* container) : QObject(container), m_host(host) {
-    const PartyProfile& p = host.profile().party;
-    FRARAZAOSOCIAL = new ui::Frame(QStringLiteral("FRARAZAOSOCIAL"), container, p.frameCaption);
+PartySelector::PartySelector(SearchHost& host, QWidget* container, const PartyProfile& own) : PartySelector(host, container, &own) {}
+
+PartySelector::PartySelector(SearchHost& host, QWidget* container) : PartySelector(host, container, nullptr) {}
+
+PartySelector::PartySelector(SearchHost& host, QWidget* container, const PartyProfile* own) : QObject(container), m_host(host) {
+    if (own) m_own = *own;
+    const PartyProfile& p = profile();
+    const PartyProfile::Names& n = p.names;
+    FRARAZAOSOCIAL = new ui::Frame(n.frame, container, p.frameCaption);
     ui::placeTwips(FRARAZAOSOCIAL, 120, 2000, 7000, 1000);
-    LBLTIPORS = new ui::Label(QStringLiteral("LBLTIPORS"), FRARAZAOSOCIAL, QStringLiteral("TIPO RS :"));
-    CMBTIPORAZAO = new ui::ComboBox(QStringLiteral("CMBTIPORAZAO"), FRARAZAOSOCIAL);
-    CMBRAZAOSOCIAL = new ui::ComboBox(QStringLiteral("CMBRAZAOSOCIAL"), FRARAZAOSOCIAL, true);
+    LBLTIPORS = new ui::Label(n.kindCaption, FRARAZAOSOCIAL, QStringLiteral("TIPO RS :"));
+    CMBTIPORAZAO = new ui::ComboBox(n.kinds, FRARAZAOSOCIAL);
+    CMBRAZAOSOCIAL = new ui::ComboBox(n.names, FRARAZAOSOCIAL, true);
     ui::placeTwips(LBLTIPORS, 120, 300, 1000, 255);
     // The kind box holds "FORNECEDOR" whole.
     ui::placeTwips(CMBTIPORAZAO, 120, 560, 1700, 315);
     ui::placeTwips(CMBRAZAOSOCIAL, 1920, 560, 3320, 315);
     if (p.twoFaces) {
-        FRAMOSTRARRS = new ui::Frame(QStringLiteral("FRAMOSTRARRS"), container, QStringLiteral("RAZAO SOCIAL SELECIONADA"));
+        FRAMOSTRARRS = new ui::Frame(n.shownFrame, container, QStringLiteral("RAZAO SOCIAL SELECIONADA"));
         ui::placeTwips(FRAMOSTRARRS, 120, 2000, 7000, 1000);
         FRAMOSTRARRS->setVisible(false);
-        LBLRAZAOSOCIAL = new ui::Label(QStringLiteral("LBLRAZAOSOCIAL"), FRAMOSTRARRS, p.nameCaption);
+        LBLRAZAOSOCIAL = new ui::Label(n.shown, FRAMOSTRARRS, p.nameCaption);
         ui::placeTwips(LBLRAZAOSOCIAL, 120, 300, 5100, 600);
         LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
         FRAMOSTRARRS->installEventFilter(this);
     }
     // The name list and the chosen name take whatever width the host gives the frame.
     FRARAZAOSOCIAL->installEventFilter(this);
-    for (const char* n : {"LBLCRS", "LBLIDtRS", "LBLCMZ", "LBLTIPOCST_RS", "LBLMATRIZ"}) host.label(QString::fromLatin1(n));
-    if (!p.classInVariable) host.label(QStringLiteral("LBLIDcRS"));
+    for (const QString& l : {n.code, n.kind, n.headOffice, QStringLiteral("LBLTIPOCST_RS"), QStringLiteral("LBLMATRIZ")}) host.label(l);
+    if (!p.classInVariable) host.label(n.cls);
     if (p.step2 == Lookup::Customer)
-        for (const char* n : {"LBLTFOP", "LBLTPL_OCC", "LBLcTFC"}) host.label(QString::fromLatin1(n));
+        for (const char* l : {"LBLTFOP", "LBLTPL_OCC", "LBLcTFC"}) host.label(QString::fromLatin1(l));
     if (p.speciesLabel) host.label(QStringLiteral("LBLESPECIE"));
 
     CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
@@ -80,7 +86,7 @@ bool PartySelector::eventFilter(QObject* watched, QEvent* e) {
     return QObject::eventFilter(watched, e);
 }
 
-const PartyProfile& PartySelector::profile() const { return m_host.profile().party; }
+const PartyProfile& PartySelector::profile() const { return m_own ? *m_own : m_host.profile().party; }
 
 QStringList PartySelector::kinds() const { return profile().kinds; }
 
@@ -102,7 +108,7 @@ void PartySelector::CMBTIPORAZAO_Click() {
     if (kind.isEmpty()) return;
     const KindStep step = profile().step1;
     if (step != KindStep::List)
-        m_host.setCaption(QStringLiteral("LBLIDtRS"),
+        m_host.setCaption(profile().names.kind,
                           QString::number(OBTER_CODIGO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
     if (step == KindStep::GroupCompany && kind == EMP) CARREGAR_COMBO_EMPRESA(CMBRAZAOSOCIAL);
     else CARREGAR_COMBO_RAZAO(CMBRAZAOSOCIAL, kind);
@@ -110,7 +116,7 @@ void PartySelector::CMBTIPORAZAO_Click() {
 
 int PartySelector::partyClass() const {
     if (profile().classInVariable) return classVariable;
-    return m_host.caption(QStringLiteral("LBLIDcRS")).toInt();
+    return m_host.caption(profile().names.cls).toInt();
 }
 
 void PartySelector::CMBRAZAOSOCIAL_Click() {
@@ -144,7 +150,7 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
             for (const auto& [k, table] : p.registers)
                 if (kind == k) sql = cols + table + QStringLiteral(" WHERE SIT_REG = 'E' AND IDcRS <> 4 AND RAZAO_SOCIAL = ?");
             if (sql.isEmpty()) {
-                if (const int idtrs = m_host.caption(QStringLiteral("LBLIDtRS")).toInt(); idtrs > 0) {
+                if (const int idtrs = m_host.caption(p.names.kind).toInt(); idtrs > 0) {
                     // Any other kind: the row its name list showed, from the register that list read.
                     const NameListSource src = nameListSource(idtrs);
                     if (!src.table.isEmpty()) {
@@ -162,12 +168,12 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
             db::Recordset rs(sql, params);
             if (!rs.EOF_()) {
                 found = true;
-                m_host.setCaption(QStringLiteral("LBLCRS"), rs[QStringLiteral("CRS")].toString());
-                m_host.setCaption(QStringLiteral("LBLIDtRS"), rs[QStringLiteral("IDtRS")].toString());
+                m_host.setCaption(p.names.code, rs[QStringLiteral("CRS")].toString());
+                m_host.setCaption(p.names.kind, rs[QStringLiteral("IDtRS")].toString());
                 if (p.classInVariable) classVariable = int(rs[QStringLiteral("IDcRS")].toLong());
-                else m_host.setCaption(QStringLiteral("LBLIDcRS"), rs[QStringLiteral("IDcRS")].toString());
+                else m_host.setCaption(p.names.cls, rs[QStringLiteral("IDcRS")].toString());
                 // A party without a head office leaves none behind from an earlier pick.
-                m_host.setCaption(QStringLiteral("LBLCMZ"), rs[QStringLiteral("CMZ")].toString());
+                m_host.setCaption(p.names.headOffice, rs[QStringLiteral("CMZ")].toString());
                 if (p.step2 == Lookup::Customer) {
                     m_host.setCaption(QStringLiteral("LBLTFOP"), rs[QStringLiteral("TFOP")].toString());
                     m_host.setCaption(QStringLiteral("LBLTPL_OCC"), rs[QStringLiteral("TPL_OCC")].toString());
@@ -180,9 +186,9 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
         }
         if (!found) {
             // A name not found leaves no earlier party behind to narrow the next search.
-            for (const char* n : {"LBLCRS", "LBLCMZ", "LBLMATRIZ"}) m_host.setCaption(QString::fromLatin1(n), QString());
+            for (const QString& l : {p.names.code, p.names.headOffice, QStringLiteral("LBLMATRIZ")}) m_host.setCaption(l, QString());
             if (p.classInVariable) classVariable = 0;
-            else m_host.setCaption(QStringLiteral("LBLIDcRS"), QString());
+            else m_host.setCaption(p.names.cls, QString());
             if (p.step2 == Lookup::Customer)
                 for (const char* n : {"LBLTFOP", "LBLTPL_OCC", "LBLcTFC"}) m_host.setCaption(QString::fromLatin1(n), QString());
             if (LBLRAZAOSOCIAL) LBLRAZAOSOCIAL->setCaption(QString());
@@ -220,7 +226,7 @@ void PartySelector::LBLRAZAOSOCIAL_Click() {
     m_host.run(p.codeBack, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this, &p] {
         FRAMOSTRARRS->setVisible(false);
         FRARAZAOSOCIAL->setVisible(true);
-        m_host.setCaption(QStringLiteral("LBLCRS"), QString());
+        m_host.setCaption(p.names.code, QString());
         LBLRAZAOSOCIAL->setCaption(QString());
         if (p.step5EmptiesCondition) m_host.setCaption(QStringLiteral("LBLTIPOCST_RS"), QString());
         CMBTIPORAZAO_Click();

@@ -2,6 +2,7 @@
 #include "panels/SearchHost.h"
 
 #include <QObject>
+#include <optional>
 
 // The party selector: a kind list and a name list; the chosen party's code, kind,
 // class, head office and name go into the host's result labels, and a head office
@@ -10,6 +11,8 @@ class PartySelector : public QObject {
     Q_OBJECT
 public:
     PartySelector(SearchHost& host, QWidget* container);
+    // One of two selectors of a host (its entry and exit party), with a profile of its own.
+    PartySelector(SearchHost& host, QWidget* container, const PartyProfile& own);
 
     ui::Frame* FRARAZAOSOCIAL;
     ui::Label* LBLTIPORS;
@@ -40,5 +43,7 @@ protected:
 private:
     const PartyProfile& profile() const;
     int partyClass() const;
+    PartySelector(SearchHost& host, QWidget* container, const PartyProfile* own);
     SearchHost& m_host;
+    std::optional<PartyProfile> m_own;
 };

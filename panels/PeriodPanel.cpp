@@ -44,6 +44,16 @@ bool isPartOfYear(const QString& m) {
 
 void focus(QWidget* w) { w->setFocus(); }
 
+// The typed text checked in the form of its mode; a whole date for the modes that take one.
+bool dateOfMode(const QString& mode, const QString& text) {
+    if (mode == QLatin1String("ANO")) return VALIDAR_ANO(text);
+    if (mode == QLatin1String("DIA/MES")) return VALIDAR_DIA_MES(text);
+    if (mode == QLatin1String("DIA/ANO")) return VALIDAR_DIA_ANO(text);
+    if (mode == QLatin1String("MES/ANO")) return VALIDAR_MES_ANO(text);
+    if (mode == QLatin1String("DIA")) return true;   // the period check tests the day
+    return VALIDAR_DATA(text);
+}
+
 } // namespace
 
 QStringList PeriodPanel::modesOf(const QString& list) {
@@ -220,6 +230,12 @@ void PeriodPanel::MSKDATAFIM_KeyPress(int& key) {
 
 void PeriodPanel::MSKDATA_LostFocus() {
     m_host.run(m_host.profile().period.mskLeave, QStringLiteral("MSKDATA_LostFocus"), [this] {
+        if (m_host.profile().period.leaveChecksMode) {
+            const QString t = MSKDATA->Text();
+            if (t == emptyMaskText(MSKDATA->Mask())) return;
+            if (!dateOfMode(CMBDATA->Text(), t)) ui::MsgBox(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+            return;
+        }
         // In the shorter modes the field never holds a full date: only a full date is checked here;
         // the period check tests the shorter ones.
         if (MSKDATA->Mask() != kFull || MSKDATA->Text() == kEmptyFull) return;

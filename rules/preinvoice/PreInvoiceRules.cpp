@@ -145,6 +145,17 @@ Verdict itemQuantitiesVerdict(qint64 nrFiscal, qint64 rmx) {
 
 } // namespace
 
+Refusal preInvoiceNotFound() {
+    return {QStringLiteral("Não Foi Localizado a Prenota Fiscal  (NR_FISCAL) ,Por Favor Verifique se o Numero Digitado Esta Correto "),
+            ui::vbInformation, numbered(119)};
+}
+
+Refusal rmxNotFound() {
+    return {QStringLiteral("RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,"
+                           "OU SE O MESMO NÃO FOI EXCLUIDO "),
+            ui::vbInformation};
+}
+
 Verdict VALIDAR_PROCESSO_PRENOTA(int pke, qint64 nrFiscal, int issuer, int direction, int model) {
     const bool pending = pke == 493 || pke == 894;
     qint64 dayLimit = 0;
@@ -170,9 +181,7 @@ Verdict VALIDAR_PROCESSO_PRENOTA(int pke, qint64 nrFiscal, int issuer, int direc
                                          "LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK "
                                          "WHERE A.SIT_REG <> 'X' AND A.NR_FISCAL = ? AND A.tpNF = ? AND A.IDmDF = ? LIMIT 1"),
                           {nrFiscal, direction, model});
-    if (row.EOF_())
-        return Refusal{QStringLiteral("Não Foi Localizado a Prenota Fiscal  (NR_FISCAL) ,Por Favor Verifique se o Numero Digitado Esta Correto "),
-                       ui::vbInformation, numbered(119)};
+    if (row.EOF_()) return preInvoiceNotFound();
     const db::Field idfEm = row[QStringLiteral("IDF_EM")];
     if (db::ne(idfEm, issuer))
         return Refusal{QStringLiteral("Esta Prenota  (NR_FISCAL).: ") + row[QStringLiteral("NR_FISCAL")].toString() +
@@ -209,10 +218,7 @@ Verdict VALIDAR_PROCESSO_PRENOTA(int pke, qint64 nrFiscal, int issuer, int direc
 Verdict VERIFICAR_RMX(qint64 rmx) {
     shared::ConnectionScope conn(kMain);
     db::Recordset rs(QStringLiteral("SELECT RMX FROM VIZOR_RMX WHERE SIT_REG = 'E' AND RMX = ? LIMIT 1"), {rmx});
-    if (rs.EOF_())
-        return Refusal{QStringLiteral("RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,"
-                                      "OU SE O MESMO NÃO FOI EXCLUIDO "),
-                       ui::vbInformation};
+    if (rs.EOF_()) return rmxNotFound();
     return {};
 }
 

@@ -11,6 +11,11 @@
 // operation and, outgoing, the item quantities against the RMX).
 rules::Verdict VALIDAR_PROCESSO_PRENOTA(int pke, qint64 nrFiscal, int issuer, int direction, int model);
 
+// What the gate says of a pre-invoice it does not find, and VERIFICAR_RMX of an RMX: also the
+// answer to a typed number no record can carry, which is never looked up.
+rules::Refusal preInvoiceNotFound();
+rules::Refusal rmxNotFound();
+
 // ---- Pre-invoice lookups ----
 rules::Verdict VERIFICAR_RMX(qint64 rmx);
 qint64 OBTER_NR_FISCAL_RMX(qint64 rmx);

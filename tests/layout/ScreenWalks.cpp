@@ -27,7 +27,9 @@
 #include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
+#include "fiscal/ESTOQUE_FRMCSTA_RELESTOQUE.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "fiscal/VIZOR_FRMCSTAR_PRENOTAFISCAL.h"
 #include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS.h"
 #include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE.h"
 #include "fiscal/FISCAL_SUBFRMDETALHE_RAZAO.h"
@@ -1317,6 +1319,85 @@ QList<Step> technicalReportWalk() {
 }
 
 
+QList<Step> stockLedgerWalk() {
+    using Ledger = ESTOQUE_FRMCSTA_RELESTOQUE;
+    auto screen = [] { return ui::Forms::byNameAs<Ledger>(QStringLiteral("ESTOQUE_FRMCSTA_RELESTOQUE")); };
+    // Afresh, a product by code (with its longest name) and the search.
+    auto searched = [screen](const char* code, bool search) {
+        Ledger* f = screen();
+        f->BTCANCELAR_Click();
+        f->product->OPTBUSCA_CODIGO->click();
+        ui::sendKeys(f->product->TXTCODPECA, QString::fromLatin1(code) + QStringLiteral("\r"));
+        if (search) f->BTPESQUISAR->click();
+        return f;
+    };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INFORMAR"), [screen] { return static_cast<ui::Form*>(screen()); }};
+    steps << Step{QStringLiteral("INFORMAR produto e periodo"), [searched] {
+                      Ledger* f = searched("MON-4902", false);
+                      f->period->CMBDATA->pick(QStringLiteral("PERIODO"));
+                      f->CMBSTATUS->pick(QStringLiteral("106-ESTOQUE RESERVADO"));
+                      f->CMBLOCALESTOQUE->pick(QStringLiteral("DEPOSITO CENTRAL"));
+                      f->CMBLOCAL->pick(QStringLiteral("ESTOQUE DE DEVOLUCAO"));
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("INFORMAR data"), [screen] {
+                      Ledger* f = screen();
+                      f->period->CMBDATA->pick(QStringLiteral("DIA/MES/ANO"));
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("INFORMAR resultado"), [searched] { return static_cast<ui::Form*>(searched("CX-4901", true)); }};
+    steps << Step{QStringLiteral("SEL unidade"), [searched] {
+                      Ledger* f = searched("MON-4902", true);
+                      f->GRIDDADOS->setRow(1);
+                      f->GRIDDADOS_Click();
+                      return static_cast<ui::Form*>(f);
+                  }};
+    steps << Step{QStringLiteral("INFORMAR resultado agrupado"), [screen] {
+                      Ledger* f = screen();
+                      f->BTCANCELAR_Click();
+                      f->BTPESQUISAR->setVisible(true);
+                      f->BTPESQUISAR->click();
+                      return static_cast<ui::Form*>(f);
+                  }};
+    return steps;
+}
+
+QList<Step> preInvoiceWalk() {
+    using Query = VIZOR_FRMCSTAR_PRENOTAFISCAL;
+    auto screen = [] { return ui::Forms::byNameAs<Query>(QStringLiteral("VIZOR_FRMCSTAR_PRENOTAFISCAL")); };
+    // Afresh, a step, an option and a key typed with Enter.
+    auto on = [screen](const char* step, const char* option, const char* box, const QString& key) {
+        Query* f = screen();
+        f->BTCANCELAR_Click();
+        for (int i = 0; i < f->CMBSEL->ListCount(); ++i)
+            if (f->CMBSEL->List(i).contains(QString::fromLatin1(step))) f->CMBSEL->pick(f->CMBSEL->List(i));
+        if (option) f->CMBOPCAO->pick(QString::fromLatin1(option));
+        if (!key.isEmpty()) ui::sendKeys(f->findChild<QWidget*>(QString::fromLatin1(box)), key + QStringLiteral("\r"));
+        return static_cast<ui::Form*>(f);
+    };
+    QList<Step> steps;
+    steps << Step{QStringLiteral("INICIAR"), [screen] { return static_cast<ui::Form*>(screen()); }};
+    steps << Step{QStringLiteral("INFORMAR"), [on] { return on("PRENOTA OU RMX", nullptr, nullptr, QString()); }};
+    steps << Step{QStringLiteral("INFORMAR lista"), [on, screen] {
+                      on("PRENOTA OU RMX", nullptr, nullptr, QString());
+                      screen()->CARREGAR_GRIDFISCAL();
+                      return static_cast<ui::Form*>(screen());
+                  }};
+    steps << Step{QStringLiteral("RELACIONAR"), [on] { return on("ORDEM DE SERVI", nullptr, nullptr, QString()); }};
+    steps << refused(QStringLiteral("INFORMAR recusado"), [on] { return on("PRENOTA OU RMX", "RMX", nullptr, QString()); },
+                     typed("TXTPREFISCAL", QStringLiteral("49999")));
+    steps << Step{QStringLiteral("SEL prenota"), [on] { return on("PRENOTA OU RMX", "NR FISCAL", "TXTPREFISCAL", QStringLiteral("490001")); }};
+    steps << Step{QStringLiteral("SEL rmx aguarda separacao"), [on] { return on("PRENOTA OU RMX", "RMX", "TXTPREFISCAL", QStringLiteral("49002")); }};
+    steps << Step{QStringLiteral("SEL ordem de servico"), [on, screen] {
+                      on("ORDEM DE SERVI", nullptr, nullptr, QString());
+                      screen()->OPTSERIE->click();
+                      ui::sendKeys(screen()->TXTNUMERO, QStringLiteral("SN-LUMEN-0001\r"));
+                      return static_cast<ui::Form*>(screen());
+                  }};
+    return steps;
+}
+
 QList<Step> fiscalSearchWalk() {
     using Search = FISCAL_FRMDETALHE_DOCFISCAL;
     auto screen = [] { return ui::Forms::byNameAs<Search>(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")); };
@@ -1723,6 +1804,8 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("VIZOR_FRMPSS_RMR")) return rmrWalk();
     if (screen == QLatin1String("ZIVEZUVA_FRMCSTA_FICHAENTRADA")) return entrySheetWalk();
     if (screen == QLatin1String("FISCAL_FRMDETALHE_DOCFISCAL")) return fiscalSearchWalk();
+    if (screen == QLatin1String("ESTOQUE_FRMCSTA_RELESTOQUE")) return stockLedgerWalk();
+    if (screen == QLatin1String("VIZOR_FRMCSTAR_PRENOTAFISCAL")) return preInvoiceWalk();
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS")) return itemAnnexWalk();
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE")) return transportAnnexWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMDETALHE_RAZAO")) return partyWalk();

@@ -102,8 +102,9 @@ TEST_F(ProductQueryTest, QueryKindConditions) {
         {"TITULO", "2", "", true, {"3"}},
         {"DG-TITULO", "2", "", true, {"3"}},
         {"DG-GRUPO", "3", "", true, {"4"}},
-        {"MODELO", "", "", true, {"1", "2", "2", "3", "4", "5"}},   // no entry chosen: no condition
-        {"TABELA", "1", "", true, {"1", "2", "2", "3", "4", "5"}},
+        // No entry chosen: no condition (the stock ledger's commerce products of the demo among them).
+        {"MODELO", "", "", true, {"1", "2", "2", "3", "4", "490001", "490001", "490002", "5"}},
+        {"TABELA", "1", "", true, {"1", "2", "2", "3", "4", "490001", "490001", "490002", "5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.codProcura + c.codigo);
@@ -136,10 +137,10 @@ TEST_F(ProductQueryTest, StockTypeScopeAndProductionType) {
     EXPECT_EQ(run("1", true), (QStringList{"1", "3", "4"}));         // QTD_EV 0 drops product 2
     EXPECT_EQ(run("2", false), (QStringList{"3", "5"}));
     EXPECT_EQ(run("2", true), (QStringList{"3", "5"}));
-    EXPECT_EQ(run("TP", false), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(run("TP", false), (QStringList{"1", "2", "3", "4", "490001", "490002", "5"}));   // the stock ledger's two among them
     EXPECT_EQ(run("5", true), (QStringList{"1", "3", "4", "5"}));    // no flag; balance above 0
     EXPECT_EQ(run("TP", false, "IMPORTADO", "2"), (QStringList{"2", "4"}));
-    EXPECT_EQ(run("TP", false, "TODOS", "0"), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(run("TP", false, "TODOS", "0"), (QStringList{"1", "2", "3", "4", "490001", "490002", "5"}));
 }
 
 TEST_F(ProductQueryTest, ChosenKeyRestrictsEveryListAndOrderIsTheList) {
@@ -150,11 +151,13 @@ TEST_F(ProductQueryTest, ChosenKeyRestrictsEveryListAndOrderIsTheList) {
     all.kind = QStringLiteral("TABELA");
     all.te = QStringLiteral("TP");
     all.ordem = QStringLiteral("CODIGO");
-    EXPECT_EQ(keys(searchProducts(all)), (QStringList{"1", "2", "2", "3", "4", "5"}));
+    // The stock ledger's two commerce products of the demo come in too (490001 with two part numbers).
+    EXPECT_EQ(keys(searchProducts(all)), (QStringList{"1", "2", "2", "3", "4", "5", "490001", "490001", "490002"}));
     all.ordem = QStringLiteral("DESCRIÇÃO");
-    EXPECT_EQ(keys(searchProducts(all)), (QStringList{"1", "2", "2", "3", "4", "5"}));   // CABO H.., CABO U.., FONTE, PLACA, TECLADO
+    // CABO H.., CABO U.., CAIXA.., FONTE, MONITOR.., PLACA, TECLADO
+    EXPECT_EQ(keys(searchProducts(all)), (QStringList{"1", "2", "2", "490001", "490001", "3", "490002", "4", "5"}));
     all.ordem = QStringLiteral("PREÇO");
-    EXPECT_EQ(keys(searchProducts(all)), (QStringList{"2", "2", "1", "5", "3", "4"}));
+    EXPECT_EQ(keys(searchProducts(all)), (QStringList{"490001", "490001", "490002", "2", "2", "1", "5", "3", "4"}));   // no price first
 }
 
 TEST_F(ProductQueryTest, GridRowCarriesTheSevenColumnsAndEmptyTextsForNulls) {

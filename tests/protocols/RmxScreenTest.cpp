@@ -114,7 +114,7 @@ TEST_F(RmxScreenTest, TheMainWindowOpensTheQualityControlModeOnTheWorkQueue) {
         EXPECT_EQ(s.LBLPKE->Caption(), QStringLiteral("28001"));
         EXPECT_EQ(s.state(), QStringLiteral("SEL"));   // the queue is shown with the state already at "SEL"
         EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 1), QStringLiteral("EMISSÃO"));
-        EXPECT_EQ(s.GRIDDADOS->Rows(), 20);            // every active RMX, whatever its status
+        EXPECT_EQ(s.GRIDDADOS->Rows(), 1 + count(V, QStringLiteral("VIZOR_RMX"), QStringLiteral("SIT_REG = 'E'")));   // every active RMX, whatever its status
         EXPECT_TRUE(s.BTCANCELAR->isVisibleTo(&s));
 
         ui::sendKeys(s.TXTRMX, QStringLiteral("280001\r"));
@@ -139,8 +139,8 @@ TEST_F(RmxScreenTest, TheProtocolQueueListsEachRmxOnceWithItsCountersAndNarrowsB
     EXPECT_EQ(s.CMBOPCAO->List(s.CMBOPCAO->ListCount() - 1), QStringLiteral("TODOS OS TIPOS DE RMX"));
     EXPECT_EQ(s.CMBOPCAO->Text(), QStringLiteral("TODOS OS TIPOS DE RMX"));
     const QStringList rmx = column(s.GRIDDADOS, 0);
-    EXPECT_EQ(rmx, (QStringList{"7001", "7002", "7003", "7004", "7201", "7203", "7205", "280001", "280002", "280003", "280005", "280006",
-                                "290001", "290002", "290004", "290007", "290011", "300001", "300002"}));
+    EXPECT_EQ(rmx, (QStringList{"7001", "7002", "7003", "7004", "7201", "7203", "7205", "49001", "49002", "280001", "280002", "280003", "280005",
+                                "280006", "290001", "290002", "290004", "290007", "290011", "300001", "300002"}));
     const int r = int(rmx.indexOf(QStringLiteral("280001"))) + 1;
     EXPECT_EQ(s.GRIDDADOS->TextMatrix(r, 1), day() + QStringLiteral(" - 08:30:00 - TESTE DA QUALIDADE"));
     EXPECT_EQ(s.GRIDDADOS->TextMatrix(r, 2), QStringLiteral("RMX-SERVIÇO"));
@@ -157,7 +157,7 @@ TEST_F(RmxScreenTest, TheProtocolQueueListsEachRmxOnceWithItsCountersAndNarrowsB
     EXPECT_EQ(s.GRIDDADOS->TextMatrix(r3, 3), QStringLiteral("GAMA PECAS E COMPONENTES LTDA"));
     EXPECT_EQ(s.GRIDDADOS->TextMatrix(r3, 6), QString());
     const qint64 total = one(V, QStringLiteral("SELECT SUM(QTD_TotI) FROM VIZOR_RMX WHERE SIT_REG = 'E'")).toLongLong();
-    EXPECT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> 19 Items"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> 21 Items"));
     EXPECT_EQ(s.cap(QStringLiteral("LBLQTDE_REG")), QStringLiteral("Qtde Total de Registros >> ") + QString::number(total));
 
     // A second link in the exit book repeats no row.
@@ -170,7 +170,7 @@ TEST_F(RmxScreenTest, TheProtocolQueueListsEachRmxOnceWithItsCountersAndNarrowsB
     EXPECT_EQ(s.GRIDDADOS->TextMatrix(column(s.GRIDDADOS, 0).indexOf(QStringLiteral("280001")) + 1, 3),
               QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
     s.CMBOPCAO->pick(QStringLiteral("TODOS OS TIPOS DE RMX"));
-    EXPECT_EQ(s.GRIDDADOS->Rows(), 20);
+    EXPECT_EQ(s.GRIDDADOS->Rows(), 1 + count(V, QStringLiteral("VIZOR_RMX"), QStringLiteral("SIT_REG = 'E'")));
     // A type without RMXs: an empty queue says so and hides the counters.
     s.CMBOPCAO->pick(QStringLiteral("RMX-GARANTIA"));
     EXPECT_EQ(s.GRIDDADOS->Rows(), 1);
@@ -223,16 +223,16 @@ TEST_F(RmxScreenTest, TheScreensQueueShowsAHundredRowsAndFetchesTheRestOnScroll)
     Screen& s = queue();
     ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
     EXPECT_EQ(s.GRIDDADOS->Rows(), 101);
-    EXPECT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> 169 Items"));
+    EXPECT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> 171 Items"));
     const qint64 total = one(V, QStringLiteral("SELECT SUM(QTD_TotI) FROM VIZOR_RMX WHERE SIT_REG = 'E'")).toLongLong();
     EXPECT_EQ(s.cap(QStringLiteral("LBLQTDE_REG")), QStringLiteral("Qtde Total de Registros >> ") + QString::number(total));
     ASSERT_TRUE(s.GRIDDADOS->hasMoreRows());
     while (s.GRIDDADOS->fetchMoreRows()) {}
     const QStringList rmx = column(s.GRIDDADOS, 0);
-    EXPECT_EQ(rmx.size(), 169);
+    EXPECT_EQ(rmx.size(), 171);
     EXPECT_EQ(rmx.join(QLatin1Char(',')),
               one(V, QStringLiteral("SELECT GROUP_CONCAT(RMX ORDER BY RMX) FROM VIZOR_RMX WHERE SIT_REG = 'E'")).toString());
-    EXPECT_EQ(s.GRIDDADOS->TextMatrix(169, 7), QStringLiteral("501-RMX NA EXPEDIÇÃO"));
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(171, 7), QStringLiteral("501-RMX NA EXPEDIÇÃO"));
 
     s.CMBOPCAO->pick(QStringLiteral("RMX-SERVIÇO"));
     EXPECT_TRUE(s.GRIDDADOS->hasMoreRows());
@@ -246,7 +246,7 @@ TEST_F(RmxScreenTest, TheScreensQueueShowsAHundredRowsAndFetchesTheRestOnScroll)
 TEST_F(RmxScreenTest, CancelarShowsTheStepsWithoutTheQueuesCountersOrTheNumberTyped) {
     for (bool load : {false, true}) {
         Screen& s = load ? loaded(QStringLiteral("280001")) : queue();
-        ASSERT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> 19 Items"));
+        ASSERT_EQ(s.cap(QStringLiteral("LBLITENSELECIONADOS_1")), QStringLiteral("Foram selecionados >> 21 Items"));
         s.BTCANCELAR->click();
         EXPECT_EQ(s.GRIDDADOS->TextMatrix(0, 6), QStringLiteral("DADOS DA EMISSÃO ")) << load;   // the work queue
         for (const char* counter : {"LBLITENSELECIONADOS_1", "LBLQTDE_REG"}) {
@@ -465,7 +465,7 @@ TEST_F(RmxScreenTest, ANumberTheGateRefusesLeavesTheQueueAndNumbersTakeDigitsOnl
     EXPECT_EQ(s.state(), QStringLiteral("SEL"));
     EXPECT_EQ(s.cap(QStringLiteral("LBLRMX")), QStringLiteral("999999"));
     EXPECT_TRUE(s.FRAPESQUISA_NUMERO->isVisibleTo(&s));
-    EXPECT_EQ(s.GRIDDADOS->Rows(), 20);
+    EXPECT_EQ(s.GRIDDADOS->Rows(), 1 + count(V, QStringLiteral("VIZOR_RMX"), QStringLiteral("SIT_REG = 'E'")));
     EXPECT_EQ(s.cap(QStringLiteral("LBLNR_FISCAL")), QString());
 
     s.TXTRMX->clear();

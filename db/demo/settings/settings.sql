@@ -29,7 +29,8 @@ INSERT INTO PELUMA_FISCAL_SN (cRSS, TFA_SN, SIT_REG) VALUES (1, 1, 'E') ON DUPLI
 -- The company's fiscal profile as the expedition screen reads it.
 UPDATE PELUMA_FISCAL SET idFISCAL = 1, ATPROP = 'N', NATPJ = 1, cMunFG = 3550308 WHERE cRSS = 1;
 
-INSERT INTO PELUMA_FISCAL_NFe (idFISCAL, IDmDF, SIT_REG) VALUES (1, 55, 'E');
+-- Its NF-e issuing settings, as the pre-invoice query shows them.
+INSERT INTO PELUMA_FISCAL_NFe (idFISCAL, IDmDF, SERIE, CNPJ_EMIT, cUF, SIT_REG) VALUES (1, 55, 1, '01.000.000/0001-01', 35, 'E');
 
 -- The product photos of the demo, in the program's own tree.
 UPDATE PELUMA_REVZIVEZUVA SET DIR_FOTO_PRODUTO = 'db/demo/photos' WHERE cRSS = 1;

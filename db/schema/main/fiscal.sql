@@ -665,7 +665,12 @@ CREATE TABLE FISCAL_LFRELESTQVDA (
   KEY ix_fiscal_lfrelestqvda_nvda (nVDA),
   nCPRA INT NULL,
   C_PECA VARCHAR(60) NULL,
-  KEY ix_fiscal_lfrelestqvda_ncpra (nCPRA, C_PECA)
+  KEY ix_fiscal_lfrelestqvda_ncpra (nCPRA, C_PECA),
+  nLOTE VARCHAR(30) NULL,
+  CTRLE VARCHAR(20) NULL,
+  NR_CTRLE INT NULL,
+  KEY ix_fiscal_lfrelestqvda_serie_peca (SERIE_PECA),
+  KEY ix_fiscal_lfrelestqvda_idlestq (IDLESTQ)
 ) ENGINE=InnoDB;
 
 -- Stock-relation books, one per stock type (1 resale, 2 consumption, 3 service, 4 assets, 5 raw material).

@@ -698,5 +698,16 @@ CREATE TABLE vizor_expedicao (
   NR_FISCAL INT NULL,
   CF_SPRNF INT NULL, DT_SPRNF DATE NULL, HR_SPRNF TIME NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_vizor_expedicao_nr_fiscal (NR_FISCAL)
+  KEY ix_vizor_expedicao_nr_fiscal (NR_FISCAL),
+  NR_CTRLS INT NULL
+) ENGINE=InnoDB;
+
+-- Seal numbers of packaging, by the party they belong to.
+CREATE TABLE VIZOR_EMBALAGEM_LACRE (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  NR_LACRE INT NULL,
+  IDtRS INT NULL,
+  CRS INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_vizor_embalagem_lacre_party (IDtRS, CRS, NR_LACRE)
 ) ENGINE=InnoDB;

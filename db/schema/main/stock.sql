@@ -79,3 +79,47 @@ CREATE TABLE estoque_central_entrada (
   KEY ix_estoque_central_entrada_rmr (RMR),
   KEY ix_estoque_central_entrada_rme (RME)
 ) ENGINE=InnoDB;
+
+-- Status texts of the stock units, as the stock ledger query lists them.
+CREATE TABLE ztr_status_estoque (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  SPK INT NULL,
+  STATUS VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_ztr_status_estoque_status (STATUS)
+) ENGINE=InnoDB;
+
+-- Stock places in four levels: place, stock within it, cabinet, size.
+CREATE TABLE ESTOQUE_LE_LOCAL (
+  CESTQ INT AUTO_INCREMENT PRIMARY KEY,
+  NOME_LOCALESTOQUE VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_estoque_le_local_nome (NOME_LOCALESTOQUE)
+) ENGINE=InnoDB;
+
+CREATE TABLE ESTOQUE_LE_LOCAL_ESTOQUE (
+  CLE INT AUTO_INCREMENT PRIMARY KEY,
+  CESTQ INT NULL,
+  LOCAL VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_estoque_le_local_estoque_cestq (CESTQ),
+  KEY ix_estoque_le_local_estoque_local (LOCAL)
+) ENGINE=InnoDB;
+
+CREATE TABLE ESTOQUE_LE_LOCAL_ESTOQUE_ARMARIO (
+  LEA INT AUTO_INCREMENT PRIMARY KEY,
+  CLE INT NULL,
+  ARMARIO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_estoque_le_local_estoque_armario_cle (CLE),
+  KEY ix_estoque_le_local_estoque_armario_nome (ARMARIO)
+) ENGINE=InnoDB;
+
+CREATE TABLE ESTOQUE_LE_LOCAL_ESTOQUE_ARMARIO_TAMANHO (
+  cTGEstq INT AUTO_INCREMENT PRIMARY KEY,
+  LEA INT NULL,
+  TAMANHO VARCHAR(120) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_estoque_le_tamanho_lea (LEA),
+  KEY ix_estoque_le_tamanho_nome (TAMANHO)
+) ENGINE=InnoDB;

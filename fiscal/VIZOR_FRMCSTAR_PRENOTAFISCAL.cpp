@@ -1,0 +1,588 @@
+#include "fiscal/VIZOR_FRMCSTAR_PRENOTAFISCAL.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "common/SharedAccess.h"
+#include "common/step/Parse.h"
+#include "db/Sql.h"
+#include "fiscal/PreInvoiceQuery.h"
+#include "panels/RmxItemGrid.h"
+#include "panels/SearchHost.h"
+#include "panels/viewer/RecordBinder.h"
+#include "platform/Ui.h"
+#include "rules/preinvoice/PreInvoiceRules.h"
+#include "rules/serviceorder/ProcessRulesServiceOrder.h"
+
+TESRON_REGISTER_FORM(VIZOR_FRMCSTAR_PRENOTAFISCAL)
+
+namespace {
+
+const QString kTitle = QStringLiteral("CSTAR PRENOTA");
+const QString kIniciar = QStringLiteral("INICIAR"), kInformar = QStringLiteral("INFORMAR"), kRelacionar = QStringLiteral("RELACIONAR"),
+              kSel = QStringLiteral("SEL");
+const QString kNrFiscal = QStringLiteral("NR FISCAL"), kRmx = QStringLiteral("RMX");
+constexpr int kByNumber = 6490, kByOrder = 6491;
+constexpr int kFormCode = 545;
+
+FormFrame::Options preInvoiceOptions() {
+    FormFrame::Options o;
+    o.title = kTitle;
+    o.formCode = kFormCode;
+    o.copiesContext = false;   // it reads no caller context
+    return o;
+}
+
+// Every procedure's error code and stored name; a code names one procedure, so the two key
+// handlers that would share theirs with others take the next free numbers.
+const char* const kCodes[][3] = {
+    {"Form_Load", "D-0545-00000", "Form_Load"},
+    {"IDENTIFICAR_FORMULARIO", "D-0545-00001", "IDENTIFICAR_FORMULARIO"},
+    {"INICIAR_TELA", "D-0545-00002", "INICIAR_TELA"},
+    {"LIMPAR_CAMPOS", "D-0545-00003", "LIMPAR_CAMPOS"},
+    {"CARREGAR_COMBO", "D-0545-00004", "CARREGAR_COMBO"},
+    {"MOSTRAR_BOTOES", "D-0545-00005", "MOSTRAR_BOTOES"},
+    {"MOSTRAR_OBJETOS", "D-0545-00006", "MOSTRAR_OBJETOS"},
+    {"CONSISTE", "D-0545-00007", "CONSISTE"},
+    {"BTCANCELAR_Click", "D-0545-00009", "BTCancelar_Click"},
+    {"BtSair_Click", "D-0545-00010", "BTSAIR_Click"},
+    {"TXTNUMERO_KeyPress", "D-0545-00038", "TXTNUMERO_KeyPress"},
+    {"TXTPREFISCAL_KeyPress", "D-0545-00039", "TXTPREFISCAL_KeyPress"},
+    {"MOSTRAR_DADOS", "D-0545-00011", "MOSTRAR_DADOS"},
+    {"CMBSEL_Click", "D-0545-00012", "CMBSEL_Click"},
+    {"CARREGAR_GRIDCSTA_PRODUTO", "D-0545-00013", "CARREGAR_GRIDCSTA_PRODUTO"},
+    {"GRIDDADOS_Click", "D-0545-00015", "GRIDDADOS_Click"},
+    {"GRIDGERAL_Click", "D-0545-00016", "GRIDGERAL_Click "},
+    {"CARREGAR_GRIDFISCAL", "D-0545-00019", "CARREGAR_GRIDFISCAL"},
+    {"AJUSTAR_GRIDFISCAL", "D-0545-00020", "AJUSTAR_GRIDFISCAL"},
+    {"CMBSEL_KeyPress", "D-0545-00025", "CMBSEL_KeyPress"},
+    {"CMBOPCAO_KeyPress", "D-0545-00026", "CMBOPCAO_KeyPress"},
+    {"CMBOPCAO_Click", "D-0545-00029", "CMBOPCAO_Click"},
+    {"MOSTRAR_DADOS_FISCAIS", "D-0545-00036", "MOSTRAR_DADOS_FISCAIS"},
+    {"AJUSTAR_GRIDPEDIDO", "D-0545-00037", "AJUSTAR_GRIDPEDIDO"},
+};
+
+// The key kinds of the service-order box, as this screen takes them: the serial takes every
+// key but comma, full stop and the label's "P"; no kind completes or refuses the key itself.
+QList<viewer::KeyKind> orderKinds() {
+    QList<viewer::KeyKind> k = viewer::serviceOrderKinds({"OS", "CTRLI", "SERIE"});
+    for (viewer::KeyKind& kind : k) kind.completesLabel = kind.refusesLetterAlone = false;
+    k[2].labelLetter = false;
+    return k;
+}
+
+ui::Label* caption(QWidget* parent, const QString& text, int l, int t, int w) {
+    auto* lb = new ui::Label(QString(), parent, text);
+    ui::placeTwips(lb, l, t, w, 255);
+    return lb;
+}
+
+} // namespace
+
+VIZOR_FRMCSTAR_PRENOTAFISCAL::VIZOR_FRMCSTAR_PRENOTAFISCAL() : FormFrame(preInvoiceOptions()) {
+    setWindowTitle(QStringLiteral("CONSULTAR PRENOTA FISCAL - RMX"));
+    QHash<QString, TrapCode> traps;
+    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
+    setTrapCodes(traps);
+    placeControls();
+    m_key = std::make_unique<viewer::KeyBox>(TXTNUMERO, LBLMOSTRAOS, orderKinds(), true);
+    m_key->countLettersIn(&typedP);
+
+    for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(CMBOPCAO), static_cast<QWidget*>(FRAOS),
+                       static_cast<QWidget*>(FRAITEMS), static_cast<QWidget*>(LBLMSGCANCELAR), static_cast<QWidget*>(FRACONTROLE),
+                       static_cast<QWidget*>(GRIDDADOS), static_cast<QWidget*>(TABGERAL), static_cast<QWidget*>(FRAAGRUPAMENTO)})
+        addPanel(w);
+    setStates({
+        {kIniciar, QString(), {FRAOPCAO, GRIDDADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA")},
+        {kInformar, QString(), {FRAOPCAO, CMBOPCAO, FRAOS, FRAITEMS, GRIDDADOS}, {}, QString(), nullptr, {FRAOS}},
+        {kRelacionar, QString(), {FRAOPCAO, FRACONTROLE, GRIDDADOS}, {}, QString(), nullptr, {FRACONTROLE}},
+        {kSel, QString(), {TABGERAL}},
+    });
+    // What the record shows, by step and status: the items with the pre-invoice, the details
+    // past separation, the expedition stamps for a number or an RMX typed.
+    auto step = [this] { return LBLPKE->Caption().toInt(); };
+    auto ours = [step] { return step() == kByNumber || step() == kByOrder; };
+    auto none = [] { return false; };
+    m_plan = {
+        {TABGERAL, 0, {}, ours, nullptr},
+        {TABGERAL, 1, {FRAPRODUTO_CSTA}, ours, [this] {
+             FRAPRODUTO_CSTA->setEnabled(true);
+             CARREGAR_GRIDCSTA_PRODUTO();
+         }},
+        {TABGERAL, 2, {FRAEMBALAGEM}, [this, ours] { return ours() && pastThreshold(); }, [this] {
+             TABGERAL->setTabCaption(2, QStringLiteral("DETALHES"));
+             FRAEMBALAGEM->setEnabled(false);
+         }},
+        {TABGERAL, 3, {}, none, nullptr},
+        {TABGERAL, 4, {}, none, nullptr},
+        {TABGERAL, 5, {TABDEREC, TABEXP, FRAEXP_SEPARARPRNF, FRAEXP_REGISTRO}, [this, step] { return step() == kByNumber && pastThreshold(); }, nullptr},
+        {TABGERAL, 6, {TABESTOQUE}, none, nullptr},
+    };
+
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    CMBOPCAO->KeyPress = [this](int& k) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&k] { k = 0; }); };
+    CMBSEL->KeyPress = [this](int& k) { proc(QStringLiteral("CMBSEL_KeyPress"), [&k] { k = 0; }); };
+    OPTOS->Click = [this] { OPTOS_Click(); };
+    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
+    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    TXTPREFISCAL->KeyPress = [this](int& k) { TXTPREFISCAL_KeyPress(k); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    GRIDGERAL->Click = [this] { GRIDGERAL_Click(); };
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
+    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE"));
+    ui::placeTwips(FRAOPCAO, 120, 60, 11760, 2460);
+    CMBSEL->setParent(FRAOPCAO);
+    ui::placeTwips(CMBSEL, 120, 300, 6000, 315);
+    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
+    ui::placeTwips(CMBOPCAO, 6240, 300, 2400, 315);
+    FRAOS = new ui::Frame(QStringLiteral("FRAOS"), FRAOPCAO, QStringLiteral("INFORME O NR DA PRENOTA E TECLE ENTER"));
+    ui::placeTwips(FRAOS, 120, 720, 11520, 1620);
+    TXTPREFISCAL = new ui::TextBox(QStringLiteral("TXTPREFISCAL"), FRAOS);
+    ui::placeTwips(TXTPREFISCAL, 120, 360, 3000, 315);
+    LBLMSGCANCELAR = new ui::Label(QStringLiteral("LBLMSGCANCELAR"), FRAOS, QStringLiteral("CANCELAR"));
+    ui::placeTwips(LBLMSGCANCELAR, 120, 800, 3000, 255);
+    FRAITEMS = new ui::Frame(QStringLiteral("FRAITEMS"), FRAOS, QStringLiteral("PRENOTAS -TOTAL DE ITENS"));
+    ui::placeTwips(FRAITEMS, 3360, 240, 4200, 1200);
+    caption(FRAITEMS, QStringLiteral("PRENOTAS"), 120, 300, 1900);
+    LBLITG = new ui::Label(QStringLiteral("LBLITG"), FRAITEMS);
+    ui::placeTwips(LBLITG, 120, 600, 1900, 315);
+    caption(FRAITEMS, QStringLiteral("ITENS"), 2160, 300, 1900);
+    LBLITEM_PRNF = new ui::Label(QStringLiteral("LBLITEM_PRNF"), FRAITEMS);
+    ui::placeTwips(LBLITEM_PRNF, 2160, 600, 1900, 315);
+
+    FRACONTROLE = new ui::Frame(QStringLiteral("FRACONTROLE"), FRAOPCAO);
+    ui::placeTwips(FRACONTROLE, 120, 720, 11520, 1620);
+    OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRACONTROLE, QStringLiteral("OS"));
+    ui::placeTwips(OPTOS, 120, 300, 1000, 255);
+    OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRACONTROLE, QStringLiteral("CTRLI"));
+    ui::placeTwips(OPTCTRLI, 1200, 300, 1100, 255);
+    OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRACONTROLE, QStringLiteral("NR.SERIE"));
+    ui::placeTwips(OPTSERIE, 2400, 300, 1400, 255);
+    OPTCTRLI->setValue(true);
+    LBLMSGAJUDAOS = new ui::Label(QStringLiteral("LBLMSGAJUDAOS"), FRACONTROLE, QStringLiteral("INFORME O NUMERO E TECLE ENTER"));
+    ui::placeTwips(LBLMSGAJUDAOS, 4000, 300, 7300, 255);
+    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRACONTROLE, QStringLiteral("ORDEN DE SERVIÇO"));
+    ui::placeTwips(LBLMOSTRAOS, 120, 700, 3600, 315);
+    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
+    ui::placeTwips(TXTNUMERO, 3840, 700, 4000, 315);
+    LBLOS = new ui::Label(QStringLiteral("LBLOS"), FRAOPCAO, QString(), false);
+    LBLNR_FISCAL = new ui::Label(QStringLiteral("LBLNR_FISCAL"), this, QString(), false);
+
+    // The open pre-invoices' list sits under the option panel, above the buttons.
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 11);
+    GRIDDADOS->setTwips(120, 2640, 11760, 4740);
+
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("Nota Fiscal"), QStringLiteral("Prenota"), QStringLiteral("Razão"), QStringLiteral("Produto(s)"),
+                                 QStringLiteral("Transporte"), QStringLiteral("Vizor"), QStringLiteral("Estoque"), QStringLiteral("Fiscal"),
+                                 QStringLiteral("Estatisticas")});
+    TABGERAL->setTwips(120, 60, 11760, 7320);
+    auto page = [this](int i) { return TABGERAL->page(i); };
+    auto frame = [](const char* name, QWidget* parent, const QString& text, int l, int t, int w, int h) {
+        auto* f = new ui::Frame(QString::fromLatin1(name), parent, text);
+        ui::placeTwips(f, l, t, w, h);
+        return f;
+    };
+
+    // Tab 0: the NF-e data and its referenced documents (other modules fill them).
+    TABDADOS = new ui::TabStrip(QStringLiteral("TABDADOS"), page(0), {QStringLiteral("NFe"), QStringLiteral("Referencia de Documentos Fiscais")});
+    TABDADOS->setTwips(60, 60, 11580, 6780);
+    frame("FRADADOSNFe_NFe", TABDADOS->page(0), QString(), 60, 60, 11340, 6240);
+    auto* ref = frame("FRADADOSNFe_REF", TABDADOS->page(1), QString(), 60, 60, 11340, 6240);
+    (new ui::FlexGrid(QStringLiteral("GRIDRefDF"), ref, 1, 2))->setTwips(120, 300, 11100, 5700);
+
+    // Tab 1: the header, then the RMX's items.
+    QWidget* p1 = page(1);
+    auto* head = frame("FRAPRENOTA", p1, QString(), 60, 60, 11580, 3180);
+    struct Field {
+        const char* name;
+        const char* heading;
+        int l, t, w;
+    };
+    const Field fields[] = {
+        {"LBLNR_FISCAL", "NR PRNF-S", 120, 180, 1300},   {"LBLPRNF", "PRNF", 1540, 180, 700},
+        {"LBLNOME_PRENOTA", "TIPO DE PRENOTA", 2360, 180, 3000}, {"LBLQTD_IPRNF", "ITENS", 5480, 180, 900},
+        {"LBLDT_EM", "EMISSÃO", 6500, 180, 1300},              {"LBLHR_EM", "HORA", 7920, 180, 1000},
+        {"LBLNOME", "EMITIDO POR", 9040, 180, 2400},           {"LBLIDtRS", "TIPO", 120, 900, 700},
+        {"LBLTIPO_RS", "TIPO DE RAZÃO", 940, 900, 1800},       {"LBLCRS", "CRS", 2860, 900, 1000},
+        {"LBLRAZAO_SOCIAL", "RAZÃO SOCIAL", 3980, 900, 4200},  {"LBLCMZ", "CMZ", 8300, 900, 1000},
+        {"LBLNR_LACRE", "PROX. LACRE", 9420, 900, 2020},      {"LBLCNOP", "CNOP", 120, 1620, 1000},
+        {"LBLNATUREZA_OPERACAO", "NATUREZA DE OPERAÇÃO", 1240, 1620, 4100},
+        {"LBLSPK", "SPK", 5460, 1620, 700},                    {"LBLSTATUS", "STATUS", 6280, 1620, 5160},
+        {"LBLMODFRETE", "MOD", 120, 2340, 500},                {"LBLMODALIDADE_FRETE", "MODALIDADE DO FRETE", 740, 2340, 2100},
+        {"LBLcFRETE", "FRETE", 2960, 2340, 500},               {"LBLNOME_FRETE", "TIPO DE FRETE", 3580, 2340, 1300},
+        {"LBLcTP", "CTP", 5000, 2340, 900},                    {"LBLTRANSPORTADORA", "TRANSPORTADORA", 6020, 2340, 3100},
+        {"LBLNR_DF", "NFe", 9240, 2340, 2200},
+    };
+    for (const Field& f : fields) {
+        caption(head, QString::fromUtf8(f.heading), f.l, f.t, f.w);
+        // A holder the form already has (the pre-invoice in view, the status) shows here.
+        auto* v = findChild<ui::Label*>(QString::fromLatin1(f.name));
+        if (v) {
+            v->setParent(head);
+            v->setVisible(true);
+        } else {
+            v = new ui::Label(QString::fromLatin1(f.name), head);
+        }
+        v->setFrameShape(QFrame::Panel);
+        ui::placeTwips(v, f.l, f.t + 260, f.w, 315);
+    }
+    FRAPRODUTO_CSTA = frame("FRAPRODUTO_CSTA", p1, QString(), 60, 3300, 11580, 3560);
+    GRIDPEDIDO = new ui::FlexGrid(QStringLiteral("GRIDPEDIDO"), FRAPRODUTO_CSTA, 1, 24);
+    GRIDPEDIDO->setTwips(120, 200, 11340, 2800);
+    const QString tip = QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO");
+    caption(FRAPRODUTO_CSTA, QStringLiteral("TOTAL DE ITEMS"), 120, 3120, 1500)->setToolTip(tip);
+    LBLTOTALITEMS = new ui::Label(QStringLiteral("LBLTOTALITEMS"), FRAPRODUTO_CSTA);
+    ui::placeTwips(LBLTOTALITEMS, 1680, 3120, 1200, 255);
+    caption(FRAPRODUTO_CSTA, QStringLiteral("QTDE ITEMS"), 3000, 3120, 1500)->setToolTip(tip);
+    LBLQTDEITEMS = new ui::Label(QStringLiteral("LBLQTDEITEMS"), FRAPRODUTO_CSTA);
+    ui::placeTwips(LBLQTDEITEMS, 4560, 3120, 1200, 255);
+
+    // Tab 2 ("DETALHES" past separation): the packaging; tab 5: receipt, packaging, expedition.
+    FRAEMBALAGEM = frame("FRAEMBALAGEM", page(2), QStringLiteral("EMBALAGEM"), 60, 60, 11580, 6780);
+    TABDEREC = new ui::TabStrip(QStringLiteral("TABDEREC"), page(5), {QStringLiteral("Recebimento"), QStringLiteral("Embalagem"), QStringLiteral("Expedição")});
+    TABDEREC->setTwips(60, 60, 11580, 6780);
+    (new ui::TabStrip(QStringLiteral("TABRECEBIMENTO"), TABDEREC->page(0), {QStringLiteral("RMERC"), QStringLiteral("Ctrle de Entrada")}))
+        ->setTwips(60, 60, 11340, 6240);
+    TABEXP = new ui::TabStrip(QStringLiteral("TABEXP"), TABDEREC->page(2),
+                              {QStringLiteral("Liberação RMX"), QStringLiteral("Separar Prenota"), QStringLiteral("Liberação da NFe"),
+                               QStringLiteral("Ctrle de Saida")});
+    TABEXP->setTwips(60, 60, 11340, 6240);
+    auto stamp = [](QWidget* parent, const char* name) {
+        auto* l = new ui::Label(QString::fromLatin1(name), parent);
+        l->setFrameShape(QFrame::Panel);
+        ui::placeTwips(l, 120, 560, 10800, 315);
+        return l;
+    };
+    auto* lrmx = frame("FRAEXP_LIBERARRMX", TABEXP->page(0), QStringLiteral("LIBERAÇÃO DO RMX"), 60, 60, 11100, 5700);
+    stamp(lrmx, "LBLFC_DT_HR_LRMX");
+    FRAEXP_SEPARARPRNF = frame("FRAEXP_SEPARARPRNF", TABEXP->page(1), QStringLiteral("DETALHE DA SEPARAÇÃO DA PRENOTA"), 60, 60, 11100, 5700);
+    caption(FRAEXP_SEPARARPRNF, QStringLiteral("SEPARADO POR - DATA - HORA"), 120, 300, 6000);
+    stamp(FRAEXP_SEPARARPRNF, "LBLFC_DT_HR_SPRNF");
+    caption(FRAEXP_SEPARARPRNF, QStringLiteral("OBSERVAÇÃO"), 120, 1000, 6000);
+    ui::placeTwips(stamp(FRAEXP_SEPARARPRNF, "LBLOBS_SPRNF"), 120, 1260, 10800, 315);
+    FRAEXP_REGISTRO = frame("FRAEXP_REGISTRO", TABEXP->page(2), QStringLiteral("LIBERAÇÃO DA NFe"), 60, 60, 11100, 5700);
+    stamp(FRAEXP_REGISTRO, "LBLFC_DT_HR_RNF");
+
+    // Tab 6: the stock steps; tabs 7 and 8 as designed.
+    TABESTOQUE = new ui::TabStrip(QStringLiteral("TABESTOQUE"), page(6),
+                                  {QStringLiteral("SEPARAR PEDIDO"), QStringLiteral("EMISSÃO NF"), QStringLiteral("LIBERAÇÃO DO RMX")});
+    TABESTOQUE->setTwips(60, 60, 11580, 6780);
+    frame("FRASEPARAR", TABESTOQUE->page(0), QString(), 60, 60, 11340, 6240);
+    frame("FRAEMISSAONF", TABESTOQUE->page(1), QString(), 60, 60, 11340, 6240);
+    frame("FRALIBERARRMX", TABESTOQUE->page(2), QString(), 60, 60, 11340, 6240);
+    frame("FRAFISCAL", page(7), QStringLiteral("RMX"), 60, 60, 11580, 6780);
+    frame("FRAESTATISTICAS", page(8), QString(), 60, 60, 11580, 6780);
+
+    // The grouping frame no state shows: its grid and the header's holder labels.
+    FRAAGRUPAMENTO = frame("FRAAGRUPAMENTO", this, QStringLiteral("AGRUPAMENTO DE MERCADORIA"), 120, 2640, 11760, 4740);
+    GRIDGERAL = new ui::FlexGrid(QStringLiteral("GRIDGERAL"), FRAAGRUPAMENTO, 1, 2);
+    GRIDGERAL->setTwips(120, 300, 11400, 4200);
+    for (const char* n : {"LBLRMX", "LBLIDtransp", "LBLIDtOFE", "LBLcPART", "LBLIDtCTRLS", "LBLIDmDF", "LBLOFE", "LBLcRT", "LBLcTF", "LBLSERIE_NF",
+                          "LBLCNPJ_EMIT", "LBLcUFE"})
+        new ui::Label(QString::fromLatin1(n), FRAAGRUPAMENTO, QString(), false);
+    LBLRMX = findChild<ui::Label*>(QStringLiteral("LBLRMX"));
+    FRAAGRUPAMENTO->setVisible(false);
+
+    BtSair->setText(QStringLiteral("&Sair"));
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+}
+
+QString VIZOR_FRMCSTAR_PRENOTAFISCAL::cap(const QString& name) const {
+    const auto* l = findChild<ui::Label*>(name);
+    return l ? l->Caption() : QString();
+}
+
+QString VIZOR_FRMCSTAR_PRENOTAFISCAL::stateForStep(qint64 pke) const {
+    if (pke == kByOrder) return kRelacionar;
+    if (pke == kByNumber) return kInformar;
+    return state();
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        CMBOPCAO->setText_(QString());
+        TXTPREFISCAL->clear();
+        TXTNUMERO->clear();
+        typedP = 0;
+        nextSeal = 0;
+    });
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        LBLCFS->setCaption(QString::number(kFormCode));
+        // The form code is shared with the own incoming NF-e viewer: this screen's procedure is
+        // the one whose steps are the pre-invoice query's.
+        QString name;
+        qint64 prc = 0;
+        {
+            shared::ConnectionScope conn(QStringLiteral("VANTORIS_DOC"));
+            db::Recordset rs(QStringLiteral("SELECT P.PRC, P.NOME_PROCEDIMENTO FROM vantoris_doc_ast_procedimento P WHERE P.CFS = ? AND P.SIT_REG = 'E'"
+                                            " AND EXISTS (SELECT 1 FROM vantoris_doc_pke_processo K WHERE K.PRC = P.PRC AND K.SIT_REG = 'E'"
+                                            " AND K.PKE IN (?, ?)) ORDER BY P.PRC LIMIT 1"),
+                             {kFormCode, kByNumber, kByOrder});
+            if (!rs.EOF_()) {
+                prc = rs[QStringLiteral("PRC")].toLong();
+                name = rs[QStringLiteral("NOME_PROCEDIMENTO")].toString();
+            }
+        }
+        if (prc == 0) {
+            name = OBTER_NOME_PROCEDIMENTO(kFormCode);
+            prc = OBTER_PRC(name);
+        }
+        LBLSELECAO->setCaption(name);
+        LBLPRC->setCaption(QString::number(prc));
+        CMBSEL->Clear();
+        CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
+    });
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        if (state() != kInformar) return;
+        CMBOPCAO->Clear();
+        CMBOPCAO->AddItem(kNrFiscal);
+        CMBOPCAO->AddItem(kRmx);
+    });
+}
+
+bool VIZOR_FRMCSTAR_PRENOTAFISCAL::pastThreshold() const {
+    const int spk = cap(QStringLiteral("LBLSPK")).toInt();   // empty counts as 0
+    return spk > (LBLPKE->Caption().toInt() == kByOrder ? 514 : 502);
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        FormFrame::MOSTRAR_OBJETOS();
+        const QString s = state();
+        if (s != kIniciar) LBLAJUDA->setVisible(false);
+        if (s == kIniciar) {
+            AJUSTAR_GRIDFISCAL();
+        } else if (s == kInformar) {
+            AJUSTAR_GRIDFISCAL();
+            CMBOPCAO->setText_(kNrFiscal);
+            CMBOPCAO_Click();
+        } else if (s == kRelacionar) {
+            OPTCTRLI_Click();
+        } else if (s == kSel) {
+            viewer::hideAll(m_plan);
+            viewer::showRecord(m_plan);
+            TABGERAL->setTab(0);
+        }
+    });
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::BTAJUDA_Click() {
+    proc(QStringLiteral("BTAJUDA_Click"), [] {});
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::CMBOPCAO_Click() {
+    proc(QStringLiteral("CMBOPCAO_Click"), [this] {
+        const QString o = CMBOPCAO->Text();
+        if (o.isEmpty()) return;
+        if (o == kRmx) FRAOS->setCaption(QStringLiteral("INFORME O RMX E TECLE ENTER"));
+        else if (o == kNrFiscal) FRAOS->setCaption(QStringLiteral("INFORME O PRNF-S E TECLE ENTER"));
+        TXTPREFISCAL->clear();
+        if (TXTPREFISCAL->isVisibleTo(this)) TXTPREFISCAL->setFocus();
+    });
+}
+
+// ---- The lookup ----
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::OPTOS_Click() {
+    proc(QStringLiteral("OPTOS_Click"), [this] { m_key->choose(QStringLiteral("OS"), state() != kIniciar && TXTNUMERO->isVisibleTo(this)); });
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::OPTCTRLI_Click() {
+    proc(QStringLiteral("OPTCTRLI_Click"), [this] { m_key->choose(QStringLiteral("CTRLI"), false); });
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::OPTSERIE_Click() {
+    proc(QStringLiteral("OPTSERIE_Click"), [this] { m_key->choose(QStringLiteral("SERIE"), state() != kIniciar && TXTNUMERO->isVisibleTo(this)); });
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::TXTNUMERO_KeyPress(int& key) {
+    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&key, this] {
+        if (key != keys::Enter) {
+            // The keys follow the option button selected, whatever kind the label names.
+            const char* code = OPTOS->Value() ? "OS" : OPTSERIE->Value() ? "SERIE" : "CTRLI";
+            key = viewer::filterKey(*viewer::kindIn(m_key->kinds(), QString::fromLatin1(code)), key, &typedP);
+            return;
+        }
+        key = 0;
+        if (m_key->enterStops()) return;
+        setState(kSel);
+        if (check().refused()) {
+            emptiedAfterRefusal();
+            return;
+        }
+        INICIAR_TELA();
+    });
+}
+
+// A refused key is typed again from the start: its label's letter is taken again.
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::emptiedAfterRefusal() {
+    TXTNUMERO->clear();
+    typedP = 0;
+    if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::TXTPREFISCAL_KeyPress(int& key) {
+    proc(QStringLiteral("TXTPREFISCAL_KeyPress"), [&key, this] {
+        if (key == keys::Backspace) {
+            typedP = 0;
+            return;
+        }
+        if (key != keys::Enter) {
+            if (!keys::isDigit(key)) key = 0;
+            return;
+        }
+        key = 0;
+        const QString typed = TXTPREFISCAL->Text();
+        if (typed.isEmpty()) return;
+        setState(kSel);
+        // A number no pre-invoice or RMX can carry is refused as one not found, never looked up.
+        const auto number = parse::key(typed);
+        if (!number) {
+            rules::show(CMBOPCAO->Text() == kNrFiscal ? preInvoiceNotFound() : rmxNotFound());
+            return;
+        }
+        LBLNR_FISCAL->setCaption(QString::number(CMBOPCAO->Text() == kNrFiscal ? *number : OBTER_NR_FISCAL_RMX(*number)));
+        if (check().refused()) return;
+        INICIAR_TELA();
+    });
+}
+
+step::Verdict VIZOR_FRMCSTAR_PRENOTAFISCAL::validate() {
+    if (state() != kSel) return step::Verdict::admit();
+    const int pke = LBLPKE->Caption().toInt();
+    // A typed pre-invoice is one of our own outgoing ones.
+    auto preInvoiceGate = [this, pke] {
+        const auto nr = parse::key(LBLNR_FISCAL->Caption());
+        return rules::showRefusal(nr ? VALIDAR_PROCESSO_PRENOTA(pke, *nr, 0, 1, 55) : rules::Verdict(preInvoiceNotFound()));
+    };
+    if (pke == 493 || pke == 494 || pke == 496) return preInvoiceGate() ? step::Verdict::refuse() : step::Verdict::admit();
+    if (pke == kByOrder) {
+        LBLOS->setCaption(QString());
+        const OsAdmission a = VALIDAR_PROCESSO_OS(pke, LBLMOSTRAOS->Caption(), TXTNUMERO->Text());
+        LBLOS->setCaption(QString::number(a.nrOs));
+        if (rules::showRefusal(a.verdict)) return step::Verdict::refuse();
+        shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+        db::Recordset rs(QStringLiteral("SELECT R.NR_FISCAL FROM FISCAL_ARQLF_ARQSAIDA R JOIN VIZOR_RMX_RELDADOS D ON D.RMX = R.RMX"
+                                        " WHERE D.SIT_REG = 'E' AND D.OS_UTIL = ? LIMIT 1"),
+                         {a.nrOs});
+        if (!rs.EOF_()) LBLNR_FISCAL->setCaption(rs[QStringLiteral("NR_FISCAL")].toString());
+        return step::Verdict::admit();
+    }
+    if (pke == kByNumber) {
+        if (CMBOPCAO->Text() == kNrFiscal) return preInvoiceGate() ? step::Verdict::refuse() : step::Verdict::admit();
+        if (CMBOPCAO->Text() == kRmx) {
+            const auto rmx = parse::key(TXTPREFISCAL->Text());
+            return rules::showRefusal(rmx ? VERIFICAR_RMX(*rmx) : rules::Verdict(rmxNotFound())) ? step::Verdict::refuse() : step::Verdict::admit();
+        }
+    }
+    return step::Verdict::admit();
+}
+
+// ---- The header ----
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::MOSTRAR_DADOS() {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        const QString held = LBLNR_FISCAL->Caption();
+        if (held.isEmpty()) return;
+        const auto nr = parse::key(held);
+        if (!nr || !viewer::load(this, preinvoice::header(), *nr)) {
+            LBLRMX->setCaption(QStringLiteral("0"));
+        } else {
+            nextSeal = cap(QStringLiteral("LBLNR_LACRE")).toLongLong();
+            const auto prnf = parse::whole(cap(QStringLiteral("LBLPRNF")));
+            if (prnf && !cap(QStringLiteral("LBLIDtRS")).isEmpty() && !cap(QStringLiteral("LBLCRS")).isEmpty())
+                findChild<ui::Label*>(QStringLiteral("LBLIDtCTRLS"))->setCaption(OBTER_TIPO_PRENOTA(*prnf));
+        }
+        MOSTRAR_DADOS_FISCAIS();
+    });
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::MOSTRAR_DADOS_FISCAIS() {
+    proc(QStringLiteral("MOSTRAR_DADOS_FISCAIS"), [this] { viewer::load(this, preinvoice::issuer(), login::registeredCompany()); });
+}
+
+// ---- The grids ----
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::AJUSTAR_GRIDPEDIDO() {
+    proc(QStringLiteral("AJUSTAR_GRIDPEDIDO"), [this] { gridtable::layout(GRIDPEDIDO, rmxitems::columns()); });
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::CARREGAR_GRIDCSTA_PRODUTO() {
+    proc(QStringLiteral("CARREGAR_GRIDCSTA_PRODUTO"), [this] {
+        if (LBLRMX->Caption().isEmpty()) return;
+        AJUSTAR_GRIDPEDIDO();
+        const auto rmx = parse::whole(LBLRMX->Caption());
+        if (!rmx) return;
+        const gridtable::Load items = rmxitems::load(GRIDPEDIDO, *rmx);
+        if (items.rows.isEmpty()) return;
+        qint64 volumes = 0;
+        for (const gridtable::DataRow& r : items.rows) volumes += r.number(QStringLiteral("QTD_VOL")).value_or(0);
+        GRIDPEDIDO->setEnabled(true);
+        LBLTOTALITEMS->setCaption(QString::number(items.rows.size()));
+        LBLQTDEITEMS->setCaption(QString::number(volumes));
+    });
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::AJUSTAR_GRIDFISCAL() {
+    proc(QStringLiteral("AJUSTAR_GRIDFISCAL"), [this] {
+        FRAITEMS->setVisible(false);
+        LBLMSGCANCELAR->setVisible(false);
+        m_listed = 0;
+        m_listedItems = 0;
+        gridtable::layout(GRIDDADOS, preinvoice::listColumns());
+    });
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::CARREGAR_GRIDFISCAL() {
+    proc(QStringLiteral("CARREGAR_GRIDFISCAL"), [this] {
+        AJUSTAR_GRIDFISCAL();
+        const SqlText sql = preinvoice::listQuery(LBLPKE->Caption().toLongLong());
+        gridtable::Load l;
+        {
+            shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+            db::Recordset rs(sql.text, sql.params);
+            l = gridtable::fill(GRIDDADOS, preinvoice::listColumns(), rs, preinvoice::kListLimit);
+        }
+        if (l.rows.isEmpty()) {
+            ui::MsgBox(QStringLiteral("Não ocorreu Seleção de Dados !"), ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
+            return;
+        }
+        m_listed = int(l.rows.size());
+        for (const gridtable::DataRow& r : l.rows) m_listedItems += r.number(QStringLiteral("QTD_IPRNF")).value_or(0);
+        if (m_listed >= preinvoice::kListLimit) {
+            ui::MsgBox(QStringLiteral("CONSULTA LIMITADA AO MAXIMO DE 800 REGISTROS"), ui::vbOKOnly);
+            return;
+        }
+        GRIDDADOS->setEnabled(true);
+        FRAITEMS->setVisible(true);
+        LBLITG->setCaption(QString::number(m_listed));
+        LBLITEM_PRNF->setCaption(QString::number(m_listedItems));
+    });
+}
+
+// A listed pre-invoice is looked up by its number, as if typed; the header row opens nothing.
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::GRIDDADOS_Click() {
+    proc(QStringLiteral("GRIDDADOS_Click"), [this] {
+        const int row = GRIDDADOS->Row();
+        if (row < 1 || row >= GRIDDADOS->Rows() || state() != kInformar) return;
+        const QString nr = GRIDDADOS->TextMatrix(row, 0);
+        if (nr.isEmpty()) return;
+        CMBOPCAO->setText_(kNrFiscal);
+        TXTPREFISCAL->setText_(nr);
+        int enter = keys::Enter;
+        TXTPREFISCAL_KeyPress(enter);
+    });
+}
+
+void VIZOR_FRMCSTAR_PRENOTAFISCAL::GRIDGERAL_Click() {
+    proc(QStringLiteral("GRIDGERAL_Click"), [] {});
+}
