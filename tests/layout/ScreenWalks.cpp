@@ -31,6 +31,8 @@
 #include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS.h"
 #include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE.h"
 #include "fiscal/FISCAL_SUBFRMDETALHE_RAZAO.h"
+#include "fiscal/FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
+#include "fiscal/FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
 #include "panels/viewer/HandOver.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA_CMER.h"
@@ -1345,6 +1347,58 @@ QList<Step> transportAnnexWalk() {
     };
 }
 
+QList<Step> issuedServiceInvoiceWalk() {
+    using Issued = FISCAL_SUBFRMNFSe_PROPRIO_DETALHE;
+    auto open = [](const char* key, int tab, int inner) {
+        return [=] {
+            auto* f = static_cast<Issued*>(handedOver("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "DETALHE NFe-NFSe PROPRIA", {{"LBLNR_PRNFSe", key}}));
+            f->TABGERAL->setTab(tab);
+            if (tab == 0) f->TABNOTASERV->setTab(inner);
+            if (tab == 5) f->TABFIN->setTab(inner);
+            return static_cast<ui::Form*>(f);
+        };
+    };
+    return {
+        {QStringLiteral("SEL NFSe"), open("410501", 0, 0)},
+        {QStringLiteral("SEL descricao do servico"), open("410501", 0, 1)},
+        {QStringLiteral("SEL valores do servico"), open("410501", 0, 2)},
+        {QStringLiteral("SEL prenota"), open("410501", 1, -1)},
+        {QStringLiteral("SEL destinatario"), open("410501", 2, -1)},
+        {QStringLiteral("SEL detalhe nFat"), open("410501", 3, -1)},
+        {QStringLiteral("SEL faturamento fiscal"), open("410501", 4, -1)},
+        {QStringLiteral("SEL faturamento"), open("410501", 5, 0)},
+        {QStringLiteral("SEL receita parcelada"), open("410501", 5, 1)},
+        {QStringLiteral("SEL detalhe pagamento"), open("410501", 5, 2)},
+        {QStringLiteral("SEL info"), open("410501", 5, 3)},
+        {QStringLiteral("SEL receita parcela unica"), open("450502", 5, 1)},
+        {QStringLiteral("SEL nota nao localizada"), open("999999", 0, 0)},
+    };
+}
+
+QList<Step> receivedServiceInvoiceWalk() {
+    using Received = FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE;
+    auto open = [](const char* key, int tab, int inner) {
+        return [=] {
+            auto* f = static_cast<Received*>(handedOver("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", "DETALHE NFe-NFSe TERCEIRO", {{"LBLNR_LCDF", key}}));
+            f->TABGERAL->setTab(tab);
+            if (tab == 0) f->TABNOTASERV->setTab(inner);
+            if (tab == 3) f->TABFIN_DESPESA->setTab(inner);
+            return static_cast<ui::Form*>(f);
+        };
+    };
+    return {
+        {QStringLiteral("SEL lancamento de despesa"), open("410601", 3, 0)},
+        {QStringLiteral("SEL despesa duplicata"), open("410601", 3, 1)},
+        {QStringLiteral("SEL detalhe pagamento"), open("410601", 3, 2)},
+        {QStringLiteral("SEL NFSe"), open("410601", 0, 0)},
+        {QStringLiteral("SEL descricao do servico"), open("410601", 0, 1)},
+        {QStringLiteral("SEL valores do servico"), open("410601", 0, 2)},
+        {QStringLiteral("SEL emitente"), open("410601", 1, -1)},
+        {QStringLiteral("SEL detalhe nLDesp"), open("410601", 2, -1)},
+        {QStringLiteral("SEL nota nao localizada"), open("999999", 3, 0)},
+    };
+}
+
 // A viewer as the search opens it, on a page of its main strip.
 QList<Step> nfeViewerWalk(const char* screen, const char* context, const QList<std::pair<QString, QMap<QString, QString>>>& documents) {
     QList<Step> steps = {{QStringLiteral("INICIAR sem chamador"), [=] { return handedOver(screen, "", {}); }}};
@@ -1559,6 +1613,8 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS")) return itemAnnexWalk();
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE")) return transportAnnexWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMDETALHE_RAZAO")) return partyWalk();
+    if (screen == QLatin1String("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE")) return issuedServiceInvoiceWalk();
+    if (screen == QLatin1String("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE")) return receivedServiceInvoiceWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"))
         return nfeViewerWalk("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA",
                              {{QStringLiteral("41101 retorno"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
