@@ -42,6 +42,9 @@
 #include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 #include "tools/support/SIS_FRMRCFI.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
+#include "tools/desk/ADM_FRMRH_CENTRAL.h"
+#include "tools/desk/SIS_FRMCALCULADORA.h"
+#include "tools/desk/SIS_FRMCALENDARIO.h"
 
 #include <QDate>
 #include <QMetaObject>
@@ -456,6 +459,67 @@ QList<Step> progressWalk() {
 }
 
 // The report forced at sign-in, as the sign-in dialog opens it, then down its process tree.
+// The calculator calculating with a long tape and the widest numbers, then its total shown.
+QList<Step> calculatorWalk() {
+    auto typed = [](SIS_FRMCALCULADORA& f, const QString& keys) {
+        for (const QString& k : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (k.size() > 1 && k[0].isDigit())
+                for (const QChar d : k) f.press(QString(d));
+            else
+                f.press(k);
+        }
+    };
+    return {{QStringLiteral("INICIAR"), [] { return static_cast<ui::Form*>(&ui::Forms::get<SIS_FRMCALCULADORA>()); }},
+            {QStringLiteral("calculando"), [typed] {
+                 auto& f = ui::Forms::get<SIS_FRMCALCULADORA>();
+                 typed(f, QStringLiteral("LIMPA 123456789012 + 987654321098 X 3 / 7 + 4444444444444"));
+                 return static_cast<ui::Form*>(&f);
+             }},
+            {QStringLiteral("total"), [typed] {
+                 auto& f = ui::Forms::get<SIS_FRMCALCULADORA>();
+                 typed(f, QStringLiteral("LIMPA 1 X 3 / 123456789 + 1 / 7 ="));
+                 return static_cast<ui::Form*>(&f);
+             }}};
+}
+
+// The calendar in each state, its grid holding a month that reaches a sixth week.
+QList<Step> calendarWalk() {
+    auto form = [] { return &ui::Forms::get<SIS_FRMCALENDARIO>(); };
+    return {{QStringLiteral("INICIAR"), [form] { return static_cast<ui::Form*>(form()); }},
+            {QStringLiteral("SEL"), [form] {
+                 SIS_FRMCALENDARIO* f = form();
+                 f->CMBSEL->pick(QStringLiteral("CALENDARIO-DATA ATUAL"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("INFORMAR"), [form] {
+                 SIS_FRMCALENDARIO* f = form();
+                 f->CMBSEL->pick(QStringLiteral("CALENDARIO-CONSULTAR MES"));
+                 f->CMBMES->pick(QStringLiteral("SETEMBRO"));
+                 f->CMBANO->pick(QStringLiteral("2030"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("INFORMAR sexta semana"), [form] {
+                 SIS_FRMCALENDARIO* f = form();
+                 f->CMBMES->pick(QStringLiteral("DEZEMBRO"));
+                 f->CMBANO->pick(QStringLiteral("2029"));
+                 return static_cast<ui::Form*>(f);
+             }}};
+}
+
+// The human-resources desk at its start and with a justification filled in.
+QList<Step> hrDeskWalk() {
+    auto form = [] { return &ui::Forms::get<ADM_FRMRH_CENTRAL>(); };
+    return {{QStringLiteral("INICIAR"), [form] { return static_cast<ui::Form*>(form()); }},
+            {QStringLiteral("JUSTIFICAR"), [form] {
+                 ADM_FRMRH_CENTRAL* f = form();
+                 f->BTJUSTIFICATIVA->click();
+                 f->CMBTIPO_JUSTIFICATIVA->pick(QStringLiteral("FALTA"));
+                 f->CMBMOTIVO->pick(QStringLiteral("CONSULTA MEDICA COM ATESTADO"));
+                 f->CMBCOMPROVANTE->pick(QStringLiteral("SIM"));
+                 return static_cast<ui::Form*>(f);
+             }}};
+}
+
 QList<Step> forcedReportWalk() {
     auto report = []() -> SIS_FRMRCFI_LOG& {
         auto& f = ui::Forms::get<SIS_FRMRCFI_LOG>();
@@ -1597,6 +1661,10 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMAJUDA_MANUAL_PROCESSO")) return manualWalk();
     if (screen == QLatin1String("SIS_FRMAJUDA_CSTA_PKEPRC")) return processQueryWalk();
     if (screen == QLatin1String("SIS_FRMRCFI")) return rcfiWalk();
+    if (screen == QLatin1String("SIS_FRMCALCULADORA")) return calculatorWalk();
+    if (screen == QLatin1String("SIS_FRMCALENDARIO")) return calendarWalk();
+    if (screen == QLatin1String("ADM_FRMRH_CENTRAL")) return hrDeskWalk();
+    if (screen == QLatin1String("SIS_FRMDIARIO")) return single("SIS_FRMDIARIO");
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");
