@@ -33,6 +33,7 @@ FormFrame::Options screenOptions() {
     return o;
 }
 
+// Every handler's error code and the name it records; each code names one procedure.
 const char* const kCodes[][3] = {
     {"Form_Load", "S-0113-00000", "Form_Load"},
     {"IDENTIFICAR_FORMULARIO", "S-0113-00001", "IDENTIFICAR_FORMULARIO"},
@@ -49,13 +50,13 @@ const char* const kCodes[][3] = {
     {"BtSair_Click", "S-0113-00101", "BtSair_Click"},
     {"BTSALVAR_Click", "S-0113-00103", "BTSALVAR_Click"},
     {"BTPDS_Click", "S-0113-00056", "BTPDS_Click"},
-    {"CMBOPCAO_Click", "S-0113-00056", "CMBOPCAO_Click"},
+    {"CMBOPCAO_Click", "S-0113-00057", "CMBOPCAO_Click"},
     {"BTGERARBREQ_Click", "S224004", "BTGERARBREQ_Click"},
-    {"CMBPOSICAO_PDS_Click", "S224004", "CMBPOSICAO_PDS_Click"},
-    {"TXTDETALHE_BREQ_Change", "S224023", "TXTDETALHE_BREQ_Change"},
+    {"CMBPOSICAO_PDS_Click", "S224005", "CMBPOSICAO_PDS_Click"},
+    {"TXTDETALHE_BREQ_Change", "S224024", "TXTDETALHE_BREQ_Change"},
     {"TXTNUMERO_KeyPress", "S224023", "TXTNUMERO_KeyPress"},
     {"BtConcluir_Click", "S713173", "BtConcluir_Click"},
-    {"CHKFIN_Click", "S713173", "CHKFIN_Click"},
+    {"CHKFIN_Click", "S713174", "CHKFIN_Click"},
 };
 
 const QStringList& tipos() {
