@@ -75,7 +75,7 @@ ABERTURA::ABERTURA() {
     BTVERSAO = new ui::CommandButton(QStringLiteral("BTVERSAO"), this, QStringLiteral("VANTORIS 18.0"));
     ui::placeTwips(BTVERSAO, 120, 480, 2040, 420);
     FRAESPECIAL = new ui::Frame(QStringLiteral("FRAESPECIAL"), this);
-    ui::placeTwips(FRAESPECIAL, 120, 960, 2040, 6360);
+    ui::placeTwips(FRAESPECIAL, 120, 960, 2040, 6720);
     auto botao = [this](const QString& name, const QString& caption, int top) {
         auto* b = new ui::CommandButton(name, FRAESPECIAL, caption);
         ui::placeTwips(b, 120, top, 1800, 660);
@@ -89,8 +89,9 @@ ABERTURA::ABERTURA() {
     BTRCFI = botao(QStringLiteral("BTRCFI"), QStringLiteral("RCFI"), 3840);
     BTPRECO = botao(QStringLiteral("BTPREÇO"), QStringLiteral("ESTOQUE"), 4560);
     BTAGENDA = botao(QStringLiteral("BTAGENDA"), QStringLiteral("AGENDA"), 5280);
+    BTCALCULADORA = botao(QStringLiteral("BTCALCULADORA"), QStringLiteral("Calculadora"), 6000);
     BtSair = new ui::CommandButton(QStringLiteral("BtSair"), this, QStringLiteral("&Sair"));
-    ui::placeTwips(BtSair, 120, 7440, 2040, 540);
+    ui::placeTwips(BtSair, 120, 7800, 2040, 540);
 
     PCTFUNCIONARIO = new QFrame(this);
     PCTFUNCIONARIO->setObjectName(QStringLiteral("PCTFUNCIONARIO"));
@@ -122,6 +123,7 @@ ABERTURA::ABERTURA() {
     BTRCFI->Click = [this] { BTRCFI_Click(); };
     BTPRECO->Click = [this] { BTPRECO_Click(); };
     BTAGENDA->Click = [this] { BTAGENDA_Click(); };
+    BTCALCULADORA->Click = [this] { BTCALCULADORA_Click(); };
     BTVERSAO->Click = [this] { BTVERSAO_Click(); };
     BtSair->Click = [this] { BtSair_Click(); };
 
@@ -148,6 +150,7 @@ ABERTURA::ABERTURA() {
         {BTRCFI, QStringLiteral("SIS_FRMRCFI"), {}},
         {BTPRECO, {}, QStringLiteral("ESTOQUE (TELA DE PREÇO)")},
         {BTAGENDA, QStringLiteral("SIS_FRMAGENDA"), {}},
+        {BTCALCULADORA, QStringLiteral("SIS_FRMCALCULADORA"), {}},
         {BTVERSAO, QStringLiteral("MORVAN_FRMINFO"), {}},
     };
     oferecer();
@@ -438,6 +441,11 @@ void ABERTURA::BTPRECO_Click() {
 
 void ABERTURA::BTAGENDA_Click() {
     trap(QStringLiteral("Q-0218-00901"), QStringLiteral("BTAGENDA_Click"), [this] { mostrar(QStringLiteral("SIS_FRMAGENDA")); });
+}
+
+// The calculator had no way in; its button opens it as the other desk tools open.
+void ABERTURA::BTCALCULADORA_Click() {
+    trap(QStringLiteral("Q-0218-00902"), QStringLiteral("BTCALCULADORA_Click"), [this] { mostrar(QStringLiteral("SIS_FRMCALCULADORA")); });
 }
 
 void ABERTURA::BTVERSAO_Click() {

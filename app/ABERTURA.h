@@ -62,6 +62,7 @@ public:
     ui::CommandButton* BTRCFI;
     ui::CommandButton* BTPRECO;   // "BTPREÇO"
     ui::CommandButton* BTAGENDA;
+    ui::CommandButton* BTCALCULADORA;
     ui::CommandButton* BTVERSAO;
     ui::CommandButton* BtSair;
 
@@ -101,6 +102,7 @@ public:
     void BTRCFI_Click();
     void BTPRECO_Click();
     void BTAGENDA_Click();
+    void BTCALCULADORA_Click();
     void BTVERSAO_Click();
     void BtSair_Click();
     // A signal that ends the program (a logout, a shutdown) ends the session as Sair does.

@@ -40,10 +40,15 @@ bool dayValid(int d) { return d >= 1 && d <= 31; }
 bool monthValid(int m) { return m >= 1 && m <= 12; }
 
 // The year steps the checks share: "0000", "____" (when asked), the table.
+std::optional<QString> yearRefusal(const QString& year, bool askUntyped) {
+    if (year == QLatin1String("0000")) return kAnoZero;
+    if (askUntyped && year == QLatin1String("____")) return kAnoVazio;
+    if (!datecheck::yearKnown(year)) return kAnoSemDados;
+    return std::nullopt;
+}
+
 bool yearSteps(const QString& year, bool askUntyped) {
-    if (year == QLatin1String("0000")) return refuse(kAnoZero);
-    if (askUntyped && year == QLatin1String("____")) return refuse(kAnoVazio);
-    if (!datecheck::yearKnown(year)) return refuse(kAnoSemDados);
+    if (const auto r = yearRefusal(year, askUntyped)) return refuse(*r);
     return true;
 }
 
@@ -82,31 +87,44 @@ bool yearKnown(const QString& year) {
 
 } // namespace datecheck
 
-bool VALIDAR_DATA(const QString& date) {
+namespace datecheck {
+
+std::optional<QString> dateRefusal(const QString& date) {
     const int d = twoDigits(date, 0), m = twoDigits(date, 3);
     const QString year = date.mid(6, 4);
-    if (!dayValid(d)) return refuse(kDiaInvalido);
-    if (!monthValid(m)) return refuse(kMesInvalido);
-    if (d > datecheck::monthLength(m, std::max(fourDigits(year), 1))) return refuse(kDiaDoMes);
-    return yearSteps(year, true);
+    if (!dayValid(d)) return kDiaInvalido;
+    if (!monthValid(m)) return kMesInvalido;
+    if (d > datecheck::monthLength(m, std::max(fourDigits(year), 1))) return kDiaDoMes;
+    return yearRefusal(year, true);
 }
 
-bool VALIDAR_DATA_RH(const QString& date) {
-    if (!VALIDAR_DATA(date)) return false;
+std::optional<QString> rhDateRefusal(const QString& date) {
+    if (const auto r = dateRefusal(date)) return r;
     const QString today = login::workingDateText();
-    if (date == today) return true;
+    if (date == today) return std::nullopt;
     const int y = date.mid(6, 4).toInt(), m = date.mid(3, 2).toInt(), d = date.mid(0, 2).toInt();
     const int ty = today.mid(6, 4).toInt(), tm = today.mid(3, 2).toInt(), td = today.mid(0, 2).toInt();
     if (y != ty) {
-        if (y > ty) return refuse(QStringLiteral("O ANO INFORMADO E MAIOR QUE O ATUAL,POR FAVOR VERIFIQUE O ANO INFORMADO"));
-        return true;
+        if (y > ty) return QStringLiteral("O ANO INFORMADO E MAIOR QUE O ATUAL,POR FAVOR VERIFIQUE O ANO INFORMADO");
+        return std::nullopt;
     }
     if (m != tm) {
-        if (m > tm) return refuse(QStringLiteral("O MES INFORMADO E MAIOR QUE O MES ATUAL-A DATA INFORMADA NÃO E VALIDA"));
-        return true;
+        if (m > tm) return QStringLiteral("O MES INFORMADO E MAIOR QUE O MES ATUAL-A DATA INFORMADA NÃO E VALIDA");
+        return std::nullopt;
     }
-    if (d > td)
-        return refuse(QStringLiteral("O DATA INFORMADA NÃO E VALIDA E UMA DATA FUTURA ,PARA ESTE TIPO DE CADASTRO NÃO E PERMITIDA"));
+    if (d > td) return QStringLiteral("O DATA INFORMADA NÃO E VALIDA E UMA DATA FUTURA ,PARA ESTE TIPO DE CADASTRO NÃO E PERMITIDA");
+    return std::nullopt;
+}
+
+} // namespace datecheck
+
+bool VALIDAR_DATA(const QString& date) {
+    if (const auto r = datecheck::dateRefusal(date)) return refuse(*r);
+    return true;
+}
+
+bool VALIDAR_DATA_RH(const QString& date) {
+    if (const auto r = datecheck::rhDateRefusal(date)) return refuse(*r);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 // Checks a screen runs before it searches, filters or saves. Each refusal shows its
 // own message and returns false; the caller only returns the focus or stops.
@@ -30,4 +31,7 @@ int monthLength(int month, int year);
 bool isLeapYear(int year);
 // Whether the year is one of VANTORIS_ANOS.
 bool yearKnown(const QString& year);
+// The refusals VALIDAR_DATA and VALIDAR_DATA_RH show, as values; nothing when the date passes.
+std::optional<QString> dateRefusal(const QString& date);
+std::optional<QString> rhDateRefusal(const QString& date);
 } // namespace datecheck

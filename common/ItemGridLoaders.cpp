@@ -173,17 +173,32 @@ gridtable::Load CARREGAR_GRID_ITENS_RMX(ui::FlexGrid* grid, std::optional<qint64
 
 void AJUSTAR_GRID_PAGAMENTOS(ui::FlexGrid* grid) { gridtable::layout(grid, paymentColumns()); }
 
+const PaymentInstalments& receivableInstalments() {
+    static const PaymentInstalments p{QStringLiteral("fin_receita_fatura"), QStringLiteral("NR_RECEITA"), QStringLiteral("NR_FATURA")};
+    return p;
+}
+
+const PaymentInstalments& expenseInstalments() {
+    static const PaymentInstalments p{QStringLiteral("FIN_DESPESA_DUPLICATA"), QStringLiteral("NR_DESPESA"), QStringLiteral("NR_DUPLICATA")};
+    return p;
+}
+
 gridtable::Load CARREGAR_GRID_PAGAMENTOS(ui::FlexGrid* grid, std::optional<qint64> nrReceita) {
+    return CARREGAR_GRID_PAGAMENTOS(grid, receivableInstalments(), nrReceita);
+}
+
+gridtable::Load CARREGAR_GRID_PAGAMENTOS(ui::FlexGrid* grid, const PaymentInstalments& of, std::optional<qint64> owner) {
     AJUSTAR_GRID_PAGAMENTOS(grid);
-    if (!nrReceita || *nrReceita == 0) return {};
-    // The card receipts of an instalment show nothing here: they are not joined, so an
+    if (!owner || *owner == 0) return {};
+    // The card payments of an instalment show nothing here: they are not joined, so an
     // instalment is one row.
-    const QString sql = QStringLiteral("SELECT ") + gridtable::selectList(paymentColumns()) +
-                        QStringLiteral(" FROM fin_receita_fatura A"
+    const QString sql = QStringLiteral("SELECT ") + gridtable::selectList(paymentColumns()) + QStringLiteral(" FROM ") + of.table +
+                        QStringLiteral(" A"
                                        " LEFT JOIN FINZTR_OPFI RF ON RF.OPFI = A.OPFI"
                                        " LEFT JOIN FINZTR_OPFI_FORMA RF1 ON RF1.fOPFI = A.fOPFI"
-                                       " WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA");
-    return run(grid, paymentColumns(), sql, {*nrReceita});
+                                       " WHERE A.SIT_REG = 'E' AND A.") +
+                        of.key + QStringLiteral(" = ? ORDER BY A.") + of.order;
+    return run(grid, paymentColumns(), sql, {*owner});
 }
 
 void AJUSTAR_GRID_VOLUMES(ui::FlexGrid* grid) { gridtable::layout(grid, volumeColumns()); }

@@ -31,6 +31,14 @@ gridtable::Load CARREGAR_GRID_ITENS_RMX(ui::FlexGrid* grid, std::optional<qint64
 // The active instalments of a receivable: means, amount paid, form and change.
 gridtable::Load CARREGAR_GRID_PAGAMENTOS(ui::FlexGrid* grid, std::optional<qint64> nrReceita);
 void AJUSTAR_GRID_PAGAMENTOS(ui::FlexGrid* grid);
+// Whose instalments the payment grid shows: a receivable's, or an expense's duplicates.
+struct PaymentInstalments {
+    QString table, key, order;
+};
+const PaymentInstalments& receivableInstalments();   // fin_receita_fatura by NR_RECEITA
+const PaymentInstalments& expenseInstalments();      // FIN_DESPESA_DUPLICATA by NR_DESPESA
+// The same four columns, one row per active instalment of that owner, in instalment order.
+gridtable::Load CARREGAR_GRID_PAGAMENTOS(ui::FlexGrid* grid, const PaymentInstalments& of, std::optional<qint64> owner);
 
 // The active transport volumes of a fiscal record.
 gridtable::Load CARREGAR_GRID_VOLUMES(ui::FlexGrid* grid, std::optional<qint64> nrFiscal);

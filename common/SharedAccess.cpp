@@ -111,6 +111,9 @@ const char* const kVantoris[] = {
     "SISINI_ACESSO: CUS USUARIO NA_SHA",
     "VANTORIS_COMPUTADOR: COMPUTADOR cCUVNT",
     "VANTORIS_ANOS: ANO",
+    // the human-resources desk's justification lists
+    "rh_justificativa_idtipo: IDtJRH TIPO_JUSTIFICATIVA",
+    "rh_justificativa_motivo: MotJRH MOTIVO_JUSTIFICATIVA IDtJRH",
     "SIS_RS_IDTIPO: TIPO_RS IDtRS",
     "ZTR_CEP: CEP IDcep",
     "ZTR_CIDADE: CIDADE",

@@ -54,11 +54,18 @@ const Member& nfeProprioSaida() {
     return m;
 }
 
+const Member& nfseProprio() {
+    static const Member m{QStringLiteral("GRIDFATURA"), 13, 1200, false,
+                          QStringLiteral("AJUSTAR_GRIDFATURA_NFe"), QStringLiteral("T-0684-00024"),
+                          QStringLiteral("CARREGAR_GRIDFATURA_NFe"), QStringLiteral("T-0684-00025"), gridtable::Fmt::Point2};
+    return m;
+}
+
 gridtable::Columns columns(const Member& m) {
     gridtable::Columns k{
         col("nPar", 900, C, "ROW_NUMBER() OVER (ORDER BY A.NR_FATURA) AS nPar"), col("PARCELA", 1200, C, "A.NR_PAR"),
         col("DUPLICATA", m.duplicateWidth, C, "A.DUPLICATA"), col("VENCIMENTO", 1200, C, "A.DT_VCTO"),
-        col("VL.FATURA", 1500, C, "A.vFATURA", Fmt::Grouped2), col("COBRANÇA", 2000, C, "RF.OPERACAO_FINANCEIRA"),
+        col("VL.FATURA", 1500, C, "A.vFATURA", m.value), col("COBRANÇA", 2000, C, "RF.OPERACAO_FINANCEIRA"),
         col("NR FATURA", 1500, C, "A.NR_FATURA"), col("indPag", 1500, C, "RF1.indPag"), col("tPag", 2000, C, "RF.tPag"),
         col("tpIntegra", 2000, C, "E.tpIntegra"), col("CNPJ", 2000, C, "E.CNPJ"), col("tBand", 2000, C, "E.tBand"),
         col("cAut", 2000, C, "D.cAut"), col("NF.FATURA", 3000, C, ""), col("STATUS VANTORIS", 10000, L, "Z.STATUS"),

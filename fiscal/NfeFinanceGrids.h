@@ -23,9 +23,13 @@ struct Member {
     int duplicateWidth = 2000;
     bool billing = true;            // joins the receivable and its billing for "NF.FATURA"
     QString layoutName, layoutCode, loaderName, loaderCode;
+    gridtable::Fmt value = gridtable::Fmt::Grouped2;   // "VL.FATURA"
 };
 
 const Member& nfeProprioSaida();   // GRIDPAGAMENTO on the "Pagamento" page of TABFIN
+// GRIDFATURA on the "Receita/Fatura" page of the issued NFS-e viewer: the value in the
+// plain decimal-point form ("1234.50").
+const Member& nfseProprio();
 
 gridtable::Columns columns(const Member& m);
 void AJUSTAR_GRIDPAGAMENTO(ui::Form* host, const Member& m);

@@ -23,16 +23,21 @@ FormFrame::Options optionsOf(const Member& m) {
 RecordScreen::RecordScreen(const Member& m) : FormFrame(optionsOf(m)), m_member(m) {
     setObjectName(m.name);
     setWindowTitle(m.caption);
+    QHash<QString, QString> names;
+    for (const auto& [procedure, name] : m.trapNames) names.insert(QString::fromLatin1(procedure), QString::fromLatin1(name));
     QHash<QString, TrapCode> traps;
-    for (const auto& [procedure, code] : m.codes)
-        traps.insert(QString::fromLatin1(procedure), {QString::fromLatin1(code), QString::fromLatin1(procedure)});
+    for (const auto& [procedure, code] : m.codes) {
+        const QString p = QString::fromLatin1(procedure);
+        traps.insert(p, {QString::fromLatin1(code), names.value(p, p)});
+    }
     setTrapCodes(traps);
     CMBSEL->setVisible(false);
     BTCANCELAR->setVisible(false);
     for (const ScreenButton& b : m.buttons) {
-        ui::CommandButton* w = b.name == QLatin1String("BtSair")   ? BtSair
-                               : b.name == QLatin1String("BTAJUDA") ? BTAJUDA
-                                                                    : new ui::CommandButton(b.name, this, b.caption);
+        ui::CommandButton* w = b.name == QLatin1String("BtSair")       ? BtSair
+                               : b.name == QLatin1String("BTAJUDA")    ? BTAJUDA
+                               : b.name == QLatin1String("BTCANCELAR") ? BTCANCELAR
+                                                                       : new ui::CommandButton(b.name, this, b.caption);
         w->setText(b.caption);
         ui::placeTwips(w, b.left, b.top, b.width, b.height);
         w->setToolTip(b.tip);
@@ -56,8 +61,12 @@ void RecordScreen::IDENTIFICAR_FORMULARIO() {
         // Opened by another screen: the record's keys come from its hand-over.
         if (g::FORMULARIO_ATUAL != g::CONTEXTO_ANTERIOR) {
             setState(QStringLiteral("SEL"));
-            if (g::CONTEXTO_ANTERIOR == m_member.context)
-                for (const QString& k : m_member.keys) setCap(k, arriving().key(k));
+            // The keys arriving now, or (read again) those handed over when it opened.
+            if (!arriving().keys.isEmpty()) m_handed = arriving();
+            if (g::CONTEXTO_ANTERIOR == m_member.context) {
+                for (const QString& k : m_member.keys) setCap(k, m_handed.key(k));
+                for (const auto& [own, from] : m_member.keysFrom) setCap(own, m_handed.key(from));
+            }
             if (!m_member.pke.isEmpty()) LBLPKE->setCaption(m_member.pke);
         } else {
             setState(QStringLiteral("INICIAR"));
@@ -102,6 +111,13 @@ void RecordScreen::MOSTRAR_OBJETOS() {
         afterPlan();
         for (ui::TabStrip* s : m_strips) s->setTab(0);
     });
+}
+
+void RecordScreen::takeHandOver(const HandOver& h) {
+    if (!m_member.rereads || h.keys == m_handed.keys) return;
+    m_handed = h;
+    // As a fresh opening: the caller context taken again, the record read from the start.
+    Form_Load();
 }
 
 void RecordScreen::openWith(const QString& form, const QString& context, const QStringList& labels) {

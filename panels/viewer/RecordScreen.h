@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Frame.h"
+#include "panels/viewer/HandOver.h"
 #include "panels/viewer/TabPlan.h"
 
 #include <QList>
@@ -36,9 +37,16 @@ struct Member {
     QStringList cleared;         // LIMPAR_CAMPOS
     QList<ScreenButton> buttons;
     QList<std::pair<const char*, const char*>> codes;   // procedure, error code
+    // The name an error report stores where it is not the procedure's own: procedure, name.
+    QList<std::pair<const char*, const char*>> trapNames;
+    // Keys the opener holds under another name: the screen's label, the opener's.
+    QList<QPair<QString, QString>> keysFrom;
+    // "&Cancelar" shows with the record and reads it again from the keys the opener handed
+    // over; a screen already loaded that is handed other keys reads those.
+    bool rereads = false;
 };
 
-class RecordScreen : public FormFrame {
+class RecordScreen : public FormFrame, public TakesHandOver {
     Q_OBJECT
 public:
     explicit RecordScreen(const Member& m);
@@ -56,6 +64,7 @@ public:
     const TabPlan& plan() const { return m_plan; }
     // Opens a screen modally handing over the caller context and these labels as they stand.
     void openWith(const QString& form, const QString& context, const QStringList& labels);
+    void takeHandOver(const HandOver& h) override;
 
 protected:
     // The plan of the record's pages; `alwaysHidden` are further frames the reset hides that a
@@ -71,6 +80,7 @@ protected:
 
 private:
     Member m_member;
+    HandOver m_handed;   // the keys the opener handed over, for reading the record again
     TabPlan m_plan;
     QList<QWidget*> m_hidden, m_recordFrames;
     QList<ui::TabStrip*> m_strips;

@@ -337,6 +337,7 @@ TEST_F(MainWindowTest, EntryContextsAreWrittenBeforeTheScreen) {
         {&ABERTURA::MNU_AJUDA_Click, "SIS_FRMAJUDA", "ANTES", "SIM"},
         {&ABERTURA::BTRCFI_Click, "SIS_FRMRCFI", "ANTES", "NAO"},
         {&ABERTURA::BTCORREIO_Click, "SIS_FRMCORREIO", "ANTES", "SIM"},
+        {&ABERTURA::BTCALCULADORA_Click, "SIS_FRMCALCULADORA", "ANTES", "SIM"},
     };
     auto& m = main();
     for (const Case& c : cases) {

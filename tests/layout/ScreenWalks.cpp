@@ -31,6 +31,8 @@
 #include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS.h"
 #include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE.h"
 #include "fiscal/FISCAL_SUBFRMDETALHE_RAZAO.h"
+#include "fiscal/FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
+#include "fiscal/FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
 #include "panels/viewer/HandOver.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA_CMER.h"
@@ -40,6 +42,9 @@
 #include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 #include "tools/support/SIS_FRMRCFI.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
+#include "tools/desk/ADM_FRMRH_CENTRAL.h"
+#include "tools/desk/SIS_FRMCALCULADORA.h"
+#include "tools/desk/SIS_FRMCALENDARIO.h"
 
 #include <QDate>
 #include <QMetaObject>
@@ -454,6 +459,67 @@ QList<Step> progressWalk() {
 }
 
 // The report forced at sign-in, as the sign-in dialog opens it, then down its process tree.
+// The calculator calculating with a long tape and the widest numbers, then its total shown.
+QList<Step> calculatorWalk() {
+    auto typed = [](SIS_FRMCALCULADORA& f, const QString& keys) {
+        for (const QString& k : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (k.size() > 1 && k[0].isDigit())
+                for (const QChar d : k) f.press(QString(d));
+            else
+                f.press(k);
+        }
+    };
+    return {{QStringLiteral("INICIAR"), [] { return static_cast<ui::Form*>(&ui::Forms::get<SIS_FRMCALCULADORA>()); }},
+            {QStringLiteral("calculando"), [typed] {
+                 auto& f = ui::Forms::get<SIS_FRMCALCULADORA>();
+                 typed(f, QStringLiteral("LIMPA 123456789012 + 987654321098 X 3 / 7 + 4444444444444"));
+                 return static_cast<ui::Form*>(&f);
+             }},
+            {QStringLiteral("total"), [typed] {
+                 auto& f = ui::Forms::get<SIS_FRMCALCULADORA>();
+                 typed(f, QStringLiteral("LIMPA 1 X 3 / 123456789 + 1 / 7 ="));
+                 return static_cast<ui::Form*>(&f);
+             }}};
+}
+
+// The calendar in each state, its grid holding a month that reaches a sixth week.
+QList<Step> calendarWalk() {
+    auto form = [] { return &ui::Forms::get<SIS_FRMCALENDARIO>(); };
+    return {{QStringLiteral("INICIAR"), [form] { return static_cast<ui::Form*>(form()); }},
+            {QStringLiteral("SEL"), [form] {
+                 SIS_FRMCALENDARIO* f = form();
+                 f->CMBSEL->pick(QStringLiteral("CALENDARIO-DATA ATUAL"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("INFORMAR"), [form] {
+                 SIS_FRMCALENDARIO* f = form();
+                 f->CMBSEL->pick(QStringLiteral("CALENDARIO-CONSULTAR MES"));
+                 f->CMBMES->pick(QStringLiteral("SETEMBRO"));
+                 f->CMBANO->pick(QStringLiteral("2030"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("INFORMAR sexta semana"), [form] {
+                 SIS_FRMCALENDARIO* f = form();
+                 f->CMBMES->pick(QStringLiteral("DEZEMBRO"));
+                 f->CMBANO->pick(QStringLiteral("2029"));
+                 return static_cast<ui::Form*>(f);
+             }}};
+}
+
+// The human-resources desk at its start and with a justification filled in.
+QList<Step> hrDeskWalk() {
+    auto form = [] { return &ui::Forms::get<ADM_FRMRH_CENTRAL>(); };
+    return {{QStringLiteral("INICIAR"), [form] { return static_cast<ui::Form*>(form()); }},
+            {QStringLiteral("JUSTIFICAR"), [form] {
+                 ADM_FRMRH_CENTRAL* f = form();
+                 f->BTJUSTIFICATIVA->click();
+                 f->CMBTIPO_JUSTIFICATIVA->pick(QStringLiteral("FALTA"));
+                 f->CMBMOTIVO->pick(QStringLiteral("CONSULTA MEDICA COM ATESTADO"));
+                 f->CMBCOMPROVANTE->pick(QStringLiteral("SIM"));
+                 return static_cast<ui::Form*>(f);
+             }}};
+}
+
 QList<Step> forcedReportWalk() {
     auto report = []() -> SIS_FRMRCFI_LOG& {
         auto& f = ui::Forms::get<SIS_FRMRCFI_LOG>();
@@ -1345,6 +1411,58 @@ QList<Step> transportAnnexWalk() {
     };
 }
 
+QList<Step> issuedServiceInvoiceWalk() {
+    using Issued = FISCAL_SUBFRMNFSe_PROPRIO_DETALHE;
+    auto open = [](const char* key, int tab, int inner) {
+        return [=] {
+            auto* f = static_cast<Issued*>(handedOver("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "DETALHE NFe-NFSe PROPRIA", {{"LBLNR_PRNFSe", key}}));
+            f->TABGERAL->setTab(tab);
+            if (tab == 0) f->TABNOTASERV->setTab(inner);
+            if (tab == 5) f->TABFIN->setTab(inner);
+            return static_cast<ui::Form*>(f);
+        };
+    };
+    return {
+        {QStringLiteral("SEL NFSe"), open("410501", 0, 0)},
+        {QStringLiteral("SEL descricao do servico"), open("410501", 0, 1)},
+        {QStringLiteral("SEL valores do servico"), open("410501", 0, 2)},
+        {QStringLiteral("SEL prenota"), open("410501", 1, -1)},
+        {QStringLiteral("SEL destinatario"), open("410501", 2, -1)},
+        {QStringLiteral("SEL detalhe nFat"), open("410501", 3, -1)},
+        {QStringLiteral("SEL faturamento fiscal"), open("410501", 4, -1)},
+        {QStringLiteral("SEL faturamento"), open("410501", 5, 0)},
+        {QStringLiteral("SEL receita parcelada"), open("410501", 5, 1)},
+        {QStringLiteral("SEL detalhe pagamento"), open("410501", 5, 2)},
+        {QStringLiteral("SEL info"), open("410501", 5, 3)},
+        {QStringLiteral("SEL receita parcela unica"), open("450502", 5, 1)},
+        {QStringLiteral("SEL nota nao localizada"), open("999999", 0, 0)},
+    };
+}
+
+QList<Step> receivedServiceInvoiceWalk() {
+    using Received = FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE;
+    auto open = [](const char* key, int tab, int inner) {
+        return [=] {
+            auto* f = static_cast<Received*>(handedOver("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", "DETALHE NFe-NFSe TERCEIRO", {{"LBLNR_LCDF", key}}));
+            f->TABGERAL->setTab(tab);
+            if (tab == 0) f->TABNOTASERV->setTab(inner);
+            if (tab == 3) f->TABFIN_DESPESA->setTab(inner);
+            return static_cast<ui::Form*>(f);
+        };
+    };
+    return {
+        {QStringLiteral("SEL lancamento de despesa"), open("410601", 3, 0)},
+        {QStringLiteral("SEL despesa duplicata"), open("410601", 3, 1)},
+        {QStringLiteral("SEL detalhe pagamento"), open("410601", 3, 2)},
+        {QStringLiteral("SEL NFSe"), open("410601", 0, 0)},
+        {QStringLiteral("SEL descricao do servico"), open("410601", 0, 1)},
+        {QStringLiteral("SEL valores do servico"), open("410601", 0, 2)},
+        {QStringLiteral("SEL emitente"), open("410601", 1, -1)},
+        {QStringLiteral("SEL detalhe nLDesp"), open("410601", 2, -1)},
+        {QStringLiteral("SEL nota nao localizada"), open("999999", 3, 0)},
+    };
+}
+
 // A document a viewer walk opens: its keys, the pages of the main strip whose inner strip is
 // looked at too, and whether an item of its products page is picked.
 struct NfeDocument {
@@ -1566,6 +1684,10 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMAJUDA_MANUAL_PROCESSO")) return manualWalk();
     if (screen == QLatin1String("SIS_FRMAJUDA_CSTA_PKEPRC")) return processQueryWalk();
     if (screen == QLatin1String("SIS_FRMRCFI")) return rcfiWalk();
+    if (screen == QLatin1String("SIS_FRMCALCULADORA")) return calculatorWalk();
+    if (screen == QLatin1String("SIS_FRMCALENDARIO")) return calendarWalk();
+    if (screen == QLatin1String("ADM_FRMRH_CENTRAL")) return hrDeskWalk();
+    if (screen == QLatin1String("SIS_FRMDIARIO")) return single("SIS_FRMDIARIO");
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
     if (screen == QLatin1String("MORVAN_FRMFORMULARIO")) return single("MORVAN_FRMFORMULARIO");
@@ -1582,6 +1704,8 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS")) return itemAnnexWalk();
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE")) return transportAnnexWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMDETALHE_RAZAO")) return partyWalk();
+    if (screen == QLatin1String("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE")) return issuedServiceInvoiceWalk();
+    if (screen == QLatin1String("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE")) return receivedServiceInvoiceWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_SAIDA")) {
         auto out = [](const char* nr) { return QMap<QString, QString>{{"LBLtpNF", "1"}, {"LBLNR_FISCAL", QString::fromLatin1(nr)}}; };
         return nfeViewerWalk("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA",

@@ -40,6 +40,7 @@ protected:
         LoginContext& who = signIn(1, ui::ScriptedUi::today());
         who.companyCode = QStringLiteral("1");
         sql(V, QString::fromUtf8(kRevenue));
+        demoBillings = number(QStringLiteral("SELECT COUNT(*) FROM fatlog_faturamento"));
         ui->clear();
     }
     void TearDown() override {
@@ -86,9 +87,10 @@ protected:
                                      " + (SELECT COUNT(*) FROM FIN_RECEITA WHERE NR_FISCAL = 290001)"
                                      " + (SELECT COUNT(*) FROM fin_receita_fatura WHERE SPK IN (718, 719))"
                                      " + (SELECT COUNT(*) FROM fin_opfi_boleto) + (SELECT COUNT(*) FROM FIN_AF_PDCIA)"
-                                     // the demo's billing of the NF-e 41101 aside
-                                     " + (SELECT COUNT(*) FROM fatlog_faturamento WHERE nFat <> 430701)"));
+                                     " + (SELECT COUNT(*) FROM fatlog_faturamento)")) -
+               demoBillings;   // the demo's own billings aside
     }
+    qint64 demoBillings = 0;
 };
 
 TEST_F(RmxClosingTest, ReleaseBilledByOrderWritesEveryTableOnce) {

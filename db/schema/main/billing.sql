@@ -15,7 +15,8 @@ CREATE TABLE FIN_RECEITA (
   KEY ix_fin_receita_nr_fat (NR_FAT),
   -- The payment of the receivable as the NF-e viewers show it.
   pOPFI INT NULL, vOrig DECIMAL(19,4) NULL, vDesc DECIMAL(19,4) NULL, vPag DECIMAL(19,4) NULL, vTroco DECIMAL(19,4) NULL,
-  DOCUMENTO VARCHAR(60) NULL, CTRLE VARCHAR(20) NULL, NR_CTRLE INT NULL
+  DOCUMENTO VARCHAR(60) NULL, CTRLE VARCHAR(20) NULL, NR_CTRLE INT NULL,
+  IDtParc INT NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE FIN_OCC_IDTIPO (
@@ -146,7 +147,8 @@ CREATE TABLE fatlog_fatfiscal (
   CUS INT NULL, DT_EM DATE NULL, HR_EM TIME NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fatlog_fatfiscal_nr_fiscal (NR_FISCAL)
+  KEY ix_fatlog_fatfiscal_nr_fiscal (NR_FISCAL),
+  NR_NFE INT NULL, DT_NFE DATE NULL, CCSP INT NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE fatlog_fatfiscal_relfat (
@@ -220,7 +222,12 @@ CREATE TABLE fatlog_faturamento (
   NR_NFFat INT NULL, DT_NFFat DATE NULL,
   IDbxOCC INT NULL,
   KEY ix_fatlog_faturamento_receita (NR_RECEITA),
-  UNIQUE KEY uq_fatlog_faturamento_ativo (ATIVO_RECEITA)
+  UNIQUE KEY uq_fatlog_faturamento_ativo (ATIVO_RECEITA),
+  -- The totals of the billing as the issued service-invoice viewer shows them.
+  CCSP INT NULL, mDFat INT NULL,
+  vTotFrete DECIMAL(19,4) NULL, vTotSeguro DECIMAL(19,4) NULL, vTotSegurado DECIMAL(19,4) NULL, vTotEntrega DECIMAL(19,4) NULL,
+  vTotTransp DECIMAL(19,4) NULL, vTotOutros DECIMAL(19,4) NULL, vTotDesc DECIMAL(19,4) NULL, vTotReceita DECIMAL(19,4) NULL,
+  vTotIST DECIMAL(19,4) NULL, vTotIPI DECIMAL(19,4) NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE FINZTR_OPFI (
@@ -324,7 +331,8 @@ CREATE TABLE FIN_DESPESA (
   KEY ix_fin_despesa_ncpra (nCPRA),
   -- The payment of the expense as the received NF-e viewer shows it.
   fOPFI INT NULL, OPFI INT NULL, pOPFI INT NULL, cMO INT NULL, CFMO DECIMAL(19,4) NULL, Tpar INT NULL,
-  vORIG DECIMAL(19,4) NULL, vDesc DECIMAL(19,4) NULL, vPag DECIMAL(19,4) NULL, vTroco DECIMAL(19,4) NULL
+  vORIG DECIMAL(19,4) NULL, vDesc DECIMAL(19,4) NULL, vPag DECIMAL(19,4) NULL, vTroco DECIMAL(19,4) NULL,
+  IDtParc INT NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE FIN_DESPESA_DUPLICATA (
@@ -339,7 +347,8 @@ CREATE TABLE FIN_DESPESA_DUPLICATA (
   DT_DUPLI DATE NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fin_despesa_duplicata_despesa (NR_DESPESA, SIT_REG)
+  KEY ix_fin_despesa_duplicata_despesa (NR_DESPESA, SIT_REG),
+  DUPLICATA VARCHAR(60) NULL, CFMO DECIMAL(19,4) NULL, vPAG DECIMAL(19,4) NULL, vTroco DECIMAL(19,4) NULL
 ) ENGINE=InnoDB;
 
 -- Expense types.

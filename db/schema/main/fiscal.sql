@@ -480,7 +480,19 @@ CREATE TABLE fiscal_arqlf_nfse (
   St_NFSe VARCHAR(2) NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_fiscal_arqlf_nfse_nfat (nFAT)
+  KEY ix_fiscal_arqlf_nfse_nfat (nFAT),
+  -- The service pre-note: its RPS, code lists, retained taxes and who issued it.
+  IDF_EM INT NULL, DT_LDF DATE NULL, DT_VDF DATE NULL, RPS INT NULL,
+  cNopServ INT NULL, cTNopNFSe INT NULL, cListServ VARCHAR(10) NULL, indISS INT NULL, cRegTrib INT NULL,
+  pISS DECIMAL(9,4) NULL, vTotBC_ISS DECIMAL(19,4) NULL, vTotIss DECIMAL(19,4) NULL, vTotIssRet DECIMAL(19,4) NULL,
+  vTotDeducao DECIMAL(19,4) NULL, vTotDescCond DECIMAL(19,4) NULL, vTotDescInCond DECIMAL(19,4) NULL,
+  vTotOutros_Serv DECIMAL(19,4) NULL, vTotBC_IRRF DECIMAL(19,4) NULL, vTotIRRF DECIMAL(19,4) NULL,
+  pCSLL DECIMAL(9,4) NULL, vTotCSLL DECIMAL(19,4) NULL, vTotCSLLRet DECIMAL(19,4) NULL,
+  pPIS DECIMAL(9,4) NULL, vTotPis DECIMAL(19,4) NULL, vTotPisRet DECIMAL(19,4) NULL,
+  pCofins DECIMAL(9,4) NULL, vTotCofins DECIMAL(19,4) NULL, vTotCofinsRet DECIMAL(19,4) NULL,
+  vTotBC_PrevRet DECIMAL(19,4) NULL, vTotPrevRet DECIMAL(19,4) NULL,
+  dCompet DATE NULL, cVerifica VARCHAR(60) NULL, IDTAG VARCHAR(60) NULL, PKE INT NULL,
+  CF_EM INT NULL, DT_EM DATE NULL, HR_EM TIME NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE fiscal_arqlf_nfse_proprio (
@@ -513,7 +525,20 @@ CREATE TABLE fiscal_arqlf_nfseter_terceiro (
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_nfseter_nr_nfse (NR_NFSe),
-  KEY ix_nfseter_nr_despesa (NR_DESPESA)
+  KEY ix_nfseter_nr_despesa (NR_DESPESA),
+  -- The received invoice: its expense-book entry, RPS, code lists, values and who entered it.
+  nLDesp INT NULL, DT_NFSe DATE NULL, IDF_EM INT NULL, DT_LDF DATE NULL, DT_VDF DATE NULL, RPS_terc VARCHAR(30) NULL,
+  RETNFSe VARCHAR(2) NULL, cNopServ INT NULL, cTNopNFSe INT NULL, cListServ VARCHAR(10) NULL, indISS INT NULL, cRegTrib INT NULL,
+  vTotFat DECIMAL(19,4) NULL, vTotBC_ISS DECIMAL(19,4) NULL, pISS DECIMAL(9,4) NULL, vTotIss DECIMAL(19,4) NULL,
+  vTotIssRet DECIMAL(19,4) NULL, vTotDeducao DECIMAL(19,4) NULL, vTotDescCond DECIMAL(19,4) NULL, vTotDescInCond DECIMAL(19,4) NULL,
+  vTotOutros_Serv DECIMAL(19,4) NULL, vTotBC_IRRF DECIMAL(19,4) NULL, vTotIRRF DECIMAL(19,4) NULL, pIRPJ DECIMAL(9,4) NULL,
+  vTotCSLL DECIMAL(19,4) NULL, vTotRetCSLL DECIMAL(19,4) NULL, pCSLL DECIMAL(9,4) NULL,
+  vTotPis DECIMAL(19,4) NULL, vTotRetPis DECIMAL(19,4) NULL, pPIS DECIMAL(9,4) NULL,
+  vTotCofins DECIMAL(19,4) NULL, vTotRetCofins DECIMAL(19,4) NULL, pCofins DECIMAL(9,4) NULL,
+  vTotBC_RetPrev DECIMAL(19,4) NULL, vTotRetPrev DECIMAL(19,4) NULL,
+  dCompet DATE NULL, cVerifica VARCHAR(60) NULL, St_NFSe VARCHAR(2) NULL, IDTAG VARCHAR(60) NULL,
+  vTotRet DECIMAL(19,4) NULL, vTotNFSe DECIMAL(19,4) NULL, PKE INT NULL,
+  CF_EM INT NULL, DT_EM DATE NULL, HR_EM TIME NULL
 ) ENGINE=InnoDB;
 
 CREATE TABLE fiscalztr_unidade_comercial (
