@@ -3,6 +3,7 @@
 // each page of the sheet's own numbering on a sheet of paper of its own, in order.
 #include "common/LoginContext.h"
 #include "common/PendencyListing.h"
+#include "fiscal/NfeSheets.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
 #include "platform/ScriptedUi.h"
@@ -81,6 +82,11 @@ protocol_sheet::Inputs sheetInputs() {
                           "LBLEMISSOR_DEPTO_SETOR", "LBLFC_DT_HR_EM_RMR", "LBLFC_DT_HR_EM_RME"})
         in.insert(QLatin1String(n), longText(40, QLatin1Char('M')));
     in.insert(QStringLiteral("LBLDT_NFE"), QStringLiteral("31/12/2026"));
+    // The NF-e viewers' products report.
+    for (const char* n : {"LBLNR_DF", "LBLRMX"}) in.insert(QLatin1String(n), QStringLiteral("999999999"));
+    in.insert(QStringLiteral("LBLdhEmi"), QStringLiteral("31/12/2026"));
+    in.insert(QStringLiteral("LBLDT_DF"), QStringLiteral("31/12/2026"));
+    in.insert(QStringLiteral("LBLtpNF"), QStringLiteral("1"));
     for (const char* n : {"LBLQTDEITENS", "LBLQTDEITENS_SEL", "LBLQTDEITEMS", "QTDE_LINHAS"}) in.insert(QLatin1String(n), QStringLiteral("99999"));
     in.insert(QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("Foram selecionados >> 99999 Items"));
     return in;
@@ -110,12 +116,17 @@ listing::Controls listingControls() {
 
 QList<Case> cases() {
     QList<Case> all;
-    for (const protocol_sheet::Sheet& s : protocol_sheet::sheets()) {
+    QList<const protocol_sheet::Sheet*> sheets;
+    for (const protocol_sheet::Sheet& s : protocol_sheet::sheets()) sheets << &s;
+    for (const char* viewer : {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "FISCAL_SUBFRMNFe_TERCEIRO"})
+        sheets << &nfesheets::productsReport(QLatin1String(viewer));
+    for (const protocol_sheet::Sheet* sheet : sheets) {
+        const protocol_sheet::Sheet& s = *sheet;
         // Around the first page's break and the closing block's room, and a long list.
         for (int rows : {1, 60, 66, 67, 200}) {
             for (int before : {1, 2}) {
                 Case c;
-                c.name = s.name;
+                c.name = s.name + QLatin1Char(' ') + s.errorCode;
                 c.rows = rows;
                 c.orientationBefore = before;
                 c.print = [&s](int n) {
