@@ -4,6 +4,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
 
+#include <algorithm>
+
 namespace protocol_sheet {
 
 namespace {
@@ -19,6 +21,14 @@ QString valueOf(const Inputs& in, const Piece& piece) {
     if (piece.input.isEmpty()) return piece.text;
     if (piece.number) return QLatin1Char(' ') + in.value(piece.input, QStringLiteral("0")) + QLatin1Char(' ');
     const QString value = in.value(piece.input);
+    if (piece.yearMonth) {
+        // "##/##": the last two digits after a slash; what is no number prints nothing.
+        bool ok = false;
+        const qint64 v = value.trimmed().toLongLong(&ok);
+        if (!ok || v < 0) return QString();
+        const QString digits = v == 0 ? QString() : QString::number(v);
+        return digits.left(std::max<qsizetype>(0, digits.size() - 2)) + QLatin1Char('/') + digits.right(2);
+    }
     if (piece.zeros > 0) {
         bool ok = false;
         const qint64 v = value.trimmed().toLongLong(&ok);
@@ -41,6 +51,7 @@ void ending(int count = 1) {
 void printLine(const Inputs& in, const Line& l) {
     if (!l.onlyWhen.isEmpty() && in.value(l.onlyWhen).isEmpty()) return;
     if (!l.skipWhen.isEmpty() && in.value(l.skipWhen) == l.skipValue) return;
+    if (!l.needs.isEmpty() && in.value(l.needs) != l.needsValue) return;
     ui::Printer& p = ui::printer();
     auto put = [&p](int tab, const QString& text, bool keep) {
         if (tab >= 0 && keep) p.print(ui::Tab(tab), text, ui::Semi);
@@ -74,6 +85,16 @@ void headings(const Sheet& s, const QString& first, const QString& second) {
     for (const Column& c : s.columns) p.print(ui::Tab(c.tab), c.heading, ui::Semi);
     ending();
     IMPRIMIR_LINHA(second);
+}
+
+void runSteps(const Inputs& in, const QList<Step>& steps) {
+    for (const Step& step : steps) {
+        switch (step.kind) {
+        case Step::Font: setFont(step.face, step.size); break;
+        case Step::Print: printLine(in, step.line); break;
+        case Step::End: ending(step.count); break;
+        }
+    }
 }
 
 bool taken(const Sheet& s, const ui::FlexGrid& grid, int row, bool reprint) {
@@ -111,6 +132,27 @@ Line line(QList<Piece> pieces, const char* onlyWhen, int tab) {
     if (onlyWhen) l.onlyWhen = QString::fromLatin1(onlyWhen);
     l.tab = tab;
     return l;
+}
+
+Step font(double size, const QString& face) {
+    Step s;
+    s.kind = Step::Font;
+    s.face = face;
+    s.size = size;
+    return s;
+}
+Step say(QList<Piece> pieces, int tab) {
+    Step s;
+    s.kind = Step::Print;
+    s.line = line(std::move(pieces), nullptr, tab);
+    return s;
+}
+Step say(const char* text) { return say({T(text)}); }
+Step end(int count) {
+    Step s;
+    s.kind = Step::End;
+    s.count = count;
+    return s;
 }
 
 Column col(int tab, const char* heading, int source, int cut) {
@@ -170,13 +212,14 @@ Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid
     }
     // F3: the title block; bold stays on to the end of the sheet.
     const QString stars(129, QLatin1Char('*'));
-    p.setFontSize(18);
+    p.setFontSize(s.titleSize);
     p.setFontBold(true);
     p.print(stars);
     printLine(in, s.title);
     p.print(stars);
     if (s.infoAt14) p.setFontSize(14);
     for (const Line& l : s.info) printLine(in, l);
+    runSteps(in, s.body);
     // F4: the column header block.
     setFont(kArial, 8);
     if (s.blankBeforeRule) ending();
@@ -210,13 +253,7 @@ Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid
         ++c.PAGINA;
     }
     // F7: the closing block.
-    for (const Step& step : s.closing) {
-        switch (step.kind) {
-        case Step::Font: setFont(step.face, step.size); break;
-        case Step::Print: printLine(in, step.line); break;
-        case Step::End: ending(step.count); break;
-        }
-    }
+    runSteps(in, s.closing);
     // F8: the closing footer, and the job goes to the printer.
     setFont(kArial, s.closingFooterSize);
     c.LINHA = IMPRIMIR_RODAPE_REDUZIDO(s.closingCode, kVersion, kNormal, c.PAGINA);

@@ -20,12 +20,18 @@ struct Piece {
     QString input;
     bool number = false;   // the input is a count: printed as numbers print, a blank each side
     int zeros = 0;         // a whole number shorter than this many digits gets leading zeros
+    bool yearMonth = false;  // year and month digits as "##/##"
     int tab = -1;          // starts at this tab column of the line; -1: right after the piece before
 };
 inline Piece T(const char* text) { return {QString::fromUtf8(text), QString()}; }
 inline Piece In(const char* input) { return {QString(), QString::fromLatin1(input)}; }
 inline Piece Num(const char* input) { return {QString(), QString::fromLatin1(input), true}; }
 inline Piece Zeros(const char* input, int digits) { return {QString(), QString::fromLatin1(input), false, digits}; }
+inline Piece YearMonth(const char* input) {
+    Piece p{QString(), QString::fromLatin1(input)};
+    p.yearMonth = true;
+    return p;
+}
 inline Piece At(int tab, Piece piece) {
     piece.tab = tab;
     return piece;
@@ -36,6 +42,7 @@ struct Line {
     QList<Piece> pieces;
     QString onlyWhen;   // printed only when this input has text
     QString skipWhen, skipValue;   // not printed when this input reads that value
+    QString needs, needsValue;     // printed only when this input reads that value
     int tab = -1;       // at this tab column; -1: where the line starts
 };
 
@@ -63,6 +70,12 @@ struct Column {
     bool nextZone = false;      // the value is followed by a move to the next print zone
 };
 
+// Statements: a font (face and size), a line, this many line ends.
+Step font(double size, const QString& face = QStringLiteral("Arial"));
+Step say(QList<Piece> pieces, int tab = -1);
+Step say(const char* text);
+Step end(int count = 1);
+
 // A column of a grid's cells: at most `cut` characters (0: the whole cell).
 Column col(int tab, const char* heading, int source, int cut = 0);
 
@@ -80,9 +93,11 @@ struct Sheet {
     bool stub = false;             // opens with the receipt stub
     Line stubLine;                 // the stub's summary line
     bool blankBeforeTitle = false; // an empty line between the opening and the title block
+    double titleSize = 18;         // the title block's font size
     Line title;
     bool infoAt14 = true;          // the information lines in 14 points (else they stay at 18)
     QList<Line> info;
+    QList<Step> body;              // after the information lines, before the column header block
     // Column header block: an empty line before the first rule, a line of its own (an input)
     // before it, the rules' patterns, and the pattern of both rules when it repeats after a break.
     bool blankBeforeRule = true;

@@ -19,26 +19,6 @@ const char* const kRecebido =
 const char* const kProtocolo = "Protocolo de Recebimento-RMR-Entregar ao Destinatario";
 const char* const kConferirPn = "Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta";
 
-Step font(double size, const QString& face = kArial) {
-    Step s;
-    s.kind = Step::Font;
-    s.face = face;
-    s.size = size;
-    return s;
-}
-Step say(QList<Piece> pieces, int tab = -1) {
-    Step s;
-    s.kind = Step::Print;
-    s.line = line(std::move(pieces), nullptr, tab);
-    return s;
-}
-Step say(const char* text) { return say({T(text)}); }
-Step end(int count = 1) {
-    Step s;
-    s.kind = Step::End;
-    s.count = count;
-    return s;
-}
 Column sixDigits(int tab, const char* heading, int source) {
     Column c = col(tab, heading, source);
     c.sixDigits = true;

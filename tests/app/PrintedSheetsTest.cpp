@@ -86,7 +86,12 @@ protocol_sheet::Inputs sheetInputs() {
     for (const char* n : {"LBLNR_DF", "LBLRMX"}) in.insert(QLatin1String(n), QStringLiteral("999999999"));
     in.insert(QStringLiteral("LBLdhEmi"), QStringLiteral("31/12/2026"));
     in.insert(QStringLiteral("LBLDT_DF"), QStringLiteral("31/12/2026"));
-    in.insert(QStringLiteral("LBLtpNF"), QStringLiteral("1"));
+    in.insert(QStringLiteral("LBLtpNF"), QStringLiteral("0"));
+    // The FFD sheet's.
+    for (const char* n : {"LBLDESTINATARIO", "LBLTIPO_PRENOTA", "LBLTIPO_OFE", "LBLOPERACAO_ESPECIFICA", "LBLNATUREZA_OPERACAO", "LBLSTATUS_VANTORIS",
+                          "LBLOCF", "LBLFC_DT_HR_XML", "LBLSITUACAODOCFISCAL", "LBLMODELO_FISCAL", "LBLTIPO_RMERC"})
+        in.insert(QLatin1String(n), longText(40, QLatin1Char('M')));
+    for (const char* n : {"LBLnAEF", "LBLVNRXML", "AAMM_NOTA", "CFOP_DOCUMENTO", "LBLLDF"}) in.insert(QLatin1String(n), QStringLiteral("999999"));
     for (const char* n : {"LBLQTDEITENS", "LBLQTDEITENS_SEL", "LBLQTDEITEMS", "QTDE_LINHAS"}) in.insert(QLatin1String(n), QStringLiteral("99999"));
     in.insert(QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("Foram selecionados >> 99999 Items"));
     return in;
@@ -120,6 +125,7 @@ QList<Case> cases() {
     for (const protocol_sheet::Sheet& s : protocol_sheet::sheets()) sheets << &s;
     for (const char* viewer : {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "FISCAL_SUBFRMNFe_TERCEIRO"})
         sheets << &nfesheets::productsReport(QLatin1String(viewer));
+    for (const char* viewer : {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "FISCAL_SUBFRMNFe_TERCEIRO"}) sheets << &nfesheets::ffd(QLatin1String(viewer));
     for (const protocol_sheet::Sheet* sheet : sheets) {
         const protocol_sheet::Sheet& s = *sheet;
         // Around the first page's break and the closing block's room, and a long list.
@@ -136,7 +142,9 @@ QList<Case> cases() {
                         places << Place{col.tab, col.source, col.cut, col.nextZone};
                         if (col.sixDigits) numeric << col.source;
                     }
-                    const auto g = widestGrid(n, 17, places, numeric);
+                    int cols = 17;
+                    for (const protocol_sheet::Column& col : s.columns) cols = std::max(cols, col.source + 1);
+                    const auto g = widestGrid(n, cols, places, numeric);
                     protocol_sheet::IMPRIMIR_PROTOCOLO(s, sheetInputs(), *g);
                 };
                 all << c;

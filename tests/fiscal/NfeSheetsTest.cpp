@@ -15,6 +15,7 @@
 #include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
 
+#include <QRegularExpression>
 #include <memory>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -101,7 +102,36 @@ protected:
         for (int r = 1; r <= rows; ++r)
             for (int c = 0; c < cols; ++c) g->setTextMatrix(r, c, c == osColumn ? QString::number(1000 + r) : QStringLiteral("R%1C%2").arg(r).arg(c));
     }
-    void press(viewer::RecordScreen& s) { s.findChild<ui::CommandButton*>(QStringLiteral("BTRPROD"))->click(); }
+    void press(viewer::RecordScreen& s, const char* button = "BTRPROD") { s.findChild<ui::CommandButton*>(QLatin1String(button))->click(); }
+    // The viewer with its FFD labels and n item rows in GRIDPEDIDO ("R<row>C<col>").
+    std::unique_ptr<viewer::RecordScreen> ffdViewerOf(const Variant& v, int rows) {
+        auto s = viewerOf(v, 0);
+        for (const char* l : {"LBLDESTINATARIO", "LBLRMR", "LBLTIPO_PRENOTA", "LBLFC_DT_HR_EM_RMR", "LBLnAEF", "LBLTIPO_OFE", "LBLOPERACAO_ESPECIFICA",
+                              "LBLLDF", "LBLTIPO_TLDF", "LBLMODELO_FISCAL", "LBLSITUACAODOCFISCAL", "LBLDT_LDF", "LBLDT_VDF", "LBLTIPO_NF",
+                              "LBLNATUREZA_OPERACAO", "LBLSTATUS_VANTORIS", "LBLTIPO_RMERC"})
+            s->setCap(QLatin1String(l), QStringLiteral("V_") + QLatin1String(l));
+        s->setCap(QStringLiteral("LBLdhEmi"), QStringLiteral("02/12/2026"));
+        if (auto* in = dynamic_cast<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA*>(s.get())) {
+            in->setCap(QStringLiteral("LBLtpNF"), QStringLiteral("0"));
+            in->setCap(QStringLiteral("LBLOCF"), QStringLiteral("OC-77"));
+            in->setCap(QStringLiteral("LBLIDENTIFICAO_EMISSOR"), QStringLiteral("0- Emissão própria"));
+            in->CFOP_DOCUMENTO = QStringLiteral("1949");
+            in->AAMM_NOTA = QStringLiteral("2612");
+        } else if (auto* third = dynamic_cast<FISCAL_SUBFRMNFe_TERCEIRO*>(s.get())) {
+            third->setCap(QStringLiteral("LBLVNRXML"), QStringLiteral("55"));
+            third->setCap(QStringLiteral("LBLFC_DT_HR_XML"), QStringLiteral("ANA - 03/12/2026"));
+            third->setCap(QStringLiteral("LBLIDENTIFICA_EMITENTE"), QStringLiteral("1- Terceiros"));
+            third->AAMM_NOTA = QStringLiteral("2612");
+        }
+        fill(s->findChild<ui::FlexGrid*>(QStringLiteral("GRIDPEDIDO")), rows, 25, -1);
+        return s;
+    }
+    // The item rows printed on a page: their codes (grid column 1).
+    static int itemRows(const Items& page) {
+        int n = 0;
+        for (const ui::PrintedText& t : page) n += QRegularExpression(QStringLiteral("^R\\d+C1$")).match(t.text).hasMatch();
+        return n;
+    }
     QStringList messages() const { return ui->texts(); }
 };
 
@@ -253,14 +283,17 @@ TEST_F(NfeSheetsTest, NothingPrintedNothingSaid) {
         for (const Case& c : cases) {
             SCOPED_TRACE(v.name.toStdString() + " " + c.what);
             ui->clear();
-            auto s = viewerOf(v, 2);
-            if (!c.key) s->setCap(QStringLiteral("LBLNR_FISCAL"), QString());
-            ui->setPrintDialog(c.dialog);
-            press(*s);
-            EXPECT_TRUE(ui->printing.jobs.isEmpty());
-            EXPECT_FALSE(ui::printer().jobOpen());
-            EXPECT_TRUE(messages().isEmpty());
-            EXPECT_FALSE(ui->ended);
+            for (const char* button : {"BTRPROD", "BTFFD"}) {
+                if (v.name == kOut.name && QLatin1String(button) == QLatin1String("BTFFD")) continue;
+                auto s = v.name == kOut.name ? viewerOf(v, 2) : ffdViewerOf(v, 2);
+                if (!c.key) s->setCap(QStringLiteral("LBLNR_FISCAL"), QString());
+                ui->setPrintDialog(c.dialog);
+                press(*s, button);
+                EXPECT_TRUE(ui->printing.jobs.isEmpty()) << button;
+                EXPECT_FALSE(ui::printer().jobOpen());
+                EXPECT_TRUE(messages().isEmpty()) << button;
+                EXPECT_FALSE(ui->ended);
+            }
         }
 }
 
@@ -295,6 +328,119 @@ TEST_F(NfeSheetsTest, LongLabelsPrintAsTheyAre) {
     EXPECT_FALSE(all.contains(QString(41, QChar(0x00D1))));
 }
 
+// The FFD sheet of the own incoming and the received viewer on a short document: the variant's
+// document block, the bookkeeping month as "##/##" with the variant's tail, the issuer
+// identification of each viewer, the items at their columns with the name cut to 50, rows
+// without a code counted but not printed, and the closing footer after two empty lines on page 1.
+TEST_F(NfeSheetsTest, FfdOfEachViewer) {
+    const QString dash(130, QLatin1Char('-'));
+    for (const Variant& v : {kIn, kThird}) {
+        const bool received = v.name == kThird.name;
+        SCOPED_TRACE(v.name.toStdString());
+        ui->clear();
+        auto s = ffdViewerOf(v, 3);
+        ui::FlexGrid* g = s->findChild<ui::FlexGrid*>(QStringLiteral("GRIDPEDIDO"));
+        g->setTextMatrix(2, 1, QString());
+        g->setTextMatrix(3, 2, QString(60, QLatin1Char('N')));
+        press(*s, "BTFFD");
+        ASSERT_EQ(ui->printing.jobs.size(), 1);
+        const QList<Items> pages = sheetPages(ui->printing.jobs.front());
+        ASSERT_EQ(pages.size(), 1);
+        const Items& page = pages.front();
+        const ui::PrintedText* title = find(page, (received ? QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe TERCEIRO  >>> ")
+                                                             : QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> ")) +
+                                                        QStringLiteral("000123  -  02/12/2026"));
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->size, 12);
+        EXPECT_TRUE(title->bold);
+        EXPECT_EQ(find(page, QStringLiteral("Destinatario >>.:V_LBLDESTINATARIO"))->size, 14);
+        EXPECT_TRUE(find(page, dash));
+        if (received) {
+            EXPECT_TRUE(find(page, QStringLiteral("  RMERC - RMR -> V_LBLRMR                  PRNFE( NR FISCAL ) .:  429001")));
+            EXPECT_TRUE(find(page, QStringLiteral("IDtRMERC >>.:V_LBLTIPO_RMERC")));
+            EXPECT_TRUE(find(page, QStringLiteral("  ENTRADA FISCAL XML - VNRXML -> 55")));
+            EXPECT_TRUE(find(page, QStringLiteral("Emito Por  >>.:ANA - 03/12/2026")));
+            EXPECT_TRUE(find(page, QStringLiteral("  ESCRITA FISCAL - nAEF -> V_LBLnAEF                  ANO/MES 26/12             ")));
+            EXPECT_TRUE(find(page, QStringLiteral("DATA LDF >>.:V_LBLDT_LDF      DATA VDF .:V_LBLDT_VDF         tpNf .:V_LBLTIPO_NF          IDF_EM .:1- Terceiros")));
+        } else {
+            EXPECT_TRUE(find(page, QStringLiteral("RMERC-Recebimento de Mercadoria     Nr Fiscal .:429001        RMR .: V_LBLRMR")));
+            EXPECT_EQ(find(page, QStringLiteral("ORDEM DE COMPRA .: OC-77"))->size, 10);
+            EXPECT_TRUE(find(page, QStringLiteral("  ESCRITA FISCAL - nAEF -> V_LBLnAEF                  ANO/MES 26/12             CFOP .: 1949")));
+            EXPECT_TRUE(find(page, QStringLiteral("DATA LDF >>.:V_LBLDT_LDF      DATA VDF .:V_LBLDT_VDF         tpNf .:V_LBLTIPO_NF          IDF_EM .:0- Emissão própria")));
+        }
+        EXPECT_TRUE(find(page, QStringLiteral("SITUAÇÃO DO DOCUMENTO FISCAL >>.:V_LBLSITUACAODOCFISCAL")));
+        EXPECT_TRUE(find(page, QStringLiteral("  STATUS PKE .:V_LBLSTATUS_VANTORIS")));
+        EXPECT_EQ(find(page, QStringLiteral("  PRODUTOS"))->size, 12);
+        auto sameColumn = [&](const char* heading, const QString& value) {
+            const ui::PrintedText* h = find(page, QString::fromUtf8(heading));
+            const ui::PrintedText* c = find(page, value);
+            ASSERT_TRUE(h && c) << heading;
+            EXPECT_EQ(h->x, c->x) << heading;
+            EXPECT_EQ(c->size, 8);
+        };
+        sameColumn("Codigo", QStringLiteral("R1C1"));
+        sameColumn("Nome do Produto", QString(50, QLatin1Char('N')));
+        sameColumn("QTDE", QStringLiteral("R1C4"));
+        sameColumn("NCM", QStringLiteral("R1C8"));
+        sameColumn("vUnCom", QStringLiteral("R1C9"));
+        sameColumn("vPROD", QStringLiteral("R1C11"));
+        sameColumn("IDpRnf", QStringLiteral("R1C24"));
+        EXPECT_EQ(find(page, QStringLiteral("R1C0"))->x, find(page, QStringLiteral("Item"))->x);
+        EXPECT_FALSE(find(page, QStringLiteral("R2C2")));
+        EXPECT_EQ(itemRows(page), 2);
+        const QString code = received ? QStringLiteral("DPS-012-FFD-TERCEIRO") : QStringLiteral("DPS-011-FFD-PROPRIO");
+        EXPECT_EQ(footerOf(page), code + QStringLiteral(" p1"));
+        EXPECT_EQ(find(page, code)->size, 8);
+        EXPECT_EQ(messages(), QStringList{kMessage});
+    }
+}
+
+// Without its own incoming direction the receipt line is left out, and without an order the
+// order line; an empty bookkeeping month prints the caption alone.
+TEST_F(NfeSheetsTest, FfdLeavesOutWhatTheDocumentLacks) {
+    auto s = ffdViewerOf(kIn, 1);
+    auto* in = dynamic_cast<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA*>(s.get());
+    in->setCap(QStringLiteral("LBLtpNF"), QString());
+    in->setCap(QStringLiteral("LBLOCF"), QString());
+    in->AAMM_NOTA.clear();
+    press(*s, "BTFFD");
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    const Items page = sheetPages(ui->printing.jobs.front()).front();
+    for (const ui::PrintedText& t : page) {
+        EXPECT_FALSE(t.text.startsWith(QStringLiteral("RMERC-Recebimento"))) << t.text.toStdString();
+        EXPECT_FALSE(t.text.startsWith(QStringLiteral("ORDEM DE COMPRA"))) << t.text.toStdString();
+    }
+    EXPECT_TRUE(find(page, QStringLiteral("  ESCRITA FISCAL - nAEF -> V_LBLnAEF                  ANO/MES              CFOP .: 1949")));
+}
+
+// The FFD's pages: 66 rows on page 1, the 67th first on page 2 under the headings again, a
+// list ending at line 69 or later closed on a page of its own; one footer code throughout.
+TEST_F(NfeSheetsTest, FfdPagesBreakAndClose) {
+    struct Case {
+        int rows;
+        int pages;
+        int onLast;   // item rows on the last page
+    };
+    const Case cases[] = {{0, 1, 0}, {56, 1, 56}, {57, 2, 0}, {67, 2, 1}, {66 + 79 + 1, 3, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        ui->printing.jobs.clear();
+        auto s = ffdViewerOf(kIn, c.rows);
+        press(*s, "BTFFD");
+        ASSERT_EQ(ui->printing.jobs.size(), 1);
+        const QList<Items> pages = sheetPages(ui->printing.jobs.front());
+        ASSERT_EQ(pages.size(), c.pages);
+        int total = 0;
+        for (int i = 0; i < pages.size(); ++i) {
+            EXPECT_EQ(footerOf(pages[i]), QStringLiteral("DPS-011-FFD-PROPRIO p%1").arg(i + 1));
+            total += itemRows(pages[i]);
+        }
+        EXPECT_EQ(total, c.rows);
+        EXPECT_EQ(itemRows(pages.back()), c.onLast);
+        if (c.pages > 1 && c.onLast > 0) EXPECT_TRUE(find(pages.back(), QStringLiteral("Nome do Produto")));
+    }
+}
+
 // The button of each viewer no longer rests.
 TEST_F(NfeSheetsTest, RprodButtonsHaveTheirCommand) {
     for (const Variant& v : {kOut, kIn, kThird}) {
@@ -304,7 +450,9 @@ TEST_F(NfeSheetsTest, RprodButtonsHaveTheirCommand) {
         auto s = viewerOf(v, 0);
         EXPECT_TRUE(s->findChild<ui::CommandButton*>(QStringLiteral("BTRPROD"))->isEnabled());
     }
-    EXPECT_EQ(nfesheets::command(kOut.name, QStringLiteral("BTFFD")), nullptr);
+    EXPECT_EQ(nfesheets::command(kOut.name, QStringLiteral("BTFFD")), nullptr) << "the outgoing FFD is still to come";
+    EXPECT_NE(nfesheets::command(kIn.name, QStringLiteral("BTFFD")), nullptr);
+    EXPECT_NE(nfesheets::command(kThird.name, QStringLiteral("BTFFD")), nullptr);
 }
 
 // Writes a PDF of each variant to look at (SHEETS_DIR, ROWS).
@@ -328,6 +476,11 @@ TEST_F(NfeSheetsTest, DISABLED_RenderPdf) {
         }
         press(*s);
         printf("%s %s\n", qPrintable(v.name), ui->printing.jobs.isEmpty() ? "" : qPrintable(ui->printing.jobs.back().file));
+        if (v.name == kOut.name) continue;
+        ui::printer().reset();
+        auto f = ffdViewerOf(v, rows);
+        press(*f, "BTFFD");
+        printf("FFD %s %s\n", qPrintable(v.name), ui->printing.jobs.isEmpty() ? "" : qPrintable(ui->printing.jobs.back().file));
     }
 }
 
