@@ -227,11 +227,10 @@ const viewer::Record& FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::record() {
 }
 
 FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::RecordScreen(profile()) {
-    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
-                                {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"), QStringLiteral("Emit Dest"), QStringLiteral("Produto(s)"),
-                                 QStringLiteral("Total Fiscal"), QStringLiteral("Financeiro"), QStringLiteral("Compra"), QStringLiteral("Transporte"),
-                                 QStringLiteral("Dados AD"), QStringLiteral("Ctrl R")});
-    TABGERAL->setTwips(120, 600, 11760, 7320);
+    TABGERAL = nfeviewers::mainStrip(this,
+                                     {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"), QStringLiteral("Emit Dest"), QStringLiteral("Produto(s)"),
+                                      QStringLiteral("Total Fiscal"), QStringLiteral("Financeiro"), QStringLiteral("Compra"), QStringLiteral("Transporte"),
+                                      QStringLiteral("Dados AD"), QStringLiteral("Ctrl R")});
     TABDADOS = nfeviewers::innerStrip(TABGERAL, 0, QStringLiteral("TABDADOS"),
                                       {QStringLiteral("NFe"), QStringLiteral("Ref. Documentos Fiscais"), QStringLiteral("+Detalhes"), QStringLiteral("CCe")});
     TABPRENOTA = nfeviewers::innerStrip(TABGERAL, 1, QStringLiteral("TABPRENOTA"),
@@ -310,7 +309,8 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::R
       << captioned(ca, QStringLiteral("TOTAL DOS VOLUME(S) .:"), QStringLiteral("LBLQTD_VOL"), 5240, 900, 2400)
       << captioned(QStringLiteral("FRACOLETA"), QString(), QStringLiteral("LBLTIPO_COLETA"), 120, 160, 10400)
       << captioned(ca, QStringLiteral("Transportadora"), QStringLiteral("LBLTRANSPORTADORA"), 120, 2340, 10760)
-      << Control{K::Button, QStringLiteral("BTTRANSPORTE"), tr, 9400, 4100, 1600, 420, QStringLiteral("Transporte")};
+      << Control{K::Button, QStringLiteral("BTTRANSPORTE"), tr, 9400, 4100, 1600, 420, QStringLiteral("Transporte")}
+      << Control{K::Button, QStringLiteral("BTCTRLES"), QStringLiteral("FRACONTROLE"), 120, 300, 1600, 420, QStringLiteral("Ctrl E/S")};
     v << nfelayout::additionalData(QStringLiteral("FRADADOSAD"));
     v << nfelayout::statusFrame();
     setControls(v);
@@ -335,6 +335,7 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::R
     control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
     control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };
     control<ui::CommandButton>(QStringLiteral("BTTRANSPORTE"))->Click = [this] { BTTRANSPORTE_Click(); };
+    ui::rest(control<QWidget>(QStringLiteral("BTCTRLES")), nfeviewers::kNoAction);
     control<ui::CommandButton>(QStringLiteral("BTDESTINATARIO"))->Click = [this] { BTDESTINATARIO_Click(); };
     control<ui::CommandButton>(QStringLiteral("BTEMITENTE"))->Click = [this] { BTEMITENTE_Click(); };
 

@@ -249,11 +249,10 @@ const viewer::Record& FISCAL_SUBFRMNFe_PROPRIO_SAIDA::record() {
 }
 
 FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::RecordScreen(profile()) {
-    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
-                                {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"), QStringLiteral("Dest Emit"), QStringLiteral("Produto(s)"),
-                                 QStringLiteral("Total Fiscal"), QStringLiteral("Financeiro"), QStringLiteral("Industria"),
-                                 QStringLiteral("Transporte"), QStringLiteral("Dados AD"), QStringLiteral("Ctrl E/S")});
-    TABGERAL->setTwips(120, 600, 11760, 7320);
+    TABGERAL = nfeviewers::mainStrip(this,
+                                     {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"), QStringLiteral("Dest Emit"), QStringLiteral("Produto(s)"),
+                                      QStringLiteral("Total Fiscal"), QStringLiteral("Financeiro"), QStringLiteral("Industria"),
+                                      QStringLiteral("Transporte"), QStringLiteral("Dados AD"), QStringLiteral("Ctrl E/S")});
     TABDADOS = nfeviewers::innerStrip(TABGERAL, 0, QStringLiteral("TABDADOS"),
                                       {QStringLiteral("NFe"), QStringLiteral("Ref. Documentos Fiscais"), QStringLiteral("+Detalhes"), QStringLiteral("CCe")});
     TABPRENOTA = nfeviewers::innerStrip(TABGERAL, 1, QStringLiteral("TABPRENOTA"),

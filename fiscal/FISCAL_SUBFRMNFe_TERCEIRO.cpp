@@ -200,11 +200,10 @@ const viewer::Record& FISCAL_SUBFRMNFe_TERCEIRO::record() {
 }
 
 FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : viewer::RecordScreen(profile()) {
-    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
-                                {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"), QStringLiteral("Emit-Dest"), QStringLiteral("Produto(s)"),
-                                 QStringLiteral("Total Fiscal"), QStringLiteral("Financeiro"), QStringLiteral("Compra"), QStringLiteral("Transporte"),
-                                 QStringLiteral("Dados Ad")});
-    TABGERAL->setTwips(120, 600, 11760, 7320);
+    TABGERAL = nfeviewers::mainStrip(this,
+                                     {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"), QStringLiteral("Emit-Dest"), QStringLiteral("Produto(s)"),
+                                      QStringLiteral("Total Fiscal"), QStringLiteral("Financeiro"), QStringLiteral("Compra"), QStringLiteral("Transporte"),
+                                      QStringLiteral("Dados Ad")});
     TABDADOS = nfeviewers::innerStrip(TABGERAL, 0, QStringLiteral("TABDADOS"),
                                       {QStringLiteral("NFe"), QStringLiteral("Referencia de Documentos Fiscais"), QStringLiteral("CCe")});
     TABPRENOTA = nfeviewers::innerStrip(TABGERAL, 1, QStringLiteral("TABPRENOTA"),

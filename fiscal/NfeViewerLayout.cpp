@@ -86,8 +86,8 @@ QList<Control> receipt(const QString& rmr, const QString& rmerc) {
       << captioned(rmr, QStringLiteral("EMITIDO POR -DATA E HORA"), QStringLiteral("LBLFC_DT_HR_EM_RMR"), 1840, 300, 6000)
       << codePairs(rmr, {{QStringLiteral("TIPO DE RMR"), QStringLiteral("LBLIDtRMR"), QStringLiteral("LBLTIPO_RMR")}}, 1000, 1)
       << captioned(rmr, QStringLiteral("PROTOCOLO DE ENTRADA"), QStringLiteral("LBLTIPO_PROTOCOLO"), 120, 1700, 5400);
-    v << captioned(rmerc, QStringLiteral("DATA E HORA -RECEBIMENTO DA MERCADORIA"), QStringLiteral("LBLDT_HR_EM_RMERC"), 120, 300, 4000)
-      << captioned(rmerc, QStringLiteral("SITUAÇÃO DO RMERC"), QStringLiteral("LBLSITUACAO_RMERC"), 4240, 300, 5000)
+    v << captioned(rmerc, QStringLiteral("DATA E HORA -RECEBIMENTO DA MERCADORIA"), QStringLiteral("LBLDT_HR_EM_RMERC"), 120, 300, 4400)
+      << captioned(rmerc, QStringLiteral("SITUAÇÃO DO RMERC"), QStringLiteral("LBLSITUACAO_RMERC"), 4640, 300, 5000)
       << codePairs(rmerc, {{QStringLiteral("TIPO DE RMERC"), QStringLiteral("LBLIDtRMERC"), QStringLiteral("LBLTIPO_RMERC")}}, 1000, 1)
       << captioned(rmerc, QStringLiteral("OBSERVAÇÕES DO RECEBIMENTO-maximo de 255 caracters"), QStringLiteral("LBLOBSERV_RMERC"), 120, 1700, 11000);
     return v;

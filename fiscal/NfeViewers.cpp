@@ -5,6 +5,11 @@
 #include "platform/FlexGrid.h"
 #include "platform/TabStrip.h"
 
+#include <QProxyStyle>
+#include <QTabBar>
+
+#include <algorithm>
+
 namespace nfeviewers {
 
 std::optional<qint64> number(const QString& text) {
@@ -16,6 +21,27 @@ std::optional<qint64> number(const QString& text) {
 ui::TabStrip* innerStrip(ui::TabStrip* outer, int page, const QString& name, const QStringList& captions) {
     auto* s = new ui::TabStrip(name, outer->page(page), captions);
     s->setTwips(60, 60, 11520, 6780);
+    return s;
+}
+
+namespace {
+// The platform's tabs with narrower margins around their captions.
+class NarrowTabs : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o = nullptr, const QWidget* w = nullptr) const override {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        return m == PM_TabBarTabHSpace ? std::max(v / 2, 8) : v;
+    }
+};
+} // namespace
+
+ui::TabStrip* mainStrip(QWidget* form, const QStringList& captions) {
+    auto* s = new ui::TabStrip(QStringLiteral("TABGERAL"), form, captions);
+    s->setTwips(120, 600, 11760, 7320);
+    // Ten tabs shown at once fit the window's width only with narrower margins around their captions.
+    auto* narrow = new NarrowTabs;
+    narrow->setParent(s->tabBar());
+    s->tabBar()->setStyle(narrow);
     return s;
 }
 

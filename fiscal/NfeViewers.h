@@ -27,6 +27,8 @@ using Control = FormFrame::Control;
 std::optional<qint64> number(const QString& text);
 
 // A strip on a page of the main strip, filling it.
+// The main strip of a viewer: ten pages across the window.
+ui::TabStrip* mainStrip(QWidget* form, const QStringList& captions);
 ui::TabStrip* innerStrip(ui::TabStrip* outer, int page, const QString& name, const QStringList& captions);
 // A content frame filling each named page ("STRIP/n").
 struct PageFrame {

@@ -1629,11 +1629,34 @@ QList<Step> receivedServiceInvoiceWalk() {
     };
 }
 
-// A viewer as the search opens it, on a page of its main strip.
-QList<Step> nfeViewerWalk(const char* screen, const char* context, const QList<std::pair<QString, QMap<QString, QString>>>& documents) {
+// A document a viewer walk opens: its keys, the pages of the main strip whose inner strip is
+// looked at too, and whether an item of its products page is picked.
+struct NfeDocument {
+    QString name;
+    QMap<QString, QString> keys;
+    QList<int> pages = {};
+    bool pick = false;
+};
+
+// A viewer as the search opens it, on each page of its main strip, and on each page holding an
+// inner strip of its own (the pre-note, products, financial and purchase strips).
+QList<Step> nfeViewerWalk(const char* screen, const char* context, const QList<NfeDocument>& documents) {
     QList<Step> steps = {{QStringLiteral("INICIAR sem chamador"), [=] { return handedOver(screen, "", {}); }}};
-    for (const auto& [name, keys] : documents)
-        steps << Step{QStringLiteral("SEL ") + name, [=] { return handedOver(screen, context, keys); }};
+    auto on = [=](const QMap<QString, QString>& keys, int page) {
+        ui::Form* f = handedOver(screen, context, keys);
+        if (page > 0) f->findChild<ui::TabStrip*>(QStringLiteral("TABGERAL"))->setTab(page);
+        return f;
+    };
+    for (const NfeDocument& d : documents) {
+        steps << Step{QStringLiteral("SEL ") + d.name, [=] { return on(d.keys, 0); }};
+        for (int page : d.pages) steps << Step{QStringLiteral("SEL %1 aba %2").arg(d.name).arg(page), [=] { return on(d.keys, page); }};
+        if (d.pick)
+            steps << Step{QStringLiteral("SEL ") + d.name + QStringLiteral(" item escolhido"), [=] {
+                              ui::Form* f = on(d.keys, 3);
+                              f->findChild<ui::FlexGrid*>(QStringLiteral("GRIDPEDIDO"))->clickCell(1, 1);
+                              return f;
+                          }};
+    }
     return steps;
 }
 
@@ -1853,18 +1876,37 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("FISCAL_SUBFRMDETALHE_RAZAO")) return partyWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE")) return issuedServiceInvoiceWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE")) return receivedServiceInvoiceWalk();
-    if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"))
+    if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_SAIDA")) {
+        auto out = [](const char* nr) { return QMap<QString, QString>{{"LBLtpNF", "1"}, {"LBLNR_FISCAL", QString::fromLatin1(nr)}}; };
         return nfeViewerWalk("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA",
-                             {{QStringLiteral("41101 retorno"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410101"}}},
-                              {QStringLiteral("41102 venda"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "410102"}}},
-                              {QStringLiteral("28001 expedicao"), {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", "280001"}}}});
-    if (screen == QLatin1String("FISCAL_SUBFRMNFe_TERCEIRO"))
+                             {{QStringLiteral("41101 retorno"), out("410101"), {1, 3}, true},
+                              {QStringLiteral("41102 venda"), out("410102"), {3}},
+                              {QStringLiteral("28001 expedicao"), out("280001"), {1, 5}},
+                              {QStringLiteral("29007 industrializacao"), out("290007"), {1}},
+                              {QStringLiteral("44101 sem frete 571"), out("440101")},
+                              {QStringLiteral("44102 controle 572"), out("440102"), {1, 3, 5}},
+                              {QStringLiteral("44103 cancelada 699"), out("440103")},
+                              {QStringLiteral("44104 cancelada 6999"), out("440104")},
+                              {QStringLiteral("44105 parcelada 700"), out("440105"), {5}}});
+    }
+    if (screen == QLatin1String("FISCAL_SUBFRMNFe_TERCEIRO")) {
+        auto third = [](const char* nr) { return QMap<QString, QString>{{"LBLNR_FISCAL", QString::fromLatin1(nr)}, {"LBLIDmDF", "55"}}; };
         return nfeViewerWalk("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO",
-                             {{QStringLiteral("41502 recebida"), {{"LBLNR_FISCAL", "410304"}, {"LBLIDmDF", "55"}}},
-                              {QStringLiteral("41501 filial"), {{"LBLNR_FISCAL", "410302"}, {"LBLIDmDF", "55"}}}});
-    if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"))
+                             {{QStringLiteral("41502 recebida"), third("410304"), {1, 3}, true},
+                              {QStringLiteral("41501 filial"), third("410302")},
+                              {QStringLiteral("44301 554"), third("440301"), {1}},
+                              {QStringLiteral("44302 servico"), third("440302"), {3}},
+                              {QStringLiteral("44303 importada"), third("440303"), {1, 5}}});
+    }
+    if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA")) {
+        auto in = [](const char* df, const char* nr) {
+            return QMap<QString, QString>{{"LBLNR_DF", QString::fromLatin1(df)}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", QString::fromLatin1(nr)}};
+        };
         return nfeViewerWalk("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA",
-                             {{QStringLiteral("41201 entrada"), {{"LBLNR_DF", "41201"}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", "410201"}}}});
+                             {{QStringLiteral("41201 entrada"), in("41201", "410201"), {1, 3, 5, 6}, true},
+                              {QStringLiteral("44201 revenda 572"), in("44201", "440201"), {1, 3, 5, 6}},
+                              {QStringLiteral("44202 coleta 571"), in("44202", "440202")}});
+    }
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA")) return purchaseRequestWalk();
     if (screen == QLatin1String("COMPRA_FRMSTATUSCOMPRA")) return single("COMPRA_FRMSTATUSCOMPRA");
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA_CMER")) return purchaseOrderWalk();
