@@ -9,6 +9,7 @@
 #include "fiscal/NfeFinanceGrids.h"
 #include "fiscal/NfeGoodsGrids.h"
 #include "fiscal/NfeGridKit.h"
+#include "fiscal/NfeSheets.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "fiscal/NfeViewerLayout.h"
 #include "fiscal/NfeViewers.h"
@@ -39,10 +40,10 @@ viewer::Member profile() {
     const QString product = QStringLiteral("IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
     m.buttons = {
         {QStringLiteral("BTPDF"), QStringLiteral("&PDF"), QStringLiteral("GERA O ARQUIVO PDF DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 120, 60},
-        {QStringLiteral("BTRPROD"), QStringLiteral("Rprod"), product, S::RecordWithProcess, ui::kNotYetAvailable, 1340, 60},
+        {QStringLiteral("BTRPROD"), QStringLiteral("Rprod"), product, S::RecordWithProcess, QString(), 1340, 60},
         {QStringLiteral("BTAJUDA"), QStringLiteral("AJUDA"), QString(), S::Always, nfeviewers::kNoAction, 2560, 60},
         {QStringLiteral("BTFEF"), QStringLiteral("Ficha AEF"), product, S::RecordWithProcess, ui::kNotYetAvailable, 3780, 60},
-        {QStringLiteral("BTFFD"), QStringLiteral("FFD"), product, S::Record, ui::kNotYetAvailable, 5000, 60},
+        {QStringLiteral("BTFFD"), QStringLiteral("FFD"), product, S::Record, QString(), 5000, 60},
         {QStringLiteral("BTDANFE"), QStringLiteral("DANFE"), QStringLiteral("IMPRIMI A DANFE DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 6220, 60},
         {QStringLiteral("BtSair"), QStringLiteral("&Sair"), QString(), S::Always, QString(), 10680, 60},
     };
@@ -328,6 +329,8 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::R
     GRIDESPECIEVOL = g("GRIDESPECIEVOL", "FRATRANSPORTE", 120, 4100, 9160, 2200);
 
     GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    button(QStringLiteral("BTRPROD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTRPROD")); };
+    button(QStringLiteral("BTFFD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTFFD")); };
     control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
     control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
     control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };
@@ -403,6 +406,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         // A load keeps nothing of an earlier document.
         CFOP_DOCUMENTO.clear();
+        AAMM_NOTA.clear();
         IDBXOCF_DOCUMENTO = IDTRANSP_DOCUMENTO = IDTEMB_DOCUMENTO = 0;
         auto* emission = control<ui::ComboBox>(QStringLiteral("CMBTIPODE_EMISSAONFe"));
         emission->setEnabled(true);
@@ -417,6 +421,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_DADOS() {
                 viewer::fill(this, record(), rs);
                 if (!rs[QStringLiteral("tpEmis")].isNull() && !rs[QStringLiteral("TIPODE_EMISSAONFe")].isNull()) emission->setEnabled(false);
                 CFOP_DOCUMENTO = rs[QStringLiteral("CFOP")].toString();
+                AAMM_NOTA = rs[QStringLiteral("AAMM")].toString();
                 IDBXOCF_DOCUMENTO = rs[QStringLiteral("IDbxOCF")].toInt();
                 IDTRANSP_DOCUMENTO = qint32(rs[QStringLiteral("IDTransp")].toLong());
                 IDTEMB_DOCUMENTO = rs[QStringLiteral("IDtEMB")].toInt();

@@ -22,6 +22,7 @@ public:
 
     // Form values of the loaded record.
     QString CFOP_DOCUMENTO;
+    QString AAMM_NOTA;   // the bookkeeping month, year first; empty without one
     qint32 IDBXOCF_DOCUMENTO = 0;
     qint32 IDTRANSP_DOCUMENTO = 0;
     qint32 IDTEMB_DOCUMENTO = 0;

@@ -13,6 +13,7 @@
 #include "fiscal/NfeFinanceGrids.h"
 #include "fiscal/NfeGoodsGrids.h"
 #include "fiscal/NfeGridKit.h"
+#include "fiscal/NfeSheets.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "fiscal/NfeViewerLayout.h"
 #include "fiscal/NfeViewers.h"
@@ -45,7 +46,7 @@ viewer::Member profile() {
     const QString product = QStringLiteral("IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
     m.buttons = {
         {QStringLiteral("BTPDF"), QStringLiteral("&PDF"), QStringLiteral("GERA O ARQUIVO PDF DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 120, 60},
-        {QStringLiteral("BTRPROD"), QStringLiteral("Rprod"), product, S::RecordWithProcess, ui::kNotYetAvailable, 1340, 60},
+        {QStringLiteral("BTRPROD"), QStringLiteral("Rprod"), product, S::RecordWithProcess, QString(), 1340, 60},
         {QStringLiteral("BTAJUDA"), QStringLiteral("AJUDA"), QString(), S::Always, nfeviewers::kNoAction, 2560, 60},
         {QStringLiteral("BTFEF"), QStringLiteral("Ficha AEF"), product, S::RecordWithProcess, ui::kNotYetAvailable, 3780, 60},
         {QStringLiteral("BTFFD"), QStringLiteral("FFD"), product, S::Record, ui::kNotYetAvailable, 5000, 60},
@@ -366,6 +367,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
     GRIDDADOS->setVisible(false);
 
     GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    button(QStringLiteral("BTRPROD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTRPROD")); };
     control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
     control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
     control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };

@@ -12,51 +12,13 @@ namespace protocol_sheet {
 
 namespace {
 
-const QString kVersion = QStringLiteral("1.01");
-const QString kNormal = QStringLiteral("NORMAL");
 const QString kArial = QStringLiteral("Arial");
-constexpr qint64 kFirstLine = 12, kLastLine = 78, kFullPage = 68;
 
 const char* const kRecebido =
     "Recebido Por .:___________________________________________________ Data ____/____/____ Hora .:___:___";
 const char* const kProtocolo = "Protocolo de Recebimento-RMR-Entregar ao Destinatario";
 const char* const kConferirPn = "Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta";
 
-Line line(QList<Piece> pieces, const char* onlyWhen = nullptr, int tab = -1) {
-    Line l;
-    l.pieces = std::move(pieces);
-    if (onlyWhen) l.onlyWhen = QString::fromLatin1(onlyWhen);
-    l.tab = tab;
-    return l;
-}
-Step font(double size, const QString& face = kArial) {
-    Step s;
-    s.kind = Step::Font;
-    s.face = face;
-    s.size = size;
-    return s;
-}
-Step say(QList<Piece> pieces, int tab = -1) {
-    Step s;
-    s.kind = Step::Print;
-    s.line = line(std::move(pieces), nullptr, tab);
-    return s;
-}
-Step say(const char* text) { return say({T(text)}); }
-Step end(int count = 1) {
-    Step s;
-    s.kind = Step::End;
-    s.count = count;
-    return s;
-}
-Column col(int tab, const char* heading, int source, int cut = 0) {
-    Column c;
-    c.tab = tab;
-    c.heading = QString::fromUtf8(heading);
-    c.source = source;
-    c.cut = cut;
-    return c;
-}
 Column sixDigits(int tab, const char* heading, int source) {
     Column c = col(tab, heading, source);
     c.sixDigits = true;
@@ -279,69 +241,14 @@ QList<Sheet> buildSheets() {
     return all;
 }
 
-QString valueOf(const Inputs& in, const Piece& piece) {
-    if (piece.input.isEmpty()) return piece.text;
-    if (piece.number) return QLatin1Char(' ') + in.value(piece.input, QStringLiteral("0")) + QLatin1Char(' ');
-    return in.value(piece.input);
-}
-
-QString textOf(const Inputs& in, const Line& l) {
-    QString out;
-    for (const Piece& p : l.pieces) out += valueOf(in, p);
-    return out;
-}
-
 void ending(int count = 1) {
     for (int i = 0; i < count; ++i) ui::printer().print();
-}
-
-void printLine(const Inputs& in, const Line& l) {
-    if (!l.onlyWhen.isEmpty() && in.value(l.onlyWhen).isEmpty()) return;
-    ui::Printer& p = ui::printer();
-    if (l.tab >= 0) p.print(ui::Tab(l.tab), textOf(in, l));
-    else p.print(textOf(in, l));
 }
 
 void setFont(const QString& face, double size) {
     ui::Printer& p = ui::printer();
     if (!face.isEmpty()) p.setFontName(face);
     p.setFontSize(size);
-}
-
-// The rule, the headings at their columns and the second rule, left open.
-void headings(const Sheet& s, const QString& first, const QString& second) {
-    ui::Printer& p = ui::printer();
-    IMPRIMIR_LINHA(first);
-    for (const Column& c : s.columns) p.print(ui::Tab(c.tab), c.heading, ui::Semi);
-    ending();
-    IMPRIMIR_LINHA(second);
-}
-
-bool taken(const Sheet& s, const ui::FlexGrid& grid, int row, bool reprint) {
-    switch (s.rows) {
-    case Rows::All: return true;
-    case Rows::MarkedUnlessReprint:
-        if (reprint) return true;
-        [[fallthrough]];
-    case Rows::Marked: return grid.TextMatrix(row, 0) == QLatin1String("SIM");
-    }
-    return false;
-}
-
-bool isDispatchReprint(const Inputs& in) { return in.value(QStringLiteral("LBLPKE")) == QLatin1String("9410"); }
-
-// A taken row without its key uses a number and a line and prints nothing.
-bool hasKey(const Sheet& s, const ui::FlexGrid& grid, int row) { return s.keyColumn < grid.Cols() && !grid.TextMatrix(row, s.keyColumn).isEmpty(); }
-
-void printRow(const Sheet& s, const ui::FlexGrid& grid, int row, qint64 number) {
-    ui::Printer& p = ui::printer();
-    auto cell = [&](int c) { return c < grid.Cols() ? grid.TextMatrix(row, c) : QString(); };
-    for (const Column& c : s.columns) {
-        if (c.source == Column::kItemNumber) p.print(ui::Tab(c.tab), static_cast<long long>(number), ui::Semi);
-        else if (c.source == Column::kTick) p.print(ui::Tab(c.tab), QStringLiteral("------"));
-        else if (c.nextZone) p.print(ui::Tab(c.tab), cellText(c, cell(c.source)), ui::Comma);
-        else p.print(ui::Tab(c.tab), cellText(c, cell(c.source)), ui::Semi);
-    }
 }
 
 } // namespace
@@ -363,108 +270,6 @@ const Sheet& sheet(const QString& name) {
     for (const Sheet& s : sheets())
         if (s.name == name) return s;
     throw std::logic_error("protocol sheet not in the member table: " + name.toStdString());
-}
-
-QString cellText(const Column& c, const QString& cell) {
-    listing::Column l;
-    l.cut = c.cut;
-    l.sixDigits = c.sixDigits;
-    return listing::cellText(l, cell);
-}
-
-int itemRows(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid) {
-    const bool reprint = isDispatchReprint(in);
-    int n = 0;
-    for (int r = 1; r < grid.Rows(); ++r) n += taken(s, grid, r, reprint) && hasKey(s, grid, r);
-    return n;
-}
-
-Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid) {
-    ui::Printer& p = ui::printer();
-    Counters c;
-    p.setDocumentName(textOf(in, s.title).simplified());
-    p.setBreaksOwnPages(true);
-    auto pageHeader = [&] {
-        IMPRIMIR_CABECALHO_REDUZIDO(in.value(QStringLiteral("LBLEMPRESA")));
-        ending();
-    };
-    // F1, F2: the opening, either the receipt stub the destination signs or the page header.
-    if (s.stub) {
-        p.setFontSize(10);
-        pageHeader();
-        IMPRIMIR_LINHA(QStringLiteral("---"));
-        ending();
-        printLine(in, line({T("Destino .: "), In("CMBDESTINO_PSS")}, "CMBDESTINO_PSS"));
-        ending();
-        p.print(QString::fromLatin1(kRecebido));
-        ending();
-        printLine(in, s.stubLine);
-        ending();
-        IMPRIMIR_LINHA(QStringLiteral("---"));
-        ending(3);
-        setFont(kArial, 10);
-        c.PAGINA = 0;
-        ending();
-    } else {
-        if (s.portrait) p.setOrientation(1);
-        setFont(kArial, 10);
-        c.PAGINA = 0;
-        pageHeader();
-    }
-    // F3: the title block; bold stays on to the end of the sheet.
-    const QString stars(129, QLatin1Char('*'));
-    p.setFontSize(18);
-    p.setFontBold(true);
-    p.print(stars);
-    printLine(in, s.title);
-    p.print(stars);
-    if (s.infoAt14) p.setFontSize(14);
-    for (const Line& l : s.info) printLine(in, l);
-    // F4: the column header block.
-    setFont(kArial, 8);
-    if (s.blankBeforeRule) ending();
-    if (!s.extraHeaderLine.isEmpty()) p.print(in.value(s.extraHeaderLine));
-    headings(s, s.firstRule, s.secondRule);
-    c.NR_ITEM = 0;
-    c.LINHA = kFirstLine;
-    // F5: the item loop; the row that passes the last line opens the next page.
-    const bool reprint = isDispatchReprint(in);
-    for (int r = 1; r < grid.Rows(); ++r) {
-        if (!taken(s, grid, r, reprint)) continue;
-        ++c.NR_ITEM;
-        ++c.LINHA;
-        if (c.LINHA > kLastLine) {
-            ++c.PAGINA;
-            ending();
-            c.LINHA = IMPRIMIR_RODAPE_REDUZIDO(s.pageCode, kVersion, kNormal, c.PAGINA);
-            p.NewPage();
-            headings(s, s.repeatRule, s.repeatRule);
-        }
-        if (!hasKey(s, grid, r)) continue;
-        printRow(s, grid, r, c.NR_ITEM);
-    }
-    // F6: the end of the list; a page too full for the closing block is padded and closed.
-    ending();
-    ++c.PAGINA;
-    if (c.LINHA > kFullPage) {
-        ending(int(kLastLine + 1 - c.LINHA));
-        c.LINHA = IMPRIMIR_RODAPE_REDUZIDO(s.endCode, kVersion, kNormal, c.PAGINA);
-        p.NewPage();
-        ++c.PAGINA;
-    }
-    // F7: the closing block.
-    for (const Step& step : s.closing) {
-        switch (step.kind) {
-        case Step::Font: setFont(step.face, step.size); break;
-        case Step::Print: printLine(in, step.line); break;
-        case Step::End: ending(step.count); break;
-        }
-    }
-    // F8: the closing footer, and the job goes to the printer.
-    setFont(kArial, 8);
-    c.LINHA = IMPRIMIR_RODAPE_REDUZIDO(s.closingCode, kVersion, kNormal, c.PAGINA);
-    p.EndDoc();
-    return c;
 }
 
 void IMPRIMIR_ETIQUETA(const ui::FlexGrid& grid, qint64 row) {

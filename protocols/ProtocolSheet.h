@@ -1,114 +1,21 @@
 #pragma once
-#include <QHash>
+#include "common/SheetFrame.h"
+
 #include <QList>
 #include <QString>
 
 namespace ui { class FlexGrid; }
 
-// The printed protocols of the receipt (RMR) and internal-dispatch (RME) screens. Every sheet
-// runs one frame on the current printer: its opening (a receipt stub the destination signs, or
-// the page header), the title block in 18-point bold between two star lines, the information
-// lines, the column header block, the item loop over the grid's rows with a page break above
-// line 78, the end of the list, the closing block and the closing footer. What differs from
-// sheet to sheet is a row of the member table (sheet()). A sheet reads the screen's values it
-// is given and the grid, and writes nothing.
+// The printed protocols of the receipt (RMR) and internal-dispatch (RME) screens: every sheet
+// is a row of the member table (sheet()) run by the frame of common/SheetFrame.h.
 namespace protocol_sheet {
 
-// A piece of a printed line: fixed text, or the value of a screen input by name.
-struct Piece {
-    QString text;
-    QString input;
-    bool number = false;   // the input is a count: printed as numbers print, a blank each side
-};
-inline Piece T(const char* text) { return {QString::fromUtf8(text), QString()}; }
-inline Piece In(const char* input) { return {QString(), QString::fromLatin1(input)}; }
-inline Piece Num(const char* input) { return {QString(), QString::fromLatin1(input), true}; }
-
-// One printed line: its pieces joined with nothing between them.
-struct Line {
-    QList<Piece> pieces;
-    QString onlyWhen;   // printed only when this input has text
-    int tab = -1;       // at this tab column; -1: where the line starts
-};
-
-// A statement of a closing block.
-struct Step {
-    enum Kind { Font, Print, End } kind = End;
-    QString face;       // Font: the face ("Arial")
-    double size = 0;    // Font: the size in points
-    Line line;          // Print
-    int count = 1;      // End: this many ending statements
-};
-
-// A column of the item list: its heading and the row's value at one tab column.
-struct Column {
-    static constexpr int kItemNumber = -1;   // the running item number NR_ITEM
-    static constexpr int kTick = -2;         // "------", the blank to tick; ends the row
-    int tab = 0;
-    QString heading;
-    int source = kItemNumber;   // grid column
-    int cut = 0;                // at most this many characters; 0 = whole
-    bool sixDigits = false;     // a number shorter than six digits gets leading zeros
-    bool nextZone = false;      // the value is followed by a move to the next print zone
-};
-
-enum class Rows {
-    All,                    // every grid row
-    Marked,                 // rows whose column 0 is "SIM"
-    MarkedUnlessReprint     // marked rows, every row at the reprint step 9410
-};
-
-// A member of the family.
-struct Sheet {
-    QString name;                  // the screen's procedure that prints it
-    QString errorCode, errorName;  // what a failure stores for the error reporter
-    bool portrait = false;         // sets portrait orientation before anything else
-    bool stub = false;             // opens with the receipt stub
-    Line stubLine;                 // the stub's summary line
-    bool blankBeforeTitle = false; // an empty line between the opening and the title block
-    Line title;
-    bool infoAt14 = true;          // the information lines in 14 points (else they stay at 18)
-    QList<Line> info;
-    // Column header block: an empty line before the first rule, a line of its own (an input)
-    // before it, the rules' patterns, and the pattern of both rules when it repeats after a break.
-    bool blankBeforeRule = true;
-    QString extraHeaderLine;
-    QString firstRule = QStringLiteral("-.-"), secondRule = QStringLiteral("-.-"), repeatRule = QStringLiteral("-.-");
-    QList<Column> columns;
-    Rows rows = Rows::All;
-    int keyColumn = 1;             // a taken row prints only when this cell has text
-    QString pageCode;              // footer at a break inside the list
-    QString endCode;               // footer before a new page at the end of the list
-    QString closingCode;           // closing footer
-    QList<Step> closing;
-};
-
-// The values a sheet prints by name (the screen's labels and lists, LBLEMPRESA, LBLUSUARIO,
-// DATA_SISTEMA, HORA), filled by the screen from what it shows.
-using Inputs = QHash<QString, QString>;
 // The company, user, working date and time every sheet may print.
 Inputs commonInputs();
-
-// What a sheet leaves in its counters: last page number, lines used on the last page, rows taken.
-struct Counters {
-    qint64 PAGINA = 0;
-    qint64 LINHA = 0;
-    qint64 NR_ITEM = 0;
-};
 
 // The member of that name; every printout of both screens is one.
 const Sheet& sheet(const QString& name);
 const QList<Sheet>& sheets();
-
-// Prints one complete document of the member from the inputs and the grid's rows 1 to
-// Rows - 1, and ends it (one print job). A printer failure is a run-time error.
-Counters IMPRIMIR_PROTOCOLO(const Sheet& sheet, const Inputs& inputs, const ui::FlexGrid& grid);
-
-// The item rows the member would print from the grid (taken, with their key cell filled).
-int itemRows(const Sheet& sheet, const Inputs& inputs, const ui::FlexGrid& grid);
-
-// A cell as a column prints it: cut, or a six-digit number.
-QString cellText(const Column& column, const QString& cell);
 
 // The Code 39 stock label of one item row of the RME's grid (product code 2, name 3, product
 // id 7, serial 8, internal control label 9) as one print job on the current printer.

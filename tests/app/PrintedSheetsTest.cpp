@@ -3,6 +3,7 @@
 // each page of the sheet's own numbering on a sheet of paper of its own, in order.
 #include "common/LoginContext.h"
 #include "common/PendencyListing.h"
+#include "fiscal/NfeSheets.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
 #include "platform/ScriptedUi.h"
@@ -81,6 +82,16 @@ protocol_sheet::Inputs sheetInputs() {
                           "LBLEMISSOR_DEPTO_SETOR", "LBLFC_DT_HR_EM_RMR", "LBLFC_DT_HR_EM_RME"})
         in.insert(QLatin1String(n), longText(40, QLatin1Char('M')));
     in.insert(QStringLiteral("LBLDT_NFE"), QStringLiteral("31/12/2026"));
+    // The NF-e viewers' products report.
+    for (const char* n : {"LBLNR_DF", "LBLRMX"}) in.insert(QLatin1String(n), QStringLiteral("999999999"));
+    in.insert(QStringLiteral("LBLdhEmi"), QStringLiteral("31/12/2026"));
+    in.insert(QStringLiteral("LBLDT_DF"), QStringLiteral("31/12/2026"));
+    in.insert(QStringLiteral("LBLtpNF"), QStringLiteral("0"));
+    // The FFD sheet's.
+    for (const char* n : {"LBLDESTINATARIO", "LBLTIPO_PRENOTA", "LBLTIPO_OFE", "LBLOPERACAO_ESPECIFICA", "LBLNATUREZA_OPERACAO", "LBLSTATUS_VANTORIS",
+                          "LBLOCF", "LBLFC_DT_HR_XML", "LBLSITUACAODOCFISCAL", "LBLMODELO_FISCAL", "LBLTIPO_RMERC"})
+        in.insert(QLatin1String(n), longText(40, QLatin1Char('M')));
+    for (const char* n : {"LBLnAEF", "LBLVNRXML", "AAMM_NOTA", "CFOP_DOCUMENTO", "LBLLDF"}) in.insert(QLatin1String(n), QStringLiteral("999999"));
     for (const char* n : {"LBLQTDEITENS", "LBLQTDEITENS_SEL", "LBLQTDEITEMS", "QTDE_LINHAS"}) in.insert(QLatin1String(n), QStringLiteral("99999"));
     in.insert(QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("Foram selecionados >> 99999 Items"));
     return in;
@@ -110,12 +121,18 @@ listing::Controls listingControls() {
 
 QList<Case> cases() {
     QList<Case> all;
-    for (const protocol_sheet::Sheet& s : protocol_sheet::sheets()) {
+    QList<const protocol_sheet::Sheet*> sheets;
+    for (const protocol_sheet::Sheet& s : protocol_sheet::sheets()) sheets << &s;
+    for (const char* viewer : {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "FISCAL_SUBFRMNFe_TERCEIRO"})
+        sheets << &nfesheets::productsReport(QLatin1String(viewer));
+    for (const char* viewer : {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "FISCAL_SUBFRMNFe_TERCEIRO"}) sheets << &nfesheets::ffd(QLatin1String(viewer));
+    for (const protocol_sheet::Sheet* sheet : sheets) {
+        const protocol_sheet::Sheet& s = *sheet;
         // Around the first page's break and the closing block's room, and a long list.
         for (int rows : {1, 60, 66, 67, 200}) {
             for (int before : {1, 2}) {
                 Case c;
-                c.name = s.name;
+                c.name = s.name + QLatin1Char(' ') + s.errorCode;
                 c.rows = rows;
                 c.orientationBefore = before;
                 c.print = [&s](int n) {
@@ -125,7 +142,9 @@ QList<Case> cases() {
                         places << Place{col.tab, col.source, col.cut, col.nextZone};
                         if (col.sixDigits) numeric << col.source;
                     }
-                    const auto g = widestGrid(n, 17, places, numeric);
+                    int cols = 17;
+                    for (const protocol_sheet::Column& col : s.columns) cols = std::max(cols, col.source + 1);
+                    const auto g = widestGrid(n, cols, places, numeric);
                     protocol_sheet::IMPRIMIR_PROTOCOLO(s, sheetInputs(), *g);
                 };
                 all << c;

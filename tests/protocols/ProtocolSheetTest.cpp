@@ -7,6 +7,7 @@
 #include "platform/Printer.h"
 #include "platform/ScriptedUi.h"
 #include "protocols/ProtocolSheet.h"
+#include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
@@ -20,25 +21,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-// A sheet's pages as the sheet counts them: each ends with a footer ("Pág .:" and the number),
-// whatever physical pages the printer needed for it.
 using Items = QList<ui::PrintedText>;
-QList<Items> sheetPages(const ui::PrintJob& job) {
-    QList<Items> out{Items{}};
-    bool number = false;
-    for (const ui::PrintedPage& page : job.pages)
-        for (const ui::PrintedText& t : page.items) {
-            out.last() << t;
-            if (number) {
-                out << Items{};
-                number = false;
-            } else if (t.text == QStringLiteral("Pág .:")) {
-                number = true;
-            }
-        }
-    if (out.last().isEmpty()) out.removeLast();
-    return out;
-}
+using testing_support::sheetPages;
 
 class ProtocolSheetTest : public ::testing::Test {
 protected:

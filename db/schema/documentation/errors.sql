@@ -34,3 +34,34 @@ CREATE TABLE VANTORIS_ERRO_RELDETALHE (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY (NR_ERRO)
 ) ENGINE=InnoDB;
+
+-- The support console's protocols: corrections of an error (type 1), RCFI follow-ups (2) and
+-- processes in development (3); the key is the protocol number. A new protocol of type 3 looks
+-- for an earlier one of its process step.
+CREATE TABLE VANTORIS_BREQ (
+  NR_BREQ INT AUTO_INCREMENT PRIMARY KEY,
+  IDtBREQ INT NULL,
+  PKE INT NULL,
+  PRC INT NULL,
+  CMS INT NULL,
+  TITULO_BREQ VARCHAR(60) NULL,
+  DESCRICAO_BREQ VARCHAR(255) NULL,
+  CUS INT NULL,
+  DT_EM DATE NULL,
+  HR_EM TIME NULL,
+  SPK INT NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (PKE, IDtBREQ, SIT_REG)
+) ENGINE=InnoDB;
+
+-- The positions entered on a protocol; only ever added.
+CREATE TABLE vantoris_breq_pds_arqposicao (
+  ID_POSICAO INT AUTO_INCREMENT PRIMARY KEY,
+  NR_BREQ INT NOT NULL,
+  POSICAO_BREQ VARCHAR(255) NULL,
+  CUS INT NULL,
+  DT_EM DATE NULL,
+  HR_EM TIME NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY (NR_BREQ)
+) ENGINE=InnoDB;

@@ -1,0 +1,239 @@
+#include "fiscal/NfeSheets.h"
+#include "common/LoginContext.h"
+#include "common/SheetFrame.h"
+#include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
+#include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
+#include "panels/viewer/RecordScreen.h"
+#include "platform/FlexGrid.h"
+#include "platform/Printer.h"
+#include "platform/RuntimeError.h"
+#include "platform/Ui.h"
+
+#include <stdexcept>
+
+namespace nfesheets {
+
+namespace {
+
+using namespace protocol_sheet;
+
+const QString kSaida = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA");
+const QString kEntrada = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA");
+const QString kTerceiro = QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO");
+const QString kRelprod = QStringLiteral("RELATORIO_RELPROD");
+const QString kFfdProprio = QStringLiteral("DOCIMPR_FFD_PROPRIO");
+const QString kFfdTerceiro = QStringLiteral("DOCIMPR_FFD_TERCEIRO");
+const QString kReports = QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!");
+
+
+// The grid columns each variant prints: service order, name, part number, control label,
+// serial, customer serial (-1: the variant has none) and item situation, and where the last two go.
+struct ReportColumns {
+    int os, name, pn, ctrli, serie, serialCliente, sit;
+    int serialTab, sitTab;
+};
+
+Sheet productsSheet(const QString& errorCode, const char* dateLabel, const ReportColumns& g, bool rmxLine) {
+    Sheet s;
+    s.name = kRelprod;
+    s.errorCode = errorCode;
+    s.errorName = kRelprod;
+    s.portrait = true;
+    s.title = line({T("                 RELATORIO DE PRODUTOS NOTA FISCAL ")});
+    s.info = {line({T("Cliente >>.:"), In("LBLEMITENTE")}), line({T("Nota Fiscal : "), Zeros("LBLNR_DF", 9), T("-"), In(dateLabel)})};
+    if (rmxLine) {
+        // The shipping request the document was made from; an incoming document has none.
+        s.info << line({T("Nr Fiscal .: "), In("LBLNR_FISCAL")}, nullptr, 0);
+        Line rmx = line({T("RMX .: "), In("LBLRMX")}, nullptr, 0);
+        rmx.skipWhen = QStringLiteral("LBLtpNF");
+        rmx.skipValue = QStringLiteral("0");
+        s.info << rmx;
+    } else {
+        s.info << line({T("Nr Fiscal .:"), At(15, In("LBLNR_FISCAL"))}, nullptr, 0);
+    }
+    s.blankBeforeRule = false;
+    s.secondRule = s.repeatRule = QStringLiteral("-");
+    Column os = col(6, "OS", g.os);
+    os.sixDigits = true;
+    s.columns = {col(0, "Item", Column::kItemNumber), os, col(15, "Nome do Produto", g.name, 40), col(73, "PN CLIENTE", g.pn, 25),
+                 col(93, "CTRLI", g.ctrli), col(103, "NR SERIE", g.serie, 10)};
+    if (g.serialCliente >= 0) s.columns << col(g.serialTab, "Serial Cliente", g.serialCliente, 10);
+    s.columns << col(g.sitTab, "Sit Item", g.sit, 10);
+    s.rows = Rows::All;
+    s.keyColumn = 1;
+    s.pageCode = QStringLiteral("RPROD");
+    s.endCode = rmxLine ? QStringLiteral("RPROD") : QStringLiteral("RMX_ENVIO_SERV");
+    s.closingCode = QStringLiteral("RELPROD");
+    s.closingFooterSize = 12;
+    return s;
+}
+
+// The FFD sheet of a received or own incoming document: the document block of the variant, the
+// fiscal, status and products blocks, the items of GRIDPEDIDO, one footer code throughout.
+Sheet ffdSheet(bool received) {
+    const char* const dash =
+        "----------------------------------------------------------------------------------------------------------------------------------";
+    Sheet s;
+    s.name = received ? kFfdTerceiro : kFfdProprio;
+    s.errorCode = received ? QStringLiteral("T-0681-00906") : QStringLiteral("T-0545-000040");
+    s.errorName = s.name;
+    s.portrait = true;
+    s.titleSize = 12;
+    s.title = line({T(received ? "   FFD-FICHA FISCAL DOCUMENTO NFe TERCEIRO  >>> " : "   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> "), In("LBLNR_DF"),
+                    T("  -  "), In("LBLdhEmi")});
+    s.info = {line({T("Emitente >>.:"), In("LBLEMITENTE")}), line({T("Destinatario >>.:"), In("LBLDESTINATARIO")})};
+    QList<Step>& b = s.body;
+    b << font(12);
+    if (received) {
+        b << say(dash) << say({T("  RMERC - RMR -> "), In("LBLRMR"), T("                  PRNFE( NR FISCAL ) .:  "), In("LBLNR_FISCAL")}) << say(dash);
+        b << font(8) << say({T("IDtRMERC >>.:"), In("LBLTIPO_RMERC")}) << say({T("PRENOTA >>.:"), In("LBLTIPO_PRENOTA")})
+          << say({T("Emito Por  >>.:"), In("LBLFC_DT_HR_EM_RMR")});
+        b << font(12) << say(dash) << say({T("  ENTRADA FISCAL XML - VNRXML -> "), In("LBLVNRXML")}) << say(dash) << font(8)
+          << say({T("Emito Por  >>.:"), In("LBLFC_DT_HR_XML")});
+    } else {
+        // The receipt line belongs to an incoming document only.
+        QList<Step> receipt{say(dash), say({T("RMERC-Recebimento de Mercadoria     Nr Fiscal .:"), In("LBLNR_FISCAL"), T("        RMR .: "), In("LBLRMR")}, 0),
+                            say(dash)};
+        for (Step& r : receipt) {
+            r.line.needs = QStringLiteral("LBLtpNF");
+            r.line.needsValue = QStringLiteral("0");
+        }
+        b << receipt << font(10);
+        Step order = say({T("ORDEM DE COMPRA .: "), In("LBLOCF")}, 0);
+        order.line.onlyWhen = QStringLiteral("LBLOCF");
+        b << order << font(8) << say({T("PRENOTA >>.:"), In("LBLTIPO_PRENOTA")}) << say({T("Emito Por  >>.:"), In("LBLFC_DT_HR_EM_RMR")});
+    }
+    QList<Piece> book{T("  ESCRITA FISCAL - nAEF -> "), In("LBLnAEF"), T("                  ANO/MES "), YearMonth("AAMM_NOTA")};
+    if (received) book << T("             ");
+    else book << T("             CFOP .: ") << In("CFOP_DOCUMENTO");
+    b << font(12) << say(dash) << say(book) << say(dash) << font(10);
+    b << say({T("IDtOFE >>.:"), In("LBLTIPO_OFE")}) << say({T("OFE .:"), In("LBLOPERACAO_ESPECIFICA")})
+      << say({T("TLDF.:"), In("LBLLDF"), T("            IDtLF.:"), In("LBLTIPO_TLDF")}) << say({T("MODELO DOCUMENTO FISCAL >>.:"), In("LBLMODELO_FISCAL")})
+      << say({T("SITUAÇÃO DO DOCUMENTO FISCAL >>.:"), In("LBLSITUACAODOCFISCAL")})
+      << say({T("DATA LDF >>.:"), In("LBLDT_LDF"), T("      DATA VDF .:"), In("LBLDT_VDF"), T("         tpNf .:"), In("LBLTIPO_NF"),
+              T("          IDF_EM .:"), In(received ? "LBLIDENTIFICA_EMITENTE" : "LBLIDENTIFICAO_EMISSOR")})
+      << say({T("NATUREZA OPERAÇÃO >>.:"), In("LBLNATUREZA_OPERACAO")});
+    b << font(10) << say(dash) << say({T("  STATUS PKE .:"), In("LBLSTATUS_VANTORIS")}) << say(dash);
+    b << font(8) << font(12) << say(dash) << say("  PRODUTOS") << say(dash);
+    s.blankBeforeRule = false;
+    s.firstRule = s.secondRule = s.repeatRule = QStringLiteral("-");
+    s.columns = {col(0, "Item", 0), col(6, "Codigo", 1), col(15, "Nome do Produto", 2, 50), col(90, "QTDE", 4), col(100, "NCM", 8),
+                 col(112, "vUnCom", 9), col(127, "vPROD", 11), col(142, "IDpRnf", 24)};
+    s.rows = Rows::All;
+    s.keyColumn = 1;
+    s.pageCode = s.endCode = s.closingCode = received ? QStringLiteral("DPS-012-FFD-TERCEIRO") : QStringLiteral("DPS-011-FFD-PROPRIO");
+    s.closing = {font(12), end(2)};
+    return s;
+}
+
+// A sheet of a viewer and the grid its rows come from.
+struct ViewerSheet {
+    QString viewer;
+    QString grid;
+    Sheet sheet;
+};
+
+const QList<ViewerSheet>& viewerSheets() {
+    // The outgoing viewer's grid holds the shipping request's units, the others the receipt's items.
+    static const QList<ViewerSheet> all{
+        {kSaida, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0680-000028"), "LBLdhEmi", {7, 3, 4, 9, 8, -1, 13, 0, 130}, true)},
+        {kEntrada, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0545-000028"), "LBLdhEmi", {3, 10, 8, 4, 5, -1, 7, 0, 130}, false)},
+        {kTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0681-00908"), "LBLDT_DF", {3, 10, 8, 4, 5, 6, 7, 120, 136}, false)},
+        {kEntrada, QStringLiteral("GRIDPEDIDO"), ffdSheet(false)},
+        {kTerceiro, QStringLiteral("GRIDPEDIDO"), ffdSheet(true)},
+    };
+    return all;
+}
+
+const ViewerSheet& viewerSheet(const QString& viewer, const QString& name) {
+    for (const ViewerSheet& v : viewerSheets())
+        if (v.viewer == viewer && v.sheet.name == name) return v;
+    throw std::logic_error("no sheet " + name.toStdString() + " for " + viewer.toStdString());
+}
+
+// Values the viewers keep beside their labels.
+QString formValue(const viewer::RecordScreen* v, const QString& name) {
+    if (name == QLatin1String("CFOP_DOCUMENTO"))
+        if (const auto* in = dynamic_cast<const FISCAL_SUBFRMNFe_PROPRIO_ENTRADA*>(v)) return in->CFOP_DOCUMENTO;
+    if (name == QLatin1String("AAMM_NOTA")) {
+        if (const auto* in = dynamic_cast<const FISCAL_SUBFRMNFe_PROPRIO_ENTRADA*>(v)) return in->AAMM_NOTA;
+        if (const auto* third = dynamic_cast<const FISCAL_SUBFRMNFe_TERCEIRO*>(v)) return third->AAMM_NOTA;
+    }
+    return v->cap(name);
+}
+
+// The viewer's values a sheet names, as the viewer shows them; the page header's company from the sign-in.
+Inputs inputsOf(const viewer::RecordScreen* v, const Sheet& s) {
+    Inputs in{{QStringLiteral("LBLEMPRESA"), login::context().companyName}};
+    auto take = [&](const QString& name) {
+        if (!name.isEmpty() && !in.contains(name)) in.insert(name, formValue(v, name));
+    };
+    QList<Line> lines = s.info;
+    lines << s.title;
+    for (const Step& step : s.body + s.closing)
+        if (step.kind == Step::Print) lines << step.line;
+    for (const Line& l : lines) {
+        take(l.onlyWhen);
+        take(l.skipWhen);
+        take(l.needs);
+        for (const Piece& p : l.pieces) take(p.input);
+    }
+    return in;
+}
+
+void runSheet(viewer::RecordScreen* v, const QString& name) {
+    const ViewerSheet& vs = viewerSheet(v->member().name, name);
+    const Sheet& s = vs.sheet;
+    v->trap(s.errorCode, s.errorName, [&] {
+        const auto* grid = v->findChild<ui::FlexGrid*>(vs.grid);
+        if (!grid) throw ui::RuntimeError(QStringLiteral("A tela não tem a grade ") + vs.grid);
+        IMPRIMIR_PROTOCOLO(s, inputsOf(v, s), *grid);
+        // Whatever prints next starts in plain type.
+        ui::printer().setFontBold(false);
+    });
+}
+
+} // namespace
+
+const QList<Command>& commands() {
+    static const QList<Command> all{
+        {kSaida, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0680-000027"), QStringLiteral("BTRPROD_Click")},
+        {kEntrada, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0545-000027"), QStringLiteral("BTRPROD_Click")},
+        {kTerceiro, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0681-00512"), QStringLiteral("BTRPROD_Click")},
+        {kEntrada, QStringLiteral("BTFFD"), true, kFfdProprio, kReports, QStringLiteral("T-0545-000041"), QStringLiteral("BTFFD_Click")},
+        {kTerceiro, QStringLiteral("BTFFD"), true, kFfdTerceiro, kReports, QStringLiteral("T-0681-00513"), QStringLiteral("BTFFD_Click ")},
+    };
+    return all;
+}
+
+const Command* command(const QString& viewer, const QString& button) {
+    for (const Command& c : commands())
+        if (c.viewer == viewer && c.button == button) return &c;
+    return nullptr;
+}
+
+const Sheet& productsReport(const QString& viewer) { return viewerSheet(viewer, kRelprod).sheet; }
+
+const Sheet& ffd(const QString& viewer) { return viewerSheet(viewer, viewer == kTerceiro ? kFfdTerceiro : kFfdProprio).sheet; }
+
+void press(viewer::RecordScreen* v, const QString& button) {
+    const Command* c = command(v->member().name, button);
+    if (!c) return;
+    v->trap(c->errorCode, c->errorName, [&] {
+        // Without its key there is no document to print.
+        if (v->cap(QStringLiteral("LBLNR_FISCAL")).trimmed().isEmpty()) return;
+        qint64 copies = 1;
+        if (c->dialog) {
+            const ui::PrintDialogResult chosen = ui::showPrinterDialog();
+            if (!chosen.accepted) return;
+            if (!chosen.printer.isEmpty()) ui::selectPrinter(chosen.printer);
+            copies = chosen.copies;
+        }
+        // No copy chosen: nothing was printed, so nothing is said.
+        if (copies < 1) return;
+        for (qint64 copy = 0; copy < copies; ++copy) runSheet(v, c->sheet);
+        ui::MsgBox(c->message, ui::vbOKOnly);
+    });
+}
+
+} // namespace nfesheets

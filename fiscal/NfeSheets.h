@@ -1,0 +1,38 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+namespace protocol_sheet { struct Sheet; }
+namespace viewer { class RecordScreen; }
+
+// The printed sheets of the NF-e viewers and the print commands of their buttons. A sheet reads
+// the viewer's labels and grids as the viewer filled them; the products report runs no
+// statement and writes nothing.
+namespace nfesheets {
+
+// A print button of a viewer: the dialog or none, the sheet it runs once per copy, the message
+// after printing and what a failure of the command stores for the error reporter.
+struct Command {
+    QString viewer, button;
+    bool dialog = true;
+    QString sheet;
+    QString message;
+    QString errorCode, errorName;
+};
+const QList<Command>& commands();
+// The command of a viewer's button; nullptr when the button has none (it rests).
+const Command* command(const QString& viewer, const QString& button);
+
+// The products report of the units or items behind the document, one variant per viewer, read
+// from its grid GRIDRELDADOS. The CT-e and correction-letter viewers add rows of their own.
+// Throws when the viewer has no variant.
+const protocol_sheet::Sheet& productsReport(const QString& viewer);
+// The FFD fiscal-document sheet of the own incoming and the received viewers, from GRIDPEDIDO.
+const protocol_sheet::Sheet& ffd(const QString& viewer);
+
+// Runs the button's command on the viewer: without the document's key nothing; the dialog when
+// the command has one (Cancel: nothing printed, nothing said); the sheet once per copy, each its
+// own job numbered from page 1; the message once, and only when a job was sent.
+void press(viewer::RecordScreen* v, const QString& button);
+
+} // namespace nfesheets

@@ -1,0 +1,216 @@
+#include "tools/support/BreqRecord.h"
+#include "common/ChangedElsewhere.h"
+#include "common/SharedAccess.h"
+#include "common/SqlText.h"
+#include "common/step/Parse.h"
+#include "db/Sql.h"
+#include "platform/Ui.h"
+
+namespace breq {
+namespace {
+const QString kDoc = QStringLiteral("VANTORIS_DOC");
+
+QVariant orNull(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+// A code label as a number; empty or not a number gives NULL.
+QVariant code(const QString& t) {
+    const std::optional<qint64> v = parse::whole(t);
+    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::LongLong));
+}
+bool isTipo(const Protocol& p, int tipo) { return parse::whole(p.tipo) == tipo; }
+
+void refuseOk(const QString& text) { step::refuse(text, ui::vbOKOnly); }
+
+void capped(const QString& text, int most, const QString& what) {
+    if (text.size() > most)
+        step::refuse(what + QStringLiteral(" TEM NO MAXIMO ") + QString::number(most) + QStringLiteral(" CARACTERES - NADA FOI GRAVADO"));
+}
+
+// The checks of a new protocol ("GERAR"), in the console's order, then the columns' sizes.
+void conferirGerar(const Protocol& p) {
+    if (p.modulo.isEmpty()) refuseOk(QStringLiteral("POR FAVOR INFORME O MODULO DO SISTEMA VANTORIS"));
+    if (p.formulario.isEmpty()) refuseOk(QStringLiteral("POR FAVOR INFORME O FORMULARIO DO SISTEMA VANTORIS"));
+    if (p.detalhe.isEmpty()) refuseOk(QStringLiteral("POR FAVOR INFORME O DETALHE DA BREQ"));
+    capped(p.titulo, kTitulo, QStringLiteral("O TITULO DO BREQ"));
+    capped(p.detalhe, kDetalhe, QStringLiteral("O DETALHE DO BREQ"));
+    if (isTipo(p, kTipoCes) && !parse::key(p.nrErro))
+        step::refuse(QStringLiteral("O PROTOCOLO DE CORREÇÃO NÃO TEM O ERRO DE ORIGEM - NADA FOI GRAVADO"));
+}
+
+// The checks of a position ("CONCLUIR").
+void conferirPosicao(const Position& pos) {
+    if (pos.detalhe.isEmpty()) refuseOk(QStringLiteral("POR FAVOR INFORME A POSIÇÃO DO BREQ"));
+    if (pos.tipo.isEmpty()) refuseOk(QStringLiteral("POR FAVOR INFORME O TIPO DE POSIÇÃO DO BREQ"));
+    capped(pos.detalhe, kDetalhe, QStringLiteral("A POSIÇÃO DO BREQ"));
+}
+
+qint64 inserir(const Protocol& p, const Stamp& s) {
+    return db::NewRow(QStringLiteral("VANTORIS_BREQ"))
+        .set(QStringLiteral("IDtBREQ"), code(p.tipo))
+        .set(QStringLiteral("PKE"), code(p.pke))
+        .set(QStringLiteral("PRC"), code(p.prc))
+        .set(QStringLiteral("CMS"), code(p.cms))
+        .set(QStringLiteral("TITULO_BREQ"), orNull(p.titulo))
+        .set(QStringLiteral("DESCRICAO_BREQ"), orNull(p.detalhe))
+        .set(QStringLiteral("CUS"), s.cus ? QVariant(s.cus) : QVariant())
+        .set(QStringLiteral("DT_EM"), s.date)
+        .set(QStringLiteral("HR_EM"), s.time.toString(QStringLiteral("HH:mm:ss")))
+        .set(QStringLiteral("SPK"), statusOfPriority(p.prioridade))
+        .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+        .Update();
+}
+
+// The error a correction is filed from goes from open to taken, only while still open.
+void vincularErro(const Protocol& p, qint64 nr) {
+    const qint64 erro = *parse::key(p.nrErro);
+    if (db::Execute(QStringLiteral("UPDATE VANTORIS_ERRO SET NR_BREQ = ?, SPK = ?, SIT_REG = 'E' "
+                                   "WHERE NR_ERRO = ? AND SPK = ? AND SIT_REG = 'E'"),
+                    {nr, kErroVinculado, erro, kErroAberto}) != 1)
+        step::refuse(rules::changedElsewhere(QStringLiteral("O ERRO ") + QString::number(erro)), ui::vbOKOnly | ui::vbExclamation);
+}
+
+qint64 filed(const Protocol& p, const Stamp& s) {
+    conferirGerar(p);
+    const qint64 nr = inserir(p, s);
+    if (isTipo(p, kTipoCes)) vincularErro(p, nr);
+    return nr;
+}
+
+// The process's documentation status and the day it was set, written as "dd/mm/yyyy"; a
+// protocol without a process has no row to write.
+void statusProcesso(const QString& pke, const Position& status, const Stamp& s) {
+    const std::optional<qint64> key = parse::key(pke);
+    if (!key) return;
+    SqlText upd;
+    upd << QStringLiteral("UPDATE vantoris_doc_pke_processo SET SIT_REG = 'E'");
+    if (const auto id = parse::whole(status.idpke)) upd.add(QStringLiteral(", IDPKE = ?"), {*id});
+    upd.add(QStringLiteral(", DATA = ? WHERE PKE = ?"), {s.date.toString(QStringLiteral("dd/MM/yyyy")), *key});
+    db::Execute(upd.text, upd.params);
+}
+
+template <class Fn>
+Result command(Fn&& body) {
+    Result r;
+    r.refusal = step::run([&] {
+        step::Transaction tx(kDoc);
+        shared::openOrFail(kDoc);
+        r.nr = body();
+        tx.commit();
+    });
+    if (r.refusal) r.nr = 0;
+    return r;
+}
+} // namespace
+
+const QString kNovo = QStringLiteral("NOVO");
+const QString kAdicionar = QStringLiteral("ADICIONAR POSIÇÃO BREQ");
+const QString kEncerrar = QStringLiteral("ENCERRAR POSIÇÃO BREQ");
+const QString kNaoLocalizado = QStringLiteral(" PROTOCOLO BREQ NÃO LOCALIZADO >>> POR FAVOR VERIFIQUE O PROTOCOLO DIGITADO");
+
+int statusOfPriority(const QString& prioridade) {
+    if (prioridade == QLatin1String("MEDIA")) return 947;
+    if (prioridade == QLatin1String("ALTA")) return 948;
+    if (prioridade == QLatin1String("SUPER ALTA")) return 949;
+    return 946;
+}
+
+Result localizar(const QString& typed) {
+    Result r;
+    // Digits only and within an INT key: anything else names no protocol, and no statement is sent.
+    bool digits = !typed.isEmpty();
+    for (const QChar c : typed) digits = digits && c.isDigit() && c.unicode() < 128;
+    const std::optional<qint64> nr = digits ? parse::key(typed) : std::nullopt;
+    if (nr) {
+        shared::ConnectionScope c(kDoc);
+        db::Recordset rs(QStringLiteral("SELECT NR_BREQ, IDtBREQ FROM VANTORIS_BREQ WHERE NR_BREQ = ?"), {*nr});
+        if (!rs.EOF_()) {
+            r.nr = rs[QStringLiteral("NR_BREQ")].toLong();
+            r.tipo = int(rs[QStringLiteral("IDtBREQ")].toLong());
+            return r;
+        }
+    }
+    r.refusal = step::Refusal{kNaoLocalizado, ui::vbOKOnly};
+    return r;
+}
+
+Result salvar(const Protocol& p, const Stamp& s) {
+    return command([&] { return filed(p, s); });
+}
+
+Result gerarPds(const Protocol& p, const Position& status, const Stamp& s) {
+    return command([&] {
+        const std::optional<qint64> pke = parse::key(p.pke);
+        if (!pke) refuseOk(QStringLiteral("POR FAVOR INFORME O PROCESSO"));
+        // The process row is the lock: a second console waits here, then finds the first's protocol.
+        if (db::Recordset(QStringLiteral("SELECT PKE FROM vantoris_doc_pke_processo WHERE PKE = ? FOR UPDATE"), {*pke}).EOF_())
+            refuseOk(QStringLiteral("POR FAVOR INFORME O PROCESSO"));
+        const QVariant first = db::scalar(QStringLiteral("SELECT NR_BREQ FROM VANTORIS_BREQ WHERE SIT_REG = 'E' AND PKE = ? AND IDtBREQ = ? "
+                                                         "ORDER BY NR_BREQ LIMIT 1"),
+                                          {*pke, code(p.tipo)});
+        if (!first.isNull()) refuseOk(QStringLiteral(" PROTOCOLO BREQ JA EXITE  NR_BREQ >>> ") + first.toString());
+        if (status.statusPds.isEmpty()) refuseOk(QStringLiteral("POR FAVOR INFORME A POSIÇÃO DO PROCESSO BREQ"));
+        capped(p.titulo, kTitulo, QStringLiteral("O TITULO DO BREQ"));
+        capped(p.detalhe, kDetalhe, QStringLiteral("O DETALHE DO BREQ"));
+        const qint64 nr = inserir(p, s);
+        statusProcesso(p.pke, status, s);
+        return nr;
+    });
+}
+
+Result concluir(const Protocol& p, const Position& pos, const Stamp& s) {
+    return command([&] {
+        const bool novo = p.nr == kNovo;
+        // Nothing is stored before the position itself is complete.
+        conferirPosicao(pos);
+        qint64 nr = 0;
+        if (novo) nr = filed(p, s);
+        else if (const auto key = parse::key(p.nr)) nr = *key;
+        else step::refuse(kNaoLocalizado, ui::vbOKOnly);
+
+        // The protocol as it was shown: a position entered meanwhile elsewhere is not overwritten.
+        SqlText upd;
+        upd << QStringLiteral("UPDATE VANTORIS_BREQ SET SIT_REG = 'E'");
+        if (!p.detalhe.isEmpty()) {
+            capped(p.detalhe, kDetalhe, QStringLiteral("O DETALHE DO BREQ"));
+            upd.add(QStringLiteral(", DESCRICAO_BREQ = ?"), {p.detalhe});
+        }
+        std::optional<int> spk;
+        if (pos.tipo == kAdicionar) spk = statusOfPriority(p.prioridade);
+        else if (pos.tipo == kEncerrar) spk = kFechado;
+        if (spk) upd.add(QStringLiteral(", SPK = ?"), {*spk});
+        // A new protocol was filed just now; a stored one is written only as it was shown.
+        QString where = QStringLiteral(" WHERE NR_BREQ = ?");
+        db::Params cond{nr};
+        if (!novo) {
+            const std::optional<qint64> shown = parse::whole(p.statusShown);
+            where += QStringLiteral(" AND SPK <=> ?");
+            cond << (shown ? QVariant(*shown) : QVariant(QMetaType(QMetaType::LongLong)));
+        }
+        upd.add(where, cond);
+        // No row changed: the same values again, or the protocol is no longer as shown.
+        if (db::Execute(upd.text, upd.params) == 0 &&
+            db::scalar(QStringLiteral("SELECT COUNT(*) FROM VANTORIS_BREQ") + where, cond).toLongLong() == 0) {
+            step::Refusal moved{rules::changedElsewhere(QStringLiteral("O PROTOCOLO BREQ ") + QString::number(nr)),
+                                ui::vbOKOnly | ui::vbExclamation};
+            moved.moved = true;
+            step::refuse(moved);
+        }
+
+        db::NewRow(QStringLiteral("vantoris_breq_pds_arqposicao"))
+            .set(QStringLiteral("NR_BREQ"), nr)
+            .set(QStringLiteral("POSICAO_BREQ"), pos.detalhe)
+            .set(QStringLiteral("CUS"), s.cus ? QVariant(s.cus) : QVariant())
+            .set(QStringLiteral("DT_EM"), s.date)
+            .set(QStringLiteral("HR_EM"), s.time.toString(QStringLiteral("HH:mm:ss")))
+            .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+            .Update();
+
+        // Closing a correction closes the errors taken into it.
+        if (isTipo(p, kTipoCes) && spk == kFechado)
+            db::Execute(QStringLiteral("UPDATE VANTORIS_ERRO SET SPK = ?, SIT_REG = 'E' WHERE NR_BREQ = ? AND SPK = ?"),
+                        {kFechado, nr, kErroVinculado});
+        statusProcesso(p.pke, pos, s);
+        return nr;
+    });
+}
+
+} // namespace breq
