@@ -136,12 +136,17 @@ TEST_P(DatabaseSetsTest, ASetTakenAgainHoldsNoneOfTheLastHoldersRows) {
     ASSERT_EQ(set->index(), index);
     FreshSet fresh(GetParam());
     EXPECT_EQ(differences(set->databases(), fresh.dbs).join(QLatin1Char('\n')).toStdString(), "");
-    // The next generated key is the one a fresh set gives.
-    run(QStringLiteral("USE `%1`").arg(set->databases().value(QStringLiteral("VANTORIS_DOC"))));
-    run(QStringLiteral("INSERT INTO VANTORIS_ERRO (COD_ERRO) VALUES ('C')"));
-    QSqlQuery key = run(QStringLiteral("SELECT MAX(NR_ERRO), @@auto_increment_offset FROM VANTORIS_ERRO"));
-    ASSERT_TRUE(key.next());
-    EXPECT_EQ(key.value(0).toInt(), key.value(1).toInt());
+    // The next generated key is the one a fresh set gives (the demo's own rows before it).
+    auto next = [](const QHash<QString, QString>& dbs) {
+        run(QStringLiteral("USE `%1`").arg(dbs.value(QStringLiteral("VANTORIS_DOC"))));
+        run(QStringLiteral("INSERT INTO VANTORIS_ERRO (COD_ERRO) VALUES ('C')"));
+        QSqlQuery key = run(QStringLiteral("SELECT NR_ERRO, @@auto_increment_offset FROM VANTORIS_ERRO WHERE COD_ERRO = 'C'"));
+        EXPECT_TRUE(key.next());
+        return std::pair{key.value(0).toInt(), key.value(1).toInt()};
+    };
+    const auto [taken, offset] = next(set->databases());
+    EXPECT_EQ(taken, next(fresh.dbs).first);
+    if (GetParam() != Kind::Demo) EXPECT_EQ(taken, offset);
 }
 
 TEST_P(DatabaseSetsTest, StructureChangedByTheLastHolderIsMadeAgain) {

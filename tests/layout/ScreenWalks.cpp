@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "panels/ProductPanel.h"
 #include "panels/PartySelector.h"
@@ -40,6 +41,7 @@
 #include "tools/help/SIS_FRMAJUDA.h"
 #include "tools/help/SIS_FRMAJUDA_CSTA_PKEPRC.h"
 #include "tools/help/SIS_FRMAJUDA_MANUAL_PROCESSO.h"
+#include "tools/support/SIS_FRMBREQ.h"
 #include "tools/support/SIS_FRMRCFI.h"
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 #include "tools/desk/ADM_FRMRH_CENTRAL.h"
@@ -720,6 +722,45 @@ QList<Step> rcfiWalk() {
                 f.CMBPOSICAO_TEC->pick(QStringLiteral("RESOLVIDO - PROTOCOLO ENCERRADO"));
                 f.CMBSOLUCAO_TECNICA->pick(QStringLiteral("CORREÇÃO APLICADA NO SISTEMA"));
                 f.CMBJUSTIFICATIVA_RCFI->pick(QStringLiteral("FALHA DE PROGRAMA CORRIGIDA"));
+            })};
+}
+
+// The support console through its steps: the legend, the number entry, the error register's
+// search, a process in development down to its new protocol, a protocol found by number and a
+// correction with its error and the position entry open.
+QList<Step> breqWalk() {
+    auto at = [](const char* name, std::function<void(SIS_FRMBREQ&)> go) {
+        return Step{QString::fromUtf8(name), [go]() -> ui::Form* {
+                        SIS_FRMBREQ* f = &ui::Forms::get<SIS_FRMBREQ>();
+                        f->BTCANCELAR_Click();
+                        go(*f);
+                        return f;
+                    }};
+    };
+    auto step = [](SIS_FRMBREQ& f, qint64 pke) { f.CMBSEL->pick(OBTER_SEL_PROCESSO(pke)); };
+    return {at("INICIAR", [](SIS_FRMBREQ&) {}),
+            at("INFORMAR", [step](SIS_FRMBREQ& f) { step(f, 5452); }),
+            at("PESQUISAR", [step](SIS_FRMBREQ& f) { step(f, 5451); }),
+            at("PESQUISAR gerar", [step](SIS_FRMBREQ& f) { step(f, 5454); }),
+            at("PDS", [](SIS_FRMBREQ& f) {
+                f.BTGERARBREQ_Click();
+                f.CMBDOC_AST->pick(QStringLiteral("SUPORTE AO USUARIO"));
+                f.CMBDOC_TOPICO->pick(QStringLiteral("RCFI"));
+                f.CMBDOC_PROCEDIMENTO->pick(QStringLiteral("RCFI - RELATORIO DE COMUNICAÇÃO COM O SUPORTE"));
+                f.CMBPROCESSOS->pick(QStringLiteral("RCFI-CONSULTAR PROTOCOLO"));
+                f.CMBPOSICAO_PDS->pick(QStringLiteral("100%-HD-HOMOLOGADO-DOCUMENTADO-OK"));
+            }),
+            at("SEL", [step](SIS_FRMBREQ& f) {
+                step(f, 5452);
+                ui::sendKeys(f.TXTNUMERO, QStringLiteral("101\r"));
+            }),
+            at("SEL correção", [step](SIS_FRMBREQ& f) {
+                step(f, 5453);
+                ui::sendKeys(f.TXTNUMERO, QStringLiteral("103\r"));
+                f.TXTDETALHE_BREQ->setText_(f.TXTDETALHE_BREQ->Text() + QStringLiteral(" - REVISTO"));
+                f.CHKFIN->click();
+                f.CMBPOSICAO_BREQ->pick(breq::kEncerrar);
+                ui::sendKeys(f.TXTPOSICAO_BREQ, QStringLiteral("Corrigido na versão 18.0.4, testado nas estações 1 e 2. ").repeated(4));
             })};
 }
 
@@ -1700,6 +1741,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMAJUDA_MANUAL_PROCESSO")) return manualWalk();
     if (screen == QLatin1String("SIS_FRMAJUDA_CSTA_PKEPRC")) return processQueryWalk();
     if (screen == QLatin1String("SIS_FRMRCFI")) return rcfiWalk();
+    if (screen == QLatin1String("SIS_FRMBREQ")) return breqWalk();
     if (screen == QLatin1String("SIS_FRMCALCULADORA")) return calculatorWalk();
     if (screen == QLatin1String("SIS_FRMCALENDARIO")) return calendarWalk();
     if (screen == QLatin1String("ADM_FRMRH_CENTRAL")) return hrDeskWalk();

@@ -303,6 +303,8 @@ TEST_F(ForcedReportTest, AnAccessLogReachedAsAnotherUserIsReleasedToo) {
     db::setUserPassword(TestDatabase::admin(), user, password);
     db::grantClientRights(TestDatabase::admin(), user, {dbName(LOG)});
     db::writeIniFiles(iniFolder(), TestDatabase::socket(), user, password, {{LOG, dbName(LOG)}});
+    // The demo's own errors aside, none is registered.
+    const int errors = count(DOC, QStringLiteral("VANTORIS_ERRO"));
     auto& f = signInLocked();
     chooseStep(f);
     ui::sendKeys(f.TXTDETALHE_ASSUNTO, QStringLiteral("Queda"));
@@ -312,7 +314,7 @@ TEST_F(ForcedReportTest, AnAccessLogReachedAsAnotherUserIsReleasedToo) {
     db::dropUser(TestDatabase::admin(), user);
     EXPECT_EQ(count(V, QStringLiteral("VANTORIS_RCFI")), 1);
     EXPECT_EQ(openRows(1), 0);
-    EXPECT_EQ(count(DOC, QStringLiteral("VANTORIS_ERRO")), 0);
+    EXPECT_EQ(count(DOC, QStringLiteral("VANTORIS_ERRO")), errors);
 }
 
 } // namespace

@@ -1,0 +1,658 @@
+#include "tools/support/SIS_FRMBREQ.h"
+#include "common/BusinessLookups.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "common/SharedAccess.h"
+#include "common/step/Parse.h"
+#include "db/Sql.h"
+#include "panels/viewer/RecordBinder.h"
+#include "platform/Ui.h"
+
+TESRON_REGISTER_FORM(SIS_FRMBREQ)
+
+const QString SIS_FRMBREQ::kSoSuporte =
+    QStringLiteral("ESTE PROCESSO E EXCLUSIVO DO SUPORTE TECNICO (NIVEL DE ACESSO 5) - O SUPERVISOR GERAL NÃO PODE SER ABERTO");
+
+namespace {
+
+const QString kTitle = QStringLiteral("BREQ");
+const QString kIniciar = QStringLiteral("INICIAR"), kInformar = QStringLiteral("INFORMAR"), kPesquisar = QStringLiteral("PESQUISAR"),
+              kPds = QStringLiteral("PDS"), kSel = QStringLiteral("SEL"), kSelErro = QStringLiteral("SEL_ERRO"),
+              kGerar = QStringLiteral("GERAR"), kConcluir = QStringLiteral("CONCLUIR"), kGerarPds = QStringLiteral("GERAR PDS");
+const QString kMascara = QStringLiteral("__/__/____");
+const QString kGerado = QStringLiteral("DOCUMENTO GERADO COM SUCESSO!!!");
+constexpr int kNivelSuporte = 5;
+
+FormFrame::Options screenOptions() {
+    FormFrame::Options o;
+    o.title = kTitle;
+    o.formCode = 781;
+    o.stopsIdle = true;
+    o.copiesContext = false;
+    return o;
+}
+
+// Every handler's error code and the name it records; each code names one procedure.
+const char* const kCodes[][3] = {
+    {"Form_Load", "S-0113-00000", "Form_Load"},
+    {"IDENTIFICAR_FORMULARIO", "S-0113-00001", "IDENTIFICAR_FORMULARIO"},
+    {"INICIAR_TELA", "S-0113-00002", "INICIAR_TELA"},
+    {"LIMPAR_CAMPOS", "S-0113-00003", "LIMPAR_CAMPOS"},
+    {"CARREGAR_COMBO", "S-0113-00004", "CARREGAR_COMBO"},
+    {"MOSTRAR_BOTOES", "S-0113-00005", "MOSTRAR_BOTOES"},
+    {"MOSTRAR_OBJETOS", "S-0113-00006", "MOSTRAR_OBJETOS"},
+    {"CONSISTE", "S-0113-00007", "CONSISTE"},
+    {"CMBSEL_Click", "S-0113-00009", "CMBSEL_Click"},
+    {"MOSTRAR_DADOS", "S-0113-00012", "MOSTRAR_DADOS"},
+    {"BTAJUDA_Click", "S-0113-00073", "BTAJUDA_Click"},
+    {"BTCANCELAR_Click", "S-0113-00100", "BTCANCELAR_Click"},
+    {"BtSair_Click", "S-0113-00101", "BtSair_Click"},
+    {"BTSALVAR_Click", "S-0113-00103", "BTSALVAR_Click"},
+    {"BTPDS_Click", "S-0113-00056", "BTPDS_Click"},
+    {"CMBOPCAO_Click", "S-0113-00057", "CMBOPCAO_Click"},
+    {"BTGERARBREQ_Click", "S224004", "BTGERARBREQ_Click"},
+    {"CMBPOSICAO_PDS_Click", "S224005", "CMBPOSICAO_PDS_Click"},
+    {"TXTDETALHE_BREQ_Change", "S224024", "TXTDETALHE_BREQ_Change"},
+    {"TXTNUMERO_KeyPress", "S224023", "TXTNUMERO_KeyPress"},
+    {"BtConcluir_Click", "S713173", "BtConcluir_Click"},
+    {"CHKFIN_Click", "S713174", "CHKFIN_Click"},
+};
+
+const QStringList& tipos() {
+    static const QStringList t = {QStringLiteral("CES-CORREÇÃO DE ERROS DO SISTEMA VANTORIS"),
+                                  QStringLiteral("RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA"),
+                                  QStringLiteral("PDS-PROCESSOS EM DESENVOLVIMENTO DO SISTEMA")};
+    return t;
+}
+
+// The protocol shown: one row per protocol, with the first error linked to it by number and
+// its place in the tree through its process step; the status text and the issuer's name are
+// read on the main connection.
+const viewer::Record& displayRecord() {
+    static const viewer::Record r = [] {
+        viewer::Record rec;
+        rec.connection = QStringLiteral("VANTORIS_DOC");
+        rec.sql = QStringLiteral(
+            "SELECT A.CMS, A.TITULO_BREQ, A.DESCRICAO_BREQ, A.CUS, A.DT_EM, A.HR_EM, A.PKE, A.PRC, A.SPK, "
+            "(SELECT MIN(A1.NR_ERRO) FROM VANTORIS_ERRO AS A1 WHERE A1.NR_BREQ = A.NR_BREQ) AS NR_ERRO, B.NOME_MODULO, D.SEL, D.IDPKE, "
+            "E.NOME_PROCEDIMENTO, C.CFS, C.FORMULARIO, F.TOP, F.NOME_TOPICO, G.AST, G.ASSUNTO, H.STATUS_PROCESSO "
+            "FROM VANTORIS_BREQ AS A "
+            "LEFT JOIN VANTORIS18_MODULO AS B ON B.CMS = A.CMS "
+            "LEFT JOIN vantoris_doc_pke_processo AS D ON D.PKE = A.PKE "
+            "LEFT JOIN vantoris_doc_ast_procedimento AS E ON E.PRC = D.PRC "
+            "LEFT JOIN VANTORIS18_FORMULARIO AS C ON C.CFS = E.CFS "
+            "LEFT JOIN vantoris_doc_ast_topico AS F ON F.TOP = E.TOP "
+            "LEFT JOIN vantoris_doc_ast AS G ON G.AST = F.AST "
+            "LEFT JOIN vantoris_doc_pke_processo_status AS H ON H.IDPKE = D.IDPKE "
+            "WHERE A.SIT_REG = 'E' AND A.NR_BREQ = ?");
+        auto pair = [&](const char* code, const char* codeCol, const char* text, const char* textCol) {
+            rec.bindings += viewer::codeText(QString::fromLatin1(code), QString::fromLatin1(codeCol), QString::fromLatin1(text),
+                                             QString::fromLatin1(textCol));
+        };
+        auto single = [&](const char* control, const char* column, viewer::Format f = viewer::Format::Plain, const QString& none = {}) {
+            rec.bindings << viewer::Binding{QString::fromLatin1(control), QString::fromLatin1(column), f, none};
+        };
+        single("LBLNR_ERRO", "NR_ERRO");
+        pair("LBLCODCMS", "CMS", "CMBMODULOVANTORIS", "NOME_MODULO");
+        pair("LBLCODCFS", "CFS", "CMBFORMULARIO", "FORMULARIO");
+        single("MSKDATAEMISSAO", "DT_EM", viewer::Format::Date, kMascara);
+        single("LBLHREMISSAO", "HR_EM", viewer::Format::Time);
+        single("LBLCUS", "CUS");
+        pair("LBLAST", "AST", "CMBDOC_AST", "ASSUNTO");
+        pair("LBLTOP", "TOP", "CMBDOC_TOPICO", "NOME_TOPICO");
+        pair("LBLPRC_CSTA", "PRC", "CMBDOC_PROCEDIMENTO", "NOME_PROCEDIMENTO");
+        pair("LBLPKE_CSTA", "PKE", "CMBPROCESSOS", "SEL");
+        single("TXTTITULO", "TITULO_BREQ");
+        single("TXTDETALHE_BREQ", "DESCRICAO_BREQ");
+        pair("LBLIDPKE", "IDPKE", "CMBPOSICAO_PDS", "STATUS_PROCESSO");
+        single("LBLSTATUSBREQ", "SPK");
+        rec.owned = {QStringLiteral("LBLSTATUS_ERRO"), QStringLiteral("LBLFCEMISSAO")};
+        return rec;
+    }();
+    return r;
+}
+
+} // namespace
+
+SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
+    setWindowTitle(QStringLiteral("SUPERVISOR GERAL"));
+    // Protocols keep the case they are typed in.
+    setKeyPreview(false);
+    QHash<QString, TrapCode> traps;
+    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
+    setTrapCodes(traps);
+
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("Pesquisar"), QStringLiteral("AST---PKE"), QStringLiteral("Erros Sistema"), QStringLiteral("BREQ"),
+                                 QStringLiteral("CES-Sistema"), QStringLiteral("RCFI"), QStringLiteral("Posição Breq"), QStringLiteral("Resultado"),
+                                 QStringLiteral("Informação")});
+    TABGERAL->setTwips(120, 1320, 11760, 6300);
+    TXTDETALHE_BREQ = new ui::MultiLineTextBox(QStringLiteral("TXTDETALHE_BREQ"), this);
+    TXTDETALHE_BREQ->setMaxLength(breq::kDetalhe);
+    TXTPOSICAO_BREQ = new ui::MultiLineTextBox(QStringLiteral("TXTPOSICAO_BREQ"), this);
+    TXTPOSICAO_BREQ->setMaxLength(breq::kDetalhe);
+    MSKDATAEMISSAO = new ui::MaskEdBox(QStringLiteral("MSKDATAEMISSAO"), this, QStringLiteral("##/##/####"));
+    GRIDDETALHE_ERRO = new ui::FlexGrid(QStringLiteral("GRIDDETALHE_ERRO"), this, 1, 6);
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 6);
+
+    using K = Kind;
+    const QString t0 = QStringLiteral("TABGERAL/0"), t1 = QStringLiteral("TABGERAL/1"), t2 = QStringLiteral("TABGERAL/2"),
+                  t3 = QStringLiteral("TABGERAL/3"), t4 = QStringLiteral("TABGERAL/4"), t5 = QStringLiteral("TABGERAL/5"),
+                  t6 = QStringLiteral("TABGERAL/6"), t7 = QStringLiteral("TABGERAL/7"), t8 = QStringLiteral("TABGERAL/8");
+    const QString tree = QStringLiteral("FRADADOS_GERAIS");
+    QList<Control> c = {
+        // The step choice, the protocol type, the protocol number and the help line.
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 11760, 1140, QStringLiteral("SELECIONE")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 4800, 315},
+        // The type list and the number entry are never shown together: the type list is wider.
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 120, 690, 6600, 315},
+        {K::Frame, QStringLiteral("FRACONTROLE"), QStringLiteral("FRAOPCAO"), 5040, 180, 3000, 900,
+         QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER")},
+        {K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRACONTROLE"), 120, 420, 2760, 345, {}, 1, 10},
+        {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 8160, 240, 3480, 780},
+
+        // Tab 0: the error register's filters.
+        {K::Frame, QStringLiteral("FRAPESQUISA"), t0, 60, 60, 11520, 5460, QStringLiteral("PESQUISAR ERROS DO SISTEMA")},
+        {K::Label, QStringLiteral("LBLOPERACAO"), QStringLiteral("FRAPESQUISA"), 120, 240, 11280, 255},
+        {K::Label, QStringLiteral("LBLMODULO"), QStringLiteral("FRAPESQUISA"), 120, 600, 3600, 255, QStringLiteral("MODULO DO SISTEMA VANTORIS")},
+        {K::ComboBox, QStringLiteral("CMBMODULOVANTORIS"), QStringLiteral("FRAPESQUISA"), 120, 870, 3600, 315, {}, 1},
+        {K::Box, QStringLiteral("LBLCODCMS"), QStringLiteral("FRAPESQUISA"), 3780, 870, 720, 315},
+        {K::Label, QStringLiteral("LBLMFORMULARIO"), QStringLiteral("FRAPESQUISA"), 4680, 600, 4200, 255, QStringLiteral("FORMULARIO")},
+        {K::ComboBox, QStringLiteral("CMBFORMULARIO"), QStringLiteral("FRAPESQUISA"), 4680, 870, 4200, 315, {}, 2},
+        {K::Box, QStringLiteral("LBLCODCFS"), QStringLiteral("FRAPESQUISA"), 8940, 870, 720, 315},
+        {K::Label, QStringLiteral("LBLMDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 120, 1320, 2400, 255, QStringLiteral("DATA DE EMISSÃO")},
+        {K::Existing, QStringLiteral("MSKDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 120, 1590, 1560, 315, {}, 3},
+        {K::Box, QStringLiteral("LBLCODUSUARIO"), QStringLiteral("FRAPESQUISA"), 1800, 1590, 720, 315},
+        {K::Label, QStringLiteral("LBLMENSAGEM"), QStringLiteral("FRAPESQUISA"), 120, 5040, 11280, 255},
+
+        // Tab 1: the process tree.
+        {K::Frame, tree, t1, 60, 60, 11520, 5460, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
+        {K::Frame, QStringLiteral("FRAASSUNTO"), tree, 120, 300, 7080, 1020, QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS")},
+        {K::ComboBox, QStringLiteral("CMBDOC_AST"), QStringLiteral("FRAASSUNTO"), 120, 390, 5880, 345, {}, 4},
+        {K::Box, QStringLiteral("LBLAST"), QStringLiteral("FRAASSUNTO"), 6090, 390, 870, 345},
+        {K::Frame, QStringLiteral("FRATOPICO"), tree, 120, 1380, 7080, 1020, QStringLiteral("TOPICOS -TPAST")},
+        {K::ComboBox, QStringLiteral("CMBDOC_TOPICO"), QStringLiteral("FRATOPICO"), 120, 390, 5880, 345, {}, 5},
+        {K::Box, QStringLiteral("LBLTOP"), QStringLiteral("FRATOPICO"), 6090, 390, 870, 345},
+        {K::Frame, QStringLiteral("FRAPROCEDIMENTO"), tree, 120, 2460, 7080, 1020, QStringLiteral("PROCEDIMENTO PRC")},
+        {K::ComboBox, QStringLiteral("CMBDOC_PROCEDIMENTO"), QStringLiteral("FRAPROCEDIMENTO"), 120, 390, 5880, 345, {}, 6},
+        {K::Box, QStringLiteral("LBLPRC_CSTA"), QStringLiteral("FRAPROCEDIMENTO"), 6090, 390, 870, 345},
+        {K::Frame, QStringLiteral("FRAPROCESSOS"), tree, 120, 3540, 7080, 1020, QStringLiteral("PROCESSOS PKE")},
+        {K::ComboBox, QStringLiteral("CMBPROCESSOS"), QStringLiteral("FRAPROCESSOS"), 120, 390, 5880, 345, {}, 7},
+        {K::Box, QStringLiteral("LBLPKE_CSTA"), QStringLiteral("FRAPROCESSOS"), 6090, 390, 870, 345},
+        {K::Check, QStringLiteral("CHECKBREQ"), tree, 7440, 300, 3960, 315, QStringLiteral("DESABILTAR A IMPRESSAO DO BREQ")},
+
+        // Tab 2: the error list.
+        {K::Frame, QStringLiteral("FRAERROS"), t2, 60, 60, 11520, 5460},
+
+        // Tab 3: the protocol.
+        {K::Frame, QStringLiteral("FRAPRC_BREQ"), t3, 60, 60, 11520, 5460, QStringLiteral("PROTOCOLO BREQ")},
+        {K::Label, QStringLiteral("LBLMNR_BREQ"), QStringLiteral("FRAPRC_BREQ"), 120, 300, 1320, 300, QStringLiteral("PROTOCOLO")},
+        {K::Box, QStringLiteral("LBLNR_BREQ"), QStringLiteral("FRAPRC_BREQ"), 1440, 270, 1560, 360},
+        {K::Label, QStringLiteral("LBLMFCEMDTHR_BREQ"), QStringLiteral("FRAPRC_BREQ"), 3120, 300, 2880, 300,
+         QStringLiteral("EMITIDO POR -DATA E HORA")},
+        {K::Box, QStringLiteral("LBLFCEMDTHR_BREQ"), QStringLiteral("FRAPRC_BREQ"), 6060, 270, 5340, 360},
+        {K::Label, QStringLiteral("LBLMTITULO"), QStringLiteral("FRAPRC_BREQ"), 120, 780, 6000, 255, QStringLiteral("TITULO DO BREQ 60caracters")},
+        {K::TextBox, QStringLiteral("TXTTITULO"), QStringLiteral("FRAPRC_BREQ"), 120, 1050, 8280, 345, {}, 8, breq::kTitulo},
+        {K::Label, QStringLiteral("LBLMDETALHE"), QStringLiteral("FRAPRC_BREQ"), 120, 1500, 6000, 255, QStringLiteral("DETALHES DO BREQ 255caracters")},
+        {K::Existing, QStringLiteral("TXTDETALHE_BREQ"), QStringLiteral("FRAPRC_BREQ"), 120, 1770, 8280, 2400, {}, 9},
+        {K::Frame, QStringLiteral("FRAPRIORIDADE"), QStringLiteral("FRAPRC_BREQ"), 8640, 1050, 2700, 2340, QStringLiteral("PRIORIDADE")},
+        {K::Option, QStringLiteral("OPTPRI_SUPERALTA"), QStringLiteral("FRAPRIORIDADE"), 240, 360, 2280, 360, QStringLiteral("SUPER ALTA")},
+        {K::Option, QStringLiteral("OPTPRI_ALTA"), QStringLiteral("FRAPRIORIDADE"), 240, 840, 2280, 360, QStringLiteral("ALTA")},
+        {K::Option, QStringLiteral("OPTPRI_MEDIA"), QStringLiteral("FRAPRIORIDADE"), 240, 1320, 2280, 360, QStringLiteral("MEDIA")},
+        {K::Option, QStringLiteral("OPTPRI_BAIXA"), QStringLiteral("FRAPRIORIDADE"), 240, 1800, 2280, 360, QStringLiteral("BAIXA")},
+        {K::Frame, QStringLiteral("FRAPDS"), QStringLiteral("FRAPRC_BREQ"), 120, 4260, 6000, 960, QStringLiteral("POSIÇÃO DO PROCESSO")},
+        {K::ComboBox, QStringLiteral("CMBPOSICAO_PDS"), QStringLiteral("FRAPDS"), 120, 420, 5760, 315, {}, 10},
+        {K::Check, QStringLiteral("CHKFIN"), QStringLiteral("FRAPRC_BREQ"), 6240, 4560, 5160, 315, QStringLiteral("INFORMAR A POSICAO DO PROTOCOLO")},
+
+        // Tab 4: one error.
+        {K::Frame, QStringLiteral("FRACES"), t4, 60, 60, 11520, 5460, QStringLiteral("CORREÇÃO DE ERROS DO SISTEMA")},
+        {K::Label, QStringLiteral("LBLMNR_ERRO"), QStringLiteral("FRACES"), 120, 300, 720, 300, QStringLiteral("CES .:")},
+        {K::Box, QStringLiteral("LBLNR_ERRO"), QStringLiteral("FRACES"), 840, 270, 1560, 360},
+        {K::Label, QStringLiteral("LBLMSTATUS_ERRO"), QStringLiteral("FRACES"), 2520, 300, 1800, 300, QStringLiteral("STATUS DO ERRO")},
+        {K::Box, QStringLiteral("LBLSTATUS_ERRO"), QStringLiteral("FRACES"), 4380, 270, 7020, 360},
+        {K::Label, QStringLiteral("LBLMFCEMISSAO"), QStringLiteral("FRACES"), 120, 780, 3000, 300, QStringLiteral("EMITIDO POR  -DATA E HORA")},
+        {K::Box, QStringLiteral("LBLFCEMISSAO"), QStringLiteral("FRACES"), 3180, 750, 8220, 360},
+        {K::Existing, QStringLiteral("GRIDDETALHE_ERRO"), QStringLiteral("FRACES"), 120, 1260, 11280, 4020},
+
+        // Tabs 5 and 7, which no state shows.
+        {K::Frame, QStringLiteral("FRARCFI"), t5, 60, 60, 11520, 5460},
+        {K::Frame, QStringLiteral("FRARESULTADO"), t7, 60, 60, 11520, 5460},
+        {K::Existing, QStringLiteral("GRIDDADOS"), QStringLiteral("FRARESULTADO"), 120, 240, 11280, 5040},
+
+        // Tab 6: a new position.
+        {K::Frame, QStringLiteral("FRAPOSICAO"), t6, 60, 60, 11520, 5460, QStringLiteral("POSIÇÃO DO BREQ")},
+        {K::Label, QStringLiteral("LBLMPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 300, 6000, 255, QStringLiteral("POSICAO DO BREQ")},
+        {K::ComboBox, QStringLiteral("CMBPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 570, 6000, 315, {}, 11},
+        {K::Label, QStringLiteral("LBLMTXTPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 1020, 6000, 255,
+         QStringLiteral("DETALHES DA POSIÇÃO DO BREQ")},
+        {K::Existing, QStringLiteral("TXTPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 1290, 11280, 3960, {}, 12},
+
+        // Tab 8: the legend of the status codes.
+        {K::Frame, QStringLiteral("FRADADOS"), t8, 60, 60, 11520, 5460},
+        {K::Label, QStringLiteral("LBLLEGENDA"), QStringLiteral("FRADADOS"), 240, 240, 11040, 300,
+         QStringLiteral("PROTOCOLO BREQ-Desenvolvimento do Sistema Vantoris-Correçoes e Informaçoes")},
+        {K::Label, QStringLiteral("LBL946"), QStringLiteral("FRADADOS"), 480, 720, 10800, 300, QStringLiteral("946-BREQ-NORMAL AGUARDANDO POSIÇÃO")},
+        {K::Label, QStringLiteral("LBL947"), QStringLiteral("FRADADOS"), 480, 1080, 10800, 300, QStringLiteral("947-BREQ-URGENTE AGUARDANDO POSIÇÃO")},
+        {K::Label, QStringLiteral("LBL948"), QStringLiteral("FRADADOS"), 480, 1440, 10800, 300,
+         QStringLiteral("948-BREQ-SUPER URGENTE AGUARDANDO POSIÇÃO")},
+        {K::Label, QStringLiteral("LBL949"), QStringLiteral("FRADADOS"), 480, 1800, 10800, 300,
+         QStringLiteral("949-BREQ-SUPER PRIORITARIO SUPER URGENTE AGUARDANDO POSIÇÃO ")},
+        {K::Label, QStringLiteral("LBLCORRECOES"), QStringLiteral("FRADADOS"), 240, 2400, 11040, 300,
+         QStringLiteral("CORREÇOES DE ERRO DO SISTEMA VANTORIS")},
+        {K::Label, QStringLiteral("LBL975"), QStringLiteral("FRADADOS"), 480, 2880, 10800, 300,
+         QStringLiteral("975-ERRO DE SISTEMA -AGUARDA POSIÇÃO TECNICA ")},
+        {K::Label, QStringLiteral("LBL976"), QStringLiteral("FRADADOS"), 480, 3240, 10800, 300,
+         QStringLiteral("976-ERRO DO SISTEMA -AGUARDA DIAGNOSTICO TECNICO")},
+        {K::Label, QStringLiteral("LBL977"), QStringLiteral("FRADADOS"), 480, 3600, 10800, 300, QStringLiteral("977-ERRO DO SISTEMA -CORRIGIDO")},
+
+        // The commands, one row under the tabs.
+        {K::Button, QStringLiteral("BTGERARBREQ"), {}, 120, 7740, 1440, 600, QStringLiteral("Gerar BREQ")},
+        {K::Button, QStringLiteral("BTPESQUISAR"), {}, 1680, 7740, 1320, 600, QStringLiteral("&Pesquisar")},
+        {K::Button, QStringLiteral("BTIMPRIMIR"), {}, 3120, 7740, 1320, 600, QStringLiteral("Im&primir")},
+        {K::Button, QStringLiteral("BTREIMPRIMIR"), {}, 3120, 7740, 1320, 600, QStringLiteral("Reimprimir")},
+        {K::Button, QStringLiteral("BTSALVAR"), {}, 4560, 7740, 1320, 600, QStringLiteral("SALVAR")},
+        {K::Button, QStringLiteral("BtConcluir"), {}, 4560, 7740, 1320, 600, QStringLiteral("Conclui&r")},
+        {K::Button, QStringLiteral("BTPDS"), {}, 6000, 7740, 1320, 600, QStringLiteral("PDS")},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 7440, 7740, 1320, 600, QStringLiteral("AJUDA")},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 8880, 7740, 1320, 600, QStringLiteral("CANCELAR")},
+        {K::Existing, QStringLiteral("BtSair"), {}, 10320, 7740, 1320, 600, QStringLiteral("SAIR")},
+    };
+    setControls(c);
+
+    auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
+    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromLatin1(n)); };
+    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
+    auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromLatin1(n)); };
+    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromLatin1(n)); };
+    auto check = [this](const char* n) { return control<ui::CheckBox>(QString::fromLatin1(n)); };
+    FRAOPCAO = frame("FRAOPCAO");
+    FRACONTROLE = frame("FRACONTROLE");
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+    CMBOPCAO = combo("CMBOPCAO");
+    LBLNR_BREQ = label("LBLNR_BREQ");
+    LBLNR_ERRO = label("LBLNR_ERRO");
+    LBLPKE_CSTA = label("LBLPKE_CSTA");
+    LBLPRC_CSTA = label("LBLPRC_CSTA");
+    LBLCODCMS = label("LBLCODCMS");
+    LBLCODCFS = label("LBLCODCFS");
+    LBLCODUSUARIO = label("LBLCODUSUARIO");
+    // The record context the screen keeps and shows nowhere.
+    auto hidden = [this](const char* n) { return new ui::Label(QString::fromLatin1(n), this, QString(), false); };
+    LBLIDtBREQ = hidden("LBLIDtBREQ");
+    LBLCOD_ERRO = hidden("LBLCOD_ERRO");
+    LBLERRO = hidden("LBLERRO");
+    LBLIDPKE = hidden("LBLIDPKE");
+    LBLCUS = hidden("LBLCUS");
+    LBLHREMISSAO = hidden("LBLHREMISSAO");
+    LBLSTATUSBREQ = hidden("LBLSTATUSBREQ");
+    FRAPESQUISA = frame("FRAPESQUISA");
+    CMBMODULOVANTORIS = combo("CMBMODULOVANTORIS");
+    CMBFORMULARIO = combo("CMBFORMULARIO");
+    LBLOPERACAO = label("LBLOPERACAO");
+    LBLMENSAGEM = label("LBLMENSAGEM");
+    FRADADOS_GERAIS = frame("FRADADOS_GERAIS");
+    FRAASSUNTO = frame("FRAASSUNTO");
+    CMBDOC_AST = combo("CMBDOC_AST");
+    LBLAST = label("LBLAST");
+    FRATOPICO = frame("FRATOPICO");
+    CMBDOC_TOPICO = combo("CMBDOC_TOPICO");
+    LBLTOP = label("LBLTOP");
+    FRAPROCEDIMENTO = frame("FRAPROCEDIMENTO");
+    CMBDOC_PROCEDIMENTO = combo("CMBDOC_PROCEDIMENTO");
+    FRAPROCESSOS = frame("FRAPROCESSOS");
+    CMBPROCESSOS = combo("CMBPROCESSOS");
+    CHECKBREQ = check("CHECKBREQ");
+    FRAERROS = frame("FRAERROS");
+    FRAPRC_BREQ = frame("FRAPRC_BREQ");
+    TXTTITULO = control<ui::TextBox>(QStringLiteral("TXTTITULO"));
+    OPTPRI_BAIXA = option("OPTPRI_BAIXA");
+    OPTPRI_MEDIA = option("OPTPRI_MEDIA");
+    OPTPRI_ALTA = option("OPTPRI_ALTA");
+    OPTPRI_SUPERALTA = option("OPTPRI_SUPERALTA");
+    OPTPRI_BAIXA->setValue(true);
+    LBLFCEMDTHR_BREQ = label("LBLFCEMDTHR_BREQ");
+    FRAPDS = frame("FRAPDS");
+    CMBPOSICAO_PDS = combo("CMBPOSICAO_PDS");
+    CHKFIN = check("CHKFIN");
+    FRACES = frame("FRACES");
+    LBLSTATUS_ERRO = label("LBLSTATUS_ERRO");
+    LBLFCEMISSAO = label("LBLFCEMISSAO");
+    FRARCFI = frame("FRARCFI");
+    FRARESULTADO = frame("FRARESULTADO");
+    FRAPOSICAO = frame("FRAPOSICAO");
+    CMBPOSICAO_BREQ = combo("CMBPOSICAO_BREQ");
+    FRADADOS = frame("FRADADOS");
+    BTSALVAR = button("BTSALVAR");
+    BtConcluir = button("BtConcluir");
+    BTPDS = button("BTPDS");
+    BTGERARBREQ = button("BTGERARBREQ");
+    BTREIMPRIMIR = button("BTREIMPRIMIR");
+    BTIMPRIMIR = button("BTIMPRIMIR");
+    BTPESQUISAR = button("BTPESQUISAR");
+    BTESTCAD = nullptr;
+    for (ui::Label* l : {LBLNR_BREQ, LBLNR_ERRO, LBLPKE_CSTA, LBLPRC_CSTA, LBLCODCMS, LBLCODCFS, LBLCODUSUARIO, LBLAST, LBLTOP})
+        l->setAlignment(Qt::AlignCenter);
+    // The printouts and the error register's search are not part of this screen yet.
+    for (ui::CommandButton* b : {BTREIMPRIMIR, BTIMPRIMIR, BTPESQUISAR}) ui::rest(b, ui::kNotYetAvailable);
+
+    const QList<QWidget*> panels = {FRAOPCAO, FRACONTROLE, CMBOPCAO, TABGERAL, FRAPESQUISA, FRADADOS_GERAIS, FRAERROS, FRAPRC_BREQ,
+                                    FRAPDS, CHKFIN, FRACES, FRARCFI, FRAPOSICAO, FRARESULTADO, FRADADOS};
+    for (QWidget* w : panels) addPanel(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{BTSALVAR, BtConcluir, BTPDS, BTGERARBREQ, BTREIMPRIMIR, BTIMPRIMIR, BTPESQUISAR})
+        addActionButton(w);
+    const QString opcoes = QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS");
+    const QList<QWidget*> search = {FRAOPCAO, TABGERAL, FRAPESQUISA, FRADADOS_GERAIS};
+    const QList<QWidget*> record = {FRAOPCAO, TABGERAL, FRADADOS_GERAIS};
+    QList<StateView> views = {
+        {kIniciar, {}, {FRAOPCAO, TABGERAL, FRADADOS}, {BTGERARBREQ}, QStringLiteral("RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"),
+         CMBSEL, {FRAOPCAO}, {}, {}, {{TABGERAL, {kTabInformacao}, kTabInformacao}}},
+        {kInformar, {}, {FRAOPCAO, FRACONTROLE, TABGERAL, FRADADOS}, {}, QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"), TXTNUMERO,
+         {FRAOPCAO}, {}, {}, {{TABGERAL, {kTabInformacao}, kTabInformacao}}},
+        {kPesquisar, QStringLiteral("5451"), search, {}, opcoes, CMBSEL, {FRAOPCAO, FRAPESQUISA, FRADADOS_GERAIS}, {},
+         {{LBLOPERACAO, QStringLiteral("CONTROLE DE CORREÇOES DO SISTEMA VANTORIS")},
+          {LBLMENSAGEM, QStringLiteral("CORREÇOES A REPARAR DO SISTEMA VANTORIS")}},
+         {{TABGERAL, {kTabPesquisar, kTabArvore}, kTabPesquisar}}},
+        {kPesquisar, QStringLiteral("5454"), search + QList<QWidget*>{CMBOPCAO}, {}, opcoes, CMBOPCAO, {FRAOPCAO, FRAPESQUISA, FRADADOS_GERAIS}, {},
+         {}, {{TABGERAL, {kTabPesquisar, kTabArvore}, kTabPesquisar}}},
+        {kPesquisar, {}, search, {}, opcoes, CMBSEL, {FRAOPCAO, FRAPESQUISA, FRADADOS_GERAIS}, {}, {},
+         {{TABGERAL, {kTabPesquisar, kTabArvore}, kTabPesquisar}}},
+        {kPds, {}, {FRAOPCAO, TABGERAL, FRADADOS_GERAIS}, {}, opcoes, CMBDOC_AST, {FRAOPCAO, FRADADOS_GERAIS}, {}, {},
+         {{TABGERAL, {kTabArvore}, kTabArvore}}},
+    };
+    // A record on screen: the step list is closed until "CANCELAR".
+    for (const QString& s : {kSel, kSelErro}) {
+        views << StateView{s, QStringLiteral("5451"), record + QList<QWidget*>{FRACES}, {}, QStringLiteral("CONSULTA A CORREÇÃO DE ERROS"), nullptr,
+                           {GRIDDETALHE_ERRO}, {FRAOPCAO, FRADADOS_GERAIS}, {}, {{TABGERAL, {kTabArvore, kTabCes}, kTabCes}}};
+        views << StateView{s, QStringLiteral("5454"), record + QList<QWidget*>{CMBOPCAO, FRAPRC_BREQ, FRACES},
+                           s == kSelErro ? QList<QWidget*>{BTSALVAR} : QList<QWidget*>{},
+                           QStringLiteral("GERAR PROTOCOLO BREQ-INFORME OS DADOS DO PROTOCOLO E TECLE SALVAR"), TXTDETALHE_BREQ,
+                           {FRAPRC_BREQ, GRIDDETALHE_ERRO}, {FRAOPCAO, FRADADOS_GERAIS}, {{LBLNR_BREQ, breq::kNovo}},
+                           {{TABGERAL, {kTabArvore, kTabBreq, kTabCes}, kTabBreq}}};
+        for (const char* pke : {"5452", "5453", "5455", "5456"})
+            views << StateView{s, QString::fromLatin1(pke), record + QList<QWidget*>{FRAPRC_BREQ, FRAPDS},
+                               s == kSel && QLatin1String(pke) == QLatin1String("5456") ? QList<QWidget*>{BTREIMPRIMIR} : QList<QWidget*>{},
+                               QLatin1String(pke) == QLatin1String("5452") ? QStringLiteral("BREQ-CONSULTA DO PROTOCOLO")
+                                                                           : QStringLiteral("REIMPRIMIR PROTOCOLO"),
+                               TXTDETALHE_BREQ, {FRAPRC_BREQ, FRAPDS}, {FRAOPCAO, FRADADOS_GERAIS}, {},
+                               {{TABGERAL, {kTabArvore, kTabBreq}, kTabBreq}}};
+        views << StateView{s, {}, {FRAOPCAO}, {}, QString(), nullptr, {}, {FRAOPCAO}, {}, {}};
+    }
+    setStates(views);
+
+    ProcessTree::Host th;
+    th.form = this;
+    th.subject = {FRAASSUNTO, CMBDOC_AST, LBLAST, QStringLiteral("S145005"), QStringLiteral("CMBDOC_AST_Click")};
+    th.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("S145004"), QStringLiteral("CMBDOC_TOPICO_Click")};
+    th.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC_CSTA, QStringLiteral("S145003"), QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
+    th.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE_CSTA, QStringLiteral("S145012"), QStringLiteral("CMBPROCESSOS_Click")};
+    th.subjectHidesTopicCode = true;
+    th.onProcedure = [this] { LBLTOP->setVisible(true); };
+    th.onStep = [this] {
+        if (LBLPKE->Caption() != QLatin1String("5457")) return;
+        // A new protocol for the process in development chosen.
+        TABGERAL->setVisible(true);
+        TABGERAL->setTabVisible_(kTabBreq, true);
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAPRC_BREQ, FRAPDS, BTPDS}) w->setVisible(true);
+        CHKFIN->setVisible(false);
+        LBLIDtBREQ->setCaption(QString::number(breq::kTipoPds));
+        LBLNR_BREQ->setCaption(breq::kNovo);
+        TXTTITULO->setText_(CMBPROCESSOS->Text());
+        LBLFCEMDTHR_BREQ->setCaption(login::context().userName + QStringLiteral("-") + login::workingDateText() + QStringLiteral("-") +
+                                     ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
+        TABGERAL->setTab(kTabBreq);
+    };
+    m_tree.attach(th);
+
+    BTGERARBREQ->Click = [this] { BTGERARBREQ_Click(); };
+    BTSALVAR->Click = [this] { BTSALVAR_Click(); };
+    BtConcluir->Click = [this] { BtConcluir_Click(); };
+    BTPDS->Click = [this] { BTPDS_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    TXTDETALHE_BREQ->Change = [this] { TXTDETALHE_BREQ_Change(); };
+    CHKFIN->Click = [this] { CHKFIN_Click(); };
+    CMBPOSICAO_PDS->Click = [this] { CMBPOSICAO_PDS_Click(); };
+    CMBOPCAO->Click = [this] {
+        proc(QStringLiteral("CMBOPCAO_Click"), [this] {
+            const int i = int(tipos().indexOf(CMBOPCAO->Text()));
+            if (i >= 0) LBLIDtBREQ->setCaption(QString::number(i + 1));
+        });
+    };
+}
+
+void SIS_FRMBREQ::Form_Load() {
+    proc(QStringLiteral("Form_Load"), [this] {
+        setTwips(0, 0, 12000, 9000);
+        g::TELAABERTA = QStringLiteral("NAO");
+        g::FORMULARIO_ATUAL = kTitle;
+        // The hub offers the console to the support level only; the console does not rely on it.
+        if (OBTER_NA_SHA_ACESSO(login::context().userCode) != kNivelSuporte) {
+            ui::MsgBox(kSoSuporte, ui::vbOKOnly | ui::vbExclamation);
+            Unload();
+            return;
+        }
+        setState(kIniciar);
+        INICIAR_TELA();
+    });
+}
+
+// Every entry and code of the previous protocol goes; the type, the error, the status code
+// and the priority stay as they were.
+void SIS_FRMBREQ::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        for (ui::Label* l : {LBLCODCFS, LBLPKE_CSTA, LBLPRC_CSTA, LBLTOP, LBLAST, LBLCODCMS, LBLNR_BREQ, LBLCODUSUARIO, LBLSTATUSBREQ})
+            l->setCaption(QString());
+        for (ui::TextBox* t : {TXTNUMERO, TXTTITULO}) t->clear();
+        for (ui::MultiLineTextBox* t : {TXTDETALHE_BREQ, TXTPOSICAO_BREQ}) t->setText_(QString());
+        for (ui::ComboBox* l : {CMBFORMULARIO, CMBDOC_AST, CMBDOC_PROCEDIMENTO, CMBDOC_TOPICO, CMBPROCESSOS, CMBMODULOVANTORIS})
+            l->setText_(QString());
+        CHKFIN->setValueQuiet(0);
+    });
+}
+
+void SIS_FRMBREQ::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        const QString s = state();
+        if (s == kPesquisar && LBLPKE->Caption() == QLatin1String("5454")) {
+            CMBOPCAO->Clear();
+            for (const QString& t : tipos()) CMBOPCAO->AddItem(t);
+            CMBOPCAO->pick(tipos().first());
+        }
+        if (s == kPds) {
+            CMBDOC_AST->Clear();
+            CARREGAR_COMBO_DOC(CMBDOC_AST, QStringLiteral("vantoris_doc_ast"), QStringLiteral("ASSUNTO"));
+        }
+        if (s == kPds || s == kSel) {
+            CMBPOSICAO_PDS->Clear();
+            CARREGAR_COMBO_DOC(CMBPOSICAO_PDS, QStringLiteral("vantoris_doc_pke_processo_status"), QStringLiteral("STATUS_PROCESSO"));
+        }
+    });
+}
+
+bool SIS_FRMBREQ::isRecordState(const QString& s) const { return s == kSel; }
+
+QString SIS_FRMBREQ::stateForStep(qint64 pke) const {
+    if (pke == 5450 || pke == 5451 || pke == 5454) return kPesquisar;
+    if (pke == 5457) return kPds;
+    return kInformar;
+}
+
+void SIS_FRMBREQ::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] { FormFrame::MOSTRAR_BOTOES(); });
+}
+
+void SIS_FRMBREQ::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        FormFrame::MOSTRAR_OBJETOS();
+        const QString s = state();
+        if (s != kSel && s != kSelErro) return;
+        const QString pke = LBLPKE->Caption();
+        const bool ces = parse::whole(LBLIDtBREQ->Caption()) == breq::kTipoCes;
+        // A correction from an error is titled by the error's code and text.
+        if (pke == QLatin1String("5454") && ces) TXTTITULO->setText_(LBLCOD_ERRO->Caption() + QStringLiteral("-") + LBLERRO->Caption());
+        // A correction shows its error beside the protocol.
+        if (ces && (pke == QLatin1String("5452") || pke == QLatin1String("5453") || pke == QLatin1String("5455") || pke == QLatin1String("5456"))) {
+            TABGERAL->setTabVisible_(kTabCes, true);
+            FRACES->setVisible(true);
+            GRIDDETALHE_ERRO->setEnabled(true);
+            TABGERAL->setTab(kTabBreq);
+        }
+    });
+}
+
+void SIS_FRMBREQ::MOSTRAR_DADOS() {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        const viewer::Record& r = displayRecord();
+        const std::optional<qint64> nr = parse::key(LBLNR_BREQ->Caption());
+        // A protocol that is not active shows nothing of the one shown before.
+        if (!nr || !viewer::load(this, r, *nr)) {
+            MSKDATAEMISSAO->setText(kMascara);
+            return;
+        }
+        shared::ConnectionScope c(QStringLiteral("VANTORIS"));
+        if (const auto spk = parse::whole(LBLSTATUSBREQ->Caption()))
+            LBLSTATUS_ERRO->setCaption(db::scalar(QStringLiteral("SELECT STATUS FROM ZTR_STATUS WHERE SPK = ?"), {*spk}).toString());
+        if (const auto cus = parse::whole(LBLCUS->Caption())) {
+            db::Recordset rs(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE SIT_REG = 'E' AND CUS = ?"), {*cus});
+            if (!rs.EOF_() && !rs[QStringLiteral("NOME")].isNull()) {
+                QString who = rs[QStringLiteral("NOME")].toString() + QStringLiteral("-") + MSKDATAEMISSAO->Text();
+                if (!LBLHREMISSAO->Caption().isEmpty()) who += QStringLiteral("-") + LBLHREMISSAO->Caption();
+                LBLFCEMISSAO->setCaption(who);
+            }
+        }
+    });
+}
+
+void SIS_FRMBREQ::BTGERARBREQ_Click() {
+    proc(QStringLiteral("BTGERARBREQ_Click"), [this] {
+        LBLPKE->setCaption(QStringLiteral("5457"));
+        CMBSEL->setText_(OBTER_SEL_PROCESSO(5457));
+        CMBSEL_Click();
+    });
+}
+
+step::Verdict SIS_FRMBREQ::validate() {
+    if (state() != kSel || LBLPKE->Caption() == QLatin1String("5451") || LBLPKE->Caption() == QLatin1String("5454"))
+        return step::Verdict::admit();
+    const breq::Result found = breq::localizar(TXTNUMERO->Text());
+    if (found.refusal) {
+        step::show(*found.refusal);
+        return step::Verdict::refuse();
+    }
+    LBLNR_BREQ->setCaption(QString::number(found.nr));
+    LBLIDtBREQ->setCaption(found.tipo ? QString::number(found.tipo) : QString());
+    return step::Verdict::admit();
+}
+
+void SIS_FRMBREQ::TXTNUMERO_KeyPress(int& key) {
+    proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
+        if (key == 13) {
+            key = 0;
+            if (TXTNUMERO->Text().isEmpty()) return;
+            setState(kSel);
+            if (check().admitted()) {
+                INICIAR_TELA();
+                return;
+            }
+            TXTNUMERO->clear();
+            TXTNUMERO->setFocus();
+            return;
+        }
+        if (key != 8 && !(key >= '0' && key <= '9')) key = 0;
+    });
+}
+
+void SIS_FRMBREQ::TXTDETALHE_BREQ_Change() {
+    proc(QStringLiteral("TXTDETALHE_BREQ_Change"), [this] { CHKFIN->setVisible(true); });
+}
+
+void SIS_FRMBREQ::CHKFIN_Click() {
+    proc(QStringLiteral("CHKFIN_Click"), [this] {
+        TABGERAL->setTabVisible_(kTabPosicao, true);
+        FRAPOSICAO->setVisible(true);
+        BtConcluir->setVisible(true);
+        BTSALVAR->setVisible(false);
+        CMBPOSICAO_BREQ->Clear();
+        CMBPOSICAO_BREQ->AddItem(breq::kAdicionar);
+        CMBPOSICAO_BREQ->AddItem(breq::kEncerrar);
+        TABGERAL->setTab(kTabPosicao);
+    });
+}
+
+void SIS_FRMBREQ::CMBPOSICAO_PDS_Click() {
+    proc(QStringLiteral("CMBPOSICAO_PDS_Click"), [this] {
+        if (CMBPOSICAO_PDS->Text().isEmpty()) return;
+        if (const qint64 id = OBTER_IDPKE_STATUS(CMBPOSICAO_PDS->Text())) LBLIDPKE->setCaption(QString::number(id));
+    });
+}
+
+QString SIS_FRMBREQ::prioridade() const {
+    for (const ui::OptionButton* o : {OPTPRI_BAIXA, OPTPRI_MEDIA, OPTPRI_ALTA, OPTPRI_SUPERALTA})
+        if (o->Value()) return o->text();
+    return QString();
+}
+
+breq::Protocol SIS_FRMBREQ::protocol() const {
+    breq::Protocol p;
+    p.nr = LBLNR_BREQ->Caption();
+    p.tipo = LBLIDtBREQ->Caption();
+    p.pke = LBLPKE_CSTA->Caption();
+    p.prc = LBLPRC_CSTA->Caption();
+    p.cms = LBLCODCMS->Caption();
+    p.titulo = TXTTITULO->Text();
+    p.detalhe = TXTDETALHE_BREQ->Text();
+    p.prioridade = prioridade();
+    p.nrErro = LBLNR_ERRO->Caption();
+    p.statusShown = LBLSTATUSBREQ->Caption();
+    p.modulo = CMBMODULOVANTORIS->Text();
+    p.formulario = CMBFORMULARIO->Text();
+    return p;
+}
+
+breq::Position SIS_FRMBREQ::position() const {
+    return {CMBPOSICAO_BREQ->Text(), TXTPOSICAO_BREQ->Text(), LBLIDPKE->Caption(), CMBPOSICAO_PDS->Text()};
+}
+
+breq::Stamp SIS_FRMBREQ::stamp() const {
+    const QDate day = login::workingDate().isValid() ? login::workingDate() : ui::Date();
+    return {login::context().userCode, day, ui::Now().time()};
+}
+
+bool SIS_FRMBREQ::refused(const breq::Result& r) {
+    if (!r.refusal) return false;
+    g::FLAG_CONSISTE = QStringLiteral("VER");
+    step::show(*r.refusal);
+    return true;
+}
+
+void SIS_FRMBREQ::BTSALVAR_Click() {
+    proc(QStringLiteral("BTSALVAR_Click"), [this] {
+        setState(kGerar);
+        const breq::Result r = breq::salvar(protocol(), stamp());
+        if (refused(r)) return;
+        LBLNR_BREQ->setCaption(QString::number(r.nr));
+        ui::MsgBox(kGerado, ui::vbOKOnly);
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMBREQ::BtConcluir_Click() {
+    proc(QStringLiteral("BtConcluir_Click"), [this] {
+        setState(kConcluir);
+        const breq::Result r = breq::concluir(protocol(), position(), stamp());
+        if (refused(r)) return;
+        LBLNR_BREQ->setCaption(QString::number(r.nr));
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMBREQ::BTPDS_Click() {
+    proc(QStringLiteral("BTPDS_Click"), [this] {
+        setState(kGerarPds);
+        const breq::Result r = breq::gerarPds(protocol(), position(), stamp());
+        if (refused(r)) return;
+        LBLNR_BREQ->setCaption(QString::number(r.nr));
+        ui::MsgBox(kGerado, ui::vbOKOnly);
+        BTCANCELAR_Click();
+    });
+}
