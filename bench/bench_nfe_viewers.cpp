@@ -43,6 +43,9 @@ int opened(const char* screen, const char* context, const QMap<QString, QString>
     h.caller = QString::fromLatin1(context);
     h.keys = keys;
     ui::Form* f = viewer::handOver(QString::fromLatin1(screen), h);
+    // The loop turn the program takes after the opener's handler: the screen shows what it
+    // posted, and no event is left over for the next opening to wade through.
+    QApplication::processEvents();
     int rows = 0;
     if (grid) {
         if (auto* g = qobject_cast<ui::FlexGrid*>(f->member(QString::fromLatin1(grid)))) rows = g->Rows() - 1;

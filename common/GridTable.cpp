@@ -223,6 +223,14 @@ Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int lim
     // One resize for the whole result: a long list costs no per-row growth.
     grid->setRows(n + 1);
     if (keepRows) out.rows.reserve(n);
+    // A whole number repeated from the row before shares that row's text.
+    struct Last {
+        bool set = false;
+        int type = 0;
+        qint64 number = 0;
+        QString text;
+    };
+    std::vector<Last> last(size_t(std::max(width, 0)));
     int r = 1;
     for (rs.MoveFirst(); !rs.EOF_() && r <= n; rs.MoveNext(), ++r) {
         const RowView row(rs, *index);
@@ -231,8 +239,19 @@ Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int lim
             if (k.fmt == Fmt::Fixed) grid->setTextMatrix(r, c, k.text);
             else if (k.compose) grid->setTextMatrix(r, c, k.compose(row));
             else if (at[c] >= 0) {
-                const db::Field v = rs[at[c]];
-                grid->setTextMatrix(r, c, v.isNull() ? k.text : cellText(v, k.fmt));
+                const QVariant& v = rs.valueAt(at[c]);
+                if (v.isNull() || !v.isValid()) grid->setTextMatrix(r, c, k.text);
+                else if (k.fmt == Fmt::Text && v.typeId() == QMetaType::QString) grid->setTextMatrix(r, c, *static_cast<const QString*>(v.constData()));
+                else if (k.fmt == Fmt::Text && (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)) {
+                    Last& l = last[size_t(c)];
+                    const qint64 x = v.typeId() == QMetaType::Int ? qint64(*static_cast<const int*>(v.constData())) : *static_cast<const qlonglong*>(v.constData());
+                    if (!l.set || l.type != v.typeId() || l.number != x) {
+                        l = Last{true, v.typeId(), x, QString::number(x)};
+                    }
+                    grid->setTextMatrix(r, c, l.text);
+                } else {
+                    grid->setTextMatrix(r, c, cellText(rs[at[c]], k.fmt));
+                }
             }
         }
         if (keepRows) out.rows.push_back(dataRow(rs, index));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <errmsg.h>
+#include <string>
 #include <mysql.h>
 
 namespace db::detail {
@@ -301,6 +302,10 @@ bool PreparedStatement::read(Rows& rows, int limit, StatementError& e) {
     const auto total = mysql_stmt_num_rows(m_stmt);
     rows.values.reserve(int(limit > 0 ? std::min<quint64>(total, quint64(limit)) : total));
     QByteArray longer;
+    // A text column that repeats the row before (a parent's name on each of its children)
+    // shares that row's string: a long result then costs one string per distinct run.
+    std::vector<std::string> lastText(n);
+    std::vector<char> lastSet(n, 0);
     for (;;) {
         if (limit > 0 && rows.values.size() >= limit) break;
         const int rc = mysql_stmt_fetch(m_stmt);
@@ -334,6 +339,17 @@ bool PreparedStatement::read(Rows& rows, int limit, StatementError& e) {
                     return false;
                 }
                 data = longer.constData();
+            }
+            if (c.read == Column::Read::Text && !null) {
+                std::string& last = lastText[i];
+                if (lastSet[i] && !rows.values.isEmpty() && last.size() == length && std::memcmp(last.data(), data, length) == 0) {
+                    row[int(i)] = rows.values.back()[int(i)];
+                    continue;
+                }
+                last.assign(data, length);
+                lastSet[i] = 1;
+            } else {
+                lastSet[i] = 0;
             }
             row[int(i)] = value(int(i), data, length, null);
             if (c.read == Column::Read::Decimal && !null) exact[m_exactColumn[int(i)]] = QString::fromLatin1(data, int(length));

@@ -298,9 +298,14 @@ Field Recordset::operator[](const QString& name) const {
     return (*this)[i];
 }
 
-Field Recordset::operator[](int column) const {
+const QVariant& Recordset::valueAt(int column) const {
     if (EOF_()) throw ui::RuntimeError(QStringLiteral("BOF ou EOF é verdadeiro, ou o registro atual foi excluído"));
     if (column < 0 || column >= m_names.size()) throw ui::RuntimeError(QStringLiteral("Item não encontrado nesta coleção"));
+    return m_rows[m_pos][column];
+}
+
+Field Recordset::operator[](int column) const {
+    valueAt(column);
     const int e = m_exactColumn.value(column, -1);
     if (e >= 0) return Field(m_rows[m_pos][column], m_kinds[column], m_exact[m_pos][e]);
     return Field(m_rows[m_pos][column], m_kinds[column]);

@@ -66,6 +66,9 @@ public:
     // A run-time error for a column the statement did not return or past the end.
     Field operator[](const QString& name) const;
     Field operator[](int column) const;
+    // The current row's value of a column as read, without making a Field (loops over long
+    // results); the same errors as operator[].
+    const QVariant& valueAt(int column) const;
     Field field(const QString& name) const { return (*this)[name]; }
 private:
     int indexOf(const QString& name) const;
