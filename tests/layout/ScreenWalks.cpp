@@ -49,6 +49,7 @@
 #include "tools/support/SIS_FRMRCFI_LOG.h"
 #include "tools/desk/ADM_FRMRH_CENTRAL.h"
 #include "tools/desk/SIS_FRMCALCULADORA.h"
+#include "tools/desk/SIS_FRMAGENDA.h"
 #include "tools/desk/SIS_FRMCALENDARIO.h"
 
 #include <QDate>
@@ -507,6 +508,44 @@ QList<Step> calendarWalk() {
                  SIS_FRMCALENDARIO* f = form();
                  f->CMBMES->pick(QStringLiteral("DEZEMBRO"));
                  f->CMBANO->pick(QStringLiteral("2029"));
+                 return static_cast<ui::Form*>(f);
+             }}};
+}
+
+// The address book: empty, listing, a contact shown, a new one with its postal code found,
+// the same with the code's help frame, and its information tab.
+QList<Step> addressBookWalk() {
+    auto form = [] { return &ui::Forms::get<SIS_FRMAGENDA>(); };
+    auto listing = [form] {
+        SIS_FRMAGENDA* f = form();
+        if (f->state() != QLatin1String("INFORMAR")) f->CMBSEL->pick(QStringLiteral("AGENDA-CONSULTAR CONTATOS"));
+        f->TXTPESQUISA->setText_(QStringLiteral("A"));
+        ui::sendKeys(f->TXTPESQUISA, QStringLiteral("\r"));
+        return f;
+    };
+    return {{QStringLiteral("INICIAR"), [form] { return static_cast<ui::Form*>(form()); }},
+            {QStringLiteral("INFORMAR"), [listing] { return static_cast<ui::Form*>(listing()); }},
+            {QStringLiteral("CONSULTAR"), [listing] {
+                 SIS_FRMAGENDA* f = listing();
+                 f->GRIDDADOS->clickCell(2, 0);
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("INCLUIR ajuda do CEP"), [form] {
+                 SIS_FRMAGENDA* f = form();
+                 f->BTCANCELAR->click();
+                 f->BTNOVO->click();
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("INCLUIR CEP encontrado"), [form] {
+                 SIS_FRMAGENDA* f = form();
+                 f->MSKCEP->setText(QStringLiteral("04101-300"));
+                 ui::sendKeys(f->MSKCEP, QStringLiteral("\r"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("INCLUIR informações"), [form] {
+                 SIS_FRMAGENDA* f = form();
+                 f->TABGERAL->setTab(SIS_FRMAGENDA::kTabInformacoes);
+                 f->BTPESSOAL->click();
                  return static_cast<ui::Form*>(f);
              }}};
 }
@@ -1855,6 +1894,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMCALCULADORA")) return calculatorWalk();
     if (screen == QLatin1String("SIS_FRMCALENDARIO")) return calendarWalk();
     if (screen == QLatin1String("ADM_FRMRH_CENTRAL")) return hrDeskWalk();
+    if (screen == QLatin1String("SIS_FRMAGENDA")) return addressBookWalk();
     if (screen == QLatin1String("SIS_FRMDIARIO")) return single("SIS_FRMDIARIO");
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");

@@ -1,7 +1,30 @@
 -- @database VANTORIS
 
--- Desk tools: the justification lists of the human-resources desk, which the personnel
--- module fills and this program only reads.
+-- Desk tools: the address book's contacts, each kept under its owner's user code; the
+-- justification lists of the human-resources desk, which the personnel module fills and
+-- this program only reads.
+
+CREATE TABLE SIS_AGENDA (
+  NR_CONTATO INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  CF INT NOT NULL,
+  DT_CADE DATE NULL,
+  DT_ATUALIZACAO DATE NULL,
+  RAZAO_SOCIAL VARCHAR(120) NOT NULL DEFAULT '',
+  APELIDO VARCHAR(60) NOT NULL DEFAULT '',
+  TIPO_CONTATO CHAR(1) NOT NULL DEFAULT '',
+  ENDERECO VARCHAR(150) NOT NULL DEFAULT '',
+  CEP VARCHAR(9) NULL,
+  BAIRRO VARCHAR(120) NULL,
+  CIDADE VARCHAR(120) NULL,
+  ESTADO VARCHAR(2) NULL,
+  DDD VARCHAR(4) NULL,
+  FAX VARCHAR(9) NULL,
+  teleFONE VARCHAR(9) NULL,
+  CELULAR VARCHAR(9) NULL,
+  BIP VARCHAR(15) NULL,
+  EMAIL VARCHAR(120) NULL,
+  KEY ix_sis_agenda_cf (CF, APELIDO)
+) ENGINE=InnoDB;
 
 CREATE TABLE rh_justificativa_idtipo (
   IDtJRH INT NOT NULL PRIMARY KEY,

@@ -1,0 +1,334 @@
+// The address book: the signed-in user's contacts listed, shown, entered, changed and
+// deleted (rows written), another user's untouchable, the kind filter, the postal-code fill.
+#include "common/Globals.h"
+#include "platform/Ui.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+#include "tools/desk/Contact.h"
+#include "tools/desk/SIS_FRMAGENDA.h"
+
+using namespace testing_support;
+
+namespace {
+
+const QString V = QStringLiteral("VANTORIS");
+const QString kPassoLista = QStringLiteral("AGENDA-CONSULTAR CONTATOS");
+const QString kAviso = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
+
+class AddressBookTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        loadDemo();
+        signIn(1, QDate(2026, 6, 15));
+    }
+    SIS_FRMAGENDA& screen() { return ui::Forms::get<SIS_FRMAGENDA>(); }
+    SIS_FRMAGENDA& listing(const QString& search, ui::OptionButton* SIS_FRMAGENDA::*option = &SIS_FRMAGENDA::OPTQQPARTE) {
+        auto& f = screen();
+        f.CMBSEL->pick(kPassoLista);
+        (f.*option)->setValue(true);
+        f.TXTPESQUISA->setText_(search);
+        ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));
+        return f;
+    }
+    static QStringList column(const SIS_FRMAGENDA& f, int c) {
+        QStringList out;
+        for (int r = 1; r < f.GRIDDADOS->Rows(); ++r) out << f.GRIDDADOS->TextMatrix(r, c);
+        return out;
+    }
+    // Lists the user's contacts and clicks the one with this nickname.
+    SIS_FRMAGENDA& showing(const QString& apelido) {
+        auto& f = listing(apelido);
+        const int r = int(column(f, SIS_FRMAGENDA::kColApelido).indexOf(apelido)) + 1;
+        EXPECT_GT(r, 0) << apelido.toStdString();
+        f.GRIDDADOS->clickCell(r, SIS_FRMAGENDA::kColApelido);
+        return f;
+    }
+    static void fill(SIS_FRMAGENDA& f) {
+        f.CMBOPCONTATO->pick(QStringLiteral("PROFISSIONAL"));
+        f.TXTAPELIDO->setText_(QStringLiteral("O'BRIEN"));
+        f.TXTNOMECLIENTE->setText_(QStringLiteral("PATRICK O'BRIEN; DROP TABLE SIS_AGENDA"));
+        f.TXTENDERECO->setText_(QStringLiteral("RUA UM 1"));
+        f.TXTBAIRRO->setText_(QStringLiteral("CENTRO"));
+        f.TXTCIDADE->setText_(QStringLiteral("CAMPINAS"));
+        f.MSKTELEFONE->setText(QStringLiteral("3232.1111"));
+        f.TXTBIP->setText_(QStringLiteral("12345678901234567890"));
+    }
+    QString cell(qint64 nr, const char* col) {
+        return one(V, QStringLiteral("SELECT COALESCE(%1, '<null>') FROM SIS_AGENDA WHERE NR_CONTATO = %2").arg(QString::fromLatin1(col)).arg(nr)).toString();
+    }
+};
+
+TEST_F(AddressBookTest, OpensEmptyWithItsButtonsAndTheStepLeadsToTheSearch) {
+    auto& f = screen();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("AGENDA ELETRONICA"));
+    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("90"));
+    EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("AGENDA"));
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    for (QWidget* b : std::initializer_list<QWidget*>{f.BtSair, f.BTCANCELAR, f.BTAGCOMPR, f.BTAGENDA, f.BTCALENDARIO, f.BTNOVO})
+        EXPECT_TRUE(b->isVisibleTo(&f)) << b->objectName().toStdString();
+    for (QWidget* b : std::initializer_list<QWidget*>{f.BTSALVAR, f.BtAlterar, f.BTEXCLUIR}) EXPECT_FALSE(b->isVisibleTo(&f));
+    EXPECT_FALSE(f.BTAGENDA->isEnabled());   // "WEB MAIL" has nothing behind it
+    EXPECT_FALSE(f.BTCEP->isEnabled());
+    EXPECT_TRUE(f.BTCEP->toolTip().startsWith(QStringLiteral("DISPONÍVEL EM OUTRO MÓDULO")));
+    EXPECT_EQ(f.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(0, SIS_FRMAGENDA::kColContato), QStringLiteral("CONTATO"));
+
+    f.CMBSEL->pick(QStringLiteral("AGENDA-CONTATOS PESSOAIS"));   // 1066 changes nothing
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    f.CMBSEL->pick(kPassoLista);
+    EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
+    EXPECT_EQ(f.CMBOPCAO->ListCount(), 6);
+    EXPECT_EQ(f.CMBOPCAO->Text(), QStringLiteral("DIRETO GRID"));
+    EXPECT_TRUE(f.FRAGRID->isVisibleTo(&f));
+    EXPECT_EQ(f.GRIDDADOS->Rows(), 2);
+    f.CMBOPCAO->pick(QStringLiteral("CLIENTE"));
+    EXPECT_FALSE(f.FRAGRID->isVisibleTo(&f));
+
+    ui->clear();
+    f.BTCANCELAR->click();
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    f.BTCALENDARIO->click();
+    f.BTAGCOMPR->click();
+    EXPECT_TRUE(ui->shownForms.contains(QStringLiteral("SIS_FRMCALENDARIO")));
+    EXPECT_TRUE(ui->shownForms.contains(QStringLiteral("SIS_FRMDIARIO")));
+}
+
+TEST_F(AddressBookTest, ListsOnlyTheUsersContactsAsTheMatchAndOrderSay) {
+    auto& f = listing(QStringLiteral("A"));
+    EXPECT_EQ(column(f, SIS_FRMAGENDA::kColApelido),
+              (QStringList{QStringLiteral("MAE"), QStringLiteral("TECNOASSIST"), QStringLiteral("ZE DO FUTEBOL")}));
+    EXPECT_EQ(column(f, SIS_FRMAGENDA::kColContato), (QStringList{QStringLiteral("580001"), QStringLiteral("580003"), QStringLiteral("580002")}));
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, SIS_FRMAGENDA::kColFone), QStringLiteral("3251.4400"));
+
+    f.CMBORDENAR->pick(QStringLiteral("CONTATO"));
+    ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));
+    EXPECT_EQ(column(f, SIS_FRMAGENDA::kColContato), (QStringList{QStringLiteral("580001"), QStringLiteral("580002"), QStringLiteral("580003")}));
+
+    listing(QStringLiteral("T"), &SIS_FRMAGENDA::OPTCOMECA);   // "TIO TONHO" is user 2's
+    EXPECT_EQ(column(f, SIS_FRMAGENDA::kColApelido), QStringList{QStringLiteral("TECNOASSIST")});
+    listing(QStringLiteral("L"), &SIS_FRMAGENDA::OPTFIM);
+    EXPECT_EQ(column(f, SIS_FRMAGENDA::kColApelido), QStringList{QStringLiteral("ZE DO FUTEBOL")});
+    listing(QStringLiteral("%"));   // a wildcard typed is a character
+    EXPECT_EQ(column(f, SIS_FRMAGENDA::kColApelido), QStringList{QString()});
+
+    f.TXTPESQUISA->setText_(QString());
+    ui::sendKeys(f.TXTPESQUISA, QStringLiteral(",MAE"));
+    EXPECT_EQ(f.TXTPESQUISA->Text(), QStringLiteral("MAE"));
+    f.TXTPESQUISA->setText_(QString());
+    f.GRIDDADOS->setTextMatrix(1, 0, QStringLiteral("antes"));
+    ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));   // empty: nothing reloads
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, 0), QStringLiteral("antes"));
+}
+
+TEST_F(AddressBookTest, AClickShowsTheContactReadOnlyAndHeaderOrEmptyRowsDoNothing) {
+    auto& f = listing(QStringLiteral("A"));
+    f.GRIDDADOS->clickCell(0, 0);
+    EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
+    showing(QStringLiteral("TECNOASSIST"));
+    EXPECT_EQ(f.state(), QStringLiteral("CONSULTAR"));
+    EXPECT_EQ(f.CONTATO_ATUAL, 580003);
+    EXPECT_EQ(f.CMBOPCONTATO->Text(), QStringLiteral("PROFISSIONAL"));
+    EXPECT_EQ(f.TXTNOMECLIENTE->Text(), QStringLiteral("TECNOASSIST MANUTENCAO INDUSTRIAL LTDA"));
+    EXPECT_EQ(f.MSKCEP->Text(), QStringLiteral("13076-000"));
+    EXPECT_EQ(f.LBLUF->Caption(), QStringLiteral("SP"));
+    EXPECT_EQ(f.TXTBIP->Text(), QStringLiteral("BIP 44120"));
+    EXPECT_TRUE(f.TABGERAL->isVisibleTo(&f));
+    EXPECT_FALSE(f.FRACLIENTE->isEnabled());
+    EXPECT_TRUE(f.FRABOTOES->isEnabled());
+    EXPECT_TRUE(f.BtAlterar->isVisibleTo(&f));
+    EXPECT_TRUE(f.BTEXCLUIR->isVisibleTo(&f));
+    EXPECT_FALSE(f.BTSALVAR->isVisibleTo(&f));
+    f.TABGERAL->setTab(SIS_FRMAGENDA::kTabInformacoes);
+    f.BTPESSOAL->click();
+    EXPECT_TRUE(f.FRAPESSOAL->isVisibleTo(&f));
+    EXPECT_FALSE(f.FRAANOTCAO->isVisibleTo(&f));
+
+    showing(QStringLiteral("ZE DO FUTEBOL"));   // null postal code and phones
+    EXPECT_EQ(f.MSKCEP->Text(), QStringLiteral("_____-___"));
+    EXPECT_EQ(f.MSKTELEFONE->Text(), QStringLiteral("3288.1020"));
+    EXPECT_EQ(f.TXTDDD->Text(), QString());
+    EXPECT_EQ(f.TXTEMAIL->Text(), QString());
+}
+
+// The kind shown is compared as its stored code; another user's contact is never found.
+TEST_F(AddressBookTest, TheKindFilterComparesTheStoredCodeAndTheOwnerIsInTheCondition) {
+    auto& f = screen();
+    struct Case {
+        qint32 nr;
+        const char* kind;
+        bool found;
+    } cases[] = {{580001, "FAMILIAR", true}, {580001, "PESSOAL", false}, {580002, "PESSOAL", true}, {580003, "PROFISSIONAL", true},
+                 {580004, "FAMILIAR", false}, {580001, "", false}};
+    for (const Case& c : cases) {
+        ui->clear();
+        f.TXTAPELIDO->setText_(QStringLiteral("antes"));
+        f.CONTATO_ATUAL = c.nr;
+        f.CMBOPCONTATO->setText_(QString::fromUtf8(c.kind));
+        f.MOSTRAR_DADOS();
+        EXPECT_EQ(ui->messages.isEmpty(), c.found) << c.nr << c.kind;
+        if (!c.found) {
+            EXPECT_EQ(ui->last().text, SIS_FRMAGENDA::kNaoEncontrado);
+            EXPECT_EQ(f.TXTAPELIDO->Text(), QStringLiteral("antes"));
+        }
+    }
+    const contacts::Contact other{QStringLiteral("X"), QStringLiteral("X"), QStringLiteral("F")};
+    EXPECT_EQ(contacts::rewrite(580004, 1, other, QDate(2026, 6, 15)), contacts::Outcome::Gone);
+    EXPECT_FALSE(contacts::remove(580004, 1));
+    EXPECT_EQ(cell(580004, "APELIDO"), QStringLiteral("TIO TONHO"));
+    EXPECT_EQ(cell(580004, "DT_ATUALIZACAO"), QStringLiteral("<null>"));
+}
+
+TEST_F(AddressBookTest, ANewContactIsCheckedThenWrittenUnderTheDatabasesNumber) {
+    auto& f = screen();
+    f.BTNOVO->click();
+    EXPECT_EQ(f.state(), QStringLiteral("INCLUIR"));
+    EXPECT_TRUE(f.FRACLIENTE->isEnabled());
+    EXPECT_TRUE(f.BTSALVAR->isVisibleTo(&f));
+    const int before = count(V, QStringLiteral("SIS_AGENDA"));
+    f.BTSALVAR->click();
+    EXPECT_EQ(ui->last().text, QStringLiteral("FAVOR INFORMAR O TIPO DE CONTATO !"));
+    EXPECT_EQ(ui->last().title, kAviso);
+    EXPECT_EQ(ui->last().icon(), int(ui::vbInformation));
+    f.CMBOPCONTATO->pick(QStringLiteral("FAMILIAR"));
+    f.TXTNOMECLIENTE->setText_(QStringLiteral("NOME"));
+    f.BTSALVAR->click();
+    EXPECT_EQ(ui->last().text, QStringLiteral("FAVOR INFORMAR O APELIDO !"));
+    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA")), before);
+    EXPECT_EQ(f.state(), QStringLiteral("INCLUIR"));
+
+    fill(f);
+    f.BTSALVAR->click();
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    ASSERT_EQ(count(V, QStringLiteral("SIS_AGENDA")), before + 1);
+    const qint64 nr = one(V, QStringLiteral("SELECT MAX(NR_CONTATO) FROM SIS_AGENDA")).toLongLong();
+    EXPECT_EQ(f.CONTATO_ATUAL, nr);
+    EXPECT_EQ(cell(nr, "CF"), QStringLiteral("1"));
+    EXPECT_EQ(cell(nr, "DT_CADE"), QStringLiteral("2026-06-15"));
+    EXPECT_EQ(cell(nr, "TIPO_CONTATO"), QStringLiteral("T"));
+    EXPECT_EQ(cell(nr, "APELIDO"), QStringLiteral("O'BRIEN"));
+    EXPECT_EQ(cell(nr, "RAZAO_SOCIAL"), QStringLiteral("PATRICK O'BRIEN; DROP TABLE SIS_AGENDA"));
+    EXPECT_EQ(cell(nr, "BIP"), QStringLiteral("123456789012345"));
+    EXPECT_EQ(cell(nr, "EMAIL"), QStringLiteral("<null>"));
+    EXPECT_EQ(cell(nr, "CEP"), QStringLiteral("<null>"));
+    EXPECT_EQ(cell(nr, "FAX"), QStringLiteral("____.____"));
+    EXPECT_EQ(cell(nr, "teleFONE"), QStringLiteral("3232.1111"));
+
+    f.BTNOVO->click();   // the next one starts empty
+    EXPECT_EQ(f.TXTAPELIDO->Text(), QString());
+    EXPECT_EQ(f.CMBOPCONTATO->Text(), QString());
+    EXPECT_EQ(f.MSKTELEFONE->Text(), QStringLiteral("____.____"));
+}
+
+TEST_F(AddressBookTest, AChangeRewritesTheOwnersContactAndSaysWhenItWasDeletedElsewhere) {
+    auto& f = showing(QStringLiteral("MAE"));
+    f.BtAlterar->click();
+    EXPECT_EQ(f.state(), QStringLiteral("ALTERAR"));
+    EXPECT_TRUE(f.FRACLIENTE->isEnabled());
+    EXPECT_TRUE(f.BTSALVAR->isVisibleTo(&f));
+    EXPECT_FALSE(f.BtAlterar->isVisibleTo(&f));
+    f.TXTAPELIDO->setText_(QStringLiteral("MAMAE"));
+    f.TXTEMAIL->setText_(QString());
+    f.BTSALVAR->click();
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    EXPECT_EQ(cell(580001, "APELIDO"), QStringLiteral("MAMAE"));
+    EXPECT_EQ(cell(580001, "EMAIL"), QStringLiteral("maria.santos@exemplo.com.br"));   // an empty field keeps it
+    EXPECT_EQ(cell(580001, "DT_ATUALIZACAO"), QStringLiteral("2026-06-15"));
+    EXPECT_EQ(cell(580001, "CF"), QStringLiteral("1"));
+
+    // Saving again the same values is a rewrite, not a loss.
+    showing(QStringLiteral("MAMAE"));
+    f.BtAlterar->click();
+    ui->clear();
+    f.BTSALVAR->click();
+    EXPECT_TRUE(ui->messages.isEmpty());
+
+    showing(QStringLiteral("TECNOASSIST"));
+    f.BtAlterar->click();
+    sql(V, QStringLiteral("DELETE FROM SIS_AGENDA WHERE NR_CONTATO = 580003"));
+    f.BTSALVAR->click();
+    EXPECT_EQ(ui->last().text, SIS_FRMAGENDA::kContatoAusente);
+    EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA"), QStringLiteral("NR_CONTATO = 580003")), 0);
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+}
+
+TEST_F(AddressBookTest, DeleteAsksAndRemovesOnlyOnYes) {
+    auto& f = showing(QStringLiteral("ZE DO FUTEBOL"));
+    ui->answer(ui::vbNo);
+    f.BTEXCLUIR->click();
+    EXPECT_EQ(ui->last().text, QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"));
+    EXPECT_EQ(ui->last().title, QStringLiteral("ATENÇÃO !"));
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+    EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA"), QStringLiteral("NR_CONTATO = 580002")), 1);
+
+    showing(QStringLiteral("ZE DO FUTEBOL"));
+    ui->answer(ui::vbYes);
+    f.BTEXCLUIR->click();
+    EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA"), QStringLiteral("NR_CONTATO = 580002")), 0);
+    EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA")), 4);
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+}
+
+TEST_F(AddressBookTest, APostalCodeFoundFillsTheAddressAndOneNotFoundChangesNothing) {
+    auto& f = screen();
+    f.BTNOVO->click();
+    ui::sendKeys(f.MSKCEP, QStringLiteral("04a1,0.1300"));
+    EXPECT_EQ(f.MSKCEP->Text(), QStringLiteral("04101-300"));
+    ui::sendKeys(f.MSKCEP, QStringLiteral("\r"));
+    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_EQ(g::CONTEXTO_CHAMADOR, QStringLiteral("AGENDA"));
+    EXPECT_EQ(g::PROCESSO_CHAMADOR, QStringLiteral("INCLUIR"));
+    EXPECT_EQ(g::CEP_CONSULTA, QStringLiteral("04101-300"));
+    EXPECT_EQ(f.LBLIDcep->Caption(), QStringLiteral("580001"));
+    EXPECT_EQ(f.LBLENDERECO->Caption(), QStringLiteral("RUA DOMINGOS DE MORAIS"));
+    EXPECT_EQ(f.LBLBAIRRO->Caption(), QStringLiteral("VILA MARIANA"));
+    EXPECT_EQ(f.LBLCIDADE->Caption(), QStringLiteral("SAO PAULO"));
+    EXPECT_EQ(f.LBLCMUN->Caption(), QStringLiteral("3550308"));
+    EXPECT_EQ(f.LBLUF->Caption(), QStringLiteral("SP"));
+    EXPECT_EQ(f.LBLESTADO->Caption(), QStringLiteral("SÃO PAULO"));
+    EXPECT_EQ(f.LBLPAIS->Caption(), QStringLiteral("BRASIL"));
+    EXPECT_EQ(f.LBLREGIAOCIDADE->Caption(), QStringLiteral("ZONA SUL"));
+    EXPECT_EQ(f.TXTNUMERO->Text(), QStringLiteral("2564"));
+    EXPECT_EQ(f.CMBCOMPLEMENTO->Text(), QStringLiteral("BLOCO"));
+    EXPECT_EQ(f.TXTCOMPLEMENTO->Text(), QStringLiteral("BLOCO B"));
+    EXPECT_TRUE(f.TXTCOMPLEMENTO->isVisibleTo(&f));
+    EXPECT_EQ(f.LBLTIPOCEP->Caption(), QStringLiteral("ESPECIAL"));
+    EXPECT_TRUE(f.FRAENDERECO_PRINCIPAL_CAD->isVisibleTo(&f));
+    EXPECT_FALSE(f.FRAENDERECO_PRINCIPAL_AJUDA->isVisibleTo(&f));
+    EXPECT_EQ(f.TXTENDERECO->Text(), QStringLiteral("RUA DOMINGOS DE MORAIS"));
+    EXPECT_EQ(f.TXTCIDADE->Text(), QStringLiteral("SAO PAULO"));
+
+    // A state without country, a street without kind, no complement, a "NORMAL" code.
+    f.TXTNUMERO->setText_(QStringLiteral("77"));
+    f.MSKCEP->setText(QStringLiteral("58000-000"));
+    ui::sendKeys(f.MSKCEP, QStringLiteral("\r"));
+    EXPECT_EQ(f.LBLPAIS->Caption(), QString());
+    EXPECT_EQ(f.LBLCPAIS->Caption(), QString());
+    EXPECT_EQ(f.LBLUF->Caption(), QStringLiteral("XX"));
+    EXPECT_EQ(f.LBLENDERECO->Caption(), QStringLiteral(" DO FIM DO MUNDO"));
+    EXPECT_EQ(f.LBLREGIAOCIDADE->Caption(), QString());
+    EXPECT_EQ(f.CMBCOMPLEMENTO->Text(), QStringLiteral("S/COMPLEMENTO"));
+    EXPECT_FALSE(f.TXTCOMPLEMENTO->isVisibleTo(&f));
+    EXPECT_EQ(f.TXTCOMPLEMENTO->Text(), QString());
+    EXPECT_EQ(f.TXTNUMERO->Text(), QStringLiteral("77"));
+
+    // Not in the register: the message, the key forgotten, every typed field kept.
+    f.TXTENDERECO->setText_(QStringLiteral("RUA DIGITADA 5"));
+    f.MSKCEP->setText(QStringLiteral("99999-999"));
+    ui::sendKeys(f.MSKCEP, QStringLiteral("\r"));
+    EXPECT_EQ(ui->last().text, SIS_FRMAGENDA::kCepNaoLocalizado);
+    EXPECT_EQ(f.LBLIDcep->Caption(), QString());
+    EXPECT_EQ(f.TXTENDERECO->Text(), QStringLiteral("RUA DIGITADA 5"));
+    EXPECT_EQ(f.LBLUF->Caption(), QStringLiteral("XX"));
+    EXPECT_EQ(f.MSKCEP->Text(), QStringLiteral("99999-999"));
+
+    // Leaving the field: the register form is another module's, so nothing it left is copied.
+    f.MSKCEP_LostFocus();
+    EXPECT_EQ(g::CONTEXTO_CHAMADOR, QStringLiteral("CAD_CADCLI"));
+    EXPECT_EQ(f.TXTENDERECO->Text(), QStringLiteral("RUA DIGITADA 5"));
+    EXPECT_EQ(f.LBLUF->Caption(), QStringLiteral("XX"));
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "tools/desk/Contact.h"
+#include "db/Sql.h"
+
+#include <QStringList>
+
+namespace contacts {
+
+namespace {
+
+const QString kTable = QStringLiteral("SIS_AGENDA");
+const QString kMain = QStringLiteral("VANTORIS");
+
+const char* const kKinds[][2] = {{"F", "FAMILIAR"}, {"P", "PESSOAL"}, {"T", "PROFISSIONAL"}};
+
+// The columns written on every save, then those written only when their field is filled.
+QList<std::pair<QString, QString>> always(const Contact& c) {
+    return {{QStringLiteral("RAZAO_SOCIAL"), c.razaoSocial}, {QStringLiteral("APELIDO"), c.apelido},
+            {QStringLiteral("TIPO_CONTATO"), c.tipoContato}, {QStringLiteral("ENDERECO"), c.endereco},
+            {QStringLiteral("BAIRRO"), c.bairro},           {QStringLiteral("CIDADE"), c.cidade},
+            {QStringLiteral("ESTADO"), c.estado},           {QStringLiteral("FAX"), c.fax},
+            {QStringLiteral("teleFONE"), c.telefone},       {QStringLiteral("CELULAR"), c.celular}};
+}
+
+QList<std::pair<QString, QString>> whenFilled(const Contact& c) {
+    QList<std::pair<QString, QString>> out;
+    if (!c.cep.isEmpty()) out.append({QStringLiteral("CEP"), c.cep});
+    if (!c.ddd.isEmpty()) out.append({QStringLiteral("DDD"), c.ddd});
+    if (!c.bip.isEmpty()) out.append({QStringLiteral("BIP"), c.bip.left(kBip)});
+    if (!c.email.isEmpty()) out.append({QStringLiteral("EMAIL"), c.email});
+    return out;
+}
+
+} // namespace
+
+QString kindWord(const QString& code) {
+    for (const auto& k : kKinds)
+        if (code == QLatin1String(k[0])) return QString::fromLatin1(k[1]);
+    return {};
+}
+
+QString kindCode(const QString& word) {
+    for (const auto& k : kKinds)
+        if (word == QLatin1String(k[1])) return QString::fromLatin1(k[0]);
+    return {};
+}
+
+const QStringList& kindWords() {
+    static const QStringList words = [] {
+        QStringList w;
+        for (const auto& k : kKinds) w << QString::fromLatin1(k[1]);
+        return w;
+    }();
+    return words;
+}
+
+qint64 add(const Contact& c, qint64 owner, const QDate& day) {
+    db::Transaction tx(kMain);
+    db::NewRow row(kTable);
+    row.set(QStringLiteral("CF"), owner).set(QStringLiteral("DT_CADE"), day);
+    for (const auto& [col, v] : always(c)) row.set(col, v);
+    for (const auto& [col, v] : whenFilled(c)) row.set(col, v);
+    const qint64 number = row.Update();
+    tx.commit();
+    return number;
+}
+
+Outcome rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day) {
+    QStringList sets{QStringLiteral("DT_ATUALIZACAO = ?")};
+    db::Params params{day};
+    for (const auto& list : {always(c), whenFilled(c)})
+        for (const auto& [col, v] : list) {
+            sets << col + QStringLiteral(" = ?");
+            params << v;
+        }
+    params << number << owner;
+    db::Transaction tx(kMain);
+    const QString where = QStringLiteral(" WHERE NR_CONTATO = ? AND CF = ?");
+    qint64 rows = db::Execute(QStringLiteral("UPDATE SIS_AGENDA SET ") + sets.join(QStringLiteral(", ")) + where, params);
+    // A row that already held every value counts as written, when it is still there.
+    if (rows == 0) rows = db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_AGENDA") + where, {number, owner}).toLongLong();
+    tx.commit();
+    return rows > 0 ? Outcome::Written : Outcome::Gone;
+}
+
+bool remove(qint64 number, qint64 owner) {
+    db::Transaction tx(kMain);
+    const qint64 rows = db::Execute(QStringLiteral("DELETE FROM SIS_AGENDA WHERE NR_CONTATO = ? AND CF = ?"), {number, owner});
+    tx.commit();
+    return rows > 0;
+}
+
+} // namespace contacts

@@ -1,0 +1,31 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// A contact of the address book (SIS_AGENDA), as the screen's fields hold it, and its
+// writers: each one statement in a transaction of its own, the owner in every condition.
+namespace contacts {
+
+struct Contact {
+    QString razaoSocial, apelido, tipoContato, endereco, cep, bairro, cidade, estado, ddd, fax, telefone, celular, bip, email;
+};
+
+// The kinds: stored code and shown word.
+QString kindWord(const QString& code);   // "F" -> "FAMILIAR"; empty for an unknown code
+QString kindCode(const QString& word);   // "FAMILIAR" -> "F"; empty for an unknown word
+const QStringList& kindWords();
+
+constexpr int kBip = 15;   // the pager column's length
+
+// Adds the owner's contact; returns the number the database gave it.
+qint64 add(const Contact& c, qint64 owner, const QDate& day);
+
+enum class Outcome { Written, Gone };
+// Rewrites the owner's contact; Gone when no contact of that number is the owner's (any more).
+// Columns written only when filled keep their stored values otherwise.
+Outcome rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day);
+// Deletes the owner's contact; false when none of that number was the owner's.
+bool remove(qint64 number, qint64 owner);
+
+} // namespace contacts
