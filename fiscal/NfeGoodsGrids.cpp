@@ -63,7 +63,6 @@ gridtable::Load loadRmxGrid(ui::Form* host, const GridCodes& m, const RmxGrid& k
 namespace items {
 
 namespace {
-const QString kGrid = QStringLiteral("GRIDPEDIDO");
 const QStringList kSelection{QStringLiteral("LBLIDpRNF"), QStringLiteral("LBLITEMSEL"), QStringLiteral("LBLCODIGOSEL"),
                              QStringLiteral("LBLNOMEPRODUTOSEL")};
 
@@ -94,6 +93,12 @@ const Member& nfceReceived() {
                           QStringLiteral("T-0683-00026"), QStringLiteral("GRIDPEDIDO_Click  ")};
     return m;
 }
+const Member& cteReceived() {
+    // No row of this grid is selected on the screen: no click code.
+    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0687-00017"), QStringLiteral("T-0687-00018"), QString(), QString(),
+                          QStringLiteral("GRIDRELNOTA"), false};
+    return m;
+}
 
 gridtable::Columns columns(const Member& m) {
     constexpr Fmt T = Fmt::Text, Q = Fmt::Number, G2 = Fmt::Grouped2, G4 = Fmt::Grouped4;
@@ -114,15 +119,17 @@ gridtable::Columns columns(const Member& m) {
 
 void AJUSTAR_GRIDPEDIDO(ui::Form* host, const Member& m) {
     host->trap(m.layoutCode, QStringLiteral("AJUSTAR_GRIDPEDIDO"),
-               [&] { gridtable::layout(gridtable::gridOf(host, kGrid), columns(m)); });
+               [&] { gridtable::layout(gridtable::gridOf(host, m.grid), columns(m)); });
 }
 
 Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64> nrFiscal) {
     Loaded out;
     host->trap(m.loaderCode, QStringLiteral("CARREGAR_GRIDPEDIDO"), [&] {
         AJUSTAR_GRIDPEDIDO(host, m);
-        for (const QString& l : kSelection) host->setMemberText(l, QString());
-        showSelection(host, false);
+        if (m.selection) {
+            for (const QString& l : kSelection) host->setMemberText(l, QString());
+            showSelection(host, false);
+        }
         host->setMemberText(QStringLiteral("LBLITEM"), QString());
         host->setMemberText(QStringLiteral("LBLQTDEITEM"), QString());
         const auto nr = nfegrids::key(nrFiscal);
@@ -135,7 +142,7 @@ Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64
                             firstPartNumber(QStringLiteral("A.CODPROD")) +
                             QStringLiteral(" LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
                                            " WHERE A.NR_FISCAL = ? ORDER BY A.ITEM, A.IDpRNF");
-        static_cast<gridtable::Load&>(out) = nfegrids::run(gridtable::gridOf(host, kGrid), k, sql, {*nr});
+        static_cast<gridtable::Load&>(out) = nfegrids::run(gridtable::gridOf(host, m.grid), k, sql, {*nr});
         if (out.count == 0) return;
         for (const gridtable::DataRow& r : out.rows) out.quantity = out.quantity + r.moneyOrZero(QStringLiteral("qCom"));
         host->setMemberText(QStringLiteral("LBLITEM"), QString::number(out.count));
@@ -146,7 +153,7 @@ Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64
 
 void GRIDPEDIDO_Click(ui::Form* host, const Member& m) {
     host->trap(m.clickCode, m.clickName, [&] {
-        ui::FlexGrid* g = gridtable::gridOf(host, kGrid);
+        ui::FlexGrid* g = gridtable::gridOf(host, m.grid);
         const int r = g->Row();
         if (r < 1 || r >= g->Rows() || g->TextMatrix(r, 24).isEmpty()) return;
         const int cells[] = {24, 0, 1, 2};
@@ -357,6 +364,10 @@ const GridCodes& nfceReceived() {
     static const GridCodes m{QStringLiteral("T-0683-00019"), QStringLiteral("T-0683-00020")};
     return m;
 }
+const GridCodes& cteReceived() {
+    static const GridCodes m{QStringLiteral("T-0687-00019"), QStringLiteral("T-0687-00020")};
+    return m;
+}
 
 namespace {
 const RmxGrid& grid() {
@@ -388,6 +399,10 @@ const GridCodes& nfceOwn() {
 }
 const GridCodes& nfceReceived() {
     static const GridCodes m{QStringLiteral("T-0683-00022"), QStringLiteral("T-0683-00021")};
+    return m;
+}
+const GridCodes& cteReceived() {
+    static const GridCodes m{QStringLiteral("T-0687-00022"), QStringLiteral("T-0687-00021")};
     return m;
 }
 

@@ -26,11 +26,14 @@ namespace items {
 struct Member {
     QString itemType;               // the item-type column as the member's statement reads it
     QString layoutCode, loaderCode, clickCode, clickName;
+    QString grid = QStringLiteral("GRIDPEDIDO");
+    bool selection = true;          // the host has the selected-item frame and its labels
 };
 const Member& received();           // FISCAL_SUBFRMNFe_TERCEIRO
 const Member& ownIncoming();        // FISCAL_SUBFRMNFe_PROPRIO_ENTRADA
 const Member& nfceOwn();            // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const Member& nfceReceived();       // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
+const Member& cteReceived();        // FISCAL_SUBFRMCTe_TERCERO_DETALHE, on GRIDRELNOTA
 
 struct Loaded : gridtable::Load {
     Money quantity;                 // the sum of the items' quantities, exact
@@ -93,6 +96,7 @@ namespace shipping {
 const GridCodes& nfeOwnOutgoing();  // FISCAL_SUBFRMNFe_PROPRIO_SAIDA
 const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
+const GridCodes& cteReceived();     // FISCAL_SUBFRMCTe_TERCERO_DETALHE
 
 const gridtable::Columns& columns();
 void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m);
@@ -107,6 +111,7 @@ namespace services {
 
 const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
+const GridCodes& cteReceived();     // FISCAL_SUBFRMCTe_TERCERO_DETALHE
 
 const gridtable::Columns& columns();
 void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host, const GridCodes& m);

@@ -384,6 +384,10 @@ TEST_F(NfeGridsTest, RmxGridsReportUnderTheirViewersCodes) {
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
         {[this] { items::CARREGAR_GRIDPEDIDO(host.get(), items::nfceOwn(), 700); }, "T-0682-00019", "CARREGAR_GRIDPEDIDO"},
         {[this] { items::CARREGAR_GRIDPEDIDO(host.get(), items::nfceReceived(), 700); }, "T-0683-00018", "CARREGAR_GRIDPEDIDO"},
+        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), services::cteReceived(), 410); }, "T-0687-00021",
+         "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
+        {[this] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), shipping::cteReceived(), 400); }, "T-0687-00020",
+         "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
     };
     for (const Case& c : cases) {
         g::CODIGO_ERRO.clear();
