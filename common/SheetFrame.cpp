@@ -37,12 +37,6 @@ QString valueOf(const Inputs& in, const Piece& piece) {
     return value;
 }
 
-QString textOf(const Inputs& in, const Line& l) {
-    QString out;
-    for (const Piece& p : l.pieces) out += valueOf(in, p);
-    return out;
-}
-
 void ending(int count = 1) {
     for (int i = 0; i < count; ++i) ui::printer().print();
 }
@@ -116,6 +110,12 @@ bool isDispatchReprint(const Inputs& in) { return in.value(QStringLiteral("LBLPK
 bool hasKey(const Sheet& s, const ui::FlexGrid& grid, int row) { return s.keyColumn < grid.Cols() && !grid.TextMatrix(row, s.keyColumn).isEmpty(); }
 
 } // namespace
+
+QString textOf(const Inputs& in, const Line& l) {
+    QString out;
+    for (const Piece& p : l.pieces) out += valueOf(in, p);
+    return out;
+}
 
 bool holds(const Inputs& in, const Line& l) {
     if (!l.onlyWhen.isEmpty() && in.value(l.onlyWhen).isEmpty()) return false;

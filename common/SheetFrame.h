@@ -142,6 +142,8 @@ Counters IMPRIMIR_PROTOCOLO(const Sheet& sheet, const Inputs& inputs, const ui::
 // Prints a line of the inputs as the sheets do, when its conditions hold: a piece at a tab
 // column of its own ends the text before it there, the position kept; the line is ended.
 void printLine(const Inputs& inputs, const Line& line);
+// A line's pieces joined, as printed (its tab columns left out).
+QString textOf(const Inputs& inputs, const Line& line);
 // Whether a line's conditions hold for the inputs.
 bool holds(const Inputs& inputs, const Line& line);
 // The inputs a line names: its pieces' and its conditions'.

@@ -3,6 +3,7 @@
 #include "common/SheetFrame.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
+#include "fiscal/NfeBookSheet.h"
 #include "panels/viewer/RecordScreen.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
@@ -23,7 +24,9 @@ const QString kTerceiro = QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO");
 const QString kRelprod = QStringLiteral("RELATORIO_RELPROD");
 const QString kFfdProprio = QStringLiteral("DOCIMPR_FFD_PROPRIO");
 const QString kFfdTerceiro = QStringLiteral("DOCIMPR_FFD_TERCEIRO");
+const QString kAef = QStringLiteral("DOCIMPR_AEF_DETALHADO");
 const QString kReports = QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!");
+const QString kFicha = QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!");
 
 
 // The grid columns each variant prints: service order, name, part number, control label,
@@ -204,22 +207,33 @@ QString formValue(const viewer::RecordScreen* v, const QString& name) {
     return v->cap(name);
 }
 
-// The viewer's values a sheet names, as the viewer shows them; the page header's company from the sign-in.
-Inputs inputsOf(const viewer::RecordScreen* v, const Sheet& s) {
+// The viewer's values the lines name, as the viewer shows them; the page header's company from
+// the sign-in.
+Inputs inputsOf(const viewer::RecordScreen* v, const QList<Line>& lines) {
     Inputs in{{QStringLiteral("LBLEMPRESA"), login::context().companyName}};
-    auto take = [&](const QString& name) {
-        if (!name.isEmpty() && !in.contains(name)) in.insert(name, formValue(v, name));
-    };
+    for (const Line& l : lines)
+        for (const QString& name : namesOf(l))
+            if (!in.contains(name)) in.insert(name, formValue(v, name));
+    return in;
+}
+
+Inputs inputsOf(const viewer::RecordScreen* v, const Sheet& s) {
     QList<Line> lines = s.info;
     lines << s.title;
     for (const Step& step : s.body + s.closing)
         if (step.kind == Step::Print || step.kind == Step::Table) lines << step.line;
-    for (const Line& l : lines)
-        for (const QString& name : namesOf(l)) take(name);
-    return in;
+    return inputsOf(v, lines);
 }
 
 void runSheet(viewer::RecordScreen* v, const QString& name) {
+    if (name == kAef) {
+        const BookSheet& b = bookSheet(v->member().name);
+        v->trap(b.errorCode, kAef, [&] {
+            DOCIMPR_AEF_DETALHADO(b, inputsOf(v, bookLines(b)), v->cap(QStringLiteral("LBLNR_FISCAL")).trimmed().toLongLong());
+            ui::printer().setFontBold(false);
+        });
+        return;
+    }
     const ViewerSheet& vs = viewerSheet(v->member().name, name);
     const Sheet& s = vs.sheet;
     v->trap(s.errorCode, s.errorName, [&] {
@@ -244,6 +258,9 @@ const QList<Command>& commands() {
         {kSaida, QStringLiteral("BTFFD"), true, kFfdProprio, kReports, QStringLiteral("T-0680-000041"), QStringLiteral("BTFFD_Click")},
         {kEntrada, QStringLiteral("BTFFD"), true, kFfdProprio, kReports, QStringLiteral("T-0545-000041"), QStringLiteral("BTFFD_Click")},
         {kTerceiro, QStringLiteral("BTFFD"), true, kFfdTerceiro, kReports, QStringLiteral("T-0681-00513"), QStringLiteral("BTFFD_Click ")},
+        {kSaida, QStringLiteral("BTFEF"), false, kAef, kFicha, QStringLiteral("T-0680-000046"), QStringLiteral("BTFEF_Click")},
+        {kEntrada, QStringLiteral("BTFEF"), false, kAef, kFicha, QStringLiteral("T-0545-000046"), QStringLiteral("BTFEF_Click")},
+        {kTerceiro, QStringLiteral("BTFEF"), false, kAef, kFicha, QStringLiteral("T-0681-00516"), QStringLiteral("BTFEF_Click")},
     };
     return all;
 }
