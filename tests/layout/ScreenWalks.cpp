@@ -1987,6 +1987,13 @@ QList<Step> walk(const QString& screen) {
                               {QStringLiteral("44104 cancelada 6999"), out("440104")},
                               {QStringLiteral("44105 parcelada 700"), out("440105"), {5}}});
     }
+    if (screen == QLatin1String("FISCAL_SUBFRMCTe_TERCERO_DETALHE")) {
+        auto nr = [](const char* df) { return QMap<QString, QString>{{"LBLNR_DF", QString::fromLatin1(df)}}; };
+        return nfeViewerWalk("FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO",
+                             {{QStringLiteral("41101 retorno"), nr("41101"), {1, 2, 3, 4, 5, 8}},
+                              {QStringLiteral("41102 venda"), nr("41102"), {3}},
+                              {QStringLiteral("nao localizada"), nr("999999")}});
+    }
     if (screen == QLatin1String("FISCAL_SUBFRMNFe_TERCEIRO")) {
         auto third = [](const char* nr) { return QMap<QString, QString>{{"LBLNR_FISCAL", QString::fromLatin1(nr)}, {"LBLIDmDF", "55"}}; };
         return nfeViewerWalk("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO",
