@@ -99,6 +99,11 @@ const Member& cteReceived() {
                           QStringLiteral("GRIDRELNOTA"), false};
     return m;
 }
+const Member& cce() {
+    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0688-00023"), QStringLiteral("T-0688-00024"), QString(), QString(),
+                          QStringLiteral("GRIDRELNOTA"), false};
+    return m;
+}
 
 gridtable::Columns columns(const Member& m) {
     constexpr Fmt T = Fmt::Text, Q = Fmt::Number, G2 = Fmt::Grouped2, G4 = Fmt::Grouped4;
@@ -365,26 +370,36 @@ const GridCodes& nfceReceived() {
     return m;
 }
 const GridCodes& cteReceived() {
-    static const GridCodes m{QStringLiteral("T-0687-00019"), QStringLiteral("T-0687-00020")};
+    static const GridCodes m{QStringLiteral("T-0687-00019"), QStringLiteral("T-0687-00020"), true};
+    return m;
+}
+const GridCodes& cce() {
+    static const GridCodes m{QStringLiteral("T-0688-00025"), QStringLiteral("T-0688-00026"), true};
     return m;
 }
 
 namespace {
-const RmxGrid& grid() {
-    static const RmxGrid k{QStringLiteral("AJUSTAR_GRIDRELDADOS_COMERCIO"), QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"),
-                           columns(),
-                           QStringLiteral(" FROM VIZOR_RMX_RELDADOS C"
-                                          " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
-                                          " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
-                                          " WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX, A.IDPROD")};
-    return k;
+const RmxGrid& grid(bool once) {
+    static const RmxGrid each{QStringLiteral("AJUSTAR_GRIDRELDADOS_COMERCIO"), QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"),
+                              columns(),
+                              QStringLiteral(" FROM VIZOR_RMX_RELDADOS C"
+                                             " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
+                                             " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
+                                             " WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX, A.IDPROD")};
+    static const RmxGrid first{each.layoutName, each.loaderName, columns(),
+                               QStringLiteral(" FROM VIZOR_RMX_RELDADOS C"
+                                              " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
+                                              " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
+                                              " WHERE C.RMX = ? AND C.IDpdRMX = (SELECT MIN(XC.IDpdRMX) FROM VIZOR_RMX_RELDADOS XC"
+                                              " WHERE XC.RMX = C.RMX AND XC.nVDA = C.nVDA) ORDER BY C.ITEM, C.IDpdRMX, A.IDPROD")};
+    return once ? first : each;
 }
 } // namespace
 
-void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m) { layoutRmxGrid(host, m, grid()); }
+void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m) { layoutRmxGrid(host, m, grid(m.eachUnitOnce)); }
 
 gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, const GridCodes& m, std::optional<qint64> rmx) {
-    return loadRmxGrid(host, m, grid(), rmx);
+    return loadRmxGrid(host, m, grid(m.eachUnitOnce), rmx);
 }
 
 } // namespace shipping
@@ -403,6 +418,10 @@ const GridCodes& nfceReceived() {
 }
 const GridCodes& cteReceived() {
     static const GridCodes m{QStringLiteral("T-0687-00022"), QStringLiteral("T-0687-00021")};
+    return m;
+}
+const GridCodes& cce() {
+    static const GridCodes m{QStringLiteral("T-0688-00028"), QStringLiteral("T-0688-00027")};
     return m;
 }
 

@@ -16,6 +16,9 @@ namespace ui { class Form; }
 // The error codes of a viewer's layout and loader of one grid.
 struct GridCodes {
     QString layout, loader;
+    // The sale goods list each stock unit once, under the first item row of its sale, however
+    // many items of the RMX share the sale.
+    bool eachUnitOnce = false;
 };
 
 // GRIDPEDIDO of the received and own incoming NF-e viewers and of the NFC-e viewers: the
@@ -34,6 +37,7 @@ const Member& ownIncoming();        // FISCAL_SUBFRMNFe_PROPRIO_ENTRADA
 const Member& nfceOwn();            // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const Member& nfceReceived();       // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
 const Member& cteReceived();        // FISCAL_SUBFRMCTe_TERCERO_DETALHE, on GRIDRELNOTA
+const Member& cce();                // FISCAL_FRMCCe_DETALHE, on GRIDRELNOTA
 
 struct Loaded : gridtable::Load {
     Money quantity;                 // the sum of the items' quantities, exact
@@ -97,6 +101,7 @@ const GridCodes& nfeOwnOutgoing();  // FISCAL_SUBFRMNFe_PROPRIO_SAIDA
 const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
 const GridCodes& cteReceived();     // FISCAL_SUBFRMCTe_TERCERO_DETALHE
+const GridCodes& cce();             // FISCAL_FRMCCe_DETALHE
 
 const gridtable::Columns& columns();
 void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m);
@@ -112,6 +117,7 @@ namespace services {
 const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
 const GridCodes& cteReceived();     // FISCAL_SUBFRMCTe_TERCERO_DETALHE
+const GridCodes& cce();             // FISCAL_FRMCCe_DETALHE
 
 const gridtable::Columns& columns();
 void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host, const GridCodes& m);

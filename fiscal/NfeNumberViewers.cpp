@@ -153,6 +153,25 @@ const Member& cteReceived() {
 const Member& cce() {
     static const Member m = [] {
         Member x{s("LBLUFE"), s("LBLcUFE"), s("LBLCMFG"), s("T-0688-00022"), {}, true};
+        // Its stamps, the issuer's state, the letter page's transport texts, the collection, the
+        // status and the further totals; the receivable's number for the instalment loader.
+        x.extra = {nfeview::stage(s("LBLPRENOTA_EMITIDAPOR"), s("NOME_PRNF"), s("DT_EM"), s("HR_EM")),
+                   nfeview::stage(s("LBLSEPARADOPOR"), s("NOME_SPRNF"), s("DT_SPRNF"), s("HR_SPRNF")),
+                   nfeview::stage(s("LBLNFe_LIBERADAPOR"), s("NOME_LNF"), s("DT_LNF"), s("HR_LNF")),
+                   nfeview::stage(s("LBLNFe_REGISTRADAPOR"), s("NOME_RNF"), s("DT_RNF"), s("HR_RNF")),
+                   nfeview::stage(s("LBLFC_DT_HR_EM_RMX"), s("NOME"), s("DT_EM"), s("HR_EM")),
+                   plain(s("LBLcUFE"), s("cUF")),
+                   nfeview::textOf(s("CMBMODFRETE"), s("MODALIDADE_FRETE"), s("ModFrete")),
+                   nfeview::textOf(s("CMBFRETE"), s("NOME_FRETE"), s("cFRETE")),
+                   plain(s("LBLTTCM"), s("TTCM")),
+                   nfeview::textOf(s("CMBTIPO_COLETA"), s("TIPO_COLETA"), s("TTCM")),
+                   plain(s("LBLNR_CTRLS"), s("NR_CTRLS")),
+                   plain(s("LBLNR_ERM"), s("NR_ERM")),
+                   plain(s("LBLSTATUSVANTORIS"), s("STATUS")),
+                   amount(s("LBLvTotSEGURADO"), s("vTotSEGURADO")),
+                   amount(s("LBLvTotENTREGA"), s("vTotENTREGA")),
+                   amount(s("LBLvTotTRANSP"), s("vTotTRANSP")),
+                   plain(s("LBLNR_RECEITA"), s("NR_RECEITA"))};
         return x;
     }();
     return m;

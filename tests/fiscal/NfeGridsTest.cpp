@@ -311,6 +311,16 @@ TEST_F(NfeGridsTest, SaleGoodsEveryUnitUnderEachItemOfItsSale) {
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
 }
 
+// The received CT-e and correction-letter members list each unit once, under the first item of its sale.
+TEST_F(NfeGridsTest, SaleGoodsEachUnitOnceForTheNumberViewers) {
+    for (const GridCodes* m : {&shipping::cteReceived(), &shipping::cce()}) {
+        EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), *m, 400).count, 2);
+        EXPECT_EQ(row("GRIDRELDADOS", 1), QStringLiteral("2|9001|999||PN-Z|90||"));
+        EXPECT_EQ(row("GRIDRELDADOS", 2), QStringLiteral("2|9002|999||PN-Z|90|SV2|CV2"));
+    }
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
 TEST_F(NfeGridsTest, SaleGoodsOfTheNfceViewersUnderTheirOwnCodes) {
     struct Case {
         const GridCodes* m;
