@@ -408,7 +408,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
                  if (kind == QLatin1String("1") || kind == QLatin1String("2")) CARREGAR_GRID_ITENS_RMX(GRIDRELDADOS, nfegrids::key(text("LBLRMX")));
                  else if (kind == QLatin1String("5"))
                      proc(QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"),
-                          [this, text] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, nfegrids::key(text("LBLRMX"))); });
+                          [this, text] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, shipping::nfeOwnOutgoing(), nfegrids::key(text("LBLRMX"))); });
              }},
             {TABPRODUTO, 1, {f("FRAPRODUTOS_RELNOTA")}, {}, [this, text] { CARREGAR_GRID_ITENS_NOTA(GRIDRELNOTA, nfegrids::key(text("LBLNR_FISCAL"))); }},
             {TABGERAL, 4, {f("FRAFISCAL")}, {}, {}},
