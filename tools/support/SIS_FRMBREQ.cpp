@@ -193,20 +193,20 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
         {K::Frame, QStringLiteral("FRAPESQUISA"), t0, 60, 60, 11520, 5460, QStringLiteral("PESQUISAR ERROS DO SISTEMA")},
         {K::Label, QStringLiteral("LBLOPERACAO"), QStringLiteral("FRAPESQUISA"), 120, 240, 11280, 255},
         // A click on a list's caption clears that filter.
-        {K::Label, QStringLiteral("LBLMMODVANTORIS"), QStringLiteral("FRAPESQUISA"), 120, 600, 3600, 255, QStringLiteral("MODULO VANTORIS")},
-        {K::Existing, QStringLiteral("CMBMODULOVANTORIS"), QStringLiteral("FRAPESQUISA"), 120, 870, 3600, 315, {}, 1},
-        {K::Box, QStringLiteral("LBLCODCMS"), QStringLiteral("FRAPESQUISA"), 3780, 870, 720, 315},
-        {K::Label, QStringLiteral("LBLMFORMULARIOVANTO"), QStringLiteral("FRAPESQUISA"), 4680, 600, 4200, 255,
+        {K::Label, QStringLiteral("LBLMMODVANTORIS"), QStringLiteral("FRAPESQUISA"), 120, 600, 3000, 255, QStringLiteral("MODULO VANTORIS")},
+        {K::Existing, QStringLiteral("CMBMODULOVANTORIS"), QStringLiteral("FRAPESQUISA"), 120, 870, 3000, 315, {}, 1},
+        {K::Box, QStringLiteral("LBLCODCMS"), QStringLiteral("FRAPESQUISA"), 3180, 870, 660, 315},
+        {K::Label, QStringLiteral("LBLMFORMULARIOVANTO"), QStringLiteral("FRAPESQUISA"), 3960, 600, 5700, 255,
          QStringLiteral("FORMULARIO VANTORIS")},
-        {K::Existing, QStringLiteral("CMBFORMULARIO"), QStringLiteral("FRAPESQUISA"), 4680, 870, 4200, 315, {}, 2},
-        {K::Box, QStringLiteral("LBLCODCFS"), QStringLiteral("FRAPESQUISA"), 8940, 870, 720, 315},
-        {K::Label, QStringLiteral("LBLMUSSUARIO"), QStringLiteral("FRAPESQUISA"), 120, 1320, 3600, 255, QStringLiteral("USUARIO")},
-        {K::Existing, QStringLiteral("CMBUSUARIO"), QStringLiteral("FRAPESQUISA"), 120, 1590, 3600, 315, {}, 3},
-        {K::Box, QStringLiteral("LBLCODUSUARIO"), QStringLiteral("FRAPESQUISA"), 3780, 1590, 720, 315},
-        {K::Label, QStringLiteral("LBLMDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 4680, 1320, 1560, 255, QStringLiteral("EMISSAO")},
-        {K::Existing, QStringLiteral("MSKDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 4680, 1590, 1560, 315, {}, 4},
-        {K::Label, QStringLiteral("LBLMCODIGOERRO"), QStringLiteral("FRAPESQUISA"), 6360, 1320, 3300, 255, QStringLiteral("CODIGO ERRO")},
-        {K::TextBox, QStringLiteral("TXTCODIGOERRO"), QStringLiteral("FRAPESQUISA"), 6360, 1590, 3300, 315, {}, 5, 255},
+        {K::Existing, QStringLiteral("CMBFORMULARIO"), QStringLiteral("FRAPESQUISA"), 3960, 870, 5700, 315, {}, 2},
+        {K::Box, QStringLiteral("LBLCODCFS"), QStringLiteral("FRAPESQUISA"), 9720, 870, 720, 315},
+        {K::Label, QStringLiteral("LBLMUSSUARIO"), QStringLiteral("FRAPESQUISA"), 120, 1320, 5400, 255, QStringLiteral("USUARIO")},
+        {K::Existing, QStringLiteral("CMBUSUARIO"), QStringLiteral("FRAPESQUISA"), 120, 1590, 5400, 315, {}, 3},
+        {K::Box, QStringLiteral("LBLCODUSUARIO"), QStringLiteral("FRAPESQUISA"), 5580, 1590, 660, 315},
+        {K::Label, QStringLiteral("LBLMDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 6360, 1320, 1560, 255, QStringLiteral("EMISSAO")},
+        {K::Existing, QStringLiteral("MSKDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 6360, 1590, 1560, 315, {}, 4},
+        {K::Label, QStringLiteral("LBLMCODIGOERRO"), QStringLiteral("FRAPESQUISA"), 8040, 1320, 3360, 255, QStringLiteral("CODIGO ERRO")},
+        {K::TextBox, QStringLiteral("TXTCODIGOERRO"), QStringLiteral("FRAPESQUISA"), 8040, 1590, 3360, 315, {}, 5, 255},
         {K::Label, QStringLiteral("LBLMCOMPUTADOR"), QStringLiteral("FRAPESQUISA"), 120, 2040, 3600, 255, QStringLiteral("COMPUTADOR")},
         {K::Existing, QStringLiteral("CMBCOMPUTADOR"), QStringLiteral("FRAPESQUISA"), 120, 2310, 3600, 315, {}, 6},
         {K::Label, QStringLiteral("LBLMORDENAR"), QStringLiteral("FRAPESQUISA"), 4680, 2040, 2400, 255, QStringLiteral("ORDERNAR POR")},
@@ -362,6 +362,7 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     BTAPAGADOR = button("BTAPAGADOR");
     BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     BTAPAGADOR->setToolTip(QStringLiteral("LIMPAR OS FILTROS"));
+    BTAPAGADOR->setAccessibleName(QStringLiteral("LIMPAR OS FILTROS"));
     LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
     LBLOPERACAO = label("LBLOPERACAO");
     LBLMENSAGEM = label("LBLMENSAGEM");
