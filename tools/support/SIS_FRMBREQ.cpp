@@ -537,7 +537,7 @@ void SIS_FRMBREQ::LIMPAR_CAMPOS() {
     proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
         for (ui::Label* l : {LBLCODCFS, LBLPKE_CSTA, LBLPRC_CSTA, LBLTOP, LBLAST, LBLCODCMS, LBLNR_BREQ, LBLCODUSUARIO, LBLSTATUSBREQ})
             l->setCaption(QString());
-        for (ui::TextBox* t : {TXTNUMERO, TXTTITULO}) t->clear();
+        for (ui::TextBox* t : {TXTNUMERO, TXTTITULO, TXTCODIGOERRO}) t->clear();
         for (ui::MultiLineTextBox* t : {TXTDETALHE_BREQ, TXTPOSICAO_BREQ}) t->setText_(QString());
         for (ui::ComboBox* l : {CMBFORMULARIO, CMBDOC_AST, CMBDOC_PROCEDIMENTO, CMBDOC_TOPICO, CMBPROCESSOS, CMBMODULOVANTORIS})
             l->setText_(QString());

@@ -328,6 +328,21 @@ TEST_F(BreqErrorsTest, AProtocolIsReprintedAndAProcessInDevelopmentPrintsUnlessT
     const QString tipo = row(QStringLiteral("SELECT IDtBREQ FROM VANTORIS_BREQ WHERE NR_BREQ = 101"));
     if (tipo == QLatin1String("2")) EXPECT_FALSE(t.contains(QStringLiteral("DETALHES DO ERRO  ")));
 
+    // A queue that refuses the sheet: it says so by name, and no success is told.
+    ui->printing.installed = {QStringLiteral("LASER_SUPORTE")};
+    ui->printing.refusing = {QStringLiteral("LASER_SUPORTE")};
+    ASSERT_TRUE(ui::selectPrinter(QStringLiteral("LASER_SUPORTE")));
+    f.CMBSEL->pick(OBTER_SEL_PROCESSO(5456));
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("101\r"));
+    ui->clear();
+    f.BTREIMPRIMIR_Click();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("LASER_SUPORTE"))) << ui->last().text.toStdString();
+    EXPECT_EQ(ui->printing.refused.size(), 1);
+    ui::printer().useDefaultDevice();
+    ui->printing.refusing.clear();
+    f.BTCANCELAR_Click();
+
     // "PDS" with the printing turned off files without a sheet.
     f.BTGERARBREQ_Click();
     f.CMBDOC_AST->pick(QStringLiteral("SUPORTE AO USUARIO"));
