@@ -186,6 +186,9 @@ const viewer::Record& record(const Member& m, Register r) {
         viewer::Record rec;
         rec.sql = statement(r);
         rec.bindings = common(m, r);
+        // The party panel writes its sides after the record: nothing of a document before stays.
+        rec.owned = {s("LBLTIPO_RS_EMIT"), s("LBLEMITENTE"), s("LBLTIPO_RS_Dest"), s("LBLDESTINATARIO"), s("LBLCNPJ_EMIT"), s("LBLIE_EMIT"),
+                     s("LBLCCM"),          m.ufLabel,         m.cufLabel,           m.cmunLabel};
         it = all.insert(key, rec);
     }
     return *it;
