@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Printer.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/PdfWords.h"
 #include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
 
@@ -406,7 +407,7 @@ TEST_F(DemoSheetsTest, TheDemoDocumentsPrintEveryBlock) {
     EXPECT_TRUE(find(ffd.back(), QStringLiteral("Nome do Produto"))) << "the items go on under their headings";
     const QList<Items> aef = printed("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", out, "BTFEF");
     ASSERT_EQ(aef.size(), 1);
-    for (const char* t : {"1.440,00", "400,00", "132,00", "608,00", "DEBITO", "ESCRITURAÇÃO FISCAL DO DOCUMENTO - ARQSF - nAEF.:445101   AAMM .:2612",
+    for (const char* t : {"144,00", "40,00", "13,20", "60,80", "DEBITO", "ESCRITURAÇÃO FISCAL DO DOCUMENTO - ARQSF - nAEF.:445101   AAMM .:2612",
                           "2-OPERAÇÃO COM DÉBITO DO IMPOSTO"})
         EXPECT_TRUE(find(aef.front(), QString::fromUtf8(t))) << t;
 
@@ -422,6 +423,32 @@ TEST_F(DemoSheetsTest, TheDemoDocumentsPrintEveryBlock) {
     ASSERT_EQ(third.size(), 1);
     for (const char* t : {"129,60", "36,00", "11,88", "54,72", "CREDITO", "FarlfDet02", "Frete.:12,5", "Seguro.:0,00"})
         EXPECT_TRUE(find(third.front(), QString::fromUtf8(t))) << t;
+}
+
+// On paper: every word of each variant inside the printable area, in landscape, with values as
+// wide as a document's amounts grow (millions, four decimals) and a long list flowing on.
+TEST_F(NfeBookSheetTest, EachSheetLiesInsideThePrintableArea) {
+    ui->printing.realOutput = true;
+    ui->printing.installed.clear();
+    ui->printing.defaultPrinter.clear();
+    sql(V, QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET vNF = 9999999.99, vProd = 9999999.99, vIST = 999999.99 WHERE IDpRNF = 42901;"
+                          "INSERT INTO fiscal_arqsf_relnota (NR_FISCAL, IDpRNF, COD_INF_ITEM, CFOP_E, vCONTABIL, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS,"
+                          " VL_BC_IPI, ALIQ_IPI, VL_IPI, VL_BC_PIS, ALIQ_PIS, VL_PIS, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS, SIT_REG)"
+                          " SELECT 429001, 42901, 'INF-WIDE', '5102', 99999.99, 99999.99, 18, 17999.99, 99999.99, 15, 14999.99, 99999.99, 1.65,"
+                          " 1650.99, 99999.99, 7.6, 9999999.99, 'E' FROM seq_1_to_120"));
+    for (const Variant& v : {kOut, kIn, kThird}) {
+        SCOPED_TRACE(v.name.toStdString());
+        ui->printing.jobs.clear();
+        ui::printer().reset();
+        auto s = viewerOf(v);
+        press(*s);
+        ASSERT_EQ(ui->printing.jobs.size(), 1);
+        QString error;
+        const QList<PdfPage> pages = pdfWords(ui->printing.jobs.front().file, &error);
+        ASSERT_GT(pages.size(), 1) << error.toStdString();
+        for (const PdfPage& page : pages) EXPECT_GT(page.width, page.height);
+        EXPECT_EQ(sheetFaults(pages, 18, false), QStringList{});
+    }
 }
 
 // Writes a PDF of each variant to look at into SHEETS_DIR (ROWS bookkeeping lines more).
