@@ -176,28 +176,23 @@ ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::value(const QString& name, QWidget* parent
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::buildChoice() {
     using K = FormFrame::Kind;
-    const QString opcao = QStringLiteral("FRAOPCAO"), controle = QStringLiteral("FRACONTROLE");
-    setControls({
-        {K::Frame, opcao, {}, 120, 60, 11760, 2520, QStringLiteral("SELECIONE")},
-        {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 5400, 330},
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), opcao, 5640, 300, 3240, 330},
-        {K::Label, QStringLiteral("LBLOPSELECIONADA_T"), opcao, 5640, 780, 2400, 285, QStringLiteral("OPÇÃO SELECIONADA -.:")},
-        {K::Label, QStringLiteral("LBLOPSELECIONADA"), opcao, 5640, 1080, 5880, 600},
-        {K::Frame, controle, opcao, 120, 720, 5400, 1680},
-        {K::Option, QStringLiteral("OPTOS"), controle, 120, 240, 1000, 285, QStringLiteral("OS")},
-        {K::Option, QStringLiteral("OPTSERIE"), controle, 1200, 240, 1600, 285, QStringLiteral("NR.SERIE")},
-        {K::Option, QStringLiteral("OPTCTRLI"), controle, 2900, 240, 1900, 285, QStringLiteral("CTRL INTERNO")},
-        {K::Label, QStringLiteral("LBLMOSTRAOS"), controle, 120, 660, 5160, 330, viewer::serviceOrderKind(QStringLiteral("CTRLI"))->label},
-        // The longest key column (the serial).
-        {K::TextBox, QStringLiteral("TXTNUMERO"), controle, 120, 1080, 5160, 390, {}, 0, 60},
-    });
+    const QString opcao = QStringLiteral("FRAOPCAO");
+    setControls(QList<FormFrame::Control>{
+                    {K::Frame, opcao, {}, 120, 60, 11760, 2520, QStringLiteral("SELECIONE")},
+                    {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 5400, 330},
+                    {K::ComboBox, QStringLiteral("CMBOPCAO"), opcao, 5640, 300, 3240, 330},
+                    {K::Label, QStringLiteral("LBLOPSELECIONADA_T"), opcao, 5640, 780, 2400, 285, QStringLiteral("OPÇÃO SELECIONADA -.:")},
+                    {K::Label, QStringLiteral("LBLOPSELECIONADA"), opcao, 5640, 1080, 5880, 600},
+                }
+                + viewer::keyFrame(opcao, 5400, QStringLiteral("LBLMOSTRAOS"), viewer::serviceOrderKind(QStringLiteral("CTRLI"))->label,
+                                   {{"OPTOS", "OS", 120, 1000}, {"OPTSERIE", "NR.SERIE", 1200, 1600}, {"OPTCTRLI", "CTRL INTERNO", 2900, 1900}}));
     FRAOPCAO = control<ui::Frame>(opcao);
     CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
     LBLOPSELECIONADA = control<ui::Label>(QStringLiteral("LBLOPSELECIONADA"));
     LBLOPSELECIONADA->setBackColor(kLightYellow);
     LBLOPSELECIONADA->setWordWrap(true);
     LBLOPSELECIONADA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FRACONTROLE = control<ui::Frame>(controle);
+    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
     OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
     OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
     OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
@@ -536,10 +531,9 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_LostFocus() {
 
 step::Verdict ZIVEZUVA_FRMLAUDO_TECNICO::validate() {
     if (state() != S_SEL) return step::Verdict::admit();
-    LBLOS->setCaption(QString());
-    const qint64 nr = viewer::admittedOrder(LBLPKE->Caption().toLongLong(), LBLMOSTRAOS->Caption(), TXTNUMERO->text());
-    LBLOS->setCaption(QString::number(nr));
-    if (nr <= 0) return step::Verdict::refuse();
+    if (viewer::admitOrder(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRAOS->Caption(), TXTNUMERO->text()).refused())
+        return step::Verdict::refuse();
+    const qint64 nr = LBLOS->Caption().toLongLong();
     qint64 reports = 0;
     {
         db::ConnectionScope conn(QStringLiteral("VANTORIS"));
