@@ -50,6 +50,7 @@
 #include "tools/desk/ADM_FRMRH_CENTRAL.h"
 #include "tools/desk/SIS_FRMCALCULADORA.h"
 #include "tools/desk/SIS_FRMAGENDA.h"
+#include "tools/mail/SIS_FRMCORREIO.h"
 #include "tools/desk/SIS_FRMCALENDARIO.h"
 
 #include <QDate>
@@ -550,6 +551,62 @@ QList<Step> addressBookWalk() {
              }}};
 }
 
+// The internal mail: the folders, a message with its party chosen and read, a new message
+// before and after its recipient, its sender a user, a party searched and chosen, a new contact.
+QList<Step> mailWalk() {
+    auto form = [] { return &ui::Forms::get<SIS_FRMCORREIO>(); };
+    auto composing = [form](const QString& kind) {
+        SIS_FRMCORREIO* f = form();
+        f->BTCANCELAR->click();
+        f->CMBSEL->pick(QStringLiteral("CORREIO-NOVA MENSAGEM"));
+        f->CMBDESTINATARIO->pick(QStringLiteral("USUARIO SEM MODULO"));
+        f->CMBTIPO_REMETENTE->pick(kind);
+        return f;
+    };
+    auto at = [](const char* name, std::function<ui::Form*()> go) { return Step{QString::fromUtf8(name), std::move(go)}; };
+    return {at("CONSULTAR", [form] { return form(); }),
+            at("SEL com razao social", [form] {
+                SIS_FRMCORREIO* f = form();
+                f->GRIDCORREIO->dblClickCell(1, 0);
+                return f;
+            }),
+            at("LER", [form] {
+                SIS_FRMCORREIO* f = form();
+                f->BTLER->click();
+                return f;
+            }),
+            at("ANOTAR", [form] {
+                SIS_FRMCORREIO* f = form();
+                f->BTCANCELAR->click();
+                f->CMBSEL->pick(QStringLiteral("CORREIO-NOVA MENSAGEM"));
+                return f;
+            }),
+            at("ANOTAR usuario", [composing] { return composing(mail::kRemetenteUsuario); }),
+            at("ANOTAR pesquisa de razao", [composing] {
+                SIS_FRMCORREIO* f = composing(mail::kRemetenteRazao);
+                f->CMBTIPORAZAO->pick(QStringLiteral("CLIENTE"));
+                f->OPTPESQ_NOME->click();
+                f->OPTQQPARTE->setValue(true);
+                f->TXTPESQUISA->setText_(QStringLiteral("A"));
+                ui::sendKeys(f->TXTPESQUISA, QStringLiteral("\r"));
+                return f;
+            }),
+            at("ANOTAR documento", [form] {
+                SIS_FRMCORREIO* f = form();
+                f->OPTPESQ_DOCUMENTO->click();
+                return f;
+            }),
+            at("ANOTAR razao escolhida", [form] {
+                SIS_FRMCORREIO* f = form();
+                f->OPTPESQ_NOME->click();
+                f->TXTPESQUISA->setText_(QStringLiteral("A"));
+                ui::sendKeys(f->TXTPESQUISA, QStringLiteral("\r"));
+                f->GRIDRAZAO->clickCell(1, 1);
+                return f;
+            }),
+            at("ANOTAR contato novo", [composing] { return composing(mail::kRemetenteContato); })};
+}
+
 // The human-resources desk at its start and with a justification filled in.
 QList<Step> hrDeskWalk() {
     auto form = [] { return &ui::Forms::get<ADM_FRMRH_CENTRAL>(); };
@@ -745,6 +802,23 @@ QList<Step> breqWalk() {
             at("INFORMAR", [step](SIS_FRMBREQ& f) { step(f, 5452); }),
             at("PESQUISAR", [step](SIS_FRMBREQ& f) { step(f, 5451); }),
             at("PESQUISAR gerar", [step](SIS_FRMBREQ& f) { step(f, 5454); }),
+            at("PESQUISAR erros", [step](SIS_FRMBREQ& f) {
+                step(f, 5451);
+                f.CMBMODULOVANTORIS->pick(QStringLiteral("VIZOR"));
+                f.BTPESQUISAR_Click();
+            }),
+            at("SEL_ERRO", [step](SIS_FRMBREQ& f) {
+                step(f, 5451);
+                f.ATUALIZAR_PESQUISA();
+                f.BTPESQUISAR_Click();
+                f.GRIDERRO->clickCell(1, 0);
+            }),
+            at("SEL_ERRO gerar", [step](SIS_FRMBREQ& f) {
+                step(f, 5454);
+                f.ATUALIZAR_PESQUISA();
+                f.BTPESQUISAR_Click();
+                f.GRIDERRO->clickCell(1, 0);
+            }),
             at("PDS", [](SIS_FRMBREQ& f) {
                 f.BTGERARBREQ_Click();
                 f.CMBDOC_AST->pick(QStringLiteral("SUPORTE AO USUARIO"));
@@ -1895,6 +1969,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMCALENDARIO")) return calendarWalk();
     if (screen == QLatin1String("ADM_FRMRH_CENTRAL")) return hrDeskWalk();
     if (screen == QLatin1String("SIS_FRMAGENDA")) return addressBookWalk();
+    if (screen == QLatin1String("SIS_FRMCORREIO")) return mailWalk();
     if (screen == QLatin1String("SIS_FRMDIARIO")) return single("SIS_FRMDIARIO");
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");
@@ -1947,6 +2022,13 @@ QList<Step> walk(const QString& screen) {
                               {QStringLiteral("44201 revenda 572"), in("44201", "440201"), {1, 3, 5, 6}},
                               {QStringLiteral("44202 coleta 571"), in("44202", "440202")}});
     }
+    if (screen == QLatin1String("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"))
+        return nfeViewerWalk("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "DETALHE NFe-NFCe PROPRIA",
+                             {{QStringLiteral("46101 servico"), {{"LBLNR_DF", "46101"}}, {}, true},
+                              {QStringLiteral("46102 venda"), {{"LBLNR_DF", "46102"}}}});
+    if (screen == QLatin1String("FISCAL_SUBFRMNFCe_TERCERO_DETALHE"))
+        return nfeViewerWalk("FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "DETALHE NFe-NFCe TERCEIRO",
+                             {{QStringLiteral("46201 recebida"), {{"LBLNR_FISCAL", "460201"}}, {}, true}});
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA")) return purchaseRequestWalk();
     if (screen == QLatin1String("COMPRA_FRMSTATUSCOMPRA")) return single("COMPRA_FRMSTATUSCOMPRA");
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA_CMER")) return purchaseOrderWalk();
