@@ -183,28 +183,28 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame(screenOptions()) {
         {K::Existing, QStringLiteral("GRIDDADOS"), {}, 120, 2640, 11760, 4920},
 
         // First page: the task kind and text, the internal service's help, the party or the contact.
-        {K::Frame, QStringLiteral("FRAASSUNTO"), p0, 60, 60, 5700, 2700, QStringLiteral("DESCRIÇÃO DO SERVIÇO")},
+        {K::Frame, QStringLiteral("FRAASSUNTO"), p0, 60, 60, 5700, 2220, QStringLiteral("DESCRIÇÃO DO SERVIÇO")},
         {K::Label, QStringLiteral("LBLMTAREFA"), QStringLiteral("FRAASSUNTO"), 120, 270, 3960, 255, QStringLiteral("TAREFA")},
         {K::ComboBox, QStringLiteral("CMBTAREFA"), QStringLiteral("FRAASSUNTO"), 120, 540, 3960, 315, {}, 10},
         {K::Button, QStringLiteral("BTTAREFA"), QStringLiteral("FRAASSUNTO"), 4200, 480, 1380, 420, QStringLiteral("TAREFA ")},
         {K::Field, QStringLiteral("LBLCODTAREFA"), QStringLiteral("FRAASSUNTO")},
         {K::Label, QStringLiteral("LBLMASSUNTO"), QStringLiteral("FRAASSUNTO"), 120, 960, 5460, 255, QStringLiteral("MENSAGEM")},
-        {K::Existing, QStringLiteral("TXTASSUNTO"), QStringLiteral("FRAASSUNTO"), 120, 1230, 5460, 1350, {}, 11},
-        {K::Frame, QStringLiteral("FRASERVIÇOINTERNO"), p0, 5820, 60, 5700, 2700, QStringLiteral("SERVIÇO INTERNO")},
-        {K::Label, QStringLiteral("LBLINTERNO"), QStringLiteral("FRASERVIÇOINTERNO"), 120, 300, 5460, 2280},
+        {K::Existing, QStringLiteral("TXTASSUNTO"), QStringLiteral("FRAASSUNTO"), 120, 1230, 5460, 900, {}, 11},
+        {K::Frame, QStringLiteral("FRASERVIÇOINTERNO"), p0, 5820, 60, 5700, 2220, QStringLiteral("SERVIÇO INTERNO")},
+        {K::Label, QStringLiteral("LBLINTERNO"), QStringLiteral("FRASERVIÇOINTERNO"), 120, 300, 5460, 1800},
 
-        {K::Frame, razao, p0, 60, 2820, 11460, 2700, QStringLiteral("RAZAO SOCIAL")},
+        {K::Frame, razao, p0, 60, 2340, 11460, 3240, QStringLiteral("RAZAO SOCIAL")},
         {K::Label, QStringLiteral("LBLMTIPO"), razao, 120, 240, 1800, 255, QStringLiteral("TIPO")},
-        {K::ComboBox, QStringLiteral("CMBTIPO"), razao, 120, 480, 1800, 315, {}, 12},
+        {K::ComboBox, QStringLiteral("CMBTIPO"), razao, 120, 510, 1800, 315, {}, 12},
         {K::Label, QStringLiteral("LBLMRAZAO"), razao, 2040, 240, 4200, 255, QStringLiteral("RAZAO SOCIAL:")},
-        {K::ComboBox, QStringLiteral("CMBRAZAOSOCIAL"), razao, 2040, 480, 4200, 315, {}, 13},
-        {K::Box, QStringLiteral("LblCodCLIFOR"), razao, 6360, 480, 1080, 315},
-        {K::Box, QStringLiteral("LBLESPECIE"), razao, 7560, 480, 2160, 315},
-        {K::Button, QStringLiteral("BtCliente"), razao, 9960, 240, 1380, 420, QStringLiteral("C L I E N T E")},
-        {K::Button, QStringLiteral("BTFORNECEDOR"), razao, 9960, 720, 1380, 420, QStringLiteral("FORNECEDOR")},
-        {K::Button, QStringLiteral("BTFABRICANTE"), razao, 9960, 1200, 1380, 420, QStringLiteral("FABRICANTE")},
+        {K::ComboBox, QStringLiteral("CMBRAZAOSOCIAL"), razao, 2040, 510, 5400, 315, {}, 13},
+        {K::Box, QStringLiteral("LblCodCLIFOR"), razao, 7560, 510, 1080, 315},
+        {K::Box, QStringLiteral("LBLESPECIE"), razao, 8760, 510, 2580, 315},
+        {K::Button, QStringLiteral("BtCliente"), razao, 5820, 2760, 1740, 360, QStringLiteral("C L I E N T E")},
+        {K::Button, QStringLiteral("BTFORNECEDOR"), razao, 7680, 2760, 1740, 360, QStringLiteral("FORNECEDOR")},
+        {K::Button, QStringLiteral("BTFABRICANTE"), razao, 9540, 2760, 1740, 360, QStringLiteral("FABRICANTE")},
 
-        {K::Frame, contato, p0, 60, 2820, 11460, 2700, QStringLiteral("NOVO CONTATO")},
+        {K::Frame, contato, p0, 60, 2340, 11460, 3240, QStringLiteral("NOVO CONTATO")},
     };
     // The party's display: caption above value, four to a row.
     const char* const shown[][3] = {
@@ -214,9 +214,9 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame(screenOptions()) {
         {"LBLMCELULAR", "LBLCELULAR", "CELULAR"},    {"LBLMEMAIL", "LBLEMAIL", "EMAIL"},    {"LBLMddd", "LBLddd", "DDD"},
     };
     for (int i = 0; i < 12; ++i) {
-        const int left = 120 + (i % 4) * 2430, top = 900 + (i / 4) * 600;
-        c << Control{K::Label, QString::fromLatin1(shown[i][0]), razao, left, top, 2310, 255, QString::fromUtf8(shown[i][2])}
-          << Control{K::Box, QString::fromLatin1(shown[i][1]), razao, left, top + 240, 2310, 315};
+        const int left = 120 + (i % 4) * 2850, top = 900 + (i / 4) * 600;
+        c << Control{K::Label, QString::fromLatin1(shown[i][0]), razao, left, top, 2730, 255, QString::fromUtf8(shown[i][2])}
+          << Control{K::Box, QString::fromLatin1(shown[i][1]), razao, left, top + 270, 2730, 315};
     }
     // The contact's fields, the same way.
     const char* const typed[][4] = {
@@ -227,14 +227,14 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame(screenOptions()) {
         {"TextBox", "TXTEMAIL", "EMAIL", "150"},
     };
     for (int i = 0; i < 13; ++i) {
-        const int left = 120 + (i % 4) * 2430, top = 240 + (i / 4) * 600;
+        const int left = 120 + (i % 3) * 3780, top = 240 + (i / 3) * 590;
         const QString kind = QString::fromLatin1(typed[i][0]), name = QString::fromLatin1(typed[i][1]);
         const K k = kind == QLatin1String("TextBox") ? K::TextBox : kind == QLatin1String("ComboBox") ? K::ComboBox
                   : kind == QLatin1String("Box")     ? K::Box     : K::Existing;
-        c << Control{K::Label, QStringLiteral("LBLM") + name.mid(3), contato, left, top, 2310, 255, QString::fromUtf8(typed[i][2])}
-          << Control{k, name, contato, left, top + 240, 2310, 315, {}, 20 + i, QString::fromLatin1(typed[i][3]).toInt()};
+        c << Control{K::Label, QStringLiteral("LBLM") + name.mid(3), contato, left, top, 3660, 255, QString::fromUtf8(typed[i][2])}
+          << Control{k, name, contato, left, top + 260, 3660, 315, {}, 20 + i, QString::fromLatin1(typed[i][3]).toInt()};
     }
-    c << Control{K::Button, QStringLiteral("BTCIDADE"), contato, 9840, 2040, 1500, 420, QStringLiteral("CIDADE")};
+    c << Control{K::Button, QStringLiteral("BTCIDADE"), contato, 3900, 2860, 1500, 315, QStringLiteral("CIDADE")};
 
     c += QList<Control>{
         // Second page: the new task, the task picked, the action.
