@@ -713,14 +713,10 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV() {
         gridtable::layout(GRIDGERSERV, gerserv::workListColumns());
         GRIDGERSERV->setVisible(true);
         const QString option = CMBOPCAO->Text();
-        const std::optional<qint64> employee = gerserv::employeeOf(login::context().userCode);
-        int found = 0;
-        if (employee) {
-            const SqlText sql = gerserv::workListSql(*employee, option, CMBORDEM->Text());
-            shared::ConnectionScope c(QStringLiteral("VANTORIS"));
-            db::Recordset rs(sql.text, sql.params);
-            found = gridtable::fill(GRIDGERSERV, gerserv::workListColumns(), rs, -1, false).count;
-        }
+        const SqlText sql = gerserv::workListSql(login::context().userCode, option, CMBORDEM->Text());
+        shared::ConnectionScope c(QStringLiteral("VANTORIS"));
+        db::Recordset rs(sql.text, sql.params);
+        const int found = gridtable::fill(GRIDGERSERV, gerserv::workListColumns(), rs, -1, false).count;
         if (found > 0) {
             GRIDGERSERV->setRow(GRIDGERSERV->Rows() - 1);
             BtImp->setVisible(true);

@@ -128,10 +128,11 @@ const gridtable::Columns& workListColumns() {
     return c;
 }
 
-SqlText workListSql(qint64 employee, const QString& option, const QString& order) {
+SqlText workListSql(qint64 userCode, const QString& option, const QString& order) {
     SqlText sql;
-    sql.add(QStringLiteral("SELECT NR_GERSERV, STATUS, NOME_EMITENTE, DT_EM, HORA, ACAO, SPK, NOME_REDATOR FROM SIS_GERSERV WHERE CF = ?"),
-            {employee});
+    sql.add(QStringLiteral("SELECT NR_GERSERV, STATUS, NOME_EMITENTE, DT_EM, HORA, ACAO, SPK, NOME_REDATOR FROM SIS_GERSERV WHERE CF ="
+                           " (SELECT U.cRS FROM SIS_SRS_USUARIO U WHERE U.CUS = ? AND U.IDtRS = ? AND U.SIT_REG = 'E' LIMIT 1)"),
+            {userCode, kTipoFuncionario});
     // Each option's status condition; "SERVIÇO ANDAMENTO" and any other text: every status.
     static const struct { const QString* option; const char* condition; } conditions[] = {
         {&kOpNovo, " AND SPK = 850"}, {&kOpLidos, " AND SPK = 851"}, {&kOpArquivado, " AND SPK = 852"}, {&kOpPendente, " AND SPK <> 852"},

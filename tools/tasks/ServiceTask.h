@@ -60,8 +60,9 @@ const QStringList& orders();
 
 // The eight columns of the work list.
 const gridtable::Columns& workListColumns();
-// The one statement of an employee's list for an option and an order choice.
-SqlText workListSql(qint64 employee, const QString& option, const QString& order);
+// The one statement of the list of the user's own employee record (through his employee link)
+// for an option and an order choice; a user without the link lists nothing.
+SqlText workListSql(qint64 userCode, const QString& option, const QString& order);
 // The caption the hint shows when the option finds nothing (empty: left as it is).
 QString emptyCaption(const QString& option);
 
