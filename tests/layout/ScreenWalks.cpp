@@ -613,6 +613,7 @@ QList<Step> taskRegisterWalk() {
                  f->BtAlterar->click();
                  return static_cast<ui::Form*>(f);
              }}};
+}
 
 // The internal mail: the folders, a message with its party chosen and read, a new message
 // before and after its recipient, its sender a user, a party searched and chosen, a new contact.
