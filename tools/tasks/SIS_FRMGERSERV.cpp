@@ -55,7 +55,8 @@ FormFrame::Options screenOptions() {
     return o;
 }
 
-// Every handler's error code and the name it records.
+// Every handler's error code and the name it records; each code names one procedure (the party
+// buttons and "ARQUIVAR" have codes of their own, the list's order and the text's cap too).
 const char* const kCodes[][3] = {
     {"Form_Load", "S-0222-00000", "Form_Load"},
     {"IDENTIFICAR_FORMULARIO", "S-0222-00001", "IDENTIFICAR_FORMULARIO"},
@@ -83,23 +84,23 @@ const char* const kCodes[][3] = {
     {"CMBCIDADE_Click", "S-0222-00029", "CMBCIDADE_Click"},
     {"BTENVIAR_Click", "S-0222-00030", "BTENVIAR_Click"},
     {"GRIDGERSERV_DblClick", "S-0222-00032", "GRIDGERSERV_DblClick"},
-    {"TXTASSUNTO_KeyPress", "S-0222-00034", "TXTPEDIDO_KeyPress"},
+    {"TXTASSUNTO_KeyPress", "S-0222-00048", "TXTASSUNTO_KeyPress"},
     {"BTGERENTE_Click", "S-0222-00035", "BTGERENTE_Click"},
     {"BTTAREFA_Click", "S-0222-00037", "BTTAREFA_Click"},
     {"CMBACAO_Click", "S-0222-00039", "BTTAREFA_Click"},
     {"CMBSERVSEL_Click", "S-0222-00040", "CMBSERVSEL_Click "},
     {"CMBTAREFA_Click", "S-0222-00041", "CMBTAREFA_Click"},
     {"CMBTIPOSERVICO_Click", "S-0222-00042", "CMBTIPOSERVIÇO_Click"},
-    {"CMBORDEM_Click", "S-0222-00014", "CMBOPCAO_Click"},
+    {"CMBORDEM_Click", "S-0222-00047", "CMBORDEM_Click"},
     {"BTAJUDA_Click", "S-0222-00100", "BTAJUDA_Click "},
     {"BTCANCELAR_Click", "S-0222-00101", "BTCancelar_Click"},
     {"BtSair_Click", "S-0222-00102", "BtSair_Click"},
     {"BtAlterar_Click", "S-0222-00104", "BtAlterar_Click"},
     {"BTEXCLUIR_Click", "S-0222-00105", "BTEXCLUIR_Click"},
-    {"BtCliente_Click", "S-0222-00004", "BtCliente_Click "},
-    {"BTARQUIVAR_Click", "S-0222-00002", "BTARQUIVAR_Click"},
-    {"BTFABRICANTE_Click", "S-0222-00006", "BTFABRICANTE_Click"},
-    {"BTFORNECEDOR_Click", "S-0222-00007", "BTFORNECEDOR_Click "},
+    {"BtCliente_Click", "S-0222-00043", "BtCliente_Click "},
+    {"BTARQUIVAR_Click", "S-0222-00046", "BTARQUIVAR_Click"},
+    {"BTFABRICANTE_Click", "S-0222-00044", "BTFABRICANTE_Click"},
+    {"BTFORNECEDOR_Click", "S-0222-00045", "BTFORNECEDOR_Click "},
 };
 
 // The task on screen: one statement over its number fills the frame of the writing page;
