@@ -60,6 +60,12 @@ const Member& ownIncoming() {
     return m;
 }
 
+const Member& cteOwn() {
+    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T686037"), QStringLiteral("T686038"), QStringLiteral("T686047"),
+                          QStringLiteral("GRIDPEDIDO_Click  ")};
+    return m;
+}
+
 gridtable::Columns columns(const Member& m) {
     constexpr Fmt T = Fmt::Text, Q = Fmt::Number, G2 = Fmt::Grouped2, G4 = Fmt::Grouped4;
     gridtable::Columns k{

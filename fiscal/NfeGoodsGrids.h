@@ -24,6 +24,7 @@ struct Member {
 };
 const Member& received();           // FISCAL_SUBFRMNFe_TERCEIRO
 const Member& ownIncoming();        // FISCAL_SUBFRMNFe_PROPRIO_ENTRADA
+const Member& cteOwn();             // FISCAL_FRMCTe_PROPRIO_DETALHE
 
 struct Loaded : gridtable::Load {
     Money quantity;                 // the sum of the items' quantities, exact
