@@ -181,7 +181,11 @@ void ABERTURA::oferecer() {
     }
 }
 
-void ABERTURA::mostrar(const QString& form) { viewer::open(form); }
+void ABERTURA::mostrar(const QString& form, const QString& caller) {
+    viewer::HandOver h;
+    h.caller = caller;
+    viewer::open(form, h);
+}
 
 void ABERTURA::Form_Load() {
     trap(QStringLiteral("Q-0218-00000"), QStringLiteral("Form_Load"), [this] {
@@ -341,8 +345,7 @@ void ABERTURA::Timer1_Timer() {
 void ABERTURA::MNU_VELDO_OS_Click() {
     trap(QStringLiteral("Q-0218-00019"), QStringLiteral("MNU_VELDO_OS_Click"), [this] {
         g::TELAABERTA = QStringLiteral("NAO");
-        g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
-        mostrar(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"));
+        mostrar(QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), QStringLiteral("TESSIRONDO"));
     });
 }
 
@@ -353,8 +356,7 @@ void ABERTURA::MNU_VELDO_COMERCIO_Click() {
 
 void ABERTURA::MNU_ANALISE_Click() {
     trap(QStringLiteral("Q-0218-00012"), QStringLiteral("MNU_ANALISE_Click"), [this] {
-        g::CONTEXTO_CHAMADOR = QStringLiteral("ANALISE");
-        mostrar(QStringLiteral("MORVAN_FRMANALISEFALHA"));
+        mostrar(QStringLiteral("MORVAN_FRMANALISEFALHA"), QStringLiteral("ANALISE"));
     });
 }
 
@@ -367,22 +369,19 @@ void ABERTURA::MNU_RMR_Click() {
 
 void ABERTURA::MNU_RME_Click() {
     trap(QStringLiteral("Q-0218-00013"), QStringLiteral("MNU_RME_Click"), [this] {
-        g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
-        mostrar(QStringLiteral("VIZOR_FRMPSS_RME"));
+        mostrar(QStringLiteral("VIZOR_FRMPSS_RME"), QStringLiteral("TESSIRONDO"));
     });
 }
 
 void ABERTURA::MNU_RMX_Click() {
     trap(QStringLiteral("Q-0218-00036"), QStringLiteral("MNU_RMX_Click "), [this] {
-        g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");
-        mostrar(QStringLiteral("VIZOR_FRMPSS_RMX"));
+        mostrar(QStringLiteral("VIZOR_FRMPSS_RMX"), QStringLiteral("VELDO"));
     });
 }
 
 void ABERTURA::MNU_SOLCPRA_Click() {
     trap(QStringLiteral("Q-0218-00034"), QStringLiteral("MNU_SOLCPRA_Click "), [this] {
-        g::CONTEXTO_CHAMADOR = QStringLiteral("VELDO");
-        mostrar(QStringLiteral("COMPRA_FRMSOLICITACOMPRA"));
+        mostrar(QStringLiteral("COMPRA_FRMSOLICITACOMPRA"), QStringLiteral("VELDO"));
     });
 }
 
@@ -393,8 +392,7 @@ void ABERTURA::MNU_PRENOTA_Click() {
 // The purchase-order form's steps are filed under this context.
 void ABERTURA::MNU_COMPRADIRETA_Click() {
     trap(QStringLiteral("Q-0218-00037"), QStringLiteral("MNU_COMPRADIRETA_Click"), [this] {
-        g::CONTEXTO_CHAMADOR = QStringLiteral("CMER_COMPRA_DIRETA");
-        mostrar(QStringLiteral("COMPRA_FRMSOLICITACOMPRA_CMER"));
+        mostrar(QStringLiteral("COMPRA_FRMSOLICITACOMPRA_CMER"), QStringLiteral("CMER_COMPRA_DIRETA"));
     });
 }
 

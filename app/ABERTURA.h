@@ -122,7 +122,8 @@ public:
 private:
     void IDENTIFICAR_FORMULARIO();
     void CONSISTE();
-    void mostrar(const QString& form);
+    // Opens the screen, handing over the context it acts for (empty: the context as it stands).
+    void mostrar(const QString& form, const QString& caller = QString());
     void oferecer();
     int m_contador = 0;
     QList<Entrada> m_entradas;

@@ -37,39 +37,8 @@ QString valueOf(const Inputs& in, const Piece& piece) {
     return value;
 }
 
-QString textOf(const Inputs& in, const Line& l) {
-    QString out;
-    for (const Piece& p : l.pieces) out += valueOf(in, p);
-    return out;
-}
-
 void ending(int count = 1) {
     for (int i = 0; i < count; ++i) ui::printer().print();
-}
-
-// A piece at a tab column of its own ends the text before it there, the position kept.
-void printLine(const Inputs& in, const Line& l) {
-    if (!l.onlyWhen.isEmpty() && in.value(l.onlyWhen).isEmpty()) return;
-    if (!l.skipWhen.isEmpty() && in.value(l.skipWhen) == l.skipValue) return;
-    if (!l.needs.isEmpty() && in.value(l.needs) != l.needsValue) return;
-    ui::Printer& p = ui::printer();
-    auto put = [&p](int tab, const QString& text, bool keep) {
-        if (tab >= 0 && keep) p.print(ui::Tab(tab), text, ui::Semi);
-        else if (tab >= 0) p.print(ui::Tab(tab), text);
-        else if (keep) p.print(text, ui::Semi);
-        else p.print(text);
-    };
-    int tab = l.tab;
-    QString text;
-    for (const Piece& piece : l.pieces) {
-        if (piece.tab >= 0) {
-            if (tab >= 0 || !text.isEmpty()) put(tab, text, true);
-            tab = piece.tab;
-            text.clear();
-        }
-        text += valueOf(in, piece);
-    }
-    put(tab, text, false);
 }
 
 void setFont(const QString& face, double size) {
@@ -87,12 +56,39 @@ void headings(const Sheet& s, const QString& first, const QString& second) {
     IMPRIMIR_LINHA(second);
 }
 
-void runSteps(const Inputs& in, const QList<Step>& steps) {
+void printRow(const QList<Column>& columns, const ui::FlexGrid& grid, int row, qint64 number) {
+    ui::Printer& p = ui::printer();
+    auto cell = [&](int c) { return c >= 0 && c < grid.Cols() ? grid.TextMatrix(row, c) : QString(); };
+    for (const Column& c : columns) {
+        if (c.source == Column::kItemNumber) p.print(ui::Tab(c.tab), static_cast<long long>(number), ui::Semi);
+        else if (c.source == Column::kTick) p.print(ui::Tab(c.tab), QStringLiteral("------"));
+        else if (c.nextZone) p.print(ui::Tab(c.tab), cellText(c, cell(c.source)), ui::Comma);
+        else p.print(ui::Tab(c.tab), cellText(c, cell(c.source)), ui::Semi);
+    }
+}
+
+// The headings, then each row with its key from a new line (the tab column 0 the line has
+// passed), and the line ended.
+void printTable(const Step& t, const Grids& tables) {
+    ui::Printer& p = ui::printer();
+    for (const Column& c : t.columns) p.print(ui::Tab(c.tab), c.heading, ui::Semi);
+    if (const ui::FlexGrid* g = tables.value(t.grid)) {
+        const int rows = g->Rows();
+        for (int r = 1; r < rows; ++r)
+            if (t.keyColumn < g->Cols() && !g->TextMatrix(r, t.keyColumn).isEmpty()) printRow(t.columns, *g, r, r);
+    }
+    ending();
+}
+
+void runSteps(const Inputs& in, const QList<Step>& steps, const Grids& tables) {
     for (const Step& step : steps) {
         switch (step.kind) {
         case Step::Font: setFont(step.face, step.size); break;
         case Step::Print: printLine(in, step.line); break;
         case Step::End: ending(step.count); break;
+        case Step::Table:
+            if (holds(in, step.line)) printTable(step, tables);
+            break;
         }
     }
 }
@@ -113,18 +109,56 @@ bool isDispatchReprint(const Inputs& in) { return in.value(QStringLiteral("LBLPK
 // A taken row without its key uses a number and a line and prints nothing.
 bool hasKey(const Sheet& s, const ui::FlexGrid& grid, int row) { return s.keyColumn < grid.Cols() && !grid.TextMatrix(row, s.keyColumn).isEmpty(); }
 
-void printRow(const Sheet& s, const ui::FlexGrid& grid, int row, qint64 number) {
-    ui::Printer& p = ui::printer();
-    auto cell = [&](int c) { return c < grid.Cols() ? grid.TextMatrix(row, c) : QString(); };
-    for (const Column& c : s.columns) {
-        if (c.source == Column::kItemNumber) p.print(ui::Tab(c.tab), static_cast<long long>(number), ui::Semi);
-        else if (c.source == Column::kTick) p.print(ui::Tab(c.tab), QStringLiteral("------"));
-        else if (c.nextZone) p.print(ui::Tab(c.tab), cellText(c, cell(c.source)), ui::Comma);
-        else p.print(ui::Tab(c.tab), cellText(c, cell(c.source)), ui::Semi);
-    }
+} // namespace
+
+QString textOf(const Inputs& in, const Line& l) {
+    QString out;
+    for (const Piece& p : l.pieces) out += valueOf(in, p);
+    return out;
 }
 
-} // namespace
+bool holds(const Inputs& in, const Line& l) {
+    if (!l.onlyWhen.isEmpty() && in.value(l.onlyWhen).isEmpty()) return false;
+    if (!l.skipWhen.isEmpty() && in.value(l.skipWhen) == l.skipValue) return false;
+    if (!l.needs.isEmpty() && in.value(l.needs) != l.needsValue) return false;
+    if (!l.nonZero.isEmpty()) {
+        bool ok = false;
+        const qint64 v = in.value(l.nonZero).trimmed().toLongLong(&ok);
+        if (!ok || v == 0) return false;
+    }
+    return true;
+}
+
+QStringList namesOf(const Line& l) {
+    QStringList out;
+    for (const QString& c : {l.onlyWhen, l.skipWhen, l.needs, l.nonZero})
+        if (!c.isEmpty()) out << c;
+    for (const Piece& p : l.pieces)
+        if (!p.input.isEmpty()) out << p.input;
+    return out;
+}
+
+void printLine(const Inputs& in, const Line& l) {
+    if (!holds(in, l)) return;
+    ui::Printer& p = ui::printer();
+    auto put = [&p](int tab, const QString& text, bool keep) {
+        if (tab >= 0 && keep) p.print(ui::Tab(tab), text, ui::Semi);
+        else if (tab >= 0) p.print(ui::Tab(tab), text);
+        else if (keep) p.print(text, ui::Semi);
+        else p.print(text);
+    };
+    int tab = l.tab;
+    QString text;
+    for (const Piece& piece : l.pieces) {
+        if (piece.tab >= 0) {
+            if (tab >= 0 || !text.isEmpty()) put(tab, text, true);
+            tab = piece.tab;
+            text.clear();
+        }
+        text += valueOf(in, piece);
+    }
+    put(tab, text, false);
+}
 
 Line line(QList<Piece> pieces, const char* onlyWhen, int tab) {
     Line l;
@@ -154,6 +188,14 @@ Step end(int count) {
     s.count = count;
     return s;
 }
+Step table(const char* grid, QList<Column> columns, int keyColumn) {
+    Step s;
+    s.kind = Step::Table;
+    s.grid = QString::fromLatin1(grid);
+    s.columns = std::move(columns);
+    s.keyColumn = keyColumn;
+    return s;
+}
 
 Column col(int tab, const char* heading, int source, int cut) {
     Column c;
@@ -178,7 +220,7 @@ int itemRows(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid) {
     return n;
 }
 
-Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid) {
+Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid, const Grids& tables) {
     ui::Printer& p = ui::printer();
     Counters c;
     p.setDocumentName(textOf(in, s.title).simplified());
@@ -219,7 +261,7 @@ Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid
     p.print(stars);
     if (s.infoAt14) p.setFontSize(14);
     for (const Line& l : s.info) printLine(in, l);
-    runSteps(in, s.body);
+    runSteps(in, s.body, tables);
     // F4: the column header block.
     setFont(kArial, 8);
     if (s.blankBeforeRule) ending();
@@ -241,7 +283,7 @@ Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid
             headings(s, s.repeatRule, s.repeatRule);
         }
         if (!hasKey(s, grid, r)) continue;
-        printRow(s, grid, r, c.NR_ITEM);
+        printRow(s.columns, grid, r, c.NR_ITEM);
     }
     // F6: the end of the list; a page too full for the closing block is padded and closed.
     ending();
@@ -253,7 +295,7 @@ Counters IMPRIMIR_PROTOCOLO(const Sheet& s, const Inputs& in, const ui::FlexGrid
         ++c.PAGINA;
     }
     // F7: the closing block.
-    runSteps(in, s.closing);
+    runSteps(in, s.closing, tables);
     // F8: the closing footer, and the job goes to the printer.
     setFont(kArial, s.closingFooterSize);
     c.LINHA = IMPRIMIR_RODAPE_REDUZIDO(s.closingCode, kVersion, kNormal, c.PAGINA);

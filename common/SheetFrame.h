@@ -43,20 +43,12 @@ struct Line {
     QString onlyWhen;   // printed only when this input has text
     QString skipWhen, skipValue;   // not printed when this input reads that value
     QString needs, needsValue;     // printed only when this input reads that value
+    QString nonZero;    // printed only when this input reads as a whole number other than 0
     int tab = -1;       // at this tab column; -1: where the line starts
 };
 
 // A line of those pieces, printed only when onlyWhen has text, at that tab column.
 Line line(QList<Piece> pieces, const char* onlyWhen = nullptr, int tab = -1);
-
-// A statement of a closing block.
-struct Step {
-    enum Kind { Font, Print, End } kind = End;
-    QString face;       // Font: the face ("Arial")
-    double size = 0;    // Font: the size in points
-    Line line;          // Print
-    int count = 1;      // End: this many ending statements
-};
 
 // A column of the item list: its heading and the row's value at one tab column.
 struct Column {
@@ -70,11 +62,27 @@ struct Column {
     bool nextZone = false;      // the value is followed by a move to the next print zone
 };
 
+// A statement of a block around the item list.
+struct Step {
+    enum Kind { Font, Print, End, Table } kind = End;
+    QString face;       // Font: the face ("Arial")
+    double size = 0;    // Font: the size in points
+    Line line;          // Print: the line; Table: its conditions only
+    int count = 1;      // End: this many ending statements
+    // Table: another grid of the screen, its headings on one row and then its rows 1 to Rows - 1,
+    // each printed when its key cell has text, every row from a new line; the line ended after
+    // them. Its rows take no part in the line count.
+    QString grid;
+    QList<Column> columns;
+    int keyColumn = 1;
+};
+
 // Statements: a font (face and size), a line, this many line ends.
 Step font(double size, const QString& face = QStringLiteral("Arial"));
 Step say(QList<Piece> pieces, int tab = -1);
 Step say(const char* text);
 Step end(int count = 1);
+Step table(const char* grid, QList<Column> columns, int keyColumn = 1);
 
 // A column of a grid's cells: at most `cut` characters (0: the whole cell).
 Column col(int tab, const char* heading, int source, int cut = 0);
@@ -123,9 +131,23 @@ struct Counters {
     qint64 NR_ITEM = 0;
 };
 
+// The further grids a sheet's tables read, by name; a table whose grid is missing prints its
+// headings alone.
+using Grids = QHash<QString, const ui::FlexGrid*>;
+
 // Prints one complete document of the member from the inputs and the grid's rows 1 to
 // Rows - 1, and ends it (one print job). A printer failure is a run-time error.
-Counters IMPRIMIR_PROTOCOLO(const Sheet& sheet, const Inputs& inputs, const ui::FlexGrid& grid);
+Counters IMPRIMIR_PROTOCOLO(const Sheet& sheet, const Inputs& inputs, const ui::FlexGrid& grid, const Grids& tables = {});
+
+// Prints a line of the inputs as the sheets do, when its conditions hold: a piece at a tab
+// column of its own ends the text before it there, the position kept; the line is ended.
+void printLine(const Inputs& inputs, const Line& line);
+// A line's pieces joined, as printed (its tab columns left out).
+QString textOf(const Inputs& inputs, const Line& line);
+// Whether a line's conditions hold for the inputs.
+bool holds(const Inputs& inputs, const Line& line);
+// The inputs a line names: its pieces' and its conditions'.
+QStringList namesOf(const Line& line);
 
 // The item rows the member would print from the grid (taken, with their key cell filled).
 int itemRows(const Sheet& sheet, const Inputs& inputs, const ui::FlexGrid& grid);

@@ -148,7 +148,6 @@ void FISCAL_FRMDETALHE_DOCFISCAL::loadList(bool candidates) {
         FRARESULTADO->setVisible(true);
         TABGERAL->setTab(2);
     }
-    g::FLAG_CONSISTE = QStringLiteral("VER");
     LBLAJUDA->setCaption(QStringLiteral("De Um Duplo Click No Item da GRID Que Deseja Que DETALHAR "));
 }
 
@@ -165,7 +164,6 @@ void FISCAL_FRMDETALHE_DOCFISCAL::GRIDDADOS_Click() {
         CMBTIPODOC->setText_(QStringLiteral("NR FISCAL"));
         TXTNUMERO->setText_(row->text(QStringLiteral("NR_FISCAL")));
         setState(QStringLiteral("SEL"));
-        CONSISTE();
-        if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+        if (check().admitted()) INICIAR_TELA();
     });
 }

@@ -15,7 +15,6 @@
 namespace {
 
 const int kProcess = 6270;
-const QString kVer = QStringLiteral("VER");
 const QString kOwn = QStringLiteral("0"), kThird = QStringLiteral("1");
 
 // Every label a resolution may write; each resolution empties those it does not write, so no
@@ -73,69 +72,60 @@ qint64 serviceInvoiceOf(const QString& issuer, qint64 nrFiscal) {
 
 } // namespace
 
-void FISCAL_FRMDETALHE_DOCFISCAL::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        const QString s = state();
-        if (s == QLatin1String("SEL_PESQUISA")) {
-            if (period->checkApplies(false)) period->CONSISTE_TEMPO();
-            return;
+step::Verdict FISCAL_FRMDETALHE_DOCFISCAL::validate() {
+    const step::Verdict refused = step::Verdict::refuse(), admitted = step::Verdict::admit();
+    const QString s = state();
+    if (s == QLatin1String("SEL_PESQUISA")) return period->checkApplies(false) ? period->CONSISTE_TEMPO() : admitted;
+    if (s != QLatin1String("SEL")) return admitted;
+    for (const char* l : kKeyLabels) host.setCaption(QString::fromLatin1(l), QString());
+    const QString kind = CMBTIPODOC->Text();
+    const bool byKey = kind == QLatin1String("Chave Acesso");
+    if (!byKey && TXTNUMERO->Text().isEmpty()) {
+        ui::MsgBox(QStringLiteral("POR FAVOR INFORME O NUMERO !!!!"), ui::vbOKOnly);
+        TXTNUMERO->setEnabled(true);
+        TXTNUMERO->clear();
+        if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
+        return refused;
+    }
+    if (byKey && TXTCHAVE_PESQUISA->Text().isEmpty()) {
+        ui::MsgBox(QStringLiteral("INFORME A CHAVE DE ACESSO"), ui::vbOKOnly);
+        return refused;
+    }
+    qint64 n = 0;
+    if (!byKey) {
+        // The lookups take a 32-bit number: a longer one names no document.
+        bool ok = false;
+        n = TXTNUMERO->Text().toLongLong(&ok);
+        if (!ok || n > std::numeric_limits<qint32>::max()) {
+            refuse(QStringLiteral("O NUMERO INFORMADO E MAIOR QUE O PERMITIDO PARA UM DOCUMENTO FISCAL - POR FAVOR VERIFIQUE O NUMERO DIGITADO"),
+                   TXTNUMERO, QString(), ui::vbInformation);
+            return refused;
         }
-        if (s != QLatin1String("SEL")) return;
-        for (const char* l : kKeyLabels) host.setCaption(QString::fromLatin1(l), QString());
-        const QString kind = CMBTIPODOC->Text();
-        const bool byKey = kind == QLatin1String("Chave Acesso");
-        if (!byKey && TXTNUMERO->Text().isEmpty()) {
-            ui::MsgBox(QStringLiteral("POR FAVOR INFORME O NUMERO !!!!"), ui::vbOKOnly);
-            g::FLAG_CONSISTE = kVer;
-            TXTNUMERO->setEnabled(true);
-            TXTNUMERO->clear();
-            if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
-            return;
-        }
-        if (byKey && TXTCHAVE_PESQUISA->Text().isEmpty()) {
-            ui::MsgBox(QStringLiteral("INFORME A CHAVE DE ACESSO"), ui::vbOKOnly);
-            g::FLAG_CONSISTE = kVer;
-            return;
-        }
-        qint64 n = 0;
-        if (!byKey) {
-            // The lookups take a 32-bit number: a longer one names no document.
-            bool ok = false;
-            n = TXTNUMERO->Text().toLongLong(&ok);
-            if (!ok || n > std::numeric_limits<qint32>::max()) {
-                refuse(QStringLiteral("O NUMERO INFORMADO E MAIOR QUE O PERMITIDO PARA UM DOCUMENTO FISCAL - POR FAVOR VERIFIQUE O NUMERO DIGITADO"),
-                       TXTNUMERO, QString(), ui::vbInformation);
-                return;
+    }
+    if (const KindRow* k = kindRow(kind)) {
+        const bool found = k->lookup == Lookup::AccessKey ? resolveAccessKey() : resolveNumber(kind, n);
+        if (!found) {
+            if (k->lookup == Lookup::AccessKey) {
+                TXTCHAVE_PESQUISA->clear();
+            } else if (k->refusal == OnRefusal::Empties) {
+                TXTNUMERO->clear();
+                if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
             }
+            return refused;
         }
-        if (const KindRow* k = kindRow(kind)) {
-            const bool admitted = k->lookup == Lookup::AccessKey ? resolveAccessKey() : resolveNumber(kind, n);
-            if (!admitted) {
-                g::FLAG_CONSISTE = kVer;
-                if (k->lookup == Lookup::AccessKey) {
-                    TXTCHAVE_PESQUISA->clear();
-                } else if (k->refusal == OnRefusal::Empties) {
-                    TXTNUMERO->clear();
-                    if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
-                }
-                return;
-            }
-        }
-        if (cap(QStringLiteral("LBLIDF_EM")).isEmpty()) {
-            ui::MsgBox(QStringLiteral("NÃO FOI SELECIONADO TIPO DE EMISSOR DO DOCUMENTO FISCAL - POR FAVOR INFORME O EMISSOR DO DOCUMENTO QUE DESEJA PESQUISAR"),
-                       ui::vbOKOnly);
-            g::FLAG_CONSISTE = kVer;
-            return;
-        }
-        if (cap(QStringLiteral("LBLMDF")).isEmpty()) {
-            ui::MsgBox(QStringLiteral("NÃO FOI SELECIONADO O MODELO DO DOCUMENTO FISCAL - POR FAVOR INFORME O MODELO DO DOCUMENTO QUE DESEJA PESQUISAR"),
-                       ui::vbOKOnly);
-            g::FLAG_CONSISTE = kVer;
-            return;
-        }
-        chooseViewer(kind);
-    });
+    }
+    if (cap(QStringLiteral("LBLIDF_EM")).isEmpty()) {
+        ui::MsgBox(QStringLiteral("NÃO FOI SELECIONADO TIPO DE EMISSOR DO DOCUMENTO FISCAL - POR FAVOR INFORME O EMISSOR DO DOCUMENTO QUE DESEJA PESQUISAR"),
+                   ui::vbOKOnly);
+        return refused;
+    }
+    if (cap(QStringLiteral("LBLMDF")).isEmpty()) {
+        ui::MsgBox(QStringLiteral("NÃO FOI SELECIONADO O MODELO DO DOCUMENTO FISCAL - POR FAVOR INFORME O MODELO DO DOCUMENTO QUE DESEJA PESQUISAR"),
+                   ui::vbOKOnly);
+        return refused;
+    }
+    // A third party's document that the register does not name alone shows its candidates instead.
+    return chooseViewer(kind) ? admitted : refused;
 }
 
 bool FISCAL_FRMDETALHE_DOCFISCAL::resolveNumber(const QString& kind, qint64 n) {
@@ -234,14 +224,14 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolveAccessKey() {
     return true;
 }
 
-void FISCAL_FRMDETALHE_DOCFISCAL::chooseViewer(const QString& kind) {
+bool FISCAL_FRMDETALHE_DOCFISCAL::chooseViewer(const QString& kind) {
     const QString issuer = cap(QStringLiteral("LBLIDF_EM")), model = cap(QStringLiteral("LBLIDmDF"));
     if (issuer == kOwn) {
         if (isNfeModel(model)) setState(QStringLiteral("DETALHAR NFe PROPRIA"));
         else if (model == QLatin1String("99")) setState(QStringLiteral("DETALHAR NFSe PROPRIA"));
-        return;
+        return true;
     }
-    if (issuer != kThird) return;
+    if (issuer != kThird) return true;
     QString mark = QStringLiteral("U");
     if (kind == QLatin1String("NR DF")) {
         const qint64 nrDf = number(cap(QStringLiteral("LBLNR_DF")));
@@ -251,10 +241,10 @@ void FISCAL_FRMDETALHE_DOCFISCAL::chooseViewer(const QString& kind) {
     }
     if (mark != QLatin1String("U")) {
         loadList(true);
-        g::FLAG_CONSISTE = kVer;
         setState(QStringLiteral("DETALHADO+1"));
-        return;
+        return false;
     }
     if (isNfeModel(model)) setState(QStringLiteral("DETALHAR NFe TERCEIRO"));
     else if (model == QLatin1String("99")) setState(QStringLiteral("DETALHAR NFSe TERCEIRO"));
+    return true;
 }

@@ -46,8 +46,7 @@ viewer::NumberSearch search() {
     s.promptCaption = QStringLiteral("CTe.:");
     s.openerOrigin = kOwn;
     s.layoutList = [](ui::Form* host) {
-        host->trap(QStringLiteral("T686011"), QStringLiteral("AJUSTAR_GRIDFISCAL_ERM"),
-                   [host] { gridtable::layout(gridtable::gridOf(host, QStringLiteral("GRIDDADOS")), collection::columns()); });
+        collection::AJUSTAR_GRIDFISCAL_ERM(host, QStringLiteral("GRIDDADOS"), QStringLiteral("T686011"));
     };
     return s;
 }
@@ -79,7 +78,7 @@ viewer::Member profile() {
                {"GRIDDADOS_Click", "T686012"}, {"TXTNUMERO_KeyPress", "T686013"}, {"MOSTRAR_DADOS", "T686014"},
                {"MOSTRAR_DADOS_FISCAIS", "T686034"}, {"MOSTRAR_RAZAO", "T686035"}, {"BTRPROD_Click", "T686043"},
                {"RELATORIO_RELPROD", "T686044"}, {"CMBOPCAO_Click", "T686045"}, {"BTDETALHAR_Click", "T686046"},
-               {"BTANULARSEL_Click", "T686048"}, {"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", "T686040"}};
+               {"BTANULARSEL_Click", "T686048"}};
     m.trapNames = {{"BTCANCELAR_Click", "BtCancelar_Click"}, {"BTANULARSEL_Click", "BTANULARSEL_Click   "}};
     m.search = search();
     return m;
@@ -464,8 +463,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS() {
 void FISCAL_FRMCTe_PROPRIO_DETALHE::loadRmxGrid() {
     const QString kind = cap(QStringLiteral("LBLIDtRMX"));
     const auto rmx = nfegrids::key(cap(QStringLiteral("LBLRMX")));
-    if (kind == QLatin1String("5"))
-        proc(QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"), [this, rmx] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, rmx); });
+    if (kind == QLatin1String("1") || kind == QLatin1String("2")) services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, services::cteOwn(), rmx);
+    else if (kind == QLatin1String("5")) shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, shipping::cteOwn(), rmx);
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELDADOS() {

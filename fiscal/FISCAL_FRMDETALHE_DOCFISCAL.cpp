@@ -475,8 +475,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBGRID_KeyPress(int& key) {
 void FISCAL_FRMDETALHE_DOCFISCAL::BTPESQUISAR_Click() {
     proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
         setState(QStringLiteral("SEL_PESQUISA"));
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (check().refused()) return;
         CARREGAR_GRIDDF_DETALHE();
         BTPESQUISAR->setVisible(false);
     });
@@ -506,8 +505,7 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolvesOnEnter(int& key) {
     }
     key = 0;
     setState(QStringLiteral("SEL"));
-    CONSISTE();
-    if (g::FLAG_CONSISTE == QLatin1String("VER")) return false;
+    if (check().refused()) return false;
     INICIAR_TELA();
     return true;
 }

@@ -72,7 +72,7 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CONSISTE() override;
+    step::Verdict validate() override;
     void BTCANCELAR_Click() override;
     void BtSair_Click() override;
     void BTAJUDA_Click() override;
@@ -102,7 +102,8 @@ private:
     bool resolveNumber(const QString& kind, qint64 number);
     bool resolveAccessKey();
     bool checkServiceInvoice();
-    void chooseViewer(const QString& kind);
+    // The viewer the resolved record opens in; false when its candidates are listed instead.
+    bool chooseViewer(const QString& kind);
     void showTabs(const QList<int>& tabs, int selected);
     viewer::ResultProfile resultProfile() const;
     SqlText documentQuery(bool candidates) const;

@@ -48,8 +48,8 @@ viewer::Member profile() {
         {QStringLiteral("BTPDF"), QStringLiteral("&PDF"), QStringLiteral("GERA O ARQUIVO PDF DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 120, 60},
         {QStringLiteral("BTRPROD"), QStringLiteral("Rprod"), product, S::RecordWithProcess, QString(), 1340, 60},
         {QStringLiteral("BTAJUDA"), QStringLiteral("AJUDA"), QString(), S::Always, nfeviewers::kNoAction, 2560, 60},
-        {QStringLiteral("BTFEF"), QStringLiteral("Ficha AEF"), product, S::RecordWithProcess, ui::kNotYetAvailable, 3780, 60},
-        {QStringLiteral("BTFFD"), QStringLiteral("FFD"), product, S::Record, ui::kNotYetAvailable, 5000, 60},
+        {QStringLiteral("BTFEF"), QStringLiteral("Ficha AEF"), product, S::RecordWithProcess, QString(), 3780, 60},
+        {QStringLiteral("BTFFD"), QStringLiteral("FFD"), product, S::Record, QString(), 5000, 60},
         {QStringLiteral("BTDANFE"), QStringLiteral("DANFE"), QStringLiteral("IMPRIMI A DANFE DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 6220, 60},
         {QStringLiteral("BTXML"), QStringLiteral("&XML"), QStringLiteral("GERA O ARQUIVO XML DA NOTA FISCAL"), S::RecordWithProcess, nfeviewers::kNoAction, 7440, 60},
         {QStringLiteral("BtSair"), QStringLiteral("&Sair"), QString(), S::Always, QString(), 10680, 60},
@@ -367,6 +367,8 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
 
     GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
     button(QStringLiteral("BTRPROD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTRPROD")); };
+    button(QStringLiteral("BTFEF"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTFEF")); };
+    button(QStringLiteral("BTFFD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTFFD")); };
     control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
     control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
     control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };
@@ -408,7 +410,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
                  if (kind == QLatin1String("1") || kind == QLatin1String("2")) CARREGAR_GRID_ITENS_RMX(GRIDRELDADOS, nfegrids::key(text("LBLRMX")));
                  else if (kind == QLatin1String("5"))
                      proc(QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"),
-                          [this, text] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, nfegrids::key(text("LBLRMX"))); });
+                          [this, text] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, shipping::nfeOwnOutgoing(), nfegrids::key(text("LBLRMX"))); });
              }},
             {TABPRODUTO, 1, {f("FRAPRODUTOS_RELNOTA")}, {}, [this, text] { CARREGAR_GRID_ITENS_NOTA(GRIDRELNOTA, nfegrids::key(text("LBLNR_FISCAL"))); }},
             {TABGERAL, 4, {f("FRAFISCAL")}, {}, {}},

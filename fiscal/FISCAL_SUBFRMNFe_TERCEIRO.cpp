@@ -44,7 +44,7 @@ viewer::Member profile() {
         {QStringLiteral("BTPDF"), QStringLiteral("&PDF"), QStringLiteral("GERA O ARQUIVO PDF DA NOTA FISCAL"), S::Record, nfeviewers::kNoAction, 120, 60},
         {QStringLiteral("BTRPROD"), QStringLiteral("Rprod"), product, S::Record, QString(), 1340, 60},
         {QStringLiteral("BTAJUDA"), QStringLiteral("AJUDA"), QString(), S::Always, nfeviewers::kNoAction, 2560, 60},
-        {QStringLiteral("BTFEF"), QStringLiteral("Ficha AEF"), product, S::Record, ui::kNotYetAvailable, 3780, 60},
+        {QStringLiteral("BTFEF"), QStringLiteral("Ficha AEF"), product, S::Record, QString(), 3780, 60},
         {QStringLiteral("BTFFD"), QStringLiteral("FFD"), product, S::Record, QString(), 5000, 60},
         {QStringLiteral("BTDANFE"), QStringLiteral("DANFE"), QStringLiteral("IMPRIMI A DANFE DA NOTA FISCAL"), S::Record, nfeviewers::kNoAction, 6220, 60},
         {QStringLiteral("BtSair"), QStringLiteral("&Sair"), QString(), S::Always, QString(), 10680, 60},
@@ -293,6 +293,7 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : viewer::RecordScreen(pr
 
     GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
     button(QStringLiteral("BTRPROD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTRPROD")); };
+    button(QStringLiteral("BTFEF"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTFEF")); };
     button(QStringLiteral("BTFFD"))->Click = [this] { nfesheets::press(this, QStringLiteral("BTFFD")); };
     control<ui::CommandButton>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
     control<ui::CommandButton>(QStringLiteral("BTDETALHAR"))->Click = [this] { BTDETALHAR_Click(); };

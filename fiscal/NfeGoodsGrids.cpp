@@ -31,6 +31,31 @@ QString firstPartNumber(const QString& codprod) {
         .arg(codprod);
 }
 
+// An RMX's unit grid: its layout under its own code, then the RMX's rows (the statement's
+// FROM on, the RMX bound), or the message when there is none.
+struct RmxGrid {
+    QString layoutName, loaderName;
+    const gridtable::Columns& columns;
+    QString from;
+};
+void layoutRmxGrid(ui::Form* host, const GridCodes& m, const RmxGrid& k) {
+    host->trap(m.layout, k.layoutName, [&] { gridtable::layout(gridtable::gridOf(host, QStringLiteral("GRIDRELDADOS")), k.columns); });
+}
+gridtable::Load loadRmxGrid(ui::Form* host, const GridCodes& m, const RmxGrid& k, std::optional<qint64> rmx) {
+    gridtable::Load out;
+    bool tell = false;
+    host->trap(m.loader, k.loaderName, [&] {
+        layoutRmxGrid(host, m, k);
+        const auto nr = nfegrids::key(rmx);
+        if (!nr) return;
+        const QString sql = QStringLiteral("SELECT ") + gridtable::selectList(k.columns, {QStringLiteral("C.IDpdRMX")}) + k.from;
+        out = nfegrids::run(gridtable::gridOf(host, QStringLiteral("GRIDRELDADOS")), k.columns, sql, {*nr});
+        tell = out.count == 0;
+    });
+    if (tell) ui::MsgBox(kSemItensParaLiberar, ui::vbOKOnly);
+    return out;
+}
+
 } // namespace
 
 // ---- document items -----------------------------------------------------------------------
@@ -57,6 +82,16 @@ const Member& received() {
 const Member& ownIncoming() {
     static const Member m{QStringLiteral("P2.TITEN AS Titem"), QStringLiteral("T-0545-00800"), QStringLiteral("T-0545-00801"),
                           QStringLiteral("T-0545-000031"), QStringLiteral("GRIDPEDIDO_Click")};
+    return m;
+}
+const Member& nfceOwn() {
+    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0682-00018"), QStringLiteral("T-0682-00019"),
+                          QStringLiteral("T-0682-00027"), QStringLiteral("GRIDPEDIDO_Click  ")};
+    return m;
+}
+const Member& nfceReceived() {
+    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0683-00017"), QStringLiteral("T-0683-00018"),
+                          QStringLiteral("T-0683-00026"), QStringLiteral("GRIDPEDIDO_Click  ")};
     return m;
 }
 
@@ -306,10 +341,6 @@ gridtable::Load CARREGAR_GRIDRefDF(ui::Form* host, std::optional<qint64> nrFisca
 
 namespace shipping {
 
-namespace {
-const QString kGrid = QStringLiteral("GRIDRELDADOS");
-}
-
 const gridtable::Columns& columns() {
     static const gridtable::Columns c{
         col("ITEM", 900, C, "C.ITEM"), col("IDpVDA", 900, L, "A.IDPROD"), col("CODPROD", 900, L, "C.CODPROD"),
@@ -320,31 +351,97 @@ const gridtable::Columns& columns() {
     return c;
 }
 
-void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host) {
-    host->trap(QStringLiteral("T-0680-000023"), QStringLiteral("AJUSTAR_GRIDRELDADOS_COMERCIO"),
-               [&] { gridtable::layout(gridtable::gridOf(host, kGrid), columns()); });
+const GridCodes& nfeOwnOutgoing() {
+    static const GridCodes m{QStringLiteral("T-0680-000023"), QStringLiteral("T-0680-000024")};
+    return m;
+}
+const GridCodes& nfceOwn() {
+    static const GridCodes m{QStringLiteral("T-0682-00020"), QStringLiteral("T-0682-00021")};
+    return m;
+}
+const GridCodes& nfceReceived() {
+    static const GridCodes m{QStringLiteral("T-0683-00019"), QStringLiteral("T-0683-00020")};
+    return m;
+}
+const GridCodes& cteOwn() {
+    static const GridCodes m{QStringLiteral("T686039"), QStringLiteral("T686040")};
+    return m;
 }
 
-gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, std::optional<qint64> rmx) {
-    gridtable::Load out;
-    bool tell = false;
-    host->trap(QStringLiteral("T-0680-000024"), QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"), [&] {
-        AJUSTAR_GRIDRELDADOS_COMERCIO(host);
-        const auto nr = nfegrids::key(rmx);
-        if (!nr) return;
-        const QString sql = QStringLiteral("SELECT ") + gridtable::selectList(columns(), {QStringLiteral("C.IDpdRMX")}) +
-                            QStringLiteral(" FROM VIZOR_RMX_RELDADOS C"
-                                           " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
-                                           " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
-                                           " WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX, A.IDPROD");
-        out = nfegrids::run(gridtable::gridOf(host, kGrid), columns(), sql, {*nr});
-        tell = out.count == 0;
-    });
-    if (tell) ui::MsgBox(kSemItensParaLiberar, ui::vbOKOnly);
-    return out;
+namespace {
+const RmxGrid& grid() {
+    static const RmxGrid k{QStringLiteral("AJUSTAR_GRIDRELDADOS_COMERCIO"), QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"),
+                           columns(),
+                           QStringLiteral(" FROM VIZOR_RMX_RELDADOS C"
+                                          " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
+                                          " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
+                                          " WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX, A.IDPROD")};
+    return k;
+}
+} // namespace
+
+void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m) { layoutRmxGrid(host, m, grid()); }
+
+gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, const GridCodes& m, std::optional<qint64> rmx) {
+    return loadRmxGrid(host, m, grid(), rmx);
 }
 
 } // namespace shipping
+
+// ---- service units of an expedition -------------------------------------------------------
+
+namespace services {
+
+const GridCodes& nfceOwn() {
+    static const GridCodes m{QStringLiteral("T-0682-00023"), QStringLiteral("T-0682-00022")};
+    return m;
+}
+const GridCodes& nfceReceived() {
+    static const GridCodes m{QStringLiteral("T-0683-00022"), QStringLiteral("T-0683-00021")};
+    return m;
+}
+const GridCodes& cteOwn() {
+    static const GridCodes m{QStringLiteral("T686042"), QStringLiteral("T686041")};
+    return m;
+}
+
+const gridtable::Columns& columns() {
+    // "CTRLI UTIL" and "SERIE UTIL" are those of the unit's second order, under its own alias;
+    // "RMR" has no source on these rows and stays empty.
+    static const gridtable::Columns c{
+        col("ITEM", 900, C, "C.ITEM"), col("SUBITEM", 900, L, "C.SUBITEM"), col("CODPROD", 900, L, "C.CODPROD"),
+        col("NOME DO PRODUTO", 5000, L, "P.NOME_PRODUTO"), col("PN CLIENTE", 2500, L, "C.PN_CLIENTE"),
+        col("OSADECLI", 1200, C, "C.OS_ADECLI"), col("CTRLI ADECLI", 1400, C, "A.CTRL_INTERNO"),
+        col("SERIE ADECLI", 1500, C, "A.SERIE_PECA"), col("OS-UTIL", 1200, C, "C.OS_UTIL"),
+        col("CTRLI UTIL", 1800, C, "U.CTRL_INTERNO AS CTRL_UTIL"), col("SERIE UTIL", 1800, C, "U.SERIE_PECA AS SERIE_UTIL"),
+        col("NR NFE", 800, C, "C.NR_NFE"), col("DATA NFE", 1500, L, "C.DT_NFE", Fmt::Date),
+        col("VALOR NFE", 1500, L, "C.vNFE", Fmt::Grouped2), col("IDpRNF", 800, C, "C.IDpRNF"), col("RMR", 800, C),
+        col("SITUACAO ITEM", 1800, C, "C.SIT_ITEM"),
+    };
+    return c;
+}
+
+namespace {
+const RmxGrid& grid() {
+    // No join to the RMX's exit-book rows: a unit is one row however many documents left with it.
+    static const RmxGrid k{QStringLiteral("AJUSTAR_GRIDRELDADOS_SERVICO"), QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"),
+                           columns(),
+                           QStringLiteral(" FROM VIZOR_RMX_RELDADOS C"
+                                          " LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI"
+                                          " LEFT JOIN OS U ON U.NR_OS = C.OS_UTIL"
+                                          " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
+                                          " WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, C.IDpdRMX")};
+    return k;
+}
+} // namespace
+
+void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host, const GridCodes& m) { layoutRmxGrid(host, m, grid()); }
+
+gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Form* host, const GridCodes& m, std::optional<qint64> rmx) {
+    return loadRmxGrid(host, m, grid(), rmx);
+}
+
+} // namespace services
 
 // ---- receipt-protocol items ---------------------------------------------------------------
 
@@ -484,6 +581,10 @@ const gridtable::Columns& columns() {
         col("DIMENSAO", 1100, C), col("NR RETIRA", 1500, C), col("DATA RETIRADA", 1200, L), col("STATUS COLETA", 2500, L),
     };
     return c;
+}
+
+void AJUSTAR_GRIDFISCAL_ERM(ui::Form* host, const QString& grid, const QString& code) {
+    host->trap(code, QStringLiteral("AJUSTAR_GRIDFISCAL_ERM"), [&] { gridtable::layout(gridtable::gridOf(host, grid), columns()); });
 }
 
 } // namespace collection

@@ -13,9 +13,14 @@ namespace ui { class Form; }
 // returns the rows it wrote. One row per item, line, volume seal or reference whatever the
 // joins; every key is bound; nothing is written.
 
-// GRIDPEDIDO of the received and own incoming viewers: the document's item rows with their
-// product, first customer part number by key, item type and ICMS situation; the counters
-// LBLITEM and LBLQTDEITEM; the selected-item frame FRAPRODUTOSEL.
+// The error codes of a viewer's layout and loader of one grid.
+struct GridCodes {
+    QString layout, loader;
+};
+
+// GRIDPEDIDO of the received and own incoming NF-e viewers and of the NFC-e viewers: the
+// document's item rows with their product, first customer part number by key, item type and
+// ICMS situation; the counters LBLITEM and LBLQTDEITEM; the selected-item frame FRAPRODUTOSEL.
 namespace items {
 
 struct Member {
@@ -24,6 +29,8 @@ struct Member {
 };
 const Member& received();           // FISCAL_SUBFRMNFe_TERCEIRO
 const Member& ownIncoming();        // FISCAL_SUBFRMNFe_PROPRIO_ENTRADA
+const Member& nfceOwn();            // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
+const Member& nfceReceived();       // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
 const Member& cteOwn();             // FISCAL_FRMCTe_PROPRIO_DETALHE
 
 struct Loaded : gridtable::Load {
@@ -79,15 +86,36 @@ gridtable::Load CARREGAR_GRIDRefDF(ui::Form* host, std::optional<qint64> nrFisca
 
 } // namespace references
 
-// GRIDRELDADOS of the own outgoing viewer for a sale (RMX type 5): the stock units of the
-// RMX's sale, under each item row of the sale; a message when there is none.
+// GRIDRELDADOS for a sale (RMX type 5): the stock units of the RMX's sale, under each item
+// row of the sale; a message when there is none. Each viewer carrying it is a member row of
+// its error codes.
 namespace shipping {
 
+const GridCodes& nfeOwnOutgoing();  // FISCAL_SUBFRMNFe_PROPRIO_SAIDA
+const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
+const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
+const GridCodes& cteOwn();          // FISCAL_FRMCTe_PROPRIO_DETALHE
+
 const gridtable::Columns& columns();
-void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host);
-gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, std::optional<qint64> rmx);
+void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m);
+gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, const GridCodes& m, std::optional<qint64> rmx);
 
 } // namespace shipping
+
+// GRIDRELDADOS for a service expedition (RMX types 1 and 2): the RMX's unit rows in item and
+// sub-item order, each once, with the label and serial of its order (OS_ADECLI) and of its
+// second order (OS_UTIL); a message when there is none. Member rows as for the sale goods.
+namespace services {
+
+const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
+const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
+const GridCodes& cteOwn();          // FISCAL_FRMCTe_PROPRIO_DETALHE
+
+const gridtable::Columns& columns();
+void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host, const GridCodes& m);
+gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Form* host, const GridCodes& m, std::optional<qint64> rmx);
+
+} // namespace services
 
 // GRIDRELDADOS of the receipt protocol behind a document.
 namespace receipt {
@@ -118,7 +146,9 @@ gridtable::Load CARREGAR_GRIDRMERC_PEDIDO(ui::Form* host, std::optional<qint64> 
 
 } // namespace goods
 
-// The material-collection columns of a collection protocol (16), a table nothing lays out.
+// The material-collection columns of a collection protocol (16) and their layout on a host's
+// grid under the host's error code (AJUSTAR_GRIDFISCAL_ERM); it writes the header row only.
 namespace collection {
 const gridtable::Columns& columns();
+void AJUSTAR_GRIDFISCAL_ERM(ui::Form* host, const QString& grid, const QString& code);
 }

@@ -3,6 +3,7 @@
 #include "common/SheetFrame.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
+#include "fiscal/NfeBookSheet.h"
 #include "panels/viewer/RecordScreen.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
@@ -24,7 +25,9 @@ const QString kCteProprio = QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE");
 const QString kRelprod = QStringLiteral("RELATORIO_RELPROD");
 const QString kFfdProprio = QStringLiteral("DOCIMPR_FFD_PROPRIO");
 const QString kFfdTerceiro = QStringLiteral("DOCIMPR_FFD_TERCEIRO");
+const QString kAef = QStringLiteral("DOCIMPR_AEF_DETALHADO");
 const QString kReports = QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!");
+const QString kFicha = QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!");
 
 
 // The grid columns each variant prints: service order, name, part number, control label,
@@ -69,14 +72,29 @@ Sheet productsSheet(const QString& errorCode, const char* dateLabel, const Repor
     return s;
 }
 
-// The FFD sheet of a received or own incoming document: the document block of the variant, the
-// fiscal, status and products blocks, the items of GRIDPEDIDO, one footer code throughout.
-Sheet ffdSheet(bool received) {
+// The FFD sheet: the document block of the variant, the fiscal, status and products blocks, the
+// items of GRIDPEDIDO, one footer code throughout. An outgoing document adds its fiscal billing,
+// its receivable with the instalments of GRIDPAGAMENTO and its exit control.
+enum class Ffd { Outgoing, Incoming, Received };
+
+// The steps printed only when the input reads that value (and, when given, a number other than 0).
+QList<Step> gated(QList<Step> steps, const char* needs, const char* value, const char* nonZero = nullptr, const char* onlyWhen = nullptr) {
+    for (Step& r : steps) {
+        r.line.needs = QString::fromLatin1(needs);
+        r.line.needsValue = QString::fromLatin1(value);
+        if (nonZero) r.line.nonZero = QString::fromLatin1(nonZero);
+        if (onlyWhen) r.line.onlyWhen = QString::fromLatin1(onlyWhen);
+    }
+    return steps;
+}
+
+Sheet ffdSheet(Ffd kind) {
     const char* const dash =
         "----------------------------------------------------------------------------------------------------------------------------------";
+    const bool received = kind == Ffd::Received, outgoing = kind == Ffd::Outgoing;
     Sheet s;
     s.name = received ? kFfdTerceiro : kFfdProprio;
-    s.errorCode = received ? QStringLiteral("T-0681-00906") : QStringLiteral("T-0545-000040");
+    s.errorCode = received ? QStringLiteral("T-0681-00906") : outgoing ? QStringLiteral("T-0680-000040") : QStringLiteral("T-0545-000040");
     s.errorName = s.name;
     s.portrait = true;
     s.titleSize = 12;
@@ -91,35 +109,61 @@ Sheet ffdSheet(bool received) {
           << say({T("Emito Por  >>.:"), In("LBLFC_DT_HR_EM_RMR")});
         b << font(12) << say(dash) << say({T("  ENTRADA FISCAL XML - VNRXML -> "), In("LBLVNRXML")}) << say(dash) << font(8)
           << say({T("Emito Por  >>.:"), In("LBLFC_DT_HR_XML")});
+    } else if (outgoing) {
+        // The pre-invoice line belongs to an outgoing document only.
+        b << gated({say(dash),
+                    say({T("PRENOTA FISCAL                      Nr Fiscal .:"), In("LBLNR_FISCAL"), T("        RMX .: "), In("LBLRMX"),
+                         T("        NR FAT.: "), In("LBLNR_FAT")},
+                        0),
+                    say(dash)},
+                   "LBLtpNF", "1")
+          << font(10);
+        Step order = say({T("ORDEM DE COMPRA .: "), In("LBLORDEMCOMPRA")}, 0);
+        order.line.onlyWhen = QStringLiteral("LBLORDEMCOMPRA");
+        b << order << font(8) << say({T("PRENOTA >>.:"), In("LBLTIPO_PRENOTA")}) << say({T("Emito Por  >>.:"), In("LBLFC_DT_HR_EM_RMX")});
     } else {
         // The receipt line belongs to an incoming document only.
-        QList<Step> receipt{say(dash), say({T("RMERC-Recebimento de Mercadoria     Nr Fiscal .:"), In("LBLNR_FISCAL"), T("        RMR .: "), In("LBLRMR")}, 0),
-                            say(dash)};
-        for (Step& r : receipt) {
-            r.line.needs = QStringLiteral("LBLtpNF");
-            r.line.needsValue = QStringLiteral("0");
-        }
-        b << receipt << font(10);
+        b << gated({say(dash), say({T("RMERC-Recebimento de Mercadoria     Nr Fiscal .:"), In("LBLNR_FISCAL"), T("        RMR .: "), In("LBLRMR")}, 0),
+                    say(dash)},
+                   "LBLtpNF", "0")
+          << font(10);
         Step order = say({T("ORDEM DE COMPRA .: "), In("LBLOCF")}, 0);
         order.line.onlyWhen = QStringLiteral("LBLOCF");
         b << order << font(8) << say({T("PRENOTA >>.:"), In("LBLTIPO_PRENOTA")}) << say({T("Emito Por  >>.:"), In("LBLFC_DT_HR_EM_RMR")});
     }
-    QList<Piece> book{T("  ESCRITA FISCAL - nAEF -> "), In("LBLnAEF"), T("                  ANO/MES "), YearMonth("AAMM_NOTA")};
-    if (received) book << T("             ");
-    else book << T("             CFOP .: ") << In("CFOP_DOCUMENTO");
+    QList<Piece> book{T("  ESCRITA FISCAL - nAEF -> "), In("LBLnAEF"), T("                  ANO/MES "), YearMonth(outgoing ? "LBLAAMM" : "AAMM_NOTA")};
+    if (kind == Ffd::Incoming) book << T("             CFOP .: ") << In("CFOP_DOCUMENTO");
+    else book << T("             ");
     b << font(12) << say(dash) << say(book) << say(dash) << font(10);
     b << say({T("IDtOFE >>.:"), In("LBLTIPO_OFE")}) << say({T("OFE .:"), In("LBLOPERACAO_ESPECIFICA")})
       << say({T("TLDF.:"), In("LBLLDF"), T("            IDtLF.:"), In("LBLTIPO_TLDF")}) << say({T("MODELO DOCUMENTO FISCAL >>.:"), In("LBLMODELO_FISCAL")})
       << say({T("SITUAÇÃO DO DOCUMENTO FISCAL >>.:"), In("LBLSITUACAODOCFISCAL")})
       << say({T("DATA LDF >>.:"), In("LBLDT_LDF"), T("      DATA VDF .:"), In("LBLDT_VDF"), T("         tpNf .:"), In("LBLTIPO_NF"),
-              T("          IDF_EM .:"), In(received ? "LBLIDENTIFICA_EMITENTE" : "LBLIDENTIFICAO_EMISSOR")})
+              T("          IDF_EM .:"), In(kind == Ffd::Incoming ? "LBLIDENTIFICAO_EMISSOR" : "LBLIDENTIFICA_EMITENTE")})
       << say({T("NATUREZA OPERAÇÃO >>.:"), In("LBLNATUREZA_OPERACAO")});
+    if (outgoing) {
+        b << say(dash) << say({T("  FATURAMENTO - FISCAL - NR FAT .:"), In("LBLNR_FAT"), T("                     ")}) << say(dash) << end();
+        // The receivable and its instalments, when the document has one; the exit control, when
+        // the document left under one.
+        b << gated({font(12), say(dash),
+                    say({T("  FATURAMENTO - COBRANÇA - nFat .:"), In("LBLnFat"), T("                     Nr Receita .:"), In("LBLNR_RECEITA")}),
+                    say(dash), font(8),
+                    table("GRIDPAGAMENTO", {col(0, "PARCELA", 1), col(12, "DUPLICATA", 2), col(35, "VENCTO", 3), col(50, "VL FATURA", 4),
+                                            col(65, "COBRANÇA", 5), col(100, "NR FATURA", 6), col(115, "NF.FATURA", 13)})},
+                   "LBLtpNF", "1", "LBLnFat");
+        b << gated({font(12), say(dash), say({T("  CTRLE DE SAIDA - ERM .:"), In("LBLNR_ERM")}), say(dash)}, "LBLtpNF", "1", nullptr, "LBLNR_CTRLS");
+    }
     b << font(10) << say(dash) << say({T("  STATUS PKE .:"), In("LBLSTATUS_VANTORIS")}) << say(dash);
     b << font(8) << font(12) << say(dash) << say("  PRODUTOS") << say(dash);
     s.blankBeforeRule = false;
     s.firstRule = s.secondRule = s.repeatRule = QStringLiteral("-");
-    s.columns = {col(0, "Item", 0), col(6, "Codigo", 1), col(15, "Nome do Produto", 2, 50), col(90, "QTDE", 4), col(100, "NCM", 8),
-                 col(112, "vUnCom", 9), col(127, "vPROD", 11), col(142, "IDpRnf", 24)};
+    // The outgoing viewer lays its items out with the item row's key second.
+    if (outgoing)
+        s.columns = {col(0, "Item", 0), col(6, "Codigo", 2), col(15, "Nome do Produto", 3, 50), col(90, "QTDE", 5), col(100, "NCM", 9),
+                     col(112, "vUnCom", 10), col(127, "vPROD", 11), col(142, "IDpRnf", 1)};
+    else
+        s.columns = {col(0, "Item", 0), col(6, "Codigo", 1), col(15, "Nome do Produto", 2, 50), col(90, "QTDE", 4), col(100, "NCM", 8),
+                     col(112, "vUnCom", 9), col(127, "vPROD", 11), col(142, "IDpRnf", 24)};
     s.rows = Rows::All;
     s.keyColumn = 1;
     s.pageCode = s.endCode = s.closingCode = received ? QStringLiteral("DPS-012-FFD-TERCEIRO") : QStringLiteral("DPS-011-FFD-PROPRIO");
@@ -141,8 +185,9 @@ const QList<ViewerSheet>& viewerSheets() {
         {kEntrada, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0545-000028"), "LBLdhEmi", {3, 10, 8, 4, 5, -1, 7, 0, 130}, false)},
         {kTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0681-00908"), "LBLDT_DF", {3, 10, 8, 4, 5, 6, 7, 120, 136}, false)},
         {kCteProprio, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T686044"), "LBLDT_DF", {5, 3, 4, 6, 7, -1, 16, 0, 130}, false)},
-        {kEntrada, QStringLiteral("GRIDPEDIDO"), ffdSheet(false)},
-        {kTerceiro, QStringLiteral("GRIDPEDIDO"), ffdSheet(true)},
+        {kSaida, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Outgoing)},
+        {kEntrada, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Incoming)},
+        {kTerceiro, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Received)},
     };
     return all;
 }
@@ -164,32 +209,42 @@ QString formValue(const viewer::RecordScreen* v, const QString& name) {
     return v->cap(name);
 }
 
-// The viewer's values a sheet names, as the viewer shows them; the page header's company from the sign-in.
-Inputs inputsOf(const viewer::RecordScreen* v, const Sheet& s) {
+// The viewer's values the lines name, as the viewer shows them; the page header's company from
+// the sign-in.
+Inputs inputsOf(const viewer::RecordScreen* v, const QList<Line>& lines) {
     Inputs in{{QStringLiteral("LBLEMPRESA"), login::context().companyName}};
-    auto take = [&](const QString& name) {
-        if (!name.isEmpty() && !in.contains(name)) in.insert(name, formValue(v, name));
-    };
-    QList<Line> lines = s.info;
-    lines << s.title;
-    for (const Step& step : s.body + s.closing)
-        if (step.kind == Step::Print) lines << step.line;
-    for (const Line& l : lines) {
-        take(l.onlyWhen);
-        take(l.skipWhen);
-        take(l.needs);
-        for (const Piece& p : l.pieces) take(p.input);
-    }
+    for (const Line& l : lines)
+        for (const QString& name : namesOf(l))
+            if (!in.contains(name)) in.insert(name, formValue(v, name));
     return in;
 }
 
+Inputs inputsOf(const viewer::RecordScreen* v, const Sheet& s) {
+    QList<Line> lines = s.info;
+    lines << s.title;
+    for (const Step& step : s.body + s.closing)
+        if (step.kind == Step::Print || step.kind == Step::Table) lines << step.line;
+    return inputsOf(v, lines);
+}
+
 void runSheet(viewer::RecordScreen* v, const QString& name) {
+    if (name == kAef) {
+        const BookSheet& b = bookSheet(v->member().name);
+        v->trap(b.errorCode, kAef, [&] {
+            DOCIMPR_AEF_DETALHADO(b, inputsOf(v, bookLines(b)), v->cap(QStringLiteral("LBLNR_FISCAL")).trimmed().toLongLong());
+            ui::printer().setFontBold(false);
+        });
+        return;
+    }
     const ViewerSheet& vs = viewerSheet(v->member().name, name);
     const Sheet& s = vs.sheet;
     v->trap(s.errorCode, s.errorName, [&] {
         const auto* grid = v->findChild<ui::FlexGrid*>(vs.grid);
         if (!grid) throw ui::RuntimeError(QStringLiteral("A tela não tem a grade ") + vs.grid);
-        IMPRIMIR_PROTOCOLO(s, inputsOf(v, s), *grid);
+        Grids tables;
+        for (const Step& step : s.body)
+            if (step.kind == Step::Table) tables.insert(step.grid, v->findChild<ui::FlexGrid*>(step.grid));
+        IMPRIMIR_PROTOCOLO(s, inputsOf(v, s), *grid, tables);
         // Whatever prints next starts in plain type.
         ui::printer().setFontBold(false);
     });
@@ -203,8 +258,12 @@ const QList<Command>& commands() {
         {kEntrada, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0545-000027"), QStringLiteral("BTRPROD_Click")},
         {kTerceiro, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0681-00512"), QStringLiteral("BTRPROD_Click")},
         {kCteProprio, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T686043"), QStringLiteral("BTRPROD_Click")},
+        {kSaida, QStringLiteral("BTFFD"), true, kFfdProprio, kReports, QStringLiteral("T-0680-000041"), QStringLiteral("BTFFD_Click")},
         {kEntrada, QStringLiteral("BTFFD"), true, kFfdProprio, kReports, QStringLiteral("T-0545-000041"), QStringLiteral("BTFFD_Click")},
         {kTerceiro, QStringLiteral("BTFFD"), true, kFfdTerceiro, kReports, QStringLiteral("T-0681-00513"), QStringLiteral("BTFFD_Click ")},
+        {kSaida, QStringLiteral("BTFEF"), false, kAef, kFicha, QStringLiteral("T-0680-000046"), QStringLiteral("BTFEF_Click")},
+        {kEntrada, QStringLiteral("BTFEF"), false, kAef, kFicha, QStringLiteral("T-0545-000046"), QStringLiteral("BTFEF_Click")},
+        {kTerceiro, QStringLiteral("BTFEF"), false, kAef, kFicha, QStringLiteral("T-0681-00516"), QStringLiteral("BTFEF_Click")},
     };
     return all;
 }

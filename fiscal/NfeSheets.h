@@ -27,7 +27,7 @@ const Command* command(const QString& viewer, const QString& button);
 // from its grid GRIDRELDADOS. The CT-e and correction-letter viewers add rows of their own.
 // Throws when the viewer has no variant.
 const protocol_sheet::Sheet& productsReport(const QString& viewer);
-// The FFD fiscal-document sheet of the own incoming and the received viewers, from GRIDPEDIDO.
+// The FFD fiscal-document sheet of each viewer, from GRIDPEDIDO (the outgoing one also from GRIDPAGAMENTO).
 const protocol_sheet::Sheet& ffd(const QString& viewer);
 
 // Runs the button's command on the viewer: without the document's key nothing; the dialog when

@@ -42,17 +42,19 @@ void BTPESQUISAR_Click_RME(FormFrame& rme, const QString& idtRme, const std::fun
     });
 }
 
-void TXTNUMERO_KeyPress_RME(FormFrame& rme, int& key) {
+bool TXTNUMERO_KeyPress_RME(FormFrame& rme, int& key) {
+    bool refused = false;
     rme.trap(QStringLiteral("D-0144-00015"), QStringLiteral("TXTNUMERO_KeyPress"), [&] {
         if ((key >= '0' && key <= '9') || key == 8) return;
         if (key == 13) {
             rme.setState(QStringLiteral("SEL"));
-            rme.CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) rme.INICIAR_TELA();
+            refused = rme.check().refused();
+            if (!refused) rme.INICIAR_TELA();
             return;
         }
         key = 0;
     });
+    return !refused;
 }
 
 void TXTRMR_KeyPress(FormFrame& console, int& key) {

@@ -23,8 +23,8 @@ void CMBSELECAO_Click(FormFrame& console, const QString& procedureName);
 // The RME screen's search button: the loader for the department and step, then the button hides.
 void BTPESQUISAR_Click_RME(FormFrame& rme, const QString& idtRme, const std::function<void(RmeLoader)>& runLoader);
 // The RME screen's record number: digits and Backspace; Enter shows the record the
-// screen's validation accepts; every other key is swallowed.
-void TXTNUMERO_KeyPress_RME(FormFrame& rme, int& key);
+// screen's validation accepts; every other key is swallowed. False when that check refused.
+bool TXTNUMERO_KeyPress_RME(FormFrame& rme, int& key);
 // The fiscal management console's RMR number: digits, Backspace and Enter.
 void TXTRMR_KeyPress(FormFrame& console, int& key);
 // The fiscal management console's export button: the result grid to a workbook, then the button hides.

@@ -1,6 +1,5 @@
 #include "panels/OsHeaderPanel.h"
 #include "common/LoginContext.h"
-#include "common/Globals.h"
 #include "platform/Form.h"
 #include "platform/Ui.h"
 
@@ -20,7 +19,6 @@ bool load(ui::Form* form, const Profile& p, qint64 nrOs) {
     if (viewer::load(form, p.record, nrOs)) return true;
     if (p.quietWhenMissing) return false;
     ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
-    g::FLAG_CONSISTE = QStringLiteral("VER");
     return false;
 }
 

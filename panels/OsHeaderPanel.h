@@ -26,7 +26,7 @@ viewer::Binding field(const char* control, const char* column, Empty e = Empty::
 struct Profile {
     QString member;          // the screen (form name)
     viewer::Record record;   // one "?" bound to NR_OS; every label it fills is emptied before each load
-    // A key without a row is no failure: nothing is shown and FLAG_CONSISTE stays.
+    // A key without a row is no failure: nothing is said.
     bool quietWhenMissing = false;
 };
 
@@ -51,8 +51,8 @@ const Profile& outsourcingViewer();
 const Profile& technicalReport();
 
 // Loads the order into the form's controls (found by name), every one of them emptied first.
-// False when no row: the not-found message is shown and FLAG_CONSISTE is "VER" (unless the
-// profile is quiet); the controls stay empty.
+// False when no row: the not-found message is shown (unless the profile is quiet) and the
+// controls stay empty; the host acts on the answer.
 bool load(ui::Form* form, const Profile& p, qint64 nrOs);
 // Empties every control the profile fills.
 void clear(ui::Form* form, const Profile& p);

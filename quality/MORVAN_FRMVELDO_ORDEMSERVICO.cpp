@@ -680,6 +680,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        m_orderMissing = false;
         const QString os = cap(QStringLiteral("LBLOS"));
         if (os.isEmpty()) return;
         bool ok = false;
@@ -689,7 +690,10 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS() {
         for (const char* nm : {"LBLvFAT", "LBLvVDA", "LBLvSERV"}) setCap(QString::fromLatin1(nm), QStringLiteral("0"));
         for (const char* nm : {"LBLTDA", "LBLSEMANA", "LBLIDocc"}) setCap(QString::fromLatin1(nm), QString());
         SEQUENCIAL_52S.clear();
-        if (!osheader::load(this, osheader::workstation(), nr)) return;
+        if (!osheader::load(this, osheader::workstation(), nr)) {
+            m_orderMissing = true;
+            return;
+        }
         const QString sit = LBLSITITEM->Caption();
         if (sit == QLatin1String("DIVERGENTE")) LBLSITITEM->setBackColor(255);
         else if (sit == QLatin1String("OK")) LBLSITITEM->setBackColor(12648384);
@@ -1147,9 +1151,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
                          20);
                 ++CONTADOR_LOTE;
                 // The unit's own data before its check: no check reads the previous unit's labels.
-                g::FLAG_CONSISTE.clear();
                 MOSTRAR_DADOS();
-                if (g::FLAG_CONSISTE == QLatin1String("VER")) {
+                if (m_orderMissing) {
                     --CONTADOR_LOTE;
                     refused = true;
                     break;

@@ -104,6 +104,8 @@ public:
 
     // Form-level values shared by the procedures and the verdict writers.
     qint64 CONTADOR_LOTE = 0;
+    // The last MOSTRAR_DADOS found no row for its order: a unit of a batch that vanished.
+    bool m_orderMissing = false;
     QString SEQUENCIAL_52S;
     QString ALIQUOTA_ICMS, ALIQUOTA_IPI, ALIQUOTA_ISS, ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_IRPJ;
     double ALIQUOTA_CSLL = 0;

@@ -127,4 +127,10 @@ void KeyBox::leave() {
     if (kind().completesLabel) m_box->setText(leftKey(kind(), m_box->text()));
 }
 
+qint64 admittedOrder(qint64 pke, const QString& kind, const QString& typed) {
+    const OsAdmission found = VALIDAR_PROCESSO_OS(pke, kind, typed);
+    rules::showRefusal(found.verdict);
+    return found.nrOs > 0 ? found.nrOs : 0;
+}
+
 } // namespace viewer

@@ -47,6 +47,9 @@ int filterKey(const KeyKind& kind, int key, int* typedP = nullptr);
 std::optional<QString> enterStop(const KeyKind& kind, const QString& typed);
 // The key as leaving the box leaves it.
 QString leftKey(const KeyKind& kind, const QString& typed);
+// The service-order gate over the typed key of that kind for step pke, its refusal shown:
+// the order admitted, or 0 when none is.
+qint64 admittedOrder(qint64 pke, const QString& kind, const QString& typed);
 
 // A viewer's key box over its own box and kind label.
 class KeyBox {

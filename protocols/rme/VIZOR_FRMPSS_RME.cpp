@@ -30,7 +30,6 @@ namespace {
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL"),
               S_CONCLUIR = QStringLiteral("CONCLUIR"), S_CONFIRMAR = QStringLiteral("CONFIRMAR"), S_ENVIAR = QStringLiteral("ENVIAR"),
               S_ESTORNAR = QStringLiteral("ESTORNAR");
-const QString kVer = QStringLiteral("VER");
 const QString kNadaParaLiberar = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
 const QString kMarcarTodos = QStringLiteral("MARCAR TODOS"), kDesmarcarTodos = QStringLiteral("DESMARCAR TODOS");
 const QString kTodosOsTipos = QStringLiteral("TODOS OS TIPOS DE RME");
@@ -1093,11 +1092,10 @@ void VIZOR_FRMPSS_RME::CARREGAR_GRIDSERVICO_SELECIONADO() {
     });
 }
 
-void VIZOR_FRMPSS_RME::lookUp(const std::function<void()>& action) {
+void VIZOR_FRMPSS_RME::lookUp(const std::function<bool()>& admitted) {
     const QString before = state();
-    action();
     // A refused RME leaves the screen in the state it was in.
-    if (g::FLAG_CONSISTE == kVer) setState(before);
+    if (!admitted()) setState(before);
 }
 
 void VIZOR_FRMPSS_RME::GRIDDADOS_Click() {
@@ -1113,7 +1111,9 @@ void VIZOR_FRMPSS_RME::GRIDDADOS_Click() {
                 TXTNUMERO->setText(GRIDDADOS->TextMatrix(row, 0));
                 setCap(QStringLiteral("LBLRME"), TXTNUMERO->text());
                 setState(S_SEL);
-                if (check().admitted()) INICIAR_TELA();
+                if (check().refused()) return false;
+                INICIAR_TELA();
+                return true;
             });
             return;
         case Click::NumberOnly:
@@ -1133,7 +1133,7 @@ void VIZOR_FRMPSS_RME::GRIDDADOS_Click() {
 }
 
 void VIZOR_FRMPSS_RME::TXTNUMERO_KeyPress(int& key) {
-    if (key == 13) lookUp([&] { hostproc::TXTNUMERO_KeyPress_RME(*this, key); });
+    if (key == 13) lookUp([&] { return hostproc::TXTNUMERO_KeyPress_RME(*this, key); });
     else hostproc::TXTNUMERO_KeyPress_RME(*this, key);
 }
 
@@ -1309,7 +1309,9 @@ void VIZOR_FRMPSS_RME::BTCONFIRMAR_Click() {
     trap(QStringLiteral("D-0141-00015"), QStringLiteral("BTCONFIRMAR_Click"), [this] {
         lookUp([this] {
             setState(S_CONFIRMAR);
-            if (check().admitted()) INICIAR_TELA();
+            if (check().refused()) return false;
+            INICIAR_TELA();
+            return true;
         });
     });
 }

@@ -218,7 +218,7 @@ private:
     void positionRule(ui::ComboBox* list, const QString& table, const QString& textColumn, const QString& codeColumn, const QString& label);
     void presetDepartment(int code);
     void showRoute(const rme::Route& r);
-    void lookUp(const std::function<void()>& action);
+    void lookUp(const std::function<bool()>& admitted);
     void layoutInformar();
     void layoutSel();
     void layoutConfirmar();

@@ -653,23 +653,18 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
         m_key->press(key, [this] {
             setState(S_SEL);
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
+            if (check().admitted()) CARREGAR_GRIDCONSULTA();
         });
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF_DETALHE::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        if (state() != S_SEL) return;
-        LBLOS->setCaption(QString());
-        // An order-number key with a letter finds no order: the gate says so.
-        const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
-        rules::showRefusal(found.verdict);
-        LBLOS->setCaption(QString::number(found.nrOs > 0 ? found.nrOs : 0));
-        if (found.nrOs <= 0) g::FLAG_CONSISTE = QStringLiteral("VER");
-    });
+step::Verdict CTRLEPROD_FRMCTRLEPF_DETALHE::validate() {
+    if (state() != S_SEL) return step::Verdict::admit();
+    LBLOS->setCaption(QString());
+    // An order-number key with a letter finds no order: the gate says so.
+    const qint64 nr = viewer::admittedOrder(LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
+    LBLOS->setCaption(QString::number(nr));
+    return nr > 0 ? step::Verdict::admit() : step::Verdict::refuse();
 }
 
 TESRON_REGISTER_FORM(CTRLEPROD_FRMCTRLEPF_DETALHE)

@@ -102,7 +102,7 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CONSISTE() override;
+    step::Verdict validate() override;
     void CMBSEL_Click() override;
     void LIMPAR_CAMPOS() override {}
 

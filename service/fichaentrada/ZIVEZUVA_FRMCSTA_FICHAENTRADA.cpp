@@ -950,10 +950,9 @@ step::Verdict ZIVEZUVA_FRMCSTA_FICHAENTRADA::validate() {
     const QString s = state();
     if (s == S_SEL) {
         LBLOS->setCaption(QString());
-        const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLCTRL->Caption(), TXTNUMERO->text());
-        rules::showRefusal(found.verdict);
-        if (found.nrOs <= 0) return refused;
-        LBLOS->setCaption(QString::number(found.nrOs));
+        const qint64 nr = viewer::admittedOrder(LBLPKE->Caption().toLongLong(), LBLCTRL->Caption(), TXTNUMERO->text());
+        if (nr <= 0) return refused;
+        LBLOS->setCaption(QString::number(nr));
         return step::Verdict::admit();
     }
     if (s != S_ENCERRAR) return step::Verdict::admit();

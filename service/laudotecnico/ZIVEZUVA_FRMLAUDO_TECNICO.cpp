@@ -532,14 +532,13 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_LostFocus() {
 step::Verdict ZIVEZUVA_FRMLAUDO_TECNICO::validate() {
     if (state() != S_SEL) return step::Verdict::admit();
     LBLOS->setCaption(QString());
-    const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLMOSTRAOS->Caption(), TXTNUMERO->text());
-    rules::showRefusal(found.verdict);
-    LBLOS->setCaption(QString::number(found.nrOs > 0 ? found.nrOs : 0));
-    if (found.nrOs <= 0) return step::Verdict::refuse();
+    const qint64 nr = viewer::admittedOrder(LBLPKE->Caption().toLongLong(), LBLMOSTRAOS->Caption(), TXTNUMERO->text());
+    LBLOS->setCaption(QString::number(nr));
+    if (nr <= 0) return step::Verdict::refuse();
     qint64 reports = 0;
     {
         db::ConnectionScope conn(QStringLiteral("VANTORIS"));
-        reports = db::scalar(QStringLiteral("SELECT COUNT(*) FROM OS_LAUDOTECNICO WHERE NR_OS = ? AND SIT_REG = 'E'"), {found.nrOs}).toLongLong();
+        reports = db::scalar(QStringLiteral("SELECT COUNT(*) FROM OS_LAUDOTECNICO WHERE NR_OS = ? AND SIT_REG = 'E'"), {nr}).toLongLong();
     }
     if (reports == 0) {
         ui::MsgBox(kNoReport, ui::vbOKOnly);

@@ -470,10 +470,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS() {
             g->setTextMatrix(0, 0, QString());
         }
         if (!nr || !osheader::load(this, m_order, *nr)) {
-            if (!nr) {
-                ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
-                g::FLAG_CONSISTE = QStringLiteral("VER");
-            }
+            if (!nr) ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
             return;
         }
         L(QStringLiteral("LBLOS_MOSTRA"))->setCaption(LBLOS->Caption());
@@ -539,7 +536,6 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS_RESTRICAO() {
         if (!viewer::load(this, restrictionRecord(), *nr)) {
             // The other tabs still load: the message only tells the supervisor.
             ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
-            g::FLAG_CONSISTE = QStringLiteral("VER");
             return;
         }
         FLAG_ABA[2] = QStringLiteral("S");

@@ -387,17 +387,13 @@ void ZIVEZUVA_FRMORDEMSERVICO::CMBSEL_Click() {
     });
 }
 
-void ZIVEZUVA_FRMORDEMSERVICO::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        if (state() != S_SEL) return;
-        LBLOS->setCaption(QString());
-        // The gate compares an order-number key as a number: one with letters finds no order.
-        const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
-        rules::showRefusal(found.verdict);
-        LBLOS->setCaption(QString::number(found.nrOs > 0 ? found.nrOs : 0));
-        if (found.nrOs <= 0) g::FLAG_CONSISTE = QStringLiteral("VER");
-    });
+step::Verdict ZIVEZUVA_FRMORDEMSERVICO::validate() {
+    if (state() != S_SEL) return step::Verdict::admit();
+    LBLOS->setCaption(QString());
+    // The gate compares an order-number key as a number: one with letters finds no order.
+    const qint64 nr = viewer::admittedOrder(LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
+    LBLOS->setCaption(QString::number(nr));
+    return nr > 0 ? step::Verdict::admit() : step::Verdict::refuse();
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::CMBOPCAO_Click() {
@@ -455,8 +451,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::TXTNUMERO_KeyPress(int& key) {
     proc(QStringLiteral("TXTNUMERO_KeyPress"), [&] {
         m_key->press(key, [this] {
             setState(S_SEL);
-            CONSISTE();
-            if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCONSULTA();
+            if (check().admitted()) CARREGAR_GRIDCONSULTA();
         });
     });
 }

@@ -88,7 +88,7 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CONSISTE() override;
+    step::Verdict validate() override;
     void CMBSEL_Click() override;
 
     void CMBOPCAO_Click();

@@ -125,7 +125,8 @@ QList<Case> cases() {
     for (const protocol_sheet::Sheet& s : protocol_sheet::sheets()) sheets << &s;
     for (const char* viewer : {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "FISCAL_SUBFRMNFe_TERCEIRO"})
         sheets << &nfesheets::productsReport(QLatin1String(viewer));
-    for (const char* viewer : {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "FISCAL_SUBFRMNFe_TERCEIRO"}) sheets << &nfesheets::ffd(QLatin1String(viewer));
+    for (const char* viewer : {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "FISCAL_SUBFRMNFe_TERCEIRO"})
+        sheets << &nfesheets::ffd(QLatin1String(viewer));
     for (const protocol_sheet::Sheet* sheet : sheets) {
         const protocol_sheet::Sheet& s = *sheet;
         // Around the first page's break and the closing block's room, and a long list.

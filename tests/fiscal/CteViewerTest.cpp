@@ -404,6 +404,52 @@ TEST_F(CteViewerTest, StatusLightsForATableOfStatuses) {
     });
 }
 
+// The RMX grid by the record's RMX type: service units for 1 and 2, goods for 5, untouched otherwise.
+TEST_F(CteViewerTest, TheRmxGridByItsType) {
+    sql(V, QStringLiteral(
+               "INSERT INTO OS (NR_OS, CTRL_INTERNO, SERIE_PECA) VALUES (46911, 'P046911', 'SN11'), (46912, 'P046912', 'SN12');"
+               "INSERT INTO VIZOR_RMX_RELDADOS (RMX, ITEM, SUBITEM, CODPROD, OS_ADECLI, OS_UTIL, SIT_ITEM, nVDA, SIT_REG) VALUES"
+               " (4687, 2, 1, 801, 46911, 46912, 'REPARADO', 4695, 'E'), (4687, 1, 1, 801, 46911, 46911, 'REPARADO', 4695, 'E');"
+               "INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, CODPROD, nVDA, SERIE_PECA, CTRL_INTERNO) VALUES (46921, 801, 4695, 'SV1', 'CV1'),"
+               " (46922, 801, 4695, 'SV2', 'CV2');"));
+    before = writes();
+    const QString kNone = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
+    struct Case {
+        const char* type;
+        int cols, rows;
+        QStringList said;
+    };
+    const QList<Case> cases{{"1", 17, 3, {}}, {"2", 17, 3, {}}, {"5", 8, 5, {}}, {"3", -1, -1, {}}, {"4", -1, -1, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        sql(V, QStringLiteral("UPDATE VIZOR_RMX SET IDtRMX = %1 WHERE RMX = 4687").arg(QString::fromLatin1(c.type)));
+        before = writes();
+        ui->clear();
+        open([&](Cte& v) {
+            const int colsBefore = v.GRIDRELDADOS->Cols(), rowsBefore = v.GRIDRELDADOS->Rows();
+            search(v, QStringLiteral("NFe"), kOwn, QStringLiteral("123"));
+            EXPECT_EQ(ui->texts(), c.said);
+            EXPECT_EQ(v.GRIDRELDADOS->Cols(), c.cols < 0 ? colsBefore : c.cols);
+            EXPECT_EQ(v.GRIDRELDADOS->Rows(), c.rows < 0 ? rowsBefore : c.rows);
+            if (c.cols == 17) {
+                EXPECT_EQ(v.GRIDRELDADOS->TextMatrix(1, 0), QStringLiteral("1"));
+                EXPECT_EQ(v.GRIDRELDADOS->TextMatrix(2, 9), QStringLiteral("P046912")) << "the OS_UTIL order's label";
+                EXPECT_EQ(v.GRIDRELDADOS->TextMatrix(2, 10), QStringLiteral("SN12"));
+                EXPECT_EQ(v.GRIDRELDADOS->TextMatrix(2, 15), QString());
+            }
+        });
+    }
+    // A service RMX without its units: the header alone and the message.
+    sql(V, QStringLiteral("UPDATE VIZOR_RMX SET IDtRMX = 1 WHERE RMX = 4687; DELETE FROM VIZOR_RMX_RELDADOS WHERE RMX = 4687"));
+    before = writes();
+    ui->clear();
+    open([&](Cte& v) {
+        search(v, QStringLiteral("NFe"), kOwn, QStringLiteral("123"));
+        EXPECT_EQ(ui->texts(), QStringList{kNone});
+        EXPECT_EQ(v.GRIDRELDADOS->Rows(), 1);
+    });
+}
+
 // ---- the loaders no path of the screen runs ---------------------------------------------
 
 const char* kLoaderRows = R"(

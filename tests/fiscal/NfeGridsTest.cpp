@@ -10,6 +10,7 @@
 #include "fiscal/NfeGoodsGrids.h"
 #include "fiscal/NfeGridKit.h"
 #include "db/Connection.h"
+#include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/NfeViewerHost.h"
 
@@ -176,7 +177,7 @@ protected:
 // ---- items ---------------------------------------------------------------------------------
 
 TEST_F(NfeGridsTest, ItemsOnePerItemRowWithCountersWhateverThePartNumbers) {
-    for (const items::Member* m : {&items::received(), &items::ownIncoming()}) {
+    for (const items::Member* m : {&items::received(), &items::ownIncoming(), &items::nfceOwn(), &items::nfceReceived()}) {
         const items::Loaded l = items::CARREGAR_GRIDPEDIDO(host.get(), *m, 700);
         ASSERT_EQ(l.count, 3);
         ASSERT_EQ(grid("GRIDPEDIDO")->Rows(), 4);
@@ -299,15 +300,107 @@ TEST_F(NfeGridsTest, ReferencesInItemOrderWithTheNumberOfTheirKind) {
 // ---- goods of a sale -----------------------------------------------------------------------
 
 TEST_F(NfeGridsTest, SaleGoodsEveryUnitUnderEachItemOfItsSale) {
-    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), 400).count, 4);
+    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), shipping::nfeOwnOutgoing(), 400).count, 4);
     EXPECT_EQ(row("GRIDRELDADOS", 1), QStringLiteral("1|9001|801|ROTEADOR|PN-A|90||"));
     EXPECT_EQ(row("GRIDRELDADOS", 2), QStringLiteral("1|9002|801|ROTEADOR|PN-A|90|SV2|CV2"));
     EXPECT_EQ(row("GRIDRELDADOS", 3), QStringLiteral("2|9001|999||PN-Z|90||"));
     EXPECT_TRUE(ui->messages.isEmpty());
-    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), 401).count, 0);
+    EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), shipping::nfeOwnOutgoing(), 401).count, 0);
     expectHeaderOnly("GRIDRELDADOS", 8, "CTRLE INTERNO");
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+}
+
+TEST_F(NfeGridsTest, SaleGoodsOfTheNfceViewersUnderTheirOwnCodes) {
+    struct Case {
+        const GridCodes* m;
+        const char *layout, *loader;
+    } cases[] = {
+        {&shipping::nfceOwn(), "T-0682-00020", "T-0682-00021"},
+        {&shipping::nfceReceived(), "T-0683-00019", "T-0683-00020"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), *c.m, 400).count, 4);
+        EXPECT_EQ(row("GRIDRELDADOS", 2), QStringLiteral("1|9002|801|ROTEADOR|PN-A|90|SV2|CV2"));
+        EXPECT_EQ(c.m->layout, QString::fromLatin1(c.layout));
+        EXPECT_EQ(c.m->loader, QString::fromLatin1(c.loader));
+    }
+}
+
+// ---- service units of an expedition --------------------------------------------------------
+
+// RMX 410: item 1 in two sub-items, item 2 without an order; two exit-book rows name the RMX.
+const char* kServiceUnits =
+    "INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA) VALUES (73, 801, 'P000073', 'SN73');"
+    "INSERT INTO FISCAL_ARQLF_ARQSAIDA (NR_FISCAL, RMX) VALUES (700, 410), (701, 410);"
+    "INSERT INTO VIZOR_RMX_RELDADOS (IDpdRMX, RMX, ITEM, SUBITEM, CODPROD, PN_CLIENTE, OS_ADECLI, OS_UTIL, NR_NFE, DT_NFE, vNFE,"
+    " IDpRNF, SIT_ITEM, SIT_REG) VALUES"
+    " (53, 410, 2, 1, 999, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'X'),"
+    " (52, 410, 1, 2, 801, 'PN-B', 71, 73, 4512, '2021-03-05', 1234.5, 7002, 'REPARADO', 'E'),"
+    " (51, 410, 1, 1, 801, 'PN-A', 71, 71, 4512, '2021-03-05', 0, 7002, 'REPARADO', 'E');";
+
+TEST_F(NfeGridsTest, ServiceUnitsEachOnceWithTheLabelsOfBothOrders) {
+    sql(V, QString::fromUtf8(kServiceUnits));
+    writesBefore = writes();
+    for (const GridCodes* m : {&services::nfceOwn(), &services::nfceReceived()}) {
+        const gridtable::Load l = services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), *m, 410);
+        ASSERT_EQ(l.count, 3);
+        ui::FlexGrid* g = grid("GRIDRELDADOS");
+        ASSERT_EQ(g->Rows(), 4);
+        ASSERT_EQ(g->Cols(), 17);
+        EXPECT_EQ(cell("GRIDRELDADOS", 0, 9), QStringLiteral("CTRLI UTIL"));
+        EXPECT_EQ(cell("GRIDRELDADOS", 0, 16), QStringLiteral("SITUACAO ITEM"));
+        EXPECT_EQ(g->ColWidth(3), 5000);
+        EXPECT_EQ(g->ColAlignment(13), ui::FlexGrid::LeftCenter);
+        // Column 9 and 10 name the second order; "RMR" stays empty.
+        EXPECT_EQ(row("GRIDRELDADOS", 1),
+                  QStringLiteral("1|1|801|ROTEADOR|PN-A|71|P000071|SN71|71|P000071|SN71|4512|05/03/2021|0,00|7002||REPARADO"));
+        EXPECT_EQ(row("GRIDRELDADOS", 2),
+                  QStringLiteral("1|2|801|ROTEADOR|PN-B|71|P000071|SN71|73|P000073|SN73|4512|05/03/2021|1.234,50|7002||REPARADO"));
+        // No order, no registered product, no document: empty cells, never a zero.
+        EXPECT_EQ(row("GRIDRELDADOS", 3), QStringLiteral("2|1|999||||||||||||||"));
+    }
+    EXPECT_TRUE(ui->messages.isEmpty());
+    // A protocol without units says so once and keeps the titles.
+    EXPECT_EQ(services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), services::nfceOwn(), 411).count, 0);
+    expectHeaderOnly("GRIDRELDADOS", 17, "SITUACAO ITEM");
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+}
+
+TEST_F(NfeGridsTest, RmxGridsReportUnderTheirViewersCodes) {
+    struct Case {
+        std::function<void()> load;
+        const char* code;
+        const char* name;
+    };
+    sql(V, QStringLiteral("DROP TABLE SIS_PRODUTO"));
+    const Case cases[] = {
+        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), services::nfceOwn(), 410); }, "T-0682-00022",
+         "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
+        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), services::nfceReceived(), 410); }, "T-0683-00021",
+         "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
+        {[this] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), shipping::nfceReceived(), 400); }, "T-0683-00020",
+         "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
+        {[this] { items::CARREGAR_GRIDPEDIDO(host.get(), items::nfceOwn(), 700); }, "T-0682-00019", "CARREGAR_GRIDPEDIDO"},
+        {[this] { items::CARREGAR_GRIDPEDIDO(host.get(), items::nfceReceived(), 700); }, "T-0683-00018", "CARREGAR_GRIDPEDIDO"},
+    };
+    for (const Case& c : cases) {
+        g::CODIGO_ERRO.clear();
+        EXPECT_THROW(c.load(), ui::ProgramEnded) << c.code;
+        EXPECT_EQ(g::CODIGO_ERRO, QString::fromLatin1(c.code));
+        EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QString::fromLatin1(c.name));
+    }
+    // A layout on a host without its grid fails in the layout's own trap.
+    delete grid("GRIDRELDADOS");
+    EXPECT_THROW(services::AJUSTAR_GRIDRELDADOS_SERVICO(host.get(), services::nfceReceived()), ui::ProgramEnded);
+    EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("T-0683-00022"));
+    EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("AJUSTAR_GRIDRELDADOS_SERVICO"));
+    EXPECT_THROW(collection::AJUSTAR_GRIDFISCAL_ERM(host.get(), QStringLiteral("GRIDDADOS"), QStringLiteral("T-0682-00013")),
+                 ui::ProgramEnded);
+    EXPECT_EQ(g::CODIGO_ERRO, QStringLiteral("T-0682-00013"));
+    EXPECT_EQ(g::NOME_PROCEDIMENTO_ERRO, QStringLiteral("AJUSTAR_GRIDFISCAL_ERM"));
+    writesBefore = writes();
 }
 
 // ---- receipt-protocol items ----------------------------------------------------------------
@@ -473,7 +566,8 @@ TEST_F(NfeGridsTest, MissingZeroNegativeOrWideKeysLoadNothing) {
         EXPECT_EQ(volumes::CARREGAR_GRIDESPECIEVOL(host.get(), {volumes::Protocol::Rmr, k, 2, k, ""}).count, 0);
         EXPECT_EQ(volumes::CARREGAR_GRIDESPECIEVOL(host.get(), {volumes::Protocol::Rmr, k, 0, k, ""}).count, 0);
         EXPECT_EQ(references::CARREGAR_GRIDRefDF(host.get(), k).count, 0);
-        EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), k).count, 0);
+        EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), shipping::nfeOwnOutgoing(), k).count, 0);
+        EXPECT_EQ(services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), services::nfceOwn(), k).count, 0);
         EXPECT_EQ(receipt::CARREGAR_GRIDRELRMR(host.get(), k, QStringLiteral("1")).count, 0);
         EXPECT_EQ(goods::CARREGAR_GRIDRMERC_PEDIDO(host.get(), k).count, 0);
         EXPECT_EQ(orders::CARREGAR_GRIDFIN_OCF_RELACAO(host.get(), k).count, 0);
@@ -489,12 +583,22 @@ TEST_F(NfeGridsTest, MissingZeroNegativeOrWideKeysLoadNothing) {
     EXPECT_EQ(nfegrids::key(QStringLiteral("2147483648")), std::nullopt);
 }
 
-TEST_F(NfeGridsTest, CollectionProtocolColumnsAreATableOnly) {
+TEST_F(NfeGridsTest, CollectionLayoutIsTheHeaderRowOnlyWhateverTheGridHeld) {
     const gridtable::Columns& c = collection::columns();
     ASSERT_EQ(c.size(), 16);
     EXPECT_EQ(c[3].title, QStringLiteral("PROTOCOLO COLETA "));
     EXPECT_EQ(c[15].width, 2500);
     EXPECT_EQ(c[14].align, ui::FlexGrid::LeftCenter);
+    items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), 700);
+    for (int run = 0; run < 2; ++run) {
+        collection::AJUSTAR_GRIDFISCAL_ERM(host.get(), QStringLiteral("GRIDPEDIDO"), QStringLiteral("T-0682-00013"));
+        expectHeaderOnly("GRIDPEDIDO", 16, "STATUS COLETA");
+        EXPECT_EQ(cell("GRIDPEDIDO", 0, 3), QStringLiteral("PROTOCOLO COLETA "));
+        EXPECT_EQ(cell("GRIDPEDIDO", 0, 0), QStringLiteral("COLETA"));
+        EXPECT_EQ(grid("GRIDPEDIDO")->Col(), 15);
+        for (int k = 0; k < 16; ++k)
+            EXPECT_EQ(grid("GRIDPEDIDO")->ColAlignment(k), k >= 14 ? ui::FlexGrid::LeftCenter : ui::FlexGrid::CenterCenter) << k;
+    }
 }
 
 } // namespace

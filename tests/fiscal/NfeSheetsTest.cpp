@@ -5,6 +5,7 @@
 // print nothing: Cancel, no copies, a document without its key. Nothing is written.
 #include "common/Globals.h"
 #include "common/LoginContext.h"
+#include "fiscal/FISCAL_FRMCTe_PROPRIO_DETALHE.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
@@ -59,6 +60,7 @@ struct Variant {
 const Variant kOut{QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"), QStringLiteral("LBLdhEmi"), 7, 3, 4, 9, 8, -1, 13, 14};
 const Variant kIn{QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"), QStringLiteral("LBLdhEmi"), 3, 10, 8, 4, 5, -1, 7, 13};
 const Variant kThird{QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), QStringLiteral("LBLDT_DF"), 3, 10, 8, 4, 5, 6, 7, 13};
+const Variant kCte{QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"), QStringLiteral("LBLDT_DF"), 5, 3, 4, 6, 7, -1, 16, 17};
 
 class NfeSheetsTest : public DbTest {
 protected:
@@ -83,6 +85,7 @@ protected:
         std::unique_ptr<viewer::RecordScreen> s;
         if (v.name == kOut.name) s = std::make_unique<FISCAL_SUBFRMNFe_PROPRIO_SAIDA>();
         else if (v.name == kIn.name) s = std::make_unique<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA>();
+        else if (v.name == kCte.name) s = std::make_unique<FISCAL_FRMCTe_PROPRIO_DETALHE>();
         else s = std::make_unique<FISCAL_SUBFRMNFe_TERCEIRO>();
         s->setCap(QStringLiteral("LBLEMITENTE"), QStringLiteral("GAMA PEÇAS \"LTDA\""));
         s->setCap(QStringLiteral("LBLNR_DF"), QStringLiteral("000123"));
@@ -109,7 +112,7 @@ protected:
         for (const char* l : {"LBLDESTINATARIO", "LBLRMR", "LBLTIPO_PRENOTA", "LBLFC_DT_HR_EM_RMR", "LBLnAEF", "LBLTIPO_OFE", "LBLOPERACAO_ESPECIFICA",
                               "LBLLDF", "LBLTIPO_TLDF", "LBLMODELO_FISCAL", "LBLSITUACAODOCFISCAL", "LBLDT_LDF", "LBLDT_VDF", "LBLTIPO_NF",
                               "LBLNATUREZA_OPERACAO", "LBLSTATUS_VANTORIS", "LBLTIPO_RMERC"})
-            s->setCap(QLatin1String(l), QStringLiteral("V_") + QLatin1String(l));
+            if (s->findChild<QWidget*>(QLatin1String(l))) s->setCap(QLatin1String(l), QStringLiteral("V_") + QLatin1String(l));
         s->setCap(QStringLiteral("LBLdhEmi"), QStringLiteral("02/12/2026"));
         if (auto* in = dynamic_cast<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA*>(s.get())) {
             in->setCap(QStringLiteral("LBLtpNF"), QStringLiteral("0"));
@@ -117,6 +120,21 @@ protected:
             in->setCap(QStringLiteral("LBLIDENTIFICAO_EMISSOR"), QStringLiteral("0- Emissão própria"));
             in->CFOP_DOCUMENTO = QStringLiteral("1949");
             in->AAMM_NOTA = QStringLiteral("2612");
+        } else if (auto* out = dynamic_cast<FISCAL_SUBFRMNFe_PROPRIO_SAIDA*>(s.get())) {
+            for (const char* l : {"LBLNR_FAT", "LBLFC_DT_HR_EM_RMX", "LBLNR_RECEITA", "LBLNR_ERM"})
+                out->setCap(QLatin1String(l), QStringLiteral("V_") + QLatin1String(l));
+            out->setCap(QStringLiteral("LBLORDEMCOMPRA"), QStringLiteral("OC-9 - ITEM 001"));
+            out->setCap(QStringLiteral("LBLAAMM"), QStringLiteral("2612"));
+            out->setCap(QStringLiteral("LBLIDENTIFICA_EMITENTE"), QStringLiteral("0- Emissão própria"));
+            out->setCap(QStringLiteral("LBLnFat"), QStringLiteral("880"));
+            out->setCap(QStringLiteral("LBLNR_CTRLS"), QStringLiteral("5501"));
+            // Three instalments; the second without its number.
+            ui::FlexGrid* pay = out->GRIDPAGAMENTO;
+            pay->setRows(4);
+            pay->setCols(15);
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 0; c < 15; ++c) pay->setTextMatrix(r, c, QStringLiteral("P%1C%2").arg(r).arg(c));
+            pay->setTextMatrix(2, 1, QString());
         } else if (auto* third = dynamic_cast<FISCAL_SUBFRMNFe_TERCEIRO*>(s.get())) {
             third->setCap(QStringLiteral("LBLVNRXML"), QStringLiteral("55"));
             third->setCap(QStringLiteral("LBLFC_DT_HR_XML"), QStringLiteral("ANA - 03/12/2026"));
@@ -139,7 +157,7 @@ protected:
 // value of a row at the same tab column, the cuts, the closing footer in 12 points on page 1,
 // bold to the end of the job and off after it, one success message.
 TEST_F(NfeSheetsTest, EachViewerPrintsItsProductsReport) {
-    for (const Variant& v : {kOut, kIn, kThird}) {
+    for (const Variant& v : {kOut, kIn, kThird, kCte}) {
         SCOPED_TRACE(v.name.toStdString());
         ui->printing.jobs.clear();
         ui->clear();
@@ -218,7 +236,7 @@ TEST_F(NfeSheetsTest, PagesBreakAndCloseUnderTheirCodes) {
         int rows;
         QStringList footers;
     };
-    for (const Variant& v : {kOut, kThird}) {
+    for (const Variant& v : {kOut, kThird, kCte}) {
         const QString end = v.name == kOut.name ? QStringLiteral("RPROD p1") : QStringLiteral("RMX_ENVIO_SERV p1");
         const Case cases[] = {
             {0, {QStringLiteral("RELPROD p1")}},
@@ -279,13 +297,14 @@ TEST_F(NfeSheetsTest, NothingPrintedNothingSaid) {
         {"no copies", {true, 0, QString()}, true},
         {"no key", {true, 1, QString()}, false},
     };
-    for (const Variant& v : {kOut, kIn, kThird})
+    for (const Variant& v : {kOut, kIn, kThird, kCte})
         for (const Case& c : cases) {
             SCOPED_TRACE(v.name.toStdString() + " " + c.what);
             ui->clear();
             for (const char* button : {"BTRPROD", "BTFFD"}) {
-                if (v.name == kOut.name && QLatin1String(button) == QLatin1String("BTFFD")) continue;
-                auto s = v.name == kOut.name ? viewerOf(v, 2) : ffdViewerOf(v, 2);
+                // The CT-e viewer has no FFD sheet.
+                if (v.name == kCte.name && QLatin1String(button) == QLatin1String("BTFFD")) continue;
+                auto s = QLatin1String(button) == QLatin1String("BTRPROD") ? viewerOf(v, 2) : ffdViewerOf(v, 2);
                 if (!c.key) s->setCap(QStringLiteral("LBLNR_FISCAL"), QString());
                 ui->setPrintDialog(c.dialog);
                 press(*s, button);
@@ -300,16 +319,23 @@ TEST_F(NfeSheetsTest, NothingPrintedNothingSaid) {
 // A sale's shipping request lays the outgoing viewer's grid out in eight columns: the columns
 // the report reads beyond them print empty.
 TEST_F(NfeSheetsTest, SaleGridOfEightColumnsPrintsWhatItHas) {
-    auto s = viewerOf(kOut, 2);
-    fill(gridOf(*s), 2, 8, 7);
-    press(*s);
-    ASSERT_EQ(ui->printing.jobs.size(), 1);
-    const Items page = sheetPages(ui->printing.jobs.front()).front();
-    EXPECT_TRUE(find(page, QStringLiteral("001001")));
-    EXPECT_TRUE(find(page, QStringLiteral("R1C3")));
-    EXPECT_TRUE(find(page, QStringLiteral("R1C4")));
-    EXPECT_EQ(numbers(page), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(messages(), QStringList{kMessage});
+    for (const Variant& v : {kOut, kCte}) {
+        SCOPED_TRACE(v.name.toStdString());
+        ui->printing.jobs.clear();
+        ui->clear();
+        auto s = viewerOf(v, 2);
+        fill(gridOf(*s), 2, 8, v.name == kCte.name ? 5 : 7);
+        press(*s);
+        ASSERT_EQ(ui->printing.jobs.size(), 1);
+        const Items page = sheetPages(ui->printing.jobs.front()).front();
+        EXPECT_TRUE(find(page, QStringLiteral("001001")));
+        EXPECT_TRUE(find(page, QStringLiteral("R1C3")));
+        EXPECT_TRUE(find(page, QStringLiteral("R1C4")));
+        // The goods layout has no situation column: it prints empty.
+        if (v.name == kCte.name) EXPECT_TRUE(find(page, QStringLiteral("R1C6")) && find(page, QStringLiteral("R1C7")));
+        EXPECT_EQ(numbers(page), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        EXPECT_EQ(messages(), QStringList{kMessage});
+    }
 }
 
 // Labels of 10 KB print whole; the product name is still cut to 40.
@@ -414,7 +440,8 @@ TEST_F(NfeSheetsTest, FfdLeavesOutWhatTheDocumentLacks) {
 }
 
 // The FFD's pages: 66 rows on page 1, the 67th first on page 2 under the headings again, a
-// list ending at line 69 or later closed on a page of its own; one footer code throughout.
+// list ending at line 69 or later closed on a page of its own; one footer code throughout. The
+// outgoing document's instalments take no part in the count.
 TEST_F(NfeSheetsTest, FfdPagesBreakAndClose) {
     struct Case {
         int rows;
@@ -422,10 +449,11 @@ TEST_F(NfeSheetsTest, FfdPagesBreakAndClose) {
         int onLast;   // item rows on the last page
     };
     const Case cases[] = {{0, 1, 0}, {56, 1, 56}, {57, 2, 0}, {67, 2, 1}, {66 + 79 + 1, 3, 1}};
+    for (const Variant& v : {kIn, kOut})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.rows);
+        SCOPED_TRACE(v.name.toStdString() + " rows " + std::to_string(c.rows));
         ui->printing.jobs.clear();
-        auto s = ffdViewerOf(kIn, c.rows);
+        auto s = ffdViewerOf(v, c.rows);
         press(*s, "BTFFD");
         ASSERT_EQ(ui->printing.jobs.size(), 1);
         const QList<Items> pages = sheetPages(ui->printing.jobs.front());
@@ -441,6 +469,115 @@ TEST_F(NfeSheetsTest, FfdPagesBreakAndClose) {
     }
 }
 
+// The outgoing FFD on a short document: the pre-invoice line with the shipping request and the
+// fiscal billing, the customer's order, the month of LBLAAMM, the fiscal billing line, the
+// receivable with its instalments at their columns (one without its number left out) and the
+// exit control, then the items from the outgoing layout, their key second.
+TEST_F(NfeSheetsTest, FfdOfAnOutgoingDocument) {
+    const QString dash(130, QLatin1Char('-'));
+    auto s = ffdViewerOf(kOut, 3);
+    ui::FlexGrid* g = s->findChild<ui::FlexGrid*>(QStringLiteral("GRIDPEDIDO"));
+    g->setTextMatrix(2, 1, QString());
+    g->setTextMatrix(3, 3, QString(60, QLatin1Char('N')));
+    press(*s, "BTFFD");
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    const ui::PrintJob& job = ui->printing.jobs.front();
+    EXPECT_EQ(job.orientation, 1);
+    const QList<Items> pages = sheetPages(job);
+    ASSERT_EQ(pages.size(), 1);
+    const Items& page = pages.front();
+    const auto at = [&](const QString& text) {
+        const ui::PrintedText* t = find(page, text);
+        EXPECT_TRUE(t) << text.toStdString();
+        return t ? *t : ui::PrintedText{};
+    };
+    EXPECT_EQ(at(QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> 000123  -  02/12/2026")).size, 12);
+    EXPECT_EQ(at(QStringLiteral("Emitente >>.:GAMA PEÇAS \"LTDA\"")).size, 14);
+    EXPECT_EQ(at(QStringLiteral("PRENOTA FISCAL                      Nr Fiscal .:429001        RMX .: 7201        NR FAT.: V_LBLNR_FAT")).size, 12);
+    EXPECT_EQ(at(QStringLiteral("ORDEM DE COMPRA .: OC-9 - ITEM 001")).size, 10);
+    EXPECT_EQ(at(QStringLiteral("Emito Por  >>.:V_LBLFC_DT_HR_EM_RMX")).size, 8);
+    at(QStringLiteral("  ESCRITA FISCAL - nAEF -> V_LBLnAEF                  ANO/MES 26/12             "));
+    at(QStringLiteral("DATA LDF >>.:V_LBLDT_LDF      DATA VDF .:V_LBLDT_VDF         tpNf .:V_LBLTIPO_NF          IDF_EM .:0- Emissão própria"));
+    EXPECT_EQ(at(QStringLiteral("  FATURAMENTO - FISCAL - NR FAT .:V_LBLNR_FAT") + QString(21, QLatin1Char(' '))).size, 10);
+    EXPECT_EQ(at(QStringLiteral("  FATURAMENTO - COBRANÇA - nFat .:880                     Nr Receita .:V_LBLNR_RECEITA")).size, 12);
+    EXPECT_EQ(at(QStringLiteral("  CTRLE DE SAIDA - ERM .:V_LBLNR_ERM")).size, 12);
+    EXPECT_TRUE(at(QStringLiteral("  STATUS PKE .:V_LBLSTATUS_VANTORIS")).bold);
+    // The instalments under their headings in 8 points, each row on a line of its own.
+    const struct {
+        const char* heading;
+        int column;
+    } instalments[] = {{"PARCELA", 1}, {"DUPLICATA", 2}, {"VENCTO", 3}, {"VL FATURA", 4}, {"COBRANÇA", 5}, {"NR FATURA", 6}, {"NF.FATURA", 13}};
+    for (const auto& i : instalments) {
+        const ui::PrintedText h = at(QString::fromUtf8(i.heading));
+        const ui::PrintedText first = at(QStringLiteral("P1C%1").arg(i.column)), third = at(QStringLiteral("P3C%1").arg(i.column));
+        EXPECT_EQ(h.x, first.x) << i.heading;
+        EXPECT_EQ(h.x, third.x) << i.heading;
+        EXPECT_EQ(first.size, 8);
+        EXPECT_GT(first.y, h.y);
+        EXPECT_GT(third.y, first.y);
+        EXPECT_FALSE(find(page, QStringLiteral("P2C%1").arg(i.column))) << "the instalment without its number";
+    }
+    EXPECT_EQ(at(QStringLiteral("P1C1")).y, at(QStringLiteral("P1C13")).y);
+    EXPECT_LT(at(QStringLiteral("P3C1")).y, at(QStringLiteral("  CTRLE DE SAIDA - ERM .:V_LBLNR_ERM")).y);
+    // The items from the outgoing layout.
+    auto sameColumn = [&](const char* heading, const QString& value) {
+        const ui::PrintedText h = at(QString::fromUtf8(heading)), c = at(value);
+        EXPECT_EQ(h.x, c.x) << heading;
+        EXPECT_EQ(c.size, 8);
+    };
+    sameColumn("Item", QStringLiteral("R1C0"));
+    sameColumn("Codigo", QStringLiteral("R1C2"));
+    sameColumn("Nome do Produto", QString(50, QLatin1Char('N')));
+    sameColumn("QTDE", QStringLiteral("R1C5"));
+    sameColumn("NCM", QStringLiteral("R1C9"));
+    sameColumn("vUnCom", QStringLiteral("R1C10"));
+    sameColumn("vPROD", QStringLiteral("R1C11"));
+    sameColumn("IDpRnf", QStringLiteral("R1C1"));
+    EXPECT_FALSE(find(page, QStringLiteral("R2C2"))) << "the item without its key";
+    EXPECT_EQ(footerOf(page), QStringLiteral("DPS-011-FFD-PROPRIO p1"));
+    EXPECT_FALSE(ui::printer().FontBold());
+    EXPECT_EQ(messages(), QStringList{kMessage});
+}
+
+// What an outgoing document lacks leaves its block out, and nothing more: no receivable for an
+// empty or 0 billing (the exit control still prints), no exit control without its number, no
+// order line without an order, and none of the three blocks nor the pre-invoice line unless the
+// document is outgoing.
+TEST_F(NfeSheetsTest, FfdOfAnOutgoingDocumentLeavesOutWhatItLacks) {
+    struct Case {
+        const char* label;
+        const char* value;
+        bool preInvoice, receivable, exitControl, order;
+    };
+    const Case cases[] = {
+        {"LBLnFat", "0", true, false, true, true},      {"LBLnFat", "", true, false, true, true},
+        {"LBLNR_CTRLS", "", true, true, false, true},   {"LBLORDEMCOMPRA", "", true, true, true, false},
+        {"LBLtpNF", "0", false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + "=" + c.value);
+        ui->printing.jobs.clear();
+        auto s = ffdViewerOf(kOut, 1);
+        s->setCap(QLatin1String(c.label), QString::fromLatin1(c.value));
+        press(*s, "BTFFD");
+        ASSERT_EQ(ui->printing.jobs.size(), 1);
+        const Items page = sheetPages(ui->printing.jobs.front()).front();
+        const auto starts = [&](const char* prefix) {
+            for (const ui::PrintedText& t : page)
+                if (t.text.startsWith(QString::fromUtf8(prefix))) return true;
+            return false;
+        };
+        EXPECT_EQ(starts("PRENOTA FISCAL "), c.preInvoice);
+        EXPECT_EQ(starts("  FATURAMENTO - COBRANÇA"), c.receivable);
+        EXPECT_EQ(bool(find(page, QStringLiteral("PARCELA"))), c.receivable);
+        EXPECT_EQ(bool(find(page, QStringLiteral("P1C1"))), c.receivable);
+        EXPECT_EQ(starts("  CTRLE DE SAIDA"), c.exitControl);
+        EXPECT_EQ(starts("ORDEM DE COMPRA"), c.order);
+        EXPECT_TRUE(starts("  FATURAMENTO - FISCAL - NR FAT .:"));
+        EXPECT_TRUE(find(page, QStringLiteral("R1C2")));
+    }
+}
+
 // The button of each viewer no longer rests.
 TEST_F(NfeSheetsTest, RprodButtonsHaveTheirCommand) {
     for (const Variant& v : {kOut, kIn, kThird}) {
@@ -450,9 +587,11 @@ TEST_F(NfeSheetsTest, RprodButtonsHaveTheirCommand) {
         auto s = viewerOf(v, 0);
         EXPECT_TRUE(s->findChild<ui::CommandButton*>(QStringLiteral("BTRPROD"))->isEnabled());
     }
-    EXPECT_EQ(nfesheets::command(kOut.name, QStringLiteral("BTFFD")), nullptr) << "the outgoing FFD is still to come";
-    EXPECT_NE(nfesheets::command(kIn.name, QStringLiteral("BTFFD")), nullptr);
-    EXPECT_NE(nfesheets::command(kThird.name, QStringLiteral("BTFFD")), nullptr);
+    for (const Variant& v : {kOut, kIn, kThird}) {
+        const nfesheets::Command* c = nfesheets::command(v.name, QStringLiteral("BTFFD"));
+        ASSERT_TRUE(c) << v.name.toStdString();
+        EXPECT_TRUE(c->dialog);
+    }
 }
 
 // Writes a PDF of each variant to look at (SHEETS_DIR, ROWS).
@@ -476,7 +615,6 @@ TEST_F(NfeSheetsTest, DISABLED_RenderPdf) {
         }
         press(*s);
         printf("%s %s\n", qPrintable(v.name), ui->printing.jobs.isEmpty() ? "" : qPrintable(ui->printing.jobs.back().file));
-        if (v.name == kOut.name) continue;
         ui::printer().reset();
         auto f = ffdViewerOf(v, rows);
         press(*f, "BTFFD");
