@@ -44,7 +44,9 @@ viewer::NumberSearch search() {
     s.notFound = QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
     s.frameCaption = QStringLiteral("INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER");
     s.promptCaption = QStringLiteral("CTe.:");
+    // The fiscal-document search hands over own documents of either direction.
     s.openerOrigin = kOwn;
+    s.openerDirection = QStringLiteral("ENTRADA OU SAIDA");
     s.layoutList = [](ui::Form* host) {
         collection::AJUSTAR_GRIDFISCAL_ERM(host, QStringLiteral("GRIDDADOS"), QStringLiteral("T686011"));
     };
@@ -280,7 +282,7 @@ QList<FormFrame::Control> controlList() {
     v << captioned(s("FRAPRENOTA_SAIDA"), s("SEPARADO POR"), s("LBLSEPARADOPOR"), 120, 300, 5200)
       << captioned(s("FRAPRENOTA_SAIDA"), s("NFe LIBERADA POR"), s("LBLNFe_LIBERADAPOR"), 120, 1000, 5200)
       << captioned(s("FRAPRENOTA_SAIDA"), s("NFe REGISTRADA POR"), s("LBLNFe_REGISTRADAPOR"), 120, 1700, 5200)
-      << captioned(s("FRAPRENOTA_ENTRADA"), s("TIPO DE PRENOTA"), s("LBLIDtPRNF"), 120, 300, 1600);
+      << captioned(s("FRAPRENOTA_ENTRADA"), s("TIPO DE PRENOTA"), s("LBLIDtPRNF"), 120, 300, 3000);
     // Receipt and expedition protocols.
     v << captioned(s("FRARMR"), s("RMR"), s("LBLRMR"), 120, 300, 1600);
     const QString rmx = s("FRARMX");

@@ -25,10 +25,10 @@ std::optional<qint32> searchNumber(const QString& typed) {
     return qint32(v);
 }
 
-std::optional<qint64> confirmedDocument(const NumberSearch& s, const QString& origin, const QString& typed) {
+std::optional<qint64> confirmedDocument(const NumberSearch& s, const QString& origin, const QString& typed, const QString& direction) {
     const auto n = searchNumber(typed);
     if (!n) return std::nullopt;
-    return LOCALIZAR_DOC_FISCAL_CHAVE(origin, s.model, s.direction, *n);
+    return LOCALIZAR_DOC_FISCAL_CHAVE(origin, s.model, direction, *n);
 }
 
 } // namespace viewer

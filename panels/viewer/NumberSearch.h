@@ -36,8 +36,9 @@ struct NumberSearch {
     QString notFound;        // a number that names no document of the origin
     QString frameCaption;    // FRAPESQUISA
     QString promptCaption;   // LBLMOSTRAOS as designed
-    // The origin an opening by another screen reads its key under.
-    QString openerOrigin;
+    // The origin and direction an opening by another screen reads its key under (a direction
+    // naming neither side takes both).
+    QString openerOrigin, openerDirection;
     // Lays the list out in "INICIAR" (the screen's collection list).
     std::function<void(ui::Form*)> layoutList;
 
@@ -51,6 +52,6 @@ int searchKey(const NumberSearch& s, const QString& stepText, int key);
 std::optional<qint32> searchNumber(const QString& typed);
 // The fiscal-book key of the document of that origin, model, direction and number, the first
 // by key, or none (nothing is said). A number beyond 32 bits reaches no statement.
-std::optional<qint64> confirmedDocument(const NumberSearch& s, const QString& origin, const QString& typed);
+std::optional<qint64> confirmedDocument(const NumberSearch& s, const QString& origin, const QString& typed, const QString& direction);
 
 } // namespace viewer

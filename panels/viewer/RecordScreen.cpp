@@ -81,7 +81,8 @@ void RecordScreen::IDENTIFICAR_FORMULARIO() {
                 for (const auto& [own, from] : m_member.keysFrom) setCap(own, m_handed.key(from));
                 // The opener's number, as the search would have confirmed it.
                 if (m_member.search)
-                    m_confirmed = confirmedDocument(*m_member.search, m_member.search->openerOrigin, cap(QStringLiteral("LBLNR_DF")));
+                    m_confirmed = confirmedDocument(*m_member.search, m_member.search->openerOrigin, cap(QStringLiteral("LBLNR_DF")),
+                                                    m_member.search->openerDirection);
             }
             // A screen with steps of its own keeps the step it has.
             if (!m_member.pke.isEmpty() && !m_member.search) LBLPKE->setCaption(m_member.pke);
@@ -129,8 +130,10 @@ void RecordScreen::MOSTRAR_OBJETOS() {
             return;
         }
         if (m_member.search) {
+            // The record's strips take the collection list's place.
             widget(QStringLiteral("FRAOPCAO"))->setVisible(false);
             LBLAJUDA->setVisible(false);
+            GRIDDADOS->setVisible(false);
             for (ui::TabStrip* s : m_strips) s->setVisible(true);
         }
         for (QWidget* w : m_recordFrames) w->setVisible(true);
@@ -263,7 +266,7 @@ step::Verdict RecordScreen::validate() {
     }
     if (state() != QLatin1String("SEL")) return step::Verdict::admit();
     // A number that is no whole 32-bit number names no document and reaches no statement.
-    m_confirmed = confirmedDocument(s, CMBOPCAO->Text(), cap(QStringLiteral("LBLNR_DF")));
+    m_confirmed = confirmedDocument(s, CMBOPCAO->Text(), cap(QStringLiteral("LBLNR_DF")), s.direction);
     if (m_confirmed) return step::Verdict::admit();
     ui::MsgBox(s.notFound, ui::vbOKOnly);
     return step::Verdict::refuse();

@@ -317,6 +317,14 @@ TEST_F(CteViewerTest, OpenedByTheSearchScreenShowsItsOwnDocument) {
             EXPECT_EQ(v.cap(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("468001"));
         },
         QStringLiteral("DETALHE NFe-NFe PROPRIA"), {{QStringLiteral("LBLNR_DF"), QStringLiteral("123")}});
+    // An own entry document handed over: its receipt page instead of the RMX's.
+    open([&](Cte& v) {
+        EXPECT_EQ(v.cap(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("468003"));
+        EXPECT_TRUE(v.TABNOTA->TabVisible(2));
+        EXPECT_FALSE(v.TABNOTA->TabVisible(3));
+        EXPECT_FALSE(v.widget(QStringLiteral("FRAPRENOTA_ENTRADA"))->isHidden());
+    },
+         QStringLiteral("DETALHE NFe-NFe PROPRIA"), {{QStringLiteral("LBLNR_DF"), QStringLiteral("124")}});
     // Any other opener with no key: an empty record, no statement without its key.
     open([&](Cte& v) {
         EXPECT_EQ(v.state(), QStringLiteral("SEL"));
