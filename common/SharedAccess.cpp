@@ -108,6 +108,9 @@ const char* const kVantoris[] = {
     "VANTORIS_RCFI_JUSTIFICATIVA: jRCFI JUSTIFICATIVA_RCFI sTecSis",
     "ztr_status_IDTIPO: IDspk NOME_TIPO",
     "SIS_SRS_USUARIO: CUS NOME",
+    // the mail screen's sender kinds and priorities
+    "sis_correio_idremetente: IDtREMT TIPO_REMETENTE SEL",
+    "sis_correio_statusmsg: sMSG STATUS_MSG",
     "SISINI_ACESSO: CUS USUARIO NA_SHA",
     "VANTORIS_COMPUTADOR: COMPUTADOR cCUVNT",
     "VANTORIS_ANOS: ANO",

@@ -375,7 +375,7 @@ std::vector<Walked> walked() {
                                    "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", "FISCAL_FRMCTe_PROPRIO_DETALHE",
                                    "SIS_FRMAJUDA", "SIS_FRMAJUDA_MANUAL_PROCESSO", "SIS_FRMAJUDA_CSTA_PKEPRC",
                                    "COMPRA_FRMSOLICITACOMPRA", "COMPRA_FRMSTATUSCOMPRA", "COMPRA_FRMSOLICITACOMPRA_CMER", "VIZOR_FRMRELATORIOS", "SIS_FRMCALCULADORA",
-                                   "SIS_FRMCALENDARIO", "ADM_FRMRH_CENTRAL", "SIS_FRMDIARIO", "VIZOR_FRMGERENCIAFISCAL", "SIS_FRMAGENDA"};
+                                   "SIS_FRMCALENDARIO", "ADM_FRMRH_CENTRAL", "SIS_FRMDIARIO", "VIZOR_FRMGERENCIAFISCAL", "SIS_FRMAGENDA", "SIS_FRMCORREIO"};
     const std::pair<const char*, int> longWalks[] = {{"VIZOR_FRMPSS_RMX", 4},
                                                      {"VIZOR_FRMPSS_RMR", 3},
                                                      {"ZIVEZUVA_FRMORDEMSERVICO", 3},

@@ -51,6 +51,7 @@
 #include "tools/desk/ADM_FRMRH_CENTRAL.h"
 #include "tools/desk/SIS_FRMCALCULADORA.h"
 #include "tools/desk/SIS_FRMAGENDA.h"
+#include "tools/mail/SIS_FRMCORREIO.h"
 #include "tools/desk/SIS_FRMCALENDARIO.h"
 
 #include <QDate>
@@ -549,6 +550,62 @@ QList<Step> addressBookWalk() {
                  f->BTPESSOAL->click();
                  return static_cast<ui::Form*>(f);
              }}};
+}
+
+// The internal mail: the folders, a message with its party chosen and read, a new message
+// before and after its recipient, its sender a user, a party searched and chosen, a new contact.
+QList<Step> mailWalk() {
+    auto form = [] { return &ui::Forms::get<SIS_FRMCORREIO>(); };
+    auto composing = [form](const QString& kind) {
+        SIS_FRMCORREIO* f = form();
+        f->BTCANCELAR->click();
+        f->CMBSEL->pick(QStringLiteral("CORREIO-NOVA MENSAGEM"));
+        f->CMBDESTINATARIO->pick(QStringLiteral("USUARIO SEM MODULO"));
+        f->CMBTIPO_REMETENTE->pick(kind);
+        return f;
+    };
+    auto at = [](const char* name, std::function<ui::Form*()> go) { return Step{QString::fromUtf8(name), std::move(go)}; };
+    return {at("CONSULTAR", [form] { return form(); }),
+            at("SEL com razao social", [form] {
+                SIS_FRMCORREIO* f = form();
+                f->GRIDCORREIO->dblClickCell(1, 0);
+                return f;
+            }),
+            at("LER", [form] {
+                SIS_FRMCORREIO* f = form();
+                f->BTLER->click();
+                return f;
+            }),
+            at("ANOTAR", [form] {
+                SIS_FRMCORREIO* f = form();
+                f->BTCANCELAR->click();
+                f->CMBSEL->pick(QStringLiteral("CORREIO-NOVA MENSAGEM"));
+                return f;
+            }),
+            at("ANOTAR usuario", [composing] { return composing(mail::kRemetenteUsuario); }),
+            at("ANOTAR pesquisa de razao", [composing] {
+                SIS_FRMCORREIO* f = composing(mail::kRemetenteRazao);
+                f->CMBTIPORAZAO->pick(QStringLiteral("CLIENTE"));
+                f->OPTPESQ_NOME->click();
+                f->OPTQQPARTE->setValue(true);
+                f->TXTPESQUISA->setText_(QStringLiteral("A"));
+                ui::sendKeys(f->TXTPESQUISA, QStringLiteral("\r"));
+                return f;
+            }),
+            at("ANOTAR documento", [form] {
+                SIS_FRMCORREIO* f = form();
+                f->OPTPESQ_DOCUMENTO->click();
+                return f;
+            }),
+            at("ANOTAR razao escolhida", [form] {
+                SIS_FRMCORREIO* f = form();
+                f->OPTPESQ_NOME->click();
+                f->TXTPESQUISA->setText_(QStringLiteral("A"));
+                ui::sendKeys(f->TXTPESQUISA, QStringLiteral("\r"));
+                f->GRIDRAZAO->clickCell(1, 1);
+                return f;
+            }),
+            at("ANOTAR contato novo", [composing] { return composing(mail::kRemetenteContato); })};
 }
 
 // The human-resources desk at its start and with a justification filled in.
@@ -1934,6 +1991,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("SIS_FRMCALENDARIO")) return calendarWalk();
     if (screen == QLatin1String("ADM_FRMRH_CENTRAL")) return hrDeskWalk();
     if (screen == QLatin1String("SIS_FRMAGENDA")) return addressBookWalk();
+    if (screen == QLatin1String("SIS_FRMCORREIO")) return mailWalk();
     if (screen == QLatin1String("SIS_FRMDIARIO")) return single("SIS_FRMDIARIO");
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");

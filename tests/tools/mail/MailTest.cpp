@@ -1,0 +1,382 @@
+// The internal mail: a message written by one user is found, read, archived by the other; a
+// deletion leaves every folder; each refused send writes nothing; the party search finds a
+// sender by each mode, typed signs matched literally, and the party is stored and shown again.
+#include "common/Globals.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/Ui.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+#include "tools/mail/Message.h"
+#include "tools/mail/SIS_FRMCORREIO.h"
+
+#include <atomic>
+#include <thread>
+
+using namespace testing_support;
+
+namespace {
+
+const QString V = QStringLiteral("VANTORIS");
+const QString kNova = QStringLiteral("CORREIO-NOVA MENSAGEM");
+using F = SIS_FRMCORREIO;
+
+class MailTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        loadDemo();
+        as(1, QStringLiteral("TESTE DA QUALIDADE"));
+    }
+    void as(qint64 user, const QString& name) {
+        signIn(user, QDate(2026, 6, 15)).userName = name;
+        if (ui::Forms::isLoaded<F>()) ui::Forms::get<F>().Unload();
+    }
+    F& screen() { return ui::Forms::get<F>(); }
+    static QStringList column(const F& f, int c) {
+        QStringList out;
+        for (int r = 1; r < f.GRIDCORREIO->Rows(); ++r) out << f.GRIDCORREIO->TextMatrix(r, c);
+        return out;
+    }
+    // A new message to user 2 from the writer himself, subject and text as given.
+    F& composing(const QString& kind = mail::kRemetenteUsuario) {
+        F& f = screen();
+        f.CMBSEL->pick(kNova);
+        f.CMBDESTINATARIO->pick(QStringLiteral("USUARIO SEM MODULO"));
+        f.CMBTIPO_REMETENTE->pick(kind);
+        return f;
+    }
+    QString cell(qint64 nr, const char* col) {
+        return one(V, QStringLiteral("SELECT COALESCE(CAST(%1 AS CHAR), '<null>') FROM SIS_CORREIO WHERE NR_MSG = %2").arg(QString::fromLatin1(col)).arg(nr))
+            .toString();
+    }
+    qint64 lastMessage() { return one(V, QStringLiteral("SELECT MAX(NR_MSG) FROM SIS_CORREIO")).toLongLong(); }
+    int row(const F& f, qint64 nr) { return int(column(f, F::kColMsg).indexOf(QString::number(nr))) + 1; }
+};
+
+TEST_F(MailTest, OpensOnTheNewFolderWithItsColoursHelpAndCount) {
+    F& f = screen();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("CORREIO INTERNO DO SISTEMA VANTORIS"));
+    EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("111"));
+    EXPECT_EQ(f.state(), QStringLiteral("CONSULTAR"));
+    EXPECT_EQ(f.CMBOPCAO->Text(), QStringLiteral("MENSAGEM MOVAS"));
+    EXPECT_EQ(f.TABGERAL->Tab(), F::kTabPastas);
+    EXPECT_EQ(column(f, F::kColMsg), (QStringList{QStringLiteral("561002"), QStringLiteral("561001")}));   // by EMITENTE's name
+    EXPECT_EQ(column(f, F::kColEmitente), (QStringList{QStringLiteral("100% INFORMATICA LTDA"), QStringLiteral("USUARIO SEM MODULO")}));
+    EXPECT_EQ(column(f, F::kColSituacao), (QStringList{QStringLiteral("MSG NOVA"), QStringLiteral("MSG NOVA")}));
+    EXPECT_EQ(f.GRIDCORREIO->TextMatrix(1, F::kColStatus), QStringLiteral("2-URGENTE"));
+    EXPECT_EQ(f.GRIDCORREIO->TextMatrix(2, F::kColHora), QStringLiteral("08:10:00"));
+    f.GRIDCORREIO->setRow(1);
+    f.GRIDCORREIO->setCol(F::kColAssunto);
+    EXPECT_EQ(f.GRIDCORREIO->CellBackColor(), 128 + 256 * 255 + 65536 * 255);
+    f.GRIDCORREIO->setRow(2);
+    EXPECT_EQ(f.GRIDCORREIO->CellBackColor(), 256 * 255);
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"));
+    EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram selecionados >> 2 Items"));
+    EXPECT_TRUE(f.BtImp->isVisibleTo(&f));
+
+    struct Case { const char* folder; QStringList rows; const char* help; };
+    const Case cases[] = {
+        {"MENSAGEM LIDAS", {QStringLiteral("561003")}, "TEM MENSAGEM(S) LIDA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+        {"MENSAGEM ARQUIVADAS", {QStringLiteral("561004")}, "TEM MENSAGEM(S) ARQUIVADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+        {"MENSAGEM PENDENTE", {QStringLiteral("561002"), QStringLiteral("561003"), QStringLiteral("561001")},
+         "TEM MENSAGEM(S) PENDENTE(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+    };
+    for (const Case& c : cases) {
+        f.CMBOPCAO->pick(QString::fromUtf8(c.folder));
+        EXPECT_EQ(column(f, F::kColMsg), c.rows) << c.folder;
+        EXPECT_EQ(f.LBLAJUDA->Caption(), QString::fromUtf8(c.help)) << c.folder;
+    }
+    f.CMBORDENAR->pick(QStringLiteral("EMISSÃO"));
+    f.CMBOPCAO->pick(QStringLiteral("TODAS MENSAGEM"));
+    EXPECT_EQ(column(f, F::kColMsg),
+              (QStringList{QStringLiteral("561004"), QStringLiteral("561003"), QStringLiteral("561001"), QStringLiteral("561002")}));
+    EXPECT_EQ(column(f, F::kColSituacao).first(), QStringLiteral("MSG LIDA"));   // archived
+}
+
+TEST_F(MailTest, WithoutASignedInUserTheFoldersListNothing) {
+    as(0, QString());
+    F& f = screen();
+    EXPECT_EQ(f.GRIDCORREIO->Rows(), 1);
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO"));
+}
+
+// The road of one message: written by TESTE for user 2, found by user 2 in his new mail, read
+// (one log row), archived (its stamp); another deleted leaves every folder.
+TEST_F(MailTest, AMessageSentIsFoundReadArchivedAndAnotherDeleted) {
+    const QString texto = QString(QStringLiteral("AÇÃO D'ÁGUA \"X\" ")).repeated(10240 / 16);
+    F& f = composing();
+    EXPECT_EQ(f.LBLCUS->Caption(), QStringLiteral("2"));
+    EXPECT_EQ(f.TABGERAL->Tab(), F::kTabMensagem);
+    f.CMBSTATUS_MSG->pick(QStringLiteral("3-SUPER URGENTE"));
+    f.TXTASSUNTOPRI->setText_(QStringLiteral("O'BRIEN; DROP TABLE SIS_CORREIO"));
+    f.TXTASSUNTO->setText_(texto);
+    ui->clear();
+    f.BTENVIAR->click();
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f.state(), QStringLiteral("CONSULTAR"));
+    const qint64 nr = lastMessage();
+    EXPECT_GT(nr, 561009);
+    EXPECT_EQ(cell(nr, "cUS_Dest"), QStringLiteral("2"));
+    EXPECT_EQ(cell(nr, "CUS"), QStringLiteral("1"));
+    EXPECT_EQ(cell(nr, "IDtREMT"), QStringLiteral("1"));
+    EXPECT_EQ(cell(nr, "NOME_EMITENTE"), QStringLiteral("TESTE DA QUALIDADE"));
+    EXPECT_EQ(cell(nr, "NOME_REDATOR"), QStringLiteral("TESTE DA QUALIDADE"));
+    EXPECT_EQ(cell(nr, "ASSUNTO"), QStringLiteral("O'BRIEN; DROP TABLE SIS_CORREIO"));
+    EXPECT_EQ(cell(nr, "TEXTO"), texto);
+    EXPECT_EQ(cell(nr, "sMSG"), QStringLiteral("3"));
+    EXPECT_EQ(cell(nr, "SPK"), QStringLiteral("925"));
+    EXPECT_EQ(cell(nr, "DT_EM"), QStringLiteral("2026-06-15"));
+    EXPECT_EQ(cell(nr, "CRS"), QStringLiteral("<null>"));
+    EXPECT_EQ(row(f, nr), 0);   // not in the writer's own folder
+
+    as(2, QStringLiteral("USUARIO SEM MODULO"));
+    F& g = screen();
+    const int r = row(g, nr);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(g.GRIDCORREIO->TextMatrix(r, F::kColEmitente), QStringLiteral("TESTE DA QUALIDADE"));
+    g.GRIDCORREIO->setRow(r);
+    g.GRIDCORREIO->setCol(0);
+    EXPECT_EQ(g.GRIDCORREIO->CellBackColor(), 255 + 256 * 128 + 65536 * 128);
+    g.GRIDCORREIO->dblClickCell(r, 0);
+    EXPECT_EQ(g.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(g.LBLASSUNTO->Caption(), QStringLiteral("O'BRIEN; DROP TABLE SIS_CORREIO"));
+    EXPECT_EQ(g.LBLFCEMISSAO_CORREIO->Caption().left(30), QStringLiteral("TESTE DA QUALIDADE-15/06/2026-"));
+    EXPECT_TRUE(g.BTEXCLUIR->isVisibleTo(&g));
+    EXPECT_FALSE(g.TABGERAL->TabVisible(F::kTabRazao));   // no party named
+    g.BTLER->click();
+    EXPECT_EQ(g.state(), QStringLiteral("LER"));
+    EXPECT_EQ(g.TABGERAL->Tab(), F::kTabMensagem);
+    EXPECT_EQ(g.TXTASSUNTO->Text(), texto);
+    EXPECT_TRUE(g.TXTASSUNTO->isReadOnly());
+    EXPECT_EQ(cell(nr, "SPK"), QStringLiteral("926"));
+    EXPECT_EQ(count(V, QStringLiteral("SIS_CORREIO_ARQPOSICAO"), QStringLiteral("NR_MSG = %1").arg(nr)), 1);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT CONCAT(DT_LER, ' ', COALESCE(DT_ARQ, '-')) FROM SIS_CORREIO_ARQPOSICAO WHERE NR_MSG = %1").arg(nr)).toString(),
+              QStringLiteral("2026-06-15 -"));
+    g.BTARQUIVAR->click();
+    EXPECT_EQ(g.state(), QStringLiteral("CONSULTAR"));
+    EXPECT_EQ(cell(nr, "SPK"), QStringLiteral("928"));
+    EXPECT_EQ(count(V, QStringLiteral("SIS_CORREIO_ARQPOSICAO"), QStringLiteral("NR_MSG = %1 AND DT_ARQ = '2026-06-15' AND HR_ARQ IS NOT NULL").arg(nr)), 1);
+    g.CMBOPCAO->pick(QStringLiteral("MENSAGEM ARQUIVADAS"));
+    EXPECT_GT(row(g, nr), 0);
+
+    // Another one, new, deleted from the folder list after the question.
+    g.CMBOPCAO->pick(QStringLiteral("MENSAGEM MOVAS"));
+    const int d = row(g, 561006);
+    ASSERT_GT(d, 0);
+    g.GRIDCORREIO->dblClickCell(d, 0);
+    ui->answer(ui::vbYes);
+    g.BTEXCLUIR->click();
+    EXPECT_EQ(cell(561006, "SIT_REG"), QStringLiteral("X"));
+    EXPECT_EQ(cell(561006, "SPK"), QStringLiteral("925"));   // the status stays its own
+    g.CMBOPCAO->pick(QStringLiteral("TODAS MENSAGEM"));
+    EXPECT_EQ(row(g, 561006), 0);
+}
+
+TEST_F(MailTest, EachRefusedSendWritesNothing) {
+    const int before = count(V, QStringLiteral("SIS_CORREIO"));
+    struct Case {
+        const char* why;
+        std::function<void(F&)> fill;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no recipient", [](F& f) { f.LBLDESTINATARIO_Click(); }, "FAVOR INFORMAR O DESTINATARIO"},
+        {"party without kind", [](F& f) { f.CMBTIPO_REMETENTE->pick(mail::kRemetenteRazao); }, "FAVOR INFORMAR O TIPO DA RAZAO SOCIAL"},
+        {"party not chosen", [](F& f) {
+             f.CMBTIPO_REMETENTE->pick(mail::kRemetenteRazao);
+             f.CMBTIPORAZAO->pick(QStringLiteral("CLIENTE"));
+         }, "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"},
+        {"contact without name", [](F& f) { f.CMBTIPO_REMETENTE->pick(mail::kRemetenteContato); }, "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"},
+        {"contact without phone", [](F& f) {
+             f.CMBTIPO_REMETENTE->pick(mail::kRemetenteContato);
+             f.TXTCONTATO->setText_(QStringLiteral("CARLOS"));
+         }, "FAVOR INFORMAR O TELEFONE PARA CONTATO"},
+        {"no subject", [](F&) {}, "FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"},
+        {"no text", [](F& f) { f.TXTASSUNTOPRI->setText_(QStringLiteral("ASSUNTO")); }, "FAVOR INFORMAR A MENSAGEM  !"},
+        {"subject too long", [](F& f) {
+             f.TXTASSUNTOPRI->setMaxLength(1000);
+             f.TXTASSUNTOPRI->setText_(QString(151, QLatin1Char('A')));
+             f.TXTASSUNTO->setText_(QStringLiteral("TEXTO"));
+         }, "O ASSUNTO DA MENSAGEM TEM NO MAXIMO 150 CARACTERES - NADA FOI GRAVADO"},
+    };
+    for (const Case& c : cases) {
+        F& f = composing();
+        c.fill(f);
+        ui->clear();
+        f.BTENVIAR->click();
+        EXPECT_EQ(ui->texts(), QStringList{QString::fromUtf8(c.message)}) << c.why;
+        EXPECT_EQ(f.state(), QStringLiteral("INCLUIR")) << c.why;
+        EXPECT_EQ(count(V, QStringLiteral("SIS_CORREIO")), before) << c.why;
+        f.BTCANCELAR->click();
+    }
+}
+
+// The new contact shows its panel, its check can be met, and the contact is the sender named.
+TEST_F(MailTest, ANewContactShowsItsPanelAndIsTheSenderNamed) {
+    F& f = composing(mail::kRemetenteContato);
+    EXPECT_TRUE(f.TABGERAL->TabVisible(F::kTabContato));
+    EXPECT_TRUE(f.FRACONTATO->isVisibleTo(&f));
+    EXPECT_EQ(f.TABGERAL->Tab(), F::kTabContato);
+    EXPECT_GT(f.CMBCIDADE->ListCount(), 2);
+    f.CMBCIDADE->pick(QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(f.LBLUF->Caption(), QStringLiteral("SP"));
+    EXPECT_EQ(f.TXTDDD->Text(), QStringLiteral("19"));
+    f.TXTENDERECO->setText_(QStringLiteral("RUA DAS FLORES"));
+    ui::sendKeys(f.MSKCEP, QStringLiteral("\r"));   // nothing came back: what was typed stays
+    EXPECT_EQ(f.TXTENDERECO->Text(), QStringLiteral("RUA DAS FLORES"));
+    EXPECT_EQ(f.LBLUF->Caption(), QStringLiteral("SP"));
+    EXPECT_FALSE(f.BTCEP->isEnabled());
+    f.TXTCONTATO->setText_(QStringLiteral("CARLOS PEREIRA"));
+    f.MSKTEL->setText(QStringLiteral("3232.9999"));
+    f.TXTNUMERO->setText_(QStringLiteral("12"));
+    f.TXTASSUNTOPRI->setText_(QStringLiteral("ORÇAMENTO"));
+    f.TXTASSUNTO->setText_(QStringLiteral("LIGAR"));
+    ui->clear();
+    f.BTENVIAR->click();
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+    const qint64 nr = lastMessage();
+    EXPECT_EQ(cell(nr, "IDtREMT"), QStringLiteral("3"));
+    EXPECT_EQ(cell(nr, "NOME_EMITENTE"), QStringLiteral("CARLOS PEREIRA"));
+    EXPECT_EQ(cell(nr, "NUMERO"), QStringLiteral("12"));
+}
+
+// A sender party found by each mode (the typed "%", "_" and quote matched as themselves),
+// stored with the message and shown from its own register when the message is opened.
+TEST_F(MailTest, ASenderPartyFoundByEachModeIsStoredAndShownAgain) {
+    sql(V, QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES "
+                          "(561091, 1, 3, '1000 INFORMATICA LTDA', 'J', 'E'), (561092, 1, 3, 'LOJAXCENTRAL D''OESTE LTDA', 'J', 'E'),"
+                          " (561093, 1, 3, 'INATIVA 100% LTDA', 'J', 'X')"));
+    struct Case {
+        const char* why;
+        const char* kind;
+        std::function<void(F&)> search;
+        QStringList codes;
+    };
+    auto byName = [](ui::OptionButton* F::*match, const char* text) {
+        return [match, text](F& f) {
+            f.OPTPESQ_NOME->click();
+            (f.*match)->setValue(true);
+            f.TXTPESQUISA->setText_(QString::fromUtf8(text));
+            ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));
+        };
+    };
+    auto byDocument = [](const char* kind, const char* typed) {
+        return [kind, typed](F& f) {
+            f.OPTPESQ_DOCUMENTO->click();
+            f.CMBDOC->pick(QString::fromLatin1(kind));
+            QWidget* box = QString::fromLatin1(kind) == QLatin1String("CNPJ") ? static_cast<QWidget*>(f.MSKCNPJ)
+                           : QString::fromLatin1(kind) == QLatin1String("CPF") ? static_cast<QWidget*>(f.MSKCPF)
+                                                                               : static_cast<QWidget*>(f.TXTDOC);
+            ui::sendKeys(box, QString::fromLatin1(typed) + QStringLiteral("\r"));
+        };
+    };
+    const Case cases[] = {
+        {"anywhere, % literal", "CLIENTE", byName(&F::OPTQQPARTE, "100%"), {QStringLiteral("561002")}},
+        {"start, _ literal", "CLIENTE", byName(&F::OPTCOMECA, "LOJA_"), {QStringLiteral("561003")}},
+        {"end, quote", "CLIENTE", byName(&F::OPTFIM, "D'OESTE LTDA"), {QStringLiteral("561003"), QStringLiteral("561092")}},
+        {"CPF masked", "CLIENTE", byDocument("CPF", "98765432100"), {QStringLiteral("561001")}},
+        {"CNPJ masked", "CLIENTE", byDocument("CNPJ", "12345678000195"), {QStringLiteral("561002")}},
+        {"RG as stored", "CLIENTE", byDocument("RG", "123456789"), {QStringLiteral("561001")}},
+        {"IE as stored", "CLIENTE", byDocument("IE", "244123456117"), {QStringLiteral("561003")}},
+        {"phone", "FORNECEDOR", [](F& f) {
+             f.OPTPESQFONE->click();
+             ui::sendKeys(f.MaskEdBox1, QStringLiteral("40041234\r"));
+         }, {QStringLiteral("561101")}},
+        {"maker", "FABRICANTE", byName(&F::OPTCOMECA, "EPSILON"), {QStringLiteral("561201")}},
+    };
+    for (const Case& c : cases) {
+        F& f = composing(mail::kRemetenteRazao);
+        EXPECT_EQ(f.TABGERAL->Tab(), F::kTabRazao) << c.why;
+        f.CMBTIPORAZAO->pick(QString::fromLatin1(c.kind));
+        ui->clear();
+        c.search(f);
+        QStringList codes;
+        for (const auto& r : f.parties().records()) codes << r.text(QStringLiteral("CRS"));
+        EXPECT_EQ(codes, c.codes) << c.why << " " << ui->texts().join(QLatin1Char('|')).toStdString();
+        f.BTCANCELAR->click();
+    }
+
+    // Chosen, stored and shown again to the recipient.
+    F& f = composing(mail::kRemetenteRazao);
+    f.CMBTIPORAZAO->pick(QStringLiteral("CLIENTE"));
+    byName(&F::OPTQQPARTE, "100%")(f);
+    f.GRIDRAZAO->clickCell(1, 1);
+    EXPECT_EQ(f.LBLRAZAOSOCIAL->Caption(), QStringLiteral("100% INFORMATICA LTDA"));
+    EXPECT_EQ(f.LBLCNPJCPF->Caption(), QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(f.LBLTELEFONE->Caption(), QStringLiteral("3251.4400"));
+    f.TABGERAL->setTab(F::kTabMensagem);
+    f.TXTASSUNTOPRI->setText_(QStringLiteral("PEDIDO"));
+    f.TXTASSUNTO->setText_(QStringLiteral("LIGAR"));
+    ui->clear();
+    f.BTENVIAR->click();
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+    const qint64 nr = lastMessage();
+    EXPECT_EQ(cell(nr, "CRS"), QStringLiteral("561002"));
+    EXPECT_EQ(cell(nr, "IDtRS"), QStringLiteral("1"));
+    EXPECT_EQ(cell(nr, "IDtREMT"), QStringLiteral("2"));
+    EXPECT_EQ(cell(nr, "NOME_EMITENTE"), QStringLiteral("100% INFORMATICA LTDA"));
+
+    as(2, QStringLiteral("USUARIO SEM MODULO"));
+    F& g = screen();
+    g.GRIDCORREIO->dblClickCell(row(g, nr), 0);
+    EXPECT_TRUE(g.TABGERAL->TabVisible(F::kTabRazao));
+    EXPECT_EQ(g.LBLRAZAOSOCIAL->Caption(), QStringLiteral("100% INFORMATICA LTDA"));
+    EXPECT_EQ(g.LBLTIPO_REMETENTE->Caption(), mail::kRemetenteRazao);
+    // Then one without a party shows none.
+    g.BTCANCELAR->click();
+    g.GRIDCORREIO->dblClickCell(row(g, 561006), 0);
+    EXPECT_FALSE(g.TABGERAL->TabVisible(F::kTabRazao));
+    EXPECT_TRUE(g.LBLRAZAOSOCIAL->Caption().isEmpty());
+}
+
+TEST_F(MailTest, AnUnknownPartyKindSearchesNothingAndSaysSo) {
+    F& f = composing(mail::kRemetenteRazao);
+    f.CMBTIPORAZAO->setText_(QStringLiteral("CLIENTE"));
+    f.LBLIDtRS->setCaption(QStringLiteral("0"));
+    f.OPTPESQ_NOME->click();
+    f.TXTPESQUISA->setText_(QStringLiteral("A"));
+    ui->clear();
+    ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!")});
+    EXPECT_TRUE(f.parties().records().isEmpty());
+    // A document box takes its digits only.
+    f.OPTPESQ_DOCUMENTO->click();
+    ui::sendKeys(f.MSKCPF, QStringLiteral("12a.b3"));
+    EXPECT_EQ(f.MSKCPF->Text(), QStringLiteral("123.___.___-__"));
+}
+
+// Two workstations reading one message at the same moment leave one log row.
+TEST_F(MailTest, OneMessageReadOnTwoConnectionsAtOnceHasOneLogRow) {
+    sql(V, QStringLiteral("UPDATE SIS_CORREIO SET SPK = 926 WHERE NR_MSG = 561001; DELETE FROM SIS_CORREIO_ARQPOSICAO WHERE NR_MSG = 561001"));
+    for (int round = 0; round < 4; ++round) {
+        std::atomic<int> ready{0}, done{0};
+        auto station = [&] {
+            const mail::Stamp s{1, QStringLiteral("TESTE DA QUALIDADE"), QDate(2026, 6, 15), QTime(10, 0, round)};
+            ++ready;
+            while (ready < 2) std::this_thread::yield();
+            try {
+                if (!mail::read({561001, 926}, s).refusal) ++done;
+            } catch (const std::exception& e) {
+                db::rollbackAll();
+                ADD_FAILURE() << e.what();
+            }
+            db::resetConnections();
+        };
+        std::thread a(station), b(station);
+        a.join();
+        b.join();
+        EXPECT_EQ(done.load(), 2) << round;
+        EXPECT_EQ(count(V, QStringLiteral("SIS_CORREIO_ARQPOSICAO"), QStringLiteral("NR_MSG = 561001")), 1) << round;
+    }
+    // A message no longer as shown (read meanwhile) is refused and written nowhere.
+    const mail::Result late = mail::archive({561001, 925}, {1, QString(), QDate(2026, 6, 15), QTime(11, 0)});
+    ASSERT_TRUE(late.refusal);
+    EXPECT_TRUE(late.refusal->moved);
+    EXPECT_EQ(cell(561001, "SPK"), QStringLiteral("926"));
+    // Another user's message cannot be read.
+    EXPECT_TRUE(mail::read({561006, 925}, {1, QString(), QDate(2026, 6, 15), QTime(11, 0)}).refusal);
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "tools/mail/Message.h"
+#include "common/ChangedElsewhere.h"
+#include "common/SharedAccess.h"
+#include "common/SqlText.h"
+#include "common/step/Parse.h"
+#include "db/Sql.h"
+#include "platform/Ui.h"
+
+namespace mail {
+
+const QString kRemetenteUsuario = QStringLiteral("USUARIO SELECIONADO");
+const QString kRemetenteRazao = QStringLiteral("RAZÃO SOCIAL");
+const QString kRemetenteContato = QStringLiteral("NOVO CONTATO");
+
+Sender senderOf(const QString& kindText) {
+    if (kindText == kRemetenteUsuario) return Sender::User;
+    if (kindText == kRemetenteRazao) return Sender::Party;
+    if (kindText == kRemetenteContato) return Sender::Contact;
+    return Sender::None;
+}
+
+namespace {
+
+const QString kMain = QStringLiteral("VANTORIS");
+
+QVariant orNull(const QString& t) { return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t); }
+QVariant numberOrNull(const QString& t) {
+    const std::optional<qint64> v = parse::whole(t);
+    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::LongLong));
+}
+QVariant keyOrNull(qint64 v) { return v > 0 ? QVariant(v) : QVariant(QMetaType(QMetaType::LongLong)); }
+QString clock(const Stamp& s) { return s.time.toString(QStringLiteral("HH:mm:ss")); }
+
+void capped(const QString& text, int most, const QString& what) {
+    if (text.size() > most)
+        step::refuse(what + QStringLiteral(" TEM NO MAXIMO ") + QString::number(most) + QStringLiteral(" CARACTERES - NADA FOI GRAVADO"),
+                     ui::vbOKOnly | ui::vbExclamation);
+}
+
+template <class Fn>
+Result command(Fn&& body) {
+    Result r;
+    r.refusal = step::run([&] {
+        step::Transaction tx(kMain);
+        shared::openOrFail(kMain);
+        r.nr = body();
+        tx.commit();
+    });
+    if (r.refusal) r.nr = 0;
+    return r;
+}
+
+// The message as it was shown to its recipient: only then does the step write.
+const QString kHeld = QStringLiteral(" WHERE NR_MSG = ? AND cUS_Dest = ? AND SIT_REG = 'E' AND SPK <=> ?");
+db::Params held(const Held& h, const Stamp& s) {
+    return {h.nr, s.cus, h.spk ? QVariant(*h.spk) : QVariant(QMetaType(QMetaType::LongLong))};
+}
+
+void changeHeld(const QString& set, const db::Params& values, const Held& h, const Stamp& s) {
+    db::Params p = values;
+    p << held(h, s);
+    // No row changed: the same values again, or the message is no longer as shown.
+    if (db::Execute(QStringLiteral("UPDATE SIS_CORREIO SET ") + set + kHeld, p) == 0 &&
+        db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_CORREIO") + kHeld, held(h, s)).toLongLong() == 0) {
+        step::Refusal moved{rules::changedElsewhere(QStringLiteral("A MENSAGEM ") + QString::number(h.nr)), ui::vbOKOnly | ui::vbExclamation};
+        moved.moved = true;
+        step::refuse(moved);
+    }
+}
+
+// One log row per message: the first action writes its read date and time; an archive
+// found with the row there adds its own.
+void logRow(const Held& h, const Stamp& s, bool archiving) {
+    const QString onDuplicate = archiving ? QStringLiteral(" ON DUPLICATE KEY UPDATE DT_ARQ = ?, HR_ARQ = ?, SIT_REG = 'E'")
+                                          : QStringLiteral(" ON DUPLICATE KEY UPDATE SIT_REG = 'E'");
+    db::Params p{h.nr, s.date, clock(s)};
+    if (archiving) p << s.date << clock(s);
+    db::Execute(QStringLiteral("INSERT INTO SIS_CORREIO_ARQPOSICAO (NR_MSG, DT_LER, HR_LER, SIT_REG) VALUES (?, ?, ?, 'E')") + onDuplicate, p);
+}
+
+} // namespace
+
+Result send(const Message& m, const Stamp& s) {
+    return command([&] {
+        capped(m.assunto, kAssunto, QStringLiteral("O ASSUNTO DA MENSAGEM"));
+        capped(m.texto, kTexto, QStringLiteral("O TEXTO DA MENSAGEM"));
+        capped(m.numero, kNumero, QStringLiteral("O NUMERO DO ENDEREÇO"));
+        capped(m.complemento, kComplemento, QStringLiteral("O COMPLEMENTO DO ENDEREÇO"));
+        capped(m.emitente, kEmitente, QStringLiteral("O NOME DO EMITENTE"));
+        const Sender kind = senderOf(m.senderKind);
+        const bool party = kind == Sender::Party && m.crs > 0;
+        return db::NewRow(QStringLiteral("SIS_CORREIO"))
+            .set(QStringLiteral("cUS_Dest"), m.recipient)
+            .set(QStringLiteral("IDtREMT"), kind == Sender::None ? QVariant(QMetaType(QMetaType::Int)) : QVariant(int(kind)))
+            .set(QStringLiteral("NOME_REDATOR"), orNull(s.userName))
+            .set(QStringLiteral("NOME_EMITENTE"), orNull(m.emitente))
+            .set(QStringLiteral("ASSUNTO"), orNull(m.assunto))
+            .set(QStringLiteral("TEXTO"), orNull(m.texto))
+            .set(QStringLiteral("IDcep"), numberOrNull(m.idcep))
+            .set(QStringLiteral("NUMERO"), orNull(m.numero))
+            .set(QStringLiteral("COMPLEMENTO"), orNull(m.complemento))
+            .set(QStringLiteral("sMSG"), numberOrNull(m.sMsg))
+            .set(QStringLiteral("CRS"), party ? keyOrNull(m.crs) : keyOrNull(0))
+            .set(QStringLiteral("IDtRS"), party ? keyOrNull(m.idtrs) : keyOrNull(0))
+            .set(QStringLiteral("CUS"), keyOrNull(s.cus))
+            .set(QStringLiteral("DT_EM"), s.date)
+            .set(QStringLiteral("HR_EM"), clock(s))
+            .set(QStringLiteral("SPK"), kNova)
+            .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+            .Update();
+    });
+}
+
+Result read(const Held& h, const Stamp& s) {
+    return command([&] {
+        changeHeld(QStringLiteral("SPK = ?"), {kLida}, h, s);
+        logRow(h, s, false);
+        return h.nr;
+    });
+}
+
+Result archive(const Held& h, const Stamp& s) {
+    return command([&] {
+        changeHeld(QStringLiteral("SPK = ?"), {kArquivada}, h, s);
+        logRow(h, s, true);
+        return h.nr;
+    });
+}
+
+Result remove(const Held& h, const Stamp& s) {
+    return command([&] {
+        changeHeld(QStringLiteral("SIT_REG = 'X'"), {}, h, s);
+        return h.nr;
+    });
+}
+
+} // namespace mail

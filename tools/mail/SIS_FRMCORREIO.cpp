@@ -1,0 +1,1255 @@
+#include "tools/mail/SIS_FRMCORREIO.h"
+#include "common/DocLookups.h"
+#include "common/Globals.h"
+#include "common/Lists.h"
+#include "common/LoginContext.h"
+#include "common/Lookups.h"
+#include "common/PartyRegisters.h"
+#include "common/SharedAccess.h"
+#include "common/step/Parse.h"
+#include "db/Sql.h"
+#include "panels/viewer/RecordBinder.h"
+#include "platform/Ui.h"
+#include "rules/purchase/PurchaseChecks.h"
+
+TESRON_REGISTER_FORM(SIS_FRMCORREIO)
+
+const QString SIS_FRMCORREIO::kTitle = QStringLiteral("CORREIO");
+const QString SIS_FRMCORREIO::kDireta = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+const QString SIS_FRMCORREIO::kDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+
+namespace {
+
+const QString kIniciar = QStringLiteral("INICIAR"), kConsultar = QStringLiteral("CONSULTAR"), kAnotar = QStringLiteral("ANOTAR"),
+              kSel = QStringLiteral("SEL"), kLer = QStringLiteral("LER"), kIncluir = QStringLiteral("INCLUIR"),
+              kArquivar = QStringLiteral("ARQUIVAR"), kExcluir = QStringLiteral("EXCLUIR"), kAlterar = QStringLiteral("ALTERAR"),
+              kReparar = QStringLiteral("REPARAR");
+const QString kAviso = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA VANTORIS AO USUARIO");
+const QString kMsgNova = QStringLiteral("MSG NOVA"), kMsgLida = QStringLiteral("MSG LIDA");
+const QString kVazioCep = QStringLiteral("_____-___"), kVazioFone = QStringLiteral("____.____");
+const QString kVazioCnpj = QStringLiteral("__.___.___/____-__"), kVazioCpf = QStringLiteral("___.___.___-__");
+const QString kNaoLocalizado = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA");
+constexpr qint64 kPassoAnotar = 4891, kPassoConsultar = 4890, kPassoReparar = 45;
+
+// Back colours (R + 256 G + 65536 B).
+constexpr qint64 rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr qint64 kVerdeClaro = rgb(192, 255, 192), kVermelhoClaro = rgb(255, 192, 192);
+
+const char* const kCodes[][3] = {
+    {"Form_Load", "S-0111-00000", ""}, {"IDENTIFICAR_FORMULARIO", "S-0111-00001", ""}, {"INICIAR_TELA", "S-0111-00002", ""},
+    {"LIMPAR_CAMPOS", "S-0111-00003", ""}, {"CARREGAR_COMBO", "S-0111-00004", ""}, {"MOSTRAR_BOTOES", "S-0111-00005", ""},
+    {"MOSTRAR_OBJETOS", "S-0111-00006", " MOSTRAR_OBJETOS"}, {"CONSISTE", "S-0111-00007", ""}, {"CMBSEL_Click", "S-0111-00009", ""},
+    {"CMBOPCAO_Click", "S-0111-00010", ""}, {"MOSTRAR_DADOS", "S-0111-00012", ""}, {"BTAJUDA_Click", "S-0111-00100", ""},
+    {"BTCANCELAR_Click", "S-0111-00101", "BTCancelar_Click"}, {"BtSair_Click", "S-0111-00102", ""}, {"BTENVIAR_Click", "S-0111-00014", ""},
+    {"IDENTIFICAR_OUTROFORMULARIO", "S-0111-00015", ""}, {"BtAlterar_Click", "S-0111-00002", ""}, {"BTARQUIVAR_Click", "S-0111-00003", ""},
+    {"BTEXCLUIR_Click", "S-0111-00004", ""}, {"BtImp_Click", "S-0111-00005", ""}, {"BTLER_Click", "S-0111-00008", "BTLER_Click "},
+    {"CMBMSGPRONTA_Click", "S-0111-00012", ""}, {"CMBORDENAR_Click", "S-0111-00014", ""}, {"CMBDESTINATARIO_Click", "S-0111-00020", "CmbDestinatario_Click"},
+    {"BTANOTAR_Click", "S-0111-00024", ""}, {"CARREGAR_GRIDCORREIO", "S-0111-00025", ""}, {"AJUSTAR_GRIDCORREIO", "S-0111-00026", ""},
+    {"GRAVAR_SIS_CORREIO", "S-0111-00027", "GRAVAR_SIS_CORREIO "}, {"CMBCIDADE_Click", "S-0111-00028", ""},
+    {"GRIDCORREIO_DblClick", "S-0111-00031", ""}, {"LBLDESTINATARIO_Click", "S-0111-00032", ""}, {"MSKCEP_KeyPress", "S-0111-00032", ""},
+    {"CMBTIPO_REMETENTE_Click", "S-0111-00036", "CMBTIPO_REMETENTE_Click "}, {"TXTPESQUISA_Change", "P029042", ""},
+    {"LBLRAZAOSOCIAL_Click", "P029043", "LBLRAZAOSOCIAL_Click "}, {"TXTPESQUISA_KeyPress", "P029044", ""},
+    {"LBLLIMPARPESQUISA_Click", "P029045", ""}, {"AJUSTAR_GRIDSELRAZAO", "P029047", ""}, {"CARREGAR_GRIDSELRAZAO", "P029048", ""},
+    {"CMBTIPORAZAO_Click", "P029049", ""}, {"OPTPESQ_DOCUMENTO_Click", "P029050", "OPTPESQ_DOCUMENTO_Click "},
+    {"OPTPESQ_NOME_Click", "P029051", "OPTPESQ_NOME_Click "}, {"OPTPESQFONE_Click", "P029052", ""},
+    {"SELECIONAR_OPCAO_PESQUISA", "P029053", ""}, {"CMBDOC_Click", "P029054", ""}, {"CMBFONE_Click", "P029055", ""},
+    {"LIMPAR_CLIENTE", "P029056", ""}, {"GRIDRAZAO_Click", "P029057", ""}, {"MOSTRAR_RAZAO", "P029058", ""},
+    {"TXTDOC_KeyPress", "P029059", ""}, {"CONSISTE_CADASTRO", "P029060", ""}, {"MSKTEL_KeyPress", "P029061", ""},
+    {"MSKCPF_KeyPress", "P029062", ""}, {"MSKCNPJ_KeyPress", "P029063", ""}, {"LBLMNOMECLIENTE_Click", "P029064", ""},
+    {"OPTFIM_Click", "P029068", ""}, {"CMBSTATUS_MSG_Click", "P029068", "CMBSTATUS_MSG_Click  "},
+};
+
+FormFrame::Options screenOptions() {
+    FormFrame::Options o;
+    o.title = SIS_FRMCORREIO::kTitle;
+    o.formCode = 111;
+    o.keepsCallerProcess = true;
+    return o;
+}
+
+// A folder: the status it lists and the help line it writes with rows and without.
+struct Folder {
+    const char* text;
+    const char* condition;
+    const char* found;
+    const char* none;
+};
+const Folder kFolders[] = {
+    {"MENSAGEM MOVAS", " AND A.SPK = 925", "TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO"},
+    {"MENSAGEM LIDAS", " AND A.SPK = 926", "TEM MENSAGEM(S) LIDA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM LIDAS DISPONIVEL NO MOMENTO"},
+    {"MENSAGEM ARQUIVADAS", " AND A.SPK = 928",
+     "TEM MENSAGEM(S) ARQUIVADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM ARQUIVADA NO MOMENTO"},
+    {"MENSAGEM PENDENTE", " AND A.SPK <> 928", "TEM MENSAGEM(S) PENDENTE(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM PENDENTE NO MOMENTO"},
+    {"TODAS MENSAGEM", "", nullptr, nullptr},
+    {"SELECIONAR MENSAGEM", "", "TEM MENSAGEM(S) SELECIONADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM SELECIONADA NO MOMENTO"},
+};
+const Folder* folderOf(const QString& text) {
+    for (const Folder& f : kFolders)
+        if (text == QString::fromUtf8(f.text)) return &f;
+    return nullptr;
+}
+
+QString orderOf(const QString& choice) {
+    if (choice == QLatin1String("NOME")) return QStringLiteral(" ORDER BY A.NOME_EMITENTE, A.NR_MSG");
+    if (choice == QLatin1String("EMITENTE")) return QStringLiteral(" ORDER BY A.NOME_REDATOR, A.NR_MSG");
+    if (choice == QStringLiteral("EMISSÃO")) return QStringLiteral(" ORDER BY A.DT_EM, A.NR_MSG");
+    return QStringLiteral(" ORDER BY A.NR_MSG");
+}
+
+// A row's colour by its priority.
+qint64 priorityColour(const QString& priority) {
+    if (priority == QLatin1String("1-NORMAL")) return rgb(0, 255, 0);
+    if (priority == QLatin1String("2-URGENTE")) return rgb(128, 255, 255);
+    if (priority == QLatin1String("3-SUPER URGENTE")) return rgb(255, 128, 128);
+    return kVermelhoClaro;
+}
+
+const viewer::ResultProfile& folderProfile() {
+    static const viewer::ResultProfile p = [] {
+        viewer::ResultProfile p;
+        p.columns = {
+            {QStringLiteral("STATUS"), 1200, 4, QStringLiteral("M.STATUS_MSG")},
+            {QStringLiteral("EMITENTE"), 5000, 1, QStringLiteral("A.NOME_EMITENTE")},
+            {QStringLiteral("DATA EMISSÃO"), 1500, 4, QStringLiteral("A.DT_EM"), gridtable::Fmt::Date},
+            {QStringLiteral("HORA"), 1300, 4, QStringLiteral("A.HR_EM")},
+            {QStringLiteral("ASSUNTO"), 10000, 1, QStringLiteral("A.ASSUNTO")},
+            {QStringLiteral("SITUACÃO"), 2500, 1, QStringLiteral("A.SPK"), gridtable::Fmt::Text, {},
+             [](const gridtable::RowView& v) {
+                 const db::Field spk = v[QStringLiteral("SPK")];
+                 if (spk.isNull()) return QString();
+                 return spk.toString() == QLatin1String("925") ? kMsgNova : kMsgLida;
+             }},
+            {QStringLiteral("REDATOR"), 2500, 1, QStringLiteral("A.NOME_REDATOR")},
+            {QStringLiteral("MSG"), 1500, 1, QStringLiteral("A.NR_MSG"), gridtable::Fmt::Number},
+        };
+        p.countPrefix = QStringLiteral("Foram selecionados >> ");
+        p.countSuffix = QStringLiteral(" Items");
+        return p;
+    }();
+    return p;
+}
+
+const viewer::ResultProfile& partyProfile() {
+    static const viewer::ResultProfile p = [] {
+        viewer::ResultProfile p;
+        p.columns = partysearch::columns();
+        p.emptyText = kNaoLocalizado;
+        return p;
+    }();
+    return p;
+}
+
+viewer::Binding plain(const char* control, const char* column, const QString& nullText = QString()) {
+    return {QString::fromLatin1(control), QString::fromLatin1(column), viewer::Format::Plain, nullText, {}, {}};
+}
+
+// The message shown: one statement over its number.
+const viewer::Record& messageRecord() {
+    static const viewer::Record r = [] {
+        viewer::Record r;
+        r.sql = QStringLiteral(
+            "SELECT A.NR_MSG, A.cUS_Dest, A.IDtREMT, A.NOME_REDATOR, A.NOME_EMITENTE, A.ASSUNTO, A.TEXTO, A.IDcep, A.NUMERO, A.COMPLEMENTO,"
+            " A.sMSG, A.DT_EM, CAST(A.HR_EM AS CHAR) AS HR_EM, A.CUS, A.SPK, A.CRS, A.IDtRS, T.TIPO_REMETENTE, M.STATUS_MSG, U.NOME, Z.STATUS"
+            " FROM SIS_CORREIO A LEFT JOIN sis_correio_idremetente T ON T.IDtREMT = A.IDtREMT"
+            " LEFT JOIN sis_correio_statusmsg M ON M.sMSG = A.sMSG LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
+            " LEFT JOIN ztr_status Z ON Z.SPK = A.SPK WHERE A.SIT_REG = 'E' AND A.NR_MSG = ?");
+        r.bindings = {plain("LBLcUS_Dest", "cUS_Dest", QStringLiteral("0"))};
+        r.bindings << viewer::codeText(QStringLiteral("LBLIDtREMT"), QStringLiteral("IDtREMT"), QStringLiteral("LBLTIPO_REMETENTE"),
+                                       QStringLiteral("TIPO_REMETENTE"), QStringLiteral("0"))
+                   << plain("LBLNOME_REDATOR", "NOME_REDATOR") << plain("LBLNOME_EMITENTE", "NOME_EMITENTE") << plain("LBLASSUNTO", "ASSUNTO")
+                   << plain("TXTASSUNTOPRI", "ASSUNTO") << plain("TXTASSUNTO", "TEXTO") << plain("LBLIDcep", "IDcep")
+                   << plain("TXTNUMERO", "NUMERO") << plain("TXTCOMPLEMENTO", "COMPLEMENTO")
+                   << viewer::codeText(QStringLiteral("LBLsMSG"), QStringLiteral("sMSG"), QStringLiteral("LBLSTATUS_MSG"),
+                                       QStringLiteral("STATUS_MSG"), QStringLiteral("0"))
+                   << plain("LBLSPK", "SPK") << plain("LBLCRS", "CRS") << plain("LBLIDtRS", "IDtRS");
+        viewer::Binding issued = plain("LBLFCEMISSAO_CORREIO", "NOME");
+        issued.compose = [](const db::Recordset& row) {
+            QString t = row[QStringLiteral("NOME")].toString();
+            const db::Field d = row[QStringLiteral("DT_EM")];
+            if (d.isNull()) return t;
+            t += QLatin1Char('-') + d.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            const db::Field h = row[QStringLiteral("HR_EM")];
+            return h.isNull() ? t : t + QLatin1Char('-') + h.toString().left(8);
+        };
+        r.bindings << issued;
+        r.keepsWhenMissing = true;
+        return r;
+    }();
+    return r;
+}
+
+// The party shown, from the bindings of its register's row.
+QList<viewer::Binding> partyBindings() {
+    QList<viewer::Binding> b = {plain("LBLTIPORAZAO", "TIPO_RS")};
+    viewer::Binding name = plain("LBLRAZAOSOCIAL", "RAZAO_SOCIAL");
+    name.compose = [](const db::Recordset& row) {
+        return partysearch::shownName(row[QStringLiteral("CADASTRO")].toString(), row[QStringLiteral("RAZAO_SOCIAL")].toString(),
+                                      row[QStringLiteral("NOME_FILIAL")].toString());
+    };
+    b << name;
+    for (const auto& [c, col] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"LBLENDERECO", "ENDERECO"}, {"LBLNUMERO", "NUMERO"}, {"LBLCOMPLEMENTO", "COMPLEMENTO"}, {"LBLBAIRRO", "BAIRRO"},
+             {"LBLCIDADE", "CIDADE"}, {"LBLTELEFONE", "TELEFONE"}, {"LBLUFDESTINO", "UF"}, {"LBLEMAIL", "EMAIL"}, {"LBLddd", "DDD"},
+             {"LBLCEP", "CEP"}, {"LBLCLASSE", "CLASSE"}, {"LBLCONTATO_PRINCIPAL", "CONTATO_PRINCIPAL"}})
+        b << plain(c, col);
+    // A company's IE and CNPJ, a person's RG and CPF.
+    auto byClass = [](const char* control, const char* company, const char* person) {
+        viewer::Binding d = plain(control, "CLASSE");
+        d.compose = [company, person](const db::Recordset& row) {
+            return row[QString::fromLatin1(row[QStringLiteral("CLASSE")].toString() == QLatin1String("J") ? company : person)].toString();
+        };
+        return d;
+    };
+    b << byClass("LBLIERG", "IE", "RG") << byClass("LBLCNPJCPF", "CNPJ", "CPF");
+    return b;
+}
+
+} // namespace
+
+SIS_FRMCORREIO::SIS_FRMCORREIO()
+    : FormFrame(screenOptions()), m_folder(nullptr, nullptr), m_parties(nullptr, nullptr) {
+    setWindowTitle(QStringLiteral("CORREIO INTERNO DO SISTEMA VANTORIS"));
+    QHash<QString, TrapCode> traps;
+    for (const auto& c : kCodes) {
+        const QString name = QString::fromLatin1(c[2]);
+        traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), name.isEmpty() ? QString::fromLatin1(c[0]) : name});
+    }
+    setTrapCodes(traps);
+
+    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
+                                {QStringLiteral("CORREIO INTERNO"), QStringLiteral("RAZAO SOCIAL"), QStringLiteral("MENSAGEM"),
+                                 QStringLiteral(" Nova Msg Correio"), QStringLiteral("CONTATO NOVO"), QStringLiteral("Mensagem(s)")});
+    TABGERAL->setTwips(120, 1440, 10200, 6840);
+    GRIDCORREIO = new ui::FlexGrid(QStringLiteral("GRIDCORREIO"), this, 2, 2);
+    GRIDRAZAO = new ui::FlexGrid(QStringLiteral("GRIDRAZAO"), this, 2, 8);
+    TXTASSUNTO = new ui::MultiLineTextBox(QStringLiteral("TXTASSUNTO"), this);
+    TXTASSUNTO->setMaxLength(mail::kTexto);
+    MaskEdBox1 = new ui::MaskEdBox(QStringLiteral("MaskEdBox1"), this, QStringLiteral("####.####"));
+    MSKCNPJ = new ui::MaskEdBox(QStringLiteral("MSKCNPJ"), this, QStringLiteral("##.###.###/####-##"));
+    MSKCPF = new ui::MaskEdBox(QStringLiteral("MSKCPF"), this, QStringLiteral("###.###.###-##"));
+    MSKCEP = new ui::MaskEdBox(QStringLiteral("MSKCEP"), this, QStringLiteral("#####-###"));
+    MSKTEL = new ui::MaskEdBox(QStringLiteral("MSKTEL"), this, QStringLiteral("####.####"));
+    MSKFAX = new ui::MaskEdBox(QStringLiteral("MSKFAX"), this, QStringLiteral("####.####"));
+    MSKCEL = new ui::MaskEdBox(QStringLiteral("MSKCEL"), this, QStringLiteral("####.####"));
+
+    using K = Kind;
+    const QString fo = QStringLiteral("FRAOPCAO"), fc = QStringLiteral("FRACORREIO"), fr = QStringLiteral("FRARAZAOSOCIAL"),
+                  fs = QStringLiteral("FRAOPCSTRAZAO"), fg = QStringLiteral("FRAGRID"), ft = QStringLiteral("FRATELEFONE"),
+                  fd = QStringLiteral("FRADOC"), fm = QStringLiteral("FRAMENSAGEM"), fe = QStringLiteral("FRAREDACAO"),
+                  fp = QStringLiteral("FRAMSGPRONTA"), fa = QStringLiteral("FRAANOTAR"), fu = QStringLiteral("FRAUSUARIO"),
+                  fus = QStringLiteral("FRAUSUARIO_SEL"), fam = QStringLiteral("FRAANOTAR_MSG"), fk = QStringLiteral("FRACONTATO"),
+                  fl = QStringLiteral("FRAMSG_CORREIO");
+    // A caption above its field.
+    auto over = [](const QString& parent, const char* name, int left, int top, int width, const char* caption) {
+        return Control{K::Label, QString::fromLatin1(name), parent, left, top, width, 255, QString::fromUtf8(caption)};
+    };
+    QList<Control> c = {
+        {K::Frame, fo, {}, 120, 60, 10200, 780, QStringLiteral("CORREIO INTERNO")},
+        {K::Existing, QStringLiteral("CMBSEL"), fo, 120, 300, 4200, 315, {}, 1},
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), fo, 4440, 300, 3240, 315, {}, 2},
+        {K::ComboBox, QStringLiteral("CMBORDENAR"), fo, 7800, 300, 2280, 315, {}, 3},
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 900, 10200, 480},
+        {K::Field, QStringLiteral("LBLOUTROFORN"), {}},
+        {K::Field, QStringLiteral("LBLNR_MSG"), {}},
+        {K::Field, QStringLiteral("LBLcUS_Dest"), {}},
+
+        {K::Frame, QStringLiteral("FRADADOS"), {}, 120, 1440, 10200, 6840, QStringLiteral("CORREIO INTERNO VANTORIS")},
+        {K::Label, QStringLiteral("LBLMDADOS"), QStringLiteral("FRADADOS"), 240, 360, 9720, 600,
+         QStringLiteral("ESCOLHA NA LISTA DE CIMA A PASTA DE MENSAGENS OU UMA NOVA MENSAGEM")},
+
+        // Tab 0: the message shown.
+        {K::Frame, fc, QStringLiteral("TABGERAL/0"), 60, 60, 9960, 6240, QStringLiteral("MENSAGEM SELECIONADA")},
+        over(fc, "LBLMEMISSAO", 120, 300, 5400, "EMITIDO POR - DATA E HORA"),
+        {K::Box, QStringLiteral("LBLFCEMISSAO_CORREIO"), fc, 120, 570, 5400, 315},
+        over(fc, "LBLMPOSICAO", 5640, 300, 1440, "SITUAÇÃO"),
+        {K::Box, QStringLiteral("LBLPOSICAO_MSG"), fc, 5640, 570, 1440, 315},
+        over(fc, "LBLMSTATUS", 7200, 300, 2640, "PRIORIDADE"),
+        {K::Box, QStringLiteral("LBLSTATUS_MSG"), fc, 7200, 570, 2640, 315},
+        over(fc, "LBLMEMITENTE", 120, 990, 6000, "EMITENTE"),
+        {K::Box, QStringLiteral("LBLNOME_EMITENTE"), fc, 120, 1260, 6000, 315},
+        over(fc, "LBLMREMETENTE", 6240, 990, 3600, "REMETENTE"),
+        {K::Box, QStringLiteral("LBLTIPO_REMETENTE"), fc, 6240, 1260, 3600, 315},
+        over(fc, "LBLMREDATOR", 120, 1680, 6000, "REDATOR"),
+        {K::Box, QStringLiteral("LBLNOME_REDATOR"), fc, 120, 1950, 6000, 315},
+        over(fc, "LBLMASSUNTOSEL", 120, 2370, 9720, "ASSUNTO"),
+        {K::Box, QStringLiteral("LBLASSUNTO"), fc, 120, 2640, 9720, 315},
+        {K::Field, QStringLiteral("LBLIDtREMT"), fc},
+        {K::Field, QStringLiteral("LBLsMSG"), fc},
+
+        // Tab 1: the party search and the party shown.
+        {K::Frame, fr, QStringLiteral("TABGERAL/1"), 60, 60, 9960, 6240, QStringLiteral("RAZAO SOCIAL")},
+        {K::Frame, fs, fr, 120, 240, 9720, 900, QStringLiteral("OPÇOES  CONSUTA")},
+        over(fs, "LBLMTIPORAZAO", 120, 240, 2400, "TIPO DE RAZAO"),
+        {K::ComboBox, QStringLiteral("CMBTIPORAZAO"), fs, 120, 510, 2400, 315, {}, 20},
+        {K::Option, QStringLiteral("OPTPESQ_NOME"), fs, 2760, 540, 1200, 255, QStringLiteral("NOME")},
+        {K::Option, QStringLiteral("OPTPESQ_DOCUMENTO"), fs, 4080, 540, 1560, 255, QStringLiteral("DOCUMENTO")},
+        {K::Option, QStringLiteral("OPTPESQFONE"), fs, 5760, 540, 1200, 255, QStringLiteral("FONE")},
+        {K::Frame, fg, fr, 120, 1200, 9720, 960, kDireta},
+        {K::TextBox, QStringLiteral("TXTPESQUISA"), fg, 120, 420, 4200, 315, {}, 21, 150},
+        {K::Option, QStringLiteral("OPTQQPARTE"), fg, 4440, 450, 1320, 255, QStringLiteral("Q.Q PARTE")},
+        {K::Option, QStringLiteral("OPTCOMECA"), fg, 5820, 450, 1200, 255, QStringLiteral("COMEÇO")},
+        {K::Option, QStringLiteral("OPTFIM"), fg, 7080, 450, 780, 255, QStringLiteral("FIM")},
+        {K::Label, QStringLiteral("LBLMNOMECLIENTE"), fg, 7920, 300, 1680, 255, QStringLiteral("RAZÃO SOCIAL")},
+        {K::Label, QStringLiteral("LBLLIMPARPESQUISA"), fg, 7920, 600, 1680, 255, QStringLiteral("LIMPAR PESQUISA")},
+        {K::Frame, ft, fr, 120, 1200, 9720, 960, {}},
+        {K::ComboBox, QStringLiteral("CMBFONE"), ft, 120, 420, 2400, 315},
+        {K::Existing, QStringLiteral("MaskEdBox1"), ft, 2640, 420, 1440, 315, {}, 22},
+        {K::Label, QStringLiteral("LBLMTEL"), ft, 4200, 450, 5400, 255, QStringLiteral("INFORME O TELEFONE E TECLE ENTER")},
+        {K::Frame, fd, fr, 120, 1200, 9720, 960, {}},
+        {K::ComboBox, QStringLiteral("CMBDOC"), fd, 120, 420, 1440, 315},
+        {K::Existing, QStringLiteral("MSKCNPJ"), fd, 1680, 420, 2400, 315, {}, 23},
+        {K::Existing, QStringLiteral("MSKCPF"), fd, 1680, 420, 2400, 315, {}, 24},
+        {K::TextBox, QStringLiteral("TXTDOC"), fd, 1680, 420, 2400, 315, {}, 25, 20},
+        {K::Label, QStringLiteral("LBLMDOC"), fd, 4200, 450, 5400, 255, QStringLiteral("INFORME O DOCUMENTO")},
+        {K::Existing, QStringLiteral("GRIDRAZAO"), fr, 120, 2220, 9720, 1560},
+        {K::Box, QStringLiteral("LBLTIPORAZAO"), fr, 120, 3900, 2400, 315},
+        {K::Label, QStringLiteral("LBLRAZAOSOCIAL"), fr, 2640, 3900, 7200, 315},
+        over(fr, "LBLMENDERECO", 120, 4290, 1080, "ENDEREÇO"),
+        {K::Box, QStringLiteral("LBLENDERECO"), fr, 1200, 4260, 4680, 315},
+        over(fr, "LBLMNUMERO", 6000, 4290, 840, "NUMERO"),
+        {K::Box, QStringLiteral("LBLNUMERO"), fr, 6840, 4260, 960, 315},
+        over(fr, "LBLMCOMPL", 7920, 4290, 720, "COMPL."),
+        {K::Box, QStringLiteral("LBLCOMPLEMENTO"), fr, 8640, 4260, 1200, 315},
+        over(fr, "LBLMBAIRRO", 120, 4680, 1080, "BAIRRO"),
+        {K::Box, QStringLiteral("LBLBAIRRO"), fr, 1200, 4650, 3000, 315},
+        over(fr, "LBLMCIDADE", 4320, 4680, 840, "CIDADE"),
+        {K::Box, QStringLiteral("LBLCIDADE"), fr, 5160, 4650, 2640, 315},
+        over(fr, "LBLMUF", 7920, 4680, 600, "UF :"),
+        {K::Box, QStringLiteral("LBLUFDESTINO"), fr, 8520, 4650, 480, 315},
+        over(fr, "LBLMCEP", 120, 5070, 1080, "CEP :"),
+        {K::Box, QStringLiteral("LBLCEP"), fr, 1200, 5040, 1320, 315},
+        over(fr, "LBLMDDD", 2640, 5070, 600, "DDD:"),
+        {K::Box, QStringLiteral("LBLddd"), fr, 3240, 5040, 600, 315},
+        over(fr, "LBLMTELEFONE", 3960, 5070, 1080, "TELEFONE:"),
+        {K::Box, QStringLiteral("LBLTELEFONE"), fr, 5040, 5040, 1560, 315},
+        over(fr, "LBLMEMAIL", 6720, 5070, 720, "EMAIL"),
+        {K::Box, QStringLiteral("LBLEMAIL"), fr, 7440, 5040, 2400, 315},
+        {K::Label, QStringLiteral("LBLMOSTRACPF"), fr, 120, 5460, 1080, 255, QStringLiteral("CNPJ")},
+        {K::Box, QStringLiteral("LBLCNPJCPF"), fr, 1200, 5430, 2400, 315},
+        {K::Label, QStringLiteral("LBLMOSTRARG"), fr, 3720, 5460, 600, 255, QStringLiteral("I. E:")},
+        {K::Box, QStringLiteral("LBLIERG"), fr, 4320, 5430, 1920, 315},
+        {K::Label, QStringLiteral("LBLMCONTATO"), fr, 120, 5850, 2160, 255, QStringLiteral("CONTATO PRINCIPAL:")},
+        {K::Box, QStringLiteral("LBLCONTATO_PRINCIPAL"), fr, 2280, 5820, 4680, 315},
+        {K::Field, QStringLiteral("LBLCRS"), fr},
+        {K::Field, QStringLiteral("LBLIDtRS"), fr},
+        {K::Field, QStringLiteral("LBLCLASSE"), fr},
+
+        // Tab 2: the text.
+        {K::Frame, fe, QStringLiteral("TABGERAL/2"), 60, 60, 9960, 840, QStringLiteral("REDIGIR MENSAGEM")},
+        over(fe, "LBLMASSUNTOPRI", 120, 240, 2160, "ASSUNTO PRINCIPAL"),
+        {K::TextBox, QStringLiteral("TXTASSUNTOPRI"), fe, 2280, 360, 7560, 315, {}, 30, mail::kAssunto},
+        {K::Frame, fp, QStringLiteral("TABGERAL/2"), 60, 960, 9960, 720, QStringLiteral("PRINCIPAIS MENSAGENS")},
+        {K::ComboBox, QStringLiteral("CMBMSGPRONTA"), fp, 120, 300, 6000, 315, {}, 31},
+        {K::Frame, fm, QStringLiteral("TABGERAL/2"), 60, 1740, 9960, 4560, QStringLiteral("MENSAGEM")},
+        {K::Existing, QStringLiteral("TXTASSUNTO"), fm, 120, 300, 9720, 4140, {}, 32},
+
+        // Tab 3: the new message.
+        {K::Frame, fa, QStringLiteral("TABGERAL/3"), 60, 60, 9960, 960, QStringLiteral("NOVA MENSAGEM")},
+        over(fa, "LBLMPRIORIDADE", 120, 240, 3000, "PRIORIDADE"),
+        {K::ComboBox, QStringLiteral("CMBSTATUS_MSG"), fa, 120, 540, 3000, 315, {}, 10},
+        {K::Frame, fu, QStringLiteral("TABGERAL/3"), 60, 1140, 9960, 840, QStringLiteral("USUARIO-DESTINATARIO")},
+        {K::ComboBox, QStringLiteral("CMBDESTINATARIO"), fu, 120, 360, 6000, 315, {}, 11},
+        {K::Frame, fus, QStringLiteral("TABGERAL/3"), 60, 1140, 9960, 840, QStringLiteral("DESTINATARIO")},
+        {K::Label, QStringLiteral("LBLDESTINATARIO"), fus, 120, 360, 5400, 315},
+        {K::Label, QStringLiteral("LBLMLIMPARDEST"), fus, 5640, 390, 4200, 255, QStringLiteral("UM CLICK NO NOME TROCA O DESTINATARIO")},
+        {K::Field, QStringLiteral("LBLCUS"), fus},
+        {K::Frame, fam, QStringLiteral("TABGERAL/3"), 60, 2100, 9960, 960, QStringLiteral("MENSAGEM")},
+        over(fam, "LBLMTIPO_REMETENTE", 120, 240, 3600, "REMENTENTE"),
+        {K::ComboBox, QStringLiteral("CMBTIPO_REMETENTE"), fam, 120, 540, 3600, 315, {}, 12},
+        {K::Label, QStringLiteral("LBLMINFORME"), fam, 3840, 570, 6000, 255, QStringLiteral("INFORME O REMENTE DA MENSAGEM")},
+
+        // Tab 4: the new contact.
+        {K::Frame, fk, QStringLiteral("TABGERAL/4"), 60, 60, 9960, 3660, QStringLiteral("NOVO CONTATO")},
+        over(fk, "LBLMCONTATO_NOVO", 120, 240, 6000, "CONTATO "),
+        {K::TextBox, QStringLiteral("TXTCONTATO"), fk, 120, 510, 6000, 315, {}, 40, 150},
+        over(fk, "LBLMEMAIL_NOVO", 6240, 240, 3600, "EMAIL"),
+        {K::TextBox, QStringLiteral("TXTEMAIL"), fk, 6240, 510, 3600, 315, {}, 41, 150},
+        over(fk, "LBLMCEP_NOVO", 120, 930, 1320, "CEP"),
+        {K::Existing, QStringLiteral("MSKCEP"), fk, 120, 1200, 1320, 315, {}, 42},
+        {K::Button, QStringLiteral("BTCEP"), fk, 1560, 1170, 720, 375, QStringLiteral("CEP")},
+        over(fk, "LBLMENDERECO_NOVO", 2400, 930, 4800, "ENDEREÇO "),
+        {K::TextBox, QStringLiteral("TXTENDERECO"), fk, 2400, 1200, 4800, 315, {}, 43, 150},
+        over(fk, "LBLMNUMERO_NOVO", 7320, 930, 840, "NR"),
+        {K::TextBox, QStringLiteral("TXTNUMERO"), fk, 7320, 1200, 840, 315, {}, 44, mail::kNumero},
+        over(fk, "LBLMCOMPLEMENTO_NOVO", 8280, 930, 1560, "COMPLEMENTO:"),
+        {K::TextBox, QStringLiteral("TXTCOMPLEMENTO"), fk, 8280, 1200, 1560, 315, {}, 45, mail::kComplemento},
+        over(fk, "LBLMBAIRRO_NOVO", 120, 1620, 3600, "BAIRRO"),
+        {K::TextBox, QStringLiteral("TXTBAIRRO"), fk, 120, 1890, 3600, 315, {}, 46, 120},
+        over(fk, "LBLMCIDADE_NOVO", 3840, 1620, 3600, "CIDADE"),
+        {K::ComboBox, QStringLiteral("CMBCIDADE"), fk, 3840, 1890, 3600, 315, {}, 47},
+        {K::Button, QStringLiteral("BTCIDADE"), fk, 7560, 1860, 720, 375, QStringLiteral("...")},
+        over(fk, "LBLMUF_NOVO", 8400, 1620, 600, "UF"),
+        {K::Box, QStringLiteral("LBLUF"), fk, 8400, 1890, 600, 315},
+        over(fk, "LBLMDDD_NOVO", 9120, 1620, 720, "DDD"),
+        {K::TextBox, QStringLiteral("TXTDDD"), fk, 9120, 1890, 720, 315, {}, 48, 4},
+        over(fk, "LBLMTEL_NOVO", 120, 2310, 1440, "FONE"),
+        {K::Existing, QStringLiteral("MSKTEL"), fk, 120, 2580, 1440, 315, {}, 49},
+        over(fk, "LBLMFAX_NOVO", 1680, 2310, 1440, "FAX"),
+        {K::Existing, QStringLiteral("MSKFAX"), fk, 1680, 2580, 1440, 315, {}, 50},
+        over(fk, "LBLMCEL_NOVO", 3240, 2310, 1440, "CELULAR"),
+        {K::Existing, QStringLiteral("MSKCEL"), fk, 3240, 2580, 1440, 315, {}, 51},
+        {K::Field, QStringLiteral("LBLIDcep"), fk},
+
+        // Tab 5: the folders.
+        {K::Frame, fl, QStringLiteral("TABGERAL/5"), 60, 60, 9960, 6240, QStringLiteral("MENSAGENS")},
+        {K::Existing, QStringLiteral("GRIDCORREIO"), fl, 120, 300, 9720, 5400},
+        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), fl, 120, 5820, 6000, 255, QStringLiteral("FORAM SELECIONADOS ITEMS")},
+
+        {K::Button, QStringLiteral("BTENVIAR"), {}, 10440, 1440, 1440, 450, QStringLiteral("SALVAR")},
+        {K::Button, QStringLiteral("BTLER"), {}, 10440, 1950, 1440, 450, QStringLiteral("Ler Msg")},
+        {K::Button, QStringLiteral("BTARQUIVAR"), {}, 10440, 2460, 1440, 450, QStringLiteral("Arquivar")},
+        {K::Button, QStringLiteral("BTEXCLUIR"), {}, 10440, 2970, 1440, 450, QStringLiteral("Excluir")},
+        {K::Button, QStringLiteral("BtImp"), {}, 10440, 3480, 1440, 450, QStringLiteral("Im&primir")},
+        {K::Button, QStringLiteral("BtAlterar"), {}, 10440, 3990, 1440, 450, QStringLiteral("Alterar")},
+        {K::Button, QStringLiteral("BTANOTAR"), {}, 10440, 4500, 1440, 450, QStringLiteral("Anotar")},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 10440, 6540, 1440, 450, QStringLiteral("Ajuda")},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 10440, 7050, 1440, 450, QStringLiteral("Cancelar")},
+        {K::Existing, QStringLiteral("BtSair"), {}, 10440, 7560, 1440, 450, QStringLiteral("&Sair")},
+    };
+    setControls(c);
+    auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
+    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
+    auto text = [this](const char* n) { return control<ui::TextBox>(QString::fromLatin1(n)); };
+    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromLatin1(n)); };
+    auto button = [this](const char* n) { return control<ui::CommandButton>(QString::fromLatin1(n)); };
+    auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromLatin1(n)); };
+    LBLOUTROFORN = label("LBLOUTROFORN");
+    LBLNR_MSG = label("LBLNR_MSG");
+    LBLPOSICAO_MSG = label("LBLPOSICAO_MSG");
+    LBLCUS = label("LBLCUS");
+    LBLcUS_Dest = label("LBLcUS_Dest");
+    FRAOPCAO = frame("FRAOPCAO");
+    CMBOPCAO = combo("CMBOPCAO");
+    CMBORDENAR = combo("CMBORDENAR");
+    FRADADOS = frame("FRADADOS");
+    FRACORREIO = frame("FRACORREIO");
+    LBLIDtREMT = label("LBLIDtREMT");
+    LBLTIPO_REMETENTE = label("LBLTIPO_REMETENTE");
+    LBLNOME_REDATOR = label("LBLNOME_REDATOR");
+    LBLNOME_EMITENTE = label("LBLNOME_EMITENTE");
+    LBLASSUNTO = label("LBLASSUNTO");
+    LBLsMSG = label("LBLsMSG");
+    LBLSTATUS_MSG = label("LBLSTATUS_MSG");
+    LBLFCEMISSAO_CORREIO = label("LBLFCEMISSAO_CORREIO");
+    FRARAZAOSOCIAL = frame("FRARAZAOSOCIAL");
+    FRAOPCSTRAZAO = frame("FRAOPCSTRAZAO");
+    CMBTIPORAZAO = combo("CMBTIPORAZAO");
+    OPTPESQ_NOME = option("OPTPESQ_NOME");
+    OPTPESQ_DOCUMENTO = option("OPTPESQ_DOCUMENTO");
+    OPTPESQFONE = option("OPTPESQFONE");
+    FRAGRID = frame("FRAGRID");
+    TXTPESQUISA = text("TXTPESQUISA");
+    OPTQQPARTE = option("OPTQQPARTE");
+    OPTCOMECA = option("OPTCOMECA");
+    OPTFIM = option("OPTFIM");
+    LBLMNOMECLIENTE = label("LBLMNOMECLIENTE");
+    LBLLIMPARPESQUISA = label("LBLLIMPARPESQUISA");
+    FRATELEFONE = frame("FRATELEFONE");
+    CMBFONE = combo("CMBFONE");
+    LBLMTEL = label("LBLMTEL");
+    FRADOC = frame("FRADOC");
+    CMBDOC = combo("CMBDOC");
+    TXTDOC = text("TXTDOC");
+    LBLMDOC = label("LBLMDOC");
+    LBLCRS = label("LBLCRS");
+    LBLIDtRS = label("LBLIDtRS");
+    LBLCLASSE = label("LBLCLASSE");
+    LBLTIPORAZAO = label("LBLTIPORAZAO");
+    LBLRAZAOSOCIAL = label("LBLRAZAOSOCIAL");
+    LBLENDERECO = label("LBLENDERECO");
+    LBLNUMERO = label("LBLNUMERO");
+    LBLCOMPLEMENTO = label("LBLCOMPLEMENTO");
+    LBLBAIRRO = label("LBLBAIRRO");
+    LBLCIDADE = label("LBLCIDADE");
+    LBLTELEFONE = label("LBLTELEFONE");
+    LBLUFDESTINO = label("LBLUFDESTINO");
+    LBLEMAIL = label("LBLEMAIL");
+    LBLddd = label("LBLddd");
+    LBLCEP = label("LBLCEP");
+    LBLIERG = label("LBLIERG");
+    LBLCNPJCPF = label("LBLCNPJCPF");
+    LBLCONTATO_PRINCIPAL = label("LBLCONTATO_PRINCIPAL");
+    FRAMENSAGEM = frame("FRAMENSAGEM");
+    FRAREDACAO = frame("FRAREDACAO");
+    TXTASSUNTOPRI = text("TXTASSUNTOPRI");
+    FRAMSGPRONTA = frame("FRAMSGPRONTA");
+    CMBMSGPRONTA = combo("CMBMSGPRONTA");
+    FRAANOTAR = frame("FRAANOTAR");
+    CMBSTATUS_MSG = combo("CMBSTATUS_MSG");
+    FRAUSUARIO = frame("FRAUSUARIO");
+    CMBDESTINATARIO = combo("CMBDESTINATARIO");
+    FRAUSUARIO_SEL = frame("FRAUSUARIO_SEL");
+    LBLDESTINATARIO = label("LBLDESTINATARIO");
+    FRAANOTAR_MSG = frame("FRAANOTAR_MSG");
+    CMBTIPO_REMETENTE = combo("CMBTIPO_REMETENTE");
+    FRACONTATO = frame("FRACONTATO");
+    TXTCONTATO = text("TXTCONTATO");
+    TXTENDERECO = text("TXTENDERECO");
+    TXTNUMERO = text("TXTNUMERO");
+    TXTCOMPLEMENTO = text("TXTCOMPLEMENTO");
+    TXTBAIRRO = text("TXTBAIRRO");
+    CMBCIDADE = combo("CMBCIDADE");
+    BTCIDADE = button("BTCIDADE");
+    LBLUF = label("LBLUF");
+    BTCEP = button("BTCEP");
+    TXTDDD = text("TXTDDD");
+    TXTEMAIL = text("TXTEMAIL");
+    LBLIDcep = label("LBLIDcep");
+    FRAMSG_CORREIO = frame("FRAMSG_CORREIO");
+    LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
+    BTENVIAR = button("BTENVIAR");
+    BTLER = button("BTLER");
+    BTARQUIVAR = button("BTARQUIVAR");
+    BTEXCLUIR = button("BTEXCLUIR");
+    BtImp = button("BtImp");
+    BtAlterar = button("BtAlterar");
+    BTANOTAR = button("BTANOTAR");
+    m_folder = viewer::ResultList(GRIDCORREIO, LBLITENSELECIONADOS);
+    m_parties = viewer::ResultList(GRIDRAZAO, nullptr);
+    LBLAJUDA->setWordWrap(true);
+    LBLRAZAOSOCIAL->setToolTip(QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    CMBFONE->AddItem(QStringLiteral("COMERCIAL"));
+    // The city list's button and the postal-code register have nothing behind them here.
+    ui::rest(BTCIDADE, QStringLiteral("A LISTA DE CIDADES JÁ ESTÁ AO LADO"));
+    ui::rest(BTCEP, ui::otherModule(QStringLiteral("CADASTROS")));
+
+    for (QWidget* w : std::initializer_list<QWidget*>{FRADADOS, FRAOPCAO, CMBOPCAO, CMBORDENAR, TABGERAL, FRACORREIO, FRARAZAOSOCIAL,
+                                                      FRAOPCSTRAZAO, FRAGRID, FRATELEFONE, FRADOC, GRIDRAZAO, FRAMENSAGEM, FRAREDACAO,
+                                                      FRAMSGPRONTA, FRAANOTAR, FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG, FRACONTATO,
+                                                      FRAMSG_CORREIO, LBLITENSELECIONADOS})
+        addPanel(w);
+    for (QWidget* b : std::initializer_list<QWidget*>{BTENVIAR, BTLER, BTARQUIVAR, BTEXCLUIR, BtImp, BtAlterar, BTANOTAR}) addActionButton(b);
+    auto tabs = [this](QList<int> shown, int current) { return Tabs{TABGERAL, std::move(shown), current}; };
+    setStates({
+        {kIniciar, {}, {FRAOPCAO, FRADADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES , E SIGA A TELA DE AJUDA"), CMBSEL},
+        {kConsultar, {}, {FRAOPCAO, CMBOPCAO, CMBORDENAR, TABGERAL, FRAMSG_CORREIO}, {}, QString(), CMBOPCAO, {}, {}, {},
+         {tabs({kTabPastas}, kTabPastas)}},
+        {kAnotar, {}, {FRAOPCAO, TABGERAL, FRAANOTAR, FRAUSUARIO}, {BTENVIAR}, QStringLiteral("SELECIONE O DESTINATARIO"), CMBDESTINATARIO,
+         {FRAANOTAR}, {}, {}, {tabs({kTabNova}, kTabNova)}},
+        {kSel, {}, {FRAOPCAO, TABGERAL, FRACORREIO}, {BtImp, BTARQUIVAR, BTLER}, QStringLiteral("MENSAGEM SELECIONADA: LEIA, ARQUIVE OU EXCLUA"),
+         nullptr, {}, {}, {}, {tabs({kTabCorreio}, kTabCorreio)}},
+        {kLer, {}, {FRAOPCAO, TABGERAL, FRACORREIO, FRAMENSAGEM, FRAREDACAO}, {BTEXCLUIR, BtImp, BTARQUIVAR},
+         QStringLiteral("MENSAGEM LIDA: ARQUIVE OU EXCLUA"), nullptr, {}, {}, {}, {tabs({kTabCorreio, kTabMensagem}, kTabMensagem)}},
+        {kReparar, {}, {FRAOPCAO}, {}, QString()},
+        {kAlterar, {}, {FRAOPCAO}, {}, QString()},
+    });
+    setStatusRules({{{}, {}, kIncluir, QString::number(mail::kNova)},
+                    {{}, {}, kLer, QString::number(mail::kLida)},
+                    {{}, {}, kArquivar, QString::number(mail::kArquivada)}});
+
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    CMBORDENAR->Click = [this] { proc(QStringLiteral("CMBORDENAR_Click"), [] {}); };
+    GRIDCORREIO->DblClick = [this] { GRIDCORREIO_DblClick(); };
+    BTLER->Click = [this] { BTLER_Click(); };
+    BTARQUIVAR->Click = [this] { BTARQUIVAR_Click(); };
+    BTEXCLUIR->Click = [this] { BTEXCLUIR_Click(); };
+    BTENVIAR->Click = [this] { BTENVIAR_Click(); };
+    BtImp->Click = [this] { BtImp_Click(); };
+    BTANOTAR->Click = [this] { BTANOTAR_Click(); };
+    BtAlterar->Click = [this] { BtAlterar_Click(); };
+    CMBMSGPRONTA->Click = [this] { CMBMSGPRONTA_Click(); };
+    CMBDESTINATARIO->Click = [this] { CMBDESTINATARIO_Click(); };
+    LBLDESTINATARIO->Click = [this] { LBLDESTINATARIO_Click(); };
+    CMBSTATUS_MSG->Click = [this] { CMBSTATUS_MSG_Click(); };
+    CMBTIPO_REMETENTE->Click = [this] { CMBTIPO_REMETENTE_Click(); };
+    CMBCIDADE->Click = [this] { CMBCIDADE_Click(); };
+    MSKCEP->KeyPress = [this](int& k) { MSKCEP_KeyPress(k); };
+    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
+    OPTPESQ_NOME->Click = [this] { proc(QStringLiteral("OPTPESQ_NOME_Click"), [this] { SELECIONAR_OPCAO_PESQUISA(); }); };
+    OPTPESQ_DOCUMENTO->Click = [this] { proc(QStringLiteral("OPTPESQ_DOCUMENTO_Click"), [this] { SELECIONAR_OPCAO_PESQUISA(); }); };
+    OPTPESQFONE->Click = [this] { proc(QStringLiteral("OPTPESQFONE_Click"), [this] { SELECIONAR_OPCAO_PESQUISA(); }); };
+    OPTFIM->Click = [this] { proc(QStringLiteral("OPTFIM_Click"), [] {}); };
+    CMBDOC->Click = [this] { CMBDOC_Click(); };
+    CMBFONE->Click = [this] { CMBFONE_Click(); };
+    TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] { TXTPESQUISA_Change(); });
+    LBLMNOMECLIENTE->Click = [this] { LBLMNOMECLIENTE_Click(); };
+    LBLLIMPARPESQUISA->Click = [this] { LBLLIMPARPESQUISA_Click(); };
+    TXTDOC->KeyPress = [this](int& k) { proc(QStringLiteral("TXTDOC_KeyPress"), [this, &k] { documentKeyPress(k, TXTDOC); }); };
+    MaskEdBox1->KeyPress = [this](int& k) { proc(QStringLiteral("MSKTEL_KeyPress"), [this, &k] { documentKeyPress(k, MaskEdBox1); }); };
+    MSKCPF->KeyPress = [this](int& k) { proc(QStringLiteral("MSKCPF_KeyPress"), [this, &k] { documentKeyPress(k, MSKCPF); }); };
+    MSKCNPJ->KeyPress = [this](int& k) { proc(QStringLiteral("MSKCNPJ_KeyPress"), [this, &k] { documentKeyPress(k, MSKCNPJ); }); };
+    GRIDRAZAO->Click = [this] { GRIDRAZAO_Click(); };
+    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
+    LBLRAZAOSOCIAL->DblClick = [this] { LBLRAZAOSOCIAL_Click(); };
+}
+
+void SIS_FRMCORREIO::Form_Load() {
+    proc(QStringLiteral("Form_Load"), [this] {
+        // The mail leaves the idle countdown running: TELAABERTA stays as the main window set it.
+        setTwips(0, 0, 12000, 9000);
+        g::CONTEXTO_ANTERIOR = g::CONTEXTO_CHAMADOR;
+        LBLOUTROFORN->setCaption(g::CONTEXTO_CHAMADOR);
+        g::PROCESSO_ANTERIOR = g::PROCESSO_CHAMADOR;
+        g::FORMULARIO_ATUAL = kTitle;
+        LBLFORMULARIO->setCaption(kTitle);
+        setState(kIniciar);
+        INICIAR_TELA();
+    });
+}
+
+QString SIS_FRMCORREIO::stateForStep(qint64 pke) const {
+    if (pke == kPassoAnotar) return kAnotar;
+    if (pke == kPassoConsultar) return kConsultar;
+    if (pke == kPassoReparar) return kReparar;
+    return state();
+}
+
+bool SIS_FRMCORREIO::isRecordState(const QString& s) const { return s == kSel || s == kLer; }
+
+void SIS_FRMCORREIO::IDENTIFICAR_FORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        FormFrame::IDENTIFICAR_FORMULARIO();
+        IDENTIFICAR_OUTROFORMULARIO();
+    });
+}
+
+// Opened by another screen, the mail goes straight to the folders; the state is set here and
+// the start that runs this takes it from there (documented step or not, it never starts over).
+void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), [this] {
+        if (LBLOUTROFORN->Caption() == LBLFORMULARIO->Caption()) {
+            if (VERIFICAR_CORREIO_NOVO(qint32(login::context().userCode))) setState(kConsultar);
+            return;
+        }
+        LBLPKE->setCaption(QString::number(kPassoConsultar));
+        const QString sel = OBTER_SEL_PROCESSO(kPassoConsultar);
+        if (CMBSEL->findText(sel) >= 0) CMBSEL->setText_(sel);
+        setState(kConsultar);
+    });
+}
+
+void SIS_FRMCORREIO::LIMPAR_CAMPOS() {
+    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
+        proc(QStringLiteral("LIMPAR_RAZAO"), [] {});
+        for (ui::TextBox* t : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMAIL, TXTENDERECO, TXTNUMERO, TXTASSUNTOPRI}) t->setText_(QString());
+        TXTASSUNTO->setText_(QString());
+        for (ui::ComboBox* c : {CMBCIDADE, CMBDESTINATARIO, CMBOPCAO, CMBSEL, CMBTIPO_REMETENTE}) c->setText_(QString());
+        for (ui::Label* l : {LBLAJUDA, LBLCUS, LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLUF, LBLIDcep, LBLNR_MSG, LBLPOSICAO_MSG,
+                             LBLDESTINATARIO, LBLIDtREMT, LBLCRS, LBLIDtRS, LBLRAZAOSOCIAL, LBLTIPORAZAO})
+            l->setCaption(QString());
+        MSKCEP->setText(kVazioCep);
+        for (ui::MaskEdBox* m : {MSKTEL, MSKFAX, MSKCEL}) m->setText(kVazioFone);
+        CMBTIPORAZAO->Clear();
+        LIMPAR_CLIENTE();
+    });
+}
+
+void SIS_FRMCORREIO::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        if (state() == kConsultar) {
+            const QString opcao = CMBOPCAO->Text(), ordem = CMBORDENAR->Text();
+            CMBOPCAO->Clear();
+            for (const Folder& f : kFolders) CMBOPCAO->AddItem(QString::fromUtf8(f.text));
+            CMBOPCAO->setText_(opcao.isEmpty() ? QStringLiteral("MENSAGEM MOVAS") : opcao);
+            CMBMSGPRONTA->Clear();
+            for (const char* m : {"RETORNAR A LIGAÇAO", "CLIENTE COBRA POSICAO OS"}) CMBMSGPRONTA->AddItem(QString::fromUtf8(m));
+            CMBORDENAR->Clear();
+            for (const char* o : {"NOME", "EMITENTE", "EMISSÃO"}) CMBORDENAR->AddItem(QString::fromUtf8(o));
+            CMBORDENAR->setText_(ordem.isEmpty() ? QStringLiteral("NOME") : ordem);
+        } else if (state() == kAnotar) {
+            CARREGAR_COMBO_TABELA(CMBDESTINATARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+            CARREGAR_COMBO_TABELA(CMBSTATUS_MSG, QStringLiteral("sis_correio_statusmsg"), QStringLiteral("STATUS_MSG"));
+            CMBSTATUS_MSG->setText_(QStringLiteral("1-NORMAL"));
+            CMBSTATUS_MSG_Click();
+            CARREGAR_COMBO_FILTRO_TEXTO(CMBTIPO_REMETENTE, QStringLiteral("sis_correio_idremetente"), QStringLiteral("TIPO_REMETENTE"),
+                                        QStringLiteral("SEL"), QStringLiteral("S"));
+        }
+    });
+}
+
+void SIS_FRMCORREIO::MOSTRAR_BOTOES() {
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        FormFrame::MOSTRAR_BOTOES();
+        if (state() == kSel && LBLPOSICAO_MSG->Caption() == kMsgNova) BTEXCLUIR->setVisible(true);
+    });
+}
+
+void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
+    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
+        FormFrame::MOSTRAR_OBJETOS();
+        const bool reading = state() == kLer;
+        TXTASSUNTO->setReadOnly(reading);
+        TXTASSUNTOPRI->setReadOnly(reading);
+        if (state() == kConsultar) {
+            CARREGAR_GRIDCORREIO();
+            LBLDESTINATARIO->setCaption(QString());
+        } else if (state() == kAnotar) {
+            showRecipient(!LBLCUS->Caption().isEmpty());
+        } else if ((state() == kSel || reading) && !LBLCRS->Caption().isEmpty()) {
+            // The party the message names as its sender, as its register holds it now.
+            TABGERAL->setTabVisible_(kTabRazao, true);
+            FRARAZAOSOCIAL->setVisible(true);
+        }
+    });
+}
+
+void SIS_FRMCORREIO::showRecipient(bool chosen) {
+    FRAUSUARIO->setVisible(!chosen);
+    FRAUSUARIO_SEL->setVisible(chosen);
+    FRAANOTAR_MSG->setVisible(chosen);
+}
+
+void SIS_FRMCORREIO::CMBOPCAO_Click() {
+    proc(QStringLiteral("CMBOPCAO_Click"), [this] {
+        if (CMBOPCAO->Text().isEmpty()) return;
+        LBLNR_MSG->setCaption(QString());
+        CARREGAR_GRIDCORREIO();
+    });
+}
+
+void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO() {
+    proc(QStringLiteral("AJUSTAR_GRIDCORREIO"), [this] {
+        BtImp->setVisible(false);
+        m_folder.layout(folderProfile());
+        GRIDCORREIO->setVisible(true);
+    });
+}
+
+// The signed-in user's messages of the folder, in the order chosen: one statement. Without a
+// user code the list holds nothing, never every user's mail.
+void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO() {
+    proc(QStringLiteral("CARREGAR_GRIDCORREIO"), [this] {
+        AJUSTAR_GRIDCORREIO();
+        const Folder* folder = folderOf(CMBOPCAO->Text());
+        const qint64 user = login::context().userCode;
+        int rows = 0;
+        if (user > 0) {
+            SqlText sql;
+            sql.add(QStringLiteral("SELECT ") + gridtable::selectList(folderProfile().columns) +
+                        QStringLiteral(" FROM SIS_CORREIO A LEFT JOIN sis_correio_statusmsg M ON M.sMSG = A.sMSG"
+                                       " WHERE A.SIT_REG = 'E' AND A.cUS_Dest = ?"),
+                    {user});
+            if (const auto nr = parse::key(LBLNR_MSG->Caption())) sql.add(QStringLiteral(" AND A.NR_MSG = ?"), {*nr});
+            if (folder) sql << QString::fromLatin1(folder->condition);
+            sql << orderOf(CMBORDENAR->Text());
+            rows = m_folder.load(folderProfile(), sql);
+        }
+        const char* help = !folder ? nullptr : rows > 0 ? folder->found : folder->none;
+        if (help) LBLAJUDA->setCaption(QString::fromUtf8(help));
+        LBLAJUDA->setBackColor(rows > 0 ? kVerdeClaro : kVermelhoClaro);
+        if (rows == 0) return;
+        BtImp->setVisible(true);
+        for (int r = 1; r <= rows; ++r) {
+            const qint64 colour = priorityColour(GRIDCORREIO->TextMatrix(r, kColStatus));
+            GRIDCORREIO->setRow(r);
+            for (int c = 0; c < GRIDCORREIO->Cols(); ++c) {
+                GRIDCORREIO->setCol(c);
+                GRIDCORREIO->setCellBackColor(colour);
+            }
+        }
+        GRIDCORREIO->setRow(1);
+        GRIDCORREIO->setCol(0);
+    });
+}
+
+void SIS_FRMCORREIO::GRIDCORREIO_DblClick() {
+    proc(QStringLiteral("GRIDCORREIO_DblClick"), [this] {
+        const auto row = m_folder.chosen();
+        if (!row) return;
+        LBLNR_MSG->setCaption(row->text(QStringLiteral("NR_MSG")));
+        LBLPOSICAO_MSG->setCaption(GRIDCORREIO->TextMatrix(GRIDCORREIO->Row(), kColSituacao));
+        setState(kSel);
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCORREIO::MOSTRAR_DADOS() {
+    proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        const auto nr = parse::key(LBLNR_MSG->Caption());
+        if (!nr) return;
+        if (!viewer::load(this, messageRecord(), *nr)) return;
+        // The party named as sender, from its own register; a message without one shows none.
+        if (parties::byKindText(LBLIDtRS->Caption()) && parse::key(LBLCRS->Caption())) {
+            MOSTRAR_RAZAO();
+        } else {
+            LBLCRS->setCaption(QString());
+            LIMPAR_CLIENTE();
+            LBLRAZAOSOCIAL->setCaption(QString());
+            LBLTIPORAZAO->setCaption(QString());
+        }
+    });
+}
+
+mail::Stamp SIS_FRMCORREIO::stamp() const {
+    const LoginContext& who = login::context();
+    return {who.userCode, who.userName, login::workingDate(), ui::Now().time()};
+}
+
+mail::Held SIS_FRMCORREIO::held() const {
+    mail::Held h;
+    h.nr = parse::key(LBLNR_MSG->Caption()).value_or(0);
+    h.spk = parse::whole(LBLSPK->Caption());
+    return h;
+}
+
+bool SIS_FRMCORREIO::showRefused(const std::optional<step::Refusal>& r) {
+    if (!r) return false;
+    step::show(*r);
+    return true;
+}
+
+void SIS_FRMCORREIO::BTLER_Click() {
+    proc(QStringLiteral("BTLER_Click"), [this] {
+        setState(kLer);
+        ATUALIZAR_STATUS_VANTORIS();
+        if (showRefused(mail::read(held(), stamp()).refusal)) {
+            BTCANCELAR_Click();
+            return;
+        }
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCORREIO::BTARQUIVAR_Click() {
+    proc(QStringLiteral("BTARQUIVAR_Click"), [this] {
+        setState(kArquivar);
+        ATUALIZAR_STATUS_VANTORIS();
+        showRefused(mail::archive(held(), stamp()).refusal);
+        LBLNR_MSG->setCaption(QString());
+        LBLPOSICAO_MSG->setCaption(QString());
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMCORREIO::BTEXCLUIR_Click() {
+    proc(QStringLiteral("BTEXCLUIR_Click"), [this] {
+        if (ui::MsgBox(QStringLiteral("CONFIRMA A EXCLUSÃO DESSA MENSAGEM?"), ui::vbYesNo, QStringLiteral("ATENÇÃO")) == ui::vbYes) {
+            setState(kExcluir);
+            showRefused(mail::remove(held(), stamp()).refusal);
+        }
+        LBLNR_MSG->setCaption(QString());
+        LBLPOSICAO_MSG->setCaption(QString());
+        BTCANCELAR_Click();
+    });
+}
+
+mail::Message SIS_FRMCORREIO::composed() const {
+    mail::Message m;
+    m.recipient = parse::key(LBLCUS->Caption()).value_or(0);
+    m.senderKind = CMBTIPO_REMETENTE->Text();
+    const mail::Sender kind = mail::senderOf(m.senderKind);
+    // Who the message comes from: the party or the contact named, else the writer himself.
+    m.emitente = kind == mail::Sender::Party     ? LBLRAZAOSOCIAL->Caption()
+                 : kind == mail::Sender::Contact ? TXTCONTATO->Text()
+                                                 : login::context().userName;
+    m.assunto = TXTASSUNTOPRI->Text();
+    m.texto = TXTASSUNTO->Text();
+    m.idcep = LBLIDcep->Caption();
+    m.numero = TXTNUMERO->Text();
+    m.complemento = TXTCOMPLEMENTO->Text();
+    m.sMsg = LBLsMSG->Caption();
+    if (kind == mail::Sender::Party) {
+        m.crs = parse::key(LBLCRS->Caption()).value_or(0);
+        m.idtrs = parse::key(LBLIDtRS->Caption()).value_or(0);
+    }
+    return m;
+}
+
+void SIS_FRMCORREIO::BTENVIAR_Click() {
+    proc(QStringLiteral("BTENVIAR_Click"), [this] {
+        setState(kIncluir);
+        if (check().refused()) return;
+        ATUALIZAR_STATUS_VANTORIS();
+        const mail::Result sent = [this] {
+            mail::Result r;
+            proc(QStringLiteral("GRAVAR_SIS_CORREIO"), [&] { r = mail::send(composed(), stamp()); });
+            return r;
+        }();
+        if (showRefused(sent.refusal)) return;
+        LBLNR_MSG->setCaption(QString::number(sent.nr));
+        setState(kIniciar);
+        INICIAR_TELA();
+    });
+}
+
+step::Verdict SIS_FRMCORREIO::validate() {
+    auto no = [this](const QString& message, QWidget* focus, int tab, const QString& title = QString(), int icon = 0) {
+        if (tab >= 0 && TABGERAL->TabVisible(tab)) TABGERAL->setTab(tab);
+        refuse(message, focus, title, icon);
+        return step::Verdict::refuse();
+    };
+    if (CMBDESTINATARIO->Text().isEmpty()) return no(QStringLiteral("FAVOR INFORMAR O DESTINATARIO"), CMBDESTINATARIO, kTabNova);
+    if (!parse::key(LBLCUS->Caption()))
+        return no(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), CMBDESTINATARIO, kTabNova);
+    const mail::Sender kind = mail::senderOf(CMBTIPO_REMETENTE->Text());
+    if (kind == mail::Sender::Party) {
+        if (CMBTIPORAZAO->Text().isEmpty()) return no(QStringLiteral("FAVOR INFORMAR O TIPO DA RAZAO SOCIAL"), CMBTIPORAZAO, kTabRazao);
+        if (LBLRAZAOSOCIAL->Caption().isEmpty()) return no(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), nullptr, kTabRazao);
+    } else if (kind == mail::Sender::Contact) {
+        if (TXTCONTATO->Text().trimmed().isEmpty()) return no(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), TXTCONTATO, kTabContato);
+        if (MSKTEL->isEmpty()) return no(QStringLiteral("FAVOR INFORMAR O TELEFONE PARA CONTATO"), MSKTEL, kTabContato);
+    }
+    if (TXTASSUNTOPRI->Text().trimmed().isEmpty())
+        return no(QStringLiteral("FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"), TXTASSUNTOPRI, kTabMensagem, kAviso, ui::vbInformation);
+    if (TXTASSUNTO->Text().trimmed().isEmpty())
+        return no(QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), TXTASSUNTO, kTabMensagem, kAviso, ui::vbInformation);
+    return step::Verdict::admit();
+}
+
+void SIS_FRMCORREIO::BtImp_Click() {
+    proc(QStringLiteral("BtImp_Click"), [] { ui::MsgBox(QStringLiteral("AGUARDE EM BREVE -PROXIMAS VERSOES"), ui::vbOKOnly); });
+}
+
+void SIS_FRMCORREIO::BTANOTAR_Click() {
+    proc(QStringLiteral("BTANOTAR_Click"), [this] {
+        LBLPKE->setCaption(QString::number(kPassoAnotar));
+        CMBSEL->setText_(OBTER_SEL_PROCESSO(kPassoAnotar));
+        CMBSEL_Click();
+    });
+}
+
+void SIS_FRMCORREIO::BtAlterar_Click() {
+    proc(QStringLiteral("BtAlterar_Click"), [this] {
+        setState(kAlterar);
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCORREIO::CMBMSGPRONTA_Click() {
+    proc(QStringLiteral("CMBMSGPRONTA_Click"), [this] {
+        if (!CMBMSGPRONTA->Text().isEmpty()) TXTASSUNTOPRI->setText_(CMBMSGPRONTA->Text());
+    });
+}
+
+void SIS_FRMCORREIO::CMBDESTINATARIO_Click() {
+    proc(QStringLiteral("CMBDESTINATARIO_Click"), [this] {
+        if (CMBDESTINATARIO->Text().isEmpty()) return;
+        LBLCUS->setCaption(QString::number(
+            OBTER_CODIGO(CMBDESTINATARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS"))));
+        LBLIDtRS->setCaption(QStringLiteral("90"));
+        LBLDESTINATARIO->setCaption(CMBDESTINATARIO->Text());
+        showRecipient(true);
+    });
+}
+
+void SIS_FRMCORREIO::LBLDESTINATARIO_Click() {
+    proc(QStringLiteral("LBLDESTINATARIO_Click"), [this] {
+        LBLDESTINATARIO->setCaption(QString());
+        CMBDESTINATARIO->setText_(QString());
+        LBLCUS->setCaption(QString());
+        showRecipient(false);
+    });
+}
+
+void SIS_FRMCORREIO::CMBSTATUS_MSG_Click() {
+    proc(QStringLiteral("CMBSTATUS_MSG_Click"), [this] {
+        if (CMBSTATUS_MSG->ListCount() == 0) return;
+        LBLsMSG->setCaption(QString::number(
+            OBTER_CODIGO(CMBSTATUS_MSG, QStringLiteral("sis_correio_statusmsg"), QStringLiteral("STATUS_MSG"), QStringLiteral("sMSG"))));
+    });
+}
+
+// Each kind opens the message tab and its own: the party search or the new contact; the tab of
+// a kind chosen before goes.
+void SIS_FRMCORREIO::showSender(mail::Sender kind) {
+    TABGERAL->setTabVisible_(kTabRazao, kind == mail::Sender::Party);
+    TABGERAL->setTabVisible_(kTabContato, kind == mail::Sender::Contact);
+    TABGERAL->setTabVisible_(kTabMensagem, kind != mail::Sender::None);
+    FRARAZAOSOCIAL->setVisible(kind == mail::Sender::Party);
+    FRACONTATO->setVisible(kind == mail::Sender::Contact);
+    for (QWidget* w : std::initializer_list<QWidget*>{FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA}) w->setVisible(kind != mail::Sender::None);
+    if (kind == mail::Sender::Party) {
+        FRAOPCSTRAZAO->setVisible(true);
+        CMBTIPORAZAO->Clear();
+        for (const char* k : {"CLIENTE", "FORNECEDOR", "FABRICANTE", "FUNCIONARIO"}) CMBTIPORAZAO->AddItem(QString::fromLatin1(k));
+        TABGERAL->setTab(kTabRazao);
+    } else if (kind == mail::Sender::Contact) {
+        TABGERAL->setTab(kTabContato);
+    } else if (kind == mail::Sender::User) {
+        TABGERAL->setTab(kTabMensagem);
+    }
+}
+
+void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click() {
+    proc(QStringLiteral("CMBTIPO_REMETENTE_Click"), [this] {
+        if (CMBTIPO_REMETENTE->Text().isEmpty()) return;
+        LBLIDtREMT->setCaption(QString::number(OBTER_CODIGO(CMBTIPO_REMETENTE, QStringLiteral("sis_correio_idremetente"),
+                                                            QStringLiteral("TIPO_REMETENTE"), QStringLiteral("IDtREMT"))));
+        const mail::Sender kind = mail::senderOf(CMBTIPO_REMETENTE->Text());
+        showSender(kind);
+        if (kind != mail::Sender::Contact) return;
+        // Every city of the register, by name.
+        CMBCIDADE->Clear();
+        shared::ConnectionScope c(QStringLiteral("VANTORIS"));
+        db::Recordset rs(QStringLiteral("SELECT CIDADE FROM ZTR_CIDADE WHERE CIDADE IS NOT NULL ORDER BY CIDADE"));
+        for (const gridtable::DataRow& r : gridtable::rowsOf(rs).rows) CMBCIDADE->AddItem(r.text(QStringLiteral("CIDADE")));
+    });
+}
+
+// The city's state and telephone area code, from the state and area-code lists.
+void SIS_FRMCORREIO::CMBCIDADE_Click() {
+    proc(QStringLiteral("CMBCIDADE_Click"), [this] {
+        shared::ConnectionScope c(QStringLiteral("VANTORIS"));
+        const db::Recordset rs(QStringLiteral("SELECT F.UF, D.DDD FROM ZTR_CIDADE S LEFT JOIN ZTR_UF F ON F.cUF = S.cUF"
+                                              " LEFT JOIN ztr_cidade_ddd D ON D.cMun = S.cMun WHERE S.CIDADE = ? ORDER BY S.CIDADE, S.cMun LIMIT 1"),
+                               {CMBCIDADE->Text()});
+        if (rs.EOF_()) return;
+        if (!rs[QStringLiteral("UF")].isNull()) LBLUF->setCaption(rs[QStringLiteral("UF")].toString());
+        if (!rs[QStringLiteral("DDD")].isNull()) TXTDDD->setText_(rs[QStringLiteral("DDD")].toString());
+    });
+}
+
+// Enter in the postal code: the register that would fill the address is another module's form;
+// what it left is copied, and nothing the user typed is wiped when it left no address.
+void SIS_FRMCORREIO::MSKCEP_KeyPress(int& key) {
+    proc(QStringLiteral("MSKCEP_KeyPress"), [this, &key] {
+        if (key != 13) return;
+        g::CONTEXTO_CHAMADOR = kTitle;
+        g::CEP_CONSULTA = MSKCEP->Text();
+        const g::EnderecoCep& e = g::ENDERECO_CEP;
+        if (!e.endereco.isEmpty()) {
+            TXTENDERECO->setText_(e.endereco);
+            TXTBAIRRO->setText_(e.bairro);
+            CMBCIDADE->setText_(e.cidade);
+            LBLUF->setCaption(e.uf);
+            TXTDDD->setText_(e.ddd);
+            if (MSKCEP->fits(g::CEP_CONSULTA)) MSKCEP->setText(g::CEP_CONSULTA);
+        }
+        TXTNUMERO->setEnabled(true);
+        TXTNUMERO->setFocus();
+    });
+}
+
+// ---- The party search ----
+
+void SIS_FRMCORREIO::CMBTIPORAZAO_Click() {
+    proc(QStringLiteral("CMBTIPORAZAO_Click"), [this] {
+        if (CMBTIPORAZAO->Text().isEmpty()) return;
+        LBLIDtRS->setCaption(
+            QString::number(OBTER_CODIGO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
+    });
+}
+
+void SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA() {
+    proc(QStringLiteral("SELECIONAR_OPCAO_PESQUISA"), [this] {
+        FRAOPCSTRAZAO->setVisible(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{FRADOC, FRAGRID, FRATELEFONE}) w->setVisible(false);
+        GRIDRAZAO->setVisible(true);
+        AJUSTAR_GRIDSELRAZAO();
+        if (OPTPESQ_NOME->Value()) {
+            FRAGRID->setVisible(true);
+        } else if (OPTPESQFONE->Value()) {
+            FRATELEFONE->setVisible(true);
+            CMBFONE->setEnabled(true);
+            CMBFONE->setText_(QStringLiteral("COMERCIAL"));
+            CMBFONE_Click();
+            CMBFONE->setEnabled(false);
+        } else if (OPTPESQ_DOCUMENTO->Value()) {
+            CMBDOC->Clear();
+            for (const char* d : {"CNPJ", "CPF", "RG", "IE"}) CMBDOC->AddItem(QString::fromLatin1(d));
+            CMBDOC->setText_(QStringLiteral("CPF"));
+            CMBDOC_Click();
+            FRADOC->setVisible(true);
+        }
+    });
+}
+
+void SIS_FRMCORREIO::CMBFONE_Click() {
+    proc(QStringLiteral("CMBFONE_Click"), [this] {
+        if (CMBFONE->Text().isEmpty()) return;
+        MaskEdBox1->setText(kVazioFone);
+        AJUSTAR_GRIDSELRAZAO();
+        LBLMTEL->setCaption(QStringLiteral("INFORME O FONE COMERCIAL E TECLE ENTER"));
+        MaskEdBox1->setFocus();
+    });
+}
+
+void SIS_FRMCORREIO::CMBDOC_Click() {
+    proc(QStringLiteral("CMBDOC_Click"), [this] {
+        const QString kind = CMBDOC->Text();
+        if (kind.isEmpty()) return;
+        for (QWidget* w : std::initializer_list<QWidget*>{MSKCNPJ, MSKCPF, TXTDOC}) w->setVisible(false);
+        LIMPAR_CLIENTE();
+        if (kind == QLatin1String("CNPJ")) {
+            LBLMDOC->setCaption(QStringLiteral("INFORME O CNPJ E TECLE ENTER"));
+            MSKCNPJ->setVisible(true);
+            MSKCNPJ->setText(kVazioCnpj);
+            MSKCNPJ->setFocus();
+        } else if (kind == QLatin1String("CPF")) {
+            LBLMDOC->setCaption(QStringLiteral("INFORME O CPF E TECLE ENTER"));
+            MSKCPF->setVisible(true);
+            MSKCPF->setEnabled(true);
+            MSKCPF->setText(kVazioCpf);
+        } else if (kind == QLatin1String("RG") || kind == QLatin1String("IE")) {
+            LBLMDOC->setCaption(QStringLiteral("INFORME O ") + kind + QStringLiteral(" E TECLE ENTER"));
+            TXTDOC->setText_(QString());
+            TXTDOC->setVisible(true);
+            TXTDOC->setFocus();
+        }
+    });
+}
+
+void SIS_FRMCORREIO::AJUSTAR_GRIDSELRAZAO() {
+    proc(QStringLiteral("AJUSTAR_GRIDSELRAZAO"), [this] { m_parties.layout(partyProfile()); });
+}
+
+// One statement over the register of the kind chosen: an unknown kind searches nothing and says so.
+void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO() {
+    proc(QStringLiteral("CARREGAR_GRIDSELRAZAO"), [this] {
+        AJUSTAR_GRIDSELRAZAO();
+        const parties::Register* r = parties::byKindText(LBLIDtRS->Caption());
+        if (!r || CMBTIPORAZAO->Text().isEmpty()) {
+            ui::MsgBox(kTipoRazaoNaoLocalizado, ui::vbOKOnly | ui::vbExclamation);
+            return;
+        }
+        partysearch::Query q;
+        if (OPTPESQ_NOME->Value()) {
+            q.mode = partysearch::Mode::Name;
+            q.text = TXTPESQUISA->Text();
+            q.match = OPTQQPARTE->Value()  ? partysearch::Match::Anywhere
+                      : OPTCOMECA->Value() ? partysearch::Match::Start
+                      : OPTFIM->Value()    ? partysearch::Match::End
+                                           : partysearch::Match::None;
+        } else if (OPTPESQFONE->Value()) {
+            q.mode = partysearch::Mode::Phone;
+            q.text = MaskEdBox1->Text();
+        } else if (OPTPESQ_DOCUMENTO->Value()) {
+            q.mode = partysearch::Mode::Document;
+            q.document = CMBDOC->Text();
+            q.text = q.document == QLatin1String("CNPJ") ? MSKCNPJ->Text() : q.document == QLatin1String("CPF") ? MSKCPF->Text() : TXTDOC->Text();
+        }
+        const std::optional<SqlText> sql = partysearch::search(*r, q);
+        if (!sql) {
+            ui::MsgBox(kNaoLocalizado, ui::vbOKOnly);
+            return;
+        }
+        m_parties.load(partyProfile(), *sql);
+    });
+}
+
+void SIS_FRMCORREIO::TXTPESQUISA_KeyPress(int& key) {
+    proc(QStringLiteral("TXTPESQUISA_KeyPress"), [this, &key] {
+        if (key == ',') key = 0;
+        if (key != 13) return;
+        key = 0;
+        if (!TXTPESQUISA->Text().isEmpty()) CARREGAR_GRIDSELRAZAO();
+    });
+}
+
+void SIS_FRMCORREIO::TXTPESQUISA_Change() {
+    proc(QStringLiteral("TXTPESQUISA_Change"), [this] {
+        if (FRAGRID->Caption() == kDetalhada && !TXTPESQUISA->Text().isEmpty()) CARREGAR_GRIDSELRAZAO();
+    });
+}
+
+void SIS_FRMCORREIO::LBLMNOMECLIENTE_Click() {
+    proc(QStringLiteral("LBLMNOMECLIENTE_Click"), [this] {
+        if (FRAGRID->Caption() == kDireta) FRAGRID->setCaption(kDetalhada);
+        else if (FRAGRID->Caption() == kDetalhada) FRAGRID->setCaption(kDireta);
+    });
+}
+
+void SIS_FRMCORREIO::LBLLIMPARPESQUISA_Click() {
+    proc(QStringLiteral("LBLLIMPARPESQUISA_Click"), [this] { TXTPESQUISA->setText_(QString()); });
+}
+
+// A document or phone box takes digits and Backspace (the RG and IE box also the signs they are
+// stored with); Enter searches once the check passes.
+void SIS_FRMCORREIO::documentKeyPress(int& key, QWidget* box) {
+    if (key == 8 || (key >= '0' && key <= '9')) return;
+    if (box == TXTDOC && (key == '.' || key == '-' || key == '/')) return;
+    if (key != 13) {
+        key = 0;
+        return;
+    }
+    key = 0;
+    if (box == TXTDOC && TXTDOC->Text().isEmpty()) return;
+    if (!CONSISTE_CADASTRO()) return;
+    LIMPAR_CLIENTE();
+    CARREGAR_GRIDSELRAZAO();
+}
+
+bool SIS_FRMCORREIO::CONSISTE_CADASTRO() {
+    bool ok = false;
+    proc(QStringLiteral("CONSISTE_CADASTRO"), [this, &ok] {
+        g::FLAG_CONSISTE.clear();
+        const auto no = [this](const QString& message, QWidget* focus) { refuse(message, focus); };
+        const QString botao = QStringLiteral(" OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO CADASTRO");
+        if (!OPTPESQ_NOME->Value() && !OPTPESQFONE->Value() && !OPTPESQ_DOCUMENTO->Value()) {
+            no(QStringLiteral("NÃO FOI SELECIONADO O TIPO DE CONSULTA"), nullptr);
+        } else if (OPTPESQFONE->Value()) {
+            if (MaskEdBox1->isEmpty()) no(QStringLiteral("FAVOR INFORMAR O NUMERO DO TELEFONE") + botao, MaskEdBox1);
+        } else if (OPTPESQ_DOCUMENTO->Value()) {
+            const QString kind = CMBDOC->Text();
+            if (kind == QLatin1String("CPF")) {
+                if (MSKCPF->isEmpty()) no(QStringLiteral("FAVOR INFORMAR O NUMERO DO CPF") + botao, MSKCPF);
+            } else if (kind == QLatin1String("CNPJ")) {
+                if (MSKCNPJ->isEmpty()) no(QStringLiteral("FAVOR INFORMAR O NUMERO DO CNPJ") + botao, MSKCNPJ);
+            } else if (TXTDOC->Text().isEmpty()) {
+                TXTDOC->setText_(QString());
+                if (kind == QLatin1String("RG")) no(QStringLiteral("FAVOR INFORMAR O NUMERO DO RG") + botao, TXTDOC);
+                else if (kind == QLatin1String("IE")) no(QStringLiteral("FAVOR INFORMAR O NUMERO DA IE") + botao, TXTDOC);
+            }
+        }
+        ok = g::FLAG_CONSISTE != QLatin1String("VER");
+    });
+    return ok;
+}
+
+void SIS_FRMCORREIO::GRIDRAZAO_Click() {
+    proc(QStringLiteral("GRIDRAZAO_Click"), [this] {
+        if (GRIDRAZAO->Rows() < 2) return;
+        if (OPTPESQ_NOME->Value() && TXTPESQUISA->Text().isEmpty()) return;
+        const auto row = m_parties.chosen();
+        if (!row) return;
+        LBLCRS->setCaption(row->text(QStringLiteral("CRS")));
+        // Only a supplier has a purchase registration to pass.
+        const parties::Register* r = parties::byKindText(LBLIDtRS->Caption());
+        if (r && r->kind == 4 &&
+            rules::showRefusal(VERIFICAR_FORNECEDOR_COMPRA(row->number(QStringLiteral("CRS")).value_or(0), int(LBLPKE->Caption().toLongLong()))))
+            return;
+        MOSTRAR_RAZAO();
+        BTCANCELAR->setVisible(true);
+    });
+}
+
+// The party by its code from its kind's register; a kind without a register or no code shows none.
+void SIS_FRMCORREIO::MOSTRAR_RAZAO() {
+    proc(QStringLiteral("MOSTRAR_RAZAO"), [this] {
+        const parties::Register* r = parties::byKindText(LBLIDtRS->Caption());
+        const auto crs = parse::key(LBLCRS->Caption());
+        if (r && crs) {
+            viewer::Record rec;
+            rec.sql = partysearch::display(*r);
+            rec.bindings = partyBindings();
+            rec.keepsWhenMissing = true;
+            if (!viewer::load(this, rec, *crs)) {
+                ui::MsgBox(QStringLiteral("NAO HA DADOS NA TABELA !"), ui::vbOKOnly);
+            } else {
+                const QString classe = LBLCLASSE->Caption();
+                const bool known = classe == QLatin1String("J") || classe == QLatin1String("F");
+                LBLIERG->setVisible(known);
+                LBLCNPJCPF->setVisible(known);
+                ui::MaskEdBox* box = classe == QLatin1String("J") ? MSKCNPJ : MSKCPF;
+                if (known) box->setText(box->fits(LBLCNPJCPF->Caption()) && !LBLCNPJCPF->Caption().isEmpty() ? LBLCNPJCPF->Caption() : box->emptyText());
+            }
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{GRIDRAZAO, FRADOC, FRAGRID, FRATELEFONE, FRAOPCSTRAZAO}) w->setVisible(false);
+    });
+}
+
+void SIS_FRMCORREIO::LIMPAR_CLIENTE() {
+    proc(QStringLiteral("LIMPAR_CLIENTE"), [this] {
+        for (ui::Label* l : {LBLCRS, LBLCNPJCPF, LBLENDERECO, LBLBAIRRO, LBLCONTATO_PRINCIPAL, LBLTELEFONE, LBLEMAIL, LBLNUMERO, LBLCOMPLEMENTO,
+                             LBLCIDADE, LBLCEP, LBLIERG, LBLddd})
+            l->setCaption(QString());
+    });
+}
+
+// A new choice of party: the name search again, the party shown cleared; the message being
+// written stays as it is.
+void SIS_FRMCORREIO::LBLRAZAOSOCIAL_Click() {
+    proc(QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
+        OPTPESQ_NOME->setValue(true);
+        SELECIONAR_OPCAO_PESQUISA();
+        LIMPAR_CLIENTE();
+        LBLRAZAOSOCIAL->setCaption(QString());
+        TXTPESQUISA->setText_(QString());
+    });
+}
