@@ -803,6 +803,23 @@ QList<Step> breqWalk() {
             at("INFORMAR", [step](SIS_FRMBREQ& f) { step(f, 5452); }),
             at("PESQUISAR", [step](SIS_FRMBREQ& f) { step(f, 5451); }),
             at("PESQUISAR gerar", [step](SIS_FRMBREQ& f) { step(f, 5454); }),
+            at("PESQUISAR erros", [step](SIS_FRMBREQ& f) {
+                step(f, 5451);
+                f.CMBMODULOVANTORIS->pick(QStringLiteral("VIZOR"));
+                f.BTPESQUISAR_Click();
+            }),
+            at("SEL_ERRO", [step](SIS_FRMBREQ& f) {
+                step(f, 5451);
+                f.ATUALIZAR_PESQUISA();
+                f.BTPESQUISAR_Click();
+                f.GRIDERRO->clickCell(1, 0);
+            }),
+            at("SEL_ERRO gerar", [step](SIS_FRMBREQ& f) {
+                step(f, 5454);
+                f.ATUALIZAR_PESQUISA();
+                f.BTPESQUISAR_Click();
+                f.GRIDERRO->clickCell(1, 0);
+            }),
             at("PDS", [](SIS_FRMBREQ& f) {
                 f.BTGERARBREQ_Click();
                 f.CMBDOC_AST->pick(QStringLiteral("SUPORTE AO USUARIO"));
@@ -2045,6 +2062,13 @@ QList<Step> walk(const QString& screen) {
                               {QStringLiteral("44201 revenda 572"), in("44201", "440201"), {1, 3, 5, 6}},
                               {QStringLiteral("44202 coleta 571"), in("44202", "440202")}});
     }
+    if (screen == QLatin1String("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"))
+        return nfeViewerWalk("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "DETALHE NFe-NFCe PROPRIA",
+                             {{QStringLiteral("46101 servico"), {{"LBLNR_DF", "46101"}}, {}, true},
+                              {QStringLiteral("46102 venda"), {{"LBLNR_DF", "46102"}}}});
+    if (screen == QLatin1String("FISCAL_SUBFRMNFCe_TERCERO_DETALHE"))
+        return nfeViewerWalk("FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "DETALHE NFe-NFCe TERCEIRO",
+                             {{QStringLiteral("46201 recebida"), {{"LBLNR_FISCAL", "460201"}}, {}, true}});
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA")) return purchaseRequestWalk();
     if (screen == QLatin1String("COMPRA_FRMSTATUSCOMPRA")) return single("COMPRA_FRMSTATUSCOMPRA");
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA_CMER")) return purchaseOrderWalk();

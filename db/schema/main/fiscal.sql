@@ -251,12 +251,12 @@ CREATE TABLE FISCAL_ARQLF (
   vTotBCPis DECIMAL(19,4) NULL, vTotPis DECIMAL(19,4) NULL, vTotPisST DECIMAL(19,4) NULL, vTotBCCofins DECIMAL(19,4) NULL,
   vTotCofins DECIMAL(19,4) NULL, vTotCofinsST DECIMAL(19,4) NULL, vTotABTTRIB DECIMAL(19,4) NULL, vTotTRIB DECIMAL(19,4) NULL,
   vTotFCPUF_Dest DECIMAL(19,4) NULL, vTotICMSUF_Dest DECIMAL(19,4) NULL, vTotICMSUF_Rem DECIMAL(19,4) NULL,
-  -- The own CT-e viewer: book entry kind, issuer state, book month, the service, sale and freight
-  -- totals, the import tax, and the entry book's receipt protocol and document date.
-  TLF CHAR(1) NULL, cUF INT NULL, AAMM VARCHAR(6) NULL,
-  vTotSERV DECIMAL(19,4) NULL, vTotVDA DECIMAL(19,4) NULL, vTotSEGURADO DECIMAL(19,4) NULL, vTotENTREGA DECIMAL(19,4) NULL,
-  vTotTRANSP DECIMAL(19,4) NULL, vTotIIMPORT DECIMAL(19,4) NULL,
-  RMR INT NULL, DT_DF DATE NULL,
+  -- The state and the service, sale, insured, delivery, carriage and import totals of an NFC-e.
+  cUF INT NULL, vTotSERV DECIMAL(19,4) NULL, vTotVDA DECIMAL(19,4) NULL, vTotSEGURADO DECIMAL(19,4) NULL,
+  vTotENTREGA DECIMAL(19,4) NULL, vTotTRANSP DECIMAL(19,4) NULL, vTotIIMPORT DECIMAL(19,4) NULL,
+  -- The own CT-e viewer: the book entry kind and month, and the entry book's receipt protocol
+  -- and document date.
+  TLF CHAR(1) NULL, AAMM VARCHAR(6) NULL, RMR INT NULL, DT_DF DATE NULL,
   KEY ix_fiscal_arqlf_nr_df_rmr (NR_DF, RMR)
 ) ENGINE=InnoDB;
 
