@@ -2,7 +2,9 @@
 // bench_rmx_grids (100,000 documents, ten item rows each): a 500-item document with every tab
 // opens in each viewer under 300 ms with at most 15 statements, whatever its item count; the
 // item annex, the transport annex and the party detail each open under 50 ms with at most five
-// statements; each within twice its time on a 1% book.
+// statements; the own CT-e viewer finds the outgoing document by its number and shows it with every
+// tab under 200 ms with at most 8 statements (its identity and steps 3, the lookup, the record,
+// the party, the company, the items); each within twice its time on a 1% book.
 //   TESRON_BENCH_RMX (default 100000): documents of the book.
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
@@ -70,6 +72,9 @@ std::vector<screen_bench::Run> runs() {
         {"own incoming viewer", [] {
              return opened("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA",
                            {{"LBLNR_DF", n(kTarget + 2)}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", n(kTarget + 2)}}, "GRIDPEDIDO");
+         }, 500},
+        {"own CT-e viewer", [] {
+             return opened("FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE NFe-NFe PROPRIA", {{"LBLNR_DF", n(kTarget)}}, "GRIDPEDIDO");
          }, 500},
         {"item annex", [] {
              return opened("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS", "DETALHE NFe PROPRIO-SAIDA",
@@ -150,6 +155,7 @@ int run(int argc, char** argv) {
     std::map<std::string, screen_bench::Limit> limits;
     for (const char* v : {"own outgoing viewer", "received viewer", "own incoming viewer"}) limits[v] = {300, 15};
     for (const char* s : {"item annex", "transport annex", "party detail"}) limits[s] = {50, 5};
+    limits["own CT-e viewer"] = {200, 8};
     screen_bench::report(t, atSmall, atLarge, limits);
     bench::dropDatabases();
     g_db.reset();

@@ -95,6 +95,12 @@ const Member& nfceReceived() {
     return m;
 }
 
+const Member& cteOwn() {
+    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T686037"), QStringLiteral("T686038"), QStringLiteral("T686047"),
+                          QStringLiteral("GRIDPEDIDO_Click  ")};
+    return m;
+}
+
 gridtable::Columns columns(const Member& m) {
     constexpr Fmt T = Fmt::Text, Q = Fmt::Number, G2 = Fmt::Grouped2, G4 = Fmt::Grouped4;
     gridtable::Columns k{
@@ -357,6 +363,10 @@ const GridCodes& nfceReceived() {
     static const GridCodes m{QStringLiteral("T-0683-00019"), QStringLiteral("T-0683-00020")};
     return m;
 }
+const GridCodes& cteOwn() {
+    static const GridCodes m{QStringLiteral("T686039"), QStringLiteral("T686040")};
+    return m;
+}
 
 namespace {
 const RmxGrid& grid() {
@@ -388,6 +398,10 @@ const GridCodes& nfceOwn() {
 }
 const GridCodes& nfceReceived() {
     static const GridCodes m{QStringLiteral("T-0683-00022"), QStringLiteral("T-0683-00021")};
+    return m;
+}
+const GridCodes& cteOwn() {
+    static const GridCodes m{QStringLiteral("T686042"), QStringLiteral("T686041")};
     return m;
 }
 

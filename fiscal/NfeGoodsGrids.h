@@ -31,6 +31,7 @@ const Member& received();           // FISCAL_SUBFRMNFe_TERCEIRO
 const Member& ownIncoming();        // FISCAL_SUBFRMNFe_PROPRIO_ENTRADA
 const Member& nfceOwn();            // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const Member& nfceReceived();       // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
+const Member& cteOwn();             // FISCAL_FRMCTe_PROPRIO_DETALHE
 
 struct Loaded : gridtable::Load {
     Money quantity;                 // the sum of the items' quantities, exact
@@ -93,6 +94,7 @@ namespace shipping {
 const GridCodes& nfeOwnOutgoing();  // FISCAL_SUBFRMNFe_PROPRIO_SAIDA
 const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
+const GridCodes& cteOwn();          // FISCAL_FRMCTe_PROPRIO_DETALHE
 
 const gridtable::Columns& columns();
 void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m);
@@ -107,6 +109,7 @@ namespace services {
 
 const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
+const GridCodes& cteOwn();          // FISCAL_FRMCTe_PROPRIO_DETALHE
 
 const gridtable::Columns& columns();
 void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host, const GridCodes& m);

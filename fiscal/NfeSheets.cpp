@@ -21,6 +21,7 @@ using namespace protocol_sheet;
 const QString kSaida = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA");
 const QString kEntrada = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA");
 const QString kTerceiro = QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO");
+const QString kCteProprio = QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE");
 const QString kRelprod = QStringLiteral("RELATORIO_RELPROD");
 const QString kFfdProprio = QStringLiteral("DOCIMPR_FFD_PROPRIO");
 const QString kFfdTerceiro = QStringLiteral("DOCIMPR_FFD_TERCEIRO");
@@ -183,6 +184,7 @@ const QList<ViewerSheet>& viewerSheets() {
         {kSaida, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0680-000028"), "LBLdhEmi", {7, 3, 4, 9, 8, -1, 13, 0, 130}, true)},
         {kEntrada, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0545-000028"), "LBLdhEmi", {3, 10, 8, 4, 5, -1, 7, 0, 130}, false)},
         {kTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0681-00908"), "LBLDT_DF", {3, 10, 8, 4, 5, 6, 7, 120, 136}, false)},
+        {kCteProprio, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T686044"), "LBLDT_DF", {5, 3, 4, 6, 7, -1, 16, 0, 130}, false)},
         {kSaida, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Outgoing)},
         {kEntrada, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Incoming)},
         {kTerceiro, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Received)},
@@ -255,6 +257,7 @@ const QList<Command>& commands() {
         {kSaida, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0680-000027"), QStringLiteral("BTRPROD_Click")},
         {kEntrada, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0545-000027"), QStringLiteral("BTRPROD_Click")},
         {kTerceiro, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0681-00512"), QStringLiteral("BTRPROD_Click")},
+        {kCteProprio, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T686043"), QStringLiteral("BTRPROD_Click")},
         {kSaida, QStringLiteral("BTFFD"), true, kFfdProprio, kReports, QStringLiteral("T-0680-000041"), QStringLiteral("BTFFD_Click")},
         {kEntrada, QStringLiteral("BTFFD"), true, kFfdProprio, kReports, QStringLiteral("T-0545-000041"), QStringLiteral("BTFFD_Click")},
         {kTerceiro, QStringLiteral("BTFFD"), true, kFfdTerceiro, kReports, QStringLiteral("T-0681-00513"), QStringLiteral("BTFFD_Click ")},
