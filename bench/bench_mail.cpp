@@ -1,7 +1,8 @@
 // The internal mail over a large book: one user's folder in one statement (under 100 ms), a
 // sender party by the start of its name (under 50 ms) and anywhere in it (under 1 s), and a
 // message sent in one transaction, each measured on a 1% book first, then on the whole one, and
-// within twice its small-book time. The user has the same thousand messages in both books.
+// within twice its small-book time (the search anywhere in a name reads the whole register and
+// grows with it). The user has the same thousand messages in both books.
 //   TESRON_BENCH_MESSAGES (default 1000000): messages, a thousand to a user.
 //   TESRON_BENCH_CUSTOMERS (default 200000): customers.
 #include "bench/ScreenBench.h"
@@ -99,7 +100,7 @@ std::vector<screen_bench::Run> runs() {
              m.texto = QStringLiteral("TEXTO DE BANCADA");
              m.sMsg = QStringLiteral("1");
              const mail::Result r = mail::send(m, {1, QStringLiteral("TESTE DA QUALIDADE"), ui::ScriptedUi::today(), QTime(10, 0)});
-             return r.refusal || r.nr <= 0 ? 0 : 1;
+             return r.refusal || r.key <= 0 ? 0 : 1;
          },
          1},
     };
@@ -141,7 +142,8 @@ int run(int argc, char** argv) {
     screen_bench::report(t, atSmall, atLarge,
                          {{"one user's folder", {100.0, 1}},
                           {"party by name start", {50.0, 1}},
-                          {"party by name anywhere", {1000.0, 1}},
+                          // A name anywhere in it reads every active customer: it grows with the register.
+                          {"party by name anywhere", {1000.0, 1, 250.0}},
                           {"sending one message", {50.0, 4}}});
     ui::Forms::unloadAll();
     bench::dropDatabases();

@@ -614,7 +614,7 @@ void SIS_FRMCORREIO::IDENTIFICAR_FORMULARIO() {
 void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), [this] {
         if (LBLOUTROFORN->Caption() == LBLFORMULARIO->Caption()) {
-            if (VERIFICAR_CORREIO_NOVO(qint32(login::context().userCode))) setState(kConsultar);
+            if (VERIFICAR_CORREIO_NOVO(login::context().userCode)) setState(kConsultar);
             return;
         }
         LBLPKE->setCaption(QString::number(kPassoConsultar));
@@ -862,7 +862,7 @@ void SIS_FRMCORREIO::BTENVIAR_Click() {
             return r;
         }();
         if (showRefused(sent.refusal)) return;
-        LBLNR_MSG->setCaption(QString::number(sent.nr));
+        LBLNR_MSG->setCaption(QString::number(sent.key));
         setState(kIniciar);
         INICIAR_TELA();
     });

@@ -102,6 +102,21 @@ TEST_F(MailTest, WithoutASignedInUserTheFoldersListNothing) {
     EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO"));
 }
 
+// Without its folders step documented the screen still lands on the folders, once; step 45
+// leaves only Cancelar, Ajuda and Sair.
+TEST_F(MailTest, TheFoldersComeFirstEvenWithoutTheirDocumentedStep) {
+    sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral("DELETE FROM vantoris_doc_pke_processo WHERE PKE = 4890"));
+    F& f = screen();
+    EXPECT_EQ(f.state(), QStringLiteral("CONSULTAR"));
+    EXPECT_EQ(column(f, F::kColMsg), (QStringList{QStringLiteral("561002"), QStringLiteral("561001")}));
+    f.CMBSEL->pick(QStringLiteral("CORREIO-REPARAR"));
+    EXPECT_EQ(f.state(), QStringLiteral("REPARAR"));
+    for (QWidget* b : std::initializer_list<QWidget*>{f.BTENVIAR, f.BTLER, f.BTARQUIVAR, f.BTEXCLUIR, f.BtImp}) EXPECT_FALSE(b->isVisibleTo(&f));
+    EXPECT_TRUE(f.BTCANCELAR->isVisibleTo(&f));
+    f.BTCANCELAR->click();
+    EXPECT_EQ(f.state(), QStringLiteral("CONSULTAR"));
+}
+
 // The road of one message: written by TESTE for user 2, found by user 2 in his new mail, read
 // (one log row), archived (its stamp); another deleted leaves every folder.
 TEST_F(MailTest, AMessageSentIsFoundReadArchivedAndAnotherDeleted) {
