@@ -55,6 +55,9 @@ void openEach(benchmark::State& state, quint64& x, const char* form, const char*
         const qint64 nr = someInvoice(x);
         const quint64 before = db::statementCount();
         Viewer& v = handTo<Viewer>(form, context, label, nr);
+        // The loop turn the program takes after the opener's handler, so what an opening
+        // posts is handled inside its own time and not left for the next one.
+        QApplication::processEvents();
         statements += db::statementCount() - before;
         ++opens;
         if (!whole(v, nr)) state.SkipWithError("the invoice was not shown whole");

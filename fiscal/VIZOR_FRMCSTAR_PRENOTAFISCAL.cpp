@@ -195,7 +195,7 @@ void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
 
     // Tab 1: the header, then the RMX's items.
     QWidget* p1 = page(1);
-    auto* head = frame("FRAPRENOTA", p1, QString(), 60, 60, 11580, 3180);
+    auto* head = frame("FRAPRENOTA", p1, QString(), 60, 60, 11580, 3800);
     struct Field {
         const char* name;
         const char* heading;
@@ -211,10 +211,11 @@ void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
         {"LBLNR_LACRE", "PROX. LACRE", 9420, 900, 2020},      {"LBLCNOP", "CNOP", 120, 1620, 1000},
         {"LBLNATUREZA_OPERACAO", "NATUREZA DE OPERAÇÃO", 1240, 1620, 4100},
         {"LBLSPK", "SPK", 5460, 1620, 700},                    {"LBLSTATUS", "STATUS", 6280, 1620, 5160},
-        {"LBLMODFRETE", "MOD", 120, 2340, 500},                {"LBLMODALIDADE_FRETE", "MODALIDADE DO FRETE", 740, 2340, 2100},
-        {"LBLcFRETE", "FRETE", 2960, 2340, 500},               {"LBLNOME_FRETE", "TIPO DE FRETE", 3580, 2340, 1300},
-        {"LBLcTP", "CTP", 5000, 2340, 900},                    {"LBLTRANSPORTADORA", "TRANSPORTADORA", 6020, 2340, 3100},
-        {"LBLNR_DF", "NFe", 9240, 2340, 2200},
+        // Freight takes two rows: its captions and texts are the longest ("ENTREGA C/FRETE-INCLUSO N.FISCAL").
+        {"LBLMODFRETE", "MOD", 120, 2340, 500},                {"LBLMODALIDADE_FRETE", "MODALIDADE DO FRETE", 740, 2340, 2600},
+        {"LBLcFRETE", "FRETE", 3460, 2340, 600},               {"LBLNOME_FRETE", "TIPO DE FRETE", 4180, 2340, 5000},
+        {"LBLcTP", "CTP", 9300, 2340, 900},                    {"LBLTRANSPORTADORA", "TRANSPORTADORA", 120, 3060, 5000},
+        {"LBLNR_DF", "NFe", 5240, 3060, 2400},
     };
     for (const Field& f : fields) {
         caption(head, QString::fromUtf8(f.heading), f.l, f.t, f.w);
@@ -229,16 +230,16 @@ void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
         v->setFrameShape(QFrame::Panel);
         ui::placeTwips(v, f.l, f.t + 260, f.w, 315);
     }
-    FRAPRODUTO_CSTA = frame("FRAPRODUTO_CSTA", p1, QString(), 60, 3300, 11580, 3560);
+    FRAPRODUTO_CSTA = frame("FRAPRODUTO_CSTA", p1, QString(), 60, 3920, 11580, 2940);
     GRIDPEDIDO = new ui::FlexGrid(QStringLiteral("GRIDPEDIDO"), FRAPRODUTO_CSTA, 1, 24);
-    GRIDPEDIDO->setTwips(120, 200, 11340, 2800);
+    GRIDPEDIDO->setTwips(120, 200, 11340, 2180);
     const QString tip = QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO");
-    caption(FRAPRODUTO_CSTA, QStringLiteral("TOTAL DE ITEMS"), 120, 3120, 1500)->setToolTip(tip);
+    caption(FRAPRODUTO_CSTA, QStringLiteral("TOTAL DE ITEMS"), 120, 2500, 1500)->setToolTip(tip);
     LBLTOTALITEMS = new ui::Label(QStringLiteral("LBLTOTALITEMS"), FRAPRODUTO_CSTA);
-    ui::placeTwips(LBLTOTALITEMS, 1680, 3120, 1200, 255);
-    caption(FRAPRODUTO_CSTA, QStringLiteral("QTDE ITEMS"), 3000, 3120, 1500)->setToolTip(tip);
+    ui::placeTwips(LBLTOTALITEMS, 1680, 2500, 1200, 255);
+    caption(FRAPRODUTO_CSTA, QStringLiteral("QTDE ITEMS"), 3000, 2500, 1500)->setToolTip(tip);
     LBLQTDEITEMS = new ui::Label(QStringLiteral("LBLQTDEITEMS"), FRAPRODUTO_CSTA);
-    ui::placeTwips(LBLQTDEITEMS, 4560, 3120, 1200, 255);
+    ui::placeTwips(LBLQTDEITEMS, 4560, 2500, 1200, 255);
 
     // Tab 2 ("DETALHES" past separation): the packaging; tab 5: receipt, packaging, expedition.
     FRAEMBALAGEM = frame("FRAEMBALAGEM", page(2), QStringLiteral("EMBALAGEM"), 60, 60, 11580, 6780);
