@@ -76,6 +76,11 @@ void titleBlock(ui::Printer& p, const Member& m, const Controls& c) {
 void filterLines(ui::Printer& p, const Member& m, const Controls& c) {
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(m.reportFontSize);
+    if (m.countAtMargin) {
+        p.print(ui::Tab(0), c.selected);
+        p.setFontBold(false);
+        return;
+    }
     if (m.countLineOnly) {
         p.print(QString(290, QLatin1Char(' ')) + c.selected, ui::Semi);
         p.print();

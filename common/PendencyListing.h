@@ -77,6 +77,8 @@ struct Member {
     // the second star rule), and the count line in place of the period, status and report lines.
     QString fixedTitle;
     bool countLineOnly = false;
+    // The count line alone, at the margin, and plain type from it on.
+    bool countAtMargin = false;
     // The grouped report's report line (with the grouping key) and its count line.
     bool groupedLines = false;
     // The font size of the filter and report lines.

@@ -802,6 +802,23 @@ QList<Step> breqWalk() {
             at("INFORMAR", [step](SIS_FRMBREQ& f) { step(f, 5452); }),
             at("PESQUISAR", [step](SIS_FRMBREQ& f) { step(f, 5451); }),
             at("PESQUISAR gerar", [step](SIS_FRMBREQ& f) { step(f, 5454); }),
+            at("PESQUISAR erros", [step](SIS_FRMBREQ& f) {
+                step(f, 5451);
+                f.CMBMODULOVANTORIS->pick(QStringLiteral("VIZOR"));
+                f.BTPESQUISAR_Click();
+            }),
+            at("SEL_ERRO", [step](SIS_FRMBREQ& f) {
+                step(f, 5451);
+                f.ATUALIZAR_PESQUISA();
+                f.BTPESQUISAR_Click();
+                f.GRIDERRO->clickCell(1, 0);
+            }),
+            at("SEL_ERRO gerar", [step](SIS_FRMBREQ& f) {
+                step(f, 5454);
+                f.ATUALIZAR_PESQUISA();
+                f.BTPESQUISAR_Click();
+                f.GRIDERRO->clickCell(1, 0);
+            }),
             at("PDS", [](SIS_FRMBREQ& f) {
                 f.BTGERARBREQ_Click();
                 f.CMBDOC_AST->pick(QStringLiteral("SUPORTE AO USUARIO"));

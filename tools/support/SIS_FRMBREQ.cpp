@@ -1,18 +1,25 @@
 #include "tools/support/SIS_FRMBREQ.h"
 #include "common/BusinessLookups.h"
+#include "common/DateChecks.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "common/SharedAccess.h"
 #include "common/step/Parse.h"
 #include "db/Sql.h"
+#include "common/Lists.h"
 #include "panels/viewer/RecordBinder.h"
 #include "platform/Ui.h"
+#include "tools/support/ErrorRegister.h"
+#include "tools/support/RcfiPrintouts.h"
+
+#include <QStyle>
 
 TESRON_REGISTER_FORM(SIS_FRMBREQ)
 
 const QString SIS_FRMBREQ::kSoSuporte =
     QStringLiteral("ESTE PROCESSO E EXCLUSIVO DO SUPORTE TECNICO (NIVEL DE ACESSO 5) - O SUPERVISOR GERAL NÃO PODE SER ABERTO");
+const QString SIS_FRMBREQ::kSemSelecao = QStringLiteral("Não ocorreu Seleção de Dados !");
 
 namespace {
 
@@ -22,6 +29,7 @@ const QString kIniciar = QStringLiteral("INICIAR"), kInformar = QStringLiteral("
               kGerar = QStringLiteral("GERAR"), kConcluir = QStringLiteral("CONCLUIR"), kGerarPds = QStringLiteral("GERAR PDS");
 const QString kMascara = QStringLiteral("__/__/____");
 const QString kGerado = QStringLiteral("DOCUMENTO GERADO COM SUCESSO!!!");
+const QString kImpresso = QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!");
 constexpr int kNivelSuporte = 5;
 
 FormFrame::Options screenOptions() {
@@ -57,7 +65,32 @@ const char* const kCodes[][3] = {
     {"TXTNUMERO_KeyPress", "S224023", "TXTNUMERO_KeyPress"},
     {"BtConcluir_Click", "S713173", "BtConcluir_Click"},
     {"CHKFIN_Click", "S713174", "CHKFIN_Click"},
+    {"BTPESQUISAR_Click", "S-0113-00030", "BTPESQUISAR_Click"},
+    {"BTAPAGADOR_Click", "S-0113-00064", "BTAPAGADOR_Click"},
+    {"CARREGAR_FORMULARIO", "S-0113-00050", "CARREGAR_FORMULARIO"},
+    {"CMBFORMULARIO_Click", "S-0113-00042", "CMBFORMULARIO_Click"},
+    {"CMBMODULOVANTORIS_Click", "S-0113-00043", "CMBMODULOVANTORIS_Click"},
+    {"CMBUSUARIO_Click", "S-0113-00044", "CMBUSUARIO_Click"},
+    {"ATUALIZAR_PESQUISA", "S713152", "ATUALIZAR_PESQUISA"},
+    {"MOSTRAR_DADOS_ERRO", "S224025", "MOSTRAR_DADOS_ERRO"},
+    {"AJUSTAR_GRIDDETALHE_ERRO", "S-0113-00058", "AJUSTAR_GRIDDETALHE_ERRO"},
+    {"CARREGAR_GRIDDETALHE_ERRO", "S-0113-00059", "CARREGAR_GRIDDETALHE_ERRO"},
+    {"CARREGAR_GRIDERRO", "S-0113-00052", "CARREGAR_GRIDERRO"},
+    {"AJUSTAR_GRIDERRO", "S-0113-00053", "AJUSTAR_GRIDERRO"},
+    {"GRIDERRO_Click", "S-0113-00060", "GRIDERRO_Click"},
+    {"LBLMFORMULARIOVANTO_Click", "S-0113-00061", "LBLMFORMULARIOVANTO_Click"},
+    {"LBLMMODVANTORIS_Click", "S-0113-00062", "LBLMMODVANTORIS_Click"},
+    {"LBLMUSSUARIO_Click", "S-0113-00063", "LBLMUSSUARIO_Click"},
+    {"RELATORIO_BREQ", "S713175", "RELATORIO_BREQ"},
+    {"RELATORIO_CONSULTA_ERROS", "S713176", "RELATORIO_CONSULTA_ERROS"},
+    {"IDENTIFICAR_RELATORIO", "S710146", "IDENTIFICAR_RELATORIO"},
+    {"BTIMPRIMIR_Click", "S-0113-00023", "BTIMPRIMIR_Click"},
+    {"BTREIMPRIMIR_Click", "S713177", "BTREIMPRIMIR_Click"},
 };
+
+bool isBrowserStep(const QString& pke) {
+    return pke == QLatin1String("5450") || pke == QLatin1String("5451") || pke == QLatin1String("5454");
+}
 
 const QStringList& tipos() {
     static const QStringList t = {QStringLiteral("CES-CORREÇÃO DE ERROS DO SISTEMA VANTORIS"),
@@ -134,6 +167,10 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     TXTPOSICAO_BREQ->setMaxLength(breq::kDetalhe);
     MSKDATAEMISSAO = new ui::MaskEdBox(QStringLiteral("MSKDATAEMISSAO"), this, QStringLiteral("##/##/####"));
     GRIDDETALHE_ERRO = new ui::FlexGrid(QStringLiteral("GRIDDETALHE_ERRO"), this, 1, 6);
+    GRIDERRO = new ui::FlexGrid(QStringLiteral("GRIDERRO"), this, 1, 6);
+    // The search panel's lists take typing; only a choice from a list sets a filter.
+    for (const char* n : {"CMBMODULOVANTORIS", "CMBFORMULARIO", "CMBUSUARIO", "CMBCOMPUTADOR", "CMBORDENAR", "CMBSTATUS"})
+        new ui::ComboBox(QString::fromLatin1(n), this, true);
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 6);
 
     using K = Kind;
@@ -155,35 +192,51 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
         // Tab 0: the error register's filters.
         {K::Frame, QStringLiteral("FRAPESQUISA"), t0, 60, 60, 11520, 5460, QStringLiteral("PESQUISAR ERROS DO SISTEMA")},
         {K::Label, QStringLiteral("LBLOPERACAO"), QStringLiteral("FRAPESQUISA"), 120, 240, 11280, 255},
-        {K::Label, QStringLiteral("LBLMODULO"), QStringLiteral("FRAPESQUISA"), 120, 600, 3600, 255, QStringLiteral("MODULO DO SISTEMA VANTORIS")},
-        {K::ComboBox, QStringLiteral("CMBMODULOVANTORIS"), QStringLiteral("FRAPESQUISA"), 120, 870, 3600, 315, {}, 1},
-        {K::Box, QStringLiteral("LBLCODCMS"), QStringLiteral("FRAPESQUISA"), 3780, 870, 720, 315},
-        {K::Label, QStringLiteral("LBLMFORMULARIO"), QStringLiteral("FRAPESQUISA"), 4680, 600, 4200, 255, QStringLiteral("FORMULARIO")},
-        {K::ComboBox, QStringLiteral("CMBFORMULARIO"), QStringLiteral("FRAPESQUISA"), 4680, 870, 4200, 315, {}, 2},
-        {K::Box, QStringLiteral("LBLCODCFS"), QStringLiteral("FRAPESQUISA"), 8940, 870, 720, 315},
-        {K::Label, QStringLiteral("LBLMDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 120, 1320, 2400, 255, QStringLiteral("DATA DE EMISSÃO")},
-        {K::Existing, QStringLiteral("MSKDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 120, 1590, 1560, 315, {}, 3},
-        {K::Box, QStringLiteral("LBLCODUSUARIO"), QStringLiteral("FRAPESQUISA"), 1800, 1590, 720, 315},
+        // A click on a list's caption clears that filter.
+        {K::Label, QStringLiteral("LBLMMODVANTORIS"), QStringLiteral("FRAPESQUISA"), 120, 600, 3000, 255, QStringLiteral("MODULO VANTORIS")},
+        {K::Existing, QStringLiteral("CMBMODULOVANTORIS"), QStringLiteral("FRAPESQUISA"), 120, 870, 3000, 315, {}, 1},
+        {K::Box, QStringLiteral("LBLCODCMS"), QStringLiteral("FRAPESQUISA"), 3180, 870, 660, 315},
+        {K::Label, QStringLiteral("LBLMFORMULARIOVANTO"), QStringLiteral("FRAPESQUISA"), 3960, 600, 5700, 255,
+         QStringLiteral("FORMULARIO VANTORIS")},
+        {K::Existing, QStringLiteral("CMBFORMULARIO"), QStringLiteral("FRAPESQUISA"), 3960, 870, 5700, 315, {}, 2},
+        {K::Box, QStringLiteral("LBLCODCFS"), QStringLiteral("FRAPESQUISA"), 9720, 870, 720, 315},
+        {K::Label, QStringLiteral("LBLMUSSUARIO"), QStringLiteral("FRAPESQUISA"), 120, 1320, 5400, 255, QStringLiteral("USUARIO")},
+        {K::Existing, QStringLiteral("CMBUSUARIO"), QStringLiteral("FRAPESQUISA"), 120, 1590, 5400, 315, {}, 3},
+        {K::Box, QStringLiteral("LBLCODUSUARIO"), QStringLiteral("FRAPESQUISA"), 5580, 1590, 660, 315},
+        {K::Label, QStringLiteral("LBLMDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 6360, 1320, 1560, 255, QStringLiteral("EMISSAO")},
+        {K::Existing, QStringLiteral("MSKDATAEMISSAO"), QStringLiteral("FRAPESQUISA"), 6360, 1590, 1560, 315, {}, 4},
+        {K::Label, QStringLiteral("LBLMCODIGOERRO"), QStringLiteral("FRAPESQUISA"), 8040, 1320, 3360, 255, QStringLiteral("CODIGO ERRO")},
+        {K::TextBox, QStringLiteral("TXTCODIGOERRO"), QStringLiteral("FRAPESQUISA"), 8040, 1590, 3360, 315, {}, 5, 255},
+        {K::Label, QStringLiteral("LBLMCOMPUTADOR"), QStringLiteral("FRAPESQUISA"), 120, 2040, 3600, 255, QStringLiteral("COMPUTADOR")},
+        {K::Existing, QStringLiteral("CMBCOMPUTADOR"), QStringLiteral("FRAPESQUISA"), 120, 2310, 3600, 315, {}, 6},
+        {K::Label, QStringLiteral("LBLMORDENAR"), QStringLiteral("FRAPESQUISA"), 4680, 2040, 2400, 255, QStringLiteral("ORDERNAR POR")},
+        {K::Existing, QStringLiteral("CMBORDENAR"), QStringLiteral("FRAPESQUISA"), 4680, 2310, 2400, 315, {}, 7},
+        {K::Label, QStringLiteral("LBLMSTATUS"), QStringLiteral("FRAPESQUISA"), 7200, 2040, 2460, 255, QStringLiteral("SPK")},
+        {K::Existing, QStringLiteral("CMBSTATUS"), QStringLiteral("FRAPESQUISA"), 7200, 2310, 2460, 315, {}, 8},
+        {K::Button, QStringLiteral("BTAPAGADOR"), QStringLiteral("FRAPESQUISA"), 9840, 2220, 600, 480},
         {K::Label, QStringLiteral("LBLMENSAGEM"), QStringLiteral("FRAPESQUISA"), 120, 5040, 11280, 255},
 
         // Tab 1: the process tree.
         {K::Frame, tree, t1, 60, 60, 11520, 5460, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
         {K::Frame, QStringLiteral("FRAASSUNTO"), tree, 120, 300, 7080, 1020, QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS")},
-        {K::ComboBox, QStringLiteral("CMBDOC_AST"), QStringLiteral("FRAASSUNTO"), 120, 390, 5880, 345, {}, 4},
+        {K::ComboBox, QStringLiteral("CMBDOC_AST"), QStringLiteral("FRAASSUNTO"), 120, 390, 5880, 345, {}, 9},
         {K::Box, QStringLiteral("LBLAST"), QStringLiteral("FRAASSUNTO"), 6090, 390, 870, 345},
         {K::Frame, QStringLiteral("FRATOPICO"), tree, 120, 1380, 7080, 1020, QStringLiteral("TOPICOS -TPAST")},
-        {K::ComboBox, QStringLiteral("CMBDOC_TOPICO"), QStringLiteral("FRATOPICO"), 120, 390, 5880, 345, {}, 5},
+        {K::ComboBox, QStringLiteral("CMBDOC_TOPICO"), QStringLiteral("FRATOPICO"), 120, 390, 5880, 345, {}, 10},
         {K::Box, QStringLiteral("LBLTOP"), QStringLiteral("FRATOPICO"), 6090, 390, 870, 345},
         {K::Frame, QStringLiteral("FRAPROCEDIMENTO"), tree, 120, 2460, 7080, 1020, QStringLiteral("PROCEDIMENTO PRC")},
-        {K::ComboBox, QStringLiteral("CMBDOC_PROCEDIMENTO"), QStringLiteral("FRAPROCEDIMENTO"), 120, 390, 5880, 345, {}, 6},
+        {K::ComboBox, QStringLiteral("CMBDOC_PROCEDIMENTO"), QStringLiteral("FRAPROCEDIMENTO"), 120, 390, 5880, 345, {}, 11},
         {K::Box, QStringLiteral("LBLPRC_CSTA"), QStringLiteral("FRAPROCEDIMENTO"), 6090, 390, 870, 345},
         {K::Frame, QStringLiteral("FRAPROCESSOS"), tree, 120, 3540, 7080, 1020, QStringLiteral("PROCESSOS PKE")},
-        {K::ComboBox, QStringLiteral("CMBPROCESSOS"), QStringLiteral("FRAPROCESSOS"), 120, 390, 5880, 345, {}, 7},
+        {K::ComboBox, QStringLiteral("CMBPROCESSOS"), QStringLiteral("FRAPROCESSOS"), 120, 390, 5880, 345, {}, 12},
         {K::Box, QStringLiteral("LBLPKE_CSTA"), QStringLiteral("FRAPROCESSOS"), 6090, 390, 870, 345},
         {K::Check, QStringLiteral("CHECKBREQ"), tree, 7440, 300, 3960, 315, QStringLiteral("DESABILTAR A IMPRESSAO DO BREQ")},
 
         // Tab 2: the error list.
         {K::Frame, QStringLiteral("FRAERROS"), t2, 60, 60, 11520, 5460},
+        {K::Existing, QStringLiteral("GRIDERRO"), QStringLiteral("FRAERROS"), 120, 240, 11280, 4740},
+        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("FRAERROS"), 120, 5070, 6000, 255,
+         QStringLiteral("FORAM SELECIONADOS ITEMS")},
 
         // Tab 3: the protocol.
         {K::Frame, QStringLiteral("FRAPRC_BREQ"), t3, 60, 60, 11520, 5460, QStringLiteral("PROTOCOLO BREQ")},
@@ -193,16 +246,16 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
          QStringLiteral("EMITIDO POR -DATA E HORA")},
         {K::Box, QStringLiteral("LBLFCEMDTHR_BREQ"), QStringLiteral("FRAPRC_BREQ"), 6060, 270, 5340, 360},
         {K::Label, QStringLiteral("LBLMTITULO"), QStringLiteral("FRAPRC_BREQ"), 120, 780, 6000, 255, QStringLiteral("TITULO DO BREQ 60caracters")},
-        {K::TextBox, QStringLiteral("TXTTITULO"), QStringLiteral("FRAPRC_BREQ"), 120, 1050, 8280, 345, {}, 8, breq::kTitulo},
+        {K::TextBox, QStringLiteral("TXTTITULO"), QStringLiteral("FRAPRC_BREQ"), 120, 1050, 8280, 345, {}, 13, breq::kTitulo},
         {K::Label, QStringLiteral("LBLMDETALHE"), QStringLiteral("FRAPRC_BREQ"), 120, 1500, 6000, 255, QStringLiteral("DETALHES DO BREQ 255caracters")},
-        {K::Existing, QStringLiteral("TXTDETALHE_BREQ"), QStringLiteral("FRAPRC_BREQ"), 120, 1770, 8280, 2400, {}, 9},
+        {K::Existing, QStringLiteral("TXTDETALHE_BREQ"), QStringLiteral("FRAPRC_BREQ"), 120, 1770, 8280, 2400, {}, 14},
         {K::Frame, QStringLiteral("FRAPRIORIDADE"), QStringLiteral("FRAPRC_BREQ"), 8640, 1050, 2700, 2340, QStringLiteral("PRIORIDADE")},
         {K::Option, QStringLiteral("OPTPRI_SUPERALTA"), QStringLiteral("FRAPRIORIDADE"), 240, 360, 2280, 360, QStringLiteral("SUPER ALTA")},
         {K::Option, QStringLiteral("OPTPRI_ALTA"), QStringLiteral("FRAPRIORIDADE"), 240, 840, 2280, 360, QStringLiteral("ALTA")},
         {K::Option, QStringLiteral("OPTPRI_MEDIA"), QStringLiteral("FRAPRIORIDADE"), 240, 1320, 2280, 360, QStringLiteral("MEDIA")},
         {K::Option, QStringLiteral("OPTPRI_BAIXA"), QStringLiteral("FRAPRIORIDADE"), 240, 1800, 2280, 360, QStringLiteral("BAIXA")},
         {K::Frame, QStringLiteral("FRAPDS"), QStringLiteral("FRAPRC_BREQ"), 120, 4260, 6000, 960, QStringLiteral("POSIÇÃO DO PROCESSO")},
-        {K::ComboBox, QStringLiteral("CMBPOSICAO_PDS"), QStringLiteral("FRAPDS"), 120, 420, 5760, 315, {}, 10},
+        {K::ComboBox, QStringLiteral("CMBPOSICAO_PDS"), QStringLiteral("FRAPDS"), 120, 420, 5760, 315, {}, 15},
         {K::Check, QStringLiteral("CHKFIN"), QStringLiteral("FRAPRC_BREQ"), 6240, 4560, 5160, 315, QStringLiteral("INFORMAR A POSICAO DO PROTOCOLO")},
 
         // Tab 4: one error.
@@ -213,7 +266,13 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
         {K::Box, QStringLiteral("LBLSTATUS_ERRO"), QStringLiteral("FRACES"), 4380, 270, 7020, 360},
         {K::Label, QStringLiteral("LBLMFCEMISSAO"), QStringLiteral("FRACES"), 120, 780, 3000, 300, QStringLiteral("EMITIDO POR  -DATA E HORA")},
         {K::Box, QStringLiteral("LBLFCEMISSAO"), QStringLiteral("FRACES"), 3180, 750, 8220, 360},
-        {K::Existing, QStringLiteral("GRIDDETALHE_ERRO"), QStringLiteral("FRACES"), 120, 1260, 11280, 4020},
+        {K::Label, QStringLiteral("LBLMCOD_ERRO"), QStringLiteral("FRACES"), 120, 1260, 1080, 300, QStringLiteral("CODIGO .:")},
+        {K::Box, QStringLiteral("LBLCOD_ERRO"), QStringLiteral("FRACES"), 1200, 1230, 1800, 360},
+        {K::Box, QStringLiteral("LBLERRO"), QStringLiteral("FRACES"), 3120, 1230, 5400, 360},
+        {K::Label, QStringLiteral("LBLMQTDE"), QStringLiteral("FRACES"), 8640, 1260, 840, 300, QStringLiteral("QTDE .:")},
+        {K::Box, QStringLiteral("LBLQTDE"), QStringLiteral("FRACES"), 9480, 1230, 1920, 360},
+        {K::Existing, QStringLiteral("GRIDDETALHE_ERRO"), QStringLiteral("FRACES"), 120, 1710, 11280, 3180},
+        {K::Button, QStringLiteral("BTESTCAD"), QStringLiteral("FRACES"), 8880, 4980, 2520, 390, QStringLiteral("ESTATISTICA CADASTRO")},
 
         // Tabs 5 and 7, which no state shows.
         {K::Frame, QStringLiteral("FRARCFI"), t5, 60, 60, 11520, 5460},
@@ -223,10 +282,10 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
         // Tab 6: a new position.
         {K::Frame, QStringLiteral("FRAPOSICAO"), t6, 60, 60, 11520, 5460, QStringLiteral("POSIÇÃO DO BREQ")},
         {K::Label, QStringLiteral("LBLMPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 300, 6000, 255, QStringLiteral("POSICAO DO BREQ")},
-        {K::ComboBox, QStringLiteral("CMBPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 570, 6000, 315, {}, 11},
+        {K::ComboBox, QStringLiteral("CMBPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 570, 6000, 315, {}, 16},
         {K::Label, QStringLiteral("LBLMTXTPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 1020, 6000, 255,
          QStringLiteral("DETALHES DA POSIÇÃO DO BREQ")},
-        {K::Existing, QStringLiteral("TXTPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 1290, 11280, 3960, {}, 12},
+        {K::Existing, QStringLiteral("TXTPOSICAO_BREQ"), QStringLiteral("FRAPOSICAO"), 120, 1290, 11280, 3960, {}, 17},
 
         // Tab 8: the legend of the status codes.
         {K::Frame, QStringLiteral("FRADADOS"), t8, 60, 60, 11520, 5460},
@@ -280,8 +339,11 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     // The record context the screen keeps and shows nowhere.
     auto hidden = [this](const char* n) { return new ui::Label(QString::fromLatin1(n), this, QString(), false); };
     LBLIDtBREQ = hidden("LBLIDtBREQ");
-    LBLCOD_ERRO = hidden("LBLCOD_ERRO");
-    LBLERRO = hidden("LBLERRO");
+    LBLCOD_ERRO = label("LBLCOD_ERRO");
+    LBLERRO = label("LBLERRO");
+    LBLQTDE = label("LBLQTDE");
+    LBLCMS_ERRO = hidden("LBLCMS_ERRO");
+    LBLMODULO_ERRO = hidden("LBLMODULO_ERRO");
     LBLIDPKE = hidden("LBLIDPKE");
     LBLCUS = hidden("LBLCUS");
     LBLHREMISSAO = hidden("LBLHREMISSAO");
@@ -289,6 +351,19 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     FRAPESQUISA = frame("FRAPESQUISA");
     CMBMODULOVANTORIS = combo("CMBMODULOVANTORIS");
     CMBFORMULARIO = combo("CMBFORMULARIO");
+    CMBUSUARIO = combo("CMBUSUARIO");
+    CMBCOMPUTADOR = combo("CMBCOMPUTADOR");
+    CMBORDENAR = combo("CMBORDENAR");
+    CMBSTATUS = combo("CMBSTATUS");
+    TXTCODIGOERRO = control<ui::TextBox>(QStringLiteral("TXTCODIGOERRO"));
+    LBLMMODVANTORIS = label("LBLMMODVANTORIS");
+    LBLMFORMULARIOVANTO = label("LBLMFORMULARIOVANTO");
+    LBLMUSSUARIO = label("LBLMUSSUARIO");
+    BTAPAGADOR = button("BTAPAGADOR");
+    BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    BTAPAGADOR->setToolTip(QStringLiteral("LIMPAR OS FILTROS"));
+    BTAPAGADOR->setAccessibleName(QStringLiteral("LIMPAR OS FILTROS"));
+    LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
     LBLOPERACAO = label("LBLOPERACAO");
     LBLMENSAGEM = label("LBLMENSAGEM");
     FRADADOS_GERAIS = frame("FRADADOS_GERAIS");
@@ -330,11 +405,11 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     BTREIMPRIMIR = button("BTREIMPRIMIR");
     BTIMPRIMIR = button("BTIMPRIMIR");
     BTPESQUISAR = button("BTPESQUISAR");
-    BTESTCAD = nullptr;
+    BTESTCAD = button("BTESTCAD");
     for (ui::Label* l : {LBLNR_BREQ, LBLNR_ERRO, LBLPKE_CSTA, LBLPRC_CSTA, LBLCODCMS, LBLCODCFS, LBLCODUSUARIO, LBLAST, LBLTOP})
         l->setAlignment(Qt::AlignCenter);
-    // The printouts and the error register's search are not part of this screen yet.
-    for (ui::CommandButton* b : {BTREIMPRIMIR, BTIMPRIMIR, BTPESQUISAR}) ui::rest(b, ui::kNotYetAvailable);
+    // The client-seller register's statistics are another module's screen.
+    ui::rest(BTESTCAD, ui::otherModule(QStringLiteral("CADASTROS")));
 
     const QList<QWidget*> panels = {FRAOPCAO, FRACONTROLE, CMBOPCAO, TABGERAL, FRAPESQUISA, FRADADOS_GERAIS, FRAERROS, FRAPRC_BREQ,
                                     FRAPDS, CHKFIN, FRACES, FRARCFI, FRAPOSICAO, FRARESULTADO, FRADADOS};
@@ -362,8 +437,9 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     };
     // A record on screen: the step list is closed until "CANCELAR".
     for (const QString& s : {kSel, kSelErro}) {
-        views << StateView{s, QStringLiteral("5451"), record + QList<QWidget*>{FRACES}, {}, QStringLiteral("CONSULTA A CORREÇÃO DE ERROS"), nullptr,
-                           {GRIDDETALHE_ERRO}, {FRAOPCAO, FRADADOS_GERAIS}, {}, {{TABGERAL, {kTabArvore, kTabCes}, kTabCes}}};
+        for (const char* pke : {"5450", "5451"})
+            views << StateView{s, QString::fromLatin1(pke), record + QList<QWidget*>{FRACES}, {}, QStringLiteral("CONSULTA A CORREÇÃO DE ERROS"),
+                               nullptr, {GRIDDETALHE_ERRO}, {FRAOPCAO, FRADADOS_GERAIS}, {}, {{TABGERAL, {kTabArvore, kTabCes}, kTabCes}}};
         views << StateView{s, QStringLiteral("5454"), record + QList<QWidget*>{CMBOPCAO, FRAPRC_BREQ, FRACES},
                            s == kSelErro ? QList<QWidget*>{BTSALVAR} : QList<QWidget*>{},
                            QStringLiteral("GERAR PROTOCOLO BREQ-INFORME OS DADOS DO PROTOCOLO E TECLE SALVAR"), TXTDETALHE_BREQ,
@@ -387,8 +463,16 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     th.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC_CSTA, QStringLiteral("S145003"), QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
     th.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE_CSTA, QStringLiteral("S145012"), QStringLiteral("CMBPROCESSOS_Click")};
     th.subjectHidesTopicCode = true;
-    th.onProcedure = [this] { LBLTOP->setVisible(true); };
+    // In the error register's steps each choice re-arms the search.
+    th.onSubject = th.onTopic = [this] {
+        if (state() == kPesquisar) ATUALIZAR_PESQUISA();
+    };
+    th.onProcedure = [this] {
+        LBLTOP->setVisible(true);
+        if (state() == kPesquisar) ATUALIZAR_PESQUISA();
+    };
     th.onStep = [this] {
+        if (state() == kPesquisar) ATUALIZAR_PESQUISA();
         if (LBLPKE->Caption() != QLatin1String("5457")) return;
         // A new protocol for the process in development chosen.
         TABGERAL->setVisible(true);
@@ -412,6 +496,17 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     TXTDETALHE_BREQ->Change = [this] { TXTDETALHE_BREQ_Change(); };
     CHKFIN->Click = [this] { CHKFIN_Click(); };
     CMBPOSICAO_PDS->Click = [this] { CMBPOSICAO_PDS_Click(); };
+    CMBMODULOVANTORIS->Click = [this] { CMBMODULOVANTORIS_Click(); };
+    CMBFORMULARIO->Click = [this] { CMBFORMULARIO_Click(); };
+    CMBUSUARIO->Click = [this] { CMBUSUARIO_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    BTAPAGADOR->Click = [this] { BTAPAGADOR_Click(); };
+    GRIDERRO->Click = [this] { GRIDERRO_Click(); };
+    LBLMMODVANTORIS->Click = [this] { LBLMMODVANTORIS_Click(); };
+    LBLMFORMULARIOVANTO->Click = [this] { LBLMFORMULARIOVANTO_Click(); };
+    LBLMUSSUARIO->Click = [this] { LBLMUSSUARIO_Click(); };
+    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
+    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
     CMBOPCAO->Click = [this] {
         proc(QStringLiteral("CMBOPCAO_Click"), [this] {
             const int i = int(tipos().indexOf(CMBOPCAO->Text()));
@@ -442,7 +537,7 @@ void SIS_FRMBREQ::LIMPAR_CAMPOS() {
     proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
         for (ui::Label* l : {LBLCODCFS, LBLPKE_CSTA, LBLPRC_CSTA, LBLTOP, LBLAST, LBLCODCMS, LBLNR_BREQ, LBLCODUSUARIO, LBLSTATUSBREQ})
             l->setCaption(QString());
-        for (ui::TextBox* t : {TXTNUMERO, TXTTITULO}) t->clear();
+        for (ui::TextBox* t : {TXTNUMERO, TXTTITULO, TXTCODIGOERRO}) t->clear();
         for (ui::MultiLineTextBox* t : {TXTDETALHE_BREQ, TXTPOSICAO_BREQ}) t->setText_(QString());
         for (ui::ComboBox* l : {CMBFORMULARIO, CMBDOC_AST, CMBDOC_PROCEDIMENTO, CMBDOC_TOPICO, CMBPROCESSOS, CMBMODULOVANTORIS})
             l->setText_(QString());
@@ -453,6 +548,14 @@ void SIS_FRMBREQ::LIMPAR_CAMPOS() {
 void SIS_FRMBREQ::CARREGAR_COMBO() {
     proc(QStringLiteral("CARREGAR_COMBO"), [this] {
         const QString s = state();
+        if (s == kPesquisar) {
+            // The codes chosen earlier stay and go on filtering, though the lists no longer show them.
+            CMBORDENAR->Clear();
+            for (const QString& o : errlog::orders()) CMBORDENAR->AddItem(o);
+            CMBORDENAR->setText_(errlog::orders().first());
+            CARREGAR_COMBO_MODULO(CMBMODULOVANTORIS);
+            CARREGAR_COMBO_TABELA(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+        }
         if (s == kPesquisar && LBLPKE->Caption() == QLatin1String("5454")) {
             CMBOPCAO->Clear();
             for (const QString& t : tipos()) CMBOPCAO->AddItem(t);
@@ -469,7 +572,7 @@ void SIS_FRMBREQ::CARREGAR_COMBO() {
     });
 }
 
-bool SIS_FRMBREQ::isRecordState(const QString& s) const { return s == kSel; }
+bool SIS_FRMBREQ::isRecordState(const QString& s) const { return s == kSel || s == kSelErro; }
 
 QString SIS_FRMBREQ::stateForStep(qint64 pke) const {
     if (pke == 5450 || pke == 5451 || pke == 5454) return kPesquisar;
@@ -502,6 +605,11 @@ void SIS_FRMBREQ::MOSTRAR_OBJETOS() {
 
 void SIS_FRMBREQ::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
+        // The error register's steps show the error chosen, never a protocol.
+        if (state() == kSelErro || isBrowserStep(LBLPKE->Caption())) {
+            MOSTRAR_DADOS_ERRO();
+            return;
+        }
         const viewer::Record& r = displayRecord();
         const std::optional<qint64> nr = parse::key(LBLNR_BREQ->Caption());
         // A protocol that is not active shows nothing of the one shown before.
@@ -509,18 +617,30 @@ void SIS_FRMBREQ::MOSTRAR_DADOS() {
             MSKDATAEMISSAO->setText(kMascara);
             return;
         }
-        shared::ConnectionScope c(QStringLiteral("VANTORIS"));
-        if (const auto spk = parse::whole(LBLSTATUSBREQ->Caption()))
-            LBLSTATUS_ERRO->setCaption(db::scalar(QStringLiteral("SELECT STATUS FROM ZTR_STATUS WHERE SPK = ?"), {*spk}).toString());
-        if (const auto cus = parse::whole(LBLCUS->Caption())) {
-            db::Recordset rs(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE SIT_REG = 'E' AND CUS = ?"), {*cus});
-            if (!rs.EOF_() && !rs[QStringLiteral("NOME")].isNull()) {
-                QString who = rs[QStringLiteral("NOME")].toString() + QStringLiteral("-") + MSKDATAEMISSAO->Text();
-                if (!LBLHREMISSAO->Caption().isEmpty()) who += QStringLiteral("-") + LBLHREMISSAO->Caption();
-                LBLFCEMISSAO->setCaption(who);
-            }
+        {
+            shared::ConnectionScope c(QStringLiteral("VANTORIS"));
+            if (const auto spk = parse::whole(LBLSTATUSBREQ->Caption()))
+                LBLSTATUS_ERRO->setCaption(db::scalar(QStringLiteral("SELECT STATUS FROM ZTR_STATUS WHERE SPK = ?"), {*spk}).toString());
         }
+        issuerLine();
+        // A correction shows its error with the occurrences.
+        if (parse::whole(LBLIDtBREQ->Caption()) == breq::kTipoCes) MOSTRAR_DADOS_ERRO();
     });
+}
+
+void SIS_FRMBREQ::issuerLine() {
+    const auto cus = parse::whole(LBLCUS->Caption());
+    if (!cus) return;
+    shared::ConnectionScope c(QStringLiteral("VANTORIS"));
+    db::Recordset rs(QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE SIT_REG = 'E' AND CUS = ?"), {*cus});
+    if (rs.EOF_()) return;
+    if (rs[QStringLiteral("NOME")].isNull()) {
+        LBLFCEMISSAO->setCaption(QString());
+        return;
+    }
+    QString who = rs[QStringLiteral("NOME")].toString() + QStringLiteral("-") + MSKDATAEMISSAO->Text();
+    if (!LBLHREMISSAO->Caption().isEmpty()) who += QStringLiteral("-") + LBLHREMISSAO->Caption();
+    LBLFCEMISSAO->setCaption(who);
 }
 
 void SIS_FRMBREQ::BTGERARBREQ_Click() {
@@ -606,6 +726,12 @@ breq::Protocol SIS_FRMBREQ::protocol() const {
     p.statusShown = LBLSTATUSBREQ->Caption();
     p.modulo = CMBMODULOVANTORIS->Text();
     p.formulario = CMBFORMULARIO->Text();
+    // A correction filed from an error is of the error's own module and form, whatever the
+    // search panel was left holding.
+    if (p.nr == breq::kNovo && parse::whole(p.tipo) == breq::kTipoCes) {
+        p.cms = LBLCMS_ERRO->Caption();
+        p.modulo = LBLMODULO_ERRO->Caption();
+    }
     return p;
 }
 
@@ -628,10 +754,12 @@ bool SIS_FRMBREQ::refused(const breq::Result& r) {
 void SIS_FRMBREQ::BTSALVAR_Click() {
     proc(QStringLiteral("BTSALVAR_Click"), [this] {
         setState(kGerar);
-        const breq::Result r = breq::salvar(protocol(), stamp());
+        const breq::Protocol p = protocol();
+        const breq::Result r = breq::salvar(p, stamp());
         if (refused(r)) return;
         LBLNR_BREQ->setCaption(QString::number(r.nr));
-        ui::MsgBox(kGerado, ui::vbOKOnly);
+        RELATORIO_BREQ(p);
+        ui::MsgBox(kImpresso, ui::vbOKOnly);
         BTCANCELAR_Click();
     });
 }
@@ -649,10 +777,271 @@ void SIS_FRMBREQ::BtConcluir_Click() {
 void SIS_FRMBREQ::BTPDS_Click() {
     proc(QStringLiteral("BTPDS_Click"), [this] {
         setState(kGerarPds);
-        const breq::Result r = breq::gerarPds(protocol(), position(), stamp());
+        const breq::Protocol p = protocol();
+        const breq::Result r = breq::gerarPds(p, position(), stamp());
         if (refused(r)) return;
         LBLNR_BREQ->setCaption(QString::number(r.nr));
-        ui::MsgBox(kGerado, ui::vbOKOnly);
+        if (CHECKBREQ->Value() == 1) {
+            ui::MsgBox(kGerado, ui::vbOKOnly);
+        } else {
+            RELATORIO_BREQ(p);
+            ui::MsgBox(kImpresso, ui::vbOKOnly);
+        }
+        BTCANCELAR_Click();
+    });
+}
+
+// --- The error register's filters -------------------------------------------------------
+
+void SIS_FRMBREQ::CMBMODULOVANTORIS_Click() {
+    proc(QStringLiteral("CMBMODULOVANTORIS_Click"), [this] {
+        if (CMBMODULOVANTORIS->Text().isEmpty()) return;
+        LBLCODCFS->setCaption(QString());
+        const QVariant cms = OBTER_CMS_MODULO(CMBMODULOVANTORIS->Text());
+        LBLCODCMS->setCaption(cms.isNull() ? QString() : cms.toString());
+        CARREGAR_FORMULARIO();
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void SIS_FRMBREQ::CARREGAR_FORMULARIO() {
+    proc(QStringLiteral("CARREGAR_FORMULARIO"), [this] {
+        if (!LBLCODCMS->Caption().isEmpty())
+            CARREGAR_COMBO_DOC_FILTRO(CMBFORMULARIO, QStringLiteral("VANTORIS18_FORMULARIO"), QStringLiteral("FORMULARIO"),
+                                      QStringLiteral("CMS"), LBLCODCMS);
+        else
+            CARREGAR_COMBO_TABELA(CMBFORMULARIO, QStringLiteral("VANTORIS18_FORMULARIO"), QStringLiteral("FORMULARIO"));
+    });
+}
+
+void SIS_FRMBREQ::CMBFORMULARIO_Click() {
+    proc(QStringLiteral("CMBFORMULARIO_Click"), [this] {
+        if (CMBFORMULARIO->Text().isEmpty()) return;
+        const QVariant cfs = OBTER_CFS_FORMULARIO(CMBFORMULARIO->Text());
+        LBLCODCFS->setCaption(cfs.isNull() ? QString() : cfs.toString());
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void SIS_FRMBREQ::CMBUSUARIO_Click() {
+    proc(QStringLiteral("CMBUSUARIO_Click"), [this] {
+        if (CMBUSUARIO->Text().isEmpty()) return;
+        shared::ConnectionScope c(QStringLiteral("VANTORIS"));
+        const QVariant cus = db::scalar(QStringLiteral("SELECT CUS FROM SIS_SRS_USUARIO WHERE NOME = ? ORDER BY CUS LIMIT 1"), {CMBUSUARIO->Text()});
+        LBLCODUSUARIO->setCaption(cus.isNull() ? QString() : cus.toString());
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void SIS_FRMBREQ::ATUALIZAR_PESQUISA() {
+    proc(QStringLiteral("ATUALIZAR_PESQUISA"), [this] {
+        BTPESQUISAR->setVisible(true);
+        BTIMPRIMIR->setVisible(false);
+        TABGERAL->setTabVisible_(kTabErros, false);
+    });
+}
+
+void SIS_FRMBREQ::BTPESQUISAR_Click() {
+    proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
+        const QString pke = LBLPKE->Caption();
+        // The protocols of an RCFI or a process are not errors of the register: nothing to list.
+        if (pke == QLatin1String("5450") || pke == QLatin1String("5451") ||
+            (pke == QLatin1String("5454") && CMBOPCAO->Text() == tipos().first()))
+            CARREGAR_GRIDERRO();
+    });
+}
+
+void SIS_FRMBREQ::BTAPAGADOR_Click() {
+    proc(QStringLiteral("BTAPAGADOR_Click"), [this] {
+        LBLCODCMS->setCaption(QString());
+        CMBMODULOVANTORIS->setText_(QString());
+        CMBFORMULARIO->setText_(QString());
+        LBLCODCFS->setCaption(QString());
+        TXTCODIGOERRO->clear();
+        CMBUSUARIO->setText_(QString());
+        LBLCODUSUARIO->setCaption(QString());
+        CMBCOMPUTADOR->setText_(QString());
+    });
+}
+
+void SIS_FRMBREQ::LBLMMODVANTORIS_Click() {
+    proc(QStringLiteral("LBLMMODVANTORIS_Click"), [this] {
+        CMBMODULOVANTORIS->setText_(QString());
+        LBLCODCMS->setCaption(QString());
+    });
+}
+
+void SIS_FRMBREQ::LBLMFORMULARIOVANTO_Click() {
+    proc(QStringLiteral("LBLMFORMULARIOVANTO_Click"), [this] {
+        CMBFORMULARIO->setText_(QString());
+        LBLCODCFS->setCaption(QString());
+    });
+}
+
+void SIS_FRMBREQ::LBLMUSSUARIO_Click() {
+    proc(QStringLiteral("LBLMUSSUARIO_Click"), [this] {
+        CMBUSUARIO->setText_(QString());
+        LBLCODUSUARIO->setCaption(QString());
+    });
+}
+
+// --- The error register's list ----------------------------------------------------------
+
+void SIS_FRMBREQ::AJUSTAR_GRIDERRO() {
+    proc(QStringLiteral("AJUSTAR_GRIDERRO"), [this] {
+        LINHA_GRID = 0;
+        BTIMPRIMIR->setVisible(false);
+        gridtable::layout(GRIDERRO, errlog::registerColumns());
+        GRIDERRO->setEnabled(false);
+    });
+}
+
+void SIS_FRMBREQ::CARREGAR_GRIDERRO() {
+    proc(QStringLiteral("CARREGAR_GRIDERRO"), [this] {
+        // A date typed in part or impossible searches nothing: it is refused and typed again.
+        const QString typed = MSKDATAEMISSAO->Text();
+        if (typed != kMascara) {
+            if (const std::optional<QString> why = datecheck::dateRefusal(typed)) {
+                ui::MsgBox(*why, ui::vbOKOnly | ui::vbExclamation);
+                MSKDATAEMISSAO->setText(kMascara);
+                MSKDATAEMISSAO->setFocus();
+                return;
+            }
+        }
+        AJUSTAR_GRIDERRO();
+        errlog::Filter f;
+        f.cus = parse::key(LBLCODUSUARIO->Caption());
+        if (typed != kMascara) f.date = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+        f.erro = TXTCODIGOERRO->Text();
+        f.cms = parse::key(LBLCODCMS->Caption());
+        f.cfs = parse::key(LBLCODCFS->Caption());
+        f.order = CMBORDENAR->Text();
+        f.userTable = shared::tableFrom(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS"), QStringLiteral("SIS_SRS_USUARIO"));
+        const SqlText sql = errlog::registerSql(f);
+        shared::ConnectionScope c(QStringLiteral("VANTORIS_DOC"));
+        db::Recordset rs(sql.text, sql.params);
+        if (rs.EOF_()) {
+            ui::MsgBox(kSemSelecao, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
+            LBLITENSELECIONADOS->setVisible(false);
+            TABGERAL->setTabVisible_(kTabArvore, false);
+            return;
+        }
+        LINHA_GRID = gridtable::fill(GRIDERRO, errlog::registerColumns(), rs, -1, false).count;
+        BTPESQUISAR->setVisible(false);
+        const QString pke = LBLPKE->Caption();
+        if (pke == QLatin1String("5451") || pke == QLatin1String("5450")) BTIMPRIMIR->setVisible(true);
+        LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(LINHA_GRID) + QStringLiteral(" Items"));
+        LBLITENSELECIONADOS->setVisible(true);
+        TABGERAL->setTabVisible_(kTabErros, true);
+        FRAERROS->setVisible(true);
+        TABGERAL->setTab(kTabErros);
+        GRIDERRO->setVisible(true);
+        GRIDERRO->setEnabled(true);
+    });
+}
+
+void SIS_FRMBREQ::GRIDERRO_Click() {
+    proc(QStringLiteral("GRIDERRO_Click"), [this] {
+        const QString nr = GRIDERRO->TextMatrix(GRIDERRO->Row(), 0);
+        if (GRIDERRO->Row() < 1 || nr.isEmpty()) return;
+        setState(kSelErro);
+        LBLNR_ERRO->setCaption(nr);
+        if (check().admitted()) INICIAR_TELA();
+    });
+}
+
+// --- One error and its occurrences ------------------------------------------------------
+
+void SIS_FRMBREQ::MOSTRAR_DADOS_ERRO() {
+    proc(QStringLiteral("MOSTRAR_DADOS_ERRO"), [this] {
+        if (LBLNR_ERRO->Caption().isEmpty()) return;
+        const std::optional<qint64> nr = parse::key(LBLNR_ERRO->Caption());
+        if (nr && viewer::load(this, errlog::errorRecord(), *nr)) issuerLine();
+        CARREGAR_GRIDDETALHE_ERRO();
+    });
+}
+
+void SIS_FRMBREQ::AJUSTAR_GRIDDETALHE_ERRO() {
+    proc(QStringLiteral("AJUSTAR_GRIDDETALHE_ERRO"), [this] {
+        BTIMPRIMIR->setVisible(false);
+        gridtable::layout(GRIDDETALHE_ERRO, errlog::occurrenceColumns());
+        GRIDDETALHE_ERRO->setEnabled(false);
+    });
+}
+
+void SIS_FRMBREQ::CARREGAR_GRIDDETALHE_ERRO() {
+    proc(QStringLiteral("CARREGAR_GRIDDETALHE_ERRO"), [this] {
+        AJUSTAR_GRIDDETALHE_ERRO();
+        const std::optional<qint64> nr = parse::key(LBLNR_ERRO->Caption());
+        if (!nr) return;
+        shared::ConnectionScope c(QStringLiteral("VANTORIS_DOC"));
+        db::Recordset rs(errlog::occurrencesSql(), {*nr});
+        gridtable::fill(GRIDDETALHE_ERRO, errlog::occurrenceColumns(), rs, -1, false);
+    });
+}
+
+// --- The printouts --------------------------------------------------------------------
+
+void SIS_FRMBREQ::IDENTIFICAR_RELATORIO() {
+    proc(QStringLiteral("IDENTIFICAR_RELATORIO"), [this] {
+        CHAVE_RELATORIO = support::chaveRelatorio(!LBLCODCMS->Caption().isEmpty(), !LBLCODCFS->Caption().isEmpty(),
+                                                  !LBLCODUSUARIO->Caption().isEmpty());
+    });
+}
+
+void SIS_FRMBREQ::RELATORIO_CONSULTA_ERROS() {
+    proc(QStringLiteral("RELATORIO_CONSULTA_ERROS"), [this] {
+        listing::Controls c;
+        c.company = login::context().companyName;
+        c.title = QStringLiteral("CONSULTA DE ERROS -SISTEMA VANTORIS");
+        if (!CMBMODULOVANTORIS->Text().isEmpty()) c.echoLines << CMBMODULOVANTORIS->Text();
+        c.selected = LBLITENSELECIONADOS->Caption();
+        ::RELATORIO_CONSULTA_ERROS(CHAVE_RELATORIO, c, *GRIDERRO);
+    });
+}
+
+void SIS_FRMBREQ::RELATORIO_BREQ(const breq::Protocol& p) {
+    proc(QStringLiteral("RELATORIO_BREQ"), [&] {
+        support::BreqSheet s;
+        s.company = login::context().companyName;
+        s.nr = LBLNR_BREQ->Caption();
+        s.tipo = LBLIDtBREQ->Caption();
+        s.nrErro = LBLNR_ERRO->Caption();
+        s.erro = LBLERRO->Caption();
+        s.titulo = TXTTITULO->Text();
+        s.statusPds = CMBPOSICAO_PDS->Text();
+        s.prioridade = prioridade();
+        s.assunto = CMBDOC_AST->Text();
+        s.top = LBLTOP->Caption();
+        s.topico = CMBDOC_TOPICO->Text();
+        s.prc = LBLPRC_CSTA->Caption();
+        s.procedimento = CMBDOC_PROCEDIMENTO->Text();
+        s.pke = LBLPKE_CSTA->Caption();
+        s.processo = CMBPROCESSOS->Text();
+        // The module and form the protocol was filed with.
+        s.cms = p.cms;
+        s.modulo = p.modulo;
+        s.cfs = LBLCODCFS->Caption();
+        s.formulario = p.formulario;
+        s.detalhe = TXTDETALHE_BREQ->Text();
+        ::RELATORIO_BREQ(s);
+    });
+}
+
+void SIS_FRMBREQ::BTIMPRIMIR_Click() {
+    proc(QStringLiteral("BTIMPRIMIR_Click"), [this] {
+        BTIMPRIMIR->setVisible(false);
+        IDENTIFICAR_RELATORIO();
+        RELATORIO_CONSULTA_ERROS();
+        ui::MsgBox(QStringLiteral("DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!"), ui::vbOKOnly);
+    });
+}
+
+void SIS_FRMBREQ::BTREIMPRIMIR_Click() {
+    proc(QStringLiteral("BTREIMPRIMIR_Click"), [this] {
+        RELATORIO_BREQ(protocol());
+        ui::MsgBox(QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!"), ui::vbOKOnly);
+        BTREIMPRIMIR->setVisible(false);
         BTCANCELAR_Click();
     });
 }

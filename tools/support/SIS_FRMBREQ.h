@@ -36,12 +36,23 @@ public:
     ui::Label* LBLCUS;            // the issuer of the protocol shown
     ui::Label* LBLHREMISSAO;
     ui::Label* LBLSTATUSBREQ;     // SPK of the protocol shown, which a position expects
+    ui::Label* LBLCMS_ERRO;       // the module of the error shown, which a correction from it takes
+    ui::Label* LBLMODULO_ERRO;
 
     ui::TabStrip* TABGERAL;
     // Tab 0: the error register's filters.
     ui::Frame* FRAPESQUISA;
     ui::ComboBox* CMBMODULOVANTORIS;
     ui::ComboBox* CMBFORMULARIO;
+    ui::ComboBox* CMBUSUARIO;
+    ui::ComboBox* CMBCOMPUTADOR;
+    ui::ComboBox* CMBORDENAR;
+    ui::ComboBox* CMBSTATUS;
+    ui::TextBox* TXTCODIGOERRO;
+    ui::Label* LBLMMODVANTORIS;
+    ui::Label* LBLMFORMULARIOVANTO;
+    ui::Label* LBLMUSSUARIO;
+    ui::CommandButton* BTAPAGADOR;
     ui::MaskEdBox* MSKDATAEMISSAO;
     ui::Label* LBLOPERACAO;
     ui::Label* LBLMENSAGEM;
@@ -60,6 +71,8 @@ public:
     ui::CheckBox* CHECKBREQ;
     // Tab 2: the error list.
     ui::Frame* FRAERROS;
+    ui::FlexGrid* GRIDERRO;
+    ui::Label* LBLITENSELECIONADOS;
     // Tab 3: the protocol.
     ui::Frame* FRAPRC_BREQ;
     ui::TextBox* TXTTITULO;
@@ -76,6 +89,7 @@ public:
     ui::Frame* FRACES;
     ui::Label* LBLSTATUS_ERRO;
     ui::Label* LBLFCEMISSAO;
+    ui::Label* LBLQTDE;
     ui::FlexGrid* GRIDDETALHE_ERRO;
     // Tabs 5 and 7, which no state shows.
     ui::Frame* FRARCFI;
@@ -113,7 +127,38 @@ public:
     void CHKFIN_Click();
     void CMBPOSICAO_PDS_Click();
 
+    // The error register's filters and list, one error and its occurrences.
+    void CMBMODULOVANTORIS_Click();
+    void CARREGAR_FORMULARIO();
+    void CMBFORMULARIO_Click();
+    void CMBUSUARIO_Click();
+    void ATUALIZAR_PESQUISA();
+    void BTPESQUISAR_Click();
+    void BTAPAGADOR_Click();
+    void AJUSTAR_GRIDERRO();
+    void CARREGAR_GRIDERRO();
+    void GRIDERRO_Click();
+    void LBLMMODVANTORIS_Click();
+    void LBLMFORMULARIOVANTO_Click();
+    void LBLMUSSUARIO_Click();
+    void MOSTRAR_DADOS_ERRO();
+    void AJUSTAR_GRIDDETALHE_ERRO();
+    void CARREGAR_GRIDDETALHE_ERRO();
+
+    // The printouts.
+    void BTIMPRIMIR_Click();
+    void BTREIMPRIMIR_Click();
+    void IDENTIFICAR_RELATORIO();
+    // The sheet of the protocol as it was filed (or, for a reprint, as shown).
+    void RELATORIO_BREQ(const breq::Protocol& p);
+    void RELATORIO_CONSULTA_ERROS();
+
+    // The rows the last load of the register listed (LINHA_GRID), and the listing's key.
+    qint64 LINHA_GRID = 0;
+    QString CHAVE_RELATORIO;
+
     static const QString kSoSuporte;
+    static const QString kSemSelecao;   // "Não ocorreu Seleção de Dados !"
 
 protected:
     step::Verdict validate() override;
@@ -127,5 +172,7 @@ private:
     QString prioridade() const;
     // A command's refusal shown once its transaction has ended; true when it was refused.
     bool refused(const breq::Result& r);
+    // LBLFCEMISSAO: the issuer's name, the date and the time of the record shown.
+    void issuerLine();
     ProcessTree m_tree;
 };

@@ -19,7 +19,11 @@ CREATE TABLE VANTORIS_ERRO (
   OPEN_COD VARCHAR(40) AS (CASE WHEN SPK = 975 AND SIT_REG = 'E' AND COD_ERRO <> '999999' THEN COD_ERRO END) PERSISTENT,
   UNIQUE KEY (OPEN_COD),
   KEY (COD_ERRO, SIT_REG, SPK),
-  KEY (NR_BREQ)
+  KEY (NR_BREQ),
+  -- The support console lists the errors not yet closed by module, user or day.
+  KEY ix_vantoris_erro_cms (CMS, SIT_REG, SPK, DT_EM),
+  KEY ix_vantoris_erro_cus (CUS, SIT_REG, SPK, DT_EM),
+  KEY ix_vantoris_erro_dt (DT_EM, SIT_REG, SPK)
 ) ENGINE=InnoDB;
 
 CREATE TABLE VANTORIS_ERRO_RELDETALHE (

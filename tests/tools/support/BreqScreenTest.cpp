@@ -95,7 +95,8 @@ TEST_F(BreqScreenTest, ItOpensOnTheLegendWithItsStepsAndLeadsToAProcessInDevelop
     ui->clear();
     f.BTPDS_Click();
     ASSERT_EQ(ui->messages.size(), 1);
-    EXPECT_EQ(ui->last().text, QStringLiteral("DOCUMENTO GERADO COM SUCESSO!!!"));
+    EXPECT_EQ(ui->last().text, QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
+    EXPECT_EQ(ui->printing.jobs.size(), 1);
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
     const QString nr = row(QStringLiteral("SELECT NR_BREQ FROM VANTORIS_BREQ WHERE PKE = 2021"));
     EXPECT_EQ(row(QStringLiteral("SELECT CONCAT_WS('|', IDtBREQ, PRC, TITULO_BREQ, CUS, DT_EM, SPK) FROM VANTORIS_BREQ WHERE NR_BREQ = ") + nr),
