@@ -203,6 +203,28 @@ TEST_F(MailTest, EachRefusedSendWritesNothing) {
              f.CMBTIPO_REMETENTE->pick(mail::kRemetenteRazao);
              f.CMBTIPORAZAO->pick(QStringLiteral("CLIENTE"));
          }, "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"},
+        {"party chosen, then its display cleared", [](F& f) {
+             f.CMBTIPO_REMETENTE->pick(mail::kRemetenteRazao);
+             f.CMBTIPORAZAO->pick(QStringLiteral("CLIENTE"));
+             f.OPTPESQ_NOME->click();
+             f.TXTPESQUISA->setText_(QStringLiteral("JOSE"));
+             ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));
+             f.GRIDRAZAO->clickCell(1, 1);
+             f.OPTPESQ_DOCUMENTO->click();   // clears the party's code, not its name
+             f.TXTASSUNTOPRI->setText_(QStringLiteral("ASSUNTO"));
+             f.TXTASSUNTO->setText_(QStringLiteral("TEXTO"));
+         }, "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"},
+        {"party chosen under another kind", [](F& f) {
+             f.CMBTIPO_REMETENTE->pick(mail::kRemetenteRazao);
+             f.CMBTIPORAZAO->pick(QStringLiteral("CLIENTE"));
+             f.OPTPESQ_NOME->click();
+             f.TXTPESQUISA->setText_(QStringLiteral("JOSE"));
+             ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));
+             f.GRIDRAZAO->clickCell(1, 1);
+             f.CMBTIPORAZAO->pick(QStringLiteral("FORNECEDOR"));
+             f.TXTASSUNTOPRI->setText_(QStringLiteral("ASSUNTO"));
+             f.TXTASSUNTO->setText_(QStringLiteral("TEXTO"));
+         }, "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"},
         {"contact without name", [](F& f) { f.CMBTIPO_REMETENTE->pick(mail::kRemetenteContato); }, "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"},
         {"contact without phone", [](F& f) {
              f.CMBTIPO_REMETENTE->pick(mail::kRemetenteContato);
