@@ -60,6 +60,8 @@ qint64 number(const QString& text) {
 }
 
 bool isNfeModel(const QString& m) { return m == QLatin1String("55") || m == QLatin1String("3"); }
+// The consumer invoice has viewers of its own.
+bool isNfceModel(const QString& m) { return m == QLatin1String("65"); }
 
 // The service invoice of a fiscal-book record: the own pre-invoice or the received invoice's book number.
 qint64 serviceInvoiceOf(const QString& issuer, qint64 nrFiscal) {
@@ -228,6 +230,7 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::chooseViewer(const QString& kind) {
     const QString issuer = cap(QStringLiteral("LBLIDF_EM")), model = cap(QStringLiteral("LBLIDmDF"));
     if (issuer == kOwn) {
         if (isNfeModel(model)) setState(QStringLiteral("DETALHAR NFe PROPRIA"));
+        else if (isNfceModel(model)) setState(QStringLiteral("DETALHAR NFCe PROPRIA"));
         else if (model == QLatin1String("99")) setState(QStringLiteral("DETALHAR NFSe PROPRIA"));
         return true;
     }
@@ -235,7 +238,7 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::chooseViewer(const QString& kind) {
     QString mark = QStringLiteral("U");
     if (kind == QLatin1String("NR DF")) {
         const qint64 nrDf = number(cap(QStringLiteral("LBLNR_DF")));
-        if (isNfeModel(model)) mark = VERIFICAR_DOC_TERCEIRO(kProcess, QStringLiteral("NR NFE"), nrDf);
+        if (isNfeModel(model) || isNfceModel(model)) mark = VERIFICAR_DOC_TERCEIRO(kProcess, QStringLiteral("NR NFE"), nrDf);
         else if (model == QLatin1String("99")) mark = VERIFICAR_DOC_TERCEIRO(kProcess, QStringLiteral("NR NFSE"), nrDf);
         else mark.clear();
     }
@@ -245,6 +248,7 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::chooseViewer(const QString& kind) {
         return false;
     }
     if (isNfeModel(model)) setState(QStringLiteral("DETALHAR NFe TERCEIRO"));
+    else if (isNfceModel(model)) setState(QStringLiteral("DETALHAR NFCe TERCEIRO"));
     else if (model == QLatin1String("99")) setState(QStringLiteral("DETALHAR NFSe TERCEIRO"));
     return true;
 }

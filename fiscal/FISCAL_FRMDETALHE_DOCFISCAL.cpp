@@ -185,6 +185,10 @@ const QList<FISCAL_FRMDETALHE_DOCFISCAL::Dispatch>& FISCAL_FRMDETALHE_DOCFISCAL:
          QString(), {QStringLiteral("LBLNR_PRNFSe")}, {}},
         {QStringLiteral("DETALHAR NFSe TERCEIRO"), QStringLiteral("DETALHE NFe-NFSe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"),
          QString(), {QStringLiteral("LBLNR_LCDF")}, {}},
+        {QStringLiteral("DETALHAR NFCe PROPRIA"), QStringLiteral("DETALHE NFe-NFCe PROPRIA"), QStringLiteral("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"),
+         QString(), {QStringLiteral("LBLNR_DF")}, {}},
+        {QStringLiteral("DETALHAR NFCe TERCEIRO"), QStringLiteral("DETALHE NFe-NFCe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMNFCe_TERCERO_DETALHE"),
+         QString(), {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")}, {}},
     };
     return t;
 }

@@ -2022,6 +2022,13 @@ QList<Step> walk(const QString& screen) {
                               {QStringLiteral("44201 revenda 572"), in("44201", "440201"), {1, 3, 5, 6}},
                               {QStringLiteral("44202 coleta 571"), in("44202", "440202")}});
     }
+    if (screen == QLatin1String("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"))
+        return nfeViewerWalk("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "DETALHE NFe-NFCe PROPRIA",
+                             {{QStringLiteral("46101 servico"), {{"LBLNR_DF", "46101"}}, {}, true},
+                              {QStringLiteral("46102 venda"), {{"LBLNR_DF", "46102"}}}});
+    if (screen == QLatin1String("FISCAL_SUBFRMNFCe_TERCERO_DETALHE"))
+        return nfeViewerWalk("FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "DETALHE NFe-NFCe TERCEIRO",
+                             {{QStringLiteral("46201 recebida"), {{"LBLNR_FISCAL", "460201"}}, {}, true}});
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA")) return purchaseRequestWalk();
     if (screen == QLatin1String("COMPRA_FRMSTATUSCOMPRA")) return single("COMPRA_FRMSTATUSCOMPRA");
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA_CMER")) return purchaseOrderWalk();
