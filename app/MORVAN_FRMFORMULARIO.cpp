@@ -13,7 +13,7 @@ TESRON_REGISTER_FORM(MORVAN_FRMFORMULARIO)
 
 namespace {
 
-FormFrame::Options launcherOptions() { return FormFrame::Options::dialog(QStringLiteral("FORMULARIO"), 576, 8175, 6135); }
+FormFrame::Options launcherOptions() { return FormFrame::Options::dialog(QStringLiteral("FORMULARIO"), 576, 9735, 6135); }
 
 struct Trap {
     const char* button;
@@ -28,11 +28,11 @@ const Trap kTraps[] = {
     {"BTRMR", "Q-0576-00012", "BTRMR_Click"},                 {"BTRELVELDO", "Q-0576-00013", "BTRELVELDO_Click"},
     {"BTRMX_EMB", "Q-0576-00014", "BTRMX_EMB_Click"},         {"BTVELDO_SERV", "Q-0576-00015", "BTVELDO_SERV_Click"},
     {"BTLAUDOTECNICO", "Q-0576-00016", "BTLAUDOTECNICO_Click"}, {"BTDETPROD", "Q-0576-00017", "BTDETPROD_Click"},
-    {"BTRCSTAAF", "Q-0576-00018", "BTRCSTAAF_Click"},         {"BTVELDO_COM", "Q-0576-00019", "BTVELDO_COM_Click "},
+    {"BTRCSTAAF", "Q-0576-00018", "BTRCSTAAF_Click"},         {"BTCTEPROPRIO", "Q-0576-00020", "BTCTEPROPRIO_Click"},         {"BTVELDO_COM", "Q-0576-00019", "BTVELDO_COM_Click "},
     {"BTSERIE", "Q-0576-00901", "BTSERIE_Click  "},
 };
 
-// Four rows by five columns; BTVELDO_SERV spans the second and third column of its row.
+// Four rows by six columns; BTVELDO_SERV spans the second and third column of its row.
 struct Cell {
     const char* button;
     int row;
@@ -40,11 +40,11 @@ struct Cell {
 };
 const Cell kGrid[] = {
     {"BTRMR", 0, 0},         {"BTRMX_EMB", 0, 1},     {"BTRME", 0, 2},           {"BTLAUDOTECNICO", 0, 3}, {"BTSOLCPRA", 0, 4},
-    {"BTVELDO_COM", 1, 0},   {"BTVELDO_SERV", 1, 1},  {"BTSERIE", 1, 3},         {"BTNOTAFISCAL", 1, 4},
+    {"BTVELDO_COM", 1, 0},   {"BTVELDO_SERV", 1, 1},  {"BTSERIE", 1, 3},         {"BTNOTAFISCAL", 1, 4}, {"BTCTEPROPRIO", 1, 5},
     {"BTANALISE", 2, 0},     {"BTOSPRE", 2, 1},       {"BTRELATORIOSERV", 2, 2}, {"BTPDTEFISCAL", 2, 3},   {"BTOS", 2, 4},
     {"BTATUALIZAR_SHA", 3, 0}, {"BTRCSTAAF", 3, 1},   {"BTRELVELDO", 3, 2},      {"BTDETPROD", 3, 3},      {"BtSair", 3, 4},
 };
-const int kColumnLeft[] = {240, 1800, 3360, 4920, 6480};
+const int kColumnLeft[] = {240, 1800, 3360, 4920, 6480, 8040};
 const int kRowTop[] = {480, 1800, 3120, 4440};
 
 void placeInGrid(QWidget* w, const QString& name) {
@@ -61,6 +61,8 @@ void placeInGrid(QWidget* w, const QString& name) {
 const QList<MORVAN_FRMFORMULARIO::Entry>& MORVAN_FRMFORMULARIO::entries() {
     static const QList<Entry> list = {
         {"BTNOTAFISCAL", "&Detalhe Documento Fiscal", "", "FISCAL_FRMDETALHE_DOCFISCAL", "Pesquisa de documentos fiscais", false},
+        {"BTCTEPROPRIO", "Detalhe CTe Proprio", "CONSULTA O CTe DE EMISSÃO PROPRIA PELO NUMERO DA NFe", "FISCAL_FRMCTe_PROPRIO_DETALHE",
+         "Consulta do CTe próprio", false},
         {"BTOS", "&Detalhe", "PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO", "ZIVEZUVA_FRMORDEMSERVIÇO", "Detalhe da ordem de serviço", false},
         {"BTOSPRE", "Prnf/RMX", "", "VIZOR_FRMPSS_RMX_DETALHE", "Consulta do protocolo RMX", false},
         {"BTPDTEFISCAL", "&Gerencia Fiscal", "PERMITE ACESSO AO RELATORIO GERENCIAL DO ARQUIVOS  FISCAL DE SERVIÇO", "VIZOR_FRMGERENCIAFISCAL", "Gerência fiscal", false},
@@ -162,6 +164,9 @@ void MORVAN_FRMFORMULARIO::click(const QString& name) {
         } else if (name == QLatin1String("BTNOTAFISCAL")) {
             // The search always opens empty, in its start state.
             h.state = QStringLiteral("INICIAR");
+        } else if (name == QLatin1String("BTCTEPROPRIO")) {
+            // Its own title as the caller: the viewer starts on its own search.
+            h.caller = QStringLiteral("DETALHE CTe PROPRIO");
         }
         viewer::open(target, h);
     });

@@ -3,7 +3,9 @@
 // opens in each viewer under 300 ms with at most 15 statements (the received CT-e viewer, on
 // the outgoing one's number, under 200 ms with at most 8), whatever its item count; the
 // item annex, the transport annex and the party detail each open under 50 ms with at most five
-// statements; each within twice its time on a 1% book.
+// statements; the own CT-e viewer finds the outgoing document by its number and shows it with every
+// tab under 200 ms with at most 8 statements (its identity and steps 3, the lookup, the record,
+// the party, the company, the items); each within twice its time on a 1% book.
 //   TESRON_BENCH_RMX (default 100000): documents of the book.
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
@@ -74,6 +76,9 @@ std::vector<screen_bench::Run> runs() {
          }, 500},
         {"received CT-e viewer", [] {
              return opened("FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO", {{"LBLNR_DF", n(kTarget)}}, "GRIDRELNOTA");
+         }, 500},
+        {"own CT-e viewer", [] {
+             return opened("FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE NFe-NFe PROPRIA", {{"LBLNR_DF", n(kTarget)}}, "GRIDPEDIDO");
          }, 500},
         {"item annex", [] {
              return opened("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS", "DETALHE NFe PROPRIO-SAIDA",
@@ -156,6 +161,7 @@ int run(int argc, char** argv) {
     for (const char* s : {"item annex", "transport annex", "party detail"}) limits[s] = {50, 5};
     // Record, party, company, items and the two identification lookups.
     limits["received CT-e viewer"] = {200, 8};
+    limits["own CT-e viewer"] = {200, 8};
     screen_bench::report(t, atSmall, atLarge, limits);
     bench::dropDatabases();
     g_db.reset();

@@ -105,6 +105,12 @@ const Member& cce() {
     return m;
 }
 
+const Member& cteOwn() {
+    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T686037"), QStringLiteral("T686038"), QStringLiteral("T686047"),
+                          QStringLiteral("GRIDPEDIDO_Click  ")};
+    return m;
+}
+
 gridtable::Columns columns(const Member& m) {
     constexpr Fmt T = Fmt::Text, Q = Fmt::Number, G2 = Fmt::Grouped2, G4 = Fmt::Grouped4;
     gridtable::Columns k{
@@ -377,6 +383,10 @@ const GridCodes& cce() {
     static const GridCodes m{QStringLiteral("T-0688-00025"), QStringLiteral("T-0688-00026"), true};
     return m;
 }
+const GridCodes& cteOwn() {
+    static const GridCodes m{QStringLiteral("T686039"), QStringLiteral("T686040")};
+    return m;
+}
 
 namespace {
 const RmxGrid& grid(bool once) {
@@ -422,6 +432,10 @@ const GridCodes& cteReceived() {
 }
 const GridCodes& cce() {
     static const GridCodes m{QStringLiteral("T-0688-00028"), QStringLiteral("T-0688-00027")};
+    return m;
+}
+const GridCodes& cteOwn() {
+    static const GridCodes m{QStringLiteral("T686042"), QStringLiteral("T686041")};
     return m;
 }
 

@@ -38,6 +38,7 @@ const Member& nfceOwn();            // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const Member& nfceReceived();       // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
 const Member& cteReceived();        // FISCAL_SUBFRMCTe_TERCERO_DETALHE, on GRIDRELNOTA
 const Member& cce();                // FISCAL_FRMCCe_DETALHE, on GRIDRELNOTA
+const Member& cteOwn();             // FISCAL_FRMCTe_PROPRIO_DETALHE
 
 struct Loaded : gridtable::Load {
     Money quantity;                 // the sum of the items' quantities, exact
@@ -102,6 +103,7 @@ const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
 const GridCodes& cteReceived();     // FISCAL_SUBFRMCTe_TERCERO_DETALHE
 const GridCodes& cce();             // FISCAL_FRMCCe_DETALHE
+const GridCodes& cteOwn();          // FISCAL_FRMCTe_PROPRIO_DETALHE
 
 const gridtable::Columns& columns();
 void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m);
@@ -118,6 +120,7 @@ const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
 const GridCodes& cteReceived();     // FISCAL_SUBFRMCTe_TERCERO_DETALHE
 const GridCodes& cce();             // FISCAL_FRMCCe_DETALHE
+const GridCodes& cteOwn();          // FISCAL_FRMCTe_PROPRIO_DETALHE
 
 const gridtable::Columns& columns();
 void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Form* host, const GridCodes& m);

@@ -18,21 +18,44 @@ Binding textOf(const QString& control, const QString& column, const QString& cod
     return {control, column, viewer::Format::Plain, {}, code, {}};
 }
 
+const FixedTexts& emissionProcesses() {
+    static const FixedTexts t{{QStringLiteral("0"), QStringLiteral("EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE")},
+                              {QStringLiteral("1"), QStringLiteral("ENISSAO DA NFE AVULSA PELO FISCO")},
+                              {QStringLiteral("2"), QStringLiteral("EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO")},
+                              {QStringLiteral("3"), QStringLiteral("EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO")}};
+    return t;
+}
+
+const FixedTexts& danfeFormats() {
+    static const FixedTexts t{{QStringLiteral("0"), QStringLiteral("0-SEM GERAÇÃO DANFE")}, {QStringLiteral("1"), QStringLiteral("1-RETRATO")},
+                              {QStringLiteral("2"), QStringLiteral("2-PAISSAGEM")},         {QStringLiteral("3"), QStringLiteral("3-DANFE SIMPLIFICADO")},
+                              {QStringLiteral("4"), QStringLiteral("4-DANFE NFCe")},        {QStringLiteral("5"), QStringLiteral("5-DANFE NFCe C/MSG ELETRONICA")}};
+    return t;
+}
+
+std::optional<QString> decoded(const FixedTexts& texts, const QString& code, bool numeric, const QString& otherNumber) {
+    if (!numeric) {
+        for (const auto& [c, t] : texts)
+            if (c == code) return t;
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 v = code.trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    for (const auto& [c, t] : texts)
+        if (c.toLongLong() == v) return t;
+    if (!otherNumber.isEmpty()) return otherNumber;
+    return std::nullopt;
+}
+
+std::optional<QString> environment(const QString& code) {
+    return decoded({{QStringLiteral("1"), QStringLiteral(" 1-PRODUÇÃO")}}, code, true, QStringLiteral(" 2-HOMOLOGAÇÃO"));
+}
+
 Binding fixedText(const QString& control, const QString& column, const FixedTexts& texts, bool numeric, const QString& otherNumber) {
     Binding b = plain(control, column);
     b.compose = [column, texts, numeric, otherNumber](const db::Recordset& row) {
-        const QString code = row[column].toString();
-        if (!numeric) {
-            for (const auto& [c, t] : texts)
-                if (c == code) return t;
-            return QString();
-        }
-        bool ok = false;
-        const qint64 v = code.trimmed().toLongLong(&ok);
-        if (!ok) return QString();
-        for (const auto& [c, t] : texts)
-            if (c.toLongLong() == v) return t;
-        return otherNumber;
+        return decoded(texts, row[column].toString(), numeric, otherNumber).value_or(QString());
     };
     return b;
 }
@@ -71,12 +94,7 @@ QList<Binding> identification() {
     b << plain(s("LBLindFinal"), s("indFinal"))
       << fixedText(s("LBLINDICA_FINAL"), s("indFinal"), {{s("0"), s("0-Normal")}, {s("1"), s("1-CONSUMIDOR FINAL")}});
     b << plain(s("LBLprocEmi"), s("procEmi"))
-      << fixedText(s("LBLPROCESSOEMISSNFE"), s("procEmi"),
-                   {{s("0"), s("EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE")},
-                    {s("1"), s("ENISSAO DA NFE AVULSA PELO FISCO")},
-                    {s("2"), s("EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO")},
-                    {s("3"), s("EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO")}},
-                   true);
+      << fixedText(s("LBLPROCESSOEMISSNFE"), s("procEmi"), emissionProcesses(), true);
     b << plain(s("LBLCHAVE"), s("CHAVE")) << plain(s("LBLcDV"), s("cDV")) << plain(s("LBLcNF"), s("cNF"));
     return b;
 }

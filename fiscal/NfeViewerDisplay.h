@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 // The display rules the NF-e viewers share, as rows of the record binder: amounts, the fixed
 // texts of the NF-e codes, the identification block, the fiscal totals and the payment chain.
@@ -11,6 +12,15 @@ namespace nfeview {
 
 using viewer::Binding;
 using FixedTexts = QList<QPair<QString, QString>>;
+
+// The fixed texts of the NF-e codes the viewers decode.
+const FixedTexts& emissionProcesses();   // procEmi 0 to 3
+const FixedTexts& danfeFormats();        // tpImp 0 to 5
+// The text a code names in the table (compared as a number when `numeric`; a number no row
+// names takes `otherNumber` when set); nothing for a code the table does not name.
+std::optional<QString> decoded(const FixedTexts& texts, const QString& code, bool numeric, const QString& otherNumber = QString());
+// The environment's text: 1 " 1-PRODUÇÃO", any other number " 2-HOMOLOGAÇÃO".
+std::optional<QString> environment(const QString& code);
 
 // "###,###,##0.00", "0,00" when null.
 Binding amount(const QString& control, const QString& column, const QString& nullText = QStringLiteral("0,00"));

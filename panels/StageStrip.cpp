@@ -133,6 +133,34 @@ const Member& partyStatus() {
     return m;
 }
 
+const Member& cteOwn() {
+    static const Member m = [] {
+        Member c;
+        const struct {
+            const char* name;
+            const char* caption;
+            int position;
+        } lights[] = {{"LBLMS_EXPEDICAO", "RMX", 13},
+                      {"LBLMS_NF_REGISTRO", "REGISTRAR", 15},
+                      {"LBLMS_NF_LIBERAR", "LIBERAR", 16},
+                      {"LBLMS_CTRLSAIDA_COL_ENTREGA", " CTRL SAIDA", 17},
+                      {"LBLMS_NF_CTRLSAIDA", "PROTOCOLO", 18}};
+        int left = 120;
+        for (const auto& l : lights) {
+            c.boxes << Box{QString::fromLatin1(l.name), left, 2250, l.position};
+            c.boxTexts << QString::fromLatin1(l.caption);
+            left += 2280;
+        }
+        c.boxTop = 240;
+        c.boxHeight = 300;
+        c.statusTop = 620;
+        c.statusLabel = QStringLiteral("LBLSTATUSVANTORIS");
+        c.positionLabel = QStringLiteral("LBLSTATUSPARADO");
+        return c;
+    }();
+    return m;
+}
+
 void build(QWidget* frame, const Member& m) {
     // Boxes drawn edge to edge: each ends where the next begins, so none covers another.
     auto right = [&](int i) {
@@ -141,9 +169,16 @@ void build(QWidget* frame, const Member& m) {
     };
     for (int i = 0; i < m.boxes.size(); ++i) {
         const Box& b = m.boxes[i];
-        auto* l = new ui::Label(b.name, frame);
+        auto* l = new ui::Label(b.name, frame, m.boxTexts.value(i));
         l->setBackColor(b.drawn);
         l->setFrameShape(QFrame::Box);
+        if (i < m.boxTexts.size()) {
+            l->setAlignment(Qt::AlignCenter);
+            QFont f = l->font();
+            f.setBold(true);
+            f.setPointSizeF(kDesignPoints);
+            l->setFont(f);
+        }
         ui::placeTwips(l, b.left, m.boxTop, right(i) - b.left, m.boxHeight);
     }
     int first = 0;

@@ -50,6 +50,8 @@ struct Member {
     int letterCount = 18;
     int positionLongAt = 20;       // a position text longer than this takes the smaller type
     bool paintsWithoutStatus = true;   // false: no status empties the texts and paints nothing more
+    // The boxes' own captions (centred, bold), one per box from the first; empty: none.
+    QStringList boxTexts;
 };
 
 // The RMX query's strip: ten boxes, the eight of the expedition stages painted from
@@ -66,6 +68,10 @@ const Member& technicalReport();
 // situation pattern (OBTER_SITUACAO_CADASTRO), all but the marketing light red first; the
 // catalogue text in LBLSTATUSVANTORIS, the situation text in LBLSTATUSPARADO.
 const Member& partyStatus();
+
+// The own CT-e viewer's lights: five boxes painted from letters 13 and 15 to 18, each with its
+// caption in it; status in LBLSTATUSVANTORIS, position text in LBLSTATUSPARADO.
+const Member& cteOwn();
 
 // Lays the member's boxes, caption rows and status row out on the frame, every box in its
 // drawn colour. The code label, when the member names one, must already be a child of the frame.

@@ -14,6 +14,7 @@
 //     });
 //     if (no) rules::show(*no);                 // the transaction has ended
 #include "common/RuleEngine.h"
+#include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
 
@@ -81,6 +82,26 @@ std::optional<Refusal> run(Record& r, Fn&& body) {
     });
     if (refused) r = handed;
     return refused;
+}
+
+// A step that files or changes one record of `purpose`: its key, or the refusal (key 0).
+struct Filed {
+    std::optional<Refusal> refusal;
+    qint64 key = 0;
+};
+// Runs `body`, which returns the record's key, as one transaction of `purpose` on its opened
+// connection (a connection that cannot open fails into the caller's trap).
+template <class Fn>
+Filed file(const QString& purpose, Fn&& body) {
+    Filed f;
+    f.refusal = run([&] {
+        Transaction tx(purpose);
+        db::openOrFail(purpose);
+        f.key = body();
+        tx.commit();
+    });
+    if (f.refusal) f.key = 0;
+    return f;
 }
 
 // What a screen's step gives back: done, or refused with the refusal's box; `print` when the

@@ -1,7 +1,10 @@
 #include "panels/viewer/RecordScreen.h"
+#include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "panels/viewer/HandOver.h"
+#include "platform/FlexGrid.h"
 #include "platform/TabStrip.h"
+#include "platform/Ui.h"
 
 namespace viewer {
 
@@ -12,9 +15,9 @@ FormFrame::Options optionsOf(const Member& m) {
     o.title = m.title;
     o.formCode = m.formCode;
     o.stopsIdle = true;
-    o.stepList = false;
+    o.stepList = m.search.has_value();
     o.hasHelp = false;
-    o.helpLine = false;
+    o.helpLine = m.search.has_value();
     return o;
 }
 
@@ -33,6 +36,8 @@ RecordScreen::RecordScreen(const Member& m) : FormFrame(optionsOf(m)), m_member(
     setTrapCodes(traps);
     CMBSEL->setVisible(false);
     BTCANCELAR->setVisible(false);
+    LBLAJUDA->setVisible(false);
+    if (m.search) buildSearch();
     for (const ScreenButton& b : m.buttons) {
         ui::CommandButton* w = b.name == QLatin1String("BtSair")       ? BtSair
                                : b.name == QLatin1String("BTAJUDA")    ? BTAJUDA
@@ -57,7 +62,15 @@ void RecordScreen::IDENTIFICAR_FORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
         LBLCFS->setCaption(QString::number(m_member.formCode));
         for (const auto& [label, text] : m_member.presets) setCap(label, text);
-        LBLPRC->setCaption(m_member.prc);
+        if (m_member.search) {
+            // A screen with its own steps knows its procedure from the documentation.
+            LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO(m_member.formCode));
+            LBLPRC->setCaption(QString::number(OBTER_PRC(LBLSELECAO->Caption())));
+            CMBSEL->Clear();
+            CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
+        } else {
+            LBLPRC->setCaption(m_member.prc);
+        }
         // Opened by another screen: the record's keys come from its hand-over.
         if (g::FORMULARIO_ATUAL != g::CONTEXTO_ANTERIOR) {
             setState(QStringLiteral("SEL"));
@@ -66,8 +79,13 @@ void RecordScreen::IDENTIFICAR_FORMULARIO() {
             if (g::CONTEXTO_ANTERIOR == m_member.context) {
                 for (const QString& k : m_member.keys) setCap(k, m_handed.key(k));
                 for (const auto& [own, from] : m_member.keysFrom) setCap(own, m_handed.key(from));
+                // The opener's number, as the search would have confirmed it.
+                if (m_member.search)
+                    m_confirmed = confirmedDocument(*m_member.search, m_member.search->openerOrigin, cap(QStringLiteral("LBLNR_DF")),
+                                                    m_member.search->openerDirection);
             }
-            if (!m_member.pke.isEmpty()) LBLPKE->setCaption(m_member.pke);
+            // A screen with steps of its own keeps the step it has.
+            if (!m_member.pke.isEmpty() && !m_member.search) LBLPKE->setCaption(m_member.pke);
         } else {
             setState(QStringLiteral("INICIAR"));
         }
@@ -88,6 +106,7 @@ void RecordScreen::MOSTRAR_BOTOES() {
             bool on = true;
             if (b.shows == ScreenButton::Shows::Record) on = record;
             if (b.shows == ScreenButton::Shows::RecordWithProcess) on = record && process;
+            if (b.shows == ScreenButton::Shows::Begun) on = state() != QLatin1String("INICIAR");
             m_buttonWidgets.value(b.name)->setVisible(on);
         }
     });
@@ -103,7 +122,19 @@ void RecordScreen::MOSTRAR_OBJETOS() {
             // Nothing loaded: the strips show no page at all.
             for (const TabRow& r : m_plan)
                 if (r.strip->TabVisible(r.page)) r.strip->setTabVisible_(r.page, false);
+            // A screen with its own search shows it, and no strip, until a record is found.
+            if (m_member.search) {
+                for (ui::TabStrip* s : m_strips) s->setVisible(false);
+                showSearch();
+            }
             return;
+        }
+        if (m_member.search) {
+            // The record's strips take the collection list's place.
+            widget(QStringLiteral("FRAOPCAO"))->setVisible(false);
+            LBLAJUDA->setVisible(false);
+            GRIDDADOS->setVisible(false);
+            for (ui::TabStrip* s : m_strips) s->setVisible(true);
         }
         for (QWidget* w : m_recordFrames) w->setVisible(true);
         beforePlan();
@@ -125,6 +156,127 @@ void RecordScreen::openWith(const QString& form, const QString& context, const Q
     h.caller = context;
     for (const QString& l : labels) h.keys.insert(l, cap(l));
     open(form, h, vbModal);
+}
+
+void RecordScreen::buildSearch() {
+    const NumberSearch& s = *m_member.search;
+    using K = Kind;
+    setControls({
+        {K::Frame, QStringLiteral("FRAOPCAO"), QString(), 120, 540, 11760, 2040, QString()},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5400, 315},
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 5640, 300, 3000, 315},
+        {K::Frame, QStringLiteral("FRAPESQUISA"), QStringLiteral("FRAOPCAO"), 120, 720, 8520, 780, s.frameCaption},
+        {K::Label, QStringLiteral("LBLMOSTRAOS"), QStringLiteral("FRAPESQUISA"), 120, 330, 3900, 300, s.promptCaption},
+        {K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRAPESQUISA"), 4140, 300, 3000, 315, QString(), 1},
+        {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 120, 1560, 11400, 360},
+    });
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this);
+    GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+    GRIDDADOS->setVisible(false);
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    widget(QStringLiteral("FRAOPCAO"))->setVisible(false);
+}
+
+void RecordScreen::showSearch() {
+    const NumberSearch& s = *m_member.search;
+    QWidget* options = widget(QStringLiteral("FRAOPCAO"));
+    QWidget* panel = widget(QStringLiteral("FRAPESQUISA"));
+    options->setVisible(true);
+    CMBSEL->setVisible(true);
+    panel->setVisible(false);
+    CMBOPCAO->setVisible(false);
+    LBLAJUDA->setVisible(false);
+    if (state() == QLatin1String("INICIAR")) {
+        LBLAJUDA->setCaption(s.help);
+        LBLAJUDA->setVisible(true);
+        if (s.layoutList) s.layoutList(this);
+        GRIDDADOS->setTwips(120, 2640, 11760, 5655);
+        GRIDDADOS->setVisible(true);
+        CMBSEL_Click();
+        return;
+    }
+    if (state() != QLatin1String("INFORMAR")) return;
+    panel->setVisible(true);
+    CMBOPCAO->setVisible(true);
+    auto* prompt = control<ui::Label>(QStringLiteral("LBLMOSTRAOS"));
+    if (!s.pke.isEmpty() && LBLPKE->Caption() == s.pke) {
+        prompt->setCaption(s.pkePrompt);
+        // The number box comes first in the Tab order.
+        QWidget::setTabOrder(TXTNUMERO, CMBSEL);
+        return;
+    }
+    const SearchStep* st = s.step(CMBSEL->Text());
+    if (!st) return;
+    if (st->unavailable) ui::MsgBox(s.unavailable, ui::vbOKOnly);
+    if (!st->prompt.isEmpty()) prompt->setCaption(st->prompt);
+    if (st->focus) TXTNUMERO->setFocus();
+}
+
+void RecordScreen::CARREGAR_COMBO() {
+    proc(QStringLiteral("CARREGAR_COMBO"), [this] {
+        if (!m_member.search || state() != QLatin1String("INFORMAR")) return;
+        CMBOPCAO->Clear();
+        for (const QString& o : m_member.search->origins) CMBOPCAO->AddItem(o);
+        if (!m_member.search->origins.isEmpty()) CMBOPCAO->setText_(m_member.search->origins.first());
+    });
+}
+
+void RecordScreen::CMBOPCAO_Click() {
+    proc(QStringLiteral("CMBOPCAO_Click"), [this] {
+        const NumberSearch& s = *m_member.search;
+        const qsizetype i = s.origins.indexOf(CMBOPCAO->Text());
+        if (CMBOPCAO->Text().isEmpty() || i < 0 || i >= s.originIssuer.size()) return;
+        setCap(QStringLiteral("LBLIDF_EM"), s.originIssuer[i]);
+    });
+}
+
+void RecordScreen::Form_KeyPress(int& key) {
+    // The search box takes its letters as typed.
+    if (!m_member.search) FormFrame::Form_KeyPress(key);
+}
+
+void RecordScreen::TXTNUMERO_KeyPress(int& key) {
+    proc(QStringLiteral("TXTNUMERO_KeyPress"), [this, &key] {
+        if (key != 13) {
+            key = searchKey(*m_member.search, CMBSEL->Text(), key);
+            return;
+        }
+        key = 0;
+        if (TXTNUMERO->Text().isEmpty()) return;
+        setState(QStringLiteral("SEL"));
+        setCap(QStringLiteral("LBLNR_DF"), TXTNUMERO->Text());
+        CONSISTE();
+        if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+step::Verdict RecordScreen::validate() {
+    if (!m_member.search) return step::Verdict::admit();
+    const NumberSearch& s = *m_member.search;
+    if (TXTNUMERO->Text().isEmpty()) {
+        ui::MsgBox(s.emptyNumber, ui::vbOKOnly);
+        TXTNUMERO->setEnabled(true);
+        TXTNUMERO->clear();
+        if (TXTNUMERO->isVisibleTo(this)) TXTNUMERO->setFocus();
+        return step::Verdict::refuse();
+    }
+    if (state() != QLatin1String("SEL")) return step::Verdict::admit();
+    // A number that is no whole 32-bit number names no document and reaches no statement.
+    m_confirmed = confirmedDocument(s, CMBOPCAO->Text(), cap(QStringLiteral("LBLNR_DF")), s.direction);
+    if (m_confirmed) return step::Verdict::admit();
+    ui::MsgBox(s.notFound, ui::vbOKOnly);
+    return step::Verdict::refuse();
+}
+
+void RecordScreen::GRIDDADOS_Click() {
+    proc(QStringLiteral("GRIDDADOS_Click"), [this] {
+        setState(QStringLiteral("SEL"));
+        INICIAR_TELA();
+    });
 }
 
 } // namespace viewer

@@ -1,12 +1,17 @@
 #pragma once
 #include "common/Frame.h"
 #include "panels/viewer/HandOver.h"
+#include "panels/viewer/NumberSearch.h"
 #include "panels/viewer/TabPlan.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+
+namespace ui { class FlexGrid; }
 
 namespace viewer {
 
@@ -16,7 +21,8 @@ struct ScreenButton {
     QString name;
     QString caption;
     QString tip;                 // the design's tool tip
-    enum class Shows { Always, Record, RecordWithProcess } shows = Shows::Record;
+    // Begun: in every state but "INICIAR".
+    enum class Shows { Always, Record, RecordWithProcess, Begun } shows = Shows::Record;
     QString restsWith;           // empty: the screen gives it an action; else it rests with this tip
     int left = 0, top = 0, width = 1100, height = 420;   // twips on the form
 };
@@ -44,6 +50,9 @@ struct Member {
     // "&Cancelar" shows with the record and reads it again from the keys the opener handed
     // over; a screen already loaded that is handed other keys reads those.
     bool rereads = false;
+    // A screen that also finds its own record: it starts in "INICIAR" with its steps, takes a
+    // number in "INFORMAR" and shows the record the search confirmed in "SEL".
+    std::optional<NumberSearch> search;
 };
 
 class RecordScreen : public FormFrame, public TakesHandOver {
@@ -66,6 +75,20 @@ public:
     void openWith(const QString& form, const QString& context, const QStringList& labels);
     void takeHandOver(const HandOver& h) override;
 
+    // The search's screens: the steps in "INICIAR", the origin list in "INFORMAR".
+    void CARREGAR_COMBO() override;
+    void CMBOPCAO_Click();
+    void TXTNUMERO_KeyPress(int& key);
+    void GRIDDADOS_Click();
+    void Form_KeyPress(int& key) override;
+    // The fiscal-book key of the record the search (or the opener's key) confirmed; none when
+    // nothing was confirmed, and the record then loads nothing.
+    std::optional<qint64> confirmed() const { return m_confirmed; }
+    // The search's controls (null on a screen without its own search).
+    ui::ComboBox* CMBOPCAO = nullptr;
+    ui::TextBox* TXTNUMERO = nullptr;
+    ui::FlexGrid* GRIDDADOS = nullptr;
+
 protected:
     // The plan of the record's pages; `alwaysHidden` are further frames the reset hides that a
     // loader of the plan shows itself; `strips` the strips whose first page comes to the front.
@@ -77,6 +100,7 @@ protected:
     // Runs after the plan's loaders in "SEL" (a frame painted by the record).
     virtual void afterPlan() {}
     ui::CommandButton* button(const QString& name) const { return m_buttonWidgets.value(name); }
+    step::Verdict validate() override;
 
 private:
     Member m_member;
@@ -85,6 +109,9 @@ private:
     QList<QWidget*> m_hidden, m_recordFrames;
     QList<ui::TabStrip*> m_strips;
     QHash<QString, ui::CommandButton*> m_buttonWidgets;
+    std::optional<qint64> m_confirmed;
+    void buildSearch();
+    void showSearch();
 };
 
 } // namespace viewer

@@ -94,20 +94,25 @@ bool LOCALIZAR_DOC_FISCAL(const QString& origin, int model, const QString& direc
                            {number});
         }
     } else {
-        const Origin o = originOf(origin, kOwnDoc, kReceivedDoc);
-        if (o != Origin::Unknown) {
-            shared::ConnectionScope conn(kMain);
-            QString sql = nfeSelect(o, QString());
-            db::Params p{number, model};
-            if (const auto d = directionOf(direction, {QStringLiteral("0-Entrada"), QStringLiteral("ENTRADA"), QStringLiteral("0")})) {
-                sql += QStringLiteral(" AND F.tpNf = ?");
-                p << *d;
-            }
-            found = exists(sql + QStringLiteral(" LIMIT 1"), p);
-        }
+        found = LOCALIZAR_DOC_FISCAL_CHAVE(origin, model, direction, number).has_value();
     }
     if (!found) ui::MsgBox(kMsgDoc);
     return found;
+}
+
+std::optional<qint64> LOCALIZAR_DOC_FISCAL_CHAVE(const QString& origin, int model, const QString& direction, qint64 number) {
+    const Origin o = originOf(origin, kOwnDoc, kReceivedDoc);
+    if (direction.isEmpty() || model == 99 || o == Origin::Unknown) return std::nullopt;
+    shared::ConnectionScope conn(kMain);
+    QString sql = nfeSelect(o, QString());
+    db::Params p{number, model};
+    if (const auto d = directionOf(direction, {QStringLiteral("0-Entrada"), QStringLiteral("ENTRADA"), QStringLiteral("0")})) {
+        sql += QStringLiteral(" AND F.tpNf = ?");
+        p << *d;
+    }
+    const db::Recordset rs(sql + QStringLiteral(" ORDER BY F.NR_FISCAL LIMIT 1"), p);
+    if (rs.EOF_()) return std::nullopt;
+    return rs[QStringLiteral("NR_FISCAL")].toLong();
 }
 
 bool LOCALIZAR_DOC_FISCAL_MODELO(int origin, int model, int tpNf, qint64 nrDf) {

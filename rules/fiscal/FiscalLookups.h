@@ -6,9 +6,14 @@
 
 #include <QString>
 
+#include <optional>
+
 // ---- Fiscal document lookups ----
 bool LOCALIZAR_DOC_FISCAL_NFE(const QString& origin, int model, const QString& direction, qint64 nrDf, int idtrs, qint64 crs);
 bool LOCALIZAR_DOC_FISCAL(const QString& origin, int model, const QString& direction, qint64 number);
+// The fiscal-book key of the NF-e LOCALIZAR_DOC_FISCAL finds (model other than 99), the first by
+// key; nothing, and nothing said, when none. A direction naming neither side takes both.
+std::optional<qint64> LOCALIZAR_DOC_FISCAL_CHAVE(const QString& origin, int model, const QString& direction, qint64 number);
 bool LOCALIZAR_DOC_FISCAL_MODELO(int origin, int model, int tpNf, qint64 nrDf);
 qint64 OBTER_NR_LCDF(const QString& kind, qint64 number);           // kind "NFSe" or "DESPESA"
 qint64 OBTER_PR_NFSE(const QString& kind, qint64 number);           // kind "NFSe" or "RECEITA"

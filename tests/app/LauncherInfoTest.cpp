@@ -38,7 +38,7 @@ TEST_F(LauncherTest, ButtonsOfScreensNotHeldRestWithATip) {
     auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
     EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("FORMULARIO"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("FORMULARIOS"));
-    EXPECT_EQ(MORVAN_FRMFORMULARIO::entries().size(), 18);
+    EXPECT_EQ(MORVAN_FRMFORMULARIO::entries().size(), 19);
     for (const auto& e : MORVAN_FRMFORMULARIO::entries()) {
         ui::CommandButton* b = f.button(QString::fromLatin1(e.button));
         ASSERT_NE(b, nullptr);
@@ -89,6 +89,18 @@ TEST_F(LauncherTest, WorkstationOpensWithItsContextAndIdleStopped) {
     EXPECT_EQ(search->starts, starts + 1);
     EXPECT_EQ(search->startState, QStringLiteral("INICIAR"));
     EXPECT_EQ(ui->shownForms, (QStringList{QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")}));
+}
+
+// The own CT-e viewer opens on its own search: the caller context is its own title.
+TEST_F(LauncherTest, CteViewerOpensOnItsSearch) {
+    const ui::Forms::Replacement cte(QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"), [] { return static_cast<ui::Form*>(new FakeScreen()); });
+    auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
+    ASSERT_TRUE(f.button(QStringLiteral("BTCTEPROPRIO"))->isEnabled());
+    QString context;
+    ui->onShow(QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"), [&](ui::Form*) { context = g::CONTEXTO_CHAMADOR; });
+    f.button(QStringLiteral("BTCTEPROPRIO"))->click();
+    EXPECT_EQ(context, QStringLiteral("DETALHE CTe PROPRIO"));
+    EXPECT_EQ(ui->shownForms, QStringList{QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE")});
 }
 
 TEST_F(LauncherTest, CloseOnlyButtonsAndTheDeadOne) {

@@ -29,6 +29,7 @@
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "fiscal/ESTOQUE_FRMCSTA_RELESTOQUE.h"
+#include "fiscal/FISCAL_FRMCTe_PROPRIO_DETALHE.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "fiscal/VIZOR_FRMCSTAR_PRENOTAFISCAL.h"
 #include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS.h"
@@ -1854,6 +1855,44 @@ QList<Step> nfeViewerWalk(const char* screen, const char* context, const QList<N
     return steps;
 }
 
+// The own CT-e viewer on its own search: the steps, the number box, and the records it finds on
+// every page of every strip; the entry document as the fiscal-document search hands it over.
+QList<Step> cteViewerWalk() {
+    using Cte = FISCAL_FRMCTe_PROPRIO_DETALHE;
+    const char* screen = "FISCAL_FRMCTe_PROPRIO_DETALHE";
+    auto start = [=] { return static_cast<Cte*>(handedOver(screen, "DETALHE CTe PROPRIO", {})); };
+    auto found = [=](const char* number, int page, int inner) {
+        return [=] {
+            Cte* f = start();
+            f->CMBSEL->pick(QStringLiteral("NFe"));
+            ui::sendKeys(f->TXTNUMERO, QString::fromLatin1(number) + QStringLiteral("\r"));
+            f->TABGERAL->setTab(page);
+            ui::TabStrip* strips[] = {f->TABNOTA, f->TABCTRL, nullptr, nullptr, nullptr, f->TABFATFIN, nullptr, f->TABDETALHES};
+            if (inner >= 0 && strips[page]) strips[page]->setTab(inner);
+            return static_cast<ui::Form*>(f);
+        };
+    };
+    QList<Step> steps{{QStringLiteral("INICIAR"), [=] { return static_cast<ui::Form*>(start()); }},
+                      {QStringLiteral("INFORMAR NFe"), [=] {
+                           Cte* f = start();
+                           f->CMBSEL->pick(QStringLiteral("NFe"));
+                           return static_cast<ui::Form*>(f);
+                       }}};
+    const int inners[] = {5, 3, 0, 0, 0, 3, 0, 3};
+    for (int page = 0; page < 8; ++page) {
+        if (inners[page] == 0) steps << Step{QStringLiteral("SEL 46801 aba %1").arg(page), found("46801", page, -1)};
+        for (int inner = 0; inner < inners[page]; ++inner)
+            steps << Step{QStringLiteral("SEL 46801 aba %1.%2").arg(page).arg(inner), found("46801", page, inner)};
+    }
+    steps << Step{QStringLiteral("SEL 46802 venda produtos"), found("46802", 2, -1)};
+    steps << Step{QStringLiteral("SEL 46803 entrada prenota"), [=] {
+                      auto* f = static_cast<Cte*>(handedOver(screen, "DETALHE NFe-NFe PROPRIA", {{"LBLNR_DF", "46803"}}));
+                      f->TABNOTA->setTab(1);
+                      return static_cast<ui::Form*>(f);
+                  }};
+    return steps;
+}
+
 QList<Step> partyWalk() {
     using Party = FISCAL_SUBFRMDETALHE_RAZAO;
     auto open = [](const char* context, const QMap<QString, QString>& keys, int tab, int inner) {
@@ -2072,6 +2111,7 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS")) return itemAnnexWalk();
     if (screen == QLatin1String("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE")) return transportAnnexWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMDETALHE_RAZAO")) return partyWalk();
+    if (screen == QLatin1String("FISCAL_FRMCTe_PROPRIO_DETALHE")) return cteViewerWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE")) return issuedServiceInvoiceWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE")) return receivedServiceInvoiceWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_SAIDA")) {

@@ -1,6 +1,5 @@
 #include "tools/mail/Message.h"
 #include "common/ChangedElsewhere.h"
-#include "common/SharedAccess.h"
 #include "common/SqlText.h"
 #include "common/step/Parse.h"
 #include "db/Sql.h"
@@ -39,15 +38,7 @@ void capped(const QString& text, int most, const QString& what) {
 
 template <class Fn>
 Result command(Fn&& body) {
-    Result r;
-    r.refusal = step::run([&] {
-        step::Transaction tx(kMain);
-        shared::openOrFail(kMain);
-        r.nr = body();
-        tx.commit();
-    });
-    if (r.refusal) r.nr = 0;
-    return r;
+    return step::file(kMain, std::forward<Fn>(body));
 }
 
 // The message as it was shown to its recipient: only then does the step write.

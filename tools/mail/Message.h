@@ -39,10 +39,8 @@ struct Stamp {
     QTime time;
 };
 
-struct Result {
-    std::optional<step::Refusal> refusal;
-    qint64 nr = 0;              // the message sent
-};
+// The message's number (key), or the refusal.
+using Result = step::Filed;
 
 // "SALVAR": one row for the one recipient, status 925; its number is the insert's own key.
 Result send(const Message& m, const Stamp& s);

@@ -614,7 +614,7 @@ void SIS_FRMCORREIO::IDENTIFICAR_FORMULARIO() {
 void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), [this] {
         if (LBLOUTROFORN->Caption() == LBLFORMULARIO->Caption()) {
-            if (VERIFICAR_CORREIO_NOVO(qint32(login::context().userCode))) setState(kConsultar);
+            if (VERIFICAR_CORREIO_NOVO(login::context().userCode)) setState(kConsultar);
             return;
         }
         LBLPKE->setCaption(QString::number(kPassoConsultar));
@@ -862,7 +862,7 @@ void SIS_FRMCORREIO::BTENVIAR_Click() {
             return r;
         }();
         if (showRefused(sent.refusal)) return;
-        LBLNR_MSG->setCaption(QString::number(sent.nr));
+        LBLNR_MSG->setCaption(QString::number(sent.key));
         setState(kIniciar);
         INICIAR_TELA();
     });
@@ -880,7 +880,9 @@ step::Verdict SIS_FRMCORREIO::validate() {
     const mail::Sender kind = mail::senderOf(CMBTIPO_REMETENTE->Text());
     if (kind == mail::Sender::Party) {
         if (CMBTIPORAZAO->Text().isEmpty()) return no(QStringLiteral("FAVOR INFORMAR O TIPO DA RAZAO SOCIAL"), CMBTIPORAZAO, kTabRazao);
-        if (LBLRAZAOSOCIAL->Caption().isEmpty()) return no(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), nullptr, kTabRazao);
+        // The party named is the one whose code the message keeps.
+        if (LBLRAZAOSOCIAL->Caption().isEmpty() || !parse::key(LBLCRS->Caption()))
+            return no(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), nullptr, kTabRazao);
     } else if (kind == mail::Sender::Contact) {
         if (TXTCONTATO->Text().trimmed().isEmpty()) return no(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), TXTCONTATO, kTabContato);
         if (MSKTEL->isEmpty()) return no(QStringLiteral("FAVOR INFORMAR O TELEFONE PARA CONTATO"), MSKTEL, kTabContato);
@@ -1021,6 +1023,10 @@ void SIS_FRMCORREIO::MSKCEP_KeyPress(int& key) {
 void SIS_FRMCORREIO::CMBTIPORAZAO_Click() {
     proc(QStringLiteral("CMBTIPORAZAO_Click"), [this] {
         if (CMBTIPORAZAO->Text().isEmpty()) return;
+        // A party chosen under another kind is no longer the sender.
+        LIMPAR_CLIENTE();
+        LBLRAZAOSOCIAL->setCaption(QString());
+        LBLTIPORAZAO->setCaption(QString());
         LBLIDtRS->setCaption(
             QString::number(OBTER_CODIGO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
     });

@@ -34,3 +34,7 @@ INSERT INTO PELUMA_FISCAL_NFe (idFISCAL, IDmDF, SERIE, CNPJ_EMIT, cUF, SIT_REG) 
 
 -- The product photos of the demo, in the program's own tree.
 UPDATE PELUMA_REVZIVEZUVA SET DIR_FOTO_PRODUTO = 'db/demo/photos' WHERE cRSS = 1;
+
+-- The NF-e emission set-up the own CT-e viewer shows, and the tax regimes it names.
+UPDATE PELUMA_FISCAL_NFe SET verProc = '4.01', tpAmb = 2, procEmi = 0, F_DFENFe = 1 WHERE idFISCAL = 1;
+INSERT INTO FISCALZTR_CRT (CRT, REGIME_TRIBUTARIO, SIT_REG) VALUES (1, 'SIMPLES NACIONAL', 'E'), (3, 'REGIME NORMAL', 'E');

@@ -123,3 +123,13 @@ CREATE TABLE ESTOQUE_LE_LOCAL_ESTOQUE_ARMARIO_TAMANHO (
   KEY ix_estoque_le_tamanho_lea (LEA),
   KEY ix_estoque_le_tamanho_nome (TAMANHO)
 ) ENGINE=InnoDB;
+
+-- A stock part's customer part numbers, by the customer's part-number code.
+CREATE TABLE ESTOQUE_PARTN (
+  ID INT AUTO_INCREMENT PRIMARY KEY,
+  C_PECA VARCHAR(60) NOT NULL,
+  PARTN VARCHAR(60) NULL,
+  PN_CLIENTE VARCHAR(60) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_estoque_partn_peca (C_PECA, PARTN)
+) ENGINE=InnoDB;

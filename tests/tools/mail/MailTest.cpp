@@ -102,6 +102,21 @@ TEST_F(MailTest, WithoutASignedInUserTheFoldersListNothing) {
     EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO"));
 }
 
+// Without its folders step documented the screen still lands on the folders, once; step 45
+// leaves only Cancelar, Ajuda and Sair.
+TEST_F(MailTest, TheFoldersComeFirstEvenWithoutTheirDocumentedStep) {
+    sql(QStringLiteral("VANTORIS_DOC"), QStringLiteral("DELETE FROM vantoris_doc_pke_processo WHERE PKE = 4890"));
+    F& f = screen();
+    EXPECT_EQ(f.state(), QStringLiteral("CONSULTAR"));
+    EXPECT_EQ(column(f, F::kColMsg), (QStringList{QStringLiteral("561002"), QStringLiteral("561001")}));
+    f.CMBSEL->pick(QStringLiteral("CORREIO-REPARAR"));
+    EXPECT_EQ(f.state(), QStringLiteral("REPARAR"));
+    for (QWidget* b : std::initializer_list<QWidget*>{f.BTENVIAR, f.BTLER, f.BTARQUIVAR, f.BTEXCLUIR, f.BtImp}) EXPECT_FALSE(b->isVisibleTo(&f));
+    EXPECT_TRUE(f.BTCANCELAR->isVisibleTo(&f));
+    f.BTCANCELAR->click();
+    EXPECT_EQ(f.state(), QStringLiteral("CONSULTAR"));
+}
+
 // The road of one message: written by TESTE for user 2, found by user 2 in his new mail, read
 // (one log row), archived (its stamp); another deleted leaves every folder.
 TEST_F(MailTest, AMessageSentIsFoundReadArchivedAndAnotherDeleted) {
@@ -187,6 +202,28 @@ TEST_F(MailTest, EachRefusedSendWritesNothing) {
         {"party not chosen", [](F& f) {
              f.CMBTIPO_REMETENTE->pick(mail::kRemetenteRazao);
              f.CMBTIPORAZAO->pick(QStringLiteral("CLIENTE"));
+         }, "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"},
+        {"party chosen, then its display cleared", [](F& f) {
+             f.CMBTIPO_REMETENTE->pick(mail::kRemetenteRazao);
+             f.CMBTIPORAZAO->pick(QStringLiteral("CLIENTE"));
+             f.OPTPESQ_NOME->click();
+             f.TXTPESQUISA->setText_(QStringLiteral("JOSE"));
+             ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));
+             f.GRIDRAZAO->clickCell(1, 1);
+             f.OPTPESQ_DOCUMENTO->click();   // clears the party's code, not its name
+             f.TXTASSUNTOPRI->setText_(QStringLiteral("ASSUNTO"));
+             f.TXTASSUNTO->setText_(QStringLiteral("TEXTO"));
+         }, "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"},
+        {"party chosen under another kind", [](F& f) {
+             f.CMBTIPO_REMETENTE->pick(mail::kRemetenteRazao);
+             f.CMBTIPORAZAO->pick(QStringLiteral("CLIENTE"));
+             f.OPTPESQ_NOME->click();
+             f.TXTPESQUISA->setText_(QStringLiteral("JOSE"));
+             ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));
+             f.GRIDRAZAO->clickCell(1, 1);
+             f.CMBTIPORAZAO->pick(QStringLiteral("FORNECEDOR"));
+             f.TXTASSUNTOPRI->setText_(QStringLiteral("ASSUNTO"));
+             f.TXTASSUNTO->setText_(QStringLiteral("TEXTO"));
          }, "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"},
         {"contact without name", [](F& f) { f.CMBTIPO_REMETENTE->pick(mail::kRemetenteContato); }, "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"},
         {"contact without phone", [](F& f) {

@@ -1,0 +1,162 @@
+// The internal mail over a large book: one user's folder in one statement (under 100 ms), a
+// sender party by the start of its name (under 50 ms) and anywhere in it (under 1 s), and a
+// message sent in one transaction, each measured on a 1% book first, then on the whole one, and
+// within twice its small-book time (the search anywhere in a name reads the whole register and
+// grows with it). The user has the same thousand messages in both books.
+//   TESRON_BENCH_MESSAGES (default 1000000): messages, a thousand to a user.
+//   TESRON_BENCH_CUSTOMERS (default 200000): customers.
+#include "bench/ScreenBench.h"
+#include "common/Globals.h"
+#include "platform/RuntimeError.h"
+#include "platform/ScriptedUi.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+#include "tools/mail/Message.h"
+#include "tools/mail/SIS_FRMCORREIO.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+const QString V = QStringLiteral("VANTORIS");
+constexpr qint64 kPerUser = 1000;
+qint64 kFirst = 0;
+std::unique_ptr<testing_support::TestDatabase> g_db;
+QStringList g_messages;
+
+struct Sizes {
+    qint64 messages, customers;
+};
+
+// Messages spread over messages / 1000 users (user 1 among them), a quarter of each user's new,
+// and customers named "BANCADA nnnnnnn LTDA".
+void fill(const Sizes& from, const Sizes& to) {
+    auto range = [](qint64 a, qint64 b) { return QStringLiteral("seq_%1_to_%2").arg(a).arg(b - 1); };
+    const qint64 users = std::max<qint64>(to.messages / kPerUser, 1);
+    QString sql;
+    sql += QStringLiteral("DELETE FROM SIS_CORREIO;");
+    sql += QStringLiteral("INSERT INTO SIS_CORREIO (NR_MSG, cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, sMSG, CUS, DT_EM,"
+                          " HR_EM, SPK, SIT_REG) SELECT %1 + seq, IF(MOD(seq, %2) = 0, 1, 100000 + MOD(seq, %2)), 1, 'REDATOR DE BANCADA',"
+                          " CONCAT('EMITENTE ', LPAD(MOD(seq * 7919, 100000), 6, '0')), CONCAT('ASSUNTO ', seq), 'TEXTO DA MENSAGEM DE BANCADA',"
+                          " 1 + MOD(seq, 3), 2, CURDATE() - INTERVAL MOD(seq, 300) DAY, '10:00:00',"
+                          " ELT(1 + MOD(seq DIV %2, 4), 925, 926, 928, 925), 'E' FROM %3;")
+               .arg(kFirst)
+               .arg(users)
+               .arg(range(0, to.messages));
+    if (to.customers > from.customers)
+        sql += QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, CLASSE, CNPJ, IE, TELEFONE, IDcep, SIT_REG)"
+                              " SELECT %1 + seq, 1, 3, %1 + seq, CONCAT('BANCADA ', LPAD(seq, 7, '0'), ' LTDA'), 'J',"
+                              " CONCAT(LPAD(seq, 8, '0'), '/0001-00'), LPAD(seq, 12, '0'), '3251.4400', 580001, 'E' FROM %2;")
+                   .arg(kFirst)
+                   .arg(range(from.customers, to.customers));
+    g_db->sql(V, sql + QStringLiteral("ANALYZE TABLE SIS_CORREIO, SIS_RS_CLIENTE;"));
+}
+
+SIS_FRMCORREIO& mailScreen() { return ui::Forms::get<SIS_FRMCORREIO>(); }
+
+// The party search of a new message, names by the option given.
+void searching(ui::OptionButton* SIS_FRMCORREIO::*match, const QString& text) {
+    SIS_FRMCORREIO& f = mailScreen();
+    if (f.state() != QLatin1String("ANOTAR")) {
+        f.CMBSEL->pick(QStringLiteral("CORREIO-NOVA MENSAGEM"));
+        f.CMBDESTINATARIO->pick(QStringLiteral("USUARIO SEM MODULO"));
+        f.CMBTIPO_REMETENTE->pick(mail::kRemetenteRazao);
+        f.CMBTIPORAZAO->pick(QStringLiteral("CLIENTE"));
+        f.OPTPESQ_NOME->click();
+    }
+    (f.*match)->setValue(true);
+    f.TXTPESQUISA->setText_(text);
+}
+
+int searched() {
+    ui::sendKeys(mailScreen().TXTPESQUISA, QStringLiteral("\r"));
+    return int(mailScreen().parties().records().size());
+}
+
+std::vector<screen_bench::Run> runs() {
+    return {
+        {"one user's folder",
+         [] {
+             mailScreen().CMBOPCAO->pick(QStringLiteral("MENSAGEM MOVAS"));
+             return int(mailScreen().folder().records().size());
+         },
+         int(kPerUser / 2),
+         [] {
+             SIS_FRMCORREIO& f = mailScreen();
+             if (f.state() != QLatin1String("CONSULTAR")) f.BTCANCELAR->click();
+             f.CMBOPCAO->setText_(QString());
+         }},
+        {"party by name start", searched, 10, [] { searching(&SIS_FRMCORREIO::OPTCOMECA, QStringLiteral("BANCADA 000012")); }},
+        {"party by name anywhere", searched, 11, [] { searching(&SIS_FRMCORREIO::OPTQQPARTE, QStringLiteral("000012")); }},
+        {"sending one message",
+         [] {
+             mail::Message m;
+             m.recipient = 2;
+             m.senderKind = mail::kRemetenteUsuario;
+             m.emitente = QStringLiteral("TESTE DA QUALIDADE");
+             m.assunto = QStringLiteral("ASSUNTO DE BANCADA");
+             m.texto = QStringLiteral("TEXTO DE BANCADA");
+             m.sMsg = QStringLiteral("1");
+             const mail::Result r = mail::send(m, {1, QStringLiteral("TESTE DA QUALIDADE"), ui::ScriptedUi::today(), QTime(10, 0)});
+             return r.refusal || r.key <= 0 ? 0 : 1;
+         },
+         1},
+    };
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const Sizes large{bench::size("TESRON_BENCH_MESSAGES", 1000000, kPerUser * 2), bench::size("TESRON_BENCH_CUSTOMERS", 200000, 200)};
+    const Sizes small{std::max<qint64>(large.messages / 100, kPerUser * 2), std::max<qint64>(large.customers / 100, 200)};
+
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
+    g_db->loadDemo();
+    kFirst = bench::keyAbove(*g_db, V, {QStringLiteral("SIS_CORREIO.NR_MSG"), QStringLiteral("SIS_RS_CLIENTE.CRS")}, 1000000);
+    testing_support::signIn(1, ui::ScriptedUi::today()).userName = QStringLiteral("TESTE DA QUALIDADE");
+    struct Keep {
+        ui::ScriptedUi& seam;
+        ~Keep() {
+            for (const auto& m : seam.messages) g_messages << m.text;
+        }
+    } keep{scripted};
+    bench::Targets t("bench_mail");
+    fill(Sizes{0, 0}, small);
+    const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
+    fill(small, large);
+    const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
+    benchmark::Shutdown();
+
+    t.equal("messages in the book",
+            g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM SIS_CORREIO WHERE NR_MSG >= %1 AND NR_MSG < %2").arg(kFirst).arg(kFirst + large.messages))
+                .toDouble(),
+            double(large.messages));
+    t.equal("customers in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE WHERE CRS >= %1").arg(kFirst)).toDouble(),
+            double(large.customers));
+    screen_bench::report(t, atSmall, atLarge,
+                         {{"one user's folder", {100.0, 1}},
+                          {"party by name start", {50.0, 1}},
+                          // A name anywhere in it reads every active customer: it grows with the register.
+                          {"party by name anywhere", {1000.0, 1, 250.0}},
+                          {"sending one message", {50.0, 4}}});
+    ui::Forms::unloadAll();
+    bench::dropDatabases();
+    g_db.reset();
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_mail", [&] {
+        try {
+            return run(argc, argv);
+        } catch (const ui::ProgramEnded& e) {
+            bench::fail(QStringLiteral("the program ended (%1): %2").arg(e.why, g_messages.join(QStringLiteral(" | "))));
+        }
+    });
+}

@@ -1,0 +1,34 @@
+#include "panels/viewer/NumberSearch.h"
+#include "rules/fiscal/FiscalLookups.h"
+
+#include <limits>
+
+namespace viewer {
+
+const SearchStep* NumberSearch::step(const QString& text) const {
+    for (const SearchStep& s : steps)
+        if (s.text == text) return &s;
+    return nullptr;
+}
+
+int searchKey(const NumberSearch& s, const QString& stepText, int key) {
+    if (key == 8 || key == 'P' || (key >= '0' && key <= '9')) return key;
+    if (key == ',' || key == '.') return 0;
+    const SearchStep* st = s.step(stepText);
+    return st && st->freeText ? key : 0;
+}
+
+std::optional<qint32> searchNumber(const QString& typed) {
+    bool ok = false;
+    const qint64 v = typed.trimmed().toLongLong(&ok);
+    if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max()) return std::nullopt;
+    return qint32(v);
+}
+
+std::optional<qint64> confirmedDocument(const NumberSearch& s, const QString& origin, const QString& typed, const QString& direction) {
+    const auto n = searchNumber(typed);
+    if (!n) return std::nullopt;
+    return LOCALIZAR_DOC_FISCAL_CHAVE(origin, s.model, direction, *n);
+}
+
+} // namespace viewer
