@@ -6,8 +6,8 @@ namespace protocol_sheet { struct Sheet; }
 namespace viewer { class RecordScreen; }
 
 // The printed sheets of the NF-e viewers and the print commands of their buttons. A sheet reads
-// the viewer's labels and grids as the viewer filled them; the products report runs no
-// statement and writes nothing.
+// the viewer's labels and grids as the viewer filled them; the products report and the FFD sheet
+// run no statement, the FAEF sheet (NfeBookSheet) its three by the document's key; none writes.
 namespace nfesheets {
 
 // A print button of a viewer: the dialog or none, the sheet it runs once per copy, the message

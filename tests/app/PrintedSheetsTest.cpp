@@ -17,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -93,6 +94,9 @@ protocol_sheet::Inputs sheetInputs() {
         in.insert(QLatin1String(n), longText(40, QLatin1Char('M')));
     for (const char* n : {"LBLnAEF", "LBLVNRXML", "AAMM_NOTA", "CFOP_DOCUMENTO", "LBLLDF"}) in.insert(QLatin1String(n), QStringLiteral("999999"));
     for (const char* n : {"LBLQTDEITENS", "LBLQTDEITENS_SEL", "LBLQTDEITEMS", "QTDE_LINHAS"}) in.insert(QLatin1String(n), QStringLiteral("99999"));
+    // The own outgoing FFD's billing, receivable and exit control.
+    for (const char* n : {"LBLNR_FAT", "LBLnFat", "LBLNR_RECEITA", "LBLNR_CTRLS", "LBLNR_ERM", "LBLAAMM"}) in.insert(QLatin1String(n), QStringLiteral("999999"));
+    for (const char* n : {"LBLORDEMCOMPRA", "LBLFC_DT_HR_EM_RMX", "LBLIDENTIFICA_EMITENTE"}) in.insert(QLatin1String(n), longText(40, QLatin1Char('M')));
     in.insert(QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("Foram selecionados >> 99999 Items"));
     return in;
 }
@@ -146,7 +150,23 @@ QList<Case> cases() {
                     int cols = 17;
                     for (const protocol_sheet::Column& col : s.columns) cols = std::max(cols, col.source + 1);
                     const auto g = widestGrid(n, cols, places, numeric);
-                    protocol_sheet::IMPRIMIR_PROTOCOLO(s, sheetInputs(), *g);
+                    // A sheet with tables of further grids prints them, and the blocks they stand in, full.
+                    protocol_sheet::Inputs in = sheetInputs();
+                    protocol_sheet::Grids tables;
+                    std::vector<std::unique_ptr<ui::FlexGrid>> kept;
+                    for (const protocol_sheet::Step& step : s.body) {
+                        if (step.kind != protocol_sheet::Step::Table) continue;
+                        QList<Place> cells;
+                        int width = 1;
+                        for (const protocol_sheet::Column& col : step.columns) {
+                            cells << Place{col.tab, col.source, col.cut, col.nextZone};
+                            width = std::max(width, col.source + 1);
+                        }
+                        kept.push_back(widestGrid(3, width, cells, {}));
+                        tables.insert(step.grid, kept.back().get());
+                        in.insert(QStringLiteral("LBLtpNF"), QStringLiteral("1"));
+                    }
+                    protocol_sheet::IMPRIMIR_PROTOCOLO(s, in, *g, tables);
                 };
                 all << c;
             }

@@ -8,9 +8,11 @@
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
+#include "panels/viewer/HandOver.h"
 #include "platform/Controls.h"
 #include "platform/Printer.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/PdfWords.h"
 #include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
 
@@ -360,6 +362,94 @@ TEST_F(NfeBookSheetTest, NoKeyPrintsNothing) {
 } // namespace
 
 namespace {
+
+// The demo's documents through the viewers as the search opens them: the outgoing FFD of two
+// pages with its three instalments and exit control, and the four taxes of each FAEF sheet.
+class DemoSheetsTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        loadDemo();
+        signIn(1, ui::ScriptedUi::today());
+        ui::printer().reset();
+        ui->printing.installed = {QStringLiteral("LASER_RELATORIO")};
+        ui->printing.defaultPrinter = QStringLiteral("LASER_RELATORIO");
+    }
+    void TearDown() override {
+        ui::printer().reset();
+        ui::Forms::unloadAll();
+        DbTest::TearDown();
+    }
+    // The texts of the one job a button of the document's viewer sends, by sheet page.
+    QList<Items> printed(const char* screen, const char* context, const QMap<QString, QString>& keys, const char* button) {
+        ui->printing.jobs.clear();
+        viewer::HandOver h;
+        h.caller = QString::fromLatin1(context);
+        h.keys = keys;
+        ui::Form* f = viewer::handOver(QString::fromLatin1(screen), h);
+        f->findChild<ui::CommandButton*>(QLatin1String(button))->click();
+        EXPECT_EQ(ui->printing.jobs.size(), 1) << button;
+        return ui->printing.jobs.isEmpty() ? QList<Items>{} : sheetPages(ui->printing.jobs.front());
+    }
+};
+
+TEST_F(DemoSheetsTest, TheDemoDocumentsPrintEveryBlock) {
+    const QMap<QString, QString> out{{QStringLiteral("LBLtpNF"), QStringLiteral("1")}, {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("445101")}};
+    const QList<Items> ffd = printed("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", out, "BTFFD");
+    ASSERT_EQ(ffd.size(), 2);
+    const Items& first = ffd.front();
+    for (const char* t : {"44511/1", "44511/2", "44511/3", "  CTRLE DE SAIDA - ERM .:445401", "ORDEM DE COMPRA .: OC-BETA-44511 - ITEM 001"})
+        EXPECT_TRUE(find(first, QString::fromUtf8(t))) << t;
+    bool receivable = false;
+    for (const ui::PrintedText& t : first) receivable |= t.text.startsWith(QStringLiteral("  FATURAMENTO - COBRANÇA - nFat .:445701"));
+    EXPECT_TRUE(receivable);
+    EXPECT_TRUE(find(ffd.back(), QStringLiteral("Nome do Produto"))) << "the items go on under their headings";
+    const QList<Items> aef = printed("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", out, "BTFEF");
+    ASSERT_EQ(aef.size(), 1);
+    for (const char* t : {"144,00", "40,00", "13,20", "60,80", "DEBITO", "ESCRITURAÇÃO FISCAL DO DOCUMENTO - ARQSF - nAEF.:445101   AAMM .:2612",
+                          "2-OPERAÇÃO COM DÉBITO DO IMPOSTO"})
+        EXPECT_TRUE(find(aef.front(), QString::fromUtf8(t))) << t;
+
+    const QList<Items> in = printed("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA",
+                                    {{QStringLiteral("LBLNR_DF"), QStringLiteral("44521")}, {QStringLiteral("LBLtpNF"), QStringLiteral("0")},
+                                     {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("445201")}},
+                                    "BTFEF");
+    ASSERT_EQ(in.size(), 1);
+    for (const char* t : {"64,80", "18,00", "5,94", "27,36", "CREDITO", "FarlfDet01"}) EXPECT_TRUE(find(in.front(), QString::fromUtf8(t))) << t;
+    const QList<Items> third = printed("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO",
+                                       {{QStringLiteral("LBLNR_FISCAL"), QStringLiteral("445301")}, {QStringLiteral("LBLIDmDF"), QStringLiteral("55")}},
+                                       "BTFEF");
+    ASSERT_EQ(third.size(), 1);
+    for (const char* t : {"129,60", "36,00", "11,88", "54,72", "CREDITO", "FarlfDet02", "Frete.:12,5", "Seguro.:0,00"})
+        EXPECT_TRUE(find(third.front(), QString::fromUtf8(t))) << t;
+}
+
+// On paper: every word of each variant inside the printable area, in landscape, with values as
+// wide as a document's amounts grow (millions, four decimals) and a long list flowing on.
+TEST_F(NfeBookSheetTest, EachSheetLiesInsideThePrintableArea) {
+    ui->printing.realOutput = true;
+    ui->printing.installed.clear();
+    ui->printing.defaultPrinter.clear();
+    sql(V, QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET vNF = 9999999.99, vProd = 9999999.99, vIST = 999999.99 WHERE IDpRNF = 42901;"
+                          "INSERT INTO fiscal_arqsf_relnota (NR_FISCAL, IDpRNF, COD_INF_ITEM, CFOP_E, vCONTABIL, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS,"
+                          " VL_BC_IPI, ALIQ_IPI, VL_IPI, VL_BC_PIS, ALIQ_PIS, VL_PIS, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS, SIT_REG)"
+                          " SELECT 429001, 42901, 'INF-WIDE', '5102', 99999.99, 99999.99, 18, 17999.99, 99999.99, 15, 14999.99, 99999.99, 1.65,"
+                          " 1650.99, 99999.99, 7.6, 9999999.99, 'E' FROM seq_1_to_120"));
+    for (const Variant& v : {kOut, kIn, kThird}) {
+        SCOPED_TRACE(v.name.toStdString());
+        ui->printing.jobs.clear();
+        ui::printer().reset();
+        auto s = viewerOf(v);
+        press(*s);
+        ASSERT_EQ(ui->printing.jobs.size(), 1);
+        QString error;
+        const QList<PdfPage> pages = pdfWords(ui->printing.jobs.front().file, &error);
+        ASSERT_GT(pages.size(), 1) << error.toStdString();
+        for (const PdfPage& page : pages) EXPECT_GT(page.width, page.height);
+        EXPECT_EQ(sheetFaults(pages, 18, false), QStringList{});
+    }
+}
 
 // Writes a PDF of each variant to look at into SHEETS_DIR (ROWS bookkeeping lines more).
 TEST_F(NfeBookSheetTest, DISABLED_RenderPdf) {

@@ -36,6 +36,7 @@
 #include "fiscal/FISCAL_SUBFRMDETALHE_RAZAO.h"
 #include "fiscal/FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
 #include "fiscal/FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
+#include "common/Frame.h"
 #include "panels/viewer/HandOver.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA_CMER.h"
@@ -1770,6 +1771,22 @@ QList<Step> nfeViewerWalk(const char* screen, const char* context, const QList<N
                               return f;
                           }};
     }
+    // The print buttons by their rule: all hidden without a record, and on a record of another
+    // process step only those that need no step.
+    if (!documents.isEmpty()) {
+        const NfeDocument first = documents.front();
+        auto buttons = [=](bool record, const char* pke) {
+            return [=] {
+                auto* f = static_cast<FormFrame*>(on(first.keys, 0));
+                if (!record) f->setState(QStringLiteral("INICIAR"));
+                if (pke) f->LBLPKE->setCaption(QString::fromLatin1(pke));
+                f->MOSTRAR_BOTOES();
+                return static_cast<ui::Form*>(f);
+            };
+        };
+        steps << Step{QStringLiteral("INICIAR botoes de impressao ocultos"), buttons(false, nullptr)}
+              << Step{QStringLiteral("SEL ") + first.name + QStringLiteral(" outro processo"), buttons(true, "0")};
+    }
     return steps;
 }
 
@@ -2002,7 +2019,8 @@ QList<Step> walk(const QString& screen) {
                               {QStringLiteral("44102 controle 572"), out("440102"), {1, 3, 5}},
                               {QStringLiteral("44103 cancelada 699"), out("440103")},
                               {QStringLiteral("44104 cancelada 6999"), out("440104")},
-                              {QStringLiteral("44105 parcelada 700"), out("440105"), {5}}});
+                              {QStringLiteral("44105 parcelada 700"), out("440105"), {5}},
+                              {QStringLiteral("44511 fichas impressas"), out("445101"), {3, 5}}});
     }
     if (screen == QLatin1String("FISCAL_SUBFRMNFe_TERCEIRO")) {
         auto third = [](const char* nr) { return QMap<QString, QString>{{"LBLNR_FISCAL", QString::fromLatin1(nr)}, {"LBLIDmDF", "55"}}; };
@@ -2011,7 +2029,8 @@ QList<Step> walk(const QString& screen) {
                               {QStringLiteral("41501 filial"), third("410302")},
                               {QStringLiteral("44301 554"), third("440301"), {1}},
                               {QStringLiteral("44302 servico"), third("440302"), {3}},
-                              {QStringLiteral("44303 importada"), third("440303"), {1, 5}}});
+                              {QStringLiteral("44303 importada"), third("440303"), {1, 5}},
+                              {QStringLiteral("44531 fichas impressas"), third("445301")}});
     }
     if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA")) {
         auto in = [](const char* df, const char* nr) {
@@ -2020,7 +2039,8 @@ QList<Step> walk(const QString& screen) {
         return nfeViewerWalk("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA",
                              {{QStringLiteral("41201 entrada"), in("41201", "410201"), {1, 3, 5, 6}, true},
                               {QStringLiteral("44201 revenda 572"), in("44201", "440201"), {1, 3, 5, 6}},
-                              {QStringLiteral("44202 coleta 571"), in("44202", "440202")}});
+                              {QStringLiteral("44202 coleta 571"), in("44202", "440202")},
+                              {QStringLiteral("44521 fichas impressas"), in("44521", "445201")}});
     }
     if (screen == QLatin1String("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"))
         return nfeViewerWalk("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "DETALHE NFe-NFCe PROPRIA",
