@@ -2157,11 +2157,11 @@ QList<Step> walk(const QString& screen) {
     }
     if (screen == QLatin1String("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"))
         return nfeViewerWalk("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "DETALHE NFe-NFCe PROPRIA",
-                             {{QStringLiteral("46101 servico"), {{"LBLNR_DF", "46101"}}, {}, true},
-                              {QStringLiteral("46102 venda"), {{"LBLNR_DF", "46102"}}}});
+                             {{QStringLiteral("46101 servico"), {{"LBLNR_DF", "46101"}}, {1, 3, 5}, true},
+                              {QStringLiteral("46102 venda"), {{"LBLNR_DF", "46102"}}, {3}}});
     if (screen == QLatin1String("FISCAL_SUBFRMNFCe_TERCERO_DETALHE"))
         return nfeViewerWalk("FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "DETALHE NFe-NFCe TERCEIRO",
-                             {{QStringLiteral("46201 recebida"), {{"LBLNR_FISCAL", "460201"}}, {}, true}});
+                             {{QStringLiteral("46201 recebida"), {{"LBLNR_FISCAL", "460201"}}, {1, 3, 5}, true}});
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA")) return purchaseRequestWalk();
     if (screen == QLatin1String("COMPRA_FRMSTATUSCOMPRA")) return single("COMPRA_FRMSTATUSCOMPRA");
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA_CMER")) return purchaseOrderWalk();
