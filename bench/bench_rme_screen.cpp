@@ -98,8 +98,7 @@ int open() {
     VIZOR_FRMPSS_RME& f = screen();
     f.setState(QStringLiteral("SEL"));
     f.TXTNUMERO->setText(QString::number(kTarget));
-    f.CONSISTE();
-    if (g::FLAG_CONSISTE == QLatin1String("VER")) return -1;
+    if (f.check().refused()) return -1;
     f.INICIAR_TELA();
     return f.GRIDRELDADOS->Rows() - 1;
 }

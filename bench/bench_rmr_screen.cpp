@@ -87,8 +87,7 @@ int open(const char* prc, const char* pke, const char* list, qint64 number) {
     VIZOR_FRMPSS_RMR& f = screen();
     f.setState(QStringLiteral("SEL"));
     f.TXTNUMERO->setText(QString::number(number));
-    f.CONSISTE();
-    if (g::FLAG_CONSISTE == QLatin1String("VER")) return -1;
+    if (f.check().refused()) return -1;
     f.INICIAR_TELA();
     return f.GRIDRELDADOS->Rows() - 1;
 }

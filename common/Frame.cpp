@@ -184,6 +184,7 @@ void FormFrame::setControls(const QList<Control>& controls) {
             break;
         }
         case Kind::ComboBox: w = new ui::ComboBox(c.name, parent); break;
+        case Kind::TypingComboBox: w = new ui::ComboBox(c.name, parent, true); break;
         case Kind::Button: w = new ui::CommandButton(c.name, parent, c.caption); break;
         case Kind::Frame: w = new ui::Frame(c.name, parent, c.caption); break;
         case Kind::Option: w = new ui::OptionButton(c.name, parent, c.caption); break;

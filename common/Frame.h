@@ -75,7 +75,8 @@ public:
     // One control of the screen's list: what it is, where it sits (twips, on the form or on a
     // control named before it), its place in the Tab key's order and the most characters it
     // takes. A name the frame already holds (CMBSEL, LBLAJUDA, the three buttons) moves it.
-    enum class Kind { Label, Field, Box, TextBox, SecretBox, ComboBox, Button, Frame, Option, Check, Existing };
+    // A TypingComboBox is a list that also takes what is typed into it.
+    enum class Kind { Label, Field, Box, TextBox, SecretBox, ComboBox, Button, Frame, Option, Check, Existing, TypingComboBox };
     struct Control {
         Kind kind;
         QString name;

@@ -5,6 +5,7 @@
 #include "common/Lists.h"
 #include "common/Lookups.h"
 #include "platform/Ui.h"
+#include "panels/SIS_SUBFRMFILIAL.h"
 #include "panels/viewer/HandOver.h"
 
 #include <QEvent>
@@ -196,7 +197,7 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
 
         if (found && partyClass() == 3) {
             if (p.writesCallerProcess) g::PROCESSO_CHAMADOR = m_host.form()->LBLPROCESSO->Caption();
-            viewer::open(QStringLiteral("SIS_SUBFRMFILIAL"), {.caller = m_host.form()->LBLFORMULARIO->Caption()}, ui::Form::vbModal);
+            viewer::open(QStringLiteral("SIS_SUBFRMFILIAL"), chooser::handOverFrom(*m_host.form()), ui::Form::vbModal);
         } else {
             // A party that is no head office applies no branch condition left by an earlier chooser pick.
             m_host.setCaption(QStringLiteral("LBLTIPOCST_RS"),

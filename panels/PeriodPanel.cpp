@@ -314,14 +314,15 @@ bool PeriodPanel::checkApplies(bool needsFrameShown) const {
 }
 
 step::Verdict PeriodPanel::CONSISTE_TEMPO() {
-    m_host.run(m_host.profile().period.check, QStringLiteral("CONSISTE_TEMPO"), [this] {
-        g::FLAG_CONSISTE.clear();
-        auto refuse = [](const QString& msg, QWidget* w) {
+    bool refused = false;
+    m_host.run(m_host.profile().period.check, QStringLiteral("CONSISTE_TEMPO"), [&] {
+        auto refuse = [&](const QString& msg, QWidget* w) {
             ui::MsgBox(msg, ui::vbOKOnly | ui::vbInformation, kTitle);
-            g::FLAG_CONSISTE = QStringLiteral("VER");
+            refused = true;
             focus(w);
         };
-        auto failed = [] { g::FLAG_CONSISTE = QStringLiteral("VER"); };
+        // The date checks have said why.
+        auto failed = [&] { refused = true; };
         if (CMBFILTRO->Text().isEmpty()) {
             refuse(QStringLiteral("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA"), CMBFILTRO);
             return;
@@ -357,7 +358,9 @@ step::Verdict PeriodPanel::CONSISTE_TEMPO() {
             else if (CMBANO->Text().isEmpty()) refuse(QStringLiteral("FAVOR INFORMAR O ANO"), CMBPB);
         }
     });
-    return g::FLAG_CONSISTE == QLatin1String("VER") ? step::Verdict::refuse() : step::Verdict::admit();
+    const step::Verdict v = refused ? step::Verdict::refuse() : step::Verdict::admit();
+    g::FLAG_CONSISTE = v.flag();
+    return v;
 }
 
 PeriodPanel::Values PeriodPanel::values() const {

@@ -39,12 +39,6 @@ const TitleForm kCallerForms[] = {
     {"CORREIO", "SIS_FRMCORREIO"},
 };
 
-QString memberCaption(ui::Form* f, const char* name) {
-    if (!f || !name) return QString();
-    QObject* o = f->member(QString::fromLatin1(name));
-    return o ? ui::textOf(o) : QString();
-}
-
 // Empties a member's displayed text; a list shows no pick afterwards.
 void emptyMember(ui::Form* f, const char* name) {
     QObject* o = f->member(QString::fromLatin1(name));
@@ -98,10 +92,30 @@ bool passesProcess(const QString& title) {
     return false;
 }
 
+viewer::HandOver handOverFrom(const ui::Form& callerScreen) {
+    viewer::HandOver h;
+    h.caller = callerScreen.memberText(QStringLiteral("LBLFORMULARIO"));
+    auto take = [&](const char* name) {
+        if (name) h.keys.insert(QString::fromLatin1(name), callerScreen.memberText(QString::fromLatin1(name)));
+    };
+    take("LBLPROCESSO");
+    for (const SetupRow& r : setupRows()) {
+        if (h.caller != QString::fromUtf8(r.title)) continue;
+        take(r.cmzFrom);
+        take(r.matrizFrom);
+        take(r.crsFrom);
+        if (r.especie) take("LBLESPECIE");
+        if (r.idtrs) take("LBLIDtRS");
+        break;
+    }
+    return h;
+}
+
 void open(ui::Form& callerScreen) {
-    g::CONTEXTO_CHAMADOR = callerScreen.memberText(QStringLiteral("LBLFORMULARIO"));
-    if (passesProcess(g::CONTEXTO_CHAMADOR)) g::PROCESSO_CHAMADOR = callerScreen.memberText(QStringLiteral("LBLPROCESSO"));
-    ui::Forms::get<SIS_SUBFRMFILIAL>().Show(ui::Form::vbModal);
+    const viewer::HandOver h = handOverFrom(callerScreen);
+    g::CONTEXTO_CHAMADOR = h.caller;
+    if (passesProcess(h.caller)) g::PROCESSO_CHAMADOR = h.key(QStringLiteral("LBLPROCESSO"));
+    viewer::open(QStringLiteral("SIS_SUBFRMFILIAL"), h, ui::Form::vbModal);
 }
 
 } // namespace chooser
@@ -194,6 +208,7 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : FormFrame(chooserOptions()) {
 void SIS_SUBFRMFILIAL::Form_Load() {
     proc(QStringLiteral("Form_Load"), [this] {
         g::FORMULARIO_ATUAL = QStringLiteral("SUBRAZAOFILIAL");
+        m_opener = viewer::arriving();
         LBLOUTROFORM->setCaption(g::CONTEXTO_CHAMADOR);
         g::PROCESSO_ANTERIOR = g::PROCESSO_CHAMADOR;
         setState(QStringLiteral("INICIAR"));
@@ -229,13 +244,13 @@ void SIS_SUBFRMFILIAL::CARREGAR_DADOS_CHAMADOR() {
         const QString title = LBLOUTROFORM->Caption();
         for (const chooser::SetupRow& r : chooser::setupRows()) {
             if (title != QString::fromUtf8(r.title)) continue;
-            ui::Form* from = chooser::caller(title);   // a screen of another module is not held here
-            if (!from) return;
-            if (r.cmzFrom) LBLCMZ->setCaption(memberCaption(from, r.cmzFrom));
-            if (r.matrizFrom) LBLMATRIZ->setCaption(memberCaption(from, r.matrizFrom));
-            if (r.especie) LBLESPECIEMATRIZ->setCaption(memberCaption(from, "LBLESPECIE"));
-            if (r.idtrs) LBLIDtRS->setCaption(memberCaption(from, "LBLIDtRS"));
-            if (r.crsFrom) LBLCRS->setCaption(memberCaption(from, r.crsFrom));
+            if (!chooser::caller(title)) return;   // a screen of another module is not held here
+            auto handed = [this](const char* name) { return m_opener.key(QString::fromLatin1(name)); };
+            if (r.cmzFrom) LBLCMZ->setCaption(handed(r.cmzFrom));
+            if (r.matrizFrom) LBLMATRIZ->setCaption(handed(r.matrizFrom));
+            if (r.especie) LBLESPECIEMATRIZ->setCaption(handed("LBLESPECIE"));
+            if (r.idtrs) LBLIDtRS->setCaption(handed("LBLIDtRS"));
+            if (r.crsFrom) LBLCRS->setCaption(handed(r.crsFrom));
             if (r.optMatrizFilial != 0) OPTMATRIZFILIAL->setVisible(r.optMatrizFilial > 0);
             return;
         }
@@ -381,7 +396,7 @@ void SIS_SUBFRMFILIAL::BtConfirma_Click() {
             if (!target) break;
             if (r.custom) {
                 // The customer register: what it receives depends on its own state.
-                const QString state = target->memberText(QStringLiteral("LBLPROCESSO"));
+                const QString state = m_opener.key(QStringLiteral("LBLPROCESSO"));
                 auto call = [target](const char* name) { QMetaObject::invokeMethod(target, name); };
                 if (state == QLatin1String("INCLUIR_FILIAL")) {
                     if (QObject* o = target->member(QStringLiteral("LBLMATRIZ"))) ui::setTextOf(o, CMBRAZAO->Text());

@@ -1,10 +1,11 @@
 #pragma once
 #include "common/Frame.h"
+#include "common/HandOver.h"
 
 // Company and branch chooser: narrows a head office picked on the caller to one
 // branch, the head office alone, or the head office with all its branches, and
 // hands the choice back (or empties the caller's pick on cancel). It knows its
-// caller only by the title left in CONTEXTO_CHAMADOR.
+// caller by the title left in CONTEXTO_CHAMADOR and what the caller handed over.
 class SIS_SUBFRMFILIAL : public FormFrame {
     Q_OBJECT
 public:
@@ -49,6 +50,9 @@ public:
     static const QString kTipoSemCadastro;
     static const QString kMatrizAusente;
     static const QString kNaoLocalizado;
+
+private:
+    viewer::HandOver m_opener;   // what the caller handed over: its state and the values its row copies
 };
 
 namespace chooser {
@@ -61,10 +65,13 @@ bool hasHandBackRow(const QString& title);
 bool hasCancelRow(const QString& title);
 // The loaded screen that bears the title, or nullptr.
 ui::Form* caller(const QString& title);
-// How a screen opens the chooser for the head office it has just picked: its title
-// (LBLFORMULARIO) becomes the caller context, the screens that pass their state
-// (LBLPROCESSO) set the caller process, and the chooser is shown modally. On return
-// the screen's labels hold what confirmation or cancellation left there.
+// What a screen hands the chooser: its title (LBLFORMULARIO) as the caller context, and its
+// state (LBLPROCESSO) and the values the chooser's row for that title copies, read from the
+// screen's own controls.
+viewer::HandOver handOverFrom(const ui::Form& callerScreen);
+// How a screen opens the chooser for the head office it has just picked: it hands itself
+// over, the screens that pass their state set the caller process, and the chooser is shown
+// modally. On return the screen's labels hold what confirmation or cancellation left there.
 void open(ui::Form& callerScreen);
 // Whether the screen of this title passes its state when it opens the chooser.
 bool passesProcess(const QString& title);

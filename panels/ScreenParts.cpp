@@ -38,4 +38,14 @@ ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const 
     return f;
 }
 
+QList<FormFrame::Control> viewerFoot() {
+    using K = FormFrame::Kind;
+    return {
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 8370, 7680, 480},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 7920, 8370, 1200, 480},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9240, 8370, 1200, 480},
+        {K::Existing, QStringLiteral("BtSair"), {}, 10560, 8370, 1200, 480},
+    };
+}
+
 } // namespace screenparts

@@ -1,5 +1,7 @@
 #pragma once
+#include "common/Frame.h"
 
+#include <QList>
 #include <QString>
 
 class QObject;
@@ -25,5 +27,8 @@ ui::Label* labelOf(const QObject* form, const QString& name);
 // A tab page's layout, and a frame filling the page.
 QVBoxLayout* pageLayout(QWidget* page);
 ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const QString& title);
+
+// The foot of a service viewer as control rows: the help line, then help, cancel and exit.
+QList<FormFrame::Control> viewerFoot();
 
 } // namespace screenparts

@@ -18,6 +18,9 @@
 // Texts are the labels' captions. Money is exact (never a double) and shows as
 // "###,###,##0.00"; an empty optional is an empty caption.
 struct RmxRecord {
+    // What the invoice billing log shows before the closing writes one.
+    static inline const QString kNew = QStringLiteral("NOVO");
+
     // The RMX (VIZOR_RMX) and its status when shown.
     QString LBLRMX;                 // number, also the key of every statement
     QString LBLIDtRMX, LBLTIPO_RMX;  // type code ("1" units, "3" remittance, "5" sale) and text
@@ -35,7 +38,7 @@ struct RmxRecord {
     QString LBLIDtRS, LBLTIPO_RS_Dest, LBLCRS, LBLCMZ, LBLcPART;   // the recipient party
     QString LBLIBM;                 // customer's IBM flag, "N" without a row
     QString LBLNR_FAT;              // fiscal billing log
-    QString LBLnFat = QStringLiteral("NOVO");   // invoice billing log: "NOVO" until the closing writes it
+    QString LBLnFat = kNew;         // invoice billing log: "NOVO" until the closing writes it
     QString LBLNR_RECEITA;          // "NOVA" on the financial tabs until the closing writes it
 
     // Passages (VIZOR_RMX_POSICAO): who received (RPP) and who handed over (EPP), and the
@@ -127,6 +130,15 @@ struct RmxRecord {
     bool gerarReceita() const { return LBLGERAR_RECEITA == QLatin1String("SIM"); }
     bool gerarFatura() const { return LBLGERAR_FATURA == QLatin1String("SIM"); }
     bool partCod() const { return LBLPARTCOD == QLatin1String("S"); }
+    // Marks that only a text tells (no code stands beside it), named here once.
+    bool instalments() const { return LBLTIPO_OPFI == QLatin1String("PARCELADO"); }   // the payment divides
+    bool individual() const { return LBLCLASSE == QLatin1String("F"); }   // the recipient is a person (CPF, RG)
+    bool company() const { return LBLCLASSE == QLatin1String("J"); }      // or a company (CNPJ, IE)
+    // The freight account that asks for a carrier.
+    bool carriedFreight() const {
+        return LBLNOME_FRETE == QLatin1String("ENTREGA C/FRETE-INCLUSO N.FISCAL") || LBLNOME_FRETE == QLatin1String("ENTREGA C/FRETE-TRANSPORTADORA");
+    }
+    bool newBilling() const { return LBLnFat == kNew; }   // no invoice billing log written yet
     // The pre-invoice types whose closing makes a receivable.
     bool billedType() const { return among(prnf(), {1, 4, 6, 7, 8}); }
     // Whether a code is one of these.

@@ -945,63 +945,65 @@ void MORVAN_FRMANALISEFALHA::GRIDNOTA_Click() {
 
 // ---- admission ----
 
-void MORVAN_FRMANALISEFALHA::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        auto refuseQuietly = [] { g::FLAG_CONSISTE = QStringLiteral("VER"); };
-        // The item grid's header names no order.
-        if (cap(QStringLiteral("LBLOS")) == QLatin1String("OS")) return refuseQuietly();
-        const QString s = state();
-        if (s == S_SEL) {
-            const QString typed = TXTNUMERO->text().trimmed();
-            if (typed.isEmpty()) return refuseQuietly();
-            const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), QStringLiteral("OS"), typed);
-            rules::showRefusal(found.verdict);
-            const qint64 os = found.nrOs;
-            setCap(QStringLiteral("LBLOS"), QString::number(os));
-            if (os <= 0) return refuseQuietly();
-            shared::ConnectionScope c(QStringLiteral("VANTORIS"));
-            db::Recordset r(QStringLiteral("SELECT A.RMR, A.CCSP, D.CCSP AS CONTA, D.CS FROM OS A LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP"
-                                           " WHERE A.NR_OS = ? AND A.SIT_REG = 'E'"),
-                            {os});
-            if (r.EOF_()) {
-                ui::MsgBox(QStringLiteral("ORDEM DE SERVIÇO ENCERRADA "), ui::vbOKOnly | ui::vbInformation, QStringLiteral("ATENÇÃO !"));
-                return refuseQuietly();
-            }
-            setCap(QStringLiteral("LBLRMR"), r["RMR"].toString());
-            setCap(QStringLiteral("LBLCCSP"), r["CCSP"].toString());
-            const QString cs = r["CS"].toString();
-            if (!r["CONTA"].isNull() && cs != QLatin1String("4") && cs != QLatin1String("10")) {
-                ui::MsgBox(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO REFERE SE A GARANTIA"), ui::vbOKOnly);
-                return refuseQuietly();
-            }
-        } else if (s == S_RMA || s == S_VISTAR) {
-            if (!VALIDAR_CAMPO_OBRIGATORIO(CMBINSPECAO, QStringLiteral("Inspeção Visual"))) return refuseQuietly();
-            if (CMBINSPECAO->Text() == falha::kNao) {
-                if (!VALIDAR_CAMPO_OBRIGATORIO(CMBMOTIVODEV, QStringLiteral("Motivo da Devolução"))) {
-                    CMBMOTIVODEV->setFocus();
-                    return refuseQuietly();
-                }
-                const QString sit = cap(QStringLiteral("LBLSITITEM_SEL"));
-                if (sit == falha::kDivergente) {
-                    if (!VALIDAR_CAMPO_OBRIGATORIO(CMBRESTRICAO, QStringLiteral("a Restrição"))) return refuseQuietly();
-                    if (CMBRESTRICAO->Text() == kProdutoDivergente && TXTPNCORRETO->text().trimmed().isEmpty())
-                        return refuse(QStringLiteral("FAVOR INFORMAR O LAUDO TECNICO "), TXTPNCORRETO);
-                } else if (sit == QLatin1String("SEM REPARO") || sit == falha::kScReparo) {
-                    if (CMBRESTRICAO->Text().isEmpty()) return refuse(QStringLiteral("FAVOR INFORMAR A RESTRIÇÃO "), CMBRESTRICAO);
-                }
-            } else if (cap(QStringLiteral("LBLCCSP")) == falha::kContaVenda && CMBACAO->Text().isEmpty()) {
-                return refuse(QStringLiteral("Por Favor Informe a Ação  a Ser Tomada"), CMBACAO);
-            }
+step::Verdict MORVAN_FRMANALISEFALHA::validate() {
+    // What refuses has said why (or, quietly, needs nothing said).
+    auto refuseQuietly = [] { return step::Verdict::refuse(); };
+    auto refuse = [this](const QString& message, QWidget* focus) {
+        FormFrame::refuse(message, focus);
+        return step::Verdict::refuse();
+    };
+    // The item grid's header names no order.
+    if (cap(QStringLiteral("LBLOS")) == QLatin1String("OS")) return refuseQuietly();
+    const QString s = state();
+    if (s == S_SEL) {
+        const QString typed = TXTNUMERO->text().trimmed();
+        if (typed.isEmpty()) return refuseQuietly();
+        const OsAdmission found = VALIDAR_PROCESSO_OS(LBLPKE->Caption().toLongLong(), QStringLiteral("OS"), typed);
+        rules::showRefusal(found.verdict);
+        const qint64 os = found.nrOs;
+        setCap(QStringLiteral("LBLOS"), QString::number(os));
+        if (os <= 0) return refuseQuietly();
+        shared::ConnectionScope c(QStringLiteral("VANTORIS"));
+        db::Recordset r(QStringLiteral("SELECT A.RMR, A.CCSP, D.CCSP AS CONTA, D.CS FROM OS A LEFT JOIN OSZTR_CONTA D ON D.CCSP = A.CCSP"
+                                       " WHERE A.NR_OS = ? AND A.SIT_REG = 'E'"),
+                        {os});
+        if (r.EOF_()) {
+            ui::MsgBox(QStringLiteral("ORDEM DE SERVIÇO ENCERRADA "), ui::vbOKOnly | ui::vbInformation, QStringLiteral("ATENÇÃO !"));
+            return refuseQuietly();
         }
-    });
+        setCap(QStringLiteral("LBLRMR"), r["RMR"].toString());
+        setCap(QStringLiteral("LBLCCSP"), r["CCSP"].toString());
+        const QString cs = r["CS"].toString();
+        if (!r["CONTA"].isNull() && cs != QLatin1String("4") && cs != QLatin1String("10")) {
+            ui::MsgBox(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO REFERE SE A GARANTIA"), ui::vbOKOnly);
+            return refuseQuietly();
+        }
+    } else if (s == S_RMA || s == S_VISTAR) {
+        if (!VALIDAR_CAMPO_OBRIGATORIO(CMBINSPECAO, QStringLiteral("Inspeção Visual"))) return refuseQuietly();
+        if (CMBINSPECAO->Text() == falha::kNao) {
+            if (!VALIDAR_CAMPO_OBRIGATORIO(CMBMOTIVODEV, QStringLiteral("Motivo da Devolução"))) {
+                CMBMOTIVODEV->setFocus();
+                return refuseQuietly();
+            }
+            const QString sit = cap(QStringLiteral("LBLSITITEM_SEL"));
+            if (sit == falha::kDivergente) {
+                if (!VALIDAR_CAMPO_OBRIGATORIO(CMBRESTRICAO, QStringLiteral("a Restrição"))) return refuseQuietly();
+                if (CMBRESTRICAO->Text() == kProdutoDivergente && TXTPNCORRETO->text().trimmed().isEmpty())
+                    return refuse(QStringLiteral("FAVOR INFORMAR O LAUDO TECNICO "), TXTPNCORRETO);
+            } else if (sit == QLatin1String("SEM REPARO") || sit == falha::kScReparo) {
+                if (CMBRESTRICAO->Text().isEmpty()) return refuse(QStringLiteral("FAVOR INFORMAR A RESTRIÇÃO "), CMBRESTRICAO);
+            }
+        } else if (cap(QStringLiteral("LBLCCSP")) == falha::kContaVenda && CMBACAO->Text().isEmpty()) {
+            return refuse(QStringLiteral("Por Favor Informe a Ação  a Ser Tomada"), CMBACAO);
+        }
+    }
+    return step::Verdict::admit();
 }
 
 bool MORVAN_FRMANALISEFALHA::admitted(const QString& target) {
     const QString before = state();
     setState(target);
-    CONSISTE();
-    if (g::FLAG_CONSISTE != QLatin1String("VER")) return true;
+    if (check().admitted()) return true;
     // A refused step leaves the screen as it was, its state included.
     setState(before);
     return false;

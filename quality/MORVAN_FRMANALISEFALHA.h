@@ -118,7 +118,7 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CONSISTE() override;
+    step::Verdict validate() override;
     void ATUALIZAR_PESQUISA() {}
 
     // Lookup and grids.

@@ -476,16 +476,13 @@ void MORVAN_FRMCSTRELESTATISTICA::CMBOPCAO_Click() {
 
 int MORVAN_FRMCSTRELESTATISTICA::reportNumber() const { return LBLPKE->Caption() == kStepQuality ? number_ : 0; }
 
-void MORVAN_FRMCSTRELESTATISTICA::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        period->CONSISTE_TEMPO();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
-        if (reportNumber() == 2 && party->CMBRAZAOSOCIAL->Text().isEmpty()) {
-            ui::MsgBox(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL"), ui::vbOKOnly);
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-        }
-    });
+step::Verdict MORVAN_FRMCSTRELESTATISTICA::validate() {
+    if (period->CONSISTE_TEMPO().refused()) return step::Verdict::refuse();
+    if (reportNumber() == 2 && party->CMBRAZAOSOCIAL->Text().isEmpty()) {
+        ui::MsgBox(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL"), ui::vbOKOnly);
+        return step::Verdict::refuse();
+    }
+    return step::Verdict::admit();
 }
 
 // The help opens through the opening protocol (the frame's goes by name).
@@ -597,8 +594,7 @@ void MORVAN_FRMCSTRELESTATISTICA::showResult(int tab) {
 
 void MORVAN_FRMCSTRELESTATISTICA::BTPESQUISAR_Click() {
     proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (check().refused()) return;
         const QString pke = LBLPKE->Caption();
         const qcreports::Filters f = filters();
         if (pke == kStepQuality) {

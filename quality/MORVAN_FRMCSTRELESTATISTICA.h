@@ -123,7 +123,7 @@ public:
     void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;
-    void CONSISTE() override;
+    step::Verdict validate() override;
     void BTAJUDA_Click() override;
 
     void CMBOPCAO_Click();

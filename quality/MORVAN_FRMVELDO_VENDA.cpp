@@ -654,44 +654,42 @@ void MORVAN_FRMVELDO_VENDA::CMBOPCAO_Click() {
 
 // ---- validation ----
 
-void MORVAN_FRMVELDO_VENDA::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        const QString s = state();
-        if (s == S_SEL) {
-            const QString typed = TXTNUMERO->text().trimmed();
-            bool ok = false;
-            const qint64 rmr = typed.toLongLong(&ok);
-            if (typed.isEmpty()) {
-                refuse(QStringLiteral("FAVOR INFORMAR O NUMERO DO RMR"), TXTNUMERO);
-                return;
-            }
-            if (!ok || rmr <= 0 || rmr > INT32_MAX) {
-                refuse(QStringLiteral("NUMERO DE RMR INVÁLIDO: \"") + typed + QStringLiteral("\" - INFORME SOMENTE NUMEROS, ATÉ 2147483647"), TXTNUMERO);
-                return;
-            }
-            if (rules::showRefusal(VALIDAR_PROCESSO_RMR(LBLPKE->Caption(), rmr))) {
-                g::FLAG_CONSISTE = QStringLiteral("VER");
-                return;
-            }
-            setCap(QStringLiteral("LBLRMR"), QString::number(rmr));
-        } else if (s == S_TESTAR) {
-            if (TXTOBS_CTRL_TESTE->text().trimmed().isEmpty()) {
-                TXTOBS_CTRL_TESTE->clear();
-                refuse(QStringLiteral("FAVOR INFORMAR A OBSERVAÇÃO DA AUDITORIA"), TXTOBS_CTRL_TESTE);
-            }
-        } else if (s == S_REPROVAR) {
-            // The rejection names the action to be taken and says why.
-            if (CMBACAO->Text().isEmpty()) {
-                refuse(QStringLiteral(" POR FAVOR INFORME O MOTIVO DA REJEIÇÃO DO PRODUTO"), CMBACAO);
-                return;
-            }
-            if (Text2->text().trimmed().isEmpty()) {
-                Text2->clear();
-                refuse(QStringLiteral("FAVOR INFORMAR A OBSERVAÇÃO DA REPROVAÇÃO"), Text2);
-            }
+step::Verdict MORVAN_FRMVELDO_VENDA::validate() {
+    const step::Verdict refused = step::Verdict::refuse();
+    const QString s = state();
+    if (s == S_SEL) {
+        const QString typed = TXTNUMERO->text().trimmed();
+        bool ok = false;
+        const qint64 rmr = typed.toLongLong(&ok);
+        if (typed.isEmpty()) {
+            refuse(QStringLiteral("FAVOR INFORMAR O NUMERO DO RMR"), TXTNUMERO);
+            return refused;
         }
-    });
+        if (!ok || rmr <= 0 || rmr > INT32_MAX) {
+            refuse(QStringLiteral("NUMERO DE RMR INVÁLIDO: \"") + typed + QStringLiteral("\" - INFORME SOMENTE NUMEROS, ATÉ 2147483647"), TXTNUMERO);
+            return refused;
+        }
+        if (rules::showRefusal(VALIDAR_PROCESSO_RMR(LBLPKE->Caption(), rmr))) return refused;
+        setCap(QStringLiteral("LBLRMR"), QString::number(rmr));
+    } else if (s == S_TESTAR) {
+        if (TXTOBS_CTRL_TESTE->text().trimmed().isEmpty()) {
+            TXTOBS_CTRL_TESTE->clear();
+            refuse(QStringLiteral("FAVOR INFORMAR A OBSERVAÇÃO DA AUDITORIA"), TXTOBS_CTRL_TESTE);
+            return refused;
+        }
+    } else if (s == S_REPROVAR) {
+        // The rejection names the action to be taken and says why.
+        if (CMBACAO->Text().isEmpty()) {
+            refuse(QStringLiteral(" POR FAVOR INFORME O MOTIVO DA REJEIÇÃO DO PRODUTO"), CMBACAO);
+            return refused;
+        }
+        if (Text2->text().trimmed().isEmpty()) {
+            Text2->clear();
+            refuse(QStringLiteral("FAVOR INFORMAR A OBSERVAÇÃO DA REPROVAÇÃO"), Text2);
+            return refused;
+        }
+    }
+    return step::Verdict::admit();
 }
 
 // ---- lookup ----
@@ -699,8 +697,7 @@ void MORVAN_FRMVELDO_VENDA::CONSISTE() {
 void MORVAN_FRMVELDO_VENDA::lookup() {
     const QString before = state();
     setState(S_SEL);
-    CONSISTE();
-    if (g::FLAG_CONSISTE == QLatin1String("VER")) {
+    if (check().refused()) {
         // A refused lookup leaves the screen as it was.
         setState(before);
         return;
@@ -758,8 +755,7 @@ void MORVAN_FRMVELDO_VENDA::BtReprovar_Click() {
 void MORVAN_FRMVELDO_VENDA::BTCONFIRMAR_Click() {
     proc(QStringLiteral("BTCONFIRMAR_Click"), [this] {
         if (!isVerdict(state())) return;
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (check().refused()) return;
         lastRecorded = lastRefused = 0;
         const int n = GRIDAUDITAR->Rows() - 1;
         for (CONTADOR = 1; CONTADOR <= n; ++CONTADOR) {
@@ -809,8 +805,7 @@ void MORVAN_FRMVELDO_VENDA::BtConcluir_Click() {
     proc(QStringLiteral("BtConcluir_Click"), [this] {
         const QString before = state();
         setState(S_ENCERRAR);
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) {
+        if (check().refused()) {
             setState(before);
             return;
         }

@@ -433,7 +433,6 @@ void VIZOR_FRMGERENCIAFISCAL::CMBDATA_KeyPress(int& key) {
 // ------------------------------------------------------------------ validation
 
 step::Verdict VIZOR_FRMGERENCIAFISCAL::validate() {
-    g::FLAG_CONSISTE.clear();
     bool refused = false;
     const QString document = fiscal->TXTDOCFISCAL->Text();
     if (party->CMBRAZAOSOCIAL->Text().isEmpty() && document.isEmpty() && product->LBLCODPROD->Caption().isEmpty()) {
@@ -465,8 +464,7 @@ step::Verdict VIZOR_FRMGERENCIAFISCAL::validate() {
 
 void VIZOR_FRMGERENCIAFISCAL::BTPESQUISAR_Click() {
     proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (check().refused()) return;
         if (LBLPKE->Caption() == kGeneralStep && CMBOPCAO->Text() == QLatin1String("PENDENCIA FISCAL")) CARREGAR_GRIDRELFISCALRETORNO_GERAL();
         else if (LBLPKE->Caption() == kConsultStep) CARREGAR_GRIDPENDENCIA();
         BTPESQUISAR->setVisible(false);

@@ -453,11 +453,9 @@ step::Verdict VIZOR_FRMRELATORIOS::validate() {
         ui::MsgBox(text, ui::vbOKOnly);
         return step::Verdict::refuse();
     };
-    g::FLAG_CONSISTE.clear();
-    if (period->CMBFILTRO->Text() != QStringLiteral("NÃO FILTRAR") && !period->CMBDATA->Text().isEmpty()) {
-        period->CONSISTE_TEMPO();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return step::Verdict::refuse();
-    }
+    if (period->CMBFILTRO->Text() != QStringLiteral("NÃO FILTRAR") && !period->CMBDATA->Text().isEmpty()
+        && period->CONSISTE_TEMPO().refused())
+        return step::Verdict::refuse();
     if (LBLPKE->Caption() == kStep && LBLcREL->Caption() == QLatin1String("48")) {
         const bool partyChosen = !cap(QStringLiteral("LBLCRS")).isEmpty();
         const bool document = !fiscal->TXTDOCFISCAL->text().isEmpty();
@@ -575,8 +573,7 @@ pendency::Filter VIZOR_FRMRELATORIOS::filter() const {
 
 void VIZOR_FRMRELATORIOS::BTPESQUISAR_Click() {
     proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (check().refused()) return;
         if (LBLPKE->Caption() == kStep) {
             if (OPTANALITICO->Value()) {
                 if (CMBGRID->Text() == QLatin1String("NORMAL") || CMBGRID->Text() == QLatin1String("DETALHADA")) CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();

@@ -133,4 +133,23 @@ qint64 admittedOrder(qint64 pke, const QString& kind, const QString& typed) {
     return found.nrOs > 0 ? found.nrOs : 0;
 }
 
+step::Verdict admitOrder(ui::Label* order, qint64 pke, const QString& kind, const QString& typed) {
+    order->setCaption(QString());
+    const qint64 nr = admittedOrder(pke, kind, typed);
+    order->setCaption(QString::number(nr));
+    return nr > 0 ? step::Verdict::admit() : step::Verdict::refuse();
+}
+
+QList<FormFrame::Control> keyFrame(const QString& parent, int width, const QString& kindLabel, const QString& kindCaption,
+                                   std::initializer_list<KeyOption> options) {
+    using K = FormFrame::Kind;
+    const QString frame = QStringLiteral("FRACONTROLE");
+    QList<FormFrame::Control> rows{{K::Frame, frame, parent, 120, 720, width, 1680}};
+    for (const KeyOption& o : options)
+        rows << FormFrame::Control{K::Option, QString::fromLatin1(o.name), frame, o.left, 240, o.width, 285, QString::fromUtf8(o.caption)};
+    rows << FormFrame::Control{K::Label, kindLabel, frame, 120, 660, width - 240, 330, kindCaption}
+         << FormFrame::Control{K::TextBox, QStringLiteral("TXTNUMERO"), frame, 120, 1080, width - 240, 390, {}, 0, 60};
+    return rows;
+}
+
 } // namespace viewer

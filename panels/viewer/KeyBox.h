@@ -1,4 +1,7 @@
 #pragma once
+#include "common/Frame.h"
+#include "common/step/Verdict.h"
+
 #include <QList>
 #include <QString>
 
@@ -50,6 +53,20 @@ QString leftKey(const KeyKind& kind, const QString& typed);
 // The service-order gate over the typed key of that kind for step pke, its refusal shown:
 // the order admitted, or 0 when none is.
 qint64 admittedOrder(qint64 pke, const QString& kind, const QString& typed);
+// The same as a viewer's lookup check: the order label shows the order admitted ("0" for none).
+step::Verdict admitOrder(ui::Label* order, qint64 pke, const QString& kind, const QString& typed);
+
+// One option of the key frame that picks a kind: its name, caption and place across the frame.
+struct KeyOption {
+    const char* name;
+    const char* caption;
+    int left, width;   // twips
+};
+// A viewer's key frame as rows of the frame's control list: FRACONTROLE inside `parent` (at
+// the left, under the step list), the kind options in a row, the kind label, and the key box
+// TXTNUMERO, as long as the longest key column (the serial).
+QList<FormFrame::Control> keyFrame(const QString& parent, int width, const QString& kindLabel, const QString& kindCaption,
+                                   std::initializer_list<KeyOption> options);
 
 // A viewer's key box over its own box and kind label.
 class KeyBox {

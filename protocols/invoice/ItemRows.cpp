@@ -261,15 +261,8 @@ const QStringList& returnIpiCodes() {
     return c;
 }
 
-// The pre-invoice type read as a whole number.
-std::optional<qint64> typeOf(const RmxRecord& r) {
-    const auto m = Money::parse(r.LBLPRNF.trimmed());
-    if (!m || m->raw() % Money::kScale != 0) return std::nullopt;
-    return m->raw() / Money::kScale;
-}
-
 const CfopLine& lineFor(const std::vector<CfopLine>& table, const RmxRecord& r) {
-    const auto type = typeOf(r);
+    const auto type = r.prnf();
     for (const CfopLine& l : table) {
         const QString codes = QString::fromLatin1(l.cfops);
         if (codes != QLatin1String("*") && !codes.split(QLatin1Char(' ')).contains(r.LBLCFOPS)) continue;
@@ -510,7 +503,7 @@ private:
         static const QStringList suspended{QStringLiteral("5902"), QStringLiteral("5.902"), QStringLiteral("6902"), QStringLiteral("6.902")};
         if (r.ofe() == 36) return 15;
         if (r.ofe() == 30) return 12;
-        if (typeOf(r) == 7) return 15;
+        if (r.prnf() == 7) return 15;
         if (RmxRecord::among(r.prnf(), {2, 9, 12, 15, 17, 55})) return zeroed.contains(r.LBLCFOPS) ? 1 : 12;
         if (r.prnf() == 4) return zeroed.contains(r.LBLCFOPS) ? 1 : suspended.contains(r.LBLCFOPS) ? 15 : 12;
         const auto own = detail::wholeOf(line.value("CST ICMS"), field(QStringLiteral("CST ICMS"), i));
@@ -608,7 +601,7 @@ private:
         v.set(QStringLiteral("vIPI"), valueOf(line.value("IPI"), Form::Number, field(QStringLiteral("IPI"), i)));
         v.set(QStringLiteral("vBC_IPI"), valueOf(line.value("BC.ICMS"), Form::Number, field(QStringLiteral("BC.ICMS"), i)));
         v.set(QStringLiteral("pIPI"), valueOf(line.value("pIPI"), Form::Number, field(QStringLiteral("pIPI"), i)));
-        v.set(QStringLiteral("clEnq"), typeOf(r) == 7 ? QVariant(QStringLiteral("999")) : QVariant());
+        v.set(QStringLiteral("clEnq"), r.prnf() == 7 ? QVariant(QStringLiteral("999")) : QVariant());
     }
 
     // All rows in as few statements as the server takes comfortably.

@@ -408,7 +408,7 @@ void GRAVAR_FATLOG_FATURAMENTO(RmxRecord& r) {
 }
 
 void GRAVAR_FATLOG_FATURAMENTO_RELFAT(const RmxRecord& r) {
-    const qint64 nFat = whole(r.LBLnFat == QLatin1String("NOVO") ? QString() : r.LBLnFat, QStringLiteral("FATURAMENTO (LBLnFat)"));
+    const qint64 nFat = whole(r.newBilling() ? QString() : r.LBLnFat, QStringLiteral("FATURAMENTO (LBLnFat)"));
     const qint64 nrFat = whole(r.LBLNR_FAT, QStringLiteral("FATURAMENTO FISCAL (LBLNR_FAT)"));
     if (nFat <= 0 || nrFat <= 0) return;
     db::Execute(QStringLiteral("INSERT INTO FATLOG_FATURAMENTO_RELFAT (nFat, NR_FAT, SIT_REG) VALUES (?, ?, 'E')"), {nFat, nrFat});

@@ -334,10 +334,10 @@ void MOSTRAR_DADOS_EMITDEST(RmxRecord& r, const QString& companyCode, const QDat
                 else if (d[QStringLiteral("IDcRS")].toLong() == 4) r.LBLDESTINATARIO = text(d, "NOME_FILIAL");
                 else r.LBLDESTINATARIO = text(d, "RAZAO_SOCIAL");
                 r.LBLCLASSE = text(d, "CLASSE");
-                if (r.LBLCLASSE == QLatin1String("F")) {
+                if (r.individual()) {
                     r.LBLIERG_Dest = text(d, "RG");
                     r.LBLCNPJCPF_Dest = text(d, "CPF");
-                } else if (r.LBLCLASSE == QLatin1String("J")) {
+                } else if (r.company()) {
                     r.LBLIERG_Dest = text(d, "IE");
                     r.LBLCNPJCPF_Dest = text(d, "CNPJ");
                 }

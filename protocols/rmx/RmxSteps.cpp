@@ -211,7 +211,7 @@ bool expedition(RmxRecord& r, const Step& s, QString* focus) {
     if (r.LBLNOME_FRETE.isEmpty()) return warn(ausente(QStringLiteral("Conta do Frete")), kTituloM7);
     bool accepted = true;
     // The freight value check (M9) has no input on the screen: left out.
-    if (among(r.LBLNOME_FRETE, "ENTREGA C/FRETE-INCLUSO N.FISCAL|ENTREGA C/FRETE-TRANSPORTADORA") && r.LBLcTP.isEmpty()) {
+    if (r.carriedFreight() && r.LBLcTP.isEmpty()) {
         ui::MsgBox(QStringLiteral("POR FAVOR INFORME O TRANSPORTADOR"));
         accepted = false;
     }

@@ -771,7 +771,7 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
         TABFIN->setTab(0);
         if (r.gerarReceita()) {
             tab(TABFIN, 1, {FRAFIN_VALORES, FRAOPFI_OPERACAO});
-            if (r.LBLTIPO_OPFI == QLatin1String("PARCELADO")) FRAOPFI_PARCELA->setVisible(true);
+            if (r.instalments()) FRAOPFI_PARCELA->setVisible(true);
             else FRAOPFI_VENCTO->setVisible(true);
             if (r.gerarFatura()) {
                 tab(TABFIN, 2, {FRAFIN_PAGTO, FRAOPFI_OPERACAO});
@@ -852,7 +852,7 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_DADOS() {
             m_record.units = rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(this);
             if (key) rmxdisplay::DEFINIR_FATURAMENTO(m_record, login::workingDate());
         }
-        m_record.LBLnFat = QStringLiteral("NOVO");
+        m_record.LBLnFat = RmxRecord::kNew;
         showRecord();
     });
 }
@@ -1004,7 +1004,7 @@ void VIZOR_FRMPSS_RMX::EXIBIR_TELA_COBRANCA() {
     proc(QStringLiteral("EXIBIR_TELA_COBRANCA"), [this] {
         GRIDFATURA->setVisible(false);
         FRAOPFI_PARCELA->setVisible(false);
-        const bool parcelado = m_record.LBLTIPO_OPFI == QLatin1String("PARCELADO");
+        const bool parcelado = m_record.instalments();
         FRAOPFI_PARCELA->setVisible(parcelado);
         FRAOPFI_VENCTO->setVisible(!parcelado);
     });

@@ -95,10 +95,7 @@ CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : FormFrame([] {
         {S_INFORMAR, {}, {FRAOPCAO, CMBOPCAO, GRIDDADOS, FRACONTROLE}},
         {S_SEL, {}, {FRAMOSTRA, TABGERAL}, {}, QString(), TABGERAL},
     });
-    ui::placeTwips(LBLAJUDA, 120, 8370, 7680, 480);
-    ui::placeTwips(BTAJUDA, 7920, 8370, 1200, 480);
-    ui::placeTwips(BTCANCELAR, 9240, 8370, 1200, 480);
-    ui::placeTwips(BtSair, 10560, 8370, 1200, 480);
+    setControls(screenparts::viewerFoot());
 
     CMBSEL->KeyPress = [](int& key) { key = 0; };
     CMBOPCAO->KeyPress = [](int& key) { key = 0; };
@@ -163,41 +160,40 @@ ui::Label* CTRLEPROD_FRMCTRLEPF_DETALHE::value(const QString& name, QWidget* par
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::buildLookup() {
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
-    ui::placeTwips(FRAOPCAO, 120, 60, 11760, 2520);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 5400, 330);
-    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO, true);
-    ui::placeTwips(CMBOPCAO, 5640, 300, 3240, 330);
-
-    FRACONTROLE = new ui::Frame(QStringLiteral("FRACONTROLE"), FRAOPCAO, QString());
-    ui::placeTwips(FRACONTROLE, 120, 720, 5400, 1680);
-    OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRACONTROLE, QStringLiteral("CTRL INTERNO"));
-    ui::placeTwips(OPTCTRLI, 120, 240, 1900, 285);
+    using K = FormFrame::Kind;
+    const QString opcao = QStringLiteral("FRAOPCAO"), sitreg = QStringLiteral("FRASITREG");
+    setControls(QList<FormFrame::Control>{
+                    {K::Frame, opcao, {}, 120, 60, 11760, 2520, QStringLiteral("SELECIONE A OPÇÃO")},
+                    {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 5400, 330},
+                    {K::TypingComboBox, QStringLiteral("CMBOPCAO"), opcao, 5640, 300, 3240, 330},
+                }
+                + viewer::keyFrame(opcao, 5400, QStringLiteral("LBLMOSTRARNR"), viewer::serviceOrderKind(QStringLiteral("CTRLI"))->label,
+                                   {{"OPTCTRLI", "CTRL INTERNO", 120, 1900}, {"OPTSERIE", "NR.SERIE", 2100, 1600}, {"OPTOS", "OS", 3800, 1000}})
+                + QList<FormFrame::Control>{
+                    {K::Frame, sitreg, opcao, 5640, 720, 3240, 660, QStringLiteral("REGISTROS")},
+                    {K::Option, QStringLiteral("OPTPENDENTE"), sitreg, 120, 300, 1500, 285, QStringLiteral("PENDENTE")},
+                    {K::Option, QStringLiteral("OPTTODOS"), sitreg, 1700, 300, 1400, 285, QStringLiteral("TODOS")},
+                    // Never shown on this screen.
+                    {K::Frame, QStringLiteral("FRAIBM52S"), opcao},
+                    {K::TextBox, QStringLiteral("TXT52S"), QStringLiteral("FRAIBM52S")},
+                });
+    FRAOPCAO = control<ui::Frame>(opcao);
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
+    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
+    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
     OPTCTRLI->setValue(true);
-    OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRACONTROLE, QStringLiteral("NR.SERIE"));
-    ui::placeTwips(OPTSERIE, 2100, 240, 1600, 285);
-    OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRACONTROLE, QStringLiteral("OS"));
-    ui::placeTwips(OPTOS, 3800, 240, 1000, 285);
-    LBLMOSTRARNR = new ui::Label(QStringLiteral("LBLMOSTRARNR"), FRACONTROLE, viewer::serviceOrderKind(QStringLiteral("CTRLI"))->label);
+    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
+    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
+    LBLMOSTRARNR = control<ui::Label>(QStringLiteral("LBLMOSTRARNR"));
     LBLMOSTRARNR->setAlignment(Qt::AlignCenter);
-    ui::placeTwips(LBLMOSTRARNR, 120, 660, 5160, 330);
-    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
-    TXTNUMERO->setMaxLength(60);   // the longest key column (the serial)
-    ui::placeTwips(TXTNUMERO, 120, 1080, 5160, 390);
-
-    FRASITREG = new ui::Frame(QStringLiteral("FRASITREG"), FRAOPCAO, QStringLiteral("REGISTROS"));
-    ui::placeTwips(FRASITREG, 5640, 720, 3240, 660);
-    OPTPENDENTE = new ui::OptionButton(QStringLiteral("OPTPENDENTE"), FRASITREG, QStringLiteral("PENDENTE"));
-    ui::placeTwips(OPTPENDENTE, 120, 300, 1500, 285);
-    OPTTODOS = new ui::OptionButton(QStringLiteral("OPTTODOS"), FRASITREG, QStringLiteral("TODOS"));
-    ui::placeTwips(OPTTODOS, 1700, 300, 1400, 285);
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+    FRASITREG = control<ui::Frame>(sitreg);
+    OPTPENDENTE = control<ui::OptionButton>(QStringLiteral("OPTPENDENTE"));
+    OPTTODOS = control<ui::OptionButton>(QStringLiteral("OPTTODOS"));
     OPTTODOS->setValue(true);
-
-    // Never shown on this screen.
-    FRAIBM52S = new ui::Frame(QStringLiteral("FRAIBM52S"), FRAOPCAO, QString());
+    FRAIBM52S = control<ui::Frame>(QStringLiteral("FRAIBM52S"));
     FRAIBM52S->setVisible(false);
-    TXT52S = new ui::TextBox(QStringLiteral("TXT52S"), FRAIBM52S);
+    TXT52S = control<ui::TextBox>(QStringLiteral("TXT52S"));
 
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 1);
     GRIDDADOS->setTwips(120, 2640, 11760, 5655);
@@ -660,11 +656,8 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::TXTNUMERO_KeyPress(int& key) {
 
 step::Verdict CTRLEPROD_FRMCTRLEPF_DETALHE::validate() {
     if (state() != S_SEL) return step::Verdict::admit();
-    LBLOS->setCaption(QString());
     // An order-number key with a letter finds no order: the gate says so.
-    const qint64 nr = viewer::admittedOrder(LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
-    LBLOS->setCaption(QString::number(nr));
-    return nr > 0 ? step::Verdict::admit() : step::Verdict::refuse();
+    return viewer::admitOrder(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
 }
 
 TESRON_REGISTER_FORM(CTRLEPROD_FRMCTRLEPF_DETALHE)

@@ -181,11 +181,13 @@ ui::Label* ZIVEZUVA_FRMCSTA_FICHAENTRADA::hidden(const QString& name, QWidget* p
 }
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildTop() {
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("FICHA DE ENTRADA"));
-    ui::placeTwips(FRAOPCAO, 120, 60, 6000, 780);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 5760, 330);
-    ui::placeTwips(LBLAJUDA, 6240, 120, 5640, 720);
+    using K = FormFrame::Kind;
+    setControls({
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 6000, 780, QStringLiteral("FICHA DE ENTRADA")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5760, 330},
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 6240, 120, 5640, 720},
+    });
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
 
     // The strip of the process stages; this screen keeps it out of sight.
     FRAMOSTRA = new ui::Frame(QStringLiteral("FRAMOSTRA"), this, QString());
@@ -198,15 +200,17 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildTop() {
                                  QStringLiteral("Resultado"), QStringLiteral("Pesquisar")});
     TABGERAL->setTwips(120, 900, 11760, 7380);
 
-    BtAlterar = new ui::CommandButton(QStringLiteral("BtAlterar"), this, QStringLiteral("&Alterar"));
+    setControls({
+        {K::Button, QStringLiteral("BtAlterar"), {}, 5760, 8370, 1440, 480, QStringLiteral("&Alterar")},
+        {K::Button, QStringLiteral("BTSALVAR"), {}, 7320, 8370, 1440, 480, QStringLiteral("&Salvar")},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 4200, 8370, 1440, 480},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 8880, 8370, 1440, 480},
+        {K::Existing, QStringLiteral("BtSair"), {}, 10440, 8370, 1440, 480},
+    });
+    BtAlterar = control<ui::CommandButton>(QStringLiteral("BtAlterar"));
     BtAlterar->setToolTip(QStringLiteral("ABRE A FICHA DE ENTRADA PARA CORREÇÃO"));
-    BTSALVAR = new ui::CommandButton(QStringLiteral("BTSALVAR"), this, QStringLiteral("&Salvar"));
+    BTSALVAR = control<ui::CommandButton>(QStringLiteral("BTSALVAR"));
     BTSALVAR->setToolTip(QStringLiteral("GRAVA A CORREÇÃO DA FICHA DE ENTRADA"));
-    ui::placeTwips(BTAJUDA, 4200, 8370, 1440, 480);
-    ui::placeTwips(BtAlterar, 5760, 8370, 1440, 480);
-    ui::placeTwips(BTSALVAR, 7320, 8370, 1440, 480);
-    ui::placeTwips(BTCANCELAR, 8880, 8370, 1440, 480);
-    ui::placeTwips(BtSair, 10440, 8370, 1440, 480);
 }
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildOrderTab() {

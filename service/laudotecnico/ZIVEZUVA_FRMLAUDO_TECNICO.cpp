@@ -103,10 +103,21 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : FormFrame([] {
         {TABGERAL, 2, {FRALAUDO}, step({"1121", "1122"}), {}},
     };
 
-    BTCONFIRMAR = new ui::CommandButton(QStringLiteral("BTCONFIRMAR"), this, QStringLiteral("&Confirmar"));
-    BtImp = new ui::CommandButton(QStringLiteral("BtImp"), this, QStringLiteral("Imprimir"));
+    // The help line and the buttons along the foot.
+    using K = FormFrame::Kind;
+    setControls({
+        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 5520, 8370, 1200, 480, QStringLiteral("&Confirmar")},
+        {K::Button, QStringLiteral("BtImp"), {}, 6720, 8370, 1080, 480, QStringLiteral("Imprimir")},
+        {K::Button, QStringLiteral("BTEXCEL"), {}, 4320, 8370, 1080, 480, QStringLiteral("&Exportar")},
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 8370, 4080, 480},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 7920, 8370, 1200, 480},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9240, 8370, 1200, 480},
+        {K::Existing, QStringLiteral("BtSair"), {}, 10560, 8370, 1200, 480},
+    });
+    BTCONFIRMAR = control<ui::CommandButton>(QStringLiteral("BTCONFIRMAR"));
+    BtImp = control<ui::CommandButton>(QStringLiteral("BtImp"));
     BtImp->setToolTip(QStringLiteral("IMPRIME O LAUDO TÉCNICO SEM CONSERTO DA ORDEM DE SERVIÇO"));
-    BTEXCEL = new ui::CommandButton(QStringLiteral("BTEXCEL"), this, QStringLiteral("&Exportar"));
+    BTEXCEL = control<ui::CommandButton>(QStringLiteral("BTEXCEL"));
     // The states: the step's choice over the order list, the lookup, the record with its tabs.
     for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRACONTROLE, TABGERAL, GRIDDADOS, FRAMOSTRA, LBLOPSELECIONADA})
         addPanel(w);
@@ -115,13 +126,6 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : FormFrame([] {
         {S_INFORMAR, {}, {FRAOPCAO, FRACONTROLE, LBLOPSELECIONADA, CMBOPCAO, GRIDDADOS}, {}, QString(), nullptr, {}, {CMBSEL}},
         {S_SEL, {}, {FRAMOSTRA, TABGERAL}},
     });
-    ui::placeTwips(LBLAJUDA, 120, 8370, 4080, 480);
-    ui::placeTwips(BTEXCEL, 4320, 8370, 1080, 480);
-    ui::placeTwips(BTCONFIRMAR, 5520, 8370, 1200, 480);
-    ui::placeTwips(BtImp, 6720, 8370, 1080, 480);
-    ui::placeTwips(BTAJUDA, 7920, 8370, 1200, 480);
-    ui::placeTwips(BTCANCELAR, 9240, 8370, 1200, 480);
-    ui::placeTwips(BtSair, 10560, 8370, 1200, 480);
 
     CMBSEL->KeyPress = [this](int& key) { proc(QStringLiteral("CMBSEL_KeyPress"), [&] { key = 0; }); };
     CMBOPCAO->KeyPress = [this](int& key) { proc(QStringLiteral("CMBOPCAO_KeyPress"), [&] { key = 0; }); };
@@ -171,36 +175,32 @@ ui::Label* ZIVEZUVA_FRMLAUDO_TECNICO::value(const QString& name, QWidget* parent
 }
 
 void ZIVEZUVA_FRMLAUDO_TECNICO::buildChoice() {
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE"));
-    ui::placeTwips(FRAOPCAO, 120, 60, 11760, 2520);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 5400, 330);
-    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
-    ui::placeTwips(CMBOPCAO, 5640, 300, 3240, 330);
-    auto* chosen = new ui::Label(QStringLiteral("LBLOPSELECIONADA_T"), FRAOPCAO, QStringLiteral("OPÇÃO SELECIONADA -.:"));
-    ui::placeTwips(chosen, 5640, 780, 2400, 285);
-    LBLOPSELECIONADA = new ui::Label(QStringLiteral("LBLOPSELECIONADA"), FRAOPCAO);
+    using K = FormFrame::Kind;
+    const QString opcao = QStringLiteral("FRAOPCAO");
+    setControls(QList<FormFrame::Control>{
+                    {K::Frame, opcao, {}, 120, 60, 11760, 2520, QStringLiteral("SELECIONE")},
+                    {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 5400, 330},
+                    {K::ComboBox, QStringLiteral("CMBOPCAO"), opcao, 5640, 300, 3240, 330},
+                    {K::Label, QStringLiteral("LBLOPSELECIONADA_T"), opcao, 5640, 780, 2400, 285, QStringLiteral("OPÇÃO SELECIONADA -.:")},
+                    {K::Label, QStringLiteral("LBLOPSELECIONADA"), opcao, 5640, 1080, 5880, 600},
+                }
+                + viewer::keyFrame(opcao, 5400, QStringLiteral("LBLMOSTRAOS"), viewer::serviceOrderKind(QStringLiteral("CTRLI"))->label,
+                                   {{"OPTOS", "OS", 120, 1000}, {"OPTSERIE", "NR.SERIE", 1200, 1600}, {"OPTCTRLI", "CTRL INTERNO", 2900, 1900}}));
+    FRAOPCAO = control<ui::Frame>(opcao);
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
+    LBLOPSELECIONADA = control<ui::Label>(QStringLiteral("LBLOPSELECIONADA"));
     LBLOPSELECIONADA->setBackColor(kLightYellow);
     LBLOPSELECIONADA->setWordWrap(true);
     LBLOPSELECIONADA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::placeTwips(LBLOPSELECIONADA, 5640, 1080, 5880, 600);
-
-    FRACONTROLE = new ui::Frame(QStringLiteral("FRACONTROLE"), FRAOPCAO, QString());
-    ui::placeTwips(FRACONTROLE, 120, 720, 5400, 1680);
-    OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRACONTROLE, QStringLiteral("OS"));
-    ui::placeTwips(OPTOS, 120, 240, 1000, 285);
-    OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRACONTROLE, QStringLiteral("NR.SERIE"));
-    ui::placeTwips(OPTSERIE, 1200, 240, 1600, 285);
-    OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRACONTROLE, QStringLiteral("CTRL INTERNO"));
-    ui::placeTwips(OPTCTRLI, 2900, 240, 1900, 285);
+    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
+    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
+    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
+    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
     OPTCTRLI->setValue(true);
-    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRACONTROLE, viewer::serviceOrderKind(QStringLiteral("CTRLI"))->label);
+    LBLMOSTRAOS = control<ui::Label>(QStringLiteral("LBLMOSTRAOS"));
     LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
     LBLMOSTRAOS->setBackColor(kLightGreen);
-    ui::placeTwips(LBLMOSTRAOS, 120, 660, 5160, 330);
-    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
-    TXTNUMERO->setMaxLength(60);   // the longest key column (the serial)
-    ui::placeTwips(TXTNUMERO, 120, 1080, 5160, 390);
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
 
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 1);
     GRIDDADOS->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
@@ -531,10 +531,9 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_LostFocus() {
 
 step::Verdict ZIVEZUVA_FRMLAUDO_TECNICO::validate() {
     if (state() != S_SEL) return step::Verdict::admit();
-    LBLOS->setCaption(QString());
-    const qint64 nr = viewer::admittedOrder(LBLPKE->Caption().toLongLong(), LBLMOSTRAOS->Caption(), TXTNUMERO->text());
-    LBLOS->setCaption(QString::number(nr));
-    if (nr <= 0) return step::Verdict::refuse();
+    if (viewer::admitOrder(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRAOS->Caption(), TXTNUMERO->text()).refused())
+        return step::Verdict::refuse();
+    const qint64 nr = LBLOS->Caption().toLongLong();
     qint64 reports = 0;
     {
         db::ConnectionScope conn(QStringLiteral("VANTORIS"));

@@ -191,44 +191,40 @@ ui::Label* ZIVEZUVA_FRMORDEMSERVICO::value(const QString& name, QWidget* parent,
 std::optional<qint64> ZIVEZUVA_FRMORDEMSERVICO::orderNumber() const { return parse::key(LBLOS->Caption()); }
 
 void ZIVEZUVA_FRMORDEMSERVICO::buildSearch() {
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
-    ui::placeTwips(FRAOPCAO, 120, 60, 8400, 2520);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 4800, 330);
-    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO, true);
-    ui::placeTwips(CMBOPCAO, 5040, 300, 3240, 330);
-
-    FRASITREG = new ui::Frame(QStringLiteral("FRASITREG"), FRAOPCAO, QStringLiteral("REGISTROS"));
-    ui::placeTwips(FRASITREG, 5040, 720, 3240, 660);
-    OPTTODOS = new ui::OptionButton(QStringLiteral("OPTTODOS"), FRASITREG, QStringLiteral("TODOS"));
-    ui::placeTwips(OPTTODOS, 120, 300, 1400, 285);
+    using K = FormFrame::Kind;
+    const QString opcao = QStringLiteral("FRAOPCAO"), sitreg = QStringLiteral("FRASITREG"), ibm = QStringLiteral("FRAIBM52S");
+    setControls(QList<FormFrame::Control>{
+                    {K::Frame, opcao, {}, 120, 60, 8400, 2520, QStringLiteral("SELECIONE A OPÇÃO")},
+                    {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 4800, 330},
+                    {K::TypingComboBox, QStringLiteral("CMBOPCAO"), opcao, 5040, 300, 3240, 330},
+                    {K::Frame, sitreg, opcao, 5040, 720, 3240, 660, QStringLiteral("REGISTROS")},
+                    {K::Option, QStringLiteral("OPTTODOS"), sitreg, 120, 300, 1400, 285, QStringLiteral("TODOS")},
+                    {K::Option, QStringLiteral("OPTPENDENTE"), sitreg, 1620, 300, 1500, 285, QStringLiteral("PENDENTE")},
+                }
+                + viewer::keyFrame(opcao, 4800, QStringLiteral("LBLMOSTRARNR"), K_OS,
+                                   {{"OPTCTRLI", "CTRL INTERNO", 120, 1800}, {"OPTSERIE", "NR.SERIE", 1980, 1440}, {"OPTOS", "OS", 3480, 1000}})
+                + QList<FormFrame::Control>{
+                    {K::Frame, ibm, opcao, 120, 720, 4800, 1680},
+                    {K::Label, QStringLiteral("LBLMOSTRAOS"), ibm, 120, 300, 1200, 330, QStringLiteral("IBM52S")},
+                    {K::TextBox, QStringLiteral("TXT52S"), ibm, 120, 720, 4560, 390, {}, 0, 60},
+                });
+    FRAOPCAO = control<ui::Frame>(opcao);
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
+    FRASITREG = control<ui::Frame>(sitreg);
+    OPTTODOS = control<ui::OptionButton>(QStringLiteral("OPTTODOS"));
     OPTTODOS->setValue(true);
-    OPTPENDENTE = new ui::OptionButton(QStringLiteral("OPTPENDENTE"), FRASITREG, QStringLiteral("PENDENTE"));
-    ui::placeTwips(OPTPENDENTE, 1620, 300, 1500, 285);
-
-    FRACONTROLE = new ui::Frame(QStringLiteral("FRACONTROLE"), FRAOPCAO, QString());
-    ui::placeTwips(FRACONTROLE, 120, 720, 4800, 1680);
-    OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRACONTROLE, QStringLiteral("CTRL INTERNO"));
-    ui::placeTwips(OPTCTRLI, 120, 240, 1800, 285);
+    OPTPENDENTE = control<ui::OptionButton>(QStringLiteral("OPTPENDENTE"));
+    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
+    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
     OPTCTRLI->setValue(true);
-    OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRACONTROLE, QStringLiteral("NR.SERIE"));
-    ui::placeTwips(OPTSERIE, 1980, 240, 1440, 285);
-    OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRACONTROLE, QStringLiteral("OS"));
-    ui::placeTwips(OPTOS, 3480, 240, 1000, 285);
-    LBLMOSTRARNR = new ui::Label(QStringLiteral("LBLMOSTRARNR"), FRACONTROLE, K_OS);
+    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
+    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
+    LBLMOSTRARNR = control<ui::Label>(QStringLiteral("LBLMOSTRARNR"));
     LBLMOSTRARNR->setAlignment(Qt::AlignCenter);
-    ui::placeTwips(LBLMOSTRARNR, 120, 660, 4560, 330);
-    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
-    TXTNUMERO->setMaxLength(60);   // the longest key column (the serial)
-    ui::placeTwips(TXTNUMERO, 120, 1080, 4560, 390);
-
-    FRAIBM52S = new ui::Frame(QStringLiteral("FRAIBM52S"), FRAOPCAO, QString());
-    ui::placeTwips(FRAIBM52S, 120, 720, 4800, 1680);
-    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRAIBM52S, QStringLiteral("IBM52S"));
-    ui::placeTwips(LBLMOSTRAOS, 120, 300, 1200, 330);
-    TXT52S = new ui::TextBox(QStringLiteral("TXT52S"), FRAIBM52S);
-    TXT52S->setMaxLength(60);
-    ui::placeTwips(TXT52S, 120, 720, 4560, 390);
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+    FRAIBM52S = control<ui::Frame>(ibm);
+    LBLMOSTRAOS = control<ui::Label>(QStringLiteral("LBLMOSTRAOS"));
+    TXT52S = control<ui::TextBox>(QStringLiteral("TXT52S"));
 
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 1);
     GRIDDADOS->setTwips(120, 2640, 11760, 5655);
@@ -268,10 +264,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::buildButtons() {
     BTCHK->setVisible(false);
     ui::rest(BTCHK, ui::otherModule(QStringLiteral("VIZOR")));
 
-    ui::placeTwips(LBLAJUDA, 120, 8370, 7680, 480);
-    ui::placeTwips(BTAJUDA, 7920, 8370, 1200, 480);
-    ui::placeTwips(BTCANCELAR, 9240, 8370, 1200, 480);
-    ui::placeTwips(BtSair, 10560, 8370, 1200, 480);
+    setControls(screenparts::viewerFoot());
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::openRelated(const QString& form) {
@@ -389,11 +382,8 @@ void ZIVEZUVA_FRMORDEMSERVICO::CMBSEL_Click() {
 
 step::Verdict ZIVEZUVA_FRMORDEMSERVICO::validate() {
     if (state() != S_SEL) return step::Verdict::admit();
-    LBLOS->setCaption(QString());
     // The gate compares an order-number key as a number: one with letters finds no order.
-    const qint64 nr = viewer::admittedOrder(LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
-    LBLOS->setCaption(QString::number(nr));
-    return nr > 0 ? step::Verdict::admit() : step::Verdict::refuse();
+    return viewer::admitOrder(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::CMBOPCAO_Click() {

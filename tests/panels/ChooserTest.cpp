@@ -154,6 +154,33 @@ TEST_F(ChooserTest, ReceiptProtocolPicksABranchThenAllBranches) {
     EXPECT_EQ(host.get("LBLRAZAOSOCIAL"), QStringLiteral("ALFA COMERCIO LTDA - MATRIZ E FILIAIS"));
 }
 
+// The chooser works on what its caller handed over when it opened it, never on what the
+// caller's labels say by then.
+TEST_F(ChooserTest, TheCallersValuesComeFromWhatItHandedOver) {
+    auto& host = ui::Forms::get<VIZOR_FRMPSS_RMR>();
+    host.set("LBLCMZ", QStringLiteral("5100"));
+    host.set("LBLMATRIZ", QStringLiteral("BETA SA"));
+    host.set("LBLIDtRS", QStringLiteral("1"));
+    const viewer::HandOver h = chooser::handOverFrom(host);
+    EXPECT_EQ(h.caller, QStringLiteral("RMR RECBTO"));
+    EXPECT_EQ(h.key(QStringLiteral("LBLCMZ")), QStringLiteral("5100"));
+    EXPECT_EQ(h.key(QStringLiteral("LBLPROCESSO")), QStringLiteral("INFORMAR"));
+    // The caller's labels change after it handed them over.
+    host.set("LBLCMZ", QStringLiteral("5000"));
+    host.set("LBLMATRIZ", QStringLiteral("ALFA COMERCIO LTDA"));
+    bool shown = false;
+    whileShown([&](SIS_SUBFRMFILIAL& c) {
+        shown = true;
+        EXPECT_EQ(c.LBLCMZ->Caption(), QStringLiteral("5100"));
+        EXPECT_EQ(c.LBLMATRIZ->Caption(), QStringLiteral("BETA SA"));
+        EXPECT_EQ(list(c.CMBRAZAO), QStringList{QStringLiteral("FILIAL NORTE")});
+        c.BtCancela->click();
+    });
+    viewer::open(QStringLiteral("SIS_SUBFRMFILIAL"), h, ui::Form::vbModal);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(ui::Forms::isLoaded<SIS_SUBFRMFILIAL>());
+}
+
 TEST_F(ChooserTest, FiscalConsoleHeadOfficeConfirmThenCancel) {
     auto& host = ui::Forms::get<VIZOR_FRMGERENCIAFISCAL>();
     host.LBLPROCESSO->setCaption(QStringLiteral("PESQUISAR"));

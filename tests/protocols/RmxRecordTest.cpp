@@ -40,4 +40,37 @@ TEST(RmxRecordTest, TheCodesAndMarksReadTheTextsAsTheyStand) {
     }
 }
 
+// The marks that only a text tells: exact texts, no other spelling passes for them.
+TEST(RmxRecordTest, TheMarksOnlyATextTellsReadTheExactTexts) {
+    RmxRecord r;
+    EXPECT_TRUE(r.newBilling());   // a fresh record has no invoice billing log
+    EXPECT_FALSE(r.instalments() || r.individual() || r.company() || r.carriedFreight());
+    r.LBLnFat = QStringLiteral("41");
+    EXPECT_FALSE(r.newBilling());
+    const struct {
+        QString* field;
+        const char* text;
+        bool (RmxRecord::*mark)() const;
+        bool is;
+    } cases[] = {
+        {&r.LBLTIPO_OPFI, "PARCELADO", &RmxRecord::instalments, true},
+        {&r.LBLTIPO_OPFI, "parcelado", &RmxRecord::instalments, false},
+        {&r.LBLTIPO_OPFI, "A VISTA", &RmxRecord::instalments, false},
+        {&r.LBLCLASSE, "F", &RmxRecord::individual, true},
+        {&r.LBLCLASSE, "J", &RmxRecord::individual, false},
+        {&r.LBLCLASSE, "J", &RmxRecord::company, true},
+        {&r.LBLCLASSE, "F", &RmxRecord::company, false},
+        {&r.LBLCLASSE, "", &RmxRecord::company, false},
+        {&r.LBLNOME_FRETE, "ENTREGA C/FRETE-INCLUSO N.FISCAL", &RmxRecord::carriedFreight, true},
+        {&r.LBLNOME_FRETE, "ENTREGA C/FRETE-TRANSPORTADORA", &RmxRecord::carriedFreight, true},
+        {&r.LBLNOME_FRETE, "RETIRA NO LOCAL", &RmxRecord::carriedFreight, false},
+        {&r.LBLnFat, "NOVO", &RmxRecord::newBilling, true},
+        {&r.LBLnFat, "", &RmxRecord::newBilling, false},
+    };
+    for (const auto& c : cases) {
+        *c.field = QString::fromLatin1(c.text);
+        EXPECT_EQ((r.*c.mark)(), c.is) << c.text;
+    }
+}
+
 } // namespace

@@ -573,8 +573,7 @@ void SIS_FRMAJUDA_CSTA_PKEPRC::CMBSTATUS_PROCESSO_Click() {
 
 void SIS_FRMAJUDA_CSTA_PKEPRC::BTPESQUISAR_Click() {
     proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
-        CONSISTE();
-        if (g::FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDPROCESSO();
+        if (check().admitted()) CARREGAR_GRIDPROCESSO();
     });
 }
 
