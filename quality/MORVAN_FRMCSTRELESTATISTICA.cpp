@@ -62,12 +62,14 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA() : FormFrame(consoleOp
     for (const char* n : {"LBLCLASSE", "LBLCMZ", "LBLCRS", "LBLDIAS", "LBLMATRIZ", "LBLNIVELATUAL", "LBLTIPOCST_RS"}) L(QString::fromLatin1(n));
 
     // Step and report choice.
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("RELATORIOS VELDO"));
-    ui::placeTwips(FRAOPCAO, 60, 0, 11880, 840);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 360, 5600, 315);
-    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
-    ui::placeTwips(CMBOPCAO, 5880, 360, 5880, 315);
+    using K = FormFrame::Kind;
+    setControls({
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 0, 11880, 840, QStringLiteral("RELATORIOS VELDO")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 360, 5600, 315},
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 5880, 360, 5880, 315},
+    });
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
     addPanel(FRAOPCAO);
     addPanel(CMBOPCAO);
 
@@ -91,22 +93,27 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA() : FormFrame(consoleOp
     ui::placeTwips(fiscal->FRADOC, 60, 2640, 7000, 1300);
     ui::placeTwips(period->FRADATAS, 60, 3980, 5400, 1800);
     ui::placeTwips(nfe->FRANOTAENTRADA, 7120, 60, 4500, 1200);
-    FRARELATORIO = new ui::Frame(QStringLiteral("FRARELATORIO"), FRAPESQUISA, QStringLiteral("Opções do Relatorio"));
-    ui::placeTwips(FRARELATORIO, 7120, 1300, 4500, 2400);
-    OPTANALITICO = new ui::OptionButton(QStringLiteral("OPTANALITICO"), FRARELATORIO, QStringLiteral("Analitico"));
-    OPTSINTETICO = new ui::OptionButton(QStringLiteral("OPTSINTETICO"), FRARELATORIO, QStringLiteral("Sintetico"));
-    ui::placeTwips(OPTANALITICO, 120, 300, 1500, 300);
-    ui::placeTwips(OPTSINTETICO, 1800, 300, 1500, 300);
-    auto optionRow = [this](const char* name, const char* caption, int top) {
-        auto* l = new ui::Label(QStringLiteral("LBLT_") + QString::fromLatin1(name).mid(3), FRARELATORIO, QString::fromUtf8(caption));
-        ui::placeTwips(l, 120, top + 40, 1300, 255);
-        auto* c = new ui::ComboBox(QString::fromLatin1(name), FRARELATORIO);
-        ui::placeTwips(c, 1500, top, 2880, 315);
-        return c;
+    // The report options: the kind, then a captioned list a row.
+    const QString options = QStringLiteral("FRARELATORIO");
+    QList<Control> optionRows{
+        {K::Frame, options, QStringLiteral("FRAPESQUISA"), 7120, 1300, 4500, 2400, QStringLiteral("Opções do Relatorio")},
+        {K::Option, QStringLiteral("OPTANALITICO"), options, 120, 300, 1500, 300, QStringLiteral("Analitico")},
+        {K::Option, QStringLiteral("OPTSINTETICO"), options, 1800, 300, 1500, 300, QStringLiteral("Sintetico")},
     };
-    CMBGRID = optionRow("CMBGRID", "Grid", 700);
-    CMBRELATORIO = optionRow("CMBRELATORIO", "Relatorio", 1100);
-    CMBORDENAR = optionRow("CMBORDENAR", "Ordenar Por", 1500);
+    const struct { const char* name; const char* caption; int top; } lists[] = {
+        {"CMBGRID", "Grid", 700}, {"CMBRELATORIO", "Relatorio", 1100}, {"CMBORDENAR", "Ordenar Por", 1500}};
+    for (const auto& r : lists) {
+        const QString name = QString::fromLatin1(r.name);
+        optionRows << Control{K::Label, QStringLiteral("LBLT_") + name.mid(3), options, 120, r.top + 40, 1300, 255, QString::fromUtf8(r.caption)}
+                   << Control{K::ComboBox, name, options, 1500, r.top, 2880, 315};
+    }
+    setControls(optionRows);
+    FRARELATORIO = control<ui::Frame>(options);
+    OPTANALITICO = control<ui::OptionButton>(QStringLiteral("OPTANALITICO"));
+    OPTSINTETICO = control<ui::OptionButton>(QStringLiteral("OPTSINTETICO"));
+    CMBGRID = control<ui::ComboBox>(QStringLiteral("CMBGRID"));
+    CMBRELATORIO = control<ui::ComboBox>(QStringLiteral("CMBRELATORIO"));
+    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
     for (ui::Frame* f : {party->FRARAZAOSOCIAL, party->FRAMOSTRARRS, nfe->FRANOTAENTRADA, product->FRAPRODUTO, period->FRADATAS, FRARELATORIO})
         if (f) addPanel(f);
 
@@ -238,26 +245,28 @@ MORVAN_FRMCSTRELESTATISTICA::MORVAN_FRMCSTRELESTATISTICA() : FormFrame(consoleOp
         addPanel(f);
 
     // Buttons: the action row under the tabs, then the frame's help line and its three.
-    auto button = [this](ui::CommandButton* b, const char* caption, int left, int width) {
-        b->setText(QString::fromUtf8(caption));
-        ui::placeTwips(b, left, 7620, width, 450);
-        addActionButton(b);
-        return b;
-    };
-    button(BTPESQUISAR, "&Pesquisar", 60, 1200);
-    BtImp = button(new ui::CommandButton(QStringLiteral("BtImp"), this), "&Imprimir", 1320, 1200);
-    BTEXCEL = button(new ui::CommandButton(QStringLiteral("BTEXCEL"), this), "&Exportar", 2580, 1200);
-    BTCSTA = button(new ui::CommandButton(QStringLiteral("BTCSTA"), this), "Csta VELDO", 4560, 1700);
-    BTESTATISTICA_VELDO = button(new ui::CommandButton(QStringLiteral("BTESTATISTICA_VELDO"), this), "Estatistica VELDO", 6320, 1900);
-    BTESTATISTICA_AF = button(new ui::CommandButton(QStringLiteral("BTESTATISTICA_AF"), this), "Estatistica A.Falha", 8280, 1900);
-    BTFICHA = button(new ui::CommandButton(QStringLiteral("BTFICHA"), this), "Ficha Tecnica", 10240, 1700);
-    ui::placeTwips(LBLAJUDA, 60, 8160, 7800, 600);
-    ui::placeTwips(BTAJUDA, 8040, 8160, 1200, 600);
-    ui::placeTwips(BTCANCELAR, 9300, 8160, 1200, 600);
-    ui::placeTwips(BtSair, 10560, 8160, 1200, 600);
-    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
-    BtSair->setText(QStringLiteral("&Sair"));
-    BTAJUDA->setText(QStringLiteral("&Ajuda"));
+    BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
+    ui::placeTwips(BTPESQUISAR, 60, 7620, 1200, 450);
+    addActionButton(BTPESQUISAR);
+    setControls({
+        {K::Button, QStringLiteral("BtImp"), {}, 1320, 7620, 1200, 450, QStringLiteral("&Imprimir")},
+        {K::Button, QStringLiteral("BTEXCEL"), {}, 2580, 7620, 1200, 450, QStringLiteral("&Exportar")},
+        {K::Button, QStringLiteral("BTCSTA"), {}, 4560, 7620, 1700, 450, QStringLiteral("Csta VELDO")},
+        {K::Button, QStringLiteral("BTESTATISTICA_VELDO"), {}, 6320, 7620, 1900, 450, QStringLiteral("Estatistica VELDO")},
+        {K::Button, QStringLiteral("BTESTATISTICA_AF"), {}, 8280, 7620, 1900, 450, QStringLiteral("Estatistica A.Falha")},
+        {K::Button, QStringLiteral("BTFICHA"), {}, 10240, 7620, 1700, 450, QStringLiteral("Ficha Tecnica")},
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 60, 8160, 7800, 600},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 8040, 8160, 1200, 600, QStringLiteral("&Ajuda")},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9300, 8160, 1200, 600, QStringLiteral("&Cancelar")},
+        {K::Existing, QStringLiteral("BtSair"), {}, 10560, 8160, 1200, 600, QStringLiteral("&Sair")},
+    });
+    BtImp = control<ui::CommandButton>(QStringLiteral("BtImp"));
+    BTEXCEL = control<ui::CommandButton>(QStringLiteral("BTEXCEL"));
+    BTCSTA = control<ui::CommandButton>(QStringLiteral("BTCSTA"));
+    BTESTATISTICA_VELDO = control<ui::CommandButton>(QStringLiteral("BTESTATISTICA_VELDO"));
+    BTESTATISTICA_AF = control<ui::CommandButton>(QStringLiteral("BTESTATISTICA_AF"));
+    BTFICHA = control<ui::CommandButton>(QStringLiteral("BTFICHA"));
+    for (ui::CommandButton* b : {BtImp, BTEXCEL, BTCSTA, BTESTATISTICA_VELDO, BTESTATISTICA_AF, BTFICHA}) addActionButton(b);
 
     // The states: the step and report choice, then the report's filters on their two tabs.
     setStates({
