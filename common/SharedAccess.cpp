@@ -204,6 +204,9 @@ const char* const kVantoris[] = {
     // warranty failure analysis
     "IBM_PROCESSOS: PS_IBM CP_IBM",
     "os_arquivo_restricao_rstr: NOME_RSTR RSTR IDsitem SEL_SC",
+    // the service tasks' kinds and recipients
+    "SIS_TAREFA: NOME_TAREFA CODIGO_TAREFA",
+    "SIS_RS_FUNCIONARIO: NOME_FUNCIONARIO",
 };
 
 const char* const kDoc[] = {

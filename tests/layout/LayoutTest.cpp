@@ -376,7 +376,8 @@ std::vector<Walked> walked() {
                                    "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE",
                                    "SIS_FRMAJUDA", "SIS_FRMAJUDA_MANUAL_PROCESSO", "SIS_FRMAJUDA_CSTA_PKEPRC",
                                    "COMPRA_FRMSOLICITACOMPRA", "COMPRA_FRMSTATUSCOMPRA", "COMPRA_FRMSOLICITACOMPRA_CMER", "VIZOR_FRMRELATORIOS", "SIS_FRMCALCULADORA",
-                                   "SIS_FRMCALENDARIO", "ADM_FRMRH_CENTRAL", "SIS_FRMDIARIO", "VIZOR_FRMGERENCIAFISCAL", "SIS_FRMAGENDA", "SIS_FRMCORREIO"};
+                                   "SIS_FRMCALENDARIO", "ADM_FRMRH_CENTRAL", "SIS_FRMDIARIO", "VIZOR_FRMGERENCIAFISCAL", "SIS_FRMAGENDA", "SIS_FRMCORREIO",
+                                   "SIS_FRMGERSERV", "SIS_FRMCADASTRO_TAREFA"};
     const std::pair<const char*, int> longWalks[] = {{"VIZOR_FRMPSS_RMX", 4},
                                                      {"VIZOR_FRMPSS_RMR", 3},
                                                      {"ZIVEZUVA_FRMORDEMSERVICO", 3},

@@ -52,6 +52,8 @@
 #include "tools/desk/SIS_FRMCALCULADORA.h"
 #include "tools/desk/SIS_FRMAGENDA.h"
 #include "tools/mail/SIS_FRMCORREIO.h"
+#include "tools/tasks/SIS_FRMCADASTRO_TAREFA.h"
+#include "tools/tasks/SIS_FRMGERSERV.h"
 #include "tools/desk/SIS_FRMCALENDARIO.h"
 
 #include <QDate>
@@ -548,6 +550,68 @@ QList<Step> addressBookWalk() {
                  SIS_FRMAGENDA* f = form();
                  f->TABGERAL->setTab(SIS_FRMAGENDA::kTabInformacoes);
                  f->BTPESSOAL->click();
+                 return static_cast<ui::Form*>(f);
+             }}};
+}
+
+// The service tasks: the work list, a task written about a supplier, one picked, one read
+// with its party and one with its contact; the task register with a kind picked and edited.
+QList<Step> serviceTaskWalk() {
+    auto form = [] { return &ui::Forms::get<SIS_FRMGERSERV>(); };
+    auto read = [form](const QString& option, const QString& nr) {
+        SIS_FRMGERSERV* f = form();
+        f->BTCANCELAR->click();
+        f->CMBOPCAO->pick(option);
+        for (int r = 1; r < f->GRIDGERSERV->Rows(); ++r)
+            if (f->GRIDGERSERV->TextMatrix(r, 7) == nr) f->GRIDGERSERV->dblClickCell(r, 1);
+        return f;
+    };
+    return {{QStringLiteral("INICIAR"), [form] { return static_cast<ui::Form*>(form()); }},
+            {QStringLiteral("SEL resumo"), [read] { return static_cast<ui::Form*>(read(QStringLiteral("SERVIÇO PENDENTE"), QStringLiteral("570001"))); }},
+            {QStringLiteral("ANOTAR fornecedor"), [form] {
+                 SIS_FRMGERSERV* f = form();
+                 f->BTCANCELAR->click();
+                 f->BTANOTAR->click();
+                 f->CMBDESTINATARIO->pick(QStringLiteral("USUARIO SEM MODULO"));
+                 f->CMBTIPOSERVICO->pick(QStringLiteral("EXTERNO"));
+                 f->CMBACAO->pick(QStringLiteral("RETIRAR PEDIDO DE COMPRA"));
+                 f->CMBSERVSEL->pick(QStringLiteral("FORNECEDOR"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("ANOTAR pedido"), [form] {
+                 SIS_FRMGERSERV* f = form();
+                 f->CMBSERVSEL->pick(QStringLiteral("PEDIDO COMPRA"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("ANOTAR interno"), [form] {
+                 SIS_FRMGERSERV* f = form();
+                 f->CMBTIPOSERVICO->pick(QStringLiteral("INTERNO"));
+                 f->CMBACAO->pick(QStringLiteral("SERVIÇO INTERNO"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("LER cliente"), [read] {
+                 SIS_FRMGERSERV* f = read(QStringLiteral("SERVIÇO PENDENTE"), QStringLiteral("570002"));
+                 f->BTLER->click();
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("LER contato"), [read] {
+                 SIS_FRMGERSERV* f = read(QStringLiteral("SERVIÇO ARQUIVADO"), QStringLiteral("570003"));
+                 f->BTLER->click();
+                 return static_cast<ui::Form*>(f);
+             }}};
+}
+
+QList<Step> taskRegisterWalk() {
+    auto form = [] { return &ui::Forms::get<SIS_FRMCADASTRO_TAREFA>(); };
+    return {{QStringLiteral("INICIAR"), [form] { return static_cast<ui::Form*>(form()); }},
+            {QStringLiteral("INICIAR tarefa escolhida"), [form] {
+                 SIS_FRMCADASTRO_TAREFA* f = form();
+                 f->GRIDCADASTRO->clickCell(1, 1);
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("ALTERAR"), [form] {
+                 SIS_FRMCADASTRO_TAREFA* f = form();
+                 f->BtAlterar->click();
                  return static_cast<ui::Form*>(f);
              }}};
 }
@@ -1987,6 +2051,8 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("ADM_FRMRH_CENTRAL")) return hrDeskWalk();
     if (screen == QLatin1String("SIS_FRMAGENDA")) return addressBookWalk();
     if (screen == QLatin1String("SIS_FRMCORREIO")) return mailWalk();
+    if (screen == QLatin1String("SIS_FRMGERSERV")) return serviceTaskWalk();
+    if (screen == QLatin1String("SIS_FRMCADASTRO_TAREFA")) return taskRegisterWalk();
     if (screen == QLatin1String("SIS_FRMDIARIO")) return single("SIS_FRMDIARIO");
     if (screen == QLatin1String("ABERTURA_SENHA")) return single("ABERTURA_SENHA");
     if (screen == QLatin1String("ABERTURA")) return single("ABERTURA");

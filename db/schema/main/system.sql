@@ -282,7 +282,12 @@ CREATE TABLE ztr_cidade_ddd (
 CREATE TABLE ZTR_CIDADE (
   cMun INT NOT NULL PRIMARY KEY,
   CIDADE VARCHAR(120) NULL,
-  cUF INT NULL
+  cUF INT NULL,
+  -- The state and area code the service tasks' contact takes with its city.
+  UF CHAR(2) NULL,
+  DDD VARCHAR(5) NULL,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY ix_ztr_cidade_cidade (CIDADE)
 ) ENGINE=InnoDB;
 
 CREATE TABLE ZTR_UF (

@@ -1,0 +1,124 @@
+// The service tasks over a large book: one employee's work list in one statement (under
+// 100 ms) and a new task in one transaction (its isolation, begin, the insert, commit), each measured on a 1% book first, then on the
+// whole one, and within twice its small-book time. Every employee has the same thousand tasks
+// in both books; TESTE (user 1) is employee 1001, and the new tasks go to employee 1002.
+//   TESRON_BENCH_TASKS (default 1000000): tasks, a thousand to an employee.
+#include "bench/ScreenBench.h"
+#include "common/Globals.h"
+#include "platform/RuntimeError.h"
+#include "platform/ScriptedUi.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+#include "tools/tasks/SIS_FRMGERSERV.h"
+#include "tools/tasks/ServiceTask.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+const QString V = QStringLiteral("VANTORIS");
+constexpr qint64 kPerEmployee = 1000;
+qint64 kFirst = 0;
+int g_demoTasks = 0;   // the demo's own tasks of employee 1001
+std::unique_ptr<testing_support::TestDatabase> g_db;
+QStringList g_messages;
+
+// Tasks 0..to spread over to / 1000 employees (1001 among them), of every status.
+void fill(qint64 to) {
+    const qint64 employees = std::max<qint64>(to / kPerEmployee, 1);
+    QString sql;
+    // A new book: the tasks spread again over the employees of the larger one.
+    sql += QStringLiteral("DELETE FROM SIS_GERSERV WHERE NR_GERSERV >= %1;").arg(kFirst);
+    sql += QStringLiteral("INSERT INTO SIS_GERSERV (NR_GERSERV, STATUS, DT_EM, HORA, CF, TP_SERV, ACAO, CODIGO_TAREFA, TEXTO, NOME_USUARIO,"
+                          " NOME_EMITENTE, SPK) SELECT %1 + seq, ELT(1 + MOD(seq, 3), 'NORMAL', 'IMEDIATO', 'URGENTE'),"
+                          " CURDATE() - INTERVAL MOD(seq, 300) DAY, '09:00:00', IF(MOD(seq, %2) = 0, 1001, %3 + MOD(seq, %2)), 'INTERNO',"
+                          " 'SERVIÇO INTERNO', 570001, CONCAT('TAREFA DE BANCADA ', seq), 'FUNCIONARIO DE BANCADA', 'EMITENTE DE BANCADA',"
+                          " ELT(1 + MOD(seq DIV %2, 3), 850, 851, 852) FROM seq_0_to_%4;")
+               .arg(kFirst)
+               .arg(employees)
+               .arg(kFirst)
+               .arg(to - 1);
+    g_db->sql(V, sql + QStringLiteral("ANALYZE TABLE SIS_GERSERV;"));
+}
+
+SIS_FRMGERSERV& screen() { return ui::Forms::get<SIS_FRMGERSERV>(); }
+
+std::vector<screen_bench::Run> runs() {
+    return {
+        {"one employee's list",
+         [] {
+             screen().CMBOPCAO_Click();
+             return screen().GRIDGERSERV->Rows() - 1;
+         },
+         int(kPerEmployee) + g_demoTasks,
+         [] { screen().CMBOPCAO->setText_(gerserv::kOpAndamento); }},
+        {"a new task",
+         [] {
+             gerserv::NewTask t;
+             t.cf = QStringLiteral("1002");
+             t.status = QStringLiteral("NORMAL");
+             t.dtEm = ui::ScriptedUi::today();
+             t.tpServ = QStringLiteral("INTERNO");
+             t.acao = QStringLiteral("SERVIÇO INTERNO");
+             t.codigoTarefa = QStringLiteral("570001");
+             t.texto = QStringLiteral("NOVA TAREFA DE BANCADA");
+             t.nomeUsuario = QStringLiteral("USUARIO SEM MODULO");
+             const gerserv::Written w = gerserv::incluir(t);
+             return !w.refused && w.nr > 0 ? 1 : 0;
+         },
+         1},
+    };
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ui::ScriptedUi scripted;
+    const qint64 large = std::max<qint64>(bench::size("TESRON_BENCH_TASKS", 1000000, 10000), kPerEmployee * 10);
+    const qint64 small = std::max<qint64>(large / 100, kPerEmployee);
+
+    g_db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*g_db);
+    g_db->loadDemo();
+    kFirst = bench::keyAbove(*g_db, V, {QStringLiteral("SIS_GERSERV.NR_GERSERV"), QStringLiteral("SIS_RS_FUNCIONARIO.CRS")}, 1000000);
+    g_demoTasks = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM SIS_GERSERV WHERE CF = 1001")).toInt();
+    testing_support::signIn(1, ui::ScriptedUi::today());
+    struct Keep {
+        ui::ScriptedUi& seam;
+        ~Keep() {
+            for (const auto& m : seam.messages) g_messages << m.text;
+        }
+    } keep{scripted};
+    bench::Targets t("bench_service_tasks");
+    fill(small);
+    const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
+    fill(large);
+    const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
+    benchmark::Shutdown();
+
+    t.equal("tasks in the book",
+            g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM SIS_GERSERV WHERE NR_GERSERV >= %1 AND NR_GERSERV < %2").arg(kFirst).arg(kFirst + large))
+                .toDouble(),
+            double(large));
+    t.equal("the employee's tasks", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM SIS_GERSERV WHERE CF = 1001")).toDouble(),
+            double(kPerEmployee + g_demoTasks));
+    screen_bench::report(t, atSmall, atLarge, {{"one employee's list", {100.0, 1}}, {"a new task", {20.0, 4}}});
+    ui::Forms::unloadAll();
+    bench::dropDatabases();
+    g_db.reset();
+    return t.finish();
+}
+
+int main(int argc, char** argv) {
+    return bench::guarded("bench_service_tasks", [&] {
+        try {
+            return run(argc, argv);
+        } catch (const ui::ProgramEnded& e) {
+            bench::fail(QStringLiteral("the program ended (%1): %2").arg(e.why, g_messages.join(QStringLiteral(" | "))));
+        }
+    });
+}

@@ -1,0 +1,158 @@
+#include "tools/tasks/ServiceTask.h"
+#include "common/SharedAccess.h"
+#include "common/step/Parse.h"
+#include "db/Sql.h"
+#include "platform/FlexGrid.h"
+#include "platform/Ui.h"
+
+namespace gerserv {
+namespace {
+const QString kMain = QStringLiteral("VANTORIS");
+QVariant orNull(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+} // namespace
+
+const QString kOpNovo = QStringLiteral("SERVIÇO NOVO"), kOpLidos = QStringLiteral("SERVIÇO LIDOS"),
+              kOpArquivado = QStringLiteral("SERVIÇO ARQUIVADO"), kOpAndamento = QStringLiteral("SERVIÇO ANDAMENTO"),
+              kOpPendente = QStringLiteral("SERVIÇO PENDENTE");
+const QString kNaoExcluida = QStringLiteral("ESTA TAREFA NÃO ESTÁ NA SUA LISTA - NADA FOI EXCLUÍDO");
+const QString kNaoGravada = QStringLiteral("A TAREFA NÃO FOI GRAVADA - POR FAVOR TENTE NOVAMENTE");
+
+Written incluir(const NewTask& t) {
+    Written w;
+    w.refused = step::run([&] {
+        const std::optional<qint64> cf = parse::key(t.cf);
+        if (!cf) step::refuse(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), ui::vbOKOnly);
+        // A task name the register lacks has the code 0, kept as the screen showed it.
+        const std::optional<qint64> tarefa = parse::whole(t.codigoTarefa);
+        if (t.texto.size() > kTexto)
+            step::refuse(QStringLiteral("O TEXTO DA TAREFA TEM NO MAXIMO ") + QString::number(kTexto) + QStringLiteral(" CARACTERES"),
+                         ui::vbOKOnly | ui::vbExclamation);
+        step::Transaction tx(kMain);
+        shared::openOrFail(kMain);
+        db::NewRow row(QStringLiteral("SIS_GERSERV"));
+        if (!t.status.isEmpty()) row.set(QStringLiteral("STATUS"), t.status);
+        row.set(QStringLiteral("DT_EM"), t.dtEm)
+            .set(QStringLiteral("HORA"), t.hora.toString(QStringLiteral("HH:mm:ss")))
+            .set(QStringLiteral("CF"), *cf)
+            .set(QStringLiteral("TP_SERV"), orNull(t.tpServ))
+            .set(QStringLiteral("CODIGO_TAREFA"), tarefa ? QVariant(*tarefa) : QVariant());
+        if (!t.acao.isEmpty()) row.set(QStringLiteral("ACAO"), t.acao);
+        if (!t.texto.isEmpty()) row.set(QStringLiteral("TEXTO"), t.texto);
+        row.set(QStringLiteral("NOME_USUARIO"), orNull(t.nomeUsuario))
+            .set(QStringLiteral("NOME_EMITENTE"), orNull(t.nomeEmitente))
+            .set(QStringLiteral("SPK"), kNova);
+        w.nr = row.Update();
+        // A write that gave no number stored nothing the list can find: an error, never a save.
+        if (w.nr <= 0) step::refuse(kNaoGravada, ui::vbOKOnly | ui::vbCritical);
+        tx.commit();
+    });
+    if (w.refused) w.nr = 0;
+    return w;
+}
+
+bool marcar(qint64 nr, Write w) {
+    if (w == Write::Incluir) return false;
+    qint64 changed = 0;
+    step::run([&] {
+        step::Transaction tx(kMain);
+        shared::openOrFail(kMain);
+        changed = db::Execute(QStringLiteral("UPDATE SIS_GERSERV SET SPK = ? WHERE NR_GERSERV = ?"),
+                              {w == Write::Ler ? kLida : kArquivada, nr});
+        tx.commit();
+    });
+    return changed > 0;
+}
+
+std::optional<step::Refusal> excluir(qint64 nr, std::optional<qint64> employee) {
+    return step::run([&] {
+        if (!employee) step::refuse(kNaoExcluida, ui::vbOKOnly | ui::vbExclamation);
+        step::Transaction tx(kMain);
+        shared::openOrFail(kMain);
+        // The list's own condition is the delete's: another employee's task is never removed.
+        if (db::Execute(QStringLiteral("DELETE FROM SIS_GERSERV WHERE NR_GERSERV = ? AND CF = ?"), {nr, *employee}) == 0)
+            step::refuse(kNaoExcluida, ui::vbOKOnly | ui::vbExclamation);
+        tx.commit();
+    });
+}
+
+std::optional<qint64> employeeOf(qint64 userCode) {
+    if (userCode == 0) return std::nullopt;
+    shared::ConnectionScope c(kMain);
+    const db::Field f = db::scalarField(
+        QStringLiteral("SELECT cRS FROM SIS_SRS_USUARIO WHERE CUS = ? AND IDtRS = ? AND SIT_REG = 'E' LIMIT 1"), {userCode, kTipoFuncionario});
+    if (f.isNull()) return std::nullopt;
+    return f.toLong();
+}
+
+const QStringList& options() {
+    static const QStringList o = {kOpNovo, kOpLidos, kOpArquivado, kOpAndamento, kOpPendente};
+    return o;
+}
+
+const QStringList& orders() {
+    static const QStringList o = {QStringLiteral("NOME"), QStringLiteral("EMITENTE"), QStringLiteral("EMISSÃO")};
+    return o;
+}
+
+const gridtable::Columns& workListColumns() {
+    static const gridtable::Columns c = [] {
+        gridtable::Columns t;
+        auto col = [&](const char* title, int width, const char* source, gridtable::Fmt fmt = gridtable::Fmt::Text) {
+            gridtable::Column x;
+            x.title = QString::fromUtf8(title);
+            x.width = width;
+            x.align = ui::FlexGrid::CenterCenter;
+            x.source = QString::fromLatin1(source);
+            x.fmt = fmt;
+            t << x;
+            return &t.last();
+        };
+        col("STATUS", 1000, "STATUS");
+        col("EMITENTE", 4000, "NOME_EMITENTE");
+        col("DATA EMISSÃO", 1500, "DT_EM", gridtable::Fmt::Date);
+        col("HORA", 1000, "HORA");
+        col("AÇÃO", 2000, "ACAO");
+        col("SITUACÃO", 2500, "")->compose = [](const gridtable::RowView& r) {
+            const db::Field spk = r[QStringLiteral("SPK")];
+            if (spk.isNull()) return QString();
+            switch (spk.toInt()) {
+            case kNova: return QStringLiteral("NOVA MENSAGEM");
+            case kLida: return QStringLiteral("MSG LIDA");
+            default: return QString();
+            }
+        };
+        col("REDATOR", 2500, "NOME_REDATOR");
+        col("TAREFA", 2500, "NR_GERSERV");
+        return t;
+    }();
+    return c;
+}
+
+SqlText workListSql(qint64 userCode, const QString& option, const QString& order) {
+    SqlText sql;
+    sql.add(QStringLiteral("SELECT NR_GERSERV, STATUS, NOME_EMITENTE, DT_EM, HORA, ACAO, SPK, NOME_REDATOR FROM SIS_GERSERV WHERE CF ="
+                           " (SELECT U.cRS FROM SIS_SRS_USUARIO U WHERE U.CUS = ? AND U.IDtRS = ? AND U.SIT_REG = 'E' LIMIT 1)"),
+            {userCode, kTipoFuncionario});
+    // Each option's status condition; "SERVIÇO ANDAMENTO" and any other text: every status.
+    static const struct { const QString* option; const char* condition; } conditions[] = {
+        {&kOpNovo, " AND SPK = 850"}, {&kOpLidos, " AND SPK = 851"}, {&kOpArquivado, " AND SPK = 852"}, {&kOpPendente, " AND SPK <> 852"},
+    };
+    for (const auto& c : conditions)
+        if (option == *c.option) sql << QString::fromLatin1(c.condition);
+    static const struct { const char* choice; const char* clause; } orderBy[] = {
+        {"NOME", " ORDER BY NOME_EMITENTE, NR_GERSERV"}, {"EMITENTE", " ORDER BY NOME_REDATOR, NR_GERSERV"}, {"EMISSÃO", " ORDER BY DT_EM, NR_GERSERV"},
+    };
+    for (const auto& o : orderBy)
+        if (order == QString::fromUtf8(o.choice)) sql << QString::fromLatin1(o.clause);
+    return sql;
+}
+
+QString emptyCaption(const QString& option) {
+    if (option == kOpNovo) return QStringLiteral("GERSERV INTERNO - NÃO EXISTE SERVIÇO NOVO NO MOMENTO");
+    if (option == kOpLidos) return QStringLiteral("GERSERV INTERNO - NÃO EXISTE SERVIÇO LIDAS DISPONIVEL NO MOMENTO");
+    if (option == kOpArquivado) return QStringLiteral("GERSERV INTERNO - NÃO EXISTE SERVIÇO ARQUIVADO NO MOMENTO");
+    if (option == kOpPendente) return QStringLiteral("GERSERV INTERNO - NÃO EXISTE SERVIÇO PENDENTE NO MOMENTO");
+    return QString();
+}
+
+} // namespace gerserv
