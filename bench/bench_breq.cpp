@@ -37,7 +37,7 @@ qint64 kFirst = 0, g_smallLast = 0, g_last = 0;
 int g_openListed = 0;
 ui::ScriptedUi* g_seam = nullptr;
 int g_listingRows = 0;
-QList<qint64> g_pool;   // open errors of the other modules, each filed once
+QList<qint64> g_pool;   // open errors of the other modules, filed in turn and opened again
 int g_next = 0;
 
 SIS_FRMBREQ& screen() { return *ui::Forms::byNameAs<SIS_FRMBREQ>(QStringLiteral("SIS_FRMBREQ")); }
@@ -100,19 +100,31 @@ void fileAndClose(benchmark::State& state) {
     p.formulario = QStringLiteral("FORMULARIO");
     const breq::Position pos{breq::kEncerrar, QStringLiteral("CORRIGIDO"), QString(), QString()};
     const breq::Stamp s{1, testing_support::today(), QTime(10, 0)};
-    counted(state, [&] {
-        if (g_next >= g_pool.size()) {
-            state.SkipWithError("no open error left to file");
-            return false;
-        }
-        p.nrErro = QString::number(g_pool[g_next++]);
+    if (g_pool.isEmpty()) {
+        state.SkipWithError("no open error to file");
+        return;
+    }
+    quint64 statements = 0, runs = 0;
+    for (auto _ : state) {
+        const qint64 erro = g_pool[g_next++ % g_pool.size()];
+        p.nrErro = QString::number(erro);
+        const quint64 before = db::statementCount();
         const breq::Result r = breq::concluir(p, pos, s);
+        statements += db::statementCount() - before;
+        ++runs;
         if (r.refusal || r.nr <= 0) {
             state.SkipWithError(r.refusal ? r.refusal->text.toStdString().c_str() : "no protocol");
-            return false;
+            return;
         }
-        return true;
-    });
+        // The error opens again for a later turn.
+        state.PauseTiming();
+        {
+            shared::ConnectionScope c(DOC);
+            db::Execute(QStringLiteral("UPDATE VANTORIS_ERRO SET SPK = 975, NR_BREQ = NULL WHERE NR_ERRO = ?"), {erro});
+        }
+        state.ResumeTiming();
+    }
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(runs, 1));
 }
 
 std::unique_ptr<ui::FlexGrid> listingGrid(int rows) {

@@ -809,8 +809,8 @@ void SIS_FRMBREQ::CARREGAR_FORMULARIO() {
         if (!LBLCODCMS->Caption().isEmpty())
             CARREGAR_COMBO_DOC_FILTRO(CMBFORMULARIO, QStringLiteral("VANTORIS18_FORMULARIO"), QStringLiteral("FORMULARIO"),
                                       QStringLiteral("CMS"), LBLCODCMS);
-        else
-            CARREGAR_COMBO_TABELA(CMBFORMULARIO, QStringLiteral("VANTORIS18_FORMULARIO"), QStringLiteral("FORMULARIO"));
+        else   // a module name without a row: every form, from where the forms are kept
+            CARREGAR_COMBO_DOC(CMBFORMULARIO, QStringLiteral("VANTORIS18_FORMULARIO"), QStringLiteral("FORMULARIO"));
     });
 }
 

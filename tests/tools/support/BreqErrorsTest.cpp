@@ -152,6 +152,12 @@ TEST_F(BreqErrorsTest, TheRegisterListsTheErrorsNotClosedByEachFilter) {
         EXPECT_FALSE(f.TABGERAL->isTabVisible(SIS_FRMBREQ::kTabErros));
     }
 
+    // A module name without a row sets no module and offers every form.
+    f.CMBMODULOVANTORIS->setText_(QStringLiteral("MODULO QUE NÃO EXISTE"));
+    f.CMBMODULOVANTORIS_Click();
+    EXPECT_TRUE(f.LBLCODCMS->Caption().isEmpty());
+    EXPECT_EQ(f.CMBFORMULARIO->ListCount(), count(D, QStringLiteral("VANTORIS18_FORMULARIO"), QStringLiteral("SIT_REG = 'E'")));
+
     // The RCFI option of step 5454 lists nothing and says nothing.
     f.BTCANCELAR_Click();
     f.CMBSEL->pick(OBTER_SEL_PROCESSO(5454));
