@@ -29,7 +29,7 @@ const Trap kTraps[] = {
     {"BTRMX_EMB", "Q-0576-00014", "BTRMX_EMB_Click"},         {"BTVELDO_SERV", "Q-0576-00015", "BTVELDO_SERV_Click"},
     {"BTLAUDOTECNICO", "Q-0576-00016", "BTLAUDOTECNICO_Click"}, {"BTDETPROD", "Q-0576-00017", "BTDETPROD_Click"},
     {"BTRCSTAAF", "Q-0576-00018", "BTRCSTAAF_Click"},         {"BTCTEPROPRIO", "Q-0576-00020", "BTCTEPROPRIO_Click"},         {"BTVELDO_COM", "Q-0576-00019", "BTVELDO_COM_Click "},
-    {"BTSERIE", "Q-0576-00901", "BTSERIE_Click  "},
+    {"BTSERIE", "Q-0576-00901", "BTSERIE_Click  "},           {"BTCCE", "Q-0576-00021", "BTCCE_Click"},
 };
 
 // Four rows by six columns; BTVELDO_SERV spans the second and third column of its row.
@@ -39,7 +39,7 @@ struct Cell {
     int column;
 };
 const Cell kGrid[] = {
-    {"BTRMR", 0, 0},         {"BTRMX_EMB", 0, 1},     {"BTRME", 0, 2},           {"BTLAUDOTECNICO", 0, 3}, {"BTSOLCPRA", 0, 4},
+    {"BTRMR", 0, 0},         {"BTRMX_EMB", 0, 1},     {"BTRME", 0, 2},           {"BTLAUDOTECNICO", 0, 3}, {"BTSOLCPRA", 0, 4}, {"BTCCE", 0, 5},
     {"BTVELDO_COM", 1, 0},   {"BTVELDO_SERV", 1, 1},  {"BTSERIE", 1, 3},         {"BTNOTAFISCAL", 1, 4}, {"BTCTEPROPRIO", 1, 5},
     {"BTANALISE", 2, 0},     {"BTOSPRE", 2, 1},       {"BTRELATORIOSERV", 2, 2}, {"BTPDTEFISCAL", 2, 3},   {"BTOS", 2, 4},
     {"BTATUALIZAR_SHA", 3, 0}, {"BTRCSTAAF", 3, 1},   {"BTRELVELDO", 3, 2},      {"BTDETPROD", 3, 3},      {"BtSair", 3, 4},
@@ -63,6 +63,8 @@ const QList<MORVAN_FRMFORMULARIO::Entry>& MORVAN_FRMFORMULARIO::entries() {
         {"BTNOTAFISCAL", "&Detalhe Documento Fiscal", "", "FISCAL_FRMDETALHE_DOCFISCAL", "Pesquisa de documentos fiscais", false},
         {"BTCTEPROPRIO", "Detalhe CTe Proprio", "CONSULTA O CTe DE EMISSÃO PROPRIA PELO NUMERO DA NFe", "FISCAL_FRMCTe_PROPRIO_DETALHE",
          "Consulta do CTe próprio", false},
+        {"BTCCE", "Detalhe CCe", "CONSULTA A NFe DE SAIDA E SUA CARTA DE CORREÇÃO PELO NUMERO", "FISCAL_FRMCCe_DETALHE",
+         "Consulta da carta de correção", false},
         {"BTOS", "&Detalhe", "PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO", "ZIVEZUVA_FRMORDEMSERVIÇO", "Detalhe da ordem de serviço", false},
         {"BTOSPRE", "Prnf/RMX", "", "VIZOR_FRMPSS_RMX_DETALHE", "Consulta do protocolo RMX", false},
         {"BTPDTEFISCAL", "&Gerencia Fiscal", "PERMITE ACESSO AO RELATORIO GERENCIAL DO ARQUIVOS  FISCAL DE SERVIÇO", "VIZOR_FRMGERENCIAFISCAL", "Gerência fiscal", false},
@@ -167,6 +169,8 @@ void MORVAN_FRMFORMULARIO::click(const QString& name) {
         } else if (name == QLatin1String("BTCTEPROPRIO")) {
             // Its own title as the caller: the viewer starts on its own search.
             h.caller = QStringLiteral("DETALHE CTe PROPRIO");
+        } else if (name == QLatin1String("BTCCE")) {
+            h.caller = QStringLiteral("DETALHE CCe");
         }
         viewer::open(target, h);
     });

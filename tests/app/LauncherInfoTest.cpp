@@ -38,7 +38,7 @@ TEST_F(LauncherTest, ButtonsOfScreensNotHeldRestWithATip) {
     auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
     EXPECT_EQ(f.LBLFORMULARIO->Caption(), QStringLiteral("FORMULARIO"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("FORMULARIOS"));
-    EXPECT_EQ(MORVAN_FRMFORMULARIO::entries().size(), 19);
+    EXPECT_EQ(MORVAN_FRMFORMULARIO::entries().size(), 20);
     for (const auto& e : MORVAN_FRMFORMULARIO::entries()) {
         ui::CommandButton* b = f.button(QString::fromLatin1(e.button));
         ASSERT_NE(b, nullptr);
@@ -91,16 +91,29 @@ TEST_F(LauncherTest, WorkstationOpensWithItsContextAndIdleStopped) {
     EXPECT_EQ(ui->shownForms, (QStringList{QStringLiteral("MORVAN_FRMVELDO_ORDEMSERVICO"), QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")}));
 }
 
-// The own CT-e viewer opens on its own search: the caller context is its own title.
-TEST_F(LauncherTest, CteViewerOpensOnItsSearch) {
-    const ui::Forms::Replacement cte(QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"), [] { return static_cast<ui::Form*>(new FakeScreen()); });
-    auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
-    ASSERT_TRUE(f.button(QStringLiteral("BTCTEPROPRIO"))->isEnabled());
-    QString context;
-    ui->onShow(QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"), [&](ui::Form*) { context = g::CONTEXTO_CHAMADOR; });
-    f.button(QStringLiteral("BTCTEPROPRIO"))->click();
-    EXPECT_EQ(context, QStringLiteral("DETALHE CTe PROPRIO"));
-    EXPECT_EQ(ui->shownForms, QStringList{QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE")});
+// The own CT-e viewer and the correction-letter screen open on their own search: the caller
+// context is the screen's own title.
+TEST_F(LauncherTest, NumberViewersOpenOnTheirSearch) {
+    struct Case {
+        const char* button;
+        const char* form;
+        const char* caller;
+    };
+    for (const Case& c : {Case{"BTCTEPROPRIO", "FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE CTe PROPRIO"},
+                          Case{"BTCCE", "FISCAL_FRMCCe_DETALHE", "DETALHE CCe"}}) {
+        SCOPED_TRACE(c.button);
+        const QString form = QString::fromLatin1(c.form);
+        const ui::Forms::Replacement fake(form, [] { return static_cast<ui::Form*>(new FakeScreen()); });
+        auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
+        ASSERT_TRUE(f.button(QString::fromLatin1(c.button))->isEnabled());
+        QString context;
+        ui->clear();
+        ui->onShow(form, [&](ui::Form*) { context = g::CONTEXTO_CHAMADOR; });
+        f.button(QString::fromLatin1(c.button))->click();
+        EXPECT_EQ(context, QString::fromLatin1(c.caller));
+        EXPECT_EQ(ui->shownForms, QStringList{form});
+        ui::Forms::unloadAll();
+    }
 }
 
 TEST_F(LauncherTest, CloseOnlyButtonsAndTheDeadOne) {

@@ -4,6 +4,7 @@
 // is written.
 #include "common/Globals.h"
 #include "common/LoginContext.h"
+#include "fiscal/FISCAL_FRMCCe_DETALHE.h"
 #include "fiscal/FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
 #include "panels/viewer/HandOver.h"
 #include "platform/Controls.h"
@@ -130,6 +131,9 @@ TEST_F(CteReceivedViewerTest, AnOwnOutgoingDocumentFillsItsTabsPartiesItemsAndUn
         EXPECT_EQ(v.state(), QStringLiteral("SEL"));
         const auto c = [&](const char* l) { return v.cap(QString::fromLatin1(l)); };
         EXPECT_EQ(c("LBLNR_DF"), QStringLiteral("004521"));
+        // "NFe" answers the NF-e step's code: the document buttons show.
+        EXPECT_EQ(v.LBLPKE->Caption(), QStringLiteral("879"));
+        for (const char* b : {"BtSair", "BTCANCELAR", "BTDANFE", "BTXML", "BTPDF", "BTRPROD", "BTAJUDA"}) EXPECT_TRUE(on(v, b)) << b;
         EXPECT_EQ(c("LBLNR_FISCAL"), QStringLiteral("95101"));
         EXPECT_EQ(c("LBLDT_DF"), QStringLiteral("02/12/2026"));
         EXPECT_EQ(c("LBLtpNF"), QStringLiteral("1"));
@@ -233,6 +237,152 @@ TEST_F(CteReceivedViewerTest, NumbersThatAreNoKeyAndNumbersNotFoundShowNothing) 
         });
     }
     EXPECT_TRUE(ui->texts().isEmpty());
+}
+
+
+// ---- the correction-letter screen ----------------------------------------------------------
+
+const QString kCce = QStringLiteral("FISCAL_FRMCCe_DETALHE");
+const QString kOwn = QStringLiteral("EMISSÃO PROPRIA");
+const QString kThird = QStringLiteral("EMISSÃO TERCEIRO");
+const QString kNotFound = QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
+using Cce = FISCAL_FRMCCe_DETALHE;
+
+// A received outgoing NF-e (4531) beside the own documents.
+const char* kReceivedRecord = R"(
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, vTotProd, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (95131, 4531, 1, 1, 55, 4, 9502, 9502, 77, 1, '2026-12-05', '09:00:00', 'E');
+INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, IDdDFe, NR_DF, DT_DF, SIT_REG) VALUES (95131, 95131, 4531, '2026-12-04', 'E');
+INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, SIT_REG) VALUES (95131, '35261299999999999999550010000045311000045311', 'E');
+INSERT INTO FIN_RECEITA (NR_RECEITA, NR_FISCAL, vRECEITA, SIT_REG) VALUES (95164, 95131, 8, 'E');
+INSERT INTO sis_transporte_MODfrete (ModFrete, MODALIDADE_FRETE) VALUES (1, 'POR CONTA DO DESTINATARIO') ON DUPLICATE KEY UPDATE MODALIDADE_FRETE = VALUES(MODALIDADE_FRETE);
+)";
+
+class CceViewerTest : public CteReceivedViewerTest {
+protected:
+    void SetUp() override {
+        CteReceivedViewerTest::SetUp();
+        sql(V, QString::fromLatin1(kReceivedRecord));
+        before = writes();
+    }
+    void openCce(const std::function<void(Cce&)>& check) {
+        bool shown = false;
+        ui->onShow(kCce, [&](ui::Form* f) {
+            shown = true;
+            auto* v = dynamic_cast<Cce*>(f);
+            ASSERT_NE(v, nullptr);
+            check(*v);
+            v->BtSair->click();
+        });
+        viewer::HandOver h;
+        h.caller = QStringLiteral("DETALHE CCe");
+        viewer::open(kCce, h);
+        EXPECT_TRUE(shown);
+    }
+    static void search(Cce& v, const QString& step, const QString& origin, const QString& number) {
+        v.CMBSEL->pick(step);
+        if (origin != v.CMBOPCAO->Text()) v.CMBOPCAO->pick(origin);
+        ui::sendKeys(v.TXTNUMERO, number + QStringLiteral("\r"));
+    }
+};
+
+TEST_F(CceViewerTest, OpensOnItsStepsAndAClickOnTheListBeforeASearchLoadsNothing) {
+    openCce([&](Cce& v) {
+        EXPECT_EQ(v.state(), QStringLiteral("INICIAR"));
+        EXPECT_EQ(v.LBLCFS->Caption(), QStringLiteral("688"));
+        EXPECT_EQ(v.LBLPRC->Caption(), QStringLiteral("68801"));
+        EXPECT_EQ(v.CMBSEL->ListCount(), 5);
+        EXPECT_EQ(v.GRIDDADOS->Cols(), 16);
+        EXPECT_EQ(v.GRIDDADOS->Rows(), 1);
+        EXPECT_TRUE(on(v, "BtSair"));
+        EXPECT_FALSE(on(v, "BTCANCELAR"));
+        v.GRIDDADOS_Click();
+        EXPECT_EQ(v.cap(QStringLiteral("LBLNR_FISCAL")), QString());
+        EXPECT_EQ(v.GRIDRELNOTA->Rows(), 1) << "no item read";
+    });
+    EXPECT_TRUE(ui->texts().isEmpty());
+}
+
+TEST_F(CceViewerTest, SearchesByStepAndOrigin) {
+    struct Case {
+        const char* step;
+        QString origin;
+        const char* typed;
+        const char* shows;
+        QStringList said;
+    };
+    const QString unavailable = QStringLiteral("CONSULTA NÃO DISPONIVEL - NESTA VERSAO");
+    const QList<Case> cases{
+        {"NFe", kOwn, "4521", "95101", {}},
+        {"NFe", kThird, "4531", "95131", {}},
+        {"NFe", kOwn, "4531", "", {kNotFound}},
+        {"NFe", kThird, "4521", "", {kNotFound}},
+        {"NFe", kOwn, "4522", "", {kNotFound}},          // an entry document
+        {"NFe", kOwn, "99999999999", "", {kNotFound}},
+        {"PRENOTA FISCAL", kOwn, "4521", "95101", {}},
+        {"NFCe", kOwn, "4521", "95101", {unavailable}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " " + c.origin.toStdString() + " " + c.typed);
+        ui->clear();
+        openCce([&](Cce& v) {
+            search(v, QString::fromLatin1(c.step), c.origin, QString::fromLatin1(c.typed));
+            EXPECT_EQ(ui->texts(), c.said);
+            EXPECT_EQ(v.cap(QStringLiteral("LBLNR_FISCAL")), QString::fromLatin1(c.shows));
+            EXPECT_EQ(v.TABGERAL->isVisibleTo(&v), *c.shows != 0);
+        });
+    }
+}
+
+TEST_F(CceViewerTest, OwnAndReceivedRecordsOnEveryTabAndTheLetterPageReadOnly) {
+    openCce([&](Cce& v) {
+        search(v, QStringLiteral("NFe"), kOwn, QStringLiteral("4521"));
+        const auto c = [&](const char* l) { return v.cap(QString::fromLatin1(l)); };
+        EXPECT_EQ(c("LBLNR_DF"), QStringLiteral("004521"));
+        EXPECT_EQ(c("LBLvRECEITA"), QStringLiteral("1.530,50"));
+        EXPECT_EQ(c("LBLPRENOTA_EMITIDAPOR").isEmpty(), false);
+        EXPECT_EQ(c("LBLUFE"), QStringLiteral("ZZ"));
+        EXPECT_EQ(c("LBLcUFE"), QStringLiteral("98"));
+        EXPECT_EQ(c("LBLCMFG"), QStringLiteral("9890001"));
+        EXPECT_EQ(c("LBLDESTINATARIO"), QStringLiteral("CLIENTE CTE LTDA"));
+        EXPECT_EQ(v.control<ui::ComboBox>(QStringLiteral("CMBMODFRETE"))->currentText(), QStringLiteral("POR CONTA DO DESTINATARIO"));
+        EXPECT_EQ(v.GRIDRELNOTA->Rows(), 3);
+        EXPECT_EQ(v.GRIDRELDADOS->Cols(), 17);
+        for (int t = 0; t < 9; ++t) EXPECT_TRUE(v.TABGERAL->TabVisible(t)) << t;
+        for (int t = 0; t < 5; ++t) EXPECT_TRUE(v.TABCARTA->TabVisible(t)) << t;
+        for (const char* w : {"TXTCARTA", "TXTPROTOCOLO", "TXTDADOS_FISCO", "TXTPEDIDO_RSVDA", "TXTCLASSEFISCAL", "CMBCARTA_CORRECAO", "BTCLASSEFISCAL"})
+            EXPECT_FALSE(v.widget(QString::fromLatin1(w))->isEnabled()) << w;
+        v.BTCANCELAR->click();
+        EXPECT_EQ(v.state(), QStringLiteral("INICIAR"));
+        // The received document: its register's number and key, no own stamps, no receivable.
+        search(v, QStringLiteral("NFe"), kThird, QStringLiteral("4531"));
+        EXPECT_EQ(c("LBLNR_DF"), QStringLiteral("004531"));
+        EXPECT_EQ(c("LBLDT_DF"), QStringLiteral("04/12/2026"));
+        EXPECT_EQ(c("LBLCHAVE"), QStringLiteral("35261299999999999999550010000045311000045311"));
+        EXPECT_EQ(c("LBLNFe_LIBERADAPOR"), QString());
+        EXPECT_EQ(c("LBLvRECEITA"), QString());
+        EXPECT_EQ(c("LBLEMITENTE"), QStringLiteral("FORNECEDOR CTE SA"));
+        EXPECT_EQ(c("LBLCNPJ_EMIT"), QString()) << "nothing of the document before";
+        EXPECT_EQ(v.GRIDRELNOTA->Rows(), 1);
+        EXPECT_EQ(c("LBLITEM"), QString());
+    });
+}
+
+TEST_F(CceViewerTest, TheUncalledInstalmentLoaderListsTheCreditLines) {
+    sql(V, QStringLiteral("INSERT INTO FIN_RECEITA_RELCREDITO (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, NR_FATURA) VALUES"
+                          " (95161, 1, 'D-1', '2026-12-10', 1000.5, 77), (95161, 2, 'D-2', '2027-01-10', NULL, 78)"));
+    before = writes();
+    openCce([&](Cce& v) {
+        v.setCap(QStringLiteral("LBLNR_RECEITA"), QString());
+        v.CARREGAR_GRIDFATURA();
+        EXPECT_EQ(v.GRIDFATURA->Cols(), 10);
+        EXPECT_EQ(v.GRIDFATURA->Rows(), 1);
+        v.setCap(QStringLiteral("LBLNR_RECEITA"), QStringLiteral("95161"));
+        v.CARREGAR_GRIDFATURA();
+        ASSERT_EQ(v.GRIDFATURA->Rows(), 3);
+        EXPECT_EQ(v.GRIDFATURA->TextMatrix(1, 3), QStringLiteral("1.000,50"));
+        EXPECT_EQ(v.GRIDFATURA->TextMatrix(2, 3), QStringLiteral("0,00"));
+    });
 }
 
 } // namespace

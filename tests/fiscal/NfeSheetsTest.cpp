@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "fiscal/FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
+#include "fiscal/FISCAL_FRMCCe_DETALHE.h"
 #include "fiscal/FISCAL_FRMCTe_PROPRIO_DETALHE.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
@@ -63,7 +64,8 @@ const Variant kIn{QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"), QStringLit
 const Variant kThird{QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), QStringLiteral("LBLDT_DF"), 3, 10, 8, 4, 5, 6, 7, 13};
 const Variant kCteReceived{QStringLiteral("FISCAL_SUBFRMCTe_TERCERO_DETALHE"), QStringLiteral("LBLdhEmi"), 5, 3, 4, 6, 7, -1, 16, 17};
 const Variant kCteOwn{QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"), QStringLiteral("LBLDT_DF"), 5, 3, 4, 6, 7, -1, 16, 17};
-bool isCte(const Variant& v) { return v.name == kCteReceived.name || v.name == kCteOwn.name; }
+const Variant kCce{QStringLiteral("FISCAL_FRMCCe_DETALHE"), QStringLiteral("LBLdhEmi"), 5, 3, 4, 6, 7, -1, 16, 17};
+bool isCte(const Variant& v) { return v.name == kCteReceived.name || v.name == kCteOwn.name || v.name == kCce.name; }
 
 class NfeSheetsTest : public DbTest {
 protected:
@@ -90,6 +92,7 @@ protected:
         else if (v.name == kIn.name) s = std::make_unique<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA>();
         else if (v.name == kCteReceived.name) s = std::make_unique<FISCAL_SUBFRMCTe_TERCERO_DETALHE>();
         else if (v.name == kCteOwn.name) s = std::make_unique<FISCAL_FRMCTe_PROPRIO_DETALHE>();
+        else if (v.name == kCce.name) s = std::make_unique<FISCAL_FRMCCe_DETALHE>();
         else s = std::make_unique<FISCAL_SUBFRMNFe_TERCEIRO>();
         s->setCap(QStringLiteral("LBLEMITENTE"), QStringLiteral("GAMA PEÇAS \"LTDA\""));
         s->setCap(QStringLiteral("LBLNR_DF"), QStringLiteral("000123"));
@@ -161,7 +164,7 @@ protected:
 // value of a row at the same tab column, the cuts, the closing footer in 12 points on page 1,
 // bold to the end of the job and off after it, one success message.
 TEST_F(NfeSheetsTest, EachViewerPrintsItsProductsReport) {
-    for (const Variant& v : {kOut, kIn, kThird, kCteReceived, kCteOwn}) {
+    for (const Variant& v : {kOut, kIn, kThird, kCteReceived, kCteOwn, kCce}) {
         SCOPED_TRACE(v.name.toStdString());
         ui->printing.jobs.clear();
         ui->clear();
@@ -240,7 +243,7 @@ TEST_F(NfeSheetsTest, PagesBreakAndCloseUnderTheirCodes) {
         int rows;
         QStringList footers;
     };
-    for (const Variant& v : {kOut, kThird, kCteReceived, kCteOwn}) {
+    for (const Variant& v : {kOut, kThird, kCteReceived, kCteOwn, kCce}) {
         const QString end = v.name == kOut.name ? QStringLiteral("RPROD p1") : QStringLiteral("RMX_ENVIO_SERV p1");
         const Case cases[] = {
             {0, {QStringLiteral("RELPROD p1")}},
@@ -301,7 +304,7 @@ TEST_F(NfeSheetsTest, NothingPrintedNothingSaid) {
         {"no copies", {true, 0, QString()}, true},
         {"no key", {true, 1, QString()}, false},
     };
-    for (const Variant& v : {kOut, kIn, kThird, kCteReceived, kCteOwn})
+    for (const Variant& v : {kOut, kIn, kThird, kCteReceived, kCteOwn, kCce})
         for (const Case& c : cases) {
             SCOPED_TRACE(v.name.toStdString() + " " + c.what);
             ui->clear();
@@ -324,7 +327,7 @@ TEST_F(NfeSheetsTest, NothingPrintedNothingSaid) {
 // A sale's shipping request lays the outgoing viewer's grid out in eight columns: the columns
 // the report reads beyond them print empty.
 TEST_F(NfeSheetsTest, SaleGridOfEightColumnsPrintsWhatItHas) {
-    for (const Variant& v : {kOut, kCteReceived, kCteOwn}) {
+    for (const Variant& v : {kOut, kCteReceived, kCteOwn, kCce}) {
         SCOPED_TRACE(v.name.toStdString());
         ui->printing.jobs.clear();
         ui->clear();

@@ -36,6 +36,7 @@
 #include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE.h"
 #include "fiscal/FISCAL_SUBFRMDETALHE_RAZAO.h"
 #include "fiscal/FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
+#include "fiscal/FISCAL_FRMCCe_DETALHE.h"
 #include "fiscal/FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
 #include "common/Frame.h"
 #include "panels/viewer/HandOver.h"
@@ -1808,6 +1809,32 @@ QList<Step> receivedServiceInvoiceWalk() {
     };
 }
 
+QList<Step> correctionLetterWalk() {
+    using Cce = FISCAL_FRMCCe_DETALHE;
+    // Opened on its own search; with a number, the NF-e step, the number and Enter.
+    auto at = [](const char* number, int tab, int inner, bool step = true) {
+        return [=] {
+            auto* f = static_cast<Cce*>(handedOver("FISCAL_FRMCCe_DETALHE", "DETALHE CCe", {}));
+            if (step) f->CMBSEL->pick(QStringLiteral("NFe"));
+            if (number) ui::sendKeys(f->TXTNUMERO, QString::fromLatin1(number) + QStringLiteral("\r"));
+            if (tab >= 0) f->TABGERAL->setTab(tab);
+            if (tab == 0 && inner >= 0) f->TABDADOS->setTab(inner);
+            if (tab == 1 && inner >= 0) f->TABPRENOTA->setTab(inner);
+            if (tab == 2 && inner >= 0) f->TABCARTA->setTab(inner);
+            if (tab == 4 && inner >= 0) f->TABFIN->setTab(inner);
+            return static_cast<ui::Form*>(f);
+        };
+    };
+    QList<Step> steps{{QStringLiteral("INICIAR"), at(nullptr, -1, -1, false)}, {QStringLiteral("INFORMAR"), at(nullptr, -1, -1)}};
+    for (int tab = 0; tab < 9; ++tab) steps << Step{QStringLiteral("SEL 41101 aba %1").arg(tab), at("41101", tab, -1)};
+    for (int inner : {1}) steps << Step{QStringLiteral("SEL 41101 nota %1").arg(inner), at("41101", 0, inner)};
+    for (int inner : {1, 2}) steps << Step{QStringLiteral("SEL 41101 prenota %1").arg(inner), at("41101", 1, inner)};
+    for (int inner : {1, 2, 3, 4}) steps << Step{QStringLiteral("SEL 41101 carta %1").arg(inner), at("41101", 2, inner)};
+    for (int inner : {1, 2}) steps << Step{QStringLiteral("SEL 41101 faturamento %1").arg(inner), at("41101", 4, inner)};
+    steps << Step{QStringLiteral("SEL 41102 venda produtos"), at("41102", 5, -1)};
+    return steps;
+}
+
 // A document a viewer walk opens: its keys, the pages of the main strip whose inner strip is
 // looked at too, and whether an item of its products page is picked.
 struct NfeDocument {
@@ -2128,6 +2155,7 @@ QList<Step> walk(const QString& screen) {
                               {QStringLiteral("44105 parcelada 700"), out("440105"), {5}},
                               {QStringLiteral("44511 fichas impressas"), out("445101"), {3, 5}}});
     }
+    if (screen == QLatin1String("FISCAL_FRMCCe_DETALHE")) return correctionLetterWalk();
     if (screen == QLatin1String("FISCAL_SUBFRMCTe_TERCERO_DETALHE")) {
         auto nr = [](const char* df) { return QMap<QString, QString>{{"LBLNR_DF", QString::fromLatin1(df)}}; };
         return nfeViewerWalk("FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO",
