@@ -5,13 +5,17 @@
 #include "bench/Bench.h"
 #include "bench/MedianReporter.h"
 #include "db/Connection.h"
+#include "platform/Form.h"
+#include "platform/ScriptedUi.h"
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace screen_bench {
@@ -108,6 +112,7 @@ struct Timed {
     void (*fn)(benchmark::State&);
     double ms = 0;
     bool flat = true;
+    double statements = 0;   // its statements on the large book at the most, whatever its units (0: not judged here)
 };
 
 inline MedianReporter measureTimed(int argc, char** argv, const std::vector<Timed>& ops, bench::Targets& t, const std::string& book) {
@@ -135,7 +140,66 @@ inline void judgeTimed(bench::Targets& t, const MedianReporter& small, const Med
         if (o.ms > 0) t.atMost(o.name, l, o.ms, " ms");
         else t.note(o.name, l, " ms");
         if (o.flat) t.ratio(o.name, figure(small.millis, o.name), l, 2.0, 1.0);
+        if (o.statements > 0) t.noMoreThan(o.name + " statements", figure(large.statements, o.name), o.statements, "", true);
     }
+}
+
+// A write timed alone: `prepare(state)` (untimed) makes what `write` takes, a refusal of the
+// write stops the run with its text, and `written()` (untimed) tells whether it left every unit
+// written. The statements it sends are counted.
+template <class Prepare, class Write, class Written>
+void timeWrite(benchmark::State& state, Prepare&& prepare, Write&& write, Written&& written) {
+    quint64 statements = 0, calls = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto input = prepare(state);
+        state.ResumeTiming();
+        const quint64 before = db::statementCount();
+        const auto o = write(input);
+        statements += db::statementCount() - before;
+        ++calls;
+        if (!o.ok) state.SkipWithError(o.text.toStdString().c_str());
+        state.PauseTiming();
+        if (!written()) state.SkipWithError("not every unit was written");
+        state.ResumeTiming();
+    }
+    state.counters["statements"] = double(statements) / double(std::max<quint64>(calls, 1));
+}
+
+// The operations measured on the book's first `small` items and again with the book grown to
+// `large`: `fill(from, to)` adds the items from..to (the first is `first`), `between()` runs
+// before it grows; `measure(book)` is told the book's size and `what` it holds.
+template <class Measure>
+auto onTwoBooks(qint64 first, qint64 small, qint64 large, const std::function<void(qint64, qint64)>& fill, Measure&& measure,
+                const std::string& what, const std::function<void()>& between = {}) {
+    fill(first, first + small - 1);
+    auto atSmall = measure(std::to_string(small) + what);
+    if (between) between();
+    fill(first + small, first + large - 1);
+    auto atLarge = measure(std::to_string(large) + what);
+    benchmark::Shutdown();
+    return std::make_pair(std::move(atSmall), std::move(atLarge));
+}
+
+// Statements an operation sends on the large book at the most, whatever its units.
+struct StatementLimit {
+    std::string measure, op;
+    double most;
+};
+
+inline void statementLimits(bench::Targets& t, const MedianReporter& large, const std::vector<StatementLimit>& limits) {
+    for (const StatementLimit& l : limits) t.noMoreThan(l.measure, figure(large.statements, l.op), l.most, "", true);
+}
+
+// A screen benchmark's end: the last message its screens showed (what a refused answer was
+// told), the screens unloaded, the databases dropped, the targets' verdict.
+template <class Db>
+int finishScreens(bench::Targets& t, const ui::ScriptedUi& scripted, std::unique_ptr<Db>& db) {
+    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
+    ui::Forms::unloadAll();
+    bench::dropDatabases();
+    db.reset();
+    return t.finish();
 }
 
 } // namespace screen_bench

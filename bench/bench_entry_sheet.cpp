@@ -5,6 +5,7 @@
 // a bounded number of statements and stay within 2x of its time with the small book.
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/MedianReporter.h"
+#include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -123,13 +124,13 @@ int run(int argc, char** argv) {
     screen();
 
     bench::Targets t("bench_entry_sheet");
-    g_last = kFirst + small - 1;
-    fillBook(kFirst, g_last, *db);
-    const auto atSmall = measure(argc, argv, t, std::to_string(small) + " orders");
-    g_last = kFirst + large - 1;
-    fillBook(kFirst + small, g_last, *db);
-    const auto atLarge = measure(argc, argv, t, std::to_string(large) + " orders");
-    benchmark::Shutdown();
+    const auto [atSmall, atLarge] = screen_bench::onTwoBooks(
+        kFirst, small, large,
+        [&](qint64 from, qint64 to) {
+            g_last = to;
+            fillBook(from, to, *db);
+        },
+        [&](const std::string& book) { return measure(argc, argv, t, book); }, " orders");
 
     for (const char* name : {"CONSISTE+MOSTRAR_DADOS", "BTSALVAR"}) {
         const double s = atSmall.count(name) ? atSmall.at(name) : 0, l = atLarge.count(name) ? atLarge.at(name) : 0;
@@ -141,11 +142,7 @@ int run(int argc, char** argv) {
     const double ws = atLarge.count("save statements") ? atLarge.at("save statements") : 0;
     t.noMoreThan("statements per order shown", ss, 8, "", true);
     t.noMoreThan("statements per correction saved", ws, 12, "", true);
-    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
-    ui::Forms::unloadAll();
-    bench::dropDatabases();
-    db.reset();
-    return t.finish();
+    return screen_bench::finishScreens(t, scripted, db);
 }
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 // The three NF-e viewers and the three detail screens they open, over the book of
 // bench_rmx_grids (100,000 documents, ten item rows each): a 500-item document with every tab
-// opens in each viewer under 300 ms with at most 15 statements, whatever its item count; the
+// opens in each viewer under 300 ms with at most 15 statements (the received CT-e viewer, on
+// the outgoing one's number, under 200 ms with at most 8), whatever its item count; the
 // item annex, the transport annex and the party detail each open under 50 ms with at most five
 // statements; the own CT-e viewer finds the outgoing document by its number and shows it with every
 // tab under 200 ms with at most 8 statements (its identity and steps 3, the lookup, the record,
@@ -72,6 +73,9 @@ std::vector<screen_bench::Run> runs() {
         {"own incoming viewer", [] {
              return opened("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA",
                            {{"LBLNR_DF", n(kTarget + 2)}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", n(kTarget + 2)}}, "GRIDPEDIDO");
+         }, 500},
+        {"received CT-e viewer", [] {
+             return opened("FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO", {{"LBLNR_DF", n(kTarget)}}, "GRIDRELNOTA");
          }, 500},
         {"own CT-e viewer", [] {
              return opened("FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE NFe-NFe PROPRIA", {{"LBLNR_DF", n(kTarget)}}, "GRIDPEDIDO");
@@ -155,6 +159,8 @@ int run(int argc, char** argv) {
     std::map<std::string, screen_bench::Limit> limits;
     for (const char* v : {"own outgoing viewer", "received viewer", "own incoming viewer"}) limits[v] = {300, 15};
     for (const char* s : {"item annex", "transport annex", "party detail"}) limits[s] = {50, 5};
+    // Record, party, company, items and the two identification lookups.
+    limits["received CT-e viewer"] = {200, 8};
     limits["own CT-e viewer"] = {200, 8};
     screen_bench::report(t, atSmall, atLarge, limits);
     bench::dropDatabases();

@@ -113,24 +113,22 @@ int run(int argc, char** argv) {
     screen().BTPOSICAO_Click();
 
     bench::Targets t("bench_rcfi");
-    g_last = kFirst + small - 1;
-    fillBook(kFirst, g_last, *db);
-    const MedianReporter atSmall = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(small) + " reports");
-    // The reports filed while timing make way for the rest of the book.
-    db->sql(QStringLiteral("VANTORIS"), QStringLiteral("DELETE FROM VANTORIS_RCFI WHERE RCFI > %1").arg(g_last));
-    g_last = kFirst + large - 1;
-    fillBook(kFirst + small, g_last, *db);
-    const MedianReporter atLarge = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(large) + " reports");
-    benchmark::Shutdown();
+    const auto [atSmall, atLarge] = screen_bench::onTwoBooks(
+        kFirst, small, large,
+        [&](qint64 from, qint64 to) {
+            g_last = to;
+            fillBook(from, to, *db);
+        },
+        [&](const std::string& book) { return screen_bench::measureTimed(argc, argv, kOps, t, book); }, " reports",
+        [&] {
+            // The reports filed while timing make way for the rest of the book.
+            db->sql(QStringLiteral("VANTORIS"), QStringLiteral("DELETE FROM VANTORIS_RCFI WHERE RCFI > %1").arg(g_last));
+        });
     screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
-    t.noMoreThan("statements per open list", screen_bench::figure(atLarge.statements, "CARREGAR_GRIDFLUXO_TRABALHO"), 1, "", true);
-    t.noMoreThan("statements per report shown", screen_bench::figure(atLarge.statements, "MOSTRAR_DADOS"), 3, "", true);
-    t.noMoreThan("statements per report filed", screen_bench::figure(atLarge.statements, "GRAVAR_RCFI"), 3, "", true);
-    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
-    ui::Forms::unloadAll();
-    bench::dropDatabases();
-    db.reset();
-    return t.finish();
+    screen_bench::statementLimits(t, atLarge, {{"statements per open list", "CARREGAR_GRIDFLUXO_TRABALHO", 1},
+                                               {"statements per report shown", "MOSTRAR_DADOS", 3},
+                                               {"statements per report filed", "GRAVAR_RCFI", 3}});
+    return screen_bench::finishScreens(t, scripted, db);
 }
 
 int main(int argc, char** argv) {

@@ -104,34 +104,26 @@ RmeStep receipt() {
 }
 
 void run(benchmark::State& state, bool receive) {
-    quint64 statements = 0, calls = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        reset();
-        RmeStep s = receive ? receipt() : newRme();
-        state.ResumeTiming();
-        const quint64 before = db::statementCount();
-        const rme::Outcome o = rme::LIBERAR(s);
-        statements += db::statementCount() - before;
-        ++calls;
-        if (!o.ok) state.SkipWithError(o.text.toStdString().c_str());
-        state.PauseTiming();
-        // Every unit on the new RME, or every unit received.
-        const QString check = receive ? QStringLiteral("SELECT COUNT(*) FROM VIZOR_RME_RELDADOS WHERE RME = %1 AND SPK <> 439").arg(kRme)
-                                      : QStringLiteral("SELECT COUNT(*) FROM VIZOR_RME_RELDADOS WHERE RME > %1").arg(kFirst + 1000000);
-        if (g_db->one(QStringLiteral("VANTORIS"), check).toLongLong() != kUnits) state.SkipWithError("not every unit was written");
-        state.ResumeTiming();
-    }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(calls, 1));
+    screen_bench::timeWrite(
+        state,
+        [&](benchmark::State&) {
+            reset();
+            return receive ? receipt() : newRme();
+        },
+        [](RmeStep& s) { return rme::LIBERAR(s); },
+        [&] {
+            // Every unit on the new RME, or every unit received.
+            const QString check = receive ? QStringLiteral("SELECT COUNT(*) FROM VIZOR_RME_RELDADOS WHERE RME = %1 AND SPK <> 439").arg(kRme)
+                                          : QStringLiteral("SELECT COUNT(*) FROM VIZOR_RME_RELDADOS WHERE RME > %1").arg(kFirst + 1000000);
+            return g_db->one(QStringLiteral("VANTORIS"), check).toLongLong() == kUnits;
+        });
 }
 
-const std::vector<std::string> kRuns = {"CRIAR/100", "RECEBER/100"};
-
-MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
-    return screen_bench::measureTimed(argc, argv,
-                                      {{kRuns[0], [](benchmark::State& s) { run(s, false); }}, {kRuns[1], [](benchmark::State& s) { run(s, true); }}},
-                                      t, book);
-}
+// Each under 500 ms and twice its time on the small book, in 20 statements at the most.
+const std::vector<screen_bench::Timed> kOps = {
+    {"CRIAR/100", [](benchmark::State& s) { run(s, false); }, 500, true, 20},
+    {"RECEBER/100", [](benchmark::State& s) { run(s, true); }, 500, true, 20},
+};
 
 } // namespace
 
@@ -169,18 +161,9 @@ int main_(int argc, char** argv) {
         g_db->sql(V, QStringLiteral("ANALYZE TABLE VIZOR_RME, VIZOR_RME_RELDADOS, VIZOR_RME_POSICAO, OS_ARQUIVO_POSICAO, FISCAL_LFRELESTQVDA;"));
     };
     bench::Targets t("bench_rme_writes");
-    fill(kFirst, kFirst + small - 1);
-    const MedianReporter atSmall = measure(argc, argv, t, std::to_string(small) + " other RMEs");
-    fill(kFirst + small, kFirst + others - 1);
-    const MedianReporter atLarge = measure(argc, argv, t, std::to_string(others) + " other RMEs");
-    benchmark::Shutdown();
-
-    for (const std::string& n : kRuns) {
-        const double ms = screen_bench::figure(atLarge.millis, n);
-        t.atMost(n, ms, 500, " ms");
-        t.ratio(n, screen_bench::figure(atSmall.millis, n), ms, 2.0, 1.0);
-        t.noMoreThan(n + " statements", screen_bench::figure(atLarge.statements, n), 20, "", true);   // whatever its units
-    }
+    const auto [atSmall, atLarge] = screen_bench::onTwoBooks(
+        kFirst, small, others, fill, [&](const std::string& book) { return screen_bench::measureTimed(argc, argv, kOps, t, book); }, " other RMEs");
+    screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
     bench::dropDatabases();
     g_db.reset();
     return t.finish();

@@ -85,46 +85,39 @@ RmrRecord sendRecord() {
 }
 
 void run(benchmark::State& state, bool release) {
-    quint64 statements = 0, calls = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        reset();
-        RmrRecord send = sendRecord();
-        if (release) {
-            if (!rmr::CONCLUIR(send).ok) state.SkipWithError("send refused");
-        }
-        RmrRecord r = send;
-        if (release) {
-            r = record("97505", "186", "LIBERAR");
-            r.LBLnENVIO = send.LBLnENVIO;
-            r.LBLSPK = QStringLiteral("200");
-            r.LBLSIT_LDP = QStringLiteral("1");
-        }
-        state.ResumeTiming();
-        const quint64 before = db::statementCount();
-        const rmr::Outcome o = release ? rmr::LIBERAR(r) : rmr::CONCLUIR(r);
-        statements += db::statementCount() - before;
-        ++calls;
-        if (!o.ok) state.SkipWithError(o.text.toStdString().c_str());
-        state.PauseTiming();
-        // Every unit moved on from the wait for its send.
-        if (g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_POSICAO WHERE NR_OS BETWEEN %1 AND %2 AND SPK <> 49")
-                                                      .arg(kFirstOs + 1)
-                                                      .arg(kFirstOs + kUnits))
-                .toLongLong() != kUnits)
-            state.SkipWithError("not every unit was written");
-        state.ResumeTiming();
-    }
-    state.counters["statements"] = double(statements) / double(std::max<quint64>(calls, 1));
+    screen_bench::timeWrite(
+        state,
+        [&](benchmark::State& st) {
+            reset();
+            RmrRecord send = sendRecord();
+            if (release) {
+                if (!rmr::CONCLUIR(send).ok) st.SkipWithError("send refused");
+            }
+            RmrRecord r = send;
+            if (release) {
+                r = record("97505", "186", "LIBERAR");
+                r.LBLnENVIO = send.LBLnENVIO;
+                r.LBLSPK = QStringLiteral("200");
+                r.LBLSIT_LDP = QStringLiteral("1");
+            }
+            return r;
+        },
+        [&](RmrRecord& r) { return release ? rmr::LIBERAR(r) : rmr::CONCLUIR(r); },
+        [] {
+            // Every unit moved on from the wait for its send.
+            return g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_POSICAO WHERE NR_OS BETWEEN %1 AND %2 AND SPK <> 49")
+                                                             .arg(kFirstOs + 1)
+                                                             .arg(kFirstOs + kUnits))
+                       .toLongLong() == kUnits;
+        });
 }
 
-const std::vector<std::string> kRuns = {"ENVIAR/100", "LIBERAR/100"};
-
-MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
-    return screen_bench::measureTimed(argc, argv,
-                                      {{kRuns[0], [](benchmark::State& s) { run(s, false); }}, {kRuns[1], [](benchmark::State& s) { run(s, true); }}},
-                                      t, book);
-}
+// The send under 500 ms, the release under 50, each within twice its time on the small book
+// and in 25 statements at the most.
+const std::vector<screen_bench::Timed> kOps = {
+    {"ENVIAR/100", [](benchmark::State& s) { run(s, false); }, 500, true, 25},
+    {"LIBERAR/100", [](benchmark::State& s) { run(s, true); }, 50, true, 25},
+};
 
 } // namespace
 
@@ -163,18 +156,9 @@ int main_(int argc, char** argv) {
         g_db->sql(V, QStringLiteral("ANALYZE TABLE VIZOR_RMR, VIZOR_RMR_RELDADOS, VIZOR_RMR_POSICAO, OS_ARQUIVO_POSICAO, OS, FISCAL_LFRELRETORNO;"));
     };
     bench::Targets t("bench_rmr_writes");
-    fill(kFirst, kFirst + small - 1);
-    const MedianReporter atSmall = measure(argc, argv, t, std::to_string(small) + " other RMRs");
-    fill(kFirst + small, kFirst + others - 1);
-    const MedianReporter atLarge = measure(argc, argv, t, std::to_string(others) + " other RMRs");
-    benchmark::Shutdown();
-
-    for (const std::string& n : kRuns) {
-        const double ms = screen_bench::figure(atLarge.millis, n);
-        t.atMost(n, ms, n.rfind("LIBERAR", 0) == 0 ? 50 : 500, " ms");
-        t.ratio(n, screen_bench::figure(atSmall.millis, n), ms, 2.0, 1.0);
-        t.noMoreThan(n + " statements", screen_bench::figure(atLarge.statements, n), 25, "", true);   // whatever its units
-    }
+    const auto [atSmall, atLarge] = screen_bench::onTwoBooks(
+        kFirst, small, others, fill, [&](const std::string& book) { return screen_bench::measureTimed(argc, argv, kOps, t, book); }, " other RMRs");
+    screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
     bench::dropDatabases();
     g_db.reset();
     return t.finish();

@@ -92,20 +92,16 @@ int run(int argc, char** argv) {
     screen().CMBSEL->pick(QStringLiteral("LT02-CONSULTAR LAUDO TECNICO"));
 
     bench::Targets t("bench_technical_report");
-    g_last = kFirst + small - 1;
-    fillBook(kFirst, g_last, *db);
-    const MedianReporter atSmall = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(small) + " orders");
-    g_last = kFirst + large - 1;
-    fillBook(kFirst + small, g_last, *db);
-    const MedianReporter atLarge = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(large) + " orders");
-    benchmark::Shutdown();
+    const auto [atSmall, atLarge] = screen_bench::onTwoBooks(
+        kFirst, small, large,
+        [&](qint64 from, qint64 to) {
+            g_last = to;
+            fillBook(from, to, *db);
+        },
+        [&](const std::string& book) { return screen_bench::measureTimed(argc, argv, kOps, t, book); }, " orders");
     screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
-    t.noMoreThan("statements per order shown", screen_bench::figure(atLarge.statements, "CONSISTE+MOSTRAR_DADOS"), 4, "", true);
-    if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
-    ui::Forms::unloadAll();
-    bench::dropDatabases();
-    db.reset();
-    return t.finish();
+    screen_bench::statementLimits(t, atLarge, {{"statements per order shown", "CONSISTE+MOSTRAR_DADOS", 4}});
+    return screen_bench::finishScreens(t, scripted, db);
 }
 
 int main(int argc, char** argv) {

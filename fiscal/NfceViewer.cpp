@@ -327,12 +327,7 @@ NfceViewer::NfceViewer(const Profile& p) : viewer::RecordScreen(p.screen), m_pro
         {QStringLiteral("TABGERAL/8"), QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte")},
     });
     const QString tr = QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS");
-    c << Control{K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAFIN_PAGTO"), 120, 120, 11000, 1500, QStringLiteral("PAGAMENTO")}
-      << Control{K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("FRAFIN_PAGTO"), 120, 1680, 5440, 800,
-                 QStringLiteral("FORMA DE PARCELAMENTO")}
-      << Control{K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAFIN_PAGTO"), 5680, 1680, 5440, 800, QString()}
-      << Control{K::Frame, QStringLiteral("FRAPRODUTOSEL"), QStringLiteral("FRAPRODUTOS_ARQPEDIDO"), 120, 4960, 11000, 1150,
-                 QStringLiteral("DETALHE DO ITEM SELECIONADO")}
+    c << nfelayout::innerFrames(QString())
       << Control{K::Frame, QStringLiteral("FRATRANSPORTADORA"), tr, 120, 1000, 11000, 3300, QString()}
       << Control{K::Frame, QStringLiteral("FRACOLETA"), QStringLiteral("FRATRANSPORTADORA"), 120, 2400, 10760, 800,
                  QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")};
@@ -388,10 +383,10 @@ NfceViewer::NfceViewer(const Profile& p) : viewer::RecordScreen(p.screen), m_pro
       << Control{K::Field, QStringLiteral("LBLcFRETE"), carrier, 10400, 550, 255, 300}
       << captioned(carrier, QStringLiteral("TRANSPORTADORA"), QStringLiteral("LBLcTP"), 120, 1700, 2600)
       << Control{K::Field, QStringLiteral("LBLTRANSPORTADORA"), carrier, 2840, 1950, 8000, 300}
-      << grid(QStringLiteral("FRACOLETA"),
-              {{QStringLiteral("TIPO DE COLETA"), QStringLiteral("LBLTIPO_COLETA")}, {QStringLiteral("TTCM"), QStringLiteral("LBLTTCM")},
-               {QStringLiteral("NR CTRLS"), QStringLiteral("LBLNR_CTRLS")}, {QStringLiteral("NR ERM"), QStringLiteral("LBLNR_ERM")}},
-              4, 120, 200, 2560);
+      << captioned(QStringLiteral("FRACOLETA"), QStringLiteral("TIPO DE COLETA"), QStringLiteral("LBLTIPO_COLETA"), 120, 200, 5600)
+      << captioned(QStringLiteral("FRACOLETA"), QStringLiteral("TTCM"), QStringLiteral("LBLTTCM"), 5840, 200, 1200)
+      << captioned(QStringLiteral("FRACOLETA"), QStringLiteral("NR CTRLS"), QStringLiteral("LBLNR_CTRLS"), 7160, 200, 1700)
+      << captioned(QStringLiteral("FRACOLETA"), QStringLiteral("NR ERM"), QStringLiteral("LBLNR_ERM"), 8980, 200, 1700);
     v << nfelayout::additionalData(QStringLiteral("FRADADOSAD"));
     QList<Control> status = nfelayout::statusFrame();
     status[0].top = p.statusTop;

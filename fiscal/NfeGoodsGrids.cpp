@@ -63,7 +63,6 @@ gridtable::Load loadRmxGrid(ui::Form* host, const GridCodes& m, const RmxGrid& k
 namespace items {
 
 namespace {
-const QString kGrid = QStringLiteral("GRIDPEDIDO");
 const QStringList kSelection{QStringLiteral("LBLIDpRNF"), QStringLiteral("LBLITEMSEL"), QStringLiteral("LBLCODIGOSEL"),
                              QStringLiteral("LBLNOMEPRODUTOSEL")};
 
@@ -94,6 +93,17 @@ const Member& nfceReceived() {
                           QStringLiteral("T-0683-00026"), QStringLiteral("GRIDPEDIDO_Click  ")};
     return m;
 }
+const Member& cteReceived() {
+    // No row of this grid is selected on the screen: no click code.
+    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0687-00017"), QStringLiteral("T-0687-00018"), QString(), QString(),
+                          QStringLiteral("GRIDRELNOTA"), false};
+    return m;
+}
+const Member& cce() {
+    static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0688-00023"), QStringLiteral("T-0688-00024"), QString(), QString(),
+                          QStringLiteral("GRIDRELNOTA"), false};
+    return m;
+}
 
 const Member& cteOwn() {
     static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T686037"), QStringLiteral("T686038"), QStringLiteral("T686047"),
@@ -120,15 +130,17 @@ gridtable::Columns columns(const Member& m) {
 
 void AJUSTAR_GRIDPEDIDO(ui::Form* host, const Member& m) {
     host->trap(m.layoutCode, QStringLiteral("AJUSTAR_GRIDPEDIDO"),
-               [&] { gridtable::layout(gridtable::gridOf(host, kGrid), columns(m)); });
+               [&] { gridtable::layout(gridtable::gridOf(host, m.grid), columns(m)); });
 }
 
 Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64> nrFiscal) {
     Loaded out;
     host->trap(m.loaderCode, QStringLiteral("CARREGAR_GRIDPEDIDO"), [&] {
         AJUSTAR_GRIDPEDIDO(host, m);
-        for (const QString& l : kSelection) host->setMemberText(l, QString());
-        showSelection(host, false);
+        if (m.selection) {
+            for (const QString& l : kSelection) host->setMemberText(l, QString());
+            showSelection(host, false);
+        }
         host->setMemberText(QStringLiteral("LBLITEM"), QString());
         host->setMemberText(QStringLiteral("LBLQTDEITEM"), QString());
         const auto nr = nfegrids::key(nrFiscal);
@@ -141,7 +153,7 @@ Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64
                             firstPartNumber(QStringLiteral("A.CODPROD")) +
                             QStringLiteral(" LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
                                            " WHERE A.NR_FISCAL = ? ORDER BY A.ITEM, A.IDpRNF");
-        static_cast<gridtable::Load&>(out) = nfegrids::run(gridtable::gridOf(host, kGrid), k, sql, {*nr});
+        static_cast<gridtable::Load&>(out) = nfegrids::run(gridtable::gridOf(host, m.grid), k, sql, {*nr});
         if (out.count == 0) return;
         for (const gridtable::DataRow& r : out.rows) out.quantity = out.quantity + r.moneyOrZero(QStringLiteral("qCom"));
         host->setMemberText(QStringLiteral("LBLITEM"), QString::number(out.count));
@@ -152,7 +164,7 @@ Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64
 
 void GRIDPEDIDO_Click(ui::Form* host, const Member& m) {
     host->trap(m.clickCode, m.clickName, [&] {
-        ui::FlexGrid* g = gridtable::gridOf(host, kGrid);
+        ui::FlexGrid* g = gridtable::gridOf(host, m.grid);
         const int r = g->Row();
         if (r < 1 || r >= g->Rows() || g->TextMatrix(r, 24).isEmpty()) return;
         const int cells[] = {24, 0, 1, 2};
@@ -363,27 +375,41 @@ const GridCodes& nfceReceived() {
     static const GridCodes m{QStringLiteral("T-0683-00019"), QStringLiteral("T-0683-00020")};
     return m;
 }
+const GridCodes& cteReceived() {
+    static const GridCodes m{QStringLiteral("T-0687-00019"), QStringLiteral("T-0687-00020"), true};
+    return m;
+}
+const GridCodes& cce() {
+    static const GridCodes m{QStringLiteral("T-0688-00025"), QStringLiteral("T-0688-00026"), true};
+    return m;
+}
 const GridCodes& cteOwn() {
     static const GridCodes m{QStringLiteral("T686039"), QStringLiteral("T686040")};
     return m;
 }
 
 namespace {
-const RmxGrid& grid() {
-    static const RmxGrid k{QStringLiteral("AJUSTAR_GRIDRELDADOS_COMERCIO"), QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"),
-                           columns(),
-                           QStringLiteral(" FROM VIZOR_RMX_RELDADOS C"
-                                          " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
-                                          " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
-                                          " WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX, A.IDPROD")};
-    return k;
+const RmxGrid& grid(bool once) {
+    static const RmxGrid each{QStringLiteral("AJUSTAR_GRIDRELDADOS_COMERCIO"), QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"),
+                              columns(),
+                              QStringLiteral(" FROM VIZOR_RMX_RELDADOS C"
+                                             " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
+                                             " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
+                                             " WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX, A.IDPROD")};
+    static const RmxGrid first{each.layoutName, each.loaderName, columns(),
+                               QStringLiteral(" FROM VIZOR_RMX_RELDADOS C"
+                                              " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
+                                              " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
+                                              " WHERE C.RMX = ? AND C.IDpdRMX = (SELECT MIN(XC.IDpdRMX) FROM VIZOR_RMX_RELDADOS XC"
+                                              " WHERE XC.RMX = C.RMX AND XC.nVDA = C.nVDA) ORDER BY C.ITEM, C.IDpdRMX, A.IDPROD")};
+    return once ? first : each;
 }
 } // namespace
 
-void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m) { layoutRmxGrid(host, m, grid()); }
+void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Form* host, const GridCodes& m) { layoutRmxGrid(host, m, grid(m.eachUnitOnce)); }
 
 gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, const GridCodes& m, std::optional<qint64> rmx) {
-    return loadRmxGrid(host, m, grid(), rmx);
+    return loadRmxGrid(host, m, grid(m.eachUnitOnce), rmx);
 }
 
 } // namespace shipping
@@ -398,6 +424,14 @@ const GridCodes& nfceOwn() {
 }
 const GridCodes& nfceReceived() {
     static const GridCodes m{QStringLiteral("T-0683-00022"), QStringLiteral("T-0683-00021")};
+    return m;
+}
+const GridCodes& cteReceived() {
+    static const GridCodes m{QStringLiteral("T-0687-00022"), QStringLiteral("T-0687-00021")};
+    return m;
+}
+const GridCodes& cce() {
+    static const GridCodes m{QStringLiteral("T-0688-00028"), QStringLiteral("T-0688-00027")};
     return m;
 }
 const GridCodes& cteOwn() {

@@ -16,6 +16,9 @@ namespace ui { class Form; }
 // The error codes of a viewer's layout and loader of one grid.
 struct GridCodes {
     QString layout, loader;
+    // The sale goods list each stock unit once, under the first item row of its sale, however
+    // many items of the RMX share the sale.
+    bool eachUnitOnce = false;
 };
 
 // GRIDPEDIDO of the received and own incoming NF-e viewers and of the NFC-e viewers: the
@@ -26,11 +29,15 @@ namespace items {
 struct Member {
     QString itemType;               // the item-type column as the member's statement reads it
     QString layoutCode, loaderCode, clickCode, clickName;
+    QString grid = QStringLiteral("GRIDPEDIDO");
+    bool selection = true;          // the host has the selected-item frame and its labels
 };
 const Member& received();           // FISCAL_SUBFRMNFe_TERCEIRO
 const Member& ownIncoming();        // FISCAL_SUBFRMNFe_PROPRIO_ENTRADA
 const Member& nfceOwn();            // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const Member& nfceReceived();       // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
+const Member& cteReceived();        // FISCAL_SUBFRMCTe_TERCERO_DETALHE, on GRIDRELNOTA
+const Member& cce();                // FISCAL_FRMCCe_DETALHE, on GRIDRELNOTA
 const Member& cteOwn();             // FISCAL_FRMCTe_PROPRIO_DETALHE
 
 struct Loaded : gridtable::Load {
@@ -94,6 +101,8 @@ namespace shipping {
 const GridCodes& nfeOwnOutgoing();  // FISCAL_SUBFRMNFe_PROPRIO_SAIDA
 const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
+const GridCodes& cteReceived();     // FISCAL_SUBFRMCTe_TERCERO_DETALHE
+const GridCodes& cce();             // FISCAL_FRMCCe_DETALHE
 const GridCodes& cteOwn();          // FISCAL_FRMCTe_PROPRIO_DETALHE
 
 const gridtable::Columns& columns();
@@ -109,6 +118,8 @@ namespace services {
 
 const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE
 const GridCodes& nfceReceived();    // FISCAL_SUBFRMNFCe_TERCERO_DETALHE
+const GridCodes& cteReceived();     // FISCAL_SUBFRMCTe_TERCERO_DETALHE
+const GridCodes& cce();             // FISCAL_FRMCCe_DETALHE
 const GridCodes& cteOwn();          // FISCAL_FRMCTe_PROPRIO_DETALHE
 
 const gridtable::Columns& columns();

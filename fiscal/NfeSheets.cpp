@@ -21,6 +21,8 @@ using namespace protocol_sheet;
 const QString kSaida = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA");
 const QString kEntrada = QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA");
 const QString kTerceiro = QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO");
+const QString kCteTerceiro = QStringLiteral("FISCAL_SUBFRMCTe_TERCERO_DETALHE");
+const QString kCce = QStringLiteral("FISCAL_FRMCCe_DETALHE");
 const QString kCteProprio = QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE");
 const QString kRelprod = QStringLiteral("RELATORIO_RELPROD");
 const QString kFfdProprio = QStringLiteral("DOCIMPR_FFD_PROPRIO");
@@ -184,6 +186,9 @@ const QList<ViewerSheet>& viewerSheets() {
         {kSaida, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0680-000028"), "LBLdhEmi", {7, 3, 4, 9, 8, -1, 13, 0, 130}, true)},
         {kEntrada, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0545-000028"), "LBLdhEmi", {3, 10, 8, 4, 5, -1, 7, 0, 130}, false)},
         {kTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0681-00908"), "LBLDT_DF", {3, 10, 8, 4, 5, 6, 7, 120, 136}, false)},
+        // The 17-column service units: order 5, name 3, part number 4, label 6, serial 7, situation 16.
+        {kCteTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0687-00024"), "LBLdhEmi", {5, 3, 4, 6, 7, -1, 16, 0, 130}, false)},
+        {kCce, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0688-00030"), "LBLdhEmi", {5, 3, 4, 6, 7, -1, 16, 0, 130}, false)},
         {kCteProprio, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T686044"), "LBLDT_DF", {5, 3, 4, 6, 7, -1, 16, 0, 130}, false)},
         {kSaida, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Outgoing)},
         {kEntrada, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Incoming)},
@@ -257,6 +262,8 @@ const QList<Command>& commands() {
         {kSaida, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0680-000027"), QStringLiteral("BTRPROD_Click")},
         {kEntrada, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0545-000027"), QStringLiteral("BTRPROD_Click")},
         {kTerceiro, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0681-00512"), QStringLiteral("BTRPROD_Click")},
+        {kCteTerceiro, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0687-00023"), QStringLiteral("BTRPROD_Click")},
+        {kCce, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T-0688-00029"), QStringLiteral("BTRPROD_Click")},
         {kCteProprio, QStringLiteral("BTRPROD"), true, kRelprod, kReports, QStringLiteral("T686043"), QStringLiteral("BTRPROD_Click")},
         {kSaida, QStringLiteral("BTFFD"), true, kFfdProprio, kReports, QStringLiteral("T-0680-000041"), QStringLiteral("BTFFD_Click")},
         {kEntrada, QStringLiteral("BTFFD"), true, kFfdProprio, kReports, QStringLiteral("T-0545-000041"), QStringLiteral("BTFFD_Click")},

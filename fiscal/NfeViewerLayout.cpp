@@ -94,8 +94,10 @@ QList<Control> receipt(const QString& rmr, const QString& rmerc) {
 }
 
 QList<Control> innerFrames(const QString& lettersTitle) {
-    return {
-        Control{K::Frame, QStringLiteral("FRACCe_CARTAS"), QStringLiteral("FRACCE"), 120, 1500, 11000, 4600, lettersTitle},
+    QList<Control> v;
+    if (!lettersTitle.isEmpty())
+        v << Control{K::Frame, QStringLiteral("FRACCe_CARTAS"), QStringLiteral("FRACCE"), 120, 1500, 11000, 4600, lettersTitle};
+    return v << QList<Control>{
         Control{K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAFIN_PAGTO"), 120, 120, 11000, 1500, QStringLiteral("PAGAMENTO")},
         Control{K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("FRAFIN_PAGTO"), 120, 1680, 5440, 800, QStringLiteral("FORMA DE PARCELAMENTO")},
         Control{K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAFIN_PAGTO"), 5680, 1680, 5440, 800, QString()},

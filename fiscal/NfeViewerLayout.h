@@ -24,8 +24,8 @@ QList<Control> bookkeeping(const QString& frame);
 QList<Control> parties(const QString& frame, const QString& issuerCaption, const QString& recipientCaption);
 // The receipt protocol and the goods receipt pages of an incoming document.
 QList<Control> receipt(const QString& rmrFrame, const QString& goodsFrame);
-// The inner frames every viewer has: the letters' grid frame, the three payment frames and the
-// selected-item frame.
+// The inner frames every viewer has: the letters' grid frame (none without its title), the three
+// payment frames and the selected-item frame.
 QList<Control> innerFrames(const QString& lettersTitle);
 // The status frame under the tabs.
 QList<Control> statusFrame();

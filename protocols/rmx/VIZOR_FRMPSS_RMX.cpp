@@ -365,15 +365,15 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
                    {"LBLvTotPIS", "PIS"}, {"LBLvTotPISST", "PIS ST"}, {"LBLvTotBCCOFINS", "BC COFINS"}, {"LBLvTotCOFINS", "COFINS"},
                    {"LBLvTotCOFINSST", "COFINS ST"}, {"LBLvTotIIMPORT", "IMPOSTO IMPORT."}, {"LBLvTotABTTRIB", "ABATIMENTO TRIB."},
                    {"LBLvTotTRIB", "TRIBUTOS"}},
-                  4);
+                  3);   // four to a row leave too little room for a caption beside a total of thousands
         auto* profile = new ui::Frame(QStringLiteral("FRAPERFIL_FISCAL"), FRAFISCAL, QStringLiteral("PERFIL FISCAL DA EMPRESA"));
         auto* gp = new QGridLayout(profile);
         addFields(this, m_labels, profile, gp, 0,
                   {{"LBLcTF", "CODIGO TRIB."}, {"LBLTFA_SN", "FAIXA SIMPLES"}, {"LBLpIcms", "% ICMS"}, {"LBLpPis", "% PIS"},
                    {"LBLpCofins", "% COFINS"}},
                   5);
-        g->addWidget(profile, 6, 0, 1, 8);
-        g->setRowStretch(7, 1);
+        g->addWidget(profile, 8, 0, 1, 6);
+        g->setRowStretch(9, 1);
     }
 
     // Tab 5: billing, values, payment and its detail.
@@ -406,8 +406,8 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXP
                    {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotDESC", "DESCONTO"}, {"LBLvTotIST", "ICMS ST"}, {"LBLvTotIPI", "IPI"},
                    {"LBLvOCC", "VALOR OCC"}, {"LBLvVDA", "VALOR VENDA"}, {"LBLvSERV", "VALOR SERVIÇO"}, {"LBLvOrig", "ORIGINAL"},
                    {"LBLvDesc", "DESCONTO RECEITA"}, {"LBLvLiq", "LIQUIDO"}, {"LBLvPag", "PAGO"}, {"LBLvTroco", "TROCO"}},
-                  4);
-        g->setRowStretch(5, 1);
+                  3);
+        g->setRowStretch(7, 1);
     }
     FRAFIN_PAGTO = page(TABFIN, 2, QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("PAGAMENTO"));
     {

@@ -311,6 +311,16 @@ TEST_F(NfeGridsTest, SaleGoodsEveryUnitUnderEachItemOfItsSale) {
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
 }
 
+// The received CT-e and correction-letter members list each unit once, under the first item of its sale.
+TEST_F(NfeGridsTest, SaleGoodsEachUnitOnceForTheNumberViewers) {
+    for (const GridCodes* m : {&shipping::cteReceived(), &shipping::cce()}) {
+        EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), *m, 400).count, 2);
+        EXPECT_EQ(row("GRIDRELDADOS", 1), QStringLiteral("2|9001|999||PN-Z|90||"));
+        EXPECT_EQ(row("GRIDRELDADOS", 2), QStringLiteral("2|9002|999||PN-Z|90|SV2|CV2"));
+    }
+    EXPECT_TRUE(ui->messages.isEmpty());
+}
+
 TEST_F(NfeGridsTest, SaleGoodsOfTheNfceViewersUnderTheirOwnCodes) {
     struct Case {
         const GridCodes* m;
@@ -384,6 +394,10 @@ TEST_F(NfeGridsTest, RmxGridsReportUnderTheirViewersCodes) {
          "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
         {[this] { items::CARREGAR_GRIDPEDIDO(host.get(), items::nfceOwn(), 700); }, "T-0682-00019", "CARREGAR_GRIDPEDIDO"},
         {[this] { items::CARREGAR_GRIDPEDIDO(host.get(), items::nfceReceived(), 700); }, "T-0683-00018", "CARREGAR_GRIDPEDIDO"},
+        {[this] { services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), services::cteReceived(), 410); }, "T-0687-00021",
+         "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
+        {[this] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), shipping::cteReceived(), 400); }, "T-0687-00020",
+         "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
     };
     for (const Case& c : cases) {
         g::CODIGO_ERRO.clear();

@@ -5,6 +5,7 @@
 // print nothing: Cancel, no copies, a document without its key. Nothing is written.
 #include "common/Globals.h"
 #include "common/LoginContext.h"
+#include "fiscal/FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
 #include "fiscal/FISCAL_FRMCTe_PROPRIO_DETALHE.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
@@ -60,7 +61,9 @@ struct Variant {
 const Variant kOut{QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"), QStringLiteral("LBLdhEmi"), 7, 3, 4, 9, 8, -1, 13, 14};
 const Variant kIn{QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"), QStringLiteral("LBLdhEmi"), 3, 10, 8, 4, 5, -1, 7, 13};
 const Variant kThird{QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), QStringLiteral("LBLDT_DF"), 3, 10, 8, 4, 5, 6, 7, 13};
-const Variant kCte{QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"), QStringLiteral("LBLDT_DF"), 5, 3, 4, 6, 7, -1, 16, 17};
+const Variant kCteReceived{QStringLiteral("FISCAL_SUBFRMCTe_TERCERO_DETALHE"), QStringLiteral("LBLdhEmi"), 5, 3, 4, 6, 7, -1, 16, 17};
+const Variant kCteOwn{QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"), QStringLiteral("LBLDT_DF"), 5, 3, 4, 6, 7, -1, 16, 17};
+bool isCte(const Variant& v) { return v.name == kCteReceived.name || v.name == kCteOwn.name; }
 
 class NfeSheetsTest : public DbTest {
 protected:
@@ -85,7 +88,8 @@ protected:
         std::unique_ptr<viewer::RecordScreen> s;
         if (v.name == kOut.name) s = std::make_unique<FISCAL_SUBFRMNFe_PROPRIO_SAIDA>();
         else if (v.name == kIn.name) s = std::make_unique<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA>();
-        else if (v.name == kCte.name) s = std::make_unique<FISCAL_FRMCTe_PROPRIO_DETALHE>();
+        else if (v.name == kCteReceived.name) s = std::make_unique<FISCAL_SUBFRMCTe_TERCERO_DETALHE>();
+        else if (v.name == kCteOwn.name) s = std::make_unique<FISCAL_FRMCTe_PROPRIO_DETALHE>();
         else s = std::make_unique<FISCAL_SUBFRMNFe_TERCEIRO>();
         s->setCap(QStringLiteral("LBLEMITENTE"), QStringLiteral("GAMA PEÇAS \"LTDA\""));
         s->setCap(QStringLiteral("LBLNR_DF"), QStringLiteral("000123"));
@@ -157,7 +161,7 @@ protected:
 // value of a row at the same tab column, the cuts, the closing footer in 12 points on page 1,
 // bold to the end of the job and off after it, one success message.
 TEST_F(NfeSheetsTest, EachViewerPrintsItsProductsReport) {
-    for (const Variant& v : {kOut, kIn, kThird, kCte}) {
+    for (const Variant& v : {kOut, kIn, kThird, kCteReceived, kCteOwn}) {
         SCOPED_TRACE(v.name.toStdString());
         ui->printing.jobs.clear();
         ui->clear();
@@ -236,7 +240,7 @@ TEST_F(NfeSheetsTest, PagesBreakAndCloseUnderTheirCodes) {
         int rows;
         QStringList footers;
     };
-    for (const Variant& v : {kOut, kThird, kCte}) {
+    for (const Variant& v : {kOut, kThird, kCteReceived, kCteOwn}) {
         const QString end = v.name == kOut.name ? QStringLiteral("RPROD p1") : QStringLiteral("RMX_ENVIO_SERV p1");
         const Case cases[] = {
             {0, {QStringLiteral("RELPROD p1")}},
@@ -297,13 +301,14 @@ TEST_F(NfeSheetsTest, NothingPrintedNothingSaid) {
         {"no copies", {true, 0, QString()}, true},
         {"no key", {true, 1, QString()}, false},
     };
-    for (const Variant& v : {kOut, kIn, kThird, kCte})
+    for (const Variant& v : {kOut, kIn, kThird, kCteReceived, kCteOwn})
         for (const Case& c : cases) {
             SCOPED_TRACE(v.name.toStdString() + " " + c.what);
             ui->clear();
+            // The CT-e viewers have no FFD sheet.
+            const bool noFfd = isCte(v);
             for (const char* button : {"BTRPROD", "BTFFD"}) {
-                // The CT-e viewer has no FFD sheet.
-                if (v.name == kCte.name && QLatin1String(button) == QLatin1String("BTFFD")) continue;
+                if (noFfd && QLatin1String(button) == QLatin1String("BTFFD")) continue;
                 auto s = QLatin1String(button) == QLatin1String("BTRPROD") ? viewerOf(v, 2) : ffdViewerOf(v, 2);
                 if (!c.key) s->setCap(QStringLiteral("LBLNR_FISCAL"), QString());
                 ui->setPrintDialog(c.dialog);
@@ -319,12 +324,12 @@ TEST_F(NfeSheetsTest, NothingPrintedNothingSaid) {
 // A sale's shipping request lays the outgoing viewer's grid out in eight columns: the columns
 // the report reads beyond them print empty.
 TEST_F(NfeSheetsTest, SaleGridOfEightColumnsPrintsWhatItHas) {
-    for (const Variant& v : {kOut, kCte}) {
+    for (const Variant& v : {kOut, kCteReceived, kCteOwn}) {
         SCOPED_TRACE(v.name.toStdString());
         ui->printing.jobs.clear();
         ui->clear();
         auto s = viewerOf(v, 2);
-        fill(gridOf(*s), 2, 8, v.name == kCte.name ? 5 : 7);
+        fill(gridOf(*s), 2, 8, v.os);
         press(*s);
         ASSERT_EQ(ui->printing.jobs.size(), 1);
         const Items page = sheetPages(ui->printing.jobs.front()).front();
@@ -332,7 +337,7 @@ TEST_F(NfeSheetsTest, SaleGridOfEightColumnsPrintsWhatItHas) {
         EXPECT_TRUE(find(page, QStringLiteral("R1C3")));
         EXPECT_TRUE(find(page, QStringLiteral("R1C4")));
         // The goods layout has no situation column: it prints empty.
-        if (v.name == kCte.name) EXPECT_TRUE(find(page, QStringLiteral("R1C6")) && find(page, QStringLiteral("R1C7")));
+        if (isCte(v)) EXPECT_TRUE(find(page, QStringLiteral("R1C6")) && find(page, QStringLiteral("R1C7")));
         EXPECT_EQ(numbers(page), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
         EXPECT_EQ(messages(), QStringList{kMessage});
     }

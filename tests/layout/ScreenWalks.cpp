@@ -2128,6 +2128,13 @@ QList<Step> walk(const QString& screen) {
                               {QStringLiteral("44105 parcelada 700"), out("440105"), {5}},
                               {QStringLiteral("44511 fichas impressas"), out("445101"), {3, 5}}});
     }
+    if (screen == QLatin1String("FISCAL_SUBFRMCTe_TERCERO_DETALHE")) {
+        auto nr = [](const char* df) { return QMap<QString, QString>{{"LBLNR_DF", QString::fromLatin1(df)}}; };
+        return nfeViewerWalk("FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO",
+                             {{QStringLiteral("41101 retorno"), nr("41101"), {1, 2, 3, 4, 5, 8}},
+                              {QStringLiteral("41102 venda"), nr("41102"), {3}},
+                              {QStringLiteral("nao localizada"), nr("999999")}});
+    }
     if (screen == QLatin1String("FISCAL_SUBFRMNFe_TERCEIRO")) {
         auto third = [](const char* nr) { return QMap<QString, QString>{{"LBLNR_FISCAL", QString::fromLatin1(nr)}, {"LBLIDmDF", "55"}}; };
         return nfeViewerWalk("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO",
@@ -2150,11 +2157,11 @@ QList<Step> walk(const QString& screen) {
     }
     if (screen == QLatin1String("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"))
         return nfeViewerWalk("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "DETALHE NFe-NFCe PROPRIA",
-                             {{QStringLiteral("46101 servico"), {{"LBLNR_DF", "46101"}}, {}, true},
-                              {QStringLiteral("46102 venda"), {{"LBLNR_DF", "46102"}}}});
+                             {{QStringLiteral("46101 servico"), {{"LBLNR_DF", "46101"}}, {1, 3, 5}, true},
+                              {QStringLiteral("46102 venda"), {{"LBLNR_DF", "46102"}}, {3}}});
     if (screen == QLatin1String("FISCAL_SUBFRMNFCe_TERCERO_DETALHE"))
         return nfeViewerWalk("FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "DETALHE NFe-NFCe TERCEIRO",
-                             {{QStringLiteral("46201 recebida"), {{"LBLNR_FISCAL", "460201"}}, {}, true}});
+                             {{QStringLiteral("46201 recebida"), {{"LBLNR_FISCAL", "460201"}}, {1, 3, 5}, true}});
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA")) return purchaseRequestWalk();
     if (screen == QLatin1String("COMPRA_FRMSTATUSCOMPRA")) return single("COMPRA_FRMSTATUSCOMPRA");
     if (screen == QLatin1String("COMPRA_FRMSOLICITACOMPRA_CMER")) return purchaseOrderWalk();

@@ -11,7 +11,9 @@
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QLayout>
 #include <QStackedWidget>
 
 using namespace testing_support;
@@ -369,6 +371,44 @@ TEST_F(RmxScreenTest, AnInvoicedOrderPaysByItsOrderAndShowsItsIndustrialisation)
     EXPECT_FALSE(shown(s.FRATRANSPORTADORA));
     EXPECT_TRUE(shown(s.L(QStringLiteral("LBLTRANSPORTADORA"))));
     EXPECT_FALSE(shown(s.L(QStringLiteral("LBLcTP"))));
+}
+
+// The fiscal totals and the billing values keep every caption and value whole with amounts in
+// the tens of thousands to four places (as stored), and no two of them overlap.
+TEST_F(RmxScreenTest, TheTotalsTabsShowEveryCaptionWholeWithLongAmounts) {
+    Screen& s = loaded(QStringLiteral("280001"));
+    ASSERT_EQ(s.state(), QStringLiteral("SEL"));
+    s.QWidget::show();
+    const struct {
+        ui::Frame* frame;
+        int tab, inner;
+        int labels;
+    } cases[] = {{s.FRAFISCAL, 4, -1, 2 * 22}, {s.FRAFIN_VALORES, 5, 1, 2 * 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame->objectName().toStdString());
+        s.TABGERAL->setTab(c.tab);
+        if (c.inner >= 0) s.TABFIN->setTab(c.inner);
+        QList<ui::Label*> labels;
+        for (ui::Label* l : c.frame->findChildren<ui::Label*>(Qt::FindDirectChildrenOnly)) {
+            if (!l->isVisibleTo(&s)) continue;
+            if (!l->objectName().startsWith(QLatin1String("LBLM"))) l->setText(QStringLiteral("99.999,9999"));
+            labels << l;
+        }
+        for (QLayout* l : s.findChildren<QLayout*>()) l->activate();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(c.frame->isVisible());
+        ASSERT_EQ(labels.size(), c.labels);
+        const QRect room(c.frame->mapTo(&s, QPoint(0, 0)), c.frame->size());
+        for (const ui::Label* l : labels) {
+            const std::string what = (l->objectName() + QStringLiteral(" \"") + l->text() + QLatin1Char('"')).toStdString();
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << what;
+            const QRect r(l->mapTo(&s, QPoint(0, 0)), l->size());
+            EXPECT_TRUE(room.contains(r)) << what;
+            for (const ui::Label* o : labels)
+                if (o != l) EXPECT_FALSE(r.intersects(QRect(o->mapTo(&s, QPoint(0, 0)), o->size()))) << what << " / " << o->objectName().toStdString();
+        }
+    }
+    s.QWidget::hide();
 }
 
 TEST_F(RmxScreenTest, TheNormalRegimeReadsItsRatesAndAProductWithoutNcmIsTold) {

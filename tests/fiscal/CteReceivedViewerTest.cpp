@@ -1,0 +1,238 @@
+// The received CT-e viewer as an opener hands it a number and as it opens without one: the
+// empty start, the record's labels against the rows, the party roles on each side, the items
+// and the RMX list by its type, "&Cancelar", numbers that are no key, a number not found. Nothing
+// is written.
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "fiscal/FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
+#include "panels/viewer/HandOver.h"
+#include "platform/Controls.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
+
+#include <functional>
+#include <iostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace testing_support;
+
+namespace {
+
+const QString V = QStringLiteral("VANTORIS");
+const QString kName = QStringLiteral("FISCAL_SUBFRMCTe_TERCERO_DETALHE");
+using Cte = FISCAL_SUBFRMCTe_TERCERO_DETALHE;
+
+// 95101: an own outgoing document (NF-e 4521) to customer 9501 from RMX 95101 (type 1, two
+// units), two items, two receivables, two volumes. 95102: an incoming one from supplier 9502
+// (RMX 95102, a sale of type 5 with one unit). 95103: issued by the customer, RMX type 3.
+// 95104: a deleted record. The own company with its address.
+const char* kRecords = R"(
+INSERT INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS) VALUES (1, 'CLIENTE'), (4, 'FORNECEDOR') ON DUPLICATE KEY UPDATE TIPO_RS = VALUES(TIPO_RS);
+INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (9501, 1, 'CLIENTE CTE LTDA', 'E');
+INSERT INTO SIS_RS_FORNECEDOR (CRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (9502, 4, 'FORNECEDOR CTE SA', 'E');
+INSERT INTO ZTR_UF (cUF, UF, ESTADO) VALUES (98, 'ZZ', 'TESTE');
+INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF) VALUES (9890001, 'CIDADE TESTE', 98);
+INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun) VALUES (989001, 'CENTRO', 9890001);
+INSERT INTO ZTR_CEP (IDcep, CEP, cBAIRRO) VALUES (989001, '98000-000', 989001);
+UPDATE SIS_RS_EMPRESA SET CNPJ = '11222333000144', IE = '111222333', CCM = '4455', IDcep = 989001 WHERE CRS = 1;
+INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (95801, 'P95801', 'MODEM CTE', 'E');
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, OFE, PRNF, CNOP, SPK, tpAmb, procEmi, indFinal,
+  vTotProd, vTotSERV, vTotNF, dEmi, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (95101, 4521, 0, 1, 55, 1, 9501, 9501, NULL, NULL, NULL, NULL, 2, 3, 1, 1234.5, NULL, 1500, '2026-12-01', 1, '2026-12-01', '10:11:12', 'E'),
+  (95102, 4522, 0, 0, 55, 4, 9502, 9502, NULL, NULL, NULL, NULL, 1, 0, 0, 10, 5, 10, '2026-12-02', 1, '2026-12-02', '10:00:00', 'E'),
+  (95103, 4523, 1, 1, 55, 1, 9501, 9501, NULL, NULL, NULL, NULL, 1, 0, 0, 10, 5, 10, '2026-12-03', 1, '2026-12-03', '10:00:00', 'E'),
+  (95104, 4524, 0, 1, 55, 1, 9501, 9501, NULL, NULL, NULL, NULL, 1, 0, 0, 10, 5, 10, '2026-12-04', 1, '2026-12-04', '10:00:00', 'X');
+INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, HR_EM, CUS, SIT_REG) VALUES
+  (95101, 4521, '2026-12-02', '08:09:10', 1, 'E'), (95102, 4522, '2026-12-02', '08:00:00', 1, 'E'),
+  (95103, 4523, '2026-12-03', '08:00:00', 1, 'E'), (95104, 4524, '2026-12-04', '08:00:00', 1, 'E');
+INSERT INTO FISCAL_ARQLF_ARQSAIDA (NR_FISCAL, RMX, SIT_REG) VALUES (95101, 95101, 'E'), (95102, 95102, 'E'), (95103, 95103, 'E');
+INSERT INTO VIZOR_RMX (RMX, IDtRMX, SIT_REG) VALUES (95101, 1, 'E'), (95102, 5, 'E'), (95103, 3, 'E');
+INSERT INTO VIZOR_RMX_RELDADOS (IDpdRMX, RMX, ITEM, SUBITEM, CODPROD, PN_CLIENTE, nVDA, SIT_ITEM, SIT_REG) VALUES
+  (95111, 95101, 1, 1, 95801, 'PN-1', NULL, 'REPARADO', 'E'), (95112, 95101, 2, 1, 95801, 'PN-2', NULL, 'REPARADO', 'E'),
+  (95121, 95102, 1, 1, 95801, 'PN-V', 9590, NULL, 'E'), (95131, 95103, 1, 1, 95801, 'PN-3', NULL, NULL, 'E');
+INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, CODPROD, nVDA, SERIE_PECA, CTRL_INTERNO) VALUES (95901, 95801, 9590, 'SV-1', 'CV-1');
+INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, ITEM, CODPROD, qCom, vProd, SIT_REG) VALUES
+  (95151, 95101, 2, 95801, 1.5, 10, 'E'), (95152, 95101, 1, 95801, 2.25, 20, 'E'), (95153, 95102, 1, 95801, 4, 5, 'E');
+INSERT INTO FIN_RECEITA (NR_RECEITA, NR_FISCAL, vRECEITA, SIT_REG) VALUES (95162, 95101, 99, 'E'), (95161, 95101, 1530.5, 'E'),
+  (95163, 95102, 7, 'E');
+INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete, cFRETE) VALUES (95171, 95101, 1, 2);
+INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDvolume, IDTransp, QTD_VOL) VALUES (95182, 95171, 9), (95181, 95171, 3);
+)";
+
+class CteReceivedViewerTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        g::resetAll();
+        loadDemo();
+        sql(V, QString::fromLatin1(kRecords));
+        signIn(1, ui::ScriptedUi::today()).companyCode = QStringLiteral("1");
+        ui->clear();
+        before = writes();
+    }
+    void TearDown() override {
+        EXPECT_EQ(writes(), before) << "the viewer writes nothing";
+        ui::Forms::unloadAll();
+        DbTest::TearDown();
+    }
+    qint64 writes() {
+        if (one(V, QStringLiteral("SELECT @@userstat")).toInt() == 0) return 0;
+        return one(V, QStringLiteral("SELECT IFNULL(SUM(ROWS_CHANGED), 0) FROM information_schema.TABLE_STATISTICS WHERE TABLE_SCHEMA = DATABASE()"))
+            .toLongLong();
+    }
+    // The viewer as an opener shows it handing over `nrDf` (none: no hand-over); `check` runs while
+    // it is shown, then "&Sair" closes it.
+    void open(const std::optional<QString>& nrDf, const std::function<void(Cte&)>& check) {
+        bool shown = false;
+        ui->onShow(kName, [&](ui::Form* f) {
+            shown = true;
+            auto* v = dynamic_cast<Cte*>(f);
+            ASSERT_NE(v, nullptr);
+            check(*v);
+            v->BtSair->click();
+        });
+        viewer::HandOver h;
+        h.caller = QStringLiteral("DETALHE NFe-CTe TERCEIRO");
+        if (nrDf) h.keys = {{QStringLiteral("LBLNR_DF"), *nrDf}};
+        viewer::open(kName, h);
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(ui::Forms::loaded(kName)) << "closing unloads it";
+    }
+    static bool on(ui::Form& f, const char* name) {
+        auto* w = qobject_cast<QWidget*>(f.member(QString::fromLatin1(name)));
+        return w && !w->isHidden();
+    }
+    // The empty start: no page of the strip, "&Sair" and "&Ajuda" only.
+    static void expectStart(Cte& v) {
+        EXPECT_EQ(v.state(), QStringLiteral("INICIAR"));
+        for (int t = 0; t < 9; ++t) EXPECT_FALSE(v.TABGERAL->TabVisible(t)) << t;
+        EXPECT_TRUE(on(v, "BtSair"));
+        EXPECT_TRUE(on(v, "BTAJUDA"));
+        for (const char* b : {"BTCANCELAR", "BTRPROD", "BTDANFE", "BTXML", "BTPDF"}) EXPECT_FALSE(on(v, b)) << b;
+    }
+    qint64 before = 0;
+};
+
+TEST_F(CteReceivedViewerTest, OpenedWithoutANumberShowsTheEmptyStart) {
+    open(std::nullopt, [&](Cte& v) {
+        expectStart(v);
+        EXPECT_EQ(v.cap(QStringLiteral("LBLCFS")), QStringLiteral("687"));
+        EXPECT_FALSE(v.cap(QStringLiteral("LBLPRC")).isEmpty());
+        EXPECT_EQ(g::FORMULARIO_ATUAL, QStringLiteral("DETALHE CTe TERCEIRO"));
+        EXPECT_EQ(g::TELAABERTA, QStringLiteral("NAO"));
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("CONSULTA - NOTA FISCAL"));
+    });
+}
+
+TEST_F(CteReceivedViewerTest, AnOwnOutgoingDocumentFillsItsTabsPartiesItemsAndUnits) {
+    open(QStringLiteral("4521"), [&](Cte& v) {
+        EXPECT_EQ(v.state(), QStringLiteral("SEL"));
+        const auto c = [&](const char* l) { return v.cap(QString::fromLatin1(l)); };
+        EXPECT_EQ(c("LBLNR_DF"), QStringLiteral("004521"));
+        EXPECT_EQ(c("LBLNR_FISCAL"), QStringLiteral("95101"));
+        EXPECT_EQ(c("LBLDT_DF"), QStringLiteral("02/12/2026"));
+        EXPECT_EQ(c("LBLtpNF"), QStringLiteral("1"));
+        EXPECT_EQ(c("LBLIDENTIFICA_EMITENTE"), QStringLiteral("0- Emissão própria"));
+        EXPECT_EQ(c("LBLINDICA_FINAL"), QStringLiteral("1-CONSUMIDOR FINAL"));
+        EXPECT_EQ(c("LBLPROCESSOEMISSNFE"), QStringLiteral("EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"));
+        EXPECT_EQ(c("LBLvTotPROD"), QStringLiteral("1.234,50"));
+        EXPECT_EQ(c("LBLvTotServ"), QStringLiteral("0,00"));
+        // One receivable and one volume: the first by key, never a sum.
+        EXPECT_EQ(c("LBLvRECEITA"), QStringLiteral("1.530,50"));
+        EXPECT_EQ(c("LBLMODFRETE"), QStringLiteral("1"));
+        EXPECT_EQ(c("LBLRMX"), QStringLiteral("95101"));
+        EXPECT_EQ(c("LBLIDtRMX"), QStringLiteral("1"));
+        // The own company issues, with its identifiers under this viewer's labels; the customer receives.
+        EXPECT_EQ(c("LBLTIPO_RS_EMIT"), QStringLiteral("EMPRESA"));
+        EXPECT_EQ(c("LBLEMITENTE"), QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA"));
+        EXPECT_EQ(c("LBLCNPJ_EMIT"), QStringLiteral("11222333000144"));
+        EXPECT_EQ(c("LBLIE_EMIT"), QStringLiteral("111222333"));
+        EXPECT_EQ(c("LBLCCM"), QStringLiteral("4455"));
+        EXPECT_EQ(c("LBLUF_Orig"), QStringLiteral("ZZ"));
+        EXPECT_EQ(c("LBLcUF_Emit"), QStringLiteral("98"));
+        EXPECT_EQ(c("LBLcMunFG"), QStringLiteral("9890001"));
+        EXPECT_EQ(c("LBLTIPO_RS_Dest"), QStringLiteral("CLIENTE"));
+        EXPECT_EQ(c("LBLDESTINATARIO"), QStringLiteral("CLIENTE CTE LTDA"));
+        // Items in item order with their count and exact quantity total.
+        ASSERT_EQ(v.GRIDRELNOTA->Cols(), 25);
+        ASSERT_EQ(v.GRIDRELNOTA->Rows(), 3);
+        EXPECT_EQ(v.GRIDRELNOTA->TextMatrix(1, 24), QStringLiteral("95152"));
+        EXPECT_EQ(c("LBLITEM"), QStringLiteral("2"));
+        EXPECT_EQ(c("LBLQTDEITEM"), QStringLiteral("3,75"));
+        // RMX type 1: the units in 17 columns.
+        ASSERT_EQ(v.GRIDRELDADOS->Cols(), 17);
+        ASSERT_EQ(v.GRIDRELDADOS->Rows(), 3);
+        EXPECT_EQ(v.GRIDRELDADOS->TextMatrix(1, 4), QStringLiteral("PN-1"));
+        EXPECT_EQ(v.GRIDRELDADOS->TextMatrix(2, 16), QStringLiteral("REPARADO"));
+        // Pages: the RMX pre-note frame, not the RMR one; transport and additional data off.
+        for (int t : {0, 1, 2, 3, 4, 5, 8}) EXPECT_TRUE(v.TABGERAL->TabVisible(t)) << t;
+        for (int t : {6, 7}) EXPECT_FALSE(v.TABGERAL->TabVisible(t)) << t;
+        EXPECT_TRUE(v.TABPRENOTA->TabVisible(1));
+        EXPECT_FALSE(v.TABPRENOTA->TabVisible(2));
+        EXPECT_EQ(v.TABGERAL->Tab(), 0);
+        // The consultation step the opener stands for shows the print buttons.
+        for (const char* b : {"BtSair", "BTCANCELAR", "BTRPROD", "BTDANFE", "BTXML", "BTPDF"}) EXPECT_TRUE(on(v, b)) << b;
+        EXPECT_TRUE(ui->messages.isEmpty());
+        // "&Cancelar": back to the empty start, not to the record.
+        v.BTCANCELAR->click();
+        expectStart(v);
+    });
+}
+
+TEST_F(CteReceivedViewerTest, PartyRolesAndTheListByRmxType) {
+    // Own incoming: the supplier issues, the company receives; a sale lists its goods.
+    open(QStringLiteral("4522"), [&](Cte& v) {
+        EXPECT_EQ(v.cap(QStringLiteral("LBLTIPO_RS_EMIT")), QStringLiteral("FORNECEDOR"));
+        EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QStringLiteral("FORNECEDOR CTE SA"));
+        EXPECT_EQ(v.cap(QStringLiteral("LBLTIPO_RS_Dest")), QStringLiteral("EMPRESA"));
+        EXPECT_EQ(v.cap(QStringLiteral("LBLDESTINATARIO")), QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA"));
+        EXPECT_EQ(v.cap(QStringLiteral("LBLCNPJ_EMIT")), QString()) << "the company's identifiers only as issuer";
+        EXPECT_EQ(v.cap(QStringLiteral("LBLvRECEITA")), QString()) << "an incoming document shows no receivable";
+        EXPECT_TRUE(v.TABPRENOTA->TabVisible(2));
+        EXPECT_FALSE(v.TABPRENOTA->TabVisible(1));
+        ASSERT_EQ(v.GRIDRELDADOS->Cols(), 8);
+        ASSERT_EQ(v.GRIDRELDADOS->Rows(), 2);
+        EXPECT_EQ(v.GRIDRELDADOS->TextMatrix(1, 7), QStringLiteral("CV-1"));
+    });
+    // Issued by the customer: the customer issues; RMX type 3 lists nothing.
+    open(QStringLiteral("4523"), [&](Cte& v) {
+        EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QStringLiteral("CLIENTE CTE LTDA"));
+        EXPECT_EQ(v.cap(QStringLiteral("LBLDESTINATARIO")), QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA"));
+        EXPECT_EQ(v.GRIDRELDADOS->TextMatrix(0, 0), QString()) << "not even laid out";
+    });
+    // A party row that is missing says so once; a kind the panel cannot read shows no party.
+    sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET CRS = 9599 WHERE NR_FISCAL = 95103"));
+    before = writes();
+    ui->clear();
+    open(QStringLiteral("4523"), [&](Cte& v) {
+        EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QString());
+        EXPECT_EQ(v.cap(QStringLiteral("LBLDESTINATARIO")), QStringLiteral("TESSIRONDO INDUSTRIA E COMERCIO LTDA"));
+    });
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("NAO HA DADOS NA TABELA !")});
+    sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET IDtRS = 7 WHERE NR_FISCAL = 95103"));
+    before = writes();
+    ui->clear();
+    open(QStringLiteral("4523"), [&](Cte& v) { EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QString()); });
+    EXPECT_TRUE(ui->texts().isEmpty());
+}
+
+TEST_F(CteReceivedViewerTest, NumbersThatAreNoKeyAndNumbersNotFoundShowNothing) {
+    for (const char* nr : {"", "ABC", "12.5", "-4521", "0", "4294967296", "99999999999999999999"}) {
+        SCOPED_TRACE(nr);
+        open(QString::fromLatin1(nr), [&](Cte& v) { expectStart(v); });
+    }
+    // Not found, or not active: the record's labels empty, no party, no items, nothing said.
+    for (const char* nr : {"4599", "4524"}) {
+        SCOPED_TRACE(nr);
+        open(QString::fromLatin1(nr), [&](Cte& v) {
+            EXPECT_EQ(v.state(), QStringLiteral("SEL"));
+            for (const char* l : {"LBLNR_FISCAL", "LBLtpNF", "LBLEMITENTE", "LBLDESTINATARIO", "LBLITEM", "LBLRMX"})
+                EXPECT_EQ(v.cap(QString::fromLatin1(l)), QString()) << l;
+            EXPECT_EQ(v.GRIDRELNOTA->Rows(), 1);
+        });
+    }
+    EXPECT_TRUE(ui->texts().isEmpty());
+}
+
+} // namespace
