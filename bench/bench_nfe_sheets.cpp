@@ -2,9 +2,12 @@
 // outgoing FFD of a 2,000-item document with three instalments under 500 ms and the products
 // report of 2,000 units, neither issuing a statement, each within twice per item its time on a
 // tenth of the items; the FAEF sheet of a document of 2,000 items and 2,000 bookkeeping lines
-// in three statements, as one of a tenth of them, within twice per line its time there.
+// in three statements, as one of a tenth of them, within twice per line its time there; the
+// own CT-e viewer's products report of 2,000 service units under 500 ms, no statement, within
+// twice per unit its time on a tenth of them.
 //   TESRON_BENCH_SHEET_ITEMS (default 2000): items of the large document.
 #include "bench/ScreenBench.h"
+#include "fiscal/FISCAL_FRMCTe_PROPRIO_DETALHE.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
 #include "platform/Controls.h"
 #include "platform/ScriptedUi.h"
@@ -75,8 +78,27 @@ std::unique_ptr<FISCAL_SUBFRMNFe_PROPRIO_SAIDA> viewerOf(int n, qint64 key) {
     return v;
 }
 
+// The own CT-e viewer with a document shown: its labels and n service units in the 17 columns
+// of its unit grid (order, name, part number, label, serial, situation).
+std::unique_ptr<FISCAL_FRMCTe_PROPRIO_DETALHE> cteViewerOf(int n, qint64 key) {
+    auto v = std::make_unique<FISCAL_FRMCTe_PROPRIO_DETALHE>();
+    for (const auto& [label, text] : QList<QPair<const char*, QString>>{{"LBLNR_DF", QStringLiteral("000123")}, {"LBLDT_DF", QStringLiteral("02/12/2026")},
+                                                                       {"LBLEMITENTE", QStringLiteral("TESSIRONDO LTDA")},
+                                                                       {"LBLNR_FISCAL", QString::number(key)}})
+        v->setCap(QLatin1String(label), text);
+    ui::FlexGrid* units = v->findChild<ui::FlexGrid*>(QStringLiteral("GRIDRELDADOS"));
+    units->setRows(n + 1);
+    units->setCols(17);
+    for (int r = 1; r <= n; ++r)
+        for (const auto& [c, text] : QList<QPair<int, QString>>{{3, QStringLiteral("NOTEBOOK NB-230 14 POLEGADAS")}, {4, QStringLiteral("PN-NB230-A")},
+                                                               {5, QString::number(250000 + r)}, {6, QStringLiteral("CI%1").arg(250000 + r)},
+                                                               {7, QStringLiteral("SN-NB-%1").arg(r, 6, 10, QLatin1Char('0'))}, {16, QStringLiteral("EXPEDIDO")}})
+            units->setTextMatrix(r, c, text);
+    return v;
+}
+
 // One press of a button; the pages of the one job it sent.
-int pressed(FISCAL_SUBFRMNFe_PROPRIO_SAIDA& v, const char* button) {
+int pressed(viewer::RecordScreen& v, const char* button) {
     g_ui->printing.jobs.clear();
     g_ui->clear();
     v.findChild<ui::CommandButton*>(QLatin1String(button))->click();
@@ -117,8 +139,11 @@ int run(int argc, char** argv) {
 
     const auto smallViewer = viewerOf(small, key), largeViewer = viewerOf(large, key + 1);
     FISCAL_SUBFRMNFe_PROPRIO_SAIDA *s = smallViewer.get(), *l = largeViewer.get();
+    const auto smallCte = cteViewerOf(small, key), largeCte = cteViewerOf(large, key + 1);
+    FISCAL_FRMCTe_PROPRIO_DETALHE *cs = smallCte.get(), *cl = largeCte.get();
     const std::string ffdS = "FFD/" + std::to_string(small), ffdL = "FFD/" + std::to_string(large);
     const std::string repS = "products report/" + std::to_string(small), repL = "products report/" + std::to_string(large);
+    const std::string cteS = "CT-e products report/" + std::to_string(small), cteL = "CT-e products report/" + std::to_string(large);
     const std::string aefS = "FAEF/" + std::to_string(small), aefL = "FAEF/" + std::to_string(large);
     // The FAEF sheet breaks no page of its own: its physical pages are the printer's.
     const int aefSmallPages = pressed(*s, "BTFEF"), aefLargePages = pressed(*l, "BTFEF");
@@ -127,6 +152,8 @@ int run(int argc, char** argv) {
          {ffdL, [l] { return pressed(*l, "BTFFD"); }, pagesOf(large)},
          {repS, [s] { return pressed(*s, "BTRPROD"); }, pagesOf(small)},
          {repL, [l] { return pressed(*l, "BTRPROD"); }, pagesOf(large)},
+         {cteS, [cs] { return pressed(*cs, "BTRPROD"); }, pagesOf(small)},
+         {cteL, [cl] { return pressed(*cl, "BTRPROD"); }, pagesOf(large)},
          {aefS, [s] { return pressed(*s, "BTFEF"); }, aefSmallPages},
          {aefL, [l] { return pressed(*l, "BTFEF"); }, aefLargePages}});
     benchmark::Shutdown();
@@ -138,10 +165,12 @@ int run(int argc, char** argv) {
     }
     t.answer("FAEF sends one job", std::to_string(aefLargePages), "> 0", aefSmallPages > 0 && aefLargePages > 0);
     t.atMost(ffdL, r.at(ffdL).ms, 500, " ms");
-    for (const std::string& name : {ffdS, ffdL, repS, repL}) t.noMoreThan(name + " statements", r.at(name).statements, 0, "", true);
+    t.atMost(cteL, r.at(cteL).ms, 500, " ms");
+    for (const std::string& name : {ffdS, ffdL, repS, repL, cteS, cteL}) t.noMoreThan(name + " statements", r.at(name).statements, 0, "", true);
     for (const std::string& name : {aefS, aefL}) t.equal(name + " statements", r.at(name).statements, 3);
     t.ratio("FFD per item", r.at(ffdS).ms / small, r.at(ffdL).ms / large);
     t.ratio("products report per unit", r.at(repS).ms / small, r.at(repL).ms / large);
+    t.ratio("CT-e products report per unit", r.at(cteS).ms / small, r.at(cteL).ms / large);
     t.ratio("FAEF per line", r.at(aefS).ms / small, r.at(aefL).ms / large);
     bench::dropDatabases();
     db.reset();
