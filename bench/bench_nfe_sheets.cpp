@@ -7,7 +7,9 @@
 // twice per unit its time on a tenth of them.
 //   TESRON_BENCH_SHEET_ITEMS (default 2000): items of the large document.
 #include "bench/ScreenBench.h"
+#include "fiscal/FISCAL_FRMCCe_DETALHE.h"
 #include "fiscal/FISCAL_FRMCTe_PROPRIO_DETALHE.h"
+#include "fiscal/FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
 #include "platform/Controls.h"
 #include "platform/ScriptedUi.h"
@@ -78,15 +80,16 @@ std::unique_ptr<FISCAL_SUBFRMNFe_PROPRIO_SAIDA> viewerOf(int n, qint64 key) {
     return v;
 }
 
-// The own CT-e viewer with a document shown: its labels and n service units in the 17 columns
-// of its unit grid (order, name, part number, label, serial, situation).
-std::unique_ptr<FISCAL_FRMCTe_PROPRIO_DETALHE> cteViewerOf(int n, qint64 key) {
-    auto v = std::make_unique<FISCAL_FRMCTe_PROPRIO_DETALHE>();
-    for (const auto& [label, text] : QList<QPair<const char*, QString>>{{"LBLNR_DF", QStringLiteral("000123")}, {"LBLDT_DF", QStringLiteral("02/12/2026")},
+// A CT-e viewer or the correction-letter screen with a document shown: its labels and n service
+// units in the 17 columns of its unit grid (order, name, part number, label, serial, situation).
+template <class Viewer>
+std::unique_ptr<Viewer> cteViewerOf(int n, qint64 key, const char* dateLabel = "LBLDT_DF") {
+    auto v = std::make_unique<Viewer>();
+    for (const auto& [label, text] : QList<QPair<const char*, QString>>{{"LBLNR_DF", QStringLiteral("000123")}, {dateLabel, QStringLiteral("02/12/2026")},
                                                                        {"LBLEMITENTE", QStringLiteral("TESSIRONDO LTDA")},
                                                                        {"LBLNR_FISCAL", QString::number(key)}})
         v->setCap(QLatin1String(label), text);
-    ui::FlexGrid* units = v->findChild<ui::FlexGrid*>(QStringLiteral("GRIDRELDADOS"));
+    ui::FlexGrid* units = v->template findChild<ui::FlexGrid*>(QStringLiteral("GRIDRELDADOS"));
     units->setRows(n + 1);
     units->setCols(17);
     for (int r = 1; r <= n; ++r)
@@ -139,8 +142,13 @@ int run(int argc, char** argv) {
 
     const auto smallViewer = viewerOf(small, key), largeViewer = viewerOf(large, key + 1);
     FISCAL_SUBFRMNFe_PROPRIO_SAIDA *s = smallViewer.get(), *l = largeViewer.get();
-    const auto smallCte = cteViewerOf(small, key), largeCte = cteViewerOf(large, key + 1);
+    const auto smallCte = cteViewerOf<FISCAL_FRMCTe_PROPRIO_DETALHE>(small, key), largeCte = cteViewerOf<FISCAL_FRMCTe_PROPRIO_DETALHE>(large, key + 1);
     FISCAL_FRMCTe_PROPRIO_DETALHE *cs = smallCte.get(), *cl = largeCte.get();
+    const auto received = cteViewerOf<FISCAL_SUBFRMCTe_TERCERO_DETALHE>(large, key + 1, "LBLdhEmi");
+    const auto letter = cteViewerOf<FISCAL_FRMCCe_DETALHE>(large, key + 1, "LBLdhEmi");
+    FISCAL_SUBFRMCTe_TERCERO_DETALHE* rc = received.get();
+    FISCAL_FRMCCe_DETALHE* cc = letter.get();
+    const std::string rcL = "received CT-e products report/" + std::to_string(large), ccL = "CC-e products report/" + std::to_string(large);
     const std::string ffdS = "FFD/" + std::to_string(small), ffdL = "FFD/" + std::to_string(large);
     const std::string repS = "products report/" + std::to_string(small), repL = "products report/" + std::to_string(large);
     const std::string cteS = "CT-e products report/" + std::to_string(small), cteL = "CT-e products report/" + std::to_string(large);
@@ -154,6 +162,8 @@ int run(int argc, char** argv) {
          {repL, [l] { return pressed(*l, "BTRPROD"); }, pagesOf(large)},
          {cteS, [cs] { return pressed(*cs, "BTRPROD"); }, pagesOf(small)},
          {cteL, [cl] { return pressed(*cl, "BTRPROD"); }, pagesOf(large)},
+         {rcL, [rc] { return pressed(*rc, "BTRPROD"); }, pagesOf(large)},
+         {ccL, [cc] { return pressed(*cc, "BTRPROD"); }, pagesOf(large)},
          {aefS, [s] { return pressed(*s, "BTFEF"); }, aefSmallPages},
          {aefL, [l] { return pressed(*l, "BTFEF"); }, aefLargePages}});
     benchmark::Shutdown();
@@ -166,7 +176,9 @@ int run(int argc, char** argv) {
     t.answer("FAEF sends one job", std::to_string(aefLargePages), "> 0", aefSmallPages > 0 && aefLargePages > 0);
     t.atMost(ffdL, r.at(ffdL).ms, 500, " ms");
     t.atMost(cteL, r.at(cteL).ms, 500, " ms");
-    for (const std::string& name : {ffdS, ffdL, repS, repL, cteS, cteL}) t.noMoreThan(name + " statements", r.at(name).statements, 0, "", true);
+    t.atMost(rcL, r.at(rcL).ms, 500, " ms");
+    t.atMost(ccL, r.at(ccL).ms, 500, " ms");
+    for (const std::string& name : {ffdS, ffdL, repS, repL, cteS, cteL, rcL, ccL}) t.noMoreThan(name + " statements", r.at(name).statements, 0, "", true);
     for (const std::string& name : {aefS, aefL}) t.equal(name + " statements", r.at(name).statements, 3);
     t.ratio("FFD per item", r.at(ffdS).ms / small, r.at(ffdL).ms / large);
     t.ratio("products report per unit", r.at(repS).ms / small, r.at(repL).ms / large);
