@@ -4,11 +4,12 @@
 // each search issues.
 //
 // The name search "COMEÇO" is a range on the (SIT_REG, TC, NOME_PRODUTO) index and "FIM" a
-// range on the index of the reversed name. "Q.Q PARTE" (contains) looks the pieces of three
-// characters of the text up in SIS_PRODUTO_NOME_TRECHO, starting from the rarest, so its time
-// follows the rows it finds, not the register: a rare text ("MOD 199999", one row), a text whose
-// rows are the same at any register size above 130,000 ("MOD 12", 10,000 rows), and a common one
-// ("HDMI", a twentieth of the register). A text of two characters still tests every name of the kind.
+// range on the index of the reversed name. "Q.Q PARTE" (contains) reads the names of the kind in
+// order as far as a bound, then the rows of the text's rarest piece (SIS_PRODUTO_NOME_PEDACO, or
+// its short pieces for one or two characters), which keep the names in order: the first screen
+// reads about as many rows as it shows, whatever the text: a rare one ("MOD 199999", one row),
+// one whose rows are the same at any register size above 130,000 ("MOD 12", 10,000 rows), a
+// common one ("HDMI", a twentieth of the register), one or two characters, none found.
 #include "bench/ScreenBench.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -62,7 +63,7 @@ void fill(qint64 from, qint64 to) {
         " SELECT seq, seq % 1000, seq % 1000 + 10, seq % 1000 + 20, 1, 1 FROM seq_%1;"
         "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, NOME_PNCLIENTE, cPARTN, SIT_REG)"
         " SELECT seq, CONCAT('CLI-', seq), CONCAT('ITEM ', seq), 1 + seq % 5, 'E' FROM seq_%1 WHERE seq % 2 = 0;"
-        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_TRECHO, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;")
+        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO, SIS_PRODUTO_NOME_PEDACO_CURTO, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;")
         .arg(n));
 }
 
@@ -287,14 +288,17 @@ int run(int argc, char** argv) {
     }
     benchmark::Shutdown();
     // The prefix and rare texts answer in a time that follows the rows they find, not the register.
-    // The prefix search's first screen, scrolled to its end above for its rows.
+    // The prefix search's first screen (scrolled to its end above for its rows), and every
+    // "containing" search's, whatever the text.
     t.atMost("BM_NameStart (first screen)", screen_bench::figure(atLarge.millis, "BM_NameStart"), 20, " ms");
+    for (const char* name : {"BM_NameAnywhere", "BM_NameAnywhereSteady", "BM_NameAnywhereRare", "BM_NameAnywhereTwoCharacters",
+                             "BM_NameAnywhereOneCharacter", "BM_NameAnywhereMost", "BM_NameAnywhereNoneOfOne", "BM_NameAnywhereNoneOfTwo"})
+        t.atMost(std::string(name) + " (first screen)", screen_bench::figure(atLarge.millis, name), 20, " ms");
     for (const char* name : {"BM_NameStart", "BM_NameAnywhereRare", "BM_CustomerPartNumber", "BM_StockPartNumber"}) {
         t.note(name, screen_bench::figure(atLarge.millis, name), " ms");
         t.ratio(name, screen_bench::figure(atSmall.millis, name), screen_bench::figure(atLarge.millis, name), 2.0, 1.0);
     }
-    for (const char* name : {"BM_NameEnd", "BM_NameAnywhere", "BM_NameAnywhereSteady", "BM_NameAnywhereTwoCharacters"})
-        t.note(name, screen_bench::figure(atLarge.millis, name), " ms");
+    t.note("BM_NameEnd", screen_bench::figure(atLarge.millis, "BM_NameEnd"), " ms");
     bench::dropDatabases();
     g_db.reset();
     return t.finish();

@@ -67,7 +67,7 @@ QString stockQuantity(const QString& te) {
     return QStringLiteral("C.QTD_SALDO");
 }
 
-// The pieces of three characters of a typed text, as SIS_PRODUTO_NOME_TRECHO keeps those
+// The pieces of three characters of a typed text, as SIS_PRODUTO_NOME_PEDACO keeps those
 // of every name: at most eight, spread over the text (first and last among them); the
 // statement still tests the whole name, so any subset finds the same rows. Empty for a
 // text shorter than three characters.
@@ -124,11 +124,14 @@ QString likePattern(const QString& typed, NameMatch m) {
 namespace {
 
 // The joins that find a name through its pieces: each piece of the text must be a piece of the name.
-QString pieceJoins(const QStringList& pieces, QVariantList& p, const QString& table = QStringLiteral("SIS_PRODUTO_NOME_TRECHO")) {
+const QString kPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO");
+const QString kShortPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO_CURTO");
+const QString kPieceKey = QStringLiteral("CRC32(WEIGHT_STRING(CONVERT(? USING utf8mb4) COLLATE utf8mb4_unicode_ci))");
+
+QString pieceJoins(const QStringList& pieces, QVariantList& p, const QString& table = kPieces) {
     QString from;
     for (int i = 0; i < pieces.size(); ++i) {
-        from += QStringLiteral(" JOIN %2 T%1 ON T%1.CODPROD = A.CODPROD AND T%1.CHAVE ="
-                               " CRC32(WEIGHT_STRING(CONVERT(? USING utf8mb4) COLLATE utf8mb4_unicode_ci))").arg(i).arg(table);
+        from += QStringLiteral(" JOIN %2 T%1 ON T%1.CODPROD = A.CODPROD AND T%1.CHAVE = %3").arg(i).arg(table, kPieceKey);
         p << pieces.at(i);
     }
     return from;
@@ -236,6 +239,20 @@ QVector<ProductRow> rowsOf(const QString& sql, const QVariantList& p) {
     return rows;
 }
 
+// The piece of the text the fewest names hold (counted as far as a bound: past it, any such
+// piece reads about as well), the first of them on a tie; one statement for all of them.
+int rarestPiece(const QStringList& pieces, const QString& table) {
+    if (pieces.size() < 2) return 0;
+    QStringList counts;
+    for (int i = 0; i < pieces.size(); ++i)
+        counts << QStringLiteral("(SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE CHAVE = %2 LIMIT 2000) C%3)").arg(table, kPieceKey).arg(i);
+    db::Recordset rs(QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")), QVariantList(pieces.begin(), pieces.end()));
+    int best = 0;
+    for (int i = 1; i < pieces.size(); ++i)
+        if (rs[i].toLong() < rs[best].toLong()) best = i;
+    return best;
+}
+
 } // namespace
 
 QVector<ProductRow> searchProducts(const ProductFilter& f) {
@@ -277,46 +294,50 @@ QVector<ProductRow> ProductPages::next() {
         return searchProducts(m_f);
     }
     shared::ConnectionScope scope(kMain);
-    auto rowsOfKeys = [](const QVariantList& keys) {
-        return rowsOf(kSelectRow + QStringLiteral(" FROM SIS_PRODUTO A") + kStock + kShown + QStringLiteral(" WHERE A.CODPROD IN (") +
-                          db::marks(int(keys.size())) + QStringLiteral(") ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE"),
-                      keys);
-    };
-    if (m_byPieces) {
-        const QVariantList keys = m_keys.first(std::min<qsizetype>(m_products, m_keys.size()));
-        m_keys.remove(0, keys.size());   // from the front: no copy of the rest
-        m_end = m_keys.isEmpty();
-        return keys.isEmpty() ? QVector<ProductRow>() : rowsOfKeys(keys);
-    }
     // The rows of the next products in name order, after the last one given (one more product
     // says whether any remain). The name index of the kind is read in that order first, as far
     // as a bounded number of rows: a common text fills the part at once. When the bound stops
-    // it, the text is rarer (or found nowhere): its products are found through the pieces of
-    // the names, of one to three characters, and put in order once for all the parts.
-    QString conditions = QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    // it, the text is rarer there (or found nowhere): the products holding the text's rarest
+    // piece are read from that piece's rows, which keep each name in order, the other pieces
+    // and the name itself tested on the way; so a part reads about as many rows as it shows.
+    QString conditions = QStringLiteral(" AND A.SIT_REG = 'E'");
     QVariantList conditionValues;
     addConditions(conditions, conditionValues, m_f);
-    if (m_started) {
-        conditions += QStringLiteral(" AND A.NOME_PRODUTO >= ? AND (A.NOME_PRODUTO > ? OR A.CODPROD > ?)");
-        conditionValues << m_lastName << m_lastName << m_lastKey;
+    QVariantList p;
+    QString products;
+    if (m_byPieces) {
+        const QString table = shortText(m_f.nome) ? kShortPieces : kPieces;
+        QStringList others = m_pieces;
+        const QString drive = others.takeAt(m_drive);
+        products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (ix_%2_nome)"
+                                  " JOIN SIS_PRODUTO A ON A.CODPROD = P0.CODPROD")
+                       .arg(table, table.toLower()) +
+                   pieceJoins(others, p, table) + kStock + QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey + conditions;
+        p << drive;
+        p += conditionValues;
+        if (m_started) {
+            products += QStringLiteral(" AND P0.NOME >= ? AND (P0.NOME > ? OR P0.CODPROD > ?)");
+            p << m_lastName << m_lastName << m_lastKey;
+        }
+        products += QStringLiteral(" ORDER BY P0.NOME, P0.CODPROD LIMIT %1").arg(m_products + 1);
+    } else {
+        if (m_started) {
+            conditions += QStringLiteral(" AND A.NOME_PRODUTO >= ? AND (A.NOME_PRODUTO > ? OR A.CODPROD > ?)");
+            conditionValues << m_lastName << m_lastName << m_lastKey;
+        }
+        p = conditionValues;
+        products = QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A FORCE INDEX (ix_sis_produto_nome)") + kStock +
+                   QStringLiteral(" WHERE ") + conditions.mid(5) + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD LIMIT %1").arg(m_products + 1);
     }
-    QVariantList p = conditionValues;
-    const QString products = QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A FORCE INDEX (ix_sis_produto_nome)") + kStock + conditions +
-                             QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD LIMIT %1").arg(m_products + 1);
     QString sql = kSelectRow + QStringLiteral(" FROM (") + products + QStringLiteral(") P JOIN SIS_PRODUTO A ON A.CODPROD = P.CODPROD") + kStock +
                   kShown + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE");
-    if (!m_f.nome.isEmpty()) sql += QStringLiteral(" LIMIT ROWS EXAMINED %1").arg(m_scanned);
+    const bool bounded = !m_byPieces && !m_f.nome.isEmpty();
+    if (bounded) sql += QStringLiteral(" LIMIT ROWS EXAMINED %1").arg(m_scanned);
     QVector<ProductRow> rows = rowsOf(sql, p);
-    if (!m_f.nome.isEmpty() && db::lastWarnings() > 0) {
-        QVariantList q;
-        const QString from = shortText(m_f.nome) ? pieceJoins({m_f.nome}, q, QStringLiteral("SIS_PRODUTO_NOME_TRECHO_CURTO"))
-                                                 : pieceJoins(namePieces(m_f.nome), q);
-        db::Recordset rs(QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A") + from + kStock + conditions +
-                             QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD"),
-                         q + conditionValues);
-        for (; !rs.EOF_(); rs.MoveNext()) m_keys << rs[0].toLong();
+    if (bounded && db::lastWarnings() > 0) {
         m_byPieces = true;
-        m_end = m_keys.isEmpty();
+        m_pieces = shortText(m_f.nome) ? QStringList{m_f.nome} : namePieces(m_f.nome);
+        m_drive = rarestPiece(m_pieces, shortText(m_f.nome) ? kShortPieces : kPieces);
         return next();
     }
     QStringList shown;

@@ -198,9 +198,9 @@ TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSay
     admin(QStringLiteral("DROP TABLE vantoris18_log.VANTORIS_LOG_FALHA"));
     admin(QStringLiteral("DROP TABLE vantoris18.VANTORIS_RCFI_IDTIPO"));
     // Nor the pieces of the product names, nor the triggers that keep them.
-    admin(QStringLiteral("DROP TABLE vantoris18.SIS_PRODUTO_NOME_TRECHO"));
+    admin(QStringLiteral("DROP TABLE vantoris18.SIS_PRODUTO_NOME_PEDACO"));
     for (const char* t : {"INCLUI", "RETIRA_ANTIGO", "INCLUI_NOVO", "RETIRA"})
-        admin(QStringLiteral("DROP TRIGGER vantoris18.SIS_PRODUTO_TRECHO_%1").arg(QLatin1String(t)));
+        admin(QStringLiteral("DROP TRIGGER vantoris18.SIS_PRODUTO_PEDACO_%1").arg(QLatin1String(t)));
     const QString pieces = admin(QStringLiteral(
         "SELECT COUNT(DISTINCT CRC32(WEIGHT_STRING(SUBSTRING(A.NOME_PRODUTO, S.seq, 3) COLLATE utf8mb4_unicode_ci)), A.CODPROD)"
         " FROM vantoris18.SIS_PRODUTO A STRAIGHT_JOIN vantoris18.seq_1_to_253 S ON S.seq <= CHAR_LENGTH(A.NOME_PRODUTO) - 2"));
@@ -222,12 +222,13 @@ TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSay
     EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18_log.VANTORIS_LOG_FALHA")), QStringLiteral("0"));
     // The pieces of the names already there, and the triggers that keep them from now on.
     EXPECT_NE(pieces, QStringLiteral("0"));
-    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SIS_PRODUTO_NOME_TRECHO")), pieces);
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SIS_PRODUTO_NOME_PEDACO")), pieces);
     EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = 'vantoris18'"
-                                   " AND TRIGGER_NAME LIKE 'SIS\\_PRODUTO\\_TRECHO\\_%'")),
+                                   " AND TRIGGER_NAME IN ('SIS_PRODUTO_PEDACO_INCLUI', 'SIS_PRODUTO_PEDACO_RETIRA_ANTIGO',"
+                                   " 'SIS_PRODUTO_PEDACO_INCLUI_NOVO', 'SIS_PRODUTO_PEDACO_RETIRA')")),
               QStringLiteral("4"));
     admin(QStringLiteral("UPDATE vantoris18.SIS_PRODUTO SET NOME_PRODUTO = 'ZQXW' WHERE CODPROD = 1"));
-    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SIS_PRODUTO_NOME_TRECHO WHERE CODPROD = 1")), QStringLiteral("2"));
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SIS_PRODUTO_NOME_PEDACO WHERE CODPROD = 1")), QStringLiteral("2"));
 
     EXPECT_NE(iniPassword(), QStringLiteral("tesron"));
     for (const QString& p : db::setupPurposes()) {
