@@ -309,9 +309,9 @@ QVector<ProductRow> ProductPages::next() {
         const QString table = shortText(m_f.nome) ? kShortPieces : kPieces;
         QStringList others = m_pieces;
         const QString drive = others.takeAt(m_drive);
-        products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (ix_%2_nome)"
+        products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (PRIMARY)"
                                   " JOIN SIS_PRODUTO A ON A.CODPROD = P0.CODPROD")
-                       .arg(table, table.toLower()) +
+                       .arg(table) +
                    pieceJoins(others, p, table) + kStock + QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey + conditions;
         p << drive;
         p += conditionValues;
