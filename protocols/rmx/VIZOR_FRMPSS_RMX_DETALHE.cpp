@@ -286,10 +286,9 @@ void VIZOR_FRMPSS_RMX_DETALHE::IDENTIFICAR_FORMULARIO() {
 
 void VIZOR_FRMPSS_RMX_DETALHE::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        BTAJUDA->setVisible(true);
-        BtSair->setVisible(true);
-        BTCANCELAR->setVisible(state() != S_INICIAR);
-        // The help hub does not open from this screen.
+        // Exit always, cancel past the start, as the frame shows them; the help hub does not
+        // open from this screen.
+        FormFrame::MOSTRAR_BOTOES();
         ui::rest(BTAJUDA, ui::kNotYetAvailable);
     });
 }
