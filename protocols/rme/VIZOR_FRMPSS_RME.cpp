@@ -750,10 +750,11 @@ void VIZOR_FRMPSS_RME::MOSTRAR_DADOS() {
 
 void VIZOR_FRMPSS_RME::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        for (QWidget* b : m_actions) b->setVisible(false);
-        BTCANCELAR->setVisible(false);
-        for (const QString& name : buttonsOf(state(), LBLPRC->Caption(), LBLPKE->Caption()))
-            if (QWidget* b = findChild<QWidget*>(name)) b->setVisible(true);
+        // The frame's buttons and the state's from the table; production starts with its departments.
+        FormFrame::MOSTRAR_BOTOES();
+        if (state() == S_INICIAR && LBLPRC->Caption() == kProducao)
+            for (int i = 0; i < departmentButtons.size(); ++i)
+                if (rme::departmentButtons().at(i).shownAtStart) departmentButtons.at(i)->setVisible(true);
     });
 }
 
@@ -773,13 +774,25 @@ void VIZOR_FRMPSS_RME::declareStates() {
     const Tabs rmeTabs{TABGERAL, {0, 1, 2, 3}, 0};
     // A step under way (its stage recorded, a dispatch or a reversal) rebuilds bare.
     auto underWay = [this](const QString& state) { return StateView{state, {}, {TABGERAL}, {}, QString(), nullptr, {CMBSEL}}; };
+    const StateView open{S_SEL, {}, QList<QWidget*>(rme) << FRASTATUS_VANTORIS, {}, QString(), TABGERAL, {CMBSEL},
+                         {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}, {}, {rmeTabs, {TABPASSAGEM, {}}}};
+    // The reprints offer their button.
+    auto reprint = [&](const char* pke) {
+        StateView v = open;
+        v.pke = QString::fromLatin1(pke);
+        v.buttons << BTREIMPRIMIR;
+        return v;
+    };
     setStates({
-        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL}, {}, {},
+        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BTCSTAR_RME}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL}, {}, {},
          {{TABGERAL, {7}, 7}}},
         {S_INFORMAR, {}, {FRAOPCAO, CMBTIPO_RME, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {}, QString(), TXTNUMERO,
          {CMBSEL}, {}, {}, {{TABGERAL, {8}, 8}}},
-        {S_SEL, {}, QList<QWidget*>(rme) << FRASTATUS_VANTORIS, {}, QString(), TABGERAL, {CMBSEL},
-         {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}, {}, {rmeTabs, {TABPASSAGEM, {}}}},
+        reprint("9415"),
+        reprint("9416"),
+        reprint("9417"),
+        reprint("9430"),
+        open,
         {S_CONFIRMAR, {}, QList<QWidget*>(rme) << FRAOPCAO << CMBTIPO_RME << LBLMSG_ENVIO, {}, QString(), TABGERAL, {CMBSEL}, {}, {},
          {rmeTabs}},
         underWay(S_CONCLUIR),

@@ -758,22 +758,11 @@ void VIZOR_FRMPSS_RMR::LBL_Click(int) {
 
 void VIZOR_FRMPSS_RMR::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        // The frame's buttons and the state's from the table; the start offers the detail's close
+        // or the detail by the procedure.
+        FormFrame::MOSTRAR_BOTOES();
         BTDESMARCAR->setVisible(true);
-        for (QWidget* b : std::initializer_list<QWidget*>{BTCANCELAR, BtSair, BtConcluir, BtAbortar, BTRECUSAR, BTLIBERAR, BTCSTAR_RMR,
-                                                          BTIMPRELEST, BTPESQUISAR, BTIMPRIMIR, BTESTORNAR, BTREIMPRIMIR, BTFECHAR})
-            b->setVisible(false);
-        BTAJUDA->setVisible(true);
-        restHelpWithoutScreen();
-        const QString s = state(), pke = LBLPKE->Caption();
-        BtSair->setVisible(true);
-        if (s == S_INICIAR) {
-            (LBLPRC->Caption() == rmr::kDetail ? BTFECHAR : BTCSTAR_RMR)->setVisible(true);
-            return;
-        }
-        BTCANCELAR->setVisible(true);
-        if (s != S_SEL) return;
-        if (pke == QLatin1String("9410") || pke == QLatin1String("9411")) BTREIMPRIMIR->setVisible(true);
-        if (pke == QLatin1String("181")) BTIMPRIMIR->setVisible(true);
+        if (state() == S_INICIAR) (LBLPRC->Caption() == rmr::kDetail ? BTFECHAR : BTCSTAR_RMR)->setVisible(true);
     });
 }
 
@@ -792,6 +781,9 @@ void VIZOR_FRMPSS_RMR::declareStates() {
              product->FRAPRODUTO_SELECIONADO, nfe->FRANOTAENTRADA, FRARESULTADO, FRARELESTOQUE, FRADevMerc, FRADADOS, FRAENVIO,
              FRASTATUS_VANTORIS, LBLITENSELECIONADOS})
         if (f) addPanel(f);
+    for (QWidget* b : std::initializer_list<QWidget*>{BtConcluir, BtAbortar, BTRECUSAR, BTLIBERAR, BTCSTAR_RMR, BTIMPRELEST, BTPESQUISAR,
+                                                      BTIMPRIMIR, BTESTORNAR, BTREIMPRIMIR, BTFECHAR})
+        addActionButton(b);
     // The protocol's document tabs: the entry document on five, its transport on the last two.
     const QList<QWidget*> document{TABGERAL, TABPRENOTA, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL,
                                    FRAPRENOTA_NFE, TABFISCAL, FRAPRENOTA_ENTRADAXML, FRAPRENOTA_TRANSPORTE, FRADESTINATARIO,
@@ -801,6 +793,15 @@ void VIZOR_FRMPSS_RMR::declareStates() {
     const StateView detail{S_SEL_DET, {}, QList<QWidget*>(document) << FRASTATUS_VANTORIS << FRAENVIO, {}, QString(), nullptr,
                            {CMBSEL}, {}, {},
                            {{TABGERAL, {PRENOTA, DEST_EMIT, PRODUTOS, ENVIO}, PRENOTA}, documentTabs, {TABFISCAL, {0}, 0}}};
+    // A protocol opened by a step.
+    const StateView open{S_SEL, {}, QList<QWidget*>(document) << FRAOPCAO << FRAENVIO_DETALHE, {},
+                         QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER"), nullptr, {CMBSEL}, {}, {},
+                         {{TABGERAL, {PRENOTA, DEST_EMIT, PRODUTOS, ENVIO}}, documentTabs, {TABFISCAL, {0}}}};
+    auto withButton = [](StateView v, const QString& pke, QWidget* button) {
+        v.pke = pke;
+        v.buttons << button;
+        return v;
+    };
     StateView closing = detail;
     closing.state = S_FECHAR;
     closing.tabs[0].current = ENVIO;
@@ -812,8 +813,11 @@ void VIZOR_FRMPSS_RMR::declareStates() {
          QStringLiteral("De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA PESQUISA "
                         ",INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"),
          TXTNUMERO, {CMBSEL}, {}, {}, {{TABGERAL, {PESQUISA}, PESQUISA}}},
-        {S_SEL, {}, QList<QWidget*>(document) << FRAOPCAO << FRAENVIO_DETALHE, {}, QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER"),
-         nullptr, {CMBSEL}, {}, {}, {{TABGERAL, {PRENOTA, DEST_EMIT, PRODUTOS, ENVIO}}, documentTabs, {TABFISCAL, {0}}}},
+        // The reprints and the cover print offer their print button.
+        withButton(open, QStringLiteral("9410"), BTREIMPRIMIR),
+        withButton(open, QStringLiteral("9411"), BTREIMPRIMIR),
+        withButton(open, QStringLiteral("181"), BTIMPRIMIR),
+        open,
         detail,
         closing,
     });
