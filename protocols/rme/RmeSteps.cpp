@@ -334,19 +334,6 @@ DestinationEffect destinationEffectOf(const QString& prc, const QString& pke, co
     return e;
 }
 
-QStringList buttonsOf(const QString& state, const QString& prc, const QString& pke) {
-    if (state == QLatin1String("INICIAR")) {
-        QStringList b{QStringLiteral("BtSair"), QStringLiteral("BTCSTAR_RME")};
-        if (prc == kProducao)
-            for (const DeptButton& d : departmentButtons())
-                if (d.shownAtStart) b << d.name;
-        return b;
-    }
-    QStringList b{QStringLiteral("BtSair"), QStringLiteral("BTCANCELAR")};
-    if (state == QLatin1String("SEL") && in(pke, {"9415", "9416", "9417", "9430"})) b << QStringLiteral("BTREIMPRIMIR");
-    return b;
-}
-
 ShownTabs shownTabsOf(const QString& prc, const QString& pke) {
     ShownTabs t;
     // Quality control receives an RME at the destination too: its position releases or refuses it.

@@ -109,8 +109,6 @@ struct DestinationEffect {
 };
 DestinationEffect destinationEffectOf(const QString& prc, const QString& pke, const QString& dPss);
 
-// The action buttons an RME state shows.
-QStringList buttonsOf(const QString& state, const QString& prc, const QString& pke);
 
 // How an RME state lays out the tabs of an RME shown, by department and step.
 struct ShownTabs {

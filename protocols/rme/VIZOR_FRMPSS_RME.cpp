@@ -27,6 +27,8 @@ using namespace rme;
 
 namespace {
 
+using K = FormFrame::Kind;
+
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL"),
               S_CONCLUIR = QStringLiteral("CONCLUIR"), S_CONFIRMAR = QStringLiteral("CONFIRMAR"), S_ENVIAR = QStringLiteral("ENVIAR"),
               S_ESTORNAR = QStringLiteral("ESTORNAR");
@@ -75,23 +77,24 @@ ui::Label* VIZOR_FRMPSS_RME::field(QGridLayout* grid, int row, int col, const QS
 VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME() : FormFrame(rmeOptions()), host(this, Host::VizorRme) {
     setWindowTitle(QStringLiteral("PROTOCOLO RME"));
 
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
-    ui::placeTwips(FRAOPCAO, 60, 60, 8100, 1100);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 270, 7860, 330);
-    CMBTIPO_RME = new ui::ComboBox(QStringLiteral("CMBTIPO_RME"), FRAOPCAO);
-    ui::placeTwips(CMBTIPO_RME, 120, 680, 7860, 330);
+    // The step and type choice, and the record's status beside them.
+    const QString opcao = QStringLiteral("FRAOPCAO"), status = QStringLiteral("FRASTATUS_VANTORIS");
+    setControls({
+        {K::Frame, opcao, {}, 60, 60, 8100, 1100, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 270, 7860, 330},
+        {K::ComboBox, QStringLiteral("CMBTIPO_RME"), opcao, 120, 680, 7860, 330},
+        {K::Frame, status, {}, 8220, 60, 3720, 1100, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
+        {K::Existing, QStringLiteral("LBLSPK"), status, 120, 270, 600, 720},
+        {K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), status, 780, 270, 2820, 720},
+    });
+    FRAOPCAO = control<ui::Frame>(opcao);
+    CMBTIPO_RME = control<ui::ComboBox>(QStringLiteral("CMBTIPO_RME"));
     CMBTIPO_RME->setToolTip(QStringLiteral("TIPO DE RME"));
-    FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS"));
-    ui::placeTwips(FRASTATUS_VANTORIS, 8220, 60, 3720, 1100);
-    LBLSPK->setParent(FRASTATUS_VANTORIS);
+    FRASTATUS_VANTORIS = control<ui::Frame>(status);
     LBLSPK->setVisible(true);
     LBLSPK->setFrameShape(QFrame::Panel);
-    ui::placeTwips(LBLSPK, 120, 270, 600, 720);
-    LBLSTATUS_VANTORIS = new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS);
-    LBLSTATUS_VANTORIS->setFrameShape(QFrame::Panel);
+    LBLSTATUS_VANTORIS = control<ui::Label>(QStringLiteral("LBLSTATUS_VANTORIS"));
     LBLSTATUS_VANTORIS->setWordWrap(true);
-    ui::placeTwips(LBLSTATUS_VANTORIS, 780, 270, 2820, 720);
     m_shown << LBLSPK << LBLSTATUS_VANTORIS;
 
     buildTabs();
@@ -365,37 +368,41 @@ void VIZOR_FRMPSS_RME::buildTabs() {
 }
 
 void VIZOR_FRMPSS_RME::buildSearchTab(QWidget* f) {
-    LBLMSELECAO = new ui::Label(QStringLiteral("LBLMSELECAO"), f, QStringLiteral("RME"));
-    ui::placeTwips(LBLMSELECAO, 120, 360, 600, 255);
-    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), f);
-    TXTNUMERO->setMaxLength(30);
-    ui::placeTwips(TXTNUMERO, 780, 300, 2000, 330);
-    auto* hint = new ui::Label(QStringLiteral("LBLT_NUMERO"), f, QStringLiteral("INFORME O NUMERO E TECLE ENTER"));
-    ui::placeTwips(hint, 2880, 360, 3600, 255);
+    const QString pesquisa = f->objectName();
+    setControls({
+        {K::Label, QStringLiteral("LBLMSELECAO"), pesquisa, 120, 360, 600, 255, QStringLiteral("RME")},
+        {K::TextBox, QStringLiteral("TXTNUMERO"), pesquisa, 780, 300, 2000, 330, QString(), 0, 30},
+        {K::Label, QStringLiteral("LBLT_NUMERO"), pesquisa, 2880, 360, 3600, 255, QStringLiteral("INFORME O NUMERO E TECLE ENTER")},
+    });
+    LBLMSELECAO = control<ui::Label>(QStringLiteral("LBLMSELECAO"));
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
 
     party = new PartySelector(host, f);
-    // Wide enough for the party names the list holds.
-    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 800, 7000, 1000);
-    if (party->FRAMOSTRARRS) ui::placeTwips(party->FRAMOSTRARRS, 120, 800, 7000, 1000);
     nfe = new ReceivedNfeFilter(host, f);
-    ui::placeTwips(nfe->FRANOTAENTRADA, 7240, 800, 4200, 1200);
     product = new ProductPanel(host, f);
-    ui::placeTwips(product->FRAPRODUTO, 120, 2160, 7000, 1500);
-    ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 120, 2160, 7000, 1500);
     period = new PeriodPanel(host, f);
-    ui::placeTwips(period->FRADATAS, 120, 3780, 5400, 1800);
-
-    FRASETOR_CSTA = new ui::Frame(QStringLiteral("FRASETOR_CSTA"), f, QStringLiteral("SETOR"));
-    ui::placeTwips(FRASETOR_CSTA, 7240, 2160, 4300, 720);
-    LBLMSETOR = new ui::Label(QStringLiteral("LBLMSETOR"), FRASETOR_CSTA, QStringLiteral("Setor .:"));
+    // The panels' frames, then the screen's own filters beside them.
+    QList<Control> c{
+        // Wide enough for the party names the list holds.
+        {K::Existing, party->FRARAZAOSOCIAL->objectName(), pesquisa, 120, 800, 7000, 1000},
+    };
+    if (party->FRAMOSTRARRS) c << Control{K::Existing, party->FRAMOSTRARRS->objectName(), pesquisa, 120, 800, 7000, 1000};
+    c << Control{K::Existing, nfe->FRANOTAENTRADA->objectName(), pesquisa, 7240, 800, 4200, 1200}
+      << Control{K::Existing, product->FRAPRODUTO->objectName(), pesquisa, 120, 2160, 7000, 1500}
+      << Control{K::Existing, product->FRAPRODUTO_SELECIONADO->objectName(), pesquisa, 120, 2160, 7000, 1500}
+      << Control{K::Existing, period->FRADATAS->objectName(), pesquisa, 120, 3780, 5400, 1800}
+      << Control{K::Frame, QStringLiteral("FRASETOR_CSTA"), pesquisa, 7240, 2160, 4300, 720, QStringLiteral("SETOR")}
+      << Control{K::Label, QStringLiteral("LBLMSETOR"), QStringLiteral("FRASETOR_CSTA"), 120, 330, 700, 255, QStringLiteral("Setor .:")}
+      << Control{K::ComboBox, QStringLiteral("CMBNOME_SETOR_CSTA"), QStringLiteral("FRASETOR_CSTA"), 900, 270, 3280, 330}
+      << Control{K::Frame, QStringLiteral("FRAORDENAR"), pesquisa, 7240, 2940, 4300, 720, QStringLiteral("ORDENAR")}
+      << Control{K::ComboBox, QStringLiteral("CMBORDENAR"), QStringLiteral("FRAORDENAR"), 120, 270, 4060, 330};
+    setControls(c);
+    FRASETOR_CSTA = control<ui::Frame>(QStringLiteral("FRASETOR_CSTA"));
+    LBLMSETOR = control<ui::Label>(QStringLiteral("LBLMSETOR"));
     LBLMSETOR->setToolTip(QStringLiteral("LIMPA O FILTRO DE SETOR"));
-    ui::placeTwips(LBLMSETOR, 120, 330, 700, 255);
-    CMBNOME_SETOR_CSTA = new ui::ComboBox(QStringLiteral("CMBNOME_SETOR_CSTA"), FRASETOR_CSTA);
-    ui::placeTwips(CMBNOME_SETOR_CSTA, 900, 270, 3280, 330);
-    FRAORDENAR = new ui::Frame(QStringLiteral("FRAORDENAR"), f, QStringLiteral("ORDENAR"));
-    ui::placeTwips(FRAORDENAR, 7240, 2940, 4300, 720);
-    CMBORDENAR = new ui::ComboBox(QStringLiteral("CMBORDENAR"), FRAORDENAR);
-    ui::placeTwips(CMBORDENAR, 120, 270, 4060, 330);
+    CMBNOME_SETOR_CSTA = control<ui::ComboBox>(QStringLiteral("CMBNOME_SETOR_CSTA"));
+    FRAORDENAR = control<ui::Frame>(QStringLiteral("FRAORDENAR"));
+    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
 
     for (QWidget* w : std::initializer_list<QWidget*>{party->FRARAZAOSOCIAL, party->FRAMOSTRARRS, nfe->FRANOTAENTRADA, product->FRAPRODUTO,
                                                       product->FRAPRODUTO_SELECIONADO, period->FRADATAS})
@@ -407,36 +414,50 @@ void VIZOR_FRMPSS_RME::buildSearchTab(QWidget* f) {
 ui::CommandButton* VIZOR_FRMPSS_RME::button(const QString& name) const { return findChild<ui::CommandButton*>(name); }
 
 void VIZOR_FRMPSS_RME::placeButtons() {
-    auto make = [this](const QString& name, const QString& caption, int left, int width) {
-        auto* b = new ui::CommandButton(name, this, caption);
-        ui::placeTwips(b, left, 7320, width, 450);
-        addActionButton(b);
-        b->setVisible(false);
-        return b;
-    };
     // The department buttons show only at the start; the step buttons never then: they share the row.
+    QList<Control> c;
     int left = 60;
     for (const DeptButton& d : rme::departmentButtons()) {
-        auto* b = make(d.name, d.caption, left, 1260);
+        c << Control{K::Button, d.name, {}, left, 7320, 1260, 450, d.caption};
+        left += 1320;
+    }
+    const std::tuple<const char*, const char*, int, int> steps[] = {
+        {"BTCSTAR_RME", "Detalhar RME", 8040, 1500}, {"BTLIBERAR", "&Liberar ", 60, 1260},   {"BTRECUSAR", "Recusar", 1380, 1260},
+        {"BTESTORNAR", "Estornar", 2700, 1260},      {"BTCONFIRMAR", "&Confirmar", 4020, 1260}, {"BTPESQUISAR", nullptr, 5340, 1260},
+        {"BTREIMPRIMIR", "Reimprimir", 6660, 1260},  {"BTABORTAR2", "Ab&ortar", 9660, 1140}, {"BtAbortar", "ABORTAR", 10860, 1080},
+        {"BTETIQUETA", "Etiqueta", 9660, 1140}};
+    // The search panel made the search button: it takes its place in the row.
+    for (const auto& [name, caption, x, width] : steps)
+        c << Control{caption ? K::Button : K::Existing, QString::fromLatin1(name), {}, x, 7320, width, 450,
+                     caption ? QString::fromUtf8(caption) : QStringLiteral("&Pesquisar")};
+    c << Control{K::Existing, QStringLiteral("LBLAJUDA"), {}, 60, 7860, 7740, 600}
+      << Control{K::Existing, QStringLiteral("BTAJUDA"), {}, 7920, 7860, 1260, 600, QStringLiteral("AJUDA")}
+      << Control{K::Existing, QStringLiteral("BTCANCELAR"), {}, 9240, 7860, 1260, 600, QStringLiteral("Cancelar")}
+      << Control{K::Existing, QStringLiteral("BtSair"), {}, 10560, 7860, 1380, 600, QStringLiteral("&Sair")};
+    BTPESQUISAR = host.BTPESQUISAR();
+    setControls(c);
+    for (const DeptButton& d : rme::departmentButtons()) {
+        auto* b = control<ui::CommandButton>(d.name);
         const int step = d.step;
         b->Click = [this, step] { departmentButton_Click(step); };
         departmentButtons << b;
-        left += 1320;
     }
-    BTCSTAR_RME = make(QStringLiteral("BTCSTAR_RME"), QStringLiteral("Detalhar RME"), 8040, 1500);
-    BTLIBERAR = make(QStringLiteral("BTLIBERAR"), QStringLiteral("&Liberar "), 60, 1260);
-    BTRECUSAR = make(QStringLiteral("BTRECUSAR"), QStringLiteral("Recusar"), 1380, 1260);
-    BTESTORNAR = make(QStringLiteral("BTESTORNAR"), QStringLiteral("Estornar"), 2700, 1260);
-    BTCONFIRMAR = make(QStringLiteral("BTCONFIRMAR"), QStringLiteral("&Confirmar"), 4020, 1260);
-    BTPESQUISAR = host.BTPESQUISAR();
-    BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
-    ui::placeTwips(BTPESQUISAR, 5340, 7320, 1260, 450);
-    addActionButton(BTPESQUISAR);
-    BTPESQUISAR->setVisible(false);
-    BTREIMPRIMIR = make(QStringLiteral("BTREIMPRIMIR"), QStringLiteral("Reimprimir"), 6660, 1260);
-    BTABORTAR2 = make(QStringLiteral("BTABORTAR2"), QStringLiteral("Ab&ortar"), 9660, 1140);
-    BtAbortar = make(QStringLiteral("BtAbortar"), QStringLiteral("ABORTAR"), 10860, 1080);
-    BTETIQUETA = make(QStringLiteral("BTETIQUETA"), QStringLiteral("Etiqueta"), 9660, 1140);
+    BTCSTAR_RME = control<ui::CommandButton>(QStringLiteral("BTCSTAR_RME"));
+    BTLIBERAR = control<ui::CommandButton>(QStringLiteral("BTLIBERAR"));
+    BTRECUSAR = control<ui::CommandButton>(QStringLiteral("BTRECUSAR"));
+    BTESTORNAR = control<ui::CommandButton>(QStringLiteral("BTESTORNAR"));
+    BTCONFIRMAR = control<ui::CommandButton>(QStringLiteral("BTCONFIRMAR"));
+    BTREIMPRIMIR = control<ui::CommandButton>(QStringLiteral("BTREIMPRIMIR"));
+    BTABORTAR2 = control<ui::CommandButton>(QStringLiteral("BTABORTAR2"));
+    BtAbortar = control<ui::CommandButton>(QStringLiteral("BtAbortar"));
+    BTETIQUETA = control<ui::CommandButton>(QStringLiteral("BTETIQUETA"));
+    QList<ui::CommandButton*> actions = departmentButtons;
+    actions << BTCSTAR_RME << BTLIBERAR << BTRECUSAR << BTESTORNAR << BTCONFIRMAR << BTPESQUISAR << BTREIMPRIMIR << BTABORTAR2 << BtAbortar
+            << BTETIQUETA;
+    for (ui::CommandButton* b : actions) {
+        addActionButton(b);
+        b->setVisible(false);
+    }
     BTLIBERAR->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
     ui::rest(BTETIQUETA, kGravacaoIndisponivel);
 
@@ -449,14 +470,6 @@ void VIZOR_FRMPSS_RME::placeButtons() {
     BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     BTABORTAR2->Click = [this] { BTABORTAR2_Click(); };
     BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
-
-    ui::placeTwips(LBLAJUDA, 60, 7860, 7740, 600);
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-    ui::placeTwips(BTAJUDA, 7920, 7860, 1260, 600);
-    BTCANCELAR->setText(QStringLiteral("Cancelar"));
-    ui::placeTwips(BTCANCELAR, 9240, 7860, 1260, 600);
-    BtSair->setText(QStringLiteral("&Sair"));
-    ui::placeTwips(BtSair, 10560, 7860, 1380, 600);
 }
 
 // ---- the step handed to its writers ----
@@ -737,10 +750,11 @@ void VIZOR_FRMPSS_RME::MOSTRAR_DADOS() {
 
 void VIZOR_FRMPSS_RME::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        for (QWidget* b : m_actions) b->setVisible(false);
-        BTCANCELAR->setVisible(false);
-        for (const QString& name : buttonsOf(state(), LBLPRC->Caption(), LBLPKE->Caption()))
-            if (QWidget* b = findChild<QWidget*>(name)) b->setVisible(true);
+        // The frame's buttons and the state's from the table; production starts with its departments.
+        FormFrame::MOSTRAR_BOTOES();
+        if (state() == S_INICIAR && LBLPRC->Caption() == kProducao)
+            for (int i = 0; i < departmentButtons.size(); ++i)
+                if (rme::departmentButtons().at(i).shownAtStart) departmentButtons.at(i)->setVisible(true);
     });
 }
 
@@ -760,13 +774,25 @@ void VIZOR_FRMPSS_RME::declareStates() {
     const Tabs rmeTabs{TABGERAL, {0, 1, 2, 3}, 0};
     // A step under way (its stage recorded, a dispatch or a reversal) rebuilds bare.
     auto underWay = [this](const QString& state) { return StateView{state, {}, {TABGERAL}, {}, QString(), nullptr, {CMBSEL}}; };
+    const StateView open{S_SEL, {}, QList<QWidget*>(rme) << FRASTATUS_VANTORIS, {}, QString(), TABGERAL, {CMBSEL},
+                         {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}, {}, {rmeTabs, {TABPASSAGEM, {}}}};
+    // The reprints offer their button.
+    auto reprint = [&](const char* pke) {
+        StateView v = open;
+        v.pke = QString::fromLatin1(pke);
+        v.buttons << BTREIMPRIMIR;
+        return v;
+    };
     setStates({
-        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL}, {}, {},
+        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BTCSTAR_RME}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL}, {}, {},
          {{TABGERAL, {7}, 7}}},
         {S_INFORMAR, {}, {FRAOPCAO, CMBTIPO_RME, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {}, QString(), TXTNUMERO,
          {CMBSEL}, {}, {}, {{TABGERAL, {8}, 8}}},
-        {S_SEL, {}, QList<QWidget*>(rme) << FRASTATUS_VANTORIS, {}, QString(), TABGERAL, {CMBSEL},
-         {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}, {}, {rmeTabs, {TABPASSAGEM, {}}}},
+        reprint("9415"),
+        reprint("9416"),
+        reprint("9417"),
+        reprint("9430"),
+        open,
         {S_CONFIRMAR, {}, QList<QWidget*>(rme) << FRAOPCAO << CMBTIPO_RME << LBLMSG_ENVIO, {}, QString(), TABGERAL, {CMBSEL}, {}, {},
          {rmeTabs}},
         underWay(S_CONCLUIR),

@@ -13,6 +13,8 @@
 
 namespace {
 
+using K = FormFrame::Kind;
+
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_SEL = QStringLiteral("SEL"),
               S_SEL_DET = QStringLiteral("SEL_DET"), S_FECHAR = QStringLiteral("FECHAR"), S_ENVIAR = QStringLiteral("ENVIAR"),
               S_LIBERAR = QStringLiteral("LIBERAR"), S_LIBERAR_RECUSA = QStringLiteral("LIBERAR RECUSA");
@@ -45,13 +47,15 @@ VIZOR_FRMPSS_RMR::VIZOR_FRMPSS_RMR()
     BTPESQUISAR = host.BTPESQUISAR();
     BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
 
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
-    ui::placeTwips(FRAOPCAO, 60, 60, 4800, 780);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 4560, 315);
+    setControls({
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 60, 4800, 780, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 4560, 315},
+        {K::Field, QStringLiteral("LBLCMER")},
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 4980, 30, 6960, 840},
+    });
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    LBLCMER = control<ui::Label>(QStringLiteral("LBLCMER"));
     CMBSEL->KeyPress = [](int& key) { key = 0; };   // a step is picked, never typed
-    LBLCMER = new ui::Label(QStringLiteral("LBLCMER"), this, QString(), false);
-    ui::placeTwips(LBLAJUDA, 4980, 30, 6960, 840);
 
     buildTabs();
     placeButtons();
@@ -218,7 +222,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         CMBPOSICAO_PSS_RNCP->Click = [this] { CMBPOSICAO_PSS_RNCP_Click(); };
     }
 
-    buildSearchTab(TABGERAL->page(PESQUISA));
+    buildSearchTab();
 
     // "Resultado": the work list of the step.
     FRARESULTADO = pageFrame(TABGERAL, RESULTADO, QStringLiteral("FRARESULTADO"), QString());
@@ -285,8 +289,8 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     for (ui::TextBox* t : {TXTOBS_ENVIO, TXTOBS_LDP, TXTOBS_RNCP, TXTOBS_LRCNP}) t->setMaxLength(255);
 
     // Outside the tabs: the record's status and the count of the list on screen.
-    FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS"));
-    ui::placeTwips(FRASTATUS_VANTORIS, 60, 7860, 5600, 660);
+    setControls({{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 60, 7860, 5600, 660, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")}});
+    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
     {
         auto* g = new QGridLayout(FRASTATUS_VANTORIS);
         g->setContentsMargins(4, 2, 4, 2);
@@ -307,8 +311,8 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         m_recordFields << LBLSPK << LBLSPK_NEW << LBLSTATUS_VANTORIS;
     }
     FRASTATUS_VANTORIS->setVisible(false);
-    LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), this);
-    ui::placeTwips(LBLITENSELECIONADOS, 4560, 7980, 4260, 300);
+    setControls({{K::Label, QStringLiteral("LBLITENSELECIONADOS"), {}, 4560, 7980, 4260, 300}});
+    LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
     LBLITENSELECIONADOS->setVisible(false);
     LBLMSELECAO = L(QStringLiteral("LBLMSELECAO"));
 }
@@ -465,58 +469,60 @@ void VIZOR_FRMPSS_RMR::buildDispatchTab(QWidget* page) {
     BTFECHAR->Click = [this] { BTFECHAR_Click(); };
 }
 
-void VIZOR_FRMPSS_RMR::buildSearchTab(QWidget* page) {
-    FRAPESQUISA = new ui::Frame(QStringLiteral("FRAPESQUISA"), page, QStringLiteral("PESQUISA DETALHADA"));
-    ui::placeTwips(FRAPESQUISA, 60, 60, 11640, 5880);
+void VIZOR_FRMPSS_RMR::buildSearchTab() {
+    const QString pesquisa = QStringLiteral("FRAPESQUISA");
+    setControls({{K::Frame, pesquisa, QStringLiteral("TABGERAL/%1").arg(PESQUISA), 60, 60, 11640, 5880, QStringLiteral("PESQUISA DETALHADA")}});
+    FRAPESQUISA = control<ui::Frame>(pesquisa);
     product = new ProductPanel(host, FRAPESQUISA);
     period = new PeriodPanel(host, FRAPESQUISA);
     party = new PartySelector(host, FRAPESQUISA);
     nfe = new ReceivedNfeFilter(host, FRAPESQUISA);
-    ui::placeTwips(product->FRAPRODUTO, 120, 240, 7000, 1500);
-    ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 120, 240, 7000, 1500);
-    ui::placeTwips(period->FRADATAS, 120, 1860, 5400, 1800);
-    // Wide enough for the party names the list holds.
-    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 3780, 7000, 1000);
-    if (party->FRAMOSTRARRS) ui::placeTwips(party->FRAMOSTRARRS, 120, 3780, 7000, 1000);
-    ui::placeTwips(nfe->FRANOTAENTRADA, 7260, 240, 4260, 1200);
-    nfe->FRANOTAENTRADA->setTitle(QStringLiteral("NOTA FISCAL DE ENTRADA"));
-
-    FRATIPO_RMR = new ui::Frame(QStringLiteral("FRATIPO_RMR"), FRAPESQUISA, QStringLiteral("Tipo de RMR"));
-    ui::placeTwips(FRATIPO_RMR, 7260, 1560, 4260, 660);
-    CMBTIPO_RMR = new ui::ComboBox(QStringLiteral("CMBTIPO_RMR"), FRATIPO_RMR);
-    ui::placeTwips(CMBTIPO_RMR, 120, 260, 4000, 315);
-    FRASETOR = new ui::Frame(QStringLiteral("FRASETOR"), FRAPESQUISA, QStringLiteral("Setor"));
-    ui::placeTwips(FRASETOR, 7260, 2340, 4260, 660);
-    LBLMSETOR = new ui::Label(QStringLiteral("LBLMSETOR"), FRASETOR, QStringLiteral("Setor .:"));
+    // The panels' frames, then the screen's own filters beside them.
+    QList<Control> c{
+        {K::Existing, product->FRAPRODUTO->objectName(), pesquisa, 120, 240, 7000, 1500},
+        {K::Existing, product->FRAPRODUTO_SELECIONADO->objectName(), pesquisa, 120, 240, 7000, 1500},
+        {K::Existing, period->FRADATAS->objectName(), pesquisa, 120, 1860, 5400, 1800},
+        // Wide enough for the party names the list holds.
+        {K::Existing, party->FRARAZAOSOCIAL->objectName(), pesquisa, 120, 3780, 7000, 1000},
+    };
+    if (party->FRAMOSTRARRS) c << Control{K::Existing, party->FRAMOSTRARRS->objectName(), pesquisa, 120, 3780, 7000, 1000};
+    c << Control{K::Existing, nfe->FRANOTAENTRADA->objectName(), pesquisa, 7260, 240, 4260, 1200, QStringLiteral("NOTA FISCAL DE ENTRADA")}
+      << Control{K::Frame, QStringLiteral("FRATIPO_RMR"), pesquisa, 7260, 1560, 4260, 660, QStringLiteral("Tipo de RMR")}
+      << Control{K::ComboBox, QStringLiteral("CMBTIPO_RMR"), QStringLiteral("FRATIPO_RMR"), 120, 260, 4000, 315}
+      << Control{K::Frame, QStringLiteral("FRASETOR"), pesquisa, 7260, 2340, 4260, 660, QStringLiteral("Setor")}
+      << Control{K::Label, QStringLiteral("LBLMSETOR"), QStringLiteral("FRASETOR"), 120, 290, 700, 255, QStringLiteral("Setor .:")}
+      << Control{K::ComboBox, QStringLiteral("CMBNOME_SETOR_CSTA"), QStringLiteral("FRASETOR"), 900, 260, 3220, 315}
+      << Control{K::Frame, QStringLiteral("FRAOPCOES_CONSULTA"), pesquisa, 7260, 3120, 4260, 1000, QStringLiteral("Opcoes de Consulta")}
+      << Control{K::Label, QStringLiteral("LBLT_ORDENAR"), QStringLiteral("FRAOPCOES_CONSULTA"), 120, 290, 1200, 255, QStringLiteral("Ordenar Por")}
+      << Control{K::ComboBox, QStringLiteral("CMBORDENAR"), QStringLiteral("FRAOPCOES_CONSULTA"), 1380, 260, 2740, 315}
+      << Control{K::Label, QStringLiteral("LBLGRIDSEL"), QStringLiteral("FRAOPCOES_CONSULTA"), 120, 640, 1200, 255, QStringLiteral("Grid Sel")}
+      << Control{K::Frame, QStringLiteral("FRACONTROLE"), pesquisa, 7260, 4240, 4260, 1000, QStringLiteral("NUMERO")}
+      << Control{K::Existing, L(QStringLiteral("LBLMSELECAO"))->objectName(), QStringLiteral("FRACONTROLE"), 120, 300, 1200, 255}
+      << Control{K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRACONTROLE"), 1380, 260, 2740, 315}
+      // The reversal's justification: built, shown by no state.
+      << Control{K::Frame, QStringLiteral("FRAESTORNAR"), QStringLiteral("TABGERAL/%1").arg(PESQUISA), 60, 60, 11640, 5880,
+                 QStringLiteral("JUSTIFICATIVA DO ESTORNO")};
+    setControls(c);
+    FRATIPO_RMR = control<ui::Frame>(QStringLiteral("FRATIPO_RMR"));
+    CMBTIPO_RMR = control<ui::ComboBox>(QStringLiteral("CMBTIPO_RMR"));
+    FRASETOR = control<ui::Frame>(QStringLiteral("FRASETOR"));
+    LBLMSETOR = control<ui::Label>(QStringLiteral("LBLMSETOR"));
     LBLMSETOR->setBackColor(12648384);
     LBLMSETOR->setToolTip(QStringLiteral("CLIQUE PARA LIMPAR O FILTRO DE SETOR"));
-    ui::placeTwips(LBLMSETOR, 120, 290, 700, 255);
-    CMBNOME_SETOR_CSTA = new ui::ComboBox(QStringLiteral("CMBNOME_SETOR_CSTA"), FRASETOR);
-    ui::placeTwips(CMBNOME_SETOR_CSTA, 900, 260, 3220, 315);
-    FRAOPCOES_CONSULTA = new ui::Frame(QStringLiteral("FRAOPCOES_CONSULTA"), FRAPESQUISA, QStringLiteral("Opcoes de Consulta"));
-    ui::placeTwips(FRAOPCOES_CONSULTA, 7260, 3120, 4260, 1000);
-    auto* ordenar = new ui::Label(QStringLiteral("LBLT_ORDENAR"), FRAOPCOES_CONSULTA, QStringLiteral("Ordenar Por"));
-    ui::placeTwips(ordenar, 120, 290, 1200, 255);
-    CMBORDENAR = new ui::ComboBox(QStringLiteral("CMBORDENAR"), FRAOPCOES_CONSULTA);
-    ui::placeTwips(CMBORDENAR, 1380, 260, 2740, 315);
-    LBLGRIDSEL = new ui::Label(QStringLiteral("LBLGRIDSEL"), FRAOPCOES_CONSULTA, QStringLiteral("Grid Sel"));
+    CMBNOME_SETOR_CSTA = control<ui::ComboBox>(QStringLiteral("CMBNOME_SETOR_CSTA"));
+    FRAOPCOES_CONSULTA = control<ui::Frame>(QStringLiteral("FRAOPCOES_CONSULTA"));
+    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
+    LBLGRIDSEL = control<ui::Label>(QStringLiteral("LBLGRIDSEL"));
     LBLGRIDSEL->setBackColor(kColouringOff);
     LBLGRIDSEL->setToolTip(QStringLiteral("COLORE OS ITENS MARCADOS E NÃO MARCADOS DA GRADE DE PRODUTOS"));
     LBLGRIDSEL->setAlignment(Qt::AlignCenter);
-    ui::placeTwips(LBLGRIDSEL, 120, 640, 1200, 255);
-    FRACONTROLE = new ui::Frame(QStringLiteral("FRACONTROLE"), FRAPESQUISA, QStringLiteral("NUMERO"));
-    ui::placeTwips(FRACONTROLE, 7260, 4240, 4260, 1000);
+    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
     LBLMSELECAO = L(QStringLiteral("LBLMSELECAO"));
-    LBLMSELECAO->setParent(FRACONTROLE);
     LBLMSELECAO->setVisible(true);
-    ui::placeTwips(LBLMSELECAO, 120, 300, 1200, 255);
-    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
-    ui::placeTwips(TXTNUMERO, 1380, 260, 2740, 315);
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
     TXTNUMERO->setToolTip(QStringLiteral("INFORME O NUMERO E TECLE ENTER"));
 
-    // The reversal's justification: built, shown by no state.
-    FRAESTORNAR = new ui::Frame(QStringLiteral("FRAESTORNAR"), page, QStringLiteral("JUSTIFICATIVA DO ESTORNO"));
-    ui::placeTwips(FRAESTORNAR, 60, 60, 11640, 5880);
+    FRAESTORNAR = control<ui::Frame>(QStringLiteral("FRAESTORNAR"));
     {
         auto* g = new QGridLayout(FRAESTORNAR);
         CMBJUSTIFICATIVA = new ui::ComboBox(QStringLiteral("CMBJUSTIFICATIVA"), FRAESTORNAR);
@@ -545,21 +551,25 @@ void VIZOR_FRMPSS_RMR::buildSearchTab(QWidget* page) {
 }
 
 void VIZOR_FRMPSS_RMR::placeButtons() {
-    auto button = [this](const char* name, const char* caption, int slot) {
-        auto* b = new ui::CommandButton(QString::fromLatin1(name), this, QString::fromUtf8(caption));
-        ui::placeTwips(b, 60 + slot * 1480, 7380, 1420, 420);
-        return b;
-    };
-    BtConcluir = button("BtConcluir", "Concluir", 0);
-    BTLIBERAR = button("BTLIBERAR", "&Liberar ", 1);
-    BTRECUSAR = button("BTRECUSAR", "Recusar", 2);
-    BTIMPRIMIR = button("BTIMPRIMIR", "&Imprimir", 3);
-    BTREIMPRIMIR = button("BTREIMPRIMIR", "Reimprimir", 4);
-    BTIMPRELEST = button("BTIMPRELEST", "RELESTQ", 5);
-    BTESTORNAR = button("BTESTORNAR", "Estornar", 6);
-    BtAbortar = button("BtAbortar", "ABORTAR", 7);
-    BTPESQUISAR->setParent(this);
-    ui::placeTwips(BTPESQUISAR, 60 + 7 * 1480, 7380, 1420, 420);
+    // The step buttons share one row, the frame's beside the status at the foot.
+    QList<Control> c;
+    int slot = 0;
+    for (const auto& [name, caption] : {std::pair{"BtConcluir", "Concluir"}, {"BTLIBERAR", "&Liberar "}, {"BTRECUSAR", "Recusar"},
+                                        {"BTIMPRIMIR", "&Imprimir"}, {"BTREIMPRIMIR", "Reimprimir"}, {"BTIMPRELEST", "RELESTQ"},
+                                        {"BTESTORNAR", "Estornar"}, {"BtAbortar", "ABORTAR"}}) {
+        c << Control{K::Button, QString::fromLatin1(name), {}, 60 + slot * 1480, 7380, 1420, 420, QString::fromUtf8(caption)};
+        ++slot;
+    }
+    c << Control{K::Existing, QStringLiteral("BTPESQUISAR"), {}, 60 + 7 * 1480, 7380, 1420, 420};
+    setControls(c);
+    BtConcluir = control<ui::CommandButton>(QStringLiteral("BtConcluir"));
+    BTLIBERAR = control<ui::CommandButton>(QStringLiteral("BTLIBERAR"));
+    BTRECUSAR = control<ui::CommandButton>(QStringLiteral("BTRECUSAR"));
+    BTIMPRIMIR = control<ui::CommandButton>(QStringLiteral("BTIMPRIMIR"));
+    BTREIMPRIMIR = control<ui::CommandButton>(QStringLiteral("BTREIMPRIMIR"));
+    BTIMPRELEST = control<ui::CommandButton>(QStringLiteral("BTIMPRELEST"));
+    BTESTORNAR = control<ui::CommandButton>(QStringLiteral("BTESTORNAR"));
+    BtAbortar = control<ui::CommandButton>(QStringLiteral("BtAbortar"));
     BTLIBERAR->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
     BTREIMPRIMIR->setToolTip(QStringLiteral("REIMPRIMI O DOCUMENTO SELECIONADO"));
     BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
@@ -571,13 +581,13 @@ void VIZOR_FRMPSS_RMR::placeButtons() {
     BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
 
-    BTCSTAR_RMR = new ui::CommandButton(QStringLiteral("BTCSTAR_RMR"), this, QStringLiteral("Detalhar RMR"));
-    ui::placeTwips(BTCSTAR_RMR, 7440, 7920, 1380, 480);
-    ui::placeTwips(BTAJUDA, 8880, 7920, 940, 480);
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-    ui::placeTwips(BTCANCELAR, 9880, 7920, 1000, 480);
-    ui::placeTwips(BtSair, 10940, 7920, 1000, 480);
-    BtSair->setText(QStringLiteral("&Sair"));
+    setControls({
+        {K::Button, QStringLiteral("BTCSTAR_RMR"), {}, 7440, 7920, 1380, 480, QStringLiteral("Detalhar RMR")},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 8880, 7920, 940, 480, QStringLiteral("AJUDA")},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9880, 7920, 1000, 480},
+        {K::Existing, QStringLiteral("BtSair"), {}, 10940, 7920, 1000, 480, QStringLiteral("&Sair")},
+    });
+    BTCSTAR_RMR = control<ui::CommandButton>(QStringLiteral("BTCSTAR_RMR"));
 
     BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
@@ -748,22 +758,11 @@ void VIZOR_FRMPSS_RMR::LBL_Click(int) {
 
 void VIZOR_FRMPSS_RMR::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        // The frame's buttons and the state's from the table; the start offers the detail's close
+        // or the detail by the procedure.
+        FormFrame::MOSTRAR_BOTOES();
         BTDESMARCAR->setVisible(true);
-        for (QWidget* b : std::initializer_list<QWidget*>{BTCANCELAR, BtSair, BtConcluir, BtAbortar, BTRECUSAR, BTLIBERAR, BTCSTAR_RMR,
-                                                          BTIMPRELEST, BTPESQUISAR, BTIMPRIMIR, BTESTORNAR, BTREIMPRIMIR, BTFECHAR})
-            b->setVisible(false);
-        BTAJUDA->setVisible(true);
-        restHelpWithoutScreen();
-        const QString s = state(), pke = LBLPKE->Caption();
-        BtSair->setVisible(true);
-        if (s == S_INICIAR) {
-            (LBLPRC->Caption() == rmr::kDetail ? BTFECHAR : BTCSTAR_RMR)->setVisible(true);
-            return;
-        }
-        BTCANCELAR->setVisible(true);
-        if (s != S_SEL) return;
-        if (pke == QLatin1String("9410") || pke == QLatin1String("9411")) BTREIMPRIMIR->setVisible(true);
-        if (pke == QLatin1String("181")) BTIMPRIMIR->setVisible(true);
+        if (state() == S_INICIAR) (LBLPRC->Caption() == rmr::kDetail ? BTFECHAR : BTCSTAR_RMR)->setVisible(true);
     });
 }
 
@@ -782,6 +781,9 @@ void VIZOR_FRMPSS_RMR::declareStates() {
              product->FRAPRODUTO_SELECIONADO, nfe->FRANOTAENTRADA, FRARESULTADO, FRARELESTOQUE, FRADevMerc, FRADADOS, FRAENVIO,
              FRASTATUS_VANTORIS, LBLITENSELECIONADOS})
         if (f) addPanel(f);
+    for (QWidget* b : std::initializer_list<QWidget*>{BtConcluir, BtAbortar, BTRECUSAR, BTLIBERAR, BTCSTAR_RMR, BTIMPRELEST, BTPESQUISAR,
+                                                      BTIMPRIMIR, BTESTORNAR, BTREIMPRIMIR, BTFECHAR})
+        addActionButton(b);
     // The protocol's document tabs: the entry document on five, its transport on the last two.
     const QList<QWidget*> document{TABGERAL, TABPRENOTA, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL,
                                    FRAPRENOTA_NFE, TABFISCAL, FRAPRENOTA_ENTRADAXML, FRAPRENOTA_TRANSPORTE, FRADESTINATARIO,
@@ -791,6 +793,15 @@ void VIZOR_FRMPSS_RMR::declareStates() {
     const StateView detail{S_SEL_DET, {}, QList<QWidget*>(document) << FRASTATUS_VANTORIS << FRAENVIO, {}, QString(), nullptr,
                            {CMBSEL}, {}, {},
                            {{TABGERAL, {PRENOTA, DEST_EMIT, PRODUTOS, ENVIO}, PRENOTA}, documentTabs, {TABFISCAL, {0}, 0}}};
+    // A protocol opened by a step.
+    const StateView open{S_SEL, {}, QList<QWidget*>(document) << FRAOPCAO << FRAENVIO_DETALHE, {},
+                         QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER"), nullptr, {CMBSEL}, {}, {},
+                         {{TABGERAL, {PRENOTA, DEST_EMIT, PRODUTOS, ENVIO}}, documentTabs, {TABFISCAL, {0}}}};
+    auto withButton = [](StateView v, const QString& pke, QWidget* button) {
+        v.pke = pke;
+        v.buttons << button;
+        return v;
+    };
     StateView closing = detail;
     closing.state = S_FECHAR;
     closing.tabs[0].current = ENVIO;
@@ -802,8 +813,11 @@ void VIZOR_FRMPSS_RMR::declareStates() {
          QStringLiteral("De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA PESQUISA "
                         ",INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"),
          TXTNUMERO, {CMBSEL}, {}, {}, {{TABGERAL, {PESQUISA}, PESQUISA}}},
-        {S_SEL, {}, QList<QWidget*>(document) << FRAOPCAO << FRAENVIO_DETALHE, {}, QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER"),
-         nullptr, {CMBSEL}, {}, {}, {{TABGERAL, {PRENOTA, DEST_EMIT, PRODUTOS, ENVIO}}, documentTabs, {TABFISCAL, {0}}}},
+        // The reprints and the cover print offer their print button.
+        withButton(open, QStringLiteral("9410"), BTREIMPRIMIR),
+        withButton(open, QStringLiteral("9411"), BTREIMPRIMIR),
+        withButton(open, QStringLiteral("181"), BTIMPRIMIR),
+        open,
         detail,
         closing,
     });

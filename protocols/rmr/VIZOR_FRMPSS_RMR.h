@@ -243,7 +243,7 @@ protected:
 
 private:
     void buildTabs();
-    void buildSearchTab(QWidget* page);
+    void buildSearchTab();
     void buildDocumentTabs();
     void buildDispatchTab(QWidget* page);
     void placeButtons();

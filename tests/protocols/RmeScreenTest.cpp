@@ -730,4 +730,30 @@ TEST_F(RmeScreenTest, TheSendingCheckAsksForEachDispatchChoiceInTurn) {
     EXPECT_TRUE(check().contains(QStringLiteral("Tipo de RME")));
 }
 
+
+// An opened RME offers "Reimprimir" on the reprint steps only; the start offers the detail and
+// no "Cancelar", and takes the reprint away again.
+TEST_F(RmeScreenTest, OnlyTheReprintStepsOfferReimprimirOnAnOpenedRme) {
+    Screen& s = screen();
+    const struct {
+        const char* pke;
+        bool reprint;
+    } cases[] = {{"9415", true}, {"9416", true}, {"9417", true}, {"9430", true}, {"213", false}, {"5950", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pke);
+        s.LBLPKE->setCaption(QString::fromLatin1(c.pke));
+        s.setState(QStringLiteral("SEL"));
+        s.MOSTRAR_BOTOES();
+        EXPECT_EQ(s.BTREIMPRIMIR->isVisibleTo(&s), c.reprint);
+        EXPECT_TRUE(s.BTCANCELAR->isVisibleTo(&s));
+        EXPECT_TRUE(s.BtSair->isVisibleTo(&s));
+        EXPECT_FALSE(s.BTCSTAR_RME->isVisibleTo(&s));
+    }
+    s.setState(QStringLiteral("INICIAR"));
+    s.MOSTRAR_BOTOES();
+    EXPECT_FALSE(s.BTREIMPRIMIR->isVisibleTo(&s));
+    EXPECT_FALSE(s.BTCANCELAR->isVisibleTo(&s));
+    EXPECT_TRUE(s.BTCSTAR_RME->isVisibleTo(&s));
+}
+
 } // namespace
