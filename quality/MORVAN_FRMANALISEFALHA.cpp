@@ -260,9 +260,11 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     const QList<QWidget*> receipt{TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRALASTROIBM};
     setStates({
         {S_INICIAR, {}, {FRAOPCAO, FRADADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES")},
-        {S_INFORMAR, {}, {FRAOPCAO, FRAPESQUISA, party->FRARAZAOSOCIAL},
+        // Once a maintenance step was chosen the list stays closed until the screen closes.
+        {S_INFORMAR, {}, {FRAOPCAO, FRAPESQUISA, party->FRARAZAOSOCIAL, TXTNUMERO},
          {BTCANCELAR},
-         QStringLiteral("Informe o Numero da Ordem de Serviço ,ou os Dados de Pesquisa para Selecionar a Ordem de Serviço")},
+         QStringLiteral("Informe o Numero da Ordem de Serviço ,ou os Dados de Pesquisa para Selecionar a Ordem de Serviço"), nullptr,
+         {TXTNUMERO}, {CMBSEL}},
         {S_INSPECAO, {}, {FRAOPCAO, FRARESULTADO, FRAPESQUISA, party->FRARAZAOSOCIAL}, {BTCANCELAR},
          QStringLiteral("DE UM DUPLO CLICK NO ITEM QUE DESEJA EFETUAR A INSPEÇÃO ,OU UTILIZE O + DET ,PARA PESQUISAR ")},
         {S_ANALISE, {}, QList<QWidget*>{FRAOPCAO, FRAPRODUTOS_INSPECIONADO} + receipt, {BTCANCELAR},
@@ -614,10 +616,8 @@ void MORVAN_FRMANALISEFALHA::CARREGAR_COMBO() {
 void MORVAN_FRMANALISEFALHA::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
         FormFrame::MOSTRAR_BOTOES();
-        BTPESQUISAR->setVisible(false);
-        const bool inicio = state() == S_INICIAR;
-        BTCANCELAR->setVisible(!inicio);
-        for (ui::CommandButton* b : {BTRELVELDO, BTRCSTAAF}) b->setVisible(inicio && LBLPRC->Caption() == falha::kAnalise);
+        // The report buttons belong to the analysis procedure's opening only.
+        for (ui::CommandButton* b : {BTRELVELDO, BTRCSTAAF}) b->setVisible(state() == S_INICIAR && LBLPRC->Caption() == falha::kAnalise);
     });
 }
 
@@ -658,12 +658,8 @@ void MORVAN_FRMANALISEFALHA::MOSTRAR_OBJETOS() {
             }
         }
         if (s == S_INFORMAR) {
-            // Once a maintenance step was chosen the list stays closed until the screen closes.
-            CMBSEL->setEnabled(false);
             TABGERAL->setTabCaption(6, QStringLiteral("Pesquisar"));
             product->OPTBUSCA_PNCLIENTE_Click();
-            TXTNUMERO->setVisible(true);
-            TXTNUMERO->setEnabled(true);
             TXTNUMERO->clear();
         } else if (s == S_INSPECAO) {
             // A new search: the order number of the last unit clicked is not what the user types next.

@@ -265,7 +265,8 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions())
          {FRAOPCAO, CMBSEL, TABGERAL, FRAPESQUISA_FISCAL, party->FRARAZAOSOCIAL, fiscal->FRADOC, product->FRAPRODUTO, period->FRADATAS,
           FRAORDENAR, FRARELATORIO, FRAFILTRAR_DETALHES},
          {BTCANCELAR}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE CONSULTA DISPONIVEL"), nullptr,
-         {FRAPESQUISA_FISCAL, FRAFILTRAR_DETALHES, CMBSELECAO}, {FRAOPCAO}, {}, {{TABGERAL, {T_PESQUISA, T_DETALHES}, T_PESQUISA}}},
+         {FRAPESQUISA_FISCAL, FRAFILTRAR_DETALHES, CMBSELECAO}, {FRAOPCAO}, {{L(QStringLiteral("LBLMODARQFISCAL")), QStringLiteral("ENTRADA")}},
+         {{TABGERAL, {T_PESQUISA, T_DETALHES}, T_PESQUISA}}},
         {S_RELATORIO, QString(), {FRAOPCAO}, {BTCANCELAR}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIO DISPONIVEL"), nullptr, {},
          {}, {}, {}},
     });
@@ -357,8 +358,6 @@ void VIZOR_FRMGERENCIAFISCAL::MOSTRAR_OBJETOS() {
             product->OPTBUSCA_CODIGO_Click();
             product->TXTCODPECA->clear();
             product->TXTPNCLIENTE->clear();
-        } else if (s == S_CONSULTAR) {
-            host.setCaption(QStringLiteral("LBLMODARQFISCAL"), QStringLiteral("ENTRADA"));
         } else if (s == S_RELATORIO) {
             // The value grid is laid out and stays hidden: nothing fills it.
             GRIDDADOS->setTwips(120, 3120, 11400, 5415);
