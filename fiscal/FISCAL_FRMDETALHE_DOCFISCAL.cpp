@@ -168,13 +168,6 @@ QString modelKind(const QString& model, const QString& issuer) {
     return issuer == QLatin1String("0") ? QStringLiteral("NR NFS") : QStringLiteral("NR NFE");
 }
 
-ui::Label* caption(QWidget* parent, const QString& text, int l, int t, int w, int h, bool wrap = false) {
-    auto* lb = new ui::Label(QString(), parent, text);
-    lb->setWordWrap(wrap);
-    ui::placeTwips(lb, l, t, w, h);
-    return lb;
-}
-
 } // namespace
 
 const QList<FISCAL_FRMDETALHE_DOCFISCAL::Dispatch>& FISCAL_FRMDETALHE_DOCFISCAL::dispatches() {
@@ -205,106 +198,117 @@ FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL() : FormFrame(searchOpt
     for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
     setTrapCodes(traps);
 
-    LBLNOME_PKE = new ui::Label(QStringLiteral("LBLNOME_PKE"), this, QString(), false);
+    using K = Kind;
+    // A control a panel or the code made, placed by the list.
+    auto at = [](QWidget* w, const QString& parent, int left, int top, int width, int height) {
+        return Control{K::Existing, w->objectName(), parent, left, top, width, height};
+    };
+    setControls({{K::Field, QStringLiteral("LBLNOME_PKE"), {}}});
+    LBLNOME_PKE = control<ui::Label>(QStringLiteral("LBLNOME_PKE"));
     for (const char* n : {"LBLNR_FISCAL", "LBLNR_DF", "LBLtpNF", "LBLIDmDF", "LBLMDF", "LBLIDF_EM", "LBLNR_PRNFSe", "LBLNR_LCDF", "LBLRMX",
                           "LBLRMR"})
         host.label(QString::fromLatin1(n));
     CMBSEL->setVisible(false);
 
+    // Tab 0: model, issuer, document kind, the number and the access key, with what to do.
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("Pesquisar Documento Fiscal "), QStringLiteral("Filtrar Detalhes"), QStringLiteral("Resultado Pesquisa")});
-    TABGERAL->setTwips(120, 120, 11760, 7200);
-    QWidget* p0 = TABGERAL->page(0);
-    QWidget* p1 = TABGERAL->page(1);
-    QWidget* p2 = TABGERAL->page(2);
-
-    // Tab 0.
-    FRADADOS = new ui::Frame(QStringLiteral("FRADADOS"), p0);
-    ui::placeTwips(FRADADOS, 60, 60, 11520, 6600);
-    auto* head = caption(FRADADOS, QStringLiteral("DETALHE DE DOCUMENTO FISCAL"), 120, 200, 11200, 330);
+    const QString data = QStringLiteral("FRADADOS"), number = QStringLiteral("FRAPESQUISA"), key = QStringLiteral("FRACHAVE_ACESSO");
+    setControls({
+        {K::Existing, QStringLiteral("TABGERAL"), {}, 120, 120, 11760, 7200},
+        {K::Frame, data, QStringLiteral("TABGERAL/0"), 60, 60, 11520, 6600},
+        {K::Label, QStringLiteral("LBLMDETALHE"), data, 120, 200, 11200, 330, QStringLiteral("DETALHE DE DOCUMENTO FISCAL")},
+        {K::Label, QStringLiteral("LBLMMODELOFISCAL"), data, 120, 640, 5520, 255,
+         QStringLiteral("Modelo de Documento Fiscal -Habilitado no Sistema Vantoris")},
+        {K::ComboBox, QStringLiteral("CMBMODELOFISCAL"), data, 120, 900, 5400, 315},
+        {K::Label, QStringLiteral("LBLMIDENTIFICAO_EMISSOR"), data, 5700, 640, 3360, 255, QStringLiteral("TIPO DE EMISSÃO DO DOCUMENTO")},
+        {K::ComboBox, QStringLiteral("CMBIDENTIFICAO_EMISSOR"), data, 5700, 900, 3000, 315},
+        {K::Label, QStringLiteral("LBLMTIPO_NF"), data, 9120, 640, 2280, 255, QStringLiteral("TIPO DE DOCUMENTO .:")},
+        {K::ComboBox, QStringLiteral("CMBTIPO_NF"), data, 9120, 900, 2280, 315},
+        {K::Label, QStringLiteral("LBLMPASSOS"), data, 120, 1380, 11200, 720,
+         QStringLiteral("1-PASSO-SELECIONE O MODELO DO DOCUMENTO FISCAL QUE DESEJA DETALHAR  2-PASSO-SELECIONE O TIPO DE EMISSOR  3- PASSO O "
+                        "TIPO DE NOTA 4- PARAMETRO DE PESQUISA - SE NECESSITAR DE UMA PESQUISA  COM MAIS DETALHES UTILIZE A ABA FILTRAR DETALHES ")},
+        {K::Frame, number, data, 120, 2220, 11200, 1000},
+        {K::ComboBox, QStringLiteral("CMBTIPODOC"), number, 120, 560, 2200, 315},
+        {K::Label, QStringLiteral("LBLMNUMERO"), number, 2460, 300, 6000, 255, QStringLiteral("INFORME O NUMERO DO DOCUMENTO E TECLE ENTER .:")},
+        {K::TextBox, QStringLiteral("TXTNUMERO"), number, 2460, 560, 3000, 315},
+        {K::Frame, key, data, 120, 3340, 11200, 800, QStringLiteral("Chave de Acesso")},
+        {K::TextBox, QStringLiteral("TXTCHAVE_PESQUISA"), key, 120, 330, 7000, 315},
+        {K::Label, QStringLiteral("LBLMINSTRUCAO"), data, 120, 4300, 11200, 900,
+         QStringLiteral("INFORME O NUMERO DO DOCUMENTO , O SISTEMA IRA PESQUISAR OS DADOS E TECLE ENTER -SE DESEJA UMA PEQUISA MAIS ESPECIFICA  "
+                        ",SELECIONE OUTRAS OPÇOES NA ABA FILTRAR DETALHES ,APOS FEITO ISTO TECLE PESQUISAR E SELECIONE O DOCUMENTO PARA DETALHAR")},
+    });
+    auto* head = control<ui::Label>(QStringLiteral("LBLMDETALHE"));
     QFont big = head->font();
     big.setBold(true);
     big.setPointSize(big.pointSize() + 3);
     head->setFont(big);
-    caption(FRADADOS, QStringLiteral("Modelo de Documento Fiscal -Habilitado no Sistema Vantoris"), 120, 640, 5520, 255);
-    CMBMODELOFISCAL = new ui::ComboBox(QStringLiteral("CMBMODELOFISCAL"), FRADADOS);
-    ui::placeTwips(CMBMODELOFISCAL, 120, 900, 5400, 315);
-    caption(FRADADOS, QStringLiteral("TIPO DE EMISSÃO DO DOCUMENTO"), 5700, 640, 3360, 255);
-    CMBIDENTIFICAO_EMISSOR = new ui::ComboBox(QStringLiteral("CMBIDENTIFICAO_EMISSOR"), FRADADOS);
-    ui::placeTwips(CMBIDENTIFICAO_EMISSOR, 5700, 900, 3000, 315);
-    LBLMTIPO_NF = new ui::Label(QStringLiteral("LBLMTIPO_NF"), FRADADOS, QStringLiteral("TIPO DE DOCUMENTO .:"));
-    ui::placeTwips(LBLMTIPO_NF, 9120, 640, 2280, 255);
-    CMBTIPO_NF = new ui::ComboBox(QStringLiteral("CMBTIPO_NF"), FRADADOS);
-    ui::placeTwips(CMBTIPO_NF, 9120, 900, 2280, 315);
-    caption(FRADADOS,
-            QStringLiteral("1-PASSO-SELECIONE O MODELO DO DOCUMENTO FISCAL QUE DESEJA DETALHAR  2-PASSO-SELECIONE O TIPO DE EMISSOR  3- PASSO O "
-                           "TIPO DE NOTA 4- PARAMETRO DE PESQUISA - SE NECESSITAR DE UMA PESQUISA  COM MAIS DETALHES UTILIZE A ABA FILTRAR DETALHES "),
-            120, 1380, 11200, 720, true);
-    FRAPESQUISA = new ui::Frame(QStringLiteral("FRAPESQUISA"), FRADADOS);
-    ui::placeTwips(FRAPESQUISA, 120, 2220, 11200, 1000);
-    CMBTIPODOC = new ui::ComboBox(QStringLiteral("CMBTIPODOC"), FRAPESQUISA);
-    ui::placeTwips(CMBTIPODOC, 120, 560, 2200, 315);
-    caption(FRAPESQUISA, QStringLiteral("INFORME O NUMERO DO DOCUMENTO E TECLE ENTER .:"), 2460, 300, 6000, 255);
-    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRAPESQUISA);
-    ui::placeTwips(TXTNUMERO, 2460, 560, 3000, 315);
-    FRACHAVE_ACESSO = new ui::Frame(QStringLiteral("FRACHAVE_ACESSO"), FRADADOS, QStringLiteral("Chave de Acesso"));
-    ui::placeTwips(FRACHAVE_ACESSO, 120, 3340, 11200, 800);
-    TXTCHAVE_PESQUISA = new ui::TextBox(QStringLiteral("TXTCHAVE_PESQUISA"), FRACHAVE_ACESSO);
-    ui::placeTwips(TXTCHAVE_PESQUISA, 120, 330, 7000, 315);
-    caption(FRADADOS,
-            QStringLiteral("INFORME O NUMERO DO DOCUMENTO , O SISTEMA IRA PESQUISAR OS DADOS E TECLE ENTER -SE DESEJA UMA PEQUISA MAIS ESPECIFICA  "
-                           ",SELECIONE OUTRAS OPÇOES NA ABA FILTRAR DETALHES ,APOS FEITO ISTO TECLE PESQUISAR E SELECIONE O DOCUMENTO PARA DETALHAR"),
-            120, 4300, 11200, 900, true);
+    for (const char* wraps : {"LBLMPASSOS", "LBLMINSTRUCAO"}) control<ui::Label>(QString::fromLatin1(wraps))->setWordWrap(true);
+    FRADADOS = control<ui::Frame>(data);
+    CMBMODELOFISCAL = control<ui::ComboBox>(QStringLiteral("CMBMODELOFISCAL"));
+    CMBIDENTIFICAO_EMISSOR = control<ui::ComboBox>(QStringLiteral("CMBIDENTIFICAO_EMISSOR"));
+    LBLMTIPO_NF = control<ui::Label>(QStringLiteral("LBLMTIPO_NF"));
+    CMBTIPO_NF = control<ui::ComboBox>(QStringLiteral("CMBTIPO_NF"));
+    FRAPESQUISA = control<ui::Frame>(number);
+    CMBTIPODOC = control<ui::ComboBox>(QStringLiteral("CMBTIPODOC"));
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+    FRACHAVE_ACESSO = control<ui::Frame>(key);
+    TXTCHAVE_PESQUISA = control<ui::TextBox>(QStringLiteral("TXTCHAVE_PESQUISA"));
 
     // Tab 1: the attribute filters, one a row across the tab, then the party, the period and the options.
-    codes = new CodeListFilters(host, p1);
+    codes = new CodeListFilters(host, TABGERAL->page(1));
     FRAFILTRAR_DETALHES = codes->frame();
-    ui::placeTwips(FRAFILTRAR_DETALHES, 60, 60, 11520, 6640);
+    const QString filters = FRAFILTRAR_DETALHES->objectName();
+    QList<Control> rows{at(FRAFILTRAR_DETALHES, QStringLiteral("TABGERAL/1"), 60, 60, 11520, 6640)};
     int row = 0;
     for (const CodeListRow& r : attributeFilters()) {
-        ui::placeTwips(codes->marker(r.combo), 120, 270 + row * 380, 4300, 255);
-        ui::placeTwips(codes->list(r.combo), 4500, 240 + row * 380, 6780, 315);
+        rows << at(codes->marker(r.combo), filters, 120, 270 + row * 380, 4300, 255) << at(codes->list(r.combo), filters, 4500, 240 + row * 380, 6780, 315);
         ++row;
     }
+    setControls(rows);
     party = new PartySelector(host, FRAFILTRAR_DETALHES);
-    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 3680, 11280, 1000);
-    ui::placeTwips(party->CMBTIPORAZAO, 120, 560, 2400, 315);
-    ui::placeTwips(party->CMBRAZAOSOCIAL, 2640, 560, 8520, 315);
-    ui::placeTwips(party->FRAMOSTRARRS, 120, 3680, 11280, 1000);
-    ui::placeTwips(party->LBLRAZAOSOCIAL, 120, 300, 11040, 600);
     period = new PeriodPanel(host, FRAFILTRAR_DETALHES);
-    ui::placeTwips(period->FRADATAS, 120, 4760, 5400, 1800);
-    FRAOPCAO_CSTA = new ui::Frame(QStringLiteral("FRAOPCAO_CSTA"), FRAFILTRAR_DETALHES, QStringLiteral("Opcoes de Consulta"));
-    ui::placeTwips(FRAOPCAO_CSTA, 5640, 4760, 5760, 1800);
-    LBLMORDENAR = new ui::Label(QStringLiteral("LBLMORDENAR"), FRAOPCAO_CSTA, QStringLiteral("Ordenar Por"));
-    ui::placeTwips(LBLMORDENAR, 120, 300, 2400, 255);
-    CMBORDENAR = new ui::ComboBox(QStringLiteral("CMBORDENAR"), FRAOPCAO_CSTA);
-    ui::placeTwips(CMBORDENAR, 120, 560, 2600, 315);
-    caption(FRAOPCAO_CSTA, QStringLiteral("Grid"), 2900, 300, 2000, 255);
-    CMBGRID = new ui::ComboBox(QStringLiteral("CMBGRID"), FRAOPCAO_CSTA);
-    ui::placeTwips(CMBGRID, 2900, 560, 2640, 315);
+    const QString options = QStringLiteral("FRAOPCAO_CSTA"), result = QStringLiteral("FRARESULTADO");
+    const QString kinds = party->FRARAZAOSOCIAL->objectName(), shown = party->FRAMOSTRARRS->objectName();
+    setControls({
+        at(party->FRARAZAOSOCIAL, filters, 120, 3680, 11280, 1000),
+        at(party->CMBTIPORAZAO, kinds, 120, 560, 2400, 315),
+        at(party->CMBRAZAOSOCIAL, kinds, 2640, 560, 8520, 315),
+        at(party->FRAMOSTRARRS, filters, 120, 3680, 11280, 1000),
+        at(party->LBLRAZAOSOCIAL, shown, 120, 300, 11040, 600),
+        at(period->FRADATAS, filters, 120, 4760, 5400, 1800),
+        {K::Frame, options, filters, 5640, 4760, 5760, 1800, QStringLiteral("Opcoes de Consulta")},
+        {K::Label, QStringLiteral("LBLMORDENAR"), options, 120, 300, 2400, 255, QStringLiteral("Ordenar Por")},
+        {K::ComboBox, QStringLiteral("CMBORDENAR"), options, 120, 560, 2600, 315},
+        {K::Label, QStringLiteral("LBLMGRID"), options, 2900, 300, 2000, 255, QStringLiteral("Grid")},
+        {K::ComboBox, QStringLiteral("CMBGRID"), options, 2900, 560, 2640, 315},
 
-    // Tab 2.
-    FRARESULTADO = new ui::Frame(QStringLiteral("FRARESULTADO"), p2);
-    ui::placeTwips(FRARESULTADO, 60, 60, 11520, 6640);
-    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 15);
-    GRIDDADOS->setTwips(120, 300, 11280, 5800);
-    LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), FRARESULTADO, QStringLiteral("FORAM SELECIONADOS ITEMS"));
-    ui::placeTwips(LBLITENSELECIONADOS, 120, 6180, 6000, 300);
+        // Tab 2: the result.
+        {K::Frame, result, QStringLiteral("TABGERAL/2"), 60, 60, 11520, 6640},
+    });
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), control<ui::Frame>(result), 1, 15);
+    setControls({
+        {K::Existing, QStringLiteral("GRIDDADOS"), result, 120, 300, 11280, 5800},
+        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), result, 120, 6180, 6000, 300, QStringLiteral("FORAM SELECIONADOS ITEMS")},
+
+        // Outside the tabs: the help line in its frame, and the buttons.
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 7380, 6500, 1020},
+        {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 120, 240, 6260, 660},
+        at(host.BTPESQUISAR(), {}, 6780, 7500, 1200, 600),
+    });
+    FRAOPCAO_CSTA = control<ui::Frame>(options);
+    LBLMORDENAR = control<ui::Label>(QStringLiteral("LBLMORDENAR"));
+    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
+    CMBGRID = control<ui::ComboBox>(QStringLiteral("CMBGRID"));
+    FRARESULTADO = control<ui::Frame>(result);
+    LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
     results = std::make_unique<viewer::ResultList>(GRIDDADOS, LBLITENSELECIONADOS);
-
-    // Outside the tabs: the help line in its frame, and the buttons.
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this);
-    ui::placeTwips(FRAOPCAO, 120, 7380, 6500, 1020);
-    LBLAJUDA->setParent(FRAOPCAO);
-    ui::placeTwips(LBLAJUDA, 120, 240, 6260, 660);
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
     BTPESQUISAR = host.BTPESQUISAR();
     BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
-    ui::placeTwips(BTPESQUISAR, 6780, 7500, 1200, 600);
     BtSair->setText(QStringLiteral("&Sair"));
     BTCANCELAR->setText(QStringLiteral("&Cancelar"));
     BTAJUDA->setText(QStringLiteral("AJUDA"));
-
     for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(TABGERAL), static_cast<QWidget*>(FRADADOS),
                        static_cast<QWidget*>(FRACHAVE_ACESSO), static_cast<QWidget*>(FRAFILTRAR_DETALHES),
                        static_cast<QWidget*>(party->FRARAZAOSOCIAL), static_cast<QWidget*>(party->FRAMOSTRARRS),

@@ -66,22 +66,24 @@ ui::Label* MORVAN_FRMANALISEFALHA::field(QGridLayout* grid, int row, int col, co
 MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), host(this, Host::AnaliseFalha) {
     setWindowTitle(QStringLiteral("ANALISE DE FALHAS- GARANTIA"));
     BTPESQUISAR = host.BTPESQUISAR();
-    LBLOUTROFORM = new ui::Label(QStringLiteral("LBLOUTROFORM"), this, QString(), false);
+    using K = Kind;
+    // The step list and the process status above the tabs; the tab pages lay their own controls out.
+    setControls({
+        {K::Field, QStringLiteral("LBLOUTROFORM"), {}},
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 60, 5760, 780, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5520, 330},
+        // Never filled and never shown; it keeps its place under the step list.
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 4440, 300, 1200, 330},
+        {K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 5880, 60, 6060, 780, QStringLiteral("STATUS DO PROCESSO")},
+        {K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 270, 5820, 450},
+    });
+    LBLOUTROFORM = control<ui::Label>(QStringLiteral("LBLOUTROFORM"));
     LBLSPK->setVisible(false);
-
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
-    ui::placeTwips(FRAOPCAO, 60, 60, 5760, 780);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 5520, 330);
-    // Never filled and never shown; it keeps its place under the step list.
-    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
-    ui::placeTwips(CMBOPCAO, 4440, 300, 1200, 330);
-    FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this, QStringLiteral("STATUS DO PROCESSO"));
-    ui::placeTwips(FRASTATUS_VANTORIS, 5880, 60, 6060, 780);
-    LBLSTATUS_VANTORIS = new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS);
-    LBLSTATUS_VANTORIS->setFrameShape(QFrame::Panel);
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
+    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
+    LBLSTATUS_VANTORIS = control<ui::Label>(QStringLiteral("LBLSTATUS_VANTORIS"));
     LBLSTATUS_VANTORIS->setWordWrap(true);
-    ui::placeTwips(LBLSTATUS_VANTORIS, 120, 270, 5820, 450);
     addPanel(FRAOPCAO);
     addPanel(CMBOPCAO);
     addPanel(FRASTATUS_VANTORIS);
@@ -90,7 +92,7 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
                                 {QStringLiteral("OS"), QStringLiteral("Inspeção "), QStringLiteral("Produto(s)"), QStringLiteral("Ficha Verde"),
                                  QStringLiteral("Laudo Técnico"), QStringLiteral("PreNota"), QStringLiteral("Lastro/Pesquisa"),
                                  QStringLiteral("Resultado"), QStringLiteral("Informação")});
-    TABGERAL->setTwips(60, 900, 11880, 6360);
+    setControls({{K::Existing, QStringLiteral("TABGERAL"), {}, 60, 900, 11880, 6360}});
     for (int i = 0; i < TABGERAL->Tabs(); ++i)
         if (i != 6) new QVBoxLayout(TABGERAL->page(i));
 
@@ -153,29 +155,29 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     addPanel(TABGERAL);
 
     // Buttons: the screen's row above the frame's help line and its three buttons.
-    auto button = [this](ui::CommandButton* b, int left, int width) {
-        ui::placeTwips(b, left, 7320, width, 450);
-        addActionButton(b);
-        return b;
-    };
-    BTVISTO = button(new ui::CommandButton(QStringLiteral("BTVISTO"), this, QStringLiteral("&Visto")), 60, 1500);
+    setControls({
+        {K::Button, QStringLiteral("BTVISTO"), {}, 60, 7320, 1500, 450, QStringLiteral("&Visto")},
+        {K::Button, QStringLiteral("BTENCERRARPEDIDO"), {}, 1620, 7320, 1500, 450, QStringLiteral("&Encerrar ")},
+        {K::Existing, QStringLiteral("BTPESQUISAR"), {}, 3180, 7320, 1500, 450, QStringLiteral("&Pesquisar")},
+        {K::Button, QStringLiteral("BTINICIAR"), {}, 4740, 7320, 1200, 450, QStringLiteral("INICIAR")},
+        {K::Button, QStringLiteral("BTESTORNAR"), {}, 4740, 7320, 1200, 450, QStringLiteral("Estornar")},
+        {K::Button, QStringLiteral("BTRCSTAAF"), {}, 6000, 7320, 2880, 450, QStringLiteral("Consultas A.Falha")},
+        {K::Button, QStringLiteral("BTRELVELDO"), {}, 9000, 7320, 2940, 450, QStringLiteral("Relatorios VELDO")},
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 60, 7860, 7740, 600},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 7920, 7860, 1260, 600, QStringLiteral("AJUDA")},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9240, 7860, 1260, 600, QStringLiteral("&Cancelar")},
+        {K::Existing, QStringLiteral("BtSair"), {}, 10560, 7860, 1380, 600, QStringLiteral("&Sair")},
+    });
+    BTVISTO = control<ui::CommandButton>(QStringLiteral("BTVISTO"));
     BTVISTO->setToolTip(QStringLiteral("Processa a inspeção visual do item selecionado"));
-    BTENCERRARPEDIDO = button(new ui::CommandButton(QStringLiteral("BTENCERRARPEDIDO"), this, QStringLiteral("&Encerrar ")), 1620, 1500);
+    BTENCERRARPEDIDO = control<ui::CommandButton>(QStringLiteral("BTENCERRARPEDIDO"));
     BTENCERRARPEDIDO->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
-    BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
-    button(BTPESQUISAR, 3180, 1500);
-    BTINICIAR = button(new ui::CommandButton(QStringLiteral("BTINICIAR"), this, QStringLiteral("INICIAR")), 4740, 1200);
-    BTESTORNAR = button(new ui::CommandButton(QStringLiteral("BTESTORNAR"), this, QStringLiteral("Estornar")), 4740, 1200);
+    BTINICIAR = control<ui::CommandButton>(QStringLiteral("BTINICIAR"));
+    BTESTORNAR = control<ui::CommandButton>(QStringLiteral("BTESTORNAR"));
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
-    BTRCSTAAF = button(new ui::CommandButton(QStringLiteral("BTRCSTAAF"), this, QStringLiteral("Consultas A.Falha")), 6000, 2880);
-    BTRELVELDO = button(new ui::CommandButton(QStringLiteral("BTRELVELDO"), this, QStringLiteral("Relatorios VELDO")), 9000, 2940);
-    ui::placeTwips(LBLAJUDA, 60, 7860, 7740, 600);
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-    ui::placeTwips(BTAJUDA, 7920, 7860, 1260, 600);
-    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
-    ui::placeTwips(BTCANCELAR, 9240, 7860, 1260, 600);
-    BtSair->setText(QStringLiteral("&Sair"));
-    ui::placeTwips(BtSair, 10560, 7860, 1380, 600);
+    BTRCSTAAF = control<ui::CommandButton>(QStringLiteral("BTRCSTAAF"));
+    BTRELVELDO = control<ui::CommandButton>(QStringLiteral("BTRELVELDO"));
+    for (ui::CommandButton* b : {BTVISTO, BTENCERRARPEDIDO, BTPESQUISAR, BTINICIAR, BTESTORNAR, BTRCSTAAF, BTRELVELDO}) addActionButton(b);
     // The report console of this module is still to come: its buttons stay and rest.
     if (!ui::Forms::hasFactory(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA")))
         for (ui::CommandButton* b : {BTRCSTAAF, BTRELVELDO}) ui::rest(b, ui::kNotYetAvailable);
@@ -258,9 +260,11 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     const QList<QWidget*> receipt{TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRALASTROIBM};
     setStates({
         {S_INICIAR, {}, {FRAOPCAO, FRADADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES")},
-        {S_INFORMAR, {}, {FRAOPCAO, FRAPESQUISA, party->FRARAZAOSOCIAL},
+        // Once a maintenance step was chosen the list stays closed until the screen closes.
+        {S_INFORMAR, {}, {FRAOPCAO, FRAPESQUISA, party->FRARAZAOSOCIAL, TXTNUMERO},
          {BTCANCELAR},
-         QStringLiteral("Informe o Numero da Ordem de Serviço ,ou os Dados de Pesquisa para Selecionar a Ordem de Serviço")},
+         QStringLiteral("Informe o Numero da Ordem de Serviço ,ou os Dados de Pesquisa para Selecionar a Ordem de Serviço"), nullptr,
+         {TXTNUMERO}, {CMBSEL}},
         {S_INSPECAO, {}, {FRAOPCAO, FRARESULTADO, FRAPESQUISA, party->FRARAZAOSOCIAL}, {BTCANCELAR},
          QStringLiteral("DE UM DUPLO CLICK NO ITEM QUE DESEJA EFETUAR A INSPEÇÃO ,OU UTILIZE O + DET ,PARA PESQUISAR ")},
         {S_ANALISE, {}, QList<QWidget*>{FRAOPCAO, FRAPRODUTOS_INSPECIONADO} + receipt, {BTCANCELAR},
@@ -423,33 +427,39 @@ void MORVAN_FRMANALISEFALHA::buildReceiptPages() {
 }
 
 void MORVAN_FRMANALISEFALHA::buildSearchPage() {
-    QWidget* p6 = TABGERAL->page(6);
-    FRAPESQUISA = new ui::Frame(QStringLiteral("FRAPESQUISA"), p6, QStringLiteral("PESQUISA DETALHADA"));
+    using K = Kind;
+    // A control a panel made, placed by the list.
+    auto at = [](QWidget* w, const QString& parent, int left, int top, int width, int height) {
+        return Control{K::Existing, w->objectName(), parent, left, top, width, height};
+    };
+    const QString search = QStringLiteral("FRAPESQUISA");
+    setControls({
+        {K::Frame, search, QStringLiteral("TABGERAL/6"), 60, 60, 7440, 5820, QStringLiteral("PESQUISA DETALHADA")},
+        {K::Label, QStringLiteral("LBLT_NUMERO"), search, 120, 330, 2160, 255, QStringLiteral("ORDEM DE SERVIÇO")},
+        {K::TextBox, QStringLiteral("TXTNUMERO"), search, 2340, 270, 1380, 345, {}, 0, 10},
+        {K::Label, QStringLiteral("LBLT_ORDENAR"), search, 3840, 330, 960, 255, QStringLiteral("ORDENAR")},
+        {K::ComboBox, QStringLiteral("CMBORDENAR"), search, 4800, 270, 2460, 345},
+    });
+    FRAPESQUISA = control<ui::Frame>(search);
     addPanel(FRAPESQUISA);
-    ui::placeTwips(FRAPESQUISA, 60, 60, 7440, 5820);
-    auto* lbl = new ui::Label(QStringLiteral("LBLT_NUMERO"), FRAPESQUISA, QStringLiteral("ORDEM DE SERVIÇO"));
-    ui::placeTwips(lbl, 120, 330, 2160, 255);
-    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRAPESQUISA);
-    TXTNUMERO->setMaxLength(10);
-    ui::placeTwips(TXTNUMERO, 2340, 270, 1380, 345);
-    auto* ord = new ui::Label(QStringLiteral("LBLT_ORDENAR"), FRAPESQUISA, QStringLiteral("ORDENAR"));
-    ui::placeTwips(ord, 3840, 330, 960, 255);
-    CMBORDENAR = new ui::ComboBox(QStringLiteral("CMBORDENAR"), FRAPESQUISA);
-    ui::placeTwips(CMBORDENAR, 4800, 270, 2460, 345);
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
     party = new PartySelector(host, FRAPESQUISA);
-    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 720, 7200, 1000);
-    if (party->FRAMOSTRARRS) ui::placeTwips(party->FRAMOSTRARRS, 120, 720, 7200, 1000);
-    ui::placeTwips(party->CMBRAZAOSOCIAL, 1920, 560, 5120, 315);
-    if (party->LBLRAZAOSOCIAL) ui::placeTwips(party->LBLRAZAOSOCIAL, 120, 300, 6900, 600);
+    const QString kinds = party->FRARAZAOSOCIAL->objectName();
+    QList<Control> partyRows{at(party->FRARAZAOSOCIAL, search, 120, 720, 7200, 1000), at(party->CMBRAZAOSOCIAL, kinds, 1920, 560, 5120, 315)};
+    if (party->FRAMOSTRARRS)
+        partyRows << at(party->FRAMOSTRARRS, search, 120, 720, 7200, 1000)
+                  << at(party->LBLRAZAOSOCIAL, party->FRAMOSTRARRS->objectName(), 120, 300, 6900, 600);
+    setControls(partyRows);
     product = new ProductPanel(host, FRAPESQUISA);
-    ui::placeTwips(product->FRAPRODUTO, 120, 1800, 7200, 1500);
-    ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 120, 1800, 7200, 1500);
+    setControls({at(product->FRAPRODUTO, search, 120, 1800, 7200, 1500), at(product->FRAPRODUTO_SELECIONADO, search, 120, 1800, 7200, 1500)});
     sectors = new CodeListFilters(host, FRAPESQUISA);
-    if (auto* f = FRAPESQUISA->findChild<ui::Frame*>(QStringLiteral("FRADIRETORIA"))) ui::placeTwips(f, 120, 3420, 7200, 1200);
-
-    FRALASTROIBM = new ui::Frame(QStringLiteral("FRALASTROIBM"), p6, QStringLiteral("LASTRO IBM"));
+    QList<Control> lastRows;
+    if (auto* f = FRAPESQUISA->findChild<ui::Frame*>(QStringLiteral("FRADIRETORIA"))) lastRows << at(f, search, 120, 3420, 7200, 1200);
+    lastRows << Control{K::Frame, QStringLiteral("FRALASTROIBM"), QStringLiteral("TABGERAL/6"), 7620, 60, 4080, 2100, QStringLiteral("LASTRO IBM")};
+    setControls(lastRows);
+    FRALASTROIBM = control<ui::Frame>(QStringLiteral("FRALASTROIBM"));
     addPanel(FRALASTROIBM);
-    ui::placeTwips(FRALASTROIBM, 7620, 60, 4080, 2100);
     auto* g = new QGridLayout(FRALASTROIBM);
     CMBRMA = new ui::ComboBox(QStringLiteral("CMBRMA"), FRALASTROIBM);
     TXTSPGIBM = new ui::MaskEdBox(QStringLiteral("TXTSPGIBM"), FRALASTROIBM, QStringLiteral("##/##"));
@@ -606,10 +616,8 @@ void MORVAN_FRMANALISEFALHA::CARREGAR_COMBO() {
 void MORVAN_FRMANALISEFALHA::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
         FormFrame::MOSTRAR_BOTOES();
-        BTPESQUISAR->setVisible(false);
-        const bool inicio = state() == S_INICIAR;
-        BTCANCELAR->setVisible(!inicio);
-        for (ui::CommandButton* b : {BTRELVELDO, BTRCSTAAF}) b->setVisible(inicio && LBLPRC->Caption() == falha::kAnalise);
+        // The report buttons belong to the analysis procedure's opening only.
+        for (ui::CommandButton* b : {BTRELVELDO, BTRCSTAAF}) b->setVisible(state() == S_INICIAR && LBLPRC->Caption() == falha::kAnalise);
     });
 }
 
@@ -650,12 +658,8 @@ void MORVAN_FRMANALISEFALHA::MOSTRAR_OBJETOS() {
             }
         }
         if (s == S_INFORMAR) {
-            // Once a maintenance step was chosen the list stays closed until the screen closes.
-            CMBSEL->setEnabled(false);
             TABGERAL->setTabCaption(6, QStringLiteral("Pesquisar"));
             product->OPTBUSCA_PNCLIENTE_Click();
-            TXTNUMERO->setVisible(true);
-            TXTNUMERO->setEnabled(true);
             TXTNUMERO->clear();
         } else if (s == S_INSPECAO) {
             // A new search: the order number of the last unit clicked is not what the user types next.

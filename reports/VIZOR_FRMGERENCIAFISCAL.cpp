@@ -83,14 +83,6 @@ const char* const kLegend[] = {
 
 } // namespace
 
-void VIZOR_FRMGERENCIAFISCAL::place(QWidget* w, int left, int top, int width, int height) { ui::placeTwips(w, left, top, width, height); }
-
-ui::Label* VIZOR_FRMGERENCIAFISCAL::caption(QWidget* parent, const QString& text, int left, int top, int width) {
-    auto* l = new ui::Label(QString(), parent, text);
-    place(l, left, top, width, 255);
-    return l;
-}
-
 VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions()), host(this, Host::GerenciaFiscal) {
     setWindowTitle(QStringLiteral("GERENCIA FISCAL"));
     QHash<QString, TrapCode> traps;
@@ -103,149 +95,154 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions())
     LBLRMR = L(QStringLiteral("LBLRMR"));
     for (const char* n : {"LBLCRS", "LBLIDtRS", "LBLIDcRS", "LBLCMZ", "LBLTIPOCST_RS", "LBLNR_OCC", "LBLMODARQFISCAL"}) L(QString::fromLatin1(n));
 
-    // The procedure, step and option choice.
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE"));
-    place(FRAOPCAO, 60, 0, 11880, 780);
-    CMBSELECAO = new ui::ComboBox(QStringLiteral("CMBSELECAO"), FRAOPCAO);
-    place(CMBSELECAO, 120, 330, 5880, 315);
-    CMBSEL->setParent(FRAOPCAO);
-    place(CMBSEL, 6120, 330, 5640, 315);
-    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
-    place(CMBOPCAO, 6120, 330, 5640, 315);   // never shown
-
-    // What each kind of consult answers.
-    FRADADOS = new ui::Frame(QStringLiteral("FRADADOS"), this, QStringLiteral("GERENCIA FISCAL"));
-    place(FRADADOS, 60, 840, 11880, 5400);
-    {
-        int y = 360;
-        for (const char* line : kLegend) {
-            auto* l = new ui::Label(QString(), FRADADOS, QString::fromUtf8(line));
-            place(l, 240, y, 11400, 560);
-            l->setWordWrap(true);
-            y += 720;
-        }
+    using K = Kind;
+    const QString choice = QStringLiteral("FRAOPCAO"), legend = QStringLiteral("FRADADOS");
+    // The procedure, step and option choice; what each kind of consult answers; the tab strip.
+    QList<Control> top{
+        {K::Frame, choice, {}, 60, 0, 11880, 780, QStringLiteral("SELECIONE")},
+        {K::ComboBox, QStringLiteral("CMBSELECAO"), choice, 120, 330, 5880, 315},
+        {K::Existing, QStringLiteral("CMBSEL"), choice, 6120, 330, 5640, 315},
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), choice, 6120, 330, 5640, 315},   // never shown
+        {K::Frame, legend, {}, 60, 840, 11880, 5400, QStringLiteral("GERENCIA FISCAL")},
+    };
+    QStringList legendLines;
+    for (const char* line : kLegend) {
+        legendLines << QStringLiteral("LBLLEGENDA%1").arg(legendLines.size() + 1);
+        top << Control{K::Label, legendLines.last(), legend, 240, 360 + 720 * int(legendLines.size() - 1), 11400, 560, QString::fromUtf8(line)};
     }
-
+    setControls(top);
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("PESQUISA"), QStringLiteral(" FILTRAR DETALHES"), QStringLiteral("RESULTADO PESQUISA")});
-    TABGERAL->setTwips(60, 840, 11880, 6540);
+    setControls({
+        {K::Existing, QStringLiteral("TABGERAL"), {}, 60, 840, 11880, 6540},
+        {K::Frame, QStringLiteral("FRAPESQUISA_FISCAL"), QStringLiteral("TABGERAL/0"), 60, 60, 11640, 6000},
+    });
+    for (const QString& l : legendLines) control<ui::Label>(l)->setWordWrap(true);
+    FRAOPCAO = control<ui::Frame>(choice);
+    CMBSELECAO = control<ui::ComboBox>(QStringLiteral("CMBSELECAO"));
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
+    FRADADOS = control<ui::Frame>(legend);
+    FRAPESQUISA_FISCAL = control<ui::Frame>(QStringLiteral("FRAPESQUISA_FISCAL"));
     host.switchTabOff = [this](int t) { TABGERAL->setTabVisible_(t, false); };
 
     // Page 0: party, fiscal document, product and period on the left; ordering, report
     // options and the short filters on the right.
-    FRAPESQUISA_FISCAL = new ui::Frame(QStringLiteral("FRAPESQUISA_FISCAL"), TABGERAL->page(T_PESQUISA));
-    place(FRAPESQUISA_FISCAL, 60, 60, 11640, 6000);
+    const QString search = QStringLiteral("FRAPESQUISA_FISCAL"), order = QStringLiteral("FRAORDENAR"),
+                  report = QStringLiteral("FRARELATORIO");
     party = new PartySelector(host, FRAPESQUISA_FISCAL);
     fiscal = new FiscalDocFilter(host, FRAPESQUISA_FISCAL);
     product = new ProductPanel(host, FRAPESQUISA_FISCAL);
     period = new PeriodPanel(host, FRAPESQUISA_FISCAL);
-    place(party->FRARAZAOSOCIAL, 120, 100, 7000, 900);
-    place(party->FRAMOSTRARRS, 120, 100, 7000, 900);
-    place(fiscal->FRADOC, 120, 1040, 7000, 1650);
-    place(product->FRAPRODUTO, 120, 2730, 7000, 1500);
-    place(product->FRAPRODUTO_SELECIONADO, 120, 2730, 7000, 1500);
-    place(period->FRADATAS, 120, 4270, 5400, 1640);
-    FRAORDENAR = new ui::Frame(QStringLiteral("FRAORDENAR"), FRAPESQUISA_FISCAL, QStringLiteral("ORDENAR"));
-    place(FRAORDENAR, 7240, 120, 4280, 900);
-    caption(FRAORDENAR, QStringLiteral("ORDENAR POR"), 120, 240, 2700);
-    CMBORDENAR = new ui::ComboBox(QStringLiteral("CMBORDENAR"), FRAORDENAR);
-    place(CMBORDENAR, 120, 500, 2700, 315);
-    caption(FRAORDENAR, QStringLiteral("TOTAL "), 2940, 240, 1200);
-    LBLITG = new ui::Label(QStringLiteral("LBLITG"), FRAORDENAR);
-    place(LBLITG, 2940, 500, 1200, 315);
-    FRARELATORIO = new ui::Frame(QStringLiteral("FRARELATORIO"), FRAPESQUISA_FISCAL, QStringLiteral("OPÇOES RELATORIO"));
-    place(FRARELATORIO, 7240, 1080, 4280, 900);
-    CMBRELATORIO = new ui::ComboBox(QStringLiteral("CMBRELATORIO"), FRARELATORIO);
-    place(CMBRELATORIO, 120, 500, 2200, 315);
-    caption(FRARELATORIO, QStringLiteral("Grid"), 2440, 240, 1700);
-    CMBGRID = new ui::ComboBox(QStringLiteral("CMBGRID"), FRARELATORIO);
-    place(CMBGRID, 2440, 500, 1700, 315);
+    setControls({
+        {K::Existing, party->FRARAZAOSOCIAL->objectName(), search, 120, 100, 7000, 900},
+        {K::Existing, party->FRAMOSTRARRS->objectName(), search, 120, 100, 7000, 900},
+        {K::Existing, fiscal->FRADOC->objectName(), search, 120, 1040, 7000, 1650},
+        {K::Existing, product->FRAPRODUTO->objectName(), search, 120, 2730, 7000, 1500},
+        {K::Existing, product->FRAPRODUTO_SELECIONADO->objectName(), search, 120, 2730, 7000, 1500},
+        {K::Existing, period->FRADATAS->objectName(), search, 120, 4270, 5400, 1640},
+        {K::Frame, order, search, 7240, 120, 4280, 900, QStringLiteral("ORDENAR")},
+        {K::Label, QStringLiteral("LBLMORDENAR"), order, 120, 240, 2700, 255, QStringLiteral("ORDENAR POR")},
+        {K::ComboBox, QStringLiteral("CMBORDENAR"), order, 120, 500, 2700, 315},
+        {K::Label, QStringLiteral("LBLMITG"), order, 2940, 240, 1200, 255, QStringLiteral("TOTAL ")},
+        {K::Label, QStringLiteral("LBLITG"), order, 2940, 500, 1200, 315},
+        {K::Frame, report, search, 7240, 1080, 4280, 900, QStringLiteral("OPÇOES RELATORIO")},
+        {K::ComboBox, QStringLiteral("CMBRELATORIO"), report, 120, 500, 2200, 315},
+        {K::Label, QStringLiteral("LBLMGRID"), report, 2440, 240, 1700, 255, QStringLiteral("Grid")},
+        {K::ComboBox, QStringLiteral("CMBGRID"), report, 2440, 500, 1700, 315},
+    });
+    FRAORDENAR = control<ui::Frame>(order);
+    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
+    LBLITG = control<ui::Label>(QStringLiteral("LBLITG"));
+    FRARELATORIO = control<ui::Frame>(report);
+    CMBRELATORIO = control<ui::ComboBox>(QStringLiteral("CMBRELATORIO"));
+    CMBGRID = control<ui::ComboBox>(QStringLiteral("CMBGRID"));
     occ = new OccFilter(host, FRAPESQUISA_FISCAL);
-    caption(FRAPESQUISA_FISCAL, QStringLiteral("ORDEM COMPRA"), 7240, 2100, 2000);
-    place(occ->TXTORDEMCOMPRA, 7240, 2360, 2000, 315);
-    caption(FRAPESQUISA_FISCAL, QStringLiteral("RMR"), 9360, 2100, 2160);
-    TXTRMR = new ui::TextBox(QStringLiteral("TXTRMR"), FRAPESQUISA_FISCAL);
-    place(TXTRMR, 9360, 2360, 2160, 315);
+    QList<Control> shortFilters{
+        {K::Label, QStringLiteral("LBLMORDEMCOMPRA"), search, 7240, 2100, 2000, 255, QStringLiteral("ORDEM COMPRA")},
+        {K::Existing, occ->TXTORDEMCOMPRA->objectName(), search, 7240, 2360, 2000, 315},
+        {K::Label, QStringLiteral("LBLMRMR"), search, 9360, 2100, 2160, 255, QStringLiteral("RMR")},
+        {K::TextBox, QStringLiteral("TXTRMR"), search, 9360, 2360, 2160, 315},
+    };
+    const struct { const char* name; const char* marker; const char* caption; int top; } lists[] = {
+        {"CMBSETOR", "LBLMSETOR", "DEPTO", 2800}, {"CMBITEM", "LBLMITEM", "SIT ITEM", 3500}, {"CMBNOME_CCSP", "LBLMNOME_CCSP", "CCSP", 4200}};
+    for (const auto& r : lists)
+        shortFilters << Control{K::Label, QString::fromLatin1(r.marker), search, 7240, r.top, 4280, 255, QString::fromUtf8(r.caption)}
+                     << Control{K::ComboBox, QString::fromLatin1(r.name), search, 7240, r.top + 260, 4280, 315};
+    shortFilters << Control{K::Frame, QStringLiteral("FRAFILTRAR_DETALHES"), QStringLiteral("TABGERAL/1"), 60, 60, 11640, 5900};
+    setControls(shortFilters);
+    TXTRMR = control<ui::TextBox>(QStringLiteral("TXTRMR"));
     TXTRMR->KeyPress = [this](int& k) { hostproc::TXTRMR_KeyPress(*this, k); };
-    auto list = [this](const char* name, const char* title, int top) {
-        caption(FRAPESQUISA_FISCAL, QString::fromUtf8(title), 7240, top, 4280);
-        auto* c = new ui::ComboBox(QString::fromLatin1(name), FRAPESQUISA_FISCAL);
-        place(c, 7240, top + 260, 4280, 315);
-        return c;
-    };
-    CMBSETOR = list("CMBSETOR", "DEPTO", 2800);
-    CMBITEM = list("CMBITEM", "SIT ITEM", 3500);
-    CMBNOME_CCSP = list("CMBNOME_CCSP", "CCSP", 4200);
+    CMBSETOR = control<ui::ComboBox>(QStringLiteral("CMBSETOR"));
+    CMBITEM = control<ui::ComboBox>(QStringLiteral("CMBITEM"));
+    CMBNOME_CCSP = control<ui::ComboBox>(QStringLiteral("CMBNOME_CCSP"));
+    FRAFILTRAR_DETALHES = control<ui::Frame>(QStringLiteral("FRAFILTRAR_DETALHES"));
 
-    // Page 1: the unit's keys and the detail lists.
-    FRAFILTRAR_DETALHES = new ui::Frame(QStringLiteral("FRAFILTRAR_DETALHES"), TABGERAL->page(T_DETALHES));
-    place(FRAFILTRAR_DETALHES, 60, 60, 11640, 5900);
+    // Page 1: the unit's keys and the detail lists; page 2: the result; the buttons, beside the help line.
     osKeys = new OsKeyFilters(host, FRAFILTRAR_DETALHES);
-    place(osKeys->FRAPESQUISA_FILTRO_OS, 120, 120, 5400, 1620);
-    caption(osKeys->FRAPESQUISA_FILTRO_OS, QStringLiteral("ORDEM DE SERVIÇO"), 120, 240, 2500);
-    place(osKeys->TXTNR_OS, 120, 500, 2500, 315);
-    caption(osKeys->FRAPESQUISA_FILTRO_OS, QStringLiteral("CONTROLE INTERNO"), 2760, 240, 2500);
-    place(osKeys->TXTCTRL_INTERNO, 2760, 500, 2500, 315);
-    caption(osKeys->FRAPESQUISA_FILTRO_OS, QStringLiteral("NUMERO DE SERIE"), 120, 900, 5140);
-    place(osKeys->TXTSERIE_PECA, 120, 1160, 5140, 315);
     osKeys->TXTNR_OS->KeyPress = [this](int& k) { TXTNR_OS_KeyPress(k); };
-    auto detail = [this](const char* name, const char* title, int left, int top, int width) {
-        caption(FRAFILTRAR_DETALHES, QString::fromUtf8(title), left, top, width);
-        auto* c = new ui::ComboBox(QString::fromLatin1(name), FRAFILTRAR_DETALHES);
-        place(c, left, top + 260, width, 315);
-        return c;
+    const QString details = QStringLiteral("FRAFILTRAR_DETALHES"), keysFrame = osKeys->FRAPESQUISA_FILTRO_OS->objectName(),
+                  detailed = QStringLiteral("FRAPESQUISA"), ibm = QStringLiteral("FRAIBM"), result = QStringLiteral("FRARESULTADO");
+    QList<Control> rest{
+        {K::Existing, keysFrame, details, 120, 120, 5400, 1620},
+        {K::Label, QStringLiteral("LBLMOS"), keysFrame, 120, 240, 2500, 255, QStringLiteral("ORDEM DE SERVIÇO")},
+        {K::Existing, osKeys->TXTNR_OS->objectName(), keysFrame, 120, 500, 2500, 315},
+        {K::Label, QStringLiteral("LBLMCTRLI"), keysFrame, 2760, 240, 2500, 255, QStringLiteral("CONTROLE INTERNO")},
+        {K::Existing, osKeys->TXTCTRL_INTERNO->objectName(), keysFrame, 2760, 500, 2500, 315},
+        {K::Label, QStringLiteral("LBLMSERIE"), keysFrame, 120, 900, 5140, 255, QStringLiteral("NUMERO DE SERIE")},
+        {K::Existing, osKeys->TXTSERIE_PECA->objectName(), keysFrame, 120, 1160, 5140, 315},
     };
-    CMBDM = detail("CMBDM", "DM", 120, 1860, 2600);
-    CMBPRAZO = detail("CMBPRAZO", "PRAZO", 2840, 1860, 2680);
-    CMBSTATUS = detail("CMBSTATUS", "STATUS DO SISTEMA VANTORIS", 120, 2560, 5400);
-    FRAPESQUISA = new ui::Frame(QStringLiteral("FRAPESQUISA"), FRAFILTRAR_DETALHES, QStringLiteral("PESQUISA DETALHADA"));
-    place(FRAPESQUISA, 5760, 120, 5760, 1100);
-    CMBPESQUISA = new ui::ComboBox(QStringLiteral("CMBPESQUISA"), FRAPESQUISA);
-    place(CMBPESQUISA, 120, 400, 1800, 315);
-    CMBCONSULTA = new ui::ComboBox(QStringLiteral("CMBCONSULTA"), FRAPESQUISA);
-    place(CMBCONSULTA, 2040, 400, 1800, 315);
-    TXTPESQUISA = new ui::TextBox(QStringLiteral("TXTPESQUISA"), FRAPESQUISA);
-    place(TXTPESQUISA, 3960, 400, 1680, 315);
-    FRAIBM = new ui::Frame(QStringLiteral("FRAIBM"), FRAFILTRAR_DETALHES, QStringLiteral("OPÇOES IBM"));
-    place(FRAIBM, 5760, 1360, 5760, 1700);
-    caption(FRAIBM, QStringLiteral("PSIBM"), 120, 240, 2600);
-    CMBPROCESSO = new ui::ComboBox(QStringLiteral("CMBPROCESSO"), FRAIBM);
-    place(CMBPROCESSO, 120, 500, 2600, 315);
-    TXTPROCESSO = new ui::TextBox(QStringLiteral("TXTPROCESSO"), FRAIBM);
-    place(TXTPROCESSO, 1500, 500, 1220, 315);
+    const struct { const char* name; const char* marker; const char* caption; int left, top, width; } detailLists[] = {
+        {"CMBDM", "LBLMDM", "DM", 120, 1860, 2600},
+        {"CMBPRAZO", "LBLMPRAZO", "PRAZO", 2840, 1860, 2680},
+        {"CMBSTATUS", "LBLMSTATUS", "STATUS DO SISTEMA VANTORIS", 120, 2560, 5400}};
+    for (const auto& r : detailLists)
+        rest << Control{K::Label, QString::fromLatin1(r.marker), details, r.left, r.top, r.width, 255, QString::fromUtf8(r.caption)}
+             << Control{K::ComboBox, QString::fromLatin1(r.name), details, r.left, r.top + 260, r.width, 315};
+    rest << Control{K::Frame, detailed, details, 5760, 120, 5760, 1100, QStringLiteral("PESQUISA DETALHADA")}
+         << Control{K::ComboBox, QStringLiteral("CMBPESQUISA"), detailed, 120, 400, 1800, 315}
+         << Control{K::ComboBox, QStringLiteral("CMBCONSULTA"), detailed, 2040, 400, 1800, 315}
+         << Control{K::TextBox, QStringLiteral("TXTPESQUISA"), detailed, 3960, 400, 1680, 315}
+         << Control{K::Frame, ibm, details, 5760, 1360, 5760, 1700, QStringLiteral("OPÇOES IBM")}
+         << Control{K::Label, QStringLiteral("LBLMPROCESSO"), ibm, 120, 240, 2600, 255, QStringLiteral("PSIBM")}
+         << Control{K::ComboBox, QStringLiteral("CMBPROCESSO"), ibm, 120, 500, 2600, 315}
+         << Control{K::TextBox, QStringLiteral("TXTPROCESSO"), ibm, 1500, 500, 1220, 315};
+    const struct { const char* name; const char* marker; const char* caption; int left, top; } ibmBoxes[] = {
+        {"TXTSI", "LBLMSI", "SI", 2880, 240}, {"TXTPSGIBM", "LBLMPSGIBM", "SPGIBM", 120, 900}, {"TXTVEM", "LBLMVEM", "VEM", 2880, 900}};
+    for (const auto& r : ibmBoxes)
+        rest << Control{K::Label, QString::fromLatin1(r.marker), ibm, r.left, r.top, 1700, 255, QString::fromLatin1(r.caption)}
+             << Control{K::TextBox, QString::fromLatin1(r.name), ibm, r.left, r.top + 260, 1700, 315};
+    rest << Control{K::Frame, result, QStringLiteral("TABGERAL/2"), 60, 60, 11640, 5900};
+    setControls(rest);
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), control<ui::Frame>(result), 2, 2);
+    setControls({
+        {K::Existing, QStringLiteral("GRIDDADOS"), result, 120, 240, 11400, 5160},
+        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), result, 120, 5460, 5600, 300, QStringLiteral("FORAM SELECIONADOS ITEMS")},
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 7500, 4900, 600},
+        {K::Existing, QStringLiteral("BTPESQUISAR"), {}, 5100, 7500, 1080, 600, QStringLiteral("&Pesquisar")},
+        {K::Button, QStringLiteral("BTIMPRESSAO"), {}, 6240, 7500, 1080, 600, QStringLiteral("Im&primir")},
+        {K::Button, QStringLiteral("BTEXCEL"), {}, 7380, 7500, 1080, 600, QStringLiteral("&Exportar")},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 8520, 7500, 1080, 600, QStringLiteral("AJUDA")},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9660, 7500, 1080, 600},
+        {K::Existing, QStringLiteral("BtSair"), {}, 10800, 7500, 1080, 600, QStringLiteral("&Sair")},
+    });
+    CMBDM = control<ui::ComboBox>(QStringLiteral("CMBDM"));
+    CMBPRAZO = control<ui::ComboBox>(QStringLiteral("CMBPRAZO"));
+    CMBSTATUS = control<ui::ComboBox>(QStringLiteral("CMBSTATUS"));
+    FRAPESQUISA = control<ui::Frame>(detailed);
+    CMBPESQUISA = control<ui::ComboBox>(QStringLiteral("CMBPESQUISA"));
+    CMBCONSULTA = control<ui::ComboBox>(QStringLiteral("CMBCONSULTA"));
+    TXTPESQUISA = control<ui::TextBox>(QStringLiteral("TXTPESQUISA"));
+    FRAIBM = control<ui::Frame>(ibm);
+    CMBPROCESSO = control<ui::ComboBox>(QStringLiteral("CMBPROCESSO"));
+    TXTPROCESSO = control<ui::TextBox>(QStringLiteral("TXTPROCESSO"));
     TXTPROCESSO->setVisible(false);
-    auto ibm = [this](const char* name, const char* title, int left, int top) {
-        caption(FRAIBM, QString::fromLatin1(title), left, top, 1700);
-        auto* t = new ui::TextBox(QString::fromLatin1(name), FRAIBM);
-        place(t, left, top + 260, 1700, 315);
-        return t;
-    };
-    TXTSI = ibm("TXTSI", "SI", 2880, 240);
-    TXTPSGIBM = ibm("TXTPSGIBM", "SPGIBM", 120, 900);
-    TXTVEM = ibm("TXTVEM", "VEM", 2880, 900);
-
-    // Page 2: the result.
-    FRARESULTADO = new ui::Frame(QStringLiteral("FRARESULTADO"), TABGERAL->page(T_RESULTADO));
-    place(FRARESULTADO, 60, 60, 11640, 5900);
-    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 2, 2);
-    GRIDDADOS->setTwips(120, 240, 11400, 5160);
-    LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), FRARESULTADO, QStringLiteral("FORAM SELECIONADOS ITEMS"));
-    place(LBLITENSELECIONADOS, 120, 5460, 5600, 300);
-
-    // The buttons, beside the help line.
-    BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
-    BTIMPRESSAO = new ui::CommandButton(QStringLiteral("BTIMPRESSAO"), this, QStringLiteral("Im&primir"));
-    BTEXCEL = new ui::CommandButton(QStringLiteral("BTEXCEL"), this, QStringLiteral("&Exportar"));
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-    BtSair->setText(QStringLiteral("&Sair"));
-    place(LBLAJUDA, 120, 7500, 4900, 600);
-    int x = 5100;
-    for (QWidget* b : {static_cast<QWidget*>(BTPESQUISAR), static_cast<QWidget*>(BTIMPRESSAO), static_cast<QWidget*>(BTEXCEL),
-                       static_cast<QWidget*>(BTAJUDA), static_cast<QWidget*>(BTCANCELAR), static_cast<QWidget*>(BtSair)}) {
-        place(b, x, 7500, 1080, 600);
-        x += 1140;
-    }
-
+    TXTSI = control<ui::TextBox>(QStringLiteral("TXTSI"));
+    TXTPSGIBM = control<ui::TextBox>(QStringLiteral("TXTPSGIBM"));
+    TXTVEM = control<ui::TextBox>(QStringLiteral("TXTVEM"));
+    FRARESULTADO = control<ui::Frame>(result);
+    LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
+    BTIMPRESSAO = control<ui::CommandButton>(QStringLiteral("BTIMPRESSAO"));
+    BTEXCEL = control<ui::CommandButton>(QStringLiteral("BTEXCEL"));
     for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(CMBSEL), static_cast<QWidget*>(CMBOPCAO),
                        static_cast<QWidget*>(FRAORDENAR), static_cast<QWidget*>(FRADADOS), static_cast<QWidget*>(TABGERAL),
                        static_cast<QWidget*>(FRAPESQUISA_FISCAL), static_cast<QWidget*>(party->FRARAZAOSOCIAL),
@@ -268,7 +265,8 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions())
          {FRAOPCAO, CMBSEL, TABGERAL, FRAPESQUISA_FISCAL, party->FRARAZAOSOCIAL, fiscal->FRADOC, product->FRAPRODUTO, period->FRADATAS,
           FRAORDENAR, FRARELATORIO, FRAFILTRAR_DETALHES},
          {BTCANCELAR}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE CONSULTA DISPONIVEL"), nullptr,
-         {FRAPESQUISA_FISCAL, FRAFILTRAR_DETALHES, CMBSELECAO}, {FRAOPCAO}, {}, {{TABGERAL, {T_PESQUISA, T_DETALHES}, T_PESQUISA}}},
+         {FRAPESQUISA_FISCAL, FRAFILTRAR_DETALHES, CMBSELECAO}, {FRAOPCAO}, {{L(QStringLiteral("LBLMODARQFISCAL")), QStringLiteral("ENTRADA")}},
+         {{TABGERAL, {T_PESQUISA, T_DETALHES}, T_PESQUISA}}},
         {S_RELATORIO, QString(), {FRAOPCAO}, {BTCANCELAR}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIO DISPONIVEL"), nullptr, {},
          {}, {}, {}},
     });
@@ -360,9 +358,6 @@ void VIZOR_FRMGERENCIAFISCAL::MOSTRAR_OBJETOS() {
             product->OPTBUSCA_CODIGO_Click();
             product->TXTCODPECA->clear();
             product->TXTPNCLIENTE->clear();
-        } else if (s == S_CONSULTAR) {
-            host.setCaption(QStringLiteral("LBLMODARQFISCAL"), QStringLiteral("ENTRADA"));
-            TABGERAL->setTab(T_PESQUISA);
         } else if (s == S_RELATORIO) {
             // The value grid is laid out and stays hidden: nothing fills it.
             GRIDDADOS->setTwips(120, 3120, 11400, 5415);

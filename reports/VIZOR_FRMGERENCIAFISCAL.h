@@ -132,8 +132,4 @@ public:
 
 protected:
     step::Verdict validate() override;
-
-private:
-    void place(QWidget* w, int left, int top, int width, int height);
-    ui::Label* caption(QWidget* parent, const QString& text, int left, int top, int width);
 };

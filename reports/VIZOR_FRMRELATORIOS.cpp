@@ -101,12 +101,6 @@ const char* const kHelpLines[] = {
     "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO PROCESSO",
 };
 
-ui::Label* caption(QWidget* parent, const QString& text, int l, int t, int w, int h) {
-    auto* lb = new ui::Label(QString(), parent, text);
-    ui::placeTwips(lb, l, t, w, h);
-    return lb;
-}
-
 } // namespace
 
 VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(this, Host::RelatorioVizor) {
@@ -121,211 +115,217 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(t
                           "LBLRMR", "LBLDT_NFE", "LBLEQP", "LBLCLPROD"})
         L(QString::fromLatin1(n));
 
+    using K = Kind;
+    // A control a panel or the code made, placed by the list.
+    auto at = [](QWidget* w, const QString& parent, int left, int top, int width, int height) {
+        return Control{K::Existing, w->objectName(), parent, left, top, width, height};
+    };
+    // The frame that fills a tab's page.
+    auto page = [](const char* name, int tab, const QString& caption = QString()) {
+        return Control{K::Frame, QString::fromLatin1(name), QStringLiteral("TABGERAL/%1").arg(tab), 60, 60, 11640, 5900, caption};
+    };
+
     // The step and report choice.
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE"));
-    ui::placeTwips(FRAOPCAO, 60, 0, 11880, 780);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 330, 5700, 315);
-    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
-    ui::placeTwips(CMBOPCAO, 6000, 330, 5760, 315);
+    setControls({
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 0, 11880, 780, QStringLiteral("SELECIONE")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 330, 5700, 315},
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 6000, 330, 5760, 315},
+    });
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
 
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("Pesquisa"), QStringLiteral("Ordem Serv"), QStringLiteral("Produto"), QStringLiteral("Saida"),
                                  QStringLiteral("Faturamento"), QStringLiteral("+Detalhes"), QStringLiteral("Informação"),
                                  QStringLiteral("Resultado"), QStringLiteral("Sintético")});
-    TABGERAL->setTwips(60, 840, 11880, 6540);
+    setControls({{K::Existing, QStringLiteral("TABGERAL"), {}, 60, 840, 11880, 6540}, page("FRAPESQUISA_FISCAL", T_PESQUISA)});
     host.switchTabOff = [this](int t) { TABGERAL->setTabVisible_(t, false); };
 
     // Tab 0: party, received document, period, report options, department and sector, purchase order.
-    FRAPESQUISA_FISCAL = page(T_PESQUISA, QStringLiteral("FRAPESQUISA_FISCAL"), QString());
+    FRAPESQUISA_FISCAL = control<ui::Frame>(QStringLiteral("FRAPESQUISA_FISCAL"));
     party = new PartySelector(host, FRAPESQUISA_FISCAL);
     nfe = new ReceivedNfeFilter(host, FRAPESQUISA_FISCAL);
     period = new PeriodPanel(host, FRAPESQUISA_FISCAL);
     occ = new OccFilter(host, FRAPESQUISA_FISCAL);
-    ui::placeTwips(party->FRARAZAOSOCIAL, 120, 240, 7000, 1000);
-    ui::placeTwips(party->FRAMOSTRARRS, 120, 240, 7000, 1000);
-    ui::placeTwips(nfe->FRANOTAENTRADA, 7240, 240, 4200, 1200);
-    ui::placeTwips(period->FRADATAS, 120, 1560, 5400, 1800);
-    ui::placeTwips(occ->FRAOCC, 120, 3480, 7000, 1300);
-    ui::placeTwips(occ->LBLMTIPO_OCC, 120, 620, 1800, 255);
-    ui::placeTwips(occ->CMBTIPO_OCC, 120, 880, 3600, 315);
-    FRARELATORIO = new ui::Frame(QStringLiteral("FRARELATORIO"), FRAPESQUISA_FISCAL, QStringLiteral("Opçoes de Relatorio"));
-    ui::placeTwips(FRARELATORIO, 5640, 1560, 5800, 1800);
-    OPTANALITICO = new ui::OptionButton(QStringLiteral("OPTANALITICO"), FRARELATORIO, QStringLiteral("Analitico"));
-    OPTSINTETICO = new ui::OptionButton(QStringLiteral("OPTSINTETICO"), FRARELATORIO, QStringLiteral("Sintetico"));
-    ui::placeTwips(OPTANALITICO, 120, 300, 1500, 300);
-    ui::placeTwips(OPTSINTETICO, 1800, 300, 1500, 300);
-    caption(FRARELATORIO, QStringLiteral("Grid Sel"), 120, 700, 1500, 255);
-    CMBGRID = new ui::ComboBox(QStringLiteral("CMBGRID"), FRARELATORIO);
-    ui::placeTwips(CMBGRID, 1700, 660, 3900, 315);
-    caption(FRARELATORIO, QStringLiteral("Relatorio"), 120, 1060, 1500, 255);
-    CMBRELATORIO = new ui::ComboBox(QStringLiteral("CMBRELATORIO"), FRARELATORIO);
-    ui::placeTwips(CMBRELATORIO, 1700, 1020, 3900, 315);
-    LBLMORDENAR = new ui::Label(QStringLiteral("LBLMORDENAR"), FRARELATORIO, QStringLiteral("Ordenar Por.:"));
-    ui::placeTwips(LBLMORDENAR, 120, 1420, 1500, 255);
-    CMBORDENAR = new ui::ComboBox(QStringLiteral("CMBORDENAR"), FRARELATORIO);
-    ui::placeTwips(CMBORDENAR, 1700, 1380, 3900, 315);
+    const QString searchPage = QStringLiteral("FRAPESQUISA_FISCAL"), report = QStringLiteral("FRARELATORIO");
+    setControls({
+        at(party->FRARAZAOSOCIAL, searchPage, 120, 240, 7000, 1000),
+        at(party->FRAMOSTRARRS, searchPage, 120, 240, 7000, 1000),
+        at(nfe->FRANOTAENTRADA, searchPage, 7240, 240, 4200, 1200),
+        at(period->FRADATAS, searchPage, 120, 1560, 5400, 1800),
+        at(occ->FRAOCC, searchPage, 120, 3480, 7000, 1300),
+        at(occ->LBLMTIPO_OCC, occ->FRAOCC->objectName(), 120, 620, 1800, 255),
+        at(occ->CMBTIPO_OCC, occ->FRAOCC->objectName(), 120, 880, 3600, 315),
+        {K::Frame, report, searchPage, 5640, 1560, 5800, 1800, QStringLiteral("Opçoes de Relatorio")},
+        {K::Option, QStringLiteral("OPTANALITICO"), report, 120, 300, 1500, 300, QStringLiteral("Analitico")},
+        {K::Option, QStringLiteral("OPTSINTETICO"), report, 1800, 300, 1500, 300, QStringLiteral("Sintetico")},
+        {K::Label, QStringLiteral("LBLMGRID"), report, 120, 700, 1500, 255, QStringLiteral("Grid Sel")},
+        {K::ComboBox, QStringLiteral("CMBGRID"), report, 1700, 660, 3900, 315},
+        {K::Label, QStringLiteral("LBLMRELATORIO"), report, 120, 1060, 1500, 255, QStringLiteral("Relatorio")},
+        {K::ComboBox, QStringLiteral("CMBRELATORIO"), report, 1700, 1020, 3900, 315},
+        {K::Label, QStringLiteral("LBLMORDENAR"), report, 120, 1420, 1500, 255, QStringLiteral("Ordenar Por.:")},
+        {K::ComboBox, QStringLiteral("CMBORDENAR"), report, 1700, 1380, 3900, 315},
+    });
+    FRARELATORIO = control<ui::Frame>(report);
+    OPTANALITICO = control<ui::OptionButton>(QStringLiteral("OPTANALITICO"));
+    OPTSINTETICO = control<ui::OptionButton>(QStringLiteral("OPTSINTETICO"));
+    CMBGRID = control<ui::ComboBox>(QStringLiteral("CMBGRID"));
+    CMBRELATORIO = control<ui::ComboBox>(QStringLiteral("CMBRELATORIO"));
+    LBLMORDENAR = control<ui::Label>(QStringLiteral("LBLMORDENAR"));
+    CMBORDENAR = control<ui::ComboBox>(QStringLiteral("CMBORDENAR"));
 
     // Tabs 1 to 5: the order keys and the code lists, each list on the tab of its subject.
     osKeys = new OsKeyFilters(host, TABGERAL->page(T_OS));
     FRAPESQUISA_FILTRO_OS = osKeys->FRAPESQUISA_FILTRO_OS;
-    ui::placeTwips(FRAPESQUISA_FILTRO_OS, 60, 60, 11640, 5900);
+    const QString orderKeys = FRAPESQUISA_FILTRO_OS->objectName();
+    QList<Control> keyRows{at(FRAPESQUISA_FILTRO_OS, QStringLiteral("TABGERAL/%1").arg(T_OS), 60, 60, 11640, 5900)};
     {
         int x = 120;
         for (const OsKeyFilters::Key& k : osKeys->keys()) {
-            if (k.marker) ui::placeTwips(k.marker, x, 300, 2700, 255);
-            ui::placeTwips(k.box, x, 600, 2700, 315);
+            if (k.marker) keyRows << at(k.marker, orderKeys, x, 300, 2700, 255);
+            keyRows << at(k.box, orderKeys, x, 600, 2700, 315);
             x += 2860;
         }
     }
+    setControls(keyRows);
     cascade = new ClassificationCascade(host, TABGERAL->page(T_PRODUTO));
     FRAPESQUISA_FILTRO_PRODUTO = cascade->FRAPESQUISA_FILTRO_PRODUTO;
-    ui::placeTwips(FRAPESQUISA_FILTRO_PRODUTO, 60, 60, 11640, 5900);
+    const QString productPage = FRAPESQUISA_FILTRO_PRODUTO->objectName();
+    setControls({at(FRAPESQUISA_FILTRO_PRODUTO, QStringLiteral("TABGERAL/%1").arg(T_PRODUTO), 60, 60, 11640, 5900)});
     product = new ProductPanel(host, FRAPESQUISA_FILTRO_PRODUTO);
-    ui::placeTwips(cascade->FRAFAMILIA_PRODUTOS, 7300, 240, 4200, 1500);
+    setControls({at(cascade->FRAFAMILIA_PRODUTOS, productPage, 7300, 240, 4200, 1500)});
     for (QWidget* w : {static_cast<QWidget*>(cascade->LBLMFAMILIA), static_cast<QWidget*>(cascade->CMBFAMILIA_PRODUTO),
                        static_cast<QWidget*>(cascade->LBLFAMILIA)})
         w->resize(ui::twips(3900), w->height());
-    ui::placeTwips(product->FRAPRODUTO, 120, 3000, 7000, 1500);
-    ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 120, 3000, 7000, 1500);
-    FRAPESQUISA_FILTRO_SAIDA = page(T_SAIDA, QStringLiteral("FRAPESQUISA_FILTRO_SAIDA"), QString());
+    setControls({
+        at(product->FRAPRODUTO, productPage, 120, 3000, 7000, 1500),
+        at(product->FRAPRODUTO_SELECIONADO, productPage, 120, 3000, 7000, 1500),
+        page("FRAPESQUISA_FILTRO_SAIDA", T_SAIDA),
+    });
+    FRAPESQUISA_FILTRO_SAIDA = control<ui::Frame>(QStringLiteral("FRAPESQUISA_FILTRO_SAIDA"));
     fiscal = new FiscalDocFilter(host, FRAPESQUISA_FILTRO_SAIDA);
-    ui::placeTwips(fiscal->FRADOC, 120, 1200, 7000, 1500);
-    FRACONTROLESAIDA = new ui::Frame(QStringLiteral("FRACONTROLESAIDA"), FRAPESQUISA_FILTRO_SAIDA, QStringLiteral("Protocolo de Saida"));
-    ui::placeTwips(FRACONTROLESAIDA, 120, 2820, 7000, 1200);
-    caption(FRACONTROLESAIDA, QStringLiteral("NR PROTOCOLO (ERM)"), 120, 370, 2400, 255);
-    TXTNR_ERM = new ui::TextBox(QStringLiteral("TXTNR_ERM"), FRACONTROLESAIDA);
-    ui::placeTwips(TXTNR_ERM, 2640, 330, 2400, 315);
+    // The exit-control kind, the technical solution, the billing kind and the pre-invoice
+    // kind: lists that neither search reads and the console fills none of, so they rest,
+    // visibly out of the search, rather than offer a choice that would change nothing.
+    const QString exitPage = QStringLiteral("FRAPESQUISA_FILTRO_SAIDA"), exitControl = QStringLiteral("FRACONTROLESAIDA"),
+                  billingPage = QStringLiteral("FRAPESQUISA_FILTRO_FATURAMENTO"), detailPage = QStringLiteral("FRAPESQUISA_FILTRO_DETALHE");
+    setControls({
+        at(fiscal->FRADOC, exitPage, 120, 1200, 7000, 1500),
+        {K::Frame, exitControl, exitPage, 120, 2820, 7000, 1200, QStringLiteral("Protocolo de Saida")},
+        {K::Label, QStringLiteral("LBLMNR_ERM"), exitControl, 120, 370, 2400, 255, QStringLiteral("NR PROTOCOLO (ERM)")},
+        {K::TextBox, QStringLiteral("TXTNR_ERM"), exitControl, 2640, 330, 2400, 315},
+        page("FRAPESQUISA_FILTRO_FATURAMENTO", T_FATURAMENTO),
+        page("FRAPESQUISA_FILTRO_DETALHE", T_DETALHES),
+        {K::Label, QStringLiteral("LBLMTIPO_CTRLS"), exitControl, 120, 800, 2400, 255, QStringLiteral("TIPO CTRLS")},
+        {K::ComboBox, QStringLiteral("CMBTIPO_CTRLS"), exitControl, 2640, 760, 4200, 315},
+        {K::Frame, QStringLiteral("FRASTS"), exitPage, 120, 4140, 7000, 800, QStringLiteral("Solução Tecnica")},
+        {K::Label, QStringLiteral("LBLMSTS"), QStringLiteral("FRASTS"), 120, 370, 2400, 255, QStringLiteral("SOLUÇÃO TECNICA")},
+        {K::ComboBox, QStringLiteral("CMBSTS"), QStringLiteral("FRASTS"), 2640, 330, 4200, 315},
+        {K::Frame, QStringLiteral("FRAFAT"), billingPage, 120, 720, 7000, 800, QStringLiteral("Faturamento")},
+        {K::Label, QStringLiteral("LBLMTIPO_FAT"), QStringLiteral("FRAFAT"), 120, 370, 2400, 255, QStringLiteral("TIPO DE FATURAMENTO")},
+        {K::ComboBox, QStringLiteral("CMBTIPO_FAT"), QStringLiteral("FRAFAT"), 2640, 330, 4200, 315},
+        {K::Frame, QStringLiteral("FRATIPOPRENOTA"), detailPage, 120, 720, 9720, 800, QStringLiteral("Prenota")},
+    });
+    FRACONTROLESAIDA = control<ui::Frame>(exitControl);
+    TXTNR_ERM = control<ui::TextBox>(QStringLiteral("TXTNR_ERM"));
     TXTNR_ERM->KeyPress = [this](int& k) {
         if (!keys::isDigit(k) && k != keys::Backspace) k = 0;
         else host.ATUALIZAR_PESQUISA();
     };
-    FRAPESQUISA_FILTRO_FATURAMENTO = page(T_FATURAMENTO, QStringLiteral("FRAPESQUISA_FILTRO_FATURAMENTO"), QString());
-    FRAPESQUISA_FILTRO_DETALHE = page(T_DETALHES, QStringLiteral("FRAPESQUISA_FILTRO_DETALHE"), QString());
-    // The exit-control kind, the technical solution, the billing kind and the pre-invoice
-    // kind: lists that neither search reads and the console fills none of, so they rest,
-    // visibly out of the search, rather than offer a choice that would change nothing.
-    {
-        struct Idle {
-            ui::Frame** frame;
-            const char* frameName;
-            const char* frameCaption;
-            QWidget* parent;
-            int top;
-            ui::ComboBox** list;
-            const char* listName;
-            const char* listCaption;
-        };
-        ui::Frame* exitControl = FRACONTROLESAIDA;
-        const Idle idle[] = {
-            {&exitControl, nullptr, nullptr, nullptr, 0, &CMBTIPO_CTRLS, "CMBTIPO_CTRLS", "TIPO CTRLS"},
-            {&FRASTS, "FRASTS", "Solução Tecnica", FRAPESQUISA_FILTRO_SAIDA, 4140, &CMBSTS, "CMBSTS", "SOLUÇÃO TECNICA"},
-            {&FRAFAT, "FRAFAT", "Faturamento", FRAPESQUISA_FILTRO_FATURAMENTO, 720, &CMBTIPO_FAT, "CMBTIPO_FAT", "TIPO DE FATURAMENTO"},
-        };
-        for (const Idle& i : idle) {
-            if (i.frameName) {
-                *i.frame = new ui::Frame(QString::fromLatin1(i.frameName), i.parent, QString::fromUtf8(i.frameCaption));
-                ui::placeTwips(*i.frame, 120, i.top, 7000, 800);
-            }
-            const int y = i.frameName ? 330 : 760;
-            caption(*i.frame, QString::fromUtf8(i.listCaption), 120, y + 40, 2400, 255);
-            *i.list = new ui::ComboBox(QString::fromLatin1(i.listName), *i.frame);
-            ui::placeTwips(*i.list, 2640, y, 4200, 315);
-            ui::rest(*i.list, kNotInSearch);
-        }
-    }
-    FRATIPOPRENOTA = new ui::Frame(QStringLiteral("FRATIPOPRENOTA"), FRAPESQUISA_FILTRO_DETALHE, QStringLiteral("Prenota"));
-    ui::placeTwips(FRATIPOPRENOTA, 120, 720, 9720, 800);
+    FRAPESQUISA_FILTRO_FATURAMENTO = control<ui::Frame>(billingPage);
+    FRAPESQUISA_FILTRO_DETALHE = control<ui::Frame>(detailPage);
+    CMBTIPO_CTRLS = control<ui::ComboBox>(QStringLiteral("CMBTIPO_CTRLS"));
+    FRASTS = control<ui::Frame>(QStringLiteral("FRASTS"));
+    CMBSTS = control<ui::ComboBox>(QStringLiteral("CMBSTS"));
+    FRAFAT = control<ui::Frame>(QStringLiteral("FRAFAT"));
+    CMBTIPO_FAT = control<ui::ComboBox>(QStringLiteral("CMBTIPO_FAT"));
+    for (ui::ComboBox* idle : {CMBTIPO_CTRLS, CMBSTS, CMBTIPO_FAT}) ui::rest(idle, kNotInSearch);
+    FRATIPOPRENOTA = control<ui::Frame>(QStringLiteral("FRATIPOPRENOTA"));
     codes = new CodeListFilters(host, FRAPESQUISA_FILTRO_DETALHE);
     codes->frame()->setVisible(false);
-    auto* sectorFrame = new ui::Frame(QStringLiteral("FRADEPTO_SETOR"), FRAPESQUISA_FISCAL, QStringLiteral("Departamento e Setor"));
-    ui::placeTwips(sectorFrame, 7240, 3480, 4200, 2300);
-    struct Place {
+    // Each code list on the tab of its subject; in the narrow sector frame each caption stands above its list.
+    const QString sector = QStringLiteral("FRADEPTO_SETOR"), orderPage = FRAPESQUISA_FILTRO_OS->objectName();
+    QList<Control> lists{{K::Frame, sector, searchPage, 7240, 3480, 4200, 2300, QStringLiteral("Departamento e Setor")}};
+    const struct {
         const char* combo;
-        QWidget* frame;
+        QString frame;
         int top;
+    } places[] = {
+        {"CMBNOME_DEPTO", sector, 300}, {"CMBNOME_SETOR", sector, 1000},
+        {"CMBSERVICO", orderPage, 1600}, {"CMBSITUACAO_OS", orderPage, 2080},
+        {"CMBPRAZO", orderPage, 2560}, {"CMBDM", orderPage, 3040},
+        {"CMBSITUACAO_PRODUTO", orderPage, 3520},
+        {"CMBSIT_ITEM", exitPage, 240}, {"CMBST_DEV", exitPage, 720},
+        {"CMBNOME_CCSP", billingPage, 240},
+        {"CMBSTATUS", detailPage, 240}, {"CMBTIPOPRENOTA", QStringLiteral("FRATIPOPRENOTA"), 300},
     };
-    const Place places[] = {
-        {"CMBNOME_DEPTO", sectorFrame, 300}, {"CMBNOME_SETOR", sectorFrame, 1000},
-        {"CMBSERVICO", FRAPESQUISA_FILTRO_OS, 1600}, {"CMBSITUACAO_OS", FRAPESQUISA_FILTRO_OS, 2080},
-        {"CMBPRAZO", FRAPESQUISA_FILTRO_OS, 2560}, {"CMBDM", FRAPESQUISA_FILTRO_OS, 3040},
-        {"CMBSITUACAO_PRODUTO", FRAPESQUISA_FILTRO_OS, 3520},
-        {"CMBSIT_ITEM", FRAPESQUISA_FILTRO_SAIDA, 240}, {"CMBST_DEV", FRAPESQUISA_FILTRO_SAIDA, 720},
-        {"CMBNOME_CCSP", FRAPESQUISA_FILTRO_FATURAMENTO, 240},
-        {"CMBSTATUS", FRAPESQUISA_FILTRO_DETALHE, 240}, {"CMBTIPOPRENOTA", FRATIPOPRENOTA, 300},
-    };
-    for (const Place& p : places) {
+    QList<QWidget*> placed;
+    for (const auto& p : places) {
         const QString combo = QString::fromLatin1(p.combo);
         ui::Label* m = codes->marker(combo);
         ui::ComboBox* l = codes->list(combo);
         if (!m || !l) continue;
-        const bool narrow = p.frame == sectorFrame;
-        m->setParent(p.frame);
-        l->setParent(p.frame);
-        // In the narrow frame each caption stands above its list.
-        if (narrow) {
-            ui::placeTwips(m, 120, p.top, 3900, 255);
-            ui::placeTwips(l, 120, p.top + 280, 3900, 315);
-        } else {
-            ui::placeTwips(m, 120, p.top + 30, 4300, 255);
-            ui::placeTwips(l, 4500, p.top, 5000, 315);
-        }
-        m->show();
-        l->show();
-        if (p.frame == FRATIPOPRENOTA) ui::rest(l, kNotInSearch);
+        if (p.frame == sector)
+            lists << at(m, p.frame, 120, p.top, 3900, 255) << at(l, p.frame, 120, p.top + 280, 3900, 315);
+        else
+            lists << at(m, p.frame, 120, p.top + 30, 4300, 255) << at(l, p.frame, 4500, p.top, 5000, 315);
+        placed << m << l;
     }
 
-    // Tab 6: what each kind of consultation answers.
-    FRADADOS = page(T_INFORMACAO, QStringLiteral("FRADADOS"), QStringLiteral("RELATORIOS VIZOR"));
-    {
-        int y = 360;
-        for (const char* line : kHelpLines) {
-            auto* l = caption(FRADADOS, QString::fromUtf8(line), 240, y, 11200, 560);
-            l->setWordWrap(true);
-            y += 640;
-        }
+    // Tab 6: what each kind of consultation answers; tab 7: the result; tab 8: the grouping boxes, in two columns.
+    lists << page("FRADADOS", T_INFORMACAO, QStringLiteral("RELATORIOS VIZOR"));
+    QStringList helpLines;
+    for (const char* line : kHelpLines) {
+        helpLines << QStringLiteral("LBLINFO%1").arg(helpLines.size() + 1);
+        lists << Control{K::Label, helpLines.last(), QStringLiteral("FRADADOS"), 240, 360 + 640 * int(helpLines.size() - 1), 11200, 560,
+                         QString::fromUtf8(line)};
     }
-
-    // Tab 7: the result.
-    FRARESULTADO = page(T_RESULTADO, QStringLiteral("FRARESULTADO"), QString());
+    lists << page("FRARESULTADO", T_RESULTADO);
+    setControls(lists);
+    for (QWidget* w : placed) w->show();
+    if (ui::ComboBox* prenota = codes->list(QStringLiteral("CMBTIPOPRENOTA"))) ui::rest(prenota, kNotInSearch);
+    for (const QString& l : helpLines) control<ui::Label>(l)->setWordWrap(true);
+    FRADADOS = control<ui::Frame>(QStringLiteral("FRADADOS"));
+    FRARESULTADO = control<ui::Frame>(QStringLiteral("FRARESULTADO"));
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 2, 2);
-    GRIDDADOS->setTwips(120, 240, 11400, 5160);
-    LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), FRARESULTADO, QStringLiteral("FORAM SELECIONADOS ITEMS"));
-    ui::placeTwips(LBLITENSELECIONADOS, 120, 5460, 5600, 300);
-    LBLQTDE_REG = new ui::Label(QStringLiteral("LBLQTDE_REG"), FRARESULTADO);
-    ui::placeTwips(LBLQTDE_REG, 5880, 5460, 5600, 300);
-
-    // Tab 8: the grouping boxes, in two columns.
-    FRAAGRUPAMENTO = page(T_SINTETICO, QStringLiteral("FRAAGRUPAMENTO"), QStringLiteral("OPÇOES DE AGRUPAMENTO"));
+    QList<Control> rest{
+        {K::Existing, QStringLiteral("GRIDDADOS"), QStringLiteral("FRARESULTADO"), 120, 240, 11400, 5160},
+        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("FRARESULTADO"), 120, 5460, 5600, 300, QStringLiteral("FORAM SELECIONADOS ITEMS")},
+        {K::Label, QStringLiteral("LBLQTDE_REG"), QStringLiteral("FRARESULTADO"), 5880, 5460, 5600, 300},
+        page("FRAAGRUPAMENTO", T_SINTETICO, QStringLiteral("OPÇOES DE AGRUPAMENTO")),
+    };
     {
         int i = 0;
         for (const grouping::BoxInfo& b : grouping::boxes()) {
-            auto* chk = new ui::CheckBox(b.checkBox, FRAAGRUPAMENTO, b.caption);
-            ui::placeTwips(chk, 240 + (i / 7) * 5700, 360 + (i % 7) * 480, 5400, 300);
-            CHKAGRP[int(b.box)] = chk;
+            rest << Control{K::Check, b.checkBox, QStringLiteral("FRAAGRUPAMENTO"), 240 + (i / 7) * 5700, 360 + (i % 7) * 480, 5400, 300, b.caption};
             ++i;
         }
     }
-
     // The buttons, beside the help line.
-    BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
-    BTIMPRIMIR = new ui::CommandButton(QStringLiteral("BTIMPRIMIR"), this, QStringLiteral("&Imprimir"));
-    BTEXCEL = new ui::CommandButton(QStringLiteral("BTEXCEL"), this, QStringLiteral("&Exportar"));
-    BTESTATISTICA = new ui::CommandButton(QStringLiteral("BTESTATISTICA"), this, QStringLiteral("Estatistica Vizor"));
-    ui::rest(BTESTATISTICA, ui::kNotYetAvailable);
-    BTAJUDA->setText(QStringLiteral("&Ajuda"));
-    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
-    BtSair->setText(QStringLiteral("&Sair"));
-    ui::placeTwips(LBLAJUDA, 120, 7500, 3600, 600);
+    rest << Control{K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 7500, 3600, 600};
+    const struct {
+        Kind kind;
+        const char* name;
+        const char* caption;
+        int width;
+    } buttons[] = {{K::Existing, "BTPESQUISAR", "&Pesquisar", 1000},       {K::Button, "BTIMPRIMIR", "&Imprimir", 1000},
+                   {K::Button, "BTEXCEL", "&Exportar", 1000},              {K::Button, "BTESTATISTICA", "Estatistica Vizor", 1560},
+                   {K::Existing, "BTAJUDA", "&Ajuda", 1000},               {K::Existing, "BTCANCELAR", "&Cancelar", 1000},
+                   {K::Existing, "BtSair", "&Sair", 1000}};
     int x = 3840;
-    for (QWidget* b : {static_cast<QWidget*>(BTPESQUISAR), static_cast<QWidget*>(BTIMPRIMIR), static_cast<QWidget*>(BTEXCEL),
-                       static_cast<QWidget*>(BTESTATISTICA), static_cast<QWidget*>(BTAJUDA), static_cast<QWidget*>(BTCANCELAR),
-                       static_cast<QWidget*>(BtSair)}) {
-        const int w = b == BTESTATISTICA ? 1560 : 1000;
-        ui::placeTwips(b, x, 7500, w, 600);
-        x += w + 60;
+    for (const auto& b : buttons) {
+        rest << Control{b.kind, QString::fromLatin1(b.name), {}, x, 7500, b.width, 600, QString::fromLatin1(b.caption)};
+        x += b.width + 60;
     }
-
+    setControls(rest);
+    LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
+    LBLQTDE_REG = control<ui::Label>(QStringLiteral("LBLQTDE_REG"));
+    FRAAGRUPAMENTO = control<ui::Frame>(QStringLiteral("FRAAGRUPAMENTO"));
+    for (const grouping::BoxInfo& b : grouping::boxes()) CHKAGRP[int(b.box)] = control<ui::CheckBox>(b.checkBox);
+    BTIMPRIMIR = control<ui::CommandButton>(QStringLiteral("BTIMPRIMIR"));
+    BTEXCEL = control<ui::CommandButton>(QStringLiteral("BTEXCEL"));
+    BTESTATISTICA = control<ui::CommandButton>(QStringLiteral("BTESTATISTICA"));
+    ui::rest(BTESTATISTICA, ui::kNotYetAvailable);
     for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(CMBOPCAO), static_cast<QWidget*>(TABGERAL),
                        static_cast<QWidget*>(FRAPESQUISA_FISCAL), static_cast<QWidget*>(party->FRARAZAOSOCIAL),
                        static_cast<QWidget*>(party->FRAMOSTRARRS), static_cast<QWidget*>(product->FRAPRODUTO),
@@ -365,12 +365,6 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(t
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
     BTEXCEL->Click = [this] { BTEXCEL_Click(); };
-}
-
-ui::Frame* VIZOR_FRMRELATORIOS::page(int tab, const QString& name, const QString& caption) {
-    auto* f = new ui::Frame(name, TABGERAL->page(tab), caption);
-    ui::placeTwips(f, 60, 60, 11640, 5900);
-    return f;
 }
 
 // ------------------------------------------------------------------ frame

@@ -118,7 +118,6 @@ protected:
     step::Verdict validate() override;
 
 private:
-    ui::Frame* page(int tab, const QString& name, const QString& caption);
     void showResult(const pendency::Result& r, bool grouped);
     void rebuildViewLists(bool analytic);
     void startSearch();
