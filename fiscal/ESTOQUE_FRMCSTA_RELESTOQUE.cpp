@@ -162,12 +162,6 @@ const viewer::Record& unitRecord() {
     return r;
 }
 
-ui::Label* caption(QWidget* parent, const QString& text, int l, int t, int w, int h = 255) {
-    auto* lb = new ui::Label(QString(), parent, text);
-    ui::placeTwips(lb, l, t, w, h);
-    return lb;
-}
-
 } // namespace
 
 ESTOQUE_FRMCSTA_RELESTOQUE::ESTOQUE_FRMCSTA_RELESTOQUE() : FormFrame(ledgerOptions()), host(this, ledgerProfile()) {
@@ -231,212 +225,235 @@ ESTOQUE_FRMCSTA_RELESTOQUE::ESTOQUE_FRMCSTA_RELESTOQUE() : FormFrame(ledgerOptio
 }
 
 void ESTOQUE_FRMCSTA_RELESTOQUE::placeControls() {
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE"));
-    ui::placeTwips(FRAOPCAO, 120, 60, 7400, 720);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 7160, 315);
-    FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this);
-    ui::placeTwips(FRASTATUS_VANTORIS, 120, 60, 11760, 720);
-    caption(FRASTATUS_VANTORIS, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS"), 120, 180, 6000);
-    LBLSTATUS_VANTORIS = new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS);
-    LBLSTATUS_VANTORIS->setFrameShape(QFrame::Panel);
-    ui::placeTwips(LBLSTATUS_VANTORIS, 120, 420, 11500, 255);
-
+    using K = Kind;
+    setControls({
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 7400, 720, QStringLiteral("SELECIONE")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 7160, 315},
+        {K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 120, 60, 11760, 720},
+        {K::Label, {}, QStringLiteral("FRASTATUS_VANTORIS"), 120, 180, 6000, 255, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
+        {K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 420, 11500, 255},
+    });
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("Pesquisar"), QStringLiteral("IvTario"), QStringLiteral("Estoque"), QStringLiteral("Entrada"),
                                  QStringLiteral("Garantia"), QStringLiteral("Transferencia"), QStringLiteral("Devolução"), QStringLiteral("Saida"),
                                  QStringLiteral("Resultado")});
     TABGERAL->setTwips(120, 840, 11760, 6540);
-    auto page = [this](int i) { return TABGERAL->page(i); };
-    auto frame = [](const char* name, QWidget* parent, const QString& text = QString()) {
-        auto* f = new ui::Frame(QString::fromLatin1(name), parent, text);
-        ui::placeTwips(f, 60, 60, 11520, 5980);
-        return f;
-    };
-
-    // Tab 0: the search tabs.
-    TABPESQUISA = new ui::TabStrip(QStringLiteral("TABPESQUISA"), page(0),
+    TABPESQUISA = new ui::TabStrip(QStringLiteral("TABPESQUISA"), TABGERAL->page(0),
                                    {QStringLiteral("Geral"), QStringLiteral("Entrada"), QStringLiteral("Saida"), QStringLiteral("Transferencia"),
                                     QStringLiteral("Local Estoque"), QStringLiteral("Produto")});
     TABPESQUISA->setTwips(60, 60, 11580, 6000);
-    auto sub = [this](int i) { return TABPESQUISA->page(i); };
-    auto inner = [](const char* name, QWidget* parent, const QString& text = QString()) {
-        auto* f = new ui::Frame(QString::fromLatin1(name), parent, text);
-        ui::placeTwips(f, 60, 60, 11340, 5460);
-        return f;
-    };
-    FRAPESQUISAR = inner("FRAPESQUISAR", sub(0));
-    CHKPDTE = new ui::CheckBox(QStringLiteral("CHKPDTE"), FRAPESQUISAR, QStringLiteral("Estoque Disponivel"));
-    ui::placeTwips(CHKPDTE, 120, 240, 2400, 255);
-    CHKENCERRADO = new ui::CheckBox(QStringLiteral("CHKENCERRADO"), FRAPESQUISAR, QStringLiteral("Estoque Encerrado"));
-    ui::placeTwips(CHKENCERRADO, 2640, 240, 2400, 255);
-    Frame2 = new ui::Frame(QStringLiteral("Frame2"), FRAPESQUISAR);
-    ui::placeTwips(Frame2, 120, 540, 11100, 900);
-    LBLMCTRLI = new ui::Label(QStringLiteral("LBLMCTRLI"), Frame2, QStringLiteral("CTRL INTERNO"));
-    ui::placeTwips(LBLMCTRLI, 120, 220, 2400, 255);
-    TXTCTRL_INTERNO = new ui::TextBox(QStringLiteral("TXTCTRL_INTERNO"), Frame2);
-    ui::placeTwips(TXTCTRL_INTERNO, 120, 480, 2400, 315);
-    LBLMSERIE = new ui::Label(QStringLiteral("LBLMSERIE"), Frame2, QStringLiteral("SERIE PECA"));
-    ui::placeTwips(LBLMSERIE, 2700, 220, 4000, 255);
-    TXTSERIE_PECA = new ui::TextBox(QStringLiteral("TXTSERIE_PECA"), Frame2);
-    ui::placeTwips(TXTSERIE_PECA, 2700, 480, 4000, 315);
-    LBLMLOTE = new ui::Label(QStringLiteral("LBLMLOTE"), Frame2, QStringLiteral("nLote"));
-    ui::placeTwips(LBLMLOTE, 6900, 220, 2400, 255);
-    TXTnLote = new ui::TextBox(QStringLiteral("TXTnLote"), Frame2);
-    ui::placeTwips(TXTnLote, 6900, 480, 2400, 315);
 
+    // A page's frame, whole: of the record's tabs and of the search's.
+    const auto page = [](const QString& name, int i) { return name + QStringLiteral("/%1").arg(i); };
+    const auto whole = [](K kind, const char* name, const QString& parent, const QString& caption = QString()) {
+        return Control{kind, QString::fromLatin1(name), parent, 60, 60, 11520, 5980, caption};
+    };
+    const auto inner = [](const char* name, const QString& parent, const QString& caption = QString()) {
+        return Control{K::Frame, QString::fromLatin1(name), parent, 60, 60, 11340, 5460, caption};
+    };
+    const QString pesquisar = QStringLiteral("FRAPESQUISAR"), lote = QStringLiteral("Frame2");
+
+    // Tab 0: the search tabs, the first one's units, product, status, period and options.
+    setControls({
+        inner("FRAPESQUISAR", page(QStringLiteral("TABPESQUISA"), 0)),
+        {K::Check, QStringLiteral("CHKPDTE"), pesquisar, 120, 240, 2400, 255, QStringLiteral("Estoque Disponivel")},
+        {K::Check, QStringLiteral("CHKENCERRADO"), pesquisar, 2640, 240, 2400, 255, QStringLiteral("Estoque Encerrado")},
+        {K::Frame, lote, pesquisar, 120, 540, 11100, 900},
+        {K::Label, QStringLiteral("LBLMCTRLI"), lote, 120, 220, 2400, 255, QStringLiteral("CTRL INTERNO")},
+        {K::TextBox, QStringLiteral("TXTCTRL_INTERNO"), lote, 120, 480, 2400, 315},
+        {K::Label, QStringLiteral("LBLMSERIE"), lote, 2700, 220, 4000, 255, QStringLiteral("SERIE PECA")},
+        {K::TextBox, QStringLiteral("TXTSERIE_PECA"), lote, 2700, 480, 4000, 315},
+        {K::Label, QStringLiteral("LBLMLOTE"), lote, 6900, 220, 2400, 255, QStringLiteral("nLote")},
+        {K::TextBox, QStringLiteral("TXTnLote"), lote, 6900, 480, 2400, 315},
+    });
+    FRAPESQUISAR = control<ui::Frame>(pesquisar);
     product = new ProductPanel(host, FRAPESQUISAR);
-    ui::placeTwips(product->FRAPRODUTO, 120, 1520, 7000, 1500);
-    ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 120, 1520, 7000, 1500);
     // Commerce goods only: the service kind has no place on this screen.
     product->OPTTIPO_SERVICO->setVisible(false);
-    LBLMSPK = new ui::Label(QStringLiteral("LBLMSPK"), FRAPESQUISAR, QStringLiteral("Status do  Sistema Vantoris-Status Serviço"));
-    ui::placeTwips(LBLMSPK, 7300, 1560, 3900, 255);
-    CMBSTATUS = new ui::ComboBox(QStringLiteral("CMBSTATUS"), FRAPESQUISAR);
-    ui::placeTwips(CMBSTATUS, 7300, 1820, 3900, 315);
-
+    setControls({
+        {K::Existing, QStringLiteral("FRAPRODUTO"), pesquisar, 120, 1520, 7000, 1500},
+        {K::Existing, QStringLiteral("FRAPRODUTO_SELECIONADO"), pesquisar, 120, 1520, 7000, 1500},
+        {K::Label, QStringLiteral("LBLMSPK"), pesquisar, 7300, 1560, 3900, 255, QStringLiteral("Status do  Sistema Vantoris-Status Serviço")},
+        {K::ComboBox, QStringLiteral("CMBSTATUS"), pesquisar, 7300, 1820, 3900, 315},
+    });
     period = new PeriodPanel(host, FRAPESQUISAR);
-    ui::placeTwips(period->FRADATAS, 120, 3120, 5400, 1800);
-    auto* options = new ui::Frame(QStringLiteral("FRAOPCAO_CSTA"), FRAPESQUISAR, QStringLiteral("Opcoes de Consulta"));
-    ui::placeTwips(options, 5640, 3120, 5580, 1800);
-    caption(options, QStringLiteral("Grid"), 120, 300, 2400);
-    CMBGRID = new ui::ComboBox(QStringLiteral("CMBGRID"), options);
-    ui::placeTwips(CMBGRID, 120, 560, 2400, 315);
-    caption(options, QStringLiteral("Ordenar Por"), 2700, 300, 2400);
-    CMBORDENAR = new ui::ComboBox(QStringLiteral("CMBORDENAR"), options);
-    ui::placeTwips(CMBORDENAR, 2700, 560, 2400, 315);
-    LBLMESTOQUE = new ui::Label(QStringLiteral("LBLMESTOQUE"), options, QStringLiteral("TIPO DE ESTOQUE"));
-    ui::placeTwips(LBLMESTOQUE, 120, 980, 5300, 255);
-    CMBESTOQUE = new ui::ComboBox(QStringLiteral("CMBESTOQUE"), options, true);
-    ui::placeTwips(CMBESTOQUE, 120, 1240, 5300, 315);
+    const QString options = QStringLiteral("FRAOPCAO_CSTA"), entrada = QStringLiteral("FRAPESQUISAR_ENTRADA"),
+                  saida = QStringLiteral("FRAPESQUISAR_SAIDA");
+    setControls({
+        {K::Existing, QStringLiteral("FRADATAS"), pesquisar, 120, 3120, 5400, 1800},
+        {K::Frame, options, pesquisar, 5640, 3120, 5580, 1800, QStringLiteral("Opcoes de Consulta")},
+        {K::Label, {}, options, 120, 300, 2400, 255, QStringLiteral("Grid")},
+        {K::ComboBox, QStringLiteral("CMBGRID"), options, 120, 560, 2400, 315},
+        {K::Label, {}, options, 2700, 300, 2400, 255, QStringLiteral("Ordenar Por")},
+        {K::ComboBox, QStringLiteral("CMBORDENAR"), options, 2700, 560, 2400, 315},
+        {K::Label, QStringLiteral("LBLMESTOQUE"), options, 120, 980, 5300, 255, QStringLiteral("TIPO DE ESTOQUE")},
+        {K::TypingComboBox, QStringLiteral("CMBESTOQUE"), options, 120, 1240, 5300, 315},
 
-    auto* entrada = inner("FRAPESQUISAR_ENTRADA", sub(1));
-    caption(entrada, QStringLiteral("RMR"), 120, 240, 2000);
-    TXTRMR = new ui::TextBox(QStringLiteral("TXTRMR"), entrada);
-    ui::placeTwips(TXTRMR, 120, 500, 2000, 315);
-    caption(entrada, QStringLiteral("CONTROLE DE ENTRADA"), 2300, 240, 3000);
-    CMBCTRLE = new ui::ComboBox(QStringLiteral("CMBCTRLE"), entrada);
-    ui::placeTwips(CMBCTRLE, 2300, 500, 3000, 315);
-    auto* saida = inner("FRAPESQUISAR_SAIDA", sub(2));
-    caption(saida, QStringLiteral("CONTROLE DE SAIDA"), 120, 240, 3000);
-    CMBCTRLS = new ui::ComboBox(QStringLiteral("CMBCTRLS"), saida);
-    ui::placeTwips(CMBCTRLS, 120, 500, 3000, 315);
+        inner("FRAPESQUISAR_ENTRADA", page(QStringLiteral("TABPESQUISA"), 1)),
+        {K::Label, {}, entrada, 120, 240, 2000, 255, QStringLiteral("RMR")},
+        {K::TextBox, QStringLiteral("TXTRMR"), entrada, 120, 500, 2000, 315},
+        {K::Label, {}, entrada, 2300, 240, 3000, 255, QStringLiteral("CONTROLE DE ENTRADA")},
+        {K::ComboBox, QStringLiteral("CMBCTRLE"), entrada, 2300, 500, 3000, 315},
+        inner("FRAPESQUISAR_SAIDA", page(QStringLiteral("TABPESQUISA"), 2)),
+        {K::Label, {}, saida, 120, 240, 3000, 255, QStringLiteral("CONTROLE DE SAIDA")},
+        {K::ComboBox, QStringLiteral("CMBCTRLS"), saida, 120, 500, 3000, 315},
+    });
     // The parties, under the entry and exit controls, each chosen by kind and name.
-    auto placeParty = [](PartySelector* party) {
-        for (QWidget* f : {static_cast<QWidget*>(party->FRARAZAOSOCIAL), static_cast<QWidget*>(party->FRAMOSTRARRS)})
-            ui::placeTwips(f, 120, 1000, 11100, 1000);
-        ui::placeTwips(party->LBLTIPORS, 120, 300, 2400, 255);
-        ui::placeTwips(party->CMBTIPORAZAO, 120, 560, 2400, 315);
-        ui::placeTwips(party->CMBRAZAOSOCIAL, 2640, 560, 8340, 315);
-        ui::placeTwips(party->LBLRAZAOSOCIAL, 120, 300, 10860, 600);
-        party->LBLTIPORS->setCaption(QStringLiteral("TIPO DE RAZAO "));
+    entryParty = new PartySelector(host, control<QWidget>(entrada), sideParty(true));
+    exitParty = new PartySelector(host, control<QWidget>(saida), sideParty(false));
+    // The strips and grids the record's tabs hold.
+    TABENTRADA = new ui::TabStrip(QStringLiteral("TABENTRADA"), TABGERAL->page(3),
+                                  {QStringLiteral("Estoque Central"), QStringLiteral("Movimentação de Entrada")});
+    TABSAIDA = new ui::TabStrip(QStringLiteral("TABSAIDA"), TABGERAL->page(7),
+                                {QStringLiteral("Estoque Central"), QStringLiteral("Movimentação de Saida")});
+    new ui::FlexGrid(QStringLiteral("GRIDPNLIENTE"), this, 1, 2);
+    for (const char* n : {"GRIDMOVE_ENTRADA", "GRIDGARANTIA", "GRIDMOVE_SAIDA"}) new ui::FlexGrid(QString::fromLatin1(n), this, 1, 2);
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 12);
+
+    QList<Control> c;
+    for (const auto& [side, parent] : {std::pair{true, entrada}, std::pair{false, saida}}) {
+        const PartyProfile::Names n = sideParty(side).names;
+        c << Control{K::Existing, n.frame, parent, 120, 1000, 11100, 1000} << Control{K::Existing, n.shownFrame, parent, 120, 1000, 11100, 1000}
+          << Control{K::Existing, n.kindCaption, n.frame, 120, 300, 2400, 255, QStringLiteral("TIPO DE RAZAO ")}
+          << Control{K::Existing, n.kinds, n.frame, 120, 560, 2400, 315} << Control{K::Existing, n.names, n.frame, 2640, 560, 8340, 315}
+          << Control{K::Existing, n.shown, n.shownFrame, 120, 300, 10860, 600};
+    }
+    const QString local = QStringLiteral("FRAPESQUISAR_LOCAL"), formacao = QStringLiteral("FRAPESQUISA_PRODUTO");
+    c << inner("FRAPESQUISAR_TrEstq", page(QStringLiteral("TABPESQUISA"), 3))
+      << inner("FRAPESQUISAR_LOCAL", page(QStringLiteral("TABPESQUISA"), 4), QStringLiteral("LOCALIZAÇÃO DO ESTOQUE"));
+    // The stock place's levels, caption over list, one to a row.
+    const char* const levels[][3] = {{"LBLMLOCALESTQ", "CMBLOCALESTOQUE", "LOCAL DO ESTOQUE"}, {"LBLMLOCAL", "CMBLOCAL", "ESTOQUE"},
+                                     {"LBLMARMARIO", "CMBARMARIO", "ARMARIO DO  ESTOQUE"},  {"LBLMTAMANHO", "CMBTAMANHO", "TAMANHO"},
+                                     {"LBLPOSICAO_ESTOQUE", "TXTPOSICAOESTQ", "POSIÇÃO DO ESTOQUE"}};
+    for (int row = 0; row < 5; ++row)
+        c << Control{K::Label, QString::fromLatin1(levels[row][0]), local, 120, 300 + row * 660, 5000, 255, QString::fromUtf8(levels[row][2])}
+          << Control{row < 4 ? K::TypingComboBox : K::TextBox, QString::fromLatin1(levels[row][1]), local, 120, 560 + row * 660, 5000, 315};
+    c += QList<Control>{
+        inner("FRAPESQUISA_PRODUTO", page(QStringLiteral("TABPESQUISA"), 5), QStringLiteral("FORMAÇÃO DO PRODUTO")),
+        {K::Label, {}, formacao, 120, 300, 5000, 255, QStringLiteral("FABRICANTE")},
+        {K::ComboBox, QStringLiteral("CMBFABRICANTE"), formacao, 120, 560, 5000, 315},
+        {K::Field, QStringLiteral("LBLcG"), formacao},
+
+        // Tab 1, never shown; tab 2: the unit.
+        whole(K::Frame, "FRAIVTARIO", page(QStringLiteral("TABGERAL"), 1)),
+        whole(K::Frame, "FRAPESQUISA_SEL", page(QStringLiteral("TABGERAL"), 2)),
+    };
+    const QString unit = QStringLiteral("FRAPESQUISA_SEL");
+    struct Value {
+        const char* name;
+        const char* heading;
+        int l, t, w;
+    };
+    auto value = [&](const Value& v) {
+        c << Control{K::Label, {}, unit, v.l, v.t, v.w, 255, QString::fromUtf8(v.heading)}
+          << Control{K::Box, QString::fromLatin1(v.name), unit, v.l, v.t + 260, v.w, 315};
+    };
+    for (const Value& v : std::initializer_list<Value>{
+             {"LBLIDPROD", "IDProd", 120, 240, 2000},
+             {"LBLCODIGOSEL", "Codigo do Produto", 2240, 240, 2600},
+             {"LBLCTRLINTERNO", "Ctrle Interno", 4960, 240, 2600},
+             {"LBLSERIE_PECA", "Serie da Peça", 7680, 240, 3700},
+             {"LBLNOME_PRODUTO", "Descrição do Produto", 120, 940, 11260},
+             {"LBLcEAN", "Codigo de Barra cEAN", 120, 1640, 2700},
+             {"LBLPARTNUMBER", "Part Numbe FABRICANTE", 2940, 1640, 2700},
+             {"LBLPN_OEM", "Part Number OEM", 5760, 1640, 2700},
+             {"LBLPN_PADRAO", "Part Number PADRÃO", 8580, 1640, 2800},
+             {"LBLITEM_SUBITEM", "Item/SubItem", 120, 2340, 3000},
+             {"LBLNCM", "NCM", 120, 3040, 3000}})
+        value(v);
+    // The product panel's key shows here: the unit opened sets the next search's product.
+    c << Control{K::Label, {}, unit, 120, 3740, 3000, 255, QStringLiteral("Cod.Prod")}
+      << Control{K::Existing, QStringLiteral("LBLCODPROD"), unit, 120, 4000, 3000, 315};
+    value({"LBLGARANTIA", "Garantia do Produto", 120, 4440, 5000});
+    const QString pn = QStringLiteral("FRAPN_CLIENTE"), central = QStringLiteral("FRAENTRADA_ESTOQUECENTRAL"),
+                  resultado = QStringLiteral("FRARESULTADO");
+    c += QList<Control>{
+        {K::Frame, pn, unit, 5400, 2340, 5980, 2760, QStringLiteral("PN CLIENTE")},
+        {K::Existing, QStringLiteral("GRIDPNLIENTE"), pn, 120, 300, 5740, 2340},
+
+        // Tab 3: the entry, with the receipt protocol; tabs 4 to 7 keep their captions.
+        {K::Existing, QStringLiteral("TABENTRADA"), page(QStringLiteral("TABGERAL"), 3), 60, 60, 11580, 6000},
+        inner("FRAENTRADA_ESTOQUECENTRAL", page(QStringLiteral("TABENTRADA"), 0)),
+        {K::Label, {}, central, 120, 240, 2000, 255, QStringLiteral("RMR")},
+        {K::Box, QStringLiteral("LBLRMR"), central, 120, 500, 2000, 315},
+        inner("FRAENTRADA_MOVE", page(QStringLiteral("TABENTRADA"), 1)),
+        {K::Existing, QStringLiteral("GRIDMOVE_ENTRADA"), QStringLiteral("FRAENTRADA_MOVE"), 120, 300, 11100, 5000},
+        whole(K::Frame, "FRAGARANTIA", page(QStringLiteral("TABGERAL"), 4)),
+        {K::Existing, QStringLiteral("GRIDGARANTIA"), QStringLiteral("FRAGARANTIA"), 120, 300, 11280, 5500},
+        whole(K::Frame, "FRATRANSFERENCIA", page(QStringLiteral("TABGERAL"), 5)),
+        whole(K::Frame, "FRADevMerc", page(QStringLiteral("TABGERAL"), 6)),
+        {K::Existing, QStringLiteral("TABSAIDA"), page(QStringLiteral("TABGERAL"), 7), 60, 60, 11580, 6000},
+        inner("FRASAIDA_ESTOQUECENTRAL", page(QStringLiteral("TABSAIDA"), 0)),
+        inner("FRASAIDA_MOVE", page(QStringLiteral("TABSAIDA"), 1)),
+        {K::Existing, QStringLiteral("GRIDMOVE_SAIDA"), QStringLiteral("FRASAIDA_MOVE"), 120, 300, 11100, 5000},
+
+        // Tab 8: the result.
+        whole(K::Frame, "FRARESULTADO", page(QStringLiteral("TABGERAL"), kResultTab)),
+        {K::Existing, QStringLiteral("GRIDDADOS"), resultado, 120, 240, 11280, 5100},
+        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), resultado, 120, 5460, 6000, 300},
+        {K::Label, QStringLiteral("LBLQTDE_REG"), resultado, 6300, 5460, 2000, 300, QStringLiteral("QTDE  TOTAL")},
+
+        {K::Existing, QStringLiteral("BTPESQUISAR"), {}, 6720, 7500, 1200, 600, QStringLiteral("&Pesquisar")},
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 7500, 6480, 600},
+        {K::Existing, QStringLiteral("BtSair"), {}, 0, 0, 0, 0, QStringLiteral("&Sair")},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 0, 0, 0, 0, QStringLiteral("&Cancelar")},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 0, 0, 0, 0, QStringLiteral("AJUDA")},
+    };
+    setControls(c);
+
+    auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
+    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromLatin1(n)); };
+    auto text = [this](const char* n) { return control<ui::TextBox>(QString::fromLatin1(n)); };
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
+    LBLSTATUS_VANTORIS = label("LBLSTATUS_VANTORIS");
+    CHKPDTE = control<ui::CheckBox>(QStringLiteral("CHKPDTE"));
+    CHKENCERRADO = control<ui::CheckBox>(QStringLiteral("CHKENCERRADO"));
+    Frame2 = control<ui::Frame>(lote);
+    LBLMCTRLI = label("LBLMCTRLI");
+    TXTCTRL_INTERNO = text("TXTCTRL_INTERNO");
+    LBLMSERIE = label("LBLMSERIE");
+    TXTSERIE_PECA = text("TXTSERIE_PECA");
+    LBLMLOTE = label("LBLMLOTE");
+    TXTnLote = text("TXTnLote");
+    LBLMSPK = label("LBLMSPK");
+    CMBSTATUS = combo("CMBSTATUS");
+    CMBGRID = combo("CMBGRID");
+    CMBORDENAR = combo("CMBORDENAR");
+    LBLMESTOQUE = label("LBLMESTOQUE");
+    CMBESTOQUE = combo("CMBESTOQUE");
+    TXTRMR = text("TXTRMR");
+    CMBCTRLE = combo("CMBCTRLE");
+    CMBCTRLS = combo("CMBCTRLS");
+    LBLMLOCALESTQ = label("LBLMLOCALESTQ");
+    CMBLOCALESTOQUE = combo("CMBLOCALESTOQUE");
+    LBLMLOCAL = label("LBLMLOCAL");
+    CMBLOCAL = combo("CMBLOCAL");
+    LBLMARMARIO = label("LBLMARMARIO");
+    CMBARMARIO = combo("CMBARMARIO");
+    LBLMTAMANHO = label("LBLMTAMANHO");
+    CMBTAMANHO = combo("CMBTAMANHO");
+    LBLPOSICAO_ESTOQUE = label("LBLPOSICAO_ESTOQUE");
+    TXTPOSICAOESTQ = text("TXTPOSICAOESTQ");
+    CMBFABRICANTE = combo("CMBFABRICANTE");
+    LBLcG = label("LBLcG");
+    LBLIDPROD = label("LBLIDPROD");
+    LBLRMR = label("LBLRMR");
+    FRARESULTADO = control<ui::Frame>(resultado);
+    LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
+    LBLQTDE_REG = label("LBLQTDE_REG");
+    LBLCODPROD = product->LBLCODPROD;
+    LBLCODPROD->setFrameShape(QFrame::Panel);
+    LBLCODPROD->setVisible(true);
+    LBLITENSELECIONADOS->setVisible(false);
+    for (PartySelector* party : {entryParty, exitParty})
         party->LBLRAZAOSOCIAL->setToolTip(
             QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
-    };
-    entryParty = new PartySelector(host, entrada, sideParty(true));
-    exitParty = new PartySelector(host, saida, sideParty(false));
-    placeParty(entryParty);
-    placeParty(exitParty);
-    inner("FRAPESQUISAR_TrEstq", sub(3));
-
-    auto* local = inner("FRAPESQUISAR_LOCAL", sub(4), QStringLiteral("LOCALIZAÇÃO DO ESTOQUE"));
-    LBLMLOCALESTQ = new ui::Label(QStringLiteral("LBLMLOCALESTQ"), local, QStringLiteral("LOCAL DO ESTOQUE"));
-    CMBLOCALESTOQUE = new ui::ComboBox(QStringLiteral("CMBLOCALESTOQUE"), local, true);
-    LBLMLOCAL = new ui::Label(QStringLiteral("LBLMLOCAL"), local, QStringLiteral("ESTOQUE"));
-    CMBLOCAL = new ui::ComboBox(QStringLiteral("CMBLOCAL"), local, true);
-    LBLMARMARIO = new ui::Label(QStringLiteral("LBLMARMARIO"), local, QStringLiteral("ARMARIO DO  ESTOQUE"));
-    CMBARMARIO = new ui::ComboBox(QStringLiteral("CMBARMARIO"), local, true);
-    LBLMTAMANHO = new ui::Label(QStringLiteral("LBLMTAMANHO"), local, QStringLiteral("TAMANHO"));
-    CMBTAMANHO = new ui::ComboBox(QStringLiteral("CMBTAMANHO"), local, true);
-    LBLPOSICAO_ESTOQUE = new ui::Label(QStringLiteral("LBLPOSICAO_ESTOQUE"), local, QStringLiteral("POSIÇÃO DO ESTOQUE"));
-    TXTPOSICAOESTQ = new ui::TextBox(QStringLiteral("TXTPOSICAOESTQ"), local);
-    int row = 0;
-    for (const auto& [l, c] : {std::pair<QWidget*, QWidget*>{LBLMLOCALESTQ, CMBLOCALESTOQUE}, {LBLMLOCAL, CMBLOCAL}, {LBLMARMARIO, CMBARMARIO},
-                               {LBLMTAMANHO, CMBTAMANHO}, {LBLPOSICAO_ESTOQUE, TXTPOSICAOESTQ}}) {
-        ui::placeTwips(l, 120, 300 + row * 660, 5000, 255);
-        ui::placeTwips(c, 120, 560 + row * 660, 5000, 315);
-        ++row;
-    }
-    auto* formacao = inner("FRAPESQUISA_PRODUTO", sub(5), QStringLiteral("FORMAÇÃO DO PRODUTO"));
-    caption(formacao, QStringLiteral("FABRICANTE"), 120, 300, 5000);
-    CMBFABRICANTE = new ui::ComboBox(QStringLiteral("CMBFABRICANTE"), formacao);
-    ui::placeTwips(CMBFABRICANTE, 120, 560, 5000, 315);
-    LBLcG = new ui::Label(QStringLiteral("LBLcG"), formacao, QString(), false);
-
-    // Tab 1, never shown; tab 2: the unit.
-    frame("FRAIVTARIO", page(1));
-    auto* unit = frame("FRAPESQUISA_SEL", page(2));
-    auto value = [unit](const char* name, const QString& heading, int l, int t, int w) {
-        caption(unit, heading, l, t, w);
-        auto* v = new ui::Label(QString::fromLatin1(name), unit);
-        v->setFrameShape(QFrame::Panel);
-        ui::placeTwips(v, l, t + 260, w, 315);
-        return v;
-    };
-    LBLIDPROD = value("LBLIDPROD", QStringLiteral("IDProd"), 120, 240, 2000);
-    value("LBLCODIGOSEL", QStringLiteral("Codigo do Produto"), 2240, 240, 2600);
-    value("LBLCTRLINTERNO", QStringLiteral("Ctrle Interno"), 4960, 240, 2600);
-    value("LBLSERIE_PECA", QStringLiteral("Serie da Peça"), 7680, 240, 3700);
-    value("LBLNOME_PRODUTO", QStringLiteral("Descrição do Produto"), 120, 940, 11260);
-    value("LBLcEAN", QStringLiteral("Codigo de Barra cEAN"), 120, 1640, 2700);
-    value("LBLPARTNUMBER", QStringLiteral("Part Numbe FABRICANTE"), 2940, 1640, 2700);
-    value("LBLPN_OEM", QStringLiteral("Part Number OEM"), 5760, 1640, 2700);
-    value("LBLPN_PADRAO", QStringLiteral("Part Number PADRÃO"), 8580, 1640, 2800);
-    value("LBLITEM_SUBITEM", QStringLiteral("Item/SubItem"), 120, 2340, 3000);
-    value("LBLNCM", QStringLiteral("NCM"), 120, 3040, 3000);
-    // The product panel's key shows here: the unit opened sets the next search's product.
-    caption(unit, QStringLiteral("Cod.Prod"), 120, 3740, 3000);
-    LBLCODPROD = product->LBLCODPROD;
-    LBLCODPROD->setParent(unit);
-    LBLCODPROD->setFrameShape(QFrame::Panel);
-    ui::placeTwips(LBLCODPROD, 120, 4000, 3000, 315);
-    LBLCODPROD->setVisible(true);
-    value("LBLGARANTIA", QStringLiteral("Garantia do Produto"), 120, 4440, 5000);
-    auto* pn = new ui::Frame(QStringLiteral("FRAPN_CLIENTE"), unit, QStringLiteral("PN CLIENTE"));
-    ui::placeTwips(pn, 5400, 2340, 5980, 2760);
-    auto* pnGrid = new ui::FlexGrid(QStringLiteral("GRIDPNLIENTE"), pn, 1, 2);
-    pnGrid->setTwips(120, 300, 5740, 2340);
-
-    // Tab 3: the entry, with the receipt protocol; tabs 4 to 7 keep their captions.
-    TABENTRADA = new ui::TabStrip(QStringLiteral("TABENTRADA"), page(3), {QStringLiteral("Estoque Central"), QStringLiteral("Movimentação de Entrada")});
-    TABENTRADA->setTwips(60, 60, 11580, 6000);
-    auto* central = inner("FRAENTRADA_ESTOQUECENTRAL", TABENTRADA->page(0));
-    caption(central, QStringLiteral("RMR"), 120, 240, 2000);
-    LBLRMR = new ui::Label(QStringLiteral("LBLRMR"), central);
-    LBLRMR->setFrameShape(QFrame::Panel);
-    ui::placeTwips(LBLRMR, 120, 500, 2000, 315);
-    auto* moveIn = inner("FRAENTRADA_MOVE", TABENTRADA->page(1));
-    (new ui::FlexGrid(QStringLiteral("GRIDMOVE_ENTRADA"), moveIn, 1, 2))->setTwips(120, 300, 11100, 5000);
-    auto* warranty = frame("FRAGARANTIA", page(4));
-    (new ui::FlexGrid(QStringLiteral("GRIDGARANTIA"), warranty, 1, 2))->setTwips(120, 300, 11280, 5500);
-    frame("FRATRANSFERENCIA", page(5));
-    frame("FRADevMerc", page(6));
-    TABSAIDA = new ui::TabStrip(QStringLiteral("TABSAIDA"), page(7), {QStringLiteral("Estoque Central"), QStringLiteral("Movimentação de Saida")});
-    TABSAIDA->setTwips(60, 60, 11580, 6000);
-    inner("FRASAIDA_ESTOQUECENTRAL", TABSAIDA->page(0));
-    auto* moveOut = inner("FRASAIDA_MOVE", TABSAIDA->page(1));
-    (new ui::FlexGrid(QStringLiteral("GRIDMOVE_SAIDA"), moveOut, 1, 2))->setTwips(120, 300, 11100, 5000);
-
-    // Tab 8: the result.
-    FRARESULTADO = frame("FRARESULTADO", page(kResultTab));
-    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 12);
-    GRIDDADOS->setTwips(120, 240, 11280, 5100);
-    LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), FRARESULTADO);
-    ui::placeTwips(LBLITENSELECIONADOS, 120, 5460, 6000, 300);
-    LBLITENSELECIONADOS->setVisible(false);
-    LBLQTDE_REG = new ui::Label(QStringLiteral("LBLQTDE_REG"), FRARESULTADO, QStringLiteral("QTDE  TOTAL"));
-    ui::placeTwips(LBLQTDE_REG, 6300, 5460, 2000, 300);
     results = std::make_unique<viewer::ResultList>(GRIDDADOS, LBLITENSELECIONADOS);
 
     LBLTE = host.label(QStringLiteral("LBLTE"));
     for (const PlaceLevel& l : kLevels) host.label(QString::fromLatin1(l.label));
     BTPESQUISAR = host.BTPESQUISAR();
-    BTPESQUISAR->setText(QStringLiteral("&Pesquisar"));
-    ui::placeTwips(BTPESQUISAR, 6720, 7500, 1200, 600);
-    ui::placeTwips(LBLAJUDA, 120, 7500, 6480, 600);
-    BtSair->setText(QStringLiteral("&Sair"));
-    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
 }
 
 void ESTOQUE_FRMCSTA_RELESTOQUE::LIMPAR_CAMPOS() {

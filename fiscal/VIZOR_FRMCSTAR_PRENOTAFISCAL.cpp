@@ -70,12 +70,6 @@ QList<viewer::KeyKind> orderKinds() {
     return k;
 }
 
-ui::Label* caption(QWidget* parent, const QString& text, int l, int t, int w) {
-    auto* lb = new ui::Label(QString(), parent, text);
-    ui::placeTwips(lb, l, t, w, 255);
-    return lb;
-}
-
 } // namespace
 
 VIZOR_FRMCSTAR_PRENOTAFISCAL::VIZOR_FRMCSTAR_PRENOTAFISCAL() : FormFrame(preInvoiceOptions()) {
@@ -131,71 +125,66 @@ VIZOR_FRMCSTAR_PRENOTAFISCAL::VIZOR_FRMCSTAR_PRENOTAFISCAL() : FormFrame(preInvo
 }
 
 void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE"));
-    ui::placeTwips(FRAOPCAO, 120, 60, 11760, 2460);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 6000, 315);
-    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
-    ui::placeTwips(CMBOPCAO, 6240, 300, 2400, 315);
-    FRAOS = new ui::Frame(QStringLiteral("FRAOS"), FRAOPCAO, QStringLiteral("INFORME O NR DA PRENOTA E TECLE ENTER"));
-    ui::placeTwips(FRAOS, 120, 720, 11520, 1620);
-    TXTPREFISCAL = new ui::TextBox(QStringLiteral("TXTPREFISCAL"), FRAOS);
-    ui::placeTwips(TXTPREFISCAL, 120, 360, 3000, 315);
-    LBLMSGCANCELAR = new ui::Label(QStringLiteral("LBLMSGCANCELAR"), FRAOS, QStringLiteral("CANCELAR"));
-    ui::placeTwips(LBLMSGCANCELAR, 120, 800, 3000, 255);
-    FRAITEMS = new ui::Frame(QStringLiteral("FRAITEMS"), FRAOS, QStringLiteral("PRENOTAS -TOTAL DE ITENS"));
-    ui::placeTwips(FRAITEMS, 3360, 240, 4200, 1200);
-    caption(FRAITEMS, QStringLiteral("PRENOTAS"), 120, 300, 1900);
-    LBLITG = new ui::Label(QStringLiteral("LBLITG"), FRAITEMS);
-    ui::placeTwips(LBLITG, 120, 600, 1900, 315);
-    caption(FRAITEMS, QStringLiteral("ITENS"), 2160, 300, 1900);
-    LBLITEM_PRNF = new ui::Label(QStringLiteral("LBLITEM_PRNF"), FRAITEMS);
-    ui::placeTwips(LBLITEM_PRNF, 2160, 600, 1900, 315);
+    using K = Kind;
+    const QString opcao = QStringLiteral("FRAOPCAO"), os = QStringLiteral("FRAOS"), itens = QStringLiteral("FRAITEMS"),
+                  controle = QStringLiteral("FRACONTROLE");
+    setControls({
+        {K::Frame, opcao, {}, 120, 60, 11760, 2460, QStringLiteral("SELECIONE")},
+        {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 6000, 315},
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), opcao, 6240, 300, 2400, 315},
+        {K::Frame, os, opcao, 120, 720, 11520, 1620, QStringLiteral("INFORME O NR DA PRENOTA E TECLE ENTER")},
+        {K::TextBox, QStringLiteral("TXTPREFISCAL"), os, 120, 360, 3000, 315},
+        {K::Label, QStringLiteral("LBLMSGCANCELAR"), os, 120, 800, 3000, 255, QStringLiteral("CANCELAR")},
+        {K::Frame, itens, os, 3360, 240, 4200, 1200, QStringLiteral("PRENOTAS -TOTAL DE ITENS")},
+        {K::Label, {}, itens, 120, 300, 1900, 255, QStringLiteral("PRENOTAS")},
+        {K::Label, QStringLiteral("LBLITG"), itens, 120, 600, 1900, 315},
+        {K::Label, {}, itens, 2160, 300, 1900, 255, QStringLiteral("ITENS")},
+        {K::Label, QStringLiteral("LBLITEM_PRNF"), itens, 2160, 600, 1900, 315},
+        {K::Frame, controle, opcao, 120, 720, 11520, 1620},
+        {K::Option, QStringLiteral("OPTOS"), controle, 120, 300, 1000, 255, QStringLiteral("OS")},
+        {K::Option, QStringLiteral("OPTCTRLI"), controle, 1200, 300, 1100, 255, QStringLiteral("CTRLI")},
+        {K::Option, QStringLiteral("OPTSERIE"), controle, 2400, 300, 1400, 255, QStringLiteral("NR.SERIE")},
+        {K::Label, QStringLiteral("LBLMSGAJUDAOS"), controle, 4000, 300, 7300, 255, QStringLiteral("INFORME O NUMERO E TECLE ENTER")},
+        {K::Label, QStringLiteral("LBLMOSTRAOS"), controle, 120, 700, 3600, 315, QStringLiteral("ORDEN DE SERVIÇO")},
+        {K::TextBox, QStringLiteral("TXTNUMERO"), controle, 3840, 700, 4000, 315},
+        {K::Field, QStringLiteral("LBLOS"), opcao},
+        {K::Field, QStringLiteral("LBLNR_FISCAL")},
+    });
 
-    FRACONTROLE = new ui::Frame(QStringLiteral("FRACONTROLE"), FRAOPCAO);
-    ui::placeTwips(FRACONTROLE, 120, 720, 11520, 1620);
-    OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRACONTROLE, QStringLiteral("OS"));
-    ui::placeTwips(OPTOS, 120, 300, 1000, 255);
-    OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRACONTROLE, QStringLiteral("CTRLI"));
-    ui::placeTwips(OPTCTRLI, 1200, 300, 1100, 255);
-    OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRACONTROLE, QStringLiteral("NR.SERIE"));
-    ui::placeTwips(OPTSERIE, 2400, 300, 1400, 255);
-    OPTCTRLI->setValue(true);
-    LBLMSGAJUDAOS = new ui::Label(QStringLiteral("LBLMSGAJUDAOS"), FRACONTROLE, QStringLiteral("INFORME O NUMERO E TECLE ENTER"));
-    ui::placeTwips(LBLMSGAJUDAOS, 4000, 300, 7300, 255);
-    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRACONTROLE, QStringLiteral("ORDEN DE SERVIÇO"));
-    ui::placeTwips(LBLMOSTRAOS, 120, 700, 3600, 315);
-    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
-    ui::placeTwips(TXTNUMERO, 3840, 700, 4000, 315);
-    LBLOS = new ui::Label(QStringLiteral("LBLOS"), FRAOPCAO, QString(), false);
-    LBLNR_FISCAL = new ui::Label(QStringLiteral("LBLNR_FISCAL"), this, QString(), false);
-
-    // The open pre-invoices' list sits under the option panel, above the buttons.
+    // The open pre-invoices' list sits under the option panel, above the buttons; the record's
+    // tabs over both, their inner strips and grids made here and placed by the list below.
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), this, 1, 11);
-    GRIDDADOS->setTwips(120, 2640, 11760, 4740);
-
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("Nota Fiscal"), QStringLiteral("Prenota"), QStringLiteral("Razão"), QStringLiteral("Produto(s)"),
                                  QStringLiteral("Transporte"), QStringLiteral("Vizor"), QStringLiteral("Estoque"), QStringLiteral("Fiscal"),
                                  QStringLiteral("Estatisticas")});
-    TABGERAL->setTwips(120, 60, 11760, 7320);
-    auto page = [this](int i) { return TABGERAL->page(i); };
-    auto frame = [](const char* name, QWidget* parent, const QString& text, int l, int t, int w, int h) {
-        auto* f = new ui::Frame(QString::fromLatin1(name), parent, text);
-        ui::placeTwips(f, l, t, w, h);
-        return f;
+    TABDADOS = new ui::TabStrip(QStringLiteral("TABDADOS"), TABGERAL->page(0), {QStringLiteral("NFe"), QStringLiteral("Referencia de Documentos Fiscais")});
+    TABDEREC = new ui::TabStrip(QStringLiteral("TABDEREC"), TABGERAL->page(5),
+                                {QStringLiteral("Recebimento"), QStringLiteral("Embalagem"), QStringLiteral("Expedição")});
+    new ui::TabStrip(QStringLiteral("TABRECEBIMENTO"), TABDEREC->page(0), {QStringLiteral("RMERC"), QStringLiteral("Ctrle de Entrada")});
+    TABEXP = new ui::TabStrip(QStringLiteral("TABEXP"), TABDEREC->page(2),
+                              {QStringLiteral("Liberação RMX"), QStringLiteral("Separar Prenota"), QStringLiteral("Liberação da NFe"),
+                               QStringLiteral("Ctrle de Saida")});
+    TABESTOQUE = new ui::TabStrip(QStringLiteral("TABESTOQUE"), TABGERAL->page(6),
+                                  {QStringLiteral("SEPARAR PEDIDO"), QStringLiteral("EMISSÃO NF"), QStringLiteral("LIBERAÇÃO DO RMX")});
+    new ui::FlexGrid(QStringLiteral("GRIDRefDF"), this, 1, 2);
+    GRIDPEDIDO = new ui::FlexGrid(QStringLiteral("GRIDPEDIDO"), this, 1, 24);
+    GRIDGERAL = new ui::FlexGrid(QStringLiteral("GRIDGERAL"), this, 1, 2);
+
+    auto page = [](int i) { return QStringLiteral("TABGERAL/%1").arg(i); };
+    const QString ref = QStringLiteral("FRADADOSNFe_REF"), head = QStringLiteral("FRAPRENOTA"), produtos = QStringLiteral("FRAPRODUTO_CSTA"),
+                  separar = QStringLiteral("FRAEXP_SEPARARPRNF"), agrupamento = QStringLiteral("FRAAGRUPAMENTO");
+    QList<Control> c = {
+        {K::Existing, QStringLiteral("GRIDDADOS"), {}, 120, 2640, 11760, 4740},
+        {K::Existing, QStringLiteral("TABGERAL"), {}, 120, 60, 11760, 7320},
+        // Tab 0: the NF-e data and its referenced documents (other modules fill them).
+        {K::Existing, QStringLiteral("TABDADOS"), page(0), 60, 60, 11580, 6780},
+        {K::Frame, QStringLiteral("FRADADOSNFe_NFe"), QStringLiteral("TABDADOS/0"), 60, 60, 11340, 6240},
+        {K::Frame, ref, QStringLiteral("TABDADOS/1"), 60, 60, 11340, 6240},
+        {K::Existing, QStringLiteral("GRIDRefDF"), ref, 120, 300, 11100, 5700},
+        // Tab 1: the header, then the RMX's items.
+        {K::Frame, head, page(1), 60, 60, 11580, 3800},
     };
-
-    // Tab 0: the NF-e data and its referenced documents (other modules fill them).
-    TABDADOS = new ui::TabStrip(QStringLiteral("TABDADOS"), page(0), {QStringLiteral("NFe"), QStringLiteral("Referencia de Documentos Fiscais")});
-    TABDADOS->setTwips(60, 60, 11580, 6780);
-    frame("FRADADOSNFe_NFe", TABDADOS->page(0), QString(), 60, 60, 11340, 6240);
-    auto* ref = frame("FRADADOSNFe_REF", TABDADOS->page(1), QString(), 60, 60, 11340, 6240);
-    (new ui::FlexGrid(QStringLiteral("GRIDRefDF"), ref, 1, 2))->setTwips(120, 300, 11100, 5700);
-
-    // Tab 1: the header, then the RMX's items.
-    QWidget* p1 = page(1);
-    auto* head = frame("FRAPRENOTA", p1, QString(), 60, 60, 11580, 3800);
     struct Field {
         const char* name;
         const char* heading;
@@ -217,78 +206,91 @@ void VIZOR_FRMCSTAR_PRENOTAFISCAL::placeControls() {
         {"LBLcTP", "CTP", 9300, 2340, 900},                    {"LBLTRANSPORTADORA", "TRANSPORTADORA", 120, 3060, 5000},
         {"LBLNR_DF", "NFe", 5240, 3060, 2400},
     };
+    // The holders the form already has (the pre-invoice in view, the status) show here too.
+    const QStringList holders = {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLSPK")};
     for (const Field& f : fields) {
-        caption(head, QString::fromUtf8(f.heading), f.l, f.t, f.w);
-        // A holder the form already has (the pre-invoice in view, the status) shows here.
-        auto* v = findChild<ui::Label*>(QString::fromLatin1(f.name));
-        if (v) {
-            v->setParent(head);
-            v->setVisible(true);
-        } else {
-            v = new ui::Label(QString::fromLatin1(f.name), head);
-        }
-        v->setFrameShape(QFrame::Panel);
-        ui::placeTwips(v, f.l, f.t + 260, f.w, 315);
+        const QString name = QString::fromLatin1(f.name);
+        c << Control{K::Label, {}, head, f.l, f.t, f.w, 255, QString::fromUtf8(f.heading)}
+          << Control{holders.contains(name) ? K::Existing : K::Box, name, head, f.l, f.t + 260, f.w, 315};
     }
-    FRAPRODUTO_CSTA = frame("FRAPRODUTO_CSTA", p1, QString(), 60, 3920, 11580, 2940);
-    GRIDPEDIDO = new ui::FlexGrid(QStringLiteral("GRIDPEDIDO"), FRAPRODUTO_CSTA, 1, 24);
-    GRIDPEDIDO->setTwips(120, 200, 11340, 2180);
-    const QString tip = QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO");
-    caption(FRAPRODUTO_CSTA, QStringLiteral("TOTAL DE ITEMS"), 120, 2500, 1500)->setToolTip(tip);
-    LBLTOTALITEMS = new ui::Label(QStringLiteral("LBLTOTALITEMS"), FRAPRODUTO_CSTA);
-    ui::placeTwips(LBLTOTALITEMS, 1680, 2500, 1200, 255);
-    caption(FRAPRODUTO_CSTA, QStringLiteral("QTDE ITEMS"), 3000, 2500, 1500)->setToolTip(tip);
-    LBLQTDEITEMS = new ui::Label(QStringLiteral("LBLQTDEITEMS"), FRAPRODUTO_CSTA);
-    ui::placeTwips(LBLQTDEITEMS, 4560, 2500, 1200, 255);
+    c += QList<Control>{
+        {K::Frame, produtos, page(1), 60, 3920, 11580, 2940},
+        {K::Existing, QStringLiteral("GRIDPEDIDO"), produtos, 120, 200, 11340, 2180},
+        {K::Label, {}, produtos, 120, 2500, 1500, 255, QStringLiteral("TOTAL DE ITEMS")},
+        {K::Label, QStringLiteral("LBLTOTALITEMS"), produtos, 1680, 2500, 1200, 255},
+        {K::Label, {}, produtos, 3000, 2500, 1500, 255, QStringLiteral("QTDE ITEMS")},
+        {K::Label, QStringLiteral("LBLQTDEITEMS"), produtos, 4560, 2500, 1200, 255},
 
-    // Tab 2 ("DETALHES" past separation): the packaging; tab 5: receipt, packaging, expedition.
-    FRAEMBALAGEM = frame("FRAEMBALAGEM", page(2), QStringLiteral("EMBALAGEM"), 60, 60, 11580, 6780);
-    TABDEREC = new ui::TabStrip(QStringLiteral("TABDEREC"), page(5), {QStringLiteral("Recebimento"), QStringLiteral("Embalagem"), QStringLiteral("Expedição")});
-    TABDEREC->setTwips(60, 60, 11580, 6780);
-    (new ui::TabStrip(QStringLiteral("TABRECEBIMENTO"), TABDEREC->page(0), {QStringLiteral("RMERC"), QStringLiteral("Ctrle de Entrada")}))
-        ->setTwips(60, 60, 11340, 6240);
-    TABEXP = new ui::TabStrip(QStringLiteral("TABEXP"), TABDEREC->page(2),
-                              {QStringLiteral("Liberação RMX"), QStringLiteral("Separar Prenota"), QStringLiteral("Liberação da NFe"),
-                               QStringLiteral("Ctrle de Saida")});
-    TABEXP->setTwips(60, 60, 11340, 6240);
-    auto stamp = [](QWidget* parent, const char* name) {
-        auto* l = new ui::Label(QString::fromLatin1(name), parent);
-        l->setFrameShape(QFrame::Panel);
-        ui::placeTwips(l, 120, 560, 10800, 315);
-        return l;
+        // Tab 2 ("DETALHES" past separation): the packaging; tab 5: receipt, packaging, expedition.
+        {K::Frame, QStringLiteral("FRAEMBALAGEM"), page(2), 60, 60, 11580, 6780, QStringLiteral("EMBALAGEM")},
+        {K::Existing, QStringLiteral("TABDEREC"), page(5), 60, 60, 11580, 6780},
+        {K::Existing, QStringLiteral("TABRECEBIMENTO"), QStringLiteral("TABDEREC/0"), 60, 60, 11340, 6240},
+        {K::Existing, QStringLiteral("TABEXP"), QStringLiteral("TABDEREC/2"), 60, 60, 11340, 6240},
+        {K::Frame, QStringLiteral("FRAEXP_LIBERARRMX"), QStringLiteral("TABEXP/0"), 60, 60, 11100, 5700, QStringLiteral("LIBERAÇÃO DO RMX")},
+        {K::Box, QStringLiteral("LBLFC_DT_HR_LRMX"), QStringLiteral("FRAEXP_LIBERARRMX"), 120, 560, 10800, 315},
+        {K::Frame, separar, QStringLiteral("TABEXP/1"), 60, 60, 11100, 5700, QStringLiteral("DETALHE DA SEPARAÇÃO DA PRENOTA")},
+        {K::Label, {}, separar, 120, 300, 6000, 255, QStringLiteral("SEPARADO POR - DATA - HORA")},
+        {K::Box, QStringLiteral("LBLFC_DT_HR_SPRNF"), separar, 120, 560, 10800, 315},
+        {K::Label, {}, separar, 120, 1000, 6000, 255, QStringLiteral("OBSERVAÇÃO")},
+        {K::Box, QStringLiteral("LBLOBS_SPRNF"), separar, 120, 1260, 10800, 315},
+        {K::Frame, QStringLiteral("FRAEXP_REGISTRO"), QStringLiteral("TABEXP/2"), 60, 60, 11100, 5700, QStringLiteral("LIBERAÇÃO DA NFe")},
+        {K::Box, QStringLiteral("LBLFC_DT_HR_RNF"), QStringLiteral("FRAEXP_REGISTRO"), 120, 560, 10800, 315},
+
+        // Tab 6: the stock steps; tabs 7 and 8 as designed.
+        {K::Existing, QStringLiteral("TABESTOQUE"), page(6), 60, 60, 11580, 6780},
+        {K::Frame, QStringLiteral("FRASEPARAR"), QStringLiteral("TABESTOQUE/0"), 60, 60, 11340, 6240},
+        {K::Frame, QStringLiteral("FRAEMISSAONF"), QStringLiteral("TABESTOQUE/1"), 60, 60, 11340, 6240},
+        {K::Frame, QStringLiteral("FRALIBERARRMX"), QStringLiteral("TABESTOQUE/2"), 60, 60, 11340, 6240},
+        {K::Frame, QStringLiteral("FRAFISCAL"), page(7), 60, 60, 11580, 6780, QStringLiteral("RMX")},
+        {K::Frame, QStringLiteral("FRAESTATISTICAS"), page(8), 60, 60, 11580, 6780},
+
+        // The grouping frame no state shows: its grid and the header's holder labels.
+        {K::Frame, agrupamento, {}, 120, 2640, 11760, 4740, QStringLiteral("AGRUPAMENTO DE MERCADORIA")},
+        {K::Existing, QStringLiteral("GRIDGERAL"), agrupamento, 120, 300, 11400, 4200},
     };
-    auto* lrmx = frame("FRAEXP_LIBERARRMX", TABEXP->page(0), QStringLiteral("LIBERAÇÃO DO RMX"), 60, 60, 11100, 5700);
-    stamp(lrmx, "LBLFC_DT_HR_LRMX");
-    FRAEXP_SEPARARPRNF = frame("FRAEXP_SEPARARPRNF", TABEXP->page(1), QStringLiteral("DETALHE DA SEPARAÇÃO DA PRENOTA"), 60, 60, 11100, 5700);
-    caption(FRAEXP_SEPARARPRNF, QStringLiteral("SEPARADO POR - DATA - HORA"), 120, 300, 6000);
-    stamp(FRAEXP_SEPARARPRNF, "LBLFC_DT_HR_SPRNF");
-    caption(FRAEXP_SEPARARPRNF, QStringLiteral("OBSERVAÇÃO"), 120, 1000, 6000);
-    ui::placeTwips(stamp(FRAEXP_SEPARARPRNF, "LBLOBS_SPRNF"), 120, 1260, 10800, 315);
-    FRAEXP_REGISTRO = frame("FRAEXP_REGISTRO", TABEXP->page(2), QStringLiteral("LIBERAÇÃO DA NFe"), 60, 60, 11100, 5700);
-    stamp(FRAEXP_REGISTRO, "LBLFC_DT_HR_RNF");
-
-    // Tab 6: the stock steps; tabs 7 and 8 as designed.
-    TABESTOQUE = new ui::TabStrip(QStringLiteral("TABESTOQUE"), page(6),
-                                  {QStringLiteral("SEPARAR PEDIDO"), QStringLiteral("EMISSÃO NF"), QStringLiteral("LIBERAÇÃO DO RMX")});
-    TABESTOQUE->setTwips(60, 60, 11580, 6780);
-    frame("FRASEPARAR", TABESTOQUE->page(0), QString(), 60, 60, 11340, 6240);
-    frame("FRAEMISSAONF", TABESTOQUE->page(1), QString(), 60, 60, 11340, 6240);
-    frame("FRALIBERARRMX", TABESTOQUE->page(2), QString(), 60, 60, 11340, 6240);
-    frame("FRAFISCAL", page(7), QStringLiteral("RMX"), 60, 60, 11580, 6780);
-    frame("FRAESTATISTICAS", page(8), QString(), 60, 60, 11580, 6780);
-
-    // The grouping frame no state shows: its grid and the header's holder labels.
-    FRAAGRUPAMENTO = frame("FRAAGRUPAMENTO", this, QStringLiteral("AGRUPAMENTO DE MERCADORIA"), 120, 2640, 11760, 4740);
-    GRIDGERAL = new ui::FlexGrid(QStringLiteral("GRIDGERAL"), FRAAGRUPAMENTO, 1, 2);
-    GRIDGERAL->setTwips(120, 300, 11400, 4200);
     for (const char* n : {"LBLRMX", "LBLIDtransp", "LBLIDtOFE", "LBLcPART", "LBLIDtCTRLS", "LBLIDmDF", "LBLOFE", "LBLcRT", "LBLcTF", "LBLSERIE_NF",
                           "LBLCNPJ_EMIT", "LBLcUFE"})
-        new ui::Label(QString::fromLatin1(n), FRAAGRUPAMENTO, QString(), false);
-    LBLRMX = findChild<ui::Label*>(QStringLiteral("LBLRMX"));
-    FRAAGRUPAMENTO->setVisible(false);
+        c << Control{K::Field, QString::fromLatin1(n), agrupamento};
+    c << Control{K::Existing, QStringLiteral("BtSair"), {}, 0, 0, 0, 0, QStringLiteral("&Sair")}
+      << Control{K::Existing, QStringLiteral("BTAJUDA"), {}, 0, 0, 0, 0, QStringLiteral("AJUDA")};
+    setControls(c);
 
-    BtSair->setText(QStringLiteral("&Sair"));
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
+    auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
+    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
+    FRAOPCAO = frame("FRAOPCAO");
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
+    FRAOS = frame("FRAOS");
+    TXTPREFISCAL = control<ui::TextBox>(QStringLiteral("TXTPREFISCAL"));
+    LBLMSGCANCELAR = label("LBLMSGCANCELAR");
+    FRAITEMS = frame("FRAITEMS");
+    LBLITG = label("LBLITG");
+    LBLITEM_PRNF = label("LBLITEM_PRNF");
+    FRACONTROLE = frame("FRACONTROLE");
+    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
+    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
+    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
+    LBLMSGAJUDAOS = label("LBLMSGAJUDAOS");
+    LBLMOSTRAOS = label("LBLMOSTRAOS");
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+    LBLOS = label("LBLOS");
+    LBLNR_FISCAL = label("LBLNR_FISCAL");
+    FRAPRODUTO_CSTA = frame("FRAPRODUTO_CSTA");
+    LBLTOTALITEMS = label("LBLTOTALITEMS");
+    LBLQTDEITEMS = label("LBLQTDEITEMS");
+    FRAEMBALAGEM = frame("FRAEMBALAGEM");
+    FRAEXP_SEPARARPRNF = frame("FRAEXP_SEPARARPRNF");
+    FRAEXP_REGISTRO = frame("FRAEXP_REGISTRO");
+    FRAAGRUPAMENTO = frame("FRAAGRUPAMENTO");
+    LBLRMX = label("LBLRMX");
+    OPTCTRLI->setValue(true);
+    for (ui::Label* v : {LBLNR_FISCAL, LBLSPK}) {
+        v->setVisible(true);
+        v->setFrameShape(QFrame::Panel);
+    }
+    const QString tip = QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO");
+    for (ui::Label* l : FRAPRODUTO_CSTA->findChildren<ui::Label*>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->objectName().isEmpty()) l->setToolTip(tip);
+    FRAAGRUPAMENTO->setVisible(false);
 }
 
 QString VIZOR_FRMCSTAR_PRENOTAFISCAL::cap(const QString& name) const {

@@ -38,14 +38,6 @@ QString nameCaption(const QString& k) {
 
 bool isPartNumberKind(const QString& k) { return k == QLatin1String("PN CLIENTE") || k == QLatin1String("PN FORNECEDOR"); }
 
-ui::Label* hidden(const QString& name, QWidget* parent) { return new ui::Label(name, parent, QString(), false); }
-
-ui::Label* caption(QWidget* parent, const QString& text, int left, int top, int width) {
-    auto* l = new ui::Label(QString(), parent, text);
-    ui::placeTwips(l, left, top, width, 255);
-    return l;
-}
-
 } // namespace
 
 namespace {
@@ -63,157 +55,168 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : FormFrame(pickerOptions()
     setWindowTitle(QStringLiteral("CONSULTA DE PRODUTOS"));
     CMBSEL->setVisible(false);
     BTCANCELAR->setVisible(false);
-    BtSair->setText(QStringLiteral("&Sair"));
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
 
-    BTPESQUISAR = new ui::CommandButton(QStringLiteral("BTPESQUISAR"), this, QStringLiteral("&Pesquisar"));
-    BTVOLTAR = new ui::CommandButton(QStringLiteral("BTVOLTAR"), this, QStringLiteral("Voltar"));
-    BTCONFIRMAR = new ui::CommandButton(QStringLiteral("BTCONFIRMAR"), this, QStringLiteral("Confirmar"));
-    ui::placeTwips(BtSair, 120, 120, 1200, 480);
-    ui::placeTwips(BTPESQUISAR, 1440, 120, 1200, 480);
-    ui::placeTwips(BTVOLTAR, 6840, 7900, 1500, 480);
-    ui::placeTwips(BTCONFIRMAR, 8460, 7900, 1500, 480);
-    ui::placeTwips(BTAJUDA, 10080, 7900, 1500, 480);
-    addActionButton(BTPESQUISAR);
-    addActionButton(BTCONFIRMAR);
-
+    using K = Kind;
+    setControls({
+        {K::Button, QStringLiteral("BTPESQUISAR"), {}, 1440, 120, 1200, 480, QStringLiteral("&Pesquisar")},
+        {K::Button, QStringLiteral("BTVOLTAR"), {}, 6840, 7900, 1500, 480, QStringLiteral("Voltar")},
+        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 8460, 7900, 1500, 480, QStringLiteral("Confirmar")},
+        {K::Existing, QStringLiteral("BtSair"), {}, 120, 120, 1200, 480, QStringLiteral("&Sair")},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 10080, 7900, 1500, 480, QStringLiteral("AJUDA")},
+    });
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("PESQUISA"), QStringLiteral("PRODUTO"), QStringLiteral("FOTO")});
     TABGERAL->setTwips(120, 720, 11700, 7100);
-    QWidget* t0 = TABGERAL->page(0);
-    QWidget* t1 = TABGERAL->page(1);
-    QWidget* t2 = TABGERAL->page(2);
+    GRIDESTOQUE = new ui::FlexGrid(QStringLiteral("GRIDESTOQUE"), this);
+    GRIDPNCLIENTE = new ui::FlexGrid(QStringLiteral("GRIDPNCLIENTE"), this);
 
-    // Tab 0: the search.
-    FRAPESQUISA = new ui::Frame(QStringLiteral("FRAPESQUISA"), t0, QStringLiteral("ACESSO AO ESTOQUE DE PRODUTOS"));
-    ui::placeTwips(FRAPESQUISA, 60, 5900, 11500, 780);
-    LBLAJUDA->setParent(FRAPESQUISA);
-    ui::placeTwips(LBLAJUDA, 120, 240, 11200, 480);
-    LBLSEL = hidden(QStringLiteral("LBLSEL"), FRAPESQUISA);
-    LBLOPERACAO = hidden(QStringLiteral("LBLOPERACAO"), FRAPESQUISA);
-    LBLCODPROD = hidden(QStringLiteral("LBLCODPROD"), FRAPESQUISA);
-    LBLCODPROCURA = hidden(QStringLiteral("LBLCODPROCURA"), FRAPESQUISA);
-    LBLTE = hidden(QStringLiteral("LBLTE"), FRAPESQUISA);
-    LBLcPARTN = hidden(QStringLiteral("LBLcPARTN"), FRAPESQUISA);
-    LBLcFamProd = hidden(QStringLiteral("LBLcFamProd"), FRAPESQUISA);
+    const QString t0 = QStringLiteral("TABGERAL/0"), t1 = QStringLiteral("TABGERAL/1"), t2 = QStringLiteral("TABGERAL/2");
+    const QString acesso = QStringLiteral("FRAPESQUISA"), consulta = QStringLiteral("FRAPESQUISAR"), grid = QStringLiteral("FRAGRID"),
+                  codigo = QStringLiteral("FRACODIGOPECA"), procura = QStringLiteral("FRAPROCURA"), pn = QStringLiteral("FRAPNCLIENTE"),
+                  produto = QStringLiteral("FRAPRODUTO"), servico = QStringLiteral("FRAPNCLIENTE_SERVIÇO"), comServ = QStringLiteral("FRACOMSERV");
+    QList<Control> c = {
+        // Tab 0: the search, the help line under it with the picker's hidden codes.
+        {K::Frame, acesso, t0, 60, 5900, 11500, 780, QStringLiteral("ACESSO AO ESTOQUE DE PRODUTOS")},
+        {K::Existing, QStringLiteral("LBLAJUDA"), acesso, 120, 240, 11200, 480},
+    };
+    for (const char* n : {"LBLSEL", "LBLOPERACAO", "LBLCODPROD", "LBLCODPROCURA", "LBLTE", "LBLcPARTN", "LBLcFamProd"})
+        c << Control{K::Field, QString::fromLatin1(n), acesso};
+    c += QList<Control>{
+        {K::Frame, consulta, t0, 60, 60, 11500, 5800, QStringLiteral("CONSULTA")},
+        {K::ComboBox, QStringLiteral("CMBCSTESTOQUE"), consulta, 120, 240, 2400, 315},
+        {K::Label, QStringLiteral("LBLESTOQUE"), consulta, 2640, 240, 3000, 315},
+        {K::Frame, QStringLiteral("FRAESTOQUE"), consulta, 5700, 120, 1920, 600, QStringLiteral("ESTOQUE")},
+        {K::Option, QStringLiteral("OPTATUAL"), QStringLiteral("FRAESTOQUE"), 60, 240, 880, 255, QStringLiteral("Atual")},
+        {K::Option, QStringLiteral("OPTGERAL"), QStringLiteral("FRAESTOQUE"), 980, 240, 880, 255, QStringLiteral("Geral")},
+        {K::Label, {}, consulta, 7680, 60, 1500, 255, QStringLiteral("PRODUÇÃO")},
+        {K::ComboBox, QStringLiteral("CmbProducao"), consulta, 7680, 300, 1800, 315},
+        {K::Label, {}, consulta, 9600, 60, 1500, 255, QStringLiteral("ORDERNAR")},
+        {K::ComboBox, QStringLiteral("CMBORDEM"), consulta, 9600, 300, 1700, 315},
+        {K::Field, QStringLiteral("LBLCPE"), consulta},
+        // One of four ways to search shows in one place.
+        {K::Frame, grid, consulta, 120, 780, 11200, 900, kModoEnter},
+        {K::Frame, codigo, consulta, 120, 780, 11200, 900, QStringLiteral("INFORME O CODIGO E TECLE ENTER ")},
+        {K::Frame, procura, consulta, 120, 780, 11200, 900, QStringLiteral("SELECIONE A OPÇÃO DESEJADA")},
+        {K::Frame, pn, consulta, 120, 780, 11200, 900, QStringLiteral("PARTNUMBER DO CLIENTE")},
+        {K::Option, QStringLiteral("OPTCOMECA"), grid, 120, 240, 1140, 255, QStringLiteral("COMEÇO")},
+        {K::Option, QStringLiteral("OPTQQPARTE"), grid, 1260, 240, 1380, 255, QStringLiteral("Q.Q PARTE")},
+        {K::Option, QStringLiteral("OPTFIM"), grid, 2660, 240, 700, 255, QStringLiteral("FIM")},
+        {K::Label, QStringLiteral("LBLMNOME"), grid, 3400, 240, 2400, 255, QStringLiteral("NOME DO PRODUTO")},
+        {K::TextBox, QStringLiteral("TXTPESQUISA"), grid, 3400, 500, 5700, 315},
+        {K::Label, QStringLiteral("LBLLIMPARPESQUISA"), grid, 9180, 530, 1900, 255, QStringLiteral("LIMPAR PESQUISA")},
+        {K::Label, QStringLiteral("LBLMCODIGO"), codigo, 120, 240, 1500, 255, QStringLiteral("CODIGO")},
+        {K::TextBox, QStringLiteral("TXTCODIGOESTOQUE"), codigo, 120, 500, 1215, 315, {}, 0, 25},
+        {K::TypingComboBox, QStringLiteral("CMBPROCURAR"), procura, 120, 360, 5000, 315},
+        {K::ComboBox, QStringLiteral("CMBPARTN"), pn, 120, 360, 4000, 315},
+        {K::TextBox, QStringLiteral("TXTPNCLIENTE"), pn, 4300, 360, 3000, 315},
+        {K::Existing, QStringLiteral("GRIDESTOQUE"), consulta, 120, 1740, 11200, 3960},
 
-    FRAPESQUISAR = new ui::Frame(QStringLiteral("FRAPESQUISAR"), t0, QStringLiteral("CONSULTA"));
-    ui::placeTwips(FRAPESQUISAR, 60, 60, 11500, 5800);
-    CMBCSTESTOQUE = new ui::ComboBox(QStringLiteral("CMBCSTESTOQUE"), FRAPESQUISAR);
-    ui::placeTwips(CMBCSTESTOQUE, 120, 240, 2400, 315);
-    LBLESTOQUE = new ui::Label(QStringLiteral("LBLESTOQUE"), FRAPESQUISAR);
-    ui::placeTwips(LBLESTOQUE, 2640, 240, 3000, 315);
-    FRAESTOQUE = new ui::Frame(QStringLiteral("FRAESTOQUE"), FRAPESQUISAR, QStringLiteral("ESTOQUE"));
-    ui::placeTwips(FRAESTOQUE, 5700, 120, 1920, 600);
-    OPTATUAL = new ui::OptionButton(QStringLiteral("OPTATUAL"), FRAESTOQUE, QStringLiteral("Atual"));
-    OPTGERAL = new ui::OptionButton(QStringLiteral("OPTGERAL"), FRAESTOQUE, QStringLiteral("Geral"));
-    ui::placeTwips(OPTATUAL, 60, 240, 880, 255);
-    ui::placeTwips(OPTGERAL, 980, 240, 880, 255);
+        // Tab 1: the chosen product.
+        {K::Frame, produto, t1, 60, 60, 11500, 6600, QStringLiteral("DADOS DO ITEM SELECIONADO")},
+        {K::Label, {}, produto, 120, 300, 900, 255, QStringLiteral("CODPROD")},
+        {K::Label, QStringLiteral("LBLCODIGO"), produto, 2200, 300, 2400, 300},
+        {K::Label, QStringLiteral("LBLPRODUTO"), produto, 120, 700, 11200, 500},
+        {K::Label, {}, produto, 120, 1300, 600, 255, QStringLiteral("MCM")},
+        {K::Label, QStringLiteral("LBLCLASSEFISCAL"), produto, 800, 1300, 1500, 255},
+        {K::Label, {}, produto, 2400, 1300, 600, 255, QStringLiteral("NCM   ")},
+        {K::Label, QStringLiteral("LBLNCM"), produto, 3000, 1300, 1500, 255},
+        {K::Label, {}, produto, 4600, 1300, 600, 255, QStringLiteral("uCOM")},
+        {K::Label, QStringLiteral("LBLuCom"), produto, 5200, 1300, 900, 255},
+        {K::Label, {}, produto, 6200, 1300, 600, 255, QStringLiteral("uTRIB")},
+        {K::Label, QStringLiteral("LBLuTrib"), produto, 6800, 1300, 900, 255},
+        {K::Label, {}, produto, 120, 1700, 1000, 255, QStringLiteral("MARCA .:")},
+        {K::Label, QStringLiteral("LBLMARCA"), produto, 1200, 1700, 3000, 255},
+        {K::Label, {}, produto, 4400, 1700, 1400, 255, QStringLiteral("FABRICANTE .:")},
+        {K::Label, QStringLiteral("LBLFABRICANTE"), produto, 5900, 1700, 3000, 255},
+        {K::Label, QStringLiteral("LBLQTD_ATUAL"), produto, 9200, 1700, 1500, 255},
+        {K::Frame, QStringLiteral("FRASPE"), produto, 120, 2050, 5000, 600, QStringLiteral("STATUS DO PRODUTO  ")},
+        {K::Label, QStringLiteral("LBLSPE"), QStringLiteral("FRASPE"), 120, 260, 600, 255},
+        {K::Label, QStringLiteral("LBLSTATUS_SITPECA"), QStringLiteral("FRASPE"), 800, 260, 4000, 255},
+        {K::Frame, servico, produto, 5300, 2050, 6000, 600, QStringLiteral("PN CLIENTE")},
+        {K::Label, QStringLiteral("LBLMPNCLIENTE"), servico, 120, 260, 1200, 255, QStringLiteral("PN CLIENTE")},
+        {K::Label, QStringLiteral("LBLPNCLIENTE"), servico, 1400, 260, 4400, 255},
+        {K::Frame, QStringLiteral("FRAPNCLIENTE_COMERCIO"), produto, 120, 2750, 11200, 2300, QStringLiteral("PN CLIENTE")},
+        {K::Existing, QStringLiteral("GRIDPNCLIENTE"), QStringLiteral("FRAPNCLIENTE_COMERCIO"), 120, 260, 10900, 1900},
+        {K::Label, QStringLiteral("LBLMSG"), produto, 120, 5150, 8000, 600,
+         QStringLiteral("TECLE CONFIRMAR PARA SELECIONAR O ITEM , OU TECLE PESQUISAR PARA EFETUAR UMA NOVA PESQUISA, OU TECLE "
+                        "VOLTAR PARA RETORNAR AO FORMULARIO DE ORIGEM")},
+        {K::Frame, comServ, produto, 8300, 5150, 3000, 600},
+        {K::Option, QStringLiteral("OPTTIPO_COMERCIO"), comServ, 120, 240, 1420, 255, QStringLiteral("COMERCIO")},
+        {K::Option, QStringLiteral("OPTTIPO_SERVICO"), comServ, 1620, 240, 1300, 255, QStringLiteral("SERVIÇO")},
+
+        // Tab 2: never offered.
+        {K::Frame, QStringLiteral("FRAFOTO"), t2},
+    };
+    setControls(c);
+
+    auto label = [this](const char* n) { return control<ui::Label>(QString::fromUtf8(n)); };
+    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromUtf8(n)); };
+    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromUtf8(n)); };
+    auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromUtf8(n)); };
+    auto text = [this](const char* n) { return control<ui::TextBox>(QString::fromUtf8(n)); };
+    BTPESQUISAR = control<ui::CommandButton>(QStringLiteral("BTPESQUISAR"));
+    BTVOLTAR = control<ui::CommandButton>(QStringLiteral("BTVOLTAR"));
+    BTCONFIRMAR = control<ui::CommandButton>(QStringLiteral("BTCONFIRMAR"));
+    FRAPESQUISA = frame("FRAPESQUISA");
+    LBLSEL = label("LBLSEL");
+    LBLOPERACAO = label("LBLOPERACAO");
+    LBLCODPROD = label("LBLCODPROD");
+    LBLCODPROCURA = label("LBLCODPROCURA");
+    LBLTE = label("LBLTE");
+    LBLcPARTN = label("LBLcPARTN");
+    LBLcFamProd = label("LBLcFamProd");
+    FRAPESQUISAR = frame("FRAPESQUISAR");
+    CMBCSTESTOQUE = combo("CMBCSTESTOQUE");
+    LBLESTOQUE = label("LBLESTOQUE");
+    FRAESTOQUE = frame("FRAESTOQUE");
+    OPTATUAL = option("OPTATUAL");
+    OPTGERAL = option("OPTGERAL");
+    CmbProducao = combo("CmbProducao");
+    CMBORDEM = combo("CMBORDEM");
+    LBLCPE = label("LBLCPE");
+    FRAGRID = frame("FRAGRID");
+    FRACODIGOPECA = frame("FRACODIGOPECA");
+    FRAPROCURA = frame("FRAPROCURA");
+    FRAPNCLIENTE = frame("FRAPNCLIENTE");
+    OPTCOMECA = option("OPTCOMECA");
+    OPTQQPARTE = option("OPTQQPARTE");
+    OPTFIM = option("OPTFIM");
+    LBLMNOME = label("LBLMNOME");
+    TXTPESQUISA = text("TXTPESQUISA");
+    LBLLIMPARPESQUISA = label("LBLLIMPARPESQUISA");
+    LBLMCODIGO = label("LBLMCODIGO");
+    TXTCODIGOESTOQUE = text("TXTCODIGOESTOQUE");
+    CMBPROCURAR = combo("CMBPROCURAR");
+    CMBPARTN = combo("CMBPARTN");
+    TXTPNCLIENTE = text("TXTPNCLIENTE");
+    FRAPRODUTO = frame("FRAPRODUTO");
+    LBLCODIGO = label("LBLCODIGO");
+    LBLPRODUTO = label("LBLPRODUTO");
+    LBLCLASSEFISCAL = label("LBLCLASSEFISCAL");
+    LBLNCM = label("LBLNCM");
+    LBLuCom = label("LBLuCom");
+    LBLuTrib = label("LBLuTrib");
+    LBLMARCA = label("LBLMARCA");
+    LBLFABRICANTE = label("LBLFABRICANTE");
+    LBLQTD_ATUAL = label("LBLQTD_ATUAL");
+    FRASPE = frame("FRASPE");
+    LBLSPE = label("LBLSPE");
+    LBLSTATUS_SITPECA = label("LBLSTATUS_SITPECA");
+    FRAPNCLIENTE_SERVICO = frame("FRAPNCLIENTE_SERVIÇO");
+    LBLMPNCLIENTE = label("LBLMPNCLIENTE");
+    LBLPNCLIENTE = label("LBLPNCLIENTE");
+    FRAPNCLIENTE_COMERCIO = frame("FRAPNCLIENTE_COMERCIO");
+    LBLMSG = label("LBLMSG");
+    FRACOMSERV = frame("FRACOMSERV");
+    OPTTIPO_COMERCIO = option("OPTTIPO_COMERCIO");
+    OPTTIPO_SERVICO = option("OPTTIPO_SERVICO");
+    FRAFOTO = frame("FRAFOTO");
     OPTGERAL->setValue(true);
-    caption(FRAPESQUISAR, QStringLiteral("PRODUÇÃO"), 7680, 60, 1500);
-    CmbProducao = new ui::ComboBox(QStringLiteral("CmbProducao"), FRAPESQUISAR);
-    ui::placeTwips(CmbProducao, 7680, 300, 1800, 315);
-    caption(FRAPESQUISAR, QStringLiteral("ORDERNAR"), 9600, 60, 1500);
-    CMBORDEM = new ui::ComboBox(QStringLiteral("CMBORDEM"), FRAPESQUISAR);
-    ui::placeTwips(CMBORDEM, 9600, 300, 1700, 315);
-    LBLCPE = new ui::Label(QStringLiteral("LBLCPE"), FRAPESQUISAR, QString(), false);
-
-    FRAGRID = new ui::Frame(QStringLiteral("FRAGRID"), FRAPESQUISAR, kModoEnter);
-    FRACODIGOPECA = new ui::Frame(QStringLiteral("FRACODIGOPECA"), FRAPESQUISAR, QStringLiteral("INFORME O CODIGO E TECLE ENTER "));
-    FRAPROCURA = new ui::Frame(QStringLiteral("FRAPROCURA"), FRAPESQUISAR, QStringLiteral("SELECIONE A OPÇÃO DESEJADA"));
-    FRAPNCLIENTE = new ui::Frame(QStringLiteral("FRAPNCLIENTE"), FRAPESQUISAR, QStringLiteral("PARTNUMBER DO CLIENTE"));
-    for (ui::Frame* f : {FRAGRID, FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE}) ui::placeTwips(f, 120, 780, 11200, 900);
-
-    OPTCOMECA = new ui::OptionButton(QStringLiteral("OPTCOMECA"), FRAGRID, QStringLiteral("COMEÇO"));
-    OPTQQPARTE = new ui::OptionButton(QStringLiteral("OPTQQPARTE"), FRAGRID, QStringLiteral("Q.Q PARTE"));
-    OPTFIM = new ui::OptionButton(QStringLiteral("OPTFIM"), FRAGRID, QStringLiteral("FIM"));
-    ui::placeTwips(OPTCOMECA, 120, 240, 1140, 255);
-    ui::placeTwips(OPTQQPARTE, 1260, 240, 1380, 255);
-    ui::placeTwips(OPTFIM, 2660, 240, 700, 255);
     OPTQQPARTE->setValue(true);
-    LBLMNOME = new ui::Label(QStringLiteral("LBLMNOME"), FRAGRID, QStringLiteral("NOME DO PRODUTO"));
-    ui::placeTwips(LBLMNOME, 3400, 240, 2400, 255);
-    TXTPESQUISA = new ui::TextBox(QStringLiteral("TXTPESQUISA"), FRAGRID);
-    ui::placeTwips(TXTPESQUISA, 3400, 500, 5700, 315);
-    LBLLIMPARPESQUISA = new ui::Label(QStringLiteral("LBLLIMPARPESQUISA"), FRAGRID, QStringLiteral("LIMPAR PESQUISA"));
-    ui::placeTwips(LBLLIMPARPESQUISA, 9180, 530, 1900, 255);
-
-    LBLMCODIGO = new ui::Label(QStringLiteral("LBLMCODIGO"), FRACODIGOPECA, QStringLiteral("CODIGO"));
-    ui::placeTwips(LBLMCODIGO, 120, 240, 1500, 255);
-    TXTCODIGOESTOQUE = new ui::TextBox(QStringLiteral("TXTCODIGOESTOQUE"), FRACODIGOPECA);
-    ui::placeTwips(TXTCODIGOESTOQUE, 120, 500, 1215, 315);
-    TXTCODIGOESTOQUE->setMaxLength(25);
-
-    CMBPROCURAR = new ui::ComboBox(QStringLiteral("CMBPROCURAR"), FRAPROCURA, true);
-    ui::placeTwips(CMBPROCURAR, 120, 360, 5000, 315);
-
-    CMBPARTN = new ui::ComboBox(QStringLiteral("CMBPARTN"), FRAPNCLIENTE);
-    ui::placeTwips(CMBPARTN, 120, 360, 4000, 315);
-    TXTPNCLIENTE = new ui::TextBox(QStringLiteral("TXTPNCLIENTE"), FRAPNCLIENTE);
-    ui::placeTwips(TXTPNCLIENTE, 4300, 360, 3000, 315);
-
-    GRIDESTOQUE = new ui::FlexGrid(QStringLiteral("GRIDESTOQUE"), FRAPESQUISAR);
-    GRIDESTOQUE->setTwips(120, 1740, 11200, 3960);
-
-    // Tab 1: the chosen product.
-    FRAPRODUTO = new ui::Frame(QStringLiteral("FRAPRODUTO"), t1, QStringLiteral("DADOS DO ITEM SELECIONADO"));
-    ui::placeTwips(FRAPRODUTO, 60, 60, 11500, 6600);
-    caption(FRAPRODUTO, QStringLiteral("CODPROD"), 120, 300, 900);
-    LBLCODIGO = new ui::Label(QStringLiteral("LBLCODIGO"), FRAPRODUTO);
-    ui::placeTwips(LBLCODIGO, 2200, 300, 2400, 300);
-    LBLPRODUTO = new ui::Label(QStringLiteral("LBLPRODUTO"), FRAPRODUTO);
-    ui::placeTwips(LBLPRODUTO, 120, 700, 11200, 500);
-    caption(FRAPRODUTO, QStringLiteral("MCM"), 120, 1300, 600);
-    LBLCLASSEFISCAL = new ui::Label(QStringLiteral("LBLCLASSEFISCAL"), FRAPRODUTO);
-    ui::placeTwips(LBLCLASSEFISCAL, 800, 1300, 1500, 255);
-    caption(FRAPRODUTO, QStringLiteral("NCM   "), 2400, 1300, 600);
-    LBLNCM = new ui::Label(QStringLiteral("LBLNCM"), FRAPRODUTO);
-    ui::placeTwips(LBLNCM, 3000, 1300, 1500, 255);
-    caption(FRAPRODUTO, QStringLiteral("uCOM"), 4600, 1300, 600);
-    LBLuCom = new ui::Label(QStringLiteral("LBLuCom"), FRAPRODUTO);
-    ui::placeTwips(LBLuCom, 5200, 1300, 900, 255);
-    caption(FRAPRODUTO, QStringLiteral("uTRIB"), 6200, 1300, 600);
-    LBLuTrib = new ui::Label(QStringLiteral("LBLuTrib"), FRAPRODUTO);
-    ui::placeTwips(LBLuTrib, 6800, 1300, 900, 255);
-    caption(FRAPRODUTO, QStringLiteral("MARCA .:"), 120, 1700, 1000);
-    LBLMARCA = new ui::Label(QStringLiteral("LBLMARCA"), FRAPRODUTO);
-    ui::placeTwips(LBLMARCA, 1200, 1700, 3000, 255);
-    caption(FRAPRODUTO, QStringLiteral("FABRICANTE .:"), 4400, 1700, 1400);
-    LBLFABRICANTE = new ui::Label(QStringLiteral("LBLFABRICANTE"), FRAPRODUTO);
-    ui::placeTwips(LBLFABRICANTE, 5900, 1700, 3000, 255);
-    LBLQTD_ATUAL = new ui::Label(QStringLiteral("LBLQTD_ATUAL"), FRAPRODUTO);
-    ui::placeTwips(LBLQTD_ATUAL, 9200, 1700, 1500, 255);
-    FRASPE = new ui::Frame(QStringLiteral("FRASPE"), FRAPRODUTO, QStringLiteral("STATUS DO PRODUTO  "));
-    ui::placeTwips(FRASPE, 120, 2050, 5000, 600);
-    LBLSPE = new ui::Label(QStringLiteral("LBLSPE"), FRASPE);
-    ui::placeTwips(LBLSPE, 120, 260, 600, 255);
-    LBLSTATUS_SITPECA = new ui::Label(QStringLiteral("LBLSTATUS_SITPECA"), FRASPE);
-    ui::placeTwips(LBLSTATUS_SITPECA, 800, 260, 4000, 255);
-    FRAPNCLIENTE_SERVICO = new ui::Frame(QStringLiteral("FRAPNCLIENTE_SERVIÇO"), FRAPRODUTO, QStringLiteral("PN CLIENTE"));
-    ui::placeTwips(FRAPNCLIENTE_SERVICO, 5300, 2050, 6000, 600);
-    LBLMPNCLIENTE = new ui::Label(QStringLiteral("LBLMPNCLIENTE"), FRAPNCLIENTE_SERVICO, QStringLiteral("PN CLIENTE"));
-    ui::placeTwips(LBLMPNCLIENTE, 120, 260, 1200, 255);
-    LBLPNCLIENTE = new ui::Label(QStringLiteral("LBLPNCLIENTE"), FRAPNCLIENTE_SERVICO);
-    ui::placeTwips(LBLPNCLIENTE, 1400, 260, 4400, 255);
-    FRAPNCLIENTE_COMERCIO = new ui::Frame(QStringLiteral("FRAPNCLIENTE_COMERCIO"), FRAPRODUTO, QStringLiteral("PN CLIENTE"));
-    ui::placeTwips(FRAPNCLIENTE_COMERCIO, 120, 2750, 11200, 2300);
-    GRIDPNCLIENTE = new ui::FlexGrid(QStringLiteral("GRIDPNCLIENTE"), FRAPNCLIENTE_COMERCIO);
-    GRIDPNCLIENTE->setTwips(120, 260, 10900, 1900);
-    LBLMSG = new ui::Label(QStringLiteral("LBLMSG"), FRAPRODUTO,
-                           QStringLiteral("TECLE CONFIRMAR PARA SELECIONAR O ITEM , OU TECLE PESQUISAR PARA EFETUAR UMA NOVA PESQUISA, OU TECLE "
-                                          "VOLTAR PARA RETORNAR AO FORMULARIO DE ORIGEM"));
-    LBLMSG->setWordWrap(true);
-    ui::placeTwips(LBLMSG, 120, 5150, 8000, 600);
-    FRACOMSERV = new ui::Frame(QStringLiteral("FRACOMSERV"), FRAPRODUTO);
-    ui::placeTwips(FRACOMSERV, 8300, 5150, 3000, 600);
-    OPTTIPO_COMERCIO = new ui::OptionButton(QStringLiteral("OPTTIPO_COMERCIO"), FRACOMSERV, QStringLiteral("COMERCIO"));
-    OPTTIPO_SERVICO = new ui::OptionButton(QStringLiteral("OPTTIPO_SERVICO"), FRACOMSERV, QStringLiteral("SERVIÇO"));
-    ui::placeTwips(OPTTIPO_COMERCIO, 120, 240, 1420, 255);
-    ui::placeTwips(OPTTIPO_SERVICO, 1620, 240, 1300, 255);
     OPTTIPO_COMERCIO->setValue(true);
-
-    // Tab 2: never offered.
-    FRAFOTO = new ui::Frame(QStringLiteral("FRAFOTO"), t2);
+    LBLMSG->setWordWrap(true);
+    addActionButton(BTPESQUISAR);
+    addActionButton(BTCONFIRMAR);
 
     // The states: the search on its tab, then the chosen product on its own with its two buttons;
     // the help line keeps asking for the name.
