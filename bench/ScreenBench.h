@@ -4,13 +4,20 @@
 // both with the limits (rows, time, ratio to the small book, statements).
 #include "bench/Bench.h"
 #include "bench/MedianReporter.h"
+#include "common/SqlText.h"
 #include "db/Connection.h"
+#include "db/Sql.h"
 #include "platform/Form.h"
+#include "platform/RuntimeError.h"
 #include "platform/ScriptedUi.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SignIn.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -200,6 +207,128 @@ int finishScreens(bench::Targets& t, const ui::ScriptedUi& scripted, std::unique
     bench::dropDatabases();
     db.reset();
     return t.finish();
+}
+
+} // namespace screen_bench
+
+namespace screen_bench {
+
+// What a run's screens showed, kept past the seam (which goes with the run's scope) for the
+// text of a failure.
+inline QStringList& shown() {
+    static QStringList s;
+    return s;
+}
+
+namespace detail {
+struct Offscreen {
+    Offscreen() { setenv("QT_QPA_PLATFORM", "offscreen", 0); }
+};
+struct KeepShown {
+    const ui::ScriptedUi& seam;
+    ~KeepShown() {
+        for (const auto& m : seam.messages) shown() << m.text;
+    }
+};
+} // namespace detail
+
+// A screen benchmark's process: the application on the offscreen platform (unless one is
+// named), the scripted seam, and what the seam showed kept when the run ends.
+struct Screens : private detail::Offscreen {
+    Screens(int& argc, char** argv) : app(argc, argv) {}
+    QApplication app;
+    ui::ScriptedUi seam;
+    detail::KeepShown keep{seam};
+};
+
+// main() of a screen benchmark: the run guarded (bench::guarded), the program ending on the way
+// made its failure, with what the screens showed.
+inline int guardedScreens(const char* name, const std::function<int()>& run) {
+    return bench::guarded(name, [&] {
+        try {
+            return run();
+        } catch (const ui::ProgramEnded& e) {
+            bench::fail(QStringLiteral("the program ended (%1): %2").arg(e.why, shown().join(QStringLiteral(" | "))));
+        }
+    });
+}
+
+// The demo's database set, of the run's own (dropped when it ends), with user 1 signed in on the
+// seam's day: the first key the run generates, at or above `floor`, above every key the
+// columns hold.
+inline qint64 demoBook(std::unique_ptr<testing_support::TestDatabase>& db, const QString& purpose, const QStringList& keys, qint64 floor) {
+    db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*db);
+    db->loadDemo();
+    const qint64 first = bench::keyAbove(*db, purpose, keys, floor);
+    testing_support::signIn(1, ui::ScriptedUi::today());
+    return first;
+}
+
+// An empty database set of the run's own: the book's keys start at 1, above nothing the
+// columns hold (the run ends when they hold any).
+inline void emptyBook(std::unique_ptr<testing_support::TestDatabase>& db, const QStringList& keys) {
+    db = std::make_unique<testing_support::TestDatabase>();
+    bench::own(*db);
+    if (bench::keyAbove(*db, QStringLiteral("VANTORIS"), keys, 1) != 1) bench::fail(QStringLiteral("the book's tables are not empty"));
+}
+
+// A report built on each book: its name, the count it answers, whether it is built on the large
+// book only.
+struct Build {
+    const char* name;
+    qint64 (*run)();
+    bool largeOnly = false;
+};
+
+// The builds timed on the books: each warmed, then its answer (by run name, "NAME/rows") and its
+// statements (by name, on the last book) kept, and its time measured into the reporter.
+struct Builds {
+    std::map<std::string, quint64> statements;
+    std::map<std::string, qint64> found;
+    static std::string runName(const Build& b, qint64 rows) { return std::string(b.name) + "/" + std::to_string(rows); }
+    // On a book of `rows` (the large one when `large`), its tables (`tables`, as ANALYZE takes
+    // them) analysed first.
+    void runAt(testing_support::TestDatabase& db, const QString& tables, const std::vector<Build>& builds, qint64 rows, bool large,
+               MedianReporter& reporter) {
+        db.sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE %1;").arg(tables));
+        benchmark::ClearRegisteredBenchmarks();
+        for (const Build& b : builds) {
+            if (b.largeOnly && !large) continue;
+            b.run();
+            const quint64 before = db::statementCount();
+            found[runName(b, rows)] = b.run();
+            statements[b.name] = db::statementCount() - before;
+            auto* r = benchmark::RegisterBenchmark(runName(b, rows).c_str(), [run = b.run](benchmark::State& st) {
+                for (auto _ : st) run();
+            })->Unit(benchmark::kMillisecond);
+            if (bench::fullSize()) r->MinTime(0.3)->Repetitions(3)->ReportAggregatesOnly(true);
+            else bench::timed(r);
+        }
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    }
+};
+
+// How the statement's plan reads the table it names `table`: on an index, never a whole-table
+// scan.
+inline void judgeIndexed(bench::Targets& t, const std::string& measure, const SqlText& sql, const QString& table, const std::string& target) {
+    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    QString how;
+    bool indexed = false;
+    for (db::Recordset rs(QStringLiteral("EXPLAIN ") + sql.text, sql.params); !rs.EOF_(); rs.MoveNext()) {
+        if (rs["table"].toString() != table) continue;
+        const QString type = rs["type"].toString(), key = rs["key"].toString();
+        how = type + QLatin1Char(' ') + (key.isEmpty() ? QStringLiteral("-") : key);
+        indexed = type != QLatin1String("ALL") && type != QLatin1String("index") && !key.isEmpty();
+    }
+    t.answer(measure, how.toStdString(), target, indexed);
+}
+
+// `count` products of the register numbered from 1, "PRODUTO n", coded "Cn".
+inline void products(testing_support::TestDatabase& db, qint64 count) {
+    db.sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) SELECT seq, CONCAT('C', seq),"
+                                                      " CONCAT('PRODUTO ', seq), 'E' FROM seq_1_to_%1;")
+                                           .arg(count));
 }
 
 } // namespace screen_bench

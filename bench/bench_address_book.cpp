@@ -22,7 +22,6 @@ const QString V = QStringLiteral("VANTORIS");
 constexpr qint64 kPerOwner = 100;
 qint64 kFirst = 0;
 std::unique_ptr<testing_support::TestDatabase> g_db;
-QStringList g_messages;
 
 struct Sizes {
     qint64 contacts, codes;
@@ -84,23 +83,11 @@ std::vector<screen_bench::Run> runs() {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     const Sizes large{bench::size("TESRON_BENCH_CONTACTS", 100000, 1000), bench::size("TESRON_BENCH_POSTAL_CODES", 1000000, 10000)};
     const Sizes small{std::max<qint64>(large.contacts / 100, kPerOwner * 2), std::max<qint64>(large.codes / 100, 1000)};
 
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->loadDemo();
-    kFirst = bench::keyAbove(*g_db, V, {QStringLiteral("SIS_AGENDA.NR_CONTATO"), QStringLiteral("ZTR_CEP.IDcep")}, 1000000);
-    testing_support::signIn(1, ui::ScriptedUi::today());
-    struct Keep {
-        ui::ScriptedUi& seam;
-        ~Keep() {
-            for (const auto& m : seam.messages) g_messages << m.text;
-        }
-    } keep{scripted};
+    kFirst = screen_bench::demoBook(g_db, V, {QStringLiteral("SIS_AGENDA.NR_CONTATO"), QStringLiteral("ZTR_CEP.IDcep")}, 1000000);
     bench::Targets t("bench_address_book");
     fill(Sizes{0, 0}, small);
     const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
@@ -113,18 +100,9 @@ int run(int argc, char** argv) {
     t.equal("postal codes in the book",
             g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep >= %1").arg(kFirst)).toDouble(), double(large.codes));
     screen_bench::report(t, atSmall, atLarge, {{"one owner's contacts", {100.0, 1}}, {"postal-code fill", {20.0, 2}}});
-    ui::Forms::unloadAll();
-    bench::dropDatabases();
-    g_db.reset();
-    return t.finish();
+    return screen_bench::finishScreens(t, screens.seam, g_db);
 }
 
 int main(int argc, char** argv) {
-    return bench::guarded("bench_address_book", [&] {
-        try {
-            return run(argc, argv);
-        } catch (const ui::ProgramEnded& e) {
-            bench::fail(QStringLiteral("the program ended (%1): %2").arg(e.why, g_messages.join(QStringLiteral(" | "))));
-        }
-    });
+    return screen_bench::guardedScreens("bench_address_book", [&] { return run(argc, argv); });
 }

@@ -75,67 +75,21 @@ qint64 runGeneral() {
     return g_console->TOTAL_ITENS;
 }
 
-struct Build {
-    const char* name;
-    qint64 (*run)();
-    bool large;   // run on the large book only
-};
-const Build kBuilds[] = {{"PESQUISA", runSearch, false}, {"CONSULTA_GERAL", runGeneral, true}};
-
-std::map<std::string, quint64> g_statements;
-std::map<std::string, qint64> g_found;
-std::string runName(const Build& b, qint64 rows) { return std::string(b.name) + "/" + std::to_string(rows); }
-
-void runAt(qint64 rows, bool large, MedianReporter& reporter) {
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE FISCAL_LFRELRETORNO, OS;"));
-    benchmark::ClearRegisteredBenchmarks();
-    for (const Build& b : kBuilds) {
-        if (b.large && !large) continue;
-        b.run();
-        const quint64 before = db::statementCount();
-        g_found[runName(b, rows)] = b.run();
-        g_statements[b.name] = db::statementCount() - before;
-        auto* r = benchmark::RegisterBenchmark(runName(b, rows).c_str(), [&b](benchmark::State& st) {
-            for (auto _ : st) b.run();
-        })->Unit(benchmark::kMillisecond);
-        if (bench::fullSize()) r->MinTime(0.3)->Repetitions(3)->ReportAggregatesOnly(true);
-        else bench::timed(r);
-    }
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-}
-
-void judgePlan(bench::Targets& t, const SqlText& sql) {
-    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
-    QString how;
-    bool indexed = false;
-    for (db::Recordset rs(QStringLiteral("EXPLAIN ") + sql.text, sql.params); !rs.EOF_(); rs.MoveNext()) {
-        if (rs["table"].toString() != QLatin1String("A")) continue;
-        const QString type = rs["type"].toString(), key = rs["key"].toString();
-        how = type + QLatin1Char(' ') + (key.isEmpty() ? QStringLiteral("-") : key);
-        indexed = type != QLatin1String("ALL") && type != QLatin1String("index") && !key.isEmpty();
-    }
-    t.answer("PESQUISA plan of the ledger", how.toStdString(), "an index of the party and period", indexed);
-}
+const std::vector<screen_bench::Build> kBuilds{{"PESQUISA", runSearch}, {"CONSULTA_GERAL", runGeneral, true}};
+screen_bench::Builds g_builds;
+std::string runName(const screen_bench::Build& b, qint64 rows) { return screen_bench::Builds::runName(b, rows); }
 
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     login::edit().workingDate = QDate(2025, 6, 15);
     const qint64 small = bench::size("TESRON_BENCH_GF_SMALL", 10000, 100);
     const qint64 large = std::max(small, bench::size("TESRON_BENCH_GF_LARGE", 1000000));
     g_products = std::max<qint64>(10, bench::size("TESRON_BENCH_GF_PRODUCTS", 200000));
     g_perDay = std::max<qint64>(1, small / 100);
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    const qint64 first = bench::keyAbove(*g_db, QStringLiteral("VANTORIS"),
-                                         {QStringLiteral("OS.NR_OS"), QStringLiteral("FISCAL_LFRELRETORNO.NR_OS"), QStringLiteral("SIS_PRODUTO.CODPROD")}, 1);
-    if (first != 1) bench::fail(QStringLiteral("the book's tables are not empty"));
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) SELECT seq, CONCAT('C', seq),"
-                                                         " CONCAT('PRODUTO ', seq), 'E' FROM seq_1_to_%1;")
-                                              .arg(g_products));
+    screen_bench::emptyBook(g_db, {QStringLiteral("OS.NR_OS"), QStringLiteral("FISCAL_LFRELRETORNO.NR_OS"), QStringLiteral("SIS_PRODUTO.CODPROD")});
+    screen_bench::products(*g_db, g_products);
     QWidget host;
     g_grid = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), &host, 2, 2);
     // The general consult of customer 7's pending units, whatever their status.
@@ -146,21 +100,22 @@ int run(int argc, char** argv) {
     g_console->host.setCaption(QStringLiteral("LBLCRS"), QStringLiteral("7"));
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
+    const QString analysed = QStringLiteral("FISCAL_LFRELRETORNO, OS");
     fill(1, small);
-    runAt(small, false, reporter);
+    g_builds.runAt(*g_db, analysed, kBuilds, small, false, reporter);
     fill(small + 1, large);
-    runAt(large, true, reporter);
+    g_builds.runAt(*g_db, analysed, kBuilds, large, true, reporter);
     benchmark::Shutdown();
 
     bench::Targets t("bench_gerencia");
     const qint64 inMonth = g_db->one(QStringLiteral("VANTORIS"),
                                      QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO A WHERE A.CRS = 7 AND A.SIT_REG = 'E' AND A.SPK <= 600"
                                                     " AND A.DT_EM >= '2025-01-31' AND A.DT_EM < '2025-03-02'")).toLongLong();
-    const qint64 found = g_found[runName(kBuilds[0], large)];
+    const qint64 found = g_builds.found[runName(kBuilds[0], large)];
     t.answer("PESQUISA found in the month", std::to_string(found), std::to_string(inMonth) + ", same as small book, > 0",
-             found == inMonth && found == g_found[runName(kBuilds[0], small)] && found > 0);
+             found == inMonth && found == g_builds.found[runName(kBuilds[0], small)] && found > 0);
     const qint64 customer = g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO WHERE CRS = 7")).toLongLong();
-    const qint64 general = g_found[runName(kBuilds[1], large)];
+    const qint64 general = g_builds.found[runName(kBuilds[1], large)];
     t.answer("CONSULTA_GERAL rows", std::to_string(general), customer > 4000 ? "4000 (the cap)" : std::to_string(customer),
              general == std::min<qint64>(customer, 4000));
     answers(t, reporter, {runName(kBuilds[0], small), runName(kBuilds[0], large), runName(kBuilds[1], large)});
@@ -169,9 +124,10 @@ int run(int argc, char** argv) {
     t.atMost("PESQUISA (one customer, a month)", c, 300, " ms");
     t.ratio("PESQUISA (one customer, a month)", a, c, 2.0, 1.0);
     t.atMost("CONSULTA_GERAL (at its cap)", screen_bench::figure(reporter.millis, runName(kBuilds[1], large)), 1000, " ms");
-    t.noMoreThan("PESQUISA statements", double(g_statements["PESQUISA"]), 1, "");
-    t.noMoreThan("CONSULTA_GERAL statements", double(g_statements["CONSULTA_GERAL"]), 1, "");
-    judgePlan(t, gerencia::pendencyStatement(month()));
+    t.noMoreThan("PESQUISA statements", double(g_builds.statements["PESQUISA"]), 1, "");
+    t.noMoreThan("CONSULTA_GERAL statements", double(g_builds.statements["CONSULTA_GERAL"]), 1, "");
+    screen_bench::judgeIndexed(t, "PESQUISA plan of the ledger", gerencia::pendencyStatement(month()), QStringLiteral("A"),
+                               "an index of the party and period");
     console.reset();
     bench::dropDatabases();
     g_db.reset();

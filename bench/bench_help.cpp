@@ -33,7 +33,6 @@ const QString DOC = QStringLiteral("VANTORIS_DOC");
 qint64 kFirst = 0;   // the book's keys, above every key of the documentation tables
 constexpr qint64 kOwnModule = 500000;   // the bench module's keys, after kFirst
 std::unique_ptr<testing_support::TestDatabase> g_db;
-QStringList g_messages;   // what the screens showed, for a run the program ended
 
 struct Sizes {
     qint64 steps, procedures, topics, subjects, forms;
@@ -173,30 +172,18 @@ std::pair<int, int> expected() {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
+    ui::ScriptedUi& scripted = screens.seam;
     const qint64 steps = bench::size("TESRON_BENCH_STEPS", 100000, 1000);
     const Sizes large = Sizes::of(steps), small = Sizes::of(std::max<qint64>(steps / 100, 1000));
 
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->loadDemo();
-    kFirst = bench::keyAbove(*g_db, DOC,
-                             {QStringLiteral("vantoris_doc_ast.AST"), QStringLiteral("vantoris_doc_ast_topico.TOP"),
-                              QStringLiteral("vantoris_doc_ast_procedimento.PRC"), QStringLiteral("vantoris_doc_pke_processo.PKE"),
-                              QStringLiteral("VANTORIS18_FORMULARIO.CFS")},
-                             1000000);
-    testing_support::signIn(1, ui::ScriptedUi::today());
+    kFirst = screen_bench::demoBook(g_db, DOC,
+                                    {QStringLiteral("vantoris_doc_ast.AST"), QStringLiteral("vantoris_doc_ast_topico.TOP"),
+                                     QStringLiteral("vantoris_doc_ast_procedimento.PRC"), QStringLiteral("vantoris_doc_pke_processo.PKE"),
+                                     QStringLiteral("VANTORIS18_FORMULARIO.CFS")},
+                                    1000000);
     // The subject table goes to PDF files in the settings folder of the run's databases.
     scripted.printing.realOutput = true;
-
-    struct Keep {
-        ui::ScriptedUi& seam;
-        ~Keep() {
-            for (const auto& m : seam.messages) g_messages << m.text;
-        }
-    } keep{scripted};
     bench::Targets t("bench_help");
     auto measureBook = [&] {
         const auto [forms, pages] = expected();
@@ -232,19 +219,10 @@ int run(int argc, char** argv) {
                           {"query: status statistics", {100.0, 1, 150.0}},
                           // The small book lists all its steps, a tenth of the large one's listing.
                           {"query: listing to PDF", {3000.0, 0, 15.0}}});
-    ui::Forms::unloadAll();
-    bench::dropDatabases();
-    g_db.reset();
-    return t.finish();
+    return screen_bench::finishScreens(t, screens.seam, g_db);
 }
 
 int main(int argc, char** argv) {
-    return bench::guarded("bench_help", [&] {
-        try {
-            return run(argc, argv);
-        } catch (const ui::ProgramEnded& e) {
-            // A screen's error trap ended the program: its messages say why.
-            bench::fail(QStringLiteral("the program ended (%1): %2").arg(e.why, g_messages.join(QStringLiteral(" | "))));
-        }
-    });
+    // A screen's error trap ending the program fails the run with its messages.
+    return screen_bench::guardedScreens("bench_help", [&] { return run(argc, argv); });
 }

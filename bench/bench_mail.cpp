@@ -7,6 +7,7 @@
 //   TESRON_BENCH_CUSTOMERS (default 200000): customers.
 #include "bench/ScreenBench.h"
 #include "common/Globals.h"
+#include "common/LoginContext.h"
 #include "platform/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
@@ -24,7 +25,6 @@ const QString V = QStringLiteral("VANTORIS");
 constexpr qint64 kPerUser = 1000;
 qint64 kFirst = 0;
 std::unique_ptr<testing_support::TestDatabase> g_db;
-QStringList g_messages;
 
 struct Sizes {
     qint64 messages, customers;
@@ -109,23 +109,12 @@ std::vector<screen_bench::Run> runs() {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     const Sizes large{bench::size("TESRON_BENCH_MESSAGES", 1000000, kPerUser * 2), bench::size("TESRON_BENCH_CUSTOMERS", 200000, 200)};
     const Sizes small{std::max<qint64>(large.messages / 100, kPerUser * 2), std::max<qint64>(large.customers / 100, 200)};
 
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->loadDemo();
-    kFirst = bench::keyAbove(*g_db, V, {QStringLiteral("SIS_CORREIO.NR_MSG"), QStringLiteral("SIS_RS_CLIENTE.CRS")}, 1000000);
-    testing_support::signIn(1, ui::ScriptedUi::today()).userName = QStringLiteral("TESTE DA QUALIDADE");
-    struct Keep {
-        ui::ScriptedUi& seam;
-        ~Keep() {
-            for (const auto& m : seam.messages) g_messages << m.text;
-        }
-    } keep{scripted};
+    kFirst = screen_bench::demoBook(g_db, V, {QStringLiteral("SIS_CORREIO.NR_MSG"), QStringLiteral("SIS_RS_CLIENTE.CRS")}, 1000000);
+    login::edit().userName = QStringLiteral("TESTE DA QUALIDADE");
     bench::Targets t("bench_mail");
     fill(Sizes{0, 0}, small);
     const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
@@ -145,18 +134,9 @@ int run(int argc, char** argv) {
                           // A name anywhere in it reads every active customer: it grows with the register.
                           {"party by name anywhere", {1000.0, 1, 250.0}},
                           {"sending one message", {50.0, 4}}});
-    ui::Forms::unloadAll();
-    bench::dropDatabases();
-    g_db.reset();
-    return t.finish();
+    return screen_bench::finishScreens(t, screens.seam, g_db);
 }
 
 int main(int argc, char** argv) {
-    return bench::guarded("bench_mail", [&] {
-        try {
-            return run(argc, argv);
-        } catch (const ui::ProgramEnded& e) {
-            bench::fail(QStringLiteral("the program ended (%1): %2").arg(e.why, g_messages.join(QStringLiteral(" | "))));
-        }
-    });
+    return screen_bench::guardedScreens("bench_mail", [&] { return run(argc, argv); });
 }

@@ -64,10 +64,6 @@ pendency::Filter month() {
     return f;
 }
 
-struct Build {
-    const char* name;
-    qint64 (*run)();
-};
 qint64 runAnalytic() { return pendency::analytic(month()).rows.size(); }
 qint64 runGrouped() {
     pendency::Filter f = month();
@@ -79,28 +75,9 @@ qint64 runStaging() {
     f.boxes.add(grouping::Box::Produto);
     return pendency::GRAVAR_ZXTEMP_RELDEREC(f, 1);
 }
-const Build kBuilds[] = {{"ANALITICO", runAnalytic}, {"SINTETICO", runGrouped}, {"ZXTEMP_RELDEREC", runStaging}};
-
-std::map<std::string, quint64> g_statements;
-std::map<std::string, qint64> g_found;
-std::string runName(const Build& b, qint64 rows) { return std::string(b.name) + "/" + std::to_string(rows); }
-
-void runAt(qint64 rows, MedianReporter& reporter) {
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE FISCAL_LFRELRETORNO, OS, OS_ARQUIVO_POSICAO;"));
-    benchmark::ClearRegisteredBenchmarks();
-    for (const Build& b : kBuilds) {
-        b.run();
-        const quint64 before = db::statementCount();
-        g_found[runName(b, rows)] = b.run();
-        g_statements[b.name] = db::statementCount() - before;
-        auto* r = benchmark::RegisterBenchmark(runName(b, rows).c_str(), [&b](benchmark::State& st) {
-            for (auto _ : st) b.run();
-        })->Unit(benchmark::kMillisecond);
-        if (bench::fullSize()) r->MinTime(0.3)->Repetitions(3)->ReportAggregatesOnly(true);
-        else bench::timed(r);
-    }
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-}
+const std::vector<screen_bench::Build> kBuilds{{"ANALITICO", runAnalytic}, {"SINTETICO", runGrouped}, {"ZXTEMP_RELDEREC", runStaging}};
+screen_bench::Builds g_builds;
+std::string runName(const screen_bench::Build& b, qint64 rows) { return screen_bench::Builds::runName(b, rows); }
 
 // The console's grid as a search leaves it: laid out for the analytic view, then filled with
 // 10,000 rows of the small book's whole ledger (its rows over again when it holds fewer),
@@ -141,47 +118,26 @@ void runGrid(MedianReporter& reporter) {
     if (grid->TextMatrix(kGridRows, pendency::A_OS) != ten->rows.back()[pendency::A_OS]) g_gridFilled = -1;
 }
 
-// The ledger of the search's statement is read on an index (never a whole-table scan).
-void judgePlan(bench::Targets& t, const char* name, const SqlText& sql) {
-    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
-    QString how;
-    bool indexed = false;
-    for (db::Recordset rs(QStringLiteral("EXPLAIN ") + sql.text, sql.params); !rs.EOF_(); rs.MoveNext()) {
-        if (rs["table"].toString() != QLatin1String("A")) continue;
-        const QString type = rs["type"].toString(), key = rs["key"].toString();
-        how = type + QLatin1Char(' ') + (key.isEmpty() ? QStringLiteral("-") : key);
-        indexed = type != QLatin1String("ALL") && type != QLatin1String("index") && !key.isEmpty();
-    }
-    t.answer(std::string(name) + " plan of the ledger", how.toStdString(), "an index of the party and period", indexed);
-}
-
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     login::edit().workingDate = QDate(2025, 6, 15);
     const qint64 small = bench::size("TESRON_BENCH_PD_SMALL", 10000, 100);
     const qint64 large = std::max(small, bench::size("TESRON_BENCH_PD_LARGE", 1000000));
     g_products = std::max<qint64>(10, bench::size("TESRON_BENCH_PD_PRODUCTS", 200000));
     // A hundred days in the small book, so its month is the large book's month too.
     g_perDay = std::max<qint64>(1, small / 100);
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    const qint64 first = bench::keyAbove(*g_db, QStringLiteral("VANTORIS"),
-                                         {QStringLiteral("OS.NR_OS"), QStringLiteral("FISCAL_LFRELRETORNO.NR_OS"), QStringLiteral("SIS_PRODUTO.CODPROD")}, 1);
-    if (first != 1) bench::fail(QStringLiteral("the book's tables are not empty"));
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) SELECT seq, CONCAT('C', seq),"
-                                                         " CONCAT('PRODUTO ', seq), 'E' FROM seq_1_to_%1;")
-                                              .arg(g_products));
+    screen_bench::emptyBook(g_db, {QStringLiteral("OS.NR_OS"), QStringLiteral("FISCAL_LFRELRETORNO.NR_OS"), QStringLiteral("SIS_PRODUTO.CODPROD")});
+    screen_bench::products(*g_db, g_products);
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
+    const QString analysed = QStringLiteral("FISCAL_LFRELRETORNO, OS, OS_ARQUIVO_POSICAO");
     fill(1, small);
-    runAt(small, reporter);
+    g_builds.runAt(*g_db, analysed, kBuilds, small, false, reporter);
     runGrid(reporter);
     fill(small + 1, large);
-    runAt(large, reporter);
+    g_builds.runAt(*g_db, analysed, kBuilds, large, true, reporter);
     benchmark::Shutdown();
 
     bench::Targets t("bench_pendency");
@@ -190,35 +146,38 @@ int run(int argc, char** argv) {
                                      QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO A JOIN OS_ARQUIVO_POSICAO B1 ON B1.NR_OS = A.NR_OS"
                                                     " WHERE A.CRS = 7 AND A.SIT_REG = 'E' AND A.DT_NFE >= '2025-01-31' AND A.DT_NFE < '2025-03-02'"
                                                     " AND B1.SPK <= 999")).toLongLong();
-    const qint64 analytic = g_found[runName(kBuilds[0], large)];
+    const qint64 analytic = g_builds.found[runName(kBuilds[0], large)];
     t.answer("ANALITICO found in the month", std::to_string(analytic), std::to_string(inMonth) + ", same as small book, > 0",
-             analytic == inMonth && analytic == g_found[runName(kBuilds[0], small)] && analytic > 0);
+             analytic == inMonth && analytic == g_builds.found[runName(kBuilds[0], small)] && analytic > 0);
     for (int i = 1; i < 3; ++i) {
-        const Build& b = kBuilds[i];
-        const qint64 a = g_found[runName(b, small)], c = g_found[runName(b, large)];
+        const screen_bench::Build& b = kBuilds[i];
+        const qint64 a = g_builds.found[runName(b, small)], c = g_builds.found[runName(b, large)];
         t.answer(std::string(b.name) + " found in the month", std::to_string(c), "same as small book (" + std::to_string(a) + "), > 0", a == c && c > 0);
     }
     answers(t, reporter, [&] {
         std::vector<std::string> names;
-        for (const Build& b : kBuilds) names.push_back(runName(b, small)), names.push_back(runName(b, large));
+        for (const screen_bench::Build& b : kBuilds) names.push_back(runName(b, small)), names.push_back(runName(b, large));
         names.push_back("GRID/10000");
         return names;
     }());
     t.answer("GRID rows filled", std::to_string(g_gridFilled), std::to_string(kGridRows) + ", the last as given", g_gridFilled == kGridRows);
     t.atMost("GRID 10000 analytic rows filled and shown", screen_bench::figure(reporter.millis, "GRID/10000"), 200, " ms");
-    for (const Build& b : kBuilds) {
+    for (const screen_bench::Build& b : kBuilds) {
         const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
         t.atMost(std::string(b.name) + " (one customer, a month)", c, 300, " ms");
         t.ratio(std::string(b.name) + " (one customer, a month)", a, c, 2.0, 1.0);
     }
     // One statement a search; the rebuild deletes and inserts (with its transaction's own).
-    t.noMoreThan("ANALITICO statements", double(g_statements["ANALITICO"]), 1, "");
-    t.noMoreThan("SINTETICO statements", double(g_statements["SINTETICO"]), 1, "");
-    t.noMoreThan("ZXTEMP_RELDEREC statements", double(g_statements["ZXTEMP_RELDEREC"]), 6, "");
-    judgePlan(t, "ANALITICO", pendency::analyticStatement(month()));
+    t.noMoreThan("ANALITICO statements", double(g_builds.statements["ANALITICO"]), 1, "");
+    t.noMoreThan("SINTETICO statements", double(g_builds.statements["SINTETICO"]), 1, "");
+    t.noMoreThan("ZXTEMP_RELDEREC statements", double(g_builds.statements["ZXTEMP_RELDEREC"]), 6, "");
+    const auto judgePlan = [&t](const char* name, const SqlText& sql) {
+        screen_bench::judgeIndexed(t, std::string(name) + " plan of the ledger", sql, QStringLiteral("A"), "an index of the party and period");
+    };
+    judgePlan("ANALITICO", pendency::analyticStatement(month()));
     pendency::Filter byProduct = month();
     byProduct.boxes.add(grouping::Box::Produto);
-    judgePlan(t, "SINTETICO", pendency::groupedStatement(byProduct));
+    judgePlan("SINTETICO", pendency::groupedStatement(byProduct));
     bench::dropDatabases();
     g_db.reset();
     return t.finish();

@@ -76,11 +76,7 @@ qcreports::Filters month() {
     return f;
 }
 
-// A build and the count it answers (what it found in the month).
-struct Build {
-    const char* name;
-    qint64 (*run)();
-};
+using screen_bench::Build;
 
 qint64 run02() {
     qcreports::Filters f = month();
@@ -113,8 +109,9 @@ qint64 runWarrantyYear() {
     return warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f);
 }
 
+// What each build found in the month; the year's builds on the large book only.
 const Build kBuilds[] = {{"RELATORIO_02", run02}, {"RELATORIO_03", run03}, {"RELATORIO_05", run05}, {"GARANTIA_SERVICO", runWarranty}};
-const Build kYearBuilds[] = {{"RELATORIO_03 (um ano)", run03Year}, {"GARANTIA_SERVICO (um ano)", runWarrantyYear}};
+const Build kYearBuilds[] = {{"RELATORIO_03 (um ano)", run03Year, true}, {"GARANTIA_SERVICO (um ano)", runWarrantyYear, true}};
 
 // The reading statements of a build (its SELECTs), with their values.
 std::vector<std::pair<QString, db::Params>> readsOf(const Build& b) {
@@ -148,63 +145,34 @@ void judgePlan(bench::Targets& t, const Build& b, const QStringList& sources) {
     for (const QString& s : sources) once = once && times.value(s.toUpper()) == 1;
     t.answer(std::string(b.name) + " plan", how.join(QStringLiteral(", ")).toStdString(), "each source once, on an index", once && indexed);
 }
-std::map<std::string, quint64> g_statements;
-std::map<std::string, qint64> g_found;   // per run name
-
-std::string runName(const Build& b, qint64 rows) { return std::string(b.name) + "/" + std::to_string(rows); }
-
-void runAt(qint64 rows, MedianReporter& reporter, bool withYear) {
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE OS_POSICAO_VELDO, FISCAL_LFRELRETORNO, OS_ARQUIVO_SERVICO, OS;"));
-    benchmark::ClearRegisteredBenchmarks();
-    std::vector<const Build*> builds;
-    for (const Build& b : kBuilds) builds.push_back(&b);
-    if (withYear)
-        for (const Build& b : kYearBuilds) builds.push_back(&b);
-    for (const Build* each : builds) {
-        const Build& b = *each;
-        b.run();   // warm
-        const quint64 before = db::statementCount();
-        g_found[runName(b, rows)] = b.run();
-        g_statements[b.name] = db::statementCount() - before;
-        auto* r = benchmark::RegisterBenchmark(runName(b, rows).c_str(), [&b](benchmark::State& st) {
-            for (auto _ : st) b.run();
-        })->Unit(benchmark::kMillisecond);
-        if (bench::fullSize()) r->MinTime(0.3)->Repetitions(3)->ReportAggregatesOnly(true);
-        else bench::timed(r);
-    }
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-}
+screen_bench::Builds g_builds;
+std::string runName(const Build& b, qint64 rows) { return screen_bench::Builds::runName(b, rows); }
 
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     login::edit().workingDate = QDate(2025, 6, 15);
     const qint64 small = bench::size("TESRON_BENCH_QR_SMALL", 100000, 100);
     const qint64 large = std::max(small, bench::size("TESRON_BENCH_QR_LARGE", 1000000));
     g_perDay = std::max<qint64>(1, bench::size("TESRON_BENCH_QR_PER_DAY", 1000));
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO) SELECT seq, CONCAT('C', seq), CONCAT('PRODUTO ', seq) FROM seq_1_to_500;"));
-    // An empty set: the book's keys start at 1, above nothing.
-    const qint64 first = bench::keyAbove(*g_db, QStringLiteral("VANTORIS"),
-                                         {QStringLiteral("OS.NR_OS"), QStringLiteral("FISCAL_LFRELRETORNO.NR_OS"), QStringLiteral("OS_ARQUIVO_SERVICO.NR_OS"),
-                                          QStringLiteral("OS_POSICAO_VELDO.NR_OS")},
-                                         1);
-    if (first != 1) bench::fail(QStringLiteral("the book's tables are not empty"));
+    screen_bench::emptyBook(g_db, {QStringLiteral("OS.NR_OS"), QStringLiteral("FISCAL_LFRELRETORNO.NR_OS"), QStringLiteral("OS_ARQUIVO_SERVICO.NR_OS"),
+                                   QStringLiteral("OS_POSICAO_VELDO.NR_OS")});
+    screen_bench::products(*g_db, 500);
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
+    std::vector<Build> builds(std::begin(kBuilds), std::end(kBuilds));
+    builds.insert(builds.end(), std::begin(kYearBuilds), std::end(kYearBuilds));
+    const QString analysed = QStringLiteral("OS_POSICAO_VELDO, FISCAL_LFRELRETORNO, OS_ARQUIVO_SERVICO, OS");
     fill(1, small);
-    runAt(small, reporter, false);
+    g_builds.runAt(*g_db, analysed, builds, small, false, reporter);
     fill(small + 1, large);
-    runAt(large, reporter, true);
+    g_builds.runAt(*g_db, analysed, builds, large, true, reporter);
     benchmark::Shutdown();
 
     bench::Targets t("bench_quality_reports");
     for (const Build& b : kBuilds) {
-        const qint64 a = g_found[runName(b, small)], c = g_found[runName(b, large)];
+        const qint64 a = g_builds.found[runName(b, small)], c = g_builds.found[runName(b, large)];
         // The month holds the same rows in both books.
         t.answer(std::string(b.name) + " found in the month", std::to_string(c), "same as small book (" + std::to_string(a) + "), > 0", a == c && c > 0);
     }
@@ -224,7 +192,7 @@ int run(int argc, char** argv) {
     const qint64 yearFound[] = {served, warranted};
     for (size_t i = 0; i < std::size(kYearBuilds); ++i) {
         const Build& b = kYearBuilds[i];
-        const qint64 found = g_found[runName(b, large)];
+        const qint64 found = g_builds.found[runName(b, large)];
         t.answer(std::string(b.name) + " found", std::to_string(found), std::to_string(yearFound[i]) + ", > 0", found == yearFound[i] && found > 0);
     }
     answers(t, reporter, {runName(kYearBuilds[0], large), runName(kYearBuilds[1], large)});
@@ -233,11 +201,11 @@ int run(int argc, char** argv) {
         const bool year = QByteArray(b.name) == "RELATORIO_03" || QByteArray(b.name) == "GARANTIA_SERVICO";
         t.atMost(std::string(b.name) + " (a month)", c, year ? 100 : 500, " ms");
         t.ratio(std::string(b.name) + " (a month)", a, c, 2.0, 1.0);
-        t.note(std::string(b.name) + " statements", double(g_statements[b.name]), "");
+        t.note(std::string(b.name) + " statements", double(g_builds.statements[b.name]), "");
     }
     for (const Build& b : kYearBuilds) {
         t.atMost(b.name, screen_bench::figure(reporter.millis, runName(b, large)), 1000, " ms");
-        t.note(std::string(b.name) + " statements", double(g_statements[b.name]), "");
+        t.note(std::string(b.name) + " statements", double(g_builds.statements[b.name]), "");
     }
     judgePlan(t, kBuilds[1], {QStringLiteral("OS_ARQUIVO_SERVICO")});
     judgePlan(t, kYearBuilds[0], {QStringLiteral("OS_ARQUIVO_SERVICO")});

@@ -23,7 +23,6 @@ constexpr qint64 kPerEmployee = 1000;
 qint64 kFirst = 0;
 int g_demoTasks = 0;   // the demo's own tasks of employee 1001
 std::unique_ptr<testing_support::TestDatabase> g_db;
-QStringList g_messages;
 
 // Tasks 0..to spread over to / 1000 employees (1001 among them), of every status.
 void fill(qint64 to) {
@@ -75,24 +74,12 @@ std::vector<screen_bench::Run> runs() {
 } // namespace
 
 int run(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ui::ScriptedUi scripted;
+    screen_bench::Screens screens(argc, argv);
     const qint64 large = std::max<qint64>(bench::size("TESRON_BENCH_TASKS", 1000000, 10000), kPerEmployee * 10);
     const qint64 small = std::max<qint64>(large / 100, kPerEmployee);
 
-    g_db = std::make_unique<testing_support::TestDatabase>();
-    bench::own(*g_db);
-    g_db->loadDemo();
-    kFirst = bench::keyAbove(*g_db, V, {QStringLiteral("SIS_GERSERV.NR_GERSERV"), QStringLiteral("SIS_RS_FUNCIONARIO.CRS")}, 1000000);
+    kFirst = screen_bench::demoBook(g_db, V, {QStringLiteral("SIS_GERSERV.NR_GERSERV"), QStringLiteral("SIS_RS_FUNCIONARIO.CRS")}, 1000000);
     g_demoTasks = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM SIS_GERSERV WHERE CF = 1001")).toInt();
-    testing_support::signIn(1, ui::ScriptedUi::today());
-    struct Keep {
-        ui::ScriptedUi& seam;
-        ~Keep() {
-            for (const auto& m : seam.messages) g_messages << m.text;
-        }
-    } keep{scripted};
     bench::Targets t("bench_service_tasks");
     fill(small);
     const screen_bench::Results atSmall = screen_bench::measure(argc, argv, runs());
@@ -107,18 +94,9 @@ int run(int argc, char** argv) {
     t.equal("the employee's tasks", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM SIS_GERSERV WHERE CF = 1001")).toDouble(),
             double(kPerEmployee + g_demoTasks));
     screen_bench::report(t, atSmall, atLarge, {{"one employee's list", {100.0, 1}}, {"a new task", {20.0, 4}}});
-    ui::Forms::unloadAll();
-    bench::dropDatabases();
-    g_db.reset();
-    return t.finish();
+    return screen_bench::finishScreens(t, screens.seam, g_db);
 }
 
 int main(int argc, char** argv) {
-    return bench::guarded("bench_service_tasks", [&] {
-        try {
-            return run(argc, argv);
-        } catch (const ui::ProgramEnded& e) {
-            bench::fail(QStringLiteral("the program ended (%1): %2").arg(e.why, g_messages.join(QStringLiteral(" | "))));
-        }
-    });
+    return screen_bench::guardedScreens("bench_service_tasks", [&] { return run(argc, argv); });
 }

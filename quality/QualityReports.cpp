@@ -178,53 +178,73 @@ YieldCounters GERAR_RELATORIO_02(const Filters& f) {
     if (!f.partNumber.trimmed().isEmpty()) where.add(QStringLiteral(" AND CODIGO = ?"), {f.partNumber});
     if (auto n = nfeNumber(f)) where.add(QStringLiteral(" AND NR_NFE = ?"), {*n});
 
+    // The ledger is read once: one row per part number over the units, billed or not (what is not
+    // yet billed is still pending; the good and lost units are the billed ones), and the totals,
+    // which count the billed units only, summed from the parts.
     const QString F = QStringLiteral("SIT_FAT = 'F'"), OK = QStringLiteral("SIT_ITEM = 'OK'"), NOK = QStringLiteral("NOT (SIT_ITEM <=> 'OK')");
-    SqlText q;
-    q << QStringLiteral("SELECT COUNT(*), ") + cnt(F) + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND ") + OK + QStringLiteral(" AND CCSP = 19 AND NOT (NDF <=> 'S')"))
-             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND ") + OK + QStringLiteral(" AND CCSP = 19 AND NDF = 'S'"))
-             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND ") + OK + QStringLiteral(" AND CCSP = 21"))
-             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND ") + NOK)
-             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'DIVERGENTE'"))
-             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'S/C REPARO'"))
-             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'S/CONSERTO'"))
-             + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'SEM REPARO'"))
-             + QStringLiteral(" FROM FISCAL_LFRELRETORNO");
-    q.add(where.text, where.params);
-    q << QStringLiteral(" AND SIT_FAT = 'F'");
-
-    // One yield row per part number over the same units, billed or not: what is not yet
-    // billed is still pending; the good and lost units are the billed ones.
     const QString FOK = F + QStringLiteral(" AND ") + OK;
-    SqlText ins;
-    ins.add(QStringLiteral("INSERT INTO RELATORIO_YIELD (cCUVNT, ID, PARTNUMBER, QTDE_ENVIADO, QTDE_ENVIADORP, QTDE_ENVIADOGS, QTDE_PDTE,"
-                           " QTDE_REPARADO, QTDE_GOOD19, QTDE_GOOD21, QTDE_GOOD4, QTDE_GOOD23, QTDE_SCRAP, QTDE_DIVID, QTDE_BAD, QTDE_DEV,"
-                           " QTDE_PERDA, QTDE_DEVGS, QTDE_DEVRP) SELECT ?, ROW_NUMBER() OVER (ORDER BY PARTNUMBER), PARTNUMBER, COUNT(*), ")
-                + cnt(QStringLiteral("NOT (CCSP <=> 4) AND NOT (CCSP <=> 23)")) + QStringLiteral(", ") + cnt(QStringLiteral("CCSP IN (4, 23)"))
-                + QStringLiteral(", ") + cnt(QStringLiteral("NOT (SIT_FAT <=> 'F')")) + QStringLiteral(", ") + cnt(FOK)
-                + QStringLiteral(", ") + cnt(FOK + QStringLiteral(" AND CCSP = 19")) + QStringLiteral(", ") + cnt(FOK + QStringLiteral(" AND CCSP = 21"))
-                + QStringLiteral(", ") + cnt(FOK + QStringLiteral(" AND CCSP = 4")) + QStringLiteral(", ") + cnt(FOK + QStringLiteral(" AND CCSP = 23"))
-                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'S/C REPARO'"))
-                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'DIVERGENTE'"))
-                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'S/CONSERTO'"))
-                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'SEM REPARO'"))
-                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND ") + NOK)
-                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'SEM REPARO' AND CCSP IN (4, 23)"))
-                + QStringLiteral(", ") + cnt(F + QStringLiteral(" AND SIT_ITEM = 'SEM REPARO' AND NOT (CCSP <=> 4) AND NOT (CCSP <=> 23)"))
-                + QStringLiteral(" FROM FISCAL_LFRELRETORNO"),
-            {f.workstation});
-    ins.add(where.text, where.params);
-    ins << QStringLiteral(" GROUP BY PARTNUMBER");
+    const QString counters[] = {QStringLiteral("COUNT(*)"),
+                                cnt(QStringLiteral("NOT (CCSP <=> 4) AND NOT (CCSP <=> 23)")),
+                                cnt(QStringLiteral("CCSP IN (4, 23)")),
+                                cnt(QStringLiteral("NOT (SIT_FAT <=> 'F')")),
+                                cnt(FOK),
+                                cnt(FOK + QStringLiteral(" AND CCSP = 19")),
+                                cnt(FOK + QStringLiteral(" AND CCSP = 21")),
+                                cnt(FOK + QStringLiteral(" AND CCSP = 4")),
+                                cnt(FOK + QStringLiteral(" AND CCSP = 23")),
+                                cnt(F + QStringLiteral(" AND SIT_ITEM = 'S/C REPARO'")),
+                                cnt(F + QStringLiteral(" AND SIT_ITEM = 'DIVERGENTE'")),
+                                cnt(F + QStringLiteral(" AND SIT_ITEM = 'S/CONSERTO'")),
+                                cnt(F + QStringLiteral(" AND SIT_ITEM = 'SEM REPARO'")),
+                                cnt(F + QStringLiteral(" AND ") + NOK),
+                                cnt(F + QStringLiteral(" AND SIT_ITEM = 'SEM REPARO' AND CCSP IN (4, 23)")),
+                                cnt(F + QStringLiteral(" AND SIT_ITEM = 'SEM REPARO' AND NOT (CCSP <=> 4) AND NOT (CCSP <=> 23)")),
+                                // Not stored: the good units of account 19 marked without defect.
+                                cnt(FOK + QStringLiteral(" AND CCSP = 19 AND NDF = 'S'"))};
+    // The yield columns in the order of the counters; the last counter has none.
+    static const char* const columns[] = {"QTDE_ENVIADO", "QTDE_ENVIADORP", "QTDE_ENVIADOGS", "QTDE_PDTE", "QTDE_REPARADO", "QTDE_GOOD19",
+                                          "QTDE_GOOD21", "QTDE_GOOD4", "QTDE_GOOD23", "QTDE_SCRAP", "QTDE_DIVID", "QTDE_BAD", "QTDE_DEV",
+                                          "QTDE_PERDA", "QTDE_DEVGS", "QTDE_DEVRP"};
+    enum { ENVIADO, ENVIADORP, ENVIADOGS, PDTE, REPARADO, GOOD19, GOOD21, GOOD4, GOOD23, SCRAP, DIVID, BAD, DEV, PERDA, DEVGS, DEVRP, GOOD19_SDEF,
+           COUNTERS };
+    static_assert(COUNTERS == std::size(counters) && COUNTERS == std::size(columns) + 1);
+    SqlText parts;
+    parts << QStringLiteral("SELECT PARTNUMBER, ROW_NUMBER() OVER (ORDER BY PARTNUMBER)");
+    for (const QString& c : counters) parts << QStringLiteral(", ") + c;
+    parts << QStringLiteral(" FROM FISCAL_LFRELRETORNO");
+    parts.add(where.text, where.params);
+    parts << QStringLiteral(" GROUP BY PARTNUMBER");
 
     step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_YIELD WHERE cCUVNT = ?"), {f.workstation});
-    y.parts = int(db::Execute(ins.text, ins.params));
-    db::Recordset rs(q.text, q.params);
+    db::Recordset rs(parts.text, parts.params);
+    qint64 total[COUNTERS] = {};
+    db::NewRows yield(QStringLiteral("RELATORIO_YIELD"));
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        yield.row().set(QStringLiteral("cCUVNT"), f.workstation).set(QStringLiteral("ID"), rs[1].value()).set(QStringLiteral("PARTNUMBER"), rs[0].value());
+        for (int i = 0; i < COUNTERS; ++i) {
+            const qint64 n = longOf(rs, 2 + i);
+            total[i] += n;
+            if (i < int(std::size(columns))) yield.set(QString::fromLatin1(columns[i]), n);
+        }
+    }
+    y.parts = yield.size();
+    yield.Update();
     tx.commit();
 
-    qint64* const c[] = {&y.QT_ENVIO, &y.QT_TOTALDEV, &y.QT_DEVRPOK, &y.QT_DEVRPOK_SDEF, &y.QT_DEVRPORCA,
-                         &y.QT_DEVPERDA, &y.QT_DEVDIVID, &y.QT_DEVSCRAP, &y.QT_DEVBAD, &y.QT_DEVDEV};
-    for (int i = 0; i < int(std::size(c)); ++i) *c[i] = longOf(rs, i);
+    // The billed units of the parts, as the totals count them.
+    const qint64 billed = total[ENVIADO] - total[PDTE];
+    y.QT_ENVIO = billed;
+    y.QT_TOTALDEV = billed;
+    y.QT_DEVRPOK = total[GOOD19] - total[GOOD19_SDEF];
+    y.QT_DEVRPOK_SDEF = total[GOOD19_SDEF];
+    y.QT_DEVRPORCA = total[GOOD21];
+    y.QT_DEVPERDA = total[PERDA];
+    y.QT_DEVDIVID = total[DIVID];
+    y.QT_DEVSCRAP = total[SCRAP];
+    y.QT_DEVBAD = total[BAD];
+    y.QT_DEVDEV = total[DEV];
     y.QT_DEVRP = y.QT_DEVRPOK + y.QT_DEVRPOK_SDEF + y.QT_DEVRPORCA;
     if (y.QT_ENVIO != 0) y.IDC_YIELDGROSS = 100.0 * double(y.QT_DEVRP) / double(y.QT_ENVIO);
     if (y.QT_ENVIO - y.QT_DEVPERDA != 0) y.IDC_YIELDNET = percentHalfEven(y.QT_DEVRP, y.QT_ENVIO - y.QT_DEVPERDA);

@@ -237,6 +237,34 @@ TEST_F(YieldTest, HalvesGoToTheEvenNeighbour) {
         EXPECT_EQ(percentHalfEven(c.num, c.den), c.expected) << c.num << "/" << c.den;
 }
 
+// The totals over two parts are the parts' billed units summed; the ledger is read once, and
+// only the customer's rows of the period, however many it has elsewhere and others have in it.
+TEST_F(YieldTest, TheLedgerIsReadOnceOverTheCustomersPeriod) {
+    sql(V, QStringLiteral(
+        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, CS, TIPO_RS, CRS, CMZ, CODIGO, PARTNUMBER, SIT_FAT, SIT_ITEM, CCSP, DT_RECM)"
+        " SELECT 1000 + seq, 1, 'CLIENTE', IF(seq <= 1500, 2001, 3000 + MOD(seq, 7)), 2001, 'P', 'P', 'F', 'OK', 19,"
+        " IF(seq <= 1500, DATE('2025-01-01') + INTERVAL MOD(seq, 300) DAY, DATE('2026-03-01') + INTERVAL MOD(seq, 28) DAY) FROM seq_1_to_3000;"
+        "ANALYZE TABLE FISCAL_LFRELRETORNO;"));
+    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
+    const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
+                                        " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'fiscal_lfrelretorno'");
+    const qint64 inMonth = one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO WHERE CRS = 2001"
+                                                 " AND DT_RECM >= '2026-03-01' AND DT_RECM < '2026-04-01'")).toLongLong();
+    Filters f = month(QStringLiteral("03/2026"));
+    f.crs = QStringLiteral("2001");
+    const qint64 before = counted ? one(V, read).toLongLong() : 0;
+    const YieldCounters y = GERAR_RELATORIO_02(f);
+    if (counted) EXPECT_LE(one(V, read).toLongLong() - before, inMonth + 1);
+    EXPECT_EQ(y.QT_ENVIO, 11);
+    EXPECT_EQ(y.QT_TOTALDEV, 11);
+    EXPECT_EQ(y.QT_DEVRPOK, 6);
+    EXPECT_EQ(y.QT_DEVRPOK_SDEF, 1);
+    EXPECT_EQ(y.QT_DEVPERDA, 2);
+    EXPECT_EQ(y.parts, 2);
+    EXPECT_EQ(rows(QStringLiteral("RELATORIO_YIELD"), QStringLiteral("ID, PARTNUMBER, QTDE_ENVIADO, QTDE_PDTE, QTDE_GOOD19"), 1, QStringLiteral("ID")),
+              QStringLiteral("1|P|11|1|6;2|Q|1|0|1"));
+}
+
 TEST_F(YieldTest, PerPartFiguresAndRanking) {
     // The worked row, a row without good units, a row whose net divisor is 0, and another
     // workstation's row that the ranking leaves alone.

@@ -594,6 +594,10 @@ CREATE TABLE FISCAL_LFRELRETORNO (
   CS INT NULL, DT_RECM DATE NULL, DT_RCTO DATE NULL, TIPO_RS VARCHAR(10) NULL, CODIGO VARCHAR(60) NULL,
   SIT_FAT CHAR(1) NULL, NDF CHAR(1) NULL, RAZAO_SOCIAL VARCHAR(150) NULL, OC VARCHAR(30) NULL, PARTNUMBER VARCHAR(60) NULL,
   KEY ix_fiscal_lfrelretorno_dt_recm (DT_RECM),
+  -- A customer's or a head office's arrivals over a period (the yield report): the period's
+  -- rows of that party alone, however long the ledger.
+  KEY ix_fiscal_lfrelretorno_crs_recm (CRS, DT_RECM),
+  KEY ix_fiscal_lfrelretorno_cmz_recm (CMZ, DT_RECM),
   KEY ix_fiscal_lfrelretorno_dt_rcto (DT_RCTO),
   KEY ix_fiscal_lfrelretorno_dt_nfe (DT_NFE),
   -- By account, holding what the warranty-service list filters and shows of the ledger row:

@@ -107,7 +107,9 @@ CREATE TABLE OS (
   KEY ix_os_rmr (RMR),
   KEY ix_os_codprod (CODPROD),
   KEY ix_os_ccsp (CCSP),
-  KEY ix_os_dt_em (DT_EM),
+  -- By issue day, holding what the warranty-service list shows of the order: a short period's
+  -- orders are read from this index alone.
+  KEY ix_os_dt_em (DT_EM, CODPROD, CTRL_INTERNO, SERIE_PECA, PN_CLIENTE),
   KEY ix_os_nr_nfe (NR_NFE)
 ) ENGINE=InnoDB;
 
