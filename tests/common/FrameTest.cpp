@@ -143,8 +143,7 @@ TEST_F(FrameTest, StateSequenceStepRecordCancel) {
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO EXISTE STATUS DEFINIDO PARA ESTE PROCESSO NESTA SITUAÇÃO - STATUS ATUAL >> 400 - O PROCESSO NÃO FOI "
                                               "GRAVADO, POR FAVOR INFORME AO SUPERVISOR"));
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
-    g::FLAG_CONSISTE.clear();
+    EXPECT_TRUE(f.verdict().refused());
     f.setState(QStringLiteral("SEL"));
     f.INICIAR_TELA();
     const int clears = f.clears;

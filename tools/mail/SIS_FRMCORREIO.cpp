@@ -1174,8 +1174,11 @@ void SIS_FRMCORREIO::documentKeyPress(int& key, QWidget* box) {
 bool SIS_FRMCORREIO::CONSISTE_CADASTRO() {
     bool ok = false;
     proc(QStringLiteral("CONSISTE_CADASTRO"), [this, &ok] {
-        g::FLAG_CONSISTE.clear();
-        const auto no = [this](const QString& message, QWidget* focus) { refuse(message, focus); };
+        bool refused = false;
+        const auto no = [this, &refused](const QString& message, QWidget* focus) {
+            refuse(message, focus);
+            refused = true;
+        };
         const QString botao = QStringLiteral(" OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO CADASTRO");
         if (!OPTPESQ_NOME->Value() && !OPTPESQFONE->Value() && !OPTPESQ_DOCUMENTO->Value()) {
             no(QStringLiteral("NÃO FOI SELECIONADO O TIPO DE CONSULTA"), nullptr);
@@ -1193,7 +1196,7 @@ bool SIS_FRMCORREIO::CONSISTE_CADASTRO() {
                 else if (kind == QLatin1String("IE")) no(QStringLiteral("FAVOR INFORMAR O NUMERO DA IE") + botao, TXTDOC);
             }
         }
-        ok = g::FLAG_CONSISTE != QLatin1String("VER");
+        ok = !refused;
     });
     return ok;
 }

@@ -61,7 +61,6 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
-    void CONSISTE() override;
     void BtSair_Click() override;
     void BTCONFIRMAR_Click();
     void CHKVER_Click();
@@ -69,6 +68,9 @@ public:
 
     static const QString kAjuda;
     static const QString kTituloAgradecimento;
+
+protected:
+    step::Verdict validate() override;
 
 private:
     void GRAVAR_RCFI();
