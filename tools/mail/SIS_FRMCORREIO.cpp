@@ -1166,14 +1166,15 @@ void SIS_FRMCORREIO::documentKeyPress(int& key, QWidget* box) {
     }
     key = 0;
     if (box == TXTDOC && TXTDOC->Text().isEmpty()) return;
-    if (!CONSISTE_CADASTRO()) return;
+    if (CONSISTE_CADASTRO().refused()) return;
     LIMPAR_CLIENTE();
     CARREGAR_GRIDSELRAZAO();
 }
 
-bool SIS_FRMCORREIO::CONSISTE_CADASTRO() {
-    bool ok = false;
-    proc(QStringLiteral("CONSISTE_CADASTRO"), [this, &ok] {
+step::Verdict SIS_FRMCORREIO::CONSISTE_CADASTRO() {
+    // A check that failed on its way is no admission.
+    step::Verdict v = step::Verdict::refuse();
+    proc(QStringLiteral("CONSISTE_CADASTRO"), [this, &v] {
         bool refused = false;
         const auto no = [this, &refused](const QString& message, QWidget* focus) {
             refuse(message, focus);
@@ -1196,9 +1197,9 @@ bool SIS_FRMCORREIO::CONSISTE_CADASTRO() {
                 else if (kind == QLatin1String("IE")) no(QStringLiteral("FAVOR INFORMAR O NUMERO DA IE") + botao, TXTDOC);
             }
         }
-        ok = !refused;
+        if (!refused) v = step::Verdict::admit();
     });
-    return ok;
+    return v;
 }
 
 void SIS_FRMCORREIO::GRIDRAZAO_Click() {
