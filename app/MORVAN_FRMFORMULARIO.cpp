@@ -13,8 +13,6 @@ TESRON_REGISTER_FORM(MORVAN_FRMFORMULARIO)
 
 namespace {
 
-FormFrame::Options launcherOptions() { return FormFrame::Options::dialog(QStringLiteral("FORMULARIO"), 576, 9735, 6135); }
-
 struct Trap {
     const char* button;
     const char* code;
@@ -47,13 +45,20 @@ const Cell kGrid[] = {
 const int kColumnLeft[] = {240, 1800, 3360, 4920, 6480, 8040};
 const int kRowTop[] = {480, 1800, 3120, 4440};
 
-void placeInGrid(QWidget* w, const QString& name) {
+// A button of the panel in its cell, as a row of the screen's control list.
+FormFrame::Control inGrid(FormFrame::Kind kind, const QString& name, const QString& caption) {
     for (const Cell& c : kGrid)
         if (name == QLatin1String(c.button)) {
             const int width = name == QLatin1String("BTVELDO_SERV") ? 3015 : 1455;
-            ui::placeTwips(w, kColumnLeft[c.column], kRowTop[c.row], width, 1215);
-            return;
+            return {kind, name, {}, kColumnLeft[c.column], kRowTop[c.row], width, 1215, caption};
         }
+    return {kind, name, {}, 0, 0, 0, 0, caption};
+}
+
+FormFrame::Options launcherOptions() {
+    FormFrame::Options o = FormFrame::Options::dialog(QStringLiteral("FORMULARIO"), 576, 9735, 6135);
+    o.helpLine = false;
+    return o;
 }
 
 } // namespace
@@ -88,20 +93,21 @@ const QList<MORVAN_FRMFORMULARIO::Entry>& MORVAN_FRMFORMULARIO::entries() {
 
 MORVAN_FRMFORMULARIO::MORVAN_FRMFORMULARIO() : FormFrame(launcherOptions()) {
     setWindowTitle(QStringLiteral("FORMULARIOS"));
-    for (QWidget* w : {static_cast<QWidget*>(CMBSEL), static_cast<QWidget*>(BTCANCELAR), static_cast<QWidget*>(BTAJUDA),
-                       static_cast<QWidget*>(LBLAJUDA)})
-        w->setVisible(false);
-    BtSair->setText(QStringLiteral("SAIR"));
-    placeInGrid(BtSair, QStringLiteral("BtSair"));
+    CMBSEL->setVisible(false);
+    QList<Control> c;
+    for (const Entry& e : entries()) c << inGrid(Kind::Button, QString::fromLatin1(e.button), QString::fromUtf8(e.caption));
+    c << inGrid(Kind::Existing, QStringLiteral("BtSair"), QStringLiteral("SAIR"));
+    setControls(c);
     for (const Entry& e : entries()) {
         const QString name = QString::fromLatin1(e.button);
-        auto* b = new ui::CommandButton(name, this, QString::fromUtf8(e.caption));
+        auto* b = control<ui::CommandButton>(name);
         b->setToolTip(QString::fromUtf8(e.tip));
-        placeInGrid(b, name);
         ui::wrapCaption(b);
         m_buttons.insert(name, b);
         if (name != QLatin1String("BTANALISE")) b->Click = [this, name] { click(name); };   // "Analise Falha" has no action
     }
+    // One state: every button of the panel and Sair.
+    setStates({{QStringLiteral("INICIAR"), {}, {}, {}, QString()}});
     QHash<QString, TrapCode> codes = {
         {QStringLiteral("Form_Load"), {QStringLiteral("Q-0576-00000"), QStringLiteral("Form_Load")}},
         {QStringLiteral("BtSair_Click"), {QStringLiteral("Q-0576-00002"), QStringLiteral("BTSAIR_Click")}},
@@ -127,6 +133,7 @@ void MORVAN_FRMFORMULARIO::INICIAR_TELA() {
 
 // Buttons stay visible; one whose screen this program does not hold rests, its tip saying where it belongs.
 void MORVAN_FRMFORMULARIO::MOSTRAR_OBJETOS() {
+    FormFrame::MOSTRAR_OBJETOS();
     for (const Entry& e : entries()) {
         ui::CommandButton* b = m_buttons.value(QString::fromLatin1(e.button));
         if (e.otherModule) {
@@ -138,7 +145,6 @@ void MORVAN_FRMFORMULARIO::MOSTRAR_OBJETOS() {
             b->setToolTip(QString::fromUtf8(e.tip));
         }
     }
-    BtSair->setVisible(true);
 }
 
 void MORVAN_FRMFORMULARIO::BtSair_Click() {

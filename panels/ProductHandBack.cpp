@@ -95,24 +95,27 @@ const CallerRow* findCaller(const QString& title) {
     return nullptr;
 }
 
-CallerSetup identifyCaller(const QString& title) {
+const QString kCommerceKey = QStringLiteral("OPTTIPO_COMERCIO");
+const QString kStockTypeKey = QStringLiteral("LBLTE");
+
+CallerSetup identifyCaller(const QString& title, const viewer::HandOver& opener) {
     CallerSetup s;
     s.stockType = QStringLiteral("1");
     const CallerRow* r = findCaller(title);
     if (!r) return s;
     if (r->setsOperation) s.operation = r->operation;
-    ui::Form* form = r->form.isEmpty() ? nullptr : ui::Forms::loaded(r->form);
+    // Only a screen of this program hands its values over.
+    const bool handed = !r->form.isEmpty() && opener.caller == title;
     switch (r->stockType) {
     case StockTypeRule::Default: break;
     case StockTypeRule::Service: s.stockType = QStringLiteral("3"); break;
     case StockTypeRule::CopyCaller:
-        if (form) s.stockType = form->memberText(QStringLiteral("LBLTE"));
+        if (handed) s.stockType = opener.key(kStockTypeKey);
         break;
     }
     auto copyKind = [&] {
-        if (!form) return false;
-        auto* opt = qobject_cast<QAbstractButton*>(form->member(QStringLiteral("OPTTIPO_COMERCIO")));
-        s.kind = opt && opt->isChecked() ? CallerSetup::Comercio : CallerSetup::Servico;
+        if (!handed) return false;
+        s.kind = opener.key(kCommerceKey) == QLatin1String("True") ? CallerSetup::Comercio : CallerSetup::Servico;
         return true;
     };
     switch (r->rule) {
@@ -123,6 +126,16 @@ CallerSetup identifyCaller(const QString& title) {
     case OptionRule::None: break;
     }
     return s;
+}
+
+viewer::HandOver handOverFrom(const ui::Form& opener) {
+    viewer::HandOver h;
+    h.caller = opener.memberText(QStringLiteral("LBLFORMULARIO"));
+    h.state = QStringLiteral("INICIAR");   // opened for this screen, afresh
+    auto* opt = qobject_cast<QAbstractButton*>(opener.member(kCommerceKey));
+    h.keys.insert(kCommerceKey, opt && opt->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    h.keys.insert(kStockTypeKey, opener.memberText(kStockTypeKey));
+    return h;
 }
 
 QString stockTypeName(QObject* stockTypeLabel, bool comercio) {

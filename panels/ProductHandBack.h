@@ -1,8 +1,13 @@
 #pragma once
+#include "common/HandOver.h"
+
 #include <QString>
 #include <QVector>
 
 class QObject;
+namespace ui {
+class Form;
+}
 
 // Who opened the product picker, and how the chosen product goes back to it.
 // Both are ordered tables of literals compared exactly, first match wins. Rows
@@ -34,9 +39,16 @@ struct CallerSetup {
     enum Kind { Keep, Comercio, Servico } kind = Keep;
     bool lock = false;       // FRACOMSERV disabled
 };
-// Reads the calling form's OPTTIPO_COMERCIO / LBLTE through its loaded instance;
-// a rule that needs a form not loaded here leaves the options as they are.
-CallerSetup identifyCaller(const QString& title);
+// Takes the calling form's OPTTIPO_COMERCIO / LBLTE from what it handed over; a rule that
+// needs a form of another module, or values its opener did not hand, leaves the options as they are.
+CallerSetup identifyCaller(const QString& title, const viewer::HandOver& opener = {});
+
+// What a screen hands the picker: its title (LBLFORMULARIO) as the caller context, the start
+// state, and its commerce option and stock type, read from its own controls.
+viewer::HandOver handOverFrom(const ui::Form& opener);
+// The hand-over's word for the opener's commerce option.
+extern const QString kCommerceKey;   // "OPTTIPO_COMERCIO"
+extern const QString kStockTypeKey;  // "LBLTE"
 
 // The name shown in LBLESTOQUE for the stock type in the label and the kind chosen.
 QString stockTypeName(QObject* stockTypeLabel, bool comercio);

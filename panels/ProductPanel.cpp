@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "platform/Pictures.h"
 #include "platform/Ui.h"
+#include "panels/ProductHandBack.h"
 #include "panels/viewer/HandOver.h"
 
 #include <QEvent>
@@ -248,8 +249,7 @@ void ProductPanel::LBLMCSTCODIGO_Click() {
 void ProductPanel::BTCSTPRODUTO_Click() {
     m_host.run(code(cPicker), QStringLiteral("BTCSTPRODUTO_Click"), [this] {
         // Opened for this screen, afresh.
-        viewer::open(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"),
-                     {.caller = m_host.form()->LBLFORMULARIO->Caption(), .state = QStringLiteral("INICIAR")}, ui::Form::vbModal);
+        viewer::open(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), picker::handOverFrom(*m_host.form()), ui::Form::vbModal);
     });
 }
 

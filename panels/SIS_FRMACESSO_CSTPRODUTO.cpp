@@ -303,6 +303,7 @@ void SIS_FRMACESSO_CSTPRODUTO::Form_Load() {
         setTwips(0, 0, 12000, 9000);
         LBLFORMULARIO->setCaption(QStringLiteral("CST PRODUTO"));
         g::TELAABERTA = QStringLiteral("NÃO");
+        m_opener = viewer::arriving();
         setState(QStringLiteral("INICIAR"));
         INICIAR_TELA();
     });
@@ -329,7 +330,7 @@ void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO() {
 void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_OUTROFORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), [this] {
         m_callerContext = g::CONTEXTO_CHAMADOR;
-        const CallerSetup s = identifyCaller(m_callerContext);
+        const CallerSetup s = identifyCaller(m_callerContext, m_opener);
         if (!s.operation.isEmpty()) LBLOPERACAO->setCaption(s.operation);
         LBLTE->setCaption(s.stockType);
         if (s.kind == CallerSetup::Comercio) {
@@ -342,6 +343,13 @@ void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_OUTROFORMULARIO() {
         if (s.lock) FRACOMSERV->setEnabled(false);
         LBLESTOQUE->setCaption(stockTypeName(LBLTE, OPTTIPO_COMERCIO->Value()));
     });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::takeHandOver(const viewer::HandOver& h) {
+    // A picker still loaded from an earlier opening identifies its new opener again.
+    if (h.caller == m_opener.caller && h.keys == m_opener.keys) return;
+    m_opener = h;
+    if (state() == QLatin1String("INICIAR")) IDENTIFICAR_OUTROFORMULARIO();
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO() {

@@ -1,15 +1,18 @@
 #pragma once
 #include "common/Frame.h"
+#include "common/HandOver.h"
 #include "panels/ProductQuery.h"
 #include "platform/FlexGrid.h"
 #include "platform/TabStrip.h"
 
 // The product picker: finds one product by name, code, part number or a
 // catalogue list and hands it back to the screen that opened it.
-class SIS_FRMACESSO_CSTPRODUTO : public FormFrame {
+class SIS_FRMACESSO_CSTPRODUTO : public FormFrame, public viewer::TakesHandOver {
     Q_OBJECT
 public:
     SIS_FRMACESSO_CSTPRODUTO();
+    // What the opener handed over (picker::handOverFrom): its commerce option and stock type.
+    void takeHandOver(const viewer::HandOver& h) override;
 
     // Identity and hidden codes.
     ui::Label* LBLSEL;
@@ -142,4 +145,5 @@ private:
     QString kind() const { return CMBCSTESTOQUE->Text(); }
     bool m_productLayout = false;
     QString m_callerContext;   // CONTEXTO_CHAMADOR when the picker identified its caller
+    viewer::HandOver m_opener;  // what the opener handed over
 };

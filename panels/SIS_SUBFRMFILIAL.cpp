@@ -18,7 +18,12 @@ const QString SIS_SUBFRMFILIAL::kNaoLocalizado = QStringLiteral("REGISTRO NÃO L
 
 namespace {
 
-FormFrame::Options chooserOptions() { return FormFrame::Options::dialog(QStringLiteral("SUBRAZAOFILIAL"), 184, 8400, 3600); }
+FormFrame::Options chooserOptions() {
+    FormFrame::Options o = FormFrame::Options::dialog(QStringLiteral("SUBRAZAOFILIAL"), 184, 8400, 3600);
+    o.frameButtons = false;   // its own two buttons confirm and go back
+    o.helpLine = false;
+    return o;
+}
 
 // Titles of the screens of this program that open the chooser or are written by it.
 struct TitleForm {
@@ -141,45 +146,60 @@ QString SIS_SUBFRMFILIAL::partyTable(const QString& idtrs) {
 SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : FormFrame(chooserOptions()) {
     setWindowTitle(QStringLiteral("FILIAL"));
     setKeyPreview(false);
-    for (QWidget* w : {static_cast<QWidget*>(CMBSEL), static_cast<QWidget*>(BtSair), static_cast<QWidget*>(BTCANCELAR),
-                       static_cast<QWidget*>(BTAJUDA), static_cast<QWidget*>(LBLAJUDA)})
-        w->setVisible(false);
+    CMBSEL->setVisible(false);
     LBLSELECAO->setVisible(true);
-    LBLSELECAO->setBackColor(12648384);
     QFont bold = LBLSELECAO->font();
     bold.setBold(true);
+    LBLSELECAO->setBackColor(12648384);
     LBLSELECAO->setFont(bold);
     LBLSELECAO->setAlignment(Qt::AlignCenter);
-    ui::placeTwips(LBLSELECAO, 0, 0, 8400, 375);
 
-    LBLOUTROFORM = new ui::Label(QStringLiteral("LBLOUTROFORM"), this, QString(), false);
-    LBLIDtRS = new ui::Label(QStringLiteral("LBLIDtRS"), this, QString(), false);
-    LBLCMZ = new ui::Label(QStringLiteral("LBLCMZ"), this, QString(), false);
-    LBLMATRIZ = new ui::Label(QStringLiteral("LBLMATRIZ"), this, QString(), false);
-    LBLESPECIEMATRIZ = new ui::Label(QStringLiteral("LBLESPECIEMATRIZ"), this, QString(), false);
-    LBLESPECIE = new ui::Label(QStringLiteral("LBLESPECIE"), this, QString(), false);
-    LBLCRS = new ui::Label(QStringLiteral("LBLCRS"), this, QString(), false);
-
-    FRAFILIAL = new ui::Frame(QStringLiteral("FRAFILIAL"), this);
-    // Wide enough for a head office's name followed by " - MATRIZ E FILIAIS".
-    ui::placeTwips(FRAFILIAL, 120, 480, 8160, 1980);
-    OPTMATRIZ = new ui::OptionButton(QStringLiteral("OPTMATRIZ"), FRAFILIAL, QStringLiteral("MATRIZ"));
-    OPTFILIAL = new ui::OptionButton(QStringLiteral("OPTFILIAL"), FRAFILIAL, QStringLiteral("FILIAL"));
-    OPTMATRIZFILIAL = new ui::OptionButton(QStringLiteral("OPTMATRIZFILIAL"), FRAFILIAL, QStringLiteral("MATRIZ E FILIAIS"));
-    ui::placeTwips(OPTMATRIZ, 120, 300, 1500, 300);
-    ui::placeTwips(OPTFILIAL, 1800, 300, 1500, 300);
-    ui::placeTwips(OPTMATRIZFILIAL, 3480, 300, 2160, 300);
+    using K = Kind;
+    const QString frame = QStringLiteral("FRAFILIAL");
+    setControls({
+        {K::Existing, QStringLiteral("LBLSELECAO"), {}, 0, 0, 8400, 375},
+        {K::Field, QStringLiteral("LBLOUTROFORM")},
+        {K::Field, QStringLiteral("LBLIDtRS")},
+        {K::Field, QStringLiteral("LBLCMZ")},
+        {K::Field, QStringLiteral("LBLMATRIZ")},
+        {K::Field, QStringLiteral("LBLESPECIEMATRIZ")},
+        {K::Field, QStringLiteral("LBLESPECIE")},
+        {K::Field, QStringLiteral("LBLCRS")},
+        // Wide enough for a head office's name followed by " - MATRIZ E FILIAIS".
+        {K::Frame, frame, {}, 120, 480, 8160, 1980},
+        {K::Option, QStringLiteral("OPTMATRIZ"), frame, 120, 300, 1500, 300, QStringLiteral("MATRIZ")},
+        {K::Option, QStringLiteral("OPTFILIAL"), frame, 1800, 300, 1500, 300, QStringLiteral("FILIAL")},
+        {K::Option, QStringLiteral("OPTMATRIZFILIAL"), frame, 3480, 300, 2160, 300, QStringLiteral("MATRIZ E FILIAIS")},
+        {K::TypingComboBox, QStringLiteral("CMBRAZAO"), frame, 120, 900, 7920, 315},
+        {K::Button, QStringLiteral("BtConfirma"), {}, 4800, 2640, 1620, 495, QStringLiteral("Confirmar")},
+        {K::Button, QStringLiteral("BtCancela"), {}, 6600, 2640, 1620, 495, QStringLiteral("Cancelar")},
+    });
+    auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
+    auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromLatin1(n)); };
+    LBLOUTROFORM = label("LBLOUTROFORM");
+    LBLIDtRS = label("LBLIDtRS");
+    LBLCMZ = label("LBLCMZ");
+    LBLMATRIZ = label("LBLMATRIZ");
+    LBLESPECIEMATRIZ = label("LBLESPECIEMATRIZ");
+    LBLESPECIE = label("LBLESPECIE");
+    LBLCRS = label("LBLCRS");
+    FRAFILIAL = control<ui::Frame>(frame);
+    OPTMATRIZ = option("OPTMATRIZ");
+    OPTFILIAL = option("OPTFILIAL");
+    OPTMATRIZFILIAL = option("OPTMATRIZFILIAL");
+    CMBRAZAO = control<ui::ComboBox>(QStringLiteral("CMBRAZAO"));
+    BtConfirma = control<ui::CommandButton>(QStringLiteral("BtConfirma"));
+    BtCancela = control<ui::CommandButton>(QStringLiteral("BtCancela"));
     OPTFILIAL->setValue(true);
-    CMBRAZAO = new ui::ComboBox(QStringLiteral("CMBRAZAO"), FRAFILIAL, true);
     CMBRAZAO->setFont(bold);
-    ui::placeTwips(CMBRAZAO, 120, 900, 7920, 315);
-
-    BtConfirma = new ui::CommandButton(QStringLiteral("BtConfirma"), this, QStringLiteral("Confirmar"));
     BtConfirma->setToolTip(QStringLiteral("Carrega o Cliente Selecionado"));
-    BtCancela = new ui::CommandButton(QStringLiteral("BtCancela"), this, QStringLiteral("Cancelar"));
     BtCancela->setToolTip(QStringLiteral("Cancela a Operação Selecionada"));
-    ui::placeTwips(BtConfirma, 4800, 2640, 1620, 495);
-    ui::placeTwips(BtCancela, 6600, 2640, 1620, 495);
+
+    // One state: the branch asked for, only the way back offered until one is picked.
+    addActionButton(BtConfirma);
+    addActionButton(BtCancela);
+    setStates({{QStringLiteral("INICIAR"), {}, {OPTMATRIZ}, {BtCancela}, QString(), CMBRAZAO, {}, {},
+                {{FRAFILIAL, QStringLiteral("SELECIONE A FILIAL")}}}});
 
     CMBRAZAO->Click = [this] { CMBRAZAO_Click(); };
     OPTFILIAL->Click = [this] { OPTFILIAL_Click(); };
@@ -221,11 +241,8 @@ void SIS_SUBFRMFILIAL::INICIAR_TELA() {
         IDENTIFICAR_FORMULARIO();
         if (state() == QLatin1String("INICIAR")) {
             OPTFILIAL->setValue(true);
-            OPTMATRIZ->setVisible(true);
-            FRAFILIAL->setCaption(QStringLiteral("SELECIONE A FILIAL"));
             CARREGAR_COMBO();
             MOSTRAR_OBJETOS();
-            CMBRAZAO->setFocus();   // the branch is picked next
         }
     });
 }
@@ -253,19 +270,6 @@ void SIS_SUBFRMFILIAL::CARREGAR_DADOS_CHAMADOR() {
             if (r.crsFrom) LBLCRS->setCaption(handed(r.crsFrom));
             if (r.optMatrizFilial != 0) OPTMATRIZFILIAL->setVisible(r.optMatrizFilial > 0);
             return;
-        }
-    });
-}
-
-void SIS_SUBFRMFILIAL::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] { MOSTRAR_BOTOES(); });
-}
-
-void SIS_SUBFRMFILIAL::MOSTRAR_BOTOES() {
-    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        if (state() == QLatin1String("INICIAR")) {
-            BtConfirma->setVisible(false);
-            BtCancela->setVisible(true);
         }
     });
 }

@@ -29,8 +29,6 @@ public:
     void Form_Load() override;
     void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO() override;
-    void MOSTRAR_OBJETOS() override;
-    void MOSTRAR_BOTOES() override;
     void CARREGAR_COMBO() override;
     void CARREGAR_DADOS_CHAMADOR();
     void CMBRAZAO_Click();

@@ -1,5 +1,6 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
+#include "panels/ProductHandBack.h"
 #include "panels/SIS_FRMACESSO_CSTPRODUTO.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
@@ -73,11 +74,7 @@ protected:
     }
     // The opener's steps of the product panel, short of the modal display.
     Picker& open(HostBase& host) {
-        g::CONTEXTO_CHAMADOR = host.LBLFORMULARIO->Caption();
-        auto* p = static_cast<Picker*>(ui::Forms::byName(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO")));
-        p->setMemberText(QStringLiteral("LBLPROCESSO"), QStringLiteral("INICIAR"));
-        p->INICIAR_TELA();
-        return *p;
+        return *static_cast<Picker*>(viewer::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), picker::handOverFrom(host)));
     }
     static void typeName(Picker& p, const QString& text) { ui::sendKeys(p.TXTPESQUISA, text + QStringLiteral("\r")); }
     static bool shown(QWidget* w, QWidget* top) { return w->isVisibleTo(top); }
@@ -139,6 +136,28 @@ TEST_F(PickerFormTest, CallerServiceOptionIsCopied) {
     EXPECT_EQ(dataRows(p.GRIDESTOQUE), 3);
 }
 
+// The picker works on what its opener handed over when it opened it, never on what the
+// opener's controls say by then.
+TEST_F(PickerFormTest, TheCallersOptionComesFromWhatItHandedOver) {
+    auto& host = ui::Forms::get<VIZOR_FRMGERENCIAFISCAL>();
+    host.OPTTIPO_SERVICO->setValue(true);
+    const viewer::HandOver h = picker::handOverFrom(host);
+    EXPECT_EQ(h.caller, QStringLiteral("GERENCIA FISCAL"));
+    EXPECT_EQ(h.state, QStringLiteral("INICIAR"));
+    EXPECT_EQ(h.key(picker::kCommerceKey), QStringLiteral("False"));
+    host.OPTTIPO_COMERCIO->setValue(true);
+    auto& p = *static_cast<Picker*>(viewer::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), h));
+    EXPECT_EQ(p.LBLOPERACAO->Caption(), QStringLiteral("GERENCIA FISCAL"));
+    EXPECT_TRUE(p.OPTTIPO_SERVICO->Value());
+    EXPECT_EQ(p.FRAPRODUTO->Caption(), QStringLiteral("PRODUTO"));
+    EXPECT_EQ(p.LBLESTOQUE->Caption(), QStringLiteral("PRODUTOS DE SERVIÇO"));
+    // Still loaded, the picker takes a new opener's hand-over as its own.
+    host.OPTTIPO_COMERCIO->setValue(true);
+    viewer::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), picker::handOverFrom(host));
+    EXPECT_TRUE(p.OPTTIPO_COMERCIO->Value());
+    EXPECT_EQ(p.FRAPRODUTO->Caption(), QStringLiteral("ESTOQUE"));
+}
+
 TEST_F(PickerFormTest, ChosenProductGoesBackIntoTheReportConsole) {
     auto& host = ui::Forms::get<VIZOR_FRMRELATORIOS>();
     ui->onShow(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), [&](ui::Form* f) {
@@ -165,10 +184,7 @@ TEST_F(PickerFormTest, ChosenProductGoesBackIntoTheReportConsole) {
         EXPECT_EQ(p.GRIDPNCLIENTE->TextMatrix(1, 1), QStringLiteral("ALFA EQUIPAMENTOS"));
         p.BTCONFIRMAR->click();
     });
-    g::CONTEXTO_CHAMADOR = host.LBLFORMULARIO->Caption();
-    ui::Form* picker = ui::Forms::byName(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"));
-    picker->setMemberText(QStringLiteral("LBLPROCESSO"), QStringLiteral("INICIAR"));
-    static_cast<FormFrame*>(picker)->INICIAR_TELA();
+    ui::Form* picker = viewer::handOver(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), picker::handOverFrom(host));
     picker->Show();
     EXPECT_EQ(ui->shownForms, QStringList{QStringLiteral("SIS_FRMACESSO_CSTPRODUTO")});
     EXPECT_FALSE(ui::Forms::isLoaded<Picker>());

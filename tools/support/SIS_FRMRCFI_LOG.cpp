@@ -27,20 +27,8 @@ FormFrame::Options reportOptions() {
     o.title = QStringLiteral("RCFI LOG");
     o.formCode = 483;
     o.hasHelp = false;
+    o.frameButtons = false;   // Sair as its state says, never a Cancelar
     return o;
-}
-
-ui::Label* label(const QString& name, QWidget* parent, const QString& text, int l, int t, int w, int h, bool wrap = false) {
-    auto* x = new ui::Label(name, parent, text);
-    x->setWordWrap(wrap);
-    ui::placeTwips(x, l, t, w, h);
-    return x;
-}
-
-ui::Frame* frame(const QString& name, QWidget* parent, const QString& caption, int l, int t, int w, int h) {
-    auto* f = new ui::Frame(name, parent, caption);
-    ui::placeTwips(f, l, t, w, h);
-    return f;
 }
 
 QVariant orNull(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
@@ -51,112 +39,132 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
     setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA VANTORIS"));
     setKeyPreview(false);   // the report keeps the case it was typed in
     CMBSEL->setVisible(false);
-    BTCANCELAR->setVisible(false);
-    LBLCUS = new ui::Label(QStringLiteral("LBLCUS"), this, QString(), false);
-    LBLcMS = new ui::Label(QStringLiteral("LBLcMS"), this, QString(), false);
-
-    FRAOPCAO = frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE"), 120, 60, 11760, 1140);
-    LBLSELECAO->setParent(FRAOPCAO);
-    LBLSELECAO->setVisible(true);
-    ui::placeTwips(LBLSELECAO, 120, 270, 5640, 300);
-    LBLSEL = label(QStringLiteral("LBLSEL"), FRAOPCAO, QString(), 5880, 270, 5760, 300);
-    LBLAJUDA->setParent(FRAOPCAO);
-    ui::placeTwips(LBLAJUDA, 120, 630, 11520, 390);
-
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("RCFI"), QStringLiteral("DIAGNOSTICO"), QStringLiteral("SOLUÇÃO")});
     TABGERAL->setTwips(120, 1320, 11760, 6300);
+    TXTDETALHE_ASSUNTO = new ui::MultiLineTextBox(QStringLiteral("TXTDETALHE_ASSUNTO"), this);
+    TXTDETALHE_ASSUNTO->setMaxLength(kDetalhe);
 
-    // Tab "RCFI": the process tree and what the kinds of report are for.
-    QWidget* rcfi = TABGERAL->page(kTabRcfi);
-    FRADADOS = frame(QStringLiteral("FRADADOS"), rcfi, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18"), 60, 60, 11520, 5580);
-    label(QStringLiteral("LBLLIBERACAO"), FRADADOS, kLiberacao, 120, 300, 7200, 300);
-    label(QStringLiteral("LBLSOLICITACAO"), FRADADOS, QStringLiteral("RCFI-SOLICITAÇÃO"), 7560, 300, 3840, 300);
-    FRAPESQUISA_RCFI = frame(QStringLiteral("FRAPESQUISA_RCFI"), FRADADOS, QString(), 120, 660, 7320, 4800);
-    auto level = [this](const QString& frameName, const QString& caption, int top, const QString& listName,
-                        const QString& codeName, ui::Frame*& f, ui::ComboBox*& list, ui::Label*& code) {
-        f = frame(frameName, FRAPESQUISA_RCFI, caption, 120, top, 7080, 1080);
-        list = new ui::ComboBox(listName, f);
-        ui::placeTwips(list, 120, 390, 5880, 345);
-        // Names longer than the box are read whole in its list.
-        list->view()->setMinimumWidth(ui::twips(7800));
-        code = new ui::Label(codeName, f, QString(), false);
-        code->setFrameShape(QFrame::Box);
-        code->setAlignment(Qt::AlignCenter);
-        ui::placeTwips(code, 6090, 390, 870, 345);
+    using K = Kind;
+    const QString rcfi = QStringLiteral("TABGERAL/%1").arg(kTabRcfi), diag = QStringLiteral("TABGERAL/%1").arg(kTabDiagnostico),
+                  sol = QStringLiteral("TABGERAL/%1").arg(kTabSolucao);
+    const QString dados = QStringLiteral("FRADADOS"), pesquisa = QStringLiteral("FRAPESQUISA_RCFI"), solicita = QStringLiteral("FRASOLICITA"),
+                  prioridade = QStringLiteral("FRAPRIORIDADE"), solucao = QStringLiteral("FRASOLUCAO");
+    QList<Control> c = {
+        {K::Field, QStringLiteral("LBLCUS")},
+        {K::Field, QStringLiteral("LBLcMS")},
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 11760, 1140, QStringLiteral("SELECIONE")},
+        {K::Existing, QStringLiteral("LBLSELECAO"), QStringLiteral("FRAOPCAO"), 120, 270, 5640, 300},
+        {K::Label, QStringLiteral("LBLSEL"), QStringLiteral("FRAOPCAO"), 5880, 270, 5760, 300},
+        {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 120, 630, 11520, 390},
+
+        // Tab "RCFI": the process tree and what the kinds of report are for.
+        {K::Frame, dados, rcfi, 60, 60, 11520, 5580, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
+        {K::Label, QStringLiteral("LBLLIBERACAO"), dados, 120, 300, 7200, 300, kLiberacao},
+        {K::Label, QStringLiteral("LBLSOLICITACAO"), dados, 7560, 300, 3840, 300, QStringLiteral("RCFI-SOLICITAÇÃO")},
+        {K::Frame, pesquisa, dados, 120, 660, 7320, 4800},
     };
-    level(QStringLiteral("FRAASSUNTO"), QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS"), 180, QStringLiteral("CMBDOC_AST"),
-          QStringLiteral("LBLAST"), FRAASSUNTO, CMBDOC_AST, LBLAST);
-    level(QStringLiteral("FRATOPICO"), QStringLiteral("TOPICOS -TOP"), 1320, QStringLiteral("CMBDOC_TOPICO"),
-          QStringLiteral("LBLTOP"), FRATOPICO, CMBDOC_TOPICO, LBLTOP);
-    level(QStringLiteral("FRAPROCEDIMENTO"), QStringLiteral("PROCEDIMENTO PRC"), 2460, QStringLiteral("CMBDOC_PROCEDIMENTO"),
-          QStringLiteral("LBLTPPAST"), FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLTPPAST);
-    ui::Label* stepCode = nullptr;
-    level(QStringLiteral("FRAPROCESSOS"), QStringLiteral("PROCESSOS PKE"), 3600, QStringLiteral("CMBPROCESSOS"),
-          QStringLiteral("LBLPKE_PROCESSO"), FRAPROCESSOS, CMBPROCESSOS, stepCode);
-    // The step's code is the screen's own step label, shown in place in the step's frame.
-    LBLPKE->setParent(FRAPROCESSOS);
-    LBLPKE->setGeometry(stepCode->geometry());
-    LBLPKE->setFrameShape(QFrame::Box);
-    LBLPKE->setAlignment(Qt::AlignCenter);
-    delete stepCode;
-    struct Nota { const char* name; const char* head; QString text; int top, height; };
+    // The tree's four levels, each its list and its code; the step's code is the screen's own
+    // step label, shown in place in the step's frame.
+    const char* const levels[][4] = {{"FRAASSUNTO", "AST-ASSUNTOS DO SISTEMA VANTORIS", "CMBDOC_AST", "LBLAST"},
+                                     {"FRATOPICO", "TOPICOS -TOP", "CMBDOC_TOPICO", "LBLTOP"},
+                                     {"FRAPROCEDIMENTO", "PROCEDIMENTO PRC", "CMBDOC_PROCEDIMENTO", "LBLTPPAST"},
+                                     {"FRAPROCESSOS", "PROCESSOS PKE", "CMBPROCESSOS", "LBLPKE"}};
+    for (int i = 0; i < 4; ++i) {
+        const QString f = QString::fromLatin1(levels[i][0]);
+        c << Control{K::Frame, f, pesquisa, 120, 180 + i * 1140, 7080, 1080, QString::fromLatin1(levels[i][1])}
+          << Control{K::ComboBox, QString::fromLatin1(levels[i][2]), f, 120, 390, 5880, 345}
+          << Control{i == 3 ? K::Existing : K::Field, QString::fromLatin1(levels[i][3]), f, 6090, 390, 870, 345};
+    }
+    struct Nota { const char* name; const char* head; QString text; int top; };
     const Nota notas[] = {
         {"LBLIMPLANTAR", "IMPLANTAR", QStringLiteral("IMPLANTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO INFORMAR UMA OPÇÃO QUE ELE "
-                                                     "NÃO ESTEJA VISUALIZANDO OU UM IDEIA QUE ELE QUER DEIXAR PARA SER IMPLANTADA "), 660, 1260},
+                                                     "NÃO ESTEJA VISUALIZANDO OU UM IDEIA QUE ELE QUER DEIXAR PARA SER IMPLANTADA "), 660},
         {"LBLCORRIGIR", "CORRIGIR", QStringLiteral("CORRIGIR-ESTE TIPO DE PROTOCOLO SERVE PARA INFORMAR UM ERRO OCORRIDO NO SISTEMA E "
-                                                   "RELATAR O FATO PARA SER CORRIGIDO"), 2340, 1260},
+                                                   "RELATAR O FATO PARA SER CORRIGIDO"), 2340},
         {"LBLORIENTAR", "ORIENTAR", QStringLiteral("ORIENTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO SOLICITAR UMA ORIENTAÇÃO SOBRE "
-                                                   "O PROCESSO REFERIDO NO RELATORIO"), 4020, 1260},
+                                                   "O PROCESSO REFERIDO NO RELATORIO"), 4020},
     };
     for (const Nota& n : notas) {
         const QString name = QString::fromLatin1(n.name);
-        label(name + QStringLiteral("_TITULO"), FRADADOS, QString::fromLatin1(n.head), 7560, n.top, 3840, 300);
-        label(name, FRADADOS, n.text, 7560, n.top + 300, 3840, n.height, true);
+        c << Control{K::Label, name + QStringLiteral("_TITULO"), dados, 7560, n.top, 3840, 300, QString::fromLatin1(n.head)}
+          << Control{K::Label, name, dados, 7560, n.top + 300, 3840, 1260, n.text};
     }
+    c += QList<Control>{
+        // Tab "DIAGNOSTICO": the report itself.
+        {K::Frame, solicita, diag, 60, 60, 11520, 5580, QStringLiteral("SOLICITAÇÃO")},
+        {K::Label, QStringLiteral("LBLLIBERACAO_SOLICITA"), solicita, 120, 300, 6360, 300, kLiberacao},
+        {K::Label, QStringLiteral("LBLMPROTOCOLO"), solicita, 7800, 300, 1320, 300, QStringLiteral("PROTOCOLO")},
+        {K::Label, QStringLiteral("LBLRCFI"), solicita, 9180, 270, 2160, 360, QStringLiteral("NOVO")},
+        {K::Label, QStringLiteral("LBLMDETALHE"), solicita, 120, 780, 6000, 300, QStringLiteral("DETALHES DO ASSUNTO 256caracters")},
+        {K::Existing, QStringLiteral("TXTDETALHE_ASSUNTO"), solicita, 120, 1080, 8280, 4320},
+        {K::Frame, prioridade, solicita, 8640, 1080, 2700, 2340, QStringLiteral("PRIORIDADE")},
+        {K::Option, QStringLiteral("OPTPRI_SUPERALTA"), prioridade, 240, 360, 2280, 360, QStringLiteral("SUPER ALTA")},
+        {K::Option, QStringLiteral("OPTPRI_MEDIA"), prioridade, 240, 840, 2280, 360, QStringLiteral("MEDIA")},
+        {K::Option, QStringLiteral("OPTPRI_ALTA"), prioridade, 240, 1320, 2280, 360, QStringLiteral("ALTA")},
+        {K::Option, QStringLiteral("OPTPRI_BAIXA"), prioridade, 240, 1800, 2280, 360, QStringLiteral("BAIXA")},
 
-    // Tab "DIAGNOSTICO": the report itself.
-    QWidget* diag = TABGERAL->page(kTabDiagnostico);
-    FRASOLICITA = frame(QStringLiteral("FRASOLICITA"), diag, QStringLiteral("SOLICITAÇÃO"), 60, 60, 11520, 5580);
-    label(QStringLiteral("LBLLIBERACAO_SOLICITA"), FRASOLICITA, kLiberacao, 120, 300, 6360, 300);
-    label(QStringLiteral("LBLMPROTOCOLO"), FRASOLICITA, QStringLiteral("PROTOCOLO"), 7800, 300, 1320, 300);
-    LBLRCFI = label(QStringLiteral("LBLRCFI"), FRASOLICITA, QStringLiteral("NOVO"), 9180, 270, 2160, 360);
-    LBLRCFI->setFrameShape(QFrame::Box);
-    LBLRCFI->setAlignment(Qt::AlignCenter);
-    label(QStringLiteral("LBLMDETALHE"), FRASOLICITA, QStringLiteral("DETALHES DO ASSUNTO 256caracters"), 120, 780, 6000, 300);
-    TXTDETALHE_ASSUNTO = new ui::MultiLineTextBox(QStringLiteral("TXTDETALHE_ASSUNTO"), FRASOLICITA);
-    TXTDETALHE_ASSUNTO->setMaxLength(kDetalhe);
-    ui::placeTwips(TXTDETALHE_ASSUNTO, 120, 1080, 8280, 4320);
-    FRAPRIORIDADE = frame(QStringLiteral("FRAPRIORIDADE"), FRASOLICITA, QStringLiteral("PRIORIDADE"), 8640, 1080, 2700, 2340);
-    auto option = [this](const QString& name, const QString& caption, int top) {
-        auto* o = new ui::OptionButton(name, FRAPRIORIDADE, caption);
-        ui::placeTwips(o, 240, top, 2280, 360);
-        return o;
+        // Tab "SOLUÇÃO": why the report matters, and the user's word for it.
+        {K::Frame, solucao, sol, 60, 60, 11520, 5580},
+        {K::Label, QStringLiteral("LBLMSGSOLUCAO"), solucao, 240, 360, 11040, 1800, kSolucao},
+        {K::Check, QStringLiteral("CHKVER"), solucao, 240, 2400, 8400, 390, QStringLiteral("Declaro ser verdade todas as informaçoes aqui declaradas")},
+
+        {K::Existing, QStringLiteral("BtSair"), {}, 10560, 7800, 1200, 600, QStringLiteral("&Sair")},
+        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 9240, 7800, 1200, 600, QStringLiteral("Confirmar")},
     };
-    OPTPRI_SUPERALTA = option(QStringLiteral("OPTPRI_SUPERALTA"), QStringLiteral("SUPER ALTA"), 360);
-    OPTPRI_MEDIA = option(QStringLiteral("OPTPRI_MEDIA"), QStringLiteral("MEDIA"), 840);
-    OPTPRI_ALTA = option(QStringLiteral("OPTPRI_ALTA"), QStringLiteral("ALTA"), 1320);
-    OPTPRI_BAIXA = option(QStringLiteral("OPTPRI_BAIXA"), QStringLiteral("BAIXA"), 1800);
+    setControls(c);
+    LBLSELECAO->setVisible(true);
+
+    auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
+    auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
+    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromLatin1(n)); };
+    auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromLatin1(n)); };
+    LBLCUS = label("LBLCUS");
+    LBLcMS = label("LBLcMS");
+    FRAOPCAO = frame("FRAOPCAO");
+    LBLSEL = label("LBLSEL");
+    FRADADOS = frame("FRADADOS");
+    FRAPESQUISA_RCFI = frame("FRAPESQUISA_RCFI");
+    FRAASSUNTO = frame("FRAASSUNTO");
+    CMBDOC_AST = combo("CMBDOC_AST");
+    LBLAST = label("LBLAST");
+    FRATOPICO = frame("FRATOPICO");
+    CMBDOC_TOPICO = combo("CMBDOC_TOPICO");
+    LBLTOP = label("LBLTOP");
+    FRAPROCEDIMENTO = frame("FRAPROCEDIMENTO");
+    CMBDOC_PROCEDIMENTO = combo("CMBDOC_PROCEDIMENTO");
+    LBLTPPAST = label("LBLTPPAST");
+    FRAPROCESSOS = frame("FRAPROCESSOS");
+    CMBPROCESSOS = combo("CMBPROCESSOS");
+    FRASOLICITA = frame("FRASOLICITA");
+    LBLRCFI = label("LBLRCFI");
+    FRAPRIORIDADE = frame("FRAPRIORIDADE");
+    OPTPRI_SUPERALTA = option("OPTPRI_SUPERALTA");
+    OPTPRI_MEDIA = option("OPTPRI_MEDIA");
+    OPTPRI_ALTA = option("OPTPRI_ALTA");
+    OPTPRI_BAIXA = option("OPTPRI_BAIXA");
+    FRASOLUCAO = frame("FRASOLUCAO");
+    LBLMSGSOLUCAO = label("LBLMSGSOLUCAO");
+    CHKVER = control<ui::CheckBox>(QStringLiteral("CHKVER"));
+    BTCONFIRMAR = control<ui::CommandButton>(QStringLiteral("BTCONFIRMAR"));
+    for (ui::ComboBox* list : {CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS})
+        list->view()->setMinimumWidth(ui::twips(7800));   // names longer than the box are read whole in its list
+    for (ui::Label* code : {LBLAST, LBLTOP, LBLTPPAST, LBLPKE, LBLRCFI}) {
+        code->setFrameShape(QFrame::Box);
+        code->setAlignment(Qt::AlignCenter);
+    }
+    for (const Nota& n : notas) label(n.name)->setWordWrap(true);
+    LBLMSGSOLUCAO->setWordWrap(true);
+    LBLMSGSOLUCAO->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     OPTPRI_BAIXA->setValue(true);
 
-    // Tab "SOLUÇÃO": why the report matters, and the user's word for it.
-    QWidget* sol = TABGERAL->page(kTabSolucao);
-    FRASOLUCAO = frame(QStringLiteral("FRASOLUCAO"), sol, QString(), 60, 60, 11520, 5580);
-    LBLMSGSOLUCAO = label(QStringLiteral("LBLMSGSOLUCAO"), FRASOLUCAO, kSolucao, 240, 360, 11040, 1800, true);
-    LBLMSGSOLUCAO->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    CHKVER = new ui::CheckBox(QStringLiteral("CHKVER"), FRASOLUCAO, QStringLiteral("Declaro ser verdade todas as informaçoes aqui declaradas"));
-    ui::placeTwips(CHKVER, 240, 2400, 8400, 390);
-
-    BtSair->setText(QStringLiteral("&Sair"));
-    ui::placeTwips(BtSair, 10560, 7800, 1200, 600);
-    BTCONFIRMAR = new ui::CommandButton(QStringLiteral("BTCONFIRMAR"), this, QStringLiteral("Confirmar"));
-    ui::placeTwips(BTCONFIRMAR, 9240, 7800, 1200, 600);
-
-    // The one state: the process tree on the report's first tab.
+    // The one state: the process tree on the report's first tab, Sair its only button.
     for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, FRASOLICITA, TABGERAL, FRADADOS, FRAPESQUISA_RCFI, FRAASSUNTO, FRATOPICO,
                                                       FRAPROCEDIMENTO, FRAPROCESSOS, FRASOLUCAO})
         addPanel(w);
-    setStates({{QStringLiteral("INICIAR"), {}, {FRAOPCAO, TABGERAL, FRADADOS, FRAPESQUISA_RCFI, FRAASSUNTO}, {}, kAjuda, CMBDOC_AST, {}, {}, {},
+    addActionButton(BtSair);
+    addActionButton(BTCONFIRMAR);
+    setStates({{QStringLiteral("INICIAR"), {}, {FRAOPCAO, TABGERAL, FRADADOS, FRAPESQUISA_RCFI, FRAASSUNTO}, {BtSair}, kAjuda, CMBDOC_AST, {}, {}, {},
                 {{TABGERAL, {kTabRcfi}, kTabRcfi}}}});
 
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
@@ -182,20 +190,20 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
     };
     m_tree.attach(tree);
 
-    auto c = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
+    auto t = [](const char* code, const char* name) { return TrapCode{QString::fromLatin1(code), QString::fromLatin1(name)}; };
     setTrapCodes({
-        {QStringLiteral("Form_Load"), c("S-0483-00000", "Form_Load")},
-        {QStringLiteral("IDENTIFICAR_FORMULARIO"), c("S-0483-00001", "IDENTIFICAR_FORMULARIO")},
-        {QStringLiteral("INICIAR_TELA"), c("S-0483-00002", "INICIAR_TELA")},
-        {QStringLiteral("BTCONFIRMAR_Click"), c("S-0483-00003", "BTCONFIRMAR_Click")},
-        {QStringLiteral("CARREGAR_COMBO"), c("S-0483-00903", "CARREGAR_COMBO")},
-        {QStringLiteral("GRAVAR_RCFI"), c("S-0483-00004", "GRAVAR_RCFI")},
-        {QStringLiteral("MOSTRAR_BOTOES"), c("S-0483-00005", "MOSTRAR_BOTOES")},
-        {QStringLiteral("MOSTRAR_OBJETOS"), c("S-0483-00006", "MOSTRAR_OBJETOS")},
-        {QStringLiteral("CONSISTE"), c("S-0483-00007", "CONSISTE")},
-        {QStringLiteral("CHKVER_Click"), c("S-0483-00901", "CHKVER_Click")},
-        {QStringLiteral("TXTDETALHE_ASSUNTO_Change"), c("S-0483-00902", "TXTDETALHE_ASSUNTO_Change")},
-        {QStringLiteral("BtSair_Click"), c("S-0483-00102", "BtSair_Click")},
+        {QStringLiteral("Form_Load"), t("S-0483-00000", "Form_Load")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), t("S-0483-00001", "IDENTIFICAR_FORMULARIO")},
+        {QStringLiteral("INICIAR_TELA"), t("S-0483-00002", "INICIAR_TELA")},
+        {QStringLiteral("BTCONFIRMAR_Click"), t("S-0483-00003", "BTCONFIRMAR_Click")},
+        {QStringLiteral("CARREGAR_COMBO"), t("S-0483-00903", "CARREGAR_COMBO")},
+        {QStringLiteral("GRAVAR_RCFI"), t("S-0483-00004", "GRAVAR_RCFI")},
+        {QStringLiteral("MOSTRAR_BOTOES"), t("S-0483-00005", "MOSTRAR_BOTOES")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), t("S-0483-00006", "MOSTRAR_OBJETOS")},
+        {QStringLiteral("CONSISTE"), t("S-0483-00007", "CONSISTE")},
+        {QStringLiteral("CHKVER_Click"), t("S-0483-00901", "CHKVER_Click")},
+        {QStringLiteral("TXTDETALHE_ASSUNTO_Change"), t("S-0483-00902", "TXTDETALHE_ASSUNTO_Change")},
+        {QStringLiteral("BtSair_Click"), t("S-0483-00102", "BtSair_Click")},
     });
 }
 
@@ -223,15 +231,6 @@ void SIS_FRMRCFI_LOG::CARREGAR_COMBO() {
     proc(QStringLiteral("CARREGAR_COMBO"), [this] {
         if (state() != QLatin1String("INICIAR") || LBLcMS->Caption().isEmpty()) return;
         CARREGAR_COMBO_AST_MODULO(CMBDOC_AST, LBLcMS->Caption().toLongLong());
-    });
-}
-
-void SIS_FRMRCFI_LOG::MOSTRAR_BOTOES() {
-    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        BtSair->setVisible(false);
-        BTCONFIRMAR->setVisible(false);
-        // The screen has only its start state, and never a Cancelar.
-        if (state() == QLatin1String("INICIAR")) BtSair->setVisible(true);
     });
 }
 

@@ -60,7 +60,6 @@ public:
     void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;
-    void MOSTRAR_BOTOES() override;
     void BtSair_Click() override;
     void BTCONFIRMAR_Click();
     void CHKVER_Click();
