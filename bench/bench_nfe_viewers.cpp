@@ -5,7 +5,8 @@
 // item annex, the transport annex and the party detail each open under 50 ms with at most five
 // statements; the own CT-e viewer finds the outgoing document by its number and shows it with every
 // tab under 200 ms with at most 8 statements (its identity and steps 3, the lookup, the record,
-// the party, the company, the items); each within twice its time on a 1% book.
+// the party, the company, the items), and so does the correction-letter screen; each within
+// twice its time on a 1% book.
 //   TESRON_BENCH_RMX (default 100000): documents of the book.
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
@@ -79,6 +80,9 @@ std::vector<screen_bench::Run> runs() {
          }, 500},
         {"own CT-e viewer", [] {
              return opened("FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE NFe-NFe PROPRIA", {{"LBLNR_DF", n(kTarget)}}, "GRIDPEDIDO");
+         }, 500},
+        {"correction-letter screen", [] {
+             return opened("FISCAL_FRMCCe_DETALHE", "DETALHE NFe-CCe", {{"LBLNR_DF", n(kTarget)}}, "GRIDRELNOTA");
          }, 500},
         {"item annex", [] {
              return opened("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS", "DETALHE NFe PROPRIO-SAIDA",
@@ -162,6 +166,7 @@ int run(int argc, char** argv) {
     // Record, party, company, items and the two identification lookups.
     limits["received CT-e viewer"] = {200, 8};
     limits["own CT-e viewer"] = {200, 8};
+    limits["correction-letter screen"] = {200, 8};
     screen_bench::report(t, atSmall, atLarge, limits);
     bench::dropDatabases();
     g_db.reset();

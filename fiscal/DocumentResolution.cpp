@@ -62,6 +62,8 @@ qint64 number(const QString& text) {
 bool isNfeModel(const QString& m) { return m == QLatin1String("55") || m == QLatin1String("3"); }
 // The consumer invoice has viewers of its own.
 bool isNfceModel(const QString& m) { return m == QLatin1String("65"); }
+// A carrier's transport document, received: the received CT-e viewer.
+bool isCteModel(const QString& m) { return m == QLatin1String("57"); }
 
 // The service invoice of a fiscal-book record: the own pre-invoice or the received invoice's book number.
 qint64 serviceInvoiceOf(const QString& issuer, qint64 nrFiscal) {
@@ -145,7 +147,8 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolveNumber(const QString& kind, qint64 n) {
     case Lookup::FiscalNumber:
         host.setCaption(QStringLiteral("LBLNR_FISCAL"), text);
         if (rules::showRefusal(VALIDAR_PROCESSO_PRENOTA(kProcess, n, issuerCode, direction, modelCode))) return false;
-        set("LBLNR_DF", OBTER_NR_DF_POR_FISCAL(0, n));
+        // A received CT-e's viewer reads its own number (a pick from the candidate list comes here).
+        set("LBLNR_DF", OBTER_NR_DF_POR_FISCAL(isCteModel(model) && issuer == kThird ? 1 : 0, n));
         if (model == QLatin1String("99")) {
             // A service invoice's record leads to its own key, or is refused as not found.
             if (issuer == kOwn) set("LBLNR_PRNFSe", serviceInvoiceOf(issuer, n));
@@ -238,7 +241,7 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::chooseViewer(const QString& kind) {
     QString mark = QStringLiteral("U");
     if (kind == QLatin1String("NR DF")) {
         const qint64 nrDf = number(cap(QStringLiteral("LBLNR_DF")));
-        if (isNfeModel(model) || isNfceModel(model)) mark = VERIFICAR_DOC_TERCEIRO(kProcess, QStringLiteral("NR NFE"), nrDf);
+        if (isNfeModel(model) || isNfceModel(model) || isCteModel(model)) mark = VERIFICAR_DOC_TERCEIRO(kProcess, QStringLiteral("NR NFE"), nrDf);
         else if (model == QLatin1String("99")) mark = VERIFICAR_DOC_TERCEIRO(kProcess, QStringLiteral("NR NFSE"), nrDf);
         else mark.clear();
     }
@@ -250,5 +253,6 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::chooseViewer(const QString& kind) {
     if (isNfeModel(model)) setState(QStringLiteral("DETALHAR NFe TERCEIRO"));
     else if (isNfceModel(model)) setState(QStringLiteral("DETALHAR NFCe TERCEIRO"));
     else if (model == QLatin1String("99")) setState(QStringLiteral("DETALHAR NFSe TERCEIRO"));
+    else if (isCteModel(model)) setState(QStringLiteral("DETALHAR CTe TERCEIRO"));
     return true;
 }

@@ -19,34 +19,9 @@ using viewer::ScreenButton;
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-const QString kOwn = QStringLiteral("EMISSÃO PROPRIA");
-
 const recordgrids::Codes& credits() {
     static const recordgrids::Codes c{s("T-0688-00019"), s("T-0688-00020")};
     return c;
-}
-
-viewer::NumberSearch search() {
-    viewer::NumberSearch n;
-    n.origins = {kOwn, s("EMISSÃO TERCEIRO")};
-    n.originIssuer = {s("0"), s("1")};
-    n.model = 55;
-    n.direction = s("SAIDA");
-    n.pke = s("879");
-    n.pkePrompt = s("INFORME A NFe E TECLE ENTER");
-    for (const char* t : {"NFCe", "NFSe", "CCENFe"}) n.steps << viewer::SearchStep{QString::fromLatin1(t), QString(), false, true, false};
-    n.steps << viewer::SearchStep{s("PRENOTA FISCAL"), s("INFORME A PRENOTA E TECLE ENTER"), true, false, false};
-    for (const char* t : {"SERIE PECA", "IBM 52S"}) n.steps << viewer::SearchStep{QString::fromLatin1(t), QString(), false, false, true};
-    n.unavailable = s("CONSULTA NÃO DISPONIVEL - NESTA VERSAO");
-    n.help = s("SELECIONE A OPÇÃO DE CONSULTA E SIGA AS INSTRUÇOES DA TELA DE AJUDA");
-    n.emptyNumber = s("POR FAVOR INFORME O NUMERO !!!!");
-    n.notFound = s("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
-    n.frameCaption = s("INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER");
-    n.promptCaption = s("INFORME O NR  TECLE ENTER");
-    n.openerOrigin = kOwn;
-    n.openerDirection = s("SAIDA");
-    n.layoutList = [](ui::Form* host) { collection::AJUSTAR_GRIDFISCAL_ERM(host, s("GRIDDADOS"), s("T-0688-00013")); };
-    return n;
 }
 
 viewer::Member profile() {
@@ -77,7 +52,7 @@ viewer::Member profile() {
                {"CMBOPCAO_Click", "T-0688-00031"}, {"BTAJUDA_Click", "T-0688-00100"}, {"BTCANCELAR_Click", "T-0688-00101"},
                {"BtSair_Click", "T-0688-00102"}};
     m.trapNames = {{"BTAJUDA_Click", "btajuda_Click "}, {"BTCANCELAR_Click", "BtCancelar_Click"}};
-    m.search = search();
+    m.search = nfenumber::cteSearch(s("INFORME O NR  TECLE ENTER"), s("SAIDA"), s("T-0688-00013"));
     return m;
 }
 
@@ -231,6 +206,7 @@ FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE() : viewer::RecordScreen(profile())
       << Control{K::Box, s("LBLSPK"), s("FRAMOSTRA"), 11000, 260, 600, 300}
       << Control{K::Field, s("LBLSTATUSPARADO"), QString(), 0, 0, 0, 0} << Control{K::Field, s("LBLSTATUS_VANTORIS"), QString(), 0, 0, 0, 0};
     setControls(v);
+    nfelayout::wrapAdditionalData(this);
     // The sale-order page's explanation and the product search's hint run over several lines.
     for (const char* n : {"LBLMSG", "LBLMCSTCODIGO"}) {
         auto* l = control<ui::Label>(QString::fromLatin1(n));
@@ -274,13 +250,8 @@ FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE() : viewer::RecordScreen(profile())
             {TABFIN, 0, {f("FRAFATURAMENTO")}, {}, {}},
             {TABFIN, 1, {f("FRARECEITA")}, {}, {}},
             {TABFIN, 2, {f("FRACOBRANCA")}, {}, {}},
-            // The RMX's list by its type: units for 1 and 2, goods for 5, none for any other.
-            {TABGERAL, 5, {f("FRAPEDIDO")}, {},
-             [this, text] {
-                 const QString t = text("LBLIDtRMX");
-                 if (t == QLatin1String("1") || t == QLatin1String("2")) CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
-                 else if (t == QLatin1String("5")) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
-             }},
+            // The RMX's list by its type.
+            {TABGERAL, 5, {f("FRAPEDIDO")}, {}, [this] { nfenumber::loadRmxList(this, nfenumber::cce()); }},
             {TABGERAL, 6, {f("FRAFISCAL")}, {}, {}},
             {TABGERAL, 7, {f("FRATRANSPORTE")}, {}, {}},
             {TABGERAL, 8, {f("FRADADOSAD")}, {}, {}},
@@ -297,29 +268,18 @@ void FISCAL_FRMCCe_DETALHE::MOSTRAR_DADOS() {
         emission->setEnabled(true);
         const nfenumber::Register reg = CMBOPCAO && CMBOPCAO->Text() == QStringLiteral("EMISSÃO TERCEIRO") ? nfenumber::Register::Received
                                                                                                           : nfenumber::Register::Own;
-        const viewer::Record& r = nfenumber::record(nfenumber::cce(), reg);
         // No number (a click on the list before any search) reads nothing; one not found empties the record.
-        const auto nr = nfenumber::number(cap(QStringLiteral("LBLNR_DF")));
-        if (!nr) viewer::clear(this, r);
-        else if (viewer::load(this, r, *nr) && !emission->currentText().isEmpty()) emission->setEnabled(false);
-        MOSTRAR_RAZAO();
-        CARREGAR_GRIDPEDIDO();
+        if (nfenumber::showRecord(this, nfenumber::cce(), reg) && !emission->currentText().isEmpty()) emission->setEnabled(false);
     });
 }
 
 void FISCAL_FRMCCe_DETALHE::MOSTRAR_RAZAO() { nfenumber::MOSTRAR_RAZAO(this, nfenumber::cce()); }
 
-void FISCAL_FRMCCe_DETALHE::CARREGAR_GRIDPEDIDO() {
-    items::CARREGAR_GRIDPEDIDO(this, items::cce(), nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))));
-}
+void FISCAL_FRMCCe_DETALHE::CARREGAR_GRIDPEDIDO() { nfenumber::CARREGAR_GRIDPEDIDO(this, nfenumber::cce()); }
 
-void FISCAL_FRMCCe_DETALHE::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO() {
-    services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, services::cce(), nfegrids::key(cap(QStringLiteral("LBLRMX"))));
-}
+void FISCAL_FRMCCe_DETALHE::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO() { nfenumber::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, nfenumber::cce()); }
 
-void FISCAL_FRMCCe_DETALHE::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO() {
-    shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, shipping::cce(), nfegrids::key(cap(QStringLiteral("LBLRMX"))));
-}
+void FISCAL_FRMCCe_DETALHE::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO() { nfenumber::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, nfenumber::cce()); }
 
 void FISCAL_FRMCCe_DETALHE::CARREGAR_GRIDFATURA() {
     recordgrids::credits::CARREGAR_GRIDFATURA(this, credits(), nfegrids::key(cap(QStringLiteral("LBLNR_RECEITA"))));

@@ -8,6 +8,7 @@
 #include "fiscal/FiscalRecordGrids.h"
 #include "fiscal/NfeGoodsGrids.h"
 #include "fiscal/NfeGridKit.h"
+#include "fiscal/NfeNumberViewers.h"
 #include "fiscal/NfeSheets.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "fiscal/NfeViewers.h"
@@ -26,32 +27,6 @@ using viewer::ScreenButton;
 
 const QString kName = QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE");
 const QString kOwn = QStringLiteral("EMISSÃO PROPRIA");
-
-viewer::NumberSearch search() {
-    viewer::NumberSearch s;
-    s.origins = {kOwn, QStringLiteral("EMISSÃO TERCEIRO")};
-    s.originIssuer = {QStringLiteral("0"), QStringLiteral("1")};
-    s.model = 55;
-    s.direction = QStringLiteral("SAIDA");
-    s.pke = QStringLiteral("879");
-    s.pkePrompt = QStringLiteral("INFORME A NFe E TECLE ENTER");
-    for (const char* t : {"NFCe", "NFSe", "CCENFe"}) s.steps << viewer::SearchStep{QString::fromLatin1(t), QString(), false, true, false};
-    s.steps << viewer::SearchStep{QStringLiteral("PRENOTA FISCAL"), QStringLiteral("INFORME A PRENOTA E TECLE ENTER"), true, false, false};
-    for (const char* t : {"SERIE PECA", "IBM 52S"}) s.steps << viewer::SearchStep{QString::fromLatin1(t), QString(), false, false, true};
-    s.unavailable = QStringLiteral("CONSULTA NÃO DISPONIVEL - NESTA VERSAO");
-    s.help = QStringLiteral("SELECIONE A OPÇÃO DE CONSULTA E SIGA AS INSTRUÇOES DA TELA DE AJUDA");
-    s.emptyNumber = QStringLiteral("POR FAVOR INFORME O NUMERO !!!!");
-    s.notFound = QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
-    s.frameCaption = QStringLiteral("INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER");
-    s.promptCaption = QStringLiteral("CTe.:");
-    // The fiscal-document search hands over own documents of either direction.
-    s.openerOrigin = kOwn;
-    s.openerDirection = QStringLiteral("ENTRADA OU SAIDA");
-    s.layoutList = [](ui::Form* host) {
-        collection::AJUSTAR_GRIDFISCAL_ERM(host, QStringLiteral("GRIDDADOS"), QStringLiteral("T686011"));
-    };
-    return s;
-}
 
 viewer::Member profile() {
     viewer::Member m;
@@ -82,7 +57,8 @@ viewer::Member profile() {
                {"RELATORIO_RELPROD", "T686044"}, {"CMBOPCAO_Click", "T686045"}, {"BTDETALHAR_Click", "T686046"},
                {"BTANULARSEL_Click", "T686048"}};
     m.trapNames = {{"BTCANCELAR_Click", "BtCancelar_Click"}, {"BTANULARSEL_Click", "BTANULARSEL_Click   "}};
-    m.search = search();
+    // The fiscal-document search hands over own documents of either direction.
+    m.search = nfenumber::cteSearch(QStringLiteral("CTe.:"), QStringLiteral("ENTRADA OU SAIDA"), QStringLiteral("T686011"));
     return m;
 }
 

@@ -11,7 +11,7 @@ TESRON_REGISTER_FORM(FISCAL_FRMDETALHE_DOCFISCAL)
 namespace {
 
 const QString kTitle = QStringLiteral("DETALHE DOC FISCAL");
-const QString kNfe55 = QStringLiteral("55"), kNfe3 = QStringLiteral("3"), kNfse = QStringLiteral("99");
+const QString kNfe55 = QStringLiteral("55"), kNfe3 = QStringLiteral("3"), kNfse = QStringLiteral("99"), kCte = QStringLiteral("57");
 const QString kInformar = QStringLiteral("INFORMAR");
 
 FormFrame::Options searchOptions() {
@@ -155,6 +155,9 @@ const QList<IssuerRule>& issuerRules() {
         {{kNfse}, QStringLiteral("1"), IssuerRule::Direction::Unchanged, {QStringLiteral("FORNECEDOR"), QStringLiteral("PRESTADOR SERVICO")},
          QStringLiteral("PRESTADOR SERVICO"), {QStringLiteral("NR NFSe"), QStringLiteral("NR LCDF"), QStringLiteral("NR DESPESA")},
          QStringLiteral("NR NFSe")},
+        // A carrier's CT-e, by its number only: the viewer takes that number.
+        {{kCte}, QStringLiteral("1"), IssuerRule::Direction::FixedOut, {QStringLiteral("FORNECEDOR")}, QStringLiteral("FORNECEDOR"),
+         {QStringLiteral("NR DF")}, QStringLiteral("NR DF")},
     };
     return t;
 }
@@ -189,6 +192,9 @@ const QList<FISCAL_FRMDETALHE_DOCFISCAL::Dispatch>& FISCAL_FRMDETALHE_DOCFISCAL:
          QString(), {QStringLiteral("LBLNR_DF")}, {}},
         {QStringLiteral("DETALHAR NFCe TERCEIRO"), QStringLiteral("DETALHE NFe-NFCe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMNFCe_TERCERO_DETALHE"),
          QString(), {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")}, {}},
+        // The received CT-e viewer shows the own NF-e of the CT-e's number.
+        {QStringLiteral("DETALHAR CTe TERCEIRO"), QStringLiteral("DETALHE NFe-CTe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMCTe_TERCERO_DETALHE"),
+         QString(), {QStringLiteral("LBLNR_DF")}, {}},
     };
     return t;
 }

@@ -119,6 +119,7 @@ FISCAL_SUBFRMCTe_TERCERO_DETALHE::FISCAL_SUBFRMCTe_TERCERO_DETALHE() : viewer::R
       << Control{K::TextBox, s("TXTOBS_EM"), s("FRACTe"), 120, 1250, 11000, 1500};
     v << Control{K::Field, s("LBLSPK"), QString(), 0, 0, 0, 0} << Control{K::Field, s("LBLSTATUS_VANTORIS"), QString(), 0, 0, 0, 0};
     setControls(v);
+    nfelayout::wrapAdditionalData(this);
     GRIDRELNOTA = nfelayout::pageGrid(this, "GRIDRELNOTA", "FRAPRODUTO", 120, 300, 11000, 2200);
     // The units or goods of the record's RMX, under the items.
     GRIDRELDADOS = nfelayout::pageGrid(this, "GRIDRELDADOS", "FRAPRODUTO", 120, 3200, 11000, 2600);
@@ -139,13 +140,8 @@ FISCAL_SUBFRMCTe_TERCERO_DETALHE::FISCAL_SUBFRMCTe_TERCERO_DETALHE() : viewer::R
             {TABPRENOTA, 2, {f("FRAPRENOTA_RMR")}, [text] { return text("LBLtpNF") == QLatin1String("0"); }, {}},
             {TABPRENOTA, 3, {f("FRAPRENOTA_ESCRITAFISCAL")}, {}, {}},
             {TABGERAL, 2, {f("FRADESTINATARIO")}, {}, {}},
-            // The RMX's list by its type: units for 1 and 2, goods for 5, none for any other.
-            {TABGERAL, 3, {f("FRAPRODUTO")}, {},
-             [this, text] {
-                 const QString t = text("LBLIDtRMX");
-                 if (t == QLatin1String("1") || t == QLatin1String("2")) CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
-                 else if (t == QLatin1String("5")) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
-             }},
+            // The RMX's list by its type.
+            {TABGERAL, 3, {f("FRAPRODUTO")}, {}, [this] { nfenumber::loadRmxList(this, nfenumber::cteReceived()); }},
             {TABGERAL, 4, {f("FRAFISCAL")}, {}, {}},
             {TABGERAL, 5, {TABFIN}, {}, {}},
             {TABFIN, 0, {f("FRAFIN_RECEITA")}, {}, {}},
@@ -189,26 +185,15 @@ void FISCAL_SUBFRMCTe_TERCERO_DETALHE::IDENTIFICAR_OUTROFORMULARIO() {
 
 void FISCAL_SUBFRMCTe_TERCERO_DETALHE::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
-        const viewer::Record& r = nfenumber::record(nfenumber::cteReceived(), nfenumber::Register::Own);
-        const auto nr = nfenumber::number(cap(QStringLiteral("LBLNR_DF")));
         // A number that is no key reads nothing; one not found empties the record.
-        if (!nr) viewer::clear(this, r);
-        else viewer::load(this, r, *nr);
-        MOSTRAR_RAZAO();
-        CARREGAR_GRIDPEDIDO();
+        nfenumber::showRecord(this, nfenumber::cteReceived(), nfenumber::Register::Own);
     });
 }
 
 void FISCAL_SUBFRMCTe_TERCERO_DETALHE::MOSTRAR_RAZAO() { nfenumber::MOSTRAR_RAZAO(this, nfenumber::cteReceived()); }
 
-void FISCAL_SUBFRMCTe_TERCERO_DETALHE::CARREGAR_GRIDPEDIDO() {
-    items::CARREGAR_GRIDPEDIDO(this, items::cteReceived(), nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))));
-}
+void FISCAL_SUBFRMCTe_TERCERO_DETALHE::CARREGAR_GRIDPEDIDO() { nfenumber::CARREGAR_GRIDPEDIDO(this, nfenumber::cteReceived()); }
 
-void FISCAL_SUBFRMCTe_TERCERO_DETALHE::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO() {
-    services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, services::cteReceived(), nfegrids::key(cap(QStringLiteral("LBLRMX"))));
-}
+void FISCAL_SUBFRMCTe_TERCERO_DETALHE::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO() { nfenumber::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, nfenumber::cteReceived()); }
 
-void FISCAL_SUBFRMCTe_TERCERO_DETALHE::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO() {
-    shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, shipping::cteReceived(), nfegrids::key(cap(QStringLiteral("LBLRMX"))));
-}
+void FISCAL_SUBFRMCTe_TERCERO_DETALHE::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO() { nfenumber::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, nfenumber::cteReceived()); }

@@ -4,6 +4,7 @@
 #include "common/PartyNames.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "fiscal/NfeGoodsGrids.h"
 #include "fiscal/NfeGridKit.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "panels/viewer/RecordScreen.h"
@@ -142,7 +143,8 @@ QString statement(Register r) {
 
 const Member& cteReceived() {
     static const Member m = [] {
-        Member x{s("LBLUF_Orig"), s("LBLcUF_Emit"), s("LBLcMunFG"), s("T-0687-00016"), {}, false};
+        Member x{s("LBLUF_Orig"), s("LBLcUF_Emit"), s("LBLcMunFG"), s("T-0687-00016"), {}, false,
+                 &items::cteReceived(), &services::cteReceived(), &shipping::cteReceived()};
         // Its pre-note page names the pre-note under the type's label, and its version is verProc.
         x.extra = {nfeview::textOf(s("LBLTIPO_PRENOTA"), s("NOME_PRENOTA"), s("PRNF")), plain(s("LBLVERSAO"), s("verProc"))};
         return x;
@@ -152,7 +154,7 @@ const Member& cteReceived() {
 
 const Member& cce() {
     static const Member m = [] {
-        Member x{s("LBLUFE"), s("LBLcUFE"), s("LBLCMFG"), s("T-0688-00022"), {}, true};
+        Member x{s("LBLUFE"), s("LBLcUFE"), s("LBLCMFG"), s("T-0688-00022"), {}, true, &items::cce(), &services::cce(), &shipping::cce()};
         // Its stamps, the issuer's state, the letter page's transport texts, the collection, the
         // status and the further totals; the receivable's number for the instalment loader.
         x.extra = {nfeview::stage(s("LBLPRENOTA_EMITIDAPOR"), s("NOME_PRNF"), s("DT_EM"), s("HR_EM")),
@@ -246,6 +248,60 @@ void MOSTRAR_RAZAO(viewer::RecordScreen* v, const Member& m) {
             v->setCap(s("LBLDESTINATARIO"), rs[s("RAZAO_SOCIAL")].toString());
         }
     });
+}
+
+bool showRecord(viewer::RecordScreen* v, const Member& m, Register r) {
+    const viewer::Record& rec = record(m, r);
+    const auto nr = number(v->cap(s("LBLNR_DF")));
+    bool loaded = false;
+    if (!nr) viewer::clear(v, rec);
+    else loaded = viewer::load(v, rec, *nr);
+    MOSTRAR_RAZAO(v, m);
+    CARREGAR_GRIDPEDIDO(v, m);
+    return loaded;
+}
+
+void CARREGAR_GRIDPEDIDO(viewer::RecordScreen* v, const Member& m) {
+    items::CARREGAR_GRIDPEDIDO(v, *m.items, nfegrids::key(v->cap(s("LBLNR_FISCAL"))));
+}
+
+void CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(viewer::RecordScreen* v, const Member& m) {
+    services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(v, *m.units, nfegrids::key(v->cap(s("LBLRMX"))));
+}
+
+void CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(viewer::RecordScreen* v, const Member& m) {
+    shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(v, *m.goods, nfegrids::key(v->cap(s("LBLRMX"))));
+}
+
+void loadRmxList(viewer::RecordScreen* v, const Member& m) {
+    const QString t = v->cap(s("LBLIDtRMX"));
+    if (t == QLatin1String("1") || t == QLatin1String("2")) CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(v, m);
+    else if (t == QLatin1String("5")) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(v, m);
+}
+
+viewer::NumberSearch cteSearch(const QString& promptCaption, const QString& openerDirection, const QString& listCode) {
+    const QString own = s("EMISSÃO PROPRIA");
+    viewer::NumberSearch n;
+    n.origins = {own, s("EMISSÃO TERCEIRO")};
+    n.originIssuer = {s("0"), s("1")};
+    n.model = 55;
+    n.direction = s("SAIDA");
+    n.pke = s("879");
+    n.pkePrompt = s("INFORME A NFe E TECLE ENTER");
+    for (const char* t : {"NFCe", "NFSe", "CCENFe"}) n.steps << viewer::SearchStep{QString::fromLatin1(t), QString(), false, true, false};
+    n.steps << viewer::SearchStep{s("PRENOTA FISCAL"), s("INFORME A PRENOTA E TECLE ENTER"), true, false, false};
+    for (const char* t : {"SERIE PECA", "IBM 52S"}) n.steps << viewer::SearchStep{QString::fromLatin1(t), QString(), false, false, true};
+    n.unavailable = s("CONSULTA NÃO DISPONIVEL - NESTA VERSAO");
+    n.help = s("SELECIONE A OPÇÃO DE CONSULTA E SIGA AS INSTRUÇOES DA TELA DE AJUDA");
+    n.emptyNumber = s("POR FAVOR INFORME O NUMERO !!!!");
+    n.notFound = s("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
+    n.frameCaption = s("INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER");
+    n.promptCaption = promptCaption;
+    // The fiscal-document search hands over own documents.
+    n.openerOrigin = own;
+    n.openerDirection = openerDirection;
+    n.layoutList = [listCode](ui::Form* host) { collection::AJUSTAR_GRIDFISCAL_ERM(host, s("GRIDDADOS"), listCode); };
+    return n;
 }
 
 } // namespace nfenumber

@@ -1,14 +1,18 @@
 #pragma once
+#include "panels/viewer/NumberSearch.h"
 #include "panels/viewer/RecordBinder.h"
 
 #include <QString>
 
 namespace viewer { class RecordScreen; }
+namespace items { struct Member; }
+struct GridCodes;
 
 // The viewers that find an outgoing NF-e of the fiscal book by its NF-e number (the received
 // CT-e and the correction-letter screens): one record statement over the number, in the own
-// NF-e register or the received one, and the party panel with the own company as the issuer
-// of an own outgoing document. Members differ only in the rows below.
+// NF-e register or the received one, the party panel with the own company as the issuer of an
+// own outgoing document, the items and the RMX's units or goods. Members differ only in the
+// rows below.
 namespace nfenumber {
 
 // Which NF-e register the number is looked up in.
@@ -23,6 +27,10 @@ struct Member {
     QList<viewer::Binding> extra;
     // The receivable value shows only for an outgoing document of this register.
     bool receivableOwnOnly = false;
+    // The member rows of its items grid and of its RMX's units and goods lists.
+    const items::Member* items = nullptr;
+    const GridCodes* units = nullptr;
+    const GridCodes* goods = nullptr;
 };
 const Member& cteReceived();        // FISCAL_SUBFRMCTe_TERCERO_DETALHE
 const Member& cce();                // FISCAL_FRMCCe_DETALHE
@@ -38,5 +46,22 @@ std::optional<qint64> number(const QString& text);
 // MOSTRAR_RAZAO: the party (customer "1" or supplier "4") on its side, the own company on the
 // other; a party kind or code the panel cannot read shows no party; a missing party row says so.
 void MOSTRAR_RAZAO(viewer::RecordScreen* v, const Member& m);
+
+// MOSTRAR_DADOS's record of the number in LBLNR_DF in that register: a number that is no key
+// reads nothing, one not found empties the record; the party panel and the items follow either
+// way. True when a record was read.
+bool showRecord(viewer::RecordScreen* v, const Member& m, Register r);
+// The items of LBLNR_FISCAL, the units and the goods of LBLRMX, by the member's rows.
+void CARREGAR_GRIDPEDIDO(viewer::RecordScreen* v, const Member& m);
+void CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(viewer::RecordScreen* v, const Member& m);
+void CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(viewer::RecordScreen* v, const Member& m);
+// The RMX's list by its type (LBLIDtRMX): units for 1 and 2, goods for 5, none for any other.
+void loadRmxList(viewer::RecordScreen* v, const Member& m);
+
+// The number search of the viewers titled for CT-e documents (the own CT-e viewer and the
+// correction-letter screen): the NF-e step over either origin, the unavailable steps, the
+// pre-invoice and the free-text steps; the prompt, the direction an opener's key is read under
+// and the list layout's error code are the screen's.
+viewer::NumberSearch cteSearch(const QString& promptCaption, const QString& openerDirection, const QString& listCode);
 
 } // namespace nfenumber

@@ -160,4 +160,8 @@ QList<Control> additionalData(const QString& frame) {
             Control{K::Box, QStringLiteral("LBLinfAdCpl"), frame, 120, 1920, 11000, 4200}};
 }
 
+void wrapAdditionalData(FormFrame* form) {
+    for (const char* n : {"LBLinfAdFisco", "LBLinfAdCpl"}) form->control<ui::Label>(QString::fromLatin1(n))->setWordWrap(true);
+}
+
 } // namespace nfelayout

@@ -37,6 +37,8 @@ QList<Control> values(const QString& frame);
 QList<Control> payment(const QString& operation, const QString& instalments, const QString& dueDate, const QString& values);
 // The additional data for the tax authority and the taxpayer.
 QList<Control> additionalData(const QString& frame);
+// Its two texts run over as many lines as they take (each may be far longer than a line).
+void wrapAdditionalData(FormFrame* form);
 
 // A grid on a frame of the screen, placed in twips.
 ui::FlexGrid* pageGrid(FormFrame* screen, const char* name, const char* frame, int left, int top, int width, int height);

@@ -115,18 +115,22 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     : FormFrame(Options{QStringLiteral("VELDO-OS"), 152, true, false, true, true, true}), host(this, Host::VeldoOs) {
     setWindowTitle(QStringLiteral("VELDO - CONTROLE DE QUALIDADE- ORDEM DE SERVIÇOS"));
     BTPESQUISAR = host.BTPESQUISAR();
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
-    ui::placeTwips(FRAOPCAO, 60, 60, 5400, 800);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 5100, 315);
-    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
+    using K = FormFrame::Kind;
+    // The step's choice; the option list is never shown.
+    setControls({
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 60, 5400, 800, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5100, 315},
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO")},
+    });
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
     CMBOPCAO->setVisible(false);
 
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("O.S"), QStringLiteral("Auditoria"), QStringLiteral("Ctrl de Saida"), QStringLiteral("Laboratorio"),
                                  QStringLiteral("Check List"), QStringLiteral("Lote Produtos"), QStringLiteral("Lote"), QStringLiteral("Resultado"),
                                  QStringLiteral("Pesquisar")});
-    TABGERAL->setTwips(60, 900, 11800, 6500);
+    setControls({{K::Existing, QStringLiteral("TABGERAL"), {}, 60, 900, 11800, 6500}});
     for (int i = 0; i < TABGERAL->Tabs(); ++i) new QVBoxLayout(TABGERAL->page(i));
 
     // Tab 0: the OS header panel.
@@ -297,17 +301,20 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     party = new PartySelector(host, TABGERAL->page(8));
     product = new ProductPanel(host, TABGERAL->page(8));
     // The search tab keeps each panel at its design size: the lookup and the protocol side by
-    // side, the party and the product below them, all inside the tab.
+    // side, the party and the product below them, all inside the tab; a chosen product's name
+    // and part number take the width of the tab.
     delete TABGERAL->page(8)->layout();
-    ui::placeTwips(FRAPESQUISA, 60, 60, 11500, 2000);
     delete FRAPESQUISA->layout();
-    ui::placeTwips(FRAOS, 120, 300, 6600, 1600);
-    ui::placeTwips(FRAPESQUISA_RMR, 6840, 300, 4540, 1600);
-    ui::placeTwips(FRAESTORNAR, 60, 60, 11500, 5200);
-    ui::placeTwips(party->FRARAZAOSOCIAL, 60, 2120, 7000, 1000);
-    ui::placeTwips(product->FRAPRODUTO, 60, 3240, 7000, 1500);
-    // A chosen product's name and part number take the width of the tab.
-    ui::placeTwips(product->FRAPRODUTO_SELECIONADO, 60, 3240, 11500, 1500);
+    const QString searchTab = QStringLiteral("TABGERAL/8");
+    setControls({
+        {K::Existing, QStringLiteral("FRAPESQUISA"), searchTab, 60, 60, 11500, 2000},
+        {K::Existing, QStringLiteral("FRAOS"), QStringLiteral("FRAPESQUISA"), 120, 300, 6600, 1600},
+        {K::Existing, QStringLiteral("FRAPESQUISA_RMR"), QStringLiteral("FRAPESQUISA"), 6840, 300, 4540, 1600},
+        {K::Existing, QStringLiteral("FRAESTORNAR"), searchTab, 60, 60, 11500, 5200},
+        {K::Existing, party->FRARAZAOSOCIAL->objectName(), searchTab, 60, 2120, 7000, 1000},
+        {K::Existing, QStringLiteral("FRAPRODUTO"), searchTab, 60, 3240, 7000, 1500},
+        {K::Existing, QStringLiteral("FRAPRODUTO_SELECIONADO"), searchTab, 60, 3240, 11500, 1500},
+    });
 
     // Hidden labels the panel, the checks and the writers share.
     for (const char* nm : {"LBLvFAT", "LBLvVDA", "LBLvSERV", "LBLStDev", "LBLCODPROD", "LBLEQP", "LBLCLPROD", "LBLORIG", "LBLNCM", "LBLcSetor",
@@ -317,35 +324,41 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
                            "LBLvPECA", "LBLTIPOCST_RS", "LBLDIAS", "LBLICQ"})
         L(QString::fromLatin1(nm));
 
-    // Action buttons.
-    // Two rows below the tab strip, left of the frame's own buttons: the verdict's steps,
-    // then the side screens. The help line sits beside the process choice.
-    ui::placeTwips(LBLAJUDA, 5580, 60, 6360, 800);
-    auto button = [this](const char* name, const char* caption, int slot, int row) {
-        auto* b = new ui::CommandButton(QString::fromLatin1(name), this, QString::fromUtf8(caption));
-        if (row == 0) ui::placeTwips(b, 60 + slot * 1560, 7470, 1500, 450);
-        else ui::placeTwips(b, 60 + slot * 2370, 8160, 2310, 420);
-        addActionButton(b);
-        return b;
-    };
-    BTAPROVAR = button("BTAPROVAR", "Apro&var", 0, 0);
-    BtReprovar = button("BtReprovar", "&Reprovar", 1, 0);
-    BtConcluir = button("BtConcluir", "C&oncluir", 2, 0);
-    BTCONFIRMAR = button("BTCONFIRMAR", "Confirmar", 3, 0);
-    ui::placeTwips(BTPESQUISAR, 60 + 4 * 1560, 7470, 1500, 450);
-    addActionButton(BTPESQUISAR);
-    BTOS = button("BTOS", "&Detalhe", 0, 1);
+    // Action buttons: two rows below the tab strip, left of the frame's own buttons: the
+    // verdict's steps, then the side screens. The help line sits beside the process choice.
+    // The external auditor, the check-up and the reprint are never shown by any state; they
+    // keep their places among the side buttons.
+    setControls({
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 5580, 60, 6360, 800},
+        {K::Button, QStringLiteral("BTAPROVAR"), {}, 60, 7470, 1500, 450, QStringLiteral("Apro&var")},
+        {K::Button, QStringLiteral("BtReprovar"), {}, 1620, 7470, 1500, 450, QStringLiteral("&Reprovar")},
+        {K::Button, QStringLiteral("BtConcluir"), {}, 3180, 7470, 1500, 450, QStringLiteral("C&oncluir")},
+        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 4740, 7470, 1500, 450, QStringLiteral("Confirmar")},
+        {K::Existing, QStringLiteral("BTPESQUISAR"), {}, 6300, 7470, 1500, 450},
+        {K::Button, QStringLiteral("BTOS"), {}, 60, 8160, 2310, 420, QStringLiteral("&Detalhe")},
+        {K::Button, QStringLiteral("BTRELVELDO"), {}, 2430, 8160, 2310, 420, QStringLiteral("Relatorios VELDO")},
+        {K::Button, QStringLiteral("BTRELATORIOSERV"), {}, 4800, 8160, 2310, 420, QStringLiteral("Relatorios Vizor")},
+        {K::Button, QStringLiteral("BTPDTEFISCAL"), {}, 7170, 8160, 2310, 420, QStringLiteral("&Gerencia Fiscal")},
+        {K::Button, QStringLiteral("BTESTORNAR"), {}, 9540, 8160, 2310, 420, QStringLiteral("Estornar")},
+        {K::Button, QStringLiteral("BTAUDITOR"), {}, 2430, 8160, 2310, 420, QStringLiteral("Auditor Externo")},
+        {K::Button, QStringLiteral("BTCHECK"), {}, 4800, 8160, 2310, 420, QStringLiteral("C H E C K U P")},
+        {K::Button, QStringLiteral("BTREIMPRIMIR"), {}, 7170, 8160, 2310, 420, QStringLiteral("Reimprimir")},
+        {K::Existing, QStringLiteral("BtSair"), {}, 0, 0, 0, 0, QStringLiteral("&Sair")},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 0, 0, 0, 0, QStringLiteral("&Cancelar")},
+    });
+    const struct {
+        ui::CommandButton** button;
+        const char* name;
+    } actions[] = {{&BTAPROVAR, "BTAPROVAR"},     {&BtReprovar, "BtReprovar"},     {&BtConcluir, "BtConcluir"},
+                   {&BTCONFIRMAR, "BTCONFIRMAR"}, {&BTPESQUISAR, "BTPESQUISAR"},   {&BTOS, "BTOS"},
+                   {&BTRELVELDO, "BTRELVELDO"},   {&BTRELATORIOSERV, "BTRELATORIOSERV"}, {&BTPDTEFISCAL, "BTPDTEFISCAL"},
+                   {&BTESTORNAR, "BTESTORNAR"},   {&BTAUDITOR, "BTAUDITOR"},       {&BTCHECK, "BTCHECK"},
+                   {&BTREIMPRIMIR, "BTREIMPRIMIR"}};
+    for (const auto& a : actions) {
+        *a.button = control<ui::CommandButton>(QString::fromLatin1(a.name));
+        addActionButton(*a.button);
+    }
     BTOS->setToolTip(QStringLiteral("PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO"));
-    BTRELVELDO = button("BTRELVELDO", "Relatorios VELDO", 1, 1);
-    BTRELATORIOSERV = button("BTRELATORIOSERV", "Relatorios Vizor", 2, 1);
-    BTPDTEFISCAL = button("BTPDTEFISCAL", "&Gerencia Fiscal", 3, 1);
-    BTESTORNAR = button("BTESTORNAR", "Estornar", 4, 1);
-    // Never shown by any state; they keep their places among the side buttons.
-    BTAUDITOR = button("BTAUDITOR", "Auditor Externo", 1, 1);
-    BTCHECK = button("BTCHECK", "C H E C K U P", 2, 1);
-    BTREIMPRIMIR = button("BTREIMPRIMIR", "Reimprimir", 3, 1);
-    BtSair->setText(QStringLiteral("&Sair"));
-    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
     // Screens of other modules stay visible but rest until their module is here.
     for (auto [b, form] : {std::pair{BTPDTEFISCAL, "VIZOR_FRMGERENCIAFISCAL"}, {BTRELVELDO, "MORVAN_FRMCSTRELESTATISTICA"},
                            {BTRELATORIOSERV, "VIZOR_FRMRELATORIOS"}, {BTOS, "ZIVEZUVA_FRMORDEMSERVIÇO"}})
@@ -523,26 +536,11 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_COMBO() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        for (QWidget* w : m_actions) w->setVisible(false);
-        BTCANCELAR->setVisible(false);
-        BtSair->setVisible(true);
-        const QString s = state();
-        const bool own = LBLPRC->Caption() == QLatin1String("14001");
-        if (s == S_INICIAR) {
-            if (own)
-                for (QWidget* b : {BTRELVELDO, BTOS, BTPDTEFISCAL, BTRELATORIOSERV}) b->setVisible(true);
-        } else if (s == S_SEL) {
-            if (own) {
-                BTAPROVAR->setVisible(true);
-                BtReprovar->setVisible(true);
-            }
-            BTCANCELAR->setVisible(true);
-        } else if (s == S_APROVAR || s == S_REPROVAR) {
-            BtConcluir->setVisible(true);
-            BTCANCELAR->setVisible(true);
-        } else {
-            BTCANCELAR->setVisible(true);
-        }
+        // The buttons from the state table; the side screens and the verdict belong to the
+        // module's own procedure, not to another module's opening this screen.
+        FormFrame::MOSTRAR_BOTOES();
+        if (LBLPRC->Caption() == QLatin1String("14001")) return;
+        for (QWidget* b : {BTRELVELDO, BTOS, BTPDTEFISCAL, BTRELATORIOSERV, BTAPROVAR, BtReprovar}) b->setVisible(false);
     });
 }
 
@@ -572,7 +570,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::declareStates() {
     // The audit steps are the module's own procedure's: an order they select shows its verdict.
     const QString verdict = QStringLiteral("TECLE APROVAR - PARA APROVAR A AUDITORIA DO PRODUTO OU TECLE REPROVAR PARA REPROVAR O PRODUTO");
     auto audited = [&](const char* pke) {
-        return StateView{S_SEL, QString::fromLatin1(pke), {FRAOPCAO, TABGERAL, FRAORDEMSERVICO, FRAFIM}, {}, verdict, nullptr, {CMBSEL},
+        return StateView{S_SEL, QString::fromLatin1(pke), {FRAOPCAO, TABGERAL, FRAORDEMSERVICO, FRAFIM}, {BTAPROVAR, BtReprovar}, verdict, nullptr, {CMBSEL},
                          {FRAOPCAO}, {}, {{TABGERAL, {0, 3}, 0}}};
     };
     // The audit's data: the lot's units or the order with its end, then the approval.
@@ -583,13 +581,14 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::declareStates() {
             shown << FRAREPROVACAO;
             enabled << FRAREPROVACAO;
         }
-        return StateView{state, pke, QList<QWidget*>{FRAOPCAO, TABGERAL, FRAAPROVAR} + shown, {}, data, focus, enabled, {FRAOPCAO}, {}, {tabs}};
+        return StateView{state, pke, QList<QWidget*>{FRAOPCAO, TABGERAL, FRAAPROVAR} + shown, {BtConcluir}, data, focus, enabled, {FRAOPCAO}, {}, {tabs}};
     };
     const Tabs lotTabs{TABGERAL, {1, 5}, 1}, orderTabs{TABGERAL, {0, 1, 3}, 1};
     // A step under way rebuilds bare.
     auto underWay = [this](const QString& state) { return StateView{state, {}, {TABGERAL}, {}, QString(), nullptr, {CMBSEL}}; };
     setStates({
-        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA O PAINEL DE AJUDA"), CMBSEL,
+        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BTRELVELDO, BTOS, BTPDTEFISCAL, BTRELATORIOSERV},
+         QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA O PAINEL DE AJUDA"), CMBSEL,
          {FRAOPCAO, CMBSEL}, {}, {}, {{TABGERAL, {7}, 7}}},
         {S_INFORMAR, {}, {FRAOPCAO, CMBSEL, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {},
          QStringLiteral("Informe o Nr da OS e Tecle Enter para Selecionala ,ou se desejar utilize outros Filtros de Pesquisa Disponiveis "),
@@ -607,7 +606,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::declareStates() {
         // The reversal step of another module's procedure: the order and its justification.
         {S_SEL, QStringLiteral("9310"), {TABGERAL, FRAORDEMSERVICO, FRASTATUS_VANTORIS, FRAESTORNAR}, {}, QString(), CMBJUSTIFICATIVA,
          {CMBSEL}, {}, {}, {{TABGERAL, {0, 8}, 8}}},
-        {S_SEL, {}, {TABGERAL, FRAORDEMSERVICO, FRASTATUS_VANTORIS}, {}, QString(), nullptr, {CMBSEL}, {}, {}, {{TABGERAL, {0}}}},
+        {S_SEL, {}, {TABGERAL, FRAORDEMSERVICO, FRASTATUS_VANTORIS}, {BTAPROVAR, BtReprovar}, QString(), nullptr, {CMBSEL}, {}, {}, {{TABGERAL, {0}}}},
         deciding(S_APROVAR, QStringLiteral("1187"), {FRALOTE_AUDITANDO}, lotTabs, BtConcluir),
         deciding(S_APROVAR, {}, {FRAORDEMSERVICO, FRAFIM}, orderTabs, BtConcluir),
         deciding(S_REPROVAR, QStringLiteral("1187"), {FRALOTE_AUDITANDO}, lotTabs, CMBMOTIVOREPROVA),

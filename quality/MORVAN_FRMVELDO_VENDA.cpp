@@ -63,22 +63,22 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
     setWindowTitle(QStringLiteral("VELDO - CONTROLE DE QUALIDADE PRODUTOS COMERCIALIZADOS"));
 
     // The step and its option; the protocol's status.
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
-    ui::placeTwips(FRAOPCAO, 60, 60, 5760, 780);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 3900, 330);
-    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
-    ui::placeTwips(CMBOPCAO, 4140, 300, 1500, 330);
-    FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this, QStringLiteral("STATUS DO RMR"));
-    ui::placeTwips(FRASTATUS_VANTORIS, 5880, 60, 6060, 780);
-    LBLSPK->setParent(FRASTATUS_VANTORIS);
+    using K = FormFrame::Kind;
+    setControls({
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 60, 5760, 780, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 3900, 330},
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 4140, 300, 1500, 330},
+        {K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 5880, 60, 6060, 780, QStringLiteral("STATUS DO RMR")},
+        {K::Existing, QStringLiteral("LBLSPK"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 270, 720, 450},
+        {K::Box, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 900, 270, 5040, 450},
+    });
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
+    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
     LBLSPK->setVisible(true);
     LBLSPK->setFrameShape(QFrame::Panel);
-    ui::placeTwips(LBLSPK, 120, 270, 720, 450);
-    LBLSTATUS_VANTORIS = new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS);
-    LBLSTATUS_VANTORIS->setFrameShape(QFrame::Panel);
+    LBLSTATUS_VANTORIS = control<ui::Label>(QStringLiteral("LBLSTATUS_VANTORIS"));
     LBLSTATUS_VANTORIS->setWordWrap(true);   // a long status text takes a second line
-    ui::placeTwips(LBLSTATUS_VANTORIS, 900, 270, 5040, 450);
     m_labels.insert(QStringLiteral("LBLSPK"), LBLSPK);
     m_labels.insert(QStringLiteral("LBLSTATUS_VANTORIS"), LBLSTATUS_VANTORIS);
 
@@ -86,7 +86,7 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
                                 {QStringLiteral("Nota Fiscal"), QStringLiteral("PreNota"), QStringLiteral("Dest-Emit"), QStringLiteral("Produto(s)"),
                                  QStringLiteral("Produtos(S)"), QStringLiteral("Auditoria"), QStringLiteral("Pesquisar"), QStringLiteral("Resultado"),
                                  QStringLiteral("Informação")});
-    TABGERAL->setTwips(60, 900, 11880, 6360);
+    setControls({{K::Existing, QStringLiteral("TABGERAL"), {}, 60, 900, 11880, 6360}});
     for (int i = 0; i < TABGERAL->Tabs(); ++i) new QVBoxLayout(TABGERAL->page(i));
 
     // Tab 0: the received NF-e.
@@ -382,28 +382,31 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
     FRAESTORNAR = page(TABGERAL, 8, QStringLiteral("FRAESTORNAR"), QStringLiteral("ESTORNAR"));
 
     // Buttons: the verdict row above the frame's help line and its three buttons.
-    auto button = [this](const char* name, const char* caption, int left, int width = 1200) {
-        auto* b = new ui::CommandButton(QString::fromLatin1(name), this, QString::fromUtf8(caption));
-        ui::placeTwips(b, left, 7320, width, 450);
-        addActionButton(b);
-        return b;
-    };
-    BTAPROVAR = button("BTAPROVAR", "Apro&var", 60);
-    BTTESTAR = button("BTTESTAR", "Testar", 1320);
-    BtReprovar = button("BtReprovar", "&Reprovar", 2580);
-    BTCONFIRMAR = button("BTCONFIRMAR", "Confirmar", 3840);
-    BtConcluir = button("BtConcluir", "Concluir", 5100);
-    BTPESQUISAR = button("BTPESQUISAR", "&Pesquisar", 6360);
-    BTIMPRESSAO = button("BTIMPRESSAO", "Im&primir", 7620);
-    BTRELVELDO = button("BTRELVELDO", "Relatorios VELDO", 9960, 1980);
-    BTANULARSEL = button("BTANULARSEL", "", 8880, 600);
-    ui::placeTwips(LBLAJUDA, 60, 7860, 7740, 600);
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-    ui::placeTwips(BTAJUDA, 7920, 7860, 1260, 600);
-    ui::placeTwips(BTCANCELAR, 9240, 7860, 1260, 600);
-    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
-    ui::placeTwips(BtSair, 10560, 7860, 1380, 600);
-    BtSair->setText(QStringLiteral("&Sair"));
+    setControls({
+        {K::Button, QStringLiteral("BTAPROVAR"), {}, 60, 7320, 1200, 450, QStringLiteral("Apro&var")},
+        {K::Button, QStringLiteral("BTTESTAR"), {}, 1320, 7320, 1200, 450, QStringLiteral("Testar")},
+        {K::Button, QStringLiteral("BtReprovar"), {}, 2580, 7320, 1200, 450, QStringLiteral("&Reprovar")},
+        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 3840, 7320, 1200, 450, QStringLiteral("Confirmar")},
+        {K::Button, QStringLiteral("BtConcluir"), {}, 5100, 7320, 1200, 450, QStringLiteral("Concluir")},
+        {K::Button, QStringLiteral("BTPESQUISAR"), {}, 6360, 7320, 1200, 450, QStringLiteral("&Pesquisar")},
+        {K::Button, QStringLiteral("BTIMPRESSAO"), {}, 7620, 7320, 1200, 450, QStringLiteral("Im&primir")},
+        {K::Button, QStringLiteral("BTRELVELDO"), {}, 9960, 7320, 1980, 450, QStringLiteral("Relatorios VELDO")},
+        {K::Button, QStringLiteral("BTANULARSEL"), {}, 8880, 7320, 600, 450},
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 60, 7860, 7740, 600},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 7920, 7860, 1260, 600, QStringLiteral("AJUDA")},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9240, 7860, 1260, 600, QStringLiteral("&Cancelar")},
+        {K::Existing, QStringLiteral("BtSair"), {}, 10560, 7860, 1380, 600, QStringLiteral("&Sair")},
+    });
+    const struct {
+        ui::CommandButton** button;
+        const char* name;
+    } actions[] = {{&BTAPROVAR, "BTAPROVAR"},     {&BTTESTAR, "BTTESTAR"},       {&BtReprovar, "BtReprovar"},
+                   {&BTCONFIRMAR, "BTCONFIRMAR"}, {&BtConcluir, "BtConcluir"},   {&BTPESQUISAR, "BTPESQUISAR"},
+                   {&BTIMPRESSAO, "BTIMPRESSAO"}, {&BTRELVELDO, "BTRELVELDO"},   {&BTANULARSEL, "BTANULARSEL"}};
+    for (const auto& a : actions) {
+        *a.button = control<ui::CommandButton>(QString::fromLatin1(a.name));
+        addActionButton(*a.button);
+    }
     // The report console of this module is still to come: the button stays and rests.
     if (!ui::Forms::hasFactory(QStringLiteral("MORVAN_FRMCSTRELESTATISTICA"))) ui::rest(BTRELVELDO, ui::kNotYetAvailable);
 
@@ -413,22 +416,34 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
     // Panels the states show (the tab strips' pages follow their frames).
     for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(CMBOPCAO), static_cast<QWidget*>(FRASTATUS_VANTORIS)}) addPanel(w);
 
+    // Each state offers the pages its frames are on, in front the one its work starts on, and
+    // puts the focus where it asks for input; the referenced documents' page follows the NF-e.
     auto record = [this](const QString& pke) {
         QList<QWidget*> w{FRASTATUS_VANTORIS, TABDADOS, FRADADOSNFe_NFe, TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_ARQLF, FRADESTINATARIO};
         if (pke == kStepRmr) w << FRAPRENOTA_RMR << FRAPRENOTA_RMERC;
         if (pke == kStepVenda) w << FRAPRENOTA_RMX << FRAPRENOTA_PEDIDO;
         return w;
     };
+    auto recordTabs = [this](const QString& pke, const QList<int>& general, int current) {
+        const QList<int> prenota = pke == kStepRmr ? QList<int>{0, 1, 2, 3} : pke == kStepVenda ? QList<int>{0, 3, 4, 5} : QList<int>{0, 3};
+        return QList<Tabs>{{TABGERAL, general, current}, {TABDADOS, {0}, 0}, {TABPRENOTA, prenota, 0}};
+    };
     const QString helpVerdict = QStringLiteral("INFORME OS DADOS DA AUDITORIA NA ABA AUDITORIA E TECLE CONFIRMAR PARA GRAVAR O VEREDITO DOS ITENS SELECIONADOS");
+    const QString helpInformar = QStringLiteral("SELECIONE O RMR NA ABA RESULTADO OU INFORME O SEU NUMERO NA ABA PESQUISAR E TECLE ENTER");
+    const QList<QWidget*> informar{FRAOPCAO, CMBOPCAO, FRARESULTADO, FRAPESQUISA, FRARAZAOSOCIAL, FRANOTAENTRADA};
     QList<StateView> views{
-        {S_INICIAR, {}, {FRAOPCAO, FRADADOS}, {BTRELVELDO}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE CONTROLE DE QUALIDADE E SIGA A TELA DE AJUDA")},
-        {S_INFORMAR, {}, {FRAOPCAO, CMBOPCAO, FRARESULTADO, FRAPESQUISA, FRARAZAOSOCIAL, FRANOTAENTRADA}, {},
-         QStringLiteral("SELECIONE O RMR NA ABA RESULTADO OU INFORME O SEU NUMERO NA ABA PESQUISAR E TECLE ENTER")},
+        {S_INICIAR, {}, {FRAOPCAO, FRADADOS}, {BTRELVELDO}, QStringLiteral("SELECIONE UMA DAS OPÇOES DE CONTROLE DE QUALIDADE E SIGA A TELA DE AJUDA"),
+         CMBSEL, {}, {}, {}, {{TABGERAL, {8}, 8}}},
+        // The list of step 1191 is the way in; the other steps are typed on the search tab.
+        {S_INFORMAR, kStepRmr, informar, {}, helpInformar, nullptr, {}, {}, {}, {{TABGERAL, {6, 7}, 7}}},
+        {S_INFORMAR, {}, informar, {}, helpInformar, nullptr, {}, {}, {}, {{TABGERAL, {6, 7}, 6}}},
     };
     for (const QString& pke : {kStepRmr, kStepVenda, QString()}) {
-        views << StateView{S_SEL, pke, record(pke) << FRAPRODUTOS, {}, kHelpSel};
-        for (auto [s, panel] : {std::pair{S_APROVAR, FRACONTROLE_APROVAR}, {S_TESTAR, FRACONTROLE_TESTAR}, {S_REPROVAR, FRACONTROLE_RECUSA}})
-            views << StateView{s, pke, record(pke) << FRAGRIDAUDITAR << panel, {BTCONFIRMAR}, helpVerdict};
+        views << StateView{S_SEL, pke, record(pke) << FRAPRODUTOS, {}, kHelpSel, FRAPRENOTA_PRENOTAFISCAL, {}, {}, {}, recordTabs(pke, {0, 1, 2, 3}, 1)};
+        for (auto [s, panel, focus] : {std::tuple<QString, QWidget*, QWidget*>{S_APROVAR, FRACONTROLE_APROVAR, CMBEMBALAGEM},
+                                       {S_TESTAR, FRACONTROLE_TESTAR, TXTOBS_CTRL_TESTE},
+                                       {S_REPROVAR, FRACONTROLE_RECUSA, CMBACAO}})
+            views << StateView{s, pke, record(pke) << FRAGRIDAUDITAR << panel, {BTCONFIRMAR}, helpVerdict, focus, {}, {}, {}, recordTabs(pke, {0, 1, 2, 4, 5}, 5)};
     }
     setStates(views);
     QList<StatusRule> rules;
@@ -588,17 +603,12 @@ void MORVAN_FRMVELDO_VENDA::MOSTRAR_OBJETOS() {
         const QString pke = LBLPKE->Caption();
         CMBSEL->setEnabled(true);
         TABGERAL->setVisible(true);
-        if (s == S_SEL || isVerdict(s)) FRADADOSNFe_REF->setVisible(FLAG_REFNFE == QLatin1String("S"));
-        if (isVerdict(s)) FRAAUDITAR->setVisible(m_singleItem);
-        // A page is on offer while one of its frames is shown.
-        for (ui::TabStrip* t : {TABDADOS, TABPRENOTA, TABGERAL}) {
-            for (int i = 0; i < t->Tabs(); ++i) {
-                bool shown = false;
-                for (QWidget* w : m_panels)
-                    if (!w->isHidden() && w != t && t->page(i)->isAncestorOf(w)) shown = true;
-                t->setTabVisible_(i, shown);
-            }
+        if (s == S_SEL || isVerdict(s)) {
+            const bool referenced = FLAG_REFNFE == QLatin1String("S");
+            FRADADOSNFe_REF->setVisible(referenced);
+            TABDADOS->setTabVisible_(1, referenced);
         }
+        if (isVerdict(s)) FRAAUDITAR->setVisible(m_singleItem);
         if (s == S_INFORMAR) {
             TXTNUMERO->setVisible(false);
             CMBOPCAO_Click();
@@ -609,34 +619,14 @@ void MORVAN_FRMVELDO_VENDA::MOSTRAR_OBJETOS() {
         } else if (isVerdict(s)) {
             CARREGAR_GRIDAUDITAR();
         }
-        selectStateTab();
-        focusState();
+        if (s == S_INFORMAR) focusLookup();
     });
 }
 
-void MORVAN_FRMVELDO_VENDA::selectStateTab() {
-    const QString s = state();
-    if (s == S_INICIAR) TABGERAL->setTab(8);
-    // The list of step 1191 is the way in; the other steps are typed on the search tab.
-    else if (s == S_INFORMAR) TABGERAL->setTab(LBLPKE->Caption() == kStepRmr ? 7 : 6);
-    else if (s == S_SEL) TABGERAL->setTab(1);
-    else if (isVerdict(s)) TABGERAL->setTab(5);
-    else return;
-    if (TABDADOS->TabVisible(0)) TABDADOS->setTab(0);
-    if (TABPRENOTA->TabVisible(0)) TABPRENOTA->setTab(0);
-}
-
-void MORVAN_FRMVELDO_VENDA::focusState() {
-    const QString s = state();
-    QWidget* w = nullptr;
-    if (s == S_INICIAR) w = CMBSEL;
-    else if (s == S_INFORMAR) w = TXTNUMERO->isHidden() ? static_cast<QWidget*>(GRIDDADOS) : TXTNUMERO;
-    else if (s == S_SEL) w = FRAPRENOTA_PRENOTAFISCAL;
-    else if (s == S_APROVAR) w = CMBEMBALAGEM;
-    else if (s == S_TESTAR) w = TXTOBS_CTRL_TESTE;
-    else if (s == S_REPROVAR) w = CMBACAO;
-    if (s == S_INFORMAR && LBLPKE->Caption() == kStepRmr) w = GRIDDADOS;
-    if (w && w->isVisibleTo(this)) w->setFocus();
+void MORVAN_FRMVELDO_VENDA::focusLookup() {
+    // Step 1191 starts on its list; the others on the number box, when their option shows it.
+    QWidget* w = LBLPKE->Caption() == kStepRmr || TXTNUMERO->isHidden() ? static_cast<QWidget*>(GRIDDADOS) : TXTNUMERO;
+    if (w->isVisibleTo(this)) w->setFocus();
 }
 
 void MORVAN_FRMVELDO_VENDA::ATUALIZAR_STATUS_VANTORIS() {

@@ -158,8 +158,7 @@ private:
     void clearPanel();
     void clearItemLabels();
     void showParty(const QString& kind, const QString& code);
-    void selectStateTab();
-    void focusState();
+    void focusLookup();
     void lookup();
     bool m_singleItem = false;
     mutable QHash<QString, ui::Label*> m_labels;

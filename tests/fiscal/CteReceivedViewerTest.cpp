@@ -1,10 +1,12 @@
 // The received CT-e viewer as an opener hands it a number and as it opens without one: the
 // empty start, the record's labels against the rows, the party roles on each side, the items
-// and the RMX list by its type, "&Cancelar", numbers that are no key, a number not found. Nothing
-// is written.
+// and the RMX list by its type, "&Cancelar", numbers that are no key, a number not found, and the
+// fiscal-document search opening it on a received CT-e. Nothing is written.
+#include "app/MORVAN_FRMFORMULARIO.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "fiscal/FISCAL_FRMCCe_DETALHE.h"
+#include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "fiscal/FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
 #include "panels/viewer/HandOver.h"
 #include "platform/Controls.h"
@@ -237,6 +239,56 @@ TEST_F(CteReceivedViewerTest, NumbersThatAreNoKeyAndNumbersNotFoundShowNothing) 
         });
     }
     EXPECT_TRUE(ui->texts().isEmpty());
+}
+
+// The fiscal-document search, from the launcher, on a received CT-e's number (demo CT-e 68701 of
+// the transport of NF-e 68701): the viewer opens on the own NF-e of that number with every list;
+// a number no received CT-e holds, or beyond 32 bits, opens nothing.
+TEST_F(CteReceivedViewerTest, TheFiscalSearchOpensItOnAReceivedCteNumber) {
+    struct Case {
+        const char* number;
+        QString message;   // empty: the viewer opens
+    };
+    const QList<Case> cases = {
+        {"68701", QString()},
+        {"68702", QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais ")},
+        {"2147483648", QStringLiteral("O NUMERO INFORMADO E MAIOR QUE O PERMITIDO PARA UM DOCUMENTO FISCAL - POR FAVOR VERIFIQUE O NUMERO DIGITADO")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        ui->clear();
+        bool shown = false;
+        ui->onShow(kName, [&](ui::Form* f) {
+            shown = true;
+            auto* v = dynamic_cast<Cte*>(f);
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(g::CONTEXTO_CHAMADOR, QStringLiteral("DETALHE NFe-CTe TERCEIRO"));
+            EXPECT_EQ(v->state(), QStringLiteral("SEL"));
+            EXPECT_EQ(v->cap(QStringLiteral("LBLNR_DF")), QStringLiteral("068701"));
+            EXPECT_EQ(v->cap(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("687001"));
+            EXPECT_EQ(v->cap(QStringLiteral("LBLDESTINATARIO")), QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+            EXPECT_EQ(v->GRIDRELNOTA->Rows(), 3);
+            EXPECT_EQ(v->cap(QStringLiteral("LBLQTDEITEM")), QStringLiteral("70"));
+            // Seventy units, the second one's replacement order under "CTRLI UTIL".
+            EXPECT_EQ(v->GRIDRELDADOS->Rows(), 71);
+            EXPECT_EQ(v->GRIDRELDADOS->TextMatrix(2, 6), QStringLiteral("CI-687002"));
+            EXPECT_EQ(v->GRIDRELDADOS->TextMatrix(2, 9), QStringLiteral("CI-687071"));
+            for (const char* b : {"BTCANCELAR", "BTRPROD"}) EXPECT_TRUE(on(*v, b)) << b;
+            v->BtSair->click();
+        });
+        auto& launcher = ui::Forms::get<MORVAN_FRMFORMULARIO>();
+        launcher.button(QStringLiteral("BTNOTAFISCAL"))->click();
+        auto& search = *ui::Forms::byNameAs<FISCAL_FRMDETALHE_DOCFISCAL>(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
+        search.show();
+        search.CMBMODELOFISCAL->pick(QStringLiteral("Conhecimento de Transporte Eletrônico-CTe"));
+        search.CMBIDENTIFICAO_EMISSOR->pick(QStringLiteral("EMISSÃO DE TERCEIROS"));
+        EXPECT_EQ(search.CMBTIPODOC->Text(), QStringLiteral("NR DF"));
+        ui::sendKeys(search.TXTNUMERO, QString::fromLatin1(c.number) + QStringLiteral("\r"));
+        EXPECT_EQ(shown, c.message.isEmpty());
+        EXPECT_EQ(ui->texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(search.isHidden(), c.message.isEmpty());
+        ui::Forms::unloadAll();
+    }
 }
 
 

@@ -133,7 +133,8 @@ TEST_F(DocumentSearchTest, OpensFromTheLauncherInItsStartState) {
     EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("SELECIONE A OPÇÃO DE CONSULTA E SIGA AS INSTRUÇOES DA TELA DE AJUDA"));
     // The defaults: model 55, own issue, outgoing, the emission type and purpose 1.
     EXPECT_EQ(f.CMBMODELOFISCAL->Text(), kNfe);
-    EXPECT_EQ(items(f.CMBMODELOFISCAL), (QStringList{kModel3, QStringLiteral("Nota Fiscal Consumidor Eletrônica-NFCe"), kNfse, kNfe}));
+    EXPECT_EQ(items(f.CMBMODELOFISCAL), (QStringList{QStringLiteral("Conhecimento de Transporte Eletrônico-CTe"), kModel3,
+                                                      QStringLiteral("Nota Fiscal Consumidor Eletrônica-NFCe"), kNfse, kNfe}));
     EXPECT_EQ(f.cap("LBLIDmDF"), QStringLiteral("55"));
     EXPECT_EQ(f.cap("LBLMDF"), QStringLiteral("55"));
     EXPECT_EQ(f.CMBIDENTIFICAO_EMISSOR->Text(), kOwn);

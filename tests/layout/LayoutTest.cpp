@@ -430,9 +430,9 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
     }
     // Then every state the screen's own table declares, each shown from the table alone on the
     // screen as its walk first opens it (not as the walk's last road left it).
-    // The failure analysis and the commerce screen offer a tab while one of its frames is shown,
-    // in code after their table: their roads walk their states.
-    const bool tabsInCode = screen == QLatin1String("MORVAN_FRMANALISEFALHA") || screen == QLatin1String("MORVAN_FRMVELDO_VENDA");
+    // The failure analysis offers a tab while one of its frames is shown, in code after its
+    // table: its roads walk its states.
+    const bool tabsInCode = screen == QLatin1String("MORVAN_FRMANALISEFALHA");
     if (ui::Form* last = ui::Forms::loaded(screen); !tabsInCode && qobject_cast<FormFrame*>(last)) last->Unload();
     if (auto* frame = tabsInCode ? nullptr : qobject_cast<FormFrame*>(steps.front().go())) {
         const QList<FormFrame::StateView> table = frame->stateTable();

@@ -1811,11 +1811,12 @@ QList<Step> receivedServiceInvoiceWalk() {
 
 QList<Step> correctionLetterWalk() {
     using Cce = FISCAL_FRMCCe_DETALHE;
-    // Opened on its own search; with a number, the NF-e step, the number and Enter.
-    auto at = [](const char* number, int tab, int inner, bool step = true) {
+    // Opened on its own search; with a number, the NF-e step, the origin, the number and Enter.
+    auto at = [](const char* number, int tab, int inner, bool step = true, bool received = false) {
         return [=] {
             auto* f = static_cast<Cce*>(handedOver("FISCAL_FRMCCe_DETALHE", "DETALHE CCe", {}));
             if (step) f->CMBSEL->pick(QStringLiteral("NFe"));
+            if (received) f->CMBOPCAO->pick(QStringLiteral("EMISSÃO TERCEIRO"));
             if (number) ui::sendKeys(f->TXTNUMERO, QString::fromLatin1(number) + QStringLiteral("\r"));
             if (tab >= 0) f->TABGERAL->setTab(tab);
             if (tab == 0 && inner >= 0) f->TABDADOS->setTab(inner);
@@ -1826,12 +1827,14 @@ QList<Step> correctionLetterWalk() {
         };
     };
     QList<Step> steps{{QStringLiteral("INICIAR"), at(nullptr, -1, -1, false)}, {QStringLiteral("INFORMAR"), at(nullptr, -1, -1)}};
-    for (int tab = 0; tab < 9; ++tab) steps << Step{QStringLiteral("SEL 41101 aba %1").arg(tab), at("41101", tab, -1)};
-    for (int inner : {1}) steps << Step{QStringLiteral("SEL 41101 nota %1").arg(inner), at("41101", 0, inner)};
-    for (int inner : {1, 2}) steps << Step{QStringLiteral("SEL 41101 prenota %1").arg(inner), at("41101", 1, inner)};
-    for (int inner : {1, 2, 3, 4}) steps << Step{QStringLiteral("SEL 41101 carta %1").arg(inner), at("41101", 2, inner)};
-    for (int inner : {1, 2}) steps << Step{QStringLiteral("SEL 41101 faturamento %1").arg(inner), at("41101", 4, inner)};
-    steps << Step{QStringLiteral("SEL 41102 venda produtos"), at("41102", 5, -1)};
+    // 68701: a repair return of seventy units; 68702: a sale of two items; 68703: received.
+    for (int tab = 0; tab < 9; ++tab) steps << Step{QStringLiteral("SEL 68701 aba %1").arg(tab), at("68701", tab, -1)};
+    for (int inner : {1}) steps << Step{QStringLiteral("SEL 68701 nota %1").arg(inner), at("68701", 0, inner)};
+    for (int inner : {1, 2}) steps << Step{QStringLiteral("SEL 68701 prenota %1").arg(inner), at("68701", 1, inner)};
+    for (int inner : {1, 2, 3, 4}) steps << Step{QStringLiteral("SEL 68701 carta %1").arg(inner), at("68701", 2, inner)};
+    for (int inner : {1, 2}) steps << Step{QStringLiteral("SEL 68701 faturamento %1").arg(inner), at("68701", 4, inner)};
+    for (int tab : {3, 5, 7}) steps << Step{QStringLiteral("SEL 68702 venda aba %1").arg(tab), at("68702", tab, -1)};
+    for (int tab : {0, 3, 5, 7}) steps << Step{QStringLiteral("SEL 68703 recebida aba %1").arg(tab), at("68703", tab, -1, true, true)};
     return steps;
 }
 
@@ -2159,8 +2162,8 @@ QList<Step> walk(const QString& screen) {
     if (screen == QLatin1String("FISCAL_SUBFRMCTe_TERCERO_DETALHE")) {
         auto nr = [](const char* df) { return QMap<QString, QString>{{"LBLNR_DF", QString::fromLatin1(df)}}; };
         return nfeViewerWalk("FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO",
-                             {{QStringLiteral("41101 retorno"), nr("41101"), {1, 2, 3, 4, 5, 8}},
-                              {QStringLiteral("41102 venda"), nr("41102"), {3}},
+                             {{QStringLiteral("68701 retorno"), nr("68701"), {1, 2, 3, 4, 5, 8}},
+                              {QStringLiteral("68702 venda"), nr("68702"), {3}},
                               {QStringLiteral("nao localizada"), nr("999999")}});
     }
     if (screen == QLatin1String("FISCAL_SUBFRMNFe_TERCEIRO")) {
