@@ -27,9 +27,19 @@ ui::Label* labelOf(const QObject* form, const QString& name) {
 }
 
 QVBoxLayout* pageLayout(QWidget* page) {
+    if (auto* v = qobject_cast<QVBoxLayout*>(page->layout())) return v;
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(4, 4, 4, 4);
     return v;
+}
+
+FormFrame::Control pageRow(const QString& strip, int index, const QString& name, const QString& title) {
+    return {FormFrame::Kind::Frame, name, strip + QLatin1Char('/') + QString::number(index), 0, 0, 0, 0, title};
+}
+
+ui::Frame* fillPage(ui::Frame* frame) {
+    pageLayout(frame->parentWidget())->addWidget(frame);
+    return frame;
 }
 
 ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const QString& title) {

@@ -24,9 +24,13 @@ ui::Label* valueLabel(const QString& name, QWidget* parent, bool visible = true,
 // The form's label of that name; a name the form does not have is the program's fault.
 ui::Label* labelOf(const QObject* form, const QString& name);
 
-// A tab page's layout, and a frame filling the page.
+// A tab page's layout (the one it has, else a new one), and a frame filling the page.
 QVBoxLayout* pageLayout(QWidget* page);
 ui::Frame* pageFrame(ui::TabStrip* strip, int index, const QString& name, const QString& title);
+// The same frame as a row of the control list ("STRIP/n" its parent), and that listed frame
+// put into its page's layout.
+FormFrame::Control pageRow(const QString& strip, int index, const QString& name, const QString& title = QString());
+ui::Frame* fillPage(ui::Frame* frame);
 
 // The foot of a service viewer as control rows: the help line, then help, cancel and exit.
 QList<FormFrame::Control> viewerFoot();

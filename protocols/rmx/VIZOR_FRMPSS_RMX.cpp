@@ -12,6 +12,7 @@
 #include "common/step/Parse.h"
 #include "common/LoginContext.h"
 #include "common/StageStamp.h"
+#include "panels/ScreenParts.h"
 #include "panels/WorkQueueGrid.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <span>
 
 namespace {
 
@@ -49,499 +51,559 @@ std::optional<qint64> protocolNumber(const QString& typed) {
     return v;
 }
 
+using K = FormFrame::Kind;
+using Control = FormFrame::Control;
+
+// A caption and its value box.
 struct Field {
     const char* name;
     const char* caption;
 };
+using Fields = std::span<const Field>;
+
+// The rows of a frame's fields: each caption (LBLM...) before its value box.
+QList<Control> fieldRows(const QString& parent, Fields fields) {
+    QList<Control> rows;
+    for (const Field& f : fields) {
+        const QString name = QString::fromLatin1(f.name);
+        rows << Control{K::Label, captionName(name), parent, 0, 0, 0, 0, QString::fromUtf8(f.caption)} << Control{K::Label, name, parent};
+    }
+    return rows;
+}
+
+// Labels without a caption of their own.
+QList<Control> valueRows(const QString& parent, std::initializer_list<const char*> names) {
+    QList<Control> rows;
+    for (const char* n : names) rows << Control{K::Label, QString::fromLatin1(n), parent};
+    return rows;
+}
+
+// Each tab's fields.
+const Field kPrenota[] = {{"LBLNR_FISCAL", "NR FISCAL"}, {"LBLIDtPRNF", "ID PRENOTA"}, {"LBLPRNF", "PRENOTA"}, {"LBLNOME_PRENOTA", "TIPO DE PRENOTA"},
+                          {"LBLCNOP", "CNOP"}, {"LBLNATUREZA_OPERACAO", "NATUREZA DE OPERAÇÃO"}, {"LBLCFOPS", "CFOP"}};
+const Field kRmx[] = {{"LBLRMX", "RMX"}, {"LBLPROTOCOLO", "PROTOCOLO"}, {"LBLIDtRMX", "TIPO"}, {"LBLTIPO_RMX", "TIPO DE RMX"},
+                      {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR - DATA E HORA"}};
+const Field kRelFat[] = {{"LBLNR_FAT", "NR FATURAMENTO"}};
+const Field kIbm[] = {{"LBLVEMIBM", "VEM IBM"}};
+const Field kIbmProcess[] = {{"LBLCP_IBM", "CODIGO DO PROCESSO"}, {"LBLPSIBM", "PROCESSO"}};
+const Field kEmissao[] = {{"LBLOFE", "OPERAÇÃO FISCAL"}, {"LBLCCSP", "CONTA DE SERVIÇO"}, {"LBLStDev", "STATUS DA DEVOLUÇÃO"},
+                          {"LBLRSTR", "RESTRIÇÃO"}, {"LBLPARTNDIVERGE", "PN DIVERGENTE"}};
+const Field kRecebido[] = {{"LBLFC_DT_HR_EM_RPP", "RECEBIDO POR - DATA E HORA"}};
+const Field kEntregue[] = {{"LBLFC_DT_HR_EM_EPP", "ENTREGUE POR - DATA E HORA"}};
+const Field kLiberado[] = {{"LBLFC_DT_HR_EM_LDP", "LIBERADO POR - DATA E HORA"}};
+const Field kPartyKeys[] = {{"LBLIDtRS", "TIPO"}, {"LBLCRS", "CODIGO"}, {"LBLCMZ", "MATRIZ"}, {"LBLIBM", "IBM"}, {"LBLPARTCOD", "PARTCOD"}, {"LBLIND", "IND"}};
+const Field kProductHead[] = {{"LBLQTDEDEITEMS", "QTDE"}, {"LBLTOTALDEITEMS", "ITENS"}, {"LBLCODIGO", "CODIGO"},
+                              {"LBLPNCLIENTE", "PN CLIENTE"}, {"LBLNCM", "NCM"}, {"LBLORIG", "ORIGEM"}};
+const Field kTotals[] = {{"LBLvTotPROD", "PRODUTOS"}, {"LBLvTotNF", "NOTA FISCAL"}, {"LBLvTotBCICMS", "BC ICMS"}, {"LBLvTotICMS", "ICMS"},
+                         {"LBLvTotBCIST", "BC ICMS ST"}, {"LBLvTotICMSDESON", "ICMS DESON."}, {"LBLvTotFCP", "FCP"}, {"LBLvTotFCPST", "FCP ST"},
+                         {"LBLvTotFCPSTRet", "FCP ST RET."}, {"LBLvTotFCPUF_Dest", "FCP UF DEST."}, {"LBLvTotICMSUF_Dest", "ICMS UF DEST."},
+                         {"LBLvTotICMSUF_Rem", "ICMS UF REM."}, {"LBLvTotIPIdev", "IPI DEVOLVIDO"}, {"LBLvTotBCPIS", "BC PIS"},
+                         {"LBLvTotPIS", "PIS"}, {"LBLvTotPISST", "PIS ST"}, {"LBLvTotBCCOFINS", "BC COFINS"}, {"LBLvTotCOFINS", "COFINS"},
+                         {"LBLvTotCOFINSST", "COFINS ST"}, {"LBLvTotIIMPORT", "IMPOSTO IMPORT."}, {"LBLvTotABTTRIB", "ABATIMENTO TRIB."},
+                         {"LBLvTotTRIB", "TRIBUTOS"}};
+const Field kProfile[] = {{"LBLcTF", "CODIGO TRIB."}, {"LBLTFA_SN", "FAIXA SIMPLES"}, {"LBLpIcms", "% ICMS"}, {"LBLpPis", "% PIS"},
+                          {"LBLpCofins", "% COFINS"}};
+const Field kBilling[] = {{"LBLNR_RECEITA", "RECEITA"}, {"LBLnFat", "FATURA"}, {"LBLMFC", "MODELO"}, {"LBLTFC", "TIPO DE FATURAMENTO"},
+                          {"LBLNR_OCC", "NR OCC"}, {"LBLOCC", "ORDEM DE COMPRA"}, {"LBLITEM_OCC", "ITEM OCC"}, {"LBLGERAR_RECEITA", "GERAR RECEITA"},
+                          {"LBLGERAR_FATURA", "GERAR FATURA"}, {"LBLSIGLATOTPEDIDO", "MOEDA"}};
+const Field kValues[] = {{"LBLCTRL", "CONTROLE"}, {"LBLNR_CTRL", "NUMERO"}, {"LBLvTotServ", "SERVIÇOS"}, {"LBLvTotVda", "VENDAS"},
+                         {"LBLvTotFat", "FATURADO"}, {"LBLvRECEITA", "RECEITA"}, {"LBLvTotFRETE", "FRETE"}, {"LBLvTotSEGURO", "SEGURO"},
+                         {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotDESC", "DESCONTO"}, {"LBLvTotIST", "ICMS ST"}, {"LBLvTotIPI", "IPI"},
+                         {"LBLvOCC", "VALOR OCC"}, {"LBLvVDA", "VALOR VENDA"}, {"LBLvSERV", "VALOR SERVIÇO"}, {"LBLvOrig", "ORIGINAL"},
+                         {"LBLvDesc", "DESCONTO RECEITA"}, {"LBLvLiq", "LIQUIDO"}, {"LBLvPag", "PAGO"}, {"LBLvTroco", "TROCO"}};
+const Field kOperation[] = {{"LBLOPERACAO_FINANCEIRA", "PAGAMENTO"}, {"LBLFORMA_OPFI", "FORMA PAGAMENTO"}, {"LBLTIPO_OPFI", "TIPO PAGAMENTO"}};
+const Field kDue[] = {{"LBLDT_VCTO", "DATA"}};
+const Field kInstalments[] = {{"LBLTPAR", "PARCELAS"}};
+const Field kFreightMode[] = {{"LBLMODFRETE", "MODALIDADE"}, {"LBLMODALIDADE_FRETE", "MODALIDADE DE FRETE"}};
+const Field kVolumes[] = {{"LBLIDtransp", "ID TRANSP"}, {"LBLQTD_VOL", "VOLUMES"}, {"LBLTIPO_EMB", "EMBALAGEM"}};
+const Field kCollection[] = {{"LBLTTCM", "TTCM"}, {"LBLTIPO_COLETA", "TIPO DE COLETA"}};
+const Field kAdditional[] = {{"LBLinfAdFisco", "FISCO"}, {"LBLinfAdCpl", "COMPLEMENTAR"}};
+
+// The emitter's and the recipient's captions over their values, a column each.
+const Field kEmitter[] = {{"LBLCNPJ_EMIT", "CNPJ -Emit"}, {"LBLIE_EMIT", "Inscrição Estadual Emit"}, {"LBLcUF_Emit", "cUF_Emit"},
+                          {"LBLUF_Orig", "UF_Orig"},      {"LBLcMunFG", "cMunFG"},                   {"LBLCCM", "CCM"},
+                          {"LBLcRT_Emit", "CRT"}};
+const Field kRecipient[] = {{"LBLCLASSE", "Classe"}, {"LBLCNPJCPF_Dest", "CNPJ -Dest"}, {"LBLIERG_Dest", "Inscrição Estadual Dest"},
+                            {"LBLcPART", "cPart"},   {"LBLUF_Dest", "UF_Dest"},       {"LBLPAIS", "PAIS"}};
 
 } // namespace
 
 ui::Label* VIZOR_FRMPSS_RMX::L(const QString& name) const {
-    if (ui::Label* l = m_labels.value(name)) return l;
+    if (auto* l = control<ui::Label>(name)) return l;
     // A misspelt name would read an empty caption and write one nobody reads.
     throw ui::RuntimeError(QStringLiteral("membro inexistente: ") + name);
 }
 
-ui::Label* VIZOR_FRMPSS_RMX::hidden(const QString& name) {
-    if (ui::Label* l = m_labels.value(name)) return l;
-    // A label no tab shows: hidden on the form, for the steps that read it.
-    auto* l = new ui::Label(name, this, QString(), false);
-    m_labels.insert(name, l);
-    return l;
-}
-
-ui::Frame* VIZOR_FRMPSS_RMX::page(ui::TabStrip* strip, int index, const QString& name, const QString& caption) {
-    QWidget* p = strip->page(index);
-    if (!p->layout()) {
-        auto* v = new QVBoxLayout(p);
-        v->setContentsMargins(4, 4, 4, 4);
-    }
-    auto* f = new ui::Frame(name, p, caption);
-    p->layout()->addWidget(f);
+ui::Frame* VIZOR_FRMPSS_RMX::onPage(const QString& name) {
+    auto* f = screenparts::fillPage(control<ui::Frame>(name));
     m_panels << f;
     return f;
 }
 
-// Caption and value pairs, `perRow` pairs to a row, from row `row` of the frame's grid.
-static void addFields(VIZOR_FRMPSS_RMX* form, QHash<QString, ui::Label*>& labels, QWidget* frame, QGridLayout* grid, int row,
-                      std::initializer_list<Field> fields, int perRow) {
-    int n = 0;
-    for (const Field& f : fields) {
-        const QString name = QString::fromLatin1(f.name);
-        auto* caption = new ui::Label(captionName(name), frame, QString::fromUtf8(f.caption));
-        auto* value = new ui::Label(name, frame);
-        value->setFrameShape(QFrame::Panel);
-        value->setFrameShadow(QFrame::Sunken);
-        if (name.startsWith(QLatin1String("LBLv"))) value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        labels.insert(name, value);
-        const int r = row + n / perRow, c = (n % perRow) * 2;
-        grid->addWidget(caption, r, c);
-        grid->addWidget(value, r, c + 1);
-        grid->setColumnStretch(c + 1, 1);
-        ++n;
-    }
-    Q_UNUSED(form);
+namespace {
+// "Sair" and "Cancelar" show where the state table lists them: none while a step closes.
+FormFrame::Options screenOptions() {
+    FormFrame::Options o{QStringLiteral("RMX-EXPEDICAO"), 245};
+    o.frameButtons = false;
+    return o;
 }
+} // namespace
 
-VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(Options{QStringLiteral("RMX-EXPEDICAO"), 245}) {
+VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
     setObjectName(QStringLiteral("VIZOR_FRMPSS_RMX"));
     setWindowTitle(QStringLiteral("PROTOCOLO RMX "));
+    // Fields are laid out by the pages' grids: a value shows as a sunken box, an amount to the right.
+    const auto box = [this](const QString& name) {
+        ui::Label* v = L(name);
+        v->setFrameShape(QFrame::Panel);
+        v->setFrameShadow(QFrame::Sunken);
+        if (name.startsWith(QLatin1String("LBLv"))) v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return v;
+    };
+    // Caption and value pairs, `perRow` pairs to a row, from row `row` of the grid.
+    const auto grid = [this, box](QGridLayout* g, int row, Fields fields, int perRow) {
+        int n = 0;
+        for (const Field& f : fields) {
+            const QString name = QString::fromLatin1(f.name);
+            const int r = row + n / perRow, c = (n % perRow) * 2;
+            g->addWidget(L(captionName(name)), r, c);
+            g->addWidget(box(name), r, c + 1);
+            g->setColumnStretch(c + 1, 1);
+            ++n;
+        }
+    };
 
-    // ---- selection, number and status across the top ----
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE A OPÇÃO"));
-    ui::placeTwips(FRAOPCAO, 60, 60, 7080, 780);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 3840, 330);
-    CMBOPCAO = new ui::ComboBox(QStringLiteral("CMBOPCAO"), FRAOPCAO);
-    ui::placeTwips(CMBOPCAO, 4020, 300, 2940, 330);
-    // The number box shows with the queue, the status with a loaded RMX: they share the corner.
-    FRAPESQUISA_NUMERO = new ui::Frame(QStringLiteral("FRAPESQUISA_NUMERO"), this, QStringLiteral("INFORME O PROTOCOLO RMX  E TECLE ENTER"));
-    ui::placeTwips(FRAPESQUISA_NUMERO, 7200, 60, 4740, 780);
-    TXTRMX = new ui::TextBox(QStringLiteral("TXTRMX"), FRAPESQUISA_NUMERO);
-    TXTRMX->setMaxLength(10);
-    ui::placeTwips(TXTRMX, 120, 300, 2400, 330);
-    FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS"));
-    ui::placeTwips(FRASTATUS_VANTORIS, 7200, 60, 4740, 780);
-    {
-        auto* st = new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS);
-        st->setWordWrap(true);
-        st->setBackColor(8454143);
-        ui::placeTwips(st, 120, 270, 4500, 450);
-        m_labels.insert(st->objectName(), st);
-    }
+    // ---- selection, number and status across the top; the number box shows with the queue,
+    // the status with a loaded RMX: they share the corner ----
+    setControls({
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 60, 60, 7080, 780, QStringLiteral("SELECIONE A OPÇÃO")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 3840, 330},
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 4020, 300, 2940, 330},
+        {K::Frame, QStringLiteral("FRAPESQUISA_NUMERO"), {}, 7200, 60, 4740, 780, QStringLiteral("INFORME O PROTOCOLO RMX  E TECLE ENTER")},
+        {K::TextBox, QStringLiteral("TXTRMX"), QStringLiteral("FRAPESQUISA_NUMERO"), 120, 300, 2400, 330, {}, 0, 10},
+        {K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 7200, 60, 4740, 780, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
+        {K::Label, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 120, 270, 4500, 450},
+    });
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
+    FRAPESQUISA_NUMERO = control<ui::Frame>(QStringLiteral("FRAPESQUISA_NUMERO"));
+    TXTRMX = control<ui::TextBox>(QStringLiteral("TXTRMX"));
+    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
+    L(QStringLiteral("LBLSTATUS_VANTORIS"))->setWordWrap(true);
+    L(QStringLiteral("LBLSTATUS_VANTORIS"))->setBackColor(8454143);
 
     // ---- the tab strips ----
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("Resultado"), QStringLiteral("PreNota"), QStringLiteral("Dest/Emit"), QStringLiteral("Produto(s)"),
                                  QStringLiteral("Total Fiscal "), QStringLiteral("Financeiro"), QStringLiteral("Industria"),
                                  QStringLiteral("Transporte"), QStringLiteral("Dados AD")});
-    TABGERAL->setTwips(60, 900, 11880, 6540);
     m_panels << TABGERAL;
-
     // Tab 0: the queues.
-    FRARESULTADO = page(TABGERAL, 0, QStringLiteral("FRARESULTADO"), QString());
+    setControls({
+        {K::Existing, QStringLiteral("TABGERAL"), {}, 60, 900, 11880, 6540},
+        screenparts::pageRow(QStringLiteral("TABGERAL"), 0, QStringLiteral("FRARESULTADO")),
+    });
+    FRARESULTADO = onPage(QStringLiteral("FRARESULTADO"));
     {
         auto* v = new QVBoxLayout(FRARESULTADO);
         GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 1);
         v->addWidget(GRIDDADOS, 1);
+        setControls(valueRows(QStringLiteral("FRARESULTADO"), {"LBLITENSELECIONADOS_1", "LBLQTDE_REG"}));
         auto* counters = new QHBoxLayout;
-        for (const char* nm : {"LBLITENSELECIONADOS_1", "LBLQTDE_REG"}) {
-            auto* l = new ui::Label(QString::fromLatin1(nm), FRARESULTADO);
-            m_labels.insert(l->objectName(), l);
-            counters->addWidget(l, 1);
-        }
+        for (const char* nm : {"LBLITENSELECIONADOS_1", "LBLQTDE_REG"}) counters->addWidget(L(QString::fromLatin1(nm)), 1);
         v->addLayout(counters);
     }
 
     // Tab 1: the pre-invoice, with its own strip.
-    {
-        QWidget* p = TABGERAL->page(1);
-        auto* v = new QVBoxLayout(p);
-        v->setContentsMargins(4, 4, 4, 4);
-        TABPRENOTA = new ui::TabStrip(QStringLiteral("TABPRENOTA"), p,
-                                      {QStringLiteral("Prenota Fiscal"), QStringLiteral("RMX"), QStringLiteral("RelFat"), QStringLiteral("IBM"),
-                                       QStringLiteral("Nota Entrada"), QStringLiteral("Emissão"), QStringLiteral("Passagem"), QStringLiteral("Destino")});
-        v->addWidget(TABPRENOTA);
-        m_panels << TABPRENOTA;
-    }
-    FRAPRENOTA_PRENOTAFISCAL = page(TABPRENOTA, 0, QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA FISCAL"));
+    TABPRENOTA = new ui::TabStrip(QStringLiteral("TABPRENOTA"), TABGERAL->page(1),
+                                  {QStringLiteral("Prenota Fiscal"), QStringLiteral("RMX"), QStringLiteral("RelFat"), QStringLiteral("IBM"),
+                                   QStringLiteral("Nota Entrada"), QStringLiteral("Emissão"), QStringLiteral("Passagem"), QStringLiteral("Destino")});
+    screenparts::pageLayout(TABGERAL->page(1))->addWidget(TABPRENOTA);
+    m_panels << TABPRENOTA;
+    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 0, QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA FISCAL"))} +
+                fieldRows(QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), kPrenota) +
+                QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 1, QStringLiteral("FRAPRENOTA_RMX"), QStringLiteral("PROTOCOLO RMX"))} +
+                fieldRows(QStringLiteral("FRAPRENOTA_RMX"), kRmx) +
+                QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 2, QStringLiteral("FRAPRENOTA_RELFAT"), QStringLiteral("RELAÇÃO DE FATURAMENTO"))} +
+                fieldRows(QStringLiteral("FRAPRENOTA_RELFAT"), kRelFat));
+    FRAPRENOTA_PRENOTAFISCAL = onPage(QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"));
     {
         auto* g = new QGridLayout(FRAPRENOTA_PRENOTAFISCAL);
-        addFields(this, m_labels, FRAPRENOTA_PRENOTAFISCAL, g, 0,
-                  {{"LBLNR_FISCAL", "NR FISCAL"}, {"LBLIDtPRNF", "ID PRENOTA"}, {"LBLPRNF", "PRENOTA"}, {"LBLNOME_PRENOTA", "TIPO DE PRENOTA"},
-                   {"LBLCNOP", "CNOP"}, {"LBLNATUREZA_OPERACAO", "NATUREZA DE OPERAÇÃO"}, {"LBLCFOPS", "CFOP"}},
-                  2);
+        grid(g, 0, kPrenota, 2);
         g->setRowStretch(4, 1);
         g->setColumnStretch(3, 1);
     }
-    FRAPRENOTA_RMX = page(TABPRENOTA, 1, QStringLiteral("FRAPRENOTA_RMX"), QStringLiteral("PROTOCOLO RMX"));
+    FRAPRENOTA_RMX = onPage(QStringLiteral("FRAPRENOTA_RMX"));
     {
         auto* g = new QGridLayout(FRAPRENOTA_RMX);
-        addFields(this, m_labels, FRAPRENOTA_RMX, g, 0,
-                  {{"LBLRMX", "RMX"}, {"LBLPROTOCOLO", "PROTOCOLO"}, {"LBLIDtRMX", "TIPO"}, {"LBLTIPO_RMX", "TIPO DE RMX"},
-                   {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR - DATA E HORA"}},
-                  2);
+        grid(g, 0, kRmx, 2);
         // The issuer with the date and time takes the rest of its row.
-        ui::Label* issued = m_labels.value(QStringLiteral("LBLFC_DT_HR_EM_RMX"));
+        ui::Label* issued = L(QStringLiteral("LBLFC_DT_HR_EM_RMX"));
         g->removeWidget(issued);
         g->addWidget(issued, 2, 1, 1, 3);
         g->setRowStretch(3, 1);
         g->setColumnStretch(3, 1);
     }
-    FRAPRENOTA_RELFAT = page(TABPRENOTA, 2, QStringLiteral("FRAPRENOTA_RELFAT"), QStringLiteral("RELAÇÃO DE FATURAMENTO"));
+    FRAPRENOTA_RELFAT = onPage(QStringLiteral("FRAPRENOTA_RELFAT"));
     {
         auto* v = new QVBoxLayout(FRAPRENOTA_RELFAT);
         auto* g = new QGridLayout;
-        addFields(this, m_labels, FRAPRENOTA_RELFAT, g, 0, {{"LBLNR_FAT", "NR FATURAMENTO"}}, 1);
+        grid(g, 0, kRelFat, 1);
         g->setColumnStretch(2, 1);
         v->addLayout(g);
         GRIDRELFAT = new ui::FlexGrid(QStringLiteral("GRIDRELFAT"), FRAPRENOTA_RELFAT, 1, 1);
         v->addWidget(GRIDRELFAT, 1);
     }
-    FRAPRENOTA_IBM = page(TABPRENOTA, 3, QStringLiteral("FRAPRENOTA_IBM"), QStringLiteral("IBM"));
+    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 3, QStringLiteral("FRAPRENOTA_IBM"), QStringLiteral("IBM"))} +
+                fieldRows(QStringLiteral("FRAPRENOTA_IBM"), kIbm) +
+                QList<Control>{{K::Frame, QStringLiteral("FRAVEN"), QStringLiteral("FRAPRENOTA_IBM"), 0, 0, 0, 0, QStringLiteral("PROCESSO IBM")}} +
+                fieldRows(QStringLiteral("FRAVEN"), kIbmProcess) +
+                QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 4, QStringLiteral("FRAPRENOTA_NFE"), QStringLiteral("NOTA DE ENTRADA")),
+                               screenparts::pageRow(QStringLiteral("TABPRENOTA"), 5, QStringLiteral("FRAPRENOTA_EMISSAO"), QStringLiteral("EMISSÃO"))} +
+                fieldRows(QStringLiteral("FRAPRENOTA_EMISSAO"), kEmissao));
+    FRAPRENOTA_IBM = onPage(QStringLiteral("FRAPRENOTA_IBM"));
+    FRAVEN = control<ui::Frame>(QStringLiteral("FRAVEN"));
     {
         auto* v = new QVBoxLayout(FRAPRENOTA_IBM);
         auto* g = new QGridLayout;
-        addFields(this, m_labels, FRAPRENOTA_IBM, g, 0, {{"LBLVEMIBM", "VEM IBM"}}, 1);
+        grid(g, 0, kIbm, 1);
         g->setColumnStretch(2, 1);
         v->addLayout(g);
-        FRAVEN = new ui::Frame(QStringLiteral("FRAVEN"), FRAPRENOTA_IBM, QStringLiteral("PROCESSO IBM"));
         auto* gv = new QGridLayout(FRAVEN);
-        addFields(this, m_labels, FRAVEN, gv, 0, {{"LBLCP_IBM", "CODIGO DO PROCESSO"}, {"LBLPSIBM", "PROCESSO"}}, 1);
+        grid(gv, 0, kIbmProcess, 1);
         gv->setColumnStretch(1, 1);
         v->addWidget(FRAVEN);
         v->addStretch(1);
     }
-    FRAPRENOTA_NFE = page(TABPRENOTA, 4, QStringLiteral("FRAPRENOTA_NFE"), QStringLiteral("NOTA DE ENTRADA"));
-    FRAPRENOTA_EMISSAO = page(TABPRENOTA, 5, QStringLiteral("FRAPRENOTA_EMISSAO"), QStringLiteral("EMISSÃO"));
+    FRAPRENOTA_NFE = onPage(QStringLiteral("FRAPRENOTA_NFE"));
+    FRAPRENOTA_EMISSAO = onPage(QStringLiteral("FRAPRENOTA_EMISSAO"));
     {
         auto* g = new QGridLayout(FRAPRENOTA_EMISSAO);
-        addFields(this, m_labels, FRAPRENOTA_EMISSAO, g, 0,
-                  {{"LBLOFE", "OPERAÇÃO FISCAL"}, {"LBLCCSP", "CONTA DE SERVIÇO"}, {"LBLStDev", "STATUS DA DEVOLUÇÃO"},
-                   {"LBLRSTR", "RESTRIÇÃO"}, {"LBLPARTNDIVERGE", "PN DIVERGENTE"}},
-                  2);
+        grid(g, 0, kEmissao, 2);
         g->setRowStretch(3, 1);
         g->setColumnStretch(3, 1);
     }
-    {
-        QWidget* p = TABPRENOTA->page(6);
-        auto* v = new QVBoxLayout(p);
-        v->setContentsMargins(4, 4, 4, 4);
-        TABPASSAGEM = new ui::TabStrip(QStringLiteral("TABPASSAGEM"), p,
-                                       {QStringLiteral("Recebimento do Protocolo/Origem"), QStringLiteral("Liberação do Protocolo -P/Destino")});
-        v->addWidget(TABPASSAGEM);
-    }
-    FRAPRENOTA_PASSAGEM = page(TABPASSAGEM, 0, QStringLiteral("FRAPRENOTA_PASSAGEM"), QStringLiteral("RECEBIMENTO DO PROTOCOLO"));
+    TABPASSAGEM = new ui::TabStrip(QStringLiteral("TABPASSAGEM"), TABPRENOTA->page(6),
+                                   {QStringLiteral("Recebimento do Protocolo/Origem"), QStringLiteral("Liberação do Protocolo -P/Destino")});
+    screenparts::pageLayout(TABPRENOTA->page(6))->addWidget(TABPASSAGEM);
+    // The passage inputs: position and observation of each leg, and the reason of a refusal.
+    const QString passagem = QStringLiteral("FRAPRENOTA_PASSAGEM"), entrega = QStringLiteral("FRAPRENOTA_PASSAGEM_RECEBER_OK"),
+                  destino = QStringLiteral("FRAPRENOTA_DESTINO");
+    setControls(QList<Control>{
+                    screenparts::pageRow(QStringLiteral("TABPASSAGEM"), 0, QStringLiteral("FRAPRENOTA_PASSAGEM"), QStringLiteral("RECEBIMENTO DO PROTOCOLO")),
+                    {K::ComboBox, QStringLiteral("CMBPOSICAO_RPP"), passagem},
+                    {K::TextBox, QStringLiteral("TXTOBS_RPP"), passagem, 0, 0, 0, 0, {}, 0, 255},
+                    {K::Label, QStringLiteral("LBLMPOSICAO_RPP"), passagem, 0, 0, 0, 0, QStringLiteral("POSIÇÃO")},
+                    {K::Label, QStringLiteral("LBLMOBS_RPP"), passagem, 0, 0, 0, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")},
+                } +
+                fieldRows(passagem, kRecebido) +
+                QList<Control>{
+                    screenparts::pageRow(QStringLiteral("TABPASSAGEM"), 1, QStringLiteral("FRAPRENOTA_PASSAGEM_RECEBER_OK"), QStringLiteral("ENTREGA DE MATERIAL EMBALADOS")),
+                    {K::Check, QStringLiteral("CHKOK"), entrega, 0, 0, 0, 0, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS")},
+                    {K::TextBox, QStringLiteral("TXTOBS_EPP"), entrega, 0, 0, 0, 0, {}, 0, 255},
+                    {K::Label, QStringLiteral("LBLMOBS_EPP"), entrega, 0, 0, 0, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")},
+                } +
+                fieldRows(entrega, kEntregue) +
+                QList<Control>{
+                    screenparts::pageRow(QStringLiteral("TABPRENOTA"), 7, QStringLiteral("FRAPRENOTA_DESTINO"), QStringLiteral("LIBERAÇÃO NO DESTINO")),
+                    {K::Label, QStringLiteral("LBLMCONFERIR"), destino, 0, 0, 0, 0,
+                     QStringLiteral("ATENÇÃO CONFIRA O PROTOCOLO- VERIFIQUE A PRESENÇA DE TODOS OS ITEMS DO PROTOCOLO,A QUALIDADE DA "
+                                    "EMBALAGEM,AS ETIQUETAS  E SO RECEBA SE NÃO HOUVER DIVERGENCIAS")},
+                    {K::ComboBox, QStringLiteral("CMBPOSICAO_LDP"), destino},
+                    {K::TextBox, QStringLiteral("TXTOBS_LDP"), destino, 0, 0, 0, 0, {}, 0, 255},
+                    {K::Label, QStringLiteral("LBLMPOSICAO_LDP"), destino, 0, 0, 0, 0, QStringLiteral("POSIÇÃO")},
+                    {K::Label, QStringLiteral("LBLMOBS_LDP"), destino, 0, 0, 0, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")},
+                } +
+                fieldRows(destino, kLiberado) +
+                QList<Control>{
+                    {K::Frame, QStringLiteral("FRADADOS_RMX_RECUSA"), destino, 0, 0, 0, 0, QStringLiteral("MOTIVO DA RECUSA")},
+                    {K::ComboBox, QStringLiteral("CMBMOTIVORECUSA"), QStringLiteral("FRADADOS_RMX_RECUSA")},
+                });
+    FRAPRENOTA_PASSAGEM = onPage(passagem);
+    CMBPOSICAO_RPP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_RPP"));
+    TXTOBS_RPP = control<ui::TextBox>(QStringLiteral("TXTOBS_RPP"));
     {
         auto* g = new QGridLayout(FRAPRENOTA_PASSAGEM);
-        CMBPOSICAO_RPP = new ui::ComboBox(QStringLiteral("CMBPOSICAO_RPP"), FRAPRENOTA_PASSAGEM);
-        TXTOBS_RPP = new ui::TextBox(QStringLiteral("TXTOBS_RPP"), FRAPRENOTA_PASSAGEM);
-        TXTOBS_RPP->setMaxLength(255);
-        g->addWidget(new ui::Label(QStringLiteral("LBLMPOSICAO_RPP"), FRAPRENOTA_PASSAGEM, QStringLiteral("POSIÇÃO")), 0, 0);
+        g->addWidget(L(QStringLiteral("LBLMPOSICAO_RPP")), 0, 0);
         g->addWidget(CMBPOSICAO_RPP, 0, 1);
-        g->addWidget(new ui::Label(QStringLiteral("LBLMOBS_RPP"), FRAPRENOTA_PASSAGEM, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")), 1, 0);
+        g->addWidget(L(QStringLiteral("LBLMOBS_RPP")), 1, 0);
         g->addWidget(TXTOBS_RPP, 1, 1, 1, 3);
-        addFields(this, m_labels, FRAPRENOTA_PASSAGEM, g, 2, {{"LBLFC_DT_HR_EM_RPP", "RECEBIDO POR - DATA E HORA"}}, 1);
+        grid(g, 2, kRecebido, 1);
         g->setColumnStretch(1, 1);
         g->setRowStretch(3, 1);
         FRAPRENOTA_PASSAGEM->setEnabled(false);
     }
-    FRAPRENOTA_PASSAGEM_RECEBER_OK =
-        page(TABPASSAGEM, 1, QStringLiteral("FRAPRENOTA_PASSAGEM_RECEBER_OK"), QStringLiteral("ENTREGA DE MATERIAL EMBALADOS"));
+    FRAPRENOTA_PASSAGEM_RECEBER_OK = onPage(entrega);
+    CHKOK = control<ui::CheckBox>(QStringLiteral("CHKOK"));
+    TXTOBS_EPP = control<ui::TextBox>(QStringLiteral("TXTOBS_EPP"));
     {
         auto* g = new QGridLayout(FRAPRENOTA_PASSAGEM_RECEBER_OK);
-        CHKOK = new ui::CheckBox(QStringLiteral("CHKOK"), FRAPRENOTA_PASSAGEM_RECEBER_OK, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"));
-        TXTOBS_EPP = new ui::TextBox(QStringLiteral("TXTOBS_EPP"), FRAPRENOTA_PASSAGEM_RECEBER_OK);
-        TXTOBS_EPP->setMaxLength(255);
         g->addWidget(CHKOK, 0, 0, 1, 2);
-        g->addWidget(new ui::Label(QStringLiteral("LBLMOBS_EPP"), FRAPRENOTA_PASSAGEM_RECEBER_OK, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")), 1, 0);
+        g->addWidget(L(QStringLiteral("LBLMOBS_EPP")), 1, 0);
         g->addWidget(TXTOBS_EPP, 1, 1);
-        addFields(this, m_labels, FRAPRENOTA_PASSAGEM_RECEBER_OK, g, 2, {{"LBLFC_DT_HR_EM_EPP", "ENTREGUE POR - DATA E HORA"}}, 1);
+        grid(g, 2, kEntregue, 1);
         g->setColumnStretch(1, 1);
         g->setRowStretch(3, 1);
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(false);
     }
-    FRAPRENOTA_DESTINO = page(TABPRENOTA, 7, QStringLiteral("FRAPRENOTA_DESTINO"), QStringLiteral("LIBERAÇÃO NO DESTINO"));
+    FRAPRENOTA_DESTINO = onPage(destino);
+    CMBPOSICAO_LDP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_LDP"));
+    TXTOBS_LDP = control<ui::TextBox>(QStringLiteral("TXTOBS_LDP"));
+    FRADADOS_RMX_RECUSA = control<ui::Frame>(QStringLiteral("FRADADOS_RMX_RECUSA"));
+    CMBMOTIVORECUSA = control<ui::ComboBox>(QStringLiteral("CMBMOTIVORECUSA"));
     {
         auto* g = new QGridLayout(FRAPRENOTA_DESTINO);
-        auto* warn = new ui::Label(QStringLiteral("LBLMCONFERIR"), FRAPRENOTA_DESTINO,
-                                   QStringLiteral("ATENÇÃO CONFIRA O PROTOCOLO- VERIFIQUE A PRESENÇA DE TODOS OS ITEMS DO PROTOCOLO,A QUALIDADE DA "
-                                                  "EMBALAGEM,AS ETIQUETAS  E SO RECEBA SE NÃO HOUVER DIVERGENCIAS"));
+        ui::Label* warn = L(QStringLiteral("LBLMCONFERIR"));
         warn->setWordWrap(true);
-        CMBPOSICAO_LDP = new ui::ComboBox(QStringLiteral("CMBPOSICAO_LDP"), FRAPRENOTA_DESTINO);
-        TXTOBS_LDP = new ui::TextBox(QStringLiteral("TXTOBS_LDP"), FRAPRENOTA_DESTINO);
-        TXTOBS_LDP->setMaxLength(255);
         g->addWidget(warn, 0, 0, 1, 4);
-        g->addWidget(new ui::Label(QStringLiteral("LBLMPOSICAO_LDP"), FRAPRENOTA_DESTINO, QStringLiteral("POSIÇÃO")), 1, 0);
+        g->addWidget(L(QStringLiteral("LBLMPOSICAO_LDP")), 1, 0);
         g->addWidget(CMBPOSICAO_LDP, 1, 1);
-        g->addWidget(new ui::Label(QStringLiteral("LBLMOBS_LDP"), FRAPRENOTA_DESTINO, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")), 2, 0);
+        g->addWidget(L(QStringLiteral("LBLMOBS_LDP")), 2, 0);
         g->addWidget(TXTOBS_LDP, 2, 1, 1, 3);
-        addFields(this, m_labels, FRAPRENOTA_DESTINO, g, 3, {{"LBLFC_DT_HR_EM_LDP", "LIBERADO POR - DATA E HORA"}}, 1);
-        FRADADOS_RMX_RECUSA = new ui::Frame(QStringLiteral("FRADADOS_RMX_RECUSA"), FRAPRENOTA_DESTINO, QStringLiteral("MOTIVO DA RECUSA"));
-        auto* gr = new QHBoxLayout(FRADADOS_RMX_RECUSA);
-        CMBMOTIVORECUSA = new ui::ComboBox(QStringLiteral("CMBMOTIVORECUSA"), FRADADOS_RMX_RECUSA);
-        gr->addWidget(CMBMOTIVORECUSA);
+        grid(g, 3, kLiberado, 1);
+        (new QHBoxLayout(FRADADOS_RMX_RECUSA))->addWidget(CMBMOTIVORECUSA);
         g->addWidget(FRADADOS_RMX_RECUSA, 4, 0, 1, 4);
         g->setColumnStretch(1, 1);
         g->setRowStretch(5, 1);
         m_panels << FRADADOS_RMX_RECUSA;
     }
 
-    // Tab 2: emitter and recipient.
-    FRADESTINATARIO = page(TABGERAL, 2, QStringLiteral("FRADESTINATARIO"), QStringLiteral("EMITENTE E DESTINATARIO"));
+    // Tab 2: emitter and recipient, each a name line over a row of captions and values, then the party's keys.
+    {
+        const QString dest = QStringLiteral("FRADESTINATARIO");
+        QList<Control> rows{screenparts::pageRow(QStringLiteral("TABGERAL"), 2, QStringLiteral("FRADESTINATARIO"), QStringLiteral("EMITENTE E DESTINATARIO"))};
+        rows += valueRows(dest, {"LBLTIPO_RS_EMIT", "LBLEMITENTE"});
+        for (const Field& f : kEmitter)
+            rows << Control{K::Label, captionName(QString::fromLatin1(f.name)), dest, 0, 0, 0, 0, QString::fromUtf8(f.caption)}
+                 << Control{K::Label, QString::fromLatin1(f.name), dest};
+        rows += valueRows(dest, {"LBLTIPO_RS_Dest", "LBLDESTINATARIO"});
+        for (const Field& f : kRecipient)
+            rows << Control{K::Label, captionName(QString::fromLatin1(f.name)), dest, 0, 0, 0, 0, QString::fromUtf8(f.caption)}
+                 << Control{K::Label, QString::fromLatin1(f.name), dest};
+        setControls(rows + fieldRows(dest, kPartyKeys));
+    }
+    FRADESTINATARIO = onPage(QStringLiteral("FRADESTINATARIO"));
     {
         auto* g = new QGridLayout(FRADESTINATARIO);
-        auto value = [this](const char* name, QWidget* parent) {
-            auto* l = new ui::Label(QString::fromLatin1(name), parent);
-            l->setFrameShape(QFrame::Panel);
-            l->setFrameShadow(QFrame::Sunken);
-            m_labels.insert(l->objectName(), l);
-            return l;
+        const auto column = [&](int top, Fields fields) {
+            int i = 0;
+            for (const Field& f : fields) {
+                g->addWidget(L(captionName(QString::fromLatin1(f.name))), top, i);
+                g->addWidget(box(QString::fromLatin1(f.name)), top + 1, i);
+                ++i;
+            }
         };
-        auto caption = [this](const char* name, const char* text) { return new ui::Label(QString::fromLatin1(name), FRADESTINATARIO, QString::fromUtf8(text)); };
-        g->addWidget(value("LBLTIPO_RS_EMIT", FRADESTINATARIO), 0, 0);
-        g->addWidget(value("LBLEMITENTE", FRADESTINATARIO), 0, 1, 1, 6);
-        const char* const emitCaps[][2] = {{"LBLMCNPJ_EMIT", "CNPJ -Emit"}, {"LBLMIE_EMIT", "Inscrição Estadual Emit"},
-                                           {"LBLMcUF_Emit", "cUF_Emit"},     {"LBLMUF_Orig", "UF_Orig"},
-                                           {"LBLMcMunFG", "cMunFG"},         {"LBLMCCM", "CCM"},
-                                           {"LBLMcRT_Emit", "CRT"}};
-        const char* const emitVals[] = {"LBLCNPJ_EMIT", "LBLIE_EMIT", "LBLcUF_Emit", "LBLUF_Orig", "LBLcMunFG", "LBLCCM", "LBLcRT_Emit"};
-        for (int i = 0; i < 7; ++i) {
-            g->addWidget(caption(emitCaps[i][0], emitCaps[i][1]), 1, i);
-            g->addWidget(value(emitVals[i], FRADESTINATARIO), 2, i);
-        }
-        g->addWidget(value("LBLTIPO_RS_Dest", FRADESTINATARIO), 3, 0);
-        g->addWidget(value("LBLDESTINATARIO", FRADESTINATARIO), 3, 1, 1, 6);
-        const char* const destCaps[][2] = {{"LBLMCLASSE", "Classe"}, {"LBLMCNPJCPF_Dest", "CNPJ -Dest"}, {"LBLMIERG_Dest", "Inscrição Estadual Dest"},
-                                           {"LBLMcPART", "cPart"},   {"LBLMUF_Dest", "UF_Dest"},       {"LBLMPAIS", "PAIS"}};
-        const char* const destVals[] = {"LBLCLASSE", "LBLCNPJCPF_Dest", "LBLIERG_Dest", "LBLcPART", "LBLUF_Dest", "LBLPAIS"};
-        for (int i = 0; i < 6; ++i) {
-            g->addWidget(caption(destCaps[i][0], destCaps[i][1]), 4, i);
-            g->addWidget(value(destVals[i], FRADESTINATARIO), 5, i);
-        }
+        g->addWidget(box(QStringLiteral("LBLTIPO_RS_EMIT")), 0, 0);
+        g->addWidget(box(QStringLiteral("LBLEMITENTE")), 0, 1, 1, 6);
+        column(1, kEmitter);
+        g->addWidget(box(QStringLiteral("LBLTIPO_RS_Dest")), 3, 0);
+        g->addWidget(box(QStringLiteral("LBLDESTINATARIO")), 3, 1, 1, 6);
+        column(4, kRecipient);
         auto* keys = new QGridLayout;
-        addFields(this, m_labels, FRADESTINATARIO, keys, 0,
-                  {{"LBLIDtRS", "TIPO"}, {"LBLCRS", "CODIGO"}, {"LBLCMZ", "MATRIZ"}, {"LBLIBM", "IBM"}, {"LBLPARTCOD", "PARTCOD"},
-                   {"LBLIND", "IND"}},
-                  3);
+        grid(keys, 0, kPartyKeys, 3);
         g->addLayout(keys, 6, 0, 1, 7);
         g->setRowStretch(7, 1);
     }
 
-    // Tab 3: order lines and units.
-    FRAPRODUTOS = page(TABGERAL, 3, QStringLiteral("FRAPRODUTOS"), QString());
+    // Tab 3: order lines and units, under a row of the line's head (each value before its caption).
+    {
+        QList<Control> rows{screenparts::pageRow(QStringLiteral("TABGERAL"), 3, QStringLiteral("FRAPRODUTOS"))};
+        for (const Field& f : kProductHead)
+            rows << Control{K::Label, QString::fromLatin1(f.name), QStringLiteral("FRAPRODUTOS")}
+                 << Control{K::Label, captionName(QString::fromLatin1(f.name)), QStringLiteral("FRAPRODUTOS"), 0, 0, 0, 0, QString::fromUtf8(f.caption)};
+        setControls(rows);
+    }
+    FRAPRODUTOS = onPage(QStringLiteral("FRAPRODUTOS"));
     {
         auto* head = new QWidget(FRAPRODUTOS);
         ui::placeTwips(head, 120, 180, 11400, 390);
         auto* row = new QHBoxLayout(head);
         row->setContentsMargins(0, 0, 0, 0);
-        const Field fields[] = {{"LBLQTDEDEITEMS", "QTDE"}, {"LBLTOTALDEITEMS", "ITENS"}, {"LBLCODIGO", "CODIGO"},
-                                {"LBLPNCLIENTE", "PN CLIENTE"}, {"LBLNCM", "NCM"}, {"LBLORIG", "ORIGEM"}};
-        for (const Field& f : fields) {
-            const QString name = QString::fromLatin1(f.name);
-            auto* v = new ui::Label(name, head);
-            v->setFrameShape(QFrame::Panel);
-            v->setFrameShadow(QFrame::Sunken);
-            m_labels.insert(name, v);
-            row->addWidget(new ui::Label(captionName(name), head, QString::fromUtf8(f.caption)));
-            row->addWidget(v, 1);
+        for (const Field& f : kProductHead) {
+            row->addWidget(L(captionName(QString::fromLatin1(f.name))));
+            row->addWidget(box(QString::fromLatin1(f.name)), 1);
         }
         GRIDPEDIDO = new ui::FlexGrid(QStringLiteral("GRIDPEDIDO"), FRAPRODUTOS, 1, 1);
         GRIDRELDADOS = new ui::FlexGrid(QStringLiteral("GRIDRELDADOS"), FRAPRODUTOS, 1, 1);
-        GRIDPEDIDO->setTwips(120, 600, 11400, 1575);
-        GRIDRELDADOS->setTwips(120, 2280, 11400, 2535);
-        hidden(QStringLiteral("LBLCODPROD"));
+        setControls({
+            {K::Existing, QStringLiteral("GRIDPEDIDO"), QStringLiteral("FRAPRODUTOS"), 120, 600, 11400, 1575},
+            {K::Existing, QStringLiteral("GRIDRELDADOS"), QStringLiteral("FRAPRODUTOS"), 120, 2280, 11400, 2535},
+            {K::Field, QStringLiteral("LBLCODPROD")},
+        });
     }
 
     // Tab 4: the fiscal totals and the company's fiscal profile.
-    FRAFISCAL = page(TABGERAL, 4, QStringLiteral("FRAFISCAL"), QStringLiteral("TOTAL FISCAL"));
+    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABGERAL"), 4, QStringLiteral("FRAFISCAL"), QStringLiteral("TOTAL FISCAL"))} + fieldRows(QStringLiteral("FRAFISCAL"), kTotals) +
+                QList<Control>{{K::Frame, QStringLiteral("FRAPERFIL_FISCAL"), QStringLiteral("FRAFISCAL"), 0, 0, 0, 0, QStringLiteral("PERFIL FISCAL DA EMPRESA")}} +
+                fieldRows(QStringLiteral("FRAPERFIL_FISCAL"), kProfile));
+    FRAFISCAL = onPage(QStringLiteral("FRAFISCAL"));
     {
         auto* g = new QGridLayout(FRAFISCAL);
-        addFields(this, m_labels, FRAFISCAL, g, 0,
-                  {{"LBLvTotPROD", "PRODUTOS"}, {"LBLvTotNF", "NOTA FISCAL"}, {"LBLvTotBCICMS", "BC ICMS"}, {"LBLvTotICMS", "ICMS"},
-                   {"LBLvTotBCIST", "BC ICMS ST"}, {"LBLvTotICMSDESON", "ICMS DESON."}, {"LBLvTotFCP", "FCP"}, {"LBLvTotFCPST", "FCP ST"},
-                   {"LBLvTotFCPSTRet", "FCP ST RET."}, {"LBLvTotFCPUF_Dest", "FCP UF DEST."}, {"LBLvTotICMSUF_Dest", "ICMS UF DEST."},
-                   {"LBLvTotICMSUF_Rem", "ICMS UF REM."}, {"LBLvTotIPIdev", "IPI DEVOLVIDO"}, {"LBLvTotBCPIS", "BC PIS"},
-                   {"LBLvTotPIS", "PIS"}, {"LBLvTotPISST", "PIS ST"}, {"LBLvTotBCCOFINS", "BC COFINS"}, {"LBLvTotCOFINS", "COFINS"},
-                   {"LBLvTotCOFINSST", "COFINS ST"}, {"LBLvTotIIMPORT", "IMPOSTO IMPORT."}, {"LBLvTotABTTRIB", "ABATIMENTO TRIB."},
-                   {"LBLvTotTRIB", "TRIBUTOS"}},
-                  3);   // four to a row leave too little room for a caption beside a total of thousands
-        auto* profile = new ui::Frame(QStringLiteral("FRAPERFIL_FISCAL"), FRAFISCAL, QStringLiteral("PERFIL FISCAL DA EMPRESA"));
-        auto* gp = new QGridLayout(profile);
-        addFields(this, m_labels, profile, gp, 0,
-                  {{"LBLcTF", "CODIGO TRIB."}, {"LBLTFA_SN", "FAIXA SIMPLES"}, {"LBLpIcms", "% ICMS"}, {"LBLpPis", "% PIS"},
-                   {"LBLpCofins", "% COFINS"}},
-                  5);
+        grid(g, 0, kTotals, 3);   // four to a row leave too little room for a caption beside a total of thousands
+        auto* profile = control<ui::Frame>(QStringLiteral("FRAPERFIL_FISCAL"));
+        grid(new QGridLayout(profile), 0, kProfile, 5);
         g->addWidget(profile, 8, 0, 1, 6);
         g->setRowStretch(9, 1);
     }
 
     // Tab 5: billing, values, payment and its detail.
-    {
-        QWidget* p = TABGERAL->page(5);
-        auto* v = new QVBoxLayout(p);
-        v->setContentsMargins(4, 4, 4, 4);
-        TABFIN = new ui::TabStrip(QStringLiteral("TABFIN"), p,
-                                  {QStringLiteral("Faturamento"), QStringLiteral("Valores "), QStringLiteral("Pagamento"), QStringLiteral("Detalhe Pagamento")});
-        v->addWidget(TABFIN);
-        m_panels << TABFIN;
-    }
-    FRAFIN_RECEITA = page(TABFIN, 0, QStringLiteral("FRAFIN_RECEITA"), QStringLiteral("FATURAMENTO"));
+    TABFIN = new ui::TabStrip(QStringLiteral("TABFIN"), TABGERAL->page(5),
+                              {QStringLiteral("Faturamento"), QStringLiteral("Valores "), QStringLiteral("Pagamento"), QStringLiteral("Detalhe Pagamento")});
+    screenparts::pageLayout(TABGERAL->page(5))->addWidget(TABFIN);
+    m_panels << TABFIN;
+    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 0, QStringLiteral("FRAFIN_RECEITA"), QStringLiteral("FATURAMENTO"))} + fieldRows(QStringLiteral("FRAFIN_RECEITA"), kBilling) +
+                QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 1, QStringLiteral("FRAFIN_VALORES"), QStringLiteral("VALORES"))} + fieldRows(QStringLiteral("FRAFIN_VALORES"), kValues) +
+                QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 2, QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("PAGAMENTO")),
+                               {K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAFIN_PAGTO"), 0, 0, 0, 0, QStringLiteral("OPERAÇÃO FINANCEIRA")}} +
+                fieldRows(QStringLiteral("FRAOPFI_OPERACAO"), kOperation) +
+                QList<Control>{{K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAFIN_PAGTO"), 0, 0, 0, 0, QStringLiteral("VENCIMENTO")}} +
+                fieldRows(QStringLiteral("FRAOPFI_VENCTO"), kDue) +
+                QList<Control>{{K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("FRAFIN_PAGTO"), 0, 0, 0, 0, QStringLiteral("FORMA DE PARCELAMENTO")}} +
+                fieldRows(QStringLiteral("FRAOPFI_PARCELA"), kInstalments) +
+                QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 3, QStringLiteral("FRACOBRANCA"), QStringLiteral("DETALHE DO PAGAMENTO"))});
+    FRAFIN_RECEITA = onPage(QStringLiteral("FRAFIN_RECEITA"));
     {
         auto* g = new QGridLayout(FRAFIN_RECEITA);
-        addFields(this, m_labels, FRAFIN_RECEITA, g, 0,
-                  {{"LBLNR_RECEITA", "RECEITA"}, {"LBLnFat", "FATURA"}, {"LBLMFC", "MODELO"}, {"LBLTFC", "TIPO DE FATURAMENTO"},
-                   {"LBLNR_OCC", "NR OCC"}, {"LBLOCC", "ORDEM DE COMPRA"}, {"LBLITEM_OCC", "ITEM OCC"}, {"LBLGERAR_RECEITA", "GERAR RECEITA"},
-                   {"LBLGERAR_FATURA", "GERAR FATURA"}, {"LBLSIGLATOTPEDIDO", "MOEDA"}},
-                  2);
+        grid(g, 0, kBilling, 2);
         g->setRowStretch(5, 1);
         g->setColumnStretch(3, 1);
     }
-    FRAFIN_VALORES = page(TABFIN, 1, QStringLiteral("FRAFIN_VALORES"), QStringLiteral("VALORES"));
+    FRAFIN_VALORES = onPage(QStringLiteral("FRAFIN_VALORES"));
     {
         auto* g = new QGridLayout(FRAFIN_VALORES);
-        addFields(this, m_labels, FRAFIN_VALORES, g, 0,
-                  {{"LBLCTRL", "CONTROLE"}, {"LBLNR_CTRL", "NUMERO"}, {"LBLvTotServ", "SERVIÇOS"}, {"LBLvTotVda", "VENDAS"},
-                   {"LBLvTotFat", "FATURADO"}, {"LBLvRECEITA", "RECEITA"}, {"LBLvTotFRETE", "FRETE"}, {"LBLvTotSEGURO", "SEGURO"},
-                   {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotDESC", "DESCONTO"}, {"LBLvTotIST", "ICMS ST"}, {"LBLvTotIPI", "IPI"},
-                   {"LBLvOCC", "VALOR OCC"}, {"LBLvVDA", "VALOR VENDA"}, {"LBLvSERV", "VALOR SERVIÇO"}, {"LBLvOrig", "ORIGINAL"},
-                   {"LBLvDesc", "DESCONTO RECEITA"}, {"LBLvLiq", "LIQUIDO"}, {"LBLvPag", "PAGO"}, {"LBLvTroco", "TROCO"}},
-                  3);
+        grid(g, 0, kValues, 3);
         g->setRowStretch(7, 1);
     }
-    FRAFIN_PAGTO = page(TABFIN, 2, QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("PAGAMENTO"));
+    FRAFIN_PAGTO = onPage(QStringLiteral("FRAFIN_PAGTO"));
+    FRAOPFI_OPERACAO = control<ui::Frame>(QStringLiteral("FRAOPFI_OPERACAO"));
+    FRAOPFI_VENCTO = control<ui::Frame>(QStringLiteral("FRAOPFI_VENCTO"));
+    FRAOPFI_PARCELA = control<ui::Frame>(QStringLiteral("FRAOPFI_PARCELA"));
     {
         auto* v = new QVBoxLayout(FRAFIN_PAGTO);
-        FRAOPFI_OPERACAO = new ui::Frame(QStringLiteral("FRAOPFI_OPERACAO"), FRAFIN_PAGTO, QStringLiteral("OPERAÇÃO FINANCEIRA"));
-        auto* g = new QGridLayout(FRAOPFI_OPERACAO);
-        addFields(this, m_labels, FRAOPFI_OPERACAO, g, 0,
-                  {{"LBLOPERACAO_FINANCEIRA", "PAGAMENTO"}, {"LBLFORMA_OPFI", "FORMA PAGAMENTO"}, {"LBLTIPO_OPFI", "TIPO PAGAMENTO"}}, 1);
-        g->setColumnStretch(1, 1);
-        FRAOPFI_VENCTO = new ui::Frame(QStringLiteral("FRAOPFI_VENCTO"), FRAFIN_PAGTO, QStringLiteral("VENCIMENTO"));
-        auto* gv = new QGridLayout(FRAOPFI_VENCTO);
-        addFields(this, m_labels, FRAOPFI_VENCTO, gv, 0, {{"LBLDT_VCTO", "DATA"}}, 1);
-        gv->setColumnStretch(1, 1);
-        FRAOPFI_PARCELA = new ui::Frame(QStringLiteral("FRAOPFI_PARCELA"), FRAFIN_PAGTO, QStringLiteral("FORMA DE PARCELAMENTO"));
-        auto* gp = new QGridLayout(FRAOPFI_PARCELA);
-        addFields(this, m_labels, FRAOPFI_PARCELA, gp, 0, {{"LBLTPAR", "PARCELAS"}}, 1);
-        gp->setColumnStretch(1, 1);
-        v->addWidget(FRAOPFI_OPERACAO);
-        v->addWidget(FRAOPFI_VENCTO);
-        v->addWidget(FRAOPFI_PARCELA);
+        const std::pair<ui::Frame*, Fields> parts[] = {{FRAOPFI_OPERACAO, kOperation}, {FRAOPFI_VENCTO, kDue}, {FRAOPFI_PARCELA, kInstalments}};
+        for (const auto& [frame, fields] : parts) {
+            auto* g = new QGridLayout(frame);
+            grid(g, 0, fields, 1);
+            g->setColumnStretch(1, 1);
+            v->addWidget(frame);
+        }
         v->addStretch(1);
         m_panels << FRAOPFI_OPERACAO << FRAOPFI_VENCTO << FRAOPFI_PARCELA;
     }
-    {
-        QWidget* p = TABFIN->page(3);
-        auto* v = new QVBoxLayout(p);
-        v->setContentsMargins(4, 4, 4, 4);
-        FRACOBRANCA = new ui::Frame(QStringLiteral("FRACOBRANCA"), p, QStringLiteral("DETALHE DO PAGAMENTO"));
-        v->addWidget(FRACOBRANCA);
-        auto* vc = new QVBoxLayout(FRACOBRANCA);
-        GRIDFATURA = new ui::FlexGrid(QStringLiteral("GRIDFATURA"), FRACOBRANCA, 1, 1);
-        vc->addWidget(GRIDFATURA);
-    }
+    // The payment's detail is no panel of the state table: its tab shows whatever the state.
+    FRACOBRANCA = screenparts::fillPage(control<ui::Frame>(QStringLiteral("FRACOBRANCA")));
+    GRIDFATURA = new ui::FlexGrid(QStringLiteral("GRIDFATURA"), FRACOBRANCA, 1, 1);
+    (new QVBoxLayout(FRACOBRANCA))->addWidget(GRIDFATURA);
 
     // Tab 6: industrialisation.
-    FRAINDUSTRIA = page(TABGERAL, 6, QStringLiteral("FRAINDUSTRIA"), QStringLiteral("INDUSTRIALIZAÇÃO"));
+    setControls({
+        screenparts::pageRow(QStringLiteral("TABGERAL"), 6, QStringLiteral("FRAINDUSTRIA"), QStringLiteral("INDUSTRIALIZAÇÃO")),
+        {K::Label, QStringLiteral("LBLMMAODEOBRA"), QStringLiteral("FRAINDUSTRIA"), 0, 0, 0, 0, QStringLiteral("MÃO DE OBRA")},
+    });
+    FRAINDUSTRIA = onPage(QStringLiteral("FRAINDUSTRIA"));
     {
         auto* v = new QVBoxLayout(FRAINDUSTRIA);
-        v->addWidget(new ui::Label(QStringLiteral("LBLMMAODEOBRA"), FRAINDUSTRIA, QStringLiteral("MÃO DE OBRA")));
+        v->addWidget(L(QStringLiteral("LBLMMAODEOBRA")));
         GRIDMAODEOBRA = new ui::FlexGrid(QStringLiteral("GRIDMAODEOBRA"), FRAINDUSTRIA, 1, 1);
         v->addWidget(GRIDMAODEOBRA, 1);
-        v->addWidget(new ui::Label(QStringLiteral("LBLMINSUMO"), FRAINDUSTRIA, QStringLiteral("INSUMOS")));
+        setControls({{K::Label, QStringLiteral("LBLMINSUMO"), QStringLiteral("FRAINDUSTRIA"), 0, 0, 0, 0, QStringLiteral("INSUMOS")}});
+        v->addWidget(L(QStringLiteral("LBLMINSUMO")));
         GRIDINSUMO = new ui::FlexGrid(QStringLiteral("GRIDINSUMO"), FRAINDUSTRIA, 1, 1);
         v->addWidget(GRIDINSUMO, 1);
     }
 
-    // Tab 7: transport and exit control.
-    FRAEXIBIR_TRANSPORTE_CTRLS = page(TABGERAL, 7, QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), QStringLiteral("TRANSPORTE"));
+    // Tab 7: transport and exit control. The freight and carrier labels stand outside the
+    // carrier frame: "RETIRA NO LOCAL" shows without it.
+    {
+        const QString tr = QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), carrier = QStringLiteral("FRATRANSPORTADORA");
+        setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABGERAL"), 7, QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), QStringLiteral("TRANSPORTE"))} + fieldRows(tr, kFreightMode) +
+                    QList<Control>{{K::Label, QStringLiteral("LBLMFRETE"), tr, 0, 0, 0, 0, QStringLiteral("FRETE")}} +
+                    valueRows(tr, {"LBLcFRETE", "LBLNOME_FRETE", "LBLcTP", "LBLTRANSPORTADORA"}) +
+                    QList<Control>{{K::Label, QStringLiteral("LBLMTRANSPORTADORA"), tr, 0, 0, 0, 0, QStringLiteral("TRANSPORTADORA.:")},
+                                   // The transport annex shows the document's transport record.
+                                   {K::Button, QStringLiteral("BTTRANSPORTE"), tr, 0, 0, 0, 0, QStringLiteral("&Transporte")},
+                                   {K::Frame, carrier, tr, 0, 0, 0, 0, QStringLiteral("VOLUMES E CONTROLE DE SAIDA")},
+                                   {K::Label, QStringLiteral("LBLMTIPOCTRL"), carrier, 0, 0, 0, 0, QStringLiteral("TIPO SAIDA .:")}} +
+                    valueRows(carrier, {"LBLIDtCTRLS", "LBLTIPO_CTRLS"}) + fieldRows(carrier, kVolumes));
+    }
+    FRAEXIBIR_TRANSPORTE_CTRLS = onPage(QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"));
+    BTTRANSPORTE = control<ui::CommandButton>(QStringLiteral("BTTRANSPORTE"));
+    FRATRANSPORTADORA = control<ui::Frame>(QStringLiteral("FRATRANSPORTADORA"));
     {
         auto* v = new QVBoxLayout(FRAEXIBIR_TRANSPORTE_CTRLS);
         auto* g = new QGridLayout;
-        addFields(this, m_labels, FRAEXIBIR_TRANSPORTE_CTRLS, g, 0,
-                  {{"LBLMODFRETE", "MODALIDADE"}, {"LBLMODALIDADE_FRETE", "MODALIDADE DE FRETE"}}, 2);
-        // The freight and carrier labels stand outside the carrier frame: "RETIRA NO LOCAL" shows without it.
-        auto* frete = new ui::Label(QStringLiteral("LBLMFRETE"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("FRETE"));
-        m_labels.insert(frete->objectName(), frete);
-        g->addWidget(frete, 1, 0);
-        for (const char* nm : {"LBLcFRETE", "LBLNOME_FRETE", "LBLcTP", "LBLTRANSPORTADORA"}) {
-            auto* l = new ui::Label(QString::fromLatin1(nm), FRAEXIBIR_TRANSPORTE_CTRLS);
-            l->setFrameShape(QFrame::Panel);
-            l->setFrameShadow(QFrame::Sunken);
-            m_labels.insert(l->objectName(), l);
-        }
-        g->addWidget(m_labels.value(QStringLiteral("LBLcFRETE")), 1, 1);
-        g->addWidget(m_labels.value(QStringLiteral("LBLNOME_FRETE")), 1, 2, 1, 2);
-        g->addWidget(new ui::Label(QStringLiteral("LBLMTRANSPORTADORA"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("TRANSPORTADORA.:")), 2, 0);
-        g->addWidget(m_labels.value(QStringLiteral("LBLcTP")), 2, 1);
-        g->addWidget(m_labels.value(QStringLiteral("LBLTRANSPORTADORA")), 2, 2, 1, 2);
-        // The transport annex shows the document's transport record.
-        BTTRANSPORTE = new ui::CommandButton(QStringLiteral("BTTRANSPORTE"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("&Transporte"));
+        grid(g, 0, kFreightMode, 2);
+        g->addWidget(L(QStringLiteral("LBLMFRETE")), 1, 0);
+        g->addWidget(box(QStringLiteral("LBLcFRETE")), 1, 1);
+        g->addWidget(box(QStringLiteral("LBLNOME_FRETE")), 1, 2, 1, 2);
+        g->addWidget(L(QStringLiteral("LBLMTRANSPORTADORA")), 2, 0);
+        g->addWidget(box(QStringLiteral("LBLcTP")), 2, 1);
+        g->addWidget(box(QStringLiteral("LBLTRANSPORTADORA")), 2, 2, 1, 2);
         g->addWidget(BTTRANSPORTE, 0, 4);
         g->setColumnStretch(3, 1);
         v->addLayout(g);
-        FRATRANSPORTADORA = new ui::Frame(QStringLiteral("FRATRANSPORTADORA"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("VOLUMES E CONTROLE DE SAIDA"));
         auto* vt = new QVBoxLayout(FRATRANSPORTADORA);
         auto* gt = new QGridLayout;
-        auto* tipo = new ui::Label(QStringLiteral("LBLMTIPOCTRL"), FRATRANSPORTADORA, QStringLiteral("TIPO SAIDA .:"));
-        m_labels.insert(tipo->objectName(), tipo);
-        gt->addWidget(tipo, 0, 0);
-        for (const char* nm : {"LBLIDtCTRLS", "LBLTIPO_CTRLS"}) {
-            auto* l = new ui::Label(QString::fromLatin1(nm), FRATRANSPORTADORA);
-            l->setFrameShape(QFrame::Panel);
-            l->setFrameShadow(QFrame::Sunken);
-            m_labels.insert(l->objectName(), l);
-        }
-        gt->addWidget(m_labels.value(QStringLiteral("LBLIDtCTRLS")), 0, 1);
-        gt->addWidget(m_labels.value(QStringLiteral("LBLTIPO_CTRLS")), 0, 2, 1, 3);
-        addFields(this, m_labels, FRATRANSPORTADORA, gt, 1, {{"LBLIDtransp", "ID TRANSP"}, {"LBLQTD_VOL", "VOLUMES"}, {"LBLTIPO_EMB", "EMBALAGEM"}}, 3);
+        gt->addWidget(L(QStringLiteral("LBLMTIPOCTRL")), 0, 0);
+        gt->addWidget(box(QStringLiteral("LBLIDtCTRLS")), 0, 1);
+        gt->addWidget(box(QStringLiteral("LBLTIPO_CTRLS")), 0, 2, 1, 3);
+        grid(gt, 1, kVolumes, 3);
         gt->setColumnStretch(5, 1);
         vt->addLayout(gt);
         GRIDESPECIEVOL = new ui::FlexGrid(QStringLiteral("GRIDESPECIEVOL"), FRATRANSPORTADORA, 1, 1);
         vt->addWidget(GRIDESPECIEVOL, 1);
         v->addWidget(FRATRANSPORTADORA, 1);
-        FRACOLETA = new ui::Frame(QStringLiteral("FRACOLETA"), FRAEXIBIR_TRANSPORTE_CTRLS, QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:"));
+        setControls(QList<Control>{{K::Frame, QStringLiteral("FRACOLETA"), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), 0, 0, 0, 0,
+                                    QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")}} +
+                    fieldRows(QStringLiteral("FRACOLETA"), kCollection));
+        FRACOLETA = control<ui::Frame>(QStringLiteral("FRACOLETA"));
         auto* gc = new QGridLayout(FRACOLETA);
-        addFields(this, m_labels, FRACOLETA, gc, 0, {{"LBLTTCM", "TTCM"}, {"LBLTIPO_COLETA", "TIPO DE COLETA"}}, 2);
+        grid(gc, 0, kCollection, 2);
         gc->setColumnStretch(3, 1);
         v->addWidget(FRACOLETA);
         m_panels << FRATRANSPORTADORA << FRACOLETA;
     }
 
     // Tab 8: the additional data, which the invoice's closing writes.
-    FRADADOSAD = page(TABGERAL, 8, QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte"));
+    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABGERAL"), 8, QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte"))} +
+                fieldRows(QStringLiteral("FRADADOSAD"), kAdditional));
+    FRADADOSAD = onPage(QStringLiteral("FRADADOSAD"));
     {
         auto* g = new QGridLayout(FRADADOSAD);
-        addFields(this, m_labels, FRADADOSAD, g, 0, {{"LBLinfAdFisco", "FISCO"}, {"LBLinfAdCpl", "COMPLEMENTAR"}}, 1);
+        grid(g, 0, kAdditional, 1);
         g->setColumnStretch(1, 1);
         g->setRowStretch(2, 1);
     }
 
     // Every other label the record fills exists hidden, so nothing the display writes is lost.
-    for (const QString& name : RmxRecord::labels()) hidden(name);
+    {
+        QList<Control> rows;
+        for (const QString& name : RmxRecord::labels())
+            if (!control<QWidget>(name)) rows << Control{K::Field, name};
+        setControls(rows);
+    }
 
-    // ---- the bottom row ----
-    ui::placeTwips(LBLAJUDA, 120, 7500, 4260, 600);
-    LBLCOLORVIEW = new ui::Label(QStringLiteral("LBLCOLORVIEW"), this, QStringLiteral("MSG SYS"));
+    // ---- the bottom row: help line, the message light, the step's commands and the frame's ----
+    setControls({
+        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 7500, 4260, 600},
+        {K::Label, QStringLiteral("LBLCOLORVIEW"), {}, 4440, 7500, 900, 600, QStringLiteral("MSG SYS")},
+        {K::Button, QStringLiteral("BtConcluir"), {}, 5460, 7500, 1200, 600, QStringLiteral("C&oncluir")},
+        {K::Button, QStringLiteral("BTRECUSAR"), {}, 6720, 7500, 1200, 600, QStringLiteral("&Recusar")},
+        {K::Button, QStringLiteral("BTCONFIRMAR"), {}, 5460, 7500, 1200, 600, QStringLiteral("&Confirmar")},
+        {K::Button, QStringLiteral("BTESTORNAR"), {}, 6720, 7500, 1200, 600, QStringLiteral("&Estornar")},
+        {K::Existing, QStringLiteral("BTAJUDA"), {}, 8040, 7500, 1200, 600, QStringLiteral("Aj&uda")},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9300, 7500, 1200, 600, QStringLiteral("&Cancelar")},
+        {K::Existing, QStringLiteral("BtSair"), {}, 10560, 7500, 1200, 600, QStringLiteral("&Sair")},
+    });
+    LBLCOLORVIEW = control<ui::Label>(QStringLiteral("LBLCOLORVIEW"));
     LBLCOLORVIEW->setAlignment(Qt::AlignCenter);
     LBLCOLORVIEW->setBackColor(kVermelho);
-    ui::placeTwips(LBLCOLORVIEW, 4440, 7500, 900, 600);
-    auto button = [this](const char* name, const char* caption, int left) {
-        auto* b = new ui::CommandButton(QString::fromLatin1(name), this, QString::fromUtf8(caption));
-        ui::placeTwips(b, left, 7500, 1200, 600);
-        addActionButton(b);
-        return b;
-    };
-    BtConcluir = button("BtConcluir", "C&oncluir", 5460);
-    BTRECUSAR = button("BTRECUSAR", "&Recusar", 6720);
-    BTCONFIRMAR = button("BTCONFIRMAR", "&Confirmar", 5460);
-    BTESTORNAR = button("BTESTORNAR", "&Estornar", 6720);
+    BtConcluir = control<ui::CommandButton>(QStringLiteral("BtConcluir"));
+    BTRECUSAR = control<ui::CommandButton>(QStringLiteral("BTRECUSAR"));
+    BTCONFIRMAR = control<ui::CommandButton>(QStringLiteral("BTCONFIRMAR"));
+    BTESTORNAR = control<ui::CommandButton>(QStringLiteral("BTESTORNAR"));
     BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
-    BtSair->setText(QStringLiteral("&Sair"));
-    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
-    BTAJUDA->setText(QStringLiteral("Aj&uda"));
-
+    for (QWidget* b : {BtConcluir, BTRECUSAR, BTCONFIRMAR, BTESTORNAR}) addActionButton(b);
     MNU_RMX_EX.add(QStringLiteral("ESTORNAR"), [this] { MNU_ESTORNAR_Click(); });
     MNU_RMX_EX.add(QStringLiteral("MANUTENÇÃO"), [this] { MNU_REPARO_Click(); });
     MNU_RMX_EX.add(QStringLiteral("REIMPRIMIR"), [this] { MNU_REIMPRIMIR_Click(); });
@@ -664,11 +726,8 @@ void VIZOR_FRMPSS_RMX::CARREGAR_COMBO() {
 
 void VIZOR_FRMPSS_RMX::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        for (QWidget* w : m_actions) w->setVisible(false);
-        const QString s = state();
-        BtSair->setVisible(s == S_INICIAR || s == S_INFORMAR || s == S_SEL);
-        BTCANCELAR->setVisible(s == S_INFORMAR || s == S_SEL);
-        BTAJUDA->setVisible(true);
+        // The state's buttons from the table; help is offered, without a tip, once its screen is there.
+        FormFrame::MOSTRAR_BOTOES();
         const bool help = ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA"));
         BTAJUDA->setEnabled(help);
         BTAJUDA->setToolTip(help ? QString() : ui::kNotYetAvailable);
@@ -688,13 +747,13 @@ void VIZOR_FRMPSS_RMX::declareStates() {
     // payment's detail tab stays offered whatever the state.
     const Tabs paymentDetail{TABFIN, {3}};
     setStates({
-        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL, CMBOPCAO}, {},
+        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BtSair}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL, CMBOPCAO}, {},
          {}, {{TABGERAL, {0}, 0}, {TABPRENOTA, {}}, paymentDetail}},
-        {S_INFORMAR, {}, {FRAOPCAO, CMBOPCAO, FRAPESQUISA_NUMERO, TABGERAL, FRARESULTADO}, {}, QString(), TXTRMX, {CMBSEL, CMBOPCAO}, {},
-         {}, {{TABGERAL, {0}, 0}, paymentDetail}},
+        {S_INFORMAR, {}, {FRAOPCAO, CMBOPCAO, FRAPESQUISA_NUMERO, TABGERAL, FRARESULTADO}, {BtSair, BTCANCELAR}, QString(), TXTRMX,
+         {CMBSEL, CMBOPCAO}, {}, {}, {{TABGERAL, {0}, 0}, paymentDetail}},
         {S_SEL, {}, {FRASTATUS_VANTORIS, TABGERAL, TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMX, FRAPRENOTA_RELFAT,
                      FRAPRENOTA_EMISSAO, FRAPRENOTA_PASSAGEM, FRADESTINATARIO, FRAPRODUTOS, FRAFISCAL},
-         {}, QString(), BTCANCELAR, {CMBSEL, CMBOPCAO}, {}, {}, {{TABGERAL, {1, 2, 3, 4, 7}, 1}, {TABPRENOTA, {0, 1, 2, 5, 6}}, paymentDetail}},
+         {BtSair, BTCANCELAR}, QString(), BTCANCELAR, {CMBSEL, CMBOPCAO}, {}, {}, {{TABGERAL, {1, 2, 3, 4, 7}, 1}, {TABPRENOTA, {0, 1, 2, 5, 6}}, paymentDetail}},
     });
 }
 
@@ -1133,7 +1192,7 @@ void VIZOR_FRMPSS_RMX::BTTRANSPORTE_Click() {
     proc(QStringLiteral("BTTRANSPORTE_Click"), [this] {
         viewer::HandOver h;
         h.caller = QStringLiteral("RMX-EXPEDICAO");
-        for (const QString& k : {QStringLiteral("LBLIDtransp"), QStringLiteral("LBLNR_FISCAL")}) h.keys.insert(k, hidden(k)->Caption());
+        for (const QString& k : {QStringLiteral("LBLIDtransp"), QStringLiteral("LBLNR_FISCAL")}) h.keys.insert(k, L(k)->Caption());
         viewer::open(QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE"), h);
     });
 }

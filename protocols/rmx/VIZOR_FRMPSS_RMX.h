@@ -7,7 +7,6 @@
 #include "protocols/RmxRecord.h"
 #include "protocols/rmx/RmxSteps.h"
 
-#include <QHash>
 #include <optional>
 
 // The expedition protocol screen ("PROTOCOLO RMX ", form 245): packaging (procedure 97704),
@@ -144,12 +143,10 @@ private:
     // After a closing or refusal: the queue of the step while it lists RMXs, else the start.
     void backToQueue();
     void layoutLoaded();
-    ui::Frame* page(ui::TabStrip* strip, int index, const QString& name, const QString& caption);
-    // The label of that name, made hidden when no tab shows it.
-    ui::Label* hidden(const QString& name);
+    // The listed frame of that name, filling its tab page, shown and hidden by the state table.
+    ui::Frame* onPage(const QString& name);
     void tab(ui::TabStrip* strip, int index, std::initializer_list<QWidget*> shown);
     void declareStates();
 
     RmxRecord m_record;
-    mutable QHash<QString, ui::Label*> m_labels;
 };

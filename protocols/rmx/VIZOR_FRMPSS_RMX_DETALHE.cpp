@@ -13,40 +13,55 @@
 
 #include <QGridLayout>
 #include <QVBoxLayout>
+#include <iterator>
+#include <span>
 
 namespace {
 
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_SEL = QStringLiteral("SEL");
+
+using K = FormFrame::Kind;
+using Control = FormFrame::Control;
+
+// A caption over its value box on one line; a pair without a value name is a blank box.
+struct Pair {
+    const char* caption;
+    const char* value;
+};
+using Pairs = std::span<const Pair>;
+
+// The list's rows of the pairs on a frame: each caption (LBLM_<frame>_<n>, numbered on from
+// `first` where several lists share a frame) before its value.
+QList<Control> pairRows(const QString& frame, Pairs pairs, int first = 0) {
+    QList<Control> rows;
+    int n = first, blank = 0;
+    for (const Pair& p : pairs) {
+        rows << Control{K::Label, QStringLiteral("LBLM_%1_%2").arg(frame).arg(n++), frame, 0, 0, 0, 0, QString::fromUtf8(p.caption)}
+             << Control{K::Label, p.value ? QString::fromLatin1(p.value) : QStringLiteral("LBLV_%1_%2").arg(frame).arg(++blank), frame};
+    }
+    return rows;
+}
+
+const Pair kProtocol[] = {{"RMX", "LBLRMX"}, {"TIPO DE RMX", "LBLTIPO_RMX"}};
+const Pair kReceived[] = {{"RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_EMISSAO"}, {"QTDE ITEMS", "LBLQTDE"}};
+const Pair kPreInvoice[] = {{"NR FISCAL", "LBLNR_FISCAL"}, {"TIPO DE PRENOTA FISCAL", "LBLTIPO_PRENOTA"},
+                            {"NATUREZA DE OPERAÇÃO FISCAL", "LBLNATUREZADEOPERACAO"}};
+const Pair kTransport[] = {{"TRANSPORTADORA.:", "LBLTRANSPORTADORA"}, {"FRETE", "LBLFRETE"}, {"MODALIDADE DE FRETE", "LBLMODALIDADE"}};
+const Pair kItems[] = {{"TOTAL DE ITEMS", "LBLTOTALITEMS"}, {"QTDE ITEMS", "LBLQTDEITEMS"}};
+const Pair kStage[] = {{"RECEBIDO POR  -DATA E HORA", nullptr}, {"TEMPO DO PROCESSO .:", nullptr}};
+const Pair kInvoice[] = {{"ERM", "LBLERM"}, {"CTRLS", "LBLCTRLS"}, {"NOTA FISCAL", "LBLNOTAFISCAL"}};
+const Pair kExpedition[] = {{"RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_RXEXPED"}, {"TEMPO DO PROCESSO .:", nullptr}};
+const Pair kStatistics[] = {{"EMISSÃO-INICIO DO PROCESSO >> DATA", nullptr}, {"EMISSÃO-INICIO DO PROCESSO >> HORA", nullptr},
+                            {"FIM- DO PROCESSO >> DATA", nullptr}, {"FIM- DO PROCESSO >> HORA", nullptr}, {"TEMPO DO PROCESSO .:", nullptr}};
+
 } // namespace
 
 ui::Label* VIZOR_FRMPSS_RMX_DETALHE::L(const QString& name) const { return screenparts::labelOf(this, name); }
 
-ui::Frame* VIZOR_FRMPSS_RMX_DETALHE::tabFrame(ui::TabStrip* strip, int index, const QString& name, const QString& caption) {
-    QWidget* p = strip->page(index);
-    if (!p->layout()) {
-        auto* v = new QVBoxLayout(p);
-        v->setContentsMargins(4, 4, 4, 4);
-    }
-    auto* f = new ui::Frame(name, p, caption);
-    p->layout()->addWidget(f);
+ui::Frame* VIZOR_FRMPSS_RMX_DETALHE::onPage(const QString& name) {
+    auto* f = screenparts::fillPage(control<ui::Frame>(name));
     m_tabFrames << f;
     return f;
-}
-
-// Caption and value rows; a value not named is a blank box under its caption.
-static void rows(QWidget* frame, QGridLayout* g, int row, std::initializer_list<std::pair<const char*, const char*>> items) {
-    int n = 0, blank = 0;
-    for (const auto& [caption, value] : items) {
-        g->addWidget(new ui::Label(QStringLiteral("LBLM_%1_%2").arg(frame->objectName()).arg(n), frame, QString::fromUtf8(caption)), row + n, 0);
-        const QString name = value ? QString::fromLatin1(value) : QStringLiteral("LBLV_%1_%2").arg(frame->objectName()).arg(++blank);
-        auto* v = new ui::Label(name, frame);
-        v->setFrameShape(QFrame::Panel);
-        v->setFrameShadow(QFrame::Sunken);
-        g->addWidget(v, row + n, 1);
-        ++n;
-    }
-    g->setColumnStretch(1, 1);
-    g->setRowStretch(row + n, 1);
 }
 
 namespace {
@@ -63,62 +78,80 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(queryOptions())
     BTAJUDA->setText(QStringLiteral("AJUDA"));
     BtSair->setText(QStringLiteral("&Sair"));
     BTCANCELAR->setText(QStringLiteral("&Cancelar"));
+    // Caption and value pairs one to a line, from row `row` of the grid, the rest of it left free.
+    const auto lines = [this](QGridLayout* g, int row, const QString& frame, Pairs pairs, int first = 0) {
+        int n = 0, blank = 0;
+        for (const Pair& p : pairs) {
+            g->addWidget(L(QStringLiteral("LBLM_%1_%2").arg(frame).arg(first + n)), row + n, 0);
+            ui::Label* v = L(p.value ? QString::fromLatin1(p.value) : QStringLiteral("LBLV_%1_%2").arg(frame).arg(++blank));
+            v->setFrameShape(QFrame::Panel);
+            v->setFrameShadow(QFrame::Sunken);
+            g->addWidget(v, row + n, 1);
+            ++n;
+        }
+        g->setColumnStretch(1, 1);
+        g->setRowStretch(row + n, 1);
+    };
 
+    // The step's name across the top, the step and the number, the screen's own help.
+    QList<Control> top{
+        {K::Existing, QStringLiteral("LBLSELECAO"), {}, 120, 60, 11760, 285},
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 420, 5700, 780, QStringLiteral("SELECIONE")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5460, 330},
+        {K::Frame, QStringLiteral("FRACONTROLE"), {}, 5940, 420, 5940, 780, QStringLiteral("INFORME O PROTOCOLO RMX  E TECLE ENTER")},
+        {K::Label, QStringLiteral("LBLMSELECAO"), QStringLiteral("FRACONTROLE"), 120, 330, 600, 285, QStringLiteral("RMX")},
+        {K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRACONTROLE"), 780, 300, 3000, 330, {}, 0, 10},
+        {K::Frame, QStringLiteral("FRADADOS"), {}, 120, 1320, 11760, 3000},
+    };
+    int n = 0;
+    for (const char* line : {"CONSULTAR - DETALHAR - RMX", "1-PERMITE CONSULTAR OS PROTOCOLOS RMX - EMITIDOS ",
+                             "2-DETALHIA CADA ETAPA DO PROCESSO - DESDE O ENVIO ATE O TERMINO DO PROCESSO",
+                             "3-DISPONIBILIZA ESTATISTICA DE TEMPOS DOS PROCESSOS", "4-INFORME O NUMERO DO PROTOCOLO  E TECLE ENTER",
+                             "5-INFORMAÇOES DISPONIVEIS EM TEMPO REAL", "6-NAVEGUE PELAS ABAS DE CONSULTA "})
+        top << Control{K::Label, QStringLiteral("LBLAJUDA_%1").arg(++n), QStringLiteral("FRADADOS"), 0, 0, 0, 0, QString::fromUtf8(line)};
+    top << Control{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 60, 420, 11880, 1380, QStringLiteral("STATUS DO PROCESSO")};
+    setControls(top);
     LBLSELECAO->setVisible(true);
-    LBLSELECAO->setParent(this);
-    ui::placeTwips(LBLSELECAO, 120, 60, 11760, 285);
-
-    FRAOPCAO = new ui::Frame(QStringLiteral("FRAOPCAO"), this, QStringLiteral("SELECIONE"));
-    ui::placeTwips(FRAOPCAO, 120, 420, 5700, 780);
-    CMBSEL->setParent(FRAOPCAO);
-    ui::placeTwips(CMBSEL, 120, 300, 5460, 330);
-    FRACONTROLE = new ui::Frame(QStringLiteral("FRACONTROLE"), this, QStringLiteral("INFORME O PROTOCOLO RMX  E TECLE ENTER"));
-    ui::placeTwips(FRACONTROLE, 5940, 420, 5940, 780);
-    ui::placeTwips(new ui::Label(QStringLiteral("LBLMSELECAO"), FRACONTROLE, QStringLiteral("RMX")), 120, 330, 600, 285);
-    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRACONTROLE);
-    TXTNUMERO->setMaxLength(10);
-    ui::placeTwips(TXTNUMERO, 780, 300, 3000, 330);
-    FRADADOS = new ui::Frame(QStringLiteral("FRADADOS"), this, QString());
-    ui::placeTwips(FRADADOS, 120, 1320, 11760, 3000);
+    FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
+    FRACONTROLE = control<ui::Frame>(QStringLiteral("FRACONTROLE"));
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+    FRADADOS = control<ui::Frame>(QStringLiteral("FRADADOS"));
     {
         auto* v = new QVBoxLayout(FRADADOS);
-        int n = 0;
-        for (const char* line : {"CONSULTAR - DETALHAR - RMX", "1-PERMITE CONSULTAR OS PROTOCOLOS RMX - EMITIDOS ",
-                                 "2-DETALHIA CADA ETAPA DO PROCESSO - DESDE O ENVIO ATE O TERMINO DO PROCESSO",
-                                 "3-DISPONIBILIZA ESTATISTICA DE TEMPOS DOS PROCESSOS", "4-INFORME O NUMERO DO PROTOCOLO  E TECLE ENTER",
-                                 "5-INFORMAÇOES DISPONIVEIS EM TEMPO REAL", "6-NAVEGUE PELAS ABAS DE CONSULTA "})
-            v->addWidget(new ui::Label(QStringLiteral("LBLAJUDA_%1").arg(++n), FRADADOS, QString::fromUtf8(line)));
+        for (int i = 1; i <= n; ++i) v->addWidget(L(QStringLiteral("LBLAJUDA_%1").arg(i)));
         v->addStretch(1);
     }
 
-    FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), this, QStringLiteral("STATUS DO PROCESSO"));
-    ui::placeTwips(FRASTATUS_VANTORIS, 60, 420, 11880, 1380);
+    FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
     stagestrip::build(FRASTATUS_VANTORIS, stagestrip::rmxQuery());
-    LBLSPK->setParent(FRASTATUS_VANTORIS);
-    LBLSPK->setVisible(false);
-
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("RMX"), QStringLiteral("Produto(s)"), QStringLiteral("Envio"), QStringLiteral("Estoque"),
                                  QStringLiteral("Garvo"), QStringLiteral("Veldo"), QStringLiteral("Embalagem"), QStringLiteral("Expedição"),
                                  QStringLiteral("Estatistica")});
-    TABGERAL->setTwips(60, 1860, 11880, 5580);
+    setControls({
+        // The status the strip shows, kept hidden in its frame.
+        {K::Existing, QStringLiteral("LBLSPK"), QStringLiteral("FRASTATUS_VANTORIS")},
+        {K::Existing, QStringLiteral("TABGERAL"), {}, 60, 1860, 11880, 5580},
+    });
+    LBLSPK->setVisible(false);
 
     // Tab 0: protocol, pre-invoice and transport.
+    TABRMX = new ui::TabStrip(QStringLiteral("TABRMX"), TABGERAL->page(0), {QStringLiteral("PROTOCOLO"), QStringLiteral("PRENOTA"), QStringLiteral("TRANSPORTE")});
+    screenparts::pageLayout(TABGERAL->page(0))->addWidget(TABRMX);
     {
-        QWidget* p = TABGERAL->page(0);
-        auto* v = new QVBoxLayout(p);
-        v->setContentsMargins(4, 4, 4, 4);
-        TABRMX = new ui::TabStrip(QStringLiteral("TABRMX"), p, {QStringLiteral("PROTOCOLO"), QStringLiteral("PRENOTA"), QStringLiteral("TRANSPORTE")});
-        v->addWidget(TABRMX);
-    }
-    {
-        ui::Frame* f = tabFrame(TABRMX, 0, QStringLiteral("FRAPROTOCOLO"), QString());
+        const QString frame = QStringLiteral("FRAPROTOCOLO"), rs = QStringLiteral("FRAMOSTRARRS");
+        setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABRMX"), 0, frame)} + pairRows(frame, kProtocol) +
+                    QList<Control>{{K::Frame, rs, frame, 0, 0, 0, 0, QStringLiteral("RAZAO SOCIAL ")},
+                                   {K::Label, QStringLiteral("LBLTIPORS"), rs, 0, 0, 0, 0, QStringLiteral("FORNECEDOR")},
+                                   {K::Label, QStringLiteral("LBLRAZAOSOCIAL"), rs}} +
+                    pairRows(frame, kReceived, int(std::size(kProtocol))));
+        ui::Frame* f = onPage(frame);
         auto* g = new QGridLayout(f);
-        rows(f, g, 0, {{"RMX", "LBLRMX"}, {"TIPO DE RMX", "LBLTIPO_RMX"}});
-        auto* rs = new ui::Frame(QStringLiteral("FRAMOSTRARRS"), f, QStringLiteral("RAZAO SOCIAL "));
-        auto* h = new QHBoxLayout(rs);
-        auto* tipo = new ui::Label(QStringLiteral("LBLTIPORS"), rs, QStringLiteral("FORNECEDOR"));
-        auto* razao = new ui::Label(QStringLiteral("LBLRAZAOSOCIAL"), rs);
+        lines(g, 0, frame, kProtocol);
+        auto* party = control<ui::Frame>(rs);
+        auto* h = new QHBoxLayout(party);
+        ui::Label* tipo = L(QStringLiteral("LBLTIPORS"));
+        ui::Label* razao = L(QStringLiteral("LBLRAZAOSOCIAL"));
         for (ui::Label* l : {tipo, razao}) {
             l->setFrameShape(QFrame::Panel);
             l->setFrameShadow(QFrame::Sunken);
@@ -126,73 +159,72 @@ VIZOR_FRMPSS_RMX_DETALHE::VIZOR_FRMPSS_RMX_DETALHE() : FormFrame(queryOptions())
         tipo->setMinimumWidth(ui::twips(1500));
         h->addWidget(tipo);
         h->addWidget(razao, 1);
-        rs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-        g->addWidget(rs, 2, 0, 1, 2);
+        party->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        g->addWidget(party, 2, 0, 1, 2);
         auto* more = new QGridLayout;
-        rows(f, more, 0, {{"RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_EMISSAO"}, {"QTDE ITEMS", "LBLQTDE"}});
+        lines(more, 0, frame, kReceived, int(std::size(kProtocol)));
         g->addLayout(more, 3, 0, 1, 2);
         g->setRowStretch(3, 1);
     }
-    {
-        ui::Frame* f = tabFrame(TABRMX, 1, QStringLiteral("FRAPRENOTA"), QString());
-        rows(f, new QGridLayout(f), 0,
-             {{"NR FISCAL", "LBLNR_FISCAL"}, {"TIPO DE PRENOTA FISCAL", "LBLTIPO_PRENOTA"}, {"NATUREZA DE OPERAÇÃO FISCAL", "LBLNATUREZADEOPERACAO"}});
-    }
-    {
-        ui::Frame* f = tabFrame(TABRMX, 2, QStringLiteral("FRATRANSPORTE"), QString());
-        rows(f, new QGridLayout(f), 0,
-             {{"TRANSPORTADORA.:", "LBLTRANSPORTADORA"}, {"FRETE", "LBLFRETE"}, {"MODALIDADE DE FRETE", "LBLMODALIDADE"}});
-    }
+    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABRMX"), 1, QStringLiteral("FRAPRENOTA"))} + pairRows(QStringLiteral("FRAPRENOTA"), kPreInvoice) +
+                QList<Control>{screenparts::pageRow(QStringLiteral("TABRMX"), 2, QStringLiteral("FRATRANSPORTE"))} + pairRows(QStringLiteral("FRATRANSPORTE"), kTransport));
+    lines(new QGridLayout(onPage(QStringLiteral("FRAPRENOTA"))), 0, QStringLiteral("FRAPRENOTA"), kPreInvoice);
+    lines(new QGridLayout(onPage(QStringLiteral("FRATRANSPORTE"))), 0, QStringLiteral("FRATRANSPORTE"), kTransport);
 
     // Tab 1: the items.
+    setControls({screenparts::pageRow(QStringLiteral("TABGERAL"), 1, QStringLiteral("FRAPRODUTO_CSTA"))});
     {
-        ui::Frame* f = tabFrame(TABGERAL, 1, QStringLiteral("FRAPRODUTO_CSTA"), QString());
+        ui::Frame* f = onPage(QStringLiteral("FRAPRODUTO_CSTA"));
         auto* v = new QVBoxLayout(f);
         GRIDPEDIDO = new ui::FlexGrid(QStringLiteral("GRIDPEDIDO"), f, 1, 1);
         v->addWidget(GRIDPEDIDO, 1);
+        setControls(pairRows(f->objectName(), kItems));
         auto* g = new QGridLayout;
-        rows(f, g, 0, {{"TOTAL DE ITEMS", "LBLTOTALITEMS"}, {"QTDE ITEMS", "LBLQTDEITEMS"}});
+        lines(g, 0, f->objectName(), kItems);
         v->addLayout(g);
     }
-    tabFrame(TABGERAL, 2, QStringLiteral("FRAENVIO"), QStringLiteral("RMX"));
-    {
-        QWidget* p = TABGERAL->page(3);
-        auto* v = new QVBoxLayout(p);
-        v->setContentsMargins(4, 4, 4, 4);
-        TABESTOQUE = new ui::TabStrip(QStringLiteral("TABESTOQUE"), p,
-                                      {QStringLiteral("SEPARAR PEDIDO"), QStringLiteral("EMISSÃO NF"), QStringLiteral(" LIBERAÇÃO DO RMX")});
-        v->addWidget(TABESTOQUE);
-        const char* const frames[] = {"FRASEPARAR", "FRAEMISSAONF", "FRALIBERARRMX"};
-        for (int i = 0; i < 3; ++i) {
-            ui::Frame* f = tabFrame(TABESTOQUE, i, QString::fromLatin1(frames[i]), QStringLiteral("EMBALAGEM"));
-            rows(f, new QGridLayout(f), 0, {{"RECEBIDO POR  -DATA E HORA", nullptr}, {"TEMPO DO PROCESSO .:", nullptr}});
-        }
+    setControls({screenparts::pageRow(QStringLiteral("TABGERAL"), 2, QStringLiteral("FRAENVIO"), QStringLiteral("RMX"))});
+    onPage(QStringLiteral("FRAENVIO"));
+    // Tab 3: the stock's three stages; then the stages of tabs 4 to 6, and the expedition's.
+    TABESTOQUE = new ui::TabStrip(QStringLiteral("TABESTOQUE"), TABGERAL->page(3),
+                                  {QStringLiteral("SEPARAR PEDIDO"), QStringLiteral("EMISSÃO NF"), QStringLiteral(" LIBERAÇÃO DO RMX")});
+    screenparts::pageLayout(TABGERAL->page(3))->addWidget(TABESTOQUE);
+    const struct {
+        const char* strip;
+        int index;
+        const char* frame;
+        const char* caption;
+    } stages[] = {{"TABESTOQUE", 0, "FRASEPARAR", "EMBALAGEM"}, {"TABESTOQUE", 1, "FRAEMISSAONF", "EMBALAGEM"},
+                  {"TABESTOQUE", 2, "FRALIBERARRMX", "EMBALAGEM"}, {"TABGERAL", 4, "FRAGARVO", "EMBALAGEM"},
+                  {"TABGERAL", 5, "FRAVELDO", "CONTROLE DE QUALIDADE"}, {"TABGERAL", 6, "FRAEMBALAGEM", "EMBALAGEM"}};
+    for (const auto& s : stages) {
+        const QString frame = QString::fromLatin1(s.frame);
+        setControls(QList<Control>{screenparts::pageRow(QString::fromLatin1(s.strip), s.index, frame, QString::fromUtf8(s.caption))} + pairRows(frame, kStage));
+        lines(new QGridLayout(onPage(frame)), 0, frame, kStage);
     }
-    const std::pair<const char*, const char*> stages[] = {{"FRAGARVO", "EMBALAGEM"}, {"FRAVELDO", "CONTROLE DE QUALIDADE"}, {"FRAEMBALAGEM", "EMBALAGEM"}};
-    for (int i = 0; i < 3; ++i) {
-        ui::Frame* f = tabFrame(TABGERAL, 4 + i, QString::fromLatin1(stages[i].first), QString::fromUtf8(stages[i].second));
-        rows(f, new QGridLayout(f), 0, {{"RECEBIDO POR  -DATA E HORA", nullptr}, {"TEMPO DO PROCESSO .:", nullptr}});
-    }
     {
-        ui::Frame* f = tabFrame(TABGERAL, 7, QStringLiteral("FRAEXPEDIÇÃO"), QStringLiteral("EXPEDIÇÃO"));
-        auto* v = new QVBoxLayout(f);
-        auto* nf = new ui::Frame(QStringLiteral("FRANOTAFISCAL"), f, QString());
-        rows(nf, new QGridLayout(nf), 0, {{"ERM", "LBLERM"}, {"CTRLS", "LBLCTRLS"}, {"NOTA FISCAL", "LBLNOTAFISCAL"}});
+        const QString frame = QStringLiteral("FRAEXPEDIÇÃO"), invoice = QStringLiteral("FRANOTAFISCAL");
+        setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABGERAL"), 7, frame, QStringLiteral("EXPEDIÇÃO")), {K::Frame, invoice, frame}} +
+                    pairRows(invoice, kInvoice) + pairRows(frame, kExpedition));
+        auto* v = new QVBoxLayout(onPage(frame));
+        auto* nf = control<ui::Frame>(invoice);
+        lines(new QGridLayout(nf), 0, invoice, kInvoice);
         v->addWidget(nf);
         auto* g = new QGridLayout;
-        rows(f, g, 0, {{"RECEBIDO POR  -DATA E HORA", "LBLFCDTHR_RXEXPED"}, {"TEMPO DO PROCESSO .:", nullptr}});
+        lines(g, 0, frame, kExpedition);
         v->addLayout(g, 1);
     }
-    {
-        ui::Frame* f = tabFrame(TABGERAL, 8, QStringLiteral("FRAESTATISTICA"), QStringLiteral("EXPEDIÇÃO"));
-        rows(f, new QGridLayout(f), 0,
-             {{"EMISSÃO-INICIO DO PROCESSO >> DATA", nullptr}, {"EMISSÃO-INICIO DO PROCESSO >> HORA", nullptr},
-              {"FIM- DO PROCESSO >> DATA", nullptr}, {"FIM- DO PROCESSO >> HORA", nullptr}, {"TEMPO DO PROCESSO .:", nullptr}});
-    }
+    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABGERAL"), 8, QStringLiteral("FRAESTATISTICA"), QStringLiteral("EXPEDIÇÃO"))} +
+                pairRows(QStringLiteral("FRAESTATISTICA"), kStatistics));
+    lines(new QGridLayout(onPage(QStringLiteral("FRAESTATISTICA"))), 0, QStringLiteral("FRAESTATISTICA"), kStatistics);
 
     // The labels no tab shows, hidden, for the steps that read them.
-    for (const char* nm : {"LBLRMX", "LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLIBM", "LBLIDtRMX", "LBLIDpRMX", "LBLPRINTER", "LBLPRNF", "LBLCNOP"})
-        if (!findChild<ui::Label*>(QString::fromLatin1(nm))) new ui::Label(QString::fromLatin1(nm), this, QString(), false);
+    {
+        QList<Control> hidden;
+        for (const char* nm : {"LBLRMX", "LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLIBM", "LBLIDtRMX", "LBLIDpRMX", "LBLPRINTER", "LBLPRNF", "LBLCNOP"})
+            if (!control<QWidget>(QString::fromLatin1(nm))) hidden << Control{K::Field, QString::fromLatin1(nm)};
+        setControls(hidden);
+    }
 
     // The states: the key of the protocol, then the protocol on every tab.
     for (QWidget* w : {static_cast<QWidget*>(FRASTATUS_VANTORIS), static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(FRACONTROLE),

@@ -44,6 +44,7 @@ protected:
     step::Verdict validate() override;
 
 private:
-    ui::Frame* tabFrame(ui::TabStrip* strip, int index, const QString& name, const QString& caption);
+    // The listed frame of that name, filling its tab page.
+    ui::Frame* onPage(const QString& name);
     QList<QWidget*> m_tabFrames;
 };

@@ -83,6 +83,25 @@ TEST_F(RmxScreenTest, AnUnknownLabelNameIsAnError) {
     EXPECT_THROW(s.L(QStringLiteral("LBLNAOEXISTE")), ui::RuntimeError);
 }
 
+// Exit and cancel as each state offers them; a state the screen's table does not know (a step
+// being closed or refused) offers neither, and help stays on the screen.
+TEST_F(RmxScreenTest, ExitAndCancelShowAsTheStateOffersThem) {
+    Screen& s = screen();
+    const struct {
+        const char* state;
+        bool exit, cancel;
+    } cases[] = {{"INICIAR", true, false}, {"INFORMAR", true, true}, {"SEL", true, true},
+                 {"CONCLUIR", false, false}, {"FECHAR FISCAL", false, false}, {"RECUSAR", false, false}};
+    for (const auto& c : cases) {
+        s.setState(QString::fromLatin1(c.state));
+        s.MOSTRAR_BOTOES();
+        EXPECT_EQ(s.BtSair->isVisibleTo(&s), c.exit) << c.state;
+        EXPECT_EQ(s.BTCANCELAR->isVisibleTo(&s), c.cancel) << c.state;
+        EXPECT_TRUE(s.BTAJUDA->isVisibleTo(&s)) << c.state;
+        EXPECT_FALSE(s.BtConcluir->isVisibleTo(&s)) << c.state;
+    }
+}
+
 TEST_F(RmxScreenTest, TheMainWindowOpensTheQualityControlModeOnTheWorkQueue) {
     auto& main = ui::Forms::get<ABERTURA>();
     ui->clear();
