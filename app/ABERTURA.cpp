@@ -236,7 +236,6 @@ void ABERTURA::IDENTIFICAR_FORMULARIO() {
 
 void ABERTURA::CONSISTE() {
     trap(QStringLiteral("Q-0218-00010"), QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
         const QDateTime agora = ui::Now();
         login::edit().workingDate = agora.date();
         LBLHORA->setCaption(agora.time().toString(QStringLiteral("HH:mm")));

@@ -233,14 +233,14 @@ step::Verdict FormFrame::check() {
     // A check that failed on its way is no admission.
     step::Verdict v = step::Verdict::refuse();
     proc(QStringLiteral("CONSISTE"), [&] { v = validate(); });
-    g::FLAG_CONSISTE = v.flag();
+    m_verdict = v;
     return v;
 }
 
 void FormFrame::refuse(const QString& message, QWidget* focus, const QString& title, int icon) {
     ui::MsgBox(message, ui::vbOKOnly | icon, title);
     if (focus && focus->isVisibleTo(this)) focus->setFocus();
-    g::FLAG_CONSISTE = QStringLiteral("VER");
+    m_verdict = step::Verdict::refuse();
 }
 
 void FormFrame::ATUALIZAR_STATUS_VANTORIS() {
@@ -258,7 +258,7 @@ bool FormFrame::refusedWithoutNextStatus() {
     ui::MsgBox(QStringLiteral("NÃO EXISTE STATUS DEFINIDO PARA ESTE PROCESSO NESTA SITUAÇÃO - STATUS ATUAL >> ") + LBLSPK->Caption() +
                    QStringLiteral(" - O PROCESSO NÃO FOI GRAVADO, POR FAVOR INFORME AO SUPERVISOR"),
                ui::vbOKOnly);
-    g::FLAG_CONSISTE = QStringLiteral("VER");
+    m_verdict = step::Verdict::refuse();
     return true;
 }
 

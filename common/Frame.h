@@ -123,15 +123,18 @@ public:
     virtual void MOSTRAR_OBJETOS();
     virtual void MOSTRAR_BOTOES();
     virtual void CMBSEL_Click();
-    // Runs check(): FLAG_CONSISTE follows the verdict for the hosts that still read it.
+    // Runs check().
     virtual void CONSISTE();
     // The screen's check (validate(), in the CONSISTE trap) as a verdict.
     step::Verdict check();
+    // The verdict on the step last asked for: its check's, or refused by a refusal the screen
+    // showed since (refuse(), refusedWithoutNextStatus()); admitted before any check.
+    const step::Verdict& verdict() const { return m_verdict; }
     // The next status (LBLSPK_NEW) from the status table for procedure, step and state;
     // empty when no row matches, never an earlier step's.
     virtual void ATUALIZAR_STATUS_VANTORIS();
     // After the status step, before a step writes its status: with no next status known,
-    // says so, sets FLAG_CONSISTE "VER" and answers true (the step writes nothing).
+    // says so, refuses the step (verdict()) and answers true (the step writes nothing).
     bool refusedWithoutNextStatus();
     virtual void BTCANCELAR_Click();
     virtual void BtSair_Click();
@@ -168,7 +171,7 @@ protected:
     void addActionButton(QWidget* w) { m_actions << w; }
     // Runs a procedure in its trap, with the code the screen gives it.
     void proc(const QString& procedure, const std::function<void()>& fn);
-    // Required-field refusal used by CONSISTE: message, focus, FLAG_CONSISTE "VER".
+    // Required-field refusal used by CONSISTE: message, focus, the step refused (verdict()).
     // A required-field refusal carries the warning icon (icon 48); a screen's own check none.
     void refuse(const QString& message, QWidget* focus, const QString& title = QString(), int icon = 0);
     // The help button rests, with its tool tip saying why, while there is no help screen.
@@ -184,5 +187,6 @@ private:
     QHash<QString, TrapCode> m_codes;
     QHash<QString, QWidget*> m_controls;
     QList<ui::TabStrip*> m_strips;       // strips some state offers tabs of
+    step::Verdict m_verdict = step::Verdict::admit();
     const StateView* currentView() const;
 };

@@ -10,7 +10,6 @@ inline QString PROCESSO_CHAMADOR;
 inline QString FORMULARIO_ATUAL;
 inline QString CONTEXTO_ANTERIOR;
 inline QString PROCESSO_ANTERIOR;
-inline QString FLAG_CONSISTE;    // "VER" after a refused validation
 inline QString TELAABERTA;       // "SIM" while the main window's idle countdown counts
 inline QString CODIGO_ERRO;
 inline QString NOME_PROCEDIMENTO_ERRO;
@@ -26,7 +25,7 @@ inline EnderecoCep ENDERECO_CEP;
 
 inline void resetAll() {
     CONTEXTO_CHAMADOR.clear(); PROCESSO_CHAMADOR.clear(); FORMULARIO_ATUAL.clear(); CONTEXTO_ANTERIOR.clear();
-    PROCESSO_ANTERIOR.clear(); FLAG_CONSISTE.clear(); TELAABERTA.clear(); CODIGO_ERRO.clear(); NOME_PROCEDIMENTO_ERRO.clear();
+    PROCESSO_ANTERIOR.clear(); TELAABERTA.clear(); CODIGO_ERRO.clear(); NOME_PROCEDIMENTO_ERRO.clear();
     CONTADOR = 0;
     CEP_CONSULTA.clear();
     ENDERECO_CEP = {};

@@ -1,13 +1,12 @@
 #include "common/RuleEngine.h"
-#include "common/Globals.h"
 #include "common/Money.h"
 #include "platform/Ui.h"
 
 namespace rules {
 
-void show(const Refusal& r) {
+step::Verdict show(const Refusal& r) {
     if (!r.text.isEmpty()) ui::MsgBox(r.text, ui::vbOKOnly | r.style, r.title);
-    if (r.setsFlag) g::FLAG_CONSISTE = QStringLiteral("VER");
+    return r.refusesCheck ? step::Verdict::refuse() : step::Verdict::admit();
 }
 
 bool showRefusal(const Verdict& v) {

@@ -5,7 +5,7 @@
 // with a Verdict: admitted, or refused with the message box (text, title, icon) to show.
 // It never shows anything itself; the screen shows the refusal:
 //
-//     if (rules::showRefusal(VALIDAR_PROCESSO_RMX(pke, rmx))) return;   // refused: shown, FLAG_CONSISTE set
+//     if (rules::showRefusal(VALIDAR_PROCESSO_RMX(pke, rmx))) return;   // refused: shown, the step stops
 //
 // and a test reads the verdict without a screen:
 //
@@ -15,6 +15,7 @@
 // Rule tables are rows of Terms (tests on one column of the looked-up row) with the
 // refusal of the first row that holds; their texts carry {TOKEN} placeholders that the
 // gate fills from the row (`filled`).
+#include "common/step/Verdict.h"
 #include "db/Sql.h"
 
 #include <QDate>
@@ -45,7 +46,9 @@ struct Refusal {
     QString text;
     int style = 0;          // icon bits: 0, ui::vbInformation, ui::vbExclamation, ui::vbCritical (OK button only)
     QString title;          // empty: the program's own title
-    bool setsFlag = true;   // showing it sets FLAG_CONSISTE to "VER"
+    // Whether the refusal refuses the screen's check by itself; a few rules leave that to the
+    // screen, which stops on every refusal anyway.
+    bool refusesCheck = true;
     bool moved = false;     // another workstation changed the record since it was shown: the screen reads it again
 };
 
@@ -64,9 +67,10 @@ private:
     std::optional<Refusal> m_refusal;
 };
 
-// Shows the refusal through the message seam (OK button, its icon and title) and sets
-// FLAG_CONSISTE when the refusal says so. A refusal without text refuses silently.
-void show(const Refusal& r);
+// Shows the refusal through the message seam (OK button, its icon and title) and answers
+// what it gives the screen's check by itself: refused, or admitted for a refusal that leaves
+// the check to the screen (refusesCheck false). A refusal without text refuses silently.
+step::Verdict show(const Refusal& r);
 // Shows the verdict's refusal, if any; true when the verdict was a refusal.
 bool showRefusal(const Verdict& v);
 

@@ -358,9 +358,7 @@ step::Verdict PeriodPanel::CONSISTE_TEMPO() {
             else if (CMBANO->Text().isEmpty()) refuse(QStringLiteral("FAVOR INFORMAR O ANO"), CMBPB);
         }
     });
-    const step::Verdict v = refused ? step::Verdict::refuse() : step::Verdict::admit();
-    g::FLAG_CONSISTE = v.flag();
-    return v;
+    return refused ? step::Verdict::refuse() : step::Verdict::admit();
 }
 
 PeriodPanel::Values PeriodPanel::values() const {

@@ -50,8 +50,7 @@ public:
     void LBLINICIO_Click();
     void LBLFIM_Click();
 
-    // The period check: refused with its message and focus (FLAG_CONSISTE "VER" for the hosts
-    // that still read it).
+    // The period check: refused with its message and focus.
     step::Verdict CONSISTE_TEMPO();
     // The host's condition for running the check: a date field other than
     // "NÃO FILTRAR" and a mode chosen (some hosts also want FRADATAS shown).

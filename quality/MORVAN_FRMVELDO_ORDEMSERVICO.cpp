@@ -852,10 +852,9 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::ATUALIZAR_STATUS_VANTORIS() {
         takeBack(u);
         if (u.LBLSPK_NEW.isEmpty()) {
             // No status for this verdict: nothing is written rather than a stale or empty status.
-            ui::MsgBox(QStringLiteral("NÃO EXISTE STATUS DEFINIDO PARA ESTE PROCESSO NESTA SITUAÇÃO DA ORDEM DE SERVIÇO - OS>> ") + cap(QStringLiteral("LBLOS")) +
-                           QStringLiteral(" STATUS ATUAL >> ") + LBLSPK->Caption() + QStringLiteral(" - A AUDITORIA NÃO FOI GRAVADA, POR FAVOR INFORME AO SUPERVISOR"),
-                       ui::vbOKOnly);
-            g::FLAG_CONSISTE = QStringLiteral("VER");
+            refuse(QStringLiteral("NÃO EXISTE STATUS DEFINIDO PARA ESTE PROCESSO NESTA SITUAÇÃO DA ORDEM DE SERVIÇO - OS>> ") + cap(QStringLiteral("LBLOS")) +
+                       QStringLiteral(" STATUS ATUAL >> ") + LBLSPK->Caption() + QStringLiteral(" - A AUDITORIA NÃO FOI GRAVADA, POR FAVOR INFORME AO SUPERVISOR"),
+                   nullptr);
         }
     });
 }

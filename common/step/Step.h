@@ -39,7 +39,7 @@ inline constexpr int kWarning = 48;
 [[noreturn]] void refuse(Refusal r);
 [[noreturn]] void refuse(const QString& text, int style = kWarning, const QString& title = {});
 
-// Shows a refusal's box (once the step's transaction has ended); FLAG_CONSISTE stays as it is.
+// Shows a refusal's box (once the step's transaction has ended).
 void show(const Refusal& r);
 
 // Before a transaction of `purpose` begins: its connection is opened and the next transaction

@@ -249,8 +249,7 @@ void RecordScreen::TXTNUMERO_KeyPress(int& key) {
         if (TXTNUMERO->Text().isEmpty()) return;
         setState(QStringLiteral("SEL"));
         setCap(QStringLiteral("LBLNR_DF"), TXTNUMERO->Text());
-        CONSISTE();
-        if (g::FLAG_CONSISTE != QLatin1String("VER")) INICIAR_TELA();
+        if (check().admitted()) INICIAR_TELA();
     });
 }
 

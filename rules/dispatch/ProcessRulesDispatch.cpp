@@ -83,8 +83,8 @@ const QHash<int, std::vector<Row>>& stepTables() {
     return t;
 }
 
-// Steps whose every refusal also sets the validation flag.
-bool setsFlag(int pke) { return pke == 206 || pke == 225 || pke == 9420; }
+// Steps whose every refusal refuses the screen's check by itself (the others leave it to the screen).
+bool refusesCheck(int pke) { return pke == 206 || pke == 225 || pke == 9420; }
 
 // Keeps RMEs of one day from overtaking the waiting RMEs of an earlier day.
 struct PendingCheck {
@@ -137,7 +137,7 @@ std::optional<Refusal> heldBack(int pke, qint64 rme, qint64 limit) {
     const QString ownDate = dateText(db::Field(own));
     if (ownDate.isEmpty() || ownDate == dateText(first["DT"])) return std::nullopt;
     return Refusal{c.opening + textOf(first["RME"]) + QStringLiteral(" EMISSAO ") + dateText(first["DT"]) + c.closing, ui::vbInformation,
-                   kTituloValidacao + QStringLiteral("999999"), setsFlag(pke)};
+                   kTituloValidacao + QStringLiteral("999999"), refusesCheck(pke)};
 }
 
 // The stamp's user: the shared lookup opens and closes the main connection itself.
@@ -201,7 +201,7 @@ rules::Verdict VALIDAR_PROCESSO_RME(int pke, qint64 rme) {
             if (row.act == Act::Pending)
                 if (auto held = heldBack(pke, rme, limit)) return *held;
             if (row.act == Act::Refuse)
-                return filled(Refusal{row.text, row.style, row.title, setsFlag(pke)}, [&](const QString& t) { return resolve(rs, t); });
+                return filled(Refusal{row.text, row.style, row.title, refusesCheck(pke)}, [&](const QString& t) { return resolve(rs, t); });
             break;
         }
     }

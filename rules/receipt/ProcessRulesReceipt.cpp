@@ -18,13 +18,13 @@ const QString IDF_EM = QStringLiteral("IDF_EM");
 
 const QString k999999 = QStringLiteral("999999");
 
-// Boxes of the receipt gate; none sets the validation flag unless it says so.
+// Boxes of the receipt gate; none refuses the screen's check by itself unless it says so.
 Refusal statusBox(const QString& text) { return {text + QStringLiteral("{STATUS}"), 0, QString(), false}; }
 Refusal plainBox(const QString& text) { return {text, 0, QString(), false}; }
-Refusal titled(const QString& number, const QString& text, int icon = ui::vbInformation, bool flag = false) {
-    return {text, icon, kTituloValidacao + number, flag};
+Refusal titled(const QString& number, const QString& text, int icon = ui::vbInformation, bool refusesCheck = false) {
+    return {text, icon, kTituloValidacao + number, refusesCheck};
 }
-// Refusals of the warranty and outsourcing steps: exclamation, flag set.
+// Refusals of the warranty and outsourcing steps: exclamation, the check refused.
 Refusal usuario(const QString& number, const QString& text) { return titled(number, text, ui::vbExclamation, true); }
 Refusal mismatch() {
     return usuario(QStringLiteral("003 - Usuario"),

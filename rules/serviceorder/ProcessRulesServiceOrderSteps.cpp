@@ -11,7 +11,8 @@ Refusal mismatch() {
 Refusal notice(const QString& text) { return {text, 64, kTituloProcesso}; }
 Refusal numbered(const QString& number, const QString& text) { return {text, 64, kTituloValidacao + number}; }
 Refusal plain(const QString& text) { return {text, 0, QString()}; }
-Refusal keepingFlag(Refusal b) { b.setsFlag = false; return b; }
+// A refusal that leaves the screen's check to the screen.
+Refusal leavingCheck(Refusal b) { b.refusesCheck = false; return b; }
 
 Check refuse(std::vector<Term> when, Refusal box) { return {std::move(when), false, std::move(box)}; }
 Check admit(std::vector<Term> when) { return {std::move(when), true, {}}; }
@@ -141,8 +142,8 @@ std::vector<StepRule> build() {
         }},
         {{9320}, {refuse({noneOf(SPK, {475, 499})}, plain(QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA O  ESTORNO DA EMBALAGEM - OS>> {OS_STATUS}")))}},
         {{9342}, {
-            refuse({is(SPK, {450}), noneOf(CCSP, {19, 319, 519})}, keepingFlag(plain(QStringLiteral("ORDEM DE SERVIÇO - ESTA RESTRIÇÃO NÃO PODE SER ESTORNADA- VERIFIQUE O STATUS DO PROCESSO > {STATUS}")))),
-            refuse({noneOf(SPK, {450, 201, 278, 300, 301, 302, 304, 306, 307, 308, 309, 310, 330, 400, 405})}, keepingFlag(plain(QStringLiteral("ORDEM DE SERVIÇO - ESTA RESTRIÇÃO NÃO PODE SER ESTORNADA- VERIFIQUE O STATUS DO PROCESSO > {STATUS}")))),
+            refuse({is(SPK, {450}), noneOf(CCSP, {19, 319, 519})}, leavingCheck(plain(QStringLiteral("ORDEM DE SERVIÇO - ESTA RESTRIÇÃO NÃO PODE SER ESTORNADA- VERIFIQUE O STATUS DO PROCESSO > {STATUS}")))),
+            refuse({noneOf(SPK, {450, 201, 278, 300, 301, 302, 304, 306, 307, 308, 309, 310, 330, 400, 405})}, leavingCheck(plain(QStringLiteral("ORDEM DE SERVIÇO - ESTA RESTRIÇÃO NÃO PODE SER ESTORNADA- VERIFIQUE O STATUS DO PROCESSO > {STATUS}")))),
         }},
         {{9348}, {refuse({noneOf(SPK, {319, 320, 321, 322})}, plain(kInformarVem))}},
         {{9349}, {refuse({noneOf(SPK, {319, 320, 321, 322, 360})}, plain(kInformarVem))}},

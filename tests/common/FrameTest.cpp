@@ -39,6 +39,14 @@ public:
     ui::CommandButton* BTCONCLUIR;
     int clears = 0, loads = 0;
     bool failLoad = false;
+
+protected:
+    // The number is required.
+    step::Verdict validate() override {
+        if (!TXTNUMERO->text().isEmpty()) return step::Verdict::admit();
+        refuse(QStringLiteral("INFORME O NUMERO"), TXTNUMERO);
+        return step::Verdict::refuse();
+    }
 };
 TESRON_REGISTER_FORM(TESTE_FRMFRAME)
 
@@ -143,8 +151,7 @@ TEST_F(FrameTest, StateSequenceStepRecordCancel) {
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO EXISTE STATUS DEFINIDO PARA ESTE PROCESSO NESTA SITUAÇÃO - STATUS ATUAL >> 400 - O PROCESSO NÃO FOI "
                                               "GRAVADO, POR FAVOR INFORME AO SUPERVISOR"));
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
-    g::FLAG_CONSISTE.clear();
+    EXPECT_TRUE(f.verdict().refused());
     f.setState(QStringLiteral("SEL"));
     f.INICIAR_TELA();
     const int clears = f.clears;
@@ -156,6 +163,23 @@ TEST_F(FrameTest, StateSequenceStepRecordCancel) {
     EXPECT_FALSE(f.FRADADOS->isVisibleTo(&f));
     EXPECT_FALSE(f.BTCONCLUIR->isVisibleTo(&f));
     EXPECT_EQ(f.CMBSEL->ListCount(), 2);
+}
+
+// The frame keeps the verdict on the step last asked for: a later admitted check clears a refusal.
+TEST_F(FrameTest, TheVerdictIsTheLastChecks) {
+    auto& f = ui::Forms::get<TESTE_FRMFRAME>();
+    EXPECT_TRUE(f.verdict().admitted());
+    ui->clear();
+    EXPECT_TRUE(f.check().refused());
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("INFORME O NUMERO")});
+    EXPECT_TRUE(f.verdict().refused());
+    f.TXTNUMERO->setText(QStringLiteral("12"));
+    f.CONSISTE();
+    EXPECT_TRUE(f.verdict().admitted());
+    // A step refused after its check passed reads as refused.
+    f.LBLSPK_NEW->setCaption(QString());
+    EXPECT_TRUE(f.refusedWithoutNextStatus());
+    EXPECT_TRUE(f.verdict().refused());
 }
 
 TEST_F(FrameTest, OpenerWriteThenRestartRunsStartTwice) {

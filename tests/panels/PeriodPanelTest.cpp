@@ -146,6 +146,7 @@ TEST_F(PeriodPanelTest, SixModeHostsReArmThroughTheHook) {
 }
 
 TEST_F(PeriodPanelTest, PeriodCheckRefusesEmptyInputsWithItsMessagesAndFocus) {
+    step::Verdict v = step::Verdict::admit();
     struct Case { const char* mode; const char* message; int focus; };   // focus: 0 MSKDATA, 1 start, 2 end, 3 CMBPB
     const Case cases[] = {
         {"ANO", "FAVOR INFORMAR O ANO DA PESQUISA", 0},
@@ -169,53 +170,54 @@ TEST_F(PeriodPanelTest, PeriodCheckRefusesEmptyInputsWithItsMessagesAndFocus) {
         p->CMBDATA->pick(QString::fromLatin1(c.mode));
         q.CMBSEL->setFocus();
         ui->messages.clear();
-        p->CONSISTE_TEMPO();
+        v = p->CONSISTE_TEMPO();
         ASSERT_EQ(ui->messages.size(), 1) << c.mode;
         EXPECT_EQ(ui->last().text, QString::fromUtf8(c.message));
         EXPECT_EQ(ui->last().title, kTitle);
         EXPECT_EQ(ui->last().icon(), int(ui::vbInformation));
-        EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+        EXPECT_TRUE(v.refused());
         EXPECT_TRUE(focused(&q, focusOf[c.focus])) << c.mode;
     }
     // The range asks for its end only once its start is there; a part asks for its year with the focus on the part.
     p->CMBDATA->pick(QStringLiteral("PERIODO"));
     p->MSKDATAINICIO->setText(QStringLiteral("01/05/2025"));
     ui->messages.clear();
-    p->CONSISTE_TEMPO();
+    v = p->CONSISTE_TEMPO();
     EXPECT_EQ(ui->last().text, QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"));
     EXPECT_TRUE(focused(&q, p->MSKDATAFIM));
     p->CMBDATA->pick(QStringLiteral("TRIMESTRE"));
     p->CMBPB->pick(QStringLiteral("2"));
     q.CMBSEL->setFocus();
     ui->messages.clear();
-    p->CONSISTE_TEMPO();
+    v = p->CONSISTE_TEMPO();
     EXPECT_EQ(ui->last().text, QStringLiteral("FAVOR INFORMAR O ANO"));
     EXPECT_TRUE(focused(&q, p->CMBPB));
     p->CMBANO->pick(QStringLiteral("2025"));
     ui->messages.clear();
-    p->CONSISTE_TEMPO();
+    v = p->CONSISTE_TEMPO();
     EXPECT_TRUE(ui->messages.isEmpty());
-    EXPECT_TRUE(g::FLAG_CONSISTE.isEmpty());
+    EXPECT_TRUE(v.admitted());
 
     // No date field: refused; no mode: accepted.
     p->CMBFILTRO->setText_(QString());
-    p->CONSISTE_TEMPO();
+    v = p->CONSISTE_TEMPO();
     EXPECT_EQ(ui->last().text, QStringLiteral("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA"));
     EXPECT_TRUE(focused(&q, p->CMBFILTRO));
     p->CMBFILTRO->setText_(QStringLiteral("Data Emissão"));
     p->CMBDATA->setText_(QString());
     ui->messages.clear();
-    p->CONSISTE_TEMPO();
+    v = p->CONSISTE_TEMPO();
     EXPECT_TRUE(ui->messages.isEmpty());
-    EXPECT_TRUE(g::FLAG_CONSISTE.isEmpty());
+    EXPECT_TRUE(v.admitted());
     // A typed day is accepted whatever it is.
     p->CMBDATA->pick(QStringLiteral("DIA"));
     p->MSKDATA->setText(QStringLiteral("45"));
-    p->CONSISTE_TEMPO();
-    EXPECT_TRUE(g::FLAG_CONSISTE.isEmpty());
+    v = p->CONSISTE_TEMPO();
+    EXPECT_TRUE(v.admitted());
 }
 
 TEST_F(PeriodPanelTest, SharedChecksRefuseMalformedAndReversedPeriods) {
+    step::Verdict v = step::Verdict::admit();
     auto& r = host<VIZOR_FRMRELATORIOS>();
     auto* p = r.period;
     p->loadDateFields({QStringLiteral("EMISSÃO")}, QStringLiteral("EMISSÃO"));
@@ -223,21 +225,21 @@ TEST_F(PeriodPanelTest, SharedChecksRefuseMalformedAndReversedPeriods) {
     p->MSKDATAINICIO->setText(QStringLiteral("20/05/2025"));
     p->MSKDATAFIM->setText(QStringLiteral("10/05/2025"));
     ui->messages.clear();
-    p->CONSISTE_TEMPO();
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    v = p->CONSISTE_TEMPO();
+    EXPECT_TRUE(v.refused());
     EXPECT_EQ(ui->messages.size(), 1);
     p->MSKDATAFIM->setText(QStringLiteral("20/05/2025"));
-    p->CONSISTE_TEMPO();
-    EXPECT_TRUE(g::FLAG_CONSISTE.isEmpty());
+    v = p->CONSISTE_TEMPO();
+    EXPECT_TRUE(v.admitted());
     p->CMBDATA->pick(QStringLiteral("DIA/MES"));
     p->MSKDATA->setText(QStringLiteral("30/02"));
     ui->messages.clear();
-    p->CONSISTE_TEMPO();
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    v = p->CONSISTE_TEMPO();
+    EXPECT_TRUE(v.refused());
     p->CMBDATA->pick(QStringLiteral("DIA/MES/ANO"));
     p->MSKDATA->setText(QStringLiteral("01/01/1999"));
     ui->messages.clear();
-    p->CONSISTE_TEMPO();
+    v = p->CONSISTE_TEMPO();
     EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO")});
 
     // Leaving a range field with an impossible date: the check's message, then the panel's, and the field is empty again.

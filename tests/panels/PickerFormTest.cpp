@@ -236,7 +236,7 @@ TEST_F(PickerFormTest, VoltarSairAndAnEmptyChoiceLeaveTheCallerAsItWas) {
     host.LBLCODPROD->setCaption(QStringLiteral("77"));
     Picker& p = open(host);
     p.CONSISTE();
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    EXPECT_TRUE(p.verdict().refused());
     EXPECT_EQ(ui->last().text, QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"));
     EXPECT_EQ(ui->last().icon(), ui::vbInformation);
     p.BTCONFIRMAR_Click();
@@ -444,11 +444,11 @@ TEST_F(PickerFormTest, StockTransferRefusesOnlyZero) {
         p.LBLOPERACAO->setCaption(QStringLiteral("TRANSFERENCIA DE ESTOQUE"));
         p.LBLQTD_ATUAL->setCaption(QString::fromUtf8(qty));
         p.CONSISTE();
-        EXPECT_EQ(g::FLAG_CONSISTE == QLatin1String("VER"), refused);
+        EXPECT_EQ(p.verdict().refused(), refused);
         if (refused) EXPECT_EQ(ui->last().text, QStringLiteral("Não Ha Pecas no Estoque para Efetuar a Transferencia"));
         p.LBLOPERACAO->setCaption(QStringLiteral("RELATORIOS VIZOR"));
         p.CONSISTE();
-        EXPECT_TRUE(g::FLAG_CONSISTE.isEmpty());
+        EXPECT_TRUE(p.verdict().admitted());
     }
 }
 

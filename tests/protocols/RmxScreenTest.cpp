@@ -520,7 +520,7 @@ TEST_F(RmxScreenTest, ANumberTheGateRefusesLeavesTheQueueAndNumbersTakeDigitsOnl
     const QString before = one(V, QStringLiteral("SELECT GROUP_CONCAT(CONCAT(RMX, ':', SPK) ORDER BY RMX) FROM VIZOR_RMX")).toString();
     ui::sendKeys(s.TXTRMX, QStringLiteral("999999\r"));
     EXPECT_EQ(why(), kNotFound);
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    EXPECT_TRUE(s.verdict().refused());
     EXPECT_EQ(s.state(), QStringLiteral("SEL"));
     EXPECT_EQ(s.cap(QStringLiteral("LBLRMX")), QStringLiteral("999999"));
     EXPECT_TRUE(s.FRAPESQUISA_NUMERO->isVisibleTo(&s));

@@ -153,7 +153,7 @@ TEST_F(QualityConsoleTest, ValidationRunsBeforeAnyBuilder) {
         f.period->MSKDATAFIM->setText(QString::fromLatin1(c.end));
         ui->clear();
         f.BTPESQUISAR_Click();
-        EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER")) << c.start << " " << c.end;
+        EXPECT_TRUE(f.verdict().refused()) << c.start << " " << c.end;
         EXPECT_EQ(count(V, QStringLiteral("RELATORIO_YIELD")), 0) << c.start << " " << c.end;
     }
     // The note number takes digits only.

@@ -166,7 +166,7 @@ TEST_F(GerenciaTest, SearchIsRefusedWithoutPartyProductOrDocumentAndForAnUnknown
     f.BTPESQUISAR->click();
     ASSERT_EQ(ui->messages.size(), 1u) << errors().toStdString();
     EXPECT_EQ(ui->last().text, kChooseOne);
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    EXPECT_TRUE(f.verdict().refused());
     EXPECT_TRUE(f.BTPESQUISAR->isVisibleTo(&f));
     EXPECT_FALSE(f.TABGERAL->TabVisible(2));
 
@@ -185,7 +185,7 @@ TEST_F(GerenciaTest, SearchIsRefusedWithoutPartyProductOrDocumentAndForAnUnknown
     f.period->CMBDATA->pick(QStringLiteral("DIA/MES/ANO"));
     f.period->MSKDATA->setText(QStringLiteral("12/0_/____"));
     f.BTPESQUISAR->click();
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    EXPECT_TRUE(f.verdict().refused());
     EXPECT_FALSE(ui->messages.empty());
     EXPECT_FALSE(f.TABGERAL->TabVisible(2));
 }

@@ -16,12 +16,7 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         loadDemo();
-        g::FLAG_CONSISTE.clear();
         login::edit().workingDate = ui::ScriptedUi::today();
-    }
-    void TearDown() override {
-        g::FLAG_CONSISTE.clear();
-        DbTest::TearDown();
     }
 };
 

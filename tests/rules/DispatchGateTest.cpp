@@ -3,6 +3,7 @@
 #include "tests/rules/ProcessRulesTest.h"
 
 using testing_support::asShown;
+using testing_support::checkOf;
 
 using namespace rules_test;
 
@@ -37,8 +38,9 @@ protected:
             SCOPED_TRACE(QStringLiteral("step %1 status %2").arg(c.pke).arg(c.spk).toStdString());
             set(c.spk, c.type);
             ui->clear();
-            g::FLAG_CONSISTE.clear();
-            EXPECT_EQ(asShown(VALIDAR_PROCESSO_RME(c.pke, 300)), c.admitted);
+            const rules::Verdict v = VALIDAR_PROCESSO_RME(c.pke, 300);
+            EXPECT_EQ(v.admitted(), c.admitted);
+            const step::Verdict check = checkOf(v);
             if (c.admitted) {
                 EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
                 continue;
@@ -47,8 +49,7 @@ protected:
             EXPECT_EQ(ui->last().text, c.text);
             EXPECT_EQ(ui->last().title, c.title);
             EXPECT_EQ(ui->last().style, c.style);
-            const bool flag = c.pke == 206 || c.pke == 225 || c.pke == 9420;
-            EXPECT_EQ(g::FLAG_CONSISTE, flag ? QStringLiteral("VER") : QString());
+            EXPECT_EQ(check.refused(), c.pke == 206 || c.pke == 225 || c.pke == 9420);
         }
     }
 };

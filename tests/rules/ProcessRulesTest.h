@@ -27,12 +27,7 @@ protected:
         DbTest::SetUp();
         sql(QStringLiteral("VANTORIS"),
             QStringLiteral("INSERT INTO ztr_status (SPK, STATUS) SELECT seq, CONCAT('ST', seq) FROM seq_0_to_999;"));
-        g::FLAG_CONSISTE.clear();
         login::edit().workingDate = QDate(2026, 6, 15);
-    }
-    void TearDown() override {
-        g::FLAG_CONSISTE.clear();
-        DbTest::TearDown();
     }
     // The date `days` before the working date, as SQL text.
     static QString daysAgo(int days) {

@@ -3,6 +3,7 @@
 #include "tests/rules/ProcessRulesTest.h"
 
 using testing_support::asShown;
+using testing_support::checkOf;
 
 using namespace rules_test;
 
@@ -31,7 +32,7 @@ struct Case {
     QString title;
     QString text;
     int icon = 0;
-    bool setsFlag = false;
+    bool refusesCheck = false;   // the refusal refuses the screen's check by itself
 };
 
 class ReceiptGate : public RulesTest {
@@ -59,9 +60,9 @@ protected:
             SCOPED_TRACE((QStringLiteral("step ") + c.pke + QStringLiteral(" status ") + c.r.spk.toString()).toStdString());
             putRmr(c.r);
             ui->clear();
-            g::FLAG_CONSISTE.clear();
-            const bool ok = asShown(VALIDAR_PROCESSO_RMR(c.pke, c.r.rmr));
-            EXPECT_EQ(ok, c.admitted);
+            const rules::Verdict v = VALIDAR_PROCESSO_RMR(c.pke, c.r.rmr);
+            EXPECT_EQ(v.admitted(), c.admitted);
+            const step::Verdict check = checkOf(v);
             if (c.admitted) {
                 EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
             } else {
@@ -69,7 +70,7 @@ protected:
                 EXPECT_EQ(ui->last().text, c.text);
                 EXPECT_EQ(ui->last().title, c.title);
                 EXPECT_EQ(ui->last().style, c.icon);
-                EXPECT_EQ(g::FLAG_CONSISTE, c.setsFlag ? QStringLiteral("VER") : QString());
+                EXPECT_EQ(check.refused(), c.refusesCheck);
             }
         }
     }
@@ -169,13 +170,12 @@ TEST_F(ReceiptGate, NotFoundAndAnnulled) {
     Rmr r = at(1, 550);
     r.sitReg = QStringLiteral("X");
     putRmr(r);
-    EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RMR(QStringLiteral("9411"), 100)));
-    EXPECT_FALSE(asShown(VALIDAR_PROCESSO_RMR(QStringLiteral("9411"), 555)));
+    EXPECT_TRUE(checkOf(VALIDAR_PROCESSO_RMR(QStringLiteral("9411"), 100)).refused());
+    EXPECT_TRUE(checkOf(VALIDAR_PROCESSO_RMR(QStringLiteral("9411"), 555)).refused());
     ASSERT_EQ(ui->messages.size(), 2);
     EXPECT_EQ(ui->last().text, QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"));
     EXPECT_EQ(ui->last().title, QStringLiteral("VANTORIS 18 - AUSENCIA DE INFORMAÇÃO"));
     EXPECT_EQ(ui->last().style, 64);
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
 }
 
 TEST_F(ReceiptGate, DepartmentStepsCheckFlagTypeStatusAndItems) {
@@ -257,19 +257,21 @@ TEST_F(ReceiptGate, DispatchGate) {
 
     // Flag and status: 185 needs GARVO "S" and status 300; its status refusal has the spaced texts.
     EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("185"), 3)));
-    EXPECT_FALSE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("185"), 4)));
+    const rules::Verdict status = VALIDAR_ENVIO_RMR(QStringLiteral("185"), 4);
+    EXPECT_TRUE(status.refused());
+    EXPECT_TRUE(checkOf(status).admitted());   // left to the screen
     EXPECT_EQ(ui->last().text, QStringLiteral("Por Favor Verifique ,O ENVIO >> 4  do RMR Nr >> 61Por Favor Verifique o Status do ProcessoST300Utilize o Processo Correto"));
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET SPK = 301 WHERE nENVIO = 3;"));
-    EXPECT_FALSE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("185"), 3)));
+    const rules::Verdict again = VALIDAR_ENVIO_RMR(QStringLiteral("185"), 3);
+    EXPECT_TRUE(again.refused());
+    EXPECT_TRUE(checkOf(again).admitted());
     EXPECT_EQ(ui->last().text, QStringLiteral("Por Favor Verifique ,O ENVIO >> 3  do RMR Nr >> 60 Por Favor Verifique o Status do ProcessoST301  Utilize o Processo Correto"));
     EXPECT_EQ(ui->last().style, 64);
-    EXPECT_TRUE(g::FLAG_CONSISTE.isEmpty());
     // No type row: the flag check passes; 182 needs no flag.
     EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("185"), 7)));
     EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("182"), 5)));
     // Other codes are admitted for any dispatch that exists; an annulled one is not found.
     EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("0185"), 4)));
-    EXPECT_FALSE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("184"), 6)));
+    EXPECT_TRUE(checkOf(VALIDAR_ENVIO_RMR(QStringLiteral("184"), 6)).refused());
     EXPECT_EQ(ui->last().text, QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"));
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
 }

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 using testing_support::asShown;
+using testing_support::checkOf;
 
 using namespace rules_test;
 
@@ -74,10 +75,11 @@ protected:
         sql(QStringLiteral("VANTORIS"), s);
     }
 
-    qint64 byNumber(int pke, qint64 nr = 1) {
+    OsAdmission admission(int pke, qint64 nr = 1) {
         QString key = QString::number(nr);
-        return asShown(VALIDAR_PROCESSO_OS(pke, QStringLiteral("OS"), key));
+        return VALIDAR_PROCESSO_OS(pke, QStringLiteral("OS"), key);
     }
+    qint64 byNumber(int pke, qint64 nr = 1) { return asShown(admission(pke, nr)); }
 
     void run(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
@@ -85,12 +87,13 @@ protected:
             SCOPED_TRACE(what.toStdString());
             putOrder(c.o);
             ui->clear();
-            g::FLAG_CONSISTE.clear();
-            const qint64 r = byNumber(c.pke, c.o.nr);
+            const OsAdmission a = admission(c.pke, c.o.nr);
+            const step::Verdict check = checkOf(a.verdict);
+            const qint64 r = a.nrOs;
             if (c.admitted) {
                 EXPECT_EQ(r, c.o.nr);
                 EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
-                EXPECT_TRUE(g::FLAG_CONSISTE.isEmpty());
+                EXPECT_TRUE(check.admitted());
             } else {
                 EXPECT_EQ(r, 0);
                 ASSERT_EQ(ui->messages.size(), 1);
@@ -98,7 +101,7 @@ protected:
                 EXPECT_EQ(ui->last().title, c.title);
                 const int icon = c.title == kPlain ? 0 : (c.title == kMismatch ? 48 : 64);
                 EXPECT_EQ(ui->last().style, icon);
-                EXPECT_EQ(g::FLAG_CONSISTE, c.pke == 9342 ? QString() : QStringLiteral("VER"));
+                EXPECT_EQ(check.refused(), c.pke != 9342);
             }
         }
     }
@@ -348,11 +351,12 @@ TEST_F(ServiceOrderGate, PositionReversalQuotationAndReprintSteps) {
     });
 }
 
-TEST_F(ServiceOrderGate, RestrictionReversalKeepsTheValidationFlag) {
+TEST_F(ServiceOrderGate, RestrictionReversalLeavesTheCheckToTheScreen) {
     putOrder(with(450, 20));
-    g::FLAG_CONSISTE = QStringLiteral("ANTES");
-    EXPECT_EQ(byNumber(9342), 0);
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("ANTES"));
+    const OsAdmission a = admission(9342);
+    EXPECT_EQ(a.nrOs, 0);
+    EXPECT_TRUE(a.verdict.refused());
+    EXPECT_TRUE(checkOf(a.verdict).admitted());
 }
 
 TEST_F(ServiceOrderGate, KeyKindsFindTheOrder) {
@@ -392,18 +396,19 @@ TEST_F(ServiceOrderGate, NotFoundAndFreeKeys) {
     putOrder(at(300));
     // A typed key that is not a number is not found, never a failure.
     QString key = QStringLiteral("12A");
-    g::FLAG_CONSISTE = QStringLiteral("X");
-    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(235, QStringLiteral("OS"), key)), -1);
+    const OsAdmission freeKey = VALIDAR_PROCESSO_OS(235, QStringLiteral("OS"), key);
+    EXPECT_EQ(freeKey.nrOs, -1);
+    EXPECT_TRUE(checkOf(freeKey.verdict).admitted());
     EXPECT_TRUE(ui->messages.isEmpty());
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("X"));
     key = QStringLiteral("SN-LIVRE");
     EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(777, QStringLiteral("SERIE"), key)), -1);
-    EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(175, QStringLiteral("SERIE"), key)), 0);
+    const OsAdmission missing = VALIDAR_PROCESSO_OS(175, QStringLiteral("SERIE"), key);
+    EXPECT_EQ(missing.nrOs, 0);
+    EXPECT_TRUE(checkOf(missing.verdict).refused());
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR"));
     EXPECT_EQ(ui->last().title, kPlain);
     EXPECT_EQ(ui->last().style, 64);
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
 
     // The open-order conditions: closed (600 or more) or inactive orders are found only by the listed steps.
     Order closed = at(600);
@@ -436,9 +441,10 @@ TEST_F(ServiceOrderGate, PendingVenProtocolsHoldBackOtherOrders) {
     EXPECT_EQ(asShown(VALIDAR_PROCESSO_OS(347, QStringLiteral("CTRLI"), key)), 10);
     EXPECT_TRUE(ui->messages.isEmpty());
 
-    // Another order is held back; the flag keeps its value.
-    g::FLAG_CONSISTE = QStringLiteral("ANTES");
-    EXPECT_EQ(byNumber(347, 11), 0);
+    // Another order is held back; the gate leaves the check to the screen.
+    const OsAdmission held = admission(347, 11);
+    EXPECT_EQ(held.nrOs, 0);
+    EXPECT_TRUE(checkOf(held.verdict).admitted());
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().title, V(QStringLiteral("000205-Usuario")));
     EXPECT_EQ(ui->last().style, 64);
@@ -446,7 +452,6 @@ TEST_F(ServiceOrderGate, PendingVenProtocolsHoldBackOtherOrders) {
               QStringLiteral("Por Favor Verifique ,Existe Protocolos Pendentes de Dias Anteriores Aguardando o Solicitar o VEN ,Libere o PROTOCOLO Nr >>>> 10  NF 7001-")
                   + QDate(2026, 6, 15).addDays(-3).toString(QStringLiteral("dd/MM/yyyy"))
                   + QStringLiteral("  Para Poder Prosseguir Liberando os Demais "));
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("ANTES"));
 
     // Step 348 reads its own limit (5 days): nothing is overdue at 329 anyway.
     sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 329;"));

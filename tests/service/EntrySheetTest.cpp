@@ -495,7 +495,7 @@ TEST_F(EntrySheetTest, RefusedSavesShowWhyAndWriteNothing) {
         f.BTSALVAR->click();
         EXPECT_EQ(lastMessage(), c.message) << c.name;
         EXPECT_EQ(f.state(), QStringLiteral("ENCERRAR")) << c.name;
-        EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER")) << c.name;
+        EXPECT_TRUE(f.verdict().refused()) << c.name;
         EXPECT_EQ(snapshot(), before) << c.name;
         f.BTCANCELAR->click();
     }

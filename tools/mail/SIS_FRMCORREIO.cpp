@@ -1166,16 +1166,20 @@ void SIS_FRMCORREIO::documentKeyPress(int& key, QWidget* box) {
     }
     key = 0;
     if (box == TXTDOC && TXTDOC->Text().isEmpty()) return;
-    if (!CONSISTE_CADASTRO()) return;
+    if (CONSISTE_CADASTRO().refused()) return;
     LIMPAR_CLIENTE();
     CARREGAR_GRIDSELRAZAO();
 }
 
-bool SIS_FRMCORREIO::CONSISTE_CADASTRO() {
-    bool ok = false;
-    proc(QStringLiteral("CONSISTE_CADASTRO"), [this, &ok] {
-        g::FLAG_CONSISTE.clear();
-        const auto no = [this](const QString& message, QWidget* focus) { refuse(message, focus); };
+step::Verdict SIS_FRMCORREIO::CONSISTE_CADASTRO() {
+    // A check that failed on its way is no admission.
+    step::Verdict v = step::Verdict::refuse();
+    proc(QStringLiteral("CONSISTE_CADASTRO"), [this, &v] {
+        bool refused = false;
+        const auto no = [this, &refused](const QString& message, QWidget* focus) {
+            refuse(message, focus);
+            refused = true;
+        };
         const QString botao = QStringLiteral(" OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO CADASTRO");
         if (!OPTPESQ_NOME->Value() && !OPTPESQFONE->Value() && !OPTPESQ_DOCUMENTO->Value()) {
             no(QStringLiteral("NÃO FOI SELECIONADO O TIPO DE CONSULTA"), nullptr);
@@ -1193,9 +1197,9 @@ bool SIS_FRMCORREIO::CONSISTE_CADASTRO() {
                 else if (kind == QLatin1String("IE")) no(QStringLiteral("FAVOR INFORMAR O NUMERO DA IE") + botao, TXTDOC);
             }
         }
-        ok = g::FLAG_CONSISTE != QLatin1String("VER");
+        if (!refused) v = step::Verdict::admit();
     });
-    return ok;
+    return v;
 }
 
 void SIS_FRMCORREIO::GRIDRAZAO_Click() {

@@ -169,7 +169,8 @@ public:
     void LBLMNOMECLIENTE_Click();
     void LBLLIMPARPESQUISA_Click();
     void documentKeyPress(int& key, QWidget* box);
-    bool CONSISTE_CADASTRO();
+    // The party search's check: what the chosen kind of search needs has been typed.
+    step::Verdict CONSISTE_CADASTRO();
     void GRIDRAZAO_Click();
     void MOSTRAR_RAZAO();
     void LIMPAR_CLIENTE();

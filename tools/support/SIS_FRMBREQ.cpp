@@ -746,7 +746,6 @@ breq::Stamp SIS_FRMBREQ::stamp() const {
 
 bool SIS_FRMBREQ::refused(const breq::Result& r) {
     if (!r.refusal) return false;
-    g::FLAG_CONSISTE = QStringLiteral("VER");
     step::show(*r.refusal);
     return true;
 }

@@ -256,21 +256,18 @@ void SIS_FRMRCFI_LOG::CHKVER_Click() {
 }
 
 // A report needs the process step it is about and what happened.
-void SIS_FRMRCFI_LOG::CONSISTE() {
-    proc(QStringLiteral("CONSISTE"), [this] {
-        g::FLAG_CONSISTE.clear();
-        if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBPROCESSOS, LBLPKE, QStringLiteral("Processo do Sistema"))) {
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-            TABGERAL->setTab(kTabRcfi);
-            if (CMBPROCESSOS->isVisibleTo(this)) CMBPROCESSOS->setFocus();
-            return;
-        }
-        if (!VALIDAR_CAMPO_OBRIGATORIO(TXTDETALHE_ASSUNTO, QStringLiteral("Detalhe do RCFI"))) {
-            g::FLAG_CONSISTE = QStringLiteral("VER");
-            TABGERAL->setTab(kTabDiagnostico);
-            TXTDETALHE_ASSUNTO->setFocus();
-        }
-    });
+step::Verdict SIS_FRMRCFI_LOG::validate() {
+    if (!VALIDAR_CAMPO_OBRIGATORIO_ISS(CMBPROCESSOS, LBLPKE, QStringLiteral("Processo do Sistema"))) {
+        TABGERAL->setTab(kTabRcfi);
+        if (CMBPROCESSOS->isVisibleTo(this)) CMBPROCESSOS->setFocus();
+        return step::Verdict::refuse();
+    }
+    if (!VALIDAR_CAMPO_OBRIGATORIO(TXTDETALHE_ASSUNTO, QStringLiteral("Detalhe do RCFI"))) {
+        TABGERAL->setTab(kTabDiagnostico);
+        TXTDETALHE_ASSUNTO->setFocus();
+        return step::Verdict::refuse();
+    }
+    return step::Verdict::admit();
 }
 
 QString SIS_FRMRCFI_LOG::prioridade() const {
@@ -297,8 +294,7 @@ void SIS_FRMRCFI_LOG::GRAVAR_RCFI() {
 
 void SIS_FRMRCFI_LOG::BTCONFIRMAR_Click() {
     proc(QStringLiteral("BTCONFIRMAR_Click"), [this] {
-        CONSISTE();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (check().refused()) return;
         GRAVAR_RCFI();
         ui::MsgBox(QStringLiteral("Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
                                   "Sistema,Anote o Seu Protocolo >>> ") +

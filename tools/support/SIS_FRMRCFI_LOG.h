@@ -60,7 +60,6 @@ public:
     void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;
-    void CONSISTE() override;
     void BtSair_Click() override;
     void BTCONFIRMAR_Click();
     void CHKVER_Click();
@@ -68,6 +67,9 @@ public:
 
     static const QString kAjuda;
     static const QString kTituloAgradecimento;
+
+protected:
+    step::Verdict validate() override;
 
 private:
     void GRAVAR_RCFI();

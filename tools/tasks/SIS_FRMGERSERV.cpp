@@ -573,8 +573,9 @@ QString SIS_FRMGERSERV::prioridade() const {
     return QString();
 }
 
-void SIS_FRMGERSERV::GRAVAR_GERSERV() {
-    proc(QStringLiteral("GRAVAR_GERSERV"), [this] {
+bool SIS_FRMGERSERV::GRAVAR_GERSERV() {
+    bool refused = false;
+    proc(QStringLiteral("GRAVAR_GERSERV"), [this, &refused] {
         const QString s = state();
         if (s == kIncluir) {
             gerserv::NewTask t;
@@ -591,7 +592,7 @@ void SIS_FRMGERSERV::GRAVAR_GERSERV() {
             const gerserv::Written w = gerserv::incluir(t);
             if (w.refused) {
                 step::show(*w.refused);
-                g::FLAG_CONSISTE = QStringLiteral("VER");
+                refused = true;
                 return;
             }
             m_tarefa = w.nr;
@@ -601,6 +602,7 @@ void SIS_FRMGERSERV::GRAVAR_GERSERV() {
             gerserv::marcar(m_tarefa, gerserv::Write::Arquivar);
         }
     });
+    return !refused;
 }
 
 void SIS_FRMGERSERV::BTANOTAR_Click() {
@@ -614,8 +616,7 @@ void SIS_FRMGERSERV::BTENVIAR_Click() {
     proc(QStringLiteral("BTENVIAR_Click"), [this] {
         setState(kIncluir);
         if (check().refused()) return;
-        GRAVAR_GERSERV();
-        if (g::FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (!GRAVAR_GERSERV()) return;
         setState(kIniciar);
         INICIAR_TELA();
     });

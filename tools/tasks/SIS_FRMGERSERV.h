@@ -138,7 +138,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    void GRAVAR_GERSERV();
+    // Writes what the state asks; false when the writer refused (its box shown).
+    bool GRAVAR_GERSERV();
     void GRAVAR_IMPRGERSERV();
     QString prioridade() const;
     void mostrarTelaVazia(const QString& option);

@@ -145,7 +145,7 @@ TEST_F(HrDeskTest, ConcluirSaysNothingIsStoredAndKeepsTheEntries) {
     f.BtConcluir->click();
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_TRUE(ui->last().text.contains(QStringLiteral("Data da Ocorrencia")));
-    EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+    EXPECT_TRUE(f.verdict().refused());
 
     f.MSKDT_OJRH->setText(QStringLiteral("10/06/2026"));
     ui->clear();

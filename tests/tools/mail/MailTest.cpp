@@ -384,6 +384,38 @@ TEST_F(MailTest, AnUnknownPartyKindSearchesNothingAndSaysSo) {
     EXPECT_EQ(f.MSKCPF->Text(), QStringLiteral("123.___.___-__"));
 }
 
+// Enter in an empty phone or document box asks for the number and searches nothing.
+TEST_F(MailTest, AnEmptyPhoneOrDocumentIsAskedForAndSearchesNothing) {
+    const QString botao = QStringLiteral(" OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO CADASTRO");
+    struct Case {
+        const char* kind;   // none: the phone
+        QString message;
+    };
+    const Case cases[] = {
+        {nullptr, QStringLiteral("FAVOR INFORMAR O NUMERO DO TELEFONE") + botao},
+        {"CPF", QStringLiteral("FAVOR INFORMAR O NUMERO DO CPF") + botao},
+        {"CNPJ", QStringLiteral("FAVOR INFORMAR O NUMERO DO CNPJ") + botao},
+    };
+    for (const Case& c : cases) {
+        F& f = composing(mail::kRemetenteRazao);
+        f.CMBTIPORAZAO->pick(QStringLiteral("CLIENTE"));
+        QWidget* box = f.MaskEdBox1;
+        if (c.kind) {
+            f.OPTPESQ_DOCUMENTO->click();
+            f.CMBDOC->pick(QString::fromLatin1(c.kind));
+            box = QString::fromLatin1(c.kind) == QLatin1String("CPF") ? static_cast<QWidget*>(f.MSKCPF) : static_cast<QWidget*>(f.MSKCNPJ);
+        } else {
+            f.OPTPESQFONE->click();
+        }
+        ui->clear();
+        ui::sendKeys(box, QStringLiteral("\r"));
+        EXPECT_EQ(ui->texts(), QStringList{c.message}) << (c.kind ? c.kind : "phone");
+        EXPECT_TRUE(f.verdict().refused());
+        EXPECT_TRUE(f.parties().records().isEmpty());
+        f.BTCANCELAR->click();
+    }
+}
+
 // Two workstations reading one message at the same moment leave one log row.
 TEST_F(MailTest, OneMessageReadOnTwoConnectionsAtOnceHasOneLogRow) {
     sql(V, QStringLiteral("UPDATE SIS_CORREIO SET SPK = 926 WHERE NR_MSG = 561001; DELETE FROM SIS_CORREIO_ARQPOSICAO WHERE NR_MSG = 561001"));

@@ -234,7 +234,7 @@ TEST_F(ServiceTaskTest, TheCheckRefusesAtTheFirstMissingEntryAndWritesNothing) {
         ASSERT_EQ(ui->messages.size(), 1) << c.name;
         EXPECT_EQ(ui->last().text, QString::fromUtf8(c.message)) << c.name;
         EXPECT_EQ(f.state(), QStringLiteral("INCLUIR"));
-        EXPECT_EQ(g::FLAG_CONSISTE, QStringLiteral("VER"));
+        EXPECT_TRUE(f.verdict().refused());
         EXPECT_EQ(count(V, QStringLiteral("SIS_GERSERV")), before) << c.name;
         f.Unload();
     }
