@@ -5,11 +5,11 @@
 //
 // The name search "COMEÇO" is a range on the (SIT_REG, TC, NOME_PRODUTO) index and "FIM" a
 // range on the index of the reversed name. "Q.Q PARTE" (contains) reads the names of the kind in
-// order as far as a bound, then the rows of the text's rarest piece (SIS_PRODUTO_NOME_PEDACO, or
-// its short pieces for one or two characters), which keep the names in order: the first screen
-// reads about as many rows as it shows, whatever the text: a rare one ("MOD 199999", one row),
-// one whose rows are the same at any register size above 130,000 ("MOD 12", 10,000 rows), a
-// common one ("HDMI", a twentieth of the register), one or two characters, none found.
+// order as far as a bound; then a text of one piece (one to three characters) reads that piece's
+// rows (SIS_PRODUTO_NOME_PEDACO or its short pieces), which keep the names in order, a screen at a
+// time, and a longer text looks all its pieces up at once, starting from the rarest: a rare one
+// ("MOD 199999", one row), one whose rows are the same at any register size above 130,000
+// ("MOD 12", 10,000 rows), a common one ("HDMI", a twentieth of the register).
 #include "bench/ScreenBench.h"
 #include "common/Globals.h"
 #include "db/Connection.h"

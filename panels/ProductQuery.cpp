@@ -239,20 +239,6 @@ QVector<ProductRow> rowsOf(const QString& sql, const QVariantList& p) {
     return rows;
 }
 
-// The piece of the text the fewest names hold (counted as far as a bound: past it, any such
-// piece reads about as well), the first of them on a tie; one statement for all of them.
-int rarestPiece(const QStringList& pieces, const QString& table) {
-    if (pieces.size() < 2) return 0;
-    QStringList counts;
-    for (int i = 0; i < pieces.size(); ++i)
-        counts << QStringLiteral("(SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE CHAVE = %2 LIMIT 2000) C%3)").arg(table, kPieceKey).arg(i);
-    db::Recordset rs(QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")), QVariantList(pieces.begin(), pieces.end()));
-    int best = 0;
-    for (int i = 1; i < pieces.size(); ++i)
-        if (rs[i].toLong() < rs[best].toLong()) best = i;
-    return best;
-}
-
 } // namespace
 
 QVector<ProductRow> searchProducts(const ProductFilter& f) {
@@ -294,26 +280,37 @@ QVector<ProductRow> ProductPages::next() {
         return searchProducts(m_f);
     }
     shared::ConnectionScope scope(kMain);
+    if (m_byKeys) {
+        const QVariantList keys = m_keys.first(std::min<qsizetype>(m_products, m_keys.size()));
+        m_keys.remove(0, keys.size());   // from the front: no copy of the rest
+        m_end = m_keys.isEmpty();
+        if (keys.isEmpty()) return {};
+        return rowsOf(kSelectRow + QStringLiteral(" FROM SIS_PRODUTO A") + kStock + kShown + QStringLiteral(" WHERE A.CODPROD IN (") +
+                          db::marks(int(keys.size())) + QStringLiteral(") ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE"),
+                      keys);
+    }
     // The rows of the next products in name order, after the last one given (one more product
     // says whether any remain). The name index of the kind is read in that order first, as far
     // as a bounded number of rows: a common text fills the part at once. When the bound stops
-    // it, the text is rarer there (or found nowhere): the products holding the text's rarest
-    // piece are read from that piece's rows, which keep each name in order, the other pieces
-    // and the name itself tested on the way; so a part reads about as many rows as it shows.
+    // it, the text is rarer there (or found nowhere). A text of one piece (one to three
+    // characters) then reads that piece's rows, which keep each name in order, a part at a
+    // time; a longer text finds its products through all its pieces at once (the server starts
+    // from the rarest), put in order once for all the parts.
     QString conditions = QStringLiteral(" AND A.SIT_REG = 'E'");
     QVariantList conditionValues;
     addConditions(conditions, conditionValues, m_f);
+    if (m_started) {
+        conditions += QStringLiteral(" AND A.NOME_PRODUTO >= ? AND (A.NOME_PRODUTO > ? OR A.CODPROD > ?)");
+        conditionValues << m_lastName << m_lastName << m_lastKey;
+    }
     QVariantList p;
     QString products;
-    if (m_byPieces) {
+    if (m_byPiece) {
         const QString table = shortText(m_f.nome) ? kShortPieces : kPieces;
-        QStringList others = m_pieces;
-        const QString drive = others.takeAt(m_drive);
         products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (PRIMARY)"
-                                  " JOIN SIS_PRODUTO A ON A.CODPROD = P0.CODPROD")
-                       .arg(table) +
-                   pieceJoins(others, p, table) + kStock + QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey + conditions;
-        p << drive;
+                                  " JOIN SIS_PRODUTO A ON A.CODPROD = P0.CODPROD").arg(table) +
+                   kStock + QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey + conditions;
+        p << m_piece;
         p += conditionValues;
         if (m_started) {
             products += QStringLiteral(" AND P0.NOME >= ? AND (P0.NOME > ? OR P0.CODPROD > ?)");
@@ -321,23 +318,30 @@ QVector<ProductRow> ProductPages::next() {
         }
         products += QStringLiteral(" ORDER BY P0.NOME, P0.CODPROD LIMIT %1").arg(m_products + 1);
     } else {
-        if (m_started) {
-            conditions += QStringLiteral(" AND A.NOME_PRODUTO >= ? AND (A.NOME_PRODUTO > ? OR A.CODPROD > ?)");
-            conditionValues << m_lastName << m_lastName << m_lastKey;
-        }
         p = conditionValues;
         products = QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A FORCE INDEX (ix_sis_produto_nome)") + kStock +
                    QStringLiteral(" WHERE ") + conditions.mid(5) + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD LIMIT %1").arg(m_products + 1);
     }
     QString sql = kSelectRow + QStringLiteral(" FROM (") + products + QStringLiteral(") P JOIN SIS_PRODUTO A ON A.CODPROD = P.CODPROD") + kStock +
                   kShown + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE");
-    const bool bounded = !m_byPieces && !m_f.nome.isEmpty();
+    const bool bounded = !m_byPiece && !m_f.nome.isEmpty();
     if (bounded) sql += QStringLiteral(" LIMIT ROWS EXAMINED %1").arg(m_scanned);
     QVector<ProductRow> rows = rowsOf(sql, p);
     if (bounded && db::lastWarnings() > 0) {
-        m_byPieces = true;
-        m_pieces = shortText(m_f.nome) ? QStringList{m_f.nome} : namePieces(m_f.nome);
-        m_drive = rarestPiece(m_pieces, shortText(m_f.nome) ? kShortPieces : kPieces);
+        const QStringList pieces = shortText(m_f.nome) ? QStringList{m_f.nome} : namePieces(m_f.nome);
+        if (pieces.size() == 1) {
+            m_byPiece = true;
+            m_piece = pieces.first();
+            return next();
+        }
+        QVariantList q;
+        const QString from = pieceJoins(pieces, q);
+        db::Recordset rs(QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A") + from + kStock + QStringLiteral(" WHERE ") + conditions.mid(5) +
+                             QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD"),
+                         q + conditionValues);
+        for (; !rs.EOF_(); rs.MoveNext()) m_keys << rs[0].toLong();
+        m_byKeys = true;
+        m_end = m_keys.isEmpty();
         return next();
     }
     QStringList shown;

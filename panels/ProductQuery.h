@@ -60,9 +60,10 @@ private:
     bool m_paged = false, m_end = false, m_started = false;
     QString m_lastName;
     qint64 m_lastKey = 0;
-    bool m_byPieces = false;   // the rest is read through the pieces of the text
-    QStringList m_pieces;
-    int m_drive = 0;           // the piece whose rows are read in name order
+    bool m_byPiece = false;    // the rest is read from the text's one piece, in name order
+    QString m_piece;
+    bool m_byKeys = false;     // the rest is found through the text's pieces, in order
+    QVariantList m_keys;       // the products still to give, when it is
 };
 
 // A lookup list of the name panel ("DG-" kinds).
