@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -99,11 +100,15 @@ inline void report(bench::Targets& targets, const Results& small, const Results&
             targets.answer(name + " rows" + which, ran ? std::to_string(int(it->second.rows)) : (it == book->end() ? "not run" : it->second.error),
                            "as expected", ran);
         }
-        const Result l = large.count(name) ? large.at(name) : Result{};
-        const Result s = small.count(name) ? small.at(name) : Result{};
-        targets.atMost(name, l.ms, limit.ms, " ms");
-        targets.ratio(name, s.ms, l.ms, limit.times, 1.0);
-        targets.noMoreThan(name + " statements", l.statements, limit.statements, "", true);
+        // A run that stopped has no figures: none of its targets holds.
+        const auto measured = [&](const Results& book, double Result::*figure) {
+            const auto it = book.find(name);
+            return it != book.end() && it->second.error.empty() ? it->second.*figure : std::nan("");
+        };
+        const double ms = measured(large, &Result::ms);
+        targets.atMost(name, ms, limit.ms, " ms");
+        targets.ratio(name, measured(small, &Result::ms), ms, limit.times, 1.0);
+        targets.noMoreThan(name + " statements", measured(large, &Result::statements), limit.statements, "", true);
     }
 }
 
@@ -120,6 +125,9 @@ struct Timed {
     double ms = 0;
     bool flat = true;
     double statements = 0;   // its statements on the large book at the most, whatever its units (0: not judged here)
+    // Iterations of each repetition at the real sizes (0: as many as half a second takes): an
+    // operation that uses up what the book holds for it (a unit it records) runs a known number.
+    qint64 iterations = 0;
 };
 
 inline MedianReporter measureTimed(int argc, char** argv, const std::vector<Timed>& ops, bench::Targets& t, const std::string& book) {
@@ -127,7 +135,9 @@ inline MedianReporter measureTimed(int argc, char** argv, const std::vector<Time
     benchmark::Initialize(&argc, argv);
     std::vector<std::string> names;
     for (const Timed& o : ops) {
-        bench::timed(benchmark::RegisterBenchmark(o.name.c_str(), o.fn)->Unit(benchmark::kMillisecond));
+        benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(o.name.c_str(), o.fn)->Unit(benchmark::kMillisecond);
+        if (o.iterations > 0 && bench::fullSize()) b->Iterations(o.iterations)->Repetitions(3)->ReportAggregatesOnly(true);
+        else bench::timed(b);
         names.push_back(o.name);
     }
     MedianReporter reporter;
@@ -136,9 +146,10 @@ inline MedianReporter measureTimed(int argc, char** argv, const std::vector<Time
     return reporter;
 }
 
+// A figure of a run; none (NaN, which holds no target) for a run that did not come through.
 inline double figure(const std::map<std::string, double>& m, const std::string& name) {
     const auto it = m.find(name);
-    return it == m.end() ? 0 : it->second;
+    return it == m.end() ? std::nan("") : it->second;
 }
 
 inline void judgeTimed(bench::Targets& t, const MedianReporter& small, const MedianReporter& large, const std::vector<Timed>& ops) {

@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -32,8 +34,9 @@ qint64 kNoteBase = 0;                    // notes and their protocols: (order - 
 qint64 noteOf(qint64 order) { return (order - kFirst) / kUnitsPerNote + kNoteBase; }
 qint64 g_last = 0;
 qint64 g_bigNote = 0;                    // the note of 200 units
-qint64 g_nextUnit = 0;
-qint64 g_verdicts = 0;                   // rejections recorded so far                   // the next unit still waiting, for the verdicts
+qint64 g_nextUnit = 0;                   // the next unit still waiting, for the verdicts
+qint64 g_verdicts = 0;                   // rejections recorded so far
+constexpr qint64 kVerdictsPerRepetition = 200;   // at the real sizes: each takes a unit of the book
 
 MORVAN_FRMANALISEFALHA& form() { return ui::Forms::get<MORVAN_FRMANALISEFALHA>(); }
 
@@ -100,6 +103,10 @@ void orderPanel(benchmark::State& state) {
 void rejection(benchmark::State& state) {
     quint64 statements = 0, verdicts = 0;
     for (auto _ : state) {
+        if (g_nextUnit > g_last) {
+            state.SkipWithError("the book has no unit left waiting for its inspection");
+            break;
+        }
         FailureUnit u;
         u.LBLCUS = QStringLiteral("1");
         u.LBLPRC = QStringLiteral("14201");
@@ -169,7 +176,7 @@ const std::vector<std::string> kRuns = {"CARREGAR_GRIDNFE", "notas: so a consult
 MedianReporter measure(int argc, char** argv, bench::Targets& t, const std::string& book) {
     return screen_bench::measureTimed(
         argc, argv,
-        {{kRuns[0], noteGrid}, {kRuns[1], noteStatement}, {kRuns[2], itemGrid}, {kRuns[3], orderPanel}, {kRuns[4], rejection}, {kRuns[5], noteGridAll}},
+        {{kRuns[0], noteGrid}, {kRuns[1], noteStatement}, {kRuns[2], itemGrid}, {kRuns[3], orderPanel}, {kRuns[4], rejection, 0, true, 0, kVerdictsPerRepetition}, {kRuns[5], noteGridAll}},
         t, book);
 }
 
@@ -181,8 +188,9 @@ int run(int argc, char** argv) {
     ui::ScriptedUi scripted;
     const qint64 orders = bench::size("TESRON_BENCH_OS_LARGE", 1000000);
     kUnitsPerNote = bench_book::envSize("TESRON_BENCH_UNITS_PER_NOTE", 100);
-    // The small book holds the note of 200 units and the units the verdicts take.
-    const qint64 small = std::min(orders, std::max(orders / 100, 40 * kUnitsPerNote));
+    // The small book holds the note of 200 units and the units the verdicts take (every other
+    // order after the twelfth note, one a verdict).
+    const qint64 small = std::min(orders, std::max({orders / 100, 40 * kUnitsPerNote, 12 * kUnitsPerNote + 2 * 3 * kVerdictsPerRepetition}));
 
     g_db = std::make_unique<testing_support::TestDatabase>();
     bench::own(*g_db);
@@ -236,8 +244,9 @@ int run(int argc, char** argv) {
         t.ratio(n, atSmall.millis.count(n) ? atSmall.millis.at(n) : 0, l);
     }
     for (const std::string& n : {kRuns[1], kRuns[5]}) t.note(n, atLarge.millis.count(n) ? atLarge.millis.at(n) : 0, " ms");
-    const double panel = atLarge.statements.count(kRuns[3]) ? atLarge.statements.at(kRuns[3]) : 0;
-    const double verdict = atLarge.statements.count(kRuns[4]) ? atLarge.statements.at(kRuns[4]) : 0;
+    // A figure that was not measured holds no target.
+    const double panel = atLarge.statements.count(kRuns[3]) ? atLarge.statements.at(kRuns[3]) : NAN;
+    const double verdict = atLarge.statements.count(kRuns[4]) ? atLarge.statements.at(kRuns[4]) : NAN;
     t.equal("statements per order panel", panel, 1);
     t.noMoreThan("statements per rejection verdict", verdict, 16, "", true);
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());

@@ -5,8 +5,8 @@
 // each one statement, its status statistics in one statement (under 100 ms) and a listing of
 // (at most) 10,000 of its rows to PDF (under 3 s). Each is measured on a 1% book first, then on
 // the whole one, and must stay within twice its small-book time (the subject table, every step
-// and their statistics, a hundred times more, within 150 times; the listing, ten times longer,
-// within 15 times). The module searched is the bench's own, of the same 250 steps in both books.
+// and their statistics, a hundred times more, and the form statistics, of fifty times the forms,
+// within 150 times; the listing, ten times longer, within 15 times). The module searched is the bench's own, of the same 250 steps in both books.
 //   TESRON_BENCH_STEPS (default 100000): process steps, five to a procedure; a fifth as many
 //   procedures, twenty to a topic; topics four to a subject; 5000 subjects and 5000 forms
 //   over the 18 modules at the whole size.
@@ -209,7 +209,9 @@ int run(int argc, char** argv) {
                          {{"topics of a subject", {50.0, 1}},
                           {"procedures of a topic", {50.0, 1}},
                           {"steps of a procedure", {50.0, 1}},
-                          {"form statistics", {100.0, 1}},
+                          // Counted afresh from every form of the register, nothing kept between runs:
+                          // it grows with the register (fifty times the small book's forms).
+                          {"form statistics", {100.0, 1, 150.0}},
                           {"status typed", {20.0, 2}},
                           // A table of every subject grows with the book: held to its own time.
                           {"general subject table to PDF", {2000.0, 1, 150.0}},

@@ -36,6 +36,16 @@ std::optional<Money> amount(const db::Field& f) {
     return Money::fromField(f);
 }
 
+// "DD/MM/YYYY" without the locale's machinery (a long grid formats a date per row).
+QString dayText(const QDate& d) {
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day);
+    if (y < 1 || y > 9999) return d.toString(QStringLiteral("dd/MM/yyyy"));
+    const char text[10] = {char('0' + day / 10), char('0' + day % 10), '/', char('0' + m / 10), char('0' + m % 10), '/',
+                           char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10)};
+    return QString::fromLatin1(text, 10);
+}
+
 QDate dateOf(const db::Field& f) {
     const QVariant v = f.value();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
@@ -142,7 +152,7 @@ QString cellText(const db::Field& value, Fmt fmt) {
         return value.toString();
     case Fmt::Date: {
         const QDate d = dateOf(value);
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        return d.isValid() ? dayText(d) : QString();
     }
     case Fmt::Number:
     case Fmt::Grouped2:
@@ -160,10 +170,9 @@ QString cellText(const db::Field& value, Fmt fmt) {
 }
 
 namespace {
+// The row shares the recordset's values: a long result is not copied value by value.
 DataRow dataRow(const db::Recordset& rs, const std::shared_ptr<const QHash<QString, int>>& index) {
-    QVector<QVariant> values(rs.columnCount());
-    for (int i = 0; i < rs.columnCount(); ++i) values[i] = rs[i].value();
-    return DataRow(index, std::move(values));
+    return DataRow(index, rs.rowValues());
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -147,17 +148,31 @@ Money Money::roundedTo(int decimals) const {
 QString Money::format(int decimals) const {
     decimals = qBound(0, decimals, 4);
     const Wide r = roundedTo(decimals).m_raw;
-    const Wide a = r < 0 ? -r : r;
-    const QString units = QString::number(qint64(a / kScale));
-    QString grouped;
-    for (int i = 0; i < units.size(); ++i) {
-        if (i > 0 && (units.size() - i) % 3 == 0) grouped += QLatin1Char('.');
-        grouped += units[i];
+    // |raw| fits 64 bits unsigned. Written right to left into one buffer: a grid of many
+    // amounts makes one string per cell, nothing more.
+    const quint64 a = quint64(r < 0 ? -r : r);
+    char buf[48];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    if (decimals > 0) {
+        quint64 fraction = a % quint64(kScale);
+        char digits[4];
+        for (int i = 3; i >= 0; --i) {
+            digits[i] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        p -= decimals;
+        std::memcpy(p, digits, size_t(decimals));
+        *--p = ',';
     }
-    QString out = (r < 0 ? QStringLiteral("-") : QString()) + grouped;
-    if (decimals > 0)
-        out += QLatin1Char(',') + QStringLiteral("%1").arg(qint64(a % kScale), 4, 10, QLatin1Char('0')).left(decimals);
-    return out;
+    quint64 units = a / quint64(kScale);
+    for (int n = 0; n == 0 || units > 0; ++n) {
+        if (n > 0 && n % 3 == 0) *--p = '.';
+        *--p = char('0' + units % 10);
+        units /= 10;
+    }
+    if (r < 0) *--p = '-';
+    return QString::fromLatin1(p, qsizetype(end - p));
 }
 
 Money Money::operator+(Money o) const {

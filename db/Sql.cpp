@@ -304,6 +304,11 @@ const QVariant& Recordset::valueAt(int column) const {
     return m_rows[m_pos][column];
 }
 
+const QVector<QVariant>& Recordset::rowValues() const {
+    if (EOF_()) throw ui::RuntimeError(QStringLiteral("BOF ou EOF é verdadeiro, ou o registro atual foi excluído"));
+    return m_rows[m_pos];
+}
+
 Field Recordset::operator[](int column) const {
     valueAt(column);
     const int e = m_exactColumn.value(column, -1);

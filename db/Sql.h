@@ -69,6 +69,8 @@ public:
     // The current row's value of a column as read, without making a Field (loops over long
     // results); the same errors as operator[].
     const QVariant& valueAt(int column) const;
+    // The current row's values as read (shared, not copied): rows kept past the recordset.
+    const QVector<QVariant>& rowValues() const;
     Field field(const QString& name) const { return (*this)[name]; }
 private:
     int indexOf(const QString& name) const;

@@ -2,6 +2,7 @@
 #include "platform/RuntimeError.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -64,6 +65,19 @@ TEST(MoneyTest, BrazilianFormsParseAndFormat) {
     EXPECT_EQ(Money::fromRaw(-5).toDecimalString(), QStringLiteral("-0.0005"));
     EXPECT_EQ(Money::fromRaw(12345000).toDecimalString(), QStringLiteral("1234.5000"));
     EXPECT_EQ(*Money::parse(Money::fromRaw(-98765432).format(4)), Money::fromRaw(-98765432));
+    // Group boundaries, a negative amount that rounds to zero, the largest amount.
+    struct Shown {
+        qint64 raw;
+        int decimals;
+        const char* text;
+    } shown[] = {
+        {0, 2, "0,00"},          {0, 0, "0"},           {-50, 2, "0,00"},           {9999990, 4, "999,9990"},
+        {9999990, 2, "1.000,00"}, {9990000, 0, "999"},   {10000000, 0, "1.000"},     {-10000000000, 1, "-1.000.000,0"},
+        {7, 4, "0,0007"},        {123456789012, 3, "12.345.678,901"},
+        {std::numeric_limits<qint64>::max(), 4, "922.337.203.685.477,5807"},
+    };
+    for (const Shown& c : shown)
+        EXPECT_EQ(Money::fromRaw(c.raw).format(c.decimals), QLatin1String(c.text)) << c.raw << " " << c.decimals;
 }
 
 TEST(MoneyTest, ArithmeticIsExactAndRoundsOnce) {
