@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 using namespace testing_support;
 using invoice::Written;
@@ -513,6 +514,47 @@ TEST_F(OutgoingInvoiceTest, TwoWorkstationsClosingOneDocumentWriteItOnceAndTheSe
     EXPECT_EQ(one(V, "SELECT COUNT(DISTINCT Item) FROM FISCAL_ARQLF_RELNOTA").toInt(), 7);
     EXPECT_EQ(count(V, "fiscal_arqlf_dadosad"), 1);
     EXPECT_EQ(header("vTotProd"), QStringLiteral("1745.5"));
+}
+
+// The document closed again after its rows were taken away (as a benchmark does), by two
+// workstations at once each time: written once a round, the other told, never a duplicate item.
+TEST_F(OutgoingInvoiceTest, TwoWorkstationsClosingADocumentAgainAndAgainWriteItOnceEachTime) {
+    for (int round = 0; round < 30; ++round) {
+        sql(V, QStringLiteral("DELETE FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 290001; DELETE FROM fiscal_arqlf_dadosad WHERE NR_FISCAL = 290001;"
+                              "UPDATE FISCAL_ARQLF SET SPK = 501 WHERE NR_FISCAL = 290001;"));
+        std::atomic<int> ready{0}, wrote{0}, told{0};
+        std::vector<std::string> failures(2);
+        auto station = [&](int w) {
+            RmxRecord x = r;
+            ++ready;
+            while (ready < 2) std::this_thread::yield();
+            try {
+                step::readCommitted();
+                db::Transaction tx;
+                const Written first = invoice::writeOutgoingDocument(x);
+                const Written second = first.ok() ? invoice::storeItemTotals(x) : first;
+                if (second.ok()) {
+                    tx.commit();
+                    ++wrote;
+                } else if (second.refused->text == QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO")) {
+                    ++told;
+                } else {
+                    failures[size_t(w)] = second.refused->text.toStdString();
+                }
+            } catch (const std::exception& e) {
+                db::rollbackAll();
+                failures[size_t(w)] = e.what();
+            }
+            db::resetConnections();
+        };
+        std::thread t1(station, 0), t2(station, 1);
+        t1.join();
+        t2.join();
+        EXPECT_EQ(failures[0] + failures[1], "") << "round " << round;
+        EXPECT_EQ(wrote.load(), 1) << "round " << round;
+        EXPECT_EQ(told.load(), 1) << "round " << round;
+        EXPECT_EQ(items(), 7) << "round " << round;
+    }
 }
 
 TEST_F(OutgoingInvoiceTest, TheTaxAuthorityTextByRegimeAndOperation) {
