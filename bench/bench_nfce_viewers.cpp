@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -35,10 +36,12 @@ Own& handTo(qint64 nrDf) {
     return *static_cast<Own*>(viewer::handOver(QStringLiteral("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"), h));
 }
 
-// The two large documents in turn: a viewer handed the key it shows already reads nothing again.
+// The two large documents in turn, across runs too: a viewer handed the key it shows already
+// reads nothing again, so each open hands it the other one.
+int g_which = 0;
 void openLarge(benchmark::State& state) {
     quint64 statements = 0, opens = 0;
-    int which = 0;
+    int& which = g_which;
     for (auto _ : state) {
         const qint64 nr = g_target[which];
         which = 1 - which;
@@ -152,8 +155,13 @@ int run(int argc, char** argv) {
     const MedianReporter atLarge = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(large) + " documents");
     benchmark::Shutdown();
     screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
-    for (const screen_bench::Timed& o : kOps)
-        t.noMoreThan(o.name + " statements", screen_bench::figure(atLarge.statements, o.name), 8, "", true);
+    for (const screen_bench::Timed& o : kOps) {
+        const double statements = screen_bench::figure(atLarge.statements, o.name);
+        t.noMoreThan(o.name + " statements", statements, 8, "", true);
+        // Every open reads the document afresh: its record, its party and its items at least.
+        t.answer(o.name + " reads the document", std::to_string(qint64(std::isnan(statements) ? -1 : statements)) + " statements",
+                 ">= 3 statements", statements >= 3);
+    }
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
     ui::Forms::unloadAll();
     bench::dropDatabases();
