@@ -88,7 +88,8 @@ void sideBySide(bench::Targets& t) {
     bench_bare::Statement bare(c.handle(), QLatin1String(kLookup), {1});
     db::resetConnections();
     lookup();
-    const int rounds = bench::fullSize() ? 1 : 10;
+    // The real run takes ten times the quick run's blocks: its median must outlast the load's bursts.
+    const int rounds = bench::fullSize() ? 10 : 1;
     const auto pb = bench_bare::sideBySide(20 * rounds, 50, 50, lookup, [&] { bare.run(); });
     const auto fp = bench_bare::sideBySide(4 * rounds, 10, 100, freshLookup, lookup);
     std::printf("\nside by side (medians of alternating blocks):\n");
