@@ -750,11 +750,8 @@ void VIZOR_FRMPSS_RME::MOSTRAR_DADOS() {
 
 void VIZOR_FRMPSS_RME::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        // The frame's buttons and the state's from the table; production starts with its departments.
+        // The frame's buttons and the state's from the table.
         FormFrame::MOSTRAR_BOTOES();
-        if (state() == S_INICIAR && LBLPRC->Caption() == kProducao)
-            for (int i = 0; i < departmentButtons.size(); ++i)
-                if (rme::departmentButtons().at(i).shownAtStart) departmentButtons.at(i)->setVisible(true);
     });
 }
 
@@ -783,9 +780,16 @@ void VIZOR_FRMPSS_RME::declareStates() {
         v.buttons << BTREIMPRIMIR;
         return v;
     };
+    const StateView start{S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BTCSTAR_RME}, QStringLiteral("SELECIONE UMA DAS OPÇOES"),
+                          CMBSEL, {CMBSEL}, {}, {}, {{TABGERAL, {7}, 7}}};
+    // Production starts with its departments' buttons too.
+    StateView productionStart = start;
+    productionStart.prc = kProducao;
+    for (int i = 0; i < departmentButtons.size(); ++i)
+        if (rme::departmentButtons().at(i).shownAtStart) productionStart.buttons << departmentButtons.at(i);
     setStates({
-        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BTCSTAR_RME}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL}, {}, {},
-         {{TABGERAL, {7}, 7}}},
+        productionStart,
+        start,
         {S_INFORMAR, {}, {FRAOPCAO, CMBTIPO_RME, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {}, QString(), TXTNUMERO,
          {CMBSEL}, {}, {}, {{TABGERAL, {8}, 8}}},
         reprint("9415"),

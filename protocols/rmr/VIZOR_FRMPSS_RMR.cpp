@@ -758,11 +758,9 @@ void VIZOR_FRMPSS_RMR::LBL_Click(int) {
 
 void VIZOR_FRMPSS_RMR::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        // The frame's buttons and the state's from the table; the start offers the detail's close
-        // or the detail by the procedure.
+        // The frame's buttons and the state's from the table.
         FormFrame::MOSTRAR_BOTOES();
         BTDESMARCAR->setVisible(true);
-        if (state() == S_INICIAR) (LBLPRC->Caption() == rmr::kDetail ? BTFECHAR : BTCSTAR_RMR)->setVisible(true);
     });
 }
 
@@ -805,9 +803,15 @@ void VIZOR_FRMPSS_RMR::declareStates() {
     StateView closing = detail;
     closing.state = S_FECHAR;
     closing.tabs[0].current = ENVIO;
+    // The start offers the detail (or, in the detail's own procedure, its close) and the legend.
+    const StateView start{S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRADADOS}, {BTCSTAR_RMR}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL,
+                          {CMBSEL}, {}, {}, {{TABGERAL, {INFORMACAO}, INFORMACAO, {{INFORMACAO, QStringLiteral("Informação")}}}}};
+    StateView detailStart = start;
+    detailStart.buttons = {BTFECHAR};
+    detailStart.prc = rmr::kDetail;
     setStates({
-        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRADADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL}, {}, {},
-         {{TABGERAL, {INFORMACAO}, INFORMACAO}}},
+        detailStart,
+        start,
         {S_INFORMAR, {}, {FRAOPCAO, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO, nfe->FRANOTAENTRADA},
          {},
          QStringLiteral("De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA PESQUISA "
@@ -829,10 +833,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
         // record decides, here.
         FormFrame::MOSTRAR_OBJETOS();
         const QString s = state(), pke = LBLPKE->Caption(), prc = LBLPRC->Caption(), type = cap(QStringLiteral("LBLIDtRMR"));
-        if (s == S_INICIAR) {
-            TABGERAL->setTabCaption(INFORMACAO, QStringLiteral("Informação"));
-            return;
-        }
+        if (s == S_INICIAR) return;
         if (s == S_INFORMAR) {
             product->OPTTIPO_SERVICO_Click();
             product->OPTBUSCA_PNCLIENTE_Click();

@@ -746,14 +746,32 @@ void VIZOR_FRMPSS_RMX::declareStates() {
     // The record's tabs: the document's own five, then the step's and the record's. The
     // payment's detail tab stays offered whatever the state.
     const Tabs paymentDetail{TABFIN, {3}};
+    // A loaded RMX by the screen's mode: packing as it is; dispatch adds the destination's tab and
+    // starts on it, the quality view starts on the pre-invoice; both show the passage's hand-on.
+    const StateView loaded{S_SEL, {}, {FRASTATUS_VANTORIS, TABGERAL, TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMX, FRAPRENOTA_RELFAT,
+                                       FRAPRENOTA_EMISSAO, FRAPRENOTA_PASSAGEM, FRADESTINATARIO, FRAPRODUTOS, FRAFISCAL},
+                           {BtSair, BTCANCELAR}, QString(), BTCANCELAR, {CMBSEL, CMBOPCAO}, {}, {},
+                           {{TABGERAL, {1, 2, 3, 4, 7}, 1}, {TABPRENOTA, {0, 1, 2, 5, 6}}, paymentDetail}};
+    StateView packing = loaded;
+    packing.prc = P_EMBALAGEM;
+    StateView other = loaded;
+    other.show << FRAPRENOTA_PASSAGEM_RECEBER_OK;
+    StateView dispatch = other;
+    dispatch.prc = P_EXPEDICAO;
+    dispatch.show << FRAPRENOTA_DESTINO;
+    dispatch.tabs[1] = {TABPRENOTA, {0, 1, 2, 5, 6, 7}, 7};
+    StateView quality = other;
+    quality.prc = P_VELDO;
+    quality.tabs[1].current = 0;
     setStates({
         {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BtSair}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL, CMBOPCAO}, {},
          {}, {{TABGERAL, {0}, 0}, {TABPRENOTA, {}}, paymentDetail}},
         {S_INFORMAR, {}, {FRAOPCAO, CMBOPCAO, FRAPESQUISA_NUMERO, TABGERAL, FRARESULTADO}, {BtSair, BTCANCELAR}, QString(), TXTRMX,
          {CMBSEL, CMBOPCAO}, {}, {}, {{TABGERAL, {0}, 0}, paymentDetail}},
-        {S_SEL, {}, {FRASTATUS_VANTORIS, TABGERAL, TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMX, FRAPRENOTA_RELFAT,
-                     FRAPRENOTA_EMISSAO, FRAPRENOTA_PASSAGEM, FRADESTINATARIO, FRAPRODUTOS, FRAFISCAL},
-         {BtSair, BTCANCELAR}, QString(), BTCANCELAR, {CMBSEL, CMBOPCAO}, {}, {}, {{TABGERAL, {1, 2, 3, 4, 7}, 1}, {TABPRENOTA, {0, 1, 2, 5, 6}}, paymentDetail}},
+        packing,
+        dispatch,
+        quality,
+        other,
     });
 }
 
@@ -789,23 +807,18 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     // have left it open.
     FRAPRENOTA_PASSAGEM->setEnabled(prc == P_EMBALAGEM && pke == QLatin1String("1226"));
     FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(prc == P_EMBALAGEM && pke == QLatin1String("1227"));
-    if (prc != P_EMBALAGEM) {
-        FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
-    } else if (pke == QLatin1String("1226")) {
+    // The mode's tabs and frames are the state table's; the packaging steps stamp their passage.
+    if (prc == P_EMBALAGEM && pke == QLatin1String("1226")) {
         r.LBLFC_DT_HR_EM_RPP = newStageStamp();
-    } else if (pke == QLatin1String("1227")) {
+    } else if (prc == P_EMBALAGEM && pke == QLatin1String("1227")) {
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
         r.LBLFC_DT_HR_EM_EPP = newStageStamp();
     }
     if (prc == P_EXPEDICAO) {
-        tab(TABPRENOTA, 7, {FRAPRENOTA_DESTINO});
         r.LBLFC_DT_HR_EM_LDP = newStageStamp();
-        TABPRENOTA->setTab(7);
     } else if (prc == P_EMBALAGEM && (pke == QLatin1String("1226") || pke == QLatin1String("1227"))) {
         TABPRENOTA->setTab(6);
         TABPASSAGEM->setTab(pke == QLatin1String("1226") ? 0 : 1);
-    } else if (prc == P_VELDO) {
-        TABPRENOTA->setTab(0);
     }
     if (prnf == 20) {
         GRIDPEDIDO->setTwips(120, 600, 11400, 4335);
