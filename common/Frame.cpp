@@ -215,6 +215,7 @@ void putInto(QLayout* into, QWidget* w, QLayout* l, const FormFrame::Cell& c, co
     if (auto* g = qobject_cast<QGridLayout*>(into)) {
         if (w) g->addWidget(w, c.row, c.column, c.rowSpan, c.columnSpan, c.align);
         else g->addLayout(l, c.row, c.column, c.rowSpan, c.columnSpan, c.align);
+        if (c.stretch > 0) g->setColumnStretch(c.column, c.stretch);
     } else if (auto* b = qobject_cast<QBoxLayout*>(into)) {
         if (w) b->insertWidget(c.row, w, c.stretch, c.align);
         else b->insertLayout(c.row, l, c.stretch);
