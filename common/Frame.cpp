@@ -324,6 +324,17 @@ QLayout* FormFrame::layoutNamed(const QString& name) const {
     return w ? w->layout() : nullptr;
 }
 
+void FormFrame::stretchGrid(const QString& grid, int row, int column, int columnStretch) {
+    auto* g = layoutOf<QGridLayout>(grid);
+    if (!g) refuseRow(objectName(), grid, "no grid of that name");
+    if (row >= 0) g->setRowStretch(row, 1);
+    if (column >= 0) g->setColumnStretch(column, columnStretch);
+}
+
+void FormFrame::refocus() {
+    if (const StateView* v = currentView(); v && v->focus && v->focus->isVisibleTo(this)) v->focus->setFocus();
+}
+
 void FormFrame::restHelpWithoutScreen() {
     // The help screen comes with the process documentation; until then the button rests.
     const bool there = ui::Forms::hasFactory(QStringLiteral("SIS_FRMAJUDA"));

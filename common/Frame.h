@@ -212,6 +212,10 @@ protected:
     // Required-field refusal used by CONSISTE: message, focus, the step refused (verdict()).
     // A required-field refusal carries the warning icon (icon 48); a screen's own check none.
     void refuse(const QString& message, QWidget* focus, const QString& title = QString(), int icon = 0);
+    // A grid layout of the list's row `row` (-1: none) and column (-1: none) stretching.
+    void stretchGrid(const QString& grid, int row, int column, int columnStretch = 1);
+    // The focus back on the field the state names, where a loader took it.
+    void refocus();
     // The help button rests, with its tool tip saying why, while there is no help screen.
     void restHelpWithoutScreen();
 

@@ -113,12 +113,6 @@ FormFrame::Control VIZOR_FRMPSS_RME::pageCell(const QString& strip, int tab, con
     return Control::inBox(K::Frame, name, strip + QLatin1Char('/') + QString::number(tab), caption);
 }
 
-void VIZOR_FRMPSS_RME::stretch(const QString& grid, int row, int column) {
-    auto* g = layoutOf<QGridLayout>(grid);
-    if (row >= 0) g->setRowStretch(row, 1);
-    if (column >= 0) g->setColumnStretch(column, 1);
-}
-
 VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME() : FormFrame(rmeOptions()), host(this, Host::VizorRme) {
     setWindowTitle(QStringLiteral("PROTOCOLO RME"));
 
@@ -226,7 +220,7 @@ void VIZOR_FRMPSS_RME::buildTabs() {
                          fieldCells(f, 2, 0, QStringLiteral("LBLTIPO_PROTOCOLO"), QStringLiteral("PROTOCOLO"), 3) +
                          fieldCells(f, 3, 0, QStringLiteral("LBLFC_DT_HR_EM_RME"), QStringLiteral("EMITIDO POR"), 3));
         FRAPRENOTA_RME = frame(f);
-        stretch(f, 4, 3);
+        stretchGrid(f, 4, 3);
         m_shown.removeAll(L(QStringLiteral("LBLRME")));   // the key of the RME to show
     }
 
@@ -254,7 +248,7 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         LBLMSG_ENVIO = control<ui::Label>(QStringLiteral("LBLMSG_ENVIO"));
         LBLMSG_ENVIO->setWordWrap(true);
         LBLMSG_ENVIO->setBackColor(12648447);
-        stretch(f, 9, 3);
+        stretchGrid(f, 9, 3);
     }
 
     // Tab 2: the route's departments and sectors.
@@ -265,7 +259,7 @@ void VIZOR_FRMPSS_RME::buildTabs() {
                          fieldCells(f, 1, 0, QStringLiteral("LBLPASSAGEM_DEPTO_SETOR"), QStringLiteral("PASSAGEM"), 3) +
                          fieldCells(f, 2, 0, QStringLiteral("LBLDESTINO_DEPTO_SETOR"), QStringLiteral("DESTINO"), 3));
         FRADEPTO_SETOR = frame(f);
-        stretch(f, 3, 3);
+        stretchGrid(f, 3, 3);
     }
 
     // Tab 3: the items.
@@ -284,7 +278,7 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         LBLITEMS = control<ui::Label>(QStringLiteral("LBLITEMS"));
         LBLQTDEITEMS = control<ui::Label>(QStringLiteral("LBLQTDEITEMS"));
         for (ui::Label* l : {LBLITEMS, LBLQTDEITEMS}) l->setMinimumWidth(ui::twips(1200));
-        stretch(f, 0, 0);
+        stretchGrid(f, 0, 0);
     }
 
     // Tab 4: the refusal, and the position at the receipt of a refused protocol.
@@ -308,7 +302,7 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         CMBPOSICAO_PSS_RNCP->setMinimumWidth(ui::twips(4000));
         // The reason spans the rest of its row, with no minimum of its own.
         CMBRECUSA->setMinimumWidth(0);
-        stretch(nc, -1, 3);
+        stretchGrid(nc, -1, 3);
         layoutOf<QHBoxLayout>(QStringLiteral("LAYRECUSA_RECEBE"))->addStretch(1);
         layoutOf<QVBoxLayout>(f)->addStretch(1);
         addPanel(FRARECUSA_RECEBE);
@@ -333,12 +327,12 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         FRAPRENOTA_PASSAGEM = frame(passage);
         CMBPOSICAO_RPP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_RPP"));
         TXTOBS_RPP = control<ui::TextBox>(QStringLiteral("TXTOBS_RPP"));
-        stretch(passage, 3, 3);
+        stretchGrid(passage, 3, 3);
         FRAPRENOTA_PASSAGEM_RECEBER_OK = frame(handOn);
         TXTOBS_EPP = control<ui::TextBox>(QStringLiteral("TXTOBS_EPP"));
         CHKOK = control<ui::CheckBox>(QStringLiteral("CHKOK"));
         CHKOK->Click = [this] { CHKOK_Click(); };
-        stretch(handOn, 3, 3);
+        stretchGrid(handOn, 3, 3);
     }
 
     // Tab 6: the release at the destination.
@@ -350,7 +344,7 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         FRAPRENOTA_DESTINO = frame(f);
         CMBPOSICAO_LDP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_LDP"));
         TXTOBS_LDP = control<ui::TextBox>(QStringLiteral("TXTOBS_LDP"));
-        stretch(f, 3, 3);
+        stretchGrid(f, 3, 3);
     }
 
     // Tab 7: the result grid; the reversal.
@@ -369,7 +363,7 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         BTMARCAR->setVisible(false);
         LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
         LBLITENSELECIONADOS->setVisible(false);
-        stretch(f, 0, 2);
+        stretchGrid(f, 0, 2);
     }
     {
         const QString f = QStringLiteral("FRAESTORNAR");
@@ -390,7 +384,7 @@ void VIZOR_FRMPSS_RME::buildTabs() {
         CMBJUSTIFICATIVA = control<ui::ComboBox>(QStringLiteral("CMBJUSTIFICATIVA"));
         TXTJUSTIFICATIVA = control<ui::TextBox>(QStringLiteral("TXTJUSTIFICATIVA"));
         CHKESTORNO = control<ui::CheckBox>(QStringLiteral("CHKESTORNO"));
-        stretch(f, 4, 3);
+        stretchGrid(f, 4, 3);
         m_shown << TXTJUSTIFICATIVA;
     }
 

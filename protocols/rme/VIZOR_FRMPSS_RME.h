@@ -216,8 +216,6 @@ private:
     QList<Control> inputCells(Kind kind, const QString& frame, int row, const QString& name, const QString& caption, bool listedCaption = false);
     void setFieldControls(const QList<Control>& rows);
     Control pageCell(const QString& strip, int tab, const QString& name, const QString& caption) const;
-    // A grid's stretching row and column (-1: none).
-    void stretch(const QString& grid, int row, int column);
     void clearShown();
     void showTab(int tab, std::initializer_list<QWidget*> frames);
     void declareStates();

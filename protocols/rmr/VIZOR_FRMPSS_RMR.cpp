@@ -114,12 +114,6 @@ void VIZOR_FRMPSS_RMR::setFieldControls(const QList<Control>& rows) {
     m_pendingValues.clear();
 }
 
-void VIZOR_FRMPSS_RMR::stretch(const QString& grid, int row, int column, int columnStretch) {
-    auto* g = layoutOf<QGridLayout>(grid);
-    if (row >= 0) g->setRowStretch(row, 1);
-    if (column >= 0) g->setColumnStretch(column, columnStretch);
-}
-
 void VIZOR_FRMPSS_RMR::buildTabs() {
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("PreNota"), QStringLiteral("Dest/Emit"), QStringLiteral("Produto(s)"), QStringLiteral("Envio"),
@@ -147,8 +141,8 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         BTEMITENTE = control<ui::CommandButton>(QStringLiteral("BTEMITENTE"));
         BTDESTINATARIO = control<ui::CommandButton>(QStringLiteral("BTDESTINATARIO"));
         for (const char* n : {"LBLTIPO_RS_EMIT", "LBLTIPO_RS_Dest"}) L(QString::fromLatin1(n))->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
-        stretch(f, 5, 1);
-        stretch(f, -1, 2, 3);
+        stretchGrid(f, 5, 1);
+        stretchGrid(f, -1, 2, 3);
         // The two buttons carry no action of this screen.
         BTEMITENTE->setEnabled(false);
         BTDESTINATARIO->setEnabled(false);
@@ -185,7 +179,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         LBLMFILTROPNCLIENTE->setToolTip(QStringLiteral(
             "Informe o PN CLIENTE e Tecle Enter Para Filtrar ,Tecle Sobre o LABEL VERDE -Para Cancelar o Filtro"));
         TXTPARTNUMBER = control<ui::TextBox>(QStringLiteral("TXTPARTNUMBER"));
-        stretch(f, 0, -1);
+        stretchGrid(f, 0, -1);
         GRIDRELDADOS->Click = [this] { GRIDRELDADOS_Click(); };
         BTDESMARCAR->Click = [this] { BTDESMARCAR_Click(); };
         TXTPARTNUMBER->KeyPress = [this](int& k) { TXTPARTNUMBER_KeyPress(k); };
@@ -208,7 +202,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         CMBPOSICAO_LDP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_LDP"));
         TXTOBS_LDP = control<ui::TextBox>(QStringLiteral("TXTOBS_LDP"));
         L(QStringLiteral("LBLSIT_LDP"))->setMinimumWidth(ui::twips(800));
-        stretch(f, 3, 1, 3);
+        stretchGrid(f, 3, 1, 3);
         m_recordFields << CMBPOSICAO_LDP << TXTOBS_LDP;
         CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
     }
@@ -237,8 +231,8 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         CMBPOSICAO_PSS_RNCP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_PSS_RNCP"));
         TXTOBS_LRCNP = control<ui::TextBox>(QStringLiteral("TXTOBS_LRCNP"));
         for (const char* n : {"LBLsRNCP", "LBLSIT_RNCP"}) L(QString::fromLatin1(n))->setMinimumWidth(ui::twips(800));
-        stretch(r, -1, 1, 3);
-        stretch(f, 4, 1, 3);
+        stretchGrid(r, -1, 1, 3);
+        stretchGrid(f, 4, 1, 3);
         m_recordFields << CMBRECUSA << TXTOBS_RNCP << CMBPOSICAO_PSS_RNCP << TXTOBS_LRCNP;
         CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
         CMBPOSICAO_PSS_RNCP->Click = [this] { CMBPOSICAO_PSS_RNCP_Click(); };
@@ -263,7 +257,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         LBLQTDE_REG->setMinimumWidth(ui::twips(1200));
         LBLT_QTDE_REG->setVisible(false);
         LBLQTDE_REG->setVisible(false);
-        stretch(f, 0, 0);
+        stretchGrid(f, 0, 0);
         // As the help line says, a double click opens the record (a single one only points at it).
         GRIDDADOS->DblClick = [this] { GRIDDADOS_Click(); };
     }
@@ -294,7 +288,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         ui::Label* te = L(QStringLiteral("LBLTE"));
         te->setVisible(false);
         m_recordFields << te;
-        stretch(f, row, 1);
+        stretchGrid(f, row, 1);
     }
 
     // "Estatistica", shown as "Informação": the protocol's legend.
@@ -327,7 +321,7 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
         if (l != LBLSTATUS_VANTORIS) l->setMinimumWidth(ui::twips(600));
     }
     layoutOf<QGridLayout>(QStringLiteral("FRASTATUS_VANTORIS"))->setContentsMargins(4, 2, 4, 2);
-    stretch(QStringLiteral("FRASTATUS_VANTORIS"), -1, 1);
+    stretchGrid(QStringLiteral("FRASTATUS_VANTORIS"), -1, 1);
     m_recordFields << LBLSPK << LBLSPK_NEW << LBLSTATUS_VANTORIS;
     FRASTATUS_VANTORIS->setVisible(false);
     setControls({{K::Label, QStringLiteral("LBLITENSELECIONADOS"), {}, 4560, 7980, 4260, 300}});
@@ -353,7 +347,7 @@ void VIZOR_FRMPSS_RMR::buildDocumentTabs() {
     // Each frame's grid: the texts' column stretches.
     auto place = [this](const QString& f, const QList<Control>& rows, int lastRow) {
         setFieldControls(rows);
-        stretch(f, lastRow, 2);
+        stretchGrid(f, lastRow, 2);
     };
 
     const QString rmr = QStringLiteral("FRAPRENOTA_RMR");
@@ -463,8 +457,8 @@ void VIZOR_FRMPSS_RMR::buildDispatchTab() {
     CMBTIPO_ENVIO = control<ui::ComboBox>(QStringLiteral("CMBTIPO_ENVIO"));
     TXTOBS_ENVIO = control<ui::TextBox>(QStringLiteral("TXTOBS_ENVIO"));
     BTFECHAR = control<ui::CommandButton>(QStringLiteral("BTFECHAR"));
-    stretch(f, 5, 1, 2);
-    stretch(f, -1, 4, 2);
+    stretchGrid(f, 5, 1, 2);
+    stretchGrid(f, -1, 4, 2);
     m_recordFields << TXTOBS_ENVIO;
 
     FRAENVIO = control<ui::Frame>(QStringLiteral("FRAENVIO"));
@@ -549,7 +543,7 @@ void VIZOR_FRMPSS_RMR::buildSearchTab() {
         TXTJUSTIFICATIVA = control<ui::TextBox>(QStringLiteral("TXTJUSTIFICATIVA"));
         CHKESTORNO = control<ui::CheckBox>(QStringLiteral("CHKESTORNO"));
         control<ui::Label>(QStringLiteral("LBLMSGESTORNO"))->setWordWrap(true);
-        stretch(f, 4, -1);
+        stretchGrid(f, 4, -1);
     }
     FRAESTORNAR->setVisible(false);
 
@@ -864,7 +858,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
             }
             TABGERAL->setTab(PESQUISA);
             // The product panel's options take the focus to themselves: the number keeps it.
-            TXTNUMERO->setFocus();
+            refocus();
             return;
         }
         // A fiscal entry document of the register's own has its register tab.

@@ -251,8 +251,6 @@ private:
     // it, spanning `span` columns; setFieldControls makes such rows and readies their fields.
     QList<Control> fieldCells(const QString& frame, int row, int col, const QString& name, const QString& caption, int span = 1);
     void setFieldControls(const QList<Control>& rows);
-    // A grid's stretching row (-1: none) and column (-1: none).
-    void stretch(const QString& grid, int row, int column, int columnStretch = 1);
     void clearRecordLabels();
     void showTab(int tab, std::initializer_list<QWidget*> frames);
     void declareStates();

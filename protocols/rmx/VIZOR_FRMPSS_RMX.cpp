@@ -185,12 +185,6 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
         }
         return rows;
     };
-    // A grid's stretching row and column (-1: none).
-    const auto stretch = [this](const QString& grid, int row, int column) {
-        auto* g = layoutOf<QGridLayout>(grid);
-        if (row >= 0) g->setRowStretch(row, 1);
-        if (column >= 0) g->setColumnStretch(column, 1);
-    };
 
     // ---- selection, number and status across the top; the number box shows with the queue,
     // the status with a loaded RMX: they share the corner ----
@@ -246,11 +240,11 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                                Control::inBox(K::GridLayout, QStringLiteral("LAYRELFAT"), QStringLiteral("FRAPRENOTA_RELFAT"))} +
                 fields(QStringLiteral("LAYRELFAT"), kRelFat));
     FRAPRENOTA_PRENOTAFISCAL = onPage(QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"));
-    stretch(QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), 4, 3);
+    stretchGrid(QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), 4, 3);
     FRAPRENOTA_RMX = onPage(QStringLiteral("FRAPRENOTA_RMX"));
-    stretch(QStringLiteral("FRAPRENOTA_RMX"), 3, 3);
+    stretchGrid(QStringLiteral("FRAPRENOTA_RMX"), 3, 3);
     FRAPRENOTA_RELFAT = onPage(QStringLiteral("FRAPRENOTA_RELFAT"));
-    stretch(QStringLiteral("LAYRELFAT"), -1, 2);
+    stretchGrid(QStringLiteral("LAYRELFAT"), -1, 2);
     GRIDRELFAT = new ui::FlexGrid(QStringLiteral("GRIDRELFAT"), FRAPRENOTA_RELFAT, 1, 1);
     setControls({Control::inBox(K::Existing, QStringLiteral("GRIDRELFAT"), QStringLiteral("FRAPRENOTA_RELFAT"), {}, 1)});
     setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 3, QStringLiteral("FRAPRENOTA_IBM"), QStringLiteral("IBM")),
@@ -263,11 +257,11 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                 fields(QStringLiteral("FRAPRENOTA_EMISSAO"), kEmissao, 2));
     FRAPRENOTA_IBM = onPage(QStringLiteral("FRAPRENOTA_IBM"));
     FRAVEN = control<ui::Frame>(QStringLiteral("FRAVEN"));
-    stretch(QStringLiteral("LAYIBM"), -1, 2);
+    stretchGrid(QStringLiteral("LAYIBM"), -1, 2);
     layoutOf<QVBoxLayout>(QStringLiteral("FRAPRENOTA_IBM"))->addStretch(1);
     FRAPRENOTA_NFE = onPage(QStringLiteral("FRAPRENOTA_NFE"));
     FRAPRENOTA_EMISSAO = onPage(QStringLiteral("FRAPRENOTA_EMISSAO"));
-    stretch(QStringLiteral("FRAPRENOTA_EMISSAO"), 3, 3);
+    stretchGrid(QStringLiteral("FRAPRENOTA_EMISSAO"), 3, 3);
     TABPASSAGEM = new ui::TabStrip(QStringLiteral("TABPASSAGEM"), TABPRENOTA->page(6),
                                    {QStringLiteral("Recebimento do Protocolo/Origem"), QStringLiteral("Liberação do Protocolo -P/Destino")});
     screenparts::pageLayout(TABPRENOTA->page(6))->addWidget(TABPASSAGEM);
@@ -309,12 +303,12 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
     FRAPRENOTA_PASSAGEM = onPage(passagem);
     CMBPOSICAO_RPP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_RPP"));
     TXTOBS_RPP = control<ui::TextBox>(QStringLiteral("TXTOBS_RPP"));
-    stretch(passagem, 3, 1);
+    stretchGrid(passagem, 3, 1);
     FRAPRENOTA_PASSAGEM->setEnabled(false);
     FRAPRENOTA_PASSAGEM_RECEBER_OK = onPage(entrega);
     CHKOK = control<ui::CheckBox>(QStringLiteral("CHKOK"));
     TXTOBS_EPP = control<ui::TextBox>(QStringLiteral("TXTOBS_EPP"));
-    stretch(entrega, 3, 1);
+    stretchGrid(entrega, 3, 1);
     FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(false);
     FRAPRENOTA_DESTINO = onPage(destino);
     CMBPOSICAO_LDP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_LDP"));
@@ -322,7 +316,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
     FRADADOS_RMX_RECUSA = control<ui::Frame>(QStringLiteral("FRADADOS_RMX_RECUSA"));
     CMBMOTIVORECUSA = control<ui::ComboBox>(QStringLiteral("CMBMOTIVORECUSA"));
     L(QStringLiteral("LBLMCONFERIR"))->setWordWrap(true);
-    stretch(destino, 5, 1);
+    stretchGrid(destino, 5, 1);
     m_panels << FRADADOS_RMX_RECUSA;
 
     // Tab 2: emitter and recipient, each a name line over a row of captions and values, then the party's keys.
@@ -340,7 +334,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
     }
     FRADESTINATARIO = onPage(QStringLiteral("FRADESTINATARIO"));
     for (const char* n : {"LBLTIPO_RS_EMIT", "LBLEMITENTE", "LBLTIPO_RS_Dest", "LBLDESTINATARIO"}) box(QString::fromLatin1(n));
-    stretch(QStringLiteral("FRADESTINATARIO"), 7, -1);
+    stretchGrid(QStringLiteral("FRADESTINATARIO"), 7, -1);
 
     // Tab 3: order lines and units, under a row of the line's head (each value made before its caption).
     {
@@ -379,7 +373,7 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                                                QStringLiteral("PERFIL FISCAL DA EMPRESA"), 6)} +
                 fields(QStringLiteral("FRAPERFIL_FISCAL"), kProfile, 5));
     FRAFISCAL = onPage(QStringLiteral("FRAFISCAL"));
-    stretch(QStringLiteral("FRAFISCAL"), 9, -1);
+    stretchGrid(QStringLiteral("FRAFISCAL"), 9, -1);
 
     // Tab 5: billing, values, payment and its detail.
     TABFIN = new ui::TabStrip(QStringLiteral("TABFIN"), TABGERAL->page(5),
@@ -399,9 +393,9 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                 fields(QStringLiteral("FRAOPFI_PARCELA"), kInstalments) +
                 QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 3, QStringLiteral("FRACOBRANCA"), QStringLiteral("DETALHE DO PAGAMENTO"))});
     FRAFIN_RECEITA = onPage(QStringLiteral("FRAFIN_RECEITA"));
-    stretch(QStringLiteral("FRAFIN_RECEITA"), 5, 3);
+    stretchGrid(QStringLiteral("FRAFIN_RECEITA"), 5, 3);
     FRAFIN_VALORES = onPage(QStringLiteral("FRAFIN_VALORES"));
-    stretch(QStringLiteral("FRAFIN_VALORES"), 7, -1);
+    stretchGrid(QStringLiteral("FRAFIN_VALORES"), 7, -1);
     FRAFIN_PAGTO = onPage(QStringLiteral("FRAFIN_PAGTO"));
     FRAOPFI_OPERACAO = control<ui::Frame>(QStringLiteral("FRAOPFI_OPERACAO"));
     FRAOPFI_VENCTO = control<ui::Frame>(QStringLiteral("FRAOPFI_VENCTO"));
@@ -450,8 +444,8 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                                    Control::inCell(K::Label, QStringLiteral("LBLTIPO_CTRLS"), volumes, 0, 2, {}, 3)} +
                     fields(volumes, kVolumes, 3, 1));
         for (const char* n : {"LBLcFRETE", "LBLNOME_FRETE", "LBLcTP", "LBLTRANSPORTADORA", "LBLIDtCTRLS", "LBLTIPO_CTRLS"}) box(QString::fromLatin1(n));
-        stretch(freight, -1, 3);
-        stretch(volumes, -1, 5);
+        stretchGrid(freight, -1, 3);
+        stretchGrid(volumes, -1, 5);
     }
     FRAEXIBIR_TRANSPORTE_CTRLS = onPage(QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"));
     BTTRANSPORTE = control<ui::CommandButton>(QStringLiteral("BTTRANSPORTE"));
@@ -462,14 +456,14 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                                               QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:"))} +
                 fields(QStringLiteral("FRACOLETA"), kCollection, 2));
     FRACOLETA = control<ui::Frame>(QStringLiteral("FRACOLETA"));
-    stretch(QStringLiteral("FRACOLETA"), -1, 3);
+    stretchGrid(QStringLiteral("FRACOLETA"), -1, 3);
     m_panels << FRATRANSPORTADORA << FRACOLETA;
 
     // Tab 8: the additional data, which the invoice's closing writes.
     setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABGERAL"), 8, QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte"))} +
                 fields(QStringLiteral("FRADADOSAD"), kAdditional));
     FRADADOSAD = onPage(QStringLiteral("FRADADOSAD"));
-    stretch(QStringLiteral("FRADADOSAD"), 2, 1);
+    stretchGrid(QStringLiteral("FRADADOSAD"), 2, 1);
 
     for (const QString& name : boxed) box(name);
 
@@ -763,7 +757,7 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     MOSTRAR_OBJETOS_TRANSPORTE();
     showRecord();
     // The record's loaders may have taken the focus: the state's own has it.
-    BTCANCELAR->setFocus();
+    refocus();
 }
 
 void VIZOR_FRMPSS_RMX::showRecord() {
