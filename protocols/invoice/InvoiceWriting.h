@@ -42,7 +42,7 @@ namespace detail {
 // wrote.
 Written run(const std::function<int()>& body);
 
-// The document number of LBLNR_FISCAL, refused when the RMX has none.
+// The document number of nrFiscal, refused when the RMX has none.
 qint64 documentOf(const RmxRecord& r);
 // Locks the document's active header row (FISCAL_ARQLF) for the transaction, so that one
 // closing of the document writes at a time; refused when there is no such row.
@@ -53,6 +53,8 @@ void lockDocument(qint64 nrFiscal);
 std::optional<Money> numberOf(const QString& text, const QString& field);
 // As numberOf, an empty text refused too.
 Money requiredNumber(const QString& text, const QString& field);
+// A value the writer needs, refused (naming the field) when there is none.
+Money required(const std::optional<Money>& value, const QString& field);
 // A whole number (a key, a status), or nothing for an empty text; refused otherwise.
 std::optional<qint64> wholeOf(const QString& text, const QString& field);
 // A number as plain text with "." as the separator and no trailing zeros: 1250, 3750.5.
