@@ -1,6 +1,7 @@
 #include "panels/ProductQuery.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
+#include "db/SqlError.h"
 #include "db/Warnings.h"
 
 #include <QSet>
@@ -239,6 +240,19 @@ QVector<ProductRow> rowsOf(const QString& sql, const QVariantList& p) {
     return rows;
 }
 
+// A statement's rows read as far as a number of rows examined; false when the bound stopped it
+// (then its rows are not all there). A sort the bound interrupts ends in an error of its own.
+constexpr int kSortAborted = 1028;
+template <class Read> bool withinBound(Read read) {
+    try {
+        read();
+    } catch (const db::SqlError& e) {
+        if (e.serverCode() != kSortAborted) throw;
+        return false;
+    }
+    return db::lastWarnings() == 0;
+}
+
 } // namespace
 
 QVector<ProductRow> searchProducts(const ProductFilter& f) {
@@ -273,6 +287,29 @@ ProductPages::ProductPages(ProductFilter f, int products, int scanned)
     m_paged = (containsSearch(m_f) || prefix) && (m_f.comercio || m_f.servico) && byName;
 }
 
+// The rarest of a longer text's pieces, whose rows are read in name order: the one the server
+// expects the fewest rows of. It estimates each from its index without reading the rows (as it
+// would to choose where to start a statement that finds the products through every piece).
+QString ProductPages::rarest(const QStringList& pieces) {
+    QStringList reads;
+    QVariantList p;
+    for (const QString& piece : pieces) {
+        reads << QStringLiteral("SELECT 1 FROM %1 FORCE INDEX (ix_sis_produto_nome_pedaco_produto) WHERE CHAVE = %2").arg(kPieces, kPieceKey);
+        p << piece;
+    }
+    int best = 0;
+    double fewest = -1;
+    db::Recordset rs(QStringLiteral("EXPLAIN ") + reads.join(QStringLiteral(" UNION ALL ")), p);
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const int i = int(rs[QStringLiteral("id")].toLong()) - 1;
+        const double rows = rs[QStringLiteral("rows")].toDouble();
+        if (i < 0 || i >= pieces.size() || (fewest >= 0 && rows >= fewest)) continue;
+        best = i;
+        fewest = rows;
+    }
+    return pieces.at(best);
+}
+
 QVector<ProductRow> ProductPages::next() {
     if (m_end) return {};
     if (!m_paged) {
@@ -280,22 +317,15 @@ QVector<ProductRow> ProductPages::next() {
         return searchProducts(m_f);
     }
     shared::ConnectionScope scope(kMain);
-    if (m_byKeys) {
-        const QVariantList keys = m_keys.first(std::min<qsizetype>(m_products, m_keys.size()));
-        m_keys.remove(0, keys.size());   // from the front: no copy of the rest
-        m_end = m_keys.isEmpty();
-        if (keys.isEmpty()) return {};
-        return rowsOf(kSelectRow + QStringLiteral(" FROM SIS_PRODUTO A") + kStock + kShown + QStringLiteral(" WHERE A.CODPROD IN (") +
-                          db::marks(int(keys.size())) + QStringLiteral(") ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE"),
-                      keys);
-    }
     // The rows of the next products in name order, after the last one given (one more product
     // says whether any remain). The name index of the kind is read in that order first, as far
     // as a bounded number of rows: a common text fills the part at once. When the bound stops
-    // it, the text is rarer there (or found nowhere). A text of one piece (one to three
-    // characters) then reads that piece's rows, which keep each name in order, a part at a
-    // time; a longer text finds its products through all its pieces at once (the server starts
-    // from the rarest), put in order once for all the parts.
+    // it, the text is rarer there (or found nowhere), and the rows of one of its pieces, which
+    // keep each name in order, are read instead, a part at a time: a text of one piece (one to
+    // three characters) reads its own, a longer one its rarest piece's, testing the name each
+    // row keeps before the product is read. That reads no more rows than finding the products
+    // through all the pieces at once would (that starts from the rarest too), and stops with
+    // the part.
     QString conditions = QStringLiteral(" AND A.SIT_REG = 'E'");
     QVariantList conditionValues;
     addConditions(conditions, conditionValues, m_f);
@@ -303,14 +333,20 @@ QVector<ProductRow> ProductPages::next() {
         conditions += QStringLiteral(" AND A.NOME_PRODUTO >= ? AND (A.NOME_PRODUTO > ? OR A.CODPROD > ?)");
         conditionValues << m_lastName << m_lastName << m_lastKey;
     }
+    const bool onePiece = shortText(m_f.nome) || m_f.nome.toUcs4().size() == 3;
     QVariantList p;
     QString products;
-    if (m_byPiece) {
+    if (m_read == Read::Piece) {
         const QString table = shortText(m_f.nome) ? kShortPieces : kPieces;
         products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (PRIMARY)"
                                   " JOIN SIS_PRODUTO A ON A.CODPROD = P0.CODPROD").arg(table) +
-                   kStock + QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey + conditions;
+                   kStock + QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey;
         p << m_piece;
+        if (!onePiece) {
+            products += QStringLiteral(" AND P0.NOME") + kLike;
+            p << likePattern(m_f.nome, NameMatch::Anywhere);
+        }
+        products += conditions;
         p += conditionValues;
         if (m_started) {
             products += QStringLiteral(" AND P0.NOME >= ? AND (P0.NOME > ? OR P0.CODPROD > ?)");
@@ -324,25 +360,17 @@ QVector<ProductRow> ProductPages::next() {
     }
     QString sql = kSelectRow + QStringLiteral(" FROM (") + products + QStringLiteral(") P JOIN SIS_PRODUTO A ON A.CODPROD = P.CODPROD") + kStock +
                   kShown + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE");
-    const bool bounded = !m_byPiece && !m_f.nome.isEmpty();
-    if (bounded) sql += QStringLiteral(" LIMIT ROWS EXAMINED %1").arg(m_scanned);
-    QVector<ProductRow> rows = rowsOf(sql, p);
-    if (bounded && db::lastWarnings() > 0) {
-        const QStringList pieces = shortText(m_f.nome) ? QStringList{m_f.nome} : namePieces(m_f.nome);
-        if (pieces.size() == 1) {
-            m_byPiece = true;
-            m_piece = pieces.first();
+    QVector<ProductRow> rows;
+    if (m_read == Read::Names && !m_f.nome.isEmpty()) {
+        sql += QStringLiteral(" LIMIT ROWS EXAMINED %1").arg(m_scanned);
+        if (!withinBound([&] { rows = rowsOf(sql, p); })) {
+            const QStringList pieces = shortText(m_f.nome) ? QStringList{m_f.nome} : namePieces(m_f.nome);
+            m_read = Read::Piece;
+            m_piece = pieces.size() == 1 ? pieces.first() : rarest(pieces);
             return next();
         }
-        QVariantList q;
-        const QString from = pieceJoins(pieces, q);
-        db::Recordset rs(QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A") + from + kStock + QStringLiteral(" WHERE ") + conditions.mid(5) +
-                             QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD"),
-                         q + conditionValues);
-        for (; !rs.EOF_(); rs.MoveNext()) m_keys << rs[0].toLong();
-        m_byKeys = true;
-        m_end = m_keys.isEmpty();
-        return next();
+    } else {
+        rows = rowsOf(sql, p);
     }
     QStringList shown;
     for (const ProductRow& r : rows)
