@@ -4,7 +4,11 @@
 #include "common/HandOver.h"
 #include "platform/Ui.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
+
 #include <algorithm>
+#include <stdexcept>
 
 FormFrame::FormFrame(const Options& o, QWidget* parent) : ui::Form(parent), m_options(o) {
     LBLFORMULARIO = new ui::Label(QStringLiteral("LBLFORMULARIO"), this, QString(), false);
@@ -103,16 +107,25 @@ QList<int> FormFrame::Tabs::all(const ui::TabStrip* strip) {
 void FormFrame::setStates(QList<StateView> states) {
     m_states = std::move(states);
     m_strips.clear();
+    m_builtTabCaptions.clear();
     for (const StateView& v : m_states)
-        for (const Tabs& t : v.tabs)
+        for (const Tabs& t : v.tabs) {
             if (!m_strips.contains(t.strip)) m_strips << t.strip;
+            if (!t.captions.isEmpty() && !m_builtTabCaptions.contains(t.strip)) {
+                QStringList built;
+                for (int i = 0; i < t.strip->Tabs(); ++i) built << t.strip->TabCaption(i);
+                m_builtTabCaptions.insert(t.strip, built);
+            }
+        }
 }
 
 const FormFrame::StateView* FormFrame::currentView() const {
+    if (m_shownView) return m_shownView;
     const QString s = state();
     const QString pke = LBLPKE->Caption();
+    const QString prc = LBLPRC->Caption();
     for (const StateView& v : m_states)
-        if (v.state == s && (v.pke.isEmpty() || v.pke == pke)) return &v;
+        if (v.state == s && (v.pke.isEmpty() || v.pke == pke) && (v.prc.isEmpty() || v.prc == prc)) return &v;
     return nullptr;
 }
 
@@ -129,7 +142,10 @@ void FormFrame::MOSTRAR_OBJETOS() {
         for (QWidget* w : v->enabled) w->setEnabled(true);
         for (QWidget* w : v->disabled) w->setEnabled(false);
         for (const Caption& c : v->captions) ui::setTextOf(c.control, c.text);
+        for (auto it = m_builtTabCaptions.constBegin(); it != m_builtTabCaptions.constEnd(); ++it)
+            for (int i = 0; i < it.value().size(); ++i) it.key()->setTabCaption(i, it.value().at(i));
         for (const Tabs& t : v->tabs) {
+            for (const TabCaption& c : t.captions) t.strip->setTabCaption(c.tab, c.text);
             for (int i : t.shown) t.strip->setTabVisible_(i, true);
             if (t.current >= 0) t.strip->setTab(t.current);
         }
@@ -150,22 +166,99 @@ void FormFrame::MOSTRAR_BOTOES() {
 }
 
 void FormFrame::showState(const StateView& v) {
+    // The row itself is the view (an earlier row of its state may hold too), under its own
+    // procedure while it is shown; the screen's procedure is left as it was.
+    const QString prc = LBLPRC->Caption();
     setState(v.state);
     LBLPKE->setCaption(v.pke);
+    if (!v.prc.isEmpty()) LBLPRC->setCaption(v.prc);
+    m_shownView = &v;
+    struct Done {
+        FormFrame* f;
+        QString prc;
+        ~Done() {
+            f->m_shownView = nullptr;
+            f->LBLPRC->setCaption(prc);
+        }
+    } done{this, prc};
     MOSTRAR_OBJETOS();
 }
 
+FormFrame::Control FormFrame::Control::inCell(Kind kind, const QString& name, const QString& parent, int row, int column,
+                                              const QString& caption, int columnSpan, int rowSpan) {
+    Control c{kind, name, parent};
+    c.caption = caption;
+    c.cell = Cell{row, column, rowSpan, columnSpan};
+    return c;
+}
+
+FormFrame::Control FormFrame::Control::inBox(Kind kind, const QString& name, const QString& parent, const QString& caption, int stretch,
+                                             int position) {
+    Control c{kind, name, parent};
+    c.caption = caption;
+    Cell cell;
+    cell.row = position;
+    cell.box = true;
+    cell.stretch = stretch;
+    c.cell = cell;
+    return c;
+}
+
+namespace {
+
+[[noreturn]] void refuseRow(const QString& form, const QString& name, const char* why) {
+    throw std::logic_error("form " + form.toStdString() + ", control " + name.toStdString() + ": " + why);
+}
+
+// Puts a widget or a layout into its cell of a layout.
+void putInto(QLayout* into, QWidget* w, QLayout* l, const FormFrame::Cell& c, const QString& form, const QString& name) {
+    if (auto* g = qobject_cast<QGridLayout*>(into)) {
+        if (w) g->addWidget(w, c.row, c.column, c.rowSpan, c.columnSpan, c.align);
+        else g->addLayout(l, c.row, c.column, c.rowSpan, c.columnSpan, c.align);
+    } else if (auto* b = qobject_cast<QBoxLayout*>(into)) {
+        if (w) b->insertWidget(c.row, w, c.stretch, c.align);
+        else b->insertLayout(c.row, l, c.stretch);
+    } else {
+        refuseRow(form, name, "its parent's layout takes no cells");
+    }
+}
+
+// The end of a row or column layout; a grid needs its cell.
+FormFrame::Cell atTheEnd(QLayout* l, const QString& form, const QString& name) {
+    if (!qobject_cast<QBoxLayout*>(l)) refuseRow(form, name, "a grid's control needs its cell");
+    FormFrame::Cell c;
+    c.row = -1;
+    c.box = true;
+    return c;
+}
+
+} // namespace
+
 void FormFrame::setControls(const QList<Control>& controls) {
     QList<std::pair<int, QWidget*>> order;
+    const QString form = objectName().isEmpty() ? m_options.title : objectName();
     for (const Control& c : controls) {
         QWidget* parent = c.parent.isEmpty() ? static_cast<QWidget*>(this) : m_controls.value(c.parent);
+        QLayout* parentLayout = nullptr;
+        if (!parent) {
+            parentLayout = m_layouts.value(c.parent);
+            if (parentLayout) parent = parentLayout->parentWidget();
+        }
         if (!parent && c.parent.contains(QLatin1Char('/'))) {
             const auto* strip = findChild<ui::TabStrip*>(c.parent.section(QLatin1Char('/'), 0, 0));
             if (strip) parent = strip->page(c.parent.section(QLatin1Char('/'), 1).toInt());
         }
-        if (!parent) parent = findChild<QWidget*>(c.parent);
-        Q_ASSERT_X(parent, "FormFrame::setControls", qPrintable(c.name));
+        if (!parent && !parentLayout) parent = findChild<QWidget*>(c.parent);
+        if (!parent) refuseRow(form, c.name, "no parent of that name");
+        // The layout a cell goes into: the parent layout named, or the parent's own (made when it has none).
+        auto cellLayout = [&]() -> QLayout* {
+            if (parentLayout) return parentLayout;
+            if (QLayout* l = parent->layout()) return l;
+            if (c.cell->box) return new QVBoxLayout(parent);
+            return new QGridLayout(parent);
+        };
         QWidget* w = nullptr;
+        QLayout* made = nullptr;
         switch (c.kind) {
         case Kind::Label: w = new ui::Label(c.name, parent, c.caption); break;
         case Kind::Field: w = new ui::Label(c.name, parent, c.caption, false); break;
@@ -189,19 +282,45 @@ void FormFrame::setControls(const QList<Control>& controls) {
         case Kind::Frame: w = new ui::Frame(c.name, parent, c.caption); break;
         case Kind::Option: w = new ui::OptionButton(c.name, parent, c.caption); break;
         case Kind::Check: w = new ui::CheckBox(c.name, parent, c.caption); break;
-        case Kind::Existing:
-            w = findChild<QWidget*>(c.name);
-            Q_ASSERT_X(w, "FormFrame::setControls", qPrintable(c.name));
+        case Kind::Existing: {
+            // The row would place whichever came first: a shared name is a fault of the screen.
+            const QList<QWidget*> named = findChildren<QWidget*>(c.name);
+            if (named.isEmpty()) refuseRow(form, c.name, "no widget of that name");
+            if (named.size() > 1) refuseRow(form, c.name, "two widgets share the name");
+            w = named.front();
             if (w->parentWidget() != parent) w->setParent(parent);
             if (!c.caption.isEmpty()) ui::setTextOf(w, c.caption);
             break;
         }
-        if (c.width > 0) ui::placeTwips(w, c.left, c.top, c.width, c.height);
+        case Kind::GridLayout: made = new QGridLayout; break;
+        case Kind::RowLayout: made = new QHBoxLayout; break;
+        case Kind::ColumnLayout: made = new QVBoxLayout; break;
+        }
+        if (made) {
+            if (m_layouts.contains(c.name)) refuseRow(form, c.name, "two layouts share the name");
+            made->setObjectName(c.name);
+            if (c.cell) putInto(cellLayout(), nullptr, made, *c.cell, form, c.name);
+            else if (parentLayout) putInto(parentLayout, nullptr, made, atTheEnd(parentLayout, form, c.name), form, c.name);
+            else if (parent->layout()) refuseRow(form, c.name, "its parent has a layout already");
+            else parent->setLayout(made);
+            m_layouts.insert(c.name, made);
+            continue;
+        }
+        if (c.cell) putInto(cellLayout(), w, nullptr, *c.cell, form, c.name);
+        else if (parentLayout) putInto(parentLayout, w, nullptr, atTheEnd(parentLayout, form, c.name), form, c.name);
+        else if (c.width > 0) ui::placeTwips(w, c.left, c.top, c.width, c.height);
         m_controls.insert(c.name, w);
         if (c.tab > 0) order << std::pair{c.tab, w};
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+}
+
+QLayout* FormFrame::layoutNamed(const QString& name) const {
+    if (QLayout* l = m_layouts.value(name)) return l;
+    QWidget* w = m_controls.value(name);
+    if (!w) w = findChild<QWidget*>(name);
+    return w ? w->layout() : nullptr;
 }
 
 void FormFrame::restHelpWithoutScreen() {

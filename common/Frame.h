@@ -5,8 +5,10 @@
 #include "platform/TabStrip.h"
 
 #include <QHash>
+#include <QLayout>
 #include <QList>
 #include <functional>
+#include <optional>
 
 // The frame every screen follows: identity and state in hidden labels, the step
 // list, the state dispatcher, validation, cancel and leave, the error trap.
@@ -49,17 +51,25 @@ public:
         QWidget* control;
         QString text;
     };
-    // The tabs of a strip a state offers (every other one hidden) and the one in front (-1: left as it is).
+    // A tab's caption in a state; in a state that names none, the tab has its caption as built.
+    struct TabCaption {
+        int tab;
+        QString text;
+    };
+    // The tabs of a strip a state offers (every other one hidden), the one in front (-1: left
+    // as it is) and the captions the state gives its tabs.
     struct Tabs {
         ui::TabStrip* strip;
         QList<int> shown;
         int current = -1;
+        QList<TabCaption> captions;
         // Every tab of the strip.
         static QList<int> all(const ui::TabStrip* strip);
     };
     // One screen state: the frames, tabs and grids it shows, its action buttons,
     // its help line and the field that takes the focus; then what it enables and
-    // disables, the captions it sets and the tabs of each strip it offers.
+    // disables, the captions it sets and the tabs of each strip it offers. A row naming a
+    // procedure (LBLPRC) holds only under it; the first row that holds is the view.
     struct StateView {
         QString state;
         QString pke;                 // empty: any step
@@ -71,12 +81,28 @@ public:
         QList<QWidget*> disabled;
         QList<Caption> captions;
         QList<Tabs> tabs;
+        QString prc;                 // empty: any procedure
     };
     // One control of the screen's list: what it is, where it sits (twips, on the form or on a
     // control named before it), its place in the Tab key's order and the most characters it
     // takes. A name the frame already holds (CMBSEL, LBLAJUDA, the three buttons) moves it.
-    // A TypingComboBox is a list that also takes what is typed into it.
-    enum class Kind { Label, Field, Box, TextBox, SecretBox, ComboBox, Button, Frame, Option, Check, Existing, TypingComboBox };
+    // A TypingComboBox is a list that also takes what is typed into it. An Existing row names
+    // a control made before the list; a name two widgets of the form share is refused.
+    // GridLayout, RowLayout and ColumnLayout make a layout of that name (no widget): on their
+    // parent when it has none, else in their cell of the parent's layout.
+    enum class Kind {
+        Label, Field, Box, TextBox, SecretBox, ComboBox, Button, Frame, Option, Check, Existing, TypingComboBox,
+        GridLayout, RowLayout, ColumnLayout
+    };
+    // A place in the parent's layout instead of twips: a grid's row, column and spans, or a
+    // box's position (-1: at its end) and stretch. The parent is a control (a grid, or for a
+    // box position a column, is made on it when it has no layout) or a layout of the list.
+    struct Cell {
+        int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+        bool box = false;            // a position in a row or column layout (row), not a grid cell
+        int stretch = 0;
+        Qt::Alignment align = {};
+    };
     struct Control {
         Kind kind;
         QString name;
@@ -85,6 +111,14 @@ public:
         QString caption;
         int tab = 0;                 // 0: no place of its own in the Tab order
         int length = 0;              // text boxes: 0 = no limit
+        std::optional<Cell> cell;    // set: placed in the parent's layout
+
+        // A control in a grid cell of its parent.
+        static Control inCell(Kind kind, const QString& name, const QString& parent, int row, int column, const QString& caption = {},
+                              int columnSpan = 1, int rowSpan = 1);
+        // A control at the end of (or at a position in) its parent's row or column layout.
+        static Control inBox(Kind kind, const QString& name, const QString& parent, const QString& caption = {}, int stretch = 0,
+                             int position = -1);
     };
     // A row of the status table: procedure, step and state give the next status.
     struct StatusRule {
@@ -149,6 +183,9 @@ public:
     // A control of the list by name (nullptr when none).
     template <class T>
     T* control(const QString& name) const { return qobject_cast<T*>(m_controls.value(name)); }
+    // A layout of the list by name, or the layout of a control of the form (nullptr when none).
+    template <class T>
+    T* layoutOf(const QString& name) const { return qobject_cast<T*>(layoutNamed(name)); }
     void setState(const QString& s) { LBLPROCESSO->setCaption(s); }
     const Options& options() const { return m_options; }
 
@@ -186,7 +223,11 @@ private:
     QList<StatusRule> m_statusRules;
     QHash<QString, TrapCode> m_codes;
     QHash<QString, QWidget*> m_controls;
+    QHash<QString, QLayout*> m_layouts;
+    QHash<ui::TabStrip*, QStringList> m_builtTabCaptions;   // strips some state captions tabs of
+    const StateView* m_shownView = nullptr;                 // showState's row, while it shows it
     QList<ui::TabStrip*> m_strips;       // strips some state offers tabs of
     step::Verdict m_verdict = step::Verdict::admit();
     const StateView* currentView() const;
+    QLayout* layoutNamed(const QString& name) const;
 };

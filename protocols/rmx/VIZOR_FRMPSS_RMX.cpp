@@ -785,16 +785,16 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
         tab(TABPRENOTA, 3, {FRAPRENOTA_IBM});
         FRAVEN->setVisible(prnf && (*prnf == 2 || *prnf == 3 || *prnf == 4 || *prnf == 11));
     }
+    // Each passage frame takes input at its own packaging step only: the step before may
+    // have left it open.
+    FRAPRENOTA_PASSAGEM->setEnabled(prc == P_EMBALAGEM && pke == QLatin1String("1226"));
+    FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(prc == P_EMBALAGEM && pke == QLatin1String("1227"));
     if (prc != P_EMBALAGEM) {
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
-        FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(false);
     } else if (pke == QLatin1String("1226")) {
         r.LBLFC_DT_HR_EM_RPP = newStageStamp();
-        FRAPRENOTA_PASSAGEM->setEnabled(true);
     } else if (pke == QLatin1String("1227")) {
-        FRAPRENOTA_PASSAGEM->setEnabled(false);
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
-        FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(true);
         r.LBLFC_DT_HR_EM_EPP = newStageStamp();
     }
     if (prc == P_EXPEDICAO) {

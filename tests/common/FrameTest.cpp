@@ -3,7 +3,11 @@
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
+
+#include <array>
+#include <stdexcept>
 
 using namespace testing_support;
 
@@ -91,6 +95,43 @@ public:
     ui::TabStrip* TABDADOS;
 };
 TESRON_REGISTER_FORM(TESTE_FRMLISTA)
+
+// A screen whose controls sit in cells of layouts, whose start offers a button by the
+// procedure, and whose start captions a tab of its own.
+class TESTE_FRMCELULAS : public FormFrame {
+    Q_OBJECT
+public:
+    TESTE_FRMCELULAS() : FormFrame(Options{QStringLiteral("TESTE-CELULAS"), 901}) {
+        using K = Kind;
+        TABDADOS = new ui::TabStrip(QStringLiteral("TABDADOS"), this, {QStringLiteral("Um"), QStringLiteral("Dois"), QStringLiteral("Tres")});
+        new ui::TextBox(QStringLiteral("TXTFEITO"), this);
+        setControls({
+            {K::Frame, QStringLiteral("FRADADOS"), {}, 120, 600, 6000, 3000, QStringLiteral("DADOS")},
+            Control::inCell(K::Label, QStringLiteral("LBLT_NOME"), QStringLiteral("FRADADOS"), 0, 0, QStringLiteral("NOME")),
+            Control::inCell(K::Box, QStringLiteral("LBLNOME"), QStringLiteral("FRADADOS"), 0, 1, {}, 2),
+            Control::inCell(K::RowLayout, QStringLiteral("LINHA"), QStringLiteral("FRADADOS"), 1, 0, {}, 3),
+            Control::inBox(K::Button, QStringLiteral("BTUM"), QStringLiteral("LINHA"), QStringLiteral("Um")),
+            Control::inBox(K::Button, QStringLiteral("BTDOIS"), QStringLiteral("LINHA"), QStringLiteral("Dois"), 1),
+            Control::inBox(K::Button, QStringLiteral("BTZERO"), QStringLiteral("LINHA"), QStringLiteral("Zero"), 0, 0),
+            Control::inCell(K::Existing, QStringLiteral("TXTFEITO"), QStringLiteral("FRADADOS"), 2, 2, {}, 1, 2),
+            Control::inBox(K::Label, QStringLiteral("LBLPAGINA"), QStringLiteral("TABDADOS/1"), QStringLiteral("PAGINA")),
+            {K::Button, QStringLiteral("BTDETALHE"), {}, 120, 7000, 1200, 450, QStringLiteral("Detalhe")},
+            {K::Button, QStringLiteral("BTINICIAR"), {}, 1500, 7000, 1200, 450, QStringLiteral("Iniciar")},
+        });
+        auto* detail = control<ui::CommandButton>(QStringLiteral("BTDETALHE"));
+        auto* start = control<ui::CommandButton>(QStringLiteral("BTINICIAR"));
+        addActionButton(detail);
+        addActionButton(start);
+        setStates({
+            {QStringLiteral("INICIAR"), {}, {}, {detail}, QStringLiteral("DETALHE"), CMBSEL, {}, {}, {},
+             {{TABDADOS, {2}, 2, {{2, QStringLiteral("Informação")}}}}, QStringLiteral("9900")},
+            {QStringLiteral("INICIAR"), {}, {}, {start}, QStringLiteral("ESCOLHA"), CMBSEL, {}, {}, {}, {{TABDADOS, {2}, 2}}},
+            {QStringLiteral("INFORMAR"), {}, {}, {}, QStringLiteral("INFORME"), nullptr, {}, {}, {}, {{TABDADOS, Tabs::all(TABDADOS), 0}}},
+        });
+    }
+    ui::TabStrip* TABDADOS;
+};
+TESRON_REGISTER_FORM(TESTE_FRMCELULAS)
 
 class FrameTest : public DbTest {
 protected:
@@ -302,6 +343,128 @@ TEST_F(FrameTest, StateRowsEnableCaptionAndOfferTabs) {
     EXPECT_EQ(conclude->text(), QStringLiteral("Concluir"));
     EXPECT_EQ(f.TABDADOS->Tab(), 2);
     EXPECT_FALSE(f.BTCANCELAR->isVisibleTo(&f));
+}
+
+// Each control of a cell row sits in its layout's cell with its spans, a box's controls in
+// the order of their positions, inside a layout the list made; a page without a layout gets one.
+TEST_F(FrameTest, CellRowsPutControlsIntoTheirLayoutsCells) {
+    auto& f = ui::Forms::get<TESTE_FRMCELULAS>();
+    auto* data = f.control<ui::Frame>(QStringLiteral("FRADADOS"));
+    auto* grid = f.layoutOf<QGridLayout>(QStringLiteral("FRADADOS"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(data->layout(), grid);
+    const auto cellOf = [grid](QWidget* w) {
+        int row = -1, column = -1, rows = 0, columns = 0;
+        const int i = grid->indexOf(w);
+        if (i >= 0) grid->getItemPosition(i, &row, &column, &rows, &columns);
+        return std::array<int, 4>{row, column, rows, columns};
+    };
+    const struct {
+        const char* name;
+        std::array<int, 4> cell;
+    } cells[] = {{"LBLT_NOME", {0, 0, 1, 1}}, {"LBLNOME", {0, 1, 1, 2}}, {"TXTFEITO", {2, 2, 2, 1}}};
+    for (const auto& c : cells) {
+        QWidget* w = f.control<QWidget>(QString::fromLatin1(c.name));
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_EQ(w->parentWidget(), data) << c.name;
+        EXPECT_EQ(cellOf(w), c.cell) << c.name;
+    }
+    EXPECT_EQ(f.control<ui::Label>(QStringLiteral("LBLNOME"))->frameShape(), QFrame::Panel);
+    EXPECT_EQ(f.control<ui::Label>(QStringLiteral("LBLT_NOME"))->Caption(), QStringLiteral("NOME"));
+    // The row of buttons: a layout of the list, in its cell of the grid, the button at position 0 first.
+    auto* line = f.layoutOf<QHBoxLayout>(QStringLiteral("LINHA"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->parent(), grid);
+    int row = -1, column = -1, rows = 0, columns = 0;
+    for (int i = 0; i < grid->count(); ++i)
+        if (grid->itemAt(i)->layout() == line) grid->getItemPosition(i, &row, &column, &rows, &columns);
+    EXPECT_EQ((std::array<int, 4>{row, column, rows, columns}), (std::array<int, 4>{1, 0, 1, 3}));
+    QStringList order;
+    for (int i = 0; i < line->count(); ++i) order << line->itemAt(i)->widget()->objectName();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("BTZERO"), QStringLiteral("BTUM"), QStringLiteral("BTDOIS")}));
+    EXPECT_EQ(line->stretch(2), 1);
+    EXPECT_EQ(f.control<QWidget>(QStringLiteral("BTUM"))->parentWidget(), data);
+    // A tab page without a layout gets a column for its box row.
+    QWidget* page = f.TABDADOS->page(1);
+    ASSERT_NE(qobject_cast<QVBoxLayout*>(page->layout()), nullptr);
+    EXPECT_EQ(page->layout()->indexOf(f.control<QWidget>(QStringLiteral("LBLPAGINA"))), 0);
+}
+
+// A row naming a procedure holds only under it; a state's tab caption holds in that state and
+// the tab has its built caption in the others; a row shown from the table is that row.
+TEST_F(FrameTest, StateRowsByProcedureAndTabCaptionsByState) {
+    auto& f = ui::Forms::get<TESTE_FRMCELULAS>();
+    auto* detail = f.control<ui::CommandButton>(QStringLiteral("BTDETALHE"));
+    auto* start = f.control<ui::CommandButton>(QStringLiteral("BTINICIAR"));
+    ASSERT_EQ(f.LBLPRC->Caption(), QStringLiteral("9900"));
+    EXPECT_TRUE(detail->isVisibleTo(&f));
+    EXPECT_FALSE(start->isVisibleTo(&f));
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("DETALHE"));
+    EXPECT_EQ(f.TABDADOS->TabCaption(2), QStringLiteral("Informação"));
+
+    f.CMBSEL->pick(QStringLiteral("A-PRIMEIRO PASSO"));
+    EXPECT_EQ(f.state(), QStringLiteral("INFORMAR"));
+    EXPECT_FALSE(detail->isVisibleTo(&f));
+    EXPECT_EQ(f.TABDADOS->TabCaption(2), QStringLiteral("Tres"));
+    EXPECT_TRUE(f.TABDADOS->TabVisible(2));
+
+    // Another procedure's start.
+    f.LBLPRC->setCaption(QStringLiteral("9901"));
+    f.setState(QStringLiteral("INICIAR"));
+    f.MOSTRAR_OBJETOS();
+    EXPECT_FALSE(detail->isVisibleTo(&f));
+    EXPECT_TRUE(start->isVisibleTo(&f));
+    EXPECT_EQ(f.LBLAJUDA->Caption(), QStringLiteral("ESCOLHA"));
+    EXPECT_EQ(f.TABDADOS->TabCaption(2), QStringLiteral("Tres"));
+
+    // Shown from the table: each row as it is, under its procedure, the screen's left as it was.
+    const QList<FormFrame::StateView> table = f.stateTable();
+    f.showState(table[0]);
+    EXPECT_TRUE(detail->isVisibleTo(&f));
+    EXPECT_FALSE(start->isVisibleTo(&f));
+    EXPECT_EQ(f.TABDADOS->TabCaption(2), QStringLiteral("Informação"));
+    EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("9901"));
+    f.LBLPRC->setCaption(QStringLiteral("9900"));
+    f.showState(table[1]);
+    EXPECT_FALSE(detail->isVisibleTo(&f));
+    EXPECT_TRUE(start->isVisibleTo(&f));
+    EXPECT_EQ(f.TABDADOS->TabCaption(2), QStringLiteral("Tres"));
+    EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("9900"));
+}
+
+// A screen whose list names a control two widgets share, or a grid's control without its
+// cell, is refused when it is built.
+TEST(FrameRows, AnExistingRowRefusesASharedNameAndAGridRowNeedsItsCell) {
+    struct Screen : FormFrame {
+        Screen() : FormFrame(Options::dialog(QStringLiteral("TESTE-DUPLO"), 901, 4000, 3000)) {
+            auto* frame = new ui::Frame(QStringLiteral("FRAUM"), this);
+            new ui::Label(QStringLiteral("LBLDUPLO"), this);
+            new ui::Label(QStringLiteral("LBLDUPLO"), frame);
+            new ui::Label(QStringLiteral("LBLUNICO"), frame);
+        }
+        void declare(const QList<Control>& rows) { setControls(rows); }
+    };
+    using K = FormFrame::Kind;
+    using C = FormFrame::Control;
+    {
+        Screen s;
+        EXPECT_THROW(s.declare({{K::Existing, QStringLiteral("LBLDUPLO"), QStringLiteral("FRAUM"), 0, 0, 1000, 300}}), std::logic_error);
+    }
+    {
+        Screen s;
+        EXPECT_THROW(s.declare({{K::Existing, QStringLiteral("LBLNENHUM")}}), std::logic_error);
+    }
+    {
+        Screen s;
+        EXPECT_THROW(s.declare({C::inCell(K::GridLayout, QStringLiteral("GRADE"), QStringLiteral("FRAUM"), 0, 0),
+                                {K::Label, QStringLiteral("LBLSOLTO"), QStringLiteral("GRADE")}}),
+                     std::logic_error);
+    }
+    {
+        Screen s;
+        s.declare({C::inCell(K::Existing, QStringLiteral("LBLUNICO"), QStringLiteral("FRAUM"), 1, 1)});
+        EXPECT_NE(s.layoutOf<QGridLayout>(QStringLiteral("FRAUM")), nullptr);
+    }
 }
 
 } // namespace

@@ -438,7 +438,8 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
         const QList<FormFrame::StateView> table = frame->stateTable();
         for (int k = 0; k < table.size(); ++k) {
             const FormFrame::StateView& v = table[k];
-            const QString name = QStringLiteral("tabela ") + v.state + (v.pke.isEmpty() ? QString() : QLatin1Char(' ') + v.pke);
+            const QString name = QStringLiteral("tabela ") + v.state + (v.pke.isEmpty() ? QString() : QLatin1Char(' ') + v.pke) +
+                                 (v.prc.isEmpty() ? QString() : QStringLiteral(" PRC ") + v.prc);
             if ((steps.size() + k) % w.parts != w.part) continue;
             frame->showState(v);
             frame->QWidget::show();

@@ -619,6 +619,32 @@ TEST_F(RmxScreenTest, ModesComeFromTheCallerContextAndAnUnknownOneLoadsNothing) 
     EXPECT_FALSE(s.BtConcluir->isVisibleTo(&s));
 }
 
+// The receipt frame takes input only at the receipt step, the hand-over frame only at the
+// hand-over step: a packaging step after another finds neither left open by the one before.
+TEST_F(RmxScreenTest, EachPackagingStepOpensOnlyItsOwnPassageFrame) {
+    g::CONTEXTO_CHAMADOR = QStringLiteral("EMBALAGEM");
+    Screen& s = screen();
+    const struct {
+        const char* step;
+        const char* rmx;
+        bool receipt, handOver;
+    } cases[] = {{"EB01-RECEBER RMX NA EMBALAGEM", "280003", true, false},
+                 {"EB03-ENCERRAR RMX RECUSADO", "280006", false, false},
+                 {"EB01-RECEBER RMX NA EMBALAGEM", "280003", true, false},
+                 {"EB02-ENTREGAR RMX A EXPEDIÇÃO", "280005", false, true},
+                 {"EB03-ENCERRAR RMX RECUSADO", "280006", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        s.CMBSEL->pick(QString::fromUtf8(c.step));
+        ui::sendKeys(s.TXTRMX, QString::fromLatin1(c.rmx) + QStringLiteral("\r"));
+        ASSERT_EQ(s.cap(QStringLiteral("LBLRMX")), QString::fromLatin1(c.rmx)) << why().toStdString();
+        ASSERT_EQ(s.state(), QStringLiteral("SEL"));
+        EXPECT_EQ(s.FRAPRENOTA_PASSAGEM->isEnabled(), c.receipt);
+        EXPECT_EQ(s.FRAPRENOTA_PASSAGEM_RECEBER_OK->isEnabled() && shown(s.FRAPRENOTA_PASSAGEM_RECEBER_OK), c.handOver);
+        s.BTCANCELAR->click();
+    }
+}
+
 TEST_F(RmxScreenTest, ThePopupMenuShowsTheOtherModulesEntriesRestingAndTheSwitchToggles) {
     Screen& s = loaded(QStringLiteral("280001"));
     ui->pickMenu(QStringLiteral("ESTORNAR"));
