@@ -124,18 +124,35 @@ QString likePattern(const QString& typed, NameMatch m) {
 
 namespace {
 
-// The joins that find a name through its pieces: each piece of the text must be a piece of the name.
+// Where a name is found through its pieces: the rows of one piece, each with its name.
 const QString kPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO");
 const QString kShortPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO_CURTO");
 const QString kPieceKey = QStringLiteral("CRC32(WEIGHT_STRING(CONVERT(? USING utf8mb4) COLLATE utf8mb4_unicode_ci))");
+// A piece's row belongs to the product as it is named now (a register emptied without its
+// triggers leaves rows of names that are gone).
+const QString kPieceProduct = QStringLiteral(" A ON A.CODPROD = P0.CODPROD AND A.NOME_PRODUTO = P0.NOME");
 
-QString pieceJoins(const QStringList& pieces, QVariantList& p, const QString& table = kPieces) {
-    QString from;
-    for (int i = 0; i < pieces.size(); ++i) {
-        from += QStringLiteral(" JOIN %2 T%1 ON T%1.CODPROD = A.CODPROD AND T%1.CHAVE = %3").arg(i).arg(table, kPieceKey);
-        p << pieces.at(i);
+// The rarest of a text's pieces, whose rows are read to find the names holding the text: the
+// one the server expects the fewest rows of, estimated from its index without reading them.
+QString rarest(const QStringList& pieces) {
+    if (pieces.size() == 1) return pieces.first();
+    QStringList reads;
+    QVariantList p;
+    for (const QString& piece : pieces) {
+        reads << QStringLiteral("SELECT 1 FROM %1 WHERE CHAVE = %2").arg(kPieces, kPieceKey);
+        p << piece;
     }
-    return from;
+    int best = 0;
+    double fewest = -1;
+    db::Recordset rs(QStringLiteral("EXPLAIN ") + reads.join(QStringLiteral(" UNION ALL ")), p);
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const int i = int(rs[QStringLiteral("id")].toLong()) - 1;
+        const double rows = rs[QStringLiteral("rows")].toDouble();
+        if (i < 0 || i >= pieces.size() || (fewest >= 0 && rows >= fewest)) continue;
+        best = i;
+        fewest = rows;
+    }
+    return pieces.at(best);
 }
 
 bool containsSearch(const ProductFilter& f) { return f.kind == QLatin1String("DIRETO GRID") && f.match == NameMatch::Anywhere; }
@@ -256,16 +273,24 @@ template <class Read> bool withinBound(Read read) {
 } // namespace
 
 QVector<ProductRow> searchProducts(const ProductFilter& f) {
-    // A name "containing" a text of three characters or more is found through the index of
-    // the names' pieces: each piece of the text must be a piece of the name, and the server
-    // starts from the rarest. A shorter text cannot be a range: it reads the narrow name index
-    // of the kind, in name order, rather than every whole row.
+    // A name "containing" a text of three characters or more is found through the rows of the
+    // text's rarest piece, which keep their names: the text is tested on each before its product
+    // is read. A shorter text cannot be a range: it reads the narrow name index of the kind, in
+    // name order, rather than every whole row.
     const bool contains = containsSearch(f);
     const QStringList pieces = contains ? namePieces(f.nome) : QStringList();
+    shared::ConnectionScope scope(kMain);
     QVariantList p;
-    QString from = pieceJoins(pieces, p);
-    if (contains && pieces.isEmpty() && (f.comercio || f.servico)) from = QStringLiteral(" FORCE INDEX (ix_sis_produto_nome)");
-    QString sql = kSelectRow + QStringLiteral(" FROM SIS_PRODUTO A") + from + kStock + kShown + QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    QString sql = kSelectRow;
+    if (!pieces.isEmpty()) {
+        sql += QStringLiteral(" FROM %1 P0 STRAIGHT_JOIN SIS_PRODUTO").arg(kPieces) + kPieceProduct + kStock + kShown +
+               QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey + QStringLiteral(" AND P0.NOME") + kLike + QStringLiteral(" AND A.SIT_REG = 'E'");
+        p << rarest(pieces) << likePattern(f.nome, NameMatch::Anywhere);
+    } else {
+        const bool byName = contains && (f.comercio || f.servico);
+        sql += QStringLiteral(" FROM SIS_PRODUTO A") + (byName ? QStringLiteral(" FORCE INDEX (ix_sis_produto_nome)") : QString()) + kStock +
+               kShown + QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    }
     addConditions(sql, p, f);
     sql += orderBy(f.ordem);
     // Rows in the order the name index gave them before: by kind, name, key and the part
@@ -275,8 +300,6 @@ QVector<ProductRow> searchProducts(const ProductFilter& f) {
                                                      : QStringLiteral("A.CODPROD, H.cPNCLIENTE");
         sql += (orderBy(f.ordem).isEmpty() ? QStringLiteral(" ORDER BY ") : QStringLiteral(", ")) + rest;
     }
-
-    shared::ConnectionScope scope(kMain);
     return rowsOf(sql, p);
 }
 
@@ -285,29 +308,6 @@ ProductPages::ProductPages(ProductFilter f, int products, int scanned)
     const bool byName = m_f.ordem == QLatin1String("NOME PRODUTO") || m_f.ordem == QStringLiteral("DESCRIÇÃO");
     const bool prefix = m_f.kind == QLatin1String("DIRETO GRID") && m_f.match == NameMatch::Start;
     m_paged = (containsSearch(m_f) || prefix) && (m_f.comercio || m_f.servico) && byName;
-}
-
-// The rarest of a longer text's pieces, whose rows are read in name order: the one the server
-// expects the fewest rows of. It estimates each from its index without reading the rows (as it
-// would to choose where to start a statement that finds the products through every piece).
-QString ProductPages::rarest(const QStringList& pieces) {
-    QStringList reads;
-    QVariantList p;
-    for (const QString& piece : pieces) {
-        reads << QStringLiteral("SELECT 1 FROM %1 FORCE INDEX (ix_sis_produto_nome_pedaco_produto) WHERE CHAVE = %2").arg(kPieces, kPieceKey);
-        p << piece;
-    }
-    int best = 0;
-    double fewest = -1;
-    db::Recordset rs(QStringLiteral("EXPLAIN ") + reads.join(QStringLiteral(" UNION ALL ")), p);
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        const int i = int(rs[QStringLiteral("id")].toLong()) - 1;
-        const double rows = rs[QStringLiteral("rows")].toDouble();
-        if (i < 0 || i >= pieces.size() || (fewest >= 0 && rows >= fewest)) continue;
-        best = i;
-        fewest = rows;
-    }
-    return pieces.at(best);
 }
 
 QVector<ProductRow> ProductPages::next() {
@@ -323,9 +323,7 @@ QVector<ProductRow> ProductPages::next() {
     // it, the text is rarer there (or found nowhere), and the rows of one of its pieces, which
     // keep each name in order, are read instead, a part at a time: a text of one piece (one to
     // three characters) reads its own, a longer one its rarest piece's, testing the name each
-    // row keeps before the product is read. That reads no more rows than finding the products
-    // through all the pieces at once would (that starts from the rarest too), and stops with
-    // the part.
+    // row keeps before the product is read, and stops with the part.
     QString conditions = QStringLiteral(" AND A.SIT_REG = 'E'");
     QVariantList conditionValues;
     addConditions(conditions, conditionValues, m_f);
@@ -338,8 +336,7 @@ QVector<ProductRow> ProductPages::next() {
     QString products;
     if (m_read == Read::Piece) {
         const QString table = shortText(m_f.nome) ? kShortPieces : kPieces;
-        products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (PRIMARY)"
-                                  " JOIN SIS_PRODUTO A ON A.CODPROD = P0.CODPROD").arg(table) +
+        products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (PRIMARY) JOIN SIS_PRODUTO").arg(table) + kPieceProduct +
                    kStock + QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey;
         p << m_piece;
         if (!onePiece) {
@@ -366,7 +363,7 @@ QVector<ProductRow> ProductPages::next() {
         if (!withinBound([&] { rows = rowsOf(sql, p); })) {
             const QStringList pieces = shortText(m_f.nome) ? QStringList{m_f.nome} : namePieces(m_f.nome);
             m_read = Read::Piece;
-            m_piece = pieces.size() == 1 ? pieces.first() : rarest(pieces);
+            m_piece = rarest(pieces);
             return next();
         }
     } else {

@@ -55,7 +55,6 @@ public:
     QVector<ProductRow> next();
     bool atEnd() const { return m_end; }
 private:
-    static QString rarest(const QStringList& pieces);
     ProductFilter m_f;
     int m_products, m_scanned;
     bool m_paged = false, m_end = false, m_started = false;

@@ -122,6 +122,24 @@ TEST_F(ProductPagesTest, AFirstPartReadsBoundedRowsHoweverManyNamesHoldTheText) 
     EXPECT_EQ(joined.size(), 1500);
 }
 
+// A register emptied without its triggers (TRUNCATE) leaves its names' pieces behind: products
+// written again under the same keys with other names are each listed once, where their names
+// now put them, whether the list comes whole or in parts.
+TEST_F(ProductPagesTest, PiecesLeftByAnEmptiedRegisterListNoProductTwice) {
+    sql(V, QStringLiteral("TRUNCATE TABLE SIS_PRODUTO;"
+                          "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
+                          " SELECT seq, CONCAT('N', seq), CONCAT(IF(seq % 2 = 0, 'ZETA HDMI', 'BETA USB'), ' MOD ', seq % 7), 'E', 'E' FROM seq_1_to_240;"));
+    for (const char* t : {"HDMI", "HDM", "DM", "USB MOD 3"}) {
+        SCOPED_TRACE(t);
+        const ProductFilter f = contains(QString::fromUtf8(t), true);
+        const QString direct = QStringLiteral(
+            "SELECT COUNT(*) FROM SIS_PRODUTO A LEFT JOIN SIS_PRODUTO_PNCLIENTE H ON H.CODPROD = A.CODPROD AND H.SIT_REG = 'E'"
+            " WHERE A.NOME_PRODUTO LIKE '%") + QString::fromUtf8(t) + QStringLiteral("%'");
+        EXPECT_EQ(texts(searchProducts(f)).size(), one(V, direct).toLongLong());
+        samePartsAsWhole(t, NameMatch::Anywhere);
+    }
+}
+
 // The names starting with a text, in parts the same way.
 TEST_F(ProductPagesTest, ThePartsOfAStartingWithSearchAreItsWholeListInItsOrder) {
     const char* typed[] = {"", "C", "c", "CA", "CABO", "cabo hdmi", "CABO HDMI MOD 3", "Z", "ZQ", "Á", "AGUA", " ", "%", "PLACA LED MOD"};
