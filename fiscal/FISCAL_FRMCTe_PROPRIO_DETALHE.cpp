@@ -11,6 +11,7 @@
 #include "fiscal/NfeNumberViewers.h"
 #include "fiscal/NfeSheets.h"
 #include "fiscal/NfeViewerDisplay.h"
+#include "fiscal/NfeViewerLayout.h"
 #include "fiscal/NfeViewers.h"
 #include "panels/StageStrip.h"
 #include "platform/Ui.h"
@@ -329,8 +330,7 @@ QList<FormFrame::Control> controlList() {
     v << Control{K::Frame, s("FRACOLETA"), tr, 120, 2080, 11160, 800, s("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")}
       << Control{K::Box, s("LBLTTCM"), s("FRACOLETA"), 120, 330, 900, 315} << Control{K::ComboBox, s("CMBTIPO_COLETA"), s("FRACOLETA"), 1140, 330, 6000, 315};
     // Additional data.
-    v << Control{K::Box, s("LBLinfAdFisco"), s("FRADADOSAD"), 120, 300, 11000, 1500}
-      << Control{K::Box, s("LBLinfAdCpl"), s("FRADADOSAD"), 120, 1920, 11000, 3100};
+    v << nfelayout::additionalData(s("FRADADOSAD"), 3100);
     // The status strip under the tabs.
     v << Control{K::Frame, s("FRAMOSTRA"), QString(), 120, 7020, 11760, 1060, QString()};
     return v;
@@ -365,6 +365,7 @@ FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE() : viewer::RecordS
     TABFATFIN = strip(5, "TABFATFIN", {QStringLiteral("FATURAMENTO"), QStringLiteral("COBRANÇA"), QStringLiteral("DUPLICATA/FATURA")});
     TABDETALHES = strip(7, "TABDETALHES", {QStringLiteral("DADOS ADICIONAIS"), QStringLiteral("IMPORTAÇÃO/EXPORTAÇÃO"), QStringLiteral("DEVMERC")});
     setControls(controlList());
+    nfelayout::wrapAdditionalData(this);
     const auto f = [this](const char* n) { return control<QWidget>(QString::fromLatin1(n)); };
     for (const char* n : {"LBLMTOTALITEMS", "LBLMQTDEITEMS"}) f(n)->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
     const auto g = [this](const char* name, const char* frame, int l, int t, int w, int h) {

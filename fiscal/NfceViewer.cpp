@@ -392,6 +392,7 @@ NfceViewer::NfceViewer(const Profile& p) : viewer::RecordScreen(p.screen), m_pro
     status[0].top = p.statusTop;
     v << status;
     setControls(v);
+    nfelayout::wrapAdditionalData(this);
 
     const auto g = [this](const char* name, const char* frame, int l, int t, int w, int h) { return nfelayout::pageGrid(this, name, frame, l, t, w, h); };
     GRIDPEDIDO = g("GRIDPEDIDO", "FRAPRODUTOS_ARQPEDIDO", 120, 300, 11000, 1800);

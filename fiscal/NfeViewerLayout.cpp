@@ -155,9 +155,9 @@ QList<Control> payment(const QString& operation, const QString& instalments, con
     return v;
 }
 
-QList<Control> additionalData(const QString& frame) {
+QList<Control> additionalData(const QString& frame, int taxpayerHeight) {
     return {Control{K::Box, QStringLiteral("LBLinfAdFisco"), frame, 120, 300, 11000, 1500},
-            Control{K::Box, QStringLiteral("LBLinfAdCpl"), frame, 120, 1920, 11000, 4200}};
+            Control{K::Box, QStringLiteral("LBLinfAdCpl"), frame, 120, 1920, 11000, taxpayerHeight}};
 }
 
 void wrapAdditionalData(FormFrame* form) {

@@ -35,8 +35,8 @@ QList<Control> totals(const QString& frame);
 QList<Control> values(const QString& frame);
 // The payment: operation frame, instalment frame, due-date frame and the payment values.
 QList<Control> payment(const QString& operation, const QString& instalments, const QString& dueDate, const QString& values);
-// The additional data for the tax authority and the taxpayer.
-QList<Control> additionalData(const QString& frame);
+// The additional data for the tax authority and the taxpayer (its box `taxpayerHeight` twips high).
+QList<Control> additionalData(const QString& frame, int taxpayerHeight = 4200);
 // Its two texts run over as many lines as they take (each may be far longer than a line).
 void wrapAdditionalData(FormFrame* form);
 

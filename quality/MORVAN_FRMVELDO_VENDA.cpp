@@ -99,7 +99,9 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
         field(g, 0, 0, QStringLiteral("LBLMDF"), QStringLiteral("MODELO"));
         field(g, 0, 2, QStringLiteral("LBLSERIE"), QStringLiteral("SERIE"));
         field(g, 0, 4, QStringLiteral("LBLNR_DF"), QStringLiteral("NUMERO"));
-        field(g, 0, 6, QStringLiteral("LBLDT_DF"), QStringLiteral("DATA"));
+        // The last column holds a whole date with room to spare at the frame's edge.
+        ui::Label* date = field(g, 0, 6, QStringLiteral("LBLDT_DF"), QStringLiteral("DATA"));
+        date->setMinimumWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + ui::twips(120));
         field(g, 1, 0, QStringLiteral("LBLdhEmi"), QStringLiteral("EMISSÃO"));
         field(g, 1, 2, QStringLiteral("LBLVERSAO"), QStringLiteral("VERSÃO"));
         field(g, 1, 4, QStringLiteral("LBLverProc"), QStringLiteral("APLICATIVO"), 3);

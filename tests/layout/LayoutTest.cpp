@@ -88,6 +88,15 @@ bool cutOff(const QWidget* w) {
     return false;
 }
 
+// A value shown whole in a framed box (a code, number or date) keeps a little room between its last
+// character and the frame: a box exactly as wide as its text draws the text against its edge.
+bool touchesItsFrame(const QLabel* l) {
+    if (!l->isVisible() || l->frameShape() == QFrame::NoFrame || l->wordWrap() || l->textFormat() == Qt::RichText || l->text().isEmpty()) return false;
+    if (mayElide.contains(l) || l->text().contains(QLatin1Char('\n')) || !(l->alignment() & Qt::AlignLeft)) return false;
+    const QRect room = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+    return QFontMetrics(l->font()).horizontalAdvance(l->text()) + 2 > room.width();
+}
+
 // The longest entry of a selection list, shown in the box once picked, fits the box as its
 // current text must: the box is as wide as the longest value its list holds.
 QString longestEntryCut(const QWidget* w) {
@@ -308,7 +317,11 @@ void lookLongest(ui::Form* form, const QHash<QString, Longest>& columns, const Q
         e->setText(text);
         text = shown;
     }
-    for (const QString& f : relaid())
+    QStringList longest = relaid();
+    // A value as long as its column's longest, shown whole, keeps room between its last character and its box's frame.
+    for (const auto& [l, text] : filled)
+        if (touchesItsFrame(l)) longest << QStringLiteral("touches its frame: ") + where(l) + QStringLiteral(" \"") + l->text().left(40) + QLatin1Char('"');
+    for (const QString& f : longest)
         if (!own.contains(f)) faults << view + QStringLiteral(" (valores mais longos): ") + f;
     writePicture(form->grab().toImage(), picturesDir() + QLatin1Char('/') + fileSafe(view) + QStringLiteral("-longest.png"));
     for (auto& [l, text] : filled) l->setText(text);

@@ -1,6 +1,8 @@
 #pragma once
+#include "common/Frame.h"
 #include "platform/Controls.h"
 
+#include <array>
 #include <functional>
 
 namespace ui { class Form; }
@@ -49,4 +51,42 @@ private:
     void run(const Level& level, const std::function<void(const QString&)>& fn);
     void emptyBelow(const Level& from);
     Host m_h;
+};
+
+// The tree shown as four frames one under the other, each holding its level's list and code
+// box (the support screens): the controls under the names those screens give them, their rows
+// of the screen's control list, and the tree's levels on them.
+struct ProcessTreeFrames {
+    ui::Frame* FRAASSUNTO = nullptr;
+    ui::ComboBox* CMBDOC_AST = nullptr;
+    ui::Label* LBLAST = nullptr;
+    ui::Frame* FRATOPICO = nullptr;
+    ui::ComboBox* CMBDOC_TOPICO = nullptr;
+    ui::Label* LBLTOP = nullptr;
+    ui::Frame* FRAPROCEDIMENTO = nullptr;
+    ui::ComboBox* CMBDOC_PROCEDIMENTO = nullptr;
+    ui::Frame* FRAPROCESSOS = nullptr;
+    ui::ComboBox* CMBPROCESSOS = nullptr;
+
+    // Where a screen places them: on `parent`, each level's frame at its top, as high as
+    // `height`; the names of its procedure's and step's code boxes; the subject list's place in
+    // the Tab key's order, the others after it (0: none of their own); the kind of the code
+    // boxes (a step code the frame already holds stays where it is made).
+    struct Place {
+        QString parent;
+        std::array<int, 4> tops{};
+        int height = 1020;
+        QString topicCaption = QStringLiteral("TOPICOS -TPAST");
+        QString procedureCode, stepCode;
+        int firstTab = 0;
+        FormFrame::Kind codeKind = FormFrame::Kind::Box;
+        bool stepCodeExists = false;
+    };
+    static QList<FormFrame::Control> rows(const Place& p);
+    // Takes the controls the rows made from the form's list.
+    void takeTreeFrames(const FormFrame& form);
+    // The four levels of `host` on these frames, with the procedure's and the step's code boxes
+    // and the error code each level's choice reports under (in the order subject, topic,
+    // procedure, step).
+    void treeLevels(ProcessTree::Host& host, ui::Label* procedureCode, ui::Label* stepCode, const std::array<QString, 4>& trapCodes) const;
 };

@@ -217,19 +217,10 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
         {K::Label, QStringLiteral("LBLMENSAGEM"), QStringLiteral("FRAPESQUISA"), 120, 5040, 11280, 255},
 
         // Tab 1: the process tree.
-        {K::Frame, tree, t1, 60, 60, 11520, 5460, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")},
-        {K::Frame, QStringLiteral("FRAASSUNTO"), tree, 120, 300, 7080, 1020, QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS")},
-        {K::ComboBox, QStringLiteral("CMBDOC_AST"), QStringLiteral("FRAASSUNTO"), 120, 390, 5880, 345, {}, 9},
-        {K::Box, QStringLiteral("LBLAST"), QStringLiteral("FRAASSUNTO"), 6090, 390, 870, 345},
-        {K::Frame, QStringLiteral("FRATOPICO"), tree, 120, 1380, 7080, 1020, QStringLiteral("TOPICOS -TPAST")},
-        {K::ComboBox, QStringLiteral("CMBDOC_TOPICO"), QStringLiteral("FRATOPICO"), 120, 390, 5880, 345, {}, 10},
-        {K::Box, QStringLiteral("LBLTOP"), QStringLiteral("FRATOPICO"), 6090, 390, 870, 345},
-        {K::Frame, QStringLiteral("FRAPROCEDIMENTO"), tree, 120, 2460, 7080, 1020, QStringLiteral("PROCEDIMENTO PRC")},
-        {K::ComboBox, QStringLiteral("CMBDOC_PROCEDIMENTO"), QStringLiteral("FRAPROCEDIMENTO"), 120, 390, 5880, 345, {}, 11},
-        {K::Box, QStringLiteral("LBLPRC_CSTA"), QStringLiteral("FRAPROCEDIMENTO"), 6090, 390, 870, 345},
-        {K::Frame, QStringLiteral("FRAPROCESSOS"), tree, 120, 3540, 7080, 1020, QStringLiteral("PROCESSOS PKE")},
-        {K::ComboBox, QStringLiteral("CMBPROCESSOS"), QStringLiteral("FRAPROCESSOS"), 120, 390, 5880, 345, {}, 12},
-        {K::Box, QStringLiteral("LBLPKE_CSTA"), QStringLiteral("FRAPROCESSOS"), 6090, 390, 870, 345},
+        {K::Frame, tree, t1, 60, 60, 11520, 5460, QStringLiteral("ARVORE DOS PROCESSOS -VANTORIS 18")}};
+    c << ProcessTreeFrames::rows({.parent = tree, .tops = {300, 1380, 2460, 3540}, .procedureCode = QStringLiteral("LBLPRC_CSTA"),
+                                  .stepCode = QStringLiteral("LBLPKE_CSTA"), .firstTab = 9});
+    c += QList<Control>{
         {K::Check, QStringLiteral("CHECKBREQ"), tree, 7440, 300, 3960, 315, QStringLiteral("DESABILTAR A IMPRESSAO DO BREQ")},
 
         // Tab 2: the error list.
@@ -367,16 +358,7 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     LBLOPERACAO = label("LBLOPERACAO");
     LBLMENSAGEM = label("LBLMENSAGEM");
     FRADADOS_GERAIS = frame("FRADADOS_GERAIS");
-    FRAASSUNTO = frame("FRAASSUNTO");
-    CMBDOC_AST = combo("CMBDOC_AST");
-    LBLAST = label("LBLAST");
-    FRATOPICO = frame("FRATOPICO");
-    CMBDOC_TOPICO = combo("CMBDOC_TOPICO");
-    LBLTOP = label("LBLTOP");
-    FRAPROCEDIMENTO = frame("FRAPROCEDIMENTO");
-    CMBDOC_PROCEDIMENTO = combo("CMBDOC_PROCEDIMENTO");
-    FRAPROCESSOS = frame("FRAPROCESSOS");
-    CMBPROCESSOS = combo("CMBPROCESSOS");
+    takeTreeFrames(*this);
     CHECKBREQ = check("CHECKBREQ");
     FRAERROS = frame("FRAERROS");
     FRAPRC_BREQ = frame("FRAPRC_BREQ");
@@ -458,10 +440,7 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
 
     ProcessTree::Host th;
     th.form = this;
-    th.subject = {FRAASSUNTO, CMBDOC_AST, LBLAST, QStringLiteral("S145005"), QStringLiteral("CMBDOC_AST_Click")};
-    th.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("S145004"), QStringLiteral("CMBDOC_TOPICO_Click")};
-    th.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC_CSTA, QStringLiteral("S145003"), QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
-    th.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE_CSTA, QStringLiteral("S145012"), QStringLiteral("CMBPROCESSOS_Click")};
+    treeLevels(th, LBLPRC_CSTA, LBLPKE_CSTA, {QStringLiteral("S145005"), QStringLiteral("S145004"), QStringLiteral("S145003"), QStringLiteral("S145012")});
     th.subjectHidesTopicCode = true;
     // In the error register's steps each choice re-arms the search.
     th.onSubject = th.onTopic = [this] {

@@ -11,7 +11,7 @@
 // number and adds positions to it until it is closed (steps 5452 to 5456), opens one for a
 // process in development with its documentation status (5457), and works from the error
 // register (5450, 5451, 5454). Only users of access level 5 get in.
-class SIS_FRMBREQ : public FormFrame {
+class SIS_FRMBREQ : public FormFrame, public ProcessTreeFrames {
     Q_OBJECT
 public:
     SIS_FRMBREQ();
@@ -58,16 +58,7 @@ public:
     ui::Label* LBLMENSAGEM;
     // Tab 1: the process tree.
     ui::Frame* FRADADOS_GERAIS;
-    ui::Frame* FRAASSUNTO;
-    ui::ComboBox* CMBDOC_AST;
-    ui::Label* LBLAST;
-    ui::Frame* FRATOPICO;
-    ui::ComboBox* CMBDOC_TOPICO;
-    ui::Label* LBLTOP;
-    ui::Frame* FRAPROCEDIMENTO;
-    ui::ComboBox* CMBDOC_PROCEDIMENTO;
-    ui::Frame* FRAPROCESSOS;
-    ui::ComboBox* CMBPROCESSOS;
+    // (its four frames, lists and code boxes: ProcessTreeFrames)
     ui::CheckBox* CHECKBREQ;
     // Tab 2: the error list.
     ui::Frame* FRAERROS;

@@ -198,18 +198,10 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
         {K::ComboBox, QStringLiteral("CMBMODULO"), QStringLiteral("FRARCFI"), 4380, 540, 2460, 315, {}, 2},
         {K::Box, QStringLiteral("LBLcMS_RCFI"), QStringLiteral("FRARCFI"), 6900, 540, 540, 315},
         {K::Frame, treeFrame, QStringLiteral("FRARCFI"), 120, 960, 7320, 4380},
-        {K::Frame, QStringLiteral("FRAASSUNTO"), treeFrame, 120, 120, 7080, 1020, QStringLiteral("AST-ASSUNTOS DO SISTEMA VANTORIS")},
-        {K::ComboBox, QStringLiteral("CMBDOC_AST"), QStringLiteral("FRAASSUNTO"), 120, 390, 5880, 345, {}, 3},
-        {K::Box, QStringLiteral("LBLAST"), QStringLiteral("FRAASSUNTO"), 6090, 390, 870, 345},
-        {K::Frame, QStringLiteral("FRATOPICO"), treeFrame, 120, 1200, 7080, 1020, QStringLiteral("TOPICOS -TPAST")},
-        {K::ComboBox, QStringLiteral("CMBDOC_TOPICO"), QStringLiteral("FRATOPICO"), 120, 390, 5880, 345, {}, 4},
-        {K::Box, QStringLiteral("LBLTOP"), QStringLiteral("FRATOPICO"), 6090, 390, 870, 345},
-        {K::Frame, QStringLiteral("FRAPROCEDIMENTO"), treeFrame, 120, 2280, 7080, 1020, QStringLiteral("PROCEDIMENTO PRC")},
-        {K::ComboBox, QStringLiteral("CMBDOC_PROCEDIMENTO"), QStringLiteral("FRAPROCEDIMENTO"), 120, 390, 5880, 345, {}, 5},
-        {K::Box, QStringLiteral("LBLTPPAST"), QStringLiteral("FRAPROCEDIMENTO"), 6090, 390, 870, 345},
-        {K::Frame, QStringLiteral("FRAPROCESSOS"), treeFrame, 120, 3300, 7080, 1020, QStringLiteral("PROCESSOS PKE")},
-        {K::ComboBox, QStringLiteral("CMBPROCESSOS"), QStringLiteral("FRAPROCESSOS"), 120, 390, 5880, 345, {}, 6},
-        {K::Box, QStringLiteral("LBLPKE_RCFI"), QStringLiteral("FRAPROCESSOS"), 6090, 390, 870, 345},
+    };
+    c << ProcessTreeFrames::rows({.parent = treeFrame, .tops = {120, 1200, 2280, 3300}, .procedureCode = QStringLiteral("LBLTPPAST"),
+                                  .stepCode = QStringLiteral("LBLPKE_RCFI"), .firstTab = 3});
+    c += QList<Control>{
         {K::Label, QStringLiteral("LBLIMPLANTAR"), QStringLiteral("FRARCFI"), 7560, 960, 3840, 1380,
          QStringLiteral("IMPLANTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO INFORMAR UMA OPÇÃO QUE ELE NÃO ESTEJA VISUALIZANDO OU UM "
                         "IDEIA QUE ELE QUER DEIXAR PARA SER IMPLANTADA ")},
@@ -331,8 +323,7 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
     LBLRCFI = label("LBLRCFI");
     LBLIDtRCFI = label("LBLIDtRCFI");
     LBLcMS_RCFI = label("LBLcMS_RCFI");
-    LBLAST = label("LBLAST");
-    LBLTOP = label("LBLTOP");
+    takeTreeFrames(*this);
     LBLTPPAST = label("LBLTPPAST");
     LBLPKE_RCFI = label("LBLPKE_RCFI");
     LBLFC_DT_HR_EM_RCFI = label("LBLFC_DT_HR_EM_RCFI");
@@ -349,14 +340,6 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
     CMBTIPO_RCFI = combo("CMBTIPO_RCFI");
     CMBMODULO = combo("CMBMODULO");
     FRAPESQUISA_RCFI = frame("FRAPESQUISA_RCFI");
-    FRAASSUNTO = frame("FRAASSUNTO");
-    CMBDOC_AST = combo("CMBDOC_AST");
-    FRATOPICO = frame("FRATOPICO");
-    CMBDOC_TOPICO = combo("CMBDOC_TOPICO");
-    FRAPROCEDIMENTO = frame("FRAPROCEDIMENTO");
-    CMBDOC_PROCEDIMENTO = combo("CMBDOC_PROCEDIMENTO");
-    FRAPROCESSOS = frame("FRAPROCESSOS");
-    CMBPROCESSOS = combo("CMBPROCESSOS");
     FRASOLICITA = frame("FRASOLICITA");
     TXTTITULO_RCFI = control<ui::TextBox>(QStringLiteral("TXTTITULO_RCFI"));
     FRAPRIORIDADE = frame("FRAPRIORIDADE");
@@ -449,10 +432,8 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
 
     ProcessTree::Host th;
     th.form = this;
-    th.subject = {FRAASSUNTO, CMBDOC_AST, LBLAST, QStringLiteral("S-0224-00021"), QStringLiteral("CMBDOC_AST_Click")};
-    th.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("S-0224-00020"), QStringLiteral("CMBDOC_TOPICO_Click")};
-    th.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLTPPAST, QStringLiteral("S-0224-00019"), QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
-    th.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE_RCFI, QStringLiteral("S-0224-00022"), QStringLiteral("CMBPROCESSOS_Click")};
+    treeLevels(th, LBLTPPAST, LBLPKE_RCFI,
+               {QStringLiteral("S-0224-00021"), QStringLiteral("S-0224-00020"), QStringLiteral("S-0224-00019"), QStringLiteral("S-0224-00022")});
     th.onSubject = [this] { TABGERAL->setTabVisible_(kTabDiagnostico, false); };
     th.quietLists = true;
     th.moduleCode = LBLcMS_RCFI;

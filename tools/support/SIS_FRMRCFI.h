@@ -16,7 +16,7 @@ class PeriodPanel;
 // The RCFI screen: a user files a report of a failure, a request for guidance or an idea on
 // the process step where it arose (step 2020), anybody looks reports up by number or by
 // search (2021), and the support side lists the open reports and answers them (2022).
-class SIS_FRMRCFI : public FormFrame {
+class SIS_FRMRCFI : public FormFrame, public ProcessTreeFrames {
     Q_OBJECT
 public:
     SIS_FRMRCFI();
@@ -33,8 +33,6 @@ public:
     ui::Label* LBLIDtRCFI;
     ui::Label* LBLcMS_RCFI;
     ui::Label* LBLCFS_RCFI;          // the form that filed the report on screen
-    ui::Label* LBLAST;
-    ui::Label* LBLTOP;
     ui::Label* LBLTPPAST;
     ui::Label* LBLPKE_RCFI;
     ui::Label* LBLFC_DT_HR_EM_RCFI;
@@ -48,14 +46,7 @@ public:
     ui::ComboBox* CMBTIPO_RCFI;
     ui::ComboBox* CMBMODULO;
     ui::Frame* FRAPESQUISA_RCFI;
-    ui::Frame* FRAASSUNTO;
-    ui::ComboBox* CMBDOC_AST;
-    ui::Frame* FRATOPICO;
-    ui::ComboBox* CMBDOC_TOPICO;
-    ui::Frame* FRAPROCEDIMENTO;
-    ui::ComboBox* CMBDOC_PROCEDIMENTO;
-    ui::Frame* FRAPROCESSOS;
-    ui::ComboBox* CMBPROCESSOS;
+    // (the tree's four frames, lists and code boxes: ProcessTreeFrames)
     // Tab "Diagnostico".
     ui::Frame* FRASOLICITA;
     ui::TextBox* TXTTITULO_RCFI;

@@ -66,16 +66,9 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
     };
     // The tree's four levels, each its list and its code; the step's code is the screen's own
     // step label, shown in place in the step's frame.
-    const char* const levels[][4] = {{"FRAASSUNTO", "AST-ASSUNTOS DO SISTEMA VANTORIS", "CMBDOC_AST", "LBLAST"},
-                                     {"FRATOPICO", "TOPICOS -TOP", "CMBDOC_TOPICO", "LBLTOP"},
-                                     {"FRAPROCEDIMENTO", "PROCEDIMENTO PRC", "CMBDOC_PROCEDIMENTO", "LBLTPPAST"},
-                                     {"FRAPROCESSOS", "PROCESSOS PKE", "CMBPROCESSOS", "LBLPKE"}};
-    for (int i = 0; i < 4; ++i) {
-        const QString f = QString::fromLatin1(levels[i][0]);
-        c << Control{K::Frame, f, pesquisa, 120, 180 + i * 1140, 7080, 1080, QString::fromLatin1(levels[i][1])}
-          << Control{K::ComboBox, QString::fromLatin1(levels[i][2]), f, 120, 390, 5880, 345}
-          << Control{i == 3 ? K::Existing : K::Field, QString::fromLatin1(levels[i][3]), f, 6090, 390, 870, 345};
-    }
+    c << ProcessTreeFrames::rows({.parent = pesquisa, .tops = {180, 1320, 2460, 3600}, .height = 1080, .topicCaption = QStringLiteral("TOPICOS -TOP"),
+                                  .procedureCode = QStringLiteral("LBLTPPAST"), .stepCode = QStringLiteral("LBLPKE"), .codeKind = K::Field,
+                                  .stepCodeExists = true});
     struct Nota { const char* name; const char* head; QString text; int top; };
     const Nota notas[] = {
         {"LBLIMPLANTAR", "IMPLANTAR", QStringLiteral("IMPLANTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO INFORMAR UMA OPÇÃO QUE ELE "
@@ -117,7 +110,6 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
 
     auto label = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
     auto frame = [this](const char* n) { return control<ui::Frame>(QString::fromLatin1(n)); };
-    auto combo = [this](const char* n) { return control<ui::ComboBox>(QString::fromLatin1(n)); };
     auto option = [this](const char* n) { return control<ui::OptionButton>(QString::fromLatin1(n)); };
     LBLCUS = label("LBLCUS");
     LBLcMS = label("LBLcMS");
@@ -125,17 +117,8 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
     LBLSEL = label("LBLSEL");
     FRADADOS = frame("FRADADOS");
     FRAPESQUISA_RCFI = frame("FRAPESQUISA_RCFI");
-    FRAASSUNTO = frame("FRAASSUNTO");
-    CMBDOC_AST = combo("CMBDOC_AST");
-    LBLAST = label("LBLAST");
-    FRATOPICO = frame("FRATOPICO");
-    CMBDOC_TOPICO = combo("CMBDOC_TOPICO");
-    LBLTOP = label("LBLTOP");
-    FRAPROCEDIMENTO = frame("FRAPROCEDIMENTO");
-    CMBDOC_PROCEDIMENTO = combo("CMBDOC_PROCEDIMENTO");
+    takeTreeFrames(*this);
     LBLTPPAST = label("LBLTPPAST");
-    FRAPROCESSOS = frame("FRAPROCESSOS");
-    CMBPROCESSOS = combo("CMBPROCESSOS");
     FRASOLICITA = frame("FRASOLICITA");
     LBLRCFI = label("LBLRCFI");
     FRAPRIORIDADE = frame("FRAPRIORIDADE");
@@ -173,10 +156,8 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : FormFrame(reportOptions()) {
 
     ProcessTree::Host tree;
     tree.form = this;
-    tree.subject = {FRAASSUNTO, CMBDOC_AST, LBLAST, QStringLiteral("S-0483-00021"), QStringLiteral("CMBDOC_AST_Click")};
-    tree.topic = {FRATOPICO, CMBDOC_TOPICO, LBLTOP, QStringLiteral("S-0483-00020"), QStringLiteral("CMBDOC_TOPICO_Click")};
-    tree.procedure = {FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLTPPAST, QStringLiteral("S-0483-00019"), QStringLiteral("CMBDOC_PROCEDIMENTO_Click")};
-    tree.step = {FRAPROCESSOS, CMBPROCESSOS, LBLPKE, QStringLiteral("S-0483-00022"), QStringLiteral("CMBPROCESSOS_Click")};
+    treeLevels(tree, LBLTPPAST, LBLPKE,
+               {QStringLiteral("S-0483-00021"), QStringLiteral("S-0483-00020"), QStringLiteral("S-0483-00019"), QStringLiteral("S-0483-00022")});
     tree.showsSubjectCode = false;
     tree.subjectHidesTopicCode = true;
     // A new subject withdraws the report's tab until a step is chosen again.

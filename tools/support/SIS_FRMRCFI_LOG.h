@@ -9,7 +9,7 @@
 // computer is still open (the workstation left without closing it). Filing stores an RCFI
 // of type 4 "LOG ABERTO", closes every open access-log row of the user and ends the
 // program; Sair ends it without writing anything.
-class SIS_FRMRCFI_LOG : public FormFrame, public viewer::TakesHandOver {
+class SIS_FRMRCFI_LOG : public FormFrame, public ProcessTreeFrames, public viewer::TakesHandOver {
     Q_OBJECT
 public:
     SIS_FRMRCFI_LOG();
@@ -29,17 +29,8 @@ public:
     ui::TabStrip* TABGERAL;
     ui::Frame* FRADADOS;
     ui::Frame* FRAPESQUISA_RCFI;
-    ui::Frame* FRAASSUNTO;
-    ui::ComboBox* CMBDOC_AST;
-    ui::Label* LBLAST;
-    ui::Frame* FRATOPICO;
-    ui::ComboBox* CMBDOC_TOPICO;
-    ui::Label* LBLTOP;
-    ui::Frame* FRAPROCEDIMENTO;
-    ui::ComboBox* CMBDOC_PROCEDIMENTO;
+    // (the tree's four frames, lists and code boxes: ProcessTreeFrames)
     ui::Label* LBLTPPAST;
-    ui::Frame* FRAPROCESSOS;
-    ui::ComboBox* CMBPROCESSOS;
 
     ui::Frame* FRASOLICITA;
     ui::Label* LBLRCFI;
