@@ -323,7 +323,8 @@ QVector<ProductRow> ProductPages::next() {
     // it, the text is rarer there (or found nowhere), and the rows of one of its pieces, which
     // keep each name in order, are read instead, a part at a time: a text of one piece (one to
     // three characters) reads its own, a longer one its rarest piece's, testing the name each
-    // row keeps before the product is read, and stops with the part.
+    // row keeps before the product is read, and stops with the part. A name starting with the
+    // text is a range of the name index, read as far as the part goes.
     QString conditions = QStringLiteral(" AND A.SIT_REG = 'E'");
     QVariantList conditionValues;
     addConditions(conditions, conditionValues, m_f);
@@ -358,7 +359,7 @@ QVector<ProductRow> ProductPages::next() {
     QString sql = kSelectRow + QStringLiteral(" FROM (") + products + QStringLiteral(") P JOIN SIS_PRODUTO A ON A.CODPROD = P.CODPROD") + kStock +
                   kShown + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE");
     QVector<ProductRow> rows;
-    if (m_read == Read::Names && !m_f.nome.isEmpty()) {
+    if (m_read == Read::Names && !m_f.nome.isEmpty() && containsSearch(m_f)) {
         sql += QStringLiteral(" LIMIT ROWS EXAMINED %1").arg(m_scanned);
         if (!withinBound([&] { rows = rowsOf(sql, p); })) {
             const QStringList pieces = shortText(m_f.nome) ? QStringList{m_f.nome} : namePieces(m_f.nome);
