@@ -160,22 +160,22 @@ int run(int argc, char** argv) {
 
     // The RMX as the screen loads it for the closing.
     RmxRecord& r = g_record;
-    r.LBLRMX = r.LBLNR_FISCAL = QString::number(kTarget);
-    r.LBLIDtRMX = QStringLiteral("1");
-    r.LBLSPK_NEW = QStringLiteral("502");
-    r.LBLOFE = QStringLiteral("41");
-    r.LBLPRNF = QStringLiteral("4");
-    r.LBLStDev = QStringLiteral("1");
-    r.LBLGERAR_RECEITA = QStringLiteral("SIM");
-    r.LBLIBM = QStringLiteral("N");
-    r.LBLcRT_Emit = QStringLiteral("3");
-    r.LBLUF_Orig = r.LBLUF_Dest = QStringLiteral("SP");
-    r.OPERACAO_FISCAL_CONTRATO = 3;
-    r.LBLvSERV = r.LBLvTotServ = Money::fromUnits(1000);
+    r.rmx = r.nrFiscal = kTarget;
+    r.idtRmx = 1;
+    r.spkNew = 502;
+    r.ofe = 41;
+    r.prnf = 4;
+    r.stDev = 1;
+    r.geraReceita = QStringLiteral("SIM");
+    r.ibmMark = QStringLiteral("N");
+    r.crtEmit = 3;
+    r.ufOrig = r.ufDest = QStringLiteral("SP");
+    r.operacaoFiscalContrato = 3;
+    r.vServ = r.vTotServ = Money::fromUnits(1000);
     {
         testing_support::VIZOR_FRMPSS_RMX host;
-        host.setCaption(QStringLiteral("LBLRMX"), r.LBLRMX);
-        host.setCaption(QStringLiteral("LBLNR_FISCAL"), r.LBLNR_FISCAL);
+        host.setCaption(QStringLiteral("LBLRMX"), r.caption(QStringLiteral("LBLRMX")));
+        host.setCaption(QStringLiteral("LBLNR_FISCAL"), r.caption(QStringLiteral("LBLNR_FISCAL")));
         r.orderLines = rmxgrids::CARREGAR_GRIDPEDIDO(&host);
         shared::ConnectionScope conn(V);
         r.labourLines = industry::labourLines(kTarget);

@@ -156,7 +156,7 @@ void closeRmx(benchmark::State& state, qint64 rmx) {
         }
         state.PauseTiming();
         const qint64 instalments = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura F JOIN fin_opfi_boleto B"
-                                                               " ON B.NR_FATURA = F.NR_FATURA WHERE F.NR_RECEITA = ") + o.record.LBLNR_RECEITA).toLongLong();
+                                                               " ON B.NR_FATURA = F.NR_FATURA WHERE F.NR_RECEITA = ") + QString::number(o.record.nrReceita.value_or(0))).toLongLong();
         const qint64 units = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_POSICAO WHERE SPK = 502 AND NR_OS BETWEEN %1 AND %2")
                                               .arg(unitBase(rmx) + 1).arg(unitBase(rmx) + 9999)).toLongLong();
         if (instalments != kInstalments) state.SkipWithError("not every instalment has its collection request");
@@ -219,12 +219,12 @@ int run(int argc, char** argv) {
     addRmx(kSingle, 1);
     for (qint64 rmx : {kLarge, kSingle}) {
         const RmxRecord r = load(rmx);
-        if (r.units.rows.size() != (rmx == kLarge ? units : 1) || !r.foc() || r.opfi() != 15 || r.LBLTPAR != QString::number(kInstalments) ||
+        if (r.units.rows.size() != (rmx == kLarge ? units : 1) || !r.foc() || r.opfi != 15 || r.tpar != kInstalments ||
             !r.gerarFatura()) {
             bench::fail(QStringLiteral("RMX %1 not loaded for a billed release: %2 units, TFC %3, OPFI %4, TPAR %5, GERAR_FATURA %6%7")
                             .arg(rmx)
                             .arg(r.units.rows.size())
-                            .arg(r.LBLTFC, r.LBLOpfi, r.LBLTPAR, r.LBLGERAR_FATURA,
+                            .arg(r.tfc, r.caption(QStringLiteral("LBLOpfi")), r.caption(QStringLiteral("LBLTPAR")), r.geraFatura,
                                  scripted.messages.isEmpty() ? QString() : QStringLiteral(" - shown: ") + scripted.messages.back().text));
         }
         g_records[rmx] = r;

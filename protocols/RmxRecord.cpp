@@ -1,61 +1,207 @@
 #include "protocols/RmxRecord.h"
+#include "common/step/Step.h"
 
 #include <QHash>
-#include <variant>
+
+RmxRecord::Rate RmxRecord::Rate::grouped(const std::optional<Money>& m, const QString& none) {
+    return m ? Rate{m, m->format(2)} : Rate{none.isEmpty() ? std::nullopt : parse::decimal(none), none};
+}
+
+RmxRecord::Rate RmxRecord::Rate::plain(const Money& m) { return {m, gridtable::moneyText(m, gridtable::Fmt::Number)}; }
+
+QString RmxRecord::controlText() const {
+    if (ctrl != QLatin1String("NFE")) return nrCtrl ? QString::number(*nrCtrl) : QString();
+    if (!nrNfe && !dtNfe) return QString();
+    return (nrNfe ? QStringLiteral("%1").arg(*nrNfe, 9, 10, QLatin1Char('0')) : QString()) + QLatin1Char('-') +
+           (dtNfe ? dtNfe->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
 
 namespace {
 
-using TextField = QString RmxRecord::*;
-using MoneyField = std::optional<Money> RmxRecord::*;
+using R = RmxRecord;
+using F = step::Field<R>;
 
-struct Entry {
-    const char* name;
-    std::variant<TextField, MoneyField> field;
-    const char* none = "";   // caption of an absent amount
-};
-
-#define T(f) Entry{#f, &RmxRecord::f}
-#define M(f) Entry{#f, &RmxRecord::f}
-#define M0(f) Entry{#f, &RmxRecord::f, "0"}
-
-const QList<Entry>& entries() {
-    static const QList<Entry> e = {
-        T(LBLRMX), T(LBLSPK_NEW), T(LBLinfAdFisco), T(LBLinfAdCpl), T(LBLIDtRMX), T(LBLTIPO_RMX), T(LBLPROTOCOLO), T(LBLFC_DT_HR_EM_RMX), T(LBLSTATUS_VANTORIS),
-        T(LBLNR_FISCAL), T(LBLCNOP), T(LBLNATUREZA_OPERACAO), T(LBLPRNF), T(LBLNOME_PRENOTA), T(LBLIDtPRNF), T(LBLOFE),
-        T(LBLIDtRS), T(LBLTIPO_RS_Dest), T(LBLCRS), T(LBLCMZ), T(LBLcPART), T(LBLIBM), T(LBLNR_FAT), T(LBLnFat),
-        T(LBLNR_RECEITA), T(LBLFC_DT_HR_EM_RPP), T(LBLFC_DT_HR_EM_EPP), T(LBLFC_DT_HR_EM_LDP), T(LBLCTRL), T(LBLNR_CTRL),
-        T(LBLIDtransp), T(LBLMODFRETE), T(LBLMODALIDADE_FRETE), T(LBLcFRETE), T(LBLNOME_FRETE), T(LBLMTIPOCTRL),
-        T(LBLIDtCTRLS), T(LBLTIPO_CTRLS), T(LBLcTP), T(LBLTRANSPORTADORA), T(LBLTTCM), T(LBLTIPO_COLETA), T(LBLTIPO_EMB),
-        T(LBLQTD_VOL), T(LBLNR_OCC), T(LBLOCC), T(LBLITEM_OCC), T(LBLRSTR), T(LBLPARTNDIVERGE), T(LBLCCSP), T(LBLStDev),
-        T(LBLVEMIBM), T(LBLPSIBM), T(LBLCP_IBM), M0(LBLvOCC), M0(LBLvVDA), M0(LBLvSERV), T(LBLPNCLIENTE), T(LBLCODPROD),
-        T(LBLCODIGO), T(LBLNCM), T(LBLORIG), T(LBLTIPO_RS_EMIT), T(LBLEMITENTE), T(LBLCNPJ_EMIT), T(LBLIE_EMIT),
-        T(LBLUF_Orig), T(LBLcUF_Emit), T(LBLCCM), T(LBLcMunFG), T(LBLDESTINATARIO), T(LBLCLASSE), T(LBLIERG_Dest),
-        T(LBLCNPJCPF_Dest), T(LBLUF_Dest), T(LBLPAIS), T(LBLMFC), T(LBLTFC), T(LBLOpfi), T(LBLOPERACAO_FINANCEIRA),
-        T(LBLfOpfi), T(LBLFORMA_OPFI), T(LBLTOpfi), T(LBLTIPO_OPFI), T(LBLTPAR), T(LBLDT_VCTO), T(LBLPARTCOD), T(LBLCVL4),
-        T(LBLIND), T(LBLcRT_Emit), T(LBLcTF), T(LBLTFA_SN), T(LBLpIcms), T(LBLpPis), T(LBLpCofins), T(LBLCFOPS),
-        T(LBLGERAR_RECEITA), T(LBLGERAR_FATURA), T(LBLcMO), T(LBLCFMO), T(LBLSIGLATOTPEDIDO), T(LBLSIGLATOTVENDA),
-        M(LBLvTotPROD), M(LBLvTotNF), M(LBLvTotBCICMS), M(LBLvTotICMS), M(LBLvTotBCIST), M(LBLvTotIST),
-        M(LBLvTotICMSDESON), M(LBLvTotFCP), M(LBLvTotFCPST), M(LBLvTotFCPSTRet), M(LBLvTotFCPUF_Dest),
-        M(LBLvTotICMSUF_Dest), M(LBLvTotICMSUF_Rem), M(LBLvTotIPI), M(LBLvTotIPIdev), M(LBLvTotBCPIS), M(LBLvTotPIS),
-        M(LBLvTotPISST), M(LBLvTotBCCOFINS), M(LBLvTotCOFINS), M(LBLvTotCOFINSST), M(LBLvTotIIMPORT), M(LBLvTotABTTRIB),
-        M(LBLvTotTRIB), M(LBLvTotFRETE), M(LBLvTotSEGURO), M(LBLvTotOUTROS), M(LBLvTotDESC), M(LBLvTotFat),
-        M(LBLvTotServ), M(LBLvTotVda), M(LBLvRECEITA), M(LBLvOrig), M(LBLvDesc), M(LBLvLiq), M(LBLvPag), M(LBLvTroco),
-        T(LBLQTDEDEITEMS), T(LBLTOTALDEITEMS),
-    };
-    return e;
+template <R::Rate R::*rate>
+F::Made rateLabel() {
+    return {[](const R& r) { return (r.*rate).text; },
+            [](R& r, const QString& text) {
+                const auto v = parse::decimal(text);
+                if (!parse::blank(text) && !v) return false;
+                r.*rate = {v, text};
+                return true;
+            }};
 }
 
-#undef T
-#undef M
-#undef M0
+} // namespace
+
+const step::Fields<RmxRecord>& rmxLabels() {
+    static const step::Fields<R> table = {
+        {"LBLRMX", &R::rmx, "RMX"},
+        {"LBLSPK_NEW", &R::spkNew, "STATUS"},
+        {"LBLinfAdFisco", &R::infAdFisco},
+        {"LBLinfAdCpl", &R::infAdCpl},
+        {"LBLIDtRMX", &R::idtRmx, "TIPO DE RMX"},
+        {"LBLTIPO_RMX", &R::tipoRmx},
+        {"LBLPROTOCOLO", &R::protocolo},
+        {"LBLFC_DT_HR_EM_RMX", &R::emissao},
+        {"LBLSTATUS_VANTORIS", &R::status},
+        {"LBLNR_FISCAL", &R::nrFiscal, "DOCUMENTO FISCAL"},
+        {"LBLCNOP", &R::cnop, "CNOP"},
+        {"LBLNATUREZA_OPERACAO", &R::naturezaOperacao},
+        {"LBLPRNF", &R::prnf, "PRENOTA"},
+        {"LBLNOME_PRENOTA", &R::nomePrenota},
+        {"LBLIDtPRNF", &R::idtPrnf, "ID PRENOTA"},
+        {"LBLOFE", &R::ofe, "OPERAÇÃO FISCAL"},
+        {"LBLIDtRS", &R::idtRs, "TIPO DO DESTINATARIO"},
+        {"LBLTIPO_RS_Dest", &R::tipoRsDest},
+        {"LBLCRS", &R::crs, "DESTINATARIO"},
+        {"LBLCMZ", &R::cmz, "MATRIZ"},
+        {"LBLcPART", &R::cPart, "PARTICIPANTE"},
+        {"LBLIBM", &R::ibmMark},
+        {"LBLNR_FAT", &R::nrFat, "FATURAMENTO FISCAL"},
+        {"LBLnFat", &R::nFat, "FATURAMENTO", "NOVO"},
+        {"LBLNR_RECEITA", F::Made{[](const R& r) { return r.nrReceita ? QString::number(*r.nrReceita) : r.newReceivable ? QStringLiteral("NOVA") : QString(); },
+                                  [](R& r, const QString& text) {
+                                      const auto v = parse::whole(text);
+                                      if (!v && !parse::blank(text) && text != QLatin1String("NOVA")) return false;
+                                      r.nrReceita = v;
+                                      r.newReceivable = text == QLatin1String("NOVA");
+                                      return true;
+                                  }}},
+        {"LBLFC_DT_HR_EM_RPP", &R::stampRpp},
+        {"LBLFC_DT_HR_EM_EPP", &R::stampEpp},
+        {"LBLFC_DT_HR_EM_LDP", &R::stampLdp},
+        {"LBLCTRL", &R::ctrl},
+        {"LBLNR_CTRL", F::Made{[](const R& r) { return r.controlText(); }}},
+        {"LBLIDtransp", &R::idTransp, "TRANSPORTE"},
+        {"LBLMODFRETE", &R::modFrete, "MODALIDADE DE FRETE"},
+        {"LBLMODALIDADE_FRETE", &R::modalidadeFrete},
+        {"LBLcFRETE", &R::cFrete, "CONTA DO FRETE"},
+        {"LBLNOME_FRETE", &R::nomeFrete},
+        {"LBLMTIPOCTRL", &R::mTipoCtrl},
+        {"LBLIDtCTRLS", &R::idtCtrls, "TIPO DE CTRLE DE SAIDA"},
+        {"LBLTIPO_CTRLS", &R::tipoCtrls},
+        {"LBLcTP", &R::cTp, "TRANSPORTADOR"},
+        {"LBLTRANSPORTADORA", &R::transportadora},
+        {"LBLTTCM", &R::ttcm, "TIPO DE COLETA"},
+        {"LBLTIPO_COLETA", &R::tipoColeta},
+        {"LBLTIPO_EMB", &R::tipoEmb},
+        {"LBLQTD_VOL", &R::qtdVol, "VOLUMES"},
+        {"LBLNR_OCC", &R::nrOcc, "ORDEM DE COMPRA"},
+        {"LBLOCC", &R::occ},
+        {"LBLITEM_OCC", &R::itemOcc, "ITEM DA ORDEM DE COMPRA", "", 2, 3},
+        {"LBLRSTR", &R::rstr},
+        {"LBLPARTNDIVERGE", &R::partNDiverge},
+        {"LBLCCSP", &R::ccsp, "CONTA DE SERVIÇO"},
+        {"LBLStDev", &R::stDev, "STATUS DA DEVOLUÇÃO"},
+        {"LBLVEMIBM", &R::vemIbm},
+        {"LBLPSIBM", &R::psIbm},
+        {"LBLCP_IBM", &R::cpIbm, "PROCESSO IBM"},
+        {"LBLvOCC", &R::vOcc, "VALOR DA OC", "0"},
+        {"LBLvVDA", &R::vVda, "VALOR DE VENDA", "0"},
+        {"LBLvSERV", &R::vServ, "VALOR DE SERVIÇO", "0"},
+        {"LBLPNCLIENTE", &R::pnCliente},
+        {"LBLCODPROD", &R::codProd, "PRODUTO"},
+        {"LBLCODIGO", &R::codigo},
+        {"LBLNCM", &R::ncm},
+        {"LBLORIG", &R::orig},
+        {"LBLTIPO_RS_EMIT", &R::tipoRsEmit},
+        {"LBLEMITENTE", &R::emitente},
+        {"LBLCNPJ_EMIT", &R::cnpjEmit},
+        {"LBLIE_EMIT", &R::ieEmit},
+        {"LBLUF_Orig", &R::ufOrig},
+        {"LBLcUF_Emit", &R::cUfEmit},
+        {"LBLCCM", &R::ccm},
+        {"LBLcMunFG", &R::cMunFg},
+        {"LBLDESTINATARIO", &R::destinatario},
+        {"LBLCLASSE", &R::classe},
+        {"LBLIERG_Dest", &R::ieRgDest},
+        {"LBLCNPJCPF_Dest", &R::cnpjCpfDest},
+        {"LBLUF_Dest", &R::ufDest},
+        {"LBLPAIS", &R::pais},
+        {"LBLMFC", &R::mfc},
+        {"LBLTFC", &R::tfc},
+        {"LBLOpfi", &R::opfi, "OPERAÇÃO FINANCEIRA"},
+        {"LBLOPERACAO_FINANCEIRA", &R::operacaoFinanceira},
+        {"LBLfOpfi", &R::fOpfi, "FORMA DE PAGAMENTO"},
+        {"LBLFORMA_OPFI", &R::formaOpfi},
+        {"LBLTOpfi", &R::tOpfi, "TIPO DE PAGAMENTO"},
+        {"LBLTIPO_OPFI", &R::tipoOpfi},
+        {"LBLTPAR", &R::tpar, "QUANTIDADE DE PARCELAS"},
+        {"LBLDT_VCTO", &R::dtVcto, "VENCIMENTO"},
+        {"LBLPARTCOD", &R::partCodMark},
+        {"LBLCVL4", &R::cvl4},
+        {"LBLIND", &R::ind},
+        {"LBLcRT_Emit", &R::crtEmit, "REGIME TRIBUTARIO"},
+        {"LBLcTF", &R::cTf, "CODIGO TRIBUTARIO"},
+        {"LBLTFA_SN", &R::tfaSn, "FAIXA DO SIMPLES"},
+        {"LBLpIcms", rateLabel<&R::pIcms>(), "ALIQUOTA ICMS"},
+        {"LBLpPis", rateLabel<&R::pPis>(), "ALIQUOTA PIS"},
+        {"LBLpCofins", rateLabel<&R::pCofins>(), "ALIQUOTA COFINS"},
+        {"LBLCFOPS", &R::cfops},
+        {"LBLGERAR_RECEITA", &R::geraReceita},
+        {"LBLGERAR_FATURA", &R::geraFatura},
+        {"LBLcMO", &R::cMo, "MOEDA"},
+        {"LBLCFMO", &R::cfmo, "CAMBIO"},
+        {"LBLSIGLATOTPEDIDO", &R::siglaTotPedido},
+        {"LBLSIGLATOTVENDA", &R::siglaTotVenda},
+        {"LBLvTotPROD", &R::vTotProd, "TOTAL DOS PRODUTOS"},
+        {"LBLvTotNF", &R::vTotNf, "TOTAL DA NOTA"},
+        {"LBLvTotBCICMS", &R::vTotBcIcms, "BASE DO ICMS"},
+        {"LBLvTotICMS", &R::vTotIcms, "TOTAL DO ICMS"},
+        {"LBLvTotBCIST", &R::vTotBcIst, "BASE DO ICMS ST"},
+        {"LBLvTotIST", &R::vTotIst, "TOTAL DO ICMS ST"},
+        {"LBLvTotICMSDESON", &R::vTotIcmsDeson, "ICMS DESONERADO"},
+        {"LBLvTotFCP", &R::vTotFcp, "FCP"},
+        {"LBLvTotFCPST", &R::vTotFcpSt, "FCP ST"},
+        {"LBLvTotFCPSTRet", &R::vTotFcpStRet, "FCP ST RETIDO"},
+        {"LBLvTotFCPUF_Dest", &R::vTotFcpUfDest, "FCP UF DESTINO"},
+        {"LBLvTotICMSUF_Dest", &R::vTotIcmsUfDest, "ICMS UF DESTINO"},
+        {"LBLvTotICMSUF_Rem", &R::vTotIcmsUfRem, "ICMS UF REMETENTE"},
+        {"LBLvTotIPI", &R::vTotIpi, "TOTAL DO IPI"},
+        {"LBLvTotIPIdev", &R::vTotIpiDev, "IPI DEVOLVIDO"},
+        {"LBLvTotBCPIS", &R::vTotBcPis, "BASE DO PIS"},
+        {"LBLvTotPIS", &R::vTotPis, "TOTAL DO PIS"},
+        {"LBLvTotPISST", &R::vTotPisSt, "PIS ST"},
+        {"LBLvTotBCCOFINS", &R::vTotBcCofins, "BASE DO COFINS"},
+        {"LBLvTotCOFINS", &R::vTotCofins, "TOTAL DO COFINS"},
+        {"LBLvTotCOFINSST", &R::vTotCofinsSt, "COFINS ST"},
+        {"LBLvTotIIMPORT", &R::vTotIImport, "IMPOSTO DE IMPORTAÇÃO"},
+        {"LBLvTotABTTRIB", &R::vTotAbtTrib, "ABATIMENTO"},
+        {"LBLvTotTRIB", &R::vTotTrib, "TRIBUTOS"},
+        {"LBLvTotFRETE", &R::vTotFrete, "FRETE"},
+        {"LBLvTotSEGURO", &R::vTotSeguro, "SEGURO"},
+        {"LBLvTotOUTROS", &R::vTotOutros, "OUTRAS DESPESAS"},
+        {"LBLvTotDESC", &R::vTotDesc, "DESCONTO"},
+        {"LBLvTotFat", &R::vTotFat, "TOTAL FATURADO"},
+        {"LBLvTotServ", &R::vTotServ, "TOTAL DE SERVIÇOS"},
+        {"LBLvTotVda", &R::vTotVda, "TOTAL DE VENDAS"},
+        {"LBLvRECEITA", &R::vReceita, "VALOR DA RECEITA"},
+        {"LBLvOrig", &R::vOrig, "VALOR ORIGINAL"},
+        {"LBLvDesc", &R::vDesc, "DESCONTO DA RECEITA"},
+        {"LBLvLiq", &R::vLiq, "VALOR LIQUIDO"},
+        {"LBLvPag", &R::vPag, "VALOR PAGO"},
+        {"LBLvTroco", &R::vTroco, "TROCO"},
+        {"LBLQTDEDEITEMS", &R::qtdeItens, "QUANTIDADE DE ITENS", "", -1},
+        {"LBLTOTALDEITEMS", &R::totalItens, "TOTAL DE ITENS"},
+    };
+    return table;
+}
+
+namespace {
 
 const QHash<QString, int>& index() {
     static const QHash<QString, int> i = [] {
         QHash<QString, int> h;
-        for (int k = 0; k < entries().size(); ++k) h.insert(QString::fromLatin1(entries()[k].name), k);
+        for (int k = 0; k < int(rmxLabels().size()); ++k) h.insert(QString::fromLatin1(rmxLabels()[k].name), k);
         return h;
     }();
     return i;
+}
+
+const F* rowOf(const QString& label) {
+    const auto it = index().constFind(label);
+    return it == index().constEnd() ? nullptr : &rmxLabels()[*it];
 }
 
 } // namespace
@@ -63,25 +209,45 @@ const QHash<QString, int>& index() {
 const QStringList& RmxRecord::labels() {
     static const QStringList l = [] {
         QStringList out;
-        for (const Entry& e : entries()) out << QString::fromLatin1(e.name);
+        for (const F& f : rmxLabels()) out << QString::fromLatin1(f.name);
         return out;
     }();
     return l;
 }
 
 QString RmxRecord::caption(const QString& label) const {
-    const auto it = index().constFind(label);
-    if (it == index().constEnd()) return QString();
-    const Entry& e = entries()[*it];
-    if (const auto* t = std::get_if<TextField>(&e.field)) return this->**t;
-    const std::optional<Money>& m = this->*std::get<MoneyField>(e.field);
-    return m ? m->format(2) : QString::fromLatin1(e.none);
+    const F* f = rowOf(label);
+    return f ? step::shown(*this, *f) : QString();
+}
+
+std::optional<Money> RmxRecord::number(const QString& label) const {
+    const F* f = rowOf(label);
+    if (!f) return std::nullopt;
+    // An absent amount whose label shows "0" is zero.
+    if (auto d = std::get_if<F::Decimal>(&f->field)) return this->**d ? this->**d : parse::decimal(QString::fromLatin1(f->none));
+    if (auto w = std::get_if<F::Whole>(&f->field)) {
+        const std::optional<qint64>& v = this->**w;
+        return v ? std::optional<Money>(Money::fromUnits(*v)) : std::nullopt;
+    }
+    if (label == QLatin1String("LBLpIcms")) return pIcms.value;
+    if (label == QLatin1String("LBLpPis")) return pPis.value;
+    if (label == QLatin1String("LBLpCofins")) return pCofins.value;
+    return std::nullopt;
 }
 
 std::optional<Money>* RmxRecord::amount(const QString& label) {
-    const auto it = index().constFind(label);
-    if (it == index().constEnd()) return nullptr;
-    const Entry& e = entries()[*it];
-    if (const auto* m = std::get_if<MoneyField>(&e.field)) return &(this->**m);
+    const F* f = rowOf(label);
+    if (!f) return nullptr;
+    if (auto d = std::get_if<F::Decimal>(&f->field)) return &(this->**d);
     return nullptr;
+}
+
+void RmxRecord::take(const QString& label, const QString& text) {
+    const F* f = rowOf(label);
+    if (!f) throw std::logic_error("RmxRecord::take: no label " + label.toStdString());
+    if (step::take(*this, *f, text)) return;
+    const QString what = QString::fromUtf8(f->what);
+    step::refuse(QStringLiteral("O VALOR \"") + text.trimmed() + QStringLiteral("\" DE ") + (what.isEmpty() ? label : what + QStringLiteral(" (") + label + QLatin1Char(')')) +
+                     QStringLiteral(" NÃO É UM VALOR VALIDO - NADA FOI GRAVADO"),
+                 step::kWarning, rules::kTituloProcesso);
 }

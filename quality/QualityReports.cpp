@@ -288,12 +288,15 @@ RepairedTotals GERAR_RELATORIO_03(const Filters& f) {
     where << QStringLiteral(" AND SIT_OS = 'F'");
 
     // The rows are read once: grouped by part number and by every column a counter tests,
-    // then each part's counters are summed from its groups (a group's rows all compare alike,
-    // the text columns by the server's collation), and the totals from the parts.
+    // then each part's counters are summed from its groups, and the totals from the parts.
+    // The texts group by their bytes, far cheaper per row than by the collation: a group's
+    // rows are then the same text, so they compare alike, and the parts group again by the
+    // collation over the few groups ("a" is "A").
     SqlText groups;
-    groups << QStringLiteral("SELECT PARTNUMBER, SIT_ITEM, CCSP, CTR <=> 15 AS CTR15, CS, COUNT(*) AS N FROM OS_ARQUIVO_SERVICO");
+    groups << QStringLiteral("SELECT CAST(PARTNUMBER AS BINARY) AS PN, MIN(PARTNUMBER) AS PARTNUMBER, CAST(SIT_ITEM AS BINARY) AS SI,"
+                             " MIN(SIT_ITEM) AS SIT_ITEM, CCSP, CTR <=> 15 AS CTR15, CS, COUNT(*) AS N FROM OS_ARQUIVO_SERVICO");
     groups.add(where.text, where.params);
-    groups << QStringLiteral(" GROUP BY PARTNUMBER, SIT_ITEM, CCSP, CTR15, CS");
+    groups << QStringLiteral(" GROUP BY PN, SI, CCSP, CTR15, CS");
 
     const auto sum = [](const QString& cond) { return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN N ELSE 0 END), 0)").arg(cond); };
     const QString OK = QStringLiteral("SIT_ITEM = 'OK'"), NOK = QStringLiteral("NOT (SIT_ITEM <=> 'OK')");

@@ -4,6 +4,9 @@
 #include "platform/FlexGrid.h"
 #include "platform/RuntimeError.h"
 
+#include <QHash>
+#include <algorithm>
+
 namespace warranty {
 
 namespace {
@@ -12,14 +15,27 @@ using listing::Echo;
 using listing::Member;
 
 QString orderOf(const QString& choice) {
-    if (choice == QLatin1String("Produto")) return QStringLiteral("P.NOME_PRODUTO, W.NR_OS");
-    if (choice == QStringLiteral("Data de Emissão")) return QStringLiteral("W.DT_EM, W.NR_OS");
-    if (choice == QLatin1String("Data da NF Entrada")) return QStringLiteral("W.DT_NFE, W.NR_OS");
-    if (choice == QStringLiteral("Razão Social")) return QStringLiteral("W.RAZAO_SOCIAL, W.NR_OS");
-    return QStringLiteral("W.NR_OS");
+    if (choice == QLatin1String("Produto")) return QStringLiteral("P.NOME_PRODUTO, A.NR_OS");
+    if (choice == QStringLiteral("Data de Emissão")) return QStringLiteral("A.DT_EM, A.NR_OS");
+    if (choice == QLatin1String("Data da NF Entrada")) return QStringLiteral("R.DT_NFE, A.NR_OS");
+    if (choice == QStringLiteral("Razão Social")) return QStringLiteral("R.RAZAO_SOCIAL, A.NR_OS");
+    return QStringLiteral("A.NR_OS");
 }
 
-QString day(const db::Field& f) { return f.isNull() ? QString() : f.toDate().toString(QStringLiteral("dd/MM/yyyy")); }
+// dd/MM/yyyy, written digit by digit: a year's grid shows tens of thousands of them.
+QString day(const QVariant& v) {
+    if (v.isNull()) return QString();
+    const QDate d = v.toDate();
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999) return d.toString(QStringLiteral("dd/MM/yyyy"));
+    QString s(10, QLatin1Char('/'));
+    QChar* c = s.data();
+    const auto two = [](QChar* at, int n) { at[0] = QLatin1Char(char('0' + n / 10)); at[1] = QLatin1Char(char('0' + n % 10)); };
+    two(c, d.day());
+    two(c + 3, d.month());
+    two(c + 6, d.year() / 100);
+    two(c + 8, d.year() % 100);
+    return s;
+}
 
 // The grid, its sheet and the printed columns of every grouping; a grouping that heads the
 // listing with the party leaves its column out.
@@ -74,58 +90,75 @@ int CARREGAR_GRIDGARANTIA_SERVICO(ui::FlexGrid& grid, const qcreports::Filters& 
         in += in.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
         acc << a;
     }
-    // One row per order: its latest active ledger row under the accounts, numbered within the
-    // order as the ledger is read (once). The order's own conditions are the same for all its
-    // rows and narrow the reading; the ledger row's apply to the latest one.
-    SqlText rows;
-    rows.add(QStringLiteral("SELECT A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, A.CODPROD, A.PN_CLIENTE, A.DT_EM, R.RAZAO_SOCIAL, R.NR_NFE,"
-                            " R.DT_NFE, R.CCSP, R.TIPO_RS, R.CRS, R.CMZ, ROW_NUMBER() OVER (PARTITION BY R.NR_OS ORDER BY R.ID DESC) AS LATEST"
-                            " FROM FISCAL_LFRELRETORNO R JOIN OS A ON A.NR_OS = R.NR_OS WHERE R.SIT_REG = 'E' AND R.CCSP IN (%1)")
-                 .arg(in),
-             acc);
+    // One row per order: its latest active ledger row under the accounts. The ledger is read
+    // once, every row of the accounts with its order; the order's own conditions are the same
+    // for all its rows and narrow the reading, the ledger row's are worked out beside each row
+    // (SHOWN) and apply to the latest one only, which is picked here: the order's highest key.
+    // Sorting every row before the pick keeps the order of the picked ones, as each order ends
+    // the sort by its number.
     SqlText latest;
     const QString col = f.periodShown ? qcreports::dateColumn(f.dateChoice) : QString();
-    if (col == QLatin1String("DT_EM")) qcreports::periodCondition(rows, QStringLiteral("A.DT_EM"), f);
-    else if (col == QLatin1String("DT_NFE")) qcreports::periodCondition(latest, QStringLiteral("W.DT_NFE"), f);
-    if (!f.crs.trimmed().isEmpty() || f.partyKind == QLatin1String("EMPRESA")) qcreports::partyCondition(latest, f, QStringLiteral("W."));
+    SqlText orders;
+    if (col == QLatin1String("DT_EM")) qcreports::periodCondition(orders, QStringLiteral("A.DT_EM"), f);
+    else if (col == QLatin1String("DT_NFE")) qcreports::periodCondition(latest, QStringLiteral("R.DT_NFE"), f);
+    if (!f.crs.trimmed().isEmpty() || f.partyKind == QLatin1String("EMPRESA")) qcreports::partyCondition(latest, f, QStringLiteral("R."));
     if (!f.nfe.trimmed().isEmpty()) {
         bool ok = false;
         const qint64 n = f.nfe.trimmed().toLongLong(&ok);
         if (!ok) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + f.nfe);
-        latest.add(QStringLiteral(" AND W.NR_NFE = ?"), {n});
+        latest.add(QStringLiteral(" AND R.NR_NFE = ?"), {n});
     }
     if (!f.nfeDate.isEmpty() && !f.nfeDate.contains(QLatin1Char('_'))) {
         const QDate d = QDate::fromString(f.nfeDate, QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid()) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + f.nfeDate);
-        latest.add(QStringLiteral(" AND W.DT_NFE = ?"), {d});
+        latest.add(QStringLiteral(" AND R.DT_NFE = ?"), {d});
     }
-    if (!f.codprod.trimmed().isEmpty()) rows.add(QStringLiteral(" AND A.CODPROD = ?"), {f.codprod.trimmed().toLongLong()});
+    if (!f.codprod.trimmed().isEmpty()) orders.add(QStringLiteral(" AND A.CODPROD = ?"), {f.codprod.trimmed().toLongLong()});
     SqlText q;
-    q.add(QStringLiteral("SELECT W.NR_OS, W.CTRL_INTERNO, W.SERIE_PECA, P.CODIGO, P.NOME_PRODUTO, W.PN_CLIENTE, W.RAZAO_SOCIAL, W.NR_NFE,"
-                         " W.DT_NFE, W.DT_EM, W.CCSP FROM (") + rows.text + QStringLiteral(") W LEFT JOIN SIS_PRODUTO P ON P.CODPROD = W.CODPROD"
-                         " WHERE W.LATEST = 1"),
-          rows.params);
-    q.add(latest.text, latest.params);
+    q.add(QStringLiteral("SELECT A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, P.CODIGO, P.NOME_PRODUTO, A.PN_CLIENTE, R.RAZAO_SOCIAL, R.NR_NFE,"
+                         " R.DT_NFE, A.DT_EM, R.CCSP, R.ID, (TRUE") + latest.text + QStringLiteral(") AS SHOWN"
+                         " FROM FISCAL_LFRELRETORNO R JOIN OS A ON A.NR_OS = R.NR_OS LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+                         " WHERE R.SIT_REG = 'E' AND R.CCSP IN (") + in + QLatin1Char(')'),
+          latest.params + acc);
+    q.add(orders.text, orders.params);
     q << QStringLiteral(" ORDER BY ") + orderOf(f.order);
 
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     db::Recordset rs(q.text, q.params);
-    if (rs.isEmpty()) return 0;
-    grid.setRows(rs.RecordCount() + 1);
+    enum { NR_OS_, ID_ = 11, SHOWN_ };
+    QHash<qint64, qint64> latestOf;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        qint64& id = latestOf[rs.valueAt(NR_OS_).toLongLong()];
+        id = std::max(id, rs.valueAt(ID_).toLongLong());
+    }
+    QList<int> picked;
+    int at = 0;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext(), ++at)
+        if (rs.valueAt(SHOWN_).toLongLong() != 0 && latestOf.value(rs.valueAt(NR_OS_).toLongLong()) == rs.valueAt(ID_).toLongLong()) picked << at;
+    if (picked.isEmpty()) return 0;
+    grid.setRows(int(picked.size()) + 1);
     int r = 1;
-    for (; !rs.EOF_(); rs.MoveNext(), ++r) {
+    rs.MoveFirst();
+    at = 0;
+    for (int next : picked) {
+        for (; at < next; ++at) rs.MoveNext();
         grid.setTextMatrix(r, ITEM, QString::number(r));
-        grid.setTextMatrix(r, OS, rs[0].toString());
-        grid.setTextMatrix(r, CTRLI, rs[1].toString());
-        grid.setTextMatrix(r, SERIE, rs[2].toString());
-        grid.setTextMatrix(r, CODIGO, rs[3].toString());
-        grid.setTextMatrix(r, PRODUTO, rs[4].toString());
-        grid.setTextMatrix(r, PN_CLIENTE, rs[5].toString());
-        grid.setTextMatrix(r, RAZAO, rs[6].toString());
-        grid.setTextMatrix(r, NFE, rs[7].toString());
-        grid.setTextMatrix(r, DT_NFE, day(rs[8]));
-        grid.setTextMatrix(r, DT_EM, day(rs[9]));
-        grid.setTextMatrix(r, CCSP, rs[10].toString());
+        const auto text = [&rs](int c) {
+            const QVariant& v = rs.valueAt(c);
+            return v.isNull() ? QString() : v.toString();
+        };
+        grid.setTextMatrix(r, OS, text(0));
+        grid.setTextMatrix(r, CTRLI, text(1));
+        grid.setTextMatrix(r, SERIE, text(2));
+        grid.setTextMatrix(r, CODIGO, text(3));
+        grid.setTextMatrix(r, PRODUTO, text(4));
+        grid.setTextMatrix(r, PN_CLIENTE, text(5));
+        grid.setTextMatrix(r, RAZAO, text(6));
+        grid.setTextMatrix(r, NFE, text(7));
+        grid.setTextMatrix(r, DT_NFE, day(rs.valueAt(8)));
+        grid.setTextMatrix(r, DT_EM, day(rs.valueAt(9)));
+        grid.setTextMatrix(r, CCSP, text(10));
+        ++r;
     }
     return r - 1;
 }

@@ -16,24 +16,23 @@ struct Composed {
 
 Composed fiscoOf(const RmxRecord& r) {
     Composed out;
-    const QString regime = r.LBLcRT_Emit;
-    if (regime != QLatin1String("1") && regime != QLatin1String("2")) {
-        if (r.LBLOFE.isEmpty()) return out;
+    if (r.crtEmit != 1 && r.crtEmit != 2) {
+        if (!r.ofe) return out;
         db::Recordset rs(QStringLiteral("SELECT A.cDAF, B.DADOS_ADFISCO FROM FISCALZTR_OFE A"
                                         " LEFT JOIN fiscal_rf_dadosad_fisco B ON B.cDAF = A.cDAF"
                                         " WHERE A.SIT_REG = 'E' AND A.OFE = ? LIMIT 1"),
-                         {r.LBLOFE});
+                         {*r.ofe});
         if (!rs.EOF_()) {
             out.fisco = rs[QStringLiteral("DADOS_ADFISCO")].toString();
             out.cDAF = rs[QStringLiteral("cDAF")].toLong();
         }
         return out;
     }
-    if (r.ofe() == 36 || r.ofe() == 35) {
+    if (r.ofe == 36 || r.ofe == 35) {
         // The credit rate of the company's band: the ICMS rate its fiscal profile shows.
-        const Money rate = detail::numberOf(r.LBLpIcms, QStringLiteral("ALIQUOTA ICMS (LBLpIcms)")).value_or(Money());
-        const Money total = detail::requiredNumber(r.caption(QStringLiteral("LBLvTotNF")), QStringLiteral("TOTAL DA NOTA (LBLvTotNF)"));
-        out.fisco = simplesNacionalText(r.LBLNR_CTRL, total, rate);
+        const Money rate = r.pIcms.value.value_or(Money());
+        const Money total = detail::required(r.vTotNf, QStringLiteral("TOTAL DA NOTA (LBLvTotNF)"));
+        out.fisco = simplesNacionalText(r.controlText(), total, rate);
     }
     return out;
 }
@@ -41,20 +40,20 @@ Composed fiscoOf(const RmxRecord& r) {
 } // namespace
 
 Written GRAVAR_FISCAL_ARQLF_DADOSAD(RmxRecord& r) {
-    r.LBLinfAdFisco.clear();
-    r.LBLinfAdCpl.clear();
+    r.infAdFisco.clear();
+    r.infAdCpl.clear();
     const Written w = detail::run([&] {
         const qint64 nr = detail::documentOf(r);
         detail::lockDocument(nr);
         const Composed c = fiscoOf(r);
-        r.LBLinfAdFisco = c.fisco;
-        r.LBLinfAdCpl = infAdCplText(r);
+        r.infAdFisco = c.fisco;
+        r.infAdCpl = infAdCplText(r);
         if (!db::Recordset(QStringLiteral("SELECT ID FROM fiscal_arqlf_dadosad WHERE NR_FISCAL = ? AND SIT_REG = 'E' LIMIT 1"), {nr}).EOF_())
             return 0;
         try {
             db::Execute(QStringLiteral("INSERT INTO fiscal_arqlf_dadosad (NR_FISCAL, cDAF, infAdFisco, infAdCpl, nDarRef, SIT_REG)"
                                        " VALUES (?, ?, ?, ?, ?, 'E')"),
-                        {nr, c.cDAF, detail::textOrNull(r.LBLinfAdFisco), detail::textOrNull(r.LBLinfAdCpl), 0});
+                        {nr, c.cDAF, detail::textOrNull(r.infAdFisco), detail::textOrNull(r.infAdCpl), 0});
         } catch (const db::SqlError& e) {
             if (!QString::fromStdString(e.what()).contains(QLatin1String(kUniqueKey))) throw;
             detail::refuse(QStringLiteral("OS DADOS ADICIONAIS DO DOCUMENTO FISCAL ") + QString::number(nr) +
@@ -62,8 +61,8 @@ Written GRAVAR_FISCAL_ARQLF_DADOSAD(RmxRecord& r) {
         }
         return 1;
     });
-    r.LBLinfAdFisco.clear();
-    r.LBLinfAdCpl.clear();
+    r.infAdFisco.clear();
+    r.infAdCpl.clear();
     return w;
 }
 

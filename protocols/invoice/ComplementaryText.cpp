@@ -25,10 +25,9 @@ struct Row {
     std::vector<Term> when;
     const char* text;
 };
-// A group is chosen by the pre-invoice type: "1" and "7" compared as text, the others as numbers.
+// A group is chosen by the pre-invoice type.
 struct Group {
     const char* type;
-    bool asText;
     std::vector<Row> rows;
 };
 
@@ -38,13 +37,13 @@ const char* const kPallet = "DOA REPARO - PALLET AUTOMATICO|EARLY LIFE-PALLET AU
 const std::vector<Group>& groups() {
     using enum Op;
     static const std::vector<Group> g{
-        {"1", true, {
+        {"1", {
             {{{"LBLTFC", IsNot, "FOC"}}, "{HEAD}{SHORTREF} -  RETORNO MATERIAL REPARADO"},
             {{{"LBLOCC", Empty}}, kNone},
             {{{"LBLITEM_OCC", Filled}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - ORDEM COMPRA - {LBLOCC} ITEM - {LBLITEM_OCC}"},
             {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - ORDEM COMPRA - {LBLOCC}"},
         }},
-        {"2", false, {
+        {"2", {
             {{{"LBLIBM", IsNot, "S"}}, "{HEAD}{SHORTREF} -  RETORNO MATERIAL SEM CONSERTO "},
             {{{"LBLRSTR", Empty}}, kNone},
             {{{"LBLRSTR", In, "1 9 10 14"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-BAD - PROCESSO - {LBLPSIBM} OCC - {LBLOCC}"},
@@ -54,26 +53,26 @@ const std::vector<Group>& groups() {
             {{{"LBLRSTR", In, "4"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-BAD - PROCESSO - {LBLPSIBM} OCC - {LBLOCC}"},
             {{}, kNone},
         }},
-        {"3", false, {
+        {"3", {
             {{{"LBLIBM", IsNot, "S"}}, "{HEAD}{SHORTREF} -  RETORNO MATERIAL SEM CONDICOES DE REPARO"},
             {{{"LBLPSIBM", OneOf, kPallet}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-SCRAP - {LBLPSIBM} OC -- {LBLOCC}"},
             {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL-SCRAP - PROCESSO - {LBLPSIBM} OC -- {LBLOCC}"},
         }},
-        {"4", false, {
+        {"4", {
             {{{"LBLIBM", IsNot, "S"}},
              "{HEAD}{SHORTREF}PN CLIENTE .:{LBLPNCLIENTE} -  DEVOLUCAO DE ITEM DIVERGENTE - DEVOLUÇÃO DO PRODUTO REPARADO  CHEGOU "
              "{LBLPARTNDIVERGE} NO LUGAR DE {LBLPNCLIENTE}"},
             {{}, "{HEAD} NFe Refere se a Nota de Entrada Nr.: {LBLNR_CTRL}PN CLIENTE .:{LBLPNCLIENTE} -  RETORNO MATERIAL REPARADO "
                  "-DIVID GOOD - PN CORRETO -{LBLPARTNDIVERGE} DEVOLUCAO GOOD -- OCC ={LBLOCC}"},
         }},
-        {"5", false, {
+        {"5", {
             {{}, "{HEAD}{SHORTREF} -  DEVOLUCAO DE ITEM DIVERGENTE - DEVOLUCAO DE MATERIAL AUSENTE  "},
         }},
-        {"6", false, {
+        {"6", {
             {{{"LBLOCC", Filled}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - GOOD - PROCESSO - {LBLPSIBM} OCC -- {LBLOCC}- ORCAMENTO"},
             {{}, "{HEAD}ORÇAMENTO"},
         }},
-        {"7", true, {
+        {"7", {
             {{{"LBLIBM", Is, "S"}, {"LBLPSIBM", Empty}},
              "{HEAD}  NFE.:{LBLNR_CTRL}-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: {LBLPNCLIENTE}   Ordem de Compra - OCC -.: {LBLOCC}"},
             {{{"LBLIBM", Is, "S"}},
@@ -83,17 +82,17 @@ const std::vector<Group>& groups() {
             {{}, "{HEAD} NFE.:{LBLNR_CTRL}-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: {LBLPNCLIENTE}  Ordem de Compra - OCC -.: {LBLOCC}"
                  "- ITEM {LBLITEM_OCC}"},
         }},
-        {"8", false, {
+        {"8", {
             {{}, "{HEAD}{ENTRYREF} -   NOTA FISCAL DE REMESSA"},
         }},
-        {"9", false, {
+        {"9", {
             {{{"LBLIBM", IsNot, "S"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA  GOOD "},
             {{{"SELS", Is, "S"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA  GOOD - PROCESSO - {LBLPSIBM}{SPGIBM}-- OC -- {LBLOCC}"},
             {{{"LBLCP_IBM", In, "9 13"}},
              "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA  GOOD -  PROCESSO - {LBLPSIBM} OCC - {LBLOCC} REDBREFPR"},
             {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA  GOOD -  PROCESSO - {LBLPSIBM}-- OCC - {LBLOCC}"},
         }},
-        {"10", false, {
+        {"10", {
             {{{"LBLIBM", Is, "S"}, {"LBLRSTR", In, "1"}, {"LBLPSIBM", OneOf, kPallet}},
              "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO - DIVID-BAD - OCC = {LBLOCC} -- PECAS REFERENTE AO PROCESSO DE SPLIT -- PO -- "},
             {{{"LBLIBM", Is, "S"}, {"LBLRSTR", In, "1 2"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO - DIVID-BAD - OCC = {LBLOCC}"},
@@ -106,7 +105,7 @@ const std::vector<Group>& groups() {
             {{{"LBLRSTR", In, "2"}}, "{HEAD}{ENTRYREF} -  DEVOLUCAO DE ITEM DIVERGENTE-DEVOLUÇÃO SEM REPARO "},
             {{}, kNone},
         }},
-        {"11", false, {
+        {"11", {
             {{{"LBLRSTR", In, "4"}, {"LBLIBM", IsNot, "S"}}, "{HEAD} RET REF NF .:{LBLNR_CTRL} -  RETORNO MATERIAL SEM REPARO - RMX - {PAIR}"},
             {{{"LBLRSTR", In, "4"}, {"RETORNO", Is, "RECOM"}},
              "{HEAD} NOTA FISCAL DE RETORNO REFERE SE A NOTA DE ENTRADA Nr-{LBLNR_CTRL} -  RETORNO DE MATERIAL  -- BAD -- PRENOTA-- "
@@ -126,7 +125,7 @@ const std::vector<Group>& groups() {
             {{{"LBLOCC", Empty}}, "{HEAD}{ENTRYREF} - RETORNO MATERIAL SEM REPARO - RMX - {PAIR}"},
             {{}, "{HEAD}{ENTRYREF} - RETORNO MATERIAL SEM REPARO - RMX - {PAIR} OC -- {LBLOCC}"},
         }},
-        {"12", false, {
+        {"12", {
             {{{"LBLIBM", IsNot, "S"}}, "{HEAD}{SHORTREF} -  RETORNO MATERIAL REPARADO -GARANTIA SEM DEFEITO - NDF - - RMX - {PAIR}"},
             {{{"LBLOCC", Filled}},
              "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - GOOD -GARANTIA SEM DEFEITO - NDF - RMX - {PAIR} PROCESSO -- {LBLPSIBM}"
@@ -137,22 +136,22 @@ const std::vector<Group>& groups() {
             {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL REPARADO - GOOD - GARANTIA SEM DEFEITO - NDF - RMX - {PAIR} PROCESSO - {LBLPSIBM}"
                  " -- OC -- {LBLOCC}"},
         }},
-        {"13", false, {
+        {"13", {
             {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL DE GARANTIA REPARADO COM AUTORIZACAO DO CLIENTE - OK - RMX - {PAIR}"},
         }},
-        {"15", false, {
+        {"15", {
             {{{"LBLIBM", IsNot, "S"}}, "{HEAD}{ENTRYREF} -  RETORNO DE PRODUTOS EM GARANTIA DE VENDA - RMX - {PAIR}"},
             {{{"SELS", Is, "S"}},
              "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA VENDA - GOOD - RMX - {PAIR} PROCESSO - {LBLPSIBM}{SPGIBM}-- OC -- {LBLOCC}"},
             {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL EM GARANTIA VENDA - GOOD - RMX - {PAIR} PROCESSO - {LBLPSIBM} OCC - {LBLOCC}"},
         }},
-        {"16", false, {
+        {"16", {
             {{{"LBLIBM", IsNot, "S"}}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM REPARO - GARANTIA NEGADA -SEM GARANTIA - RMX - {PAIR}"},
             {{{"SELS", Is, "S"}}, "{W3}"},
             {{{"LBLCP_IBM", In, "8 13 15"}}, "{W2}"},
             {{}, "{W1}"},
         }},
-        {"17", false, {
+        {"17", {
             {{{"LBLIBM", IsNot, "S"}},
              "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM GARANTIA (Sem Conserto ou Reparo-Garantia Negada) - RMX - {PAIR}"},
             {{{"SELS", Is, "S"}},
@@ -161,11 +160,11 @@ const std::vector<Group>& groups() {
              "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM GARANTIA  BAD - RMX - {PAIR} PROCESSO - {LBLPSIBM} OCC - {LBLOCC} REDBREFPR"},
             {{}, "{HEAD}{ENTRYREF} -  RETORNO MATERIAL SEM GARANTIA  BAD - RMX - {PAIR} PROCESSO - {LBLPSIBM}-- OCC - {LBLOCC}"},
         }},
-        {"18", false, {
+        {"18", {
             {{{"LBLOFE", Is, "40"}}, "{HEAD} REMESSA DE MATERIAL P/CONSERTO EM GARANTIA - RMX - {PAIR}"},
             {{}, "{HEAD} REMESSA DE MATERIAL P/CONSERTO - RMX - {PAIR}"},
         }},
-        {"55", false, {
+        {"55", {
             {{}, "{HEAD} RETORNO DE MATERIAL DE TESTE HOMOLAGAÇÃO - RMX - {PAIR}"},
         }},
     };
@@ -194,15 +193,15 @@ std::optional<qint64> numberIn(const QString& text) {
     return m->raw() / Money::kScale;
 }
 
-// "000000123": at least nine digits; a value that is not a number as it stands.
-QString nineDigits(const QString& text) {
-    const auto n = numberIn(text);
-    return n && *n >= 0 ? QStringLiteral("%1").arg(*n, 9, 10, QLatin1Char('0')) : text;
+// "000000123": at least nine digits; nothing for none.
+QString nineDigits(std::optional<qint64> n) {
+    if (!n) return QString();
+    return *n >= 0 ? QStringLiteral("%1").arg(*n, 9, 10, QLatin1Char('0')) : QString::number(*n);
 }
 
 QString valueOf(const RmxRecord& r, const QString& name) {
-    if (name == QLatin1String("SELS")) return r.SELS_RMX;
-    if (name == QLatin1String("SPGIBM")) return r.SPGIBM_RMX;
+    if (name == QLatin1String("SELS")) return r.sels;
+    if (name == QLatin1String("SPGIBM")) return r.spgIbm;
     if (name == QLatin1String("RETORNO")) return QString();   // no source on the screen
     return r.caption(name);
 }
@@ -230,7 +229,7 @@ bool holds(const Term& t, const RmxRecord& r) {
 QString compose(const QString& text, const RmxRecord& r) {
     return rules::fill(text, [&](const QString& token) -> QString {
         if (token == QLatin1String("HEAD"))
-            return QStringLiteral("RMX .: ") + nineDigits(r.LBLRMX) + QStringLiteral("   PRENOTA .: ") + nineDigits(r.LBLNR_FISCAL);
+            return QStringLiteral("RMX .: ") + nineDigits(r.rmx) + QStringLiteral("   PRENOTA .: ") + nineDigits(r.nrFiscal);
         if (const auto it = pieces().constFind(token); it != pieces().constEnd()) return compose(*it, r);
         return valueOf(r, token);
     });
@@ -239,11 +238,8 @@ QString compose(const QString& text, const RmxRecord& r) {
 } // namespace
 
 QString infAdCplText(const RmxRecord& r) {
-    const auto type = numberIn(r.LBLPRNF);
     for (const Group& g : groups()) {
-        const QString code = QString::fromLatin1(g.type);
-        const bool match = g.asText ? r.LBLPRNF == code : (type && *type == code.toLongLong());
-        if (!match) continue;
+        if (r.prnf != QByteArray(g.type).toLongLong()) continue;
         for (const Row& row : g.rows) {
             bool all = true;
             for (const Term& t : row.when) all = all && holds(t, r);

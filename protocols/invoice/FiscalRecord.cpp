@@ -28,8 +28,8 @@ Written GRAVAR_FISCAL_ARQLF(RmxRecord& r) {
         const qint64 nr = detail::documentOf(r);
         QStringList set;
         db::Params params;
-        if (r.idtRmx() == 5) {
-            r.LBLSPK_NEW = QStringLiteral("520");
+        if (r.idtRmx == 5) {
+            r.spkNew = 520;
         } else {
             // A total the record holds is written whatever its value, so a discount or freight
             // taken off the document no longer stays in the header.
@@ -40,7 +40,7 @@ Written GRAVAR_FISCAL_ARQLF(RmxRecord& r) {
                 params << (*m)->toVariant();
             }
         }
-        if (const auto spk = detail::wholeOf(r.LBLSPK_NEW, QStringLiteral("STATUS (LBLSPK_NEW)"))) {
+        if (const auto spk = r.spkNew) {
             set << QStringLiteral("SPK = ?");
             params << *spk;
         }

@@ -27,9 +27,9 @@ Written run(const std::function<int()>& body) {
 }
 
 qint64 documentOf(const RmxRecord& r) {
-    const qint64 n = r.nrFiscal().value_or(0);
+    const qint64 n = r.nrFiscal.value_or(0);
     if (n <= 0)
-        refuse(QStringLiteral("O RMX ") + r.LBLRMX + QStringLiteral(" NÃO TEM DOCUMENTO FISCAL DE SAIDA - NADA FOI GRAVADO"));
+        refuse(QStringLiteral("O RMX ") + r.caption(QStringLiteral("LBLRMX")) + QStringLiteral(" NÃO TEM DOCUMENTO FISCAL DE SAIDA - NADA FOI GRAVADO"));
     return n;
 }
 
@@ -46,8 +46,10 @@ std::optional<Money> numberOf(const QString& text, const QString& field) {
                                                          QStringLiteral(" NÃO É UM NÚMERO - NADA FOI GRAVADO")));
 }
 
-Money requiredNumber(const QString& text, const QString& field) {
-    return parse::required(numberOf(text, field), refusal(QStringLiteral("O VALOR DE ") + field + QStringLiteral(" NÃO FOI INFORMADO - NADA FOI GRAVADO")));
+Money requiredNumber(const QString& text, const QString& field) { return required(numberOf(text, field), field); }
+
+Money required(const std::optional<Money>& value, const QString& field) {
+    return parse::required(value, refusal(QStringLiteral("O VALOR DE ") + field + QStringLiteral(" NÃO FOI INFORMADO - NADA FOI GRAVADO")));
 }
 
 std::optional<qint64> wholeOf(const QString& text, const QString& field) {

@@ -53,6 +53,8 @@ void lockDocument(qint64 nrFiscal);
 std::optional<Money> numberOf(const QString& text, const QString& field);
 // As numberOf, an empty text refused too.
 Money requiredNumber(const QString& text, const QString& field);
+// A value the writer needs, refused (naming the field) when there is none.
+Money required(const std::optional<Money>& value, const QString& field);
 // A whole number (a key, a status), or nothing for an empty text; refused otherwise.
 std::optional<qint64> wholeOf(const QString& text, const QString& field);
 // A number as plain text with "." as the separator and no trailing zeros: 1250, 3750.5.

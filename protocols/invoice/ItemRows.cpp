@@ -115,6 +115,18 @@ QVariant valueOf(const QString& text, Form form, const QString& field) {
     return QVariant();
 }
 
+// A label's value of the record in a form: its text, or its amount.
+QVariant labelValue(const RmxRecord& r, const QString& label, Form form) {
+    const std::optional<Money> v = r.number(label);
+    switch (form) {
+    case Form::Text: return detail::textOrNull(r.caption(label));
+    case Form::Number: return detail::bound(v);
+    case Form::Charge: return v && v->isZero() ? QVariant() : detail::bound(v);
+    case Form::NumberOrZero: return v.value_or(Money()).toVariant();
+    }
+    return QVariant();
+}
+
 // A column's value in a member: null, a cell of the source line, a fixed text or a label.
 struct ColumnSource {
     enum Kind { Null, Cell, Fixed, Label };
@@ -262,10 +274,10 @@ const QStringList& returnIpiCodes() {
 }
 
 const CfopLine& lineFor(const std::vector<CfopLine>& table, const RmxRecord& r) {
-    const auto type = r.prnf();
+    const auto type = r.prnf;
     for (const CfopLine& l : table) {
         const QString codes = QString::fromLatin1(l.cfops);
-        if (codes != QLatin1String("*") && !codes.split(QLatin1Char(' ')).contains(r.LBLCFOPS)) continue;
+        if (codes != QLatin1String("*") && !codes.split(QLatin1Char(' ')).contains(r.cfops)) continue;
         if (l.prnf) {
             bool any = false;
             for (const QString& t : QString::fromLatin1(l.prnf).split(QLatin1Char(' ')))
@@ -279,7 +291,7 @@ const CfopLine& lineFor(const std::vector<CfopLine>& table, const RmxRecord& r) 
 
 // ---- a run of a member -------------------------------------------------------------------
 
-QString byState(const RmxRecord& r) { return r.LBLUF_Orig == r.LBLUF_Dest ? QStringLiteral("5.124") : QStringLiteral("6.124"); }
+QString byState(const RmxRecord& r) { return r.ufOrig == r.ufDest ? QStringLiteral("5.124") : QStringLiteral("6.124"); }
 
 // A document total shared by the rows in proportion to their weights (equally when they
 // weigh nothing), in cents; the last row takes what the others leave.
@@ -304,10 +316,10 @@ QList<Money> shares(const Money& total, const QList<Money>& weights) {
 
 // "## OCC = ... ## AMOUNT = ...": the item text of an IBM customer's documents.
 QString customerText(const RmxRecord& r) {
-    return QStringLiteral("## OCC = ") + r.LBLOCC + QStringLiteral(" ## QTD = ") + r.LBLQTDEDEITEMS + QStringLiteral(" ## UNIT PRICE = ") +
-           detail::plainText(detail::requiredNumber(r.caption(QStringLiteral("LBLvOCC")), QStringLiteral("VALOR DA OC (LBLvOCC)"))) +
-           QStringLiteral(" ## AMOUNT = ") +
-           detail::plainText(detail::requiredNumber(r.caption(QStringLiteral("LBLvRECEITA")), QStringLiteral("VALOR DA RECEITA (LBLvRECEITA)")));
+    return QStringLiteral("## OCC = ") + r.occ + QStringLiteral(" ## QTD = ") + r.caption(QStringLiteral("LBLQTDEDEITEMS")) +
+           QStringLiteral(" ## UNIT PRICE = ") +
+           detail::plainText(detail::required(r.number(QStringLiteral("LBLvOCC")), QStringLiteral("VALOR DA OC (LBLvOCC)"))) +
+           QStringLiteral(" ## AMOUNT = ") + detail::plainText(detail::required(r.vReceita, QStringLiteral("VALOR DA RECEITA (LBLvRECEITA)")));
 }
 
 class Run {
@@ -315,12 +327,12 @@ public:
     Run(RmxRecord& r, const Member& m, qint64 nr) : r(r), m(m), nr(nr) {}
 
     int write() {
-        if (m.cfop == Cfop::ByStateIntoLabel) r.LBLCFOPS = byState(r);
+        if (m.cfop == Cfop::ByStateIntoLabel) r.cfops = byState(r);
         if (m.once && alreadyWritten()) return 0;
         source = sourceLines();
         if (source.isEmpty()) return 0;
         order = linesOf(r.orderLines, rmxgrids::orderLineLayout());
-        spk = detail::wholeOf(r.LBLSPK_NEW, QStringLiteral("STATUS (LBLSPK_NEW)"));
+        spk = r.spkNew;
         documentShares();
         const QVariant highest = db::scalar(QStringLiteral("SELECT MAX(ITEM) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = ?"), {nr});
         qint64 item = highest.isNull() ? 1 : db::Field(highest).toLong() + 1;
@@ -375,12 +387,12 @@ private:
         const QString l = QString::fromLatin1(label);
         return names.value(l, l) + QStringLiteral(" (") + l + QLatin1Char(')');
     }
-    Money labelNumber(const char* label) const { return detail::requiredNumber(r.caption(QString::fromLatin1(label)), labelField(label)); }
+    Money labelNumber(const char* label) const { return detail::required(r.number(QString::fromLatin1(label)), labelField(label)); }
 
     void documentShares() {
         const char* total = m.share == Share::Sale ? "LBLvTotVda" : "LBLvTotServ";
         if (m.share == Share::None) return;
-        const auto sum = detail::numberOf(r.caption(QString::fromLatin1(total)), labelField(total));
+        const auto sum = r.number(QString::fromLatin1(total));
         if (!sum) return;
         QList<Money> weights;
         for (int i = 0; i < source.size(); ++i)
@@ -402,7 +414,7 @@ private:
             case ColumnSource::Null: v.set(column, QVariant()); break;
             case ColumnSource::Fixed: v.set(column, QString::fromUtf8(s.text)); break;
             case ColumnSource::Cell: v.set(column, valueOf(line.value(s.text), s.form, field(column, i))); break;
-            case ColumnSource::Label: v.set(column, valueOf(r.caption(QString::fromLatin1(s.text)), s.form, labelField(s.text))); break;
+            case ColumnSource::Label: v.set(column, labelValue(r, QString::fromLatin1(s.text), s.form)); break;
             }
         }
         v.set(QStringLiteral("NR_FISCAL"), nr);
@@ -424,7 +436,7 @@ private:
     }
 
     QString cfop() const {
-        if (m.cfop == Cfop::Label) return r.LBLCFOPS.isEmpty() ? QStringLiteral("1") : r.LBLCFOPS;
+        if (m.cfop == Cfop::Label) return r.cfops.isEmpty() ? QStringLiteral("1") : r.cfops;
         return byState(r);
     }
 
@@ -435,7 +447,7 @@ private:
         case Product::Code: break;
         case Product::PartCode: code(parts ? "PN CLIENTE" : "CODIGO"); break;
         case Product::Return:
-            if (r.prnf() == 7 || (r.prnf() == 4 && r.stDev() == 7)) code("CODIGO");
+            if (r.prnf == 7 || (r.prnf == 4 && r.stDev == 7)) code("CODIGO");
             else code(parts ? "PN CLIENTE" : "CODIGO");
             break;
         }
@@ -445,8 +457,8 @@ private:
         if (m.text == Text::Customer && m.source == Source::OrderLines)
             v.set(QStringLiteral("infAdProd"), r.ibm() ? QVariant(customerText(r)) : QVariant());
         if (m.text != Text::Serials) return;
-        if (r.ibm() && RmxRecord::among(r.prnf(), {2, 3, 4, 11})) r.SERIAL_PROD = QStringLiteral("S");
-        if (r.SERIAL_PROD == QLatin1String("S")) {
+        if (r.ibm() && RmxRecord::among(r.prnf, {2, 3, 4, 11})) r.serialProd = QStringLiteral("S");
+        if (r.serialProd == QLatin1String("S")) {
             const auto key = detail::wholeOf(line.value("CODPROD"), field(QStringLiteral("CODPROD"), i));
             if (!key) refuse(QStringLiteral("O CODPROD DA LINHA ") + QString::number(i + 1) + QStringLiteral(" NÃO FOI INFORMADO - NADA FOI GRAVADO"));
             v.set(QStringLiteral("infAdProd"), OBTER_SERIAL_PRODUTO(r, *key));
@@ -472,23 +484,22 @@ private:
         };
         switch (m.icms) {
         case Icms::Contract: {
-            if (r.OPERACAO_FISCAL_CONTRATO != 3) return without(17);
+            if (r.operacaoFiscalContrato != 3) return without(17);
             // Each row's rate by its own order line: 18 when that line has an ICMS rate.
             const Line ol = orderLine(i);
             const bool rated = !ol.value("pICMS").isEmpty();
             const auto base = shareOf(i);
-            const bool baseShown = !r.caption(QStringLiteral("LBLvSERV")).isEmpty();
             QVariant value;
             if (base && !ol.value("VL.TOTAL").isEmpty()) value = detail::percentOf(*base, rated ? Money::fromUnits(18) : Money()).toVariant();
-            return taxed(baseShown ? detail::bound(base) : QVariant(), rated ? QVariant(Money::fromUnits(18).toVariant()) : QVariant(), value);
+            return taxed(detail::bound(base), rated ? QVariant(Money::fromUnits(18).toVariant()) : QVariant(), value);
         }
         case Icms::Regime:
-            if (r.crtEmit() != 3) return without(3);
+            if (r.crtEmit != 3) return without(3);
             return taxed(valueOf(line.value("VL.BC.ICMS"), Form::Number, field(QStringLiteral("VL.BC.ICMS"), i)),
                          valueOf(line.value("pICMS"), Form::Number, field(QStringLiteral("pICMS"), i)),
                          valueOf(line.value("VL.ICMS"), Form::Number, field(QStringLiteral("VL.ICMS"), i)));
         case Icms::Sale: {
-            if (r.crtEmit() != 3) return without(3);
+            if (r.crtEmit != 3) return without(3);
             labelNumber("LBLvTotVda");
             const Money rate = labelNumber("LBLpIcms");
             const Money base = shareOf(i).value_or(Money());
@@ -501,11 +512,11 @@ private:
     int returnIcmsId(const Line& line, int i) const {
         static const QStringList zeroed{QStringLiteral("5949"), QStringLiteral("5.949")};
         static const QStringList suspended{QStringLiteral("5902"), QStringLiteral("5.902"), QStringLiteral("6902"), QStringLiteral("6.902")};
-        if (r.ofe() == 36) return 15;
-        if (r.ofe() == 30) return 12;
-        if (r.prnf() == 7) return 15;
-        if (RmxRecord::among(r.prnf(), {2, 9, 12, 15, 17, 55})) return zeroed.contains(r.LBLCFOPS) ? 1 : 12;
-        if (r.prnf() == 4) return zeroed.contains(r.LBLCFOPS) ? 1 : suspended.contains(r.LBLCFOPS) ? 15 : 12;
+        if (r.ofe == 36) return 15;
+        if (r.ofe == 30) return 12;
+        if (r.prnf == 7) return 15;
+        if (RmxRecord::among(r.prnf, {2, 9, 12, 15, 17, 55})) return zeroed.contains(r.cfops) ? 1 : 12;
+        if (r.prnf == 4) return zeroed.contains(r.cfops) ? 1 : suspended.contains(r.cfops) ? 15 : 12;
         const auto own = detail::wholeOf(line.value("CST ICMS"), field(QStringLiteral("CST ICMS"), i));
         return own ? int(*own) : 14;
     }
@@ -592,7 +603,7 @@ private:
         }
         // The return carries the IPI of its order line where the CFOP asks for the group;
         // without it the group's columns are null, its situation too.
-        if (!returnIpiCodes().contains(r.LBLCFOPS)) {
+        if (!returnIpiCodes().contains(r.cfops)) {
             v.set(QStringLiteral("OP_IPI"), QStringLiteral("N"));
             return;
         }
@@ -601,7 +612,7 @@ private:
         v.set(QStringLiteral("vIPI"), valueOf(line.value("IPI"), Form::Number, field(QStringLiteral("IPI"), i)));
         v.set(QStringLiteral("vBC_IPI"), valueOf(line.value("BC.ICMS"), Form::Number, field(QStringLiteral("BC.ICMS"), i)));
         v.set(QStringLiteral("pIPI"), valueOf(line.value("pIPI"), Form::Number, field(QStringLiteral("pIPI"), i)));
-        v.set(QStringLiteral("clEnq"), r.prnf() == 7 ? QVariant(QStringLiteral("999")) : QVariant());
+        v.set(QStringLiteral("clEnq"), r.prnf == 7 ? QVariant(QStringLiteral("999")) : QVariant());
     }
 
     // All rows in as few statements as the server takes comfortably.
@@ -658,13 +669,13 @@ Written GRAVAR_RELNOTA(RmxRecord& r) {
         const bool hasItems =
             !db::Recordset(QStringLiteral("SELECT IDpRNF FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = ? AND SIT_REG = 'E' LIMIT 1"), {nr}).EOF_();
         if (!hasItems) {
-            const auto rmx = detail::wholeOf(r.LBLRMX, QStringLiteral("RMX (LBLRMX)"));
-            const auto spk = detail::wholeOf(r.LBLSPK_NEW, QStringLiteral("STATUS (LBLSPK_NEW)"));
+            const auto rmx = r.rmx;
+            const auto spk = r.spkNew;
             if (!rmx) refuse(QStringLiteral("O NUMERO DO RMX NÃO FOI INFORMADO - NADA FOI GRAVADO"));
             if (!spk) refuse(QStringLiteral("O STATUS DO FECHAMENTO (LBLSPK_NEW) NÃO FOI CALCULADO - NADA FOI GRAVADO"));
             rows += COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, *rmx, nr, int(*spk)).rows;
         }
-        const bool industry = r.ofe() != 30 && RmxRecord::among(r.prnf(), {4, 6, 7}) && RmxRecord::among(r.stDev(), {1, 7}) &&
+        const bool industry = r.ofe != 30 && RmxRecord::among(r.prnf, {4, 6, 7}) && RmxRecord::among(r.stDev, {1, 7}) &&
                               r.gerarReceita();
         if (!industry) return rows;
         if (r.labourLines.count > 0) rows += writeMember(r, labourMember(), nr);
@@ -684,7 +695,7 @@ Written GRAVAR_RELNOTA_VENDA(RmxRecord& r) { return runMember(r, saleMember()); 
 Written GRAVAR_RELNOTA_RETORNO(RmxRecord& r) { return runMember(r, returnMember()); }
 
 QString OBTER_SERIAL_PRODUTO(const RmxRecord& r, qint64 codprod) {
-    const QString kind = r.TIPO_SERIAL_PROD;
+    const QString kind = r.tipoSerialProd;
     QString caption, list;
     if (kind == QLatin1String("C")) caption = QStringLiteral("Serial Cliente do(s) Produto(s) .:");
     else if (kind == QLatin1String("S")) caption = QStringLiteral("Numero de Serie do(s) Produto(s) .:");

@@ -20,13 +20,13 @@ Written writeOutgoingDocument(RmxRecord& r) {
         // Under the header's lock: a document another closing wrote is not written again.
         const qint64 nr = detail::documentOf(r);
         detail::lockDocument(nr);
-        const bool sale = r.idtRmx() == 5;
+        const bool sale = r.idtRmx == 5;
         const bool written =
             sale ? !db::Recordset(QStringLiteral("SELECT NR_FISCAL FROM FISCAL_ARQLF WHERE NR_FISCAL = ? AND SPK = 520"), {nr}).EOF_()
                  : !db::Recordset(QStringLiteral("SELECT IDpRNF FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = ? AND SIT_REG = 'E' LIMIT 1"), {nr}).EOF_();
         if (written) detail::refuse(QStringLiteral("O DOCUMENTO FISCAL ") + QString::number(nr) + QStringLiteral(" JÁ FOI GRAVADO - NADA FOI GRAVADO"));
         int rows = taken(GRAVAR_FISCAL_ARQLF(r));
-        if (r.idtRmx() != 5) {
+        if (r.idtRmx != 5) {
             rows += taken(GRAVAR_FISCAL_ARQLF_DADOSAD(r));
             rows += taken(GRAVAR_RELNOTA(r));
         }

@@ -7,15 +7,12 @@ namespace {
 
 using detail::refuse;
 
-// A code label bound as its number; null when empty, refused when it is not a whole number.
-QVariant code(const QString& text, const QString& field) {
-    const auto n = detail::wholeOf(text, field);
-    return n ? QVariant(*n) : QVariant();
-}
+// A code bound as its number; null when there is none.
+QVariant code(std::optional<qint64> n) { return n ? QVariant(*n) : QVariant(); }
 
 // The transport record of the key, locked for the transaction; refused when it is not active.
 qint64 lockTransport(const RmxRecord& r) {
-    const auto key = detail::wholeOf(r.LBLIDtransp, QStringLiteral("TRANSPORTE (LBLIDtransp)"));
+    const auto key = r.idTransp;
     if (!key) refuse(QStringLiteral("O DOCUMENTO NÃO TEM REGISTRO DE TRANSPORTE - NADA FOI GRAVADO"));
     if (db::Recordset(QStringLiteral("SELECT IDTransp FROM FISCAL_ARQLF_TRANSP WHERE IDTransp = ? AND SIT_REG = 'E' FOR UPDATE"), {*key}).EOF_())
         refuse(QStringLiteral("O REGISTRO DE TRANSPORTE ") + QString::number(*key) + QStringLiteral(" NÃO FOI LOCALIZADO - NADA FOI GRAVADO"));
@@ -38,14 +35,12 @@ QVariant textOf(const db::Recordset& rs, const char* column) {
 Written GRAVAR_FISCAL(RmxRecord& r) {
     return detail::run([&] {
         const qint64 nr = detail::documentOf(r);
-        const QVariant mode = code(r.LBLMODFRETE, QStringLiteral("MODALIDADE DE FRETE (LBLMODFRETE)"));
-        const QVariant carrier = code(r.LBLcTP, QStringLiteral("TRANSPORTADORA (LBLcTP)"));
-        const QVariant freight = code(r.LBLcFRETE, QStringLiteral("FRETE (LBLcFRETE)"));
+        const QVariant mode = code(r.modFrete), carrier = code(r.cTp), freight = code(r.cFrete);
         detail::lockDocument(nr);
         db::Recordset has(QStringLiteral("SELECT IDTransp FROM FISCAL_ARQLF_TRANSP WHERE NR_FISCAL = ? AND SIT_REG = 'E' ORDER BY IDTransp LIMIT 1"),
                           {nr});
         if (!has.EOF_()) {
-            r.LBLIDtransp = has[QStringLiteral("IDTransp")].toString();
+            r.idTransp = has[QStringLiteral("IDTransp")].toLong();
             return 0;
         }
         // The record's own key, as this insert generated it.
@@ -56,15 +51,15 @@ Written GRAVAR_FISCAL(RmxRecord& r) {
                                .set(QStringLiteral("cFrete"), freight)
                                .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
                                .Update();
-        r.LBLIDtransp = QString::number(key);
+        r.idTransp = key;
         return 1;
     });
 }
 
 Written GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(RmxRecord& r) {
-    if (r.LBLcTP.isEmpty() || r.LBLIDtransp.isEmpty()) return {};
+    if (!r.cTp || !r.idTransp) return {};
     return detail::run([&] {
-        const QVariant carrier = code(r.LBLcTP, QStringLiteral("TRANSPORTADORA (LBLcTP)"));
+        const QVariant carrier = code(r.cTp);
         const qint64 transport = lockTransport(r);
         if (hasActive("FISCAL_ARQLF_TRANSP_PORTADOR", transport)) return 0;
         // Each address table by its key: one row per carrier.
@@ -94,8 +89,7 @@ Written GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(RmxRecord& r) {
 
 Written GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS(RmxRecord& r) {
     return detail::run([&] {
-        const QVariant type = code(r.LBLIDtCTRLS, QStringLiteral("TIPO DE CONTROLE (LBLIDtCTRLS)"));
-        const QVariant collection = code(r.LBLTTCM, QStringLiteral("TIPO DE COLETA (LBLTTCM)"));
+        const QVariant type = code(r.idtCtrls), collection = code(r.ttcm);
         const qint64 transport = lockTransport(r);
         if (hasActive("fiscal_arqlf_transp_ctrls", transport)) return 0;
         db::NewRow(QStringLiteral("fiscal_arqlf_transp_ctrls"))

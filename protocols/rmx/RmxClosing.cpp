@@ -12,7 +12,6 @@
 namespace rmxclose {
 
 using invoice::detail::refuse;
-using invoice::detail::wholeOf;
 using rmxsteps::Step;
 
 namespace {
@@ -22,22 +21,24 @@ QVariant user() { return login::context().userCode; }
 QVariant today() { return login::workingDateSql(); }
 
 QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+QVariant orNull(std::optional<qint64> v) { return v ? QVariant(*v) : QVariant(); }
 QVariant money(const std::optional<Money>& m) { return m ? m->toVariant() : QVariant(); }
+// A key above 0, or null.
+QVariant keyOrNull(std::optional<qint64> v) { return v && *v > 0 ? QVariant(*v) : QVariant(); }
 
-// The whole number of a label, refused (naming the field) when it is not one; 0 when empty.
-qint64 whole(const QString& text, const QString& field) { return wholeOf(text, field).value_or(0); }
+QString shown(std::optional<qint64> v) { return v ? QString::number(*v) : QString(); }
 
 qint64 rmxOf(const RmxRecord& r) {
-    const qint64 n = whole(r.LBLRMX, QStringLiteral("RMX"));
+    const qint64 n = r.rmx.value_or(0);
     if (n <= 0) refuse(QStringLiteral("NENHUM RMX CARREGADO - NADA FOI GRAVADO"));
     return n;
 }
 
 // The status the step's writers stamp; a step whose rule gave none writes nothing.
 qint64 newStatus(const RmxRecord& r) {
-    const auto spk = wholeOf(r.LBLSPK_NEW, QStringLiteral("STATUS (LBLSPK_NEW)"));
+    const auto spk = r.spkNew;
     if (!spk || *spk <= 0)
-        refuse(QStringLiteral("O PASSO NÃO DEFINE UM NOVO STATUS PARA O RMX ") + r.LBLRMX + QStringLiteral(" - NADA FOI GRAVADO"));
+        refuse(QStringLiteral("O PASSO NÃO DEFINE UM NOVO STATUS PARA O RMX ") + shown(r.rmx) + QStringLiteral(" - NADA FOI GRAVADO"));
     return *spk;
 }
 
@@ -60,10 +61,10 @@ void lockRmx(const RmxRecord& r, const Step& s) {
     const qint64 rmx = rmxOf(r);
     const auto expected = rmxqueue::statusOfStep(s.prc, s.pke);
     db::Recordset rs(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = ? AND SIT_REG = 'E' FOR UPDATE"), {rmx});
-    if (rs.EOF_()) refuse(QStringLiteral("O RMX ") + r.LBLRMX + QStringLiteral(" NÃO ESTA ATIVO - NADA FOI GRAVADO"));
+    if (rs.EOF_()) refuse(QStringLiteral("O RMX ") + shown(r.rmx) + QStringLiteral(" NÃO ESTA ATIVO - NADA FOI GRAVADO"));
     const db::Field spk = rs[QStringLiteral("SPK")];
     if (!expected || spk.isNull() || spk.toLong() != *expected)
-        refuse(QStringLiteral("O STATUS DO RMX ") + r.LBLRMX + QStringLiteral(" MUDOU PARA ") +
+        refuse(QStringLiteral("O STATUS DO RMX ") + shown(r.rmx) + QStringLiteral(" MUDOU PARA ") +
                (spk.isNull() ? QStringLiteral("(SEM STATUS)") : spk.toString()) +
                QStringLiteral(" - O PASSO JA FOI GRAVADO EM OUTRA ESTAÇÃO - NADA FOI GRAVADO"));
 }
@@ -73,7 +74,7 @@ void stampRmx(const RmxRecord& r, const Step& s) {
     const qint64 rmx = rmxOf(r), spk = newStatus(r);
     const qint64 expected = rmxqueue::statusOfStep(s.prc, s.pke).value_or(-1);
     if (db::Execute(QStringLiteral("UPDATE VIZOR_RMX SET SPK = ? WHERE RMX = ? AND SIT_REG = 'E' AND SPK = ?"), {spk, rmx, expected}) != 1)
-        refuse(QStringLiteral("O STATUS DO RMX ") + r.LBLRMX + QStringLiteral(" MUDOU DURANTE A GRAVAÇÃO - NADA FOI GRAVADO"));
+        refuse(QStringLiteral("O STATUS DO RMX ") + shown(r.rmx) + QStringLiteral(" MUDOU DURANTE A GRAVAÇÃO - NADA FOI GRAVADO"));
     db::Execute(QStringLiteral("UPDATE VIZOR_RMX_RELDADOS SET SPK = ? WHERE RMX = ?"), {spk, rmx});
 }
 
@@ -95,10 +96,6 @@ void taken(const invoice::Written& w) {
     if (w.refused) refuse(w.refused->text);
 }
 
-bool isPrenotaBilled(const QString& prnf) {
-    return QStringList{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")}.contains(prnf);
-}
-
 // The revenue lines (FATLOG_ARQRELFAT) of the RMX's units, as a condition on A.IDFat.
 QString revenueLinesOf(const RmxRecord& r, db::Params& p) {
     const QList<qint64> units = unitsOf(r);
@@ -110,16 +107,15 @@ QString revenueLinesOf(const RmxRecord& r, db::Params& p) {
 std::optional<Money> moneyOf(const db::Field& f) { return Money::fromField(f); }
 
 QVariant dueDate(const RmxRecord& r) {
-    const QDate d = QDate::fromString(r.LBLDT_VCTO.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? QVariant(d.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+    return r.dtVcto && r.dtVcto->isValid() ? QVariant(r.dtVcto->toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
 }
 
 } // namespace
 
 Money receivableOf(const RmxRecord& r) {
     auto v = [](const std::optional<Money>& m) { return m.value_or(Money()); };
-    return v(r.LBLvTotFat) + v(r.LBLvTotIST) + v(r.LBLvTotIPI) + v(r.LBLvTotFRETE) + v(r.LBLvTotSEGURO) + v(r.LBLvTotOUTROS) -
-           v(r.LBLvTotDESC);
+    return v(r.vTotFat) + v(r.vTotIst) + v(r.vTotIpi) + v(r.vTotFrete) + v(r.vTotSeguro) + v(r.vTotOutros) -
+           v(r.vTotDesc);
 }
 
 QList<Money> splitInstalments(Money total, int n) {
@@ -211,7 +207,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const RmxRecord& r, const Step& s) {
 void GRAVAR_OS_DISPONIVEL(const RmxRecord& r, const Step& s) {
     const QList<qint64> units = unitsOf(r);
     if (units.isEmpty() || s.prc != QLatin1String("97703")) return;
-    db::Params p{textOrNull(r.LBLNR_FISCAL.trimmed())};
+    db::Params p{keyOrNull(r.nrFiscal)};
     db::Execute(QStringLiteral("UPDATE OS_DISPONIVEL SET SDISP = 'F', SIT_OS = 9, NR_FISCAL = ?, SIT_FAT = 'F' WHERE SIT_REG = 'E' AND NR_OS IN (") +
                     unitList(units, p) + QStringLiteral(")"),
                 p);
@@ -219,13 +215,13 @@ void GRAVAR_OS_DISPONIVEL(const RmxRecord& r, const Step& s) {
 
 void GRAVAR_VENDA(const RmxRecord& r) {
     // Without a sale number there is no sale to move (as the remittance writer).
-    const qint64 nvda = whole(r.LBLNR_CTRL, QStringLiteral("VENDA (LBLNR_CTRL)"));
+    const qint64 nvda = r.nrCtrl.value_or(0);
     if (nvda <= 0) return;
     db::Execute(QStringLiteral("UPDATE VENDA SET SPK = ? WHERE nVDA = ? AND SIT_REG = 'E'"), {newStatus(r), nvda});
 }
 
 void GRAVAR_OS_CTRLEPF_RMT(const RmxRecord& r) {
-    const qint64 rmt = whole(r.LBLNR_CTRL, QStringLiteral("REMESSA (LBLNR_CTRL)"));
+    const qint64 rmt = r.nrCtrl.value_or(0);
     if (rmt <= 0) return;
     db::Execute(QStringLiteral("UPDATE OS_CTRLEPF_RMT SET SPK = ? WHERE NR_RMT = ? AND SIT_REG = 'E'"), {newStatus(r), rmt});
 }
@@ -236,14 +232,14 @@ void FECHAR_PRENOTA(const RmxRecord& r, const Step& s) {
     const qint64 spk = newStatus(r);
     GRAVAR_OS_ARQUIVO_POSICAO(r, s);
     GRAVAR_OS_DISPONIVEL(r, s);
-    const QVariant fiscal = textOrNull(r.LBLNR_FISCAL.trimmed());
+    const QVariant fiscal = keyOrNull(r.nrFiscal);
     {
         db::Params p{spk, fiscal};
         db::Execute(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET SPK = ?, NR_FISCAL = ?, SIT_FAT = 'F' WHERE SIT_REG = 'E' AND NR_OS IN (") +
                         unitList(units, p) + QStringLiteral(")"),
                     p);
     }
-    const qint64 occ = whole(r.LBLNR_OCC, QStringLiteral("ORDEM DE COMPRA (LBLNR_OCC)"));
+    const qint64 occ = r.nrOcc.value_or(0);
     if (r.foc() && occ > 0) {
         db::Params p{spk, occ};
         db::Execute(QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET SPK = ? WHERE SIT_REG = 'E' AND NR_OCC = ? AND NR_OS IN (") +
@@ -264,10 +260,9 @@ void FECHAR_PRENOTA(const RmxRecord& r, const Step& s) {
 void GRAVAR_FATLOG_FATFISCAL(RmxRecord& r) {
     const qint64 nrFiscal = invoice::detail::documentOf(r);
     const qint64 spk = newStatus(r);
-    const auto items = invoice::detail::numberOf(r.LBLQTDEDEITEMS, QStringLiteral("QUANTIDADE DE ITENS"));
-    const qint64 occ = whole(r.LBLNR_OCC, QStringLiteral("ORDEM DE COMPRA (LBLNR_OCC)"));
-    db::Params p{nrFiscal, occ > 0 ? QVariant(occ) : QVariant(), money(items), money(r.LBLvTotFRETE), money(r.LBLvTotSEGURO),
-                 money(r.LBLvTotOUTROS), money(r.LBLvTotDESC), user(), today(), nowText(), spk};
+    const qint64 occ = r.nrOcc.value_or(0);
+    db::Params p{nrFiscal, occ > 0 ? QVariant(occ) : QVariant(), money(r.qtdeItens), money(r.vTotFrete), money(r.vTotSeguro),
+                 money(r.vTotOutros), money(r.vTotDesc), user(), today(), nowText(), spk};
     db::Execute(QStringLiteral("INSERT INTO fatlog_fatfiscal (IDtFat, NR_FISCAL, NR_OCC, QTD_ITEM, vTotFrete, vTotSeguro, vTotOutros, vTotDesc,"
                                " CUS, DT_EM, HR_EM, SPK, SIT_REG, vTotServ, vTotVda, vTotFAT)"
                                " SELECT 7, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', COALESCE(SUM(A.vSERV), 0), COALESCE(SUM(A.vVDA), 0),"
@@ -275,7 +270,7 @@ void GRAVAR_FATLOG_FATFISCAL(RmxRecord& r) {
                     revenueLinesOf(r, p),
                 p);
     const qint64 nrFat = db::lastInsertId();
-    r.LBLNR_FAT = QString::number(nrFat);
+    r.nrFat = nrFat;
     db::Params q{nrFat};
     db::Execute(QStringLiteral("INSERT INTO fatlog_fatfiscal_relfat (NR_FAT, IDFat, SIT_REG) SELECT ?, A.IDFat, 'E' FROM FATLOG_ARQRELFAT A WHERE ") +
                     revenueLinesOf(r, q),
@@ -283,12 +278,12 @@ void GRAVAR_FATLOG_FATFISCAL(RmxRecord& r) {
     db::Recordset t(QStringLiteral("SELECT CAST(vTotServ AS CHAR) AS vTotServ, CAST(vTotVda AS CHAR) AS vTotVda, CAST(vTotFAT AS CHAR) AS vTotFAT"
                                    " FROM fatlog_fatfiscal WHERE NR_FAT = ?"),
                     {nrFat});
-    r.LBLvTotServ = moneyOf(t[QStringLiteral("vTotServ")]);
-    r.LBLvTotVda = moneyOf(t[QStringLiteral("vTotVda")]);
-    r.LBLvTotFat = moneyOf(t[QStringLiteral("vTotFAT")]);
+    r.vTotServ = moneyOf(t[QStringLiteral("vTotServ")]);
+    r.vTotVda = moneyOf(t[QStringLiteral("vTotVda")]);
+    r.vTotFat = moneyOf(t[QStringLiteral("vTotFAT")]);
     // The receivable once the fiscal billing exists.
-    r.LBLvRECEITA = receivableOf(r);
-    db::Execute(QStringLiteral("UPDATE fatlog_fatfiscal SET vTotReceita = ? WHERE NR_FAT = ?"), {r.LBLvRECEITA->toVariant(), nrFat});
+    r.vReceita = receivableOf(r);
+    db::Execute(QStringLiteral("UPDATE fatlog_fatfiscal SET vTotReceita = ? WHERE NR_FAT = ?"), {r.vReceita->toVariant(), nrFat});
     if (!r.gerarReceita()) GRAVAR_FATLOG_ARQRELFAT(r);
 }
 
@@ -309,51 +304,48 @@ void GRAVAR_FATLOG_ARQRELFAT(const RmxRecord& r) {
 void GRAVAR_FIN_RECEITA(RmxRecord& r) {
     const qint64 spk = newStatus(r);
     const qint64 nrFiscal = invoice::detail::documentOf(r);
-    if (!r.LBLvRECEITA) r.LBLvRECEITA = receivableOf(r);
-    const qint64 nrFat = whole(r.LBLNR_FAT, QStringLiteral("FATURAMENTO (LBLNR_FAT)"));
-    const qint64 occ = whole(r.LBLNR_OCC, QStringLiteral("ORDEM DE COMPRA (LBLNR_OCC)"));
-    const auto tpar = wholeOf(r.LBLTPAR, QStringLiteral("QUANTIDADE DE PARCELAS (LBLTPAR)"));
+    if (!r.vReceita) r.vReceita = receivableOf(r);
+    const qint64 nrFat = r.nrFat.value_or(0);
+    const qint64 occ = r.nrOcc.value_or(0);
     db::NewRow row(QStringLiteral("FIN_RECEITA"));
     row.set(QStringLiteral("IDtRECEITA"), 7)
         .set(QStringLiteral("NR_FISCAL"), nrFiscal)
         .set(QStringLiteral("NR_FAT"), nrFat > 0 ? QVariant(nrFat) : QVariant())
         .set(QStringLiteral("NR_OCC"), occ > 0 ? QVariant(occ) : QVariant())
-        .set(QStringLiteral("IDtRS"), textOrNull(r.LBLIDtRS))
-        .set(QStringLiteral("CRS"), textOrNull(r.LBLCRS))
-        .set(QStringLiteral("CMZ"), textOrNull(r.LBLCMZ))
-        .set(QStringLiteral("vRECEITA"), r.LBLvRECEITA->toVariant())
-        .set(QStringLiteral("cMO"), textOrNull(r.LBLcMO))
-        .set(QStringLiteral("CFMO"), money(invoice::detail::numberOf(r.LBLCFMO, QStringLiteral("CAMBIO (LBLCFMO)"))))
+        .set(QStringLiteral("IDtRS"), orNull(r.idtRs))
+        .set(QStringLiteral("CRS"), orNull(r.crs))
+        .set(QStringLiteral("CMZ"), orNull(r.cmz))
+        .set(QStringLiteral("vRECEITA"), r.vReceita->toVariant())
+        .set(QStringLiteral("cMO"), orNull(r.cMo))
+        .set(QStringLiteral("CFMO"), money(r.cfmo))
         .set(QStringLiteral("DT_VCTO"), dueDate(r))
-        .set(QStringLiteral("fOPFI"), textOrNull(r.LBLfOpfi))
-        .set(QStringLiteral("OPFI"), textOrNull(r.LBLOpfi))
-        .set(QStringLiteral("TPAR"), tpar ? QVariant(*tpar) : QVariant())
+        .set(QStringLiteral("fOPFI"), orNull(r.fOpfi))
+        .set(QStringLiteral("OPFI"), orNull(r.opfi))
+        .set(QStringLiteral("TPAR"), orNull(r.tpar))
         .set(QStringLiteral("CUS"), user())
         .set(QStringLiteral("DT_EM"), today())
         .set(QStringLiteral("HR_EM"), nowText())
         .set(QStringLiteral("SPK"), spk)
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"));
-    r.LBLNR_RECEITA = QString::number(row.Update());
+    r.nrReceita = row.Update();
 }
 
 void instalments(RmxRecord& r) {
-    const qint64 receita = whole(r.LBLNR_RECEITA, QStringLiteral("RECEITA (LBLNR_RECEITA)"));
+    const qint64 receita = r.nrReceita.value_or(0);
     if (receita <= 0) refuse(QStringLiteral("A RECEITA NÃO FOI GERADA - NADA FOI GRAVADO"));
-    const bool divided = r.tOpfi() == 3;
-    if (r.LBLTPAR.trimmed().isEmpty()) r.LBLTPAR = QStringLiteral("1");
+    const bool divided = r.tOpfi == 3;
+    if (!r.tpar) r.tpar = 1;
     int count = 1;
     if (divided) {
-        const qint64 n = whole(r.LBLTPAR, QStringLiteral("QUANTIDADE DE PARCELAS (LBLTPAR)"));
-        if (n <= 0 || n > 999) refuse(QStringLiteral("A QUANTIDADE DE PARCELAS \"") + r.LBLTPAR + QStringLiteral("\" NÃO É VALIDA - NADA FOI GRAVADO"));
+        const qint64 n = *r.tpar;
+        if (n <= 0 || n > 999) refuse(QStringLiteral("A QUANTIDADE DE PARCELAS \"") + QString::number(n) + QStringLiteral("\" NÃO É VALIDA - NADA FOI GRAVADO"));
         count = int(n);
     } else {
-        r.LBLTPAR = QStringLiteral("1");
+        r.tpar = 1;
     }
-    const QList<Money> values = splitInstalments(r.LBLvRECEITA.value_or(Money()), count);
+    const QList<Money> values = splitInstalments(r.vReceita.value_or(Money()), count);
     const qint64 spk = newStatus(r);
-    const QVariant due = dueDate(r), currency = textOrNull(r.LBLcMO),
-                   rate = money(invoice::detail::numberOf(r.LBLCFMO, QStringLiteral("CAMBIO (LBLCFMO)"))), form = textOrNull(r.LBLfOpfi),
-                   operation = textOrNull(r.LBLOpfi);
+    const QVariant due = dueDate(r), currency = orNull(r.cMo), rate = money(r.cfmo), form = orNull(r.fOpfi), operation = orNull(r.opfi);
     const QString total = QStringLiteral("%1").arg(count, 3, 10, QLatin1Char('0'));
     // GRAVAR_FIN_RECEITA_FATURA: every instalment in one statement, one active row per
     // instalment of the receivable (a unique key on the active row backs it); their numbers
@@ -370,46 +362,46 @@ void instalments(RmxRecord& r) {
                                " SIT_REG) VALUES ") +
                     rows.join(QStringLiteral(", ")),
                 p);
-    if (r.opfi() == 15 || r.opfi() == 3) {
+    if (r.opfi == 15 || r.opfi == 3) {
         // GRAVAR_FIN_OPFI_BOLETO: one collection request per instalment.
         db::Execute(QStringLiteral("INSERT INTO fin_opfi_boleto (IDtBOLETO, NR_FATURA, PR_BOL, CUS, DT_EM, HR_EM, SIT_REG)"
                                    " SELECT 1, F.NR_FATURA, 'S', ?, ?, ?, 'E' FROM fin_receita_fatura F"
                                    " WHERE F.NR_RECEITA = ? AND F.SIT_REG = 'E' ORDER BY F.NR_FATURA"),
                     {user(), today(), nowText(), receita});
-    } else if (r.opfi() == 1) {
+    } else if (r.opfi == 1) {
         // GRAVAR_FIN_AF_PDCIA: one pending item per instalment, its number the insert's own key.
         db::Execute(QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_FATURA, NR_FISCAL, NOME, DT_EM, DT_VCTO, vPDCIA, cMO, CFMO, ST_TITULO,"
                                    " CUS, HR_EM, SIT_REG) SELECT F.NR_FATURA, ?, ?, ?, F.DT_VCTO, F.vFATURA, F.cMO, F.CFMO, 'A', ?, ?, 'E'"
                                    " FROM fin_receita_fatura F WHERE F.NR_RECEITA = ? AND F.SIT_REG = 'E' ORDER BY F.NR_FATURA"),
-                    {textOrNull(r.LBLNR_FISCAL.trimmed()), textOrNull(r.LBLDESTINATARIO.left(120)), today(), user(), nowText(), receita});
+                    {keyOrNull(r.nrFiscal), textOrNull(r.destinatario.left(120)), today(), user(), nowText(), receita});
     }
 }
 
 void GRAVAR_FATLOG_FATURAMENTO(RmxRecord& r) {
-    const qint64 receita = whole(r.LBLNR_RECEITA, QStringLiteral("RECEITA (LBLNR_RECEITA)"));
-    const qint64 occ = whole(r.LBLNR_OCC, QStringLiteral("ORDEM DE COMPRA (LBLNR_OCC)"));
+    const qint64 receita = r.nrReceita.value_or(0);
+    const qint64 occ = r.nrOcc.value_or(0);
     db::NewRow row(QStringLiteral("fatlog_faturamento"));
     row.set(QStringLiteral("IDtFAT"), 7)
         .set(QStringLiteral("NR_RECEITA"), receita > 0 ? QVariant(receita) : QVariant())
         .set(QStringLiteral("NR_OCC"), occ > 0 ? QVariant(occ) : QVariant())
-        .set(QStringLiteral("vTotFAT"), money(r.LBLvTotFat))
-        .set(QStringLiteral("vTotServ"), money(r.LBLvTotServ))
-        .set(QStringLiteral("vTotVda"), money(r.LBLvTotVda))
-        .set(QStringLiteral("vRECEITA"), money(r.LBLvRECEITA))
+        .set(QStringLiteral("vTotFAT"), money(r.vTotFat))
+        .set(QStringLiteral("vTotServ"), money(r.vTotServ))
+        .set(QStringLiteral("vTotVda"), money(r.vTotVda))
+        .set(QStringLiteral("vRECEITA"), money(r.vReceita))
         .set(QStringLiteral("CUS"), user())
         .set(QStringLiteral("DT_EM"), today())
         .set(QStringLiteral("HR_EM"), nowText())
         .set(QStringLiteral("SPK"), newStatus(r))
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"));
     const qint64 nFat = row.Update();
-    r.LBLnFat = QString::number(nFat);
+    r.nFat = nFat;
     // The receivable names its invoice billing (the display joins it).
     if (receita > 0) db::Execute(QStringLiteral("UPDATE FIN_RECEITA SET nFAT = ? WHERE NR_RECEITA = ?"), {nFat, receita});
 }
 
 void GRAVAR_FATLOG_FATURAMENTO_RELFAT(const RmxRecord& r) {
-    const qint64 nFat = whole(r.newBilling() ? QString() : r.LBLnFat, QStringLiteral("FATURAMENTO (LBLnFat)"));
-    const qint64 nrFat = whole(r.LBLNR_FAT, QStringLiteral("FATURAMENTO FISCAL (LBLNR_FAT)"));
+    const qint64 nFat = r.nFat.value_or(0);
+    const qint64 nrFat = r.nrFat.value_or(0);
     if (nFat <= 0 || nrFat <= 0) return;
     db::Execute(QStringLiteral("INSERT INTO FATLOG_FATURAMENTO_RELFAT (nFat, NR_FAT, SIT_REG) VALUES (?, ?, 'E')"), {nFat, nrFat});
 }
@@ -449,27 +441,27 @@ Outcome concluir(const RmxRecord& in, const Step& sIn, const Progress& progress)
         if (s.prc == QLatin1String("97704")) {
             s.processo = QStringLiteral("AT.ESPECIFICO");
             ATUALIZAR_STATUS_VANTORIS(r, s);
-            if (r.idtRmx() == 1) writers::GRAVAR_OS_ARQUIVO_POSICAO(r, s);
-            else if (r.idtRmx() == 3) writers::GRAVAR_OS_CTRLEPF_RMT(r);
-            else if (r.idtRmx() == 5) writers::GRAVAR_VENDA(r);
+            if (r.idtRmx == 1) writers::GRAVAR_OS_ARQUIVO_POSICAO(r, s);
+            else if (r.idtRmx == 3) writers::GRAVAR_OS_CTRLEPF_RMT(r);
+            else if (r.idtRmx == 5) writers::GRAVAR_VENDA(r);
         } else {
             stage("30% - INICIANDO A GERAÇÃO DO ARQUIVO FISCAL", 30);
             newStatus(r);   // the document's rows take this status: none, nothing is written
             taken(invoice::writeOutgoingDocument(r));
-            if (r.idtRmx() == 5) {
+            if (r.idtRmx == 5) {
                 writers::GRAVAR_VENDA(r);
             } else {
                 stage("50% - GERANDO RELNOTA", 50);
                 stage("60% - GERANDO AS INFORMAÇOES ACESSORIAS", 60);
                 stage("70% - ATUALIZANDO OS ARQUIVOS DO SISTEMA", 70);
-                if (isPrenotaBilled(r.LBLPRNF)) {
+                if (r.billedType()) {
                     s.processo = QStringLiteral("FATFISCAL");
                     ATUALIZAR_STATUS_VANTORIS(r, s);
                     writers::GRAVAR_FATLOG_FATFISCAL(r);
                 }
                 s.processo = QStringLiteral("ENCERRAR");
                 ATUALIZAR_STATUS_VANTORIS(r, s);
-                if (r.LBLIDtRMX.trimmed().toInt() == 1) {
+                if (r.idtRmx == 1) {
                     stage("75% - FECHANDO A PRE-NOTA", 75);
                     writers::FECHAR_PRENOTA(r, s);
                     stage("80% - PRE-NOTA FECHADA", 80);
@@ -478,15 +470,15 @@ Outcome concluir(const RmxRecord& in, const Step& sIn, const Progress& progress)
                         ATUALIZAR_STATUS_VANTORIS(r, s);
                         writers::GRAVAR_FATLOG_ARQRELFAT(r);
                         writers::GRAVAR_FIN_RECEITA(r);
-                        if (r.ofe() == 30) r.LBLGERAR_FATURA = QStringLiteral("NAO");
+                        if (r.ofe == 30) r.geraFatura = QStringLiteral("NAO");
                         if (r.gerarFatura()) writers::instalments(r);
                         writers::GRAVAR_FATLOG_FATURAMENTO(r);
                         writers::GRAVAR_FATLOG_FATURAMENTO_RELFAT(r);
                     }
                 }
             }
-            r.LBLGERAR_RECEITA.clear();
-            r.LBLGERAR_FATURA.clear();
+            r.geraReceita.clear();
+            r.geraFatura.clear();
             s.processo = QStringLiteral("FECHAR FISCAL");
             ATUALIZAR_STATUS_VANTORIS(r, s);
             taken(invoice::storeItemTotals(r));

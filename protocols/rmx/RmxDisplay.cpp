@@ -40,20 +40,18 @@ QString timeText(const db::Field& f) {
     return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : v.toString();
 }
 
+// A code or key column as a number: nothing for null (or for a code column whose text is no number).
+std::optional<qint64> whole(const db::Recordset& rs, const char* column) { return parse::whole(text(rs, column)); }
+
 std::optional<Money> amount(const db::Recordset& rs, const char* column) {
     return Money::fromField(rs[QString::fromLatin1(column)]);
 }
 Money amountOrZero(const db::Recordset& rs, const char* column) { return amount(rs, column).value_or(Money()); }
 
 // A code with its description: both empty without a code.
-void pair(QString& code, QString& description, const db::Recordset& rs, const char* codeColumn, const char* textColumn) {
-    if (isNull(rs, codeColumn)) {
-        code.clear();
-        description.clear();
-        return;
-    }
-    code = text(rs, codeColumn);
-    description = text(rs, textColumn);
+void pair(std::optional<qint64>& code, QString& description, const db::Recordset& rs, const char* codeColumn, const char* textColumn) {
+    code = whole(rs, codeColumn);
+    description = code ? text(rs, textColumn) : QString();
 }
 
 // Who did a stage and when: the name, then " - " and the date, then " - " and the time,
@@ -72,20 +70,16 @@ void stamp(QString& label, const db::Recordset& rs, const char* user, const char
     label = t;
 }
 
-std::optional<qint64> number(const QString& s) { return parse::whole(s); }
-
 // The payment of a billing profile or of a customer order: operation, form, type, instalments.
 void payment(RmxRecord& r, const db::Recordset& rs, const char* instalments) {
-    r.LBLOpfi = text(rs, "OPFI");
-    r.LBLOPERACAO_FINANCEIRA = text(rs, "OPERACAO_FINANCEIRA");
-    r.LBLfOpfi = text(rs, "fOPFI");
-    r.LBLFORMA_OPFI = text(rs, "FORMA_OPFI");
-    r.LBLTOpfi = text(rs, "tOPFI");
-    r.LBLTIPO_OPFI = text(rs, "TIPO_OPFI");
-    r.LBLTPAR = isNull(rs, instalments) ? QStringLiteral("1") : text(rs, instalments);
+    r.opfi = whole(rs, "OPFI");
+    r.operacaoFinanceira = text(rs, "OPERACAO_FINANCEIRA");
+    r.fOpfi = whole(rs, "fOPFI");
+    r.formaOpfi = text(rs, "FORMA_OPFI");
+    r.tOpfi = whole(rs, "tOPFI");
+    r.tipoOpfi = text(rs, "TIPO_OPFI");
+    r.tpar = whole(rs, instalments).value_or(1);
 }
-
-QString plainRate(const Money& m) { return gridtable::moneyText(m, gridtable::Fmt::Number); }
 
 // The money columns of the header as the label each fills.
 struct Total {
@@ -93,20 +87,20 @@ struct Total {
     std::optional<Money> RmxRecord::*label;
 };
 const Total kHeaderTotals[] = {
-    {"vTotProd", &RmxRecord::LBLvTotPROD},         {"vTotNF", &RmxRecord::LBLvTotNF},
-    {"vTotBCICMS", &RmxRecord::LBLvTotBCICMS},     {"vTotICMS", &RmxRecord::LBLvTotICMS},
-    {"vTotBCIST", &RmxRecord::LBLvTotBCIST},       {"vTotIST", &RmxRecord::LBLvTotIST},
-    {"vTotICMSDESON", &RmxRecord::LBLvTotICMSDESON}, {"vTotFCP", &RmxRecord::LBLvTotFCP},
-    {"vTotFCPST", &RmxRecord::LBLvTotFCPST},       {"vTotFCPSTRet", &RmxRecord::LBLvTotFCPSTRet},
-    {"vTotIPI", &RmxRecord::LBLvTotIPI},           {"vTotIPIdev", &RmxRecord::LBLvTotIPIdev},
-    {"vTotBCPis", &RmxRecord::LBLvTotBCPIS},       {"vTotPis", &RmxRecord::LBLvTotPIS},
-    {"vTotPisST", &RmxRecord::LBLvTotPISST},       {"vTotBCCofins", &RmxRecord::LBLvTotBCCOFINS},
-    {"vTotCofins", &RmxRecord::LBLvTotCOFINS},     {"vTotCofinsST", &RmxRecord::LBLvTotCOFINSST},
-    {"vTotIImport", &RmxRecord::LBLvTotIIMPORT},   {"vTotABTTRIB", &RmxRecord::LBLvTotABTTRIB},
-    {"vTotTRIB", &RmxRecord::LBLvTotTRIB},         {"vTotSERV", &RmxRecord::LBLvTotServ},
-    {"vTotVDA", &RmxRecord::LBLvTotVda},           {"vRECEITA", &RmxRecord::LBLvRECEITA},
-    {"vTotFRETE", &RmxRecord::LBLvTotFRETE},       {"vTotSEGURO", &RmxRecord::LBLvTotSEGURO},
-    {"vTotOUTROS", &RmxRecord::LBLvTotOUTROS},     {"vTotDESC", &RmxRecord::LBLvTotDESC},
+    {"vTotProd", &RmxRecord::vTotProd},         {"vTotNF", &RmxRecord::vTotNf},
+    {"vTotBCICMS", &RmxRecord::vTotBcIcms},     {"vTotICMS", &RmxRecord::vTotIcms},
+    {"vTotBCIST", &RmxRecord::vTotBcIst},       {"vTotIST", &RmxRecord::vTotIst},
+    {"vTotICMSDESON", &RmxRecord::vTotIcmsDeson}, {"vTotFCP", &RmxRecord::vTotFcp},
+    {"vTotFCPST", &RmxRecord::vTotFcpSt},       {"vTotFCPSTRet", &RmxRecord::vTotFcpStRet},
+    {"vTotIPI", &RmxRecord::vTotIpi},           {"vTotIPIdev", &RmxRecord::vTotIpiDev},
+    {"vTotBCPis", &RmxRecord::vTotBcPis},       {"vTotPis", &RmxRecord::vTotPis},
+    {"vTotPisST", &RmxRecord::vTotPisSt},       {"vTotBCCofins", &RmxRecord::vTotBcCofins},
+    {"vTotCofins", &RmxRecord::vTotCofins},     {"vTotCofinsST", &RmxRecord::vTotCofinsSt},
+    {"vTotIImport", &RmxRecord::vTotIImport},   {"vTotABTTRIB", &RmxRecord::vTotAbtTrib},
+    {"vTotTRIB", &RmxRecord::vTotTrib},         {"vTotSERV", &RmxRecord::vTotServ},
+    {"vTotVDA", &RmxRecord::vTotVda},           {"vRECEITA", &RmxRecord::vReceita},
+    {"vTotFRETE", &RmxRecord::vTotFrete},       {"vTotSEGURO", &RmxRecord::vTotSeguro},
+    {"vTotOUTROS", &RmxRecord::vTotOutros},     {"vTotDESC", &RmxRecord::vTotDesc},
 };
 
 QString headerStatement() {
@@ -176,50 +170,45 @@ bool readHeader(qint64 rmx, RmxRecord& r) {
     shared::ConnectionScope conn(kMain);
     db::Recordset rs(headerStatement(), {rmx, rmx});
     if (rs.EOF_()) return false;
-    r.LBLNR_FISCAL = text(rs, "NR_FISCAL");
-    pair(r.LBLCNOP, r.LBLNATUREZA_OPERACAO, rs, "CNOP", "NATUREZA_OPERACAO");
-    pair(r.LBLPRNF, r.LBLNOME_PRENOTA, rs, "PRNF", "NOME_PRENOTA");
-    r.LBLIDtPRNF = text(rs, "IDtPRNF");
-    r.LBLOFE = text(rs, "OFE");
-    r.LBLRMX = text(rs, "RMX");
-    stamp(r.LBLFC_DT_HR_EM_RMX, rs, "CUS", "NOME_RMX", "DT_EM", "HR_EM");
-    pair(r.LBLIDtRMX, r.LBLTIPO_RMX, rs, "IDtRMX", "TIPO_RMX");
-    if (!isNull(rs, "IDtPSS")) r.LBLPROTOCOLO = text(rs, "TIPO_PROTOCOLO");
-    r.LBLNR_FAT = text(rs, "NR_FAT");
-    stamp(r.LBLFC_DT_HR_EM_RPP, rs, "CF_RPP", "USUARIO_RPP", "DT_RPP", "HR_RPP");
-    stamp(r.LBLFC_DT_HR_EM_EPP, rs, "CF_EPP", "USUARIO_EPP", "DT_EPP", "HR_EPP");
-    r.LBLIBM = isNull(rs, "IBM") ? QStringLiteral("N") : text(rs, "IBM");
-    pair(r.LBLIDtRS, r.LBLTIPO_RS_Dest, rs, "IDtRS", "TIPO_RS");
-    r.LBLCRS = text(rs, "CRS");
-    r.LBLCMZ = text(rs, "CMZ");
-    r.LBLcPART = text(rs, "cPART");
-    if (rs[QStringLiteral("IDtRMX")].toString() == QLatin1String("5")) {
-        if (isNull(rs, "nVDA")) {
-            r.LBLCTRL.clear();
-            r.LBLNR_CTRL.clear();
-        } else {
-            r.LBLCTRL = QStringLiteral("VDA");
-            r.LBLNR_CTRL = text(rs, "nVDA");
-        }
+    r.nrFiscal = whole(rs, "NR_FISCAL");
+    pair(r.cnop, r.naturezaOperacao, rs, "CNOP", "NATUREZA_OPERACAO");
+    pair(r.prnf, r.nomePrenota, rs, "PRNF", "NOME_PRENOTA");
+    r.idtPrnf = whole(rs, "IDtPRNF");
+    r.ofe = whole(rs, "OFE");
+    r.rmx = whole(rs, "RMX");
+    stamp(r.emissao, rs, "CUS", "NOME_RMX", "DT_EM", "HR_EM");
+    pair(r.idtRmx, r.tipoRmx, rs, "IDtRMX", "TIPO_RMX");
+    if (!isNull(rs, "IDtPSS")) r.protocolo = text(rs, "TIPO_PROTOCOLO");
+    r.nrFat = whole(rs, "NR_FAT");
+    stamp(r.stampRpp, rs, "CF_RPP", "USUARIO_RPP", "DT_RPP", "HR_RPP");
+    stamp(r.stampEpp, rs, "CF_EPP", "USUARIO_EPP", "DT_EPP", "HR_EPP");
+    r.ibmMark = isNull(rs, "IBM") ? QStringLiteral("N") : text(rs, "IBM");
+    pair(r.idtRs, r.tipoRsDest, rs, "IDtRS", "TIPO_RS");
+    r.crs = whole(rs, "CRS");
+    r.cmz = whole(rs, "CMZ");
+    r.cPart = whole(rs, "cPART");
+    if (r.idtRmx == 5) {
+        r.nrCtrl = whole(rs, "nVDA");
+        r.ctrl = r.nrCtrl ? QStringLiteral("VDA") : QString();
     }
     if (!isNull(rs, "SPK")) {
         r.spk = rs[QStringLiteral("SPK")].toLong();
-        r.LBLSTATUS_VANTORIS = text(rs, "STATUS");
+        r.status = text(rs, "STATUS");
     } else {
         r.spk.reset();
-        r.LBLSTATUS_VANTORIS.clear();
+        r.status.clear();
     }
     for (const Total& t : kHeaderTotals) r.*t.label = amountOrZero(rs, t.column);
-    r.LBLIDtransp = text(rs, "IDTransp");
-    pair(r.LBLMODFRETE, r.LBLMODALIDADE_FRETE, rs, "ModFrete", "MODALIDADE_FRETE");
-    pair(r.LBLcFRETE, r.LBLNOME_FRETE, rs, "cFRETE", "NOME_FRETE");
-    r.LBLMTIPOCTRL = QStringLiteral("TIPO SAIDA.:");
-    pair(r.LBLIDtCTRLS, r.LBLTIPO_CTRLS, rs, "IDtCTRLS", "TIPO_CTRLS");
-    pair(r.LBLcTP, r.LBLTRANSPORTADORA, rs, "cTP", "TRANSPORTADORA");
-    pair(r.LBLTTCM, r.LBLTIPO_COLETA, rs, "TTCM", "TIPO_COLETA");
-    if (isNull(rs, "TTCM")) r.LBLTTCM = QStringLiteral("0");
-    r.LBLTIPO_EMB = isNull(rs, "IDtEMB") ? QString() : text(rs, "TIPO_EMB");
-    r.LBLQTD_VOL = text(rs, "QTD_VOL");
+    r.idTransp = whole(rs, "IDTransp");
+    pair(r.modFrete, r.modalidadeFrete, rs, "ModFrete", "MODALIDADE_FRETE");
+    pair(r.cFrete, r.nomeFrete, rs, "cFRETE", "NOME_FRETE");
+    r.mTipoCtrl = QStringLiteral("TIPO SAIDA.:");
+    pair(r.idtCtrls, r.tipoCtrls, rs, "IDtCTRLS", "TIPO_CTRLS");
+    pair(r.cTp, r.transportadora, rs, "cTP", "TRANSPORTADORA");
+    pair(r.ttcm, r.tipoColeta, rs, "TTCM", "TIPO_COLETA");
+    if (!r.ttcm) r.ttcm = 0;
+    r.tipoEmb = isNull(rs, "IDtEMB") ? QString() : text(rs, "TIPO_EMB");
+    r.qtdVol = whole(rs, "QTD_VOL");
     return true;
 }
 
@@ -246,76 +235,72 @@ void readFirstUnit(qint64 rmx, RmxRecord& r) {
                          " WHERE C.SIT_REG = 'E' AND C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX LIMIT 1"),
                      {rmx});
     if (rs.EOF_()) return;
-    QString nfe;
-    if (!isNull(rs, "NR_NFE") || !isNull(rs, "DT_NFE")) {
-        if (!isNull(rs, "NR_NFE")) nfe = QString::number(rs[QStringLiteral("NR_NFE")].toLong()).rightJustified(9, QLatin1Char('0'));
-        nfe += QLatin1Char('-') + dateText(rs[QStringLiteral("DT_NFE")]);
-    }
-    r.LBLNR_CTRL = nfe;
-    r.LBLCTRL = QStringLiteral("NFE");
-    r.LBLNR_OCC = text(rs, "NR_OCC");
-    r.LBLRSTR = text(rs, "RSTR");
-    r.LBLVEMIBM = text(rs, "VEM_IBM");
-    r.LBLCCSP = text(rs, "CCSP");
-    r.LBLStDev = text(rs, "StDEV");
-    r.LBLPARTNDIVERGE = text(rs, "PN_DIVERGE");
-    r.LBLPSIBM = text(rs, "PS_IBM");
-    r.LBLCP_IBM = text(rs, "CP_IBM");
-    r.SPGIBM_RMX = text(rs, "SPGIBM");
-    r.SELS_RMX = isNull(rs, "SELS") ? QStringLiteral("N") : text(rs, "SELS");
-    r.LBLOCC = text(rs, "OCC");
-    r.LBLITEM_OCC = isNull(rs, "ITEM_OCC") ? QString() : QString::number(rs[QStringLiteral("ITEM_OCC")].toLong()).rightJustified(3, QLatin1Char('0'));
-    r.LBLvOCC = amount(rs, "vOC");
-    r.LBLvVDA = amount(rs, "vVDA");
-    r.LBLvSERV = amount(rs, "vServ");
-    r.LBLPNCLIENTE = text(rs, "PN_CLIENTE");
-    r.LBLCODPROD = text(rs, "CODPROD");
-    r.LBLCODIGO = text(rs, "CODIGO");
-    r.LBLNCM = text(rs, "NCM");
-    r.LBLORIG = text(rs, "ORIG");
+    r.nrNfe = whole(rs, "NR_NFE");
+    r.dtNfe = isNull(rs, "DT_NFE") ? std::nullopt : std::optional<QDate>(rs[QStringLiteral("DT_NFE")].toDate());
+    r.ctrl = QStringLiteral("NFE");
+    r.nrOcc = whole(rs, "NR_OCC");
+    r.rstr = text(rs, "RSTR");
+    r.vemIbm = text(rs, "VEM_IBM");
+    r.ccsp = whole(rs, "CCSP");
+    r.stDev = whole(rs, "StDEV");
+    r.partNDiverge = text(rs, "PN_DIVERGE");
+    r.psIbm = text(rs, "PS_IBM");
+    r.cpIbm = whole(rs, "CP_IBM");
+    r.spgIbm = text(rs, "SPGIBM");
+    r.sels = isNull(rs, "SELS") ? QStringLiteral("N") : text(rs, "SELS");
+    r.occ = text(rs, "OCC");
+    r.itemOcc = whole(rs, "ITEM_OCC");
+    r.vOcc = amount(rs, "vOC");
+    r.vVda = amount(rs, "vVDA");
+    r.vServ = amount(rs, "vServ");
+    r.pnCliente = text(rs, "PN_CLIENTE");
+    r.codProd = whole(rs, "CODPROD");
+    r.codigo = text(rs, "CODIGO");
+    r.ncm = text(rs, "NCM");
+    r.orig = text(rs, "ORIG");
 }
 
 void readRemittance(qint64 rmx, RmxRecord& r) {
     shared::ConnectionScope conn(kMain);
     const QVariant v = db::scalar(QStringLiteral("SELECT MIN(NR_RMT) FROM OS_CTRLEPF_RMT WHERE RMX = ? AND SIT_REG = 'E'"), {rmx});
-    r.LBLCTRL = QStringLiteral("NR REMESSA");
-    r.LBLNR_CTRL = v.isNull() ? QStringLiteral("0") : v.toString();
+    r.ctrl = QStringLiteral("NR REMESSA");
+    r.nrCtrl = v.isNull() ? 0 : v.toLongLong();
 }
 
 void MOSTRAR_DADOS_EMITDEST(RmxRecord& r, const QString& companyCode, const QDate& workingDate) {
     const QString address = QStringLiteral(
         " LEFT JOIN ZTR_CEP CE ON CE.IDcep = A.IDcep LEFT JOIN ZTR_BAIRRO BA ON BA.cBAIRRO = CE.cBAIRRO"
         " LEFT JOIN ZTR_CIDADE CI ON CI.cMun = BA.cMun LEFT JOIN ZTR_UF UF ON UF.cUF = CI.cUF LEFT JOIN ZTR_PAIS PA ON PA.cPAIS = UF.cPAIS");
-    const QString kind = r.LBLIDtRS;
-    const auto crs = number(r.LBLCRS);
+    const auto kind = r.idtRs;
+    const auto crs = r.crs;
     {
         shared::ConnectionScope conn(kMain);
-        if (const auto company = number(companyCode)) {
+        if (const auto company = parse::whole(companyCode)) {
             db::Recordset e(QStringLiteral("SELECT A.RAZAO_SOCIAL, A.CNPJ, A.IE, A.CCM, UF.UF, UF.cUF, CI.cMun FROM SIS_RS_EMPRESA A") + address +
                                 QStringLiteral(" WHERE A.CRS = ?"),
                             {*company});
             if (!e.EOF_()) {
-                r.LBLTIPO_RS_EMIT = QStringLiteral("EMPRESA");
-                r.LBLEMITENTE = text(e, "RAZAO_SOCIAL");
-                r.LBLCNPJ_EMIT = text(e, "CNPJ");
-                r.LBLIE_EMIT = text(e, "IE");
-                r.LBLUF_Orig = text(e, "UF");
-                r.LBLcUF_Emit = text(e, "cUF");
-                r.LBLCCM = text(e, "CCM");
-                r.LBLcMunFG = text(e, "cMun");
+                r.tipoRsEmit = QStringLiteral("EMPRESA");
+                r.emitente = text(e, "RAZAO_SOCIAL");
+                r.cnpjEmit = text(e, "CNPJ");
+                r.ieEmit = text(e, "IE");
+                r.ufOrig = text(e, "UF");
+                r.cUfEmit = text(e, "cUF");
+                r.ccm = text(e, "CCM");
+                r.cMunFg = text(e, "cMun");
             }
         }
         // A recipient of another kind, or without a code, leaves the panel as it is.
-        const bool customer = kind == QLatin1String("1");
+        const bool customer = kind == 1;
         QString table;
         if (customer) table = QStringLiteral("SIS_RS_CLIENTE");
-        else if (kind == QLatin1String("4")) table = QStringLiteral("SIS_RS_FORNECEDOR");
-        else if (kind == QLatin1String("10")) table = QStringLiteral("SIS_RS_EMPRESA");
+        else if (kind == 4) table = QStringLiteral("SIS_RS_FORNECEDOR");
+        else if (kind == 10) table = QStringLiteral("SIS_RS_EMPRESA");
         if (!table.isEmpty() && crs) {
             QString cols = QStringLiteral("A.IDcRS, A.NOME_FILIAL, A.RAZAO_SOCIAL, A.CLASSE, A.RG, A.CPF, A.IE, A.CNPJ, UF.UF, PA.PAIS");
             QString joins = address;
             if (customer) {
-                const QString profile = r.prnf() == 20 ? QStringLiteral("sis_rs_cliente_financeiro_FATCOM")
+                const QString profile = r.prnf == 20 ? QStringLiteral("sis_rs_cliente_financeiro_FATCOM")
                                                                          : QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_FATSERV");
                 cols += QStringLiteral(", K.PARTCOD, K.CVL4, K.IND, K.SerialPROD, K.IDtSerialPROD, S.fOPFI, S.OPFI, S.Tpar, IB.IBM, M.MFC,"
                                        " T.TFC, O.OPERACAO_FINANCEIRA, FO.FORMA_OPFI, FO.tOPFI, TI.TIPO_OPFI");
@@ -330,37 +315,37 @@ void MOSTRAR_DADOS_EMITDEST(RmxRecord& r, const QString& companyCode, const QDat
                                 QStringLiteral(" WHERE A.CRS = ?"),
                             {*crs});
             if (!d.EOF_()) {
-                if (isNull(d, "IDcRS")) r.LBLDESTINATARIO.clear();
-                else if (d[QStringLiteral("IDcRS")].toLong() == 4) r.LBLDESTINATARIO = text(d, "NOME_FILIAL");
-                else r.LBLDESTINATARIO = text(d, "RAZAO_SOCIAL");
-                r.LBLCLASSE = text(d, "CLASSE");
+                if (isNull(d, "IDcRS")) r.destinatario.clear();
+                else if (d[QStringLiteral("IDcRS")].toLong() == 4) r.destinatario = text(d, "NOME_FILIAL");
+                else r.destinatario = text(d, "RAZAO_SOCIAL");
+                r.classe = text(d, "CLASSE");
                 if (r.individual()) {
-                    r.LBLIERG_Dest = text(d, "RG");
-                    r.LBLCNPJCPF_Dest = text(d, "CPF");
+                    r.ieRgDest = text(d, "RG");
+                    r.cnpjCpfDest = text(d, "CPF");
                 } else if (r.company()) {
-                    r.LBLIERG_Dest = text(d, "IE");
-                    r.LBLCNPJCPF_Dest = text(d, "CNPJ");
+                    r.ieRgDest = text(d, "IE");
+                    r.cnpjCpfDest = text(d, "CNPJ");
                 }
-                r.LBLUF_Dest = text(d, "UF");
-                r.LBLPAIS = text(d, "PAIS");
+                r.ufDest = text(d, "UF");
+                r.pais = text(d, "PAIS");
                 if (customer) {
-                    r.LBLTIPO_RS_Dest = QStringLiteral("CLIENTE");
-                    r.LBLIBM = text(d, "IBM");
-                    r.LBLMFC = text(d, "MFC");
-                    r.LBLTFC = text(d, "TFC");
+                    r.tipoRsDest = QStringLiteral("CLIENTE");
+                    r.ibmMark = text(d, "IBM");
+                    r.mfc = text(d, "MFC");
+                    r.tfc = text(d, "TFC");
                     payment(r, d, "Tpar");
-                    r.LBLPARTCOD = text(d, "PARTCOD");
-                    r.LBLCVL4 = text(d, "CVL4");
-                    r.LBLIND = text(d, "IND");
-                    r.SERIAL_PROD = isNull(d, "SerialPROD") ? QStringLiteral("N") : text(d, "SerialPROD");
-                    r.TIPO_SERIAL_PROD = isNull(d, "IDtSerialPROD") ? QStringLiteral("N") : text(d, "IDtSerialPROD");
+                    r.partCodMark = text(d, "PARTCOD");
+                    r.cvl4 = text(d, "CVL4");
+                    r.ind = text(d, "IND");
+                    r.serialProd = isNull(d, "SerialPROD") ? QStringLiteral("N") : text(d, "SerialPROD");
+                    r.tipoSerialProd = isNull(d, "IDtSerialPROD") ? QStringLiteral("N") : text(d, "IDtSerialPROD");
                 }
             }
         }
     }
-    if (r.idtRmx() != 5 && r.idtRmx() != 3) {
-        r.LBLDT_VCTO = workingDate.addDays(OBTER_DIAS_PRAZO(r.LBLFORMA_OPFI)).toString(QStringLiteral("dd/MM/yyyy"));
-        if (crs && number(kind)) r.LBLcPART = QString::number(OBTER_CPART_PARTICIPANTE(int(*number(kind)), *crs));
+    if (r.idtRmx != 5 && r.idtRmx != 3) {
+        r.dtVcto = workingDate.addDays(OBTER_DIAS_PRAZO(r.formaOpfi));
+        if (crs && kind) r.cPart = OBTER_CPART_PARTICIPANTE(int(*kind), *crs);
     }
 }
 
@@ -375,52 +360,47 @@ QStringList MOSTRAR_DADOS_FISCAIS(RmxRecord& r, qint64 registeredCompany) {
                         {registeredCompany});
         if (!p.EOF_()) {
             profile = true;
-            r.LBLcRT_Emit = isNull(p, "cRT") ? QStringLiteral("0") : text(p, "cRT");
-            r.LBLcTF = isNull(p, "cTF") ? QStringLiteral("0") : text(p, "cTF");
-            r.LBLUF_Orig = text(p, "UF_Orig");
+            r.crtEmit = whole(p, "cRT").value_or(0);
+            r.cTf = whole(p, "cTF").value_or(0);
+            r.ufOrig = text(p, "UF_Orig");
         }
     }
     if (!profile) {
         // Without a profile there is no regime to read rates by: the labels stay empty.
         messages << kSemPerfilFiscal;
-    } else if (r.crtEmit() != 3) {
+    } else if (r.crtEmit != 3) {
         const qint64 band = OBTER_PELUMA_NUMERO(QStringLiteral("PELUMA_FISCAL_SN"), QStringLiteral("TFA_SN"), registeredCompany);
-        r.LBLTFA_SN = QString::number(band);
+        r.tfaSn = band;
         shared::ConnectionScope conn(kPeluma);
         db::Recordset t(QStringLiteral("SELECT CAST(pICMS AS CHAR) AS pICMS, CAST(pPIS AS CHAR) AS pPIS, CAST(pCOFINS AS CHAR) AS pCofins"
                                        " FROM PELUMA_FISCAL_SN_TRIBUTOS WHERE SIT_REG = 'E' AND TFA_SN = ? ORDER BY ID_TRIB LIMIT 1"),
                         {band});
         if (!t.EOF_()) {
-            const auto rate = [&](const char* c, const QString& none) {
-                const auto m = amount(t, c);
-                return m ? m->format(2) : none;
-            };
-            r.LBLpIcms = rate("pICMS", QStringLiteral("0"));
-            r.LBLpPis = rate("pPIS", QStringLiteral("0"));
-            r.LBLpCofins = rate("pCofins", QString());
+            r.pIcms = RmxRecord::Rate::grouped(amount(t, "pICMS"), QStringLiteral("0"));
+            r.pPis = RmxRecord::Rate::grouped(amount(t, "pPIS"), QStringLiteral("0"));
+            r.pCofins = RmxRecord::Rate::grouped(amount(t, "pCofins"), QString());
         }
     } else {
-        r.LBLTFA_SN = QStringLiteral("0");
-        const int cTF = int(number(r.LBLcTF).value_or(0));
-        r.LBLpPis = plainRate(OBTER_ALIQUOTA_PIS(3, cTF));
-        r.LBLpCofins = plainRate(OBTER_ALIQUOTA_COFINS(3, cTF));
-        if (r.prnf() == 4 || r.prnf() == 7) {
-            if (r.LBLNCM.isEmpty()) {
+        r.tfaSn = 0;
+        const int cTF = int(r.cTf.value_or(0));
+        r.pPis = RmxRecord::Rate::plain(OBTER_ALIQUOTA_PIS(3, cTF));
+        r.pCofins = RmxRecord::Rate::plain(OBTER_ALIQUOTA_COFINS(3, cTF));
+        if (r.prnf == 4 || r.prnf == 7) {
+            if (r.ncm.isEmpty()) {
                 messages << kSemNcm;
             } else {
-                const double icms = OBTER_ALIQUOTA_ICMS(r.LBLUF_Orig, r.LBLUF_Dest, qint32(number(r.LBLNCM).value_or(0)),
-                                                        qint16(number(r.LBLORIG).value_or(0)));
-                r.LBLpIcms = plainRate(Money::fromDouble(icms));
+                const double icms = OBTER_ALIQUOTA_ICMS(r.ufOrig, r.ufDest, qint32(parse::whole(r.ncm).value_or(0)), qint16(parse::whole(r.orig).value_or(0)));
+                r.pIcms = RmxRecord::Rate::plain(Money::fromDouble(icms));
             }
         }
     }
-    if (r.idtRmx() == 1 || r.idtRmx() == 2) {
-        if (!r.LBLOFE.isEmpty()) {
-            const QVariant cfop = OBTER_CFOP_NATUREZA(int(number(r.LBLCNOP).value_or(0)), r.LBLUF_Dest, r.LBLUF_Orig);
-            r.LBLCFOPS = cfop.isValid() ? cfop.toString() : QString();
+    if (r.idtRmx == 1 || r.idtRmx == 2) {
+        if (r.ofe) {
+            const QVariant cfop = OBTER_CFOP_NATUREZA(int(r.cnop.value_or(0)), r.ufDest, r.ufOrig);
+            r.cfops = cfop.isValid() ? cfop.toString() : QString();
         }
-    } else if (r.idtRmx() == 3) {
-        r.LBLCFOPS = r.LBLUF_Dest == r.LBLUF_Orig ? QStringLiteral("5.915") : QStringLiteral("6.915");
+    } else if (r.idtRmx == 3) {
+        r.cfops = r.ufDest == r.ufOrig ? QStringLiteral("5.915") : QStringLiteral("6.915");
     }
     return messages;
 }
@@ -429,7 +409,7 @@ void DEFINIR_FATURAMENTO(RmxRecord& r, const QDate& workingDate) {
     // An invoiced customer order pays as its own order says, and falls due by its term.
     bool dueFromOrder = false;
     if (r.foc()) {
-        if (const auto occ = number(r.LBLNR_OCC)) {
+        if (const auto occ = r.nrOcc) {
             shared::ConnectionScope conn(kMain);
             db::Recordset o(QStringLiteral("SELECT A.fOPFI, A.TPAR, O.OPFI, O.OPERACAO_FINANCEIRA, F.tOPFI, F.FORMA_OPFI, T.TIPO_OPFI"
                                            " FROM FIN_OCC A LEFT JOIN FINZTR_OPFI O ON O.OPFI = A.OPFI"
@@ -443,15 +423,14 @@ void DEFINIR_FATURAMENTO(RmxRecord& r, const QDate& workingDate) {
             }
         }
     }
-    const bool receivable = r.billedType() && !r.LBLTFC.isEmpty();
-    r.LBLGERAR_RECEITA = receivable ? QStringLiteral("SIM") : QStringLiteral("NAO");
-    r.LBLGERAR_FATURA = receivable && !r.LBLOPERACAO_FINANCEIRA.isEmpty() ? QStringLiteral("SIM") : QStringLiteral("NAO");
-    if (dueFromOrder || r.LBLDT_VCTO.isEmpty())
-        r.LBLDT_VCTO = workingDate.addDays(OBTER_DIAS_PRAZO(r.LBLFORMA_OPFI)).toString(QStringLiteral("dd/MM/yyyy"));
-    r.LBLcMO = QStringLiteral("1");
-    r.LBLCFMO = QStringLiteral("1,00");
-    r.LBLSIGLATOTPEDIDO = QStringLiteral("R$");
-    r.LBLSIGLATOTVENDA = QStringLiteral("R$");
+    const bool receivable = r.billedType() && !r.tfc.isEmpty();
+    r.geraReceita = receivable ? QStringLiteral("SIM") : QStringLiteral("NAO");
+    r.geraFatura = receivable && !r.operacaoFinanceira.isEmpty() ? QStringLiteral("SIM") : QStringLiteral("NAO");
+    if (dueFromOrder || !r.dtVcto) r.dtVcto = workingDate.addDays(OBTER_DIAS_PRAZO(r.formaOpfi));
+    r.cMo = 1;
+    r.cfmo = Money::fromUnits(1);
+    r.siglaTotPedido = QStringLiteral("R$");
+    r.siglaTotVenda = QStringLiteral("R$");
 }
 
 } // namespace rmxdisplay

@@ -80,18 +80,31 @@ bool among(const QString& value, const char* list) {
     return QString::fromUtf8(list).split(QLatin1Char('|')).contains(value);
 }
 
-QString inputOf(const RmxRecord& r, const Step& s, const QString& name) {
-    if (name == QLatin1String("LDP")) return s.posicaoLdp;
-    if (name == QLatin1String("RPP")) return s.posicaoRpp;
-    if (name == QLatin1String("TYPE")) return r.LBLIDtRMX;
+// A code among the listed numbers: none is among none of them.
+bool among(std::optional<qint64> code, const char* list) {
+    if (!code) return false;
+    for (const QString& v : QString::fromUtf8(list).split(QLatin1Char('|')))
+        if (parse::whole(v) == code) return true;
+    return false;
+}
+
+// The step's positions and the company setting are texts; the record's type and number labels
+// compare as numbers, its other labels as the texts they show.
+bool inputAmong(const RmxRecord& r, const Step& s, const QString& name, const char* values) {
+    if (name == QLatin1String("LDP")) return among(s.posicaoLdp, values);
+    if (name == QLatin1String("RPP")) return among(s.posicaoRpp, values);
+    if (name == QLatin1String("TYPE")) return among(r.idtRmx, values);
     if (name == QLatin1String("CTRLESERV_FILIAL"))
-        return OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_REVZIVEZUVA"), name, login::registeredCompany());
-    return r.caption(name);
+        return among(OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_REVZIVEZUVA"), name, login::registeredCompany()), values);
+    const step::Field<RmxRecord>* row = step::row(rmxLabels(), name);
+    if (!row) throw std::logic_error("status rule on an unknown label " + name.toStdString());
+    if (auto w = std::get_if<step::Field<RmxRecord>::Whole>(&row->field)) return among(r.**w, values);
+    return among(step::shown(r, *row), values);
 }
 
 bool holds(const RmxRecord& r, const Step& s, const Cond& c) {
     if (!c.input) return true;
-    return among(inputOf(r, s, QString::fromLatin1(c.input)), c.values) != c.negate;
+    return inputAmong(r, s, QString::fromLatin1(c.input), c.values) != c.negate;
 }
 
 bool rowApplies(const Row& row, const Step& s) {
@@ -112,18 +125,9 @@ QString processoAusente(const QString& what) {
            QStringLiteral(" !!!!! não Foi Carregada Pelo Sistema!,Por Favor Informe Informe ao Supervisor Tecnico");
 }
 
-bool emptyOrZero(const QString& caption) {
-    const QString t = caption.trimmed();
-    if (t.isEmpty()) return true;
-    bool ok = false;
-    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok && v == 0;
-}
+bool emptyOrZero(std::optional<qint64> code) { return !code || *code == 0; }
 
-qint32 int32Of(const QString& t) {
-    const auto v = parse::whole(t);
-    return v && *v >= 0 && *v <= 2147483647 ? qint32(*v) : 0;
-}
+qint32 int32Of(std::optional<qint64> v) { return v && *v >= 0 && *v <= 2147483647 ? qint32(*v) : 0; }
 
 bool warn(const QString& text, const QString& title) {
     ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, title);
@@ -142,7 +146,7 @@ bool paymentLookup(RmxRecord& r) {
                                   " LEFT JOIN FINZTR_OPFI_FORMA C ON C.fOPFI = A.fOPFI"
                                   " LEFT JOIN FINZTR_OPFI_TIPO D ON D.tOPFI = C.tOPFI"
                                   " WHERE A.SIT_REG = 'E' AND A.NR_OCC = ? LIMIT 1"),
-                   db::Params{qint64(int32Of(r.LBLNR_OCC))});
+                   db::Params{qint64(int32Of(r.nrOcc))});
     }
     if (rs->EOF_()) return true;
     const auto m6 = [] {
@@ -151,23 +155,23 @@ bool paymentLookup(RmxRecord& r) {
     };
     const db::Recordset& a = *rs;
     if (a[QStringLiteral("fOPFI")].isNull()) return m6();
-    r.LBLfOpfi = a[QStringLiteral("fOPFI")].toString();
-    r.LBLFORMA_OPFI = a[QStringLiteral("FORMA_OPFI")].toString();
+    r.fOpfi = a[QStringLiteral("fOPFI")].toLong();
+    r.formaOpfi = a[QStringLiteral("FORMA_OPFI")].toString();
     if (a[QStringLiteral("tOPFI")].isNull()) {
-        r.LBLTIPO_OPFI.clear();
-        r.LBLTOpfi.clear();
+        r.tipoOpfi.clear();
+        r.tOpfi.reset();
         return m6();
     }
-    r.LBLTOpfi = a[QStringLiteral("tOPFI")].toString();
-    r.LBLTIPO_OPFI = a[QStringLiteral("TIPO_OPFI")].toString();
+    r.tOpfi = a[QStringLiteral("tOPFI")].toLong();
+    r.tipoOpfi = a[QStringLiteral("TIPO_OPFI")].toString();
     if (a[QStringLiteral("OPFI")].isNull()) {
-        r.LBLOpfi.clear();
-        r.LBLOPERACAO_FINANCEIRA.clear();
+        r.opfi.reset();
+        r.operacaoFinanceira.clear();
         return m6();
     }
-    r.LBLOpfi = a[QStringLiteral("OPFI")].toString();
-    r.LBLOPERACAO_FINANCEIRA = a[QStringLiteral("OPERACAO_FINANCEIRA")].toString();
-    r.LBLTPAR = a[QStringLiteral("TPAR")].isNull() ? QStringLiteral("1") : a[QStringLiteral("TPAR")].toString();
+    r.opfi = a[QStringLiteral("OPFI")].toLong();
+    r.operacaoFinanceira = a[QStringLiteral("OPERACAO_FINANCEIRA")].toString();
+    r.tpar = a[QStringLiteral("TPAR")].isNull() ? 1 : a[QStringLiteral("TPAR")].toLong();
     return true;
 }
 
@@ -180,42 +184,42 @@ bool expedition(RmxRecord& r, const Step& s, QString* focus) {
         if (focus) *focus = QStringLiteral("CMBMOTIVORECUSA");
         return warn(ausente(QStringLiteral("Motivo da Recusa do Material")), kTituloM1);
     }
-    if (emptyOrZero(r.LBLOFE)) return warn(processoAusente(QStringLiteral("OFE")), kTituloM2);
-    if (emptyOrZero(r.LBLCNOP)) return warn(processoAusente(QStringLiteral("CNOP")), kTituloM2);
-    if (emptyOrZero(r.LBLPRNF)) return warn(processoAusente(QStringLiteral("PRNF")), kTituloM2);
+    if (emptyOrZero(r.ofe)) return warn(processoAusente(QStringLiteral("OFE")), kTituloM2);
+    if (emptyOrZero(r.cnop)) return warn(processoAusente(QStringLiteral("CNOP")), kTituloM2);
+    if (emptyOrZero(r.prnf)) return warn(processoAusente(QStringLiteral("PRNF")), kTituloM2);
 
     const bool foc = r.foc();
-    if (r.ofe() != 30 && RmxRecord::among(r.prnf(), {7, 6, 4}) && RmxRecord::among(r.stDev(), {7, 1})) {
+    if (r.ofe != 30 && RmxRecord::among(r.prnf, {7, 6, 4}) && RmxRecord::among(r.stDev, {7, 1})) {
         if (!foc) {
-            r.OPERACAO_FISCAL_CONTRATO = 0;
+            r.operacaoFiscalContrato = 0;
         } else {
-            const qint32 occ = int32Of(r.LBLNR_OCC);
-            r.OPERACAO_FISCAL_CONTRATO = occ ? OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), occ) : 0;
-            if (r.OPERACAO_FISCAL_CONTRATO == 0) return false;
-            if (rules::showRefusal(VERIFICAR_MAO_DE_OBRA(int32Of(r.LBLNR_FISCAL)))) return false;
+            const qint32 occ = int32Of(r.nrOcc);
+            r.operacaoFiscalContrato = occ ? OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), occ) : 0;
+            if (r.operacaoFiscalContrato == 0) return false;
+            if (rules::showRefusal(VERIFICAR_MAO_DE_OBRA(int32Of(r.nrFiscal)))) return false;
         }
     }
     if (foc) {
         const QString m5 = QStringLiteral("ORDEM DE COMPRA NÃO FOI CAPTURADA POR FAVOR Informe ao Supervisor do Sistema!,"
                                           "Por Favor Informe Informe ao Supervisor Tecnico");
         if (!r.ibm()) {
-            if (RmxRecord::among(r.prnf(), {4, 7, 1}) && r.stDev() == 1 && r.LBLOCC.isEmpty()) return warn(m5, kTituloM2);
-        } else if (r.LBLCCSP.trimmed() != QLatin1String("26") && r.LBLOCC.isEmpty()) {
+            if (RmxRecord::among(r.prnf, {4, 7, 1}) && r.stDev == 1 && r.occ.isEmpty()) return warn(m5, kTituloM2);
+        } else if (r.ccsp != 26 && r.occ.isEmpty()) {
             return warn(m5, kTituloM2);
         }
-        if (r.gerarFatura() && !r.LBLNR_OCC.isEmpty() && !paymentLookup(r)) return false;
+        if (r.gerarFatura() && r.nrOcc && !paymentLookup(r)) return false;
     }
-    if (r.LBLMODALIDADE_FRETE.isEmpty() || r.LBLMODFRETE.isEmpty())
+    if (r.modalidadeFrete.isEmpty() || !r.modFrete)
         return warn(ausente(QStringLiteral("Modalidade de Frete")), kTituloM7);
-    if (r.modFrete() == 9) return true;
-    if (r.LBLNOME_FRETE.isEmpty()) return warn(ausente(QStringLiteral("Conta do Frete")), kTituloM7);
+    if (r.modFrete == 9) return true;
+    if (r.nomeFrete.isEmpty()) return warn(ausente(QStringLiteral("Conta do Frete")), kTituloM7);
     bool accepted = true;
     // The freight value check (M9) has no input on the screen: left out.
-    if (r.carriedFreight() && r.LBLcTP.isEmpty()) {
+    if (r.carriedFreight() && !r.cTp) {
         ui::MsgBox(QStringLiteral("POR FAVOR INFORME O TRANSPORTADOR"));
         accepted = false;
     }
-    if (r.LBLTIPO_CTRLS.isEmpty() || r.LBLIDtCTRLS.isEmpty()) return warn(ausente(QStringLiteral("Tipo de Ctrle de Saida")), kTituloM7);
+    if (r.tipoCtrls.isEmpty() || !r.idtCtrls) return warn(ausente(QStringLiteral("Tipo de Ctrle de Saida")), kTituloM7);
     return accepted;
 }
 
@@ -248,7 +252,7 @@ std::optional<int> statusRule(const RmxRecord& r, const Step& s) {
 }
 
 void ATUALIZAR_STATUS_VANTORIS(RmxRecord& r, const Step& s) {
-    if (const auto spk = statusRule(r, s)) r.LBLSPK_NEW = QString::number(*spk);
+    if (const auto spk = statusRule(r, s)) r.spkNew = *spk;
 }
 
 bool stepHasStatus(const QString& prc, const QString& pke, const QString& processo) {

@@ -779,7 +779,7 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_OBJETOS() {
 void VIZOR_FRMPSS_RMX::layoutLoaded() {
     const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
     RmxRecord& r = m_record;
-    const auto prnf = r.prnf();
+    const auto prnf = r.prnf;
     billingrel::CARREGAR_GRIDARQRELFAT(this, billingrel::rmx());
     if (r.ibm()) {
         tab(TABPRENOTA, 3, {FRAPRENOTA_IBM});
@@ -792,14 +792,14 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     if (prc != P_EMBALAGEM) {
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
     } else if (pke == QLatin1String("1226")) {
-        r.LBLFC_DT_HR_EM_RPP = newStageStamp();
+        r.stampRpp = newStageStamp();
     } else if (pke == QLatin1String("1227")) {
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
-        r.LBLFC_DT_HR_EM_EPP = newStageStamp();
+        r.stampEpp = newStageStamp();
     }
     if (prc == P_EXPEDICAO) {
         tab(TABPRENOTA, 7, {FRAPRENOTA_DESTINO});
-        r.LBLFC_DT_HR_EM_LDP = newStageStamp();
+        r.stampLdp = newStageStamp();
         TABPRENOTA->setTab(7);
     } else if (prc == P_EMBALAGEM && (pke == QLatin1String("1226") || pke == QLatin1String("1227"))) {
         TABPRENOTA->setTab(6);
@@ -817,13 +817,13 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     }
     GRIDPEDIDO->setVisible(true);
     if (r.billedType()) {
-        if (r.LBLNR_RECEITA.isEmpty()) {
-            r.LBLNR_RECEITA = QStringLiteral("NOVA");
-            r.LBLvOrig = r.LBLvRECEITA;
-            r.LBLvDesc = Money();
-            r.LBLvLiq = r.LBLvRECEITA;
-            r.LBLvPag = r.LBLvRECEITA;
-            r.LBLvTroco = Money();
+        if (!r.nrReceita) {
+            r.newReceivable = true;
+            r.vOrig = r.vReceita;
+            r.vDesc = Money();
+            r.vLiq = r.vReceita;
+            r.vPag = r.vReceita;
+            r.vTroco = Money();
         }
         tab(TABGERAL, 5, {TABFIN});
         tab(TABFIN, 0, {FRAFIN_RECEITA});
@@ -838,12 +838,12 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
             }
         }
     }
-    if ((r.prnf() == 4 || r.prnf() == 7) && r.foc()) {
+    if ((r.prnf == 4 || r.prnf == 7) && r.foc()) {
         // An order without a number has no contract to look up.
-        const auto occ = r.nrOcc();
-        r.OPERACAO_FISCAL_CONTRATO = occ ? OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), *occ) : 0;
-        const int k = r.OPERACAO_FISCAL_CONTRATO;
-        if ((k == 3 || k == 4) && (r.stDev() == 1 || r.stDev() == 7)) {
+        const auto occ = r.nrOcc;
+        r.operacaoFiscalContrato = occ ? OBTER_OPERACAO_FISCAL_CONTRATO(QStringLiteral("NR_OCC"), *occ) : 0;
+        const int k = r.operacaoFiscalContrato;
+        if ((k == 3 || k == 4) && (r.stDev == 1 || r.stDev == 7)) {
             tab(TABGERAL, 6, {FRAINDUSTRIA});
             r.inputLines = industry::CARREGAR_GRIDPEDIDO_INSUMO(this);
             r.labourLines = industry::CARREGAR_GRIDMAODEOBRA(this);
@@ -868,15 +868,16 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         // A fresh record: nothing of the RMX shown before stays on any label.
         RmxRecord r;
-        const auto key = parse::whole(cap(QStringLiteral("LBLRMX")));
-        r.LBLRMX = cap(QStringLiteral("LBLRMX"));
+        // The number typed (the gate has taken it); a text that is none is no RMX.
+        r.rmx = parse::whole(cap(QStringLiteral("LBLRMX")));
+        const auto key = r.rmx;
         QStringList messages;
         if (key) {
             rmxdisplay::readHeader(*key, r);
-            if (r.idtRmx() == 1) rmxdisplay::readFirstUnit(*key, r);
-            if (r.idtRmx() == 3) rmxdisplay::readRemittance(*key, r);
+            if (r.idtRmx == 1) rmxdisplay::readFirstUnit(*key, r);
+            if (r.idtRmx == 3) rmxdisplay::readRemittance(*key, r);
             rmxdisplay::MOSTRAR_DADOS_EMITDEST(r, login::context().companyCode, login::workingDate());
-            if (r.idtRmx() != 5)
+            if (r.idtRmx != 5)
                 trap(QStringLiteral("D-0245-00064"), QStringLiteral("MOSTRAR_DADOS_FISCAIS"),
                      [&] { messages = rmxdisplay::MOSTRAR_DADOS_FISCAIS(r, login::registeredCompany()); });
         }
@@ -894,24 +895,23 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_DADOS() {
         // The order lines' sums replace the record's totals they give.
         for (const rmxgrids::FiscalTotals::Entry& e : lines.totals.entries)
             if (std::optional<Money>* m = m_record.amount(e.label)) *m = e.value;
-        m_record.LBLvTotFat = lines.billing;
-        m_record.LBLvTotVda = lines.sale;
-        m_record.LBLvTotServ = lines.service;
-        m_record.LBLvRECEITA = lines.receivable;
-        m_record.LBLQTDEDEITEMS = cap(QStringLiteral("LBLQTDEDEITEMS"));
-        m_record.LBLTOTALDEITEMS = cap(QStringLiteral("LBLTOTALDEITEMS"));
-        m_record.LBLSIGLATOTPEDIDO = cap(QStringLiteral("LBLSIGLATOTPEDIDO"));
-        m_record.LBLSIGLATOTVENDA = cap(QStringLiteral("LBLSIGLATOTVENDA"));
-        const QString type = m_record.LBLIDtRMX;
-        if (type == QLatin1String("5")) {
+        m_record.vTotFat = lines.billing;
+        m_record.vTotVda = lines.sale;
+        m_record.vTotServ = lines.service;
+        m_record.vReceita = lines.receivable;
+        // What the order grid wrote on the screen, into the record by its labels.
+        for (const char* name : {"LBLQTDEDEITEMS", "LBLTOTALDEITEMS", "LBLSIGLATOTPEDIDO", "LBLSIGLATOTVENDA"})
+            m_record.take(QString::fromLatin1(name), cap(QString::fromLatin1(name)));
+        const auto type = m_record.idtRmx;
+        if (type == 5) {
             m_record.units = rmxgrids::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this);
-        } else if (type == QLatin1String("3")) {
+        } else if (type == 3) {
             m_record.units = rmxgrids::CARREGAR_GRIDDEREC_RMX_ARQPEDIDO_RMT(this);
         } else {
             m_record.units = rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(this);
             if (key) rmxdisplay::DEFINIR_FATURAMENTO(m_record, login::workingDate());
         }
-        m_record.LBLnFat = RmxRecord::kNew;
+        m_record.nFat.reset();
         showRecord();
     });
 }
@@ -1034,27 +1034,27 @@ void VIZOR_FRMPSS_RMX::MOSTRAR_OBJETOS_TRANSPORTE() {
     proc(QStringLiteral("MOSTRAR_OBJETOS_TRANSPORTE"), [this] {
         RmxRecord& r = m_record;
         FRAEXIBIR_TRANSPORTE_CTRLS->setVisible(true);
-        if (r.LBLMODFRETE.isEmpty()) return;
-        const auto mode = r.modFrete();
+        if (!r.modFrete) return;
+        const auto mode = r.modFrete;
         if (mode == 9) {
             L(QStringLiteral("LBLNOME_FRETE"))->setVisible(false);
             L(QStringLiteral("LBLMFRETE"))->setVisible(false);
             L(QStringLiteral("LBLcTP"))->setVisible(false);
             L(QStringLiteral("LBLTRANSPORTADORA"))->setVisible(true);
-            r.LBLTRANSPORTADORA = QStringLiteral("RETIRA NO LOCAL");
-            r.LBLvTotSEGURO = Money();
-            r.LBLvTotFRETE = Money();
+            r.transportadora = QStringLiteral("RETIRA NO LOCAL");
+            r.vTotSeguro = Money();
+            r.vTotFrete = Money();
             showRecord();
             return;
         }
         FRATRANSPORTADORA->setVisible(true);
         for (const char* nm : {"LBLNOME_FRETE", "LBLMFRETE", "LBLcTP", "LBLTRANSPORTADORA"}) L(QString::fromLatin1(nm))->setVisible(true);
-        if (mode == 0 || (mode == 1 && r.cFrete() == 5)) {
-            r.LBLvTotSEGURO = Money();
-            r.LBLvTotFRETE = Money();
+        if (mode == 0 || (mode == 1 && r.cFrete == 5)) {
+            r.vTotSeguro = Money();
+            r.vTotFrete = Money();
         }
-        if (r.idtCtrls() == 3) FRACOLETA->setVisible(true);
-        CARREGAR_GRID_VOLUMES(GRIDESPECIEVOL, r.nrFiscal());
+        if (r.idtCtrls == 3) FRACOLETA->setVisible(true);
+        CARREGAR_GRID_VOLUMES(GRIDESPECIEVOL, r.nrFiscal);
         showRecord();
     });
 }

@@ -60,7 +60,7 @@ TEST_F(OutgoingInvoiceDemoTest, EachMainPreInvoiceGroupComposesItsText) {
     for (const Case& c : cases) {
         const RmxRecord r = loaded(c.rmx);
         ASSERT_TRUE(ui->messages.isEmpty()) << c.rmx << " " << ui->last().text.toStdString();
-        EXPECT_EQ(r.LBLPRNF, QString::fromLatin1(c.prnf));
+        EXPECT_EQ(r.prnf, QByteArray(c.prnf).toLongLong());
         const QString text = invoice::infAdCplText(r);
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.piece))) << c.rmx << ": " << text.toStdString();
     }
@@ -79,11 +79,11 @@ TEST_F(OutgoingInvoiceDemoTest, TheIndustrialisationsCloseIntoTheirItemRows) {
     for (const Case& c : cases) {
         RmxRecord r = loaded(c.rmx);
         ASSERT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
-        EXPECT_EQ(r.OPERACAO_FISCAL_CONTRATO, c.contract);
+        EXPECT_EQ(r.operacaoFiscalContrato, c.contract);
         EXPECT_EQ(r.labourLines.count, c.labour);
         EXPECT_EQ(r.inputLines.count, c.inputs);
-        EXPECT_EQ(r.LBLGERAR_RECEITA, QStringLiteral("SIM"));
-        r.LBLSPK_NEW = QStringLiteral("502");
+        EXPECT_EQ(r.geraReceita, QStringLiteral("SIM"));
+        r.spkNew = 502;
         step::readCommitted();
         db::Transaction tx;
         const invoice::Written first = invoice::writeOutgoingDocument(r);

@@ -91,34 +91,34 @@ protected:
     // customer that is not flagged, the company under the normal regime, taxed labour.
     RmxRecord record() {
         RmxRecord x;
-        x.LBLRMX = QStringLiteral("290001");
-        x.LBLIDtRMX = QStringLiteral("1");
-        x.LBLNR_FISCAL = QStringLiteral("290001");
-        x.LBLSPK_NEW = QStringLiteral("502");
-        x.LBLOFE = QStringLiteral("41");
-        x.LBLPRNF = QStringLiteral("4");
-        x.LBLStDev = QStringLiteral("1");
-        x.LBLGERAR_RECEITA = QStringLiteral("SIM");
-        x.LBLIBM = QStringLiteral("N");
-        x.LBLcRT_Emit = QStringLiteral("3");
-        x.LBLpIcms = QStringLiteral("18");
-        x.LBLpPis = QStringLiteral("1,65");
-        x.LBLpCofins = QStringLiteral("7,6");
-        x.LBLUF_Orig = QStringLiteral("SP");
-        x.LBLUF_Dest = QStringLiteral("SP");
-        x.LBLNR_CTRL = QStringLiteral("4512");
-        x.LBLPNCLIENTE = QStringLiteral("PN-A");
-        x.LBLPARTNDIVERGE = QStringLiteral("PN-B");
-        x.OPERACAO_FISCAL_CONTRATO = 3;
-        x.LBLvSERV = Money::fromUnits(400);
-        x.LBLvTotServ = Money::fromUnits(400);
-        x.LBLvTotDESC = Money::fromUnits(5);
-        x.LBLvTotFRETE = Money::fromUnits(7);
-        x.LBLvTotPROD = Money::fromUnits(1250);
+        x.rmx = 290001;
+        x.idtRmx = 1;
+        x.nrFiscal = 290001;
+        x.spkNew = 502;
+        x.ofe = 41;
+        x.prnf = 4;
+        x.stDev = 1;
+        x.geraReceita = QStringLiteral("SIM");
+        x.ibmMark = QStringLiteral("N");
+        x.crtEmit = 3;
+        x.take(QStringLiteral("LBLpIcms"), QStringLiteral("18"));
+        x.take(QStringLiteral("LBLpPis"), QStringLiteral("1,65"));
+        x.take(QStringLiteral("LBLpCofins"), QStringLiteral("7,6"));
+        x.ufOrig = QStringLiteral("SP");
+        x.ufDest = QStringLiteral("SP");
+        x.nrCtrl = 4512;
+        x.pnCliente = QStringLiteral("PN-A");
+        x.partNDiverge = QStringLiteral("PN-B");
+        x.operacaoFiscalContrato = 3;
+        x.vServ = Money::fromUnits(400);
+        x.vTotServ = Money::fromUnits(400);
+        x.vTotDesc = Money::fromUnits(5);
+        x.vTotFrete = Money::fromUnits(7);
+        x.vTotProd = Money::fromUnits(1250);
         {
             VIZOR_FRMPSS_RMX host;
-            host.setCaption(QStringLiteral("LBLRMX"), x.LBLRMX);
-            host.setCaption(QStringLiteral("LBLNR_FISCAL"), x.LBLNR_FISCAL);
+            host.setCaption(QStringLiteral("LBLRMX"), x.caption(QStringLiteral("LBLRMX")));
+            host.setCaption(QStringLiteral("LBLNR_FISCAL"), x.caption(QStringLiteral("LBLNR_FISCAL")));
             x.orderLines = rmxgrids::CARREGAR_GRIDPEDIDO(&host);
         }
         shared::ConnectionScope conn(V);
@@ -162,7 +162,7 @@ TEST_F(OutgoingInvoiceTest, TheClosingWritesTheDocumentAndItsHeaderTotalsAreTheI
     // of 0,01 stays, the fixed freight of 0,00 is none.
     EXPECT_EQ(item(4, "CONCAT_WS('|', vBC_ICMS, IFNULL(pICMS, '-'), vICMS, vDesc, IFNULL(vFrete, '-'), vPIS, IDcstPIS, vCOFINS, vNF)"),
               QStringLiteral("100.0000|-|0.0000|0.0100|-|1.6500|1|7.6000|100.0000"));
-    EXPECT_EQ(r.LBLCFOPS, QStringLiteral("5.124"));
+    EXPECT_EQ(r.cfops, QStringLiteral("5.124"));
     // Inputs: their own cells under the normal regime; a freight of 0,00 is no freight.
     EXPECT_EQ(item(5, "CONCAT_WS('|', xPROD, orig, IDcstICMS, vBC_ICMS, pICMS, vICMS, CFOP, IFNULL(vFrete, 'null'), ID_INSUMO)"),
               QStringLiteral("CAPACITOR 10UF|1|1|5.0000|18.0000|0.9000|5.124|null|290001"));
@@ -174,8 +174,8 @@ TEST_F(OutgoingInvoiceTest, TheClosingWritesTheDocumentAndItsHeaderTotalsAreTheI
     EXPECT_EQ(at("infAdCpl", "NR_FISCAL = 290001", "fiscal_arqlf_dadosad"),
               QStringLiteral("RMX .: 000290001   PRENOTA .: 000290001 RET REF NF.:4512PN CLIENTE .:PN-A -  DEVOLUCAO DE ITEM DIVERGENTE"
                              " - DEVOLUÇÃO DO PRODUTO REPARADO  CHEGOU PN-B NO LUGAR DE PN-A"));
-    EXPECT_TRUE(r.LBLinfAdCpl.isEmpty());
-    EXPECT_TRUE(r.LBLinfAdFisco.isEmpty());
+    EXPECT_TRUE(r.infAdCpl.isEmpty());
+    EXPECT_TRUE(r.infAdFisco.isEmpty());
 
     // Header: the status, and each total the sum of the active items, to the ten-thousandth.
     EXPECT_EQ(header("SPK"), QStringLiteral("502"));
@@ -205,9 +205,9 @@ TEST_F(OutgoingInvoiceTest, ASecondClosingIsToldTheDocumentWasWrittenAndWritesNo
     close(r);
     const QString before = one(V, "SELECT GROUP_CONCAT(CONCAT_WS('|', IDpRNF, Item, vBC_ICMS, infAdProd) ORDER BY IDpRNF) FROM FISCAL_ARQLF_RELNOTA").toString();
     RmxRecord again = record();
-    again.LBLIBM = QStringLiteral("S");   // the customer text too goes with the first closing only
-    again.LBLOFE = QStringLiteral("42");
-    again.LBLvTotPROD = Money::fromUnits(1);
+    again.ibmMark = QStringLiteral("S");   // the customer text too goes with the first closing only
+    again.ofe = 42;
+    again.vTotProd = Money::fromUnits(1);
     {
         step::readCommitted();
         db::Transaction tx;
@@ -260,7 +260,7 @@ TEST_F(OutgoingInvoiceTest, WithoutAnActiveDocumentEveryWriterRefusesAndWritesNo
     for (const Case& c : cases) {
         for (W w : writers) {
             RmxRecord x = r;
-            x.LBLNR_FISCAL = QString::fromLatin1(c.nr);
+            x.nrFiscal = parse::whole(QString::fromLatin1(c.nr));
             const Written out = w(x);
             ASSERT_FALSE(out.ok()) << c.nr;
             EXPECT_TRUE(out.refused->text.contains(QString::fromUtf8(c.text))) << out.refused->text.toStdString();
@@ -275,41 +275,40 @@ TEST_F(OutgoingInvoiceTest, WithoutAnActiveDocumentEveryWriterRefusesAndWritesNo
 }
 
 TEST_F(OutgoingInvoiceTest, TheHeaderWritesEveryTotalZeroIncludedAndOnlyTheStatusOfASale) {
-    r.LBLvTotDESC = Money();           // the discount was taken off
-    r.LBLvTotFRETE = std::nullopt;     // not shown: left as stored
-    r.LBLvTotPROD = *Money::parse(QStringLiteral("1.234,5678"));
+    r.vTotDesc = Money();           // the discount was taken off
+    r.vTotFrete = std::nullopt;     // not shown: left as stored
+    r.vTotProd = *Money::parse(QStringLiteral("1.234,5678"));
     EXPECT_TRUE(invoice::GRAVAR_FISCAL_ARQLF(r).ok());
     EXPECT_EQ(header("CONCAT_WS('|', SPK, vTotDESC, vTotFRETE, vTotProd)"), QStringLiteral("502|0.0000|7.0000|1234.5678"));
 
     RmxRecord sale = r;
-    sale.LBLIDtRMX = QStringLiteral("5");
-    sale.LBLSPK_NEW = QStringLiteral("502");
-    sale.LBLvTotPROD = Money::fromUnits(1);
+    sale.idtRmx = 5;
+    sale.spkNew = 502;
+    sale.vTotProd = Money::fromUnits(1);
     const Written w = invoice::writeOutgoingDocument(sale);
     EXPECT_TRUE(w.ok());
-    EXPECT_EQ(sale.LBLSPK_NEW, QStringLiteral("520"));
+    EXPECT_EQ(sale.spkNew, 520);
     EXPECT_EQ(header("CONCAT_WS('|', SPK, vTotProd)"), QStringLiteral("520|1234.5678"));
     // A sale gets neither additional data nor item rows.
     EXPECT_EQ(items(), 0);
     EXPECT_EQ(count(V, "fiscal_arqlf_dadosad"), 0);
     // Written once: a second writing is told so.
     RmxRecord twice = sale;
-    twice.LBLSPK_NEW = QStringLiteral("502");
+    twice.spkNew = 502;
     const Written again = invoice::writeOutgoingDocument(twice);
     ASSERT_FALSE(again.ok());
     EXPECT_EQ(again.refused->text, QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO"));
 
     // Without a status only the totals are written; the status stays.
-    r.LBLSPK_NEW.clear();
-    r.LBLvTotPROD = Money::fromUnits(2);
+    r.spkNew.reset();
+    r.vTotProd = Money::fromUnits(2);
     EXPECT_TRUE(invoice::GRAVAR_FISCAL_ARQLF(r).ok());
     EXPECT_EQ(header("CONCAT_WS('|', SPK, vTotProd, SIT_REG)"), QStringLiteral("520|2.0000|E"));
 
-    // A status that is not a number refuses.
-    r.LBLSPK_NEW = QStringLiteral("50X");
-    const Written bad = invoice::GRAVAR_FISCAL_ARQLF(r);
-    ASSERT_FALSE(bad.ok());
-    EXPECT_TRUE(bad.refused->text.contains(QStringLiteral("50X")));
+    // A status that is not a number is refused as it is taken.
+    const auto bad = step::run([&] { r.take(QStringLiteral("LBLSPK_NEW"), QStringLiteral("50X")); });
+    ASSERT_TRUE(bad);
+    EXPECT_TRUE(bad->text.contains(QStringLiteral("50X")));
     EXPECT_EQ(header("CONCAT_WS('|', SPK, vTotProd)"), QStringLiteral("520|2.0000"));
 }
 
@@ -328,10 +327,10 @@ TEST_F(OutgoingInvoiceTest, TheItemStepsRunOnlyForAnIndustrialization) {
     for (const Case& c : cases) {
         sql(V, QStringLiteral("DELETE FROM FISCAL_ARQLF_RELNOTA"));
         RmxRecord x = r;
-        x.LBLOFE = QString::fromLatin1(c.ofe);
-        x.LBLPRNF = QString::fromLatin1(c.prnf);
-        x.LBLStDev = QString::fromLatin1(c.stdev);
-        x.LBLGERAR_RECEITA = QString::fromLatin1(c.receita);
+        x.ofe = parse::whole(QString::fromLatin1(c.ofe));
+        x.prnf = parse::whole(QString::fromLatin1(c.prnf));
+        x.stDev = parse::whole(QString::fromLatin1(c.stdev));
+        x.geraReceita = QString::fromLatin1(c.receita);
         const Written w = invoice::GRAVAR_RELNOTA(x);
         EXPECT_TRUE(w.ok());
         EXPECT_EQ(items(), c.rows) << c.ofe << " " << c.prnf << " " << c.stdev << " " << c.receita;
@@ -339,11 +338,11 @@ TEST_F(OutgoingInvoiceTest, TheItemStepsRunOnlyForAnIndustrialization) {
 }
 
 TEST_F(OutgoingInvoiceTest, AnIbmCustomersItemTextGoesOnTheServiceRowsOrTheLastInputRow) {
-    r.LBLIBM = QStringLiteral("S");
-    r.LBLOCC = QStringLiteral("OCC-77'A");
-    r.LBLQTDEDEITEMS = QStringLiteral("3");
-    r.LBLvOCC = *Money::parse(QStringLiteral("1.250,00"));
-    r.LBLvRECEITA = *Money::parse(QStringLiteral("3.750,50"));
+    r.ibmMark = QStringLiteral("S");
+    r.occ = QStringLiteral("OCC-77'A");
+    r.qtdeItens = Money::fromUnits(3);
+    r.vOcc = *Money::parse(QStringLiteral("1.250,00"));
+    r.vReceita = *Money::parse(QStringLiteral("3.750,50"));
     const QString text = QStringLiteral("## OCC = OCC-77'A ## QTD = 3 ## UNIT PRICE = 1250 ## AMOUNT = 3750.5");
     ASSERT_TRUE(invoice::GRAVAR_RELNOTA(r).ok());
     // With input lines only the last input row carries it.
@@ -383,10 +382,10 @@ TEST_F(OutgoingInvoiceTest, TheLabourAndInputMembersFollowTheirRules) {
     for (const Case& c : cases) {
         sql(V, QStringLiteral("DELETE FROM FISCAL_ARQLF_RELNOTA"));
         RmxRecord x = r;
-        x.LBLUF_Orig = QString::fromLatin1(c.orig);
-        x.LBLUF_Dest = QString::fromLatin1(c.dest);
-        x.OPERACAO_FISCAL_CONTRATO = c.contract;
-        x.LBLcRT_Emit = QString::fromLatin1(c.regime);
+        x.ufOrig = QString::fromLatin1(c.orig);
+        x.ufDest = QString::fromLatin1(c.dest);
+        x.operacaoFiscalContrato = c.contract;
+        x.crtEmit = parse::whole(QString::fromLatin1(c.regime));
         ASSERT_TRUE(invoice::GRAVAR_RELNOTA_MAODEOBRA(x).ok());
         ASSERT_TRUE(invoice::GRAVAR_RELNOTA_INSUMO(x).ok());
         const QString labour = QStringLiteral("OP_CTRL = 'SERVIÇO' ORDER BY Item LIMIT 1");
@@ -396,7 +395,7 @@ TEST_F(OutgoingInvoiceTest, TheLabourAndInputMembersFollowTheirRules) {
         for (const char* col : {"CFOP", "IDcstICMS", "vBC_ICMS", "pICMS", "vICMS"}) i << at(QString::fromLatin1(col), input);
         EXPECT_EQ(l.join(QLatin1Char('|')), QString::fromLatin1(c.labour)) << c.orig << c.dest << c.contract;
         EXPECT_EQ(i.join(QLatin1Char('|')), QString::fromLatin1(c.input)) << c.regime;
-        EXPECT_EQ(x.LBLCFOPS, at("CFOP", labour));
+        EXPECT_EQ(x.cfops, at("CFOP", labour));
         // Every row's PIS and COFINS come from its own cells, whatever the contract or regime.
         EXPECT_EQ(at("CONCAT_WS('|', OP_PIS, IDcstPIS, vBC_PIS, pPIS, vPIS, OP_COFINS, IDcstCOFINS, vCOFINS)", labour),
                   QStringLiteral("S|1|300.0000|1.6500|4.9500|S|1|22.8000"));
@@ -410,7 +409,7 @@ TEST_F(OutgoingInvoiceTest, TaxedLabourSharesTheServiceTotalAndAShortOrderGridGi
                           " (290003, 290001, 290001, 0.01, 0.01, 'UN', 1, 0.01);"
                           "UPDATE vizor_rmx_arqpedido SET SIT_REG = 'X' WHERE Item = 2"));
     r = record();
-    r.LBLvTotServ = *Money::parse(QStringLiteral("1.000,00"));
+    r.vTotServ = *Money::parse(QStringLiteral("1.000,00"));
     ASSERT_EQ(r.labourLines.count, 3);
     ASSERT_EQ(r.orderLines.count, 1);
     ASSERT_TRUE(invoice::GRAVAR_RELNOTA_MAODEOBRA(r).ok());
@@ -431,8 +430,8 @@ TEST_F(OutgoingInvoiceTest, EveryMemberWritesTheLoadedValuesNotTheGridsRoundedTe
     r = record();
     ASSERT_TRUE(invoice::GRAVAR_RELNOTA_MAODEOBRA(r).ok());
     ASSERT_TRUE(invoice::GRAVAR_RELNOTA_INSUMO(r).ok());
-    r.LBLCFOPS = QStringLiteral("5.102");
-    r.LBLPRNF = QStringLiteral("1");
+    r.cfops = QStringLiteral("5.102");
+    r.prnf = 1;
     ASSERT_TRUE(invoice::GRAVAR_RELNOTA_RETORNO(r).ok());
     const struct {
         const char* where;
@@ -538,25 +537,27 @@ TEST_F(OutgoingInvoiceTest, TheTaxAuthorityTextByRegimeAndOperation) {
     for (const Case& c : cases) {
         sql(V, QStringLiteral("DELETE FROM fiscal_arqlf_dadosad"));
         RmxRecord x = r;
-        x.LBLcRT_Emit = QString::fromLatin1(c.regime);
-        x.LBLOFE = QString::fromLatin1(c.ofe);
-        x.LBLvTotNF = *Money::parse(QStringLiteral("1.000,00"));
-        x.LBLpIcms = QStringLiteral("1,25");
+        x.crtEmit = parse::whole(QString::fromLatin1(c.regime));
+        x.ofe = parse::whole(QString::fromLatin1(c.ofe));
+        x.vTotNf = *Money::parse(QStringLiteral("1.000,00"));
+        x.take(QStringLiteral("LBLpIcms"), QStringLiteral("1,25"));
         ASSERT_TRUE(invoice::GRAVAR_FISCAL_ARQLF_DADOSAD(x).ok());
         EXPECT_EQ(at("cDAF", "NR_FISCAL = 290001", "fiscal_arqlf_dadosad"), QString::fromLatin1(c.cdaf)) << c.regime << c.ofe;
         const QString expected = QLatin1String(c.fisco) == QLatin1String("SN") ? sn : QString::fromLatin1(c.fisco);
         EXPECT_EQ(at("infAdFisco", "NR_FISCAL = 290001", "fiscal_arqlf_dadosad"), expected) << c.regime << c.ofe;
     }
-    // A band rate that is not a number refuses.
+    // A band rate that is not a number is refused as it is taken; nothing is written.
     sql(V, QStringLiteral("DELETE FROM fiscal_arqlf_dadosad"));
     RmxRecord x = r;
-    x.LBLcRT_Emit = QStringLiteral("1");
-    x.LBLOFE = QStringLiteral("36");
-    x.LBLpIcms = QStringLiteral("abc");
-    x.LBLvTotNF = Money::fromUnits(10);
-    const Written bad = invoice::GRAVAR_FISCAL_ARQLF_DADOSAD(x);
-    ASSERT_FALSE(bad.ok());
-    EXPECT_TRUE(bad.refused->text.contains(QStringLiteral("ALIQUOTA ICMS")));
+    x.crtEmit = 1;
+    x.ofe = 36;
+    x.vTotNf = Money::fromUnits(10);
+    const auto bad = step::run([&] {
+        x.take(QStringLiteral("LBLpIcms"), QStringLiteral("abc"));
+        invoice::GRAVAR_FISCAL_ARQLF_DADOSAD(x);
+    });
+    ASSERT_TRUE(bad);
+    EXPECT_TRUE(bad->text.contains(QStringLiteral("ALIQUOTA ICMS")));
     EXPECT_EQ(count(V, "fiscal_arqlf_dadosad"), 0);
 }
 
@@ -577,12 +578,12 @@ TEST_F(OutgoingInvoiceTest, ALabelThatIsNoNumberRefusesAndWritesNothing) {
     };
     for (const Case& c : cases) {
         RmxRecord x = r;
-        x.LBLCFOPS = QStringLiteral("5.102");
-        x.LBLvTotVda = Money::fromUnits(100);
-        if (QLatin1String(c.label) == QLatin1String("LBLpPis")) x.LBLpPis = QString::fromUtf8(c.text);
-        if (QLatin1String(c.label) == QLatin1String("LBLpCofins")) x.LBLpCofins = QString::fromUtf8(c.text);
-        if (QLatin1String(c.label) == QLatin1String("LBLpIcms")) x.LBLpIcms = QString::fromUtf8(c.text);
-        const Written w = c.writer(x);
+        x.cfops = QStringLiteral("5.102");
+        x.vTotVda = Money::fromUnits(100);
+        // A rate that is not a number is refused as it is taken, one that is absent by the writer.
+        Written w;
+        w.refused = step::run([&] { x.take(QString::fromLatin1(c.label), QString::fromUtf8(c.text)); });
+        if (!w.refused) w = c.writer(x);
         ASSERT_FALSE(w.ok()) << c.label;
         EXPECT_TRUE(w.refused->text.contains(QString::fromLatin1(c.label))) << w.refused->text.toStdString();
         EXPECT_EQ(items(), 0) << c.label;
@@ -612,9 +613,9 @@ TEST_F(OutgoingInvoiceTest, TheOrderLineMembersByTheirCfopTables) {
     for (const Case& c : cases) {
         sql(V, QStringLiteral("DELETE FROM FISCAL_ARQLF_RELNOTA"));
         RmxRecord x = r;
-        x.LBLCFOPS = QString::fromLatin1(c.cfops);
-        x.LBLPRNF = QString::fromLatin1(c.prnf);
-        x.LBLvTotVda = Money::fromUnits(100);
+        x.cfops = QString::fromLatin1(c.cfops);
+        x.prnf = parse::whole(QString::fromLatin1(c.prnf));
+        x.vTotVda = Money::fromUnits(100);
         const Written w = c.writer(x);
         ASSERT_TRUE(w.ok()) << c.cfops << " " << w.refused->text.toStdString();
         EXPECT_EQ(w.rows, 2);
@@ -628,15 +629,15 @@ TEST_F(OutgoingInvoiceTest, TheOrderLineMembersByTheirCfopTables) {
 TEST_F(OutgoingInvoiceTest, TheReturnMemberNeverStoresTheStBaseAsTheIpiSituation) {
     sql(V, QStringLiteral("UPDATE vizor_rmx_arqpedido SET vBC_IST = 77"));
     r = record();
-    r.LBLCFOPS = QStringLiteral("5.102");
+    r.cfops = QStringLiteral("5.102");
     ASSERT_TRUE(invoice::GRAVAR_RELNOTA_RETORNO(r).ok());
     EXPECT_EQ(items(QStringLiteral("IDcstIPI IS NULL AND OP_IPI = 'N'")), 2);
     // Items follow the document's highest; an IBM customer's return lists the units.
-    r.TIPO_SERIAL_PROD = QStringLiteral("I");
-    r.LBLIBM = QStringLiteral("S");
-    r.LBLPRNF = QStringLiteral("2");
+    r.tipoSerialProd = QStringLiteral("I");
+    r.ibmMark = QStringLiteral("S");
+    r.prnf = 2;
     ASSERT_TRUE(invoice::GRAVAR_RELNOTA_RETORNO(r).ok());
-    EXPECT_EQ(r.SERIAL_PROD, QStringLiteral("S"));
+    EXPECT_EQ(r.serialProd, QStringLiteral("S"));
     EXPECT_EQ(one(V, "SELECT GROUP_CONCAT(Item ORDER BY Item) FROM FISCAL_ARQLF_RELNOTA").toString(), QStringLiteral("1,2,3,4"));
     EXPECT_EQ(item(3, "infAdProd").left(32), QStringLiteral("Ctrl Interno do(s) Produto(s) .:"));
 }
@@ -649,40 +650,41 @@ TEST(ComplementaryText, TheDecisionTableComposesTheTextOfTheFirstRowThatHolds) {
         const char* text;   // after the Head "RMX .: 000000123   PRENOTA .: 000004567"; "-" none; "!" with no Head
     };
     const Case cases[] = {
-        {"1", {{"LBLTFC", "FFC"}}, " RET REF NF.:NF9 -  RETORNO MATERIAL REPARADO"},
+        {"1", {{"LBLTFC", "FFC"}}, " RET REF NF.:000000009-01/12/2026 -  RETORNO MATERIAL REPARADO"},
         {"1", {{"LBLTFC", "FOC"}}, "-"},
         {"1", {{"LBLTFC", "FOC"}, {"LBLOCC", "OC1"}, {"LBLITEM_OCC", "7"}},
-         " NFe Refere se a Nota de Entrada Nr.:NF9 -  RETORNO MATERIAL REPARADO - ORDEM COMPRA - OC1 ITEM - 7"},
-        {"01", {{"LBLTFC", "FFC"}}, "-"},   // types 1 and 7 compare as text
+         " NFe Refere se a Nota de Entrada Nr.:000000009-01/12/2026 -  RETORNO MATERIAL REPARADO - ORDEM COMPRA - OC1 ITEM - 007"},
+        // The type is a number: "01" on its label is type 1.
+        {"01", {{"LBLTFC", "FFC"}}, " RET REF NF.:000000009-01/12/2026 -  RETORNO MATERIAL REPARADO"},
         {"2", {{"LBLIBM", "S"}}, "-"},
         {"2", {{"LBLIBM", "S"}, {"LBLRSTR", "4"}, {"SELS", "S"}, {"LBLPSIBM", "PROC"}, {"SPGIBM", "SPG"}, {"LBLOCC", "OC1"}},
-         " NFe Refere se a Nota de Entrada Nr.:NF9 -  RETORNO MATERIAL-BAD - PROCESSO - PROCSPG OCC - OC1"},
+         " NFe Refere se a Nota de Entrada Nr.:000000009-01/12/2026 -  RETORNO MATERIAL-BAD - PROCESSO - PROCSPG OCC - OC1"},
         {"2", {{"LBLIBM", "S"}, {"LBLRSTR", "4"}, {"LBLCP_IBM", "13"}, {"LBLPSIBM", "PROC"}, {"LBLOCC", "OC1"}},
-         " NFe Refere se a Nota de Entrada Nr.:NF9 -  RETORNO MATERIAL-BAD - PROCESSO - PROC OCC - OC1 REDBREFPR"},
-        {"02", {{"LBLIBM", "N"}}, " RET REF NF.:NF9 -  RETORNO MATERIAL SEM CONSERTO "},   // other types as numbers
+         " NFe Refere se a Nota de Entrada Nr.:000000009-01/12/2026 -  RETORNO MATERIAL-BAD - PROCESSO - PROC OCC - OC1 REDBREFPR"},
+        {"02", {{"LBLIBM", "N"}}, " RET REF NF.:000000009-01/12/2026 -  RETORNO MATERIAL SEM CONSERTO "},   // other types as numbers
         {"6", {}, "ORÇAMENTO"},
-        {"7", {{"LBLIBM", "N"}, {"LBLPNCLIENTE", "PN1"}}, "!NFE.:NF9-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: PN1"},
+        {"7", {{"LBLIBM", "N"}, {"LBLPNCLIENTE", "PN1"}}, "!NFE.:000000009-01/12/2026-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: PN1"},
         {"7", {{"LBLIBM", "S"}, {"LBLPNCLIENTE", "PN1"}, {"LBLOCC", "OC1"}},
-         "  NFE.:NF9-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: PN1   Ordem de Compra - OCC -.: OC1"},
+         "  NFE.:000000009-01/12/2026-MATERIAL REPARADO -- GOOD -- PN CLIENTE.: PN1   Ordem de Compra - OCC -.: OC1"},
         {"10", {{"LBLIBM", "S"}, {"LBLOCC", "OC1"}},
-         "!NFe Refere se a Nota de Entrada Nr.:NF9 -  RETORNO MATERIAL SEM REPARO - DIVID-BAD - RMX = 123 PRENOTA -4567 OCC -OC1"},
+         "!NFe Refere se a Nota de Entrada Nr.:000000009-01/12/2026 -  RETORNO MATERIAL SEM REPARO - DIVID-BAD - RMX = 123 PRENOTA -4567 OCC -OC1"},
         {"10", {{"LBLIBM", "N"}, {"LBLStDev", "7"}}, "-"},
         {"10", {{"LBLIBM", "N"}, {"LBLStDev", "8"}, {"LBLRSTR", "2"}},
-         " NFe Refere se a Nota de Entrada Nr.:NF9 -  DEVOLUCAO DE ITEM DIVERGENTE-DEVOLUÇÃO SEM REPARO "},
+         " NFe Refere se a Nota de Entrada Nr.:000000009-01/12/2026 -  DEVOLUCAO DE ITEM DIVERGENTE-DEVOLUÇÃO SEM REPARO "},
         {"11", {{"LBLRSTR", "4"}, {"LBLIBM", "S"}}, "-"},   // the return classification has no source
-        {"11", {}, " NFe Refere se a Nota de Entrada Nr.:NF9 - RETORNO MATERIAL SEM REPARO - RMX - 123 PRENOTA -4567"},
-        {"11", {{"LBLOCC", "OC1"}}, " NFe Refere se a Nota de Entrada Nr.:NF9 - RETORNO MATERIAL SEM REPARO - RMX - 123 PRENOTA -4567 OC -- OC1"},
+        {"11", {}, " NFe Refere se a Nota de Entrada Nr.:000000009-01/12/2026 - RETORNO MATERIAL SEM REPARO - RMX - 123 PRENOTA -4567"},
+        {"11", {{"LBLOCC", "OC1"}}, " NFe Refere se a Nota de Entrada Nr.:000000009-01/12/2026 - RETORNO MATERIAL SEM REPARO - RMX - 123 PRENOTA -4567 OC -- OC1"},
         {"11", {{"LBLRSTR", "8"}, {"LBLOFE", "55"}},
-         " NFe Refere se a Nota de Entrada Nr.:NF9 -  RETORNO MATERIAL SEM REPARO  - ITEM ENVIADO P/TESTES DE HOMOLOGAÇÃO - RMX - 123 PRENOTA -4567"},
+         " NFe Refere se a Nota de Entrada Nr.:000000009-01/12/2026 -  RETORNO MATERIAL SEM REPARO  - ITEM ENVIADO P/TESTES DE HOMOLOGAÇÃO - RMX - 123 PRENOTA -4567"},
         {"12", {{"LBLIBM", "S"}, {"LBLOCC", "OC1"}, {"LBLCP_IBM", "8"}, {"LBLPSIBM", "P"}, {"SPGIBM", "X"}},
-         " NFe Refere se a Nota de Entrada Nr.:NF9 -  RETORNO MATERIAL REPARADO - GOOD -GARANTIA SEM DEFEITO - NDF - RMX - 123 PRENOTA -4567"
+         " NFe Refere se a Nota de Entrada Nr.:000000009-01/12/2026 -  RETORNO MATERIAL REPARADO - GOOD -GARANTIA SEM DEFEITO - NDF - RMX - 123 PRENOTA -4567"
          " PROCESSO -- P OC -- OC1"},
         {"15", {{"LBLIBM", "S"}, {"LBLCP_IBM", "13"}, {"LBLPSIBM", "P"}, {"LBLOCC", "OC1"}},
-         " NFe Refere se a Nota de Entrada Nr.:NF9 -  RETORNO MATERIAL EM GARANTIA VENDA - GOOD - RMX - 123 PRENOTA -4567 PROCESSO - P OCC - OC1"},
+         " NFe Refere se a Nota de Entrada Nr.:000000009-01/12/2026 -  RETORNO MATERIAL EM GARANTIA VENDA - GOOD - RMX - 123 PRENOTA -4567 PROCESSO - P OCC - OC1"},
         {"16", {{"LBLIBM", "S"}, {"SELS", "S"}, {"LBLPSIBM", "P"}, {"SPGIBM", "X"}, {"LBLOCC", "OC1"}},
-         " NFe Refere se a Nota de Entrada Nr.:NF9 -  RETORNO MATERIAL  BAD - RMX - 123 PRENOTA -4567 PROCESSO - PX OCC - OC1"},
+         " NFe Refere se a Nota de Entrada Nr.:000000009-01/12/2026 -  RETORNO MATERIAL  BAD - RMX - 123 PRENOTA -4567 PROCESSO - PX OCC - OC1"},
         {"16", {{"LBLIBM", "S"}, {"LBLCP_IBM", "15"}, {"LBLPSIBM", "P"}, {"LBLOCC", "OC1"}},
-         " NFe Refere se a Nota de Entrada Nr.:NF9 -  RETORNO MATERIAL BAD - RMX - 123 PRENOTA -4567 PROCESSO - P OC - OC1 REDBREFPR"},
+         " NFe Refere se a Nota de Entrada Nr.:000000009-01/12/2026 -  RETORNO MATERIAL BAD - RMX - 123 PRENOTA -4567 PROCESSO - P OC - OC1 REDBREFPR"},
         {"18", {{"LBLOFE", "40"}}, " REMESSA DE MATERIAL P/CONSERTO EM GARANTIA - RMX - 123 PRENOTA -4567"},
         {"55", {}, " RETORNO DE MATERIAL DE TESTE HOMOLAGAÇÃO - RMX - 123 PRENOTA -4567"},
         {"14", {{"LBLIBM", "S"}}, "-"},
@@ -692,24 +694,17 @@ TEST(ComplementaryText, TheDecisionTableComposesTheTextOfTheFirstRowThatHolds) {
     };
     for (const Case& c : cases) {
         RmxRecord x;
-        x.LBLRMX = QStringLiteral("123");
-        x.LBLNR_FISCAL = QStringLiteral("4567");
-        x.LBLNR_CTRL = QStringLiteral("NF9");
-        x.LBLPRNF = QString::fromLatin1(c.prnf);
+        x.rmx = 123;
+        x.nrFiscal = 4567;
+        x.ctrl = QStringLiteral("NFE");
+        x.nrNfe = 9;
+        x.dtNfe = QDate(2026, 12, 1);
+        x.prnf = parse::whole(QString::fromLatin1(c.prnf));
         for (const auto& [name, value] : c.values) {
             const QString n = QString::fromLatin1(name), v = QString::fromUtf8(value);
-            if (n == QLatin1String("SELS")) x.SELS_RMX = v;
-            else if (n == QLatin1String("SPGIBM")) x.SPGIBM_RMX = v;
-            else if (n == QLatin1String("LBLTFC")) x.LBLTFC = v;
-            else if (n == QLatin1String("LBLOCC")) x.LBLOCC = v;
-            else if (n == QLatin1String("LBLITEM_OCC")) x.LBLITEM_OCC = v;
-            else if (n == QLatin1String("LBLIBM")) x.LBLIBM = v;
-            else if (n == QLatin1String("LBLRSTR")) x.LBLRSTR = v;
-            else if (n == QLatin1String("LBLCP_IBM")) x.LBLCP_IBM = v;
-            else if (n == QLatin1String("LBLPSIBM")) x.LBLPSIBM = v;
-            else if (n == QLatin1String("LBLPNCLIENTE")) x.LBLPNCLIENTE = v;
-            else if (n == QLatin1String("LBLStDev")) x.LBLStDev = v;
-            else if (n == QLatin1String("LBLOFE")) x.LBLOFE = v;
+            if (n == QLatin1String("SELS")) x.sels = v;
+            else if (n == QLatin1String("SPGIBM")) x.spgIbm = v;
+            else if (RmxRecord::labels().contains(n)) x.take(n, v);
             else ADD_FAILURE() << name;
         }
         const QString text = QString::fromUtf8(c.text);
@@ -722,10 +717,10 @@ TEST(ComplementaryText, TheDecisionTableComposesTheTextOfTheFirstRowThatHolds) {
 }
 
 TEST_F(OutgoingInvoiceTest, QuotesAndLongTextsAreStoredAsComposed) {
-    r.LBLPRNF = QStringLiteral("1");
-    r.LBLTFC = QStringLiteral("FOC");
-    r.LBLOCC = QStringLiteral("OC \"7\" d'Ávila ") + QString(3000, QLatin1Char('x'));
-    r.LBLITEM_OCC = QStringLiteral("1");
+    r.prnf = 1;
+    r.tfc = QStringLiteral("FOC");
+    r.occ = QStringLiteral("OC \"7\" d'Ávila ") + QString(3000, QLatin1Char('x'));
+    r.itemOcc = 1;
     const QString composed = invoice::infAdCplText(r);
     ASSERT_GT(composed.size(), 3000);
     ASSERT_TRUE(invoice::GRAVAR_FISCAL_ARQLF_DADOSAD(r).ok());
@@ -742,14 +737,14 @@ TEST_F(OutgoingInvoiceTest, TransportRowsTakeTheirOwnKeysAndAreWrittenOnce) {
                           " (290001, 'TRANSPORTES D''OESTE', '12345678000199', NULL, '111', 290001, 'E'),"
                           " (290002, 'FRETE SEM CIDADE', NULL, '12345678909', NULL, 290002, 'E');"
                           "INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, SIT_REG) VALUES (290050, 290099, 'E');"));
-    r.LBLMODFRETE = QStringLiteral("0");
-    r.LBLcTP = QStringLiteral("290001");
-    r.LBLcFRETE = QString();
-    r.LBLIDtCTRLS = QStringLiteral("3");
-    r.LBLTTCM = QStringLiteral("2");
+    r.modFrete = 0;
+    r.cTp = 290001;
+    r.cFrete.reset();
+    r.idtCtrls = 3;
+    r.ttcm = 2;
     ASSERT_TRUE(invoice::GRAVAR_FISCAL(r).ok());
     const QString key = at("IDTransp", "NR_FISCAL = 290001", "FISCAL_ARQLF_TRANSP");
-    EXPECT_EQ(r.LBLIDtransp, key);
+    EXPECT_EQ(r.caption(QStringLiteral("LBLIDtransp")), key);
     EXPECT_NE(key, QStringLiteral("290050"));
     EXPECT_EQ(at("CONCAT_WS('|', ModFrete, cTP, IFNULL(cFRETE, 'null'), IFNULL(CFOP, 'null'), SIT_REG)", "NR_FISCAL = 290001", "FISCAL_ARQLF_TRANSP"),
               QStringLiteral("0|290001|null|null|E"));
@@ -761,27 +756,27 @@ TEST_F(OutgoingInvoiceTest, TransportRowsTakeTheirOwnKeysAndAreWrittenOnce) {
 
     // A second run adopts the record and adds nothing.
     RmxRecord again = r;
-    again.LBLIDtransp.clear();
-    again.LBLcTP = QStringLiteral("290002");
+    again.idTransp.reset();
+    again.cTp = 290002;
     for (auto w : {invoice::GRAVAR_FISCAL, invoice::GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR, invoice::GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS}) {
         const Written out = w(again);
         EXPECT_TRUE(out.ok());
         EXPECT_EQ(out.rows, 0);
     }
-    EXPECT_EQ(again.LBLIDtransp, key);
+    EXPECT_EQ(again.caption(QStringLiteral("LBLIDtransp")), key);
     EXPECT_EQ(count(V, "FISCAL_ARQLF_TRANSP", "NR_FISCAL = 290001"), 1);
     EXPECT_EQ(count(V, "FISCAL_ARQLF_TRANSP_PORTADOR"), 1);
     EXPECT_EQ(count(V, "fiscal_arqlf_transp_ctrls"), 1);
 
     // Without a carrier or a transport key the carrier writer does nothing; an unknown carrier writes nothing.
     RmxRecord none = r;
-    none.LBLcTP.clear();
+    none.cTp.reset();
     EXPECT_EQ(invoice::GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(none).rows, 0);
     sql(V, QStringLiteral("DELETE FROM FISCAL_ARQLF_TRANSP_PORTADOR"));
-    none.LBLcTP = QStringLiteral("290077");
+    none.cTp = 290077;
     EXPECT_EQ(invoice::GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(none).rows, 0);
     // A carrier whose postal code has no city: no municipality nor state.
-    none.LBLcTP = QStringLiteral("290002");
+    none.cTp = 290002;
     EXPECT_EQ(invoice::GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(none).rows, 1);
     EXPECT_EQ(at("CONCAT_WS('|', IFNULL(CNPJ, 'null'), CPF, IFNULL(cMun, 'null'), IFNULL(UF, 'null'))", "1 = 1", "FISCAL_ARQLF_TRANSP_PORTADOR"),
               QStringLiteral("null|12345678909|null|null"));
@@ -800,7 +795,7 @@ TEST_F(OutgoingInvoiceTest, TheUnitListOfAProductByTheCustomersSetting) {
                           " (290001, 3, 0, 290003, 1, 290103, 290103, 1, 'OK', 502, 'E');"));
     {
         VIZOR_FRMPSS_RMX host;
-        host.setCaption(QStringLiteral("LBLRMX"), r.LBLRMX);
+        host.setCaption(QStringLiteral("LBLRMX"), r.caption(QStringLiteral("LBLRMX")));
         r.units = rmxgrids::CARREGAR_GRIDRELDADOS_SERVICO(&host);
     }
     ASSERT_EQ(r.units.count, 3);
@@ -817,14 +812,14 @@ TEST_F(OutgoingInvoiceTest, TheUnitListOfAProductByTheCustomersSetting) {
         {"C", 290002, "Serial Cliente do(s) Produto(s) .:"},
     };
     for (const Case& c : cases) {
-        r.TIPO_SERIAL_PROD = QString::fromLatin1(c.kind);
+        r.tipoSerialProd = QString::fromLatin1(c.kind);
         EXPECT_EQ(invoice::OBTER_SERIAL_PRODUTO(r, c.product), QString::fromLatin1(c.list)) << c.kind;
     }
     // The return member puts the list on each row of an IBM customer's return.
-    r.TIPO_SERIAL_PROD = QStringLiteral("I");
-    r.LBLIBM = QStringLiteral("S");
-    r.LBLPRNF = QStringLiteral("3");
-    r.LBLCFOPS = QStringLiteral("5.916");
+    r.tipoSerialProd = QStringLiteral("I");
+    r.ibmMark = QStringLiteral("S");
+    r.prnf = 3;
+    r.cfops = QStringLiteral("5.916");
     ASSERT_TRUE(invoice::GRAVAR_RELNOTA_RETORNO(r).ok());
     EXPECT_EQ(items(QStringLiteral("infAdProd = 'Ctrl Interno do(s) Produto(s) .:-0001234-0001240'")), 2);
 }

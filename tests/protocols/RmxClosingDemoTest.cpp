@@ -60,12 +60,12 @@ TEST_F(RmxClosingDemoTest, AReleaseBilledByPurchaseOrderWritesItsReceivableInThr
     Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "300001");
     noMessages();
     const RmxRecord& r = s.record();
-    EXPECT_EQ(r.LBLTFC, QStringLiteral("FOC"));
-    EXPECT_EQ(r.LBLOpfi, QStringLiteral("15"));
-    EXPECT_EQ(r.LBLTOpfi, QStringLiteral("3"));
-    EXPECT_EQ(r.LBLTPAR, QStringLiteral("3"));
-    EXPECT_EQ(r.LBLGERAR_RECEITA, QStringLiteral("SIM"));
-    EXPECT_EQ(r.LBLGERAR_FATURA, QStringLiteral("SIM"));
+    EXPECT_EQ(r.tfc, QStringLiteral("FOC"));
+    EXPECT_EQ(r.opfi, 15);
+    EXPECT_EQ(r.tOpfi, 3);
+    EXPECT_EQ(r.tpar, 3);
+    EXPECT_EQ(r.geraReceita, QStringLiteral("SIM"));
+    EXPECT_EQ(r.geraFatura, QStringLiteral("SIM"));
     EXPECT_EQ(r.units.rows.size(), 2);
 
     s.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
@@ -122,7 +122,7 @@ TEST_F(RmxClosingDemoTest, ObservationBoxesTakeWhatTheirColumnsHold) {
 TEST_F(RmxClosingDemoTest, OperationThirtyBillsWithoutInstalments) {
     Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "300002");
     noMessages();
-    EXPECT_EQ(s.record().LBLOFE, QStringLiteral("30"));
+    EXPECT_EQ(s.record().ofe, 30);
     s.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
     s.BtConcluir->click();
     noMessages();
@@ -165,15 +165,16 @@ TEST_F(RmxClosingDemoTest, TwoReleasesClosedAtOnceGetKeysOfTheirOwn) {
     for (const rmxclose::Outcome& o : outcomes) ASSERT_TRUE(o.ok()) << o.refused->text.toStdString();
     // Each closing's keys are its own rows' keys.
     for (const rmxclose::Outcome& o : outcomes) {
-        const QString nr = o.record.LBLNR_FISCAL;
-        EXPECT_EQ(text(QStringLiteral("SELECT NR_FISCAL FROM fatlog_fatfiscal WHERE NR_FAT = ") + o.record.LBLNR_FAT), nr);
-        EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(NR_FISCAL, '/', nFAT) FROM FIN_RECEITA WHERE NR_RECEITA = ") + o.record.LBLNR_RECEITA),
-                  nr + QLatin1Char('/') + o.record.LBLnFat);
-        EXPECT_EQ(text(QStringLiteral("SELECT NR_RECEITA FROM fatlog_faturamento WHERE nFat = ") + o.record.LBLnFat), o.record.LBLNR_RECEITA);
+        const QString nr = QString::number(o.record.nrFiscal.value_or(0));
+        EXPECT_EQ(text(QStringLiteral("SELECT NR_FISCAL FROM fatlog_fatfiscal WHERE NR_FAT = ") + QString::number(o.record.nrFat.value_or(0))), nr);
+        EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(NR_FISCAL, '/', nFAT) FROM FIN_RECEITA WHERE NR_RECEITA = ") + QString::number(o.record.nrReceita.value_or(0))),
+                  nr + QLatin1Char('/') + QString::number(o.record.nFat.value_or(0)));
+        EXPECT_EQ(text(QStringLiteral("SELECT NR_RECEITA FROM fatlog_faturamento WHERE nFat = ") + QString::number(o.record.nFat.value_or(0))),
+                  QString::number(o.record.nrReceita.value_or(0)));
     }
-    EXPECT_NE(outcomes[0].record.LBLNR_FAT, outcomes[1].record.LBLNR_FAT);
-    EXPECT_NE(outcomes[0].record.LBLNR_RECEITA, outcomes[1].record.LBLNR_RECEITA);
-    EXPECT_NE(outcomes[0].record.LBLnFat, outcomes[1].record.LBLnFat);
+    EXPECT_NE(outcomes[0].record.nrFat, outcomes[1].record.nrFat);
+    EXPECT_NE(outcomes[0].record.nrReceita, outcomes[1].record.nrReceita);
+    EXPECT_NE(outcomes[0].record.nFat, outcomes[1].record.nFat);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura F JOIN FIN_RECEITA R ON R.NR_RECEITA = F.NR_RECEITA"
                                     " WHERE R.NR_FISCAL = 300001")),
               3);
@@ -209,7 +210,7 @@ TEST_F(RmxClosingDemoTest, PackagingReceivesARemittanceAndHandsOverASale) {
         // offers no command for it.
         Screen& s = open("EMBALAGEM", "EB03-ENCERRAR RMX RECUSADO", "280006");
         noMessages();
-        EXPECT_EQ(s.record().LBLRMX, QStringLiteral("280006"));
+        EXPECT_EQ(s.record().rmx, 280006);
     }
 }
 

@@ -60,14 +60,14 @@ protected:
     // A release of 290001 billed by purchase order in three instalments of operation 15.
     RmxRecord billed(Screen& s) {
         RmxRecord r = s.record();
-        r.LBLTFC = QStringLiteral("FOC");
-        r.LBLGERAR_RECEITA = QStringLiteral("SIM");
-        r.LBLGERAR_FATURA = QStringLiteral("SIM");
-        r.LBLTOpfi = QStringLiteral("3");
-        r.LBLTPAR = QStringLiteral("3");
-        r.LBLOpfi = QStringLiteral("15");
-        r.LBLOFE = QStringLiteral("916");
-        r.LBLDT_VCTO = QStringLiteral("20/01/2027");
+        r.tfc = QStringLiteral("FOC");
+        r.geraReceita = QStringLiteral("SIM");
+        r.geraFatura = QStringLiteral("SIM");
+        r.tOpfi = 3;
+        r.tpar = 3;
+        r.opfi = 15;
+        r.ofe = 916;
+        r.dtVcto = QDate(2027, 1, 20);
         return r;
     }
     Step release(const char* position = "OK-LIBERAR", int code = 1) {
@@ -111,16 +111,16 @@ TEST_F(RmxClosingTest, ReleaseBilledByOrderWritesEveryTableOnce) {
               QStringLiteral("F9F290001"));
     // The fiscal billing: the active revenue lines of the unit, each related once.
     EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(vTotServ + 0, '/', vTotVda + 0, '/', vTotFAT + 0, '/', SPK) FROM fatlog_fatfiscal WHERE NR_FISCAL = 290001 AND NR_FAT = ") +
-                   o.record.LBLNR_FAT),
+                   QString::number(o.record.nrFat.value_or(0))),
               QStringLiteral("850.0100/100.0000/950.0100/718"));
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fatlog_fatfiscal_relfat WHERE NR_FAT = ") + o.record.LBLNR_FAT), 2);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fatlog_fatfiscal_relfat WHERE NR_FAT = ") + QString::number(o.record.nrFat.value_or(0))), 2);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FATLOG_ARQRELFAT WHERE IDFat IN (300001, 300002) AND SPK = 718")), 2);
     EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM FATLOG_ARQRELFAT WHERE IDFat = 300003")), 739);
     // The receivable by the formula, its three instalments adding up to it, one collection request each.
-    const QString receita = o.record.LBLNR_RECEITA;
+    const QString receita = QString::number(o.record.nrReceita.value_or(0));
     const Money expected = rmxclose::receivableOf([&] {
         RmxRecord r = o.record;
-        r.LBLvTotFat = Money::parse(QStringLiteral("950,01"));
+        r.vTotFat = Money::parse(QStringLiteral("950,01"));
         return r;
     }());
     EXPECT_EQ(text(QStringLiteral("SELECT CAST(vRECEITA AS CHAR) FROM FIN_RECEITA WHERE NR_RECEITA = ") + receita), expected.toDecimalString());
@@ -132,9 +132,9 @@ TEST_F(RmxClosingTest, ReleaseBilledByOrderWritesEveryTableOnce) {
               3);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(DISTINCT DT_VCTO) FROM fin_receita_fatura WHERE NR_RECEITA = ") + receita), 1);
     // The invoice billing, the receivable naming it, the link to the fiscal billing.
-    EXPECT_EQ(text(QStringLiteral("SELECT nFAT FROM FIN_RECEITA WHERE NR_RECEITA = ") + receita), o.record.LBLnFat);
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FATLOG_FATURAMENTO_RELFAT WHERE nFat = ") + o.record.LBLnFat +
-                     QStringLiteral(" AND NR_FAT = ") + o.record.LBLNR_FAT),
+    EXPECT_EQ(text(QStringLiteral("SELECT nFAT FROM FIN_RECEITA WHERE NR_RECEITA = ") + receita), o.record.caption(QStringLiteral("LBLnFat")));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FATLOG_FATURAMENTO_RELFAT WHERE nFat = ") + QString::number(o.record.nFat.value_or(0)) +
+                     QStringLiteral(" AND NR_FAT = ") + QString::number(o.record.nrFat.value_or(0))),
               1);
     // The work-queue row of a release stays as it was.
     EXPECT_EQ(text(QStringLiteral("SELECT COMENTARIO FROM FLUXO_TRABALHO WHERE NR_CTRL = 290001")), QStringLiteral("AGUARDANDO"));
@@ -170,12 +170,12 @@ TEST_F(RmxClosingTest, InstalmentsAreRoundedOnceAndTheLastTakesTheRemainder) {
 TEST_F(RmxClosingTest, OperationThirtyWritesNoInstalmentButBothBillingLogs) {
     Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "290001");
     RmxRecord r = billed(s);
-    r.LBLOFE = QStringLiteral("30");
+    r.ofe = 30;
     const rmxclose::Outcome o = rmxclose::concluir(r, release());
     ASSERT_TRUE(o.ok()) << o.refused->text.toStdString();
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura WHERE NR_RECEITA = ") + o.record.LBLNR_RECEITA), 0);
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fatlog_faturamento WHERE NR_RECEITA = ") + o.record.LBLNR_RECEITA), 1);
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FATLOG_FATURAMENTO_RELFAT WHERE nFat = ") + o.record.LBLnFat), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura WHERE NR_RECEITA = ") + QString::number(o.record.nrReceita.value_or(0))), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fatlog_faturamento WHERE NR_RECEITA = ") + QString::number(o.record.nrReceita.value_or(0))), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FATLOG_FATURAMENTO_RELFAT WHERE nFat = ") + QString::number(o.record.nFat.value_or(0))), 1);
 }
 
 TEST_F(RmxClosingTest, PaymentOperationChoosesCollectionOrPendingItem) {
@@ -193,12 +193,12 @@ TEST_F(RmxClosingTest, PaymentOperationChoosesCollectionOrPendingItem) {
                               " DELETE FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 290001; DELETE FROM fiscal_arqlf_dadosad WHERE NR_FISCAL = 290001;"));
         Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "290001");
         RmxRecord r = billed(s);
-        r.LBLOpfi = QString::fromLatin1(c.opfi);
-        r.LBLTPAR = QString::fromLatin1(c.tpar);
-        r.LBLTOpfi = QString::fromLatin1(c.tOpfi);
+        r.opfi = parse::whole(QString::fromLatin1(c.opfi));
+        r.tpar = parse::whole(QString::fromLatin1(c.tpar));
+        r.tOpfi = parse::whole(QString::fromLatin1(c.tOpfi));
         const rmxclose::Outcome o = rmxclose::concluir(r, release());
         ASSERT_TRUE(o.ok()) << o.refused->text.toStdString();
-        const QString receita = o.record.LBLNR_RECEITA;
+        const QString receita = QString::number(o.record.nrReceita.value_or(0));
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura WHERE NR_RECEITA = ") + receita), c.instalments);
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_opfi_boleto B JOIN fin_receita_fatura F ON F.NR_FATURA = B.NR_FATURA WHERE F.NR_RECEITA = ") +
                          receita),
@@ -209,7 +209,7 @@ TEST_F(RmxClosingTest, PaymentOperationChoosesCollectionOrPendingItem) {
                                         " AND P.NR_FISCAL = 290001 WHERE F.NR_RECEITA = ") +
                          receita),
                   c.pending);
-        if (c.tOpfi != std::string("3")) EXPECT_EQ(o.record.LBLTPAR, QStringLiteral("1"));
+        if (c.tOpfi != std::string("3")) EXPECT_EQ(o.record.tpar, 1);
     }
 }
 
@@ -218,10 +218,10 @@ TEST_F(RmxClosingTest, BadInputOrAFailingWriterLeavesNothing) {
     const qint64 passages = number(QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX_POSICAO WHERE DT_LDP IS NOT NULL"));
     {
         RmxRecord r = billed(s);
-        r.LBLTPAR = QStringLiteral("TRES");
+        r.tpar = 1000;
         const rmxclose::Outcome o = rmxclose::concluir(r, release());
         ASSERT_FALSE(o.ok());
-        EXPECT_TRUE(o.refused->text.contains(QStringLiteral("TRES"))) << o.refused->text.toStdString();
+        EXPECT_TRUE(o.refused->text.contains(QStringLiteral("\"1000\""))) << o.refused->text.toStdString();
     }
     {
         // The collection request table refuses every row: the closing fails midway.
@@ -241,21 +241,22 @@ TEST_F(RmxClosingTest, BadInputOrAFailingWriterLeavesNothing) {
 TEST_F(RmxClosingTest, ALabelThatIsNotANumberRefusesNamingItAndWritesNothing) {
     Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "290001");
     struct Case {
-        QString RmxRecord::*label;
+        const char* label;
         const char* value;
         const char* named;   // what the message names
     };
-    // Each is read at another point of the closing: the fiscal billing, the receivable, the
-    // instalments; what was written before it rolls back.
-    const Case cases[] = {{&RmxRecord::LBLQTDEDEITEMS, "DOIS", "\"DOIS\" DE QUANTIDADE DE ITENS"},
-                          {&RmxRecord::LBLCFMO, "1,0X", "\"1,0X\" DE CAMBIO"},
-                          {&RmxRecord::LBLNR_OCC, "OC-2901", "\"OC-2901\" DE ORDEM DE COMPRA"},
-                          {&RmxRecord::LBLTPAR, "3.5", "\"3.5\""}};
+    // The values the fiscal billing, the receivable and the instalments read: a text on their
+    // labels that is not one is refused as it is taken, before anything is written.
+    const Case cases[] = {{"LBLQTDEDEITEMS", "DOIS", "\"DOIS\" DE QUANTIDADE DE ITENS"},
+                          {"LBLCFMO", "1,0X", "\"1,0X\" DE CAMBIO"},
+                          {"LBLNR_OCC", "OC-2901", "\"OC-2901\" DE ORDEM DE COMPRA"},
+                          {"LBLTPAR", "3.5", "\"3.5\""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         RmxRecord r = billed(s);
-        r.*c.label = QString::fromUtf8(c.value);
-        const rmxclose::Outcome o = rmxclose::concluir(r, release());
+        rmxclose::Outcome o;
+        o.refused = step::run([&] { r.take(QString::fromLatin1(c.label), QString::fromUtf8(c.value)); });
+        if (!o.refused) o = rmxclose::concluir(r, release());
         ASSERT_FALSE(o.ok());
         EXPECT_TRUE(o.refused->text.contains(QString::fromUtf8(c.named))) << o.refused->text.toStdString();
         EXPECT_TRUE(o.refused->text.endsWith(QStringLiteral("NADA FOI GRAVADO"))) << o.refused->text.toStdString();
@@ -282,7 +283,7 @@ TEST_F(RmxClosingTest, RefusalRecordsTheNonConformityAndTheQueueRow) {
     EXPECT_EQ(billingRows(), 0);
     // At step 220 the row takes the refusal's status.
     RmxRecord r = s.record();
-    r.LBLSPK_NEW = QStringLiteral("472");
+    r.spkNew = 472;
     Step at220 = st;
     at220.pke = QStringLiteral("220");
     db::Transaction tx;
@@ -394,7 +395,7 @@ TEST_F(RmxClosingScreenTest, ReleasePositionOffersConcluirAndTheClosingReturnsTo
     EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = 290001")), 502);
     EXPECT_TRUE(s.state() == QStringLiteral("INFORMAR") || s.state() == QStringLiteral("SEL") || s.state() == QStringLiteral("INICIAR"))
         << s.state().toStdString();
-    EXPECT_TRUE(s.record().LBLRMX.isEmpty() || s.state() == QStringLiteral("INICIAR"));
+    EXPECT_TRUE(!s.record().rmx || s.state() == QStringLiteral("INICIAR"));
 }
 
 TEST_F(RmxClosingScreenTest, RefusalFromTheScreenNeedsNoReasonCheckAndGoesBackToTheStart) {

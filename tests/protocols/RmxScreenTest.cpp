@@ -327,13 +327,13 @@ TEST_F(RmxScreenTest, AServiceRmxOfAFlaggedCustomerFillsEveryTab) {
         EXPECT_EQ(s.cap(name), value) << label;
         EXPECT_EQ(r.caption(name), value) << label;
     }
-    EXPECT_EQ(r.SPGIBM_RMX, QStringLiteral("SPG-28001"));
-    EXPECT_EQ(r.SELS_RMX, QStringLiteral("S"));
-    EXPECT_EQ(r.SERIAL_PROD, QStringLiteral("S"));
+    EXPECT_EQ(r.spgIbm, QStringLiteral("SPG-28001"));
+    EXPECT_EQ(r.sels, QStringLiteral("S"));
+    EXPECT_EQ(r.serialProd, QStringLiteral("S"));
     EXPECT_EQ(r.spk, 501);
     EXPECT_EQ(r.units.numbers(QStringLiteral("OS_ADECLI")), (QList<qint64>{280011, 280012}));
     EXPECT_EQ(r.orderLines.count, 1);
-    EXPECT_EQ(*r.LBLvRECEITA, Money::fromUnits(1735));
+    EXPECT_EQ(*r.vReceita, Money::fromUnits(1735));
 
     // The layout of a service pre-invoice with receivable and invoice.
     EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{1, 2, 3, 4, 5, 7}));
@@ -361,31 +361,31 @@ TEST_F(RmxScreenTest, AnInvoicedOrderPaysByItsOrderAndShowsItsIndustrialisation)
     Screen& s = loaded(QStringLiteral("280002"));
     ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
     const RmxRecord& r = s.record();
-    EXPECT_EQ(r.LBLTFC, QStringLiteral("FOC"));
-    EXPECT_EQ(r.LBLPRNF, QStringLiteral("4"));
+    EXPECT_EQ(r.tfc, QStringLiteral("FOC"));
+    EXPECT_EQ(r.prnf, 4);
     // The order's own payment replaces the customer's profile.
-    EXPECT_EQ(r.LBLFORMA_OPFI, QStringLiteral("30 DIAS"));
-    EXPECT_EQ(r.LBLfOpfi, QStringLiteral("280002"));
-    EXPECT_EQ(r.LBLTOpfi, QStringLiteral("3"));
-    EXPECT_EQ(r.LBLTIPO_OPFI, QStringLiteral("PARCELADO"));
-    EXPECT_EQ(r.LBLTPAR, QStringLiteral("2"));
-    EXPECT_EQ(r.LBLDT_VCTO, day(30));
-    EXPECT_EQ(r.LBLGERAR_RECEITA, QStringLiteral("SIM"));
-    EXPECT_EQ(r.LBLGERAR_FATURA, QStringLiteral("SIM"));
-    EXPECT_EQ(r.LBLStDev, QStringLiteral("7"));
-    EXPECT_EQ(r.OPERACAO_FISCAL_CONTRATO, 3);
-    EXPECT_EQ(r.LBLUF_Dest, QStringLiteral("RJ"));
-    EXPECT_EQ(r.LBLCFOPS, QStringLiteral("6902"));   // between states
-    EXPECT_EQ(r.LBLIBM, QStringLiteral("N"));
-    EXPECT_EQ(r.LBLNR_FAT, QStringLiteral("280002"));
-    EXPECT_EQ(r.LBLnFat, QStringLiteral("NOVO"));
+    EXPECT_EQ(r.formaOpfi, QStringLiteral("30 DIAS"));
+    EXPECT_EQ(r.fOpfi, 280002);
+    EXPECT_EQ(r.tOpfi, 3);
+    EXPECT_EQ(r.tipoOpfi, QStringLiteral("PARCELADO"));
+    EXPECT_EQ(r.tpar, 2);
+    EXPECT_EQ(r.dtVcto, ui::ScriptedUi::today().addDays(30));
+    EXPECT_EQ(r.geraReceita, QStringLiteral("SIM"));
+    EXPECT_EQ(r.geraFatura, QStringLiteral("SIM"));
+    EXPECT_EQ(r.stDev, 7);
+    EXPECT_EQ(r.operacaoFiscalContrato, 3);
+    EXPECT_EQ(r.ufDest, QStringLiteral("RJ"));
+    EXPECT_EQ(r.cfops, QStringLiteral("6902"));   // between states
+    EXPECT_EQ(r.ibmMark, QStringLiteral("N"));
+    EXPECT_EQ(r.nrFat, 280002);
+    EXPECT_EQ(r.caption(QStringLiteral("LBLnFat")), QStringLiteral("NOVO"));
     EXPECT_EQ(visibleTabs(s.TABGERAL), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_FALSE(visibleTabs(s.TABPRENOTA).contains(3));   // no IBM tab
     EXPECT_EQ(s.GRIDMAODEOBRA->Rows(), 2);
     EXPECT_TRUE(shown(s.FRAOPFI_PARCELA));
     EXPECT_FALSE(shown(s.FRAOPFI_VENCTO));
     // Freight mode 9: the customer collects; no carrier, freight or insurance.
-    EXPECT_EQ(r.LBLTRANSPORTADORA, QStringLiteral("RETIRA NO LOCAL"));
+    EXPECT_EQ(r.transportadora, QStringLiteral("RETIRA NO LOCAL"));
     EXPECT_EQ(s.cap(QStringLiteral("LBLvTotFRETE")), QStringLiteral("0,00"));
     EXPECT_FALSE(shown(s.FRATRANSPORTADORA));
     EXPECT_TRUE(shown(s.L(QStringLiteral("LBLTRANSPORTADORA"))));
@@ -434,33 +434,33 @@ TEST_F(RmxScreenTest, TheNormalRegimeReadsItsRatesAndAProductWithoutNcmIsTold) {
     sql(QStringLiteral("PELUMA"), QStringLiteral("UPDATE PELUMA_FISCAL SET cRT = 3"));
     Screen& s = loaded(QStringLiteral("280002"));
     EXPECT_TRUE(ui->messages.isEmpty()) << why().toStdString();
-    EXPECT_EQ(s.record().LBLTFA_SN, QStringLiteral("0"));
-    EXPECT_EQ(s.record().LBLpPis, QStringLiteral("1,65"));
-    EXPECT_EQ(s.record().LBLpCofins, QStringLiteral("7,6"));
-    EXPECT_EQ(s.record().LBLpIcms, QStringLiteral("0"));   // no rule between the two states for this NCM
+    EXPECT_EQ(s.record().tfaSn, 0);
+    EXPECT_EQ(s.record().pPis.text, QStringLiteral("1,65"));
+    EXPECT_EQ(s.record().pCofins.text, QStringLiteral("7,6"));
+    EXPECT_EQ(s.record().pIcms.text, QStringLiteral("0"));   // no rule between the two states for this NCM
     s.BTCANCELAR->click();
     sql(V, QStringLiteral("UPDATE SIS_PRODUTO SET NCM = NULL WHERE CODPROD = 6004"));
     s.CMBSEL->pick(kStep);
     ui::sendKeys(s.TXTRMX, QStringLiteral("280002\r"));
     EXPECT_EQ(why(), rmxdisplay::kSemNcm);
     EXPECT_EQ(s.state(), QStringLiteral("SEL"));
-    EXPECT_EQ(s.record().LBLpIcms, QString());
-    EXPECT_EQ(s.record().LBLNR_FISCAL, QStringLiteral("280002"));   // the load went on
+    EXPECT_EQ(s.record().pIcms.text, QString());
+    EXPECT_EQ(s.record().nrFiscal, 280002);   // the load went on
 }
 
 TEST_F(RmxScreenTest, ARemittanceShowsItsNumberAndASaleItsSaleWithoutBillingDefinition) {
     Screen& s = loaded(QStringLiteral("280003"));
     ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
     RmxRecord r = s.record();
-    EXPECT_EQ(r.LBLCTRL, QStringLiteral("NR REMESSA"));
-    EXPECT_EQ(r.LBLNR_CTRL, QStringLiteral("280003"));
-    EXPECT_EQ(r.LBLDESTINATARIO, QStringLiteral("GAMA PECAS E COMPONENTES LTDA"));
-    EXPECT_EQ(r.LBLTIPO_RS_Dest, QStringLiteral("FORNECEDOR"));
-    EXPECT_EQ(r.LBLIBM, QStringLiteral("N"));
-    EXPECT_EQ(r.LBLCFOPS, QStringLiteral("5.915"));
-    EXPECT_EQ(r.LBLGERAR_RECEITA, QString());
-    EXPECT_EQ(r.LBLDT_VCTO, QString());
-    EXPECT_EQ(r.LBLFC_DT_HR_EM_RPP, QString());   // not yet received at packaging
+    EXPECT_EQ(r.ctrl, QStringLiteral("NR REMESSA"));
+    EXPECT_EQ(r.nrCtrl, 280003);
+    EXPECT_EQ(r.destinatario, QStringLiteral("GAMA PECAS E COMPONENTES LTDA"));
+    EXPECT_EQ(r.tipoRsDest, QStringLiteral("FORNECEDOR"));
+    EXPECT_EQ(r.ibmMark, QStringLiteral("N"));
+    EXPECT_EQ(r.cfops, QStringLiteral("5.915"));
+    EXPECT_EQ(r.geraReceita, QString());
+    EXPECT_FALSE(r.dtVcto);
+    EXPECT_EQ(r.stampRpp, QString());   // not yet received at packaging
     EXPECT_EQ(s.GRIDRELDADOS->Rows(), 2);
     EXPECT_FALSE(visibleTabs(s.TABGERAL).contains(5));   // pre-invoice type 3: no financial tab
 
@@ -469,14 +469,14 @@ TEST_F(RmxScreenTest, ARemittanceShowsItsNumberAndASaleItsSaleWithoutBillingDefi
     ui::sendKeys(s.TXTRMX, QStringLiteral("280005\r"));
     ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
     r = s.record();
-    EXPECT_EQ(r.LBLCTRL, QStringLiteral("VDA"));
-    EXPECT_EQ(r.LBLNR_CTRL, QStringLiteral("280005"));
-    EXPECT_EQ(r.LBLPRNF, QStringLiteral("20"));
-    EXPECT_EQ(r.LBLcRT_Emit, QString());   // a sale runs no fiscal profile
+    EXPECT_EQ(r.ctrl, QStringLiteral("VDA"));
+    EXPECT_EQ(r.nrCtrl, 280005);
+    EXPECT_EQ(r.prnf, 20);
+    EXPECT_FALSE(r.crtEmit);   // a sale runs no fiscal profile
     // The commerce pre-invoice reads the customer's commerce profile.
-    EXPECT_EQ(r.LBLTFC, QStringLiteral("FFC"));
-    EXPECT_EQ(r.LBLOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
-    EXPECT_EQ(r.LBLGERAR_RECEITA, QString());
+    EXPECT_EQ(r.tfc, QStringLiteral("FFC"));
+    EXPECT_EQ(r.operacaoFinanceira, QStringLiteral("DINHEIRO"));
+    EXPECT_EQ(r.geraReceita, QString());
     EXPECT_EQ(s.GRIDPEDIDO->height(), 4335 / 15);
     EXPECT_FALSE(shown(s.GRIDRELDADOS));
     EXPECT_EQ(r.units.count, 2);
@@ -554,16 +554,16 @@ TEST_F(RmxScreenTest, EachRepeatedJoinShowsItsFirstRow) {
         "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (6001, 'PN-NB100-NOVO', 'E');"));
     Screen& s = loaded(QStringLiteral("280001"));
     const RmxRecord& r = s.record();
-    EXPECT_EQ(r.LBLQTD_VOL, QStringLiteral("2"));
-    EXPECT_EQ(r.LBLIDtCTRLS, QStringLiteral("3"));
-    EXPECT_EQ(r.LBLMODFRETE, QStringLiteral("1"));
-    EXPECT_EQ(r.LBLNR_FAT, QStringLiteral("280001"));
-    EXPECT_EQ(r.LBLPNCLIENTE, QStringLiteral("PN-NB100"));
-    EXPECT_EQ(r.LBLvTotServ, Money::fromUnits(1700));
+    EXPECT_EQ(r.qtdVol, 2);
+    EXPECT_EQ(r.idtCtrls, 3);
+    EXPECT_EQ(r.modFrete, 1);
+    EXPECT_EQ(r.nrFat, 280001);
+    EXPECT_EQ(r.pnCliente, QStringLiteral("PN-NB100"));
+    EXPECT_EQ(r.vTotServ, Money::fromUnits(1700));
     s.BTCANCELAR->click();
     s.CMBSEL->pick(kStep);
     ui::sendKeys(s.TXTRMX, QStringLiteral("280005\r"));
-    EXPECT_EQ(s.record().LBLNR_CTRL, QStringLiteral("280005"));
+    EXPECT_EQ(s.record().nrCtrl, 280005);
 }
 
 TEST_F(RmxScreenTest, ACompanyWithoutFiscalProfileIsToldAndItsLabelsStayEmpty) {

@@ -87,13 +87,13 @@ TEST_F(RmxStepsTest, StatusRuleFollowsItsCascade) {
             sql(QStringLiteral("PELUMA"),
                 QStringLiteral("INSERT INTO PELUMA_REVZIVEZUVA (cRSS, CTRLESERV_FILIAL) VALUES (1, '%1')").arg(QLatin1String(c.setting)));
         RmxRecord r;
-        r.LBLSPK_NEW = QStringLiteral("111");
-        r.LBLIDtRMX = QString::fromUtf8(c.type);
-        r.LBLGERAR_RECEITA = QString::fromUtf8(c.receita);
-        r.LBLTFC = QString::fromUtf8(c.tfc);
-        r.LBLPRNF = QString::fromUtf8(c.prnf);
-        r.LBLIBM = QString::fromUtf8(c.ibm);
-        r.LBLOFE = QString::fromUtf8(c.ofe);
+        r.spkNew = 111;
+        r.idtRmx = parse::whole(QString::fromUtf8(c.type));
+        r.geraReceita = QString::fromUtf8(c.receita);
+        r.tfc = QString::fromUtf8(c.tfc);
+        r.prnf = parse::whole(QString::fromUtf8(c.prnf));
+        r.ibmMark = QString::fromUtf8(c.ibm);
+        r.ofe = parse::whole(QString::fromUtf8(c.ofe));
         Step s;
         s.prc = QString::fromUtf8(c.prc);
         s.pke = QString::fromUtf8(c.pke);
@@ -101,7 +101,7 @@ TEST_F(RmxStepsTest, StatusRuleFollowsItsCascade) {
         s.posicaoLdp = QString::fromUtf8(c.ldp);
         s.posicaoRpp = QString::fromUtf8(c.rpp);
         rmxsteps::ATUALIZAR_STATUS_VANTORIS(r, s);
-        EXPECT_EQ(r.LBLSPK_NEW.toStdString(), c.expected)
+        EXPECT_EQ(r.caption(QStringLiteral("LBLSPK_NEW")).toStdString(), c.expected)
             << c.prc << " " << c.pke << " " << c.phase << " type " << c.type << " ldp " << c.ldp << " rpp " << c.rpp << " tfc " << c.tfc;
     }
 }
@@ -127,16 +127,16 @@ TEST_F(RmxStepsTest, ReleasePositionChoosesTheCommand) {
 // A release that passes every check, then one field at a time broken.
 RmxRecord releasable() {
     RmxRecord r;
-    r.LBLOFE = QStringLiteral("12");
-    r.LBLCNOP = QStringLiteral("5");
-    r.LBLPRNF = QStringLiteral("2");
-    r.LBLTFC = QStringLiteral("FFC");
-    r.LBLMODALIDADE_FRETE = QStringLiteral("POR CONTA DO EMITENTE");
-    r.LBLMODFRETE = QStringLiteral("0");
-    r.LBLNOME_FRETE = QStringLiteral("ENTREGA C/FRETE-TRANSPORTADORA");
-    r.LBLcTP = QStringLiteral("7");
-    r.LBLTIPO_CTRLS = QStringLiteral("COLETA");
-    r.LBLIDtCTRLS = QStringLiteral("1");
+    r.ofe = 12;
+    r.cnop = 5;
+    r.prnf = 2;
+    r.tfc = QStringLiteral("FFC");
+    r.modalidadeFrete = QStringLiteral("POR CONTA DO EMITENTE");
+    r.modFrete = 0;
+    r.nomeFrete = QStringLiteral("ENTREGA C/FRETE-TRANSPORTADORA");
+    r.cTp = 7;
+    r.tipoCtrls = QStringLiteral("COLETA");
+    r.idtCtrls = 1;
     return r;
 }
 
@@ -152,16 +152,16 @@ TEST_F(RmxStepsTest, ReleaseChecksRefuseWithTheirMessagesInOrder) {
         {"no position", [](RmxRecord&, Step& s) { s.posicaoLdp.clear(); }, false, {QStringLiteral("Informação Obrigatoria Ausente !! Situação")}},
         {"refused without reason", [](RmxRecord&, Step& s) { s.posicaoLdp = QStringLiteral("NÃO CONFORME"); }, false,
          {QStringLiteral("Informação Obrigatoria Ausente !! Motivo da Recusa")}},
-        {"no OFE", [](RmxRecord& r, Step&) { r.LBLOFE = QStringLiteral("0"); }, false, {QStringLiteral("Informação do Processo Ausente Informação Obrigatoria do Processo !!!! OFE")}},
-        {"no PRNF", [](RmxRecord& r, Step&) { r.LBLPRNF.clear(); }, false, {QStringLiteral("Informação do Processo Ausente Informação Obrigatoria do Processo !!!! PRNF")}},
-        {"FOC without order", [](RmxRecord& r, Step&) { r.LBLTFC = QStringLiteral("FOC"); r.LBLIBM = QStringLiteral("S"); }, false,
+        {"no OFE", [](RmxRecord& r, Step&) { r.ofe = 0; }, false, {QStringLiteral("Informação do Processo Ausente Informação Obrigatoria do Processo !!!! OFE")}},
+        {"no PRNF", [](RmxRecord& r, Step&) { r.prnf.reset(); }, false, {QStringLiteral("Informação do Processo Ausente Informação Obrigatoria do Processo !!!! PRNF")}},
+        {"FOC without order", [](RmxRecord& r, Step&) { r.tfc = QStringLiteral("FOC"); r.ibmMark = QStringLiteral("S"); }, false,
          {QStringLiteral("ORDEM DE COMPRA NÃO FOI CAPTURADA")}},
-        {"IBM class 26 needs no order", [](RmxRecord& r, Step&) { r.LBLTFC = QStringLiteral("FOC"); r.LBLIBM = QStringLiteral("S"); r.LBLCCSP = QStringLiteral("26"); }, true, {}},
-        {"no freight kind", [](RmxRecord& r, Step&) { r.LBLMODFRETE.clear(); }, false, {QStringLiteral("Informação Obrigatoria Ausente !! Modalidade de Frete")}},
-        {"no freight skips the rest", [](RmxRecord& r, Step&) { r.LBLMODFRETE = QStringLiteral("9"); r.LBLcTP.clear(); r.LBLTIPO_CTRLS.clear(); }, true, {}},
-        {"no carrier and no exit control", [](RmxRecord& r, Step&) { r.LBLcTP.clear(); r.LBLTIPO_CTRLS.clear(); }, false,
+        {"IBM class 26 needs no order", [](RmxRecord& r, Step&) { r.tfc = QStringLiteral("FOC"); r.ibmMark = QStringLiteral("S"); r.ccsp = 26; }, true, {}},
+        {"no freight kind", [](RmxRecord& r, Step&) { r.modFrete.reset(); }, false, {QStringLiteral("Informação Obrigatoria Ausente !! Modalidade de Frete")}},
+        {"no freight skips the rest", [](RmxRecord& r, Step&) { r.modFrete = 9; r.cTp.reset(); r.tipoCtrls.clear(); }, true, {}},
+        {"no carrier and no exit control", [](RmxRecord& r, Step&) { r.cTp.reset(); r.tipoCtrls.clear(); }, false,
          {QStringLiteral("POR FAVOR INFORME O TRANSPORTADOR"), QStringLiteral("Informação Obrigatoria Ausente !! Tipo de Ctrle de Saida")}},
-        {"no carrier alone", [](RmxRecord& r, Step&) { r.LBLcTP.clear(); }, false, {QStringLiteral("POR FAVOR INFORME O TRANSPORTADOR")}},
+        {"no carrier alone", [](RmxRecord& r, Step&) { r.cTp.reset(); }, false, {QStringLiteral("POR FAVOR INFORME O TRANSPORTADOR")}},
     };
     for (const Case& c : cases) {
         ui->clear();
@@ -190,20 +190,20 @@ TEST_F(RmxStepsTest, PaymentLookupFillsTheLabelsOrRefuses) {
                           "INSERT INTO FINZTR_OPFI_FORMA (fOPFI, tOPFI, FORMA_OPFI) VALUES (28, 3, '28 DIAS'), (29, NULL, 'SEM TIPO');"
                           "INSERT INTO FIN_OCC (NR_OCC, OCC, fOPFI, OPFI, TPAR) VALUES (300001, 'OC-1', 28, 15, NULL), (300002, 'OC-2', 29, 15, 2);"));
     RmxRecord r = releasable();
-    r.LBLTFC = QStringLiteral("FOC");
-    r.LBLOCC = QStringLiteral("OC-1");
-    r.LBLNR_OCC = QStringLiteral("300001");
-    r.LBLGERAR_FATURA = QStringLiteral("SIM");
+    r.tfc = QStringLiteral("FOC");
+    r.occ = QStringLiteral("OC-1");
+    r.nrOcc = 300001;
+    r.geraFatura = QStringLiteral("SIM");
     Step s{QStringLiteral("97703"), QStringLiteral("1224"), QStringLiteral("FECHAR FISCAL"), QStringLiteral("OK-LIBERAR")};
     EXPECT_TRUE(rmxsteps::consiste(r, s));
-    EXPECT_EQ(r.LBLOpfi, QStringLiteral("15"));
-    EXPECT_EQ(r.LBLTOpfi, QStringLiteral("3"));
-    EXPECT_EQ(r.LBLTIPO_OPFI, QStringLiteral("PARCELADO"));
-    EXPECT_EQ(r.LBLTPAR, QStringLiteral("1"));   // null instalments read one
-    r.LBLNR_OCC = QStringLiteral("300002");
+    EXPECT_EQ(r.opfi, 15);
+    EXPECT_EQ(r.tOpfi, 3);
+    EXPECT_EQ(r.tipoOpfi, QStringLiteral("PARCELADO"));
+    EXPECT_EQ(r.tpar, 1);   // null instalments read one
+    r.nrOcc = 300002;
     ui->clear();
     EXPECT_FALSE(rmxsteps::consiste(r, s));
-    EXPECT_TRUE(r.LBLTOpfi.isEmpty());
+    EXPECT_FALSE(r.tOpfi);
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("Erro de Sistema de Informação da Ordem de Compra")));
 }

@@ -444,6 +444,53 @@ TEST_F(QualityReportsTest, TheWarrantyGridShowsEachOrdersLatestRowReadingTheLedg
     EXPECT_EQ(warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f), 0);
 }
 
+// The order chosen sorts by the latest rows' own values (an earlier row's name or note day
+// moves nothing), and every cell shows the order's, its product's and the latest row's values,
+// empty where there are none.
+TEST_F(QualityReportsTest, TheWarrantyGridSortsByTheLatestRowsAndShowsTheirCells) {
+    sql(V, QStringLiteral(
+        "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (987654, 'C987654', 'PRODUTO DE TESTE', 'E');"
+        "INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, PN_CLIENTE, DT_EM, SIT_REG) VALUES"
+        " (1, 987654, 'P1', 'S1', 'PN1', '2026-03-05', 'E'), (2, 987653, 'P2', NULL, NULL, '2026-03-06', 'E'),"
+        " (3, 987654, 'P3', 'S3', 'PN3', '2026-03-07', 'E');"
+        "INSERT INTO FISCAL_LFRELRETORNO (ID, NR_OS, CCSP, TIPO_RS, CRS, CMZ, RAZAO_SOCIAL, NR_NFE, DT_NFE, SIT_REG) VALUES"
+        " (30, 1, 316, 'CLIENTE', 2001, 2001, 'ZETA', 200, '2026-03-01', 'E'),"
+        " (40, 1, 416, 'CLIENTE', 2001, 2001, 'ALFA', 201, '2026-03-09', 'E'),"
+        " (31, 2, 316, 'CLIENTE', 2001, 2001, 'BETA', 202, '2026-03-02', 'E'),"
+        " (29, 3, 316, 'CLIENTE', 2001, 2001, 'AAA', 203, '2026-03-01', 'E'),"
+        " (33, 3, 516, 'CLIENTE', 2001, 2001, 'CARLOS', NULL, '2026-03-05', 'E');"));
+    Filters f = month(QStringLiteral("03/2026"));
+    f.dateChoice = QStringLiteral("Data Emissão");
+    f.periodShown = true;
+    ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, 1);
+    const auto column = [&grid](int c) {
+        QStringList out;
+        for (int r = 1; r < grid.Rows(); ++r) out << grid.TextMatrix(r, c);
+        return out.join(QLatin1Char(' '));
+    };
+    struct Case {
+        const char* order;
+        const char* orders;
+    };
+    for (const Case& c : {Case{"Ordem de Serviço", "1 2 3"}, {"Razão Social", "1 2 3"}, {"Data da NF Entrada", "2 3 1"}, {"Data de Emissão", "1 2 3"}}) {
+        f.order = QString::fromUtf8(c.order);
+        EXPECT_EQ(warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f), 3) << c.order;
+        EXPECT_EQ(column(warranty::OS), QString::fromLatin1(c.orders)) << c.order;
+    }
+    f.order = QStringLiteral("Ordem de Serviço");
+    ASSERT_EQ(warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f), 3);
+    QStringList rows;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < warranty::COLS; ++c) cells << grid.TextMatrix(r, c);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(rows.join(QLatin1Char(';')),
+              QStringLiteral("1|1|P1|S1|C987654|PRODUTO DE TESTE|PN1|ALFA|201|09/03/2026|05/03/2026|416;"
+                             "2|2|P2|||||BETA|202|02/03/2026|06/03/2026|316;"
+                             "3|3|P3|S3|C987654|PRODUTO DE TESTE|PN3|CARLOS||05/03/2026|07/03/2026|516"));
+}
+
 // ---------------------------------------------------------------- report 14 and 01
 
 TEST_F(QualityReportsTest, ServiceReportWritesOneRowPerClosedOrderOfAccount23) {

@@ -308,9 +308,10 @@ CREATE TABLE OS_ARQUIVO_SERVICO (
   RAZAO_SOCIAL VARCHAR(150) NULL, OC VARCHAR(30) NULL, RMR INT NULL, PARTNUMBER VARCHAR(60) NULL,
   OBS_DEFMENCIONADO VARCHAR(1000) NULL,
   CODIGO_TECNICO INT NULL,   -- the technician's employee code (CF)
-  -- By issue day, holding every column the repaired-units counters filter and count by: a
-  -- period of any length is read from this index alone.
-  KEY ix_os_arquivo_servico_dt_em (DT_EM, SIT_OS, TIPO_RS, CRS, CMZ, NR_NFE, PARTNUMBER, SIT_ITEM, CCSP, CTR, CS),
+  -- The closed services of a party kind by issue day, holding every column the repaired-units
+  -- counters filter and count by: a period of any length is read from this index alone, its
+  -- rows the range itself (no row of another situation or kind to test on the way).
+  KEY ix_os_arquivo_servico_sit_em (SIT_OS, TIPO_RS, DT_EM, CRS, CMZ, NR_NFE, PARTNUMBER, SIT_ITEM, CCSP, CTR, CS),
   KEY ix_os_arquivo_servico_dt_recm (DT_RECM),
   KEY ix_os_arquivo_servico_dt_rcto (DT_RCTO),
   KEY ix_os_arquivo_servico_dt_nfe (DT_NFE)

@@ -51,4 +51,63 @@ TEST(RecordTest, TheTableFillsTheTextsByNameAndReadsTheirNumbersOnce) {
     EXPECT_FALSE(s.data);
 }
 
+// A record of typed fields only: each label shows its value in its row's form and takes the
+// text it shows back; a text of another kind is not taken and leaves the value as it was.
+struct Typed {
+    std::optional<qint64> item, nota;
+    std::optional<Money> valor, quantidade;
+    std::optional<QDate> vencimento;
+    QString nome;
+};
+
+const step::Fields<Typed>& fields() {
+    using T = Typed;
+    static const step::Fields<T> table = {
+        {"LBLITEM", &T::item, "ITEM", "", 2, 3},
+        {"LBLNOTA", &T::nota, "NOTA", "NOVA"},
+        {"LBLVALOR", &T::valor, "VALOR", "0"},
+        {"LBLQTDE", &T::quantidade, "QUANTIDADE", "", -1},
+        {"LBLVCTO", &T::vencimento, "VENCIMENTO"},
+        {"LBLNOME", &T::nome},
+        {"LBLRESUMO", step::Field<T>::Made{[](const T& t) { return t.nome + QStringLiteral("/") + QString::number(t.item.value_or(0)); }}},
+    };
+    return table;
+}
+
+TEST(RecordTest, ATypedRecordShowsEachValueInItsFormAndTakesItBack) {
+    const struct {
+        const char* label;
+        const char* absent;   // what the empty record shows
+        const char* text;     // a value as shown, taken and shown again
+        const char* other;    // a text of another kind
+    } cases[] = {{"LBLITEM", "", "007", "7,5"},        {"LBLNOTA", "NOVA", "41", "NOVO"},
+                 {"LBLVALOR", "0", "1.234,50", "1,2X"}, {"LBLQTDE", "", "2,5", "dois"},
+                 {"LBLVCTO", "", "29/02/2028", "31/02/2028"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const step::Field<Typed>* f = step::row(fields(), QString::fromLatin1(c.label));
+        ASSERT_TRUE(f);
+        Typed t;
+        EXPECT_EQ(step::shown(t, *f), QString::fromLatin1(c.absent));
+        ASSERT_TRUE(step::take(t, *f, QString::fromLatin1(c.text)));
+        EXPECT_EQ(step::shown(t, *f), QString::fromLatin1(c.text));
+        EXPECT_FALSE(step::take(t, *f, QString::fromLatin1(c.other)));
+        EXPECT_EQ(step::shown(t, *f), QString::fromLatin1(c.text));
+        // A blank text and the absent value's own text read as absent.
+        ASSERT_TRUE(step::take(t, *f, QString::fromLatin1(c.absent)));
+        EXPECT_EQ(step::shown(t, *f), QString::fromLatin1(c.absent));
+    }
+    Typed t;
+    ASSERT_TRUE(step::take(t, *step::row(fields(), QStringLiteral("LBLITEM")), QStringLiteral(" 12 ")));
+    EXPECT_EQ(t.item, 12);
+    ASSERT_TRUE(step::take(t, *step::row(fields(), QStringLiteral("LBLVALOR")), QStringLiteral("1234.5")));   // the database's form too
+    EXPECT_EQ(t.valor, *Money::parse(QStringLiteral("1.234,50")));
+    ASSERT_TRUE(step::take(t, *step::row(fields(), QStringLiteral("LBLNOME")), QStringLiteral("ALFA")));
+    // A label of the record's own making is shown only.
+    const step::Field<Typed>& resumo = *step::row(fields(), QStringLiteral("LBLRESUMO"));
+    EXPECT_EQ(step::shown(t, resumo), QStringLiteral("ALFA/12"));
+    EXPECT_FALSE(step::take(t, resumo, QStringLiteral("BETA/1")));
+    EXPECT_FALSE(step::row(fields(), QStringLiteral("LBLOUTRO")));
+}
+
 } // namespace
