@@ -1,5 +1,5 @@
 #include "reports/VIZOR_FRMGERENCIAFISCAL.h"
-#include "reports/ConsultKinds.h"
+#include "panels/ConsultKinds.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/GridTable.h"

@@ -1,5 +1,5 @@
 #include "reports/VIZOR_FRMRELATORIOS.h"
-#include "reports/ConsultKinds.h"
+#include "panels/ConsultKinds.h"
 #include "panels/HostProcedures.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-// What each kind of consultation of the fiscal consoles answers, a line a kind: the fiscal
-// management console's legend and the report console's information page.
+// What each kind of consultation answers, a line a kind, as the information pages show it: the
+// fiscal management console's legend, the report console's, the help hub's and the purchase
+// request's information tabs.
 namespace consoles {
 
 inline const char* const kConsultKinds[] = {
