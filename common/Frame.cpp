@@ -215,6 +215,7 @@ void putInto(QLayout* into, QWidget* w, QLayout* l, const FormFrame::Cell& c, co
     if (auto* g = qobject_cast<QGridLayout*>(into)) {
         if (w) g->addWidget(w, c.row, c.column, c.rowSpan, c.columnSpan, c.align);
         else g->addLayout(l, c.row, c.column, c.rowSpan, c.columnSpan, c.align);
+        if (c.stretch > 0) g->setColumnStretch(c.column, c.stretch);
     } else if (auto* b = qobject_cast<QBoxLayout*>(into)) {
         if (w) b->insertWidget(c.row, w, c.stretch, c.align);
         else b->insertLayout(c.row, l, c.stretch);
@@ -321,6 +322,17 @@ QLayout* FormFrame::layoutNamed(const QString& name) const {
     QWidget* w = m_controls.value(name);
     if (!w) w = findChild<QWidget*>(name);
     return w ? w->layout() : nullptr;
+}
+
+void FormFrame::stretchGrid(const QString& grid, int row, int column, int columnStretch) {
+    auto* g = layoutOf<QGridLayout>(grid);
+    if (!g) refuseRow(objectName(), grid, "no grid of that name");
+    if (row >= 0) g->setRowStretch(row, 1);
+    if (column >= 0) g->setColumnStretch(column, columnStretch);
+}
+
+void FormFrame::refocus() {
+    if (const StateView* v = currentView(); v && v->focus && v->focus->isVisibleTo(this)) v->focus->setFocus();
 }
 
 void FormFrame::restHelpWithoutScreen() {

@@ -95,8 +95,9 @@ public:
         GridLayout, RowLayout, ColumnLayout
     };
     // A place in the parent's layout instead of twips: a grid's row, column and spans, or a
-    // box's position (-1: at its end) and stretch. The parent is a control (a grid, or for a
-    // box position a column, is made on it when it has no layout) or a layout of the list.
+    // box's position (-1: at its end); the stretch is the box item's, or the grid column's
+    // (0 leaves it). The parent is a control (a grid, or for a box position a column, is made
+    // on it when it has no layout) or a layout of the list.
     struct Cell {
         int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
         bool box = false;            // a position in a row or column layout (row), not a grid cell
@@ -211,6 +212,10 @@ protected:
     // Required-field refusal used by CONSISTE: message, focus, the step refused (verdict()).
     // A required-field refusal carries the warning icon (icon 48); a screen's own check none.
     void refuse(const QString& message, QWidget* focus, const QString& title = QString(), int icon = 0);
+    // A grid layout of the list's row `row` (-1: none) and column (-1: none) stretching.
+    void stretchGrid(const QString& grid, int row, int column, int columnStretch = 1);
+    // The focus back on the field the state names, where a loader took it.
+    void refocus();
     // The help button rests, with its tool tip saying why, while there is no help screen.
     void restHelpWithoutScreen();
 

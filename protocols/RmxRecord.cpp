@@ -29,7 +29,8 @@ F::Made rateLabel() {
                 if (!parse::blank(text) && !v) return false;
                 r.*rate = {v, text};
                 return true;
-            }};
+            },
+            [](const R& r) { return (r.*rate).value; }};
 }
 
 } // namespace
@@ -229,9 +230,7 @@ std::optional<Money> RmxRecord::number(const QString& label) const {
         const std::optional<qint64>& v = this->**w;
         return v ? std::optional<Money>(Money::fromUnits(*v)) : std::nullopt;
     }
-    if (label == QLatin1String("LBLpIcms")) return pIcms.value;
-    if (label == QLatin1String("LBLpPis")) return pPis.value;
-    if (label == QLatin1String("LBLpCofins")) return pCofins.value;
+    if (auto m = std::get_if<F::Made>(&f->field)) return m->amount ? m->amount(*this) : std::nullopt;
     return std::nullopt;
 }
 

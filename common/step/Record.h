@@ -61,11 +61,12 @@ struct Field {
     using Whole = std::optional<qint64> Record::*;
     using Decimal = std::optional<Money> Record::*;
     using Day = std::optional<QDate> Record::*;
-    // A label of the record's own making: how it shows, and how a text goes back (false for
-    // one it cannot take; no function: it is shown only).
+    // A label of the record's own making: how it shows, how a text goes back (false for one
+    // it cannot take; no function: it is shown only) and the amount it stands for, if any.
     struct Made {
         QString (*show)(const Record&);
         bool (*take)(Record&, const QString&) = nullptr;
+        std::optional<Money> (*amount)(const Record&) = nullptr;
     };
     const char* name;
     std::variant<Text, Whole, Decimal, Day, Made> field;

@@ -6,11 +6,11 @@ namespace invoice {
 
 // Composes the text for the tax authority (from the operation's catalogue text, or the
 // Simples Nacional text for operations 35 and 36 under regimes 1 and 2, with the band's
-// ICMS rate LBLpIcms as the credit rate), the complementary text (infAdCplText) and the
+// ICMS rate pIcms as the credit rate), the complementary text (infAdCplText) and the
 // text's code, and stores them as the document's one active row. A document that already
 // has its row keeps it: nothing is written. Locks the document's header row first; refused
-// without one, or when another workstation stored the row meanwhile. LBLinfAdFisco and
-// LBLinfAdCpl are empty again when it returns.
+// without one, or when another workstation stored the row meanwhile. infAdFisco and
+// infAdCpl are empty again when it returns.
 Written GRAVAR_FISCAL_ARQLF_DADOSAD(RmxRecord& r);
 
 } // namespace invoice

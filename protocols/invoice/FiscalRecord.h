@@ -15,16 +15,16 @@ struct HeaderTotal {
 // The 27 totals, in the order the statement writes them.
 const QList<HeaderTotal>& headerTotals();
 
-// Stores the status and the totals of the document of LBLNR_FISCAL. Locks the header row
+// Stores the status and the totals of the document of nrFiscal. Locks the header row
 // first (the closing's document lock, held until the closing's transaction ends); refused
 // without an active header or with a status that is not a number. For a sale RMX (type 5)
-// only the status 520, which it also puts into LBLSPK_NEW. Otherwise every total that holds
-// a value is written, zero included, and the status of LBLSPK_NEW when it holds one.
+// only the status 520, which it also puts into spkNew. Otherwise every total that holds
+// a value is written, zero included, and the status of spkNew when it holds one.
 Written GRAVAR_FISCAL_ARQLF(RmxRecord& r);
 
 // The sums of the document's stored item rows (CARREGAR_GRIDRELDADOS's totals) put into the
 // record's total labels, as the screen shows them after reloading its item grid; the
-// returned IPI (LBLvTotIPIdev) keeps the value loaded with the record.
+// returned IPI (vTotIpiDev) keeps the value loaded with the record.
 void takeItemTotals(RmxRecord& r, const rmxgrids::FiscalTotals& totals);
 
 } // namespace invoice

@@ -42,7 +42,7 @@ namespace detail {
 // wrote.
 Written run(const std::function<int()>& body);
 
-// The document number of LBLNR_FISCAL, refused when the RMX has none.
+// The document number of nrFiscal, refused when the RMX has none.
 qint64 documentOf(const RmxRecord& r);
 // Locks the document's active header row (FISCAL_ARQLF) for the transaction, so that one
 // closing of the document writes at a time; refused when there is no such row.

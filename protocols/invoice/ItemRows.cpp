@@ -155,8 +155,8 @@ const std::vector<ColumnSource>& baseSources() {
 }
 
 enum class Source { Labour, Inputs, OrderLines };
-// CFOP: 5.124 inside the state, 6.124 between states, also left in LBLCFOPS; the same per
-// row only; or the text of LBLCFOPS (1 when it is empty).
+// CFOP: 5.124 inside the state, 6.124 between states, also left in cfops; the same per
+// row only; or the text of cfops (1 when it is empty).
 enum class Cfop { ByStateIntoLabel, ByState, Label };
 enum class Icms { Contract, Regime, Sale, Return };
 enum class Taxes { Cells, Service, Sale, Return };

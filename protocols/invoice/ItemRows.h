@@ -12,8 +12,8 @@ namespace invoice {
 const QStringList& itemRowColumns();
 
 // The closing's item step: the order lines copied as the document's items when it has no
-// active item yet (COPIAR_ITENS_NOTA with the closing's status LBLSPK_NEW); then, for a
-// fiscal operation other than 30, a pre-invoice type 4, 6 or 7, a unit status (LBLStDev) 1
+// active item yet (COPIAR_ITENS_NOTA with the closing's status spkNew); then, for a
+// fiscal operation other than 30, a pre-invoice type 4, 6 or 7, a unit status (stDev) 1
 // or 7 and a receivable to make, the labour rows (labourLines), the input rows (when the
 // screen shows input lines) and, without input lines, the customer item text of an IBM
 // customer on the service rows written by this run. Each part is written once per
@@ -22,8 +22,8 @@ Written GRAVAR_RELNOTA(RmxRecord& r);
 
 // The members of the item-row family, one row per line of their source.
 // Labour rows from the labour lines the screen shows (labourLines): CFOP 5.124 or 6.124 by
-// the two states, also left in LBLCFOPS; taxed labour (contract fiscal operation type 3)
-// counts the service total LBLvTotServ as its ICMS base once, shared by the lines in
+// the two states, also left in cfops; taxed labour (contract fiscal operation type 3)
+// counts the service total vTotServ as its ICMS base once, shared by the lines in
 // proportion to their totals. Once per document.
 Written GRAVAR_RELNOTA_MAODEOBRA(RmxRecord& r);
 // Input rows from the document's input lines read again (inputLines is refreshed); the

@@ -52,26 +52,65 @@ FormFrame::Options rmeOptions() {
 
 QVariant valueOf(const db::Recordset& rs, const char* column) { return rs[QString::fromLatin1(column)].value(); }
 
+// A text box row taking at most `length` characters.
+FormFrame::Control withLength(FormFrame::Control c, int length) {
+    c.length = length;
+    return c;
+}
+
 } // namespace
 
 // ---- building the screen ----
 
-ui::Frame* VIZOR_FRMPSS_RME::page(int tab, const QString& name, const QString& caption, QWidget* on) {
-    QWidget* p = on ? on : TABGERAL->page(tab);
-    auto* f = new ui::Frame(name, p, caption);
-    p->layout()->addWidget(f);
-    addPanel(f);
-    return f;
+// A caption and the value label it names, on a grid row.
+QList<FormFrame::Control> VIZOR_FRMPSS_RME::fieldCells(const QString& frame, int row, int col, const QString& name, const QString& caption,
+                                                       int span) {
+    const QString t = QStringLiteral("LBLT_") + name.mid(3);
+    m_pendingCaptions << t;
+    m_pendingValues << name;
+    return {Control::inCell(K::Label, t, frame, row, col, caption), Control::inCell(K::Box, name, frame, row, col + 1, {}, span)};
 }
 
-// A caption and the value label it names, on a grid row.
-ui::Label* VIZOR_FRMPSS_RME::field(QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span) {
-    const auto [t, v] = ui::captionedValue(grid, row, col, name, caption, span, 900);
-    const int index = int(m_captions.size());
-    t->Click = [this, index] { LBL_Click(index); };
-    m_captions << t;
-    m_shown << v;
-    return v;
+// A caption and the list or box it names, across the rest of a grid row.
+QList<FormFrame::Control> VIZOR_FRMPSS_RME::inputCells(K kind, const QString& frame, int row, const QString& name, const QString& caption,
+                                                       bool listedCaption) {
+    const QString t = QStringLiteral("LBLT_") + name.mid(3);
+    if (listedCaption) m_listedCaptions << t;
+    m_pendingInputs << name;
+    Control input = Control::inCell(kind, name, frame, row, 1, {}, 3);
+    if (kind == K::TextBox) input.length = 255;
+    return {Control::inCell(K::Label, t, frame, row, 0, caption), input};
+}
+
+void VIZOR_FRMPSS_RME::setFieldControls(const QList<Control>& rows) {
+    setControls(rows);
+    for (const Control& row : rows) {
+        if (m_pendingCaptions.contains(row.name)) {
+            auto* t = control<ui::Label>(row.name);
+            const int index = int(m_captions.size());
+            t->Click = [this, index] { LBL_Click(index); };
+            m_captions << t;
+        } else if (m_listedCaptions.contains(row.name)) {
+            m_captions << control<ui::Label>(row.name);
+        } else if (m_pendingValues.contains(row.name)) {
+            auto* v = control<ui::Label>(row.name);
+            v->setMinimumWidth(ui::twips(900));
+            m_shown << v;
+        } else if (m_pendingInputs.contains(row.name)) {
+            QWidget* w = control<QWidget>(row.name);
+            if (qobject_cast<ui::ComboBox*>(w)) w->setMinimumWidth(ui::twips(4000));
+            m_shown << w;
+        }
+    }
+    m_pendingCaptions.clear();
+    m_listedCaptions.clear();
+    m_pendingValues.clear();
+    m_pendingInputs.clear();
+}
+
+// A frame on a page of the tabs, shown by the state table.
+FormFrame::Control VIZOR_FRMPSS_RME::pageCell(const QString& strip, int tab, const QString& name, const QString& caption) const {
+    return Control::inBox(K::Frame, name, strip + QLatin1Char('/') + QString::number(tab), caption);
 }
 
 VIZOR_FRMPSS_RME::VIZOR_FRMPSS_RME() : FormFrame(rmeOptions()), host(this, Host::VizorRme) {
@@ -159,112 +198,115 @@ void VIZOR_FRMPSS_RME::buildTabs() {
                                  QStringLiteral("Pesquisa")});
     TABGERAL->setTwips(60, 1200, 11880, 6060);
     for (int i = 0; i < TABGERAL->Tabs(); ++i) new QVBoxLayout(TABGERAL->page(i));
+    const QString tabs = QStringLiteral("TABGERAL");
+    // A stage's position list and its note.
+    const auto positionCells = [this](const QString& f, int row, const QString& name) {
+        return inputCells(K::ComboBox, f, row, name, QStringLiteral("POSIÇÃO"));
+    };
+    const auto noteCells = [this](const QString& f, int row, const QString& name) {
+        return inputCells(K::TextBox, f, row, name, QStringLiteral("OBSERVAÇÃO"));
+    };
+    const auto frame = [this](const QString& name) {
+        auto* f = control<ui::Frame>(name);
+        addPanel(f);
+        return f;
+    };
 
     // Tab 0: the RME, its type, route and issuer.
-    FRAPRENOTA_RME = page(0, QStringLiteral("FRAPRENOTA_RME"), QStringLiteral("PROTOCOLO RME"));
     {
-        auto* g = new QGridLayout(FRAPRENOTA_RME);
-        field(g, 0, 0, QStringLiteral("LBLRME"), QStringLiteral("RME"));
-        field(g, 1, 0, QStringLiteral("LBLTIPO_RME"), QStringLiteral("TIPO DE RME"), 3);
-        field(g, 2, 0, QStringLiteral("LBLTIPO_PROTOCOLO"), QStringLiteral("PROTOCOLO"), 3);
-        field(g, 3, 0, QStringLiteral("LBLFC_DT_HR_EM_RME"), QStringLiteral("EMITIDO POR"), 3);
-        g->setRowStretch(4, 1);
-        g->setColumnStretch(3, 1);
+        const QString f = QStringLiteral("FRAPRENOTA_RME");
+        setFieldControls(QList<Control>{pageCell(tabs, 0, f, QStringLiteral("PROTOCOLO RME"))} + fieldCells(f, 0, 0, QStringLiteral("LBLRME"), QStringLiteral("RME")) +
+                         fieldCells(f, 1, 0, QStringLiteral("LBLTIPO_RME"), QStringLiteral("TIPO DE RME"), 3) +
+                         fieldCells(f, 2, 0, QStringLiteral("LBLTIPO_PROTOCOLO"), QStringLiteral("PROTOCOLO"), 3) +
+                         fieldCells(f, 3, 0, QStringLiteral("LBLFC_DT_HR_EM_RME"), QStringLiteral("EMITIDO POR"), 3));
+        FRAPRENOTA_RME = frame(f);
+        stretchGrid(f, 4, 3);
         m_shown.removeAll(L(QStringLiteral("LBLRME")));   // the key of the RME to show
     }
 
     // Tab 1: delivery, dispatch, destination, department, sector and note.
-    FRAENVIO_DETALHE = page(1, QStringLiteral("FRAENVIO_DETALHE"), QStringLiteral("ENVIO DO PROTOCOLO"));
     {
-        auto* g = new QGridLayout(FRAENVIO_DETALHE);
-        field(g, 0, 0, QStringLiteral("LBLFC_DT_HR_ENVIO"), QStringLiteral("ENVIADO POR"), 3);
-        field(g, 1, 0, QStringLiteral("LBLnENVIO"), QStringLiteral("NR ENVIO"));
-        auto combo = [&](int row, const QString& name, const QString& caption) {
-            auto* t = new ui::Label(QStringLiteral("LBLT_") + name.mid(3), FRAENVIO_DETALHE, caption);
-            auto* c = new ui::ComboBox(name, FRAENVIO_DETALHE);
-            c->setMinimumWidth(ui::twips(4000));
-            g->addWidget(t, row, 0);
-            g->addWidget(c, row, 1, 1, 3);
-            m_captions << t;
-            m_shown << c;
-            return c;
-        };
-        CMBTIPO_ENTREGA = combo(2, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("TIPO DE ENTREGA"));
-        CMBTIPO_ENVIO = combo(3, QStringLiteral("CMBTIPO_ENVIO"), QStringLiteral("TIPO DE ENVIO"));
-        CMBDESTINO_PSS = combo(4, QStringLiteral("CMBDESTINO_PSS"), QStringLiteral("DESTINO"));
-        CMBNOME_DEPTO = combo(5, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("DEPARTAMENTO"));
-        CMBNOME_SETOR = combo(6, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("SETOR"));
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_ENVIO"), FRAENVIO_DETALHE, QStringLiteral("OBSERVAÇÃO")), 7, 0);
-        TXTOBS_ENVIO = new ui::TextBox(QStringLiteral("TXTOBS_ENVIO"), FRAENVIO_DETALHE);
-        TXTOBS_ENVIO->setMaxLength(255);
-        g->addWidget(TXTOBS_ENVIO, 7, 1, 1, 3);
-        m_shown << TXTOBS_ENVIO;
-        LBLMSG_ENVIO = new ui::Label(QStringLiteral("LBLMSG_ENVIO"), FRAENVIO_DETALHE,
-                                     QStringLiteral("CONFIRA O DESTINO, O DEPARTAMENTO E O SETOR ANTES DE LIBERAR O RME"));
+        const QString f = QStringLiteral("FRAENVIO_DETALHE");
+        setFieldControls(QList<Control>{pageCell(tabs, 1, f, QStringLiteral("ENVIO DO PROTOCOLO"))} +
+                         fieldCells(f, 0, 0, QStringLiteral("LBLFC_DT_HR_ENVIO"), QStringLiteral("ENVIADO POR"), 3) +
+                         fieldCells(f, 1, 0, QStringLiteral("LBLnENVIO"), QStringLiteral("NR ENVIO")) +
+                         inputCells(K::ComboBox, f, 2, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("TIPO DE ENTREGA"), true) +
+                         inputCells(K::ComboBox, f, 3, QStringLiteral("CMBTIPO_ENVIO"), QStringLiteral("TIPO DE ENVIO"), true) +
+                         inputCells(K::ComboBox, f, 4, QStringLiteral("CMBDESTINO_PSS"), QStringLiteral("DESTINO"), true) +
+                         inputCells(K::ComboBox, f, 5, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("DEPARTAMENTO"), true) +
+                         inputCells(K::ComboBox, f, 6, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("SETOR"), true) +
+                         inputCells(K::TextBox, f, 7, QStringLiteral("TXTOBS_ENVIO"), QStringLiteral("OBSERVAÇÃO")) +
+                         QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLMSG_ENVIO"), f, 8, 0,
+                                                        QStringLiteral("CONFIRA O DESTINO, O DEPARTAMENTO E O SETOR ANTES DE LIBERAR O RME"), 4)});
+        FRAENVIO_DETALHE = frame(f);
+        CMBTIPO_ENTREGA = control<ui::ComboBox>(QStringLiteral("CMBTIPO_ENTREGA"));
+        CMBTIPO_ENVIO = control<ui::ComboBox>(QStringLiteral("CMBTIPO_ENVIO"));
+        CMBDESTINO_PSS = control<ui::ComboBox>(QStringLiteral("CMBDESTINO_PSS"));
+        CMBNOME_DEPTO = control<ui::ComboBox>(QStringLiteral("CMBNOME_DEPTO"));
+        CMBNOME_SETOR = control<ui::ComboBox>(QStringLiteral("CMBNOME_SETOR"));
+        TXTOBS_ENVIO = control<ui::TextBox>(QStringLiteral("TXTOBS_ENVIO"));
+        LBLMSG_ENVIO = control<ui::Label>(QStringLiteral("LBLMSG_ENVIO"));
         LBLMSG_ENVIO->setWordWrap(true);
         LBLMSG_ENVIO->setBackColor(12648447);
-        g->addWidget(LBLMSG_ENVIO, 8, 0, 1, 4);
-        g->setRowStretch(9, 1);
-        g->setColumnStretch(3, 1);
+        stretchGrid(f, 9, 3);
     }
 
     // Tab 2: the route's departments and sectors.
-    FRADEPTO_SETOR = page(2, QStringLiteral("FRADEPTO_SETOR"), QStringLiteral("DEPARTAMENTO E SETOR"));
     {
-        auto* g = new QGridLayout(FRADEPTO_SETOR);
-        field(g, 0, 0, QStringLiteral("LBLEMISSOR_DEPTO_SETOR"), QStringLiteral("EMISSOR"), 3);
-        field(g, 1, 0, QStringLiteral("LBLPASSAGEM_DEPTO_SETOR"), QStringLiteral("PASSAGEM"), 3);
-        field(g, 2, 0, QStringLiteral("LBLDESTINO_DEPTO_SETOR"), QStringLiteral("DESTINO"), 3);
-        g->setRowStretch(3, 1);
-        g->setColumnStretch(3, 1);
+        const QString f = QStringLiteral("FRADEPTO_SETOR");
+        setFieldControls(QList<Control>{pageCell(tabs, 2, f, QStringLiteral("DEPARTAMENTO E SETOR"))} +
+                         fieldCells(f, 0, 0, QStringLiteral("LBLEMISSOR_DEPTO_SETOR"), QStringLiteral("EMISSOR"), 3) +
+                         fieldCells(f, 1, 0, QStringLiteral("LBLPASSAGEM_DEPTO_SETOR"), QStringLiteral("PASSAGEM"), 3) +
+                         fieldCells(f, 2, 0, QStringLiteral("LBLDESTINO_DEPTO_SETOR"), QStringLiteral("DESTINO"), 3));
+        FRADEPTO_SETOR = frame(f);
+        stretchGrid(f, 3, 3);
     }
 
     // Tab 3: the items.
-    FRAPRODUTOS = page(3, QStringLiteral("FRAPRODUTOS"), QStringLiteral("ITENS DO RME"));
     {
-        auto* g = new QGridLayout(FRAPRODUTOS);
+        const QString f = QStringLiteral("FRAPRODUTOS");
+        setControls({pageCell(tabs, 3, f, QStringLiteral("ITENS DO RME"))});
+        FRAPRODUTOS = frame(f);
         GRIDRELDADOS = new ui::FlexGrid(QStringLiteral("GRIDRELDADOS"), FRAPRODUTOS, 1, 19);
-        g->addWidget(GRIDRELDADOS, 0, 0, 1, 5);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_ITEMS"), FRAPRODUTOS, QStringLiteral("ITENS")), 1, 1);
-        LBLITEMS = new ui::Label(QStringLiteral("LBLITEMS"), FRAPRODUTOS);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_QTDEITEMS"), FRAPRODUTOS, QStringLiteral("QUANTIDADE")), 1, 3);
-        LBLQTDEITEMS = new ui::Label(QStringLiteral("LBLQTDEITEMS"), FRAPRODUTOS);
-        for (auto [l, c] : {std::pair{LBLITEMS, 2}, {LBLQTDEITEMS, 4}}) {
-            l->setFrameShape(QFrame::Panel);
-            l->setMinimumWidth(ui::twips(1200));
-            g->addWidget(l, 1, c);
-        }
-        g->setRowStretch(0, 1);
-        g->setColumnStretch(0, 1);
+        setControls({
+            Control::inCell(K::Existing, QStringLiteral("GRIDRELDADOS"), f, 0, 0, {}, 5),
+            Control::inCell(K::Label, QStringLiteral("LBLT_ITEMS"), f, 1, 1, QStringLiteral("ITENS")),
+            Control::inCell(K::Box, QStringLiteral("LBLITEMS"), f, 1, 2),
+            Control::inCell(K::Label, QStringLiteral("LBLT_QTDEITEMS"), f, 1, 3, QStringLiteral("QUANTIDADE")),
+            Control::inCell(K::Box, QStringLiteral("LBLQTDEITEMS"), f, 1, 4),
+        });
+        LBLITEMS = control<ui::Label>(QStringLiteral("LBLITEMS"));
+        LBLQTDEITEMS = control<ui::Label>(QStringLiteral("LBLQTDEITEMS"));
+        for (ui::Label* l : {LBLITEMS, LBLQTDEITEMS}) l->setMinimumWidth(ui::twips(1200));
+        stretchGrid(f, 0, 0);
     }
 
     // Tab 4: the refusal, and the position at the receipt of a refused protocol.
-    FRARECUSA = page(4, QStringLiteral("FRARECUSA"), QStringLiteral("RECUSA DO PROTOCOLO"));
     {
-        auto* v = new QVBoxLayout(FRARECUSA);
-        FRARECUSA_NC = new ui::Frame(QStringLiteral("FRARECUSA_NC"), FRARECUSA, QStringLiteral("NÃO CONFORMIDADE"));
-        auto* g = new QGridLayout(FRARECUSA_NC);
-        field(g, 0, 0, QStringLiteral("LBLFC_DT_HR_RNCP"), QStringLiteral("RECUSADO POR"), 3);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_RECUSA"), FRARECUSA_NC, QStringLiteral("MOTIVO DA RECUSA")), 1, 0);
-        CMBRECUSA = new ui::ComboBox(QStringLiteral("CMBRECUSA"), FRARECUSA_NC);
-        g->addWidget(CMBRECUSA, 1, 1, 1, 3);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_RNCP"), FRARECUSA_NC, QStringLiteral("OBSERVAÇÃO")), 2, 0);
-        TXTOBS_RNCP = new ui::TextBox(QStringLiteral("TXTOBS_RNCP"), FRARECUSA_NC);
-        TXTOBS_RNCP->setMaxLength(255);
-        g->addWidget(TXTOBS_RNCP, 2, 1, 1, 3);
-        g->setColumnStretch(3, 1);
-        v->addWidget(FRARECUSA_NC);
-        FRARECUSA_RECEBE = new ui::Frame(QStringLiteral("FRARECUSA_RECEBE"), FRARECUSA, QStringLiteral("RECEBIMENTO DA RECUSA"));
-        auto* r = new QHBoxLayout(FRARECUSA_RECEBE);
-        r->addWidget(new ui::Label(QStringLiteral("LBLT_POSICAO_PSS_RNCP"), FRARECUSA_RECEBE, QStringLiteral("POSIÇÃO")));
-        CMBPOSICAO_PSS_RNCP = new ui::ComboBox(QStringLiteral("CMBPOSICAO_PSS_RNCP"), FRARECUSA_RECEBE);
+        const QString f = QStringLiteral("FRARECUSA"), nc = QStringLiteral("FRARECUSA_NC"), back = QStringLiteral("FRARECUSA_RECEBE");
+        setFieldControls(QList<Control>{pageCell(tabs, 4, f, QStringLiteral("RECUSA DO PROTOCOLO")),
+                                        Control::inBox(K::Frame, nc, f, QStringLiteral("NÃO CONFORMIDADE"))} +
+                         fieldCells(nc, 0, 0, QStringLiteral("LBLFC_DT_HR_RNCP"), QStringLiteral("RECUSADO POR"), 3) +
+                         inputCells(K::ComboBox, nc, 1, QStringLiteral("CMBRECUSA"), QStringLiteral("MOTIVO DA RECUSA")) +
+                         inputCells(K::TextBox, nc, 2, QStringLiteral("TXTOBS_RNCP"), QStringLiteral("OBSERVAÇÃO")) +
+                         QList<Control>{Control::inBox(K::Frame, back, f, QStringLiteral("RECEBIMENTO DA RECUSA")),
+                                        {K::RowLayout, QStringLiteral("LAYRECUSA_RECEBE"), back},
+                                        Control::inBox(K::Label, QStringLiteral("LBLT_POSICAO_PSS_RNCP"), QStringLiteral("LAYRECUSA_RECEBE"), QStringLiteral("POSIÇÃO")),
+                                        Control::inBox(K::ComboBox, QStringLiteral("CMBPOSICAO_PSS_RNCP"), QStringLiteral("LAYRECUSA_RECEBE"))});
+        FRARECUSA = frame(f);
+        FRARECUSA_NC = control<ui::Frame>(nc);
+        FRARECUSA_RECEBE = control<ui::Frame>(back);
+        CMBRECUSA = control<ui::ComboBox>(QStringLiteral("CMBRECUSA"));
+        TXTOBS_RNCP = control<ui::TextBox>(QStringLiteral("TXTOBS_RNCP"));
+        CMBPOSICAO_PSS_RNCP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_PSS_RNCP"));
         CMBPOSICAO_PSS_RNCP->setMinimumWidth(ui::twips(4000));
-        r->addWidget(CMBPOSICAO_PSS_RNCP);
-        r->addStretch(1);
-        v->addWidget(FRARECUSA_RECEBE);
-        v->addStretch(1);
+        // The reason spans the rest of its row, with no minimum of its own.
+        CMBRECUSA->setMinimumWidth(0);
+        stretchGrid(nc, -1, 3);
+        layoutOf<QHBoxLayout>(QStringLiteral("LAYRECUSA_RECEBE"))->addStretch(1);
+        layoutOf<QVBoxLayout>(f)->addStretch(1);
         addPanel(FRARECUSA_RECEBE);
-        m_shown << CMBRECUSA << TXTOBS_RNCP << CMBPOSICAO_PSS_RNCP;
+        m_shown << CMBPOSICAO_PSS_RNCP;
     }
 
     // Tab 5: the passage, its receipt and its hand-on.
@@ -273,97 +315,82 @@ void VIZOR_FRMPSS_RME::buildTabs() {
     TABGERAL->page(5)->layout()->addWidget(TABPASSAGEM);
     addPanel(TABPASSAGEM);
     for (int i = 0; i < 2; ++i) new QVBoxLayout(TABPASSAGEM->page(i));
-    auto stageNote = [this](QGridLayout* g, int row, ui::Frame* f, const QString& name) {
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_") + name.mid(3), f, QStringLiteral("OBSERVAÇÃO")), row, 0);
-        auto* t = new ui::TextBox(name, f);
-        t->setMaxLength(255);
-        g->addWidget(t, row, 1, 1, 3);
-        m_shown << t;
-        return t;
-    };
-    auto position = [this](QGridLayout* g, int row, ui::Frame* f, const QString& name) {
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_") + name.mid(3), f, QStringLiteral("POSIÇÃO")), row, 0);
-        auto* c = new ui::ComboBox(name, f);
-        c->setMinimumWidth(ui::twips(4000));
-        g->addWidget(c, row, 1, 1, 3);
-        m_shown << c;
-        return c;
-    };
-    FRAPRENOTA_PASSAGEM = page(5, QStringLiteral("FRAPRENOTA_PASSAGEM"), QStringLiteral("RECEBIMENTO DO PROTOCOLO"), TABPASSAGEM->page(0));
     {
-        auto* g = new QGridLayout(FRAPRENOTA_PASSAGEM);
-        field(g, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_RPP"), QStringLiteral("RECEBIDO POR"), 3);
-        CMBPOSICAO_RPP = position(g, 1, FRAPRENOTA_PASSAGEM, QStringLiteral("CMBPOSICAO_RPP"));
-        TXTOBS_RPP = stageNote(g, 2, FRAPRENOTA_PASSAGEM, QStringLiteral("TXTOBS_RPP"));
-        g->setRowStretch(3, 1);
-        g->setColumnStretch(3, 1);
-    }
-    FRAPRENOTA_PASSAGEM_RECEBER_OK = page(5, QStringLiteral("FRAPRENOTA_PASSAGEM_RECEBER_OK"), QStringLiteral("LIBERAÇÃO DO PROTOCOLO"), TABPASSAGEM->page(1));
-    {
-        auto* g = new QGridLayout(FRAPRENOTA_PASSAGEM_RECEBER_OK);
-        field(g, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_EPP"), QStringLiteral("LIBERADO POR"), 3);
-        TXTOBS_EPP = stageNote(g, 1, FRAPRENOTA_PASSAGEM_RECEBER_OK, QStringLiteral("TXTOBS_EPP"));
-        CHKOK = new ui::CheckBox(QStringLiteral("CHKOK"), FRAPRENOTA_PASSAGEM_RECEBER_OK, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"));
-        g->addWidget(CHKOK, 2, 1, 1, 3);
+        const QString passage = QStringLiteral("FRAPRENOTA_PASSAGEM"), handOn = QStringLiteral("FRAPRENOTA_PASSAGEM_RECEBER_OK");
+        setFieldControls(QList<Control>{pageCell(QStringLiteral("TABPASSAGEM"), 0, passage, QStringLiteral("RECEBIMENTO DO PROTOCOLO"))} +
+                         fieldCells(passage, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_RPP"), QStringLiteral("RECEBIDO POR"), 3) +
+                         positionCells(passage, 1, QStringLiteral("CMBPOSICAO_RPP")) + noteCells(passage, 2, QStringLiteral("TXTOBS_RPP")) +
+                         QList<Control>{pageCell(QStringLiteral("TABPASSAGEM"), 1, handOn, QStringLiteral("LIBERAÇÃO DO PROTOCOLO"))} +
+                         fieldCells(handOn, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_EPP"), QStringLiteral("LIBERADO POR"), 3) +
+                         noteCells(handOn, 1, QStringLiteral("TXTOBS_EPP")) +
+                         QList<Control>{Control::inCell(K::Check, QStringLiteral("CHKOK"), handOn, 2, 1, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"), 3)});
+        FRAPRENOTA_PASSAGEM = frame(passage);
+        CMBPOSICAO_RPP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_RPP"));
+        TXTOBS_RPP = control<ui::TextBox>(QStringLiteral("TXTOBS_RPP"));
+        stretchGrid(passage, 3, 3);
+        FRAPRENOTA_PASSAGEM_RECEBER_OK = frame(handOn);
+        TXTOBS_EPP = control<ui::TextBox>(QStringLiteral("TXTOBS_EPP"));
+        CHKOK = control<ui::CheckBox>(QStringLiteral("CHKOK"));
         CHKOK->Click = [this] { CHKOK_Click(); };
-        g->setRowStretch(3, 1);
-        g->setColumnStretch(3, 1);
+        stretchGrid(handOn, 3, 3);
     }
 
     // Tab 6: the release at the destination.
-    FRAPRENOTA_DESTINO = page(6, QStringLiteral("FRAPRENOTA_DESTINO"), QStringLiteral("LIBERAÇÃO NO DESTINO"));
     {
-        auto* g = new QGridLayout(FRAPRENOTA_DESTINO);
-        field(g, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_LDP"), QStringLiteral("LIBERADO POR"), 3);
-        CMBPOSICAO_LDP = position(g, 1, FRAPRENOTA_DESTINO, QStringLiteral("CMBPOSICAO_LDP"));
-        TXTOBS_LDP = stageNote(g, 2, FRAPRENOTA_DESTINO, QStringLiteral("TXTOBS_LDP"));
-        g->setRowStretch(3, 1);
-        g->setColumnStretch(3, 1);
+        const QString f = QStringLiteral("FRAPRENOTA_DESTINO");
+        setFieldControls(QList<Control>{pageCell(tabs, 6, f, QStringLiteral("LIBERAÇÃO NO DESTINO"))} +
+                         fieldCells(f, 0, 0, QStringLiteral("LBLFC_DT_HR_EM_LDP"), QStringLiteral("LIBERADO POR"), 3) +
+                         positionCells(f, 1, QStringLiteral("CMBPOSICAO_LDP")) + noteCells(f, 2, QStringLiteral("TXTOBS_LDP")));
+        FRAPRENOTA_DESTINO = frame(f);
+        CMBPOSICAO_LDP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_LDP"));
+        TXTOBS_LDP = control<ui::TextBox>(QStringLiteral("TXTOBS_LDP"));
+        stretchGrid(f, 3, 3);
     }
 
     // Tab 7: the result grid; the reversal.
-    FRARESULTADO = page(7, QStringLiteral("FRARESULTADO"), QStringLiteral("RESULTADO DA PESQUISA"));
     {
-        auto* g = new QGridLayout(FRARESULTADO);
+        const QString f = QStringLiteral("FRARESULTADO");
+        setControls({pageCell(tabs, 7, f, QStringLiteral("RESULTADO DA PESQUISA"))});
+        FRARESULTADO = frame(f);
         GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 8);
-        g->addWidget(GRIDDADOS, 0, 0, 1, 3);
-        BTMARCAR = new ui::CommandButton(QStringLiteral("BTMARCAR"), FRARESULTADO, kMarcarTodos);
+        setControls({
+            Control::inCell(K::Existing, QStringLiteral("GRIDDADOS"), f, 0, 0, {}, 3),
+            Control::inCell(K::Button, QStringLiteral("BTMARCAR"), f, 1, 0, kMarcarTodos),
+            Control::inCell(K::Label, QStringLiteral("LBLITENSELECIONADOS"), f, 1, 1),
+        });
+        BTMARCAR = control<ui::CommandButton>(QStringLiteral("BTMARCAR"));
         BTMARCAR->setMinimumWidth(ui::twips(2200));
         BTMARCAR->setVisible(false);
-        g->addWidget(BTMARCAR, 1, 0);
-        LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), FRARESULTADO);
+        LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
         LBLITENSELECIONADOS->setVisible(false);
-        g->addWidget(LBLITENSELECIONADOS, 1, 1);
-        g->setRowStretch(0, 1);
-        g->setColumnStretch(2, 1);
+        stretchGrid(f, 0, 2);
     }
-    FRAESTORNAR = page(7, QStringLiteral("FRAESTORNAR"), QStringLiteral("ESTORNAR RME"));
     {
-        auto* g = new QGridLayout(FRAESTORNAR);
-        auto* warning = new ui::Label(QStringLiteral("LBLMSG_ESTORNO"), FRAESTORNAR,
-                                      QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,"
-                                                     "EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,"
-                                                     "PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"));
+        const QString f = QStringLiteral("FRAESTORNAR");
+        setFieldControls(QList<Control>{pageCell(tabs, 7, f, QStringLiteral("ESTORNAR RME")),
+                                        Control::inCell(K::Label, QStringLiteral("LBLMSG_ESTORNO"), f, 0, 0,
+                                                        QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,"
+                                                                       "EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,"
+                                                                       "PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"),
+                                                        4)} +
+                         inputCells(K::ComboBox, f, 1, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("MOTIVO DO ESTORNO")) +
+                         QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_TXTJUSTIFICATIVA"), f, 2, 0, QStringLiteral("JUSTIFICATIVA")),
+                                        withLength(Control::inCell(K::TextBox, QStringLiteral("TXTJUSTIFICATIVA"), f, 2, 1, {}, 3), 255),
+                                        Control::inCell(K::Check, QStringLiteral("CHKESTORNO"), f, 3, 1, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 3)});
+        FRAESTORNAR = frame(f);
+        auto* warning = control<ui::Label>(QStringLiteral("LBLMSG_ESTORNO"));
         warning->setWordWrap(true);
         warning->setBackColor(12648447);
-        g->addWidget(warning, 0, 0, 1, 4);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_JUSTIFICATIVA"), FRAESTORNAR, QStringLiteral("MOTIVO DO ESTORNO")), 1, 0);
-        CMBJUSTIFICATIVA = new ui::ComboBox(QStringLiteral("CMBJUSTIFICATIVA"), FRAESTORNAR);
-        CMBJUSTIFICATIVA->setMinimumWidth(ui::twips(4000));
-        g->addWidget(CMBJUSTIFICATIVA, 1, 1, 1, 3);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_TXTJUSTIFICATIVA"), FRAESTORNAR, QStringLiteral("JUSTIFICATIVA")), 2, 0);
-        TXTJUSTIFICATIVA = new ui::TextBox(QStringLiteral("TXTJUSTIFICATIVA"), FRAESTORNAR);
-        TXTJUSTIFICATIVA->setMaxLength(255);
-        g->addWidget(TXTJUSTIFICATIVA, 2, 1, 1, 3);
-        CHKESTORNO = new ui::CheckBox(QStringLiteral("CHKESTORNO"), FRAESTORNAR, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
-        g->addWidget(CHKESTORNO, 3, 1, 1, 3);
-        g->setRowStretch(4, 1);
-        g->setColumnStretch(3, 1);
-        m_shown << CMBJUSTIFICATIVA << TXTJUSTIFICATIVA;
+        CMBJUSTIFICATIVA = control<ui::ComboBox>(QStringLiteral("CMBJUSTIFICATIVA"));
+        TXTJUSTIFICATIVA = control<ui::TextBox>(QStringLiteral("TXTJUSTIFICATIVA"));
+        CHKESTORNO = control<ui::CheckBox>(QStringLiteral("CHKESTORNO"));
+        stretchGrid(f, 4, 3);
+        m_shown << TXTJUSTIFICATIVA;
     }
 
     // Tab 8: the search panel.
-    FRAPESQUISA = page(8, QStringLiteral("FRAPESQUISA"), QStringLiteral("PESQUISA"));
+    setControls({pageCell(tabs, 8, QStringLiteral("FRAPESQUISA"), QStringLiteral("PESQUISA"))});
+    FRAPESQUISA = frame(QStringLiteral("FRAPESQUISA"));
     buildSearchTab(FRAPESQUISA);
 }
 
@@ -750,11 +777,8 @@ void VIZOR_FRMPSS_RME::MOSTRAR_DADOS() {
 
 void VIZOR_FRMPSS_RME::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        // The frame's buttons and the state's from the table; production starts with its departments.
+        // The frame's buttons and the state's from the table.
         FormFrame::MOSTRAR_BOTOES();
-        if (state() == S_INICIAR && LBLPRC->Caption() == kProducao)
-            for (int i = 0; i < departmentButtons.size(); ++i)
-                if (rme::departmentButtons().at(i).shownAtStart) departmentButtons.at(i)->setVisible(true);
     });
 }
 
@@ -783,9 +807,16 @@ void VIZOR_FRMPSS_RME::declareStates() {
         v.buttons << BTREIMPRIMIR;
         return v;
     };
+    const StateView start{S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BTCSTAR_RME}, QStringLiteral("SELECIONE UMA DAS OPÇOES"),
+                          CMBSEL, {CMBSEL}, {}, {}, {{TABGERAL, {7}, 7}}};
+    // Production starts with its departments' buttons too.
+    StateView productionStart = start;
+    productionStart.prc = kProducao;
+    for (int i = 0; i < departmentButtons.size(); ++i)
+        if (rme::departmentButtons().at(i).shownAtStart) productionStart.buttons << departmentButtons.at(i);
     setStates({
-        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BTCSTAR_RME}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL}, {}, {},
-         {{TABGERAL, {7}, 7}}},
+        productionStart,
+        start,
         {S_INFORMAR, {}, {FRAOPCAO, CMBTIPO_RME, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {}, QString(), TXTNUMERO,
          {CMBSEL}, {}, {}, {{TABGERAL, {8}, 8}}},
         reprint("9415"),

@@ -210,8 +210,12 @@ private:
     void buildTabs();
     void buildSearchTab(QWidget* page);
     void placeButtons();
-    ui::Frame* page(int tab, const QString& name, const QString& caption, QWidget* on = nullptr);
-    ui::Label* field(QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span = 1);
+    // A record field (caption and value box) and an input (caption and list or box) in grid
+    // cells; setFieldControls makes such rows and readies their fields and inputs.
+    QList<Control> fieldCells(const QString& frame, int row, int col, const QString& name, const QString& caption, int span = 1);
+    QList<Control> inputCells(Kind kind, const QString& frame, int row, const QString& name, const QString& caption, bool listedCaption = false);
+    void setFieldControls(const QList<Control>& rows);
+    Control pageCell(const QString& strip, int tab, const QString& name, const QString& caption) const;
     void clearShown();
     void showTab(int tab, std::initializer_list<QWidget*> frames);
     void declareStates();
@@ -232,6 +236,8 @@ private:
     QList<QObject*> m_shown;          // every control the display fills, emptied before an RME loads
     bool m_releasedShown = false, m_refusedShown = false;   // the stage row's decisions as the RME was shown
     QList<ui::Label*> m_captions;     // caption labels of the fields (the LBL array)
+    // Of the field rows not yet made: field captions, list captions, values and inputs.
+    QStringList m_pendingCaptions, m_listedCaptions, m_pendingValues, m_pendingInputs;
     QString m_captionClicked;
     QString m_opener;                 // the last caller context that named a mode
     QString m_openedAs;               // the mode the screen was opened in

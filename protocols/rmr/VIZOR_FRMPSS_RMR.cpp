@@ -31,12 +31,9 @@ const char* const kLegend[] = {
     "7-FERRAMENTARIA -RECEBE MERCADORIAS PARA A APLICAÇÃO DE MÃO DE OBRA DE FERRAMENTARIA ",
 };
 
-ui::Frame* pageFrame(ui::TabStrip* tabs, int index, const QString& name, const QString& caption) {
-    QWidget* page = tabs->page(index);
-    if (!page->layout()) new QVBoxLayout(page);
-    auto* f = new ui::Frame(name, page, caption);
-    page->layout()->addWidget(f);
-    return f;
+// A frame filling page `index` of a tab strip.
+FormFrame::Control pageCell(const QString& strip, int index, const QString& name, const QString& caption = QString()) {
+    return FormFrame::Control::inBox(K::Frame, name, strip + QLatin1Char('/') + QString::number(index), caption);
 }
 
 } // namespace
@@ -83,24 +80,38 @@ VIZOR_FRMPSS_RMR::VIZOR_FRMPSS_RMR()
     });
 }
 
-ui::Label* VIZOR_FRMPSS_RMR::field(QWidget* frame, QGridLayout* grid, int row, int col, const QString& name, const QString& caption,
-                                   int span) {
+QList<FormFrame::Control> VIZOR_FRMPSS_RMR::fieldCells(const QString& frame, int row, int col, const QString& name, const QString& caption,
+                                                       int span) {
+    QList<Control> rows;
     if (!caption.isEmpty()) {
-        auto* c = new ui::Label(QStringLiteral("LBL_%1").arg(m_captions.size()), frame, caption);
+        const QString captionName = QStringLiteral("LBL_%1").arg(m_captionRows++);
+        rows << Control::inCell(K::Label, captionName, frame, row, col, caption);
+        m_pendingCaptions << captionName;
+    }
+    L(name);   // the record's label, made hidden on the form when no panel made it
+    rows << Control::inCell(K::Existing, name, frame, row, col + 1, {}, span);
+    m_pendingValues << name;
+    return rows;
+}
+
+void VIZOR_FRMPSS_RMR::setFieldControls(const QList<Control>& rows) {
+    setControls(rows);
+    for (const QString& name : std::as_const(m_pendingCaptions)) {
+        auto* c = control<ui::Label>(name);
         const int index = int(m_captions.size());
         c->Click = [this, index] { LBL_Click(index); };
         m_captions << c;
-        grid->addWidget(c, row, col);
     }
-    ui::Label* v = host.label(name);
-    v->setParent(frame);
-    v->setVisible(true);
-    v->setFrameShape(QFrame::Panel);
-    v->setFrameShadow(QFrame::Sunken);
-    v->setMinimumHeight(ui::twips(300));
-    grid->addWidget(v, row, col + 1, 1, span);
-    m_recordFields << v;
-    return v;
+    for (const QString& name : std::as_const(m_pendingValues)) {
+        ui::Label* v = L(name);
+        v->setVisible(true);
+        v->setFrameShape(QFrame::Panel);
+        v->setFrameShadow(QFrame::Sunken);
+        v->setMinimumHeight(ui::twips(300));
+        m_recordFields << v;
+    }
+    m_pendingCaptions.clear();
+    m_pendingValues.clear();
 }
 
 void VIZOR_FRMPSS_RMR::buildTabs() {
@@ -114,109 +125,114 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     buildDocumentTabs();
 
     // "Dest/Emit": the two sides of the entry document.
-    FRADESTINATARIO = pageFrame(TABGERAL, DEST_EMIT, QStringLiteral("FRADESTINATARIO"), QString());
     {
-        auto* g = new QGridLayout(FRADESTINATARIO);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_EMITENTE"), FRADESTINATARIO, QStringLiteral("EMITENTE ")), 0, 0);
-        field(FRADESTINATARIO, g, 1, -1, QStringLiteral("LBLTIPO_RS_EMIT"), QString())->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
-        field(FRADESTINATARIO, g, 1, 0, QStringLiteral("LBLEMITENTE"), QString(), 2);
-        BTEMITENTE = new ui::CommandButton(QStringLiteral("BTEMITENTE"), FRADESTINATARIO, QStringLiteral("Emit"));
-        g->addWidget(BTEMITENTE, 1, 3);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_DESTINATARIO"), FRADESTINATARIO, QStringLiteral("DESTINATARIO")), 2, 0);
-        field(FRADESTINATARIO, g, 3, -1, QStringLiteral("LBLTIPO_RS_Dest"), QString())->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
-        field(FRADESTINATARIO, g, 3, 0, QStringLiteral("LBLDESTINATARIO"), QString(), 2);
-        BTDESTINATARIO = new ui::CommandButton(QStringLiteral("BTDESTINATARIO"), FRADESTINATARIO, QStringLiteral("Dest"));
-        g->addWidget(BTDESTINATARIO, 3, 3);
-        // The party's code; the search panel's party filter writes the same label.
-        field(FRADESTINATARIO, g, 4, 0, QStringLiteral("LBLCRS"), QStringLiteral("CÓDIGO"));
-        g->setColumnStretch(1, 1);
-        g->setColumnStretch(2, 3);
-        g->setRowStretch(5, 1);
+        const QString f = QStringLiteral("FRADESTINATARIO");
+        setFieldControls(QList<Control>{pageCell(QStringLiteral("TABGERAL"), DEST_EMIT, f),
+                                        Control::inCell(K::Label, QStringLiteral("LBLT_EMITENTE"), f, 0, 0, QStringLiteral("EMITENTE "))} +
+                         fieldCells(f, 1, -1, QStringLiteral("LBLTIPO_RS_EMIT"), QString()) + fieldCells(f, 1, 0, QStringLiteral("LBLEMITENTE"), QString(), 2) +
+                         QList<Control>{Control::inCell(K::Button, QStringLiteral("BTEMITENTE"), f, 1, 3, QStringLiteral("Emit")),
+                                        Control::inCell(K::Label, QStringLiteral("LBLT_DESTINATARIO"), f, 2, 0, QStringLiteral("DESTINATARIO"))} +
+                         fieldCells(f, 3, -1, QStringLiteral("LBLTIPO_RS_Dest"), QString()) +
+                         fieldCells(f, 3, 0, QStringLiteral("LBLDESTINATARIO"), QString(), 2) +
+                         QList<Control>{Control::inCell(K::Button, QStringLiteral("BTDESTINATARIO"), f, 3, 3, QStringLiteral("Dest"))} +
+                         // The party's code; the search panel's party filter writes the same label.
+                         fieldCells(f, 4, 0, QStringLiteral("LBLCRS"), QStringLiteral("CÓDIGO")));
+        FRADESTINATARIO = control<ui::Frame>(f);
+        BTEMITENTE = control<ui::CommandButton>(QStringLiteral("BTEMITENTE"));
+        BTDESTINATARIO = control<ui::CommandButton>(QStringLiteral("BTDESTINATARIO"));
+        for (const char* n : {"LBLTIPO_RS_EMIT", "LBLTIPO_RS_Dest"}) L(QString::fromLatin1(n))->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
+        stretchGrid(f, 5, 1);
+        stretchGrid(f, -1, 2, 3);
         // The two buttons carry no action of this screen.
         BTEMITENTE->setEnabled(false);
         BTDESTINATARIO->setEnabled(false);
     }
 
     // "Produto(s)": the items and their marks.
-    FRADADOSPRODUTO = pageFrame(TABGERAL, PRODUTOS, QStringLiteral("FRADADOSPRODUTO"), QString());
     {
-        auto* g = new QGridLayout(FRADADOSPRODUTO);
+        const QString f = QStringLiteral("FRADADOSPRODUTO");
+        setControls({pageCell(QStringLiteral("TABGERAL"), PRODUTOS, f)});
+        FRADADOSPRODUTO = control<ui::Frame>(f);
         GRIDRELDADOS = new ui::FlexGrid(QStringLiteral("GRIDRELDADOS"), FRADADOSPRODUTO, 1, 1);
-        g->addWidget(GRIDRELDADOS, 0, 0, 1, 8);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_QTDEITENS"), FRADADOSPRODUTO, QStringLiteral("QTDE ITEMS .:")), 1, 0);
-        g->addWidget(L(QStringLiteral("LBLQTDEITENS")), 1, 1);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_QTDEITENS_SEL"), FRADADOSPRODUTO, QStringLiteral("QTDE ITEMS SEL.:")), 1, 2);
-        g->addWidget(L(QStringLiteral("LBLQTDEITENS_SEL")), 1, 3);
+        for (const char* n : {"LBLQTDEITENS", "LBLQTDEITENS_SEL"}) L(QString::fromLatin1(n));
+        Control partNumber = Control::inCell(K::TextBox, QStringLiteral("TXTPARTNUMBER"), f, 1, 6, {}, 2);
+        partNumber.length = 60;
+        setControls({
+            Control::inCell(K::Existing, QStringLiteral("GRIDRELDADOS"), f, 0, 0, {}, 8),
+            Control::inCell(K::Label, QStringLiteral("LBLT_QTDEITENS"), f, 1, 0, QStringLiteral("QTDE ITEMS .:")),
+            Control::inCell(K::Existing, QStringLiteral("LBLQTDEITENS"), f, 1, 1),
+            Control::inCell(K::Label, QStringLiteral("LBLT_QTDEITENS_SEL"), f, 1, 2, QStringLiteral("QTDE ITEMS SEL.:")),
+            Control::inCell(K::Existing, QStringLiteral("LBLQTDEITENS_SEL"), f, 1, 3),
+            Control::inCell(K::Button, QStringLiteral("BTDESMARCAR"), f, 1, 4, QStringLiteral("Desmarcar Todos")),
+            Control::inCell(K::Label, QStringLiteral("LBLMFILTROPNCLIENTE"), f, 1, 5, QStringLiteral("FILTRAR PN CLIENTE .:")),
+            partNumber,
+        });
         for (const char* n : {"LBLQTDEITENS", "LBLQTDEITENS_SEL"}) {
             ui::Label* l = L(QString::fromLatin1(n));
-            l->setParent(FRADADOSPRODUTO);
             l->setVisible(true);
             l->setFrameShape(QFrame::Panel);
             l->setMinimumWidth(ui::twips(700));
         }
-        BTDESMARCAR = new ui::CommandButton(QStringLiteral("BTDESMARCAR"), FRADADOSPRODUTO, QStringLiteral("Desmarcar Todos"));
-        g->addWidget(BTDESMARCAR, 1, 4);
-        LBLMFILTROPNCLIENTE = new ui::Label(QStringLiteral("LBLMFILTROPNCLIENTE"), FRADADOSPRODUTO, QStringLiteral("FILTRAR PN CLIENTE .:"));
+        BTDESMARCAR = control<ui::CommandButton>(QStringLiteral("BTDESMARCAR"));
+        LBLMFILTROPNCLIENTE = control<ui::Label>(QStringLiteral("LBLMFILTROPNCLIENTE"));
         LBLMFILTROPNCLIENTE->setBackColor(12648384);
         LBLMFILTROPNCLIENTE->setToolTip(QStringLiteral(
             "Informe o PN CLIENTE e Tecle Enter Para Filtrar ,Tecle Sobre o LABEL VERDE -Para Cancelar o Filtro"));
-        g->addWidget(LBLMFILTROPNCLIENTE, 1, 5);
-        TXTPARTNUMBER = new ui::TextBox(QStringLiteral("TXTPARTNUMBER"), FRADADOSPRODUTO);
-        TXTPARTNUMBER->setMaxLength(60);
-        g->addWidget(TXTPARTNUMBER, 1, 6, 1, 2);
-        g->setRowStretch(0, 1);
+        TXTPARTNUMBER = control<ui::TextBox>(QStringLiteral("TXTPARTNUMBER"));
+        stretchGrid(f, 0, -1);
         GRIDRELDADOS->Click = [this] { GRIDRELDADOS_Click(); };
         BTDESMARCAR->Click = [this] { BTDESMARCAR_Click(); };
         TXTPARTNUMBER->KeyPress = [this](int& k) { TXTPARTNUMBER_KeyPress(k); };
         LBLMFILTROPNCLIENTE->Click = [this] { LBLMFILTROPNCLIENTE_Click(); };
     }
 
-    buildDispatchTab(TABGERAL->page(ENVIO));
+    buildDispatchTab();
 
     // "Destino": the destination's decision.
-    FRAPRENOTA_DESTINO = pageFrame(TABGERAL, DESTINO, QStringLiteral("FRAPRENOTA_DESTINO"), QStringLiteral("LIBERAÇÃO NO DESTINO"));
     {
-        auto* g = new QGridLayout(FRAPRENOTA_DESTINO);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_POSICAO_LDP"), FRAPRENOTA_DESTINO, QStringLiteral("POSIÇÃO DO MATERIAL")), 0, 0);
-        CMBPOSICAO_LDP = new ui::ComboBox(QStringLiteral("CMBPOSICAO_LDP"), FRAPRENOTA_DESTINO);
-        g->addWidget(CMBPOSICAO_LDP, 0, 1, 1, 2);
-        field(FRAPRENOTA_DESTINO, g, 0, 2, QStringLiteral("LBLSIT_LDP"), QString())->setMinimumWidth(ui::twips(800));
-        field(FRAPRENOTA_DESTINO, g, 1, 0, QStringLiteral("LBLFC_DT_HR_EM_LDP"), QStringLiteral("LIBERADO POR -DATA E HORA"), 3);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_LDP"), FRAPRENOTA_DESTINO, QStringLiteral("OBSERVAÇÃO")), 2, 0);
-        TXTOBS_LDP = new ui::TextBox(QStringLiteral("TXTOBS_LDP"), FRAPRENOTA_DESTINO);
-        g->addWidget(TXTOBS_LDP, 2, 1, 1, 3);
-        g->setColumnStretch(1, 3);
-        g->setRowStretch(3, 1);
+        const QString f = QStringLiteral("FRAPRENOTA_DESTINO");
+        setFieldControls(QList<Control>{pageCell(QStringLiteral("TABGERAL"), DESTINO, f, QStringLiteral("LIBERAÇÃO NO DESTINO")),
+                                        Control::inCell(K::Label, QStringLiteral("LBLT_POSICAO_LDP"), f, 0, 0, QStringLiteral("POSIÇÃO DO MATERIAL")),
+                                        Control::inCell(K::ComboBox, QStringLiteral("CMBPOSICAO_LDP"), f, 0, 1, {}, 2)} +
+                         fieldCells(f, 0, 2, QStringLiteral("LBLSIT_LDP"), QString()) +
+                         fieldCells(f, 1, 0, QStringLiteral("LBLFC_DT_HR_EM_LDP"), QStringLiteral("LIBERADO POR -DATA E HORA"), 3) +
+                         QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_OBS_LDP"), f, 2, 0, QStringLiteral("OBSERVAÇÃO")),
+                                        Control::inCell(K::TextBox, QStringLiteral("TXTOBS_LDP"), f, 2, 1, {}, 3)});
+        FRAPRENOTA_DESTINO = control<ui::Frame>(f);
+        CMBPOSICAO_LDP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_LDP"));
+        TXTOBS_LDP = control<ui::TextBox>(QStringLiteral("TXTOBS_LDP"));
+        L(QStringLiteral("LBLSIT_LDP"))->setMinimumWidth(ui::twips(800));
+        stretchGrid(f, 3, 1, 3);
         m_recordFields << CMBPOSICAO_LDP << TXTOBS_LDP;
         CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
     }
 
     // "Recusa": the refusal, and its reception back at receiving.
-    FRARECUSA = pageFrame(TABGERAL, RECUSA, QStringLiteral("FRARECUSA"), QStringLiteral("NC"));
     {
-        auto* g = new QGridLayout(FRARECUSA);
-        field(FRARECUSA, g, 0, 0, QStringLiteral("LBLFC_DT_HR_RNCP"), QStringLiteral("RECUSADO POR -DATA E HORA"), 3);
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_RECUSA"), FRARECUSA, QStringLiteral("MOTIVO DA RECUSA")), 1, 0);
-        CMBRECUSA = new ui::ComboBox(QStringLiteral("CMBRECUSA"), FRARECUSA);
-        g->addWidget(CMBRECUSA, 1, 1, 1, 2);
-        field(FRARECUSA, g, 1, 2, QStringLiteral("LBLsRNCP"), QString())->setMinimumWidth(ui::twips(800));
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_RNCP"), FRARECUSA, QStringLiteral("OBSERVAÇÃO DA RECUSA")), 2, 0);
-        TXTOBS_RNCP = new ui::TextBox(QStringLiteral("TXTOBS_RNCP"), FRARECUSA);
-        g->addWidget(TXTOBS_RNCP, 2, 1, 1, 3);
-        FRARECUSA_RECEBE = new ui::Frame(QStringLiteral("FRARECUSA_RECEBE"), FRARECUSA, QStringLiteral("RECEBIMENTO DA RECUSA"));
-        g->addWidget(FRARECUSA_RECEBE, 3, 0, 1, 4);
-        auto* r = new QGridLayout(FRARECUSA_RECEBE);
-        r->addWidget(new ui::Label(QStringLiteral("LBLT_POSICAO_RNCP"), FRARECUSA_RECEBE, QStringLiteral("POSIÇÃO DO RECEBIMENTO")), 0, 0);
-        CMBPOSICAO_PSS_RNCP = new ui::ComboBox(QStringLiteral("CMBPOSICAO_PSS_RNCP"), FRARECUSA_RECEBE);
-        r->addWidget(CMBPOSICAO_PSS_RNCP, 0, 1);
-        field(FRARECUSA_RECEBE, r, 0, 1, QStringLiteral("LBLSIT_RNCP"), QString())->setMinimumWidth(ui::twips(800));
-        r->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_LRCNP"), FRARECUSA_RECEBE, QStringLiteral("OBSERVAÇÃO DE RECUSA")), 1, 0);
-        TXTOBS_LRCNP = new ui::TextBox(QStringLiteral("TXTOBS_LRCNP"), FRARECUSA_RECEBE);
-        r->addWidget(TXTOBS_LRCNP, 1, 1, 1, 2);
-        field(FRARECUSA_RECEBE, r, 2, 0, QStringLiteral("LBLFC_DT_HR_LNCP"), QStringLiteral("RECEBIDO POR -DATA E HORA"), 2);
-        r->setColumnStretch(1, 3);
-        g->setColumnStretch(1, 3);
-        g->setRowStretch(4, 1);
+        const QString f = QStringLiteral("FRARECUSA"), r = QStringLiteral("FRARECUSA_RECEBE");
+        setFieldControls(QList<Control>{pageCell(QStringLiteral("TABGERAL"), RECUSA, f, QStringLiteral("NC"))} +
+                         fieldCells(f, 0, 0, QStringLiteral("LBLFC_DT_HR_RNCP"), QStringLiteral("RECUSADO POR -DATA E HORA"), 3) +
+                         QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_RECUSA"), f, 1, 0, QStringLiteral("MOTIVO DA RECUSA")),
+                                        Control::inCell(K::ComboBox, QStringLiteral("CMBRECUSA"), f, 1, 1, {}, 2)} +
+                         fieldCells(f, 1, 2, QStringLiteral("LBLsRNCP"), QString()) +
+                         QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_OBS_RNCP"), f, 2, 0, QStringLiteral("OBSERVAÇÃO DA RECUSA")),
+                                        Control::inCell(K::TextBox, QStringLiteral("TXTOBS_RNCP"), f, 2, 1, {}, 3),
+                                        Control::inCell(K::Frame, r, f, 3, 0, QStringLiteral("RECEBIMENTO DA RECUSA"), 4),
+                                        Control::inCell(K::Label, QStringLiteral("LBLT_POSICAO_RNCP"), r, 0, 0, QStringLiteral("POSIÇÃO DO RECEBIMENTO")),
+                                        Control::inCell(K::ComboBox, QStringLiteral("CMBPOSICAO_PSS_RNCP"), r, 0, 1)} +
+                         fieldCells(r, 0, 1, QStringLiteral("LBLSIT_RNCP"), QString()) +
+                         QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_OBS_LRCNP"), r, 1, 0, QStringLiteral("OBSERVAÇÃO DE RECUSA")),
+                                        Control::inCell(K::TextBox, QStringLiteral("TXTOBS_LRCNP"), r, 1, 1, {}, 2)} +
+                         fieldCells(r, 2, 0, QStringLiteral("LBLFC_DT_HR_LNCP"), QStringLiteral("RECEBIDO POR -DATA E HORA"), 2));
+        FRARECUSA = control<ui::Frame>(f);
+        FRARECUSA_RECEBE = control<ui::Frame>(r);
+        CMBRECUSA = control<ui::ComboBox>(QStringLiteral("CMBRECUSA"));
+        TXTOBS_RNCP = control<ui::TextBox>(QStringLiteral("TXTOBS_RNCP"));
+        CMBPOSICAO_PSS_RNCP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_PSS_RNCP"));
+        TXTOBS_LRCNP = control<ui::TextBox>(QStringLiteral("TXTOBS_LRCNP"));
+        for (const char* n : {"LBLsRNCP", "LBLSIT_RNCP"}) L(QString::fromLatin1(n))->setMinimumWidth(ui::twips(800));
+        stretchGrid(r, -1, 1, 3);
+        stretchGrid(f, 4, 1, 3);
         m_recordFields << CMBRECUSA << TXTOBS_RNCP << CMBPOSICAO_PSS_RNCP << TXTOBS_LRCNP;
         CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
         CMBPOSICAO_PSS_RNCP->Click = [this] { CMBPOSICAO_PSS_RNCP_Click(); };
@@ -225,91 +241,88 @@ void VIZOR_FRMPSS_RMR::buildTabs() {
     buildSearchTab();
 
     // "Resultado": the work list of the step.
-    FRARESULTADO = pageFrame(TABGERAL, RESULTADO, QStringLiteral("FRARESULTADO"), QString());
     {
-        auto* g = new QGridLayout(FRARESULTADO);
+        const QString f = QStringLiteral("FRARESULTADO");
+        setControls({pageCell(QStringLiteral("TABGERAL"), RESULTADO, f)});
+        FRARESULTADO = control<ui::Frame>(f);
         GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 1);
-        g->addWidget(GRIDDADOS, 0, 0, 1, 4);
         // The quantity total of the dispatch list, with its caption; the pending list has none.
-        LBLT_QTDE_REG = new ui::Label(QStringLiteral("LBLT_QTDE_REG"), FRARESULTADO, QStringLiteral("QTDE  TOTAL .:"));
-        g->addWidget(LBLT_QTDE_REG, 1, 2);
-        LBLQTDE_REG = new ui::Label(QStringLiteral("LBLQTDE_REG"), FRARESULTADO);
-        LBLQTDE_REG->setFrameShape(QFrame::Panel);
+        setControls({
+            Control::inCell(K::Existing, QStringLiteral("GRIDDADOS"), f, 0, 0, {}, 4),
+            Control::inCell(K::Label, QStringLiteral("LBLT_QTDE_REG"), f, 1, 2, QStringLiteral("QTDE  TOTAL .:")),
+            Control::inCell(K::Box, QStringLiteral("LBLQTDE_REG"), f, 1, 3),
+        });
+        LBLT_QTDE_REG = control<ui::Label>(QStringLiteral("LBLT_QTDE_REG"));
+        LBLQTDE_REG = control<ui::Label>(QStringLiteral("LBLQTDE_REG"));
         LBLQTDE_REG->setMinimumWidth(ui::twips(1200));
-        g->addWidget(LBLQTDE_REG, 1, 3);
         LBLT_QTDE_REG->setVisible(false);
         LBLQTDE_REG->setVisible(false);
-        g->setColumnStretch(0, 1);
-        g->setRowStretch(0, 1);
+        stretchGrid(f, 0, 0);
         // As the help line says, a double click opens the record (a single one only points at it).
         GRIDDADOS->DblClick = [this] { GRIDDADOS_Click(); };
     }
 
     // "RelEstoque": the stock units the RMR brought in.
-    FRARELESTOQUE = pageFrame(TABGERAL, RELESTOQUE, QStringLiteral("FRARELESTOQUE"), QString());
-    {
-        auto* v = new QVBoxLayout(FRARELESTOQUE);
-        GRIDRELESTOQUE = new ui::FlexGrid(QStringLiteral("GRIDRELESTOQUE"), FRARELESTOQUE, 1, 1);
-        v->addWidget(GRIDRELESTOQUE);
-        GRIDRELESTOQUE->Click = [this] { GRIDRELESTOQUE_Click(); };
-    }
+    setControls({pageCell(QStringLiteral("TABGERAL"), RELESTOQUE, QStringLiteral("FRARELESTOQUE"))});
+    FRARELESTOQUE = control<ui::Frame>(QStringLiteral("FRARELESTOQUE"));
+    GRIDRELESTOQUE = new ui::FlexGrid(QStringLiteral("GRIDRELESTOQUE"), FRARELESTOQUE, 1, 1);
+    setControls({Control::inBox(K::Existing, QStringLiteral("GRIDRELESTOQUE"), QStringLiteral("FRARELESTOQUE"))});
+    GRIDRELESTOQUE->Click = [this] { GRIDRELESTOQUE_Click(); };
 
     // "DevMerc": the goods return of a type 12 RMR.
-    FRADevMerc = pageFrame(TABGERAL, DEVMERC, QStringLiteral("FRADevMerc"), QStringLiteral("DevMerc-DFR-Devolução de Documento Fiscal"));
     {
-        auto* g = new QGridLayout(FRADevMerc);
+        const QString f = QStringLiteral("FRADevMerc");
+        QList<Control> rows{pageCell(QStringLiteral("TABGERAL"), DEVMERC, f, QStringLiteral("DevMerc-DFR-Devolução de Documento Fiscal"))};
         int row = 0;
         for (const auto& [name, caption] : {std::pair{"LBLnDevMerc", "nDevMerc"}, {"LBLTIPO_DEVMERC", "IDtDEV-TIPO DE DEVOLUÇÃO DE MERCADORIA"},
                                             {"LBLESPECIE_DEVMERC", "ESPECIE DE DEVMERC.:"}, {"LBLTIPO_DEV", "TIPO DEV"},
                                             {"LBLSITUACAO_EMBDevMerc", "SITUAÇÃO DA EMBALAGEM DA MERCADORIA"},
                                             {"LBLMOTIVO_DevMerc", "MOTIVO DA DEVOLUÇÃO"}, {"LBLACAO_DevMerc", "AÇÃO  TOMADA"},
                                             {"LBLNOME_ESTOQUE", "ESTOQUE.:"}})
-            field(FRADevMerc, g, row++, 0, QString::fromLatin1(name), QString::fromUtf8(caption), 2);
+            rows += fieldCells(f, row++, 0, QString::fromLatin1(name), QString::fromUtf8(caption), 2);
+        L(QStringLiteral("LBLTE"));
+        // The stock type goes with the return, unseen.
+        rows << Control{K::Existing, QStringLiteral("LBLTE"), f};
+        setFieldControls(rows);
+        FRADevMerc = control<ui::Frame>(f);
         ui::Label* te = L(QStringLiteral("LBLTE"));
-        te->setParent(FRADevMerc);
         te->setVisible(false);
         m_recordFields << te;
-        g->setColumnStretch(1, 1);
-        g->setRowStretch(row, 1);
+        stretchGrid(f, row, 1);
     }
 
     // "Estatistica", shown as "Informação": the protocol's legend.
-    FRADADOS = pageFrame(TABGERAL, INFORMACAO, QStringLiteral("FRADADOS"), QStringLiteral("PROTOCOLO RMR"));
     {
-        auto* v = new QVBoxLayout(FRADADOS);
+        QList<Control> rows{pageCell(QStringLiteral("TABGERAL"), INFORMACAO, QStringLiteral("FRADADOS"), QStringLiteral("PROTOCOLO RMR"))};
         int i = 0;
-        for (const char* line : kLegend) {
-            auto* l = new ui::Label(QStringLiteral("LBLLEGENDA_%1").arg(i++), FRADADOS, QString::fromUtf8(line));
-            l->setWordWrap(true);
-            v->addWidget(l);
-        }
-        v->addStretch(1);
+        for (const char* line : kLegend)
+            rows << Control::inBox(K::Label, QStringLiteral("LBLLEGENDA_%1").arg(i++), QStringLiteral("FRADADOS"), QString::fromUtf8(line));
+        setControls(rows);
+        FRADADOS = control<ui::Frame>(QStringLiteral("FRADADOS"));
+        for (int k = 0; k < i; ++k) control<ui::Label>(QStringLiteral("LBLLEGENDA_%1").arg(k))->setWordWrap(true);
+        layoutOf<QVBoxLayout>(QStringLiteral("FRADADOS"))->addStretch(1);
     }
 
     for (ui::TextBox* t : {TXTOBS_ENVIO, TXTOBS_LDP, TXTOBS_RNCP, TXTOBS_LRCNP}) t->setMaxLength(255);
 
     // Outside the tabs: the record's status and the count of the list on screen.
-    setControls({{K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 60, 7860, 5600, 660, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")}});
+    L(QStringLiteral("LBLSTATUS_VANTORIS"));
+    setControls({
+        {K::Frame, QStringLiteral("FRASTATUS_VANTORIS"), {}, 60, 7860, 5600, 660, QStringLiteral("SPK-STATUS DO PROCESSO VANTORIS")},
+        Control::inCell(K::Existing, QStringLiteral("LBLSPK"), QStringLiteral("FRASTATUS_VANTORIS"), 0, 0),
+        Control::inCell(K::Existing, QStringLiteral("LBLSTATUS_VANTORIS"), QStringLiteral("FRASTATUS_VANTORIS"), 0, 1),
+        Control::inCell(K::Existing, QStringLiteral("LBLSPK_NEW"), QStringLiteral("FRASTATUS_VANTORIS"), 0, 2),
+    });
     FRASTATUS_VANTORIS = control<ui::Frame>(QStringLiteral("FRASTATUS_VANTORIS"));
-    {
-        auto* g = new QGridLayout(FRASTATUS_VANTORIS);
-        g->setContentsMargins(4, 2, 4, 2);
-        for (ui::Label* l : {LBLSPK, LBLSPK_NEW}) {
-            l->setParent(FRASTATUS_VANTORIS);
-            l->setVisible(true);
-            l->setFrameShape(QFrame::Panel);
-            l->setMinimumWidth(ui::twips(600));
-        }
-        LBLSTATUS_VANTORIS = L(QStringLiteral("LBLSTATUS_VANTORIS"));
-        LBLSTATUS_VANTORIS->setParent(FRASTATUS_VANTORIS);
-        LBLSTATUS_VANTORIS->setVisible(true);
-        LBLSTATUS_VANTORIS->setFrameShape(QFrame::Panel);
-        g->addWidget(LBLSPK, 0, 0);
-        g->addWidget(LBLSTATUS_VANTORIS, 0, 1);
-        g->addWidget(LBLSPK_NEW, 0, 2);
-        g->setColumnStretch(1, 1);
-        m_recordFields << LBLSPK << LBLSPK_NEW << LBLSTATUS_VANTORIS;
+    LBLSTATUS_VANTORIS = L(QStringLiteral("LBLSTATUS_VANTORIS"));
+    for (ui::Label* l : {LBLSPK, LBLSPK_NEW, LBLSTATUS_VANTORIS}) {
+        l->setVisible(true);
+        l->setFrameShape(QFrame::Panel);
+        if (l != LBLSTATUS_VANTORIS) l->setMinimumWidth(ui::twips(600));
     }
+    layoutOf<QGridLayout>(QStringLiteral("FRASTATUS_VANTORIS"))->setContentsMargins(4, 2, 4, 2);
+    stretchGrid(QStringLiteral("FRASTATUS_VANTORIS"), -1, 1);
+    m_recordFields << LBLSPK << LBLSPK_NEW << LBLSTATUS_VANTORIS;
     FRASTATUS_VANTORIS->setVisible(false);
     setControls({{K::Label, QStringLiteral("LBLITENSELECIONADOS"), {}, 4560, 7980, 4260, 300}});
     LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
@@ -321,144 +334,136 @@ void VIZOR_FRMPSS_RMR::buildDocumentTabs() {
     TABPRENOTA = new ui::TabStrip(QStringLiteral("TABPRENOTA"), TABGERAL->page(PRENOTA),
                                   {QStringLiteral("RMR"), QStringLiteral("RMERC"), QStringLiteral("Prenota Fiscal"), QStringLiteral("Nota Entrada"),
                                    QStringLiteral("Fiscal"), QStringLiteral("ArqLF"), QStringLiteral("Transporte")});
-    (new QVBoxLayout(TABGERAL->page(PRENOTA)))->addWidget(TABPRENOTA);
+    setControls({Control::inBox(K::Existing, QStringLiteral("TABPRENOTA"), QStringLiteral("TABGERAL/%1").arg(PRENOTA))});
 
-    auto frame = [this](int tab, const char* name) {
-        ui::Frame* f = pageFrame(TABPRENOTA, tab, QString::fromLatin1(name), QString());
-        return f;
+    // A code and the texts beside it, on one row; the codes keep their width.
+    QStringList codes;
+    auto pair = [this, &codes](const QString& f, int row, const char* code, const char* text, const char* caption) {
+        QList<Control> rows = fieldCells(f, row, 0, QString::fromLatin1(code), QString::fromUtf8(caption));
+        codes << QString::fromLatin1(code);
+        if (text) rows += fieldCells(f, row, 1, QString::fromLatin1(text), QString());
+        return rows;
     };
-    auto grid = [](QWidget* f) {
-        auto* g = new QGridLayout(f);
-        g->setColumnStretch(2, 1);
-        return g;
-    };
-    // A code and the texts beside it, on one row.
-    auto pair = [this](QWidget* f, QGridLayout* g, int row, const char* code, const char* text, const char* caption) {
-        field(f, g, row, 0, QString::fromLatin1(code), QString::fromUtf8(caption))->setMinimumWidth(ui::twips(900));
-        if (text) field(f, g, row, 1, QString::fromLatin1(text), QString());
+    // Each frame's grid: the texts' column stretches.
+    auto place = [this](const QString& f, const QList<Control>& rows, int lastRow) {
+        setFieldControls(rows);
+        stretchGrid(f, lastRow, 2);
     };
 
-    FRAPRENOTA_RMR = frame(0, "FRAPRENOTA_RMR");
-    {
-        QGridLayout* g = grid(FRAPRENOTA_RMR);
-        pair(FRAPRENOTA_RMR, g, 0, "LBLRMR", nullptr, "RMR");
-        pair(FRAPRENOTA_RMR, g, 1, "LBLIDtRMR", "LBLTIPO_RMR", "TIPO DE RMR");
-        pair(FRAPRENOTA_RMR, g, 2, "LBLIDtPSS", "LBLTIPO_PROTOCOLO", "PROTOCOLO DE ENTRADA");
-        field(FRAPRENOTA_RMR, g, 3, 0, QStringLiteral("LBLFC_DT_HR_EM_RMR"), QStringLiteral("EMITIDO POR -DATA E HORA"), 2);
-        g->setRowStretch(4, 1);
-    }
-    FRAPRENOTA_RMERC = frame(1, "FRAPRENOTA_RMERC");
-    {
-        QGridLayout* g = grid(FRAPRENOTA_RMERC);
-        pair(FRAPRENOTA_RMERC, g, 0, "LBLIDtRMERC", "LBLTIPO_RMERC", "TIPO DE RMERC");
-        pair(FRAPRENOTA_RMERC, g, 1, "LBLSitRMERC", "LBLSITUACAO_RMERC", "SITUAÇÃO DO RMERC");
-        field(FRAPRENOTA_RMERC, g, 2, 0, QStringLiteral("LBLDT_HR_EM_RMERC"), QStringLiteral("DATA E HORA -RECEBIMENTO DA MERCADORIA"), 2);
-        g->setRowStretch(3, 1);
-    }
-    FRAPRENOTA_PRENOTAFISCAL = frame(2, "FRAPRENOTA_PRENOTAFISCAL");
-    {
-        QGridLayout* g = grid(FRAPRENOTA_PRENOTAFISCAL);
-        pair(FRAPRENOTA_PRENOTAFISCAL, g, 0, "LBLNR_FISCAL", nullptr, "NR FISCAL");
-        pair(FRAPRENOTA_PRENOTAFISCAL, g, 1, "LBLPRNF", "LBLNOME_PRENOTA", "PRENOTA");
-        pair(FRAPRENOTA_PRENOTAFISCAL, g, 2, "LBLIDtPRNF", "LBLTIPO_PRENOTA", "TIPO DE PRENOTA");
-        pair(FRAPRENOTA_PRENOTAFISCAL, g, 3, "LBLCNOP", "LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO");
-        g->setRowStretch(4, 1);
-    }
-    FRAPRENOTA_NFE = frame(3, "FRAPRENOTA_NFE");
-    {
-        QGridLayout* g = grid(FRAPRENOTA_NFE);
-        pair(FRAPRENOTA_NFE, g, 0, "LBLNR_NFE", nullptr, "NOTA FISCAL");
-        pair(FRAPRENOTA_NFE, g, 1, "LBLDT_NFE", nullptr, "DATA DA NOTA");
-        pair(FRAPRENOTA_NFE, g, 2, "LBLtpNF", nullptr, "TIPO DE OPERAÇÃO");
-        g->setRowStretch(3, 1);
-    }
+    const QString rmr = QStringLiteral("FRAPRENOTA_RMR");
+    place(rmr,
+          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 0, rmr)} + pair(rmr, 0, "LBLRMR", nullptr, "RMR") +
+              pair(rmr, 1, "LBLIDtRMR", "LBLTIPO_RMR", "TIPO DE RMR") + pair(rmr, 2, "LBLIDtPSS", "LBLTIPO_PROTOCOLO", "PROTOCOLO DE ENTRADA") +
+              fieldCells(rmr, 3, 0, QStringLiteral("LBLFC_DT_HR_EM_RMR"), QStringLiteral("EMITIDO POR -DATA E HORA"), 2),
+          4);
+    FRAPRENOTA_RMR = control<ui::Frame>(rmr);
+    const QString rmerc = QStringLiteral("FRAPRENOTA_RMERC");
+    place(rmerc,
+          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 1, rmerc)} + pair(rmerc, 0, "LBLIDtRMERC", "LBLTIPO_RMERC", "TIPO DE RMERC") +
+              pair(rmerc, 1, "LBLSitRMERC", "LBLSITUACAO_RMERC", "SITUAÇÃO DO RMERC") +
+              fieldCells(rmerc, 2, 0, QStringLiteral("LBLDT_HR_EM_RMERC"), QStringLiteral("DATA E HORA -RECEBIMENTO DA MERCADORIA"), 2),
+          3);
+    FRAPRENOTA_RMERC = control<ui::Frame>(rmerc);
+    const QString prenota = QStringLiteral("FRAPRENOTA_PRENOTAFISCAL");
+    place(prenota,
+          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 2, prenota)} + pair(prenota, 0, "LBLNR_FISCAL", nullptr, "NR FISCAL") +
+              pair(prenota, 1, "LBLPRNF", "LBLNOME_PRENOTA", "PRENOTA") + pair(prenota, 2, "LBLIDtPRNF", "LBLTIPO_PRENOTA", "TIPO DE PRENOTA") +
+              pair(prenota, 3, "LBLCNOP", "LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"),
+          4);
+    FRAPRENOTA_PRENOTAFISCAL = control<ui::Frame>(prenota);
+    const QString nfeFrame = QStringLiteral("FRAPRENOTA_NFE");
+    place(nfeFrame,
+          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 3, nfeFrame)} + pair(nfeFrame, 0, "LBLNR_NFE", nullptr, "NOTA FISCAL") +
+              pair(nfeFrame, 1, "LBLDT_NFE", nullptr, "DATA DA NOTA") + pair(nfeFrame, 2, "LBLtpNF", nullptr, "TIPO DE OPERAÇÃO"),
+          3);
+    FRAPRENOTA_NFE = control<ui::Frame>(nfeFrame);
     TABFISCAL = new ui::TabStrip(QStringLiteral("TABFISCAL"), TABPRENOTA->page(4),
                                  {QStringLiteral("Entrada do Arquivo XML"), QStringLiteral("Registro NFe")});
-    (new QVBoxLayout(TABPRENOTA->page(4)))->addWidget(TABFISCAL);
-    FRAPRENOTA_ENTRADAXML = pageFrame(TABFISCAL, 0, QStringLiteral("FRAPRENOTA_ENTRADAXML"), QString());
+    setControls({Control::inBox(K::Existing, QStringLiteral("TABFISCAL"), QStringLiteral("TABPRENOTA/4"))});
+    const QString xml = QStringLiteral("FRAPRENOTA_ENTRADAXML");
+    place(xml,
+          QList<Control>{pageCell(QStringLiteral("TABFISCAL"), 0, xml)} + pair(xml, 0, "LBLVNRXML", nullptr, "XML") +
+              fieldCells(xml, 1, 0, QStringLiteral("LBLFC_DT_HR_XML"), QStringLiteral("EMITIDO  POR - DATA E HORA  "), 2),
+          2);
+    FRAPRENOTA_ENTRADAXML = control<ui::Frame>(xml);
+    const QString reg = QStringLiteral("FRAPRENOTA_REGNFE");
+    place(reg,
+          QList<Control>{pageCell(QStringLiteral("TABFISCAL"), 1, reg)} + pair(reg, 0, "LBLDATA_EMISSAO", nullptr, "DATA DE EMISSÃO") +
+              pair(reg, 1, "LBLHORA_EMISSAO", nullptr, "HORA DE EMISSÃO"),
+          2);
+    FRAPRENOTA_REGNFE = control<ui::Frame>(reg);
+    const QString book = QStringLiteral("FRAPRENOTA_ESCRITAFISCAL");
     {
-        QGridLayout* g = grid(FRAPRENOTA_ENTRADAXML);
-        pair(FRAPRENOTA_ENTRADAXML, g, 0, "LBLVNRXML", nullptr, "XML");
-        field(FRAPRENOTA_ENTRADAXML, g, 1, 0, QStringLiteral("LBLFC_DT_HR_XML"), QStringLiteral("EMITIDO  POR - DATA E HORA  "), 2);
-        g->setRowStretch(2, 1);
-    }
-    FRAPRENOTA_REGNFE = pageFrame(TABFISCAL, 1, QStringLiteral("FRAPRENOTA_REGNFE"), QString());
-    {
-        QGridLayout* g = grid(FRAPRENOTA_REGNFE);
-        pair(FRAPRENOTA_REGNFE, g, 0, "LBLDATA_EMISSAO", nullptr, "DATA DE EMISSÃO");
-        pair(FRAPRENOTA_REGNFE, g, 1, "LBLHORA_EMISSAO", nullptr, "HORA DE EMISSÃO");
-        g->setRowStretch(2, 1);
-    }
-    FRAPRENOTA_ESCRITAFISCAL = frame(5, "FRAPRENOTA_ESCRITAFISCAL");
-    {
-        QGridLayout* g = grid(FRAPRENOTA_ESCRITAFISCAL);
-        pair(FRAPRENOTA_ESCRITAFISCAL, g, 0, "LBLIDF_EM", "LBLIDENTIFICAO_EMISSOR", "EMISSOR");
-        pair(FRAPRENOTA_ESCRITAFISCAL, g, 1, "LBLOFE", "LBLOPERACAO_ESPECIFICA", "OPERAÇÃO");
-        pair(FRAPRENOTA_ESCRITAFISCAL, g, 2, "LBLIDtOFE", "LBLTIPO_OFE", "TIPO DE OPERAÇÃO");
-        pair(FRAPRENOTA_ESCRITAFISCAL, g, 3, "LBLTLDF", "LBLLDF", "LIVRO FISCAL");
-        pair(FRAPRENOTA_ESCRITAFISCAL, g, 4, "LBLIDsitdf", "LBLSITUACAODOCFISCAL", "SITUAÇÃO");
-        pair(FRAPRENOTA_ESCRITAFISCAL, g, 5, "LBLIDmDF", "LBLMODELO_FISCAL", "MODELO");
-        field(FRAPRENOTA_ESCRITAFISCAL, g, 5, 2, QStringLiteral("LBLMDF"), QString());
-        g->setColumnStretch(3, 0);
+        QList<Control> rows{pageCell(QStringLiteral("TABPRENOTA"), 5, book)};
+        rows += pair(book, 0, "LBLIDF_EM", "LBLIDENTIFICAO_EMISSOR", "EMISSOR");
+        rows += pair(book, 1, "LBLOFE", "LBLOPERACAO_ESPECIFICA", "OPERAÇÃO");
+        rows += pair(book, 2, "LBLIDtOFE", "LBLTIPO_OFE", "TIPO DE OPERAÇÃO");
+        rows += pair(book, 3, "LBLTLDF", "LBLLDF", "LIVRO FISCAL");
+        rows += pair(book, 4, "LBLIDsitdf", "LBLSITUACAODOCFISCAL", "SITUAÇÃO");
+        rows += pair(book, 5, "LBLIDmDF", "LBLMODELO_FISCAL", "MODELO");
+        rows += fieldCells(book, 5, 2, QStringLiteral("LBLMDF"), QString());
         // The document's dates, two to a row.
-        auto* dates = new QGridLayout;
-        g->addLayout(dates, 6, 0, 1, 4);
+        rows << Control::inCell(K::GridLayout, QStringLiteral("LAYDATAS_ESCRITA"), book, 6, 0, {}, 4);
         int c = 0;
         for (const auto& [name, caption] : {std::pair{"LBLDT_LDF", "DATA LANÇAMENTO"}, {"LBLDT_VDF", "DATA VALIDAÇÃO"},
                                             {"LBLdSaiEnt", "DATA SAIDA/ENTRADA"}, {"LBLhSaiEnt", "HORA SAIDA/ENTRADA"}}) {
-            field(FRAPRENOTA_ESCRITAFISCAL, dates, c / 2, (c % 2) * 2, QString::fromLatin1(name), QString::fromUtf8(caption));
+            rows += fieldCells(QStringLiteral("LAYDATAS_ESCRITA"), c / 2, (c % 2) * 2, QString::fromLatin1(name), QString::fromUtf8(caption));
             ++c;
         }
-        g->setRowStretch(7, 1);
+        place(book, rows, 7);
+        layoutOf<QGridLayout>(book)->setColumnStretch(3, 0);
     }
-    FRAPRENOTA_TRANSPORTE = frame(6, "FRAPRENOTA_TRANSPORTE");
-    {
-        QGridLayout* g = grid(FRAPRENOTA_TRANSPORTE);
-        pair(FRAPRENOTA_TRANSPORTE, g, 0, "LBLIDtransp", nullptr, "ID TRANSP");
-        pair(FRAPRENOTA_TRANSPORTE, g, 1, "LBLMODFRETE", "LBLMODALIDADE_FRETE", "MODALIDADE DE FRETE");
-        pair(FRAPRENOTA_TRANSPORTE, g, 2, "LBLcFRETE", "LBLNOME_FRETE", "FRETE");
-        pair(FRAPRENOTA_TRANSPORTE, g, 3, "LBLcTP", "LBLTRANSPORTADORA", "TRANSPORTADORA");
-        g->setRowStretch(4, 1);
-    }
+    FRAPRENOTA_ESCRITAFISCAL = control<ui::Frame>(book);
+    const QString transport = QStringLiteral("FRAPRENOTA_TRANSPORTE");
+    place(transport,
+          QList<Control>{pageCell(QStringLiteral("TABPRENOTA"), 6, transport)} + pair(transport, 0, "LBLIDtransp", nullptr, "ID TRANSP") +
+              pair(transport, 1, "LBLMODFRETE", "LBLMODALIDADE_FRETE", "MODALIDADE DE FRETE") +
+              pair(transport, 2, "LBLcFRETE", "LBLNOME_FRETE", "FRETE") + pair(transport, 3, "LBLcTP", "LBLTRANSPORTADORA", "TRANSPORTADORA"),
+          4);
+    FRAPRENOTA_TRANSPORTE = control<ui::Frame>(transport);
+    for (const QString& code : codes) L(code)->setMinimumWidth(ui::twips(900));
     // The party of the document: hidden labels the search panel shares.
     for (const char* n : {"LBLIDtRS", "LBLCMZ"}) m_recordFields << L(QString::fromLatin1(n));
 }
 
-void VIZOR_FRMPSS_RMR::buildDispatchTab(QWidget* page) {
-    auto* v = new QVBoxLayout(page);
-    FRAENVIO_DETALHE = new ui::Frame(QStringLiteral("FRAENVIO_DETALHE"), page, QStringLiteral("OBSERVAÇÃO RECEBIMENTO"));
-    v->addWidget(FRAENVIO_DETALHE);
-    auto* g = new QGridLayout(FRAENVIO_DETALHE);
-    auto choice = [this, g](int row, int col, const char* caption, const char* combo, const char* code) {
-        g->addWidget(new ui::Label(QStringLiteral("LBLT_") + QString::fromLatin1(combo).mid(3), FRAENVIO_DETALHE, QString::fromUtf8(caption)),
-                     row, col);
-        auto* c = new ui::ComboBox(QString::fromLatin1(combo), FRAENVIO_DETALHE);
-        g->addWidget(c, row, col + 1);
-        field(FRAENVIO_DETALHE, g, row, col + 1, QString::fromLatin1(code), QString())->setMinimumWidth(ui::twips(800));
-        m_recordFields << c;
-        return c;
+void VIZOR_FRMPSS_RMR::buildDispatchTab() {
+    const QString page = QStringLiteral("TABGERAL/%1").arg(ENVIO), f = QStringLiteral("FRAENVIO_DETALHE");
+    // A choice: its caption, its list and the code the list sets.
+    QStringList combos, codes;
+    auto choice = [&](int row, int col, const char* caption, const char* combo, const char* code) {
+        const QString name = QString::fromLatin1(combo);
+        combos << name;
+        codes << QString::fromLatin1(code);
+        return QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_") + name.mid(3), f, row, col, QString::fromUtf8(caption)),
+                              Control::inCell(K::ComboBox, name, f, row, col + 1)} +
+               fieldCells(f, row, col + 1, QString::fromLatin1(code), QString());
     };
-    CMBDESTINO_PSS = choice(0, 0, "DESTINO", "CMBDESTINO_PSS", "LBLdPSS");
-    CMBNOME_DEPTO = choice(1, 0, "DEPARTAMENTO", "CMBNOME_DEPTO", "LBLcDepto");
-    CMBNOME_SETOR = choice(2, 0, "SETOR", "CMBNOME_SETOR", "LBLcSetor");
-    CMBTIPO_ENTREGA = choice(0, 3, "TIPO ENTREGA", "CMBTIPO_ENTREGA", "LBLIDtENTREGA");
-    CMBTIPO_ENVIO = choice(1, 3, "TIPO ENVIO", "CMBTIPO_ENVIO", "LBLIDtENVIO");
-    field(FRAENVIO_DETALHE, g, 2, 3, QStringLiteral("LBLnENVIO"), QStringLiteral("ENVIO"));
-    field(FRAENVIO_DETALHE, g, 3, 0, QStringLiteral("LBLFC_DT_HR_ENVIO"), QStringLiteral("ENVIADO POR "), 4);
-    g->addWidget(new ui::Label(QStringLiteral("LBLT_OBS_ENVIO"), FRAENVIO_DETALHE, QStringLiteral("OBSERVAÇÃO")), 4, 0);
-    TXTOBS_ENVIO = new ui::TextBox(QStringLiteral("TXTOBS_ENVIO"), FRAENVIO_DETALHE);
-    g->addWidget(TXTOBS_ENVIO, 4, 1, 1, 4);
-    BTFECHAR = new ui::CommandButton(QStringLiteral("BTFECHAR"), FRAENVIO_DETALHE, QStringLiteral("Fechar Detalhe"));
-    g->addWidget(BTFECHAR, 4, 5);
-    g->setColumnStretch(1, 2);
-    g->setColumnStretch(4, 2);
-    g->setRowStretch(5, 1);
+    setFieldControls(QList<Control>{Control::inBox(K::Frame, f, page, QStringLiteral("OBSERVAÇÃO RECEBIMENTO"))} +
+                     choice(0, 0, "DESTINO", "CMBDESTINO_PSS", "LBLdPSS") + choice(1, 0, "DEPARTAMENTO", "CMBNOME_DEPTO", "LBLcDepto") +
+                     choice(2, 0, "SETOR", "CMBNOME_SETOR", "LBLcSetor") + choice(0, 3, "TIPO ENTREGA", "CMBTIPO_ENTREGA", "LBLIDtENTREGA") +
+                     choice(1, 3, "TIPO ENVIO", "CMBTIPO_ENVIO", "LBLIDtENVIO") + fieldCells(f, 2, 3, QStringLiteral("LBLnENVIO"), QStringLiteral("ENVIO")) +
+                     fieldCells(f, 3, 0, QStringLiteral("LBLFC_DT_HR_ENVIO"), QStringLiteral("ENVIADO POR "), 4) +
+                     QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLT_OBS_ENVIO"), f, 4, 0, QStringLiteral("OBSERVAÇÃO")),
+                                    Control::inCell(K::TextBox, QStringLiteral("TXTOBS_ENVIO"), f, 4, 1, {}, 4),
+                                    Control::inCell(K::Button, QStringLiteral("BTFECHAR"), f, 4, 5, QStringLiteral("Fechar Detalhe")),
+                                    Control::inBox(K::Frame, QStringLiteral("FRAENVIO"), page, QStringLiteral("HISTÓRICO DE ENVIOS"), 1)});
+    FRAENVIO_DETALHE = control<ui::Frame>(f);
+    for (const QString& code : codes) L(code)->setMinimumWidth(ui::twips(800));
+    for (const QString& combo : combos) m_recordFields << control<ui::ComboBox>(combo);
+    CMBDESTINO_PSS = control<ui::ComboBox>(QStringLiteral("CMBDESTINO_PSS"));
+    CMBNOME_DEPTO = control<ui::ComboBox>(QStringLiteral("CMBNOME_DEPTO"));
+    CMBNOME_SETOR = control<ui::ComboBox>(QStringLiteral("CMBNOME_SETOR"));
+    CMBTIPO_ENTREGA = control<ui::ComboBox>(QStringLiteral("CMBTIPO_ENTREGA"));
+    CMBTIPO_ENVIO = control<ui::ComboBox>(QStringLiteral("CMBTIPO_ENVIO"));
+    TXTOBS_ENVIO = control<ui::TextBox>(QStringLiteral("TXTOBS_ENVIO"));
+    BTFECHAR = control<ui::CommandButton>(QStringLiteral("BTFECHAR"));
+    stretchGrid(f, 5, 1, 2);
+    stretchGrid(f, -1, 4, 2);
     m_recordFields << TXTOBS_ENVIO;
 
-    FRAENVIO = new ui::Frame(QStringLiteral("FRAENVIO"), page, QStringLiteral("HISTÓRICO DE ENVIOS"));
-    v->addWidget(FRAENVIO, 1);
+    FRAENVIO = control<ui::Frame>(QStringLiteral("FRAENVIO"));
     GRIDPOSICAO = new ui::FlexGrid(QStringLiteral("GRIDPOSICAO"), FRAENVIO, 1, 1);
-    (new QVBoxLayout(FRAENVIO))->addWidget(GRIDPOSICAO);
+    setControls({Control::inBox(K::Existing, QStringLiteral("GRIDPOSICAO"), QStringLiteral("FRAENVIO"))});
     FRAENVIO->setVisible(false);
 
     CMBDESTINO_PSS->Click = [this] { CMBDESTINO_PSS_Click(); };
@@ -524,19 +529,21 @@ void VIZOR_FRMPSS_RMR::buildSearchTab() {
 
     FRAESTORNAR = control<ui::Frame>(QStringLiteral("FRAESTORNAR"));
     {
-        auto* g = new QGridLayout(FRAESTORNAR);
-        CMBJUSTIFICATIVA = new ui::ComboBox(QStringLiteral("CMBJUSTIFICATIVA"), FRAESTORNAR);
-        TXTJUSTIFICATIVA = new ui::TextBox(QStringLiteral("TXTJUSTIFICATIVA"), FRAESTORNAR);
-        TXTJUSTIFICATIVA->setMaxLength(255);
-        CHKESTORNO = new ui::CheckBox(QStringLiteral("CHKESTORNO"), FRAESTORNAR, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
-        auto* warn = new ui::Label(QStringLiteral("LBLMSGESTORNO"), FRAESTORNAR,
-                                   QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"));
-        warn->setWordWrap(true);
-        g->addWidget(CMBJUSTIFICATIVA, 0, 0);
-        g->addWidget(TXTJUSTIFICATIVA, 1, 0);
-        g->addWidget(warn, 2, 0);
-        g->addWidget(CHKESTORNO, 3, 0);
-        g->setRowStretch(4, 1);
+        const QString f = QStringLiteral("FRAESTORNAR");
+        Control reason = Control::inCell(K::TextBox, QStringLiteral("TXTJUSTIFICATIVA"), f, 1, 0);
+        reason.length = 255;
+        setControls({
+            Control::inCell(K::ComboBox, QStringLiteral("CMBJUSTIFICATIVA"), f, 0, 0),
+            reason,
+            Control::inCell(K::Check, QStringLiteral("CHKESTORNO"), f, 3, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO")),
+            Control::inCell(K::Label, QStringLiteral("LBLMSGESTORNO"), f, 2, 0,
+                            QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR")),
+        });
+        CMBJUSTIFICATIVA = control<ui::ComboBox>(QStringLiteral("CMBJUSTIFICATIVA"));
+        TXTJUSTIFICATIVA = control<ui::TextBox>(QStringLiteral("TXTJUSTIFICATIVA"));
+        CHKESTORNO = control<ui::CheckBox>(QStringLiteral("CHKESTORNO"));
+        control<ui::Label>(QStringLiteral("LBLMSGESTORNO"))->setWordWrap(true);
+        stretchGrid(f, 4, -1);
     }
     FRAESTORNAR->setVisible(false);
 
@@ -758,11 +765,9 @@ void VIZOR_FRMPSS_RMR::LBL_Click(int) {
 
 void VIZOR_FRMPSS_RMR::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        // The frame's buttons and the state's from the table; the start offers the detail's close
-        // or the detail by the procedure.
+        // The frame's buttons and the state's from the table.
         FormFrame::MOSTRAR_BOTOES();
         BTDESMARCAR->setVisible(true);
-        if (state() == S_INICIAR) (LBLPRC->Caption() == rmr::kDetail ? BTFECHAR : BTCSTAR_RMR)->setVisible(true);
     });
 }
 
@@ -805,9 +810,15 @@ void VIZOR_FRMPSS_RMR::declareStates() {
     StateView closing = detail;
     closing.state = S_FECHAR;
     closing.tabs[0].current = ENVIO;
+    // The start offers the detail (or, in the detail's own procedure, its close) and the legend.
+    const StateView start{S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRADADOS}, {BTCSTAR_RMR}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL,
+                          {CMBSEL}, {}, {}, {{TABGERAL, {INFORMACAO}, INFORMACAO, {{INFORMACAO, QStringLiteral("Informação")}}}}};
+    StateView detailStart = start;
+    detailStart.buttons = {BTFECHAR};
+    detailStart.prc = rmr::kDetail;
     setStates({
-        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRADADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL}, {}, {},
-         {{TABGERAL, {INFORMACAO}, INFORMACAO}}},
+        detailStart,
+        start,
         {S_INFORMAR, {}, {FRAOPCAO, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO, nfe->FRANOTAENTRADA},
          {},
          QStringLiteral("De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA PESQUISA "
@@ -829,10 +840,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
         // record decides, here.
         FormFrame::MOSTRAR_OBJETOS();
         const QString s = state(), pke = LBLPKE->Caption(), prc = LBLPRC->Caption(), type = cap(QStringLiteral("LBLIDtRMR"));
-        if (s == S_INICIAR) {
-            TABGERAL->setTabCaption(INFORMACAO, QStringLiteral("Informação"));
-            return;
-        }
+        if (s == S_INICIAR) return;
         if (s == S_INFORMAR) {
             product->OPTTIPO_SERVICO_Click();
             product->OPTBUSCA_PNCLIENTE_Click();
@@ -850,7 +858,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
             }
             TABGERAL->setTab(PESQUISA);
             // The product panel's options take the focus to themselves: the number keeps it.
-            TXTNUMERO->setFocus();
+            refocus();
             return;
         }
         // A fiscal entry document of the register's own has its register tab.

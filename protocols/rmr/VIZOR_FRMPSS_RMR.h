@@ -245,9 +245,12 @@ private:
     void buildTabs();
     void buildSearchTab();
     void buildDocumentTabs();
-    void buildDispatchTab(QWidget* page);
+    void buildDispatchTab();
     void placeButtons();
-    ui::Label* field(QWidget* frame, class QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span = 1);
+    // A record field in a grid cell: its caption (when it has one) and the record's label beside
+    // it, spanning `span` columns; setFieldControls makes such rows and readies their fields.
+    QList<Control> fieldCells(const QString& frame, int row, int col, const QString& name, const QString& caption, int span = 1);
+    void setFieldControls(const QList<Control>& rows);
     void clearRecordLabels();
     void showTab(int tab, std::initializer_list<QWidget*> frames);
     void declareStates();
@@ -261,6 +264,8 @@ private:
     // Every label and control the display and its panels fill, emptied before a record loads.
     QList<QObject*> m_recordFields;
     QList<ui::Label*> m_captions;
+    int m_captionRows = 0;               // caption labels the field rows have named
+    QStringList m_pendingCaptions, m_pendingValues;   // of the field rows not yet made
     QString m_livre;              // set by a click on a caption label, read by nothing
     bool m_recordMissing = false;
     bool m_colouring = false;     // the row colouring switch (LBLGRIDSEL)

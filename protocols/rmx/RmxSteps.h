@@ -25,7 +25,7 @@ struct Step {
 // label then keeps what it had). The company setting CTRLESERV_FILIAL is read only by the
 // row that needs it.
 std::optional<int> statusRule(const RmxRecord& r, const Step& s);
-// ATUALIZAR_STATUS_VANTORIS: LBLSPK_NEW takes the rule's status when one applies.
+// ATUALIZAR_STATUS_VANTORIS: spkNew takes the rule's status when one applies.
 void ATUALIZAR_STATUS_VANTORIS(RmxRecord& r, const Step& s);
 
 // Whether the status rule can give this mode and step a status at all in the given phase

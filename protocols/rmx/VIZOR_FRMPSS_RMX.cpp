@@ -61,21 +61,17 @@ struct Field {
 };
 using Fields = std::span<const Field>;
 
-// The rows of a frame's fields: each caption (LBLM...) before its value box.
-QList<Control> fieldRows(const QString& parent, Fields fields) {
-    QList<Control> rows;
-    for (const Field& f : fields) {
-        const QString name = QString::fromLatin1(f.name);
-        rows << Control{K::Label, captionName(name), parent, 0, 0, 0, 0, QString::fromUtf8(f.caption)} << Control{K::Label, name, parent};
-    }
+// The row of that name spanning `columns` columns of its grid.
+QList<Control> spanning(QList<Control> rows, const QString& name, int columns) {
+    for (Control& c : rows)
+        if (c.name == name) c.cell->columnSpan = columns;
     return rows;
 }
 
-// Labels without a caption of their own.
-QList<Control> valueRows(const QString& parent, std::initializer_list<const char*> names) {
-    QList<Control> rows;
-    for (const char* n : names) rows << Control{K::Label, QString::fromLatin1(n), parent};
-    return rows;
+// A text box row taking at most `length` characters.
+Control withLength(Control c, int length) {
+    c.length = length;
+    return c;
 }
 
 // Each tab's fields.
@@ -160,17 +156,34 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
         if (name.startsWith(QLatin1String("LBLv"))) v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return v;
     };
-    // Caption and value pairs, `perRow` pairs to a row, from row `row` of the grid.
-    const auto grid = [this, box](QGridLayout* g, int row, Fields fields, int perRow) {
+    // Caption and value pairs in a grid, `perRow` pairs to a row from row `row`, each value's
+    // column stretching; and captions over their values, a column each, from row `top`.
+    QStringList boxed;
+    const auto fields = [&boxed](const QString& parent, Fields list, int perRow = 1, int row = 0) {
+        QList<Control> rows;
         int n = 0;
-        for (const Field& f : fields) {
+        for (const Field& f : list) {
             const QString name = QString::fromLatin1(f.name);
             const int r = row + n / perRow, c = (n % perRow) * 2;
-            g->addWidget(L(captionName(name)), r, c);
-            g->addWidget(box(name), r, c + 1);
-            g->setColumnStretch(c + 1, 1);
+            Control value = Control::inCell(K::Label, name, parent, r, c + 1);
+            value.cell->stretch = 1;
+            rows << Control::inCell(K::Label, captionName(name), parent, r, c, QString::fromUtf8(f.caption)) << value;
+            boxed << name;
             ++n;
         }
+        return rows;
+    };
+    const auto columns = [&boxed](const QString& parent, Fields list, int top) {
+        QList<Control> rows;
+        int i = 0;
+        for (const Field& f : list) {
+            const QString name = QString::fromLatin1(f.name);
+            rows << Control::inCell(K::Label, captionName(name), parent, top, i, QString::fromUtf8(f.caption))
+                 << Control::inCell(K::Label, name, parent, top + 1, i);
+            boxed << name;
+            ++i;
+        }
+        return rows;
     };
 
     // ---- selection, number and status across the top; the number box shows with the queue,
@@ -198,21 +211,19 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                                  QStringLiteral("Total Fiscal "), QStringLiteral("Financeiro"), QStringLiteral("Industria"),
                                  QStringLiteral("Transporte"), QStringLiteral("Dados AD")});
     m_panels << TABGERAL;
-    // Tab 0: the queues.
+    // Tab 0: the queues, their counters under them.
     setControls({
         {K::Existing, QStringLiteral("TABGERAL"), {}, 60, 900, 11880, 6540},
         screenparts::pageRow(QStringLiteral("TABGERAL"), 0, QStringLiteral("FRARESULTADO")),
     });
     FRARESULTADO = onPage(QStringLiteral("FRARESULTADO"));
-    {
-        auto* v = new QVBoxLayout(FRARESULTADO);
-        GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 1);
-        v->addWidget(GRIDDADOS, 1);
-        setControls(valueRows(QStringLiteral("FRARESULTADO"), {"LBLITENSELECIONADOS_1", "LBLQTDE_REG"}));
-        auto* counters = new QHBoxLayout;
-        for (const char* nm : {"LBLITENSELECIONADOS_1", "LBLQTDE_REG"}) counters->addWidget(L(QString::fromLatin1(nm)), 1);
-        v->addLayout(counters);
-    }
+    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 1);
+    setControls({
+        Control::inBox(K::Existing, QStringLiteral("GRIDDADOS"), QStringLiteral("FRARESULTADO"), {}, 1),
+        Control::inBox(K::RowLayout, QStringLiteral("LAYCONTADORES"), QStringLiteral("FRARESULTADO")),
+        Control::inBox(K::Label, QStringLiteral("LBLITENSELECIONADOS_1"), QStringLiteral("LAYCONTADORES"), {}, 1),
+        Control::inBox(K::Label, QStringLiteral("LBLQTDE_REG"), QStringLiteral("LAYCONTADORES"), {}, 1),
+    });
 
     // Tab 1: the pre-invoice, with its own strip.
     TABPRENOTA = new ui::TabStrip(QStringLiteral("TABPRENOTA"), TABGERAL->page(1),
@@ -220,69 +231,37 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                                    QStringLiteral("Nota Entrada"), QStringLiteral("Emissão"), QStringLiteral("Passagem"), QStringLiteral("Destino")});
     screenparts::pageLayout(TABGERAL->page(1))->addWidget(TABPRENOTA);
     m_panels << TABPRENOTA;
+    // The issuer with the date and time takes the rest of its row.
     setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 0, QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA FISCAL"))} +
-                fieldRows(QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), kPrenota) +
+                fields(QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), kPrenota, 2) +
                 QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 1, QStringLiteral("FRAPRENOTA_RMX"), QStringLiteral("PROTOCOLO RMX"))} +
-                fieldRows(QStringLiteral("FRAPRENOTA_RMX"), kRmx) +
-                QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 2, QStringLiteral("FRAPRENOTA_RELFAT"), QStringLiteral("RELAÇÃO DE FATURAMENTO"))} +
-                fieldRows(QStringLiteral("FRAPRENOTA_RELFAT"), kRelFat));
+                spanning(fields(QStringLiteral("FRAPRENOTA_RMX"), kRmx, 2), QStringLiteral("LBLFC_DT_HR_EM_RMX"), 3) +
+                QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 2, QStringLiteral("FRAPRENOTA_RELFAT"), QStringLiteral("RELAÇÃO DE FATURAMENTO")),
+                               Control::inBox(K::GridLayout, QStringLiteral("LAYRELFAT"), QStringLiteral("FRAPRENOTA_RELFAT"))} +
+                fields(QStringLiteral("LAYRELFAT"), kRelFat));
     FRAPRENOTA_PRENOTAFISCAL = onPage(QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"));
-    {
-        auto* g = new QGridLayout(FRAPRENOTA_PRENOTAFISCAL);
-        grid(g, 0, kPrenota, 2);
-        g->setRowStretch(4, 1);
-        g->setColumnStretch(3, 1);
-    }
+    stretchGrid(QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), 4, 3);
     FRAPRENOTA_RMX = onPage(QStringLiteral("FRAPRENOTA_RMX"));
-    {
-        auto* g = new QGridLayout(FRAPRENOTA_RMX);
-        grid(g, 0, kRmx, 2);
-        // The issuer with the date and time takes the rest of its row.
-        ui::Label* issued = L(QStringLiteral("LBLFC_DT_HR_EM_RMX"));
-        g->removeWidget(issued);
-        g->addWidget(issued, 2, 1, 1, 3);
-        g->setRowStretch(3, 1);
-        g->setColumnStretch(3, 1);
-    }
+    stretchGrid(QStringLiteral("FRAPRENOTA_RMX"), 3, 3);
     FRAPRENOTA_RELFAT = onPage(QStringLiteral("FRAPRENOTA_RELFAT"));
-    {
-        auto* v = new QVBoxLayout(FRAPRENOTA_RELFAT);
-        auto* g = new QGridLayout;
-        grid(g, 0, kRelFat, 1);
-        g->setColumnStretch(2, 1);
-        v->addLayout(g);
-        GRIDRELFAT = new ui::FlexGrid(QStringLiteral("GRIDRELFAT"), FRAPRENOTA_RELFAT, 1, 1);
-        v->addWidget(GRIDRELFAT, 1);
-    }
-    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 3, QStringLiteral("FRAPRENOTA_IBM"), QStringLiteral("IBM"))} +
-                fieldRows(QStringLiteral("FRAPRENOTA_IBM"), kIbm) +
-                QList<Control>{{K::Frame, QStringLiteral("FRAVEN"), QStringLiteral("FRAPRENOTA_IBM"), 0, 0, 0, 0, QStringLiteral("PROCESSO IBM")}} +
-                fieldRows(QStringLiteral("FRAVEN"), kIbmProcess) +
+    stretchGrid(QStringLiteral("LAYRELFAT"), -1, 2);
+    GRIDRELFAT = new ui::FlexGrid(QStringLiteral("GRIDRELFAT"), FRAPRENOTA_RELFAT, 1, 1);
+    setControls({Control::inBox(K::Existing, QStringLiteral("GRIDRELFAT"), QStringLiteral("FRAPRENOTA_RELFAT"), {}, 1)});
+    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 3, QStringLiteral("FRAPRENOTA_IBM"), QStringLiteral("IBM")),
+                               Control::inBox(K::GridLayout, QStringLiteral("LAYIBM"), QStringLiteral("FRAPRENOTA_IBM"))} +
+                fields(QStringLiteral("LAYIBM"), kIbm) +
+                QList<Control>{Control::inBox(K::Frame, QStringLiteral("FRAVEN"), QStringLiteral("FRAPRENOTA_IBM"), QStringLiteral("PROCESSO IBM"))} +
+                fields(QStringLiteral("FRAVEN"), kIbmProcess) +
                 QList<Control>{screenparts::pageRow(QStringLiteral("TABPRENOTA"), 4, QStringLiteral("FRAPRENOTA_NFE"), QStringLiteral("NOTA DE ENTRADA")),
                                screenparts::pageRow(QStringLiteral("TABPRENOTA"), 5, QStringLiteral("FRAPRENOTA_EMISSAO"), QStringLiteral("EMISSÃO"))} +
-                fieldRows(QStringLiteral("FRAPRENOTA_EMISSAO"), kEmissao));
+                fields(QStringLiteral("FRAPRENOTA_EMISSAO"), kEmissao, 2));
     FRAPRENOTA_IBM = onPage(QStringLiteral("FRAPRENOTA_IBM"));
     FRAVEN = control<ui::Frame>(QStringLiteral("FRAVEN"));
-    {
-        auto* v = new QVBoxLayout(FRAPRENOTA_IBM);
-        auto* g = new QGridLayout;
-        grid(g, 0, kIbm, 1);
-        g->setColumnStretch(2, 1);
-        v->addLayout(g);
-        auto* gv = new QGridLayout(FRAVEN);
-        grid(gv, 0, kIbmProcess, 1);
-        gv->setColumnStretch(1, 1);
-        v->addWidget(FRAVEN);
-        v->addStretch(1);
-    }
+    stretchGrid(QStringLiteral("LAYIBM"), -1, 2);
+    layoutOf<QVBoxLayout>(QStringLiteral("FRAPRENOTA_IBM"))->addStretch(1);
     FRAPRENOTA_NFE = onPage(QStringLiteral("FRAPRENOTA_NFE"));
     FRAPRENOTA_EMISSAO = onPage(QStringLiteral("FRAPRENOTA_EMISSAO"));
-    {
-        auto* g = new QGridLayout(FRAPRENOTA_EMISSAO);
-        grid(g, 0, kEmissao, 2);
-        g->setRowStretch(3, 1);
-        g->setColumnStretch(3, 1);
-    }
+    stretchGrid(QStringLiteral("FRAPRENOTA_EMISSAO"), 3, 3);
     TABPASSAGEM = new ui::TabStrip(QStringLiteral("TABPASSAGEM"), TABPRENOTA->page(6),
                                    {QStringLiteral("Recebimento do Protocolo/Origem"), QStringLiteral("Liberação do Protocolo -P/Destino")});
     screenparts::pageLayout(TABPRENOTA->page(6))->addWidget(TABPASSAGEM);
@@ -291,138 +270,92 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
                   destino = QStringLiteral("FRAPRENOTA_DESTINO");
     setControls(QList<Control>{
                     screenparts::pageRow(QStringLiteral("TABPASSAGEM"), 0, QStringLiteral("FRAPRENOTA_PASSAGEM"), QStringLiteral("RECEBIMENTO DO PROTOCOLO")),
-                    {K::ComboBox, QStringLiteral("CMBPOSICAO_RPP"), passagem},
-                    {K::TextBox, QStringLiteral("TXTOBS_RPP"), passagem, 0, 0, 0, 0, {}, 0, 255},
-                    {K::Label, QStringLiteral("LBLMPOSICAO_RPP"), passagem, 0, 0, 0, 0, QStringLiteral("POSIÇÃO")},
-                    {K::Label, QStringLiteral("LBLMOBS_RPP"), passagem, 0, 0, 0, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")},
+                    Control::inCell(K::ComboBox, QStringLiteral("CMBPOSICAO_RPP"), passagem, 0, 1),
+                    withLength(Control::inCell(K::TextBox, QStringLiteral("TXTOBS_RPP"), passagem, 1, 1, {}, 3), 255),
+                    Control::inCell(K::Label, QStringLiteral("LBLMPOSICAO_RPP"), passagem, 0, 0, QStringLiteral("POSIÇÃO")),
+                    Control::inCell(K::Label, QStringLiteral("LBLMOBS_RPP"), passagem, 1, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")),
                 } +
-                fieldRows(passagem, kRecebido) +
+                fields(passagem, kRecebido, 1, 2) +
                 QList<Control>{
                     screenparts::pageRow(QStringLiteral("TABPASSAGEM"), 1, QStringLiteral("FRAPRENOTA_PASSAGEM_RECEBER_OK"), QStringLiteral("ENTREGA DE MATERIAL EMBALADOS")),
-                    {K::Check, QStringLiteral("CHKOK"), entrega, 0, 0, 0, 0, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS")},
-                    {K::TextBox, QStringLiteral("TXTOBS_EPP"), entrega, 0, 0, 0, 0, {}, 0, 255},
-                    {K::Label, QStringLiteral("LBLMOBS_EPP"), entrega, 0, 0, 0, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")},
+                    Control::inCell(K::Check, QStringLiteral("CHKOK"), entrega, 0, 0, QStringLiteral("TODOS OS ITEMS FORAM CERTIFICADOS"), 2),
+                    withLength(Control::inCell(K::TextBox, QStringLiteral("TXTOBS_EPP"), entrega, 1, 1), 255),
+                    Control::inCell(K::Label, QStringLiteral("LBLMOBS_EPP"), entrega, 1, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")),
                 } +
-                fieldRows(entrega, kEntregue) +
+                fields(entrega, kEntregue, 1, 2) +
                 QList<Control>{
                     screenparts::pageRow(QStringLiteral("TABPRENOTA"), 7, QStringLiteral("FRAPRENOTA_DESTINO"), QStringLiteral("LIBERAÇÃO NO DESTINO")),
-                    {K::Label, QStringLiteral("LBLMCONFERIR"), destino, 0, 0, 0, 0,
-                     QStringLiteral("ATENÇÃO CONFIRA O PROTOCOLO- VERIFIQUE A PRESENÇA DE TODOS OS ITEMS DO PROTOCOLO,A QUALIDADE DA "
-                                    "EMBALAGEM,AS ETIQUETAS  E SO RECEBA SE NÃO HOUVER DIVERGENCIAS")},
-                    {K::ComboBox, QStringLiteral("CMBPOSICAO_LDP"), destino},
-                    {K::TextBox, QStringLiteral("TXTOBS_LDP"), destino, 0, 0, 0, 0, {}, 0, 255},
-                    {K::Label, QStringLiteral("LBLMPOSICAO_LDP"), destino, 0, 0, 0, 0, QStringLiteral("POSIÇÃO")},
-                    {K::Label, QStringLiteral("LBLMOBS_LDP"), destino, 0, 0, 0, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")},
+                    Control::inCell(K::Label, QStringLiteral("LBLMCONFERIR"), destino, 0, 0,
+                                    QStringLiteral("ATENÇÃO CONFIRA O PROTOCOLO- VERIFIQUE A PRESENÇA DE TODOS OS ITEMS DO PROTOCOLO,A QUALIDADE DA "
+                                                   "EMBALAGEM,AS ETIQUETAS  E SO RECEBA SE NÃO HOUVER DIVERGENCIAS"),
+                                    4),
+                    Control::inCell(K::ComboBox, QStringLiteral("CMBPOSICAO_LDP"), destino, 1, 1),
+                    withLength(Control::inCell(K::TextBox, QStringLiteral("TXTOBS_LDP"), destino, 2, 1, {}, 3), 255),
+                    Control::inCell(K::Label, QStringLiteral("LBLMPOSICAO_LDP"), destino, 1, 0, QStringLiteral("POSIÇÃO")),
+                    Control::inCell(K::Label, QStringLiteral("LBLMOBS_LDP"), destino, 2, 0, QStringLiteral("OBSERVAÇÃO (ATÉ 255)")),
                 } +
-                fieldRows(destino, kLiberado) +
+                fields(destino, kLiberado, 1, 3) +
                 QList<Control>{
-                    {K::Frame, QStringLiteral("FRADADOS_RMX_RECUSA"), destino, 0, 0, 0, 0, QStringLiteral("MOTIVO DA RECUSA")},
-                    {K::ComboBox, QStringLiteral("CMBMOTIVORECUSA"), QStringLiteral("FRADADOS_RMX_RECUSA")},
+                    Control::inCell(K::Frame, QStringLiteral("FRADADOS_RMX_RECUSA"), destino, 4, 0, QStringLiteral("MOTIVO DA RECUSA"), 4),
+                    {K::RowLayout, QStringLiteral("LAYRECUSA"), QStringLiteral("FRADADOS_RMX_RECUSA")},
+                    Control::inBox(K::ComboBox, QStringLiteral("CMBMOTIVORECUSA"), QStringLiteral("LAYRECUSA")),
                 });
     FRAPRENOTA_PASSAGEM = onPage(passagem);
     CMBPOSICAO_RPP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_RPP"));
     TXTOBS_RPP = control<ui::TextBox>(QStringLiteral("TXTOBS_RPP"));
-    {
-        auto* g = new QGridLayout(FRAPRENOTA_PASSAGEM);
-        g->addWidget(L(QStringLiteral("LBLMPOSICAO_RPP")), 0, 0);
-        g->addWidget(CMBPOSICAO_RPP, 0, 1);
-        g->addWidget(L(QStringLiteral("LBLMOBS_RPP")), 1, 0);
-        g->addWidget(TXTOBS_RPP, 1, 1, 1, 3);
-        grid(g, 2, kRecebido, 1);
-        g->setColumnStretch(1, 1);
-        g->setRowStretch(3, 1);
-        FRAPRENOTA_PASSAGEM->setEnabled(false);
-    }
+    stretchGrid(passagem, 3, 1);
+    FRAPRENOTA_PASSAGEM->setEnabled(false);
     FRAPRENOTA_PASSAGEM_RECEBER_OK = onPage(entrega);
     CHKOK = control<ui::CheckBox>(QStringLiteral("CHKOK"));
     TXTOBS_EPP = control<ui::TextBox>(QStringLiteral("TXTOBS_EPP"));
-    {
-        auto* g = new QGridLayout(FRAPRENOTA_PASSAGEM_RECEBER_OK);
-        g->addWidget(CHKOK, 0, 0, 1, 2);
-        g->addWidget(L(QStringLiteral("LBLMOBS_EPP")), 1, 0);
-        g->addWidget(TXTOBS_EPP, 1, 1);
-        grid(g, 2, kEntregue, 1);
-        g->setColumnStretch(1, 1);
-        g->setRowStretch(3, 1);
-        FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(false);
-    }
+    stretchGrid(entrega, 3, 1);
+    FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(false);
     FRAPRENOTA_DESTINO = onPage(destino);
     CMBPOSICAO_LDP = control<ui::ComboBox>(QStringLiteral("CMBPOSICAO_LDP"));
     TXTOBS_LDP = control<ui::TextBox>(QStringLiteral("TXTOBS_LDP"));
     FRADADOS_RMX_RECUSA = control<ui::Frame>(QStringLiteral("FRADADOS_RMX_RECUSA"));
     CMBMOTIVORECUSA = control<ui::ComboBox>(QStringLiteral("CMBMOTIVORECUSA"));
-    {
-        auto* g = new QGridLayout(FRAPRENOTA_DESTINO);
-        ui::Label* warn = L(QStringLiteral("LBLMCONFERIR"));
-        warn->setWordWrap(true);
-        g->addWidget(warn, 0, 0, 1, 4);
-        g->addWidget(L(QStringLiteral("LBLMPOSICAO_LDP")), 1, 0);
-        g->addWidget(CMBPOSICAO_LDP, 1, 1);
-        g->addWidget(L(QStringLiteral("LBLMOBS_LDP")), 2, 0);
-        g->addWidget(TXTOBS_LDP, 2, 1, 1, 3);
-        grid(g, 3, kLiberado, 1);
-        (new QHBoxLayout(FRADADOS_RMX_RECUSA))->addWidget(CMBMOTIVORECUSA);
-        g->addWidget(FRADADOS_RMX_RECUSA, 4, 0, 1, 4);
-        g->setColumnStretch(1, 1);
-        g->setRowStretch(5, 1);
-        m_panels << FRADADOS_RMX_RECUSA;
-    }
+    L(QStringLiteral("LBLMCONFERIR"))->setWordWrap(true);
+    stretchGrid(destino, 5, 1);
+    m_panels << FRADADOS_RMX_RECUSA;
 
     // Tab 2: emitter and recipient, each a name line over a row of captions and values, then the party's keys.
     {
         const QString dest = QStringLiteral("FRADESTINATARIO");
-        QList<Control> rows{screenparts::pageRow(QStringLiteral("TABGERAL"), 2, QStringLiteral("FRADESTINATARIO"), QStringLiteral("EMITENTE E DESTINATARIO"))};
-        rows += valueRows(dest, {"LBLTIPO_RS_EMIT", "LBLEMITENTE"});
-        for (const Field& f : kEmitter)
-            rows << Control{K::Label, captionName(QString::fromLatin1(f.name)), dest, 0, 0, 0, 0, QString::fromUtf8(f.caption)}
-                 << Control{K::Label, QString::fromLatin1(f.name), dest};
-        rows += valueRows(dest, {"LBLTIPO_RS_Dest", "LBLDESTINATARIO"});
-        for (const Field& f : kRecipient)
-            rows << Control{K::Label, captionName(QString::fromLatin1(f.name)), dest, 0, 0, 0, 0, QString::fromUtf8(f.caption)}
-                 << Control{K::Label, QString::fromLatin1(f.name), dest};
-        setControls(rows + fieldRows(dest, kPartyKeys));
+        QList<Control> rows{screenparts::pageRow(QStringLiteral("TABGERAL"), 2, QStringLiteral("FRADESTINATARIO"), QStringLiteral("EMITENTE E DESTINATARIO")),
+                            Control::inCell(K::Label, QStringLiteral("LBLTIPO_RS_EMIT"), dest, 0, 0),
+                            Control::inCell(K::Label, QStringLiteral("LBLEMITENTE"), dest, 0, 1, {}, 6)};
+        rows += columns(dest, kEmitter, 1);
+        rows << Control::inCell(K::Label, QStringLiteral("LBLTIPO_RS_Dest"), dest, 3, 0)
+             << Control::inCell(K::Label, QStringLiteral("LBLDESTINATARIO"), dest, 3, 1, {}, 6);
+        rows += columns(dest, kRecipient, 4);
+        rows << Control::inCell(K::GridLayout, QStringLiteral("LAYCHAVES"), dest, 6, 0, {}, 7);
+        setControls(rows + fields(QStringLiteral("LAYCHAVES"), kPartyKeys, 3));
     }
     FRADESTINATARIO = onPage(QStringLiteral("FRADESTINATARIO"));
-    {
-        auto* g = new QGridLayout(FRADESTINATARIO);
-        const auto column = [&](int top, Fields fields) {
-            int i = 0;
-            for (const Field& f : fields) {
-                g->addWidget(L(captionName(QString::fromLatin1(f.name))), top, i);
-                g->addWidget(box(QString::fromLatin1(f.name)), top + 1, i);
-                ++i;
-            }
-        };
-        g->addWidget(box(QStringLiteral("LBLTIPO_RS_EMIT")), 0, 0);
-        g->addWidget(box(QStringLiteral("LBLEMITENTE")), 0, 1, 1, 6);
-        column(1, kEmitter);
-        g->addWidget(box(QStringLiteral("LBLTIPO_RS_Dest")), 3, 0);
-        g->addWidget(box(QStringLiteral("LBLDESTINATARIO")), 3, 1, 1, 6);
-        column(4, kRecipient);
-        auto* keys = new QGridLayout;
-        grid(keys, 0, kPartyKeys, 3);
-        g->addLayout(keys, 6, 0, 1, 7);
-        g->setRowStretch(7, 1);
-    }
+    for (const char* n : {"LBLTIPO_RS_EMIT", "LBLEMITENTE", "LBLTIPO_RS_Dest", "LBLDESTINATARIO"}) box(QString::fromLatin1(n));
+    stretchGrid(QStringLiteral("FRADESTINATARIO"), 7, -1);
 
-    // Tab 3: order lines and units, under a row of the line's head (each value before its caption).
+    // Tab 3: order lines and units, under a row of the line's head (each value made before its caption).
     {
         QList<Control> rows{screenparts::pageRow(QStringLiteral("TABGERAL"), 3, QStringLiteral("FRAPRODUTOS"))};
-        for (const Field& f : kProductHead)
-            rows << Control{K::Label, QString::fromLatin1(f.name), QStringLiteral("FRAPRODUTOS")}
-                 << Control{K::Label, captionName(QString::fromLatin1(f.name)), QStringLiteral("FRAPRODUTOS"), 0, 0, 0, 0, QString::fromUtf8(f.caption)};
         setControls(rows);
     }
     FRAPRODUTOS = onPage(QStringLiteral("FRAPRODUTOS"));
     {
         auto* head = new QWidget(FRAPRODUTOS);
+        head->setObjectName(QStringLiteral("PNLCABECALHO"));
         ui::placeTwips(head, 120, 180, 11400, 390);
-        auto* row = new QHBoxLayout(head);
-        row->setContentsMargins(0, 0, 0, 0);
+        QList<Control> rows{{K::RowLayout, QStringLiteral("LAYCABECALHO"), QStringLiteral("PNLCABECALHO")}};
+        int i = 0;
         for (const Field& f : kProductHead) {
-            row->addWidget(L(captionName(QString::fromLatin1(f.name))));
-            row->addWidget(box(QString::fromLatin1(f.name)), 1);
+            const QString name = QString::fromLatin1(f.name);
+            rows << Control::inBox(K::Label, name, QStringLiteral("LAYCABECALHO"), {}, 1)
+                 << Control::inBox(K::Label, captionName(name), QStringLiteral("LAYCABECALHO"), QString::fromUtf8(f.caption), 0, 2 * i++);
         }
+        setControls(rows);
+        layoutOf<QHBoxLayout>(QStringLiteral("LAYCABECALHO"))->setContentsMargins(0, 0, 0, 0);
+        for (const Field& f : kProductHead) box(QString::fromLatin1(f.name));
         GRIDPEDIDO = new ui::FlexGrid(QStringLiteral("GRIDPEDIDO"), FRAPRODUTOS, 1, 1);
         GRIDRELDADOS = new ui::FlexGrid(QStringLiteral("GRIDRELDADOS"), FRAPRODUTOS, 1, 1);
         setControls({
@@ -433,147 +366,106 @@ VIZOR_FRMPSS_RMX::VIZOR_FRMPSS_RMX() : FormFrame(screenOptions()) {
     }
 
     // Tab 4: the fiscal totals and the company's fiscal profile.
-    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABGERAL"), 4, QStringLiteral("FRAFISCAL"), QStringLiteral("TOTAL FISCAL"))} + fieldRows(QStringLiteral("FRAFISCAL"), kTotals) +
-                QList<Control>{{K::Frame, QStringLiteral("FRAPERFIL_FISCAL"), QStringLiteral("FRAFISCAL"), 0, 0, 0, 0, QStringLiteral("PERFIL FISCAL DA EMPRESA")}} +
-                fieldRows(QStringLiteral("FRAPERFIL_FISCAL"), kProfile));
+    // Four totals to a row leave too little room for a caption beside a total of thousands.
+    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABGERAL"), 4, QStringLiteral("FRAFISCAL"), QStringLiteral("TOTAL FISCAL"))} +
+                fields(QStringLiteral("FRAFISCAL"), kTotals, 3) +
+                QList<Control>{Control::inCell(K::Frame, QStringLiteral("FRAPERFIL_FISCAL"), QStringLiteral("FRAFISCAL"), 8, 0,
+                                               QStringLiteral("PERFIL FISCAL DA EMPRESA"), 6)} +
+                fields(QStringLiteral("FRAPERFIL_FISCAL"), kProfile, 5));
     FRAFISCAL = onPage(QStringLiteral("FRAFISCAL"));
-    {
-        auto* g = new QGridLayout(FRAFISCAL);
-        grid(g, 0, kTotals, 3);   // four to a row leave too little room for a caption beside a total of thousands
-        auto* profile = control<ui::Frame>(QStringLiteral("FRAPERFIL_FISCAL"));
-        grid(new QGridLayout(profile), 0, kProfile, 5);
-        g->addWidget(profile, 8, 0, 1, 6);
-        g->setRowStretch(9, 1);
-    }
+    stretchGrid(QStringLiteral("FRAFISCAL"), 9, -1);
 
     // Tab 5: billing, values, payment and its detail.
     TABFIN = new ui::TabStrip(QStringLiteral("TABFIN"), TABGERAL->page(5),
                               {QStringLiteral("Faturamento"), QStringLiteral("Valores "), QStringLiteral("Pagamento"), QStringLiteral("Detalhe Pagamento")});
     screenparts::pageLayout(TABGERAL->page(5))->addWidget(TABFIN);
     m_panels << TABFIN;
-    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 0, QStringLiteral("FRAFIN_RECEITA"), QStringLiteral("FATURAMENTO"))} + fieldRows(QStringLiteral("FRAFIN_RECEITA"), kBilling) +
-                QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 1, QStringLiteral("FRAFIN_VALORES"), QStringLiteral("VALORES"))} + fieldRows(QStringLiteral("FRAFIN_VALORES"), kValues) +
+    setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 0, QStringLiteral("FRAFIN_RECEITA"), QStringLiteral("FATURAMENTO"))} +
+                fields(QStringLiteral("FRAFIN_RECEITA"), kBilling, 2) +
+                QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 1, QStringLiteral("FRAFIN_VALORES"), QStringLiteral("VALORES"))} +
+                fields(QStringLiteral("FRAFIN_VALORES"), kValues, 3) +
                 QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 2, QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("PAGAMENTO")),
-                               {K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAFIN_PAGTO"), 0, 0, 0, 0, QStringLiteral("OPERAÇÃO FINANCEIRA")}} +
-                fieldRows(QStringLiteral("FRAOPFI_OPERACAO"), kOperation) +
-                QList<Control>{{K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAFIN_PAGTO"), 0, 0, 0, 0, QStringLiteral("VENCIMENTO")}} +
-                fieldRows(QStringLiteral("FRAOPFI_VENCTO"), kDue) +
-                QList<Control>{{K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("FRAFIN_PAGTO"), 0, 0, 0, 0, QStringLiteral("FORMA DE PARCELAMENTO")}} +
-                fieldRows(QStringLiteral("FRAOPFI_PARCELA"), kInstalments) +
+                               Control::inBox(K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("OPERAÇÃO FINANCEIRA"))} +
+                fields(QStringLiteral("FRAOPFI_OPERACAO"), kOperation) +
+                QList<Control>{Control::inBox(K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("VENCIMENTO"))} +
+                fields(QStringLiteral("FRAOPFI_VENCTO"), kDue) +
+                QList<Control>{Control::inBox(K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("FRAFIN_PAGTO"), QStringLiteral("FORMA DE PARCELAMENTO"))} +
+                fields(QStringLiteral("FRAOPFI_PARCELA"), kInstalments) +
                 QList<Control>{screenparts::pageRow(QStringLiteral("TABFIN"), 3, QStringLiteral("FRACOBRANCA"), QStringLiteral("DETALHE DO PAGAMENTO"))});
     FRAFIN_RECEITA = onPage(QStringLiteral("FRAFIN_RECEITA"));
-    {
-        auto* g = new QGridLayout(FRAFIN_RECEITA);
-        grid(g, 0, kBilling, 2);
-        g->setRowStretch(5, 1);
-        g->setColumnStretch(3, 1);
-    }
+    stretchGrid(QStringLiteral("FRAFIN_RECEITA"), 5, 3);
     FRAFIN_VALORES = onPage(QStringLiteral("FRAFIN_VALORES"));
-    {
-        auto* g = new QGridLayout(FRAFIN_VALORES);
-        grid(g, 0, kValues, 3);
-        g->setRowStretch(7, 1);
-    }
+    stretchGrid(QStringLiteral("FRAFIN_VALORES"), 7, -1);
     FRAFIN_PAGTO = onPage(QStringLiteral("FRAFIN_PAGTO"));
     FRAOPFI_OPERACAO = control<ui::Frame>(QStringLiteral("FRAOPFI_OPERACAO"));
     FRAOPFI_VENCTO = control<ui::Frame>(QStringLiteral("FRAOPFI_VENCTO"));
     FRAOPFI_PARCELA = control<ui::Frame>(QStringLiteral("FRAOPFI_PARCELA"));
-    {
-        auto* v = new QVBoxLayout(FRAFIN_PAGTO);
-        const std::pair<ui::Frame*, Fields> parts[] = {{FRAOPFI_OPERACAO, kOperation}, {FRAOPFI_VENCTO, kDue}, {FRAOPFI_PARCELA, kInstalments}};
-        for (const auto& [frame, fields] : parts) {
-            auto* g = new QGridLayout(frame);
-            grid(g, 0, fields, 1);
-            g->setColumnStretch(1, 1);
-            v->addWidget(frame);
-        }
-        v->addStretch(1);
-        m_panels << FRAOPFI_OPERACAO << FRAOPFI_VENCTO << FRAOPFI_PARCELA;
-    }
+    layoutOf<QVBoxLayout>(QStringLiteral("FRAFIN_PAGTO"))->addStretch(1);
+    m_panels << FRAOPFI_OPERACAO << FRAOPFI_VENCTO << FRAOPFI_PARCELA;
     // The payment's detail is no panel of the state table: its tab shows whatever the state.
     FRACOBRANCA = screenparts::fillPage(control<ui::Frame>(QStringLiteral("FRACOBRANCA")));
     GRIDFATURA = new ui::FlexGrid(QStringLiteral("GRIDFATURA"), FRACOBRANCA, 1, 1);
-    (new QVBoxLayout(FRACOBRANCA))->addWidget(GRIDFATURA);
+    setControls({Control::inBox(K::Existing, QStringLiteral("GRIDFATURA"), QStringLiteral("FRACOBRANCA"))});
 
     // Tab 6: industrialisation.
     setControls({
         screenparts::pageRow(QStringLiteral("TABGERAL"), 6, QStringLiteral("FRAINDUSTRIA"), QStringLiteral("INDUSTRIALIZAÇÃO")),
-        {K::Label, QStringLiteral("LBLMMAODEOBRA"), QStringLiteral("FRAINDUSTRIA"), 0, 0, 0, 0, QStringLiteral("MÃO DE OBRA")},
+        Control::inBox(K::Label, QStringLiteral("LBLMMAODEOBRA"), QStringLiteral("FRAINDUSTRIA"), QStringLiteral("MÃO DE OBRA")),
     });
     FRAINDUSTRIA = onPage(QStringLiteral("FRAINDUSTRIA"));
-    {
-        auto* v = new QVBoxLayout(FRAINDUSTRIA);
-        v->addWidget(L(QStringLiteral("LBLMMAODEOBRA")));
-        GRIDMAODEOBRA = new ui::FlexGrid(QStringLiteral("GRIDMAODEOBRA"), FRAINDUSTRIA, 1, 1);
-        v->addWidget(GRIDMAODEOBRA, 1);
-        setControls({{K::Label, QStringLiteral("LBLMINSUMO"), QStringLiteral("FRAINDUSTRIA"), 0, 0, 0, 0, QStringLiteral("INSUMOS")}});
-        v->addWidget(L(QStringLiteral("LBLMINSUMO")));
-        GRIDINSUMO = new ui::FlexGrid(QStringLiteral("GRIDINSUMO"), FRAINDUSTRIA, 1, 1);
-        v->addWidget(GRIDINSUMO, 1);
-    }
+    GRIDMAODEOBRA = new ui::FlexGrid(QStringLiteral("GRIDMAODEOBRA"), FRAINDUSTRIA, 1, 1);
+    setControls({
+        Control::inBox(K::Existing, QStringLiteral("GRIDMAODEOBRA"), QStringLiteral("FRAINDUSTRIA"), {}, 1),
+        Control::inBox(K::Label, QStringLiteral("LBLMINSUMO"), QStringLiteral("FRAINDUSTRIA"), QStringLiteral("INSUMOS")),
+    });
+    GRIDINSUMO = new ui::FlexGrid(QStringLiteral("GRIDINSUMO"), FRAINDUSTRIA, 1, 1);
+    setControls({Control::inBox(K::Existing, QStringLiteral("GRIDINSUMO"), QStringLiteral("FRAINDUSTRIA"), {}, 1)});
 
     // Tab 7: transport and exit control. The freight and carrier labels stand outside the
     // carrier frame: "RETIRA NO LOCAL" shows without it.
     {
-        const QString tr = QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), carrier = QStringLiteral("FRATRANSPORTADORA");
-        setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABGERAL"), 7, QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), QStringLiteral("TRANSPORTE"))} + fieldRows(tr, kFreightMode) +
-                    QList<Control>{{K::Label, QStringLiteral("LBLMFRETE"), tr, 0, 0, 0, 0, QStringLiteral("FRETE")}} +
-                    valueRows(tr, {"LBLcFRETE", "LBLNOME_FRETE", "LBLcTP", "LBLTRANSPORTADORA"}) +
-                    QList<Control>{{K::Label, QStringLiteral("LBLMTRANSPORTADORA"), tr, 0, 0, 0, 0, QStringLiteral("TRANSPORTADORA.:")},
+        const QString tr = QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), carrier = QStringLiteral("FRATRANSPORTADORA"),
+                      freight = QStringLiteral("LAYFRETE"), volumes = QStringLiteral("LAYVOLUMES");
+        setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABGERAL"), 7, tr, QStringLiteral("TRANSPORTE")),
+                                   Control::inBox(K::GridLayout, freight, tr)} +
+                    fields(freight, kFreightMode, 2) +
+                    QList<Control>{Control::inCell(K::Label, QStringLiteral("LBLMFRETE"), freight, 1, 0, QStringLiteral("FRETE")),
+                                   Control::inCell(K::Label, QStringLiteral("LBLcFRETE"), freight, 1, 1),
+                                   Control::inCell(K::Label, QStringLiteral("LBLNOME_FRETE"), freight, 1, 2, {}, 2),
+                                   Control::inCell(K::Label, QStringLiteral("LBLcTP"), freight, 2, 1),
+                                   Control::inCell(K::Label, QStringLiteral("LBLTRANSPORTADORA"), freight, 2, 2, {}, 2),
+                                   Control::inCell(K::Label, QStringLiteral("LBLMTRANSPORTADORA"), freight, 2, 0, QStringLiteral("TRANSPORTADORA.:")),
                                    // The transport annex shows the document's transport record.
-                                   {K::Button, QStringLiteral("BTTRANSPORTE"), tr, 0, 0, 0, 0, QStringLiteral("&Transporte")},
-                                   {K::Frame, carrier, tr, 0, 0, 0, 0, QStringLiteral("VOLUMES E CONTROLE DE SAIDA")},
-                                   {K::Label, QStringLiteral("LBLMTIPOCTRL"), carrier, 0, 0, 0, 0, QStringLiteral("TIPO SAIDA .:")}} +
-                    valueRows(carrier, {"LBLIDtCTRLS", "LBLTIPO_CTRLS"}) + fieldRows(carrier, kVolumes));
+                                   Control::inCell(K::Button, QStringLiteral("BTTRANSPORTE"), freight, 0, 4, QStringLiteral("&Transporte")),
+                                   Control::inBox(K::Frame, carrier, tr, QStringLiteral("VOLUMES E CONTROLE DE SAIDA"), 1),
+                                   Control::inBox(K::GridLayout, volumes, carrier),
+                                   Control::inCell(K::Label, QStringLiteral("LBLMTIPOCTRL"), volumes, 0, 0, QStringLiteral("TIPO SAIDA .:")),
+                                   Control::inCell(K::Label, QStringLiteral("LBLIDtCTRLS"), volumes, 0, 1),
+                                   Control::inCell(K::Label, QStringLiteral("LBLTIPO_CTRLS"), volumes, 0, 2, {}, 3)} +
+                    fields(volumes, kVolumes, 3, 1));
+        for (const char* n : {"LBLcFRETE", "LBLNOME_FRETE", "LBLcTP", "LBLTRANSPORTADORA", "LBLIDtCTRLS", "LBLTIPO_CTRLS"}) box(QString::fromLatin1(n));
+        stretchGrid(freight, -1, 3);
+        stretchGrid(volumes, -1, 5);
     }
     FRAEXIBIR_TRANSPORTE_CTRLS = onPage(QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"));
     BTTRANSPORTE = control<ui::CommandButton>(QStringLiteral("BTTRANSPORTE"));
     FRATRANSPORTADORA = control<ui::Frame>(QStringLiteral("FRATRANSPORTADORA"));
-    {
-        auto* v = new QVBoxLayout(FRAEXIBIR_TRANSPORTE_CTRLS);
-        auto* g = new QGridLayout;
-        grid(g, 0, kFreightMode, 2);
-        g->addWidget(L(QStringLiteral("LBLMFRETE")), 1, 0);
-        g->addWidget(box(QStringLiteral("LBLcFRETE")), 1, 1);
-        g->addWidget(box(QStringLiteral("LBLNOME_FRETE")), 1, 2, 1, 2);
-        g->addWidget(L(QStringLiteral("LBLMTRANSPORTADORA")), 2, 0);
-        g->addWidget(box(QStringLiteral("LBLcTP")), 2, 1);
-        g->addWidget(box(QStringLiteral("LBLTRANSPORTADORA")), 2, 2, 1, 2);
-        g->addWidget(BTTRANSPORTE, 0, 4);
-        g->setColumnStretch(3, 1);
-        v->addLayout(g);
-        auto* vt = new QVBoxLayout(FRATRANSPORTADORA);
-        auto* gt = new QGridLayout;
-        gt->addWidget(L(QStringLiteral("LBLMTIPOCTRL")), 0, 0);
-        gt->addWidget(box(QStringLiteral("LBLIDtCTRLS")), 0, 1);
-        gt->addWidget(box(QStringLiteral("LBLTIPO_CTRLS")), 0, 2, 1, 3);
-        grid(gt, 1, kVolumes, 3);
-        gt->setColumnStretch(5, 1);
-        vt->addLayout(gt);
-        GRIDESPECIEVOL = new ui::FlexGrid(QStringLiteral("GRIDESPECIEVOL"), FRATRANSPORTADORA, 1, 1);
-        vt->addWidget(GRIDESPECIEVOL, 1);
-        v->addWidget(FRATRANSPORTADORA, 1);
-        setControls(QList<Control>{{K::Frame, QStringLiteral("FRACOLETA"), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"), 0, 0, 0, 0,
-                                    QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:")}} +
-                    fieldRows(QStringLiteral("FRACOLETA"), kCollection));
-        FRACOLETA = control<ui::Frame>(QStringLiteral("FRACOLETA"));
-        auto* gc = new QGridLayout(FRACOLETA);
-        grid(gc, 0, kCollection, 2);
-        gc->setColumnStretch(3, 1);
-        v->addWidget(FRACOLETA);
-        m_panels << FRATRANSPORTADORA << FRACOLETA;
-    }
+    GRIDESPECIEVOL = new ui::FlexGrid(QStringLiteral("GRIDESPECIEVOL"), FRATRANSPORTADORA, 1, 1);
+    setControls(QList<Control>{Control::inBox(K::Existing, QStringLiteral("GRIDESPECIEVOL"), QStringLiteral("FRATRANSPORTADORA"), {}, 1),
+                               Control::inBox(K::Frame, QStringLiteral("FRACOLETA"), QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"),
+                                              QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:"))} +
+                fields(QStringLiteral("FRACOLETA"), kCollection, 2));
+    FRACOLETA = control<ui::Frame>(QStringLiteral("FRACOLETA"));
+    stretchGrid(QStringLiteral("FRACOLETA"), -1, 3);
+    m_panels << FRATRANSPORTADORA << FRACOLETA;
 
     // Tab 8: the additional data, which the invoice's closing writes.
     setControls(QList<Control>{screenparts::pageRow(QStringLiteral("TABGERAL"), 8, QStringLiteral("FRADADOSAD"), QStringLiteral("Dados Adicionais-Fisco-Contribuinte"))} +
-                fieldRows(QStringLiteral("FRADADOSAD"), kAdditional));
+                fields(QStringLiteral("FRADADOSAD"), kAdditional));
     FRADADOSAD = onPage(QStringLiteral("FRADADOSAD"));
-    {
-        auto* g = new QGridLayout(FRADADOSAD);
-        grid(g, 0, kAdditional, 1);
-        g->setColumnStretch(1, 1);
-        g->setRowStretch(2, 1);
-    }
+    stretchGrid(QStringLiteral("FRADADOSAD"), 2, 1);
+
+    for (const QString& name : boxed) box(name);
 
     // Every other label the record fills exists hidden, so nothing the display writes is lost.
     {
@@ -746,14 +638,32 @@ void VIZOR_FRMPSS_RMX::declareStates() {
     // The record's tabs: the document's own five, then the step's and the record's. The
     // payment's detail tab stays offered whatever the state.
     const Tabs paymentDetail{TABFIN, {3}};
+    // A loaded RMX by the screen's mode: packing as it is; dispatch adds the destination's tab and
+    // starts on it, the quality view starts on the pre-invoice; both show the passage's hand-on.
+    const StateView loaded{S_SEL, {}, {FRASTATUS_VANTORIS, TABGERAL, TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMX, FRAPRENOTA_RELFAT,
+                                       FRAPRENOTA_EMISSAO, FRAPRENOTA_PASSAGEM, FRADESTINATARIO, FRAPRODUTOS, FRAFISCAL},
+                           {BtSair, BTCANCELAR}, QString(), BTCANCELAR, {CMBSEL, CMBOPCAO}, {}, {},
+                           {{TABGERAL, {1, 2, 3, 4, 7}, 1}, {TABPRENOTA, {0, 1, 2, 5, 6}}, paymentDetail}};
+    StateView packing = loaded;
+    packing.prc = P_EMBALAGEM;
+    StateView other = loaded;
+    other.show << FRAPRENOTA_PASSAGEM_RECEBER_OK;
+    StateView dispatch = other;
+    dispatch.prc = P_EXPEDICAO;
+    dispatch.show << FRAPRENOTA_DESTINO;
+    dispatch.tabs[1] = {TABPRENOTA, {0, 1, 2, 5, 6, 7}, 7};
+    StateView quality = other;
+    quality.prc = P_VELDO;
+    quality.tabs[1].current = 0;
     setStates({
         {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BtSair}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL, {CMBSEL, CMBOPCAO}, {},
          {}, {{TABGERAL, {0}, 0}, {TABPRENOTA, {}}, paymentDetail}},
         {S_INFORMAR, {}, {FRAOPCAO, CMBOPCAO, FRAPESQUISA_NUMERO, TABGERAL, FRARESULTADO}, {BtSair, BTCANCELAR}, QString(), TXTRMX,
          {CMBSEL, CMBOPCAO}, {}, {}, {{TABGERAL, {0}, 0}, paymentDetail}},
-        {S_SEL, {}, {FRASTATUS_VANTORIS, TABGERAL, TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMX, FRAPRENOTA_RELFAT,
-                     FRAPRENOTA_EMISSAO, FRAPRENOTA_PASSAGEM, FRADESTINATARIO, FRAPRODUTOS, FRAFISCAL},
-         {BtSair, BTCANCELAR}, QString(), BTCANCELAR, {CMBSEL, CMBOPCAO}, {}, {}, {{TABGERAL, {1, 2, 3, 4, 7}, 1}, {TABPRENOTA, {0, 1, 2, 5, 6}}, paymentDetail}},
+        packing,
+        dispatch,
+        quality,
+        other,
     });
 }
 
@@ -789,23 +699,18 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     // have left it open.
     FRAPRENOTA_PASSAGEM->setEnabled(prc == P_EMBALAGEM && pke == QLatin1String("1226"));
     FRAPRENOTA_PASSAGEM_RECEBER_OK->setEnabled(prc == P_EMBALAGEM && pke == QLatin1String("1227"));
-    if (prc != P_EMBALAGEM) {
-        FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
-    } else if (pke == QLatin1String("1226")) {
+    // The mode's tabs and frames are the state table's; the packaging steps stamp their passage.
+    if (prc == P_EMBALAGEM && pke == QLatin1String("1226")) {
         r.stampRpp = newStageStamp();
-    } else if (pke == QLatin1String("1227")) {
+    } else if (prc == P_EMBALAGEM && pke == QLatin1String("1227")) {
         FRAPRENOTA_PASSAGEM_RECEBER_OK->setVisible(true);
         r.stampEpp = newStageStamp();
     }
     if (prc == P_EXPEDICAO) {
-        tab(TABPRENOTA, 7, {FRAPRENOTA_DESTINO});
         r.stampLdp = newStageStamp();
-        TABPRENOTA->setTab(7);
     } else if (prc == P_EMBALAGEM && (pke == QLatin1String("1226") || pke == QLatin1String("1227"))) {
         TABPRENOTA->setTab(6);
         TABPASSAGEM->setTab(pke == QLatin1String("1226") ? 0 : 1);
-    } else if (prc == P_VELDO) {
-        TABPRENOTA->setTab(0);
     }
     if (prnf == 20) {
         GRIDPEDIDO->setTwips(120, 600, 11400, 4335);
@@ -852,7 +757,7 @@ void VIZOR_FRMPSS_RMX::layoutLoaded() {
     MOSTRAR_OBJETOS_TRANSPORTE();
     showRecord();
     // The record's loaders may have taken the focus: the state's own has it.
-    BTCANCELAR->setFocus();
+    refocus();
 }
 
 void VIZOR_FRMPSS_RMX::showRecord() {

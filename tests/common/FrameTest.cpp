@@ -103,12 +103,16 @@ class TESTE_FRMCELULAS : public FormFrame {
 public:
     TESTE_FRMCELULAS() : FormFrame(Options{QStringLiteral("TESTE-CELULAS"), 901}) {
         using K = Kind;
+        const auto stretched = [](Control c, int stretch) {
+            c.cell->stretch = stretch;
+            return c;
+        };
         TABDADOS = new ui::TabStrip(QStringLiteral("TABDADOS"), this, {QStringLiteral("Um"), QStringLiteral("Dois"), QStringLiteral("Tres")});
         new ui::TextBox(QStringLiteral("TXTFEITO"), this);
         setControls({
             {K::Frame, QStringLiteral("FRADADOS"), {}, 120, 600, 6000, 3000, QStringLiteral("DADOS")},
             Control::inCell(K::Label, QStringLiteral("LBLT_NOME"), QStringLiteral("FRADADOS"), 0, 0, QStringLiteral("NOME")),
-            Control::inCell(K::Box, QStringLiteral("LBLNOME"), QStringLiteral("FRADADOS"), 0, 1, {}, 2),
+            stretched(Control::inCell(K::Box, QStringLiteral("LBLNOME"), QStringLiteral("FRADADOS"), 0, 1, {}, 2), 3),
             Control::inCell(K::RowLayout, QStringLiteral("LINHA"), QStringLiteral("FRADADOS"), 1, 0, {}, 3),
             Control::inBox(K::Button, QStringLiteral("BTUM"), QStringLiteral("LINHA"), QStringLiteral("Um")),
             Control::inBox(K::Button, QStringLiteral("BTDOIS"), QStringLiteral("LINHA"), QStringLiteral("Dois"), 1),
@@ -370,6 +374,9 @@ TEST_F(FrameTest, CellRowsPutControlsIntoTheirLayoutsCells) {
         EXPECT_EQ(cellOf(w), c.cell) << c.name;
     }
     EXPECT_EQ(f.control<ui::Label>(QStringLiteral("LBLNOME"))->frameShape(), QFrame::Panel);
+    // A grid cell's stretch is its column's.
+    EXPECT_EQ(grid->columnStretch(1), 3);
+    EXPECT_EQ(grid->columnStretch(0), 0);
     EXPECT_EQ(f.control<ui::Label>(QStringLiteral("LBLT_NOME"))->Caption(), QStringLiteral("NOME"));
     // The row of buttons: a layout of the list, in its cell of the grid, the button at position 0 first.
     auto* line = f.layoutOf<QHBoxLayout>(QStringLiteral("LINHA"));
