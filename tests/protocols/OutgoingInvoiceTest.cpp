@@ -133,6 +133,48 @@ protected:
     }
     QString item(int n, const QString& column) { return at(column, QStringLiteral("NR_FISCAL = 290001 AND Item = %1").arg(n)); }
     int items(const QString& where = QStringLiteral("NR_FISCAL = 290001")) { return count(V, QStringLiteral("FISCAL_ARQLF_RELNOTA"), where); }
+
+    // Two workstations closing the document at once (header, additional data, items, totals in
+    // one transaction each): how many wrote it, how many were told it was written, and what
+    // else either met (another refusal's text, a failure).
+    struct Closings {
+        int wrote = 0, told = 0;
+        std::string other;
+    };
+    Closings closeFromTwoStations() {
+        std::atomic<int> ready{0}, wrote{0}, told{0};
+        std::string other[2];
+        auto station = [&](int w) {
+            RmxRecord x = r;
+            ++ready;
+            while (ready < 2) std::this_thread::yield();
+            try {
+                step::readCommitted();
+                db::Transaction tx;
+                const Written first = invoice::writeOutgoingDocument(x);
+                const Written second = first.ok() ? invoice::storeItemTotals(x) : first;
+                if (second.ok()) {
+                    tx.commit();
+                    ++wrote;
+                } else if (second.refused->text == QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO")) {
+                    ++told;
+                } else {
+                    other[w] = second.refused->text.toStdString();
+                }
+            } catch (const std::exception& e) {
+                db::rollbackAll();
+                other[w] = e.what();
+            } catch (...) {
+                db::rollbackAll();
+                other[w] = "a failure";
+            }
+            db::resetConnections();
+        };
+        std::thread t1(station, 0), t2(station, 1);
+        t1.join();
+        t2.join();
+        return {wrote.load(), told.load(), other[0] + other[1]};
+    }
     QString header(const QString& column) { return at(column, QStringLiteral("NR_FISCAL = 290001"), QStringLiteral("FISCAL_ARQLF")); }
 
     // The two passes of the closing in one transaction, as the closing runs them.
@@ -480,35 +522,10 @@ TEST_F(OutgoingInvoiceTest, TwoWorkstationsWritingOneDocumentsAdditionalDataLeav
 }
 
 TEST_F(OutgoingInvoiceTest, TwoWorkstationsClosingOneDocumentWriteItOnceAndTheSecondIsTold) {
-    std::atomic<int> ready{0}, failed{0}, refused{0}, toldWritten{0};
-    auto station = [&]() {
-        RmxRecord x = r;
-        ++ready;
-        while (ready < 2) std::this_thread::yield();
-        try {
-            step::readCommitted();
-            db::Transaction tx;
-            const Written first = invoice::writeOutgoingDocument(x);
-            const Written second = first.ok() ? invoice::storeItemTotals(x) : first;
-            if (second.ok()) {
-                tx.commit();
-            } else {
-                ++refused;
-                if (second.refused->text == QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO")) ++toldWritten;
-                else ADD_FAILURE() << second.refused->text.toStdString();
-            }
-        } catch (...) {
-            db::rollbackAll();
-            ++failed;
-        }
-        db::resetConnections();
-    };
-    std::thread t1(station), t2(station);
-    t1.join();
-    t2.join();
-    EXPECT_EQ(failed.load(), 0);
-    EXPECT_EQ(refused.load(), 1);
-    EXPECT_EQ(toldWritten.load(), 1);
+    const Closings c = closeFromTwoStations();
+    EXPECT_EQ(c.other, "");
+    EXPECT_EQ(c.wrote, 1);
+    EXPECT_EQ(c.told, 1);
     EXPECT_EQ(items(), 7);
     EXPECT_EQ(one(V, "SELECT COUNT(DISTINCT Item) FROM FISCAL_ARQLF_RELNOTA").toInt(), 7);
     EXPECT_EQ(count(V, "fiscal_arqlf_dadosad"), 1);
@@ -521,37 +538,10 @@ TEST_F(OutgoingInvoiceTest, TwoWorkstationsClosingADocumentAgainAndAgainWriteItO
     for (int round = 0; round < 30; ++round) {
         sql(V, QStringLiteral("DELETE FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 290001; DELETE FROM fiscal_arqlf_dadosad WHERE NR_FISCAL = 290001;"
                               "UPDATE FISCAL_ARQLF SET SPK = 501 WHERE NR_FISCAL = 290001;"));
-        std::atomic<int> ready{0}, wrote{0}, told{0};
-        std::vector<std::string> failures(2);
-        auto station = [&](int w) {
-            RmxRecord x = r;
-            ++ready;
-            while (ready < 2) std::this_thread::yield();
-            try {
-                step::readCommitted();
-                db::Transaction tx;
-                const Written first = invoice::writeOutgoingDocument(x);
-                const Written second = first.ok() ? invoice::storeItemTotals(x) : first;
-                if (second.ok()) {
-                    tx.commit();
-                    ++wrote;
-                } else if (second.refused->text == QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO")) {
-                    ++told;
-                } else {
-                    failures[size_t(w)] = second.refused->text.toStdString();
-                }
-            } catch (const std::exception& e) {
-                db::rollbackAll();
-                failures[size_t(w)] = e.what();
-            }
-            db::resetConnections();
-        };
-        std::thread t1(station, 0), t2(station, 1);
-        t1.join();
-        t2.join();
-        EXPECT_EQ(failures[0] + failures[1], "") << "round " << round;
-        EXPECT_EQ(wrote.load(), 1) << "round " << round;
-        EXPECT_EQ(told.load(), 1) << "round " << round;
+        const Closings c = closeFromTwoStations();
+        EXPECT_EQ(c.other, "") << "round " << round;
+        EXPECT_EQ(c.wrote, 1) << "round " << round;
+        EXPECT_EQ(c.told, 1) << "round " << round;
         EXPECT_EQ(items(), 7) << "round " << round;
     }
 }
