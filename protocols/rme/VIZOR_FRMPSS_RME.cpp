@@ -807,6 +807,15 @@ void VIZOR_FRMPSS_RME::declareStates() {
         v.buttons << BTREIMPRIMIR;
         return v;
     };
+    // Under the procedure of the other modules' steps (reversal, reprint, maintenance) an opened RME
+    // also offers the reversal, on tab 7 captioned "Estornar".
+    auto withReversal = [&](StateView v) {
+        v.prc = kOutro;
+        v.show << FRAESTORNAR;
+        v.tabs[0].shown << 7;
+        v.tabs[0].captions << TabCaption{7, QStringLiteral("Estornar")};
+        return v;
+    };
     const StateView start{S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BTCSTAR_RME}, QStringLiteral("SELECIONE UMA DAS OPÇOES"),
                           CMBSEL, {CMBSEL}, {}, {}, {{TABGERAL, {7}, 7}}};
     // Production starts with its departments' buttons too.
@@ -819,6 +828,11 @@ void VIZOR_FRMPSS_RME::declareStates() {
         start,
         {S_INFORMAR, {}, {FRAOPCAO, CMBTIPO_RME, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {}, QString(), TXTNUMERO,
          {CMBSEL}, {}, {}, {{TABGERAL, {8}, 8}}},
+        withReversal(reprint("9415")),
+        withReversal(reprint("9416")),
+        withReversal(reprint("9417")),
+        withReversal(reprint("9430")),
+        withReversal(open),
         reprint("9415"),
         reprint("9416"),
         reprint("9417"),
@@ -838,7 +852,6 @@ void VIZOR_FRMPSS_RME::MOSTRAR_OBJETOS() {
         // step or the record decides, here.
         for (QWidget* w : m_panels) w->setEnabled(true);
         FormFrame::MOSTRAR_OBJETOS();
-        TABGERAL->setTabCaption(7, QStringLiteral("Resultado"));
         const QString s = state();
         if (s == S_INICIAR) {
             if (LBLPRC->Caption() == kDetalhe) {
@@ -915,10 +928,6 @@ void VIZOR_FRMPSS_RME::layoutSel() {
     if (t.destination) {
         showTab(6, {FRAPRENOTA_DESTINO});
         setCap(QStringLiteral("LBLFC_DT_HR_EM_LDP"), signature());
-    }
-    if (t.reversal) {
-        TABGERAL->setTabCaption(7, QStringLiteral("Estornar"));
-        showTab(7, {FRAESTORNAR});
     }
     setState(S_CONCLUIR);
     // The next key goes to the stage the step records, else to the tabs to read the RME.
