@@ -816,6 +816,14 @@ void VIZOR_FRMPSS_RME::declareStates() {
         v.tabs[0].captions << TabCaption{7, QStringLiteral("Estornar")};
         return v;
     };
+    // The detail's step opens on the search; every other step on its work list, the search beside it.
+    const StateView detailSearch{S_INFORMAR, kStepDetalhe, {FRAOPCAO, CMBTIPO_RME, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO},
+                                 {}, QString(), TXTNUMERO, {CMBSEL}, {}, {}, {{TABGERAL, {8}, 8}}};
+    StateView search = detailSearch;
+    search.pke.clear();
+    search.show << FRARESULTADO;
+    search.focus = GRIDDADOS;
+    search.tabs[0] = {TABGERAL, {7, 8}, 7};
     const StateView start{S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BTCSTAR_RME}, QStringLiteral("SELECIONE UMA DAS OPÇOES"),
                           CMBSEL, {CMBSEL}, {}, {}, {{TABGERAL, {7}, 7}}};
     // Production starts with its departments' buttons too.
@@ -826,8 +834,8 @@ void VIZOR_FRMPSS_RME::declareStates() {
     setStates({
         productionStart,
         start,
-        {S_INFORMAR, {}, {FRAOPCAO, CMBTIPO_RME, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {}, QString(), TXTNUMERO,
-         {CMBSEL}, {}, {}, {{TABGERAL, {8}, 8}}},
+        detailSearch,
+        search,
         withReversal(reprint("9415")),
         withReversal(reprint("9416")),
         withReversal(reprint("9417")),
@@ -875,7 +883,6 @@ void VIZOR_FRMPSS_RME::layoutInformar() {
     const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
     const StepOffer o = offerOf(prc, pke);
     if (pke != kStepDetalhe) {
-        showTab(7, {FRARESULTADO});
         if (!o.idtRme.isEmpty()) setCap(QStringLiteral("LBLIDtRME"), o.idtRme);
         if (!o.typeText.isEmpty()) CMBTIPO_RME->setText_(o.typeText);
         else if (o.showTypeText && !cap(QStringLiteral("LBLIDtRME")).isEmpty())
@@ -892,9 +899,8 @@ void VIZOR_FRMPSS_RME::layoutInformar() {
     if (o.loader == Loader::Units) nfe->FRANOTAENTRADA->setVisible(true);
     product->OPTTIPO_SERVICO_Click();
     product->OPTBUSCA_PNCLIENTE_Click();
-    TABGERAL->setTab(pke == kStepDetalhe ? 8 : 7);
-    QWidget* focus = TABGERAL->Tab() == 8 ? static_cast<QWidget*>(TXTNUMERO) : GRIDDADOS;
-    if (focus->isVisibleTo(this)) focus->setFocus();
+    // The panels' options and the lists may have taken the focus: the state's own has it.
+    refocus();
 }
 
 void VIZOR_FRMPSS_RME::layoutSel() {
