@@ -1,4 +1,9 @@
 #include "panels/HostProcedures.h"
+#include "common/LoginContext.h"
+#include "panels/FiscalDocFilter.h"
+#include "panels/PartySelector.h"
+#include "panels/PeriodPanel.h"
+#include "panels/ProductPanel.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/GridExport.h"
@@ -68,6 +73,25 @@ void BTEXCEL_Click(FormFrame& console, const ui::FlexGrid& grid, QWidget* BTEXCE
         modExportaGridExcel(grid, QStringLiteral("GERENCIADOR FISCAL VIZOR"), QString());
         if (BTEXCEL) BTEXCEL->setVisible(false);
     });
+}
+
+listing::Controls searchEcho(const QString& title, const PartySelector& party, const ProductPanel& product, const FiscalDocFilter& fiscal,
+                             const PeriodPanel& period) {
+    listing::Controls c;
+    c.company = login::context().companyName;
+    c.title = title;
+    if (party.LBLRAZAOSOCIAL) c.customer = party.LBLRAZAOSOCIAL->Caption();
+    c.productCode = product.LBLCODIGO->Caption();
+    c.productName = product.LBLPRODUTO->Caption();
+    c.pnCliente = product.TXTPNCLIENTE->text();
+    c.docNumber = fiscal.TXTDOCFISCAL->text();
+    c.docDate = fiscal.MSKDTDOCFISCAL->Text();
+    c.periodMode = period.CMBDATA->Text();
+    c.dateField = period.CMBFILTRO->Text();
+    c.date = period.MSKDATA->Text();
+    c.start = period.MSKDATAINICIO->Text();
+    c.end = period.MSKDATAFIM->Text();
+    return c;
 }
 
 } // namespace hostproc

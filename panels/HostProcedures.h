@@ -1,10 +1,15 @@
 #pragma once
 #include "common/Frame.h"
+#include "common/PendencyListing.h"
 
 #include <QString>
 #include <functional>
 
 namespace ui { class FlexGrid; }
+class PartySelector;
+class ProductPanel;
+class FiscalDocFilter;
+class PeriodPanel;
 
 // Host procedures that sit among the panels on their search tabs.
 namespace hostproc {
@@ -29,5 +34,11 @@ bool TXTNUMERO_KeyPress_RME(FormFrame& rme, int& key);
 void TXTRMR_KeyPress(FormFrame& console, int& key);
 // The fiscal management console's export button: the result grid to a workbook, then the button hides.
 void BTEXCEL_Click(FormFrame& console, const ui::FlexGrid& grid, QWidget* BTEXCEL);
+
+// What a report console's printed listing echoes of its search panels: the company, the console's
+// option (`title`), the party's name (none where the panel shows no name), the product, the fiscal
+// document and the period, as the panels hold them; the console adds its own.
+listing::Controls searchEcho(const QString& title, const PartySelector& party, const ProductPanel& product, const FiscalDocFilter& fiscal,
+                             const PeriodPanel& period);
 
 } // namespace hostproc

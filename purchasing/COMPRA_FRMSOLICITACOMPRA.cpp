@@ -1,4 +1,5 @@
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
+#include "panels/ConsultKinds.h"
 #include "common/DateChecks.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
@@ -240,14 +241,7 @@ void COMPRA_FRMSOLICITACOMPRA::buildControls() {
     const QString t8 = QStringLiteral("TABGERAL/8");
     l << Control{K::Frame, QStringLiteral("FRADADOS"), t8, 60, 60, 11520, 5160}
       << Control{K::Label, QStringLiteral("LBLMDADOS"), QStringLiteral("FRADADOS"), 120, 240, 11280, 360};
-    const char* const linhas[] = {
-        "1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
-        "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS ITEMS PENDENTE",
-        "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
-        "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
-        "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
-        "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO PROCESSO",
-    };
+    const auto& linhas = consoles::kConsultKinds;
     for (int i = 0; i < 6; ++i)
         l << Control{K::Label, QStringLiteral("LBLLINHA%1").arg(i + 1), QStringLiteral("FRADADOS"), 120, 720 + i * 480, 11280, 420,
                      QString::fromUtf8(linhas[i])};

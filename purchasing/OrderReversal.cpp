@@ -1,4 +1,5 @@
 #include "purchasing/OrderReversal.h"
+#include "common/step/ReversalRegister.h"
 #include "common/step/Parse.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -24,23 +25,10 @@ step::Outcome estornar(Reversal& r) {
             no.moved = true;
             step::refuse(no);
         }
-        const qint64 reg = db::NewRow(QStringLiteral("SIS_REG_ESTORNO"))
-                               .set(QStringLiteral("PKE"), orNull(r.LBLPKE))
-                               .set(QStringLiteral("CTRL"), QStringLiteral("OCF"))
-                               .set(QStringLiteral("NR_CTRL"), *nr)
-                               .set(QStringLiteral("CES"), orNull(r.LBLCES))
-                               .set(QStringLiteral("JUSTIFICATIVA"), orNull(r.TXTJUSTIFICATIVA))
-                               .set(QStringLiteral("CUS"), r.cus ? QVariant(QString::number(r.cus)) : orNull(QString()))
-                               .set(QStringLiteral("DT_EM"), r.date)
-                               .set(QStringLiteral("HR_EM"), r.time.toString(QStringLiteral("HH:mm:ss")))
-                               .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
-                               .Update();
-        db::NewRow(QStringLiteral("SIS_REG_ESTORNO_DETALHE"))
-            .set(QStringLiteral("NR_REGEST"), reg)
-            .set(QStringLiteral("TABELA"), QStringLiteral("FIN_OCF"))
-            .set(QStringLiteral("CAMPO"), QStringLiteral("SPK"))
-            .set(QStringLiteral("INFORMACAO"), QStringLiteral("ALTERADO STATUS PARA %1").arg(kEstornada))
-            .Update();
+        const qint64 reg = step::registerReversal({orNull(r.LBLPKE), QStringLiteral("OCF"), *nr, orNull(r.LBLCES), orNull(r.TXTJUSTIFICATIVA),
+                                                  r.cus ? QVariant(QString::number(r.cus)) : orNull(QString()), r.date,
+                                                  r.time.toString(QStringLiteral("HH:mm:ss"))},
+                                                 {{QStringLiteral("FIN_OCF"), QStringLiteral("SPK"), QStringLiteral("ALTERADO STATUS PARA %1").arg(kEstornada)}});
         // The order's own status goes with its link's, as the detail row tells.
         db::Execute(QStringLiteral("UPDATE FIN_OCF SET SPK = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"), {kEstornada, *nr});
         db::Execute(QStringLiteral("UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPK = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"), {reg, kEstornada, *nr});

@@ -40,6 +40,22 @@ FormFrame::Options frameOptions() {
     return o;
 }
 
+// The rows of a page: captions with the value labels they name, on a grid row of a frame;
+// every value takes at least the room of a short one.
+struct Fields {
+    QList<FormFrame::Control> rows;
+    QStringList values;
+    void add(const QString& frame, int row, int col, const QString& name, const QString& caption, int span = 1) {
+        using K = FormFrame::Kind;
+        if (!caption.isEmpty()) rows << FormFrame::Control::inCell(K::Label, QStringLiteral("LBLT_") + name.mid(3), frame, row, col, caption);
+        rows << FormFrame::Control::inCell(K::Box, name, frame, row, col + 1, {}, span);
+        values << name;
+    }
+    void widen(const FormFrame& form) const {
+        for (const QString& v : values) form.control<ui::Label>(v)->setMinimumWidth(ui::twips(700));
+    }
+};
+
 } // namespace
 
 // ---- construction ----
@@ -50,17 +66,6 @@ ui::Frame* MORVAN_FRMANALISEFALHA::page(int index, const QString& name, const QS
     if (p->layout()) p->layout()->addWidget(f);
     addPanel(f);
     return f;
-}
-
-// A caption and the value label it names, on a grid row.
-ui::Label* MORVAN_FRMANALISEFALHA::field(QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span) {
-    QWidget* parent = grid->parentWidget();
-    if (!caption.isEmpty()) grid->addWidget(new ui::Label(QStringLiteral("LBLT_") + name.mid(3), parent, caption), row, col);
-    auto* v = new ui::Label(name, parent);
-    v->setFrameShape(QFrame::Panel);
-    v->setMinimumWidth(ui::twips(700));
-    grid->addWidget(v, row, col + 1, 1, span);
-    return v;
 }
 
 MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), host(this, Host::AnaliseFalha) {
@@ -119,39 +124,39 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 8);
     (new QVBoxLayout(FRARESULTADO))->addWidget(GRIDDADOS);
 
-    FRAESTORNAR = page(8, QStringLiteral("FRAESTORNAR"), QStringLiteral("JUSTIFICATIVA"));
-    {
-        auto* g = new QGridLayout(FRAESTORNAR);
-        CMBJUSTIFICATIVA = new ui::ComboBox(QStringLiteral("CMBJUSTIFICATIVA"), FRAESTORNAR);
-        TXTJUSTIFICATIVA = new ui::TextBox(QStringLiteral("TXTJUSTIFICATIVA"), FRAESTORNAR);
-        TXTJUSTIFICATIVA->setMaxLength(falha::kObservacaoMax);
-        CHKESTORNO = new ui::CheckBox(QStringLiteral("CHKESTORNO"), FRAESTORNAR, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
-        g->addWidget(CMBJUSTIFICATIVA, 0, 0);
-        g->addWidget(new ui::Label(QStringLiteral("LBLCES"), FRAESTORNAR), 0, 1);
-        g->addWidget(TXTJUSTIFICATIVA, 1, 0, 1, 2);
-        g->addWidget(CHKESTORNO, 2, 0, 1, 2);
-    }
-    FRADADOS = page(8, QStringLiteral("FRADADOS"), QString());
-    {
-        auto* v = new QVBoxLayout(FRADADOS);
-        LBLMDADOS = new ui::Label(QStringLiteral("LBLMDADOS"), FRADADOS);
-        QFont f = LBLMDADOS->font();
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() * 1.4);
-        LBLMDADOS->setFont(f);
-        v->addWidget(LBLMDADOS);
-        int i = 1;
-        for (const char* line :
-             {"1-SELECIONE O PROCESSO DE INSPEÇÃO VISUAL E ESCOLHA A NOTA FISCAL DE ENTRADA NA ABA RESULTADO",
-              "2-ESCOLHA NA ABA PRODUTO(S) O ITEM AINDA NÃO INSPECIONADO E INFORME A INSPEÇÃO VISUAL",
-              "3-COM TODOS OS ITENS INSPECIONADOS TECLE ENCERRAR PARA FINALIZAR A ANALISE DE FALHA DA NOTA",
-              "4-PARA REFAZER A ANALISE DE UMA ORDEM DE SERVIÇO USE O BOTÃO DIREITO DO MOUSE - MANUTENÇÃO ANALISE FALHA"}) {
-            auto* l = new ui::Label(QStringLiteral("LBLINFO%1").arg(i++), FRADADOS, QString::fromUtf8(line));
-            l->setWordWrap(true);
-            v->addWidget(l);
-        }
-        v->addStretch(1);
-    }
+    // Tab 8: the reversal's justification, and what the screen is for.
+    const QString reversal = QStringLiteral("FRAESTORNAR"), about = QStringLiteral("FRADADOS");
+    QList<Control> last{
+        Control::inBox(K::Frame, reversal, QStringLiteral("TABGERAL/8"), QStringLiteral("JUSTIFICATIVA")),
+        Control::inCell(K::ComboBox, QStringLiteral("CMBJUSTIFICATIVA"), reversal, 0, 0),
+        Control::inCell(K::Label, QStringLiteral("LBLCES"), reversal, 0, 1),
+        Control::inCell(K::TextBox, QStringLiteral("TXTJUSTIFICATIVA"), reversal, 1, 0, {}, 2),
+        Control::inCell(K::Check, QStringLiteral("CHKESTORNO"), reversal, 2, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 2),
+        Control::inBox(K::Frame, about, QStringLiteral("TABGERAL/8")),
+        Control::inBox(K::Label, QStringLiteral("LBLMDADOS"), about),
+    };
+    int i = 1;
+    for (const char* line :
+         {"1-SELECIONE O PROCESSO DE INSPEÇÃO VISUAL E ESCOLHA A NOTA FISCAL DE ENTRADA NA ABA RESULTADO",
+          "2-ESCOLHA NA ABA PRODUTO(S) O ITEM AINDA NÃO INSPECIONADO E INFORME A INSPEÇÃO VISUAL",
+          "3-COM TODOS OS ITENS INSPECIONADOS TECLE ENCERRAR PARA FINALIZAR A ANALISE DE FALHA DA NOTA",
+          "4-PARA REFAZER A ANALISE DE UMA ORDEM DE SERVIÇO USE O BOTÃO DIREITO DO MOUSE - MANUTENÇÃO ANALISE FALHA"})
+        last << Control::inBox(K::Label, QStringLiteral("LBLINFO%1").arg(i++), about, QString::fromUtf8(line));
+    setControls(last);
+    FRAESTORNAR = control<ui::Frame>(reversal);
+    CMBJUSTIFICATIVA = control<ui::ComboBox>(QStringLiteral("CMBJUSTIFICATIVA"));
+    TXTJUSTIFICATIVA = control<ui::TextBox>(QStringLiteral("TXTJUSTIFICATIVA"));
+    TXTJUSTIFICATIVA->setMaxLength(falha::kObservacaoMax);
+    CHKESTORNO = control<ui::CheckBox>(QStringLiteral("CHKESTORNO"));
+    FRADADOS = control<ui::Frame>(about);
+    for (ui::Frame* f : {FRAESTORNAR, FRADADOS}) addPanel(f);
+    LBLMDADOS = control<ui::Label>(QStringLiteral("LBLMDADOS"));
+    QFont bigger = LBLMDADOS->font();
+    bigger.setBold(true);
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.4);
+    LBLMDADOS->setFont(bigger);
+    for (int n = 1; n < i; ++n) control<ui::Label>(QStringLiteral("LBLINFO%1").arg(n))->setWordWrap(true);
+    layoutOf<QVBoxLayout>(about)->addStretch(1);
     addPanel(TABGERAL);
 
     // Buttons: the screen's row above the frame's help line and its three buttons.
@@ -256,174 +261,199 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
         {QStringLiteral("BTESTORNAR_Click"), TrapCode{QStringLiteral("Q-0161-00075"), QStringLiteral("BTESTORNAR_Click")}},
     });
 
-    // The states: what each opens (a page is open while one of its frames is shown), its buttons.
+    // The states: what each opens, the pages of those frames with the one in front, its buttons.
+    // The receipt's pages and the IBM lot's frame open with the unit's inspection and analysis.
     const QList<QWidget*> receipt{TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRALASTROIBM};
+    enum { kOs = 0, kInspecao = 1, kProdutos = 2, kPrenota = 5, kPesquisa = 6, kResultado = 7, kInformacao = 8 };
+    // The report buttons belong to the analysis procedure's opening only.
+    const StateView start{S_INICIAR, {}, {FRAOPCAO, FRADADOS}, {BTRELVELDO, BTRCSTAAF}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), nullptr, {}, {}, {},
+                          {{TABGERAL, {kInformacao}, kInformacao}}, falha::kAnalise};
+    StateView startElsewhere = start;
+    startElsewhere.buttons.clear();
+    startElsewhere.prc.clear();
+    const QList<int> receiptPages{kPrenota, kPesquisa};
+    // An order found by the maintenance's search keeps that search's caption on its page.
+    const StateView inspected{S_SEL, {}, QList<QWidget*>{FRASTATUS_VANTORIS, FRAORDEMSERVICO, FRAINSPECAO, FRAINSPECAO_AJUDA} + receipt, {BTCANCELAR},
+                              QString(), nullptr, {}, {}, {}, {{TABGERAL, QList<int>{kOs, kInspecao} + receiptPages, kInspecao}}};
+    const QList<TabCaption> searchCaption{{kPesquisa, QStringLiteral("Pesquisar")}};
+    StateView inspectedAgain = inspected;
+    inspectedAgain.tabs[0].captions = searchCaption;
+    inspectedAgain.prc = falha::kManutencao;
     setStates({
-        {S_INICIAR, {}, {FRAOPCAO, FRADADOS}, {}, QStringLiteral("SELECIONE UMA DAS OPÇOES")},
+        start,
+        startElsewhere,
         // Once a maintenance step was chosen the list stays closed until the screen closes.
         {S_INFORMAR, {}, {FRAOPCAO, FRAPESQUISA, party->FRARAZAOSOCIAL, TXTNUMERO},
          {BTCANCELAR},
          QStringLiteral("Informe o Numero da Ordem de Serviço ,ou os Dados de Pesquisa para Selecionar a Ordem de Serviço"), nullptr,
-         {TXTNUMERO}, {CMBSEL}},
+         {TXTNUMERO}, {CMBSEL}, {}, {{TABGERAL, {kPesquisa}, kPesquisa, searchCaption}}},
         {S_INSPECAO, {}, {FRAOPCAO, FRARESULTADO, FRAPESQUISA, party->FRARAZAOSOCIAL}, {BTCANCELAR},
-         QStringLiteral("DE UM DUPLO CLICK NO ITEM QUE DESEJA EFETUAR A INSPEÇÃO ,OU UTILIZE O + DET ,PARA PESQUISAR ")},
+         QStringLiteral("DE UM DUPLO CLICK NO ITEM QUE DESEJA EFETUAR A INSPEÇÃO ,OU UTILIZE O + DET ,PARA PESQUISAR "), nullptr, {}, {}, {},
+         {{TABGERAL, {kPesquisa, kResultado}, kPesquisa}}},
         {S_ANALISE, {}, QList<QWidget*>{FRAOPCAO, FRAPRODUTOS_INSPECIONADO} + receipt, {BTCANCELAR},
          QStringLiteral("INFORME A POSIÇÃO DA ANALISE DE FALHA ,OK -SE O MATERIAL ESTIVER TUDO CERTO -NÃO -SE HOUVER ALGUMA FALHA NO "
-                        "PROCESSO DE GARANTIA")},
-        {S_SEL, {}, QList<QWidget*>{FRASTATUS_VANTORIS, FRAORDEMSERVICO, FRAINSPECAO, FRAINSPECAO_AJUDA} + receipt, {BTCANCELAR}, QString()},
+                        "PROCESSO DE GARANTIA"),
+         nullptr, {}, {}, {}, {{TABGERAL, QList<int>{kProdutos} + receiptPages, kProdutos}}},
+        inspectedAgain,
+        inspected,
         {S_ENCERRAR, {}, QList<QWidget*>{FRAOPCAO, FRAPRODUTOS_INSPECIONADO} + receipt, {BTENCERRARPEDIDO, BTCANCELAR},
-         QStringLiteral("TECLE ENCERRAR PARA FINALIZAR A ANALISE DE FALHA")},
+         QStringLiteral("TECLE ENCERRAR PARA FINALIZAR A ANALISE DE FALHA"), nullptr, {}, {}, {},
+         {{TABGERAL, QList<int>{kProdutos} + receiptPages, kProdutos}}},
     });
 }
 
 void MORVAN_FRMANALISEFALHA::buildOrderPage() {
-    FRAORDEMSERVICO = page(0, QStringLiteral("FRAORDEMSERVICO"), QStringLiteral("DADOS DA OS"));
+    using K = Kind;
+    const QString os = QStringLiteral("FRAORDEMSERVICO");
     // Two caption and value pairs a row: every value has the room its longest text needs.
-    auto* g = new QGridLayout(FRAORDEMSERVICO);
+    Fields f{{Control::inBox(K::Frame, os, QStringLiteral("TABGERAL/0"), QStringLiteral("DADOS DA OS"))}, {}};
+    f.add(os, 0, 0, QStringLiteral("LBLOS"), QStringLiteral("ORDEM DE SERVIÇO"));
+    f.add(os, 0, 2, QStringLiteral("LBLDIAS"), QStringLiteral("TEMPO (DIAS)"));
+    f.add(os, 1, 0, QStringLiteral("LBLCLIENTE"), QStringLiteral("RAZÃO SOCIAL"), 3);
+    f.add(os, 2, 0, QStringLiteral("LBLCTRLINTERNO"), QStringLiteral("CTRL INTERNO"));
+    f.add(os, 2, 2, QStringLiteral("LBLSERIE"), QStringLiteral("SERIE PECA"));
+    f.add(os, 3, 0, QStringLiteral("LBLSETOR"), QStringLiteral("SETOR/DEPTO"));
+    f.add(os, 3, 2, QStringLiteral("LBLDM"), QStringLiteral("DM"));
+    f.add(os, 4, 0, QStringLiteral("LBLNOMEPRODUTO"), QStringLiteral("PRODUTO"), 3);
+    f.add(os, 5, 0, QStringLiteral("LBLPARTN"), QStringLiteral("PARTN"));
+    f.add(os, 5, 2, QStringLiteral("LBLPN_CLIENTE"), QStringLiteral("PN CLIENTE"));
+    f.add(os, 6, 0, QStringLiteral("LBLSTATUS_PRODUTO"), QStringLiteral("Sprod .:"));
+    f.add(os, 6, 2, QStringLiteral("LBLCONTASERVICO"), QStringLiteral("CODIGO DO SERVIÇO"));
+    f.add(os, 7, 0, QStringLiteral("LBLSITITEM"), QStringLiteral("SITUAÇÃO DO ITEM .:"));
+    f.rows << Control::inCell(K::Field, QStringLiteral("LBLMOSTRARPNCORRETO"), os, 8, 0, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"), 2)
+           << Control::inCell(K::Field, QStringLiteral("LBLPNCORRETO"), os, 8, 2, {}, 2);
+    f.add(os, 9, 0, QStringLiteral("LBLNOMECCSP"), QStringLiteral("CCSP .:"));
+    f.add(os, 9, 2, QStringLiteral("LBLRMR"), QStringLiteral("RMR .:"));
+    f.add(os, 10, 0, QStringLiteral("LBLSTATUSOS"), QStringLiteral("SITOS .:"));
+    f.add(os, 10, 2, QStringLiteral("LBLNRFENTRADA"), QStringLiteral("FICHA ENTRADA .:"));
+    f.rows << Control::inCell(K::Label, QStringLiteral("LBLT_ENTRADA"), os, 11, 0,
+                              QStringLiteral("INFORMAÇOES DA ENTRADA - ORDEM DE SERVIÇO E NOTA FISCAL ENTRADA"), 4);
+    f.add(os, 12, 0, QStringLiteral("LBLDATAENTRADA"), QStringLiteral("DATA"));
+    f.add(os, 12, 2, QStringLiteral("LBLHORAENTRADA"), QStringLiteral("HORA"));
+    f.add(os, 13, 0, QStringLiteral("LBLFUNCIONARIO_RCBTO"), QStringLiteral("FUNCIONARIO"), 3);
+    f.add(os, 14, 0, QStringLiteral("LBLNR_NFE"), QStringLiteral("NOTA FISCAL"));
+    f.add(os, 14, 2, QStringLiteral("LBLDT_NFE"), QStringLiteral("DATA NF"));
+    setControls(f.rows);
+    f.widen(*this);
+    FRAORDEMSERVICO = control<ui::Frame>(os);
+    addPanel(FRAORDEMSERVICO);
+    auto* g = layoutOf<QGridLayout>(os);
     g->setVerticalSpacing(3);
-    field(g, 0, 0, QStringLiteral("LBLOS"), QStringLiteral("ORDEM DE SERVIÇO"));
-    field(g, 0, 2, QStringLiteral("LBLDIAS"), QStringLiteral("TEMPO (DIAS)"));
-    field(g, 1, 0, QStringLiteral("LBLCLIENTE"), QStringLiteral("RAZÃO SOCIAL"), 3);
-    field(g, 2, 0, QStringLiteral("LBLCTRLINTERNO"), QStringLiteral("CTRL INTERNO"));
-    field(g, 2, 2, QStringLiteral("LBLSERIE"), QStringLiteral("SERIE PECA"));
-    field(g, 3, 0, QStringLiteral("LBLSETOR"), QStringLiteral("SETOR/DEPTO"));
-    field(g, 3, 2, QStringLiteral("LBLDM"), QStringLiteral("DM"));
-    field(g, 4, 0, QStringLiteral("LBLNOMEPRODUTO"), QStringLiteral("PRODUTO"), 3);
-    field(g, 5, 0, QStringLiteral("LBLPARTN"), QStringLiteral("PARTN"));
-    field(g, 5, 2, QStringLiteral("LBLPN_CLIENTE"), QStringLiteral("PN CLIENTE"));
-    field(g, 6, 0, QStringLiteral("LBLSTATUS_PRODUTO"), QStringLiteral("Sprod .:"));
-    field(g, 6, 2, QStringLiteral("LBLCONTASERVICO"), QStringLiteral("CODIGO DO SERVIÇO"));
-    LBLSITITEM = field(g, 7, 0, QStringLiteral("LBLSITITEM"), QStringLiteral("SITUAÇÃO DO ITEM .:"));
-    LBLSITITEM->setBackColor(0xC0FFC0);
-    LBLMOSTRARPNCORRETO =
-        new ui::Label(QStringLiteral("LBLMOSTRARPNCORRETO"), FRAORDEMSERVICO, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"), false);
-    LBLMOSTRARPNCORRETO->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
-    g->addWidget(LBLMOSTRARPNCORRETO, 8, 0, 1, 2);
-    LBLPNCORRETO = new ui::Label(QStringLiteral("LBLPNCORRETO"), FRAORDEMSERVICO, QString(), false);
-    LBLPNCORRETO->setFrameShape(QFrame::Panel);
-    LBLPNCORRETO->setBackColor(0xFFC0FF);
-    g->addWidget(LBLPNCORRETO, 8, 2, 1, 2);
-    field(g, 9, 0, QStringLiteral("LBLNOMECCSP"), QStringLiteral("CCSP .:"));
-    field(g, 9, 2, QStringLiteral("LBLRMR"), QStringLiteral("RMR .:"));
-    field(g, 10, 0, QStringLiteral("LBLSTATUSOS"), QStringLiteral("SITOS .:"));
-    field(g, 10, 2, QStringLiteral("LBLNRFENTRADA"), QStringLiteral("FICHA ENTRADA .:"));
-    auto* entry = new ui::Label(QStringLiteral("LBLT_ENTRADA"), FRAORDEMSERVICO, QStringLiteral("INFORMAÇOES DA ENTRADA - ORDEM DE SERVIÇO E NOTA FISCAL ENTRADA"));
-    g->addWidget(entry, 11, 0, 1, 4);
-    field(g, 12, 0, QStringLiteral("LBLDATAENTRADA"), QStringLiteral("DATA"));
-    field(g, 12, 2, QStringLiteral("LBLHORAENTRADA"), QStringLiteral("HORA"));
-    field(g, 13, 0, QStringLiteral("LBLFUNCIONARIO_RCBTO"), QStringLiteral("FUNCIONARIO"), 3);
-    field(g, 14, 0, QStringLiteral("LBLNR_NFE"), QStringLiteral("NOTA FISCAL"));
-    field(g, 14, 2, QStringLiteral("LBLDT_NFE"), QStringLiteral("DATA NF"));
     g->setRowStretch(15, 1);
     for (int c : {1, 3}) g->setColumnStretch(c, 1);
+    LBLSITITEM = control<ui::Label>(QStringLiteral("LBLSITITEM"));
+    LBLSITITEM->setBackColor(0xC0FFC0);
+    LBLMOSTRARPNCORRETO = control<ui::Label>(QStringLiteral("LBLMOSTRARPNCORRETO"));
+    LBLMOSTRARPNCORRETO->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    LBLPNCORRETO = control<ui::Label>(QStringLiteral("LBLPNCORRETO"));
+    LBLPNCORRETO->setFrameShape(QFrame::Panel);
+    LBLPNCORRETO->setBackColor(0xFFC0FF);
 }
 
 void MORVAN_FRMANALISEFALHA::buildInspectionPage() {
-    FRAINSPECAO = page(1, QStringLiteral("FRAINSPECAO"), QStringLiteral("INSPEÇÃO VISUAL"));
-    auto* g = new QGridLayout(FRAINSPECAO);
-    LBLFC_DT_HR_INSP = new ui::Label(QStringLiteral("LBLFC_DT_HR_INSP"), FRAINSPECAO);
-    LBLFC_DT_HR_INSP->setFrameShape(QFrame::Panel);
-    g->addWidget(new ui::Label(QStringLiteral("LBLT_FC_DT_HR_INSP"), FRAINSPECAO, QStringLiteral("INSPECIONADO POR")), 0, 0);
-    g->addWidget(LBLFC_DT_HR_INSP, 0, 1, 1, 3);
-    g->addWidget(new ui::Label(QStringLiteral("LBLT_INSPECAO"), FRAINSPECAO, QStringLiteral("P.I")), 1, 0);
-    CMBINSPECAO = new ui::ComboBox(QStringLiteral("CMBINSPECAO"), FRAINSPECAO);
+    using K = Kind;
+    const QString insp = QStringLiteral("FRAINSPECAO"), help = QStringLiteral("FRAINSPECAO_AJUDA"), report = QStringLiteral("FRAINSPECAO_LAUDO"),
+                  sale = QStringLiteral("FRAGVDA"), ibm = QStringLiteral("FRAIBM");
+    // The help, the refusal's report and the sale warranty's action take turns under the inspection's choice.
+    const QString alternatives = QStringLiteral("LAYINSPECAO_ALTERNATIVAS");
+    setControls({
+        Control::inBox(K::Frame, insp, QStringLiteral("TABGERAL/1"), QStringLiteral("INSPEÇÃO VISUAL")),
+        Control::inCell(K::Label, QStringLiteral("LBLT_FC_DT_HR_INSP"), insp, 0, 0, QStringLiteral("INSPECIONADO POR")),
+        Control::inCell(K::Box, QStringLiteral("LBLFC_DT_HR_INSP"), insp, 0, 1, {}, 3),
+        Control::inCell(K::Label, QStringLiteral("LBLT_INSPECAO"), insp, 1, 0, QStringLiteral("P.I")),
+        Control::inCell(K::ComboBox, QStringLiteral("CMBINSPECAO"), insp, 1, 1),
+        Control::inCell(K::ColumnLayout, alternatives, insp, 2, 0, {}, 4),
+        Control::inBox(K::Frame, help, alternatives, QStringLiteral("AJUDA")),
+        Control::inBox(K::Label, QStringLiteral("LBLAJUDA_INSPECAO"), help, kAjudaInspecao),
+        Control::inBox(K::Frame, report, alternatives, QStringLiteral("LAUDO DA INSPEÇÃO VISUAL")),
+        Control::inCell(K::Label, QStringLiteral("LBLT_MOTIVODEV"), report, 0, 0, QStringLiteral("MOTIVO RECUSA DA INSPEÇÃO VISUAL")),
+        Control::inCell(K::ComboBox, QStringLiteral("CMBMOTIVODEV"), report, 0, 1),
+        Control::inCell(K::Label, QStringLiteral("LBLT_RESTRICAO"), report, 1, 0, QStringLiteral("RESTRIÇÃO")),
+        Control::inCell(K::ComboBox, QStringLiteral("CMBRESTRIÇÃO"), report, 1, 1),
+        Control::inCell(K::Field, QStringLiteral("LBLMPNCORRETO"), report, 2, 0, QStringLiteral("PN CORRETO")),
+        Control::inCell(K::TextBox, QStringLiteral("TXTPNCORRETO"), report, 2, 1),
+        Control::inBox(K::Frame, sale, alternatives, QStringLiteral("INSPEÇÃO VISUAL GARANTIA DE VENDA")),
+        Control{K::RowLayout, QStringLiteral("LAYGVDA"), sale},
+        Control::inBox(K::Label, QStringLiteral("LBLT_ACAO"), QStringLiteral("LAYGVDA"), QStringLiteral("AÇÃO A SER TOMADA")),
+        Control::inBox(K::TypingComboBox, QStringLiteral("CMBACAO"), QStringLiteral("LAYGVDA"), {}, 1),
+    });
+    FRAINSPECAO = control<ui::Frame>(insp);
+    addPanel(FRAINSPECAO);
+    LBLFC_DT_HR_INSP = control<ui::Label>(QStringLiteral("LBLFC_DT_HR_INSP"));
+    CMBINSPECAO = control<ui::ComboBox>(QStringLiteral("CMBINSPECAO"));
     CMBINSPECAO->setMinimumWidth(ui::twips(2400));
-    g->addWidget(CMBINSPECAO, 1, 1);
-
-    auto* alternatives = new QVBoxLayout();
-    FRAINSPECAO_AJUDA = new ui::Frame(QStringLiteral("FRAINSPECAO_AJUDA"), FRAINSPECAO, QStringLiteral("AJUDA"));
-    {
-        auto* l = new ui::Label(QStringLiteral("LBLAJUDA_INSPECAO"), FRAINSPECAO_AJUDA, kAjudaInspecao);
-        l->setWordWrap(true);
-        (new QVBoxLayout(FRAINSPECAO_AJUDA))->addWidget(l);
-    }
-    FRAINSPECAO_LAUDO = new ui::Frame(QStringLiteral("FRAINSPECAO_LAUDO"), FRAINSPECAO, QStringLiteral("LAUDO DA INSPEÇÃO VISUAL"));
-    {
-        auto* l = new QGridLayout(FRAINSPECAO_LAUDO);
-        l->addWidget(new ui::Label(QStringLiteral("LBLT_MOTIVODEV"), FRAINSPECAO_LAUDO, QStringLiteral("MOTIVO RECUSA DA INSPEÇÃO VISUAL")), 0, 0);
-        CMBMOTIVODEV = new ui::ComboBox(QStringLiteral("CMBMOTIVODEV"), FRAINSPECAO_LAUDO);
-        l->addWidget(CMBMOTIVODEV, 0, 1);
-        l->addWidget(new ui::Label(QStringLiteral("LBLT_RESTRICAO"), FRAINSPECAO_LAUDO, QStringLiteral("RESTRIÇÃO")), 1, 0);
-        CMBRESTRICAO = new ui::ComboBox(QStringLiteral("CMBRESTRIÇÃO"), FRAINSPECAO_LAUDO);
-        l->addWidget(CMBRESTRICAO, 1, 1);
-        LBLMPNCORRETO = new ui::Label(QStringLiteral("LBLMPNCORRETO"), FRAINSPECAO_LAUDO, QStringLiteral("PN CORRETO"), false);
-        TXTPNCORRETO = new ui::TextBox(QStringLiteral("TXTPNCORRETO"), FRAINSPECAO_LAUDO);
-        TXTPNCORRETO->setMaxLength(60);   // the restriction's divergent part number
-        TXTPNCORRETO->setVisible(false);
-        l->addWidget(LBLMPNCORRETO, 2, 0);
-        l->addWidget(TXTPNCORRETO, 2, 1);
-        l->setColumnStretch(1, 1);
-    }
-    FRAGVDA = new ui::Frame(QStringLiteral("FRAGVDA"), FRAINSPECAO, QStringLiteral("INSPEÇÃO VISUAL GARANTIA DE VENDA"));
-    {
-        auto* l = new QHBoxLayout(FRAGVDA);
-        l->addWidget(new ui::Label(QStringLiteral("LBLT_ACAO"), FRAGVDA, QStringLiteral("AÇÃO A SER TOMADA")));
-        CMBACAO = new ui::ComboBox(QStringLiteral("CMBACAO"), FRAGVDA, true);
-        l->addWidget(CMBACAO, 1);
-    }
-    for (ui::Frame* f : {FRAINSPECAO_AJUDA, FRAINSPECAO_LAUDO, FRAGVDA}) {
-        alternatives->addWidget(f);
-        addPanel(f);
-    }
-    g->addLayout(alternatives, 2, 0, 1, 4);
-    g->addWidget(new ui::Label(QStringLiteral("LBLT_OBSINSP"), FRAINSPECAO, QStringLiteral("OBSERVAÇÃO DA INSPEÇÃO - Max 255 caracteres")), 3, 0, 1, 4);
+    FRAINSPECAO_AJUDA = control<ui::Frame>(help);
+    control<ui::Label>(QStringLiteral("LBLAJUDA_INSPECAO"))->setWordWrap(true);
+    FRAINSPECAO_LAUDO = control<ui::Frame>(report);
+    CMBMOTIVODEV = control<ui::ComboBox>(QStringLiteral("CMBMOTIVODEV"));
+    CMBRESTRICAO = control<ui::ComboBox>(QStringLiteral("CMBRESTRIÇÃO"));
+    LBLMPNCORRETO = control<ui::Label>(QStringLiteral("LBLMPNCORRETO"));
+    TXTPNCORRETO = control<ui::TextBox>(QStringLiteral("TXTPNCORRETO"));
+    TXTPNCORRETO->setMaxLength(60);   // the restriction's divergent part number
+    TXTPNCORRETO->setVisible(false);
+    layoutOf<QGridLayout>(report)->setColumnStretch(1, 1);
+    FRAGVDA = control<ui::Frame>(sale);
+    CMBACAO = control<ui::ComboBox>(QStringLiteral("CMBACAO"));
+    for (ui::Frame* f : {FRAINSPECAO_AJUDA, FRAINSPECAO_LAUDO, FRAGVDA}) addPanel(f);
     TXTOBSINSP = new ui::TextArea(QStringLiteral("TXTOBSINSP"), FRAINSPECAO, falha::kObservacaoMax);
     TXTOBSINSP->setMinimumHeight(ui::twips(900));
-    g->addWidget(TXTOBSINSP, 4, 0, 1, 4);
-    FRAIBM = new ui::Frame(QStringLiteral("FRAIBM"), FRAINSPECAO, QStringLiteral("IBM"));
-    {
-        auto* l = new QHBoxLayout(FRAIBM);
-        l->addWidget(new ui::Label(QStringLiteral("LBLT_RMA"), FRAIBM, QStringLiteral("RMA")));
-        TXTRMA = new ui::TextBox(QStringLiteral("TXTRMA"), FRAIBM);
-        TXTRMA->setMaxLength(60);
-        l->addWidget(TXTRMA, 1);
-    }
+    setControls({
+        Control::inCell(K::Label, QStringLiteral("LBLT_OBSINSP"), insp, 3, 0, QStringLiteral("OBSERVAÇÃO DA INSPEÇÃO - Max 255 caracteres"), 4),
+        Control::inCell(K::Existing, QStringLiteral("TXTOBSINSP"), insp, 4, 0, {}, 4),
+        Control::inCell(K::Frame, ibm, insp, 5, 0, QStringLiteral("IBM"), 4),
+        Control{K::RowLayout, QStringLiteral("LAYIBM"), ibm},
+        Control::inBox(K::Label, QStringLiteral("LBLT_RMA"), QStringLiteral("LAYIBM"), QStringLiteral("RMA")),
+        Control::inBox(K::TextBox, QStringLiteral("TXTRMA"), QStringLiteral("LAYIBM"), {}, 1),
+    });
+    TXTRMA = control<ui::TextBox>(QStringLiteral("TXTRMA"));
+    TXTRMA->setMaxLength(60);
+    FRAIBM = control<ui::Frame>(ibm);
     addPanel(FRAIBM);
-    g->addWidget(FRAIBM, 5, 0, 1, 4);
+    auto* g = layoutOf<QGridLayout>(insp);
     g->setRowStretch(6, 1);
     g->setColumnStretch(3, 1);
 }
 
 void MORVAN_FRMANALISEFALHA::buildReceiptPages() {
+    using K = Kind;
     TABPRENOTA = new ui::TabStrip(QStringLiteral("TABPRENOTA"), TABGERAL->page(5),
                                   {QStringLiteral("Prenota Fiscal"), QStringLiteral("RMR"), QStringLiteral("RMERC")});
     TABGERAL->page(5)->layout()->addWidget(TABPRENOTA);
     addPanel(TABPRENOTA);
-    auto inner = [this](int index, const QString& name, const QString& caption) {
-        QWidget* p = TABPRENOTA->page(index);
-        auto* v = new QVBoxLayout(p);
-        auto* f = new ui::Frame(name, p, caption);
-        v->addWidget(f);
-        addPanel(f);
-        auto* g = new QGridLayout(f);
+    // Each page one frame of captioned values.
+    const QString fiscal = QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), rmr = QStringLiteral("FRAPRENOTA_RMR"), rmerc = QStringLiteral("FRAPRENOTA_RMERC");
+    Fields f;
+    f.rows << Control::inBox(K::Frame, fiscal, QStringLiteral("TABPRENOTA/0"), QStringLiteral("PRENOTA FISCAL"));
+    f.add(fiscal, 0, 0, QStringLiteral("LBLNR_FISCAL"), QStringLiteral("NR FISCAL"));
+    f.add(fiscal, 1, 0, QStringLiteral("LBLCNOP"), QStringLiteral("cNOP"));
+    f.add(fiscal, 1, 2, QStringLiteral("LBLNATUREZA_OPERACAO"), QStringLiteral("NATUREZA DA OPERAÇÃO"));
+    f.add(fiscal, 2, 0, QStringLiteral("LBLIDtPRNF"), QStringLiteral("IDtPRNF"));
+    f.add(fiscal, 2, 2, QStringLiteral("LBLTIPO_PRENOTA"), QStringLiteral("TIPO DE PRENOTA FISCAL"));
+    f.add(fiscal, 3, 0, QStringLiteral("LBLPRNF"), QStringLiteral("PRNF"));
+    f.add(fiscal, 3, 2, QStringLiteral("LBLNOME_PRENOTA"), QStringLiteral("PRENOTA FISCAL"));
+    f.rows << Control::inBox(K::Frame, rmr, QStringLiteral("TABPRENOTA/1"), QStringLiteral("RMR"));
+    f.add(rmr, 0, 0, QStringLiteral("LBLRMR1"), QStringLiteral("RMR"));
+    f.add(rmr, 1, 0, QStringLiteral("LBLFC_DT_HR_EM_RMR"), QStringLiteral("EMITIDO POR -DATA E HORA"), 3);
+    f.add(rmr, 2, 0, QStringLiteral("LBLIDtRMR"), QStringLiteral("TIPO DE RMR"));
+    f.add(rmr, 2, 2, QStringLiteral("LBLTIPO_RMR"), QString());
+    f.add(rmr, 3, 0, QStringLiteral("LBLTIPO_PROTOCOLO"), QStringLiteral("PROTOCOLO DE ENTRADA"), 3);
+    f.rows << Control::inBox(K::Frame, rmerc, QStringLiteral("TABPRENOTA/2"), QStringLiteral("RMERC"));
+    f.add(rmerc, 0, 0, QStringLiteral("LBLDT_HR_EM_RMERC"), QStringLiteral("DATA E HORA -RECEBIMENTO DA MERCADORIA"), 3);
+    f.add(rmerc, 1, 0, QStringLiteral("LBLSITUACAO_RMERC"), QStringLiteral("SITUAÇÃO DO RMERC"), 3);
+    f.add(rmerc, 2, 0, QStringLiteral("LBLIDtRMERC"), QStringLiteral("TIPO DE RMERC"));
+    f.add(rmerc, 2, 2, QStringLiteral("LBLTIPO_RMERC"), QString());
+    setControls(f.rows);
+    f.widen(*this);
+    control<ui::Label>(QStringLiteral("LBLNATUREZA_OPERACAO"))->setWordWrap(true);
+    FRAPRENOTA_PRENOTAFISCAL = control<ui::Frame>(fiscal);
+    FRAPRENOTA_RMR = control<ui::Frame>(rmr);
+    FRAPRENOTA_RMERC = control<ui::Frame>(rmerc);
+    for (const auto& [frame, lastRow] : {std::pair{fiscal, 4}, {rmr, 4}, {rmerc, 3}}) {
+        addPanel(control<ui::Frame>(frame));
+        auto* g = layoutOf<QGridLayout>(frame);
         g->setColumnStretch(3, 1);
-        return std::pair{f, g};
-    };
-    auto [fiscal, gf] = inner(0, QStringLiteral("FRAPRENOTA_PRENOTAFISCAL"), QStringLiteral("PRENOTA FISCAL"));
-    FRAPRENOTA_PRENOTAFISCAL = fiscal;
-    field(gf, 0, 0, QStringLiteral("LBLNR_FISCAL"), QStringLiteral("NR FISCAL"));
-    field(gf, 1, 0, QStringLiteral("LBLCNOP"), QStringLiteral("cNOP"));
-    field(gf, 1, 2, QStringLiteral("LBLNATUREZA_OPERACAO"), QStringLiteral("NATUREZA DA OPERAÇÃO"))->setWordWrap(true);
-    field(gf, 2, 0, QStringLiteral("LBLIDtPRNF"), QStringLiteral("IDtPRNF"));
-    field(gf, 2, 2, QStringLiteral("LBLTIPO_PRENOTA"), QStringLiteral("TIPO DE PRENOTA FISCAL"));
-    field(gf, 3, 0, QStringLiteral("LBLPRNF"), QStringLiteral("PRNF"));
-    field(gf, 3, 2, QStringLiteral("LBLNOME_PRENOTA"), QStringLiteral("PRENOTA FISCAL"));
-    gf->setRowStretch(4, 1);
-    auto [rmr, gr] = inner(1, QStringLiteral("FRAPRENOTA_RMR"), QStringLiteral("RMR"));
-    FRAPRENOTA_RMR = rmr;
-    field(gr, 0, 0, QStringLiteral("LBLRMR1"), QStringLiteral("RMR"));
-    field(gr, 1, 0, QStringLiteral("LBLFC_DT_HR_EM_RMR"), QStringLiteral("EMITIDO POR -DATA E HORA"), 3);
-    field(gr, 2, 0, QStringLiteral("LBLIDtRMR"), QStringLiteral("TIPO DE RMR"));
-    field(gr, 2, 2, QStringLiteral("LBLTIPO_RMR"), QString());
-    field(gr, 3, 0, QStringLiteral("LBLTIPO_PROTOCOLO"), QStringLiteral("PROTOCOLO DE ENTRADA"), 3);
-    gr->setRowStretch(4, 1);
-    auto [rmerc, gm] = inner(2, QStringLiteral("FRAPRENOTA_RMERC"), QStringLiteral("RMERC"));
-    FRAPRENOTA_RMERC = rmerc;
-    field(gm, 0, 0, QStringLiteral("LBLDT_HR_EM_RMERC"), QStringLiteral("DATA E HORA -RECEBIMENTO DA MERCADORIA"), 3);
-    field(gm, 1, 0, QStringLiteral("LBLSITUACAO_RMERC"), QStringLiteral("SITUAÇÃO DO RMERC"), 3);
-    field(gm, 2, 0, QStringLiteral("LBLIDtRMERC"), QStringLiteral("TIPO DE RMERC"));
-    field(gm, 2, 2, QStringLiteral("LBLTIPO_RMERC"), QString());
-    gm->setRowStretch(3, 1);
+        g->setRowStretch(lastRow, 1);
+    }
 }
 
 void MORVAN_FRMANALISEFALHA::buildSearchPage() {
@@ -460,16 +490,21 @@ void MORVAN_FRMANALISEFALHA::buildSearchPage() {
     setControls(lastRows);
     FRALASTROIBM = control<ui::Frame>(QStringLiteral("FRALASTROIBM"));
     addPanel(FRALASTROIBM);
-    auto* g = new QGridLayout(FRALASTROIBM);
-    CMBRMA = new ui::ComboBox(QStringLiteral("CMBRMA"), FRALASTROIBM);
-    TXTSPGIBM = new ui::MaskEdBox(QStringLiteral("TXTSPGIBM"), FRALASTROIBM, QStringLiteral("##/##"));
-    CHKDOA = new ui::CheckBox(QStringLiteral("CHKDOA"), FRALASTROIBM, QStringLiteral("MATERIAL DOA"));
     // The RMA list under its caption, across the frame: its entries are long.
-    g->addWidget(new ui::Label(QStringLiteral("LBLT_RMA_NUMBER"), FRALASTROIBM, QStringLiteral("RMA NUMBER")), 0, 0, 1, 2);
-    g->addWidget(CMBRMA, 1, 0, 1, 2);
-    g->addWidget(new ui::Label(QStringLiteral("LBLT_SEMANA"), FRALASTROIBM, QStringLiteral("SEMANA")), 2, 0);
-    g->addWidget(TXTSPGIBM, 2, 1);
-    g->addWidget(CHKDOA, 3, 0, 1, 2);
+    const QString lastro = QStringLiteral("FRALASTROIBM");
+    setControls({
+        Control::inCell(K::Label, QStringLiteral("LBLT_RMA_NUMBER"), lastro, 0, 0, QStringLiteral("RMA NUMBER"), 2),
+        Control::inCell(K::ComboBox, QStringLiteral("CMBRMA"), lastro, 1, 0, {}, 2),
+    });
+    TXTSPGIBM = new ui::MaskEdBox(QStringLiteral("TXTSPGIBM"), FRALASTROIBM, QStringLiteral("##/##"));
+    setControls({
+        Control::inCell(K::Label, QStringLiteral("LBLT_SEMANA"), lastro, 2, 0, QStringLiteral("SEMANA")),
+        Control::inCell(K::Existing, QStringLiteral("TXTSPGIBM"), lastro, 2, 1),
+        Control::inCell(K::Check, QStringLiteral("CHKDOA"), lastro, 3, 0, QStringLiteral("MATERIAL DOA"), 2),
+    });
+    CMBRMA = control<ui::ComboBox>(QStringLiteral("CMBRMA"));
+    CHKDOA = control<ui::CheckBox>(QStringLiteral("CHKDOA"));
+    auto* g = layoutOf<QGridLayout>(lastro);
     g->setRowStretch(4, 1);
     g->setColumnStretch(1, 1);
 }
@@ -614,11 +649,7 @@ void MORVAN_FRMANALISEFALHA::CARREGAR_COMBO() {
 }
 
 void MORVAN_FRMANALISEFALHA::MOSTRAR_BOTOES() {
-    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        FormFrame::MOSTRAR_BOTOES();
-        // The report buttons belong to the analysis procedure's opening only.
-        for (ui::CommandButton* b : {BTRELVELDO, BTRCSTAAF}) b->setVisible(state() == S_INICIAR && LBLPRC->Caption() == falha::kAnalise);
-    });
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] { FormFrame::MOSTRAR_BOTOES(); });
 }
 
 void MORVAN_FRMANALISEFALHA::showPage(int index, bool on) {
@@ -647,18 +678,8 @@ void MORVAN_FRMANALISEFALHA::MOSTRAR_OBJETOS() {
             LBLAJUDA->setCaption(help);
             LBLAJUDA->setVisible(helpShown);
         }
-        // A page is open while one of its frames is shown.
         // The receipt's tab strip opens its three pages whenever it is shown.
-        for (ui::TabStrip* t : {TABGERAL}) {
-            for (int i = 0; i < t->Tabs(); ++i) {
-                bool shown = false;
-                for (QWidget* w : m_panels)
-                    if (!w->isHidden() && w != t && t->page(i)->isAncestorOf(w)) shown = true;
-                t->setTabVisible_(i, shown);
-            }
-        }
         if (s == S_INFORMAR) {
-            TABGERAL->setTabCaption(6, QStringLiteral("Pesquisar"));
             product->OPTBUSCA_PNCLIENTE_Click();
             TXTNUMERO->clear();
         } else if (s == S_INSPECAO) {
@@ -667,11 +688,7 @@ void MORVAN_FRMANALISEFALHA::MOSTRAR_OBJETOS() {
             CARREGAR_GRIDNFE();
         } else if (s == S_ANALISE || s == S_ENCERRAR) {
             CARREGAR_GRIDINSPECAO();
-        } else if (s == S_INICIAR) {
-            TABGERAL->setTabCaption(8, QStringLiteral("Informação"));
         }
-        const int tab = s == S_INICIAR ? 8 : (s == S_INFORMAR || s == S_INSPECAO) ? 6 : (s == S_ANALISE || s == S_ENCERRAR) ? 2 : s == S_SEL ? 1 : -1;
-        if (tab >= 0) TABGERAL->setTab(tab);
         if (TABPRENOTA->TabVisible(0)) TABPRENOTA->setTab(0);
         QWidget* focus = s == S_INICIAR ? static_cast<QWidget*>(CMBSEL) : s == S_INFORMAR ? static_cast<QWidget*>(TXTNUMERO)
                        : s == S_INSPECAO ? static_cast<QWidget*>(GRIDDADOS) : (s == S_ANALISE || s == S_ENCERRAR) ? static_cast<QWidget*>(GRIDNOTA)

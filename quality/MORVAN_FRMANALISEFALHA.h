@@ -157,7 +157,6 @@ protected:
 
 private:
     ui::Frame* page(int index, const QString& name, const QString& caption);
-    ui::Label* field(QGridLayout* grid, int row, int col, const QString& name, const QString& caption, int span = 1);
     void buildOrderPage();
     void buildInspectionPage();
     void buildReceiptPages();

@@ -988,20 +988,7 @@ void MORVAN_FRMCSTRELESTATISTICA::IMPRESSAO() {
                 ui::MsgBox(kEscolhaParaImprimir, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
                 return;
             }
-            listing::Controls c;
-            c.company = login::context().companyName;
-            c.title = CMBOPCAO->Text();
-            c.customer = party->LBLRAZAOSOCIAL ? party->LBLRAZAOSOCIAL->Caption() : QString();
-            c.productCode = product->LBLCODIGO->Caption();
-            c.productName = product->LBLPRODUTO->Caption();
-            c.pnCliente = product->TXTPNCLIENTE->text();
-            c.docNumber = fiscal->TXTDOCFISCAL->text();
-            c.docDate = fiscal->MSKDTDOCFISCAL->Text();
-            c.periodMode = period->CMBDATA->Text();
-            c.dateField = period->CMBFILTRO->Text();
-            c.date = period->MSKDATA->Text();
-            c.start = period->MSKDATAINICIO->Text();
-            c.end = period->MSKDATAFIM->Text();
+            listing::Controls c = hostproc::searchEcho(CMBOPCAO->Text(), *party, *product, *fiscal, *period);
             c.step = CMBSEL->Text();
             c.variant = CMBRELATORIO->Text();
             c.reportKey = AGRUPAR_POR;

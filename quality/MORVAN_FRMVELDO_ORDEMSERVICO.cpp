@@ -45,6 +45,8 @@ QList<viewer::KeyKind> orderKeyKinds() {
     kinds[2].prompt = QStringLiteral("INFORME A                             SERIE DO PRODUTO          TECLE ENTER");
     return kinds;
 }
+// The module's own procedure; another module's opens this screen under its own.
+const QString kOwnProcedure = QStringLiteral("14001");
 const QString kNoBalance = QStringLiteral(
     "NA HA SALDO DISPONIVEL PARA ESTE  PARTNUMBER-POR FAVOR INFORME AO FINANCEIRO ,PARA ATUALIZAR O SALDO DA OCC JUNTO AO CLIENTE");
 
@@ -133,12 +135,10 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     setControls({{K::Existing, QStringLiteral("TABGERAL"), {}, 60, 900, 11800, 6500}});
     for (int i = 0; i < TABGERAL->Tabs(); ++i) new QVBoxLayout(TABGERAL->page(i));
 
-    // Tab 0: the OS header panel.
-    FRAORDEMSERVICO = addTab(0, QStringLiteral("FRAORDEMSERVICO"), QStringLiteral("DADOS DA OS"));
-    // The header reads in rows of four short values; a long value (a name, a label) takes
-    // the room of two.
-    auto* grid = new QGridLayout(FRAORDEMSERVICO);
-    grid->setVerticalSpacing(4);
+    // Tab 0: the OS header panel. The header reads in rows of four short values; a long value
+    // (a name, a label) takes the room of two.
+    const QString os = QStringLiteral("FRAORDEMSERVICO");
+    QList<Control> header{Control::inBox(K::Frame, os, QStringLiteral("TABGERAL/0"), QStringLiteral("DADOS DA OS"))};
     struct Shown { const char* name; const char* caption; bool wide; };
     const QList<QList<Shown>> rows = {
         {{"LBLOS", "OS", false}, {"LBLRMR", "RMR", false}, {"LBLNFENTRADA", "NF ENTRADA", false}, {"LBLDTNFENTRADA", "DATA NF", false}},
@@ -155,84 +155,83 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     int n = 0;
     for (const QList<Shown>& row : rows) {
         int col = 0;
-        for (const Shown& s : row) {
-            auto* t = new ui::Label(QStringLiteral("LBLT_") + QString::fromLatin1(s.name).mid(3), FRAORDEMSERVICO, QString::fromUtf8(s.caption));
-            auto* v = new ui::Label(QString::fromLatin1(s.name), FRAORDEMSERVICO);
-            v->setFrameShape(QFrame::Panel);
-            grid->addWidget(t, n, col);
-            grid->addWidget(v, n, col + 1, 1, s.wide ? 3 : 1);
-            col += s.wide ? 4 : 2;
+        for (const Shown& v : row) {
+            const QString name = QString::fromLatin1(v.name);
+            header << Control::inCell(K::Label, QStringLiteral("LBLT_") + name.mid(3), os, n, col, QString::fromUtf8(v.caption))
+                   << Control::inCell(K::Box, name, os, n, col + 1, {}, v.wide ? 3 : 1);
+            col += v.wide ? 4 : 2;
         }
         ++n;
     }
-    for (int c = 1; c < 8; c += 2) grid->setColumnStretch(c, 1);
-    n *= 4;   // rows below the values
-    LBLMOSTRARPNCORRETO = new ui::Label(QStringLiteral("LBLMOSTRARPNCORRETO"), FRAORDEMSERVICO, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"));
-    grid->addWidget(LBLMOSTRARPNCORRETO, n / 4 + 1, 0, 1, 4);
-    grid->addWidget(new ui::Label(QStringLiteral("LBLPNCORRETO"), FRAORDEMSERVICO), n / 4 + 1, 4, 1, 4);
-    FRASTATUS_VANTORIS = new ui::Frame(QStringLiteral("FRASTATUS_VANTORIS"), FRAORDEMSERVICO, QStringLiteral("STATUS"));
-    grid->addWidget(FRASTATUS_VANTORIS, n / 4 + 2, 0, 1, 8);
-    auto* st = new QGridLayout(FRASTATUS_VANTORIS);
-    LBLSPK->setParent(FRASTATUS_VANTORIS);
-    LBLSPK->setVisible(true);
-    st->addWidget(LBLSPK, 0, 0);
-    st->addWidget(new ui::Label(QStringLiteral("LBLSTATUS_VANTORIS"), FRASTATUS_VANTORIS), 0, 1);
-    LBLSITITEM = findChild<ui::Label*>(QStringLiteral("LBLSITITEM"));
-    LBLSEMANA = findChild<ui::Label*>(QStringLiteral("LBLSEMANA"));
+    // Below the values: the divergent part number, then the order's status.
+    const QString status = QStringLiteral("FRASTATUS_VANTORIS");
+    header << Control::inCell(K::Label, QStringLiteral("LBLMOSTRARPNCORRETO"), os, n + 1, 0, QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"), 4)
+           << Control::inCell(K::Label, QStringLiteral("LBLPNCORRETO"), os, n + 1, 4, {}, 4)
+           << Control::inCell(K::Frame, status, os, n + 2, 0, QStringLiteral("STATUS"), 8)
+           << Control::inCell(K::Existing, QStringLiteral("LBLSPK"), status, 0, 0)
+           << Control::inCell(K::Label, QStringLiteral("LBLSTATUS_VANTORIS"), status, 0, 1);
 
-    // Tab 1: approval and rejection.
-    FRAAUDITORIA = addTab(1, QStringLiteral("FRAAUDITORIA"), QString());
-    auto* aud = new QVBoxLayout(FRAAUDITORIA);
-    FRAAPROVAR = new ui::Frame(QStringLiteral("FRAAPROVAR"), FRAAUDITORIA, QStringLiteral("DADOS DE FECHAMENTO"));
-    aud->addWidget(FRAAPROVAR);
-    auto* ap = new QGridLayout(FRAAPROVAR);
-    CMBEMBALAGEM = new ui::ComboBox(QStringLiteral("CMBEMBALAGEM"), FRAAPROVAR);
-    TXTOBSVELDO = new ui::TextBox(QStringLiteral("TXTOBSVELDO"), FRAAPROVAR);
-    ap->addWidget(new ui::Label(QStringLiteral("LBLT_EMBALAGEM"), FRAAPROVAR, QStringLiteral("EMBALAGEM")), 0, 0);
-    ap->addWidget(CMBEMBALAGEM, 0, 1);
-    ap->addWidget(new ui::Label(QStringLiteral("LBLT_OBSVELDO"), FRAAPROVAR, QStringLiteral("OBSERVAÇÃO")), 1, 0);
-    ap->addWidget(TXTOBSVELDO, 1, 1, 1, 3);
+    // Tab 1: approval and rejection, each frame at its own height from the top of the tab.
+    const QString audit = QStringLiteral("FRAAUDITORIA"), approve = QStringLiteral("FRAAPROVAR"), reject = QStringLiteral("FRAREPROVAÇÃO");
+    header << Control::inBox(K::Frame, audit, QStringLiteral("TABGERAL/1"))
+           << Control::inBox(K::Frame, approve, audit, QStringLiteral("DADOS DE FECHAMENTO"))
+           << Control::inCell(K::Label, QStringLiteral("LBLT_EMBALAGEM"), approve, 0, 0, QStringLiteral("EMBALAGEM"))
+           << Control::inCell(K::ComboBox, QStringLiteral("CMBEMBALAGEM"), approve, 0, 1)
+           << Control::inCell(K::Label, QStringLiteral("LBLT_OBSVELDO"), approve, 1, 0, QStringLiteral("OBSERVAÇÃO"))
+           << Control::inCell(K::TextBox, QStringLiteral("TXTOBSVELDO"), approve, 1, 1, {}, 3);
     // The closing data, each under its caption.
     int c = 0;
     for (const auto& [nm, caption] : {std::pair{"LBLAUDITOR", "AUDITOR"}, {"LBLCODAUDITOR", "CÓDIGO"}, {"LBLDATAPRONTO", "DATA"}, {"LBLHORAPRONTO", "HORA"}}) {
-        ap->addWidget(new ui::Label(QStringLiteral("LBLT_") + QString::fromLatin1(nm).mid(3), FRAAPROVAR, QString::fromUtf8(caption)), 2, c);
-        auto* v = new ui::Label(QString::fromLatin1(nm), FRAAPROVAR);
-        v->setFrameShape(QFrame::Panel);
-        ap->addWidget(v, 3, c++);
+        header << Control::inCell(K::Label, QStringLiteral("LBLT_") + QString::fromLatin1(nm).mid(3), approve, 2, c, QString::fromUtf8(caption))
+               << Control::inCell(K::Box, QString::fromLatin1(nm), approve, 3, c);
+        ++c;
     }
-    FRAREPROVACAO = new ui::Frame(QStringLiteral("FRAREPROVAÇÃO"), FRAAUDITORIA, QStringLiteral("REPROVAÇÃO DE PRODUTO"));
-    aud->addWidget(FRAREPROVACAO);
-    auto* rp = new QGridLayout(FRAREPROVACAO);
-    auto* instruction = new ui::Label(QStringLiteral("LBLINSTRUCAO_REPROVA"), FRAREPROVACAO,
-                                      QStringLiteral("REPROVAÇÃO DO VELDO - INFORME O MOTIVO DA REPROVAÇÃO DO PRODUTO E A OBSERVAÇÃO DA REPROVAÇÃO E TECLE CONFIRMAR PARA ENCERRAR O PROCESSO ,CASO DESEJE ABORTAR A OPERAÇÃO TECLE CANCELAR"));
-    instruction->setWordWrap(true);
-    rp->addWidget(instruction, 0, 0, 1, 3);
-    CMBMOTIVOREPROVA = new ui::ComboBox(QStringLiteral("CMBMOTIVOREPROVA"), FRAREPROVACAO);
-    TXTOBSERVREPROVADO = new ui::TextBox(QStringLiteral("TXTOBSERVREPROVADO"), FRAREPROVACAO);
-    rp->addWidget(new ui::Label(QStringLiteral("LBLT_MOTIVO"), FRAREPROVACAO, QStringLiteral("MOTIVO DA REPROVAÇÃO")), 1, 0);
-    rp->addWidget(CMBMOTIVOREPROVA, 1, 1);
-    rp->addWidget(new ui::Label(QStringLiteral("LBLCODMREPROVA"), FRAREPROVACAO), 1, 2);
-    rp->addWidget(new ui::Label(QStringLiteral("LBLT_OBSREPROVA"), FRAREPROVACAO, QStringLiteral("OBSERVAÇÃO DO TESSIRONDO")), 2, 0);
-    rp->addWidget(TXTOBSERVREPROVADO, 2, 1, 1, 2);
-    // Both frames keep their own height and read from the top of the tab.
-    aud->addStretch(1);
+    header << Control::inBox(K::Frame, reject, audit, QStringLiteral("REPROVAÇÃO DE PRODUTO"))
+           << Control::inCell(K::Label, QStringLiteral("LBLINSTRUCAO_REPROVA"), reject, 0, 0,
+                              QStringLiteral("REPROVAÇÃO DO VELDO - INFORME O MOTIVO DA REPROVAÇÃO DO PRODUTO E A OBSERVAÇÃO DA REPROVAÇÃO E TECLE CONFIRMAR PARA ENCERRAR O PROCESSO ,CASO DESEJE ABORTAR A OPERAÇÃO TECLE CANCELAR"),
+                              3)
+           << Control::inCell(K::Label, QStringLiteral("LBLT_MOTIVO"), reject, 1, 0, QStringLiteral("MOTIVO DA REPROVAÇÃO"))
+           << Control::inCell(K::ComboBox, QStringLiteral("CMBMOTIVOREPROVA"), reject, 1, 1)
+           << Control::inCell(K::Label, QStringLiteral("LBLCODMREPROVA"), reject, 1, 2)
+           << Control::inCell(K::Label, QStringLiteral("LBLT_OBSREPROVA"), reject, 2, 0, QStringLiteral("OBSERVAÇÃO DO TESSIRONDO"))
+           << Control::inCell(K::TextBox, QStringLiteral("TXTOBSERVREPROVADO"), reject, 2, 1, {}, 2);
 
-    FRACTRLSAIDA = addTab(2, QStringLiteral("FRACTRLSAIDA"), QString());
     // Tab 3: the technician's data and the laboratory grids.
-    FRAFIM = addTab(3, QStringLiteral("FRAFIM"), QStringLiteral("DADOS DO LABORATORIO"));
-    auto* fim = new QVBoxLayout(FRAFIM);
-    TXTDEFEITOENCONTRADO = new ui::TextBox(QStringLiteral("TXTDEFEITOENCONTRADO"), FRAFIM);
-    TXTOBS_CONCLUIR = new ui::TextBox(QStringLiteral("TXTOBS_CONCLUIR"), FRAFIM);
+    const QString lab = QStringLiteral("FRAFIM");
+    header << Control::inBox(K::Frame, lab, QStringLiteral("TABGERAL/3"), QStringLiteral("DADOS DO LABORATORIO"))
+           << Control::inBox(K::TextBox, QStringLiteral("TXTDEFEITOENCONTRADO"), lab) << Control::inBox(K::TextBox, QStringLiteral("TXTOBS_CONCLUIR"), lab);
+    for (const char* nm : {"LBLTDA", "LBLNOME_STS", "LBLSOLUCAO", "LBLCODTEC"}) header << Control::inBox(K::Label, QString::fromLatin1(nm), lab);
+    setControls(header);
+    auto frame = [this](const QString& name) { return control<ui::Frame>(name); };
+    auto label = [this](const char* name) { return control<ui::Label>(QString::fromLatin1(name)); };
+    FRAORDEMSERVICO = frame(os);
+    FRASTATUS_VANTORIS = frame(status);
+    layoutOf<QGridLayout>(os)->setVerticalSpacing(4);
+    for (int col = 1; col < 8; col += 2) layoutOf<QGridLayout>(os)->setColumnStretch(col, 1);
+    LBLSPK->setVisible(true);
+    LBLMOSTRARPNCORRETO = label("LBLMOSTRARPNCORRETO");
+    LBLSITITEM = label("LBLSITITEM");
+    LBLSEMANA = label("LBLSEMANA");
+    FRAAUDITORIA = frame(audit);
+    FRAAPROVAR = frame(approve);
+    FRAREPROVACAO = frame(reject);
+    CMBEMBALAGEM = control<ui::ComboBox>(QStringLiteral("CMBEMBALAGEM"));
+    TXTOBSVELDO = control<ui::TextBox>(QStringLiteral("TXTOBSVELDO"));
+    label("LBLINSTRUCAO_REPROVA")->setWordWrap(true);
+    CMBMOTIVOREPROVA = control<ui::ComboBox>(QStringLiteral("CMBMOTIVOREPROVA"));
+    TXTOBSERVREPROVADO = control<ui::TextBox>(QStringLiteral("TXTOBSERVREPROVADO"));
+    layoutOf<QVBoxLayout>(audit)->addStretch(1);
+    FRAFIM = frame(lab);
+    TXTDEFEITOENCONTRADO = control<ui::TextBox>(QStringLiteral("TXTDEFEITOENCONTRADO"));
+    TXTOBS_CONCLUIR = control<ui::TextBox>(QStringLiteral("TXTOBS_CONCLUIR"));
     TXTDEFEITOENCONTRADO->setReadOnly(true);
     TXTOBS_CONCLUIR->setReadOnly(true);
-    fim->addWidget(TXTDEFEITOENCONTRADO);
-    fim->addWidget(TXTOBS_CONCLUIR);
-    for (const char* nm : {"LBLTDA", "LBLNOME_STS", "LBLSOLUCAO", "LBLCODTEC"}) fim->addWidget(new ui::Label(QString::fromLatin1(nm), FRAFIM));
-    LBLTDA = findChild<ui::Label*>(QStringLiteral("LBLTDA"));
+    LBLTDA = label("LBLTDA");
+
+    FRACTRLSAIDA = addTab(2, QStringLiteral("FRACTRLSAIDA"), QString());
     GRIDRELSERVICO = new ui::FlexGrid(QStringLiteral("GRIDRELSERVICO"), FRAFIM);
     GRIDFICHATEC = new ui::FlexGrid(QStringLiteral("GRIDFICHATEC"), FRAFIM);
-    fim->addWidget(GRIDRELSERVICO);
-    fim->addWidget(GRIDFICHATEC);
+    setControls({Control::inBox(K::Existing, QStringLiteral("GRIDRELSERVICO"), lab), Control::inBox(K::Existing, QStringLiteral("GRIDFICHATEC"), lab)});
     FRACHECKLIST_A = addTab(4, QStringLiteral("FRACHECKLIST_A"), QString());
     FRACHKLIST = addTab(4, QStringLiteral("FRACHKLIST"), QString());
     // Tab 5: the batch audit list and the calendar.
@@ -255,49 +254,52 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     auto* res = new QVBoxLayout(FRARESULTADO);
     res->addWidget(GRIDDADOS);
     res->addWidget(LBLITENSELECIONADOS_OS);
-    // Tab 8: reversal and search.
-    FRAESTORNAR = addTab(8, QStringLiteral("FRAESTORNAR"), QStringLiteral("JUSTIFICATIVA"));
-    auto* est = new QGridLayout(FRAESTORNAR);
-    CMBJUSTIFICATIVA = new ui::ComboBox(QStringLiteral("CMBJUSTIFICATIVA"), FRAESTORNAR);
-    TXTJUSTIFICATIVA = new ui::TextBox(QStringLiteral("TXTJUSTIFICATIVA"), FRAESTORNAR);
-    CHKESTORNO = new ui::CheckBox(QStringLiteral("CHKESTORNO"), FRAESTORNAR, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
-    auto* warning = new ui::Label(QStringLiteral("LBLMSGESTORNO"), FRAESTORNAR,
-                                  QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"));
-    warning->setWordWrap(true);
-    est->addWidget(CMBJUSTIFICATIVA, 0, 0);
-    est->addWidget(new ui::Label(QStringLiteral("LBLCES"), FRAESTORNAR), 0, 1);
-    est->addWidget(TXTJUSTIFICATIVA, 1, 0, 1, 2);
-    est->addWidget(warning, 2, 0, 1, 2);
-    est->addWidget(CHKESTORNO, 3, 0, 1, 2);
-    est->setRowStretch(5, 1);   // the reversal's fields read from the top, not spread over the tab
+    // Tab 8: reversal and search, each frame placed on the tab below.
+    const QString reversal = QStringLiteral("FRAESTORNAR"), searching = QStringLiteral("FRAPESQUISA"), key = QStringLiteral("FRAOS"),
+                  protocol = QStringLiteral("FRAPESQUISA_RMR");
+    QList<Control> tab8{
+        Control::inBox(K::Frame, reversal, QStringLiteral("TABGERAL/8"), QStringLiteral("JUSTIFICATIVA")),
+        Control::inCell(K::ComboBox, QStringLiteral("CMBJUSTIFICATIVA"), reversal, 0, 0),
+        Control::inCell(K::Label, QStringLiteral("LBLCES"), reversal, 0, 1),
+        Control::inCell(K::TextBox, QStringLiteral("TXTJUSTIFICATIVA"), reversal, 1, 0, {}, 2),
+        Control::inCell(K::Label, QStringLiteral("LBLMSGESTORNO"), reversal, 2, 0,
+                        QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"),
+                        2),
+        Control::inCell(K::Check, QStringLiteral("CHKESTORNO"), reversal, 3, 0, QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), 2),
+    };
     int c8 = 0;
     for (const char* nm : {"LBLREGESTORNO", "LBLCTRLEESTORNO", "LBLNRCTRLESTORNO", "LBLTABELA", "LBLCAMPO", "LBLINFORMACAO"})
-        est->addWidget(new ui::Label(QString::fromLatin1(nm), FRAESTORNAR, QString(), false), 4, c8++);
-    FRAPESQUISA = addTab(8, QStringLiteral("FRAPESQUISA"), QStringLiteral("PESQUISA"));
-    auto* pes = new QVBoxLayout(FRAPESQUISA);
-    FRAOS = new ui::Frame(QStringLiteral("FRAOS"), FRAPESQUISA, QStringLiteral("NR OS"));
-    pes->addWidget(FRAOS);
-    auto* os = new QGridLayout(FRAOS);
-    OPTOS = new ui::OptionButton(QStringLiteral("OPTOS"), FRAOS, QStringLiteral("OS"));
-    OPTCTRLI = new ui::OptionButton(QStringLiteral("OPTCTRLI"), FRAOS, QStringLiteral("CTRLI"));
-    OPTSERIE = new ui::OptionButton(QStringLiteral("OPTSERIE"), FRAOS, QStringLiteral("SERIE"));
-    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRAOS, viewer::serviceOrderKind(QStringLiteral("OS"))->label);
-    LBLMSGOS = new ui::Label(QStringLiteral("LBLMSGOS"), FRAOS);
-    TXTNUMERO = new ui::TextBox(QStringLiteral("TXTNUMERO"), FRAOS);
-    os->addWidget(OPTOS, 0, 0);
-    os->addWidget(OPTCTRLI, 0, 1);
-    os->addWidget(OPTSERIE, 0, 2);
-    os->addWidget(LBLMSGOS, 1, 0, 1, 3);
-    os->addWidget(LBLMOSTRAOS, 2, 0);
-    os->addWidget(TXTNUMERO, 2, 1, 1, 2);
-    FRAPESQUISA_RMR = new ui::Frame(QStringLiteral("FRAPESQUISA_RMR"), FRAPESQUISA, QStringLiteral("RMR"));
-    pes->addWidget(FRAPESQUISA_RMR);
-    auto* rmr = new QVBoxLayout(FRAPESQUISA_RMR);
-    TXTRMR = new ui::TextBox(QStringLiteral("TXTRMR"), FRAPESQUISA_RMR);
-    LBLMSG = new ui::Label(QStringLiteral("LBLMSG"), FRAPESQUISA_RMR, QStringLiteral("E OBRIGATORIO INFORMAR O CLIENTE E O PN_CLIENTE"));
+        tab8 << Control::inCell(K::Field, QString::fromLatin1(nm), reversal, 4, c8++);
+    tab8 << Control::inBox(K::Frame, searching, QStringLiteral("TABGERAL/8"), QStringLiteral("PESQUISA"))
+         << Control::inBox(K::Frame, key, searching, QStringLiteral("NR OS"))
+         << Control::inCell(K::Option, QStringLiteral("OPTOS"), key, 0, 0, QStringLiteral("OS"))
+         << Control::inCell(K::Option, QStringLiteral("OPTCTRLI"), key, 0, 1, QStringLiteral("CTRLI"))
+         << Control::inCell(K::Option, QStringLiteral("OPTSERIE"), key, 0, 2, QStringLiteral("SERIE"))
+         << Control::inCell(K::Label, QStringLiteral("LBLMSGOS"), key, 1, 0, {}, 3)
+         << Control::inCell(K::Label, QStringLiteral("LBLMOSTRAOS"), key, 2, 0, viewer::serviceOrderKind(QStringLiteral("OS"))->label)
+         << Control::inCell(K::TextBox, QStringLiteral("TXTNUMERO"), key, 2, 1, {}, 2)
+         << Control::inBox(K::Frame, protocol, searching, QStringLiteral("RMR"))
+         << Control::inBox(K::TextBox, QStringLiteral("TXTRMR"), protocol)
+         << Control::inBox(K::Label, QStringLiteral("LBLMSG"), protocol, QStringLiteral("E OBRIGATORIO INFORMAR O CLIENTE E O PN_CLIENTE"));
+    setControls(tab8);
+    FRAESTORNAR = frame(reversal);
+    CMBJUSTIFICATIVA = control<ui::ComboBox>(QStringLiteral("CMBJUSTIFICATIVA"));
+    TXTJUSTIFICATIVA = control<ui::TextBox>(QStringLiteral("TXTJUSTIFICATIVA"));
+    CHKESTORNO = control<ui::CheckBox>(QStringLiteral("CHKESTORNO"));
+    label("LBLMSGESTORNO")->setWordWrap(true);
+    layoutOf<QGridLayout>(reversal)->setRowStretch(5, 1);   // the reversal's fields read from the top, not spread over the tab
+    FRAPESQUISA = frame(searching);
+    FRAOS = frame(key);
+    OPTOS = control<ui::OptionButton>(QStringLiteral("OPTOS"));
+    OPTCTRLI = control<ui::OptionButton>(QStringLiteral("OPTCTRLI"));
+    OPTSERIE = control<ui::OptionButton>(QStringLiteral("OPTSERIE"));
+    LBLMOSTRAOS = label("LBLMOSTRAOS");
+    LBLMSGOS = label("LBLMSGOS");
+    TXTNUMERO = control<ui::TextBox>(QStringLiteral("TXTNUMERO"));
+    FRAPESQUISA_RMR = frame(protocol);
+    TXTRMR = control<ui::TextBox>(QStringLiteral("TXTRMR"));
+    LBLMSG = label("LBLMSG");
     LBLMSG->setWordWrap(true);
-    rmr->addWidget(TXTRMR);
-    rmr->addWidget(LBLMSG);
     party = new PartySelector(host, TABGERAL->page(8));
     product = new ProductPanel(host, TABGERAL->page(8));
     // The search tab keeps each panel at its design size: the lookup and the protocol side by
@@ -421,7 +423,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::Form_Load() {
 }
 
 QString MORVAN_FRMVELDO_ORDEMSERVICO::stateForStep(qint64 pke) const {
-    if (LBLPRC->Caption() != QLatin1String("14001")) return S_INFORMAR;
+    if (LBLPRC->Caption() != kOwnProcedure) return S_INFORMAR;
     if (pke == 1186 || pke == 1188 || pke == 1189) return S_AUDITAR_OS;
     if (pke == 1187) return S_LOTE;
     return state();
@@ -446,7 +448,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::IDENTIFICAR_FORMULARIO() {
         LBLCFS->setCaption(QStringLiteral("152"));
         const QString ctx = g::CONTEXTO_CHAMADOR;
         const bool own = ctx == QLatin1String("TESSIRONDO") || ctx == QLatin1String("VELDO-OS");
-        LBLPRC->setCaption(own ? QStringLiteral("14001") : QStringLiteral("15999"));
+        LBLPRC->setCaption(own ? kOwnProcedure : QStringLiteral("15999"));
         LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(LBLPRC->Caption().toLongLong()));
         CMBSEL->Clear();
         if (own) {
@@ -534,14 +536,9 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_COMBO() {
     });
 }
 
+// The buttons from the state table, in the procedure's trap.
 void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_BOTOES() {
-    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        // The buttons from the state table; the side screens and the verdict belong to the
-        // module's own procedure, not to another module's opening this screen.
-        FormFrame::MOSTRAR_BOTOES();
-        if (LBLPRC->Caption() == QLatin1String("14001")) return;
-        for (QWidget* b : {BTRELVELDO, BTOS, BTPDTEFISCAL, BTRELATORIOSERV, BTAPROVAR, BtReprovar}) b->setVisible(false);
-    });
+    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] { FormFrame::MOSTRAR_BOTOES(); });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::presetKeyKind() {
@@ -571,7 +568,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::declareStates() {
     const QString verdict = QStringLiteral("TECLE APROVAR - PARA APROVAR A AUDITORIA DO PRODUTO OU TECLE REPROVAR PARA REPROVAR O PRODUTO");
     auto audited = [&](const char* pke) {
         return StateView{S_SEL, QString::fromLatin1(pke), {FRAOPCAO, TABGERAL, FRAORDEMSERVICO, FRAFIM}, {BTAPROVAR, BtReprovar}, verdict, nullptr, {CMBSEL},
-                         {FRAOPCAO}, {}, {{TABGERAL, {0, 3}, 0}}};
+                         {FRAOPCAO}, {}, {{TABGERAL, {0, 3}, 0}}, kOwnProcedure};
     };
     // The audit's data: the lot's units or the order with its end, then the approval.
     const QString data = QStringLiteral("INFORME OS DADOS DA AUDITORIA E TECLE SALVAR PARA FINALIZAR O PROCESSO");
@@ -586,27 +583,42 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::declareStates() {
     const Tabs lotTabs{TABGERAL, {1, 5}, 1}, orderTabs{TABGERAL, {0, 1, 3}, 1};
     // A step under way rebuilds bare.
     auto underWay = [this](const QString& state) { return StateView{state, {}, {TABGERAL}, {}, QString(), nullptr, {CMBSEL}}; };
+    // The last tab is the search, or the reversal where the reversal step shows it.
+    const QList<TabCaption> search{{8, QStringLiteral("Pesquisa")}}, reversal{{8, QStringLiteral("Estornar")}};
+    // The side screens and the verdict are the module's own procedure's; another module opening
+    // this screen gets the same frames without them.
+    const QList<QWidget*> sideScreens{BTRELVELDO, BTOS, BTPDTEFISCAL, BTRELATORIOSERV};
+    const StateView start{S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, sideScreens,
+                          QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA O PAINEL DE AJUDA"), CMBSEL, {FRAOPCAO, CMBSEL}, {}, {},
+                          {{TABGERAL, {7}, 7}}, kOwnProcedure};
+    const StateView selected{S_SEL, {}, {TABGERAL, FRAORDEMSERVICO, FRASTATUS_VANTORIS}, {BTAPROVAR, BtReprovar}, QString(), nullptr, {CMBSEL}, {}, {},
+                             {{TABGERAL, {0}}}, kOwnProcedure};
+    auto withoutButtons = [](StateView v) {
+        v.buttons.clear();
+        v.prc.clear();
+        return v;
+    };
     setStates({
-        {S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BTRELVELDO, BTOS, BTPDTEFISCAL, BTRELATORIOSERV},
-         QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA O PAINEL DE AJUDA"), CMBSEL,
-         {FRAOPCAO, CMBSEL}, {}, {}, {{TABGERAL, {7}, 7}}},
+        start,
+        withoutButtons(start),
         {S_INFORMAR, {}, {FRAOPCAO, CMBSEL, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {},
          QStringLiteral("Informe o Nr da OS e Tecle Enter para Selecionala ,ou se desejar utilize outros Filtros de Pesquisa Disponiveis "),
-         TXTNUMERO, {}, {CMBSEL}, {}, {{TABGERAL, {8}, 8}}},
+         TXTNUMERO, {}, {CMBSEL}, {}, {{TABGERAL, {8}, 8, search}}},
         {S_AUDITAR_OS, {}, {FRAOPCAO, TABGERAL, FRARESULTADO, FRAPESQUISA, FRAOS, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {},
          QStringLiteral("De Um Duplo Click na Grid Para Selecionar a OS P/Auditar ,Se Preferir Utlize a ABA-Pesquisa,Para Selecionar a OS"),
-         nullptr, {FRAOPCAO, CMBSEL, FRAOS, TXTNUMERO}, {}, {}, {{TABGERAL, {7, 8}, 7}}},
+         nullptr, {FRAOPCAO, CMBSEL, FRAOS, TXTNUMERO}, {}, {}, {{TABGERAL, {7, 8}, 7, search}}},
         {S_LOTE, {}, {FRAOPCAO, TABGERAL, FRALOTE, FRAPESQUISA, product->FRAPRODUTO, party->FRARAZAOSOCIAL}, {},
          QStringLiteral("VELDO POR LOTE - SELECIONE OS DADOS DA PESQUISA - TECLE PESQUISAR E AUDITE OS ITEMS SELECIONADOS"), nullptr,
-         {CMBSEL}, {FRAOPCAO}, {}, {{TABGERAL, {6, 8}, 6}}},
+         {CMBSEL}, {FRAOPCAO}, {}, {{TABGERAL, {6, 8}, 6, search}}},
         audited("1186"),
         audited("1187"),
         audited("1188"),
         audited("1189"),
         // The reversal step of another module's procedure: the order and its justification.
         {S_SEL, QStringLiteral("9310"), {TABGERAL, FRAORDEMSERVICO, FRASTATUS_VANTORIS, FRAESTORNAR}, {}, QString(), CMBJUSTIFICATIVA,
-         {CMBSEL}, {}, {}, {{TABGERAL, {0, 8}, 8}}},
-        {S_SEL, {}, {TABGERAL, FRAORDEMSERVICO, FRASTATUS_VANTORIS}, {BTAPROVAR, BtReprovar}, QString(), nullptr, {CMBSEL}, {}, {}, {{TABGERAL, {0}}}},
+         {CMBSEL}, {}, {}, {{TABGERAL, {0, 8}, 8, reversal}}},
+        selected,
+        withoutButtons(selected),
         deciding(S_APROVAR, QStringLiteral("1187"), {FRALOTE_AUDITANDO}, lotTabs, BtConcluir),
         deciding(S_APROVAR, {}, {FRAORDEMSERVICO, FRAFIM}, orderTabs, BtConcluir),
         deciding(S_REPROVAR, QStringLiteral("1187"), {FRALOTE_AUDITANDO}, lotTabs, CMBMOTIVOREPROVA),
@@ -627,18 +639,16 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
         LBLAJUDA->setVisible(!LBLAJUDA->Caption().isEmpty());
         const QString s = state();
         const QString pke = LBLPKE->Caption();
-        const bool own = LBLPRC->Caption() == QLatin1String("14001");
+        const bool own = LBLPRC->Caption() == kOwnProcedure;
         if (s == S_INICIAR) {
             AJUSTAR_GRIDFLUXO_TRABALHO();
         } else if (s == S_INFORMAR) {
-            TABGERAL->setTabCaption(8, QStringLiteral("Pesquisa"));
             product->OPTBUSCA_PNCLIENTE_Click();
             OPTOS_Click();
             focusOn(TXTNUMERO);   // the help line asks for the order number
         } else if (s == S_AUDITAR_OS) {
             presetKeyKind();
             CARREGAR_GRIDFLUXO_TRABALHO();
-            TABGERAL->setTabCaption(8, QStringLiteral("Pesquisa"));
             TXTNUMERO->setProperty("TabIndex", 0);
             // The next key picks a unit of the list; with none listed, it is typed into the lookup.
             if (GRIDDADOS->Rows() > 1) {
@@ -648,7 +658,6 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
                 focusOn(TXTNUMERO);
             }
         } else if (s == S_LOTE) {
-            TABGERAL->setTabCaption(8, QStringLiteral("Pesquisa"));
             product->OPTTIPO_SERVICO_Click();
             product->OPTBUSCA_PNCLIENTE_Click();
             CARREGAR_GRIDOS_VELDO_LOTE();
@@ -667,7 +676,6 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
         } else if (s == S_SEL && pke == QLatin1String("9310")) {
             // The button waits for the box to be ticked again after every rebuild.
             CHKESTORNO->setValueQuiet(0);
-            TABGERAL->setTabCaption(8, QStringLiteral("Estornar"));
         } else if (s == S_APROVAR || s == S_REPROVAR) {
             setCap(QStringLiteral("LBLDATAPRONTO"), login::workingDateText());
             setCap(QStringLiteral("LBLHORAPRONTO"), ui::Now().time().toString(QStringLiteral("HH:mm:ss")));
@@ -844,7 +852,7 @@ step::Verdict MORVAN_FRMVELDO_ORDEMSERVICO::validate() {
 void MORVAN_FRMVELDO_ORDEMSERVICO::ATUALIZAR_STATUS_VANTORIS() {
     proc(QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), [this] {
         const QString s = state();
-        const bool own = LBLPRC->Caption() == QLatin1String("14001");
+        const bool own = LBLPRC->Caption() == kOwnProcedure;
         const bool ruled = own ? (s == S_APROVAR || s == S_REPROVAR || s == S_ESTOQUE) : LBLPKE->Caption() == QLatin1String("9310");
         if (!ruled) return;
         VerdictUnit u = unit();

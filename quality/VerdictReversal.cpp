@@ -1,4 +1,5 @@
 #include "quality/VerdictReversal.h"
+#include "common/step/ReversalRegister.h"
 #include "quality/VerdictWriters.h"
 
 #include "common/SharedAccess.h"
@@ -112,24 +113,9 @@ bool ESTORNAR_VEREDITO(VerdictUnit& u, ReversalRequest& r) {
             if (!why.isEmpty()) step::refuse(why, ui::vbExclamation, QStringLiteral("ATENÇÃO"));
 
             // GRAVAR_REG_ESTORNO and its detail (OBTER_DETALHE, GRAVAR_REG_ESTORNO_DETALHE).
-            const qint64 reg = db::NewRow(QStringLiteral("SIS_REG_ESTORNO"))
-                                   .set(QStringLiteral("PKE"), u.LBLPKE.toLongLong())
-                                   .set(QStringLiteral("CTRL"), QStringLiteral("OS"))
-                                   .set(QStringLiteral("NR_CTRL"), os)
-                                   .set(QStringLiteral("CES"), ces)
-                                   .set(QStringLiteral("JUSTIFICATIVA"), r.TXTJUSTIFICATIVA)
-                                   .set(QStringLiteral("CUS"), u.LBLCUS)
-                                   .set(QStringLiteral("DT_EM"), today())
-                                   .set(QStringLiteral("HR_EM"), now())
-                                   .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
-                                   .Update();
+            const qint64 reg = step::registerReversal({u.LBLPKE.toLongLong(), QStringLiteral("OS"), os, ces, r.TXTJUSTIFICATIVA, u.LBLCUS, today(), now()},
+                                                      {{QStringLiteral("VELDO"), QStringLiteral("NR_OS"), u.LBLOS}});
             r.LBLREGESTORNO = QString::number(reg);
-            db::NewRow(QStringLiteral("SIS_REG_ESTORNO_DETALHE"))
-                .set(QStringLiteral("NR_REGEST"), reg)
-                .set(QStringLiteral("TABELA"), QStringLiteral("VELDO"))
-                .set(QStringLiteral("CAMPO"), QStringLiteral("NR_OS"))
-                .set(QStringLiteral("INFORMACAO"), u.LBLOS)
-                .Update();
 
             if (ATUALIZAR_STATUS_VANTORIS(u).isEmpty())
                 step::refuse(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA O ESTORNO DO PROCESSO ") + u.LBLPKE + QStringLiteral(" - NADA FOI ESTORNADO"));

@@ -1,4 +1,5 @@
 #include "reports/VIZOR_FRMGERENCIAFISCAL.h"
+#include "panels/ConsultKinds.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/GridTable.h"
@@ -72,15 +73,6 @@ const char* const kCodes[][3] = {
     {"BtSair_Click", "D-0140-00102", "BtSair_Click"},
 };
 
-const char* const kLegend[] = {
-    "1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
-    "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS ITEMS PENDENTE",
-    "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
-    "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
-    "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
-    "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO PROCESSO",
-};
-
 } // namespace
 
 VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions()), host(this, Host::GerenciaFiscal) {
@@ -106,7 +98,7 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions())
         {K::Frame, legend, {}, 60, 840, 11880, 5400, QStringLiteral("GERENCIA FISCAL")},
     };
     QStringList legendLines;
-    for (const char* line : kLegend) {
+    for (const char* line : consoles::kConsultKinds) {
         legendLines << QStringLiteral("LBLLEGENDA%1").arg(legendLines.size() + 1);
         top << Control{K::Label, legendLines.last(), legend, 240, 360 + 720 * int(legendLines.size() - 1), 11400, 560, QString::fromUtf8(line)};
     }

@@ -1,4 +1,6 @@
 #include "reports/VIZOR_FRMRELATORIOS.h"
+#include "panels/ConsultKinds.h"
+#include "panels/HostProcedures.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/GridExport.h"
@@ -91,15 +93,6 @@ ViewLists viewLists(bool analytic, const QString& report) {
     v.sorts = r46 || r48;
     return v;
 }
-
-const char* const kHelpLines[] = {
-    "1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
-    "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS ITEMS PENDENTE",
-    "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
-    "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
-    "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
-    "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO PROCESSO",
-};
 
 } // namespace
 
@@ -275,7 +268,7 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(t
     // Tab 6: what each kind of consultation answers; tab 7: the result; tab 8: the grouping boxes, in two columns.
     lists << page("FRADADOS", T_INFORMACAO, QStringLiteral("RELATORIOS VIZOR"));
     QStringList helpLines;
-    for (const char* line : kHelpLines) {
+    for (const char* line : consoles::kConsultKinds) {
         helpLines << QStringLiteral("LBLINFO%1").arg(helpLines.size() + 1);
         lists << Control{K::Label, helpLines.last(), QStringLiteral("FRADADOS"), 240, 360 + 640 * int(helpLines.size() - 1), 11200, 560,
                          QString::fromUtf8(line)};
@@ -724,20 +717,7 @@ bool VIZOR_FRMRELATORIOS::IMPRESSAO() {
     proc(QStringLiteral("IMPRESSAO"), [this, &printed] {
         const QString name = listingName();
         if (name.isEmpty()) return;
-        listing::Controls c;
-        c.company = login::context().companyName;
-        c.title = CMBOPCAO->Text();
-        c.customer = party->LBLRAZAOSOCIAL->Caption();
-        c.productCode = product->LBLCODIGO->Caption();
-        c.productName = product->LBLPRODUTO->Caption();
-        c.pnCliente = product->TXTPNCLIENTE->text();
-        c.docNumber = fiscal->TXTDOCFISCAL->text();
-        c.docDate = fiscal->MSKDTDOCFISCAL->Text();
-        c.periodMode = period->CMBDATA->Text();
-        c.dateField = period->CMBFILTRO->Text();
-        c.date = period->MSKDATA->Text();
-        c.start = period->MSKDATAINICIO->Text();
-        c.end = period->MSKDATAFIM->Text();
+        listing::Controls c = hostproc::searchEcho(CMBOPCAO->Text(), *party, *product, *fiscal, *period);
         c.spk = cap(QStringLiteral("LBLSPK"));
         c.statusText = codes->list(QStringLiteral("CMBSTATUS"))->Text();
         c.step = CMBSEL->Text();

@@ -1,4 +1,5 @@
 #include "protocols/rme/RmeWriters.h"
+#include "common/step/ReversalRegister.h"
 #include "common/LoginContext.h"
 #include "rules/dispatch/ProcessRulesRemittance.h"
 #include "db/Connection.h"
@@ -602,25 +603,12 @@ void reversal(RmeStep& s) {
     if (orders && spk.isNull())
         refuse(QStringLiteral("O TIPO DE RME ") + s.LBLIDtRME + QStringLiteral(" NÃO TEM STATUS DE ESTORNO PARA AS ORDENS DE SERVIÇO DO RME ") +
                QString::number(rme));
-    const qint64 reg = db::NewRow(QStringLiteral("SIS_REG_ESTORNO"))
-                           .set(QStringLiteral("PKE"), codeOrNull(s.LBLPKE, QStringLiteral("PROCESSO")))
-                           .set(QStringLiteral("CTRL"), QStringLiteral("RME"))
-                           .set(QStringLiteral("NR_CTRL"), rme)
-                           .set(QStringLiteral("CES"), ces)
-                           .set(QStringLiteral("JUSTIFICATIVA"), textOrNull(s.TXTJUSTIFICATIVA))
-                           .set(QStringLiteral("CUS"), textOrNull(s.LBLCUS))
-                           .set(QStringLiteral("DT_EM"), today())
-                           .set(QStringLiteral("HR_EM"), now())
-                           .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
-                           .Update();
-    db::NewRows detail(QStringLiteral("SIS_REG_ESTORNO_DETALHE"));
+    QList<step::ReversalDetail> details;
     for (const Unit& u : units)
-        detail.row()
-            .set(QStringLiteral("NR_REGEST"), reg)
-            .set(QStringLiteral("TABELA"), QStringLiteral("VIZOR_RME_RELDADOS"))
-            .set(QStringLiteral("CAMPO"), u.ctrl.isEmpty() ? QStringLiteral("NR_CTRL") : u.ctrl)
-            .set(QStringLiteral("INFORMACAO"), QString::number(u.key));
-    detail.Update();
+        details << step::ReversalDetail{QStringLiteral("VIZOR_RME_RELDADOS"), u.ctrl.isEmpty() ? QStringLiteral("NR_CTRL") : u.ctrl, QString::number(u.key)};
+    step::registerReversal({codeOrNull(s.LBLPKE, QStringLiteral("PROCESSO")), QStringLiteral("RME"), rme, ces, textOrNull(s.TXTJUSTIFICATIVA),
+                            textOrNull(s.LBLCUS), today(), now()},
+                           details);
     db::ExecuteIn(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {spk}, orderKeys(units));
     db::Execute(QStringLiteral("UPDATE VIZOR_RME SET SIT_REG = 'X', SPK = 900 WHERE RME = ?"), {rme});
     db::Execute(QStringLiteral("UPDATE VIZOR_RME_RELDADOS SET SIT_REG = 'X', SPK = 900 WHERE RME = ?"), {rme});

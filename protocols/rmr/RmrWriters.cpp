@@ -1,4 +1,5 @@
 #include "protocols/rmr/RmrWriters.h"
+#include "common/step/ReversalRegister.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -523,31 +524,16 @@ void reversal(RmrRecord& r) {
                                       {r.CMBJUSTIFICATIVA, codeOrNull(r.LBLPKE, QStringLiteral("PROCESSO"))});
         if (!c.isNull()) ces = c;
     }
-    const qint64 reg = db::NewRow(QStringLiteral("SIS_REG_ESTORNO"))
-                           .set(QStringLiteral("PKE"), codeOrNull(r.LBLPKE, QStringLiteral("PROCESSO")))
-                           .set(QStringLiteral("CTRL"), QStringLiteral("RMR"))
-                           .set(QStringLiteral("NR_CTRL"), rmr)
-                           .set(QStringLiteral("CES"), ces)
-                           .set(QStringLiteral("JUSTIFICATIVA"), textOrNull(r.TXTJUSTIFICATIVA))
-                           .set(QStringLiteral("CUS"), textOrNull(r.LBLCUS))
-                           .set(QStringLiteral("DT_EM"), today())
-                           .set(QStringLiteral("HR_EM"), now())
-                           .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
-                           .Update();
-    QList<qint64> orders;
+    QList<step::ReversalDetail> details;
     {
         db::Recordset rs(QStringLiteral("SELECT NR_OS FROM VIZOR_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E' AND NR_OS IS NOT NULL ORDER BY ITEM, SUBITEM, idRELRMR"),
                          {rmr});
-        for (; !rs.EOF_(); rs.MoveNext()) orders << rs["NR_OS"].toLong();
+        for (; !rs.EOF_(); rs.MoveNext())
+            details << step::ReversalDetail{QStringLiteral("VIZOR_RMR_RELDADOS"), QStringLiteral("NR_OS"), QString::number(rs["NR_OS"].toLong())};
     }
-    db::NewRows detail(QStringLiteral("SIS_REG_ESTORNO_DETALHE"));
-    for (qint64 os : orders)
-        detail.row()
-            .set(QStringLiteral("NR_REGEST"), reg)
-            .set(QStringLiteral("TABELA"), QStringLiteral("VIZOR_RMR_RELDADOS"))
-            .set(QStringLiteral("CAMPO"), QStringLiteral("NR_OS"))
-            .set(QStringLiteral("INFORMACAO"), QString::number(os));
-    detail.Update();
+    step::registerReversal({codeOrNull(r.LBLPKE, QStringLiteral("PROCESSO")), QStringLiteral("RMR"), rmr, ces, textOrNull(r.TXTJUSTIFICATIVA),
+                            textOrNull(r.LBLCUS), today(), now()},
+                           details);
     if (ofRelease) {
         db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET SPK = ? WHERE nENVIO = ? AND SIT_REG = 'E'"), {waiting, nEnvio});
         db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = ? WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {waiting, rmr, nEnvio});

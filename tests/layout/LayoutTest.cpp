@@ -443,11 +443,8 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
     }
     // Then every state the screen's own table declares, each shown from the table alone on the
     // screen as its walk first opens it (not as the walk's last road left it).
-    // The failure analysis offers a tab while one of its frames is shown, in code after its
-    // table: its roads walk its states.
-    const bool tabsInCode = screen == QLatin1String("MORVAN_FRMANALISEFALHA");
-    if (ui::Form* last = ui::Forms::loaded(screen); !tabsInCode && qobject_cast<FormFrame*>(last)) last->Unload();
-    if (auto* frame = tabsInCode ? nullptr : qobject_cast<FormFrame*>(steps.front().go())) {
+    if (ui::Form* last = ui::Forms::loaded(screen); qobject_cast<FormFrame*>(last)) last->Unload();
+    if (auto* frame = qobject_cast<FormFrame*>(steps.front().go())) {
         const QList<FormFrame::StateView> table = frame->stateTable();
         for (int k = 0; k < table.size(); ++k) {
             const FormFrame::StateView& v = table[k];

@@ -1,4 +1,5 @@
 #include "tools/help/SIS_FRMAJUDA.h"
+#include "panels/ConsultKinds.h"
 #include "common/BusinessLookups.h"
 #include "common/Globals.h"
 #include "common/Lists.h"
@@ -43,14 +44,7 @@ const Topic kTopics[] = {
 };
 
 // The fixed lines of the information tab.
-const char* const kInformacao[] = {
-    "1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
-    "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS ITEMS PENDENTE",
-    "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
-    "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
-    "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
-    "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO PROCESSO",
-};
+const auto& kInformacao = consoles::kConsultKinds;
 
 // The legend of status areas: the area and its range on each side of a row.
 struct Area {
