@@ -7,9 +7,12 @@
 // range on the index of the reversed name. "Q.Q PARTE" (contains) reads the names of the kind in
 // order as far as a bound; then a text of one piece (one to three characters) reads that piece's
 // rows (SIS_PRODUTO_NOME_PEDACO or its short pieces), which keep the names in order, a screen at a
-// time, and a longer text looks all its pieces up at once, starting from the rarest: a rare one
-// ("MOD 199999", one row), one whose rows are the same at any register size above 130,000
-// ("MOD 12", 10,000 rows), a common one ("HDMI", a twentieth of the register).
+// time, and a longer text reads its rarest piece's rows the same way, testing the name on each:
+// a rare text ("MOD 199999", one row), one whose rows are the same at any register size above
+// 130,000 ("MOD 12", 10,000 rows), a common one ("HDMI", a twentieth of the register), one of
+// common pieces found together only far down the names' order ("CABO LED", a 400th), and one
+// of common pieces never found together ("CABO MOD 1": its rarest piece, a twentieth of the
+// register, read whole).
 #include "bench/ScreenBench.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -99,6 +102,8 @@ void BM_NameEnd(benchmark::State& s) { nameSearch(s, QStringLiteral("345"), pick
 void BM_NameAnywhere(benchmark::State& s) { nameSearch(s, QStringLiteral("HDMI"), picker::NameMatch::Anywhere); }
 void BM_NameAnywhereSteady(benchmark::State& s) { nameSearch(s, QStringLiteral("MOD 12"), picker::NameMatch::Anywhere); }
 void BM_NameAnywhereRare(benchmark::State& s) { nameSearch(s, QStringLiteral("MOD 199999"), picker::NameMatch::Anywhere); }
+void BM_NameAnywhereFarDown(benchmark::State& s) { nameSearch(s, QStringLiteral("CABO LED"), picker::NameMatch::Anywhere); }
+void BM_NameAnywhereNoneTogether(benchmark::State& s) { nameSearch(s, QStringLiteral("CABO MOD 1"), picker::NameMatch::Anywhere); }
 void BM_NameAnywhereTwoCharacters(benchmark::State& s) { nameSearch(s, QStringLiteral("DM"), picker::NameMatch::Anywhere); }
 // The first screen of a "containing" search, whatever the text: most names, a twentieth, none.
 void BM_NameAnywhereOneCharacter(benchmark::State& s) { nameSearch(s, QStringLiteral("H"), picker::NameMatch::Anywhere); }
@@ -115,6 +120,8 @@ BENCHMARK(BM_NameAnywhere)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameAnywhereSteady)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameAnywhereRare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameAnywhereTwoCharacters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameAnywhereFarDown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameAnywhereNoneTogether)->Unit(benchmark::kMillisecond);
 
 // The customer part-number search: scheme, number, Enter; the product then listed.
 void BM_CustomerPartNumber(benchmark::State& state) {
@@ -280,6 +287,14 @@ int run(int argc, char** argv) {
                      std::to_string(qint64(rows(pieces.c_str()))) + " / " + std::to_string(qint64(rows(names.c_str()))), "equal",
                      rows(pieces.c_str()) >= 0 && rows(pieces.c_str()) == rows(names.c_str()));
         }
+        // "CABO LED" names a 400th of the register (each with one part-number row), a first screen
+        // of them at most; "CABO MOD 1" is in no name.
+        qint64 cabled = 0;
+        for (qint64 seq = 20; seq <= to; seq += 20) cabled += (seq / 20) % 20 == 5;
+        const qint64 firstScreen = std::min<qint64>(cabled, picker::ProductPages::kFirstScreen);
+        t.answer("CABO LED / CABO MOD 1: first screen's rows (" + book + ")",
+                 std::to_string(qint64(rows("BM_NameAnywhereFarDown"))) + " / " + std::to_string(qint64(rows("BM_NameAnywhereNoneTogether"))),
+                 std::to_string(firstScreen) + " / 0", rows("BM_NameAnywhereFarDown") == firstScreen && rows("BM_NameAnywhereNoneTogether") == 0);
         // CLI-123452 is product 123452's (of customer 3), PN-77776 product 77776's: found once the register holds them.
         const int customer = to >= 123452 ? 1 : 0, stock = to >= 77776 ? 1 : 0;
         t.answer("rows of the customer and the stock part number (" + book + ")",
@@ -292,7 +307,8 @@ int run(int argc, char** argv) {
     // "containing" search's, whatever the text.
     t.atMost("BM_NameStart (first screen)", screen_bench::figure(atLarge.millis, "BM_NameStart"), 20, " ms");
     for (const char* name : {"BM_NameAnywhere", "BM_NameAnywhereSteady", "BM_NameAnywhereRare", "BM_NameAnywhereTwoCharacters",
-                             "BM_NameAnywhereOneCharacter", "BM_NameAnywhereMost", "BM_NameAnywhereNoneOfOne", "BM_NameAnywhereNoneOfTwo"})
+                             "BM_NameAnywhereOneCharacter", "BM_NameAnywhereMost", "BM_NameAnywhereNoneOfOne", "BM_NameAnywhereNoneOfTwo",
+                             "BM_NameAnywhereFarDown", "BM_NameAnywhereNoneTogether"})
         t.atMost(std::string(name) + " (first screen)", screen_bench::figure(atLarge.millis, name), 20, " ms");
     for (const char* name : {"BM_NameStart", "BM_NameAnywhereRare", "BM_CustomerPartNumber", "BM_StockPartNumber"}) {
         t.note(name, screen_bench::figure(atLarge.millis, name), " ms");

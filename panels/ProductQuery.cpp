@@ -1,6 +1,7 @@
 #include "panels/ProductQuery.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
+#include "db/SqlError.h"
 #include "db/Warnings.h"
 
 #include <QSet>
@@ -123,18 +124,35 @@ QString likePattern(const QString& typed, NameMatch m) {
 
 namespace {
 
-// The joins that find a name through its pieces: each piece of the text must be a piece of the name.
+// Where a name is found through its pieces: the rows of one piece, each with its name.
 const QString kPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO");
 const QString kShortPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO_CURTO");
 const QString kPieceKey = QStringLiteral("CRC32(WEIGHT_STRING(CONVERT(? USING utf8mb4) COLLATE utf8mb4_unicode_ci))");
+// A piece's row belongs to the product as it is named now (a register emptied without its
+// triggers leaves rows of names that are gone).
+const QString kPieceProduct = QStringLiteral(" A ON A.CODPROD = P0.CODPROD AND A.NOME_PRODUTO = P0.NOME");
 
-QString pieceJoins(const QStringList& pieces, QVariantList& p, const QString& table = kPieces) {
-    QString from;
-    for (int i = 0; i < pieces.size(); ++i) {
-        from += QStringLiteral(" JOIN %2 T%1 ON T%1.CODPROD = A.CODPROD AND T%1.CHAVE = %3").arg(i).arg(table, kPieceKey);
-        p << pieces.at(i);
+// The rarest of a text's pieces, whose rows are read to find the names holding the text: the
+// one the server expects the fewest rows of, estimated from its index without reading them.
+QString rarest(const QStringList& pieces) {
+    if (pieces.size() == 1) return pieces.first();
+    QStringList reads;
+    QVariantList p;
+    for (const QString& piece : pieces) {
+        reads << QStringLiteral("SELECT 1 FROM %1 WHERE CHAVE = %2").arg(kPieces, kPieceKey);
+        p << piece;
     }
-    return from;
+    int best = 0;
+    double fewest = -1;
+    db::Recordset rs(QStringLiteral("EXPLAIN ") + reads.join(QStringLiteral(" UNION ALL ")), p);
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const int i = int(rs[QStringLiteral("id")].toLong()) - 1;
+        const double rows = rs[QStringLiteral("rows")].toDouble();
+        if (i < 0 || i >= pieces.size() || (fewest >= 0 && rows >= fewest)) continue;
+        best = i;
+        fewest = rows;
+    }
+    return pieces.at(best);
 }
 
 bool containsSearch(const ProductFilter& f) { return f.kind == QLatin1String("DIRETO GRID") && f.match == NameMatch::Anywhere; }
@@ -239,19 +257,40 @@ QVector<ProductRow> rowsOf(const QString& sql, const QVariantList& p) {
     return rows;
 }
 
+// A statement's rows read as far as a number of rows examined; false when the bound stopped it
+// (then its rows are not all there). A sort the bound interrupts ends in an error of its own.
+constexpr int kSortAborted = 1028;
+template <class Read> bool withinBound(Read read) {
+    try {
+        read();
+    } catch (const db::SqlError& e) {
+        if (e.serverCode() != kSortAborted) throw;
+        return false;
+    }
+    return db::lastWarnings() == 0;
+}
+
 } // namespace
 
 QVector<ProductRow> searchProducts(const ProductFilter& f) {
-    // A name "containing" a text of three characters or more is found through the index of
-    // the names' pieces: each piece of the text must be a piece of the name, and the server
-    // starts from the rarest. A shorter text cannot be a range: it reads the narrow name index
-    // of the kind, in name order, rather than every whole row.
+    // A name "containing" a text of three characters or more is found through the rows of the
+    // text's rarest piece, which keep their names: the text is tested on each before its product
+    // is read. A shorter text cannot be a range: it reads the narrow name index of the kind, in
+    // name order, rather than every whole row.
     const bool contains = containsSearch(f);
     const QStringList pieces = contains ? namePieces(f.nome) : QStringList();
+    shared::ConnectionScope scope(kMain);
     QVariantList p;
-    QString from = pieceJoins(pieces, p);
-    if (contains && pieces.isEmpty() && (f.comercio || f.servico)) from = QStringLiteral(" FORCE INDEX (ix_sis_produto_nome)");
-    QString sql = kSelectRow + QStringLiteral(" FROM SIS_PRODUTO A") + from + kStock + kShown + QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    QString sql = kSelectRow;
+    if (!pieces.isEmpty()) {
+        sql += QStringLiteral(" FROM %1 P0 STRAIGHT_JOIN SIS_PRODUTO").arg(kPieces) + kPieceProduct + kStock + kShown +
+               QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey + QStringLiteral(" AND P0.NOME") + kLike + QStringLiteral(" AND A.SIT_REG = 'E'");
+        p << rarest(pieces) << likePattern(f.nome, NameMatch::Anywhere);
+    } else {
+        const bool byName = contains && (f.comercio || f.servico);
+        sql += QStringLiteral(" FROM SIS_PRODUTO A") + (byName ? QStringLiteral(" FORCE INDEX (ix_sis_produto_nome)") : QString()) + kStock +
+               kShown + QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    }
     addConditions(sql, p, f);
     sql += orderBy(f.ordem);
     // Rows in the order the name index gave them before: by kind, name, key and the part
@@ -261,8 +300,6 @@ QVector<ProductRow> searchProducts(const ProductFilter& f) {
                                                      : QStringLiteral("A.CODPROD, H.cPNCLIENTE");
         sql += (orderBy(f.ordem).isEmpty() ? QStringLiteral(" ORDER BY ") : QStringLiteral(", ")) + rest;
     }
-
-    shared::ConnectionScope scope(kMain);
     return rowsOf(sql, p);
 }
 
@@ -280,22 +317,14 @@ QVector<ProductRow> ProductPages::next() {
         return searchProducts(m_f);
     }
     shared::ConnectionScope scope(kMain);
-    if (m_byKeys) {
-        const QVariantList keys = m_keys.first(std::min<qsizetype>(m_products, m_keys.size()));
-        m_keys.remove(0, keys.size());   // from the front: no copy of the rest
-        m_end = m_keys.isEmpty();
-        if (keys.isEmpty()) return {};
-        return rowsOf(kSelectRow + QStringLiteral(" FROM SIS_PRODUTO A") + kStock + kShown + QStringLiteral(" WHERE A.CODPROD IN (") +
-                          db::marks(int(keys.size())) + QStringLiteral(") ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE"),
-                      keys);
-    }
     // The rows of the next products in name order, after the last one given (one more product
     // says whether any remain). The name index of the kind is read in that order first, as far
     // as a bounded number of rows: a common text fills the part at once. When the bound stops
-    // it, the text is rarer there (or found nowhere). A text of one piece (one to three
-    // characters) then reads that piece's rows, which keep each name in order, a part at a
-    // time; a longer text finds its products through all its pieces at once (the server starts
-    // from the rarest), put in order once for all the parts.
+    // it, the text is rarer there (or found nowhere), and the rows of one of its pieces, which
+    // keep each name in order, are read instead, a part at a time: a text of one piece (one to
+    // three characters) reads its own, a longer one its rarest piece's, testing the name each
+    // row keeps before the product is read, and stops with the part. A name starting with the
+    // text is a range of the name index, read as far as the part goes.
     QString conditions = QStringLiteral(" AND A.SIT_REG = 'E'");
     QVariantList conditionValues;
     addConditions(conditions, conditionValues, m_f);
@@ -303,14 +332,19 @@ QVector<ProductRow> ProductPages::next() {
         conditions += QStringLiteral(" AND A.NOME_PRODUTO >= ? AND (A.NOME_PRODUTO > ? OR A.CODPROD > ?)");
         conditionValues << m_lastName << m_lastName << m_lastKey;
     }
+    const bool onePiece = shortText(m_f.nome) || m_f.nome.toUcs4().size() == 3;
     QVariantList p;
     QString products;
-    if (m_byPiece) {
+    if (m_read == Read::Piece) {
         const QString table = shortText(m_f.nome) ? kShortPieces : kPieces;
-        products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (PRIMARY)"
-                                  " JOIN SIS_PRODUTO A ON A.CODPROD = P0.CODPROD").arg(table) +
-                   kStock + QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey + conditions;
+        products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (PRIMARY) JOIN SIS_PRODUTO").arg(table) + kPieceProduct +
+                   kStock + QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey;
         p << m_piece;
+        if (!onePiece) {
+            products += QStringLiteral(" AND P0.NOME") + kLike;
+            p << likePattern(m_f.nome, NameMatch::Anywhere);
+        }
+        products += conditions;
         p += conditionValues;
         if (m_started) {
             products += QStringLiteral(" AND P0.NOME >= ? AND (P0.NOME > ? OR P0.CODPROD > ?)");
@@ -324,25 +358,17 @@ QVector<ProductRow> ProductPages::next() {
     }
     QString sql = kSelectRow + QStringLiteral(" FROM (") + products + QStringLiteral(") P JOIN SIS_PRODUTO A ON A.CODPROD = P.CODPROD") + kStock +
                   kShown + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE");
-    const bool bounded = !m_byPiece && !m_f.nome.isEmpty();
-    if (bounded) sql += QStringLiteral(" LIMIT ROWS EXAMINED %1").arg(m_scanned);
-    QVector<ProductRow> rows = rowsOf(sql, p);
-    if (bounded && db::lastWarnings() > 0) {
-        const QStringList pieces = shortText(m_f.nome) ? QStringList{m_f.nome} : namePieces(m_f.nome);
-        if (pieces.size() == 1) {
-            m_byPiece = true;
-            m_piece = pieces.first();
+    QVector<ProductRow> rows;
+    if (m_read == Read::Names && !m_f.nome.isEmpty() && containsSearch(m_f)) {
+        sql += QStringLiteral(" LIMIT ROWS EXAMINED %1").arg(m_scanned);
+        if (!withinBound([&] { rows = rowsOf(sql, p); })) {
+            const QStringList pieces = shortText(m_f.nome) ? QStringList{m_f.nome} : namePieces(m_f.nome);
+            m_read = Read::Piece;
+            m_piece = rarest(pieces);
             return next();
         }
-        QVariantList q;
-        const QString from = pieceJoins(pieces, q);
-        db::Recordset rs(QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A") + from + kStock + QStringLiteral(" WHERE ") + conditions.mid(5) +
-                             QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD"),
-                         q + conditionValues);
-        for (; !rs.EOF_(); rs.MoveNext()) m_keys << rs[0].toLong();
-        m_byKeys = true;
-        m_end = m_keys.isEmpty();
-        return next();
+    } else {
+        rows = rowsOf(sql, p);
     }
     QStringList shown;
     for (const ProductRow& r : rows)

@@ -60,10 +60,9 @@ private:
     bool m_paged = false, m_end = false, m_started = false;
     QString m_lastName;
     qint64 m_lastKey = 0;
-    bool m_byPiece = false;    // the rest is read from the text's one piece, in name order
+    // Where the next part is read: the names of the kind, or one piece's rows in name order.
+    enum class Read { Names, Piece } m_read = Read::Names;
     QString m_piece;
-    bool m_byKeys = false;     // the rest is found through the text's pieces, in order
-    QVariantList m_keys;       // the products still to give, when it is
 };
 
 // A lookup list of the name panel ("DG-" kinds).

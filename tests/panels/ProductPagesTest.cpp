@@ -92,6 +92,54 @@ TEST_F(ProductPagesTest, ThePartsTogetherAreTheWholeListInItsOrder) {
     for (const char* t : typed) samePartsAsWhole(t, NameMatch::Anywhere);
 }
 
+// A longer text reads its rarest piece's rows in name order, testing the whole name on each:
+// the parts are the whole list whichever piece is the rarest, the text found or not.
+TEST_F(ProductPagesTest, ALongerTextsPartsAreTheWholeListWhicheverPieceIsRarest) {
+    const char* typed[] = {"LED MOD 6", "ZZZZ", "AGUA", "CABO USB MOD 2", "BO L", "ABO HDMI", "MOD Á", "cabo LED MOD"};
+    for (const char* t : typed) samePartsAsWhole(t, NameMatch::Anywhere);
+}
+
+// A longer text whose pieces are all common but found together only in names far down the
+// order: its first part reads a bounded number of rows, not every product holding the text.
+TEST_F(ProductPagesTest, AFirstPartReadsBoundedRowsHoweverManyNamesHoldTheText) {
+    sql(V, QStringLiteral(
+        "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
+        " SELECT 1000 + seq, CONCAT('L', seq), CONCAT(IF(seq <= 1500, 'AAA LED', 'BBB LED'), ' MOD ', seq), 'E', 'E' FROM seq_1_to_3000;"
+        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO;"));
+    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
+    const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
+                                        " WHERE TABLE_SCHEMA = DATABASE()");
+    ProductFilter f = contains(QStringLiteral("BBB LED"), true);
+    ProductPages pages(f, 100, 100);
+    const qint64 before = counted ? one(V, read).toLongLong() : 0;
+    const QVector<ProductRow> first = pages.next();
+    if (counted) EXPECT_LE(one(V, read).toLongLong() - before, 2500);
+    ASSERT_EQ(first.size(), 100);
+    EXPECT_EQ(first.front().nome, QStringLiteral("BBB LED MOD 1501"));
+    QStringList joined = texts(first);
+    while (!pages.atEnd()) joined += texts(pages.next());
+    EXPECT_EQ(joined, texts(searchProducts(f)));
+    EXPECT_EQ(joined.size(), 1500);
+}
+
+// A register emptied without its triggers (TRUNCATE) leaves its names' pieces behind: products
+// written again under the same keys with other names are each listed once, where their names
+// now put them, whether the list comes whole or in parts.
+TEST_F(ProductPagesTest, PiecesLeftByAnEmptiedRegisterListNoProductTwice) {
+    sql(V, QStringLiteral("TRUNCATE TABLE SIS_PRODUTO;"
+                          "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
+                          " SELECT seq, CONCAT('N', seq), CONCAT(IF(seq % 2 = 0, 'ZETA HDMI', 'BETA USB'), ' MOD ', seq % 7), 'E', 'E' FROM seq_1_to_240;"));
+    for (const char* t : {"HDMI", "HDM", "DM", "USB MOD 3"}) {
+        SCOPED_TRACE(t);
+        const ProductFilter f = contains(QString::fromUtf8(t), true);
+        const QString direct = QStringLiteral(
+            "SELECT COUNT(*) FROM SIS_PRODUTO A LEFT JOIN SIS_PRODUTO_PNCLIENTE H ON H.CODPROD = A.CODPROD AND H.SIT_REG = 'E'"
+            " WHERE A.NOME_PRODUTO LIKE '%") + QString::fromUtf8(t) + QStringLiteral("%'");
+        EXPECT_EQ(texts(searchProducts(f)).size(), one(V, direct).toLongLong());
+        samePartsAsWhole(t, NameMatch::Anywhere);
+    }
+}
+
 // The names starting with a text, in parts the same way.
 TEST_F(ProductPagesTest, ThePartsOfAStartingWithSearchAreItsWholeListInItsOrder) {
     const char* typed[] = {"", "C", "c", "CA", "CABO", "cabo hdmi", "CABO HDMI MOD 3", "Z", "ZQ", "Á", "AGUA", " ", "%", "PLACA LED MOD"};

@@ -43,13 +43,13 @@ CREATE TABLE SIS_PRODUTO (
 -- three characters or more looks its pieces up instead of reading every name. The register's
 -- own triggers keep it, whichever program writes the register. A key shared by two pieces only
 -- brings extra candidates: the search still tests the name itself. Each piece carries its
--- name, so the products holding a piece are read in name order from the index, a screen at a time.
+-- name, so the products holding a piece are read in name order from the index, a screen at a
+-- time, and the text is tested on the name there before the product is read.
 CREATE TABLE SIS_PRODUTO_NOME_PEDACO (
   CHAVE INT UNSIGNED NOT NULL,
   CODPROD INT NOT NULL,
   NOME VARCHAR(255) NOT NULL,
-  PRIMARY KEY (CHAVE, NOME, CODPROD),
-  KEY ix_sis_produto_nome_pedaco_produto (CHAVE, CODPROD)
+  PRIMARY KEY (CHAVE, NOME, CODPROD)
 ) ENGINE=InnoDB;
 
 CREATE TRIGGER SIS_PRODUTO_PEDACO_INCLUI AFTER INSERT ON SIS_PRODUTO FOR EACH ROW
