@@ -60,14 +60,6 @@ struct Fields {
 
 // ---- construction ----
 
-ui::Frame* MORVAN_FRMANALISEFALHA::page(int index, const QString& name, const QString& caption) {
-    QWidget* p = TABGERAL->page(index);
-    auto* f = new ui::Frame(name, p, caption);
-    if (p->layout()) p->layout()->addWidget(f);
-    addPanel(f);
-    return f;
-}
-
 MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), host(this, Host::AnaliseFalha) {
     setWindowTitle(QStringLiteral("ANALISE DE FALHAS- GARANTIA"));
     BTPESQUISAR = host.BTPESQUISAR();
@@ -104,25 +96,36 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     buildOrderPage();
     buildInspectionPage();
 
-    FRAPRODUTOS_INSPECIONADO = page(2, QStringLiteral("FRAPRODUTOS_INSPECIONADO"), QStringLiteral("PRODUTOS DA NOTA FISCAL"));
+    // The note's products, the green sheet and the technical report: each page its frame, the
+    // products' grid and the report's text on theirs.
+    const QString products = QStringLiteral("FRAPRODUTOS_INSPECIONADO"), report = QStringLiteral("FRALAUDO");
+    setControls({
+        Control::inBox(K::Frame, products, QStringLiteral("TABGERAL/2"), QStringLiteral("PRODUTOS DA NOTA FISCAL")),
+        Control::inBox(K::Frame, QStringLiteral("FRAFICHAVERDE"), QStringLiteral("TABGERAL/3"), QStringLiteral("FICHA VERDE")),
+        Control::inBox(K::Frame, QStringLiteral("FRAGRIDFICHAVERDE"), QStringLiteral("TABGERAL/3")),
+        Control::inBox(K::Frame, report, QStringLiteral("TABGERAL/4"), QStringLiteral("LAUDO TECNICO")),
+    });
+    FRAPRODUTOS_INSPECIONADO = control<ui::Frame>(products);
+    FRAFICHAVERDE = control<ui::Frame>(QStringLiteral("FRAFICHAVERDE"));
+    FRAGRIDFICHAVERDE = control<ui::Frame>(QStringLiteral("FRAGRIDFICHAVERDE"));
+    FRALAUDO = control<ui::Frame>(report);
+    for (ui::Frame* f : {FRAPRODUTOS_INSPECIONADO, FRAFICHAVERDE, FRAGRIDFICHAVERDE, FRALAUDO}) addPanel(f);
     GRIDNOTA = new ui::FlexGrid(QStringLiteral("GRIDNOTA"), FRAPRODUTOS_INSPECIONADO, 1, 10);
-    (new QVBoxLayout(FRAPRODUTOS_INSPECIONADO))->addWidget(GRIDNOTA);
-
-    FRAFICHAVERDE = page(3, QStringLiteral("FRAFICHAVERDE"), QStringLiteral("FICHA VERDE"));
-    FRAGRIDFICHAVERDE = page(3, QStringLiteral("FRAGRIDFICHAVERDE"), QString());
     for (const char* n : {"LBLCTRLIFV", "LBLDATASAIDAFV", "LBLDEFMENCIONADOFV", "LBLNOMEDEFEITOFV", "LBLNOTAFISCALFV", "LBLOSFV", "LBLTECNICOFV",
                           "LBLTIPODEFEITOFV"})
         L(QString::fromLatin1(n));
-    FRALAUDO = page(4, QStringLiteral("FRALAUDO"), QStringLiteral("LAUDO TECNICO"));
     TXTLAUDO = new ui::TextArea(QStringLiteral("TXTLAUDO"), FRALAUDO, falha::kObservacaoMax);
-    (new QVBoxLayout(FRALAUDO))->addWidget(TXTLAUDO);
+    setControls({Control::inBox(K::Existing, QStringLiteral("GRIDNOTA"), products), Control::inBox(K::Existing, QStringLiteral("TXTLAUDO"), report)});
 
     buildReceiptPages();
     buildSearchPage();
 
-    FRARESULTADO = page(7, QStringLiteral("FRARESULTADO"), QStringLiteral("NOTAS FISCAIS AGUARDANDO A INSPEÇÃO VISUAL"));
+    const QString result = QStringLiteral("FRARESULTADO");
+    setControls({Control::inBox(K::Frame, result, QStringLiteral("TABGERAL/7"), QStringLiteral("NOTAS FISCAIS AGUARDANDO A INSPEÇÃO VISUAL"))});
+    FRARESULTADO = control<ui::Frame>(result);
+    addPanel(FRARESULTADO);
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 8);
-    (new QVBoxLayout(FRARESULTADO))->addWidget(GRIDDADOS);
+    setControls({Control::inBox(K::Existing, QStringLiteral("GRIDDADOS"), result)});
 
     // Tab 8: the reversal's justification, and what the screen is for.
     const QString reversal = QStringLiteral("FRAESTORNAR"), about = QStringLiteral("FRADADOS");

@@ -156,7 +156,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    ui::Frame* page(int index, const QString& name, const QString& caption);
     void buildOrderPage();
     void buildInspectionPage();
     void buildReceiptPages();

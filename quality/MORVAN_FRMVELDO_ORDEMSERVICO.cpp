@@ -107,12 +107,6 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::takeBack(const VerdictUnit& u) {
     setCap(QStringLiteral("LBLvPECA"), u.LBLvPECA);
 }
 
-ui::Frame* MORVAN_FRMVELDO_ORDEMSERVICO::addTab(int index, const QString& name, const QString& caption) {
-    auto* f = new ui::Frame(name, TABGERAL->page(index), caption);
-    TABGERAL->page(index)->layout()->addWidget(f);
-    return f;
-}
-
 MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     : FormFrame(Options{QStringLiteral("VELDO-OS"), 152, true, false, true, true, true}), host(this, Host::VeldoOs) {
     setWindowTitle(QStringLiteral("VELDO - CONTROLE DE QUALIDADE- ORDEM DE SERVIÇOS"));
@@ -228,32 +222,41 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
     TXTOBS_CONCLUIR->setReadOnly(true);
     LBLTDA = label("LBLTDA");
 
-    FRACTRLSAIDA = addTab(2, QStringLiteral("FRACTRLSAIDA"), QString());
+    // Tabs 2 and 4 (frames no state fills), 5 to 7: the lot's lists and the work list, each a grid
+    // on its frame, and the calendar beside the lot's audit.
+    const QString auditing = QStringLiteral("FRALOTE_AUDITANDO"), lot = QStringLiteral("FRALOTE"), result = QStringLiteral("FRARESULTADO");
+    setControls({
+        Control::inBox(K::Frame, QStringLiteral("FRACTRLSAIDA"), QStringLiteral("TABGERAL/2")),
+        Control::inBox(K::Frame, QStringLiteral("FRACHECKLIST_A"), QStringLiteral("TABGERAL/4")),
+        Control::inBox(K::Frame, QStringLiteral("FRACHKLIST"), QStringLiteral("TABGERAL/4")),
+        Control::inBox(K::Frame, auditing, QStringLiteral("TABGERAL/5"), QStringLiteral("AUDITANDO O PROCESSO -POR LOTE")),
+        Control::inBox(K::Frame, lot, QStringLiteral("TABGERAL/6"), QStringLiteral("AUDITAR POR LOTE ")),
+        Control::inBox(K::Frame, result, QStringLiteral("TABGERAL/7")),
+    });
+    FRACTRLSAIDA = frame(QStringLiteral("FRACTRLSAIDA"));
+    FRACHECKLIST_A = frame(QStringLiteral("FRACHECKLIST_A"));
+    FRACHKLIST = frame(QStringLiteral("FRACHKLIST"));
+    FRALOTE_AUDITANDO = frame(auditing);
+    FRALOTE = frame(lot);
+    FRARESULTADO = frame(result);
     GRIDRELSERVICO = new ui::FlexGrid(QStringLiteral("GRIDRELSERVICO"), FRAFIM);
     GRIDFICHATEC = new ui::FlexGrid(QStringLiteral("GRIDFICHATEC"), FRAFIM);
-    setControls({Control::inBox(K::Existing, QStringLiteral("GRIDRELSERVICO"), lab), Control::inBox(K::Existing, QStringLiteral("GRIDFICHATEC"), lab)});
-    FRACHECKLIST_A = addTab(4, QStringLiteral("FRACHECKLIST_A"), QString());
-    FRACHKLIST = addTab(4, QStringLiteral("FRACHKLIST"), QString());
-    // Tab 5: the batch audit list and the calendar.
-    FRALOTE_AUDITANDO = addTab(5, QStringLiteral("FRALOTE_AUDITANDO"), QStringLiteral("AUDITANDO O PROCESSO -POR LOTE"));
     GRIDAUDITAR = new ui::FlexGrid(QStringLiteral("GRIDAUDITAR"), FRALOTE_AUDITANDO, 1, 1);
-    (new QVBoxLayout(FRALOTE_AUDITANDO))->addWidget(GRIDAUDITAR);
     CALEND = new ui::MonthView(QStringLiteral("CALEND"), TABGERAL->page(5));
     CALEND->setVisible(false);
-    // Tab 6: the batch list.
-    FRALOTE = addTab(6, QStringLiteral("FRALOTE"), QStringLiteral("AUDITAR POR LOTE "));
     GRIDPRODUTOS = new ui::FlexGrid(QStringLiteral("GRIDPRODUTOS"), FRALOTE, 1, 1);
-    LBLITENSELECIONADOS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS"), FRALOTE);
-    auto* lote = new QVBoxLayout(FRALOTE);
-    lote->addWidget(GRIDPRODUTOS);
-    lote->addWidget(LBLITENSELECIONADOS);
-    // Tab 7: the work list.
-    FRARESULTADO = addTab(7, QStringLiteral("FRARESULTADO"), QString());
     GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 1, 1);
-    LBLITENSELECIONADOS_OS = new ui::Label(QStringLiteral("LBLITENSELECIONADOS_OS"), FRARESULTADO);
-    auto* res = new QVBoxLayout(FRARESULTADO);
-    res->addWidget(GRIDDADOS);
-    res->addWidget(LBLITENSELECIONADOS_OS);
+    setControls({
+        Control::inBox(K::Existing, QStringLiteral("GRIDRELSERVICO"), lab),
+        Control::inBox(K::Existing, QStringLiteral("GRIDFICHATEC"), lab),
+        Control::inBox(K::Existing, QStringLiteral("GRIDAUDITAR"), auditing),
+        Control::inBox(K::Existing, QStringLiteral("GRIDPRODUTOS"), lot),
+        Control::inBox(K::Label, QStringLiteral("LBLITENSELECIONADOS"), lot),
+        Control::inBox(K::Existing, QStringLiteral("GRIDDADOS"), result),
+        Control::inBox(K::Label, QStringLiteral("LBLITENSELECIONADOS_OS"), result),
+    });
+    LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
+    LBLITENSELECIONADOS_OS = label("LBLITENSELECIONADOS_OS");
     // Tab 8: reversal and search, each frame placed on the tab below.
     const QString reversal = QStringLiteral("FRAESTORNAR"), searching = QStringLiteral("FRAPESQUISA"), key = QStringLiteral("FRAOS"),
                   protocol = QStringLiteral("FRAPESQUISA_RMR");

@@ -203,7 +203,6 @@ private:
     qint64 occCustomer_ = 0;
     void presetKeyKind();
     bool statusRuleFound_ = true;
-    ui::Frame* addTab(int index, const QString& name, const QString& caption);
     // Work-list/batch filters shared by the two lists.
     void addFilters(QString& sql, db::Params& p) const;
     void markBlocked(const QStringList& orders);
