@@ -341,7 +341,6 @@ ShownTabs shownTabsOf(const QString& prc, const QString& pke) {
     else if (prc == kExpedicao || prc == kEstoque) t.passageBoth = t.destination = true;
     else if (prc == kEmbalagem && pke == QLatin1String("213")) t.passageReceipt = true;
     else if (prc == kEmbalagem && pke == QLatin1String("214")) t.passageHandOn = true;
-    else if (prc == kOutro) t.reversal = true;
     return t;
 }
 

@@ -116,7 +116,6 @@ struct ShownTabs {
     bool passageBoth = false;        // tab 5 with both inner tabs, frames disabled
     bool passageReceipt = false;     // tab 5, inner tab 0 enabled, receipt stamp signed now
     bool passageHandOn = false;      // tab 5, inner tab 1 enabled, hand-on stamp signed now
-    bool reversal = false;           // tab 7 captioned "Estornar" with the reversal frame
 };
 ShownTabs shownTabsOf(const QString& prc, const QString& pke);
 

@@ -807,6 +807,23 @@ void VIZOR_FRMPSS_RME::declareStates() {
         v.buttons << BTREIMPRIMIR;
         return v;
     };
+    // Under the procedure of the other modules' steps (reversal, reprint, maintenance) an opened RME
+    // also offers the reversal, on tab 7 captioned "Estornar".
+    auto withReversal = [&](StateView v) {
+        v.prc = kOutro;
+        v.show << FRAESTORNAR;
+        v.tabs[0].shown << 7;
+        v.tabs[0].captions << TabCaption{7, QStringLiteral("Estornar")};
+        return v;
+    };
+    // The detail's step opens on the search; every other step on its work list, the search beside it.
+    const StateView detailSearch{S_INFORMAR, kStepDetalhe, {FRAOPCAO, CMBTIPO_RME, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO},
+                                 {}, QString(), TXTNUMERO, {CMBSEL}, {}, {}, {{TABGERAL, {8}, 8}}};
+    StateView search = detailSearch;
+    search.pke.clear();
+    search.show << FRARESULTADO;
+    search.focus = GRIDDADOS;
+    search.tabs[0] = {TABGERAL, {7, 8}, 7};
     const StateView start{S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRARESULTADO}, {BTCSTAR_RME}, QStringLiteral("SELECIONE UMA DAS OPÇOES"),
                           CMBSEL, {CMBSEL}, {}, {}, {{TABGERAL, {7}, 7}}};
     // Production starts with its departments' buttons too.
@@ -817,8 +834,13 @@ void VIZOR_FRMPSS_RME::declareStates() {
     setStates({
         productionStart,
         start,
-        {S_INFORMAR, {}, {FRAOPCAO, CMBTIPO_RME, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO}, {}, QString(), TXTNUMERO,
-         {CMBSEL}, {}, {}, {{TABGERAL, {8}, 8}}},
+        detailSearch,
+        search,
+        withReversal(reprint("9415")),
+        withReversal(reprint("9416")),
+        withReversal(reprint("9417")),
+        withReversal(reprint("9430")),
+        withReversal(open),
         reprint("9415"),
         reprint("9416"),
         reprint("9417"),
@@ -838,7 +860,6 @@ void VIZOR_FRMPSS_RME::MOSTRAR_OBJETOS() {
         // step or the record decides, here.
         for (QWidget* w : m_panels) w->setEnabled(true);
         FormFrame::MOSTRAR_OBJETOS();
-        TABGERAL->setTabCaption(7, QStringLiteral("Resultado"));
         const QString s = state();
         if (s == S_INICIAR) {
             if (LBLPRC->Caption() == kDetalhe) {
@@ -862,7 +883,6 @@ void VIZOR_FRMPSS_RME::layoutInformar() {
     const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
     const StepOffer o = offerOf(prc, pke);
     if (pke != kStepDetalhe) {
-        showTab(7, {FRARESULTADO});
         if (!o.idtRme.isEmpty()) setCap(QStringLiteral("LBLIDtRME"), o.idtRme);
         if (!o.typeText.isEmpty()) CMBTIPO_RME->setText_(o.typeText);
         else if (o.showTypeText && !cap(QStringLiteral("LBLIDtRME")).isEmpty())
@@ -879,9 +899,8 @@ void VIZOR_FRMPSS_RME::layoutInformar() {
     if (o.loader == Loader::Units) nfe->FRANOTAENTRADA->setVisible(true);
     product->OPTTIPO_SERVICO_Click();
     product->OPTBUSCA_PNCLIENTE_Click();
-    TABGERAL->setTab(pke == kStepDetalhe ? 8 : 7);
-    QWidget* focus = TABGERAL->Tab() == 8 ? static_cast<QWidget*>(TXTNUMERO) : GRIDDADOS;
-    if (focus->isVisibleTo(this)) focus->setFocus();
+    // The panels' options and the lists may have taken the focus: the state's own has it.
+    refocus();
 }
 
 void VIZOR_FRMPSS_RME::layoutSel() {
@@ -915,10 +934,6 @@ void VIZOR_FRMPSS_RME::layoutSel() {
     if (t.destination) {
         showTab(6, {FRAPRENOTA_DESTINO});
         setCap(QStringLiteral("LBLFC_DT_HR_EM_LDP"), signature());
-    }
-    if (t.reversal) {
-        TABGERAL->setTabCaption(7, QStringLiteral("Estornar"));
-        showTab(7, {FRAESTORNAR});
     }
     setState(S_CONCLUIR);
     // The next key goes to the stage the step records, else to the tabs to read the RME.

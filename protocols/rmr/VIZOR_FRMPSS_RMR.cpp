@@ -813,17 +813,24 @@ void VIZOR_FRMPSS_RMR::declareStates() {
     // The start offers the detail (or, in the detail's own procedure, its close) and the legend.
     const StateView start{S_INICIAR, {}, {FRAOPCAO, TABGERAL, FRADADOS}, {BTCSTAR_RMR}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), CMBSEL,
                           {CMBSEL}, {}, {}, {{TABGERAL, {INFORMACAO}, INFORMACAO, {{INFORMACAO, QStringLiteral("Informação")}}}}};
+    // The search, and outside the detail's own procedure the step's work list beside it.
+    const StateView detailSearch{
+        S_INFORMAR, {}, {FRAOPCAO, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO, nfe->FRANOTAENTRADA}, {},
+        QStringLiteral("De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA PESQUISA "
+                       ",INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"),
+        TXTNUMERO, {CMBSEL}, {}, {}, {{TABGERAL, {PESQUISA}, PESQUISA}}, rmr::kDetail};
+    StateView search = detailSearch;
+    search.prc.clear();
+    search.show << FRARESULTADO;
+    search.tabs[0].shown << RESULTADO;
     StateView detailStart = start;
     detailStart.buttons = {BTFECHAR};
     detailStart.prc = rmr::kDetail;
     setStates({
         detailStart,
         start,
-        {S_INFORMAR, {}, {FRAOPCAO, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO, nfe->FRANOTAENTRADA},
-         {},
-         QStringLiteral("De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA PESQUISA "
-                        ",INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"),
-         TXTNUMERO, {CMBSEL}, {}, {}, {{TABGERAL, {PESQUISA}, PESQUISA}}},
+        detailSearch,
+        search,
         // The reprints and the cover print offer their print button.
         withButton(open, QStringLiteral("9410"), BTREIMPRIMIR),
         withButton(open, QStringLiteral("9411"), BTREIMPRIMIR),
@@ -852,7 +859,6 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
             CMBTIPO_RMR->setEditText(QString());
             CMBNOME_SETOR_CSTA->setEditText(QString());
             if (prc != rmr::kDetail) {
-                showTab(RESULTADO, {FRARESULTADO});
                 if (LBLMSELECAO->Caption() == QLatin1String("ENVIO")) CARREGAR_GRIDENVIO_RMR();
                 else CARREGAR_GRIDRMR();
             }
