@@ -2,7 +2,6 @@
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
-#include "db/Warnings.h"
 
 #include <QSet>
 #include <QStringList>
@@ -68,16 +67,15 @@ QString stockQuantity(const QString& te) {
     return QStringLiteral("C.QTD_SALDO");
 }
 
-// The pieces of three characters of a typed text, as SIS_PRODUTO_NOME_PEDACO keeps those
-// of every name: at most eight, spread over the text (first and last among them); the
-// statement still tests the whole name, so any subset finds the same rows. Empty for a
-// text shorter than three characters.
-QStringList namePieces(const QString& typed) {
+// The pieces of `length` characters of a typed text, as the piece tables keep those of every
+// name: at most eight, spread over the text (first and last among them); the statement still
+// tests the whole name, so any subset finds the same rows. Empty for a shorter text.
+QStringList namePieces(const QString& typed, int length = 3) {
     const QList<uint> cps = typed.toUcs4();
     QStringList all;
     QSet<QString> seen;
-    for (int i = 0; i + 3 <= cps.size(); ++i) {
-        const QString piece = QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData() + i), 3);
+    for (int i = 0; i + length <= cps.size(); ++i) {
+        const QString piece = QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData() + i), length);
         if (!seen.contains(piece.toCaseFolded())) {
             seen.insert(piece.toCaseFolded());
             all << piece;
@@ -127,19 +125,35 @@ namespace {
 // Where a name is found through its pieces: the rows of one piece, each with its name.
 const QString kPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO");
 const QString kShortPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO_CURTO");
+const QString kLongPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO_LONGO");
+constexpr int kLongPiece = 6;
 const QString kPieceKey = QStringLiteral("CRC32(WEIGHT_STRING(CONVERT(? USING utf8mb4) COLLATE utf8mb4_unicode_ci))");
 // A piece's row belongs to the product as it is named now (a register emptied without its
 // triggers leaves rows of names that are gone).
 const QString kPieceProduct = QStringLiteral(" A ON A.CODPROD = P0.CODPROD AND A.NOME_PRODUTO = P0.NOME");
 
+// A text's pieces and the table that keeps pieces of their length: a text of six characters or
+// more is found through its pieces of six, each of which holds two of three, so pieces each
+// common but seldom together are not read whole.
+struct Pieces {
+    QString table;
+    QStringList pieces;
+};
+Pieces piecesOf(const QString& typed) {
+    if (shortText(typed)) return {kShortPieces, {typed}};
+    if (typed.toUcs4().size() >= kLongPiece) return {kLongPieces, namePieces(typed, kLongPiece)};
+    return {kPieces, namePieces(typed)};
+}
+
 // The rarest of a text's pieces, whose rows are read to find the names holding the text: the
 // one the server expects the fewest rows of, estimated from its index without reading them.
-QString rarest(const QStringList& pieces) {
+QString rarest(const Pieces& of) {
+    const QStringList& pieces = of.pieces;
     if (pieces.size() == 1) return pieces.first();
     QStringList reads;
     QVariantList p;
     for (const QString& piece : pieces) {
-        reads << QStringLiteral("SELECT 1 FROM %1 WHERE CHAVE = %2").arg(kPieces, kPieceKey);
+        reads << QStringLiteral("SELECT 1 FROM %1 WHERE CHAVE = %2").arg(of.table, kPieceKey);
         p << piece;
     }
     int best = 0;
@@ -257,19 +271,6 @@ QVector<ProductRow> rowsOf(const QString& sql, const QVariantList& p) {
     return rows;
 }
 
-// A statement's rows read as far as a number of rows examined; false when the bound stopped it
-// (then its rows are not all there). A sort the bound interrupts ends in an error of its own.
-constexpr int kSortAborted = 1028;
-template <class Read> bool withinBound(Read read) {
-    try {
-        read();
-    } catch (const db::SqlError& e) {
-        if (e.serverCode() != kSortAborted) throw;
-        return false;
-    }
-    return db::lastWarnings() == 0;
-}
-
 } // namespace
 
 QVector<ProductRow> searchProducts(const ProductFilter& f) {
@@ -278,12 +279,12 @@ QVector<ProductRow> searchProducts(const ProductFilter& f) {
     // is read. A shorter text cannot be a range: it reads the narrow name index of the kind, in
     // name order, rather than every whole row.
     const bool contains = containsSearch(f);
-    const QStringList pieces = contains ? namePieces(f.nome) : QStringList();
+    const Pieces pieces = contains && !shortText(f.nome) ? piecesOf(f.nome) : Pieces{};
     shared::ConnectionScope scope(kMain);
     QVariantList p;
     QString sql = kSelectRow;
-    if (!pieces.isEmpty()) {
-        sql += QStringLiteral(" FROM %1 P0 STRAIGHT_JOIN SIS_PRODUTO").arg(kPieces) + kPieceProduct + kStock + kShown +
+    if (!pieces.pieces.isEmpty()) {
+        sql += QStringLiteral(" FROM %1 P0 STRAIGHT_JOIN SIS_PRODUTO").arg(pieces.table) + kPieceProduct + kStock + kShown +
                QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey + QStringLiteral(" AND P0.NOME") + kLike + QStringLiteral(" AND A.SIT_REG = 'E'");
         p << rarest(pieces) << likePattern(f.nome, NameMatch::Anywhere);
     } else {
@@ -295,10 +296,13 @@ QVector<ProductRow> searchProducts(const ProductFilter& f) {
     sql += orderBy(f.ordem);
     // Rows in the order the name index gave them before: by kind, name, key and the part
     // number's own key (without a kind, in the register's own order).
-    if (!pieces.isEmpty()) {
+    if (!pieces.pieces.isEmpty()) {
         const QString rest = f.comercio || f.servico ? QStringLiteral("A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE")
                                                      : QStringLiteral("A.CODPROD, H.cPNCLIENTE");
         sql += (orderBy(f.ordem).isEmpty() ? QStringLiteral(" ORDER BY ") : QStringLiteral(", ")) + rest;
+    } else if (!orderBy(f.ordem).isEmpty()) {
+        // A product's part numbers in their own order, not in whichever the join read them.
+        sql += QStringLiteral(", H.cPNCLIENTE");
     }
     return rowsOf(sql, p);
 }
@@ -318,69 +322,98 @@ QVector<ProductRow> ProductPages::next() {
     }
     shared::ConnectionScope scope(kMain);
     // The rows of the next products in name order, after the last one given (one more product
-    // says whether any remain). The name index of the kind is read in that order first, as far
-    // as a bounded number of rows: a common text fills the part at once. When the bound stops
-    // it, the text is rarer there (or found nowhere), and the rows of one of its pieces, which
-    // keep each name in order, are read instead, a part at a time: a text of one piece (one to
-    // three characters) reads its own, a longer one its rarest piece's, testing the name each
-    // row keeps before the product is read, and stops with the part. A name starting with the
-    // text is a range of the name index, read as far as the part goes.
-    QString conditions = QStringLiteral(" AND A.SIT_REG = 'E'");
-    QVariantList conditionValues;
-    addConditions(conditions, conditionValues, m_f);
-    if (m_started) {
-        conditions += QStringLiteral(" AND A.NOME_PRODUTO >= ? AND (A.NOME_PRODUTO > ? OR A.CODPROD > ?)");
-        conditionValues << m_lastName << m_lastName << m_lastKey;
-    }
-    const bool onePiece = shortText(m_f.nome) || m_f.nome.toUcs4().size() == 3;
-    QVariantList p;
-    QString products;
-    if (m_read == Read::Piece) {
-        const QString table = shortText(m_f.nome) ? kShortPieces : kPieces;
-        products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (PRIMARY) JOIN SIS_PRODUTO").arg(table) + kPieceProduct +
-                   kStock + QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey;
-        p << m_piece;
+    // says whether any remain). A name starting with the text is a range of the kind's name
+    // index, read as far as the part goes. A name containing it is looked for first in a window
+    // of the kind's names that follow, a bounded number of them: a common text fills the part
+    // there. Otherwise the rows of one of its pieces, which keep each name in order, are read
+    // from the window's end on (what the window held is not read again), a part at a time: a
+    // text of one or two characters reads its own, a longer one its rarest piece's (of three
+    // characters, or of six for a text that long), testing the name each row keeps before the
+    // product is read.
+    auto afterLast = [&](const QString& table, const QString& name, const QString& key, QVariantList& values) {
+        QString c;
+        for (const Position& at : {m_last, m_windowEnd}) {
+            if (!at.set) continue;
+            c += QStringLiteral(" AND %1.%2 >= ? AND (%1.%2 > ? OR %1.%3 > ?)").arg(table, name, key);
+            values << at.name << at.name << at.key;
+        }
+        return c;
+    };
+    auto shownRows = [&](const QString& products, const QVariantList& p) {
+        return rowsOf(kSelectRow + QStringLiteral(" FROM (") + products + QStringLiteral(") P JOIN SIS_PRODUTO A ON A.CODPROD = P.CODPROD") +
+                          kStock + kShown + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE"),
+                      p);
+    };
+    auto productCount = [](const QVector<ProductRow>& rows) {
+        int n = 0;
+        for (int i = 0; i < rows.size(); ++i) n += i == 0 || rows[i].codprod != rows[i - 1].codprod;
+        return n;
+    };
+    const QString limit = QStringLiteral(" LIMIT %1").arg(m_products + 1);
+    auto pieceRows = [&] {
+        const bool onePiece = shortText(m_f.nome) || m_f.nome.toUcs4().size() == 3;
+        QVariantList p{m_piece};
+        QString products = QStringLiteral("SELECT STRAIGHT_JOIN A.CODPROD FROM %1 P0 FORCE INDEX (PRIMARY) JOIN SIS_PRODUTO").arg(m_pieceTable) +
+                           kPieceProduct + kStock + QStringLiteral(" WHERE P0.CHAVE = ") + kPieceKey;
         if (!onePiece) {
             products += QStringLiteral(" AND P0.NOME") + kLike;
             p << likePattern(m_f.nome, NameMatch::Anywhere);
         }
-        products += conditions;
-        p += conditionValues;
-        if (m_started) {
-            products += QStringLiteral(" AND P0.NOME >= ? AND (P0.NOME > ? OR P0.CODPROD > ?)");
-            p << m_lastName << m_lastName << m_lastKey;
+        products += QStringLiteral(" AND A.SIT_REG = 'E'");
+        addConditions(products, p, m_f);
+        products += afterLast(QStringLiteral("P0"), QStringLiteral("NOME"), QStringLiteral("CODPROD"), p);
+        return shownRows(products + QStringLiteral(" ORDER BY P0.NOME, P0.CODPROD") + limit, p);
+    };
+    // The kind's next names in order, as far as `upTo` when it is set.
+    auto nameRows = [&](const Position& upTo) {
+        QVariantList p;
+        QString products = QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A FORCE INDEX (ix_sis_produto_nome)") + kStock +
+                           QStringLiteral(" WHERE A.SIT_REG = 'E'");
+        addConditions(products, p, m_f);
+        products += afterLast(QStringLiteral("A"), QStringLiteral("NOME_PRODUTO"), QStringLiteral("CODPROD"), p);
+        if (upTo.set) {
+            products += QStringLiteral(" AND A.NOME_PRODUTO <= ? AND (A.NOME_PRODUTO < ? OR A.CODPROD <= ?)");
+            p << upTo.name << upTo.name << upTo.key;
         }
-        products += QStringLiteral(" ORDER BY P0.NOME, P0.CODPROD LIMIT %1").arg(m_products + 1);
-    } else {
-        p = conditionValues;
-        products = QStringLiteral("SELECT A.CODPROD FROM SIS_PRODUTO A FORCE INDEX (ix_sis_produto_nome)") + kStock +
-                   QStringLiteral(" WHERE ") + conditions.mid(5) + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD LIMIT %1").arg(m_products + 1);
-    }
-    QString sql = kSelectRow + QStringLiteral(" FROM (") + products + QStringLiteral(") P JOIN SIS_PRODUTO A ON A.CODPROD = P.CODPROD") + kStock +
-                  kShown + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.cPNCLIENTE");
+        return shownRows(products + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD") + limit, p);
+    };
     QVector<ProductRow> rows;
-    if (m_read == Read::Names && !m_f.nome.isEmpty() && containsSearch(m_f)) {
-        sql += QStringLiteral(" LIMIT ROWS EXAMINED %1").arg(m_scanned);
-        if (!withinBound([&] { rows = rowsOf(sql, p); })) {
-            const QStringList pieces = shortText(m_f.nome) ? QStringList{m_f.nome} : namePieces(m_f.nome);
-            m_read = Read::Piece;
-            m_piece = rarest(pieces);
-            return next();
-        }
+    if (m_read == Read::Piece) {
+        rows = pieceRows();
+    } else if (!containsSearch(m_f) || m_f.nome.isEmpty()) {
+        rows = nameRows({});
     } else {
-        rows = rowsOf(sql, p);
+        // The window: the kind's next names up to the last of a bounded number of them (none past
+        // the register's last).
+        QVariantList w{m_f.comercio ? QStringLiteral("E") : QStringLiteral("S")};
+        const QString from = afterLast(QStringLiteral("A"), QStringLiteral("NOME_PRODUTO"), QStringLiteral("CODPROD"), w);
+        db::Recordset end(QStringLiteral("SELECT A.NOME_PRODUTO, A.CODPROD FROM SIS_PRODUTO A FORCE INDEX (ix_sis_produto_nome)"
+                                         " WHERE A.SIT_REG = 'E' AND A.TC = ?") +
+                              from + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD LIMIT 1 OFFSET %1").arg(m_scanned - 1),
+                          w);
+        Position windowEnd;
+        if (!end.EOF_()) windowEnd = Position{true, end[0].toString(), qint64(end[1].toLong())};
+        rows = nameRows(windowEnd);
+        if (windowEnd.set && productCount(rows) <= m_products) {
+            // Too few there: the rest of the part, and every later one, from a piece's rows after it.
+            const Pieces pieces = piecesOf(m_f.nome);
+            m_read = Read::Piece;
+            m_pieceTable = pieces.table;
+            m_piece = rarest(pieces);
+            m_windowEnd = windowEnd;
+            rows += pieceRows();
+        }
     }
     QStringList shown;
     for (const ProductRow& r : rows)
         if (shown.isEmpty() || shown.back() != r.codprod) shown << r.codprod;
     m_end = shown.size() <= m_products;
     if (!m_end) {
-        while (!rows.isEmpty() && rows.back().codprod == shown.back()) rows.removeLast();
+        const QString lastKept = shown.at(m_products - 1);
+        while (!rows.isEmpty() && rows.back().codprod != lastKept) rows.removeLast();
     }
     if (rows.isEmpty()) return {};
-    m_started = true;
-    m_lastKey = rows.back().codprod.toLongLong();
-    m_lastName = rows.back().nome;
+    m_last = Position{true, rows.back().nome, rows.back().codprod.toLongLong()};
     return rows;
 }
 

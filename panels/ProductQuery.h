@@ -49,20 +49,25 @@ QVector<ProductRow> searchProducts(const ProductFilter& f);
 class ProductPages {
 public:
     static constexpr int kFirstScreen = 100;
-    // Rows a part reads in name order before it looks the text's pieces up instead.
-    static constexpr int kScanned = 5000;
+    // The kind's names a part looks the text up in, in name order, before it reads a piece's rows instead.
+    static constexpr int kScanned = 1000;
     explicit ProductPages(ProductFilter f, int products = kFirstScreen, int scanned = kScanned);
     QVector<ProductRow> next();
     bool atEnd() const { return m_end; }
 private:
+    struct Position {
+        bool set = false;
+        QString name;
+        qint64 key = 0;
+    };
     ProductFilter m_f;
     int m_products, m_scanned;
-    bool m_paged = false, m_end = false, m_started = false;
-    QString m_lastName;
-    qint64 m_lastKey = 0;
+    bool m_paged = false, m_end = false;
+    // The last product given, and the end of the names a window held before the pieces were read.
+    Position m_last, m_windowEnd;
     // Where the next part is read: the names of the kind, or one piece's rows in name order.
     enum class Read { Names, Piece } m_read = Read::Names;
-    QString m_piece;
+    QString m_piece, m_pieceTable;
 };
 
 // A lookup list of the name panel ("DG-" kinds).

@@ -337,8 +337,9 @@ TEST_F(PickerFormTest, EnterAndTypingModes) {
     p.LBLMNOME_Click();
     EXPECT_EQ(p.FRAGRID->Caption(), Picker::kModoDigitar);
     const quint64 before = db::statementCount();
-    ui::sendKeys(p.TXTPESQUISA, QStringLiteral("O H"));           // three changes, three searches
-    EXPECT_EQ(db::statementCount() - before, 3u);
+    // Three changes, three searches: each reads the end of its window of names, then the names.
+    ui::sendKeys(p.TXTPESQUISA, QStringLiteral("O H"));
+    EXPECT_EQ(db::statementCount() - before, 6u);
     EXPECT_EQ(dataRows(p.GRIDESTOQUE), 1);
     p.LBLLIMPARPESQUISA_Click();
     EXPECT_TRUE(p.TXTPESQUISA->text().isEmpty());

@@ -146,7 +146,7 @@ TEST_F(ProductPagesTest, ThePartsOfAStartingWithSearchAreItsWholeListInItsOrder)
     for (const char* t : typed) samePartsAsWhole(t, NameMatch::Start);
 }
 
-TEST_F(ProductPagesTest, APartIsOneStatementAndOtherListsComeWhole) {
+TEST_F(ProductPagesTest, APartIsAFewStatementsAndOtherListsComeWhole) {
     db::ABRIR_CONEXAO(V);
     for (const char* t : {"H", "ZQ", "HDMI", "Z", "CABO"})
         for (NameMatch m : {NameMatch::Anywhere, NameMatch::Start})
@@ -156,10 +156,12 @@ TEST_F(ProductPagesTest, APartIsOneStatementAndOtherListsComeWhole) {
             ProductPages pages(f, 5, scanned);
             quint64 before = db::statementCount();
             pages.next();
-            EXPECT_LE(db::statementCount() - before, scanned == 3 ? 3u : 1u) << t;
+            // The window's end and its names; where they are too few, the pieces' estimate and
+            // one piece's rows.
+            EXPECT_LE(db::statementCount() - before, scanned == 3 ? 4u : 2u) << t;
             before = db::statementCount();
             pages.next();
-            EXPECT_LE(db::statementCount() - before, 1u) << t;
+            EXPECT_LE(db::statementCount() - before, 2u) << t;
         }
     ProductFilter byCode = contains(QStringLiteral("CABO"), true);
     byCode.ordem = QStringLiteral("CODIGO");
@@ -173,11 +175,38 @@ TEST_F(ProductPagesTest, APartIsOneStatementAndOtherListsComeWhole) {
     }
 }
 
-// The short pieces follow the register as other modules write it: a new name, a new key, a removal.
-TEST_F(ProductPagesTest, ShortTextsFollowTheRegisterAsItIsWritten) {
+// Names of the other kind ahead of the list's holding the text: a first part reads the window of
+// its own kind's names, then the text's rows after it, not the other kind's rows again.
+TEST_F(ProductPagesTest, AFirstPartReadsNoneOfTheOtherKindsNamesAheadOfIt) {
+    sql(V, QStringLiteral(
+        "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
+        " SELECT 1000 + seq, CONCAT('K', seq), CONCAT(CASE WHEN seq <= 1500 THEN 'AAA QH' WHEN seq <= 1800 THEN 'BBB X' ELSE 'BBB Y QH' END, ' ', seq),"
+        "  IF(seq <= 1500, 'S', 'E'), 'E' FROM seq_1_to_2000;"
+        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO_CURTO;"));
+    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
+    const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
+                                        " WHERE TABLE_SCHEMA = DATABASE()");
+    for (const char* t : {"QH", "Q"}) {
+        SCOPED_TRACE(t);
+        const ProductFilter f = contains(QString::fromUtf8(t), true);
+        ProductPages pages(f, 100, 100);
+        const qint64 before = counted ? one(V, read).toLongLong() : 0;
+        const QVector<ProductRow> first = pages.next();
+        if (counted) EXPECT_LE(one(V, read).toLongLong() - before, 1200);
+        ASSERT_EQ(first.size(), 100);
+        EXPECT_EQ(first.front().nome, QStringLiteral("BBB Y QH 1801"));
+        QStringList joined = texts(first);
+        while (!pages.atEnd()) joined += texts(pages.next());
+        EXPECT_EQ(joined, texts(searchProducts(f)));
+    }
+}
+
+// The short and long pieces follow the register as other modules write it: a new name, a new
+// key, a removal.
+TEST_F(ProductPagesTest, ShortAndLongTextsFollowTheRegisterAsItIsWritten) {
     sql(V, QStringLiteral("UPDATE SIS_PRODUTO SET NOME_PRODUTO = 'QW SOLDA' WHERE CODPROD = 901;"
                           "UPDATE SIS_PRODUTO SET CODPROD = 904 WHERE CODPROD = 902;"
-                          "DELETE FROM SIS_PRODUTO WHERE CODPROD = 903;"));
+                          "DELETE FROM SIS_PRODUTO WHERE CODPROD IN (1, 903);"));
     auto keys = [](const QString& typed) {
         QStringList out;
         for (const QStringList& p : parts(contains(typed, true), 2))
@@ -187,6 +216,34 @@ TEST_F(ProductPagesTest, ShortTextsFollowTheRegisterAsItIsWritten) {
     EXPECT_EQ(keys(QStringLiteral("QW")), QStringList{"901"});
     EXPECT_EQ(keys(QStringLiteral("Z")), QStringList{"904"});
     EXPECT_EQ(keys(QStringLiteral("ZI")), QStringList{});
+    EXPECT_EQ(keys(QStringLiteral("QW SOLDA")), QStringList{"901"});
+    EXPECT_EQ(keys(QStringLiteral("ZINCO PLACA")), QStringList{});
+    EXPECT_EQ(keys(QStringLiteral("agua mod z")), QStringList{"904"});
+    EXPECT_FALSE(keys(QStringLiteral("USB MOD 1")).contains(QStringLiteral("1")));
+    EXPECT_TRUE(keys(QStringLiteral("USB MOD 1")).contains(QStringLiteral("43")));
+}
+
+// A text whose pieces of three are each in many names but together in none: its first part
+// reads its pieces of six, not every name holding its rarest piece of three.
+TEST_F(ProductPagesTest, PiecesCommonButNeverTogetherReadFewRows) {
+    sql(V, QStringLiteral(
+        "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
+        " SELECT 1000 + seq, CONCAT('L', seq), CONCAT(IF(seq <= 1500, 'ABC DXY', 'QQQ DEF'), ' ', seq), 'E', 'E' FROM seq_1_to_3000;"
+        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO, SIS_PRODUTO_NOME_PEDACO_LONGO;"));
+    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
+    const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
+                                        " WHERE TABLE_SCHEMA = DATABASE()");
+    for (const char* t : {"ABC DEF", "abc def 1"}) {
+        SCOPED_TRACE(t);
+        const ProductFilter f = contains(QString::fromUtf8(t), true);
+        ProductPages pages(f, 100, 100);
+        const qint64 before = counted ? one(V, read).toLongLong() : 0;
+        EXPECT_TRUE(pages.next().isEmpty());
+        if (counted) EXPECT_LE(one(V, read).toLongLong() - before, 500);
+        EXPECT_TRUE(pages.atEnd());
+        EXPECT_TRUE(searchProducts(f).isEmpty());
+    }
+    EXPECT_EQ(texts(searchProducts(contains(QStringLiteral("BC DXY 150"), true))).size(), 2);   // 150 and 1500
 }
 
 } // namespace

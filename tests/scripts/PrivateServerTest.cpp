@@ -198,12 +198,19 @@ TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSay
     admin(QStringLiteral("DROP TABLE vantoris18_log.VANTORIS_LOG_FALHA"));
     admin(QStringLiteral("DROP TABLE vantoris18.VANTORIS_RCFI_IDTIPO"));
     // Nor the pieces of the product names, nor the triggers that keep them.
+    // (the long pieces' triggers first: they follow the short ones')
+    admin(QStringLiteral("DROP TABLE vantoris18.SIS_PRODUTO_NOME_PEDACO_LONGO"));
+    for (const char* t : {"INCLUI", "RETIRA_ANTIGO", "INCLUI_NOVO", "RETIRA"})
+        admin(QStringLiteral("DROP TRIGGER vantoris18.SIS_PRODUTO_PEDACO_LONGO_%1").arg(QLatin1String(t)));
     admin(QStringLiteral("DROP TABLE vantoris18.SIS_PRODUTO_NOME_PEDACO"));
     for (const char* t : {"INCLUI", "RETIRA_ANTIGO", "INCLUI_NOVO", "RETIRA"})
         admin(QStringLiteral("DROP TRIGGER vantoris18.SIS_PRODUTO_PEDACO_%1").arg(QLatin1String(t)));
     const QString pieces = admin(QStringLiteral(
         "SELECT COUNT(DISTINCT CRC32(WEIGHT_STRING(SUBSTRING(A.NOME_PRODUTO, S.seq, 3) COLLATE utf8mb4_unicode_ci)), A.CODPROD)"
         " FROM vantoris18.SIS_PRODUTO A STRAIGHT_JOIN vantoris18.seq_1_to_253 S ON S.seq <= CHAR_LENGTH(A.NOME_PRODUTO) - 2"));
+    const QString longPieces = admin(QStringLiteral(
+        "SELECT COUNT(DISTINCT CRC32(WEIGHT_STRING(SUBSTRING(A.NOME_PRODUTO, S.seq, 6) COLLATE utf8mb4_unicode_ci)), A.CODPROD, A.NOME_PRODUTO)"
+        " FROM vantoris18.SIS_PRODUTO A STRAIGHT_JOIN vantoris18.seq_1_to_250 S ON S.seq <= CHAR_LENGTH(A.NOME_PRODUTO) - 5"));
     EXPECT_TRUE(rootSignsInByPassword(QString()));   // what the probe finds on such a server
     QSqlDatabase::removeDatabase(QStringLiteral("admin"));
     ASSERT_EQ(script(QStringLiteral("stop")).code, 0);
@@ -217,7 +224,7 @@ TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSay
     const Outcome prepared = setup();
     ASSERT_EQ(prepared.code, 0);
     EXPECT_TRUE(prepared.out.contains(QStringLiteral("now has a password of this install's own"))) << prepared.out.toStdString();
-    EXPECT_TRUE(prepared.out.contains(QStringLiteral("3 tables this version added were made"))) << prepared.out.toStdString();
+    EXPECT_TRUE(prepared.out.contains(QStringLiteral("4 tables this version added were made"))) << prepared.out.toStdString();
     EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.VANTORIS_RCFI_IDTIPO")), QStringLiteral("4"));
     EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18_log.VANTORIS_LOG_FALHA")), QStringLiteral("0"));
     // The pieces of the names already there, and the triggers that keep them from now on.
@@ -227,8 +234,15 @@ TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSay
                                    " AND TRIGGER_NAME IN ('SIS_PRODUTO_PEDACO_INCLUI', 'SIS_PRODUTO_PEDACO_RETIRA_ANTIGO',"
                                    " 'SIS_PRODUTO_PEDACO_INCLUI_NOVO', 'SIS_PRODUTO_PEDACO_RETIRA')")),
               QStringLiteral("4"));
+    EXPECT_NE(longPieces, QStringLiteral("0"));
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SIS_PRODUTO_NOME_PEDACO_LONGO")), longPieces);
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = 'vantoris18'"
+                                   " AND TRIGGER_NAME LIKE 'SIS\\_PRODUTO\\_PEDACO\\_LONGO\\_%'")),
+              QStringLiteral("4"));
     admin(QStringLiteral("UPDATE vantoris18.SIS_PRODUTO SET NOME_PRODUTO = 'ZQXW' WHERE CODPROD = 1"));
     EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SIS_PRODUTO_NOME_PEDACO WHERE CODPROD = 1")), QStringLiteral("2"));
+    admin(QStringLiteral("UPDATE vantoris18.SIS_PRODUTO SET NOME_PRODUTO = 'ZQXWVUT' WHERE CODPROD = 1"));
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SIS_PRODUTO_NOME_PEDACO_LONGO WHERE CODPROD = 1")), QStringLiteral("2"));
 
     EXPECT_NE(iniPassword(), QStringLiteral("tesron"));
     for (const QString& p : db::setupPurposes()) {
