@@ -4,15 +4,16 @@
 // each search issues.
 //
 // The name search "COMEÇO" is a range on the (SIT_REG, TC, NOME_PRODUTO) index and "FIM" a
-// range on the index of the reversed name. "Q.Q PARTE" (contains) reads the names of the kind in
-// order as far as a bound; then a text of one piece (one to three characters) reads that piece's
-// rows (SIS_PRODUTO_NOME_PEDACO or its short pieces), which keep the names in order, a screen at a
-// time, and a longer text reads its rarest piece's rows the same way, testing the name on each:
-// a rare text ("MOD 199999", one row), one whose rows are the same at any register size above
-// 130,000 ("MOD 12", 10,000 rows), a common one ("HDMI", a twentieth of the register), one of
-// common pieces found together only far down the names' order ("CABO LED", a 400th), and one
-// of common pieces never found together ("CABO MOD 1": its rarest piece, a twentieth of the
-// register, read whole).
+// range on the index of the reversed name. "Q.Q PARTE" (contains) looks the text up in a window
+// of the kind's next names in order; when they hold too few, a text of one or two characters
+// reads its own piece's rows (SIS_PRODUTO_NOME_PEDACO_CURTO), which keep the names in order, from
+// the window's end, a screen at a time, and a longer one its rarest piece's rows (of three
+// characters, or of six from six on) the same way, testing the name on each: a rare text
+// ("MOD 199999", one row), one whose rows are the same at any register size above 130,000
+// ("MOD 12", 10,000 rows), a common one ("HDMI", a twentieth of the register), one of common
+// pieces found together only far down the names' order ("CABO LED", a 400th), and one of common
+// pieces never found together ("CABO MOD 1"). Every name of "ANTENA" is a service's, so a
+// commerce search meets a twentieth of the register of the other kind ahead of its own names.
 #include "bench/ScreenBench.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -66,7 +67,7 @@ void fill(qint64 from, qint64 to) {
         " SELECT seq, seq % 1000, seq % 1000 + 10, seq % 1000 + 20, 1, 1 FROM seq_%1;"
         "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, NOME_PNCLIENTE, cPARTN, SIT_REG)"
         " SELECT seq, CONCAT('CLI-', seq), CONCAT('ITEM ', seq), 1 + seq % 5, 'E' FROM seq_%1 WHERE seq % 2 = 0;"
-        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO, SIS_PRODUTO_NOME_PEDACO_CURTO, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;")
+        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO, SIS_PRODUTO_NOME_PEDACO_CURTO, SIS_PRODUTO_NOME_PEDACO_LONGO, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;")
         .arg(n));
 }
 
@@ -98,6 +99,8 @@ void nameSearch(benchmark::State& state, const QString& text, picker::NameMatch 
 }
 
 void BM_NameStart(benchmark::State& s) { nameSearch(s, QStringLiteral("CABO HDMI"), picker::NameMatch::Start, true); }
+// A prefix that fills a first screen on both books (a twentieth of the register).
+void BM_NameStartScreen(benchmark::State& s) { nameSearch(s, QStringLiteral("CABO"), picker::NameMatch::Start); }
 void BM_NameEnd(benchmark::State& s) { nameSearch(s, QStringLiteral("345"), picker::NameMatch::End); }
 void BM_NameAnywhere(benchmark::State& s) { nameSearch(s, QStringLiteral("HDMI"), picker::NameMatch::Anywhere); }
 void BM_NameAnywhereSteady(benchmark::State& s) { nameSearch(s, QStringLiteral("MOD 12"), picker::NameMatch::Anywhere); }
@@ -115,6 +118,7 @@ BENCHMARK(BM_NameAnywhereMost)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameAnywhereNoneOfOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameAnywhereNoneOfTwo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameStartScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameEnd)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameAnywhere)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameAnywhereSteady)->Unit(benchmark::kMillisecond);
@@ -310,7 +314,11 @@ int run(int argc, char** argv) {
                              "BM_NameAnywhereOneCharacter", "BM_NameAnywhereMost", "BM_NameAnywhereNoneOfOne", "BM_NameAnywhereNoneOfTwo",
                              "BM_NameAnywhereFarDown", "BM_NameAnywhereNoneTogether"})
         t.atMost(std::string(name) + " (first screen)", screen_bench::figure(atLarge.millis, name), 20, " ms");
-    for (const char* name : {"BM_NameStart", "BM_NameAnywhereRare", "BM_CustomerPartNumber", "BM_StockPartNumber"}) {
+    // "CABO HDMI" fills a screen only on the real book (25 rows on the small one): its time is
+    // judged above, and the register's size through "CABO", a screen on both.
+    t.note("BM_NameStart (ratio to the small book, 25 rows against a screen)",
+           screen_bench::figure(atLarge.millis, "BM_NameStart") / std::max(1.0, screen_bench::figure(atSmall.millis, "BM_NameStart")), "");
+    for (const char* name : {"BM_NameStartScreen", "BM_NameAnywhereRare", "BM_CustomerPartNumber", "BM_StockPartNumber"}) {
         t.note(name, screen_bench::figure(atLarge.millis, name), " ms");
         t.ratio(name, screen_bench::figure(atSmall.millis, name), screen_bench::figure(atLarge.millis, name), 2.0, 1.0);
     }
