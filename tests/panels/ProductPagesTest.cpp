@@ -31,6 +31,13 @@ protected:
             " SELECT seq, CONCAT('PN-', 1000 - seq), IF(seq % 13 = 0, 'X', 'E') FROM seq_1_to_240 WHERE seq % 3 = 0"
             " UNION ALL SELECT seq, CONCAT('PN-', seq), 'E' FROM seq_1_to_240 WHERE seq % 6 = 0;"));
     }
+    // Rows the server read in the test's databases so far (its table statistics, when it keeps them).
+    bool counted() { return one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0; }
+    qint64 rowsRead() {
+        return counted() ? one(V, QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
+                                                 " WHERE TABLE_SCHEMA = DATABASE()")).toLongLong()
+                         : 0;
+    }
     static ProductFilter contains(const QString& typed, bool comercio, const QString& te = QStringLiteral("TP")) {
         ProductFilter f;
         f.kind = QStringLiteral("DIRETO GRID");
@@ -106,14 +113,11 @@ TEST_F(ProductPagesTest, AFirstPartReadsBoundedRowsHoweverManyNamesHoldTheText) 
         "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
         " SELECT 1000 + seq, CONCAT('L', seq), CONCAT(IF(seq <= 1500, 'AAA LED', 'BBB LED'), ' MOD ', seq), 'E', 'E' FROM seq_1_to_3000;"
         "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO;"));
-    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
-    const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
-                                        " WHERE TABLE_SCHEMA = DATABASE()");
     ProductFilter f = contains(QStringLiteral("BBB LED"), true);
     ProductPages pages(f, 100, 100);
-    const qint64 before = counted ? one(V, read).toLongLong() : 0;
+    const qint64 before = rowsRead();
     const QVector<ProductRow> first = pages.next();
-    if (counted) EXPECT_LE(one(V, read).toLongLong() - before, 2500);
+    if (counted()) EXPECT_LE(rowsRead() - before, 2500);
     ASSERT_EQ(first.size(), 100);
     EXPECT_EQ(first.front().nome, QStringLiteral("BBB LED MOD 1501"));
     QStringList joined = texts(first);
@@ -183,16 +187,13 @@ TEST_F(ProductPagesTest, AFirstPartReadsNoneOfTheOtherKindsNamesAheadOfIt) {
         " SELECT 1000 + seq, CONCAT('K', seq), CONCAT(CASE WHEN seq <= 1500 THEN 'AAA QH' WHEN seq <= 1800 THEN 'BBB X' ELSE 'BBB Y QH' END, ' ', seq),"
         "  IF(seq <= 1500, 'S', 'E'), 'E' FROM seq_1_to_2000;"
         "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO_CURTO;"));
-    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
-    const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
-                                        " WHERE TABLE_SCHEMA = DATABASE()");
     for (const char* t : {"QH", "Q"}) {
         SCOPED_TRACE(t);
         const ProductFilter f = contains(QString::fromUtf8(t), true);
         ProductPages pages(f, 100, 100);
-        const qint64 before = counted ? one(V, read).toLongLong() : 0;
+        const qint64 before = rowsRead();
         const QVector<ProductRow> first = pages.next();
-        if (counted) EXPECT_LE(one(V, read).toLongLong() - before, 1200);
+        if (counted()) EXPECT_LE(rowsRead() - before, 1200);
         ASSERT_EQ(first.size(), 100);
         EXPECT_EQ(first.front().nome, QStringLiteral("BBB Y QH 1801"));
         QStringList joined = texts(first);
@@ -230,16 +231,13 @@ TEST_F(ProductPagesTest, PiecesCommonButNeverTogetherReadFewRows) {
         "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
         " SELECT 1000 + seq, CONCAT('L', seq), CONCAT(IF(seq <= 1500, 'ABC DXY', 'QQQ DEF'), ' ', seq), 'E', 'E' FROM seq_1_to_3000;"
         "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO, SIS_PRODUTO_NOME_PEDACO_LONGO;"));
-    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
-    const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
-                                        " WHERE TABLE_SCHEMA = DATABASE()");
     for (const char* t : {"ABC DEF", "abc def 1"}) {
         SCOPED_TRACE(t);
         const ProductFilter f = contains(QString::fromUtf8(t), true);
         ProductPages pages(f, 100, 100);
-        const qint64 before = counted ? one(V, read).toLongLong() : 0;
+        const qint64 before = rowsRead();
         EXPECT_TRUE(pages.next().isEmpty());
-        if (counted) EXPECT_LE(one(V, read).toLongLong() - before, 500);
+        if (counted()) EXPECT_LE(rowsRead() - before, 500);
         EXPECT_TRUE(pages.atEnd());
         EXPECT_TRUE(searchProducts(f).isEmpty());
     }
