@@ -9,7 +9,9 @@
 //   (benchmark, measure, figure, target, holds), for bench/run-all.
 #include "tests/support/DbTest.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -85,6 +87,26 @@ inline void dropDatabases() {
             std::fprintf(stderr, "%s: its databases could not be dropped: %s\n", detail::name().c_str(), e.what());
         }
     }
+}
+
+// Waits (at most a minute) until the server has written out the pages a fill left changed in its
+// buffer pool and purged what the fill's transactions left behind, so the timings that follow are
+// those of a server at rest, as a user's is, not of one still busy with a bulk load.
+// A quick run's fills are small, and its server is shared with the tests: it does not wait.
+inline void settle(testing_support::TestDatabase& db) {
+    if (!fullSize()) return;
+    const QString V = QStringLiteral("VANTORIS");
+    auto value = [&](const QString& q) { return db.one(V, q).toLongLong(); };
+    const QString dirty = QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS"
+                                         " WHERE VARIABLE_NAME = 'INNODB_BUFFER_POOL_PAGES_DIRTY'");
+    const QString history = QStringLiteral("SELECT IFNULL(MAX(COUNT), 0) FROM information_schema.INNODB_METRICS WHERE NAME = 'trx_rseg_history_len'");
+    const double was = db.one(V, QStringLiteral("SELECT @@innodb_max_dirty_pages_pct")).toDouble();
+    db.sql(V, QStringLiteral("SET GLOBAL innodb_max_dirty_pages_pct = 0;"));
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000 && (value(dirty) > 100 || value(history) > 1000)) QThread::msleep(200);
+    db.sql(V, QStringLiteral("SET GLOBAL innodb_max_dirty_pages_pct = %1;").arg(was));
+    std::printf("server at rest after %.1f s\n", waited.elapsed() / 1000.0);
 }
 
 // Ends the run: the message, the databases dropped, status 1. Nothing else of the process runs

@@ -303,6 +303,7 @@ struct Builds {
     void runAt(testing_support::TestDatabase& db, const QString& tables, const std::vector<Build>& builds, qint64 rows, bool large,
                MedianReporter& reporter) {
         db.sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE %1;").arg(tables));
+        bench::settle(db);
         benchmark::ClearRegisteredBenchmarks();
         for (const Build& b : builds) {
             if (b.largeOnly && !large) continue;

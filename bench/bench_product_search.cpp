@@ -276,6 +276,7 @@ int run(int argc, char** argv) {
         filling.start();
         fill(from, to);
         std::printf("products %lld..%lld with their stock rows written in %.1f s\n", from, to, filling.elapsed() / 1000.0);
+        bench::settle(*g_db);
         benchmark::RunSpecifiedBenchmarks(c);
         ui::Forms::unloadAll();
         const std::string book = std::to_string(c == &atSmall ? small : g_products) + " products";

@@ -1,5 +1,5 @@
-// The RCFI screen over a book of reports, one in 400 open and the rest answered, of the four
-// types in turn: the support side's list of the open reports of one type (one statement, under
+// The RCFI screen over a book of reports, one in 400 of the small book's open and the rest
+// answered (so both books list the same open reports), of the four types in turn: the support side's list of the open reports of one type (one statement, under
 // 200 ms), one report shown by its number (at most three statements, under 50 ms) and one report
 // filed (one transaction of at most three statements); each within 2x of its time on the small book.
 //   TESRON_BENCH_RCFI_SMALL (default 10000), TESRON_BENCH_RCFI_LARGE (default 1000000)
@@ -19,7 +19,7 @@
 
 namespace {
 
-qint64 kFirst = 0, g_last = 0;
+qint64 kFirst = 0, g_last = 0, g_openUpTo = 0;
 int g_openOfType1 = 0;
 
 SIS_FRMRCFI& screen() { return *ui::Forms::byNameAs<SIS_FRMRCFI>(QStringLiteral("SIS_FRMRCFI")); }
@@ -84,12 +84,12 @@ const std::vector<screen_bench::Timed> kOps = {
 
 void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
     bench_book::fill(db, from, to, {[](const QString& seq) {
+        const QString open = QStringLiteral("MOD(seq, 400) = 0 AND seq <= %1").arg(g_openUpTo);
         return QStringLiteral("INSERT INTO VANTORIS_RCFI (RCFI, IDtRCFI, CMS, CFS, PKE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, HR_EM, SPK,"
                               " SIT_REG, pTecSis, sTecSis, jRCFI)"
                               " SELECT seq, 1 + MOD(seq DIV 400, 4), 15, 224, 2020 + MOD(seq, 3), 'MEDIA', CONCAT('RELATO ', seq), 'DETALHE',"
                               " 1 + MOD(seq, 2), CURDATE() - INTERVAL MOD(seq, 900) DAY, '10:00:00',"
-                              " IF(MOD(seq, 400) = 0, 970, 999), 'E', IF(MOD(seq, 400) = 0, NULL, 1), IF(MOD(seq, 400) = 0, NULL, 11),"
-                              " IF(MOD(seq, 400) = 0, NULL, 111) FROM ") + seq;
+                              " IF(%1, 970, 999), 'E', IF(%1, NULL, 1), IF(%1, NULL, 11), IF(%1, NULL, 111) FROM ").arg(open) + seq;
     }});
     db.sql(QStringLiteral("VANTORIS"), QStringLiteral("ANALYZE TABLE VANTORIS_RCFI;"));
     g_openOfType1 = db.one(QStringLiteral("VANTORIS"),
@@ -109,6 +109,7 @@ int run(int argc, char** argv) {
     bench::own(*db);
     db->loadDemo();
     kFirst = bench::keyAbove(*db, QStringLiteral("VANTORIS"), {QStringLiteral("VANTORIS_RCFI.RCFI")}, 1000000);
+    g_openUpTo = kFirst + small - 1;
     testing_support::signIn(1, testing_support::today());
     screen().BTPOSICAO_Click();
 
