@@ -126,6 +126,7 @@ inline void fill(testing_support::TestDatabase& db, qint64 from, qint64 to, cons
         if (!f.isEmpty()) bench::fail(QStringLiteral("the book's fill of %1..%2: ").arg(from).arg(to) + f);
     std::printf("filled keys %lld..%lld in %.1f s\n", from, to, t.elapsed() / 1000.0);
     std::fflush(stdout);
+    bench::settle(db);
 }
 
 // The book's account 519 and its 500 products (codes 1..500), each with one customer part
