@@ -7,7 +7,6 @@
 //   the answers (rows, counts) and prints the timings without judging them.
 //   TESRON_BENCH_TABLE: a file the targets are appended to, one tab-separated line each
 //   (benchmark, measure, figure, target, holds), for bench/run-all.
-#include "db/Connection.h"
 #include "tests/support/DbTest.h"
 
 #include <QElapsedTimer>
@@ -94,11 +93,7 @@ inline void dropDatabases() {
 // buffer pool and purged what the fill's transactions left behind, so the timings that follow are
 // those of a server at rest, as a user's is, not of one still busy with a bulk load.
 // A quick run's fills are small, and its server is shared with the tests: it does not wait.
-// The client's connections are dropped with their prepared statements: a statement prepared on
-// the small book goes on, on the large one, with a plan the server no longer picks for it (a
-// year's report twice as slow), while a user's client prepares its statements on the book it reads.
 inline void settle(testing_support::TestDatabase& db) {
-    db::resetConnections();
     if (!fullSize()) return;
     const QString V = QStringLiteral("VANTORIS");
     auto value = [&](const QString& q) { return db.one(V, q).toLongLong(); };
