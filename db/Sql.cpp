@@ -54,8 +54,9 @@ bool timedOut(const QElapsedTimer& t) { return t.elapsed() >= qint64(detail::sta
 // Prepared statements are kept per connection, so a repeated statement is not prepared again.
 // The cache is small and drops the least recently used: statement texts built at run time
 // must not exhaust the server's limit of prepared statements.
-detail::PreparedStatement* prepared(detail::Link& l, const QString& sql, detail::StatementError& error) {
-    if (auto* s = l.statements.find(sql)) return s;
+detail::PreparedStatement* prepared(detail::Link& l, const QString& sql, Prepare how, detail::StatementError& error) {
+    if (how == Prepare::Anew) l.statements.remove(sql);
+    else if (auto* s = l.statements.find(sql)) return s;
     auto s = std::make_unique<detail::PreparedStatement>(l.mysql);
     if (!s->prepare(sql, error)) return nullptr;
     return l.statements.insert(sql, std::move(s));
@@ -63,7 +64,8 @@ detail::PreparedStatement* prepared(detail::Link& l, const QString& sql, detail:
 
 // Runs the statement on the current connection: one round trip. Reads its rows into
 // `rows` when given (at most `limit`).
-detail::PreparedStatement& run(const QString& sql, const Params& params, detail::Rows* rows = nullptr, int limit = 0) {
+detail::PreparedStatement& run(const QString& sql, const Params& params, detail::Rows* rows = nullptr, int limit = 0,
+                               Prepare how = Prepare::Kept) {
     detail::Link& l = detail::statementLink();
     if (const detail::TxRecord* t = detail::transactionOn(&l); t && t->undone) throw SqlError(kUndoneByServer, kDeadlock);
     detail::ensureUsable(l);
@@ -74,7 +76,7 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
         detail::StatementError error;
         QElapsedTimer t;
         t.start();
-        detail::PreparedStatement* s = prepared(l, sql, error);
+        detail::PreparedStatement* s = prepared(l, sql, how, error);
         if (s) {
             if (first) countStatement();
             if (s->execute(params, error) && (!rows || s->read(*rows, limit, error))) {
@@ -263,10 +265,10 @@ bool sameValue(const Field& f, const QVariant& v) {
 bool eq(const Field& f, const QVariant& v) { return !f.isNull() && !v.isNull() && v.isValid() && sameValue(f, v); }
 bool ne(const Field& f, const QVariant& v) { return !f.isNull() && !v.isNull() && v.isValid() && !sameValue(f, v); }
 
-void Recordset::Open(const QString& sql, const Params& params) {
+void Recordset::Open(const QString& sql, const Params& params, Prepare how) {
     Close();
     detail::Rows rows;
-    run(sql, params, &rows);
+    run(sql, params, &rows, 0, how);
     m_names = std::move(rows.names);
     m_kinds = std::move(rows.kinds);
     m_exactColumn = std::move(rows.exactColumn);
@@ -316,9 +318,9 @@ Field Recordset::operator[](int column) const {
     return Field(m_rows[m_pos][column], m_kinds[column]);
 }
 
-qint64 Execute(const QString& sql, const Params& params) {
+qint64 Execute(const QString& sql, const Params& params, Prepare how) {
     detail::Rows rows;   // a statement that returns rows has them read and dropped
-    return run(sql, params, &rows).affectedRows();
+    return run(sql, params, &rows, 0, how).affectedRows();
 }
 
 qint64 lastInsertId() { return t_lastInsertId; }

@@ -47,12 +47,20 @@ private:
 bool eq(const Field& f, const QVariant& v);
 bool ne(const Field& f, const QVariant& v);
 
+// How a statement finds its prepared form on the connection. Kept: the one prepared at its
+// first run is run again. Anew: it is prepared again first, one round trip more. The server
+// plans a later run of a prepared statement with what the table's last reader on the
+// connection left it: once another statement has read the table, an index that covers this
+// one can count as not covering, and a year's report reads the whole table for it. For the
+// readings of a period, where the plan costs far more than the trip.
+enum class Prepare { Kept, Anew };
+
 // Client-side recordset over the current connection: all rows are read at Open.
 class Recordset {
 public:
     Recordset() = default;
-    Recordset(const QString& sql, const Params& params = {}) { Open(sql, params); }
-    void Open(const QString& sql, const Params& params = {});
+    Recordset(const QString& sql, const Params& params = {}, Prepare how = Prepare::Kept) { Open(sql, params, how); }
+    void Open(const QString& sql, const Params& params = {}, Prepare how = Prepare::Kept);
     void Close();
     bool EOF_() const { return m_pos >= m_rows.size(); }
     bool BOF_() const { return m_pos < 0; }
@@ -83,7 +91,7 @@ private:
 };
 
 // Runs a statement on the current connection; returns the rows it changed.
-qint64 Execute(const QString& sql, const Params& params = {});
+qint64 Execute(const QString& sql, const Params& params = {}, Prepare how = Prepare::Kept);
 // Key the last insert on the current connection generated.
 qint64 lastInsertId();
 // The first column of the first row, or a null value.

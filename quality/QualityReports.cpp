@@ -142,14 +142,14 @@ InternalIndex GERAR_RELATORIO_05(const Filters& f) {
             {f.workstation});
     ins.add(where.text, where.params);
     ins << QStringLiteral(" GROUP BY PARTNUMBER");
-    out.parts = int(db::Execute(ins.text, ins.params));
+    out.parts = int(db::Execute(ins.text, ins.params, db::Prepare::Anew));
     tx.commit();
 
     SqlText tot;
     tot << QStringLiteral("SELECT COALESCE(SUM(QTA), 0), COALESCE(SUM(QTAP), 0), COALESCE(SUM(QTRP), 0) FROM OS_POSICAO_VELDO");
     tot.add(where.text, where.params);
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-    db::Recordset rs(tot.text, tot.params);
+    db::Recordset rs(tot.text, tot.params, db::Prepare::Anew);
     out.audited = longOf(rs, 0);
     out.approved = longOf(rs, 1);
     out.rejected = longOf(rs, 2);
@@ -218,7 +218,7 @@ YieldCounters GERAR_RELATORIO_02(const Filters& f) {
     step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_YIELD WHERE cCUVNT = ?"), {f.workstation});
-    db::Recordset rs(parts.text, parts.params);
+    db::Recordset rs(parts.text, parts.params, db::Prepare::Anew);
     qint64 total[COUNTERS] = {};
     db::NewRows yield(QStringLiteral("RELATORIO_YIELD"));
     for (; !rs.EOF_(); rs.MoveNext()) {
@@ -322,7 +322,7 @@ RepairedTotals GERAR_RELATORIO_03(const Filters& f) {
 
     step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_YIELD WHERE cCUVNT = ?"), {f.workstation});
-    db::Recordset rs(parts.text, parts.params);
+    db::Recordset rs(parts.text, parts.params, db::Prepare::Anew);
     qint64 total[COUNTERS] = {};
     db::NewRows yield(QStringLiteral("RELATORIO_YIELD"));
     for (; !rs.EOF_(); rs.MoveNext()) {
@@ -391,7 +391,7 @@ int GERAR_RELATORIO_14(const Filters& f) {
     ins.add(where.text, where.params);
     step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM %1 WHERE cCUVNT = ?").arg(kTable), {f.workstation});
-    const int n = int(db::Execute(ins.text, ins.params));
+    const int n = int(db::Execute(ins.text, ins.params, db::Prepare::Anew));
     tx.commit();
     return n;
 }
@@ -421,7 +421,7 @@ int GERAR_RELATORIO_01(const Filters& f) {
     ins.add(where.text, where.params);
     step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
-    const int n = int(db::Execute(ins.text, ins.params));
+    const int n = int(db::Execute(ins.text, ins.params, db::Prepare::Anew));
     tx.commit();
     return n;
 }

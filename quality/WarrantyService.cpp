@@ -124,7 +124,7 @@ int CARREGAR_GRIDGARANTIA_SERVICO(ui::FlexGrid& grid, const qcreports::Filters& 
     q << QStringLiteral(" ORDER BY ") + orderOf(f.order);
 
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-    db::Recordset rs(q.text, q.params);
+    db::Recordset rs(q.text, q.params, db::Prepare::Anew);
     enum { NR_OS_, ID_ = 11, SHOWN_ };
     QHash<qint64, qint64> latestOf;
     for (; !rs.EOF_(); rs.MoveNext()) {

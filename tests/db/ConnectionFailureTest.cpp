@@ -195,4 +195,25 @@ TEST_F(ConnectionFailureTest, PreparedStatementsPerConnectionStayFew) {
     EXPECT_LE(sessionStatus("Com_stmt_prepare") - start, 102);   // the others, the two status reads, never the frequent one again
 }
 
+TEST_F(ConnectionFailureTest, AStatementPreparedAnewIsPreparedForEachRunAndLeavesOneBehind) {
+    db::ABRIR_CONEXAO(V);
+    const QString period = QStringLiteral("SELECT COUNT(*) FROM SIS_SRS_USUARIO WHERE CUS > ?");
+    const QString touch = QStringLiteral("UPDATE SIS_SRS_USUARIO SET NOME = NOME WHERE CUS = ?");
+    db::Recordset(period, {0}, db::Prepare::Anew);
+    db::Execute(touch, {-1}, db::Prepare::Anew);
+    const qint64 prepared = sessionStatus("Com_stmt_prepare"), closed = sessionStatus("Com_stmt_close");
+    for (int i = 0; i < 5; ++i) {
+        db::Recordset rs(period, {i}, db::Prepare::Anew);
+        EXPECT_FALSE(rs.EOF_());
+        db::Execute(touch, {-1}, db::Prepare::Anew);
+    }
+    // Ten runs, each prepared again and its earlier form closed (the status reads are kept).
+    EXPECT_EQ(sessionStatus("Com_stmt_prepare") - prepared, 10);
+    EXPECT_EQ(sessionStatus("Com_stmt_close") - closed, 10);
+    // A kept run after them runs the last one.
+    const qint64 before = sessionStatus("Com_stmt_prepare");
+    EXPECT_TRUE(db::scalar(period, {0}).isValid());
+    EXPECT_EQ(sessionStatus("Com_stmt_prepare") - before, 0);
+}
+
 } // namespace
