@@ -49,10 +49,10 @@ bool ne(const Field& f, const QVariant& v);
 
 // How a statement finds its prepared form on the connection. Kept: the one prepared at its
 // first run is run again. Anew: it is prepared again first, one round trip more. The server
-// plans a later run of a prepared statement with what the table's last reader on the
-// connection left it: once another statement has read the table, an index that covers this
-// one can count as not covering, and a year's report reads the whole table for it. For the
-// readings of a period, where the plan costs far more than the trip.
+// plans a later run of a prepared statement with the table as the last statement to open it
+// left it (on this connection or another): an index that covers this statement can then count
+// as not covering, and a year's report reads the whole table. For the readings of a period,
+// where the plan costs far more than the trip.
 enum class Prepare { Kept, Anew };
 
 // Client-side recordset over the current connection: all rows are read at Open.
