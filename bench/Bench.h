@@ -17,11 +17,15 @@
 #include <QStringList>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <malloc.h>
+#include <atomic>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -169,6 +173,48 @@ inline void resetPeak() {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
+
+// The bytes the program holds on the heap now, in kB: what the allocator handed out and was not
+// given back, whatever it keeps of freed memory (which the resident size counts).
+inline long heapInUseKb() {
+    const struct mallinfo2 m = mallinfo2();
+    return long((m.uordblks + m.hblkhd) / 1024);
+}
+
+// The most the heap held above its size at the start, sampled every millisecond while it runs:
+// the peak of what an operation holds, not of what the allocator kept from before.
+class HeapPeak {
+public:
+    HeapPeak() : m_before(heapInUseKb()), m_peak(m_before) {
+        m_sampler = std::thread([this] {
+            while (!m_stop.load()) {
+                note();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~HeapPeak() { stop(); }
+    // Stops sampling; the growth in kB.
+    long stop() {
+        if (m_sampler.joinable()) {
+            m_stop = true;
+            m_sampler.join();
+            note();
+        }
+        return std::max(0L, m_peak.load() - m_before);
+    }
+
+private:
+    void note() {
+        const long now = heapInUseKb();
+        long was = m_peak.load();
+        while (now > was && !m_peak.compare_exchange_weak(was, now)) {}
+    }
+    long m_before;
+    std::atomic<long> m_peak;
+    std::atomic<bool> m_stop{false};
+    std::thread m_sampler;
+};
 
 // The targets a run checks and the table it prints of them.
 class Targets {

@@ -1,7 +1,7 @@
 // An analytic listing of the report console, by customer, of every row of its grid: 5,000 rows into the
 // recording printer under 100 ms and to a PDF file under 2 s, and 50,000 rows within 12 times
-// the 5,000's time and memory per row (the page model holds the document until it ends, so its
-// memory grows with the rows and no faster). Each run checks what it printed: every row, on the
+// the 5,000's time and 1.2 times its heap per row at the peak (the page model holds the document
+// until it ends, so its memory grows with the rows and no faster). Each run checks what it printed: every row, on the
 // pages the row count gives, the last row's number on the last page.
 //   TESRON_BENCH_PENDENCY_ROWS (default 5000), TESRON_BENCH_PENDENCY_LARGE (default 50000)
 #include "bench/MedianReporter.h"
@@ -18,7 +18,8 @@
 namespace {
 
 const QString kMember = QStringLiteral("RELATORIO_PDCIAFISCAL_RS");
-std::map<std::string, long> g_growthKb;   // per run: the largest growth of one listing
+std::map<std::string, long> g_growthKb;   // per run: the largest resident growth of one listing
+std::map<std::string, long> g_heapKb;     // per run: the heap's peak growth over one listing
 
 std::unique_ptr<ui::FlexGrid> analyticGrid(int rows) {
     auto grid = std::make_unique<ui::FlexGrid>(QStringLiteral("GRIDDADOS"), nullptr, rows + 1, 30);
@@ -90,6 +91,16 @@ void printListing(benchmark::State& state, const std::string& name, int rows, bo
         if (pdf && (seam.openedFiles.size() != 1 || QFile(seam.openedFiles.front()).size() == 0)) state.SkipWithError("no PDF written");
         state.ResumeTiming();
     }
+    // The heap's own peak over one more print, untimed (the sampler takes the heap's lock):
+    // the resident size's growth above counts as much what the allocator kept from before.
+    seam.printing.jobs.clear();
+    for (const QString& f : seam.openedFiles) QFile::remove(f);
+    seam.openedFiles.clear();
+    {
+        bench::HeapPeak heap;
+        pendency::IMPRIMIR(kMember, c, *grid);
+        g_heapKb[name] = heap.stop();
+    }
     g_growthKb[name] = growth;
     state.counters["rows"] = rows;
 }
@@ -123,10 +134,17 @@ int run(int argc, char** argv) {
             reporter.millis[name("recorded", large)], times);
     t.ratio("pdf " + std::to_string(large) + " to " + std::to_string(rows), reporter.millis[name("pdf", rows)], reporter.millis[name("pdf", large)],
             times);
-    // Memory per row: the large run's within 1.2 times the small run's.
-    const double small = double(g_growthKb[name("pdf", rows)]) / rows, big = double(g_growthKb[name("pdf", large)]) / large;
-    t.note(name("pdf", large) + " memory growth", double(g_growthKb[name("pdf", large)]) / 1024.0, " MB");
-    t.ratio("pdf memory per row", std::max(small, 1e-9), big, 1.2, 0.0);
+    // Memory per row: the heap's peak growth of the large run within 1.2 times the small run's
+    // (the PDF's adds a fixed part, its fonts, to both). The resident growth is printed for the
+    // record: it moves with what the allocator kept.
+    auto perRow = [&](const char* kind, int n) { return std::max(double(g_heapKb[name(kind, n)]) / n, 1e-9); };
+    for (int n : {rows, large})
+        for (const char* kind : {"recorded", "pdf"}) {
+            t.note(name(kind, n) + " heap growth", double(g_heapKb[name(kind, n)]) / 1024.0, " MB");
+            t.note(name(kind, n) + " resident growth", double(g_growthKb[name(kind, n)]) / 1024.0, " MB");
+        }
+    t.ratio("recorded memory per row", perRow("recorded", rows), perRow("recorded", large), 1.2, 0.0);
+    t.ratio("pdf memory per row", perRow("pdf", rows), perRow("pdf", large), 1.2, 0.0);
     return t.finish();
 }
 

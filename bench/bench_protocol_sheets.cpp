@@ -1,8 +1,9 @@
 // The protocol printouts as the screens send them to the PDF back end: an RMR dispatch sheet of
 // 1,000 and of 10,000 item rows, and a run of 100 Code 39 stock labels, one job each. The
-// memory figure is the growth of the process's peak resident size over the run, per 1,000 rows:
-// it stays flat when neither the frame nor the back end keeps the rows (at 10,000 rows within
-// twice its figure at 1,000, or 1 MB), and so does the time per row.
+// memory figure is the heap's peak growth over one sheet, per 1,000 rows: the page model holds
+// the sheet until it ends (a sheet that breaks its own pages is fitted to its tallest), so it
+// grows with the rows and no faster (at 10,000 rows within 1.2 times its figure at 1,000, or
+// 1 MB), and so does the time per row.
 #include "bench/MedianReporter.h"
 #include "common/LoginContext.h"
 #include "platform/FlexGrid.h"
@@ -44,7 +45,7 @@ public:
     QStringList opened;
 };
 
-std::map<int, double> g_growthPer1000;   // per row count: the peak's growth per 1,000 rows
+std::map<int, double> g_growthPer1000;   // per row count: the heap peak's growth per 1,000 rows
 
 std::unique_ptr<ui::FlexGrid> dispatchGrid(int rows) {
     auto g = std::make_unique<ui::FlexGrid>(QStringLiteral("GRIDRELDADOS"), nullptr, rows + 1, 14);
@@ -96,8 +97,6 @@ void dispatchSheetToPdf(benchmark::State& state, int rows) {
     const auto grid = dispatchGrid(rows);
     const protocol_sheet::Inputs in = dispatchInputs();
     const protocol_sheet::Sheet& sheet = protocol_sheet::sheet(QStringLiteral("RELATORIO_REL_RMR_ENVIO_SERV"));
-    const long before = bench::residentKb();
-    bench::resetPeak();
     qint64 pages = 0;
     for (auto _ : state) {
         pages = protocol_sheet::IMPRIMIR_PROTOCOLO(sheet, in, *grid).PAGINA;
@@ -107,7 +106,13 @@ void dispatchSheetToPdf(benchmark::State& state, int rows) {
         state.ResumeTiming();
     }
     state.counters["rows"] = double(pages);
-    g_growthPer1000[rows] = double(std::max(0L, bench::peakKb() - before)) * 1000.0 / rows;
+    {
+        // One more sheet, untimed (the sampler takes the heap's lock).
+        bench::HeapPeak heap;
+        protocol_sheet::IMPRIMIR_PROTOCOLO(sheet, in, *grid);
+        g_growthPer1000[rows] = double(heap.stop()) * 1000.0 / rows;
+        env.clean();
+    }
     if (pages < 1 + rows / 100) state.SkipWithError("too few pages for the rows");
 }
 
@@ -159,9 +164,10 @@ int run(int argc, char** argv) {
     t.note(b, reporter.millis[b], " ms");
     t.note(b + " pages", reporter.rows[b], "");
     t.ratio("dispatch sheet per row", reporter.millis[a] / small, reporter.millis[b] / rows);
-    // Neither the frame nor the back end keeps the rows: the peak grows no more per row with ten times the rows.
+    // The peak grows no more per row with ten times the rows (the PDF back end's fonts are a
+    // fixed part of both).
     t.note(a + " memory growth per 1,000 rows", g_growthPer1000[small] / 1024.0, " MB");
-    t.atMost(b + " memory growth per 1,000 rows", g_growthPer1000[rows] / 1024.0, std::max(1.0, 2 * g_growthPer1000[small] / 1024.0), " MB");
+    t.noMoreThan(b + " memory growth per 1,000 rows", g_growthPer1000[rows] / 1024.0, std::max(1.0, 1.2 * g_growthPer1000[small] / 1024.0), " MB");
     t.note(labels, reporter.millis[labels], " ms");
     return t.finish();
 }
