@@ -327,9 +327,9 @@ qint64 lastInsertId() { return t_lastInsertId; }
 
 unsigned lastWarnings() { return t_lastWarnings; }
 
-QVariant scalar(const QString& sql, const Params& params) {
+QVariant scalar(const QString& sql, const Params& params, Prepare how) {
     detail::Rows rows;
-    run(sql, params, &rows, 1);
+    run(sql, params, &rows, 1, how);
     return rows.values.isEmpty() || rows.values.front().isEmpty() ? QVariant() : rows.values.front().front();
 }
 
