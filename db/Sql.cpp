@@ -327,9 +327,9 @@ qint64 lastInsertId() { return t_lastInsertId; }
 
 unsigned lastWarnings() { return t_lastWarnings; }
 
-QVariant scalar(const QString& sql, const Params& params, Prepare how) {
+QVariant scalar(const QString& sql, const Params& params) {
     detail::Rows rows;
-    run(sql, params, &rows, 1, how);
+    run(sql, params, &rows, 1);
     return rows.values.isEmpty() || rows.values.front().isEmpty() ? QVariant() : rows.values.front().front();
 }
 

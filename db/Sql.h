@@ -95,7 +95,7 @@ qint64 Execute(const QString& sql, const Params& params = {}, Prepare how = Prep
 // Key the last insert on the current connection generated.
 qint64 lastInsertId();
 // The first column of the first row, or a null value.
-QVariant scalar(const QString& sql, const Params& params = {}, Prepare how = Prepare::Kept);
+QVariant scalar(const QString& sql, const Params& params = {});
 // The same as a Field, which keeps a decimal column's exact digits (a null Field when there is no row).
 Field scalarField(const QString& sql, const Params& params = {});
 

@@ -334,10 +334,7 @@ public:
         order = linesOf(r.orderLines, rmxgrids::orderLineLayout());
         spk = r.spkNew;
         documentShares();
-        // Prepared anew: a kept form of this reading, run again after a bulk load of the table,
-        // was seen to miss the last rows this transaction had just written (a duplicate item).
-        const QVariant highest =
-            db::scalar(QStringLiteral("SELECT MAX(ITEM) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = ?"), {nr}, db::Prepare::Anew);
+        const QVariant highest = db::scalar(QStringLiteral("SELECT MAX(ITEM) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = ?"), {nr});
         qint64 item = highest.isNull() ? 1 : db::Field(highest).toLong() + 1;
         const LoginContext& who = login::context();
         const QVariant user = who.signedIn() ? QVariant(who.userCode) : QVariant();
