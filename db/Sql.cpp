@@ -122,7 +122,8 @@ void pauseBeforeRerun(int rerun) {
 
 bool runAgain(const SqlError& e, int reruns) {
     // Inside another transaction the outermost unit is the one that runs again.
-    if (e.serverCode() != kDeadlock || reruns >= kUnitReruns || inTransaction()) return false;
+    const bool undone = e.serverCode() == kDeadlock || dynamic_cast<const KeyTaken*>(&e);
+    if (!undone || reruns >= kUnitReruns || inTransaction()) return false;
     ++t_reruns;
     pauseBeforeRerun(reruns + 1);
     return true;

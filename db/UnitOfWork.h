@@ -10,6 +10,15 @@ namespace db {
 // times an autocommitted statement it undid is sent again.
 constexpr int kUnitReruns = 3;
 
+// A key the unit numbered from its own reading was taken when it wrote it: the reading was
+// out of date, or the server answered it wrongly (a highest item read right after a bulk
+// load was seen to miss rows the transaction had just written). The unique key stopped the
+// write; the unit runs again whole like an undone one, reading everything again.
+class KeyTaken : public SqlError {
+public:
+    using SqlError::SqlError;
+};
+
 namespace detail {
 // Whether a unit that failed with `e` after `reruns` reruns runs again; pauses first if so.
 bool runAgain(const SqlError& e, int reruns);
@@ -19,7 +28,8 @@ void pauseBeforeRerun(int rerun);
 
 // Runs one unit of work that is one transaction: the unit opens its own Transaction, reads
 // what it decides on and commits. When the server undid it (kDeadlock: a deadlock, or a
-// cluster node's certification failure at commit or in mid-statement) it runs again whole,
+// cluster node's certification failure at commit or in mid-statement), or it threw KeyTaken
+// (its transaction rolled back as the exception left it), it runs again whole,
 // up to kUnitReruns times after a short random pause, so that it reads everything again and
 // ends recorded once or refused as the winner's change requires. Every other failure, and
 // the last undone try, reach the caller (and so the error reporter). Inside another open

@@ -5,6 +5,7 @@
 #include "common/LoginContext.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
+#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 #include "protocols/RmxGrids.h"
 
@@ -634,6 +635,9 @@ private:
                             params);
             } catch (const db::SqlError& e) {
                 const QString what = QString::fromStdString(e.what());
+                // The items were numbered from the highest read: one taken means that reading
+                // was wrong, and the closing reads everything again.
+                if (what.contains(QLatin1String("uq_fiscal_arqlf_relnota_item"))) throw db::KeyTaken(what, e.serverCode());
                 if (!what.contains(QLatin1String("uq_relnota_maodeobra")) && !what.contains(QLatin1String("uq_relnota_insumo"))) throw;
                 refuse(QStringLiteral("OS ITENS DO DOCUMENTO FISCAL ") + QString::number(nr) +
                        QStringLiteral(" FORAM GRAVADOS POR OUTRA ESTAÇÃO - NADA FOI GRAVADO"));

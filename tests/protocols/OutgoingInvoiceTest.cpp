@@ -284,6 +284,55 @@ TEST_F(OutgoingInvoiceTest, AFailureInTheInputWriterLeavesNoRow) {
     EXPECT_EQ(header("vTotDESC"), QStringLiteral("5"));
 }
 
+// The labour rows are numbered from the highest item read; another writer takes that number
+// between the reading and the insert (an annulled row, so the document still counts as
+// unwritten). The unique key stops the insert and the closing runs again whole.
+TEST_F(OutgoingInvoiceTest, AnItemNumberTakenBeforeItsRowIsWrittenRunsTheClosingAgain) {
+    struct Case {
+        const char* name;
+        int takes;   // how many tries find their first labour number taken
+        bool written;
+    };
+    for (const Case c : {Case{"taken once", 1, true}, Case{"taken on every try", 1 + db::kUnitReruns, false}}) {
+        SCOPED_TRACE(c.name);
+        sql(V, QStringLiteral("DELETE FROM FISCAL_ARQLF_RELNOTA; DELETE FROM fiscal_arqlf_dadosad;"
+                              " UPDATE FISCAL_ARQLF SET SPK = 501 WHERE NR_FISCAL = 290001"));
+        RmxRecord x = r;
+        int taken = 0;
+        // Each try copies items 1 and 2 and reads past the rows taken before it.
+        db::setStatementObserver([&](const QString&, const QString& sql, const db::Params&) {
+            if (taken >= c.takes || !sql.startsWith(QLatin1String("INSERT INTO FISCAL_ARQLF_RELNOTA ("))) return;
+            this->sql(V, QStringLiteral("INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, SIT_REG) VALUES (290001, %1, 'X')").arg(3 + taken));
+            ++taken;
+        });
+        step::readCommitted();
+        const quint64 reruns = db::reruns();
+        QString failure;
+        try {
+            const Written w = invoice::writeOutgoingDocument(x);
+            EXPECT_TRUE(w.ok()) << w.refused->text.toStdString();
+        } catch (const db::SqlError& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        db::setStatementObserver({});
+        db::rollbackAll();
+        EXPECT_EQ(db::reruns() - reruns, quint64(c.takes < 1 + db::kUnitReruns ? c.takes : db::kUnitReruns));
+        EXPECT_EQ(items(QStringLiteral("NR_FISCAL = 290001 AND SIT_REG = 'X'")), c.takes);
+        if (c.written) {
+            EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+            // Two order lines, two labour and three input lines, numbered after the taken item.
+            EXPECT_EQ(at("GROUP_CONCAT(Item ORDER BY Item)", QStringLiteral("NR_FISCAL = 290001 AND SIT_REG = 'E'")),
+                      QStringLiteral("1,2,4,5,6,7,8"));
+            EXPECT_EQ(header("SPK"), QStringLiteral("502"));
+        } else {
+            EXPECT_TRUE(failure.contains(QLatin1String("uq_fiscal_arqlf_relnota_item"))) << failure.toStdString();
+            EXPECT_EQ(items(QStringLiteral("NR_FISCAL = 290001 AND SIT_REG = 'E'")), 0);
+            EXPECT_EQ(header("SPK"), QStringLiteral("501"));
+        }
+        EXPECT_TRUE(ui->messages.isEmpty());
+    }
+}
+
 TEST_F(OutgoingInvoiceTest, WithoutAnActiveDocumentEveryWriterRefusesAndWritesNothing) {
     struct Case {
         const char* nr;
