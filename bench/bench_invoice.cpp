@@ -10,8 +10,10 @@
 #include "common/Globals.h"
 #include "common/IndustryGrids.h"
 #include "common/SharedAccess.h"
+#include "common/step/Step.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/UnitOfWork.h"
 #include "platform/ScriptedUi.h"
 #include "protocols/RmxGrids.h"
 #include "protocols/invoice/OutgoingInvoice.h"
@@ -73,16 +75,23 @@ void closeDocument(benchmark::State& state) {
         state.ResumeTiming();
         const quint64 before = db::statementCount();
         step::readCommitted();
-        {
+        // One unit of work as the closing runs it: a try that has to run again starts from
+        // the record as handed.
+        bool refused = false;
+        int tries = 0;
+        step::run([&] {
+            if (tries++ > 0) r = g_record;
             db::Transaction tx;
             const invoice::Written first = invoice::writeOutgoingDocument(r);
             const invoice::Written second = invoice::storeItemTotals(r);
-            if (!first.ok() || !second.ok()) {
-                state.SkipWithError("refused");
-                break;
-            }
+            refused = !first.ok() || !second.ok();
+            if (refused) return;
             tx.commit();
             rows = first.rows;
+        });
+        if (refused) {
+            state.SkipWithError("refused");
+            break;
         }
         statements += db::statementCount() - before;
         ++runs;
@@ -184,6 +193,7 @@ int run(int argc, char** argv) {
 
     bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
     analyze();
+    const quint64 reruns = db::reruns();
     const Result atSmall = measure(argc, argv);
     bench_book::fill(*g_db, kFirst + small, kFirst + documents - 1, book());
     analyze();
@@ -198,6 +208,8 @@ int run(int argc, char** argv) {
     t.atMost("closing/200+10+50", atLarge.ms, 300, " ms");
     t.ratio("closing/200+10+50", atSmall.ms, atLarge.ms, 2.0, 1.0);
     t.noMoreThan("closing statements", atLarge.statements, 30, "", true);
+    // A closing that ran again (a deadlock, or an item number read wrongly) is in its figure.
+    t.note("closings run again", double(db::reruns() - reruns), "");
     bench::dropDatabases();
     g_db.reset();
     return t.finish();
