@@ -16,6 +16,7 @@
 
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -316,7 +317,7 @@ TEST_F(OutgoingInvoiceTest, AnItemNumberTakenBeforeItsRowIsWrittenRunsTheClosing
         }
         db::setStatementObserver({});
         db::rollbackAll();
-        EXPECT_EQ(db::reruns() - reruns, quint64(c.takes < 1 + db::kUnitReruns ? c.takes : db::kUnitReruns));
+        EXPECT_EQ(db::reruns() - reruns, quint64(std::min(c.takes, db::kUnitReruns)));
         EXPECT_EQ(items(QStringLiteral("NR_FISCAL = 290001 AND SIT_REG = 'X'")), c.takes);
         if (c.written) {
             EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
