@@ -24,20 +24,25 @@ qint64 kFirst = 0;
 int g_demoTasks = 0;   // the demo's own tasks of employee 1001
 std::unique_ptr<testing_support::TestDatabase> g_db;
 
-// Tasks 0..to spread over to / 1000 employees (1001 among them), of every status.
+// Tasks 0..to, a thousand to each of to / 1000 employees (1001 among them), of every status.
+// Tasks are written as a team works: each run of ten thousand tasks belongs to ten employees in
+// turn, so an employee's tasks lie one in ten rows apart in either book and the list's figure
+// weighs the statement, not how far apart the rows of a larger book happen to lie.
 void fill(qint64 to) {
-    const qint64 employees = std::max<qint64>(to / kPerEmployee, 1);
+    const qint64 run = std::min<qint64>(to, kPerEmployee * 10);
+    const qint64 team = std::max<qint64>(run / kPerEmployee, 1);
+    const QString who = QStringLiteral("(seq DIV %1 * %2 + MOD(seq, %2))").arg(run).arg(team);
     QString sql;
-    // A new book: the tasks spread again over the employees of the larger one.
+    // A new book: the tasks laid out again for the employees of the larger one.
     sql += QStringLiteral("DELETE FROM SIS_GERSERV WHERE NR_GERSERV >= %1;").arg(kFirst);
     sql += QStringLiteral("INSERT INTO SIS_GERSERV (NR_GERSERV, STATUS, DT_EM, HORA, CF, TP_SERV, ACAO, CODIGO_TAREFA, TEXTO, NOME_USUARIO,"
                           " NOME_EMITENTE, SPK) SELECT %1 + seq, ELT(1 + MOD(seq, 3), 'NORMAL', 'IMEDIATO', 'URGENTE'),"
-                          " CURDATE() - INTERVAL MOD(seq, 300) DAY, '09:00:00', IF(MOD(seq, %2) = 0, 1001, %3 + MOD(seq, %2)), 'INTERNO',"
+                          " CURDATE() - INTERVAL MOD(seq, 300) DAY, '09:00:00', IF(%2 = 0, 1001, %1 + %2), 'INTERNO',"
                           " 'SERVIÇO INTERNO', 570001, CONCAT('TAREFA DE BANCADA ', seq), 'FUNCIONARIO DE BANCADA', 'EMITENTE DE BANCADA',"
-                          " ELT(1 + MOD(seq DIV %2, 3), 850, 851, 852) FROM seq_0_to_%4;")
+                          " ELT(1 + MOD(seq DIV %3, 3), 850, 851, 852) FROM seq_0_to_%4;")
                .arg(kFirst)
-               .arg(employees)
-               .arg(kFirst)
+               .arg(who)
+               .arg(team)
                .arg(to - 1);
     g_db->sql(V, sql + QStringLiteral("ANALYZE TABLE SIS_GERSERV;"));
 }
