@@ -2,11 +2,10 @@
 // small and a large book: 100,000 and 1,000,000 rows in each source (audits, return
 // ledger, closed service rows, orders), a thousand rows a day, so the month holds the same
 // rows in both and only the index finds it. Each build must stay under 500 ms (report 03
-// and the warranty grid under 100 ms) and the large book within twice the small one (the
-// warranty grid three times, below); the statements of each build are counted. Report 03
-// and the warranty grid also build a whole year of the large book (365,000 rows of each
-// source) under 1 s, and the plan of each of their reading statements (EXPLAIN) must read
-// each source table once, through an index.
+// and the warranty grid under 100 ms) and the large book within twice the small one; the
+// statements of each build are counted. Report 03 and the warranty grid also build a whole
+// year of the large book (365,000 rows of each source) under 1 s, and the plans of their
+// reading statements (EXPLAIN) must read each source through an index, no index twice.
 //   TESRON_BENCH_QR_SMALL (default 100000), TESRON_BENCH_QR_LARGE (default 1000000)
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
@@ -23,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <QMap>
+#include <QSet>
 #include <map>
 #include <memory>
 
@@ -126,9 +126,12 @@ std::vector<std::pair<QString, db::Params>> readsOf(const Build& b) {
 }
 
 // Each source table the build's statements read (by the name the statement gives it), and
-// how: the plan must name each once, on an index (never a whole-table scan).
+// how: every source in the plan, each of its indexes read once (a source read twice through
+// one index, or whole, fails); the warranty grid meets the orders twice, their period's date
+// index for the span of its numbers, then the few warranted orders by key.
 void judgePlan(bench::Targets& t, const Build& b, const QStringList& sources) {
     QMap<QString, int> times;
+    QSet<QString> seen;
     QStringList how;
     bool indexed = true;
     for (const auto& [sql, params] : readsOf(b)) {
@@ -136,15 +139,16 @@ void judgePlan(bench::Targets& t, const Build& b, const QStringList& sources) {
         for (db::Recordset rs(QStringLiteral("EXPLAIN ") + sql, params); !rs.EOF_(); rs.MoveNext()) {
             const QString table = rs["table"].toString();
             if (!sources.contains(table, Qt::CaseInsensitive)) continue;
-            times[table.toUpper()] += 1;
             const QString type = rs["type"].toString(), key = rs["key"].toString();
+            times[table.toUpper() + QLatin1Char(' ') + key] += 1;
+            seen << table.toUpper();
             how << table + QLatin1Char(' ') + type + QLatin1Char(' ') + (key.isEmpty() ? QStringLiteral("-") : key);
             if (type == QLatin1String("ALL") || type == QLatin1String("index") || key.isEmpty()) indexed = false;
         }
     }
-    bool once = true;
-    for (const QString& s : sources) once = once && times.value(s.toUpper()) == 1;
-    t.answer(std::string(b.name) + " plan", how.join(QStringLiteral(", ")).toStdString(), "each source once, on an index", once && indexed);
+    bool once = seen.size() == sources.size();
+    for (int n : times) once = once && n == 1;
+    t.answer(std::string(b.name) + " plan", how.join(QStringLiteral(", ")).toStdString(), "each source's index once, on an index", once && indexed);
 }
 screen_bench::Builds g_builds;
 std::string runName(const Build& b, qint64 rows) { return screen_bench::Builds::runName(b, rows); }
@@ -201,11 +205,7 @@ int run(int argc, char** argv) {
         const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
         const bool year = QByteArray(b.name) == "RELATORIO_03" || QByteArray(b.name) == "GARANTIA_SERVICO";
         t.atMost(std::string(b.name) + " (a month)", c, year ? 100 : 500, " ms");
-        // The warranty accounts' ledger rows grow with the book (10,000 on the small one, 100,000
-        // on the large): the small book's grid starts from them, the large one's from the month's
-        // 30,000 orders, each through its index, and that start costs more.
-        const double growth = QByteArray(b.name) == "GARANTIA_SERVICO" ? 3.0 : 2.0;
-        t.ratio(std::string(b.name) + " (a month)", a, c, growth, 1.0);
+        t.ratio(std::string(b.name) + " (a month)", a, c, 2.0, 1.0);
         t.note(std::string(b.name) + " statements", double(g_builds.statements[b.name]), "");
     }
     for (const Build& b : kYearBuilds) {

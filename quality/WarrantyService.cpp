@@ -101,6 +101,7 @@ int CARREGAR_GRIDGARANTIA_SERVICO(ui::FlexGrid& grid, const qcreports::Filters& 
     SqlText orders;
     if (col == QLatin1String("DT_EM")) qcreports::periodCondition(orders, QStringLiteral("A.DT_EM"), f);
     else if (col == QLatin1String("DT_NFE")) qcreports::periodCondition(latest, QStringLiteral("R.DT_NFE"), f);
+    const bool byOrderDate = !orders.text.isEmpty();
     if (!f.crs.trimmed().isEmpty() || f.partyKind == QLatin1String("EMPRESA")) qcreports::partyCondition(latest, f, QStringLiteral("R."));
     if (!f.nfe.trimmed().isEmpty()) {
         bool ok = false;
@@ -121,10 +122,29 @@ int CARREGAR_GRIDGARANTIA_SERVICO(ui::FlexGrid& grid, const qcreports::Filters& 
                          " WHERE R.SIT_REG = 'E' AND R.CCSP IN (") + in + QLatin1Char(')'),
           latest.params + acc);
     q.add(orders.text, orders.params);
-    q << QStringLiteral(" ORDER BY ") + orderOf(f.order);
 
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-    db::Recordset rs(q.text, q.params, db::Prepare::Anew);
+    db::Recordset rs;
+    {
+        // Both readings see one snapshot, so the span holds every order the grid may show.
+        db::Transaction snapshot;
+        if (byOrderDate) {
+            // A period of the orders' own dates: the span of their numbers bounds the ledger, whose
+            // warranty rows in it are few, where looking each order of the period up in the ledger
+            // would cost a probe per order, warranted or not.
+            SqlText span;
+            span.add(QStringLiteral("SELECT MIN(A.NR_OS), MAX(A.NR_OS) FROM OS A WHERE TRUE") + orders.text, orders.params);
+            db::Recordset bounds(span.text, span.params);
+            if (bounds.EOF_() || bounds.valueAt(0).isNull()) {
+                snapshot.commit();
+                return 0;
+            }
+            q.add(QStringLiteral(" AND R.NR_OS BETWEEN ? AND ?"), {bounds.valueAt(0).toLongLong(), bounds.valueAt(1).toLongLong()});
+        }
+        q << QStringLiteral(" ORDER BY ") + orderOf(f.order);
+        rs.Open(q.text, q.params, db::Prepare::Anew);
+        snapshot.commit();
+    }
     enum { NR_OS_, ID_ = 11, SHOWN_ };
     QHash<qint64, qint64> latestOf;
     for (; !rs.EOF_(); rs.MoveNext()) {

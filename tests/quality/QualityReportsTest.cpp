@@ -444,6 +444,62 @@ TEST_F(QualityReportsTest, TheWarrantyGridShowsEachOrdersLatestRowReadingTheLedg
     EXPECT_EQ(warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f), 0);
 }
 
+// By the orders' day the ledger is bounded by the span of the period's order numbers; numbers
+// need not follow the days, so an order inside the span but outside the period stays out, and
+// a period without orders shows nothing. The reading leaves a caller's own work open.
+TEST_F(QualityReportsTest, TheWarrantyGridByOrderDayKeepsThePeriodWhateverTheNumbers) {
+    sql(V, QStringLiteral(
+        "INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, DT_EM, SIT_REG) VALUES"
+        " (2, 6001, 'P2', '2026-03-31', 'E'), (5, 6001, 'P5', '2026-02-28', 'E'), (6, 6002, 'P6', '2026-04-01', 'E'),"
+        " (9, 6001, 'P9', '2026-03-01', 'E'), (12, 6001, 'P12', '2026-03-15', 'E');"
+        "INSERT INTO FISCAL_LFRELRETORNO (ID, NR_OS, CCSP, TIPO_RS, CRS, CMZ, RAZAO_SOCIAL, NR_NFE, DT_NFE, SIT_REG) VALUES"
+        " (1, 2, 316, 'CLIENTE', 2001, 2001, 'ALFA', 100, '2026-03-01', 'E'),"
+        " (2, 5, 316, 'CLIENTE', 2001, 2001, 'ALFA', 101, '2026-03-01', 'E'),"
+        " (3, 6, 416, 'CLIENTE', 2001, 2001, 'ALFA', 102, '2026-03-01', 'E'),"
+        " (4, 9, 516, 'CLIENTE', 2001, 2001, 'ALFA', 103, '2026-03-01', 'E'),"
+        " (5, 1, 316, 'CLIENTE', 2001, 2001, 'ALFA', 104, '2026-03-01', 'E'),"
+        " (6, 13, 316, 'CLIENTE', 2001, 2001, 'ALFA', 105, '2026-03-01', 'E');"));
+    Filters f = month(QStringLiteral("03/2026"));
+    f.dateChoice = QStringLiteral("Data Emissão");
+    f.periodShown = true;
+    ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, 1);
+    const auto shown = [&grid] {
+        QStringList out;
+        for (int r = 1; r < grid.Rows(); ++r) out << grid.TextMatrix(r, warranty::OS);
+        return out.join(QLatin1Char(' '));
+    };
+    struct Case {
+        const char* month;
+        const char* codprod;
+        int rows;
+        const char* orders;
+    } cases[] = {
+        {"03/2026", "", 2, "2 9"},      // 5 and 6 lie between them, in other months; 12 has no warranty row
+        {"02/2026", "", 1, "5"},
+        {"04/2026", "", 1, "6"},
+        {"04/2026", "6001", 0, ""},     // the month's only order is another product's
+        {"05/2026", "", 0, ""},         // no order in the month
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        f.date = QString::fromLatin1(c.month);
+        f.codprod = QString::fromLatin1(c.codprod);
+        EXPECT_EQ(warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f), c.rows);
+        EXPECT_EQ(shown(), QString::fromLatin1(c.orders));
+    }
+    // Inside a caller's transaction the grid reads and the caller's work still commits.
+    {
+        db::Transaction tx;
+        db::Execute(QStringLiteral("UPDATE OS SET CTRL_INTERNO = 'Q2' WHERE NR_OS = 2"));
+        f.date = QStringLiteral("03/2026");
+        f.codprod.clear();
+        EXPECT_EQ(warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f), 2);
+        EXPECT_EQ(grid.TextMatrix(1, warranty::CTRLI), QStringLiteral("Q2"));
+        tx.commit();
+    }
+    EXPECT_EQ(one(V, QStringLiteral("SELECT CTRL_INTERNO FROM OS WHERE NR_OS = 2")).toString(), QStringLiteral("Q2"));
+}
+
 // The order chosen sorts by the latest rows' own values (an earlier row's name or note day
 // moves nothing), and every cell shows the order's, its product's and the latest row's values,
 // empty where there are none.
