@@ -393,6 +393,21 @@ TEST_F(RepairedTotalsTest, EachRowOfThePeriodIsReadOnceAndTextsCompareAsTheServe
 
 // ---------------------------------------------------------------- warranty service grid
 
+// The warranty grid's filters for a month of the orders' own day.
+static Filters byOrderDay(const QString& m) {
+    Filters f = month(m);
+    f.dateChoice = QStringLiteral("Data Emissão");
+    f.periodShown = true;
+    return f;
+}
+
+// A grid column's cells below its heading, one space apart.
+static QString columnOf(const ui::FlexGrid& grid, int c) {
+    QStringList out;
+    for (int r = 1; r < grid.Rows(); ++r) out << grid.TextMatrix(r, c);
+    return out.join(QLatin1Char(' '));
+}
+
 // One row per order: its latest active ledger row under the accounts, whatever rows of other
 // accounts or inactive ones follow it; the ledger row's own filters apply to that row only.
 // The ledger is read once.
@@ -410,9 +425,7 @@ TEST_F(QualityReportsTest, TheWarrantyGridShowsEachOrdersLatestRowReadingTheLedg
         " (22, 3, 19, 'CLIENTE', 2002, 2002, 'BETA', 105, '2026-03-02', 'E'),"
         " (13, 4, 19, 'CLIENTE', 2001, 2001, 'ALFA', 106, '2026-03-01', 'E'),"
         " (14, 5, 316, 'CLIENTE', 2001, 2001, 'ALFA', 107, '2025-01-01', 'E');"));
-    Filters f = month(QStringLiteral("03/2026"));
-    f.dateChoice = QStringLiteral("Data Emissão");
-    f.periodShown = true;
+    Filters f = byOrderDay(QStringLiteral("03/2026"));
     const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
     const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
                                         " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'fiscal_lfrelretorno'");
@@ -459,15 +472,8 @@ TEST_F(QualityReportsTest, TheWarrantyGridByOrderDayKeepsThePeriodWhateverTheNum
         " (4, 9, 516, 'CLIENTE', 2001, 2001, 'ALFA', 103, '2026-03-01', 'E'),"
         " (5, 1, 316, 'CLIENTE', 2001, 2001, 'ALFA', 104, '2026-03-01', 'E'),"
         " (6, 13, 316, 'CLIENTE', 2001, 2001, 'ALFA', 105, '2026-03-01', 'E');"));
-    Filters f = month(QStringLiteral("03/2026"));
-    f.dateChoice = QStringLiteral("Data Emissão");
-    f.periodShown = true;
+    Filters f = byOrderDay(QStringLiteral("03/2026"));
     ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, 1);
-    const auto shown = [&grid] {
-        QStringList out;
-        for (int r = 1; r < grid.Rows(); ++r) out << grid.TextMatrix(r, warranty::OS);
-        return out.join(QLatin1Char(' '));
-    };
     struct Case {
         const char* month;
         const char* codprod;
@@ -485,7 +491,7 @@ TEST_F(QualityReportsTest, TheWarrantyGridByOrderDayKeepsThePeriodWhateverTheNum
         f.date = QString::fromLatin1(c.month);
         f.codprod = QString::fromLatin1(c.codprod);
         EXPECT_EQ(warranty::CARREGAR_GRIDGARANTIA_SERVICO(grid, f), c.rows);
-        EXPECT_EQ(shown(), QString::fromLatin1(c.orders));
+        EXPECT_EQ(columnOf(grid, warranty::OS), QString::fromLatin1(c.orders));
     }
     // Inside a caller's transaction the grid reads and the caller's work still commits.
     {
@@ -515,15 +521,9 @@ TEST_F(QualityReportsTest, TheWarrantyGridSortsByTheLatestRowsAndShowsTheirCells
         " (31, 2, 316, 'CLIENTE', 2001, 2001, 'BETA', 202, '2026-03-02', 'E'),"
         " (29, 3, 316, 'CLIENTE', 2001, 2001, 'AAA', 203, '2026-03-01', 'E'),"
         " (33, 3, 516, 'CLIENTE', 2001, 2001, 'CARLOS', NULL, '2026-03-05', 'E');"));
-    Filters f = month(QStringLiteral("03/2026"));
-    f.dateChoice = QStringLiteral("Data Emissão");
-    f.periodShown = true;
+    Filters f = byOrderDay(QStringLiteral("03/2026"));
     ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, 1);
-    const auto column = [&grid](int c) {
-        QStringList out;
-        for (int r = 1; r < grid.Rows(); ++r) out << grid.TextMatrix(r, c);
-        return out.join(QLatin1Char(' '));
-    };
+    const auto column = [&grid](int c) { return columnOf(grid, c); };
     struct Case {
         const char* order;
         const char* orders;
