@@ -296,7 +296,10 @@ TEST_F(OutgoingInvoiceTest, AnItemNumberTakenBeforeItsRowIsWrittenRunsTheClosing
     };
     for (const Case c : {Case{"taken once", 1, true}, Case{"taken on every try", 1 + db::kUnitReruns, false}}) {
         SCOPED_TRACE(c.name);
-        sql(V, QStringLiteral("DELETE FROM FISCAL_ARQLF_RELNOTA; DELETE FROM fiscal_arqlf_dadosad;"
+        // Emptied, not deleted from: an earlier holder's deleted items linger until the server
+        // purges them, and the closing's key check would lock them against the other writer,
+        // which here waits inside the closing.
+        sql(V, QStringLiteral("TRUNCATE TABLE FISCAL_ARQLF_RELNOTA; DELETE FROM fiscal_arqlf_dadosad;"
                               " UPDATE FISCAL_ARQLF SET SPK = 501 WHERE NR_FISCAL = 290001"));
         RmxRecord x = r;
         int taken = 0;
