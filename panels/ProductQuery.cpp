@@ -334,7 +334,9 @@ QVector<ProductRow> ProductPages::next() {
         QString c;
         for (const Position& at : {m_last, m_windowEnd}) {
             if (!at.set) continue;
-            c += QStringLiteral(" AND %1.%2 >= ? AND (%1.%2 > ? OR %1.%3 > ?)").arg(table, name, key);
+            // Written as two ranges of the index (a later name, or the same name and a later key),
+            // so a long run of one name is sought, not read again from its start for every part.
+            c += QStringLiteral(" AND (%1.%2 > ? OR (%1.%2 = ? AND %1.%3 > ?))").arg(table, name, key);
             values << at.name << at.name << at.key;
         }
         return c;
@@ -372,7 +374,7 @@ QVector<ProductRow> ProductPages::next() {
         addConditions(products, p, m_f);
         products += afterLast(QStringLiteral("A"), QStringLiteral("NOME_PRODUTO"), QStringLiteral("CODPROD"), p);
         if (upTo.set) {
-            products += QStringLiteral(" AND A.NOME_PRODUTO <= ? AND (A.NOME_PRODUTO < ? OR A.CODPROD <= ?)");
+            products += QStringLiteral(" AND (A.NOME_PRODUTO < ? OR (A.NOME_PRODUTO = ? AND A.CODPROD <= ?))");
             p << upTo.name << upTo.name << upTo.key;
         }
         return shownRows(products + QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD") + limit, p);

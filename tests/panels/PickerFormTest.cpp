@@ -477,34 +477,36 @@ TEST_F(PickerFormTest, NullNameSituationAndPartNumberAreShownEmpty) {
     EXPECT_TRUE(host.LBLPRODUTO->Caption().isEmpty());
 }
 
-TEST_F(PickerFormTest, AHundredThousandProductsAreAllListed) {
+// A long list is all there: the first screen at once, every other product as the grid is
+// scrolled, and the last row is chosen as any other. One one-letter name for all: each name's
+// pieces are written on insert, and the list's length is what this is about. (A grid longer
+// than a 16-bit counter is the grid's own test.)
+TEST_F(PickerFormTest, ALongListIsAllListedAsTheGridScrolls) {
+    constexpr int kProducts = 3000;
     sql(QStringLiteral("VANTORIS"), QStringLiteral(
         "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
-        // One short name for all: every name's pieces are written on insert, and the list's
-        // length is what this is about.
-        " SELECT 5000000 + seq, CONCAT('LT-', seq), 'LOTE', 'E', 'E' FROM seq_1_to_100000;"
-        "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV) SELECT 5000000 + seq, 'S' FROM seq_1_to_100000;"));
+        " SELECT 5000000 + seq, CONCAT('LT-', seq), 'L', 'E', 'E' FROM seq_1_to_%1;"
+        "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV) SELECT 5000000 + seq, 'S' FROM seq_1_to_%1;").arg(kProducts));
     auto& host = ui::Forms::get<VIZOR_FRMRELATORIOS>();
     Picker& p = open(host);
     p.OPTCOMECA->setValue(true);
     const quint64 before = db::statementCount();
     try {
-        typeName(p, QStringLiteral("LOTE"));
+        typeName(p, QStringLiteral("L"));
     } catch (const ui::ProgramEnded&) {
         FAIL() << ui->texts().join(QStringLiteral(" | ")).toStdString() << " / " << ui::currentFailure().toStdString();
     }
-    // The first screen at once; the rest, screen after screen, as the grid is scrolled.
     EXPECT_LE(db::statementCount() - before, 2u);
     EXPECT_EQ(p.GRIDESTOQUE->Rows(), picker::ProductPages::kFirstScreen + 1);
     EXPECT_EQ(p.GRIDESTOQUE->Row(), picker::ProductPages::kFirstScreen);
     while (p.GRIDESTOQUE->fetchMoreRows()) {}
-    EXPECT_EQ(p.LINHA_GRID, 100000);
-    ASSERT_EQ(p.GRIDESTOQUE->Rows(), 100001);
+    EXPECT_EQ(p.LINHA_GRID, kProducts);
+    ASSERT_EQ(p.GRIDESTOQUE->Rows(), kProducts + 1);
     QSet<QString> keys;
-    for (int r = 1; r <= 100000; ++r) keys.insert(p.GRIDESTOQUE->TextMatrix(r, 0));
-    EXPECT_EQ(keys.size(), 100000);
-    EXPECT_FALSE(p.GRIDESTOQUE->TextMatrix(100000, 0).isEmpty());
-    p.GRIDESTOQUE->clickCell(100000, 0);
+    for (int r = 1; r <= kProducts; ++r) keys.insert(p.GRIDESTOQUE->TextMatrix(r, 0));
+    EXPECT_EQ(keys.size(), kProducts);
+    EXPECT_FALSE(p.GRIDESTOQUE->TextMatrix(kProducts, 0).isEmpty());
+    p.GRIDESTOQUE->clickCell(kProducts, 0);
     EXPECT_EQ(p.state(), QStringLiteral("SEL"));
 }
 

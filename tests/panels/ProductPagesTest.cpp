@@ -126,6 +126,28 @@ TEST_F(ProductPagesTest, AFirstPartReadsBoundedRowsHoweverManyNamesHoldTheText) 
     EXPECT_EQ(joined.size(), 1500);
 }
 
+// Deep in a long run of one name, a part seeks where the last one ended: it reads about a
+// part's rows, not the run again from its start (by the name index for a name starting with
+// the text, by a piece's rows for one containing it).
+TEST_F(ProductPagesTest, APartDeepInARunOfOneNameReadsAboutAPartsRows) {
+    sql(V, QStringLiteral(
+        "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
+        " SELECT 1000 + seq, CONCAT('R', seq), 'RUN LED', 'E', 'E' FROM seq_1_to_3000;"
+        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO;"));
+    for (NameMatch match : {NameMatch::Start, NameMatch::Anywhere}) {
+        SCOPED_TRACE(match == NameMatch::Start ? "starting with" : "containing");
+        ProductFilter f = contains(QStringLiteral("RUN LED"), true);
+        f.match = match;
+        ProductPages pages(f, 100, 100);
+        int listed = 0;
+        for (int part = 0; part < 25 && !pages.atEnd(); ++part) listed += pages.next().size();
+        ASSERT_EQ(listed, 2500);
+        const qint64 before = rowsRead();
+        EXPECT_EQ(pages.next().size(), 100);
+        if (counted()) EXPECT_LE(rowsRead() - before, 600);
+    }
+}
+
 // A register emptied without its triggers (TRUNCATE) leaves its names' pieces behind: products
 // written again under the same keys with other names are each listed once, where their names
 // now put them, whether the list comes whole or in parts.

@@ -235,6 +235,28 @@ TEST_F(FlexGridTest, TheViewFetchesTheNextRowsAtTheEndUntilNoneRemain) {
     EXPECT_FALSE(grid.hasMoreRows());
 }
 
+// A grid scrolled far past a 16-bit counter keeps every row: fetched in parts to 100,000 rows,
+// the last one holds its text and takes a click as any other.
+TEST_F(FlexGridTest, RowsPastASixteenBitCounterAreAllKept) {
+    constexpr int kRows = 100000, kPart = 5000;
+    grid.setRows(1);
+    int clicked = 0;
+    grid.Click = [&] { clicked = grid.Row(); };
+    grid.setMoreRows([&] {
+        const int first = grid.Rows();
+        grid.setRows(first + kPart);
+        for (int r = first; r < first + kPart; ++r) grid.setTextMatrix(r, 1, QString::number(r));
+        return grid.Rows() <= kRows;
+    });
+    while (grid.fetchMoreRows()) {}
+    ASSERT_EQ(grid.Rows(), kRows + 1);
+    EXPECT_EQ(grid.model()->rowCount(), kRows);
+    EXPECT_EQ(grid.TextMatrix(kRows, 1), QString::number(kRows));
+    EXPECT_EQ(grid.TextMatrix(65537, 1), QStringLiteral("65537"));
+    grid.clickCell(kRows, 1);
+    EXPECT_EQ(clicked, kRows);
+}
+
 // Rows fetched at the end widen a column they need more room in, and leave the width the user
 // dragged a column to.
 TEST_F(FlexGridTest, FetchedRowsKeepTheWidthsTheUserChose) {
