@@ -46,29 +46,35 @@ void fillLists() {
         "INSERT INTO SIS_PRODUTO_PARTN (cPARTN, PARTN, IDtRS) SELECT seq, CONCAT('CLIENTE ', seq), 1 FROM seq_1_to_5;"));
 }
 
-// Products from..to with their stock, quantity, value and customer part-number rows.
+// Products from..to with their stock, quantity, value and customer part-number rows, in slices
+// of a bounded size: each slice's statements commit on their own, so the server's undo and log
+// stay the size of a slice, not of the book (the name triggers write several rows per product).
 void fill(qint64 from, qint64 to) {
-    const QString n = QStringLiteral("%1_to_%2").arg(from).arg(to);
+    constexpr qint64 kSlice = 20000;
+    for (qint64 first = from; first <= to; first += kSlice) {
+        const QString n = QStringLiteral("%1_to_%2").arg(first).arg(std::min(to, first + kSlice - 1));
+        g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
+            // 20 first words x 20 second words: a two-word prefix holds 1/400 of the register.
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, CFABR, CMAR, NCM, IduCOM, SIT_REG)"
+            " SELECT seq, CONCAT('P-', seq),"
+            "  CONCAT(ELT(1 + seq % 20, 'CABO','FONTE','PLACA','TECLADO','MOUSE','MONITOR','BATERIA','CARREGADOR','TELA','DISCO',"
+            "             'MEMORIA','CHIP','SENSOR','MOTOR','RELE','FUSIVEL','CONECTOR','ANTENA','LAMPADA','FILTRO'), ' ',"
+            "         ELT(1 + (seq DIV 20) % 20, 'HDMI','USB','ATX','ABNT2','OPTICO','LED','LITIO','RAPIDO','LCD','SSD',"
+            "             'DDR4','WIFI','TERMICO','PASSO','SOLIDO','RAPIDO','RJ45','DIGITAL','HALOGENA','LINHA'), ' MOD ', seq),"
+            "  IF(seq % 10 = 7, 'S', 'E'), 1 + seq % 50, 1 + seq % 200, '85444200', 1, 'E'"
+            " FROM seq_%1;"
+            "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, cCATEG, CGRP, CTIT, CPE, SPE, EV, EC, ER, EA, EP, PARTNUMBER)"
+            " SELECT seq, 1 + seq % 30, 1, 1, 1 + seq % 2, 1, 'S', 'N', 'N', 'N', 'N', CONCAT('PN-', seq) FROM seq_%1;"
+            "INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_SALDO, QTD_EV, QTD_EC, QTD_ER, QTD_EA)"
+            " SELECT seq, seq % 7, seq % 7, seq % 7, 0, 0, 0 FROM seq_%1;"
+            "INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, vAQCPRA, PRECO_RVDA, PRECO_VDA, cMO, CFMO)"
+            " SELECT seq, seq % 1000, seq % 1000 + 10, seq % 1000 + 20, 1, 1 FROM seq_%1;"
+            "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, NOME_PNCLIENTE, cPARTN, SIT_REG)"
+            " SELECT seq, CONCAT('CLI-', seq), CONCAT('ITEM ', seq), 1 + seq % 5, 'E' FROM seq_%1 WHERE seq % 2 = 0;")
+            .arg(n));
+    }
     g_db->sql(QStringLiteral("VANTORIS"), QStringLiteral(
-        // 20 first words x 20 second words: a two-word prefix holds 1/400 of the register.
-        "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, CFABR, CMAR, NCM, IduCOM, SIT_REG)"
-        " SELECT seq, CONCAT('P-', seq),"
-        "  CONCAT(ELT(1 + seq % 20, 'CABO','FONTE','PLACA','TECLADO','MOUSE','MONITOR','BATERIA','CARREGADOR','TELA','DISCO',"
-        "             'MEMORIA','CHIP','SENSOR','MOTOR','RELE','FUSIVEL','CONECTOR','ANTENA','LAMPADA','FILTRO'), ' ',"
-        "         ELT(1 + (seq DIV 20) % 20, 'HDMI','USB','ATX','ABNT2','OPTICO','LED','LITIO','RAPIDO','LCD','SSD',"
-        "             'DDR4','WIFI','TERMICO','PASSO','SOLIDO','RAPIDO','RJ45','DIGITAL','HALOGENA','LINHA'), ' MOD ', seq),"
-        "  IF(seq % 10 = 7, 'S', 'E'), 1 + seq % 50, 1 + seq % 200, '85444200', 1, 'E'"
-        " FROM seq_%1;"
-        "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, cCATEG, CGRP, CTIT, CPE, SPE, EV, EC, ER, EA, EP, PARTNUMBER)"
-        " SELECT seq, 1 + seq % 30, 1, 1, 1 + seq % 2, 1, 'S', 'N', 'N', 'N', 'N', CONCAT('PN-', seq) FROM seq_%1;"
-        "INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_SALDO, QTD_EV, QTD_EC, QTD_ER, QTD_EA)"
-        " SELECT seq, seq % 7, seq % 7, seq % 7, 0, 0, 0 FROM seq_%1;"
-        "INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, vAQCPRA, PRECO_RVDA, PRECO_VDA, cMO, CFMO)"
-        " SELECT seq, seq % 1000, seq % 1000 + 10, seq % 1000 + 20, 1, 1 FROM seq_%1;"
-        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, NOME_PNCLIENTE, cPARTN, SIT_REG)"
-        " SELECT seq, CONCAT('CLI-', seq), CONCAT('ITEM ', seq), 1 + seq % 5, 'E' FROM seq_%1 WHERE seq % 2 = 0;"
-        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO, SIS_PRODUTO_NOME_PEDACO_CURTO, SIS_PRODUTO_NOME_PEDACO_LONGO, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;")
-        .arg(n));
+        "ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_NOME_PEDACO, SIS_PRODUTO_NOME_PEDACO_CURTO, SIS_PRODUTO_NOME_PEDACO_LONGO, SIS_PRODUTO_ESTOQUE, SIS_PRODUTO_ESTOQUE_QTDE, SIS_PRODUTO_ESTOQUE_VALOR, SIS_PRODUTO_PNCLIENTE;"));
 }
 
 SIS_FRMACESSO_CSTPRODUTO& picker() {
@@ -226,6 +232,33 @@ BENCHMARK_CAPTURE(BM_ContainsByNameTest, steady, QStringLiteral("MOD 12"))->Unit
 BENCHMARK_CAPTURE(BM_ContainsQueryOnly, rare, QStringLiteral("MOD 199999"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ContainsByNameTest, rare, QStringLiteral("MOD 199999"))->Unit(benchmark::kMillisecond);
 
+// A search's first screen as the grid shows it, against the first rows of the whole answer in
+// its order (the statement that reads every row at once): the same products and part numbers,
+// row for row. Empty when they agree; otherwise where they part.
+QString firstScreenAgainstWhole(const QString& text, picker::NameMatch m) {
+    auto& p = picker();
+    p.CMBCSTESTOQUE->pick(QStringLiteral("DIRETO GRID"));
+    (m == picker::NameMatch::Start ? p.OPTCOMECA : m == picker::NameMatch::End ? p.OPTFIM : p.OPTQQPARTE)->setValue(true);
+    p.OPTQQPARTE->setValue(m == picker::NameMatch::Anywhere);
+    p.TXTPESQUISA->setText(text);
+    int key = 13;
+    p.TXTPESQUISA_KeyPress(key);
+    QApplication::processEvents();
+    const QVector<picker::ProductRow> whole = picker::searchProducts(p.filter());
+    const int shown = p.GRIDESTOQUE->Rows() - 1;
+    if (whole.isEmpty()) return shown == 0 || p.GRIDESTOQUE->TextMatrix(1, 0).isEmpty() ? QString() : QStringLiteral("rows where none are");
+    if (shown < std::min<int>(int(whole.size()), picker::ProductPages::kFirstScreen))
+        return QStringLiteral("%1 rows shown of %2").arg(shown).arg(whole.size());
+    for (int i = 0; i < shown; ++i) {
+        if (i >= whole.size()) return QStringLiteral("row %1 beyond the answer").arg(i + 1);
+        if (p.GRIDESTOQUE->TextMatrix(i + 1, 0) != whole[i].codprod || p.GRIDESTOQUE->TextMatrix(i + 1, 2) != whole[i].pnCliente)
+            return QStringLiteral("row %1: %2/%3 where the answer has %4/%5")
+                .arg(i + 1)
+                .arg(p.GRIDESTOQUE->TextMatrix(i + 1, 0), p.GRIDESTOQUE->TextMatrix(i + 1, 2), whole[i].codprod, whole[i].pnCliente);
+    }
+    return {};
+}
+
 // The last run of each benchmark: its time, rows and error.
 class Collect : public benchmark::ConsoleReporter {
 public:
@@ -278,8 +311,21 @@ int run(int argc, char** argv) {
         std::printf("products %lld..%lld with their stock rows written in %.1f s\n", from, to, filling.elapsed() / 1000.0);
         bench::settle(*g_db);
         benchmark::RunSpecifiedBenchmarks(c);
-        ui::Forms::unloadAll();
         const std::string book = std::to_string(c == &atSmall ? small : g_products) + " products";
+        // Every first screen timed is the whole answer's first rows, in order.
+        const std::pair<const char*, picker::NameMatch> screens[] = {
+            {"H", picker::NameMatch::Anywhere},       {"MOD", picker::NameMatch::Anywhere},
+            {"DM", picker::NameMatch::Anywhere},      {"Z", picker::NameMatch::Anywhere},
+            {"ZQ", picker::NameMatch::Anywhere},      {"HDMI", picker::NameMatch::Anywhere},
+            {"MOD 12", picker::NameMatch::Anywhere},  {"MOD 199999", picker::NameMatch::Anywhere},
+            {"CABO LED", picker::NameMatch::Anywhere}, {"CABO MOD 1", picker::NameMatch::Anywhere},
+            {"CABO", picker::NameMatch::Start},       {"CABO HDMI", picker::NameMatch::Start}};
+        for (const auto& [text, match] : screens) {
+            const QString parted = firstScreenAgainstWhole(QString::fromUtf8(text), match);
+            t.answer(std::string(match == picker::NameMatch::Start ? "start " : "contains ") + text + ": first screen, in order (" + book + ")",
+                     parted.isEmpty() ? "in order" : parted.toStdString(), "in order", parted.isEmpty());
+        }
+        ui::Forms::unloadAll();
         for (const auto& [name, why] : c->errors) t.answer(name + " (" + book + ")", why, "no failure", false);
         auto rows = [&](const char* name) { return c->rows.count(name) ? c->rows.at(name) : -1; };
         // What the register holds answers each search, however it is searched.
