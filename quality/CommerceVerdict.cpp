@@ -1,6 +1,8 @@
 #include "quality/CommerceVerdict.h"
 #include "quality/VerdictWriters.h"
 
+#include "common/step/WorkQueue.h"
+
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -234,15 +236,22 @@ bool GRAVAR_VIZOR_RMR(const QString& rmr) {
         ui::MsgBox(QStringLiteral("NENHUM RMR FOI SELECIONADO PARA ENCERRAR"), ui::vbExclamation);
         return false;
     }
-    openMain();
     // The RMR closes in one statement that carries every condition: it still waits for this
     // inspection, it has active items (one without any was never inspected), and none of them
-    // is pending (an item without status is).
-    const qint64 n = db::Execute(QStringLiteral("UPDATE VIZOR_RMR SET SPK = 999, SIT_REG = 'E' WHERE RMR = ? AND SIT_REG = 'E' AND SPK = 440"
-                                                " AND EXISTS (SELECT 1 FROM VIZOR_RMR_RELDADOS I WHERE I.RMR = ? AND I.SIT_REG = 'E')"
-                                                " AND NOT EXISTS (SELECT 1 FROM VIZOR_RMR_RELDADOS I WHERE I.RMR = ? AND I.SIT_REG = 'E'"
-                                                " AND (I.SPK IS NULL OR I.SPK <> 999))"),
-                                 {nr, nr, nr});
+    // is pending (an item without status is). Its work-queue row moves with it.
+    qint64 n = 0;
+    db::unitOfWork([&] {
+        openMain();
+        step::Transaction tx;
+        n = db::Execute(QStringLiteral("UPDATE VIZOR_RMR SET SPK = 999, SIT_REG = 'E' WHERE RMR = ? AND SIT_REG = 'E' AND SPK = 440"
+                                       " AND EXISTS (SELECT 1 FROM VIZOR_RMR_RELDADOS I WHERE I.RMR = ? AND I.SIT_REG = 'E')"
+                                       " AND NOT EXISTS (SELECT 1 FROM VIZOR_RMR_RELDADOS I WHERE I.RMR = ? AND I.SIT_REG = 'E'"
+                                       " AND (I.SPK IS NULL OR I.SPK <> 999))"),
+                        {nr, nr, nr});
+        if (n > 0) step::follow(step::Document::Rmr, nr);
+        tx.commit();
+    });
+    openMain();
     if (n > 0) {
         db::FECHAR_CONEXAO();
         return true;

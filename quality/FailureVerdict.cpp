@@ -3,6 +3,7 @@
 #include "quality/VerdictWriters.h"
 
 #include "common/BusinessLookups.h"
+#include "common/step/WorkQueue.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
@@ -149,6 +150,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(FailureUnit& u) {
     const int stdev = u.LBLSITITEM_SEL == kSemConserto ? 10 : u.LBLSITITEM_SEL == kScReparo ? 6 : 5;
     p << today() << now() << stdev << number(u.LBLSPK_NEW, QStringLiteral("SPK")) << required(u.LBLOS, QStringLiteral("NR OS"));
     db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE NR_OS = ?"), p);
+    step::follow(step::Document::Os, required(u.LBLOS, QStringLiteral("NR OS")));
 }
 
 void GRAVAR_FISCAL_LFRELRETORNO(FailureUnit& u) {

@@ -4,6 +4,7 @@
 #include "common/ErrorReporter.h"
 #include "common/Globals.h"
 #include "common/ServiceOrderKey.h"
+#include "common/step/WorkQueue.h"
 #include "common/Lists.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
@@ -724,8 +725,12 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QStringList& orders) {
     // The block stays even though the verdict is refused: its own transaction.
     db::unitOfWork([&] {
         db::Transaction tx(QStringLiteral("VANTORIS"));
-        for (const QString& os : orders)
+        QList<qint64> blocked;
+        for (const QString& os : orders) {
             db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os.toLongLong()});
+            blocked << os.toLongLong();
+        }
+        step::follow(step::Document::Os, blocked);
         tx.commit();
     });
     db::FECHAR_CONEXAO();

@@ -1,5 +1,6 @@
 #include "quality/VerdictReversal.h"
 #include "common/step/ReversalRegister.h"
+#include "common/step/WorkQueue.h"
 #include "quality/VerdictWriters.h"
 
 #include "common/SharedAccess.h"
@@ -124,6 +125,7 @@ bool ESTORNAR_VEREDITO(VerdictUnit& u, ReversalRequest& r) {
             const bool statusChanged = pos["SPK"].toString() != u.LBLSPK_NEW;
             db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
                         {u.LBLSPK_NEW.toLongLong(), os});
+            step::follow(step::Document::Os, os);
             // ESTORNAR_OS_DISPONIVEL
             const qint64 released = db::Execute(QStringLiteral("DELETE FROM OS_DISPONIVEL WHERE NR_OS = ? AND SIT_REG = 'E'"), {os});
             // ESTORNAR_FIN_RECEITA_RELFAT_SERV, then ESTORNAR_FIN_RECEITA_RELFAT with its key.

@@ -4,6 +4,7 @@
 #include "quality/ReleaseRow.h"
 
 #include "common/step/Parse.h"
+#include "common/step/WorkQueue.h"
 #include "rules/billing/BillingValues.h"
 #include "rules/billing/PurchaseOrderLines.h"
 #include "common/Lookups.h"
@@ -213,6 +214,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(VerdictUnit& u) {
     sets << QStringLiteral("SIT_REG = 'E'");
     p << requireNumber(u.LBLOS, QStringLiteral("NR OS"));
     db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE NR_OS = ?"), p);
+    step::follow(step::Document::Os, requireNumber(u.LBLOS, QStringLiteral("NR OS")));
 }
 
 void GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(VerdictUnit& u) {

@@ -1,5 +1,6 @@
 #include "protocols/rme/RmeWriters.h"
 #include "common/step/ReversalRegister.h"
+#include "common/step/WorkQueue.h"
 #include "common/LoginContext.h"
 #include "rules/dispatch/ProcessRulesRemittance.h"
 #include "db/Connection.h"
@@ -173,8 +174,10 @@ void lockHeader(const RmeStep& s, qint64 rme) {
 // the RME on screen.
 void GRAVAR_VIZOR_RME(RmeStep& s, Release& r) {
     if (!r.isNew) {
-        if (!s.LBLSPK_NEW.isEmpty())
+        if (!s.LBLSPK_NEW.isEmpty()) {
             db::Execute(QStringLiteral("UPDATE VIZOR_RME SET SPK = ? WHERE RME = ? AND SIT_REG = 'E'"), {currentStatus(s), r.rme});
+            step::follow(step::Document::Rme, r.rme);
+        }
         return;
     }
     r.rme = db::NewRow(QStringLiteral("VIZOR_RME"))
@@ -352,6 +355,11 @@ void setUnitStatus(const QString& table, const QString& column, const QVariant& 
             if (!changes || !there.remove(k.key)) taken(k.unit);
     }
     db::ExecuteIn(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET SPK = ?") + where, {spk}, keys);
+    if (table == QLatin1String("OS_ARQUIVO_POSICAO")) {
+        QList<qint64> orders;
+        for (const Keyed& k : units) orders << k.key;
+        step::follow(step::Document::Os, orders);
+    }
 }
 
 // The status a new RME's service-order units were listed at.
@@ -475,9 +483,11 @@ void ABORTAR_RME(RmeStep& s, qint64 rme) {
         for (const char* t : {"OS", "OS_ARQUIVO_POSICAO", "OS_ARQUIVO_SERVICO"})
             db::ExecuteIn(QStringLiteral("UPDATE ") + QLatin1String(t) + QStringLiteral(" SET SPK = 360 WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {}, keys);
         db::ExecuteIn(QStringLiteral("UPDATE OS_DISPONIVEL SET SPK = 360, SRE = 'S', RME = 0 WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {}, keys);
+        step::follow(step::Document::Os, orders);
     }
     db::Execute(QStringLiteral("DELETE FROM VIZOR_RME WHERE RME = ?"), {rme});
     db::Execute(QStringLiteral("DELETE FROM VIZOR_RME_RELDADOS WHERE RME = ?"), {rme});
+    step::follow(step::Document::Rme, rme);
 }
 
 // The outsourced-repair remittance the RME carries, undone with it.
@@ -612,6 +622,11 @@ void reversal(RmeStep& s) {
     db::ExecuteIn(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {spk}, orderKeys(units));
     db::Execute(QStringLiteral("UPDATE VIZOR_RME SET SIT_REG = 'X', SPK = 900 WHERE RME = ?"), {rme});
     db::Execute(QStringLiteral("UPDATE VIZOR_RME_RELDADOS SET SIT_REG = 'X', SPK = 900 WHERE RME = ?"), {rme});
+    QList<qint64> reversed;
+    for (const Unit& u : units)
+        if (u.ctrl == kOS) reversed << u.key;
+    step::follow(step::Document::Os, reversed);
+    step::follow(step::Document::Rme, rme);
     tx.commit();
 }
 

@@ -1,5 +1,6 @@
 #include "protocols/rmr/RmrWriters.h"
 #include "common/step/ReversalRegister.h"
+#include "common/step/WorkQueue.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -92,7 +93,10 @@ qint64 loadedDispatchStatus(const RmrRecord& r) {
     return listed > 0 ? listed : -1;
 }
 
-void setHeader(qint64 rmr, qint64 spk) { db::Execute(QStringLiteral("UPDATE VIZOR_RMR SET SPK = ? WHERE RMR = ?"), {spk, rmr}); }
+void setHeader(qint64 rmr, qint64 spk) {
+    db::Execute(QStringLiteral("UPDATE VIZOR_RMR SET SPK = ? WHERE RMR = ?"), {spk, rmr});
+    step::follow(step::Document::Rmr, rmr);
+}
 
 // Situation of a unit's service order after the step.
 int situacaoOs(const QString& state, std::optional<qint64> pke, int type) {
@@ -115,9 +119,13 @@ class Positions {
 public:
     void add(qint64 os, int sitOs, qint64 spk) { m_groups[{sitOs, spk}] << os; }
     void write() const {
-        for (auto g = m_groups.cbegin(); g != m_groups.cend(); ++g)
+        QList<qint64> orders;
+        for (auto g = m_groups.cbegin(); g != m_groups.cend(); ++g) {
             db::ExecuteIn(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SIT_OS = ?, SPK = ?, SIT_REG = 'E' WHERE NR_OS IN (%1) AND SIT_REG = 'E'"),
                           {g.key().first, g.key().second}, g.value());
+            for (const QVariant& os : g.value()) orders << os.toLongLong();
+        }
+        step::follow(step::Document::Os, orders);
     }
 private:
     QMap<std::pair<int, qint64>, QVariantList> m_groups;

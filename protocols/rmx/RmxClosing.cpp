@@ -1,5 +1,6 @@
 #include "protocols/rmx/RmxClosing.h"
 #include "common/LoginContext.h"
+#include "common/step/WorkQueue.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
 #include "platform/Ui.h"
@@ -76,6 +77,7 @@ void stampRmx(const RmxRecord& r, const Step& s) {
     if (db::Execute(QStringLiteral("UPDATE VIZOR_RMX SET SPK = ? WHERE RMX = ? AND SIT_REG = 'E' AND SPK = ?"), {spk, rmx, expected}) != 1)
         refuse(QStringLiteral("O STATUS DO RMX ") + shown(r.rmx) + QStringLiteral(" MUDOU DURANTE A GRAVAÇÃO - NADA FOI GRAVADO"));
     db::Execute(QStringLiteral("UPDATE VIZOR_RMX_RELDADOS SET SPK = ? WHERE RMX = ?"), {spk, rmx});
+    step::follow(step::Document::Rmx, rmx);
 }
 
 // Runs a closing or refusal as one unit of work from a fresh copy of the record per try.
@@ -202,6 +204,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const RmxRecord& r, const Step& s) {
     p << spk;
     sql += unitList(units, p) + QStringLiteral(")");
     db::Execute(sql, p);
+    step::follow(step::Document::Os, units);
 }
 
 void GRAVAR_OS_DISPONIVEL(const RmxRecord& r, const Step& s) {
@@ -414,8 +417,11 @@ void GRAVAR_FLUXO_TRABALHO(const RmxRecord& r, const Step& s) {
     } else if (s.pke.trimmed().toInt() == 220) {
         db::Execute(QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, CFS = 208, SPK = ? WHERE NR_CTRL = ? AND CTRL = 'RMX'"),
                     {QStringLiteral("RMX-EXPEDIÇÃO PRONTO PARA RETIRAR"), newStatus(r), rmx});
+    } else if (s.prc == QLatin1String("97703")) {
+        // Refused at the expedition: the row says so, at the status the RMX now holds.
+        db::Execute(QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, SPK = ? WHERE NR_CTRL = ? AND CTRL = 'RMX' AND SIT_REG = 'E'"),
+                    {QStringLiteral("RMX RECUSADO NA EXPEDIÇÃO"), newStatus(r), rmx});
     }
-    // Other steps have no work-queue row to move: it stays as it is.
 }
 
 } // namespace writers

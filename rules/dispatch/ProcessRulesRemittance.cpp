@@ -1,4 +1,5 @@
 #include "rules/dispatch/ProcessRulesRemittance.h"
+#include "common/step/WorkQueue.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
@@ -48,6 +49,7 @@ int ESTORNAR_STATUS_OS(const QString& operation, const QString& kind, qint64 nrO
         db::Transaction tx(QStringLiteral("VANTORIS"));
         for (const QString& table : kOrderTables)
             db::Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET SPK = ? WHERE NR_OS = ? LIMIT 1"), {*spk, nrOs});
+        step::follow(step::Document::Os, nrOs);
         tx.commit();
     });
     db::FECHAR_CONEXAO();
@@ -73,6 +75,7 @@ void ESTORNAR_RMT_CTRLEPF(qint64 nrRmt, qint64 rme) {
         db::Execute(QStringLiteral("DELETE FROM OS_CTRLEPF_RMT_PEDIDO_RELDADOS WHERE NR_RMT = ?"), {nrRmt});
         db::Execute(QStringLiteral("DELETE FROM VIZOR_RME WHERE RME = ?"), {rme});
         db::Execute(QStringLiteral("DELETE FROM VIZOR_RME_RELDADOS WHERE RME = ?"), {rme});
+        step::follow(step::Document::Rme, rme);
         tx.commit();
     });
     db::FECHAR_CONEXAO();

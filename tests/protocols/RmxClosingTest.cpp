@@ -278,8 +278,10 @@ TEST_F(RmxClosingTest, RefusalRecordsTheNonConformityAndTheQueueRow) {
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX_RELDADOS WHERE RMX = 290001 AND SPK <> 472")), 0);
     EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(CF_RRNC, '/', SIT_LDP, '/', RECUSA_EB, '/', DT_RRNC IS NOT NULL) FROM VIZOR_RMX_POSICAO WHERE RMX = 290001")),
               QStringLiteral("1/2/ETIQUETA-COLADA ERRADA/1"));
-    // The release step has no work-queue row to move; nothing of the billing is written.
-    EXPECT_EQ(text(QStringLiteral("SELECT COMENTARIO FROM FLUXO_TRABALHO WHERE NR_CTRL = 290001")), QStringLiteral("AGUARDANDO"));
+    // The work-queue row says the RMX was refused, at the status it now holds; nothing of the
+    // billing is written.
+    EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(COMENTARIO, '/', SPK, '/', SIT_REG) FROM FLUXO_TRABALHO WHERE NR_CTRL = 290001")),
+              QStringLiteral("RMX RECUSADO NA EXPEDIÇÃO/472/E"));
     EXPECT_EQ(billingRows(), 0);
     // At step 220 the row takes the refusal's status.
     RmxRecord r = s.record();
