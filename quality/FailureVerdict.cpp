@@ -229,6 +229,8 @@ void GRAVAR_OS(FailureUnit& u) {
     sets << QStringLiteral("SIT_REG = 'E'");
     p << required(u.LBLOS, QStringLiteral("NR OS"));
     db::Execute(QStringLiteral("UPDATE OS SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE NR_OS = ?"), p);
+    // The order is marked as returned now: a release the verdict writes after it carries that.
+    u.LBLDM = QStringLiteral("R");
 }
 
 void GRAVAR_FLUXO_TRABALHO(FailureUnit& u) {

@@ -7,7 +7,7 @@
 // Everything the failure-analysis writers read of one inspected unit, named after the labels
 // and inputs that hold it on the failure-analysis screen. The screen fills a fresh value for
 // every verdict, so nothing of an earlier unit reaches the next one; the verdict puts its own
-// results (new status, remapped account) back into it.
+// results (new status, remapped account, the return mark on the order) back into it.
 struct FailureUnit {
     // Login context, procedure and step.
     QString LBLCUS;

@@ -269,7 +269,7 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     const QList<QWidget*> receipt{TABPRENOTA, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRALASTROIBM};
     enum { kOs = 0, kInspecao = 1, kProdutos = 2, kPrenota = 5, kPesquisa = 6, kResultado = 7, kInformacao = 8 };
     // The report buttons belong to the analysis procedure's opening only.
-    const StateView start{S_INICIAR, {}, {FRAOPCAO, FRADADOS}, {BTRELVELDO, BTRCSTAAF}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), nullptr, {}, {}, {},
+    const StateView start{S_INICIAR, {}, {FRAOPCAO, FRADADOS}, {BTRELVELDO, BTRCSTAAF}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), nullptr, {CMBSEL}, {}, {},
                           {{TABGERAL, {kInformacao}, kInformacao}}, falha::kAnalise};
     StateView startElsewhere = start;
     startElsewhere.buttons.clear();
@@ -285,7 +285,7 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     setStates({
         start,
         startElsewhere,
-        // Once a maintenance step was chosen the list stays closed until the screen closes.
+        // Once a maintenance step was chosen the list stays closed until the screen starts again.
         {S_INFORMAR, {}, {FRAOPCAO, FRAPESQUISA, party->FRARAZAOSOCIAL, TXTNUMERO},
          {BTCANCELAR},
          QStringLiteral("Informe o Numero da Ordem de Serviço ,ou os Dados de Pesquisa para Selecionar a Ordem de Serviço"), nullptr,
@@ -554,7 +554,18 @@ FailureClosing MORVAN_FRMANALISEFALHA::closing() const {
 
 void MORVAN_FRMANALISEFALHA::Form_Load() {
     LBLOUTROFORM->setCaption(g::CONTEXTO_CHAMADOR);
+    m_openedAs = g::CONTEXTO_CHAMADOR;
     FormFrame::Form_Load();
+}
+
+void MORVAN_FRMANALISEFALHA::BTCANCELAR_Click() {
+    proc(QStringLiteral("BTCANCELAR_Click"), [this] {
+        // The maintenance chosen from the menu lasts until Cancelar (a maintenance verdict ends
+        // through it too): the screen then starts again as it was opened, its steps offered.
+        LBLOUTROFORM->setCaption(m_openedAs);
+        setState(S_INICIAR);
+        INICIAR_TELA();
+    });
 }
 
 bool MORVAN_FRMANALISEFALHA::isRecordState(const QString& s) const { return s == S_SEL || s == S_ANALISE; }

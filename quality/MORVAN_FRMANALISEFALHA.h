@@ -149,6 +149,7 @@ public:
     void BTINICIAR_Click();
     void MNU_REPARO_Click();
     void Form_MouseUp(int button);
+    void BTCANCELAR_Click() override;
 
 protected:
     QString stateForStep(qint64 pke) const override;
@@ -169,4 +170,5 @@ private:
     bool admitted(const QString& state);
     bool m_orderLoaded = false;
     QString m_shownStatus;   // the position's status when the order was shown
+    QString m_openedAs;      // the caller context the screen opened with
 };

@@ -528,6 +528,63 @@ TEST_F(FailureAnalysisTest, TheMaintenanceKeepsFinishedHistoryAndReleasesOnTheTy
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 170031"), QStringList{"450"});
 }
 
+// The first maintenance of an order marks it returned (DM "R"); the release the same verdict
+// writes afterwards says so too, with the order as its own return and its billing held.
+TEST_F(FailureAnalysisTest, AMaintenanceReleaseCarriesTheReturnMarkItsVerdictGaveTheOrder) {
+    sql(V, "UPDATE OS SET DM = 'N' WHERE NR_OS = 170031");
+    Form& f = screen();
+    ui->pickMenu(QStringLiteral("MANUTENÇÃO ANALISE FALHA"));
+    f.Form_MouseUp(2);
+    f.CMBSEL->pick(kStep9305);
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("170031\r"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
+    EXPECT_EQ(f.cap(QStringLiteral("LBLDM")), QStringLiteral("N"));
+    f.CMBINSPECAO->pick(OK);
+    f.CMBACAO->setEditText(QStringLiteral("DAR GARANTIA - DEVOLVER PRODUTO AO CLIENTE"));
+    f.BTVISTO_Click();
+    EXPECT_EQ(row("OS", {"DM"}, "NR_OS = 170031"), QStringList{"R"});
+    EXPECT_EQ(row("OS_DISPONIVEL", {"DM", "OS_AS", "SIT_FAT"}, "NR_OS = 170031 AND SIT_REG = 'E'"), (QStringList{"R", "170031", "R"}));
+}
+
+// A maintenance verdict ends with the screen as it opened: the analysis, its steps offered.
+TEST_F(FailureAnalysisTest, AfterTheMaintenanceTheScreenIsBackAsItOpened) {
+    Form& f = screen();
+    auto maintenance = [&] {
+        ui->pickMenu(QStringLiteral("MANUTENÇÃO ANALISE FALHA"));
+        f.Form_MouseUp(2);
+        ASSERT_EQ(f.LBLPRC->Caption(), QStringLiteral("15899"));
+        f.CMBSEL->pick(kStep9305);
+        ASSERT_FALSE(f.CMBSEL->isEnabled());
+    };
+    auto opening = [&] {
+        EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+        EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("14201"));
+        EXPECT_EQ(f.LBLMDADOS->Caption(), QStringLiteral("ANALISE DE FALHA"));
+        EXPECT_TRUE(f.CMBSEL->isEnabled());
+        EXPECT_TRUE(f.CMBSEL->isVisibleTo(&f));
+        EXPECT_GE(f.CMBSEL->findText(kStep204), 0);
+        EXPECT_TRUE(f.BTRELVELDO->isVisibleTo(&f));
+        EXPECT_TRUE(f.BTRCSTAAF->isVisibleTo(&f));
+    };
+    maintenance();
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("170031\r"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
+    f.CMBINSPECAO->pick(OK);
+    f.CMBACAO->setEditText(QStringLiteral("DAR GARANTIA - DEVOLVER PRODUTO AO CLIENTE"));
+    f.BTVISTO_Click();
+    ASSERT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 170031"), QStringList{"450"});
+    opening();
+    // The analysis goes on from there.
+    f.CMBSEL->pick(kStep204);
+    EXPECT_EQ(f.state(), QStringLiteral("INSPECAO"));
+
+    // Cancelar in the maintenance gives the same start.
+    f.BTCANCELAR->click();
+    maintenance();
+    f.BTCANCELAR->click();
+    opening();
+}
+
 TEST_F(FailureAnalysisTest, AVerdictNoStatusFollowsIsRefusedAndWritesNothing) {
     Form& f = screen();
     ui->pickMenu(QStringLiteral("MANUTENÇÃO ANALISE FALHA"));
