@@ -95,10 +95,12 @@ void VIZOR_FRMPSS_RME::IMPRESSAO() {
             choose(QStringLiteral("ETIQUETA"));
             const QString ask = QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
                                 cap(QStringLiteral("LBLPRINTER")) + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA");
-            if (ui::MsgBox(ask, ui::vbYesNo, kLabelTitle) == ui::vbYes) {
+            // A label printer that refuses the job, or that the workstation lacks, has said so: the
+            // labels stop there and the protocol is still offered.
+            if (ui::MsgBox(ask, ui::vbYesNo, kLabelTitle) == ui::vbYes) ui::printThenGoOn([this] {
                 const qint64 rows = GRIDRELDADOS->Rows();
                 for (g::CONTADOR = 1; g::CONTADOR < rows; ++g::CONTADOR) IMPRIMIR_ETIQUETA_ESTOQUE();
-            }
+            });
         }
         if (plan.sheet.isEmpty()) return;
         choose(QStringLiteral("RELATORIO"));

@@ -252,6 +252,67 @@ TEST_F(DemoLabelQueueTest, LabelsReachTheLabelQueueRunGivesTheDemoWorkstation) {
     EXPECT_EQ(ui->openedFiles.size(), 1);
 }
 
+// A label printer the workstation lacks, or whose queue refuses the job, is told once: the
+// labels stop there, and the protocol's question and sheet still follow.
+TEST_F(RmePrintingTest, ALabelPrinterThatCannotPrintStopsTheLabelsAndStillOffersTheProtocol) {
+    const QString sheet = kLaser + QStringLiteral(" RME - ESTOQUE -  >>>>>>  250301");
+    struct Case {
+        const char* what;
+        const char* device;    // the workstation's label printer
+        bool refuses;          // its queue refuses every job
+        QString told;
+    };
+    const Case cases[] = {
+        {"missing", "ZEBRA_SUMIDA", false, ui::refusalText(QStringLiteral("ZEBRA_SUMIDA"), QStringLiteral("NÃO FOI ENCONTRADA NESTA ESTAÇÃO"))},
+        {"refusing", "ZEBRA_ETQ", true, ui::refusalText(kZebra, QStringLiteral("a fila não aceita trabalhos"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql(V, QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_ETIQUETA = '%1' WHERE cCUVNT = 1").arg(QLatin1String(c.device)));
+        ui->clear();
+        ui::printer().reset();
+        ui->printing.refusing = c.refuses ? QStringList{kZebra} : QStringList{};
+        Screen& s = screen(QStringLiteral("97605"), QStringLiteral("5952"), QStringLiteral("6"), 3);
+        ui->answer(ui::vbYes);
+        ui->answer(ui::vbYes);
+        s.IMPRESSAO();
+        EXPECT_FALSE(ui->ended) << ui->endReason.toStdString();
+        ASSERT_EQ(ui->messages.size(), 3) << ui->texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(ui->messages[0].title, kLabelTitle);
+        EXPECT_EQ(ui->messages[1].text, c.told);
+        EXPECT_EQ(ui->messages[2].title, kProtocolTitle);
+        EXPECT_EQ(jobs().value(jobs().size() - 1), sheet);
+        EXPECT_EQ(ui->unansweredQuestions, 0);
+    }
+
+    // The same from the release: the RME is recorded, then the protocol is offered and printed.
+    sql(V, QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_ETIQUETA = 'ZEBRA_SUMIDA' WHERE cCUVNT = 1"));
+    ui->printing.refusing.clear();
+    ui::printer().reset();
+    ui::Forms::unloadAll();
+    Screen& s = ui::Forms::get<Screen>();
+    s.BTCANCELAR->click();
+    s.CMBSEL->pick(QStringLiteral("CQ05-ENVIAR ESTOQUE AUDITADO P/ESTOQUE"));
+    const int row = [&] {
+        for (int r = 1; r < s.GRIDDADOS->Rows(); ++r)
+            if (s.GRIDDADOS->TextMatrix(r, 7) == QLatin1String("250404")) return r;
+        return -1;
+    }();
+    ASSERT_GT(row, 0);
+    s.GRIDDADOS->clickCell(row, 0);
+    s.BTCONFIRMAR->click();
+    ASSERT_EQ(s.state(), QStringLiteral("ENVIAR"));
+    s.CMBNOME_SETOR->pick(QStringLiteral("ESTOQUE"));
+    ui->clear();
+    ui->answer(ui::vbYes);
+    ui->answer(ui::vbYes);
+    s.BTLIBERAR->click();
+    const QString rme = one(V, QStringLiteral("SELECT MAX(RME) FROM VIZOR_RME")).toString();
+    EXPECT_EQ(titles(), (QStringList{kLabelTitle, QStringLiteral("ATENÇÃO"), kProtocolTitle}));
+    EXPECT_EQ(jobs(), QStringList{kLaser + " RME - ESTOQUE -  >>>>>>  " + rme});
+    EXPECT_EQ(s.state(), QStringLiteral("INICIAR"));
+}
+
 // The label: the product code, the product id's barcode "*" "IDPROD" id "*" at column 2, the
 // plain line, the name, the code in 30 points and the serial's barcode at column 14; lower
 // case and characters Code 39 lacks reach the face as they are.
