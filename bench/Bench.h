@@ -238,10 +238,11 @@ public:
         add(measure, number(figure) + unit, "<= " + number(limit) + unit,
             !(figure <= limit) ? (always || fullSize() ? Holds::No : Holds::NotJudged) : (always || fullSize() ? Holds::Yes : Holds::NotJudged));
     }
-    // The time on the real book within `times` its time on the small one (a small-book time
-    // under `floor` counts as `floor`: below it the ratio measures noise).
-    void ratio(const std::string& measure, double small, double large, double times = 2.0, double floor = 0) {
-        const double r = small > 0 ? large / std::max(small, floor) : 0;
+    // The time on the real book within `times` its time on the small one. Both are medians of
+    // repetitions that each time a batch of runs (bench::timed), so an operation well under a
+    // millisecond is measured, not rounded up: its tenfold growth fails as any other's.
+    void ratio(const std::string& measure, double small, double large, double times = 2.0) {
+        const double r = small > 0 ? large / small : 0;
         add(measure + " (ratio to the small book)", number(r), "<= " + number(times), r > 0 && r <= times ? judged(true) : judged(false));
     }
     // A figure printed for the record, with no target.

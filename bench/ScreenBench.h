@@ -107,7 +107,7 @@ inline void report(bench::Targets& targets, const Results& small, const Results&
         };
         const double ms = measured(large, &Result::ms);
         targets.atMost(name, ms, limit.ms, " ms");
-        targets.ratio(name, measured(small, &Result::ms), ms, limit.times, 1.0);
+        targets.ratio(name, measured(small, &Result::ms), ms, limit.times);
         targets.noMoreThan(name + " statements", measured(large, &Result::statements), limit.statements, "", true);
     }
 }
@@ -157,7 +157,7 @@ inline void judgeTimed(bench::Targets& t, const MedianReporter& small, const Med
         const double l = figure(large.millis, o.name);
         if (o.ms > 0) t.atMost(o.name, l, o.ms, " ms");
         else t.note(o.name, l, " ms");
-        if (o.flat) t.ratio(o.name, figure(small.millis, o.name), l, 2.0, 1.0);
+        if (o.flat) t.ratio(o.name, figure(small.millis, o.name), l, 2.0);
         if (o.statements > 0) t.noMoreThan(o.name + " statements", figure(large.statements, o.name), o.statements, "", true);
     }
 }

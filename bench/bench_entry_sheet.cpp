@@ -136,7 +136,7 @@ int run(int argc, char** argv) {
         const double s = atSmall.count(name) ? atSmall.at(name) : 0, l = atLarge.count(name) ? atLarge.at(name) : 0;
         if (std::string(name) == "CONSISTE+MOSTRAR_DADOS") t.atMost(name, l, 100, " ms");
         else t.note(name, l, " ms");
-        t.ratio(name, std::max(s, 1.0), l);
+        t.ratio(name, s, l);
     }
     const double ss = atLarge.count("show statements") ? atLarge.at("show statements") : 0;
     const double ws = atLarge.count("save statements") ? atLarge.at("save statements") : 0;

@@ -122,7 +122,7 @@ int run(int argc, char** argv) {
     const double a = screen_bench::figure(reporter.millis, runName(kBuilds[0], small)),
                  c = screen_bench::figure(reporter.millis, runName(kBuilds[0], large));
     t.atMost("PESQUISA (one customer, a month)", c, 300, " ms");
-    t.ratio("PESQUISA (one customer, a month)", a, c, 2.0, 1.0);
+    t.ratio("PESQUISA (one customer, a month)", a, c, 2.0);
     t.atMost("CONSULTA_GERAL (at its cap)", screen_bench::figure(reporter.millis, runName(kBuilds[1], large)), 1000, " ms");
     t.noMoreThan("PESQUISA statements", double(g_builds.statements["PESQUISA"]), 1, "");
     t.noMoreThan("CONSULTA_GERAL statements", double(g_builds.statements["CONSULTA_GERAL"]), 1, "");

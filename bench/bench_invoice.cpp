@@ -204,7 +204,7 @@ int run(int argc, char** argv) {
     t.equal("item rows of the closed document", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = %1").arg(kTarget)).toDouble(), 260);
     t.equal("documents in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF WHERE NR_FISCAL >= %1").arg(kFirst)).toDouble(), double(documents));
     t.atMost("closing/200+10+50", atLarge.ms, 300, " ms");
-    t.ratio("closing/200+10+50", atSmall.ms, atLarge.ms, 2.0, 1.0);
+    t.ratio("closing/200+10+50", atSmall.ms, atLarge.ms, 2.0);
     t.noMoreThan("closing statements", atLarge.statements, 30, "", true);
     // A closing that ran again (a deadlock, or an item number read wrongly) is in its figure.
     t.note("closings run again", double(db::reruns() - reruns), "");

@@ -165,7 +165,7 @@ int run(int argc, char** argv) {
     for (const screen_bench::Build& b : kBuilds) {
         const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
         t.atMost(std::string(b.name) + " (one customer, a month)", c, 300, " ms");
-        t.ratio(std::string(b.name) + " (one customer, a month)", a, c, 2.0, 1.0);
+        t.ratio(std::string(b.name) + " (one customer, a month)", a, c, 2.0);
     }
     // One statement a search; the rebuild deletes and inserts (with its transaction's own).
     t.noMoreThan("ANALITICO statements", double(g_builds.statements["ANALITICO"]), 1, "");

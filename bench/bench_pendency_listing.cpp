@@ -143,8 +143,8 @@ int run(int argc, char** argv) {
             t.note(name(kind, n) + " heap growth", double(g_heapKb[name(kind, n)]) / 1024.0, " MB");
             t.note(name(kind, n) + " resident growth", double(g_growthKb[name(kind, n)]) / 1024.0, " MB");
         }
-    t.ratio("recorded memory per row", perRow("recorded", rows), perRow("recorded", large), 1.2, 0.0);
-    t.ratio("pdf memory per row", perRow("pdf", rows), perRow("pdf", large), 1.2, 0.0);
+    t.ratio("recorded memory per row", perRow("recorded", rows), perRow("recorded", large), 1.2);
+    t.ratio("pdf memory per row", perRow("pdf", rows), perRow("pdf", large), 1.2);
     return t.finish();
 }
 

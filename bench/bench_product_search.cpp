@@ -367,7 +367,7 @@ int run(int argc, char** argv) {
            screen_bench::figure(atLarge.millis, "BM_NameStart") / std::max(1.0, screen_bench::figure(atSmall.millis, "BM_NameStart")), "");
     for (const char* name : {"BM_NameStartScreen", "BM_NameAnywhereRare", "BM_CustomerPartNumber", "BM_StockPartNumber"}) {
         t.note(name, screen_bench::figure(atLarge.millis, name), " ms");
-        t.ratio(name, screen_bench::figure(atSmall.millis, name), screen_bench::figure(atLarge.millis, name), 2.0, 1.0);
+        t.ratio(name, screen_bench::figure(atSmall.millis, name), screen_bench::figure(atLarge.millis, name), 2.0);
     }
     t.note("BM_NameEnd", screen_bench::figure(atLarge.millis, "BM_NameEnd"), " ms");
     bench::dropDatabases();

@@ -205,7 +205,7 @@ int run(int argc, char** argv) {
         const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
         const bool year = QByteArray(b.name) == "RELATORIO_03" || QByteArray(b.name) == "GARANTIA_SERVICO";
         t.atMost(std::string(b.name) + " (a month)", c, year ? 100 : 500, " ms");
-        t.ratio(std::string(b.name) + " (a month)", a, c, 2.0, 1.0);
+        t.ratio(std::string(b.name) + " (a month)", a, c, 2.0);
         t.note(std::string(b.name) + " statements", double(g_builds.statements[b.name]), "");
     }
     for (const Build& b : kYearBuilds) {

@@ -183,7 +183,7 @@ int run(int argc, char** argv) {
     for (const auto& [name, ms] : atLarge.millis) {
         const bool fast = name.rfind("CARREGAR_GRIDPEDIDO/", 0) == 0 || name.rfind("CARREGAR_GRIDRELDADOS_SERVICO", 0) == 0;
         t.atMost(name, ms, fast ? 100.0 : 200.0, " ms");
-        t.ratio(name, screen_bench::figure(atSmall.millis, name), ms, 2.0, 1.0);
+        t.ratio(name, screen_bench::figure(atSmall.millis, name), ms, 2.0);
         t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), name.rfind("CARREGAR_GRIDPEDIDO/", 0) == 0 ? 2 : 1, "", true);
     }
     g_rmx.reset();

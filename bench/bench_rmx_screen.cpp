@@ -229,7 +229,7 @@ int run(int argc, char** argv) {
         const double ms = screen_bench::figure(atLarge.millis, name);
         t.atMost(name, ms, limit.first, " ms");
         // The quality-control queue's counters are every RMX's: they grow with the book by design.
-        if (name != "CARREGAR_GRIDRMX/VELDO") t.ratio(name, screen_bench::figure(atSmall.millis, name), ms, 2.0, 1.0);
+        if (name != "CARREGAR_GRIDRMX/VELDO") t.ratio(name, screen_bench::figure(atSmall.millis, name), ms, 2.0);
         t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), limit.second, "", true);
     }
     t.note("CARREGAR_GRIDRMX/VELDO: every screen", screen_bench::figure(atLarge.millis, "CARREGAR_GRIDRMX/VELDO: every screen"), " ms");

@@ -189,7 +189,7 @@ int run(int argc, char** argv) {
         const double ms = screen_bench::figure(atLarge.millis, n);
         t.atMost(n, ms, 100, " ms");
         // The work list lists every waiting order: it grows with the book by design.
-        if (n != kRuns[0]) t.ratio(n, screen_bench::figure(atSmall.millis, n), ms, 2.0, 1.0);
+        if (n != kRuns[0]) t.ratio(n, screen_bench::figure(atSmall.millis, n), ms, 2.0);
     }
     t.noMoreThan("statements per order load", screen_bench::figure(atLarge.statements, "MOSTRAR_DADOS"), 8, "", true);
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
