@@ -1,4 +1,5 @@
 #include "tools/desk/Contact.h"
+#include "common/ChangedElsewhere.h"
 #include "db/Sql.h"
 
 #include <QStringList>
@@ -64,7 +65,7 @@ qint64 add(const Contact& c, qint64 owner, const QDate& day) {
     return number;
 }
 
-Outcome rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day) {
+Outcome rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day, std::optional<qint64> version) {
     QStringList sets{QStringLiteral("DT_ATUALIZACAO = ?")};
     db::Params params{day};
     for (const auto& list : {always(c), whenFilled(c)})
@@ -72,14 +73,17 @@ Outcome rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day)
             sets << col + QStringLiteral(" = ?");
             params << v;
         }
-    params << number << owner;
-    db::Transaction tx(kMain);
     const QString where = QStringLiteral(" WHERE NR_CONTATO = ? AND CF = ?");
-    qint64 rows = db::Execute(QStringLiteral("UPDATE SIS_AGENDA SET ") + sets.join(QStringLiteral(", ")) + where, params);
-    // A row that already held every value counts as written, when it is still there.
-    if (rows == 0) rows = db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_AGENDA") + where, {number, owner}).toLongLong();
+    params << number << owner << rules::asshown::countRead(version);
+    db::Transaction tx(kMain);
+    // Only the contact as its screen read it is rewritten: a rewrite made meanwhile elsewhere
+    // is never lost under this one.
+    const qint64 rows = db::Execute(QStringLiteral("UPDATE SIS_AGENDA SET ") + sets.join(QStringLiteral(", ")) +
+                                        rules::asshown::kCountsOneMore + where + rules::asshown::kAsRead,
+                                    params);
+    const bool there = rows > 0 || db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_AGENDA") + where, {number, owner}).toLongLong() > 0;
     tx.commit();
-    return rows > 0 ? Outcome::Written : Outcome::Gone;
+    return rows > 0 ? Outcome::Written : there ? Outcome::Moved : Outcome::Gone;
 }
 
 bool remove(qint64 number, qint64 owner) {

@@ -21,10 +21,12 @@ constexpr int kBip = 15;   // the pager column's length
 // Adds the owner's contact; returns the number the database gave it.
 qint64 add(const Contact& c, qint64 owner, const QDate& day);
 
-enum class Outcome { Written, Gone };
-// Rewrites the owner's contact; Gone when no contact of that number is the owner's (any more).
-// Columns written only when filled keep their stored values otherwise.
-Outcome rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day);
+enum class Outcome { Written, Gone, Moved };
+// Rewrites the owner's contact as its screen read it (`version`, the change count read with
+// it); Gone when no contact of that number is the owner's (any more), Moved when another
+// workstation rewrote it since it was read (nothing written). Columns written only when
+// filled keep their stored values otherwise.
+Outcome rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day, std::optional<qint64> version);
 // Deletes the owner's contact; false when none of that number was the owner's.
 bool remove(qint64 number, qint64 owner);
 

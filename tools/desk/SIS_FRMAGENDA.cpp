@@ -1,4 +1,5 @@
 #include "tools/desk/SIS_FRMAGENDA.h"
+#include "common/ChangedElsewhere.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "common/Lookups.h"
@@ -451,6 +452,7 @@ void SIS_FRMAGENDA::GRIDDADOS_Click() {
 void SIS_FRMAGENDA::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         m_shown = false;
+        m_versao.reset();
         db::Recordset rs;
         {
             shared::ConnectionScope c(QStringLiteral("VANTORIS"));
@@ -480,6 +482,7 @@ void SIS_FRMAGENDA::MOSTRAR_DADOS() {
         phone(MSKCELULAR, "CELULAR");
         TXTBIP->setText_(v("BIP").toString());
         TXTEMAIL->setText_(v("EMAIL").toString());
+        m_versao = v("VERSAO").toLong();
         rs.Close();
         showCepHelp(true);
     });
@@ -523,23 +526,37 @@ contacts::Contact SIS_FRMAGENDA::entered() const {
 void SIS_FRMAGENDA::BTSALVAR_Click() {
     proc(QStringLiteral("BTSALVAR_Click"), [this] {
         if (check().refused()) return;
-        GRAVAR_AGENDA();
+        if (GRAVAR_AGENDA()) {
+            // Rewritten elsewhere: the contact as it now stands, for the user to change again.
+            MOSTRAR_DADOS();
+            setState(m_shown ? kConsultar : kIniciar);
+            INICIAR_TELA();
+            return;
+        }
         setState(kIniciar);
         INICIAR_TELA();
     });
 }
 
-// The owner is the signed-in user: a new contact is his, and only his are rewritten.
-void SIS_FRMAGENDA::GRAVAR_AGENDA() {
-    proc(QStringLiteral("GRAVAR_AGENDA"), [this] {
+// The owner is the signed-in user: a new contact is his, and only his are rewritten, each as
+// it was shown.
+bool SIS_FRMAGENDA::GRAVAR_AGENDA() {
+    bool moved = false;
+    proc(QStringLiteral("GRAVAR_AGENDA"), [this, &moved] {
         const qint64 owner = login::context().userCode;
         if (state() == kIncluir) {
             CONTATO_ATUAL = qint32(contacts::add(entered(), owner, login::workingDate()));
         } else if (state() == kAlterar) {
-            if (contacts::rewrite(CONTATO_ATUAL, owner, entered(), login::workingDate()) == contacts::Outcome::Gone)
-                ui::MsgBox(kContatoAusente, ui::vbOKOnly | ui::vbExclamation, kTitle);
+            const contacts::Outcome o = contacts::rewrite(CONTATO_ATUAL, owner, entered(), login::workingDate(), m_versao);
+            if (o == contacts::Outcome::Gone) ui::MsgBox(kContatoAusente, ui::vbOKOnly | ui::vbExclamation, kTitle);
+            if (o == contacts::Outcome::Moved) {
+                ui::MsgBox(rules::changedElsewhere(QStringLiteral("O CONTATO ") + QString::number(CONTATO_ATUAL)),
+                           ui::vbOKOnly | ui::vbExclamation, kTitle);
+                moved = true;
+            }
         }
     });
+    return moved;
 }
 
 void SIS_FRMAGENDA::BTNOVO_Click() {

@@ -7,6 +7,8 @@
 #include "platform/TabStrip.h"
 #include "tools/desk/Contact.h"
 
+#include <optional>
+
 // The address book: the signed-in user's contacts, listed, shown, entered, changed and
 // deleted; the postal-code field fills the address; the calendar and the diary open from it.
 class SIS_FRMAGENDA : public FormFrame {
@@ -101,7 +103,8 @@ public:
     void TXTPESQUISA_KeyPress(int& key);
     void BTNOVO_Click();
     void BTSALVAR_Click();
-    void GRAVAR_AGENDA();
+    // Whether the contact was rewritten elsewhere since it was shown (nothing written).
+    bool GRAVAR_AGENDA();
     void BtAlterar_Click();
     void BTEXCLUIR_Click();
     void BTCALENDARIO_Click();
@@ -128,4 +131,5 @@ private:
     void showCepHelp(bool help);
     QList<gridtable::DataRow> m_listed;
     bool m_shown = false;   // the last MOSTRAR_DADOS found its contact
+    std::optional<qint64> m_versao;   // the change count it was read with
 };

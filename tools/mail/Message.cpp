@@ -53,9 +53,7 @@ void changeHeld(const QString& set, const db::Params& values, const Held& h, con
     // No row changed: the same values again, or the message is no longer as shown.
     if (db::Execute(QStringLiteral("UPDATE SIS_CORREIO SET ") + set + kHeld, p) == 0 &&
         db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_CORREIO") + kHeld, held(h, s)).toLongLong() == 0) {
-        step::Refusal moved{rules::changedElsewhere(QStringLiteral("A MENSAGEM ") + QString::number(h.nr)), ui::vbOKOnly | ui::vbExclamation};
-        moved.moved = true;
-        step::refuse(moved);
+        step::refuse(rules::movedRefusal(QStringLiteral("A MENSAGEM ") + QString::number(h.nr), ui::vbOKOnly | ui::vbExclamation));
     }
 }
 

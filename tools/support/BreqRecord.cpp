@@ -166,9 +166,10 @@ Result concluir(const Protocol& p, const Position& pos, const Stamp& s) {
         else if (const auto key = parse::key(p.nr)) nr = *key;
         else step::refuse(kNaoLocalizado, ui::vbOKOnly);
 
-        // The protocol as it was shown: a position entered meanwhile elsewhere is not overwritten.
+        // The protocol as it was shown: a position entered meanwhile elsewhere, whatever
+        // status it left, is not overwritten.
         SqlText upd;
-        upd << QStringLiteral("UPDATE VANTORIS_BREQ SET SIT_REG = 'E'");
+        upd << QStringLiteral("UPDATE VANTORIS_BREQ SET SIT_REG = 'E'") << rules::asshown::kCountsOneMore;
         if (!p.detalhe.isEmpty()) {
             capped(p.detalhe, kDetalhe, QStringLiteral("O DETALHE DO BREQ"));
             upd.add(QStringLiteral(", DESCRICAO_BREQ = ?"), {p.detalhe});
@@ -177,23 +178,11 @@ Result concluir(const Protocol& p, const Position& pos, const Stamp& s) {
         if (pos.tipo == kAdicionar) spk = statusOfPriority(p.prioridade);
         else if (pos.tipo == kEncerrar) spk = kFechado;
         if (spk) upd.add(QStringLiteral(", SPK = ?"), {*spk});
+        upd.add(QStringLiteral(" WHERE NR_BREQ = ?"), {nr});
         // A new protocol was filed just now; a stored one is written only as it was shown.
-        QString where = QStringLiteral(" WHERE NR_BREQ = ?");
-        db::Params cond{nr};
-        if (!novo) {
-            const std::optional<qint64> shown = parse::whole(p.statusShown);
-            where += QStringLiteral(" AND SPK <=> ?");
-            cond << (shown ? QVariant(*shown) : QVariant(QMetaType(QMetaType::LongLong)));
-        }
-        upd.add(where, cond);
-        // No row changed: the same values again, or the protocol is no longer as shown.
-        if (db::Execute(upd.text, upd.params) == 0 &&
-            db::scalar(QStringLiteral("SELECT COUNT(*) FROM VANTORIS_BREQ") + where, cond).toLongLong() == 0) {
-            step::Refusal moved{rules::changedElsewhere(QStringLiteral("O PROTOCOLO BREQ ") + QString::number(nr)),
-                                ui::vbOKOnly | ui::vbExclamation};
-            moved.moved = true;
-            step::refuse(moved);
-        }
+        if (!novo) upd.add(rules::asshown::kAsRead, {rules::asshown::countRead(parse::whole(p.versionShown))});
+        if (db::Execute(upd.text, upd.params) == 0)
+            step::refuse(rules::movedRefusal(QStringLiteral("O PROTOCOLO BREQ ") + QString::number(nr), ui::vbOKOnly | ui::vbExclamation));
 
         db::NewRow(QStringLiteral("vantoris_breq_pds_arqposicao"))
             .set(QStringLiteral("NR_BREQ"), nr)

@@ -134,10 +134,10 @@ std::optional<step::Refusal> responder(const Answer& a) {
             if (!fim || !fim->isValid()) step::refuse(kDataInvalida, ui::vbOKOnly);
         }
 
-        // Only what was given is written; the status the report had when shown is the
-        // update's condition, so an answer given meanwhile elsewhere is never overwritten.
+        // Only what was given is written, and only to the report as it was shown: an answer
+        // given meanwhile elsewhere, whatever status it left, is never overwritten.
         SqlText upd;
-        upd << QStringLiteral("UPDATE VANTORIS_RCFI SET SIT_REG = 'E'");
+        upd << QStringLiteral("UPDATE VANTORIS_RCFI SET SIT_REG = 'E'") << rules::asshown::kCountsOneMore;
         auto given = [&](const char* column, const QVariant& v) {
             upd.add(QStringLiteral(", %1 = ?").arg(QString::fromLatin1(column)), {v});
         };
@@ -147,22 +147,13 @@ std::optional<step::Refusal> responder(const Answer& a) {
         if (!a.solucao.isEmpty()) given("SOLUCAO", a.solucao);
         if (!a.desenvolvedor.isEmpty()) given("DESENVOLVEDOR", a.desenvolvedor);
         given("SPK", *status);
-        const QVariant shown = whole(parse::whole(a.statusShown));
-        upd.add(QStringLiteral(" WHERE SIT_REG = 'E' AND RCFI = ? AND SPK <=> ?"), {*nr, shown});
+        upd.add(QStringLiteral(" WHERE SIT_REG = 'E' AND RCFI = ?") + rules::asshown::kAsRead,
+                {*nr, rules::asshown::countRead(parse::whole(a.versionShown))});
 
         step::Transaction tx(kMain);
         shared::openOrFail(kMain);
-        if (db::Execute(upd.text, upd.params) == 0) {
-            // Nothing changed: the same answer again, or the report is no longer as shown.
-            const bool asShown = db::scalar(QStringLiteral("SELECT COUNT(*) FROM VANTORIS_RCFI WHERE SIT_REG = 'E' AND RCFI = ? AND SPK <=> ?"),
-                                            {*nr, shown})
-                                     .toLongLong() > 0;
-            if (!asShown) {
-                step::Refusal moved{rules::changedElsewhere(QStringLiteral("O RCFI ") + QString::number(*nr)), ui::vbOKOnly | ui::vbExclamation};
-                moved.moved = true;
-                step::refuse(moved);
-            }
-        }
+        if (db::Execute(upd.text, upd.params) == 0)
+            step::refuse(rules::movedRefusal(QStringLiteral("O RCFI ") + QString::number(*nr), ui::vbOKOnly | ui::vbExclamation));
         tx.commit();
     });
 }

@@ -58,19 +58,19 @@ const QList<PositionStatus>& positionStatuses();
 std::optional<int> statusOf(std::optional<qint64> position);
 
 // The support side's answer to one report, as the screen shows it: codes as text, the closing
-// date as its box shows it ("__/__/____" for none), and the status the report had when shown.
+// date as its box shows it ("__/__/____" for none), and the change count the report had when shown.
 struct Answer {
     QString rcfi;
     QString pTecSis, sTecSis, jRCFI;
     QString dtFim;
     QString solucao, desenvolvedor;
-    QString statusShown;     // SPK as displayed; empty for none
+    QString versionShown;    // VERSAO as read with the report; empty for none
     qint64 cus = 0;          // who answers
 };
 // Writes the answer in one update: each field only when given, and the status of its
 // position. Refused, with nothing written: a user who is not of the support level, a report
 // number that is not one, a position without a status, a closing date that is not a date, a
-// report that another workstation answered since it was shown.
+// report that another workstation answered since it was shown (whatever status it left).
 std::optional<step::Refusal> responder(const Answer& a);
 
 extern const QString kSemStatus;       // a position that gives no status

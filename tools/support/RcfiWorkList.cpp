@@ -92,7 +92,7 @@ QString displaySql() {
     return QStringLiteral("SELECT A.RCFI, A.IDtRCFI, A1.TIPO_RCFI, A.CMS, M.NOME_MODULO, A.CFS, A2.PKE, A2.SEL, B.PRC, B.NOME_PROCEDIMENTO,"
                           " C.TOP, C.NOME_TOPICO, D.AST, D.ASSUNTO, A.PRI, A.TITULO_RCFI, A.DETALHE_RCFI, A.pTecSis, P.POSICAO_TECNICA,"
                           " A.sTecSis, S.SOLUCAO_TECNICA, A.jRCFI, J.JUSTIFICATIVA_RCFI, A.DT_FIM, A.SOLUCAO, A.DESENVOLVEDOR, A.CUS,"
-                          " U.NOME, A.DT_EM, A.HR_EM, A.SPK, Z.STATUS") +
+                          " U.NOME, A.DT_EM, A.HR_EM, A.SPK, Z.STATUS, A.VERSAO") +
            fromJoins() +
            QStringLiteral(" LEFT JOIN VANTORIS_RCFI_POSTECSIS AS P ON P.pTecSis = A.pTecSis"
                           " LEFT JOIN VANTORIS_RCFI_SOLTECSIS AS S ON S.sTecSis = A.sTecSis"

@@ -107,7 +107,7 @@ const viewer::Record& displayRecord() {
         viewer::Record rec;
         rec.connection = QStringLiteral("VANTORIS_DOC");
         rec.sql = QStringLiteral(
-            "SELECT A.CMS, A.TITULO_BREQ, A.DESCRICAO_BREQ, A.CUS, A.DT_EM, A.HR_EM, A.PKE, A.PRC, A.SPK, "
+            "SELECT A.CMS, A.TITULO_BREQ, A.DESCRICAO_BREQ, A.CUS, A.DT_EM, A.HR_EM, A.PKE, A.PRC, A.SPK, A.VERSAO, "
             "(SELECT MIN(A1.NR_ERRO) FROM VANTORIS_ERRO AS A1 WHERE A1.NR_BREQ = A.NR_BREQ) AS NR_ERRO, B.NOME_MODULO, D.SEL, D.IDPKE, "
             "E.NOME_PROCEDIMENTO, C.CFS, C.FORMULARIO, F.TOP, F.NOME_TOPICO, G.AST, G.ASSUNTO, H.STATUS_PROCESSO "
             "FROM VANTORIS_BREQ AS A "
@@ -140,6 +140,7 @@ const viewer::Record& displayRecord() {
         single("TXTDETALHE_BREQ", "DESCRICAO_BREQ");
         pair("LBLIDPKE", "IDPKE", "CMBPOSICAO_PDS", "STATUS_PROCESSO");
         single("LBLSTATUSBREQ", "SPK");
+        single("LBLVERSAO_BREQ", "VERSAO");
         rec.owned = {QStringLiteral("LBLSTATUS_ERRO"), QStringLiteral("LBLFCEMISSAO")};
         return rec;
     }();
@@ -339,6 +340,7 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     LBLCUS = hidden("LBLCUS");
     LBLHREMISSAO = hidden("LBLHREMISSAO");
     LBLSTATUSBREQ = hidden("LBLSTATUSBREQ");
+    LBLVERSAO_BREQ = hidden("LBLVERSAO_BREQ");
     FRAPESQUISA = frame("FRAPESQUISA");
     CMBMODULOVANTORIS = combo("CMBMODULOVANTORIS");
     CMBFORMULARIO = combo("CMBFORMULARIO");
@@ -514,7 +516,7 @@ void SIS_FRMBREQ::Form_Load() {
 // and the priority stay as they were.
 void SIS_FRMBREQ::LIMPAR_CAMPOS() {
     proc(QStringLiteral("LIMPAR_CAMPOS"), [this] {
-        for (ui::Label* l : {LBLCODCFS, LBLPKE_CSTA, LBLPRC_CSTA, LBLTOP, LBLAST, LBLCODCMS, LBLNR_BREQ, LBLCODUSUARIO, LBLSTATUSBREQ})
+        for (ui::Label* l : {LBLCODCFS, LBLPKE_CSTA, LBLPRC_CSTA, LBLTOP, LBLAST, LBLCODCMS, LBLNR_BREQ, LBLCODUSUARIO, LBLSTATUSBREQ, LBLVERSAO_BREQ})
             l->setCaption(QString());
         for (ui::TextBox* t : {TXTNUMERO, TXTTITULO, TXTCODIGOERRO}) t->clear();
         for (ui::MultiLineTextBox* t : {TXTDETALHE_BREQ, TXTPOSICAO_BREQ}) t->setText_(QString());
@@ -702,7 +704,7 @@ breq::Protocol SIS_FRMBREQ::protocol() const {
     p.detalhe = TXTDETALHE_BREQ->Text();
     p.prioridade = prioridade();
     p.nrErro = LBLNR_ERRO->Caption();
-    p.statusShown = LBLSTATUSBREQ->Caption();
+    p.versionShown = LBLVERSAO_BREQ->Caption();
     p.modulo = CMBMODULOVANTORIS->Text();
     p.formulario = CMBFORMULARIO->Text();
     // A correction filed from an error is of the error's own module and form, whatever the

@@ -35,7 +35,8 @@ public:
     ui::Label* LBLIDPKE;
     ui::Label* LBLCUS;            // the issuer of the protocol shown
     ui::Label* LBLHREMISSAO;
-    ui::Label* LBLSTATUSBREQ;     // SPK of the protocol shown, which a position expects
+    ui::Label* LBLSTATUSBREQ;     // SPK of the protocol shown
+    ui::Label* LBLVERSAO_BREQ;    // the change count it was read with, which a position expects
     ui::Label* LBLCMS_ERRO;       // the module of the error shown, which a correction from it takes
     ui::Label* LBLMODULO_ERRO;
 

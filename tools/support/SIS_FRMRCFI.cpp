@@ -130,6 +130,7 @@ const viewer::Record& displayRecord() {
             rec.bindings << viewer::Binding{QString::fromLatin1(control), QString::fromLatin1(column), f, none};
         };
         single("LBLCFS_RCFI", "CFS");
+        single("LBLVERSAO_RCFI", "VERSAO");
         single("TXTTITULO_RCFI", "TITULO_RCFI");
         single("TXTDETALHE_RCFI", "DETALHE_RCFI");
         single("MSKDT_FIM", "DT_FIM", viewer::Format::Date, kMascara);
@@ -320,6 +321,7 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
     LBLSPK->setVisible(true);
     LBLSHNA = new ui::Label(QStringLiteral("LBLSHNA"), this, QString(), false);
     LBLCFS_RCFI = new ui::Label(QStringLiteral("LBLCFS_RCFI"), this, QString(), false);
+    LBLVERSAO_RCFI = new ui::Label(QStringLiteral("LBLVERSAO_RCFI"), this, QString(), false);
     LBLRCFI = label("LBLRCFI");
     LBLIDtRCFI = label("LBLIDtRCFI");
     LBLcMS_RCFI = label("LBLcMS_RCFI");
@@ -498,7 +500,7 @@ void SIS_FRMRCFI::LIMPAR_CAMPOS() {
         for (ui::ComboBox* l : {CMBTIPO_RCFI, CMBMODULO, CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS, CMBPOSICAO_TEC,
                                 CMBSOLUCAO_TECNICA, CMBJUSTIFICATIVA_RCFI})
             l->Clear();
-        for (ui::Label* l : {LBLRCFI, LBLCFS_RCFI, LBLSPK_NEW, LBLFC_DT_HR_EM_RCFI}) l->setCaption(QString());
+        for (ui::Label* l : {LBLRCFI, LBLCFS_RCFI, LBLVERSAO_RCFI, LBLSPK_NEW, LBLFC_DT_HR_EM_RCFI}) l->setCaption(QString());
         TXTNUMERO->clear();
         MSKDT_FIM->setText(kMascara);
         OPTPRI_BAIXA->setValue(true);
@@ -747,7 +749,7 @@ void SIS_FRMRCFI::BtConcluir_Click() {
         a.dtFim = MSKDT_FIM->Text();
         a.solucao = TXTSOLUCAO->Text();
         a.desenvolvedor = TXTDESENVOLVEDOR->Text();
-        a.statusShown = LBLSPK->Caption();
+        a.versionShown = LBLVERSAO_RCFI->Caption();
         a.cus = login::context().userCode;
         if (const auto no = rcfi::responder(a)) {
             setState(before);

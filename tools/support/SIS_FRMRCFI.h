@@ -33,6 +33,7 @@ public:
     ui::Label* LBLIDtRCFI;
     ui::Label* LBLcMS_RCFI;
     ui::Label* LBLCFS_RCFI;          // the form that filed the report on screen
+    ui::Label* LBLVERSAO_RCFI;       // the change count the report on screen was read with
     ui::Label* LBLTPPAST;
     ui::Label* LBLPKE_RCFI;
     ui::Label* LBLFC_DT_HR_EM_RCFI;

@@ -41,7 +41,8 @@ CREATE TABLE VANTORIS_ERRO_RELDETALHE (
 
 -- The support console's protocols: corrections of an error (type 1), RCFI follow-ups (2) and
 -- processes in development (3); the key is the protocol number. A new protocol of type 3 looks
--- for an earlier one of its process step.
+-- for an earlier one of its process step. VERSAO counts the positions written to a protocol: a
+-- position names the count its screen read, so one entered elsewhere meanwhile is never overwritten.
 CREATE TABLE VANTORIS_BREQ (
   NR_BREQ INT AUTO_INCREMENT PRIMARY KEY,
   IDtBREQ INT NULL,
@@ -55,6 +56,7 @@ CREATE TABLE VANTORIS_BREQ (
   HR_EM TIME NULL,
   SPK INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  VERSAO INT NOT NULL DEFAULT 0,
   KEY (PKE, IDtBREQ, SIT_REG)
 ) ENGINE=InnoDB;
 

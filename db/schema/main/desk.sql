@@ -1,7 +1,8 @@
 -- @database VANTORIS
 
--- Desk tools: the address book's contacts, each kept under its owner's user code; the
--- justification lists of the human-resources desk, which the personnel module fills and
+-- Desk tools: the address book's contacts, each kept under its owner's user code (VERSAO counts
+-- its rewrites: a rewrite names the count its screen read, so one made elsewhere meanwhile is
+-- never overwritten); the justification lists of the human-resources desk, which the personnel module fills and
 -- this program only reads.
 
 CREATE TABLE SIS_AGENDA (
@@ -23,6 +24,7 @@ CREATE TABLE SIS_AGENDA (
   CELULAR VARCHAR(9) NULL,
   BIP VARCHAR(15) NULL,
   EMAIL VARCHAR(120) NULL,
+  VERSAO INT NOT NULL DEFAULT 0,
   KEY ix_sis_agenda_cf (CF, APELIDO)
 ) ENGINE=InnoDB;
 

@@ -1,7 +1,8 @@
 -- @database VANTORIS
 
 -- Support: the reports users file (RCFI), forced at sign-in after an access left open
--- among them, and the kinds they are filed as.
+-- among them, and the kinds they are filed as. VERSAO counts the answers written to a report:
+-- an answer names the count its screen read, so one given elsewhere meanwhile is never overwritten.
 
 CREATE TABLE VANTORIS_RCFI (
   RCFI INT AUTO_INCREMENT PRIMARY KEY,
@@ -23,6 +24,7 @@ CREATE TABLE VANTORIS_RCFI (
   DT_FIM DATE NULL,
   SOLUCAO VARCHAR(255) NULL,
   DESENVOLVEDOR TEXT NULL,
+  VERSAO INT NOT NULL DEFAULT 0,
   KEY (SPK, IDtRCFI, CUS, DT_EM),
   KEY (CUS),
   KEY (PKE)

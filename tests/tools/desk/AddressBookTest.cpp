@@ -1,6 +1,7 @@
 // The address book: the signed-in user's contacts listed, shown, entered, changed and
 // deleted (rows written), another user's untouchable, the kind filter, the postal-code fill.
 #include "common/Globals.h"
+#include "db/Connection.h"
 #include "platform/Ui.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
@@ -174,7 +175,7 @@ TEST_F(AddressBookTest, TheKindFilterComparesTheStoredCodeAndTheOwnerIsInTheCond
         }
     }
     const contacts::Contact other{QStringLiteral("X"), QStringLiteral("X"), QStringLiteral("F")};
-    EXPECT_EQ(contacts::rewrite(580004, 1, other, QDate(2026, 6, 15)), contacts::Outcome::Gone);
+    EXPECT_EQ(contacts::rewrite(580004, 1, other, QDate(2026, 6, 15), 0), contacts::Outcome::Gone);
     EXPECT_FALSE(contacts::remove(580004, 1));
     EXPECT_EQ(cell(580004, "APELIDO"), QStringLiteral("TIO TONHO"));
     EXPECT_EQ(cell(580004, "DT_ATUALIZACAO"), QStringLiteral("<null>"));
@@ -252,6 +253,41 @@ TEST_F(AddressBookTest, AChangeRewritesTheOwnersContactAndSaysWhenItWasDeletedEl
     EXPECT_EQ(ui->last().text, SIS_FRMAGENDA::kContatoAusente);
     EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA"), QStringLiteral("NR_CONTATO = 580003")), 0);
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+}
+
+// Two workstations with the same contact on screen both change it: the second is told that
+// nothing was written and sees the contact as the first left it; the first edit stays.
+TEST_F(AddressBookTest, OfTwoChangesToAContactAsBothShowedItTheSecondIsRefused) {
+    // The writer: each rewrite names the change count it read.
+    contacts::Contact first{QStringLiteral("MARIA DOS SANTOS"), QStringLiteral("MAE DA ESTAÇÃO A"), QStringLiteral("F"),
+                            QStringLiteral("RUA A 1"), {}, QStringLiteral("CENTRO"), QStringLiteral("CAMPINAS")};
+    contacts::Contact second = first;
+    second.apelido = QStringLiteral("MAE DA ESTAÇÃO B");
+    EXPECT_EQ(contacts::rewrite(580001, 1, first, QDate(2026, 6, 15), 0), contacts::Outcome::Written);
+    db::resetConnections();
+    EXPECT_EQ(contacts::rewrite(580001, 1, second, QDate(2026, 6, 15), 0), contacts::Outcome::Moved);
+    EXPECT_EQ(contacts::rewrite(580001, 1, second, QDate(2026, 6, 15), std::nullopt), contacts::Outcome::Moved);
+    EXPECT_EQ(cell(580001, "CONCAT_WS('|', APELIDO, VERSAO)"), QStringLiteral("MAE DA ESTAÇÃO A|1"));
+
+    // The screen: shown at count 1, rewritten elsewhere meanwhile.
+    auto& f = showing(QStringLiteral("MAE DA ESTAÇÃO A"));
+    f.BtAlterar->click();
+    f.TXTAPELIDO->setText_(QStringLiteral("MAE DA ESTAÇÃO C"));
+    sql(V, QStringLiteral("UPDATE SIS_AGENDA SET APELIDO = 'MAE DA ESTAÇÃO D', VERSAO = VERSAO + 1 WHERE NR_CONTATO = 580001"));
+    ui->clear();
+    f.BTSALVAR->click();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("O CONTATO 580001 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
+    EXPECT_EQ(cell(580001, "APELIDO"), QStringLiteral("MAE DA ESTAÇÃO D"));
+    EXPECT_EQ(f.state(), QStringLiteral("CONSULTAR"));
+    EXPECT_EQ(f.TXTAPELIDO->Text(), QStringLiteral("MAE DA ESTAÇÃO D"));
+    // Changed again from what it now shows: written.
+    f.BtAlterar->click();
+    f.TXTAPELIDO->setText_(QStringLiteral("MAE DA ESTAÇÃO C"));
+    ui->clear();
+    f.BTSALVAR->click();
+    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_EQ(cell(580001, "CONCAT_WS('|', APELIDO, VERSAO)"), QStringLiteral("MAE DA ESTAÇÃO C|3"));
 }
 
 TEST_F(AddressBookTest, DeleteAsksAndRemovesOnlyOnYes) {

@@ -143,12 +143,12 @@ TEST_F(BreqRecordTest, AClosingPositionOnANewCorrectionStoresEveryRowAndClosesTh
     EXPECT_EQ(row(QStringLiteral("SELECT IDPKE FROM vantoris_doc_pke_processo WHERE PKE = 2021")), QStringLiteral("1"));
 }
 
-TEST_F(BreqRecordTest, APositionOnAStoredProtocolFollowsItsStatusAsShown) {
+TEST_F(BreqRecordTest, APositionOnAStoredProtocolFollowsItAsShown) {
     const breq::Result filed = breq::salvar(correction(), stamp());
     ASSERT_FALSE(filed.refusal);
     breq::Protocol p = correction();
     p.nr = QString::number(filed.nr);
-    p.statusShown = QStringLiteral("948");
+    p.versionShown = QStringLiteral("0");
     p.detalhe.clear();
     p.prioridade = QStringLiteral("BAIXA");
     breq::Position add{breq::kAdicionar, QStringLiteral("EM ANÁLISE"), {}, {}};
@@ -170,16 +170,95 @@ TEST_F(BreqRecordTest, APositionOnAStoredProtocolFollowsItsStatusAsShown) {
     EXPECT_EQ(erro(41), QStringLiteral("976/") + p.nr);
 
     // Shown as it stands: closed with its error; a later added position reopens the protocol only.
-    p.statusShown = QStringLiteral("946");
+    p.versionShown = QStringLiteral("1");
     ASSERT_FALSE(breq::concluir(p, closing(), stamp()).refusal);
     EXPECT_EQ(row(QStringLiteral("SELECT SPK FROM VANTORIS_BREQ")), QStringLiteral("999"));
     EXPECT_EQ(erro(41), QStringLiteral("999/") + p.nr);
-    p.statusShown = QStringLiteral("999");
+    p.versionShown = QStringLiteral("2");
     p.prioridade = QStringLiteral("SUPER ALTA");
     ASSERT_FALSE(breq::concluir(p, add, stamp()).refusal);
     EXPECT_EQ(row(QStringLiteral("SELECT SPK FROM VANTORIS_BREQ")), QStringLiteral("949"));
     EXPECT_EQ(erro(41), QStringLiteral("999/") + p.nr);
     EXPECT_EQ(positions(), 3);
+}
+
+// Two consoles showing one protocol both enter a position: the first is kept and the second is
+// told that nothing of it was written, whether or not the first changed the status.
+TEST_F(BreqRecordTest, OfTwoPositionsOnAProtocolAsBothShowedItTheSecondIsRefused) {
+    struct Case {
+        const char* what;
+        breq::Position first, second;
+        const char* spk;   // what the first left
+    };
+    const breq::Position add{breq::kAdicionar, QStringLiteral("PRIMEIRA ANÁLISE"), {}, {}};
+    breq::Position addAgain = add;
+    addAgain.detalhe = QStringLiteral("SEGUNDA ANÁLISE");
+    const Case cases[] = {
+        {"the priority unchanged", add, addAgain, "948"},
+        {"closed, then added", closing(), addAgain, "999"},
+        {"added, then closed", add, closing(), "948"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql(D, QStringLiteral("DELETE FROM vantoris_breq_pds_arqposicao; DELETE FROM VANTORIS_BREQ; "
+                              "UPDATE VANTORIS_ERRO SET SPK = 975, NR_BREQ = NULL WHERE NR_ERRO = 41"));
+        const breq::Result filed = breq::salvar(correction(), stamp());
+        ASSERT_FALSE(filed.refusal);
+        breq::Protocol shown = correction();
+        shown.nr = QString::number(filed.nr);
+        shown.versionShown = one(D, QStringLiteral("SELECT VERSAO FROM VANTORIS_BREQ WHERE NR_BREQ = ") + shown.nr).toString();
+        breq::Protocol first = shown, second = shown;
+        first.detalhe = QStringLiteral("DETALHE DA PRIMEIRA");
+        second.detalhe = QStringLiteral("DETALHE DA SEGUNDA");
+
+        ASSERT_FALSE(breq::concluir(first, c.first, stamp()).refusal);
+        db::resetConnections();
+        const breq::Result late = breq::concluir(second, c.second, stamp());
+        ASSERT_TRUE(late.refusal);
+        EXPECT_TRUE(late.refusal->moved);
+        EXPECT_EQ(late.refusal->text, QStringLiteral("O PROTOCOLO BREQ ") + shown.nr +
+                                          QStringLiteral(" FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
+        EXPECT_EQ(row(QStringLiteral("SELECT CONCAT_WS('|', SPK, DESCRICAO_BREQ) FROM VANTORIS_BREQ")),
+                  QString::fromLatin1(c.spk) + QStringLiteral("|DETALHE DA PRIMEIRA"));
+        EXPECT_EQ(row(QStringLiteral("SELECT GROUP_CONCAT(POSICAO_BREQ) FROM vantoris_breq_pds_arqposicao")), c.first.detalhe);
+    }
+}
+
+// The same at once, from two connections: one position is kept, the other console is told.
+TEST_F(BreqRecordTest, TwoConsolesEnteringAPositionAtOnceKeepOne) {
+    const breq::Result filed = breq::salvar(correction(), stamp());
+    ASSERT_FALSE(filed.refusal);
+    breq::Protocol shown = correction();
+    shown.nr = QString::number(filed.nr);
+    shown.versionShown = QStringLiteral("0");
+    std::atomic<int> ready{0};
+    breq::Result results[2];
+    auto console = [&](int i) {
+        try {
+            db::ABRIR_CONEXAO(D);
+            breq::Protocol p = shown;
+            p.detalhe = QStringLiteral("DETALHE %1").arg(i);
+            const breq::Position add{breq::kAdicionar, QStringLiteral("POSIÇÃO %1").arg(i), {}, {}};
+            ++ready;
+            while (ready < 2) std::this_thread::yield();
+            results[i] = breq::concluir(p, add, stamp());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        db::rollbackAll();
+        db::resetConnections();
+    };
+    std::thread a(console, 0), b(console, 1);
+    a.join();
+    b.join();
+    const int winner = results[0].refusal ? 1 : 0;
+    ASSERT_FALSE(results[winner].refusal);
+    ASSERT_TRUE(results[1 - winner].refusal);
+    EXPECT_TRUE(results[1 - winner].refusal->moved);
+    EXPECT_EQ(positions(), 1);
+    EXPECT_EQ(row(QStringLiteral("SELECT CONCAT_WS('|', DESCRICAO_BREQ, VERSAO) FROM VANTORIS_BREQ")),
+              QStringLiteral("DETALHE %1|1").arg(winner));
+    EXPECT_EQ(row(QStringLiteral("SELECT POSICAO_BREQ FROM vantoris_breq_pds_arqposicao")), QStringLiteral("POSIÇÃO %1").arg(winner));
 }
 
 TEST_F(BreqRecordTest, AFailureMidwayLeavesNoRowOfTheCommand) {

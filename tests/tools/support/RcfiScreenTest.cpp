@@ -348,35 +348,71 @@ TEST_F(RcfiScreenTest, AClosingDateTypedInPartOrImpossibleIsRefused) {
 }
 
 // The answer's writer on its own: the support level only, and of two support users answering
-// one report as they saw it, the second is told and nothing of his is written.
+// one report as they both saw it, the second is told and nothing of his is written, whether
+// or not the first answer changed the status.
 TEST_F(RcfiScreenTest, AnAnswerGivenElsewhereSinceTheReportWasShownIsRefused) {
-    rcfi::Answer first{QStringLiteral("540002"), QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("111"), QStringLiteral("__/__/____"),
-                       QStringLiteral("Primeira"), QString(), QStringLiteral("970"), 1};
-    rcfi::Answer second = first;
-    second.pTecSis = QStringLiteral("2");
-    second.solucao = QStringLiteral("Segunda");
-
+    const rcfi::Answer first{QStringLiteral("540002"), QStringLiteral("2"), QStringLiteral("21"), QStringLiteral("211"),
+                             QStringLiteral("__/__/____"), QStringLiteral("Primeira"), QString(), QStringLiteral("0"), 1};
     rcfi::Answer ordinary = first;
     ordinary.cus = 2;
     const auto refused = rcfi::responder(ordinary);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->text, rcfi::kSemAcesso);
 
-    EXPECT_FALSE(rcfi::responder(first));
-    db::resetConnections();
-    const auto late = rcfi::responder(second);
-    ASSERT_TRUE(late);
-    EXPECT_TRUE(late->moved);
-    EXPECT_EQ(late->text, QStringLiteral("O RCFI 540002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
-    EXPECT_EQ(column(QStringLiteral("540002"), QStringLiteral("SPK")), QStringLiteral("999"));
-    EXPECT_EQ(column(QStringLiteral("540002"), QStringLiteral("SOLUCAO")), QStringLiteral("Primeira"));
+    struct Case {
+        const char* what;
+        const char* firstPosition;    // what the first answer sets
+        const char* secondPosition;
+        const char* spk;              // the status the first leaves
+    };
+    const Case cases[] = {
+        {"the status kept", "2", "2", "971"},
+        {"the status changed", "1", "2", "999"},
+        {"the second would close it", "2", "1", "971"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql(V, QStringLiteral("UPDATE VANTORIS_RCFI SET SPK = 971, pTecSis = NULL, SOLUCAO = NULL, VERSAO = 0 WHERE RCFI = 540002"));
+        rcfi::Answer a = first, b = first;
+        a.pTecSis = QString::fromLatin1(c.firstPosition);
+        b.pTecSis = QString::fromLatin1(c.secondPosition);
+        b.solucao = QStringLiteral("Segunda");
+        EXPECT_FALSE(rcfi::responder(a));
+        db::resetConnections();
+        const auto late = rcfi::responder(b);
+        ASSERT_TRUE(late);
+        EXPECT_TRUE(late->moved);
+        EXPECT_EQ(late->text, QStringLiteral("O RCFI 540002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
+        EXPECT_EQ(column(QStringLiteral("540002"), QStringLiteral("CONCAT_WS('|', SPK, pTecSis, SOLUCAO, VERSAO)")),
+                  QString::fromLatin1(c.spk) + QLatin1Char('|') + QString::fromLatin1(c.firstPosition) + QStringLiteral("|Primeira|1"));
+    }
 
-    // The same answer again, as it now stands, is no conflict; a field left empty keeps its value.
+    // The same answer again, as the report now stands, is no conflict; a field left empty keeps its value.
     rcfi::Answer again = first;
-    again.statusShown = QStringLiteral("999");
+    again.versionShown = QStringLiteral("1");
     again.solucao.clear();
     EXPECT_FALSE(rcfi::responder(again));
-    EXPECT_EQ(column(QStringLiteral("540002"), QStringLiteral("SOLUCAO")), QStringLiteral("Primeira"));
+    EXPECT_EQ(column(QStringLiteral("540002"), QStringLiteral("CONCAT_WS('|', SOLUCAO, VERSAO)")), QStringLiteral("Primeira|2"));
+    // A screen that read no count writes nothing.
+    again.versionShown.clear();
+    ASSERT_TRUE(rcfi::responder(again));
+}
+
+// Two support users with the same report on screen: the one who concludes second is told, and
+// his screen shows the report as the first left it.
+TEST_F(RcfiScreenTest, TheScreenOfTheLaterAnswerIsToldAndShowsTheReportAgain) {
+    auto& f = openFromList(QStringLiteral("540002"));
+    answer(f, QStringLiteral("EM ANALISE PELO SUPORTE"), QStringLiteral("ERRO REPRODUZIDO, EM ESTUDO"), QStringLiteral("FALHA EM ANALISE"));
+    f.TXTSOLUCAO->setText_(QStringLiteral("Minha solução"));
+    // Meanwhile another workstation answered it, leaving the status as this screen shows it.
+    sql(V, QStringLiteral("UPDATE VANTORIS_RCFI SET SPK = 970, SOLUCAO = 'Dada na outra estação', VERSAO = VERSAO + 1 WHERE RCFI = 540002"));
+    ui->clear();
+    f.BtConcluir_Click();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("O RCFI 540002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
+    EXPECT_EQ(column(QStringLiteral("540002"), QStringLiteral("CONCAT_WS('|', SPK, SOLUCAO)")), QStringLiteral("970|Dada na outra estação"));
+    EXPECT_EQ(f.TXTSOLUCAO->Text(), QStringLiteral("Dada na outra estação"));
+    EXPECT_EQ(f.LBLVERSAO_RCFI->Caption(), QStringLiteral("1"));
 }
 
 // The support side's list: open reports only, narrowed by the options as their captions say.
