@@ -13,13 +13,17 @@ const QString kMain = QStringLiteral("VANTORIS");
 
 const char* const kKinds[][2] = {{"F", "FAMILIAR"}, {"P", "PESSOAL"}, {"T", "PROFISSIONAL"}};
 
+// An empty field is stored as empty text, never as null (the name, street and kind columns
+// take no null).
+QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+
 // The columns written on every save, then those written only when their field is filled.
 QList<std::pair<QString, QString>> always(const Contact& c) {
-    return {{QStringLiteral("RAZAO_SOCIAL"), c.razaoSocial}, {QStringLiteral("APELIDO"), c.apelido},
-            {QStringLiteral("TIPO_CONTATO"), c.tipoContato}, {QStringLiteral("ENDERECO"), c.endereco},
-            {QStringLiteral("BAIRRO"), c.bairro},           {QStringLiteral("CIDADE"), c.cidade},
-            {QStringLiteral("ESTADO"), c.estado},           {QStringLiteral("FAX"), c.fax},
-            {QStringLiteral("teleFONE"), c.telefone},       {QStringLiteral("CELULAR"), c.celular}};
+    return {{QStringLiteral("RAZAO_SOCIAL"), text(c.razaoSocial)}, {QStringLiteral("APELIDO"), text(c.apelido)},
+            {QStringLiteral("TIPO_CONTATO"), text(c.tipoContato)}, {QStringLiteral("ENDERECO"), text(c.endereco)},
+            {QStringLiteral("BAIRRO"), text(c.bairro)},           {QStringLiteral("CIDADE"), text(c.cidade)},
+            {QStringLiteral("ESTADO"), text(c.estado)},           {QStringLiteral("FAX"), text(c.fax)},
+            {QStringLiteral("teleFONE"), text(c.telefone)},       {QStringLiteral("CELULAR"), text(c.celular)}};
 }
 
 QList<std::pair<QString, QString>> whenFilled(const Contact& c) {

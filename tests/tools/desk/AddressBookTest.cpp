@@ -290,6 +290,20 @@ TEST_F(AddressBookTest, OfTwoChangesToAContactAsBothShowedItTheSecondIsRefused) 
     EXPECT_EQ(cell(580001, "CONCAT_WS('|', APELIDO, VERSAO)"), QStringLiteral("MAE DA ESTAÇÃO C|3"));
 }
 
+// An empty field is stored as empty text: the name, street and kind columns take no null.
+TEST_F(AddressBookTest, EmptyFieldsAreStoredAsEmptyText) {
+    const contacts::Contact blank;
+    const qint64 nr = contacts::add(blank, 1, QDate(2026, 6, 15));
+    ASSERT_GT(nr, 0);
+    const char* const columns[] = {"RAZAO_SOCIAL", "APELIDO", "TIPO_CONTATO", "ENDERECO", "BAIRRO", "CIDADE", "ESTADO", "FAX", "teleFONE", "CELULAR"};
+    for (const char* c : columns) EXPECT_EQ(cell(nr, c), QString()) << c;
+    // Written only when filled: the table's defaults stay.
+    for (const char* c : {"CEP", "DDD", "BIP", "EMAIL"}) EXPECT_EQ(cell(nr, c), QStringLiteral("<null>")) << c;
+    EXPECT_EQ(contacts::rewrite(580001, 1, blank, QDate(2026, 6, 15), 0), contacts::Outcome::Written);
+    for (const char* c : columns) EXPECT_EQ(cell(580001, c), QString()) << c;
+    EXPECT_EQ(cell(580001, "EMAIL"), QStringLiteral("maria.santos@exemplo.com.br"));
+}
+
 TEST_F(AddressBookTest, DeleteAsksAndRemovesOnlyOnYes) {
     auto& f = showing(QStringLiteral("ZE DO FUTEBOL"));
     ui->answer(ui::vbNo);
