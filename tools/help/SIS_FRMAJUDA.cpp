@@ -364,6 +364,7 @@ void SIS_FRMAJUDA::TXTNUMERO_KeyPress(int& key) {
         }
         const QString typed = TXTNUMERO->Text().trimmed();
         if (typed.isEmpty()) {
+            clearStatus();
             ui::MsgBox(kInformeNumero, ui::vbOKOnly);
             return;
         }
@@ -372,6 +373,7 @@ void SIS_FRMAJUDA::TXTNUMERO_KeyPress(int& key) {
         for (const QChar ch : typed) digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
         const qint64 spk = digits && typed.size() <= 9 ? typed.toLongLong() : kUltimoStatus + 1;
         if (!digits || spk > kUltimoStatus) {
+            clearStatus();
             ui::MsgBox(kMaiorCodigo, ui::vbOKOnly);
             return;
         }
@@ -393,9 +395,16 @@ void SIS_FRMAJUDA::showStatus() {
     MOSTRAR_DADOS();
 }
 
+void SIS_FRMAJUDA::clearStatus() {
+    for (ui::Label* l : {LBLSPK, LBLSTATUS, LBLDETALHE, LBLOUTPKE, LBLPROCESSOPKE}) l->setCaption(QString());
+    CMBSTATUS->setEditText(QString());
+}
+
 void SIS_FRMAJUDA::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         m_found = false;
+        // The explanation and next step of an earlier status never stay beside another code.
+        for (ui::Label* l : {LBLDETALHE, LBLOUTPKE, LBLPROCESSOPKE}) l->setCaption(QString());
         bool ok = false;
         const qint64 spk = LBLSPK->Caption().toLongLong(&ok);
         if (!ok) return;

@@ -64,6 +64,8 @@ protected:
 private:
     // Shows the status whose code LBLSPK holds.
     void showStatus();
+    // Empties the status frame: nothing of an earlier status stays beside a refusal.
+    void clearStatus();
     void open(const QString& form, const QString& procedure);
     bool m_found = false;   // the last MOSTRAR_DADOS found its status
 };

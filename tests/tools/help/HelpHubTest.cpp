@@ -228,14 +228,18 @@ TEST_F(HelpHubTest, TypedStatusNumbersAreLookedUpAsNumbersOnce) {
         // An inactive status is still found by its number.
         {QStringLiteral("418\r"), QStringLiteral("418"), QStringLiteral("418-ANTIGO"), QStringLiteral("INATIVO"), QString(), QString()},
         {QStringLiteral("419\r"), QStringLiteral("419"), QString(), QStringLiteral("SEM TEXTO"), QString(), QString()},
-        // No row: the code shows 0, the explanation of the last one stays.
-        {QStringLiteral("77\r"), QStringLiteral("0"), QStringLiteral("NÃO OBTIDO-STR"), QStringLiteral("SEM TEXTO"), QString(), QString()},
-        // Beyond the catalogue: refused, nothing looked up.
-        {QStringLiteral("1000\r"), QStringLiteral("0"), QStringLiteral("NÃO OBTIDO-STR"), QStringLiteral("SEM TEXTO"), QString(), QString(), invalid},
-        {QStringLiteral("99999999999999999999\r"), QStringLiteral("0"), QStringLiteral("NÃO OBTIDO-STR"), QStringLiteral("SEM TEXTO"), QString(),
-         QString(), invalid},
-        {QStringLiteral("\r"), QStringLiteral("0"), QStringLiteral("NÃO OBTIDO-STR"), QStringLiteral("SEM TEXTO"), QString(), QString(),
-         QStringLiteral("INFORME O NUMERO DO STATUS-SPK E TECLE ENTER")},
+        // No row: the code shows 0, nothing of the last one stays.
+        {QStringLiteral("77\r"), QStringLiteral("0"), QStringLiteral("NÃO OBTIDO-STR"), QString(), QString(), QString()},
+        // Beyond the catalogue: refused, nothing looked up, nothing of the last status left beside the refusal.
+        {QStringLiteral("400\r"), QStringLiteral("400"), QStringLiteral("400-AGUARDANDO CONTROLE DE QUALIDADE"),
+         QStringLiteral("UNIDADE AGUARDANDO INSPEÇÃO DA QUALIDADE"), QStringLiteral("1186"), QStringLiteral("VELDO - AUDITORIA DA ORDEM DE SERVIÇO")},
+        {QStringLiteral("1000\r"), QString(), QString(), QString(), QString(), QString(), invalid},
+        {QStringLiteral("400\r"), QStringLiteral("400"), QStringLiteral("400-AGUARDANDO CONTROLE DE QUALIDADE"),
+         QStringLiteral("UNIDADE AGUARDANDO INSPEÇÃO DA QUALIDADE"), QStringLiteral("1186"), QStringLiteral("VELDO - AUDITORIA DA ORDEM DE SERVIÇO")},
+        {QStringLiteral("99999999999999999999\r"), QString(), QString(), QString(), QString(), QString(), invalid},
+        {QStringLiteral("400\r"), QStringLiteral("400"), QStringLiteral("400-AGUARDANDO CONTROLE DE QUALIDADE"),
+         QStringLiteral("UNIDADE AGUARDANDO INSPEÇÃO DA QUALIDADE"), QStringLiteral("1186"), QStringLiteral("VELDO - AUDITORIA DA ORDEM DE SERVIÇO")},
+        {QStringLiteral("\r"), QString(), QString(), QString(), QString(), QString(), QStringLiteral("INFORME O NUMERO DO STATUS-SPK E TECLE ENTER")},
         {QStringLiteral("999\r"), QStringLiteral("999"), QStringLiteral("999-PROCESSO ENCERRADO"), QStringLiteral("O PROCESSO FOI ENCERRADO"),
          QString(), QString()},
     };
@@ -261,7 +265,9 @@ TEST_F(HelpHubTest, TypedStatusNumbersAreLookedUpAsNumbersOnce) {
     f.TXTNUMERO->setText(QStringLiteral("4O0"));
     ui::sendKeys(f.TXTNUMERO, QStringLiteral("\r"));
     EXPECT_EQ(messages(), QStringList{invalid});
-    EXPECT_EQ(f.LBLSPK->Caption(), QStringLiteral("999"));
+    EXPECT_EQ(f.LBLSPK->Caption(), QString());
+    EXPECT_EQ(f.LBLSTATUS->Caption(), QString());
+    EXPECT_EQ(f.LBLDETALHE->Caption(), QString());
 }
 
 TEST_F(HelpHubTest, ATypeShowsTheLegendAndItsStatusesAndAChosenStatusItsDetail) {
