@@ -18,6 +18,8 @@ const QString SIS_FRMAGENDA::kCepNaoLocalizado = QStringLiteral(
     "CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO "
     "TECLE O BOTAO CEP !");
 const QString SIS_FRMAGENDA::kNaoEncontrado = QStringLiteral("NÃO FOI ENCONTRADO NEHUM ARQUIVO ");
+const QString SIS_FRMAGENDA::kInformePesquisa = QStringLiteral("DIGITE O APELIDO OU O NOME DO CONTATO E TECLE ENTER");
+const QString SIS_FRMAGENDA::kNenhumContato = QStringLiteral("NÃO FOI LOCALIZADO NENHUM CONTATO NA SUA AGENDA COM O TEXTO INFORMADO");
 const QString SIS_FRMAGENDA::kContatoAusente =
     QStringLiteral("ESTE CONTATO NÃO ESTÁ MAIS NA SUA AGENDA: FOI EXCLUÍDO EM OUTRA ESTAÇÃO. NADA FOI GRAVADO");
 
@@ -420,7 +422,10 @@ void SIS_FRMAGENDA::CARREGAR_GRIDDADOS() {
                          {login::context().userCode, pattern, pattern});
         m_listed = gridtable::fill(GRIDDADOS, gridColumns(), rs).rows;
         rs.Close();
-        if (m_listed.isEmpty()) GRIDDADOS->setRows(2);
+        if (m_listed.isEmpty()) {
+            GRIDDADOS->setRows(2);
+            ui::MsgBox(kNenhumContato, ui::vbOKOnly | ui::vbInformation, kTitle);
+        }
     });
 }
 
@@ -430,6 +435,7 @@ void SIS_FRMAGENDA::TXTPESQUISA_KeyPress(int& key) {
         if (key != 13) return;
         key = 0;
         if (!TXTPESQUISA->Text().trimmed().isEmpty()) CARREGAR_GRIDDADOS();
+        else ui::MsgBox(kInformePesquisa, ui::vbOKOnly | ui::vbInformation, kTitle);
     });
 }
 

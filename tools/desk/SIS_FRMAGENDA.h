@@ -121,6 +121,8 @@ public:
     const QList<gridtable::DataRow>& listed() const { return m_listed; }
 
     static const QString kVazioCep, kVazioFone, kCepAjuda, kCepNaoLocalizado, kNaoEncontrado, kContatoAusente;
+    // An empty search, and a search that finds none of the user's contacts.
+    static const QString kInformePesquisa, kNenhumContato;
 
 protected:
     step::Verdict validate() override;

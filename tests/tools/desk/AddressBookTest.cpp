@@ -111,16 +111,22 @@ TEST_F(AddressBookTest, ListsOnlyTheUsersContactsAsTheMatchAndOrderSay) {
     EXPECT_EQ(column(f, SIS_FRMAGENDA::kColApelido), QStringList{QStringLiteral("TECNOASSIST")});
     listing(QStringLiteral("L"), &SIS_FRMAGENDA::OPTFIM);
     EXPECT_EQ(column(f, SIS_FRMAGENDA::kColApelido), QStringList{QStringLiteral("ZE DO FUTEBOL")});
-    listing(QStringLiteral("%"));   // a wildcard typed is a character
+    ui->clear();
+    listing(QStringLiteral("%"));   // a wildcard typed is a character: none found, and the user is told
     EXPECT_EQ(column(f, SIS_FRMAGENDA::kColApelido), QStringList{QString()});
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, SIS_FRMAGENDA::kNenhumContato);
 
     f.TXTPESQUISA->setText_(QString());
     ui::sendKeys(f.TXTPESQUISA, QStringLiteral(",MAE"));
     EXPECT_EQ(f.TXTPESQUISA->Text(), QStringLiteral("MAE"));
     f.TXTPESQUISA->setText_(QString());
     f.GRIDDADOS->setTextMatrix(1, 0, QStringLiteral("antes"));
-    ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));   // empty: nothing reloads
+    ui->clear();
+    ui::sendKeys(f.TXTPESQUISA, QStringLiteral("\r"));   // empty: nothing reloads, the user is asked for a text
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, 0), QStringLiteral("antes"));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, SIS_FRMAGENDA::kInformePesquisa);
 }
 
 TEST_F(AddressBookTest, AClickShowsTheContactReadOnlyAndHeaderOrEmptyRowsDoNothing) {
