@@ -233,8 +233,16 @@ Calculator::Outcome Calculator::equals() {
         n.m_entrada = e;
         n.m_tape << markOf(n.m_op) + n.m_entry;
         const bool mul = n.m_op == Op::Multiply;
-        if (e == 0) {
-            if (!mul && (sub != 0 || !n.m_primeiro.isZero())) out.message = kDivisaoPorZero;
+        if (e == 0 && mul && !n.m_entry.isEmpty()) {
+            // A zero typed multiplies like any other number.
+            n.m_total = 0;
+        } else if (e == 0 && !mul) {
+            // A zero never divides: the value the calculator holds, running or first, is the total.
+            const double held = sub != 0 ? sub : primeiroOf(n.m_primeiro);
+            if (held != 0) out.message = kDivisaoPorZero;
+            n.m_total = held;
+        } else if (e == 0) {
+            // "=" with no entry: the running value is the total.
             n.m_total = sub;
         } else if (sub != 0) {
             n.m_total = mul ? sub * e : sub / e;

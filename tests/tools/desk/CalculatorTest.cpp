@@ -73,6 +73,9 @@ TEST_F(CalculatorTest, SequencesGiveTheirTapeAndTotal) {
         {"5 X 3 + 2 =", "*5|+3|SUBTOTAL |8|------------------||8|+2|=10|TOTAL >> |10", "10", "10"},
         {"8 / 2 / 2 =", "/8|/2|SUBTOTAL |4|------------------||4|/2|=2|TOTAL >> |2", "2", "2"},
         {"2 X 3 X =", "*2|*3|SUBTOTAL |6|------------------||6|*|=6|TOTAL >> |6", "6", "6"},
+        // A zero typed multiplies; only an empty entry leaves the running value as the total.
+        {"5 + 3 X 0 =", "+5|*3|SUBTOTAL |15|------------------||15|*0|=0|TOTAL >> |0", "0", "0"},
+        {"8 X 0 =", "*8|*0|=0|TOTAL >> |0", "0", "0"},
         {"5 + 5 --- 3 +", "+5|-5|+3|SUBTOTAL |8|------------------||8", "", "8"},
         {"0 0 7 +", "+007", "", ""},
         {"200 %", "%200", "", ""},
@@ -110,6 +113,13 @@ TEST_F(CalculatorTest, ADivisionByZeroKeepsTheValueAndSaysSo) {
     // 8 / 2 gives 4 at the second "/"; the zero then leaves the total at the running value.
     keys(f, QStringLiteral("LIMPA 8 / 2 / 0 ="));
     EXPECT_EQ(f.LBLTOTAL->Caption(), QStringLiteral("4"));
+    EXPECT_EQ(ui->last().text, Calculator::kDivisaoPorZero);
+    // With only the first number held, the total is that number: the value said kept is the one shown.
+    ui->clear();
+    keys(f, QStringLiteral("LIMPA 8 / 0 ="));
+    EXPECT_EQ(f.LBLTOTAL->Caption(), QStringLiteral("8"));
+    EXPECT_EQ(tape(f), (QStringList{QStringLiteral("/8"), QStringLiteral("/0"), QStringLiteral("=8"), QStringLiteral("TOTAL >> "), QStringLiteral("8")}));
+    ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, Calculator::kDivisaoPorZero);
 }
 
