@@ -167,6 +167,11 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() : FormFrame(screenOptions()) {
     TXTASSUNTO = new ui::MultiLineTextBox(QStringLiteral("TXTASSUNTO"), this);
     TXTASSUNTO->setMaxLength(gerserv::kTexto);
     TXTREDACAO = new ui::MultiLineTextBox(QStringLiteral("TXTREDACAO"), this);
+    // The task's text is typed once, in the description; this box shows it beside the action
+    // and takes no typing of its own, which nothing would keep.
+    TXTREDACAO->setReadOnly(true);
+    TXTREDACAO->setToolTip(QStringLiteral("O SERVIÇO A EXECUTAR É O TEXTO DIGITADO NA DESCRIÇÃO DO SERVIÇO"));
+    TXTASSUNTO->Change = [this] { TXTREDACAO->setText_(TXTASSUNTO->Text()); };
     MSKCEP = new ui::MaskEdBox(QStringLiteral("MSKCEP"), this, QStringLiteral("#####-###"));
     MSKTEL = new ui::MaskEdBox(QStringLiteral("MSKTEL"), this, QStringLiteral("####.####"));
     MSKFAX = new ui::MaskEdBox(QStringLiteral("MSKFAX"), this, QStringLiteral("####.####"));

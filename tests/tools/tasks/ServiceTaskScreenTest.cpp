@@ -13,6 +13,7 @@
 #include "tools/tasks/TaskStaging.h"
 
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <atomic>
 #include <set>
 #include <thread>
@@ -211,6 +212,24 @@ TEST_F(ServiceTaskTest, ATaskWrittenForTheOtherEmployeeIsReadAndArchivedByHim) {
     EXPECT_EQ(column(nr, "SPK"), QStringLiteral("852"));
     EXPECT_EQ(h.state(), QStringLiteral("INICIAR"));
     EXPECT_FALSE(listed(h).contains(nr));
+}
+
+// The large box of the service page shows the task's text, which is typed in the description,
+// and takes no typing that nothing would keep.
+TEST_F(ServiceTaskTest, TheServiceBoxShowsTheTasksTextAndTakesNoTypingOfItsOwn) {
+    auto& f = screen();
+    writeTask(f, kOutroName, QStringLiteral("CONFERIR O LOTE 12"));
+    EXPECT_EQ(f.TXTREDACAO->Text(), QStringLiteral("CONFERIR O LOTE 12"));
+    EXPECT_TRUE(f.TXTREDACAO->isReadOnly());
+    ui::sendKeys(f.TXTREDACAO, QStringLiteral(" E O LOTE 13"));
+    EXPECT_EQ(f.TXTREDACAO->Text(), QStringLiteral("CONFERIR O LOTE 12"));
+    f.TXTASSUNTO->moveCursor(QTextCursor::End);
+    ui::sendKeys(f.TXTASSUNTO, QStringLiteral(" E O 13"));
+    EXPECT_EQ(f.TXTREDACAO->Text(), QStringLiteral("CONFERIR O LOTE 12 E O 13"));
+    f.BTENVIAR_Click();
+    const QString nr = QString::number(f.tarefaAtual());
+    EXPECT_EQ(column(nr, "TEXTO"), QStringLiteral("CONFERIR O LOTE 12 E O 13"));
+    EXPECT_TRUE(f.TXTREDACAO->Text().isEmpty());
 }
 
 TEST_F(ServiceTaskTest, TheCheckRefusesAtTheFirstMissingEntryAndWritesNothing) {
