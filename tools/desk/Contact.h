@@ -17,6 +17,8 @@ QString kindCode(const QString& word);   // "FAMILIAR" -> "F"; empty for an unkn
 const QStringList& kindWords();
 
 constexpr int kBip = 15;   // the pager column's length
+// The lengths of the name, nickname and e-mail columns.
+constexpr int kNome = 120, kApelido = 60, kEmail = 120;
 
 // Adds the owner's contact; returns the number the database gave it.
 qint64 add(const Contact& c, qint64 owner, const QDate& day);

@@ -36,6 +36,13 @@ void capped(const QString& text, int most, const QString& what) {
                      ui::vbOKOnly | ui::vbExclamation);
 }
 
+// A text of the message holds no control character but tabs and line breaks.
+void plain(const QString& text, const QString& what) {
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            step::refuse(what + QStringLiteral(" TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"), ui::vbOKOnly | ui::vbExclamation);
+}
+
 template <class Fn>
 Result command(Fn&& body) {
     return step::file(kMain, std::forward<Fn>(body));
@@ -76,8 +83,19 @@ Result send(const Message& m, const Stamp& s) {
         capped(m.numero, kNumero, QStringLiteral("O NUMERO DO ENDEREÇO"));
         capped(m.complemento, kComplemento, QStringLiteral("O COMPLEMENTO DO ENDEREÇO"));
         capped(m.emitente, kEmitente, QStringLiteral("O NOME DO EMITENTE"));
+        plain(m.assunto, QStringLiteral("O ASSUNTO DA MENSAGEM"));
+        plain(m.texto, QStringLiteral("O TEXTO DA MENSAGEM"));
         const Sender kind = senderOf(m.senderKind);
         const bool party = kind == Sender::Party && m.crs > 0;
+        qint64 contato = 0;
+        if (kind == Sender::Contact) {
+            capped(m.contato.razaoSocial, contacts::kNome, QStringLiteral("O NOME DO CONTATO"));
+            capped(m.contato.email, contacts::kEmail, QStringLiteral("O EMAIL DO CONTATO"));
+            contacts::Contact c = m.contato;
+            c.apelido = c.razaoSocial.left(contacts::kApelido);
+            c.tipoContato = contacts::kindCode(QStringLiteral("PROFISSIONAL"));
+            contato = contacts::add(c, m.recipient, s.date);
+        }
         return db::NewRow(QStringLiteral("SIS_CORREIO"))
             .set(QStringLiteral("cUS_Dest"), m.recipient)
             .set(QStringLiteral("IDtREMT"), kind == Sender::None ? QVariant(QMetaType(QMetaType::Int)) : QVariant(int(kind)))
@@ -91,6 +109,7 @@ Result send(const Message& m, const Stamp& s) {
             .set(QStringLiteral("sMSG"), numberOrNull(m.sMsg))
             .set(QStringLiteral("CRS"), party ? keyOrNull(m.crs) : keyOrNull(0))
             .set(QStringLiteral("IDtRS"), party ? keyOrNull(m.idtrs) : keyOrNull(0))
+            .set(QStringLiteral("NR_CONTATO"), keyOrNull(contato))
             .set(QStringLiteral("CUS"), keyOrNull(s.cus))
             .set(QStringLiteral("DT_EM"), s.date)
             .set(QStringLiteral("HR_EM"), clock(s))

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/step/Step.h"
+#include "tools/desk/Contact.h"
 
 #include <QDate>
 #include <QString>
@@ -29,6 +30,7 @@ struct Message {
     QString idcep, numero, complemento;
     QString sMsg;               // the priority's code, as its label holds it
     qint64 crs = 0, idtrs = 0;  // the party chosen as sender (kind "RAZÃO SOCIAL")
+    contacts::Contact contato;  // the new contact named as sender (kind "NOVO CONTATO")
 };
 
 // Who acts and when: the signed-in user, his name, the working date and the clock.
@@ -42,7 +44,9 @@ struct Stamp {
 // The message's number (key), or the refusal.
 using Result = step::Filed;
 
-// "SALVAR": one row for the one recipient, status 925; its number is the insert's own key.
+// "SALVAR": one row for the one recipient, status 925; its number is the insert's own key. A new
+// contact named as sender is filed in the recipient's address book in the same step, the
+// message keeping its number, so the phone asked of him is kept where the recipient finds it.
 Result send(const Message& m, const Stamp& s);
 
 // A message of the signed-in user's, as shown: its number and the status it was shown with.

@@ -154,10 +154,12 @@ const viewer::Record& messageRecord() {
         viewer::Record r;
         r.sql = QStringLiteral(
             "SELECT A.NR_MSG, A.cUS_Dest, A.IDtREMT, A.NOME_REDATOR, A.NOME_EMITENTE, A.ASSUNTO, A.TEXTO, A.IDcep, A.NUMERO, A.COMPLEMENTO,"
-            " A.sMSG, A.DT_EM, CAST(A.HR_EM AS CHAR) AS HR_EM, A.CUS, A.SPK, A.CRS, A.IDtRS, T.TIPO_REMETENTE, M.STATUS_MSG, U.NOME, Z.STATUS"
+            " A.sMSG, A.DT_EM, CAST(A.HR_EM AS CHAR) AS HR_EM, A.CUS, A.SPK, A.CRS, A.IDtRS, T.TIPO_REMETENTE, M.STATUS_MSG, U.NOME, Z.STATUS,"
+            " G.NR_CONTATO, G.DDD, G.teleFONE, G.CELULAR, G.EMAIL"
             " FROM SIS_CORREIO A LEFT JOIN sis_correio_idremetente T ON T.IDtREMT = A.IDtREMT"
             " LEFT JOIN sis_correio_statusmsg M ON M.sMSG = A.sMSG LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
-            " LEFT JOIN ztr_status Z ON Z.SPK = A.SPK WHERE A.SIT_REG = 'E' AND A.NR_MSG = ?");
+            " LEFT JOIN ztr_status Z ON Z.SPK = A.SPK"
+            " LEFT JOIN SIS_AGENDA G ON G.NR_CONTATO = A.NR_CONTATO AND G.CF = A.cUS_Dest WHERE A.SIT_REG = 'E' AND A.NR_MSG = ?");
         r.bindings = {plain("LBLcUS_Dest", "cUS_Dest", QStringLiteral("0"))};
         r.bindings << viewer::codeText(QStringLiteral("LBLIDtREMT"), QStringLiteral("IDtREMT"), QStringLiteral("LBLTIPO_REMETENTE"),
                                        QStringLiteral("TIPO_REMETENTE"), QStringLiteral("0"))
@@ -177,6 +179,19 @@ const viewer::Record& messageRecord() {
             return h.isNull() ? t : t + QLatin1Char('-') + h.toString().left(8);
         };
         r.bindings << issued;
+        // The contact the message was filed with, while the recipient's book still holds him.
+        r.bindings << plain("LBLNR_CONTATO", "NR_CONTATO") << plain("LBLEMAIL_CONTATO", "EMAIL");
+        const auto phone = [](const char* control, const char* column, const char* areaColumn) {
+            viewer::Binding b = plain(control, column);
+            b.compose = [column, areaColumn](const db::Recordset& row) {
+                const QString number = row[QString::fromLatin1(column)].toString();
+                if (number.isEmpty() || number == kVazioFone) return QString();
+                const QString area = areaColumn ? row[QString::fromLatin1(areaColumn)].toString() : QString();
+                return area.isEmpty() ? number : QStringLiteral("(") + area + QStringLiteral(") ") + number;
+            };
+            return b;
+        };
+        r.bindings << phone("LBLFONE_CONTATO", "teleFONE", "DDD") << phone("LBLCELULAR_CONTATO", "CELULAR", "DDD");
         r.keepsWhenMissing = true;
         return r;
     }();
@@ -278,6 +293,14 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
         {K::Box, QStringLiteral("LBLNOME_REDATOR"), fc, 120, 1950, 6000, 315},
         over(fc, "LBLMASSUNTOSEL", 120, 2370, 9720, "ASSUNTO"),
         {K::Box, QStringLiteral("LBLASSUNTO"), fc, 120, 2640, 9720, 315},
+        // A new contact as sender: how to reach him, from the recipient's address book.
+        over(fc, "LBLMFONE_CONTATO", 120, 3060, 2400, "FONE DO CONTATO"),
+        {K::Box, QStringLiteral("LBLFONE_CONTATO"), fc, 120, 3330, 2400, 315},
+        over(fc, "LBLMCELULAR_CONTATO", 2640, 3060, 2400, "CELULAR"),
+        {K::Box, QStringLiteral("LBLCELULAR_CONTATO"), fc, 2640, 3330, 2400, 315},
+        over(fc, "LBLMEMAIL_CONTATO", 5160, 3060, 4680, "EMAIL"),
+        {K::Box, QStringLiteral("LBLEMAIL_CONTATO"), fc, 5160, 3330, 4680, 315},
+        {K::Field, QStringLiteral("LBLNR_CONTATO"), fc},
         {K::Field, QStringLiteral("LBLIDtREMT"), fc},
         {K::Field, QStringLiteral("LBLsMSG"), fc},
 
@@ -366,9 +389,9 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
         // Tab 4: the new contact.
         {K::Frame, fk, QStringLiteral("TABGERAL/4"), 60, 60, 9960, 3660, QStringLiteral("NOVO CONTATO")},
         over(fk, "LBLMCONTATO_NOVO", 120, 240, 6000, "CONTATO "),
-        {K::TextBox, QStringLiteral("TXTCONTATO"), fk, 120, 510, 6000, 315, {}, 40, 150},
+        {K::TextBox, QStringLiteral("TXTCONTATO"), fk, 120, 510, 6000, 315, {}, 40, contacts::kNome},
         over(fk, "LBLMEMAIL_NOVO", 6240, 240, 3600, "EMAIL"),
-        {K::TextBox, QStringLiteral("TXTEMAIL"), fk, 6240, 510, 3600, 315, {}, 41, 150},
+        {K::TextBox, QStringLiteral("TXTEMAIL"), fk, 6240, 510, 3600, 315, {}, 41, contacts::kEmail},
         over(fk, "LBLMCEP_NOVO", 120, 930, 1320, "CEP"),
         {K::Existing, QStringLiteral("MSKCEP"), fk, 120, 1200, 1320, 315, {}, 42},
         {K::Button, QStringLiteral("BTCEP"), fk, 1560, 1170, 720, 375, QStringLiteral("CEP")},
@@ -436,6 +459,11 @@ SIS_FRMCORREIO::SIS_FRMCORREIO()
     LBLsMSG = label("LBLsMSG");
     LBLSTATUS_MSG = label("LBLSTATUS_MSG");
     LBLFCEMISSAO_CORREIO = label("LBLFCEMISSAO_CORREIO");
+    LBLNR_CONTATO = label("LBLNR_CONTATO");
+    LBLFONE_CONTATO = label("LBLFONE_CONTATO");
+    LBLCELULAR_CONTATO = label("LBLCELULAR_CONTATO");
+    LBLEMAIL_CONTATO = label("LBLEMAIL_CONTATO");
+    LBLFONE_CONTATO->setToolTip(QStringLiteral("O CONTATO ESTÁ NA SUA AGENDA"));
     FRARAZAOSOCIAL = frame("FRARAZAOSOCIAL");
     FRAOPCSTRAZAO = frame("FRAOPCSTRAZAO");
     CMBTIPORAZAO = combo("CMBTIPORAZAO");
@@ -631,7 +659,7 @@ void SIS_FRMCORREIO::LIMPAR_CAMPOS() {
         TXTASSUNTO->setText_(QString());
         for (ui::ComboBox* c : {CMBCIDADE, CMBDESTINATARIO, CMBOPCAO, CMBSEL, CMBTIPO_REMETENTE}) c->setText_(QString());
         for (ui::Label* l : {LBLAJUDA, LBLCUS, LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLUF, LBLIDcep, LBLNR_MSG, LBLPOSICAO_MSG,
-                             LBLDESTINATARIO, LBLIDtREMT, LBLCRS, LBLIDtRS, LBLRAZAOSOCIAL, LBLTIPORAZAO})
+                             LBLDESTINATARIO, LBLIDtREMT, LBLCRS, LBLIDtRS, LBLRAZAOSOCIAL, LBLTIPORAZAO, LBLNR_CONTATO})
             l->setCaption(QString());
         MSKCEP->setText(kVazioCep);
         for (ui::MaskEdBox* m : {MSKTEL, MSKFAX, MSKCEL}) m->setText(kVazioFone);
@@ -686,6 +714,10 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
             TABGERAL->setTabVisible_(kTabRazao, true);
             FRARAZAOSOCIAL->setVisible(true);
         }
+        const bool contato = (state() == kSel || reading) && !LBLNR_CONTATO->Caption().isEmpty();
+        for (const char* n : {"LBLMFONE_CONTATO", "LBLFONE_CONTATO", "LBLMCELULAR_CONTATO", "LBLCELULAR_CONTATO", "LBLMEMAIL_CONTATO",
+                              "LBLEMAIL_CONTATO"})
+            control<QWidget>(QString::fromLatin1(n))->setVisible(contato);
     });
 }
 
@@ -847,6 +879,22 @@ mail::Message SIS_FRMCORREIO::composed() const {
     if (kind == mail::Sender::Party) {
         m.crs = parse::key(LBLCRS->Caption()).value_or(0);
         m.idtrs = parse::key(LBLIDtRS->Caption()).value_or(0);
+    }
+    if (kind == mail::Sender::Contact) {
+        // The panel's fields as the address book keeps them; an empty masked field is no value.
+        const auto masked = [](const ui::MaskEdBox* b) { return b->isEmpty() ? QString() : b->Text(); };
+        contacts::Contact& c = m.contato;
+        c.razaoSocial = TXTCONTATO->Text().trimmed();
+        c.endereco = TXTENDERECO->Text();
+        c.bairro = TXTBAIRRO->Text();
+        c.cidade = CMBCIDADE->Text();
+        c.estado = LBLUF->Caption();
+        c.cep = masked(MSKCEP);
+        c.ddd = TXTDDD->Text();
+        c.telefone = masked(MSKTEL);
+        c.fax = masked(MSKFAX);
+        c.celular = masked(MSKCEL);
+        c.email = TXTEMAIL->Text();
     }
     return m;
 }

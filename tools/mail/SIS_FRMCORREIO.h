@@ -41,6 +41,10 @@ public:
     ui::Label* LBLsMSG;
     ui::Label* LBLSTATUS_MSG;
     ui::Label* LBLFCEMISSAO_CORREIO;
+    ui::Label* LBLNR_CONTATO;        // the address-book contact the message names as sender
+    ui::Label* LBLFONE_CONTATO;
+    ui::Label* LBLCELULAR_CONTATO;
+    ui::Label* LBLEMAIL_CONTATO;
     // The party search and the party shown.
     ui::Frame* FRARAZAOSOCIAL;
     ui::Frame* FRAOPCSTRAZAO;

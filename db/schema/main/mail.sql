@@ -3,7 +3,9 @@
 -- Internal mail: one row per message, for one recipient; NR_MSG is the insert's own key.
 -- NOME_EMITENTE is the sender the message names (the writer himself, the party chosen or the
 -- new contact), NOME_REDATOR the signed-in user who wrote it; CRS and IDtRS the party chosen
--- as sender, read again from its own register when the message is opened.
+-- as sender, read again from its own register when the message is opened; NR_CONTATO the
+-- address-book contact (SIS_AGENDA, in the recipient's book) a new contact named as sender was
+-- filed as, with the phone the message asks of him.
 CREATE TABLE SIS_CORREIO (
   NR_MSG INT AUTO_INCREMENT PRIMARY KEY,
   cUS_Dest INT NULL,
@@ -18,6 +20,7 @@ CREATE TABLE SIS_CORREIO (
   sMSG INT NULL,
   CRS INT NULL,
   IDtRS INT NULL,
+  NR_CONTATO INT NULL,
   CUS INT NULL,
   DT_EM DATE NULL,
   HR_EM TIME NULL,

@@ -10,6 +10,9 @@
 #include "tools/mail/Message.h"
 #include "tools/mail/SIS_FRMCORREIO.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <atomic>
 #include <thread>
 
@@ -237,6 +240,19 @@ TEST_F(MailTest, EachRefusedSendWritesNothing) {
              f.TXTASSUNTOPRI->setText_(QString(151, QLatin1Char('A')));
              f.TXTASSUNTO->setText_(QStringLiteral("TEXTO"));
          }, "O ASSUNTO DA MENSAGEM TEM NO MAXIMO 150 CARACTERES - NADA FOI GRAVADO"},
+        // Set by the program past the boxes' own filters: the writer refuses it too.
+        {"control character in the subject", [](F& f) {
+             f.TXTASSUNTOPRI->setText_(QStringLiteral("ASSUNTO") + QChar(0x1B));
+             f.TXTASSUNTO->setText_(QStringLiteral("TEXTO"));
+         }, "O ASSUNTO DA MENSAGEM TEM UM CARACTERE DE CONTROLE - NADA FOI GRAVADO"},
+        {"contact's name too long", [](F& f) {
+             f.CMBTIPO_REMETENTE->pick(mail::kRemetenteContato);
+             f.TXTCONTATO->setMaxLength(1000);
+             f.TXTCONTATO->setText_(QString(121, QLatin1Char('C')));
+             f.MSKTEL->setText(QStringLiteral("3232.9999"));
+             f.TXTASSUNTOPRI->setText_(QStringLiteral("ASSUNTO"));
+             f.TXTASSUNTO->setText_(QStringLiteral("TEXTO"));
+         }, "O NOME DO CONTATO TEM NO MAXIMO 120 CARACTERES - NADA FOI GRAVADO"},
     };
     for (const Case& c : cases) {
         F& f = composing();
@@ -246,6 +262,7 @@ TEST_F(MailTest, EachRefusedSendWritesNothing) {
         EXPECT_EQ(ui->texts(), QStringList{QString::fromUtf8(c.message)}) << c.why;
         EXPECT_EQ(f.state(), QStringLiteral("INCLUIR")) << c.why;
         EXPECT_EQ(count(V, QStringLiteral("SIS_CORREIO")), before) << c.why;
+        EXPECT_EQ(count(V, QStringLiteral("SIS_AGENDA")), 5) << c.why;
         f.BTCANCELAR->click();
     }
 }
@@ -267,6 +284,8 @@ TEST_F(MailTest, ANewContactShowsItsPanelAndIsTheSenderNamed) {
     EXPECT_FALSE(f.BTCEP->isEnabled());
     f.TXTCONTATO->setText_(QStringLiteral("CARLOS PEREIRA"));
     f.MSKTEL->setText(QStringLiteral("3232.9999"));
+    f.MSKCEL->setText(QStringLiteral("9876.5432"));
+    f.TXTEMAIL->setText_(QStringLiteral("carlos@exemplo.com.br"));
     f.TXTNUMERO->setText_(QStringLiteral("12"));
     f.TXTASSUNTOPRI->setText_(QStringLiteral("ORÇAMENTO"));
     f.TXTASSUNTO->setText_(QStringLiteral("LIGAR"));
@@ -277,6 +296,56 @@ TEST_F(MailTest, ANewContactShowsItsPanelAndIsTheSenderNamed) {
     EXPECT_EQ(cell(nr, "IDtREMT"), QStringLiteral("3"));
     EXPECT_EQ(cell(nr, "NOME_EMITENTE"), QStringLiteral("CARLOS PEREIRA"));
     EXPECT_EQ(cell(nr, "NUMERO"), QStringLiteral("12"));
+
+    // The phone asked of the contact is kept: he is filed in the recipient's address book, and
+    // the message names him there.
+    const QString contato = cell(nr, "NR_CONTATO");
+    ASSERT_NE(contato, QStringLiteral("<null>"));
+    EXPECT_EQ(one(V, QStringLiteral("SELECT CONCAT_WS('|', CF, RAZAO_SOCIAL, APELIDO, TIPO_CONTATO, ENDERECO, CIDADE, ESTADO, DDD, teleFONE, "
+                                    "CELULAR, FAX, COALESCE(CEP, '<null>'), EMAIL, DT_CADE) FROM SIS_AGENDA WHERE NR_CONTATO = ") + contato)
+                  .toString(),
+              QStringLiteral("2|CARLOS PEREIRA|CARLOS PEREIRA|T|RUA DAS FLORES|CAMPINAS|SP|19|3232.9999|9876.5432||<null>|carlos@exemplo.com.br|2026-06-15"));
+
+    // The recipient reads the message with the contact's phone beside it.
+    as(2, QStringLiteral("USUARIO SEM MODULO"));
+    F& g = screen();
+    const int r = row(g, nr);
+    ASSERT_GT(r, 0);
+    g.GRIDCORREIO->dblClickCell(r, F::kColAssunto);
+    EXPECT_EQ(g.state(), QStringLiteral("SEL"));
+    EXPECT_EQ(g.LBLNOME_EMITENTE->Caption(), QStringLiteral("CARLOS PEREIRA"));
+    EXPECT_EQ(g.LBLFONE_CONTATO->Caption(), QStringLiteral("(19) 3232.9999"));
+    EXPECT_EQ(g.LBLCELULAR_CONTATO->Caption(), QStringLiteral("(19) 9876.5432"));
+    EXPECT_EQ(g.LBLEMAIL_CONTATO->Caption(), QStringLiteral("carlos@exemplo.com.br"));
+    EXPECT_TRUE(g.LBLFONE_CONTATO->isVisibleTo(&g));
+}
+
+// A paste into the message's text keeps its tabs and line breaks but no other control
+// character, and a paste longer than the text keeps is cut with a word to the user.
+TEST_F(MailTest, APastedTextLosesItsControlCharactersAndACutIsTold) {
+    F& f = composing();
+    auto paste = [&](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        f.TXTASSUNTO->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(f.TXTASSUNTO, &press);
+    };
+    ui->clear();
+    paste(QStringLiteral("LINHA") + QChar(0x01) + QStringLiteral(" UM\tA\nLINHA") + QChar(0x1B) + QStringLiteral(" DOIS") + QChar(0x7F));
+    EXPECT_EQ(f.TXTASSUNTO->Text(), QStringLiteral("LINHA UM\tA\nLINHA DOIS"));
+    EXPECT_TRUE(ui->messages.isEmpty());
+
+    f.TXTASSUNTO->setText_(QString());
+    paste(QString(17004, QLatin1Char('X')));
+    EXPECT_EQ(f.TXTASSUNTO->Text().size(), mail::kTexto);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text,
+              QStringLiteral("O TEXTO COLADO TEM 17004 CARACTERES E ESTA CAIXA GUARDA NO MAXIMO 16000: SOMENTE OS PRIMEIROS 16000 FORAM COLADOS"));
+    ui->clear();
+    paste(QStringLiteral("MAIS"));
+    EXPECT_EQ(f.TXTASSUNTO->Text().size(), mail::kTexto);
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("O TEXTO COLADO TEM 4 CARACTERES E ESTA CAIXA GUARDA NO MAXIMO 16000: NADA FOI COLADO"));
 }
 
 // A sender party found by each mode (the typed "%", "_" and quote matched as themselves),
