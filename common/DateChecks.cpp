@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Form.h"
+#include "platform/MaskEdBox.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -188,6 +189,18 @@ bool VALIDAR_CAMPO_OBRIGATORIO_ISS(QObject* first, QObject* second, const QStrin
     if (!ui::textOf(first).isEmpty() && !ui::textOf(second).isEmpty()) return true;
     const rules::Refusal r = requiredPairMissing(label);
     ui::MsgBox(r.text, r.style, r.title);
+    return false;
+}
+
+const QString kInformeDataCorreta = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
+
+bool VALIDAR_DATA_CAIXA(ui::MaskEdBox* box) {
+    if (box->isEmpty()) return true;
+    const std::optional<QString> refused = datecheck::dateRefusal(box->Text());
+    if (!refused) return true;
+    box->setText(box->emptyText());
+    ui::MsgBox(*refused, ui::vbOKOnly);
+    ui::MsgBox(kInformeDataCorreta, ui::vbOKOnly);
     return false;
 }
 

@@ -692,10 +692,9 @@ step::Verdict SIS_FRMRCFI::validate() {
         }
         return step::Verdict::admit();
     }
-    if (s == kConcluir && MSKDT_FIM->Text() != kMascara && !VALIDAR_DATA(MSKDT_FIM->Text())) {
-        ui::MsgBox(rcfi::kDataInvalida, ui::vbOKOnly);
-        MSKDT_FIM->setText(kMascara);
+    if (s == kConcluir && !VALIDAR_DATA_CAIXA(MSKDT_FIM)) {
         TABGERAL->setTab(kTabSolucao);
+        MSKDT_FIM->setFocus();
         return step::Verdict::refuse();
     }
     return step::Verdict::admit();
@@ -753,6 +752,8 @@ void SIS_FRMRCFI::BtConcluir_Click() {
         a.cus = login::context().userCode;
         if (const auto no = rcfi::responder(a)) {
             setState(before);
+            // A closing date the writer refused leaves the box before the refusal shows.
+            if (no->text == rcfi::kDataInvalida) MSKDT_FIM->setText(kMascara);
             step::show(*no);
             // Answered elsewhere meanwhile: the report is shown again as it now stands.
             if (no->moved) INICIAR_TELA();
@@ -850,9 +851,7 @@ void SIS_FRMRCFI::CMBJUSTIFICATIVA_RCFI_Click() {
 
 void SIS_FRMRCFI::MSKDT_FIM_LostFocus() {
     proc(QStringLiteral("MSKDT_FIM_LostFocus"), [this] {
-        if (MSKDT_FIM->Text() == kMascara || VALIDAR_DATA(MSKDT_FIM->Text())) return;
-        ui::MsgBox(rcfi::kDataInvalida, ui::vbOKOnly);
-        MSKDT_FIM->setText(kMascara);
+        VALIDAR_DATA_CAIXA(MSKDT_FIM);
     });
 }
 

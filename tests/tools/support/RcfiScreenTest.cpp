@@ -330,20 +330,42 @@ TEST_F(RcfiScreenTest, TheSupportAnswersWithEachPosition) {
     EXPECT_EQ(count(V, QStringLiteral("VANTORIS_RCFI"), QStringLiteral("RCFI = 540004 AND SPK = 970 AND pTecSis IS NULL AND SOLUCAO IS NULL")), 1);
 }
 
+// A seam that notes what the closing-date box showed behind each message box.
+struct WatchingDate : ui::ScriptedUi {
+    SIS_FRMRCFI* form = nullptr;
+    QStringList behind;
+    int msgBox(const QString& text, int style, const QString& title) override {
+        if (form) behind << form->MSKDT_FIM->Text();
+        return ScriptedUi::msgBox(text, style, title);
+    }
+};
+
+// Refused on leaving the box and again at Concluir: the box is emptied before either refusal
+// shows, so the refused date never stays beside it, and nothing is written.
 TEST_F(RcfiScreenTest, AClosingDateTypedInPartOrImpossibleIsRefused) {
-    for (const char* typed : {"31/04/2026", "12/1_/2026"}) {
-        SCOPED_TRACE(typed);
-        auto& f = openFromList(QStringLiteral("540001"));
-        answer(f, QStringLiteral("RESOLVIDO - PROTOCOLO ENCERRADO"), QStringLiteral("CORREÇÃO APLICADA NO SISTEMA"),
-               QStringLiteral("FALHA DE PROGRAMA CORRIGIDA"));
-        f.MSKDT_FIM->setText(QString::fromLatin1(typed));
-        ui->clear();
-        f.BtConcluir_Click();
-        ASSERT_FALSE(ui->messages.isEmpty());
-        EXPECT_EQ(ui->last().text, rcfi::kDataInvalida);
-        EXPECT_EQ(f.MSKDT_FIM->Text(), QStringLiteral("__/__/____"));
-        EXPECT_EQ(column(QStringLiteral("540001"), QStringLiteral("SPK")), QStringLiteral("970"));
-        f.BTCANCELAR_Click();
+    ui.reset();
+    auto* watching = new WatchingDate;
+    ui.reset(watching);
+    for (const char* typed : {"31/04/2026", "31/02/2027", "12/1_/2026"}) {
+        for (bool leaving : {true, false}) {
+            SCOPED_TRACE(std::string(typed) + (leaving ? " leaving the box" : " at Concluir"));
+            auto& f = openFromList(QStringLiteral("540001"));
+            watching->form = &f;
+            answer(f, QStringLiteral("RESOLVIDO - PROTOCOLO ENCERRADO"), QStringLiteral("CORREÇÃO APLICADA NO SISTEMA"),
+                   QStringLiteral("FALHA DE PROGRAMA CORRIGIDA"));
+            f.MSKDT_FIM->setText(QString::fromLatin1(typed));
+            ui->clear();
+            watching->behind.clear();
+            if (leaving) f.MSKDT_FIM_LostFocus();
+            else f.BtConcluir_Click();
+            ASSERT_EQ(ui->messages.size(), 2);
+            EXPECT_EQ(ui->last().text, rcfi::kDataInvalida);
+            EXPECT_EQ(watching->behind, (QStringList{QStringLiteral("__/__/____"), QStringLiteral("__/__/____")}));
+            EXPECT_EQ(f.MSKDT_FIM->Text(), QStringLiteral("__/__/____"));
+            EXPECT_EQ(column(QStringLiteral("540001"), QStringLiteral("SPK")), QStringLiteral("970"));
+            watching->form = nullptr;
+            f.BTCANCELAR_Click();
+        }
     }
 }
 
