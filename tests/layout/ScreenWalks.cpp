@@ -491,6 +491,11 @@ QList<Step> calculatorWalk() {
                  auto& f = ui::Forms::get<SIS_FRMCALCULADORA>();
                  typed(f, QStringLiteral("LIMPA 1 X 3 / 123456789 + 1 / 7 ="));
                  return static_cast<ui::Form*>(&f);
+             }},
+            {QStringLiteral("total de divisao por zero"), [typed] {
+                 auto& f = ui::Forms::get<SIS_FRMCALCULADORA>();
+                 typed(f, QStringLiteral("LIMPA 8 / 0 ="));
+                 return static_cast<ui::Form*>(&f);
              }}};
 }
 
@@ -531,6 +536,12 @@ QList<Step> addressBookWalk() {
     };
     return {{QStringLiteral("INICIAR"), [form] { return static_cast<ui::Form*>(form()); }},
             {QStringLiteral("INFORMAR"), [listing] { return static_cast<ui::Form*>(listing()); }},
+            {QStringLiteral("INFORMAR nada encontrado"), [listing] {
+                 SIS_FRMAGENDA* f = listing();
+                 f->TXTPESQUISA->setText_(QStringLiteral("NINGUEM"));
+                 ui::sendKeys(f->TXTPESQUISA, QStringLiteral("\r"));
+                 return static_cast<ui::Form*>(f);
+             }},
             {QStringLiteral("CONSULTAR"), [listing] {
                  SIS_FRMAGENDA* f = listing();
                  f->GRIDDADOS->clickCell(2, 0);
@@ -589,6 +600,7 @@ QList<Step> serviceTaskWalk() {
                  SIS_FRMGERSERV* f = form();
                  f->CMBTIPOSERVICO->pick(QStringLiteral("INTERNO"));
                  f->CMBACAO->pick(QStringLiteral("SERVIÇO INTERNO"));
+                 f->TXTASSUNTO->setText_(QStringLiteral("CONFERIR O LOTE DE INSPEÇÃO 12 E SEPARAR AS UNIDADES REPROVADAS PARA A BANCADA"));
                  return static_cast<ui::Form*>(f);
              }},
             {QStringLiteral("LER cliente"), [read] {
@@ -640,6 +652,15 @@ QList<Step> mailWalk() {
             at("LER", [form] {
                 SIS_FRMCORREIO* f = form();
                 f->BTLER->click();
+                return f;
+            }),
+            at("SEL de contato novo", [form] {
+                SIS_FRMCORREIO* f = form();
+                f->BTCANCELAR->click();
+                f->CMBSEL->pick(QStringLiteral("CORREIO-CONSULTAR MENSAGENS"));
+                f->CMBOPCAO->pick(QStringLiteral("MENSAGEM LIDAS"));
+                for (int r = 1; r < f->GRIDCORREIO->Rows(); ++r)
+                    if (f->GRIDCORREIO->TextMatrix(r, SIS_FRMCORREIO::kColMsg) == QLatin1String("561003")) f->GRIDCORREIO->dblClickCell(r, 0);
                 return f;
             }),
             at("ANOTAR", [form] {
@@ -741,6 +762,12 @@ QList<Step> hubWalk() {
                  SIS_FRMAJUDA* f = lookup();
                  f->TXTNUMERO->clear();
                  ui::sendKeys(f->TXTNUMERO, QStringLiteral("970\r"));
+                 return static_cast<ui::Form*>(f);
+             }},
+            {QStringLiteral("SPK numero recusado"), [lookup] {
+                 SIS_FRMAJUDA* f = lookup();
+                 f->TXTNUMERO->clear();
+                 ui::sendKeys(f->TXTNUMERO, QStringLiteral("1500\r"));
                  return static_cast<ui::Form*>(f);
              }}};
 }
