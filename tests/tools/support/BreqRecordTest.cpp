@@ -7,7 +7,9 @@
 #include "tests/support/DbTest.h"
 #include "tools/support/BreqRecord.h"
 
+#include <array>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace testing_support;
@@ -51,6 +53,36 @@ protected:
     int protocols() { return count(D, QStringLiteral("VANTORIS_BREQ")); }
     int positions() { return count(D, QStringLiteral("vantoris_breq_pds_arqposicao")); }
     QString erro(int nr) { return row(QStringLiteral("SELECT CONCAT_WS('/', SPK, NR_BREQ) FROM VANTORIS_ERRO WHERE NR_ERRO = %1").arg(nr)); }
+    // A correction filed, as a console then shows it.
+    static breq::Protocol stored() {
+        const breq::Result filed = breq::salvar(correction(), stamp());
+        EXPECT_FALSE(filed.refusal);
+        breq::Protocol p = correction();
+        p.nr = QString::number(filed.nr);
+        p.versionShown = QStringLiteral("0");
+        return p;
+    }
+    // Two consoles, each on a connection of its own, running their command at the same moment.
+    static std::array<breq::Result, 2> atOnce(const std::function<breq::Result(int)>& command) {
+        std::atomic<int> ready{0};
+        std::array<breq::Result, 2> results;
+        auto console = [&](int i) {
+            try {
+                db::ABRIR_CONEXAO(D);
+                ++ready;
+                while (ready < 2) std::this_thread::yield();
+                results[i] = command(i);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+            db::rollbackAll();
+            db::resetConnections();
+        };
+        std::thread a(console, 0), b(console, 1);
+        a.join();
+        b.join();
+        return results;
+    }
 };
 
 TEST_F(BreqRecordTest, ACorrectionFromAnErrorIsStoredAsTypedAndTakesTheError) {
@@ -144,11 +176,7 @@ TEST_F(BreqRecordTest, AClosingPositionOnANewCorrectionStoresEveryRowAndClosesTh
 }
 
 TEST_F(BreqRecordTest, APositionOnAStoredProtocolFollowsItAsShown) {
-    const breq::Result filed = breq::salvar(correction(), stamp());
-    ASSERT_FALSE(filed.refusal);
-    breq::Protocol p = correction();
-    p.nr = QString::number(filed.nr);
-    p.versionShown = QStringLiteral("0");
+    breq::Protocol p = stored();
     p.detalhe.clear();
     p.prioridade = QStringLiteral("BAIXA");
     breq::Position add{breq::kAdicionar, QStringLiteral("EM ANÁLISE"), {}, {}};
@@ -202,11 +230,7 @@ TEST_F(BreqRecordTest, OfTwoPositionsOnAProtocolAsBothShowedItTheSecondIsRefused
         SCOPED_TRACE(c.what);
         sql(D, QStringLiteral("DELETE FROM vantoris_breq_pds_arqposicao; DELETE FROM VANTORIS_BREQ; "
                               "UPDATE VANTORIS_ERRO SET SPK = 975, NR_BREQ = NULL WHERE NR_ERRO = 41"));
-        const breq::Result filed = breq::salvar(correction(), stamp());
-        ASSERT_FALSE(filed.refusal);
-        breq::Protocol shown = correction();
-        shown.nr = QString::number(filed.nr);
-        shown.versionShown = one(D, QStringLiteral("SELECT VERSAO FROM VANTORIS_BREQ WHERE NR_BREQ = ") + shown.nr).toString();
+        const breq::Protocol shown = stored();
         breq::Protocol first = shown, second = shown;
         first.detalhe = QStringLiteral("DETALHE DA PRIMEIRA");
         second.detalhe = QStringLiteral("DETALHE DA SEGUNDA");
@@ -226,31 +250,12 @@ TEST_F(BreqRecordTest, OfTwoPositionsOnAProtocolAsBothShowedItTheSecondIsRefused
 
 // The same at once, from two connections: one position is kept, the other console is told.
 TEST_F(BreqRecordTest, TwoConsolesEnteringAPositionAtOnceKeepOne) {
-    const breq::Result filed = breq::salvar(correction(), stamp());
-    ASSERT_FALSE(filed.refusal);
-    breq::Protocol shown = correction();
-    shown.nr = QString::number(filed.nr);
-    shown.versionShown = QStringLiteral("0");
-    std::atomic<int> ready{0};
-    breq::Result results[2];
-    auto console = [&](int i) {
-        try {
-            db::ABRIR_CONEXAO(D);
-            breq::Protocol p = shown;
-            p.detalhe = QStringLiteral("DETALHE %1").arg(i);
-            const breq::Position add{breq::kAdicionar, QStringLiteral("POSIÇÃO %1").arg(i), {}, {}};
-            ++ready;
-            while (ready < 2) std::this_thread::yield();
-            results[i] = breq::concluir(p, add, stamp());
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-        db::rollbackAll();
-        db::resetConnections();
-    };
-    std::thread a(console, 0), b(console, 1);
-    a.join();
-    b.join();
+    const breq::Protocol shown = stored();
+    const auto results = atOnce([&](int i) {
+        breq::Protocol p = shown;
+        p.detalhe = QStringLiteral("DETALHE %1").arg(i);
+        return breq::concluir(p, {breq::kAdicionar, QStringLiteral("POSIÇÃO %1").arg(i), {}, {}}, stamp());
+    });
     const int winner = results[0].refusal ? 1 : 0;
     ASSERT_FALSE(results[winner].refusal);
     ASSERT_TRUE(results[1 - winner].refusal);
@@ -308,23 +313,7 @@ TEST_F(BreqRecordTest, AProcessInDevelopmentGetsOneProtocolAndItsStatus) {
 }
 
 TEST_F(BreqRecordTest, TwoConsolesAskingForTheSameProcessAtOnceFileOneProtocol) {
-    std::atomic<int> ready{0};
-    breq::Result results[2];
-    auto console = [&](int i) {
-        try {
-            db::ABRIR_CONEXAO(D);
-            ++ready;
-            while (ready < 2) std::this_thread::yield();
-            results[i] = breq::gerarPds(pds(), kEmTestes, stamp());
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-        db::rollbackAll();
-        db::resetConnections();
-    };
-    std::thread a(console, 0), b(console, 1);
-    a.join();
-    b.join();
+    const auto results = atOnce([&](int) { return breq::gerarPds(pds(), kEmTestes, stamp()); });
     EXPECT_EQ(protocols(), 1);
     const int winner = results[0].refusal ? 1 : 0;
     ASSERT_FALSE(results[winner].refusal);
