@@ -748,7 +748,11 @@ void SIS_FRMBREQ::BtConcluir_Click() {
     proc(QStringLiteral("BtConcluir_Click"), [this] {
         setState(kConcluir);
         const breq::Result r = breq::concluir(protocol(), position(), stamp());
-        if (refused(r)) return;
+        if (refused(r)) {
+            // Changed elsewhere meanwhile: the protocol as it now stands; the position typed stays.
+            if (r.refusal->moved) MOSTRAR_DADOS();
+            return;
+        }
         LBLNR_BREQ->setCaption(QString::number(r.nr));
         BTCANCELAR_Click();
     });

@@ -198,4 +198,32 @@ TEST_F(BreqScreenTest, AClosingPositionClosesTheCorrectionWithItsError) {
     EXPECT_EQ(row(QStringLiteral("SELECT DATA FROM vantoris_doc_pke_processo WHERE PKE = 9984")), today().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
+// Two consoles with one protocol on screen: the position entered second is refused, nothing of
+// it written, and that console shows the protocol as the first left it, its position kept.
+TEST_F(BreqScreenTest, APositionOnAProtocolChangedElsewhereIsRefusedAndTheProtocolShownAgain) {
+    SIS_FRMBREQ& f = screen();
+    find(f, 5453, QStringLiteral("103"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL"));
+    f.TXTDETALHE_BREQ->setText_(QStringLiteral("DETALHE DESTA ESTAÇÃO"));
+    f.CHKFIN->click();
+    f.CMBPOSICAO_BREQ->pick(QStringLiteral("ADICIONAR POSIÇÃO BREQ"));
+    ui::sendKeys(f.TXTPOSICAO_BREQ, QStringLiteral("EM TESTE"));
+    // Meanwhile another console adds its position, the priority unchanged.
+    sql(D, QStringLiteral("UPDATE VANTORIS_BREQ SET DESCRICAO_BREQ = 'DETALHE DA OUTRA ESTAÇÃO', VERSAO = VERSAO + 1 WHERE NR_BREQ = 103"));
+    const int positions = count(D, QStringLiteral("vantoris_breq_pds_arqposicao"), QStringLiteral("NR_BREQ = 103"));
+    ui->clear();
+    f.BtConcluir_Click();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, QStringLiteral("O PROTOCOLO BREQ 103 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
+    EXPECT_EQ(row(QStringLiteral("SELECT DESCRICAO_BREQ FROM VANTORIS_BREQ WHERE NR_BREQ = 103")), QStringLiteral("DETALHE DA OUTRA ESTAÇÃO"));
+    EXPECT_EQ(count(D, QStringLiteral("vantoris_breq_pds_arqposicao"), QStringLiteral("NR_BREQ = 103")), positions);
+    EXPECT_EQ(f.TXTDETALHE_BREQ->Text(), QStringLiteral("DETALHE DA OUTRA ESTAÇÃO"));
+    EXPECT_EQ(f.TXTPOSICAO_BREQ->Text(), QStringLiteral("EM TESTE"));
+    // Entered again on the protocol as it now stands: written.
+    ui->clear();
+    f.BtConcluir_Click();
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count(D, QStringLiteral("vantoris_breq_pds_arqposicao"), QStringLiteral("NR_BREQ = 103")), positions + 1);
+}
+
 } // namespace
