@@ -196,6 +196,12 @@ void ABERTURA_SENHA::BtOK_Click() {
         }
         // What an earlier attempt (perhaps of another user) found is not this attempt's.
         for (ui::Label* l : {LBLSETOR, LBLDOE, LBLDTVAL, LBLDIAS}) l->clear();
+        // A database behind this program lacks what its screens read: refused here, by name.
+        if (!signin::VERIFICAR_ESQUEMA()) {
+            LBLCUS->setCaption(QStringLiteral("0"));
+            recusar();
+            return;
+        }
         const QString login = TXTUSUARIO->Text();
         const QDateTime now = ui::Now();
         // After repeated failures the name waits on this computer: refused unchecked, at once.

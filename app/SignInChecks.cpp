@@ -1,6 +1,8 @@
 #include "app/SignInChecks.h"
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
+#include "db/Migrations.h"
+#include "db/Schema.h"
 #include "db/Sql.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
@@ -12,6 +14,38 @@ namespace signin {
 const QString kConnectionFailed = QStringLiteral(
     "A Conexao Com o Banco de dados MYSQL , não foi aberta,INFORME AO SUPERVISOR DO SISTEMA VANTORIS 18");
 const QString kAccessDenied = QStringLiteral("ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !");
+
+QString schemaBehindMessage(const QString& database, const QString& firstMissing, int missing) {
+    return QStringLiteral("O BANCO DE DADOS %1 ESTÁ EM UMA VERSÃO ANTERIOR À DESTE PROGRAMA: FALTA O PASSO %2%3. "
+                          "O ACESSO NÃO FOI LIBERADO. INFORME AO SUPERVISOR DO SISTEMA: O COMANDO tesron-setup APLICA OS PASSOS "
+                          "QUE FALTAM (NUM SERVIDOR DE PRODUÇÃO, tesron-setup --print-sql OS MOSTRA PARA O ADMINISTRADOR APLICAR).")
+        .arg(database, firstMissing,
+             missing > 1 ? QStringLiteral(" (E MAIS %1)").arg(missing - 1) : QString());
+}
+
+QString schemaAheadMessage(const QString& database, const QString& unknown) {
+    return QStringLiteral("O BANCO DE DADOS %1 JÁ ESTÁ EM UMA VERSÃO POSTERIOR À DESTE PROGRAMA (PASSO %2, QUE ESTE PROGRAMA NÃO "
+                          "CONHECE): UMA VERSÃO MAIS NOVA DO PROGRAMA JÁ O ATUALIZOU. ATUALIZE ESTE PROGRAMA; ATÉ LÁ, ALGUMA TELA PODE FALHAR.")
+        .arg(database, unknown);
+}
+
+bool VERIFICAR_ESQUEMA() {
+    for (const QString& purpose : db::setupPurposes()) {
+        db::ABRIR_CONEXAO(purpose);
+        if (db::CONEXAO_ABERTA == 0) continue;
+        const QString database = db::CONEXAO_BANCO().databaseName();
+        const auto applied = db::appliedSteps(db::CONEXAO_BANCO(), database);
+        db::countStatement();
+        db::FECHAR_CONEXAO();
+        const db::VersionGap gap = db::compareSteps(db::builtStepNames(purpose), applied.value_or(QVector<db::AppliedStep>()));
+        if (gap.behind()) {
+            ui::MsgBox(schemaBehindMessage(database, gap.firstMissing, gap.missing), ui::vbCritical, QStringLiteral("ATENÇÃO"));
+            return false;
+        }
+        if (gap.ahead()) ui::MsgBox(schemaAheadMessage(database, gap.unknown), ui::vbExclamation, QStringLiteral("ATENÇÃO"));
+    }
+    return true;
+}
 
 namespace {
 

@@ -1,9 +1,14 @@
-// Prepares a private server: creates the databases with the schema and demo data on
-// first start, gives the client's database user a password of this install's own and
-// rights on the module's databases only, and writes the INI files when none exist.
-// It signs in as the server's owner, by socket identity.
+// Prepares a private server: creates the databases with the schema's steps and the demo data
+// on first start, applies the steps an older data folder lacks on a later one, gives the client's
+// database user a password of this install's own and rights on the module's databases only, and
+// writes the INI files when none exist. It signs in as the server's owner, by socket identity.
+//   tesron-setup --socket PATH
+//   tesron-setup --print-sql [--socket PATH]        the pending steps, for a server's administrator
+//   tesron-setup --print-structure [--socket PATH]  each database's structure as the steps write it
+// Without a socket the two prints read the server through the connection files.
 #include "db/Accounts.h"
 #include "db/Connection.h"
+#include "db/Migrations.h"
 #include "db/Schema.h"
 #include "db/SqlError.h"
 
@@ -34,64 +39,38 @@ QStringList ownIniFiles(const QString& socket) {
     return own;
 }
 
-// The table a CREATE TABLE or INSERT INTO statement names, in lower case (the server folds it).
-QString tableOf(const QString& statement, const QRegularExpression& re) {
-    const auto m = re.match(statement);
+// The table an INSERT INTO statement names, in lower case (the server folds it).
+QString tableOf(const QString& statement) {
+    static const QRegularExpression insert(QStringLiteral(R"(^\s*INSERT\s+(?:IGNORE\s+)?INTO\s+(`[^`]+`|[^\s(`]+))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto m = insert.match(statement);
     return m.hasMatch() ? m.captured(1).remove(QLatin1Char('`')).toLower() : QString();
 }
 
-// A data folder made by an older version lacks the tables and triggers added since: the
-// tables are made with the schema's own fill of them (from rows already there) and their demo
-// rows, the triggers are made. Returns how many tables.
-int addMissingTables(QSqlDatabase admin, const QHash<QString, QString>& dbs) {
-    static const QRegularExpression create(QStringLiteral(R"(^\s*CREATE TABLE\s+(?:IF NOT EXISTS\s+)?(`[^`]+`|[^\s(`]+))"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression insert(QStringLiteral(R"(^\s*INSERT\s+(?:IGNORE\s+)?INTO\s+(`[^`]+`|[^\s(`]+))"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression trigger(QStringLiteral(R"(^\s*CREATE TRIGGER\s+(`[^`]+`|[^\s(`]+))"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const db::SqlScript schema = db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema")));
+// The demo rows of the tables the steps made in an older data folder.
+void addDemoRows(QSqlDatabase admin, const QHash<QString, QString>& dbs, const QHash<QString, QStringList>& made) {
     const db::SqlScript demo = db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo")));
-    db::SqlScript missing;
-    int added = 0;
-    auto present = [&](const QString& sql, const QString& database) {
-        QSqlQuery q(admin);
-        q.prepare(sql);
-        q.addBindValue(database);
-        if (!q.exec()) throw db::SqlError(q.lastError().text());
-        QSet<QString> names;
-        while (q.next()) names << q.value(0).toString();
-        return names;
-    };
-    for (auto it = schema.statements.begin(); it != schema.statements.end(); ++it) {
-        const QString database = dbs.value(it.key());
-        const QSet<QString> tables =
-            present(QStringLiteral("SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"), database);
-        const QSet<QString> triggers =
-            present(QStringLiteral("SELECT LOWER(TRIGGER_NAME) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ?"), database);
-        QSet<QString> made;
-        for (const QString& st : it.value()) {
-            const QString t = tableOf(st, create);
-            const QString g = tableOf(st, trigger);
-            bool wanted;
-            if (!t.isEmpty()) {
-                wanted = !tables.contains(t);
-                if (wanted) {
-                    made << t;
-                    ++added;
-                }
-            } else if (!g.isEmpty()) {
-                wanted = !triggers.contains(g);
-            } else {
-                wanted = made.contains(tableOf(st, insert));
-            }
-            if (wanted) missing.statements[it.key()] << st;
-        }
-        for (const QString& st : demo.statements.value(it.key()))
-            if (made.contains(tableOf(st, insert))) missing.statements[it.key()] << st;
+    db::SqlScript rows;
+    for (auto it = demo.statements.begin(); it != demo.statements.end(); ++it) {
+        const QStringList tables = made.value(it.key());
+        for (const QString& st : it.value())
+            if (tables.contains(tableOf(st))) rows.statements[it.key()] << st;
     }
-    if (!missing.statements.isEmpty()) db::applyScript(admin, missing, dbs);
-    return added;
+    if (!rows.statements.isEmpty()) db::applyScript(admin, rows, dbs);
+}
+
+// The connection of each purpose as the connection files name it (the client's user), for the
+// prints of a server this program does not administer; the databases they name.
+QHash<QString, QString> openFromFiles(QHash<QString, QSqlDatabase>& connections) {
+    QHash<QString, QString> dbs;
+    for (const QString& p : db::setupPurposes()) {
+        db::ABRIR_CONEXAO(p);
+        if (db::CONEXAO_ABERTA == 0)
+            throw db::SqlError(QStringLiteral("the connection file %1 does not open its server").arg(db::iniFileFor(p)));
+        connections.insert(p, db::CONEXAO_BANCO());
+        dbs.insert(p, db::CONEXAO_BANCO().databaseName());
+    }
+    return dbs;
 }
 
 bool signsIn(const QString& socket, const QString& password) {
@@ -114,27 +93,65 @@ bool signsIn(const QString& socket, const QString& password) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString socket;
+    bool printSql = false, printStructure = false, bad = false;
     const QStringList a = app.arguments();
-    for (int i = 1; i + 1 < a.size(); i += 2)
-        if (a[i] == QLatin1String("--socket")) socket = a[i + 1];
-    if (socket.isEmpty()) {
-        std::fprintf(stderr, "usage: tesron-setup --socket PATH\n");
+    for (int i = 1; i < a.size(); ++i) {
+        if (a[i] == QLatin1String("--socket") && i + 1 < a.size()) socket = a[++i];
+        else if (a[i] == QLatin1String("--print-sql")) printSql = true;
+        else if (a[i] == QLatin1String("--print-structure")) printStructure = true;
+        else bad = true;
+    }
+    if (bad || (printSql && printStructure) || (socket.isEmpty() && !printSql && !printStructure)) {
+        std::fprintf(stderr, "usage: tesron-setup --socket PATH\n"
+                             "       tesron-setup --print-sql [--socket PATH]\n"
+                             "       tesron-setup --print-structure [--socket PATH]\n");
         return 2;
     }
     try {
-        QSqlDatabase admin = db::openAdmin(QStringLiteral("setup"), socket);
+        const db::StepLists& steps = db::sourceSteps();
         QHash<QString, QString> dbs;
         for (const QString& p : db::setupPurposes()) dbs.insert(p, db::defaultDatabaseName(p));
+        if (printSql || printStructure) {
+            QHash<QString, QSqlDatabase> connections;
+            if (socket.isEmpty()) {
+                dbs = openFromFiles(connections);
+            } else {
+                const QSqlDatabase admin = db::openAdmin(QStringLiteral("setup"), socket);
+                for (const QString& p : db::setupPurposes()) connections.insert(p, admin);
+            }
+            QString out;
+            if (printSql)
+                out = QStringLiteral("-- The pending schema steps of the module's databases, for the server's administrator to run\n"
+                                     "-- in the server's client (mariadb < this file) as an account that may change structure.\n");
+            for (const QString& p : db::setupPurposes()) {
+                out += QLatin1Char('\n');
+                if (printSql) {
+                    out += db::pendingSteps(connections.value(p), dbs.value(p), steps.value(p));
+                    continue;
+                }
+                const db::Structure s = db::readStructure(connections.value(p), dbs.value(p));
+                out += QStringLiteral("-- @database ") + p + QLatin1Char('\n');
+                if (!s.triggersKnown) out += QStringLiteral("-- (the triggers are not listed to this account)\n");
+                for (const QString& st : db::structureStatements(s)) out += st + QStringLiteral(";\n\n");
+            }
+            std::fputs(out.toUtf8().constData(), stdout);
+            return 0;
+        }
+
+        QSqlDatabase admin = db::openAdmin(QStringLiteral("setup"), socket);
         QSqlQuery q(admin);
         q.exec(QStringLiteral("SHOW DATABASES LIKE 'vantoris18'"));
-        if (!q.next()) {
+        const bool fresh = !q.next();
+        if (fresh)
             for (const QString& d : dbs)
                 q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(d));
-            db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema"))), dbs);
+        const db::MigrateReport report = db::migrate(admin, dbs, steps);
+        if (fresh) {
             db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo"))), dbs);
             std::printf("Databases created with the demo data.\n");
-        } else if (const int added = addMissingTables(admin, dbs)) {
-            std::printf("%d tables this version added were made, with their demo rows.\n", added);
+        } else if (report.changed()) {
+            addDemoRows(admin, dbs, report.tablesMade);
+            std::printf("%s\n", qPrintable(report.line(dbs)));
         }
 
         const bool existed = db::userExists(admin, kClient);

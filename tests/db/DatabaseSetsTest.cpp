@@ -1,4 +1,5 @@
 #include "db/Connection.h"
+#include "db/Migrations.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "tests/support/DbSets.h"
@@ -64,7 +65,7 @@ QMap<QString, QString> observe(const QHash<QString, QString>& dbs) {
     return out;
 }
 
-// A set made here and now from the schema files, the way the pool makes one.
+// A set made here and now by the schema's steps, the way the pool makes one.
 class FreshSet {
 public:
     explicit FreshSet(Kind kind) {
@@ -74,7 +75,7 @@ public:
             run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(name));
             dbs.insert(p, name);
         }
-        db::applyScript(TestDatabase::admin(), db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema"))), dbs);
+        db::migrate(TestDatabase::admin(), dbs, db::sourceSteps());
         if (kind == Kind::Demo) db::applyScript(TestDatabase::admin(), db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo"))), dbs);
     }
     ~FreshSet() {

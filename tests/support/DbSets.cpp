@@ -1,5 +1,6 @@
 #include "tests/support/DbSets.h"
 #include "db/Accounts.h"
+#include "db/Migrations.h"
 #include "db/Schema.h"
 #include "tests/support/DbTest.h"
 
@@ -71,13 +72,21 @@ QHash<QString, QVector<Statement>> byTable(const db::SqlScript& s, const QVector
 const QString& scriptsHash() {
     static const QString hash = [] {
         QCryptographicHash h(QCryptographicHash::Sha1);
+        QStringList files;
         for (const char* folder : {"db/schema", "db/demo"}) {
             const QString dir = db::sourceFile(QLatin1String(folder));
-            for (const QString& file : QStringList(dir + QStringLiteral("/manifest.txt")) + db::manifestFiles(dir)) {
-                struct stat st;
-                if (::stat(file.toLocal8Bit().constData(), &st) != 0) fail(QStringLiteral("cannot read ") + file);
-                h.addData(QStringLiteral("%1 %2 %3.%4\n").arg(file).arg(st.st_size).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec).toUtf8());
-            }
+            files << dir + QStringLiteral("/manifest.txt") << db::manifestFiles(dir);
+        }
+        // The sets are made by the schema's steps.
+        const QString steps = db::sourceFile(QStringLiteral("db/migrations"));
+        for (const QString& p : db::setupPurposes()) {
+            const QDir dir(steps + QLatin1Char('/') + db::folderOfPurpose(p));
+            for (const QString& f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) files << dir.filePath(f);
+        }
+        for (const QString& file : files) {
+            struct stat st;
+            if (::stat(file.toLocal8Bit().constData(), &st) != 0) fail(QStringLiteral("cannot read ") + file);
+            h.addData(QStringLiteral("%1 %2 %3.%4\n").arg(file).arg(st.st_size).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec).toUtf8());
         }
         return QString::fromLatin1(h.result().toHex().left(16));
     }();
@@ -478,6 +487,12 @@ void restoreTables(const QHash<QString, QString>& dbs, const QSet<QString>& tabl
             current = dbName;
         }
         const QString t = tableOf(key);
+        // The step table holds the steps that made the set, in an empty set too.
+        if (t == db::kStepTable) {
+            exec(q, QStringLiteral("DELETE FROM `%1`").arg(t));
+            db::recordSteps(TestDatabase::admin(), dbName, db::sourceSteps().value(purposeOf(key)));
+            continue;
+        }
         const bool hasCounter = ref.start.contains(key);
         const qint64 start = ref.start.value(key, 1);
         if (written.value(key) > kTruncateAbove) {
@@ -544,7 +559,7 @@ void DbSet::build(Kind kind) {
     }
     db::setUserPassword(TestDatabase::admin(), userOf(m_index), db::newPassword());
     db::grantClientRights(TestDatabase::admin(), userOf(m_index), m_dbs.values());
-    db::applyScript(TestDatabase::admin(), scripts().schema, m_dbs);
+    db::migrate(TestDatabase::admin(), m_dbs, db::sourceSteps());
     writeReference(m_dbs);
     State s;
     s.schema = scriptsHash();

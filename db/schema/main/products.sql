@@ -44,7 +44,9 @@ CREATE TABLE SIS_PRODUTO (
 -- own triggers keep it, whichever program writes the register. A key shared by two pieces only
 -- brings extra candidates: the search still tests the name itself. Each piece carries its
 -- name, so the products holding a piece are read in name order from the index, a screen at a
--- time, and the text is tested on the name there before the product is read.
+-- time, and the text is tested on the name there before the product is read. The pieces of
+-- the names a register held before the tables were made are written once by a step of
+-- db/migrations/main.
 CREATE TABLE SIS_PRODUTO_NOME_PEDACO (
   CHAVE INT UNSIGNED NOT NULL,
   CODPROD INT NOT NULL,
@@ -74,11 +76,6 @@ CREATE TRIGGER SIS_PRODUTO_PEDACO_RETIRA AFTER DELETE ON SIS_PRODUTO FOR EACH RO
   DELETE T FROM seq_1_to_253 S JOIN SIS_PRODUTO_NOME_PEDACO T
     ON T.CHAVE = CRC32(WEIGHT_STRING(SUBSTRING(OLD.NOME_PRODUTO, S.seq, 3) COLLATE utf8mb4_unicode_ci)) AND T.NOME = OLD.NOME_PRODUTO AND T.CODPROD = OLD.CODPROD
   WHERE S.seq <= CHAR_LENGTH(OLD.NOME_PRODUTO) - 2;
-
--- The pieces of the names a register made before them already holds (empty on a new one).
-INSERT IGNORE INTO SIS_PRODUTO_NOME_PEDACO (CHAVE, CODPROD, NOME)
-  SELECT CRC32(WEIGHT_STRING(SUBSTRING(A.NOME_PRODUTO, S.seq, 3) COLLATE utf8mb4_unicode_ci)), A.CODPROD, A.NOME_PRODUTO
-  FROM SIS_PRODUTO A STRAIGHT_JOIN seq_1_to_253 S ON S.seq <= CHAR_LENGTH(A.NOME_PRODUTO) - 2;
 
 -- The pieces of one and two characters of each name, kept as those of three are: a search
 -- "containing" a text that short looks the text itself up here.
@@ -111,10 +108,6 @@ CREATE TRIGGER SIS_PRODUTO_PEDACO_CURTO_RETIRA AFTER DELETE ON SIS_PRODUTO FOR E
     ON T.CHAVE = CRC32(WEIGHT_STRING(SUBSTRING(OLD.NOME_PRODUTO, S.seq, L.seq) COLLATE utf8mb4_unicode_ci)) AND T.NOME = OLD.NOME_PRODUTO AND T.CODPROD = OLD.CODPROD
   WHERE S.seq + L.seq - 1 <= CHAR_LENGTH(OLD.NOME_PRODUTO);
 
-INSERT IGNORE INTO SIS_PRODUTO_NOME_PEDACO_CURTO (CHAVE, CODPROD, NOME)
-  SELECT CRC32(WEIGHT_STRING(SUBSTRING(A.NOME_PRODUTO, S.seq, L.seq) COLLATE utf8mb4_unicode_ci)), A.CODPROD, A.NOME_PRODUTO
-  FROM SIS_PRODUTO A STRAIGHT_JOIN seq_1_to_255 S STRAIGHT_JOIN seq_1_to_2 L ON S.seq + L.seq - 1 <= CHAR_LENGTH(A.NOME_PRODUTO);
-
 -- The pieces of six characters of each name, kept as those of three are: a longer text whose
 -- pieces of three are each common but seldom together (in no name, or only far down the names'
 -- order) is found through the rarest of its pieces of six instead.
@@ -146,10 +139,6 @@ CREATE TRIGGER SIS_PRODUTO_PEDACO_LONGO_RETIRA AFTER DELETE ON SIS_PRODUTO FOR E
   DELETE T FROM seq_1_to_250 S JOIN SIS_PRODUTO_NOME_PEDACO_LONGO T
     ON T.CHAVE = CRC32(WEIGHT_STRING(SUBSTRING(OLD.NOME_PRODUTO, S.seq, 6) COLLATE utf8mb4_unicode_ci)) AND T.NOME = OLD.NOME_PRODUTO AND T.CODPROD = OLD.CODPROD
   WHERE S.seq <= CHAR_LENGTH(OLD.NOME_PRODUTO) - 5;
-
-INSERT IGNORE INTO SIS_PRODUTO_NOME_PEDACO_LONGO (CHAVE, CODPROD, NOME)
-  SELECT CRC32(WEIGHT_STRING(SUBSTRING(A.NOME_PRODUTO, S.seq, 6) COLLATE utf8mb4_unicode_ci)), A.CODPROD, A.NOME_PRODUTO
-  FROM SIS_PRODUTO A STRAIGHT_JOIN seq_1_to_250 S ON S.seq <= CHAR_LENGTH(A.NOME_PRODUTO) - 5;
 
 CREATE TABLE SIS_PRODUTO_ESTOQUE (
   CODPROD INT NOT NULL PRIMARY KEY,

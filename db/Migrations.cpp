@@ -1,0 +1,704 @@
+#include "db/Migrations.h"
+#include "db/Schema.h"
+#include "db/SqlError.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace db {
+
+const QString kStepTable = QStringLiteral("tesron_migracao");
+
+namespace detail {
+QStringList builtStepFiles();   // "main/0001-baseline", ... (generated at build time)
+}
+
+namespace {
+
+const auto kCi = QRegularExpression::CaseInsensitiveOption;
+
+QString stepTableDdl(const QString& database) {
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS `%1`.`%2` (\n"
+                          "  PASSO INT NOT NULL PRIMARY KEY,\n"
+                          "  NOME VARCHAR(120) NOT NULL,\n"
+                          "  CHECKSUM CHAR(64) NOT NULL,\n"
+                          "  APLICADO_EM DATETIME NOT NULL\n"
+                          ") ENGINE=InnoDB")
+        .arg(database, kStepTable);
+}
+
+int serverCode(const QSqlError& e) { return e.nativeErrorCode().toInt(); }
+
+[[noreturn]] void failed(const QSqlQuery& q, const QString& what) {
+    throw SqlError(q.lastError().text() + QStringLiteral(" [") + what.left(200) + QLatin1Char(']'), serverCode(q.lastError()));
+}
+
+void exec(QSqlQuery& q, const QString& sql) {
+    if (!q.exec(sql)) failed(q, sql);
+}
+
+QString quoted(const QString& name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
+
+// A name as a statement may write it: bare or between backticks.
+const QString kName = QStringLiteral("`?([A-Za-z0-9_$]+)`?");
+
+bool rowStatement(const QString& st) {
+    static const QRegularExpression re(QStringLiteral(R"(^\s*(INSERT|UPDATE|DELETE|REPLACE)\b)"), kCi);
+    return re.match(st).hasMatch();
+}
+
+} // namespace
+
+QString folderOfPurpose(const QString& purpose) {
+    if (purpose == QLatin1String("VANTORIS")) return QStringLiteral("main");
+    if (purpose == QLatin1String("VANTORIS_DOC")) return QStringLiteral("documentation");
+    if (purpose == QLatin1String("PELUMA")) return QStringLiteral("settings");
+    if (purpose == QLatin1String("VANTORIS_LOG")) return QStringLiteral("log");
+    return QString();
+}
+
+StepLists readSteps(const QString& root) {
+    static const QRegularExpression fileName(QStringLiteral(R"(^([0-9]{4})-([a-z0-9]+(?:-[a-z0-9]+)*)\.sql$)"));
+    StepLists out;
+    for (const QString& purpose : setupPurposes()) {
+        const QString folder = root + QLatin1Char('/') + folderOfPurpose(purpose);
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+        QVector<Step>& steps = out[purpose];
+        for (const QString& f : files) {
+            const auto m = fileName.match(f);
+            if (!m.hasMatch()) throw SqlError(QStringLiteral("a step's file is named NNNN-what.sql: ") + folder + QLatin1Char('/') + f);
+            Step s;
+            s.number = m.captured(1).toInt();
+            s.name = f.chopped(4);
+            if (s.number != steps.size() + 1)
+                throw SqlError(QStringLiteral("the steps of %1 are numbered 1, 2, 3 ... without a gap: %2").arg(folder, f));
+            QFile file(folder + QLatin1Char('/') + f);
+            if (!file.open(QIODevice::ReadOnly)) throw SqlError(QStringLiteral("cannot read ") + file.fileName());
+            const QByteArray bytes = file.readAll();
+            s.checksum = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+            const SqlScript script = parseSqlScript(QString::fromUtf8(bytes));
+            for (const QStringList& part : script.statements) s.statements << part;
+            steps.push_back(s);
+        }
+    }
+    return out;
+}
+
+const StepLists& sourceSteps() {
+    static const StepLists steps = readSteps(sourceFile(QStringLiteral("db/migrations")));
+    return steps;
+}
+
+QStringList builtStepNames(const QString& purpose) {
+    const QString prefix = folderOfPurpose(purpose) + QLatin1Char('/');
+    QStringList names;
+    for (const QString& f : detail::builtStepFiles())
+        if (f.startsWith(prefix)) names << f.mid(prefix.size());
+    names.sort();
+    return names;
+}
+
+std::optional<QVector<AppliedStep>> appliedSteps(QSqlDatabase c, const QString& database) {
+    QSqlQuery q(c);
+    const QString sql = QStringLiteral("SELECT PASSO, NOME, CHECKSUM FROM `%1`.`%2` ORDER BY PASSO").arg(database, kStepTable);
+    if (!q.exec(sql)) {
+        if (serverCode(q.lastError()) == 1146) return std::nullopt;   // no such table
+        failed(q, sql);
+    }
+    QVector<AppliedStep> out;
+    while (q.next()) out.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+    return out;
+}
+
+VersionGap compareSteps(const QStringList& known, const QVector<AppliedStep>& applied) {
+    VersionGap g;
+    QSet<QString> recorded;
+    for (const AppliedStep& a : applied) recorded.insert(a.name);
+    for (const QString& k : known)
+        if (!recorded.contains(k)) {
+            if (g.missing++ == 0) g.firstMissing = k;
+        }
+    const QSet<QString> knownSet(known.begin(), known.end());
+    for (const AppliedStep& a : applied)
+        if (!knownSet.contains(a.name)) {
+            g.unknown = a.name;
+            break;
+        }
+    return g;
+}
+
+// ---- structure ----
+
+QString TableShape::text() const {
+    return QStringLiteral("CREATE TABLE %1 (\n  %2\n) %3").arg(quoted(name), (columns + keys).join(QStringLiteral(",\n  ")), options);
+}
+
+QString TriggerShape::text() const {
+    return QStringLiteral("CREATE TRIGGER %1 %2 %3 ON %4 FOR EACH ROW %5").arg(quoted(name), timing, event, quoted(table), body);
+}
+
+int Structure::table(const QString& name) const {
+    for (int i = 0; i < tables.size(); ++i)
+        if (tables[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+namespace {
+
+QString keyName(const QString& line) {
+    static const QRegularExpression named(QStringLiteral(R"(^(?:UNIQUE |FULLTEXT |SPATIAL )?KEY `([^`]+)`)"));
+    static const QRegularExpression constraint(QStringLiteral(R"(^CONSTRAINT `([^`]+)`)"));
+    if (line.startsWith(QLatin1String("PRIMARY KEY"))) return QStringLiteral("PRIMARY");
+    if (const auto m = named.match(line); m.hasMatch()) return m.captured(1);
+    if (const auto m = constraint.match(line); m.hasMatch()) return QStringLiteral("CONSTRAINT ") + m.captured(1);
+    return QString();
+}
+
+QString columnName(const QString& line) {
+    const int end = line.indexOf(QLatin1Char('`'), 1);
+    return line.startsWith(QLatin1Char('`')) && end > 0 ? line.mid(1, end - 1) : QString();
+}
+
+// A CREATE TABLE statement as the server writes it back: one element a line.
+TableShape parseTable(const QString& text) {
+    static const QRegularExpression head(QStringLiteral(R"(^CREATE TABLE `([^`]+)` \($)"));
+    static const QRegularExpression counter(QStringLiteral(R"( AUTO_INCREMENT=[0-9]+)"));
+    const QStringList lines = text.trimmed().split(QLatin1Char('\n'));
+    const auto h = head.match(lines.value(0));
+    if (lines.size() < 3 || !h.hasMatch() || !lines.last().startsWith(QLatin1String(") ")))
+        throw SqlError(QStringLiteral("a table's definition of a form the steps cannot read: ") + text.left(200));
+    TableShape t;
+    t.name = h.captured(1).toLower();
+    t.options = lines.last().mid(2);
+    t.options.remove(counter);
+    for (int i = 1; i + 1 < lines.size(); ++i) {
+        QString l = lines[i];
+        if (!l.startsWith(QLatin1String("  "))) throw SqlError(QStringLiteral("a table's definition of a form the steps cannot read: ") + text.left(200));
+        l = l.mid(2);
+        if (i + 2 < lines.size()) {
+            if (!l.endsWith(QLatin1Char(','))) throw SqlError(QStringLiteral("a table's definition of a form the steps cannot read: ") + text.left(200));
+            l.chop(1);
+        }
+        if (l.startsWith(QLatin1Char('`'))) {
+            t.columns << l;
+            t.columnNames << columnName(l);
+        } else {
+            const QString k = keyName(l);
+            if (k.isEmpty()) throw SqlError(QStringLiteral("a table's element of a form the steps cannot read: ") + l);
+            t.keys << l;
+            t.keyNames << k;
+        }
+    }
+    return t;
+}
+
+TriggerShape parseTrigger(const QString& text) {
+    static const QRegularExpression re(
+        QStringLiteral(R"(^CREATE TRIGGER `([^`]+)` (BEFORE|AFTER) (INSERT|UPDATE|DELETE) ON `([^`]+)` FOR EACH ROW (.*)$)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const auto m = re.match(text.trimmed());
+    if (!m.hasMatch()) throw SqlError(QStringLiteral("a trigger's definition of a form the steps cannot read: ") + text.left(200));
+    return {m.captured(1), m.captured(4).toLower(), m.captured(2), m.captured(3), m.captured(5)};
+}
+
+QString optionValue(const QString& options, const QString& key) {
+    const QRegularExpression re(QStringLiteral("(?:^| )") + key + QStringLiteral("=([^ ]+)"));
+    const auto m = re.match(options);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// Replaces a column's name inside a key's column list (not in the key's own name).
+QString renamedInKey(const QString& key, const QString& from, const QString& to) {
+    const int open = key.indexOf(QLatin1Char('('));
+    if (open < 0) return key;
+    QString tail = key.mid(open);
+    tail.replace(quoted(from), quoted(to), Qt::CaseInsensitive);
+    return key.left(open) + tail;
+}
+
+int indexOfName(const QStringList& names, const QString& name) {
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+} // namespace
+
+Structure readStructure(QSqlDatabase c, const QString& database) {
+    Structure s;
+    QSqlQuery q(c);
+    q.prepare(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_TYPE = 'BASE TABLE'"
+                             " ORDER BY TABLE_NAME"));
+    q.addBindValue(database);
+    if (!q.exec()) failed(q, QStringLiteral("information_schema.TABLES"));
+    QStringList names;
+    while (q.next()) names << q.value(0).toString();
+    for (const QString& n : names) {
+        if (n.compare(kStepTable, Qt::CaseInsensitive) == 0) continue;
+        exec(q, QStringLiteral("SHOW CREATE TABLE %1.%2").arg(quoted(database), quoted(n)));
+        if (!q.next()) throw SqlError(QStringLiteral("SHOW CREATE TABLE ") + n);
+        const QString text = q.value(1).toString();
+        TableShape t = parseTable(text);
+        // What the shape keeps must write the table back as the server did, less its counter.
+        static const QRegularExpression counter(QStringLiteral(R"( AUTO_INCREMENT=[0-9]+)"));
+        if (t.text() != QString(text).remove(counter).replace(QLatin1String("CREATE TABLE `") + n, QLatin1String("CREATE TABLE `") + t.name))
+            throw SqlError(QStringLiteral("a table's definition of a form the steps cannot read: ") + text.left(200));
+        s.tables.push_back(t);
+    }
+    // Triggers are listed only to an account that may make them.
+    q.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM information_schema.USER_PRIVILEGES WHERE PRIVILEGE_TYPE = 'TRIGGER')"
+                             " + (SELECT COUNT(*) FROM information_schema.SCHEMA_PRIVILEGES WHERE PRIVILEGE_TYPE = 'TRIGGER'"
+                             " AND ? LIKE TABLE_SCHEMA)"));
+    q.addBindValue(database);
+    if (!q.exec() || !q.next()) failed(q, QStringLiteral("information_schema.USER_PRIVILEGES"));
+    s.triggersKnown = q.value(0).toInt() > 0;
+    q.prepare(QStringLiteral("SELECT TRIGGER_NAME, EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_STATEMENT"
+                             " FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ?"
+                             " ORDER BY EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER"));
+    q.addBindValue(database);
+    if (!q.exec()) failed(q, QStringLiteral("information_schema.TRIGGERS"));
+    while (q.next())
+        s.triggers.push_back({q.value(0).toString(), q.value(1).toString().toLower(), q.value(2).toString(), q.value(3).toString(),
+                              q.value(4).toString()});
+    return s;
+}
+
+Structure parseStructure(const QStringList& statements) {
+    static const QRegularExpression table(QStringLiteral(R"(^\s*CREATE TABLE\s)"));
+    static const QRegularExpression trigger(QStringLiteral(R"(^\s*CREATE TRIGGER\s)"));
+    Structure s;
+    for (const QString& st : statements) {
+        if (table.match(st).hasMatch()) s.tables.push_back(parseTable(st));
+        else if (trigger.match(st).hasMatch()) s.triggers.push_back(parseTrigger(st));
+        else throw SqlError(QStringLiteral("not a table's nor a trigger's definition: ") + st.left(200));
+    }
+    return s;
+}
+
+QStringList structureStatements(const Structure& s) {
+    QStringList out;
+    for (const TableShape& t : s.tables) out << t.text();
+    for (const TriggerShape& t : s.triggers) out << t.text();
+    return out;
+}
+
+// ---- bringing a database to the baseline ----
+
+bool BringForward::structural() const {
+    return columnsAdded || columnsChanged || keys || obsoleteTriggers || obsoleteTables || obsoleteKeys || renamed;
+}
+
+QString BringForward::summary() const {
+    QStringList parts;
+    auto add = [&](int n, const char* one, const char* many) {
+        if (n) parts << QString::fromLatin1(n == 1 ? one : many).arg(n);
+    };
+    add(tablesMade.size(), "%1 table made", "%1 tables made");
+    if (columnsAdded)
+        parts << QStringLiteral("%1 %2 added in %3 %4")
+                     .arg(columnsAdded)
+                     .arg(columnsAdded == 1 ? QStringLiteral("column") : QStringLiteral("columns"))
+                     .arg(columnTables)
+                     .arg(columnTables == 1 ? QStringLiteral("table") : QStringLiteral("tables"));
+    add(renamed, "%1 column renamed", "%1 columns renamed");
+    add(columnsChanged, "%1 column type changed", "%1 column types changed");
+    add(keys, "%1 index added or widened", "%1 indexes added or widened");
+    add(triggersMade, "%1 trigger made", "%1 triggers made");
+    add(obsoleteTriggers, "%1 obsolete trigger dropped", "%1 obsolete triggers dropped");
+    add(obsoleteTables, "%1 obsolete table dropped", "%1 obsolete tables dropped");
+    add(obsoleteKeys, "%1 obsolete index dropped", "%1 obsolete indexes dropped");
+    return parts.join(QStringLiteral(", "));
+}
+
+namespace {
+
+// What the baseline's statements before the structure do to a database: each applies to
+// what the database holds, and the structure to compare with is the one left after it.
+void prepare(Structure& cur, const QString& st, BringForward& out) {
+    static const QRegularExpression dropTrigger(QStringLiteral(R"(^DROP TRIGGER IF EXISTS )") + kName + QStringLiteral("$"), kCi);
+    static const QRegularExpression dropTable(QStringLiteral(R"(^DROP TABLE IF EXISTS )") + kName + QStringLiteral("$"), kCi);
+    static const QRegularExpression dropKey(
+        QStringLiteral(R"(^ALTER TABLE )") + kName + QStringLiteral(R"( DROP (?:INDEX|KEY) IF EXISTS )") + kName + QStringLiteral("$"), kCi);
+    static const QRegularExpression change(QStringLiteral(R"(^ALTER TABLE )") + kName +
+                                               QStringLiteral(R"( CHANGE (?:COLUMN )?IF EXISTS )") + kName + QStringLiteral(R"( (`[^`]+` .*)$)"),
+                                           kCi | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rows(QStringLiteral(R"(^(?:UPDATE |DELETE .*?FROM |INSERT (?:IGNORE )?INTO ))") + kName,
+                                         kCi | QRegularExpression::DotMatchesEverythingOption);
+    const QString s = st.simplified();
+    if (const auto m = dropTrigger.match(s); m.hasMatch()) {
+        const auto it = std::find_if(cur.triggers.begin(), cur.triggers.end(),
+                                     [&](const TriggerShape& t) { return t.name.compare(m.captured(1), Qt::CaseInsensitive) == 0; });
+        if (it != cur.triggers.end()) {
+            cur.triggers.erase(it);
+            ++out.obsoleteTriggers;
+        } else if (cur.triggersKnown) {
+            return;
+        }
+        out.statements << st;
+        return;
+    }
+    if (const auto m = dropTable.match(s); m.hasMatch()) {
+        const int i = cur.table(m.captured(1));
+        if (i < 0) return;
+        cur.triggers.erase(std::remove_if(cur.triggers.begin(), cur.triggers.end(),
+                                          [&](const TriggerShape& t) { return t.table == cur.tables[i].name; }),
+                           cur.triggers.end());
+        cur.tables.remove(i);
+        ++out.obsoleteTables;
+        out.statements << st;
+        return;
+    }
+    if (const auto m = dropKey.match(s); m.hasMatch()) {
+        const int i = cur.table(m.captured(1));
+        if (i < 0) return;
+        TableShape& t = cur.tables[i];
+        const int k = indexOfName(t.keyNames, m.captured(2));
+        if (k < 0) return;
+        t.keys.remove(k);
+        t.keyNames.remove(k);
+        ++out.obsoleteKeys;
+        out.statements << st;
+        return;
+    }
+    if (const auto m = change.match(st.trimmed()); m.hasMatch()) {
+        const int i = cur.table(m.captured(1));
+        if (i < 0) return;
+        TableShape& t = cur.tables[i];
+        const int c = indexOfName(t.columnNames, m.captured(2));
+        const QString line = m.captured(3);
+        const QString to = columnName(line);
+        if (c < 0 || indexOfName(t.columnNames, to) >= 0) return;
+        t.columns[c] = line;
+        t.columnNames[c] = to;
+        for (QString& k : t.keys) k = renamedInKey(k, m.captured(2), to);
+        ++out.renamed;
+        out.statements << st;
+        return;
+    }
+    if (const auto m = rows.match(s); m.hasMatch()) {
+        if (cur.table(m.captured(1)) >= 0) out.statements << st;
+        return;
+    }
+    throw SqlError(QStringLiteral("a statement of the baseline of a form the steps cannot apply: ") + st.left(200));
+}
+
+void compareTable(const TableShape& live, const TableShape& ref, BringForward& out) {
+    QStringList clauses;
+    const QString collation = optionValue(ref.options, QStringLiteral("COLLATE"));
+    const bool recollate = !collation.isEmpty() && optionValue(live.options, QStringLiteral("COLLATE")) != collation;
+    if (recollate)
+        out.statements << QStringLiteral("ALTER TABLE %1 CONVERT TO CHARACTER SET %2 COLLATE %3")
+                              .arg(quoted(ref.name), optionValue(ref.options, QStringLiteral("CHARSET")), collation);
+    // The columns both have, in the live table's order: when it is not the baseline's, each
+    // column is placed again.
+    QStringList liveOrder;
+    for (const QString& n : live.columnNames)
+        if (indexOfName(ref.columnNames, n) >= 0) liveOrder << n.toLower();
+    QStringList refOrder;
+    for (const QString& n : ref.columnNames)
+        if (indexOfName(live.columnNames, n) >= 0) refOrder << n.toLower();
+    const bool reorder = liveOrder != refOrder;
+    int added = 0;
+    QString prev;
+    for (int i = 0; i < ref.columns.size(); ++i) {
+        const QString& line = ref.columns[i];
+        const QString place = prev.isEmpty() ? QStringLiteral(" FIRST") : QStringLiteral(" AFTER ") + quoted(prev);
+        const int l = indexOfName(live.columnNames, ref.columnNames[i]);
+        if (l < 0) {
+            clauses << QStringLiteral("ADD COLUMN ") + line + place;
+            ++added;
+        } else if (live.columns[l] != line || recollate || reorder) {
+            clauses << QStringLiteral("MODIFY COLUMN ") + line + (reorder ? place : QString());
+            if (live.columns[l] != line) ++out.columnsChanged;
+        }
+        prev = ref.columnNames[i];
+    }
+    for (int i = 0; i < ref.keys.size(); ++i) {
+        const int l = indexOfName(live.keyNames, ref.keyNames[i]);
+        if (l >= 0 && live.keys[l] == ref.keys[i]) continue;
+        if (l >= 0) {
+            const QString& n = ref.keyNames[i];
+            if (n == QLatin1String("PRIMARY")) clauses << QStringLiteral("DROP PRIMARY KEY");
+            else if (n.startsWith(QLatin1String("CONSTRAINT "))) clauses << QStringLiteral("DROP CONSTRAINT ") + quoted(n.mid(11));
+            else clauses << QStringLiteral("DROP KEY ") + quoted(n);
+        }
+        clauses << QStringLiteral("ADD ") + ref.keys[i];
+        ++out.keys;
+    }
+    const QString engine = optionValue(ref.options, QStringLiteral("ENGINE"));
+    if (!engine.isEmpty() && optionValue(live.options, QStringLiteral("ENGINE")) != engine) clauses << QStringLiteral("ENGINE=") + engine;
+    if (!clauses.isEmpty()) out.statements << QStringLiteral("ALTER TABLE %1\n  %2").arg(quoted(ref.name), clauses.join(QStringLiteral(",\n  ")));
+    if (added) {
+        out.columnsAdded += added;
+        ++out.columnTables;
+    }
+}
+
+void compareTriggers(const Structure& live, const Structure& ref, BringForward& out) {
+    QHash<QString, int> liveAt;   // lower-case name -> index
+    for (int i = 0; i < live.triggers.size(); ++i) liveAt.insert(live.triggers[i].name.toLower(), i);
+    for (int from = 0; from < ref.triggers.size();) {
+        const TriggerShape& first = ref.triggers[from];
+        int to = from;
+        while (to < ref.triggers.size() && ref.triggers[to].table == first.table && ref.triggers[to].timing == first.timing &&
+               ref.triggers[to].event == first.event)
+            ++to;
+        bool differs = !live.triggersKnown;
+        int lastAt = -1;
+        for (int i = from; i < to && !differs; ++i) {
+            const TriggerShape& r = ref.triggers[i];
+            const int at = liveAt.value(r.name.toLower(), -1);
+            if (at < 0) {
+                differs = true;
+                break;
+            }
+            const TriggerShape& l = live.triggers[at];
+            // The live list is in each group's order: a trigger found before its predecessor runs before it.
+            differs = l.table != r.table || l.timing != r.timing || l.event != r.event || l.body != r.body || at < lastAt;
+            lastAt = at;
+        }
+        if (differs) {
+            for (int i = from; i < to; ++i)
+                if (!live.triggersKnown || liveAt.contains(ref.triggers[i].name.toLower()))
+                    out.statements << QStringLiteral("DROP TRIGGER IF EXISTS ") + quoted(ref.triggers[i].name);
+            for (int i = from; i < to; ++i) {
+                out.statements << ref.triggers[i].text();
+                ++out.triggersMade;
+            }
+        }
+        from = to;
+    }
+}
+
+struct Baseline {
+    QStringList preparation;
+    Structure reference;
+};
+
+const Baseline& baselineOf(const Step& step) {
+    // Parsed once per step text: the reference of a database of some five hundred tables.
+    static QHash<QString, Baseline> cache;
+    auto it = cache.find(step.checksum);
+    if (it != cache.end()) return *it;
+    static const QRegularExpression structure(QStringLiteral(R"(^\s*CREATE (TABLE|TRIGGER)\s)"));
+    Baseline b;
+    QStringList shapes;
+    for (const QString& st : step.statements) {
+        if (structure.match(st).hasMatch()) shapes << st;
+        else if (!shapes.isEmpty()) throw SqlError(QStringLiteral("the baseline's statements before the structure come first: ") + st.left(200));
+        else b.preparation << st;
+    }
+    b.reference = parseStructure(shapes);
+    return *cache.insert(step.checksum, b);
+}
+
+} // namespace
+
+BringForward bringForward(const Structure& live, const Step& baseline) {
+    const Baseline& b = baselineOf(baseline);
+    Structure cur = live;
+    BringForward out;
+    for (const QString& st : b.preparation) prepare(cur, st, out);
+    for (const TableShape& ref : b.reference.tables) {
+        const int i = cur.table(ref.name);
+        if (i < 0) {
+            out.statements << ref.text();
+            out.tablesMade << ref.name;
+        } else {
+            compareTable(cur.tables[i], ref, out);
+        }
+    }
+    compareTriggers(cur, b.reference, out);
+    return out;
+}
+
+// ---- applying the steps ----
+
+bool MigrateReport::changed() const {
+    for (const QStringList& a : applied)
+        if (!a.isEmpty()) return true;
+    return false;
+}
+
+QString MigrateReport::line(const QHash<QString, QString>& databaseOf) const {
+    QStringList parts;
+    for (const QString& p : setupPurposes()) {
+        const QStringList steps = applied.value(p);
+        if (steps.isEmpty()) continue;
+        const QString database = databaseOf.value(p);
+        QString part = database + QStringLiteral(": ");
+        const auto b = brought.find(p);
+        if (b != brought.end()) {
+            const QString what = b->summary();
+            part += (unversioned.contains(database) ? QStringLiteral("made before the schema had versions, brought to the baseline (")
+                                                    : QStringLiteral("the baseline (")) +
+                    (what.isEmpty() ? QStringLiteral("nothing was missing") : what) + QLatin1Char(')');
+            if (steps.size() > 1) part += QStringLiteral(", then ") + steps.mid(1).join(QStringLiteral(", "));
+        } else {
+            part += steps.join(QStringLiteral(", "));
+        }
+        parts << part;
+    }
+    if (parts.isEmpty()) return QString();
+    return QStringLiteral("Schema brought up to date: ") + parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+namespace {
+
+QSet<QString> tablesOf(QSqlDatabase c, const QString& database) {
+    QSqlQuery q(c);
+    q.prepare(QStringLiteral("SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
+    q.addBindValue(database);
+    if (!q.exec()) failed(q, QStringLiteral("information_schema.TABLES"));
+    QSet<QString> out;
+    while (q.next()) out.insert(q.value(0).toString());
+    out.remove(kStepTable);
+    return out;
+}
+
+void refuseUnknown(QSqlDatabase c, const QHash<QString, QString>& databaseOf, const StepLists& steps) {
+    for (const QString& p : setupPurposes()) {
+        if (!databaseOf.contains(p)) continue;
+        const QString database = databaseOf.value(p);
+        const auto applied = appliedSteps(c, database);
+        if (!applied) continue;
+        QStringList known;
+        QHash<QString, QString> checksum;
+        for (const Step& s : steps.value(p)) {
+            known << s.name;
+            checksum.insert(s.name, s.checksum);
+        }
+        const VersionGap g = compareSteps(known, *applied);
+        if (g.ahead())
+            throw SqlError(QStringLiteral("%1 records step %2, which this version does not know: a newer version already brought it "
+                                          "forward. Nothing was changed; run the newer version's tesron-setup.")
+                               .arg(database, g.unknown));
+        for (const AppliedStep& a : *applied)
+            if (checksum.value(a.name) != a.checksum)
+                throw SqlError(QStringLiteral("%1 records step %2 from a file other than this version's (checksum %3, the file's %4): "
+                                              "a released step was edited. Nothing was changed.")
+                                   .arg(database, a.name, a.checksum, checksum.value(a.name)));
+    }
+}
+
+QString recordStatement(const QString& database, const Step& s) {
+    return QStringLiteral("INSERT INTO `%1`.`%2` (PASSO, NOME, CHECKSUM, APLICADO_EM) VALUES (%3, '%4', '%5', NOW())")
+        .arg(database, kStepTable)
+        .arg(s.number)
+        .arg(s.name, s.checksum);
+}
+
+// The steps of the list that a database does not record, in order.
+QVector<Step> pendingOf(const QVector<Step>& steps, const std::optional<QVector<AppliedStep>>& applied) {
+    QSet<QString> done;
+    if (applied)
+        for (const AppliedStep& a : *applied) done.insert(a.name);
+    QVector<Step> out;
+    for (const Step& s : steps)
+        if (!done.contains(s.name)) out.push_back(s);
+    return out;
+}
+
+} // namespace
+
+MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databaseOf, const StepLists& steps, const MigrateOptions& options) {
+    refuseUnknown(admin, databaseOf, steps);
+    MigrateReport report;
+    QSqlQuery q(admin);
+    for (const QString& p : setupPurposes()) {
+        if (!databaseOf.contains(p)) continue;
+        const QString database = databaseOf.value(p);
+        const auto applied = appliedSteps(admin, database);
+        const QVector<Step> pending = pendingOf(steps.value(p), applied);
+        if (pending.isEmpty()) continue;
+        const QSet<QString> before = tablesOf(admin, database);
+        if (!applied && !before.isEmpty()) report.unversioned << database;
+        exec(q, stepTableDdl(database));
+        exec(q, QStringLiteral("USE %1").arg(quoted(database)));
+        QString last = applied && !applied->isEmpty() ? applied->last().name : QString();
+        for (const Step& s : pending) {
+            QStringList statements = s.statements;
+            if (s.number == 1) {
+                BringForward b = bringForward(readStructure(admin, database), s);
+                statements = b.statements;
+                report.brought.insert(p, b);
+            }
+            const bool oneTransaction = std::all_of(statements.begin(), statements.end(), rowStatement);
+            if (oneTransaction && !admin.transaction()) throw SqlError(admin.lastError().text());
+            for (int i = 0; i < statements.size(); ++i) {
+                QStringList run;
+                if (options.inject && options.inject->purpose == p && options.inject->step == s.number && options.inject->before == i)
+                    run << options.inject->statement;
+                run << statements[i];
+                for (const QString& st : run) {
+                    if (q.exec(st)) continue;
+                    const QSqlError e = q.lastError();
+                    if (oneTransaction) admin.rollback();
+                    throw SqlError(QStringLiteral("%1: step %2 failed at its statement %3 of %4: %5\n  [%6]\n%1 stays at %7; the next "
+                                                  "run of tesron-setup takes the step up again.")
+                                       .arg(database, s.name)
+                                       .arg(i + 1)
+                                       .arg(statements.size())
+                                       .arg(e.text(), st.left(300),
+                                            last.isEmpty() ? QStringLiteral("no step") : QStringLiteral("step ") + last),
+                                   serverCode(e));
+                }
+            }
+            if (!q.exec(recordStatement(database, s))) {
+                const QSqlError e = q.lastError();
+                if (oneTransaction) admin.rollback();
+                throw SqlError(e.text(), serverCode(e));
+            }
+            if (oneTransaction && !admin.commit()) throw SqlError(admin.lastError().text());
+            report.applied[p] << s.name;
+            last = s.name;
+        }
+        QStringList made;
+        for (const QString& t : tablesOf(admin, database))
+            if (!before.contains(t)) made << t;
+        made.sort();
+        report.tablesMade.insert(p, made);
+    }
+    return report;
+}
+
+QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step>& steps) {
+    const auto applied = appliedSteps(c, database);
+    QStringList known;
+    for (const Step& s : steps) known << s.name;
+    if (applied) {
+        const VersionGap g = compareSteps(known, *applied);
+        if (g.ahead()) return QStringLiteral("-- %1 records step %2, which this version does not know: nothing for it here.\n").arg(database, g.unknown);
+    }
+    const QVector<Step> pending = pendingOf(steps, applied);
+    if (pending.isEmpty()) return QStringLiteral("-- %1: up to date (%2).\n").arg(database, known.value(known.size() - 1));
+    QString out = QStringLiteral("-- %1%2\n").arg(database, applied ? QString() : QStringLiteral(", made before the schema had versions"));
+    out += QStringLiteral("USE %1;\n").arg(quoted(database));
+    out += stepTableDdl(database) + QStringLiteral(";\n");
+    for (const Step& s : pending) {
+        QStringList statements = s.statements;
+        if (s.number == 1) statements = bringForward(readStructure(c, database), s).statements;
+        out += QStringLiteral("-- step %1\n").arg(s.name);
+        for (const QString& st : statements) {
+            // A statement holding semicolons of its own (a trigger's block) ends at another mark.
+            if (st.contains(QLatin1Char(';'))) out += QStringLiteral("DELIMITER $$\n") + st + QStringLiteral("$$\nDELIMITER ;\n");
+            else out += st + QStringLiteral(";\n");
+        }
+        out += recordStatement(database, s) + QStringLiteral(";\n");
+    }
+    return out;
+}
+
+void recordSteps(QSqlDatabase admin, const QString& database, const QVector<Step>& steps) {
+    QSqlQuery q(admin);
+    exec(q, stepTableDdl(database));
+    for (const Step& s : steps) exec(q, QStringLiteral("REPLACE") + recordStatement(database, s).mid(6));
+}
+
+} // namespace db

@@ -1,0 +1,137 @@
+#pragma once
+#include <QHash>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+// The schema's versions. Each database records the steps applied to it in its step table; a
+// step is a file db/migrations/<folder>/NNNN-<what>.sql, never edited once released. Step 1, the
+// baseline, holds every table and trigger as the server writes them back, after what older
+// versions made otherwise (obsolete triggers, tables and indexes, a renamed column, a value
+// the new type cannot hold): applied to an empty database it makes it, applied to one made
+// before the versions existed (or left half made) it adds what is missing, column by column,
+// and drops nothing that holds rows. Every later step runs its statements as they stand.
+namespace db {
+
+extern const QString kStepTable;   // the step table of each database
+
+// The folder of db/schema and db/migrations that holds a purpose's database ("main", ...).
+QString folderOfPurpose(const QString& purpose);
+
+struct Step {
+    int number = 0;
+    QString name;         // the file's name without ".sql": "0002-product-name-pieces"
+    QString checksum;     // SHA-256 of the file, in hex
+    QStringList statements;
+};
+using StepLists = QHash<QString, QVector<Step>>;   // purpose -> its steps in order
+
+// The steps in a folder laid out as db/migrations; a run-time error for a file named or numbered
+// out of order (numbers run 1, 2, 3 ... in each database).
+StepLists readSteps(const QString& root);
+// The source tree's steps, read once.
+const StepLists& sourceSteps();
+// The names of the steps this program was built with, in order.
+QStringList builtStepNames(const QString& purpose);
+
+struct AppliedStep {
+    int number = 0;
+    QString name, checksum;
+};
+// The steps a database records, in order; nothing when it has no step table.
+std::optional<QVector<AppliedStep>> appliedSteps(QSqlDatabase c, const QString& database);
+
+// Where a database stands against the steps a program knows.
+struct VersionGap {
+    QString firstMissing;   // the first known step the database lacks
+    int missing = 0;        // how many it lacks
+    QString unknown;        // the first step it records that the program does not know
+    bool behind() const { return missing > 0; }
+    bool ahead() const { return !unknown.isEmpty(); }
+};
+VersionGap compareSteps(const QStringList& known, const QVector<AppliedStep>& applied);
+
+// ---- structure, as the server writes it back ----
+
+struct TableShape {
+    QString name;            // lower case, as the server keeps it
+    QStringList columns;     // column definitions, in order
+    QStringList columnNames;
+    QStringList keys;        // key and constraint definitions
+    QStringList keyNames;    // "PRIMARY", a key's name, or "CONSTRAINT name"
+    QString options;         // what follows the closing parenthesis, without the counter
+    QString text() const;    // the CREATE TABLE statement
+};
+
+struct TriggerShape {
+    QString name, table, timing, event, body;
+    QString text() const;    // the CREATE TRIGGER statement
+};
+
+struct Structure {
+    QVector<TableShape> tables;        // in order
+    QVector<TriggerShape> triggers;    // by table, timing and event, each group in its order
+    bool triggersKnown = true;         // false when the connection may not see the triggers
+    int table(const QString& name) const;   // index in tables, -1 when absent
+};
+
+Structure readStructure(QSqlDatabase c, const QString& database);
+// From CREATE TABLE and CREATE TRIGGER statements as structureStatements writes them.
+Structure parseStructure(const QStringList& statements);
+QStringList structureStatements(const Structure& s);
+
+// The statements that bring a database from one structure to the baseline's.
+struct BringForward {
+    QStringList statements;
+    QStringList tablesMade;
+    int columnsAdded = 0, columnTables = 0, columnsChanged = 0, keys = 0, triggersMade = 0;
+    int obsoleteTriggers = 0, obsoleteTables = 0, obsoleteKeys = 0, renamed = 0, dataFixes = 0;
+    bool structural() const;   // anything but the making of tables into an empty database
+    QString summary() const;   // "157 tables made, 1506 columns added in 78 tables, ..."
+};
+BringForward bringForward(const Structure& live, const Step& baseline);
+
+// ---- applying the steps ----
+
+struct MigrateOptions {
+    // A statement run just before a step's statement of that index (in the order the step
+    // runs them): a failure there interrupts the step half-way.
+    struct Injection {
+        QString purpose;
+        int step = 0;
+        int before = 0;
+        QString statement;
+    };
+    std::optional<Injection> inject;
+};
+
+struct MigrateReport {
+    QHash<QString, QStringList> applied;      // purpose -> steps applied by this run
+    QHash<QString, QStringList> tablesMade;   // purpose -> tables this run made (lower case)
+    QHash<QString, BringForward> brought;     // purpose -> what its baseline brought forward
+    QStringList unversioned;                  // databases found without a step table
+    bool changed() const;
+    // One line saying what was brought forward, for a database that existed before this run.
+    QString line(const QHash<QString, QString>& databaseOf) const;
+};
+
+// Applies each database's pending steps in order, each in a transaction of its own where the
+// server allows it (a step of row statements only), recording each as it completes. Before any
+// change, a database that records a step the lists do not hold refuses the whole run. A failing
+// step is a run-time error naming the database, the step and the statement; the database stays
+// at its last completed step, and the next run takes the step up again from the start.
+MigrateReport migrate(QSqlDatabase admin, const QHash<QString, QString>& databaseOf, const StepLists& steps,
+                      const MigrateOptions& options = {});
+
+// A database's pending steps as a script for the server's administrator, read over a connection
+// that may only read (what the baseline brings forward is worked out from the structure it sees),
+// to be run by the administrator in the server's client. One comment line when none is pending.
+QString pendingSteps(QSqlDatabase c, const QString& database, const QVector<Step>& steps);
+
+// Writes the step table with the steps as applied (a database made from the same steps).
+void recordSteps(QSqlDatabase admin, const QString& database, const QVector<Step>& steps);
+
+} // namespace db

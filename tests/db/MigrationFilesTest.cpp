@@ -1,0 +1,185 @@
+// The step files themselves: released ones are never edited, each is named and numbered in
+// order, a later step can run again after an interruption, and the program knows its tree's steps.
+#include "db/Migrations.h"
+#include "db/Schema.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString root() { return db::sourceFile(QStringLiteral("db/migrations")); }
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// "main/0001-baseline.sql" -> the checksum the released list records.
+QHash<QString, QString> released() {
+    QHash<QString, QString> out;
+    for (const QByteArray& raw : readFile(root() + QStringLiteral("/released.txt")).split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        out.insert(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1).trimmed());
+    }
+    return out;
+}
+
+TEST(MigrationFilesTest, EveryStepFileKeepsTheChecksumItWasReleasedWith) {
+    const QHash<QString, QString> list = released();
+    ASSERT_FALSE(list.isEmpty());
+    QStringList files;
+    for (const QString& p : db::setupPurposes()) {
+        const QString folder = db::folderOfPurpose(p);
+        for (const QString& f : QDir(root() + QLatin1Char('/') + folder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            files << folder + QLatin1Char('/') + f;
+    }
+    for (const QString& f : files) {
+        ASSERT_TRUE(list.contains(f)) << f.toStdString() << " is not in db/migrations/released.txt: a new step adds its line there";
+        const QString sum = QString::fromLatin1(QCryptographicHash::hash(readFile(root() + QLatin1Char('/') + f), QCryptographicHash::Sha256).toHex());
+        EXPECT_EQ(sum, list.value(f)) << f.toStdString() << " was edited after its release: a change is a new step";
+    }
+    for (auto it = list.begin(); it != list.end(); ++it) EXPECT_TRUE(files.contains(it.key())) << "a released step is gone: " << it.key().toStdString();
+}
+
+TEST(MigrationFilesTest, EachDatabaseStartsAtItsBaselineAndNumbersItsStepsInOrder) {
+    const db::StepLists steps = db::readSteps(root());
+    for (const QString& p : db::setupPurposes()) {
+        const QVector<db::Step>& list = steps.value(p);
+        ASSERT_FALSE(list.isEmpty()) << p.toStdString();
+        EXPECT_EQ(list.first().name, QStringLiteral("0001-baseline"));
+        for (int i = 0; i < list.size(); ++i) {
+            EXPECT_EQ(list[i].number, i + 1);
+            EXPECT_FALSE(list[i].statements.isEmpty()) << list[i].name.toStdString();
+            const QString text = QString::fromUtf8(readFile(root() + QLatin1Char('/') + db::folderOfPurpose(p) + QLatin1Char('/') + list[i].name +
+                                                            QStringLiteral(".sql")));
+            EXPECT_FALSE(text.contains(QStringLiteral("-- @database"))) << "a step's database is its folder: " << list[i].name.toStdString();
+        }
+    }
+    // A misnamed or misnumbered file is refused.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& p : db::setupPurposes()) QDir().mkpath(dir.path() + QLatin1Char('/') + db::folderOfPurpose(p));
+    auto write = [&](const QString& name) {
+        QFile f(dir.path() + QStringLiteral("/main/") + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SELECT 1;\n");
+    };
+    write(QStringLiteral("0001-baseline.sql"));
+    write(QStringLiteral("0003-skips-one.sql"));
+    EXPECT_THROW(db::readSteps(dir.path()), std::exception);
+    QFile::remove(dir.path() + QStringLiteral("/main/0003-skips-one.sql"));
+    write(QStringLiteral("0002-Not_A_Name.sql"));
+    EXPECT_THROW(db::readSteps(dir.path()), std::exception);
+}
+
+// A step after the baseline is either rows only (one transaction) or structure only, each
+// statement of a form that finds its own work done when it runs again.
+TEST(MigrationFilesTest, LaterStepsRunAgainCleanlyAfterAnInterruption) {
+    const auto ci = QRegularExpression::CaseInsensitiveOption;
+    const QRegularExpression rows(QStringLiteral(R"(^(INSERT|UPDATE|DELETE|REPLACE)\b)"), ci);
+    const QRegularExpression statement(QStringLiteral(
+        R"(^(CREATE TABLE IF NOT EXISTS|CREATE (UNIQUE |FULLTEXT )?INDEX IF NOT EXISTS|CREATE OR REPLACE (TRIGGER|VIEW|PROCEDURE|FUNCTION)|)"
+        R"(CREATE (TRIGGER|VIEW|PROCEDURE|FUNCTION) IF NOT EXISTS|DROP (TABLE|VIEW|TRIGGER|PROCEDURE|FUNCTION|INDEX) IF EXISTS|ALTER TABLE )\b)"),
+        ci);
+    const QRegularExpression alter(QStringLiteral(R"(^ALTER TABLE\s+`?[A-Za-z0-9_$]+`?\s+(.*)$)"), ci | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression clause(QStringLiteral(
+        R"(^(ADD (COLUMN )?IF NOT EXISTS|ADD (UNIQUE |FULLTEXT )?(INDEX|KEY) IF NOT EXISTS|DROP (COLUMN |INDEX |KEY )?IF EXISTS|)"
+        R"(MODIFY (COLUMN )?(IF EXISTS )?|CHANGE (COLUMN )?IF EXISTS|ALTER (COLUMN )?\S+ (SET|DROP) DEFAULT))"),
+        ci);
+    for (auto it = db::sourceSteps().begin(); it != db::sourceSteps().end(); ++it) {
+        for (const db::Step& s : it.value()) {
+            if (s.number == 1) continue;
+            const bool ofRows = rows.match(s.statements.value(0).trimmed()).hasMatch();
+            for (const QString& raw : s.statements) {
+                const QString st = raw.simplified();
+                const std::string where = (s.name + QStringLiteral(": ") + st.left(160)).toStdString();
+                if (ofRows) {
+                    EXPECT_TRUE(rows.match(st).hasMatch()) << "a step of rows holds rows only: " << where;
+                    continue;
+                }
+                ASSERT_TRUE(statement.match(st).hasMatch()) << "not a form that runs again cleanly (IF NOT EXISTS / IF EXISTS): " << where;
+                const auto a = alter.match(st);
+                if (!a.hasMatch()) continue;
+                // The clauses, split at the commas outside parentheses and quotes.
+                QStringList clauses;
+                QString piece;
+                int depth = 0;
+                bool quoted = false;
+                for (const QChar c : a.captured(1)) {
+                    if (c == QLatin1Char('\'')) quoted = !quoted;
+                    if (!quoted && c == QLatin1Char('(')) ++depth;
+                    if (!quoted && c == QLatin1Char(')')) --depth;
+                    if (!quoted && depth == 0 && c == QLatin1Char(',')) {
+                        clauses << piece.trimmed();
+                        piece.clear();
+                    } else {
+                        piece += c;
+                    }
+                }
+                clauses << piece.trimmed();
+                for (const QString& c : clauses)
+                    EXPECT_TRUE(clause.match(c).hasMatch()) << "a clause that does not run again cleanly: " << c.toStdString() << " in " << where;
+            }
+        }
+    }
+}
+
+TEST(MigrationFilesTest, TheProgramIsBuiltWithItsTreesSteps) {
+    for (const QString& p : db::setupPurposes()) {
+        QStringList tree;
+        for (const db::Step& s : db::sourceSteps().value(p)) tree << s.name;
+        EXPECT_EQ(db::builtStepNames(p), tree) << p.toStdString();
+    }
+}
+
+// The baseline's structure reads back as the very statements it holds.
+TEST(MigrationFilesTest, TheBaselineIsWrittenAsTheServerWritesItsStructure) {
+    static const QRegularExpression shape(QStringLiteral(R"(^\s*CREATE (TABLE|TRIGGER)\s)"));
+    for (const QString& p : db::setupPurposes()) {
+        QStringList shapes;
+        for (const QString& st : db::sourceSteps().value(p).first().statements)
+            if (shape.match(st).hasMatch()) shapes << st.trimmed();
+        ASSERT_FALSE(shapes.isEmpty()) << p.toStdString();
+        EXPECT_EQ(db::structureStatements(db::parseStructure(shapes)), shapes) << p.toStdString();
+    }
+}
+
+TEST(MigrationFilesTest, ADatabaseIsBehindWhileItLacksAStepAndAheadWhenItRecordsAnUnknownOne) {
+    const QStringList known{QStringLiteral("0001-baseline"), QStringLiteral("0002-b"), QStringLiteral("0003-c")};
+    auto applied = [](std::initializer_list<const char*> names) {
+        QVector<db::AppliedStep> out;
+        int n = 0;
+        for (const char* name : names) out.push_back({++n, QString::fromLatin1(name), QString()});
+        return out;
+    };
+    struct Case {
+        QVector<db::AppliedStep> applied;
+        QString firstMissing;
+        int missing;
+        QString unknown;
+    };
+    const Case cases[] = {
+        {applied({"0001-baseline", "0002-b", "0003-c"}), QString(), 0, QString()},
+        {applied({}), QStringLiteral("0001-baseline"), 3, QString()},
+        {applied({"0001-baseline"}), QStringLiteral("0002-b"), 2, QString()},
+        {applied({"0001-baseline", "0002-b", "0003-c", "0004-d"}), QString(), 0, QStringLiteral("0004-d")},
+        // Two versions that each added their own third step.
+        {applied({"0001-baseline", "0002-b", "0003-other"}), QStringLiteral("0003-c"), 1, QStringLiteral("0003-other")},
+    };
+    for (const Case& c : cases) {
+        const db::VersionGap g = db::compareSteps(known, c.applied);
+        EXPECT_EQ(g.firstMissing, c.firstMissing);
+        EXPECT_EQ(g.missing, c.missing);
+        EXPECT_EQ(g.behind(), c.missing > 0);
+        EXPECT_EQ(g.unknown, c.unknown);
+        EXPECT_EQ(g.ahead(), !c.unknown.isEmpty());
+    }
+}
+
+} // namespace

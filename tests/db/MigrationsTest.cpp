@@ -1,0 +1,332 @@
+// The schema's steps on a real server: a fresh install, the schema files, and every earlier
+// state brought forward come out with one structure; a step interrupted half-way runs again;
+// a database a newer version brought forward is left alone; the pending steps print for a
+// server's administrator over a connection that may only read.
+#include "db/Accounts.h"
+#include "db/Migrations.h"
+#include "db/Schema.h"
+#include "db/SqlError.h"
+#include "tests/support/DbTest.h"
+#include "tests/support/SchemaListing.h"
+
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <functional>
+#include <unistd.h>
+
+using namespace testing_support;
+
+namespace {
+
+const QString V = QStringLiteral("VANTORIS");
+const QString LOG = QStringLiteral("VANTORIS_LOG");
+
+QSqlDatabase admin() { return TestDatabase::admin(); }
+
+QSqlQuery run(const QString& sql) {
+    QSqlQuery q(admin());
+    if (!q.exec(sql)) throw std::runtime_error((q.lastError().text() + QStringLiteral(" [") + sql.left(300) + QLatin1Char(']')).toStdString());
+    return q;
+}
+
+QVariant value(const QString& sql) {
+    QSqlQuery q = run(sql);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+// Four databases of the test's own, one per purpose, dropped when it ends.
+struct Scratch {
+    explicit Scratch(const QString& tag) {
+        for (const QString& p : db::setupPurposes()) {
+            const QString name = QStringLiteral("mig%1_%2_").arg(::getpid()).arg(tag) + db::defaultDatabaseName(p);
+            run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name));
+            run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(name));
+            dbs.insert(p, name);
+        }
+    }
+    ~Scratch() {
+        for (const QString& d : dbs) QSqlQuery(admin()).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(d));
+    }
+    QString operator[](const QString& purpose) const { return dbs.value(purpose); }
+    QStringList listing() const {
+        QStringList all;
+        for (const QString& p : db::setupPurposes())
+            for (const QString& l : structureListing(admin(), dbs.value(p))) all << p + QStringLiteral(": ") + l;
+        return all;
+    }
+    QHash<QString, QString> dbs;
+};
+
+// A state of the past, from the structure its schema files made.
+void buildState(const Scratch& s, const QString& fixture) {
+    db::applyScript(admin(), db::loadSqlScript(db::sourceFile(QStringLiteral("tests/db/fixtures/structure-") + fixture + QStringLiteral(".sql"))),
+                    s.dbs);
+}
+
+// The steps up to and including `last` of each database.
+db::StepLists upTo(int last) {
+    db::StepLists out = db::sourceSteps();
+    for (auto& steps : out) steps.resize(std::min<qsizetype>(steps.size(), last));
+    return out;
+}
+
+const QStringList& freshListing() {
+    static const QStringList listing = [] {
+        Scratch fresh(QStringLiteral("fresh"));
+        db::migrate(admin(), fresh.dbs, db::sourceSteps());
+        return fresh.listing();
+    }();
+    return listing;
+}
+
+void insertProducts(const Scratch& s) {
+    run(QStringLiteral("INSERT INTO `%1`.SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES"
+                       " (11, 'NB-200', 'NOTEBOOK NB-200 PRATA', 'E', 'E'), (12, 'MON-24', 'MONITOR 24 POLEGADAS', 'E', 'E'),"
+                       " (13, 'CB', 'CABO', 'E', 'E'), (14, NULL, NULL, 'E', 'E')")
+            .arg(s[V]));
+}
+
+// Rows an older register held: products (their names' pieces come with the upgrade) and, in the
+// first shapes, a purchase request whose TE was still a text and mail numbered by its first column.
+void olderRows(const Scratch& s, bool firstShapes) {
+    insertProducts(s);
+    if (!firstShapes) return;
+    run(QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, TE, IDtSCPRA, JUSTIFICATIVA, SIT_REG) VALUES"
+                       " (1, 'SCPRA', 1, 'REPOSIÇÃO DE MATERIAL DE BANCADA', 'E'), (2, '7', 1, 'TECLADOS', 'E')")
+            .arg(s[V]));
+    run(QStringLiteral("INSERT INTO `%1`.SIS_CORREIO (ID_CORREIO, cUS_Dest, SPK, SIT_REG) VALUES (5, 1, 1, 'E'), (9, 2, 1, 'E')").arg(s[V]));
+}
+
+// The products' rows by the columns every version had: their number and digest.
+QString productRows(const Scratch& s) {
+    return value(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', MD5(GROUP_CONCAT(CONCAT_WS('|', CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG)"
+                                " ORDER BY CODPROD))) FROM `%1`.SIS_PRODUTO")
+                     .arg(s[V]))
+        .toString();
+}
+
+QString piecesOf(const Scratch& s) {
+    return value(QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM `%1`.SIS_PRODUTO_NOME_PEDACO), ' ',"
+                                " (SELECT COUNT(*) FROM `%1`.SIS_PRODUTO_NOME_PEDACO_CURTO), ' ', (SELECT COUNT(*) FROM `%1`.SIS_PRODUTO_NOME_PEDACO_LONGO))")
+                     .arg(s[V]))
+        .toString();
+}
+
+// The pieces the register's triggers write for the same products in a fresh install.
+const QString& expectedPieces() {
+    static const QString pieces = [] {
+        Scratch fresh(QStringLiteral("pieces"));
+        db::migrate(admin(), fresh.dbs, db::sourceSteps());
+        insertProducts(fresh);
+        return piecesOf(fresh);
+    }();
+    return pieces;
+}
+
+QStringList namesOf(const std::optional<QVector<db::AppliedStep>>& applied) {
+    QStringList out;
+    if (applied)
+        for (const db::AppliedStep& a : *applied) out << a.name;
+    return out;
+}
+
+QStringList allNames(const QString& purpose) {
+    QStringList out;
+    for (const db::Step& s : db::sourceSteps().value(purpose)) out << s.name;
+    return out;
+}
+
+void expectAtEveryStep(const Scratch& s) {
+    for (const QString& p : db::setupPurposes()) EXPECT_EQ(namesOf(db::appliedSteps(admin(), s[p])), allNames(p)) << p.toStdString();
+}
+
+TEST(MigrationsTest, TheSchemaFilesDeclareWhatTheStepsMake) {
+    Scratch schema(QStringLiteral("schema"));
+    db::applyScript(admin(), db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema"))), schema.dbs);
+    const QString diff = listingDifference(freshListing(), schema.listing());
+    EXPECT_TRUE(diff.isEmpty()) << "the steps (-) and db/schema (+) differ; a change of db/schema is also a new step in "
+                                   "db/migrations (see its README):\n"
+                                << diff.toStdString();
+}
+
+TEST(MigrationsTest, EveryEarlierStateComesOutAsAFreshInstall) {
+    struct Case {
+        const char* name;
+        std::function<void(const Scratch&)> make;
+        bool unversioned;
+        bool firstShapes;   // TE a text, the mail numbered by ID_CORREIO
+    };
+    const Case cases[] = {
+        {"at the baseline, its steps recorded", [](const Scratch& s) { db::migrate(admin(), s.dbs, upTo(1)); }, false, false},
+        {"at the baseline, made before the versions",
+         [](const Scratch& s) {
+             db::migrate(admin(), s.dbs, upTo(1));
+             for (const QString& d : s.dbs) run(QStringLiteral("DROP TABLE `%1`.`%2`").arg(d, db::kStepTable));
+         },
+         true, false},
+        {"the schema of c7e6dbc", [](const Scratch& s) { buildState(s, QStringLiteral("c7e6dbc")); }, true, true},
+        {"the schema of f6d1e27", [](const Scratch& s) { buildState(s, QStringLiteral("f6d1e27")); }, true, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scratch s(QStringLiteral("state%1").arg(++n));
+        c.make(s);
+        olderRows(s, c.firstShapes);
+        const QString products = productRows(s);
+
+        const db::MigrateReport report = db::migrate(admin(), s.dbs, db::sourceSteps());
+        const QString diff = listingDifference(freshListing(), s.listing());
+        EXPECT_TRUE(diff.isEmpty()) << "fresh (-) and brought forward (+) differ:\n" << diff.toStdString();
+        expectAtEveryStep(s);
+        EXPECT_EQ(report.unversioned.contains(s[V]), c.unversioned);
+        const QString line = report.line(s.dbs);
+        EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
+        EXPECT_TRUE(line.contains(s[V] + QStringLiteral(": "))) << line.toStdString();
+        if (c.unversioned) EXPECT_TRUE(line.contains(QStringLiteral("made before the schema had versions"))) << line.toStdString();
+
+        // Not a row lost; the names' pieces written for the products already there.
+        EXPECT_EQ(productRows(s), products);
+        EXPECT_EQ(piecesOf(s), expectedPieces());
+        if (c.firstShapes) {
+            EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NR_SCPRA, '=', IFNULL(TE, '-')) ORDER BY NR_SCPRA) FROM `%1`.COMPRA_SCPRA")
+                                .arg(s[V])),
+                      QStringLiteral("1=-,2=7"));
+            EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(NR_MSG ORDER BY NR_MSG) FROM `%1`.SIS_CORREIO").arg(s[V])), QStringLiteral("5,9"));
+        }
+
+        // A second run finds nothing to do.
+        EXPECT_FALSE(db::migrate(admin(), s.dbs, db::sourceSteps()).changed());
+    }
+}
+
+TEST(MigrationsTest, AStepInterruptedHalfWayRunsAgainCleanly) {
+    struct Case {
+        const char* name;
+        int step;
+        QStringList stays;     // what the main database records after the failure
+        bool rowsRolledBack;   // a step of rows is undone whole
+    };
+    const Case cases[] = {
+        {"the baseline bringing an older database forward", 1, {}, false},
+        {"a step of rows", 2, {QStringLiteral("0001-baseline")}, true},
+    };
+    const QString failing = QStringLiteral("SELECT * FROM tesron_passo_interrompido");
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scratch s(QStringLiteral("cut%1").arg(++n));
+        buildState(s, QStringLiteral("c7e6dbc"));
+        olderRows(s, true);
+        const QString products = productRows(s);
+        const db::Step& step = db::sourceSteps().value(V).at(c.step - 1);
+        const int count = c.step == 1 ? db::bringForward(db::readStructure(admin(), s[V]), step).statements.size() : step.statements.size();
+        ASSERT_GT(count, 1);
+        db::MigrateOptions cut;
+        cut.inject = db::MigrateOptions::Injection{V, c.step, count / 2, failing};
+        try {
+            db::migrate(admin(), s.dbs, db::sourceSteps(), cut);
+            ADD_FAILURE() << "the step did not fail";
+        } catch (const db::SqlError& e) {
+            const QString what = QString::fromUtf8(e.what());
+            EXPECT_TRUE(what.contains(step.name)) << what.toStdString();
+            EXPECT_TRUE(what.contains(failing)) << what.toStdString();
+            EXPECT_TRUE(what.contains(QStringLiteral("statement %1 of %2").arg(count / 2 + 1).arg(count))) << what.toStdString();
+        }
+        EXPECT_EQ(namesOf(db::appliedSteps(admin(), s[V])), c.stays);
+        if (c.rowsRolledBack) EXPECT_EQ(piecesOf(s), QStringLiteral("0 0 0"));
+
+        db::migrate(admin(), s.dbs, db::sourceSteps());
+        const QString diff = listingDifference(freshListing(), s.listing());
+        EXPECT_TRUE(diff.isEmpty()) << "fresh (-) and brought forward (+) differ:\n" << diff.toStdString();
+        expectAtEveryStep(s);
+        EXPECT_EQ(productRows(s), products);
+        EXPECT_EQ(piecesOf(s), expectedPieces());
+    }
+}
+
+TEST(MigrationsTest, ADatabaseANewerVersionBroughtForwardIsRefusedAndNothingChanges) {
+    struct Case {
+        const char* name;
+        QString statement;   // on the main database's step table
+        QString said;
+    };
+    const Case cases[] = {
+        {"a step this version does not know",
+         QStringLiteral("INSERT INTO `%1`.`%2` (PASSO, NOME, CHECKSUM, APLICADO_EM) VALUES (99, '0099-from-a-newer-version', '', NOW())"),
+         QStringLiteral("records step 0099-from-a-newer-version, which this version does not know")},
+        {"a step applied from another file", QStringLiteral("UPDATE `%1`.`%2` SET CHECKSUM = 'abc' WHERE PASSO = 2"),
+         QStringLiteral("records step 0002-product-name-pieces from a file other than this version's")},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scratch s(QStringLiteral("ahead%1").arg(++n));
+        db::migrate(admin(), s.dbs, db::sourceSteps());
+        run(c.statement.arg(s[V], db::kStepTable));
+        // Another database has a step to take: the refusal leaves it as it is.
+        run(QStringLiteral("DELETE FROM `%1`.`%2`").arg(s[LOG], db::kStepTable));
+        run(QStringLiteral("DROP TABLE `%1`.VANTORIS_LOG_FALHA").arg(s[LOG]));
+        try {
+            db::migrate(admin(), s.dbs, db::sourceSteps());
+            ADD_FAILURE() << "a newer database was not refused";
+        } catch (const db::SqlError& e) {
+            const QString what = QString::fromUtf8(e.what());
+            EXPECT_TRUE(what.contains(s[V] + QLatin1Char(' ') + c.said)) << what.toStdString();
+            EXPECT_TRUE(what.contains(QStringLiteral("Nothing was changed"))) << what.toStdString();
+        }
+        EXPECT_TRUE(namesOf(db::appliedSteps(admin(), s[LOG])).isEmpty());
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' AND TABLE_NAME = 'vantoris_log_falha'")
+                            .arg(s[LOG]))
+                      .toInt(),
+                  0);
+    }
+}
+
+// A production server: the client's user may only read and write rows; the administrator runs
+// what the setup prints, in the server's client.
+TEST(MigrationsTest, ThePrintedStepsBringAServerForwardWhenItsAdministratorRunsThem) {
+    Scratch s(QStringLiteral("print"));
+    buildState(s, QStringLiteral("c7e6dbc"));
+    olderRows(s, true);
+    const QString user = QStringLiteral("mig%1").arg(::getpid());
+    const QString password = db::newPassword();
+    db::setUserPassword(admin(), user, password);
+    db::grantClientRights(admin(), user, s.dbs.values());
+    struct Client {
+        QString name = QStringLiteral("mig-client");
+        ~Client() { QSqlDatabase::removeDatabase(name); }
+    } holder;
+    QString script;
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), holder.name);
+        c.setHostName(QStringLiteral("localhost"));
+        c.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + TestDatabase::socket());
+        c.setUserName(user);
+        c.setPassword(password);
+        ASSERT_TRUE(c.open()) << c.lastError().text().toStdString();
+        for (const QString& p : db::setupPurposes()) script += db::pendingSteps(c, s[p], db::sourceSteps().value(p));
+        c.close();
+    }
+    db::dropUser(admin(), user);
+    EXPECT_TRUE(script.contains(QStringLiteral("-- step 0002-product-name-pieces"))) << script.left(2000).toStdString();
+
+    QProcess mariadb;
+    mariadb.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + TestDatabase::socket(),
+                                              QStringLiteral("-u") + db::osUserName()});
+    ASSERT_TRUE(mariadb.waitForStarted());
+    mariadb.write(script.toUtf8());
+    mariadb.closeWriteChannel();
+    ASSERT_TRUE(mariadb.waitForFinished(120000));
+    ASSERT_EQ(mariadb.exitCode(), 0) << mariadb.readAllStandardError().toStdString();
+
+    const QString diff = listingDifference(freshListing(), s.listing());
+    EXPECT_TRUE(diff.isEmpty()) << "fresh (-) and brought forward (+) differ:\n" << diff.toStdString();
+    expectAtEveryStep(s);
+    EXPECT_EQ(piecesOf(s), expectedPieces());
+    for (const QString& p : db::setupPurposes())
+        EXPECT_TRUE(db::pendingSteps(admin(), s[p], db::sourceSteps().value(p)).contains(QStringLiteral(": up to date")));
+}
+
+} // namespace
