@@ -468,8 +468,13 @@ void compareTriggers(const Structure& live, const Structure& ref, BringForward& 
                 if (!live.triggersKnown || liveAt.contains(ref.triggers[i].name.toLower()))
                     out.statements << QStringLiteral("DROP TRIGGER IF EXISTS ") + quoted(ref.triggers[i].name);
             for (int i = from; i < to; ++i) {
-                out.statements << ref.triggers[i].text();
-                ++out.triggersMade;
+                const TriggerShape& r = ref.triggers[i];
+                out.statements << r.text();
+                // Made again only to keep the group's order: not counted.
+                const int at = liveAt.value(r.name.toLower(), -1);
+                const bool same = live.triggersKnown && at >= 0 && live.triggers[at].table == r.table &&
+                                  live.triggers[at].timing == r.timing && live.triggers[at].event == r.event && live.triggers[at].body == r.body;
+                if (!same) ++out.triggersMade;
             }
         }
         from = to;
@@ -532,17 +537,16 @@ QString MigrateReport::line(const QHash<QString, QString>& databaseOf) const {
         const QStringList steps = applied.value(p);
         if (steps.isEmpty()) continue;
         const QString database = databaseOf.value(p);
-        QString part = database + QStringLiteral(": ");
         const auto b = brought.find(p);
-        if (b != brought.end()) {
-            const QString what = b->summary();
-            part += (unversioned.contains(database) ? QStringLiteral("made before the schema had versions, brought to the baseline (")
-                                                    : QStringLiteral("the baseline (")) +
-                    (what.isEmpty() ? QStringLiteral("nothing was missing") : what) + QLatin1Char(')');
-            if (steps.size() > 1) part += QStringLiteral(", then ") + steps.mid(1).join(QStringLiteral(", "));
-        } else {
-            part += steps.join(QStringLiteral(", "));
+        if (b == brought.end()) {
+            parts << database + QStringLiteral(": ") + steps.join(QStringLiteral(", "));
+            continue;
         }
+        const QString what = b->summary();
+        QString part = database +
+                       (unversioned.contains(database) ? QStringLiteral(", made before the schema had versions: ") : QStringLiteral(": the baseline, ")) +
+                       (what.isEmpty() ? QStringLiteral("nothing was missing") : what);
+        if (steps.size() > 1) part += QStringLiteral(", then ") + steps.mid(1).join(QStringLiteral(", "));
         parts << part;
     }
     if (parts.isEmpty()) return QString();

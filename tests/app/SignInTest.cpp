@@ -5,6 +5,7 @@
 #include "app/SignInChecks.h"
 #include "app/VersionCheck.h"
 #include "common/Globals.h"
+#include "db/Migrations.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/DbTest.h"
 
@@ -207,6 +208,54 @@ TEST_F(SignInTest, UserCaptionCyclesAndPasswordCaptionResetsIt) {
     d.LBLMUSUARIO_Click();
     d.LBLMSENHA_Click();
     EXPECT_EQ(d.LBLMUSUARIO->Caption(), QStringLiteral("USUARIO"));
+}
+
+// The schema steps this program was built with, against each database's own record of them.
+TEST_F(SignInTest, ADatabaseBehindTheProgramIsRefusedNamingItAndItsFirstMissingStep) {
+    struct Case {
+        QString purpose;
+        QString statement;
+        QString firstMissing;
+        int missing;
+    };
+    const QString baseline = QStringLiteral("0001-baseline");
+    const Case cases[] = {
+        {PEL, QStringLiteral("DELETE FROM tesron_migracao"), baseline, 1},
+        {LOG, QStringLiteral("DELETE FROM tesron_migracao"), baseline, 1},
+        {V, QStringLiteral("DELETE FROM tesron_migracao WHERE PASSO = 2"), QStringLiteral("0002-product-name-pieces"), 1},
+        {V, QStringLiteral("DELETE FROM tesron_migracao"), baseline, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement.toStdString() + " on " + c.purpose.toStdString());
+        ui->clear();
+        sql(c.purpose, c.statement);
+        signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
+        ASSERT_EQ(ui->messages.size(), 1);
+        EXPECT_EQ(ui->last().text, signin::schemaBehindMessage(dbName(c.purpose), c.firstMissing, c.missing));
+        EXPECT_EQ(ui->last().icon(), int(ui::vbCritical));
+        EXPECT_TRUE(ui->last().text.contains(QStringLiteral("tesron-setup"))) << ui->last().text.toStdString();
+        EXPECT_EQ(dialog().LBLCUS->Caption(), QStringLiteral("0"));
+        EXPECT_TRUE(dialog().TXTSENHA->Text().isEmpty());
+        EXPECT_FALSE(login::context().signedIn());
+        EXPECT_FALSE(mainShown());
+        EXPECT_EQ(count(LOG, QStringLiteral("VANTORIS_LOG")), 0);
+        db::recordSteps(TestDatabase::admin(), dbName(c.purpose), db::sourceSteps().value(c.purpose));
+    }
+    // Brought up to date, the same sign-in goes on.
+    ui->clear();
+    signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
+    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_TRUE(mainShown());
+}
+
+TEST_F(SignInTest, ADatabaseANewerProgramBroughtForwardIsToldAndTheSignInGoesOn) {
+    sql(DOC, QStringLiteral("INSERT INTO tesron_migracao (PASSO, NOME, CHECKSUM, APLICADO_EM) VALUES (99, '0099-from-a-newer-version', '', NOW())"));
+    signIn(QStringLiteral("TESTE"), QStringLiteral("1234"));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().text, signin::schemaAheadMessage(dbName(DOC), QStringLiteral("0099-from-a-newer-version")));
+    EXPECT_EQ(ui->last().icon(), int(ui::vbExclamation));
+    EXPECT_TRUE(mainShown());
+    EXPECT_EQ(login::context().userCode, 1);
 }
 
 TEST_F(SignInTest, CancelEndsTheProgram) {

@@ -183,7 +183,7 @@ TEST(MigrationsTest, EveryEarlierStateComesOutAsAFreshInstall) {
         EXPECT_EQ(report.unversioned.contains(s[V]), c.unversioned);
         const QString line = report.line(s.dbs);
         EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
-        EXPECT_TRUE(line.contains(s[V] + QStringLiteral(": "))) << line.toStdString();
+        EXPECT_TRUE(line.contains(s[V])) << line.toStdString();
         if (c.unversioned) EXPECT_TRUE(line.contains(QStringLiteral("made before the schema had versions"))) << line.toStdString();
 
         // Not a row lost; the names' pieces written for the products already there.

@@ -5,6 +5,7 @@
 #include "tests/layout/ScreenWalks.h"
 #include "tests/layout/Picture.h"
 
+#include "app/SignInChecks.h"
 #include "common/ErrorReporter.h"
 #include "common/Frame.h"
 #include "common/Globals.h"
@@ -467,26 +468,40 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(walked()));
 
-// The error reporter's two messages as the desktop shows them, each box within the screen
-// and its text wrapped, never cut; written as pictures beside the screens'.
-TEST(MessageText, ErrorReporterBoxesShowTheirWholeText) {
+// The error reporter's two messages and the sign-in's word on a database's schema as the
+// desktop shows them, each box within the screen and its text wrapped, never cut; written as
+// pictures beside the screens'.
+TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
     const struct {
         const char* view;
         QString text, title;
+        int icon;
+        const char* mark;   // a piece of the box's text
     } boxes[] = {
-        {"error_reporter-1", mensagemErro(123456, QStringLiteral("Q-0152-00000"), QStringLiteral("BtConcluir_Click")), kTituloErro},
-        {"error_reporter-2", mensagemAjuda(123456, QStringLiteral("Q-0152-00000"), QStringLiteral("BtConcluir_Click")), kTituloAjuda},
+        {"error_reporter-1", mensagemErro(123456, QStringLiteral("Q-0152-00000"), QStringLiteral("BtConcluir_Click")), kTituloErro,
+         ui::vbCritical, "ANOTE O ERRO"},
+        {"error_reporter-2", mensagemAjuda(123456, QStringLiteral("Q-0152-00000"), QStringLiteral("BtConcluir_Click")), kTituloAjuda,
+         ui::vbCritical, "ANOTE O ERRO"},
+        {"sign_in-schema_behind", signin::schemaBehindMessage(QStringLiteral("vantoris18_doc"), QStringLiteral("0002-product-name-pieces"), 3),
+         QStringLiteral("ATENÇÃO"), ui::vbCritical, "tesron-setup"},
+        {"sign_in-schema_ahead", signin::schemaAheadMessage(QStringLiteral("vantoris18_doc"), QStringLiteral("0012-from-a-newer-version")),
+         QStringLiteral("ATENÇÃO"), ui::vbExclamation, "ATUALIZE"},
     };
     for (const auto& b : boxes) {
-        const std::unique_ptr<QMessageBox> box = ui::messageBox(b.text, ui::vbOKOnly | ui::vbCritical, b.title);
+        const std::unique_ptr<QMessageBox> box = ui::messageBox(b.text, ui::vbOKOnly | b.icon, b.title);
         box->show();
         QCoreApplication::processEvents();
         EXPECT_LE(box->width(), 800) << b.view;
         EXPECT_LE(box->height(), 600) << b.view;
         const QPixmap picture = box->grab();
         writePicture(picture.toImage(), picturesDir() + QLatin1Char('/') + QString::fromLatin1(b.view) + QStringLiteral(".png"));
+        int marked = 0;
         for (QLabel* l : box->findChildren<QLabel*>())
-            if (l->text().contains(QLatin1String("ANOTE O ERRO"))) EXPECT_FALSE(cutOff(l)) << b.view;
+            if (l->text().contains(QLatin1String(b.mark))) {
+                ++marked;
+                EXPECT_FALSE(cutOff(l)) << b.view;
+            }
+        EXPECT_EQ(marked, 1) << b.view;
         box->hide();
     }
 }

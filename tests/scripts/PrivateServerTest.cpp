@@ -65,8 +65,9 @@ protected:
     Outcome script(const QString& cmd) {
         return run(QStringLiteral("bash"), {db::sourceFile(QStringLiteral("scripts/mariadb.sh")), cmd, server}, env);
     }
-    Outcome setup() {
-        return run(QCoreApplication::applicationDirPath() + QStringLiteral("/../tesron-setup"), {QStringLiteral("--socket"), socket}, env);
+    Outcome setup(const QStringList& args = {}) {
+        return run(QCoreApplication::applicationDirPath() + QStringLiteral("/../tesron-setup"),
+                   args.isEmpty() ? QStringList{QStringLiteral("--socket"), socket} : args, env);
     }
     // Connects as the user of the main connection file.
     QSqlDatabase client(const QString& name) {
@@ -194,7 +195,9 @@ TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSay
     if (owner != QLatin1String("root")) admin(QStringLiteral("DROP USER '%1'@'localhost'").arg(owner));
     admin(QStringLiteral("ALTER USER 'root'@'localhost' IDENTIFIED VIA mysql_native_password USING PASSWORD('')"));
     for (const QString& p : db::setupPurposes()) db::rewriteIniPassword(db::iniFileFor(p), QStringLiteral("tesron"));
-    // Nor had it the tables added since.
+    // It was made before the schema had versions,
+    for (const QString& p : db::setupPurposes()) admin(QStringLiteral("DROP TABLE %1.tesron_migracao").arg(db::defaultDatabaseName(p)));
+    // nor had it the tables added since.
     admin(QStringLiteral("DROP TABLE vantoris18_log.VANTORIS_LOG_FALHA"));
     admin(QStringLiteral("DROP TABLE vantoris18.VANTORIS_RCFI_IDTIPO"));
     // Nor the pieces of the product names, nor the triggers that keep them.
@@ -224,7 +227,13 @@ TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSay
     const Outcome prepared = setup();
     ASSERT_EQ(prepared.code, 0);
     EXPECT_TRUE(prepared.out.contains(QStringLiteral("now has a password of this install's own"))) << prepared.out.toStdString();
-    EXPECT_TRUE(prepared.out.contains(QStringLiteral("4 tables this version added were made"))) << prepared.out.toStdString();
+    // Said in one line: what each database lacked, brought to the baseline, and the steps after it.
+    const QStringList said = prepared.out.split(QLatin1Char('\n')).filter(QStringLiteral("Schema brought up to date"));
+    ASSERT_EQ(said.size(), 1) << prepared.out.toStdString();
+    for (const char* part : {"vantoris18, made before the schema had versions: 3 tables made, 8 triggers made, then 0002-product-name-pieces",
+                             "vantoris18_log, made before the schema had versions: 1 table made",
+                             "vantoris18_doc, made before the schema had versions: nothing was missing"})
+        EXPECT_TRUE(said.first().contains(QLatin1String(part))) << said.first().toStdString();
     EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.VANTORIS_RCFI_IDTIPO")), QStringLiteral("4"));
     EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18_log.VANTORIS_LOG_FALHA")), QStringLiteral("0"));
     // The pieces of the names already there, and the triggers that keep them from now on.
@@ -261,6 +270,64 @@ TEST_F(PrivateServerTest, AnOlderDataFolderIsBroughtUpToDateOnItsNextStartAndSay
     // Said once: the next start and set-up find nothing to change.
     c.close();
     EXPECT_TRUE(script(QStringLiteral("start")).out.isEmpty());
+    EXPECT_TRUE(setup().out.isEmpty());
+}
+
+// A data folder a newer version already brought forward: this version's set-up stops before it
+// changes anything, the client's password and the other databases' missing steps included.
+TEST_F(PrivateServerTest, ADataFolderOfANewerVersionStopsTheSetUpBeforeItChangesAnything) {
+    ASSERT_EQ(script(QStringLiteral("start")).code, 0);
+    ASSERT_EQ(setup().code, 0);
+    admin(QStringLiteral("INSERT INTO vantoris18.tesron_migracao (PASSO, NOME, CHECKSUM, APLICADO_EM) "
+                         "VALUES (99, '0099-from-a-newer-version', '', NOW())"));
+    admin(QStringLiteral("DELETE FROM vantoris18_log.tesron_migracao"));
+    admin(QStringLiteral("DROP TABLE vantoris18_log.VANTORIS_LOG_FALHA"));
+    admin(QStringLiteral("ALTER USER 'tesron'@'localhost' IDENTIFIED BY 'tesron'"));
+    for (const QString& p : db::setupPurposes()) db::rewriteIniPassword(db::iniFileFor(p), QStringLiteral("tesron"));
+
+    const Outcome refused = setup();
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.out.contains(QStringLiteral("vantoris18 records step 0099-from-a-newer-version, which this version does not know")))
+        << refused.out.toStdString();
+    EXPECT_TRUE(refused.out.contains(QStringLiteral("Nothing was changed"))) << refused.out.toStdString();
+    EXPECT_EQ(iniPassword(), QStringLiteral("tesron"));
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18_log.tesron_migracao")), QStringLiteral("0"));
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'vantoris18_log'"
+                                   " AND TABLE_NAME = 'vantoris_log_falha'")),
+              QStringLiteral("0"));
+}
+
+// A production server, where the client's user only reads and writes rows: the set-up prints
+// the pending steps through the connection files, and its administrator runs them.
+TEST_F(PrivateServerTest, ThePendingStepsPrintForAServersAdministratorThroughTheConnectionFiles) {
+    ASSERT_EQ(script(QStringLiteral("start")).code, 0);
+    ASSERT_EQ(setup().code, 0);
+    admin(QStringLiteral("DELETE FROM vantoris18.tesron_migracao WHERE PASSO = 2"));
+    admin(QStringLiteral("DELETE FROM vantoris18.SIS_PRODUTO_NOME_PEDACO"));
+    const QString pieces = admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SIS_PRODUTO_NOME_PEDACO_CURTO"));
+
+    const Outcome printed = setup({QStringLiteral("--print-sql")});
+    ASSERT_EQ(printed.code, 0) << printed.out.toStdString();
+    EXPECT_TRUE(printed.out.contains(QStringLiteral("-- step 0002-product-name-pieces\n"))) << printed.out.toStdString();
+    EXPECT_FALSE(printed.out.contains(QStringLiteral("-- step 0001-baseline"))) << printed.out.toStdString();
+    for (const char* d : {"vantoris18_doc", "peluma", "vantoris18_log"})
+        EXPECT_TRUE(printed.out.contains(QStringLiteral("-- %1: up to date (0001-baseline).").arg(QLatin1String(d)))) << d;
+    // Printing changed nothing.
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.tesron_migracao WHERE PASSO = 2")), QStringLiteral("0"));
+
+    QProcess mariadb;
+    mariadb.setProcessEnvironment(env);
+    mariadb.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket,
+                                              QStringLiteral("-u") + db::osUserName()});
+    ASSERT_TRUE(mariadb.waitForStarted());
+    mariadb.write(printed.out.toUtf8());
+    mariadb.closeWriteChannel();
+    ASSERT_TRUE(mariadb.waitForFinished(120000));
+    ASSERT_EQ(mariadb.exitCode(), 0) << mariadb.readAllStandardError().toStdString();
+    EXPECT_NE(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SIS_PRODUTO_NOME_PEDACO")), QStringLiteral("0"));
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.SIS_PRODUTO_NOME_PEDACO_CURTO")), pieces);
+    EXPECT_EQ(admin(QStringLiteral("SELECT COUNT(*) FROM vantoris18.tesron_migracao WHERE PASSO = 2")), QStringLiteral("1"));
+    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
     EXPECT_TRUE(setup().out.isEmpty());
 }
 
