@@ -388,8 +388,38 @@ void prepare(Structure& cur, const QString& st, BringForward& out) {
     throw SqlError(QStringLiteral("a statement of the baseline of a form the steps cannot apply: ") + st.left(200));
 }
 
-void compareTable(const TableShape& live, const TableShape& ref, BringForward& out) {
+bool counts(const QString& column) { return column.contains(QLatin1String(" AUTO_INCREMENT")); }
+
+int countingColumn(const TableShape& t) {
+    for (int i = 0; i < t.columns.size(); ++i)
+        if (counts(t.columns[i])) return i;
+    return -1;
+}
+
+void compareTable(const TableShape& liveShape, const TableShape& ref, BringForward& out) {
     QStringList clauses;
+    // A row counter the baseline does not have: where the baseline counts its rows in a column
+    // the table lacks, the counter becomes that column, its numbers kept; else it stops counting
+    // (and holding the key), kept with its values for whoever reads them.
+    TableShape live = liveShape;
+    const int liveCounter = countingColumn(live);
+    if (liveCounter >= 0 && indexOfName(ref.columnNames, live.columnNames[liveCounter]) < 0) {
+        const int refCounter = countingColumn(ref);
+        const QString from = live.columnNames[liveCounter];
+        if (refCounter >= 0 && indexOfName(live.columnNames, ref.columnNames[refCounter]) < 0) {
+            const QString to = ref.columnNames[refCounter];
+            out.statements << QStringLiteral("ALTER TABLE %1 CHANGE COLUMN %2 %3").arg(quoted(ref.name), quoted(from), ref.columns[refCounter]);
+            live.columns[liveCounter] = ref.columns[refCounter];
+            live.columnNames[liveCounter] = to;
+            for (QString& k : live.keys) k = renamedInKey(k, from, to);
+            ++out.renamed;
+        } else {
+            QString line = live.columns[liveCounter];
+            line.remove(QLatin1String(" AUTO_INCREMENT")).replace(QLatin1String(" NOT NULL"), QLatin1String(" DEFAULT NULL"));
+            clauses << QStringLiteral("MODIFY COLUMN ") + line;
+            live.columns[liveCounter] = line;
+        }
+    }
     const QString collation = optionValue(ref.options, QStringLiteral("COLLATE"));
     const bool recollate = !collation.isEmpty() && optionValue(live.options, QStringLiteral("COLLATE")) != collation;
     if (recollate)
