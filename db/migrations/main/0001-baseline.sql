@@ -23,6 +23,16 @@ ALTER TABLE SIS_PRODUTO_NOME_PEDACO DROP INDEX IF EXISTS ix_sis_produto_nome_ped
 ALTER TABLE SIS_PRODUTO_NOME_PEDACO DROP INDEX IF EXISTS ix_sis_produto_nome_pedaco_nome;
 ALTER TABLE SIS_PRODUTO_NOME_PEDACO_CURTO DROP INDEX IF EXISTS ix_sis_produto_nome_pedaco_curto_nome;
 ALTER TABLE SIS_CORREIO DROP INDEX IF EXISTS cUS_Dest;
+ALTER TABLE VIZOR_RME_RELDADOS DROP INDEX IF EXISTS ix_vizor_rme_reldados_rme;
+ALTER TABLE FIN_OCC_ARQPEDIDO_DETALHE DROP INDEX IF EXISTS ix_fin_occ_detalhe_os;
+ALTER TABLE FIN_OCC_ARQPEDIDO_DETALHE DROP INDEX IF EXISTS ix_fin_occ_detalhe_occ;
+ALTER TABLE OS_ARQUIVO_SERVICO_RELFICHATECNICA DROP INDEX IF EXISTS ix_relfichatecnica_nr_os;
+ALTER TABLE SIS_PRODUTO_FABR_MARCA DROP INDEX IF EXISTS ix_sis_produto_fabr_marca_nome;
+ALTER TABLE SIS_PRODUTO_FABR_MARCA DROP INDEX IF EXISTS ix_sis_produto_fabr_marca_fabr;
+ALTER TABLE OS_ARQUIVO_RESTRICAO_POSICAO DROP INDEX IF EXISTS ix_os_restricao_posicao_nr_os;
+ALTER TABLE FISCAL_ARQLF_RELNOTA DROP INDEX IF EXISTS ix_fiscal_arqlf_relnota_nr_fiscal;
+-- A unique key the first flow table had: left, it would refuse rows the program writes.
+ALTER TABLE FLUXO_TRABALHO DROP INDEX IF EXISTS uq_fluxo_trabalho_ctrl;
 -- The mail's first table numbered its rows ID_CORREIO: they keep their numbers as the messages'.
 ALTER TABLE SIS_CORREIO CHANGE COLUMN IF EXISTS ID_CORREIO `NR_MSG` int(11) NOT NULL AUTO_INCREMENT;
 -- A purchase request's TE was a text before it was the code of a stock type: a text that is no
