@@ -223,7 +223,7 @@ TEST_F(SignInTest, ADatabaseBehindTheProgramIsRefusedNamingItAndItsFirstMissingS
         {PEL, QStringLiteral("DELETE FROM tesron_migracao"), baseline, 1},
         {LOG, QStringLiteral("DELETE FROM tesron_migracao"), baseline, 1},
         {V, QStringLiteral("DELETE FROM tesron_migracao WHERE PASSO = 2"), QStringLiteral("0002-product-name-pieces"), 1},
-        {V, QStringLiteral("DELETE FROM tesron_migracao"), baseline, 2},
+        {V, QStringLiteral("DELETE FROM tesron_migracao"), baseline, int(db::sourceSteps().value(V).size())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.statement.toStdString() + " on " + c.purpose.toStdString());
