@@ -84,8 +84,8 @@ viewer::ResultProfile FISCAL_FRMDETALHE_DOCFISCAL::resultProfile() const {
     return p;
 }
 
-// The one statement of the list. The candidates of a received number are every active document
-// carrying it; the filtered search is narrowed by the filter tab alone.
+// The one statement of the list. The candidates of a number are every active document of the
+// model and direction carrying it; the filtered search is narrowed by the filter tab alone.
 SqlText FISCAL_FRMDETALHE_DOCFISCAL::documentQuery(bool candidates) const {
     const QString issuer = cap(QStringLiteral("LBLIDF_EM"));
     const bool nfe = cap(QStringLiteral("LBLIDmDF")) == QLatin1String("55");
@@ -109,7 +109,9 @@ SqlText FISCAL_FRMDETALHE_DOCFISCAL::documentQuery(bool candidates) const {
     if (candidates) {
         const QString d = cap(QStringLiteral("LBLtpNF"));
         if (!d.isEmpty()) sql.add(QStringLiteral(" AND A.tpNF = ?"), {numberOf(d)});
-        if (hasNfe) sql.add(QStringLiteral(" AND K.NR_DF = ? AND K.SIT_REG <> 'X'"), {numberOf(cap(QStringLiteral("LBLNR_DF")))});
+        if (hasNfe)
+            sql.add(QStringLiteral(" AND A.IDmDF = ? AND K.NR_DF = ? AND K.SIT_REG <> 'X'"),
+                    {numberOf(cap(QStringLiteral("LBLIDmDF"))), numberOf(cap(QStringLiteral("LBLNR_DF")))});
         else sql << QStringLiteral(" AND 1 = 0");
         sql << QStringLiteral(" ORDER BY A.NR_FISCAL");
         return sql;

@@ -82,6 +82,7 @@ step::Verdict FISCAL_FRMDETALHE_DOCFISCAL::validate() {
     if (s == QLatin1String("SEL_PESQUISA")) return period->checkApplies(false) ? period->CONSISTE_TEMPO() : admitted;
     if (s != QLatin1String("SEL")) return admitted;
     for (const char* l : kKeyLabels) host.setCaption(QString::fromLatin1(l), QString());
+    m_ownCandidates = false;
     const QString kind = CMBTIPODOC->Text();
     const bool byKey = kind == QLatin1String("Chave Acesso");
     if (!byKey && TXTNUMERO->Text().isEmpty()) {
@@ -128,7 +129,7 @@ step::Verdict FISCAL_FRMDETALHE_DOCFISCAL::validate() {
                    ui::vbOKOnly);
         return refused;
     }
-    // A third party's document that the register does not name alone shows its candidates instead.
+    // A number that names no single document shows its candidates instead.
     return chooseViewer(kind) ? admitted : refused;
 }
 
@@ -139,11 +140,20 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolveNumber(const QString& kind, qint64 n) {
     auto set = [this](const char* label, qint64 value) { host.setCaption(QString::fromLatin1(label), QString::number(value)); };
     const KindRow* k = kindRow(kind);
     switch (k->lookup) {
-    case Lookup::NfeNumber:
+    case Lookup::NfeNumber: {
         host.setCaption(QStringLiteral("LBLNR_DF"), text);
         if (!LOCALIZAR_DOC_FISCAL(issuer, modelCode, CMBTIPO_NF->Text(), n)) return false;
-        set("LBLNR_FISCAL", OBTER_NR_FISCAL_POR_DF(issuerCode == 0 ? 0 : 1, n));
+        if (issuer != kOwn) {
+            set("LBLNR_FISCAL", OBTER_NR_FISCAL_POR_DF(issuerCode == 0 ? 0 : 1, n));
+            return true;
+        }
+        // Each series numbers its own documents, in each direction: the record is the one of the
+        // direction chosen, and where the number names several, the user picks one from the list.
+        const QList<qint64> records = nfeRecordsOf(issuer, modelCode, CMBTIPO_NF->Text(), n);
+        m_ownCandidates = records.size() != 1;
+        set("LBLNR_FISCAL", m_ownCandidates ? 0 : records.first());
         return true;
+    }
     case Lookup::FiscalNumber:
         host.setCaption(QStringLiteral("LBLNR_FISCAL"), text);
         if (rules::showRefusal(VALIDAR_PROCESSO_PRENOTA(kProcess, n, issuerCode, direction, modelCode))) return false;
@@ -232,6 +242,11 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolveAccessKey() {
 bool FISCAL_FRMDETALHE_DOCFISCAL::chooseViewer(const QString& kind) {
     const QString issuer = cap(QStringLiteral("LBLIDF_EM")), model = cap(QStringLiteral("LBLIDmDF"));
     if (issuer == kOwn) {
+        if (m_ownCandidates) {
+            loadList(true);
+            setState(QStringLiteral("DETALHADO+1"));
+            return false;
+        }
         if (isNfeModel(model)) setState(QStringLiteral("DETALHAR NFe PROPRIA"));
         else if (isNfceModel(model)) setState(QStringLiteral("DETALHAR NFCe PROPRIA"));
         else if (model == QLatin1String("99")) setState(QStringLiteral("DETALHAR NFSe PROPRIA"));
@@ -239,7 +254,9 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::chooseViewer(const QString& kind) {
     }
     if (issuer != kThird) return true;
     QString mark = QStringLiteral("U");
-    if (kind == QLatin1String("NR DF")) {
+    // Any kind of NF-e number may name documents of several suppliers.
+    const KindRow* k = kindRow(kind);
+    if (k && k->lookup == Lookup::NfeNumber) {
         const qint64 nrDf = number(cap(QStringLiteral("LBLNR_DF")));
         if (isNfeModel(model) || isNfceModel(model) || isCteModel(model)) mark = VERIFICAR_DOC_TERCEIRO(kProcess, QStringLiteral("NR NFE"), nrDf);
         else if (model == QLatin1String("99")) mark = VERIFICAR_DOC_TERCEIRO(kProcess, QStringLiteral("NR NFSE"), nrDf);

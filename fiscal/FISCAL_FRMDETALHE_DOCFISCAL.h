@@ -109,4 +109,6 @@ private:
     SqlText documentQuery(bool candidates) const;
     void loadList(bool candidates);
     QString m_lastViewer;
+    // An own NF-e number that names no single record with the direction chosen: its records are listed.
+    bool m_ownCandidates = false;
 };

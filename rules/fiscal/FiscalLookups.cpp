@@ -126,6 +126,23 @@ bool LOCALIZAR_DOC_FISCAL_MODELO(int origin, int model, int tpNf, qint64 nrDf) {
     return found;
 }
 
+QList<qint64> nfeRecordsOf(const QString& origin, int model, const QString& direction, qint64 nrDf) {
+    const Origin o = originOf(origin, kOwnDoc, kReceivedDoc);
+    if (direction.isEmpty() || model == 99 || o == Origin::Unknown) return {};
+    QString sql = QStringLiteral("SELECT DISTINCT F.NR_FISCAL FROM FISCAL_ARQLF F JOIN ") + nfeTable(o) +
+                  QStringLiteral(" A ON A.NR_FISCAL = F.NR_FISCAL WHERE A.NR_DF = ? AND F.IDmDF = ? AND F.SIT_REG = 'E' AND A.SIT_REG <> 'X'");
+    db::Params p{nrDf, model};
+    if (const auto d = directionOf(direction, {QStringLiteral("0-Entrada"), QStringLiteral("ENTRADA"), QStringLiteral("0")})) {
+        sql += QStringLiteral(" AND F.tpNf = ?");
+        p << *d;
+    }
+    shared::ConnectionScope conn(kMain);
+    db::Recordset rs(sql + QStringLiteral(" ORDER BY F.NR_FISCAL"), p);
+    QList<qint64> out;
+    for (; !rs.EOF_(); rs.MoveNext()) out << rs[QStringLiteral("NR_FISCAL")].toLong();
+    return out;
+}
+
 qint64 OBTER_NR_LCDF(const QString& kind, qint64 number) {
     const QString column = kind == QLatin1String("NFSe") ? QStringLiteral("NR_NFSe") : kind == QLatin1String("DESPESA") ? QStringLiteral("NR_DESPESA") : QString();
     if (column.isEmpty()) return 0;

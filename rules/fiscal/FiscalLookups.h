@@ -4,6 +4,7 @@
 // Each opens and closes the connection it needs.
 #include "common/RuleEngine.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,10 @@ bool LOCALIZAR_DOC_FISCAL(const QString& origin, int model, const QString& direc
 // key; nothing, and nothing said, when none. A direction naming neither side takes both.
 std::optional<qint64> LOCALIZAR_DOC_FISCAL_CHAVE(const QString& origin, int model, const QString& direction, qint64 number);
 bool LOCALIZAR_DOC_FISCAL_MODELO(int origin, int model, int tpNf, qint64 nrDf);
+// The active fiscal-book records that carry an NF-e number of an origin under a model and a
+// direction (both directions when the text names neither), by key: the documents a search by that
+// number may show. The number alone does not tell them apart: each series counts on its own.
+QList<qint64> nfeRecordsOf(const QString& origin, int model, const QString& direction, qint64 nrDf);
 qint64 OBTER_NR_LCDF(const QString& kind, qint64 number);           // kind "NFSe" or "DESPESA"
 qint64 OBTER_PR_NFSE(const QString& kind, qint64 number);           // kind "NFSe" or "RECEITA"
 qint64 OBTER_NR_FISCAL_POR_DF(int origin, qint64 nrDf);
