@@ -160,8 +160,10 @@ void MORVAN_FRMFORMULARIO::click(const QString& name) {
         if (entry->otherModule) return;   // never reached: the button rests
         const QString target = entry->target ? QString::fromUtf8(entry->target) : QString();
         if (!target.isEmpty() && !ui::Forms::hasFactory(target)) return;
-        Hide();
-        if (target.isEmpty()) return;   // "RME" and "RMR" only close the launcher
+        if (target.isEmpty()) {   // "RME" and "RMR" only close the launcher
+            Hide();
+            return;
+        }
         viewer::HandOver h;
         if (name == QLatin1String("BTATUALIZAR_SHA")) {
             // The password form ends the program without passing through the main window's exit.
@@ -178,6 +180,6 @@ void MORVAN_FRMFORMULARIO::click(const QString& name) {
         } else if (name == QLatin1String("BTCCE")) {
             h.caller = QStringLiteral("DETALHE CCe");
         }
-        viewer::open(target, h);
+        viewer::openInPlaceOf(this, target, h);
     });
 }

@@ -40,6 +40,13 @@ ui::Form* open(const QString& form, const HandOver& h, int modal) {
     return f;
 }
 
+ui::Form* openInPlaceOf(ui::Form* opener, const QString& form, const HandOver& h, int modal) {
+    ui::Form* f = handOver(form, h);
+    opener->Hide();
+    if (f) f->Show(modal);
+    return f;
+}
+
 void progress(const QString& text, int value) {
     HandOver h;
     h.progressText = text;

@@ -40,6 +40,10 @@ public:
 ui::Form* handOver(const QString& form, const HandOver& h = {});
 // The same, then shown.
 ui::Form* open(const QString& form, const HandOver& h = {}, int modal = ui::Form::vbModal);
+// The same in the place of its opener, which hides for it: the opener stays on screen while the
+// screen loads, so whatever the load says stands over the window the user acted in, and goes
+// only when the screen is ready to show.
+ui::Form* openInPlaceOf(ui::Form* opener, const QString& form, const HandOver& h = {}, int modal = ui::Form::vbModal);
 // The waiting window of a long step (MORVAN_FRMPROGRESSBAR) handed the text and position.
 void progress(const QString& text, int value);
 

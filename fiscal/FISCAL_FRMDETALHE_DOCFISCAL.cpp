@@ -443,13 +443,13 @@ void FISCAL_FRMDETALHE_DOCFISCAL::openViewer(const Dispatch& d) {
         stayOnSearch(ui::kNotYetAvailable + QStringLiteral(" - ") + name);
         return;
     }
-    // The viewer gets the keys it reads as one value; hiding the search ends its own modal display.
+    // The viewer gets the keys it reads as one value; hiding the search ends its own modal
+    // display. The search stays behind what the viewer says while it loads.
     viewer::HandOver h;
     h.caller = d.context;
     for (const QString& l : entry ? d.entryReads : d.reads) h.keys.insert(l, cap(l));
     m_lastViewer = name;
-    Hide();
-    viewer::open(name, h, vbModal);
+    viewer::openInPlaceOf(this, name, h, vbModal);
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::BTCANCELAR_Click() {

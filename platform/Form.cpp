@@ -37,6 +37,7 @@ ErrorHandler& errorHandler() {
 }
 QString g_failure;
 int g_trapDepth = 0;
+QList<QPointer<Form>> g_running;
 
 struct Registry {
     QHash<QString, QPointer<Form>> loaded;
@@ -131,8 +132,17 @@ private:
 };
 } // namespace
 
+QList<Form*> runningForms() {
+    QList<Form*> out;
+    for (const QPointer<Form>& f : g_running)
+        if (f) out << f.data();
+    return out;
+}
+
 void runTrapped(Form* form, const QString& code, const QString& name, const std::function<void()>& fn) {
     WaitCursor waiting;
+    g_running.append(QPointer<Form>(form));
+    struct Leave { ~Leave() { g_running.removeLast(); } } leave;
     try {
         ++g_trapDepth;
         fn();

@@ -17,6 +17,8 @@ void setErrorHandler(ErrorHandler h);
 void runTrapped(Form* form, const QString& code, const QString& name, const std::function<void()>& fn);
 // The message of the failure being handled, for logs only (never shown).
 QString currentFailure();
+// The forms whose procedures are running, the innermost last: what a box says belongs to them.
+QList<Form*> runningForms();
 
 // Twips to pixels at 15 twips per pixel.
 constexpr int twips(int t) { return t / 15; }

@@ -51,6 +51,8 @@ int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
     Shown s{text, title, style, 0};
     const QCursor* cursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::overrideCursor() : nullptr;
     s.waiting = cursor && cursor->shape() == Qt::WaitCursor;
+    if (QWidget* owner = boxOwner())
+        if (auto* f = qobject_cast<Form*>(owner)) s.owner = f->formName();
     const int buttons = style & 0x7;
     if (buttons == vbYesNo || buttons == vbOKCancel) {
         if (!m_answers.empty()) {

@@ -17,6 +17,7 @@ public:
         int style = 0;
         int answer = 0;
         bool waiting = false;   // the step's wait cursor was on behind the box
+        QString owner;          // the form on screen the box stands over; empty: none (it floats)
         int icon() const { return style & 0x70; }
         int buttons() const { return style & 0x7; }
     };

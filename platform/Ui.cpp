@@ -28,18 +28,23 @@
 #include <unistd.h>
 
 namespace ui {
-namespace {
 
-// The program's window a box belongs to: the modal one on top, else the active one, else
-// the last one shown. The box opens centred on it, and it stays above it.
+// The box opens centred on its window, and it stays above it.
 QWidget* boxOwner() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
     if (QWidget* m = QApplication::activeModalWidget()) return m;
+    // A form that speaks while it loads, not yet shown, speaks over the one that opens it.
+    const QList<Form*> running = runningForms();
+    for (auto it = running.rbegin(); it != running.rend(); ++it)
+        if ((*it)->isVisible()) return (*it)->window();
     if (QWidget* a = QApplication::activeWindow()) return a;
     QWidget* last = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && qobject_cast<Form*>(w)) last = w;
     return last;
 }
+
+namespace {
 
 // A box centred on a window that stands partly off the screen comes back inside it, also
 // when it takes its final size on showing.

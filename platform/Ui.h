@@ -73,6 +73,11 @@ inline PrintDialogResult showPrinterDialog() { return seam().printDialog(); }
 // gets zero-width break points, so the box wraps it instead of cutting it off.
 QString breakableText(const QString& text);
 
+// The program's window a box belongs to, on screen: the modal one on top, else the nearest
+// form on screen of those whose procedures are running (the one speaking first), else the
+// active window, else the last form shown; nullptr when none is on screen.
+QWidget* boxOwner();
+
 // The desktop's message box for a text, style and title, as MsgBox shows it: its icon and
 // its buttons ("Sim"/"Não", "OK"/"Cancelar" or "OK"), the first being the default.
 std::unique_ptr<QMessageBox> messageBox(const QString& text, int style, const QString& title);

@@ -368,6 +368,112 @@ TEST_F(DocumentSearchTest, ANumberSeveralSuppliersIssuedListsItsDocumentsAndTheC
     EXPECT_EQ(writes(), writesBefore);
 }
 
+// The company numbers its NF-e per series: one number may name an outgoing document of series 2
+// and an incoming one of series 1 (47612), or two incoming ones of series 1 and 3 (47613). The
+// outgoing one comes first by every key.
+const char* kOwnSeries = R"(
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDcRS, IDsitdf, OFE, PRNF, CNOP, SPK, tpEmis, idDest,
+  finNFe, serie, vTotProd, vTotNF, CUS, DT_EM, DT_NFE, SIT_REG) VALUES
+ (476001, 47612, 0, 1, 55, 1, 2001, 2001, 3, 0, '5916', 1, 280001, 515, 1, 1, 1, 2, 10.00, 10.00, 1, CURDATE(), CURDATE(), 'E'),
+ (476004, 47612, 0, 0, 55, 4, 3001, 3001, 3, 0, '20', 1, 1602, 550, 1, 1, 1, 1, 20.00, 20.00, 1, CURDATE(), CURDATE(), 'E'),
+ (476007, 47613, 0, 0, 55, 4, 3001, 3001, 3, 0, '20', 1, 1602, 550, 1, 1, 1, 1, 30.00, 30.00, 1, CURDATE(), CURDATE(), 'E'),
+ (476010, 47613, 0, 0, 55, 4, 3001, 3001, 3, 0, '20', 1, 1602, 550, 1, 1, 1, 3, 40.00, 40.00, 1, CURDATE(), CURDATE(), 'E');
+INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, DT_EM, SIT_REG) VALUES
+ (476001, 47612, CURDATE(), CURDATE(), 'E'), (476004, 47612, CURDATE(), CURDATE(), 'E'),
+ (476007, 47613, CURDATE(), CURDATE(), 'E'), (476010, 47613, CURDATE(), CURDATE(), 'E');
+)";
+
+TEST_F(DocumentSearchTest, AnOwnNumberOpensTheRecordOfTheDirectionChosenAndListsSeveral) {
+    sql(V, QString::fromLatin1(kOwnSeries));
+    writesBefore = writes();
+    struct Case {
+        const char* direction;
+        const char* number;
+        const char* viewer;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"0-Entrada", "47612", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "476004"},
+        {"1-Saida", "47612", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "476001"},
+    };
+    for (const Case& c : cases) {
+        ui->clear();
+        Search& f = open();
+        choose(f, kNfe, kOwn, QString::fromLatin1(c.direction));
+        QMap<QString, QString> read;
+        ui->onShow(QString::fromLatin1(c.viewer), [&](ui::Form* v) { read = handed(v); });
+        type(f, QStringLiteral("NR DF"), QString::fromLatin1(c.number));
+        EXPECT_TRUE(ui->messages.isEmpty()) << c.direction << ": " << last().toStdString();
+        ASSERT_EQ(ui->shownForms.last(), QString::fromLatin1(c.viewer)) << c.direction;
+        EXPECT_EQ(read.value(QStringLiteral("LBLNR_FISCAL")), QString::fromLatin1(c.record)) << c.direction;
+    }
+    // Two incoming documents of the number: the list offers both, and the one picked opens.
+    ui->clear();
+    Search& f = open();
+    choose(f, kNfe, kOwn, QStringLiteral("0-Entrada"));
+    type(f, QStringLiteral("NR DF"), QStringLiteral("47613"));
+    EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
+    EXPECT_EQ(f.state(), QStringLiteral("DETALHADO+1"));
+    EXPECT_FALSE(ui->shownForms.contains(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA")));
+    QStringList rows;
+    for (int r = 1; r < f.GRIDDADOS->Rows(); ++r) rows << f.GRIDDADOS->TextMatrix(r, 0);
+    EXPECT_EQ(rows, (QStringList{"476007", "476010"}));
+    EXPECT_EQ(f.TABGERAL->Tab(), 2);
+    EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram Selecionados 2 Items"));
+    QMap<QString, QString> read;
+    ui->onShow(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"), [&](ui::Form* v) { read = handed(v); });
+    f.GRIDDADOS->clickCell(2, 0);
+    EXPECT_TRUE(ui->messages.isEmpty()) << last().toStdString();
+    EXPECT_EQ(read, (QMap<QString, QString>{{"LBLNR_DF", "47613"}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", "476010"}}));
+    EXPECT_EQ(writes(), writesBefore);
+}
+
+// The incoming viewer itself shows the incoming document of the number, its series and direction.
+TEST_F(DocumentSearchTest, TheIncomingViewerShowsTheRecordTheSearchResolved) {
+    sql(V, QString::fromLatin1(kOwnSeries));
+    writesBefore = writes();
+    // The real viewer in place of its stand-in.
+    m_standIns.erase(m_standIns.begin() + kViewers.indexOf(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA")));
+    Search& f = open();
+    choose(f, kNfe, kOwn, QStringLiteral("0-Entrada"));
+    QMap<QString, QString> shown;
+    ui->onShow(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"), [&](ui::Form* v) {
+        for (const char* l : {"LBLNR_FISCAL", "LBLSERIE", "LBLTIPO_NF", "LBLNR_DF"}) shown.insert(QString::fromLatin1(l), v->memberText(QString::fromLatin1(l)));
+        v->Unload();
+    });
+    type(f, QStringLiteral("NR DF"), QStringLiteral("47612"));
+    EXPECT_EQ(shown, (QMap<QString, QString>{{"LBLNR_FISCAL", "476004"}, {"LBLSERIE", "1"}, {"LBLTIPO_NF", "0-Entrada"}, {"LBLNR_DF", "047612"}}));
+    EXPECT_EQ(writes(), writesBefore);
+}
+
+// A viewer that speaks while it loads, before it is drawn.
+class SpeakingViewer : public StandInViewer {
+public:
+    void Form_Load() override {
+        trap(QStringLiteral("T-0000-00000"), QStringLiteral("Form_Load"), [] { ui::MsgBox(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL")); });
+    }
+};
+
+// What a viewer says while it loads stands over the search the user typed in, still on screen
+// behind it; the search gives its place to the viewer only then.
+TEST_F(DocumentSearchTest, WhatTheViewerSaysWhileItLoadsStandsOverTheSearch) {
+    Search& f = open();
+    ui::Forms::Replacement speaking(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"), [] { return new SpeakingViewer(); });
+    bool searchHidden = false;
+    ui->onShow(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"), [&](ui::Form*) { searchHidden = f.isHidden(); });
+    type(f, QStringLiteral("NR DF"), QStringLiteral("41101"));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(last(), QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    EXPECT_EQ(ui->last().owner, QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
+    EXPECT_TRUE(searchHidden) << "the viewer shows in the search's place";
+    // A refusal of the search itself stands over it as well.
+    open();
+    ui->clear();
+    type(f, QStringLiteral("NR DF"), QStringLiteral("99999"));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->last().owner, QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
+}
+
 // The search's demo documents with the offsets of their issue and NF-e dates from today.
 struct Doc {
     const char* nr;
