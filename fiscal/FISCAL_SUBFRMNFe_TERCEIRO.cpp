@@ -377,32 +377,30 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO() {
     proc(QStringLiteral("MOSTRAR_RAZAO"), [this] {
         if (cap(QStringLiteral("LBLCRS")).isEmpty()) return;
         const parties::Named p = parties::nameOf(cap(QStringLiteral("LBLIDtRS")), cap(QStringLiteral("LBLCRS")));
-        // A kind no register names, or no party code: no names and nothing said.
-        if (p.status == parties::Named::Status::NoRegister) return;
-        if (p.status == parties::Named::Status::Missing) {
-            ui::MsgBox(kNotFound, ui::vbOKOnly);
-            return;
-        }
+        // A party row missing is said; a kind no register names is not. The company fills its own
+        // block either way.
+        if (p.status == parties::Named::Status::Missing) ui::MsgBox(kNotFound, ui::vbOKOnly);
         const QString issuer = cap(QStringLiteral("LBLIDF_EM")), kind = cap(QStringLiteral("LBLtpNF"));
         const bool partyIssues = issuer == QLatin1String("1") || (issuer == QLatin1String("0") && kind == QLatin1String("0"));
         const bool partyReceives = issuer == QLatin1String("0") && kind == QLatin1String("1");
-        const QString party = p.legalNameNull && p.registration != QLatin1String("FILIAL") ? QString() : p.name();
-        QString own;
-        if (issuer == QLatin1String("1")) own = login::context().companyName;
-        else if (issuer == QLatin1String("0")) {
-            const parties::Named company = parties::nameOf(QStringLiteral("10"), login::context().companyCode);
-            own = partyReceives ? company.legalName : company.name();
+        if (p.status == parties::Named::Status::Found && (partyIssues || partyReceives)) {
+            const QString party = p.legalNameNull && p.registration != QLatin1String("FILIAL") ? QString() : p.name();
+            const QString type = partyIssues ? QStringLiteral("LBLTIPO_RS_EMIT") : QStringLiteral("LBLTIPO_RS_Dest");
+            // A party kind without its text keeps the caption it has.
+            if (!p.kindText.isEmpty()) setCap(type, p.kindText);
+            setCap(partyIssues ? QStringLiteral("LBLEMITENTE") : QStringLiteral("LBLDESTINATARIO"), party);
         }
+        if (!partyIssues && !partyReceives) return;
+        const parties::Named company = parties::nameOf(QStringLiteral("10"), login::context().companyCode);
+        if (company.status != parties::Named::Status::Found) return;
         if (partyIssues) {
-            setCap(QStringLiteral("LBLTIPO_RS_EMIT"), p.kindText);
-            setCap(QStringLiteral("LBLEMITENTE"), party);
             setCap(QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("EMPRESA"));
-            setCap(QStringLiteral("LBLDESTINATARIO"), own);
-        } else if (partyReceives) {
-            setCap(QStringLiteral("LBLTIPO_RS_Dest"), p.kindText);
-            setCap(QStringLiteral("LBLDESTINATARIO"), party);
+            setCap(QStringLiteral("LBLDESTINATARIO"), issuer == QLatin1String("1")        ? login::context().companyName
+                                                          : company.legalNameNull ? QString()
+                                                                                  : company.name());
+        } else {
             setCap(QStringLiteral("LBLTIPO_RS_EMIT"), QStringLiteral("EMPRESA"));
-            setCap(QStringLiteral("LBLEMITENTE"), own);
+            if (!company.legalNameNull) setCap(QStringLiteral("LBLEMITENTE"), company.legalName);
         }
     });
 }
