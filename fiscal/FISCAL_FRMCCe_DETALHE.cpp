@@ -187,8 +187,7 @@ FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE() : viewer::RecordScreen(profile())
                {s("Operação"), s("LBLOpfi")}, {s("Operação Financeira"), s("LBLOPERACAO_FINANCEIRA")}},
               5, 120, 300, 2080)
       << captioned(s("FRARECEITA"), s("NR RECEITA"), s("LBLNR_RECEITA"), 120, 300, 1600);
-    v << captioned(s("FRAPEDIDO"), s("TOTAL DE ITEMS"), s("LBLITEM"), 7840, 2560, 1500)
-      << captioned(s("FRAPEDIDO"), s("QTDE ITEMS"), s("LBLQTDEITEM"), 9460, 2560, 1640);
+    v << nfeviewers::itemCounters(s("FRAPEDIDO"), 2560);
     v << nfelayout::totals(s("FRAFISCAL"));
     const QString tr = s("FRATRANSPORTE");
     v << grid(tr, {{s("ModFrete"), s("LBLMODFRETE")}, {s("cFRETE"), s("LBLcFRETE")}, {s("cTP"), s("LBLcTP")}}, 3, 120, 300, 1600)

@@ -282,9 +282,10 @@ QList<FormFrame::Control> controlList() {
       << captioned(s("FRAERM"), s("NR ERM"), s("LBLNR_ERM"), 120, 300, 1600);
     // Items and the RMX's units.
     const QString pr = s("FRAPRODUTOS");
-    const QString itemsTip = s("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO");
-    v << Control{K::Label, s("LBLMTOTALITEMS"), pr, 120, 300, 1500, 300, s("TOTAL DE ITEMS")} << Control{K::Box, s("LBLITEM"), pr, 1680, 300, 1200, 300}
-      << Control{K::Label, s("LBLMQTDEITEMS"), pr, 3000, 300, 1300, 300, s("QTDE ITEMS")} << Control{K::Box, s("LBLQTDEITEM"), pr, 4360, 300, 1600, 300};
+    v << Control{K::Label, s("LBLMTOTALITEMS"), pr, 120, 300, 1500, 300, nfeviewers::kItemCountCaption}
+      << Control{K::Box, s("LBLITEM"), pr, 1680, 300, 1200, 300}
+      << Control{K::Label, s("LBLMQTDEITEMS"), pr, 3000, 300, 1300, 300, nfeviewers::kItemQuantityCaption}
+      << Control{K::Box, s("LBLQTDEITEM"), pr, 4360, 300, 1600, 300};
     v << Control{K::Frame, s("FRAPRODUTOSEL"), pr, 120, 660, 11280, 1000, s("DETALHE DO ITEM SELECIONADO")};
     const QString sel = s("FRAPRODUTOSEL");
     v << Control{K::Label, s("LBLMITEMSEL"), sel, 120, 420, 2000, 300, s("ITEM SELECIONADO")} << Control{K::Box, s("LBLITEMSEL"), sel, 2180, 380, 800, 380}
@@ -367,7 +368,7 @@ FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE() : viewer::RecordS
     setControls(controlList());
     nfelayout::wrapAdditionalData(this);
     const auto f = [this](const char* n) { return control<QWidget>(QString::fromLatin1(n)); };
-    for (const char* n : {"LBLMTOTALITEMS", "LBLMQTDEITEMS"}) f(n)->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
+    for (const char* n : {"LBLMTOTALITEMS", "LBLMQTDEITEMS"}) f(n)->setToolTip(nfeviewers::kItemCountTip);
     const auto g = [this](const char* name, const char* frame, int l, int t, int w, int h) {
         auto* grid = new ui::FlexGrid(QString::fromLatin1(name), control<QWidget>(QString::fromLatin1(frame)));
         grid->setTwips(l, t, w, h);

@@ -99,8 +99,7 @@ FISCAL_SUBFRMCTe_TERCERO_DETALHE::FISCAL_SUBFRMCTe_TERCERO_DETALHE() : viewer::R
               {{s("CNPJ"), s("LBLCNPJ_EMIT")}, {s("IE"), s("LBLIE_EMIT")}, {s("CCM"), s("LBLCCM")}, {s("UF"), s("LBLUF_Orig")},
                {s("cUF"), s("LBLcUF_Emit")}, {s("cMunFG"), s("LBLcMunFG")}},
               3, 120, 3500, 3500);
-    v << captioned(s("FRAPRODUTO"), s("TOTAL DE ITEMS"), s("LBLITEM"), 7840, 2560, 1500)
-      << captioned(s("FRAPRODUTO"), s("QTDE ITEMS"), s("LBLQTDEITEM"), 9460, 2560, 1640);
+    v << nfeviewers::itemCounters(s("FRAPRODUTO"), 2560);
     v << nfelayout::totals(s("FRAFISCAL"));
     v << grid(s("FRAFIN_VALORES"),
               {{s("vTotServ"), s("LBLvTotServ")}, {s("vTotVda"), s("LBLvTotVda")}, {s("vTotFRETE"), s("LBLvTotFRETE")},

@@ -68,17 +68,20 @@ QList<Control> codePairs(const QString& parent, const QList<Pair>& pairs, int to
     return out;
 }
 
+QList<Control> itemCounters(const QString& parent, int top) {
+    using K = FormFrame::Kind;
+    return {{K::Label, QStringLiteral("LBLMTOTALITEMS"), parent, 7840, top, 1500, 240, kItemCountCaption},
+            {K::Box, QStringLiteral("LBLITEM"), parent, 7840, top + 250, 1500, 300},
+            {K::Label, QStringLiteral("LBLMQTDEITEMS"), parent, 9460, top, 1640, 240, kItemQuantityCaption},
+            {K::Box, QStringLiteral("LBLQTDEITEM"), parent, 9460, top + 250, 1640, 300}};
+}
+
 QList<Control> itemSelection(const QString& ped, const QString& sel) {
     using K = FormFrame::Kind;
-    const auto boxed = [](const QString& parent, const QString& caption, const QString& name, int left, int top, int width) {
-        return QList<Control>{{K::Label, QStringLiteral("LBLM_") + name.mid(3), parent, left, top, width, 240, caption},
-                              {K::Box, name, parent, left, top + 250, width, 300}};
-    };
     QList<Control> v;
     v << Control{K::Label, QStringLiteral("LBLMSGPRODUTO"), ped, 120, 4000, 11000, 240,
                  QStringLiteral("DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO ")}
-      << boxed(ped, QStringLiteral("QTDE ITEMS"), QStringLiteral("LBLITEM"), 7840, 4280, 1500)
-      << boxed(ped, QStringLiteral("TOTAL DE ITEMS"), QStringLiteral("LBLQTDEITEM"), 9460, 4280, 1640);
+      << itemCounters(ped, 4280);
     v << Control{K::Label, QStringLiteral("LBLMITEMSEL"), sel, 120, 300, 2000, 240, QStringLiteral("ITEM SELECIONADO")}
       << Control{K::Box, QStringLiteral("LBLITEMSEL"), sel, 120, 560, 800, 300}
       << Control{K::Box, QStringLiteral("LBLCODIGOSEL"), sel, 1040, 560, 1600, 300}

@@ -41,6 +41,15 @@ struct Pair {
 };
 QList<Control> codePairs(const QString& parent, const QList<Pair>& pairs, int top, int cols, int left = 120, int width = 0);
 
+// The counters beside an items grid, read alike on every viewer: "TOTAL DE ITEMS" the number of
+// item lines (LBLITEM), "QTDE ITEMS" the quantity those lines add up to (LBLQTDEITEM), as the
+// grid's own "QTDE" column reads.
+inline const QString kItemCountCaption = QStringLiteral("TOTAL DE ITEMS");
+inline const QString kItemQuantityCaption = QStringLiteral("QTDE ITEMS");
+inline const QString kItemCountTip = QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO");
+// The two counters, each caption over its box, side by side at the right of a frame.
+QList<Control> itemCounters(const QString& parent, int top);
+
 // The item grid's hint, counters and the selected-item frame's contents on the items page.
 QList<Control> itemSelection(const QString& page, const QString& selection);
 
