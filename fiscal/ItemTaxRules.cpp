@@ -98,7 +98,9 @@ QList<Tax> buildTaxes() {
     const QStringList cofinsNone = L({"01", "02", "03", "04", "05", "06", "07", "08", "09"});
     Tax cofins{QStringLiteral("COFINS"), 3, QStringLiteral("LBLCST_COFINS"), QStringLiteral("FRACST_COFINS"), QStringLiteral("FRACOFINS"),
                {0, 7, 8, 9, 2, 1},
-               L({"LBLCALC_CofinsST", "LBLvBC_CofinsST", "LBLpCofinsST", "LBLvCofinsST", "LBLqBCprod_CofinsST", "LBLvAliqProd_CofinsST"}),
+               // The substitution frame stays out of sight with its labels, as the PIS one does.
+               L({"FRACOFINSST", "LBLCALC_CofinsST", "LBLvBC_CofinsST", "LBLpCofinsST", "LBLvCofinsST", "LBLqBCprod_CofinsST",
+                  "LBLvAliqProd_CofinsST"}),
                {{QStringLiteral("01/02"), L({"01", "02"}), {}, {QStringLiteral("FRACOFINS")}, {7, 8, 1}, {}},
                 {QStringLiteral("other"), {}, [cofinsNone](const Item& i) { return !cofinsNone.contains(i.code); }, {QStringLiteral("FRACOFINS")}, {0}, {}}}};
     return {icms, ipi, pis, cofins};
