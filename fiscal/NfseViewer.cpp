@@ -116,6 +116,9 @@ NfseViewer::NfseViewer(const Profile& p) : viewer::RecordScreen(p.screen), m_pro
     GRIDDADOS->setRows(1);
     GRIDDADOS->setCols(1);
     GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    // No step gives it columns or rows: at the foot of every tab it would stand as an empty stub.
+    // "&Cancelar" reads the document again.
+    GRIDDADOS->setVisible(false);
     buildNota();
     buildParty();
 }

@@ -137,11 +137,29 @@ void RecordScreen::MOSTRAR_OBJETOS() {
             for (ui::TabStrip* s : m_strips) s->setVisible(true);
         }
         for (QWidget* w : m_recordFrames) w->setVisible(true);
+        // What the last record left bare comes back for this one to fill.
+        for (const QPointer<ui::FlexGrid>& g : std::as_const(m_bare))
+            if (g) g->setVisible(true);
+        m_bare.clear();
         beforePlan();
         showRecord(m_plan);
         afterPlan();
+        hideBareGrids();
         for (ui::TabStrip* s : m_strips) s->setTab(0);
     });
+}
+
+// A grid no loader gave headings or rows would stand on its page as an empty stub.
+void RecordScreen::hideBareGrids() {
+    for (ui::FlexGrid* g : findChildren<ui::FlexGrid*>()) {
+        if (g->isHidden()) continue;
+        bool bare = true;
+        for (int r = 0; bare && r < g->Rows(); ++r)
+            for (int c = 0; bare && c < g->Cols(); ++c) bare = g->TextMatrix(r, c).isEmpty();
+        if (!bare) continue;
+        g->setVisible(false);
+        m_bare << g;
+    }
 }
 
 void RecordScreen::takeHandOver(const HandOver& h) {

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -110,6 +111,9 @@ private:
     QList<ui::TabStrip*> m_strips;
     QHash<QString, ui::CommandButton*> m_buttonWidgets;
     std::optional<qint64> m_confirmed;
+    // The grids the last record left without headings or rows, hidden until a record fills them.
+    QList<QPointer<ui::FlexGrid>> m_bare;
+    void hideBareGrids();
     void buildSearch();
     void showSearch();
 };

@@ -151,6 +151,8 @@ TEST_F(NfceViewersTest, AnOwnInvoiceOfAServiceExpeditionShowsEveryTab) {
     EXPECT_FALSE(on(v, "FRACOLETA"));
     EXPECT_FALSE(on(v, "FRASTATUS_VANTORIS"));
     EXPECT_FALSE(on(v, "FRAPRODUTOSEL"));
+    // No step fills the volume grid: the transport page shows no empty stub of it.
+    EXPECT_FALSE(on(v, "GRIDESPECIEVOL"));
     EXPECT_TRUE(on(v, "BTCANCELAR"));
     for (const char* b : {"BTDANFE", "BTXML", "BTPDF"}) EXPECT_FALSE(on(v, b)) << b;
     // One item for the cable of two part numbers: its first by key.
@@ -261,11 +263,13 @@ TEST_F(NfceViewersTest, AReceivedInvoiceShowsItsIssuerAndNothingOfTheOwnDocument
     EXPECT_TRUE(on(v, "FRAPRENOTA_RMX"));
     EXPECT_TRUE(on(v, "FRATRANSPORTADORA"));
     EXPECT_TRUE(on(v, "FRACOLETA"));
+    EXPECT_FALSE(on(v, "GRIDESPECIEVOL"));
     ASSERT_EQ(v.GRIDPEDIDO->Rows(), 2);
     EXPECT_EQ(v.GRIDPEDIDO->TextMatrix(1, 3), QStringLiteral("ALF-USBC"));
-    // No expedition: no unit grid.
+    // No expedition: no unit grid, and no empty stub of it.
     EXPECT_EQ(v.GRIDRELDADOS->Rows(), 1);
     EXPECT_EQ(v.GRIDRELDADOS->TextMatrix(0, 0), QString());
+    EXPECT_FALSE(on(v, "GRIDRELDADOS"));
 }
 
 // ---- parties, units and keys ---------------------------------------------------------------

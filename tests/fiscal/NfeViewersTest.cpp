@@ -13,6 +13,7 @@
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 
+#include <QLabel>
 #include <functional>
 #include <iostream>
 
@@ -333,6 +334,9 @@ TEST_F(NfeViewersTest, OwnOutgoingKeepsNothingOfTheDocumentBeforeAndBadKeysOpenE
     openOut(QStringLiteral("429001"), [&](Out& v) { EXPECT_EQ(v.TIPO_EMBALAGEM, 2); });
     openOut(QStringLiteral("410102"), [&](Out& v) {
         EXPECT_EQ(v.cap(QStringLiteral("LBLNR_FISCAL")), QStringLiteral("410102"));
+        // A sale's RMX lists no units: its grid stands as no empty stub, and the items grid stays.
+        EXPECT_FALSE(on(v, "GRIDRELDADOS"));
+        EXPECT_TRUE(on(v, "GRIDPEDIDO"));
         EXPECT_EQ(v.cap(QStringLiteral("LBLORDEMCOMPRA")), QString());
         EXPECT_EQ(v.cap(QStringLiteral("LBLQTD_VOL")), QString());
         EXPECT_NE(v.TIPO_EMBALAGEM, 2);
@@ -367,6 +371,42 @@ struct ReceivedCase {
     const char* change;
     bool other, finance, parcela, orderGrid;
 };
+
+// Every viewer with an items grid reads its two counters alike: the number of item lines under
+// "TOTAL DE ITEMS", the quantity they add up to under "QTDE ITEMS".
+TEST_F(NfeViewersTest, EveryViewerCaptionsItsItemCountersAlike) {
+    // The caption standing right over a box, or right before it on its row.
+    const auto captionOf = [](QWidget* box) -> QString {
+        QString best;
+        int distance = 1 << 20;
+        const QRect b = box->geometry();
+        for (QObject* o : box->parentWidget()->children()) {
+            auto* l = qobject_cast<QLabel*>(o);
+            if (!l || l == box || l->text().isEmpty()) continue;
+            const QRect r = l->geometry();
+            const bool over = r.bottom() <= b.top() + 2 && r.left() < b.right() && r.right() > b.left();
+            const bool before = r.right() <= b.left() + 2 && r.top() < b.bottom() && r.bottom() > b.top();
+            const int d = over ? b.top() - r.bottom() : before ? b.left() - r.right() : 1 << 20;
+            if ((over || before) && d < distance) {
+                distance = d;
+                best = l->text();
+            }
+        }
+        return best;
+    };
+    for (const char* name : {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "FISCAL_SUBFRMNFe_TERCEIRO",
+                             "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "FISCAL_FRMCCe_DETALHE",
+                             "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "FISCAL_FRMCTe_PROPRIO_DETALHE"}) {
+        ui::Form* v = ui::Forms::byName(QString::fromLatin1(name));
+        ASSERT_NE(v, nullptr) << name;
+        auto* count = v->findChild<QLabel*>(QStringLiteral("LBLITEM"));
+        auto* quantity = v->findChild<QLabel*>(QStringLiteral("LBLQTDEITEM"));
+        ASSERT_TRUE(count && quantity) << name;
+        EXPECT_EQ(captionOf(count), QStringLiteral("TOTAL DE ITEMS")) << name;
+        EXPECT_EQ(captionOf(quantity), QStringLiteral("QTDE ITEMS")) << name;
+        v->Unload();
+    }
+}
 
 TEST_F(NfeViewersTest, ReceivedPagesFollowTheStatusTheExpenseAndTheWriteOff) {
     const ReceivedCase cases[] = {
@@ -466,16 +506,22 @@ TEST_F(NfeViewersTest, ReceivedLabelsPartiesAndItems) {
         v.control<ui::CommandButton>(QStringLiteral("BTEMITENTE"))->click();
         EXPECT_EQ(partyCode, v.cap(QStringLiteral("LBLCRS")));
     });
-    // A supplier code without its row says so; a kind no register names says nothing.
+    // A supplier code without its row says so; a kind no register names says nothing. Either way
+    // the company still stands as the recipient.
+    const auto companyReceives = [](Third& v) {
+        EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QString());
+        EXPECT_EQ(v.cap(QStringLiteral("LBLTIPO_RS_Dest")), QStringLiteral("EMPRESA"));
+        EXPECT_EQ(v.cap(QStringLiteral("LBLDESTINATARIO")), login::context().companyName);
+    };
     sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET CRS = 999999 WHERE NR_FISCAL = 429101"));
     before = writes();
     ui->answer(ui::vbOK);
-    openThird(QStringLiteral("429101"), [&](Third& v) { EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QString()); });
+    openThird(QStringLiteral("429101"), companyReceives);
     EXPECT_EQ(ui->texts().count(QStringLiteral("NÃO FOI SELECIONADO OS DADOS DA TABELA DE RAZAO SOCIAL !")), 1);
     ui->clear();
     sql(V, QStringLiteral("UPDATE FISCAL_ARQLF SET IDtRS = 7 WHERE NR_FISCAL = 429101"));
     before = writes();
-    openThird(QStringLiteral("429101"), [&](Third& v) { EXPECT_EQ(v.cap(QStringLiteral("LBLEMITENTE")), QString()); });
+    openThird(QStringLiteral("429101"), companyReceives);
     EXPECT_EQ(ui->texts().count(QStringLiteral("NÃO FOI SELECIONADO OS DADOS DA TABELA DE RAZAO SOCIAL !")), 0);
 }
 

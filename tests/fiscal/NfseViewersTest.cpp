@@ -113,6 +113,8 @@ TEST_F(NfseViewersTest, TheIssuedViewerShowsEveryTabOfItsInvoice) {
     EXPECT_EQ(g::TELAABERTA, QStringLiteral("NAO"));
     EXPECT_EQ(visibleTabs(v.TABGERAL), (QStringList{"Nota Fiscal ", "PRNFSe", "Dest-Emi", "Detalhe nFat", "Fat-Fiscal", "Financeiro"}));
     EXPECT_EQ(visibleTabs(v.TABFIN), (QStringList{"Faturamento", "Receita/Fatura", "Detalhe Pagamento", "info"}));
+    // The grid at the foot that no step fills stands nowhere as an empty stub.
+    EXPECT_TRUE(v.GRIDDADOS->isHidden());
     EXPECT_EQ(v.TABGERAL->Tab(), 0);
     EXPECT_EQ(v.TABNOTASERV->Tab(), 0);
     EXPECT_EQ(v.TABFIN->Tab(), 0);
@@ -306,6 +308,7 @@ TEST_F(NfseViewersTest, TheReceivedViewerShowsItsSupplierExpenseAndPayments) {
     EXPECT_EQ(visibleTabs(v.TABGERAL), (QStringList{"Nota Fiscal", "Emit-Dest", "Detalhe nLDesp", "Financeiro"}));
     EXPECT_EQ(visibleTabs(v.TABFIN_DESPESA), (QStringList{"Lançamento de Despesa", "Despesa/Duplicata", "Detalhe Pagamento"}));
     EXPECT_FALSE(v.BTAJUDA->isVisibleTo(&v));
+    EXPECT_TRUE(v.GRIDDADOS->isHidden());
     EXPECT_FALSE(v.widget(QStringLiteral("FRADADOSDETALHADO"))->isVisibleTo(v.TABGERAL->page(5)));
     EXPECT_FALSE(v.grid(QStringLiteral("GRIDDUPLICATA"))->isVisibleTo(v.TABFIN_DESPESA->page(1)));
     const QMap<QString, QString> expected = {
