@@ -1716,6 +1716,20 @@ QList<Step> fiscalSearchWalk() {
     steps << Step{QStringLiteral("DETALHADO+1"), [on, nfe, third] {
                       return static_cast<ui::Form*>(on(nfe, third, QString(), QStringLiteral("NR DF"), QStringLiteral("41501")));
                   }};
+    // Two incoming documents of the company that carry one number, of two series: the list offers both.
+    steps << Step{QStringLiteral("DETALHADO+1 NFe propria de duas series"), [on, nfe, own] {
+                      {
+                          db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+                          db::Execute(QStringLiteral(
+                              "INSERT IGNORE INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDsitdf, OFE, PRNF, CNOP,"
+                              " SPK, tpEmis, idDest, finNFe, serie, vTotProd, vTotNF, CUS, DT_EM, DT_NFE, SIT_REG) VALUES"
+                              " (476007, 47613, 0, 0, 55, 4, 3001, 3001, 0, '20', 1, 1602, 550, 1, 1, 1, 1, 30, 30, 1, CURDATE(), CURDATE(), 'E'),"
+                              " (476010, 47613, 0, 0, 55, 4, 3001, 3001, 0, '20', 1, 1602, 550, 1, 1, 1, 3, 40, 40, 1, CURDATE(), CURDATE(), 'E')"));
+                          db::Execute(QStringLiteral("INSERT IGNORE INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, DT_EM, SIT_REG) VALUES"
+                                                     " (476007, 47613, CURDATE(), CURDATE(), 'E'), (476010, 47613, CURDATE(), CURDATE(), 'E')"));
+                      }
+                      return static_cast<ui::Form*>(on(nfe, own, QStringLiteral("0-Entrada"), QStringLiteral("NR DF"), QStringLiteral("47613")));
+                  }};
     return steps;
 }
 
@@ -2195,13 +2209,25 @@ QList<Step> walk(const QString& screen) {
     }
     if (screen == QLatin1String("FISCAL_SUBFRMNFe_TERCEIRO")) {
         auto third = [](const char* nr) { return QMap<QString, QString>{{"LBLNR_FISCAL", QString::fromLatin1(nr)}, {"LBLIDmDF", "55"}}; };
-        return nfeViewerWalk("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO",
-                             {{QStringLiteral("41502 recebida"), third("410304"), {1, 3}, true},
-                              {QStringLiteral("41501 filial"), third("410302")},
-                              {QStringLiteral("44301 554"), third("440301"), {1}},
-                              {QStringLiteral("44302 servico"), third("440302"), {3}},
-                              {QStringLiteral("44303 importada"), third("440303"), {1, 5}},
-                              {QStringLiteral("44531 fichas impressas"), third("445301")}});
+        QList<Step> steps = nfeViewerWalk("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO",
+                                          {{QStringLiteral("41502 recebida"), third("410304"), {1, 3}, true},
+                                           {QStringLiteral("41501 filial"), third("410302")},
+                                           {QStringLiteral("44301 554"), third("440301"), {1}},
+                                           {QStringLiteral("44302 servico"), third("440302"), {3}},
+                                           {QStringLiteral("44303 importada"), third("440303"), {1, 5}},
+                                           {QStringLiteral("44531 fichas impressas"), third("445301")}});
+        // A supplier the register does not hold: the company still stands as the recipient.
+        steps << Step{QStringLiteral("SEL fornecedor fora do cadastro"), [third] {
+                          {
+                              db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+                              db::Execute(QStringLiteral("INSERT IGNORE INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, SPK, SIT_REG)"
+                                                         " VALUES (476101, 47651, 1, 1, 55, 4, 999999, 999999, 550, 'E')"));
+                              db::Execute(QStringLiteral("INSERT IGNORE INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, IDdDFe, NR_DF, DT_DF, SIT_REG)"
+                                                         " VALUES (476101, 476101, 47651, CURDATE(), 'E')"));
+                          }
+                          return handedOver("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO", third("476101"));
+                      }};
+        return steps;
     }
     if (screen == QLatin1String("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA")) {
         auto in = [](const char* df, const char* nr) {
