@@ -39,8 +39,6 @@ struct Kept {
 const std::vector<Kept> kKept = {
     {"^VIZOR_FRMPSS_RMR:(DETALHE INICIAR|SEL_DET 230011|FECHAR 230011):(FRAOPCAO/CMBSEL|BTCSTAR_RMR|BTFECHAR)$",
      "the detail mode that \"Detalhar RMR\" enters is a query: Cancelar starts the next query in it, Sair leaves it"},
-    {"^MORVAN_FRMANALISEFALHA:(INFORMAR|SEL MANUTENÇÃO|RECUSADO manutenção):(FRAOPCAO/CMBSEL|BTRCSTAAF|BTRELVELDO|TABGERAL/TABGERAL_page8/FRADADOS/LBLMDADOS)$",
-     "a maintenance step, once chosen from the menu, keeps the screen in the maintenance with its step list closed until the screen closes"},
 };
 
 bool kept(const QString& screen, const QString& step, const QString& line) {

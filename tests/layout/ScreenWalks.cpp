@@ -393,6 +393,18 @@ QList<Step> failureWalk() {
                       ui::sendKeys(f.TXTNUMERO, QStringLiteral("170031\r"));
                       return static_cast<ui::Form*>(&f);
                   }};
+    // A maintenance verdict: the screen is back as it opened, the analysis with its steps.
+    steps << Step{QStringLiteral("VISTO manutenção"), [] {
+                      Failure& f = failure();
+                      f.BTCANCELAR_Click();
+                      f.MNU_REPARO_Click();
+                      f.CMBSEL->pick(QStringLiteral("CMER-REFAZER A INSPEÇÃO VISUAL DA OS"));
+                      ui::sendKeys(f.TXTNUMERO, QStringLiteral("170031\r"));
+                      f.CMBINSPECAO->pick(QStringLiteral("OK-LIBERADO"));
+                      f.CMBACAO->setEditText(QStringLiteral("DAR GARANTIA - DEVOLVER PRODUTO AO CLIENTE"));
+                      f.BTVISTO_Click();
+                      return static_cast<ui::Form*>(&f);
+                  }};
     steps << refused(QStringLiteral("RECUSADO manutenção"), [] {
                          Failure& f = failure();
                          f.BTCANCELAR_Click();
