@@ -142,6 +142,10 @@ struct HostProfile {
     bool hasHook = true;   // it exists (it may do nothing)
     bool hookShowsSearch = false;
     QStringList hookHides; // buttons the hook hides
+    // Buttons that act on the last result (print, export): a re-arm of the search, by the hook
+    // or by a panel itself, withdraws them, so none is offered for a result the filters no
+    // longer give.
+    QStringList resultActions;
     int hookTabOff = -1;   // tab of TABGERAL the hook switches off
     QString hookCode;      // error code of the hook
 

@@ -76,6 +76,7 @@ HostProfile gerenciaFiscal() {
     p.title = QStringLiteral("GERENCIA FISCAL");
     p.hookShowsSearch = true;
     p.hookHides = {QStringLiteral("BTEXCEL")};
+    p.resultActions = {QStringLiteral("BTIMPRESSAO"), QStringLiteral("BTEXCEL")};
     p.hookTabOff = 2;
     p.hookCode = QStringLiteral("D147152");
     p.party = {{CLI, EMP}, Kind::List, Lookup::Register, true, Rearm::Direct, false, true, kSel, kLong,

@@ -321,8 +321,13 @@ step::Verdict PeriodPanel::CONSISTE_TEMPO() {
             refused = true;
             focus(w);
         };
-        // The date checks have said why.
-        auto failed = [&] { refused = true; };
+        // The date checks have said why; a refused date leaves its box for the one to be typed.
+        auto failed = [&](ui::MaskEdBox* box) {
+            refused = true;
+            if (!box) return;
+            box->setText(emptyMaskText(box->Mask()));
+            focus(box);
+        };
         if (CMBFILTRO->Text().isEmpty()) {
             refuse(QStringLiteral("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA"), CMBFILTRO);
             return;
@@ -332,27 +337,33 @@ step::Verdict PeriodPanel::CONSISTE_TEMPO() {
         const QString d = MSKDATA->Text();
         if (mode == QLatin1String("ANO")) {
             if (d == QLatin1String("____")) refuse(QStringLiteral("FAVOR INFORMAR O ANO DA PESQUISA"), MSKDATA);
-            else if (!VALIDAR_ANO(d)) failed();
+            else if (!VALIDAR_ANO(d)) failed(MSKDATA);
         } else if (mode == QLatin1String("DIA/MES/ANO") || mode == QLatin1String("APOS A DATA") || mode == QLatin1String("ANTES DA DATA")
                    || mode == QLatin1String("PARTIR DATA") || mode == QLatin1String("PARTIR ANTES DATA")) {
             if (d == kEmptyFull) refuse(QStringLiteral("FAVOR INFORMAR A DATA A SER PESQUISADO"), MSKDATA);
-            else if (!VALIDAR_DATA(d)) failed();
+            else if (!VALIDAR_DATA(d)) failed(MSKDATA);
         } else if (mode == QLatin1String("DIA/MES")) {
             if (d == QLatin1String("__/__")) refuse(QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), MSKDATA);
-            else if (!VALIDAR_DIA_MES(d)) failed();
+            else if (!VALIDAR_DIA_MES(d)) failed(MSKDATA);
         } else if (mode == QLatin1String("DIA/ANO")) {
             if (d == QLatin1String("__/____")) refuse(m_host.profile().period.dayYearEmpty, MSKDATA);
-            else if (!VALIDAR_DIA_ANO(d)) failed();
+            else if (!VALIDAR_DIA_ANO(d)) failed(MSKDATA);
         } else if (mode == QLatin1String("DIA")) {
             if (d == QLatin1String("__")) refuse(QStringLiteral("FAVOR INFORMAR O DIA A SER PESQUISADO"), MSKDATA);
         } else if (mode == QLatin1String("MES/ANO")) {
             if (d == QLatin1String("__/____")) refuse(QStringLiteral("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"), MSKDATA);
-            else if (!VALIDAR_MES_ANO(d)) failed();
+            else if (!VALIDAR_MES_ANO(d)) failed(MSKDATA);
         } else if (mode == QLatin1String("PERIODO")) {
             const QString a = MSKDATAINICIO->Text(), b = MSKDATAFIM->Text();
             if (a == kEmptyFull) refuse(QStringLiteral("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"), MSKDATAINICIO);
             else if (b == kEmptyFull) refuse(QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"), MSKDATAFIM);
-            else if (!VALIDAR_DATA(a) || !VALIDAR_DATA(b) || !VALIDAR_PERIODO(a, b)) failed();
+            else if (!VALIDAR_DATA(a)) failed(MSKDATAINICIO);
+            else if (!VALIDAR_DATA(b)) failed(MSKDATAFIM);
+            else if (!VALIDAR_PERIODO(a, b)) {
+                // Two whole dates out of order: both stay for the one to be put right.
+                failed(nullptr);
+                focus(MSKDATAINICIO);
+            }
         } else if (isPartOfYear(mode)) {
             if (CMBPB->Text().isEmpty()) refuse(QStringLiteral("FAVOR INFORMAR O ") + mode, CMBPB);
             else if (CMBANO->Text().isEmpty()) refuse(QStringLiteral("FAVOR INFORMAR O ANO"), CMBPB);

@@ -14,14 +14,22 @@ ui::Label* SearchHost::label(const QString& name) const {
     return new ui::Label(name, m_form, QString(), false);
 }
 
-void SearchHost::showSearch() const { m_search->setVisible(true); }
+void SearchHost::showSearch() const {
+    m_search->setVisible(true);
+    hide(m_profile.resultActions);
+}
+
+void SearchHost::hide(const QStringList& buttons) const {
+    for (const QString& b : buttons)
+        if (auto* w = m_form->findChild<QPushButton*>(b)) w->setVisible(false);
+}
 
 void SearchHost::ATUALIZAR_PESQUISA() {
     if (!m_profile.hasHook) return;
     run(m_profile.hookCode, QStringLiteral("ATUALIZAR_PESQUISA"), [this] {
         if (m_profile.hookShowsSearch) showSearch();
-        for (const QString& b : m_profile.hookHides)
-            if (auto* w = m_form->findChild<QPushButton*>(b)) w->setVisible(false);
+        hide(m_profile.hookHides);
+        hide(m_profile.resultActions);
         if (m_profile.hookTabOff >= 0 && switchTabOff) switchTabOff(m_profile.hookTabOff);
         if (extraRearm) extraRearm();
     });

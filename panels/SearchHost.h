@@ -35,7 +35,8 @@ public:
     // The search re-arm hook ATUALIZAR_PESQUISA, per host; the host may add work
     // of its own after it (setExtraRearm).
     void ATUALIZAR_PESQUISA();
-    // Shows the search button: the re-arm a panel does by itself.
+    // Shows the search button, withdrawing the last result's actions: the re-arm a panel does
+    // by itself.
     void showSearch() const;
     // The host switches a tab of TABGERAL off with this (its tab strip is its own).
     std::function<void(int tab)> switchTabOff;
@@ -45,6 +46,7 @@ public:
     void run(const QString& code, const QString& name, const std::function<void()>& fn) const;
 
 private:
+    void hide(const QStringList& buttons) const;
     FormFrame* m_form;
     HostProfile m_profile;
     ui::CommandButton* m_search;

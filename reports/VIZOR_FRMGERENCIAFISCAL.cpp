@@ -1,5 +1,6 @@
 #include "reports/VIZOR_FRMGERENCIAFISCAL.h"
 #include "panels/ConsultKinds.h"
+#include "common/DateChecks.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/GridTable.h"
@@ -163,7 +164,11 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions())
     shortFilters << Control{K::Frame, QStringLiteral("FRAFILTRAR_DETALHES"), QStringLiteral("TABGERAL/1"), 60, 60, 11640, 5900};
     setControls(shortFilters);
     TXTRMR = control<ui::TextBox>(QStringLiteral("TXTRMR"));
-    TXTRMR->KeyPress = [this](int& k) { hostproc::TXTRMR_KeyPress(*this, k); };
+    TXTRMR->KeyPress = [this](int& k) {
+        hostproc::TXTRMR_KeyPress(*this, k);
+        // A receipt typed or changed is a filter of the next search.
+        if (k != 0 && k != keys::Enter) host.showSearch();
+    };
     CMBSETOR = control<ui::ComboBox>(QStringLiteral("CMBSETOR"));
     CMBITEM = control<ui::ComboBox>(QStringLiteral("CMBITEM"));
     CMBNOME_CCSP = control<ui::ComboBox>(QStringLiteral("CMBNOME_CCSP"));
@@ -376,7 +381,7 @@ void VIZOR_FRMGERENCIAFISCAL::BTAJUDA_Click() {
 }
 
 void VIZOR_FRMGERENCIAFISCAL::CMBORDENAR_Click() {
-    proc(QStringLiteral("CMBORDENAR_Click"), [this] { BTPESQUISAR->setVisible(true); });
+    proc(QStringLiteral("CMBORDENAR_Click"), [this] { host.showSearch(); });
 }
 
 // "TODOS" stands for every sector: it sets no sector code.
@@ -387,7 +392,7 @@ void VIZOR_FRMGERENCIAFISCAL::CMBSETOR_Click() {
         else
             LBLcSetor->setCaption(QString::number(
                 OBTER_CODIGO(CMBSETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"))));
-        BTPESQUISAR->setVisible(true);
+        host.showSearch();
     });
 }
 
@@ -438,6 +443,14 @@ step::Verdict VIZOR_FRMGERENCIAFISCAL::validate() {
     if (period->FRADATAS->isVisibleTo(this) && period->CMBFILTRO->Text() != QStringLiteral("NÃO FILTRAR") && !period->CMBDATA->Text().isEmpty()
         && !period->CONSISTE_TEMPO().admitted())
         refused = true;
+    // A document date half-typed or impossible is said and leaves its box: it is never searched
+    // as a date that finds nothing.
+    ui::MaskEdBox* docDate = fiscal->MSKDTDOCFISCAL;
+    if (!refused && !docDate->isEmpty() && !VALIDAR_DATA(docDate->Text())) {
+        docDate->setText(docDate->emptyText());
+        docDate->setFocus();
+        refused = true;
+    }
     // The order filters by the number found for the typed order; an order that is not there
     // has been said and emptied, and nothing is searched.
     if (!occ->TXTORDEMCOMPRA->Text().isEmpty()) {

@@ -1457,6 +1457,16 @@ QList<Step> gerenciaWalk() {
         if (step) f.CMBSEL->pick(QString::fromUtf8(step));
         return f;
     };
+    // The product as the picker hands it back.
+    auto chosen = [](Gerencia& f) -> Gerencia& {
+        f.product->LBLCODPROD->setCaption(QStringLiteral("14031"));
+        f.product->LBLCODIGO->setCaption(QStringLiteral("GF-310"));
+        f.product->LBLPNCLIENTE->setCaption(QStringLiteral("PN-GF-310-A"));
+        f.product->LBLPRODUTO->setCaption(QStringLiteral("MONITOR DE VIDEO GF-310"));
+        f.product->FRAPRODUTO->setVisible(false);
+        f.product->FRAPRODUTO_SELECIONADO->setVisible(true);
+        return f;
+    };
     QList<Step> steps;
     steps << Step{QStringLiteral("INICIAR"), [] { return static_cast<ui::Form*>(&ui::Forms::get<Gerencia>()); }};
     steps << Step{QStringLiteral("SELECAO"), [on] { return static_cast<ui::Form*>(&on(nullptr)); }};
@@ -1467,15 +1477,8 @@ QList<Step> gerenciaWalk() {
                       f.TABGERAL->setTab(1);
                       return static_cast<ui::Form*>(&f);
                   }};
-    steps << Step{QStringLiteral("PESQUISADO"), [on] {
-                      Gerencia& f = on("GF-CONSULTAR PENDENCIA FISCAL");
-                      // The product as the picker hands it back.
-                      f.product->LBLCODPROD->setCaption(QStringLiteral("14031"));
-                      f.product->LBLCODIGO->setCaption(QStringLiteral("GF-310"));
-                      f.product->LBLPNCLIENTE->setCaption(QStringLiteral("PN-GF-310-A"));
-                      f.product->LBLPRODUTO->setCaption(QStringLiteral("MONITOR DE VIDEO GF-310"));
-                      f.product->FRAPRODUTO->setVisible(false);
-                      f.product->FRAPRODUTO_SELECIONADO->setVisible(true);
+    steps << Step{QStringLiteral("PESQUISADO"), [on, chosen] {
+                      Gerencia& f = chosen(on("GF-CONSULTAR PENDENCIA FISCAL"));
                       f.BTPESQUISAR_Click();
                       return static_cast<ui::Form*>(&f);
                   }};
@@ -1486,6 +1489,26 @@ QList<Step> gerenciaWalk() {
                       f.period->CMBDATA->pick(QStringLiteral("MES/ANO"));
                       return static_cast<ui::Form*>(&f);
                   }};
+    // A filter changed after a search: Pesquisar again, and nothing to print or export yet.
+    steps << Step{QStringLiteral("PESQUISADO filtro mudado"), [on, chosen] {
+                      Gerencia& f = chosen(on("GF-CONSULTAR PENDENCIA FISCAL"));
+                      f.BTPESQUISAR_Click();
+                      f.CMBSETOR->pick(QStringLiteral("TODOS"));
+                      return static_cast<ui::Form*>(&f);
+                  }};
+    // A half-typed start of the period: refused, and the box is empty again.
+    steps << refused(QStringLiteral("RECUSADO data"), [on, chosen] {
+                         Gerencia& f = chosen(on("GF-CONSULTAR PENDENCIA FISCAL"));
+                         f.period->CMBDATA->pick(QStringLiteral("PERIODO"));
+                         f.period->MSKDATAFIM->setText(QStringLiteral("31/12/2026"));
+                         f.period->MSKDATAINICIO->setFocus();
+                         return static_cast<ui::Form*>(&f);
+                     },
+                     [](ui::Form* form) {
+                         auto* f = static_cast<Gerencia*>(form);
+                         ui::sendKeys(f->period->MSKDATAINICIO, QStringLiteral("120"));
+                         f->BTPESQUISAR->click();
+                     });
     return steps;
 }
 

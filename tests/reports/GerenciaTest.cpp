@@ -190,6 +190,97 @@ TEST_F(GerenciaTest, SearchIsRefusedWithoutPartyProductOrDocumentAndForAnUnknown
     EXPECT_FALSE(f.TABGERAL->TabVisible(2));
 }
 
+// A date the period check refuses, half-typed or impossible, leaves its box at once, and the
+// box takes the focus for the date to be typed again; two whole dates out of order both stay.
+TEST_F(GerenciaTest, ARefusedPeriodDateLeavesItsBox) {
+    Console& f = consult();
+    chooseProduct(f, 14031, QStringLiteral("GF-310"), QStringLiteral("PN-GF-310-A"), QStringLiteral("MONITOR"));
+    const QString start = today().addDays(-30).toString(QStringLiteral("dd/MM/yyyy"));
+    struct Case {
+        const char* mode;
+        const char *date, *from, *to;
+        const char* emptied;   // the box left empty; none: every box keeps its text
+    };
+    const Case cases[] = {
+        {"DIA/MES/ANO", "12/0_/____", "", "", "MSKDATA"},
+        {"DIA/MES/ANO", "31/02/2027", "", "", "MSKDATA"},
+        {"MES/ANO", "13/2026", "", "", "MSKDATA"},
+        {"PERIODO", "", "12/0_/____", "today", "MSKDATAINICIO"},
+        {"PERIODO", "", "start", "31/02/2027", "MSKDATAFIM"},
+        {"PERIODO", "", "today", "start", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.date + c.from + " " + c.to);
+        auto typed = [&](const char* t) {
+            const QString v = QString::fromLatin1(t);
+            return v == QLatin1String("today") ? brToday() : v == QLatin1String("start") ? start : v;
+        };
+        f.period->CMBDATA->pick(QString::fromLatin1(c.mode));
+        ui::MaskEdBox* single = f.period->MSKDATA;
+        if (*c.date) single->setText(typed(c.date));
+        else {
+            f.period->MSKDATAINICIO->setText(typed(c.from));
+            f.period->MSKDATAFIM->setText(typed(c.to));
+        }
+        const QString before[] = {single->Text(), f.period->MSKDATAINICIO->Text(), f.period->MSKDATAFIM->Text()};
+        ui->clear();
+        f.BTPESQUISAR->click();
+        EXPECT_TRUE(f.verdict().refused());
+        EXPECT_FALSE(ui->messages.empty());
+        EXPECT_FALSE(f.TABGERAL->TabVisible(2));
+        ui::MaskEdBox* boxes[] = {single, f.period->MSKDATAINICIO, f.period->MSKDATAFIM};
+        for (int i = 0; i < 3; ++i) {
+            if (!boxes[i]->isVisibleTo(&f)) continue;
+            const bool emptied = c.emptied && boxes[i]->objectName() == QLatin1String(c.emptied);
+            EXPECT_EQ(boxes[i]->Text(), emptied ? boxes[i]->emptyText() : before[i]) << boxes[i]->objectName().toStdString();
+        }
+        QWidget* box = c.emptied ? f.findChild<QWidget*>(QString::fromLatin1(c.emptied)) : f.period->MSKDATAINICIO;
+        QWidget* now = f.focusWidget();
+        EXPECT_TRUE(now && (now == box || box->isAncestorOf(now))) << (now ? now->objectName().toStdString() : std::string("none"));
+    }
+    // The same for the document's date, which no search takes half-typed.
+    f.period->CMBDATA->setText_(QString());
+    f.fiscal->MSKDTDOCFISCAL->setText(QStringLiteral("12/0_/____"));
+    ui->clear();
+    f.BTPESQUISAR->click();
+    EXPECT_TRUE(f.verdict().refused());
+    EXPECT_FALSE(ui->messages.empty());
+    EXPECT_FALSE(f.TABGERAL->TabVisible(2));
+    EXPECT_TRUE(f.fiscal->MSKDTDOCFISCAL->isEmpty());
+}
+
+// Once a filter changes after a search, Pesquisar is offered and the old result can no longer
+// be printed or exported: each road a filter change takes withdraws both.
+TEST_F(GerenciaTest, AFilterChangedAfterASearchWithdrawsPrintAndExport) {
+    Console& f = consult();
+    customer(f, 2001, QStringLiteral("ALFA"));
+    chooseProduct(f, 14031, QStringLiteral("GF-310"), QStringLiteral("PN-GF-310-A"), QStringLiteral("MONITOR"));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"ordering", [&] { f.CMBORDENAR_Click(); }},
+        {"sector", [&] { f.CMBSETOR->pick(QStringLiteral("TODOS")); }},
+        {"receipt", [&] { ui::sendKeys(f.TXTRMR, QStringLiteral("7")); }},
+        {"period field", [&] { f.period->LBLMFILTRAR_Click(); }},
+        {"period mode", [&] { f.period->CMBDATA->pick(QStringLiteral("MES/ANO")); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        f.TXTRMR->clear();
+        f.period->CMBDATA->setText_(QString());
+        ui->clear();
+        f.BTPESQUISAR->click();
+        ASSERT_TRUE(f.BTIMPRESSAO->isVisibleTo(&f)) << errors().toStdString();
+        ASSERT_TRUE(f.BTEXCEL->isVisibleTo(&f));
+        ASSERT_FALSE(f.BTPESQUISAR->isVisibleTo(&f));
+        c.change();
+        EXPECT_TRUE(f.BTPESQUISAR->isVisibleTo(&f));
+        EXPECT_FALSE(f.BTIMPRESSAO->isVisibleTo(&f));
+        EXPECT_FALSE(f.BTEXCEL->isVisibleTo(&f));
+    }
+}
+
 TEST_F(GerenciaTest, SearchListsActivePendencyUpToStatus600WithTheDaysWaited) {
     Console& f = consult();
     chooseProduct(f, 14031, QStringLiteral("GF-310"), QStringLiteral("PN-GF-310-A"), QStringLiteral("MONITOR"));
