@@ -87,6 +87,28 @@ protected:
         for (const auto& m : ui->messages) out << m.title;
         return out;
     }
+    // The quality-control release of the audited stock units to stock, from the screen's start,
+    // answering yes to the label and the protocol questions.
+    Screen& releaseAudited(std::initializer_list<const char*> units) {
+        Screen& s = ui::Forms::get<Screen>();
+        s.BTCANCELAR->click();
+        s.CMBSEL->pick(QStringLiteral("CQ05-ENVIAR ESTOQUE AUDITADO P/ESTOQUE"));
+        for (const char* unit : units) {
+            int row = -1;
+            for (int r = 1; r < s.GRIDDADOS->Rows(); ++r)
+                if (s.GRIDDADOS->TextMatrix(r, 7) == QLatin1String(unit)) row = r;
+            EXPECT_GT(row, 0) << unit;
+            if (row > 0) s.GRIDDADOS->clickCell(row, 0);
+        }
+        s.BTCONFIRMAR->click();
+        EXPECT_EQ(s.state(), QStringLiteral("ENVIAR"));
+        s.CMBNOME_SETOR->pick(QStringLiteral("ESTOQUE"));
+        ui->clear();
+        ui->answer(ui::vbYes);
+        ui->answer(ui::vbYes);
+        s.BTLIBERAR->click();
+        return s;
+    }
     // Each job as its device and what it is: "LABEL <product id>" or the sheet's title.
     QStringList jobs() const {
         QStringList out;
@@ -290,23 +312,7 @@ TEST_F(RmePrintingTest, ALabelPrinterThatCannotPrintStopsTheLabelsAndStillOffers
     ui->printing.refusing.clear();
     ui::printer().reset();
     ui::Forms::unloadAll();
-    Screen& s = ui::Forms::get<Screen>();
-    s.BTCANCELAR->click();
-    s.CMBSEL->pick(QStringLiteral("CQ05-ENVIAR ESTOQUE AUDITADO P/ESTOQUE"));
-    const int row = [&] {
-        for (int r = 1; r < s.GRIDDADOS->Rows(); ++r)
-            if (s.GRIDDADOS->TextMatrix(r, 7) == QLatin1String("250404")) return r;
-        return -1;
-    }();
-    ASSERT_GT(row, 0);
-    s.GRIDDADOS->clickCell(row, 0);
-    s.BTCONFIRMAR->click();
-    ASSERT_EQ(s.state(), QStringLiteral("ENVIAR"));
-    s.CMBNOME_SETOR->pick(QStringLiteral("ESTOQUE"));
-    ui->clear();
-    ui->answer(ui::vbYes);
-    ui->answer(ui::vbYes);
-    s.BTLIBERAR->click();
+    Screen& s = releaseAudited({"250404"});
     const QString rme = one(V, QStringLiteral("SELECT MAX(RME) FROM VIZOR_RME")).toString();
     EXPECT_EQ(titles(), (QStringList{kLabelTitle, QStringLiteral("ATENÇÃO"), kProtocolTitle}));
     EXPECT_EQ(jobs(), QStringList{kLaser + " RME - ESTOQUE -  >>>>>>  " + rme});
@@ -452,23 +458,7 @@ TEST_F(RmePrintingTest, AReleasePrintsTheLabelsAndTheStockSheetAfterItsCommit) {
         status = one(V, QStringLiteral("SELECT SPK FROM VIZOR_RME WHERE RME = ") + s.cap(QStringLiteral("LBLRME"))).toString();
         s.IMPRESSAO();
     };
-    Screen& s = ui::Forms::get<Screen>();
-    s.BTCANCELAR->click();
-    s.CMBSEL->pick(QStringLiteral("CQ05-ENVIAR ESTOQUE AUDITADO P/ESTOQUE"));
-    for (const char* unit : {"250404", "250405"}) {
-        int row = -1;
-        for (int r = 1; r < s.GRIDDADOS->Rows(); ++r)
-            if (s.GRIDDADOS->TextMatrix(r, 7) == QLatin1String(unit)) row = r;
-        ASSERT_GT(row, 0) << unit;
-        s.GRIDDADOS->clickCell(row, 0);
-    }
-    s.BTCONFIRMAR->click();
-    ASSERT_EQ(s.state(), QStringLiteral("ENVIAR"));
-    s.CMBNOME_SETOR->pick(QStringLiteral("ESTOQUE"));
-    ui->clear();
-    ui->answer(ui::vbYes);
-    ui->answer(ui::vbYes);
-    s.BTLIBERAR->click();
+    Screen& s = releaseAudited({"250404", "250405"});
     Screen::printRelease = printing;
     EXPECT_FALSE(inside);
     const QString rme = one(V, QStringLiteral("SELECT MAX(RME) FROM VIZOR_RME")).toString();

@@ -9,6 +9,7 @@
 #include "db/Sql.h"
 #include "protocols/rme/RmeStatusRules.h"
 #include "protocols/rme/RmeWriters.h"
+#include "tests/protocols/StepRecords.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 
@@ -41,16 +42,7 @@ protected:
                      .arg(QLatin1String(table), QLatin1String(keyCol))
                      .arg(key));
     }
-    static RmeStep base(const char* prc, const char* pke, const char* rme, const char* type) {
-        RmeStep s;
-        s.LBLCUS = QString::number(login::context().userCode);
-        s.LBLPRC = QString::fromLatin1(prc);
-        s.LBLPKE = QString::fromLatin1(pke);
-        s.LBLPROCESSO = QStringLiteral("CONCLUIR");
-        s.LBLRME = QString::fromLatin1(rme);
-        s.LBLIDtRME = QString::fromLatin1(type);
-        return s;
-    }
+    static RmeStep base(const char* prc, const char* pke, const char* rme, const char* type) { return step_records::rmeBase(prc, pke, rme, type); }
     // A new RME as the screen prepares it, one item per unit key.
     static RmeStep newRme(const char* pke, const char* type, const char* kind, const QList<qint64>& keys) {
         RmeStep s = base("97605", pke, "Novo", type);
@@ -80,10 +72,7 @@ protected:
     }
     // An existing RME opened at a step, with what the display showed.
     static RmeStep shown(const char* prc, const char* pke, qint64 rme, const char* type, const char* status) {
-        RmeStep s = base(prc, pke, "", type);
-        s.LBLRME = QString::number(rme);
-        s.LBLSPK = QString::fromLatin1(status);
-        return s;
+        return step_records::rmeShown(prc, pke, rme, type, status);
     }
     int rmes() { return count(V, QStringLiteral("VIZOR_RME")); }
     int rowsOf(qint64 rme) {

@@ -7,6 +7,7 @@
 #include "protocols/rmr/RmrStatusRules.h"
 #include "protocols/rmr/RmrWriters.h"
 #include "tests/protocols/RmrFixture.h"
+#include "tests/protocols/StepRecords.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -24,45 +25,14 @@ protected:
         return q(QStringLiteral("SELECT SPK FROM %1 WHERE %2 = %3").arg(QLatin1String(table), QLatin1String(keyCol)).arg(key));
     }
     static RmrRecord rec(const char* prc, const char* pke, const char* state, qint64 rmr, int type) {
-        RmrRecord r;
-        r.LBLCUS = QString::number(login::context().userCode);
-        r.LBLPRC = QString::fromLatin1(prc);
-        r.LBLPKE = QString::fromLatin1(pke);
-        r.LBLPROCESSO = QString::fromLatin1(state);
-        r.LBLRMR = QString::number(rmr);
-        r.LBLIDtRMR = QString::number(type);
-        return r;
+        return step_records::rmrRecord(prc, pke, state, rmr, type);
     }
-    static void items(RmrRecord& r, std::initializer_list<std::pair<qint64, bool>> keys) {
-        for (const auto& [k, marked] : keys) {
-            RmrRecord::Item i;
-            i.key = QString::number(k);
-            i.marked = marked;
-            r.items << i;
-        }
-    }
-    // A send as the screen prepares it: delivery 2, kind 1, the destination and sector given.
+    static void items(RmrRecord& r, std::initializer_list<std::pair<qint64, bool>> keys) { step_records::rmrItems(r, keys); }
     static RmrRecord sendOf(const char* pke, qint64 rmr, int type, const char* loaded, const char* dPSS, const char* setor) {
-        RmrRecord r = rec("97501", pke, "ENVIAR", rmr, type);
-        r.LBLSPK = QString::fromLatin1(loaded);
-        r.LBLdPSS = QString::fromLatin1(dPSS);
-        r.LBLcSetor = QString::fromLatin1(setor);
-        r.LBLIDtENTREGA = QStringLiteral("2");
-        r.LBLIDtENVIO = QStringLiteral("1");
-        r.LBLnENVIO = QStringLiteral("NOVO");
-        r.LBLQTDEITENS = QStringLiteral("1");
-        r.LBLNR_FISCAL = QString::number(rmr + 300);
-        return r;
+        return step_records::rmrSend(pke, rmr, type, loaded, dPSS, setor);
     }
-    // A dispatch opened at its destination.
     static RmrRecord atDestination(const char* prc, const char* pke, qint64 rmr, int type, qint64 envio, const char* loaded) {
-        RmrRecord r = rec(prc, pke, "LIBERAR", rmr, type);
-        r.LBLMSELECAO = QStringLiteral("ENVIO");
-        r.LBLnENVIO = QString::number(envio);
-        r.LBLSPK = QString::fromLatin1(loaded);
-        r.LBLSIT_LDP = QStringLiteral("1");
-        r.LBLNR_FISCAL = QString::number(rmr + 300);
-        return r;
+        return step_records::rmrAtDestination(prc, pke, rmr, type, envio, loaded);
     }
     int dispatches(qint64 rmr) { return count(V, QStringLiteral("VIZOR_RMR_POSICAO"), QStringLiteral("RMR = %1").arg(rmr)); }
 };

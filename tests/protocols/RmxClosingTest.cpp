@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "protocols/rmx/RmxClosing.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
+#include "tests/protocols/StepRecords.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 
@@ -50,13 +51,7 @@ protected:
         DbTest::TearDown();
     }
     // The RMX as the expedition screen loads it at the release step.
-    Screen& open(const char* context, const char* stepCaption, const char* rmx) {
-        g::CONTEXTO_CHAMADOR = QString::fromUtf8(context);
-        Screen& s = ui::Forms::get<Screen>();
-        s.CMBSEL->pick(QString::fromUtf8(stepCaption));
-        ui::sendKeys(s.TXTRMX, QString::fromLatin1(rmx) + QStringLiteral("\r"));
-        return s;
-    }
+    Screen& open(const char* context, const char* stepCaption, const char* rmx) { return step_records::rmxOpened(context, stepCaption, rmx); }
     // A release of 290001 billed by purchase order in three instalments of operation 15.
     RmxRecord billed(Screen& s) {
         RmxRecord r = s.record();
@@ -70,15 +65,7 @@ protected:
         r.dtVcto = QDate(2027, 1, 20);
         return r;
     }
-    Step release(const char* position = "OK-LIBERAR", int code = 1) {
-        Step st;
-        st.prc = QStringLiteral("97703");
-        st.pke = QStringLiteral("1224");
-        st.posicaoLdp = QString::fromUtf8(position);
-        st.codeLdp = code;
-        st.obsLdp = QStringLiteral("ENTREGAR NA DOCA \"B\" - D'ÁGUA");
-        return st;
-    }
+    Step release(const char* position = "OK-LIBERAR", int code = 1) { return step_records::rmxRelease(position, code); }
     QString text(const QString& q) { return one(V, q).toString(); }
     qint64 number(const QString& q) { return one(V, q).toLongLong(); }
     // Rows written by the billing and receivable writers.

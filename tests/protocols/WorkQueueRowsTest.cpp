@@ -14,6 +14,7 @@
 #include "quality/CommerceVerdict.h"
 #include "quality/MORVAN_FRMANALISEFALHA.h"
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
+#include "tests/protocols/StepRecords.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 
@@ -125,56 +126,18 @@ public:
 
 // ---- the steps ----
 
+using namespace step_records;
+
 rmxsteps::Step expedition(const char* position, int code) {
-    rmxsteps::Step st;
-    st.prc = QStringLiteral("97703");
-    st.pke = QStringLiteral("1224");
-    st.posicaoLdp = QString::fromUtf8(position);
-    st.codeLdp = code;
+    rmxsteps::Step st = rmxRelease(position, code);
     st.motivo = QStringLiteral("ETIQUETA-COLADA ERRADA");
     return st;
 }
 
-RmxRecord rmxShown(const char* context, const char* stepCaption, const char* rmx) {
-    g::CONTEXTO_CHAMADOR = QString::fromUtf8(context);
-    VIZOR_FRMPSS_RMX& s = ui::Forms::get<VIZOR_FRMPSS_RMX>();
-    s.CMBSEL->pick(QString::fromUtf8(stepCaption));
-    ui::sendKeys(s.TXTRMX, QString::fromLatin1(rmx) + QStringLiteral("\r"));
-    return s.record();
-}
-
-RmeStep rmeShown(const char* prc, const char* pke, qint64 rme, const char* type, const char* status) {
-    RmeStep s;
-    s.LBLCUS = QString::number(login::context().userCode);
-    s.LBLPRC = QString::fromLatin1(prc);
-    s.LBLPKE = QString::fromLatin1(pke);
-    s.LBLPROCESSO = QStringLiteral("CONCLUIR");
-    s.LBLRME = QString::number(rme);
-    s.LBLIDtRME = QString::fromLatin1(type);
-    s.LBLSPK = QString::fromLatin1(status);
-    return s;
-}
+RmxRecord rmxShown(const char* context, const char* stepCaption, const char* rmx) { return rmxOpened(context, stepCaption, rmx).record(); }
 
 void expectDone(const step::Outcome& o) { EXPECT_TRUE(o.ok) << o.text.toStdString(); }
 void expectDone(const rmxclose::Outcome& o) { EXPECT_TRUE(o.ok()) << (o.refused ? o.refused->text.toStdString() : std::string()); }
-
-RmrRecord rmrAt(const char* prc, const char* pke, const char* state, qint64 rmr, int type, std::initializer_list<qint64> marked) {
-    RmrRecord r;
-    r.LBLCUS = QString::number(login::context().userCode);
-    r.LBLPRC = QString::fromLatin1(prc);
-    r.LBLPKE = QString::fromLatin1(pke);
-    r.LBLPROCESSO = QString::fromLatin1(state);
-    r.LBLRMR = QString::number(rmr);
-    r.LBLIDtRMR = QString::number(type);
-    r.LBLNR_FISCAL = QString::number(rmr + 300);
-    for (qint64 k : marked) {
-        RmrRecord::Item i;
-        i.key = QString::number(k);
-        i.marked = true;
-        r.items << i;
-    }
-    return r;
-}
 
 MORVAN_FRMVELDO_ORDEMSERVICO& orderShown(const char* os) {
     g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
@@ -247,34 +210,24 @@ const Step kSteps[] = {
      }},
     {"RmrSentWithItsUnits",
      [](WorkQueueRowsTest&) {
-         RmrRecord r = rmrAt("97501", "176", "ENVIAR", 260010, 1, {260210, 260211});
-         r.LBLSPK = QStringLiteral("49");
-         r.LBLdPSS = QStringLiteral("10");
-         r.LBLcSetor = QStringLiteral("230041");
-         r.LBLIDtENTREGA = QStringLiteral("2");
-         r.LBLIDtENVIO = QStringLiteral("1");
-         r.LBLnENVIO = QStringLiteral("NOVO");
-         r.LBLQTDEITENS = QStringLiteral("2");
+         RmrRecord r = rmrSend("176", 260010, 1, "49", "10", "230041");
+         rmrItems(r, {{260210, true}, {260211, true}});
          expectDone(rmr::CONCLUIR(r));
      }},
     {"RmrReleasedWithItsUnits",
      [](WorkQueueRowsTest&) {
-         RmrRecord r = rmrAt("97504", "189", "LIBERAR", 260001, 2, {260201});
-         r.LBLMSELECAO = QStringLiteral("ENVIO");
-         r.LBLnENVIO = QStringLiteral("260501");
-         r.LBLSPK = QStringLiteral("421");
-         r.LBLSIT_LDP = QStringLiteral("1");
+         RmrRecord r = rmrAtDestination("97504", "189", 260001, 2, 260501, "421");
+         rmrItems(r, {{260201, true}});
          expectDone(rmr::LIBERAR(r));
      }},
     {"RmrRefusedWithItsUnits",
      [](WorkQueueRowsTest& t) {
          t.run(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = 260530, SPK = 200 WHERE RMR = 260010;"
                               "UPDATE VIZOR_RMR_POSICAO SET RMR = 260010, SPK = 200, DT_LDP = NULL, SIT_LDP = NULL WHERE nENVIO = 260530"));
-         RmrRecord r = rmrAt("97505", "186", "RECUSAR", 260010, 1, {260210, 260211});
-         r.LBLMSELECAO = QStringLiteral("ENVIO");
-         r.LBLnENVIO = QStringLiteral("260530");
-         r.LBLSPK = QStringLiteral("200");
+         RmrRecord r = rmrAtDestination("97505", "186", 260010, 1, 260530, "200");
+         r.LBLPROCESSO = QStringLiteral("RECUSAR");
          r.LBLSIT_LDP = QStringLiteral("2");
+         rmrItems(r, {{260210, true}, {260211, true}});
          r.LBLsRNCP = QStringLiteral("1");
          expectDone(rmr::RECUSAR(r));
      }},

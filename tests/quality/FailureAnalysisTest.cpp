@@ -70,6 +70,15 @@ protected:
         if (!action.isEmpty()) f.CMBACAO->pick(action);
         f.BTVISTO_Click();
     }
+    // The order inspected again, from the popup menu's maintenance (state "SEL" when admitted).
+    Form& maintenanceOf(const QString& os) {
+        Form& f = screen();
+        ui->pickMenu(QStringLiteral("MANUTENÇÃO ANALISE FALHA"));
+        f.Form_MouseUp(2);
+        f.CMBSEL->pick(kStep9305);
+        ui::sendKeys(f.TXTNUMERO, os + QStringLiteral("\r"));
+        return f;
+    }
     // The columns of the one row the condition names; "NULL" for a null value.
     QStringList row(const QString& table, const QStringList& cols, const QString& where) {
         EXPECT_EQ(count(V, table, where), 1) << table.toStdString() << " WHERE " << where.toStdString();
@@ -509,11 +518,7 @@ TEST_F(FailureAnalysisTest, TheMaintenanceKeepsFinishedHistoryAndReleasesOnTheTy
     // A finished restriction and release of the order stay; the active ones go.
     sql(V, "INSERT INTO OS_ARQUIVO_RESTRICAO (NR_OS, RSTR, SIT_REG) VALUES (170031, '2', 'F');"
            "INSERT INTO OS_DISPONIVEL (NR_OS, SDISP, SIT_REG) VALUES (170031, 'F', 'F');");
-    Form& f = screen();
-    ui->pickMenu(QStringLiteral("MANUTENÇÃO ANALISE FALHA"));
-    f.Form_MouseUp(2);
-    f.CMBSEL->pick(kStep9305);
-    ui::sendKeys(f.TXTNUMERO, QStringLiteral("170031\r"));
+    Form& f = maintenanceOf(QStringLiteral("170031"));
     ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
     f.CMBINSPECAO->pick(OK);
     // The return action of the maintenance is typed: its dash has a blank on each side.
@@ -532,11 +537,7 @@ TEST_F(FailureAnalysisTest, TheMaintenanceKeepsFinishedHistoryAndReleasesOnTheTy
 // writes afterwards says so too, with the order as its own return and its billing held.
 TEST_F(FailureAnalysisTest, AMaintenanceReleaseCarriesTheReturnMarkItsVerdictGaveTheOrder) {
     sql(V, "UPDATE OS SET DM = 'N' WHERE NR_OS = 170031");
-    Form& f = screen();
-    ui->pickMenu(QStringLiteral("MANUTENÇÃO ANALISE FALHA"));
-    f.Form_MouseUp(2);
-    f.CMBSEL->pick(kStep9305);
-    ui::sendKeys(f.TXTNUMERO, QStringLiteral("170031\r"));
+    Form& f = maintenanceOf(QStringLiteral("170031"));
     ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
     EXPECT_EQ(f.cap(QStringLiteral("LBLDM")), QStringLiteral("N"));
     f.CMBINSPECAO->pick(OK);
@@ -549,13 +550,6 @@ TEST_F(FailureAnalysisTest, AMaintenanceReleaseCarriesTheReturnMarkItsVerdictGav
 // A maintenance verdict ends with the screen as it opened: the analysis, its steps offered.
 TEST_F(FailureAnalysisTest, AfterTheMaintenanceTheScreenIsBackAsItOpened) {
     Form& f = screen();
-    auto maintenance = [&] {
-        ui->pickMenu(QStringLiteral("MANUTENÇÃO ANALISE FALHA"));
-        f.Form_MouseUp(2);
-        ASSERT_EQ(f.LBLPRC->Caption(), QStringLiteral("15899"));
-        f.CMBSEL->pick(kStep9305);
-        ASSERT_FALSE(f.CMBSEL->isEnabled());
-    };
     auto opening = [&] {
         EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
         EXPECT_EQ(f.LBLPRC->Caption(), QStringLiteral("14201"));
@@ -566,8 +560,8 @@ TEST_F(FailureAnalysisTest, AfterTheMaintenanceTheScreenIsBackAsItOpened) {
         EXPECT_TRUE(f.BTRELVELDO->isVisibleTo(&f));
         EXPECT_TRUE(f.BTRCSTAAF->isVisibleTo(&f));
     };
-    maintenance();
-    ui::sendKeys(f.TXTNUMERO, QStringLiteral("170031\r"));
+    maintenanceOf(QStringLiteral("170031"));
+    ASSERT_EQ(f.LBLPRC->Caption(), QStringLiteral("15899"));
     ASSERT_EQ(f.state(), QStringLiteral("SEL")) << why().toStdString();
     f.CMBINSPECAO->pick(OK);
     f.CMBACAO->setEditText(QStringLiteral("DAR GARANTIA - DEVOLVER PRODUTO AO CLIENTE"));
@@ -578,9 +572,11 @@ TEST_F(FailureAnalysisTest, AfterTheMaintenanceTheScreenIsBackAsItOpened) {
     f.CMBSEL->pick(kStep204);
     EXPECT_EQ(f.state(), QStringLiteral("INSPECAO"));
 
-    // Cancelar in the maintenance gives the same start.
+    // Cancelar in the maintenance gives the same start, its step list closed till then.
     f.BTCANCELAR->click();
-    maintenance();
+    maintenanceOf(QString());
+    ASSERT_EQ(f.state(), QStringLiteral("INFORMAR"));
+    ASSERT_FALSE(f.CMBSEL->isEnabled());
     f.BTCANCELAR->click();
     opening();
 }

@@ -1,0 +1,105 @@
+#pragma once
+// The records the protocol steps take, as their screens hand them over, for the tests that call
+// the steps without the screen: an RMX loaded on the expedition screen and its release, an RME
+// shown at a step, an RMR at a step with its items.
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "platform/Ui.h"
+#include "protocols/rme/RmeStep.h"
+#include "protocols/rmr/RmrRecord.h"
+#include "protocols/rmx/RmxSteps.h"
+#include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace step_records {
+
+// The RMX as the expedition screen loads it at a step, opened under a caller context.
+inline VIZOR_FRMPSS_RMX& rmxOpened(const char* context, const char* stepCaption, const char* rmx) {
+    g::CONTEXTO_CHAMADOR = QString::fromUtf8(context);
+    VIZOR_FRMPSS_RMX& s = ui::Forms::get<VIZOR_FRMPSS_RMX>();
+    s.CMBSEL->pick(QString::fromUtf8(stepCaption));
+    ui::sendKeys(s.TXTRMX, QString::fromLatin1(rmx) + QStringLiteral("\r"));
+    return s;
+}
+
+// The expedition's release step (97703, 1224) at a release position.
+inline rmxsteps::Step rmxRelease(const char* position = "OK-LIBERAR", int code = 1) {
+    rmxsteps::Step st;
+    st.prc = QStringLiteral("97703");
+    st.pke = QStringLiteral("1224");
+    st.posicaoLdp = QString::fromUtf8(position);
+    st.codeLdp = code;
+    st.obsLdp = QStringLiteral("ENTREGAR NA DOCA \"B\" - D'ÁGUA");
+    return st;
+}
+
+// An RME step of a department, by the signed-in user.
+inline RmeStep rmeBase(const char* prc, const char* pke, const char* rme, const char* type) {
+    RmeStep s;
+    s.LBLCUS = QString::number(login::context().userCode);
+    s.LBLPRC = QString::fromLatin1(prc);
+    s.LBLPKE = QString::fromLatin1(pke);
+    s.LBLPROCESSO = QStringLiteral("CONCLUIR");
+    s.LBLRME = QString::fromLatin1(rme);
+    s.LBLIDtRME = QString::fromLatin1(type);
+    return s;
+}
+
+// An existing RME opened at a step, with what the display showed.
+inline RmeStep rmeShown(const char* prc, const char* pke, qint64 rme, const char* type, const char* status) {
+    RmeStep s = rmeBase(prc, pke, "", type);
+    s.LBLRME = QString::number(rme);
+    s.LBLSPK = QString::fromLatin1(status);
+    return s;
+}
+
+// An RMR step of a department, by the signed-in user.
+inline RmrRecord rmrRecord(const char* prc, const char* pke, const char* state, qint64 rmr, int type) {
+    RmrRecord r;
+    r.LBLCUS = QString::number(login::context().userCode);
+    r.LBLPRC = QString::fromLatin1(prc);
+    r.LBLPKE = QString::fromLatin1(pke);
+    r.LBLPROCESSO = QString::fromLatin1(state);
+    r.LBLRMR = QString::number(rmr);
+    r.LBLIDtRMR = QString::number(type);
+    return r;
+}
+
+// The item grid's rows: each unit's key and whether it is marked.
+inline void rmrItems(RmrRecord& r, std::initializer_list<std::pair<qint64, bool>> keys) {
+    for (const auto& [k, marked] : keys) {
+        RmrRecord::Item i;
+        i.key = QString::number(k);
+        i.marked = marked;
+        r.items << i;
+    }
+}
+
+// A send as the screen prepares it: delivery 2, kind 1, the destination and sector given.
+inline RmrRecord rmrSend(const char* pke, qint64 rmr, int type, const char* loaded, const char* dPSS, const char* setor) {
+    RmrRecord r = rmrRecord("97501", pke, "ENVIAR", rmr, type);
+    r.LBLSPK = QString::fromLatin1(loaded);
+    r.LBLdPSS = QString::fromLatin1(dPSS);
+    r.LBLcSetor = QString::fromLatin1(setor);
+    r.LBLIDtENTREGA = QStringLiteral("2");
+    r.LBLIDtENVIO = QStringLiteral("1");
+    r.LBLnENVIO = QStringLiteral("NOVO");
+    r.LBLQTDEITENS = QStringLiteral("1");
+    r.LBLNR_FISCAL = QString::number(rmr + 300);
+    return r;
+}
+
+// A dispatch opened at its destination.
+inline RmrRecord rmrAtDestination(const char* prc, const char* pke, qint64 rmr, int type, qint64 envio, const char* loaded) {
+    RmrRecord r = rmrRecord(prc, pke, "LIBERAR", rmr, type);
+    r.LBLMSELECAO = QStringLiteral("ENVIO");
+    r.LBLnENVIO = QString::number(envio);
+    r.LBLSPK = QString::fromLatin1(loaded);
+    r.LBLSIT_LDP = QStringLiteral("1");
+    r.LBLNR_FISCAL = QString::number(rmr + 300);
+    return r;
+}
+
+} // namespace step_records
