@@ -3,7 +3,7 @@
 # buffer pool. Loads the schema and demo data through node 1, adds ORDERS service orders waiting
 # for their verdict, and runs two verdict drivers at once on nodes 2 and 3 over the same orders.
 # Then checks: no driver ended the program, every order recorded exactly once (the other
-# station refused), the day's counter exact, and the same table checksums on all three nodes.
+# station refused), the day's counter exact, and the same rows in every table of all three nodes.
 # Stops every server it started and removes the folder. Not part of ./test.
 #   scripts/galera-cluster.sh [ORDERS]        (200 by default)
 # Needs galera-4 and rsync (state transfer to the joining nodes).
@@ -147,13 +147,18 @@ check "the day's counter" "$(q "SELECT QT_VELDO FROM ADM_ESTATISTICA_DIA_GERAL W
 recorded=$(($(awk '{print $2}' "$tmp/station2.out") + $(awk '{print $2}' "$tmp/station3.out")))
 check "units the stations recorded" "$recorded" "$orders"
 
-# Every table of the four databases, checksummed on each node once it has applied everything.
-tables=$(sqlon 1 "SELECT GROUP_CONCAT(CONCAT('\`', TABLE_SCHEMA, '\`.\`', TABLE_NAME, '\`') ORDER BY TABLE_SCHEMA, TABLE_NAME)
-  FROM information_schema.TABLES WHERE TABLE_SCHEMA IN ('vantoris18', 'vantoris18_doc', 'vantoris18_log', 'peluma') AND TABLE_TYPE = 'BASE TABLE'")
-for n in 1 2 3; do sqlon "$n" "SET SESSION wsrep_sync_wait = 1; CHECKSUM TABLE $tables" >"$tmp/checksums$n"; done
-check "tables checksummed" "$(wc -l <"$tmp/checksums1")" "$(echo "$tables" | tr ',' '\n' | wc -l)"
+# Every table of the four databases, its rows checksummed on each node once it has applied
+# everything (CHECKSUM TABLE is no comparison: it differs on tables with generated columns whose
+# rows are the same).
+tables=$(sqlon 1 "SELECT COUNT(*) FROM information_schema.TABLES
+  WHERE TABLE_SCHEMA IN ('vantoris18', 'vantoris18_doc', 'vantoris18_log', 'peluma') AND TABLE_TYPE = 'BASE TABLE'")
+for n in 1 2 3; do
+  scripts/row-checksums.sh --cluster "$(sock "$n")" vantoris18 vantoris18_doc vantoris18_log peluma >"$tmp/checksums$n"
+done
+check "tables checksummed" "$(wc -l <"$tmp/checksums1")" "$tables"
 check "node 2 holds what node 1 holds" "$(cmp -s "$tmp/checksums1" "$tmp/checksums2" && echo same || echo differs)" same
 check "node 3 holds what node 1 holds" "$(cmp -s "$tmp/checksums1" "$tmp/checksums3" && echo same || echo differs)" same
+for n in 2 3; do diff "$tmp/checksums1" "$tmp/checksums$n" | grep '^[<>]' | sed "s/^/  node 1 | node $n: /" | head -10 || true; done
 for n in 1 2 3; do
   echo "node $n: $(sqlon "$n" "SELECT CONCAT(VARIABLE_NAME, '=', VARIABLE_VALUE) FROM information_schema.GLOBAL_STATUS
     WHERE VARIABLE_NAME IN ('WSREP_LOCAL_CERT_FAILURES', 'WSREP_LOCAL_BF_ABORTS')" | tr '\n' ' ')"
