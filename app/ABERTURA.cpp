@@ -456,7 +456,9 @@ void ABERTURA::BTVERSAO_Click() {
 
 void ABERTURA::BtSair_Click() {
     trap(QStringLiteral("Q-0218-00007"), QStringLiteral("BTSAIR_Click"), [this] {
-        FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), login::context().userCode);
+        // A log that does not answer keeps the row, closed once it answers: the program still ends.
+        const LoginContext& who = login::context();
+        closeEndingSession(who.userCode, who.accessLogRow, who.computer);
         ui::End(QStringLiteral("sair"));
     });
 }
@@ -468,8 +470,10 @@ void ABERTURA::endBySignal() {
 }
 
 void ABERTURA::Form_Unload() {
-    trap(QStringLiteral("Q-0218-00027"), QStringLiteral("Form_Unload"),
-         [] { FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), login::context().userCode); });
+    trap(QStringLiteral("Q-0218-00027"), QStringLiteral("Form_Unload"), [] {
+        const LoginContext& who = login::context();
+        closeEndingSession(who.userCode, who.accessLogRow, who.computer);
+    });
 }
 
 TESRON_REGISTER_FORM(ABERTURA)

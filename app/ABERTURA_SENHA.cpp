@@ -241,6 +241,9 @@ void ABERTURA_SENHA::BtOK_Click() {
             return;
         }
         login::edit().userCode = cus;
+        // A session this workstation's program ended while the log did not answer is closed
+        // first: it never locks anyone out; any other open row still does.
+        closeLeftSessions();
         if (!VERIFICAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), cus, LBLCOMPUTADOR->Caption(), cms)) {
             if (!ui::Forms::hasFactory(kFormLiberacao)) {
                 // Without the release-request screen the user stays here (the access-log

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "platform/Desktop.h"
 #include "platform/EndSignals.h"
+#include "platform/Form.h"
 #include "platform/Ui.h"
 
 #include <QApplication>
@@ -43,8 +44,13 @@ int main(int argc, char** argv) {
         ui::Forms::get<ABERTURA_SENHA>().Show(ui::Form::vbModeless);
         rc = app.exec();
     } catch (const std::exception& e) {
-        // A failure that no trap could report any more (the error register itself failed).
-        ui::MsgBox(QStringLiteral("Erro em tempo de execução: ") + QString::fromUtf8(e.what()), ui::vbCritical);
+        if (ui::isOutsideFailure(e)) {
+            // The sign-in could not start: the database did not answer.
+            ui::tellOutsideFailure(nullptr, e);
+        } else {
+            // A failure that no trap could report any more (the error register itself failed).
+            ui::MsgBox(QStringLiteral("Erro em tempo de execução: ") + QString::fromUtf8(e.what()), ui::vbCritical);
+        }
         rc = 1;
     }
     // The kept connections and their statements go while the database driver is still there.

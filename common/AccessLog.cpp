@@ -2,9 +2,15 @@
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
+#include "db/SqlError.h"
 #include "platform/Ui.h"
 
+#include <QFile>
 #include <QHash>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,7 +48,138 @@ void releaseUser(const QString& table, qint64 cus) {
                 {now.date(), timeText(now), cus});
 }
 
+// The rows of sessions this workstation's program ended while the access-log database did not
+// answer: one line each, "NR_LOG<tab>CUS<tab>COMPUTADOR<tab>yyyy-MM-dd<tab>HH:mm:ss" (when the
+// session ended), in the settings folder, readable by its owner only.
+struct LeftRow {
+    qint64 nrLog = 0;
+    qint64 cus = 0;
+    QString computer;
+    QDateTime ended;
+};
+
+QString leftRowsFile() { return db::settingsFolder() + QStringLiteral("/VANTORIS18_LOG_PENDENTE.txt"); }
+
+bool anyLeftRows() {
+    struct stat sb;
+    return ::stat(QFile::encodeName(leftRowsFile()).constData(), &sb) == 0 && sb.st_size > 0;
+}
+
+// The file held locked against the other programs of the workstation while it lives.
+class LeftRows {
+public:
+    LeftRows() {
+        m_fd = ::open(QFile::encodeName(leftRowsFile()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0) return;
+        ::flock(m_fd, LOCK_EX);
+        QByteArray all;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(m_fd, buf, sizeof buf)) > 0;) all.append(buf, n);
+        for (const QByteArray& line : all.split('\n')) {
+            const QList<QByteArray> f = line.split('\t');
+            if (f.size() != 5) continue;
+            LeftRow r;
+            r.nrLog = f[0].toLongLong();
+            r.cus = f[1].toLongLong();
+            r.computer = QString::fromUtf8(f[2]);
+            r.ended = QDateTime(QDate::fromString(QString::fromLatin1(f[3]), QStringLiteral("yyyy-MM-dd")),
+                                QTime::fromString(QString::fromLatin1(f[4]), QStringLiteral("HH:mm:ss")));
+            if (r.nrLog > 0 && r.ended.isValid()) rows << r;
+        }
+    }
+    ~LeftRows() {
+        if (m_fd < 0) return;
+        if (m_changed) {
+            QByteArray all;
+            for (const LeftRow& r : rows)
+                all += QByteArray::number(r.nrLog) + '\t' + QByteArray::number(r.cus) + '\t' + r.computer.toUtf8() + '\t' +
+                       r.ended.date().toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + '\t' + timeText(r.ended).toLatin1() + '\n';
+            if (::ftruncate(m_fd, 0) == 0 && ::lseek(m_fd, 0, SEEK_SET) == 0) {
+                for (qsizetype done = 0; done < all.size();) {
+                    const ssize_t n = ::write(m_fd, all.constData() + done, size_t(all.size() - done));
+                    if (n <= 0) break;
+                    done += n;
+                }
+            }
+        }
+        ::close(m_fd);   // lets the lock go
+    }
+    LeftRows(const LeftRows&) = delete;
+    LeftRows& operator=(const LeftRows&) = delete;
+    bool usable() const { return m_fd >= 0; }
+    void changed() { m_changed = true; }
+    QList<LeftRow> rows;
+private:
+    int m_fd = -1;
+    bool m_changed = false;
+};
+
+void keepLeftRow(qint64 nrLog, qint64 cus, const QString& computer, const QDateTime& ended) {
+    if (nrLog <= 0) return;   // no row of its own was opened
+    LeftRows left;
+    if (!left.usable()) return;
+    for (const LeftRow& r : left.rows)
+        if (r.nrLog == nrLog) return;
+    left.rows << LeftRow{nrLog, cus, computer, ended};
+    left.changed();
+    db::armAnswerHook(true);
+}
+
+// At the start of a statement, after one that succeeded: a server that answers again closes the
+// rows left waiting for it.
+void retryWhenAnswered(const QString& server) {
+    if (!anyLeftRows()) {
+        db::armAnswerHook(false);
+        return;
+    }
+    if (server != db::serverOf(kLog)) return;   // another server answered; the log's may not
+    if (closeLeftSessions()) db::armAnswerHook(false);
+}
+
+const bool kHooked = [] {
+    db::setAnswerHook(&retryWhenAnswered);
+    return true;
+}();
+
 } // namespace
+
+bool closeLeftSessions() {
+    (void)kHooked;
+    if (!anyLeftRows()) return true;
+    LeftRows left;
+    if (!left.usable()) return false;
+    while (!left.rows.isEmpty()) {
+        const LeftRow& r = left.rows.front();
+        {
+            shared::ConnectionScope c(kLog);
+            db::Execute(QStringLiteral("UPDATE VANTORIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
+                                       "WHERE NR_LOG = ? AND CUS = ? AND COMPUTADOR = ? AND TIPO_LOG = 'VANTORIS' AND SIT_REG = 'E'"),
+                        {r.ended.date(), timeText(r.ended), r.nrLog, r.cus, r.computer});
+        }
+        left.rows.removeFirst();
+        left.changed();
+    }
+    return true;
+}
+
+bool closeEndingSession(qint64 cus, qint64 nrLog, const QString& computer) {
+    const QDateTime ended = ui::Now();
+    try {
+        closeLeftSessions();
+    } catch (const std::exception&) {
+        // Still waiting: they are tried again with this one.
+    }
+    try {
+        FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), cus);
+        return true;
+    } catch (const db::NoAnswer&) {
+        keepLeftRow(nrLog, cus, computer, ended);
+        return false;
+    } catch (const std::exception&) {
+        keepLeftRow(nrLog, cus, computer, ended);
+        throw;
+    }
+}
 
 qint64 ABRIR_VANTORIS_LOG(qint64 cus, qint64 cms, const QString& computer) {
     const QDateTime now = ui::Now();

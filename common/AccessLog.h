@@ -18,3 +18,17 @@ bool LIBERAR_VANTORIS_LOG_JUNTO(const QString& purpose, qint64 cus);
 // The lock check: true when no open row of the type blocks the access (the user's
 // stale rows are then released); false when one does (the user has been told why).
 bool VERIFICAR_VANTORIS_LOG(const QString& logType, qint64 cus, const QString& computer, qint64 cms);
+
+// A session that ends (Sair, the idle exit, an ending signal, the main window closed otherwise,
+// a reported failure) closes the user's "VANTORIS" rows. When the access-log database does not
+// answer, its own row (`nrLog`) is kept in the workstation's settings folder and closed, with the
+// moment the session ended, once that server answers again: at the next statement it answers
+// (in this run or the next), when a session ends, or at the next sign-in on this workstation
+// before its lock check. So the program never locks a user out for a session it ended itself,
+// while a row it did not end (a power cut, another workstation's) is left to the lock. True when
+// the rows were closed now; a failure other than the server not answering is thrown after the
+// row was kept.
+bool closeEndingSession(qint64 cus, qint64 nrLog, const QString& computer);
+// Closes the rows kept so (each only while still open, of its user and workstation); true when
+// none is left waiting. A server that still does not answer is db::NoAnswer.
+bool closeLeftSessions();

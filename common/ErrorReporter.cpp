@@ -7,6 +7,7 @@
 #include "common/SharedAccess.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/SqlError.h"
 #include "db/UnitOfWork.h"
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
@@ -16,6 +17,7 @@
 
 const QString kTituloErro = QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA VANTORIS");
 const QString kTituloAjuda = QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA VANTORIS");
+const QString kTituloSemResposta = QStringLiteral("ATENÇÃO - O BANCO DE DADOS NÃO RESPONDEU");
 
 namespace {
 
@@ -78,7 +80,8 @@ Context mainWindowContext() {
     if (c.computador.isEmpty()) c.computador = QStringLiteral("NÃO IDENTIFICADO");
     if (who.signedIn()) {
         try {
-            FECHAR_VANTORIS_LOG(QStringLiteral("VANTORIS"), c.cus);
+            // A log that does not answer keeps the session's row, closed once it answers again.
+            closeEndingSession(c.cus, who.accessLogRow, who.computer);
         } catch (const std::exception&) {
             // The report matters more than the log row.
         }
@@ -121,12 +124,19 @@ qint64 writeRegister(const Context& c, const QString& code, const QString& name,
 
 bool g_reporting = false;
 
-// Every form's trap reaches the reporter.
+const QString kBanner = QString(51, QLatin1Char('#')) + QStringLiteral(" ERRO DE SISTEMA ") + QString(46, QLatin1Char('#')) +
+                        QString(10, QLatin1Char('!')) + QString(39, QLatin1Char('?')) + QLatin1Char('!');
+
+// Every form's trap reaches the reporter; a server that did not answer is told, not reported.
 const bool kInstalled = [] {
     ui::setErrorHandler([](ui::Form* form, const QString& code, const QString& name) {
         g::CODIGO_ERRO = code;
         g::NOME_PROCEDIMENTO_ERRO = name;
         REGISTRAR_ERRO(form ? form->trapPKE() : QString(), form ? form->trapPRC() : QString());
+    });
+    ui::setOutsideFailures({
+        [](const std::exception& e) { return dynamic_cast<const db::NoAnswer*>(&e) != nullptr; },
+        [](ui::Form*, const std::exception& e) { AVISAR_SEM_RESPOSTA(static_cast<const db::NoAnswer&>(e)); },
     });
     return true;
 }();
@@ -135,8 +145,34 @@ const bool kInstalled = [] {
 
 QString mensagemErro(qint64 nrErro, const QString& code, const QString& name) {
     return QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + QString::number(nrErro) + QStringLiteral(" CODIGO ") + code +
-           QStringLiteral(" -") + name + QString(51, QLatin1Char('#')) + QStringLiteral(" ERRO DE SISTEMA ") + QString(46, QLatin1Char('#')) +
-           QString(10, QLatin1Char('!')) + QString(39, QLatin1Char('?')) + QLatin1Char('!');
+           QStringLiteral(" -") + name + kBanner;
+}
+
+QString mensagemErroSemRegistro(const QString& code, const QString& name) {
+    return QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO CODIGO ") + code + QStringLiteral(" -") + name +
+           QStringLiteral("- ESTE ERRO NÃO PÔDE SER REGISTRADO NO SISTEMA (O BANCO DE DADOS DA CONEXÃO VANTORIS_DOC NÃO O GRAVOU): "
+                          "INFORME O CODIGO AO SUPERVISOR TECNICO DO SISTEMA VANTORIS OU RELATE O FATO NO FORMULARIO RCFI ") +
+           kBanner;
+}
+
+QString mensagemSemResposta(const QString& purpose, bool unsure) {
+    const QString head = QStringLiteral("O BANCO DE DADOS DA CONEXÃO ") + purpose + QStringLiteral(" NÃO RESPONDEU (LIMITE DE ") +
+                         QString::number(db::statementTimeout()) + QStringLiteral(" SEGUNDOS)");
+    const QString what = unsure ? QStringLiteral(" ENQUANTO GRAVAVA: A GRAVAÇÃO PODE TER SIDO CONCLUIDA OU NÃO. CONFIRA O REGISTRO ANTES DE "
+                                                 "REPETIR A OPERAÇÃO")
+                                : QStringLiteral(". A OPERAÇÃO FOI INTERROMPIDA E NADA DELA FOI GRAVADO");
+    return head + what +
+           QStringLiteral(". O SISTEMA CONTINUA EM USO: AGUARDE UM INSTANTE E TENTE NOVAMENTE; SE O BANCO DE DADOS CONTINUAR SEM "
+                          "RESPONDER, INFORME AO SUPERVISOR DO SISTEMA VANTORIS");
+}
+
+void AVISAR_SEM_RESPOSTA(const db::NoAnswer& e) {
+    // What the abandoned step left open is let go before the user is asked anything.
+    try {
+        db::rollbackAll();
+    } catch (const std::exception&) {
+    }
+    ui::MsgBox(mensagemSemResposta(e.purpose(), e.unsure()), ui::vbOKOnly | ui::vbExclamation, kTituloSemResposta);
 }
 
 QString mensagemAjuda(qint64 nrErro, const QString& code, const QString& name) {
@@ -178,8 +214,13 @@ void REGISTRAR_ERRO(const QString& pkeText, const QString& prcText) {
     }
     db::FECHAR_CONEXAO();
     try {
-        ui::MsgBox(mensagemErro(nr, code, name), ui::vbOKOnly | ui::vbCritical, kTituloErro);
-        ui::MsgBox(mensagemAjuda(nr, code, name), ui::vbOKOnly | ui::vbCritical, kTituloAjuda);
+        if (nr > 0) {
+            ui::MsgBox(mensagemErro(nr, code, name), ui::vbOKOnly | ui::vbCritical, kTituloErro);
+            ui::MsgBox(mensagemAjuda(nr, code, name), ui::vbOKOnly | ui::vbCritical, kTituloAjuda);
+        } else {
+            // Nothing was registered: the user is told so, and given the code to pass on.
+            ui::MsgBox(mensagemErroSemRegistro(code, name), ui::vbOKOnly | ui::vbCritical, kTituloErro);
+        }
     } catch (const std::exception&) {
     }
     ui::End(QStringLiteral("erro"), ui::kExitFailure);

@@ -2,6 +2,8 @@
 #include <QObject>
 #include <QString>
 
+namespace db { class NoAnswer; }
+
 // The one reaction to a run-time failure: records it in the error register of the
 // documentation database, tells the user the register number, and ends the program.
 // Every form's trap reaches it (installed as the platform's error handler); it reads
@@ -9,6 +11,7 @@
 
 extern const QString kTituloErro;          // "CIS->9999<- ATENÇÃO-ERRO DE SISTEMA VANTORIS"
 extern const QString kTituloAjuda;         // "CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA VANTORIS"
+extern const QString kTituloSemResposta;   // "ATENÇÃO - O BANCO DE DADOS NÃO RESPONDEU"
 
 // The two arguments are the failing form's LBLPKE and LBLPRC (their texts are read).
 [[noreturn]] void REGISTRAR_ERRO(QObject* lblPKE, QObject* lblPRC);
@@ -17,3 +20,11 @@ extern const QString kTituloAjuda;         // "CIS->0002<-ATENÇÃO - MENSAGEM D
 // The texts of the two messages, as shown.
 QString mensagemErro(qint64 nrErro, const QString& code, const QString& name);
 QString mensagemAjuda(qint64 nrErro, const QString& code, const QString& name);
+// When the register could not be written: one message, saying so.
+QString mensagemErroSemRegistro(const QString& code, const QString& name);
+
+// A server that did not answer is no fault of the program: the open transactions are let go
+// and the user is told which connection did not answer and whether anything may have been
+// written; the program goes on (the outermost trap of the action calls it).
+void AVISAR_SEM_RESPOSTA(const db::NoAnswer& e);
+QString mensagemSemResposta(const QString& purpose, bool unsure);

@@ -74,6 +74,10 @@ struct ThreadState {
     Current current;
     std::vector<TxRecord> txs;
     QHash<QString, qint64> unresponsiveUntil;      // server -> monotonic ms
+    // The purpose whose last open failed because its server did not answer; empty otherwise.
+    QString unanswered;
+    // The last openLink failed because the server did not answer.
+    bool openUnanswered = false;
     quint64 statements = 0;
     quint64 generation = 1;
     quint64 serial = 0;
@@ -242,7 +246,9 @@ void markUnresponsive(const QString& server) {
 }
 
 bool openLink(Link& l) {
-    if (unresponsive(l.server)) return false;
+    auto& st = state();
+    st.openUnanswered = unresponsive(l.server);
+    if (st.openUnanswered) return false;
     l.db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
                                .arg(kConnectTimeoutSeconds)
                                .arg(g_statementTimeout.load()) +
@@ -250,7 +256,10 @@ bool openLink(Link& l) {
     QElapsedTimer t;
     t.start();
     if (!l.db.open()) {
-        if (t.elapsed() >= kConnectTimeoutSeconds * 1000 - 250) markUnresponsive(l.server);
+        if (t.elapsed() >= kConnectTimeoutSeconds * 1000 - 250) {
+            markUnresponsive(l.server);
+            st.openUnanswered = true;
+        }
         l.mysql = nullptr;
         return false;
     }
@@ -280,9 +289,12 @@ Link* newLink(const IniValues& v, const QString& key) {
     return raw;
 }
 
-void failOpen() {
+// `unanswered`: the purpose's server did not answer (a statement on it is then told so).
+void failOpen(const QString& purposeName = QString(), bool unanswered = false) {
     CONEXAO_ABERTA = 0;
-    state().current = Current{};   // never leave an earlier purpose's connection current
+    auto& st = state();
+    st.current = Current{};   // never leave an earlier purpose's connection current
+    st.unanswered = unanswered ? purposeName : QString();
 }
 
 // Opens the purpose; with `fresh` the pooled physical connection is replaced.
@@ -301,7 +313,7 @@ void open(const QString& purposeName, bool fresh) {
     // purpose's database.
     if (!p->user || p->user->isEmpty() || !p->database || p->database->isEmpty()) return failOpen();
     const IniValues& v = st.values;
-    if (!st.unresponsiveUntil.isEmpty() && unresponsive(v.server)) return failOpen();
+    if (!st.unresponsiveUntil.isEmpty() && unresponsive(v.server)) return failOpen(purposeName, true);
     Link* l = nullptr;
     if (!p->key.isEmpty() && f->link && f->linkGeneration == st.generation) {
         l = f->link;   // the file names every value: the same connection as last time
@@ -311,7 +323,7 @@ void open(const QString& purposeName, bool fresh) {
         if (!l) {
             CONEXAO_ABERTA = -1;
             l = newLink(v, key);
-            if (!l) return failOpen();
+            if (!l) return failOpen(purposeName, st.openUnanswered);
             fresh = false;   // new already
         }
         if (!p->key.isEmpty()) {
@@ -320,6 +332,7 @@ void open(const QString& purposeName, bool fresh) {
         }
     }
     CONEXAO_ABERTA = -1;
+    st.unanswered.clear();
     if (transactionOn(l)) {
         // Inside its transaction a connection is never swapped: a lost one fails the step.
         st.current = Current{l, f->path};
@@ -327,7 +340,7 @@ void open(const QString& purposeName, bool fresh) {
     }
     if (fresh || !alive(*l)) {
         closeQuietly(*l);
-        if (!openLink(*l)) return failOpen();
+        if (!openLink(*l)) return failOpen(purposeName, st.openUnanswered);
     }
     l->checked = true;
     st.current = Current{l, f->path};
@@ -339,6 +352,16 @@ QString purposeOf(const QString& purposeName) {
     const PurposeFile* f = fileOf(purposeName);
     return f ? f->path : QString();
 }
+
+QString purposeNameOf(const QString& iniPath) {
+    const auto& files = state().files;
+    for (auto it = files.begin(); it != files.end(); ++it)
+        if (it->path == iniPath) return it.key();
+    return iniPath;
+}
+
+QString unansweredPurpose() { return state().unanswered; }
+bool lastOpenUnanswered() { return state().openUnanswered; }
 
 bool stateEnded() { return t_stateEnded; }
 Current& current() { return state().current; }
@@ -366,7 +389,12 @@ TxRecord* transactionForPurpose(const QString& purpose) {
 
 Link& statementLink() {
     const Current& c = state().current;
-    if (!c.link) throw ui::RuntimeError(QStringLiteral("Conexão com o banco de dados não está aberta"));
+    if (!c.link) {
+        // The open that left nothing current found the server not answering: the statement is told so.
+        if (const QString p = state().unanswered; !p.isEmpty())
+            throw NoAnswer(p, false, QStringLiteral("O servidor do banco de dados da conexão %1 não respondeu").arg(p));
+        throw ui::RuntimeError(QStringLiteral("Conexão com o banco de dados não está aberta"));
+    }
     const TxRecord* t = transactionForPurpose(c.purpose);
     if (t && t->link != c.link)
         throw ui::RuntimeError(QStringLiteral("Instrução em outra conexão do banco de dados enquanto a transação do mesmo banco está aberta: "
@@ -391,11 +419,17 @@ void ensureUsable(Link& l) {
         if (!l.broken && alive(l)) return;
         l.broken = true;
         closeQuietly(l);
+        // Closed because its server stopped answering a statement of another connection.
+        if (unresponsive(l.server)) throw NoAnswer(purposeNameOf(current().purpose), false, kLostInTransaction);
         throw SqlError(kLostInTransaction);
     }
     if (!l.broken && (l.checked || alive(l))) return;
     // Dropped while idle: open it again, once, with an empty statement cache.
-    if (!reopen(l)) throw SqlError(QStringLiteral("A conexão com o banco de dados foi perdida e não pôde ser reaberta"));
+    if (!reopen(l)) {
+        const QString message = QStringLiteral("A conexão com o banco de dados foi perdida e não pôde ser reaberta");
+        if (state().openUnanswered) throw NoAnswer(purposeNameOf(current().purpose), false, message);
+        throw SqlError(message);
+    }
 }
 
 bool reopen(Link& l) {
@@ -461,8 +495,11 @@ void openFresh(const QString& purpose) { detail::open(purpose, true); }
 
 void openOrFail(const QString& purpose) {
     ABRIR_CONEXAO(purpose);
-    if (!CONEXAO_ABERTA || !hasCurrentConnection())
-        throw ui::RuntimeError(QStringLiteral("Não foi possível abrir a conexão ") + purpose);
+    if (!CONEXAO_ABERTA || !hasCurrentConnection()) {
+        const QString message = QStringLiteral("Não foi possível abrir a conexão ") + purpose;
+        if (!state().unanswered.isEmpty()) throw NoAnswer(purpose, false, message);
+        throw ui::RuntimeError(message);
+    }
 }
 
 ConnectionScope::ConnectionScope(const QString& purpose) : m_saved(Saved{current().link, current().purpose, generation()}) {
@@ -481,13 +518,23 @@ void ConnectionScope::restore() {
 
 bool hasCurrentConnection() { return current().link != nullptr; }
 
+QString serverOf(const QString& purpose) {
+    PurposeFile* f = fileOf(purpose);
+    const ParsedIni* p = f ? readIni(*f) : nullptr;
+    if (!p) return QString();
+    return p->server ? *p->server : state().values.server;
+}
+
 QSqlDatabase CONEXAO_BANCO() {
     const Current& c = current();
     if (!c.link) throw ui::RuntimeError(QStringLiteral("Conexão com o banco de dados não está aberta"));
     return c.link->db;
 }
 
-void FECHAR_CONEXAO() { current() = Current{}; }
+void FECHAR_CONEXAO() {
+    current() = Current{};
+    state().unanswered.clear();
+}
 
 QString EMBARALHAR_SENHA(QString& text) {
     text = trimBlanks(text);
@@ -535,6 +582,7 @@ double CONVERTER_TEXTO_VALOR(const QString& text) {
 }
 
 void setStatementTimeout(int seconds) { g_statementTimeout = seconds > 0 ? seconds : kStatementTimeoutSeconds; }
+int statementTimeout() { return g_statementTimeout.load(); }
 
 void resetConnections() {
     if (detail::stateEnded()) return;   // the thread's connections were closed with it
@@ -544,6 +592,7 @@ void resetConnections() {
     st.folderEnv.clear();
     st.values = IniValues{};
     st.unresponsiveUntil.clear();
+    st.unanswered.clear();
     CONEXAO_ABERTA = 0;
     LINHA_INI.clear();
 }

@@ -38,6 +38,8 @@ QSqlDatabase CONEXAO_BANCO();
 // Closes and releases the current connection (the physical one stays pooled).
 void FECHAR_CONEXAO();
 bool hasCurrentConnection();
+// The server a purpose's connection file names (an earlier file's when it names none).
+QString serverOf(const QString& purpose);
 
 // Makes the purpose's connection current and, when it ends, makes current again what
 // was current before it. A purpose that cannot be opened is a run-time error and leaves
@@ -69,6 +71,7 @@ double CONVERTER_TEXTO_VALOR(const QString& text);
 // connections opened afterwards. A statement that timed out is never sent again, and
 // the server is not asked again for as long.
 void setStatementTimeout(int seconds);
+int statementTimeout();
 
 // Drops the pooled connections and the values kept from earlier calls.
 void resetConnections();

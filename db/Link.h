@@ -87,6 +87,12 @@ struct TxRecord {
 
 // The purpose identity of a call: two purpose names that read one INI file are one purpose.
 QString purposeOf(const QString& purposeName);
+// A purpose name that reads the INI file (for telling the user which connection it was).
+QString purposeNameOf(const QString& iniPath);
+// The purpose whose last open failed because its server did not answer; empty otherwise.
+QString unansweredPurpose();
+// The last attempt to open a connection failed because the server did not answer.
+bool lastOpenUnanswered();
 
 // The thread's connections were released with its thread-local state: nothing is left.
 bool stateEnded();

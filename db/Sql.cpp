@@ -14,6 +14,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace db {
 
@@ -37,6 +38,38 @@ thread_local unsigned t_lastWarnings = 0;
 thread_local StatementObserver t_observer;
 
 thread_local quint64 t_reruns = 0;
+
+AnswerHook& answerHook() {
+    static AnswerHook h = nullptr;
+    return h;
+}
+thread_local bool t_hookArmed = true;
+// The server of the last statement that succeeded while the hook was armed; empty once handed on.
+thread_local QString t_answeredBy;
+
+// Hands the server that answered to the hook, at the start of the next statement outside every
+// transaction: nothing of the earlier statement is in use any more.
+void callAnswerHook() {
+    if (t_answeredBy.isEmpty() || !answerHook() || inTransaction()) return;
+    const QString server = std::exchange(t_answeredBy, QString());
+    try {
+        answerHook()(server);
+    } catch (...) {
+        // Its work waits for the next answer.
+    }
+}
+
+// Whether a statement only reads: one that writes outside a transaction may still be carried
+// out by a server that answers late.
+bool onlyReads(const QString& sql) {
+    int i = 0;
+    while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == QLatin1Char('('))) ++i;
+    for (const char* word : {"SELECT", "SHOW", "WITH", "DESCRIBE", "EXPLAIN"}) {
+        const QLatin1String w(word);
+        if (sql.mid(i, w.size()).compare(w, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
 
 const QString kUndoneByServer = QStringLiteral(
     "A transação foi desfeita pelo servidor (conflito com a gravação de outra estação): nada desta operação foi gravado");
@@ -66,6 +99,7 @@ detail::PreparedStatement* prepared(detail::Link& l, const QString& sql, Prepare
 // `rows` when given (at most `limit`).
 detail::PreparedStatement& run(const QString& sql, const Params& params, detail::Rows* rows = nullptr, int limit = 0,
                                Prepare how = Prepare::Kept) {
+    callAnswerHook();
     detail::Link& l = detail::statementLink();
     if (const detail::TxRecord* t = detail::transactionOn(&l); t && t->undone) throw SqlError(kUndoneByServer, kDeadlock);
     detail::ensureUsable(l);
@@ -82,6 +116,7 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
             if (s->execute(params, error) && (!rows || s->read(*rows, limit, error))) {
                 t_lastInsertId = s->insertId();
                 t_lastWarnings = s->warnings();
+                if (t_hookArmed && answerHook()) t_answeredBy = l.server;
                 return *s;
             }
         }
@@ -102,8 +137,14 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
         // server may have run. One that could not be sent is, once, on a new connection.
         const bool late = timedOut(t);
         const bool inTx = detail::transactionOn(&l) != nullptr;
+        const QString purpose = detail::purposeNameOf(detail::current().purpose);
         const QString message = detail::connectionFailed(l, late);
-        if (late || inTx || resent > 0 || error.code != CR_SERVER_GONE_ERROR || !detail::reopen(l)) throw SqlError(message, error.code);
+        if (late) throw NoAnswer(purpose, !inTx && !onlyReads(sql), message);
+        if (inTx || resent > 0 || error.code != CR_SERVER_GONE_ERROR) throw SqlError(message, error.code);
+        if (!detail::reopen(l)) {
+            if (detail::lastOpenUnanswered()) throw NoAnswer(purpose, false, message);
+            throw SqlError(message, error.code);
+        }
         ++resent;
     }
 }
@@ -111,6 +152,12 @@ detail::PreparedStatement& run(const QString& sql, const Params& params, detail:
 } // namespace
 
 void setStatementObserver(StatementObserver observer) { t_observer = std::move(observer); }
+
+void setAnswerHook(AnswerHook hook) { answerHook() = hook; }
+void armAnswerHook(bool on) {
+    t_hookArmed = on;
+    if (!on) t_answeredBy.clear();
+}
 
 namespace detail {
 
@@ -436,8 +483,11 @@ Transaction::Transaction(const QString& purpose) {
     if (!t) {
         ABRIR_CONEXAO(purpose);
         if (!CONEXAO_ABERTA || !c.link) {
+            const bool unanswered = !detail::unansweredPurpose().isEmpty();
             restoreCurrent();
-            throw SqlError(QStringLiteral("Não foi possível abrir a conexão ") + purpose);
+            const QString message = QStringLiteral("Não foi possível abrir a conexão ") + purpose;
+            if (unanswered) throw NoAnswer(purpose, false, message);
+            throw SqlError(message);
         }
         // Two purposes on one physical connection share its transaction.
         t = detail::transactionOn(c.link);
@@ -462,7 +512,12 @@ Transaction::Transaction(const QString& purpose) {
     if (!l.db.transaction()) {
         const QSqlError e = l.db.lastError();
         restoreCurrent();
-        if (detail::isConnectionError(nativeCode(e))) throw SqlError(detail::connectionFailed(l, timedOut(clock)), nativeCode(e));
+        if (detail::isConnectionError(nativeCode(e))) {
+            const bool late = timedOut(clock);
+            const QString message = detail::connectionFailed(l, late);
+            if (late) throw NoAnswer(purpose, false, message);
+            throw SqlError(message, nativeCode(e));
+        }
         throw SqlError(QStringLiteral("Não foi possível iniciar a transação: ") + e.text(), nativeCode(e));
     }
     detail::TxRecord r;
@@ -508,6 +563,7 @@ void Transaction::commit() {
     if (--t->depth > 0) return;
     detail::Link* l = t->link;
     const bool rollbackOnly = t->rollbackOnly, undone = t->undone;
+    const QString purpose = t->purposes.isEmpty() ? QString() : detail::purposeNameOf(t->purposes.first());
     auto& all = detail::transactions();
     all.erase(all.begin() + (t - all.data()));
     if (l->broken) throw SqlError(QStringLiteral("A conexão com o banco de dados foi perdida durante a gravação: nada desta operação foi gravado"));
@@ -525,9 +581,12 @@ void Transaction::commit() {
     if (!l->db.commit()) {
         const QSqlError e = l->db.lastError();
         if (detail::isConnectionError(nativeCode(e))) {
-            detail::connectionFailed(*l, timedOut(clock));
-            throw SqlError(QStringLiteral("A conexão com o banco de dados foi perdida ao gravar: a gravação pode não ter sido concluída"),
-                           nativeCode(e));
+            const bool late = timedOut(clock);
+            detail::connectionFailed(*l, late);
+            const QString message = QStringLiteral("A conexão com o banco de dados foi perdida ao gravar: a gravação pode não ter sido concluída");
+            // The server may carry the commit out when it answers again.
+            if (late) throw NoAnswer(purpose, true, message);
+            throw SqlError(message, nativeCode(e));
         }
         rollbackOn(*l);
         // A cluster node refuses the commit with kDeadlock when another node's commit won.

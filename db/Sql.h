@@ -178,6 +178,14 @@ bool currentInTransaction();
 using StatementObserver = std::function<void(const QString& purposeFile, const QString& sql, const Params& params)>;
 void setStatementObserver(StatementObserver observer);
 
+// Work that waits for a server to answer again. While armed (from the start), the hook is called
+// with the server that answered the last statement, at the start of the next statement outside
+// every transaction, on this thread; it disarms itself when nothing is left waiting. A failure
+// inside it is its own: the statement goes on.
+using AnswerHook = void (*)(const QString& server);
+void setAnswerHook(AnswerHook hook);
+void armAnswerHook(bool on);
+
 // Escapes % and _ so a typed text matches itself inside LIKE.
 QString likeEscape(const QString& s);
 

@@ -19,4 +19,20 @@ private:
     int m_code = 0;
 };
 
+// The server did not answer within the statement limit (a stopped server process, a hung disk,
+// a table locked too long), or did not answer a moment ago and is not asked again yet. No
+// fault of the program: the user is told, the step is abandoned and the program goes on.
+class NoAnswer : public SqlError {
+public:
+    NoAnswer(const QString& purpose, bool unsure, const QString& what) : SqlError(what), m_purpose(purpose), m_unsure(unsure) {}
+    // The name of the connection's purpose ("VANTORIS", "VANTORIS_LOG", ...).
+    const QString& purpose() const { return m_purpose; }
+    // A write outside a transaction, or a commit, was on its way: the server may still carry it
+    // out when it answers again. Otherwise nothing of the step was written.
+    bool unsure() const { return m_unsure; }
+private:
+    QString m_purpose;
+    bool m_unsure = false;
+};
+
 } // namespace db

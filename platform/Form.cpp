@@ -38,6 +38,13 @@ ErrorHandler& errorHandler() {
 QString g_failure;
 int g_trapDepth = 0;
 QList<QPointer<Form>> g_running;
+// Traps open in the event loop running now.
+int g_levelDepth = 0;
+
+OutsideFailures& outsideFailures() {
+    static OutsideFailures h;
+    return h;
+}
 
 struct Registry {
     QHash<QString, QPointer<Form>> loaded;
@@ -113,6 +120,20 @@ int filterTyped(QWidget* target, int key) {
 void setErrorHandler(ErrorHandler h) { errorHandler() = std::move(h); }
 QString currentFailure() { return g_failure; }
 
+void setOutsideFailures(OutsideFailures handlers) { outsideFailures() = std::move(handlers); }
+
+bool isOutsideFailure(const std::exception& e) {
+    const OutsideFailures& h = outsideFailures();
+    return h.recognise && h.tell && h.recognise(e);
+}
+
+void tellOutsideFailure(Form* form, const std::exception& e) {
+    if (isOutsideFailure(e)) outsideFailures().tell(form, e);
+}
+
+EventLevel::EventLevel() : m_saved(g_levelDepth) { g_levelDepth = 0; }
+EventLevel::~EventLevel() { g_levelDepth = m_saved; }
+
 namespace {
 // The wait cursor while a step runs, so a slow or waiting server never looks like a frozen
 // window; off again before the error reporter speaks. A box or form the step shows puts the
@@ -143,7 +164,12 @@ void runTrapped(Form* form, const QString& code, const QString& name, const std:
     WaitCursor waiting;
     g_running.append(QPointer<Form>(form));
     struct Leave { ~Leave() { g_running.removeLast(); } } leave;
+    struct Level {
+        Level() { ++g_levelDepth; }
+        ~Level() { --g_levelDepth; }
+    };
     try {
+        const Level level;
         ++g_trapDepth;
         fn();
         --g_trapDepth;
@@ -155,6 +181,13 @@ void runTrapped(Form* form, const QString& code, const QString& name, const std:
         if (--g_trapDepth > 0) throw;
     } catch (const std::exception& e) {
         --g_trapDepth;
+        if (isOutsideFailure(e)) {
+            // The action ends at its outermost trap, which tells the user once.
+            if (g_levelDepth > 0) throw;
+            waiting.off();
+            outsideFailures().tell(form, e);
+            return;
+        }
         waiting.off();
         g_failure = QString::fromUtf8(e.what());
         if (!errorHandler()) throw;
@@ -175,8 +208,12 @@ QString Form::trapPKE() const { return memberText(QStringLiteral("LBLPKE")); }
 QString Form::trapPRC() const { return memberText(QStringLiteral("LBLPRC")); }
 
 void Form::Show(int modal) {
-    if (modal == vbModal) seam().showModal(this);
-    else seam().showModeless(this);
+    if (modal == vbModal) {
+        const EventLevel nested;
+        seam().showModal(this);
+    } else {
+        seam().showModeless(this);
+    }
 }
 
 void Form::Hide() {
@@ -323,8 +360,25 @@ Form* Forms::byName(const QString& name) {
         throw RuntimeError(QStringLiteral("Formulário %1: esperado %2, criado %3").arg(name, QString::fromLatin1(type->className()), made));
     }
     adopt(name, f);
-    f->Form_Load();
+    load(f);
     return f;
+}
+
+void Forms::load(Form* f) {
+    // The start-up's own traps hand such a failure to the action that touched the form.
+    ++g_levelDepth;
+    struct Back {
+        ~Back() { --g_levelDepth; }
+    } back;
+    try {
+        f->Form_Load();
+    } catch (const std::exception& e) {
+        if (isOutsideFailure(e)) {
+            forget(f);
+            delete f;
+        }
+        throw;
+    }
 }
 
 bool Forms::registerFactory(const QString& name, std::function<Form*()> make, const QMetaObject* type) {

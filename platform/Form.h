@@ -20,6 +20,30 @@ QString currentFailure();
 // The forms whose procedures are running, the innermost last: what a box says belongs to them.
 QList<Form*> runningForms();
 
+// Failures that are no fault of the program (a database server that did not answer): the
+// outermost trap of the event being handled tells the user and ends the user's action there,
+// and the program goes on; inner traps hand them on. Installed by the error reporter.
+struct OutsideFailures {
+    std::function<bool(const std::exception&)> recognise;
+    std::function<void(Form* form, const std::exception&)> tell;
+};
+void setOutsideFailures(OutsideFailures handlers);
+bool isOutsideFailure(const std::exception& e);
+// Tells one as the outermost trap does (for a failure that reached no trap).
+void tellOutsideFailure(Form* form, const std::exception& e);
+
+// While it lives, a nested event loop runs (a modal form, a message box): the traps of the
+// events it handles count as outermost, since no failure may leave an event through Qt.
+class EventLevel {
+public:
+    EventLevel();
+    ~EventLevel();
+    EventLevel(const EventLevel&) = delete;
+    EventLevel& operator=(const EventLevel&) = delete;
+private:
+    int m_saved;
+};
+
 // Twips to pixels at 15 twips per pixel.
 constexpr int twips(int t) { return t / 15; }
 
@@ -91,7 +115,7 @@ public:
         if (Form* f = loaded(name)) return *checked<F>(f, name);
         F* f = new F();
         adopt(name, f);
-        f->Form_Load();
+        load(f);
         return *f;
     }
     template <class F>
@@ -149,6 +173,10 @@ private:
     }
     [[noreturn]] static void wrongType(Form* f, const QString& name, const QMetaObject& expected);
     static void adopt(const QString& name, Form* f);
+    // Runs the start-up as part of the action that touched the form. A failure outside the
+    // program unloads the half-started form (the next touch starts it afresh) and reaches the
+    // action's trap.
+    static void load(Form* f);
 };
 
 // Generic caption/text of any control.

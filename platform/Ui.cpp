@@ -79,6 +79,7 @@ class DesktopSeam final : public UiSeam {
 public:
     int msgBox(const QString& text, int style, const QString& title) override {
         const ArrowWhileAsking arrow;
+        const EventLevel nested;
         std::unique_ptr<QMessageBox> box = messageBox(text, style, title);
         // It opens centred on its window, above it.
         if (QWidget* owner = boxOwner()) box->setParent(owner, box->windowFlags());
@@ -99,12 +100,14 @@ public:
     }
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override {
         const ArrowWhileAsking arrow;
+        const EventLevel nested;
         bool ok = false;
         const QString s = QInputDialog::getText(boxOwner(), title, prompt, QLineEdit::Normal, def, &ok);
         return ok ? s : QString();
     }
     void showModal(Form* form) override {
         const ArrowWhileAsking arrow;
+        const EventLevel nested;
         QEventLoop loop;
         QObject::connect(form, &Form::hiddenOrUnloaded, &loop, &QEventLoop::quit);
         form->setWindowModality(Qt::ApplicationModal);
@@ -128,6 +131,7 @@ public:
     QString rawHostName() override { return QSysInfo::machineHostName(); }
     PrintDialogResult printDialog() override {
         const ArrowWhileAsking arrow;
+        const EventLevel nested;
         QPrinter printer;
         QPrintDialog dlg(&printer, boxOwner());
         keepOnScreen(&dlg);
@@ -143,6 +147,7 @@ public:
     }
     QString popupMenu(const QList<MenuItem>& items) override {
         const ArrowWhileAsking arrow;
+        const EventLevel nested;
         QMenu menu;
         menu.setToolTipsVisible(true);
         for (const MenuItem& i : items) {

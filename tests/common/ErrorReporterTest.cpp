@@ -264,22 +264,29 @@ TEST_F(ErrorReporterTest, AConnectionLostInsideAStepIsUndoneAndRegisteredOnAFres
     EXPECT_FALSE(ui->messages[0].text.contains(QStringLiteral("-NR >> 0 "))) << ui->messages[0].text.toStdString();
 }
 
-TEST_F(ErrorReporterTest, AnUnwritableRegisterStillTellsTheUserAndEnds) {
+// A register that was not written is never called registered: one message says so and gives
+// the code to pass on.
+TEST_F(ErrorReporterTest, AnUnwritableRegisterIsToldAsNotRegisteredAndEnds) {
     signedIn();
     sql(D, QStringLiteral("DROP TABLE VANTORIS_ERRO_RELDETALHE"));
     fake::TELA_TESTE form;
     failIn(form, QStringLiteral("Q-0152-00010"), QStringLiteral("Form_Load"));
-    ASSERT_EQ(ui->messages.size(), 2);
-    EXPECT_TRUE(ui->messages[0].text.startsWith(QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> 0 CODIGO Q-0152-00010 -Form_Load")));
-    EXPECT_TRUE(ui->messages[1].text.contains(QStringLiteral("-NR >> 0 CODIGO Q-0152-00010 -Form_Load- ESTA")));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, mensagemErroSemRegistro(QStringLiteral("Q-0152-00010"), QStringLiteral("Form_Load")));
+    EXPECT_TRUE(ui->messages[0].text.startsWith(QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO CODIGO Q-0152-00010 -Form_Load- ESTE ERRO NÃO PÔDE "
+                                                               "SER REGISTRADO NO SISTEMA")));
+    EXPECT_EQ(ui->messages[0].title, kTituloErro);
+    EXPECT_EQ(ui->messages[0].style, ui::vbOKOnly | ui::vbCritical);
+    EXPECT_FALSE(ui->messages[0].text.contains(QStringLiteral("JA FOI REGISTRADA")));
+    EXPECT_FALSE(ui->messages[0].text.contains(QStringLiteral("-NR >>")));
     EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO")), 0);   // both rows or neither
 
     // An unreachable documentation database ends the same way, without a second report.
     ui->messages.clear();
     writeIni(QStringLiteral("VANTORIS18_DOC.INI"), "Servidor = /nada/mysqld.sock\n");
     failIn(form, QStringLiteral("Q-0152-00011"), QStringLiteral("Form_Load"));
-    EXPECT_EQ(ui->messages.size(), 2);
-    EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("-NR >> 0 CODIGO Q-0152-00011")));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(ui->messages[0].text, mensagemErroSemRegistro(QStringLiteral("Q-0152-00011"), QStringLiteral("Form_Load")));
 }
 
 // A reported failure ends the program as failed, whether or not its register was written.

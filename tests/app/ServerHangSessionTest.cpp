@@ -1,0 +1,142 @@
+// A session that ends while the database server's process is stopped (a hung disk, a table
+// locked too long): the program still ends, and its next sign-in on that workstation is not
+// locked out for the session it ended itself; another workstation's abandoned session still is.
+#include "app/ABERTURA.h"
+#include "app/ABERTURA_SENHA.h"
+#include "common/Globals.h"
+#include "common/LoginContext.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "platform/RuntimeError.h"
+#include "platform/ScriptedUi.h"
+#include "platform/Ui.h"
+#include "tests/support/ServerControl.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+using namespace testing_support;
+
+namespace {
+
+const QString L = QStringLiteral("VANTORIS_LOG");
+constexpr int kLimit = 2;   // the statement limit here, for the 15 seconds in use
+
+class ServerHangSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<StoppableServer>(true);
+    }
+    void TearDown() override {
+        ui::Forms::unloadAll();
+        db::rollbackAll();
+        db::resetConnections();
+        db::setStatementTimeout(0);
+        server.reset();
+        login::clear();
+        g::resetAll();
+        ui.reset();
+    }
+    // The program starts on a workstation: its own settings folder and computer name.
+    void start(const QTemporaryDir& settings, const QString& computer, const QTime& at) {
+        ui::Forms::unloadAll();
+        ui.reset();   // one seam at a time
+        ui = std::make_unique<ui::ScriptedUi>();
+        ui->setHostName(computer);
+        ui->setNow(QDateTime(ui::ScriptedUi::today(), at));
+        login::clear();
+        g::resetAll();
+        qputenv("KELBO_DIR", settings.path().toLocal8Bit());
+        db::resetConnections();
+        db::setStatementTimeout(kLimit);
+        db::armAnswerHook(true);
+        server->pointAt(settings.path());
+    }
+    void signIn(const QString& user) {
+        auto& d = ui::Forms::get<ABERTURA_SENHA>();
+        d.TXTUSUARIO->setText(user);
+        d.TXTSENHA->setText(QStringLiteral("1234"));
+        d.BtOK_Click();
+    }
+    bool mainShown() const { return ui->shownForms.contains(QStringLiteral("ABERTURA")); }
+    QString row(qint64 nr) {
+        return server->one(L, QStringLiteral("SELECT CONCAT_WS('|', COMPUTADOR, SIT_REG, IFNULL(DT_FECHA, '-'), IFNULL(HR_FECHA, '-')) "
+                                             "FROM VANTORIS_LOG WHERE NR_LOG = %1").arg(nr)).toString();
+    }
+    QString day() const { return ui::ScriptedUi::today().toString(Qt::ISODate); }
+
+    QTemporaryDir first, second;   // the settings folders of two workstations
+    std::unique_ptr<ui::ScriptedUi> ui;
+    std::unique_ptr<StoppableServer> server;
+};
+
+TEST_F(ServerHangSessionTest, ASessionEndedWhileTheServerIsStoppedDoesNotLockTheNextSignInOut) {
+    struct Way {
+        const char* name;
+        std::function<void(ABERTURA&)> end;
+    };
+    const Way ways[] = {
+        {"Sair", [](ABERTURA& m) { m.BtSair_Click(); }},
+        {"the idle countdown", [](ABERTURA& m) {
+             for (int i = 0; i < 5; ++i) m.TIM_A->fire();
+         }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        start(first, QStringLiteral("ESTACAO01"), QTime(10, 0, 0));
+        signIn(QStringLiteral("TESTE"));
+        ASSERT_TRUE(mainShown());
+        const qint64 session = login::context().accessLogRow;
+        ASSERT_EQ(row(session), QStringLiteral("ESTACAO01|E|-|-"));
+
+        ui->setNow(QDateTime(ui::ScriptedUi::today(), QTime(11, 15, 30)));
+        server->stop();
+        EXPECT_THROW(w.end(ui::Forms::get<ABERTURA>()), ui::ProgramEnded);
+        EXPECT_EQ(ui->endReason, QStringLiteral("sair"));
+        EXPECT_EQ(ui->exitStatus, 0);
+        EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();   // nothing to answer on the way out
+        server->resume();
+        EXPECT_EQ(row(session), QStringLiteral("ESTACAO01|E|-|-"));
+
+        // The next start on the same workstation goes on to the main window; the ended session's
+        // row is closed with the moment it ended.
+        start(first, QStringLiteral("ESTACAO01"), QTime(13, 0, 0));
+        signIn(QStringLiteral("TESTE"));
+        EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+        EXPECT_TRUE(ui->modelessForms.isEmpty());
+        EXPECT_TRUE(mainShown());
+        EXPECT_EQ(row(session), QStringLiteral("ESTACAO01|F|%1|11:15:30").arg(day()));
+        EXPECT_EQ(row(login::context().accessLogRow), QStringLiteral("ESTACAO01|E|-|-"));
+        EXPECT_THROW(ui::Forms::get<ABERTURA>().BtSair_Click(), ui::ProgramEnded);
+    }
+}
+
+// The program forgives only a session it ended itself: a row another workstation's program left
+// open (a power cut there) still sends its user to the forced report, whatever this workstation
+// kept.
+TEST_F(ServerHangSessionTest, AnotherWorkstationsAbandonedSessionStillLocksItsUserOut) {
+    start(first, QStringLiteral("ESTACAO01"), QTime(10, 0, 0));
+    signIn(QStringLiteral("TESTE"));
+    ASSERT_TRUE(mainShown());
+    const qint64 session = login::context().accessLogRow;
+    server->sql(L, QStringLiteral("INSERT INTO VANTORIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
+                                  "VALUES (3, 15, 'ESTACAO07', 'VANTORIS', '%1', '08:00:00', 'E')").arg(day()));
+    const qint64 powerCut = server->one(L, QStringLiteral("SELECT MAX(NR_LOG) FROM VANTORIS_LOG")).toLongLong();
+    server->stop();
+    EXPECT_THROW(ui::Forms::get<ABERTURA>().BtSair_Click(), ui::ProgramEnded);
+    server->resume();
+
+    start(second, QStringLiteral("ESTACAO07"), QTime(13, 0, 0));
+    signIn(QStringLiteral("SUPORTE"));
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO")));
+    EXPECT_EQ(ui->modelessForms, QStringList{ABERTURA_SENHA::kFormLiberacao});
+    EXPECT_FALSE(mainShown());
+    EXPECT_EQ(row(powerCut), QStringLiteral("ESTACAO07|E|-|-"));
+    // This workstation's program left nothing waiting: the other one's row is still open too.
+    EXPECT_EQ(row(session), QStringLiteral("ESTACAO01|E|-|-"));
+}
+
+} // namespace
