@@ -10,7 +10,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/ScriptedUi.h"
 #include "platform/Ui.h"
-#include "tests/support/ServerControl.h"
+#include "tests/support/ServerHangFixture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,23 +22,9 @@ using namespace testing_support;
 namespace {
 
 const QString L = QStringLiteral("VANTORIS_LOG");
-constexpr int kLimit = 2;   // the statement limit here, for the 15 seconds in use
-
-class ServerHangSessionTest : public ::testing::Test {
+class ServerHangSessionTest : public ServerHangFixture {
 protected:
-    void SetUp() override {
-        server = std::make_unique<StoppableServer>(true);
-    }
-    void TearDown() override {
-        ui::Forms::unloadAll();
-        db::rollbackAll();
-        db::resetConnections();
-        db::setStatementTimeout(0);
-        server.reset();
-        login::clear();
-        g::resetAll();
-        ui.reset();
-    }
+    void SetUp() override { server = std::make_unique<StoppableServer>(true); }
     // The program starts on a workstation: its own settings folder and computer name.
     void start(const QTemporaryDir& settings, const QString& computer, const QTime& at) {
         ui::Forms::unloadAll();
@@ -48,17 +34,22 @@ protected:
         ui->setNow(QDateTime(ui::ScriptedUi::today(), at));
         login::clear();
         g::resetAll();
-        qputenv("KELBO_DIR", settings.path().toLocal8Bit());
-        db::resetConnections();
-        db::setStatementTimeout(kLimit);
-        db::armAnswerHook(true);
-        server->pointAt(settings.path());
+        startOn(settings);
     }
     void signIn(const QString& user) {
         auto& d = ui::Forms::get<ABERTURA_SENHA>();
         d.TXTUSUARIO->setText(user);
         d.TXTSENHA->setText(QStringLiteral("1234"));
         d.BtOK_Click();
+    }
+    // The main window's mail waits out the limit on the stopped server, and is told so: the
+    // program leaves that server alone for as long, so nothing more reaches it.
+    void stoppedWhileReading() {
+        ui::Forms::get<ABERTURA>().BTCORREIO_Click();
+        ASSERT_EQ(ui->messages.size(), 1);
+        EXPECT_TRUE(ui->last().text.contains(QStringLiteral("NÃO RESPONDEU"))) << ui->last().text.toStdString();
+        EXPECT_EQ(ui::Forms::loaded(QStringLiteral("SIS_FRMCORREIO")), nullptr);   // opened afresh next time
+        EXPECT_FALSE(ui->ended);
     }
     bool mainShown() const { return ui->shownForms.contains(QStringLiteral("ABERTURA")); }
     QString row(qint64 nr) {
@@ -68,8 +59,6 @@ protected:
     QString day() const { return ui::ScriptedUi::today().toString(Qt::ISODate); }
 
     QTemporaryDir first, second;   // the settings folders of two workstations
-    std::unique_ptr<ui::ScriptedUi> ui;
-    std::unique_ptr<StoppableServer> server;
 };
 
 TEST_F(ServerHangSessionTest, ASessionEndedWhileTheServerIsStoppedDoesNotLockTheNextSignInOut) {
@@ -93,10 +82,11 @@ TEST_F(ServerHangSessionTest, ASessionEndedWhileTheServerIsStoppedDoesNotLockThe
 
         ui->setNow(QDateTime(ui::ScriptedUi::today(), QTime(11, 15, 30)));
         server->stop();
+        stoppedWhileReading();
         EXPECT_THROW(w.end(ui::Forms::get<ABERTURA>()), ui::ProgramEnded);
         EXPECT_EQ(ui->endReason, QStringLiteral("sair"));
         EXPECT_EQ(ui->exitStatus, 0);
-        EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();   // nothing to answer on the way out
+        EXPECT_EQ(ui->messages.size(), 1) << ui->messages.value(1).text.toStdString();   // nothing more to answer on the way out
         server->resume();
         EXPECT_EQ(row(session), QStringLiteral("ESTACAO01|E|-|-"));
 
@@ -125,6 +115,7 @@ TEST_F(ServerHangSessionTest, AnotherWorkstationsAbandonedSessionStillLocksItsUs
                                   "VALUES (3, 15, 'ESTACAO07', 'VANTORIS', '%1', '08:00:00', 'E')").arg(day()));
     const qint64 powerCut = server->one(L, QStringLiteral("SELECT MAX(NR_LOG) FROM VANTORIS_LOG")).toLongLong();
     server->stop();
+    stoppedWhileReading();
     EXPECT_THROW(ui::Forms::get<ABERTURA>().BtSair_Click(), ui::ProgramEnded);
     server->resume();
 

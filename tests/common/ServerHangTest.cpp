@@ -11,7 +11,7 @@
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
 #include "platform/ScriptedUi.h"
-#include "tests/support/ServerControl.h"
+#include "tests/support/ServerHangFixture.h"
 #include "tests/support/SignIn.h"
 
 #include <QElapsedTimer>
@@ -73,10 +73,8 @@ const QString V = QStringLiteral("VANTORIS");
 const QString D = QStringLiteral("VANTORIS_DOC");
 const QString L = QStringLiteral("VANTORIS_LOG");
 const QString P = QStringLiteral("PELUMA");
-// The statement limit of these tests: what waits 15 seconds in use waits this long here.
-constexpr int kLimit = 2;
 
-class ServerHangTest : public ::testing::Test {
+class ServerHangTest : public ServerHangFixture {
 protected:
     void SetUp() override {
         login::clear();
@@ -84,7 +82,7 @@ protected:
         ui = std::make_unique<ui::ScriptedUi>();
         ui->setNow(QDateTime(QDate(2026, 12, 19), QTime(14, 5, 9)));
         server = std::make_unique<StoppableServer>();
-        station(a);
+        startOn(a);
         server->sql(V, QStringLiteral("INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (1, 'ANA QUALIDADE')"));
         LoginContext& who = signIn(1);
         who.workstation = 3;
@@ -94,24 +92,6 @@ protected:
             db::ABRIR_CONEXAO(p);
             db::scalar(QStringLiteral("SELECT 1"));
         }
-    }
-    void TearDown() override {
-        ui::Forms::unloadAll();
-        db::rollbackAll();
-        db::resetConnections();
-        db::setStatementTimeout(0);
-        server.reset();
-        login::clear();
-        g::resetAll();
-        ui.reset();
-    }
-    // The program runs on the workstation whose settings folder this is, from its start.
-    void station(const QTemporaryDir& settings) {
-        qputenv("KELBO_DIR", settings.path().toLocal8Bit());
-        db::resetConnections();
-        db::setStatementTimeout(kLimit);
-        db::armAnswerHook(true);   // as a program that starts
-        server->pointAt(settings.path());
     }
     // Past the time the program leaves a server that did not answer alone.
     static void waitOutTheLimit() { QThread::msleep(kLimit * 1000 + 300); }
@@ -126,8 +106,6 @@ protected:
     }
 
     QTemporaryDir a, b;   // the settings folders of two workstations
-    std::unique_ptr<ui::ScriptedUi> ui;
-    std::unique_ptr<StoppableServer> server;
 };
 
 TEST_F(ServerHangTest, AStatementPastTheLimitIsToldOnceNothingIsWrittenAndTheProgramGoesOn) {
@@ -203,7 +181,7 @@ TEST_F(ServerHangTest, AFaultMetWhileTheServerDoesNotAnswerIsNeverCalledRegister
     // the row the failure could not close, with the moment the program ended.
     ui->setNow(QDateTime(QDate(2026, 12, 19), QTime(14, 30, 0)));
     login::clear();
-    station(a);
+    startOn(a);
     db::ABRIR_CONEXAO(V);
     db::scalar(QStringLiteral("SELECT 1"));
     db::scalar(QStringLiteral("SELECT 1"));
@@ -217,22 +195,28 @@ TEST_F(ServerHangTest, ASessionEndedWhileTheLogDidNotAnswerClosesOnlyItsOwnRowOn
     const qint64 mine = login::context().accessLogRow;
     const qint64 powerCut = openRow(2, "ESTACAO01");
     server->stop();
+    // A lookup waits out the limit; the program then leaves the server alone, so the close of
+    // the ending session reaches it no more (a statement the stopped server holds, it may still
+    // carry out once it goes on).
+    fake::TELA_ESPERA form;
+    form.procurar();
+    ASSERT_EQ(ui->messages.size(), 1);
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(closeEndingSession(1, mine, QStringLiteral("ESTACAO01")));
-    EXPECT_LT(t.elapsed(), 2 * kLimit * 1000);
+    EXPECT_LT(t.elapsed(), 1000);
     server->resume();
     // Meanwhile the user signed in on another workstation, whose program has nothing waiting.
     const qint64 elsewhere = openRow(1, "ESTACAO07");
     ui->setNow(QDateTime(QDate(2026, 12, 19), QTime(15, 0, 0)));
-    station(b);
+    startOn(b);
     db::ABRIR_CONEXAO(V);
     db::scalar(QStringLiteral("SELECT 1"));
     db::scalar(QStringLiteral("SELECT 1"));
     EXPECT_EQ(logRow(mine), QStringLiteral("E|-|-"));
 
     // This workstation's program, run again: the sign-in closes what it left.
-    station(a);
+    startOn(a);
     EXPECT_TRUE(closeLeftSessions());
     EXPECT_EQ(logRow(mine), QStringLiteral("F|2026-12-19|14:05:09"));
     EXPECT_EQ(logRow(elsewhere), QStringLiteral("E|-|-"));

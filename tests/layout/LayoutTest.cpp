@@ -468,7 +468,8 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(walked()));
 
-// The error reporter's two messages and the sign-in's word on a database's schema as the
+// The error reporter's messages, the word of a database that did not answer and the sign-in's
+// word on a database's schema as the
 // desktop shows them, each box within the screen and its text wrapped, never cut; written as
 // pictures beside the screens'.
 TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
@@ -486,6 +487,11 @@ TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
          QStringLiteral("ATENÇÃO"), ui::vbCritical, "tesron-setup"},
         {"sign_in-schema_ahead", signin::schemaAheadMessage(QStringLiteral("vantoris18_doc"), QStringLiteral("0012-from-a-newer-version")),
          QStringLiteral("ATENÇÃO"), ui::vbExclamation, "ATUALIZE"},
+        {"error_reporter-not_registered", mensagemErroSemRegistro(QStringLiteral("Q-0152-00000"), QStringLiteral("BtConcluir_Click")),
+         kTituloErro, ui::vbCritical, "ANOTE O ERRO"},
+        {"no_answer", mensagemSemResposta(QStringLiteral("VANTORIS_DOC"), false), kTituloSemResposta, ui::vbExclamation, "RESPONDEU"},
+        {"no_answer-perhaps_written", mensagemSemResposta(QStringLiteral("VANTORIS"), true), kTituloSemResposta, ui::vbExclamation,
+         "RESPONDEU"},
     };
     for (const auto& b : boxes) {
         const std::unique_ptr<QMessageBox> box = ui::messageBox(b.text, ui::vbOKOnly | b.icon, b.title);
