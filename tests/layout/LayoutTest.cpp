@@ -469,9 +469,8 @@ TEST_P(LayoutTest, EveryStateAndTabShowsEverythingUncutAndUncovered) {
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(walked()));
 
 // The error reporter's messages, the word of a database that did not answer and the sign-in's
-// word on a database's schema as the
-// desktop shows them, each box within the screen and its text wrapped, never cut; written as
-// pictures beside the screens'.
+// word on a database's schema as the desktop shows them, each box within the screen and its
+// text wrapped, never cut; written as pictures beside the screens'.
 TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
     const struct {
         const char* view;

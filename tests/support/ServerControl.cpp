@@ -1,5 +1,6 @@
 #include "tests/support/ServerControl.h"
 #include "db/Accounts.h"
+#include "db/Migrations.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "platform/ScriptedUi.h"
@@ -79,7 +80,7 @@ StoppableServer::StoppableServer(bool demo) {
         m_dbs.insert(p, db::defaultDatabaseName(p));
         exec(q, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(m_dbs.value(p)));
     }
-    db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/schema"))), m_dbs);
+    db::migrate(admin, m_dbs, db::sourceSteps());
     if (demo) db::applyScript(admin, db::loadSqlScript(db::sourceFile(QStringLiteral("db/demo"))), m_dbs);
     m_password = db::newPassword();
     db::setUserPassword(admin, kClient, m_password);
