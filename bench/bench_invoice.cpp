@@ -78,7 +78,7 @@ void closeDocument(benchmark::State& state) {
         // One unit of work as the closing runs it: a try that has to run again starts from
         // the record as handed.
         bool refused = false;
-        step::run(r, [&] {
+        (void)step::run(r, [&] {
             db::Transaction tx;
             const invoice::Written first = invoice::writeOutgoingDocument(r);
             const invoice::Written second = invoice::storeItemTotals(r);

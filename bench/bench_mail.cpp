@@ -100,7 +100,7 @@ std::vector<screen_bench::Run> runs() {
              m.texto = QStringLiteral("TEXTO DE BANCADA");
              m.sMsg = QStringLiteral("1");
              const mail::Result r = mail::send(m, {1, QStringLiteral("TESTE DA QUALIDADE"), ui::ScriptedUi::today(), QTime(10, 0)});
-             return r.refusal || r.key <= 0 ? 0 : 1;
+             return r.refused() || r.value() <= 0 ? 0 : 1;
          },
          1},
     };

@@ -40,10 +40,10 @@ QString now();     // the workstation's time, "HH:MM:SS"
 // Runs the step (step::run over the record as the screen handed it) and lets the step's
 // connection go.
 template <class Record, class Action>
-std::optional<step::Refusal> run(Record& r, Action&& action) {
-    std::optional<step::Refusal> refused = step::run(r, std::forward<Action>(action));
+auto run(Record& r, Action&& action) {
+    auto result = step::run(r, std::forward<Action>(action));
     db::FECHAR_CONEXAO();
-    return refused;
+    return result;
 }
 
 // A screen's action (release, refusal, reversal, ...) over its record: stepwrite::run as the

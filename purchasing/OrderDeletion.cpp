@@ -31,7 +31,7 @@ Items itemsOf(qint64 nCPRA, const QString& cPeca) {
 
 step::Outcome excluirCompra(const Purchase& p) {
     Purchase r = p;
-    const std::optional<step::Refusal> refused = step::run(r, [&] {
+    const auto refused = step::run(r, [&] {
         step::Transaction tx;
         lockPurchase(r.nCPRA);
         // Every expense raised for the purchase goes: those its links name and those that
@@ -57,7 +57,7 @@ step::Outcome excluirCompra(const Purchase& p) {
 
 step::Outcome excluirItem(const Purchase& p) {
     Purchase r = p;
-    const std::optional<step::Refusal> refused = step::run(r, [&] {
+    const auto refused = step::run(r, [&] {
         step::Transaction tx;
         lockPurchase(r.nCPRA);
         db::Recordset rs(QStringLiteral("SELECT SUM(C_PECA = ?) AS ESTE, SUM(C_PECA <> ? OR C_PECA IS NULL) AS OUTROS "
@@ -84,7 +84,7 @@ step::Outcome excluirItem(const Purchase& p) {
 }
 
 step::Outcome abortarPedido(qint64 nrPcfor) {
-    const std::optional<step::Refusal> refused = step::run([&] {
+    const auto refused = step::run([&] {
         step::Transaction tx;
         const qint64 header = db::Execute(QStringLiteral("DELETE FROM ESTOQUE_PCFOR WHERE NR_PCFOR = ?"), {nrPcfor});
         const qint64 items = db::Execute(QStringLiteral("DELETE FROM ESTOQUE_PCFOR_PEDIDO WHERE NR_PCFOR = ?"), {nrPcfor});

@@ -13,7 +13,7 @@ QVariant orNull(const QString& t) { return t.isEmpty() ? QVariant(QMetaType(QMet
 } // namespace
 
 step::Outcome estornar(Reversal& r) {
-    const std::optional<step::Refusal> refused = step::run(r, [&] {
+    const auto refused = step::run(r, [&] {
         step::Transaction tx;
         const std::optional<qint64> nr = parse::key(r.LBLNROCF);
         if (!nr) step::refuse(QStringLiteral("NENHUMA ORDEM DE COMPRA INFORMADA - NADA FOI GRAVADO"));

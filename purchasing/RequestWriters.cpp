@@ -45,7 +45,7 @@ void justificationFits(const RequestStep& s) {
 template <class Fn>
 step::Outcome act(RequestStep& s, Fn&& body) {
     step::typeAll(s, requestLabels());
-    const std::optional<step::Refusal> refused = step::run(s, [&] {
+    const auto refused = step::run(s, [&] {
         step::Transaction tx;
         body();
         tx.commit();

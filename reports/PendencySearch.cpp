@@ -443,15 +443,14 @@ int GRAVAR_ZXTEMP_RELDEREC(const Filter& f, qint64 workstation) {
         if (f.boxes.has(d.box)) by << QString::fromLatin1(d.column);
     if (by.isEmpty()) sql << QStringLiteral(" HAVING COUNT(*) > 0");
     else sql << QStringLiteral(" GROUP BY ") + by.join(QStringLiteral(", "));
-    int written = 0;
-    step::run([&] {
+    return step::run([&] {
         db::ConnectionScope conn(QStringLiteral("VANTORIS"));
         step::Transaction tx;
         db::Execute(QStringLiteral("DELETE FROM zxtemp_relderec WHERE cCUVNT = ?"), {workstation});
-        written = int(db::Execute(sql.text, sql.params));
+        const int written = int(db::Execute(sql.text, sql.params));
         tx.commit();
-    });
-    return written;
+        return written;
+    }).value();
 }
 
 Result stagingRows(const Filter& f, qint64 workstation) {

@@ -24,11 +24,4 @@ const QString& Transaction::prepared(const QString& purpose) {
 
 Transaction::Transaction(const QString& purpose) : m_tx(prepared(purpose)) {}
 
-Outcome Outcome::of(const std::optional<Refusal>& refused) {
-    Outcome o;
-    o.ok = !refused;
-    if (refused) static_cast<Refusal&>(o) = *refused;
-    return o;
-}
-
 } // namespace step

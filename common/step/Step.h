@@ -3,30 +3,29 @@
 // connection: its transaction reads committed rows and locks rows as it reads them, without
 // gap locks (step::Transaction); a try the server undid (a deadlock, or a cluster node's
 // certification failure, 1213) runs again whole; a step that cannot go on refuses
-// (step::refuse) and its refusal comes back as a value, after the rollback, for the screen to
-// show; any other failure leaves the transaction rolled back and reaches the caller's error
-// trap, so the error reporter runs with nothing of the step left open.
+// (step::refuse) and its refusal comes back as the step's result, after the rollback, for the
+// screen to show; any other failure leaves the transaction rolled back and reaches the caller's
+// error trap, so the error reporter runs with nothing of the step left open.
 //
-//     const std::optional<step::Refusal> no = step::run(record, [&] {
+//     const step::Result<qint64> filed = step::run(record, [&] {
 //         step::Transaction tx;
 //         ...                                   // step::refuse("...") to stop
 //         tx.commit();
+//         return key;                           // what the step gives back (nothing: step::Done)
 //     });
-//     if (no) rules::show(*no);                 // the transaction has ended
+//     if (filed.refused()) step::show(filed.refusal());   // the transaction has ended
 #include "common/RuleEngine.h"
+#include "common/step/Result.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/UnitOfWork.h"
 
 #include <QString>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace step {
-
-// A refused step's message box: text, icon, title, and whether another workstation changed
-// the record since it was shown (the screen reads its list again). One type for every step.
-using Refusal = rules::Refusal;
 
 // The refusal on its way out of a step's body; run() catches it. Never shown from inside.
 struct Refused {
@@ -59,49 +58,53 @@ private:
     db::Transaction m_tx;
 };
 
-// Runs `body` as one unit of work (again, whole, when the server undid it). A refusal comes
-// back as the value; nothing when the body ended.
+namespace detail {
+// What a step's body gives back: its value, or Done for a body that returns nothing.
 template <class Fn>
-std::optional<Refusal> run(Fn&& body) {
+using Given = std::conditional_t<std::is_void_v<std::invoke_result_t<Fn&>>, Done, std::decay_t<std::invoke_result_t<Fn&>>>;
+} // namespace detail
+
+// Runs `body` as one unit of work (again, whole, when the server undid it): what it returned,
+// or the refusal that stopped it.
+template <class Fn>
+Result<detail::Given<Fn>> run(Fn&& body) {
+    detail::Given<Fn> given{};
     try {
-        db::unitOfWork([&] { body(); });
+        db::unitOfWork([&] {
+            if constexpr (std::is_void_v<std::invoke_result_t<Fn&>>) body();
+            else given = body();
+        });
     } catch (const Refused& x) {
         return x.refusal;
     }
-    return std::nullopt;
+    return given;
 }
 
 // The same over a record the body changes: each try starts from the record as handed, and a
 // refusal puts it back as handed.
 template <class Record, class Fn>
-std::optional<Refusal> run(Record& r, Fn&& body) {
+Result<detail::Given<Fn>> run(Record& r, Fn&& body) {
     const Record handed = r;
-    std::optional<Refusal> refused = run([&] {
+    auto result = run([&]() -> decltype(body()) {
         r = handed;
-        body();
+        return body();
     });
-    if (refused) r = handed;
-    return refused;
+    if (result.refused()) r = handed;
+    return result;
 }
 
-// A step that files or changes one record of `purpose`: its key, or the refusal (key 0).
-struct Filed {
-    std::optional<Refusal> refusal;
-    qint64 key = 0;
-};
-// Runs `body`, which returns the record's key, as one transaction of `purpose` on its opened
-// connection (a connection that cannot open fails into the caller's trap).
+// A step that files or changes one record of `purpose`: `body` returns the record's key, run as
+// one transaction of `purpose` on its opened connection (a connection that cannot open fails
+// into the caller's trap).
 template <class Fn>
-Filed file(const QString& purpose, Fn&& body) {
-    Filed f;
-    f.refusal = run([&] {
+Result<qint64> file(const QString& purpose, Fn&& body) {
+    return run([&]() -> qint64 {
         Transaction tx(purpose);
         db::openOrFail(purpose);
-        f.key = body();
+        const qint64 key = body();
         tx.commit();
+        return key;
     });
-    if (f.refusal) f.key = 0;
-    return f;
 }
 
 // What a screen's step gives back: done, or refused with the refusal's box; `print` when the
@@ -111,7 +114,13 @@ struct Outcome : Refusal {
     bool ok = false;
     bool print = false;
     // The outcome of a step's run: ok, or the refusal.
-    static Outcome of(const std::optional<Refusal>& refused);
+    template <class T>
+    static Outcome of(const Result<T>& r) {
+        Outcome o;
+        o.ok = r.ok();
+        if (r.refused()) static_cast<Refusal&>(o) = r.refusal();
+        return o;
+    }
 };
 
 } // namespace step

@@ -17,12 +17,14 @@ void refuse(const QString& text) { step::refuse(refusal(text)); }
 Written run(const std::function<int()>& body) {
     Written out;
     // A try the server undid runs again whole, reading everything again.
-    out.refused = step::run([&] {
+    const step::Result<int> written = step::run([&] {
         step::Transaction tx;
-        out.rows = body();
+        const int rows = body();
         tx.commit();
+        return rows;
     });
-    if (out.refused) out.rows = 0;
+    if (written.refused()) out.refused = written.refusal();
+    else out.rows = written.value();
     return out;
 }
 

@@ -84,13 +84,14 @@ void stampRmx(const RmxRecord& r, const Step& s) {
 Outcome runUnit(const RmxRecord& in, const std::function<void(RmxRecord&)>& body) {
     Outcome out;
     out.record = in;
-    out.refused = step::run([&] {
+    const step::Result<> ran = step::run([&] {
         RmxRecord r = in;
         step::Transaction tx;
         body(r);
         tx.commit();
         out.record = r;
     });
+    if (ran.refused()) out.refused = ran.refusal();
     return out;
 }
 

@@ -341,7 +341,7 @@ SaveResult save(const Correction& c) {
         return out;
     }
     const bool newSerial = !c.serial.isEmpty() && c.serial != c.shownSerial;
-    out.refused = step::run([&] {
+    const step::Result<> saved = step::run([&] {
         out.nrfe = 0;
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         // Rows are read as committed when they are locked: the duplicate check sees the serial
@@ -372,7 +372,10 @@ SaveResult save(const Correction& c) {
         if (c.ibm) writeIbm(out.nrfe, c.ibmBlock);
         tx.commit();
     });
-    if (out.refused) out.nrfe = 0;
+    if (saved.refused()) {
+        out.refused = saved.refusal();
+        out.nrfe = 0;
+    }
     db::FECHAR_CONEXAO();
     return out;
 }

@@ -403,8 +403,8 @@ TEST_F(OutgoingInvoiceTest, TheHeaderWritesEveryTotalZeroIncludedAndOnlyTheStatu
 
     // A status that is not a number is refused as it is taken.
     const auto bad = step::run([&] { r.take(QStringLiteral("LBLSPK_NEW"), QStringLiteral("50X")); });
-    ASSERT_TRUE(bad);
-    EXPECT_TRUE(bad->text.contains(QStringLiteral("50X")));
+    ASSERT_TRUE(bad.refused());
+    EXPECT_TRUE(bad.refusal().text.contains(QStringLiteral("50X")));
     EXPECT_EQ(header("CONCAT_WS('|', SPK, vTotProd)"), QStringLiteral("520|2.0000"));
 }
 
@@ -641,8 +641,8 @@ TEST_F(OutgoingInvoiceTest, TheTaxAuthorityTextByRegimeAndOperation) {
         x.take(QStringLiteral("LBLpIcms"), QStringLiteral("abc"));
         invoice::GRAVAR_FISCAL_ARQLF_DADOSAD(x);
     });
-    ASSERT_TRUE(bad);
-    EXPECT_TRUE(bad->text.contains(QStringLiteral("ALIQUOTA ICMS")));
+    ASSERT_TRUE(bad.refused());
+    EXPECT_TRUE(bad.refusal().text.contains(QStringLiteral("ALIQUOTA ICMS")));
     EXPECT_EQ(count(V, "fiscal_arqlf_dadosad"), 0);
 }
 
@@ -667,8 +667,10 @@ TEST_F(OutgoingInvoiceTest, ALabelThatIsNoNumberRefusesAndWritesNothing) {
         x.vTotVda = Money::fromUnits(100);
         // A rate that is not a number is refused as it is taken, one that is absent by the writer.
         Written w;
-        w.refused = step::run([&] { x.take(QString::fromLatin1(c.label), QString::fromUtf8(c.text)); });
-        if (!w.refused) w = c.writer(x);
+        if (const auto taken = step::run([&] { x.take(QString::fromLatin1(c.label), QString::fromUtf8(c.text)); }); taken.refused())
+            w.refused = taken.refusal();
+        else
+            w = c.writer(x);
         ASSERT_FALSE(w.ok()) << c.label;
         EXPECT_TRUE(w.refused->text.contains(QString::fromLatin1(c.label))) << w.refused->text.toStdString();
         EXPECT_EQ(items(), 0) << c.label;

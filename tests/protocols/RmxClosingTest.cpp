@@ -242,8 +242,10 @@ TEST_F(RmxClosingTest, ALabelThatIsNotANumberRefusesNamingItAndWritesNothing) {
         SCOPED_TRACE(c.value);
         RmxRecord r = billed(s);
         rmxclose::Outcome o;
-        o.refused = step::run([&] { r.take(QString::fromLatin1(c.label), QString::fromUtf8(c.value)); });
-        if (!o.refused) o = rmxclose::concluir(r, release());
+        if (const auto taken = step::run([&] { r.take(QString::fromLatin1(c.label), QString::fromUtf8(c.value)); }); taken.refused())
+            o.refused = taken.refusal();
+        else
+            o = rmxclose::concluir(r, release());
         ASSERT_FALSE(o.ok());
         EXPECT_TRUE(o.refused->text.contains(QString::fromUtf8(c.named))) << o.refused->text.toStdString();
         EXPECT_TRUE(o.refused->text.endsWith(QStringLiteral("NADA FOI GRAVADO"))) << o.refused->text.toStdString();

@@ -4,8 +4,11 @@
 
 namespace {
 
+// The refusal of a text taken into the record, if it is refused.
 std::optional<step::Refusal> taking(RmxRecord& r, const char* label, const QString& text) {
-    return step::run([&] { r.take(QString::fromLatin1(label), text); });
+    const step::Result<> taken = step::run([&] { r.take(QString::fromLatin1(label), text); });
+    if (taken.ok()) return std::nullopt;
+    return taken.refusal();
 }
 
 // A code taken from its label's text reads as the number it shows; a blank text as none; one

@@ -42,7 +42,7 @@ struct Stamp {
 };
 
 // The message's number (key), or the refusal.
-using Result = step::Filed;
+using Result = step::Result<qint64>;
 
 // "SALVAR": one row for the one recipient, status 925; its number is the insert's own key. A new
 // contact named as sender is filed in the recipient's address book in the same step, the

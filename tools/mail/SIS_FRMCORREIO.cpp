@@ -820,9 +820,9 @@ mail::Held SIS_FRMCORREIO::held() const {
     return h;
 }
 
-bool SIS_FRMCORREIO::showRefused(const std::optional<step::Refusal>& r) {
-    if (!r) return false;
-    step::show(*r);
+bool SIS_FRMCORREIO::showRefused(const mail::Result& r) {
+    if (r.ok()) return false;
+    step::show(r.refusal());
     return true;
 }
 
@@ -830,7 +830,7 @@ void SIS_FRMCORREIO::BTLER_Click() {
     proc(QStringLiteral("BTLER_Click"), [this] {
         setState(kLer);
         ATUALIZAR_STATUS_VANTORIS();
-        if (showRefused(mail::read(held(), stamp()).refusal)) {
+        if (showRefused(mail::read(held(), stamp()))) {
             BTCANCELAR_Click();
             return;
         }
@@ -842,7 +842,7 @@ void SIS_FRMCORREIO::BTARQUIVAR_Click() {
     proc(QStringLiteral("BTARQUIVAR_Click"), [this] {
         setState(kArquivar);
         ATUALIZAR_STATUS_VANTORIS();
-        showRefused(mail::archive(held(), stamp()).refusal);
+        showRefused(mail::archive(held(), stamp()));
         LBLNR_MSG->setCaption(QString());
         LBLPOSICAO_MSG->setCaption(QString());
         BTCANCELAR_Click();
@@ -853,7 +853,7 @@ void SIS_FRMCORREIO::BTEXCLUIR_Click() {
     proc(QStringLiteral("BTEXCLUIR_Click"), [this] {
         if (ui::MsgBox(QStringLiteral("CONFIRMA A EXCLUSÃO DESSA MENSAGEM?"), ui::vbYesNo, QStringLiteral("ATENÇÃO")) == ui::vbYes) {
             setState(kExcluir);
-            showRefused(mail::remove(held(), stamp()).refusal);
+            showRefused(mail::remove(held(), stamp()));
         }
         LBLNR_MSG->setCaption(QString());
         LBLPOSICAO_MSG->setCaption(QString());
@@ -909,8 +909,8 @@ void SIS_FRMCORREIO::BTENVIAR_Click() {
             proc(QStringLiteral("GRAVAR_SIS_CORREIO"), [&] { r = mail::send(composed(), stamp()); });
             return r;
         }();
-        if (showRefused(sent.refusal)) return;
-        LBLNR_MSG->setCaption(QString::number(sent.key));
+        if (showRefused(sent)) return;
+        LBLNR_MSG->setCaption(QString::number(sent.value()));
         setState(kIniciar);
         INICIAR_TELA();
     });

@@ -197,7 +197,7 @@ private:
     mail::Held held() const;
     void showSender(mail::Sender kind);
     void showRecipient(bool chosen);
-    bool showRefused(const std::optional<step::Refusal>& r);
+    bool showRefused(const mail::Result& r);
     viewer::ResultList m_folder;
     viewer::ResultList m_parties;
 };

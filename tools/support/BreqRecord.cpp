@@ -89,14 +89,16 @@ void statusProcesso(const QString& pke, const Position& status, const Stamp& s) 
 
 template <class Fn>
 Result command(Fn&& body) {
-    Result r;
-    r.refusal = step::run([&] {
+    const step::Result<qint64> ran = step::run([&] {
         step::Transaction tx(kDoc);
         shared::openOrFail(kDoc);
-        r.nr = body();
+        const qint64 nr = body();
         tx.commit();
+        return nr;
     });
-    if (r.refusal) r.nr = 0;
+    Result r;
+    if (ran.refused()) r.refusal = ran.refusal();
+    else r.nr = ran.value();
     return r;
 }
 } // namespace

@@ -99,14 +99,13 @@ std::optional<step::Refusal> conferir(const Placement& p) {
 }
 
 qint64 solicitar(const Report& r) {
-    qint64 nr = 0;
-    step::run([&] {
+    return step::run([&] {
         // One insert that reads nothing: no isolation of its own to set.
         db::Transaction tx(kMain);
-        nr = inserir(r);
+        const qint64 nr = inserir(r);
         tx.commit();
-    });
-    return nr;
+        return nr;
+    }).value();
 }
 
 const QList<PositionStatus>& positionStatuses() {
@@ -121,7 +120,7 @@ std::optional<int> statusOf(std::optional<qint64> position) {
     return std::nullopt;
 }
 
-std::optional<step::Refusal> responder(const Answer& a) {
+step::Result<> responder(const Answer& a) {
     return step::run([&] {
         const std::optional<qint64> nr = parse::key(a.rcfi);
         if (!nr) step::refuse(kNaoLocalizado, ui::vbOKOnly);

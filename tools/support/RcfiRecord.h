@@ -71,7 +71,7 @@ struct Answer {
 // position. Refused, with nothing written: a user who is not of the support level, a report
 // number that is not one, a position without a status, a closing date that is not a date, a
 // report that another workstation answered since it was shown (whatever status it left).
-std::optional<step::Refusal> responder(const Answer& a);
+step::Result<> responder(const Answer& a);
 
 extern const QString kSemStatus;       // a position that gives no status
 extern const QString kSemAcesso;       // the answer by a user who is not support

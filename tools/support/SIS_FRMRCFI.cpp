@@ -750,13 +750,14 @@ void SIS_FRMRCFI::BtConcluir_Click() {
         a.desenvolvedor = TXTDESENVOLVEDOR->Text();
         a.versionShown = LBLVERSAO_RCFI->Caption();
         a.cus = login::context().userCode;
-        if (const auto no = rcfi::responder(a)) {
+        if (const auto answered = rcfi::responder(a); answered.refused()) {
+            const step::Refusal& no = answered.refusal();
             setState(before);
             // A closing date the writer refused leaves the box before the refusal shows.
-            if (no->text == rcfi::kDataInvalida) MSKDT_FIM->setText(kMascara);
-            step::show(*no);
+            if (no.text == rcfi::kDataInvalida) MSKDT_FIM->setText(kMascara);
+            step::show(no);
             // Answered elsewhere meanwhile: the report is shown again as it now stands.
-            if (no->moved) INICIAR_TELA();
+            if (no.moved) INICIAR_TELA();
             return;
         }
         BTCANCELAR_Click();

@@ -680,7 +680,7 @@ void SIS_FRMGERSERV::BTEXCLUIR_Click() {
     proc(QStringLiteral("BTEXCLUIR_Click"), [this] {
         if (ui::MsgBox(QStringLiteral("CONFIRMA A EXCLUSÃO DESSA MENSAGEM?"), ui::vbYesNo | ui::vbQuestion, QStringLiteral("ATENÇÃO")) ==
             ui::vbYes) {
-            if (const auto no = gerserv::excluir(m_tarefa, gerserv::employeeOf(login::context().userCode))) step::show(*no);
+            if (const auto done = gerserv::excluir(m_tarefa, gerserv::employeeOf(login::context().userCode)); done.refused()) step::show(done.refusal());
         }
         CARREGAR_GRIDGERSERV();
         BTCANCELAR_Click();

@@ -19,7 +19,7 @@ const QString kNaoGravada = QStringLiteral("A TAREFA NÃO FOI GRAVADA - POR FAVO
 
 Written incluir(const NewTask& t) {
     Written w;
-    w.refused = step::run([&] {
+    const step::Result<> ran = step::run([&] {
         const std::optional<qint64> cf = parse::key(t.cf);
         if (!cf) step::refuse(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), ui::vbOKOnly);
         // A task name the register lacks has the code 0, kept as the screen showed it.
@@ -46,14 +46,17 @@ Written incluir(const NewTask& t) {
         if (w.nr <= 0) step::refuse(kNaoGravada, ui::vbOKOnly | ui::vbCritical);
         tx.commit();
     });
-    if (w.refused) w.nr = 0;
+    if (ran.refused()) {
+        w.refused = ran.refusal();
+        w.nr = 0;
+    }
     return w;
 }
 
 bool marcar(qint64 nr, Write w) {
     if (w == Write::Incluir) return false;
     qint64 changed = 0;
-    step::run([&] {
+    (void)step::run([&] {
         step::Transaction tx(kMain);
         shared::openOrFail(kMain);
         changed = db::Execute(QStringLiteral("UPDATE SIS_GERSERV SET SPK = ? WHERE NR_GERSERV = ?"),
@@ -63,7 +66,7 @@ bool marcar(qint64 nr, Write w) {
     return changed > 0;
 }
 
-std::optional<step::Refusal> excluir(qint64 nr, std::optional<qint64> employee) {
+step::Result<> excluir(qint64 nr, std::optional<qint64> employee) {
     return step::run([&] {
         if (!employee) step::refuse(kNaoExcluida, ui::vbOKOnly | ui::vbExclamation);
         step::Transaction tx(kMain);

@@ -48,7 +48,7 @@ Written incluir(const NewTask& t);
 // nothing. Answers whether a row was marked.
 bool marcar(qint64 nr, Write w);
 // Deletes the task when it is one of the employee's own; refused otherwise (nothing deleted).
-std::optional<step::Refusal> excluir(qint64 nr, std::optional<qint64> employee);
+step::Result<> excluir(qint64 nr, std::optional<qint64> employee);
 
 // The employee the signed-in user is, through his employee link; nothing for a user without one.
 std::optional<qint64> employeeOf(qint64 userCode);

@@ -25,7 +25,7 @@ QString registerSql() { return QStringLiteral("SELECT CODIGO_TAREFA, NOME_TAREFA
 
 void excluir(qint64 code) {
     const QString main = QStringLiteral("VANTORIS");
-    step::run([&] {
+    (void)step::run([&] {
         step::Transaction tx(main);
         shared::openOrFail(main);
         db::Execute(QStringLiteral("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?"), {code});

@@ -21,7 +21,7 @@ StagedTask fromListRow(const QStringList& cells) {
 
 void stage(qint64 workstation, const QList<StagedTask>& rows) {
     const QString main = QStringLiteral("VANTORIS");
-    step::run([&] {
+    (void)step::run([&] {
         step::Transaction tx(main);
         shared::openOrFail(main);
         db::Execute(QStringLiteral("DELETE FROM IMPRCORREIO WHERE cCUVNT = ?"), {workstation});

@@ -71,9 +71,9 @@ TEST_F(StepRunnerTest, AStepIsKeptWholeOrNotAtAll) {
         int tries = 0;
         int reported = 0;
         bool openWhenReported = true;
-        std::optional<step::Refusal> refused;
+        std::optional<step::Result<>> ran;
         try {
-            refused = step::run(r, [&] {
+            ran = step::run(r, [&] {
                 ++tries;
                 r.LBLPROCESSO = QStringLiteral("ESPECIFICO");
                 r.LBLSPK_NEW = QStringLiteral("450");
@@ -93,11 +93,12 @@ TEST_F(StepRunnerTest, AStepIsKeptWholeOrNotAtAll) {
         EXPECT_EQ(marks(), c.end == End::Recorded ? 2 : 0);
         EXPECT_FALSE(db::inTransaction());
         if (c.end == End::Failed) EXPECT_FALSE(openWhenReported);
-        ASSERT_EQ(refused.has_value(), c.end == End::Refused);
-        if (refused) {
-            EXPECT_EQ(refused->text, QStringLiteral("O RME 7 JÁ FOI RECUSADO"));
-            EXPECT_EQ(refused->title, QStringLiteral("ATENÇÃO"));
-            EXPECT_EQ(refused->style, step::kWarning);
+        ASSERT_EQ(ran.has_value(), c.end != End::Failed);
+        ASSERT_EQ(ran && ran->refused(), c.end == End::Refused);
+        if (ran && ran->refused()) {
+            EXPECT_EQ(ran->refusal().text, QStringLiteral("O RME 7 JÁ FOI RECUSADO"));
+            EXPECT_EQ(ran->refusal().title, QStringLiteral("ATENÇÃO"));
+            EXPECT_EQ(ran->refusal().style, step::kWarning);
             // The record is as the screen handed it.
             EXPECT_EQ(r.LBLPROCESSO, QStringLiteral("LIBERAR"));
             EXPECT_EQ(r.LBLSPK_NEW, QString());
@@ -106,19 +107,46 @@ TEST_F(StepRunnerTest, AStepIsKeptWholeOrNotAtAll) {
     }
 }
 
-// A screen's outcome carries the refusal's box and its state stays as it was.
-TEST_F(StepRunnerTest, AnOutcomeIsTheRefusalToShow) {
+// A step gives back what its body returned, or the refusal that stopped it with nothing of it
+// written; a filed record gives back its key.
+TEST_F(StepRunnerTest, AStepGivesBackWhatItWroteOrItsRefusal) {
+    const step::Result<qint64> written = step::run([&] {
+        step::Transaction tx;
+        mark(3);
+        tx.commit();
+        return qint64(3);
+    });
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(written.value(), 3);
+    EXPECT_EQ(marks(), 1);
+
     step::Refusal moved{QStringLiteral("O RMR 9 FOI ALTERADO"), 0, QStringLiteral("ATENÇÃO - REGISTRO ALTERADO")};
     moved.moved = true;
-    const step::Outcome no = step::Outcome::of(moved);
-    EXPECT_FALSE(no.ok);
-    EXPECT_TRUE(no.moved);
-    EXPECT_EQ(no.text, moved.text);
-    EXPECT_EQ(no.title, moved.title);
-    EXPECT_EQ(no.style, 0);
-    const step::Outcome yes = step::Outcome::of(std::nullopt);
-    EXPECT_TRUE(yes.ok);
-    EXPECT_TRUE(yes.text.isEmpty());
+    const step::Result<qint64> refused = step::run([&] {
+        step::Transaction tx;
+        mark(4);
+        step::refuse(moved);
+        tx.commit();
+        return qint64(4);
+    });
+    ASSERT_TRUE(refused.refused());
+    EXPECT_TRUE(refused.moved());
+    EXPECT_EQ(refused.refusal().text, moved.text);
+    EXPECT_EQ(refused.refusal().title, moved.title);
+    EXPECT_EQ(refused.refusal().style, 0);
+    EXPECT_EQ(marks(), 1);
+    // A refusal passed on as another kind of result keeps its box.
+    const step::Result<> passed = refused.refusedAs<step::Done>();
+    EXPECT_TRUE(passed.moved());
+    EXPECT_EQ(passed.refusal().text, moved.text);
+
+    const step::Result<qint64> filed = step::file(V, [&] {
+        mark(5);
+        return qint64(5);
+    });
+    ASSERT_TRUE(filed.ok());
+    EXPECT_EQ(filed.value(), 5);
+    EXPECT_EQ(marks(), 2);
 }
 
 // Two steps locking two rows in opposite orders: the server undoes one, which runs again whole
@@ -145,7 +173,7 @@ TEST_F(StepRunnerTest, TheLoserOfARealDeadlockRunsAgainAndBothAreKeptOnce) {
                 db::Execute(QStringLiteral("UPDATE ITEM_TRAVA SET QT_USO = QT_USO + 10 WHERE TABELA = 'D' AND DOCUMENTO = ?"), {second});
                 tx.commit();
             });
-            if (refused) ADD_FAILURE() << refused->text.toStdString();
+            if (refused.refused()) ADD_FAILURE() << refused.refusal().text.toStdString();
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
@@ -176,17 +204,17 @@ TEST_F(StepRunnerTest, AStepReadsCommittedRowsAndJoinsAnOpenTransaction) {
         after = db::scalar(QStringLiteral("SELECT COUNT(*) FROM ITEM_TRAVA WHERE TABELA = 'C'")).toInt();
         tx.commit();
     });
-    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.ok());
     EXPECT_EQ(before, 0);
     EXPECT_EQ(after, 1);
 
     db::Transaction outer(V);
     mark(5);
-    EXPECT_NO_THROW(EXPECT_FALSE(step::run([] {
+    EXPECT_NO_THROW(EXPECT_TRUE(step::run([] {
         step::Transaction tx;
         mark(6);
         tx.commit();
-    })));
+    }).ok()));
     outer.commit();
     EXPECT_EQ(marks(), 2);
 }

@@ -495,7 +495,7 @@ TEST_F(MailTest, OneMessageReadOnTwoConnectionsAtOnceHasOneLogRow) {
             ++ready;
             while (ready < 2) std::this_thread::yield();
             try {
-                if (!mail::read({561001, 926}, s).refusal) ++done;
+                if (mail::read({561001, 926}, s).ok()) ++done;
             } catch (const std::exception& e) {
                 db::rollbackAll();
                 ADD_FAILURE() << e.what();
@@ -510,11 +510,11 @@ TEST_F(MailTest, OneMessageReadOnTwoConnectionsAtOnceHasOneLogRow) {
     }
     // A message no longer as shown (read meanwhile) is refused and written nowhere.
     const mail::Result late = mail::archive({561001, 925}, {1, QString(), QDate(2026, 6, 15), QTime(11, 0)});
-    ASSERT_TRUE(late.refusal);
-    EXPECT_TRUE(late.refusal->moved);
+    ASSERT_TRUE(late.refused());
+    EXPECT_TRUE(late.moved());
     EXPECT_EQ(cell(561001, "SPK"), QStringLiteral("926"));
     // Another user's message cannot be read.
-    EXPECT_TRUE(mail::read({561006, 925}, {1, QString(), QDate(2026, 6, 15), QTime(11, 0)}).refusal);
+    EXPECT_TRUE(mail::read({561006, 925}, {1, QString(), QDate(2026, 6, 15), QTime(11, 0)}).refused());
 }
 
 } // namespace

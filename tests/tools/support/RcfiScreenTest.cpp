@@ -378,8 +378,8 @@ TEST_F(RcfiScreenTest, AnAnswerGivenElsewhereSinceTheReportWasShownIsRefused) {
     rcfi::Answer ordinary = first;
     ordinary.cus = 2;
     const auto refused = rcfi::responder(ordinary);
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->text, rcfi::kSemAcesso);
+    ASSERT_TRUE(refused.refused());
+    EXPECT_EQ(refused.refusal().text, rcfi::kSemAcesso);
 
     struct Case {
         const char* what;
@@ -399,12 +399,12 @@ TEST_F(RcfiScreenTest, AnAnswerGivenElsewhereSinceTheReportWasShownIsRefused) {
         a.pTecSis = QString::fromLatin1(c.firstPosition);
         b.pTecSis = QString::fromLatin1(c.secondPosition);
         b.solucao = QStringLiteral("Segunda");
-        EXPECT_FALSE(rcfi::responder(a));
+        EXPECT_TRUE(rcfi::responder(a).ok());
         db::resetConnections();
         const auto late = rcfi::responder(b);
-        ASSERT_TRUE(late);
-        EXPECT_TRUE(late->moved);
-        EXPECT_EQ(late->text, QStringLiteral("O RCFI 540002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
+        ASSERT_TRUE(late.refused());
+        EXPECT_TRUE(late.moved());
+        EXPECT_EQ(late.refusal().text, QStringLiteral("O RCFI 540002 FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
         EXPECT_EQ(column(QStringLiteral("540002"), QStringLiteral("CONCAT_WS('|', SPK, pTecSis, SOLUCAO, VERSAO)")),
                   QString::fromLatin1(c.spk) + QLatin1Char('|') + QString::fromLatin1(c.firstPosition) + QStringLiteral("|Primeira|1"));
     }
@@ -413,11 +413,11 @@ TEST_F(RcfiScreenTest, AnAnswerGivenElsewhereSinceTheReportWasShownIsRefused) {
     rcfi::Answer again = first;
     again.versionShown = QStringLiteral("1");
     again.solucao.clear();
-    EXPECT_FALSE(rcfi::responder(again));
+    EXPECT_TRUE(rcfi::responder(again).ok());
     EXPECT_EQ(column(QStringLiteral("540002"), QStringLiteral("CONCAT_WS('|', SOLUCAO, VERSAO)")), QStringLiteral("Primeira|2"));
     // A screen that read no count writes nothing.
     again.versionShown.clear();
-    ASSERT_TRUE(rcfi::responder(again));
+    ASSERT_TRUE(rcfi::responder(again).refused());
 }
 
 // Two support users with the same report on screen: the one who concludes second is told, and

@@ -298,11 +298,11 @@ TEST_F(ServiceTaskTest, DeletesOnlyATaskOfTheUsersOwnList) {
     EXPECT_FALSE(listed(f).contains(QStringLiteral("570001")));
     // Another employee's task is refused, and stays.
     const auto no = gerserv::excluir(570004, gerserv::employeeOf(1));
-    ASSERT_TRUE(no.has_value());
-    EXPECT_EQ(no->text, gerserv::kNaoExcluida);
+    ASSERT_TRUE(no.refused());
+    EXPECT_EQ(no.refusal().text, gerserv::kNaoExcluida);
     EXPECT_EQ(count(V, QStringLiteral("SIS_GERSERV"), QStringLiteral("NR_GERSERV = 570004")), 1);
-    EXPECT_TRUE(gerserv::excluir(570004, std::nullopt).has_value());
-    EXPECT_FALSE(gerserv::excluir(570004, gerserv::employeeOf(2)).has_value());
+    EXPECT_TRUE(gerserv::excluir(570004, std::nullopt).refused());
+    EXPECT_TRUE(gerserv::excluir(570004, gerserv::employeeOf(2)).ok());
     EXPECT_EQ(count(V, QStringLiteral("SIS_GERSERV"), QStringLiteral("NR_GERSERV = 570004")), 0);
 }
 
