@@ -502,6 +502,9 @@ void COMPRA_FRMSOLICITACOMPRA::LIMPAR_CAMPOS() {
                               "LBLTIPOSCPRA", "LBLFC_DT_HR_EM_SCPRA"})
             c<ui::Label>(n)->setCaption(QString());
         LBLSPK_NEW->setCaption(QString());
+        LBLSPK->setCaption(QString());
+        m_items = {};
+        m_itemShown.clear();
         for (ui::ComboBox* b : {CMBSTATUS, CMBSTATUS_ITEM, CMBTIPOSCPRA, CMBSTATUSSCPRA}) b->setText_(QString());
         for (ui::TextBox* t : {TXTNUMERO, TXTQTDE, TXTQTDENOVA}) t->setText_(QString());
         TXTJUSTIFICATIVA->setText_(QString());
@@ -600,6 +603,9 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS() {
         LBLAJUDA->setFont(f);
         const int row = GRIDPEDIDO->Row();
         auto cell = [this, row](int col) { return row >= 1 && row < GRIDPEDIDO->Rows() ? GRIDPEDIDO->TextMatrix(row, col) : QString(); };
+        // The item put on the panel, as the grid showed it.
+        if (s == S_POSICIONAR || s == S_REPARO)
+            m_itemShown = row >= 1 && row <= m_items.rows.size() ? m_items.rows[row - 1].text(QStringLiteral("VERSAO")) : QString();
         if (s == S_NOVO) {
             LBLCOMPRADOR->setCaption(login::context().userName);
             LBLCFSCPRA->setCaption(login::context().signedIn() ? QString::number(login::context().userCode) : QString());
@@ -651,7 +657,7 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_DADOS() {
         {
             shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
             QString sql = QStringLiteral(
-                "SELECT A.CUS, A.STATUS_PEDIDO, A.DOE, A.TE, A.JUSTIFICATIVA, T.TIPO_SCPRA, U.NOME, E.NOME_ESTOQUE, "
+                "SELECT A.CUS, A.SPK, A.STATUS_PEDIDO, A.DOE, A.TE, A.JUSTIFICATIVA, T.TIPO_SCPRA, U.NOME, E.NOME_ESTOQUE, "
                 "(SELECT D.NOME_DEPTO FROM sis_rs_empresa_diretoria_depto D WHERE D.DOE = A.DOE ORDER BY D.SIT_REG, D.cDepto LIMIT 1) AS NOME_DEPTO "
                 "FROM COMPRA_SCPRA A LEFT JOIN COMPRA_SCPRA_IDTIPO T ON T.IDtSCPRA = A.IDtSCPRA LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
                 "LEFT JOIN ESTOQUEZTR_TIPO E ON E.TE = A.TE WHERE A.SIT_REG = 'E'");
@@ -677,6 +683,8 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_DADOS() {
                     LBLTIPODEESTOQUE->setCaption(rs["NOME_ESTOQUE"].toString());
                 }
                 TXTJUSTIFICATIVA->setText_(rs["JUSTIFICATIVA"].toString());
+                // The status the screen shows the request at: its writers find it there or write nothing.
+                LBLSPK->setCaption(rs["SPK"].toString());
             }
         }
         CARREGAR_GRIDSCPRA_ARQPEDIDO();
@@ -706,7 +714,8 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA() {
 void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA_ARQPEDIDO() {
     proc(QStringLiteral("CARREGAR_GRIDSCPRA_ARQPEDIDO"), [this] {
         const std::optional<qint64> nr = parse::whole(LBLnScpra->Caption());
-        const gridtable::Load rows = scpra::loadItems(GRIDPEDIDO, nr.value_or(-1));
+        m_items = scpra::loadItems(GRIDPEDIDO, nr.value_or(-1));
+        const gridtable::Load& rows = m_items;
         const scpra::ItemTotals t = scpra::totalsOf(rows);
         QFont f = LBLAJUDA->font();
         if (rows.count == 0) {
@@ -796,6 +805,7 @@ RequestStep COMPRA_FRMSOLICITACOMPRA::step() const {
     step::fill(s, requestLabels(), [this](const QString& name) -> QString {
         if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
         if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
+        if (name == QLatin1String("LBLSPK")) return LBLSPK->Caption();
         if (name == QLatin1String("TXTJUSTIFICATIVA")) return TXTJUSTIFICATIVA->Text();
         if (auto* l = control<ui::Label>(name)) return l->Caption();
         if (auto* b = control<ui::ComboBox>(name)) return b->Text();
@@ -804,6 +814,8 @@ RequestStep COMPRA_FRMSOLICITACOMPRA::step() const {
     });
     s.LBLPROCESSO = state();
     s.LBLCFS = LBLCFS->Caption();
+    s.itemShown = m_itemShown;
+    s.itemsShown = scpra::versionsOf(m_items);
     const LoginContext& who = login::context();
     s.cus = who.userCode;
     s.accessLevel = who.accessLevel;
@@ -820,13 +832,19 @@ void COMPRA_FRMSOLICITACOMPRA::takeBack(const RequestStep& s) {
     LBLnScpra->setCaption(s.LBLnScpra);
     LBLCODESTQ->setCaption(s.LBLCODESTQ);
     LBLSPK_NEW->setCaption(s.LBLSPK_NEW);
+    LBLSPK->setCaption(s.LBLSPK);
 }
 
 bool COMPRA_FRMSOLICITACOMPRA::shown(const step::Outcome& o) {
     if (o.ok) return true;
     ui::MsgBox(o.text, o.style, o.title);
-    // A request another workstation concluded or changed: back to the start, read again.
-    if (o.moved) {
+    if (!o.moved) return false;
+    // Another workstation changed what the screen showed: an item of a request still as shown
+    // is read again in place; a request that moved on brings the start back.
+    if (scpra::requestAsShown(step())) {
+        CARREGAR_GRIDSCPRA_ARQPEDIDO();
+        BTANULAR_Click();
+    } else {
         setState(S_INICIAR);
         INICIAR_TELA();
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Frame.h"
+#include "common/GridTable.h"
 #include "platform/FlexGrid.h"
 #include "platform/MultiLineTextBox.h"
 #include "platform/PopupMenu.h"
@@ -164,4 +165,7 @@ private:
     void restart(const QString& mode, const QString& procedure);
     template <class T>
     T* c(const char* name) const { return control<T>(QString::fromUtf8(name)); }
+    // The last item load, and the version of the item the panel shows.
+    gridtable::Load m_items;
+    QString m_itemShown;
 };

@@ -15,6 +15,8 @@ using gridtable::RowView;
 
 constexpr int L = 1, C = 4;
 
+const QString kItemOrder = QStringLiteral(" ORDER BY A.ITEM, A.ID_LINHA");
+
 QString dateOf(const db::Field& f) { return gridtable::cellText(f, Fmt::Date); }
 
 QString timeOf(const db::Field& f) {
@@ -109,18 +111,48 @@ gridtable::Load loadRequests(ui::FlexGrid* grid, const ListFilter& f) {
     return gridtable::fill(grid, requestColumns(), rs);
 }
 
+const QString& itemVersion() {
+    static const QString v = [] {
+        QStringList cols;
+        for (const char* c : {"CODPROD", "QTDE_SOL", "QTDE_SCPRA", "STATUS_SCPRA", "POSICAO_SCPRA", "CF_PSCPRA", "DT_PSCPRA", "HR_PSCPRA",
+                              "POSICAO_CPRA", "STATUS_CPRA", "QTDE_CPRA", "QTDE_ATDE", "QTDE_PDTE", "QTDE", "CF_PCPRA", "DT_PCPRA", "HR_PCPRA",
+                              "SPK", "SIT_REG"})
+            cols << QStringLiteral("QUOTE(A.%1)").arg(QString::fromLatin1(c));
+        return QStringLiteral("MD5(CONCAT_WS(',', %1))").arg(cols.join(QStringLiteral(", ")));
+    }();
+    return v;
+}
+
 gridtable::Load loadItems(ui::FlexGrid* grid, qint64 request) {
     gridtable::layout(grid, itemColumns());
     shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-    db::Recordset rs(QStringLiteral(
-                         "SELECT A.NR_SCPRA, A.ITEM, A.CODPROD, A.QTDE_SOL, A.STATUS_SCPRA, A.POSICAO_SCPRA, A.QTDE_SCPRA, A.CF_PSCPRA, "
-                         "A.DT_PSCPRA, A.HR_PSCPRA, A.POSICAO_CPRA, A.STATUS_CPRA, A.QTDE_CPRA, A.QTDE_ATDE, A.QTDE_PDTE, A.QTDE, A.CF_PCPRA, "
-                         "A.DT_PCPRA, A.HR_PCPRA, A.SIT_REG, P.CODIGO, P.NOME_PRODUTO, S.NOME AS FUNC_PSCPRA, C.NOME AS FUNC_PCPRA, Z.STATUS "
-                         "FROM COMPRA_SCPRA_ARQPEDIDO A LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
-                         "LEFT JOIN SIS_SRS_USUARIO S ON S.CUS = A.CF_PSCPRA LEFT JOIN SIS_SRS_USUARIO C ON C.CUS = A.CF_PCPRA "
-                         "LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK WHERE A.NR_SCPRA = ? ORDER BY A.ITEM, A.ID_LINHA"),
+    db::Recordset rs(QStringLiteral("SELECT A.NR_SCPRA, A.ITEM, A.CODPROD, A.QTDE_SOL, A.STATUS_SCPRA, A.POSICAO_SCPRA, A.QTDE_SCPRA, A.CF_PSCPRA, "
+                                    "A.DT_PSCPRA, A.HR_PSCPRA, A.POSICAO_CPRA, A.STATUS_CPRA, A.QTDE_CPRA, A.QTDE_ATDE, A.QTDE_PDTE, A.QTDE, "
+                                    "A.CF_PCPRA, A.DT_PCPRA, A.HR_PCPRA, A.SIT_REG, P.CODIGO, P.NOME_PRODUTO, S.NOME AS FUNC_PSCPRA, "
+                                    "C.NOME AS FUNC_PCPRA, Z.STATUS, ") +
+                         itemVersion() +
+                         QStringLiteral(" AS VERSAO FROM COMPRA_SCPRA_ARQPEDIDO A LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+                                        "LEFT JOIN SIS_SRS_USUARIO S ON S.CUS = A.CF_PSCPRA LEFT JOIN SIS_SRS_USUARIO C ON C.CUS = A.CF_PCPRA "
+                                        "LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK WHERE A.NR_SCPRA = ?") +
+                         kItemOrder,
                      {request});
     return gridtable::fill(grid, itemColumns(), rs);
+}
+
+QStringList lockItemVersions(qint64 request) {
+    db::Recordset rs(QStringLiteral("SELECT ") + itemVersion() +
+                         QStringLiteral(" AS VERSAO FROM COMPRA_SCPRA_ARQPEDIDO A WHERE A.NR_SCPRA = ?") + kItemOrder +
+                         QStringLiteral(" FOR UPDATE"),
+                     {request});
+    QStringList out;
+    for (; !rs.EOF_(); rs.MoveNext()) out << rs[QStringLiteral("VERSAO")].toString();
+    return out;
+}
+
+QStringList versionsOf(const gridtable::Load& items) {
+    QStringList out;
+    for (const gridtable::DataRow& r : items.rows) out << r.text(QStringLiteral("VERSAO"));
+    return out;
 }
 
 ItemTotals totalsOf(const gridtable::Load& items) {

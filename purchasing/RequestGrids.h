@@ -21,8 +21,18 @@ struct ListFilter {
 };
 gridtable::Load loadRequests(ui::FlexGrid* grid, const ListFilter& f);
 
-// The items of a request, whatever their record state, in item order.
+// The items of a request, whatever their record state, in item order; each row keeps its
+// version as VERSAO.
 gridtable::Load loadItems(ui::FlexGrid* grid, qint64 request);
+
+// An item row's version over the alias A: one text of every column of the row that the grid
+// shows or a writer reads, each quoted (a null apart from any text). Equal versions: the row
+// holds what the grid showed.
+const QString& itemVersion();
+// The versions of a request's items in the grid's order: as a load kept them, and as the
+// open connection reads them, locked until its transaction ends.
+QStringList versionsOf(const gridtable::Load& items);
+QStringList lockItemVersions(qint64 request);
 
 // What an item load says: the item count, the requested quantity in whole numbers (each sum
 // brought to the nearest, halves to the even one), and whether every active item has the

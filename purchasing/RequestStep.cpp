@@ -10,6 +10,7 @@ const step::Labels<RequestStep>& requestLabels() {
         {"CMBSTATUSSCPRA", &RequestStep::CMBSTATUSSCPRA},
         {"TXTJUSTIFICATIVA", &RequestStep::TXTJUSTIFICATIVA},
         {"LBLSPK_NEW", &RequestStep::LBLSPK_NEW, &RequestStep::spkNew},
+        {"LBLSPK", &RequestStep::LBLSPK, &RequestStep::spk},
         {"LBLCODPROD", &RequestStep::LBLCODPROD, &RequestStep::codprod},
         {"LBLITEM", &RequestStep::LBLITEM, &RequestStep::item},
         {"TXTQTDENOVA", &RequestStep::TXTQTDENOVA, &RequestStep::qtde},

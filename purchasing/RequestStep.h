@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <optional>
 
@@ -16,8 +17,15 @@ struct RequestStep {
     // The request: number ("NOVO" while a new one is typed), type, stock type, department,
     // urgency, justification and the next status.
     QString LBLnScpra, LBLIDtSCPRA, LBLCODESTQ, LBLDOE, CMBSTATUSSCPRA, TXTJUSTIFICATIVA, LBLSPK_NEW;
+    // The request's status as the screen last read or wrote it.
+    QString LBLSPK;
     // The item on the item panel: product, item number, new quantity and urgency.
     QString LBLCODPROD, LBLITEM, TXTQTDENOVA, CMBSTATUS_ITEM;
+    // What the item grid showed: the version of the item on the panel and of every item of the
+    // request, in the grid's order (scpra::itemVersion); a writer finds the rows as shown or
+    // writes nothing.
+    QString itemShown;
+    QStringList itemsShown;
     // Names shown on the header, staged for the printout.
     QString LBLTIPOSCPRA, LBLCOMPRADOR, LBLDEPARTAMENTO, LBLFC_DT_HR_EM_SCPRA;
 
@@ -31,7 +39,7 @@ struct RequestStep {
     QString formTitle, previousContext;
 
     // The texts the writers take as numbers, read once through the label table.
-    std::optional<qint64> pke, nScpra, tipo, estoque, depto, spkNew, codprod, item;
+    std::optional<qint64> pke, nScpra, tipo, estoque, depto, spkNew, spk, codprod, item;
     std::optional<Money> qtde;
 };
 

@@ -1,9 +1,12 @@
 #include "purchasing/RequestWriters.h"
 #include "common/BusinessLookups.h"
+#include "common/ChangedElsewhere.h"
+#include "common/SharedAccess.h"
 #include "common/Conversions.h"
 #include "common/step/Parse.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "purchasing/RequestGrids.h"
 
 #include <QVariant>
 
@@ -18,8 +21,6 @@ const QString kSemSolicitacao = QStringLiteral("NENHUMA SOLICITAÇÃO DE COMPRA 
 const QString kSemItem = QStringLiteral("NENHUM ITEM DA SOLICITAÇÃO DE COMPRA SELECIONADO - NADA FOI GRAVADO");
 const QString kQuantidade = QStringLiteral("A QUANTIDADE INFORMADA NÃO É UM NUMERO VALIDO - NADA FOI GRAVADO");
 const QString kJustificativa = QStringLiteral("A JUSTIFICATIVA TEM MAIS DE 255 CARACTERES - NADA FOI GRAVADO");
-const QString kMovida = QStringLiteral(
-    "ESTA SOLICITAÇÃO DE COMPRA JA FOI CONCLUIDA OU ALTERADA EM OUTRA ESTAÇÃO ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO - NADA FOI GRAVADO");
 const QString kSemPosicao = QStringLiteral(
     "EXISTEM ITEMS DA SOLICITAÇÃO SEM A POSIÇÃO DO SUPERVISOR ,POSICIONE TODOS OS ITEMS ANTES DE CONCLUIR - NADA FOI GRAVADO");
 const QString kSemStatus = QStringLiteral(
@@ -54,10 +55,16 @@ step::Outcome act(RequestStep& s, Fn&& body) {
     return step::Outcome::of(refused);
 }
 
-[[noreturn]] void moved() {
-    step::Refusal r{kMovida, step::kWarning};
+// Another workstation changed what this one showed: nothing is written, and the screen reads
+// the request again.
+[[noreturn]] void moved(const QString& what) {
+    step::Refusal r{rules::changedElsewhere(what), step::kWarning};
     r.moved = true;
     step::refuse(r);
+}
+QString requestNamed(qint64 nr) { return QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA ") + QString::number(nr); }
+QString itemNamed(qint64 nr, qint64 item) {
+    return QStringLiteral("O ITEM ") + QString::number(item) + QStringLiteral(" DA SOLICITAÇÃO DE COMPRA ") + QString::number(nr);
 }
 
 // The request's header, locked until the action ends: its status and record state.
@@ -74,6 +81,23 @@ Header lockHeader(qint64 nr) {
     if (!rs["SPK"].isNull()) h.spk = rs["SPK"].toLong();
     h.sitReg = rs["SIT_REG"].toString();
     return h;
+}
+
+// The header locked and still as the screen showed it: active, at the status shown (and at
+// `needed` when given); otherwise nothing is written.
+Header lockAsShown(const RequestStep& s, qint64 nr, std::optional<qint64> needed = std::nullopt) {
+    const Header h = lockHeader(nr);
+    if (!h.found || h.sitReg != QLatin1String("E") || h.spk != s.spk || (needed && h.spk != needed)) moved(requestNamed(nr));
+    return h;
+}
+
+// The item on the panel locked and still as the grid showed it; gone or changed: nothing is
+// written.
+void lockItemAsShown(const RequestStep& s, qint64 nr) {
+    db::Recordset rs(QStringLiteral("SELECT A.ID_LINHA FROM COMPRA_SCPRA_ARQPEDIDO A WHERE A.NR_SCPRA = ? AND A.CODPROD = ? AND A.ITEM = ? AND ") +
+                         itemVersion() + QStringLiteral(" = ? FOR UPDATE"),
+                     {nr, *s.codprod, *s.item, s.itemShown});
+    if (rs.EOF_()) moved(itemNamed(nr, *s.item));
 }
 
 // The request's row of the work queue: entered at the step that follows its status, or moved
@@ -99,13 +123,10 @@ void writeQueue(const RequestStep& s, qint64 nr, qint64 status) {
             .Update();
         return;
     }
-    QString sql = QStringLiteral("UPDATE FLUXO_TRABALHO SET PKE = ?, SPK = ?");
-    db::Params p{next, status};
-    if (next == 706) {
-        sql += QStringLiteral(", COMENTARIO = ?");
-        p << QStringLiteral("SCPRA - AGUARDA SUPERVISOR - POSICIONAR");
-    }
-    db::Execute(sql + QStringLiteral(" WHERE CTRL = 'SCPRA' AND NR_CTRL = ?"), p << nr);
+    // The row moves with the request: its step, status and who acts next.
+    const QString comment = next == 706 ? QStringLiteral("SCPRA - AGUARDA SUPERVISOR - POSICIONAR") : queueComment(next, s.formTitle, s.previousContext);
+    db::Execute(QStringLiteral("UPDATE FLUXO_TRABALHO SET PKE = ?, SPK = ?, COMENTARIO = ? WHERE CTRL = 'SCPRA' AND NR_CTRL = ?"),
+                {next, status, comment, nr});
 }
 
 } // namespace
@@ -142,6 +163,16 @@ QString queueComment(qint64 pke, const QString& formTitle, const QString& previo
     return QStringLiteral("OUTROS");
 }
 
+bool requestAsShown(RequestStep s) {
+    step::typeAll(s, requestLabels());
+    if (!s.nScpra) return false;
+    shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    db::Recordset rs(QStringLiteral("SELECT SPK, SIT_REG FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"), {*s.nScpra});
+    if (rs.EOF_() || rs["SIT_REG"].toString() != QLatin1String("E")) return false;
+    const std::optional<qint64> spk = rs["SPK"].isNull() ? std::nullopt : std::optional<qint64>(rs["SPK"].toLong());
+    return spk == s.spk;
+}
+
 step::Outcome salvar(RequestStep& s) {
     return act(s, [&] {
         justificationFits(s);
@@ -167,6 +198,8 @@ step::Outcome salvar(RequestStep& s) {
         s.nScpra = nr;
         s.LBLSPK_NEW = status ? QString::number(*status) : QString();
         s.spkNew = status;
+        s.LBLSPK = s.LBLSPK_NEW;
+        s.spk = status;
     });
 }
 
@@ -176,11 +209,10 @@ step::Outcome gravarItem(RequestStep& s) {
         if (!s.codprod || !s.item) step::refuse(kSemItem);
         if (!parse::blank(s.TXTQTDENOVA) && !s.qtde) step::refuse(kQuantidade);
         const bool position = s.LBLPROCESSO == QLatin1String("APROVAR") || s.LBLPROCESSO == QLatin1String("REPROVAR");
-        // A position is taken only while the request waits for the supervisor.
-        if (position) {
-            const Header h = lockHeader(nr);
-            if (!h.found || h.sitReg != QLatin1String("E") || h.spk != kAguardaSupervisor) moved();
-        }
+        // A position is taken only while the request waits for the supervisor; a quantity only
+        // while the request is as the requester saw it; either only on the item as shown.
+        lockAsShown(s, nr, position ? std::optional<qint64>(kAguardaSupervisor) : std::nullopt);
+        lockItemAsShown(s, nr);
         QStringList set;
         db::Params p;
         if (s.LBLPROCESSO == QLatin1String("ALTERAR") && s.qtde) {
@@ -206,9 +238,9 @@ step::Outcome gravarItem(RequestStep& s) {
             p << *s.spkNew;
         }
         if (set.isEmpty()) return;
-        db::Execute(QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET ") + set.join(QStringLiteral(", ")) +
-                        QStringLiteral(" WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?"),
-                    p << nr << *s.codprod << *s.item);
+        db::Execute(QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO A SET ") + set.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE A.NR_SCPRA = ? AND A.CODPROD = ? AND A.ITEM = ? AND ") + itemVersion() + QStringLiteral(" = ?"),
+                    p << nr << *s.codprod << *s.item << s.itemShown);
     });
 }
 
@@ -217,12 +249,16 @@ step::Outcome excluirItem(RequestStep& s) {
         const qint64 nr = requestOf(s);
         if (!s.codprod || !s.item) step::refuse(kSemItem);
         // The header's lock keeps a second deletion of the same request waiting: together
-        // they could otherwise leave it without items.
-        lockHeader(nr);
+        // they could otherwise leave it without items. An item another workstation removed or
+        // changed is told before the count: this one deletes nothing either way.
+        lockAsShown(s, nr);
+        lockItemAsShown(s, nr);
         const qint64 items = db::Field(db::scalar(QStringLiteral("SELECT COUNT(*) FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"), {nr})).toLong();
         if (items <= 1) step::refuse(kUnicoItem);
-        db::Execute(QStringLiteral("DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?"),
-                    {nr, *s.codprod, *s.item});
+        if (db::Execute(QStringLiteral("DELETE A FROM COMPRA_SCPRA_ARQPEDIDO A WHERE A.NR_SCPRA = ? AND A.CODPROD = ? AND A.ITEM = ? AND ") +
+                            itemVersion() + QStringLiteral(" = ?"),
+                        {nr, *s.codprod, *s.item, s.itemShown}) == 0)
+            moved(itemNamed(nr, *s.item));
     });
 }
 
@@ -232,8 +268,10 @@ step::Outcome concluir(RequestStep& s) {
         justificationFits(s);
         std::optional<int> status;
         if (s.LBLPKE == QLatin1String("706")) {
-            const Header h = lockHeader(nr);
-            if (!h.found || h.sitReg != QLatin1String("E") || h.spk != kAguardaSupervisor) moved();
+            // Concluded once, on the items as the supervisor saw them: a second conclusion, or
+            // one after a change to an item elsewhere, writes nothing.
+            lockAsShown(s, nr, kAguardaSupervisor);
+            if (lockItemVersions(nr) != s.itemsShown) moved(requestNamed(nr));
             db::Recordset items(QStringLiteral("SELECT SUM(CASE WHEN SIT_REG = 'E' AND (POSICAO_SCPRA IS NULL OR POSICAO_SCPRA NOT IN "
                                                "('APROVADA', 'REPROVADA')) THEN 1 ELSE 0 END) AS SEM_POSICAO, "
                                                "SUM(CASE WHEN SPK = 163 THEN 1 ELSE 0 END) AS REPROVADOS "
@@ -241,46 +279,45 @@ step::Outcome concluir(RequestStep& s) {
                                 {nr});
             if (items["SEM_POSICAO"].toLong() > 0) step::refuse(kSemPosicao);
             status = nextStatus(s.LBLPKE, QStringLiteral("CONCLUIR"), s.accessLevel, items["REPROVADOS"].toLong() > 0);
-            // Concluded once: a second supervisor's conclusion finds the request moved on.
-            if (db::Execute(QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPK = ? WHERE NR_SCPRA = ? AND SPK = ? AND SIT_REG = 'E'"),
-                            {s.TXTJUSTIFICATIVA, *status, nr, kAguardaSupervisor}) != 1)
-                moved();
         } else {
+            lockAsShown(s, nr);
             status = nextStatus(s.LBLPKE, QStringLiteral("CONCLUIR"), s.accessLevel, false);
-            QString sql = QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?");
-            db::Params p{s.TXTJUSTIFICATIVA};
-            if (status) {
-                sql += QStringLiteral(", SPK = ?");
-                p << *status;
-            }
-            db::Execute(sql + QStringLiteral(" WHERE NR_SCPRA = ?"), p << nr);
         }
+        QString sql = QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?");
+        db::Params p{s.TXTJUSTIFICATIVA};
+        if (status) {
+            sql += QStringLiteral(", SPK = ?");
+            p << *status;
+        }
+        db::Execute(sql + QStringLiteral(" WHERE NR_SCPRA = ?"), p << nr);
         s.LBLSPK_NEW = status ? QString::number(*status) : QString();
         s.spkNew = status;
-        if (status) writeQueue(s, nr, *status);
+        if (status) {
+            s.LBLSPK = s.LBLSPK_NEW;
+            s.spk = status;
+            writeQueue(s, nr, *status);
+        }
     });
 }
 
 step::Outcome encerrar(RequestStep& s) {
     return act(s, [&] {
         const qint64 nr = requestOf(s);
-        std::optional<qint64> status = s.spkNew;
-        // Without a status of this screen's own, the request's own status stands.
-        if (!status) {
-            const Header h = lockHeader(nr);
-            if (!h.found) step::refuse(kSemSolicitacao);
-            status = h.spk;
-        }
-        if (!status) step::refuse(kSemStatus);
-        writeQueue(s, nr, *status);
+        // The queue row takes the request's own status, as the screen showed it.
+        const Header h = lockAsShown(s, nr);
+        if (!h.spk) step::refuse(kSemStatus);
+        writeQueue(s, nr, *h.spk);
     });
 }
 
 step::Outcome anular(RequestStep& s) {
     return act(s, [&] {
         const qint64 nr = requestOf(s);
+        // Annulled only as shown; its queue row goes with it.
+        lockAsShown(s, nr);
         db::Execute(QStringLiteral("UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = ?"), {nr});
         db::Execute(QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_SCPRA = ?"), {nr});
+        db::Execute(QStringLiteral("UPDATE FLUXO_TRABALHO SET SIT_REG = 'X' WHERE CTRL = 'SCPRA' AND NR_CTRL = ?"), {nr});
     });
 }
 

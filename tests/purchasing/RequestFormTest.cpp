@@ -230,10 +230,10 @@ TEST_F(RequestFormTest, TheSupervisorPositionsEachItemAndConcludesTheRequestInto
     ASSERT_TRUE(ui->messages.isEmpty()) << last().toStdString();
     EXPECT_EQ(cols(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("SPK, JUSTIFICATIVA, SIT_REG"), QStringLiteral("NR_SCPRA = 37001")),
               QStringLiteral("990|CABOS APROVADOS; FONTE REPROVADA (HÁ ESTOQUE 'SOBRANDO')|E"));
-    // Its queue row moves on with the request's status; 990 names no next step.
+    // Its queue row moves on with the request's status; 990 names no next step, nor anyone to act next.
     EXPECT_EQ(count(V, QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37001")), 1);
     EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK, COMENTARIO"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37001")),
-              QStringLiteral("0|990|SCPRA - AGUARDA SUPERVISOR - POSICIONAR"));
+              QStringLiteral("0|990|OUTROS"));
     EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
 
     // The request no longer waits for the supervisor.

@@ -1,10 +1,12 @@
 // The purchase-request writers over values, without the screen: the status rules, the work
 // queue, the print staging, the status search and what two workstations at once get.
+#include "common/ChangedElsewhere.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
 #include "panels/WorkQueueGrid.h"
 #include "platform/FlexGrid.h"
+#include "purchasing/RequestGrids.h"
 #include "purchasing/RequestWriters.h"
 #include "purchasing/StatusSearch.h"
 #include "tests/support/DbTest.h"
@@ -12,6 +14,7 @@
 #include "tests/support/TestDay.h"
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace testing_support;
@@ -49,6 +52,53 @@ protected:
         for (const QString& c : columns.split(QLatin1Char(','))) parts << QStringLiteral("IFNULL(CAST(%1 AS CHAR), 'NULL')").arg(c.trimmed());
         return one(V, QStringLiteral("SELECT CONCAT_WS('|', %1) FROM %2 WHERE %3 LIMIT 1").arg(parts.join(QLatin1Char(',')), table, where))
             .toString();
+    }
+    // What a screen that loads the request now shows of it: its status and its items'
+    // versions; with an item, that item on the panel.
+    RequestStep shown(RequestStep s, std::optional<int> item = std::nullopt) {
+        const qint64 nr = s.LBLnScpra.toLongLong();
+        s.LBLSPK = one(V, QStringLiteral("SELECT IFNULL(CAST(SPK AS CHAR), '') FROM COMPRA_SCPRA WHERE NR_SCPRA = %1").arg(nr)).toString();
+        ui::FlexGrid grid(QStringLiteral("GRIDPEDIDO"), nullptr);
+        const gridtable::Load items = scpra::loadItems(&grid, nr);
+        s.itemsShown = scpra::versionsOf(items);
+        for (const gridtable::DataRow& r : items.rows)
+            if (item && r.number(QStringLiteral("ITEM")) == *item) {
+                s.LBLITEM = QString::number(*item);
+                s.LBLCODPROD = r.text(QStringLiteral("CODPROD"));
+                s.itemShown = r.text(QStringLiteral("VERSAO"));
+            }
+        return s;
+    }
+    // A request of this module with `items` items (products 1, 2, ...), each approved when
+    // `positioned`, and its queue row waiting for the supervisor.
+    qint64 newRequest(int items, bool positioned) {
+        db::ConnectionScope conn(V);
+        const qint64 nr = db::NewRow(QStringLiteral("COMPRA_SCPRA"))
+                              .set(QStringLiteral("TE"), 2).set(QStringLiteral("IDtSCPRA"), 17).set(QStringLiteral("CUS"), 1)
+                              .set(QStringLiteral("DT_EM"), today()).set(QStringLiteral("SPK"), 150)
+                              .set(QStringLiteral("JUSTIFICATIVA"), QStringLiteral("DUAS ESTAÇÕES")).set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
+                              .Update();
+        for (int i = 1; i <= items; ++i)
+            db::Execute(QStringLiteral("INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, POSICAO_SCPRA, CF_PSCPRA, "
+                                       "SPK, SIT_REG) VALUES (?, ?, ?, 4, 4, ?, ?, ?, 'E')"),
+                        {nr, i, i, positioned ? QVariant(QStringLiteral("APROVADA")) : QVariant(QMetaType(QMetaType::QString)),
+                         positioned ? QVariant(1) : QVariant(QMetaType(QMetaType::Int)), positioned ? 151 : 150});
+        db::Execute(QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CF_FLX, CFS, COMENTARIO, STATUS_FLX, PKE, CUS, SPK, SIT_REG) "
+                                   "VALUES ('SCPRA', ?, 9, 0, 30, 'SCPRA - AGUARDA SUPERVISOR - POSICIONAR', 'NORMAL', 706, 1, 150, 'E')"),
+                    {nr});
+        return nr;
+    }
+    // Where the request's queue row disagrees with the request: its status, record state or
+    // step; empty when it agrees or the request has no row.
+    QString queueDisagrees(qint64 nr) {
+        const QString req = cols(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("SPK, SIT_REG"), QStringLiteral("NR_SCPRA = %1").arg(nr));
+        const QString row = cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("SPK, SIT_REG"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = %1").arg(nr));
+        if (row.isEmpty()) return QString();
+        if (row != req) return QStringLiteral("request %1, queue row %2").arg(req, row);
+        const QString next = one(V, QStringLiteral("SELECT IFNULL(MAX(OUT_PKE), 0) FROM ztr_status WHERE SPK = (SELECT SPK FROM COMPRA_SCPRA WHERE NR_SCPRA = %1)").arg(nr)).toString();
+        const QString pke = cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = %1").arg(nr));
+        if (req.endsWith(QLatin1String("|E")) && pke != next) return QStringLiteral("step %1, next of the status %2").arg(pke, next);
+        return QString();
     }
     void positionAll(qint64 nr, const QString& position, int spk) {
         sql(V, QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = '%1', SPK = %2 WHERE NR_SCPRA = %3").arg(position).arg(spk).arg(nr));
@@ -88,23 +138,23 @@ TEST_F(RequestWritersTest, TheQueueCommentByStepAndContext) {
 
 TEST_F(RequestWritersTest, ClosingEntersTheQueueOnceAndClosingAgainMovesTheRow) {
     sql(V, QStringLiteral("UPDATE ztr_status SET OUT_PKE = NULL WHERE SPK = 163"));
-    RequestStep s = request(37005, QStringLiteral("705"));
+    RequestStep s = shown(request(37005, QStringLiteral("705")));
     s.LBLSPK_NEW = QStringLiteral("150");
     ASSERT_TRUE(scpra::encerrar(s).ok);
     EXPECT_EQ(s.LBLPKE, QStringLiteral("705"));   // the screen's step stays
     EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK, COMENTARIO, DT_EM, HR_EM"),
                    QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37005")),
               QStringLiteral("706|150|OUTROS|%1|10:15:00").arg(today().toString(QStringLiteral("yyyy-MM-dd"))));
-    // Without a status of the screen's, the request's own; a status with no next step gives 0.
+    // The request's own status, as shown; a status with no next step gives 0.
     sql(V, QStringLiteral("UPDATE COMPRA_SCPRA SET SPK = 163 WHERE NR_SCPRA = 37005"));
-    RequestStep again = request(37005, QStringLiteral("705"));
+    RequestStep again = shown(request(37005, QStringLiteral("705")));
     ASSERT_TRUE(scpra::encerrar(again).ok);
     EXPECT_EQ(count(V, QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37005")), 1);
     EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37005")),
               QStringLiteral("0|163"));
     // A request without any status is refused with a message, and nothing is written.
     sql(V, QStringLiteral("UPDATE COMPRA_SCPRA SET SPK = NULL WHERE NR_SCPRA = 37002"));
-    RequestStep none = request(37002, QStringLiteral("705"));
+    RequestStep none = shown(request(37002, QStringLiteral("705")));
     const step::Outcome o = scpra::encerrar(none);
     EXPECT_FALSE(o.ok);
     EXPECT_TRUE(o.text.startsWith(QStringLiteral("A SOLICITAÇÃO DE COMPRA NÃO TEM STATUS DEFINIDO"))) << o.text.toStdString();
@@ -113,7 +163,7 @@ TEST_F(RequestWritersTest, ClosingEntersTheQueueOnceAndClosingAgainMovesTheRow) 
 }
 
 TEST_F(RequestWritersTest, AConclusionNeedsEveryActiveItemPositionedAndWritesNothingOtherwise) {
-    RequestStep first = request(37001);
+    RequestStep first = shown(request(37001));
     const step::Outcome o = scpra::concluir(first);
     EXPECT_FALSE(o.ok);
     EXPECT_TRUE(o.text.startsWith(QStringLiteral("EXISTEM ITEMS DA SOLICITAÇÃO SEM A POSIÇÃO DO SUPERVISOR"))) << o.text.toStdString();
@@ -121,26 +171,28 @@ TEST_F(RequestWritersTest, AConclusionNeedsEveryActiveItemPositionedAndWritesNot
               QStringLiteral("150|REPOSIÇÃO DOS CABOS DA BANCADA DE TESTE"));
     // An annulled item needs no position; a request with no items concludes at 151.
     sql(V, QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_SCPRA = 37001 AND ITEM IN (2, 3)"));
-    RequestStep s = request(37001);
+    RequestStep s = shown(request(37001));
     ASSERT_TRUE(scpra::concluir(s).ok);
     EXPECT_EQ(s.LBLSPK_NEW, QStringLiteral("151"));
     sql(V, QStringLiteral("DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 37002"));
-    RequestStep empty = request(37002);
+    RequestStep empty = shown(request(37002));
     ASSERT_TRUE(scpra::concluir(empty).ok);
     EXPECT_EQ(one(V, QStringLiteral("SELECT SPK FROM COMPRA_SCPRA WHERE NR_SCPRA = 37002")).toInt(), 151);
 }
 
 TEST_F(RequestWritersTest, TwoSupervisorsConcludingOneRequestConcludeItOnceAndTheSecondIsTold) {
     positionAll(37002, QStringLiteral("APROVADA"), 151);
+    const RequestStep base = shown(request(37002));
+    RequestStep late = shown(request(37002), 1);
     std::atomic<int> ready{0}, done{0}, told{0}, failed{0};
     auto station = [&] {
-        RequestStep s = request(37002);
+        RequestStep s = base;
         ++ready;
         while (ready < 2) std::this_thread::yield();
         try {
             const step::Outcome o = scpra::concluir(s);
             if (o.ok) ++done;
-            else if (o.moved && o.text.startsWith(QStringLiteral("ESTA SOLICITAÇÃO DE COMPRA JA FOI CONCLUIDA"))) ++told;
+            else if (o.moved && o.text == rules::changedElsewhere(QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA 37002"))) ++told;
         } catch (...) {
             ++failed;
         }
@@ -156,15 +208,153 @@ TEST_F(RequestWritersTest, TwoSupervisorsConcludingOneRequestConcludeItOnceAndTh
     EXPECT_EQ(count(V, QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37002")), 1);
     EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37002")),
               QStringLiteral("707|151"));
-    // A position on the concluded request is refused too.
-    RequestStep late = request(37002);
+    // A position on the concluded request, taken on the screen shown before, is refused too.
     late.LBLPROCESSO = QStringLiteral("REPROVAR");
-    late.LBLCODPROD = QStringLiteral("5");
-    late.LBLITEM = QStringLiteral("1");
     late.LBLSPK_NEW = QStringLiteral("163");
     EXPECT_TRUE(scpra::gravarItem(late).moved);
     EXPECT_EQ(cols(QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QStringLiteral("POSICAO_SCPRA, SPK"), QStringLiteral("NR_SCPRA = 37002 AND ITEM = 1")),
               QStringLiteral("APROVADA|151"));
+}
+
+// Two workstations act on one request, each on the screen as it showed the request: one
+// wins and the other is told that nothing was written, whichever goes first and when both go
+// at once; the request, its items and its queue row hold the winner's work.
+TEST_F(RequestWritersTest, TwoStationsOnOneRequestOneWinsAndTheOtherWritesNothing) {
+    using Screen = std::function<RequestStep(qint64 nr)>;
+    using Act = step::Outcome (*)(RequestStep&);
+    auto onItem = [this](const char* pke, const char* state, int item, const char* qty, const char* spkNew, qint64 cus) -> Screen {
+        return [=, this](qint64 nr) {
+            RequestStep s = shown(request(nr, QString::fromLatin1(pke)), item);
+            s.LBLPROCESSO = QString::fromLatin1(state);
+            s.TXTQTDENOVA = QString::fromLatin1(qty);
+            s.LBLSPK_NEW = QString::fromLatin1(spkNew);
+            if (*qty) s.CMBSTATUS_ITEM = QStringLiteral("URGENTE");
+            s.cus = cus;
+            return s;
+        };
+    };
+    auto onRequest = [this](const char* pke) -> Screen { return [=, this](qint64 nr) { return shown(request(nr, QString::fromLatin1(pke))); }; };
+    auto item1 = [this](qint64 nr, const char* columns) {
+        return cols(QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QString::fromLatin1(columns), QStringLiteral("NR_SCPRA = %1 AND ITEM = 1").arg(nr));
+    };
+    auto header = [this](qint64 nr) { return cols(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("SPK, SIT_REG"), QStringLiteral("NR_SCPRA = %1").arg(nr)); };
+    auto queue = [this](qint64 nr) {
+        return cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK, SIT_REG"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = %1").arg(nr));
+    };
+    auto requestTold = [](qint64 nr) { return rules::changedElsewhere(QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA %1").arg(nr)); };
+    auto itemTold = [](qint64 nr) { return rules::changedElsewhere(QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA %1").arg(nr)); };
+    struct Case {
+        const char* name;
+        int items;
+        bool positioned;
+        Screen screenA, screenB;
+        Act a, b;
+        std::function<QString(qint64)> told;
+        // What the request, its item 1 and its queue row read when A won, and when B won.
+        std::function<QString(qint64)> read;
+        QString aWon, bWon;
+    };
+    const Case cases[] = {
+        {"one supervisor approves, another rejects, the same item", 2, false, onItem("706", "APROVAR", 1, "5", "151", 1),
+         onItem("706", "REPROVAR", 1, "", "163", 2), scpra::gravarItem, scpra::gravarItem, itemTold,
+         [&](qint64 nr) { return item1(nr, "POSICAO_SCPRA, QTDE_SCPRA, CF_PSCPRA, SPK"); }, QStringLiteral("APROVADA|5.0000|1|151"),
+         QStringLiteral("REPROVADA|4.0000|2|163")},
+        {"the same item deleted from two stations", 3, false, onItem("705", "REPARO", 1, "", "", 1), onItem("705", "REPARO", 1, "", "", 2),
+         scpra::excluirItem, scpra::excluirItem, itemTold,
+         [&](qint64 nr) { return QString::number(count(V, QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QStringLiteral("NR_SCPRA = %1").arg(nr))) + QLatin1Char('|') + item1(nr, "ITEM"); },
+         QStringLiteral("2|"), QStringLiteral("2|")},
+        {"concluded on one station, annulled on another", 2, true, onRequest("706"), onRequest("705"), scpra::concluir, scpra::anular,
+         requestTold, [&](qint64 nr) { return header(nr) + QLatin1Char('/') + queue(nr); }, QStringLiteral("151|E/707|151|E"),
+         QStringLiteral("150|X/706|150|X")},
+        {"concluded while another station changes an item's quantity", 2, true, onRequest("706"), onItem("705", "ALTERAR", 1, "99", "", 1),
+         scpra::concluir, scpra::gravarItem, requestTold,
+         [&](qint64 nr) { return header(nr) + QLatin1Char('/') + item1(nr, "QTDE_SOL, QTDE_SCPRA") + QLatin1Char('/') + queue(nr); },
+         QStringLiteral("151|E/4.0000|4.0000/707|151|E"), QStringLiteral("150|E/99.0000|99.0000/706|150|E")},
+    };
+    enum Order { AFirst, BFirst, AtOnce };
+    for (const Case& c : cases)
+        for (Order order : {AFirst, BFirst, AtOnce}) {
+            const qint64 nr = newRequest(c.items, c.positioned);
+            RequestStep a = c.screenA(nr), b = c.screenB(nr);
+            step::Outcome oa, ob;
+            std::atomic<int> failed{0};
+            if (order == AFirst) {
+                oa = c.a(a);
+                ob = c.b(b);
+            } else if (order == BFirst) {
+                ob = c.b(b);
+                oa = c.a(a);
+            } else {
+                std::atomic<int> ready{0};
+                auto station = [&](Act act, RequestStep& s, step::Outcome& o) {
+                    ++ready;
+                    while (ready < 2) std::this_thread::yield();
+                    try {
+                        o = act(s);
+                    } catch (...) {
+                        ++failed;
+                    }
+                    db::resetConnections();
+                };
+                std::thread ta(station, c.a, std::ref(a), std::ref(oa)), tb(station, c.b, std::ref(b), std::ref(ob));
+                ta.join();
+                tb.join();
+            }
+            const std::string why = std::string(c.name) + (order == AFirst ? ", A first" : order == BFirst ? ", B first" : ", at once");
+            ASSERT_EQ(failed.load(), 0) << why;
+            ASSERT_NE(oa.ok, ob.ok) << why << ": " << oa.text.toStdString() << " / " << ob.text.toStdString();
+            const step::Outcome& lost = oa.ok ? ob : oa;
+            EXPECT_TRUE(lost.moved) << why;
+            EXPECT_EQ(lost.text, c.told(nr)) << why;
+            if (order == AFirst) EXPECT_TRUE(oa.ok) << why;
+            if (order == BFirst) EXPECT_TRUE(ob.ok) << why;
+            EXPECT_EQ(c.read(nr), oa.ok ? c.aWon : c.bWon) << why;
+            EXPECT_EQ(queueDisagrees(nr), QString()) << why;
+        }
+}
+
+// Each step that moves a request moves its queue row in the same transaction: entered at the
+// step its status leads to, moved on with the conclusion, annulled with the request.
+TEST_F(RequestWritersTest, EveryStepKeepsTheRequestsQueueRowWithTheRequest) {
+    RequestStep s = request(0, QStringLiteral("705"));
+    s.LBLnScpra = QStringLiteral("NOVO");
+    s.LBLPROCESSO = QStringLiteral("NOVO");
+    s.LBLIDtSCPRA = QStringLiteral("17");
+    s.CMBSTATUSSCPRA = QStringLiteral("NORMAL");
+    ASSERT_TRUE(scpra::salvar(s).ok);
+    const qint64 nr = s.LBLnScpra.toLongLong();
+    EXPECT_EQ(s.LBLSPK, QStringLiteral("150"));
+    EXPECT_EQ(count(V, QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = %1").arg(nr)), 0);
+    sql(V, QStringLiteral("INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, SPK, SIT_REG) VALUES (%1, 1, 1, 2, 150, 'E'), "
+                          "(%1, 2, 2, 1, 150, 'E')").arg(nr));
+    ASSERT_TRUE(scpra::encerrar(s).ok);
+    EXPECT_EQ(queueDisagrees(nr), QString());
+    const QString row = QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = %1").arg(nr);
+    EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK, COMENTARIO, SIT_REG"), row), QStringLiteral("706|150|OUTROS|E"));
+
+    // The supervisor's positions move items only; the conclusion moves the row on, who acts next with it.
+    for (int it : {1, 2}) {
+        RequestStep p = shown(request(nr), it);
+        p.LBLPROCESSO = QStringLiteral("APROVAR");
+        p.LBLSPK_NEW = QStringLiteral("151");
+        ASSERT_TRUE(scpra::gravarItem(p).ok) << it;
+        EXPECT_EQ(queueDisagrees(nr), QString()) << it;
+    }
+    RequestStep done = shown(request(nr));
+    ASSERT_TRUE(scpra::concluir(done).ok);
+    EXPECT_EQ(queueDisagrees(nr), QString());
+    EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK, COMENTARIO, SIT_REG"), row),
+              QStringLiteral("707|151|SCPRA - AGUARDA POSIÇÃO DE COMPRA -ANALISE SCPRA|E"));
+
+    // A request annulled while it waits for the supervisor takes its queue row with it.
+    RequestStep waiting = shown(request(37002, QStringLiteral("705")));
+    ASSERT_TRUE(scpra::anular(waiting).ok);
+    EXPECT_EQ(queueDisagrees(37002), QString());
+    EXPECT_EQ(count(V, QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37002 AND SIT_REG = 'E'")), 0);
+    // Closing again on a screen from before the conclusion writes nothing.
+    const step::Outcome stale = scpra::encerrar(s);
+    EXPECT_TRUE(stale.moved);
+    EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK"), row), QStringLiteral("707|151"));
 }
 
 TEST_F(RequestWritersTest, TwoRequestersSavingAtOnceGetTheirOwnNumbersItemsAndQueueRows) {
