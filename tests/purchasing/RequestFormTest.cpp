@@ -1,5 +1,6 @@
 // The purchase-request screen walked as a supervisor and a requester walk it, over the demo
 // requests: every row each action names is read back.
+#include "common/ChangedElsewhere.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "platform/ScriptedUi.h"
@@ -273,6 +274,62 @@ TEST_F(RequestFormTest, UnderAPurchaseContextTheSupervisorListsTheRequestsAt150A
     EXPECT_EQ(one(V, QStringLiteral("SELECT SPK FROM COMPRA_SCPRA WHERE NR_SCPRA = 37002")).toInt(), 151);
     EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37002")),
               QStringLiteral("707|151"));
+}
+
+// What another workstation did since the screen showed it: a position on an item judged
+// elsewhere writes nothing, the user is told and the grid reads what the row holds; a request
+// that moved on elsewhere brings the start back; the same for an item deleted elsewhere.
+TEST_F(RequestFormTest, AnActionOnWhatAnotherStationChangedWritesNothingAndTheScreenReadsItAgain) {
+    Form& f = typed(37002);
+    clickItem(f, 1);
+    // Another supervisor approves the same item meanwhile, with a quantity of their own.
+    sql(V, QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', QTDE_SCPRA = 3, CF_PSCPRA = 190002, "
+                          "DT_PSCPRA = '%1', HR_PSCPRA = '09:29:00', SPK = 151 WHERE NR_SCPRA = 37002 AND ITEM = 1").arg(day()));
+    f.BtReprovar_Click();
+    ASSERT_EQ(ui->messages.size(), 1);
+    EXPECT_EQ(last(), rules::changedElsewhere(QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA 37002")));
+    EXPECT_EQ(item(37002, 1, QStringLiteral("POSICAO_SCPRA, QTDE_SCPRA, CF_PSCPRA, SPK")), QStringLiteral("APROVADA|3.0000|190002|151"));
+    const int r = rowOf(f.GRIDPEDIDO, 1, QStringLiteral("1"));
+    EXPECT_EQ(f.GRIDPEDIDO->TextMatrix(r, 7), QStringLiteral("APROVADA"));
+    EXPECT_EQ(f.GRIDPEDIDO->TextMatrix(r, 8), QStringLiteral("3"));
+    EXPECT_TRUE(f.GRIDPEDIDO->TextMatrix(r, 9).startsWith(QStringLiteral("TECNICO DE LABORATORIO-"))) << f.GRIDPEDIDO->TextMatrix(r, 9).toStdString();
+    EXPECT_EQ(f.TABGERAL->Tab(), 1);
+    EXPECT_FALSE(f.TABGERAL->TabVisible(2));
+    // Judged again on what the grid now shows, it is written.
+    ui->clear();
+    clickItem(f, 1);
+    f.BtReprovar_Click();
+    ASSERT_TRUE(ui->messages.isEmpty()) << last().toStdString();
+    EXPECT_EQ(item(37002, 1, QStringLiteral("POSICAO_SCPRA, CF_PSCPRA, SPK")), QStringLiteral("REPROVADA|1|163"));
+
+    // The request annulled elsewhere: nothing is written and the screen starts over.
+    clickItem(f, 2);
+    sql(V, QStringLiteral("UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = 37002"));
+    f.BTAPROVAR_Click();
+    EXPECT_EQ(last(), rules::changedElsewhere(QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA 37002")));
+    EXPECT_EQ(item(37002, 2, QStringLiteral("POSICAO_SCPRA")), QStringLiteral("NULL"));
+    EXPECT_EQ(f.state(), QStringLiteral("INICIAR"));
+
+    // A requester's item deleted on another station: told, and the grid lists what is left.
+    login::edit().accessLevel = 2;
+    Form& g = underPurchase();
+    g.CMBSEL->pick(kSolicitar);
+    g.TXTJUSTIFICATIVA->setText_(QStringLiteral("DUAS ESTAÇÕES"));
+    g.BTSALVAR_Click();
+    ASSERT_EQ(g.state(), QStringLiteral("INCLUIR")) << last().toStdString();
+    const int nr = g.LBLnScpra->Caption().toInt();
+    sql(V, QStringLiteral("INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, SIT_REG) VALUES "
+                          "(%1, 1, 1, 2, 'E'), (%1, 2, 2, 3, 'E'), (%1, 3, 3, 1, 'E')").arg(nr));
+    g.CARREGAR_GRIDSCPRA_ARQPEDIDO();
+    clickItem(g, 1);
+    ASSERT_EQ(g.state(), QStringLiteral("REPARO"));
+    sql(V, QStringLiteral("DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = %1 AND ITEM = 1").arg(nr));
+    ui->clear();
+    ui->answer(ui::vbYes);
+    g.BTEXCLUIR_Click();
+    EXPECT_EQ(last(), rules::changedElsewhere(QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA %1").arg(nr)));
+    EXPECT_EQ(column(g.GRIDPEDIDO, 1), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_TRUE(g.BTENCERRARPEDIDO->isVisibleTo(&g));
 }
 
 TEST_F(RequestFormTest, ARequesterEntersAdjustsAndClosesARequest) {
