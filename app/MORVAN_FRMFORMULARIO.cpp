@@ -179,6 +179,9 @@ void MORVAN_FRMFORMULARIO::click(const QString& name) {
             h.caller = QStringLiteral("DETALHE CTe PROPRIO");
         } else if (name == QLatin1String("BTCCE")) {
             h.caller = QStringLiteral("DETALHE CCe");
+        } else if (name == QLatin1String("BTSOLCPRA")) {
+            // The request screen's steps are filed under the main window's context, as its menu opens it.
+            h.caller = QStringLiteral("VELDO");
         }
         viewer::openInPlaceOf(this, target, h);
     });

@@ -3,6 +3,7 @@
 #include "app/MORVAN_FRMINFO.h"
 #include "common/AccessLog.h"
 #include "common/Globals.h"
+#include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "tests/support/DbTest.h"
 
 #include <QTimeZone>
@@ -114,6 +115,25 @@ TEST_F(LauncherTest, NumberViewersOpenOnTheirSearch) {
         EXPECT_EQ(ui->shownForms, QStringList{form});
         ui::Forms::unloadAll();
     }
+}
+
+// The purchase-request screen opens on the steps filed for it, as the main window's menu
+// opens it, whatever context the last opener left.
+TEST_F(LauncherTest, TheRequestScreenOpensOnItsStepsWhateverContextWasLeft) {
+    loadDemo();
+    signIn();
+    g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
+    auto& f = ui::Forms::get<MORVAN_FRMFORMULARIO>();
+    QStringList steps;
+    ui->onShow(QStringLiteral("COMPRA_FRMSOLICITACOMPRA"), [&](ui::Form* form) {
+        auto* request = static_cast<COMPRA_FRMSOLICITACOMPRA*>(form);
+        for (int i = 0; i < request->CMBSEL->ListCount(); ++i) steps << request->CMBSEL->List(i);
+    });
+    ui->clear();
+    f.button(QStringLiteral("BTSOLCPRA"))->click();
+    EXPECT_EQ(ui->shownForms, QStringList{QStringLiteral("COMPRA_FRMSOLICITACOMPRA")});
+    EXPECT_EQ(steps, QStringList{QStringLiteral("SCPRA-POSICIONAR SOLICITAÇÃO (SUPERVISOR)")});
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
 }
 
 TEST_F(LauncherTest, CloseOnlyButtonsAndTheDeadOne) {
