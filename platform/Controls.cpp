@@ -307,6 +307,17 @@ void ComboBox::pick(const QString& t) {
     if (Click) Click();
 }
 
+bool accessKey(QAbstractButton* b, QEvent* e) {
+    if (e->type() != QEvent::Shortcut) return false;
+    const auto* se = static_cast<const QShortcutEvent*>(e);
+    // A key several controls share moves the focus from one to the next, as Qt does.
+    if (se->isAmbiguous() || se->key() != b->shortcut() || !b->isEnabled()) return false;
+    if (b->focusPolicy() != Qt::NoFocus && !b->hasFocus()) b->setFocus(Qt::ShortcutFocusReason);
+    // What the box left did may have taken the control away.
+    if (b->isEnabled() && b->isVisible()) b->click();
+    return true;
+}
+
 CommandButton::CommandButton(const QString& name, QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
     setObjectName(name);
     // Enter on the focused button presses it, as the space bar does.

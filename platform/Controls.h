@@ -86,11 +86,18 @@ public:
     std::function<void()> Click;
 };
 
+// An access key (Alt and the underlined letter) presses a button, an option or a check box
+// as a click does: the focus moves to it first, so the box the user leaves runs its LostFocus
+// before the control acts.
+bool accessKey(QAbstractButton* b, QEvent* e);
+
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     CommandButton(const QString& name, QWidget* parent, const QString& caption = QString());
     std::function<void()> Click;
+protected:
+    bool event(QEvent* e) override { return accessKey(this, e) || QPushButton::event(e); }
 };
 
 class Frame : public QGroupBox {
@@ -108,6 +115,8 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool v);   // quiet: code never raises Click
     std::function<void()> Click;
+protected:
+    bool event(QEvent* e) override { return accessKey(this, e) || QRadioButton::event(e); }
 };
 
 class CheckBox : public QCheckBox {
@@ -118,6 +127,8 @@ public:
     void setValue(int v);       // raises Click when the value changes
     void setValueQuiet(int v);
     std::function<void()> Click;
+protected:
+    bool event(QEvent* e) override { return accessKey(this, e) || QCheckBox::event(e); }
 };
 
 class ListBox : public QListWidget {

@@ -775,7 +775,12 @@ ordertotals::NoteTotals COMPRA_FRMSOLICITACOMPRA_CMER::TOTALIZAR_NOTA() {
 }
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::IMPRESSAO() {
-    proc(QStringLiteral("IMPRESSAO"), [] {});
+    // No sheet of the order is laid out in this module: the user is told so, and nothing prints.
+    proc(QStringLiteral("IMPRESSAO"), [this] {
+        ui::MsgBox(QStringLiteral("ESTE MODULO NÃO TEM FOLHA IMPRESSA DA ORDEM DE COMPRA - A ORDEM DE COMPRA NR >>> ") + LBLNROCF->Caption() +
+                       QStringLiteral(" NÃO FOI IMPRESSA"),
+                   ui::vbOKOnly | ui::vbInformation);
+    });
 }
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::CALCULAR_VALOR() {
@@ -992,11 +997,17 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTEXCLUIR_Click() {
             if (o.moved) BTCANCELAR_Click();
             return false;
         };
+        const QString compra = QString::number(p.nCPRA);
+        auto purchaseGone = [this, &compra] {
+            ui::MsgBox(QStringLiteral("A COMPRA NR >>> ") + compra + QStringLiteral(" FOI EXCLUIDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS"),
+                       ui::vbOKOnly | ui::vbInformation);
+            setState(S_INICIAR);
+            INICIAR_TELA();
+        };
         const QString how = BTEXCLUIR->text();
         if (how == QLatin1String("EXCLUIR")) {
             if (!done(orderdeletion::excluirCompra(p))) return;
-            setState(S_INICIAR);
-            INICIAR_TELA();
+            purchaseGone();
             return;
         }
         if (how != QLatin1String("Excluir Item")) return;
@@ -1009,8 +1020,15 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTEXCLUIR_Click() {
         }
         if (items.total > 1) {
             if (!done(orderdeletion::excluirItem(p))) return;
+            // The grid lists the supplier order's lines, which the purchase's deletion leaves.
+            ui::MsgBox(QStringLiteral("O ITEM ") + p.cPeca + QStringLiteral(" FOI EXCLUIDO DA COMPRA NR >>> ") + compra +
+                           QStringLiteral(" COM AS SUAS UNIDADES E OS SEUS LIVROS FISCAIS; A SUA LINHA DO PEDIDO AO FORNECEDOR NR >>> ") +
+                           LBLNRPCFOR->Caption() + QStringLiteral(" CONTINUA NA LISTA DE PRODUTO(S)"),
+                       ui::vbOKOnly | ui::vbInformation);
             LBLC_PECA->setCaption(QString());
             excluirComo(QStringLiteral("EXCLUIR"));
+            // Read again, with no item chosen: the next EXCLUIR is the whole purchase's.
+            CARREGAR_GRIDRELDADOS();
             if (CMBSEL->Text() == QStringLiteral("MANUTENÇÃO")) {
                 setState(S_ALTERAR);
                 VERIFICAR_ESTATISTICA();
@@ -1028,8 +1046,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTEXCLUIR_Click() {
                        ui::vbYesNo, QStringLiteral("ATENÇÃO")) != ui::vbYes)
             return;
         if (!done(orderdeletion::excluirCompra(p))) return;
-        setState(S_INICIAR);
-        INICIAR_TELA();
+        purchaseGone();
     });
 }
 

@@ -1,4 +1,5 @@
 #include "tests/layout/ScreenWalks.h"
+#include "tests/support/AccessKey.h"
 
 #include <QDate>
 
@@ -1436,6 +1437,17 @@ QList<Step> pendencyWalk() {
                       f.BTPESQUISAR_Click();
                       return static_cast<ui::Form*>(&f);
                   }};
+    steps << Step{QStringLiteral("PESQUISADO por Alt+P no item da OCC"), [on] {
+                      Pendency& f = on("47-PENDENCIA FISCAL DE SAIDA");
+                      f.nfe->TXTNR_NFE->setText(QStringLiteral("14701"));
+                      f.host.ATUALIZAR_PESQUISA();
+                      f.QWidget::show();
+                      f.TABGERAL->setTab(0);
+                      f.occ->TXTItemOCC->setFocus();
+                      testing_support::pressAccessKey(&f, Qt::Key_P);
+                      f.QWidget::hide();
+                      return static_cast<ui::Form*>(&f);
+                  }};
     steps << Step{QStringLiteral("produto escolhido"), [on] {
                       Pendency& f = on("46-PENDENCIA FISCAL");
                       f.TABGERAL->setTab(2);
@@ -2082,6 +2094,16 @@ QList<Step> purchaseRequestWalk() {
                       f->BTAPROVAR_Click();
                       return static_cast<ui::Form*>(f);
                   }};
+    steps << Step{QStringLiteral("POSICIONAR alterado em outra estacao"), [loaded, item] {
+                      Request* f = loaded();
+                      item(f, 3);
+                      // Another supervisor judges the same item meanwhile: nothing is written, the items are read again.
+                      db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+                      db::Execute(QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 190002, SPK = 151 "
+                                                 "WHERE NR_SCPRA = 37001 AND ITEM = 3"));
+                      f->BtReprovar_Click();
+                      return static_cast<ui::Form*>(f);
+                  }};
     steps << Step{QStringLiteral("NOVO"), [on, entry] { return static_cast<ui::Form*>(on(QStringLiteral("SCPRA"), entry)); }};
     auto saved = [on, entry] {
         Request* f = on(QStringLiteral("SCPRA"), entry);
@@ -2142,6 +2164,11 @@ QList<Step> purchaseOrderWalk() {
                      typed("TXTNUMERO", QStringLiteral("99999")));
     steps << Step{QStringLiteral("SEL alterar"), [on, form] { return form(on("CD05-ALTERAR ORDEM DE COMPRA", "NR OCF", "38101")); }};
     steps << Step{QStringLiteral("SEL reimprimir"), [on, form] { return form(on("CD06-REIMPRIMIR ORDEM DE COMPRA", "NR PCFOR", "38002")); }};
+    steps << Step{QStringLiteral("SEL reimprimir pedido"), [on, form] {
+                      Order* f = on("CD06-REIMPRIMIR ORDEM DE COMPRA", "NR PCFOR", "38002");
+                      f->BTREIMPRIMIR_Click();
+                      return form(f);
+                  }};
     steps << Step{QStringLiteral("SEL estornar"), [on, form] {
                       Order* f = on("CD04-ESTORNAR ORDEM DE COMPRA", "NR SCPRA", "37004");
                       f->CMBJUSTIFICATIVA->pick(QStringLiteral("ORDEM DE COMPRA EMITIDA POR ENGANO"));
@@ -2159,6 +2186,15 @@ QList<Step> purchaseOrderWalk() {
                       Order* f = changing("38101");
                       f->TABGERAL->setTab(3);
                       f->GRIDRELDADOS->clickCell(2, 3);
+                      return form(f);
+                  }};
+    steps << Step{QStringLiteral("ALTERAR item excluido"), [changing, form] {
+                      Order* f = changing("38101");
+                      f->TABGERAL->setTab(3);
+                      for (int r = 1; r < f->GRIDRELDADOS->Rows(); ++r)
+                          if (f->GRIDRELDADOS->TextMatrix(r, 3) == QLatin1String("PM-3001")) f->GRIDRELDADOS->clickCell(r, 3);
+                      static_cast<ui::ScriptedUi&>(ui::seam()).answer(ui::vbYes);
+                      f->BTEXCLUIR_Click();
                       return form(f);
                   }};
     steps << Step{QStringLiteral("INCLUIR"), [on, form] {

@@ -8,6 +8,7 @@
 #include "platform/ScriptedUi.h"
 #include "platform/TabStrip.h"
 #include "platform/TextArea.h"
+#include "tests/support/AccessKey.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -252,6 +253,43 @@ TEST_F(ControlsTest, AnAccessibleActionDoesWhatAClickDoes) {
 
 // While a modal window is up, a control of another window neither acts through an assistive
 // tool nor through a click that reaches it otherwise; the modal window's own controls act.
+// The keyboard's road gives the mouse's state: an access key moves the focus to its button,
+// option or check box before the control acts, so the box the user leaves runs its LostFocus
+// first, as a click does; a control the LostFocus took away does not act.
+TEST_F(ControlsTest, AnAccessKeyActsAsAClickAfterTheBoxLeftHasRunItsLostFocus) {
+    auto* box = new ui::TextBox(QStringLiteral("TXTITEM"), &form);
+    auto* search = new ui::CommandButton(QStringLiteral("BTPESQUISAR"), &form, QStringLiteral("&Pesquisar"));
+    auto* option = new ui::OptionButton(QStringLiteral("OPTNOME"), &form, QStringLiteral("&Nome"));
+    auto* check = new ui::CheckBox(QStringLiteral("CHKTODOS"), &form, QStringLiteral("&Todos"));
+    auto* gone = new ui::CommandButton(QStringLiteral("BTIMPRIMIR"), &form, QStringLiteral("&Imprimir"));
+    QStringList events;
+    bool takeAway = false;
+    box->LostFocus = [&] {
+        events << QStringLiteral("LostFocus");
+        if (takeAway) gone->setVisible(false);
+    };
+    search->Click = [&] { events << QStringLiteral("Pesquisar"); };
+    option->Click = [&] { events << QStringLiteral("Nome"); };
+    check->Click = [&] { events << QStringLiteral("Todos"); };
+    gone->Click = [&] { events << QStringLiteral("Imprimir"); };
+    struct Case { Qt::Key key; QWidget* control; const char* clicked; bool takesAway; };
+    const Case cases[] = {{Qt::Key_P, search, "Pesquisar", false}, {Qt::Key_N, option, "Nome", false}, {Qt::Key_T, check, "Todos", false},
+                          {Qt::Key_I, gone, nullptr, true}};
+    for (const Case& c : cases) {
+        events.clear();
+        takeAway = c.takesAway;
+        form.show();
+        box->setFocus();
+        ASSERT_TRUE(testing_support::pressAccessKey(&form, c.key)) << c.key;
+        const QStringList expected = c.clicked ? QStringList{QStringLiteral("LostFocus"), QString::fromLatin1(c.clicked)}
+                                               : QStringList{QStringLiteral("LostFocus")};
+        EXPECT_EQ(events, expected) << c.key;
+        if (c.clicked) EXPECT_EQ(form.focusWidget(), c.control) << c.key;
+    }
+    EXPECT_TRUE(check->Value() == 1);
+    form.hide();
+}
+
 TEST_F(ControlsTest, UnderAModalWindowOnlyItsControlsAct) {
     form.show();
     auto* sair = new ui::CommandButton(QStringLiteral("BtSair"), &form, QStringLiteral("Sair"));

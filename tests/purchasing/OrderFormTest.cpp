@@ -246,6 +246,17 @@ TEST_F(OrderFormTest, EachStepOffersItsButtonsAndTabsAndTheChangeOpensTheItems) 
     for (const Case& c : cases) {
         Form& f = typed(*c.step, QStringLiteral("NR OCF"), QStringLiteral("38101"));
         ASSERT_EQ(f.state(), QStringLiteral("SEL")) << c.step->toStdString();
+        // The reprint says plainly that no sheet of the order is printed here, and prints nothing.
+        if (c.step == &kReimprimir) {
+            ui->clear();
+            f.BTREIMPRIMIR->click();
+            ASSERT_EQ(ui->messages.size(), 1);
+            EXPECT_EQ(last(), QStringLiteral("ESTE MODULO NÃO TEM FOLHA IMPRESSA DA ORDEM DE COMPRA - A ORDEM DE COMPRA NR >>> 38101 NÃO FOI IMPRESSA"));
+            EXPECT_EQ(ui->last().icon(), ui::vbInformation);
+            EXPECT_TRUE(ui->printing.jobs.isEmpty());
+            EXPECT_EQ(f.state(), QStringLiteral("SEL"));
+            ui->clear();
+        }
         EXPECT_EQ(visibleButtons(f), c.buttons) << c.step->toStdString();
         EXPECT_EQ(f.TABGERAL->TabVisible(5), c.reversal);
         EXPECT_FALSE(f.TABGERAL->TabVisible(4));
@@ -398,7 +409,12 @@ TEST_F(OrderFormTest, TheChangeDeletesAnItemOrTheWholePurchaseJudgedByThePurchas
     ui->clear();
     ui->answer(ui::vbYes);
     f.BTEXCLUIR_Click();
-    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("CONFIRMA A EXCLUSÃO DO PEDIDO DE COMPRA ? ")});
+    // Said once done: the supplier order's line, which the grid lists, stays.
+    EXPECT_EQ(ui->texts(), (QStringList{QStringLiteral("CONFIRMA A EXCLUSÃO DO PEDIDO DE COMPRA ? "),
+                                        QStringLiteral("O ITEM PM-3001 FOI EXCLUIDO DA COMPRA NR >>> 37501 COM AS SUAS UNIDADES E OS SEUS LIVROS "
+                                                       "FISCAIS; A SUA LINHA DO PEDIDO AO FORNECEDOR NR >>> 38001 CONTINUA NA LISTA DE PRODUTO(S)")}));
+    EXPECT_GT(rowOf(f.GRIDRELDADOS, 3, QStringLiteral("PM-3001")), 0);
+    EXPECT_TRUE(f.LBLC_PECA->Caption().isEmpty());
     EXPECT_EQ(rows("ESTOQUE_CPRA_PEDIDO", "nCPRA = 37501"), 1);
     EXPECT_EQ(rows("ESTOQUE_CPRA_PEDIDO_RELDADOS", "nCPRA = 37501 AND C_PECA = 'PM-3001'"), 0);
     EXPECT_EQ(rows("ESTOQUE_CPRA_PEDIDO_RELDADOS", "nCPRA = 37501 AND C_PECA = 'FT-2001'"), 2);
@@ -421,9 +437,10 @@ TEST_F(OrderFormTest, TheChangeDeletesAnItemOrTheWholePurchaseJudgedByThePurchas
     ui->clear();
     for (int i = 0; i < 3; ++i) ui->answer(ui::vbYes);
     f.BTEXCLUIR_Click();
-    ASSERT_EQ(ui->messages.size(), 3);
+    ASSERT_EQ(ui->messages.size(), 4);
     EXPECT_EQ(ui->messages[1].text,
               QStringLiteral("VOCE ESTA EXCLUINDO O UNICO ITEM DESTE PEDIDO A EXCLUSÃO DESTE ITEM IMPLICA NA EXCLUSÃO DO PEDIDO VOCE CONFIRMA ? "));
+    EXPECT_EQ(ui->messages[3].text, QStringLiteral("A COMPRA NR >>> 37501 FOI EXCLUIDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS"));
     for (const char* t : {"ESTOQUE_CPRA", "ESTOQUE_CPRA_PEDIDO", "ESTOQUE_CPRA_PEDIDO_RELDADOS", "FISCAL_LFRELESTQVDA", "FIN_DESPESA_RELDADOS"})
         EXPECT_EQ(rows(t, "nCPRA = 37501"), 0) << t;
     EXPECT_EQ(rows("FIN_DESPESA", "NR_DESPESA = 38401"), 0);
@@ -439,8 +456,10 @@ TEST_F(OrderFormTest, TheChangeDeletesAnItemOrTheWholePurchaseJudgedByThePurchas
     ui->answer(ui::vbNo);
     g2.BTEXCLUIR_Click();
     EXPECT_EQ(rows("ESTOQUE_CPRA", "nCPRA = 38202"), 1);
+    ui->clear();
     ui->answer(ui::vbYes);
     g2.BTEXCLUIR_Click();
+    EXPECT_EQ(last(), QStringLiteral("A COMPRA NR >>> 38202 FOI EXCLUIDA COM O SEU ESTOQUE, AS SUAS DESPESAS E OS SEUS LIVROS FISCAIS"));
     EXPECT_EQ(rows("ESTOQUE_CPRA", "nCPRA = 38202"), 0);
     EXPECT_EQ(rows("FIN_DESPESA", "nCPRA = 38202"), 0);
 

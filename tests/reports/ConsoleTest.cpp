@@ -6,13 +6,16 @@
 #include "reports/PendencyDispatch.h"
 #include "reports/PendencyListings.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"
+#include "tests/support/AccessKey.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 #include "tests/support/TestDay.h"
 #include "tests/support/XlsxReader.h"
 #include "platform/Printer.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QSet>
 #include <QTemporaryDir>
 #include <iostream>
@@ -212,6 +215,41 @@ TEST_F(ConsoleTest, BothSearchesFillTheGridFromTheDemoBook) {
     EXPECT_FALSE(f.TABGERAL->TabVisible(7));
     EXPECT_FALSE(f.BTIMPRIMIR->isVisibleTo(&f));
     EXPECT_EQ(f.GRIDDADOS->Rows(), 1);
+}
+
+// Alt+P from the purchase order's item box gives what a click on Pesquisar gives: the result
+// on its tab, with Imprimir and Exportar offered and Pesquisar put away.
+TEST_F(ConsoleTest, TheSearchByItsAccessKeyFromTheOrderItemBoxShowsWhatAClickShows) {
+    auto click = [](QWidget* w) {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    };
+    QStringList byRoad[2];
+    for (int road = 0; road < 2; ++road) {
+        Console& f = onReport(QStringLiteral("47-PENDENCIA FISCAL DE SAIDA"));
+        f.QWidget::show();
+        f.TABGERAL->setTab(0);
+        f.nfe->TXTNR_NFE->setText(QStringLiteral("14701"));
+        f.host.ATUALIZAR_PESQUISA();   // as a filter typed offers the search
+        ASSERT_TRUE(f.BTPESQUISAR->isVisible());
+        ASSERT_TRUE(f.occ->TXTItemOCC->isVisible());
+        f.occ->TXTItemOCC->setFocus();
+        if (road == 0) click(f.BTPESQUISAR);
+        else EXPECT_TRUE(testing_support::pressAccessKey(&f, Qt::Key_P));
+        ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+        byRoad[road] = {QStringLiteral("tabs %1").arg(QString::number(tabsShown(f).size())), QStringLiteral("tab %1").arg(f.TABGERAL->Tab()),
+                        QStringLiteral("imprimir %1").arg(f.BTIMPRIMIR->isVisibleTo(&f)), QStringLiteral("exportar %1").arg(f.BTEXCEL->isVisibleTo(&f)),
+                        QStringLiteral("pesquisar %1").arg(f.BTPESQUISAR->isVisibleTo(&f)), QStringLiteral("linhas %1").arg(f.GRIDDADOS->Rows())};
+        EXPECT_TRUE(f.TABGERAL->TabVisible(7)) << road;
+        f.QWidget::hide();
+        f.BTCANCELAR_Click();
+    }
+    EXPECT_EQ(byRoad[0], (QStringList{byRoad[0][0], QStringLiteral("tab 7"), QStringLiteral("imprimir 1"), QStringLiteral("exportar 1"),
+                                     QStringLiteral("pesquisar 0"), QStringLiteral("linhas 4")}));
+    EXPECT_EQ(byRoad[1], byRoad[0]);
 }
 
 TEST_F(ConsoleTest, PrintingTellsWhenNothingIsPrinted) {
