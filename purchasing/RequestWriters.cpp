@@ -4,6 +4,7 @@
 #include "common/SharedAccess.h"
 #include "common/Conversions.h"
 #include "common/step/Parse.h"
+#include "common/step/WorkQueue.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "purchasing/RequestGrids.h"
@@ -317,7 +318,7 @@ step::Outcome anular(RequestStep& s) {
         lockAsShown(s, nr);
         db::Execute(QStringLiteral("UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = ?"), {nr});
         db::Execute(QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_SCPRA = ?"), {nr});
-        db::Execute(QStringLiteral("UPDATE FLUXO_TRABALHO SET SIT_REG = 'X' WHERE CTRL = 'SCPRA' AND NR_CTRL = ?"), {nr});
+        step::follow(step::Document::Scpra, nr);
     });
 }
 

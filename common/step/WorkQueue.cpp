@@ -20,6 +20,7 @@ const Source& sourceOf(Document d) {
         {"RMX", "VIZOR_RMX", "RMX", true},
         {"RME", "VIZOR_RME", "RME", true},
         {"RMR", "VIZOR_RMR", "RMR", true},
+        {"SCPRA", "COMPRA_SCPRA", "NR_SCPRA", true},
     };
     return kSources[int(d)];
 }

@@ -15,6 +15,7 @@ enum class Document {
     Rmx,   // "RMX": VIZOR_RMX
     Rme,   // "RME": VIZOR_RME
     Rmr,   // "RMR": VIZOR_RMR
+    Scpra, // "SCPRA": the purchase request, COMPRA_SCPRA
 };
 
 // The kind a queue row names the document by ("OS", "RMX", ...).
