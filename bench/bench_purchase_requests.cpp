@@ -10,6 +10,7 @@
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
+#include "db/Sql.h"
 #include "panels/WorkQueueGrid.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
@@ -93,6 +94,18 @@ RequestStep action(const QString& state) {
 
 int ok(const step::Outcome& o) { return o.ok ? 1 : 0; }
 
+// The request as its screen showed it before an action: its status and the item on the panel.
+RequestStep g_shown;
+void shown(const QString& state) {
+    g_shown = action(state);
+    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    g_shown.LBLSPK = db::Field(db::scalar(QStringLiteral("SELECT SPK FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"), {kFirst + 1})).toString();
+    g_shown.itemShown = db::Field(db::scalar(QStringLiteral("SELECT ") + scpra::itemVersion() +
+                                                 QStringLiteral(" FROM COMPRA_SCPRA_ARQPEDIDO A WHERE A.NR_SCPRA = ? AND A.CODPROD = ? AND A.ITEM = 1"),
+                                             {kFirst + 1, g_shown.LBLCODPROD}))
+                              .toString();
+}
+
 std::vector<screen_bench::Run> runs() {
     ui::FlexGrid* grid = g_grid.get();
     return {
@@ -106,13 +119,13 @@ std::vector<screen_bench::Run> runs() {
         {"request of 200 items", [grid] { return scpra::loadItems(grid, kFirst).count; }, kBigItems},
         {"status search", [grid] { return statuscompra::search(grid, QString::number(kFirst + 7), QString()).count; }, 10},
         {"approve an item", [] {
-             RequestStep s = action(QStringLiteral("APROVAR"));
+             RequestStep s = g_shown;
              return ok(scpra::gravarItem(s));
-         }, 1},
+         }, 1, [] { shown(QStringLiteral("APROVAR")); }},
         {"close into the queue", [] {
-             RequestStep s = action(QStringLiteral("ENCERRAR"));
+             RequestStep s = g_shown;
              return ok(scpra::encerrar(s));
-         }, 1},
+         }, 1, [] { shown(QStringLiteral("ENCERRAR")); }},
         {"save a request", [] {
              RequestStep s = action(QStringLiteral("NOVO"));
              s.LBLnScpra = QStringLiteral("NOVO");
@@ -157,7 +170,8 @@ int run(int argc, char** argv) {
                           {"status search", {300, 2}},
                           // BEGIN, the statements, COMMIT
                           {"approve an item", {100, 5, 3}},
-                          {"close into the queue", {100, 6, 3}},
+                          // closing reads the request it closes, locked, as its screen showed it
+                          {"close into the queue", {100, 7, 3}},
                           {"save a request", {100, 4, 3}}});
     g_grid.reset();
     ui::Forms::unloadAll();

@@ -68,37 +68,42 @@ QString itemNamed(qint64 nr, qint64 item) {
     return QStringLiteral("O ITEM ") + QString::number(item) + QStringLiteral(" DA SOLICITAÇÃO DE COMPRA ") + QString::number(nr);
 }
 
-// The request's header, locked until the action ends: its status and record state.
+// The request's header, locked until the action ends: its status and record state; with the
+// item on the panel, whether that item holds what the grid showed (one statement locks both).
 struct Header {
     bool found = false;
     std::optional<qint64> spk;
     QString sitReg;
+    bool itemAsShown = false;
 };
-Header lockHeader(qint64 nr) {
-    db::Recordset rs(QStringLiteral("SELECT SPK, SIT_REG FROM COMPRA_SCPRA WHERE NR_SCPRA = ? FOR UPDATE"), {nr});
+Header lockHeader(qint64 nr, const RequestStep* item = nullptr) {
+    QString sql = QStringLiteral("SELECT H.SPK, H.SIT_REG");
+    db::Params p;
+    if (item) {
+        sql += QStringLiteral(", A.ID_LINHA FROM COMPRA_SCPRA H LEFT JOIN COMPRA_SCPRA_ARQPEDIDO A ON A.NR_SCPRA = H.NR_SCPRA AND A.CODPROD = ? "
+                              "AND A.ITEM = ? AND ") + itemVersion() + QStringLiteral(" = ?");
+        p << *item->codprod << *item->item << item->itemShown;
+    } else {
+        sql += QStringLiteral(" FROM COMPRA_SCPRA H");
+    }
+    db::Recordset rs(sql + QStringLiteral(" WHERE H.NR_SCPRA = ? LIMIT 1 FOR UPDATE"), p << nr);
     Header h;
     if (rs.EOF_()) return h;
     h.found = true;
     if (!rs["SPK"].isNull()) h.spk = rs["SPK"].toLong();
     h.sitReg = rs["SIT_REG"].toString();
+    h.itemAsShown = item && !rs["ID_LINHA"].isNull();
     return h;
 }
 
 // The header locked and still as the screen showed it: active, at the status shown (and at
-// `needed` when given); otherwise nothing is written.
-Header lockAsShown(const RequestStep& s, qint64 nr, std::optional<qint64> needed = std::nullopt) {
-    const Header h = lockHeader(nr);
+// `needed` when given); with `item`, the item on the panel locked too and still as the grid
+// showed it. Otherwise nothing is written.
+Header lockAsShown(const RequestStep& s, qint64 nr, std::optional<qint64> needed = std::nullopt, bool item = false) {
+    const Header h = lockHeader(nr, item ? &s : nullptr);
     if (!h.found || h.sitReg != QLatin1String("E") || h.spk != s.spk || (needed && h.spk != needed)) moved(requestNamed(nr));
+    if (item && !h.itemAsShown) moved(itemNamed(nr, *s.item));
     return h;
-}
-
-// The item on the panel locked and still as the grid showed it; gone or changed: nothing is
-// written.
-void lockItemAsShown(const RequestStep& s, qint64 nr) {
-    db::Recordset rs(QStringLiteral("SELECT A.ID_LINHA FROM COMPRA_SCPRA_ARQPEDIDO A WHERE A.NR_SCPRA = ? AND A.CODPROD = ? AND A.ITEM = ? AND ") +
-                         itemVersion() + QStringLiteral(" = ? FOR UPDATE"),
-                     {nr, *s.codprod, *s.item, s.itemShown});
-    if (rs.EOF_()) moved(itemNamed(nr, *s.item));
 }
 
 // The request's row of the work queue: entered at the step that follows its status, or moved
@@ -212,8 +217,7 @@ step::Outcome gravarItem(RequestStep& s) {
         const bool position = s.LBLPROCESSO == QLatin1String("APROVAR") || s.LBLPROCESSO == QLatin1String("REPROVAR");
         // A position is taken only while the request waits for the supervisor; a quantity only
         // while the request is as the requester saw it; either only on the item as shown.
-        lockAsShown(s, nr, position ? std::optional<qint64>(kAguardaSupervisor) : std::nullopt);
-        lockItemAsShown(s, nr);
+        lockAsShown(s, nr, position ? std::optional<qint64>(kAguardaSupervisor) : std::nullopt, true);
         QStringList set;
         db::Params p;
         if (s.LBLPROCESSO == QLatin1String("ALTERAR") && s.qtde) {
@@ -252,8 +256,7 @@ step::Outcome excluirItem(RequestStep& s) {
         // The header's lock keeps a second deletion of the same request waiting: together
         // they could otherwise leave it without items. An item another workstation removed or
         // changed is told before the count: this one deletes nothing either way.
-        lockAsShown(s, nr);
-        lockItemAsShown(s, nr);
+        lockAsShown(s, nr, std::nullopt, true);
         const qint64 items = db::Field(db::scalar(QStringLiteral("SELECT COUNT(*) FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"), {nr})).toLong();
         if (items <= 1) step::refuse(kUnicoItem);
         if (db::Execute(QStringLiteral("DELETE A FROM COMPRA_SCPRA_ARQPEDIDO A WHERE A.NR_SCPRA = ? AND A.CODPROD = ? AND A.ITEM = ? AND ") +

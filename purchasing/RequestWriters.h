@@ -4,17 +4,17 @@
 // for the screen to show; nothing of a refused action stays.
 //
 //   salvar       the new header (1 statement)
-//   gravarItem   an item's quantity, or the supervisor's position on it (3)
-//   excluirItem  one item, never the request's last (4)
+//   gravarItem   an item's quantity, or the supervisor's position on it (2)
+//   excluirItem  one item, never the request's last (3)
 //   concluir     the request's status and justification, and its work-queue row (5 to 7)
-//   encerrar     the request's work-queue row (3 or 4)
+//   encerrar     the request's work-queue row (4)
 //   anular       the request, all its items and its work-queue row, annulled (4)
+//   imprimir     the workstation's print staging rows (5)
 //
 // Each carries what the screen showed: the request's status (LBLSPK) and the versions of the
 // items the grid showed; a request or item another workstation changed since refuses with
 // nothing written (moved), and the screen reads it again. A step that moves the request moves
 // its work-queue row in the same transaction.
-//   imprimir     the workstation's print staging rows (5)
 #include "common/step/Step.h"
 #include "purchasing/RequestStep.h"
 
