@@ -1,11 +1,13 @@
 // The quality-control report builders and the warranty-service grid over one month, on a
 // small and a large book: 100,000 and 1,000,000 rows in each source (audits, return
 // ledger, closed service rows, orders), a thousand rows a day, so the month holds the same
-// rows in both and only the index finds it. Each build must stay under 500 ms (report 03
-// and the warranty grid under 100 ms) and the large book within twice the small one; the
-// statements of each build are counted. Report 03 and the warranty grid also build a whole
-// year of the large book (365,000 rows of each source) under 1 s, and the plans of their
-// reading statements (EXPLAIN) must read each source through an index, no index twice.
+// rows in both and only the index finds it. A report's grid and totals are the screen its
+// user waits for: each report's month must stay under 50 ms and the large book within
+// twice the small one. The warranty grid loads its whole list (100 ms for the month). The
+// statements of each build are counted. Reports 03 and 05 also build a whole year of the
+// large book (365,000 rows of each source) under 500 ms, the warranty grid its year's list
+// under 1 s, and the plans of their reading statements (EXPLAIN) must read each source
+// through an index, no index twice, the reports' sources from the index alone.
 //   TESRON_BENCH_QR_SMALL (default 100000), TESRON_BENCH_QR_LARGE (default 1000000)
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
@@ -103,6 +105,7 @@ qcreports::Filters year(qcreports::Filters f) {
     return f;
 }
 qint64 run03Year() { return qcreports::GERAR_RELATORIO_03(year(month())).QT_TOTALSERV; }
+qint64 run05Year() { return qcreports::GERAR_RELATORIO_05(year(month())).audited; }
 qint64 runWarrantyYear() {
     static ui::FlexGrid grid(QStringLiteral("GRIDDADOS"), nullptr, 1, 1);
     qcreports::Filters f = year(month());
@@ -112,7 +115,8 @@ qint64 runWarrantyYear() {
 
 // What each build found in the month; the year's builds on the large book only.
 const Build kBuilds[] = {{"RELATORIO_02", run02}, {"RELATORIO_03", run03}, {"RELATORIO_05", run05}, {"GARANTIA_SERVICO", runWarranty}};
-const Build kYearBuilds[] = {{"RELATORIO_03 (um ano)", run03Year, true}, {"GARANTIA_SERVICO (um ano)", runWarrantyYear, true}};
+const Build kYearBuilds[] = {{"RELATORIO_03 (um ano)", run03Year, true}, {"RELATORIO_05 (um ano)", run05Year, true},
+                             {"GARANTIA_SERVICO (um ano)", runWarrantyYear, true}};
 
 // The reading statements of a build (its SELECTs), with their values.
 std::vector<std::pair<QString, db::Params>> readsOf(const Build& b) {
@@ -127,9 +131,10 @@ std::vector<std::pair<QString, db::Params>> readsOf(const Build& b) {
 
 // Each source table the build's statements read (by the name the statement gives it), and
 // how: every source in the plan, each of its indexes read once (a source read twice through
-// one index, or whole, fails); the warranty grid meets the orders twice, their period's date
-// index for the span of its numbers, then the few warranted orders by key.
-void judgePlan(bench::Targets& t, const Build& b, const QStringList& sources) {
+// one index, or whole, fails), the `covered` ones from the index alone; the warranty grid
+// meets the orders twice, their period's date index for the span of its numbers, then the
+// few warranted orders by key.
+void judgePlan(bench::Targets& t, const Build& b, const QStringList& sources, bool covered = false) {
     QMap<QString, int> times;
     QSet<QString> seen;
     QStringList how;
@@ -144,11 +149,13 @@ void judgePlan(bench::Targets& t, const Build& b, const QStringList& sources) {
             seen << table.toUpper();
             how << table + QLatin1Char(' ') + type + QLatin1Char(' ') + (key.isEmpty() ? QStringLiteral("-") : key);
             if (type == QLatin1String("ALL") || type == QLatin1String("index") || key.isEmpty()) indexed = false;
+            if (covered && !rs["Extra"].toString().contains(QLatin1String("Using index"))) indexed = false;
         }
     }
     bool once = seen.size() == sources.size();
     for (int n : times) once = once && n == 1;
-    t.answer(std::string(b.name) + " plan", how.join(QStringLiteral(", ")).toStdString(), "each source's index once, on an index", once && indexed);
+    t.answer(std::string(b.name) + " plan", how.join(QStringLiteral(", ")).toStdString(),
+             covered ? "each source's index once, the index alone" : "each source's index once, on an index", once && indexed);
 }
 screen_bench::Builds g_builds;
 std::string runName(const Build& b, qint64 rows) { return screen_bench::Builds::runName(b, rows); }
@@ -186,37 +193,49 @@ int run(int argc, char** argv) {
         for (const Build& b : kBuilds) names.push_back(runName(b, small)), names.push_back(runName(b, large));
         return names;
     }());
-    // The year's answers, found another way: every closed service row of 2025, and every
-    // order of 2025 with a ledger row under the warranty accounts.
+    // The year's answers, found another way: every closed service row of 2025, the audited
+    // quantity of 2025, and every order of 2025 with a ledger row under the warranty accounts.
     const QString V = QStringLiteral("VANTORIS");
     const qint64 served = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_SERVICO WHERE DT_EM >= '2025-01-01' AND DT_EM < '2026-01-01'"
                                                       " AND SIT_OS = 'F' AND TIPO_RS = 'CLIENTE'")).toLongLong();
+    const qint64 audited = g_db->one(V, QStringLiteral("SELECT SUM(QTA) FROM OS_POSICAO_VELDO WHERE DT_CTRL >= '2025-01-01' AND DT_CTRL < '2026-01-01'"
+                                                       " AND TIPO_RS = 'CLIENTE'")).toLongLong();
     const qint64 warranted = g_db->one(V, QStringLiteral("SELECT COUNT(DISTINCT R.NR_OS) FROM FISCAL_LFRELRETORNO R JOIN OS A ON A.NR_OS = R.NR_OS"
                                                          " WHERE R.SIT_REG = 'E' AND R.CCSP IN (316, 416, 516)"
                                                          " AND A.DT_EM >= '2025-01-01' AND A.DT_EM < '2026-01-01'")).toLongLong();
-    const qint64 yearFound[] = {served, warranted};
+    const qint64 yearFound[] = {served, audited, warranted};
+    static_assert(std::size(yearFound) == std::size(kYearBuilds));
     for (size_t i = 0; i < std::size(kYearBuilds); ++i) {
         const Build& b = kYearBuilds[i];
         const qint64 found = g_builds.found[runName(b, large)];
         t.answer(std::string(b.name) + " found", std::to_string(found), std::to_string(yearFound[i]) + ", > 0", found == yearFound[i] && found > 0);
     }
-    answers(t, reporter, {runName(kYearBuilds[0], large), runName(kYearBuilds[1], large)});
+    answers(t, reporter, [&] {
+        std::vector<std::string> names;
+        for (const Build& b : kYearBuilds) names.push_back(runName(b, large));
+        return names;
+    }());
     for (const Build& b : kBuilds) {
         const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
-        const bool year = QByteArray(b.name) == "RELATORIO_03" || QByteArray(b.name) == "GARANTIA_SERVICO";
-        t.atMost(std::string(b.name) + " (a month)", c, year ? 100 : 500, " ms");
+        // The reports' grids are their first screens; the warranty grid is its whole list.
+        const bool list = QByteArray(b.name) == "GARANTIA_SERVICO";
+        t.atMost(std::string(b.name) + (list ? " (a month, the whole list)" : " (a month)"), c, list ? 100 : 50, " ms");
         t.ratio(std::string(b.name) + " (a month)", a, c, 2.0);
         t.note(std::string(b.name) + " statements", double(g_builds.statements[b.name]), "");
     }
     for (const Build& b : kYearBuilds) {
-        t.atMost(b.name, screen_bench::figure(reporter.millis, runName(b, large)), 1000, " ms");
+        const bool list = QByteArray(b.name).startsWith("GARANTIA_SERVICO");
+        t.atMost(std::string(b.name) + (list ? " (the whole list)" : ""), screen_bench::figure(reporter.millis, runName(b, large)), list ? 1000 : 500,
+                 " ms");
         t.note(std::string(b.name) + " statements", double(g_builds.statements[b.name]), "");
     }
-    judgePlan(t, kBuilds[1], {QStringLiteral("OS_ARQUIVO_SERVICO")});
-    judgePlan(t, kYearBuilds[0], {QStringLiteral("OS_ARQUIVO_SERVICO")});
+    judgePlan(t, kBuilds[1], {QStringLiteral("OS_ARQUIVO_SERVICO")}, true);
+    judgePlan(t, kYearBuilds[0], {QStringLiteral("OS_ARQUIVO_SERVICO")}, true);
+    judgePlan(t, kBuilds[2], {QStringLiteral("OS_POSICAO_VELDO")}, true);
+    judgePlan(t, kYearBuilds[1], {QStringLiteral("OS_POSICAO_VELDO")}, true);
     // The ledger is R, the orders A.
     judgePlan(t, kBuilds[3], {QStringLiteral("R"), QStringLiteral("A")});
-    judgePlan(t, kYearBuilds[1], {QStringLiteral("R"), QStringLiteral("A")});
+    judgePlan(t, kYearBuilds[2], {QStringLiteral("R"), QStringLiteral("A")});
     bench::dropDatabases();
     g_db.reset();
     return t.finish();

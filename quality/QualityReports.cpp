@@ -38,6 +38,10 @@ std::optional<qint64> nfeNumber(const Filters& f) {
     return partyNumber(f.nfe);
 }
 
+// (1 - part / whole) x 100 in floating point: the operations the server makes of
+// (1 - part * 1e0 / whole) * 100, so the figure is the one it would store, bit for bit.
+double shareLeft(qint64 part, qint64 whole) { return (1.0 - double(part) / double(whole)) * 100.0; }
+
 } // namespace
 
 QString dateColumn(const QString& choice) {
@@ -130,29 +134,37 @@ InternalIndex GERAR_RELATORIO_05(const Filters& f) {
     partyCondition(where, f);
     // The first appearance of a part number: by order number for "TEMPO", else as the rows were recorded.
     const QString first = f.order == QLatin1String("TEMPO") ? QStringLiteral("MIN(NR_OS), MIN(ID)") : QStringLiteral("MIN(ID)");
-    const QString qtrp = QStringLiteral("COALESCE(SUM(QTRP), 0)");
+    // The audits are read once, from the index that holds every column filtered and summed: one
+    // row per part number with its audited quantity besides, which the totals sum.
+    SqlText parts;
+    parts << QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY %1), PARTNUMBER, COUNT(*), COALESCE(SUM(QTAP), 0), COALESCE(SUM(QTRP), 0),"
+                            " COALESCE(SUM(QTA), 0) FROM OS_POSICAO_VELDO")
+                 .arg(first);
+    parts.add(where.text, where.params);
+    parts << QStringLiteral(" GROUP BY PARTNUMBER");
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
+    db::Recordset rs(parts.text, parts.params, db::Prepare::Anew);
 
+    db::NewRows rows(QStringLiteral("RELATORIO_VELDO"));
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const qint64 audits = longOf(rs, 2), approved = longOf(rs, 3), rejected = longOf(rs, 4);
+        rows.row()
+            .set(QStringLiteral("cCUVNT"), f.workstation)
+            .set(QStringLiteral("ITEM"), longOf(rs, 0))
+            .set(QStringLiteral("PARTNUMBER"), rs[1].value())
+            .set(QStringLiteral("QTDE"), audits)
+            .set(QStringLiteral("QTA"), approved)
+            .set(QStringLiteral("QTR"), rejected)
+            .set(QStringLiteral("IQPN"), rejected == 0 ? 100.0 : shareLeft(rejected, audits));
+        out.approved += approved;
+        out.rejected += rejected;
+        out.audited += longOf(rs, 5);
+    }
+    out.parts = rows.size();
     step::Transaction tx;
     db::Execute(QStringLiteral("DELETE FROM RELATORIO_VELDO WHERE cCUVNT = ?"), {f.workstation});
-    SqlText ins;
-    ins.add(QStringLiteral("INSERT INTO RELATORIO_VELDO (cCUVNT, ITEM, PARTNUMBER, QTDE, QTA, QTR, IQPN) SELECT ?, ROW_NUMBER() OVER (ORDER BY %1),"
-                           " PARTNUMBER, COUNT(*), COALESCE(SUM(QTAP), 0), %2,"
-                           " CASE WHEN %2 = 0 THEN 100 ELSE (1 - %2 * 1e0 / COUNT(*)) * 100 END FROM OS_POSICAO_VELDO")
-                .arg(first, qtrp),
-            {f.workstation});
-    ins.add(where.text, where.params);
-    ins << QStringLiteral(" GROUP BY PARTNUMBER");
-    out.parts = int(db::Execute(ins.text, ins.params, db::Prepare::Anew));
+    rows.Update();
     tx.commit();
-
-    SqlText tot;
-    tot << QStringLiteral("SELECT COALESCE(SUM(QTA), 0), COALESCE(SUM(QTAP), 0), COALESCE(SUM(QTRP), 0) FROM OS_POSICAO_VELDO");
-    tot.add(where.text, where.params);
-    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-    db::Recordset rs(tot.text, tot.params, db::Prepare::Anew);
-    out.audited = longOf(rs, 0);
-    out.approved = longOf(rs, 1);
-    out.rejected = longOf(rs, 2);
     if (out.audited != 0) out.index = 1.0 - double(out.rejected) / double(out.audited);
     return out;
 }
@@ -320,8 +332,7 @@ RepairedTotals GERAR_RELATORIO_03(const Filters& f) {
     parts.add(groups.text, groups.params);
     parts << QStringLiteral(") G GROUP BY PARTNUMBER");
 
-    step::Transaction tx;
-    db::Execute(QStringLiteral("DELETE FROM RELATORIO_YIELD WHERE cCUVNT = ?"), {f.workstation});
+    db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     db::Recordset rs(parts.text, parts.params, db::Prepare::Anew);
     qint64 total[COUNTERS] = {};
     db::NewRows yield(QStringLiteral("RELATORIO_YIELD"));
@@ -343,14 +354,13 @@ RepairedTotals GERAR_RELATORIO_03(const Filters& f) {
             .set(QStringLiteral("QTDE_DIVID"), c[DIVID])
             .set(QStringLiteral("QTDE_BAD"), c[BAD])
             .set(QStringLiteral("QTDE_DEV"), c[DEV])
-            .set(QStringLiteral("QTDE_PERDA"), c[PERDA]);
+            .set(QStringLiteral("QTDE_PERDA"), c[PERDA])
+            .set(QStringLiteral("IDQE"), c[REPARADO] == 0 ? QVariant(QMetaType(QMetaType::Double)) : QVariant(shareLeft(c[GOOD23], c[REPARADO])));
     }
     t.parts = yield.size();
+    step::Transaction tx;
+    db::Execute(QStringLiteral("DELETE FROM RELATORIO_YIELD WHERE cCUVNT = ?"), {f.workstation});
     yield.Update();
-    // The index as the server computes it, from the part's own counters.
-    db::Execute(QStringLiteral("UPDATE RELATORIO_YIELD SET IDQE = CASE WHEN QTDE_REPARADO = 0 THEN NULL"
-                               " ELSE (1 - QTDE_GOOD23 * 1e0 / QTDE_REPARADO) * 100 END WHERE cCUVNT = ?"),
-                {f.workstation});
     tx.commit();
 
     qint64* const c[] = {&t.QT_TOTALSERV, &t.TOTAL_REPARADO_OK, &t.QT_REPOK, &t.QT_REPOK_SDEF, &t.QT_REPORCA,

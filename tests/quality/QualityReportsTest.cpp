@@ -157,6 +157,89 @@ TEST_F(InternalIndexTest, PeriodKindsSelectTheirRealDates) {
     }
 }
 
+// A period across the turn of a year counts its days on both sides; a party or a period that
+// holds no audit empties the workstation's rows and leaves the index without value.
+TEST_F(InternalIndexTest, PeriodsAcrossAYearAndFiltersThatFindNothing) {
+    sql(V, QStringLiteral("INSERT INTO OS_POSICAO_VELDO (NR_OS, DT_CTRL, TIPO_RS, CRS, CMZ, PARTNUMBER, QTA, QTAP, QTRP) VALUES"
+                          " (30, '2025-12-30', 'CLIENTE', 2001, 2001, 'Y', 2, 2, 0), (31, '2025-12-31', 'CLIENTE', 2001, 2001, 'Y', 1, 0, 1),"
+                          " (32, '2026-01-01', 'CLIENTE', 2001, 2001, 'Y', 1, 1, 0), (33, '2026-01-02', 'CLIENTE', 2003, 2003, 'Z', 3, 3, 0),"
+                          " (34, '2026-01-03', 'CLIENTE', 2001, 2001, 'Y', 1, 1, 0)"));
+    Filters f = month(QString());
+    f.mode = QStringLiteral("PERIODO");
+    f.start = QStringLiteral("31/12/2025");
+    f.end = QStringLiteral("02/01/2026");
+    InternalIndex r = GERAR_RELATORIO_05(f);
+    EXPECT_EQ(r.audited, 5);
+    EXPECT_EQ(r.approved, 4);
+    EXPECT_EQ(r.rejected, 1);
+    EXPECT_EQ(rows(QStringLiteral("RELATORIO_VELDO"), QStringLiteral("ITEM, PARTNUMBER, QTDE, QTA, QTR")), QStringLiteral("1|Y|2|1|1;2|Z|1|3|0"));
+    // March to the end of April crosses a month: A's April audit joins its March ones.
+    f.start = QStringLiteral("01/03/2026");
+    f.end = QStringLiteral("30/04/2026");
+    r = GERAR_RELATORIO_05(f);
+    EXPECT_EQ(rows(QStringLiteral("RELATORIO_VELDO"), QStringLiteral("ITEM, PARTNUMBER, QTDE")), QStringLiteral("1|A|4;2|B|1;3|C|2"));
+    EXPECT_EQ(r.audited, 15);
+
+    struct Case {
+        const char* crs;
+        const char* cmz;
+        const char* scope;
+        const char* start;
+        const char* end;
+    };
+    const Case nothing[] = {
+        {"2002", "", "", "31/12/2025", "02/01/2026"},                 // a customer without audits then
+        {"", "9999", "MATRIZ + FILIAL", "01/03/2026", "31/03/2026"},  // a head office without any
+        {"", "", "", "02/04/2026", "29/12/2025"},                     // a period that ends before it starts
+    };
+    for (const Case& c : nothing) {
+        GERAR_RELATORIO_05(month(QStringLiteral("03/2026")));
+        f.crs = QString::fromLatin1(c.crs);
+        f.cmz = QString::fromLatin1(c.cmz);
+        f.scope = QString::fromLatin1(c.scope);
+        f.start = QString::fromLatin1(c.start);
+        f.end = QString::fromLatin1(c.end);
+        r = GERAR_RELATORIO_05(f);
+        EXPECT_EQ(r.parts, 0) << c.crs << c.cmz << " " << c.start;
+        EXPECT_EQ(r.audited + r.approved + r.rejected, 0) << c.crs << c.cmz << " " << c.start;
+        EXPECT_FALSE(r.index) << c.crs << c.cmz << " " << c.start;
+        EXPECT_EQ(count(V, QStringLiteral("RELATORIO_VELDO")), 0) << c.crs << c.cmz << " " << c.start;
+    }
+}
+
+// The audits of the period are read once, from their index alone, whatever the table holds
+// outside it; the totals are the parts' sums, and each part's index is the figure the server
+// makes of its counters, bit for bit, over every pair of counters up to 30.
+TEST_F(InternalIndexTest, EachAuditOfThePeriodIsReadOnceAndThePartIndexIsTheServersFigure) {
+    sql(V, QStringLiteral(
+        "INSERT INTO OS_POSICAO_VELDO (NR_OS, DT_CTRL, TIPO_RS, CRS, CMZ, PARTNUMBER, QTA, QTAP, QTRP)"
+        " SELECT 100 + seq, DATE('2024-01-01') + INTERVAL MOD(seq, 300) DAY, 'CLIENTE', 2001, 2001, 'A', 1, 1, 0 FROM seq_1_to_3000;"
+        // Part N<n>R<r>: n audits, the first rejected r times over, so the part's QTR is r.
+        "INSERT INTO OS_POSICAO_VELDO (NR_OS, DT_CTRL, TIPO_RS, CRS, CMZ, PARTNUMBER, QTA, QTAP, QTRP)"
+        " SELECT 10000 + 1000 * N.seq + 30 * R.seq + K.seq, '2026-03-20', 'CLIENTE', 2005, 2005, CONCAT('N', N.seq, 'R', R.seq), 2, 1,"
+        " IF(K.seq = 1, R.seq, 0) FROM seq_1_to_30 N JOIN seq_0_to_30 R JOIN seq_1_to_30 K ON K.seq <= N.seq;"
+        "ANALYZE TABLE OS_POSICAO_VELDO;"));
+    const bool counted = one(V, QStringLiteral("SELECT @@userstat")).toInt() != 0;
+    const QString read = QStringLiteral("SELECT IFNULL(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS"
+                                        " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'os_posicao_veldo'");
+    const QString period = QStringLiteral(" FROM OS_POSICAO_VELDO WHERE DT_CTRL >= '2026-03-01' AND DT_CTRL < '2026-04-01' AND TIPO_RS = 'CLIENTE'");
+    const qint64 inMonth = one(V, QStringLiteral("SELECT COUNT(*)") + period).toLongLong();
+    const qint64 before = counted ? one(V, read).toLongLong() : 0;
+    const InternalIndex r = GERAR_RELATORIO_05(month(QStringLiteral("03/2026")));
+    if (counted) EXPECT_LE(one(V, read).toLongLong() - before, inMonth + 1);
+    EXPECT_EQ(r.parts, 3 + 30 * 31);
+    EXPECT_EQ(r.audited, one(V, QStringLiteral("SELECT SUM(QTA)") + period).toLongLong());
+    EXPECT_EQ(r.approved, one(V, QStringLiteral("SELECT SUM(QTAP)") + period).toLongLong());
+    EXPECT_EQ(r.rejected, one(V, QStringLiteral("SELECT SUM(QTRP)") + period).toLongLong());
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SUM(QTDE), '|', SUM(QTA), '|', SUM(QTR)) FROM RELATORIO_VELDO WHERE cCUVNT = 1")),
+              q(QStringLiteral("SELECT CONCAT(COUNT(*), '|', SUM(QTAP), '|', SUM(QTRP))") + period));
+    EXPECT_EQ(one(V, QStringLiteral("SELECT COUNT(*) FROM RELATORIO_VELDO WHERE cCUVNT = 1"
+                                    " AND NOT (IQPN <=> CASE WHEN QTR = 0 THEN 100 ELSE (1 - QTR * 1e0 / QTDE) * 100 END)")).toInt(),
+              0);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(QTDE, '|', QTA, '|', QTR, '|', ROUND(IQPN, 4)) FROM RELATORIO_VELDO WHERE cCUVNT = 1 AND PARTNUMBER = 'N7R3'")),
+              QStringLiteral("7|7|3|57.1429"));
+}
+
 // ---------------------------------------------------------------- report 02
 
 class YieldTest : public QualityReportsTest {
@@ -389,6 +472,82 @@ TEST_F(RepairedTotalsTest, EachRowOfThePeriodIsReadOnceAndTextsCompareAsTheServe
                                   " QTDE_GOOD23, QTDE_SCRAP, QTDE_DIVID, QTDE_BAD, QTDE_DEV, QTDE_PERDA, IFNULL(ROUND(IDQE, 2), 'none')")),
               QStringLiteral("1|3|B|3|1|0|0|0|1|1|0|0|1|2|0.00;2|1|-|2|1|1|0|0|0|0|0|0|0|1|100.00;3|2|A|5|4|3|1|0|0|0|0|0|1|1|100.00;"
                              "4|4|C|1|0|0|0|0|0|0|1|0|0|1|none"));
+}
+
+// A period across the turn of a month or a year counts its days on both sides; a party, an entry
+// note or a period that holds no closed service empties the workstation's rows.
+TEST_F(RepairedTotalsTest, PeriodsAcrossMonthsAndYearsAndFiltersThatFindNothing) {
+    sql(V, QStringLiteral("UPDATE OS_ARQUIVO_SERVICO SET NR_NFE = 500 WHERE NR_OS IN (1, 2);"
+                          "INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, DT_EM, TIPO_RS, CRS, CMZ, SIT_OS, SIT_ITEM, CCSP, CTR, CS, PARTNUMBER) VALUES"
+                          " (20, '2026-02-28', 'CLIENTE', 2001, 2001, 'F', 'OK', 23, NULL, 1, 'A'),"
+                          " (21, '2025-12-31', 'CLIENTE', 2002, 2001, 'F', 'OK', 19, NULL, 1, 'D'),"
+                          " (22, '2026-01-01', 'CLIENTE', 2002, 2001, 'F', 'OK', 23, NULL, 1, 'D'),"
+                          " (23, '2026-01-02', 'CLIENTE', 2002, 2001, 'F', 'OK', 19, NULL, 1, 'D')"));
+    Filters f = month(QString());
+    f.mode = QStringLiteral("PERIODO");
+    f.start = QStringLiteral("28/02/2026");
+    f.end = QStringLiteral("02/03/2026");
+    RepairedTotals t = GERAR_RELATORIO_03(f);
+    EXPECT_EQ(t.QT_TOTALSERV, 3);
+    EXPECT_EQ(t.TOTAL_GARANTIA23, 1);
+    EXPECT_EQ(rows(QStringLiteral("RELATORIO_YIELD"), QStringLiteral("ITEM, PARTNUMBER, QTDE_ENVIADO, QTDE_GOOD19, QTDE_GOOD23, ROUND(IDQE, 4)")),
+              QStringLiteral("1|A|3|2|1|66.6667"));
+    f.start = QStringLiteral("31/12/2025");
+    f.end = QStringLiteral("01/01/2026");
+    t = GERAR_RELATORIO_03(f);
+    EXPECT_EQ(rows(QStringLiteral("RELATORIO_YIELD"), QStringLiteral("ITEM, PARTNUMBER, QTDE_ENVIADO, QTDE_GOOD19, QTDE_GOOD23, ROUND(IDQE, 4)")),
+              QStringLiteral("1|D|2|1|1|50.0000"));
+    // The head office with its branches over the turn of the year, and its one entry note in March.
+    f.end = QStringLiteral("31/03/2026");
+    f.scope = QStringLiteral("MATRIZ + FILIAL");
+    f.cmz = QStringLiteral("2001");
+    EXPECT_EQ(GERAR_RELATORIO_03(f).QT_TOTALSERV, 12);
+    f.nfe = QStringLiteral("500");
+    EXPECT_EQ(GERAR_RELATORIO_03(f).QT_TOTALSERV, 2);
+
+    struct Case {
+        const char* crs;
+        const char* nfe;
+        const char* start;
+        const char* end;
+    };
+    const Case nothing[] = {
+        {"2003", "", "01/03/2026", "31/03/2026"},      // a customer without closed services
+        {"", "501", "01/03/2026", "31/03/2026"},       // an entry note that holds none
+        {"2002", "500", "31/12/2025", "31/03/2026"},   // a customer and a note each with rows, never together
+        {"", "", "03/01/2026", "27/02/2026"},          // the weeks between
+    };
+    for (const Case& c : nothing) {
+        GERAR_RELATORIO_03(month(QStringLiteral("03/2026")));
+        Filters g = month(QString());
+        g.mode = QStringLiteral("PERIODO");
+        g.crs = QString::fromLatin1(c.crs);
+        g.nfe = QString::fromLatin1(c.nfe);
+        g.start = QString::fromLatin1(c.start);
+        g.end = QString::fromLatin1(c.end);
+        t = GERAR_RELATORIO_03(g);
+        EXPECT_EQ(t.parts, 0) << c.crs << " " << c.nfe << " " << c.start;
+        EXPECT_EQ(t.QT_TOTALSERV + t.TOTAL_REPARADO_OK + t.QT_REPPERDA, 0) << c.crs << " " << c.nfe << " " << c.start;
+        EXPECT_FALSE(t.INDICE_QUALIDADE_EXTERNO) << c.crs << " " << c.nfe << " " << c.start;
+        EXPECT_EQ(count(V, QStringLiteral("RELATORIO_YIELD")), 0) << c.crs << " " << c.nfe << " " << c.start;
+    }
+}
+
+// Each part's external index is the figure the server makes of its counters, bit for bit, over
+// every pair of good repairs and repairs under account 23 up to 30.
+TEST_F(RepairedTotalsTest, ThePartIndexIsTheServersFigure) {
+    sql(V, QStringLiteral(
+        "INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, DT_EM, TIPO_RS, CRS, CMZ, SIT_OS, SIT_ITEM, CCSP, CS, PARTNUMBER)"
+        " SELECT 10000 + 1000 * N.seq + 31 * G.seq + K.seq, '2026-03-20', 'CLIENTE', 2001, 2001, 'F', 'OK', IF(K.seq <= G.seq, 23, 19), 1,"
+        " CONCAT('N', N.seq, 'G', G.seq) FROM seq_1_to_30 N JOIN seq_0_to_30 G ON G.seq <= N.seq JOIN seq_1_to_30 K ON K.seq <= N.seq"));
+    const RepairedTotals t = GERAR_RELATORIO_03(month(QStringLiteral("03/2026")));
+    EXPECT_EQ(t.parts, 3 + 30 * 31 / 2 + 30);
+    EXPECT_EQ(one(V, QStringLiteral("SELECT COUNT(*) FROM RELATORIO_YIELD WHERE cCUVNT = 1 AND NOT (IDQE <=> CASE WHEN QTDE_REPARADO = 0 THEN NULL"
+                                    " ELSE (1 - QTDE_GOOD23 * 1e0 / QTDE_REPARADO) * 100 END)")).toInt(),
+              0);
+    EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(QTDE_REPARADO, '|', QTDE_GOOD23, '|', ROUND(IDQE, 4)) FROM RELATORIO_YIELD WHERE cCUVNT = 1"
+                               " AND PARTNUMBER = 'N7G3'")),
+              QStringLiteral("7|3|57.1429"));
 }
 
 // ---------------------------------------------------------------- warranty service grid

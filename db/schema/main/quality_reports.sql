@@ -18,7 +18,9 @@ CREATE TABLE OS_POSICAO_VELDO (
   QTAP INT NULL,
   QTRP INT NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
-  KEY ix_os_posicao_veldo_dt_ctrl (DT_CTRL),
+  -- The audits of a party kind by day, holding every column the internal-index report filters,
+  -- groups, sums and numbers by: a period of any length is read from this index alone.
+  KEY ix_os_posicao_veldo_tipo_ctrl (TIPO_RS, DT_CTRL, CRS, CMZ, PARTNUMBER, QTA, QTAP, QTRP, NR_OS),
   KEY ix_os_posicao_veldo_nr_os (NR_OS)
 ) ENGINE=InnoDB;
 
