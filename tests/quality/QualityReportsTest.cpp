@@ -30,6 +30,15 @@ Filters month(const QString& mmYyyy, qint64 ws = 1) {
     return f;
 }
 
+// From one day to another, both included.
+Filters between(const char* start, const char* end) {
+    Filters f = month(QString());
+    f.mode = QStringLiteral("PERIODO");
+    f.start = QString::fromLatin1(start);
+    f.end = QString::fromLatin1(end);
+    return f;
+}
+
 class QualityReportsTest : public DbTest {
 protected:
     QString q(const QString& sql) { return one(V, sql).toString(); }
@@ -164,19 +173,13 @@ TEST_F(InternalIndexTest, PeriodsAcrossAYearAndFiltersThatFindNothing) {
                           " (30, '2025-12-30', 'CLIENTE', 2001, 2001, 'Y', 2, 2, 0), (31, '2025-12-31', 'CLIENTE', 2001, 2001, 'Y', 1, 0, 1),"
                           " (32, '2026-01-01', 'CLIENTE', 2001, 2001, 'Y', 1, 1, 0), (33, '2026-01-02', 'CLIENTE', 2003, 2003, 'Z', 3, 3, 0),"
                           " (34, '2026-01-03', 'CLIENTE', 2001, 2001, 'Y', 1, 1, 0)"));
-    Filters f = month(QString());
-    f.mode = QStringLiteral("PERIODO");
-    f.start = QStringLiteral("31/12/2025");
-    f.end = QStringLiteral("02/01/2026");
-    InternalIndex r = GERAR_RELATORIO_05(f);
+    InternalIndex r = GERAR_RELATORIO_05(between("31/12/2025", "02/01/2026"));
     EXPECT_EQ(r.audited, 5);
     EXPECT_EQ(r.approved, 4);
     EXPECT_EQ(r.rejected, 1);
     EXPECT_EQ(rows(QStringLiteral("RELATORIO_VELDO"), QStringLiteral("ITEM, PARTNUMBER, QTDE, QTA, QTR")), QStringLiteral("1|Y|2|1|1;2|Z|1|3|0"));
     // March to the end of April crosses a month: A's April audit joins its March ones.
-    f.start = QStringLiteral("01/03/2026");
-    f.end = QStringLiteral("30/04/2026");
-    r = GERAR_RELATORIO_05(f);
+    r = GERAR_RELATORIO_05(between("01/03/2026", "30/04/2026"));
     EXPECT_EQ(rows(QStringLiteral("RELATORIO_VELDO"), QStringLiteral("ITEM, PARTNUMBER, QTDE")), QStringLiteral("1|A|4;2|B|1;3|C|2"));
     EXPECT_EQ(r.audited, 15);
 
@@ -194,11 +197,10 @@ TEST_F(InternalIndexTest, PeriodsAcrossAYearAndFiltersThatFindNothing) {
     };
     for (const Case& c : nothing) {
         GERAR_RELATORIO_05(month(QStringLiteral("03/2026")));
+        Filters f = between(c.start, c.end);
         f.crs = QString::fromLatin1(c.crs);
         f.cmz = QString::fromLatin1(c.cmz);
         f.scope = QString::fromLatin1(c.scope);
-        f.start = QString::fromLatin1(c.start);
-        f.end = QString::fromLatin1(c.end);
         r = GERAR_RELATORIO_05(f);
         EXPECT_EQ(r.parts, 0) << c.crs << c.cmz << " " << c.start;
         EXPECT_EQ(r.audited + r.approved + r.rejected, 0) << c.crs << c.cmz << " " << c.start;
@@ -483,22 +485,16 @@ TEST_F(RepairedTotalsTest, PeriodsAcrossMonthsAndYearsAndFiltersThatFindNothing)
                           " (21, '2025-12-31', 'CLIENTE', 2002, 2001, 'F', 'OK', 19, NULL, 1, 'D'),"
                           " (22, '2026-01-01', 'CLIENTE', 2002, 2001, 'F', 'OK', 23, NULL, 1, 'D'),"
                           " (23, '2026-01-02', 'CLIENTE', 2002, 2001, 'F', 'OK', 19, NULL, 1, 'D')"));
-    Filters f = month(QString());
-    f.mode = QStringLiteral("PERIODO");
-    f.start = QStringLiteral("28/02/2026");
-    f.end = QStringLiteral("02/03/2026");
-    RepairedTotals t = GERAR_RELATORIO_03(f);
+    RepairedTotals t = GERAR_RELATORIO_03(between("28/02/2026", "02/03/2026"));
     EXPECT_EQ(t.QT_TOTALSERV, 3);
     EXPECT_EQ(t.TOTAL_GARANTIA23, 1);
     EXPECT_EQ(rows(QStringLiteral("RELATORIO_YIELD"), QStringLiteral("ITEM, PARTNUMBER, QTDE_ENVIADO, QTDE_GOOD19, QTDE_GOOD23, ROUND(IDQE, 4)")),
               QStringLiteral("1|A|3|2|1|66.6667"));
-    f.start = QStringLiteral("31/12/2025");
-    f.end = QStringLiteral("01/01/2026");
-    t = GERAR_RELATORIO_03(f);
+    t = GERAR_RELATORIO_03(between("31/12/2025", "01/01/2026"));
     EXPECT_EQ(rows(QStringLiteral("RELATORIO_YIELD"), QStringLiteral("ITEM, PARTNUMBER, QTDE_ENVIADO, QTDE_GOOD19, QTDE_GOOD23, ROUND(IDQE, 4)")),
               QStringLiteral("1|D|2|1|1|50.0000"));
     // The head office with its branches over the turn of the year, and its one entry note in March.
-    f.end = QStringLiteral("31/03/2026");
+    Filters f = between("31/12/2025", "31/03/2026");
     f.scope = QStringLiteral("MATRIZ + FILIAL");
     f.cmz = QStringLiteral("2001");
     EXPECT_EQ(GERAR_RELATORIO_03(f).QT_TOTALSERV, 12);
@@ -519,12 +515,9 @@ TEST_F(RepairedTotalsTest, PeriodsAcrossMonthsAndYearsAndFiltersThatFindNothing)
     };
     for (const Case& c : nothing) {
         GERAR_RELATORIO_03(month(QStringLiteral("03/2026")));
-        Filters g = month(QString());
-        g.mode = QStringLiteral("PERIODO");
+        Filters g = between(c.start, c.end);
         g.crs = QString::fromLatin1(c.crs);
         g.nfe = QString::fromLatin1(c.nfe);
-        g.start = QString::fromLatin1(c.start);
-        g.end = QString::fromLatin1(c.end);
         t = GERAR_RELATORIO_03(g);
         EXPECT_EQ(t.parts, 0) << c.crs << " " << c.nfe << " " << c.start;
         EXPECT_EQ(t.QT_TOTALSERV + t.TOTAL_REPARADO_OK + t.QT_REPPERDA, 0) << c.crs << " " << c.nfe << " " << c.start;
