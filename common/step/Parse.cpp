@@ -16,6 +16,16 @@ std::optional<qint64> key(const QString& text) {
     return n;
 }
 
+std::optional<qint64> leadingWhole(const QString& text) {
+    const QString t = text.trimmed();
+    qsizetype n = 0;
+    while (n < t.size() && t.at(n) >= QLatin1Char('0') && t.at(n) <= QLatin1Char('9')) ++n;
+    bool ok = false;
+    const qint64 v = t.left(n).toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
 std::optional<Money> decimal(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;

@@ -23,6 +23,10 @@ inline bool blank(const QString& text) { return text.trimmed().isEmpty(); }
 std::optional<qint64> whole(const QString& text);
 // A whole number an INT column holds that is a key: above 0, at most 2,147,483,647.
 std::optional<qint64> key(const QString& text);
+// The whole number a text begins with, after its blanks: "12" of " 12 UN"; nothing for a text
+// that begins with no digit, or with more digits than a number holds (a quantity read as the
+// workstation's Val does).
+std::optional<qint64> leadingWhole(const QString& text);
 // A decimal: the Brazilian form ("1.234,56", "-0,5", "18"; points group thousands in threes),
 // or the point form a database writes ("1234.56"), which the Brazilian form never reads.
 std::optional<Money> decimal(const QString& text);

@@ -124,6 +124,19 @@ bool take(Record& r, const Field<Record>& f, const QString& text) {
     return into(r.*std::get<typename F::Day>(f.field), parse::date(text));
 }
 
+// Every row of the table from the screen (`text` gives what the control of that name holds),
+// in the table's order, a label shown only left out: the first row whose text did not read
+// (for the refusal that names it), or nullptr when all did.
+template <class Record>
+const Field<Record>* takeAll(Record& r, const Fields<Record>& table, const std::function<QString(const QString&)>& text) {
+    for (const Field<Record>& f : table) {
+        const auto* m = std::get_if<typename Field<Record>::Made>(&f.field);
+        if (m && !m->take) continue;
+        if (!take(r, f, text(QString::fromLatin1(f.name)))) return &f;
+    }
+    return nullptr;
+}
+
 // The row of a label, or nullptr for a name the table has not.
 template <class Record>
 const Field<Record>* row(const Fields<Record>& table, const QString& name) {

@@ -60,6 +60,31 @@ TEST(ParseTest, LabelTextsReadAsTheWorkstationWritesThem) {
     }
 }
 
+// A quantity reads as the number it begins with, whatever follows it.
+TEST(ParseTest, ALeadingWholeNumberIsTheDigitsATextBeginsWith) {
+    struct Case {
+        const char* text;
+        std::optional<qint64> leading;
+    };
+    const Case cases[] = {
+        {"3", 3},
+        {" 12 UN", 12},
+        {"007X", 7},
+        {"12,5", 12},
+        {"9223372036854775807", 9223372036854775807LL},
+        {"UN 12", std::nullopt},
+        {"-3", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"99999999999999999999", std::nullopt},   // more digits than a number holds
+        {"\u0663", std::nullopt},                  // a digit of another script is no digit here
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parse::leadingWhole(QString::fromUtf8(c.text)), c.leading);
+    }
+}
+
 // Money from a decimal column keeps every digit the server wrote, beyond what a double holds.
 TEST(ParseTest, MoneyFromAColumnIsTheServersDigits) {
     const db::Field large(QVariant(123456789012345.6789), db::Field::Kind::Decimal, QStringLiteral("123456789012345.6789"));

@@ -110,4 +110,31 @@ TEST(RecordTest, ATypedRecordShowsEachValueInItsFormAndTakesItBack) {
     EXPECT_FALSE(step::row(fields(), QStringLiteral("LBLOUTRO")));
 }
 
+// A screen's texts go into every field in the table's order; the first that does not read
+// stops it and is named for the refusal; a label shown only is not asked for.
+TEST(RecordTest, TakingEveryRowStopsAtTheFirstTextThatDoesNotRead) {
+    QHash<QString, QString> screen{{QStringLiteral("LBLITEM"), QStringLiteral("7")},       {QStringLiteral("LBLNOTA"), QStringLiteral("NOVA")},
+                                   {QStringLiteral("LBLVALOR"), QStringLiteral("1.234,50")}, {QStringLiteral("LBLQTDE"), QStringLiteral("dois")},
+                                   {QStringLiteral("LBLNOME"), QStringLiteral("ALFA")}};
+    QStringList asked;
+    auto text = [&](const QString& name) {
+        asked << name;
+        return screen.value(name);
+    };
+    Typed t;
+    const step::Field<Typed>* bad = step::takeAll(t, fields(), text);
+    ASSERT_TRUE(bad);
+    EXPECT_STREQ(bad->name, "LBLQTDE");
+    EXPECT_EQ(t.item, 7);
+    EXPECT_FALSE(t.nota);
+    EXPECT_EQ(t.valor, *Money::parse(QStringLiteral("1.234,50")));
+    EXPECT_TRUE(t.nome.isEmpty());
+    screen[QStringLiteral("LBLQTDE")] = QStringLiteral("2,5");
+    asked.clear();
+    EXPECT_FALSE(step::takeAll(t, fields(), text));
+    EXPECT_EQ(t.quantidade, *Money::parse(QStringLiteral("2,5")));
+    EXPECT_EQ(t.nome, QStringLiteral("ALFA"));
+    EXPECT_FALSE(asked.contains(QStringLiteral("LBLRESUMO")));
+}
+
 } // namespace
