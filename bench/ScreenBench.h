@@ -5,6 +5,7 @@
 #include "bench/Bench.h"
 #include "bench/MedianReporter.h"
 #include "common/SqlText.h"
+#include "common/step/Step.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Form.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,6 +164,13 @@ inline void judgeTimed(bench::Targets& t, const MedianReporter& small, const Med
     }
 }
 
+// The text of a write's refusal; none for a write that went through.
+inline std::optional<QString> refusalOf(const step::Outcome& o) { return o.ok ? std::nullopt : std::optional<QString>(o.text); }
+template <class T>
+std::optional<QString> refusalOf(const step::Result<T>& r) {
+    return r.ok() ? std::nullopt : std::optional<QString>(r.refusal().text);
+}
+
 // A write timed alone: `prepare(state)` (untimed) makes what `write` takes, a refusal of the
 // write stops the run with its text, and `written()` (untimed) tells whether it left every unit
 // written. The statements it sends are counted.
@@ -176,7 +185,7 @@ void timeWrite(benchmark::State& state, Prepare&& prepare, Write&& write, Writte
         const auto o = write(input);
         statements += db::statementCount() - before;
         ++calls;
-        if (!o.ok) state.SkipWithError(o.text.toStdString().c_str());
+        if (const auto refused = refusalOf(o)) state.SkipWithError(refused->toStdString().c_str());
         state.PauseTiming();
         if (!written()) state.SkipWithError("not every unit was written");
         state.ResumeTiming();

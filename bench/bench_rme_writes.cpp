@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "platform/ScriptedUi.h"
 #include "protocols/rme/RmeWriters.h"
+#include "tests/protocols/StepRecords.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 
@@ -62,44 +63,23 @@ void reset() {
 }
 
 RmeStep newRme() {
-    RmeStep s;
-    s.LBLCUS = QString::number(login::context().userCode);
-    s.LBLPRC = QStringLiteral("97605");
-    s.LBLPKE = QStringLiteral("5956");
-    s.LBLPROCESSO = QStringLiteral("CONCLUIR");
-    s.LBLRME = QStringLiteral("Novo");
-    s.LBLIDtRME = QStringLiteral("27");
-    s.LBLIDtPSS = QStringLiteral("51");
-    s.LBLIDtENVIO = QStringLiteral("1");
-    s.LBLIDtENTREGA = QStringLiteral("2");
-    s.LBLdPSS = QStringLiteral("10");
-    s.LBLcDepto = QStringLiteral("4");
-    s.LBLcSetor = QStringLiteral("230041");
-    s.LBLQTDEITEMS = QString::number(kUnits);
+    RmeStep s = step_records::rmeNew("5956", "27");
+    s.quantity = kUnits;
     for (qint64 i = 1; i <= kUnits; ++i) {
-        QStringList row;
-        for (int c = 0; c < 37; ++c) row << QString();
-        row[0] = QString::number(i);
-        row[RmeStep::kKind] = QStringLiteral("OS");
-        row[RmeStep::kKey] = QString::number(kFirstUnit + i);
-        row[RmeStep::kQuantity] = QStringLiteral("1");
-        row[RmeStep::kProduct] = QStringLiteral("240001");
-        row[RmeStep::kSerial] = QStringLiteral("SN-") + QString::number(i);
-        s.items << row;
+        RmeStep::Item item;
+        item.kind = rme::UnitKind::Os;
+        item.key = kFirstUnit + i;
+        item.count = 1;
+        item.product = 240001;
+        item.serial = QStringLiteral("SN-") + QString::number(i);
+        s.items << item;
     }
     return s;
 }
 
 RmeStep receipt() {
-    RmeStep s;
-    s.LBLCUS = QString::number(login::context().userCode);
-    s.LBLPRC = QStringLiteral("97605");
-    s.LBLPKE = QStringLiteral("5950");
-    s.LBLPROCESSO = QStringLiteral("CONCLUIR");
-    s.LBLRME = QString::number(kRme);
-    s.LBLSPK = QStringLiteral("439");
-    s.LBLIDtRME = QStringLiteral("6");
-    s.LBLSIT_LDP = QStringLiteral("1");
+    RmeStep s = step_records::rmeShown("97605", "5950", kRme, "6", "439");
+    s.sitLdp = 1;
     return s;
 }
 

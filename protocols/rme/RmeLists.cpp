@@ -190,7 +190,8 @@ const QStringList& sortChoices() {
 
 SqlText unitQuery(const UnitFilters& f) {
     // The party register of the chosen kind: group companies have their own.
-    const QString partyTable = f.partyKind == QLatin1String("10") ? QStringLiteral("SIS_RS_EMPRESA") : QStringLiteral("SIS_RS_CLIENTE");
+    const bool group = f.partyKind == 10;
+    const QString partyTable = group ? QStringLiteral("SIS_RS_EMPRESA") : QStringLiteral("SIS_RS_CLIENTE");
     SqlText q;
     q << QStringLiteral("SELECT ") + gridtable::selectList(unitColumns(), {QStringLiteral("R.IDcRS"), QStringLiteral("R.NOME_FILIAL")}) +
              QStringLiteral(" FROM OS A"
@@ -216,19 +217,19 @@ SqlText unitQuery(const UnitFilters& f) {
                             " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
                             " WHERE A.SIT_REG = 'E'");
     if (const auto spk = unitStatusOf(f.prc, f.pke, f.idtRme)) q.add(QStringLiteral(" AND B.SPK = ?"), {*spk});
-    if (const auto sector = parse::whole(f.sector); sector && *sector != 0) q.add(QStringLiteral(" AND P.cSetor = ?"), {*sector});
-    if (!f.partyKind.isEmpty()) {
-        q.add(QStringLiteral(" AND F.IDtRS = ?"), {f.partyKind});
-        if (f.partyKind == QLatin1String("1")) {
-            const bool company = f.partyClass == QLatin1String("1") || f.partyClass == QLatin1String("2") || f.partyClass == QLatin1String("3");
-            if (company && !f.party.isEmpty()) q.add(QStringLiteral(" AND F.CRS = ?"), {f.party});
-            const auto head = parse::whole(f.headOffice);
-            if (f.partyClass == QLatin1String("4") && head && *head != 0) q.add(QStringLiteral(" AND F.CMZ = ?"), {*head});
-        } else if (f.partyKind == QLatin1String("10") && !f.party.isEmpty()) {
-            q.add(QStringLiteral(" AND F.CRS = ?"), {f.party});
+    if (f.sector && *f.sector != 0) q.add(QStringLiteral(" AND P.cSetor = ?"), {*f.sector});
+    if (f.partyKind) {
+        q.add(QStringLiteral(" AND F.IDtRS = ?"), {*f.partyKind});
+        if (*f.partyKind == 1) {
+            // A customer of its own (classes 1 to 3) by its code, a branch by its head office.
+            const bool company = f.partyClass && *f.partyClass >= 1 && *f.partyClass <= 3;
+            if (company && f.party) q.add(QStringLiteral(" AND F.CRS = ?"), {*f.party});
+            if (f.partyClass == 4 && f.headOffice && *f.headOffice != 0) q.add(QStringLiteral(" AND F.CMZ = ?"), {*f.headOffice});
+        } else if (group && f.party) {
+            q.add(QStringLiteral(" AND F.CRS = ?"), {*f.party});
         }
     }
-    if (!f.product.isEmpty()) q.add(QStringLiteral(" AND A.CODPROD = ?"), {f.product});
+    if (f.product) q.add(QStringLiteral(" AND A.CODPROD = ?"), {*f.product});
     if (!f.controlLabel.isEmpty()) q.add(QStringLiteral(" AND A.CTRL_INTERNO = ?"), {f.controlLabel});
     if (!f.nfe.isEmpty()) {
         // A note number that is not a number matches no unit.
@@ -251,7 +252,7 @@ int CARREGAR_GRIDMATERIAL(ui::FlexGrid* grid, const UnitFilters& f) {
     return gridtable::fill(grid, unitColumns(), rs).count;
 }
 
-int CARREGAR_GRIDMATERIAL_ESTOQUE(ui::FlexGrid* grid, const QString& pke) {
+int CARREGAR_GRIDMATERIAL_ESTOQUE(ui::FlexGrid* grid, int pke) {
     AJUSTAR_GRID_ITENS(grid, QStringLiteral("AB"), QStringLiteral("RME-X"));
     const StockUnits s = stockUnitsOf(pke);
     if (s.source == StockUnits::None) return 0;
@@ -277,7 +278,7 @@ int CARREGAR_GRIDMATERIAL_ESTOQUE(ui::FlexGrid* grid, const QString& pke) {
 
 void AJUSTAR_GRIDRME(ui::FlexGrid* grid) { gridtable::layout(grid, queueColumns()); }
 
-QueueLoad CARREGAR_GRIDRME(ui::FlexGrid* grid, const QString& prc, const QString& pke, std::optional<qint64> type) {
+QueueLoad CARREGAR_GRIDRME(ui::FlexGrid* grid, Dept prc, int pke, std::optional<qint64> type) {
     AJUSTAR_GRIDRME(grid);
     SqlText q;
     q << QStringLiteral("SELECT ") +
@@ -332,10 +333,7 @@ Chosen copyChosen(const ui::FlexGrid& units, ui::FlexGrid* items, ItemCopy kind)
     for (int r = 1; r < units.Rows(); ++r)
         if (units.TextMatrix(r, 0) == QLatin1String("SIM")) marked << r;
     Chosen out;
-    if (marked.isEmpty()) {
-        out.quantity = QStringLiteral("0");
-        return out;
-    }
+    if (marked.isEmpty()) return out;
     items->setRows(int(marked.size()) + 1);
     const int width = std::min(units.Cols(), items->Cols());
     Money total;
@@ -349,8 +347,8 @@ Chosen copyChosen(const ui::FlexGrid& units, ui::FlexGrid* items, ItemCopy kind)
         if (!counted.isEmpty()) total = (total + Money::parse(counted).value_or(Money())).roundedTo(0);
     }
     items->setRow(int(marked.size()));
-    out.items = QString::number(marked.size());
-    out.quantity = QString::number(total.raw() / Money::kScale);
+    out.items = int(marked.size());
+    out.quantity = total.raw() / Money::kScale;
     return out;
 }
 

@@ -14,15 +14,18 @@ namespace ui { class FlexGrid; }
 
 namespace rme {
 
-// The search panel's filters of the service-order units, as the screen's labels hold them.
+// The search panel's filters of the service-order units: the codes the screen holds and what
+// the user typed or chose.
 struct UnitFilters {
-    QString prc, pke, idtRme;          // LBLPRC, LBLPKE, LBLIDtRME: the status condition
-    QString sector;                    // LBLcSetor_csta
-    QString partyKind, partyClass;     // LBLIDtRS, LBLIDcRS
-    QString party, headOffice;         // LBLCRS, LBLCMZ
-    QString product;                   // LBLCODPROD
+    Dept prc = Dept::None;             // LBLPRC, LBLPKE, LBLIDtRME: the status condition
+    int pke = 0;
+    std::optional<qint64> idtRme;
+    std::optional<qint64> sector;      // LBLcSetor_csta; 0 is none
+    std::optional<qint64> partyKind, partyClass;   // LBLIDtRS, LBLIDcRS
+    std::optional<qint64> party, headOffice;       // LBLCRS, LBLCMZ (0 is none)
+    std::optional<qint64> product;     // LBLCODPROD
     QString controlLabel;              // TXTNUMERO
-    QString nfe;                       // TXTNR_NFE
+    QString nfe;                       // TXTNR_NFE, as typed
     QString order;                     // CMBORDENAR
 };
 // The sort choices the search panel offers, preset last.
@@ -34,7 +37,7 @@ SqlText unitQuery(const UnitFilters& f);
 int CARREGAR_GRIDMATERIAL(ui::FlexGrid* grid, const UnitFilters& f);
 // Lays GRIDDADOS out as "RME-X" and lists the audited stock units of a quality-control step;
 // a step with no source lists nothing.
-int CARREGAR_GRIDMATERIAL_ESTOQUE(ui::FlexGrid* grid, const QString& pke);
+int CARREGAR_GRIDMATERIAL_ESTOQUE(ui::FlexGrid* grid, int pke);
 
 // The RME queue of a department and step, optionally of one type.
 struct QueueLoad {
@@ -42,15 +45,16 @@ struct QueueLoad {
     qint64 quantity = 0;   // sum of the listed RMEs' QTDE
 };
 void AJUSTAR_GRIDRME(ui::FlexGrid* grid);
-QueueLoad CARREGAR_GRIDRME(ui::FlexGrid* grid, const QString& prc, const QString& pke, std::optional<qint64> type);
+QueueLoad CARREGAR_GRIDRME(ui::FlexGrid* grid, Dept prc, int pke, std::optional<qint64> type);
 // The active items of an RME in layout "RME": their count and quantity total.
 QueueLoad CARREGAR_GRIDRME_RELDADOS(ui::FlexGrid* grid, qint64 rme);
 
 // The marked rows ("SIM" in column 0) of a unit list copied into the items of a new RME,
-// numbered from 1; the item count ("" when none) and the quantity total: the volumes of
-// service units, the quantities of stock units.
+// numbered from 1; how many (0: none) and the quantity total: the volumes of service units,
+// the quantities of stock units.
 struct Chosen {
-    QString items, quantity;
+    int items = 0;
+    qint64 quantity = 0;
 };
 Chosen copyChosen(const ui::FlexGrid& units, ui::FlexGrid* items, ItemCopy kind);
 

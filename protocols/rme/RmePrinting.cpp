@@ -9,6 +9,7 @@
 #include "protocols/ProtocolSheet.h"
 #include "protocols/rme/VIZOR_FRMPSS_RME.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 std::function<void(VIZOR_FRMPSS_RME&)> VIZOR_FRMPSS_RME::printRelease = [](VIZOR_FRMPSS_RME& s) { s.IMPRESSAO(); };
@@ -17,26 +18,21 @@ namespace rme {
 
 namespace {
 
-bool in(const QString& v, std::initializer_list<const char*> list) {
-    for (const char* x : list)
-        if (v == QLatin1String(x)) return true;
-    return false;
-}
+bool in(qint64 v, std::initializer_list<qint64> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 } // namespace
 
-PrintPlan printPlan(const QString& prc, const QString& pke, const QString& type) {
+PrintPlan printPlan(Dept prc, int pke, std::optional<qint64> type) {
     PrintPlan p;
     const QString envio = QStringLiteral("RELATORIO_REL_RME_ENVIO");
-    if ((prc == QLatin1String("97601") && pke == QLatin1String("209")) ||
-        (prc == QLatin1String("97606") && in(pke, {"226", "227", "228", "229"}))) {
+    if ((prc == Dept::Producao && pke == 209) || (prc == Dept::Laboratorio && in(pke, {226, 227, 228, 229}))) {
         p.sheet = envio;
         p.protocolQuestion = true;
-    } else if (prc == QLatin1String("97605")) {
-        p.labels = in(pke, {"5950", "5952", "5954", "5955"});
-        p.sheet = in(type, {"2", "6"}) ? QStringLiteral("RELATORIO_REL_RME_ENVIO_ESTOQUE") : envio;
+    } else if (prc == Dept::Qualidade) {
+        p.labels = in(pke, {5950, 5952, 5954, 5955});
+        p.sheet = type && in(*type, {2, 6}) ? QStringLiteral("RELATORIO_REL_RME_ENVIO_ESTOQUE") : envio;
         p.protocolQuestion = true;
-    } else if (prc == QLatin1String("97699")) {
+    } else if (prc == Dept::Outro) {
         p.sheet = envio;
         p.reprinted = true;
     }
@@ -83,7 +79,7 @@ void VIZOR_FRMPSS_RME::IMPRIMIR_ETIQUETA_ESTOQUE() {
 
 void VIZOR_FRMPSS_RME::IMPRESSAO() {
     trap(QStringLiteral("D-0141-00051"), QStringLiteral("IMPRESSAO"), [this] {
-        const rme::PrintPlan plan = rme::printPlan(LBLPRC->Caption(), LBLPKE->Caption(), cap(QStringLiteral("LBLIDtRME")));
+        const rme::PrintPlan plan = rme::printPlan(dept(), stepCode(), codeIn(QStringLiteral("LBLIDtRME")));
         // The device of a purpose becomes current before the question that names it.
         auto choose = [this](const QString& purpose) {
             setCap(QStringLiteral("LBLPRINTER"), OBTER_IMPRESSORA(purpose, login::context().workstation));

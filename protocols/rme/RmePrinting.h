@@ -1,5 +1,8 @@
 #pragma once
+#include "protocols/rme/RmeStep.h"
+
 #include <QString>
+#include <optional>
 
 // What the internal dispatch screen prints for a step: decided from the department's procedure
 // code, the step and the RME type alone, so the choice is read without a screen.
@@ -12,6 +15,6 @@ struct PrintPlan {
     bool reprinted = false;         // "Documento Reimpresso Com Sucesso !!!" once it is out
 };
 
-PrintPlan printPlan(const QString& prc, const QString& pke, const QString& rmeType);
+PrintPlan printPlan(Dept prc, int pke, std::optional<qint64> rmeType);
 
 } // namespace rme

@@ -3,21 +3,25 @@
 // function.
 #include "protocols/rme/RmeStep.h"
 
-#include <QString>
+#include <optional>
 
 namespace rme {
 
 // What the rules look at, taken from the step as the screen hands it.
 struct StatusInput {
-    QString prc, pke, state, type, sitRpp, sitLdp, rstrRi, gar, sitItem;
+    Dept prc = Dept::None;
+    int pke = 0;
+    State state = State::None;
+    std::optional<qint64> type, sitRpp, sitLdp;
+    bool restricted = false, warranty = false, firstItemOk = false;
     static StatusInput of(const RmeStep& s);
 };
 
-// The status the first matching rule gives; empty when no rule matches.
-QString statusFor(const StatusInput& in);
+// The status the first matching rule gives; none when no rule matches.
+std::optional<qint64> statusFor(const StatusInput& in);
 
-// Runs the rules for the step as it stands: LBLSPK_NEW takes the status they give and keeps
-// its value when they give none. Answers whether they gave one.
+// Runs the rules for the step as it stands: spkNew takes the status they give and keeps its
+// value when they give none. Answers whether they gave one.
 bool ATUALIZAR_STATUS_VANTORIS(RmeStep& s);
 
 } // namespace rme

@@ -1,29 +1,189 @@
 #include "protocols/rme/RmeStep.h"
+#include "protocols/StepWrites.h"
 
-const step::Labels<RmeStep>& rmeLabels() {
-    static const step::Labels<RmeStep> table = {
-        {"LBLPKE", &RmeStep::LBLPKE, &RmeStep::pke},
-        {"LBLRME", &RmeStep::LBLRME, &RmeStep::rme},
-        {"LBLSPK", &RmeStep::LBLSPK, &RmeStep::spk},
-        {"LBLIDtRME", &RmeStep::LBLIDtRME, &RmeStep::tipoRme},
-        {"LBLIDtPSS", &RmeStep::LBLIDtPSS},
-        {"LBLIDtENVIO", &RmeStep::LBLIDtENVIO},
-        {"LBLIDtENTREGA", &RmeStep::LBLIDtENTREGA},
-        {"LBLdPSS", &RmeStep::LBLdPSS},
-        {"LBLcDepto", &RmeStep::LBLcDepto},
-        {"LBLcSetor", &RmeStep::LBLcSetor},
-        {"LBLSIT_RPP", &RmeStep::LBLSIT_RPP},
-        {"LBLSIT_LDP", &RmeStep::LBLSIT_LDP},
-        {"LBLsRNCP", &RmeStep::LBLsRNCP},
-        {"LBLSIT_RNCP", &RmeStep::LBLSIT_RNCP},
-        {"LBLRSTR_RI", &RmeStep::LBLRSTR_RI},
-        {"LBLGAR", &RmeStep::LBLGAR},
-        {"LBLSITITEM", &RmeStep::LBLSITITEM},
-        {"LBLCES", &RmeStep::LBLCES},
-        {"LBLIDtRS", &RmeStep::LBLIDtRS},
-        {"LBLCRS", &RmeStep::LBLCRS},
-        {"LBLIDcRS", &RmeStep::LBLIDcRS},
-        {"LBLIDEstq", &RmeStep::LBLIDEstq},
+#include <QHash>
+#include <array>
+#include <utility>
+
+namespace rme {
+
+namespace {
+
+const std::array<std::pair<State, const char*>, 10> kStates = {{
+    {State::Iniciar, "INICIAR"},
+    {State::Informar, "INFORMAR"},
+    {State::Sel, "SEL"},
+    {State::Concluir, "CONCLUIR"},
+    {State::Confirmar, "CONFIRMAR"},
+    {State::Enviar, "ENVIAR"},
+    {State::Estornar, "ESTORNAR"},
+    {State::AtEspecifico, "AT.ESPECIFICO"},
+    {State::Encerrar, "ENCERRAR"},
+    {State::AtEstoque, "AT.ESTOQUE"},
+}};
+
+// A text that should hold a number and does not: the step refused, naming the value.
+step::Refusal notANumber(const QString& what, const QString& text) {
+    return stepwrite::refusal(QStringLiteral("O CAMPO ") + what + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") + text.trimmed().left(20) +
+                              QStringLiteral("\")"));
+}
+
+// A cell's number: none for a blank cell; false for one that is no number.
+bool cellNumber(const QString& text, std::optional<qint64>& into) {
+    if (parse::blank(text)) {
+        into.reset();
+        return true;
+    }
+    into = parse::whole(text);
+    return into.has_value();
+}
+
+} // namespace
+
+QString nameOf(State s) {
+    for (const auto& [state, name] : kStates)
+        if (state == s) return QString::fromLatin1(name);
+    return QString();
+}
+
+State stateNamed(const QString& name) {
+    for (const auto& [state, n] : kStates)
+        if (name == QLatin1String(n)) return state;
+    return State::None;
+}
+
+UnitKind unitKind(const QString& ctrl) {
+    if (ctrl == QLatin1String("OS")) return UnitKind::Os;
+    if (ctrl == QLatin1String("IDPROD")) return UnitKind::Product;
+    return UnitKind::None;
+}
+
+QString ctrlOf(UnitKind k) {
+    switch (k) {
+    case UnitKind::Os: return QStringLiteral("OS");
+    case UnitKind::Product: return QStringLiteral("IDPROD");
+    case UnitKind::None: break;
+    }
+    return QString();
+}
+
+} // namespace rme
+
+rme::Recusa RmeStep::refusalHandling() const {
+    if (recusa == QStringLiteral("RECEBER NÃO CONFORME")) return rme::Recusa::ReceberNaoConforme;
+    if (recusa == QLatin1String("REENVIAR - ESTA OK")) return rme::Recusa::ReenviarOk;
+    return rme::Recusa::Other;
+}
+
+namespace {
+
+using R = RmeStep;
+using F = step::Field<R>;
+
+} // namespace
+
+const step::Fields<RmeStep>& rmeLabels() {
+    static const step::Fields<R> table = {
+        {"LBLPRC", F::Made{[](const R& r) { return r.prc == rme::Dept::None ? QString() : QString::number(int(r.prc)); },
+                           [](R& r, const QString& text) {
+                               const auto code = parse::whole(text);
+                               if (!code && !parse::blank(text)) return false;
+                               r.prc = code ? rme::Dept(int(*code)) : rme::Dept::None;
+                               return true;
+                           }},
+         "PROCEDIMENTO"},
+        {"LBLPKE", &R::pke, "PROCESSO"},
+        {"LBLPROCESSO", F::Made{[](const R& r) { return rme::nameOf(r.state); },
+                                [](R& r, const QString& text) {
+                                    r.state = rme::stateNamed(text);
+                                    return true;
+                                }}},
+        {"LBLRME", F::Made{[](const R& r) { return r.fresh ? QStringLiteral("Novo") : r.rme ? QString::number(*r.rme) : QString(); },
+                           [](R& r, const QString& text) {
+                               const bool fresh = text.trimmed() == QLatin1String("Novo");
+                               const auto n = parse::whole(text);
+                               if (!fresh && !n && !parse::blank(text)) return false;
+                               r.fresh = fresh;
+                               r.rme = n;
+                               return true;
+                           }},
+         "RME"},
+        {"LBLSPK", &R::spk, "STATUS"},
+        {"LBLSPK_NEW", &R::spkNew, "STATUS NOVO"},
+        {"LBLIDtRME", &R::tipoRme, "TIPO DE RME"},
+        {"LBLIDtPSS", &R::tipoPss, "TIPO DE PROTOCOLO"},
+        {"LBLIDtENVIO", &R::tipoEnvio, "TIPO DE ENVIO"},
+        {"LBLIDtENTREGA", &R::tipoEntrega, "TIPO DE ENTREGA"},
+        {"LBLdPSS", &R::destino, "DESTINO"},
+        {"LBLcDepto", &R::depto, "DEPARTAMENTO"},
+        {"LBLcSetor", &R::setor, "SETOR"},
+        {"LBLQTDEITEMS", &R::quantity, "QUANTIDADE"},
+        {"TXTOBS_ENVIO", &R::obsEnvio},
+        {"LBLSIT_RPP", &R::sitRpp, "POSIÇÃO"},
+        {"CMBPOSICAO_RPP", &R::posicaoRpp},
+        {"TXTOBS_RPP", &R::obsRpp},
+        {"TXTOBS_EPP", &R::obsEpp},
+        {"LBLSIT_LDP", &R::sitLdp, "POSIÇÃO"},
+        {"TXTOBS_LDP", &R::obsLdp},
+        {"CMBRECUSA", &R::recusa},
+        {"LBLsRNCP", &R::motivoRecusa, "MOTIVO DA RECUSA"},
+        {"LBLSIT_RNCP", &R::sitRncp, "POSIÇÃO"},
+        {"TXTOBS_RNCP", &R::obsRncp},
+        {"LBLRSTR_RI", &R::rstrRi},
+        {"LBLGAR", &R::gar},
+        {"LBLSITITEM", &R::sitItem},
+        {"LBLCES", &R::motivoEstorno, "MOTIVO DO ESTORNO"},
+        {"TXTJUSTIFICATIVA", &R::justificativa},
+        {"LBLIDtRS", &R::partyKind, "TIPO DA RAZÃO SOCIAL"},
+        {"LBLCRS", &R::party, "RAZÃO SOCIAL"},
+        {"LBLIDcRS", &R::partyClass, "CLASSE DA RAZÃO SOCIAL"},
+        {"LBLIDEstq", &R::idEstq, "ENTRADA NO ESTOQUE CENTRAL"},
     };
     return table;
 }
+
+namespace rme {
+
+step::Result<> take(RmeStep& s, const QString& name, const QString& text) {
+    const step::Field<RmeStep>* f = step::row(rmeLabels(), name);
+    if (!f) throw std::logic_error("rme::take: no control " + name.toStdString());
+    if (step::take(s, *f, text)) return step::Done{};
+    return notANumber(QString::fromUtf8(f->what), text);
+}
+
+step::Result<RmeStep::Item> itemOf(const QStringList& cells, int n) {
+    RmeStep::Item i;
+    const QString item = QString::number(n);
+    i.kind = unitKind(cells.value(RmeStep::kKind).trimmed());
+    if (!cellNumber(cells.value(RmeStep::kKey), i.key)) return notANumber(QStringLiteral("NR CTRL DO ITEM ") + item, cells.value(RmeStep::kKey));
+    if (!cellNumber(cells.value(RmeStep::kQuantity), i.count))
+        return stepwrite::refusal(QStringLiteral("O CAMPO QUANTIDADE DO ITEM ") + item + QStringLiteral(" NÃO TRAZ UMA QUANTIDADE VÁLIDA (\"") +
+                                  cells.value(RmeStep::kQuantity).trimmed().left(20) + QStringLiteral("\")"));
+    if (!cellNumber(cells.value(RmeStep::kProduct), i.product))
+        return notANumber(QStringLiteral("CODPROD DO ITEM ") + item, cells.value(RmeStep::kProduct));
+    i.code = cells.value(RmeStep::kCode);
+    i.partNumber = cells.value(RmeStep::kPartNumber);
+    i.serial = cells.value(RmeStep::kSerial);
+    i.controlLabel = cells.value(RmeStep::kControlLabel);
+    i.situation = cells.value(RmeStep::kSituation);
+    return i;
+}
+
+step::Result<RmeStep> taken(const std::function<QString(const QString&)>& read, const QList<QStringList>& rows) {
+    RmeStep s;
+    for (const step::Field<RmeStep>& f : rmeLabels()) {
+        const QString name = QString::fromLatin1(f.name);
+        if (const step::Result<> t = take(s, name, read(name)); t.refused()) return t.refusedAs<RmeStep>();
+    }
+    // An RME shown records its units from its own rows; only a new one carries the grid's.
+    if (!s.fresh) return s;
+    int n = 0;
+    for (const QStringList& row : rows) {
+        const step::Result<RmeStep::Item> i = itemOf(row, ++n);
+        if (i.refused()) return i.refusedAs<RmeStep>();
+        s.items << i.value();
+    }
+    return s;
+}
+
+} // namespace rme

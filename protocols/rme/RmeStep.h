@@ -1,63 +1,134 @@
 #pragma once
 #include "common/step/Record.h"
+#include "common/step/Result.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
-// Everything a step of the internal dispatch screen hands to the code that records it,
-// named after the labels, boxes and lists that hold it there: the department and step,
-// the RME with its choices and stage entries, the facts of the RME shown and its items.
-// The screen fills a fresh value for each action (VIZOR_FRMPSS_RME::step()), so nothing of
-// an earlier RME reaches the next one; the writers put their results (the new number, the
-// new status, a stock entry's key) back into it and the screen takes them back
-// (VIZOR_FRMPSS_RME::takeBack()).
+namespace rme {
+
+// The department that opened the screen, by its procedure code (LBLPRC). A code outside the
+// list keeps its number: it is one of "any other opener".
+enum class Dept : int {
+    None = 0,
+    Producao = 97601,
+    Embalagem = 97602,
+    Expedicao = 97603,
+    Estoque = 97604,
+    Qualidade = 97605,
+    Laboratorio = 97606,
+    Ferramentaria = 97607,
+    Outro = 97699,
+    Detalhe = 97902,
+};
+
+// How far the user came on the screen (LBLPROCESSO), and the phases a step runs its status
+// rules in (AT.ESPECIFICO, ENCERRAR, AT.ESTOQUE).
+enum class State { None, Iniciar, Informar, Sel, Concluir, Confirmar, Enviar, Estornar, AtEspecifico, Encerrar, AtEstoque };
+// The state's name as the screen shows it, and the state of a name (None for one it has not).
+QString nameOf(State s);
+State stateNamed(const QString& name);
+
+// The kind of unit an item or a unit row names (its CTRL): a service order, a stock unit.
+enum class UnitKind { None, Os, Product };
+UnitKind unitKind(const QString& ctrl);
+QString ctrlOf(UnitKind k);   // as the CTRL column holds it; empty for none
+
+// How a refused RME is handled where it comes back (CMBRECUSA).
+enum class Recusa { Other, ReceberNaoConforme, ReenviarOk };
+
+} // namespace rme
+
+// Everything a step of the internal dispatch screen hands to the code that records it: the
+// department and step, the RME with its choices and stage entries, the facts of the RME shown
+// and its items. The screen takes a fresh value for each action from its controls through
+// rmeLabels() (rme::taken), so nothing of an earlier RME reaches the next one; the writers put
+// their results (the new number, the new status, a stock entry's key) into it and the screen
+// shows them back through the same table.
+//
+// Codes, keys and counts are numbers (none: an empty label); texts are what the user typed or
+// chose and what the registers hold as texts (names, marks "S", situations "OK").
 struct RmeStep {
-    // Department, step and state; the signed-in user.
-    QString LBLPRC, LBLPKE, LBLPROCESSO;
-    QString LBLCUS;
+    // Department, step and state; the signed-in user (none when nobody is).
+    rme::Dept prc = rme::Dept::None;
+    std::optional<qint64> pke;
+    rme::State state = rme::State::None;
+    std::optional<qint64> user;
 
-    // The RME: number ("Novo" while a new one is prepared), status now and the new status.
-    QString LBLRME, LBLSPK, LBLSPK_NEW;
-    // Its type, route, dispatch and delivery kinds, destination, department and sector (codes).
-    QString LBLIDtRME, LBLIDtPSS, LBLIDtENVIO, LBLIDtENTREGA, LBLdPSS, LBLcDepto, LBLcSetor;
-    QString LBLITEMS, LBLQTDEITEMS;   // item count and quantity total of the item grid
-    QString TXTOBS_ENVIO;
+    // The RME: its number (none while a new one is prepared, `fresh`), its status as shown and
+    // the status the step's rules give.
+    std::optional<qint64> rme;
+    bool fresh = false;
+    std::optional<qint64> spk, spkNew;
+    // Its type, route, dispatch and delivery kinds, destination, department and sector.
+    std::optional<qint64> tipoRme, tipoPss, tipoEnvio, tipoEntrega, destino, depto, setor;
+    std::optional<qint64> quantity;   // the item grid's quantity total
+    QString obsEnvio;
 
-    // Stage entries: passage receipt and hand-on, release at the destination, refusal.
-    QString LBLSIT_RPP, CMBPOSICAO_RPP, TXTOBS_RPP, TXTOBS_EPP;
-    QString LBLSIT_LDP, TXTOBS_LDP;
-    QString CMBRECUSA, LBLsRNCP, LBLSIT_RNCP, TXTOBS_RNCP;
+    // Stage entries: passage receipt and hand-on, release at the destination, refusal, each
+    // with its position code; the passage position's name and the refusal handling as chosen.
+    std::optional<qint64> sitRpp, sitLdp, sitRncp, motivoRecusa;
+    QString posicaoRpp, obsRpp, obsEpp, obsLdp;
+    QString recusa, obsRncp;
     // The decisions the stage row held when the RME was shown: a release or refusal another
     // workstation recorded since then makes this one's step moved, not a second decision.
     bool releasedWhenShown = false, refusedWhenShown = false;
 
-    // Facts of the RME shown that the status rules read.
-    QString LBLRSTR_RI, LBLGAR, LBLSITITEM;
+    // Facts of the RME shown that the status rules read, as the registers mark them.
+    QString rstrRi, gar, sitItem;
 
-    // Reversal: reason text and code, justification.
-    QString CMBJUSTIFICATIVA, LBLCES, TXTJUSTIFICATIVA;
+    // Reversal: reason code and justification.
+    std::optional<qint64> motivoEstorno;
+    QString justificativa;
 
-    // The party chosen in the search panel (stored by a stock entry).
-    QString LBLIDtRS, LBLCRS, LBLIDcRS;
-    // The key of the central stock entry a release made (kept apart from the party's LBLIDcRS).
-    QString LBLIDEstq;
+    // The party chosen in the search panel (stored by a stock entry) and its class.
+    std::optional<qint64> partyKind, party, partyClass;
+    // The key of the central stock entry a release made.
+    std::optional<qint64> idEstq;
 
-    // The items: the rows of GRIDRELDADOS under its header, every cell as shown. Column 6 is
-    // the kind of unit ("OS" or "IDPROD"), 7 its key, 2 the product code, 4 the customer part
-    // number, 5 the quantity, 8 the serial, 9 the internal control label, 13 the item
-    // situation and, for a new RME, 14 the product key.
-    QList<QStringList> items;
-
-    // The texts the writers take as numbers, read once through the label table (rmeLabels):
-    // the RME (none while "Novo"), its status as shown, the step and the RME type.
-    std::optional<qint64> rme, spk, pke, tipoRme;
-
+    // The items of a new RME: the rows of GRIDRELDADOS under its header, typed.
+    struct Item {
+        rme::UnitKind kind = rme::UnitKind::None;   // column 6: "OS" or "IDPROD"
+        std::optional<qint64> key;                   // 7: the unit's key
+        std::optional<qint64> count;                 // 5: the quantity; none counts 1
+        std::optional<qint64> product;               // 14: the product key
+        QString code, partNumber, serial, controlLabel, situation;   // 2, 4, 8, 9, 13
+    };
+    QList<Item> items;
     static constexpr int kKind = 6, kKey = 7, kCode = 2, kPartNumber = 4, kQuantity = 5, kSerial = 8, kControlLabel = 9,
                          kSituation = 13, kProduct = 14;
+
+    // The step code as the rules take it (0 for none).
+    int stepCode() const { return pke ? int(*pke) : 0; }
+    // The marks the status rules and writers compare, named here once.
+    bool restricted() const { return rstrRi == QLatin1String("S"); }
+    bool warranty() const { return gar == QLatin1String("S"); }
+    bool firstItemOk() const { return sitItem == QLatin1String("OK"); }
+    // The passage position chosen: released at packaging (212) or to be released (213).
+    bool passageReleased() const { return posicaoRpp == QLatin1String("OK-LIBERADO"); }
+    bool passageToRelease() const { return posicaoRpp == QLatin1String("OK-LIBERAR"); }
+    rme::Recusa refusalHandling() const;
 };
 
-// The RME screen's labels a step takes, by name: each with its text and, for the ones the
-// writers read as numbers, its typed field (step::fill, step::typeAll).
-const step::Labels<RmeStep>& rmeLabels();
+// The record's labels and boxes: each control's name, its field and what it is (the step
+// kit's table, the only place that names them).
+const step::Fields<RmeStep>& rmeLabels();
+
+namespace rme {
+
+// A text as the control of that name shows it, into its field: refused, naming the value, for
+// a text that does not read as the field's kind (the field keeps what it held).
+step::Result<> take(RmeStep& s, const QString& name, const QString& text);
+// One row of the item grid, cell by cell (item n, for the refusal).
+step::Result<RmeStep::Item> itemOf(const QStringList& cells, int n);
+// The record from the screen: every control of the table by `read` (its text by name), and
+// the item grid's rows; the first text that does not read refuses it.
+step::Result<RmeStep> taken(const std::function<QString(const QString&)>& read, const QList<QStringList>& rows);
+
+// Whether the step starts a new RME (LBLRME reads "Novo").
+inline bool isNew(const RmeStep& s) { return s.fresh; }
+
+} // namespace rme

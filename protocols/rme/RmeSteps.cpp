@@ -1,24 +1,19 @@
 #include "protocols/rme/RmeSteps.h"
-#include "common/step/Parse.h"
 
 #include <QHash>
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace rme {
 
 namespace {
 
-bool in(const QString& v, std::initializer_list<const char*> list) {
-    for (const char* s : list)
-        if (v == QLatin1String(s)) return true;
-    return false;
-}
+using enum Dept;
 
-// A step code as a number; 0 for an empty or unreadable text.
-int number(const QString& t) {
-    const qint64 v = parse::whole(t).value_or(0);
-    return v >= INT_MIN && v <= INT_MAX ? int(v) : 0;
-}
+bool in(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
+bool in(Dept v, std::initializer_list<Dept> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
+bool isType(std::optional<qint64> type, qint64 code) { return type == code; }
 
 const QString kTessirondoCq = QStringLiteral("Depto .: 14-TESSIRONDO Setor .:8-CQ");
 const QString kVizorEmbalagem = QStringLiteral("Depto .: 19-VIZOR Setor .:11-EMBALAGEM");
@@ -26,13 +21,14 @@ const QString kEstoqueEstoque = QStringLiteral("Depto .: 12-ESTOQUE Setor .:7-ES
 const QString kCtrlProducaoRstr = QStringLiteral("Depto .: 15-CTRL PRODUÇÃO Setor .:6-RSTR");
 const QString kLaboratorioInterno = QStringLiteral("Depto .: 4-LABORATORIO INTERNO ");   // the trailing blank is the system's
 const QString kNaoTem = QStringLiteral("NÃO TEM");
+// The one step known by its name only.
+const QString kRecebeExpedicao = QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO");
 
 // The receiving steps and the department each receives as (table A of the type lists).
-const QHash<QString, QString>& receivingSteps() {
-    static const QHash<QString, QString> t = {
-        {QStringLiteral("206"), QStringLiteral("GARVO")},       {QStringLiteral("217"), QStringLiteral("EXPEDIÇÃO")},
-        {QStringLiteral("221"), QStringLiteral("ESTOQUE")},     {QStringLiteral("225"), QStringLiteral("LABORATORIO")},
-        {QStringLiteral("1541"), QStringLiteral("FERRAMENTARIA")}, {QStringLiteral("5950"), QStringLiteral("TESSIRONDO")},
+const QHash<int, QString>& receivingSteps() {
+    static const QHash<int, QString> t = {
+        {206, QStringLiteral("GARVO")},          {217, QStringLiteral("EXPEDIÇÃO")},  {221, QStringLiteral("ESTOQUE")},
+        {225, QStringLiteral("LABORATORIO")},    {1541, QStringLiteral("FERRAMENTARIA")}, {5950, QStringLiteral("TESSIRONDO")},
     };
     return t;
 }
@@ -40,43 +36,42 @@ const QHash<QString, QString>& receivingSteps() {
 // The sending steps of each department: its flag column and the destination of each step.
 struct Sender {
     QString flag;
-    QHash<QString, QString> destinations;
+    QHash<int, QString> destinations;
 };
-const QHash<QString, Sender>& senders() {
-    static const QHash<QString, Sender> t = {
-        {kProducao, {QStringLiteral("GARVO"),
-                     {{QStringLiteral("207"), QStringLiteral("EXPEDICAO")}, {QStringLiteral("208"), QStringLiteral("ESTOQUE")},
-                      {QStringLiteral("209"), QStringLiteral("LABORATORIO")}, {QStringLiteral("210"), QStringLiteral("TESSIRONDO")},
-                      {QStringLiteral("211"), QStringLiteral("FERRAMENTARIA")}}}},
-        {kExpedicao, {QStringLiteral("EXP"), {{QStringLiteral("218"), QStringLiteral("GARVO")}, {QStringLiteral("219"), QStringLiteral("TESSIRONDO")}}}},
-        {kEstoque, {QStringLiteral("ESTQ"), {{QStringLiteral("207"), QStringLiteral("LABORATORIO")}, {QStringLiteral("208"), QStringLiteral("TESSIRONDO")}}}},
-        {kQualidade, {QStringLiteral("VELDO"),
-                      {{QStringLiteral("5951"), QStringLiteral("GARVO")}, {QStringLiteral("5952"), QStringLiteral("ESTOQUE")},
-                       {QStringLiteral("5953"), QStringLiteral("LABORATORIO")}, {QStringLiteral("5954"), QStringLiteral("ESTOQUE")},
-                       {QStringLiteral("5955"), QStringLiteral("EXPEDIÇÃO")}, {QStringLiteral("5956"), QStringLiteral("LABORATORIO")},
-                       {QStringLiteral("5957"), QStringLiteral("FERRAMENTARIA")}}}},
-        {kLaboratorio, {QStringLiteral("LABO"),
-                        {{QStringLiteral("226"), QStringLiteral("GARVO")}, {QStringLiteral("227"), QStringLiteral("TESSIRONDO")},
-                         {QStringLiteral("228"), QStringLiteral("ESTOQUE")}, {QStringLiteral("229"), QStringLiteral("FERRAMENTARIA")}}}},
-        {kFerramentaria, {QStringLiteral("FERT"),
-                          {{QStringLiteral("1542"), QStringLiteral("LABORATORIO")}, {QStringLiteral("1543"), QStringLiteral("GARVO")},
-                           {QStringLiteral("1544"), QStringLiteral("TESSIRONDO")}, {QStringLiteral("1545"), QStringLiteral("ESTOQUE")}}}},
+// By department code.
+const QHash<int, Sender>& senders() {
+    static const QHash<int, Sender> t = {
+        {int(Producao), {QStringLiteral("GARVO"),
+                    {{207, QStringLiteral("EXPEDICAO")}, {208, QStringLiteral("ESTOQUE")}, {209, QStringLiteral("LABORATORIO")},
+                     {210, QStringLiteral("TESSIRONDO")}, {211, QStringLiteral("FERRAMENTARIA")}}}},
+        {int(Expedicao), {QStringLiteral("EXP"), {{218, QStringLiteral("GARVO")}, {219, QStringLiteral("TESSIRONDO")}}}},
+        {int(Estoque), {QStringLiteral("ESTQ"), {{207, QStringLiteral("LABORATORIO")}, {208, QStringLiteral("TESSIRONDO")}}}},
+        {int(Qualidade), {QStringLiteral("VELDO"),
+                     {{5951, QStringLiteral("GARVO")}, {5952, QStringLiteral("ESTOQUE")}, {5953, QStringLiteral("LABORATORIO")},
+                      {5954, QStringLiteral("ESTOQUE")}, {5955, QStringLiteral("EXPEDIÇÃO")}, {5956, QStringLiteral("LABORATORIO")},
+                      {5957, QStringLiteral("FERRAMENTARIA")}}}},
+        {int(Laboratorio), {QStringLiteral("LABO"),
+                       {{226, QStringLiteral("GARVO")}, {227, QStringLiteral("TESSIRONDO")}, {228, QStringLiteral("ESTOQUE")},
+                        {229, QStringLiteral("FERRAMENTARIA")}}}},
+        {int(Ferramentaria), {QStringLiteral("FERT"),
+                         {{1542, QStringLiteral("LABORATORIO")}, {1543, QStringLiteral("GARVO")}, {1544, QStringLiteral("TESSIRONDO")},
+                          {1545, QStringLiteral("ESTOQUE")}}}},
     };
     return t;
 }
 
 } // namespace
 
-QString procedureOf(const QString& context) {
-    static const QList<std::pair<QString, QString>> table = {
-        {QStringLiteral("CTRLE PRODUCAO"), kProducao}, {QStringLiteral("EMBALAGEM"), kEmbalagem},
-        {QStringLiteral("EXPEDICAO"), kExpedicao},     {QStringLiteral("ESTOQUE"), kEstoque},
-        {QStringLiteral("TESSIRONDO"), kQualidade},    {QStringLiteral("LABORATORIO"), kLaboratorio},
-        {QStringLiteral("FERRAMENTARIA"), kFerramentaria}, {QStringLiteral("DETALHAR"), kDetalhe},
+Dept procedureOf(const QString& context) {
+    static const QList<std::pair<QString, Dept>> table = {
+        {QStringLiteral("CTRLE PRODUCAO"), Producao}, {QStringLiteral("EMBALAGEM"), Embalagem},
+        {QStringLiteral("EXPEDICAO"), Expedicao},     {QStringLiteral("ESTOQUE"), Estoque},
+        {QStringLiteral("TESSIRONDO"), Qualidade},    {QStringLiteral("LABORATORIO"), Laboratorio},
+        {QStringLiteral("FERRAMENTARIA"), Ferramentaria}, {QStringLiteral("DETALHAR"), Detalhe},
     };
     for (const auto& [ctx, prc] : table)
         if (context == ctx) return prc;
-    return kOutro;
+    return Outro;
 }
 
 const QList<DeptButton>& departmentButtons() {
@@ -91,42 +86,37 @@ const QList<DeptButton>& departmentButtons() {
     return b;
 }
 
-std::optional<Route> routeOfType(const QString& idtRme) {
-    if (idtRme == QLatin1String("6")) return Route{kTessirondoCq, kVizorEmbalagem, kEstoqueEstoque};
-    if (idtRme == QLatin1String("25"))
+std::optional<Route> routeOfType(std::optional<qint64> idtRme) {
+    if (isType(idtRme, 6)) return Route{kTessirondoCq, kVizorEmbalagem, kEstoqueEstoque};
+    if (isType(idtRme, 25))
         return Route{QStringLiteral("Depto .: 4-LABORATORIO INTERNO .:"), QStringLiteral("DIRETO"), QStringLiteral("Depto .: 15-CTRL PRODUÇÃO .:6-RSTR")};
     return std::nullopt;
 }
 
-std::optional<Route> routeOfShownStep(const QString& prc, const QString& pke) {
-    if ((prc == kProducao && pke == QLatin1String("209")) || (prc == kLaboratorio && pke == QLatin1String("225")))
-        return Route{kCtrlProducaoRstr, kNaoTem, kLaboratorioInterno};
-    if (prc == kQualidade && pke == QLatin1String("5952")) return Route{kTessirondoCq, kVizorEmbalagem, kEstoqueEstoque};
+std::optional<Route> routeOfShownStep(Dept prc, int pke) {
+    if ((prc == Producao && pke == 209) || (prc == Laboratorio && pke == 225)) return Route{kCtrlProducaoRstr, kNaoTem, kLaboratorioInterno};
+    if (prc == Qualidade && pke == 5952) return Route{kTessirondoCq, kVizorEmbalagem, kEstoqueEstoque};
     return std::nullopt;
 }
 
-std::optional<Route> routeOfDepartment(const QString& prc, const QString& pke) {
-    if (prc == kProducao && pke == QLatin1String("209")) return Route{kCtrlProducaoRstr, kNaoTem, kLaboratorioInterno};
-    if (prc == kQualidade && pke == QLatin1String("5952")) return Route{kTessirondoCq, kVizorEmbalagem, kEstoqueEstoque};
+std::optional<Route> routeOfDepartment(Dept prc, int pke) {
+    if (prc == Producao && pke == 209) return Route{kCtrlProducaoRstr, kNaoTem, kLaboratorioInterno};
+    if (prc == Qualidade && pke == 5952) return Route{kTessirondoCq, kVizorEmbalagem, kEstoqueEstoque};
     // The passage stays as it is; the destination has no trailing blank here.
-    if (prc == kQualidade && pke == QLatin1String("5956")) return Route{kTessirondoCq, QString(), QStringLiteral("Depto .: 4-LABORATORIO INTERNO")};
+    if (prc == Qualidade && pke == 5956) return Route{kTessirondoCq, QString(), QStringLiteral("Depto .: 4-LABORATORIO INTERNO")};
     return std::nullopt;
 }
 
-bool isQueueStep(const QString& pke) {
-    return in(pke, {"206", "213", "214", "215", "217", "221", "225", "1541", "5950", "212", "216", "220", "224", "230", "1546", "5959"});
-}
+bool isQueueStep(int pke) { return in(pke, {206, 213, 214, 215, 217, 221, 225, 1541, 5950, 212, 216, 220, 224, 230, 1546, 5959}); }
 
-StepOffer offerOf(const QString& prc, const QString& pke) {
+StepOffer offerOf(Dept prc, int pke) {
     StepOffer o;
     if (isQueueStep(pke)) {
         o.loader = Loader::Queue;
         return o;
     }
-    if (prc == kProducao) {
-        static const QHash<QString, QString> types = {{QStringLiteral("207"), QStringLiteral("1")}, {QStringLiteral("208"), QStringLiteral("11")},
-                                                      {QStringLiteral("209"), QStringLiteral("5")}, {QStringLiteral("210"), QStringLiteral("13")},
-                                                      {QStringLiteral("211"), QStringLiteral("20")}};
+    if (prc == Producao) {
+        static const QHash<int, qint64> types = {{207, 1}, {208, 11}, {209, 5}, {210, 13}, {211, 20}};
         if (types.contains(pke)) {
             o.loader = Loader::Units;
             o.idtRme = types.value(pke);
@@ -134,19 +124,19 @@ StepOffer offerOf(const QString& prc, const QString& pke) {
         }
         return o;
     }
-    if (prc == kQualidade) {
-        if (pke == QLatin1String("5952") || pke == QLatin1String("5955")) {
+    if (prc == Qualidade) {
+        if (pke == 5952 || pke == 5955) {
             o.loader = Loader::StockUnits;
             o.help = QStringLiteral("Selecione os Itens Que Deseja Enviar ");
-        } else if (pke == QLatin1String("5953")) {
-            o.idtRme = QStringLiteral("29");
-        } else if (pke == QLatin1String("5956")) {
+        } else if (pke == 5953) {
+            o.idtRme = 29;
+        } else if (pke == 5956) {
             o.loader = Loader::Units;
-            o.idtRme = QStringLiteral("27");
+            o.idtRme = 27;
             o.showTypeText = true;
-        } else if (pke == QLatin1String("5954")) {
+        } else if (pke == 5954) {
             o.loader = Loader::StockUnits;
-            o.idtRme = QStringLiteral("6");
+            o.idtRme = 6;
             o.showTypeText = true;
         } else {
             o.loader = Loader::StockUnits;
@@ -154,10 +144,10 @@ StepOffer offerOf(const QString& prc, const QString& pke) {
         }
         return o;
     }
-    if (prc == kLaboratorio) {
+    if (prc == Laboratorio) {
         o.loader = Loader::Units;
-        if (pke == QLatin1String("226")) {
-            o.idtRme = QStringLiteral("25");
+        if (pke == 226) {
+            o.idtRme = 25;
             o.typeText = QStringLiteral("25-ORDEM DE SERVIÇO -P/TERCERIZAR CTRLEPF");
         }
         return o;
@@ -165,44 +155,41 @@ StepOffer offerOf(const QString& prc, const QString& pke) {
     return o;
 }
 
-NewRme newRmeOf(const QString& prc, const QString& pke) {
+NewRme newRmeOf(Dept prc, int pke) {
     NewRme n;
     const QString stockAudited = QStringLiteral("6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK");
     const QString labToProduction = QStringLiteral("26-RME-LABORATORIO-CTRLE DE PRODUÇÃO");
-    if (prc == kProducao && pke == QLatin1String("209")) {
-        n = {QStringLiteral("5"), QStringLiteral("5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO"), QStringLiteral("28"),
-             QStringLiteral("28-RME-CTRLE DE PRODUÇÃO-LABORATORIO"), true, QStringLiteral("10"), ItemCopy::ServiceUnits};
-    } else if (prc == kQualidade) {
-        if (pke == QLatin1String("5952")) n = {QStringLiteral("6"), stockAudited, QStringLiteral("21"), QStringLiteral("21-RME-TESSIRONDO-EMBALAGEM-ESTOQUE"), true};
-        else if (pke == QLatin1String("5954")) n = {QStringLiteral("6"), stockAudited, QStringLiteral("55"), QStringLiteral("55-RME-TESSIRONDO-ESTOQUE"), true};
-        else if (pke == QLatin1String("5956"))
-            n = {QStringLiteral("27"), QStringLiteral("27-ORDEM DE SERVIÇO GAR P/REPARO "), QStringLiteral("51"), QStringLiteral("51-RME-TESSIRONDO-LABORATORIO"), true};
-        static const QHash<QString, QString> dest = {{QStringLiteral("5951"), QStringLiteral("2")}, {QStringLiteral("5952"), QStringLiteral("3")},
-                                                     {QStringLiteral("5953"), QStringLiteral("6")}, {QStringLiteral("5954"), QStringLiteral("3")},
-                                                     {QStringLiteral("5955"), QStringLiteral("6")}, {QStringLiteral("5956"), QStringLiteral("10")}};
-        n.dPss = dest.value(pke);
+    if (prc == Producao && pke == 209) {
+        n = {5, QStringLiteral("5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO"), 28, QStringLiteral("28-RME-CTRLE DE PRODUÇÃO-LABORATORIO"), true, 10,
+             ItemCopy::ServiceUnits};
+    } else if (prc == Qualidade) {
+        if (pke == 5952) n = {6, stockAudited, 21, QStringLiteral("21-RME-TESSIRONDO-EMBALAGEM-ESTOQUE"), true};
+        else if (pke == 5954) n = {6, stockAudited, 55, QStringLiteral("55-RME-TESSIRONDO-ESTOQUE"), true};
+        else if (pke == 5956) n = {27, QStringLiteral("27-ORDEM DE SERVIÇO GAR P/REPARO "), 51, QStringLiteral("51-RME-TESSIRONDO-LABORATORIO"), true};
+        static const QHash<int, qint64> dest = {{5951, 2}, {5952, 3}, {5953, 6}, {5954, 3}, {5955, 6}, {5956, 10}};
+        if (dest.contains(pke)) n.dPss = dest.value(pke);
         // Every step that lists stock units carries the marked ones; none keeps an earlier RME's items.
-        if (in(pke, {"5951", "5952", "5954", "5955"})) n.items = ItemCopy::StockUnits;
-        else if (pke == QLatin1String("5956")) n.items = ItemCopy::ServiceUnits;
-    } else if (prc == kLaboratorio) {
-        if (pke == QLatin1String("227")) n = {QStringLiteral("10"), QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO"), {}, {}, true};
-        n.idtPss = QStringLiteral("26");
+        if (in(pke, {5951, 5952, 5954, 5955})) n.items = ItemCopy::StockUnits;
+        else if (pke == 5956) n.items = ItemCopy::ServiceUnits;
+    } else if (prc == Laboratorio) {
+        if (pke == 227) n = {10, QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO"), {}, {}, true};
+        n.idtPss = 26;
         n.protocolText = labToProduction;
         n.typeLabelFromList = true;
-        if (in(pke, {"226", "227", "228", "229"})) {
-            n.dPss = QStringLiteral("2");
+        if (in(pke, {226, 227, 228, 229})) {
+            n.dPss = 2;
             n.items = ItemCopy::ServiceUnits;
         }
-    } else if (prc != kProducao) {
+    } else if (prc != Producao) {
         // Packaging, expedition, stock, tool room and any other opener copy the marked rows as they are.
         n.items = ItemCopy::StockUnits;
     }
     return n;
 }
 
-TypeList typeListOf(const QString& prc, const QString& pke) {
+TypeList typeListOf(Dept prc, int pke) {
     TypeList t;
-    if (in(prc, {"97601", "97603", "97604", "97605", "97606", "97607"})) {
+    if (in(prc, {Producao, Expedicao, Estoque, Qualidade, Laboratorio, Ferramentaria})) {
         const auto a = receivingSteps().constFind(pke);
         if (a != receivingSteps().constEnd()) {
             t.kind = TypeList::ByDestination;
@@ -210,7 +197,7 @@ TypeList typeListOf(const QString& prc, const QString& pke) {
             t.key = *a;
             return t;
         }
-        const Sender s = senders().value(prc);
+        const Sender s = senders().value(int(prc));
         const auto b = s.destinations.constFind(pke);
         if (b != s.destinations.constEnd()) {
             t.kind = TypeList::ByFlag;
@@ -220,7 +207,7 @@ TypeList typeListOf(const QString& prc, const QString& pke) {
         }
         return t;
     }
-    if (prc == kEmbalagem && in(pke, {"213", "214", "215"})) {
+    if (prc == Embalagem && in(pke, {213, 214, 215})) {
         t.kind = TypeList::ByPassage;
         t.keyColumn = QStringLiteral("PASSAGEM");
         t.key = QStringLiteral("EMBALAGEM");
@@ -228,105 +215,109 @@ TypeList typeListOf(const QString& prc, const QString& pke) {
     return t;
 }
 
-bool listsQuerySectors(const QString& prc) { return prc == kQualidade || prc == kLaboratorio; }
+bool listsQuerySectors(Dept prc) { return prc == Qualidade || prc == Laboratorio; }
 
-StageList stageListOf(const QString& prc, const QString& pke) {
+StageList stageListOf(Dept prc, int pke) {
     if (receivingSteps().contains(pke)) return StageList::DestinationPosition;
-    if (pke == QLatin1String("213")) return StageList::PassagePosition;
-    if (in(pke, {"212", "216", "220", "224", "230", "1546", "5959"})) return StageList::RefusalSituation;
-    if (prc == kOutro) return StageList::ReversalReasons;
+    if (pke == 213) return StageList::PassagePosition;
+    if (in(pke, {212, 216, 220, 224, 230, 1546, 5959})) return StageList::RefusalSituation;
+    if (prc == Outro) return StageList::ReversalReasons;
     return StageList::DeliveryAndDispatch;
 }
 
-std::optional<int> queueStatusOf(const QString& prc, const QString& pke) {
-    const int step = number(pke);
-    if (prc == kProducao) {
-        if (step == 206) return 350;
-        if (step == 212) return 349;
-    } else if (prc == kEmbalagem) {
-        if (step == 213) return 451;
-        if (step == 214 || step == 215) return 497;
-        if (step == 216) return 498;
-    } else if (prc == kEstoque) {
-        if (pke == QLatin1String("799") || pke == QLatin1String("801")) return 125;
-        if (pke == QLatin1String("221")) return 144;
-    } else if (prc == kQualidade) {
-        if (pke == QLatin1String("5950")) return 439;
-    } else if (prc == kLaboratorio) {
-        if (pke == QLatin1String("225")) return 289;
-        if (pke == QLatin1String("230")) return 288;
+std::optional<int> queueStatusOf(Dept prc, int pke) {
+    switch (prc) {
+    case Producao:
+        if (pke == 206) return 350;
+        if (pke == 212) return 349;
+        break;
+    case Embalagem:
+        if (pke == 213) return 451;
+        if (pke == 214 || pke == 215) return 497;
+        if (pke == 216) return 498;
+        break;
+    case Estoque:
+        if (pke == 799 || pke == 801) return 125;
+        if (pke == 221) return 144;
+        break;
+    case Qualidade:
+        if (pke == 5950) return 439;
+        break;
+    case Laboratorio:
+        if (pke == 225) return 289;
+        if (pke == 230) return 288;
+        break;
+    default: break;
     }
     return std::nullopt;
 }
 
-std::optional<int> unitStatusOf(const QString& prc, const QString& pke, const QString& idtRme) {
-    if (prc == kProducao) {
-        if (pke == QLatin1String("207")) return 360;
-        if (pke == QLatin1String("208")) return 361;
-        if (pke == QLatin1String("209")) {
-            if (idtRme == QLatin1String("5")) return 330;
-            if (idtRme == QLatin1String("8")) return 301;
+std::optional<int> unitStatusOf(Dept prc, int pke, std::optional<qint64> idtRme) {
+    if (prc == Producao) {
+        if (pke == 207) return 360;
+        if (pke == 208) return 361;
+        if (pke == 209) {
+            if (isType(idtRme, 5)) return 330;
+            if (isType(idtRme, 8)) return 301;
             return std::nullopt;
         }
-        if (pke == QLatin1String("210")) return 368;
-        if (pke == QLatin1String("211")) return 301;
+        if (pke == 210) return 368;
+        if (pke == 211) return 301;
         return std::nullopt;
     }
-    if (prc == kQualidade) return 431;
-    if (prc == kLaboratorio) {
-        if (pke == QLatin1String("226")) {
-            static const QHash<QString, int> byType = {{QStringLiteral("9"), 258}, {QStringLiteral("10"), 257},
-                                                       {QStringLiteral("25"), 256}, {QStringLiteral("26"), 259}};
-            const auto it = byType.constFind(idtRme);
-            if (it == byType.constEnd()) return std::nullopt;
-            return *it;
+    if (prc == Qualidade) return 431;
+    if (prc == Laboratorio) {
+        if (pke == 226) {
+            static const QHash<qint64, int> byType = {{9, 258}, {10, 257}, {25, 256}, {26, 259}};
+            if (!idtRme || !byType.contains(*idtRme)) return std::nullopt;
+            return byType.value(*idtRme);
         }
-        if (pke == QLatin1String("227")) return 285;
-        if (pke == QLatin1String("228")) return 283;
-        if (pke == QLatin1String("229")) return 284;
+        if (pke == 227) return 285;
+        if (pke == 228) return 283;
+        if (pke == 229) return 284;
     }
     return std::nullopt;
 }
 
-StockUnits stockUnitsOf(const QString& pke) {
+StockUnits stockUnitsOf(int pke) {
     StockUnits s;
-    if (in(pke, {"5950", "5951", "5952", "5954", "5956", "5957"})) s.source = StockUnits::Inspection;
-    else if (pke == QLatin1String("5955")) s.source = StockUnits::OrderLinks;
-    if (in(pke, {"5951", "5952", "5954", "5956"})) s.spk = 441;
-    else if (pke == QLatin1String("5955")) s.spk = 442;
-    else if (pke == QLatin1String("5957")) s.spk = 431;
+    if (in(pke, {5950, 5951, 5952, 5954, 5956, 5957})) s.source = StockUnits::Inspection;
+    else if (pke == 5955) s.source = StockUnits::OrderLinks;
+    if (in(pke, {5951, 5952, 5954, 5956})) s.spk = 441;
+    else if (pke == 5955) s.spk = 442;
+    else if (pke == 5957) s.spk = 431;
     return s;
 }
 
-Click clickOf(const QString& prc, const QString& pke, const QString& stepText) {
-    if (prc == kProducao) return pke == QLatin1String("209") ? Click::Mark : Click::Open;
-    if (prc == kEmbalagem) return in(pke, {"213", "214"}) ? Click::Open : Click::Nothing;
-    if (prc == kExpedicao || prc == kFerramentaria) return Click::Nothing;
-    if (prc == kEstoque) return pke == QLatin1String("221") ? Click::Open : Click::Nothing;
-    if (prc == kQualidade) return in(pke, {"5950", "5959"}) ? Click::Open : Click::Mark;
-    if (prc == kLaboratorio) return pke == QLatin1String("225") ? Click::Open : Click::Mark;
-    if (in(pke, {"212", "221"})) return Click::Open;
-    if (pke == QLatin1String("5950")) return Click::Mark;
-    if (stepText == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO")) return Click::NumberOnly;
+Click clickOf(Dept prc, int pke, const QString& stepText) {
+    if (prc == Producao) return pke == 209 ? Click::Mark : Click::Open;
+    if (prc == Embalagem) return in(pke, {213, 214}) ? Click::Open : Click::Nothing;
+    if (prc == Expedicao || prc == Ferramentaria) return Click::Nothing;
+    if (prc == Estoque) return pke == 221 ? Click::Open : Click::Nothing;
+    if (prc == Qualidade) return in(pke, {5950, 5959}) ? Click::Open : Click::Mark;
+    if (prc == Laboratorio) return pke == 225 ? Click::Open : Click::Mark;
+    if (in(pke, {212, 221})) return Click::Open;
+    if (pke == 5950) return Click::Mark;
+    if (stepText == kRecebeExpedicao) return Click::NumberOnly;
     return Click::Nothing;
 }
 
-DestinationEffect destinationEffectOf(const QString& prc, const QString& pke, const QString& dPss) {
+DestinationEffect destinationEffectOf(Dept prc, int pke, std::optional<qint64> dPss) {
     DestinationEffect e;
-    if (prc == kProducao) {
-        if (dPss == QLatin1String("3")) e.presetDepartment = 12;
-        else if (dPss == QLatin1String("10")) {
+    if (prc == Producao) {
+        if (dPss == 3) e.presetDepartment = 12;
+        else if (dPss == 10) {
             e.disableDepartment = true;
             e.presetDepartment = 4;
         } else {
             e.emptyChoice = true;
         }
-    } else if (prc == kQualidade) {
-        if (in(pke, {"5951", "5952", "5955"})) {
-            if (dPss == QLatin1String("3")) e.presetDepartment = 12;
+    } else if (prc == Qualidade) {
+        if (in(pke, {5951, 5952, 5955})) {
+            if (dPss == 3) e.presetDepartment = 12;
             else e.emptyChoice = true;
             e.enableSector = true;
-        } else if (pke == QLatin1String("5956")) {
+        } else if (pke == 5956) {
             e.disableDepartment = true;
             e.presetDepartment = 4;
         }
@@ -334,13 +325,13 @@ DestinationEffect destinationEffectOf(const QString& prc, const QString& pke, co
     return e;
 }
 
-ShownTabs shownTabsOf(const QString& prc, const QString& pke) {
+ShownTabs shownTabsOf(Dept prc, int pke) {
     ShownTabs t;
     // Quality control receives an RME at the destination too: its position releases or refuses it.
-    if (prc == kProducao || prc == kLaboratorio || (prc == kQualidade && pke == QLatin1String("5950"))) t.destination = true;
-    else if (prc == kExpedicao || prc == kEstoque) t.passageBoth = t.destination = true;
-    else if (prc == kEmbalagem && pke == QLatin1String("213")) t.passageReceipt = true;
-    else if (prc == kEmbalagem && pke == QLatin1String("214")) t.passageHandOn = true;
+    if (prc == Producao || prc == Laboratorio || (prc == Qualidade && pke == 5950)) t.destination = true;
+    else if (prc == Expedicao || prc == Estoque) t.passageBoth = t.destination = true;
+    else if (prc == Embalagem && pke == 213) t.passageReceipt = true;
+    else if (prc == Embalagem && pke == 214) t.passageHandOn = true;
     return t;
 }
 

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QSet>
 #include <QTime>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -23,97 +24,91 @@ namespace rme {
 
 namespace {
 
-const QString kNovo = QStringLiteral("Novo");
-const QString kConcluir = QStringLiteral("CONCLUIR"), kEspecifico = QStringLiteral("AT.ESPECIFICO"), kEncerrar = QStringLiteral("ENCERRAR"),
-              kAtEstoque = QStringLiteral("AT.ESTOQUE"), kEstornar = QStringLiteral("ESTORNAR");
-const QString kOS = QStringLiteral("OS"), kIDPROD = QStringLiteral("IDPROD");
-
-using stepwrite::codeOrNull;
 using stepwrite::kNada;
-using stepwrite::key;
 using stepwrite::moved;
 using stepwrite::now;
 using stepwrite::refuse;
 using stepwrite::textOrNull;
 using stepwrite::today;
+using enum Dept;
 void fits(const QString& text, const QString& field, int max = kObsMax) { stepwrite::fits(text, field, max); }
 
-// A quantity: a whole number, none below zero.
-qint64 quantity(const QString& text, const QString& field) {
-    const auto n = parse::whole(text);
-    if (!n || *n < 0 || *n > 2147483647)
-        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UMA QUANTIDADE VÁLIDA (\"") + text.left(20) + QStringLiteral("\")"));
-    return *n;
+// A code the step binds: none is null; any other must be a key (a whole positive number an INT
+// column holds), or the step is refused naming the field.
+QVariant code(const std::optional<qint64>& n, const QString& field) {
+    if (!n) return QVariant();
+    return stepwrite::key(n, QString::number(*n), field);
 }
-// The type compared as a number; an empty or non-numeric caption is no number.
-std::optional<qint64> typeNumber(const QString& type) { return parse::whole(type); }
-bool typeIs(const QString& type, qint64 n) { return typeNumber(type) == n; }
+// A key the step needs: none is refused as well.
+qint64 required(const std::optional<qint64>& n, const QString& field) { return stepwrite::key(n, n ? QString::number(*n) : QString(), field); }
+// A quantity: none below zero, none beyond an INT column.
+qint64 quantity(qint64 n, const QString& field) {
+    if (n < 0 || n > 2147483647)
+        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UMA QUANTIDADE VÁLIDA (\"") + QString::number(n).left(20) + QStringLiteral("\")"));
+    return n;
+}
 
-// The RME on screen, refused when LBLRME holds no RME number.
-qint64 rmeOf(const RmeStep& s) { return stepwrite::key(s.rme, s.LBLRME, QStringLiteral("RME")); }
+// The RME on screen, refused when the step names no RME number.
+qint64 rmeOf(const RmeStep& s) { return required(s.rme, QStringLiteral("RME")); }
 
-// The status the step's rules give in the state; empty when none (writers then leave statuses as they are).
-QVariant statusIn(RmeStep& s, const QString& state) {
-    s.LBLPROCESSO = state;
+// The status the step's rules give; none (a null) when they give none, and writers then leave
+// statuses as they are.
+QVariant currentStatus(const RmeStep& s) { return s.spkNew ? QVariant(*s.spkNew) : QVariant(); }
+// The status the rules give in the phase.
+QVariant statusIn(RmeStep& s, State state) {
+    s.state = state;
     ATUALIZAR_STATUS_VANTORIS(s);
-    return s.LBLSPK_NEW.isEmpty() ? QVariant() : QVariant(s.LBLSPK_NEW.toLongLong());
+    return currentStatus(s);
 }
-QVariant currentStatus(const RmeStep& s) { return s.LBLSPK_NEW.isEmpty() ? QVariant() : QVariant(s.LBLSPK_NEW.toLongLong()); }
-
 
 // ---- the decision table ----
 
-// A type test: "" any; "6" the caption as text; "#6" the caption as a whole number.
+// One row: the department (None: any other opener), the steps (none: any), the RME type (none:
+// any) and the refusal handling (none: any).
 struct WriterRow {
-    const char *prc, *steps, *type, *recusa;
+    Dept prc;
+    std::vector<int> steps;
+    std::optional<qint64> type;
+    std::optional<Recusa> recusa;
     QList<Op> ops;
 };
 
-bool stepIn(const char* steps, const QString& pke) {
-    const QString list = QString::fromLatin1(steps);
-    return list.isEmpty() || list.split(QLatin1Char('|')).contains(pke);
-}
-bool typeMatches(const char* test, const QString& type) {
-    const QString t = QString::fromLatin1(test);
-    if (t.isEmpty()) return true;
-    if (t.startsWith(QLatin1Char('#'))) return typeIs(type, t.mid(1).toLongLong());
-    return t == type;
-}
-
 const std::vector<WriterRow>& writerRows() {
     using enum Op;
+    using enum Recusa;
+    const std::optional<qint64> any;
     static const std::vector<WriterRow> t = {
         // Production control.
-        {"97601", "207|208|209|210|211", "", "", {Posicao, Imprimir}},
-        {"97601", "", "", "", {Posicao}},
-        {"97602", "", "", "", {}},
-        {"97603", "", "", "", {}},
+        {Producao, {207, 208, 209, 210, 211}, any, {}, {Posicao, Imprimir}},
+        {Producao, {}, any, {}, {Posicao}},
+        {Embalagem, {}, any, {}, {}},
+        {Expedicao, {}, any, {}, {}},
         // Stock.
-        {"97604", "221", "7", "", {EstoqueCentral, Posicao, Lfrelestqvda}},
-        {"97604", "221", "6", "", {EstoqueCentral, Lfrelestqvda}},
-        {"97604", "221", "", "", {EstoqueCentral}},
-        {"97604", "", "", "", {}},
-        // Quality control, with its closing part (type "6": the stock book; then printing).
-        {"97605", "5952|5954", "6", "", {Encerrar, VeldoDetalhe, AtEstoque, Lfrelestqvda, Imprimir}},
-        {"97605", "5952|5954", "", "", {Encerrar, VeldoDetalhe, Imprimir}},
-        {"97605", "5951|5955", "6", "", {LfrelestqvdaOs, AtEstoque, Lfrelestqvda, Imprimir}},
-        {"97605", "5951|5955", "", "", {LfrelestqvdaOs, Imprimir}},
-        {"97605", "5956", "6", "", {Posicao, AtEstoque, Lfrelestqvda, Imprimir}},
-        {"97605", "5956", "", "", {Posicao, Imprimir}},
-        {"97605", "", "6", "", {AtEstoque, Lfrelestqvda, Imprimir}},
-        {"97605", "", "", "", {Imprimir}},
+        {Estoque, {221}, 7, {}, {EstoqueCentral, Posicao, Lfrelestqvda}},
+        {Estoque, {221}, 6, {}, {EstoqueCentral, Lfrelestqvda}},
+        {Estoque, {221}, any, {}, {EstoqueCentral}},
+        {Estoque, {}, any, {}, {}},
+        // Quality control, with its closing part (type 6: the stock book; then printing).
+        {Qualidade, {5952, 5954}, 6, {}, {Encerrar, VeldoDetalhe, AtEstoque, Lfrelestqvda, Imprimir}},
+        {Qualidade, {5952, 5954}, any, {}, {Encerrar, VeldoDetalhe, Imprimir}},
+        {Qualidade, {5951, 5955}, 6, {}, {LfrelestqvdaOs, AtEstoque, Lfrelestqvda, Imprimir}},
+        {Qualidade, {5951, 5955}, any, {}, {LfrelestqvdaOs, Imprimir}},
+        {Qualidade, {5956}, 6, {}, {Posicao, AtEstoque, Lfrelestqvda, Imprimir}},
+        {Qualidade, {5956}, any, {}, {Posicao, Imprimir}},
+        {Qualidade, {}, 6, {}, {AtEstoque, Lfrelestqvda, Imprimir}},
+        {Qualidade, {}, any, {}, {Imprimir}},
         // Laboratory, tool room.
-        {"97606", "226|227|228|229", "", "", {Posicao, Imprimir}},
-        {"97606", "", "", "", {Posicao}},
-        {"97607", "", "", "", {}},
+        {Laboratorio, {226, 227, 228, 229}, any, {}, {Posicao, Imprimir}},
+        {Laboratorio, {}, any, {}, {Posicao}},
+        {Ferramentaria, {}, any, {}, {}},
         // Any other opener.
-        {"*", "217|218", "#4", "RECEBER NÃO CONFORME", {EstornarRemessa}},
-        {"*", "217|218", "#1", "REENVIAR - ESTA OK", {Abortar}},
-        {"*", "217|218", "", "", {}},
-        {"*", "", "1", "", {Posicao, Disponivel}},
-        {"*", "", "#6", "", {Lfrelestqvda, LfrelestqvdaOs}},
-        {"*", "", "#7", "", {Posicao, Disponivel, Lfrelestqvda}},
-        {"*", "", "", "", {}},
+        {None, {217, 218}, 4, ReceberNaoConforme, {EstornarRemessa}},
+        {None, {217, 218}, 1, ReenviarOk, {Abortar}},
+        {None, {217, 218}, any, {}, {}},
+        {None, {}, 1, {}, {Posicao, Disponivel}},
+        {None, {}, 6, {}, {Lfrelestqvda, LfrelestqvdaOs}},
+        {None, {}, 7, {}, {Posicao, Disponivel, Lfrelestqvda}},
+        {None, {}, any, {}, {}},
     };
     return t;
 }
@@ -121,21 +116,22 @@ const std::vector<WriterRow>& writerRows() {
 // ---- the units ----
 
 struct Unit {
-    QString ctrl;   // "OS", "IDPROD" or empty
+    UnitKind kind = UnitKind::None;
+    QString ctrl;   // as the item row names it ("OS", "IDPROD"; empty for none)
     qint64 key = 0;
+    bool order() const { return kind == UnitKind::Os; }
 };
 
 QString unitName(const Unit& u) { return (u.ctrl.isEmpty() ? QStringLiteral("ITEM") : u.ctrl) + QLatin1Char(' ') + QString::number(u.key); }
 
 // The kind of unit an item of a new RME records: the unit list's own kind; else by the type, as
 // the department's rule gives it (quality control's type "2" records none).
-QString kindOfNewItem(const RmeStep& s, const QStringList& row) {
-    const QString kind = row.value(RmeStep::kKind).trimmed();
-    const bool qc = s.LBLPRC == kQualidade;
-    if (qc && s.tipoRme == 2) return QString();
-    if (kind == kOS || kind == kIDPROD) return kind;
-    if (s.tipoRme == 14 || (qc && s.tipoRme == 6)) return kIDPROD;
-    return kOS;
+UnitKind kindOfNewItem(const RmeStep& s, const RmeStep::Item& item) {
+    const bool qc = s.prc == Qualidade;
+    if (qc && s.tipoRme == 2) return UnitKind::None;
+    if (item.kind != UnitKind::None) return item.kind;
+    if (s.tipoRme == 14 || (qc && s.tipoRme == 6)) return UnitKind::Product;
+    return UnitKind::Os;
 }
 
 // The units of an existing RME, read under its header's lock: its active items.
@@ -144,7 +140,8 @@ QList<Unit> unitsOf(qint64 rme) {
     db::Recordset rs(QStringLiteral("SELECT CTRL, NR_CTRL FROM VIZOR_RME_RELDADOS WHERE RME = ? AND SIT_REG = 'E' ORDER BY ITEM, ID"), {rme});
     for (; !rs.EOF_(); rs.MoveNext()) {
         if (rs["NR_CTRL"].isNull()) continue;
-        out << Unit{rs["CTRL"].toString(), rs["NR_CTRL"].toLong()};
+        const QString ctrl = rs["CTRL"].toString();
+        out << Unit{unitKind(ctrl), ctrl, rs["NR_CTRL"].toLong()};
     }
     return out;
 }
@@ -165,7 +162,7 @@ void lockHeader(const RmeStep& s, qint64 rme) {
     const QString what = QStringLiteral("O RME ") + QString::number(rme);
     if (rs.EOF_()) moved(what);
     std::optional<qint64> expected;
-    if (const auto q = queueStatusOf(s.LBLPRC, s.LBLPKE)) expected = *q;
+    if (const auto q = queueStatusOf(s.prc, s.stepCode())) expected = *q;
     else expected = s.spk;
     if (expected && (rs["SPK"].isNull() || rs["SPK"].toLong() != *expected)) moved(what);
 }
@@ -174,61 +171,60 @@ void lockHeader(const RmeStep& s, qint64 rme) {
 // the RME on screen.
 void GRAVAR_VIZOR_RME(RmeStep& s, Release& r) {
     if (!r.isNew) {
-        if (!s.LBLSPK_NEW.isEmpty()) {
+        if (s.spkNew) {
             db::Execute(QStringLiteral("UPDATE VIZOR_RME SET SPK = ? WHERE RME = ? AND SIT_REG = 'E'"), {currentStatus(s), r.rme});
             step::follow(step::Document::Rme, r.rme);
         }
         return;
     }
     r.rme = db::NewRow(QStringLiteral("VIZOR_RME"))
-                .set(QStringLiteral("IDtRME"), codeOrNull(s.LBLIDtRME, QStringLiteral("TIPO DE RME")))
-                .set(QStringLiteral("IDtPSS"), codeOrNull(s.LBLIDtPSS, QStringLiteral("TIPO DE PROTOCOLO")))
-                .set(QStringLiteral("IDtENVIO"), codeOrNull(s.LBLIDtENVIO, QStringLiteral("TIPO DE ENVIO")))
-                .set(QStringLiteral("IDtENTREGA"), codeOrNull(s.LBLIDtENTREGA, QStringLiteral("TIPO DE ENTREGA")))
-                .set(QStringLiteral("QTDE"), s.LBLQTDEITEMS.trimmed().isEmpty() ? QVariant() : QVariant(quantity(s.LBLQTDEITEMS, QStringLiteral("QUANTIDADE"))))
-                .set(QStringLiteral("OBSERVACAO"), textOrNull(s.TXTOBS_ENVIO))
-                .set(QStringLiteral("CUS"), codeOrNull(s.LBLCUS, QStringLiteral("USUARIO")))
+                .set(QStringLiteral("IDtRME"), code(s.tipoRme, QStringLiteral("TIPO DE RME")))
+                .set(QStringLiteral("IDtPSS"), code(s.tipoPss, QStringLiteral("TIPO DE PROTOCOLO")))
+                .set(QStringLiteral("IDtENVIO"), code(s.tipoEnvio, QStringLiteral("TIPO DE ENVIO")))
+                .set(QStringLiteral("IDtENTREGA"), code(s.tipoEntrega, QStringLiteral("TIPO DE ENTREGA")))
+                .set(QStringLiteral("QTDE"), s.quantity ? QVariant(quantity(*s.quantity, QStringLiteral("QUANTIDADE"))) : QVariant())
+                .set(QStringLiteral("OBSERVACAO"), textOrNull(s.obsEnvio))
+                .set(QStringLiteral("CUS"), code(s.user, QStringLiteral("USUARIO")))
                 .set(QStringLiteral("DT_EM"), today())
                 .set(QStringLiteral("HR_EM"), now())
                 .set(QStringLiteral("SPK"), currentStatus(s))
                 .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
                 .Update();
-    s.LBLRME = QString::number(r.rme);
     s.rme = r.rme;
+    s.fresh = false;
 }
 
 // GRAVAR_VIZOR_RME_RELDADOS: a new RME's items, numbered 1 to n in grid order inside the
 // transaction that made their header; or the status of the active items of the RME on screen.
 void GRAVAR_VIZOR_RME_RELDADOS(RmeStep& s, Release& r) {
     if (!r.isNew) {
-        if (!s.LBLSPK_NEW.isEmpty())
+        if (s.spkNew)
             db::Execute(QStringLiteral("UPDATE VIZOR_RME_RELDADOS SET SPK = ? WHERE RME = ? AND SIT_REG = 'E'"), {currentStatus(s), r.rme});
         r.units = unitsOf(r.rme);
         return;
     }
     qint64 item = 0;
     db::NewRows items(QStringLiteral("VIZOR_RME_RELDADOS"));
-    for (const QStringList& row : s.items) {
-        const QString kind = kindOfNewItem(s, row);
-        const QString unit = row.value(RmeStep::kKey);
-        const QVariant nrCtrl = kind.isEmpty() ? QVariant() : codeOrNull(unit, QStringLiteral("NR CTRL DO ITEM ") + QString::number(item + 1));
-        const QString qtde = row.value(RmeStep::kQuantity).trimmed();
+    for (const RmeStep::Item& i : s.items) {
+        const QString n = QString::number(++item);
+        const UnitKind kind = kindOfNewItem(s, i);
+        const QVariant nrCtrl = kind == UnitKind::None ? QVariant() : code(i.key, QStringLiteral("NR CTRL DO ITEM ") + n);
         items.row()
             .set(QStringLiteral("RME"), r.rme)
-            .set(QStringLiteral("ITEM"), ++item)
+            .set(QStringLiteral("ITEM"), item)
             .set(QStringLiteral("NR_DF"), QVariant())
-            .set(QStringLiteral("CTRL"), textOrNull(kind))
+            .set(QStringLiteral("CTRL"), textOrNull(ctrlOf(kind)))
             .set(QStringLiteral("NR_CTRL"), nrCtrl)
-            .set(QStringLiteral("QTDE"), qtde.isEmpty() ? 1 : quantity(qtde, QStringLiteral("QUANTIDADE DO ITEM ") + QString::number(item)))
-            .set(QStringLiteral("CODPROD"), codeOrNull(row.value(RmeStep::kProduct), QStringLiteral("CODPROD DO ITEM ") + QString::number(item)))
-            .set(QStringLiteral("PN_CLIENTE"), textOrNull(row.value(RmeStep::kPartNumber)))
-            .set(QStringLiteral("CTRL_INTERNO"), textOrNull(row.value(RmeStep::kControlLabel)))
-            .set(QStringLiteral("SERIE_PECA"), textOrNull(row.value(RmeStep::kSerial)))
+            .set(QStringLiteral("QTDE"), i.count ? quantity(*i.count, QStringLiteral("QUANTIDADE DO ITEM ") + n) : 1)
+            .set(QStringLiteral("CODPROD"), code(i.product, QStringLiteral("CODPROD DO ITEM ") + n))
+            .set(QStringLiteral("PN_CLIENTE"), textOrNull(i.partNumber))
+            .set(QStringLiteral("CTRL_INTERNO"), textOrNull(i.controlLabel))
+            .set(QStringLiteral("SERIE_PECA"), textOrNull(i.serial))
             .set(QStringLiteral("QTD_VOL"), QVariant())
             .set(QStringLiteral("SIT_ITEM"), QVariant())
             .set(QStringLiteral("SPK"), currentStatus(s))
             .set(QStringLiteral("SIT_REG"), QStringLiteral("E"));
-        if (!nrCtrl.isNull()) r.units << Unit{kind, nrCtrl.toLongLong()};
+        if (!nrCtrl.isNull()) r.units << Unit{kind, ctrlOf(kind), nrCtrl.toLongLong()};
     }
     items.Update();
 }
@@ -236,16 +232,20 @@ void GRAVAR_VIZOR_RME_RELDADOS(RmeStep& s, Release& r) {
 // The stage an existing RME's step records on its stage row.
 enum class Stage { None, Passage, HandOn, Refusal, Release };
 Stage stageOf(const RmeStep& s) {
-    const QString& prc = s.LBLPRC;
-    if (prc == kProducao) return s.pke == 206 ? Stage::Release : Stage::None;
-    if (prc == kEmbalagem) {
-        if (s.pke == 212) return s.LBLSIT_RPP == QLatin1String("1") ? Stage::Passage : Stage::None;
+    switch (s.prc) {
+    case Producao: return s.pke == 206 ? Stage::Release : Stage::None;
+    case Embalagem:
+        if (s.pke == 212) return s.sitRpp == 1 ? Stage::Passage : Stage::None;
         if (s.pke == 213 || s.pke == 214) return Stage::HandOn;
         if (s.pke == 216 || s.pke == 217) return Stage::Refusal;
         return Stage::None;
+    case Expedicao:
+    case Estoque:
+    case Qualidade:
+    case Laboratorio:
+    case Ferramentaria: return Stage::Release;
+    default: return Stage::None;
     }
-    if (prc == kExpedicao || prc == kEstoque || prc == kQualidade || prc == kLaboratorio || prc == kFerramentaria) return Stage::Release;
-    return Stage::None;
 }
 
 // The columns of one stage: who, when, the note and the position; an empty source leaves its column.
@@ -257,12 +257,16 @@ struct StageSets {
         sets += (sets.isEmpty() ? QString() : QStringLiteral(", ")) + column + QStringLiteral(" = ?");
         p << v;
     }
-    void stamp(const RmeStep& s, const QString& stage, const QString& note, const QString& position = QString(), const QString& positionLabel = QString()) {
+    void stamp(const RmeStep& s, const QString& stage, const QString& note) {
         add(QStringLiteral("DT_") + stage, today());
         add(QStringLiteral("HR_") + stage, now());
-        add(QStringLiteral("CF_") + stage, codeOrNull(s.LBLCUS, QStringLiteral("USUARIO")));
+        add(QStringLiteral("CF_") + stage, code(s.user, QStringLiteral("USUARIO")));
         add(QStringLiteral("OBS_") + stage, note);
-        if (!position.isEmpty()) add(QStringLiteral("SIT_") + stage, codeOrNull(positionLabel, QStringLiteral("POSIÇÃO")));
+    }
+    // A stage with a position: the position chosen, too.
+    void stamp(const RmeStep& s, const QString& stage, const QString& note, const std::optional<qint64>& position) {
+        stamp(s, stage, note);
+        add(QStringLiteral("SIT_") + stage, code(position, QStringLiteral("POSIÇÃO")));
     }
 };
 
@@ -272,15 +276,15 @@ void GRAVAR_VIZOR_RME_POSICAO(RmeStep& s, const Release& r) {
     if (r.isNew) {
         db::NewRow(QStringLiteral("VIZOR_RME_POSICAO"))
             .set(QStringLiteral("RME"), r.rme)
-            .set(QStringLiteral("IDtENTREGA"), codeOrNull(s.LBLIDtENTREGA, QStringLiteral("TIPO DE ENTREGA")))
-            .set(QStringLiteral("IDtENVIO"), codeOrNull(s.LBLIDtENVIO, QStringLiteral("TIPO DE ENVIO")))
-            .set(QStringLiteral("dPSS"), codeOrNull(s.LBLdPSS, QStringLiteral("DESTINO")))
-            .set(QStringLiteral("cDepto"), codeOrNull(s.LBLcDepto, QStringLiteral("DEPARTAMENTO")))
-            .set(QStringLiteral("cSetor"), codeOrNull(s.LBLcSetor, QStringLiteral("SETOR")))
-            .set(QStringLiteral("CF_EVP"), codeOrNull(s.LBLCUS, QStringLiteral("USUARIO")))
+            .set(QStringLiteral("IDtENTREGA"), code(s.tipoEntrega, QStringLiteral("TIPO DE ENTREGA")))
+            .set(QStringLiteral("IDtENVIO"), code(s.tipoEnvio, QStringLiteral("TIPO DE ENVIO")))
+            .set(QStringLiteral("dPSS"), code(s.destino, QStringLiteral("DESTINO")))
+            .set(QStringLiteral("cDepto"), code(s.depto, QStringLiteral("DEPARTAMENTO")))
+            .set(QStringLiteral("cSetor"), code(s.setor, QStringLiteral("SETOR")))
+            .set(QStringLiteral("CF_EVP"), code(s.user, QStringLiteral("USUARIO")))
             .set(QStringLiteral("DT_EVP"), today())
             .set(QStringLiteral("HR_EVP"), now())
-            .set(QStringLiteral("OBS_EVP"), textOrNull(s.TXTOBS_ENVIO))
+            .set(QStringLiteral("OBS_EVP"), textOrNull(s.obsEnvio))
             .set(QStringLiteral("SPK"), currentStatus(s))
             .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
             .Update();
@@ -288,11 +292,11 @@ void GRAVAR_VIZOR_RME_POSICAO(RmeStep& s, const Release& r) {
     }
     StageSets st;
     switch (stageOf(s)) {
-    case Stage::Passage: st.stamp(s, QStringLiteral("RPP"), s.TXTOBS_RPP, QStringLiteral("RPP"), s.LBLSIT_RPP); break;
-    case Stage::HandOn: st.stamp(s, QStringLiteral("EPP"), s.TXTOBS_EPP); break;
-    case Stage::Refusal: st.stamp(s, QStringLiteral("RNCP"), s.TXTOBS_RNCP, QStringLiteral("RNCP"), s.LBLSIT_RNCP); break;
+    case Stage::Passage: st.stamp(s, QStringLiteral("RPP"), s.obsRpp, s.sitRpp); break;
+    case Stage::HandOn: st.stamp(s, QStringLiteral("EPP"), s.obsEpp); break;
+    case Stage::Refusal: st.stamp(s, QStringLiteral("RNCP"), s.obsRncp, s.sitRncp); break;
     // The destination position chosen is kept with the release.
-    case Stage::Release: st.stamp(s, QStringLiteral("LDP"), s.TXTOBS_LDP, QStringLiteral("LDP"), s.LBLSIT_LDP); break;
+    case Stage::Release: st.stamp(s, QStringLiteral("LDP"), s.obsLdp, s.sitLdp); break;
     case Stage::None: break;
     }
     st.add(QStringLiteral("SPK"), currentStatus(s));
@@ -330,7 +334,7 @@ QVariantList keysOf(const QList<Keyed>& units) {
 QVariantList orderKeys(const QList<Unit>& units) {
     QVariantList keys;
     for (const Unit& u : units)
-        if (u.ctrl == kOS) keys << u.key;
+        if (u.order()) keys << u.key;
     return keys;
 }
 
@@ -365,16 +369,16 @@ void setUnitStatus(const QString& table, const QString& column, const QVariant& 
 // The status a new RME's service-order units were listed at.
 std::optional<int> listedOrderStatus(const RmeStep& s, const Release& r) {
     if (!r.isNew) return std::nullopt;
-    return unitStatusOf(s.LBLPRC, s.LBLPKE, s.LBLIDtRME);
+    return unitStatusOf(s.prc, s.stepCode(), s.tipoRme);
 }
 
 // GRAVAR_OS_ARQUIVO_POSICAO: each service-order unit's active position (and its outsourcing
 // control for type "25") takes the new status; no status, no statement.
 void GRAVAR_OS_ARQUIVO_POSICAO(RmeStep& s, const Release& r) {
-    if (s.LBLSPK_NEW.isEmpty()) return;
+    if (!s.spkNew) return;
     QList<Keyed> orders;
     for (const Unit& u : r.units)
-        if (u.ctrl == kOS) orders << Keyed{u.key, u};
+        if (u.order()) orders << Keyed{u.key, u};
     setUnitStatus(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), currentStatus(s), listedOrderStatus(s, r), orders);
     if (s.tipoRme == 25)
         db::ExecuteIn(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {currentStatus(s)}, keysOf(orders));
@@ -384,8 +388,8 @@ void GRAVAR_OS_ARQUIVO_POSICAO(RmeStep& s, const Release& r) {
 // step and the passage position chosen.
 void GRAVAR_OS_DISPONIVEL(const RmeStep& s, const Release& r) {
     QString sets;
-    if (s.pke == 212 && s.CMBPOSICAO_RPP == QLatin1String("OK-LIBERADO")) sets = QStringLiteral("SRE = 'F', SEXP = 'E'");
-    else if (s.pke == 213 && s.CMBPOSICAO_RPP == QLatin1String("OK-LIBERAR")) sets = QStringLiteral("SRE = 'F', SEXP = 'F'");
+    if (s.pke == 212 && s.passageReleased()) sets = QStringLiteral("SRE = 'F', SEXP = 'E'");
+    else if (s.pke == 213 && s.passageToRelease()) sets = QStringLiteral("SRE = 'F', SEXP = 'F'");
     else if (s.pke == 214) sets = QStringLiteral("SEXP = 'R'");
     if (sets.isEmpty()) return;
     db::ExecuteIn(QStringLiteral("UPDATE OS_DISPONIVEL SET ") + sets + QStringLiteral(" WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {}, orderKeys(r.units));
@@ -405,11 +409,11 @@ const StockMember kVinculo{QStringLiteral("fiscal_lfrelestqvda_os"), true, Stock
 const StockMember kInspecao{QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE"), false, StockUnits::Inspection};
 
 void writeStockUnits(const StockMember& m, RmeStep& s, const Release& r) {
-    if (s.LBLSPK_NEW.isEmpty()) return;
-    const bool orders = m.orderBranch && s.LBLPRC != kQualidade && s.tipoRme == 7;
+    if (!s.spkNew) return;
+    const bool orders = m.orderBranch && s.prc != Qualidade && s.tipoRme == 7;
     std::optional<int> listed;
-    if (r.isNew && s.LBLPRC == kQualidade) {
-        const StockUnits src = stockUnitsOf(s.LBLPKE);
+    if (r.isNew && s.prc == Qualidade) {
+        const StockUnits src = stockUnitsOf(s.stepCode());
         if (src.source == m.listedFrom && m.listedFrom != StockUnits::None) listed = src.spk;
     }
     // An order's stock unit is the one of its first link.
@@ -427,9 +431,9 @@ void writeStockUnits(const StockMember& m, RmeStep& s, const Release& r) {
     for (const Unit& u : r.units) {
         qint64 k = u.key;
         if (orders) {
-            if (u.ctrl != kOS) continue;
+            if (!u.order()) continue;
             k = linked.value(u.key, 0);
-        } else if (u.ctrl == kOS) {
+        } else if (u.order()) {
             continue;   // an order is no stock unit: its number would name another unit
         }
         if (k != 0) units << Keyed{k, u};
@@ -447,31 +451,30 @@ void GRAVAR_ESTOQUE_CENTRAL(RmeStep& s, const Release& r) {
         refuse(QStringLiteral("O RME ") + QString::number(r.rme) + QStringLiteral(" JÁ DEU ENTRADA NO ESTOQUE CENTRAL"));
     stock::Entry e;
     e.caller = QStringLiteral("RME");
-    e.type = s.LBLIDtRME;
+    // The shared entry takes its codes as the register writes them.
+    auto text = [](const std::optional<qint64>& n) { return n ? QString::number(*n) : QString(); };
+    code(s.partyKind, QStringLiteral("TIPO DA RAZÃO SOCIAL"));
+    code(s.party, QStringLiteral("RAZÃO SOCIAL"));
+    e.type = text(s.tipoRme);
     e.TE = QStringLiteral("1");
     e.CE = login::context().companyCode;
-    e.IDtRS = s.LBLIDtRS;
-    e.cRS = s.LBLCRS;
-    e.CUS = s.LBLCUS;
+    e.IDtRS = text(s.partyKind);
+    e.cRS = text(s.party);
+    e.CUS = text(s.user);
     e.NR_CTRL = r.rme;
     e.document = r.rme;
-    e.SPK = s.LBLSPK_NEW.isEmpty() ? 0 : int(s.LBLSPK_NEW.toLongLong());
-    codeOrNull(e.IDtRS, QStringLiteral("TIPO DA RAZÃO SOCIAL"));
-    codeOrNull(e.cRS, QStringLiteral("RAZÃO SOCIAL"));
+    e.SPK = s.spkNew ? int(*s.spkNew) : 0;
     const qint64 idestq = stock::GRAVAR_ESTOQUE_CENTRAL(e);
     if (idestq <= 0) refuse(QStringLiteral("A ENTRADA NO ESTOQUE CENTRAL NÃO RECEBEU CHAVE"));
     stock::GRAVAR_ESTOQUE_CENTRAL_SAIDA(e, idestq);
-    s.LBLIDEstq = QString::number(idestq);
+    s.idEstq = idestq;
 }
 
 // ABORTAR_RME: the RME's units of type 1 go back to 360 (every active row of each), then its
 // header and items are deleted; the stage row stays.
 void ABORTAR_RME(RmeStep& s, qint64 rme) {
     const QVariant type = db::scalar(QStringLiteral("SELECT IDtRME FROM VIZOR_RME WHERE RME = ? LIMIT 1 FOR UPDATE"), {rme});
-    if (!type.isNull()) {
-        s.LBLIDtRME = type.toString();
-        s.tipoRme = parse::whole(s.LBLIDtRME);
-    }
+    if (!type.isNull()) s.tipoRme = type.toLongLong();
     if (s.tipoRme == 1) {
         QList<qint64> orders;
         {
@@ -501,39 +504,38 @@ void reverseRemittance(qint64 rme) {
 // ---- the actions ----
 
 void checkNotes(const RmeStep& s) {
-    fits(s.TXTOBS_ENVIO, QStringLiteral("OBSERVAÇÃO DO ENVIO"));
-    fits(s.TXTOBS_RPP, QStringLiteral("OBSERVAÇÃO DO RECEBIMENTO"));
-    fits(s.TXTOBS_EPP, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO DA PASSAGEM"));
-    fits(s.TXTOBS_LDP, QStringLiteral("OBSERVAÇÃO DO DESTINATARIO"));
-    fits(s.TXTOBS_RNCP, QStringLiteral("OBSERVAÇÃO DA RECUSA"));
+    fits(s.obsEnvio, QStringLiteral("OBSERVAÇÃO DO ENVIO"));
+    fits(s.obsRpp, QStringLiteral("OBSERVAÇÃO DO RECEBIMENTO"));
+    fits(s.obsEpp, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO DA PASSAGEM"));
+    fits(s.obsLdp, QStringLiteral("OBSERVAÇÃO DO DESTINATARIO"));
+    fits(s.obsRncp, QStringLiteral("OBSERVAÇÃO DA RECUSA"));
 }
 
-// Every code, key and quantity the release binds, checked before its first statement: a label
-// or cell that is no number is refused with nothing sent.
+// Every code, key and quantity the release binds, checked before its first statement: one that
+// no INT column holds as a key is refused with nothing sent.
 void checkCodes(const RmeStep& s, bool isNew) {
-    codeOrNull(s.LBLCUS, QStringLiteral("USUARIO"));
+    code(s.user, QStringLiteral("USUARIO"));
     if (!isNew) {
         const Stage st = stageOf(s);
-        if (st == Stage::Passage) codeOrNull(s.LBLSIT_RPP, QStringLiteral("POSIÇÃO"));
-        if (st == Stage::Refusal) codeOrNull(s.LBLSIT_RNCP, QStringLiteral("POSIÇÃO"));
-        if (st == Stage::Release) codeOrNull(s.LBLSIT_LDP, QStringLiteral("POSIÇÃO"));
+        if (st == Stage::Passage) code(s.sitRpp, QStringLiteral("POSIÇÃO"));
+        if (st == Stage::Refusal) code(s.sitRncp, QStringLiteral("POSIÇÃO"));
+        if (st == Stage::Release) code(s.sitLdp, QStringLiteral("POSIÇÃO"));
         return;
     }
-    codeOrNull(s.LBLIDtRME, QStringLiteral("TIPO DE RME"));
-    codeOrNull(s.LBLIDtPSS, QStringLiteral("TIPO DE PROTOCOLO"));
-    codeOrNull(s.LBLIDtENVIO, QStringLiteral("TIPO DE ENVIO"));
-    codeOrNull(s.LBLIDtENTREGA, QStringLiteral("TIPO DE ENTREGA"));
-    codeOrNull(s.LBLdPSS, QStringLiteral("DESTINO"));
-    codeOrNull(s.LBLcDepto, QStringLiteral("DEPARTAMENTO"));
-    codeOrNull(s.LBLcSetor, QStringLiteral("SETOR"));
-    if (!s.LBLQTDEITEMS.trimmed().isEmpty()) quantity(s.LBLQTDEITEMS, QStringLiteral("QUANTIDADE"));
+    code(s.tipoRme, QStringLiteral("TIPO DE RME"));
+    code(s.tipoPss, QStringLiteral("TIPO DE PROTOCOLO"));
+    code(s.tipoEnvio, QStringLiteral("TIPO DE ENVIO"));
+    code(s.tipoEntrega, QStringLiteral("TIPO DE ENTREGA"));
+    code(s.destino, QStringLiteral("DESTINO"));
+    code(s.depto, QStringLiteral("DEPARTAMENTO"));
+    code(s.setor, QStringLiteral("SETOR"));
+    if (s.quantity) quantity(*s.quantity, QStringLiteral("QUANTIDADE"));
     int item = 0;
-    for (const QStringList& row : s.items) {
+    for (const RmeStep::Item& i : s.items) {
         const QString n = QString::number(++item);
-        if (!kindOfNewItem(s, row).isEmpty()) codeOrNull(row.value(RmeStep::kKey), QStringLiteral("NR CTRL DO ITEM ") + n);
-        const QString qtde = row.value(RmeStep::kQuantity).trimmed();
-        if (!qtde.isEmpty()) quantity(qtde, QStringLiteral("QUANTIDADE DO ITEM ") + n);
-        codeOrNull(row.value(RmeStep::kProduct), QStringLiteral("CODPROD DO ITEM ") + n);
+        if (kindOfNewItem(s, i) != UnitKind::None) code(i.key, QStringLiteral("NR CTRL DO ITEM ") + n);
+        if (i.count) quantity(*i.count, QStringLiteral("QUANTIDADE DO ITEM ") + n);
+        code(i.product, QStringLiteral("CODPROD DO ITEM ") + n);
     }
 }
 
@@ -543,15 +545,15 @@ bool release(RmeStep& s) {
     if (!r.isNew) r.rme = rmeOf(s);
     checkNotes(s);
     checkCodes(s, r.isNew);
-    const QList<Op> ops = releaseWriters(s.LBLPRC, s.LBLPKE, s.LBLIDtRME, s.CMBRECUSA);
+    const QList<Op> ops = releaseWriters(s.prc, s.stepCode(), s.tipoRme, s.refusalHandling());
 
     step::Transaction tx;
     if (!r.isNew) lockHeader(s, r.rme);
-    statusIn(s, kConcluir);
+    statusIn(s, State::Concluir);
     GRAVAR_VIZOR_RME(s, r);
     GRAVAR_VIZOR_RME_RELDADOS(s, r);
     GRAVAR_VIZOR_RME_POSICAO(s, r);
-    statusIn(s, kEspecifico);
+    statusIn(s, State::AtEspecifico);
     bool print = false;
     for (Op op : ops) {
         switch (op) {
@@ -563,8 +565,8 @@ bool release(RmeStep& s) {
         case Op::VeldoDetalhe: GRAVAR_VELDO_ARQUIVO_VELDO_DETALHE(s, r); break;
         case Op::Abortar: ABORTAR_RME(s, r.rme); break;
         case Op::EstornarRemessa: reverseRemittance(r.rme); break;
-        case Op::Encerrar: statusIn(s, kEncerrar); break;
-        case Op::AtEstoque: statusIn(s, kAtEstoque); break;
+        case Op::Encerrar: statusIn(s, State::Encerrar); break;
+        case Op::AtEstoque: statusIn(s, State::AtEstoque); break;
         case Op::Imprimir: print = true; break;
         }
     }
@@ -574,14 +576,14 @@ bool release(RmeStep& s) {
 
 void refusal(RmeStep& s) {
     const qint64 rme = rmeOf(s);
-    key(s.LBLsRNCP, QStringLiteral("MOTIVO DA RECUSA"));
+    required(s.motivoRecusa, QStringLiteral("MOTIVO DA RECUSA"));
     checkNotes(s);
 
     step::Transaction tx;
     lockHeader(s, rme);
     StageSets st;
-    st.stamp(s, QStringLiteral("RNCP"), s.TXTOBS_RNCP, QStringLiteral("RNCP"), s.LBLSIT_RNCP);
-    st.add(QStringLiteral("sRNCP"), codeOrNull(s.LBLsRNCP, QStringLiteral("MOTIVO DA RECUSA")));
+    st.stamp(s, QStringLiteral("RNCP"), s.obsRncp, s.sitRncp);
+    st.add(QStringLiteral("sRNCP"), code(s.motivoRecusa, QStringLiteral("MOTIVO DA RECUSA")));
     st.add(QStringLiteral("SIT_REG"), QStringLiteral("E"));
     st.p << rme;
     // One refusal per RME: a second workstation's refusal finds the stage written. Nor is an
@@ -601,30 +603,30 @@ void refusal(RmeStep& s) {
 
 void reversal(RmeStep& s) {
     const qint64 rme = rmeOf(s);
-    fits(s.TXTJUSTIFICATIVA, QStringLiteral("JUSTIFICATIVA DO ESTORNO"), 16383);
-    const QVariant ces = s.LBLCES.trimmed().isEmpty() ? QVariant(0) : QVariant(key(s.LBLCES, QStringLiteral("MOTIVO DO ESTORNO")));
+    fits(s.justificativa, QStringLiteral("JUSTIFICATIVA DO ESTORNO"), 16383);
+    const QVariant ces = s.motivoEstorno ? QVariant(required(s.motivoEstorno, QStringLiteral("MOTIVO DO ESTORNO"))) : QVariant(0);
 
     step::Transaction tx;
     lockHeader(s, rme);
     const QList<Unit> units = unitsOf(rme);
-    const QVariant spk = statusIn(s, kEstornar);
+    const QVariant spk = statusIn(s, State::Estornar);
     bool orders = false;
-    for (const Unit& u : units) orders = orders || u.ctrl == kOS;
+    for (const Unit& u : units) orders = orders || u.order();
     if (orders && spk.isNull())
-        refuse(QStringLiteral("O TIPO DE RME ") + s.LBLIDtRME + QStringLiteral(" NÃO TEM STATUS DE ESTORNO PARA AS ORDENS DE SERVIÇO DO RME ") +
-               QString::number(rme));
+        refuse(QStringLiteral("O TIPO DE RME ") + (s.tipoRme ? QString::number(*s.tipoRme) : QString()) +
+               QStringLiteral(" NÃO TEM STATUS DE ESTORNO PARA AS ORDENS DE SERVIÇO DO RME ") + QString::number(rme));
     QList<step::ReversalDetail> details;
     for (const Unit& u : units)
         details << step::ReversalDetail{QStringLiteral("VIZOR_RME_RELDADOS"), u.ctrl.isEmpty() ? QStringLiteral("NR_CTRL") : u.ctrl, QString::number(u.key)};
-    step::registerReversal({codeOrNull(s.LBLPKE, QStringLiteral("PROCESSO")), QStringLiteral("RME"), rme, ces, textOrNull(s.TXTJUSTIFICATIVA),
-                            textOrNull(s.LBLCUS), today(), now()},
+    step::registerReversal({code(s.pke, QStringLiteral("PROCESSO")), QStringLiteral("RME"), rme, ces, textOrNull(s.justificativa),
+                            s.user ? QVariant(*s.user) : QVariant(), today(), now()},
                            details);
     db::ExecuteIn(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {spk}, orderKeys(units));
     db::Execute(QStringLiteral("UPDATE VIZOR_RME SET SIT_REG = 'X', SPK = 900 WHERE RME = ?"), {rme});
     db::Execute(QStringLiteral("UPDATE VIZOR_RME_RELDADOS SET SIT_REG = 'X', SPK = 900 WHERE RME = ?"), {rme});
     QList<qint64> reversed;
     for (const Unit& u : units)
-        if (u.ctrl == kOS) reversed << u.key;
+        if (u.order()) reversed << u.key;
     step::follow(step::Document::Os, reversed);
     step::follow(step::Document::Rme, rme);
     tx.commit();
@@ -649,37 +651,36 @@ void abandon(RmeStep& s) {
 
 } // namespace
 
-QList<Op> releaseWriters(const QString& prc, const QString& pke, const QString& type, const QString& recusa) {
-    static const QStringList own = {kProducao, kEmbalagem, kExpedicao, kEstoque, kQualidade, kLaboratorio, kFerramentaria};
-    const QString group = own.contains(prc) ? prc : QStringLiteral("*");
+QList<Op> releaseWriters(Dept prc, int pke, std::optional<qint64> type, Recusa recusa) {
+    static const QList<Dept> own = {Producao, Embalagem, Expedicao, Estoque, Qualidade, Laboratorio, Ferramentaria};
+    const Dept group = own.contains(prc) ? prc : None;
     for (const WriterRow& w : writerRows()) {
-        if (QLatin1String(w.prc) != group || !stepIn(w.steps, pke) || !typeMatches(w.type, type)) continue;
-        if (*w.recusa && QString::fromUtf8(w.recusa) != recusa) continue;
+        if (w.prc != group) continue;
+        if (!w.steps.empty() && std::find(w.steps.begin(), w.steps.end(), pke) == w.steps.end()) continue;
+        if (w.type && w.type != type) continue;
+        if (w.recusa && *w.recusa != recusa) continue;
         return w.ops;
     }
     return {};
 }
 
-bool isNew(const RmeStep& s) { return s.LBLRME.trimmed() == kNovo; }
+namespace {
 
-// The step's numbers are read from its labels once; the new status is the action's own.
-Outcome act(RmeStep& s, const std::function<void()>& action) {
-    step::typeAll(s, rmeLabels());
-    s.LBLSPK_NEW.clear();
-    return stepwrite::act(s, action);
+// A step as the screen hands it: the status is the action's own.
+template <class Action>
+auto act(RmeStep& s, Action&& action) {
+    s.spkNew.reset();
+    return stepwrite::run(s, std::forward<Action>(action));
 }
 
-Outcome LIBERAR(RmeStep& s) {
-    bool print = false;
-    Outcome o = act(s, [&] { print = release(s); });
-    o.print = o.ok && print;
-    return o;
-}
+} // namespace
 
-Outcome RECUSAR(RmeStep& s) { return act(s, [&] { refusal(s); }); }
+step::Result<bool> LIBERAR(RmeStep& s) { return act(s, [&] { return release(s); }); }
 
-Outcome ESTORNAR(RmeStep& s) { return act(s, [&] { reversal(s); }); }
+step::Result<> RECUSAR(RmeStep& s) { return act(s, [&] { refusal(s); }); }
 
-Outcome ABORTAR(RmeStep& s) { return act(s, [&] { abandon(s); }); }
+step::Result<> ESTORNAR(RmeStep& s) { return act(s, [&] { reversal(s); }); }
+
+step::Result<> ABORTAR(RmeStep& s) { return act(s, [&] { abandon(s); }); }
 
 } // namespace rme

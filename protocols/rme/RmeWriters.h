@@ -4,18 +4,17 @@
 // it, works out its statuses and writes everything as one transaction: a new RME's header,
 // items and stage row with the unit writers, or, for an existing RME, its header locked first
 // and re-checked at the status it was picked by. Nothing is shown while the transaction is open:
-// a refusal comes back as a value and the screen shows it; printing comes after the commit.
-#include "common/step/Step.h"
+// each action gives back what it wrote or the refusal, and the screen shows it (moved(): another
+// workstation changed the RME or its units, the list is to be read again); printing comes after
+// the commit.
+#include "common/step/Result.h"
 #include "protocols/rme/RmeStep.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace rme {
-
-// Done, or the refusal to show; `moved`: another workstation changed the RME or its units (the
-// list is to be read again); `print`: the step prints its protocol (after the commit).
-using Outcome = step::Outcome;
 
 // What a release writes after the RME's own rows, in order (BTLIBERAR_Click, step 6).
 enum class Op {
@@ -32,22 +31,20 @@ enum class Op {
     Imprimir,          // IMPRESSAO, after the commit
 };
 // The decision table: the writers of a release by department, step, RME type and refusal handling.
-QList<Op> releaseWriters(const QString& prc, const QString& pke, const QString& type, const QString& recusa);
+QList<Op> releaseWriters(Dept prc, int pke, std::optional<qint64> type, Recusa recusa);
 
-// Whether the step starts a new RME (LBLRME reads "Novo").
-bool isNew(const RmeStep& s);
-
-// "Liberar": records the step on the RME on screen, or creates the RME from its items.
-Outcome LIBERAR(RmeStep& s);
+// "Liberar": records the step on the RME on screen, or creates the RME from its items. Gives
+// back whether the step's protocol is to be printed now that its transaction has ended.
+step::Result<bool> LIBERAR(RmeStep& s);
 // "Recusar": records the refusal stage of the RME on screen (position, reason, note, who and
 // when); its statuses stay.
-Outcome RECUSAR(RmeStep& s);
+step::Result<> RECUSAR(RmeStep& s);
 // "Estornar", once the user confirmed: the RME and its items annulled (status 900), its
 // service orders back at the status the reversal rules give, with the reversal log.
-Outcome ESTORNAR(RmeStep& s);
+step::Result<> ESTORNAR(RmeStep& s);
 // "Abortar": abandons the RME on screen: its units of type 1 go back to 360, its header and
 // items are deleted (the stage row stays).
-Outcome ABORTAR(RmeStep& s);
+step::Result<> ABORTAR(RmeStep& s);
 
 // The longest note a stage keeps.
 inline constexpr int kObsMax = 255;

@@ -501,46 +501,55 @@ void VIZOR_FRMPSS_RME::placeButtons() {
 
 // ---- the step handed to its writers ----
 
-RmeStep VIZOR_FRMPSS_RME::step() const {
-    RmeStep s;
-    // The labels of the table by name; the frame keeps its step and status labels itself.
-    step::fill(s, rmeLabels(), [this](const QString& name) {
-        if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
-        if (name == QLatin1String("LBLSPK")) return LBLSPK->Caption();
-        return cap(name);
-    });
-    s.LBLPRC = LBLPRC->Caption();
-    s.LBLPROCESSO = state();
-    s.LBLCUS = login::context().signedIn() ? QString::number(login::context().userCode) : QString();
-    s.LBLSPK_NEW = LBLSPK_NEW->Caption();
-    s.LBLITEMS = LBLITEMS->Caption();
-    s.LBLQTDEITEMS = LBLQTDEITEMS->Caption();
-    s.TXTOBS_ENVIO = TXTOBS_ENVIO->text();
-    s.CMBPOSICAO_RPP = CMBPOSICAO_RPP->Text();
-    s.TXTOBS_RPP = TXTOBS_RPP->text();
-    s.TXTOBS_EPP = TXTOBS_EPP->text();
-    s.TXTOBS_LDP = TXTOBS_LDP->text();
-    s.CMBRECUSA = CMBRECUSA->Text();
-    s.TXTOBS_RNCP = TXTOBS_RNCP->text();
-    s.releasedWhenShown = m_releasedShown;
-    s.refusedWhenShown = m_refusedShown;
-    s.CMBJUSTIFICATIVA = CMBJUSTIFICATIVA->Text();
-    s.TXTJUSTIFICATIVA = TXTJUSTIFICATIVA->text();
+QString VIZOR_FRMPSS_RME::controlText(const QString& name) const {
+    // The frame keeps its procedure, step, state and status labels itself.
+    if (name == QLatin1String("LBLPRC")) return LBLPRC->Caption();
+    if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
+    if (name == QLatin1String("LBLPROCESSO")) return state();
+    if (name == QLatin1String("LBLSPK")) return LBLSPK->Caption();
+    if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
+    if (name.startsWith(QLatin1String("TXT"))) return control<ui::TextBox>(name)->text();
+    if (name.startsWith(QLatin1String("CMB"))) return control<ui::ComboBox>(name)->Text();
+    return cap(name);
+}
+
+step::Result<RmeStep> VIZOR_FRMPSS_RME::step() const {
+    QList<QStringList> rows;
     for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) {
         QStringList row;
         for (int c = 0; c < GRIDRELDADOS->Cols(); ++c) row << GRIDRELDADOS->TextMatrix(r, c);
-        s.items << row;
+        rows << row;
     }
-    return s;
+    step::Result<RmeStep> taken = rme::taken([this](const QString& name) { return controlText(name); }, rows);
+    if (taken.refused()) return taken;
+    RmeStep& s = taken.value();
+    if (login::context().signedIn()) s.user = login::context().userCode;
+    s.releasedWhenShown = m_releasedShown;
+    s.refusedWhenShown = m_refusedShown;
+    return taken;
 }
 
 void VIZOR_FRMPSS_RME::takeBack(const RmeStep& s) {
-    setCap(QStringLiteral("LBLRME"), s.LBLRME);
-    LBLSPK_NEW->setCaption(s.LBLSPK_NEW);
-    setCap(QStringLiteral("LBLIDtRME"), s.LBLIDtRME);
-    setCap(QStringLiteral("LBLIDcRS"), s.LBLIDcRS);
-    setCap(QStringLiteral("LBLIDEstq"), s.LBLIDEstq);
+    // What the writers give back: the RME's number, its new status, its type, the stock entry.
+    for (const char* n : {"LBLRME", "LBLSPK_NEW", "LBLIDtRME", "LBLIDcRS", "LBLIDEstq"}) {
+        const QString name = QString::fromLatin1(n);
+        const QString text = step::shown(s, *step::row(rmeLabels(), name));
+        if (name == QLatin1String("LBLSPK_NEW")) LBLSPK_NEW->setCaption(text);
+        else setCap(name, text);
+    }
 }
+
+rme::Dept VIZOR_FRMPSS_RME::dept() const {
+    const auto code = parse::whole(LBLPRC->Caption());
+    return code ? rme::Dept(int(*code)) : rme::Dept::None;
+}
+
+int VIZOR_FRMPSS_RME::stepCode() const {
+    const auto code = parse::whole(LBLPKE->Caption());
+    return code && *code >= INT_MIN && *code <= INT_MAX ? int(*code) : 0;
+}
+
+std::optional<qint64> VIZOR_FRMPSS_RME::codeIn(const QString& label) const { return parse::whole(cap(label)); }
 
 // ---- frame ----
 
@@ -559,13 +568,13 @@ void VIZOR_FRMPSS_RME::IDENTIFICAR_FORMULARIO() {
         const QString ctx = openerContext();
         if (m_openedAs.isNull()) m_openedAs = m_opener;
         m_identifiedAs = m_opener;
-        const QString prc = procedureOf(ctx);
-        LBLPRC->setCaption(prc);
-        if (prc == kOutro) LBLENTRFORM->setCaption(ctx);
-        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(prc.toLongLong()));
+        const Dept prc = procedureOf(ctx);
+        LBLPRC->setCaption(QString::number(int(prc)));
+        if (prc == Dept::Outro) LBLENTRFORM->setCaption(ctx);
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(int(prc)));
         CMBSEL->Clear();
         const QString table = QStringLiteral("vantoris_doc_pke_processo");
-        if (prc == kOutro) CARREGAR_COMBO_CMER(CMBSEL, table, QStringLiteral("SEL"), LBLENTRFORM, QStringLiteral("PRC"), LBLPRC);
+        if (prc == Dept::Outro) CARREGAR_COMBO_CMER(CMBSEL, table, QStringLiteral("SEL"), LBLENTRFORM, QStringLiteral("PRC"), LBLPRC);
         else CARREGAR_COMBO_DOC_FILTRO(CMBSEL, table, QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
     });
 }
@@ -603,14 +612,14 @@ void VIZOR_FRMPSS_RME::BTAJUDA_Click() {
 
 void VIZOR_FRMPSS_RME::departmentButton_Click(int step) {
     trap(QStringLiteral("D-0157-00100"), QStringLiteral("departmentButton_Click"), [this, step] {
-        if (LBLPRC->Caption() == kProducao) CMBSEL->setText_(OBTER_SEL_PROCESSO(step));
+        if (dept() == Dept::Producao) CMBSEL->setText_(OBTER_SEL_PROCESSO(step));
         CMBSEL_Click();
     });
 }
 
 void VIZOR_FRMPSS_RME::MOSTRAR_DEPTO_SETOR() {
     trap(QStringLiteral("Q696029"), QStringLiteral("MOSTRAR_DEPTO_SETOR"), [this] {
-        if (const auto r = routeOfType(cap(QStringLiteral("LBLIDtRME")))) showRoute(*r);
+        if (const auto r = routeOfType(codeIn(QStringLiteral("LBLIDtRME")))) showRoute(*r);
     });
 }
 
@@ -635,7 +644,9 @@ QString VIZOR_FRMPSS_RME::signature() const { return newStageStamp(); }
 
 void VIZOR_FRMPSS_RME::CARREGAR_COMBO() {
     proc(QStringLiteral("CARREGAR_COMBO"), [this] {
-        const QString s = state(), prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
+        const QString s = state();
+        const Dept prc = dept();
+        const int pke = stepCode();
         if (s == S_INFORMAR) {
             party->loadKinds();
             CMBORDENAR->Clear();
@@ -652,7 +663,7 @@ void VIZOR_FRMPSS_RME::CARREGAR_COMBO() {
                 CARREGAR_COMBO_FILTRO_TEXTO(CMBTIPO_RME, T_TIPO, column, t.keyColumn, t.key);
             else if (t.kind == TypeList::ByFlag)
                 CARREGAR_COMBO_DESTINO(CMBTIPO_RME, T_TIPO, column, t.keyColumn, t.key, t.destination);
-            if (prc == kQualidade && pke == QLatin1String("5952")) {
+            if (prc == Dept::Qualidade && pke == 5952) {
                 setCap(QStringLiteral("LBLcDepto"), QStringLiteral("15"));
                 CARREGAR_COMBO_FILTRO(CMBNOME_SETOR_CSTA, T_SETOR, QStringLiteral("NOME_SETOR"), QStringLiteral("cDepto"), L(QStringLiteral("LBLcDepto")));
             }
@@ -742,7 +753,7 @@ void VIZOR_FRMPSS_RME::MOSTRAR_DADOS() {
                 showPair(L(QStringLiteral("LBLcSetor")), valueOf(rs, "cSetor"), QString(), {{CMBNOME_SETOR, valueOf(rs, "NOME_SETOR")}});
                 showPair(L(QStringLiteral("LBLcDepto")), valueOf(rs, "cDepto"), QString(), {{CMBNOME_DEPTO, valueOf(rs, "NOME_DEPTO")}});
                 TXTOBS_ENVIO->setText(rs["OBS_EVP"].toString());
-                if (LBLPKE->Caption().trimmed().toInt() == 217) {
+                if (stepCode() == 217) {
                     setCap(QStringLiteral("LBLFC_DT_HR_RNCP"), stageStamp(valueOf(rs, "USUARIO_RNCP"), valueOf(rs, "DT_RNCP"), valueOf(rs, "HR_RNCP")));
                     showPair(L(QStringLiteral("LBLSIT_RNCP")), valueOf(rs, "SIT_RNCP"), QString(), {{CMBPOSICAO_PSS_RNCP, valueOf(rs, "POSICAO_PSS_RNCP")}});
                     TXTOBS_RNCP->setText(rs["OBS_RNCP"].toString());
@@ -761,14 +772,15 @@ void VIZOR_FRMPSS_RME::MOSTRAR_DADOS() {
                 setCap(QStringLiteral("LBLRSTR_RI"), rs["RSTR_RI"].toString());
                 setCap(QStringLiteral("LBLGAR"), rs["GAR"].toString());
             }
-            if (cap(QStringLiteral("LBLIDtRME")).trimmed().toInt() == 1) {
+            if (codeIn(QStringLiteral("LBLIDtRME")) == 1) {
                 const QVariant first = db::scalar(QStringLiteral("SELECT SIT_ITEM FROM VIZOR_RME_RELDADOS WHERE RME = ? ORDER BY ITEM, ID LIMIT 1"),
                                                   {number.toLongLong()});
                 setCap(QStringLiteral("LBLSITITEM"), first.isNull() ? QString() : first.toString());
             }
         }
-        if (const auto r = routeOfType(cap(QStringLiteral("LBLIDtRME"))); r && cap(QStringLiteral("LBLIDtRME")) == QLatin1String("6")) showRoute(*r);
-        if (const auto r = routeOfShownStep(LBLPRC->Caption(), LBLPKE->Caption())) showRoute(*r);
+        if (const auto type = codeIn(QStringLiteral("LBLIDtRME")); type == 6)
+            if (const auto r = routeOfType(type)) showRoute(*r);
+        if (const auto r = routeOfShownStep(dept(), stepCode())) showRoute(*r);
         CARREGAR_GRIDRME_RELDADOS();
     });
 }
@@ -810,14 +822,14 @@ void VIZOR_FRMPSS_RME::declareStates() {
     // Under the procedure of the other modules' steps (reversal, reprint, maintenance) an opened RME
     // also offers the reversal, on tab 7 captioned "Estornar".
     auto withReversal = [&](StateView v) {
-        v.prc = kOutro;
+        v.prc = QString::number(int(Dept::Outro));
         v.show << FRAESTORNAR;
         v.tabs[0].shown << 7;
         v.tabs[0].captions << TabCaption{7, QStringLiteral("Estornar")};
         return v;
     };
     // The detail's step opens on the search; every other step on its work list, the search beside it.
-    const StateView detailSearch{S_INFORMAR, kStepDetalhe, {FRAOPCAO, CMBTIPO_RME, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO},
+    const StateView detailSearch{S_INFORMAR, QString::number(kStepDetalhe), {FRAOPCAO, CMBTIPO_RME, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO},
                                  {}, QString(), TXTNUMERO, {CMBSEL}, {}, {}, {{TABGERAL, {8}, 8}}};
     StateView search = detailSearch;
     search.pke.clear();
@@ -828,7 +840,7 @@ void VIZOR_FRMPSS_RME::declareStates() {
                           CMBSEL, {CMBSEL}, {}, {}, {{TABGERAL, {7}, 7}}};
     // Production starts with its departments' buttons too.
     StateView productionStart = start;
-    productionStart.prc = kProducao;
+    productionStart.prc = QString::number(int(Dept::Producao));
     for (int i = 0; i < departmentButtons.size(); ++i)
         if (rme::departmentButtons().at(i).shownAtStart) productionStart.buttons << departmentButtons.at(i);
     setStates({
@@ -862,9 +874,9 @@ void VIZOR_FRMPSS_RME::MOSTRAR_OBJETOS() {
         FormFrame::MOSTRAR_OBJETOS();
         const QString s = state();
         if (s == S_INICIAR) {
-            if (LBLPRC->Caption() == kDetalhe) {
-                LBLPKE->setCaption(kStepDetalhe);
-                CMBSEL->setText_(OBTER_SEL_PROCESSO(kStepDetalhe.toLongLong()));
+            if (dept() == Dept::Detalhe) {
+                LBLPKE->setCaption(QString::number(kStepDetalhe));
+                CMBSEL->setText_(OBTER_SEL_PROCESSO(kStepDetalhe));
                 CMBSEL_Click();
                 return;
             }
@@ -880,10 +892,10 @@ void VIZOR_FRMPSS_RME::MOSTRAR_OBJETOS() {
 }
 
 void VIZOR_FRMPSS_RME::layoutInformar() {
-    const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
-    const StepOffer o = offerOf(prc, pke);
+    const int pke = stepCode();
+    const StepOffer o = offerOf(dept(), pke);
     if (pke != kStepDetalhe) {
-        if (!o.idtRme.isEmpty()) setCap(QStringLiteral("LBLIDtRME"), o.idtRme);
+        if (o.idtRme) setCap(QStringLiteral("LBLIDtRME"), QString::number(*o.idtRme));
         if (!o.typeText.isEmpty()) CMBTIPO_RME->setText_(o.typeText);
         else if (o.showTypeText && !cap(QStringLiteral("LBLIDtRME")).isEmpty())
             CMBTIPO_RME->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLIDtRME")), QStringLiteral("vizor_rme_idtipo"), QStringLiteral("IDtRME"), QStringLiteral("TIPO_RME")));
@@ -904,9 +916,8 @@ void VIZOR_FRMPSS_RME::layoutInformar() {
 }
 
 void VIZOR_FRMPSS_RME::layoutSel() {
-    const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
     MOSTRAR_DEPTO_SETOR();
-    const ShownTabs t = shownTabsOf(prc, pke);
+    const ShownTabs t = shownTabsOf(dept(), stepCode());
     if (t.passageBoth || t.passageReceipt || t.passageHandOn) showTab(5, {TABPASSAGEM});
     if (t.passageBoth) {
         for (int i = 0; i < 2; ++i) TABPASSAGEM->setTabVisible_(i, true);
@@ -944,21 +955,20 @@ void VIZOR_FRMPSS_RME::layoutSel() {
 }
 
 void VIZOR_FRMPSS_RME::layoutConfirmar() {
-    const QString prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
     setCap(QStringLiteral("LBLRME"), QStringLiteral("Novo"));
     setCap(QStringLiteral("LBLFC_DT_HR_EM_RME"), signature());
-    const NewRme n = newRmeOf(prc, pke);
-    if (!n.idtRme.isEmpty()) {
-        setCap(QStringLiteral("LBLIDtRME"), n.idtRme);
+    const NewRme n = newRmeOf(dept(), stepCode());
+    if (n.idtRme) {
+        setCap(QStringLiteral("LBLIDtRME"), QString::number(*n.idtRme));
         CMBTIPO_RME->setText_(n.typeText);
     }
-    if (!n.idtPss.isEmpty()) {
-        setCap(QStringLiteral("LBLIDtPSS"), n.idtPss);
+    if (n.idtPss) {
+        setCap(QStringLiteral("LBLIDtPSS"), QString::number(*n.idtPss));
         setCap(QStringLiteral("LBLTIPO_PROTOCOLO"), n.protocolText);
     }
     if (n.typeLabelFromList) setCap(QStringLiteral("LBLTIPO_RME"), CMBTIPO_RME->Text());
     BTMARCAR->setText(kMarcarTodos);
-    if (!n.dPss.isEmpty()) setCap(QStringLiteral("LBLdPSS"), n.dPss);
+    if (n.dPss) setCap(QStringLiteral("LBLdPSS"), QString::number(*n.dPss));
     // The destination has no list of its own: its text comes from the preset code.
     if (!cap(QStringLiteral("LBLdPSS")).isEmpty()) {
         CMBDESTINO_PSS->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLdPSS")), T_DESTINO, QStringLiteral("dPSS"), QStringLiteral("DESTINO_PSS")));
@@ -979,7 +989,9 @@ void VIZOR_FRMPSS_RME::layoutConfirmar() {
 
 step::Verdict VIZOR_FRMPSS_RME::validate() {
     const step::Verdict admitted = step::Verdict::admit();
-    const QString s = state(), prc = LBLPRC->Caption(), pke = LBLPKE->Caption();
+    const QString s = state();
+    const Dept prc = dept();
+    const int pke = stepCode();
     // A refusal puts the focus on what is to be fixed.
     auto refused = [this](QWidget* w = nullptr) {
         if (w && w->isVisibleTo(this)) w->setFocus();
@@ -992,18 +1004,18 @@ step::Verdict VIZOR_FRMPSS_RME::validate() {
         setCap(QStringLiteral("LBLRME"), TXTNUMERO->text());
         // A number that is no RME number (pasted text, beyond 32 bits) is an RME that does not exist.
         const qint64 rmeNumber = parse::key(typed).value_or(0);
-        return rules::showRefusal(VALIDAR_PROCESSO_RME(pke.trimmed().toInt(), rmeNumber)) ? refused() : admitted;
+        return rules::showRefusal(VALIDAR_PROCESSO_RME(pke, rmeNumber)) ? refused() : admitted;
     }
     if (s == S_CONCLUIR) {
-        if (pke == QLatin1String("213")) {
+        if (pke == 213) {
             return VALIDAR_CAMPO_OBRIGATORIO(CMBPOSICAO_RPP, QStringLiteral("Posição do Recebimento do Material")) ? admitted : refused();
         }
-        if (pke == QLatin1String("218") || pke == QLatin1String("217")) {
+        if (pke == 218 || pke == 217) {
             if (!VALIDAR_CAMPO_OBRIGATORIO(CMBRECUSA, QStringLiteral("Situação da Recusa"))) return refused(CMBRECUSA);
             if (!VALIDAR_CAMPO_OBRIGATORIO(TXTOBS_RNCP, QStringLiteral("Observação da Recusa"))) return refused(TXTOBS_RNCP);
             return admitted;
         }
-        if (pke == QLatin1String("225") || pke == QLatin1String("221") || pke == QLatin1String("206")) {
+        if (pke == 225 || pke == 221 || pke == 206) {
             if (!VALIDAR_CAMPO_OBRIGATORIO(CMBPOSICAO_LDP, QStringLiteral("Posição do Destinatario"))) return refused(CMBPOSICAO_LDP);
             return admitted;
         }
@@ -1029,7 +1041,7 @@ step::Verdict VIZOR_FRMPSS_RME::validate() {
         return admitted;
     }
     if (s == S_CONFIRMAR) {
-        if (prc != kQualidade || pke != QLatin1String("5956")) return admitted;
+        if (prc != Dept::Qualidade || pke != 5956) return admitted;
         // A marked unit of a customer whose units carry a 52S label must have it.
         for (int r = 1; r < GRIDDADOS->Rows() && GRIDDADOS->Cols() > 34; ++r) {
             if (GRIDDADOS->TextMatrix(r, 0) == QLatin1String("SIM") && GRIDDADOS->TextMatrix(r, 22) == QLatin1String("IBM") &&
@@ -1060,9 +1072,9 @@ void VIZOR_FRMPSS_RME::CARREGAR_GRIDRME() {
         CONTADOR_ITENS = 0;
         TOTAL_QTDE = 0;
         std::optional<qint64> type;
-        const QString code = cap(QStringLiteral("LBLIDtRME")).trimmed();
-        if (CMBTIPO_RME->Text() != kTodosOsTipos && !code.isEmpty()) type = parse::whole(code).value_or(-1);
-        const QueueLoad l = rme::CARREGAR_GRIDRME(GRIDDADOS, LBLPRC->Caption(), LBLPKE->Caption(), type);
+        const QString code = cap(QStringLiteral("LBLIDtRME"));
+        if (CMBTIPO_RME->Text() != kTodosOsTipos && !parse::blank(code)) type = parse::whole(code).value_or(-1);
+        const QueueLoad l = rme::CARREGAR_GRIDRME(GRIDDADOS, dept(), stepCode(), type);
         CONTADOR_ITENS = l.count;
         TOTAL_QTDE = l.quantity;
         if (l.count == 0) {
@@ -1101,15 +1113,15 @@ void VIZOR_FRMPSS_RME::CARREGAR_GRIDRME_RELDADOS() {
 
 static rme::UnitFilters unitFiltersOf(const VIZOR_FRMPSS_RME& f) {
     rme::UnitFilters u;
-    u.prc = f.LBLPRC->Caption();
-    u.pke = f.LBLPKE->Caption();
-    u.idtRme = f.cap(QStringLiteral("LBLIDtRME"));
-    u.sector = f.cap(QStringLiteral("LBLcSetor_csta"));
-    u.partyKind = f.cap(QStringLiteral("LBLIDtRS"));
-    u.partyClass = f.cap(QStringLiteral("LBLIDcRS"));
-    u.party = f.cap(QStringLiteral("LBLCRS"));
-    u.headOffice = f.cap(QStringLiteral("LBLCMZ"));
-    u.product = f.cap(QStringLiteral("LBLCODPROD"));
+    u.prc = f.dept();
+    u.pke = f.stepCode();
+    u.idtRme = f.codeIn(QStringLiteral("LBLIDtRME"));
+    u.sector = f.codeIn(QStringLiteral("LBLcSetor_csta"));
+    u.partyKind = f.codeIn(QStringLiteral("LBLIDtRS"));
+    u.partyClass = f.codeIn(QStringLiteral("LBLIDcRS"));
+    u.party = f.codeIn(QStringLiteral("LBLCRS"));
+    u.headOffice = f.codeIn(QStringLiteral("LBLCMZ"));
+    u.product = f.codeIn(QStringLiteral("LBLCODPROD"));
     u.controlLabel = f.TXTNUMERO->text();
     u.nfe = f.nfe->TXTNR_NFE->text().trimmed();
     u.order = f.CMBORDENAR->Text();
@@ -1144,24 +1156,26 @@ void VIZOR_FRMPSS_RME::CARREGAR_GRIDMATERIAL() {
 
 void VIZOR_FRMPSS_RME::CARREGAR_GRIDMATERIAL_ESTOQUE() {
     trap(QStringLiteral("Q696038"), QStringLiteral("CARREGAR_GRIDMATERIAL_ESTOQUE"), [this] {
-        showUnitResult(rme::CARREGAR_GRIDMATERIAL_ESTOQUE(GRIDDADOS, LBLPKE->Caption()));
+        showUnitResult(rme::CARREGAR_GRIDMATERIAL_ESTOQUE(GRIDDADOS, stepCode()));
     });
 }
 
 void VIZOR_FRMPSS_RME::CARREGAR_GRIDRELDADOS() {
     trap(QStringLiteral("Q696072"), QStringLiteral("CARREGAR_GRIDRELDADOS"), [this] {
-        const Chosen c = copyChosen(*GRIDDADOS, GRIDRELDADOS, ItemCopy::StockUnits);
-        LBLITEMS->setCaption(c.items);
-        LBLQTDEITEMS->setCaption(c.quantity);
+        showChosen(copyChosen(*GRIDDADOS, GRIDRELDADOS, ItemCopy::StockUnits));
     });
 }
 
 void VIZOR_FRMPSS_RME::CARREGAR_GRIDSERVICO_SELECIONADO() {
     trap(QStringLiteral("D-0141-00908"), QStringLiteral("CARREGAR_GRIDSERVICO_SELECIONADO"), [this] {
-        const Chosen c = copyChosen(*GRIDDADOS, GRIDRELDADOS, ItemCopy::ServiceUnits);
-        LBLITEMS->setCaption(c.items);
-        LBLQTDEITEMS->setCaption(c.quantity);
+        showChosen(copyChosen(*GRIDDADOS, GRIDRELDADOS, ItemCopy::ServiceUnits));
     });
+}
+
+void VIZOR_FRMPSS_RME::showChosen(const Chosen& c) {
+    // No item count shows for none.
+    LBLITEMS->setCaption(c.items > 0 ? QString::number(c.items) : QString());
+    LBLQTDEITEMS->setCaption(QString::number(c.quantity));
 }
 
 void VIZOR_FRMPSS_RME::lookUp(const std::function<bool()>& admitted) {
@@ -1175,7 +1189,7 @@ void VIZOR_FRMPSS_RME::GRIDDADOS_Click() {
         const int row = GRIDDADOS->Row();
         // The header row names nothing; nothing opens before a step is chosen.
         if (row < 1 || row >= GRIDDADOS->Rows() || LBLPKE->Caption().isEmpty()) return;
-        switch (clickOf(LBLPRC->Caption(), LBLPKE->Caption(), CMBSEL->Text())) {
+        switch (clickOf(dept(), stepCode(), CMBSEL->Text())) {
         case Click::Nothing:
             return;
         case Click::Open:
@@ -1301,7 +1315,7 @@ void VIZOR_FRMPSS_RME::CMBDESTINO_PSS_Click() {
         emptyChoice();
         protocol::takeChoice(CMBDESTINO_PSS, L(QStringLiteral("LBLdPSS")), T_DESTINO, QStringLiteral("DESTINO_PSS"), QStringLiteral("dPSS"));
         CARREGAR_COMBO_FILTRO(CMBNOME_DEPTO, T_DEPTO, QStringLiteral("NOME_DEPTO"), QStringLiteral("dPSS"), L(QStringLiteral("LBLdPSS")));
-        const DestinationEffect e = destinationEffectOf(LBLPRC->Caption(), LBLPKE->Caption(), cap(QStringLiteral("LBLdPSS")));
+        const DestinationEffect e = destinationEffectOf(dept(), stepCode(), codeIn(QStringLiteral("LBLdPSS")));
         if (e.disableDepartment) CMBNOME_DEPTO->setEnabled(false);
         if (e.presetDepartment) presetDepartment(*e.presetDepartment);
         if (e.emptyChoice) emptyChoice();
@@ -1318,7 +1332,7 @@ void VIZOR_FRMPSS_RME::CMBNOME_DEPTO_Click() {
         // The sector list is the department's: no sector of another department stays chosen.
         CARREGAR_COMBO_FILTRO(CMBNOME_SETOR, T_SETOR, QStringLiteral("NOME_SETOR"), QStringLiteral("cDepto"), L(QStringLiteral("LBLcDepto")));
         setCap(QStringLiteral("LBLcSetor"), QString());
-        if (const auto r = routeOfDepartment(LBLPRC->Caption(), LBLPKE->Caption())) showRoute(*r);
+        if (const auto r = routeOfDepartment(dept(), stepCode())) showRoute(*r);
     });
 }
 
@@ -1438,30 +1452,38 @@ void VIZOR_FRMPSS_RME::CMBJUSTIFICATIVA_Click() {
 
 // ---- actions that write ----
 
-bool VIZOR_FRMPSS_RME::showOutcome(const rme::Outcome& o) {
-    if (o.ok) return true;
-    ui::MsgBox(o.text, o.style, o.title);
+template <class T>
+bool VIZOR_FRMPSS_RME::shownDone(const step::Result<T>& r) {
+    if (r.ok()) return true;
+    step::show(r.refusal());
     // An RME or unit another workstation moved: back to the step's list, read again.
-    if (o.moved) {
+    if (r.moved()) {
         setState(S_INFORMAR);
         INICIAR_TELA();
     }
     return false;
 }
 
+template <class T, class Action>
+step::Result<T> VIZOR_FRMPSS_RME::record(Action&& action) {
+    step::Result<RmeStep> s = step();
+    if (s.refused()) return s.template refusedAs<T>();
+    const step::Result<T> r = action(s.value());
+    takeBack(s.value());
+    return r;
+}
+
 void VIZOR_FRMPSS_RME::BTLIBERAR_Click() {
     trap(QStringLiteral("D-0141-00012"), QStringLiteral("BTLIBERAR_Click"), [this] {
         setState(S_CONCLUIR);
         if (check().refused()) return;
-        if (LBLPKE->Caption() == QLatin1String("212") && cap(QStringLiteral("LBLSIT_RPP")) == QLatin1String("2") &&
+        if (stepCode() == 212 && codeIn(QStringLiteral("LBLSIT_RPP")) == 2 &&
             ui::MsgBox(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atenção")) != ui::vbYes)
             return;
-        RmeStep s = step();
-        const rme::Outcome o = rme::LIBERAR(s);
-        takeBack(s);
-        if (!showOutcome(o)) return;
+        const step::Result<bool> print = record<bool>(rme::LIBERAR);
+        if (!shownDone(print)) return;
         // The release is recorded: a refused print leaves the screen to go on as after a printed one.
-        if (o.print && printRelease) ui::printThenGoOn([this] { printRelease(*this); });
+        if (print.value() && printRelease) ui::printThenGoOn([this] { printRelease(*this); });
         BTCANCELAR_Click();
     });
 }
@@ -1469,10 +1491,7 @@ void VIZOR_FRMPSS_RME::BTLIBERAR_Click() {
 void VIZOR_FRMPSS_RME::BTRECUSAR_Click() {
     trap(QStringLiteral("D-0141-00025"), QStringLiteral("BTRECUSAR_Click"), [this] {
         if (check().refused()) return;
-        RmeStep s = step();
-        const rme::Outcome o = rme::RECUSAR(s);
-        takeBack(s);
-        if (!showOutcome(o)) return;
+        if (!shownDone(record<step::Done>(rme::RECUSAR))) return;
         BTCANCELAR_Click();
     });
 }
@@ -1486,21 +1505,17 @@ void VIZOR_FRMPSS_RME::BTESTORNAR_Click() {
             BTCANCELAR_Click();
             return;
         }
-        RmeStep s = step();
-        const rme::Outcome o = rme::ESTORNAR(s);
-        takeBack(s);
-        if (o.ok) ui::MsgBox(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
-        else ui::MsgBox(o.text, o.style, o.title);
+        const step::Result<> done = record<step::Done>(rme::ESTORNAR);
+        if (done.ok()) ui::MsgBox(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+        else step::show(done.refusal());
         BTCANCELAR_Click();
     });
 }
 
 void VIZOR_FRMPSS_RME::BTABORTAR2_Click() {
     trap(QStringLiteral("D-0141-00020"), QStringLiteral("BTABORTAR2_Click"), [this] {
-        RmeStep s = step();
-        const rme::Outcome o = rme::ABORTAR(s);
-        takeBack(s);
-        if (!o.ok) ui::MsgBox(o.text, o.style, o.title);
+        const step::Result<> done = record<step::Done>(rme::ABORTAR);
+        if (done.refused()) step::show(done.refusal());
         BTCANCELAR_Click();
     });
 }

@@ -9,13 +9,15 @@
 #include "platform/FlexGrid.h"
 #include "platform/PopupMenu.h"
 #include "platform/TabStrip.h"
+#include "protocols/rme/RmeLists.h"
 #include "protocols/rme/RmeStep.h"
 #include "protocols/rme/RmeSteps.h"
 #include "protocols/rme/RmeWriters.h"
 
 #include <QList>
-#include <functional>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 class QGridLayout;
 
@@ -24,15 +26,21 @@ class QGridLayout;
 // (LBLPKE) what it lists: the RMEs waiting for that step, or the units a new RME may carry.
 // A picked RME is shown with its route, stages and items; marked units become the items of
 // a new RME, prepared up to its release. The state (LBLPROCESSO) says how far the user came.
-// What a step records is handed to its writers as one value (step()).
+// What a step records is handed to its writers as one typed value (step()), taken from the
+// controls through the record's table.
 class VIZOR_FRMPSS_RME : public FormFrame {
     Q_OBJECT
 public:
     VIZOR_FRMPSS_RME();
 
-    // The screen as a step records it, and the writers' results taken back.
-    RmeStep step() const;
+    // The screen as a step records it (refused for a control whose text does not read as its
+    // value), and the writers' results shown back.
+    step::Result<RmeStep> step() const;
     void takeBack(const RmeStep& s);
+    // The department, the step and a code label, as values.
+    rme::Dept dept() const;
+    int stepCode() const;
+    std::optional<qint64> codeIn(const QString& label) const;
 
     SearchHost host;
     PartySelector* party;
@@ -227,8 +235,16 @@ private:
     void layoutSel();
     void layoutConfirmar();
     void showUnitResult(int rows);
-    // An action's outcome, once its transaction ended; false when it was refused.
-    bool showOutcome(const rme::Outcome& o);
+    void showChosen(const rme::Chosen& c);
+    // A control's text by name, as the record's table names it.
+    QString controlText(const QString& name) const;
+    // An action over the screen's step, its results shown back; refused with nothing written
+    // when the screen's texts do not read.
+    template <class T, class Action>
+    step::Result<T> record(Action&& action);
+    // An action's result, once its transaction ended; false when it was refused (shown).
+    template <class T>
+    bool shownDone(const step::Result<T>& r);
     QString signature() const;
     // The context the screen identifies itself by: the caller's, unless it is the screen's own title.
     QString openerContext();

@@ -1,8 +1,8 @@
 #include "rules/dispatch/ProcessRulesRemittance.h"
+#include "common/step/Step.h"
 #include "common/step/WorkQueue.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "db/UnitOfWork.h"
 
 #include <optional>
 
@@ -40,25 +40,33 @@ std::optional<int> newStatus(const QString& operation, const QString& kind) {
 const QStringList kOrderTables = {QStringLiteral("OS"), QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("OS_ARQUIVO_SERVICO"),
                                   QStringLiteral("OS_ARQUIVO_RESTRICAO"), QStringLiteral("OS_DISPONIVEL")};
 
+// Runs `body` as a step's one transaction: inside a step that is under way it joins that step's
+// (the caller's unit runs again whole); alone it is a step of its own. Nothing in it refuses.
+template <class Fn>
+void asStep(Fn&& body) {
+    static_cast<void>(step::run([&] {
+        step::Transaction tx;
+        body();
+        tx.commit();
+    }));
+}
+
 } // namespace
 
 int ESTORNAR_STATUS_OS(const QString& operation, const QString& kind, qint64 nrOs) {
     const std::optional<int> spk = newStatus(operation, kind);
     if (!spk) return 0;
-    db::unitOfWork([&] {
-        db::Transaction tx(QStringLiteral("VANTORIS"));
+    asStep([&] {
         for (const QString& table : kOrderTables)
             db::Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET SPK = ? WHERE NR_OS = ? LIMIT 1"), {*spk, nrOs});
         step::follow(step::Document::Os, nrOs);
-        tx.commit();
     });
     db::FECHAR_CONEXAO();
     return 0;
 }
 
 void ESTORNAR_RMT_CTRLEPF(qint64 nrRmt, qint64 rme) {
-    db::unitOfWork([&] {
-        db::Transaction tx(QStringLiteral("VANTORIS"));
+    asStep([&] {
         db::Recordset items(QStringLiteral("SELECT CTRLE, NR_CTRLE, CTRLEPF, NR_CTRLEPF, NR_ENVIO FROM OS_CTRLEPF_RMT_PEDIDO_RELDADOS"
                                            " WHERE NR_RMT = ? ORDER BY ID"),
                             {nrRmt});
@@ -76,7 +84,6 @@ void ESTORNAR_RMT_CTRLEPF(qint64 nrRmt, qint64 rme) {
         db::Execute(QStringLiteral("DELETE FROM VIZOR_RME WHERE RME = ?"), {rme});
         db::Execute(QStringLiteral("DELETE FROM VIZOR_RME_RELDADOS WHERE RME = ?"), {rme});
         step::follow(step::Document::Rme, rme);
-        tx.commit();
     });
     db::FECHAR_CONEXAO();
 }

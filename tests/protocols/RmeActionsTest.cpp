@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "protocols/rme/RmeWriters.h"
 #include "protocols/rme/VIZOR_FRMPSS_RME.h"
+#include "tests/protocols/StepRecords.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
 
@@ -164,15 +165,10 @@ TEST_F(RmeActionsTest, AnRmeRefusedElsewhereWhileShownIsNotReceived) {
     ASSERT_EQ(s.state(), QStringLiteral("CONCLUIR")) << why().toStdString();
     s.CMBPOSICAO_LDP->pick(QStringLiteral("OK-LIBERAR"));
     // Meanwhile another workstation refuses it (the status stays).
-    RmeStep other;
-    other.LBLPRC = QStringLiteral("97605");
-    other.LBLPKE = QStringLiteral("5950");
-    other.LBLCUS = QStringLiteral("1");
-    other.LBLRME = QStringLiteral("270103");
-    other.LBLSPK = QStringLiteral("439");
-    other.LBLsRNCP = QStringLiteral("1");
-    other.LBLSIT_RNCP = QStringLiteral("2");
-    ASSERT_TRUE(rme::RECUSAR(other).ok);
+    RmeStep other = step_records::rmeShown("97605", "5950", 270103, "", "439");
+    other.motivoRecusa = 1;
+    other.sitRncp = 2;
+    ASSERT_TRUE(rme::RECUSAR(other).ok());
     ui->clear();
     s.BTLIBERAR->click();
     EXPECT_TRUE(why().contains(QStringLiteral("O RME 270103 FOI ALTERADO POR OUTRA ESTAÇÃO"))) << why().toStdString();

@@ -79,15 +79,15 @@ TEST_F(RmeListsTest, AUnitListWaitsForTheStatusOfItsDepartmentStepAndType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prc) + " " + c.pke + " " + c.type);
         rme::UnitFilters f;
-        f.prc = QString::fromLatin1(c.prc);
-        f.pke = QString::fromLatin1(c.pke);
-        f.idtRme = QString::fromLatin1(c.type);
+        f.prc = rme::Dept(QByteArray(c.prc).toInt());
+        f.pke = QByteArray(c.pke).toInt();
+        if (*c.type) f.idtRme = QByteArray(c.type).toLongLong();
         f.order = QStringLiteral("Nr Protocolo");
         EXPECT_EQ(units(f), c.expected);
     }
     // A unit without a position row shows empty cells where the missing tables would be.
     rme::UnitFilters f;
-    f.prc = QStringLiteral("97602");
+    f.prc = rme::Dept::Embalagem;
     units(f);
     const int r = int(column(grid.get(), 7).indexOf(QStringLiteral("249013"))) + 1;
     for (int c : {1, 2, 3, 4, 12, 15, 16, 22, 25, 28, 29, 30, 34, 36}) EXPECT_EQ(grid->TextMatrix(r, c), QString()) << c;
@@ -119,33 +119,33 @@ TEST_F(RmeListsTest, TheSearchFiltersNarrowTheUnitsWithTypedValuesBound) {
     };
     auto with = [](auto set) {
         rme::UnitFilters f;
-        f.prc = QStringLiteral("97602");
+        f.prc = rme::Dept::Embalagem;
         f.order = QStringLiteral("Nr Protocolo");
         set(f);
         return f;
     };
     const QList<Case> cases = {
         {"nothing", with([](auto&) {}), {"249101", "249102", "249103", "249104"}},
-        {"sector", with([](auto& f) { f.sector = QStringLiteral("249041"); }), {"249101", "249103"}},
-        {"sector 0", with([](auto& f) { f.sector = QStringLiteral("0"); }), {"249101", "249102", "249103", "249104"}},
-        {"customers", with([](auto& f) { f.partyKind = QStringLiteral("1"); }), {"249101", "249102", "249104"}},
-        {"one customer", with([](auto& f) { f.partyKind = QStringLiteral("1"); f.partyClass = QStringLiteral("1"); f.party = QStringLiteral("249001"); }),
+        {"sector", with([](auto& f) { f.sector = 249041; }), {"249101", "249103"}},
+        {"sector 0", with([](auto& f) { f.sector = 0; }), {"249101", "249102", "249103", "249104"}},
+        {"customers", with([](auto& f) { f.partyKind = 1; }), {"249101", "249102", "249104"}},
+        {"one customer", with([](auto& f) { f.partyKind = 1; f.partyClass = 1; f.party = 249001; }),
          {"249101"}},
         {"a branch's head office", with([](auto& f) {
-             f.partyKind = QStringLiteral("1");
-             f.partyClass = QStringLiteral("4");
-             f.party = QStringLiteral("249002");
-             f.headOffice = QStringLiteral("249001");
+             f.partyKind = 1;
+             f.partyClass = 4;
+             f.party = 249002;
+             f.headOffice = 249001;
          }),
          {"249101", "249102"}},
         {"a branch without head office", with([](auto& f) {
-             f.partyKind = QStringLiteral("1");
-             f.partyClass = QStringLiteral("4");
-             f.headOffice = QStringLiteral("0");
+             f.partyKind = 1;
+             f.partyClass = 4;
+             f.headOffice = 0;
          }),
          {"249101", "249102", "249104"}},
-        {"group company", with([](auto& f) { f.partyKind = QStringLiteral("10"); f.party = QStringLiteral("249003"); }), {"249103"}},
-        {"product", with([](auto& f) { f.product = QStringLiteral("249002"); }), {"249102", "249104"}},
+        {"group company", with([](auto& f) { f.partyKind = 10; f.party = 249003; }), {"249103"}},
+        {"product", with([](auto& f) { f.product = 249002; }), {"249102", "249104"}},
         {"label with a quote", with([](auto& f) { f.controlLabel = QStringLiteral("CQ'1"); }), {"249101"}},
         {"label only begun", with([](auto& f) { f.controlLabel = QStringLiteral("CQ"); }), {}},
         {"label that injects", with([](auto& f) { f.controlLabel = QStringLiteral("X' OR '1'='1"); }), {}},
@@ -158,10 +158,10 @@ TEST_F(RmeListsTest, TheSearchFiltersNarrowTheUnitsWithTypedValuesBound) {
         EXPECT_FALSE(rme::unitQuery(c.f).text.contains(QStringLiteral("CQ")));   // typed values go as parameters
     }
     // The group company's name comes from its own register; a branch shows its branch name.
-    units(with([](auto& f) { f.partyKind = QStringLiteral("10"); }));
+    units(with([](auto& f) { f.partyKind = 10; }));
     EXPECT_EQ(grid->TextMatrix(1, 16), QStringLiteral("EMPRESA DO GRUPO"));
     EXPECT_EQ(grid->TextMatrix(1, 15), QStringLiteral("EMPRESA"));
-    units(with([](auto& f) { f.product = QStringLiteral("249002"); }));
+    units(with([](auto& f) { f.product = 249002; }));
     EXPECT_EQ(column(grid.get(), 16), (QStringList{"ALFA FILIAL", "CHARLIE"}));
 }
 
@@ -178,7 +178,7 @@ TEST_F(RmeListsTest, EachSortChoiceTheListOffersSorts) {
         SCOPED_TRACE(choice.toStdString());
         EXPECT_TRUE(rme::sortChoices().contains(choice));
         rme::UnitFilters f;
-        f.prc = QStringLiteral("97602");
+        f.prc = rme::Dept::Embalagem;
         f.order = choice;
         EXPECT_EQ(units(f), expected);
     }
@@ -204,14 +204,14 @@ TEST_F(RmeListsTest, AuditedStockUnitsComeFromTheStepsSourceAndStatus) {
     };
     for (const auto& [step, expected] : steps) {
         SCOPED_TRACE(step.toStdString());
-        EXPECT_EQ(rme::CARREGAR_GRIDMATERIAL_ESTOQUE(grid.get(), step), expected.size());
+        EXPECT_EQ(rme::CARREGAR_GRIDMATERIAL_ESTOQUE(grid.get(), step.toInt()), expected.size());
         QStringList keys = column(grid.get(), 7);
         keys.sort();
         EXPECT_EQ(keys, expected);
         EXPECT_EQ(grid->Cols(), 37);
         EXPECT_EQ(grid->TextMatrix(0, 11), QStringLiteral("RMR"));
     }
-    rme::CARREGAR_GRIDMATERIAL_ESTOQUE(grid.get(), QStringLiteral("5950"));
+    rme::CARREGAR_GRIDMATERIAL_ESTOQUE(grid.get(), 5950);
     auto row = [&](const char* key) { return int(column(grid.get(), 7).indexOf(QString::fromLatin1(key))) + 1; };
     const int a = row("249011"), b = row("249012"), c = row("249013");
     const QList<std::tuple<int, int, QString>> cells = {
@@ -240,7 +240,7 @@ TEST_F(RmeListsTest, TheQueueCountsWideAndShowsItsStagesOnlyWhenComplete) {
                "INSERT INTO VIZOR_RME_POSICAO (RME, IDtENTREGA, CF_EVP, CF_RPP, DT_RPP, HR_RPP, CF_EPP, DT_EPP, HR_EPP) VALUES"
                " (249001, NULL, 7, 7, '2026-03-05', '09:00:00', 99, '2026-03-05', '10:00:00'),"
                " (249003, NULL, 99, 7, '2026-03-05', NULL, NULL, NULL, NULL);"));
-    const rme::QueueLoad all = rme::CARREGAR_GRIDRME(grid.get(), QStringLiteral("97602"), QStringLiteral("214"), std::nullopt);
+    const rme::QueueLoad all = rme::CARREGAR_GRIDRME(grid.get(), rme::Dept::Embalagem, 214, std::nullopt);
     EXPECT_EQ(column(grid.get(), 0), (QStringList{"249001", "249002", "249003"}));
     EXPECT_EQ(all.count, 3);
     EXPECT_EQ(all.quantity, 60000);   // beyond 16 bits
@@ -258,11 +258,11 @@ TEST_F(RmeListsTest, TheQueueCountsWideAndShowsItsStagesOnlyWhenComplete) {
     EXPECT_EQ(grid->TextMatrix(3, 7), QString());   // its sender's code names no user
     EXPECT_EQ(grid->TextMatrix(3, 8), QString());   // no time
     // One type only; another step's status.
-    EXPECT_EQ(rme::CARREGAR_GRIDRME(grid.get(), QStringLiteral("97602"), QStringLiteral("214"), 2).count, 1);
-    EXPECT_EQ(rme::CARREGAR_GRIDRME(grid.get(), QStringLiteral("97602"), QStringLiteral("213"), std::nullopt).count, 1);
+    EXPECT_EQ(rme::CARREGAR_GRIDRME(grid.get(), rme::Dept::Embalagem, 214, 2).count, 1);
+    EXPECT_EQ(rme::CARREGAR_GRIDRME(grid.get(), rme::Dept::Embalagem, 213, std::nullopt).count, 1);
     EXPECT_EQ(column(grid.get(), 0), QStringList{"249004"});
-    EXPECT_EQ(rme::CARREGAR_GRIDRME(grid.get(), QStringLiteral("97603"), QStringLiteral("217"), std::nullopt).count, 4);
-    EXPECT_EQ(rme::CARREGAR_GRIDRME(grid.get(), QStringLiteral("97605"), QStringLiteral("5950"), std::nullopt).count, 0);
+    EXPECT_EQ(rme::CARREGAR_GRIDRME(grid.get(), rme::Dept::Expedicao, 217, std::nullopt).count, 4);
+    EXPECT_EQ(rme::CARREGAR_GRIDRME(grid.get(), rme::Dept::Qualidade, 5950, std::nullopt).count, 0);
     EXPECT_EQ(grid->Rows(), 1);
 }
 
@@ -283,19 +283,19 @@ TEST_F(RmeListsTest, OnlyRowsMarkedExactlyBecomeItemsNumberedInOrder) {
         EXPECT_EQ(column(items.get(), 7), (QStringList{"101", "105"}));
         EXPECT_EQ(column(items.get(), 34), (QStringList{"52S-1", "52S-5"}));
         EXPECT_EQ(items->TextMatrix(0, 34), QStringLiteral("PRINT"));
-        EXPECT_EQ(service.items, QStringLiteral("2"));
-        EXPECT_EQ(service.quantity, QStringLiteral("2"));
+        EXPECT_EQ(service.items, 2);
+        EXPECT_EQ(service.quantity, 2);
     }
     const rme::Chosen stock = rme::copyChosen(*grid, items.get(), rme::ItemCopy::StockUnits);
     EXPECT_EQ(column(items.get(), 34), (QStringList{"SIM", "SIM"}));
     EXPECT_EQ(items->TextMatrix(0, 34), QStringLiteral("Rastro"));
-    EXPECT_EQ(stock.quantity, QStringLiteral("6"));   // the quantities 1 and 5
+    EXPECT_EQ(stock.quantity, 6);   // the quantities 1 and 5
     // Nothing marked: the title row alone, no item count, a zero total.
     for (int r = 1; r <= 5; ++r) grid->setTextMatrix(r, 0, QString());
     const rme::Chosen none = rme::copyChosen(*grid, items.get(), rme::ItemCopy::ServiceUnits);
     EXPECT_EQ(items->Rows(), 1);
-    EXPECT_EQ(none.items, QString());
-    EXPECT_EQ(none.quantity, QStringLiteral("0"));
+    EXPECT_EQ(none.items, 0);
+    EXPECT_EQ(none.quantity, 0);
 }
 
 } // namespace

@@ -194,12 +194,15 @@ TEST_F(RmePrintingTest, EachStepPrintsItsPaperOnItsDeviceAfterItsQuestion) {
 
 // The plan alone, for the codes the table names and one it does not.
 TEST_F(RmePrintingTest, PlanOfEachProcedureAndStep) {
-    EXPECT_TRUE(rme::printPlan(QStringLiteral("97605"), QStringLiteral("5955"), QStringLiteral("6")).labels);
-    EXPECT_FALSE(rme::printPlan(QStringLiteral("97605"), QStringLiteral("5953"), QStringLiteral("6")).labels);
-    EXPECT_EQ(rme::printPlan(QStringLiteral("97605"), QStringLiteral("5953"), QStringLiteral("6")).sheet, QStringLiteral("RELATORIO_REL_RME_ENVIO_ESTOQUE"));
-    EXPECT_EQ(rme::printPlan(QStringLiteral("97605"), QStringLiteral("5953"), QStringLiteral("06")).sheet, QStringLiteral("RELATORIO_REL_RME_ENVIO"));
-    EXPECT_TRUE(rme::printPlan(QStringLiteral("97605 "), QStringLiteral("5952"), QStringLiteral("6")).sheet.isEmpty());
-    const rme::PrintPlan reprint = rme::printPlan(QStringLiteral("97699"), QString(), QString());
+    using rme::Dept;
+    EXPECT_TRUE(rme::printPlan(Dept::Qualidade, 5955, 6).labels);
+    EXPECT_FALSE(rme::printPlan(Dept::Qualidade, 5953, 6).labels);
+    EXPECT_EQ(rme::printPlan(Dept::Qualidade, 5953, 6).sheet, QStringLiteral("RELATORIO_REL_RME_ENVIO_ESTOQUE"));
+    EXPECT_EQ(rme::printPlan(Dept::Qualidade, 5953, 2).sheet, QStringLiteral("RELATORIO_REL_RME_ENVIO_ESTOQUE"));
+    EXPECT_EQ(rme::printPlan(Dept::Qualidade, 5953, 5).sheet, QStringLiteral("RELATORIO_REL_RME_ENVIO"));
+    EXPECT_EQ(rme::printPlan(Dept::Qualidade, 5953, std::nullopt).sheet, QStringLiteral("RELATORIO_REL_RME_ENVIO"));
+    EXPECT_TRUE(rme::printPlan(Dept(97608), 5952, 6).sheet.isEmpty());
+    const rme::PrintPlan reprint = rme::printPlan(Dept::Outro, 0, std::nullopt);
     EXPECT_TRUE(reprint.reprinted);
     EXPECT_FALSE(reprint.protocolQuestion);
 }

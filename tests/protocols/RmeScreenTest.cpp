@@ -391,8 +391,10 @@ TEST_F(RmeScreenTest, ANewRmeTakesItsPresetsAndTheMarkedUnitsAsItsItems) {
         // Release is offered.
         EXPECT_TRUE(s.BTLIBERAR->isEnabled());
         EXPECT_EQ(s.BTLIBERAR->toolTip(), QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
-        EXPECT_EQ(s.step().items.size(), c.marked.size());
-        EXPECT_EQ(s.step().LBLQTDEITEMS, c.quantity);
+        const step::Result<RmeStep> taken = s.step();
+        ASSERT_TRUE(taken.ok()) << taken.refusal().text.toStdString();
+        EXPECT_EQ(taken->items.size(), c.marked.size());
+        EXPECT_EQ(step::shown(taken.value(), *step::row(rmeLabels(), QStringLiteral("LBLQTDEITEMS"))), c.quantity);
     }
     // The service units' item keeps its 52S label; the route names the laboratory.
     Screen& s = screen();

@@ -25,6 +25,14 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
+// The refusal's text; empty for a step that went through.
+template <class T>
+QString why(const step::Result<T>& r) {
+    return r.refused() ? r.refusal().text : QString();
+}
+// A release's result as the others', for the races between them.
+step::Result<> asDone(const step::Result<bool>& r) { return r.ok() ? step::Result<>() : r.refusedAs<step::Done>(); }
+
 const QString V = QStringLiteral("VANTORIS");
 
 class RmeWritersTest : public DbTest {
@@ -43,17 +51,9 @@ protected:
                      .arg(key));
     }
     static RmeStep base(const char* prc, const char* pke, const char* rme, const char* type) { return step_records::rmeBase(prc, pke, rme, type); }
-    // A new RME as the screen prepares it, one item per unit key.
-    static RmeStep newRme(const char* pke, const char* type, const char* kind, const QList<qint64>& keys) {
-        RmeStep s = base("97605", pke, "Novo", type);
-        s.LBLIDtPSS = QStringLiteral("51");
-        s.LBLIDtENVIO = QStringLiteral("1");
-        s.LBLIDtENTREGA = QStringLiteral("2");
-        s.LBLdPSS = QStringLiteral("10");
-        s.LBLcDepto = QStringLiteral("4");
-        s.LBLcSetor = QStringLiteral("230041");
-        s.TXTOBS_ENVIO = QStringLiteral("ENVIO D'AGUA");
-        s.LBLQTDEITEMS = QString::number(keys.size());
+    // The item grid's rows of a new RME, one per unit key, every cell as shown.
+    static QList<QStringList> itemRows(const char* kind, const QList<qint64>& keys) {
+        QList<QStringList> rows;
         int item = 0;
         for (qint64 k : keys) {
             QStringList row;
@@ -66,9 +66,32 @@ protected:
             row[RmeStep::kPartNumber] = QStringLiteral("PN-") + QString::number(k);
             row[RmeStep::kSerial] = QStringLiteral("SN-") + QString::number(k);
             row[RmeStep::kControlLabel] = QStringLiteral("CQ") + QString::number(k);
-            s.items << row;
+            rows << row;
         }
+        return rows;
+    }
+    // A new RME as the screen prepares it, one item per unit key.
+    static RmeStep newRme(const char* pke, const char* type, const char* kind, const QList<qint64>& keys) {
+        RmeStep s = step_records::rmeNew(pke, type);
+        s.obsEnvio = QStringLiteral("ENVIO D'AGUA");
+        s.quantity = keys.size();
+        int item = 0;
+        for (const QStringList& row : itemRows(kind, keys)) s.items << rme::itemOf(row, ++item).value();
         return s;
+    }
+    // What a label of the screen shows for the record.
+    static QString label(const RmeStep& s, const char* name) { return step::shown(s, *step::row(rmeLabels(), QString::fromLatin1(name))); }
+    // The record as the screen takes it back from its controls, showing it except for `text` in
+    // the control `name`, with the item grid's rows given.
+    static step::Result<RmeStep> asTaken(const RmeStep& s, const QList<QStringList>& rows, const char* name = "", const QString& text = {}) {
+        step::Result<RmeStep> t = rme::taken(
+            [&](const QString& n) { return n == QLatin1String(name) ? text : step::shown(s, *step::row(rmeLabels(), n)); }, rows);
+        if (t.ok()) {
+            t->user = s.user;
+            t->releasedWhenShown = s.releasedWhenShown;
+            t->refusedWhenShown = s.refusedWhenShown;
+        }
+        return t;
     }
     // An existing RME opened at a step, with what the display showed.
     static RmeStep shown(const char* prc, const char* pke, qint64 rme, const char* type, const char* status) {
@@ -101,7 +124,7 @@ TEST_F(RmeWritersTest, StatusRulesGiveEachStepItsStatus) {
         {"97602", "213", "CONCLUIR", "1", "1", "", "", "", "DIVERGENTE", ""},
         {"97602", "213", "CONCLUIR", "", "", "", "", "", "", ""},
         {"97602", "215", "CONCLUIR", "3", "", "", "", "", "", "497"},
-        {"97602", "215", "CONCLUIR", "03", "", "", "", "", "", "499"},
+        {"97602", "215", "CONCLUIR", "4", "", "", "", "", "", "499"},
         {"97603", "217", "CONCLUIR", "1", "", "", "", "", "", ""},
         {"97604", "221", "AT.ESPECIFICO", "6", "", "1", "", "", "", "104"},
         {"97604", "221", "AT.ESPECIFICO", "7", "", "1", "", "", "", ""},
@@ -116,25 +139,24 @@ TEST_F(RmeWritersTest, StatusRulesGiveEachStepItsStatus) {
         {"97699", "218", "CONCLUIR", "1", "", "", "", "", "", ""},
         {"97902", "5310", "CONCLUIR", "27", "", "", "", "", "", ""},
     };
+    // The step's facts as the screen shows them, read into the rules' input.
     for (const Case& c : cases) {
-        rme::StatusInput in;
-        in.prc = QString::fromLatin1(c.prc);
-        in.pke = QString::fromLatin1(c.pke);
-        in.state = QString::fromLatin1(c.state);
-        in.type = QString::fromLatin1(c.type);
-        in.sitRpp = QString::fromLatin1(c.sitRpp);
-        in.sitLdp = QString::fromLatin1(c.sitLdp);
-        in.rstrRi = QString::fromLatin1(c.rstr);
-        in.gar = QString::fromLatin1(c.gar);
-        in.sitItem = QString::fromLatin1(c.item);
-        EXPECT_EQ(rme::statusFor(in), QString::fromLatin1(c.want)) << c.prc << ' ' << c.pke << ' ' << c.state << " type " << c.type;
+        RmeStep s = base(c.prc, c.pke, "1", c.type);
+        s.state = rme::stateNamed(QString::fromLatin1(c.state));
+        ASSERT_TRUE(rme::take(s, QStringLiteral("LBLSIT_RPP"), QString::fromLatin1(c.sitRpp)).ok());
+        ASSERT_TRUE(rme::take(s, QStringLiteral("LBLSIT_LDP"), QString::fromLatin1(c.sitLdp)).ok());
+        s.rstrRi = QString::fromLatin1(c.rstr);
+        s.gar = QString::fromLatin1(c.gar);
+        s.sitItem = QString::fromLatin1(c.item);
+        const std::optional<qint64> want = *c.want ? std::optional<qint64>(QByteArray(c.want).toLongLong()) : std::nullopt;
+        EXPECT_EQ(rme::statusFor(rme::StatusInput::of(s)), want) << c.prc << ' ' << c.pke << ' ' << c.state << " type " << c.type;
     }
     // No rule keeps the previous phase's status.
     RmeStep s = base("97601", "206", "1", "11");
-    s.LBLSPK_NEW = QStringLiteral("999");
-    s.LBLPROCESSO = QStringLiteral("AT.ESPECIFICO");
+    s.spkNew = 999;
+    s.state = rme::State::AtEspecifico;
     EXPECT_FALSE(rme::ATUALIZAR_STATUS_VANTORIS(s));
-    EXPECT_EQ(s.LBLSPK_NEW, QStringLiteral("999"));
+    EXPECT_EQ(s.spkNew, 999);
 }
 
 TEST_F(RmeWritersTest, TheDecisionTableChoosesTheWritersByDepartmentStepAndType) {
@@ -169,10 +191,11 @@ TEST_F(RmeWritersTest, TheDecisionTableChoosesTheWritersByDepartmentStepAndType)
         {"97902", "206", "7", "", {Posicao, Disponivel, Lfrelestqvda}},
         {"97699", "206", "", "", {}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(rme::releaseWriters(QString::fromLatin1(c.prc), QString::fromLatin1(c.pke), QString::fromLatin1(c.type), QString::fromUtf8(c.recusa)),
-                  c.want)
-            << c.prc << ' ' << c.pke << " type " << c.type;
+    for (const Case& c : cases) {
+        RmeStep s = base(c.prc, c.pke, "1", c.type);
+        s.recusa = QString::fromUtf8(c.recusa);
+        EXPECT_EQ(rme::releaseWriters(s.prc, s.stepCode(), s.tipoRme, s.refusalHandling()), c.want) << c.prc << ' ' << c.pke << " type " << c.type;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -180,13 +203,13 @@ TEST_F(RmeWritersTest, TheDecisionTableChoosesTheWritersByDepartmentStepAndType)
 
 TEST_F(RmeWritersTest, ANewRmeOfServiceOrderUnitsWritesHeaderItemsStageAndPositions) {
     RmeStep s = newRme("5956", "27", "OS", {270001, 270002});
-    s.LBLSPK_NEW = QStringLiteral("144");   // an earlier action's status never reaches this one
-    const rme::Outcome o = rme::LIBERAR(s);
-    ASSERT_TRUE(o.ok) << o.text.toStdString();
-    EXPECT_TRUE(o.print);
-    const qint64 rme = s.LBLRME.toLongLong();
+    s.spkNew = 144;   // an earlier action's status never reaches this one
+    const step::Result<bool> o = rme::LIBERAR(s);
+    ASSERT_TRUE(o.ok()) << why(o).toStdString();
+    EXPECT_TRUE(o.ok() && o.value());
+    const qint64 rme = s.rme.value_or(0);
     ASSERT_GT(rme, 0);
-    EXPECT_EQ(s.LBLSPK_NEW, QStringLiteral("289"));
+    EXPECT_EQ(s.spkNew, 289);
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, QTDE, OBSERVACAO, CUS, DT_EM = CURDATE(), SPK, SIT_REG)"
                                " FROM VIZOR_RME WHERE RME = %1").arg(rme)),
               QStringLiteral("27|51|1|2|2|ENVIO D'AGUA|1|1|289|E"));
@@ -202,17 +225,17 @@ TEST_F(RmeWritersTest, ANewRmeOfServiceOrderUnitsWritesHeaderItemsStageAndPositi
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270003), QStringLiteral("431"));
     // The next RME gets its own number and numbers its items from 1 again.
     RmeStep next = newRme("5956", "27", "OS", {270003});
-    ASSERT_TRUE(rme::LIBERAR(next).ok);
-    EXPECT_GT(next.LBLRME.toLongLong(), rme);
-    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(ITEM) FROM VIZOR_RME_RELDADOS WHERE RME = ") + next.LBLRME), QStringLiteral("1"));
+    ASSERT_TRUE(rme::LIBERAR(next).ok());
+    EXPECT_GT(next.rme.value_or(0), rme);
+    EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(ITEM) FROM VIZOR_RME_RELDADOS WHERE RME = ") + label(next, "LBLRME")), QStringLiteral("1"));
     // A unit no longer at the status it was listed at rolls the whole release back, naming it.
     const int before = rmes();
     RmeStep again = newRme("5956", "27", "OS", {270004, 270001});
-    const rme::Outcome refused = rme::LIBERAR(again);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(refused.moved);
-    EXPECT_TRUE(refused.text.contains(QStringLiteral("OS 270001"))) << refused.text.toStdString();
-    EXPECT_EQ(again.LBLRME, QStringLiteral("Novo"));
+    const step::Result<bool> refused = rme::LIBERAR(again);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.moved());
+    EXPECT_TRUE(why(refused).contains(QStringLiteral("OS 270001"))) << why(refused).toStdString();
+    EXPECT_EQ(label(again, "LBLRME"), QStringLiteral("Novo"));
     EXPECT_EQ(rmes(), before);
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270004), QStringLiteral("431"));
 }
@@ -225,9 +248,9 @@ TEST_F(RmeWritersTest, ANewRmeSendsAsManyStatementsWhateverItsUnits) {
     sql(V, QStringLiteral("INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SIT_OS, SPK, SIT_REG) SELECT %1 + seq, 9, 431, 'E' FROM seq_1_to_41").arg(kFirst));
     auto statementsOf = [](RmeStep s) {
         const quint64 before = db::statementCount();
-        const rme::Outcome o = rme::LIBERAR(s);
-        EXPECT_TRUE(o.ok) << o.text.toStdString();
-        return std::pair{db::statementCount() - before, s.LBLRME};
+        const step::Result<bool> o = rme::LIBERAR(s);
+        EXPECT_TRUE(o.ok()) << why(o).toStdString();
+        return std::pair{db::statementCount() - before, label(s, "LBLRME")};
     };
     QList<qint64> many;
     for (int i = 1; i <= 40; ++i) many << kFirst + i;
@@ -242,9 +265,9 @@ TEST_F(RmeWritersTest, ANewRmeSendsAsManyStatementsWhateverItsUnits) {
     sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 431 WHERE NR_OS BETWEEN %1 AND %2").arg(kFirst + 1).arg(kFirst + 3));
     const int before = rmes();
     RmeStep twice = newRme("5956", "27", "OS", {kFirst + 1, kFirst + 2, kFirst + 1, kFirst + 3});
-    const rme::Outcome o = rme::LIBERAR(twice);
-    EXPECT_FALSE(o.ok);
-    EXPECT_TRUE(o.text.contains(QStringLiteral("OS %1").arg(kFirst + 1))) << o.text.toStdString();
+    const step::Result<bool> o = rme::LIBERAR(twice);
+    EXPECT_FALSE(o.ok());
+    EXPECT_TRUE(why(o).contains(QStringLiteral("OS %1").arg(kFirst + 1))) << why(o).toStdString();
     EXPECT_EQ(rmes(), before);
     EXPECT_EQ(count(V, QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS BETWEEN %1 AND %2 AND SPK = 431").arg(kFirst + 1).arg(kFirst + 3)), 3);
 }
@@ -265,14 +288,14 @@ TEST_F(RmeWritersTest, ANewRmeOfStockUnitsClosesTheirInspectionAndMovesTheirBook
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pke);
         RmeStep s = newRme(c.pke, c.type, "IDPROD", c.units);
-        const rme::Outcome o = rme::LIBERAR(s);
-        ASSERT_TRUE(o.ok) << o.text.toStdString();
+        const step::Result<bool> o = rme::LIBERAR(s);
+        ASSERT_TRUE(o.ok()) << why(o).toStdString();
         const qint64 first = c.units.first();
         EXPECT_EQ(spk("MORVAN_ARQUIVO_VELDO_DETALHE", "IDPROD", first), QString::fromLatin1(c.inspection));
         EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", first), QString::fromLatin1(c.book));
         EXPECT_EQ(spk("fiscal_lfrelestqvda_os", "IDPROD", first), QString::fromLatin1(c.links));
-        EXPECT_EQ(spk("VIZOR_RME", "RME", s.LBLRME.toLongLong()), QString::fromLatin1(c.header));
-        EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT CTRL) FROM VIZOR_RME_RELDADOS WHERE RME = ") + s.LBLRME), QStringLiteral("IDPROD"));
+        EXPECT_EQ(spk("VIZOR_RME", "RME", s.rme.value_or(0)), QString::fromLatin1(c.header));
+        EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT CTRL) FROM VIZOR_RME_RELDADOS WHERE RME = ") + label(s, "LBLRME")), QStringLiteral("IDPROD"));
         // Every unit of the RME, each from its own item.
         for (qint64 k : c.units)
             EXPECT_EQ(spk(*c.inspection == 'n' ? "fiscal_lfrelestqvda_os" : "MORVAN_ARQUIVO_VELDO_DETALHE", "IDPROD", k),
@@ -282,9 +305,9 @@ TEST_F(RmeWritersTest, ANewRmeOfStockUnitsClosesTheirInspectionAndMovesTheirBook
     // An audited unit sent already is refused on the next RME; nothing of that RME stays.
     const int before = rmes();
     RmeStep s = newRme("5954", "6", "IDPROD", {270014, 270011});
-    const rme::Outcome o = rme::LIBERAR(s);
-    EXPECT_FALSE(o.ok);
-    EXPECT_TRUE(o.text.contains(QStringLiteral("IDPROD 270011"))) << o.text.toStdString();
+    const step::Result<bool> o = rme::LIBERAR(s);
+    EXPECT_FALSE(o.ok());
+    EXPECT_TRUE(why(o).contains(QStringLiteral("IDPROD 270011"))) << why(o).toStdString();
     EXPECT_EQ(rmes(), before);
     EXPECT_EQ(spk("MORVAN_ARQUIVO_VELDO_DETALHE", "IDPROD", 270014), QStringLiteral("441"));
 }
@@ -293,14 +316,14 @@ TEST_F(RmeWritersTest, AnOrderOnAnRmeIsNeverTakenForAStockUnit) {
     // A stock unit whose key is an order's number: a type 6 RME of that order leaves it alone.
     sql(V, QStringLiteral("INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, SPK, SIT_REG) VALUES (270001, 441, 'E')"));
     RmeStep s = newRme("5956", "6", "OS", {270001});
-    const rme::Outcome o = rme::LIBERAR(s);
-    ASSERT_TRUE(o.ok) << o.text.toStdString();
+    const step::Result<bool> o = rme::LIBERAR(s);
+    ASSERT_TRUE(o.ok()) << why(o).toStdString();
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270001), QStringLiteral("289"));
     EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", 270001), QStringLiteral("441"));
     // Received under quality control: the same.
-    sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 439 WHERE RME = ") + s.LBLRME);
-    RmeStep r = shown("97605", "5950", s.LBLRME.toLongLong(), "6", "439");
-    ASSERT_TRUE(rme::LIBERAR(r).ok);
+    sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 439 WHERE RME = ") + label(s, "LBLRME"));
+    RmeStep r = shown("97605", "5950", s.rme.value_or(0), "6", "439");
+    ASSERT_TRUE(rme::LIBERAR(r).ok());
     EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", 270001), QStringLiteral("441"));
 }
 
@@ -309,12 +332,17 @@ TEST_F(RmeWritersTest, AnOrderOnAnRmeIsNeverTakenForAStockUnit) {
 
 TEST_F(RmeWritersTest, ReceivingAnRmeRecordsItsReleaseStageAndStatusWithoutNewItems) {
     RmeStep s = shown("97605", "5950", 270101, "2", "439");
-    s.LBLSIT_LDP = QStringLiteral("1");
-    s.TXTOBS_LDP = QStringLiteral("RECEBIDO");
-    s.items = {QStringList{"1", "", "", "", "", "1", "OS", "270008"}, QStringList{"2", "", "", "", "", "1", "OS", "270009"}};
-    const rme::Outcome o = rme::LIBERAR(s);
-    ASSERT_TRUE(o.ok) << o.text.toStdString();
-    EXPECT_TRUE(o.print);
+    s.sitLdp = 1;
+    s.obsLdp = QStringLiteral("RECEBIDO");
+    for (qint64 unit : {270008, 270009}) {
+        RmeStep::Item i;
+        i.kind = rme::UnitKind::Os;
+        i.key = unit;
+        s.items << i;
+    }
+    const step::Result<bool> o = rme::LIBERAR(s);
+    ASSERT_TRUE(o.ok()) << why(o).toStdString();
+    EXPECT_TRUE(o.ok() && o.value());
     EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("451"));
     EXPECT_EQ(spk("VIZOR_RME_RELDADOS", "RME", 270101), QStringLiteral("451,451"));
     EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME_RELDADOS"), QStringLiteral("RME = 270101")), 2);
@@ -322,14 +350,14 @@ TEST_F(RmeWritersTest, ReceivingAnRmeRecordsItsReleaseStageAndStatusWithoutNewIt
               QStringLiteral("1|1|RECEBIDO|1|451|REPARO CONCLUIDO"));
     // A second workstation that opened the same RME at 439 releases nothing.
     RmeStep late = shown("97605", "5950", 270101, "2", "439");
-    const rme::Outcome o2 = rme::LIBERAR(late);
-    EXPECT_FALSE(o2.ok);
-    EXPECT_TRUE(o2.moved);
+    const step::Result<bool> o2 = rme::LIBERAR(late);
+    EXPECT_FALSE(o2.ok());
+    EXPECT_TRUE(o2.moved());
     EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("451"));
 
     // Stock units received: the closing part puts their book at the receipt's status.
     RmeStep stock = shown("97605", "5950", 270102, "6", "439");
-    ASSERT_TRUE(rme::LIBERAR(stock).ok);
+    ASSERT_TRUE(rme::LIBERAR(stock).ok());
     EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", 270020), QStringLiteral("451"));
 }
 
@@ -337,10 +365,10 @@ TEST_F(RmeWritersTest, ProductionControlReceivesAnRmeAndSendsUnitsItListed) {
     // Step 206 at 350: the header closes (999), the units take the type's status (9: 301).
     sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 350, IDtRME = 9 WHERE RME = 270101"));
     RmeStep s = shown("97601", "206", 270101, "9", "350");
-    s.LBLSIT_LDP = QStringLiteral("1");
-    const rme::Outcome o = rme::LIBERAR(s);
-    ASSERT_TRUE(o.ok) << o.text.toStdString();
-    EXPECT_FALSE(o.print);
+    s.sitLdp = 1;
+    const step::Result<bool> o = rme::LIBERAR(s);
+    ASSERT_TRUE(o.ok()) << why(o).toStdString();
+    EXPECT_FALSE(!o.ok() || o.value());
     EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("999"));
     EXPECT_EQ(spk("VIZOR_RME_RELDADOS", "RME", 270101), QStringLiteral("999,999"));
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270008), QStringLiteral("301"));
@@ -348,16 +376,16 @@ TEST_F(RmeWritersTest, ProductionControlReceivesAnRmeAndSendsUnitsItListed) {
     // Step 209 of type 5: a new RME of units listed at 330, printed.
     sql(V, QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 330 WHERE NR_OS IN (270003, 270004)"));
     RmeStep lab = newRme("209", "5", "OS", {270003, 270004});
-    lab.LBLPRC = QStringLiteral("97601");
-    const rme::Outcome sent = rme::LIBERAR(lab);
-    ASSERT_TRUE(sent.ok) << sent.text.toStdString();
-    EXPECT_TRUE(sent.print);
-    EXPECT_EQ(spk("VIZOR_RME", "RME", lab.LBLRME.toLongLong()), QStringLiteral("289"));
+    lab.prc = rme::Dept::Producao;
+    const step::Result<bool> sent = rme::LIBERAR(lab);
+    ASSERT_TRUE(sent.ok()) << why(sent).toStdString();
+    EXPECT_TRUE(sent.ok() && sent.value());
+    EXPECT_EQ(spk("VIZOR_RME", "RME", lab.rme.value_or(0)), QStringLiteral("289"));
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270003), QStringLiteral("289"));
     // A unit at another status is not taken by a step that lists at 330.
     RmeStep other = newRme("209", "5", "OS", {270001});
-    other.LBLPRC = QStringLiteral("97601");
-    EXPECT_FALSE(rme::LIBERAR(other).ok);
+    other.prc = rme::Dept::Producao;
+    EXPECT_FALSE(rme::LIBERAR(other).ok());
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270001), QStringLiteral("431"));
 }
 
@@ -366,17 +394,17 @@ TEST_F(RmeWritersTest, StockReleasesEnterCentralStockOnceWithTheirOwnKey) {
     const QDate working = ui::ScriptedUi::today().addDays(-3);   // the entry is dated the working date
     signIn(1, working);
     RmeStep s = shown("97604", "221", 270102, "6", "144");
-    s.LBLSIT_LDP = QStringLiteral("1");
-    s.LBLIDtRS = QStringLiteral("4");
-    s.LBLCRS = QStringLiteral("240001");
-    s.LBLIDcRS = QStringLiteral("1");   // the party's class stays the party's
-    const rme::Outcome o = rme::LIBERAR(s);
-    ASSERT_TRUE(o.ok) << o.text.toStdString();
-    EXPECT_FALSE(o.print);
+    s.sitLdp = 1;
+    s.partyKind = 4;
+    s.party = 240001;
+    s.partyClass = 1;   // the party's class stays the party's
+    const step::Result<bool> o = rme::LIBERAR(s);
+    ASSERT_TRUE(o.ok()) << why(o).toStdString();
+    EXPECT_FALSE(!o.ok() || o.value());
     const QString entry = q(QStringLiteral("SELECT IDestq FROM ESTOQUE_CENTRAL WHERE CTRL = 'RME' AND NR_CTRL = 270102"));
     ASSERT_FALSE(entry.isEmpty());
-    EXPECT_EQ(s.LBLIDEstq, entry);
-    EXPECT_EQ(s.LBLIDcRS, QStringLiteral("1"));
+    EXPECT_EQ(label(s, "LBLIDEstq"), entry);
+    EXPECT_EQ(s.partyClass, 1);
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', cMIOE, IFNULL(NR_FISCAL, 'null'), TE, IDtRS, cRS, IFNULL(cMZ, 'null'), CUS, SPK, SIT_REG, DT_EM)"
                                " FROM ESTOQUE_CENTRAL WHERE IDestq = ") + entry),
               QStringLiteral("7|null|1|4|240001|null|1|104|E|") + working.toString(QStringLiteral("yyyy-MM-dd")));
@@ -388,16 +416,16 @@ TEST_F(RmeWritersTest, StockReleasesEnterCentralStockOnceWithTheirOwnKey) {
     // Type 7 has no status rule: the entry keeps a null status, the RME and its orders keep theirs.
     sql(V, QStringLiteral("UPDATE VIZOR_RME SET IDtRME = 7 WHERE RME = 270101"));
     RmeStep seven = shown("97604", "221", 270101, "7", "144");
-    seven.LBLSIT_LDP = QStringLiteral("1");
-    ASSERT_TRUE(rme::LIBERAR(seven).ok);
+    seven.sitLdp = 1;
+    ASSERT_TRUE(rme::LIBERAR(seven).ok());
     EXPECT_EQ(spk("ESTOQUE_CENTRAL", "NR_CTRL", 270101), QStringLiteral("null"));
     EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("144"));
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270008), QStringLiteral("439"));
     // The same RME released again enters no second time.
     RmeStep twice = shown("97604", "221", 270101, "7", "144");
-    const rme::Outcome o2 = rme::LIBERAR(twice);
-    EXPECT_FALSE(o2.ok);
-    EXPECT_TRUE(o2.text.contains(QStringLiteral("JÁ DEU ENTRADA"))) << o2.text.toStdString();
+    const step::Result<bool> o2 = rme::LIBERAR(twice);
+    EXPECT_FALSE(o2.ok());
+    EXPECT_TRUE(why(o2).contains(QStringLiteral("JÁ DEU ENTRADA"))) << why(o2).toStdString();
     EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CENTRAL"), QStringLiteral("NR_CTRL = 270101")), 1);
 }
 
@@ -410,8 +438,8 @@ TEST_F(RmeWritersTest, OtherOpenersAbandonTheRmeOrReverseItsRemittance) {
                            Flags{"213", "OK-LIBERADO", "S-"}, Flags{"214", "", "SR"}}) {
         sql(V, QStringLiteral("UPDATE OS_DISPONIVEL SET SRE = 'S', SEXP = NULL WHERE NR_OS = 270007"));
         RmeStep d = shown("97699", f.pke, 270112, "1", "289");
-        d.CMBPOSICAO_RPP = QString::fromUtf8(f.position);
-        ASSERT_TRUE(rme::LIBERAR(d).ok) << f.pke;
+        d.posicaoRpp = QString::fromUtf8(f.position);
+        ASSERT_TRUE(rme::LIBERAR(d).ok()) << f.pke;
         EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SRE, IFNULL(SEXP, '-')) FROM OS_DISPONIVEL WHERE NR_OS = 270007")), QString::fromLatin1(f.want))
             << f.pke << ' ' << f.position;
     }
@@ -420,9 +448,9 @@ TEST_F(RmeWritersTest, OtherOpenersAbandonTheRmeOrReverseItsRemittance) {
     // "REENVIAR - ESTA OK" on an RME of type 1: its units back at 360 in every table, header and
     // items deleted after its own rows were written; the stage row stays.
     RmeStep s = shown("97699", "218", 270112, "1", "289");
-    s.CMBRECUSA = QStringLiteral("REENVIAR - ESTA OK");
-    s.TXTOBS_RNCP = QStringLiteral("VOLTA AO ENVIO");
-    ASSERT_TRUE(rme::LIBERAR(s).ok);
+    s.recusa = QStringLiteral("REENVIAR - ESTA OK");
+    s.obsRncp = QStringLiteral("VOLTA AO ENVIO");
+    ASSERT_TRUE(rme::LIBERAR(s).ok());
     for (const char* t : {"OS", "OS_ARQUIVO_POSICAO", "OS_ARQUIVO_SERVICO", "OS_DISPONIVEL"}) EXPECT_EQ(spk(t, "NR_OS", 270007), QStringLiteral("360")) << t;
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SRE, RME) FROM OS_DISPONIVEL WHERE NR_OS = 270007")), QStringLiteral("S0"));
     EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME"), QStringLiteral("RME = 270112")), 0);
@@ -431,39 +459,39 @@ TEST_F(RmeWritersTest, OtherOpenersAbandonTheRmeOrReverseItsRemittance) {
 
     // "RECEBER NÃO CONFORME" on type 4: the remittance the RME carries is undone with it.
     RmeStep r = shown("97699", "217", 270121, "4", "289");
-    r.CMBRECUSA = QStringLiteral("RECEBER NÃO CONFORME");
-    ASSERT_TRUE(rme::LIBERAR(r).ok);
+    r.recusa = QStringLiteral("RECEBER NÃO CONFORME");
+    ASSERT_TRUE(rme::LIBERAR(r).ok());
     EXPECT_EQ(count(V, QStringLiteral("OS_CTRLEPF_RMT"), QStringLiteral("NR_RMT = 270201")), 0);
     EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME"), QStringLiteral("RME = 270121")), 0);
     EXPECT_EQ(spk("OS_CTRLEPF", "NR_CTRLEPF", 270301), QStringLiteral("382"));
 
     // Abandoning from the button: another type changes no unit; a new RME has nothing to abandon.
     RmeStep a = shown("97605", "5950", 270111, "27", "289");
-    ASSERT_TRUE(rme::ABORTAR(a).ok);
+    ASSERT_TRUE(rme::ABORTAR(a).ok());
     EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME"), QStringLiteral("RME = 270111")), 0);
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270005), QStringLiteral("289"));
     const int before = rmes();
     RmeStep fresh = newRme("5956", "27", "OS", {270001});
-    ASSERT_TRUE(rme::ABORTAR(fresh).ok);
+    ASSERT_TRUE(rme::ABORTAR(fresh).ok());
     EXPECT_EQ(rmes(), before);
 
     // An RME another workstation moved since it was shown is not abandoned.
     RmeStep late = shown("97605", "5950", 270113, "6", "288");
-    const rme::Outcome o = rme::ABORTAR(late);
-    EXPECT_FALSE(o.ok);
-    EXPECT_TRUE(o.moved);
+    const step::Result<> o = rme::ABORTAR(late);
+    EXPECT_FALSE(o.ok());
+    EXPECT_TRUE(o.moved());
     EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME"), QStringLiteral("RME = 270113")), 1);
 }
 
 TEST_F(RmeWritersTest, ARefusalRecordsItsStageOnceAndKeepsTheStatuses) {
     RmeStep s = shown("97605", "5950", 270103, "2", "439");
-    s.LBLSIT_LDP = QStringLiteral("2");
-    s.LBLsRNCP = QStringLiteral("1");
-    s.LBLSIT_RNCP = QStringLiteral("2");
-    s.TXTOBS_RNCP = QStringLiteral("TAMPA AMASSADA");
-    s.LBLSPK_NEW = QStringLiteral("999");
-    const rme::Outcome o = rme::RECUSAR(s);
-    ASSERT_TRUE(o.ok) << o.text.toStdString();
+    s.sitLdp = 2;
+    s.motivoRecusa = 1;
+    s.sitRncp = 2;
+    s.obsRncp = QStringLiteral("TAMPA AMASSADA");
+    s.spkNew = 999;
+    const step::Result<> o = rme::RECUSAR(s);
+    ASSERT_TRUE(o.ok()) << why(o).toStdString();
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', CF_RNCP, DT_RNCP = CURDATE(), HR_RNCP IS NOT NULL, OBS_RNCP, SIT_RNCP, sRNCP, SPK)"
                                " FROM VIZOR_RME_POSICAO WHERE RME = 270103")),
               QStringLiteral("1|1|1|TAMPA AMASSADA|2|1|439"));
@@ -472,22 +500,22 @@ TEST_F(RmeWritersTest, ARefusalRecordsItsStageOnceAndKeepsTheStatuses) {
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270010), QStringLiteral("439"));
     // A second refusal finds it refused.
     RmeStep again = s;
-    again.TXTOBS_RNCP = QStringLiteral("OUTRA");
-    const rme::Outcome twice = rme::RECUSAR(again);
-    EXPECT_FALSE(twice.ok);
-    EXPECT_TRUE(twice.text.contains(QStringLiteral("O RME 270103 JÁ FOI RECUSADO"))) << twice.text.toStdString();
+    again.obsRncp = QStringLiteral("OUTRA");
+    const step::Result<> twice = rme::RECUSAR(again);
+    EXPECT_FALSE(twice.ok());
+    EXPECT_TRUE(why(twice).contains(QStringLiteral("O RME 270103 JÁ FOI RECUSADO"))) << why(twice).toStdString();
     EXPECT_EQ(q(QStringLiteral("SELECT OBS_RNCP FROM VIZOR_RME_POSICAO WHERE RME = 270103")), QStringLiteral("TAMPA AMASSADA"));
     // Without a reason nothing is written.
     RmeStep none = shown("97605", "5950", 270101, "2", "439");
-    EXPECT_FALSE(rme::RECUSAR(none).ok);
+    EXPECT_FALSE(rme::RECUSAR(none).ok());
     EXPECT_EQ(q(QStringLiteral("SELECT IFNULL(DT_RNCP, 'null') FROM VIZOR_RME_POSICAO WHERE RME = 270101")), QStringLiteral("null"));
 }
 
 TEST_F(RmeWritersTest, AReversalAnnulsTheRmeLogsItAndGivesItsOrdersTheirStatusBack) {
     RmeStep s = shown("97699", "9421", 270111, "27", "289");
-    s.LBLCES = QStringLiteral("2");
-    s.TXTJUSTIFICATIVA = QStringLiteral("UNIDADES TROCADAS");
-    ASSERT_TRUE(rme::ESTORNAR(s).ok);
+    s.motivoEstorno = 2;
+    s.justificativa = QStringLiteral("UNIDADES TROCADAS");
+    ASSERT_TRUE(rme::ESTORNAR(s).ok());
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270005), QStringLiteral("431"));
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270006), QStringLiteral("431"));
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270111")), QStringLiteral("X900"));
@@ -499,19 +527,19 @@ TEST_F(RmeWritersTest, AReversalAnnulsTheRmeLogsItAndGivesItsOrdersTheirStatusBa
     EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(CAMPO, ':', INFORMACAO) ORDER BY INFORMACAO) FROM SIS_REG_ESTORNO_DETALHE WHERE NR_REGEST = ") + reg),
               QStringLiteral("OS:270005,OS:270006"));
     // Reversed once: a second reversal finds it annulled.
-    EXPECT_FALSE(rme::ESTORNAR(s).ok);
+    EXPECT_FALSE(rme::ESTORNAR(s).ok());
     EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("NR_CTRL = 270111")), 1);
 
     // Service orders on a type without a reversal status: refused, nothing written.
     RmeStep one = shown("97699", "9421", 270112, "1", "289");
-    const rme::Outcome o = rme::ESTORNAR(one);
-    EXPECT_FALSE(o.ok);
-    EXPECT_TRUE(o.text.contains(QStringLiteral("NÃO TEM STATUS DE ESTORNO"))) << o.text.toStdString();
+    const step::Result<> o = rme::ESTORNAR(one);
+    EXPECT_FALSE(o.ok());
+    EXPECT_TRUE(why(o).contains(QStringLiteral("NÃO TEM STATUS DE ESTORNO"))) << why(o).toStdString();
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270112")), QStringLiteral("E289"));
     EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("NR_CTRL = 270112")), 0);
     // Stock units only: reversed, their rows left as they are.
     RmeStep stock = shown("97699", "9421", 270113, "6", "451");
-    ASSERT_TRUE(rme::ESTORNAR(stock).ok);
+    ASSERT_TRUE(rme::ESTORNAR(stock).ok());
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_REG, SPK) FROM VIZOR_RME WHERE RME = 270113")), QStringLiteral("X900"));
     EXPECT_EQ(spk("FISCAL_LFRELESTQVDA", "IDPROD", 270019), QStringLiteral("451"));
 }
@@ -520,46 +548,48 @@ TEST_F(RmeWritersTest, AReversalAnnulsTheRmeLogsItAndGivesItsOrdersTheirStatusBa
 // Bad input, failures, statuses no rule gives.
 
 TEST_F(RmeWritersTest, BadInputNeverReachesAStatement) {
+    // The screen's texts, taken back into the step: one that is no number, or a number no key
+    // or column holds, is refused naming its field before any statement.
     struct Case {
         const char* what;
-        std::function<void(RmeStep&)> spoil;
+        const char* control;
+        QString text;
         const char* field;
     };
     const QList<Case> cases = {
-        {"number with letters", [](RmeStep& s) { s.LBLRME = QStringLiteral("27010A"); }, "RME"},
-        {"empty number", [](RmeStep& s) { s.LBLRME = QString(); }, "RME"},
-        {"number beyond 32 bits", [](RmeStep& s) { s.LBLRME = QStringLiteral("99999999999"); }, "RME"},
-        {"note too long", [](RmeStep& s) { s.TXTOBS_LDP = QString(256, QLatin1Char('A')); }, "OBSERVAÇÃO DO DESTINATARIO"},
+        {"number with letters", "LBLRME", QStringLiteral("27010A"), "RME"},
+        {"empty number", "LBLRME", QString(), "RME"},
+        {"number beyond 32 bits", "LBLRME", QStringLiteral("99999999999"), "RME"},
+        {"note too long", "TXTOBS_LDP", QString(256, QLatin1Char('A')), "OBSERVAÇÃO DO DESTINATARIO"},
+        {"position not a number", "LBLSIT_LDP", QStringLiteral("OK"), "POSIÇÃO"},
     };
     db::statementCount();
     for (const Case& c : cases) {
         RmeStep s = shown("97605", "5950", 270101, "2", "439");
-        c.spoil(s);
+        s.sitLdp = 1;
         const quint64 before = db::statementCount();
-        const rme::Outcome o = rme::LIBERAR(s);
-        EXPECT_FALSE(o.ok) << c.what;
-        EXPECT_TRUE(o.text.contains(QString::fromUtf8(c.field))) << c.what << ": " << o.text.toStdString();
+        step::Result<RmeStep> t = asTaken(s, {}, c.control, c.text);
+        const step::Result<bool> o = t.refused() ? t.refusedAs<bool>() : rme::LIBERAR(t.value());
+        EXPECT_FALSE(o.ok()) << c.what;
+        EXPECT_TRUE(why(o).contains(QString::fromUtf8(c.field))) << c.what << ": " << why(o).toStdString();
         EXPECT_EQ(db::statementCount(), before) << c.what;
     }
-    // The position chosen for the stage, not a number.
-    {
-        RmeStep s = shown("97605", "5950", 270101, "2", "439");
-        s.LBLSIT_LDP = QStringLiteral("OK");
-        const quint64 before = db::statementCount();
-        EXPECT_FALSE(rme::LIBERAR(s).ok);
-        EXPECT_EQ(db::statementCount(), before);
-    }
     // New RMEs: a type, a route, a unit key, a quantity or a product that is no number.
-    for (const auto& spoil : std::initializer_list<std::function<void(RmeStep&)>>{
-             [](RmeStep& s) { s.LBLIDtRME = QStringLiteral("2X"); }, [](RmeStep& s) { s.LBLcSetor = QStringLiteral("BANCADA"); },
-             [](RmeStep& s) { s.items[0][RmeStep::kKey] = QStringLiteral("27O001"); },
-             [](RmeStep& s) { s.items[0][RmeStep::kQuantity] = QStringLiteral("-1"); },
-             [](RmeStep& s) { s.items[1][RmeStep::kProduct] = QStringLiteral("NB-240"); }}) {
+    struct Spoil {
+        const char* control;
+        const char* text;
+        int row = -1, cell = -1;
+    };
+    for (const Spoil& spoil : {Spoil{"LBLIDtRME", "2X"}, Spoil{"LBLcSetor", "BANCADA"}, Spoil{"", "27O001", 0, RmeStep::kKey},
+                               Spoil{"", "-1", 0, RmeStep::kQuantity}, Spoil{"", "NB-240", 1, RmeStep::kProduct}}) {
+        SCOPED_TRACE(spoil.text);
         const int before = rmes();
-        RmeStep s = newRme("5956", "27", "OS", {270001, 270002});
-        spoil(s);
+        const RmeStep s = newRme("5956", "27", "OS", {270001, 270002});
+        QList<QStringList> rows = itemRows("OS", {270001, 270002});
+        if (spoil.row >= 0) rows[spoil.row][spoil.cell] = QString::fromLatin1(spoil.text);
         const quint64 statements = db::statementCount();
-        EXPECT_FALSE(rme::LIBERAR(s).ok);
+        step::Result<RmeStep> t = asTaken(s, rows, spoil.control, QString::fromLatin1(spoil.text));
+        EXPECT_FALSE(t.refused() ? false : rme::LIBERAR(t.value()).ok());
         EXPECT_EQ(db::statementCount(), statements);
         EXPECT_EQ(rmes(), before);
         EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270001), QStringLiteral("431"));
@@ -594,14 +624,14 @@ TEST_F(RmeWritersTest, AWriterThatFailsLeavesNoRowOfTheRelease) {
     EXPECT_EQ(count(V, QStringLiteral("VIZOR_RME_RELDADOS"), QStringLiteral("NR_CTRL = 270001")), 0);
     // An existing RME: its header keeps its status.
     RmeStep r = shown("97605", "5950", 270101, "2", "439");
-    r.LBLSIT_LDP = QStringLiteral("1");
+    r.sitLdp = 1;
     sql(V, QStringLiteral("UPDATE VIZOR_RME SET IDtRME = 6 WHERE RME = 270101"));
     t.exec(QStringLiteral("DROP TRIGGER %1.rme_fails").arg(dbName(V)));
     ASSERT_TRUE(t.exec(QStringLiteral("CREATE TRIGGER %1.rme_fails BEFORE UPDATE ON %1.FISCAL_LFRELESTQVDA FOR EACH ROW"
                                       " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha provocada'")
                            .arg(dbName(V))));
     sql(V, QStringLiteral("UPDATE VIZOR_RME_RELDADOS SET CTRL = 'IDPROD', NR_CTRL = 270020 WHERE RME = 270101"));
-    r.LBLIDtRME = QStringLiteral("6");
+    r.tipoRme = 6;
     EXPECT_TRUE(failureOf(r).contains(QStringLiteral("falha provocada")));
     EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("439"));
     EXPECT_EQ(q(QStringLiteral("SELECT IFNULL(DT_LDP, 'null') FROM VIZOR_RME_POSICAO WHERE RME = 270101")), QStringLiteral("null"));
@@ -611,18 +641,18 @@ TEST_F(RmeWritersTest, AStepNoRuleGivesAStatusLeavesEveryStatusAsItIs) {
     // Expedition releases with an earlier action's status in the label: the stage, no status.
     sql(V, QStringLiteral("UPDATE VIZOR_RME SET SPK = 500 WHERE RME = 270101"));
     RmeStep s = shown("97603", "219", 270101, "2", "500");
-    s.LBLSPK_NEW = QStringLiteral("999");
-    ASSERT_TRUE(rme::LIBERAR(s).ok);
+    s.spkNew = 999;
+    ASSERT_TRUE(rme::LIBERAR(s).ok());
     EXPECT_EQ(spk("VIZOR_RME", "RME", 270101), QStringLiteral("500"));
     EXPECT_EQ(spk("VIZOR_RME_RELDADOS", "RME", 270101), QStringLiteral("439,439"));
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', DT_LDP = CURDATE(), SPK) FROM VIZOR_RME_POSICAO WHERE RME = 270101")), QStringLiteral("1|439"));
     // Another opener, type 7: positions and stock book keep their status, never null.
     sql(V, QStringLiteral("UPDATE VIZOR_RME SET IDtRME = 7 WHERE RME = 270103"));
     RmeStep seven = shown("97699", "206", 270103, "7", "439");
-    seven.LBLSPK_NEW = QStringLiteral("999");
-    ASSERT_TRUE(rme::LIBERAR(seven).ok);
+    seven.spkNew = 999;
+    ASSERT_TRUE(rme::LIBERAR(seven).ok());
     EXPECT_EQ(spk("OS_ARQUIVO_POSICAO", "NR_OS", 270010), QStringLiteral("439"));
-    EXPECT_EQ(seven.LBLSPK_NEW, QString());
+    EXPECT_FALSE(seven.spkNew);
 }
 
 TEST_F(RmeWritersTest, TheNextItemOfAnRmeIsCountedByItsNumber) {
@@ -643,7 +673,7 @@ void race(Action action, std::atomic<int>& done, std::atomic<int>& refused) {
         ++ready;
         while (ready < 2) std::this_thread::yield();
         try {
-            (action(me).ok ? done : refused)++;
+            (action(me).ok() ? done : refused)++;
         } catch (const std::exception& e) {
             db::rollbackAll();
             ADD_FAILURE() << e.what();
@@ -662,8 +692,8 @@ TEST_F(RmeWritersTest, TwoWorkstationsCreateDistinctRmesAndTakeEachUnitOnce) {
         QStringList numbers[2];
         race([&](int me) {
             RmeStep s = me == 0 ? newRme("5956", "27", "OS", {270001, 270002}) : newRme("5956", "27", "OS", {270003, 270004});
-            const rme::Outcome o = rme::LIBERAR(s);
-            numbers[me] << s.LBLRME;
+            const step::Result<bool> o = rme::LIBERAR(s);
+            numbers[me] << label(s, "LBLRME");
             return o;
         }, done, refused);
         ASSERT_EQ(done.load(), 2);
@@ -689,8 +719,8 @@ TEST_F(RmeWritersTest, TwoWorkstationsCreateDistinctRmesAndTakeEachUnitOnce) {
         std::atomic<int> done{0}, refused{0};
         race([](int me) {
             RmeStep s = shown("97605", "5950", 270101, "2", "439");
-            s.LBLSIT_LDP = QStringLiteral("1");
-            s.TXTOBS_LDP = QStringLiteral("ESTACAO ") + QString::number(me);
+            s.sitLdp = 1;
+            s.obsLdp = QStringLiteral("ESTACAO ") + QString::number(me);
             return rme::LIBERAR(s);
         }, done, refused);
         EXPECT_EQ(done.load(), 1);
@@ -710,16 +740,16 @@ TEST_F(RmeWritersTest, AnRmeReleasedAtOneWorkstationAndRefusedAtAnotherKeepsOneD
     };
     auto release = [] {
         RmeStep s = shown("97605", "5950", 270103, "2", "439");
-        s.LBLSIT_LDP = QStringLiteral("1");
-        s.TXTOBS_LDP = QStringLiteral("RECEBIDO");
+        s.sitLdp = 1;
+        s.obsLdp = QStringLiteral("RECEBIDO");
         return s;
     };
     auto refusal = [] {
         RmeStep s = shown("97605", "5950", 270103, "2", "439");
-        s.LBLSIT_LDP = QStringLiteral("2");
-        s.LBLsRNCP = QStringLiteral("1");
-        s.LBLSIT_RNCP = QStringLiteral("2");
-        s.TXTOBS_RNCP = QStringLiteral("TAMPA AMASSADA");
+        s.sitLdp = 2;
+        s.motivoRecusa = 1;
+        s.sitRncp = 2;
+        s.obsRncp = QStringLiteral("TAMPA AMASSADA");
         return s;
     };
     // The decisions on the stage row and the header's status: "LDP|451" or "RNCP|439".
@@ -727,18 +757,18 @@ TEST_F(RmeWritersTest, AnRmeReleasedAtOneWorkstationAndRefusedAtAnotherKeepsOneD
         return q(QStringLiteral("SELECT CONCAT_WS('|', CONCAT_WS('+', IF(P.DT_LDP IS NULL, NULL, 'LDP'), IF(P.DT_RNCP IS NULL, NULL, 'RNCP')), H.SPK)"
                                 " FROM VIZOR_RME_POSICAO P JOIN VIZOR_RME H ON H.RME = P.RME WHERE P.RME = 270103"));
     };
-    auto toldMoved = [](const rme::Outcome& o) {
-        return !o.ok && o.moved && o.text.contains(QStringLiteral("FOI ALTERADO POR OUTRA ESTAÇÃO")) && o.text.contains(QStringLiteral("NADA FOI GRAVADO"));
+    auto toldMoved = [](const auto& o) {
+        return !o.ok() && o.moved() && why(o).contains(QStringLiteral("FOI ALTERADO POR OUTRA ESTAÇÃO")) && why(o).contains(QStringLiteral("NADA FOI GRAVADO"));
     };
 
     // In turn: the second workstation acts on what it was shown before the first wrote.
     for (const bool releaseFirst : {true, false}) {
         reset();
         RmeStep a = release(), b = refusal();
-        const rme::Outcome first = releaseFirst ? rme::LIBERAR(a) : rme::RECUSAR(b);
-        const rme::Outcome second = releaseFirst ? rme::RECUSAR(b) : rme::LIBERAR(a);
-        ASSERT_TRUE(first.ok) << first.text.toStdString();
-        EXPECT_TRUE(toldMoved(second)) << releaseFirst << ": " << second.text.toStdString();
+        const step::Result<> first = releaseFirst ? asDone(rme::LIBERAR(a)) : rme::RECUSAR(b);
+        const step::Result<> second = releaseFirst ? rme::RECUSAR(b) : asDone(rme::LIBERAR(a));
+        ASSERT_TRUE(first.ok()) << why(first).toStdString();
+        EXPECT_TRUE(toldMoved(second)) << releaseFirst << ": " << why(second).toStdString();
         EXPECT_EQ(decision(), releaseFirst ? QStringLiteral("LDP|451") : QStringLiteral("RNCP|439"));
         EXPECT_EQ(spk("VIZOR_RME_RELDADOS", "RME", 270103), releaseFirst ? QStringLiteral("451") : QStringLiteral("439"));
     }
@@ -746,24 +776,24 @@ TEST_F(RmeWritersTest, AnRmeReleasedAtOneWorkstationAndRefusedAtAnotherKeepsOneD
     {
         reset();
         RmeStep a = shown("97603", "217", 270103, "2", "439"), b = refusal();
-        a.LBLSIT_LDP = QStringLiteral("1");
-        b.LBLPRC = QStringLiteral("97603");
-        b.LBLPKE = QStringLiteral("217");
-        ASSERT_TRUE(rme::LIBERAR(a).ok);
-        const rme::Outcome late = rme::RECUSAR(b);
-        EXPECT_TRUE(toldMoved(late)) << late.text.toStdString();
+        a.sitLdp = 1;
+        b.prc = rme::Dept::Expedicao;
+        b.pke = 217;
+        ASSERT_TRUE(rme::LIBERAR(a).ok());
+        const step::Result<> late = rme::RECUSAR(b);
+        EXPECT_TRUE(toldMoved(late)) << why(late).toStdString();
         EXPECT_EQ(decision(), QStringLiteral("LDP|439"));
     }
     // Shown refused, the RME is received where refused RMEs are: the expedition's step 217.
     {
         reset();
         RmeStep refused = refusal();
-        ASSERT_TRUE(rme::RECUSAR(refused).ok);
+        ASSERT_TRUE(rme::RECUSAR(refused).ok());
         RmeStep back = shown("97603", "217", 270103, "2", "439");
-        back.LBLSIT_LDP = QStringLiteral("1");
+        back.sitLdp = 1;
         back.refusedWhenShown = true;
-        const rme::Outcome o = rme::LIBERAR(back);
-        EXPECT_TRUE(o.ok) << o.text.toStdString();
+        const step::Result<bool> o = rme::LIBERAR(back);
+        EXPECT_TRUE(o.ok()) << why(o).toStdString();
         EXPECT_EQ(decision(), QStringLiteral("LDP+RNCP|439"));
     }
     // At once, five rounds.
@@ -775,7 +805,7 @@ TEST_F(RmeWritersTest, AnRmeReleasedAtOneWorkstationAndRefusedAtAnotherKeepsOneD
             // The workstation that starts first takes turns between the two decisions.
             const bool releases = (me + round) % 2 == 0;
             RmeStep s = releases ? release() : refusal();
-            const rme::Outcome o = releases ? rme::LIBERAR(s) : rme::RECUSAR(s);
+            const step::Result<> o = releases ? asDone(rme::LIBERAR(s)) : rme::RECUSAR(s);
             if (toldMoved(o)) ++moved;
             return o;
         }, done, refused);
@@ -808,9 +838,9 @@ TEST_F(RmeWritersTest, AReleaseNeverWaitsForAnotherRmesOpenStep) {
     QElapsedTimer t;
     t.start();
     RmeStep other = shown("97605", "5950", 270102, "6", "439");
-    const bool received = rme::LIBERAR(other).ok;
+    const bool received = rme::LIBERAR(other).ok();
     RmeStep created = newRme("5956", "27", "OS", {270001});
-    const bool sent = rme::LIBERAR(created).ok;
+    const bool sent = rme::LIBERAR(created).ok();
     const qint64 ms = t.elapsed();
     stage = 2;
     holder.join();

@@ -10,7 +10,9 @@
 #include "protocols/rmx/RmxSteps.h"
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 
+#include <QByteArray>
 #include <initializer_list>
+#include <stdexcept>
 #include <utility>
 
 namespace step_records {
@@ -35,23 +37,34 @@ inline rmxsteps::Step rmxRelease(const char* position = "OK-LIBERAR", int code =
     return st;
 }
 
-// An RME step of a department, by the signed-in user.
+// Texts as the RME screen's controls show them, taken into the record through its table.
+inline void rmeShows(RmeStep& s, std::initializer_list<std::pair<const char*, const char*>> texts) {
+    for (const auto& [name, text] : texts)
+        if (rme::take(s, QString::fromLatin1(name), QString::fromLatin1(text)).refused()) throw std::invalid_argument(name);
+}
+
+// An RME step of a department, by the signed-in user: the department, step, RME and type as
+// the screen's labels show them.
 inline RmeStep rmeBase(const char* prc, const char* pke, const char* rme, const char* type) {
     RmeStep s;
-    s.LBLCUS = QString::number(login::context().userCode);
-    s.LBLPRC = QString::fromLatin1(prc);
-    s.LBLPKE = QString::fromLatin1(pke);
-    s.LBLPROCESSO = QStringLiteral("CONCLUIR");
-    s.LBLRME = QString::fromLatin1(rme);
-    s.LBLIDtRME = QString::fromLatin1(type);
+    s.user = login::context().userCode;
+    rmeShows(s, {{"LBLPRC", prc}, {"LBLPKE", pke}, {"LBLPROCESSO", "CONCLUIR"}, {"LBLRME", rme}, {"LBLIDtRME", type}});
     return s;
 }
 
-// An existing RME opened at a step, with what the display showed.
+// An existing RME opened at a step, with the status the display showed.
 inline RmeStep rmeShown(const char* prc, const char* pke, qint64 rme, const char* type, const char* status) {
     RmeStep s = rmeBase(prc, pke, "", type);
-    s.LBLRME = QString::number(rme);
-    s.LBLSPK = QString::fromLatin1(status);
+    s.rme = rme;
+    s.spk = QByteArray(status).toLongLong();
+    return s;
+}
+
+// A new RME of quality control as the screen prepares it at a step: the protocol to the
+// laboratory, delivery 2, kind 1, to the laboratory's sector 230041; no items yet.
+inline RmeStep rmeNew(const char* pke, const char* type) {
+    RmeStep s = rmeBase("97605", pke, "Novo", type);
+    rmeShows(s, {{"LBLIDtPSS", "51"}, {"LBLIDtENTREGA", "2"}, {"LBLIDtENVIO", "1"}, {"LBLdPSS", "10"}, {"LBLcDepto", "4"}, {"LBLcSetor", "230041"}});
     return s;
 }
 

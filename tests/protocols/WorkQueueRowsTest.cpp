@@ -137,6 +137,10 @@ rmxsteps::Step expedition(const char* position, int code) {
 RmxRecord rmxShown(const char* context, const char* stepCaption, const char* rmx) { return rmxOpened(context, stepCaption, rmx).record(); }
 
 void expectDone(const step::Outcome& o) { EXPECT_TRUE(o.ok) << o.text.toStdString(); }
+template <class T>
+void expectDone(const step::Result<T>& r) {
+    EXPECT_TRUE(r.ok()) << (r.refused() ? r.refusal().text.toStdString() : std::string());
+}
 void expectDone(const rmxclose::Outcome& o) { EXPECT_TRUE(o.ok()) << (o.refused ? o.refused->text.toStdString() : std::string()); }
 
 MORVAN_FRMVELDO_ORDEMSERVICO& orderShown(const char* os) {
@@ -174,26 +178,26 @@ const Step kSteps[] = {
     {"RmeReceivedByQualityControl",
      [](WorkQueueRowsTest&) {
          RmeStep s = rmeShown("97605", "5950", 270101, "2", "439");
-         s.LBLSIT_LDP = QStringLiteral("1");
+         s.sitLdp = 1;
          expectDone(rme::LIBERAR(s));
      }},
     {"RmeReceivedByProductionControlWithItsUnits",
      [](WorkQueueRowsTest& t) {
          t.run(QStringLiteral("UPDATE VIZOR_RME SET SPK = 350, IDtRME = 9 WHERE RME = 270101"));
          RmeStep s = rmeShown("97601", "206", 270101, "9", "350");
-         s.LBLSIT_LDP = QStringLiteral("1");
+         s.sitLdp = 1;
          expectDone(rme::LIBERAR(s));
      }},
     {"RmeSentAgainAbandonsItAndItsUnits",
      [](WorkQueueRowsTest&) {
          RmeStep s = rmeShown("97699", "218", 270112, "1", "289");
-         s.CMBRECUSA = QStringLiteral("REENVIAR - ESTA OK");
+         s.recusa = QStringLiteral("REENVIAR - ESTA OK");
          expectDone(rme::LIBERAR(s));
      }},
     {"RmeReceivedNotConformingUndoesItsRemittance",
      [](WorkQueueRowsTest&) {
          RmeStep s = rmeShown("97699", "217", 270121, "4", "289");
-         s.CMBRECUSA = QStringLiteral("RECEBER NÃO CONFORME");
+         s.recusa = QStringLiteral("RECEBER NÃO CONFORME");
          expectDone(rme::LIBERAR(s));
      }},
     {"RmeAbandoned",
@@ -204,8 +208,8 @@ const Step kSteps[] = {
     {"RmeReversedWithItsOrders",
      [](WorkQueueRowsTest&) {
          RmeStep s = rmeShown("97699", "9421", 270111, "27", "289");
-         s.LBLCES = QStringLiteral("2");
-         s.TXTJUSTIFICATIVA = QStringLiteral("UNIDADES TROCADAS");
+         s.motivoEstorno = 2;
+         s.justificativa = QStringLiteral("UNIDADES TROCADAS");
          expectDone(rme::ESTORNAR(s));
      }},
     {"RmrSentWithItsUnits",
