@@ -108,22 +108,22 @@ void rejection(benchmark::State& state) {
             break;
         }
         FailureUnit u;
-        u.LBLCUS = QStringLiteral("1");
-        u.LBLPRC = QStringLiteral("14201");
-        u.LBLPKE = QStringLiteral("204");
-        u.LBLOS = QString::number(g_nextUnit);
-        u.LBLRMR = QString::number(noteOf(g_nextUnit));
-        u.LBLSPK = QStringLiteral("430");
-        u.LBLCCSP = QStringLiteral("16");
-        u.LBLDM = QStringLiteral("N");
-        u.LBLSITITEM = QStringLiteral("OK");
-        u.CMBINSPECAO = QStringLiteral("NÃO");
-        u.CMBMOTIVODEV = QStringLiteral("DEVOLVER S/CONSERTO(BAD)");
-        u.LBLSITITEM_SEL = QStringLiteral("S/CONSERTO");
-        u.TXTOBSINSP = QStringLiteral("PLACA QUEIMADA");
+        u.cus = 1;
+        u.prc = falha::kAnalise;
+        u.pke = falha::kStepInspecao;
+        u.os = g_nextUnit;
+        u.rmr = noteOf(g_nextUnit);
+        u.spk = 430;
+        u.ccsp = 16;
+        u.dm = QStringLiteral("N");
+        u.sitItem = falha::Situation::Ok;
+        u.inspection = falha::Inspection::Nao;
+        u.reason = falha::Reason::SemConserto;
+        u.situation = falha::Situation::SemConserto;
+        u.observacao = QStringLiteral("PLACA QUEIMADA");
         g_nextUnit += 2;   // the even orders wait at 430
         const quint64 before = db::statementCount();
-        if (!falha::GRAVAR_VEREDITO(u)) state.SkipWithError("the verdict was refused");
+        if (falha::GRAVAR_VEREDITO(u).refused()) state.SkipWithError("the verdict was refused");
         ++g_verdicts;
         statements += db::statementCount() - before;
         ++verdicts;

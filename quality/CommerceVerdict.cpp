@@ -1,13 +1,55 @@
 #include "quality/CommerceVerdict.h"
 #include "quality/VerdictWriters.h"
 
+#include "common/step/Step.h"
 #include "common/step/WorkQueue.h"
 
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "db/UnitOfWork.h"
-#include "platform/Ui.h"
+
+namespace {
+
+using I = CommerceItem;
+using F = step::Field<I>;
+
+const QString kNaoGravado = QStringLiteral("A AUDITORIA DESTE ITEM NÃO FOI GRAVADA");
+
+} // namespace
+
+const step::Fields<CommerceItem>& commerceCells() {
+    static const step::Fields<I> table = {
+        {"ITEM", &I::item, "ITEM"},
+        {"SUBITEM", &I::subitem, "SUBITEM"},
+        {"CODPROD", &I::codProd, "PRODUTO"},
+        // The quantity counts from the number it begins with.
+        {"QTDE", F::Made{[](const I& i) { return i.qtde ? QString::number(*i.qtde) : QString(); },
+                         [](I& i, const QString& text) {
+                             i.qtde = parse::leadingWhole(text);
+                             return true;
+                         }}},
+        {"CODIGO", &I::codigo},
+        {"NOME_PRODUTO", &I::nomeProduto},
+        {"IDPROD", &I::idProd, "IDPROD"},
+        {"SERIE_PECA", &I::seriePeca},
+        {"CTRL_INTERNO", &I::ctrlInterno},
+        {"GARANTIA", &I::garantia},
+        {"idRELRMR", &I::idRelRmr, "ITEM DO RMR (idRELRMR)"},
+    };
+    return table;
+}
+
+step::Result<CommerceItem> takeCommerceItem(const QStringList& cells) {
+    CommerceItem it;
+    const step::Fields<I>& table = commerceCells();
+    for (qsizetype c = 0; c < qsizetype(table.size()) && c < cells.size(); ++c) {
+        if (step::take(it, table[size_t(c)], cells[c])) continue;
+        return step::Refusal{QStringLiteral("VALOR INVÁLIDO PARA ") + QString::fromUtf8(table[size_t(c)].what) + QStringLiteral(": \"") + cells[c] +
+                                 QStringLiteral("\" - ") + kNaoGravado,
+                             step::kWarning};
+    }
+    return it;
+}
 
 namespace veldo {
 
@@ -15,70 +57,70 @@ using namespace detail;
 
 namespace {
 
-const QString kAprovar = QStringLiteral("APROVAR");
-const QString kTestar = QStringLiteral("TESTAR");
-const QString kReprovar = QStringLiteral("REPROVAR");
-const QString kEstoqueAprovado = QStringLiteral("AT.RELESTOQUE-APROVADO");
-const QString kEstoqueTestar = QStringLiteral("AT.RELESTOQUE-TESTAR");
-const QString kServ = QStringLiteral("AT.SERV");
-const QString kNaoGravado = QStringLiteral("A AUDITORIA DESTE ITEM NÃO FOI GRAVADA");
+using Verdict = CommerceItem::Verdict;
 
-QVariant number(const QString& s, const QString& what) { return intOrNull(s, what, kNaoGravado); }
+QString shownOf(const std::optional<qint64>& n) { return n ? QString::number(*n) : QString(); }
+QVariant column(const std::optional<qint64>& n) { return n ? QVariant(*n) : QVariant(QMetaType(QMetaType::LongLong)); }
+qint64 need(const std::optional<qint64>& n, const QString& what) {
+    return parse::required(n, step::Refusal{QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"\" - ") + kNaoGravado, step::kWarning});
+}
 
 // The observation as the audit record keeps it: at most 255 characters, never half of one.
 QVariant observation(const QString& s) { return capped(s, kObservacaoItemMax); }
 
 } // namespace
 
-const QList<QPair<QString, QString>>& commerceStatuses() {
-    static const QList<QPair<QString, QString>> statuses = {
-        {kAprovar, QStringLiteral("441")},         {kTestar, QStringLiteral("443")},
-        {kReprovar, QStringLiteral("447")},        {kEstoqueAprovado, QStringLiteral("125")},
-        {kEstoqueTestar, QStringLiteral("124")},   {kServ, QStringLiteral("286")},
-        {QStringLiteral("ENCERRAR"), QStringLiteral("999")},
+const QList<CommerceStatus>& commerceStatuses() {
+    using S = CommerceStep;
+    static const QList<CommerceStatus> statuses = {
+        {S::Aprovar, QStringLiteral("APROVAR"), 441},
+        {S::Testar, QStringLiteral("TESTAR"), 443},
+        {S::Reprovar, QStringLiteral("REPROVAR"), 447},
+        {S::EstoqueAprovado, QStringLiteral("AT.RELESTOQUE-APROVADO"), 125},
+        {S::EstoqueTestar, QStringLiteral("AT.RELESTOQUE-TESTAR"), 124},
+        {S::Serv, QStringLiteral("AT.SERV"), 286},
+        {S::Encerrar, QStringLiteral("ENCERRAR"), 999},
     };
     return statuses;
 }
 
-QString ATUALIZAR_STATUS_VANTORIS(CommerceItem& item) {
-    for (const auto& [state, spk] : commerceStatuses())
-        if (state == item.LBLPROCESSO) item.LBLSPK_NEW = spk;
-    return item.LBLSPK_NEW;
+qint64 commerceStatus(CommerceStep s) {
+    for (const CommerceStatus& c : commerceStatuses())
+        if (c.step == s) return c.spk;
+    return 0;
 }
 
-bool isBatchItem(const CommerceItem& item) { return item.GARANTIA == QLatin1String("FABRICACAO"); }
-
-qint64 leadingNumber(const QString& s) {
-    const QString t = s.trimmed();
-    int n = 0;
-    while (n < t.size() && n < 18 && t.at(n).isDigit()) ++n;
-    return n == 0 ? 0 : t.left(n).toLongLong();
+CommerceItem::Verdict commerceVerdictOf(const QString& state) {
+    for (const CommerceStatus& c : commerceStatuses()) {
+        if (c.state != state) continue;
+        if (c.step == CommerceStep::Aprovar) return Verdict::Aprovar;
+        if (c.step == CommerceStep::Testar) return Verdict::Testar;
+        if (c.step == CommerceStep::Reprovar) return Verdict::Reprovar;
+    }
+    return Verdict::None;
 }
 
 void GRAVAR_VIZOR_RMR_RELDADOS(CommerceItem& item) {
     openMain();
-    const qint64 key = requireNumber(item.idRELRMR, QStringLiteral("ITEM DO RMR (idRELRMR)"), kNaoGravado);
+    const qint64 key = need(item.idRelRmr, QStringLiteral("ITEM DO RMR (idRELRMR)"));
     // The item is closed only if nobody closed it first: a second workstation judging the
     // same item finds no row to change and records nothing of it.
     const qint64 n = db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 999 WHERE idRELRMR = ? AND (SPK IS NULL OR SPK <> 999)"),
                                  {key});
     if (n == 0)
-        step::refuse(QStringLiteral("O ITEM ") + item.ITEM + QStringLiteral(" DO RMR ") + item.LBLRMR +
-                      QStringLiteral(" JÁ FOI AUDITADO EM OUTRA ESTAÇÃO - ") + kNaoGravado);
+        step::refuse(QStringLiteral("O ITEM ") + shownOf(item.item) + QStringLiteral(" DO RMR ") + shownOf(item.rmr) +
+                     QStringLiteral(" JÁ FOI AUDITADO EM OUTRA ESTAÇÃO - ") + kNaoGravado);
 }
 
 void GRAVAR_MORVAN_ARQUIVO_VELDO(CommerceItem& item) {
-    ATUALIZAR_STATUS_VANTORIS(item);
     openMain();
-    const bool batch = isBatchItem(item);
-    const bool noQuantity = item.QTDE.trimmed().isEmpty();
-    const qint64 quantity = leadingNumber(item.QTDE);
-    const QVariant user = number(item.LBLCUS, QStringLiteral("USUARIO"));
-    const QVariant spk = number(item.LBLSPK_NEW, QStringLiteral("SPK"));
+    const bool batch = item.batch();
+    const QVariant user = column(item.cus);
+    const QVariant spk = column(item.spkNew);
     const qint64 key = db::NewRow(QStringLiteral("MORVAN_ARQUIVO_VELDO"))
                            .set(QStringLiteral("TIPO_ICQ"), batch ? QStringLiteral("LOTE") : QStringLiteral("INDIVIDUAL"))
-                           .set(QStringLiteral("QTDE"), !batch ? QVariant(1) : noQuantity ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(quantity))
-                           .set(QStringLiteral("OBSERVACAO"), observation(item.OBSERVACAO))
+                           .set(QStringLiteral("QTDE"), batch ? column(item.qtde) : QVariant(1))
+                           .set(QStringLiteral("OBSERVACAO"), observation(item.observacao))
                            .set(QStringLiteral("CUS"), user)
                            .set(QStringLiteral("DT_EM"), today())
                            .set(QStringLiteral("HR_EM"), now())
@@ -86,15 +128,15 @@ void GRAVAR_MORVAN_ARQUIVO_VELDO(CommerceItem& item) {
                            .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
                            .Update();
     // The key of this very insert, whatever other workstations insert meanwhile.
-    item.LBLNR_ICQ = QString::number(key);
+    item.nrIcq = key;
     db::NewRow(QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE"))
         .set(QStringLiteral("NR_ICQ"), key)
-        .set(QStringLiteral("IDPROD"), number(item.IDPROD, QStringLiteral("IDPROD")))
-        .set(QStringLiteral("ITEM"), number(item.ITEM, QStringLiteral("ITEM")))
-        .set(QStringLiteral("CODPROD"), number(item.CODPROD, QStringLiteral("PRODUTO")))
-        .set(QStringLiteral("QTDE"), noQuantity ? 1 : quantity)
-        .set(QStringLiteral("OBS"), observation(item.OBSERVACAO))
-        .set(QStringLiteral("PICQ"), item.LBLPROCESSO == kAprovar ? QStringLiteral("A") : QStringLiteral("R"))
+        .set(QStringLiteral("IDPROD"), column(item.idProd))
+        .set(QStringLiteral("ITEM"), column(item.item))
+        .set(QStringLiteral("CODPROD"), column(item.codProd))
+        .set(QStringLiteral("QTDE"), item.qtde.value_or(1))
+        .set(QStringLiteral("OBS"), observation(item.observacao))
+        .set(QStringLiteral("PICQ"), item.verdict == Verdict::Aprovar ? QStringLiteral("A") : QStringLiteral("R"))
         .set(QStringLiteral("CF_CQ"), user)
         .set(QStringLiteral("DT_CQ"), today())
         .set(QStringLiteral("HR_CQ"), now())
@@ -105,63 +147,61 @@ void GRAVAR_MORVAN_ARQUIVO_VELDO(CommerceItem& item) {
 
 void GRAVAR_FISCAL_LFRELESTQVDA(CommerceItem& item) {
     openMain();
-    const QVariant spk = number(item.LBLSPK_NEW, QStringLiteral("SPK"));
-    if (!isBatchItem(item)) {
+    const QVariant spk = column(item.spkNew);
+    if (!item.batch()) {
         // An item without a stock unit is judged without a stock update.
-        if (item.IDPROD.trimmed().isEmpty()) return;
-        db::Execute(QStringLiteral("UPDATE FISCAL_LFRELESTQVDA SET SPK = ? WHERE IDPROD = ?"),
-                    {spk, requireNumber(item.IDPROD, QStringLiteral("IDPROD"), kNaoGravado)});
+        if (!item.idProd) return;
+        db::Execute(QStringLiteral("UPDATE FISCAL_LFRELESTQVDA SET SPK = ? WHERE IDPROD = ?"), {spk, *item.idProd});
         return;
     }
     // A batch takes, in one statement, at most its own quantity of the RMR's units of its
     // product (its own unit, when it names one) that still wait at 128.
-    const qint64 quantity = leadingNumber(item.QTDE);
-    if (quantity <= 0) return;
+    if (item.qtde.value_or(0) <= 0) return;
     QString sql = QStringLiteral("UPDATE FISCAL_LFRELESTQVDA SET SPK = ? WHERE RMR = ? AND SPK = 128");
-    db::Params p{spk, number(item.LBLRMR, QStringLiteral("RMR"))};
-    if (!item.CODPROD.trimmed().isEmpty()) {
+    db::Params p{spk, column(item.rmr)};
+    if (item.codProd) {
         sql += QStringLiteral(" AND CODPROD = ?");
-        p << requireNumber(item.CODPROD, QStringLiteral("PRODUTO"), kNaoGravado);
+        p << *item.codProd;
     }
-    if (!item.IDPROD.trimmed().isEmpty()) {
+    if (item.idProd) {
         sql += QStringLiteral(" AND IDPROD = ?");
-        p << requireNumber(item.IDPROD, QStringLiteral("IDPROD"), kNaoGravado);
+        p << *item.idProd;
     }
     sql += QStringLiteral(" ORDER BY IDPROD LIMIT ?");
-    p << quantity;
+    p << *item.qtde;
     db::Execute(sql, p);
 }
 
 void GRAVAR_OS(CommerceItem& item) {
     openMain();
-    item.LBLCCSP = QStringLiteral("45");
+    item.ccsp = 45;
     const qint64 os = db::NewRow(QStringLiteral("OS"))
-                          .set(QStringLiteral("RMR"), number(item.LBLRMR, QStringLiteral("RMR")))
-                          .set(QStringLiteral("CODPROD"), number(item.CODPROD, QStringLiteral("PRODUTO")))
-                          .set(QStringLiteral("CTRL_INTERNO"), text(internalControlLabel(item.CTRL_INTERNO)))
-                          .set(QStringLiteral("SERIE_PECA"), text(internalControlLabel(item.SERIE_PECA)))
+                          .set(QStringLiteral("RMR"), column(item.rmr))
+                          .set(QStringLiteral("CODPROD"), column(item.codProd))
+                          .set(QStringLiteral("CTRL_INTERNO"), text(internalControlLabel(item.ctrlInterno)))
+                          .set(QStringLiteral("SERIE_PECA"), text(internalControlLabel(item.seriePeca)))
                           .set(QStringLiteral("PATRIMONIO"), QVariant(QMetaType(QMetaType::QString)))
-                          .set(QStringLiteral("CCSP"), item.LBLCCSP.toInt())
+                          .set(QStringLiteral("CCSP"), *item.ccsp)
                           .set(QStringLiteral("DM"), QStringLiteral("R"))
                           .set(QStringLiteral("SIT_ITEM"), QStringLiteral("OK"))
-                          .set(QStringLiteral("CUS"), number(item.LBLCUS, QStringLiteral("USUARIO")))
+                          .set(QStringLiteral("CUS"), column(item.cus))
                           .set(QStringLiteral("DT_EM"), today())
                           .set(QStringLiteral("HR_EM"), now())
                           .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
                           .Update();
     // The number the database gave this very insert.
-    item.LBLOS = QString::number(os);
+    item.os = os;
 }
 
 void GRAVAR_OS_ARQUIVO_POSICAO(CommerceItem& item) {
     openMain();
     db::NewRow(QStringLiteral("OS_ARQUIVO_POSICAO"))
-        .set(QStringLiteral("NR_OS"), requireNumber(item.LBLOS, QStringLiteral("NR OS"), kNaoGravado))
-        .set(QStringLiteral("RMR"), number(item.LBLRMR, QStringLiteral("RMR")))
+        .set(QStringLiteral("NR_OS"), need(item.os, QStringLiteral("NR OS")))
+        .set(QStringLiteral("RMR"), column(item.rmr))
         .set(QStringLiteral("SIT_OS"), 1)
         .set(QStringLiteral("S_PROD"), 5)
-        .set(QStringLiteral("SPK"), number(item.LBLSPK_NEW, QStringLiteral("SPK")))
-        .set(QStringLiteral("CUS"), number(item.LBLCUS, QStringLiteral("USUARIO")))
+        .set(QStringLiteral("SPK"), column(item.spkNew))
+        .set(QStringLiteral("CUS"), column(item.cus))
         .set(QStringLiteral("DT_EM"), today())
         .set(QStringLiteral("HR_EM"), now())
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
@@ -171,110 +211,91 @@ void GRAVAR_OS_ARQUIVO_POSICAO(CommerceItem& item) {
 void GRAVAR_FISCAL_ARQLF_RELESTQVDA_OS(CommerceItem& item) {
     openMain();
     db::NewRow(QStringLiteral("FISCAL_LFRELESTQVDA_OS"))
-        .set(QStringLiteral("NR_OS"), number(item.LBLOS, QStringLiteral("NR OS")))
-        .set(QStringLiteral("IDPROD"), number(item.IDPROD, QStringLiteral("IDPROD")))
+        .set(QStringLiteral("NR_OS"), column(item.os))
+        .set(QStringLiteral("IDPROD"), column(item.idProd))
         .set(QStringLiteral("QTDE"), 1)
-        .set(QStringLiteral("CUS"), number(item.LBLCUS, QStringLiteral("USUARIO")))
+        .set(QStringLiteral("CUS"), column(item.cus))
         .set(QStringLiteral("DT_EM"), today())
         .set(QStringLiteral("HR_EM"), now())
-        .set(QStringLiteral("SPK"), number(item.LBLSPK_NEW, QStringLiteral("SPK")))
+        .set(QStringLiteral("SPK"), column(item.spkNew))
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
         .Update();
 }
 
-bool CONFIRMAR_ITEM(CommerceItem& item) {
-    const QString verdict = item.LBLPROCESSO;
-    item.LBLSPK_NEW.clear();
-    item.LBLNR_ICQ.clear();
-    item.LBLOS.clear();
-    // A try the server undid starts again from the item as it came.
-    const CommerceItem given = item;
-    try {
-        db::unitOfWork([&] {
-            item = given;
-            if (verdict != kAprovar && verdict != kTestar && verdict != kReprovar)
-                step::refuse(QStringLiteral("NENHUM VEREDITO (APROVAR/TESTAR/REPROVAR) FOI INFORMADO PARA O ITEM ") + item.ITEM);
-            openMain();
-            step::Transaction tx;
-            ATUALIZAR_STATUS_VANTORIS(item);
-            GRAVAR_VIZOR_RMR_RELDADOS(item);
-            GRAVAR_MORVAN_ARQUIVO_VELDO(item);
-            if (verdict == kAprovar) item.LBLPROCESSO = kEstoqueAprovado;
-            else if (verdict == kTestar) item.LBLPROCESSO = kEstoqueTestar;
-            ATUALIZAR_STATUS_VANTORIS(item);
-            GRAVAR_FISCAL_LFRELESTQVDA(item);
-            if (verdict == kTestar) {
-                item.LBLPROCESSO = kServ;
-                ATUALIZAR_STATUS_VANTORIS(item);
-                GRAVAR_OS(item);
-                GRAVAR_OS_ARQUIVO_POSICAO(item);
-                item.LBLPROCESSO = kTestar;
-                ATUALIZAR_STATUS_VANTORIS(item);
-                GRAVAR_FISCAL_ARQLF_RELESTQVDA_OS(item);
-            }
-            item.LBLPROCESSO = verdict;
-            openMain();
-            tx.commit();
-            db::FECHAR_CONEXAO();
-        });
-    } catch (const step::Refused& refused) {
-        const step::Refusal& r = refused.refusal;
-        // The transaction is gone before anything is shown.
-        db::FECHAR_CONEXAO();
-        item.LBLPROCESSO = verdict;
-        item.LBLNR_ICQ.clear();
-        item.LBLOS.clear();
-        step::show(r);
-        return false;
-    }
-    return true;
-}
-
-bool GRAVAR_VIZOR_RMR(const QString& rmr) {
-    qint64 nr = 0;
-    if (!isNumber(rmr, &nr)) {
-        ui::MsgBox(QStringLiteral("NENHUM RMR FOI SELECIONADO PARA ENCERRAR"), ui::vbExclamation);
-        return false;
-    }
-    // The RMR closes in one statement that carries every condition: it still waits for this
-    // inspection, it has active items (one without any was never inspected), and none of them
-    // is pending (an item without status is). Its work-queue row moves with it.
-    qint64 n = 0;
-    db::unitOfWork([&] {
+step::Result<qint64> CONFIRMAR_ITEM(CommerceItem& item) {
+    item.spkNew.reset();
+    item.nrIcq.reset();
+    item.os.reset();
+    // Each try starts from the item as it came; a refusal leaves it so.
+    auto recorded = step::run(item, [&]() -> qint64 {
+        const Verdict verdict = item.verdict;
+        if (verdict == Verdict::None)
+            step::refuse(QStringLiteral("NENHUM VEREDITO (APROVAR/TESTAR/REPROVAR) FOI INFORMADO PARA O ITEM ") + shownOf(item.item));
+        using S = CommerceStep;
         openMain();
         step::Transaction tx;
-        n = db::Execute(QStringLiteral("UPDATE VIZOR_RMR SET SPK = 999, SIT_REG = 'E' WHERE RMR = ? AND SIT_REG = 'E' AND SPK = 440"
+        // The verdict's own status on the RMR item and the audit record, the stock's after it.
+        item.spkNew = commerceStatus(verdict == Verdict::Aprovar ? S::Aprovar : verdict == Verdict::Testar ? S::Testar : S::Reprovar);
+        GRAVAR_VIZOR_RMR_RELDADOS(item);
+        GRAVAR_MORVAN_ARQUIVO_VELDO(item);
+        item.spkNew = commerceStatus(verdict == Verdict::Aprovar ? S::EstoqueAprovado : verdict == Verdict::Testar ? S::EstoqueTestar : S::Reprovar);
+        GRAVAR_FISCAL_LFRELESTQVDA(item);
+        if (verdict == Verdict::Testar) {
+            // The tested item goes to service under an order of its own, linked to its unit.
+            item.spkNew = commerceStatus(S::Serv);
+            GRAVAR_OS(item);
+            GRAVAR_OS_ARQUIVO_POSICAO(item);
+            item.spkNew = commerceStatus(S::Testar);
+            GRAVAR_FISCAL_ARQLF_RELESTQVDA_OS(item);
+        }
+        openMain();
+        tx.commit();
+        return *item.nrIcq;
+    });
+    // The transaction is gone before anything is shown.
+    db::FECHAR_CONEXAO();
+    return recorded;
+}
+
+step::Result<> GRAVAR_VIZOR_RMR(std::optional<qint64> rmr) {
+    if (!rmr) return step::Refusal{QStringLiteral("NENHUM RMR FOI SELECIONADO PARA ENCERRAR"), step::kWarning};
+    const qint64 nr = *rmr;
+    const QString named = QStringLiteral("O RMR ") + QString::number(nr);
+    auto closed = step::run([&] {
+        openMain();
+        step::Transaction tx;
+        // The RMR closes in one statement that carries every condition: it still waits for this
+        // inspection, it has active items (one without any was never inspected), and none of
+        // them is pending (an item without status is). Its work-queue row moves with it.
+        const qint64 n =
+            db::Execute(QStringLiteral("UPDATE VIZOR_RMR SET SPK = 999, SIT_REG = 'E' WHERE RMR = ? AND SIT_REG = 'E' AND SPK = 440"
                                        " AND EXISTS (SELECT 1 FROM VIZOR_RMR_RELDADOS I WHERE I.RMR = ? AND I.SIT_REG = 'E')"
                                        " AND NOT EXISTS (SELECT 1 FROM VIZOR_RMR_RELDADOS I WHERE I.RMR = ? AND I.SIT_REG = 'E'"
                                        " AND (I.SPK IS NULL OR I.SPK <> 999))"),
                         {nr, nr, nr});
-        if (n > 0) step::follow(step::Document::Rmr, nr);
-        tx.commit();
-    });
-    openMain();
-    if (n > 0) {
-        db::FECHAR_CONEXAO();
-        return true;
-    }
-    db::Recordset items(QStringLiteral("SELECT COUNT(*) AS N, COALESCE(SUM(SPK IS NULL OR SPK <> 999), 0) AS PENDING FROM VIZOR_RMR_RELDADOS"
-                                       " WHERE RMR = ? AND SIT_REG = 'E'"),
+        if (n > 0) {
+            step::follow(step::Document::Rmr, nr);
+            tx.commit();
+            return;
+        }
+        // Why it stays open, as the rows are now.
+        db::Recordset items(QStringLiteral("SELECT COUNT(*) AS N, COALESCE(SUM(SPK IS NULL OR SPK <> 999), 0) AS PENDING FROM VIZOR_RMR_RELDADOS"
+                                           " WHERE RMR = ? AND SIT_REG = 'E'"),
+                            {nr});
+        const qint64 active = items[QStringLiteral("N")].toLong(), pending = items[QStringLiteral("PENDING")].toLong();
+        db::Recordset r(QStringLiteral("SELECT A.SPK, Z.STATUS FROM VIZOR_RMR A LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK WHERE A.RMR = ? AND A.SIT_REG = 'E'"),
                         {nr});
-    const qint64 active = items[QStringLiteral("N")].toLong(), pending = items[QStringLiteral("PENDING")].toLong();
-    db::Recordset r(QStringLiteral("SELECT A.SPK, Z.STATUS FROM VIZOR_RMR A LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK WHERE A.RMR = ? AND A.SIT_REG = 'E'"),
-                    {nr});
+        if (r.EOF_()) step::refuse(named + QStringLiteral(" NÃO FOI LOCALIZADO"));
+        const db::Field spk = r["SPK"];
+        if (spk.isNull() || spk.toLong() != 440)
+            step::refuse(named + QStringLiteral(" NÃO ESTÁ MAIS AGUARDANDO A AUDITORIA - STATUS ATUAL => ") +
+                         (r["STATUS"].isNull() ? spk.toString() : r["STATUS"].toString()));
+        if (active == 0) step::refuse(named + QStringLiteral(" NÃO FOI ENCERRADO - NÃO HÁ ITENS NESTE RMR"));
+        step::refuse(named + QStringLiteral(" NÃO FOI ENCERRADO - AINDA HÁ ") + QString::number(pending) +
+                     (pending == 1 ? QStringLiteral(" ITEM PENDENTE DE AUDITORIA") : QStringLiteral(" ITENS PENDENTES DE AUDITORIA")));
+    });
     db::FECHAR_CONEXAO();
-    QString why;
-    if (r.EOF_()) why = QStringLiteral("O RMR ") + rmr + QStringLiteral(" NÃO FOI LOCALIZADO");
-    else if (r["SPK"].toString() != QLatin1String("440"))
-        why = QStringLiteral("O RMR ") + rmr + QStringLiteral(" NÃO ESTÁ MAIS AGUARDANDO A AUDITORIA - STATUS ATUAL => ") +
-              (r["STATUS"].isNull() ? r["SPK"].toString() : r["STATUS"].toString());
-    else if (active == 0)
-        why = QStringLiteral("O RMR ") + rmr + QStringLiteral(" NÃO FOI ENCERRADO - NÃO HÁ ITENS NESTE RMR");
-    else
-        why = QStringLiteral("O RMR ") + rmr + QStringLiteral(" NÃO FOI ENCERRADO - AINDA HÁ ") + QString::number(pending) +
-              (pending == 1 ? QStringLiteral(" ITEM PENDENTE DE AUDITORIA") : QStringLiteral(" ITENS PENDENTES DE AUDITORIA"));
-    ui::MsgBox(why, ui::vbExclamation);
-    return false;
+    return closed;
 }
 
 } // namespace veldo

@@ -3,99 +3,147 @@
 #include "quality/VerdictWriters.h"
 
 #include "common/BusinessLookups.h"
+#include "common/step/Step.h"
 #include "common/step/WorkQueue.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "db/UnitOfWork.h"
-#include "platform/Ui.h"
 
 #include <QRegularExpression>
+
+namespace {
+
+using U = FailureUnit;
+using F = step::Field<U>;
+using falha::Situation;
+
+} // namespace
+
+const step::Fields<FailureUnit>& failureLabels() {
+    static const step::Fields<U> table = {
+        {"LBLPRC", &U::prc, "PRC"},
+        {"LBLPKE", &U::pke, "PKE"},
+        {"LBLCFS", &U::cfs, "CFS"},
+        {"LBLOS", &U::os, "NR OS"},
+        {"LBLRMR", &U::rmr, "RMR"},
+        {"LBLCCSP", &U::ccsp, "CCSP"},
+        {"LBLCS", &U::cs, "CS"},
+        {"LBLDM", &U::dm},
+        {"LBLSITITEM", F::Made{[](const U& u) { return falha::situationText(u.sitItem); },
+                               [](U& u, const QString& text) {
+                                   u.sitItem = falha::situationOf(text);
+                                   return true;
+                               }}},
+        {"LBLSITOS", &U::sitOs, "SIT_OS"},
+        {"LBLCODPROD", &U::codProd, "PRODUTO"},
+        {"LBLPN_CLIENTE", &U::pnCliente},
+        {"LBLCTRLINTERNO", &U::ctrlInterno},
+        {"LBLSERIE", &U::serie},
+        {"LBLNR_NFE", &U::nrNfe, "NOTA DE ENTRADA"},
+        {"LBLDT_NFE", &U::dtNfe, "DATA DA NOTA DE ENTRADA"},
+        {"LBLIDtRS", &U::idtRs, "TIPO DE RAZAO"},
+        {"LBLCRS", &U::crs, "CRS"},
+        {"LBLCMZ", &U::cmz, "CMZ"},
+        {"LBLIBM", F::Made{[](const U& u) { return u.ibm ? QStringLiteral("S") : QStringLiteral("N"); },
+                           [](U& u, const QString& text) {
+                               u.ibm = text == QLatin1String("S");
+                               return true;
+                           }}},
+        // The verdict's situation is one the screen gave: OK, or the reason's.
+        {"LBLSITITEM_SEL", F::Made{[](const U& u) { return falha::situationText(u.situation); },
+                                   [](U& u, const QString& text) {
+                                       u.situation = falha::situationOf(text);
+                                       return u.situation != Situation::Other;
+                                   }},
+         "SITUAÇÃO DO ITEM"},
+        {"LBLRSTR", &U::rstr, "RESTRIÇÃO"},
+        {"LBLSPK_NEW", &U::spkNew, "SPK"},
+    };
+    return table;
+}
+
+step::Result<FailureUnit> takeFailureUnit(const std::function<QString(const QString&)>& text) {
+    FailureUnit u;
+    if (const F* bad = step::takeAll(u, failureLabels(), text)) {
+        const bool day = std::holds_alternative<F::Day>(bad->field);
+        return step::Refusal{(day ? QStringLiteral("DATA INVÁLIDA PARA ") : QStringLiteral("VALOR INVÁLIDO PARA ")) + QString::fromUtf8(bad->what) +
+                                 QStringLiteral(": \"") + text(QString::fromLatin1(bad->name)) + QStringLiteral("\" - A INSPEÇÃO DESTA OS NÃO FOI GRAVADA"),
+                             step::kWarning};
+    }
+    return u;
+}
 
 namespace falha {
 
 using namespace veldo::detail;
-using veldo::Refusal;
 
 namespace {
 
 const QString kNaoGravada = QStringLiteral("A INSPEÇÃO DESTA OS NÃO FOI GRAVADA");
 const QString kNadaGravado = QStringLiteral(" - NADA FOI GRAVADO");
-const QString kBloquearDevolucao = QStringLiteral("02-BLOQUEAR DEVOLUÇÃO P/TEMPO-DEVOLVER MESMO MATERIAL");
-const QString kAusente = QStringLiteral("AUSENTE");
 
-QVariant number(const QString& s, const QString& what) { return intOrNull(s, what, kNaoGravada); }
-qint64 required(const QString& s, const QString& what) { return requireNumber(s, what, kNaoGravada); }
-QVariant nullInt() { return QVariant(QMetaType(QMetaType::LongLong)); }
-
-bool returned(const FailureUnit& u) { return u.LBLSITITEM_SEL == kScReparo || u.LBLSITITEM_SEL == kSemConserto; }
-
-bool isWhole(const QString& s, qint64 value) {
-    qint64 v = 0;
-    return isNumber(s, &v) && v == value;
+QString shownOf(const std::optional<qint64>& n) { return n ? QString::number(*n) : QString(); }
+QVariant column(const std::optional<qint64>& n) { return n ? QVariant(*n) : QVariant(QMetaType(QMetaType::LongLong)); }
+// The value, or the verdict refused naming it.
+qint64 need(const std::optional<qint64>& n, const QString& what, const QString& notRecorded = kNaoGravada) {
+    return parse::required(n, step::Refusal{QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"\" - ") + notRecorded, step::kWarning});
 }
 
 // The restriction texts of each situation: observation, message for an IBM customer, message.
 struct RestrictionText {
-    const char* situation;
+    Situation situation;
     const char* observacao;
     const char* ibm;
     const char* other;
 };
 const RestrictionText kRestrictionTexts[] = {
-    {"DIVERGENTE", "MATERIAL GARANTIA -DEVOLVER DIVID", "CLIENTE SOLICITA DEVOLVER DIVID", "CLIENTE SOLICITA DEVOLVER DIVERGENTE"},
-    {"S/CONSERTO", "MATERIAL GARANTIA -DEVOLVER BAD", "MATERIAL GARANTIA DEVOLVER BAD", "MATERIAL GARANTIA DEVOLVER S/CONSERTO"},
-    {"S/C REPARO", "MATERIAL GARANTIA -DEVOLVER SCRAP", "MATERIAL GARANTIA DEVOLVER SCRAP", "MATERIAL GARANTIA DEVOLVER S/C REPARO"},
+    {Situation::Divergente, "MATERIAL GARANTIA -DEVOLVER DIVID", "CLIENTE SOLICITA DEVOLVER DIVID", "CLIENTE SOLICITA DEVOLVER DIVERGENTE"},
+    {Situation::SemConserto, "MATERIAL GARANTIA -DEVOLVER BAD", "MATERIAL GARANTIA DEVOLVER BAD", "MATERIAL GARANTIA DEVOLVER S/CONSERTO"},
+    {Situation::ScReparo, "MATERIAL GARANTIA -DEVOLVER SCRAP", "MATERIAL GARANTIA DEVOLVER SCRAP", "MATERIAL GARANTIA DEVOLVER S/C REPARO"},
 };
 
 // The work-queue comments by step: the comment of a new row, and of a row already there.
 struct QueueComment {
-    const char* step;       // nullptr: any other step
-    bool ibm;               // only for an IBM customer
+    qint64 step;   // 0: any other step
+    bool ibm;      // only for an IBM customer
     const char* text;
 };
 const QueueComment kNewRowComments[] = {
-    {"279", true, "RECEBIMENTO - LASTREAR OCC IBM664"}, {"279", false, "RECEBIMENTO - RECEBER RMR"},
-    {"176", false, "RECEBIMENTO - RECEBER RMR"}, {"204", false, "ANALISE DE FALHA =DEVOLVER BAD"}, {nullptr, false, "OUTROS"},
+    {279, true, "RECEBIMENTO - LASTREAR OCC IBM664"}, {279, false, "RECEBIMENTO - RECEBER RMR"},
+    {176, false, "RECEBIMENTO - RECEBER RMR"}, {204, false, "ANALISE DE FALHA =DEVOLVER BAD"}, {0, false, "OUTROS"},
 };
 const QueueComment kRowComments[] = {
-    {"279", true, "RECEBIMENTO - LASTREAR OCC IBM664"}, {"279", false, "RECEBIMENTO - RECEBER RMR"},
-    {"176", false, "RECEBIMENTO - RECEBER RMR"}, {"180", false, "GARVO - RECEBER RMR -REPARO"},
-    {"181", false, "GARVO - RECEBER RMR -GARANTIA"}, {nullptr, false, "ENVIAR LAUDO TECNICO"},
+    {279, true, "RECEBIMENTO - LASTREAR OCC IBM664"}, {279, false, "RECEBIMENTO - RECEBER RMR"},
+    {176, false, "RECEBIMENTO - RECEBER RMR"}, {180, false, "GARVO - RECEBER RMR -REPARO"},
+    {181, false, "GARVO - RECEBER RMR -GARANTIA"}, {0, false, "ENVIAR LAUDO TECNICO"},
 };
 
-// The step 279 of a row already there is recognised by its value, every other step by its text.
 template <size_t N>
-QString comment(const QueueComment (&rows)[N], const FailureUnit& u, bool stepByValue) {
-    const bool ibm = u.LBLIBM == QLatin1String("S");
-    for (const QueueComment& c : rows) {
-        if (!c.step) return QString::fromUtf8(c.text);
-        const QString step = QString::fromLatin1(c.step);
-        const bool same = (stepByValue && step == QLatin1String("279")) ? isWhole(u.LBLPKE, 279) : u.LBLPKE == step;
-        if (same && (!c.ibm || ibm)) return QString::fromUtf8(c.text);
-    }
+QString comment(const QueueComment (&rows)[N], const FailureUnit& u) {
+    for (const QueueComment& c : rows)
+        if (!c.step || (u.pke == c.step && (!c.ibm || u.ibm))) return QString::fromUtf8(c.text);
     return QString();
 }
 
 } // namespace
 
 bool ATUALIZAR_STATUS_VANTORIS(FailureUnit& u) {
-    u.LBLSPK_NEW = nextStatus({u.LBLPKE, u.CMBINSPECAO, u.LBLCCSP, u.CMBACAO, u.LBLIBM, u.LBLSITITEM_SEL});
-    if (u.LBLSPK_NEW.isEmpty()) return false;
+    u.spkNew = nextStatus({u.pke, u.inspection, u.ccsp, u.action, u.ibm, u.situation});
+    if (!u.spkNew) return false;
     // Once per verdict: the order, its ledger row and its release all carry the new account.
-    if (u.CMBINSPECAO != kLiberado) u.LBLCCSP = remappedAccount(u.LBLSITITEM_SEL, u.LBLCCSP);
+    if (!u.released()) u.ccsp = remappedAccount(u.situation, u.ccsp);
     return true;
 }
 
 void GRAVAR_MORVAN_OS_ANALISEFALHA(FailureUnit& u) {
     openMain();
-    QVariant pafg = nullInt();
-    if (u.CMBINSPECAO == kLiberado) pafg = 1;
-    else if (const ReturnReason* r = returnReason(u.CMBMOTIVODEV)) pafg = r->pafg;
+    QVariant pafg = column(std::nullopt);
+    if (u.released()) pafg = 1;
+    else if (const ReturnReason* r = returnReason(u.reason)) pafg = r->pafg;
     db::NewRow(QStringLiteral("MORVAN_OS_ANALISEFALHA"))
-        .set(QStringLiteral("NR_OS"), required(u.LBLOS, QStringLiteral("NR OS")))
+        .set(QStringLiteral("NR_OS"), need(u.os, QStringLiteral("NR OS")))
         .set(QStringLiteral("PAFG"), pafg)
-        .set(QStringLiteral("OBSERVACAO"), capped(u.TXTOBSINSP, kObservacaoMax))
-        .set(QStringLiteral("CUS"), number(u.LBLCUS, QStringLiteral("USUARIO")))
+        .set(QStringLiteral("OBSERVACAO"), capped(u.observacao, kObservacaoMax))
+        .set(QStringLiteral("CUS"), column(u.cus))
         .set(QStringLiteral("DT_EM"), today())
         .set(QStringLiteral("HR_EM"), now())
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
@@ -103,102 +151,105 @@ void GRAVAR_MORVAN_OS_ANALISEFALHA(FailureUnit& u) {
 }
 
 void GRAVAR_OS_DISPONIVEL(FailureUnit& u) {
-    const bool ausente = u.LBLSITITEM == kAusente;
-    const bool dmR = u.LBLDM == QLatin1String("R");
+    const bool ausente = u.sitItem == Situation::Ausente;
+    const bool dmR = u.dmReturned();
     veldo::ReleaseRow r;
-    r.NR_OS = required(u.LBLOS, QStringLiteral("NR OS"));
-    r.RMR = number(u.LBLRMR, QStringLiteral("RMR"));
-    r.NR_NFE = number(u.LBLNR_NFE, QStringLiteral("NOTA DE ENTRADA"));
-    r.DT_NFE = dateFromScreen(u.LBLDT_NFE, QStringLiteral("DATA DA NOTA DE ENTRADA"), kNaoGravada);
-    r.IDtRS = number(u.LBLIDtRS, QStringLiteral("TIPO DE RAZAO"));
-    r.CRS = number(u.LBLCRS, QStringLiteral("CRS"));
-    r.CMZ = number(u.LBLCMZ, QStringLiteral("CMZ"));
-    r.OCC = nullInt();
-    r.CS = number(u.LBLCS, QStringLiteral("CS"));
-    r.CCSP = number(u.LBLCCSP, QStringLiteral("CCSP"));
-    r.CODPROD = number(u.LBLCODPROD, QStringLiteral("PRODUTO"));
-    r.PN_CLIENTE = text(u.LBLPN_CLIENTE);
-    r.CTRL_INTERNO = text(u.LBLCTRLINTERNO);
-    r.SERIE_PECA = text(u.LBLSERIE);
+    r.NR_OS = need(u.os, QStringLiteral("NR OS"));
+    r.RMR = column(u.rmr);
+    r.NR_NFE = column(u.nrNfe);
+    r.DT_NFE = u.dtNfe ? QVariant(*u.dtNfe) : QVariant(QMetaType(QMetaType::QDate));
+    r.IDtRS = column(u.idtRs);
+    r.CRS = column(u.crs);
+    r.CMZ = column(u.cmz);
+    r.OCC = column(std::nullopt);
+    r.CS = column(u.cs);
+    r.CCSP = column(u.ccsp);
+    r.CODPROD = column(u.codProd);
+    r.PN_CLIENTE = text(u.pnCliente);
+    r.CTRL_INTERNO = text(u.ctrlInterno);
+    r.SERIE_PECA = text(u.serie);
     r.DT_DISPO = today();
     r.HR_DISPO = now();
-    r.SIT_OS = ausente ? QVariant(7) : number(u.LBLSITOS, QStringLiteral("SIT_OS"));
-    r.DM = text(u.LBLDM);
-    r.SIT_ITEM = text(u.LBLSITITEM_SEL);
-    r.PE = isWhole(u.LBLCCSP, 15) ? QStringLiteral("S") : QStringLiteral("N");
+    r.SIT_OS = ausente ? QVariant(7) : column(u.sitOs);
+    r.DM = text(u.dm);
+    r.SIT_ITEM = text(situationText(u.situation));
+    r.PE = u.ccsp == 15 ? QStringLiteral("S") : QStringLiteral("N");
     r.S_EMB = ausente ? QStringLiteral("P") : QStringLiteral("S");
     r.SE = ausente ? QStringLiteral("P") : QStringLiteral("N");
     r.SRE = ausente ? QStringLiteral("P") : QStringLiteral("S");
     r.SEXP = ausente ? QStringLiteral("F") : QStringLiteral("E");
-    r.OS_AS = dmR ? QVariant(r.NR_OS) : nullInt();
+    r.OS_AS = dmR ? QVariant(r.NR_OS) : column(std::nullopt);
     r.SIT_FAT = dmR ? QStringLiteral("R") : QStringLiteral("E");
     r.PPS = QStringLiteral("N");
-    r.PKE = number(u.LBLPKE, QStringLiteral("PKE"));
+    r.PKE = column(u.pke);
     openMain();
     veldo::GRAVAR_OS_DISPONIVEL(r);
 }
 
 void GRAVAR_OS_ARQUIVO_POSICAO(FailureUnit& u) {
+    const qint64 os = need(u.os, QStringLiteral("NR OS"));
     openMain();
     QStringList sets{QStringLiteral("S_PROD = 1"), QStringLiteral("SIT_OS = 6")};
     db::Params p;
-    if (!u.LBLCUS.isEmpty()) {
+    if (u.cus) {
         sets << QStringLiteral("CF_IG = ?");
-        p << required(u.LBLCUS, QStringLiteral("USUARIO"));
+        p << *u.cus;
     }
     sets << QStringLiteral("DT_IG = ?") << QStringLiteral("HR_IG = ?") << QStringLiteral("StDEV = ?") << QStringLiteral("SPK = ?");
-    const int stdev = u.LBLSITITEM_SEL == kSemConserto ? 10 : u.LBLSITITEM_SEL == kScReparo ? 6 : 5;
-    p << today() << now() << stdev << number(u.LBLSPK_NEW, QStringLiteral("SPK")) << required(u.LBLOS, QStringLiteral("NR OS"));
+    const int stdev = u.situation == Situation::SemConserto ? 10 : u.situation == Situation::ScReparo ? 6 : 5;
+    p << today() << now() << stdev << column(u.spkNew) << os;
     db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE NR_OS = ?"), p);
-    step::follow(step::Document::Os, required(u.LBLOS, QStringLiteral("NR OS")));
+    step::follow(step::Document::Os, os);
 }
 
 void GRAVAR_FISCAL_LFRELRETORNO(FailureUnit& u) {
     openMain();
-    const bool keepsDm = u.LBLDM == QLatin1String("X") && u.CMBSEL != kBloquearDevolucao;
+    const bool keepsDm = u.dmHeld() && !u.blocksReturn();
     QStringList sets{QStringLiteral("DM = ?")};
     db::Params p{keepsDm ? QStringLiteral("N") : QStringLiteral("R")};
-    if (returned(u) && !u.LBLCCSP.isEmpty()) {
+    if (u.returned() && u.ccsp) {
         sets << QStringLiteral("CCSP = ?");
-        p << required(u.LBLCCSP, QStringLiteral("CCSP"));
+        p << *u.ccsp;
     }
-    if (!u.LBLSITITEM_SEL.isEmpty()) {
+    const QString situation = situationText(u.situation);
+    if (!situation.isEmpty()) {
         sets << QStringLiteral("SIT_ITEM = ?");
-        p << u.LBLSITITEM_SEL;
+        p << situation;
     }
     sets << QStringLiteral("SPK = 505") << QStringLiteral("SIT_REG = 'E'");
-    p << required(u.LBLOS, QStringLiteral("NR OS"));
+    p << need(u.os, QStringLiteral("NR OS"));
     db::Execute(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET ") + sets.join(QStringLiteral(", ")) +
                     QStringLiteral(" WHERE NR_OS = ? AND SIT_REG = 'E'"),
                 p);
 }
 
 void GRAVAR_OS_ARQUIVO_RESTRICAO(FailureUnit& u) {
-    if (u.LBLSITITEM_SEL == kSemConserto) u.LBLRSTR = QStringLiteral("10");
-    else if (u.LBLSITITEM_SEL == kScReparo) u.LBLRSTR = QStringLiteral("3");
+    if (u.situation == Situation::SemConserto) u.rstr = 10;
+    else if (u.situation == Situation::ScReparo) u.rstr = 3;
     QVariant observacao = text(QString()), mensagem = text(QString());
     for (const RestrictionText& t : kRestrictionTexts) {
-        if (u.LBLSITITEM_SEL != QLatin1String(t.situation)) continue;
+        if (u.situation != t.situation) continue;
         observacao = QString::fromUtf8(t.observacao);
-        mensagem = QString::fromUtf8(u.LBLIBM == QLatin1String("S") ? t.ibm : t.other);
+        mensagem = QString::fromUtf8(u.ibm ? t.ibm : t.other);
     }
-    const int sit = u.LBLIBM == QLatin1String("S") ? 6 : isWhole(u.LBLRSTR, 11) ? 7 : 1;
+    const int sit = u.ibm ? 6 : u.rstr == 11 ? 7 : 1;
     // The correct part number of a unit received for another: where the order's viewers read it.
-    const QVariant pnDiverge = isWhole(u.LBLRSTR, 1) ? capped(u.TXTPNCORRETO.trimmed(), 60) : text(QString());
+    const QVariant pnDiverge = u.rstr == 1 ? capped(u.pnCorreto.trimmed(), 60) : text(QString());
     openMain();
     db::NewRow(QStringLiteral("OS_ARQUIVO_RESTRICAO"))
-        .set(QStringLiteral("NR_OS"), required(u.LBLOS, QStringLiteral("NR OS")))
+        .set(QStringLiteral("NR_OS"), need(u.os, QStringLiteral("NR OS")))
         .set(QStringLiteral("PN_DIVERGE"), pnDiverge)
-        .set(QStringLiteral("CF_RSTR"), number(u.LBLCUS, QStringLiteral("USUARIO")))
+        .set(QStringLiteral("CF_RSTR"), column(u.cus))
         .set(QStringLiteral("DT_RSTR"), today())
         .set(QStringLiteral("HR_RSTR"), now())
-        .set(QStringLiteral("RSTR"), text(u.LBLRSTR))
+        // The kind's code, in the text column the register keeps it in.
+        .set(QStringLiteral("RSTR"), text(shownOf(u.rstr)))
         .set(QStringLiteral("OBSERVACAO"), observacao)
         .set(QStringLiteral("MSG_RSTR"), mensagem)
         .set(QStringLiteral("SIT_RSTR"), sit)
         .set(QStringLiteral("RM"), QStringLiteral("N"))
         .set(QStringLiteral("MG"), QStringLiteral("S"))
-        .set(QStringLiteral("SIT_ITEM"), text(u.LBLSITITEM_SEL))
+        .set(QStringLiteral("SIT_ITEM"), text(situationText(u.situation)))
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
         .Update();
 }
@@ -206,8 +257,8 @@ void GRAVAR_OS_ARQUIVO_RESTRICAO(FailureUnit& u) {
 void GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(FailureUnit& u) {
     openMain();
     db::NewRow(QStringLiteral("OS_ARQUIVO_RESTRICAO_POSICAO"))
-        .set(QStringLiteral("NR_OS"), required(u.LBLOS, QStringLiteral("NR OS")))
-        .set(QStringLiteral("CF_RSTR"), number(u.LBLCUS, QStringLiteral("USUARIO")))
+        .set(QStringLiteral("NR_OS"), need(u.os, QStringLiteral("NR OS")))
+        .set(QStringLiteral("CF_RSTR"), column(u.cus))
         .set(QStringLiteral("DT_RSTR"), today())
         .set(QStringLiteral("HR_RSTR"), now())
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
@@ -218,26 +269,28 @@ void GRAVAR_OS(FailureUnit& u) {
     openMain();
     QStringList sets{QStringLiteral("DM = 'R'")};
     db::Params p;
-    if (returned(u) && !u.LBLCCSP.isEmpty()) {
+    if (u.returned() && u.ccsp) {
         sets << QStringLiteral("CCSP = ?");
-        p << required(u.LBLCCSP, QStringLiteral("CCSP"));
+        p << *u.ccsp;
     }
-    if (!u.LBLSITITEM_SEL.isEmpty()) {
+    const QString situation = situationText(u.situation);
+    if (!situation.isEmpty()) {
         sets << QStringLiteral("SIT_ITEM = ?");
-        p << u.LBLSITITEM_SEL;
+        p << situation;
     }
     sets << QStringLiteral("SIT_REG = 'E'");
-    p << required(u.LBLOS, QStringLiteral("NR OS"));
+    p << need(u.os, QStringLiteral("NR OS"));
     db::Execute(QStringLiteral("UPDATE OS SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE NR_OS = ?"), p);
-    // The order is marked as returned now: a release the verdict writes after it carries that.
-    u.LBLDM = QStringLiteral("R");
+    // The unit follows its order: marked as returned now, so a release the verdict writes after
+    // it carries that.
+    u.dm = QStringLiteral("R");
 }
 
 void GRAVAR_FLUXO_TRABALHO(FailureUnit& u) {
     // A unit that came in under no receipt protocol has no protocol row to keep.
-    if (u.LBLRMR.trimmed().isEmpty()) return;
-    const qint64 rmr = required(u.LBLRMR, QStringLiteral("RMR"));
-    const qint64 spk = required(u.LBLSPK_NEW, QStringLiteral("SPK"));
+    if (!u.rmr) return;
+    const qint64 rmr = *u.rmr;
+    const qint64 spk = need(u.spkNew, QStringLiteral("SPK"));
     openMain();
     const qint64 next = spk > INT32_MAX || spk < INT32_MIN ? 0 : OBTER_OUT_PKE_STATUS(int(spk));
     openMain();
@@ -248,141 +301,122 @@ void GRAVAR_FLUXO_TRABALHO(FailureUnit& u) {
     if (row.isNull()) {
         db::Execute(QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PKE, CUS, DT_EM, HR_EM, SPK, SIT_REG)"
                                    " VALUES ('RMR', ?, ?, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')"),
-                    {rmr, number(u.LBLPKE, QStringLiteral("PKE")), number(u.LBLCFS, QStringLiteral("CFS")), comment(kNewRowComments, u, false),
-                     next, number(u.LBLCUS, QStringLiteral("USUARIO")), today(), now(), spk});
+                    {rmr, column(u.pke), column(u.cfs), comment(kNewRowComments, u), next, column(u.cus), today(), now(), spk});
     } else {
         db::Execute(QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, PKE = ?, SPK = ? WHERE NR_FLUXO = ?"),
-                    {comment(kRowComments, u, true), next, spk, row.toLongLong()});
+                    {comment(kRowComments, u), next, spk, row.toLongLong()});
     }
 }
 
 void LIMPAR_MANUTENCAO(FailureUnit& u) {
-    const qint64 os = required(u.LBLOS, QStringLiteral("NR OS"));
+    const qint64 os = need(u.os, QStringLiteral("NR OS"));
     openMain();
     // Only what is active: the order's finished history stays.
     for (const char* table : {"OS_ARQUIVO_RESTRICAO", "OS_ARQUIVO_RESTRICAO_POSICAO", "OS_DISPONIVEL"})
         db::Execute(QStringLiteral("DELETE FROM ") + QLatin1String(table) + QStringLiteral(" WHERE NR_OS = ? AND SIT_REG = 'E'"), {os});
 }
 
-bool GRAVAR_VEREDITO(FailureUnit& u) {
-    u.LBLSPK_NEW.clear();
-    u.moved = false;
-    try {
-        const qint64 os = required(u.LBLOS, QStringLiteral("NR OS"));
-        if (u.CMBINSPECAO != kLiberado && u.CMBINSPECAO != kNao)
-            step::refuse(QStringLiteral("NENHUMA INSPEÇÃO VISUAL (OK-LIBERADO/NÃO) FOI INFORMADA PARA A OS ") + u.LBLOS + kNadaGravado);
+step::Result<qint64> GRAVAR_VEREDITO(FailureUnit& u) {
+    u.spkNew.reset();
+    // Each try starts from the unit as it came; a refusal leaves it so.
+    auto recorded = step::run(u, [&]() -> qint64 {
+        const qint64 os = need(u.os, QStringLiteral("NR OS"));
+        if (u.inspection == Inspection::None)
+            step::refuse(QStringLiteral("NENHUMA INSPEÇÃO VISUAL (OK-LIBERADO/NÃO) FOI INFORMADA PARA A OS ") + shownOf(u.os) + kNadaGravado);
         if (!ATUALIZAR_STATUS_VANTORIS(u)) {
-            QString why = QStringLiteral("NÃO HÁ STATUS PARA ESTA INSPEÇÃO (OS ") + u.LBLOS + QStringLiteral(", PASSO ") + u.LBLPKE +
-                          QStringLiteral(", CCSP ") + u.LBLCCSP;
-            if (u.CMBINSPECAO == kLiberado && u.LBLCCSP == kContaVenda) why += QStringLiteral(", AÇÃO \"") + u.CMBACAO + QLatin1Char('"');
-            else if (u.CMBINSPECAO != kLiberado) why += QStringLiteral(", ") + u.LBLSITITEM_SEL;
+            QString why = QStringLiteral("NÃO HÁ STATUS PARA ESTA INSPEÇÃO (OS ") + shownOf(u.os) + QStringLiteral(", PASSO ") + shownOf(u.pke) +
+                          QStringLiteral(", CCSP ") + shownOf(u.ccsp);
+            if (u.released() && u.saleWarranty()) why += QStringLiteral(", AÇÃO \"") + u.actionTyped + QLatin1Char('"');
+            else if (!u.released()) why += QStringLiteral(", ") + situationText(u.situation);
             step::refuse(why + QLatin1Char(')') + kNadaGravado);
         }
-        const QList<Write> writes = plan({u.LBLPRC, u.LBLCCSP, u.CMBINSPECAO, u.CMBACAO, u.LBLSPK_NEW});
+        const QList<Write> writes = plan({u.prc, u.ccsp, u.inspection, u.action, u.spkNew});
         if (writes.isEmpty())
-            step::refuse(QStringLiteral("O PROCEDIMENTO ") + u.LBLPRC + QStringLiteral(" NÃO REGISTRA INSPEÇÕES") + kNadaGravado);
+            step::refuse(QStringLiteral("O PROCEDIMENTO ") + shownOf(u.prc) + QStringLiteral(" NÃO REGISTRA INSPEÇÕES") + kNadaGravado);
 
-        // A try the server undid starts again from the unit as it came.
-        const FailureUnit given = u;
-        db::unitOfWork([&] {
-            u = given;
-            openMain();
-            step::Transaction tx;
-            // The order's position row is held for the whole verdict: a second workstation
-            // inspecting the same unit waits, then finds it moved and is refused.
-            db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
-            if (pos.EOF_()) step::refuse(QStringLiteral("A OS ") + u.LBLOS + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA") + kNadaGravado);
-            if (pos["SPK"].toString() != u.LBLSPK) {
-                u.moved = true;
-                step::refuse(QStringLiteral("O STATUS DA OS ") + u.LBLOS + QStringLiteral(" MUDOU PARA ") + pos["SPK"].toString() +
-                              QStringLiteral(" DESDE QUE FOI CONSULTADA") + kNadaGravado + QStringLiteral(", CONSULTE A OS NOVAMENTE"));
+        openMain();
+        step::Transaction tx;
+        // The order's position row is held for the whole verdict: a second workstation
+        // inspecting the same unit waits, then finds it moved and is refused.
+        db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
+        if (pos.EOF_()) step::refuse(QStringLiteral("A OS ") + shownOf(u.os) + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA") + kNadaGravado);
+        const db::Field held = pos["SPK"];
+        if ((held.isNull() ? std::nullopt : std::optional<qint64>(held.toLong())) != u.spk) {
+            step::Refusal moved{QStringLiteral("O STATUS DA OS ") + shownOf(u.os) + QStringLiteral(" MUDOU PARA ") + held.toString() +
+                                    QStringLiteral(" DESDE QUE FOI CONSULTADA") + kNadaGravado + QStringLiteral(", CONSULTE A OS NOVAMENTE"),
+                                step::kWarning};
+            moved.moved = true;
+            step::refuse(moved);
+        }
+        if (u.prc == kAnalise) {
+            db::Recordset led(QStringLiteral("SELECT SPK FROM FISCAL_LFRELRETORNO WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY ID LIMIT 1 FOR UPDATE"),
+                              {os});
+            if (led.EOF_() || led["SPK"].isNull() || led["SPK"].toLong() != 430) {
+                step::Refusal moved{QStringLiteral("O ITEM DA OS ") + shownOf(u.os) + QStringLiteral(" NÃO ESTÁ MAIS AGUARDANDO A INSPEÇÃO VISUAL") +
+                                        (led.EOF_() ? QString() : QStringLiteral(" (STATUS ") + led["SPK"].toString() + QLatin1Char(')')) + kNadaGravado,
+                                    step::kWarning};
+                moved.moved = true;
+                step::refuse(moved);
             }
-            if (u.LBLPRC == kAnalise) {
-                db::Recordset led(QStringLiteral("SELECT SPK FROM FISCAL_LFRELRETORNO WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY ID LIMIT 1 FOR UPDATE"),
-                                  {os});
-                if (led.EOF_() || led["SPK"].toString() != QLatin1String("430")) {
-                    u.moved = true;
-                    step::refuse(QStringLiteral("O ITEM DA OS ") + u.LBLOS + QStringLiteral(" NÃO ESTÁ MAIS AGUARDANDO A INSPEÇÃO VISUAL") +
-                                  (led.EOF_() ? QString() : QStringLiteral(" (STATUS ") + led["SPK"].toString() + QLatin1Char(')')) + kNadaGravado);
-                }
+        }
+        for (Write w : writes) {
+            switch (w) {
+            case Write::Analise: GRAVAR_MORVAN_OS_ANALISEFALHA(u); break;
+            case Write::Disponivel: GRAVAR_OS_DISPONIVEL(u); break;
+            case Write::Posicao: GRAVAR_OS_ARQUIVO_POSICAO(u); break;
+            case Write::Retorno: GRAVAR_FISCAL_LFRELRETORNO(u); break;
+            case Write::Restricao: GRAVAR_OS_ARQUIVO_RESTRICAO(u); break;
+            case Write::RestricaoPosicao: GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(u); break;
+            case Write::Os: GRAVAR_OS(u); break;
+            case Write::FluxoTrabalho: GRAVAR_FLUXO_TRABALHO(u); break;
+            case Write::LimparManutencao: LIMPAR_MANUTENCAO(u); break;
             }
-            for (Write w : writes) {
-                switch (w) {
-                case Write::Analise: GRAVAR_MORVAN_OS_ANALISEFALHA(u); break;
-                case Write::Disponivel: GRAVAR_OS_DISPONIVEL(u); break;
-                case Write::Posicao: GRAVAR_OS_ARQUIVO_POSICAO(u); break;
-                case Write::Retorno: GRAVAR_FISCAL_LFRELRETORNO(u); break;
-                case Write::Restricao: GRAVAR_OS_ARQUIVO_RESTRICAO(u); break;
-                case Write::RestricaoPosicao: GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(u); break;
-                case Write::Os: GRAVAR_OS(u); break;
-                case Write::FluxoTrabalho: GRAVAR_FLUXO_TRABALHO(u); break;
-                case Write::LimparManutencao: LIMPAR_MANUTENCAO(u); break;
-                }
-            }
-            openMain();
-            tx.commit();
-            db::FECHAR_CONEXAO();
-        });
-    } catch (const step::Refused& refused) {
-        const step::Refusal& r = refused.refusal;
-        // The transaction is gone before anything is shown.
-        db::FECHAR_CONEXAO();
-        step::show(r);
-        return false;
-    }
-    return true;
+        }
+        openMain();
+        tx.commit();
+        return *u.spkNew;
+    });
+    // The transaction is gone before anything is shown.
+    db::FECHAR_CONEXAO();
+    return recorded;
 }
 
-bool ENCERRAR_NOTA(const FailureClosing& c) {
-    try {
-        const QString week = c.TXTSPGIBM.trimmed();
-        if (c.LBLIBM == QLatin1String("S") && !week.isEmpty() &&
-            !QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d$")).match(week).hasMatch())
+step::Result<> ENCERRAR_NOTA(const FailureClosing& c) {
+    const QString notClosed = QStringLiteral("A NOTA NÃO FOI ENCERRADA");
+    auto closed = step::run([&] {
+        const QString week = c.week.trimmed();
+        if (c.ibm && !week.isEmpty() && !QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d$")).match(week).hasMatch())
             step::refuse(QStringLiteral("SEMANA DO LASTRO IBM INVÁLIDA: \"") + week +
-                          QStringLiteral("\" - INFORME A SEMANA E O ANO COM DOIS DIGITOS CADA (SS/AA)") + kNadaGravado);
-        const qint64 rmr = requireNumber(c.LBLRMR, QStringLiteral("RMR"), QStringLiteral("A NOTA NÃO FOI ENCERRADA"));
-        db::unitOfWork([&] {
-            openMain();
-            step::Transaction tx;
-            QVariant fiscal;
-            if (!c.LBLNR_FISCAL.trimmed().isEmpty()) {
-                fiscal = requireNumber(c.LBLNR_FISCAL, QStringLiteral("NR FISCAL"), QStringLiteral("A NOTA NÃO FOI ENCERRADA"));
-                db::Recordset f(QStringLiteral("SELECT SPK FROM FISCAL_ARQLF WHERE NR_FISCAL = ? FOR UPDATE"), {fiscal});
-                if (f.EOF_() || f["SPK"].toString() != QLatin1String("430"))
-                    step::refuse(QStringLiteral("A NOTA (REGISTRO FISCAL ") + c.LBLNR_FISCAL +
-                                  QStringLiteral(") NÃO ESTÁ MAIS AGUARDANDO A ANALISE DE FALHA - JÁ FOI ENCERRADA") + kNadaGravado);
+                         QStringLiteral("\" - INFORME A SEMANA E O ANO COM DOIS DIGITOS CADA (SS/AA)") + kNadaGravado);
+        const qint64 rmr = need(c.rmr, QStringLiteral("RMR"), notClosed);
+        openMain();
+        step::Transaction tx;
+        if (c.nrFiscal) {
+            db::Recordset f(QStringLiteral("SELECT SPK FROM FISCAL_ARQLF WHERE NR_FISCAL = ? FOR UPDATE"), {*c.nrFiscal});
+            if (f.EOF_() || f["SPK"].isNull() || f["SPK"].toLong() != 430)
+                step::refuse(QStringLiteral("A NOTA (REGISTRO FISCAL ") + shownOf(c.nrFiscal) +
+                             QStringLiteral(") NÃO ESTÁ MAIS AGUARDANDO A ANALISE DE FALHA - JÁ FOI ENCERRADA") + kNadaGravado);
+        }
+        const qint64 pending =
+            db::scalar(QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO WHERE RMR = ? AND SIT_REG = 'E' AND SPK = 430"), {rmr}).toLongLong();
+        if (pending > 0)
+            step::refuse(QStringLiteral("A NOTA DO RMR ") + shownOf(c.rmr) + QStringLiteral(" AINDA TEM ") + QString::number(pending) +
+                         (pending == 1 ? QStringLiteral(" ITEM SEM INSPEÇÃO VISUAL") : QStringLiteral(" ITENS SEM INSPEÇÃO VISUAL")) + kNadaGravado);
+        if (c.nrFiscal) db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = 505 WHERE NR_FISCAL = ? AND SPK = 430"), {*c.nrFiscal});
+        if (c.ibm) {
+            const QString doa = c.doa ? QStringLiteral("S") : QStringLiteral("N");
+            for (qint64 os : c.orders) {
+                if (week.isEmpty())
+                    db::Execute(QStringLiteral("UPDATE MORVAN_OS_ANALISEFALHA SET DOA = ? WHERE NR_OS = ?"), {doa, os});
+                else
+                    db::Execute(QStringLiteral("UPDATE MORVAN_OS_ANALISEFALHA SET SMPG = ?, DOA = ? WHERE NR_OS = ?"), {week, doa, os});
             }
-            const qint64 pending = db::scalar(QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO WHERE RMR = ? AND SIT_REG = 'E' AND SPK = 430"),
-                                              {rmr})
-                                       .toLongLong();
-            if (pending > 0)
-                step::refuse(QStringLiteral("A NOTA DO RMR ") + c.LBLRMR + QStringLiteral(" AINDA TEM ") + QString::number(pending) +
-                              (pending == 1 ? QStringLiteral(" ITEM SEM INSPEÇÃO VISUAL") : QStringLiteral(" ITENS SEM INSPEÇÃO VISUAL")) + kNadaGravado);
-            if (fiscal.isValid())
-                db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = 505 WHERE NR_FISCAL = ? AND SPK = 430"), {fiscal});
-            if (c.LBLIBM == QLatin1String("S")) {
-                for (const QString& order : c.orders) {
-                    qint64 os = 0;
-                    if (!isNumber(order, &os)) continue;
-                    if (week.isEmpty())
-                        db::Execute(QStringLiteral("UPDATE MORVAN_OS_ANALISEFALHA SET DOA = ? WHERE NR_OS = ?"),
-                                    {c.CHKDOA ? QStringLiteral("S") : QStringLiteral("N"), os});
-                    else
-                        db::Execute(QStringLiteral("UPDATE MORVAN_OS_ANALISEFALHA SET SMPG = ?, DOA = ? WHERE NR_OS = ?"),
-                                    {week, c.CHKDOA ? QStringLiteral("S") : QStringLiteral("N"), os});
-                }
-            }
-            openMain();
-            tx.commit();
-            db::FECHAR_CONEXAO();
-        });
-    } catch (const step::Refused& refused) {
-        const step::Refusal& r = refused.refusal;
-        db::FECHAR_CONEXAO();
-        step::show(r);
-        return false;
-    }
-    return true;
+        }
+        openMain();
+        tx.commit();
+    });
+    db::FECHAR_CONEXAO();
+    return closed;
 }
 
 } // namespace falha

@@ -1,53 +1,81 @@
 #pragma once
+#include "common/step/Record.h"
+#include "common/step/Result.h"
 #include "quality/FailureRules.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
-#include <QStringList>
+#include <functional>
+#include <optional>
 
-// Everything the failure-analysis writers read of one inspected unit, named after the labels
-// and inputs that hold it on the failure-analysis screen. The screen fills a fresh value for
-// every verdict, so nothing of an earlier unit reaches the next one; the verdict puts its own
-// results (new status, remapped account, the return mark on the order) back into it.
+// One inspected unit as the failure-analysis writers read it, as values: codes, keys and steps
+// are numbers, the verdict, the reason, the situations and the action values of FailureRules,
+// the entering NF-e's date a QDate, the marks the writers only test bools; texts are what the
+// registers keep as texts (the part numbers, the observation, the order's DM code as written).
+// The screen takes a fresh value for every verdict through failureLabels() (the only place that
+// names its labels) and the rules' readers of its lists, so nothing of an earlier unit reaches
+// the next one; the verdict puts its own results (new status, remapped account, the return mark
+// on the order) back into it.
 struct FailureUnit {
     // Login context, procedure and step.
-    QString LBLCUS;
-    QString LBLPRC;            // "14201" or "15899"
-    QString LBLPKE;            // "204", "9305"
-    QString CMBSEL;            // the step's text
-    QString LBLCFS = QStringLiteral("161");
+    std::optional<qint64> cus;     // signed-in user
+    std::optional<qint64> prc;     // falha::kAnalise or falha::kManutencao
+    std::optional<qint64> pke;     // the step: 204, 9305
+    QString stepText;              // the step as the step list names it
+    std::optional<qint64> cfs = 161;
 
     // The order as the panel showed it.
-    QString LBLOS, LBLRMR;
-    QString LBLSPK;            // the position's status when the order was shown
-    QString LBLCCSP, LBLCS, LBLDM, LBLSITITEM, LBLSITOS;
-    QString LBLCODPROD, LBLPN_CLIENTE, LBLCTRLINTERNO, LBLSERIE;
-    QString LBLNR_NFE, LBLDT_NFE;   // the entering NF-e; date "DD/MM/YYYY"
-    QString LBLIDtRS, LBLCRS, LBLCMZ;
-    QString LBLIBM = QStringLiteral("N");
+    std::optional<qint64> os, rmr;
+    std::optional<qint64> spk;     // the position's status when the order was shown
+    std::optional<qint64> ccsp, cs, sitOs, codProd;
+    QString dm;                    // the order's DM code as written
+    falha::Situation sitItem = falha::Situation::None;   // the order's own situation
+    QString pnCliente, ctrlInterno, serie;
+    std::optional<qint64> nrNfe;   // the entering NF-e
+    std::optional<QDate> dtNfe;
+    std::optional<qint64> idtRs, crs, cmz;
+    bool ibm = false;
 
     // The verdict panel.
-    QString CMBINSPECAO;       // "OK-LIBERADO" or "NÃO"
-    QString CMBMOTIVODEV;      // the return reason
-    QString LBLSITITEM_SEL;    // "OK" or the reason's situation
-    QString LBLRSTR;           // restriction kind chosen
-    QString TXTPNCORRETO;      // correct part number (restriction kind 1)
-    QString CMBACAO;           // action of a sale-warranty unit
-    QString TXTOBSINSP;        // observation
+    falha::Inspection inspection = falha::Inspection::None;
+    falha::Reason reason = falha::Reason::None;
+    falha::Situation situation = falha::Situation::None;   // the verdict's: OK or the reason's
+    std::optional<qint64> rstr;    // restriction kind chosen
+    QString pnCorreto;             // correct part number (restriction kind 1)
+    falha::Action action = falha::Action::None;   // action of a sale-warranty unit
+    QString actionTyped;           // and its text as chosen or typed, for a refusal naming it
+    QString observacao;
 
     // Results.
-    QString LBLSPK_NEW;
-    bool moved = false;        // refused: the order moved on since it was shown
+    std::optional<qint64> spkNew;
+
+    // The marks the writers test, named here once.
+    bool released() const { return inspection == falha::Inspection::Liberado; }
+    bool saleWarranty() const { return ccsp == falha::kContaVenda; }
+    bool returned() const { return situation == falha::Situation::ScReparo || situation == falha::Situation::SemConserto; }
+    bool dmReturned() const { return dm == QLatin1String("R"); }   // the order came back: released as its own, billing R
+    bool dmHeld() const { return dm == QLatin1String("X"); }
+    // The step that blocks the return for a time and sends the same material back: a mark only
+    // its text tells.
+    bool blocksReturn() const { return stepText == QLatin1String("02-BLOQUEAR DEVOLUÇÃO P/TEMPO-DEVOLVER MESMO MATERIAL"); }
 };
+
+// The screen's labels a unit takes, by name, with their fields and how each shows.
+const step::Fields<FailureUnit>& failureLabels();
+// The unit as the screen's labels show it (`text` gives a label's caption by name); refused,
+// naming the value, for a text that does not read as its kind. The screen adds what its
+// other controls hold and what it kept (the user, the status shown, the verdict panel).
+step::Result<FailureUnit> takeFailureUnit(const std::function<QString(const QString&)>& text);
 
 // The closing of a received note.
 struct FailureClosing {
-    QString LBLCUS;
-    QString LBLRMR;            // the note's receipt protocol
-    QString LBLNR_FISCAL;      // its fiscal record (empty: no fiscal row changes)
-    QString LBLIBM = QStringLiteral("N");
-    QStringList orders;        // the orders of the note's item grid, top to bottom
-    QString TXTSPGIBM;         // week/year "SS/AA" of an IBM customer's units; empty: not written
-    bool CHKDOA = false;
+    std::optional<qint64> rmr;        // the note's receipt protocol
+    std::optional<qint64> nrFiscal;   // its fiscal record (none: no fiscal row changes)
+    bool ibm = false;
+    QList<qint64> orders;             // the orders of the note's item grid, top to bottom
+    QString week;                     // week/year "SS/AA" of an IBM customer's units; empty: not written
+    bool doa = false;
 };
 
 namespace falha {
@@ -59,8 +87,8 @@ constexpr int kObservacaoMax = 255;
 // status follows the verdict.
 bool ATUALIZAR_STATUS_VANTORIS(FailureUnit& u);
 
-// Writers of one verdict, on the open main connection inside the verdict's transaction
-// (GRAVAR_VEREDITO opens it); none commits.
+// Writers of one verdict, on the open main connection inside the verdict's step (GRAVAR_VEREDITO
+// runs it); none commits.
 void GRAVAR_MORVAN_OS_ANALISEFALHA(FailureUnit& u);
 void GRAVAR_OS_DISPONIVEL(FailureUnit& u);
 void GRAVAR_OS_ARQUIVO_POSICAO(FailureUnit& u);
@@ -72,13 +100,14 @@ void GRAVAR_FLUXO_TRABALHO(FailureUnit& u);
 // The maintenance: the order's active restriction, restriction-position and release rows go.
 void LIMPAR_MANUTENCAO(FailureUnit& u);
 
-// Records the verdict of one unit, every write of its plan or none, as one transaction.
-// Returns false (after showing why, with nothing written) when the verdict is refused; a
-// database failure propagates to the caller's error trap with the verdict rolled back.
-bool GRAVAR_VEREDITO(FailureUnit& u);
+// Records the verdict of one unit, every write of its plan or none, as one step (step::run):
+// the new status, or the refusal with nothing written and the unit as handed (moved(): the
+// order moved on since it was shown). A database failure propagates to the caller's error trap
+// with the verdict rolled back.
+step::Result<qint64> GRAVAR_VEREDITO(FailureUnit& u);
 
-// Closes the note: its fiscal record to 505 and, for an IBM customer, the week and DOA mark
-// on the analysis rows of its orders; one transaction. False after saying why it stayed open.
-bool ENCERRAR_NOTA(const FailureClosing& c);
+// Closes the note: its fiscal record to 505 and, for an IBM customer, the week and DOA mark on
+// the analysis rows of its orders; one step. Refused with why it stayed open.
+step::Result<> ENCERRAR_NOTA(const FailureClosing& c);
 
 } // namespace falha

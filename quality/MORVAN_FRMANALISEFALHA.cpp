@@ -7,6 +7,7 @@
 #include "common/Lookups.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/SharedAccess.h"
+#include "common/step/Parse.h"
 #include "db/Connection.h"
 #include "panels/OsHeaderPanel.h"
 #include "db/Sql.h"
@@ -26,7 +27,6 @@ namespace {
 const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral("INFORMAR"), S_INSPECAO = QStringLiteral("INSPECAO"),
               S_ANALISE = QStringLiteral("ANALISE"), S_SEL = QStringLiteral("SEL"), S_ENCERRAR = QStringLiteral("ENCERRAR"),
               S_RMA = QStringLiteral("RMA"), S_VISTAR = QStringLiteral("VISTAR"), S_CONCLUIR = QStringLiteral("CONCLUIR");
-const QString kStepInspecao = QStringLiteral("204");
 const QString kProdutoDivergente = QStringLiteral("PRODUTO INFORMADO # RECEBIDO");
 const QString kAjudaInspecao = QStringLiteral("INSPEÇÃO VISUAL- VERIFIQUE OS CONTROLES DE GARANTIA");
 
@@ -270,7 +270,7 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     enum { kOs = 0, kInspecao = 1, kProdutos = 2, kPrenota = 5, kPesquisa = 6, kResultado = 7, kInformacao = 8 };
     // The report buttons belong to the analysis procedure's opening only.
     const StateView start{S_INICIAR, {}, {FRAOPCAO, FRADADOS}, {BTRELVELDO, BTRCSTAAF}, QStringLiteral("SELECIONE UMA DAS OPÇOES"), nullptr, {CMBSEL}, {}, {},
-                          {{TABGERAL, {kInformacao}, kInformacao}}, falha::kAnalise};
+                          {{TABGERAL, {kInformacao}, kInformacao}}, QString::number(falha::kAnalise)};
     StateView startElsewhere = start;
     startElsewhere.buttons.clear();
     startElsewhere.prc.clear();
@@ -281,7 +281,7 @@ MORVAN_FRMANALISEFALHA::MORVAN_FRMANALISEFALHA() : FormFrame(frameOptions()), ho
     const QList<TabCaption> searchCaption{{kPesquisa, QStringLiteral("Pesquisar")}};
     StateView inspectedAgain = inspected;
     inspectedAgain.tabs[0].captions = searchCaption;
-    inspectedAgain.prc = falha::kManutencao;
+    inspectedAgain.prc = QString::number(falha::kManutencao);
     setStates({
         start,
         startElsewhere,
@@ -514,39 +514,39 @@ void MORVAN_FRMANALISEFALHA::buildSearchPage() {
 
 // ---- the screen's values for the writers ----
 
-FailureUnit MORVAN_FRMANALISEFALHA::unit() const {
-    FailureUnit u;
-    u.LBLCUS = login::userCodeText();
-    u.LBLPRC = LBLPRC->Caption();
-    u.LBLPKE = LBLPKE->Caption();
-    u.CMBSEL = CMBSEL->Text();
-    u.LBLCFS = LBLCFS->Caption();
-    QString* const fields[] = {&u.LBLOS, &u.LBLRMR, &u.LBLSPK, &u.LBLCCSP, &u.LBLCS, &u.LBLDM, &u.LBLSITITEM, &u.LBLSITOS, &u.LBLCODPROD,
-                               &u.LBLPN_CLIENTE, &u.LBLCTRLINTERNO, &u.LBLSERIE, &u.LBLNR_NFE, &u.LBLDT_NFE, &u.LBLIDtRS, &u.LBLCRS,
-                               &u.LBLCMZ, &u.LBLIBM, &u.LBLSITITEM_SEL, &u.LBLRSTR};
-    const char* const names[] = {"LBLOS", "LBLRMR", "LBLSPK", "LBLCCSP", "LBLCS", "LBLDM", "LBLSITITEM", "LBLSITOS", "LBLCODPROD",
-                                 "LBLPN_CLIENTE", "LBLCTRLINTERNO", "LBLSERIE", "LBLNR_NFE", "LBLDT_NFE", "LBLIDtRS", "LBLCRS",
-                                 "LBLCMZ", "LBLIBM", "LBLSITITEM_SEL", "LBLRSTR"};
-    for (size_t i = 0; i < std::size(names); ++i) *fields[i] = cap(QString::fromLatin1(names[i]));
+step::Result<FailureUnit> MORVAN_FRMANALISEFALHA::unit() const {
+    // The labels of the table by name; the frame keeps the procedure, the step and the statuses itself.
+    step::Result<FailureUnit> taken = takeFailureUnit([this](const QString& name) {
+        if (name == QLatin1String("LBLPRC")) return LBLPRC->Caption();
+        if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
+        if (name == QLatin1String("LBLCFS")) return LBLCFS->Caption();
+        if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
+        return cap(name);
+    });
+    if (taken.refused()) return taken;
+    FailureUnit& u = taken.value();
+    if (login::context().signedIn()) u.cus = login::context().userCode;
+    u.stepText = CMBSEL->Text();
     // The status the order showed, kept when it was shown (the receipt view reuses the label).
-    u.LBLSPK = m_orderLoaded ? m_shownStatus : QString();
-    u.CMBINSPECAO = CMBINSPECAO->Text();
-    u.CMBMOTIVODEV = CMBMOTIVODEV->Text();
-    u.TXTPNCORRETO = TXTPNCORRETO->text();
-    u.CMBACAO = CMBACAO->Text();
-    u.TXTOBSINSP = TXTOBSINSP->text();
-    return u;
+    u.spk = m_orderLoaded ? m_shownStatus : std::nullopt;
+    u.inspection = falha::inspectionOf(CMBINSPECAO->Text());
+    u.reason = falha::reasonOf(CMBMOTIVODEV->Text());
+    u.pnCorreto = TXTPNCORRETO->text();
+    u.actionTyped = CMBACAO->Text();
+    u.action = falha::actionOf(u.actionTyped);
+    u.observacao = TXTOBSINSP->text();
+    return taken;
 }
 
 FailureClosing MORVAN_FRMANALISEFALHA::closing() const {
     FailureClosing c;
-    c.LBLCUS = login::userCodeText();
-    c.LBLRMR = cap(QStringLiteral("LBLRMR"));
-    c.LBLNR_FISCAL = cap(QStringLiteral("LBLNR_FISCAL"));
-    c.LBLIBM = cap(QStringLiteral("LBLIBM"));
-    for (int r = 1; r < GRIDNOTA->Rows(); ++r) c.orders << GRIDNOTA->TextMatrix(r, 1);
-    c.TXTSPGIBM = TXTSPGIBM->isEmpty() ? QString() : TXTSPGIBM->Text();
-    c.CHKDOA = CHKDOA->Value() == 1;
+    c.rmr = parse::whole(cap(QStringLiteral("LBLRMR")));
+    c.nrFiscal = parse::whole(cap(QStringLiteral("LBLNR_FISCAL")));
+    c.ibm = cap(QStringLiteral("LBLIBM")) == QLatin1String("S");
+    for (int r = 1; r < GRIDNOTA->Rows(); ++r)
+        if (const auto os = parse::whole(GRIDNOTA->TextMatrix(r, 1))) c.orders << *os;
+    c.week = TXTSPGIBM->isEmpty() ? QString() : TXTSPGIBM->Text();
+    c.doa = CHKDOA->Value() == 1;
     return c;
 }
 
@@ -568,11 +568,15 @@ void MORVAN_FRMANALISEFALHA::BTCANCELAR_Click() {
     });
 }
 
+std::optional<qint64> MORVAN_FRMANALISEFALHA::procedure() const { return parse::whole(LBLPRC->Caption()); }
+
+bool MORVAN_FRMANALISEFALHA::saleWarranty() const { return parse::whole(cap(QStringLiteral("LBLCCSP"))) == falha::kContaVenda; }
+
 bool MORVAN_FRMANALISEFALHA::isRecordState(const QString& s) const { return s == S_SEL || s == S_ANALISE; }
 
 QString MORVAN_FRMANALISEFALHA::stateForStep(qint64 pke) const {
-    if (LBLPRC->Caption() == falha::kManutencao) return S_INFORMAR;
-    if (LBLPRC->Caption() == falha::kAnalise && pke == 204) return S_INSPECAO;
+    if (procedure() == falha::kManutencao) return S_INFORMAR;
+    if (procedure() == falha::kAnalise && pke == falha::kStepInspecao) return S_INSPECAO;
     return state();
 }
 
@@ -616,7 +620,7 @@ void MORVAN_FRMANALISEFALHA::LIMPAR_CAMPOS() {
         CMBRMA->setEditText(QString());
         TXTRMA->clear();
         m_orderLoaded = false;
-        m_shownStatus.clear();
+        m_shownStatus.reset();
         AJUSTAR_GRIDNFE();
         AJUSTAR_GRIDINSPECAO();
     });
@@ -626,7 +630,7 @@ void MORVAN_FRMANALISEFALHA::IDENTIFICAR_FORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
         LBLCFS->setCaption(QStringLiteral("161"));
         const bool analise = LBLOUTROFORM->Caption() == QLatin1String("ANALISE");
-        LBLPRC->setCaption(analise ? falha::kAnalise : falha::kManutencao);
+        LBLPRC->setCaption(QString::number(analise ? falha::kAnalise : falha::kManutencao));
         LBLMDADOS->setCaption(analise ? QStringLiteral("ANALISE DE FALHA") : QStringLiteral("CMER-ANALISE DE FALHA"));
         LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(LBLPRC->Caption().toLongLong()));
         // The process-wide context decides: after the help or a report console was opened from
@@ -653,8 +657,7 @@ void MORVAN_FRMANALISEFALHA::CARREGAR_COMBO() {
             sectors->loadLists();
         } else if (s == S_SEL) {
             CMBINSPECAO->Clear();
-            CMBINSPECAO->AddItem(falha::kLiberado);
-            CMBINSPECAO->AddItem(falha::kNao);
+            for (falha::Inspection v : {falha::Inspection::Liberado, falha::Inspection::Nao}) CMBINSPECAO->AddItem(falha::inspectionText(v));
             CARREGAR_COMBO_TABELA(CMBRMA, QStringLiteral("IBM_PROCESSOS"), QStringLiteral("PS_IBM"));
             if (LBLPKE->Caption() == QLatin1String("9306"))
                 CARREGAR_COMBO_TABELA(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"));
@@ -726,10 +729,10 @@ void MORVAN_FRMANALISEFALHA::MOSTRAR_DADOS() {
             // Nothing of the unit before reaches this one's verdict.
             clearVerdictPanel();
             m_orderLoaded = false;
-            m_shownStatus.clear();
+            m_shownStatus.reset();
             if (!osheader::load(this, osheader::failureAnalysis(), nr)) return;
             m_orderLoaded = true;
-            m_shownStatus = cap(QStringLiteral("LBLSPK"));
+            m_shownStatus = parse::whole(cap(QStringLiteral("LBLSPK")));
         } else if (s == S_ANALISE) {
             const QString rmr = cap(QStringLiteral("LBLRMR"));
             if (rmr.isEmpty()) return;
@@ -746,13 +749,13 @@ void MORVAN_FRMANALISEFALHA::MOSTRAR_DADOS() {
 }
 
 void MORVAN_FRMANALISEFALHA::tail() {
-    const QString sit = LBLSITITEM->Caption();
-    if (sit == falha::kDivergente) {
+    const falha::Situation sit = falha::situationOf(LBLSITITEM->Caption());
+    if (sit == falha::Situation::Divergente) {
         LBLSITITEM->setBackColor(0x0000FF);
         LBLMOSTRARPNCORRETO->setVisible(true);
         LBLPNCORRETO->setVisible(true);
     } else {
-        if (sit == QLatin1String("OK")) LBLSITITEM->setBackColor(0xC0FFC0);
+        if (sit == falha::Situation::Ok) LBLSITITEM->setBackColor(0xC0FFC0);
         LBLMOSTRARPNCORRETO->setVisible(false);
         LBLPNCORRETO->setVisible(false);
     }
@@ -924,7 +927,7 @@ void MORVAN_FRMANALISEFALHA::CARREGAR_GRIDINSPECAO() {
         const char* const cols[] = {"NR_OS", "CTRL_INTERNO", "PN_CLIENTE", "NOME_PRODUTO", "CODIGO", "SERIE_PECA", "OCC", "SIT_ITEM", "STATUS"};
         for (int r = 1; !rs.EOF_(); rs.MoveNext(), ++r) {
             const db::Field spk = rs["SPK"];
-            GRIDNOTA->setTextMatrix(r, 0, spk.isNull() ? QString() : spk.toLong() == 430 ? falha::kNao : QStringLiteral("OK"));
+            GRIDNOTA->setTextMatrix(r, 0, spk.isNull() ? QString() : spk.toLong() == 430 ? falha::inspectionText(falha::Inspection::Nao) : QStringLiteral("OK"));
             for (int c = 0; c < int(std::size(cols)); ++c) GRIDNOTA->setTextMatrix(r, c + 1, rs[QString::fromLatin1(cols[c])].toString());
         }
         COLORIRGRID();
@@ -1015,20 +1018,20 @@ step::Verdict MORVAN_FRMANALISEFALHA::validate() {
         }
     } else if (s == S_RMA || s == S_VISTAR) {
         if (!VALIDAR_CAMPO_OBRIGATORIO(CMBINSPECAO, QStringLiteral("Inspeção Visual"))) return refuseQuietly();
-        if (CMBINSPECAO->Text() == falha::kNao) {
+        if (falha::inspectionOf(CMBINSPECAO->Text()) == falha::Inspection::Nao) {
             if (!VALIDAR_CAMPO_OBRIGATORIO(CMBMOTIVODEV, QStringLiteral("Motivo da Devolução"))) {
                 CMBMOTIVODEV->setFocus();
                 return refuseQuietly();
             }
             const QString sit = cap(QStringLiteral("LBLSITITEM_SEL"));
-            if (sit == falha::kDivergente) {
+            if (falha::situationOf(sit) == falha::Situation::Divergente) {
                 if (!VALIDAR_CAMPO_OBRIGATORIO(CMBRESTRICAO, QStringLiteral("a Restrição"))) return refuseQuietly();
                 if (CMBRESTRICAO->Text() == kProdutoDivergente && TXTPNCORRETO->text().trimmed().isEmpty())
                     return refuse(QStringLiteral("FAVOR INFORMAR O LAUDO TECNICO "), TXTPNCORRETO);
-            } else if (sit == QLatin1String("SEM REPARO") || sit == falha::kScReparo) {
+            } else if (sit == QLatin1String("SEM REPARO") || falha::situationOf(sit) == falha::Situation::ScReparo) {
                 if (CMBRESTRICAO->Text().isEmpty()) return refuse(QStringLiteral("FAVOR INFORMAR A RESTRIÇÃO "), CMBRESTRICAO);
             }
-        } else if (cap(QStringLiteral("LBLCCSP")) == falha::kContaVenda && CMBACAO->Text().isEmpty()) {
+        } else if (saleWarranty() && CMBACAO->Text().isEmpty()) {
             return refuse(QStringLiteral("Por Favor Informe a Ação  a Ser Tomada"), CMBACAO);
         }
     }
@@ -1058,7 +1061,7 @@ void MORVAN_FRMANALISEFALHA::TXTNUMERO_KeyPress(int& key) {
 
 void MORVAN_FRMANALISEFALHA::BTPESQUISAR_Click() {
     proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
-        if (LBLPKE->Caption() == kStepInspecao) CARREGAR_GRIDNFE();
+        if (parse::whole(LBLPKE->Caption()) == falha::kStepInspecao) CARREGAR_GRIDNFE();
     });
 }
 
@@ -1097,12 +1100,12 @@ void MORVAN_FRMANALISEFALHA::CMBINSPECAO_Click() {
         for (ui::Frame* f : {FRAINSPECAO_AJUDA, FRAINSPECAO_LAUDO, FRAGVDA}) f->setVisible(false);
         // What an earlier choice set belongs to that choice only.
         for (const char* n : {"LBLSITITEM_SEL", "LBLIDsitem", "LBLRSTR"}) setCap(QString::fromLatin1(n), QString());
-        if (CMBINSPECAO->Text() == falha::kLiberado) {
-            setCap(QStringLiteral("LBLSITITEM_SEL"), QStringLiteral("OK"));
-            if (cap(QStringLiteral("LBLCCSP")) == falha::kContaVenda) {
+        if (falha::inspectionOf(CMBINSPECAO->Text()) == falha::Inspection::Liberado) {
+            setCap(QStringLiteral("LBLSITITEM_SEL"), falha::situationText(falha::Situation::Ok));
+            if (saleWarranty()) {
                 FRAGVDA->setVisible(true);
                 CMBACAO->Clear();
-                for (const QString& a : falha::saleWarrantyActions()) CMBACAO->AddItem(a);
+                for (falha::Action a : falha::saleWarrantyActions()) CMBACAO->AddItem(falha::actionText(a));
             } else {
                 FRAINSPECAO_AJUDA->setVisible(true);
             }
@@ -1131,13 +1134,13 @@ void MORVAN_FRMANALISEFALHA::CMBMOTIVODEV_Click() {
         for (QWidget* w : {static_cast<QWidget*>(CMBRESTRICAO), static_cast<QWidget*>(LBLMPNCORRETO), static_cast<QWidget*>(TXTPNCORRETO)})
             w->setVisible(false);
         TXTPNCORRETO->clear();
-        if (const falha::ReturnReason* r = falha::returnReason(CMBMOTIVODEV->Text())) {
-            setCap(QStringLiteral("LBLSITITEM_SEL"), r->situation);
-            setCap(QStringLiteral("LBLIDsitem"), r->idsitem);
+        if (const falha::ReturnReason* r = falha::returnReason(falha::reasonOf(CMBMOTIVODEV->Text()))) {
+            setCap(QStringLiteral("LBLSITITEM_SEL"), falha::situationText(r->situation));
+            setCap(QStringLiteral("LBLIDsitem"), QString::number(r->idsitem));
         }
         CMBRESTRICAO->setVisible(true);
         const QString idsitem = cap(QStringLiteral("LBLIDsitem"));
-        if (idsitem == QLatin1String("4"))
+        if (parse::whole(idsitem) == 4)
             CARREGAR_COMBO_FILTRO_TEXTO(CMBRESTRICAO, QStringLiteral("os_arquivo_restricao_rstr"), QStringLiteral("NOME_RSTR"), QStringLiteral("SEL_SC"),
                                         QStringLiteral("S"));
         else
@@ -1178,23 +1181,24 @@ void MORVAN_FRMANALISEFALHA::closingTest() {
     TXTOBSINSP->clear();
     TXTLAUDO->clear();
     for (int r = 1; r < GRIDNOTA->Rows(); ++r)
-        if (GRIDNOTA->TextMatrix(r, 0) == falha::kNao) BTENCERRARPEDIDO->setVisible(false);
+        if (falha::inspectionOf(GRIDNOTA->TextMatrix(r, 0)) == falha::Inspection::Nao) BTENCERRARPEDIDO->setVisible(false);
     setState(BTENCERRARPEDIDO->isHidden() ? S_ANALISE : S_ENCERRAR);
     INICIAR_TELA();
 }
 
 void MORVAN_FRMANALISEFALHA::BTVISTO_Click() {
     proc(QStringLiteral("BTVISTO_Click"), [this] {
-        const QString prc = LBLPRC->Caption();
+        const std::optional<qint64> prc = procedure();
         const QString target = prc == falha::kAnalise ? S_RMA : prc == falha::kManutencao ? S_VISTAR : state();
         if (!admitted(target)) return;
-        FailureUnit u = unit();
-        const bool recorded = falha::GRAVAR_VEREDITO(u);
-        LBLSPK_NEW->setCaption(u.LBLSPK_NEW);
-        if (!recorded) {
+        step::Result<FailureUnit> taken = unit();
+        step::Result<qint64> recorded = taken.refused() ? taken.refusedAs<qint64>() : falha::GRAVAR_VEREDITO(taken.value());
+        LBLSPK_NEW->setCaption(recorded.ok() ? QString::number(recorded.value()) : QString());
+        if (recorded.refused()) {
+            step::show(recorded.refusal());
             setState(S_SEL);
             // A unit another workstation inspected meanwhile: the note's items as they are now.
-            if (u.moved && prc == falha::kAnalise) {
+            if (recorded.moved() && prc == falha::kAnalise) {
                 CARREGAR_GRIDINSPECAO();
                 closingTest();
             }
@@ -1213,10 +1217,12 @@ void MORVAN_FRMANALISEFALHA::BTENCERRARPEDIDO_Click() {
     proc(QStringLiteral("BTENCERRARPEDIDO_Click"), [this] {
         const QString before = state();
         if (!admitted(S_ENCERRAR)) return;
-        if (falha::ENCERRAR_NOTA(closing())) {
+        const step::Result<> closed = falha::ENCERRAR_NOTA(closing());
+        if (closed.ok()) {
             BTCANCELAR_Click();
             return;
         }
+        step::show(closed.refusal());
         // Still open: the items as they are now.
         setState(before);
         CARREGAR_GRIDINSPECAO();

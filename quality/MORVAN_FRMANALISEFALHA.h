@@ -26,8 +26,9 @@ public:
     // The statement of the note list before its filters and order (one "?": the working date).
     static QString notesStatement();
 
-    // The unit on screen as the verdict writers read it; the closing of the note on screen.
-    FailureUnit unit() const;
+    // The unit on screen as the verdict writers read it (refused, naming the value, for a label
+    // that does not read as its kind); the closing of the note on screen.
+    step::Result<FailureUnit> unit() const;
     FailureClosing closing() const;
 
     SearchHost host;
@@ -168,7 +169,10 @@ private:
     void closingTest();
     // Sets the state and runs the check; on a refusal puts the state back and returns false.
     bool admitted(const QString& state);
+    // The procedure on screen; whether the order is of the sale-warranty account.
+    std::optional<qint64> procedure() const;
+    bool saleWarranty() const;
     bool m_orderLoaded = false;
-    QString m_shownStatus;   // the position's status when the order was shown
+    std::optional<qint64> m_shownStatus;   // the position's status when the order was shown
     QString m_openedAs;      // the caller context the screen opened with
 };

@@ -1,4 +1,5 @@
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
+#include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "rules/receipt/ProcessRulesReceipt.h"
@@ -449,7 +450,7 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
     }
     setStates(views);
     QList<StatusRule> rules;
-    for (const auto& [s, spk] : veldo::commerceStatuses()) rules << StatusRule{{}, {}, s, spk};
+    for (const veldo::CommerceStatus& c : veldo::commerceStatuses()) rules << StatusRule{{}, {}, c.state, QString::number(c.spk)};
     setStatusRules(rules);
 
     BTAPROVAR->Click = [this] { BTAPROVAR_Click(); };
@@ -516,17 +517,18 @@ MORVAN_FRMVELDO_VENDA::MORVAN_FRMVELDO_VENDA() : FormFrame(commerceOptions()) {
     });
 }
 
-CommerceItem MORVAN_FRMVELDO_VENDA::item(int row) const {
-    CommerceItem it;
-    it.LBLCUS = login::userCodeText();
-    it.LBLPROCESSO = state();
-    it.LBLRMR = cap(QStringLiteral("LBLRMR"));
-    QString* const cells[] = {&it.ITEM, &it.SUBITEM, &it.CODPROD, &it.QTDE, &it.CODIGO, &it.NOME_PRODUTO,
-                              &it.IDPROD, &it.SERIE_PECA, &it.CTRL_INTERNO, &it.GARANTIA, &it.idRELRMR};
-    for (int c = 0; c < int(std::size(cells)) && c < GRIDAUDITAR->Cols(); ++c) *cells[c] = GRIDAUDITAR->TextMatrix(row, c);
+step::Result<CommerceItem> MORVAN_FRMVELDO_VENDA::item(int row) const {
+    QStringList cells;
+    for (int c = 0; c < GRIDAUDITAR->Cols(); ++c) cells << GRIDAUDITAR->TextMatrix(row, c);
+    step::Result<CommerceItem> taken = takeCommerceItem(cells);
+    if (taken.refused()) return taken;
+    CommerceItem& it = taken.value();
+    if (login::context().signedIn()) it.cus = login::context().userCode;
     const QString s = state();
-    it.OBSERVACAO = s == S_TESTAR ? TXTOBS_CTRL_TESTE->text() : s == S_REPROVAR ? Text2->text() : TXTOBS_VELDO->text();
-    return it;
+    it.verdict = veldo::commerceVerdictOf(s);
+    it.rmr = parse::whole(cap(QStringLiteral("LBLRMR")));
+    it.observacao = s == S_TESTAR ? TXTOBS_CTRL_TESTE->text() : s == S_REPROVAR ? Text2->text() : TXTOBS_VELDO->text();
+    return taken;
 }
 
 // ---- frame ----
@@ -753,17 +755,20 @@ void MORVAN_FRMVELDO_VENDA::BTCONFIRMAR_Click() {
         for (CONTADOR = 1; CONTADOR <= n; ++CONTADOR) {
             ATUALIZAR_STATUS_VANTORIS();
             // One item, one transaction; an item refused leaves nothing and the others go on.
-            CommerceItem it = item(CONTADOR);
-            if (!veldo::CONFIRMAR_ITEM(it)) {
+            step::Result<CommerceItem> taken = item(CONTADOR);
+            const step::Result<qint64> recorded = taken.refused() ? taken.refusedAs<qint64>() : veldo::CONFIRMAR_ITEM(taken.value());
+            if (recorded.refused()) {
+                step::show(recorded.refusal());
                 ++lastRefused;
                 continue;
             }
             ++lastRecorded;
-            setCap(QStringLiteral("LBLNR_ICQ"), it.LBLNR_ICQ);
-            LBLSPK_NEW->setCaption(it.LBLSPK_NEW);
-            if (!it.LBLOS.isEmpty()) {
-                setCap(QStringLiteral("LBLOS"), it.LBLOS);
-                setCap(QStringLiteral("LBLCCSP"), it.LBLCCSP);
+            const CommerceItem& it = taken.value();
+            setCap(QStringLiteral("LBLNR_ICQ"), QString::number(recorded.value()));
+            LBLSPK_NEW->setCaption(it.spkNew ? QString::number(*it.spkNew) : QString());
+            if (it.os) {
+                setCap(QStringLiteral("LBLOS"), QString::number(*it.os));
+                setCap(QStringLiteral("LBLCCSP"), it.ccsp ? QString::number(*it.ccsp) : QString());
             }
         }
         BTANULARSEL_Click();
@@ -801,10 +806,12 @@ void MORVAN_FRMVELDO_VENDA::BtConcluir_Click() {
             setState(before);
             return;
         }
-        if (veldo::GRAVAR_VIZOR_RMR(cap(QStringLiteral("LBLRMR")))) {
+        const step::Result<> closed = veldo::GRAVAR_VIZOR_RMR(parse::whole(cap(QStringLiteral("LBLRMR"))));
+        if (closed.ok()) {
             BTCANCELAR_Click();
             return;
         }
+        step::show(closed.refusal());
         // Still open: the items as they are now, and the screen as it was.
         setState(before);
         CARREGAR_GRIDRELDADOS();

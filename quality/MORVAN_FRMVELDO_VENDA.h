@@ -18,8 +18,9 @@ class MORVAN_FRMVELDO_VENDA : public FormFrame {
 public:
     MORVAN_FRMVELDO_VENDA();
 
-    // The item of a row of the chosen-items grid as the verdict writers read it.
-    CommerceItem item(int row) const;
+    // The item of a row of the chosen-items grid as the verdict writers read it (refused,
+    // naming the value, for a cell that does not read as its kind).
+    step::Result<CommerceItem> item(int row) const;
 
     ui::TabStrip* TABGERAL;
     ui::TabStrip* TABDADOS;

@@ -286,7 +286,8 @@ const Step kSteps[] = {
     {"CommerceProtocolClosed",
      [](WorkQueueRowsTest& t) {
          t.run(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 999 WHERE RMR = 160003"));
-         EXPECT_TRUE(veldo::GRAVAR_VIZOR_RMR(QStringLiteral("160003"))) << t.why().toStdString();
+         const step::Result<> closed = veldo::GRAVAR_VIZOR_RMR(160003);
+         EXPECT_TRUE(closed.ok()) << closed.refusal().text.toStdString();
      }},
 };
 

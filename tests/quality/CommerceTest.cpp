@@ -283,13 +283,15 @@ TEST_F(CommerceTest, APartlyJudgedProtocolStaysOpenWhileAnItemIsPending) {
     EXPECT_EQ(f.cap(QStringLiteral("LBLEMITENTE")), QStringLiteral("GAMA - FILIAL JUNDIAI"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLNR_DF")), QStringLiteral("001603"));
     // A closing asked for anyway (another workstation's screen) is refused with the reason.
-    EXPECT_FALSE(veldo::GRAVAR_VIZOR_RMR(QStringLiteral("160003")));
-    EXPECT_EQ(last(), QStringLiteral("O RMR 160003 NÃO FOI ENCERRADO - AINDA HÁ 2 ITENS PENDENTES DE AUDITORIA"));
+    step::Result<> closed = veldo::GRAVAR_VIZOR_RMR(160003);
+    ASSERT_TRUE(closed.refused());
+    EXPECT_EQ(closed.refusal().text, QStringLiteral("O RMR 160003 NÃO FOI ENCERRADO - AINDA HÁ 2 ITENS PENDENTES DE AUDITORIA"));
     EXPECT_EQ(cols("VIZOR_RMR", "SPK", "RMR = 160003"), QStringLiteral("440"));
     // An inactive item does not hold it open; an item without status does.
     sql(V, QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SIT_REG = 'X' WHERE RMR = 160003 AND ITEM = 3"));
-    EXPECT_FALSE(veldo::GRAVAR_VIZOR_RMR(QStringLiteral("160003")));
-    EXPECT_EQ(last(), QStringLiteral("O RMR 160003 NÃO FOI ENCERRADO - AINDA HÁ 1 ITEM PENDENTE DE AUDITORIA"));
+    closed = veldo::GRAVAR_VIZOR_RMR(160003);
+    ASSERT_TRUE(closed.refused());
+    EXPECT_EQ(closed.refusal().text, QStringLiteral("O RMR 160003 NÃO FOI ENCERRADO - AINDA HÁ 1 ITEM PENDENTE DE AUDITORIA"));
     sql(V, QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 999 WHERE RMR = 160003 AND ITEM = 2"));
     f.BTCANCELAR->click();
     auto& g = shown(160003);
@@ -323,7 +325,7 @@ TEST_F(CommerceTest, AProtocolWithoutItemsIsNotClosed) {
     EXPECT_EQ(n(QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE")), lines);
     // So is one whose items are gone altogether.
     sql(V, QStringLiteral("DELETE FROM VIZOR_RMR_RELDADOS WHERE RMR = 160003"));
-    EXPECT_FALSE(veldo::GRAVAR_VIZOR_RMR(QStringLiteral("160003")));
+    EXPECT_TRUE(veldo::GRAVAR_VIZOR_RMR(160003).refused());
     EXPECT_EQ(cols("VIZOR_RMR", "SPK", "RMR = 160003"), QStringLiteral("440"));
 }
 

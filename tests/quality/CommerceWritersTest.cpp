@@ -14,6 +14,8 @@ using namespace testing_support;
 namespace {
 
 const QString V = QStringLiteral("VANTORIS");
+constexpr CommerceItem::Verdict V_APROVAR = CommerceItem::Verdict::Aprovar, V_TESTAR = CommerceItem::Verdict::Testar,
+                                V_REPROVAR = CommerceItem::Verdict::Reprovar;
 
 class CommerceWritersTest : public DbTest {
 protected:
@@ -30,23 +32,24 @@ protected:
             " (513, 9, 700, NULL, 'B-3', 128, 'E'), (514, 9, 700, NULL, 'B-4', 128, 'E'), (515, 9, 700, NULL, 'B-5', 128, 'E'),"
             " (516, 9, 701, NULL, 'B-6', 128, 'E'), (517, 9, 700, NULL, 'B-7', 128, 'E');"));
     }
-    static CommerceItem item(const QString& verdict, const QString& key) {
+    static CommerceItem item(CommerceItem::Verdict verdict, qint64 key) {
         CommerceItem it;
-        it.LBLCUS = QStringLiteral("7");
-        it.LBLPROCESSO = verdict;
-        it.LBLRMR = QStringLiteral("700");
-        it.idRELRMR = key;
-        if (key == QLatin1String("71")) {
-            it.ITEM = QStringLiteral("1"); it.CODPROD = QStringLiteral("5"); it.QTDE = QStringLiteral("1"); it.IDPROD = QStringLiteral("501");
-            it.CTRL_INTERNO = QStringLiteral("501"); it.SERIE_PECA = QStringLiteral("SN-501"); it.GARANTIA = QStringLiteral("SERVICO");
-        } else if (key == QLatin1String("72")) {
-            it.ITEM = QStringLiteral("2"); it.CODPROD = QStringLiteral("9"); it.QTDE = QStringLiteral("3"); it.GARANTIA = QStringLiteral("FABRICACAO");
+        it.cus = 7;
+        it.verdict = verdict;
+        it.rmr = 700;
+        it.idRelRmr = key;
+        if (key == 71) {
+            it.item = 1; it.codProd = 5; it.qtde = 1; it.idProd = 501;
+            it.ctrlInterno = QStringLiteral("501"); it.seriePeca = QStringLiteral("SN-501"); it.garantia = QStringLiteral("SERVICO");
+        } else if (key == 72) {
+            it.item = 2; it.codProd = 9; it.qtde = 3; it.garantia = QStringLiteral("FABRICACAO");
         } else {
-            it.ITEM = QStringLiteral("3"); it.QTDE = QStringLiteral("1");
+            it.item = 3; it.qtde = 1;
         }
-        it.OBSERVACAO = QStringLiteral("OBS DO ITEM ") + it.ITEM;
+        it.observacao = QStringLiteral("OBS DO ITEM ") + QString::number(*it.item);
         return it;
     }
+    static QString icq(const CommerceItem& it) { return QString::number(it.nrIcq.value_or(0)); }
     QString one_(const QString& q) { return one(V, q).toString(); }
     QString unitsAt(int spk) {
         return one_(QStringLiteral("SELECT GROUP_CONCAT(IDPROD ORDER BY IDPROD) FROM FISCAL_LFRELESTQVDA WHERE SPK = %1").arg(spk));
@@ -55,69 +58,71 @@ protected:
 };
 
 TEST_F(CommerceWritersTest, ABatchTakesItsOwnQuantityOfTheProtocolsUnitsStillWaiting) {
-    CommerceItem it = item(QStringLiteral("APROVAR"), QStringLiteral("72"));
-    ASSERT_TRUE(veldo::CONFIRMAR_ITEM(it)) << ui->texts().join('\n').toStdString();
+    CommerceItem it = item(V_APROVAR, 72);
+    const step::Result<qint64> recorded = veldo::CONFIRMAR_ITEM(it);
+    ASSERT_TRUE(recorded.ok()) << recorded.refusal().text.toStdString();
+    EXPECT_EQ(recorded.value(), *it.nrIcq);
     // Three of the product's units of this RMR at 128, in unit order; 512 waits elsewhere, 516 is another RMR's.
     EXPECT_EQ(unitsAt(125), QStringLiteral("511,513,514"));
     EXPECT_EQ(unitsAt(128), QStringLiteral("501,515,516,517"));
-    EXPECT_EQ(one_(QStringLiteral("SELECT CONCAT_WS('|', TIPO_ICQ, QTDE, SPK) FROM MORVAN_ARQUIVO_VELDO WHERE NR_ICQ = ") + it.LBLNR_ICQ),
+    EXPECT_EQ(one_(QStringLiteral("SELECT CONCAT_WS('|', TIPO_ICQ, QTDE, SPK) FROM MORVAN_ARQUIVO_VELDO WHERE NR_ICQ = ") + icq(it)),
               QStringLiteral("LOTE|3|441"));
-    EXPECT_EQ(one_(QStringLiteral("SELECT CONCAT_WS('|', ITEM, QTDE, PICQ, IFNULL(IDPROD, 'NULL')) FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_ICQ = ") + it.LBLNR_ICQ),
+    EXPECT_EQ(one_(QStringLiteral("SELECT CONCAT_WS('|', ITEM, QTDE, PICQ, IFNULL(IDPROD, 'NULL')) FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_ICQ = ") + icq(it)),
               QStringLiteral("2|3|A|NULL"));
 
     // A batch item naming its own unit can move that unit only, and only from 128.
     sql(V, QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 440 WHERE idRELRMR = 72"));
-    CommerceItem own = item(QStringLiteral("REPROVAR"), QStringLiteral("72"));
-    own.IDPROD = QStringLiteral("512");
-    ASSERT_TRUE(veldo::CONFIRMAR_ITEM(own));
+    CommerceItem own = item(V_REPROVAR, 72);
+    own.idProd = 512;
+    ASSERT_TRUE(veldo::CONFIRMAR_ITEM(own).ok());
     EXPECT_EQ(unitsAt(447), QString());
-    own.IDPROD = QStringLiteral("515");
+    own.idProd = 515;
     sql(V, QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 440 WHERE idRELRMR = 72"));
-    ASSERT_TRUE(veldo::CONFIRMAR_ITEM(own));
+    ASSERT_TRUE(veldo::CONFIRMAR_ITEM(own).ok());
     EXPECT_EQ(unitsAt(447), QStringLiteral("515"));
 
     // Without a quantity: the header's is null, the line's 1, and no unit moves.
     sql(V, QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 440 WHERE idRELRMR = 72"));
-    CommerceItem none = item(QStringLiteral("TESTAR"), QStringLiteral("72"));
-    none.QTDE.clear();
-    ASSERT_TRUE(veldo::CONFIRMAR_ITEM(none));
-    EXPECT_EQ(one_(QStringLiteral("SELECT CONCAT_WS('|', TIPO_ICQ, IFNULL(QTDE, 'NULL')) FROM MORVAN_ARQUIVO_VELDO WHERE NR_ICQ = ") + none.LBLNR_ICQ),
+    CommerceItem none = item(V_TESTAR, 72);
+    none.qtde.reset();
+    ASSERT_TRUE(veldo::CONFIRMAR_ITEM(none).ok());
+    EXPECT_EQ(one_(QStringLiteral("SELECT CONCAT_WS('|', TIPO_ICQ, IFNULL(QTDE, 'NULL')) FROM MORVAN_ARQUIVO_VELDO WHERE NR_ICQ = ") + icq(none)),
               QStringLiteral("LOTE|NULL"));
-    EXPECT_EQ(one_(QStringLiteral("SELECT QTDE FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_ICQ = ") + none.LBLNR_ICQ), QStringLiteral("1"));
+    EXPECT_EQ(one_(QStringLiteral("SELECT QTDE FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_ICQ = ") + icq(none)), QStringLiteral("1"));
     EXPECT_EQ(unitsAt(124), QString());
     // The tested batch still gets its order and the order's link, without a unit.
-    EXPECT_EQ(one_(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(IDPROD, 'NULL'), QTDE, SPK) FROM FISCAL_LFRELESTQVDA_OS WHERE NR_OS = ") + none.LBLOS),
+    EXPECT_EQ(one_(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(IDPROD, 'NULL'), QTDE, SPK) FROM FISCAL_LFRELESTQVDA_OS WHERE NR_OS = ") + QString::number(none.os.value_or(0))),
               QStringLiteral("NULL|1|443"));
 }
 
 TEST_F(CommerceWritersTest, AnItemWithoutAStockUnitIsJudgedWithoutAStockUpdate) {
-    CommerceItem it = item(QStringLiteral("REPROVAR"), QStringLiteral("73"));
-    ASSERT_TRUE(veldo::CONFIRMAR_ITEM(it));
+    CommerceItem it = item(V_REPROVAR, 73);
+    ASSERT_TRUE(veldo::CONFIRMAR_ITEM(it).ok());
     EXPECT_EQ(one_(QStringLiteral("SELECT SPK FROM VIZOR_RMR_RELDADOS WHERE idRELRMR = 73")), QStringLiteral("999"));
-    EXPECT_EQ(one_(QStringLiteral("SELECT CONCAT_WS('|', TIPO_ICQ, QTDE, SPK) FROM MORVAN_ARQUIVO_VELDO WHERE NR_ICQ = ") + it.LBLNR_ICQ),
+    EXPECT_EQ(one_(QStringLiteral("SELECT CONCAT_WS('|', TIPO_ICQ, QTDE, SPK) FROM MORVAN_ARQUIVO_VELDO WHERE NR_ICQ = ") + icq(it)),
               QStringLiteral("INDIVIDUAL|1|447"));
     EXPECT_EQ(unitsAt(447), QString());
     EXPECT_EQ(unitsAt(128).count(QLatin1Char(',')) + 1, 7);
 }
 
 TEST_F(CommerceWritersTest, ObservationsAreValuesCappedAt255Characters) {
-    CommerceItem it = item(QStringLiteral("APROVAR"), QStringLiteral("71"));
+    CommerceItem it = item(V_APROVAR, 71);
     QString text = QStringLiteral("O'BRIEN \"ASPAS\" ; DROP TABLE OS; -- ");
     while (text.size() < 10 * 1024) text += QStringLiteral("ÇÃÉ漢字Ωж");
     text.insert(254, QChar(0xD83D));   // a character outside the basic plane at the cut
     text.insert(255, QChar(0xDE00));
-    it.OBSERVACAO = text;
-    ASSERT_TRUE(veldo::CONFIRMAR_ITEM(it));
-    const QString stored = one_(QStringLiteral("SELECT OBSERVACAO FROM MORVAN_ARQUIVO_VELDO WHERE NR_ICQ = ") + it.LBLNR_ICQ);
+    it.observacao = text;
+    ASSERT_TRUE(veldo::CONFIRMAR_ITEM(it).ok());
+    const QString stored = one_(QStringLiteral("SELECT OBSERVACAO FROM MORVAN_ARQUIVO_VELDO WHERE NR_ICQ = ") + icq(it));
     EXPECT_EQ(stored, text.left(254));
-    EXPECT_EQ(one_(QStringLiteral("SELECT OBS FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_ICQ = ") + it.LBLNR_ICQ), stored);
+    EXPECT_EQ(one_(QStringLiteral("SELECT OBS FROM MORVAN_ARQUIVO_VELDO_DETALHE WHERE NR_ICQ = ") + icq(it)), stored);
     EXPECT_TRUE(stored.startsWith(QStringLiteral("O'BRIEN \"ASPAS\" ; DROP TABLE OS;")));
 }
 
 TEST_F(CommerceWritersTest, AWriterFailingMidwayLeavesNoRowOfTheItem) {
     sql(V, QStringLiteral("DROP TABLE FISCAL_LFRELESTQVDA_OS"));   // the last write of a tested item fails
-    CommerceItem it = item(QStringLiteral("TESTAR"), QStringLiteral("71"));
-    EXPECT_ANY_THROW(veldo::CONFIRMAR_ITEM(it));
+    CommerceItem it = item(V_TESTAR, 71);
+    EXPECT_ANY_THROW((void)veldo::CONFIRMAR_ITEM(it));
     db::rollbackAll();
     db::resetConnections();
     EXPECT_EQ(one_(QStringLiteral("SELECT SPK FROM VIZOR_RMR_RELDADOS WHERE idRELRMR = 71")), QStringLiteral("440"));
@@ -129,16 +134,19 @@ TEST_F(CommerceWritersTest, AWriterFailingMidwayLeavesNoRowOfTheItem) {
 }
 
 TEST_F(CommerceWritersTest, TwoWorkstationsConfirmingOneItemRecordItOnce) {
+    QString refusal;
     for (int round = 0; round < 4; ++round) {
         sql(V, QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 440 WHERE idRELRMR = 71"));
         const int before = rows(QStringLiteral("MORVAN_ARQUIVO_VELDO"));
         std::atomic<int> ready{0}, recorded{0}, refused{0};
         auto station = [&] {
-            CommerceItem it = item(QStringLiteral("TESTAR"), QStringLiteral("71"));
+            CommerceItem it = item(V_TESTAR, 71);
             ++ready;
             while (ready < 2) std::this_thread::yield();
             try {
-                (veldo::CONFIRMAR_ITEM(it) ? recorded : refused)++;
+                const step::Result<qint64> r = veldo::CONFIRMAR_ITEM(it);
+                (r.ok() ? recorded : refused)++;
+                if (r.refused()) refusal = r.refusal().text;
             } catch (const std::exception& e) {
                 db::rollbackAll();
                 ADD_FAILURE() << e.what();
@@ -157,23 +165,33 @@ TEST_F(CommerceWritersTest, TwoWorkstationsConfirmingOneItemRecordItOnce) {
     EXPECT_EQ(rows(QStringLiteral("OS_ARQUIVO_POSICAO")), 4);
     EXPECT_EQ(rows(QStringLiteral("FISCAL_LFRELESTQVDA_OS")), 4);
     EXPECT_EQ(one(V, QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_POSICAO P JOIN FISCAL_LFRELESTQVDA_OS L ON L.NR_OS = P.NR_OS")).toInt(), 4);
-    ASSERT_FALSE(ui->messages.isEmpty());
-    EXPECT_EQ(ui->last().text, QStringLiteral("O ITEM 1 DO RMR 700 JÁ FOI AUDITADO EM OUTRA ESTAÇÃO - A AUDITORIA DESTE ITEM NÃO FOI GRAVADA"));
+    EXPECT_EQ(refusal, QStringLiteral("O ITEM 1 DO RMR 700 JÁ FOI AUDITADO EM OUTRA ESTAÇÃO - A AUDITORIA DESTE ITEM NÃO FOI GRAVADA"));
 }
 
-TEST_F(CommerceWritersTest, StatusOfEachStepAndTheLeadingNumberOfAQuantity) {
-    struct Case { const char* state; const char* spk; };
-    for (const Case& c : {Case{"APROVAR", "441"}, {"TESTAR", "443"}, {"REPROVAR", "447"}, {"AT.RELESTOQUE-APROVADO", "125"},
-                          {"AT.RELESTOQUE-TESTAR", "124"}, {"AT.SERV", "286"}, {"ENCERRAR", "999"}, {"SEL", "777"}}) {
-        CommerceItem it;
-        it.LBLSPK_NEW = QStringLiteral("777");
-        it.LBLPROCESSO = QString::fromLatin1(c.state);
-        EXPECT_EQ(veldo::ATUALIZAR_STATUS_VANTORIS(it), QString::fromLatin1(c.spk)) << c.state;
+TEST_F(CommerceWritersTest, StatusOfEachStepAndTheQuantityOfAnItemsRow) {
+    struct Case { const char* state; std::optional<qint64> spk; };
+    for (const Case& c : {Case{"APROVAR", 441}, {"TESTAR", 443}, {"REPROVAR", 447}, {"AT.RELESTOQUE-APROVADO", 125},
+                          {"AT.RELESTOQUE-TESTAR", 124}, {"AT.SERV", 286}, {"ENCERRAR", 999}, {"SEL", std::nullopt}}) {
+        std::optional<qint64> spk;
+        for (const veldo::CommerceStatus& s : veldo::commerceStatuses())
+            if (s.state == QLatin1String(c.state)) spk = s.spk;
+        EXPECT_EQ(spk, c.spk) << c.state;
     }
-    EXPECT_EQ(veldo::leadingNumber(QStringLiteral("3")), 3);
-    EXPECT_EQ(veldo::leadingNumber(QStringLiteral(" 12 UN")), 12);
-    EXPECT_EQ(veldo::leadingNumber(QStringLiteral("UN 12")), 0);
-    EXPECT_EQ(veldo::leadingNumber(QString()), 0);
+    // Only the three verdicts are verdicts.
+    EXPECT_EQ(veldo::commerceVerdictOf(QStringLiteral("TESTAR")), V_TESTAR);
+    EXPECT_EQ(veldo::commerceVerdictOf(QStringLiteral("AT.SERV")), CommerceItem::Verdict::None);
+    // A row of the chosen-items grid: the quantity is the number it begins with; a cell that
+    // does not read as its number is refused, naming it.
+    const step::Result<CommerceItem> row = takeCommerceItem({"2", "", "9", " 12 UN", "C-9", "PLACA", "", "", "", "FABRICACAO", "72"});
+    ASSERT_TRUE(row.ok());
+    EXPECT_EQ(row->qtde, 12);
+    EXPECT_EQ(row->idRelRmr, 72);
+    EXPECT_FALSE(row->idProd);
+    EXPECT_TRUE(row->batch());
+    EXPECT_FALSE(takeCommerceItem({"2", "", "9", "UN 12"}).value().qtde);
+    const step::Result<CommerceItem> bad = takeCommerceItem({"2", "", "9X"});
+    ASSERT_TRUE(bad.refused());
+    EXPECT_EQ(bad.refusal().text, QStringLiteral("VALOR INVÁLIDO PARA PRODUTO: \"9X\" - A AUDITORIA DESTE ITEM NÃO FOI GRAVADA"));
 }
 
 // The lettered continuation of the label sequence past 999: letter, two digits, the letters

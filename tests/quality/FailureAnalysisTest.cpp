@@ -606,14 +606,17 @@ TEST_F(FailureAnalysisTest, TwoWorkstationsGivingAVerdictOnOneUnitRecordItOnce) 
     f.CMBMOTIVODEV->pick(SCRAP);
     f.CMBRESTRICAO->pick(QStringLiteral("SEM CONDIÇÃO DE REPARO"));
     // Both workstations read the unit before either writes.
-    const FailureUnit shown = f.unit();
+    const FailureUnit shown = f.unit().value();
     std::atomic<int> ready{0}, recorded{0}, refused{0};
+    QString refusal;
     auto station = [&] {
         FailureUnit u = shown;
         ++ready;
         while (ready < 2) std::this_thread::yield();
         try {
-            (falha::GRAVAR_VEREDITO(u) ? recorded : refused)++;
+            const step::Result<qint64> r = falha::GRAVAR_VEREDITO(u);
+            (r.ok() ? recorded : refused)++;
+            if (r.refused()) refusal = r.refusal().text;
         } catch (const std::exception& e) {
             db::rollbackAll();
             ADD_FAILURE() << e.what();
@@ -629,8 +632,7 @@ TEST_F(FailureAnalysisTest, TwoWorkstationsGivingAVerdictOnOneUnitRecordItOnce) 
         EXPECT_EQ(count(V, QString::fromLatin1(t), "NR_OS = 170011"), 1) << t;
     EXPECT_EQ(count(V, "FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 170001"), 1);
     EXPECT_EQ(row("OS", {"CCSP"}, "NR_OS = 170011"), QStringList{"816"});
-    ASSERT_FALSE(ui->messages.isEmpty());
-    EXPECT_TRUE(why().contains(QStringLiteral("NADA FOI GRAVADO"))) << why().toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("NADA FOI GRAVADO"))) << refusal.toStdString();
 }
 
 TEST_F(FailureAnalysisTest, TwoUnitsOfOneNoteRejectedAtOnceMakeOneWorkQueueRow) {
@@ -641,7 +643,7 @@ TEST_F(FailureAnalysisTest, TwoUnitsOfOneNoteRejectedAtOnceMakeOneWorkQueueRow) 
         f.CMBINSPECAO->pick(NAO);
         f.CMBMOTIVODEV->pick(BAD);
         f.CMBRESTRICAO->pick(QStringLiteral("PRODUTO OXIDADO"));
-        units << f.unit();
+        units << f.unit().value();
         f.BTCANCELAR_Click();
         note(QStringLiteral("170001"));
     }
@@ -650,7 +652,7 @@ TEST_F(FailureAnalysisTest, TwoUnitsOfOneNoteRejectedAtOnceMakeOneWorkQueueRow) 
         ++ready;
         while (ready < 2) std::this_thread::yield();
         try {
-            if (falha::GRAVAR_VEREDITO(u)) ++recorded;
+            if (falha::GRAVAR_VEREDITO(u).ok()) ++recorded;
         } catch (const std::exception& e) {
             db::rollbackAll();
             ADD_FAILURE() << e.what();
@@ -669,10 +671,11 @@ TEST_F(FailureAnalysisTest, ObservationsAreValuesCappedAtTheirColumn) {
     Form& f = note(QStringLiteral("170001"));
     pickUnit(f, QStringLiteral("170016"));
     f.CMBINSPECAO->pick(OK);
-    FailureUnit u = f.unit();
+    FailureUnit u = f.unit().value();
     const QString odd = QStringLiteral("O'BRIEN \"ÇÃO\" 日本語 ; DROP TABLE OS; -- ");
-    u.TXTOBSINSP = odd + QString(10 * 1024, QLatin1Char('x'));
-    ASSERT_TRUE(falha::GRAVAR_VEREDITO(u)) << why().toStdString();
+    u.observacao = odd + QString(10 * 1024, QLatin1Char('x'));
+    const step::Result<qint64> recorded = falha::GRAVAR_VEREDITO(u);
+    ASSERT_TRUE(recorded.ok()) << recorded.refusal().text.toStdString();
     const QString kept = one(V, "SELECT OBSERVACAO FROM MORVAN_OS_ANALISEFALHA WHERE NR_OS = 170016").toString();
     EXPECT_EQ(kept.size(), 255);
     EXPECT_TRUE(kept.startsWith(odd));

@@ -1,4 +1,5 @@
 #include "quality/FailureRules.h"
+#include "common/step/Parse.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -28,9 +29,11 @@ class NextStatus : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(NextStatus, FollowsTheStepsTableFirstMatchingRowWins) {
     const StatusCase& c = GetParam();
-    const StatusInput in{QString::fromLatin1(c.step), c.verdict, QString::fromLatin1(c.account), QString::fromUtf8(c.action),
-                         QString::fromLatin1(c.ibm), QString::fromUtf8(c.situation)};
-    EXPECT_EQ(nextStatus(in), QString::fromLatin1(c.status));
+    // The values as the screen reads them from what it shows.
+    const StatusInput in{parse::whole(QString::fromLatin1(c.step)), inspectionOf(c.verdict), parse::whole(QString::fromLatin1(c.account)),
+                         actionOf(QString::fromUtf8(c.action)), QString::fromLatin1(c.ibm) == QLatin1String("S"),
+                         situationOf(QString::fromUtf8(c.situation))};
+    EXPECT_EQ(nextStatus(in), parse::whole(QString::fromLatin1(c.status)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"9305", NAO, "11", "", "N", "S/C REPARO", "302"},
         StatusCase{"9305", NAO, "11", "", "N", "DIVERGENTE", "300"},
         StatusCase{"9305", NAO, "11", "", "N", "S/CONSERTO", "308"},
+        StatusCase{"09305", OK, "16", "", "N", "OK", "201"},   // so is the maintenance step
         // Any other step (the reversal 1079 among them) has no table.
         StatusCase{"1079", NAO, "11", "", "N", "S/CONSERTO", ""},
         StatusCase{"", OK, "16", "", "N", "OK", ""},
@@ -83,10 +87,11 @@ class Remap : public ::testing::TestWithParam<RemapCase> {};
 
 TEST_P(Remap, MovesAReturnedUnitsAccountOnce) {
     const RemapCase& c = GetParam();
-    const QString once = remappedAccount(QString::fromUtf8(c.situation), QString::fromLatin1(c.account));
-    EXPECT_EQ(once, QString::fromLatin1(c.remapped));
+    const Situation situation = situationOf(QString::fromUtf8(c.situation));
+    const std::optional<qint64> once = remappedAccount(situation, parse::whole(QString::fromLatin1(c.account)));
+    EXPECT_EQ(once, parse::whole(QString::fromLatin1(c.remapped)));
     // A second pass finds the new account in no list and keeps it.
-    EXPECT_EQ(remappedAccount(QString::fromUtf8(c.situation), once), once);
+    EXPECT_EQ(remappedAccount(situation, once), once);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,8 +122,8 @@ class Plan : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(Plan, WritesTheRowsOfItsDecisionTableInOrder) {
     const PlanCase& c = GetParam();
-    EXPECT_EQ(plan({QString::fromLatin1(c.procedure), QString::fromLatin1(c.account), c.verdict, QString::fromUtf8(c.action),
-                    QString::fromLatin1(c.status)}),
+    EXPECT_EQ(plan({parse::whole(QString::fromLatin1(c.procedure)), parse::whole(QString::fromLatin1(c.account)), inspectionOf(c.verdict),
+                    actionOf(QString::fromUtf8(c.action)), parse::whole(QString::fromLatin1(c.status))}),
               c.writes);
 }
 
@@ -148,14 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReturnReasons, GiveTheSituationTheRestrictionKindsAndTheVerdictCode) {
     ASSERT_EQ(returnReasons().size(), 3);
-    const ReturnReason* bad = returnReason(QStringLiteral("DEVOLVER S/CONSERTO(BAD)"));
-    const ReturnReason* div = returnReason(QStringLiteral("DEVOLVER DIVERGENTE(DIV)"));
-    const ReturnReason* scrap = returnReason(QStringLiteral("DEVOLVER S/C REPARO(SCRAP)"));
+    const ReturnReason* bad = returnReason(reasonOf(QStringLiteral("DEVOLVER S/CONSERTO(BAD)")));
+    const ReturnReason* div = returnReason(reasonOf(QStringLiteral("DEVOLVER DIVERGENTE(DIV)")));
+    const ReturnReason* scrap = returnReason(reasonOf(QStringLiteral("DEVOLVER S/C REPARO(SCRAP)")));
     ASSERT_TRUE(bad && div && scrap);
-    EXPECT_EQ((QStringList{bad->situation, bad->idsitem, QString::number(bad->pafg)}), (QStringList{"S/CONSERTO", "4", "2"}));
-    EXPECT_EQ((QStringList{div->situation, div->idsitem, QString::number(div->pafg)}), (QStringList{"DIVERGENTE", "2", "3"}));
-    EXPECT_EQ((QStringList{scrap->situation, scrap->idsitem, QString::number(scrap->pafg)}), (QStringList{"S/C REPARO", "3", "4"}));
-    EXPECT_EQ(returnReason(QStringLiteral("devolver s/conserto(bad)")), nullptr);
+    auto shown = [](const ReturnReason* r) { return QStringList{situationText(r->situation), QString::number(r->idsitem), QString::number(r->pafg)}; };
+    EXPECT_EQ(shown(bad), (QStringList{"S/CONSERTO", "4", "2"}));
+    EXPECT_EQ(shown(div), (QStringList{"DIVERGENTE", "2", "3"}));
+    EXPECT_EQ(shown(scrap), (QStringList{"S/C REPARO", "3", "4"}));
+    EXPECT_EQ(returnReason(reasonOf(QStringLiteral("devolver s/conserto(bad)"))), nullptr);
 }
 
 } // namespace
