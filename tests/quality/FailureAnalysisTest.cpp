@@ -599,6 +599,22 @@ TEST_F(FailureAnalysisTest, AVerdictNoStatusFollowsIsRefusedAndWritesNothing) {
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 170031"), QStringList{"450"});
 }
 
+// A unit another workstation inspected meanwhile is refused with nothing written, and the
+// screen shows no new status for it: the one it would have given was never recorded.
+TEST_F(FailureAnalysisTest, AUnitInspectedElsewhereMeanwhileShowsNoNewStatus) {
+    Form& f = note(QStringLiteral("170001"));
+    pickUnit(f, QStringLiteral("170011"));
+    ASSERT_EQ(f.state(), QStringLiteral("SEL"));
+    sql(V, QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET SPK = 505 WHERE NR_OS = 170011"));
+    reject(f, SCRAP, QStringLiteral("SEM CONDIÇÃO DE REPARO"));
+    EXPECT_TRUE(why().startsWith(QStringLiteral("O ITEM DA OS 170011 NÃO ESTÁ MAIS AGUARDANDO A INSPEÇÃO VISUAL (STATUS 505)"))) << why().toStdString();
+    EXPECT_TRUE(f.LBLSPK_NEW->Caption().isEmpty()) << f.LBLSPK_NEW->Caption().toStdString();
+    EXPECT_EQ(count(V, "MORVAN_OS_ANALISEFALHA", "NR_OS = 170011"), 0);
+    EXPECT_EQ(row("OS", {"CCSP"}, "NR_OS = 170011"), QStringList{"16"});
+    // The note's items again, as they are now.
+    EXPECT_EQ(f.GRIDNOTA->TextMatrix(rowOf(f.GRIDNOTA, 1, QStringLiteral("170011")), 0), QStringLiteral("OK"));
+}
+
 TEST_F(FailureAnalysisTest, TwoWorkstationsGivingAVerdictOnOneUnitRecordItOnce) {
     Form& f = note(QStringLiteral("170001"));
     pickUnit(f, QStringLiteral("170011"));
