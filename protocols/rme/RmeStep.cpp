@@ -171,10 +171,7 @@ step::Result<RmeStep::Item> itemOf(const QStringList& cells, int n) {
 
 step::Result<RmeStep> taken(const std::function<QString(const QString&)>& read, const QList<QStringList>& rows) {
     RmeStep s;
-    for (const step::Field<RmeStep>& f : rmeLabels()) {
-        const QString name = QString::fromLatin1(f.name);
-        if (const step::Result<> t = take(s, name, read(name)); t.refused()) return t.refusedAs<RmeStep>();
-    }
+    if (const step::Field<RmeStep>* f = step::takeAll(s, rmeLabels(), read)) return notANumber(QString::fromUtf8(f->what), read(QString::fromLatin1(f->name)));
     // An RME shown records its units from its own rows; only a new one carries the grid's.
     if (!s.fresh) return s;
     int n = 0;
