@@ -10,6 +10,8 @@
 #include "panels/viewer/HandOver.h"
 #include "platform/Ui.h"
 
+#include <QPointer>
+
 
 namespace {
 
@@ -131,6 +133,10 @@ ABERTURA::ABERTURA() {
 
     TIM_A = new ui::Timer(QStringLiteral("TIM_A"), this, 60000);
     TIM_A->onTimer = [this] { TIM_A_Timer(); };
+    // A key or a click in any window starts the idle countdown again from zero.
+    ui::onUserActivity([w = QPointer<ABERTURA>(this)] {
+        if (w) w->REINICIAR_CONTAGEM();
+    });
     Timer1 = new ui::Timer(QStringLiteral("Timer1"), this, 210);
     Timer1->onTimer = [this] { Timer1_Timer(); };
 
@@ -320,10 +326,23 @@ QString ABERTURA::ScrollText(QString& text) {
     return text;
 }
 
+void ABERTURA::REINICIAR_CONTAGEM() {
+    m_contador = 0;
+    TIM_A->restart();
+}
+
 void ABERTURA::TIM_A_Timer() {
     trap(QStringLiteral("Q-0218-00024"), QStringLiteral("TIM_A_Timer"), [this] {
         if (g::TELAABERTA != QLatin1String("SIM")) return;
+        // Whatever screen is open over the window, by whichever road, holds the count at zero:
+        // the user is working in it.
+        if (ui::Forms::shownBesides(this)) {
+            m_contador = 0;
+            return;
+        }
         if (m_contador >= 4) {
+            // Text typed and not saved is never lost to the countdown.
+            if (ui::Forms::anyHoldsTypedText()) return;
             BtSair_Click();
             return;
         }

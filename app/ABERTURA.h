@@ -78,6 +78,8 @@ public:
     // Rotates the text left by one character, writes it back and returns it.
     static QString ScrollText(QString& text);
     int CONTADOR_INATIVIDADE() const { return m_contador; }
+    // A key or a click of the user: the countdown starts again from zero.
+    void REINICIAR_CONTAGEM();
 
     void ATUALIZAR_INFOSISTEMA();
     void TIM_A_Timer();

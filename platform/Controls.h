@@ -151,6 +151,8 @@ public:
     void setInterval(int ms);
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool on);
+    // The next tick a whole interval from now.
+    void restart() { sync(); }
     void fire();
     std::function<void()> onTimer;
 private:

@@ -23,7 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
 #include <stdexcept>
 
 namespace ui {
@@ -49,6 +51,13 @@ OutsideFailures& outsideFailures() {
 struct Registry {
     QHash<QString, QPointer<Form>> loaded;
     QHash<QString, Forms::Factory> factories;
+    // The forms on show, in the order they were shown; a form shown modally once per Show
+    // that has not returned yet.
+    struct Shown {
+        QPointer<Form> form;
+        bool modal = false;
+    };
+    QList<Shown> shown;
 };
 Registry& registry() {
     static Registry r;
@@ -70,12 +79,19 @@ bool routeKey(QWidget* w, int& key) {
     return true;
 }
 
+std::function<void()>& activityHandler() {
+    static std::function<void()> h;
+    return h;
+}
+
 // Routes typed characters through the form's key preview and the control's KeyPress.
 // The router delivers each routed key itself, so a key a control ignores and
 // Qt hands on to the parents (Enter in a line edit) is not routed again.
 class KeyRouter : public QObject {
 public:
     bool eventFilter(QObject* obj, QEvent* ev) override {
+        if ((ev->type() == QEvent::KeyPress || ev->type() == QEvent::MouseButtonPress) && obj->isWidgetType() && activityHandler())
+            activityHandler()();
         if (ev->type() != QEvent::KeyPress || delivering.contains(ev)) return false;
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w) return false;
@@ -118,6 +134,10 @@ int filterTyped(QWidget* target, int key) {
 }
 
 void setErrorHandler(ErrorHandler h) { errorHandler() = std::move(h); }
+void onUserActivity(std::function<void()> fn) {
+    installKeyRouter();
+    activityHandler() = std::move(fn);
+}
 QString currentFailure() { return g_failure; }
 
 void setOutsideFailures(OutsideFailures handlers) { outsideFailures() = std::move(handlers); }
@@ -200,6 +220,10 @@ void runTrapped(Form* form, const QString& code, const QString& name, const std:
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     installKeyRouter();
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // A modeless form is on show until it is hidden or unloaded.
+    connect(this, &Form::hiddenOrUnloaded, this, [this] {
+        registry().shown.removeIf([this](const Registry::Shown& s) { return !s.form || (s.form == this && !s.modal); });
+    });
 }
 
 Form::~Form() { Forms::forget(this); }
@@ -208,12 +232,35 @@ QString Form::trapPKE() const { return memberText(QStringLiteral("LBLPKE")); }
 QString Form::trapPRC() const { return memberText(QStringLiteral("LBLPRC")); }
 
 void Form::Show(int modal) {
-    if (modal == vbModal) {
-        const EventLevel nested;
-        seam().showModal(this);
-    } else {
+    auto& shown = registry().shown;
+    shown.append({this, modal == vbModal});
+    if (modal != vbModal) {
         seam().showModeless(this);
+        return;
     }
+    // On show until the wait returns, however it ends.
+    struct Closed {
+        QPointer<Form> form;
+        ~Closed() {
+            auto& shown = registry().shown;
+            for (qsizetype i = shown.size() - 1; i >= 0; --i)
+                if (shown[i].modal && shown[i].form == form) {
+                    shown.removeAt(i);
+                    break;
+                }
+            shown.removeIf([](const Registry::Shown& s) { return !s.form; });
+        }
+    } closed{this};
+    const EventLevel nested;
+    seam().showModal(this);
+}
+
+bool Form::holdsTypedText() const {
+    for (const QLineEdit* l : findChildren<QLineEdit*>())
+        if (l->isModified() && !l->isReadOnly() && !l->text().isEmpty()) return true;
+    for (const QPlainTextEdit* t : findChildren<QPlainTextEdit*>())
+        if (t->document()->isModified() && !t->isReadOnly() && !t->document()->isEmpty()) return true;
+    return false;
 }
 
 void Form::Hide() {
@@ -389,6 +436,18 @@ bool Forms::registerFactory(const QString& name, std::function<Form*()> make, co
 }
 
 bool Forms::hasFactory(const QString& name) { return registry().factories.contains(name); }
+
+bool Forms::shownBesides(const Form* form) {
+    for (const Registry::Shown& s : registry().shown)
+        if (s.form && s.form != form && !s.form->isUnloaded()) return true;
+    return false;
+}
+
+bool Forms::anyHoldsTypedText() {
+    for (const QPointer<Form>& f : registry().loaded)
+        if (f && !f->isUnloaded() && f->holdsTypedText()) return true;
+    return false;
+}
 
 void Forms::wrongType(Form* f, const QString& name, const QMetaObject& expected) {
     throw RuntimeError(QStringLiteral("Formulário %1: esperado %2, carregado %3")

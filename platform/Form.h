@@ -44,6 +44,9 @@ private:
     int m_saved;
 };
 
+// Called on every key and mouse button pressed in any window of the program (empty: none).
+void onUserActivity(std::function<void()> fn);
+
 // Twips to pixels at 15 twips per pixel.
 constexpr int twips(int t) { return t / 15; }
 
@@ -62,6 +65,10 @@ public:
     virtual void Form_KeyPress(int& key) { Q_UNUSED(key); }
     void setKeyPreview(bool on) { m_keyPreview = on; }
     bool keyPreview() const { return m_keyPreview; }
+
+    // Text a user typed into one of its boxes that nothing has saved or cleared since (a box
+    // the program writes counts as untyped again).
+    virtual bool holdsTypedText() const;
 
     // Texts of the labels the error reporter reads; empty when the form has none.
     virtual QString trapPKE() const;
@@ -139,6 +146,11 @@ public:
     static bool registerFactory(const QString& name, std::function<Form*()> make,
                                 const QMetaObject* type = &Form::staticMetaObject);
     static bool hasFactory(const QString& name);
+    // A form other than this one on show: a modal one until its Show returns, a modeless one
+    // until it is hidden or unloaded.
+    static bool shownBesides(const Form* form);
+    // A loaded form holds text typed and not saved.
+    static bool anyHoldsTypedText();
     static void unloadAll();
     static void forget(Form* f);
 
