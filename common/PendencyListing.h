@@ -37,16 +37,18 @@ struct EchoLine {
     bool operator==(const EchoLine& o) const { return what == o.what && onlyWhenSet == o.onlyWhenSet; }
 };
 
-// One column of a member's layout: the heading and the value at a tab position. Every cell is
-// cut to the room before the next column, so a row never runs on to a second line.
+// One column of a member's layout: the heading and the value at a tab position. Every value
+// prints whole: a column wider than the room to the next one pushes the next along, and on a
+// sheet that cannot hold them all a longer value wraps onto the lines below.
 struct Column {
     int tab = 0;
     QString heading;
     int gridColumn = -1;      // -1: the running item number
-    int cut = 0;              // at most this many characters; 0 = the whole cell
+    int cut = 0;              // the characters the design gives the value: the room it keeps on a full sheet
     bool sixDigits = false;   // Format "000000"
     int valueTab = -1;        // the value's tab when it differs from the heading's
     int joinedGridColumn = -1;  // a second cell printed after the first, joined by "-"
+    bool numberOnly = false;  // a document the grid writes as "number - date": its number alone
     // A column the report variant or the report key switches: with CMBRELATORIO reading
     // altVariant, or the report key reading altReportKey, the heading and the grid column are these.
     QString altVariant, altHeading;
@@ -120,7 +122,7 @@ extern const QString kMatrizFilial;   // "MATRIZ + FILIAL"
 // Prints one document of the member over the grid's rows 1 to Rows - 1 and ends it.
 Outcome IMPRIMIR_LISTAGEM(const Member& member, const Controls& controls, const ui::FlexGrid& grid);
 
-// A cell as a member prints it: cut, or as a six-digit number.
+// A cell as a member prints it: whole, or as a six-digit number.
 QString cellText(const Column& c, const QString& cell);
 // The first n characters of a text, never half of a letter written as two code units.
 QString firstChars(const QString& text, int n);

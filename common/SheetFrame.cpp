@@ -208,9 +208,9 @@ Column col(int tab, const char* heading, int source, int cut) {
 
 QString cellText(const Column& c, const QString& cell) {
     listing::Column l;
-    l.cut = c.cut;
     l.sixDigits = c.sixDigits;
-    return listing::cellText(l, cell);
+    const QString text = listing::cellText(l, cell);
+    return c.cut > 0 && !c.sixDigits ? listing::firstChars(text, c.cut) : text;
 }
 
 int itemRows(const Sheet& s, const Inputs& in, const ui::FlexGrid& grid) {

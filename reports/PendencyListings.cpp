@@ -35,6 +35,12 @@ Column apart(int headingTab, int valueTab, const char* heading, int grid, int cu
     c.valueTab = valueTab;
     return c;
 }
+// The entry document's number, without the date the grid joins to it.
+Column number(Column c) {
+    c.numberOnly = true;
+    c.cut = 0;
+    return c;
+}
 Column item() { return col(0, "Item", -1); }
 Column os(int tab) {
     Column c = col(tab, "OS", OS);
@@ -56,7 +62,7 @@ QList<Column> byCustomer(int osTab, bool equipment) {
         occ.altGridColumn = EQUIPAMENTO;
     }
     return {item(), os(osTab), col(15, "Nome do Produto", PRODUTO, 35), col(63, "PN CLIENTE", PN_CLIENTE, 25), col(84, "DM", DM),
-            col(90, "RMR", RMR), col(100, "CTRLI", CTRLI), col(110, "NR SERIE", SERIE, 10), col(123, "NFE", NOTA_ENTRADA, 9),
+            col(90, "RMR", RMR), col(100, "CTRLI", CTRLI), col(110, "NR SERIE", SERIE, 10), number(col(123, "NFE", NOTA_ENTRADA)),
             apart(136, 138, "CCSP", CCSP), col(143, "SETOR", SETOR, 7), occ, col(170, "RME/RMX", RMX), col(187, "Sit Item", SIT_ITEM, 10),
             col(203, "SPK", SSERV), col(209, "DIAS", DIAS)};
 }
@@ -71,7 +77,7 @@ QList<Column> repairByCustomer() {
 QList<Column> byCustomerAndDocument(int productCut) {
     return {item(), os(6), col(15, "Nome do Produto", PRODUTO, productCut), col(55, "PN CLIENTE", PN_CLIENTE, 25), col(76, "DM", DM),
             col(80, "PRNFE", PRNFE), col(90, "RMR", RMR), col(100, "CTRLI", CTRLI), col(110, "NR SERIE", SERIE, 10),
-            col(123, "NFE", NOTA_ENTRADA, 9), apart(136, 138, "CCSP", CCSP), col(143, "SETOR", SETOR, 7), col(153, "OCC", OCC),
+            number(col(123, "NFE", NOTA_ENTRADA)), apart(136, 138, "CCSP", CCSP), col(143, "SETOR", SETOR, 7), col(153, "OCC", OCC),
             col(170, "RME/RMX", RMX), col(186, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(208, "DIAS", DIAS)};
 }
 
@@ -91,7 +97,7 @@ QList<Column> withProductAndBranch() {
 
 QList<Column> generalByCustomerAndProduct() {
     return {item(), os(6), col(15, "PN CLIENTE", PN_CLIENTE, 25), col(46, "DM", DM), col(51, "PRNFE", PRNFE), col(61, "RMR", RMR),
-            col(71, "CTRLI", CTRLI), col(80, "NR SERIE", SERIE, 10), col(105, "NFE", NOTA_ENTRADA, 9), col(120, "CCSP", CCSP),
+            col(71, "CTRLI", CTRLI), col(80, "NR SERIE", SERIE, 10), number(col(105, "NFE", NOTA_ENTRADA)), col(120, "CCSP", CCSP),
             col(127, "SETOR", SETOR, 7), col(152, "RMX", RMX), apart(170, 166, "NFS", NF_SAIDA), col(190, "Sit Item", SIT_ITEM, 10),
             apart(200, 204, "SPK", SSERV), apart(208, 210, "DIAS", DIAS)};
 }
@@ -144,7 +150,7 @@ QList<Column> general(bool firstPageApart) {
         dias.firstTab = 208;
     }
     return {item(), os(6), third, col(66, "PN CLIENTE", PN_CLIENTE, 25), col(81, "DM", DM), col(86, "RMR", RMR), col(94, "CTRLI", CTRLI),
-            col(104, "NR SERIE", SERIE, 10), apart(119, 123, "NFE", NOTA_ENTRADA, 9), apart(133, 135, "CCSP", CCSP), col(140, "SETOR", SETOR, 7),
+            col(104, "NR SERIE", SERIE, 10), number(apart(119, 123, "NFE", NOTA_ENTRADA)), apart(133, 135, "CCSP", CCSP), col(140, "SETOR", SETOR, 7),
             col(152, "RMX", RMX), apart(170, 166, "NFS", NF_SAIDA), col(190, "Sit Item", SIT_ITEM, 10), spk, dias};
 }
 
@@ -170,7 +176,7 @@ QList<Column> repairByCustomerAndSector() {
 // The widest member, printed at 6 points.
 QList<Column> generalByCustomer() {
     return {item(), os(6), col(15, "Nome do Produto", PRODUTO, 35), col(63, "PN CLIENTE", PN_CLIENTE, 25), col(84, "RMR", RMR),
-            col(94, "CTRLI", CTRLI), col(104, "NR SERIE", SERIE, 10), col(137, "NFE", NOTA_ENTRADA, 9), col(150, "CCSP", CCSP),
+            col(94, "CTRLI", CTRLI), col(104, "NR SERIE", SERIE, 10), number(col(137, "NFE", NOTA_ENTRADA)), col(150, "CCSP", CCSP),
             col(157, "SETOR", SETOR, 7), col(166, "OCC", OCC), col(196, "PRTS", RMX), col(212, "PRNFS", NR_FISCAL),
             col(222, "NOTA DE SAIDA", NF_SAIDA), col(247, "Sit Item", SIT_ITEM, 10), col(265, "SPK", SSERV), col(275, "DIAS", DIAS)};
 }
@@ -268,7 +274,7 @@ QList<Member> build() {
     // the widest one.
     Member exit = make({"RELATORIO_PDCIAFISCALSAIDA", "PDCIAFISCALRS", 85, {customer},
                         {item(), os(6), col(15, "Nome do Produto", PRODUTO, 40), col(73, "PN CLIENTE", PN_CLIENTE, 25), col(94, "DM", DM),
-                         col(100, "RMR", RMR), col(110, "CTRLI", CTRLI), col(120, "NR SERIE", SERIE, 10), col(133, "NFE", NOTA_ENTRADA, 9),
+                         col(100, "RMR", RMR), col(110, "CTRLI", CTRLI), col(120, "NR SERIE", SERIE, 10), number(col(133, "NFE", NOTA_ENTRADA)),
                          apart(146, 148, "CCSP", CCSP), col(153, "SETOR", SETOR, 7), col(163, "OCC", OCC), col(173, "RME/RMX", RMX),
                          col(185, "Sit Item", SIT_ITEM, 10), apart(200, 204, "SPK", SSERV), apart(208, 210, "DIAS", DIAS)},
                         55, false, true});
@@ -343,13 +349,24 @@ const QList<GroupedLayout>& groupedLayouts() {
     return layouts;
 }
 
+const GroupedLayout* groupedLayout(const QString& key, const QString& partyScope) {
+    const bool headOffice = partyScope == listing::kMatrizFilial;
+    for (const GroupedLayout& l : groupedLayouts()) {
+        if (key != QLatin1String(l.key)) continue;
+        if ((l.scope == Scope::Single && headOffice) || (l.scope == Scope::HeadOffice && !headOffice)) continue;
+        return &l;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool hasGroupedLayout(const QString& groupingKey, const QString& partyScope) { return groupedLayout(groupingKey, partyScope) != nullptr; }
 
 std::optional<Member> groupedReport(const listing::Controls& c, const ui::FlexGrid& grid) {
     const bool headOffice = c.partyScope == listing::kMatrizFilial;
-    for (const GroupedLayout& l : groupedLayouts()) {
-        if (c.groupingKey != QLatin1String(l.key)) continue;
-        if ((l.scope == Scope::Single && headOffice) || (l.scope == Scope::HeadOffice && !headOffice)) continue;
+    if (const GroupedLayout* found = groupedLayout(c.groupingKey, c.partyScope)) {
+        const GroupedLayout& l = *found;
         const QList<grouping::Column> layout = grouping::columns(grouping::tickedOf(c.groupingKey), headOffice);
         Member m;
         m.name = kGroupedReport;
@@ -362,7 +379,9 @@ std::optional<Member> groupedReport(const listing::Controls& c, const ui::FlexGr
         for (const GroupedColumn& g : l.columns) {
             const int at = grouping::position(layout, g.value);
             if (at < 0 || at >= grid.Cols() || grid.TextMatrix(0, at) != layout[at].header) continue;
-            m.columns << col(g.tab, g.heading, at, g.cut);
+            Column c = col(g.tab, g.heading, at, g.cut);
+            if (g.value == grouping::Value::EntryDoc && g.cut > 0) c = number(c);
+            m.columns << c;
         }
         return m;
     }

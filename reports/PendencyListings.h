@@ -25,6 +25,8 @@ inline const QString kGroupedReport = QStringLiteral("RELATORIO_PDCIAFISCAL_SINT
 // value (a column the grid does not hold under that heading is left out); none when the key
 // has no layout.
 std::optional<listing::Member> groupedReport(const listing::Controls& controls, const ui::FlexGrid& grid);
+// Whether the grouped report has a layout for the grouping key and party scope.
+bool hasGroupedLayout(const QString& groupingKey, const QString& partyScope);
 
 // Prints one copy of the named listing over the console's grid. The exit listing's document
 // line names the entry date, pre-invoice and RMR of the grid it prints, whatever an earlier

@@ -88,7 +88,8 @@ TEST_F(ListingConsoleTest, OneTableLaysOutTheGridTheSheetAndThePrintedColumns) {
     EXPECT_EQ(cells.value(QStringLiteral("C4")), QStringLiteral("NOTEBOOK CORPORATIVO"));
     for (const QString& v : cells) EXPECT_NE(v, QStringLiteral("COD-SECRETO"));
 
-    // The printed columns: in tab order at their tabs, cut and numbered as the table says.
+    // The printed columns: in tab order at their tabs, numbered as the table says, every value
+    // whole; one wider than its design pushes the columns after it along.
     const listing::Member m = listing::printedMember(table(), page());
     EXPECT_EQ(m.name, QStringLiteral("RELATORIO_TESTE"));
     EXPECT_EQ(m.footerCode, QStringLiteral("0099-CONSOLE"));
@@ -103,12 +104,15 @@ TEST_F(ListingConsoleTest, OneTableLaysOutTheGridTheSheetAndThePrintedColumns) {
         EXPECT_EQ(m.columns[i].gridColumn, expected[i].second) << i;
     }
     const QHash<QString, int> at = printedAt(m);
-    const int w = ui::printer().averageCharWidth();   // a tab counts columns from 1
-    EXPECT_EQ(at.value(QStringLiteral("NR SERIE"), -1), 29 * w);
-    EXPECT_EQ(at.value(QStringLiteral("RAZAO SOCIAL"), -1), 39 * w);
+    ui::Printer& p = ui::printer();
+    const int w = p.averageCharWidth();   // a tab counts columns from 1
     EXPECT_EQ(at.value(QStringLiteral("000042"), -1), 6 * w);
-    EXPECT_EQ(at.value(QStringLiteral("NOTEBOOK C"), -1), 14 * w);
-    EXPECT_EQ(at.value(QStringLiteral("SN-1"), -1), 29 * w);
+    EXPECT_EQ(at.value(QStringLiteral("NOTEBOOK CORPORATIVO"), -1), 14 * w);
+    const int serial = at.value(QStringLiteral("NR SERIE"), -1);
+    EXPECT_EQ(at.value(QStringLiteral("SN-1"), -1), serial);
+    EXPECT_EQ(serial, std::max(29 * w, 14 * w + p.TextWidth(QStringLiteral("NOTEBOOK CORPORATIVO")) + p.TextWidth(QStringLiteral(" "))));
+    EXPECT_EQ(at.value(QStringLiteral("ALFA LTDA"), -1), at.value(QStringLiteral("RAZAO SOCIAL"), -1));
+    EXPECT_GE(at.value(QStringLiteral("RAZAO SOCIAL"), -1), std::max(39 * w, serial + p.TextWidth(QStringLiteral("NR SERIE "))));
     EXPECT_FALSE(at.contains(QStringLiteral("COD-SECRETO")));
     EXPECT_TRUE(at.contains(QStringLiteral("0099-CONSOLE")));
 
@@ -129,8 +133,10 @@ TEST_F(ListingConsoleTest, APageLeavingAColumnOutClosesUpTheColumnsAfterIt) {
     const QHash<QString, int> at = printedAt(m);
     EXPECT_FALSE(at.contains(QStringLiteral("RAZAO SOCIAL")));
     EXPECT_FALSE(at.contains(QStringLiteral("ALFA LTDA")));
-    EXPECT_EQ(at.value(QStringLiteral("CCSP"), -1), 39 * ui::printer().averageCharWidth());
-    EXPECT_EQ(at.value(QStringLiteral("316"), -1), 39 * ui::printer().averageCharWidth());
+    ui::Printer& pr = ui::printer();
+    EXPECT_EQ(at.value(QStringLiteral("316"), -1), at.value(QStringLiteral("CCSP"), -1));
+    EXPECT_GE(at.value(QStringLiteral("CCSP"), -1),
+              std::max(39 * pr.averageCharWidth(), at.value(QStringLiteral("NR SERIE"), -1) + pr.TextWidth(QStringLiteral("NR SERIE "))));
 
     p.leftOut = {CCSP};
     const listing::Member last = listing::printedMember(table(), p);

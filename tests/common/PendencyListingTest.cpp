@@ -1,7 +1,7 @@
 // The pendency listing frame over grids of known sizes: the page breaks of its break values,
 // rows without a key that count but print nothing, the title, filter and report lines,
-// the cuts and six-digit numbers of the columns, and one job per call; one listing drawn
-// to a PDF file.
+// values printed whole, wrapping within their column on a sheet that has no room for them, the
+// six-digit numbers of the columns, and one job per call; one listing drawn to a PDF file.
 #include "common/PendencyListing.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
@@ -111,7 +111,7 @@ TEST_F(PendencyListingTest, RowsWithoutKeyCountButPrintNothing) {
     EXPECT_TRUE(has(page, QStringLiteral(" 4 ")));   // the next printed row skips their numbers
     EXPECT_TRUE(has(page, QStringLiteral("000042")));
     EXPECT_TRUE(has(page, QStringLiteral("000045")));
-    EXPECT_TRUE(has(page, QStringLiteral("NOTEBOOK C")));   // cut to ten characters
+    EXPECT_TRUE(has(page, QStringLiteral("NOTEBOOK CORPORATIVO 1")));   // whole: the sheet has room beyond its ten characters
 }
 
 TEST_F(PendencyListingTest, TitleFilterAndReportLines) {
@@ -177,9 +177,9 @@ TEST_F(PendencyListingTest, CellTexts) {
     EXPECT_EQ(listing::cellText(six, QStringLiteral("1234567")), QStringLiteral("1234567"));
     EXPECT_EQ(listing::cellText(six, QString()), QString());
     EXPECT_EQ(listing::cellText(six, QStringLiteral("A1")), QStringLiteral("A1"));
-    const Column cut{15, QStringLiteral("Nome"), 2, 5};
-    EXPECT_EQ(listing::cellText(cut, QStringLiteral("NOTEBOOK")), QStringLiteral("NOTEB"));
-    EXPECT_EQ(listing::cellText(cut, QStringLiteral("NB")), QStringLiteral("NB"));
+    // A design of five characters cuts nothing: the value prints whole.
+    const Column design{15, QStringLiteral("Nome"), 2, 5};
+    EXPECT_EQ(listing::cellText(design, QStringLiteral("NOTEBOOK")), QStringLiteral("NOTEBOOK"));
 }
 
 TEST_F(PendencyListingTest, DrawnToAPdfFile) {
@@ -405,49 +405,77 @@ TEST_F(PendencyListingTest, GroupedReportAndCountLines) {
                              QStringLiteral("Foram selecionados >> 2 Items"))->y);
 }
 
-// Cells longer than their room, quotes, letters of other scripts and empty cells: every row
-// stays on one line, each value cut to end before the next column, a letter never halved.
-TEST_F(PendencyListingTest, CellsAreCutToTheRoomOfTheirColumn) {
+// Values longer than their column's design, quotes, letters of other scripts, empty cells and a
+// value wider than the sheet: every value prints whole, the serials that differ only past their
+// design's ten characters print apart, no piece runs into the next column or past the page's
+// edge, headings stand apart, and the value wider than the sheet wraps within its column.
+TEST_F(PendencyListingTest, ValuesPrintWholeAndWrapWithinTheirColumn) {
     Member m = sample();
     m.columns = {{0, QStringLiteral("Item")},
                  {6, QStringLiteral("OS"), 1, 0, true},
-                 {15, QStringLiteral("NR SERIE"), 2},           // 20 columns of room, no cut of its own
-                 {35, QStringLiteral("CCSP"), 3, 0, false, 37},
+                 {15, QStringLiteral("NR SERIE"), 2, 10},
+                 {25, QStringLiteral("CCSP"), 3, 0, false, 27},
+                 {30, QStringLiteral("SETOR"), 5},
                  {42, QStringLiteral("OBS"), 4}};
-    ui::FlexGrid* g = grid(5);
-    g->setCols(5);
-    g->setTextMatrix(1, 2, QString(159, QLatin1Char('W')));
-    g->setTextMatrix(2, 2, QStringLiteral("SN \"O'BRIEN\" ; DROP"));
-    g->setTextMatrix(3, 2, QString::fromUtf8("Ошибка устройства 设备故障 😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀"));
-    g->setTextMatrix(4, 2, QString());
-    g->setTextMatrix(5, 4, QString(2000, QLatin1Char('X')));   // the last column ends at the page's edge
-    for (int r = 1; r <= 5; ++r) g->setTextMatrix(r, 3, QStringLiteral("316"));
+    ui::FlexGrid* g = grid(7);
+    g->setCols(6);
+    for (int r = 1; r <= 3; ++r) g->setTextMatrix(r, 2, QStringLiteral("SN-PD-1470-%1").arg(QChar(u'A' + r - 1)));
+    g->setTextMatrix(4, 2, QStringLiteral("SN \"O'BRIEN\" ; DROP"));
+    g->setTextMatrix(5, 2, QString::fromUtf8("Ошибка устройства 设备故障 😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀"));
+    g->setTextMatrix(6, 2, QString());
+    const QString wide = QStringLiteral("LAUDO ") + QString(700, QLatin1Char('X')) + QStringLiteral(" FIM");
+    g->setTextMatrix(7, 4, wide);
+    for (int r = 1; r <= 7; ++r) {
+        g->setTextMatrix(r, 3, QStringLiteral("316"));
+        g->setTextMatrix(r, 5, QStringLiteral("LAB"));
+    }
     listing::IMPRIMIR_LISTAGEM(m, controls(), *g);
+    ASSERT_EQ(seam.printing.jobs.front().pages.size(), 1);
     const ui::PrintedPage& page = seam.printing.jobs.front().pages.front();
     ui::Printer& p = ui::printer();
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
     p.setFontBold(true);
-    const int unit = p.averageCharWidth();
-    for (int r = 1; r <= 5; ++r) {
-        // The row's account on the line of its order number, at its own tab.
+    const int gap = p.TextWidth(QStringLiteral(" "));
+    auto onLine = [&](const ui::PrintedText& at) {
+        QList<const ui::PrintedText*> line;
+        for (const ui::PrintedText& u : page.items)
+            if (u.y == at.y) line << &u;
+        std::sort(line.begin(), line.end(), [](auto* a, auto* b) { return a->x < b->x; });
+        return line;
+    };
+    QStringList serials;
+    for (int r = 1; r <= 7; ++r) {
         const ui::PrintedText* os = find(page, QString::number(41 + r).rightJustified(6, QLatin1Char('0')));
-        ASSERT_NE(os, nullptr);
-        EXPECT_EQ(lineOf(page, os->text).count(QStringLiteral("316")), 1) << r;
-        for (const ui::PrintedText& u : page.items) {
-            if (u.y != os->y) continue;
-            if (u.text == QLatin1String("316")) EXPECT_EQ(u.x, 36 * unit);
-            if (u.x >= 14 * unit && u.x < 36 * unit) {
-                EXPECT_LE(u.x + p.TextWidth(u.text), 36 * unit - p.TextWidth(QStringLiteral(" "))) << u.text.toStdString();
-                EXPECT_FALSE(u.text.back().isHighSurrogate());
-            }
-            EXPECT_LE(u.x + p.TextWidth(u.text), p.ScaleWidth());
+        ASSERT_NE(os, nullptr) << r;
+        const auto line = onLine(*os);
+        EXPECT_EQ(std::count_if(line.begin(), line.end(), [](auto* u) { return u->text == QLatin1String("316"); }), 1) << r;
+        for (int i = 0; i < line.size(); ++i) {
+            EXPECT_LE(line[i]->x + p.TextWidth(line[i]->text), p.ScaleWidth()) << line[i]->text.toStdString();
+            EXPECT_FALSE(line[i]->text.back().isHighSurrogate());
+            if (i + 1 < line.size()) EXPECT_LE(line[i]->x + p.TextWidth(line[i]->text) + gap, line[i + 1]->x) << line[i]->text.toStdString();
         }
+        if (r <= 4) serials << line[2]->text;
     }
-    EXPECT_TRUE(has(page, QStringLiteral("000046")));
-    bool wCut = false;
-    for (const QString& t : page.texts()) wCut |= t.startsWith(QStringLiteral("WWWW")) && t.size() < 159;
-    EXPECT_TRUE(wCut);
+    EXPECT_EQ(serials, (QStringList{QStringLiteral("SN-PD-1470-A"), QStringLiteral("SN-PD-1470-B"), QStringLiteral("SN-PD-1470-C"),
+                                    QStringLiteral("SN \"O'BRIEN\" ; DROP")}));
+    // The headings stand apart, each a word of its own.
+    const auto headings = onLine(*find(page, QStringLiteral("Item")));
+    ASSERT_EQ(headings.size(), 6);
+    for (int i = 0; i + 1 < headings.size(); ++i)
+        EXPECT_LE(headings[i]->x + p.TextWidth(headings[i]->text) + gap, headings[i + 1]->x) << headings[i]->text.toStdString();
+    // The wide value goes on under itself, line after line, in its column: all of it.
+    const ui::PrintedText* obs = find(page, QStringLiteral("OBS"));
+    const ui::PrintedText* last = find(page, QString::number(48).rightJustified(6, QLatin1Char('0')));
+    QList<const ui::PrintedText*> pieces;
+    for (const ui::PrintedText& u : page.items)
+        if (u.x == obs->x && u.y >= last->y && u.text != QLatin1String("OBS")) pieces << &u;
+    std::sort(pieces.begin(), pieces.end(), [](auto* a, auto* b) { return a->y < b->y; });
+    ASSERT_GE(pieces.size(), 3);
+    EXPECT_EQ(pieces.front()->text, QStringLiteral("LAUDO"));
+    QString joined;
+    for (const ui::PrintedText* u : pieces) joined += u->text;
+    EXPECT_EQ(joined.remove(QLatin1Char(' ')), QString(wide).remove(QLatin1Char(' ')));
 }
 
 // Row, item and page numbers are not 16-bit; an item number wider than its room pushes the

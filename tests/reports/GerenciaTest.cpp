@@ -458,11 +458,12 @@ TEST(GerenciaListings, EveryMemberPrintsTwoPagesWithItsTitleEchoAndHeadings) {
         EXPECT_EQ(job.pages[0].texts().contains(QStringLiteral("Dias")), model) << name;
         EXPECT_TRUE(job.pages[1].texts().contains(QStringLiteral("Nota Entrada"))) << name;
         EXPECT_TRUE(job.pages[1].texts().contains(QStringLiteral("DIAS"))) << name;
-        // Row 41 ends page 1, row 42 starts page 2; the note joins number and date, the name is cut.
+        // Row 41 ends page 1, row 42 starts page 2; the note joins number and date; the name prints
+        // whole past the forty characters of its design, the sheet having the room.
         EXPECT_TRUE(job.pages[0].texts().contains(QStringLiteral("000541"))) << name;
         EXPECT_TRUE(job.pages[1].texts().contains(QStringLiteral("000542"))) << name;
         EXPECT_TRUE(job.pages[1].texts().contains(QStringLiteral("000014031-07/03/2026"))) << name;
-        EXPECT_TRUE(job.pages[1].texts().contains(QStringLiteral("abcdefghij").repeated(4))) << name;
+        EXPECT_TRUE(job.pages[1].texts().contains(QStringLiteral("abcdefghij").repeated(6))) << name;
         EXPECT_TRUE(second.contains(product ? QStringLiteral("PDCIAFISCALRSPROD") : QStringLiteral("PDCIAFISCALRS"))) << name;
     }
 }

@@ -182,7 +182,7 @@ TEST_F(PendencyListingsTest, SwitchedColumnsChangeWithTheirControl) {
             if (on) k.set(c);
             pendency::IMPRIMIR(QString::fromLatin1(k.member), c, *grid(60));
             const QList<ui::PrintedPage>& pages = seam.printing.jobs.front().pages;
-            ASSERT_EQ(pages.size(), 2);
+            ASSERT_GE(pages.size(), 2);
             for (const ui::PrintedPage& page : pages) {   // the heading block of every page
                 if (k.heading) EXPECT_EQ(find(page, QString::fromUtf8(k.heading)) != nullptr, on);
                 else EXPECT_EQ(find(page, QStringLiteral("FILIAL")), nullptr);

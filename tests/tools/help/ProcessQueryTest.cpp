@@ -406,7 +406,7 @@ TEST_F(ProcessQueryTest, EachCombinationPrintsItsListing) {
     (void)p;
 }
 
-// Layout G2 past its page limit: the 41st row opens page 2; each copy is a job of its own,
+// Layout G2 past its page limit: the row past the page's lines opens page 2; each copy is a job of its own,
 // numbered from page 1; a cancelled dialog prints and says nothing.
 TEST_F(ProcessQueryTest, ThePageBreaksAtTheLimitAndEachCopyIsAJob) {
     QString rows;
@@ -433,10 +433,12 @@ TEST_F(ProcessQueryTest, ThePageBreaksAtTheLimitAndEachCopyIsAJob) {
     for (const ui::PrintJob& job : ui->printing.jobs) {
         ASSERT_EQ(job.pages.size(), 2);
         const QStringList first = job.pages[0].texts(), second = job.pages[1].texts();
-        // Page 1 holds grid rows 1 to 40, page 2 the rest, under the heading block again.
-        EXPECT_TRUE(first.contains(f.GRIDDADOS->TextMatrix(40, 1)));
-        EXPECT_FALSE(first.contains(f.GRIDDADOS->TextMatrix(41, 1)));
-        EXPECT_TRUE(second.contains(f.GRIDDADOS->TextMatrix(41, 1)));
+        // Page 1 holds grid rows 1 to 39 (the first row's status, longer than its column, goes on
+        // to a second line of its own), page 2 the rest, under the heading block again.
+        EXPECT_TRUE(first.contains(QStringLiteral("100%-HD-HOMOLOGADO-")));
+        EXPECT_TRUE(first.contains(f.GRIDDADOS->TextMatrix(39, 1)));
+        EXPECT_FALSE(first.contains(f.GRIDDADOS->TextMatrix(40, 1)));
+        EXPECT_TRUE(second.contains(f.GRIDDADOS->TextMatrix(40, 1)));
         EXPECT_TRUE(second.contains(QStringLiteral("REVISAO").left(6)) || second.contains(QStringLiteral("REVISAO")));
         EXPECT_FALSE(second.contains(kStep));
         for (const QStringList& page : {first, second}) {

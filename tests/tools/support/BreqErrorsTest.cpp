@@ -303,8 +303,7 @@ TEST_F(BreqErrorsTest, TheListingBreaksItsPagesByTheRowCount) {
         const QStringList t = printed();
         EXPECT_EQ(t.count(QStringLiteral("0051-RDPDFISCALRSNF")), c.pages);
         EXPECT_FALSE(t.contains(QStringLiteral("C-2")));
-        EXPECT_TRUE(t.contains(QString(30, QLatin1Char('E'))));
-        EXPECT_FALSE(t.contains(QString(40, QLatin1Char('E'))));
+        EXPECT_TRUE(t.contains(QString(40, QLatin1Char('E'))));   // whole, past the 30 characters of its design
     }
     // Layout A, of the module's key alone: the dates stand further right, the step wider.
     const listing::Member a = support::consultaErros(QStringLiteral("+MODULO")), b = support::consultaErros(QStringLiteral("+MODULO+USUARIO"));
