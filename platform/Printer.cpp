@@ -153,6 +153,15 @@ QStringList linesOf(const QString& text) {
     return text.split(breaks);
 }
 
+// The folder the PDF files of jobs to no queue go into.
+QDir reportsDir() {
+    QString base = qEnvironmentVariable("KELBO_DIR");
+    if (base.isEmpty()) base = QDir::tempPath();
+    QDir dir(base + QStringLiteral("/relatorios"));
+    if (!dir.mkpath(QStringLiteral("."))) throw RuntimeError(QStringLiteral("Impressora: pasta inacessível: ") + dir.path());
+    return dir;
+}
+
 QSizeF paperTwips(int paper) {
     if (paper == 1) return QSizeF(12240, 15840);   // Letter
     return QSizeF(11906, 16838);                   // A4
@@ -210,8 +219,9 @@ QStringList systemQueues(QString* defaultQueue = nullptr) {
 // what goes to the queue otherwise.
 class PrintSink {
 public:
-    PrintSink(const QString& device, const QString& title, int orientation, int paper, bool ownPages, PrintRecorder* rec, bool real)
-        : m_rec(rec), m_real(real), m_ownPages(ownPages) {
+    PrintSink(const QString& device, const QString& title, int orientation, bool orientationChosen, int paper, bool ownPages,
+              PrintRecorder* rec, bool real, const QString& file)
+        : m_rec(rec), m_real(real), m_ownPages(ownPages), m_orientationChosen(orientationChosen), m_file(file) {
         m_job.device = device;
         m_job.title = title;
         m_job.orientation = orientation;
@@ -225,6 +235,7 @@ public:
     void newPage() { m_job.pages.append(PrintedPage{}); }
 
     void finish() {
+        if (m_ownPages && !m_orientationChosen) turnToTheLongerFit();
         const bool queue = !m_job.device.isEmpty();
         if (m_real) {
             const QString file = queue ? spoolFile() : pdfFile();
@@ -257,12 +268,15 @@ private:
     // Real output goes to the system's queues only: a test's fake ones are not there.
     static bool queueExists(const QString& device) { return systemQueues().contains(device); }
 
-    // The job's PDF in the reports folder (in the run's folder while a print run is open).
+    // The job's PDF: the file chosen for it, else one in the reports folder (in the run's folder
+    // while a print run is open).
     QString pdfFile() {
-        QString base = qEnvironmentVariable("KELBO_DIR");
-        if (base.isEmpty()) base = QDir::tempPath();
-        QDir dir(base + QStringLiteral("/relatorios"));
-        if (!dir.mkpath(QStringLiteral("."))) throw RuntimeError(QStringLiteral("Impressora: pasta inacessível: ") + dir.path());
+        if (!m_file.isEmpty()) {
+            if (!QFileInfo(m_file).absoluteDir().mkpath(QStringLiteral(".")))
+                throw RuntimeError(QStringLiteral("Impressora: pasta inacessível: ") + QFileInfo(m_file).absolutePath());
+            return m_file;
+        }
+        const QDir dir = reportsDir();
         const QString stamp = Now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
         RunState& run = printRun();
         if (run.depth > 0) {
@@ -275,9 +289,7 @@ private:
             }
             return QDir(run.folder).filePath(QStringLiteral("%1_%2.pdf").arg(stamp).arg(++run.next, 3, 10, QLatin1Char('0')));
         }
-        QString file = dir.filePath(stamp + QStringLiteral(".pdf"));
-        for (int n = 2; QFileInfo::exists(file); ++n) file = dir.filePath(QStringLiteral("%1_%2.pdf").arg(stamp).arg(n));
-        return file;
+        return newReportFile();
     }
 
     // A private file the document is written to before it goes to the queue.
@@ -356,6 +368,31 @@ private:
         return out;
     }
 
+    // The tallest page of the job and its widest line, twips.
+    QSizeF extent() const {
+        double tallest = 0, widest = 0;
+        for (const PrintedPage& page : m_job.pages)
+            for (const PrintedText& t : page.items) {
+                tallest = std::max<double>(tallest, t.y + itemHeight(t));
+                widest = std::max<double>(widest, t.x + itemWidth(t));
+            }
+        return {widest, tallest};
+    }
+    // How much smaller than the model a page goes to paper in an orientation: as much as its
+    // tallest page needs to fit.
+    double scaleIn(int orientation) const {
+        const QSizeF paper = paperTwips(m_job.paperSize);
+        const double height = (orientation == 2 ? paper.width() : paper.height()) - 2 * kMarginTwips;
+        const double tallest = extent().height();
+        return tallest > height ? height / tallest : 1.0;
+    }
+    // A sheet that breaks its own pages and keeps the device's orientation goes the way of the
+    // paper its pages fit largest: the longer way for a tall page, the device's on a tie.
+    void turnToTheLongerFit() {
+        const int other = m_job.orientation == 2 ? 1 : 2;
+        if (scaleIn(other) > scaleIn(m_job.orientation) + 1e-9) m_job.orientation = other;
+    }
+
     void render(const QString& file) {
         const QPageSize size(m_job.paperSize == 1 ? QPageSize::Letter : QPageSize::A4);
         const double mm = kMarginTwips / 1440.0 * 25.4;
@@ -372,13 +409,7 @@ private:
         const double width = (m_job.orientation == 2 ? paper.height() : paper.width()) - 2 * kMarginTwips;
         const double height = (m_job.orientation == 2 ? paper.width() : paper.height()) - 2 * kMarginTwips;
         // A sheet that breaks its own pages is made as much smaller as its tallest page needs.
-        double scale = 1;
-        if (m_ownPages) {
-            int tallest = 0;
-            for (const PrintedPage& page : m_job.pages)
-                for (const PrintedText& t : page.items) tallest = std::max(tallest, t.y + itemHeight(t));
-            if (tallest > height) scale = height / tallest;
-        }
+        const double scale = m_ownPages ? scaleIn(m_job.orientation) : 1.0;
         m_job.scale = scale;
         QPainter painter;
         if (!painter.begin(&printer)) throw RuntimeError(QStringLiteral("Impressora: falha ao abrir ") + file);
@@ -424,6 +455,8 @@ private:
     PrintRecorder* m_rec;
     bool m_real;
     bool m_ownPages;
+    bool m_orientationChosen;
+    QString m_file;
     PrintJob m_job;
 };
 
@@ -437,6 +470,14 @@ Printer& printer() {
 }
 
 
+
+QString newReportFile() {
+    const QDir dir = reportsDir();
+    const QString stamp = Now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    QString file = dir.filePath(stamp + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(file); ++n) file = dir.filePath(QStringLiteral("%1_%2.pdf").arg(stamp).arg(n));
+    return file;
+}
 
 QStringList Printers() {
     if (PrintRecorder* r = recorder(); r && !r->systemQueues) return r->installed;
@@ -500,11 +541,14 @@ void Printer::reset() {
     m_bold = false;
     m_fontInfo = nullptr;
     m_orientation = 1;
+    m_orientationChosen = false;
     m_paperSize = 9;
     m_device.clear();
     m_deviceSet = false;
     m_missing.clear();
     m_title.clear();
+    m_file.clear();
+    m_fileJobs = 0;
     m_ownPages = false;
 }
 
@@ -609,8 +653,14 @@ void Printer::setFontSize(double pt) {
 }
 
 void Printer::setOrientation(int o) {
+    setDeviceOrientation(o);
+    m_orientationChosen = true;
+}
+
+void Printer::setDeviceOrientation(int o) {
     if (o != 1 && o != 2) throw RuntimeError(QStringLiteral("Impressora: orientação inválida (%1)").arg(o));
     m_orientation = o;
+    m_orientationChosen = false;
 }
 
 void Printer::setPaperSize(int p) {
@@ -628,8 +678,17 @@ void Printer::ensureJob() {
         throw PrintRefused{m_missing, reason};
     }
     PrintRecorder* rec = recorder();
-    m_sink = std::make_unique<PrintSink>(DeviceName(), m_title.isEmpty() ? kAppTitle : m_title, m_orientation, m_paperSize, m_ownPages,
-                                         rec, !rec || rec->realOutput);
+    const QString device = DeviceName();
+    QString file;
+    if (device.isEmpty() && !m_file.isEmpty()) {
+        file = m_file;
+        if (++m_fileJobs > 1) {
+            const QFileInfo f(m_file);
+            file = f.dir().filePath(f.completeBaseName() + QStringLiteral("-%1.").arg(m_fileJobs) + (f.suffix().isEmpty() ? QStringLiteral("pdf") : f.suffix()));
+        }
+    }
+    m_sink = std::make_unique<PrintSink>(device, m_title.isEmpty() ? kAppTitle : m_title, m_orientation, m_orientationChosen, m_paperSize,
+                                         m_ownPages, rec, !rec || rec->realOutput, file);
     m_page = 1;
 }
 
@@ -639,6 +698,8 @@ void Printer::endJob() {
     m_page = 1;
     m_title.clear();
     m_ownPages = false;
+    // The orientation stays the device's for the next job, which chooses its own or keeps it.
+    m_orientationChosen = false;
 }
 
 void Printer::newLine() {

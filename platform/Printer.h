@@ -133,7 +133,10 @@ public:
     }
 
     int Orientation() const { return m_orientation; }   // 1 portrait, 2 landscape
+    // The job's own orientation.
     void setOrientation(int o);
+    // The device's orientation, which a job that chooses none keeps (as the last job left it).
+    void setDeviceOrientation(int o);
     int PaperSize() const { return m_paperSize; }       // 9 = A4
     void setPaperSize(int p);
     int Page() const { return m_page; }
@@ -157,12 +160,20 @@ public:
         m_device = name;
         m_deviceSet = true;
         m_missing.clear();
+        m_file.clear();
     }
     // Back to the system's default printer, as before any choice.
     void useDefaultDevice() {
         m_device.clear();
         m_deviceSet = false;
         m_missing.clear();
+        m_file.clear();
+    }
+    // The PDF file the next jobs to no queue write, instead of a new one of the reports folder
+    // (a job after the first gets "-2", "-3" before ".pdf"); until another device is chosen.
+    void setOutputFile(const QString& path) {
+        m_file = path;
+        m_fileJobs = 0;
     }
     // A printer asked for that no queue has: every job refuses to start, naming it, until
     // another printer is chosen.
@@ -189,6 +200,7 @@ private:
     double m_fontSize = 10;
     bool m_bold = false;
     int m_orientation = 1;
+    bool m_orientationChosen = false;
     int m_paperSize = 9;
     int m_x = 0, m_y = 0;
     int m_page = 1;
@@ -196,6 +208,8 @@ private:
     bool m_deviceSet = false;
     QString m_missing;
     QString m_title;
+    QString m_file;
+    int m_fileJobs = 0;
     bool m_ownPages = false;
     std::unique_ptr<PrintSink> m_sink;
 };
@@ -203,6 +217,8 @@ private:
 Printer& printer();
 // Installed printers, in system order.
 QStringList Printers();
+// A PDF file of the reports folder that no job has written yet.
+QString newReportFile();
 // The first installed printer whose upper-cased name equals the upper-cased device becomes
 // current. No match: "PDF" (the workstation's word for no printer) writes PDF files, any other
 // name is remembered as missing and the jobs sent to it are refused, naming it. True on a match.

@@ -1,6 +1,9 @@
 // Every printed sheet and listing, drawn to PDF and read back as a reader of the paper would:
 // each page of the orientation the sheet printed in, every word inside the printable area, and
-// each page of the sheet's own numbering on a sheet of paper of its own, in order.
+// each page of the sheet's own numbering on a sheet of paper of its own, in order. A sheet
+// prints as large whichever way the printer's paper lay before it: one that keeps the device's
+// orientation turns where its pages fit larger the other way, so the receipt's dispatch sheet
+// keeps its rows at 7 points or more on a landscape printer.
 #include "common/LoginContext.h"
 #include "common/PendencyListing.h"
 #include "fiscal/NfeSheets.h"
@@ -29,7 +32,7 @@ QString longText(int n, QChar c = QLatin1Char('W')) { return QString(n, c); }
 struct Case {
     QString name;
     int rows = 1;
-    int orientationBefore = 1;   // the printer's orientation when the sheet starts
+    int orientationBefore = 1;   // the device's orientation when the sheet starts
     std::function<void(int rows)> print;
     bool numbered = true;        // the sheet numbers its pages
 };
@@ -48,7 +51,7 @@ struct Place {
 std::unique_ptr<ui::FlexGrid> widestGrid(int rows, int cols, QList<Place> places, const QList<int>& numeric) {
     ui::Printer& p = ui::printer();
     const int orientation = p.Orientation();
-    p.setOrientation(1);
+    p.setDeviceOrientation(1);
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
     p.setFontBold(true);
@@ -68,7 +71,7 @@ std::unique_ptr<ui::FlexGrid> widestGrid(int rows, int cols, QList<Place> places
     }
     p.setFontSize(10);
     p.setFontBold(false);
-    p.setOrientation(orientation);
+    p.setDeviceOrientation(orientation);
     auto g = std::make_unique<ui::FlexGrid>(QStringLiteral("GRID"), nullptr, rows + 1, cols);
     for (int r = 1; r <= rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -220,11 +223,12 @@ protected:
 };
 
 TEST_F(PrintedSheetsTest, EverySheetLiesInsideThePrintableAreaAndEachOfItsPagesIsASheetOfPaper) {
+    QHash<QString, double> scaleAfterPortrait;
     for (const Case& c : cases()) {
         SCOPED_TRACE(QStringLiteral("%1, %2 rows, printer in orientation %3").arg(c.name).arg(c.rows).arg(c.orientationBefore).toStdString());
         ui::printer().reset();
         ui::printer().setDeviceName(QString());
-        ui::printer().setOrientation(c.orientationBefore);
+        ui::printer().setDeviceOrientation(c.orientationBefore);
         seam.printing.jobs.clear();
         c.print(c.rows);
         ASSERT_EQ(seam.printing.jobs.size(), 1);
@@ -235,6 +239,12 @@ TEST_F(PrintedSheetsTest, EverySheetLiesInsideThePrintableAreaAndEachOfItsPagesI
         EXPECT_EQ(pages.size(), job.pages.size());
         for (const PdfPage& page : pages) EXPECT_EQ(page.width > page.height, job.orientation == 2) << page.width << " x " << page.height;
         EXPECT_EQ(sheetFaults(pages, kMargin, c.numbered), QStringList{});
+        const QString key = c.name + QLatin1Char('/') + QString::number(c.rows);
+        if (c.orientationBefore == 1) scaleAfterPortrait.insert(key, job.scale);
+        else if (scaleAfterPortrait.contains(key)) EXPECT_NEAR(job.scale, scaleAfterPortrait.value(key), 1e-9);
+        // The dispatch sheet's rows are drawn at 8 points.
+        if (c.name.startsWith(QLatin1String("RELATORIO_REL_RMR_ENVIO_SERV_ROSTO ")) && c.rows <= 66)
+            EXPECT_GE(8 * job.scale, 7.0) << "rows at " << 8 * job.scale << " points";
     }
 }
 

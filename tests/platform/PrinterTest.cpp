@@ -361,6 +361,63 @@ TEST_F(PrinterTest, APdfHasTheJobsOrientationNameAndPages) {
     EXPECT_EQ(seam.printing.jobs.last().scale, 1);
 }
 
+// A sheet that breaks its own pages and chooses no orientation keeps the device's, as the last
+// job left it, unless its pages are too tall for it: then it goes the way of the paper they fit
+// largest. A sheet that chooses its orientation keeps it; a short one keeps the device's.
+TEST_F(PrinterTest, ASheetKeepingTheDevicesOrientationTurnsWhenItsPagesFitLargerTheOtherWay) {
+    QTemporaryDir dir;
+    qputenv("KELBO_DIR", dir.path().toUtf8());
+    seam.printing.realOutput = true;
+    p.setDeviceName(QString());
+    auto sheet = [&](int lines, bool chooses) {
+        seam.printing.jobs.clear();
+        // The last job was a landscape listing.
+        p.setOrientation(2);
+        p.print(QStringLiteral("LISTAGEM"));
+        p.EndDoc();
+        seam.printing.jobs.clear();
+        if (chooses) p.setOrientation(2);
+        p.setBreaksOwnPages(true);
+        p.setFontSize(8);
+        for (int i = 1; i <= lines; ++i) p.print(QStringLiteral("ITEM %1").arg(i));
+        p.EndDoc();
+        return onlyJob();
+    };
+    const ui::PrintJob tall = sheet(90, false);
+    EXPECT_EQ(tall.orientation, 1);
+    EXPECT_GE(tall.scale * 8, 7.0);
+    const QList<PdfPage> pages = pdfWords(tall.file);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_LT(pages[0].width, pages[0].height);
+    const ui::PrintJob chosen = sheet(90, true);
+    EXPECT_EQ(chosen.orientation, 2);
+    EXPECT_LT(chosen.scale * 8, 7.0);
+    EXPECT_EQ(sheet(20, false).orientation, 2);
+}
+
+// A PDF file chosen for the jobs to no queue: the first job writes it, the next ones beside it,
+// until another device is chosen.
+TEST_F(PrinterTest, AChosenPdfFileTakesTheJobsToNoQueue) {
+    QTemporaryDir dir;
+    qputenv("KELBO_DIR", dir.path().toUtf8());
+    seam.printing.realOutput = true;
+    p.setDeviceName(QString());
+    const QString file = dir.filePath(QStringLiteral("escolhido/pendencias.pdf"));
+    p.setOutputFile(file);
+    for (int copy = 0; copy < 2; ++copy) {
+        p.print(QStringLiteral("COPIA"));
+        p.EndDoc();
+    }
+    ASSERT_EQ(seam.printing.jobs.size(), 2);
+    EXPECT_EQ(seam.printing.jobs[0].file, file);
+    EXPECT_EQ(seam.printing.jobs[1].file, dir.filePath(QStringLiteral("escolhido/pendencias-2.pdf")));
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    p.setDeviceName(QString());
+    p.print(QStringLiteral("OUTRA"));
+    p.EndDoc();
+    EXPECT_EQ(QFileInfo(seam.printing.jobs.last().file).dir().dirName(), QStringLiteral("relatorios"));
+}
+
 // A printer the workstation names and no queue has: nothing goes anywhere, and the user is
 // told which printer was missing. "PDF" without a queue of that name means files; with one,
 // that queue.
