@@ -36,7 +36,7 @@ public:
     bool startProgram(const QString&, const QStringList&) override { return true; }
     QDateTime now() override { return ui::ScriptedUi::startTime(); }
     QString rawHostName() override { return QStringLiteral("bench"); }
-    ui::PrintDialogResult printDialog() override { return {true, 1, QString()}; }
+    ui::PrintDialogResult printDialog(const QString&) override { return {true, 1, QString()}; }
     bool openFile(const QString& path) override {
         opened << path;
         return true;

@@ -185,6 +185,13 @@ void CodeListFilters::clear(const QString& combo) {
     });
 }
 
+void CodeListFilters::clearAll() {
+    for (F& f : m_filters) {
+        f.list->setText_(QString());
+        if (!f.result.isEmpty()) m_host.setCaption(f.result, QString());
+    }
+}
+
 void CodeListFilters::reloadNatures(const QString& combo) {
     F* f = find(combo);
     if (!f) return;

@@ -25,6 +25,8 @@ public:
     ui::Label* marker(const QString& combo) const;
     void choose(const QString& combo);
     void clear(const QString& combo);
+    // Every filter back to no choice, as a new screen has them; nothing re-armed.
+    void clearAll();
     // The natures of the direction and purpose labels; with no purpose, every nature of the direction.
     void reloadNatures(const QString& combo);
 

@@ -80,7 +80,7 @@ listing::Controls searchEcho(const QString& title, const PartySelector& party, c
     listing::Controls c;
     c.company = login::context().companyName;
     c.title = title;
-    if (party.LBLRAZAOSOCIAL) c.customer = party.LBLRAZAOSOCIAL->Caption();
+    c.customer = party.chosenName();
     c.productCode = product.LBLCODIGO->Caption();
     c.productName = product.LBLPRODUTO->Caption();
     c.pnCliente = product.TXTPNCLIENTE->text();

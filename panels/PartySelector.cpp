@@ -221,6 +221,11 @@ void PartySelector::CMBRAZAOSOCIAL_Click() {
     });
 }
 
+QString PartySelector::chosenName() const {
+    if (!LBLRAZAOSOCIAL || m_host.caption(profile().names.code).isEmpty()) return QString();
+    return LBLRAZAOSOCIAL->Caption();
+}
+
 void PartySelector::LBLRAZAOSOCIAL_Click() {
     const PartyProfile& p = profile();
     if (!FRAMOSTRARRS) return;

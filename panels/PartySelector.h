@@ -21,6 +21,10 @@ public:
     ui::Frame* FRAMOSTRARRS = nullptr;      // absent on the service-order quality-control form
     ui::Label* LBLRAZAOSOCIAL = nullptr;
 
+    // The chosen party's name as the panel shows it; empty while no party is chosen (the name
+    // label then holds its hint).
+    QString chosenName() const;
+
     // The host's list loader part: the kinds of this host, "CLIENTE" preset.
     void loadKinds();
     QStringList kinds() const;

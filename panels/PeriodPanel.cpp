@@ -114,6 +114,8 @@ PeriodPanel::PeriodPanel(SearchHost& host, QWidget* container) : QObject(contain
     if (!c.iniLeave.isEmpty()) MSKDATAINICIO->LostFocus = [this] { MSKDATAINICIO_LostFocus(); };
     if (!c.fimKey.isEmpty()) MSKDATAFIM->KeyPress = [this](int& k) { MSKDATAFIM_KeyPress(k); };
     if (!c.fimLeave.isEmpty()) MSKDATAFIM->LostFocus = [this] { MSKDATAFIM_LostFocus(); };
+    // A date typed anew asks for a new search, as a new mode does.
+    for (ui::MaskEdBox* box : {MSKDATA, MSKDATAINICIO, MSKDATAFIM}) box->Change = [this] { rearmOnMode(); };
     LBLMFILTRAR->Click = [this] { LBLMFILTRAR_Click(); };
     LBLMSEL->Click = [this] { LBLMSEL_Click(); };
     LBLMDATA->Click = [this] { LBLMDATA_Click(); };

@@ -94,6 +94,12 @@ void MaskEdBox::show(const QString& text, int cursor) {
 }
 
 void MaskEdBox::typed(QKeyEvent* e) {
+    const QString before = Text();
+    apply(e);
+    if (Change && Text() != before) Change();
+}
+
+void MaskEdBox::apply(QKeyEvent* e) {
     QString t = Text();
     int pos = m_line->cursorPosition();
     const int n = int(m_mask.size());

@@ -51,6 +51,8 @@ public:
     QLineEdit* line() const { return m_line; }
 
     std::function<void()> LostFocus;
+    // Raised when a key the user typed changed the text (never by setText).
+    std::function<void()> Change;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -60,6 +62,7 @@ private:
     bool isPlace(int i) const { return i < m_mask.size() && m_mask.at(i) == QLatin1Char('#'); }
     bool freeEntry() const { return !m_mask.contains(QLatin1Char('#')); }
     void typed(QKeyEvent* e);
+    void apply(QKeyEvent* e);
     void show(const QString& text, int cursor);
     QString m_mask;
     MaskLine* m_line;

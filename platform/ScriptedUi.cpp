@@ -42,6 +42,7 @@ void ScriptedUi::clear() {
     started.clear();
     openedFiles.clear();
     menus.clear();
+    printDialogPresets.clear();
     printing.jobs.clear();
     printing.discarded.clear();
     printing.refused.clear();
@@ -118,5 +119,12 @@ QString ScriptedUi::popupMenu(const QList<MenuItem>& items) {
 }
 
 QDateTime ScriptedUi::now() { return m_now; }
+
+PrintDialogResult ScriptedUi::printDialog(const QString& preset) {
+    printDialogPresets << preset;
+    PrintDialogResult r = m_print;
+    if (r.printer.isEmpty() && r.file.isEmpty() && preset != kPdfPreset) r.printer = preset;
+    return r;
+}
 
 } // namespace ui

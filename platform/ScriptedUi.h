@@ -49,6 +49,7 @@ public:
     QStringList openedFiles;
     QList<QStringList> menus;     // entries of each pop-up menu shown
     QList<QList<MenuItem>> menuItems;   // the same, with their state and tool tips
+    QStringList printDialogPresets;     // what each print dialog opened on
     PrintRecorder printing;       // fake installed printers; jobs sent and discarded
     bool ended = false;
     QString endReason;
@@ -67,7 +68,8 @@ public:
     bool startProgram(const QString& program, const QStringList& args) override;
     QDateTime now() override;
     QString rawHostName() override { return m_host; }
-    PrintDialogResult printDialog() override { return m_print; }
+    // The scripted answer; with no printer and no file in it, what the dialog opened on.
+    PrintDialogResult printDialog(const QString& preset) override;
     bool openFile(const QString& path) override { openedFiles << path; return true; }
     QString popupMenu(const QList<MenuItem>& items) override;
     bool isScripted() const override { return true; }

@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QMenu>
 #include <QDesktopServices>
@@ -13,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QTimer>
 #include <QTranslator>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -129,17 +131,36 @@ public:
     }
     QDateTime now() override { return QDateTime::currentDateTime(); }
     QString rawHostName() override { return QSysInfo::machineHostName(); }
-    PrintDialogResult printDialog() override {
+    PrintDialogResult printDialog(const QString& preset) override {
         const ArrowWhileAsking arrow;
         const EventLevel nested;
         QPrinter printer;
+        // A file only where the preset asks for one, on a name of the reports folder's.
+        const bool file = preset == kPdfPreset;
+        if (file) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(newReportFile());
+        } else if (!preset.isEmpty()) {
+            for (const QString& queue : Printers())
+                if (queue.compare(preset, Qt::CaseInsensitive) == 0) printer.setPrinterName(queue);
+        }
         QPrintDialog dlg(&printer, boxOwner());
         keepOnScreen(&dlg);
         offerPrinters(dlg);
+        if (file) {
+            dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
+            // The file is the dialog's last printer entry; with queues listed it does not come up
+            // chosen by itself, so it is chosen once the dialog is up.
+            QTimer::singleShot(0, &dlg, [&dlg] {
+                if (auto* printers = dlg.findChild<QComboBox*>(QStringLiteral("printers")); printers && printers->count() > 0)
+                    printers->setCurrentIndex(printers->count() - 1);
+            });
+        }
         PrintDialogResult r;
         r.accepted = dlg.exec() == QDialog::Accepted;
         r.copies = printer.copyCount();
-        r.printer = printer.printerName();
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) r.file = printer.outputFileName();
+        else r.printer = printer.printerName();
         return r;
     }
     bool openFile(const QString& path) override {

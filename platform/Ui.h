@@ -22,8 +22,12 @@ inline const QString kAppTitle = QStringLiteral("VANTORIS 18.0");
 struct PrintDialogResult {
     bool accepted = false;
     int copies = 1;
-    QString printer;
+    QString printer;   // the queue shown when the dialog closed; empty: none
+    QString file;      // the PDF file chosen instead of a queue; empty: none
 };
+
+// The preset of a print dialog that opens on writing a PDF file rather than on a queue.
+inline const QString kPdfPreset = QStringLiteral("PDF");
 
 // Everything that talks to the person or the machine goes through here, so a
 // test can script it and read back what was shown.
@@ -48,7 +52,8 @@ public:
     virtual bool startProgram(const QString& program, const QStringList& args) = 0;
     virtual QDateTime now() = 0;
     virtual QString rawHostName() = 0;
-    virtual PrintDialogResult printDialog() = 0;
+    // Opens on the preset: a queue by name, kPdfPreset for a PDF file, empty for the system's choice.
+    virtual PrintDialogResult printDialog(const QString& preset) = 0;
     virtual bool openFile(const QString& path) = 0;
     // Shows a pop-up menu at the pointer; the caption picked, or empty when dismissed.
     virtual QString popupMenu(const QList<MenuItem>& items) = 0;
@@ -66,8 +71,9 @@ constexpr int kExitFailure = 1;
 [[noreturn]] void End(const QString& why = QString(), int exitStatus = 0);
 QDateTime Now();
 QDate Date();
-// The print dialog: accepted false on cancel; the caller prints one job per copy.
-inline PrintDialogResult showPrinterDialog() { return seam().printDialog(); }
+// The print dialog: accepted false on cancel; the caller prints one job per copy, on the printer
+// (or into the file) the dialog showed when it closed.
+inline PrintDialogResult showPrinterDialog(const QString& preset = QString()) { return seam().printDialog(preset); }
 
 // The text as a message box shows it: a run of more than 40 characters without a blank
 // gets zero-width break points, so the box wraps it instead of cutting it off.

@@ -28,6 +28,7 @@ const QString kNoListing = QStringLiteral("NÃO HÁ LISTAGEM PARA ESTE RELATORIO
 const QString kPrintCancelled = QStringLiteral("IMPRESSÃO CANCELADA - NADA FOI IMPRESSO");
 const QString kNotInSearch = QStringLiteral("FILTRO NÃO USADO NESTA PESQUISA");
 const QString kPrintFailed = QStringLiteral("A IMPRESSÃO NÃO FOI CONCLUIDA - VERIFIQUE A IMPRESSORA");
+const QString kNoGroupedReport = QStringLiteral("ESTE AGRUPAMENTO NÃO TEM RELATORIO IMPRESSO - NADA FOI IMPRESSO");
 const QString kGroupingRefused = QStringLiteral(
     "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL OU STATUS DO PROCESSO "
     "VANTORIS (SPK), PARA REALIZAR A PESQUISA");
@@ -369,6 +370,26 @@ void VIZOR_FRMRELATORIOS::LIMPAR_CAMPOS() {
         product->TXTPNCLIENTE->clear();
         for (const char* n : {"LBLCMZ", "LBLCRS", "LBLTIPOCST_RS"}) host.setCaption(QString::fromLatin1(n), QString());
         party->CMBTIPORAZAO->setText_(QString());
+        // Nothing of the last report stays, shown or hidden: its product, documents, period,
+        // order keys and code filters, its groupings and its report keys go, so the next search
+        // and its printed title start from the console as it first opened.
+        product->BTAPAGADOR_Click();
+        fiscal->TXTDOCFISCAL->clear();
+        fiscal->MSKDTDOCFISCAL->setText(emptyMaskText(fiscal->MSKDTDOCFISCAL->Mask()));
+        nfe->TXTNR_NFE->clear();
+        nfe->MSKDT_NFE->setText(emptyMaskText(nfe->MSKDT_NFE->Mask()));
+        period->clearPeriod();
+        for (const OsKeyFilters::Key& k : osKeys->keys()) k.box->clear();
+        for (ui::TextBox* t : {occ->TXTOCC, occ->TXTItemOCC, TXTNR_ERM})
+            if (t) t->clear();
+        codes->clearAll();
+        for (const char* n : {"LBLMATRIZ", "LBLESPECIE", "LBLIDcRS", "LBLIDtRS", "LBLNR_OCC", "LBLDT_VAL", "LBLPRNFE", "LBLRMR", "LBLDT_NFE",
+                              "LBLEQP", "LBLCLPROD", "LBLNR_OS", "LBLcREL"})
+            host.setCaption(QString::fromLatin1(n), QString());
+        for (ui::CheckBox* c : CHKAGRP)
+            if (c) c->setValueQuiet(0);
+        m_reportKey.clear();
+        m_groupingKey.clear();
     });
 }
 
@@ -561,6 +582,7 @@ pendency::Filter VIZOR_FRMRELATORIOS::filter() const {
 void VIZOR_FRMRELATORIOS::BTPESQUISAR_Click() {
     proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
         if (check().refused()) return;
+        m_found = false;
         if (LBLPKE->Caption() == kStep) {
             if (OPTANALITICO->Value()) {
                 if (CMBGRID->Text() == QLatin1String("NORMAL") || CMBGRID->Text() == QLatin1String("DETALHADA")) CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
@@ -568,7 +590,8 @@ void VIZOR_FRMRELATORIOS::BTPESQUISAR_Click() {
                 CARREGAR_GRIDPDCIA_FISCAL();
             }
         }
-        BTPESQUISAR->setVisible(false);
+        // A search that found nothing stays offered, for the next try with other filters.
+        BTPESQUISAR->setVisible(LBLPKE->Caption() == kStep && !m_found);
     });
 }
 
@@ -616,6 +639,7 @@ void VIZOR_FRMRELATORIOS::nothingFound(const std::function<void()>& layOutAgain)
 }
 
 void VIZOR_FRMRELATORIOS::showResult(const pendency::Result& r, bool grouped) {
+    m_found = true;
     pendency::fillGrid(r, *GRIDDADOS);
     BTIMPRIMIR->setVisible(true);
     BTEXCEL->setVisible(true);
@@ -739,6 +763,27 @@ bool VIZOR_FRMRELATORIOS::IMPRESSAO() {
     return printed;
 }
 
+namespace {
+
+// What the print dialog opens on for the workstation's report printer: its queue, a PDF file
+// for a workstation that writes them, the system's choice for one without a printer.
+QString dialogPreset(const QString& station) {
+    if (station == kImpressoraIndisponivel || station.trimmed().isEmpty()) return QString();
+    for (const QString& queue : ui::Printers())
+        if (queue.compare(station, Qt::CaseInsensitive) == 0) return queue;
+    return ui::kPdfPreset;
+}
+
+// A report printer the workstation names that no queue has prints nothing: said by name.
+bool reportPrinterAt(const QString& station) {
+    if (dialogPreset(station) != ui::kPdfPreset || station.compare(ui::kPdfPreset, Qt::CaseInsensitive) == 0) return true;
+    ui::MsgBox(ui::refusalText(station, QStringLiteral("NÃO FOI ENCONTRADA NESTA ESTAÇÃO")), ui::vbOKOnly | ui::vbExclamation,
+               QStringLiteral("ATENÇÃO"));
+    return false;
+}
+
+} // namespace
+
 void VIZOR_FRMRELATORIOS::BTIMPRIMIR_Click() {
     proc(QStringLiteral("BTIMPRIMIR_Click"), [this] {
         LBLPRINT->setCaption(OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), login::context().workstation));
@@ -748,18 +793,30 @@ void VIZOR_FRMRELATORIOS::BTIMPRIMIR_Click() {
             ui::MsgBox(kNoListing, ui::vbOKOnly | ui::vbExclamation);
             return;
         }
-        const ui::PrintDialogResult dialog = ui::showPrinterDialog();
+        if (listingName() == pendency::kGroupedReport && !pendency::hasGroupedLayout(m_groupingKey, cap(QStringLiteral("LBLTIPOCST_RS")))) {
+            ui::MsgBox(kNoGroupedReport, ui::vbOKOnly | ui::vbExclamation);
+            return;
+        }
+        // The dialog opens on the workstation's report printer, and the job goes where the dialog
+        // shows when it closes: the printer named there is the one that prints.
+        const QString station = LBLPRINT->Caption();
+        if (!reportPrinterAt(station)) return;
+        const ui::PrintDialogResult dialog = ui::showPrinterDialog(dialogPreset(station));
         if (!dialog.accepted) {
             ui::MsgBox(kPrintCancelled, ui::vbOKOnly | ui::vbInformation);
             return;
         }
-        // The workstation's report printer; without one, the printer picked in the dialog.
-        if (LBLPRINT->Caption() != kImpressoraIndisponivel) SELECIONAR_IMPRESSORA(LBLPRINT->Caption());
-        else SELECIONAR_IMPRESSORA(dialog.printer);
+        if (!dialog.file.isEmpty()) {
+            ui::printer().setDeviceName(QString());
+            ui::printer().setOutputFile(dialog.file);
+        } else {
+            SELECIONAR_IMPRESSORA(dialog.printer);
+        }
         bool all = true;
         const bool delivered = ui::printThenGoOn([&] {
             for (int copy = 0; copy < std::max(1, dialog.copies) && all; ++copy) all = IMPRESSAO();
         });
+        ui::printer().setOutputFile(QString());
         if (!delivered || !all) {
             ui::MsgBox(kPrintFailed, ui::vbOKOnly | ui::vbExclamation);
             return;

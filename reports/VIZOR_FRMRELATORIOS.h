@@ -123,4 +123,5 @@ private:
     void startSearch();
     void nothingFound(const std::function<void()>& layOutAgain);
     QString m_reportKey, m_groupingKey;
+    bool m_found = false;   // the last search filled the grid
 };

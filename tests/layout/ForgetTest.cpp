@@ -29,7 +29,7 @@ namespace {
 const char* const kScreens[] = {"MORVAN_FRMVELDO_ORDEMSERVICO", "MORVAN_FRMVELDO_VENDA", "MORVAN_FRMANALISEFALHA",
                                 "MORVAN_FRMCSTRELESTATISTICA", "VIZOR_FRMPSS_RMX", "VIZOR_FRMPSS_RMX_DETALHE", "VIZOR_FRMPSS_RMR",
                                 "VIZOR_FRMPSS_RME", "ZIVEZUVA_FRMORDEMSERVICO", "CTRLEPROD_FRMCTRLEPF_DETALHE",
-                                "ZIVEZUVA_FRMLAUDO_TECNICO", "ZIVEZUVA_FRMCSTA_FICHAENTRADA"};
+                                "ZIVEZUVA_FRMLAUDO_TECNICO", "ZIVEZUVA_FRMCSTA_FICHAENTRADA", "VIZOR_FRMRELATORIOS"};
 
 // Controls a screen keeps across Cancelar on purpose (a pattern over "screen:step:control").
 struct Kept {

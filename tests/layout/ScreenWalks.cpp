@@ -1455,6 +1455,9 @@ QList<Step> pendencyWalk() {
                       ui::sendKeys(f.product->TXTCODPECA, QStringLiteral("NB-100\r"));
                       return static_cast<ui::Form*>(&f);
                   }};
+    // The general report searched with no customer, product or document.
+    steps << refused(QStringLiteral("RECUSADO 48 sem filtro"), [on] { return static_cast<ui::Form*>(&on("48-PENDENCIA FISCAL GERAL")); },
+                     [](ui::Form* f) { static_cast<Pendency*>(f)->BTPESQUISAR_Click(); });
     return steps;
 }
 

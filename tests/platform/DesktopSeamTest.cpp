@@ -4,9 +4,12 @@
 #include "platform/MonthView.h"
 #include "platform/Desktop.h"
 #include "platform/Ui.h"
+#include "tests/support/PrivateCups.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -46,6 +49,45 @@ TEST(DesktopSeam, QtsOwnDialogsAndControlsSpeakPortuguese) {
     EXPECT_FALSE(month.contains(QStringLiteral("December"))) << month.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(month.contains(QStringLiteral("dezembro"))) << month.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(QLocale().dayName(1, QLocale::ShortFormat), QStringLiteral("seg."));
+}
+
+// The print dialog opens on the printer it is given, in any case, and says which printer it
+// closed on; given none, on the system's default queue; given a PDF file, on the dialog's own
+// file entry, even with queues listed, and it closes on that file.
+TEST(DesktopSeam, ThePrintDialogOpensOnItsPresetAndClosesOnWhatItShows) {
+    ui::installLanguage();
+    PrivateCups cups;
+    ASSERT_TRUE(cups.running()) << cups.error().toStdString();
+    ASSERT_TRUE(cups.addQueue(QStringLiteral("LASER_REL")));
+    ASSERT_TRUE(cups.addQueue(QStringLiteral("ZEBRA")));
+    ASSERT_TRUE(cups.setDefault(QStringLiteral("ZEBRA")));
+    QTemporaryDir dir;
+    qputenv("KELBO_DIR", dir.path().toUtf8());
+    struct Case {
+        const char* preset;
+        const char* shown;   // empty: the file entry
+        const char* printer;
+    };
+    for (const Case& c : {Case{"", "ZEBRA", "ZEBRA"}, Case{"laser_rel", "LASER_REL", "LASER_REL"}, Case{"PDF", "", ""}}) {
+        SCOPED_TRACE(c.preset);
+        QString shown;
+        QTimer::singleShot(100, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) shown = printers->currentText();
+            dialog->accept();
+        });
+        const ui::PrintDialogResult r = ui::showPrinterDialog(QString::fromLatin1(c.preset));
+        EXPECT_TRUE(r.accepted);
+        EXPECT_EQ(r.printer, QString::fromLatin1(c.printer));
+        if (*c.shown) {
+            EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+            EXPECT_TRUE(r.file.isEmpty());
+        } else {
+            EXPECT_FALSE(QStringList({QStringLiteral("ZEBRA"), QStringLiteral("LASER_REL")}).contains(shown)) << shown.toStdString();
+            EXPECT_TRUE(r.file.startsWith(dir.path() + QStringLiteral("/relatorios/"))) << r.file.toStdString();
+        }
+    }
 }
 
 // A message box opens centred on the window it belongs to and inside the screen, and while it

@@ -2,6 +2,7 @@
 // refusals of its check, both searches filling the grid, the not-found path, the print action's
 // refusals (no listing for the choice, a cancelled dialog) and the export read back.
 #include "common/Globals.h"
+#include "common/GroupedLayout.h"
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "reports/PendencyDispatch.h"
 #include "reports/PendencyListings.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
 #include <iostream>
@@ -252,6 +254,85 @@ TEST_F(ConsoleTest, TheSearchByItsAccessKeyFromTheOrderItemBoxShowsWhatAClickSho
     EXPECT_EQ(byRoad[1], byRoad[0]);
 }
 
+// A date typed anew asks for a new search, as a new mode does; a search that found nothing
+// stays offered, and a search that found rows goes until a filter changes.
+TEST_F(ConsoleTest, ADateTypedAnewAsksForANewSearchAndOneThatFoundNothingStaysOffered) {
+    Console& f = onReport(QStringLiteral("47-PENDENCIA FISCAL DE SAIDA"));
+    f.period->CMBDATA->pick(QStringLiteral("MES/ANO"));
+    ASSERT_TRUE(f.BTPESQUISAR->isVisibleTo(&f));
+    QLineEdit* date = f.period->MSKDATA->line();
+    auto retype = [&](const QString& digits) {
+        date->setCursorPosition(0);
+        ui::sendKeys(date, digits);
+    };
+    retype(QStringLiteral("012020"));
+    f.BTPESQUISAR->click();
+    ASSERT_EQ(ui->texts(), QStringList{kNotFound});
+    EXPECT_TRUE(f.BTPESQUISAR->isVisibleTo(&f));
+    EXPECT_FALSE(f.BTIMPRIMIR->isVisibleTo(&f));
+
+    // The month the demo's rows are of: found, the search goes and the print is offered.
+    ui->clear();
+    retype(today().toString(QStringLiteral("MMyyyy")));
+    EXPECT_EQ(f.period->MSKDATA->Text(), today().toString(QStringLiteral("MM/yyyy")));
+    f.BTPESQUISAR->click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(f.GRIDDADOS->Rows(), 2);
+    EXPECT_FALSE(f.BTPESQUISAR->isVisibleTo(&f));
+    EXPECT_TRUE(f.BTIMPRIMIR->isVisibleTo(&f));
+
+    // Only the date changes: the search is asked for again, the old result is not offered.
+    retype(today().addMonths(-1).toString(QStringLiteral("MMyyyy")));
+    EXPECT_TRUE(f.BTPESQUISAR->isVisibleTo(&f));
+    EXPECT_FALSE(f.BTIMPRIMIR->isVisibleTo(&f));
+    EXPECT_FALSE(f.BTEXCEL->isVisibleTo(&f));
+    EXPECT_FALSE(f.TABGERAL->TabVisible(7));
+}
+
+// Cancelar gives the console back as it first opened: no hidden product, document, period or
+// code filter of the last report narrows the next search, nor titles its listing.
+TEST_F(ConsoleTest, CancelarLeavesNoFilterOfTheLastReportBehind) {
+    ui->onShow(QStringLiteral("SIS_SUBFRMFILIAL"), [](ui::Form* form) {
+        auto* c = static_cast<SIS_SUBFRMFILIAL*>(form);
+        c->OPTMATRIZ->click();
+        c->BtConfirma->click();
+    });
+    Console& f = onReport(QStringLiteral("46-PENDENCIA FISCAL"));
+    f.party->CMBRAZAOSOCIAL->pick(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    f.BTPESQUISAR->click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    const int rows = f.GRIDDADOS->Rows() - 1;
+    ASSERT_GE(rows, 2);
+
+    // A product chosen (its frame since hidden again), a document typed, a period and a status.
+    Console& g = onReport(QStringLiteral("46-PENDENCIA FISCAL"));
+    g.host.setCaption(QStringLiteral("LBLCODPROD"), QStringLiteral("6001"));
+    g.fiscal->TXTDOCFISCAL->setText(QStringLiteral("999999"));
+    g.period->CMBDATA->pick(QStringLiteral("ANO"));
+    g.period->MSKDATA->setText(QStringLiteral("2020"));
+    g.host.setCaption(QStringLiteral("LBLSPK"), QStringLiteral("410"));
+    g.CHKAGRP[int(grouping::Box::Produto)]->setValueQuiet(1);
+    g.BTCANCELAR->click();
+    for (const char* label : {"LBLCODPROD", "LBLSPK", "LBLCRS", "LBLcREL"}) EXPECT_EQ(g.host.caption(QString::fromLatin1(label)), QString()) << label;
+    EXPECT_TRUE(g.fiscal->TXTDOCFISCAL->text().isEmpty());
+    EXPECT_EQ(g.period->MSKDATA->Text(), g.period->MSKDATA->emptyText());
+    EXPECT_EQ(g.CHKAGRP[int(grouping::Box::Produto)]->Value(), 0);
+    EXPECT_EQ(g.reportKey(), QString());
+
+    // The customer's rows are all found again, and the print is titled by the customer alone.
+    g.CMBSEL->pick(kStep);
+    g.CMBOPCAO->pick(QStringLiteral("46-PENDENCIA FISCAL"));
+    g.party->CMBRAZAOSOCIAL->pick(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    ui->clear();
+    g.BTPESQUISAR->click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(g.GRIDDADOS->Rows() - 1, rows);
+    ui->setPrintDialog({true, 1, QString()});
+    g.BTIMPRIMIR->click();
+    EXPECT_EQ(g.reportKey(), QStringLiteral("+RAZAO"));
+    EXPECT_EQ(g.listingName(), QStringLiteral("RELATORIO_PDCIAFISCAL_RS"));
+}
+
 TEST_F(ConsoleTest, PrintingTellsWhenNothingIsPrinted) {
     // Report 47 with no filter has no listing: said before any dialog, the button stays.
     Console& f = onReport(QStringLiteral("47-PENDENCIA FISCAL DE SAIDA"));
@@ -281,36 +362,56 @@ TEST_F(ConsoleTest, PrintingTellsWhenNothingIsPrinted) {
     EXPECT_TRUE(g45.BTIMPRIMIR->isVisibleTo(&g45));
 }
 
-// Two copies chosen in the dialog print the listing twice on the workstation's report printer,
-// and the success is said once; a workstation without one prints on the dialog's printer.
-TEST_F(ConsoleTest, CopiesPrintOnTheWorkstationsReportPrinter) {
-    sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'Laser' WHERE cCUVNT = 1;"));
+// The print dialog opens on the workstation's report printer and the job goes to the printer it
+// shows when it closes: two copies there print twice, another printer picked in it prints there,
+// never on the other one. A workstation without a report printer opens it on the system's choice;
+// one that writes PDF files opens it on a file; one whose printer no queue has prints nothing and
+// says which printer it missed.
+TEST_F(ConsoleTest, ThePrinterTheDialogShowsIsThePrinterThatPrints) {
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'LASER' WHERE cCUVNT = 1;"));
     ui->printing.installed = {QStringLiteral("Laser"), QStringLiteral("Jato")};
     ui->printing.defaultPrinter = QStringLiteral("Jato");
     ui::printer().reset();
     Console& f = onReport(QStringLiteral("45-PENDENCIA DE REPARO"));
-    f.BTPESQUISAR->click();
-    ASSERT_TRUE(f.BTIMPRIMIR->isVisibleTo(&f));
-    ui->clear();
-    ui->printing.jobs.clear();
-    ui->setPrintDialog({true, 2, QStringLiteral("Jato")});
-    f.BTIMPRIMIR->click();
+    auto print = [&](const ui::PrintDialogResult& dialog) {
+        f.host.ATUALIZAR_PESQUISA();
+        f.BTPESQUISAR->click();
+        ui->clear();
+        ui->printing.jobs.clear();
+        ui->setPrintDialog(dialog);
+        f.BTIMPRIMIR->click();
+    };
+    print({true, 2, QString()});
+    EXPECT_EQ(ui->printDialogPresets, QStringList{QStringLiteral("Laser")});
     ASSERT_EQ(ui->printing.jobs.size(), 2) << ui->texts().join(QLatin1Char('\n')).toStdString();
-    for (const ui::PrintJob& j : ui->printing.jobs) EXPECT_EQ(j.device.toUpper(), QStringLiteral("LASER"));
-    ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_EQ(ui->last().text, QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    for (const ui::PrintJob& j : ui->printing.jobs) EXPECT_EQ(j.device, QStringLiteral("Laser"));
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("Relatorios Impressos Com Sucesso !!!!")});
     EXPECT_FALSE(f.BTIMPRIMIR->isVisibleTo(&f));
 
-    sql(QStringLiteral("VANTORIS"), QStringLiteral("DELETE FROM vantoris_computador_printer WHERE cCUVNT = 1;"));
-    f.host.ATUALIZAR_PESQUISA();
-    f.BTPESQUISAR->click();
-    ui->clear();
-    ui->printing.jobs.clear();
-    ui->setPrintDialog({true, 1, QStringLiteral("Jato")});
-    f.BTIMPRIMIR->click();
-    EXPECT_EQ(f.LBLPRINT->Caption(), QStringLiteral("INDISPONIVEL"));
+    print({true, 1, QStringLiteral("Jato")});
     ASSERT_EQ(ui->printing.jobs.size(), 1);
-    EXPECT_EQ(ui->printing.jobs.front().device.toUpper(), QStringLiteral("JATO"));
+    EXPECT_EQ(ui->printing.jobs.front().device, QStringLiteral("Jato"));
+
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("DELETE FROM vantoris_computador_printer WHERE cCUVNT = 1;"));
+    print({true, 1, QStringLiteral("Jato")});
+    EXPECT_EQ(f.LBLPRINT->Caption(), QStringLiteral("INDISPONIVEL"));
+    EXPECT_EQ(ui->printDialogPresets, QStringList{QString()});
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    EXPECT_EQ(ui->printing.jobs.front().device, QStringLiteral("Jato"));
+
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO vantoris_computador_printer (cCUVNT, DEVICE_RELATORIO, SIT_REG) VALUES (1, 'PDF', 'E');"));
+    print({true, 1, QString()});
+    EXPECT_EQ(ui->printDialogPresets, QStringList{QStringLiteral("PDF")});
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    EXPECT_EQ(ui->printing.jobs.front().device, QString());   // a PDF file
+
+    sql(QStringLiteral("VANTORIS"), QStringLiteral("UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'LASER_REL' WHERE cCUVNT = 1;"));
+    print({true, 1, QStringLiteral("Jato")});
+    EXPECT_TRUE(ui->printDialogPresets.isEmpty());
+    EXPECT_TRUE(ui->printing.jobs.isEmpty());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("LASER_REL"))) << ui->last().text.toStdString();
+    EXPECT_TRUE(ui->last().text.contains(QStringLiteral("NADA FOI IMPRESSO")));
 }
 
 // The demo's head office with its branches: its listing runs past the first page.

@@ -1,9 +1,10 @@
 // The fiscal-pendency console end to end on a fixture ledger of its own: a search, then the
 // print action into the recording printer, for one analytic listing of each report (45 to 48)
 // and for every layout of the grouped report. What is read back of the printed page: every
-// value the grid holds lies on its row's line under the heading that names its grid column,
-// nothing stands under a heading it does not belong to, and every page carries the footer
-// code of the listing the console's choice calls for.
+// value the grid holds lies whole on its row's line under the heading that names its grid
+// column, nothing stands under a heading it does not belong to, and every page carries the
+// footer code of the listing the console's choice calls for. A listing echoes no hint as the
+// customer, and a grouping with no printed layout says so before any dialog.
 #include "common/Globals.h"
 #include "common/GroupedLayout.h"
 #include "panels/SIS_SUBFRMFILIAL.h"
@@ -91,11 +92,12 @@ const QHash<QString, QString>& groupedHeadings() {
     return h;
 }
 
-// A printed cell shows its grid cell: cut to its column's room, or an order as six digits.
+// A printed cell shows its grid cell whole, an order as six digits, or a document's number
+// without the date the grid joins to it.
 bool shows(const QString& printed, const QString& cell) {
     const QString p = printed.trimmed();
     if (p.isEmpty() || cell.isEmpty()) return false;
-    return cell.startsWith(p) || p == cell.rightJustified(6, QLatin1Char('0'));
+    return p == cell.trimmed() || p == cell.rightJustified(6, QLatin1Char('0')) || p == cell.section(QStringLiteral(" - "), 0, 0);
 }
 
 class PendencyPrintTest : public DbTest {
@@ -357,6 +359,79 @@ TEST_F(PendencyPrintTest, EveryGroupedLayoutPrintsTheGroupsTheConsoleFound) {
         EXPECT_EQ(f.listingName(), pendency::kGroupedReport);
         checkPrinted(job, *f.GRIDDADOS, groupedHeadings(), QStringLiteral("QTDE"), QString::fromLatin1(k.footer), 8);
     }
+}
+
+// Units whose serials differ only past the ten characters their column was designed for print
+// apart; the headings of the crowded right end stand apart from each other.
+TEST_F(PendencyPrintTest, SerialsThatDifferPastTheirDesignPrintApart) {
+    sql(V, QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET SERIE_PECA = CONCAT('SN-PD-1470', RIGHT(NR_OS, 1)) WHERE SERIE_PECA IS NOT NULL"));
+    Console& f = onReport(QStringLiteral("46-PENDENCIA FISCAL"));
+    chooseHeadOffice(f, false);
+    const ui::PrintJob& job = searchAndPrint(f);
+    EXPECT_EQ(f.listingName(), QStringLiteral("RELATORIO_PDCIAFISCAL_RS"));
+    ASSERT_FALSE(job.pages.isEmpty());
+    QStringList serials;
+    for (const ui::PrintedText& t : job.pages.front().items)
+        if (t.text.startsWith(QLatin1String("SN-PD-1470"))) serials << t.text;
+    serials.sort();
+    EXPECT_EQ(serials, (QStringList{QStringLiteral("SN-PD-14701"), QStringLiteral("SN-PD-14705")}));
+    ui::Printer& p = ui::printer();
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(8);
+    p.setFontBold(true);
+    QList<const ui::PrintedText*> headings;
+    int y = -1;
+    for (const ui::PrintedText& t : job.pages.front().items)
+        if (t.text == QLatin1String("Item")) y = t.y;
+    for (const ui::PrintedText& t : job.pages.front().items)
+        if (t.y == y) headings << &t;
+    std::sort(headings.begin(), headings.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    ASSERT_GE(headings.size(), 10);
+    for (int i = 0; i + 1 < headings.size(); ++i)
+        EXPECT_LT(headings[i]->x + p.TextWidth(headings[i]->text + QLatin1Char(' ')), headings[i + 1]->x + 1) << headings[i]->text.toStdString();
+    EXPECT_LE(headings.back()->x + p.TextWidth(headings.back()->text), p.ScaleWidth());
+}
+
+// With no customer chosen the party label holds its hint: no listing prints it as the customer.
+TEST_F(PendencyPrintTest, NoListingPrintsTheHintAsTheCustomer) {
+    // The general listing of a product echoes no customer line at all.
+    Console& f = onReport(QStringLiteral("48-PENDENCIA FISCAL GERAL"));
+    ASSERT_FALSE(f.party->LBLRAZAOSOCIAL->Caption().isEmpty());   // the hint
+    chooseProduct(f);
+    const ui::PrintJob& general = searchAndPrint(f);
+    EXPECT_EQ(f.listingName(), QStringLiteral("RELATORIO_PDCIAFISCALGERAL"));
+    ASSERT_FALSE(general.pages.isEmpty());
+    for (const QString& t : general.pages.front().texts()) {
+        EXPECT_FALSE(t.contains(QLatin1String("DUPLO CLICK"))) << t.toStdString();
+        EXPECT_FALSE(t.startsWith(QLatin1String("RAZAO SOCIAL .:"))) << t.toStdString();
+    }
+    // The grouped report always names the customer: the label, with nothing after it.
+    Console& g = onReport(QStringLiteral("46-PENDENCIA FISCAL"));
+    g.OPTSINTETICO->click();
+    g.CHKAGRP[int(grouping::Box::Produto)]->setValue(1);
+    const ui::PrintJob& grouped = searchAndPrint(g);
+    ASSERT_FALSE(grouped.pages.isEmpty());
+    EXPECT_TRUE(grouped.pages.front().texts().contains(QStringLiteral("RAZAO SOCIAL .:")));
+    for (const QString& t : grouped.pages.front().texts()) EXPECT_FALSE(t.contains(QLatin1String("DUPLO CLICK"))) << t.toStdString();
+}
+
+// A grouping the grouped report has no layout for says so before any dialog, and prints nothing.
+TEST_F(PendencyPrintTest, AGroupingWithNoPrintedLayoutSaysSo) {
+    Console& f = onReport(QStringLiteral("46-PENDENCIA FISCAL"));
+    f.OPTSINTETICO->click();
+    f.CHKAGRP[int(grouping::Box::Data)]->setValue(1);
+    f.host.ATUALIZAR_PESQUISA();
+    ui->clear();
+    f.BTPESQUISAR->click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.BTIMPRIMIR->isVisibleTo(&f));
+    ui->printing.jobs.clear();
+    f.BTIMPRIMIR->click();
+    EXPECT_EQ(f.groupingKey(), QStringLiteral("+DATA"));
+    EXPECT_EQ(ui->texts(), QStringList{QStringLiteral("ESTE AGRUPAMENTO NÃO TEM RELATORIO IMPRESSO - NADA FOI IMPRESSO")});
+    EXPECT_TRUE(ui->printDialogPresets.isEmpty());
+    EXPECT_TRUE(ui->printing.jobs.isEmpty());
+    EXPECT_TRUE(f.BTIMPRIMIR->isVisibleTo(&f));
 }
 
 } // namespace
