@@ -161,11 +161,9 @@ step::Result<RmeStep::Item> itemOf(const QStringList& cells, int n) {
                                   cells.value(RmeStep::kQuantity).trimmed().left(20) + QStringLiteral("\")"));
     if (!cellNumber(cells.value(RmeStep::kProduct), i.product))
         return notANumber(QStringLiteral("CODPROD DO ITEM ") + item, cells.value(RmeStep::kProduct));
-    i.code = cells.value(RmeStep::kCode);
     i.partNumber = cells.value(RmeStep::kPartNumber);
     i.serial = cells.value(RmeStep::kSerial);
     i.controlLabel = cells.value(RmeStep::kControlLabel);
-    i.situation = cells.value(RmeStep::kSituation);
     return i;
 }
 

@@ -95,11 +95,10 @@ struct RmeStep {
         std::optional<qint64> key;                   // 7: the unit's key
         std::optional<qint64> count;                 // 5: the quantity; none counts 1
         std::optional<qint64> product;               // 14: the product key
-        QString code, partNumber, serial, controlLabel, situation;   // 2, 4, 8, 9, 13
+        QString partNumber, serial, controlLabel;   // 4, 8, 9
     };
     QList<Item> items;
-    static constexpr int kKind = 6, kKey = 7, kCode = 2, kPartNumber = 4, kQuantity = 5, kSerial = 8, kControlLabel = 9,
-                         kSituation = 13, kProduct = 14;
+    static constexpr int kKind = 6, kKey = 7, kPartNumber = 4, kQuantity = 5, kSerial = 8, kControlLabel = 9, kProduct = 14;
 
     // The step code as the rules take it (0 for none).
     int stepCode() const { return pke ? int(*pke) : 0; }
@@ -124,8 +123,9 @@ namespace rme {
 step::Result<> take(RmeStep& s, const QString& name, const QString& text);
 // One row of the item grid, cell by cell (item n, for the refusal).
 step::Result<RmeStep::Item> itemOf(const QStringList& cells, int n);
-// The record from the screen: every control of the table by `read` (its text by name), and
-// the item grid's rows; the first text that does not read refuses it.
+// The record from the screen: every control of the table by `read` (its text by name) and, for
+// a new RME, the item grid's rows (an RME shown records the units of its own rows); the first
+// text that does not read refuses it.
 step::Result<RmeStep> taken(const std::function<QString(const QString&)>& read, const QList<QStringList>& rows);
 
 // Whether the step starts a new RME (LBLRME reads "Novo").
