@@ -58,7 +58,7 @@ struct FailureUnit {
     bool dmHeld() const { return dm == QLatin1String("X"); }
     // The step that blocks the return for a time and sends the same material back: a mark only
     // its text tells.
-    bool blocksReturn() const { return stepText == QLatin1String("02-BLOQUEAR DEVOLUÇÃO P/TEMPO-DEVOLVER MESMO MATERIAL"); }
+    bool blocksReturn() const { return stepText == QStringLiteral("02-BLOQUEAR DEVOLUÇÃO P/TEMPO-DEVOLVER MESMO MATERIAL"); }
 };
 
 // The screen's labels a unit takes, by name, with their fields and how each shows.

@@ -599,6 +599,21 @@ TEST_F(FailureAnalysisTest, AVerdictNoStatusFollowsIsRefusedAndWritesNothing) {
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 170031"), QStringList{"450"});
 }
 
+// An order marked "X" released under the step that blocks the return for a time: the ledger
+// is marked returned ("R") all the same.
+TEST_F(FailureAnalysisTest, TheStepThatBlocksTheReturnMarksTheLedgerReturned) {
+    Form& f = note(QStringLiteral("170001"));
+    pickUnit(f, QStringLiteral("170016"));
+    f.CMBINSPECAO->pick(OK);
+    FailureUnit u = f.unit().value();
+    ASSERT_TRUE(u.dmHeld());
+    u.stepText = QStringLiteral("02-BLOQUEAR DEVOLUÇÃO P/TEMPO-DEVOLVER MESMO MATERIAL");
+    const step::Result<qint64> recorded = falha::GRAVAR_VEREDITO(u);
+    ASSERT_TRUE(recorded.ok()) << recorded.refusal().text.toStdString();
+    EXPECT_EQ(recorded.value(), 431);
+    EXPECT_EQ(row("FISCAL_LFRELRETORNO", {"DM", "SPK"}, "NR_OS = 170016"), (QStringList{"R", "505"}));
+}
+
 // A unit another workstation inspected meanwhile is refused with nothing written, and the
 // screen shows no new status for it: the one it would have given was never recorded.
 TEST_F(FailureAnalysisTest, AUnitInspectedElsewhereMeanwhileShowsNoNewStatus) {

@@ -1,4 +1,5 @@
 #include "quality/FailureRules.h"
+#include "quality/FailureVerdict.h"
 #include "common/step/Parse.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,18 @@ TEST(ReturnReasons, GiveTheSituationTheRestrictionKindsAndTheVerdictCode) {
     EXPECT_EQ(shown(div), (QStringList{"DIVERGENTE", "2", "3"}));
     EXPECT_EQ(shown(scrap), (QStringList{"S/C REPARO", "3", "4"}));
     EXPECT_EQ(returnReason(reasonOf(QStringLiteral("devolver s/conserto(bad)"))), nullptr);
+}
+
+// The marks of a unit that only a text tells, accents and all.
+TEST(FailureUnitMarks, TheStepThatBlocksTheReturnIsKnownByItsText) {
+    FailureUnit u;
+    u.stepText = QStringLiteral("02-BLOQUEAR DEVOLUÇÃO P/TEMPO-DEVOLVER MESMO MATERIAL");
+    EXPECT_TRUE(u.blocksReturn());
+    u.stepText = QStringLiteral("02-BLOQUEAR DEVOLUCAO P/TEMPO-DEVOLVER MESMO MATERIAL");
+    EXPECT_FALSE(u.blocksReturn());
+    u.dm = QStringLiteral("X");
+    EXPECT_TRUE(u.dmHeld());
+    EXPECT_FALSE(u.dmReturned());
 }
 
 } // namespace
