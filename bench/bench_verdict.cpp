@@ -38,12 +38,12 @@ void addOrders(int first, int n) {
 // A billable IBM unit released to shipping with its checklist: the longest road of a verdict.
 VerdictUnit unitFor(int os) {
     VerdictUnit u;
-    u.LBLCUS = "1"; u.LBLcRSS = "1"; u.LBLPKE = "1186"; u.LBLPRC = "14001"; u.LBLPROCESSO = "APROVAR";
-    u.LBLOS = QString::number(os); u.LBLSPK = "400"; u.LBLCS = "4"; u.LBLCCSP = "416"; u.LBLTPDEBITO = "CLIENTE";
-    u.LBLCODPROD = "5001"; u.LBLPN_CLIENTE = "PN00001"; u.LBLSITITEM = "OK"; u.LBLDM = "N"; u.LBLIBM = "S";
-    u.LBLCRS = "2001"; u.LBLCMZ = "0"; u.LBLRMR = "7001"; u.LBLNFENTRADA = "123"; u.LBLDTNFENTRADA = "05/03/2024";
-    u.ALIQUOTA_ICMS = "18,00"; u.ALIQUOTA_ISS = "5,00"; u.ALIQUOTA_PIS = "1,65"; u.ALIQUOTA_COFINS = "7,60"; u.ALIQUOTA_IRPJ = "4,80";
-    u.ALIQUOTA_CSLL = 2.88; u.CMBEMBALAGEM = "NORMAL"; u.TXTOBSVELDO = "OK";
+    u.cus = 1; u.crss = 1; u.pke = 1186; u.prc = 14001; u.decision = VerdictUnit::Decision::Approve;
+    u.os = os; u.spk = 400; u.cs = 4; u.ccsp = 416;
+    u.codProd = 5001; u.pnCliente = "PN00001"; u.sitItem = "OK"; u.dm = "N"; u.ibm = true;
+    u.crs = 2001; u.cmz = 0; u.rmr = 7001; u.nfEntrada = 123; u.dtNfEntrada = QDate(2024, 3, 5);
+    u.pIcms = Money::parse("18,00"); u.pIss = Money::parse("5,00"); u.pPis = Money::parse("1,65"); u.pCofins = Money::parse("7,60");
+    u.pIrpj = Money::parse("4,80"); u.pCsll = Money::parse("2,88"); u.packing = VerdictUnit::Packing::Normal; u.obsVeldo = "OK";
     return u;
 }
 
@@ -64,7 +64,7 @@ std::vector<Recorded> record(int os) {
     {
         db::Transaction outer(QStringLiteral("VANTORIS"));
         VerdictUnit u = unitFor(os);
-        if (!veldo::CONCLUIR_UNIDADE(u)) std::fprintf(stderr, "unit refused while recording\n");
+        if (veldo::CONCLUIR_UNIDADE(u).refused()) std::fprintf(stderr, "unit refused while recording\n");
     }
     db::setStatementObserver({});
     // The unit sets its isolation level before its transaction; inside the recording it did not.
@@ -102,7 +102,7 @@ private:
 void BM_RecordOneUnit(benchmark::State& state) {
     addOrders(g_nextOs, int(state.max_iterations) + 1);
     VerdictUnit warm = unitFor(g_nextOs++);   // the unit's statements prepared before counting
-    veldo::CONCLUIR_UNIDADE(warm);
+    (void)veldo::CONCLUIR_UNIDADE(warm);
     quint64 statements = 0;
     int sent = 0;
     db::setStatementObserver([&](const QString&, const QString&, const db::Params&) { ++sent; });
@@ -110,7 +110,7 @@ void BM_RecordOneUnit(benchmark::State& state) {
     for (auto _ : state) {
         VerdictUnit u = unitFor(g_nextOs++);
         const quint64 counted = db::statementCount();
-        if (!veldo::CONCLUIR_UNIDADE(u)) state.SkipWithError("unit refused");
+        if (veldo::CONCLUIR_UNIDADE(u).refused()) state.SkipWithError("unit refused");
         statements = db::statementCount() - counted;
     }
     const bench_bare::Counters d = bench_bare::serverCounters() - before;
@@ -145,7 +145,7 @@ void BM_RecordLotOf100(benchmark::State& state) {
         state.ResumeTiming();
         for (int os = first; os < first + 100; ++os) {
             VerdictUnit u = unitFor(os);
-            if (!veldo::CONCLUIR_UNIDADE(u)) state.SkipWithError("unit refused");
+            if (veldo::CONCLUIR_UNIDADE(u).refused()) state.SkipWithError("unit refused");
         }
     }
 }
@@ -194,7 +194,7 @@ int run(int argc, char** argv) {
         for (int r = 0; r < kRounds; ++r) {
             VerdictUnit u = unitFor(g_nextOs);
             const auto t0 = std::chrono::steady_clock::now();
-            recorded += veldo::CONCLUIR_UNIDADE(u) ? 1 : 0;
+            recorded += veldo::CONCLUIR_UNIDADE(u).ok() ? 1 : 0;
             const auto t1 = std::chrono::steady_clock::now();
             // Recorded after the program's unit: the next label sequence is the one left for it.
             bare.load(record(g_nextOs + 1));

@@ -18,14 +18,14 @@ namespace {
 // An internally debited unit released to shipping, as the workstation gathers it.
 VerdictUnit unitFor(int os) {
     VerdictUnit u;
-    u.LBLCUS = "1"; u.LBLcRSS = "1"; u.LBLPKE = "1186"; u.LBLPRC = "14001"; u.LBLPROCESSO = "APROVAR";
-    u.LBLOS = QString::number(os); u.LBLSPK = "400"; u.LBLCS = "1"; u.LBLCCSP = "11"; u.LBLTPDEBITO = "INTERNO";
-    u.LBLCODPROD = "5001"; u.LBLPN_CLIENTE = "PN12345"; u.LBLCTRLINTERNO = "CI-" + QString::number(os);
-    u.LBLSERIE = "SN-" + QString::number(os); u.LBLSITITEM = "OK"; u.LBLDM = "N"; u.LBLSTS = "3"; u.LBLCTR = "4";
-    u.LBLRMR = "700"; u.LBLNFENTRADA = "4455"; u.LBLDTNFENTRADA = "05/03/2024"; u.LBLIDtRS = "1"; u.LBLCRS = "300";
-    u.LBLCMZ = "0"; u.LBLcRT = "1";
-    u.ALIQUOTA_ICMS = "18,00"; u.ALIQUOTA_ISS = "5,00"; u.ALIQUOTA_PIS = "1,65"; u.ALIQUOTA_COFINS = "7,60"; u.ALIQUOTA_IRPJ = "4,80";
-    u.ALIQUOTA_CSLL = 2.88; u.CMBEMBALAGEM = "NORMAL"; u.TXTOBSVELDO = "UNIDADE OK";
+    u.cus = 1; u.crss = 1; u.pke = 1186; u.prc = 14001; u.decision = VerdictUnit::Decision::Approve;
+    u.os = os; u.spk = 400; u.cs = 1; u.ccsp = 11; u.internalDebit = true;
+    u.codProd = 5001; u.pnCliente = "PN12345"; u.ctrlInterno = "CI-" + QString::number(os);
+    u.serie = "SN-" + QString::number(os); u.sitItem = "OK"; u.dm = "N"; u.sts = 3; u.ctr = 4;
+    u.rmr = 700; u.nfEntrada = 4455; u.dtNfEntrada = QDate(2024, 3, 5); u.idtRs = 1; u.crs = 300;
+    u.cmz = 0; u.crt = 1;
+    u.pIcms = Money::parse("18,00"); u.pIss = Money::parse("5,00"); u.pPis = Money::parse("1,65"); u.pCofins = Money::parse("7,60");
+    u.pIrpj = Money::parse("4,80"); u.pCsll = Money::parse("2,88"); u.packing = VerdictUnit::Packing::Normal; u.obsVeldo = "UNIDADE OK";
     return u;
 }
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     for (int os = first; os < first + count; ++os) {
         VerdictUnit u = unitFor(os);
         try {
-            if (veldo::CONCLUIR_UNIDADE(u)) ++recorded;
+            if (veldo::CONCLUIR_UNIDADE(u).ok()) ++recorded;
             else ++refused;
         } catch (const std::exception& e) {
             // Here the program would have ended through the error reporter.

@@ -15,7 +15,7 @@ LabelWeek labelWeek(const QDate& d);
 bool nextSequence(const QString& last, bool lastIsNull, QString* seq, int* sqc);
 
 void GRAVAR_CHKLIST(VerdictUnit& u);
-// Sets ANO_SEQ, SEQ_NUMERO, SEQ_TEXTO, SEQ_LETRA for the week in LBLSEMANA under the lock of
+// Sets the unit's sequence (seqYear, seqOrder, seqText, seqLetter) for its week under the lock of
 // the part number and week (inside the unit's transaction).
 void GERAR_SEQSTR(VerdictUnit& u);
 void GRAVAR_CHKLIST_DETALHE(VerdictUnit& u);

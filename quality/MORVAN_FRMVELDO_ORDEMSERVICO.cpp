@@ -14,7 +14,8 @@
 #include "panels/ServiceHistory.h"
 #include "quality/VerdictWriters.h"
 #include "db/Connection.h"
-#include "db/UnitOfWork.h"
+#include "common/step/Parse.h"
+#include "common/step/Step.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/WorkQueueGrid.h"
 #include "platform/RuntimeError.h"
@@ -46,8 +47,9 @@ QList<viewer::KeyKind> orderKeyKinds() {
     kinds[2].prompt = QStringLiteral("INFORME A                             SERIE DO PRODUTO          TECLE ENTER");
     return kinds;
 }
-// The module's own procedure; another module's opens this screen under its own.
-const QString kOwnProcedure = QStringLiteral("14001");
+// The module's own procedure; another module's opens this screen under its own (maintenance).
+constexpr qint64 kOwnPrc = 14001, kMaintenancePrc = 15999;
+const QString kOwnProcedure = QString::number(kOwnPrc);
 const QString kNoBalance = QStringLiteral(
     "NA HA SALDO DISPONIVEL PARA ESTE  PARTNUMBER-POR FAVOR INFORME AO FINANCEIRO ,PARA ATUALIZAR O SALDO DA OCC JUNTO AO CLIENTE");
 
@@ -56,22 +58,23 @@ qint64 cRSS() { return login::registeredCompany(); }
 // The statuses a unit of a lot may be audited at.
 constexpr qint64 kLotLow = 400, kLotHigh = 449;
 
-bool isOneUnit(const QString& pke) {
-    return pke == QLatin1String("1186") || pke == QLatin1String("1188") || pke == QLatin1String("1189");
-}
+bool isOneUnit(const std::optional<qint64>& pke) { return veldo::detail::classIn(pke, {1186, 1188, 1189}); }
 
 void progress(const QString& text, int value) { viewer::progress(text, value); }
 
-// A rate as the Brazilian screens show it ("18,00"), on every machine.
-QString rate(const db::Field& f) { return f.isNull() ? QStringLiteral("0") : Money::orZero(f).format(2); }
+// A rate of the fiscal profile to the hundredth, 0 for none.
+Money rate(const db::Field& f) { return Money::orZero(f).roundedTo(2); }
 
 
 } // namespace
 
-VerdictUnit MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
-    VerdictUnit u;
+std::optional<qint64> MORVAN_FRMVELDO_ORDEMSERVICO::stepCode() const { return parse::whole(LBLPKE->Caption()); }
+
+bool MORVAN_FRMVELDO_ORDEMSERVICO::ownProcedure() const { return parse::whole(LBLPRC->Caption()) == kOwnPrc; }
+
+step::Result<VerdictUnit> MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
     // The labels of the table by name; the frame keeps the user, company, step, procedure and statuses itself.
-    step::fill(u, verdictLabels(), [this](const QString& name) {
+    step::Result<VerdictUnit> taken = takeUnit([this](const QString& name) {
         if (name == QLatin1String("LBLCUS")) return login::userCodeText();
         if (name == QLatin1String("LBLcRSS")) return QString::number(cRSS());
         if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
@@ -80,32 +83,28 @@ VerdictUnit MORVAN_FRMVELDO_ORDEMSERVICO::unit() const {
         if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
         return cap(name);
     });
-    u.LBLPROCESSO = state();
-    u.CONTADOR_LOTE = int(CONTADOR_LOTE);
-    if (u.LBLIDocc.isEmpty()) u.LBLIDocc = QStringLiteral("0");
-    u.ALIQUOTA_ICMS = ALIQUOTA_ICMS;
-    u.ALIQUOTA_IPI = ALIQUOTA_IPI;
-    u.ALIQUOTA_ISS = ALIQUOTA_ISS;
-    u.ALIQUOTA_PIS = ALIQUOTA_PIS;
-    u.ALIQUOTA_COFINS = ALIQUOTA_COFINS;
-    u.ALIQUOTA_IRPJ = ALIQUOTA_IRPJ;
-    u.ALIQUOTA_CSLL = ALIQUOTA_CSLL;
-    u.CMBEMBALAGEM = CMBEMBALAGEM->Text();
-    u.TXTOBSVELDO = TXTOBSVELDO->text();
-    u.TXTOBSERVREPROVADO = TXTOBSERVREPROVADO->text();
-    if (blockedHere_.contains(u.LBLOS)) u.LBLSPK_POSICAO = QStringLiteral("449");
-    u.OCC_CLIENTE = occCustomer_;
-    step::typeAll(u, verdictLabels());
-    return u;
+    if (taken.refused()) return taken;
+    VerdictUnit& u = taken.value();
+    u.decision = decisionOf(state());
+    u.batchCount = int(CONTADOR_LOTE);
+    u.pIcms = ALIQUOTA_ICMS;
+    u.pIpi = ALIQUOTA_IPI;
+    u.pIss = ALIQUOTA_ISS;
+    u.pPis = ALIQUOTA_PIS;
+    u.pCofins = ALIQUOTA_COFINS;
+    u.pIrpj = ALIQUOTA_IRPJ;
+    u.pCsll = ALIQUOTA_CSLL;
+    u.packing = packingOf(CMBEMBALAGEM->Text());
+    u.obsVeldo = TXTOBSVELDO->text();
+    u.obsReprovado = TXTOBSERVREPROVADO->text();
+    if (u.os && blockedHere_.contains(*u.os)) u.spkHeld = 449;
+    u.occCustomer = occCustomer_;
+    return taken;
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::takeBack(const VerdictUnit& u) {
-    LBLSPK_NEW->setCaption(u.LBLSPK_NEW);
-    setCap(QStringLiteral("LBLSPROD"), u.LBLSPROD);
-    setCap(QStringLiteral("LBLSITOS"), u.LBLSITOS);
-    setCap(QStringLiteral("LBLNR_OCC"), u.LBLNR_OCC);
-    setCap(QStringLiteral("LBLICQ"), u.LBLICQ);
-    setCap(QStringLiteral("LBLvPECA"), u.LBLvPECA);
+    LBLSPK_NEW->setCaption(shownOf(u, QStringLiteral("LBLSPK_NEW")));
+    for (const char* nm : {"LBLSPROD", "LBLSITOS", "LBLNR_OCC", "LBLICQ", "LBLvPECA"}) setCap(QString::fromLatin1(nm), shownOf(u, QString::fromLatin1(nm)));
 }
 
 MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
@@ -427,7 +426,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::Form_Load() {
 }
 
 QString MORVAN_FRMVELDO_ORDEMSERVICO::stateForStep(qint64 pke) const {
-    if (LBLPRC->Caption() != kOwnProcedure) return S_INFORMAR;
+    if (!ownProcedure()) return S_INFORMAR;
     if (pke == 1186 || pke == 1188 || pke == 1189) return S_AUDITAR_OS;
     if (pke == 1187) return S_LOTE;
     return state();
@@ -452,8 +451,9 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::IDENTIFICAR_FORMULARIO() {
         LBLCFS->setCaption(QStringLiteral("152"));
         const QString ctx = g::CONTEXTO_CHAMADOR;
         const bool own = ctx == QLatin1String("TESSIRONDO") || ctx == QLatin1String("VELDO-OS");
-        LBLPRC->setCaption(own ? kOwnProcedure : QStringLiteral("15999"));
-        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(LBLPRC->Caption().toLongLong()));
+        const qint64 prc = own ? kOwnPrc : kMaintenancePrc;
+        LBLPRC->setCaption(QString::number(prc));
+        LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(prc));
         CMBSEL->Clear();
         if (own) {
             CARREGAR_COMBO_DOC_FILTRO(CMBSEL, QStringLiteral("vantoris_doc_pke_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
@@ -483,6 +483,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::LIMPAR_CAMPOS() {
         CMBJUSTIFICATIVA->Clear();
         TXTJUSTIFICATIVA->clear();
         CHKESTORNO->setValueQuiet(0);
+        reversalCes_.reset();
         for (const char* nm : {"LBLCES", "LBLREGESTORNO", "LBLCTRLEESTORNO", "LBLNRCTRLESTORNO", "LBLTABELA", "LBLCAMPO", "LBLINFORMACAO"})
             setCap(QString::fromLatin1(nm), QString());
     });
@@ -525,7 +526,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_COMBO() {
         const QString s = state();
         if (s == S_APROVAR) {
             CMBEMBALAGEM->Clear();
-            if (cap(QStringLiteral("LBLCCSP")) == QLatin1String("45")) CMBEMBALAGEM->AddItem(QStringLiteral("DISPENSAR"));
+            const step::Result<VerdictUnit> u = unit();
+            if (u.ok() && u->ccsp == 45) CMBEMBALAGEM->AddItem(QStringLiteral("DISPENSAR"));
             CMBEMBALAGEM->AddItem(QStringLiteral("NORMAL"));
             CMBEMBALAGEM->AddItem(QStringLiteral("URGENTE"));
             CMBEMBALAGEM->setText_(QStringLiteral("NORMAL"));
@@ -533,9 +535,9 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_COMBO() {
             CARREGAR_COMBO_TABELA(CMBMOTIVOREPROVA, QStringLiteral("OSZTR_CTRLRP"), QStringLiteral("NOME_SRCTRL"));
         } else if (s == S_LOTE) {
             party->loadKinds();
-        } else if (s == S_SEL && (LBLPKE->Caption() == QLatin1String("2351") || LBLPKE->Caption() == QLatin1String("9310"))) {
+        } else if (s == S_SEL && veldo::detail::classIn(stepCode(), {2351, 9310})) {
             CMBJUSTIFICATIVA->Clear();
-            for (const QString& reason : veldo::CARREGAR_JUSTIFICATIVAS(LBLPKE->Caption())) CMBJUSTIFICATIVA->AddItem(reason);
+            for (const QString& reason : veldo::CARREGAR_JUSTIFICATIVAS(stepCode())) CMBJUSTIFICATIVA->AddItem(reason);
         }
     });
 }
@@ -642,8 +644,8 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
         // A state without help shows no help line.
         LBLAJUDA->setVisible(!LBLAJUDA->Caption().isEmpty());
         const QString s = state();
-        const QString pke = LBLPKE->Caption();
-        const bool own = LBLPRC->Caption() == kOwnProcedure;
+        const std::optional<qint64> pke = stepCode();
+        const bool own = ownProcedure();
         if (s == S_INICIAR) {
             AJUSTAR_GRIDFLUXO_TRABALHO();
         } else if (s == S_INFORMAR) {
@@ -669,15 +671,15 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_OBJETOS() {
         } else if (s == S_SEL && own) {
             veldo::showGrid(GRIDRELSERVICO, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE(cap(QStringLiteral("LBLOS"))));
             veldo::showGrid(GRIDFICHATEC, veldo::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA(cap(QStringLiteral("LBLOS"))));
-            const QString sit = LBLSITITEM->Caption();
-            const bool div = sit == QLatin1String("DIVERGENTE");
+            const step::Result<VerdictUnit> u = unit();
+            const bool div = u.ok() && u->itemDivergent();
             if (div) LBLSITITEM->setBackColor(255);
-            else if (sit == QLatin1String("OK")) LBLSITITEM->setBackColor(12648384);
+            else if (u.ok() && u->itemOk()) LBLSITITEM->setBackColor(12648384);
             LBLMOSTRARPNCORRETO->setVisible(div);
             L(QStringLiteral("LBLPNCORRETO"))->setVisible(div);
             if (cap(QStringLiteral("LBLNRPEDIDO")).isEmpty()) setCap(QStringLiteral("LBLNRPEDIDO"), QStringLiteral("0"));
             focusOn(BTAPROVAR);
-        } else if (s == S_SEL && pke == QLatin1String("9310")) {
+        } else if (s == S_SEL && pke == 9310) {
             // The button waits for the box to be ticked again after every rebuild.
             CHKESTORNO->setValueQuiet(0);
         } else if (s == S_APROVAR || s == S_REPROVAR) {
@@ -694,24 +696,23 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS() {
         m_orderMissing = false;
         const QString os = cap(QStringLiteral("LBLOS"));
         if (os.isEmpty()) return;
-        bool ok = false;
-        const qint64 nr = os.toLongLong(&ok);
-        if (!ok) throw ui::RuntimeError(QStringLiteral("numero de OS invalido: ") + os);
+        const std::optional<qint64> nr = parse::whole(os);
+        if (!nr) throw ui::RuntimeError(QStringLiteral("numero de OS invalido: ") + os);
         // Nothing of the previous order may reach this one's verdict.
         for (const char* nm : {"LBLvFAT", "LBLvVDA", "LBLvSERV"}) setCap(QString::fromLatin1(nm), QStringLiteral("0"));
         for (const char* nm : {"LBLTDA", "LBLSEMANA", "LBLIDocc"}) setCap(QString::fromLatin1(nm), QString());
         SEQUENCIAL_52S.clear();
-        if (!osheader::load(this, osheader::workstation(), nr)) {
+        if (!osheader::load(this, osheader::workstation(), *nr)) {
             m_orderMissing = true;
             return;
         }
-        const QString sit = LBLSITITEM->Caption();
-        if (sit == QLatin1String("DIVERGENTE")) LBLSITITEM->setBackColor(255);
-        else if (sit == QLatin1String("OK")) LBLSITITEM->setBackColor(12648384);
+        const step::Result<VerdictUnit> u = unit();
+        if (u.ok() && u->itemDivergent()) LBLSITITEM->setBackColor(255);
+        else if (u.ok() && u->itemOk()) LBLSITITEM->setBackColor(12648384);
         const QString tda = L(QStringLiteral("LBLTDA"))->Caption();
         setCap(QStringLiteral("LBLTDA"), tda == QLatin1String("S") ? QStringLiteral("FIXO") : tda == QLatin1String("I") ? QStringLiteral("INTERMITENTE") : QString());
         setCap(QStringLiteral("LBLDIAS"), osheader::daysSinceEntry(cap(QStringLiteral("LBLDATAENTRADA")), cap(QStringLiteral("LBLSPK"))));
-        if (cap(QStringLiteral("LBLIBM")) == QLatin1String("S")) {
+        if (u.ok() && u->ibm) {
             CALEND->setValue(ui::Date());
             LBLSEMANA->setCaption(QString::number(CALEND->week()).rightJustified(2, QLatin1Char('0')));
         }
@@ -721,23 +722,23 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS() {
 
 // ---- checks and next status ----
 
-void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QStringList& orders) {
-    // The block stays even though the verdict is refused: its own transaction.
-    db::unitOfWork([&] {
-        db::Transaction tx(QStringLiteral("VANTORIS"));
-        QList<qint64> blocked;
-        for (const QString& os : orders) {
-            db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os.toLongLong()});
-            blocked << os.toLongLong();
-        }
-        step::follow(step::Document::Os, blocked);
+void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QList<qint64>& orders) {
+    // The block stays even though the verdict is refused: a step of its own.
+    const step::Result<> blocked = step::run([&] {
+        step::Transaction tx(QStringLiteral("VANTORIS"));
+        for (qint64 os : orders) db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = 449 WHERE NR_OS = ?"), {os});
+        step::follow(step::Document::Os, orders);
         tx.commit();
     });
     db::FECHAR_CONEXAO();
+    if (blocked.refused()) {
+        step::show(blocked.refusal());
+        return;
+    }
     // The block is this screen's own step, not a change by someone else: a later "Concluir"
     // of the same units expects it.
-    for (const QString& os : orders) {
-        if (lotStatus_.contains(os)) lotStatus_[os] = QStringLiteral("449");
+    for (qint64 os : orders) {
+        if (lotStatus_.contains(os)) lotStatus_[os] = 449;
         blockedHere_.insert(os);
     }
 }
@@ -745,7 +746,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::markBlocked(const QStringList& orders) {
 step::Verdict MORVAN_FRMVELDO_ORDEMSERVICO::validate() {
     const step::Verdict admitted = step::Verdict::admit(), refused = step::Verdict::refuse();
     const QString s = state();
-    const QString pke = LBLPKE->Caption();
+    const std::optional<qint64> pke = stepCode();
     auto required = [this](const QString& text, const QString& label, QWidget* focus) {
         if (!text.isEmpty()) return true;
         refuse(QStringLiteral("Informação Obrigatoria Ausente !! ") + label +
@@ -764,13 +765,13 @@ step::Verdict MORVAN_FRMVELDO_ORDEMSERVICO::validate() {
         if (TXTNUMERO->text() == QLatin1String("NR OS")) return admitted;
         setCap(QStringLiteral("LBLOS"), QString());
         QString key = TXTNUMERO->text();
-        const OsAdmission found = VALIDAR_PROCESSO_OS(int(pke.toLongLong()), LBLMOSTRAOS->Caption(), key);
+        const OsAdmission found = VALIDAR_PROCESSO_OS(int(pke.value_or(0)), LBLMOSTRAOS->Caption(), key);
         rules::showRefusal(found.verdict);
         const qint64 os = found.nrOs;
         setCap(QStringLiteral("LBLOS"), QString::number(os > 0 ? os : 0));
         return os > 0 ? admitted : refused;
     } else if (s == S_CONFIRMAR) {
-        if (pke != QLatin1String("1187")) return admitted;
+        if (pke != 1187) return admitted;
         const QString rs = party->CMBRAZAOSOCIAL->Text();
         const QString label = QStringLiteral("Dados do Cliente");
         // A customer without a head office of its own is chosen by its code alone.
@@ -779,16 +780,20 @@ step::Verdict MORVAN_FRMVELDO_ORDEMSERVICO::validate() {
         if (!requiredBoth(rs, cap(QStringLiteral("LBLCRS")), label, nullptr)) return refused;
         return required(cap(QStringLiteral("LBLCODPROD")), QStringLiteral("Dados do Produto"), nullptr) ? admitted : refused;
     } else if (s == S_APROVAR) {
-        if (cap(QStringLiteral("LBLcTFC")) == QLatin1String("2")) {
-            const QString tpl = cap(QStringLiteral("LBLTPL_OCC"));
-            const int cs = cap(QStringLiteral("LBLCS")).toInt();
-            if (tpl == QLatin1String("1")) {
-                if (cap(QStringLiteral("LBLCCSP")) == QLatin1String("19") && !veldo::CONSISTE_LASTRO(unit())) return refused;
-                if (cs == 10 || cs == 12) {
+        const step::Result<VerdictUnit> taken = unit();
+        if (taken.refused()) {
+            step::show(taken.refusal());
+            return refused;
+        }
+        const VerdictUnit& u = taken.value();
+        if (u.foc()) {
+            if (u.lineBacked()) {
+                if (u.ccsp == 19 && rules::showRefusal(veldo::CONSISTE_LASTRO(u))) return refused;
+                if (u.cs == 10 || u.cs == 12) {
                     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
                     db::Recordset r(QStringLiteral("SELECT A.NR_OS, B.IBM_52S FROM OS_FICHAENTRADA A LEFT JOIN OS_FICHAENTRADA_IBM B ON B.NRFE = A.NRFE"
                                                    " WHERE A.SIT_REG = 'E' AND A.NR_OS = ? LIMIT 1"),
-                                    {cap(QStringLiteral("LBLOS")).toLongLong()});
+                                    {u.os.value_or(0)});
                     db::FECHAR_CONEXAO();
                     if (r.EOF_()) {
                         refuse(QStringLiteral("NÃO FOI OBTIDO OS DADOS DA FICHA TECNICA- DO PRODUTO"), nullptr);
@@ -807,29 +812,32 @@ step::Verdict MORVAN_FRMVELDO_ORDEMSERVICO::validate() {
                         return refused;
                     }
                 }
-            } else if (cs == 1 && tpl == QLatin1String("2") && cap(QStringLiteral("LBLTFOP")) == QLatin1String("2")) {
-                if (cap(QStringLiteral("LBLcFamProd")).isEmpty()) {
+            } else if (u.cs == 1 && u.lineTied()) {
+                if (!u.cFamProd) {
                     refuse(QStringLiteral("O PRODUTO NÃO POSSUI FAMILIA ASSOCIADA AO PARTNUMBER-POR FAVOR ATUALIZE O CADASTRO DO PRODUTO,INFORMANDO AO SISTEMA A SUA FAMILIA"), nullptr);
                     return refused;
                 }
-                QString party = cap(QStringLiteral("LBLIDcRS")) == QLatin1String("1") ? cap(QStringLiteral("LBLCRS")) : cap(QStringLiteral("LBLCMZ"));
-                if (party.isEmpty()) {
+                // The customer's own code, or its head office's.
+                const std::optional<qint64> party = u.idcRs == 1 ? u.crs : u.cmz;
+                if (!party) {
                     refuse(QStringLiteral("O Sistema não Obteve o Codigo da Matriz ,Por Favor Informe ao Supervisor Tecnico"), nullptr);
                     return refused;
                 }
                 // The check only looks: the verdict takes the line with its own rows, so a
                 // verdict that fails or is refused leaves it free.
-                const qint64 idocc =
-                    OCC_LINHA_DISPONIVEL(party.toLongLong(), cap(QStringLiteral("LBLcFamProd")).toLongLong(), cap(QStringLiteral("LBLOS")).toLongLong());
+                const qint64 idocc = OCC_LINHA_DISPONIVEL(*party, *u.cFamProd, u.os.value_or(0));
                 setCap(QStringLiteral("LBLIDocc"), QString::number(idocc));
-                if (idocc != 0) occCustomer_ = party.toLongLong();
+                if (idocc != 0) occCustomer_ = *party;
                 if (idocc == 0) {
                     ui::MsgBox(rules::kOccNaoCadastrada, ui::vbInformation);
                     ui::MsgBox(kNoBalance, ui::vbOKOnly);
-                    QStringList units;
-                    if (pke == QLatin1String("1186") || pke == QLatin1String("1188")) units << cap(QStringLiteral("LBLOS"));
-                    else if (pke == QLatin1String("1187"))
-                        for (int r = 1; r < GRIDAUDITAR->Rows(); ++r) units << GRIDAUDITAR->TextMatrix(r, 0);
+                    QList<qint64> units;
+                    if (pke == 1186 || pke == 1188) {
+                        if (u.os) units << *u.os;
+                    } else if (pke == 1187) {
+                        for (int r = 1; r < GRIDAUDITAR->Rows(); ++r)
+                            if (const auto os = parse::whole(GRIDAUDITAR->TextMatrix(r, 0))) units << *os;
+                    }
                     markBlocked(units);
                     return refused;
                 }
@@ -860,13 +868,17 @@ step::Verdict MORVAN_FRMVELDO_ORDEMSERVICO::validate() {
 void MORVAN_FRMVELDO_ORDEMSERVICO::ATUALIZAR_STATUS_VANTORIS() {
     proc(QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), [this] {
         const QString s = state();
-        const bool own = LBLPRC->Caption() == kOwnProcedure;
-        const bool ruled = own ? (s == S_APROVAR || s == S_REPROVAR || s == S_ESTOQUE) : LBLPKE->Caption() == QLatin1String("9310");
+        const bool ruled = ownProcedure() ? (s == S_APROVAR || s == S_REPROVAR || s == S_ESTOQUE) : stepCode() == 9310;
         if (!ruled) return;
-        VerdictUnit u = unit();
+        step::Result<VerdictUnit> taken = unit();
+        if (taken.refused()) {
+            step::show(taken.refusal());
+            return;
+        }
+        VerdictUnit u = std::move(taken).value();
         veldo::ATUALIZAR_STATUS_VANTORIS(u);
         takeBack(u);
-        if (u.LBLSPK_NEW.isEmpty()) {
+        if (!u.spkNew) {
             // No status for this verdict: nothing is written rather than a stale or empty status.
             refuse(QStringLiteral("NÃO EXISTE STATUS DEFINIDO PARA ESTE PROCESSO NESTA SITUAÇÃO DA ORDEM DE SERVIÇO - OS>> ") + cap(QStringLiteral("LBLOS")) +
                        QStringLiteral(" STATUS ATUAL >> ") + LBLSPK->Caption() + QStringLiteral(" - A AUDITORIA NÃO FOI GRAVADA, POR FAVOR INFORME AO SUPERVISOR"),
@@ -961,13 +973,12 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TXTRMR_KeyPress(int& key) {
 void MORVAN_FRMVELDO_ORDEMSERVICO::TXTRMR_LostFocus() {
     trap(QStringLiteral("Q-0152-00914"), QStringLiteral("TXTRMR_LostFocus"), [this] {
         if (TXTRMR->text().isEmpty()) return;
-        bool ok = false;
-        const qint64 n = TXTRMR->text().toLongLong(&ok);
-        if (ok && n <= INT32_MAX && !rules::showRefusal(VALIDAR_PROCESSO_RMR(LBLPKE->Caption(), n))) {
+        const std::optional<qint64> n = parse::whole(TXTRMR->text());
+        if (n && *n <= INT32_MAX && !rules::showRefusal(VALIDAR_PROCESSO_RMR(LBLPKE->Caption(), *n))) {
             BTPESQUISAR->setVisible(true);
             return;
         }
-        if (!ok || n > INT32_MAX)
+        if (!n || *n > INT32_MAX)
             ui::MsgBox(QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"), ui::vbInformation, QStringLiteral("VANTORIS 18 - AUSENCIA DE INFORMAÇÃO"));
         TXTRMR->clear();
         if (TXTRMR->isVisibleTo(this)) TXTRMR->setFocus();
@@ -1009,25 +1020,25 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::addFilters(QString& sql, db::Params& p) const
     if (!party->CMBRAZAOSOCIAL->Text().isEmpty()) {
         if (!cap(QStringLiteral("LBLIDtRS")).isEmpty()) {
             sql += QStringLiteral(" AND V.IDtRS = ?");
-            p << cap(QStringLiteral("LBLIDtRS")).toLongLong();
+            p << parse::whole(cap(QStringLiteral("LBLIDtRS"))).value_or(0);
         }
         if (cap(QStringLiteral("LBLTIPOCST_RS")) == QLatin1String("MATRIZ + FILIAL")) {
             if (!cap(QStringLiteral("LBLCMZ")).isEmpty()) {
                 sql += QStringLiteral(" AND V.CMZ = ?");
-                p << cap(QStringLiteral("LBLCMZ")).toLongLong();
+                p << parse::whole(cap(QStringLiteral("LBLCMZ"))).value_or(0);
             }
         } else if (!cap(QStringLiteral("LBLCRS")).isEmpty()) {
             sql += QStringLiteral(" AND V.CRS = ?");
-            p << cap(QStringLiteral("LBLCRS")).toLongLong();
+            p << parse::whole(cap(QStringLiteral("LBLCRS"))).value_or(0);
         }
     }
     if (!cap(QStringLiteral("LBLCODPROD")).isEmpty()) {
         sql += QStringLiteral(" AND P.CODPROD = ?");
-        p << cap(QStringLiteral("LBLCODPROD")).toLongLong();
+        p << parse::whole(cap(QStringLiteral("LBLCODPROD"))).value_or(0);
     }
     if (!TXTRMR->text().trimmed().isEmpty()) {
         sql += QStringLiteral(" AND V.RMR = ?");
-        p << TXTRMR->text().trimmed().toLongLong();
+        p << parse::whole(TXTRMR->text()).value_or(0);
     }
 }
 
@@ -1042,7 +1053,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDFLUXO_TRABALHO() {
     trap(QStringLiteral("Q-0152-00911"), QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] {
         AJUSTAR_GRIDFLUXO_TRABALHO();
         if (LBLPKE->Caption().isEmpty()) return;
-        const bool outsourced = LBLPKE->Caption() == QLatin1String("1189");
+        const bool outsourced = stepCode() == 1189;
         QString sql = kUnitSelect;
         db::Params p{outsourced ? 425 : 400, outsourced ? 428 : 424};
         addFilters(sql, p);
@@ -1109,12 +1120,13 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDAUDITAR_LOTE() {
         db::Params keys;
         for (int r = 1; r < GRIDAUDITAR->Rows(); ++r) {
             marks << QStringLiteral("?");
-            keys << GRIDAUDITAR->TextMatrix(r, 0).toLongLong();
+            keys << parse::whole(GRIDAUDITAR->TextMatrix(r, 0)).value_or(0);
         }
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         db::Recordset rs(QStringLiteral("SELECT NR_OS, SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'), keys);
         db::FECHAR_CONEXAO();
-        for (; !rs.EOF_(); rs.MoveNext()) lotStatus_.insert(rs[QStringLiteral("NR_OS")].toString(), rs[QStringLiteral("SPK")].toString());
+        for (; !rs.EOF_(); rs.MoveNext())
+            if (!rs[QStringLiteral("SPK")].isNull()) lotStatus_.insert(rs[QStringLiteral("NR_OS")].toLong(), rs[QStringLiteral("SPK")].toLong());
     });
 }
 
@@ -1145,9 +1157,9 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CMBMOTIVOREPROVA_Click() {
 void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
     trap(QStringLiteral("Q-0152-00020"), QStringLiteral("btconcluir_Click"), [this] {
         recordedUnits.clear();
-        const QString pke = LBLPKE->Caption();
+        const std::optional<qint64> pke = stepCode();
         const QString verdict = state();
-        const bool batch = pke == QLatin1String("1187");
+        const bool batch = pke == 1187;
         const int n = isOneUnit(pke) ? 1 : batch ? GRIDAUDITAR->Rows() - 1 : 0;
         if (batch) CONTADOR_LOTE = 0;
         QList<int> done;
@@ -1173,13 +1185,13 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
                 }
                 // The unit is judged at the status it had when the lot was confirmed: one that
                 // another workstation recorded meanwhile is left out, named, and the others go on.
-                const QString os = cap(QStringLiteral("LBLOS"));
-                const QString then = lotStatus_.value(os);
-                const QString now = LBLSPK->Caption();
-                const qint64 spk = now.toLongLong();
-                if (then.isEmpty() || now != then || spk < kLotLow || spk > kLotHigh) {
+                const std::optional<qint64> os = parse::whole(cap(QStringLiteral("LBLOS")));
+                const std::optional<qint64> then = os && lotStatus_.contains(*os) ? std::optional<qint64>(lotStatus_.value(*os)) : std::nullopt;
+                const std::optional<qint64> now = parse::whole(LBLSPK->Caption());
+                if (!then || now != then || *now < kLotLow || *now > kLotHigh) {
                     --CONTADOR_LOTE;
-                    ui::MsgBox(QStringLiteral("A OS ") + os + QStringLiteral(" MUDOU DO STATUS ") + then + QStringLiteral(" PARA ") + now +
+                    ui::MsgBox(QStringLiteral("A OS ") + cap(QStringLiteral("LBLOS")) + QStringLiteral(" MUDOU DO STATUS ") + veldo::detail::shown(then) +
+                                   QStringLiteral(" PARA ") + LBLSPK->Caption() +
                                    QStringLiteral(" DESDE A CONFIRMAÇÃO DO LOTE - ESTA OS NÃO FOI GRAVADA, AS DEMAIS SEGUEM"),
                                ui::vbExclamation);
                     done << i;
@@ -1191,14 +1203,22 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BtConcluir_Click() {
                 refused = true;
                 break;
             }
-            // One unit, one transaction: the verdict recording writes it all or nothing.
-            VerdictUnit u = unit();
-            const bool ok = veldo::CONCLUIR_UNIDADE(u);
+            // One unit, one step: the verdict recording writes it all or nothing.
+            step::Result<VerdictUnit> taken = unit();
+            if (taken.refused()) {
+                step::show(taken.refusal());
+                if (batch) --CONTADOR_LOTE;
+                refused = true;
+                break;
+            }
+            VerdictUnit u = std::move(taken).value();
+            const step::Result<qint64> recorded = veldo::CONCLUIR_UNIDADE(u);
             takeBack(u);
-            if (!ok) {
+            if (recorded.refused()) {
+                step::show(recorded.refusal());
                 if (batch) --CONTADOR_LOTE;
                 // A lot unit recorded meanwhile by another workstation is left out; the others go on.
-                if (batch && u.moved) {
+                if (batch && recorded.moved()) {
                     done << i;
                     continue;
                 }
@@ -1241,7 +1261,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTCONFIRMAR_Click() {
     trap(QStringLiteral("Q-0152-00915"), QStringLiteral("BTCONFIRMAR_Click"), [this] {
         setState(S_CONFIRMAR);
         if (check().refused()) return;
-        if (LBLPKE->Caption() != QLatin1String("1187")) return;
+        if (stepCode() != 1187) return;
         bool any = false;
         for (int r = 1; r < GRIDPRODUTOS->Rows(); ++r) any = any || GRIDPRODUTOS->TextMatrix(r, 0) == QLatin1String("SIM");
         if (!any) {
@@ -1313,31 +1333,47 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CHKESTORNO_Click() {
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CMBJUSTIFICATIVA_Click() {
     trap(QStringLiteral("Q-0152-00902"), QStringLiteral("CMBJUSTIFICATIVA_Click"), [this] {
-        if (!CMBJUSTIFICATIVA->Text().isEmpty()) setCap(QStringLiteral("LBLCES"), veldo::OBTER_CES(CMBJUSTIFICATIVA->Text()));
+        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        reversalCes_ = veldo::OBTER_CES(CMBJUSTIFICATIVA->Text());
+        setCap(QStringLiteral("LBLCES"), veldo::detail::shown(reversalCes_));
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::BTESTORNAR_Click() {
     trap(QStringLiteral("Q-0152-00903"), QStringLiteral("BTESTORNAR_Click"), [this] {
         setState(S_ESTORNAR);
-        VerdictUnit u = unit();
         veldo::ReversalRequest r;
         for (int i = 0; i < CMBJUSTIFICATIVA->ListCount(); ++i) r.reasons << CMBJUSTIFICATIVA->List(i);
-        r.CMBJUSTIFICATIVA = CMBJUSTIFICATIVA->Text();
-        r.LBLCES = cap(QStringLiteral("LBLCES"));
-        r.TXTJUSTIFICATIVA = TXTJUSTIFICATIVA->text();
+        r.reason = CMBJUSTIFICATIVA->Text();
+        r.ces = reversalCes_;
+        r.justification = TXTJUSTIFICATIVA->text();
         // An incomplete frame is refused before the question: the user completes it and presses again.
-        const bool reasonGiven = !r.CMBJUSTIFICATIVA.isEmpty() && !r.LBLCES.isEmpty() && r.reasons.contains(r.CMBJUSTIFICATIVA);
-        const bool complete = reasonGiven && !r.TXTJUSTIFICATIVA.trimmed().isEmpty();
-        const bool reversed = veldo::ESTORNAR_VEREDITO(u, r);
-        if (reversed) {
-            setCap(QStringLiteral("LBLREGESTORNO"), r.LBLREGESTORNO);
-            setCap(QStringLiteral("LBLCTRLEESTORNO"), QStringLiteral("OS"));
-            setCap(QStringLiteral("LBLNRCTRLESTORNO"), u.LBLOS);
-            setCap(QStringLiteral("LBLTABELA"), QStringLiteral("VELDO"));
-            setCap(QStringLiteral("LBLCAMPO"), QStringLiteral("NR_OS"));
-            setCap(QStringLiteral("LBLINFORMACAO"), u.LBLOS);
-            LBLSPK_NEW->setCaption(u.LBLSPK_NEW);
+        const bool reasonGiven = !r.reason.isEmpty() && r.ces && r.reasons.contains(r.reason);
+        const bool complete = reasonGiven && !r.justification.trimmed().isEmpty();
+        step::Result<VerdictUnit> taken = unit();
+        if (taken.refused()) {
+            step::show(taken.refusal());
+            return;
+        }
+        VerdictUnit u = std::move(taken).value();
+        const step::Result<> admitted = veldo::CONSISTE_ESTORNO(u, r);
+        if (admitted.refused()) {
+            step::show(admitted.refusal());
+        } else if (ui::MsgBox(veldo::confirmationOf(u), ui::vbYesNo, QStringLiteral("ATENÇÃO")) == ui::vbYes) {
+            const step::Result<qint64> reversed = veldo::ESTORNAR_VEREDITO(u, r);
+            if (reversed.refused()) {
+                step::show(reversed.refusal());
+            } else {
+                const QString os = veldo::detail::shown(u.os);
+                setCap(QStringLiteral("LBLREGESTORNO"), QString::number(reversed.value()));
+                setCap(QStringLiteral("LBLCTRLEESTORNO"), QStringLiteral("OS"));
+                setCap(QStringLiteral("LBLNRCTRLESTORNO"), os);
+                setCap(QStringLiteral("LBLTABELA"), QStringLiteral("VELDO"));
+                setCap(QStringLiteral("LBLCAMPO"), QStringLiteral("NR_OS"));
+                setCap(QStringLiteral("LBLINFORMACAO"), os);
+                LBLSPK_NEW->setCaption(shownOf(u, QStringLiteral("LBLSPK_NEW")));
+                ui::MsgBox(veldo::kEstornado, ui::vbOKOnly);
+            }
         }
         if (!complete) {
             if (!reasonGiven) CMBJUSTIFICATIVA->setProperty("TabIndex", 0);
@@ -1383,20 +1419,25 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::BTAJUDA_Click() { FormFrame::BTAJUDA_Click();
 void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS_FISCAIS() {
     trap(QStringLiteral("Q-0152-00909"), QStringLiteral("MOSTRAR_DADOS_FISCAIS"), [this] {
         const qint64 company = cRSS();
+        // The regime and tax code the labels show: the profile's, or what an earlier read showed.
+        std::optional<qint64> crt = parse::whole(cap(QStringLiteral("LBLcRT"))), ctf = parse::whole(cap(QStringLiteral("LBLcTF")));
         db::ABRIR_CONEXAO(QStringLiteral("PELUMA"));
         {
             db::Recordset r(QStringLiteral("SELECT cRT, cTF, UF_Orig FROM PELUMA_FISCAL WHERE SIT_REG = 'E' AND cRSS = ? LIMIT 1"), {company});
             if (!r.EOF_()) {
-                setCap(QStringLiteral("LBLcRT"), r["cRT"].isNull() ? QStringLiteral("0") : r["cRT"].toString());
-                setCap(QStringLiteral("LBLcTF"), r["cTF"].isNull() ? QStringLiteral("0") : r["cTF"].toString());
+                crt = r["cRT"].toLong();
+                ctf = r["cTF"].toLong();
+                setCap(QStringLiteral("LBLcRT"), QString::number(*crt));
+                setCap(QStringLiteral("LBLcTF"), QString::number(*ctf));
                 setCap(QStringLiteral("LBLUF_Orig"), r["UF_Orig"].toString());
             }
         }
-        if (cap(QStringLiteral("LBLcRT")).toInt() != 3) {
-            setCap(QStringLiteral("LBLTFA_SN"), QString::number(OBTER_PELUMA_NUMERO(QStringLiteral("PELUMA_FISCAL_SN"), QStringLiteral("TFA_SN"), company)));
+        if (crt != 3) {
+            const qint64 band = OBTER_PELUMA_NUMERO(QStringLiteral("PELUMA_FISCAL_SN"), QStringLiteral("TFA_SN"), company);
+            setCap(QStringLiteral("LBLTFA_SN"), QString::number(band));
             db::ABRIR_CONEXAO(QStringLiteral("PELUMA"));
             db::Recordset r(QStringLiteral("SELECT pICMS, pIPI, pISS, pPIS, pCofins, pIRPJ, pCSLL FROM PELUMA_FISCAL_SN_TRIBUTOS WHERE SIT_REG = 'E' AND TFA_SN = ? LIMIT 1"),
-                            {cap(QStringLiteral("LBLTFA_SN")).toLongLong()});
+                            {band});
             if (!r.EOF_()) {
                 ALIQUOTA_ICMS = rate(r["pICMS"]);
                 ALIQUOTA_PIS = rate(r["pPIS"]);
@@ -1404,18 +1445,18 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::MOSTRAR_DADOS_FISCAIS() {
                 ALIQUOTA_IPI = rate(r["pIPI"]);
                 ALIQUOTA_ISS = rate(r["pISS"]);
                 ALIQUOTA_IRPJ = rate(r["pIRPJ"]);
-                ALIQUOTA_CSLL = r["pCSLL"].isNull() ? 0 : QString::number(r["pCSLL"].toDouble(), 'f', 2).toDouble();
+                ALIQUOTA_CSLL = rate(r["pCSLL"]);
             }
         } else {
             setCap(QStringLiteral("LBLTFA_SN"), QStringLiteral("0"));
             db::Recordset r(QStringLiteral("SELECT pISS, pPIS, pCofins, pIRPJ_Serv, pCSLL_Serv FROM peluma_fiscal_rn_tributos WHERE SIT_REG = 'E' AND cTF = ? LIMIT 1"),
-                            {cap(QStringLiteral("LBLcTF")).toLongLong()});
+                            {ctf.value_or(0)});
             if (!r.EOF_()) {
                 ALIQUOTA_PIS = rate(r["pPIS"]);
                 ALIQUOTA_COFINS = rate(r["pCofins"]);
                 ALIQUOTA_ISS = rate(r["pISS"]);
                 ALIQUOTA_IRPJ = rate(r["pIRPJ_Serv"]);
-                ALIQUOTA_CSLL = r["pCSLL_Serv"].isNull() ? 0 : QString::number(r["pCSLL_Serv"].toDouble(), 'f', 2).toDouble();
+                ALIQUOTA_CSLL = rate(r["pCSLL_Serv"]);
             }
         }
         db::FECHAR_CONEXAO();
@@ -1427,7 +1468,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         // Every digit of the amounts, summed exactly.
         db::Recordset r(QStringLiteral("SELECT CAST(vCPECA AS CHAR) AS vCPECA, CAST(QTDE AS CHAR) AS QTDE FROM OSVDA_ARQPEDIDO WHERE OSVDA = ?"),
-                        {cap(QStringLiteral("LBLNRPEDIDO")).toLongLong()});
+                        {parse::whole(cap(QStringLiteral("LBLNRPEDIDO"))).value_or(0)});
         db::FECHAR_CONEXAO();
         Money total;
         for (; !r.EOF_(); r.MoveNext())
@@ -1442,20 +1483,19 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TOTALIZAR_PEDIDO() {
 // unit's transaction; run from here, each is one statement of its own.
 void MORVAN_FRMVELDO_ORDEMSERVICO::linkWriter(const QString& code, const QString& name, void (*writer)(VerdictUnit&)) {
     trap(code, name, [&] {
-        const VerdictUnit given = unit();
-        VerdictUnit u = given;
-        try {
-            db::unitOfWork([&] {
-                u = given;
-                db::Transaction tx(QStringLiteral("VANTORIS"));
-                writer(u);
-                tx.commit();
-            });
-        } catch (const step::Refused& refused) {
-        const step::Refusal& r = refused.refusal;
-            step::show(r);
+        step::Result<VerdictUnit> taken = unit();
+        if (taken.refused()) {
+            step::show(taken.refusal());
+            return;
         }
+        VerdictUnit u = std::move(taken).value();
+        const step::Result<> written = step::run(u, [&] {
+            step::Transaction tx(QStringLiteral("VANTORIS"));
+            writer(u);
+            tx.commit();
+        });
         db::FECHAR_CONEXAO();
+        if (written.refused()) step::show(written.refusal());
         takeBack(u);
     });
 }

@@ -9,6 +9,7 @@
 #include "platform/MonthView.h"
 #include "platform/PopupMenu.h"
 #include "platform/TabStrip.h"
+#include "common/Money.h"
 #include "db/Sql.h"
 #include "quality/VerdictUnit.h"
 
@@ -26,8 +27,9 @@ class MORVAN_FRMVELDO_ORDEMSERVICO : public FormFrame {
 public:
     MORVAN_FRMVELDO_ORDEMSERVICO();
 
-    // The unit on screen as the verdict recording reads it, and its results taken back.
-    VerdictUnit unit() const;
+    // The unit on screen as the verdict recording reads it (refused, naming the value, for a
+    // label that does not read), and its results taken back.
+    step::Result<VerdictUnit> unit() const;
     void takeBack(const VerdictUnit& u);
 
     SearchHost host;
@@ -107,8 +109,8 @@ public:
     // The last MOSTRAR_DADOS found no row for its order: a unit of a batch that vanished.
     bool m_orderMissing = false;
     QString SEQUENCIAL_52S;
-    QString ALIQUOTA_ICMS, ALIQUOTA_IPI, ALIQUOTA_ISS, ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_IRPJ;
-    double ALIQUOTA_CSLL = 0;
+    // The rates of the company's fiscal profile, in percent (none until a profile row is read).
+    std::optional<Money> ALIQUOTA_ICMS, ALIQUOTA_IPI, ALIQUOTA_ISS, ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_IRPJ, ALIQUOTA_CSLL;
 
     // A hidden or shown label of the form by name (one per name).
     ui::Label* L(const QString& name) const { return host.label(name); }
@@ -195,9 +197,14 @@ private:
     void focusOn(QWidget* w);
     void declareStates();
     // Status of each unit of the lot when the lot was confirmed (order number -> status).
-    QHash<QString, QString> lotStatus_;
+    QHash<qint64, qint64> lotStatus_;
     // Units this screen blocked at 449 for want of a purchase-order line (order numbers).
-    QSet<QString> blockedHere_;
+    QSet<qint64> blockedHere_;
+    // The code of the reversal reason picked (CMBJUSTIFICATIVA; LBLCES shows it).
+    std::optional<qint64> reversalCes_;
+    // The step and whether the screen runs under the module's own procedure (LBLPKE, LBLPRC).
+    std::optional<qint64> stepCode() const;
+    bool ownProcedure() const;
     // The customer whose free purchase-order line the approval check found for this unit:
     // the verdict takes it inside its own transaction (0: no line to take).
     qint64 occCustomer_ = 0;
@@ -205,6 +212,6 @@ private:
     bool statusRuleFound_ = true;
     // Work-list/batch filters shared by the two lists.
     void addFilters(QString& sql, db::Params& p) const;
-    void markBlocked(const QStringList& orders);
+    void markBlocked(const QList<qint64>& orders);
     void linkWriter(const QString& code, const QString& name, void (*writer)(VerdictUnit&));
 };

@@ -1,57 +1,115 @@
 #include "quality/VerdictUnit.h"
+#include "common/step/Step.h"
 
-const step::Labels<VerdictUnit>& verdictLabels() {
-    using U = VerdictUnit;
-    static const step::Labels<U> table = {
-        {"LBLCUS", &U::LBLCUS},
-        {"LBLcRSS", &U::LBLcRSS, &U::crss},
-        {"LBLPKE", &U::LBLPKE, &U::pke},
-        {"LBLPRC", &U::LBLPRC, &U::prc},
-        {"LBLSPK", &U::LBLSPK},
-        {"LBLSPK_NEW", &U::LBLSPK_NEW},
-        {"LBLOS", &U::LBLOS, &U::os},
-        {"LBLSPROD", &U::LBLSPROD},
-        {"LBLSITOS", &U::LBLSITOS},
-        {"LBLStDev", &U::LBLStDev},
-        {"LBLCS", &U::LBLCS, &U::cs},
-        {"LBLCCSP", &U::LBLCCSP, &U::ccsp},
-        {"LBLTPDEBITO", &U::LBLTPDEBITO},
-        {"LBLCODPROD", &U::LBLCODPROD},
-        {"LBLPN_CLIENTE", &U::LBLPN_CLIENTE},
-        {"LBLCTRLINTERNO", &U::LBLCTRLINTERNO},
-        {"LBLSERIE", &U::LBLSERIE},
-        {"LBLCODPROD_DIV", &U::LBLCODPROD_DIV},
-        {"LBLPNCORRETO", &U::LBLPNCORRETO},
-        {"LBLSITITEM", &U::LBLSITITEM},
-        {"LBLDM", &U::LBLDM},
-        {"LBLSTS", &U::LBLSTS},
-        {"LBLCTR", &U::LBLCTR},
-        {"LBLRMR", &U::LBLRMR},
-        {"LBLNFENTRADA", &U::LBLNFENTRADA},
-        {"LBLDTNFENTRADA", &U::LBLDTNFENTRADA},
-        {"LBLIDtRS", &U::LBLIDtRS},
-        {"LBLCRS", &U::LBLCRS},
-        {"LBLCMZ", &U::LBLCMZ},
-        {"LBLIBM", &U::LBLIBM},
-        {"LBLIBM52S", &U::LBLIBM52S},
-        {"LBLSEMANA", &U::LBLSEMANA},
-        {"LBLTFOP", &U::LBLTFOP},
-        {"LBLTPL_OCC", &U::LBLTPL_OCC},
-        {"LBLcTFC", &U::LBLcTFC},
-        {"LBLUF_Orig", &U::LBLUF_Orig},
-        {"LBLUF_Dest", &U::LBLUF_Dest},
-        {"LBLNCM", &U::LBLNCM},
-        {"LBLORIG", &U::LBLORIG},
-        {"LBLcRT", &U::LBLcRT},
-        {"LBLIDocc", &U::LBLIDocc},
-        {"LBLcFamProd", &U::LBLcFamProd},
-        {"LBLNR_OCC", &U::LBLNR_OCC},
-        {"LBLvPECA", &U::LBLvPECA},
-        {"LBLvVDA", &U::LBLvVDA},
-        {"LBLvSERV", &U::LBLvSERV},
-        {"LBLvFAT", &U::LBLvFAT},
-        {"LBLCODMREPROVA", &U::LBLCODMREPROVA},
-        {"LBLCODTEC", &U::LBLCODTEC},
+#include <utility>
+
+namespace {
+
+using U = VerdictUnit;
+using F = step::Field<U>;
+
+template <class E>
+E fromTable(const QString& text, std::initializer_list<std::pair<const char*, E>> table, E none) {
+    for (const auto& [t, e] : table)
+        if (text == QLatin1String(t)) return e;
+    return none;
+}
+
+} // namespace
+
+VerdictUnit::Item VerdictUnit::item() const {
+    return fromTable(sitItem, {{"OK", Item::Ok}, {"S/C REPARO", Item::NoConditionsForRepair}, {"S/CONSERTO", Item::NotRepaired},
+                               {"SEM REPARO", Item::WithoutRepair}, {"DIVERGENTE", Item::Divergent}},
+                     Item::Other);
+}
+
+VerdictUnit::Decision decisionOf(const QString& state) {
+    using D = VerdictUnit::Decision;
+    return fromTable(state, {{"APROVAR", D::Approve}, {"REPROVAR", D::Reject}, {"AT.ESTOQUE", D::Stock}}, D::None);
+}
+
+VerdictUnit::Packing packingOf(const QString& text) {
+    using P = VerdictUnit::Packing;
+    return fromTable(text, {{"DISPENSAR", P::Dispense}, {"NORMAL", P::Normal}, {"URGENTE", P::Urgent}}, P::None);
+}
+
+const step::Fields<VerdictUnit>& verdictLabels() {
+    static const step::Fields<U> table = {
+        {"LBLCUS", &U::cus, "USUARIO"},
+        {"LBLcRSS", &U::crss, "EMPRESA"},
+        {"LBLPKE", &U::pke, "PKE"},
+        {"LBLPRC", &U::prc, "PRC"},
+        {"LBLSPK", &U::spk, "SPK"},
+        {"LBLSPK_NEW", &U::spkNew, "SPK"},
+        {"LBLOS", &U::os, "NR OS"},
+        {"LBLSPROD", &U::sProd, "S_PROD"},
+        {"LBLSITOS", &U::sitOs, "SIT_OS"},
+        {"LBLStDev", &U::stDev, "StDEV"},
+        {"LBLCS", &U::cs, "CLASSE DE SERVIÇO (CS)"},
+        {"LBLCCSP", &U::ccsp, "CONTA DE SERVIÇO (CCSP)"},
+        {"LBLTPDEBITO", F::Made{[](const U& u) { return u.internalDebit ? QStringLiteral("INTERNO") : QString(); },
+                                [](U& u, const QString& text) {
+                                    u.internalDebit = text == QLatin1String("INTERNO");
+                                    return true;
+                                }}},
+        {"LBLCODPROD", &U::codProd, "PRODUTO"},
+        {"LBLPN_CLIENTE", &U::pnCliente},
+        {"LBLCTRLINTERNO", &U::ctrlInterno},
+        {"LBLSERIE", &U::serie},
+        {"LBLCODPROD_DIV", &U::codProdDiv, "PRODUTO DIVERGENTE"},
+        {"LBLPNCORRETO", &U::pnCorreto},
+        {"LBLSITITEM", &U::sitItem},
+        {"LBLDM", &U::dm},
+        {"LBLSTS", &U::sts, "STS"},
+        {"LBLCTR", &U::ctr, "CTR"},
+        {"LBLRMR", &U::rmr, "RMR"},
+        {"LBLNFENTRADA", &U::nfEntrada, "NOTA DE ENTRADA"},
+        {"LBLDTNFENTRADA", &U::dtNfEntrada, "DATA DA NOTA DE ENTRADA"},
+        {"LBLIDtRS", &U::idtRs, "TIPO DE RAZAO"},
+        {"LBLIDcRS", &U::idcRs, "TIPO DE CLIENTE"},
+        {"LBLCRS", &U::crs, "CRS"},
+        {"LBLCMZ", &U::cmz, "CMZ"},
+        {"LBLIBM", F::Made{[](const U& u) { return u.ibm ? QStringLiteral("S") : QStringLiteral("N"); },
+                           [](U& u, const QString& text) {
+                               u.ibm = text == QLatin1String("S");
+                               return true;
+                           }}},
+        {"LBLIBM52S", &U::ibm52s},
+        {"LBLSEMANA", &U::week},
+        {"LBLTFOP", &U::tfop},
+        {"LBLTPL_OCC", &U::tplOcc},
+        {"LBLcTFC", &U::cTfc},
+        {"LBLUF_Orig", &U::ufOrig},
+        {"LBLUF_Dest", &U::ufDest},
+        {"LBLNCM", &U::ncm},
+        {"LBLORIG", &U::orig, "ORIGEM DA MERCADORIA"},
+        {"LBLcRT", &U::crt, "REGIME TRIBUTARIO"},
+        {"LBLIDocc", &U::idOcc, "LINHA DA OC", "0"},
+        {"LBLcFamProd", &U::cFamProd, "FAMILIA DO PRODUTO"},
+        {"LBLNR_OCC", &U::nrOcc, "OCC"},
+        // The revenue line's values as its writer leaves them, to the fourth decimal.
+        {"LBLvPECA", &U::vPeca, "vPECA", "", 4},
+        {"LBLvVDA", &U::vVda, "vVDA", "", 4},
+        {"LBLvSERV", &U::vServ, "vSERV", "", 4},
+        {"LBLvFAT", &U::vFat, "vFAT", "", 4},
+        {"LBLCODMREPROVA", &U::reason, "MOTIVO DA REPROVAÇÃO"},
+        {"LBLCODTEC", &U::codTec, "TECNICO"},
+        {"LBLICQ", &U::icq, "NR ICQ"},
     };
     return table;
+}
+
+step::Result<VerdictUnit> takeUnit(const std::function<QString(const QString&)>& caption) {
+    VerdictUnit u;
+    const F* unread = step::takeAll(u, verdictLabels(), caption);
+    if (!unread) return u;
+    const bool day = std::holds_alternative<F::Day>(unread->field);
+    return step::Refusal{(day ? QStringLiteral("DATA INVÁLIDA PARA ") : QStringLiteral("VALOR INVÁLIDO PARA ")) + QString::fromUtf8(unread->what) +
+                             QStringLiteral(": \"") + caption(QString::fromLatin1(unread->name)) + QStringLiteral("\" - A AUDITORIA DESTA OS NÃO FOI GRAVADA"),
+                         step::kWarning};
+}
+
+QString shownOf(const VerdictUnit& u, const QString& label) {
+    const F* f = step::row(verdictLabels(), label);
+    return f ? step::shown(u, *f) : QString();
 }

@@ -1,83 +1,119 @@
 #pragma once
+#include "common/Money.h"
 #include "common/step/Record.h"
+#include "common/step/Result.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Everything the verdict writers read of one unit on the service-order quality-control
-// workstation, named after the labels that hold it there. The workstation fills a fresh
-// value for every unit, so nothing of an earlier unit can reach the next one; the writers
-// put their own results (new status, keys, values) back into it.
+// workstation, as values: codes, keys and counts are numbers, amounts and rates Money, dates
+// QDate, the marks the writers only test bools; texts are what the registers keep as texts
+// (names, observations, and codes kept as written: the item's situation, DM, NCM, the billing
+// profile's codes). The workstation takes a fresh value for every unit from its labels through
+// verdictLabels() (the only place that names them), so nothing of an earlier unit can reach the
+// next one; the writers put their own results (new status, keys, values) back into it, and the
+// workstation shows them through the same table.
 struct VerdictUnit {
+    // The verdict the unit is recorded under; the stock step is an approval's second status.
+    enum class Decision { None, Approve, Reject, Stock };
+    // The item's situation (SIT_ITEM) as far as the rules tell situations apart.
+    enum class Item { Other, Ok, NoConditionsForRepair, NotRepaired, WithoutRepair, Divergent };
+    // The packing the approval asks for (CMBEMBALAGEM).
+    enum class Packing { None, Dispense, Normal, Urgent };
+
     // Login context and step.
-    QString LBLCUS;        // signed-in user code
-    QString LBLcRSS;       // registered company
-    QString LBLPKE;        // "1186", "1187", "1188", "1189"; "9310" for the reversal
-    QString LBLPRC;        // "14001" (quality control) or "15999" (reversal)
-    QString LBLPROCESSO;   // "APROVAR" or "REPROVAR"; "AT.ESTOQUE" during the stock step
-    int CONTADOR_LOTE = 0; // batch unit counter (1-based) under process 1187
+    std::optional<qint64> cus;      // signed-in user
+    std::optional<qint64> crss;     // registered company
+    std::optional<qint64> pke;      // 1186, 1187 (batch), 1188, 1189 (outsourced return); 9310 the reversal
+    std::optional<qint64> prc;      // 14001 (quality control) or 15999 (maintenance)
+    Decision decision = Decision::None;
+    int batchCount = 0;             // the unit's place in its batch (1-based) under step 1187
 
     // Order.
-    QString LBLOS;
-    QString LBLSPK;        // status before the verdict
-    QString LBLSPK_POSICAO; // status the position row must still hold when it differs (the block this screen wrote)
-    QString LBLSPK_NEW;    // set by ATUALIZAR_STATUS_VANTORIS
-    QString LBLSPROD, LBLSITOS, LBLStDev;
-    QString LBLCS, LBLCCSP, LBLTPDEBITO;
-    QString LBLCODPROD, LBLPN_CLIENTE, LBLCTRLINTERNO, LBLSERIE;
-    QString LBLCODPROD_DIV, LBLPNCORRETO;
-    QString LBLSITITEM, LBLDM, LBLSTS, LBLCTR;
-    QString LBLRMR, LBLNFENTRADA, LBLDTNFENTRADA;   // entry document; date "DD/MM/YYYY"
-    QString LBLIDtRS, LBLCRS, LBLCMZ;
-    QString LBLCODTEC;     // technician who repaired the unit
+    std::optional<qint64> os;
+    std::optional<qint64> spk;      // status the unit was judged at
+    std::optional<qint64> spkHeld;  // status the position row must still hold when it differs (the block this screen wrote)
+    std::optional<qint64> spkNew;   // the status engine's answer for the verdict
+    std::optional<qint64> sProd, sitOs, stDev;
+    std::optional<qint64> cs, ccsp; // service class and account
+    bool internalDebit = false;     // the account is debited internally (not billed)
+    std::optional<qint64> codProd, codProdDiv;
+    QString pnCliente, ctrlInterno, serie, pnCorreto;
+    QString sitItem;                // the item's situation as the order holds it
+    QString dm;                     // the order's DM code as written
+    std::optional<qint64> sts, ctr;
+    std::optional<qint64> rmr, nfEntrada;   // the entry document
+    std::optional<QDate> dtNfEntrada;
+    std::optional<qint64> idtRs, idcRs, crs, cmz;   // the customer: party kind, customer kind, code, head office
+    std::optional<qint64> codTec;   // technician who repaired the unit
 
     // Customer profile and IBM label.
-    QString LBLIBM = QStringLiteral("N");
-    QString LBLIBM52S;
-    QString LBLSEMANA;     // week shown at lookup; the checklist writes the week of the write
-    QString LBLTFOP, LBLTPL_OCC, LBLcTFC;
-    QString LBLUF_Orig, LBLUF_Dest, LBLNCM, LBLORIG, LBLcRT;
+    bool ibm = false;
+    QString ibm52s;                 // the unit's 52S label
+    QString week;                   // week shown at lookup (two digits); the checklist writes the week of the write
+    QString tfop, tplOcc, cTfc;     // the customer's billing profile, codes as the register writes them
+    QString ufOrig, ufDest, ncm;
+    std::optional<qint64> orig;     // origin of the goods
+    std::optional<qint64> crt;      // the company's tax regime
 
     // Customer purchase-order line: the one the approval check found, or the one the unit took.
-    QString LBLIDocc = QStringLiteral("0");
+    std::optional<qint64> idOcc;
     // The customer whose free line the approval takes inside its own transaction (0: none to take).
-    qint64 OCC_CLIENTE = 0;
-    QString LBLcFamProd;
-    QString LBLNR_OCC;     // set by GRAVAR_FISCAL_LFRELRETORNO_OCC of this unit only
+    qint64 occCustomer = 0;
+    std::optional<qint64> cFamProd;
+    std::optional<qint64> nrOcc;    // the purchase order of the line this unit tied, when it tied one
 
-    // Value labels (decimal text), written by the revenue-line writer.
-    QString LBLvMAOBRA, LBLvLABO, LBLvCTRQ, LBLvPECA, LBLvPECAORCA, LBLvCOMSERV, LBLvTERZ;
-    QString LBLvVDA, LBLvSERV, LBLvFAT;
+    // Values of the revenue line, written by its writer.
+    std::optional<Money> vMaoObra, vLabo, vCtrq, vPeca, vPecaOrca, vComServ, vTerz, vVda, vServ, vFat;
 
-    // Rates of the company's fiscal profile (percent, decimal text; empty counts 0).
-    QString ALIQUOTA_ICMS, ALIQUOTA_IPI, ALIQUOTA_ISS, ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_IRPJ;
-    double ALIQUOTA_CSLL = 0.0;
+    // Rates of the company's fiscal profile, in percent (an absent rate counts 0).
+    std::optional<Money> pIcms, pIpi, pIss, pPis, pCofins, pIrpj, pCsll;
 
     // Approval and rejection frames.
-    QString CMBEMBALAGEM;         // "DISPENSAR", "NORMAL", "URGENTE"
-    QString TXTOBSVELDO;          // closing observation
-    QString LBLCODMREPROVA;       // rejection reason code
-    QString TXTOBSERVREPROVADO;   // rejection observation
-    QStringList CMBCHK;           // check-up answers 1..9 (usually empty)
+    Packing packing = Packing::None;
+    QString obsVeldo;                  // closing observation
+    std::optional<qint64> reason;      // rejection reason
+    QString obsReprovado;              // rejection observation
+    QStringList chk;                   // check-up answers 1..9 (usually empty)
 
     // Results of the writers for this unit.
-    QString LBLICQ;               // audit record number
-    QString LBLSPR;               // repair situation written on the technician sheet
-    QString LBLCHKLIST;           // checklist number
-    qint64 ULTIMO_IDFAT = 0;      // revenue line key
-    QString ANO_SEQ, SEQ_TEXTO, SEQ_LETRA;
-    int SEQ_NUMERO = 0;
-    // Set when the unit was refused because its status is no longer the one it was judged at.
-    bool moved = false;
+    std::optional<qint64> icq;         // audit record
+    std::optional<qint64> spr;         // repair situation written on the technician sheet
+    std::optional<qint64> chkList;     // checklist
+    std::optional<qint64> idFat;       // revenue line
+    QString seqYear, seqText, seqLetter;   // the 52S sequence of the checklist line
+    int seqOrder = 0;
 
-    // The texts the writers take as numbers, read through the label table (verdictLabels) when
-    // the unit's step starts and again by the status rules (a step changes its state first):
-    // the order, its service class and account, the step and procedure, the company.
-    std::optional<qint64> os, cs, ccsp, pke, prc, crss;
+    // The marks the writers, the checks and the reversal test, named here once.
+    Item item() const;
+    bool itemOk() const { return item() == Item::Ok; }
+    bool itemDivergent() const { return item() == Item::Divergent; }
+    bool dmR() const { return dm == QLatin1String("R"); }   // released with its own order as OS_AS, billing situation R
+    bool foc() const { return cTfc == QLatin1String("2"); }   // billed on the customer's purchase order
+    bool lineBacked() const { return tplOcc == QLatin1String("1"); }   // the order line's backing is checked
+    // The verdict ties a purchase-order line to the unit.
+    bool lineTied() const { return tfop == QLatin1String("2") && tplOcc == QLatin1String("2"); }
+    // What the revenue line bills by: an IBM customer always from its purchase-order line, never tied here.
+    bool billedFromLine() const { return ibm || foc(); }
+    bool tiesLine() const { return !ibm && lineTied(); }
 };
 
-// The workstation's labels a unit takes, by name: each with its text and, for the ones the
-// writers read as numbers, its typed field (step::fill, step::typeAll). The frame's own
-// (LBLCUS, LBLcRSS, LBLPKE, LBLPRC, LBLSPK, LBLSPK_NEW) come first.
-const step::Labels<VerdictUnit>& verdictLabels();
+// The state the workstation records a unit under ("APROVAR", "REPROVAR", "AT.ESTOQUE") as a
+// decision; any other state is none.
+VerdictUnit::Decision decisionOf(const QString& state);
+// The packing a text of CMBEMBALAGEM asks for.
+VerdictUnit::Packing packingOf(const QString& text);
+
+// The workstation's labels a unit takes, by name, with their fields and how each shows. The
+// frame's own (LBLCUS, LBLcRSS, LBLPKE, LBLPRC, LBLSPK, LBLSPK_NEW) come first.
+const step::Fields<VerdictUnit>& verdictLabels();
+
+// The unit as a screen's labels show it: each row of verdictLabels() takes the text `caption`
+// gives for its name. Refused, naming the value, for a text that does not read as its kind.
+step::Result<VerdictUnit> takeUnit(const std::function<QString(const QString&)>& caption);
+// What the label of that name shows for the unit; empty for a name the table has not.
+QString shownOf(const VerdictUnit& u, const QString& label);

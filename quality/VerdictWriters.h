@@ -3,6 +3,7 @@
 #include "common/step/Step.h"
 #include "quality/ReleaseRow.h"
 #include "quality/VerdictUnit.h"
+#include "common/RuleEngine.h"
 
 #include <QDate>
 #include <QVariant>
@@ -13,18 +14,18 @@
 // connection inside the unit's transaction (CONCLUIR_UNIDADE opens it); none commits.
 namespace veldo {
 
-// A writer that cannot go on for this unit refuses (step::refuse): the driver rolls the unit
-// back and shows it.
+// A writer that cannot go on for this unit refuses (step::refuse): the unit's step ends rolled
+// back and gives the refusal to its screen.
 using Refusal = step::Refusal;
 
-// Status engine of the workstation: puts the next status into LBLSPK_NEW (empty when the
-// rules give none) and, on a verdict, LBLSPROD and LBLSITOS. Reads the company setting
-// RME of PELUMA_GERAL for an approval.
-QString ATUALIZAR_STATUS_VANTORIS(VerdictUnit& u);
+// Status engine of the workstation: puts the next status into spkNew (none when the rules give
+// none) and, on a verdict, sProd and sitOs. Reads the company setting RME of PELUMA_GERAL for
+// an approval.
+std::optional<qint64> ATUALIZAR_STATUS_VANTORIS(VerdictUnit& u);
 
-// Backing check of a kind-19 approval billed from a purchase-order line: false after
-// showing why. Opens and closes its own connection.
-bool CONSISTE_LASTRO(const VerdictUnit& u);
+// Backing check of a kind-19 approval billed from a purchase-order line: refused with why.
+// Opens and closes its own connection.
+rules::Verdict CONSISTE_LASTRO(const VerdictUnit& u);
 
 // Audit record.
 void GRAVAR_MORVAN_ARQUIVO_VELDO(VerdictUnit& u);
@@ -50,33 +51,30 @@ void GRAVAR_FATLOG_ARQRELFAT_SERV(VerdictUnit& u);
 // Release to shipping: at most one active row per order.
 ReleaseRow releaseRow(const VerdictUnit& u);
 void GRAVAR_OS_DISPONIVEL(VerdictUnit& u);
-// Closing of the outsourced repair; verdict is the user's verdict ("APROVAR" closes).
-void GRAVAR_OS_CTRLEPF(VerdictUnit& u, const QString& verdict);
+// Closing of the outsourced repair, on an approval.
+void GRAVAR_OS_CTRLEPF(VerdictUnit& u);
 
-// Records one unit: status, then every writer in the fixed order, as one transaction.
-// Returns false (after showing why, with nothing written) when the unit is refused.
-// A database failure propagates to the caller's error trap with the unit rolled back.
-bool CONCLUIR_UNIDADE(VerdictUnit& u);
+// Records one unit: status, then every writer in the fixed order, as one step (step::run).
+// Gives back the unit's audit record, or the refusal, with nothing written and the unit as
+// handed (moved(): the order's status changed since it was judged). A database failure
+// propagates to the caller's error trap with the unit rolled back.
+step::Result<qint64> CONCLUIR_UNIDADE(VerdictUnit& u);
 
 // What the verdict writers share: value conversions, the clock, the unit's connection.
 namespace detail {
 QVariant text(const QString& s);                       // null when empty
 // What a refusal says was not recorded.
 inline const QString kNaoGravadaOs = QStringLiteral("A AUDITORIA DESTA OS NÃO FOI GRAVADA");
-// Refusal when empty or not a whole number.
-qint64 requireNumber(const QString& s, const QString& what, const QString& notRecorded = kNaoGravadaOs);
-// The same over a number already read from its label's text `s` (named in the refusal).
-qint64 requireNumber(const std::optional<qint64>& n, const QString& s, const QString& what, const QString& notRecorded = kNaoGravadaOs);
+// The value, or the step refused naming it (VALOR INVÁLIDO PARA what).
+qint64 required(const std::optional<qint64>& n, const QString& what, const QString& notRecorded = kNaoGravadaOs);
+// A value as its column takes it: null for none.
+QVariant orNull(const std::optional<qint64>& n);
+QVariant orNull(const std::optional<QDate>& d);
+QVariant orNull(const std::optional<Money>& m);
+// A number as a message shows it; empty for none.
+QString shown(const std::optional<qint64>& n);
 // Whether the number is one of the values (nothing is none of them).
 bool classIn(const std::optional<qint64>& n, std::initializer_list<int> values);
-// Null when empty; otherwise as requireNumber.
-QVariant intOrNull(const QString& s, const QString& what, const QString& notRecorded = kNaoGravadaOs);
-bool isNumber(const QString& s, qint64* out = nullptr);
-Money decimal(const QString& s);                       // "1.234,56" (or "1234.56"); empty counts 0
-QVariant decimalOrNull(const QString& s, const QString& what);
-QString money(Money v);                                // value label text, "1.234,5000"
-// A "DD/MM/YYYY" label as a date: null when empty, a refusal when it is no date.
-QVariant dateFromScreen(const QString& s, const QString& what, const QString& notRecorded = kNaoGravadaOs);
 QDate today();
 QString now();                                         // "HH:MM:SS"
 void openMain();
@@ -87,6 +85,9 @@ struct TextLimit {
 };
 // At most n characters of the text, never half of one; null when empty.
 QVariant capped(const QString& s, int n);
+// Whether a text fits its column; the refusal, naming the field, of one that does not.
+bool fits(const QString& value, const TextLimit& limit);
+step::Refusal tooLong(const QString& value, const QString& field, const TextLimit& limit);
 // Refuses, naming the field, a text its column cannot hold.
 void requireFits(const QString& value, const QString& field, const TextLimit& limit);
 } // namespace detail

@@ -43,50 +43,50 @@ TEST(LabelSequence, WeekIsTheIsoWeekOfTheDate) {
 TEST_F(VerdictTest, IbmApprovalWritesTheChecklistWithItsLabelSequence) {
     for (int os : {1001, 1002, 1003}) addOrder(os);
     VerdictUnit a = unit(1001, "9", "416");
-    a.LBLIBM = "S";
-    a.LBLSEMANA = "07";   // the week shown at lookup is not the one written
-    a.LBLTPDEBITO = "INTERNO";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(a)) << ui->texts().join("\n").toStdString();
-    EXPECT_EQ(row("CHKLIST", {"TP_CHK", "NR_OS", "CF_VELDO", "DT_VELDO", "HR_VELDO", "SPK", "SIT_REG"}, "CHKLIST = " + a.LBLCHKLIST),
+    a.ibm = true;
+    a.week = "07";   // the week shown at lookup is not the one written
+    a.internalDebit = true;
+    ASSERT_TRUE(conclude(a)) << ui->texts().join("\n").toStdString();
+    EXPECT_EQ(row("CHKLIST", {"TP_CHK", "NR_OS", "CF_VELDO", "DT_VELDO", "HR_VELDO", "SPK", "SIT_REG"}, "CHKLIST = " + QString::number(*a.chkList)),
               (QStringList{"SERVIÇO", "1001", "1", isoToday(), "09:30:00", "990", "E"}));
     EXPECT_EQ(row("CHKLIST_DETALHE",
                   {"CHKLIST", "ITEM", "SUBITEM", "QTDE", "CTRL", "NR_CTRL", "ANO", "WEK", "SQC", "SEQ", "CODPROD", "PN_CLIENTE", "PN_DIVERGE",
                    "TP", "CEI", "CHK1", "CTRL_INTERNO", "SERIE_PECA", "SPK", "SIT_REG"},
                   "NR_CTRL = 1001"),
-              (QStringList{a.LBLCHKLIST, "1", "1", "1", "OS", "1001", labelWeek(today()).ano, labelWeek(today()).wek, "0", "001", "5001", "PN12345", "NULL", "C", "U", "NULL",
+              (QStringList{QString::number(*a.chkList), "1", "1", "1", "OS", "1001", labelWeek(today()).ano, labelWeek(today()).wek, "0", "001", "5001", "PN12345", "NULL", "C", "U", "NULL",
                            "CI-1001", "SN-1001", "990", "E"}));
 
     VerdictUnit b = unit(1002, "9", "19");
-    b.LBLIBM = "S";
-    b.LBLTPDEBITO = "INTERNO";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(b)) << ui->texts().join("\n").toStdString();
+    b.ibm = true;
+    b.internalDebit = true;
+    ASSERT_TRUE(conclude(b)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("CHKLIST_DETALHE", {"SQC", "SEQ", "TP", "CEI"}, "NR_CTRL = 1002"), (QStringList{"2", "002", "C", "R"}));
 
     // Flag "N": no checklist whatever the account.
     VerdictUnit c = unit(1003, "9", "416");
-    c.LBLTPDEBITO = "INTERNO";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(c)) << ui->texts().join("\n").toStdString();
+    c.internalDebit = true;
+    ASSERT_TRUE(conclude(c)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(rows("CHKLIST"), 2);
 }
 
 TEST_F(VerdictTest, ClassTenKeepsTheLabelTheUnitCarries) {
     for (int os : {1011, 1012, 1013}) addOrder(os);
     VerdictUnit a = unit(1011, "10", "18");
-    a.LBLIBM = "S";
-    a.LBLIBM52S = "52SPN12345BRCE2407D015";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(a)) << ui->texts().join("\n").toStdString();
+    a.ibm = true;
+    a.ibm52s = "52SPN12345BRCE2407D015";
+    ASSERT_TRUE(conclude(a)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("CHKLIST_DETALHE", {"ANO", "WEK", "SQC", "SEQ", "TP", "CEI", "SEQ_GERADA"}, "NR_CTRL = 1011"),
               (QStringList{"24", "07", "15", "015", "D", "U", "NULL"}));
     // The same label again (a unit approved anew after a reversal) is not a duplicate sequence.
     VerdictUnit again = unit(1012, "10", "21");
-    again.LBLIBM = "S";
-    again.LBLIBM52S = "52SPN12345BRCE2407D015";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(again)) << ui->texts().join("\n").toStdString();
+    again.ibm = true;
+    again.ibm52s = "52SPN12345BRCE2407D015";
+    ASSERT_TRUE(conclude(again)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("CHKLIST_DETALHE", {"TP", "CEI"}, "NR_CTRL = 1012"), (QStringList{"C", "U"}));
 
     VerdictUnit empty = unit(1013, "10", "20");
-    empty.LBLIBM = "S";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(empty)) << ui->texts().join("\n").toStdString();
+    empty.ibm = true;
+    ASSERT_TRUE(conclude(empty)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("CHKLIST_DETALHE", {"ANO", "WEK", "SQC", "SEQ"}, "NR_CTRL = 1013"), (QStringList{labelWeek(today()).ano, labelWeek(today()).wek, "0", "NULL"}));
 }
 
@@ -98,12 +98,12 @@ TEST_F(VerdictTest, ALetteredSequenceDoesNotReachTheNextPartNumber) {
     addOrder(1021);
     addOrder(1022);
     VerdictUnit a = unit(1021, "9", "416");
-    a.LBLIBM = "S"; a.LBLPN_CLIENTE = "PNA"; a.LBLTPDEBITO = "INTERNO";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(a)) << ui->texts().join("\n").toStdString();
+    a.ibm = true; a.pnCliente = "PNA"; a.internalDebit = true;
+    ASSERT_TRUE(conclude(a)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("CHKLIST_DETALHE", {"SEQ", "SQC"}, "NR_CTRL = 1021"), (QStringList{"A00", "1000"}));
     VerdictUnit b = unit(1022, "9", "416");
-    b.LBLIBM = "S"; b.LBLPN_CLIENTE = "PNB"; b.LBLTPDEBITO = "INTERNO";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(b)) << ui->texts().join("\n").toStdString();
+    b.ibm = true; b.pnCliente = "PNB"; b.internalDebit = true;
+    ASSERT_TRUE(conclude(b)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("CHKLIST_DETALHE", {"SEQ", "SQC"}, "NR_CTRL = 1022"), (QStringList{"006", "6"}));
 }
 
@@ -116,10 +116,10 @@ TEST_F(VerdictTest, TwoWorkstationsNumberOnePartNumberWithoutGapsOrDuplicates) {
         while (!go) std::this_thread::yield();
         for (int i = 0; i < kPerStation; ++i) {
             VerdictUnit u = unit(first + 2 * i, "9", "416");
-            u.LBLIBM = "S";
-            u.LBLTPDEBITO = "INTERNO";
+            u.ibm = true;
+            u.internalDebit = true;
             try {
-                if (CONCLUIR_UNIDADE(u)) ++ok;
+                if (conclude(u)) ++ok;
             } catch (const std::exception& e) {
                 db::rollbackAll();
                 ADD_FAILURE() << e.what();

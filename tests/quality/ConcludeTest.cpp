@@ -20,15 +20,15 @@ const QStringList kAll = {
 TEST_F(VerdictTest, ApprovalForShippingWithInternalDebitWritesEveryRowButBilling) {
     addOrder(912);
     VerdictUnit u = unit(912, "1", "11");
-    u.LBLTPDEBITO = "INTERNO";
-    u.LBLNR_OCC = "12345";   // left by an earlier unit
-    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    u.internalDebit = true;
+    u.nrOcc = 12345;   // left by an earlier unit
+    ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
     EXPECT_TRUE(ui->messages.isEmpty());
 
-    EXPECT_EQ(row("MORVAN_ARQUIVO_VELDO", {"TIPO_ICQ", "QTDE", "OBSERVACAO", "CUS", "DT_EM", "HR_EM", "SPK", "SIT_REG"}, "NR_ICQ = " + u.LBLICQ),
+    EXPECT_EQ(row("MORVAN_ARQUIVO_VELDO", {"TIPO_ICQ", "QTDE", "OBSERVACAO", "CUS", "DT_EM", "HR_EM", "SPK", "SIT_REG"}, "NR_ICQ = " + QString::number(*u.icq)),
               (QStringList{"INDIVIDUAL", "1", "UNIDADE OK", "1", isoToday(), "09:30:00", "990", "E"}));
     EXPECT_EQ(row("MORVAN_ARQUIVO_VELDO_DETALHE", {"NR_OS", "ITEM", "CODPROD", "QTDE", "OBS", "PICQ", "CF_CQ", "DT_CQ", "HR_CQ", "SPK", "IDPROD"},
-                  "NR_ICQ = " + u.LBLICQ),
+                  "NR_ICQ = " + QString::number(*u.icq)),
               (QStringList{"912", "1", "5001", "1", "UNIDADE OK", "A", "1", isoToday(), "09:30:00", "990", "NULL"}));
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"S_PROD", "SIT_OS", "StDEV", "SPK", "SIT_REG"}, "NR_OS = 912"), (QStringList{"12", "9", "1", "450", "E"}));
     EXPECT_EQ(row("OS_ARQUIVO_SERVICO_RELDETALHE", {"ITEM", "DT_EM", "HR_EM", "STATUS", "CUS", "IDUS", "OBSERVACAO", "STS", "CTR", "PKE"},
@@ -49,7 +49,7 @@ TEST_F(VerdictTest, ApprovalForShippingWithInternalDebitWritesEveryRowButBilling
                   "NR_OS = 912"),
               (QStringList{"700", "4455", "2024-03-05", "1", "300", "0", "NULL", "1", "11", "5001", "PN12345", "1", "CI-912", "SN-912", "NULL",
                            isoToday(), "09:30:00", "E", "9", "N", "OK", "N", "S", "N", "S", "E", "NULL", "E", "S", "1186", "E"}));
-    EXPECT_EQ(u.LBLIDocc, "0");
+    EXPECT_FALSE(u.idOcc);
 }
 
 TEST_F(VerdictTest, ApprovalToStockBillsAndMovesTheStockUnit) {
@@ -57,8 +57,8 @@ TEST_F(VerdictTest, ApprovalToStockBillsAndMovesTheStockUnit) {
     sql("VANTORIS", "INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, CODPROD, SPK) VALUES (77, 5001, 120);"
                     "INSERT INTO fiscal_lfrelestqvda_os (NR_OS, IDPROD, SPK, SIT_REG) VALUES (913, 77, 120, 'E');");
     VerdictUnit u = unit(913, "7", "11");
-    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
-    EXPECT_EQ(u.LBLPROCESSO, "APROVAR");   // the stock state lasts for its own unit only
+    ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
+    EXPECT_EQ(u.decision, VerdictUnit::Decision::Approve);   // the stock state lasts for its own unit only
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK", "StDEV"}, "NR_OS = 913"), (QStringList{"442", "0"}));
     EXPECT_EQ(row("fiscal_lfrelestqvda_os", {"SPK"}, "NR_OS = 913"), QStringList{"442"});
     EXPECT_EQ(row("FISCAL_LFRELESTQVDA", {"SPK"}, "IDPROD = 77"), QStringList{"125"});
@@ -93,9 +93,9 @@ TEST_F(VerdictTest, PurchaseOrderBillingTiesTheLineAndSplitsItsValue) {
     sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (55, 9009, 3, 914, 1000, 739, 'E');"
                     "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, SIT_REG) VALUES (914, 'E');");
     VerdictUnit u = unit(914, "4", "11");
-    u.LBLTFOP = "2"; u.LBLTPL_OCC = "2"; u.LBLcTFC = "2";
-    u.LBLIDocc = "55"; u.LBLcFamProd = "3";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    u.tfop = "2"; u.tplOcc = "2"; u.cTfc = "2";
+    u.idOcc = 55; u.cFamProd = 3;
+    ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("fin_occ_arqpedido_detalhe", {"NR_OS", "CODPROD", "SPK", "SIT_REG"}, "IDocc = 55"), (QStringList{"914", "5001", "737", "E"}));
     EXPECT_EQ(row("FISCAL_LFRELRETORNO", {"NR_OCC"}, "NR_OS = 914"), QStringList{"9009"});
     EXPECT_DOUBLE_EQ(num("SELECT vVDA FROM FATLOG_ARQRELFAT"), 300);
@@ -106,7 +106,7 @@ TEST_F(VerdictTest, PurchaseOrderBillingTiesTheLineAndSplitsItsValue) {
     // The next unit is not billed: its release carries no purchase-order number of the first.
     addOrder(915);
     VerdictUnit next = unit(915, "9", "11");
-    ASSERT_TRUE(CONCLUIR_UNIDADE(next)) << ui->texts().join("\n").toStdString();
+    ASSERT_TRUE(conclude(next)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("OS_DISPONIVEL", {"OCC"}, "NR_OS = 915"), QStringList{"NULL"});
 }
 
@@ -114,8 +114,8 @@ TEST_F(VerdictTest, APurchaseOrderLineTakenMeanwhileRefusesTheUnit) {
     addOrder(916);
     sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (56, 3, 916, 10, 737, 'E');");
     VerdictUnit u = unit(916, "4", "11");
-    u.LBLTFOP = "2"; u.LBLTPL_OCC = "2"; u.LBLIDocc = "56"; u.LBLcFamProd = "3";
-    EXPECT_FALSE(CONCLUIR_UNIDADE(u));
+    u.tfop = "2"; u.tplOcc = "2"; u.idOcc = 56; u.cFamProd = 3;
+    EXPECT_FALSE(conclude(u));
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_TRUE(ui->last().text.contains("NÃO ESTÁ MAIS DISPONÍVEL"));
     for (const QString& t : kAll) EXPECT_EQ(rows(t), 0) << t.toStdString();
@@ -133,9 +133,9 @@ TEST_F(VerdictTest, TheApprovalTakesItsPurchaseOrderLineWithItsRowsOrNotAtAll) {
             "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, SIT_REG) VALUES (930, 'E'), (931, 'E');");
     auto approval = [this](int os) {
         VerdictUnit u = unit(os, "1", "11");
-        u.LBLTFOP = "2"; u.LBLTPL_OCC = "2"; u.LBLcTFC = "2";
-        u.LBLIDocc = "60"; u.LBLcFamProd = "3";
-        u.OCC_CLIENTE = 2001;
+        u.tfop = "2"; u.tplOcc = "2"; u.cTfc = "2";
+        u.idOcc = 60; u.cFamProd = 3;
+        u.occCustomer = 2001;
         return u;
     };
     auto lines = [this] {
@@ -147,7 +147,7 @@ TEST_F(VerdictTest, TheApprovalTakesItsPurchaseOrderLineWithItsRowsOrNotAtAll) {
     sqlMain("CREATE TRIGGER falha_auditoria BEFORE INSERT ON MORVAN_ARQUIVO_VELDO_DETALHE FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha provocada';");
     VerdictUnit failing = approval(930);
-    EXPECT_THROW(CONCLUIR_UNIDADE(failing), db::SqlError);
+    EXPECT_THROW(conclude(failing), db::SqlError);
     db::rollbackAll();
     db::FECHAR_CONEXAO();
     EXPECT_EQ(lines(), "60:0/736,61:0/736");
@@ -157,7 +157,7 @@ TEST_F(VerdictTest, TheApprovalTakesItsPurchaseOrderLineWithItsRowsOrNotAtAll) {
     // Another order took line 60 since the check: the unit takes 61, and bills its value to the last digit.
     sqlMain("UPDATE fin_occ_arqpedido_detalhe SET SPK = 739, NR_OS = 999 WHERE IDocc = 60");
     VerdictUnit u = approval(930);
-    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(lines(), "60:999/739,61:930/737");
     EXPECT_EQ(row("FISCAL_LFRELRETORNO", {"NR_OCC"}, "NR_OS = 930"), QStringList{"500"});
     EXPECT_EQ(row("FATLOG_ARQRELFAT", {"vFat"}, "1"), QStringList{"999999999999.000300"});
@@ -165,7 +165,7 @@ TEST_F(VerdictTest, TheApprovalTakesItsPurchaseOrderLineWithItsRowsOrNotAtAll) {
     // No free line is left for the next order: refused, nothing of it written.
     ui->clear();
     VerdictUnit next = approval(931);
-    EXPECT_FALSE(CONCLUIR_UNIDADE(next));
+    EXPECT_FALSE(conclude(next));
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_TRUE(ui->last().text.startsWith(QStringLiteral("A ORDEM DE COMPRA DIGITADA ,NÃO ESTA CADASTRADA"))) << ui->last().text.toStdString();
     EXPECT_EQ(lines(), "60:999/739,61:930/737");
@@ -177,10 +177,10 @@ TEST_F(VerdictTest, IbmCustomerIsBilledFromItsPurchaseOrderLineWithoutIss) {
     addOrder(917);
     sql("VANTORIS", "INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OS, vOC, SPK, SIT_REG) VALUES (57, 917, 200, 737, 'E');");
     VerdictUnit u = unit(917, "4", "11");
-    u.LBLIBM = "S";
-    u.LBLcTFC = "1";
-    u.LBLTFOP = "2"; u.LBLTPL_OCC = "2";   // an IBM customer is never tied here
-    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    u.ibm = true;
+    u.cTfc = "1";
+    u.tfop = "2"; u.tplOcc = "2";   // an IBM customer is never tied here
+    ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
     EXPECT_DOUBLE_EQ(num("SELECT vVDA FROM FATLOG_ARQRELFAT"), 200);
     EXPECT_DOUBLE_EQ(num("SELECT vSERV FROM FATLOG_ARQRELFAT"), 0);
     EXPECT_DOUBLE_EQ(num("SELECT vISS FROM FATLOG_ARQRELFAT"), 0);
@@ -195,8 +195,8 @@ TEST_F(VerdictTest, RegimeThreeTakesTheIcmsOfTheProductsTaxRule) {
     sql("VANTORIS", "INSERT INTO FISCAL_RF (NR_RF, NCM, UF_Orig, UF_Dest, SIT_REG) VALUES (1, 84733049, 'SP', 'SP', 'E');"
                     "INSERT INTO FISCAL_RF_ICMS_alqi (NR_RF, pICMS_ORIG, pICMS_Dest, pICMS_Int) VALUES (1, 12, 7, 25);");
     VerdictUnit u = unit(918, "4", "11");
-    u.LBLcRT = "3"; u.LBLUF_Orig = "SP"; u.LBLUF_Dest = "SP"; u.LBLNCM = "84733049"; u.LBLORIG = "6";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    u.crt = 3; u.ufOrig = "SP"; u.ufDest = "SP"; u.ncm = "84733049"; u.orig = 6;
+    ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
     EXPECT_DOUBLE_EQ(num("SELECT pICMS FROM FATLOG_ARQRELFAT"), 25);
     EXPECT_DOUBLE_EQ(num("SELECT vICMS FROM FATLOG_ARQRELFAT"), 10);   // 25 % of the sale value 40
 }
@@ -211,8 +211,8 @@ TEST_F(VerdictTest, OutsourcedReturnClosesTheActiveControlRowAlsoForAStockUnit) 
                                        "INSERT INTO OS_CTRLEPF (NR_OS, SIT_PAG, SPK, SIT_REG) VALUES (%1, %2, 951, 'E');")
                             .arg(os).arg(c.sitPag));
         VerdictUnit u = unit(os, c.cs, "11");
-        u.LBLPKE = "1189"; u.LBLSPK = "425"; u.LBLTPDEBITO = "INTERNO";
-        ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+        u.pke = 1189; u.spk = 425; u.internalDebit = true;
+        ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
         EXPECT_EQ(row("OS_CTRLEPF", {"SPK", "SIT_REG"}, QStringLiteral("NR_OS = %1 AND SPK <> 950").arg(os)),
                   (QStringList{QString::number(c.spk), "F"}));
         EXPECT_EQ(row("OS_CTRLEPF", {"SPK", "SIT_REG"}, QStringLiteral("NR_OS = %1 AND SPK = 950").arg(os)), (QStringList{"950", "F"}));
@@ -222,17 +222,17 @@ TEST_F(VerdictTest, OutsourcedReturnClosesTheActiveControlRowAlsoForAStockUnit) 
     addOrder(930, 402);
     sql("VANTORIS", "INSERT INTO OS_CTRLEPF (NR_OS, SIT_PAG, SPK, SIT_REG) VALUES (930, 9, 951, 'E');");
     VerdictUnit r = unit(930, "1", "11", "REPROVAR");
-    r.LBLPKE = "1189"; r.LBLSPK = "402";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(r)) << ui->texts().join("\n").toStdString();
+    r.pke = 1189; r.spk = 402;
+    ASSERT_TRUE(conclude(r)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("OS_CTRLEPF", {"SPK", "SIT_REG"}, "NR_OS = 930"), (QStringList{"951", "E"}));
 }
 
 TEST_F(VerdictTest, RejectionWritesOnlyItsRowsAndKeepsReasonAndObservation) {
     addOrder(940, 402);
     VerdictUnit u = unit(940, "1", "18", "REPROVAR");
-    u.LBLSPK = "402";
-    u.LBLCODTEC = "7";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    u.spk = 402;
+    u.codTec = 7;
+    ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("MORVAN_ARQUIVO_VELDO_DETALHE", {"PICQ"}, "NR_OS = 940"), QStringList{"R"});
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"S_PROD", "SIT_OS", "StDEV", "SPK"}, "NR_OS = 940"), (QStringList{"14", "3", "0", "218"}));
     EXPECT_EQ(row("FLUXO_TRABALHO", {"PKE", "COMENTARIO", "SPK"}, "NR_CTRL = 940"),
@@ -248,19 +248,18 @@ TEST_F(VerdictTest, RejectionWritesOnlyItsRowsAndKeepsReasonAndObservation) {
 TEST_F(VerdictTest, RefusedUnitsWriteNothing) {
     struct Case { const char* name; std::function<void(VerdictUnit&)> change; const char* message; };
     const Case cases[] = {
-        {"no reason", [](VerdictUnit& u) { u.LBLPROCESSO = "REPROVAR"; u.LBLCODMREPROVA.clear(); u.TXTOBSERVREPROVADO = "X"; }, "Motivo da Rejeição do Produto"},
-        {"no observation", [](VerdictUnit& u) { u.LBLPROCESSO = "REPROVAR"; u.LBLCODMREPROVA = "3"; u.TXTOBSERVREPROVADO = "  "; }, "Observação da Reprovação"},
+        {"no reason", [](VerdictUnit& u) { u.decision = VerdictUnit::Decision::Reject; u.reason.reset(); u.obsReprovado = "X"; }, "Motivo da Rejeição do Produto"},
+        {"no observation", [](VerdictUnit& u) { u.decision = VerdictUnit::Decision::Reject; u.reason = 3; u.obsReprovado = "  "; }, "Observação da Reprovação"},
         {"rejection from a status without a rule", [](VerdictUnit& u) {
-             u.LBLPROCESSO = "REPROVAR"; u.LBLCODMREPROVA = "3"; u.TXTOBSERVREPROVADO = "X"; u.LBLSPK = "405"; }, "NÃO HÁ REGRA DE STATUS"},
-        {"approval of a class without a rule", [](VerdictUnit& u) { u.LBLCS = "3"; u.LBLSPK_NEW = "450"; }, "NÃO HÁ REGRA DE STATUS"},
-        {"service class not a number", [](VerdictUnit& u) { u.LBLCS = "X"; }, "CLASSE DE SERVIÇO"},
-        {"empty order number", [](VerdictUnit& u) { u.LBLOS.clear(); }, "NR OS"},
-        {"entry date not a date", [](VerdictUnit& u) { u.LBLDTNFENTRADA = "31/02/2024"; }, "DATA INVÁLIDA"},
-        {"party not a number under price billing", [](VerdictUnit& u) { u.LBLCRS = "ABC"; }, "CRS"},
-        {"status changed by another workstation", [](VerdictUnit& u) { u.LBLSPK = "401"; }, "MUDOU PARA 400"},
-        {"observation longer than its column", [](VerdictUnit& u) { u.TXTOBSVELDO = QString(32767, QChar(0x20AC)); }, "O CAMPO OBSERVAÇÃO PASSA DO TAMANHO"},
+             u.decision = VerdictUnit::Decision::Reject; u.reason = 3; u.obsReprovado = "X"; u.spk = 405; }, "NÃO HÁ REGRA DE STATUS"},
+        {"approval of a class without a rule", [](VerdictUnit& u) { u.cs = 3; u.spkNew = 450; }, "NÃO HÁ REGRA DE STATUS"},
+        {"no service class", [](VerdictUnit& u) { u.cs.reset(); }, "CLASSE DE SERVIÇO"},
+        {"empty order number", [](VerdictUnit& u) { u.os.reset(); }, "NR OS"},
+        {"no party under price billing", [](VerdictUnit& u) { u.crs.reset(); }, "CRS"},
+        {"status changed by another workstation", [](VerdictUnit& u) { u.spk = 401; }, "MUDOU PARA 400"},
+        {"observation longer than its column", [](VerdictUnit& u) { u.obsVeldo = QString(32767, QChar(0x20AC)); }, "O CAMPO OBSERVAÇÃO PASSA DO TAMANHO"},
         {"rejection observation longer than its column", [](VerdictUnit& u) {
-             u.LBLPROCESSO = "REPROVAR"; u.LBLCODMREPROVA = "3"; u.TXTOBSERVREPROVADO = QString(22000, QChar(0x20AC)); }, "OBSERVAÇÃO DA REPROVAÇÃO PASSA"},
+             u.decision = VerdictUnit::Decision::Reject; u.reason = 3; u.obsReprovado = QString(22000, QChar(0x20AC)); }, "OBSERVAÇÃO DA REPROVAÇÃO PASSA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,7 +269,7 @@ TEST_F(VerdictTest, RefusedUnitsWriteNothing) {
         VerdictUnit u = unit(950, "1", "11");
         c.change(u);
         ui->clear();
-        EXPECT_FALSE(CONCLUIR_UNIDADE(u));
+        EXPECT_FALSE(conclude(u));
         ASSERT_EQ(ui->messages.size(), 1);
         EXPECT_TRUE(ui->last().text.contains(QString::fromUtf8(c.message))) << ui->last().text.toStdString();
         for (const QString& t : kAll) EXPECT_EQ(rows(t), 0) << t.toStdString();
@@ -280,11 +279,54 @@ TEST_F(VerdictTest, RefusedUnitsWriteNothing) {
     }
 }
 
+// The unit is taken from its labels through its table: the texts the table shows read back as
+// the same values, and a label that does not read as its kind refuses the unit, naming the
+// value, before any of it is written.
+TEST_F(VerdictTest, TheUnitReadsBackFromItsLabelsAndALabelThatDoesNotReadRefusesIt) {
+    VerdictUnit shown = unit(950, "1", "11");
+    shown.ibm = true;
+    shown.internalDebit = true;
+    shown.idOcc = 55;
+    shown.vPeca = Money::parse(QStringLiteral("1.234,5"));
+    QHash<QString, QString> labels;
+    for (const auto& row : verdictLabels()) labels.insert(QString::fromLatin1(row.name), shownOf(shown, QString::fromLatin1(row.name)));
+    EXPECT_EQ(labels.value("LBLDTNFENTRADA"), "05/03/2024");
+    EXPECT_EQ(labels.value("LBLvPECA"), "1.234,5000");
+    const step::Result<VerdictUnit> back = takeUnit([&](const QString& name) { return labels.value(name); });
+    ASSERT_TRUE(back.ok()) << back.refusal().text.toStdString();
+    EXPECT_EQ(back->os, 950);
+    EXPECT_EQ(back->cs, 1);
+    EXPECT_EQ(back->ccsp, 11);
+    EXPECT_EQ(back->dtNfEntrada, QDate(2024, 3, 5));
+    EXPECT_TRUE(back->ibm);
+    EXPECT_TRUE(back->internalDebit);
+    EXPECT_EQ(back->idOcc, 55);
+    EXPECT_EQ(back->vPeca, Money::parse(QStringLiteral("1234,5")));
+    EXPECT_EQ(back->sitItem, "OK");
+    EXPECT_FALSE(back->spkNew);
+
+    struct Case { const char* label; const char* text; const char* message; };
+    const Case cases[] = {
+        {"LBLCS", "X", "VALOR INVÁLIDO PARA CLASSE DE SERVIÇO (CS): \"X\""},
+        {"LBLDTNFENTRADA", "31/02/2024", "DATA INVÁLIDA PARA DATA DA NOTA DE ENTRADA: \"31/02/2024\""},
+        {"LBLCRS", "ABC", "VALOR INVÁLIDO PARA CRS: \"ABC\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QHash<QString, QString> wrong = labels;
+        wrong.insert(c.label, c.text);
+        const step::Result<VerdictUnit> taken = takeUnit([&](const QString& name) { return wrong.value(name); });
+        ASSERT_TRUE(taken.refused());
+        EXPECT_TRUE(taken.refusal().text.startsWith(QString::fromUtf8(c.message))) << taken.refusal().text.toStdString();
+        EXPECT_TRUE(taken.refusal().text.endsWith("A AUDITORIA DESTA OS NÃO FOI GRAVADA"));
+    }
+}
+
 TEST_F(VerdictTest, AFailingWriterLeavesNoRowOfTheUnit) {
     addOrder(960);
     sql("VANTORIS", "DROP TABLE OS_DISPONIVEL");   // the release, the last write of this unit, fails
     VerdictUnit u = unit(960, "1", "11");
-    EXPECT_ANY_THROW(CONCLUIR_UNIDADE(u));
+    EXPECT_ANY_THROW(conclude(u));
     db::rollbackAll();
     for (const QString& t : kAll)
         if (t != "OS_DISPONIVEL") EXPECT_EQ(rows(t), 0) << t.toStdString();
@@ -297,11 +339,11 @@ TEST_F(VerdictTest, AFailingWriterLeavesNoRowOfTheUnit) {
 TEST_F(VerdictTest, AUnitRefusedInsideAnOuterStepLeavesNothingForTheOuterCommit) {
     addOrder(965);
     VerdictUnit u = unit(965, "10", "18");
-    u.LBLIBM = "S";
-    u.LBLIBM52S = "52SCURTA";   // refused at the checklist, after the unit's first writes
+    u.ibm = true;
+    u.ibm52s = "52SCURTA";   // refused at the checklist, after the unit's first writes
     {
         db::Transaction outer("VANTORIS");
-        EXPECT_FALSE(CONCLUIR_UNIDADE(u));
+        EXPECT_FALSE(conclude(u));
         EXPECT_TRUE(ui->last().text.contains("NÃO FOI GRAVADA")) << ui->last().text.toStdString();
         EXPECT_THROW(outer.commit(), db::SqlError);
     }
@@ -313,12 +355,12 @@ TEST_F(VerdictTest, AUnitRefusedInsideAnOuterStepLeavesNothingForTheOuterCommit)
 TEST_F(VerdictTest, CountersAddUpPerDayAndInspector) {
     for (int os : {970, 971, 972}) addOrder(os);
     VerdictUnit a = unit(970, "1", "11"), b = unit(971, "1", "11"), c = unit(972, "1", "11");
-    b.LBLCUS = "2";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(a)) << ui->texts().join("\n").toStdString();
-    ASSERT_TRUE(CONCLUIR_UNIDADE(b)) << ui->texts().join("\n").toStdString();
+    b.cus = 2;
+    ASSERT_TRUE(conclude(a)) << ui->texts().join("\n").toStdString();
+    ASSERT_TRUE(conclude(b)) << ui->texts().join("\n").toStdString();
     const QDate tomorrow = today().addDays(1);
     ui->setNow(QDateTime(tomorrow, QTime(8, 0)));
-    ASSERT_TRUE(CONCLUIR_UNIDADE(c)) << ui->texts().join("\n").toStdString();
+    ASSERT_TRUE(conclude(c)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, ("DIA = '" + isoToday() + "'")), QStringList{"2"});
     EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, "DIA = '" + tomorrow.toString(Qt::ISODate) + "'"), QStringList{"1"});
     EXPECT_EQ(row("ADM_ESTATISTICA_DIA_FUNCIONARIO", {"QT_VELDO"}, ("DIA = '" + isoToday() + "' AND CF = 1")), QStringList{"1"});
@@ -330,9 +372,9 @@ TEST_F(VerdictTest, ReleaseIsWrittenOncePerOrder) {
     sql("VANTORIS", "INSERT INTO OS_DISPONIVEL (NR_OS, PKE, SIT_REG) VALUES (980, 1188, 'E');"
                     "INSERT INTO OS_DISPONIVEL (NR_OS, PKE, SIT_REG) VALUES (980, 1186, 'F');");
     VerdictUnit u = unit(980, "1", "15");
-    u.LBLTPDEBITO = "INTERNO";
-    u.CMBEMBALAGEM = "URGENTE"; u.LBLDM = "R"; u.LBLSITITEM = "DIVERGENTE"; u.LBLStDev = "7";
-    ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+    u.internalDebit = true;
+    u.packing = packingOf("URGENTE"); u.dm = "R"; u.sitItem = "DIVERGENTE"; u.stDev = 7;
+    ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(rows("OS_DISPONIVEL", "NR_OS = 980 AND SIT_REG = 'E'"), 1);
     EXPECT_EQ(row("OS_DISPONIVEL", {"PKE"}, "NR_OS = 980 AND SIT_REG = 'E'"), QStringList{"1188"});
 
@@ -340,9 +382,9 @@ TEST_F(VerdictTest, ReleaseIsWrittenOncePerOrder) {
     sql("VANTORIS", "UPDATE OS_DISPONIVEL SET SIT_REG = 'F'");
     addOrder(981);
     VerdictUnit v = unit(981, "1", "15");
-    v.LBLTPDEBITO = "INTERNO";
-    v.CMBEMBALAGEM = "DISPENSAR"; v.LBLDM = "R"; v.LBLSITITEM = "DIVERGENTE"; v.LBLStDev = "7"; v.LBLDTNFENTRADA.clear(); v.LBLNFENTRADA.clear();
-    ASSERT_TRUE(CONCLUIR_UNIDADE(v)) << ui->texts().join("\n").toStdString();
+    v.internalDebit = true;
+    v.packing = packingOf("DISPENSAR"); v.dm = "R"; v.sitItem = "DIVERGENTE"; v.stDev = 7; v.dtNfEntrada.reset(); v.nfEntrada.reset();
+    ASSERT_TRUE(conclude(v)) << ui->texts().join("\n").toStdString();
     EXPECT_EQ(row("OS_DISPONIVEL", {"PE", "SE", "OS_AS", "SIT_FAT", "PPS", "NR_NFE", "DT_NFE"}, "NR_OS = 981"),
               (QStringList{"S", "U", "981", "R", "S", "NULL", "NULL"}));
 }
@@ -352,9 +394,9 @@ TEST_F(VerdictTest, BatchUnitsEachGetTheirOwnRecord) {
     int n = 0;
     for (int os : {990, 991, 992}) {
         VerdictUnit u = unit(os, "1", "11");
-        u.LBLPKE = "1187";
-        u.CONTADOR_LOTE = ++n;
-        ASSERT_TRUE(CONCLUIR_UNIDADE(u)) << ui->texts().join("\n").toStdString();
+        u.pke = 1187;
+        u.batchCount = ++n;
+        ASSERT_TRUE(conclude(u)) << ui->texts().join("\n").toStdString();
     }
     EXPECT_EQ(rows("MORVAN_ARQUIVO_VELDO", "TIPO_ICQ = 'LOTE' AND QTDE = 1"), 3);
     EXPECT_EQ(rows("MORVAN_ARQUIVO_VELDO_DETALHE", "ITEM = 1"), 3);

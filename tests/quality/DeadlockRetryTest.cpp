@@ -75,7 +75,7 @@ TEST_F(VerdictTest, AUnitUndoneByADeadlockRunsAgainAndIsRecordedOnceOrRefused) {
             afterPosition = sql.contains(QLatin1String("FROM OS_ARQUIVO_POSICAO")) && sql.contains(QLatin1String("FOR UPDATE"));
         });
         const quint64 reruns = db::reruns();
-        const bool recorded = CONCLUIR_UNIDADE(u);
+        const bool recorded = conclude(u);
         db::setStatementObserver({});
         rival.join();
         EXPECT_TRUE(rival.failure.isEmpty()) << rival.failure.toStdString();
@@ -84,7 +84,7 @@ TEST_F(VerdictTest, AUnitUndoneByADeadlockRunsAgainAndIsRecordedOnceOrRefused) {
             EXPECT_TRUE(recorded) << ui->texts().join("\n").toStdString();
             EXPECT_TRUE(ui->messages.isEmpty());
             EXPECT_EQ(rows("MORVAN_ARQUIVO_VELDO_DETALHE", QStringLiteral("NR_OS = %1").arg(os)), 1);
-            EXPECT_EQ(rows("MORVAN_ARQUIVO_VELDO", "NR_ICQ = " + u.LBLICQ), 1);
+            EXPECT_EQ(rows("MORVAN_ARQUIVO_VELDO", "NR_ICQ = " + QString::number(*u.icq)), 1);
             EXPECT_EQ(rows("OS_ARQUIVO_SERVICO_RELDETALHE", QStringLiteral("NR_OS = %1 AND IDUS = 'Q'").arg(os)), 1);
             EXPECT_EQ(row("ADM_ESTATISTICA_DIA_GERAL", {"QT_VELDO"}, "1"), QStringList{"1"});
             EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, QStringLiteral("NR_OS = %1").arg(os)), QStringList{"450"});

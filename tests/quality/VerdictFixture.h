@@ -2,6 +2,7 @@
 #include "quality/PriceRoutines.h"
 #include "quality/VerdictUnit.h"
 #include "quality/VerdictWriters.h"
+#include "common/step/Parse.h"
 #include "tests/support/DbTest.h"
 
 #include <QStringList>
@@ -48,44 +49,49 @@ protected:
 
     VerdictUnit unit(int os, const QString& cs, const QString& ccsp, const QString& verdict = QStringLiteral("APROVAR")) {
         VerdictUnit u;
-        u.LBLCUS = QStringLiteral("1");
-        u.LBLcRSS = QStringLiteral("1");
-        u.LBLPKE = QStringLiteral("1186");
-        u.LBLPRC = QStringLiteral("14001");
-        u.LBLPROCESSO = verdict;
-        u.LBLOS = QString::number(os);
-        u.LBLSPK = QStringLiteral("400");
-        u.LBLCS = cs;
-        u.LBLCCSP = ccsp;
-        u.LBLTPDEBITO = QStringLiteral("CLIENTE");
-        u.LBLCODPROD = QStringLiteral("5001");
-        u.LBLPN_CLIENTE = QStringLiteral("PN12345");
-        u.LBLCTRLINTERNO = QStringLiteral("CI-") + QString::number(os);
-        u.LBLSERIE = QStringLiteral("SN-") + QString::number(os);
-        u.LBLSITITEM = QStringLiteral("OK");
-        u.LBLDM = QStringLiteral("N");
-        u.LBLSTS = QStringLiteral("3");
-        u.LBLCTR = QStringLiteral("4");
-        u.LBLRMR = QStringLiteral("700");
-        u.LBLNFENTRADA = QStringLiteral("4455");
-        u.LBLDTNFENTRADA = QStringLiteral("05/03/2024");
-        u.LBLIDtRS = QStringLiteral("1");
-        u.LBLCRS = QStringLiteral("300");
-        u.LBLCMZ = QStringLiteral("0");
-        u.LBLcRT = QStringLiteral("1");
-        u.ALIQUOTA_ICMS = QStringLiteral("18,00");
-        u.ALIQUOTA_ISS = QStringLiteral("5,00");
-        u.ALIQUOTA_PIS = QStringLiteral("1,65");
-        u.ALIQUOTA_COFINS = QStringLiteral("7,60");
-        u.ALIQUOTA_IRPJ = QStringLiteral("4,80");
-        u.ALIQUOTA_CSLL = 2.88;
-        u.CMBEMBALAGEM = QStringLiteral("NORMAL");
-        u.TXTOBSVELDO = QStringLiteral("UNIDADE OK");
-        if (verdict == QLatin1String("REPROVAR")) {
-            u.LBLCODMREPROVA = QStringLiteral("12");
-            u.TXTOBSERVREPROVADO = QStringLiteral("RISCO NA TAMPA");
+        u.cus = 1;
+        u.crss = 1;
+        u.pke = 1186;
+        u.prc = 14001;
+        u.decision = decisionOf(verdict);
+        u.os = os;
+        u.spk = 400;
+        u.cs = parse::whole(cs);
+        u.ccsp = parse::whole(ccsp);
+        u.codProd = 5001;
+        u.pnCliente = QStringLiteral("PN12345");
+        u.ctrlInterno = QStringLiteral("CI-") + QString::number(os);
+        u.serie = QStringLiteral("SN-") + QString::number(os);
+        u.sitItem = QStringLiteral("OK");
+        u.dm = QStringLiteral("N");
+        u.sts = 3;
+        u.ctr = 4;
+        u.rmr = 700;
+        u.nfEntrada = 4455;
+        u.dtNfEntrada = QDate(2024, 3, 5);
+        u.idtRs = 1;
+        u.crs = 300;
+        u.cmz = 0;
+        u.crt = 1;
+        u.pIcms = Money::parse(QStringLiteral("18,00"));
+        u.pIss = Money::parse(QStringLiteral("5,00"));
+        u.pPis = Money::parse(QStringLiteral("1,65"));
+        u.pCofins = Money::parse(QStringLiteral("7,60"));
+        u.pIrpj = Money::parse(QStringLiteral("4,80"));
+        u.pCsll = Money::parse(QStringLiteral("2,88"));
+        u.packing = VerdictUnit::Packing::Normal;
+        u.obsVeldo = QStringLiteral("UNIDADE OK");
+        if (u.decision == VerdictUnit::Decision::Reject) {
+            u.reason = 12;
+            u.obsReprovado = QStringLiteral("RISCO NA TAMPA");
         }
         return u;
+    }
+    // The unit recorded as its screen records it: the refusal shown once the step has ended.
+    static bool conclude(VerdictUnit& u) {
+        const step::Result<qint64> recorded = veldo::CONCLUIR_UNIDADE(u);
+        if (recorded.refused()) step::show(recorded.refusal());
+        return recorded.ok();
     }
 
     // The columns of the first matching row, "NULL" for a null value.

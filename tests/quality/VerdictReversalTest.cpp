@@ -20,47 +20,53 @@ protected:
         sql("VANTORIS", QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (IDocc, NR_OCC, cFamProd, NR_OS, vOC, SPK, SIT_REG) VALUES (%1, 8001, 3, %1, 500, 739, 'E');"
                                        "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, SIT_REG) VALUES (%1, 'E');").arg(os));
         VerdictUnit u = unit(os, "4", ccsp);
-        u.LBLTFOP = "2"; u.LBLTPL_OCC = "2"; u.LBLcTFC = "2"; u.LBLIDocc = QString::number(os); u.LBLcFamProd = "3";
-        EXPECT_TRUE(CONCLUIR_UNIDADE(u));
+        u.tfop = "2"; u.tplOcc = "2"; u.cTfc = "2"; u.idOcc = os; u.cFamProd = 3;
+        EXPECT_TRUE(conclude(u));
         VerdictUnit r = u;
-        r.LBLPKE = "9310";
-        r.LBLPRC = "15999";
-        r.LBLSPK = "450";
+        r.pke = 9310;
+        r.prc = 15999;
+        r.spk = 450;
         return r;
     }
     ReversalRequest request() {
         ReversalRequest r;
-        r.reasons = CARREGAR_JUSTIFICATIVAS("9310");
-        r.CMBJUSTIFICATIVA = "ERRO DE AUDITORIA";
-        r.LBLCES = OBTER_CES(r.CMBJUSTIFICATIVA);
-        r.TXTJUSTIFICATIVA = "Aprovada por engano, 'urgente' \"x\"";
+        r.reasons = CARREGAR_JUSTIFICATIVAS(9310);
+        r.reason = "ERRO DE AUDITORIA";
+        r.ces = OBTER_CES(r.reason);
+        r.justification = "Aprovada por engano, 'urgente' \"x\"";
         return r;
+    }
+    // The reversal as its screen runs it once the user confirmed: the check, then the step.
+    step::Result<qint64> reverse(VerdictUnit& u, const ReversalRequest& r) {
+        const step::Result<> admitted = CONSISTE_ESTORNO(u, r);
+        if (admitted.refused()) return admitted.refusedAs<qint64>();
+        return ESTORNAR_VEREDITO(u, r);
     }
 };
 
 TEST_F(ReversalTest, ReasonListAndCode) {
-    EXPECT_EQ(CARREGAR_JUSTIFICATIVAS("9310"), (QStringList{"CLIENTE DESISTIU", "ERRO DE AUDITORIA", "ERRO DE AUDITORIA"}));
-    EXPECT_EQ(OBTER_CES("ERRO DE AUDITORIA"), "3");
-    EXPECT_EQ(OBTER_CES("NENHUM"), "0");
-    EXPECT_EQ(OBTER_CES(""), "");
+    EXPECT_EQ(CARREGAR_JUSTIFICATIVAS(9310), (QStringList{"CLIENTE DESISTIU", "ERRO DE AUDITORIA", "ERRO DE AUDITORIA"}));
+    EXPECT_TRUE(CARREGAR_JUSTIFICATIVAS(std::nullopt).isEmpty());
+    EXPECT_EQ(OBTER_CES("ERRO DE AUDITORIA"), 3);
+    EXPECT_EQ(OBTER_CES("NENHUM"), 0);
+    EXPECT_EQ(OBTER_CES(""), std::nullopt);
 }
 
 TEST_F(ReversalTest, ConfirmedReversalUndoesReleaseBillingAndPurchaseOrderTie) {
     VerdictUnit u = approved(1100);
     const QString idfat = one("VANTORIS", "SELECT IDFat FROM FATLOG_ARQRELFAT").toString();
     ReversalRequest r = request();
+    EXPECT_EQ(confirmationOf(u).toStdString(), "CONFIRMA O ESTORNO DA AUDITORIA ->OS NR >>>>> 1100 ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO ! Muito Cuidado para não Estornar o Processo Errado");
     ui->clear();
-    ui->answer(ui::vbYes);
-    ASSERT_TRUE(ESTORNAR_VEREDITO(u, r));
-    ASSERT_EQ(ui->messages.size(), 2);
-    EXPECT_EQ(ui->messages[0].text.toStdString(), "CONFIRMA O ESTORNO DA AUDITORIA ->OS NR >>>>> 1100 ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO ! Muito Cuidado para não Estornar o Processo Errado");
-    EXPECT_EQ(ui->messages[0].title.toStdString(), "ATENÇÃO");
-    EXPECT_EQ(ui->messages[0].buttons(), int(ui::vbYesNo));
-    EXPECT_EQ(ui->messages[1].text.toStdString(), "Processo Estornado Com Sucesso!!! Evite Estornos!!!!");
+    const step::Result<qint64> reversed = reverse(u, r);
+    ASSERT_TRUE(reversed.ok()) << reversed.refusal().text.toStdString();
+    EXPECT_TRUE(ui->messages.isEmpty());   // the step shows nothing: its screen does once it has ended
+    EXPECT_EQ(u.spkNew, 400);
+    const QString reg = QString::number(reversed.value());
 
-    EXPECT_EQ(row("SIS_REG_ESTORNO", {"PKE", "CTRL", "NR_CTRL", "CES", "JUSTIFICATIVA", "CUS", "DT_EM", "HR_EM", "SIT_REG"}, "NR_REGEST = " + r.LBLREGESTORNO),
+    EXPECT_EQ(row("SIS_REG_ESTORNO", {"PKE", "CTRL", "NR_CTRL", "CES", "JUSTIFICATIVA", "CUS", "DT_EM", "HR_EM", "SIT_REG"}, "NR_REGEST = " + reg),
               (QStringList{"9310", "OS", "1100", "3", "Aprovada por engano, 'urgente' \"x\"", "1", isoToday(), "09:30:00", "E"}));
-    EXPECT_EQ(row("SIS_REG_ESTORNO_DETALHE", {"TABELA", "CAMPO", "INFORMACAO"}, "NR_REGEST = " + r.LBLREGESTORNO),
+    EXPECT_EQ(row("SIS_REG_ESTORNO_DETALHE", {"TABELA", "CAMPO", "INFORMACAO"}, "NR_REGEST = " + reg),
               (QStringList{"VELDO", "NR_OS", "1100"}));
     EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, "NR_OS = 1100"), QStringList{"400"});
     EXPECT_EQ(rows("OS_DISPONIVEL", "NR_OS = 1100"), 0);
@@ -73,10 +79,9 @@ TEST_F(ReversalTest, ConfirmedReversalUndoesReleaseBillingAndPurchaseOrderTie) {
     EXPECT_EQ(rows("MORVAN_ARQUIVO_VELDO_DETALHE", "NR_OS = 1100"), 1);
 
     // A second reversal finds nothing left to reverse and writes nothing.
-    ui->clear();
-    ui->answer(ui::vbYes);
-    EXPECT_FALSE(ESTORNAR_VEREDITO(u, r));
-    EXPECT_TRUE(ui->last().text.contains("NADA FOI ESTORNADO"));
+    const step::Result<qint64> again = reverse(u, r);
+    ASSERT_TRUE(again.refused());
+    EXPECT_TRUE(again.refusal().text.contains("NADA FOI ESTORNADO"));
     EXPECT_EQ(rows("SIS_REG_ESTORNO"), 1);
 }
 
@@ -86,10 +91,10 @@ TEST_F(ReversalTest, StatusToRestoreFollowsTheServiceAccount) {
     int os = 1200;
     for (const Case& c : cases) {
         VerdictUnit u = approved(os, c.ccsp);
-        if (QString(c.ccsp) == "416" || QString(c.ccsp) == "19") u.LBLIBM = "N";
+        if (QString(c.ccsp) == "416" || QString(c.ccsp) == "19") u.ibm = false;
         ReversalRequest r = request();
-        ui->answer(ui::vbYes);
-        ASSERT_TRUE(ESTORNAR_VEREDITO(u, r)) << c.ccsp << ui->texts().join("\n").toStdString();
+        const step::Result<qint64> reversed = reverse(u, r);
+        ASSERT_TRUE(reversed.ok()) << c.ccsp << reversed.refusal().text.toStdString();
         EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, QStringLiteral("NR_OS = %1").arg(os)), QStringList{c.spk}) << c.ccsp;
         ++os;
     }
@@ -97,26 +102,26 @@ TEST_F(ReversalTest, StatusToRestoreFollowsTheServiceAccount) {
 
 TEST_F(ReversalTest, ACustomerNotTiedKeepsItsPurchaseOrderLine) {
     VerdictUnit u = approved(1300);
-    u.LBLTPL_OCC = "1";   // the tie rule does not hold: the reversal frees nothing
+    u.tplOcc = "1";   // the tie rule does not hold: the reversal frees nothing
     ReversalRequest r = request();
-    ui->answer(ui::vbYes);
-    ASSERT_TRUE(ESTORNAR_VEREDITO(u, r));
+    ASSERT_TRUE(reverse(u, r).ok());
     EXPECT_EQ(row("fin_occ_arqpedido_detalhe", {"NR_OS", "SPK"}, "IDocc = 1300"), (QStringList{"1300", "737"}));
     EXPECT_EQ(row("FISCAL_LFRELRETORNO", {"NR_OCC"}, "NR_OS = 1300"), QStringList{"8001"});
 }
 
+// Each refusal writes nothing; one the order's rows decide is given again by the step itself,
+// which reads them again under lock.
 TEST_F(ReversalTest, RefusalsWriteNothing) {
-    struct Case { const char* name; std::function<void(VerdictTest*, VerdictUnit&, ReversalRequest&)> change; const char* message; bool asks; };
+    struct Case { const char* name; std::function<void(VerdictTest*, VerdictUnit&, ReversalRequest&)> change; const char* message; bool ofTheOrder; };
     const Case cases[] = {
-        {"no reason", [](VerdictTest*, VerdictUnit&, ReversalRequest& r) { r.CMBJUSTIFICATIVA.clear(); }, "Motivo da Justificativa do Estorno", false},
-        {"reason not offered", [](VerdictTest*, VerdictUnit&, ReversalRequest& r) { r.CMBJUSTIFICATIVA = "OUTRO"; }, "Motivo da Justificativa do Estorno", false},
-        {"no justification", [](VerdictTest*, VerdictUnit&, ReversalRequest& r) { r.TXTJUSTIFICATIVA = " "; }, "Justificativa do Estorno", false},
+        {"no reason", [](VerdictTest*, VerdictUnit&, ReversalRequest& r) { r.reason.clear(); }, "Motivo da Justificativa do Estorno", false},
+        {"reason not offered", [](VerdictTest*, VerdictUnit&, ReversalRequest& r) { r.reason = "OUTRO"; }, "Motivo da Justificativa do Estorno", false},
+        {"no justification", [](VerdictTest*, VerdictUnit&, ReversalRequest& r) { r.justification = " "; }, "Justificativa do Estorno", false},
         {"release on a dispatch", [](VerdictTest* t, VerdictUnit& u, ReversalRequest&) {
-             t->sqlMain(QStringLiteral("UPDATE OS_DISPONIVEL SET RME = 88 WHERE NR_OS = %1").arg(u.LBLOS)); }, "PROTOCOLO RME 88", false},
+             t->sqlMain(QStringLiteral("UPDATE OS_DISPONIVEL SET RME = 88 WHERE NR_OS = %1").arg(*u.os)); }, "PROTOCOLO RME 88", true},
         {"release on an expedition", [](VerdictTest* t, VerdictUnit& u, ReversalRequest&) {
-             t->sqlMain(QStringLiteral("UPDATE OS_DISPONIVEL SET RMX = 77 WHERE NR_OS = %1").arg(u.LBLOS)); }, "EXPEDIÇÃO RMX 77", false},
-        {"revenue billed", [](VerdictTest* t, VerdictUnit&, ReversalRequest&) { t->sqlMain("UPDATE FATLOG_ARQRELFAT SET SPK = 715"); }, "JÁ FOI FATURADA", false},
-        {"answer no", [](VerdictTest*, VerdictUnit&, ReversalRequest&) {}, "CONFIRMA O ESTORNO", true},
+             t->sqlMain(QStringLiteral("UPDATE OS_DISPONIVEL SET RMX = 77 WHERE NR_OS = %1").arg(*u.os)); }, "EXPEDIÇÃO RMX 77", true},
+        {"revenue billed", [](VerdictTest* t, VerdictUnit&, ReversalRequest&) { t->sqlMain("UPDATE FATLOG_ARQRELFAT SET SPK = 715"); }, "JÁ FOI FATURADA", true},
     };
     int os = 1400;
     for (const Case& c : cases) {
@@ -125,10 +130,15 @@ TEST_F(ReversalTest, RefusalsWriteNothing) {
         ReversalRequest r = request();
         c.change(this, u, r);
         ui->clear();
-        ui->answer(ui::vbNo);
-        EXPECT_FALSE(ESTORNAR_VEREDITO(u, r));
-        ASSERT_FALSE(ui->messages.isEmpty());
-        EXPECT_TRUE(ui->last().text.contains(QString::fromUtf8(c.message))) << ui->last().text.toStdString();
+        const step::Result<> admitted = CONSISTE_ESTORNO(u, r);
+        ASSERT_TRUE(admitted.refused());
+        EXPECT_TRUE(admitted.refusal().text.contains(QString::fromUtf8(c.message))) << admitted.refusal().text.toStdString();
+        if (c.ofTheOrder) {
+            const step::Result<qint64> reversed = ESTORNAR_VEREDITO(u, r);
+            ASSERT_TRUE(reversed.refused());
+            EXPECT_EQ(reversed.refusal().text, admitted.refusal().text);
+        }
+        EXPECT_TRUE(ui->messages.isEmpty());
         EXPECT_EQ(rows("SIS_REG_ESTORNO") + rows("SIS_REG_ESTORNO_DETALHE"), 0);
         EXPECT_EQ(row("OS_ARQUIVO_POSICAO", {"SPK"}, QStringLiteral("NR_OS = %1").arg(os)), QStringList{"450"});
         EXPECT_EQ(rows("OS_DISPONIVEL", QStringLiteral("NR_OS = %1").arg(os)), 1);

@@ -81,7 +81,9 @@ TEST_F(WorkstationReversalTest, ReversingAnApprovedOrderLogsItAndPutsItBackInThe
     ui->answer(ui::vbYes);
     f.BTESTORNAR->click();
     ASSERT_GE(ui->messages.size(), 2u);
-    EXPECT_TRUE(ui->messages.front().text.contains(QStringLiteral("OS NR >>>>> 123")));
+    EXPECT_EQ(ui->messages.front().text, QStringLiteral("CONFIRMA O ESTORNO DA AUDITORIA ->OS NR >>>>> 123 ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO ! Muito Cuidado para não Estornar o Processo Errado"));
+    EXPECT_EQ(ui->messages.front().title, QStringLiteral("ATENÇÃO"));
+    EXPECT_EQ(ui->messages.front().buttons(), int(ui::vbYesNo));
     EXPECT_EQ(ui->last().text, QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
 
     ASSERT_EQ(logged(), 1);

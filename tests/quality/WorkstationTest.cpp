@@ -118,7 +118,7 @@ TEST_F(WorkstationTest, ApprovingATypedOrderHandsTheUnitToTheWritersAndReturnsTo
     EXPECT_EQ(f.cap(QStringLiteral("LBLNRPEDIDO")), QStringLiteral("0"));
     EXPECT_EQ(f.LBLSPK->Caption(), QStringLiteral("400"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLTFA_SN")), QStringLiteral("1"));
-    EXPECT_EQ(f.ALIQUOTA_CSLL, 0.43);
+    EXPECT_EQ(f.ALIQUOTA_CSLL, Money::parse(QStringLiteral("0,43")));
     EXPECT_TRUE(f.BTAPROVAR->isVisibleTo(&f));
     EXPECT_EQ(f.TABGERAL->Tab(), 0);
     EXPECT_EQ(f.GRIDFICHATEC->Rows(), 2);   // the technician sheet of the order, from the laboratory
@@ -240,14 +240,15 @@ TEST_F(WorkstationTest, TheUnitTakesEveryLabelOfItsTableFromTheScreenAndReadsIts
         if (name != QLatin1String("LBLCUS") && name != QLatin1String("LBLcRSS") && !f.findChild<ui::Label*>(name)) missing << name;
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
-    const VerdictUnit u = f.unit();
-    EXPECT_EQ(u.LBLOS, QStringLiteral("124"));
+    const step::Result<VerdictUnit> taken = f.unit();
+    ASSERT_TRUE(taken.ok()) << taken.refusal().text.toStdString();
+    const VerdictUnit& u = taken.value();
     EXPECT_EQ(u.os, 124);
     EXPECT_EQ(u.pke, f.LBLPKE->Caption().toLongLong());
     EXPECT_EQ(u.prc, f.LBLPRC->Caption().toLongLong());
     EXPECT_EQ(u.cs, f.cap(QStringLiteral("LBLCS")).toLongLong());
     EXPECT_EQ(u.ccsp, f.cap(QStringLiteral("LBLCCSP")).toLongLong());
-    EXPECT_EQ(u.LBLPNCORRETO, QStringLiteral("PN-IMP200-B"));
+    EXPECT_EQ(u.pnCorreto, QStringLiteral("PN-IMP200-B"));
 }
 
 TEST_F(WorkstationTest, EachLoadClearsWhatThePreviousOrderLeft) {
@@ -447,9 +448,9 @@ TEST_F(WorkstationTest, PartsTotalAndNormalRegimeRates) {
         "INSERT INTO peluma_fiscal_rn_tributos (cTF, pISS, pPIS, pCofins, pIRPJ_Serv, pCSLL_Serv) VALUES (7, 5, 0.65, 3, 4.8, NULL)"));
     auto& f = loaded(QStringLiteral("123"));
     EXPECT_EQ(f.cap(QStringLiteral("LBLTFA_SN")), QStringLiteral("0"));
-    EXPECT_EQ(f.ALIQUOTA_ISS, QStringLiteral("5,00"));   // the Brazilian form on every machine
-    EXPECT_EQ(f.ALIQUOTA_CSLL, 0.0);
-    EXPECT_TRUE(f.ALIQUOTA_ICMS.isEmpty());
+    EXPECT_EQ(f.ALIQUOTA_ISS, Money::fromUnits(5));
+    EXPECT_EQ(f.ALIQUOTA_CSLL, Money());   // none in the profile: 0
+    EXPECT_FALSE(f.ALIQUOTA_ICMS);
     f.setCap(QStringLiteral("LBLNRPEDIDO"), QStringLiteral("61"));
     f.TOTALIZAR_PEDIDO();
     EXPECT_EQ(f.cap(QStringLiteral("LBLvPECA")), QStringLiteral("52,50"));
