@@ -6,6 +6,7 @@
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,25 @@ const QString kClient = QStringLiteral("tesron_hang");
 
 void exec(QSqlQuery& q, const QString& sql) {
     if (!q.exec(sql)) failed(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
+}
+
+// Whether every thread of the process is stopped by a signal ('T' in its stat line; a thread
+// that has ended runs no more either). False while one still runs or cannot be read.
+bool everyThreadStopped(qint64 pid) {
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList tids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (tids.isEmpty()) return false;
+    for (const QString& tid : tids) {
+        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly)) continue;   // ended meanwhile
+        const QByteArray line = stat.readAll();
+        // "tid (name) S ...": the name may hold blanks and brackets, the state follows the last ')'.
+        const qsizetype close = line.lastIndexOf(')');
+        if (close < 0 || close + 2 >= line.size()) return false;
+        const char state = line.at(close + 2);
+        if (state != 'T' && state != 'Z' && state != 'X') return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -105,6 +125,14 @@ void StoppableServer::pointAt(const QString& iniFolder) const {
 void StoppableServer::stop() {
     if (::kill(pid_t(m_pid), SIGSTOP) != 0) failed(QStringLiteral("SIGSTOP failed"));
     m_stopped = true;
+    // The signal stops each thread only when that thread next runs: on a loaded machine a
+    // statement sent right after kill() may still be read and answered. The server is stopped
+    // once every one of its threads is.
+    const QDeadlineTimer deadline(120000);
+    while (!everyThreadStopped(m_pid)) {
+        if (deadline.hasExpired()) failed(QStringLiteral("the server's threads did not all stop"));
+        QThread::msleep(1);
+    }
 }
 
 void StoppableServer::resume() {
