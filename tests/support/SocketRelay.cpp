@@ -69,6 +69,8 @@ SocketRelay::~SocketRelay() {
 void SocketRelay::freeze(bool on) {
     m_frozen = on;
     wake();
+    // A round that began before still passes what it finds waiting.
+    while (m_frozenTaken != on) std::this_thread::yield();
 }
 
 void SocketRelay::dropAll() {
@@ -92,6 +94,7 @@ void SocketRelay::loop() {
             m_drop = false;
         }
         const bool frozen = m_frozen;
+        m_frozenTaken = frozen;
         if (!frozen) {
             for (int c : m_waiting) {
                 const int s = connectTo(m_target);

@@ -15,7 +15,8 @@ public:
     explicit SocketRelay(const QString& serverSocket);
     ~SocketRelay();
     QString path() const { return m_path; }
-    // While frozen nothing is passed either way and new clients get no answer.
+    // While frozen nothing is passed either way and new clients get no answer. Returns once the
+    // relay has taken the change: nothing sent after a freeze is passed.
     void freeze(bool on);
     void dropAll();
 private:
@@ -26,6 +27,7 @@ private:
     int m_listen = -1;
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_stop{false}, m_frozen{false}, m_drop{false};
+    std::atomic<bool> m_frozenTaken{false};   // what the relay's current round goes by
     std::vector<std::pair<int, int>> m_pairs;   // client, server
     std::vector<int> m_waiting;                 // clients accepted while frozen
     std::thread m_thread;
