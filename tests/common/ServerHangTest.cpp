@@ -111,9 +111,12 @@ protected:
 TEST_F(ServerHangTest, AStatementPastTheLimitIsToldOnceNothingIsWrittenAndTheProgramGoesOn) {
     fake::TELA_ESPERA form;
     QElapsedTimer t;
-    t.start();
-    // The write went through; the lookup after it finds the server stopped.
-    form.gravar([&] { server->stop(); });
+    // The write went through; the lookup after it finds the server stopped. The wait is timed
+    // from the moment the server stopped.
+    form.gravar([&] {
+        server->stop();
+        t.start();
+    });
     const qint64 waited = t.elapsed();
     EXPECT_FALSE(ui->ended);
     EXPECT_GE(waited, kLimit * 1000 - 300);
