@@ -59,11 +59,7 @@ namespace {
 
 using Verdict = CommerceItem::Verdict;
 
-QString shownOf(const std::optional<qint64>& n) { return n ? QString::number(*n) : QString(); }
-QVariant column(const std::optional<qint64>& n) { return n ? QVariant(*n) : QVariant(QMetaType(QMetaType::LongLong)); }
-qint64 need(const std::optional<qint64>& n, const QString& what) {
-    return parse::required(n, step::Refusal{QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"\" - ") + kNaoGravado, step::kWarning});
-}
+qint64 need(const std::optional<qint64>& n, const QString& what) { return required(n, what, kNaoGravado); }
 
 // The observation as the audit record keeps it: at most 255 characters, never half of one.
 QVariant observation(const QString& s) { return capped(s, kObservacaoItemMax); }
@@ -108,18 +104,18 @@ void GRAVAR_VIZOR_RMR_RELDADOS(CommerceItem& item) {
     const qint64 n = db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 999 WHERE idRELRMR = ? AND (SPK IS NULL OR SPK <> 999)"),
                                  {key});
     if (n == 0)
-        step::refuse(QStringLiteral("O ITEM ") + shownOf(item.item) + QStringLiteral(" DO RMR ") + shownOf(item.rmr) +
+        step::refuse(QStringLiteral("O ITEM ") + shown(item.item) + QStringLiteral(" DO RMR ") + shown(item.rmr) +
                      QStringLiteral(" JÁ FOI AUDITADO EM OUTRA ESTAÇÃO - ") + kNaoGravado);
 }
 
 void GRAVAR_MORVAN_ARQUIVO_VELDO(CommerceItem& item) {
     openMain();
     const bool batch = item.batch();
-    const QVariant user = column(item.cus);
-    const QVariant spk = column(item.spkNew);
+    const QVariant user = orNull(item.cus);
+    const QVariant spk = orNull(item.spkNew);
     const qint64 key = db::NewRow(QStringLiteral("MORVAN_ARQUIVO_VELDO"))
                            .set(QStringLiteral("TIPO_ICQ"), batch ? QStringLiteral("LOTE") : QStringLiteral("INDIVIDUAL"))
-                           .set(QStringLiteral("QTDE"), batch ? column(item.qtde) : QVariant(1))
+                           .set(QStringLiteral("QTDE"), batch ? orNull(item.qtde) : QVariant(1))
                            .set(QStringLiteral("OBSERVACAO"), observation(item.observacao))
                            .set(QStringLiteral("CUS"), user)
                            .set(QStringLiteral("DT_EM"), today())
@@ -131,9 +127,9 @@ void GRAVAR_MORVAN_ARQUIVO_VELDO(CommerceItem& item) {
     item.nrIcq = key;
     db::NewRow(QStringLiteral("MORVAN_ARQUIVO_VELDO_DETALHE"))
         .set(QStringLiteral("NR_ICQ"), key)
-        .set(QStringLiteral("IDPROD"), column(item.idProd))
-        .set(QStringLiteral("ITEM"), column(item.item))
-        .set(QStringLiteral("CODPROD"), column(item.codProd))
+        .set(QStringLiteral("IDPROD"), orNull(item.idProd))
+        .set(QStringLiteral("ITEM"), orNull(item.item))
+        .set(QStringLiteral("CODPROD"), orNull(item.codProd))
         .set(QStringLiteral("QTDE"), item.qtde.value_or(1))
         .set(QStringLiteral("OBS"), observation(item.observacao))
         .set(QStringLiteral("PICQ"), item.verdict == Verdict::Aprovar ? QStringLiteral("A") : QStringLiteral("R"))
@@ -147,7 +143,7 @@ void GRAVAR_MORVAN_ARQUIVO_VELDO(CommerceItem& item) {
 
 void GRAVAR_FISCAL_LFRELESTQVDA(CommerceItem& item) {
     openMain();
-    const QVariant spk = column(item.spkNew);
+    const QVariant spk = orNull(item.spkNew);
     if (!item.batch()) {
         // An item without a stock unit is judged without a stock update.
         if (!item.idProd) return;
@@ -158,7 +154,7 @@ void GRAVAR_FISCAL_LFRELESTQVDA(CommerceItem& item) {
     // product (its own unit, when it names one) that still wait at 128.
     if (item.qtde.value_or(0) <= 0) return;
     QString sql = QStringLiteral("UPDATE FISCAL_LFRELESTQVDA SET SPK = ? WHERE RMR = ? AND SPK = 128");
-    db::Params p{spk, column(item.rmr)};
+    db::Params p{spk, orNull(item.rmr)};
     if (item.codProd) {
         sql += QStringLiteral(" AND CODPROD = ?");
         p << *item.codProd;
@@ -176,15 +172,15 @@ void GRAVAR_OS(CommerceItem& item) {
     openMain();
     item.ccsp = 45;
     const qint64 os = db::NewRow(QStringLiteral("OS"))
-                          .set(QStringLiteral("RMR"), column(item.rmr))
-                          .set(QStringLiteral("CODPROD"), column(item.codProd))
+                          .set(QStringLiteral("RMR"), orNull(item.rmr))
+                          .set(QStringLiteral("CODPROD"), orNull(item.codProd))
                           .set(QStringLiteral("CTRL_INTERNO"), text(internalControlLabel(item.ctrlInterno)))
                           .set(QStringLiteral("SERIE_PECA"), text(internalControlLabel(item.seriePeca)))
                           .set(QStringLiteral("PATRIMONIO"), QVariant(QMetaType(QMetaType::QString)))
                           .set(QStringLiteral("CCSP"), *item.ccsp)
                           .set(QStringLiteral("DM"), QStringLiteral("R"))
                           .set(QStringLiteral("SIT_ITEM"), QStringLiteral("OK"))
-                          .set(QStringLiteral("CUS"), column(item.cus))
+                          .set(QStringLiteral("CUS"), orNull(item.cus))
                           .set(QStringLiteral("DT_EM"), today())
                           .set(QStringLiteral("HR_EM"), now())
                           .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
@@ -197,11 +193,11 @@ void GRAVAR_OS_ARQUIVO_POSICAO(CommerceItem& item) {
     openMain();
     db::NewRow(QStringLiteral("OS_ARQUIVO_POSICAO"))
         .set(QStringLiteral("NR_OS"), need(item.os, QStringLiteral("NR OS")))
-        .set(QStringLiteral("RMR"), column(item.rmr))
+        .set(QStringLiteral("RMR"), orNull(item.rmr))
         .set(QStringLiteral("SIT_OS"), 1)
         .set(QStringLiteral("S_PROD"), 5)
-        .set(QStringLiteral("SPK"), column(item.spkNew))
-        .set(QStringLiteral("CUS"), column(item.cus))
+        .set(QStringLiteral("SPK"), orNull(item.spkNew))
+        .set(QStringLiteral("CUS"), orNull(item.cus))
         .set(QStringLiteral("DT_EM"), today())
         .set(QStringLiteral("HR_EM"), now())
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
@@ -211,13 +207,13 @@ void GRAVAR_OS_ARQUIVO_POSICAO(CommerceItem& item) {
 void GRAVAR_FISCAL_ARQLF_RELESTQVDA_OS(CommerceItem& item) {
     openMain();
     db::NewRow(QStringLiteral("FISCAL_LFRELESTQVDA_OS"))
-        .set(QStringLiteral("NR_OS"), column(item.os))
-        .set(QStringLiteral("IDPROD"), column(item.idProd))
+        .set(QStringLiteral("NR_OS"), orNull(item.os))
+        .set(QStringLiteral("IDPROD"), orNull(item.idProd))
         .set(QStringLiteral("QTDE"), 1)
-        .set(QStringLiteral("CUS"), column(item.cus))
+        .set(QStringLiteral("CUS"), orNull(item.cus))
         .set(QStringLiteral("DT_EM"), today())
         .set(QStringLiteral("HR_EM"), now())
-        .set(QStringLiteral("SPK"), column(item.spkNew))
+        .set(QStringLiteral("SPK"), orNull(item.spkNew))
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
         .Update();
 }
@@ -230,7 +226,7 @@ step::Result<qint64> CONFIRMAR_ITEM(CommerceItem& item) {
     auto recorded = step::run(item, [&]() -> qint64 {
         const Verdict verdict = item.verdict;
         if (verdict == Verdict::None)
-            step::refuse(QStringLiteral("NENHUM VEREDITO (APROVAR/TESTAR/REPROVAR) FOI INFORMADO PARA O ITEM ") + shownOf(item.item));
+            step::refuse(QStringLiteral("NENHUM VEREDITO (APROVAR/TESTAR/REPROVAR) FOI INFORMADO PARA O ITEM ") + shown(item.item));
         using S = CommerceStep;
         openMain();
         step::Transaction tx;

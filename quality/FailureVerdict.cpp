@@ -81,12 +81,8 @@ namespace {
 const QString kNaoGravada = QStringLiteral("A INSPEÇÃO DESTA OS NÃO FOI GRAVADA");
 const QString kNadaGravado = QStringLiteral(" - NADA FOI GRAVADO");
 
-QString shownOf(const std::optional<qint64>& n) { return n ? QString::number(*n) : QString(); }
-QVariant column(const std::optional<qint64>& n) { return n ? QVariant(*n) : QVariant(QMetaType(QMetaType::LongLong)); }
 // The value, or the verdict refused naming it.
-qint64 need(const std::optional<qint64>& n, const QString& what, const QString& notRecorded = kNaoGravada) {
-    return parse::required(n, step::Refusal{QStringLiteral("VALOR INVÁLIDO PARA ") + what + QStringLiteral(": \"\" - ") + notRecorded, step::kWarning});
-}
+qint64 need(const std::optional<qint64>& n, const QString& what) { return required(n, what, kNaoGravada); }
 
 // The restriction texts of each situation: observation, message for an IBM customer, message.
 struct RestrictionText {
@@ -136,14 +132,14 @@ bool ATUALIZAR_STATUS_VANTORIS(FailureUnit& u) {
 
 void GRAVAR_MORVAN_OS_ANALISEFALHA(FailureUnit& u) {
     openMain();
-    QVariant pafg = column(std::nullopt);
+    QVariant pafg = orNull(std::optional<qint64>());
     if (u.released()) pafg = 1;
     else if (const ReturnReason* r = returnReason(u.reason)) pafg = r->pafg;
     db::NewRow(QStringLiteral("MORVAN_OS_ANALISEFALHA"))
         .set(QStringLiteral("NR_OS"), need(u.os, QStringLiteral("NR OS")))
         .set(QStringLiteral("PAFG"), pafg)
         .set(QStringLiteral("OBSERVACAO"), capped(u.observacao, kObservacaoMax))
-        .set(QStringLiteral("CUS"), column(u.cus))
+        .set(QStringLiteral("CUS"), orNull(u.cus))
         .set(QStringLiteral("DT_EM"), today())
         .set(QStringLiteral("HR_EM"), now())
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
@@ -155,22 +151,22 @@ void GRAVAR_OS_DISPONIVEL(FailureUnit& u) {
     const bool dmR = u.dmReturned();
     veldo::ReleaseRow r;
     r.NR_OS = need(u.os, QStringLiteral("NR OS"));
-    r.RMR = column(u.rmr);
-    r.NR_NFE = column(u.nrNfe);
-    r.DT_NFE = u.dtNfe ? QVariant(*u.dtNfe) : QVariant(QMetaType(QMetaType::QDate));
-    r.IDtRS = column(u.idtRs);
-    r.CRS = column(u.crs);
-    r.CMZ = column(u.cmz);
-    r.OCC = column(std::nullopt);
-    r.CS = column(u.cs);
-    r.CCSP = column(u.ccsp);
-    r.CODPROD = column(u.codProd);
+    r.RMR = orNull(u.rmr);
+    r.NR_NFE = orNull(u.nrNfe);
+    r.DT_NFE = orNull(u.dtNfe);
+    r.IDtRS = orNull(u.idtRs);
+    r.CRS = orNull(u.crs);
+    r.CMZ = orNull(u.cmz);
+    r.OCC = orNull(std::optional<qint64>());
+    r.CS = orNull(u.cs);
+    r.CCSP = orNull(u.ccsp);
+    r.CODPROD = orNull(u.codProd);
     r.PN_CLIENTE = text(u.pnCliente);
     r.CTRL_INTERNO = text(u.ctrlInterno);
     r.SERIE_PECA = text(u.serie);
     r.DT_DISPO = today();
     r.HR_DISPO = now();
-    r.SIT_OS = ausente ? QVariant(7) : column(u.sitOs);
+    r.SIT_OS = ausente ? QVariant(7) : orNull(u.sitOs);
     r.DM = text(u.dm);
     r.SIT_ITEM = text(situationText(u.situation));
     r.PE = u.ccsp == 15 ? QStringLiteral("S") : QStringLiteral("N");
@@ -178,10 +174,10 @@ void GRAVAR_OS_DISPONIVEL(FailureUnit& u) {
     r.SE = ausente ? QStringLiteral("P") : QStringLiteral("N");
     r.SRE = ausente ? QStringLiteral("P") : QStringLiteral("S");
     r.SEXP = ausente ? QStringLiteral("F") : QStringLiteral("E");
-    r.OS_AS = dmR ? QVariant(r.NR_OS) : column(std::nullopt);
+    r.OS_AS = dmR ? QVariant(r.NR_OS) : orNull(std::optional<qint64>());
     r.SIT_FAT = dmR ? QStringLiteral("R") : QStringLiteral("E");
     r.PPS = QStringLiteral("N");
-    r.PKE = column(u.pke);
+    r.PKE = orNull(u.pke);
     openMain();
     veldo::GRAVAR_OS_DISPONIVEL(r);
 }
@@ -197,7 +193,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(FailureUnit& u) {
     }
     sets << QStringLiteral("DT_IG = ?") << QStringLiteral("HR_IG = ?") << QStringLiteral("StDEV = ?") << QStringLiteral("SPK = ?");
     const int stdev = u.situation == Situation::SemConserto ? 10 : u.situation == Situation::ScReparo ? 6 : 5;
-    p << today() << now() << stdev << column(u.spkNew) << os;
+    p << today() << now() << stdev << orNull(u.spkNew) << os;
     db::Execute(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE NR_OS = ?"), p);
     step::follow(step::Document::Os, os);
 }
@@ -239,11 +235,11 @@ void GRAVAR_OS_ARQUIVO_RESTRICAO(FailureUnit& u) {
     db::NewRow(QStringLiteral("OS_ARQUIVO_RESTRICAO"))
         .set(QStringLiteral("NR_OS"), need(u.os, QStringLiteral("NR OS")))
         .set(QStringLiteral("PN_DIVERGE"), pnDiverge)
-        .set(QStringLiteral("CF_RSTR"), column(u.cus))
+        .set(QStringLiteral("CF_RSTR"), orNull(u.cus))
         .set(QStringLiteral("DT_RSTR"), today())
         .set(QStringLiteral("HR_RSTR"), now())
         // The kind's code, in the text column the register keeps it in.
-        .set(QStringLiteral("RSTR"), text(shownOf(u.rstr)))
+        .set(QStringLiteral("RSTR"), text(shown(u.rstr)))
         .set(QStringLiteral("OBSERVACAO"), observacao)
         .set(QStringLiteral("MSG_RSTR"), mensagem)
         .set(QStringLiteral("SIT_RSTR"), sit)
@@ -258,7 +254,7 @@ void GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(FailureUnit& u) {
     openMain();
     db::NewRow(QStringLiteral("OS_ARQUIVO_RESTRICAO_POSICAO"))
         .set(QStringLiteral("NR_OS"), need(u.os, QStringLiteral("NR OS")))
-        .set(QStringLiteral("CF_RSTR"), column(u.cus))
+        .set(QStringLiteral("CF_RSTR"), orNull(u.cus))
         .set(QStringLiteral("DT_RSTR"), today())
         .set(QStringLiteral("HR_RSTR"), now())
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
@@ -301,7 +297,7 @@ void GRAVAR_FLUXO_TRABALHO(FailureUnit& u) {
     if (row.isNull()) {
         db::Execute(QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PKE, CUS, DT_EM, HR_EM, SPK, SIT_REG)"
                                    " VALUES ('RMR', ?, ?, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')"),
-                    {rmr, column(u.pke), column(u.cfs), comment(kNewRowComments, u), next, column(u.cus), today(), now(), spk});
+                    {rmr, orNull(u.pke), orNull(u.cfs), comment(kNewRowComments, u), next, orNull(u.cus), today(), now(), spk});
     } else {
         db::Execute(QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, PKE = ?, SPK = ? WHERE NR_FLUXO = ?"),
                     {comment(kRowComments, u), next, spk, row.toLongLong()});
@@ -322,27 +318,27 @@ step::Result<qint64> GRAVAR_VEREDITO(FailureUnit& u) {
     auto recorded = step::run(u, [&]() -> qint64 {
         const qint64 os = need(u.os, QStringLiteral("NR OS"));
         if (u.inspection == Inspection::None)
-            step::refuse(QStringLiteral("NENHUMA INSPEÇÃO VISUAL (OK-LIBERADO/NÃO) FOI INFORMADA PARA A OS ") + shownOf(u.os) + kNadaGravado);
+            step::refuse(QStringLiteral("NENHUMA INSPEÇÃO VISUAL (OK-LIBERADO/NÃO) FOI INFORMADA PARA A OS ") + shown(u.os) + kNadaGravado);
         if (!ATUALIZAR_STATUS_VANTORIS(u)) {
-            QString why = QStringLiteral("NÃO HÁ STATUS PARA ESTA INSPEÇÃO (OS ") + shownOf(u.os) + QStringLiteral(", PASSO ") + shownOf(u.pke) +
-                          QStringLiteral(", CCSP ") + shownOf(u.ccsp);
+            QString why = QStringLiteral("NÃO HÁ STATUS PARA ESTA INSPEÇÃO (OS ") + shown(u.os) + QStringLiteral(", PASSO ") + shown(u.pke) +
+                          QStringLiteral(", CCSP ") + shown(u.ccsp);
             if (u.released() && u.saleWarranty()) why += QStringLiteral(", AÇÃO \"") + u.actionTyped + QLatin1Char('"');
             else if (!u.released()) why += QStringLiteral(", ") + situationText(u.situation);
             step::refuse(why + QLatin1Char(')') + kNadaGravado);
         }
         const QList<Write> writes = plan({u.prc, u.ccsp, u.inspection, u.action, u.spkNew});
         if (writes.isEmpty())
-            step::refuse(QStringLiteral("O PROCEDIMENTO ") + shownOf(u.prc) + QStringLiteral(" NÃO REGISTRA INSPEÇÕES") + kNadaGravado);
+            step::refuse(QStringLiteral("O PROCEDIMENTO ") + shown(u.prc) + QStringLiteral(" NÃO REGISTRA INSPEÇÕES") + kNadaGravado);
 
         openMain();
         step::Transaction tx;
         // The order's position row is held for the whole verdict: a second workstation
         // inspecting the same unit waits, then finds it moved and is refused.
         db::Recordset pos(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? FOR UPDATE"), {os});
-        if (pos.EOF_()) step::refuse(QStringLiteral("A OS ") + shownOf(u.os) + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA") + kNadaGravado);
+        if (pos.EOF_()) step::refuse(QStringLiteral("A OS ") + shown(u.os) + QStringLiteral(" NÃO TEM POSIÇÃO REGISTRADA") + kNadaGravado);
         const db::Field held = pos["SPK"];
         if ((held.isNull() ? std::nullopt : std::optional<qint64>(held.toLong())) != u.spk) {
-            step::Refusal moved{QStringLiteral("O STATUS DA OS ") + shownOf(u.os) + QStringLiteral(" MUDOU PARA ") + held.toString() +
+            step::Refusal moved{QStringLiteral("O STATUS DA OS ") + shown(u.os) + QStringLiteral(" MUDOU PARA ") + held.toString() +
                                     QStringLiteral(" DESDE QUE FOI CONSULTADA") + kNadaGravado + QStringLiteral(", CONSULTE A OS NOVAMENTE"),
                                 step::kWarning};
             moved.moved = true;
@@ -352,7 +348,7 @@ step::Result<qint64> GRAVAR_VEREDITO(FailureUnit& u) {
             db::Recordset led(QStringLiteral("SELECT SPK FROM FISCAL_LFRELRETORNO WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY ID LIMIT 1 FOR UPDATE"),
                               {os});
             if (led.EOF_() || led["SPK"].isNull() || led["SPK"].toLong() != 430) {
-                step::Refusal moved{QStringLiteral("O ITEM DA OS ") + shownOf(u.os) + QStringLiteral(" NÃO ESTÁ MAIS AGUARDANDO A INSPEÇÃO VISUAL") +
+                step::Refusal moved{QStringLiteral("O ITEM DA OS ") + shown(u.os) + QStringLiteral(" NÃO ESTÁ MAIS AGUARDANDO A INSPEÇÃO VISUAL") +
                                         (led.EOF_() ? QString() : QStringLiteral(" (STATUS ") + led["SPK"].toString() + QLatin1Char(')')) + kNadaGravado,
                                     step::kWarning};
                 moved.moved = true;
@@ -388,19 +384,19 @@ step::Result<> ENCERRAR_NOTA(const FailureClosing& c) {
         if (c.ibm && !week.isEmpty() && !QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d$")).match(week).hasMatch())
             step::refuse(QStringLiteral("SEMANA DO LASTRO IBM INVÁLIDA: \"") + week +
                          QStringLiteral("\" - INFORME A SEMANA E O ANO COM DOIS DIGITOS CADA (SS/AA)") + kNadaGravado);
-        const qint64 rmr = need(c.rmr, QStringLiteral("RMR"), notClosed);
+        const qint64 rmr = required(c.rmr, QStringLiteral("RMR"), notClosed);
         openMain();
         step::Transaction tx;
         if (c.nrFiscal) {
             db::Recordset f(QStringLiteral("SELECT SPK FROM FISCAL_ARQLF WHERE NR_FISCAL = ? FOR UPDATE"), {*c.nrFiscal});
             if (f.EOF_() || f["SPK"].isNull() || f["SPK"].toLong() != 430)
-                step::refuse(QStringLiteral("A NOTA (REGISTRO FISCAL ") + shownOf(c.nrFiscal) +
+                step::refuse(QStringLiteral("A NOTA (REGISTRO FISCAL ") + shown(c.nrFiscal) +
                              QStringLiteral(") NÃO ESTÁ MAIS AGUARDANDO A ANALISE DE FALHA - JÁ FOI ENCERRADA") + kNadaGravado);
         }
         const qint64 pending =
             db::scalar(QStringLiteral("SELECT COUNT(*) FROM FISCAL_LFRELRETORNO WHERE RMR = ? AND SIT_REG = 'E' AND SPK = 430"), {rmr}).toLongLong();
         if (pending > 0)
-            step::refuse(QStringLiteral("A NOTA DO RMR ") + shownOf(c.rmr) + QStringLiteral(" AINDA TEM ") + QString::number(pending) +
+            step::refuse(QStringLiteral("A NOTA DO RMR ") + shown(c.rmr) + QStringLiteral(" AINDA TEM ") + QString::number(pending) +
                          (pending == 1 ? QStringLiteral(" ITEM SEM INSPEÇÃO VISUAL") : QStringLiteral(" ITENS SEM INSPEÇÃO VISUAL")) + kNadaGravado);
         if (c.nrFiscal) db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = 505 WHERE NR_FISCAL = ? AND SPK = 430"), {*c.nrFiscal});
         if (c.ibm) {
