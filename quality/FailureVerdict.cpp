@@ -43,11 +43,7 @@ const step::Fields<FailureUnit>& failureLabels() {
         {"LBLIDtRS", &U::idtRs, "TIPO DE RAZAO"},
         {"LBLCRS", &U::crs, "CRS"},
         {"LBLCMZ", &U::cmz, "CMZ"},
-        {"LBLIBM", F::Made{[](const U& u) { return u.ibm ? QStringLiteral("S") : QStringLiteral("N"); },
-                           [](U& u, const QString& text) {
-                               u.ibm = text == QLatin1String("S");
-                               return true;
-                           }}},
+        {"LBLIBM", step::yesNo<U, &U::ibm>()},
         // The verdict's situation is one the screen gave: OK, or the reason's.
         {"LBLSITITEM_SEL", F::Made{[](const U& u) { return falha::situationText(u.situation); },
                                    [](U& u, const QString& text) {

@@ -69,11 +69,7 @@ const step::Fields<VerdictUnit>& verdictLabels() {
         {"LBLIDcRS", &U::idcRs, "TIPO DE CLIENTE"},
         {"LBLCRS", &U::crs, "CRS"},
         {"LBLCMZ", &U::cmz, "CMZ"},
-        {"LBLIBM", F::Made{[](const U& u) { return u.ibm ? QStringLiteral("S") : QStringLiteral("N"); },
-                           [](U& u, const QString& text) {
-                               u.ibm = text == QLatin1String("S");
-                               return true;
-                           }}},
+        {"LBLIBM", step::yesNo<U, &U::ibm>()},
         {"LBLIBM52S", &U::ibm52s},
         {"LBLSEMANA", &U::week},
         {"LBLTFOP", &U::tfop},

@@ -137,6 +137,17 @@ const Field<Record>* takeAll(Record& r, const Fields<Record>& table, const std::
     return nullptr;
 }
 
+// A mark a record keeps as a bool, as its label shows it: "S" or "N"; a text reads as the mark
+// when it is "S" (any other, "N" or empty, is not).
+template <class Record, bool Record::*mark>
+typename Field<Record>::Made yesNo() {
+    return {[](const Record& r) { return r.*mark ? QStringLiteral("S") : QStringLiteral("N"); },
+            [](Record& r, const QString& text) {
+                r.*mark = text == QLatin1String("S");
+                return true;
+            }};
+}
+
 // The row of a label, or nullptr for a name the table has not.
 template <class Record>
 const Field<Record>* row(const Fields<Record>& table, const QString& name) {

@@ -137,4 +137,21 @@ TEST(RecordTest, TakingEveryRowStopsAtTheFirstTextThatDoesNotRead) {
     EXPECT_FALSE(asked.contains(QStringLiteral("LBLRESUMO")));
 }
 
+// A mark kept as a bool shows "S" or "N" and takes "S" as set, any other text as not.
+TEST(RecordTest, AMarkShowsYesOrNoAndTakesItsYes) {
+    struct Marked {
+        bool ibm = false;
+    };
+    const step::Field<Marked> f{"LBLIBM", step::yesNo<Marked, &Marked::ibm>()};
+    Marked m;
+    EXPECT_EQ(step::shown(m, f), QStringLiteral("N"));
+    ASSERT_TRUE(step::take(m, f, QStringLiteral("S")));
+    EXPECT_TRUE(m.ibm);
+    EXPECT_EQ(step::shown(m, f), QStringLiteral("S"));
+    for (const char* other : {"N", "", "SIM", "s"}) {
+        ASSERT_TRUE(step::take(m, f, QString::fromLatin1(other)));
+        EXPECT_FALSE(m.ibm) << other;
+    }
+}
+
 } // namespace
