@@ -122,8 +122,7 @@ std::vector<screen_bench::Run> runs() {
          }, kItems + kInstalments, typedOrder},
         {"delete a purchase of 100 items", [] {
              const qint64 p = kFirst + (g_last - kFirst) / 2;
-             const step::Outcome o = orderdeletion::excluirCompra(orderdeletion::Purchase{p, p, {}});
-             return o.ok ? 1 : 0;
+             return orderdeletion::excluirCompra(orderdeletion::Purchase{p, p, {}}).ok() ? 1 : 0;
          }, 1, bigPurchase},
     };
 }

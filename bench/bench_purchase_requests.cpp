@@ -76,33 +76,35 @@ void fill(qint64 from, qint64 to, testing_support::TestDatabase& db) {
 
 RequestStep action(const QString& state) {
     RequestStep s;
-    s.LBLnScpra = QString::number(kFirst + 1);
-    s.LBLPKE = QStringLiteral("706");
-    s.LBLPROCESSO = state;
-    s.LBLCFS = QStringLiteral("30");
-    s.LBLCODPROD = QString::number(1 + (kFirst + 1 + 1) % 5);
-    s.LBLITEM = QStringLiteral("1");
-    s.TXTQTDENOVA = QStringLiteral("1");
-    s.CMBSTATUS_ITEM = QStringLiteral("NORMAL");
-    s.LBLSPK_NEW = QStringLiteral("151");
-    s.TXTJUSTIFICATIVA = QStringLiteral("BENCH");
+    s.nScpra = kFirst + 1;
+    s.pke = 706;
+    s.state = requestStateOf(state);
+    s.cfs = 30;
+    s.codprod = 1 + (kFirst + 1 + 1) % 5;
+    s.item = 1;
+    s.qtde = Money::fromUnits(1);
+    s.statusItem = QStringLiteral("NORMAL");
+    s.spkNew = 151;
+    s.justificativa = QStringLiteral("BENCH");
     s.cus = 1;
     s.date = testing_support::today();
     s.time = QTime(10, 0);
     return s;
 }
 
-int ok(const step::Outcome& o) { return o.ok ? 1 : 0; }
+template <class T>
+int ok(const step::Result<T>& o) { return o.ok() ? 1 : 0; }
 
 // The request as its screen showed it before an action: its status and the item on the panel.
 RequestStep g_shown;
 void shown(const QString& state) {
     g_shown = action(state);
     db::ConnectionScope conn(QStringLiteral("VANTORIS"));
-    g_shown.LBLSPK = db::Field(db::scalar(QStringLiteral("SELECT SPK FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"), {kFirst + 1})).toString();
+    const db::Field spk(db::scalar(QStringLiteral("SELECT SPK FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"), {kFirst + 1}));
+    g_shown.spk = spk.isNull() ? std::nullopt : std::optional<qint64>(spk.toLong());
     g_shown.itemShown = db::Field(db::scalar(QStringLiteral("SELECT ") + scpra::itemVersion() +
                                                  QStringLiteral(" FROM COMPRA_SCPRA_ARQPEDIDO A WHERE A.NR_SCPRA = ? AND A.CODPROD = ? AND A.ITEM = 1"),
-                                             {kFirst + 1, g_shown.LBLCODPROD}))
+                                             {kFirst + 1, *g_shown.codprod}))
                               .toString();
 }
 
@@ -128,8 +130,8 @@ std::vector<screen_bench::Run> runs() {
          }, 1, [] { shown(QStringLiteral("ENCERRAR")); }},
         {"save a request", [] {
              RequestStep s = action(QStringLiteral("NOVO"));
-             s.LBLnScpra = QStringLiteral("NOVO");
-             s.LBLPKE = QStringLiteral("705");
+             s.nScpra.reset();
+             s.pke = 705;
              return ok(scpra::salvar(s));
          }, 1},
     };

@@ -793,7 +793,7 @@ step::Verdict COMPRA_FRMSOLICITACOMPRA::validate() {
 
 void COMPRA_FRMSOLICITACOMPRA::ATUALIZAR_STATUS_VANTORIS() {
     proc(QStringLiteral("ATUALIZAR_STATUS_VANTORIS"), [this] {
-        const std::optional<int> n = scpra::nextStatus(LBLPKE->Caption(), state(), login::context().accessLevel, false);
+        const std::optional<int> n = scpra::nextStatus(parse::whole(LBLPKE->Caption()), requestStateOf(state()), login::context().accessLevel, false);
         if (n) LBLSPK_NEW->setCaption(QString::number(*n));
     });
 }
@@ -802,18 +802,9 @@ void COMPRA_FRMSOLICITACOMPRA::ATUALIZAR_STATUS_VANTORIS() {
 
 RequestStep COMPRA_FRMSOLICITACOMPRA::step() const {
     RequestStep s;
-    step::fill(s, requestLabels(), [this](const QString& name) -> QString {
-        if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
-        if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
-        if (name == QLatin1String("LBLSPK")) return LBLSPK->Caption();
-        if (name == QLatin1String("TXTJUSTIFICATIVA")) return TXTJUSTIFICATIVA->Text();
-        if (auto* l = control<ui::Label>(name)) return l->Caption();
-        if (auto* b = control<ui::ComboBox>(name)) return b->Text();
-        if (auto* t = control<ui::TextBox>(name)) return t->Text();
-        return QString();
-    });
-    s.LBLPROCESSO = state();
-    s.LBLCFS = LBLCFS->Caption();
+    // A text that does not read leaves its value absent: the writers refuse where they need it.
+    for (const step::Field<RequestStep>& f : requestFields()) step::take(s, f, text(QString::fromLatin1(f.name)));
+    s.state = requestStateOf(state());
     s.itemShown = m_itemShown;
     s.itemsShown = scpra::versionsOf(m_items);
     const LoginContext& who = login::context();
@@ -829,16 +820,24 @@ RequestStep COMPRA_FRMSOLICITACOMPRA::step() const {
 }
 
 void COMPRA_FRMSOLICITACOMPRA::takeBack(const RequestStep& s) {
-    LBLnScpra->setCaption(s.LBLnScpra);
-    LBLCODESTQ->setCaption(s.LBLCODESTQ);
-    LBLSPK_NEW->setCaption(s.LBLSPK_NEW);
-    LBLSPK->setCaption(s.LBLSPK);
+    for (ui::Label* l : {LBLnScpra, LBLCODESTQ, LBLSPK_NEW, LBLSPK}) l->setCaption(step::shown(s, *step::row(requestFields(), l->objectName())));
 }
 
-bool COMPRA_FRMSOLICITACOMPRA::shown(const step::Outcome& o) {
-    if (o.ok) return true;
-    ui::MsgBox(o.text, o.style, o.title);
-    if (!o.moved) return false;
+QString COMPRA_FRMSOLICITACOMPRA::text(const QString& name) const {
+    if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
+    if (name == QLatin1String("LBLCFS")) return LBLCFS->Caption();
+    if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
+    if (name == QLatin1String("LBLSPK")) return LBLSPK->Caption();
+    if (name == QLatin1String("TXTJUSTIFICATIVA")) return TXTJUSTIFICATIVA->Text();
+    if (auto* l = control<ui::Label>(name)) return l->Caption();
+    if (auto* b = control<ui::ComboBox>(name)) return b->Text();
+    if (auto* t = control<ui::TextBox>(name)) return t->Text();
+    return QString();
+}
+
+void COMPRA_FRMSOLICITACOMPRA::refused(const step::Refusal& r) {
+    step::show(r);
+    if (!r.moved) return;
     // Another workstation changed what the screen showed: an item of a request still as shown
     // is read again in place; a request that moved on brings the start back.
     if (scpra::requestAsShown(step())) {
@@ -848,15 +847,13 @@ bool COMPRA_FRMSOLICITACOMPRA::shown(const step::Outcome& o) {
         setState(S_INICIAR);
         INICIAR_TELA();
     }
-    return false;
 }
 
 void COMPRA_FRMSOLICITACOMPRA::BTSALVAR_Click() {
     proc(QStringLiteral("BTSALVAR_Click"), [this] {
         if (check().refused() || LBLPKE->Caption() != QLatin1String("705")) return;
         RequestStep s = step();
-        const step::Outcome o = scpra::salvar(s);
-        if (!shown(o)) return;
+        if (!shown(scpra::salvar(s))) return;
         takeBack(s);
         setState(S_INCLUIR);
         INICIAR_TELA();

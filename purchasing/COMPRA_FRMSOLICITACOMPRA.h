@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Frame.h"
 #include "common/GridTable.h"
+#include "common/step/Result.h"
 #include "platform/FlexGrid.h"
 #include "platform/MultiLineTextBox.h"
 #include "platform/PopupMenu.h"
@@ -8,8 +9,6 @@
 #include "purchasing/RequestStep.h"
 
 #include <QMouseEvent>
-
-namespace step { struct Outcome; }
 
 // The purchase-request screen: a department enters a request (type, urgency, justification),
 // adjusts and removes its items and closes it into the work queue; a supervisor lists or
@@ -159,9 +158,18 @@ private:
     void buildControls();
     void declareStates();
     void IDENTIFICAR_OUTROFORMULARIO();
-    // Shows a refused action's message; a request changed elsewhere brings the start back.
-    bool shown(const step::Outcome& o);
+    // Whether the action went through; a refused one's message is shown, and a request changed
+    // elsewhere brings the start back.
+    template <class T>
+    bool shown(const step::Result<T>& r) {
+        if (r.ok()) return true;
+        refused(r.refusal());
+        return false;
+    }
+    void refused(const step::Refusal& r);
     void takeBack(const RequestStep& s);
+    // The text of the control of that name, as step() takes it.
+    QString text(const QString& name) const;
     void restart(const QString& mode, const QString& procedure);
     template <class T>
     T* c(const char* name) const { return control<T>(QString::fromUtf8(name)); }

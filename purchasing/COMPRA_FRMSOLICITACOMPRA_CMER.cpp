@@ -991,10 +991,10 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTEXCLUIR_Click() {
         p.nCPRA = *nr;
         p.rmr = parse::key(LBLRMR->Caption());
         p.cPeca = LBLC_PECA->Caption();
-        auto done = [this](const step::Outcome& o) {
-            if (o.ok) return true;
-            ui::MsgBox(o.text, o.style, o.title);
-            if (o.moved) BTCANCELAR_Click();
+        auto done = [this](const step::Result<>& o) {
+            if (o.ok()) return true;
+            step::show(o.refusal());
+            if (o.moved()) BTCANCELAR_Click();
             return false;
         };
         const QString compra = QString::number(p.nCPRA);
@@ -1058,9 +1058,9 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BtAbortar_Click() {
             return;
         }
         if (ui::MsgBox(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), ui::vbOKCancel, QStringLiteral("ATENÇÃO")) != ui::vbOK) return;
-        const step::Outcome o = orderdeletion::abortarPedido(*nr);
-        if (!o.ok) {
-            ui::MsgBox(o.text, o.style, o.title);
+        const step::Result<> o = orderdeletion::abortarPedido(*nr);
+        if (o.refused()) {
+            step::show(o.refusal());
             return;
         }
         Unload();
@@ -1110,21 +1110,21 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTESTORNAR_Click() {
                        ui::vbYesNo, QStringLiteral("ATENÇÃO")) == ui::vbYes) {
             proc(QStringLiteral("GRAVAR_REG_ESTORNO"), [this] {
                 orderreversal::Reversal r;
-                r.LBLPKE = LBLPKE->Caption();
-                r.LBLNROCF = LBLNROCF->Caption();
-                r.LBLCES = LBLCES->Caption();
-                r.TXTJUSTIFICATIVA = TXTJUSTIFICATIVA->Text();
+                r.pke = parse::whole(LBLPKE->Caption());
+                r.ocf = parse::key(LBLNROCF->Caption());
+                r.ces = parse::whole(LBLCES->Caption());
+                r.justificativa = TXTJUSTIFICATIVA->Text();
                 r.cus = login::context().userCode;
                 r.date = login::workingDate();
                 r.time = ui::Now().time();
                 LBLSPK_NEW->setCaption(QString::number(orderreversal::kEstornada));
-                const step::Outcome o = orderreversal::estornar(r);
-                if (!o.ok) {
-                    ui::MsgBox(o.text, o.style, o.title);
+                const step::Result<qint64> logged = orderreversal::estornar(r);
+                if (logged.refused()) {
+                    step::show(logged.refusal());
                     return;
                 }
-                LBLREGESTORNO->setCaption(QString::number(*r.nrRegest));
-                ui::MsgBox(QStringLiteral("ESTORNO DA ORDEM DE COMPRA NR >>> ") + r.LBLNROCF +
+                LBLREGESTORNO->setCaption(QString::number(logged.value()));
+                ui::MsgBox(QStringLiteral("ESTORNO DA ORDEM DE COMPRA NR >>> ") + LBLNROCF->Caption() +
                                QStringLiteral(" REALIZADO - REGISTRO DE ESTORNO NR >>> ") + LBLREGESTORNO->Caption(),
                            ui::vbOKOnly | ui::vbInformation);
             });

@@ -29,9 +29,9 @@ Items itemsOf(qint64 nCPRA, const QString& cPeca) {
     return {rs["N"].toInt(), rs["ESTE"].toInt() > 0};
 }
 
-step::Outcome excluirCompra(const Purchase& p) {
+step::Result<> excluirCompra(const Purchase& p) {
     Purchase r = p;
-    const auto refused = step::run(r, [&] {
+    auto done = step::run(r, [&] {
         step::Transaction tx;
         lockPurchase(r.nCPRA);
         // Every expense raised for the purchase goes: those its links name and those that
@@ -52,12 +52,12 @@ step::Outcome excluirCompra(const Purchase& p) {
         tx.commit();
     });
     db::FECHAR_CONEXAO();
-    return step::Outcome::of(refused);
+    return done;
 }
 
-step::Outcome excluirItem(const Purchase& p) {
+step::Result<> excluirItem(const Purchase& p) {
     Purchase r = p;
-    const auto refused = step::run(r, [&] {
+    auto done = step::run(r, [&] {
         step::Transaction tx;
         lockPurchase(r.nCPRA);
         db::Recordset rs(QStringLiteral("SELECT SUM(C_PECA = ?) AS ESTE, SUM(C_PECA <> ? OR C_PECA IS NULL) AS OUTROS "
@@ -80,11 +80,11 @@ step::Outcome excluirItem(const Purchase& p) {
         tx.commit();
     });
     db::FECHAR_CONEXAO();
-    return step::Outcome::of(refused);
+    return done;
 }
 
-step::Outcome abortarPedido(qint64 nrPcfor) {
-    const auto refused = step::run([&] {
+step::Result<> abortarPedido(qint64 nrPcfor) {
+    auto done = step::run([&] {
         step::Transaction tx;
         const qint64 header = db::Execute(QStringLiteral("DELETE FROM ESTOQUE_PCFOR WHERE NR_PCFOR = ?"), {nrPcfor});
         const qint64 items = db::Execute(QStringLiteral("DELETE FROM ESTOQUE_PCFOR_PEDIDO WHERE NR_PCFOR = ?"), {nrPcfor});
@@ -96,7 +96,7 @@ step::Outcome abortarPedido(qint64 nrPcfor) {
         tx.commit();
     });
     db::FECHAR_CONEXAO();
-    return step::Outcome::of(refused);
+    return done;
 }
 
 } // namespace orderdeletion

@@ -28,13 +28,13 @@ Items itemsOf(qint64 nCPRA, const QString& cPeca);
 
 // The whole purchase (10 statements and the transaction's own); refused, with nothing
 // written, when another workstation removed it first.
-step::Outcome excluirCompra(const Purchase& p);
+step::Result<> excluirCompra(const Purchase& p);
 
 // One item (5 statements): refused, with nothing written, when it is the purchase's only item
 // by now (the whole purchase goes then, through excluirCompra) or is gone.
-step::Outcome excluirItem(const Purchase& p);
+step::Result<> excluirItem(const Purchase& p);
 
 // The supplier order and its items (2 statements); refused when neither had a row.
-step::Outcome abortarPedido(qint64 nrPcfor);
+step::Result<> abortarPedido(qint64 nrPcfor);
 
 } // namespace orderdeletion

@@ -16,17 +16,17 @@ inline constexpr int kAberta = 770;
 inline constexpr int kEstornada = 115;
 
 // What the reversal panel hands over: the step, the order number, the reason's code and the
-// justification as shown; who reverses it and when.
+// justification; who reverses it and when.
 struct Reversal {
-    QString LBLPKE, LBLNROCF, LBLCES, TXTJUSTIFICATIVA;
+    std::optional<qint64> pke, ocf, ces;
+    QString justificativa;
     qint64 cus = 0;
     QDate date;
     QTime time;
-    std::optional<qint64> nrRegest;   // the reversal logged
 };
 
-// A confirmed reversal (6 statements and the transaction's own); refused, with nothing
-// written, when the order is no longer open.
-step::Outcome estornar(Reversal& r);
+// A confirmed reversal (6 statements and the transaction's own), giving back the reversal
+// logged; refused, with nothing written, without an order or when the order is no longer open.
+step::Result<qint64> estornar(const Reversal& r);
 
 } // namespace orderreversal

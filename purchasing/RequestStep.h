@@ -1,8 +1,8 @@
 #pragma once
-// What an action of the purchase-request form hands to the code that records it, named after
-// the labels, boxes and lists that hold it on the screen. The screen fills a fresh value for
-// each action; the writers put back what they made (the new number, the new status) and the
-// screen takes it back.
+// What an action of the purchase-request form hands to the code that records it: the values
+// of its labels, boxes and lists, typed. The screen takes a fresh record for each action
+// through the table (requestFields), the writers put back what they made (the new number, the
+// new status) and the screen shows it back through the same table.
 #include "common/step/Record.h"
 
 #include <QDate>
@@ -11,23 +11,39 @@
 #include <QTime>
 #include <optional>
 
+// The state of the form an action runs in, as far as the writers tell states apart.
+enum class RequestState { Other, Alterar, Aprovar, Reprovar, Concluir };
+
+// The form's state of that name ("ALTERAR", "APROVAR", ...); Other for any the writers do not
+// tell apart.
+RequestState requestStateOf(const QString& formState);
+
 struct RequestStep {
     // Step and state; the form's code.
-    QString LBLPKE, LBLPROCESSO, LBLCFS;
-    // The request: number ("NOVO" while a new one is typed), type, stock type, department,
+    std::optional<qint64> pke;
+    RequestState state = RequestState::Other;
+    std::optional<qint64> cfs;
+    // The request: number (none while a new one is typed), type, stock type, department,
     // urgency, justification and the next status.
-    QString LBLnScpra, LBLIDtSCPRA, LBLCODESTQ, LBLDOE, CMBSTATUSSCPRA, TXTJUSTIFICATIVA, LBLSPK_NEW;
+    std::optional<qint64> nScpra, tipo, estoque, depto;
+    QString statusPedido, justificativa;
+    std::optional<qint64> spkNew;
     // The request's status as the screen last read or wrote it.
-    QString LBLSPK;
-    // The item on the item panel: product, item number, new quantity and urgency.
-    QString LBLCODPROD, LBLITEM, TXTQTDENOVA, CMBSTATUS_ITEM;
+    std::optional<qint64> spk;
+    // The item on the item panel: product, item number, new quantity (unread: a text typed
+    // that is no quantity) and urgency.
+    std::optional<qint64> codprod, item;
+    std::optional<Money> qtde;
+    bool qtdeUnread = false;
+    QString statusItem;
     // What the item grid showed: the version of the item on the panel and of every item of the
     // request, in the grid's order (scpra::itemVersion); a writer finds the rows as shown or
     // writes nothing.
     QString itemShown;
     QStringList itemsShown;
-    // Names shown on the header, staged for the printout.
-    QString LBLTIPOSCPRA, LBLCOMPRADOR, LBLDEPARTAMENTO, LBLFC_DT_HR_EM_SCPRA;
+    // Names shown on the header, staged for the printout: the request's type, the buyer, the
+    // department and when it was issued.
+    QString tipoNome, comprador, departamento, emitida;
 
     // Who acts, where and when: the signed-in user and access level, the workstation, the
     // working date and the time of the action; the screen's title and the caller's context.
@@ -37,11 +53,7 @@ struct RequestStep {
     QDate date;
     QTime time;
     QString formTitle, previousContext;
-
-    // The texts the writers take as numbers, read once through the label table.
-    std::optional<qint64> pke, nScpra, tipo, estoque, depto, spkNew, spk, codprod, item;
-    std::optional<Money> qtde;
 };
 
-// The labels of the table by name, each with its typed field where the writers read a number.
-const step::Labels<RequestStep>& requestLabels();
+// The controls the record is taken from and shown on, each with its field.
+const step::Fields<RequestStep>& requestFields();

@@ -39,21 +39,25 @@ qint64 requestOf(const RequestStep& s) {
 }
 
 void justificationFits(const RequestStep& s) {
-    if (s.TXTJUSTIFICATIVA.size() > 255) step::refuse(kJustificativa);
+    if (s.justificativa.size() > 255) step::refuse(kJustificativa);
 }
 
-// Each action reads the screen's texts as numbers once, then runs as one unit of work and
-// lets its connection go.
+// Each action runs as one unit of work and lets its connection go.
 template <class Fn>
-step::Outcome act(RequestStep& s, Fn&& body) {
-    step::typeAll(s, requestLabels());
-    const auto refused = step::run(s, [&] {
+auto act(RequestStep& s, Fn&& body) {
+    auto result = step::run(s, [&] {
         step::Transaction tx;
-        body();
-        tx.commit();
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            tx.commit();
+        } else {
+            auto given = body();
+            tx.commit();
+            return given;
+        }
     });
     db::FECHAR_CONEXAO();
-    return step::Outcome::of(refused);
+    return result;
 }
 
 // Another workstation changed what this one showed: nothing is written, and the screen reads
@@ -117,7 +121,7 @@ void writeQueue(const RequestStep& s, qint64 nr, qint64 status) {
             .set(QStringLiteral("NR_CTRL"), nr)
             .set(QStringLiteral("IDflx"), 9)
             .set(QStringLiteral("CF_FLX"), 0)
-            .set(QStringLiteral("CFS"), textOrNull(s.LBLCFS))
+            .set(QStringLiteral("CFS"), orNull(s.cfs))
             .set(QStringLiteral("COMENTARIO"), queueComment(next, s.formTitle, s.previousContext))
             .set(QStringLiteral("STATUS_FLX"), QStringLiteral("NORMAL"))
             .set(QStringLiteral("PKE"), next)
@@ -137,13 +141,15 @@ void writeQueue(const RequestStep& s, qint64 nr, qint64 status) {
 
 } // namespace
 
-std::optional<int> nextStatus(const QString& pke, const QString& state, int accessLevel, bool anyItemRejected) {
-    if (pke == QLatin1String("705")) return accessLevel > 2 ? kAprovada : kAguardaSupervisor;
-    if (pke != QLatin1String("706")) return std::nullopt;
-    if (state == QLatin1String("APROVAR")) return kAprovada;
-    if (state == QLatin1String("REPROVAR")) return kReprovado;
-    if (state == QLatin1String("CONCLUIR")) return anyItemRejected ? kConcluidaComReprova : kAprovada;
-    return std::nullopt;
+std::optional<int> nextStatus(std::optional<qint64> pke, RequestState state, int accessLevel, bool anyItemRejected) {
+    if (pke == 705) return accessLevel > 2 ? kAprovada : kAguardaSupervisor;
+    if (pke != 706) return std::nullopt;
+    switch (state) {
+    case RequestState::Aprovar: return kAprovada;
+    case RequestState::Reprovar: return kReprovado;
+    case RequestState::Concluir: return anyItemRejected ? kConcluidaComReprova : kAprovada;
+    default: return std::nullopt;
+    }
 }
 
 QString queueComment(qint64 pke, const QString& formTitle, const QString& previousContext) {
@@ -169,8 +175,7 @@ QString queueComment(qint64 pke, const QString& formTitle, const QString& previo
     return QStringLiteral("OUTROS");
 }
 
-bool requestAsShown(RequestStep s) {
-    step::typeAll(s, requestLabels());
+bool requestAsShown(const RequestStep& s) {
     if (!s.nScpra) return false;
     shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
     db::Recordset rs(QStringLiteral("SELECT SPK, SIT_REG FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"), {*s.nScpra});
@@ -179,20 +184,17 @@ bool requestAsShown(RequestStep s) {
     return spk == s.spk;
 }
 
-step::Outcome salvar(RequestStep& s) {
+step::Result<qint64> salvar(RequestStep& s) {
     return act(s, [&] {
         justificationFits(s);
-        if (s.LBLCODESTQ.isEmpty()) {
-            s.LBLCODESTQ = QStringLiteral("0");
-            s.estoque = 0;
-        }
-        const std::optional<int> status = nextStatus(s.LBLPKE, s.LBLPROCESSO, s.accessLevel, false);
+        if (!s.estoque) s.estoque = 0;
+        const std::optional<int> status = nextStatus(s.pke, s.state, s.accessLevel, false);
         const qint64 nr = db::NewRow(QStringLiteral("COMPRA_SCPRA"))
                               .set(QStringLiteral("IDtSCPRA"), orNull(s.tipo))
                               .set(QStringLiteral("TE"), s.estoque.value_or(0))
                               .set(QStringLiteral("DOE"), orNull(s.depto))
-                              .set(QStringLiteral("STATUS_PEDIDO"), textOrNull(s.CMBSTATUSSCPRA))
-                              .set(QStringLiteral("JUSTIFICATIVA"), s.TXTJUSTIFICATIVA)
+                              .set(QStringLiteral("STATUS_PEDIDO"), textOrNull(s.statusPedido))
+                              .set(QStringLiteral("JUSTIFICATIVA"), s.justificativa)
                               .set(QStringLiteral("CUS"), s.cus ? QVariant(s.cus) : nullInt())
                               .set(QStringLiteral("DT_EM"), s.date)
                               .set(QStringLiteral("HR_EM"), hora(s))
@@ -200,43 +202,41 @@ step::Outcome salvar(RequestStep& s) {
                               .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
                               .Update();
         // The number is this insert's own key, whatever another workstation inserted meanwhile.
-        s.LBLnScpra = QString::number(nr);
         s.nScpra = nr;
-        s.LBLSPK_NEW = status ? QString::number(*status) : QString();
         s.spkNew = status;
-        s.LBLSPK = s.LBLSPK_NEW;
         s.spk = status;
+        return nr;
     });
 }
 
-step::Outcome gravarItem(RequestStep& s) {
+step::Result<> gravarItem(RequestStep& s) {
     return act(s, [&] {
         const qint64 nr = requestOf(s);
         if (!s.codprod || !s.item) step::refuse(kSemItem);
-        if (!parse::blank(s.TXTQTDENOVA) && !s.qtde) step::refuse(kQuantidade);
-        const bool position = s.LBLPROCESSO == QLatin1String("APROVAR") || s.LBLPROCESSO == QLatin1String("REPROVAR");
+        if (s.qtdeUnread) step::refuse(kQuantidade);
+        const bool position = s.state == RequestState::Aprovar || s.state == RequestState::Reprovar;
         // A position is taken only while the request waits for the supervisor; a quantity only
         // while the request is as the requester saw it; either only on the item as shown.
         lockAsShown(s, nr, position ? std::optional<qint64>(kAguardaSupervisor) : std::nullopt, true);
         QStringList set;
         db::Params p;
-        if (s.LBLPROCESSO == QLatin1String("ALTERAR") && s.qtde) {
+        if (s.state == RequestState::Alterar && s.qtde) {
             set << QStringLiteral("QTDE_SOL = ?");
             p << s.qtde->toVariant();
         }
         if (position) {
             set << QStringLiteral("POSICAO_SCPRA = ?") << QStringLiteral("CF_PSCPRA = ?") << QStringLiteral("DT_PSCPRA = ?")
                 << QStringLiteral("HR_PSCPRA = ?");
-            p << (s.LBLPROCESSO == QLatin1String("APROVAR") ? QStringLiteral("APROVADA") : QStringLiteral("REPROVADA"))
+            p << (s.state == RequestState::Aprovar ? QStringLiteral("APROVADA") : QStringLiteral("REPROVADA"))
               << (s.cus ? QVariant(s.cus) : nullInt()) << s.date << hora(s);
         }
         if (s.qtde) {
             set << QStringLiteral("QTDE_SCPRA = ?");
             p << s.qtde->toVariant();
         }
-        if (!s.CMBSTATUS_ITEM.isEmpty()) {
+        if (!s.statusItem.isEmpty()) {
             set << QStringLiteral("STATUS_SCPRA = ?");
-            p << s.CMBSTATUS_ITEM;
+            p << s.statusItem;
         }
         if (s.spkNew) {
             set << QStringLiteral("SPK = ?");
@@ -249,7 +249,7 @@ step::Outcome gravarItem(RequestStep& s) {
     });
 }
 
-step::Outcome excluirItem(RequestStep& s) {
+step::Result<> excluirItem(RequestStep& s) {
     return act(s, [&] {
         const qint64 nr = requestOf(s);
         if (!s.codprod || !s.item) step::refuse(kSemItem);
@@ -266,12 +266,12 @@ step::Outcome excluirItem(RequestStep& s) {
     });
 }
 
-step::Outcome concluir(RequestStep& s) {
+step::Result<> concluir(RequestStep& s) {
     return act(s, [&] {
         const qint64 nr = requestOf(s);
         justificationFits(s);
         std::optional<int> status;
-        if (s.LBLPKE == QLatin1String("706")) {
+        if (s.pke == 706) {
             // Concluded once, on the items as the supervisor saw them: a second conclusion, or
             // one after a change to an item elsewhere, writes nothing.
             lockAsShown(s, nr, kAguardaSupervisor);
@@ -282,29 +282,27 @@ step::Outcome concluir(RequestStep& s) {
                                                "FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"),
                                 {nr});
             if (items["SEM_POSICAO"].toLong() > 0) step::refuse(kSemPosicao);
-            status = nextStatus(s.LBLPKE, QStringLiteral("CONCLUIR"), s.accessLevel, items["REPROVADOS"].toLong() > 0);
+            status = nextStatus(s.pke, RequestState::Concluir, s.accessLevel, items["REPROVADOS"].toLong() > 0);
         } else {
             lockAsShown(s, nr);
-            status = nextStatus(s.LBLPKE, QStringLiteral("CONCLUIR"), s.accessLevel, false);
+            status = nextStatus(s.pke, RequestState::Concluir, s.accessLevel, false);
         }
         QString sql = QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?");
-        db::Params p{s.TXTJUSTIFICATIVA};
+        db::Params p{s.justificativa};
         if (status) {
             sql += QStringLiteral(", SPK = ?");
             p << *status;
         }
         db::Execute(sql + QStringLiteral(" WHERE NR_SCPRA = ?"), p << nr);
-        s.LBLSPK_NEW = status ? QString::number(*status) : QString();
         s.spkNew = status;
         if (status) {
-            s.LBLSPK = s.LBLSPK_NEW;
             s.spk = status;
             writeQueue(s, nr, *status);
         }
     });
 }
 
-step::Outcome encerrar(RequestStep& s) {
+step::Result<> encerrar(RequestStep& s) {
     return act(s, [&] {
         const qint64 nr = requestOf(s);
         // The queue row takes the request's own status, as the screen showed it.
@@ -314,7 +312,7 @@ step::Outcome encerrar(RequestStep& s) {
     });
 }
 
-step::Outcome anular(RequestStep& s) {
+step::Result<> anular(RequestStep& s) {
     return act(s, [&] {
         const qint64 nr = requestOf(s);
         // Annulled only as shown; its queue row goes with it.
@@ -325,7 +323,7 @@ step::Outcome anular(RequestStep& s) {
     });
 }
 
-step::Outcome imprimir(RequestStep& s) {
+step::Result<> imprimir(RequestStep& s) {
     return act(s, [&] {
         const qint64 nr = requestOf(s);
         const QVariant posto = s.workstation ? QVariant(s.workstation) : nullInt();
@@ -335,16 +333,17 @@ step::Outcome imprimir(RequestStep& s) {
         db::NewRow row(QStringLiteral("ESTOQUEIMPR_SCPRA"));
         row.set(QStringLiteral("cCUVNT"), posto)
             .set(QStringLiteral("NR_CTRLE"), nr)
-            .set(QStringLiteral("TIPO_SCPRA"), s.LBLTIPOSCPRA)
-            .set(QStringLiteral("CF_ESCPRA"), s.LBLCOMPRADOR)
-            .set(QStringLiteral("TE"), s.LBLCODESTQ);
-        if (!s.CMBSTATUSSCPRA.isEmpty()) row.set(QStringLiteral("STATUS_PEDIDO"), s.CMBSTATUSSCPRA);
-        if (!s.TXTJUSTIFICATIVA.isEmpty()) row.set(QStringLiteral("JUSTIFICATIVA"), s.TXTJUSTIFICATIVA.left(255));
-        if (!s.LBLDEPARTAMENTO.isEmpty()) row.set(QStringLiteral("NOME_DEPTO"), s.LBLDEPARTAMENTO);
+            .set(QStringLiteral("TIPO_SCPRA"), s.tipoNome)
+            .set(QStringLiteral("CF_ESCPRA"), s.comprador)
+            // The stock type's code, in the text column the staging keeps it in.
+            .set(QStringLiteral("TE"), s.estoque ? QString::number(*s.estoque) : QString());
+        if (!s.statusPedido.isEmpty()) row.set(QStringLiteral("STATUS_PEDIDO"), s.statusPedido);
+        if (!s.justificativa.isEmpty()) row.set(QStringLiteral("JUSTIFICATIVA"), s.justificativa.left(255));
+        if (!s.departamento.isEmpty()) row.set(QStringLiteral("NOME_DEPTO"), s.departamento);
         db::Recordset h(QStringLiteral("SELECT DT_EM, HR_EM FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"), {nr});
         row.set(QStringLiteral("DATA_EMISSAO"), !h.EOF_() && !h["DT_EM"].isNull()
                                                     ? h["DT_EM"].value().toDate().toString(QStringLiteral("dd/MM/yyyy"))
-                                                    : s.LBLFC_DT_HR_EM_SCPRA);
+                                                    : s.emitida);
         if (!h.EOF_() && !h["DT_EM"].isNull()) row.set(QStringLiteral("DT_ESCPRA"), h["DT_EM"].value());
         if (!h.EOF_() && !h["HR_EM"].isNull()) row.set(QStringLiteral("HR_ESCPRA"), h["HR_EM"].value());
         CARREGAR_DADOS_EMPRESA(row);
@@ -358,7 +357,7 @@ step::Outcome imprimir(RequestStep& s) {
                                    "FROM COMPRA_SCPRA_ARQPEDIDO A LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
                                    "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CF_PSCPRA LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK "
                                    "WHERE A.NR_SCPRA = ? AND A.SIT_REG = 'E' ORDER BY A.ITEM"),
-                    {posto, textOrNull(s.LBLTIPOSCPRA), nr});
+                    {posto, textOrNull(s.tipoNome), nr});
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the purchase-request form writes, each action one unit of work over the values the
-// screen hands over (RequestStep): a refusal comes back as the outcome, after the rollback,
-// for the screen to show; nothing of a refused action stays.
+// screen hands over (RequestStep): each gives back what it wrote, or the refusal, after the
+// rollback, for the screen to show; nothing of a refused action stays.
 //
 //   salvar       the new header (1 statement)
 //   gravarItem   an item's quantity, or the supervisor's position on it (2)
@@ -11,7 +11,7 @@
 //   anular       the request, all its items and its work-queue row, annulled (4)
 //   imprimir     the workstation's print staging rows (5)
 //
-// Each carries what the screen showed: the request's status (LBLSPK) and the versions of the
+// Each carries what the screen showed: the request's status (spk) and the versions of the
 // items the grid showed; a request or item another workstation changed since refuses with
 // nothing written (moved), and the screen reads it again. A step that moves the request moves
 // its work-queue row in the same transaction.
@@ -31,24 +31,26 @@ inline constexpr int kConcluidaComReprova = 990; // request concluded with a rej
 // The next status of a step in a state: 705 by the access level (above 2: approved), 706 by
 // the supervisor's position and, when concluding, by the items (any rejected: 990); nothing
 // for any other step or state.
-std::optional<int> nextStatus(const QString& pke, const QString& state, int accessLevel, bool anyItemRejected);
+std::optional<int> nextStatus(std::optional<qint64> pke, RequestState state, int accessLevel, bool anyItemRejected);
 
 // The work-queue comment of a row entering the queue at a step, by the screen's title and
 // the caller's context.
 QString queueComment(qint64 pke, const QString& formTitle, const QString& previousContext);
 
-step::Outcome salvar(RequestStep& s);
-step::Outcome gravarItem(RequestStep& s);
-step::Outcome excluirItem(RequestStep& s);
-step::Outcome concluir(RequestStep& s);
-step::Outcome encerrar(RequestStep& s);
-step::Outcome anular(RequestStep& s);
-step::Outcome imprimir(RequestStep& s);
+// salvar gives back the new request's number; every action leaves in the record what it made
+// (number, status), and a refused one leaves the record as handed.
+step::Result<qint64> salvar(RequestStep& s);
+step::Result<> gravarItem(RequestStep& s);
+step::Result<> excluirItem(RequestStep& s);
+step::Result<> concluir(RequestStep& s);
+step::Result<> encerrar(RequestStep& s);
+step::Result<> anular(RequestStep& s);
+step::Result<> imprimir(RequestStep& s);
 
 // Whether the request is still active at the status the screen showed: after a refusal that
 // another workstation changed what was shown, only an item changed then, and the screen reads
 // the items again in place of starting over.
-bool requestAsShown(RequestStep s);
+bool requestAsShown(const RequestStep& s);
 
 extern const QString kUnicoItem;
 

@@ -38,8 +38,8 @@ TEST_F(OrderDeletionTest, AWholePurchaseTakesEveryRowBookedAgainstItAndEveryExpe
                           "INSERT INTO FIN_DESPESA_RELDADOS (nCPRA, NR_DESPESA, SIT_REG) VALUES (37501, 38403, 'E'), (37501, NULL, 'E')"));
     EXPECT_EQ(purchaseRows(), (QList<int>{1, 2, 3, 2, 3, 1, 2, 2, 3}));
     const int others = count(V, QStringLiteral("FIN_DESPESA")) - 3;
-    const step::Outcome o = orderdeletion::excluirCompra(purchase());
-    ASSERT_TRUE(o.ok) << o.text.toStdString();
+    const step::Result<> o = orderdeletion::excluirCompra(purchase());
+    ASSERT_TRUE(o.ok()) << o.refusal().text.toStdString();
     EXPECT_EQ(purchaseRows(), (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0}));
     // Every other expense, purchase and book row stays.
     EXPECT_EQ(count(V, QStringLiteral("FIN_DESPESA")), others);
@@ -47,15 +47,15 @@ TEST_F(OrderDeletionTest, AWholePurchaseTakesEveryRowBookedAgainstItAndEveryExpe
     EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFRELESTQVDA"), QStringLiteral("nCPRA = 38202")), 1);
 
     // Gone already: refused, nothing else touched.
-    const step::Outcome again = orderdeletion::excluirCompra(purchase());
-    EXPECT_FALSE(again.ok);
-    EXPECT_TRUE(again.moved);
+    const step::Result<> again = orderdeletion::excluirCompra(purchase());
+    EXPECT_FALSE(again.ok());
+    EXPECT_TRUE(again.moved());
     EXPECT_EQ(count(V, QStringLiteral("FIN_DESPESA")), others);
 }
 
 TEST_F(OrderDeletionTest, APurchaseNeverReceivedLeavesTheBooksOfOtherReceiptsAlone) {
     const int entries = count(V, QStringLiteral("FISCAL_LFENTRADA")), sales = count(V, QStringLiteral("FISCAL_LFRELVENDA"));
-    ASSERT_TRUE(orderdeletion::excluirCompra(orderdeletion::Purchase{38202, std::nullopt, {}}).ok);
+    ASSERT_TRUE(orderdeletion::excluirCompra(orderdeletion::Purchase{38202, std::nullopt, {}}).ok());
     EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CPRA"), QStringLiteral("nCPRA = 38202")), 0);
     EXPECT_EQ(count(V, QStringLiteral("FIN_DESPESA"), QStringLiteral("NR_DESPESA = 38402")), 0);
     EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFENTRADA")), entries);
@@ -76,9 +76,9 @@ TEST_F(OrderDeletionTest, AnItemGoesWithItsUnitsAndBookRowsButNeverTheLastOne) {
     EXPECT_EQ(orderdeletion::itemsOf(37501, QStringLiteral("PM-3001")).total, 2);
     EXPECT_TRUE(orderdeletion::itemsOf(37501, QStringLiteral("PM-3001")).has);
     EXPECT_FALSE(orderdeletion::itemsOf(37501, QStringLiteral("MEM-240")).has);
-    EXPECT_FALSE(orderdeletion::excluirItem(purchase("MEM-240")).ok);
+    EXPECT_FALSE(orderdeletion::excluirItem(purchase("MEM-240")).ok());
 
-    ASSERT_TRUE(orderdeletion::excluirItem(purchase("PM-3001")).ok);
+    ASSERT_TRUE(orderdeletion::excluirItem(purchase("PM-3001")).ok());
     for (const char* t : {"ESTOQUE_CPRA_PEDIDO", "ESTOQUE_CPRA_PEDIDO_RELDADOS", "FISCAL_LFRELESTQVDA"}) {
         EXPECT_EQ(count(V, QString::fromLatin1(t), QStringLiteral("nCPRA = 37501 AND C_PECA = 'PM-3001'")), 0) << t;
         EXPECT_GT(count(V, QString::fromLatin1(t), QStringLiteral("nCPRA = 37501 AND C_PECA = 'FT-2001'")), 0) << t;
@@ -88,19 +88,19 @@ TEST_F(OrderDeletionTest, AnItemGoesWithItsUnitsAndBookRowsButNeverTheLastOne) {
     EXPECT_EQ(count(V, QStringLiteral("FISCAL_LFENTRADA"), QStringLiteral("RMR = 38301")), 1);
 
     // The only item left: refused, the purchase stays whole.
-    const step::Outcome o = orderdeletion::excluirItem(purchase("FT-2001"));
-    EXPECT_FALSE(o.ok);
-    EXPECT_EQ(o.text, QStringLiteral("ESTE E O UNICO ITEM DA COMPRA - NADA FOI EXCLUIDO"));
+    const step::Result<> o = orderdeletion::excluirItem(purchase("FT-2001"));
+    EXPECT_FALSE(o.ok());
+    EXPECT_EQ(o.refusal().text, QStringLiteral("ESTE E O UNICO ITEM DA COMPRA - NADA FOI EXCLUIDO"));
     EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CPRA_PEDIDO"), QStringLiteral("nCPRA = 37501")), 1);
 }
 
 TEST_F(OrderDeletionTest, AbandoningASupplierOrderRemovesItAndItsItemsOnce) {
     ASSERT_GT(count(V, QStringLiteral("ESTOQUE_PCFOR_PEDIDO"), QStringLiteral("NR_PCFOR = 38001")), 0);
-    ASSERT_TRUE(orderdeletion::abortarPedido(38001).ok);
+    ASSERT_TRUE(orderdeletion::abortarPedido(38001).ok());
     EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_PCFOR"), QStringLiteral("NR_PCFOR = 38001")), 0);
     EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_PCFOR_PEDIDO"), QStringLiteral("NR_PCFOR = 38001")), 0);
     EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_PCFOR"), QStringLiteral("NR_PCFOR = 38002")), 1);
-    EXPECT_FALSE(orderdeletion::abortarPedido(38001).ok);
+    EXPECT_FALSE(orderdeletion::abortarPedido(38001).ok());
 }
 
 } // namespace

@@ -22,10 +22,10 @@ protected:
     }
     static orderreversal::Reversal reversal(qint64 nr) {
         orderreversal::Reversal r;
-        r.LBLPKE = QStringLiteral("1353");
-        r.LBLNROCF = QString::number(nr);
-        r.LBLCES = QStringLiteral("1");
-        r.TXTJUSTIFICATIVA = QStringLiteral("FORNECEDOR NÃO ENTREGA 'NO PRAZO'");
+        r.pke = 1353;
+        r.ocf = nr;
+        r.ces = 1;
+        r.justificativa = QStringLiteral("FORNECEDOR NÃO ENTREGA 'NO PRAZO'");
         r.cus = 1;
         r.date = today();
         r.time = QTime(11, 5, 9);
@@ -41,9 +41,9 @@ protected:
 
 TEST_F(OrderReversalTest, AConfirmedReversalLogsItAndMovesTheOrderAndItsForecastOnce) {
     orderreversal::Reversal r = reversal(38101);
-    ASSERT_TRUE(orderreversal::estornar(r).ok);
-    ASSERT_TRUE(r.nrRegest.has_value());
-    const QString reg = QString::number(*r.nrRegest);
+    const step::Result<qint64> logged = orderreversal::estornar(r);
+    ASSERT_TRUE(logged.ok());
+    const QString reg = QString::number(logged.value());
     EXPECT_EQ(cols(QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("PKE, CTRL, NR_CTRL, CES, JUSTIFICATIVA, CUS, DT_EM, HR_EM, SIT_REG"),
                    QStringLiteral("NR_REGEST = ") + reg),
               QStringLiteral("1353|OCF|38101|1|FORNECEDOR NÃO ENTREGA 'NO PRAZO'|1|%1|11:05:09|E").arg(today().toString(QStringLiteral("yyyy-MM-dd"))));
@@ -58,13 +58,13 @@ TEST_F(OrderReversalTest, AConfirmedReversalLogsItAndMovesTheOrderAndItsForecast
 
     // Once only: the second is refused and writes nothing.
     orderreversal::Reversal again = reversal(38101);
-    const step::Outcome o = orderreversal::estornar(again);
-    EXPECT_FALSE(o.ok);
-    EXPECT_TRUE(o.moved);
+    const step::Result<qint64> o = orderreversal::estornar(again);
+    EXPECT_FALSE(o.ok());
+    EXPECT_TRUE(o.moved());
     EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'OCF' AND NR_CTRL = 38101")), 1);
     orderreversal::Reversal none = reversal(0);
-    none.LBLNROCF = QStringLiteral("12X");
-    EXPECT_FALSE(orderreversal::estornar(none).ok);
+    none.ocf = std::nullopt;
+    EXPECT_FALSE(orderreversal::estornar(none).ok());
 }
 
 TEST_F(OrderReversalTest, TwoWorkstationsReversingTwoOrdersAtOnceGetTheirOwnLogRows) {
@@ -76,7 +76,8 @@ TEST_F(OrderReversalTest, TwoWorkstationsReversingTwoOrdersAtOnceGetTheirOwnLogR
         ++ready;
         while (ready < 2) std::this_thread::yield();
         try {
-            if (orderreversal::estornar(r).ok && r.nrRegest) logged[k] = *r.nrRegest;
+            const step::Result<qint64> reg = orderreversal::estornar(r);
+            if (reg.ok()) logged[k] = reg.value();
             else ++failed;
         } catch (...) {
             ++failed;

@@ -9,8 +9,10 @@
 #include "purchasing/RequestGrids.h"
 #include "purchasing/RequestWriters.h"
 #include "purchasing/StatusSearch.h"
+#include "common/step/Parse.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
+#include "tests/support/StepResult.h"
 #include "tests/support/TestDay.h"
 
 #include <atomic>
@@ -34,12 +36,12 @@ protected:
         who.workstation = 1;
         ui->clear();
     }
-    RequestStep request(qint64 nr, const QString& pke = QStringLiteral("706")) const {
+    RequestStep request(qint64 nr, qint64 pke = 706) const {
         RequestStep s;
-        s.LBLnScpra = QString::number(nr);
-        s.LBLPKE = pke;
-        s.LBLCFS = QStringLiteral("30");
-        s.TXTJUSTIFICATIVA = QStringLiteral("CONCLUIDA");
+        s.nScpra = nr;
+        s.pke = pke;
+        s.cfs = 30;
+        s.justificativa = QStringLiteral("CONCLUIDA");
         s.cus = 1;
         s.date = today();
         s.time = QTime(10, 15, 0);
@@ -56,15 +58,15 @@ protected:
     // What a screen that loads the request now shows of it: its status and its items'
     // versions; with an item, that item on the panel.
     RequestStep shown(RequestStep s, std::optional<int> item = std::nullopt) {
-        const qint64 nr = s.LBLnScpra.toLongLong();
-        s.LBLSPK = one(V, QStringLiteral("SELECT IFNULL(CAST(SPK AS CHAR), '') FROM COMPRA_SCPRA WHERE NR_SCPRA = %1").arg(nr)).toString();
+        const qint64 nr = *s.nScpra;
+        s.spk = parse::whole(one(V, QStringLiteral("SELECT IFNULL(CAST(SPK AS CHAR), '') FROM COMPRA_SCPRA WHERE NR_SCPRA = %1").arg(nr)).toString());
         ui::FlexGrid grid(QStringLiteral("GRIDPEDIDO"), nullptr);
         const gridtable::Load items = scpra::loadItems(&grid, nr);
         s.itemsShown = scpra::versionsOf(items);
         for (const gridtable::DataRow& r : items.rows)
             if (item && r.number(QStringLiteral("ITEM")) == *item) {
-                s.LBLITEM = QString::number(*item);
-                s.LBLCODPROD = r.text(QStringLiteral("CODPROD"));
+                s.item = *item;
+                s.codprod = r.number(QStringLiteral("CODPROD"));
                 s.itemShown = r.text(QStringLiteral("VERSAO"));
             }
         return s;
@@ -106,14 +108,14 @@ protected:
 };
 
 TEST_F(RequestWritersTest, TheNextStatusByStepStateAndAccessLevel) {
-    struct Case { const char* pke; const char* state; int level; bool rejected; std::optional<int> spk; };
+    struct Case { qint64 pke; const char* state; int level; bool rejected; std::optional<int> spk; };
     const Case cases[] = {
-        {"705", "NOVO", 2, false, 150},      {"705", "NOVO", 3, false, 151},      {"705", "CONCLUIR", 0, true, 150},
-        {"706", "APROVAR", 0, false, 151},   {"706", "REPROVAR", 5, false, 163},  {"706", "CONCLUIR", 0, false, 151},
-        {"706", "CONCLUIR", 0, true, 990},   {"706", "SEL", 0, false, std::nullopt}, {"707", "CONCLUIR", 3, true, std::nullopt},
+        {705, "NOVO", 2, false, 150},      {705, "NOVO", 3, false, 151},      {705, "CONCLUIR", 0, true, 150},
+        {706, "APROVAR", 0, false, 151},   {706, "REPROVAR", 5, false, 163},  {706, "CONCLUIR", 0, false, 151},
+        {706, "CONCLUIR", 0, true, 990},   {706, "SEL", 0, false, std::nullopt}, {707, "CONCLUIR", 3, true, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(scpra::nextStatus(QString::fromLatin1(c.pke), QString::fromLatin1(c.state), c.level, c.rejected), c.spk)
+        EXPECT_EQ(scpra::nextStatus(c.pke, requestStateOf(QString::fromLatin1(c.state)), c.level, c.rejected), c.spk)
             << c.pke << " " << c.state << " " << c.level;
 }
 
@@ -138,45 +140,45 @@ TEST_F(RequestWritersTest, TheQueueCommentByStepAndContext) {
 
 TEST_F(RequestWritersTest, ClosingEntersTheQueueOnceAndClosingAgainMovesTheRow) {
     sql(V, QStringLiteral("UPDATE ztr_status SET OUT_PKE = NULL WHERE SPK = 163"));
-    RequestStep s = shown(request(37005, QStringLiteral("705")));
-    s.LBLSPK_NEW = QStringLiteral("150");
-    ASSERT_TRUE(scpra::encerrar(s).ok);
-    EXPECT_EQ(s.LBLPKE, QStringLiteral("705"));   // the screen's step stays
+    RequestStep s = shown(request(37005, 705));
+    s.spkNew = 150;
+    ASSERT_TRUE(scpra::encerrar(s).ok());
+    EXPECT_EQ(s.pke, 705);   // the screen's step stays
     EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK, COMENTARIO, DT_EM, HR_EM"),
                    QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37005")),
               QStringLiteral("706|150|OUTROS|%1|10:15:00").arg(today().toString(QStringLiteral("yyyy-MM-dd"))));
     // The request's own status, as shown; a status with no next step gives 0.
     sql(V, QStringLiteral("UPDATE COMPRA_SCPRA SET SPK = 163 WHERE NR_SCPRA = 37005"));
-    RequestStep again = shown(request(37005, QStringLiteral("705")));
-    ASSERT_TRUE(scpra::encerrar(again).ok);
+    RequestStep again = shown(request(37005, 705));
+    ASSERT_TRUE(scpra::encerrar(again).ok());
     EXPECT_EQ(count(V, QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37005")), 1);
     EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37005")),
               QStringLiteral("0|163"));
     // A request without any status is refused with a message, and nothing is written.
     sql(V, QStringLiteral("UPDATE COMPRA_SCPRA SET SPK = NULL WHERE NR_SCPRA = 37002"));
-    RequestStep none = shown(request(37002, QStringLiteral("705")));
-    const step::Outcome o = scpra::encerrar(none);
-    EXPECT_FALSE(o.ok);
-    EXPECT_TRUE(o.text.startsWith(QStringLiteral("A SOLICITAÇÃO DE COMPRA NÃO TEM STATUS DEFINIDO"))) << o.text.toStdString();
+    RequestStep none = shown(request(37002, 705));
+    const step::Result<> o = scpra::encerrar(none);
+    EXPECT_TRUE(o.refused());
+    EXPECT_TRUE(refusalText(o).startsWith(QStringLiteral("A SOLICITAÇÃO DE COMPRA NÃO TEM STATUS DEFINIDO"))) << refusalText(o).toStdString();
     EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37002")),
               QStringLiteral("706|150"));
 }
 
 TEST_F(RequestWritersTest, AConclusionNeedsEveryActiveItemPositionedAndWritesNothingOtherwise) {
     RequestStep first = shown(request(37001));
-    const step::Outcome o = scpra::concluir(first);
-    EXPECT_FALSE(o.ok);
-    EXPECT_TRUE(o.text.startsWith(QStringLiteral("EXISTEM ITEMS DA SOLICITAÇÃO SEM A POSIÇÃO DO SUPERVISOR"))) << o.text.toStdString();
+    const step::Result<> o = scpra::concluir(first);
+    EXPECT_TRUE(o.refused());
+    EXPECT_TRUE(refusalText(o).startsWith(QStringLiteral("EXISTEM ITEMS DA SOLICITAÇÃO SEM A POSIÇÃO DO SUPERVISOR"))) << refusalText(o).toStdString();
     EXPECT_EQ(cols(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("SPK, JUSTIFICATIVA"), QStringLiteral("NR_SCPRA = 37001")),
               QStringLiteral("150|REPOSIÇÃO DOS CABOS DA BANCADA DE TESTE"));
     // An annulled item needs no position; a request with no items concludes at 151.
     sql(V, QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_SCPRA = 37001 AND ITEM IN (2, 3)"));
     RequestStep s = shown(request(37001));
-    ASSERT_TRUE(scpra::concluir(s).ok);
-    EXPECT_EQ(s.LBLSPK_NEW, QStringLiteral("151"));
+    ASSERT_TRUE(scpra::concluir(s).ok());
+    EXPECT_EQ(s.spkNew, 151);
     sql(V, QStringLiteral("DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 37002"));
     RequestStep empty = shown(request(37002));
-    ASSERT_TRUE(scpra::concluir(empty).ok);
+    ASSERT_TRUE(scpra::concluir(empty).ok());
     EXPECT_EQ(one(V, QStringLiteral("SELECT SPK FROM COMPRA_SCPRA WHERE NR_SCPRA = 37002")).toInt(), 151);
 }
 
@@ -190,9 +192,9 @@ TEST_F(RequestWritersTest, TwoSupervisorsConcludingOneRequestConcludeItOnceAndTh
         ++ready;
         while (ready < 2) std::this_thread::yield();
         try {
-            const step::Outcome o = scpra::concluir(s);
-            if (o.ok) ++done;
-            else if (o.moved && o.text == rules::changedElsewhere(QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA 37002"))) ++told;
+            const step::Result<> o = scpra::concluir(s);
+            if (o.ok()) ++done;
+            else if (o.moved() && o.refusal().text == rules::changedElsewhere(QStringLiteral("O PEDIDO DE SOLICITAÇÃO DE COMPRA 37002"))) ++told;
         } catch (...) {
             ++failed;
         }
@@ -209,9 +211,9 @@ TEST_F(RequestWritersTest, TwoSupervisorsConcludingOneRequestConcludeItOnceAndTh
     EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37002")),
               QStringLiteral("707|151"));
     // A position on the concluded request, taken on the screen shown before, is refused too.
-    late.LBLPROCESSO = QStringLiteral("REPROVAR");
-    late.LBLSPK_NEW = QStringLiteral("163");
-    EXPECT_TRUE(scpra::gravarItem(late).moved);
+    late.state = RequestState::Reprovar;
+    late.spkNew = 163;
+    EXPECT_TRUE(scpra::gravarItem(late).moved());
     EXPECT_EQ(cols(QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QStringLiteral("POSICAO_SCPRA, SPK"), QStringLiteral("NR_SCPRA = 37002 AND ITEM = 1")),
               QStringLiteral("APROVADA|151"));
 }
@@ -221,19 +223,19 @@ TEST_F(RequestWritersTest, TwoSupervisorsConcludingOneRequestConcludeItOnceAndTh
 // at once; the request, its items and its queue row hold the winner's work.
 TEST_F(RequestWritersTest, TwoStationsOnOneRequestOneWinsAndTheOtherWritesNothing) {
     using Screen = std::function<RequestStep(qint64 nr)>;
-    using Act = step::Outcome (*)(RequestStep&);
-    auto onItem = [this](const char* pke, const char* state, int item, const char* qty, const char* spkNew, qint64 cus) -> Screen {
+    using Act = step::Result<> (*)(RequestStep&);
+    auto onItem = [this](qint64 pke, const char* state, int item, const char* qty, std::optional<qint64> spkNew, qint64 cus) -> Screen {
         return [=, this](qint64 nr) {
-            RequestStep s = shown(request(nr, QString::fromLatin1(pke)), item);
-            s.LBLPROCESSO = QString::fromLatin1(state);
-            s.TXTQTDENOVA = QString::fromLatin1(qty);
-            s.LBLSPK_NEW = QString::fromLatin1(spkNew);
-            if (*qty) s.CMBSTATUS_ITEM = QStringLiteral("URGENTE");
+            RequestStep s = shown(request(nr, pke), item);
+            s.state = requestStateOf(QString::fromLatin1(state));
+            s.qtde = parse::decimal(QString::fromLatin1(qty));
+            s.spkNew = spkNew;
+            if (*qty) s.statusItem = QStringLiteral("URGENTE");
             s.cus = cus;
             return s;
         };
     };
-    auto onRequest = [this](const char* pke) -> Screen { return [=, this](qint64 nr) { return shown(request(nr, QString::fromLatin1(pke))); }; };
+    auto onRequest = [this](qint64 pke) -> Screen { return [=, this](qint64 nr) { return shown(request(nr, pke)); }; };
     auto item1 = [this](qint64 nr, const char* columns) {
         return cols(QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QString::fromLatin1(columns), QStringLiteral("NR_SCPRA = %1 AND ITEM = 1").arg(nr));
     };
@@ -255,18 +257,18 @@ TEST_F(RequestWritersTest, TwoStationsOnOneRequestOneWinsAndTheOtherWritesNothin
         QString aWon, bWon;
     };
     const Case cases[] = {
-        {"one supervisor approves, another rejects, the same item", 2, false, onItem("706", "APROVAR", 1, "5", "151", 1),
-         onItem("706", "REPROVAR", 1, "", "163", 2), scpra::gravarItem, scpra::gravarItem, itemTold,
+        {"one supervisor approves, another rejects, the same item", 2, false, onItem(706, "APROVAR", 1, "5", 151, 1),
+         onItem(706, "REPROVAR", 1, "", 163, 2), scpra::gravarItem, scpra::gravarItem, itemTold,
          [&](qint64 nr) { return item1(nr, "POSICAO_SCPRA, QTDE_SCPRA, CF_PSCPRA, SPK"); }, QStringLiteral("APROVADA|5.0000|1|151"),
          QStringLiteral("REPROVADA|4.0000|2|163")},
-        {"the same item deleted from two stations", 3, false, onItem("705", "REPARO", 1, "", "", 1), onItem("705", "REPARO", 1, "", "", 2),
+        {"the same item deleted from two stations", 3, false, onItem(705, "REPARO", 1, "", std::nullopt, 1), onItem(705, "REPARO", 1, "", std::nullopt, 2),
          scpra::excluirItem, scpra::excluirItem, itemTold,
          [&](qint64 nr) { return QString::number(count(V, QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QStringLiteral("NR_SCPRA = %1").arg(nr))) + QLatin1Char('|') + item1(nr, "ITEM"); },
          QStringLiteral("2|"), QStringLiteral("2|")},
-        {"concluded on one station, annulled on another", 2, true, onRequest("706"), onRequest("705"), scpra::concluir, scpra::anular,
+        {"concluded on one station, annulled on another", 2, true, onRequest(706), onRequest(705), scpra::concluir, scpra::anular,
          requestTold, [&](qint64 nr) { return header(nr) + QLatin1Char('/') + queue(nr); }, QStringLiteral("151|E/707|151|E"),
          QStringLiteral("150|X/706|150|X")},
-        {"concluded while another station changes an item's quantity", 2, true, onRequest("706"), onItem("705", "ALTERAR", 1, "99", "", 1),
+        {"concluded while another station changes an item's quantity", 2, true, onRequest(706), onItem(705, "ALTERAR", 1, "99", std::nullopt, 1),
          scpra::concluir, scpra::gravarItem, requestTold,
          [&](qint64 nr) { return header(nr) + QLatin1Char('/') + item1(nr, "QTDE_SOL, QTDE_SCPRA") + QLatin1Char('/') + queue(nr); },
          QStringLiteral("151|E/4.0000|4.0000/707|151|E"), QStringLiteral("150|E/99.0000|99.0000/706|150|E")},
@@ -276,7 +278,7 @@ TEST_F(RequestWritersTest, TwoStationsOnOneRequestOneWinsAndTheOtherWritesNothin
         for (Order order : {AFirst, BFirst, AtOnce}) {
             const qint64 nr = newRequest(c.items, c.positioned);
             RequestStep a = c.screenA(nr), b = c.screenB(nr);
-            step::Outcome oa, ob;
+            step::Result<> oa, ob;
             std::atomic<int> failed{0};
             if (order == AFirst) {
                 oa = c.a(a);
@@ -286,7 +288,7 @@ TEST_F(RequestWritersTest, TwoStationsOnOneRequestOneWinsAndTheOtherWritesNothin
                 oa = c.a(a);
             } else {
                 std::atomic<int> ready{0};
-                auto station = [&](Act act, RequestStep& s, step::Outcome& o) {
+                auto station = [&](Act act, RequestStep& s, step::Result<>& o) {
                     ++ready;
                     while (ready < 2) std::this_thread::yield();
                     try {
@@ -302,13 +304,13 @@ TEST_F(RequestWritersTest, TwoStationsOnOneRequestOneWinsAndTheOtherWritesNothin
             }
             const std::string why = std::string(c.name) + (order == AFirst ? ", A first" : order == BFirst ? ", B first" : ", at once");
             ASSERT_EQ(failed.load(), 0) << why;
-            ASSERT_NE(oa.ok, ob.ok) << why << ": " << oa.text.toStdString() << " / " << ob.text.toStdString();
-            const step::Outcome& lost = oa.ok ? ob : oa;
-            EXPECT_TRUE(lost.moved) << why;
-            EXPECT_EQ(lost.text, c.told(nr)) << why;
-            if (order == AFirst) EXPECT_TRUE(oa.ok) << why;
-            if (order == BFirst) EXPECT_TRUE(ob.ok) << why;
-            EXPECT_EQ(c.read(nr), oa.ok ? c.aWon : c.bWon) << why;
+            ASSERT_NE(oa.ok(), ob.ok()) << why << ": " << refusalText(oa).toStdString() << " / " << refusalText(ob).toStdString();
+            const step::Result<>& lost = oa.ok() ? ob : oa;
+            EXPECT_TRUE(lost.moved()) << why;
+            EXPECT_EQ(lost.refusal().text, c.told(nr)) << why;
+            if (order == AFirst) EXPECT_TRUE(oa.ok()) << why;
+            if (order == BFirst) EXPECT_TRUE(ob.ok()) << why;
+            EXPECT_EQ(c.read(nr), oa.ok() ? c.aWon : c.bWon) << why;
             EXPECT_EQ(queueDisagrees(nr), QString()) << why;
         }
 }
@@ -316,18 +318,19 @@ TEST_F(RequestWritersTest, TwoStationsOnOneRequestOneWinsAndTheOtherWritesNothin
 // Each step that moves a request moves its queue row in the same transaction: entered at the
 // step its status leads to, moved on with the conclusion, annulled with the request.
 TEST_F(RequestWritersTest, EveryStepKeepsTheRequestsQueueRowWithTheRequest) {
-    RequestStep s = request(0, QStringLiteral("705"));
-    s.LBLnScpra = QStringLiteral("NOVO");
-    s.LBLPROCESSO = QStringLiteral("NOVO");
-    s.LBLIDtSCPRA = QStringLiteral("17");
-    s.CMBSTATUSSCPRA = QStringLiteral("NORMAL");
-    ASSERT_TRUE(scpra::salvar(s).ok);
-    const qint64 nr = s.LBLnScpra.toLongLong();
-    EXPECT_EQ(s.LBLSPK, QStringLiteral("150"));
+    RequestStep s = request(0, 705);
+    s.nScpra.reset();
+    s.tipo = 17;
+    s.statusPedido = QStringLiteral("NORMAL");
+    const step::Result<qint64> saved = scpra::salvar(s);
+    ASSERT_TRUE(saved.ok());
+    const qint64 nr = saved.value();
+    EXPECT_EQ(s.nScpra, nr);
+    EXPECT_EQ(s.spk, 150);
     EXPECT_EQ(count(V, QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = %1").arg(nr)), 0);
     sql(V, QStringLiteral("INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, SPK, SIT_REG) VALUES (%1, 1, 1, 2, 150, 'E'), "
                           "(%1, 2, 2, 1, 150, 'E')").arg(nr));
-    ASSERT_TRUE(scpra::encerrar(s).ok);
+    ASSERT_TRUE(scpra::encerrar(s).ok());
     EXPECT_EQ(queueDisagrees(nr), QString());
     const QString row = QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = %1").arg(nr);
     EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK, COMENTARIO, SIT_REG"), row), QStringLiteral("706|150|OUTROS|E"));
@@ -335,25 +338,25 @@ TEST_F(RequestWritersTest, EveryStepKeepsTheRequestsQueueRowWithTheRequest) {
     // The supervisor's positions move items only; the conclusion moves the row on, who acts next with it.
     for (int it : {1, 2}) {
         RequestStep p = shown(request(nr), it);
-        p.LBLPROCESSO = QStringLiteral("APROVAR");
-        p.LBLSPK_NEW = QStringLiteral("151");
-        ASSERT_TRUE(scpra::gravarItem(p).ok) << it;
+        p.state = RequestState::Aprovar;
+        p.spkNew = 151;
+        ASSERT_TRUE(scpra::gravarItem(p).ok()) << it;
         EXPECT_EQ(queueDisagrees(nr), QString()) << it;
     }
     RequestStep done = shown(request(nr));
-    ASSERT_TRUE(scpra::concluir(done).ok);
+    ASSERT_TRUE(scpra::concluir(done).ok());
     EXPECT_EQ(queueDisagrees(nr), QString());
     EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK, COMENTARIO, SIT_REG"), row),
               QStringLiteral("707|151|SCPRA - AGUARDA POSIÇÃO DE COMPRA -ANALISE SCPRA|E"));
 
     // A request annulled while it waits for the supervisor takes its queue row with it.
-    RequestStep waiting = shown(request(37002, QStringLiteral("705")));
-    ASSERT_TRUE(scpra::anular(waiting).ok);
+    RequestStep waiting = shown(request(37002, 705));
+    ASSERT_TRUE(scpra::anular(waiting).ok());
     EXPECT_EQ(queueDisagrees(37002), QString());
     EXPECT_EQ(count(V, QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("CTRL = 'SCPRA' AND NR_CTRL = 37002 AND SIT_REG = 'E'")), 0);
     // Closing again on a screen from before the conclusion writes nothing.
-    const step::Outcome stale = scpra::encerrar(s);
-    EXPECT_TRUE(stale.moved);
+    const step::Result<> stale = scpra::encerrar(s);
+    EXPECT_TRUE(stale.moved());
     EXPECT_EQ(cols(QStringLiteral("FLUXO_TRABALHO"), QStringLiteral("PKE, SPK"), row), QStringLiteral("707|151"));
 }
 
@@ -361,29 +364,28 @@ TEST_F(RequestWritersTest, TwoRequestersSavingAtOnceGetTheirOwnNumbersItemsAndQu
     std::atomic<int> ready{0}, failed{0};
     qint64 numbers[2] = {0, 0};
     auto station = [&](int k) {
-        RequestStep s = request(0, QStringLiteral("705"));
-        s.LBLnScpra = QStringLiteral("NOVO");
-        s.LBLPROCESSO = QStringLiteral("NOVO");
-        s.LBLIDtSCPRA = QStringLiteral("17");
-        s.LBLCODESTQ = QStringLiteral("2");
-        s.LBLDOE = QStringLiteral("13");
-        s.CMBSTATUSSCPRA = QStringLiteral("NORMAL");
-        s.TXTJUSTIFICATIVA = QStringLiteral("POSTO %1").arg(k);
+        RequestStep s = request(0, 705);
+        s.tipo = 17;
+        s.estoque = 2;
+        s.depto = 13;
+        s.statusPedido = QStringLiteral("NORMAL");
+        s.justificativa = QStringLiteral("POSTO %1").arg(k);
         s.cus = k + 1;
         ++ready;
         while (ready < 2) std::this_thread::yield();
         try {
             for (int i = 0; i < 20 && !failed; ++i) {
-                s.LBLnScpra = QStringLiteral("NOVO");
-                if (!scpra::salvar(s).ok) ++failed;
+                s.nScpra.reset();
+                const step::Result<qint64> saved = scpra::salvar(s);
+                if (saved.ok()) numbers[k] = saved.value();
+                else ++failed;
             }
-            numbers[k] = s.LBLnScpra.toLongLong();
             // The last one's items, as the stock module adds them, and its queue row.
             db::ConnectionScope conn(V);
             db::Execute(QStringLiteral("INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, SIT_REG) VALUES (?, 1, ?, 1, 'E')"),
                         {numbers[k], k + 1});
-            s.LBLPROCESSO = QStringLiteral("ENCERRAR");
-            if (!scpra::encerrar(s).ok) ++failed;
+            s.state = requestStateOf(QStringLiteral("ENCERRAR"));
+            if (!scpra::encerrar(s).ok()) ++failed;
         } catch (...) {
             ++failed;
         }
@@ -407,17 +409,17 @@ TEST_F(RequestWritersTest, TwoRequestersSavingAtOnceGetTheirOwnNumbersItemsAndQu
 
 TEST_F(RequestWritersTest, APrintStagesTheRequestAndItsItemsForThisWorkstationOnly) {
     RequestStep s = request(37001);
-    s.LBLTIPOSCPRA = QStringLiteral("TESSIRONDO - CONSUMO DA QUALIDADE");
-    s.LBLCOMPRADOR = QStringLiteral("TESTE DA QUALIDADE");
-    s.LBLCODESTQ = QStringLiteral("2");
-    s.CMBSTATUSSCPRA = QStringLiteral("URGENTE");
-    s.TXTJUSTIFICATIVA.clear();
+    s.tipoNome = QStringLiteral("TESSIRONDO - CONSUMO DA QUALIDADE");
+    s.comprador = QStringLiteral("TESTE DA QUALIDADE");
+    s.estoque = 2;
+    s.statusPedido = QStringLiteral("URGENTE");
+    s.justificativa.clear();
     s.workstation = 1;
     // Another workstation's staged print stays.
     sql(V, QStringLiteral("INSERT INTO ESTOQUEIMPR_SCPRA (cCUVNT, NR_CTRLE) VALUES (2, 37002);"
                           "INSERT INTO ESTOQUEIMPR_SCPRA_DETALHES (cCUVNT, NR_CTRLE, ITEM) VALUES (2, 37002, '1')"));
-    ASSERT_TRUE(scpra::imprimir(s).ok);
-    ASSERT_TRUE(scpra::imprimir(s).ok);   // printing twice leaves one print
+    ASSERT_TRUE(scpra::imprimir(s).ok());
+    ASSERT_TRUE(scpra::imprimir(s).ok());   // printing twice leaves one print
     EXPECT_EQ(count(V, QStringLiteral("ESTOQUEIMPR_SCPRA"), QStringLiteral("cCUVNT = 1")), 1);
     EXPECT_EQ(cols(QStringLiteral("ESTOQUEIMPR_SCPRA"),
                    QStringLiteral("NR_CTRLE, TIPO_SCPRA, CF_ESCPRA, STATUS_PEDIDO, TE, JUSTIFICATIVA, NOME_DEPTO, DT_ESCPRA, HR_ESCPRA, NOME_EMPRESA"),
