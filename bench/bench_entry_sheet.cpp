@@ -74,10 +74,10 @@ void saveCorrection(benchmark::State& state) {
         db::FECHAR_CONEXAO();
         state.ResumeTiming();
         const quint64 before = db::statementCount();
-        const entrysheet::SaveResult r = entrysheet::save(c);
+        const step::Result<qint64> r = entrysheet::save(c);
         statements += db::statementCount() - before;
         ++saves;
-        if (r.refused) state.SkipWithError(r.refused->text.toStdString().c_str());
+        if (r.refused()) state.SkipWithError(r.refusal().text.toStdString().c_str());
     }
     state.counters["statements"] = double(statements) / double(std::max<quint64>(saves, 1));
 }

@@ -69,8 +69,8 @@ std::vector<screen_bench::Run> runs() {
              t.codigoTarefa = QStringLiteral("570001");
              t.texto = QStringLiteral("NOVA TAREFA DE BANCADA");
              t.nomeUsuario = QStringLiteral("USUARIO SEM MODULO");
-             const gerserv::Written w = gerserv::incluir(t);
-             return !w.refused && w.nr > 0 ? 1 : 0;
+             const step::Result<qint64> w = gerserv::incluir(t);
+             return w.ok() && w.value() > 0 ? 1 : 0;
          },
          1},
     };

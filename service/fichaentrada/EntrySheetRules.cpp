@@ -327,8 +327,7 @@ void writeIbm(qint64 nrfe, const IbmBlock& b) {
 
 } // namespace
 
-SaveResult save(const Correction& c) {
-    SaveResult out;
+step::Result<qint64> save(const Correction& c) {
     // The plain box the entry sheet shows for a refused save.
     const auto plain = [](const QString& text, bool moved = false) {
         step::Refusal r;
@@ -336,13 +335,9 @@ SaveResult save(const Correction& c) {
         r.moved = moved;
         return r;
     };
-    if (const QString tooLongText = tooLong(c); !tooLongText.isEmpty()) {
-        out.refused = plain(tooLongText);
-        return out;
-    }
+    if (const QString tooLongText = tooLong(c); !tooLongText.isEmpty()) return plain(tooLongText);
     const bool newSerial = !c.serial.isEmpty() && c.serial != c.shownSerial;
-    const step::Result<> saved = step::run([&] {
-        out.nrfe = 0;
+    const step::Result<qint64> saved = step::run([&] {
         db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
         // Rows are read as committed when they are locked: the duplicate check sees the serial
         // another workstation gave just before.
@@ -368,16 +363,13 @@ SaveResult save(const Correction& c) {
             db::Execute(QStringLiteral("UPDATE OS SET SERIE_PECA = ? WHERE NR_OS = ?"), {c.serial, c.nrOs});
             db::Execute(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET SERIE_PECA = ? WHERE NR_OS = ?"), {c.serial, c.nrOs});
         }
-        out.nrfe = writeSheet(c);
-        if (c.ibm) writeIbm(out.nrfe, c.ibmBlock);
+        const qint64 nrfe = writeSheet(c);
+        if (c.ibm) writeIbm(nrfe, c.ibmBlock);
         tx.commit();
+        return nrfe;
     });
-    if (saved.refused()) {
-        out.refused = saved.refusal();
-        out.nrfe = 0;
-    }
     db::FECHAR_CONEXAO();
-    return out;
+    return saved;
 }
 
 } // namespace entrysheet

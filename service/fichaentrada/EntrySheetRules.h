@@ -109,16 +109,12 @@ QString duplicateSerial(qint64 nrOs, const QString& serial);
 // A text longer than its column: the refusal naming the field; empty when all fit.
 QString tooLong(const Correction& c);
 
-struct SaveResult {
-    std::optional<step::Refusal> refused;   // nothing: saved
-    qint64 nrfe = 0;                        // the entry sheet written
-    QString refusalText() const { return refused ? refused->text : QString(); }
-};
 // Saves the correction in one transaction: the serial of the order and of its return-ledger
 // rows (when a new one is given, under the serial's lock row, refused when an open order
 // took it meanwhile), the active entry sheet (updated, or inserted with everything filled)
 // and, for an IBM customer, the sheet's IBM block. Refused when another workstation saved
-// the sheet or the serial since the order was shown. Nothing is written on a refusal.
-SaveResult save(const Correction& c);
+// the sheet or the serial since the order was shown. Nothing is written on a refusal. Gives
+// back the entry sheet written.
+step::Result<qint64> save(const Correction& c);
 
 } // namespace entrysheet

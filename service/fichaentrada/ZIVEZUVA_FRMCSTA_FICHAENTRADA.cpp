@@ -1051,13 +1051,13 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BTSALVAR_Click() {
         c.ibmBlock.divergent = CHKDIVERGENTE->Value() == 1;
         c.ibmBlock.bornOn = MSKBOD->isEmpty() ? QString() : MSKBOD->Text();
         c.ibmBlock.lastCharge = MSKLCD->isEmpty() ? QString() : MSKLCD->Text();
-        const entrysheet::SaveResult r = entrysheet::save(c);
-        if (r.refused) {
+        const step::Result<qint64> r = entrysheet::save(c);
+        if (r.refused()) {
             // Refused inside the save (another workstation was first): nothing was written.
-            rules::show(*r.refused);
+            rules::show(r.refusal());
             return;
         }
-        L(QStringLiteral("LBLNRFENTRADA"))->setCaption(QString::number(r.nrfe));
+        L(QStringLiteral("LBLNRFENTRADA"))->setCaption(QString::number(r.value()));
         BTCANCELAR_Click();
     });
 }

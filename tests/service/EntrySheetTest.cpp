@@ -10,6 +10,7 @@
 #include "service/ordemservico/ZIVEZUVA_FRMORDEMSERVICO.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
+#include "tests/support/StepResult.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -544,9 +545,9 @@ TEST_F(EntrySheetTest, TwoWorkstationsGivingOneSerialToTwoOrders) {
             ++ready;
             while (ready < 2) std::this_thread::yield();
             try {
-                const entrysheet::SaveResult r = entrysheet::save(c);
-                if (r.refusalText().isEmpty()) ++saved;
-                else if (r.refusalText().contains(QStringLiteral("MESMO NUMERO DE SERIE"))) ++refused;
+                const step::Result<qint64> r = entrysheet::save(c);
+                if (refusalText(r).isEmpty()) ++saved;
+                else if (refusalText(r).contains(QStringLiteral("MESMO NUMERO DE SERIE"))) ++refused;
             } catch (const std::exception& e) {
                 db::rollbackAll();
                 ADD_FAILURE() << e.what();
@@ -584,15 +585,15 @@ TEST_F(EntrySheetTest, TwoWorkstationsSavingOneSheetKeepTheFirstAndTellTheSecond
     // In turn, both shown the sheet before either saved; then a serial given meanwhile.
     {
         const entrysheet::Correction a = loaded(QStringLiteral("DA ESTACAO A")), b = loaded(QStringLiteral("DA ESTACAO B"));
-        EXPECT_EQ(entrysheet::save(a).refusalText(), QString());
-        const entrysheet::SaveResult second = entrysheet::save(b);
-        EXPECT_EQ(second.refusalText(), kMoved);
-        EXPECT_TRUE(second.refused && second.refused->moved);
+        EXPECT_EQ(refusalText(entrysheet::save(a)), QString());
+        const step::Result<qint64> second = entrysheet::save(b);
+        EXPECT_EQ(refusalText(second), kMoved);
+        EXPECT_TRUE(second.moved());
         EXPECT_EQ(observation(), QStringLiteral("DA ESTACAO A"));
         entrysheet::Correction serial = loaded(QStringLiteral("DA ESTACAO A"));
         serial.serial = serial.shownSerial = one(V, QStringLiteral("SELECT SERIE_PECA FROM OS WHERE NR_OS = 200001")).toString();
         sql(V, QStringLiteral("UPDATE OS SET SERIE_PECA = 'SN-OUTRA-ESTACAO' WHERE NR_OS = 200001"));
-        EXPECT_EQ(entrysheet::save(serial).refusalText(), kMoved);
+        EXPECT_EQ(refusalText(entrysheet::save(serial)), kMoved);
         EXPECT_EQ(row(QStringLiteral("OS"), {"SERIE_PECA"}, "NR_OS = 200001"), QStringList{"SN-OUTRA-ESTACAO"});
     }
     // The screen: another workstation saves while the correction is open.
@@ -600,7 +601,7 @@ TEST_F(EntrySheetTest, TwoWorkstationsSavingOneSheetKeepTheFirstAndTellTheSecond
         Sheet& f = correcting(QStringLiteral("200001"));
         answerAll(f);
         f.TXTOBSERVENTRADA->setText_(QStringLiteral("DA TELA"));
-        ASSERT_EQ(entrysheet::save(loaded(QStringLiteral("DE OUTRA ESTACAO"))).refusalText(), QString());
+        ASSERT_EQ(refusalText(entrysheet::save(loaded(QStringLiteral("DE OUTRA ESTACAO")))), QString());
         const QString before = snapshot();
         ui->clear();
         f.BTSALVAR->click();
@@ -618,12 +619,12 @@ TEST_F(EntrySheetTest, TwoWorkstationsSavingOneSheetKeepTheFirstAndTellTheSecond
             ++ready;
             while (ready < 2) std::this_thread::yield();
             try {
-                const entrysheet::SaveResult r = entrysheet::save(c);
-                if (r.refusalText().isEmpty()) {
+                const step::Result<qint64> r = entrysheet::save(c);
+                if (refusalText(r).isEmpty()) {
                     ++saved;
                     const std::lock_guard<std::mutex> g(m);
                     winner = text;
-                } else if (r.refusalText() == kMoved) {
+                } else if (refusalText(r) == kMoved) {
                     ++moved;
                 }
             } catch (const std::exception& e) {
@@ -687,7 +688,7 @@ TEST_F(EntrySheetTest, LongTextIsCappedByItsBoxAndRefusedByTheRule) {
     entrysheet::Correction c;
     c.nrOs = 200002;
     c.observation = QString(256, QLatin1Char('a'));
-    EXPECT_EQ(entrysheet::save(c).refusalText(), QStringLiteral("O CAMPO OBSERVAÇÕES DE ENTRADA ACEITA NO MAXIMO 255 CARACTERES"));
+    EXPECT_EQ(refusalText(entrysheet::save(c)), QStringLiteral("O CAMPO OBSERVAÇÕES DE ENTRADA ACEITA NO MAXIMO 255 CARACTERES"));
     EXPECT_EQ(count(V, QStringLiteral("OS_FICHAENTRADA"), QStringLiteral("NR_OS = 200002")), 0);
 }
 

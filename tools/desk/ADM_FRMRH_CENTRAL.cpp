@@ -284,10 +284,11 @@ void ADM_FRMRH_CENTRAL::MSKDT_OJRH_LostFocus() {
 step::Verdict ADM_FRMRH_CENTRAL::validate() {
     if (state() != kJustificar) return step::Verdict::admit();
     const hrdesk::Entry e{CMBTIPO_JUSTIFICATIVA->Text(), LBLIDtJRH->Caption(), MSKDT_OJRH->Text(), CMBMOTIVO->Text(), LBLMotJRH->Caption()};
-    const auto refused = hrdesk::check(e);
-    if (!refused) return step::Verdict::admit();
-    ui::MsgBox(refused->refusal.text, refused->refusal.style, refused->refusal.title);
-    switch (refused->field) {
+    const std::optional<hrdesk::Field> wrong = hrdesk::wrongField(e);
+    if (!wrong) return step::Verdict::admit();
+    const rules::Refusal refusal = hrdesk::refusalOf(e, *wrong);
+    ui::MsgBox(refusal.text, refusal.style, refusal.title);
+    switch (*wrong) {
     case hrdesk::Field::Type:
         CMBTIPO_JUSTIFICATIVA->setEnabled(true);
         TABGERAL->setTab(kTabJustificativa);

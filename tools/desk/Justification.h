@@ -5,7 +5,7 @@
 #include <optional>
 
 // The check of a justification at the human-resources desk, as a function of what was
-// entered: the first refusal, and the field the user is to fix.
+// entered: the first field the user is to fix, and its refusal.
 namespace hrdesk {
 
 struct Entry {
@@ -16,12 +16,10 @@ struct Entry {
 
 enum class Field { Type, Date, Motive };
 
-struct Refused {
-    rules::Refusal refusal;
-    Field field;
-};
-
-std::optional<Refused> check(const Entry& e);
+// The first field that is missing or wrong; none when the entry passes.
+std::optional<Field> wrongField(const Entry& e);
+// What the desk says of that field.
+rules::Refusal refusalOf(const Entry& e, Field f);
 
 // "Concluir" after a passing check: nothing keeps justifications, and the desk says so.
 extern const QString kNaoGravada;

@@ -594,13 +594,13 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV() {
             t.texto = TXTASSUNTO->Text();
             t.nomeUsuario = CMBDESTINATARIO->Text();
             t.nomeEmitente = LBLDESTINATARIO->Caption();
-            const gerserv::Written w = gerserv::incluir(t);
-            if (w.refused) {
-                step::show(*w.refused);
+            const step::Result<qint64> w = gerserv::incluir(t);
+            if (w.refused()) {
+                step::show(w.refusal());
                 refused = true;
                 return;
             }
-            m_tarefa = w.nr;
+            m_tarefa = w.value();
         } else if (s == kLer) {
             gerserv::marcar(m_tarefa, gerserv::Write::Ler);
         } else if (s == kArquivar) {

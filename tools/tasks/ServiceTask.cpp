@@ -17,9 +17,8 @@ const QString kOpNovo = QStringLiteral("SERVIÇO NOVO"), kOpLidos = QStringLiter
 const QString kNaoExcluida = QStringLiteral("ESTA TAREFA NÃO ESTÁ NA SUA LISTA - NADA FOI EXCLUÍDO");
 const QString kNaoGravada = QStringLiteral("A TAREFA NÃO FOI GRAVADA - POR FAVOR TENTE NOVAMENTE");
 
-Written incluir(const NewTask& t) {
-    Written w;
-    const step::Result<> ran = step::run([&] {
+step::Result<qint64> incluir(const NewTask& t) {
+    return step::run([&] {
         const std::optional<qint64> cf = parse::key(t.cf);
         if (!cf) step::refuse(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), ui::vbOKOnly);
         // A task name the register lacks has the code 0, kept as the screen showed it.
@@ -41,16 +40,12 @@ Written incluir(const NewTask& t) {
         row.set(QStringLiteral("NOME_USUARIO"), orNull(t.nomeUsuario))
             .set(QStringLiteral("NOME_EMITENTE"), orNull(t.nomeEmitente))
             .set(QStringLiteral("SPK"), kNova);
-        w.nr = row.Update();
+        const qint64 nr = row.Update();
         // A write that gave no number stored nothing the list can find: an error, never a save.
-        if (w.nr <= 0) step::refuse(kNaoGravada, ui::vbOKOnly | ui::vbCritical);
+        if (nr <= 0) step::refuse(kNaoGravada, ui::vbOKOnly | ui::vbCritical);
         tx.commit();
+        return nr;
     });
-    if (ran.refused()) {
-        w.refused = ran.refusal();
-        w.nr = 0;
-    }
-    return w;
 }
 
 bool marcar(qint64 nr, Write w) {

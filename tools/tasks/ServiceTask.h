@@ -35,15 +35,9 @@ struct NewTask {
 // What the writer does to a task: add it, mark it read or archived.
 enum class Write { Incluir, Ler, Arquivar };
 
-// The task written (its number) or the refusal the screen shows.
-struct Written {
-    qint64 nr = 0;
-    std::optional<step::Refusal> refused;
-};
-
-// Adds the task (status 850) and answers the number its insert produced; an employee code or a
-// task code that is not a number, or a text longer than its column, is refused and stores nothing.
-Written incluir(const NewTask& t);
+// Adds the task (status 850) and gives back the number its insert produced; an employee code or
+// a task code that is not a number, or a text longer than its column, is refused and stores nothing.
+step::Result<qint64> incluir(const NewTask& t);
 // Marks the task read (851) or archived (852), whatever it was; a number without a row changes
 // nothing. Answers whether a row was marked.
 bool marcar(qint64 nr, Write w);

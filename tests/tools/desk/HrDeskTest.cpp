@@ -128,14 +128,14 @@ TEST_F(HrDeskTest, TheCheckRefusesTheFirstMissingOrWrongEntry) {
         {{QStringLiteral("ATRASO"), QStringLiteral("2"), QStringLiteral("15/06/2026"), QStringLiteral("TRANSITO"), QStringLiteral("21")}, std::nullopt, ""},
     };
     for (const Case& c : cases) {
-        const auto r = hrdesk::check(c.entry);
-        ASSERT_EQ(r.has_value(), c.field.has_value()) << c.entry.date.toStdString();
-        if (!r) continue;
-        EXPECT_EQ(r->field, *c.field) << c.entry.date.toStdString();
-        EXPECT_TRUE(r->refusal.text.startsWith(QString::fromUtf8(c.startsWith))) << r->refusal.text.toStdString();
+        const std::optional<hrdesk::Field> f = hrdesk::wrongField(c.entry);
+        ASSERT_EQ(f, c.field) << c.entry.date.toStdString();
+        if (!f) continue;
+        const rules::Refusal r = hrdesk::refusalOf(c.entry, *f);
+        EXPECT_TRUE(r.text.startsWith(QString::fromUtf8(c.startsWith))) << r.text.toStdString();
     }
-    EXPECT_TRUE(hrdesk::check(cases[2].entry)->refusal.text.contains(QStringLiteral("Data da Ocorrencia")));
-    EXPECT_TRUE(hrdesk::check(cases[5].entry)->refusal.text.contains(QStringLiteral("Motivo da Justificativa")));
+    EXPECT_TRUE(hrdesk::refusalOf(cases[2].entry, hrdesk::Field::Date).text.contains(QStringLiteral("Data da Ocorrencia")));
+    EXPECT_TRUE(hrdesk::refusalOf(cases[5].entry, hrdesk::Field::Motive).text.contains(QStringLiteral("Motivo da Justificativa")));
 }
 
 TEST_F(HrDeskTest, ConcluirSaysNothingIsStoredAndKeepsTheEntries) {

@@ -264,10 +264,9 @@ TEST_F(ServiceTaskTest, ATextBeyondItsColumnIsRefusedWithAMessage) {
     t.cf = QStringLiteral("1002");
     t.texto = QString(gerserv::kTexto + 1, QLatin1Char('A'));
     const int before = count(V, QStringLiteral("SIS_GERSERV"));
-    const gerserv::Written w = gerserv::incluir(t);
-    ASSERT_TRUE(w.refused.has_value());
-    EXPECT_EQ(w.refused->text, QStringLiteral("O TEXTO DA TAREFA TEM NO MAXIMO 255 CARACTERES"));
-    EXPECT_EQ(w.nr, 0);
+    const step::Result<qint64> w = gerserv::incluir(t);
+    ASSERT_TRUE(w.refused());
+    EXPECT_EQ(w.refusal().text, QStringLiteral("O TEXTO DA TAREFA TEM NO MAXIMO 255 CARACTERES"));
     EXPECT_EQ(count(V, QStringLiteral("SIS_GERSERV")), before);
     // Typing past the column is stopped with the same message.
     auto& f = screen();
@@ -277,7 +276,7 @@ TEST_F(ServiceTaskTest, ATextBeyondItsColumnIsRefusedWithAMessage) {
     int key = 'C';
     f.TXTASSUNTO_KeyPress(key);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(ui->last().text, w.refused->text);
+    EXPECT_EQ(ui->last().text, w.refusal().text);
 }
 
 TEST_F(ServiceTaskTest, DeletesOnlyATaskOfTheUsersOwnList) {
@@ -321,10 +320,10 @@ TEST_F(ServiceTaskTest, TwoConnectionsWritingAtOnceGetTwoNumbersEach) {
             t.texto = QStringLiteral("TAREFA %1").arg(i);
             t.dtEm = QDate(2026, 12, 19);
             try {
-                const gerserv::Written w = gerserv::incluir(t);
-                if (w.refused || w.nr <= 0) ++failed;
+                const step::Result<qint64> w = gerserv::incluir(t);
+                if (w.refused() || w.value() <= 0) ++failed;
                 const std::lock_guard<std::mutex> l(m);
-                numbers.insert(w.nr);
+                numbers.insert(w.value());
             } catch (const std::exception&) {
                 ++failed;
             }
