@@ -71,7 +71,7 @@ public:
     explicit FreshSet(Kind kind) {
         for (const QString& p : db::setupPurposes()) {
             const QString name = QStringLiteral("tfresh%1_").arg(::getpid()) + db::defaultDatabaseName(p);
-            run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name));
+            dropDatabase(name);
             run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(name));
             dbs.insert(p, name);
         }

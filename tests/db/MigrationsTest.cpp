@@ -6,6 +6,7 @@
 #include "db/Migrations.h"
 #include "db/Schema.h"
 #include "db/SqlError.h"
+#include "tests/support/DbSets.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SchemaListing.h"
 
@@ -40,7 +41,7 @@ struct Scratch {
     explicit Scratch(const QString& tag) {
         for (const QString& p : db::setupPurposes()) {
             const QString name = QStringLiteral("mig%1_%2_").arg(::getpid()).arg(tag) + db::defaultDatabaseName(p);
-            run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name));
+            dropDatabase(name);
             run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(name));
             dbs.insert(p, name);
         }

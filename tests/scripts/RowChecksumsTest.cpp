@@ -1,6 +1,7 @@
 // The comparison the cluster check makes of its nodes (scripts/row-checksums.sh): the same rows
 // give the same checksums however they were written, and any difference in them shows.
 #include "db/Schema.h"
+#include "tests/support/DbSets.h"
 #include "tests/support/DbTest.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ protected:
         for (const char* side : {"a", "b"}) {
             const QString d = tag + QLatin1String(side);
             dbs << d;
-            run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(d));
+            dropDatabase(d);
             run(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(d));
             run(QStringLiteral("USE `%1`").arg(d));
             for (const QString& create : schemaOf(kTables)) run(create);

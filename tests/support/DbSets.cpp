@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <atomic>
 #include <exception>
@@ -40,6 +41,32 @@ constexpr qint64 kTruncateAbove = 2000;
 void exec(QSqlQuery& q, const QString& sql) {
     if (!q.exec(sql)) fail(q.lastError().text() + QStringLiteral(" [") + sql.left(200) + QLatin1Char(']'));
 }
+
+} // namespace
+
+void dropDatabase(const QString& name) {
+    QSqlQuery q(TestDatabase::admin());
+    const QString sql = QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name);
+    for (int attempt = 0;; ++attempt) {
+        if (q.exec(sql)) return;
+        const QString error = q.lastError().text();
+        if (attempt == 3 || q.lastError().nativeErrorCode() != QLatin1String("1010"))
+            fail(error + QStringLiteral(" [") + sql + QLatin1Char(']'));
+        QString datadir;
+        if (q.exec(QStringLiteral("SELECT @@datadir")) && q.next()) datadir = q.value(0).toString();
+        QDir folder(QDir(datadir).filePath(name));
+        const QStringList left = folder.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        std::fprintf(stderr, "DROP DATABASE %s left %s; removing them\n", qPrintable(name), qPrintable(left.join(QLatin1Char(' '))));
+        for (const QString& f : left) {
+            const QString path = folder.filePath(f);
+            if (QFileInfo(path).isDir()) QDir(path).removeRecursively();
+            else QFile::remove(path);
+        }
+        QThread::msleep(50);
+    }
+}
+
+namespace {
 
 // ---- the scripts, and which table each statement makes or fills ----
 
@@ -554,7 +581,7 @@ void DbSet::build(Kind kind) {
     QFile::remove(ddlPath(m_index));
     QSqlQuery q(TestDatabase::admin());
     for (const QString& d : m_dbs) {
-        exec(q, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(d));
+        dropDatabase(d);
         exec(q, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(d));
     }
     db::setUserPassword(TestDatabase::admin(), userOf(m_index), db::newPassword());
@@ -738,8 +765,7 @@ void DbSet::noteSchemaChange(const QString& purpose, const QString& statement) c
 void DbSet::discard() {
     QFile::remove(statePath(m_index));
     QFile::remove(ddlPath(m_index));
-    QSqlQuery q(TestDatabase::admin());
-    for (const QString& d : m_dbs) exec(q, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(d));
+    for (const QString& d : m_dbs) dropDatabase(d);
 }
 
 void DbSet::buildSets(int count) {
@@ -788,7 +814,7 @@ void DbSet::dropSets() {
         const int k = m.captured(1).toInt();
         const int fd = lockSet(k, false);
         if (fd < 0) continue;   // still held: its holder keeps it
-        exec(q, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(n));
+        dropDatabase(n);
         db::dropUser(TestDatabase::admin(), userOf(k));
         QFile::remove(statePath(k));
         QFile::remove(ddlPath(k));

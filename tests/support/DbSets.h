@@ -55,4 +55,8 @@ private:
     QHash<QString, qint64> m_changed;   // rows changed per table when claimed
 };
 
+// Drops a database on the test server. A drop the server refuses because the folder still
+// holds files it does not know (errno 39) names them on stderr, removes them and tries again.
+void dropDatabase(const QString& name);
+
 } // namespace testing_support
