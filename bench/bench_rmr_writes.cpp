@@ -55,18 +55,18 @@ void reset() {
         "UPDATE OS_ARQUIVO_POSICAO SET SPK = 49, SIT_OS = 1 WHERE NR_OS BETWEEN %2 AND %3;").arg(kRmr).arg(kFirstOs + 1).arg(kFirstOs + kUnits));
 }
 
-RmrRecord record(const char* prc, const char* pke, const char* state) {
+RmrRecord record(rmr::Proc prc, int pke, rmr::State state) {
     RmrRecord r;
-    r.LBLCUS = QString::number(login::context().userCode);
-    r.LBLPRC = QString::fromLatin1(prc);
-    r.LBLPKE = QString::fromLatin1(pke);
-    r.LBLPROCESSO = QString::fromLatin1(state);
-    r.LBLRMR = QString::number(kRmr);
-    r.LBLIDtRMR = QStringLiteral("1");
-    r.LBLNR_FISCAL = QString::number(kRmr);
+    r.user = login::context().userCode;
+    r.prc = prc;
+    r.pke = pke;
+    r.state = state;
+    r.rmr = kRmr;
+    r.tipoRmr = 1;
+    r.nrFiscal = kRmr;
     for (qint64 i = 1; i <= kUnits; ++i) {
         RmrRecord::Item it;
-        it.key = QString::number(kFirstOs + i);
+        it.key = kFirstOs + i;
         it.marked = true;
         r.items << it;
     }
@@ -74,13 +74,13 @@ RmrRecord record(const char* prc, const char* pke, const char* state) {
 }
 
 RmrRecord sendRecord() {
-    RmrRecord r = record("97501", "176", "ENVIAR");
-    r.LBLSPK = QStringLiteral("49");
-    r.LBLdPSS = QStringLiteral("10");
-    r.LBLcSetor = QStringLiteral("230041");
-    r.LBLIDtENTREGA = QStringLiteral("2");
-    r.LBLIDtENVIO = QStringLiteral("1");
-    r.LBLnENVIO = QStringLiteral("NOVO");
+    RmrRecord r = record(rmr::Proc::Recebimento, 176, rmr::State::Enviar);
+    r.spk = 49;
+    r.destino = 10;
+    r.setor = 230041;
+    r.tipoEntrega = 2;
+    r.tipoEnvio = 1;
+    r.freshDispatch = true;
     return r;
 }
 
@@ -91,18 +91,23 @@ void run(benchmark::State& state, bool release) {
             reset();
             RmrRecord send = sendRecord();
             if (release) {
-                if (!rmr::CONCLUIR(send).ok) st.SkipWithError("send refused");
+                if (!rmr::CONCLUIR(send).ok()) st.SkipWithError("send refused");
             }
             RmrRecord r = send;
             if (release) {
-                r = record("97505", "186", "LIBERAR");
-                r.LBLnENVIO = send.LBLnENVIO;
-                r.LBLSPK = QStringLiteral("200");
-                r.LBLSIT_LDP = QStringLiteral("1");
+                r = record(rmr::Proc::Laboratorio, 186, rmr::State::Liberar);
+                r.nEnvio = send.nEnvio;
+                r.spk = 200;
+                r.sitLdp = 1;
             }
             return r;
         },
-        [&](RmrRecord& r) { return release ? rmr::LIBERAR(r) : rmr::CONCLUIR(r); },
+        [&](RmrRecord& r) -> step::Result<> {
+            if (release) return rmr::LIBERAR(r);
+            const step::Result<bool> sent = rmr::CONCLUIR(r);
+            if (sent.refused()) return sent.refusal();
+            return step::Done{};
+        },
         [] {
             // Every unit moved on from the wait for its send.
             return g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_POSICAO WHERE NR_OS BETWEEN %1 AND %2 AND SPK <> 49")

@@ -170,7 +170,7 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolveNumber(const QString& kind, qint64 n) {
     case Lookup::Rmr: {
         const bool rmx = k->lookup == Lookup::Rmx;
         host.setCaption(rmx ? QStringLiteral("LBLRMX") : QStringLiteral("LBLRMR"), text);
-        if (rules::showRefusal(rmx ? VALIDAR_PROCESSO_RMX(kProcess, n) : VALIDAR_PROCESSO_RMR(QString::number(kProcess), n))) return false;
+        if (rules::showRefusal(rmx ? VALIDAR_PROCESSO_RMX(kProcess, n) : VALIDAR_PROCESSO_RMR(kProcess, n))) return false;
         const qint64 fiscal = OBTER_NR_FISCAL_POR_PROTOCOLO(rmx ? QStringLiteral("RMX") : QStringLiteral("RMR"), n);
         set("LBLNR_FISCAL", fiscal);
         if (fiscal == 0) {

@@ -28,17 +28,32 @@ void movedSaying(const QString& text) {
     step::refuse(std::move(r));
 }
 
-qint64 key(const QString& text, const QString& field) { return key(parse::whole(text), text, field); }
+step::Refusal notANumber(const QString& field, const QString& text) {
+    return refusal(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") + text.trimmed().left(20) + QStringLiteral("\")"));
+}
 
-qint64 key(const std::optional<qint64>& n, const QString& shown, const QString& field) {
-    if (!n || *n <= 0 || *n > 2147483647)
-        refuse(QStringLiteral("O CAMPO ") + field + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") + shown.left(20) + QStringLiteral("\")"));
+qint64 required(const std::optional<qint64>& n, const QString& field) {
+    if (!n || *n <= 0 || *n > 2147483647) step::refuse(notANumber(field, n ? QString::number(*n) : QString()));
     return *n;
 }
 
-QVariant codeOrNull(const QString& text, const QString& field) {
-    if (text.trimmed().isEmpty()) return QVariant();
-    return key(text, field);
+QVariant code(const std::optional<qint64>& n, const QString& field) {
+    if (!n) return QVariant();
+    return required(n, field);
+}
+
+QString numberOrNew(const std::optional<qint64>& n, bool fresh, const QString& marker) {
+    if (fresh) return marker;
+    return n ? QString::number(*n) : QString();
+}
+
+bool takeNumberOrNew(const QString& text, const QString& marker, std::optional<qint64>& n, bool& fresh) {
+    const bool isNew = text.trimmed() == marker;
+    const auto number = parse::whole(text);
+    if (!isNew && !number && !parse::blank(text)) return false;
+    fresh = isNew;
+    n = number;
+    return true;
 }
 
 QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }

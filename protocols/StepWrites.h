@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <climits>
 #include <optional>
 
 namespace stepwrite {
@@ -24,12 +25,32 @@ step::Refusal refusal(const QString& text);
 // A moved refusal with its whole text.
 [[noreturn]] void movedSaying(const QString& text);
 
-// A label that must hold a key: a whole positive number an INT column holds.
-qint64 key(const QString& text, const QString& field);
-// The same over a number already read from its label's text (`shown`, named in the refusal).
-qint64 key(const std::optional<qint64>& n, const QString& shown, const QString& field);
-// A code that may be empty (null); anything else must be a key.
-QVariant codeOrNull(const QString& text, const QString& field);
+// A value that should hold a number and does not (its text as shown): the step's refusal
+// naming the field.
+step::Refusal notANumber(const QString& field, const QString& text);
+
+// How a record's table shows and takes back two kinds of label: a code that names an enum's
+// value (none: blank; a code outside the enum keeps its number), and a number that shows
+// `marker` ("NOVO") while the record is a new one, not inserted yet. A text that is neither
+// is not taken (false).
+template <class E>
+QString codeText(E e) {
+    return int(e) == 0 ? QString() : QString::number(int(e));
+}
+template <class E>
+bool takeCode(const QString& text, E& into) {
+    const auto n = parse::whole(text);
+    if (!n && !parse::blank(text)) return false;
+    into = n && *n >= INT_MIN && *n <= INT_MAX ? E(int(*n)) : E(0);
+    return true;
+}
+QString numberOrNew(const std::optional<qint64>& n, bool fresh, const QString& marker);
+bool takeNumberOrNew(const QString& text, const QString& marker, std::optional<qint64>& n, bool& fresh);
+// A key: a whole positive number an INT column holds; none, or any other number, refuses the
+// step naming the field.
+qint64 required(const std::optional<qint64>& n, const QString& field);
+// A code that may be absent (null); any other must be a key.
+QVariant code(const std::optional<qint64>& n, const QString& field);
 QVariant textOrNull(const QString& s);
 // A text beyond its column's length is refused, naming the field.
 void fits(const QString& text, const QString& field, int max);
@@ -44,13 +65,6 @@ auto run(Record& r, Action&& action) {
     auto result = step::run(r, std::forward<Action>(action));
     db::FECHAR_CONEXAO();
     return result;
-}
-
-// A screen's action (release, refusal, reversal, ...) over its record: stepwrite::run as the
-// outcome the screen shows; a refused action leaves the record, its state included, as handed.
-template <class Record, class Action>
-step::Outcome act(Record& r, Action&& action) {
-    return step::Outcome::of(run(r, std::forward<Action>(action)));
 }
 
 } // namespace stepwrite

@@ -6,11 +6,14 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace stock {
 
+// Whose goods enter: the receipt protocol (RMR) or the internal dispatch protocol (RME).
+enum class Source { Rmr, Rme };
+
 struct Caller {
-    QString name;                  // "RMR", "RME"
     QString CTRL;                  // kind of document stored in the entry
     QHash<int, int> cMIOEByType;   // entry code by the document's type; a type not listed: cMIOEOther
     QVariant cMIOEOther;           // null: no code
@@ -18,14 +21,15 @@ struct Caller {
     int SPK = 0;                   // status of the entry; 0: the caller gives its own
     QString linkColumn;            // column of estoque_central_entrada that names the document
 };
-// The caller's row; nullptr for a name without one.
-const Caller* caller(const QString& name);
+// The caller's row.
+const Caller& caller(Source source);
 
-// What the caller knows of the document whose goods enter. Empty texts are stored as null.
+// What the caller knows of the document whose goods enter; an absent code is stored as null.
+// The entry's company (CE) is the installation's.
 struct Entry {
-    QString caller;         // "RMR" or "RME"
-    QString type;           // the document's type (RMR type)
-    QString NR_FISCAL, TE, CE, IDtRS, cRS, cMZ, CUS;   // CE: the installation's company code
+    Source source = Source::Rmr;
+    std::optional<qint64> type;   // the document's type (RMR type)
+    std::optional<qint64> NR_FISCAL, TE, IDtRS, cRS, cMZ, CUS;
     qint64 NR_CTRL = 0;     // the controlling document (the released dispatch, the RME)
     qint64 document = 0;    // the linked document (the RMR, the RME)
     int SPK = 0;            // when the caller's row leaves the status to the caller; 0: none (null)

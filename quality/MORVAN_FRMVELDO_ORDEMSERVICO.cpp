@@ -974,7 +974,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::TXTRMR_LostFocus() {
     trap(QStringLiteral("Q-0152-00914"), QStringLiteral("TXTRMR_LostFocus"), [this] {
         if (TXTRMR->text().isEmpty()) return;
         const std::optional<qint64> n = parse::whole(TXTRMR->text());
-        if (n && *n <= INT32_MAX && !rules::showRefusal(VALIDAR_PROCESSO_RMR(LBLPKE->Caption(), *n))) {
+        if (n && *n <= INT32_MAX && !rules::showRefusal(VALIDAR_PROCESSO_RMR(int(stepCode().value_or(0)), *n))) {
             BTPESQUISAR->setVisible(true);
             return;
         }

@@ -663,7 +663,7 @@ step::Verdict MORVAN_FRMVELDO_VENDA::validate() {
             refuse(QStringLiteral("NUMERO DE RMR INVÁLIDO: \"") + typed + QStringLiteral("\" - INFORME SOMENTE NUMEROS, ATÉ 2147483647"), TXTNUMERO);
             return refused;
         }
-        if (rules::showRefusal(VALIDAR_PROCESSO_RMR(LBLPKE->Caption(), rmr))) return refused;
+        if (rules::showRefusal(VALIDAR_PROCESSO_RMR(int(parse::whole(LBLPKE->Caption()).value_or(0)), rmr))) return refused;
         setCap(QStringLiteral("LBLRMR"), QString::number(rmr));
     } else if (s == S_TESTAR) {
         if (TXTOBS_CTRL_TESTE->text().trimmed().isEmpty()) {

@@ -22,11 +22,7 @@ const std::array<std::pair<State, const char*>, 10> kStates = {{
     {State::AtEstoque, "AT.ESTOQUE"},
 }};
 
-// A text that should hold a number and does not: the step refused, naming the value.
-step::Refusal notANumber(const QString& what, const QString& text) {
-    return stepwrite::refusal(QStringLiteral("O CAMPO ") + what + QStringLiteral(" NÃO TRAZ UM NÚMERO VÁLIDO (\"") + text.trimmed().left(20) +
-                              QStringLiteral("\")"));
-}
+using stepwrite::notANumber;
 
 // A cell's number: none for a blank cell; false for one that is no number.
 bool cellNumber(const QString& text, std::optional<qint64>& into) {
@@ -79,18 +75,14 @@ namespace {
 
 using R = RmeStep;
 using F = step::Field<R>;
+// What the RME's number shows while the screen prepares a new one.
+const QString kNew = QStringLiteral("Novo");
 
 } // namespace
 
 const step::Fields<RmeStep>& rmeLabels() {
     static const step::Fields<R> table = {
-        {"LBLPRC", F::Made{[](const R& r) { return r.prc == rme::Dept::None ? QString() : QString::number(int(r.prc)); },
-                           [](R& r, const QString& text) {
-                               const auto code = parse::whole(text);
-                               if (!code && !parse::blank(text)) return false;
-                               r.prc = code ? rme::Dept(int(*code)) : rme::Dept::None;
-                               return true;
-                           }},
+        {"LBLPRC", F::Made{[](const R& r) { return stepwrite::codeText(r.prc); }, [](R& r, const QString& text) { return stepwrite::takeCode(text, r.prc); }},
          "PROCEDIMENTO"},
         {"LBLPKE", &R::pke, "PROCESSO"},
         {"LBLPROCESSO", F::Made{[](const R& r) { return rme::nameOf(r.state); },
@@ -98,15 +90,8 @@ const step::Fields<RmeStep>& rmeLabels() {
                                     r.state = rme::stateNamed(text);
                                     return true;
                                 }}},
-        {"LBLRME", F::Made{[](const R& r) { return r.fresh ? QStringLiteral("Novo") : r.rme ? QString::number(*r.rme) : QString(); },
-                           [](R& r, const QString& text) {
-                               const bool fresh = text.trimmed() == QLatin1String("Novo");
-                               const auto n = parse::whole(text);
-                               if (!fresh && !n && !parse::blank(text)) return false;
-                               r.fresh = fresh;
-                               r.rme = n;
-                               return true;
-                           }},
+        {"LBLRME", F::Made{[](const R& r) { return stepwrite::numberOrNew(r.rme, r.fresh, kNew); },
+                           [](R& r, const QString& text) { return stepwrite::takeNumberOrNew(text, kNew, r.rme, r.fresh); }},
          "RME"},
         {"LBLSPK", &R::spk, "STATUS"},
         {"LBLSPK_NEW", &R::spkNew, "STATUS NOVO"},

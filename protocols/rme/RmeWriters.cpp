@@ -1,7 +1,6 @@
 #include "protocols/rme/RmeWriters.h"
 #include "common/step/ReversalRegister.h"
 #include "common/step/WorkQueue.h"
-#include "common/LoginContext.h"
 #include "rules/dispatch/ProcessRulesRemittance.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -24,23 +23,17 @@ namespace rme {
 
 namespace {
 
+using stepwrite::code;
 using stepwrite::kNada;
 using stepwrite::moved;
 using stepwrite::now;
 using stepwrite::refuse;
+using stepwrite::required;
 using stepwrite::textOrNull;
 using stepwrite::today;
 using enum Dept;
 void fits(const QString& text, const QString& field, int max = kObsMax) { stepwrite::fits(text, field, max); }
 
-// A code the step binds: none is null; any other must be a key (a whole positive number an INT
-// column holds), or the step is refused naming the field.
-QVariant code(const std::optional<qint64>& n, const QString& field) {
-    if (!n) return QVariant();
-    return stepwrite::key(n, QString::number(*n), field);
-}
-// A key the step needs: none is refused as well.
-qint64 required(const std::optional<qint64>& n, const QString& field) { return stepwrite::key(n, n ? QString::number(*n) : QString(), field); }
 // A quantity: none below zero, none beyond an INT column.
 qint64 quantity(qint64 n, const QString& field) {
     if (n < 0 || n > 2147483647)
@@ -450,17 +443,14 @@ void GRAVAR_ESTOQUE_CENTRAL(RmeStep& s, const Release& r) {
     if (!db::scalar(QStringLiteral("SELECT IDestq FROM ESTOQUE_CENTRAL WHERE CTRL = 'RME' AND NR_CTRL = ? AND SIT_REG = 'E' LIMIT 1"), {r.rme}).isNull())
         refuse(QStringLiteral("O RME ") + QString::number(r.rme) + QStringLiteral(" JÁ DEU ENTRADA NO ESTOQUE CENTRAL"));
     stock::Entry e;
-    e.caller = QStringLiteral("RME");
-    // The shared entry takes its codes as the register writes them.
-    auto text = [](const std::optional<qint64>& n) { return n ? QString::number(*n) : QString(); };
+    e.source = stock::Source::Rme;
     code(s.partyKind, QStringLiteral("TIPO DA RAZÃO SOCIAL"));
     code(s.party, QStringLiteral("RAZÃO SOCIAL"));
-    e.type = text(s.tipoRme);
-    e.TE = QStringLiteral("1");
-    e.CE = login::context().companyCode;
-    e.IDtRS = text(s.partyKind);
-    e.cRS = text(s.party);
-    e.CUS = text(s.user);
+    e.type = s.tipoRme;
+    e.TE = 1;
+    e.IDtRS = s.partyKind;
+    e.cRS = s.party;
+    e.CUS = s.user;
     e.NR_CTRL = r.rme;
     e.document = r.rme;
     e.SPK = s.spkNew ? int(*s.spkNew) : 0;

@@ -138,12 +138,11 @@ bool VIZOR_FRMPSS_RMR::consisteAcao() {
     return true;
 }
 
-// An action's outcome, shown once its transaction has ended; a record another workstation
+// A refusal, shown once the action's transaction has ended; a record another workstation
 // changed sends the user back to the step's list, read again.
-bool VIZOR_FRMPSS_RMR::showOutcome(const rmr::Outcome& o) {
-    if (o.ok) return true;
-    ui::MsgBox(o.text, o.style, o.title);
-    if (o.moved) {
+bool VIZOR_FRMPSS_RMR::shownRefusal(const step::Refusal& r) {
+    step::show(r);
+    if (r.moved) {
         setState(QStringLiteral("INFORMAR"));
         INICIAR_TELA();
     }
@@ -154,12 +153,13 @@ void VIZOR_FRMPSS_RMR::BtConcluir_Click() {
     trap(QStringLiteral("D-0144-00109"), QStringLiteral("BtConcluir_Click"), [this] {
         LBLSPK_NEW->setCaption(QString());
         if (check().refused()) return;
-        RmrRecord r = record();
-        const rmr::Outcome o = rmr::CONCLUIR(r);
-        takeBack(r);
-        if (!showOutcome(o)) return;
+        step::Result<RmrRecord> r = record();
+        if (r.refused()) return void(shownRefusal(r.refusal()));
+        const step::Result<bool> done = rmr::CONCLUIR(r.value());
+        takeBack(r.value());
+        if (done.refused()) return void(shownRefusal(done.refusal()));
         // The protocol is recorded: a refused print leaves the screen to go on as after a printed one.
-        if (o.print) ui::printThenGoOn([this] { IMPRESSAO(); });
+        if (done.value()) ui::printThenGoOn([this] { IMPRESSAO(); });
         setState(QStringLiteral("INFORMAR"));
         INICIAR_TELA();
     });
@@ -170,16 +170,17 @@ void VIZOR_FRMPSS_RMR::BTLIBERAR_Click() {
         LBLSPK_NEW->setCaption(QString());
         setState(QStringLiteral("LIBERAR"));
         if (check().refused()) return;
-        RmrRecord r = record();
-        const rmr::Outcome access = rmr::CONSISTE_ACESSO(r);
-        if (!access.ok) {
-            ui::MsgBox(access.text, ui::vbOKOnly, access.title);
+        step::Result<RmrRecord> r = record();
+        if (r.refused()) return void(shownRefusal(r.refusal()));
+        const step::Result<> access = rmr::CONSISTE_ACESSO(r.value());
+        if (access.refused()) {
+            ui::MsgBox(access.refusal().text, ui::vbOKOnly, access.refusal().title);
             return;
         }
-        const rmr::Outcome o = rmr::LIBERAR(r);
-        takeBack(r);
-        setState(r.LBLPROCESSO);
-        if (!showOutcome(o)) return;
+        const step::Result<> done = rmr::LIBERAR(r.value());
+        takeBack(r.value());
+        setState(rmr::nameOf(r->state));
+        if (done.refused()) return void(shownRefusal(done.refusal()));
         setState(QStringLiteral("INFORMAR"));
         INICIAR_TELA();
     });
@@ -190,11 +191,12 @@ void VIZOR_FRMPSS_RMR::BTRECUSAR_Click() {
         LBLSPK_NEW->setCaption(QString());
         setState(QStringLiteral("RECUSAR"));
         if (check().refused()) return;
-        RmrRecord r = record();
-        const rmr::Outcome o = rmr::RECUSAR(r);
-        takeBack(r);
-        setState(r.LBLPROCESSO);
-        if (!showOutcome(o)) return;
+        step::Result<RmrRecord> r = record();
+        if (r.refused()) return void(shownRefusal(r.refusal()));
+        const step::Result<> done = rmr::RECUSAR(r.value());
+        takeBack(r.value());
+        setState(rmr::nameOf(r->state));
+        if (done.refused()) return void(shownRefusal(done.refusal()));
         setState(QStringLiteral("INICIAR"));
         INICIAR_TELA();
     });
@@ -204,17 +206,21 @@ void VIZOR_FRMPSS_RMR::BTESTORNAR_Click() {
     trap(QStringLiteral("D-0144-00179"), QStringLiteral("BTESTORNAR_Click"), [this] {
         setState(QStringLiteral("CONCLUIR"));
         if (check().refused()) return;
-        const QString ask = LBLPKE->Caption() == QLatin1String("9407")
-                                ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
-                                : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");
+        const QString ask = stepCode() == 9407 ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
+                                               : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");
         if (ui::MsgBox(ask, ui::vbYesNo | ui::vbQuestion, QStringLiteral("ATENÇÃO")) != ui::vbYes) {
             BTCANCELAR_Click();
             return;
         }
-        RmrRecord r = record();
-        const rmr::Outcome o = rmr::ESTORNAR(r);
-        takeBack(r);
-        if (!o.ok) ui::MsgBox(o.text, o.style, o.title);
+        step::Result<RmrRecord> r = record();
+        if (r.refused()) {
+            step::show(r.refusal());
+            BTCANCELAR_Click();
+            return;
+        }
+        const step::Result<> done = rmr::ESTORNAR(r.value());
+        takeBack(r.value());
+        if (done.refused()) step::show(done.refusal());
         BTCANCELAR_Click();
     });
 }

@@ -12,6 +12,8 @@
 #include "protocols/rmr/RmrSteps.h"
 #include "platform/Ui.h"
 
+#include <climits>
+
 using namespace rmr;
 
 namespace {
@@ -24,10 +26,8 @@ const QString kDepartments = QStringLiteral("sis_rs_empresa_diretoria_depto");
 QString threeDigits(const db::Field& f) { return f.isNull() ? QString() : QStringLiteral("%1").arg(f.toLong(), 3, 10, QLatin1Char('0')); }
 
 // The item status a step sends an RMR type's items at; 0 for a pair the step does not name.
-int awaitedStatus(const QString& pke, const QString& type) {
-    bool ok = false;
-    const int t = type.toInt(&ok);
-    return ok ? rmr::step(pke).itemStatus.value(t, 0) : 0;
+int awaitedStatus(int pke, const std::optional<qint64>& type) {
+    return type && *type >= INT_MIN && *type <= INT_MAX ? rmr::step(pke).itemStatus.value(int(*type), 0) : 0;
 }
 
 } // namespace
@@ -35,7 +35,7 @@ int awaitedStatus(const QString& pke, const QString& type) {
 void VIZOR_FRMPSS_RMR::AJUSTAR_GRIDRELRMR() {
     trap(QStringLiteral("D-0144-00028"), QStringLiteral("AJUSTAR_GRIDRELRMR"), [this] {
         QTDE_REGISTROS = 0;
-        const bool stock = stockUnitType(cap(QStringLiteral("LBLIDtRMR")));
+        const bool stock = stockUnitType(codeIn(QStringLiteral("LBLIDtRMR")));
         layOut(GRIDRELDADOS, {{"ENVIO", 1000, kCentre}, {"ITEM", 1000, kLeft}, {"SUBITEM", 1000, kLeft}, {stock ? "IDPROD" : "OS", 1000, kLeft},
                               {"CTRLI", 1000, kLeft}, {"SERIE", 1500, kLeft}, {"SETOR", 1800, kLeft}, {"SIT ITEM", 1500, kLeft},
                               {"PN CLIENTE", 1500, kLeft}, {"CODIGO", 1000, kLeft}, {"DESCRICAO PRODUTO", 4000, kLeft},
@@ -48,7 +48,8 @@ void VIZOR_FRMPSS_RMR::CARREGAR_GRIDRELRMR() {
     trap(QStringLiteral("D-0144-00029"), QStringLiteral("CARREGAR_GRIDRELRMR"), [this] {
         AJUSTAR_GRIDRELRMR();
         if (cap(QStringLiteral("LBLRMR")).isEmpty()) return;
-        const QString pke = LBLPKE->Caption(), type = cap(QStringLiteral("LBLIDtRMR"));
+        const int pke = stepCode();
+        const std::optional<qint64> type = codeIn(QStringLiteral("LBLIDtRMR"));
         ItemFilter f;
         f.rmr = cap(QStringLiteral("LBLRMR"));
         f.dispatch = cap(QStringLiteral("LBLnENVIO"));
@@ -59,7 +60,7 @@ void VIZOR_FRMPSS_RMR::CARREGAR_GRIDRELRMR() {
         f.partNumber = TXTPARTNUMBER->text();
         f.status = awaitedStatus(pke, type);
         // Receiving sends every item it lists unless told otherwise; elsewhere an item shows its dispatch.
-        const bool allMarked = LBLPRC->Caption() == kReceiving && pke != QLatin1String("182");
+        const bool allMarked = prc() == rmr::Proc::Recebimento && pke != 182;
         const SqlText sql = items(f);
         {
             shared::ConnectionScope scope(QStringLiteral("VANTORIS"));
@@ -298,7 +299,7 @@ void VIZOR_FRMPSS_RMR::VERIFICAR_RMR() {
         bool uniform = false, any = false;
         QString reference, code;
         {
-            const SqlText sql = itemSectors(rmrNumber, awaitedStatus(pke, type));
+            const SqlText sql = itemSectors(rmrNumber, awaitedStatus(stepCode(), codeIn(QStringLiteral("LBLIDtRMR"))));
             shared::ConnectionScope scope(QStringLiteral("VANTORIS"));
             db::Recordset rs(sql.text, sql.params);
             for (; !rs.EOF_(); rs.MoveNext()) {

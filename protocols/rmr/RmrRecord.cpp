@@ -1,44 +1,166 @@
 #include "protocols/rmr/RmrRecord.h"
+#include "protocols/StepWrites.h"
 
-const step::Labels<RmrRecord>& rmrLabels() {
-    using R = RmrRecord;
-    static const step::Labels<R> table = {
-        {"LBLCUS", &R::LBLCUS, &R::cus},
-        {"LBLPKE", &R::LBLPKE, &R::pke},
-        {"LBLPRC", &R::LBLPRC},
-        {"LBLSPK", &R::LBLSPK, &R::spk},
-        {"LBLSPK_NEW", &R::LBLSPK_NEW},
-        {"LBLRMR", &R::LBLRMR, &R::rmr},
-        {"LBLIDtRMR", &R::LBLIDtRMR, &R::tipoRmr},
-        {"LBLTIPO_RMR", &R::LBLTIPO_RMR},
-        {"LBLTIPO_RMERC", &R::LBLTIPO_RMERC},
-        {"LBLQTDEITENS", &R::LBLQTDEITENS, &R::qtdeItens},
-        {"LBLQTDEITENS_SEL", &R::LBLQTDEITENS_SEL},
-        {"LBLFC_DT_HR_EM_RMR", &R::LBLFC_DT_HR_EM_RMR},
-        {"LBLNR_FISCAL", &R::LBLNR_FISCAL},
-        {"LBLIDF_EM", &R::LBLIDF_EM},
-        {"LBLNR_NFE", &R::LBLNR_NFE},
-        {"LBLDT_NFE", &R::LBLDT_NFE},
-        {"LBLIDtRS", &R::LBLIDtRS},
-        {"LBLCRS", &R::LBLCRS},
-        {"LBLCMZ", &R::LBLCMZ},
-        {"LBLEMITENTE", &R::LBLEMITENTE},
-        {"LBLDESTINATARIO", &R::LBLDESTINATARIO},
-        {"LBLTE", &R::LBLTE, &R::te},
-        {"LBLnDevMerc", &R::LBLnDevMerc},
-        {"LBLnENVIO", &R::LBLnENVIO, &R::nEnvio},
-        {"LBLdPSS", &R::LBLdPSS},
-        {"LBLcDepto", &R::LBLcDepto},
-        {"LBLcSetor", &R::LBLcSetor},
-        {"LBLIDtENTREGA", &R::LBLIDtENTREGA},
-        {"LBLIDtENVIO", &R::LBLIDtENVIO},
-        {"LBLFC_DT_HR_ENVIO", &R::LBLFC_DT_HR_ENVIO},
-        {"LBLSIT_LDP", &R::LBLSIT_LDP},
-        {"LBLFC_DT_HR_EM_LDP", &R::LBLFC_DT_HR_EM_LDP},
-        {"LBLsRNCP", &R::LBLsRNCP},
-        {"LBLFC_DT_HR_RNCP", &R::LBLFC_DT_HR_RNCP},
-        {"LBLSIT_RNCP", &R::LBLSIT_RNCP},
-        {"LBLFC_DT_HR_LNCP", &R::LBLFC_DT_HR_LNCP},
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace rmr {
+
+namespace {
+
+const std::array<std::pair<State, const char*>, 13> kStates = {{
+    {State::Iniciar, "INICIAR"},
+    {State::Informar, "INFORMAR"},
+    {State::Sel, "SEL"},
+    {State::SelDet, "SEL_DET"},
+    {State::Fechar, "FECHAR"},
+    {State::Enviar, "ENVIAR"},
+    {State::Renviar, "RENVIAR"},
+    {State::Liberar, "LIBERAR"},
+    {State::LiberarRecusa, "LIBERAR RECUSA"},
+    {State::Recusar, "RECUSAR"},
+    {State::ReceberProtRecusado, "RECEBER PROTRECUSADO"},
+    {State::AtEspecifico, "AT.ESPECIFICO"},
+    {State::Concluir, "CONCLUIR"},
+}};
+
+// A cell's number: none for a blank cell or one that is no number.
+std::optional<qint64> cellNumber(const QString& text) { return parse::blank(text) ? std::nullopt : parse::whole(text); }
+
+} // namespace
+
+QString nameOf(State s) {
+    for (const auto& [state, name] : kStates)
+        if (state == s) return QString::fromLatin1(name);
+    return QString();
+}
+
+State stateNamed(const QString& name) {
+    for (const auto& [state, n] : kStates)
+        if (name == QLatin1String(n)) return state;
+    return State::None;
+}
+
+QString nameOf(Selection s) {
+    switch (s) {
+    case Selection::Rmr: return QStringLiteral("RMR");
+    case Selection::Envio: return QStringLiteral("ENVIO");
+    case Selection::None: break;
+    }
+    return QString();
+}
+
+} // namespace rmr
+
+namespace {
+
+using R = RmrRecord;
+using F = step::Field<R>;
+// What the dispatch number shows while a send prepares it.
+const QString kNew = QStringLiteral("NOVO");
+
+} // namespace
+
+const step::Fields<RmrRecord>& rmrLabels() {
+    static const step::Fields<R> table = {
+        {"LBLPRC", F::Made{[](const R& r) { return stepwrite::codeText(r.prc); }, [](R& r, const QString& text) { return stepwrite::takeCode(text, r.prc); }},
+         "PROCEDIMENTO"},
+        {"LBLPKE", &R::pke, "PROCESSO"},
+        {"LBLPROCESSO", F::Made{[](const R& r) { return rmr::nameOf(r.state); },
+                                [](R& r, const QString& text) {
+                                    r.state = rmr::stateNamed(text);
+                                    return true;
+                                }}},
+        {"LBLMSELECAO", F::Made{[](const R& r) { return rmr::nameOf(r.selection); },
+                                [](R& r, const QString& text) {
+                                    r.selection = text == rmr::nameOf(rmr::Selection::Envio) ? rmr::Selection::Envio
+                                                  : text == rmr::nameOf(rmr::Selection::Rmr) ? rmr::Selection::Rmr
+                                                                                               : rmr::Selection::None;
+                                    return true;
+                                }}},
+        {"LBLRMR", &R::rmr, "RMR"},
+        {"LBLIDtRMR", &R::tipoRmr, "TIPO DE RMR"},
+        {"LBLSPK", &R::spk, "STATUS"},
+        {"LBLSPK_NEW", &R::spkNew, "STATUS NOVO"},
+        {"LBLQTDEITENS", &R::qtdeItens, "QUANTIDADE DE ITENS"},
+        {"LBLQTDEITENS_SEL", &R::qtdeItensSel, "ITENS SELECIONADOS"},
+        {"LBLNR_FISCAL", &R::nrFiscal, "NR FISCAL"},
+        {"LBLIDF_EM", &R::idfEm, "EMISSOR"},
+        {"LBLNR_NFE", &R::nrNfe, "NOTA FISCAL", "", 2, 9},
+        {"LBLDT_NFE", &R::dtNfe, "DATA DA NOTA"},
+        {"LBLIDtRS", &R::partyKind, "TIPO DA RAZÃO SOCIAL"},
+        {"LBLCRS", &R::party, "RAZÃO SOCIAL"},
+        {"LBLCMZ", &R::headOffice, "MATRIZ"},
+        {"LBLTE", &R::te, "TIPO DE ESTOQUE"},
+        {"LBLnDevMerc", &R::nDevMerc, "DEVMERC"},
+        {"LBLnENVIO", F::Made{[](const R& r) { return stepwrite::numberOrNew(r.nEnvio, r.freshDispatch, kNew); },
+                              [](R& r, const QString& text) { return stepwrite::takeNumberOrNew(text, kNew, r.nEnvio, r.freshDispatch); }},
+         "ENVIO"},
+        {"LBLdPSS", &R::destino, "DESTINO"},
+        {"LBLcDepto", &R::depto, "DEPARTAMENTO"},
+        {"LBLcSetor", &R::setor, "SETOR"},
+        {"CMBNOME_SETOR", &R::sectorName},
+        {"LBLIDtENTREGA", &R::tipoEntrega, "TIPO DE ENTREGA"},
+        {"LBLIDtENVIO", &R::tipoEnvio, "TIPO DE ENVIO"},
+        {"TXTOBS_ENVIO", &R::obsEnvio},
+        {"LBLSIT_LDP", &R::sitLdp, "POSIÇÃO DO MATERIAL"},
+        {"TXTOBS_LDP", &R::obsLdp},
+        {"LBLsRNCP", &R::motivoRecusa, "MOTIVO DA RECUSA"},
+        {"TXTOBS_RNCP", &R::obsRncp},
+        {"LBLSIT_RNCP", &R::sitRncp, "POSIÇÃO DO RECEBIMENTO"},
+        {"TXTOBS_LRCNP", &R::obsLncp},
+        {"CMBJUSTIFICATIVA", &R::motivoEstorno},
+        {"TXTJUSTIFICATIVA", &R::justificativa},
     };
     return table;
 }
+
+namespace rmr {
+
+step::Result<> take(RmrRecord& r, const QString& name, const QString& text) {
+    const step::Field<RmrRecord>* f = step::row(rmrLabels(), name);
+    if (!f) throw std::logic_error("rmr::take: no control " + name.toStdString());
+    if (step::take(r, *f, text)) return step::Done{};
+    return stepwrite::notANumber(QString::fromUtf8(f->what), text);
+}
+
+QString shown(const RmrRecord& r, const QString& name) {
+    const step::Field<RmrRecord>* f = step::row(rmrLabels(), name);
+    if (!f) throw std::logic_error("rmr::shown: no control " + name.toStdString());
+    return step::shown(r, *f);
+}
+
+step::Result<RmrRecord> taken(const std::function<QString(const QString&)>& read, const QList<QStringList>& rows) {
+    RmrRecord r;
+    if (const step::Field<RmrRecord>* f = step::takeAll(r, rmrLabels(), read))
+        return stepwrite::notANumber(QString::fromUtf8(f->what), read(QString::fromLatin1(f->name)));
+    // The fiscal document's lines of a type 8 RMR carry their product in column 1; the units of
+    // a goods return are stock units.
+    const bool fiscalLines = r.tipoRmr == 8;
+    const QString keyName = r.tipoRmr == 4 || r.tipoRmr == 12 ? QStringLiteral("IDPROD") : QStringLiteral("OS");
+    for (const QStringList& cells : rows) {
+        RmrRecord::Item i;
+        i.marked = cells.value(0) == QLatin1String("SIM");
+        const QString key = cells.value(fiscalLines ? 1 : 3);
+        i.key = cellNumber(key);
+        if (i.marked && !i.key && !parse::blank(key)) return stepwrite::notANumber(keyName, key);
+        if (fiscalLines) {
+            i.produto = cells.value(4);
+            i.pnCliente = cells.value(5);
+        } else {
+            i.item = cellNumber(cells.value(1));
+            i.subitem = cellNumber(cells.value(2));
+            i.ctrlInterno = cells.value(4);
+            i.serie = cells.value(5);
+            i.situacao = cells.value(7);
+            i.pnCliente = cells.value(8);
+            i.produto = cells.value(10);
+            i.serialCliente = cells.value(12);
+        }
+        r.items << i;
+    }
+    return r;
+}
+
+} // namespace rmr

@@ -2,26 +2,29 @@
 // The next status (SPK) of an RMR step: one table of rules read by one function.
 #include "protocols/rmr/RmrRecord.h"
 
-#include <QString>
+#include <optional>
 
 namespace rmr {
 
 // What the rules look at, taken from the record on screen (and, in the release loop, the unit).
 struct StatusInput {
-    QString prc, state, pke, type, dPSS, sitLdp, sitRncp, ccsp;
+    Proc prc = Proc::None;
+    State state = State::None;
+    int pke = 0;
+    std::optional<qint64> type, dPss, sitLdp, sitRncp, ccsp;
     int srep = 0;
     static StatusInput of(const RmrRecord& r);
 };
 
-// The status the rules give; empty when the matching rule leaves the status as it was, or no
+// The status the rules give; none when the matching rule leaves the status as it was, or no
 // rule matches.
-QString statusFor(const StatusInput& in);
+std::optional<int> statusFor(const StatusInput& in);
 
-// Runs the rules for the record as it stands: LBLSPK_NEW takes the status they give and keeps its
+// Runs the rules for the record as it stands: spkNew takes the status they give and keeps its
 // value when they give none. Answers whether they gave one.
 bool ATUALIZAR_STATUS_VANTORIS(RmrRecord& r);
 
 // The status a dispatch waits at in its destination's list (0 for a destination without one).
-int waitingAtDestination(const QString& dPSS);
+int waitingAtDestination(std::optional<qint64> dPss);
 
 } // namespace rmr

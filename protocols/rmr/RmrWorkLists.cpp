@@ -131,7 +131,7 @@ void VIZOR_FRMPSS_RMR::loadWorkList(bool dispatches) {
 void VIZOR_FRMPSS_RMR::openRecord(bool byNumber) {
     setState(QStringLiteral("SEL"));
     if (check().refused()) return;
-    if (byNumber && LBLPRC->Caption() == rmr::kDetail) setState(QStringLiteral("SEL_DET"));
+    if (byNumber && prc() == rmr::Proc::Detalhe) setState(QStringLiteral("SEL_DET"));
     INICIAR_TELA();
 }
 
@@ -175,7 +175,7 @@ step::Verdict VIZOR_FRMPSS_RMR::validate() {
     if (typed.isEmpty()) return refused;
     // A number that is no whole number (pasted text, too many digits) is a record the gate does not find.
     const qint64 key = parse::whole(typed).value_or(0);
-    const QString pke = LBLPKE->Caption();
+    const int pke = stepCode();
     if (LBLMSELECAO->Caption() == QLatin1String("RMR")) {
         setCap(QStringLiteral("LBLRMR"), typed);
         return rules::showRefusal(VALIDAR_PROCESSO_RMR(pke, key)) ? refused : admitted;

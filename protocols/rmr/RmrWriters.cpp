@@ -1,10 +1,8 @@
 #include "protocols/rmr/RmrWriters.h"
 #include "common/step/ReversalRegister.h"
 #include "common/step/WorkQueue.h"
-#include "common/LoginContext.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 #include "protocols/StepWrites.h"
 #include "protocols/StockEntry.h"
@@ -17,42 +15,42 @@
 #include <QMap>
 #include <QSet>
 #include <QTime>
+#include <climits>
 
 namespace rmr {
 
 namespace {
 
-const QString kEnviar = QStringLiteral("ENVIAR"), kRenviar = QStringLiteral("RENVIAR"), kLiberar = QStringLiteral("LIBERAR"),
-              kRecusar = QStringLiteral("RECUSAR"), kLiberarRecusa = QStringLiteral("LIBERAR RECUSA"),
-              kReceber = QStringLiteral("RECEBER PROTRECUSADO"), kEspecifico = QStringLiteral("AT.ESPECIFICO"),
-              kConcluir = QStringLiteral("CONCLUIR");
-
-using stepwrite::codeOrNull;
-using stepwrite::key;
+using stepwrite::code;
 using stepwrite::moved;
 using stepwrite::now;
 using stepwrite::refuse;
+using stepwrite::required;
 using stepwrite::textOrNull;
 using stepwrite::today;
 void fits(const QString& text, const QString& field, int max = kObsMax) { stepwrite::fits(text, field, max); }
-int typeOf(const RmrRecord& r) { return int(key(r.tipoRmr, r.LBLIDtRMR, QStringLiteral("TIPO DE RMR"))); }
-qint64 rmrOf(const RmrRecord& r) { return key(r.rmr, r.LBLRMR, QStringLiteral("RMR")); }
-qint64 dispatchOf(const RmrRecord& r) { return key(r.nEnvio, r.LBLnENVIO, QStringLiteral("ENVIO")); }
-// The status the rules left in LBLSPK_NEW (0 for none).
-qint64 newStatus(const RmrRecord& r) { return parse::whole(r.LBLSPK_NEW).value_or(0); }
-// The dispatch a step inserted, on its label and its number.
+int typeOf(const RmrRecord& r) { return int(required(r.tipoRmr, QStringLiteral("TIPO DE RMR"))); }
+qint64 rmrOf(const RmrRecord& r) { return required(r.rmr, QStringLiteral("RMR")); }
+qint64 dispatchOf(const RmrRecord& r) { return required(r.nEnvio, QStringLiteral("ENVIO")); }
+// The status the rules left (0 for none).
+qint64 newStatus(const RmrRecord& r) { return r.spkNew.value_or(0); }
+// The dispatch a step inserted.
 void dispatchIs(RmrRecord& r, qint64 nEnvio) {
-    r.LBLnENVIO = QString::number(nEnvio);
     r.nEnvio = nEnvio;
+    r.freshDispatch = false;
 }
 bool oneOf(int v, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), v) != l.end(); }
+QString what(const char* name, qint64 key) { return QString::fromLatin1(name) + QString::number(key); }
+// A code in a refusal's text (empty for none).
+QString codeText(const std::optional<qint64>& n) { return n ? QString::number(*n) : QString(); }
 
 // The status rules for the record in the given state; a step they give no status is refused.
-qint64 statusIn(RmrRecord& r, const QString& state) {
-    r.LBLPROCESSO = state;
-    if (!ATUALIZAR_STATUS_VANTORIS(r) || r.LBLSPK_NEW.isEmpty())
-        refuse(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA ESTE PROCESSO (PROCEDIMENTO ") + r.LBLPRC + QStringLiteral(", PASSO ") + r.LBLPKE +
-               QStringLiteral(", ") + state + QStringLiteral(", TIPO DE RMR ") + r.LBLIDtRMR + QStringLiteral(")"));
+qint64 statusIn(RmrRecord& r, State state) {
+    r.state = state;
+    if (!ATUALIZAR_STATUS_VANTORIS(r))
+        refuse(QStringLiteral("NÃO HÁ REGRA DE STATUS PARA ESTE PROCESSO (PROCEDIMENTO ") + stepwrite::codeText(r.prc) +
+               QStringLiteral(", PASSO ") + codeText(r.pke) + QStringLiteral(", ") + nameOf(state) + QStringLiteral(", TIPO DE RMR ") +
+               codeText(r.tipoRmr) + QStringLiteral(")"));
     return newStatus(r);
 }
 
@@ -89,7 +87,7 @@ void lockItems(qint64 rmr) {
 // The dispatch's status as the screen loaded it (the gate admitted the step at it).
 qint64 loadedDispatchStatus(const RmrRecord& r) {
     if (r.spk) return *r.spk;
-    const int listed = step(r.LBLPKE).listStatus;
+    const int listed = step(r.stepCode()).listStatus;
     return listed > 0 ? listed : -1;
 }
 
@@ -99,8 +97,8 @@ void setHeader(qint64 rmr, qint64 spk) {
 }
 
 // Situation of a unit's service order after the step.
-int situacaoOs(const QString& state, std::optional<qint64> pke, int type) {
-    if (state == kRecusar) return 1;
+int situacaoOs(State state, int pke, int type) {
+    if (state == State::Recusar) return 1;
     if (pke == 185) return 16;
     if (pke == 189) return type == 2 ? 6 : 7;
     if (pke == 186) return 3;
@@ -148,9 +146,9 @@ QHash<qint64, int> GRAVAR_OS_CTRLEPF(const QList<qint64>& units) {
         for (; !rs.EOF_(); rs.MoveNext()) {
             const qint64 os = rs["NR_OS"].toLong();
             if (spk.contains(os)) continue;
-            bool ok = false;
-            const int position = rs["sREP"].toString().trimmed().toInt(&ok);
-            srep.insert(os, ok ? position : 0);
+            // The position is a text column: one that is no number (or none) is position 0.
+            const auto position = parse::whole(rs["sREP"].toString());
+            srep.insert(os, position && *position >= INT_MIN && *position <= INT_MAX ? int(*position) : 0);
             spk.insert(os, !rs["SIT_PAG"].isNull() && rs["SIT_PAG"].toLong() == 9 ? 953 : 952);
         }
     }
@@ -163,29 +161,29 @@ QHash<qint64, int> GRAVAR_OS_CTRLEPF(const QList<qint64>& units) {
 }
 
 // The entry document of the RMR and its active items take a status.
-void documentStatus(const QString& nrFiscal, qint64 spk) {
-    const QVariant nf = codeOrNull(nrFiscal, QStringLiteral("NR FISCAL"));
+void documentStatus(const std::optional<qint64>& nrFiscal, qint64 spk) {
+    const QVariant nf = code(nrFiscal, QStringLiteral("NR FISCAL"));
     if (nf.isNull()) return;
     db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = ? WHERE NR_FISCAL = ? AND SIT_REG <> 'X'"), {spk, nf});
     db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET SPK = ? WHERE NR_FISCAL = ? AND SIT_REG <> 'X'"), {spk, nf});
 }
 
 // The step's status on the RMR's stock book of its stock type and on its entry document.
-void stockBookStatus(qint64 rmr, int te, std::optional<qint64> pke, const QString& nrFiscal) {
+void stockBookStatus(qint64 rmr, int te, int pke, const std::optional<qint64>& nrFiscal) {
     struct S {
         int book, document, items;
         bool itemsOnlyResale;
     };
-    static const QHash<qint64, S> steps = {{177, {110, 110, 110, false}}, {178, {421, 421, 421, true}}, {189, {440, 440, 440, false}},
+    static const QHash<int, S> steps = {{177, {110, 110, 110, false}}, {178, {421, 421, 421, true}}, {189, {440, 440, 440, false}},
                                            {190, {104, 104, 104, false}}};
     static const QHash<int, QString> books = {{1, QStringLiteral("FISCAL_LFRELESTQVDA")}, {2, QStringLiteral("fiscal_lfrelestqconsumo")},
                                               {3, QStringLiteral("fiscal_lfrelestqserv")}, {4, QStringLiteral("fiscal_lfrelestqativo")},
                                               {5, QStringLiteral("fiscal_lfrelestqmprima")}};
-    const auto s = steps.constFind(pke.value_or(0));
+    const auto s = steps.constFind(pke);
     if (s == steps.constEnd()) return;   // a step outside the table leaves the statuses as they are
     if (books.contains(te))
         db::Execute(QStringLiteral("UPDATE ") + books.value(te) + QStringLiteral(" SET SPK = ? WHERE RMR = ? AND SIT_REG = 'E'"), {s->book, rmr});
-    const QVariant nf = codeOrNull(nrFiscal, QStringLiteral("NR FISCAL"));
+    const QVariant nf = code(nrFiscal, QStringLiteral("NR FISCAL"));
     if (nf.isNull()) return;
     db::Execute(QStringLiteral("UPDATE FISCAL_ARQLF SET SPK = ? WHERE NR_FISCAL = ? AND SIT_REG <> 'X'"), {s->document, nf});
     if (!s->itemsOnlyResale || te == 1)
@@ -204,14 +202,14 @@ bool allItemsAt(qint64 rmr, const QString& statuses) {
 qint64 insertDispatch(const RmrRecord& r, qint64 rmr, qint64 spk, qint64 qtde) {
     return db::NewRow(QStringLiteral("VIZOR_RMR_POSICAO"))
         .set(QStringLiteral("RMR"), rmr)
-        .set(QStringLiteral("IDtENTREGA"), codeOrNull(r.LBLIDtENTREGA, QStringLiteral("TIPO DE ENTREGA")))
-        .set(QStringLiteral("IDtENVIO"), codeOrNull(r.LBLIDtENVIO, QStringLiteral("TIPO DE ENVIO")))
-        .set(QStringLiteral("dPSS"), codeOrNull(r.LBLdPSS, QStringLiteral("DESTINO")))
-        .set(QStringLiteral("cSetor"), codeOrNull(r.LBLcSetor, QStringLiteral("SETOR")))
+        .set(QStringLiteral("IDtENTREGA"), code(r.tipoEntrega, QStringLiteral("TIPO DE ENTREGA")))
+        .set(QStringLiteral("IDtENVIO"), code(r.tipoEnvio, QStringLiteral("TIPO DE ENVIO")))
+        .set(QStringLiteral("dPSS"), code(r.destino, QStringLiteral("DESTINO")))
+        .set(QStringLiteral("cSetor"), code(r.setor, QStringLiteral("SETOR")))
         .set(QStringLiteral("DT_EVP"), today())
         .set(QStringLiteral("HR_EVP"), now())
-        .set(QStringLiteral("CF_EVP"), codeOrNull(r.LBLCUS, QStringLiteral("USUARIO")))
-        .set(QStringLiteral("OBS_EVP"), textOrNull(r.TXTOBS_ENVIO))
+        .set(QStringLiteral("CF_EVP"), code(r.user, QStringLiteral("USUARIO")))
+        .set(QStringLiteral("OBS_EVP"), textOrNull(r.obsEnvio))
         .set(QStringLiteral("QTDE"), qtde)
         .set(QStringLiteral("SPK"), spk)
         .set(QStringLiteral("SIT_REG"), QStringLiteral("E"))
@@ -223,7 +221,7 @@ bool byStockUnit(int type) { return type == 4 || type == 12; }
 
 // The units of a send or resend: their service-order positions (types 1, 2) or their open
 // outsourced-repair rows (type 3).
-void unitsAtSend(int type, const QString& state, std::optional<qint64> pke, const QList<qint64>& units, qint64 spk) {
+void unitsAtSend(int type, State state, int pke, const QList<qint64>& units, qint64 spk) {
     if (type == 1 || type == 2) GRAVAR_OS_ARQUIVO_POSICAO(units, situacaoOs(state, pke, type), spk);
     else if (type == 3) db::ExecuteIn(QStringLiteral("UPDATE OS_CTRLEPF SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {spk}, listOf(units));
 }
@@ -237,12 +235,11 @@ void afterSend(RmrRecord& r, qint64 rmr, int type, qint64 spk) {
     setHeader(rmr, 999);
     if (type == 5 || type == 8) db::Execute(QStringLiteral("UPDATE COMPRA SET SPK = ? WHERE RMR = ? AND SIT_REG <> 'X'"), {spk, rmr});
     if (type == 5) {
-        r.LBLTE = QStringLiteral("1");
         r.te = 1;
-        stockBookStatus(rmr, 1, r.pke, r.LBLNR_FISCAL);
+        stockBookStatus(rmr, 1, r.stepCode(), r.nrFiscal);
     }
     if (type == 12) {
-        const QVariant dev = codeOrNull(r.LBLnDevMerc, QStringLiteral("DEVMERC"));
+        const QVariant dev = code(r.nDevMerc, QStringLiteral("DEVMERC"));
         if (!dev.isNull()) db::Execute(QStringLiteral("UPDATE devmerc SET SPK = ? WHERE nDevMerc = ? AND SIT_REG = 'E'"), {spk, dev});
     }
 }
@@ -251,17 +248,17 @@ void afterSend(RmrRecord& r, qint64 rmr, int type, qint64 spk) {
 void send(RmrRecord& r) {
     const qint64 rmr = rmrOf(r);
     const int type = typeOf(r);
-    fits(r.TXTOBS_ENVIO, QStringLiteral("OBSERVAÇÃO DO ENVIO"));
+    fits(r.obsEnvio, QStringLiteral("OBSERVAÇÃO DO ENVIO"));
     const bool writesItems = !oneOf(type, {8, 14});
     QList<qint64> keys;
-    for (const QString& k : r.markedKeys()) keys << key(k, byStockUnit(type) ? QStringLiteral("IDPROD") : QStringLiteral("OS"));
+    for (const std::optional<qint64>& k : r.markedKeys()) keys << required(k, byStockUnit(type) ? QStringLiteral("IDPROD") : QStringLiteral("OS"));
     if (writesItems && keys.isEmpty()) refuse(QStringLiteral("NENHUM ITEM FOI MARCADO PARA O ENVIO"));
-    const qint64 spk = statusIn(r, kEnviar);
+    const qint64 spk = statusIn(r, State::Enviar);
     const qint64 loadedHeader = r.spk.value_or(-1);
 
     step::Transaction tx;
     const qint64 header = lockHeader(rmr);
-    if (loadedHeader >= 0 && header != loadedHeader) moved(QStringLiteral("O RMR ") + r.LBLRMR);
+    if (loadedHeader >= 0 && header != loadedHeader) moved(what("O RMR ", rmr));
     lockItems(rmr);
     qint64 qtde = keys.size();
     if (type == 5)
@@ -274,7 +271,7 @@ void send(RmrRecord& r) {
         if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E' WHERE RMR = ? AND SIT_REG = 'E'"
                                        " AND SPK BETWEEN 36 AND 49"),
                         {nEnvio, spk, rmr}) != qtde)
-            moved(QStringLiteral("O RMR ") + r.LBLRMR);
+            moved(what("O RMR ", rmr));
     } else if (writesItems) {
         const QString column = byStockUnit(type) ? QStringLiteral("IDProd") : QStringLiteral("NR_OS");
         const QString waiting = QStringLiteral(" WHERE RMR = ? AND SIT_REG = 'E' AND SPK BETWEEN 36 AND 49 AND ") + column + QStringLiteral(" IN (%1)");
@@ -287,10 +284,10 @@ void send(RmrRecord& r) {
             for (; !rs.EOF_(); rs.MoveNext()) there.insert(rs[0].toLong());
         }
         for (qint64 k : keys)
-            if (!there.remove(k)) moved(QStringLiteral("O ITEM ") + QString::number(k) + QStringLiteral(" DO RMR ") + r.LBLRMR);
+            if (!there.remove(k)) moved(what("O ITEM ", k) + what(" DO RMR ", rmr));
         db::ExecuteIn(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E'") + waiting, {nEnvio, spk, rmr}, listOf(keys));
-        unitsAtSend(type, kEnviar, r.pke, keys, spk);
-        r.LBLOS = QString::number(keys.back());
+        unitsAtSend(type, State::Enviar, r.stepCode(), keys, spk);
+        r.os = keys.back();
     }
     afterSend(r, rmr, type, spk);
     tx.commit();
@@ -302,43 +299,45 @@ bool takeBack(RmrRecord& r) {
     const qint64 rmr = rmrOf(r);
     const qint64 nEnvio = dispatchOf(r);
     const int type = typeOf(r);
-    const QString sit = r.LBLSIT_RNCP.trimmed();
-    if (sit != QLatin1String("1") && sit != QLatin1String("2")) refuse(QStringLiteral("POSIÇÃO DO RECEBIMENTO NÃO PREVISTA (\"") + sit.left(10) + QStringLiteral("\")"));
-    fits(r.TXTOBS_LRCNP, QStringLiteral("OBSERVAÇÃO DE RECUSA"));
-    fits(r.TXTOBS_ENVIO, QStringLiteral("OBSERVAÇÃO DO ENVIO"));
-    const qint64 headerStatus = statusIn(r, kLiberarRecusa);
-    const qint64 received = statusIn(r, kReceber);
+    // Received back, the dispatch goes again (1) or its items return to waiting (2).
+    const bool again = r.sitRncp == 1;
+    if (!again && r.sitRncp != 2)
+        refuse(QStringLiteral("POSIÇÃO DO RECEBIMENTO NÃO PREVISTA (\"") + codeText(r.sitRncp).left(10) + QStringLiteral("\")"));
+    fits(r.obsLncp, QStringLiteral("OBSERVAÇÃO DE RECUSA"));
+    fits(r.obsEnvio, QStringLiteral("OBSERVAÇÃO DO ENVIO"));
+    const qint64 headerStatus = statusIn(r, State::LiberarRecusa);
+    const qint64 received = statusIn(r, State::ReceberProtRecusado);
     const qint64 loaded = loadedDispatchStatus(r);
 
     step::Transaction tx;
     lockHeader(rmr);
     const DispatchRow d = lockDispatch(nEnvio, rmr, loaded);
-    if (d.takenBack) moved(QStringLiteral("O ENVIO ") + r.LBLnENVIO);
+    if (d.takenBack) moved(what("O ENVIO ", nEnvio));
     lockItems(rmr);
     setHeader(rmr, headerStatus);
     QString sets = QStringLiteral("CF_LNCP = ?, DT_LNCP = ?, HR_LNCP = ?");
-    db::Params p = {codeOrNull(r.LBLCUS, QStringLiteral("USUARIO")), today(), now()};
-    if (!r.TXTOBS_LRCNP.isEmpty()) {
+    db::Params p = {code(r.user, QStringLiteral("USUARIO")), today(), now()};
+    if (!r.obsLncp.isEmpty()) {
         sets += QStringLiteral(", OBS_LNCP = ?");
-        p << r.TXTOBS_LRCNP;
+        p << r.obsLncp;
     }
     p << received << nEnvio;
     if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET ") + sets + QStringLiteral(", SPK = ?, SIT_REG = 'E' WHERE nENVIO = ? AND SIT_REG = 'E' AND DT_LNCP IS NULL"),
                     p) != 1)
-        moved(QStringLiteral("O ENVIO ") + r.LBLnENVIO);
-    if (sit == QLatin1String("2")) {
+        moved(what("O ENVIO ", nEnvio));
+    if (!again) {
         db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 49 WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {rmr, nEnvio});
         tx.commit();
-        r.LBLPROCESSO = kReceber;
+        r.state = State::ReceberProtRecusado;
         return false;
     }
     // Sent again: a new dispatch to the refused one's destination, at the status that
     // destination's list waits for.
-    r.LBLPROCESSO = kRenviar;
-    const qint64 spk = waitingAtDestination(QString::number(d.dPSS));
-    if (spk == 0) refuse(QStringLiteral("O DESTINO ") + QString::number(d.dPSS) + QStringLiteral(" DO ENVIO RECUSADO NÃO TEM LISTA DE ESPERA"));
-    r.LBLdPSS = QString::number(d.dPSS);
-    r.LBLSPK_NEW = QString::number(spk);
+    r.state = State::Renviar;
+    const qint64 spk = waitingAtDestination(d.dPSS);
+    if (spk == 0) refuse(what("O DESTINO ", d.dPSS) + QStringLiteral(" DO ENVIO RECUSADO NÃO TEM LISTA DE ESPERA"));
+    r.destino = d.dPSS;
+    r.spkNew = spk;
     QList<qint64> units;
     {
         db::Recordset rs(QStringLiteral("SELECT NR_OS, IDProd FROM VIZOR_RMR_RELDADOS WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E' ORDER BY ITEM, SUBITEM, idRELRMR"),
@@ -349,7 +348,7 @@ bool takeBack(RmrRecord& r) {
     db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = ?, SPK = ?, SIT_REG = 'E' WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"),
                 {next, spk, rmr, nEnvio});
     units.removeIf([](qint64 k) { return k <= 0; });
-    unitsAtSend(type, kRenviar, r.pke, units, spk);
+    unitsAtSend(type, State::Renviar, r.stepCode(), units, spk);
     afterSend(r, rmr, type, spk);
     tx.commit();
     dispatchIs(r, next);
@@ -359,27 +358,27 @@ bool takeBack(RmrRecord& r) {
 // The destination's decision stage on the dispatch row (and the refusal stage when refused).
 void decide(const RmrRecord& r, qint64 nEnvio, qint64 loaded, qint64 spk, bool refusal) {
     QString sets = QStringLiteral("CF_LDP = ?, DT_LDP = ?, HR_LDP = ?");
-    db::Params p = {codeOrNull(r.LBLCUS, QStringLiteral("USUARIO")), today(), now()};
+    db::Params p = {code(r.user, QStringLiteral("USUARIO")), today(), now()};
     auto optional = [&](const char* column, const QVariant& v) {
         if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) return;
         sets += QStringLiteral(", ") + QString::fromLatin1(column) + QStringLiteral(" = ?");
         p << v;
     };
-    optional("OBS_LDP", r.TXTOBS_LDP);
-    optional("SIT_LDP", codeOrNull(r.LBLSIT_LDP, QStringLiteral("POSIÇÃO DO MATERIAL")));
+    optional("OBS_LDP", r.obsLdp);
+    optional("SIT_LDP", code(r.sitLdp, QStringLiteral("POSIÇÃO DO MATERIAL")));
     if (refusal) {
-        optional("SIT_RNCP", codeOrNull(r.LBLSIT_RNCP, QStringLiteral("POSIÇÃO DO RECEBIMENTO")));
-        optional("sRNCP", codeOrNull(r.LBLsRNCP, QStringLiteral("MOTIVO DA RECUSA")));
+        optional("SIT_RNCP", code(r.sitRncp, QStringLiteral("POSIÇÃO DO RECEBIMENTO")));
+        optional("sRNCP", code(r.motivoRecusa, QStringLiteral("MOTIVO DA RECUSA")));
         sets += QStringLiteral(", DT_RNCP = ?, HR_RNCP = ?");
         p << today() << now();
-        optional("CF_RNCP", codeOrNull(r.LBLCUS, QStringLiteral("USUARIO")));
-        optional("OBS_RNCP", r.TXTOBS_RNCP);
+        optional("CF_RNCP", code(r.user, QStringLiteral("USUARIO")));
+        optional("OBS_RNCP", r.obsRncp);
     }
     p << spk << nEnvio << loaded;
     if (db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET ") + sets +
                         QStringLiteral(", SPK = ?, SIT_REG = 'E' WHERE nENVIO = ? AND SIT_REG = 'E' AND SPK = ? AND DT_LDP IS NULL"),
                     p) != 1)
-        moved(QStringLiteral("O ENVIO ") + r.LBLnENVIO);
+        moved(what("O ENVIO ", nEnvio));
 }
 
 // The destination's decision, with the header, the dispatch and the items locked in that order.
@@ -407,43 +406,43 @@ void release(RmrRecord& r) {
     const qint64 rmr = rmrOf(r);
     const qint64 nEnvio = dispatchOf(r);
     const int type = typeOf(r);
-    if (r.LBLSIT_LDP.trimmed() != QLatin1String("1"))
+    if (r.sitLdp != 1)
         refuse(QStringLiteral("SÓ SE LIBERA MATERIAL NA POSIÇÃO 1 (CONFORME); MATERIAL NÃO CONFORME SE RECUSA PELO BOTÃO RECUSAR"));
-    fits(r.TXTOBS_LDP, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO"));
+    fits(r.obsLdp, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO"));
     const bool goods = oneOf(type, {5, 8, 12});
     const qint64 loaded = loadedDispatchStatus(r);
-    r.LBLSPK_NEW.clear();
-    const qint64 dispatchStatus = statusIn(r, kLiberar);
+    r.spkNew.reset();
+    const qint64 dispatchStatus = statusIn(r, State::Liberar);
+    const int pke = r.stepCode();
 
     step::Transaction tx;
     decideLocked(r, rmr, nEnvio, loaded, dispatchStatus, false);
-    r.LBLPROCESSO = kEspecifico;
+    r.state = State::AtEspecifico;
     if (goods) {
-        r.LBLSPK_NEW = QString::number(dispatchStatus);
+        r.spkNew = dispatchStatus;
         ATUALIZAR_STATUS_VANTORIS(r);
         const qint64 spk = newStatus(r);
         db::Execute(QStringLiteral("UPDATE COMPRA SET SPK = ? WHERE RMR = ? AND SIT_REG <> 'X'"), {spk, rmr});
-        const QVariant dev = codeOrNull(r.LBLnDevMerc, QStringLiteral("DEVMERC"));
+        const QVariant dev = code(r.nDevMerc, QStringLiteral("DEVMERC"));
         if (type == 12 && !dev.isNull()) db::Execute(QStringLiteral("UPDATE devmerc SET SPK = ? WHERE nDevMerc = ? AND SIT_REG = 'E'"), {spk, dev});
-        stockBookStatus(rmr, int(r.te.value_or(0)), r.pke, r.LBLNR_FISCAL);
+        stockBookStatus(rmr, int(r.te.value_or(0)), pke, r.nrFiscal);
         if (type == 5) setHeader(rmr, 440);
         else if (type == 8) setHeader(rmr, 104);
-        if (r.pke == 190) {
+        if (pke == 190) {
             stock::Entry e;
-            e.caller = QStringLiteral("RMR");
-            e.type = r.LBLIDtRMR;
-            e.NR_FISCAL = r.LBLNR_FISCAL;
-            e.TE = r.LBLTE;
-            e.CE = login::context().companyCode;
-            e.IDtRS = r.LBLIDtRS;
-            e.cRS = r.LBLCRS;
-            e.cMZ = r.LBLCMZ;
-            e.CUS = r.LBLCUS;
+            e.source = stock::Source::Rmr;
+            e.type = r.tipoRmr;
+            e.NR_FISCAL = r.nrFiscal;
+            e.TE = r.te;
+            e.IDtRS = r.partyKind;
+            e.cRS = r.party;
+            e.cMZ = r.headOffice;
+            e.CUS = r.user;
             e.NR_CTRL = nEnvio;
             e.document = rmr;
             const qint64 idestq = stock::GRAVAR_ESTOQUE_CENTRAL(e);
             stock::GRAVAR_ESTOQUE_CENTRAL_SAIDA(e, idestq);
-            r.LBLIDEstq = QString::number(idestq);
+            r.idEstq = idestq;
         }
     } else {
         const QString column = byStockUnit(type) ? QStringLiteral("IDProd") : QStringLiteral("NR_OS");
@@ -452,7 +451,7 @@ void release(RmrRecord& r) {
         db::ExecuteIn(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = 999 WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E' AND ") + column +
                           QStringLiteral(" IN (%1)"),
                       {rmr, nEnvio}, keys);
-        if (!units.isEmpty()) r.LBLOS = QString::number(units.back());
+        if (!units.isEmpty()) r.os = units.back();
         if (!byStockUnit(type) && !units.isEmpty()) {   // goods lines have no service order
             QHash<qint64, qint64> ccsp;
             if (type == 1 || type == 10) {
@@ -464,20 +463,20 @@ void release(RmrRecord& r) {
             const QHash<qint64, int> srep = type == 3 ? GRAVAR_OS_CTRLEPF(units) : QHash<qint64, int>();
             Positions positions;
             for (qint64 k : units) {
-                r.LBLCCSP.clear();
-                if (type == 1 || type == 10) r.LBLCCSP = QString::number(ccsp.value(k, 0));
-                if (type == 3) r.SREP_ATUAL = srep.value(k, 0);
+                r.ccsp.reset();
+                if (type == 1 || type == 10) r.ccsp = ccsp.value(k, 0);
+                if (type == 3) r.srep = srep.value(k, 0);
                 // Each unit starts from the release's own status, never the previous unit's.
-                r.LBLSPK_NEW = QString::number(dispatchStatus);
+                r.spkNew = dispatchStatus;
                 ATUALIZAR_STATUS_VANTORIS(r);
-                positions.add(k, situacaoOs(kEspecifico, r.pke, type), newStatus(r));
+                positions.add(k, situacaoOs(State::AtEspecifico, pke, type), newStatus(r));
             }
             positions.write();
             db::ExecuteIn(QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET SPK = ? WHERE NR_OS IN (%1) AND SIT_REG = 'E'"), {type == 2 ? 430 : 505}, keys);
         }
         if (allItemsAt(rmr, QStringLiteral("421, 999"))) {
-            if (type == 1 || type == 3) documentStatus(r.LBLNR_FISCAL, 505);
-            else if (type == 2) documentStatus(r.LBLNR_FISCAL, newStatus(r));
+            if (type == 1 || type == 3) documentStatus(r.nrFiscal, 505);
+            else if (type == 2) documentStatus(r.nrFiscal, newStatus(r));
         }
     }
     tx.commit();
@@ -487,23 +486,23 @@ void refusal(RmrRecord& r) {
     const qint64 rmr = rmrOf(r);
     const qint64 nEnvio = dispatchOf(r);
     const int type = typeOf(r);
-    key(r.LBLsRNCP, QStringLiteral("MOTIVO DA RECUSA"));
-    fits(r.TXTOBS_LDP, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO"));
-    fits(r.TXTOBS_RNCP, QStringLiteral("OBSERVAÇÃO DA RECUSA"));
+    required(r.motivoRecusa, QStringLiteral("MOTIVO DA RECUSA"));
+    fits(r.obsLdp, QStringLiteral("OBSERVAÇÃO DA LIBERAÇÃO"));
+    fits(r.obsRncp, QStringLiteral("OBSERVAÇÃO DA RECUSA"));
     const qint64 loaded = loadedDispatchStatus(r);
-    r.LBLSPK_NEW.clear();
-    const qint64 spk = statusIn(r, kRecusar);
+    r.spkNew.reset();
+    const qint64 spk = statusIn(r, State::Recusar);
 
     step::Transaction tx;
     decideLocked(r, rmr, nEnvio, loaded, spk, true);
     const QList<qint64> units = byStockUnit(type) || oneOf(type, {5, 8}) ? QList<qint64>() : dispatchUnits(rmr, nEnvio, type);
     db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = ? WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {spk, rmr, nEnvio});
     if (!units.isEmpty()) {
-        r.LBLOS = QString::number(units.back());
-        if (type == 1 || type == 2 || type == 10) GRAVAR_OS_ARQUIVO_POSICAO(units, situacaoOs(kRecusar, r.pke, type), spk);
-        else if (type == 3) r.SREP_ATUAL = GRAVAR_OS_CTRLEPF(units).value(units.back(), 0);
+        r.os = units.back();
+        if (type == 1 || type == 2 || type == 10) GRAVAR_OS_ARQUIVO_POSICAO(units, situacaoOs(State::Recusar, r.stepCode(), type), spk);
+        else if (type == 3) r.srep = GRAVAR_OS_CTRLEPF(units).value(units.back(), 0);
     }
-    r.LBLPROCESSO = kEspecifico;
+    r.state = State::AtEspecifico;
     ATUALIZAR_STATUS_VANTORIS(r);   // no rule: the header takes the refusal's status
     setHeader(rmr, newStatus(r));
     tx.commit();
@@ -515,21 +514,21 @@ void reversal(RmrRecord& r) {
     const qint64 nEnvio = ofRelease ? r.nEnvio.value_or(0) : 0;
     if (ofRelease && nEnvio <= 0)
         refuse(QStringLiteral("NENHUM ENVIO ESTÁ NA TELA PARA ESTORNAR A SUA LIBERAÇÃO"));
-    fits(r.TXTJUSTIFICATIVA, QStringLiteral("JUSTIFICATIVA"), 16383);
-    r.LBLPROCESSO = kConcluir;
+    fits(r.justificativa, QStringLiteral("JUSTIFICATIVA"), 16383);
+    r.state = State::Concluir;
 
     step::Transaction tx;
     lockHeader(rmr);
     qint64 waiting = 0;
     if (ofRelease) {
         const DispatchRow d = lockDispatch(nEnvio, rmr, -1);
-        waiting = waitingAtDestination(QString::number(d.dPSS));
-        if (waiting == 0) refuse(QStringLiteral("O DESTINO ") + QString::number(d.dPSS) + QStringLiteral(" DO ENVIO NÃO TEM LISTA DE ESPERA"));
+        waiting = waitingAtDestination(d.dPSS);
+        if (waiting == 0) refuse(what("O DESTINO ", d.dPSS) + QStringLiteral(" DO ENVIO NÃO TEM LISTA DE ESPERA"));
     }
     QVariant ces = 0;
-    if (!r.CMBJUSTIFICATIVA.isEmpty()) {
+    if (!r.motivoEstorno.isEmpty()) {
         const QVariant c = db::scalar(QStringLiteral("SELECT CES FROM ZTR_ESTORNO WHERE STATUS = ? AND PKE = ? AND SIT_REG = 'E' LIMIT 1"),
-                                      {r.CMBJUSTIFICATIVA, codeOrNull(r.LBLPKE, QStringLiteral("PROCESSO"))});
+                                      {r.motivoEstorno, code(r.pke, QStringLiteral("PROCESSO"))});
         if (!c.isNull()) ces = c;
     }
     QList<step::ReversalDetail> details;
@@ -539,13 +538,13 @@ void reversal(RmrRecord& r) {
         for (; !rs.EOF_(); rs.MoveNext())
             details << step::ReversalDetail{QStringLiteral("VIZOR_RMR_RELDADOS"), QStringLiteral("NR_OS"), QString::number(rs["NR_OS"].toLong())};
     }
-    step::registerReversal({codeOrNull(r.LBLPKE, QStringLiteral("PROCESSO")), QStringLiteral("RMR"), rmr, ces, textOrNull(r.TXTJUSTIFICATIVA),
-                            textOrNull(r.LBLCUS), today(), now()},
+    step::registerReversal({code(r.pke, QStringLiteral("PROCESSO")), QStringLiteral("RMR"), rmr, ces, textOrNull(r.justificativa),
+                            r.user ? QVariant(*r.user) : QVariant(), today(), now()},
                            details);
     if (ofRelease) {
         db::Execute(QStringLiteral("UPDATE VIZOR_RMR_POSICAO SET SPK = ? WHERE nENVIO = ? AND SIT_REG = 'E'"), {waiting, nEnvio});
         db::Execute(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET SPK = ? WHERE RMR = ? AND nENVIO = ? AND SIT_REG = 'E'"), {waiting, rmr, nEnvio});
-        r.LBLSPK_NEW = QString::number(waiting);
+        r.spkNew = waiting;
     }
     tx.commit();
 }
@@ -553,63 +552,48 @@ void reversal(RmrRecord& r) {
 
 } // namespace
 
-Outcome CONSISTE_ACESSO(RmrRecord& r) {
-    Outcome o;
-    o.style = 0;
-    o.title = ui::kAppTitle;
-    auto refusal = [&](const char* text) {
-        o.text = QString::fromUtf8(text);
-        return o;
-    };
-    step::typeAll(r, rmrLabels());
-    const qint64 cus = r.cus.value_or(0);
+step::Result<> CONSISTE_ACESSO(RmrRecord& r) {
+    auto refusal = [](const char* text) { return step::Refusal{QString::fromUtf8(text), 0, ui::kAppTitle}; };
+    // The sectors a restricted user's right is asked of by name.
+    const QString qualityControl = QStringLiteral("TESSIRONDO"), productionControl = QStringLiteral("CTRL PRODUÇÃO");
+    const qint64 cus = r.user.value_or(0);
     db::ConnectionScope c(QStringLiteral("VANTORIS"));
     db::Recordset acesso(QStringLiteral("SELECT NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' ORDER BY ID_ACESSO LIMIT 1"),
                          {cus});
     const bool restricted = !acesso.EOF_() && acesso["NIVEL_ACESSO"].toString() == QLatin1String("RESTRITO");
     const bool mayRelease = !acesso.EOF_() && acesso["P_LRMR"].toString() == QLatin1String("S");
-    if (r.CMBNOME_SETOR == QLatin1String("TESSIRONDO")) {
-        if (!restricted) return o.ok = true, o;
+    if (r.sectorName == qualityControl) {
+        if (!restricted) return step::Done{};
         if (!mayRelease) return refusal("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
         if (acesso["N_SUP"].toString() != QLatin1String("S")) return refusal("USUARIO SEM PERMISSÃO PARA LIBERAR RMR -VELDO QUALIDADE -GARANTIA");
-        return o.ok = true, o;
+        return step::Done{};
     }
-    const QVariant setor = db::scalar(QStringLiteral("SELECT SETOR FROM sis_rs_empresa_diretoria_depto_setor WHERE NOME_SETOR = ? LIMIT 1"), {r.CMBNOME_SETOR});
-    if (!setor.isNull()) r.LBLcSetor = setor.toString();
-    if (!acesso.EOF_() && !restricted) return o.ok = true, o;
+    const QVariant setor = db::scalar(QStringLiteral("SELECT SETOR FROM sis_rs_empresa_diretoria_depto_setor WHERE NOME_SETOR = ? LIMIT 1"), {r.sectorName});
+    if (!setor.isNull()) r.setor = setor.toLongLong();
+    if (!acesso.EOF_() && !restricted) return step::Done{};
     if (restricted && !mayRelease) return refusal("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
     db::Recordset func(QStringLiteral("SELECT SETOR FROM SIS_FUNCIONARIO WHERE CF = ? AND SIT_REG = 'E' LIMIT 1"), {cus});
-    if (func.EOF_() || r.CMBNOME_SETOR == QStringLiteral("CTRL PRODUÇÃO")) return o.ok = true, o;
-    if (func["SETOR"].toString() == r.LBLcSetor) return o.ok = true, o;
+    if (func.EOF_() || r.sectorName == productionControl) return step::Done{};
+    const std::optional<qint64> own = func["SETOR"].isNull() ? std::nullopt : std::optional<qint64>(func["SETOR"].toLong());
+    if (own == r.setor) return step::Done{};
     return refusal("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO");
 }
 
-namespace {
-// The record's numbers are read from its labels once, when the step starts.
-template <class Action>
-Outcome act(RmrRecord& r, Action&& action) {
-    step::typeAll(r, rmrLabels());
-    return stepwrite::act(r, std::forward<Action>(action));
-}
-} // namespace
-
-Outcome CONCLUIR(RmrRecord& r) {
-    bool again = false;
-    const QString state = r.LBLPROCESSO;
-    Outcome o = act(r, [&] {
-        r.LBLSPK_NEW.clear();
-        if (state == kLiberarRecusa) again = takeBack(r);
-        else if (state == kEnviar) send(r);
-        else refuse(QStringLiteral("NADA A CONCLUIR NO ESTADO ") + state);
+step::Result<bool> CONCLUIR(RmrRecord& r) {
+    const State state = r.state;
+    return stepwrite::run(r, [&]() -> bool {
+        r.spkNew.reset();
+        if (state == State::LiberarRecusa) return takeBack(r);
+        if (state != State::Enviar) refuse(QStringLiteral("NADA A CONCLUIR NO ESTADO ") + nameOf(state));
+        send(r);
+        return true;
     });
-    o.print = o.ok && (state == kEnviar || again);
-    return o;
 }
 
-Outcome LIBERAR(RmrRecord& r) { return act(r, [&] { release(r); }); }
+step::Result<> LIBERAR(RmrRecord& r) { return stepwrite::run(r, [&] { release(r); }); }
 
-Outcome RECUSAR(RmrRecord& r) { return act(r, [&] { refusal(r); }); }
+step::Result<> RECUSAR(RmrRecord& r) { return stepwrite::run(r, [&] { refusal(r); }); }
 
-Outcome ESTORNAR(RmrRecord& r) { return act(r, [&] { reversal(r); }); }
+step::Result<> ESTORNAR(RmrRecord& r) { return stepwrite::run(r, [&] { reversal(r); }); }
 
 } // namespace rmr

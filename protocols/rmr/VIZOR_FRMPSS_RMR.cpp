@@ -5,11 +5,13 @@
 #include "common/Lookups.h"
 #include "common/LoginContext.h"
 #include "common/StageStamp.h"
+#include "common/step/Parse.h"
 #include "protocols/rmr/RmrSteps.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <climits>
 
 namespace {
 
@@ -645,11 +647,11 @@ void VIZOR_FRMPSS_RMR::IDENTIFICAR_FORMULARIO() {
         const QString context = g::CONTEXTO_CHAMADOR;
         m_identifiedCmer = context == QLatin1String("CMER") ? LBLCMER->Caption() : QString();
         if (context == QLatin1String("DETALHAR")) {
-            LBLPRC->setCaption(rmr::kDetail);
-            LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(rmr::kDetail.toLongLong()));
+            LBLPRC->setCaption(rmr::codeOf(rmr::Proc::Detalhe));
+            LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(int(rmr::Proc::Detalhe)));
         } else if (context == QLatin1String("CMER")) {
-            LBLPRC->setCaption(rmr::kReversal);
-            LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(rmr::kReversal.toLongLong()));
+            LBLPRC->setCaption(rmr::codeOf(rmr::Proc::Estorno));
+            LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_PRC(int(rmr::Proc::Estorno)));
         } else {
             LBLSELECAO->setCaption(OBTER_NOME_PROCEDIMENTO_MODULO(144, login::context().module));
             LBLPRC->setCaption(QString::number(OBTER_PRC(LBLSELECAO->Caption())));
@@ -666,9 +668,10 @@ void VIZOR_FRMPSS_RMR::IDENTIFICAR_FORMULARIO() {
 
 void VIZOR_FRMPSS_RMR::CARREGAR_COMBO() {
     proc(QStringLiteral("CARREGAR_COMBO"), [this] {
-        const QString s = state(), pke = LBLPKE->Caption(), prc = LBLPRC->Caption();
+        const QString s = state();
+        const int pke = stepCode();
         if (s == S_INFORMAR) {
-            if (pke == QLatin1String("9236"))
+            if (pke == 9236)
                 CARREGAR_COMBO_FILTRO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"), QStringLiteral("PKE"), LBLPKE);
             party->loadKinds();
             CMBORDENAR->Clear();
@@ -677,15 +680,16 @@ void VIZOR_FRMPSS_RMR::CARREGAR_COMBO() {
             CMBORDENAR->setText_(QStringLiteral("Nr Protocolo"));
             period->loadDateFields({QStringLiteral("Data Emissão"), QStringLiteral("Data NFE")}, QStringLiteral("Data Emissão"));
             // The RMR-type filter: the types whose flag is set for this view (or, at receiving, for the step).
-            QString flag, department;
-            if (const rmr::Procedure* p = rmr::procedure(prc)) {
+            QString flag;
+            std::optional<qint64> department;
+            if (const rmr::Procedure* p = rmr::procedure(prc())) {
                 flag = p->flagByStep ? rmr::step(pke).typeFlag : p->typeFlag;
                 department = p->flagByStep ? rmr::step(pke).department : p->department;
             }
             if (!flag.isEmpty())
                 CARREGAR_COMBO_FILTRO_TEXTO(CMBTIPO_RMR, QStringLiteral("VIZOR_RMR_IDTIPO"), QStringLiteral("TIPO_RMR"), flag, QStringLiteral("S"));
-            if (!department.isEmpty()) {
-                setCap(QStringLiteral("LBLcDepto"), department);
+            if (department) {
+                setCap(QStringLiteral("LBLcDepto"), QString::number(*department));
                 CARREGAR_COMBO_FILTRO(CMBNOME_SETOR_CSTA, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"),
                                       QStringLiteral("cDepto"), L(QStringLiteral("LBLcDepto")));
             }
@@ -695,10 +699,10 @@ void VIZOR_FRMPSS_RMR::CARREGAR_COMBO() {
         const rmr::Step& st = rmr::step(pke);
         if (!st.typeFlag.isEmpty()) {   // the send steps 176 to 180
             CMBDESTINO_PSS->setEnabled(true);
-            if (pke == QLatin1String("176")) {
+            if (pke == 176) {
                 CMBDESTINO_PSS->Clear();
                 for (const char* d : {"2-CONTROLE PRODUÇÃO", "10-LABORATORIO", "11-FERRAMENTARIA"}) CMBDESTINO_PSS->AddItem(QString::fromUtf8(d));
-            } else if (pke == QLatin1String("179")) {
+            } else if (pke == 179) {
                 CMBDESTINO_PSS->setText_(QStringLiteral("2-CONTROLE PRODUÇÃO"));
                 CMBDESTINO_PSS->setEnabled(false);
             } else {
@@ -818,14 +822,14 @@ void VIZOR_FRMPSS_RMR::declareStates() {
         S_INFORMAR, {}, {FRAOPCAO, TABGERAL, FRAPESQUISA, party->FRARAZAOSOCIAL, product->FRAPRODUTO, nfe->FRANOTAENTRADA}, {},
         QStringLiteral("De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA PESQUISA "
                        ",INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"),
-        TXTNUMERO, {CMBSEL}, {}, {}, {{TABGERAL, {PESQUISA}, PESQUISA}}, rmr::kDetail};
+        TXTNUMERO, {CMBSEL}, {}, {}, {{TABGERAL, {PESQUISA}, PESQUISA}}, rmr::codeOf(rmr::Proc::Detalhe)};
     StateView search = detailSearch;
     search.prc.clear();
     search.show << FRARESULTADO;
     search.tabs[0].shown << RESULTADO;
     StateView detailStart = start;
     detailStart.buttons = {BTFECHAR};
-    detailStart.prc = rmr::kDetail;
+    detailStart.prc = rmr::codeOf(rmr::Proc::Detalhe);
     setStates({
         detailStart,
         start,
@@ -846,7 +850,9 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
         // Buttons, frames, tabs and help line from the state table; what the step or the
         // record decides, here.
         FormFrame::MOSTRAR_OBJETOS();
-        const QString s = state(), pke = LBLPKE->Caption(), prc = LBLPRC->Caption(), type = cap(QStringLiteral("LBLIDtRMR"));
+        const QString s = state();
+        const int pke = stepCode();
+        const std::optional<qint64> type = codeIn(QStringLiteral("LBLIDtRMR"));
         if (s == S_INICIAR) return;
         if (s == S_INFORMAR) {
             product->OPTTIPO_SERVICO_Click();
@@ -858,7 +864,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
             // The type and sector filters lose their codes with the key fields: their texts go with them.
             CMBTIPO_RMR->setEditText(QString());
             CMBNOME_SETOR_CSTA->setEditText(QString());
-            if (prc != rmr::kDetail) {
+            if (prc() != rmr::Proc::Detalhe) {
                 if (LBLMSELECAO->Caption() == QLatin1String("ENVIO")) CARREGAR_GRIDENVIO_RMR();
                 else CARREGAR_GRIDRMR();
             }
@@ -868,18 +874,18 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
             return;
         }
         // A fiscal entry document of the register's own has its register tab.
-        if (cap(QStringLiteral("LBLIDF_EM")) == QLatin1String("0") && (s == S_SEL || s == S_SEL_DET || s == S_FECHAR)) {
+        if (codeIn(QStringLiteral("LBLIDF_EM")) == 0 && (s == S_SEL || s == S_SEL_DET || s == S_FECHAR)) {
             TABFISCAL->setTabVisible_(1, true);
             FRAPRENOTA_REGNFE->setVisible(true);
         }
         auto itemsAndStock = [this, &type](bool inSel) {
-            if (type == QLatin1String("8")) CARREGAR_GRIDLFPEDIDO();
+            if (type == 8) CARREGAR_GRIDLFPEDIDO();
             else CARREGAR_GRIDRELRMR();
             if (rmr::stockTabType(type)) {
                 showTab(RELESTOQUE, {FRARELESTOQUE});
-                if (inSel || cap(QStringLiteral("LBLTE")) != QLatin1String("2")) CARREGAR_GRIDRELESTOQUE();
+                if (inSel || codeIn(QStringLiteral("LBLTE")) != 2) CARREGAR_GRIDRELESTOQUE();
             }
-            if (type == QLatin1String("12")) showTab(DEVMERC, {FRADevMerc});
+            if (type == 12) showTab(DEVMERC, {FRADevMerc});
         };
         if (s == S_SEL) {
             const rmr::Step& st = rmr::step(pke);
@@ -890,7 +896,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
                 // Receiving takes the refusal back now; who refused it stays as it was stored.
                 setCap(QStringLiteral("LBLFC_DT_HR_LNCP"), newStageStamp());
             } else if (st.dispatch == D::Send) {
-                if (!st.destination.isEmpty()) setCap(QStringLiteral("LBLdPSS"), st.destination);
+                if (st.destination) setCap(QStringLiteral("LBLdPSS"), QString::number(*st.destination));
                 if (!cap(QStringLiteral("LBLdPSS")).isEmpty()) {
                     CMBDESTINO_PSS->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLdPSS")), QStringLiteral("ztr_protocolo_destino"),
                                                                QStringLiteral("dPSS"), QStringLiteral("DESTINO_PSS")));
@@ -914,7 +920,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
                 FRAPRENOTA_DESTINO->setEnabled(true);
                 setCap(QStringLiteral("LBLFC_DT_HR_EM_LDP"), newStageStamp());
                 setState(S_LIBERAR);
-            } else if (!type.isEmpty()) {
+            } else if (!cap(QStringLiteral("LBLIDtRMR")).isEmpty()) {
                 VERIFICAR_RMR();
             }
             itemsAndStock(true);
@@ -936,66 +942,48 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_OBJETOS() {
 // ---------------------------------------------------------------------------------------------
 // The record handed to the steps.
 
-RmrRecord VIZOR_FRMPSS_RMR::record() const {
-    RmrRecord r;
-    const LoginContext& who = login::context();
-    // The labels of the table by name; the frame keeps the user, step, procedure and statuses itself.
-    step::fill(r, rmrLabels(), [&](const QString& name) {
-        if (name == QLatin1String("LBLCUS")) return who.signedIn() ? QString::number(who.userCode) : QString();
-        if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
-        if (name == QLatin1String("LBLPRC")) return LBLPRC->Caption();
-        if (name == QLatin1String("LBLSPK")) return LBLSPK->Caption();
-        if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
-        return cap(name);
-    });
-    r.LBLUSUARIO = who.userName;
-    r.CMBSEL = CMBSEL->Text();
-    r.LBLPROCESSO = state();
-    r.LBLMSELECAO = LBLMSELECAO->Caption();
-    r.CMBDESTINO_PSS = CMBDESTINO_PSS->Text();
-    r.CMBNOME_DEPTO = CMBNOME_DEPTO->Text();
-    r.CMBNOME_SETOR = CMBNOME_SETOR->Text();
-    r.CMBTIPO_ENTREGA = CMBTIPO_ENTREGA->Text();
-    r.CMBTIPO_ENVIO = CMBTIPO_ENVIO->Text();
-    r.TXTOBS_ENVIO = TXTOBS_ENVIO->text();
-    r.CMBPOSICAO_LDP = CMBPOSICAO_LDP->Text();
-    r.TXTOBS_LDP = TXTOBS_LDP->text();
-    r.CMBRECUSA = CMBRECUSA->Text();
-    r.TXTOBS_RNCP = TXTOBS_RNCP->text();
-    r.CMBPOSICAO_PSS_RNCP = CMBPOSICAO_PSS_RNCP->Text();
-    r.TXTOBS_LRCNP = TXTOBS_LRCNP->text();
-    r.CMBJUSTIFICATIVA = CMBJUSTIFICATIVA->Text();
-    r.TXTJUSTIFICATIVA = TXTJUSTIFICATIVA->text();
-    // The fiscal document's lines of a type 8 RMR carry their product in column 1.
-    const bool fiscalLines = r.LBLIDtRMR == QLatin1String("8");
+QString VIZOR_FRMPSS_RMR::controlText(const QString& name) const {
+    // The frame keeps its procedure, step, state and status labels itself.
+    if (name == QLatin1String("LBLPRC")) return LBLPRC->Caption();
+    if (name == QLatin1String("LBLPKE")) return LBLPKE->Caption();
+    if (name == QLatin1String("LBLPROCESSO")) return state();
+    if (name == QLatin1String("LBLMSELECAO")) return LBLMSELECAO->Caption();
+    if (name == QLatin1String("LBLSPK")) return LBLSPK->Caption();
+    if (name == QLatin1String("LBLSPK_NEW")) return LBLSPK_NEW->Caption();
+    if (name.startsWith(QLatin1String("TXT"))) return control<ui::TextBox>(name)->text();
+    if (name.startsWith(QLatin1String("CMB"))) return control<ui::ComboBox>(name)->Text();
+    return cap(name);
+}
+
+step::Result<RmrRecord> VIZOR_FRMPSS_RMR::record() const {
+    QList<QStringList> rows;
     for (int row = 1; row < GRIDRELDADOS->Rows(); ++row) {
-        RmrRecord::Item i;
-        auto cell = [&](int c) { return c < GRIDRELDADOS->Cols() ? GRIDRELDADOS->TextMatrix(row, c) : QString(); };
-        i.marked = cell(0) == QLatin1String("SIM");
-        if (fiscalLines) {
-            i.key = cell(1);
-            i.produto = cell(4);
-            i.pnCliente = cell(5);
-        } else {
-            i.key = cell(3);
-            i.item = cell(1);
-            i.subitem = cell(2);
-            i.ctrlInterno = cell(4);
-            i.serie = cell(5);
-            i.situacao = cell(7);
-            i.pnCliente = cell(8);
-            i.produto = cell(10);
-            i.serialCliente = cell(12);
-        }
-        r.items << i;
+        QStringList cells;
+        for (int c = 0; c < GRIDRELDADOS->Cols(); ++c) cells << GRIDRELDADOS->TextMatrix(row, c);
+        rows << cells;
     }
-    return r;
+    step::Result<RmrRecord> taken = rmr::taken([this](const QString& name) { return controlText(name); }, rows);
+    if (taken.refused()) return taken;
+    if (login::context().signedIn()) taken.value().user = login::context().userCode;
+    return taken;
 }
 
 void VIZOR_FRMPSS_RMR::takeBack(const RmrRecord& r) {
-    LBLSPK_NEW->setCaption(r.LBLSPK_NEW);
-    setCap(QStringLiteral("LBLnENVIO"), r.LBLnENVIO);
-    setCap(QStringLiteral("LBLTE"), r.LBLTE);
+    // What the writers give back: the new status, the dispatch inserted, the stock type.
+    LBLSPK_NEW->setCaption(rmr::shown(r, QStringLiteral("LBLSPK_NEW")));
+    for (const char* n : {"LBLnENVIO", "LBLTE"}) setCap(QString::fromLatin1(n), rmr::shown(r, QString::fromLatin1(n)));
 }
+
+rmr::Proc VIZOR_FRMPSS_RMR::prc() const {
+    const auto code = parse::whole(LBLPRC->Caption());
+    return code && *code >= INT_MIN && *code <= INT_MAX ? rmr::Proc(int(*code)) : rmr::Proc::None;
+}
+
+int VIZOR_FRMPSS_RMR::stepCode() const {
+    const auto code = parse::whole(LBLPKE->Caption());
+    return code && *code >= INT_MIN && *code <= INT_MAX ? int(*code) : 0;
+}
+
+std::optional<qint64> VIZOR_FRMPSS_RMR::codeIn(const QString& label) const { return parse::whole(cap(label)); }
 
 TESRON_REGISTER_FORM(VIZOR_FRMPSS_RMR)

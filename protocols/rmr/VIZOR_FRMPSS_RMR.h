@@ -15,24 +15,25 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
-
-namespace step { struct Outcome; }
-namespace rmr { using Outcome = step::Outcome; }
+#include <optional>
 
 // The material receipt protocol screen ("RMR RECBTO", form 144). Receiving sends the items of
 // an RMR to the departments its type requires; each department lists the dispatches waiting
 // for it; a read-only detail mode shows an RMR with its dispatch history. Which view it gives
 // is its procedure (LBLPRC), what the user does its step (LBLPKE), how far the user came its
 // state (LBLPROCESSO). An open record lives in the screen's labels; record() hands it to the
-// steps that check, compute and write it.
+// steps that check, compute and write it, through the record's table (rmrLabels()).
 class VIZOR_FRMPSS_RMR : public FormFrame {
     Q_OBJECT
 public:
     VIZOR_FRMPSS_RMR();
 
-    // The record on screen as the steps read it, and their results taken back.
-    RmrRecord record() const;
+    // The record on screen as the steps read it (refused, naming the value, when a text does not
+    // read), and their results shown back.
+    step::Result<RmrRecord> record() const;
     void takeBack(const RmrRecord& r);
+    // What the control of a name of the record's table holds.
+    QString controlText(const QString& name) const;
 
     SearchHost host;
     PartySelector* party;
@@ -136,6 +137,10 @@ public:
     QString cap(const QString& name) const { return host.caption(name); }
     // The RMR on screen as a number; 0 when LBLRMR holds none.
     qint64 shownRmr() const;
+    // The procedure, the step (0 for none) and a code label of the screen (none when it holds none).
+    rmr::Proc prc() const;
+    int stepCode() const;
+    std::optional<qint64> codeIn(const QString& label) const;
     void setCap(const QString& name, const QString& text) const { host.setCaption(name, text); }
 
     // Frame procedures.
@@ -260,7 +265,7 @@ private:
     void sectorByName(const QString& name);
     void openRecord(bool byNumber);
     bool consisteAcao();
-    bool showOutcome(const rmr::Outcome& o);
+    bool shownRefusal(const step::Refusal& r);
     // Every label and control the display and its panels fill, emptied before a record loads.
     QList<QObject*> m_recordFields;
     QList<ui::Label*> m_captions;

@@ -37,7 +37,7 @@ struct Check {
     Refusal box;
 };
 struct StepRule {
-    QStringList steps;
+    QList<int> steps;
     std::vector<Check> checks;
 };
 
@@ -47,7 +47,7 @@ const QString kOutroProcesso = QStringLiteral("Voce Esta Informando Uma Nota , E
 
 const std::vector<StepRule>& stepRules() {
     static const std::vector<StepRule> rules = {
-        {{QStringLiteral("107")}, {
+        {{107}, {
             {{is(KIND, {1}), noneOf(OFE, {QStringLiteral("20")})}, titled(QStringLiteral("164"), QStringLiteral("Este DF ,Não Pode Ser Dado Entrada no Fiscal ,Por Favor Verifique a Natureza de Operação Informada no RMERC , Não Confere Com o Processo Seleciomado ,Por Favor Verifique a OFE -Informada PROCESSO OFE => {OFE} "))},
             {{is(KIND, {1}), noneOf(SPK, {550})}, titled(QStringLiteral("165"), QStringLiteral("Este DF ,Não Pode Ser Dado Entrada no Fiscal ,Por Favor Verifique O DF ja Foi Registrado RMR => {RMR} Verifique o Seu Status >> {STATUS}"))},
             {{is(KIND, {2}), noneOf(OFE, {QStringLiteral("25")})}, plainBox(QStringLiteral("ESTA NOTA FISCAL ,NÃO PODE SER DADO ENTRADA NO FISCAL ,POR FAVOR VERIFIQUE A NATUREZA DE OPERAÇÃO INFORMADA NÃO CONFERE COM O PROCESS0 OFE => {OFE}"))},
@@ -55,58 +55,58 @@ const std::vector<StepRule>& stepRules() {
             {{is(KIND, {3})}, statusBox(QStringLiteral("ESTA NOTA FISCAL ,NÃO PODE SER DADO ENTRADA NO FISCAL ,O PROCESSO DELA FOI LANÇADO COMO  GARANTIA E VOCE ESTA SELECIONANDO O PROCESSO DE RECOM ,SE A NOTA FOR DE RECOM ,SOLICITE A CORREÇÃO DO PROCESSO, SELECIONE O PROCESSO CORRETO ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))},
             {{noneOfOrEmpty(KIND, {1, 2, 3})}, plainBox(kProcessoErrado)},
         }},
-        {{QStringLiteral("108")}, {
+        {{108}, {
             {{is(KIND, {1}), noneOf(SPK, {550})}, statusBox(kEntradaStatus)},
             {{is(KIND, {2}), noneOf(SPK, {552})}, statusBox(kEntradaStatus)},
             {{is(KIND, {3}), noneOf(SPK, {551, 553})}, statusBox(kEntradaStatus)},
             {{noneOfOrEmpty(KIND, {1, 2, 3})}, plainBox(kProcessoErrado)},
         }},
-        {{QStringLiteral("109")}, {{{is(KIND, {4}), noneOf(SPK, {553})}, statusBox(kEntradaStatus)}}},
-        {{QStringLiteral("110")}, {{{is(KIND, {22}), noneOf(SPK, {569})}, statusBox(kEntradaStatus)}}},
-        {{QStringLiteral("111")}, {
+        {{109}, {{{is(KIND, {4}), noneOf(SPK, {553})}, statusBox(kEntradaStatus)}}},
+        {{110}, {{{is(KIND, {22}), noneOf(SPK, {569})}, statusBox(kEntradaStatus)}}},
+        {{111}, {
             {{noneOfOrEmpty(KIND, {7})}, plainBox(kProcessoErrado + QStringLiteral("-VERIFIQUE O TIPO DE RMERC ,O PROCESSO QUE VOCE SELECIONOU E PARA TRMERC=7,O QUE VC SELECIONOU E >>{IDtRMERC}"))},
             {{is(SPK, {38})}, plainBox(QStringLiteral("ESTA NOTA FISCAL ,NÃO PODE SER DADO ENTRADA NO FISCAL ,POIS A MESMA JA FOI ENTRADA COM O RMR > {RMR} Por Favor Verifique o Status Do Processo => {STATUS}"))},
             {{noneOf(SPK, {554})}, statusBox(kEntradaStatus)},
         }},
-        {{QStringLiteral("192")}, {
+        {{192}, {
             {{noneOf(SPK, {21})}, mismatch()},
             {{is(TYPE, {3})}, usuario(QStringLiteral("99999 - Usuario"), QStringLiteral("Voce Esta Informando Uma Nota de CTRLEPF no Processo de GARANTIA Esta Não Se Refere a este Processo Selecionado, Por Favor Verifique o Processo Selecionado "))},
             {{noneOf(TYPE, {2, 3})}, usuario(QStringLiteral("99999 - Usuario"), kOutroProcesso)},
         }},
-        {{QStringLiteral("193")}, {
+        {{193}, {
             {{noneOf(SPK, {21})}, mismatch()},
             {{is(TYPE, {2})}, usuario(QStringLiteral("99999 - Usuario"), QStringLiteral("Voce Esta Informando Uma Nota de GARANTIA no Processo de CTRLEPF Esta Não Se Refere a este Processo Selecionado, Por Favor Verifique o Processo Selecionado "))},
             {{noneOf(TYPE, {2, 3})}, usuario(QStringLiteral("99999 - Usuario"), kOutroProcesso)},
         }},
-        {{QStringLiteral("194"), QStringLiteral("195")}, {{{noneOf(SPK, {551, 560})}, mismatch()}}},
-        {{QStringLiteral("200")}, {{{noneOf(TYPE, {16})}, usuario(QStringLiteral("003 - Usuario"), QStringLiteral("O RMR Informado Não Se Refere a Uma NF ENTRADA RNICMS, Por Favor Verifique a Nota Fiscal( RMR)"))}}},
-        {{QStringLiteral("784")}, {{{noneOf(SPK, {104})}, titled(QStringLiteral("178"), QStringLiteral("Este Protocolo  ,Não Pode Ser Dado Entrada no Estoque ,Por Favor Verifique O   RMR => {RMR} Verifique o Seu Status >> {STATUS}"))}}},
-        {{QStringLiteral("1191")}, {
+        {{194, 195}, {{{noneOf(SPK, {551, 560})}, mismatch()}}},
+        {{200}, {{{noneOf(TYPE, {16})}, usuario(QStringLiteral("003 - Usuario"), QStringLiteral("O RMR Informado Não Se Refere a Uma NF ENTRADA RNICMS, Por Favor Verifique a Nota Fiscal( RMR)"))}}},
+        {{784}, {{{noneOf(SPK, {104})}, titled(QStringLiteral("178"), QStringLiteral("Este Protocolo  ,Não Pode Ser Dado Entrada no Estoque ,Por Favor Verifique O   RMR => {RMR} Verifique o Seu Status >> {STATUS}"))}}},
+        {{1191}, {
             {{noneOf(KIND, {7, 8})}, plainBox(QStringLiteral("Este Processo não se Refere a Aquisição de Mercadoria"))},
             {{noneOf(SPK, {440})}, statusBox(QStringLiteral("ESTE RMR NÃO ESTA APTO A SER AUDITADO ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))},
         }},
-        {{QStringLiteral("2400")}, {{{noneOf(SPK, {542})}, statusBox(QStringLiteral("ESTE RMR NÃO ESTA APTO PARA EMITIR A NF ENTRADA DA NF ALVULSA ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))}}},
-        {{QStringLiteral("9032")}, {{{is(KIND, {1}), noneOf(SPK, {48})}, statusBox(QStringLiteral("ESTA NOTA FISCAL ,NÃO PODE SER ESTORNADA ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))}}},
-        {{QStringLiteral("9045")}, {{{is(SPK, {560})}, statusBox(QStringLiteral("ESTE RMR NÃO PODE SER ESTORNADO ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO >>"))}}},
-        {{QStringLiteral("9052")}, {{{is(KIND, {7})}, plainBox(QStringLiteral("ESTE PROCESSO NÃO REFERE SE A PROCESSO DE SERVIÇO E SIM DE VENDA - NÃO EMITE ETIQUETA "))}}},
-        {{QStringLiteral("9376")}, {{{is(KIND, {7}), noneOf(SPK, {554})}, statusBox(QStringLiteral("ESTA RMR ,NÃO PODE SER ESTORNADA ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))}}},
-        {{QStringLiteral("9377")}, {
+        {{2400}, {{{noneOf(SPK, {542})}, statusBox(QStringLiteral("ESTE RMR NÃO ESTA APTO PARA EMITIR A NF ENTRADA DA NF ALVULSA ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))}}},
+        {{9032}, {{{is(KIND, {1}), noneOf(SPK, {48})}, statusBox(QStringLiteral("ESTA NOTA FISCAL ,NÃO PODE SER ESTORNADA ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))}}},
+        {{9045}, {{{is(SPK, {560})}, statusBox(QStringLiteral("ESTE RMR NÃO PODE SER ESTORNADO ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO >>"))}}},
+        {{9052}, {{{is(KIND, {7})}, plainBox(QStringLiteral("ESTE PROCESSO NÃO REFERE SE A PROCESSO DE SERVIÇO E SIM DE VENDA - NÃO EMITE ETIQUETA "))}}},
+        {{9376}, {{{is(KIND, {7}), noneOf(SPK, {554})}, statusBox(QStringLiteral("ESTA RMR ,NÃO PODE SER ESTORNADA ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))}}},
+        {{9377}, {
             {{noneOf(IDF_EM, {1})}, statusBox(QStringLiteral("ESTE RMR NÃO SE TRATA DE EMISSÃO TERCEIROS  ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))},
             {{outside(SPK, 550, 570)}, statusBox(QStringLiteral("Este RMR Não Pode Ser Estornado,Por Favor Verifique o Status do Processo ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))},
         }},
-        {{QStringLiteral("9382")}, {{{noneOf(IDF_EM, {1})}, statusBox(QStringLiteral("ESTE RMR NÃO SE TRATA DE EMISSÃO TERCEIROS ,UTILIZE A OPÇÃO DE REIMPRESSAO DE PRNFE ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))}}},
-        {{QStringLiteral("9383")}, {{{noneOf(IDF_EM, {0})}, statusBox(QStringLiteral("ESTE RMR NÃO SE TRATA DE EMISSÃO PROPRIA ,UTILIZE A OPÇÃO DE REIMPRESSAO DE RMERC ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))}}},
-        {{QStringLiteral("9400")}, {
+        {{9382}, {{{noneOf(IDF_EM, {1})}, statusBox(QStringLiteral("ESTE RMR NÃO SE TRATA DE EMISSÃO TERCEIROS ,UTILIZE A OPÇÃO DE REIMPRESSAO DE PRNFE ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))}}},
+        {{9383}, {{{noneOf(IDF_EM, {0})}, statusBox(QStringLiteral("ESTE RMR NÃO SE TRATA DE EMISSÃO PROPRIA ,UTILIZE A OPÇÃO DE REIMPRESSAO DE RMERC ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => "))}}},
+        {{9400}, {
             {{noneOf(SPK, {350})}, titled(k999999, QStringLiteral("ESTE RMR NÃO ESTA DISPONIVEL PARA O ESTORNO DO ENVIO AO GARVO-> POR FAVOR VERIFIQUE O STATUS DO PROCESSO  -> {STATUS}"))},
             {{is(TYPE, {5})}, plainBox(QStringLiteral("ESTE PROTOCOLO DE RMR REFERE SE A MATERIAL DE ESTOQUE -POR FAVOR UTILIZE A OPÇÃO ===> RC02-ENVIAR MATERIAL ESTOQUE ==="))},
         }},
         // Taken in by the department of the type: after the department checks, the status.
-        {{QStringLiteral("182")}, {{{noneOf(SPK, {30})}, titled(k999999, QStringLiteral("ESTE RMR NÃO ESTA APTO  PARA ESTE PROCESSO POR FAVOR VERIFIQUE O STATUS DO PROCESSO  -> {STATUS}-"))}}},
-        {{QStringLiteral("189")}, {
+        {{182}, {{{noneOf(SPK, {30})}, titled(k999999, QStringLiteral("ESTE RMR NÃO ESTA APTO  PARA ESTE PROCESSO POR FAVOR VERIFIQUE O STATUS DO PROCESSO  -> {STATUS}-"))}}},
+        {{189}, {
             {{is(TYPE, {7})}, plainBox(QStringLiteral("ESTE PROTOCOLO REFERE SE A MATERIAL DE CONTROLE DE PRODUÇÃO ,POR FAVOR UTILIZE A OPÇÃO === RC01-ENVIAR MATERIAL P/GARVO ==="))},
             {{noneOf(SPK, {110})}, titled(k999999, QStringLiteral("ESTE RMR NÃO ESTA APTO A SER RECEBIDO PELO ESTOQUE ,POR FAVOR VERIFICAR O STATUS -> {STATUS}-"))},
         }},
-        {{QStringLiteral("190")}, {{{noneOf(SPK, {110})}, titled(k999999, QStringLiteral("ESTE RMR NÃO ESTA DISPONIVEL PARA RECEBER-> POR FAVOR VERIFIQUE O STATUS DO PROCESSO  -> {STATUS}"))}}},
+        {{190}, {{{noneOf(SPK, {110})}, titled(k999999, QStringLiteral("ESTE RMR NÃO ESTA DISPONIVEL PARA RECEBER-> POR FAVOR VERIFIQUE O STATUS DO PROCESSO  -> {STATUS}"))}}},
         // 112 to 120, 181, 185 to 188 (after their pending check), 6270, 9031, 9378, 9389, 9401, 9409 to 9411
         // and every code not named here: admitted.
     };
@@ -120,26 +120,24 @@ struct DepartmentStep {
     QHash<int, int> statusByType;
 };
 
-const QHash<QString, DepartmentStep>& departmentSteps() {
+const QHash<int, DepartmentStep>& departmentSteps() {
     static const QString estoque = QStringLiteral("ESTE PROTOCOLO NÃO SE REFERE A MATERIAL DE ESTOQUE,POR FAVOR UTILIZE A OPÇÃO CORRETA");
-    static const QHash<QString, DepartmentStep> steps = {
-        {QStringLiteral("176"), {QStringLiteral("LABO"), QStringLiteral("ESTE PROTOCOLO NÃO SE REFERE A MATERIAL DE LABORATORIO,POR FAVOR UTILIZE A OPÇÃO CORRETA"),
+    static const QHash<int, DepartmentStep> steps = {
+        {176, {QStringLiteral("LABO"), QStringLiteral("ESTE PROTOCOLO NÃO SE REFERE A MATERIAL DE LABORATORIO,POR FAVOR UTILIZE A OPÇÃO CORRETA"),
                                  {{1, 49}, {3, 47}, {7, 36}, {9, 40}, {10, 39}}}},
-        {QStringLiteral("177"), {QStringLiteral("ESTQ"), estoque, {{4, 41}, {8, 38}, {11, 38}, {12, 41}}}},
-        {QStringLiteral("178"), {QStringLiteral("VELDO"), QStringLiteral("ESTE PROTOCOLO NÃO SE REFERE A MATERIAL DE TESSIRONDO,POR FAVOR UTILIZE A OPÇÃO CORRETA"),
+        {177, {QStringLiteral("ESTQ"), estoque, {{4, 41}, {8, 38}, {11, 38}, {12, 41}}}},
+        {178, {QStringLiteral("VELDO"), QStringLiteral("ESTE PROTOCOLO NÃO SE REFERE A MATERIAL DE TESSIRONDO,POR FAVOR UTILIZE A OPÇÃO CORRETA"),
                                  {{2, 48}, {3, 46}, {4, 42}, {5, 37}, {6, 44}, {12, 42}, {13, 42}, {14, 37}}}},
-        {QStringLiteral("179"), {QStringLiteral("GARVO"), QStringLiteral("ESTE PROTOCOLO NÃO SE REFERE A MATERIAL DO CTRLE DE PRODUÇÃO,POR FAVOR UTILIZE A OPÇÃO CORRETA"),
+        {179, {QStringLiteral("GARVO"), QStringLiteral("ESTE PROTOCOLO NÃO SE REFERE A MATERIAL DO CTRLE DE PRODUÇÃO,POR FAVOR UTILIZE A OPÇÃO CORRETA"),
                                  {{1, 49}, {7, 36}, {9, 40}, {10, 39}, {13, 43}}}},
-        {QStringLiteral("180"), {QStringLiteral("FERR"), estoque, {{1, 49}, {7, 36}, {9, 40}, {10, 39}}}},
+        {180, {QStringLiteral("FERR"), estoque, {{1, 49}, {7, 36}, {9, 40}, {10, 39}}}},
     };
     return steps;
 }
 
 // Dispatch steps held back by older dispatches waiting at this status.
-const QHash<QString, int>& dispatchWaitingStatus() {
-    static const QHash<QString, int> w = {{QStringLiteral("185"), 350}, {QStringLiteral("186"), 200},
-                                          {QStringLiteral("187"), 299}, {QStringLiteral("189"), 421},
-                                          {QStringLiteral("190"), 110}};
+const QHash<int, int>& dispatchWaitingStatus() {
+    static const QHash<int, int> w = {{185, 350}, {186, 200}, {187, 299}, {189, 421}, {190, 110}};
     return w;
 }
 
@@ -198,7 +196,7 @@ Refusal notFound() { return {QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"), ui
 
 } // namespace
 
-rules::Verdict VALIDAR_PROCESSO_RMR(const QString& pke, qint64 rmr) {
+rules::Verdict VALIDAR_PROCESSO_RMR(int pke, qint64 rmr) {
     const qint64 limit = dayLimitRmr();
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     db::Recordset rs(QStringLiteral(
@@ -238,8 +236,7 @@ rules::Verdict VALIDAR_PROCESSO_RMR(const QString& pke, qint64 rmr) {
     }
 
     // Taking in an RMR whose refused items have not been received back is refused.
-    static const QStringList itemChecked = {QStringLiteral("176"), QStringLiteral("177"), QStringLiteral("178"), QStringLiteral("179")};
-    if (itemChecked.contains(pke)) {
+    if (pke >= 176 && pke <= 179) {
         const QVariant first = db::scalar(QStringLiteral("SELECT SPK FROM VIZOR_RMR_RELDADOS WHERE SIT_REG = 'E' AND RMR = ? ORDER BY idRELRMR LIMIT 1"), {rmr});
         if (!first.isNull() && first.toLongLong() == 30)
             return Refusal{QStringLiteral("Primeiro Receba o RMR Recusado ,Apos Receber Utilize a Opção de Envio-Este RMR Deve ser Recebido a Sua Recusa,Por Favor Receba Antes o Protocolo Recusado"),
@@ -257,21 +254,21 @@ struct DispatchStep {
     int admits;       // status of the dispatch row that admits
 };
 
-const QHash<QString, DispatchStep>& dispatchSteps() {
-    static const QHash<QString, DispatchStep> steps = {
-        {QStringLiteral("182"), {30, QString(), 30}},
-        {QStringLiteral("185"), {300, QStringLiteral("GARVO"), 300}},
-        {QStringLiteral("186"), {200, QStringLiteral("LABO"), 200}},
-        {QStringLiteral("187"), {299, QStringLiteral("FERR"), 299}},
-        {QStringLiteral("189"), {421, QStringLiteral("VELDO"), 421}},
-        {QStringLiteral("190"), {110, QStringLiteral("ESTQ"), 110}},
+const QHash<int, DispatchStep>& dispatchSteps() {
+    static const QHash<int, DispatchStep> steps = {
+        {182, {30, QString(), 30}},
+        {185, {300, QStringLiteral("GARVO"), 300}},
+        {186, {200, QStringLiteral("LABO"), 200}},
+        {187, {299, QStringLiteral("FERR"), 299}},
+        {189, {421, QStringLiteral("VELDO"), 421}},
+        {190, {110, QStringLiteral("ESTQ"), 110}},
     };
     return steps;
 }
 
 } // namespace
 
-rules::Verdict VALIDAR_ENVIO_RMR(const QString& pke, qint64 nEnvio) {
+rules::Verdict VALIDAR_ENVIO_RMR(int pke, qint64 nEnvio) {
     const qint64 limit = dayLimitRmr();
     db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
     db::Recordset rs(QStringLiteral(
@@ -313,7 +310,7 @@ rules::Verdict VALIDAR_ENVIO_RMR(const QString& pke, qint64 nEnvio) {
     };
     if (!step->flag.isEmpty() && holds(noneOf(step->flag, {QStringLiteral("S")}), [&](const QString& c) { return rs[c]; }))
         return Refusal{dispatchMessage(false), ui::vbInformation, t180, false};
-    if (db::ne(rs["SPK"], step->admits)) return Refusal{dispatchMessage(pke == QLatin1String("185")), ui::vbInformation, t180, false};
+    if (db::ne(rs["SPK"], step->admits)) return Refusal{dispatchMessage(pke == 185), ui::vbInformation, t180, false};
     db::FECHAR_CONEXAO();
     return {};
 }

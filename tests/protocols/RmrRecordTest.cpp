@@ -63,27 +63,49 @@ TEST_F(RmrRecordTest, AThirdPartysDocumentShowsOnEveryTab) {
     EXPECT_EQ(f.cap(QStringLiteral("LBLQTDEITENS")), QStringLiteral("3"));
 }
 
-// The record a step takes is read by its label table: every label it names is one the screen
-// shows (a misspelt name would read an empty label of its own), and its numbers are read once.
+// The record a step takes is read by its label table: every control it names is one the
+// screen shows (a misspelt name would read an empty label of its own), and its values are
+// read as numbers.
 TEST_F(RmrRecordTest, TheStepsRecordTakesEveryLabelOfItsTableFromTheScreen) {
     Form& f = opened(S176, 97501, QStringLiteral("230001"));
     ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
     QStringList missing;
-    for (const auto& l : rmrLabels())   // the signed-in user's code comes from the login
-        if (QLatin1String(l.name) != QLatin1String("LBLCUS") && !f.findChild<ui::Label*>(QString::fromLatin1(l.name)))
-            missing << QString::fromLatin1(l.name);
+    // The frame keeps the procedure, step, state and list kind itself.
+    const QStringList frame = {QStringLiteral("LBLPRC"), QStringLiteral("LBLPKE"), QStringLiteral("LBLPROCESSO"), QStringLiteral("LBLMSELECAO")};
+    for (const auto& l : rmrLabels()) {
+        const QString name = QString::fromLatin1(l.name);
+        if (!frame.contains(name) && !f.findChild<QWidget*>(name)) missing << name;
+    }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
-    RmrRecord r = f.record();
-    EXPECT_EQ(r.LBLRMR, QStringLiteral("230001"));
-    EXPECT_EQ(r.LBLNR_FISCAL, QStringLiteral("230301"));
-    EXPECT_EQ(r.LBLPKE, f.LBLPKE->Caption());
-    EXPECT_FALSE(r.rmr);
-    step::typeAll(r, rmrLabels());
+    const step::Result<RmrRecord> taken = f.record();
+    ASSERT_TRUE(taken.ok()) << taken.refusal().text.toStdString();
+    const RmrRecord& r = taken.value();
     EXPECT_EQ(r.rmr, 230001);
+    EXPECT_EQ(r.nrFiscal, 230301);
     EXPECT_EQ(r.tipoRmr, 1);
     EXPECT_EQ(r.spk, 49);
     EXPECT_EQ(r.pke, 176);
+    EXPECT_EQ(r.prc, rmr::Proc::Recebimento);
     EXPECT_EQ(r.qtdeItens, 3);
+    EXPECT_EQ(r.nrNfe, 230901);
+    EXPECT_EQ(r.dtNfe, ui::ScriptedUi::today().addDays(-2));
+    EXPECT_EQ(r.partyKind, 1);
+    EXPECT_EQ(r.party, 2001);
+    EXPECT_EQ(r.idfEm, 1);
+    // Shown back as the screen shows it.
+    EXPECT_EQ(rmr::shown(r, QStringLiteral("LBLNR_NFE")), QStringLiteral("000230901"));
+    EXPECT_EQ(rmr::shown(r, QStringLiteral("LBLnENVIO")), QStringLiteral("NOVO"));
+}
+
+// A label that holds no number where the record wants one refuses the step, naming the value,
+// before anything is written.
+TEST_F(RmrRecordTest, ALabelThatHoldsNoNumberRefusesTheStep) {
+    Form& f = opened(S176, 97501, QStringLiteral("230001"));
+    ASSERT_TRUE(ui->messages.isEmpty()) << why().toStdString();
+    f.setCap(QStringLiteral("LBLcSetor"), QStringLiteral("12A"));
+    const step::Result<RmrRecord> taken = f.record();
+    ASSERT_TRUE(taken.refused());
+    EXPECT_EQ(taken.refusal().text, QStringLiteral("O CAMPO SETOR NÃO TRAZ UM NÚMERO VÁLIDO (\"12A\") - NADA FOI GRAVADO"));
 }
 
 TEST_F(RmrRecordTest, AnOwnDocumentShowsItsNfeIssueAndTheCompanyAsEmitter) {
@@ -210,7 +232,7 @@ TEST_F(RmrRecordTest, ItemsAreMarkedCountedAndColoured) {
     f.GRIDRELDADOS->clickCell(1, 5);
     EXPECT_TRUE(f.GRIDRELDADOS->TextMatrix(1, 0).isEmpty());
     EXPECT_EQ(counts().second, QStringLiteral("1"));
-    EXPECT_EQ(f.record().markedKeys(), QList<QString>{QStringLiteral("230205")});
+    EXPECT_EQ(f.record()->markedKeys(), QList<std::optional<qint64>>{230205});
 
     // The colouring, once on, follows every click: marked green, unmarked light red, every cell.
     f.LBLGRIDSEL_Click();
@@ -458,22 +480,25 @@ TEST_F(RmrRecordTest, ThePopUpMenuSwitchesToTheReversalOrReprintSteps) {
 
 TEST_F(RmrRecordTest, TheRecordHandedToTheStepsIsWhatTheScreenShows) {
     Form& f = opened(S176, 97501, QStringLiteral("230002"));
-    const RmrRecord r = f.record();
-    EXPECT_EQ(r.LBLCUS, QStringLiteral("1"));
-    EXPECT_EQ(r.LBLPKE, QStringLiteral("176"));
-    EXPECT_EQ(r.LBLPRC, QStringLiteral("97501"));
-    EXPECT_EQ(r.LBLPROCESSO, QStringLiteral("ENVIAR"));
-    EXPECT_EQ(r.LBLRMR, QStringLiteral("230002"));
-    EXPECT_EQ(r.LBLnENVIO, QStringLiteral("NOVO"));
-    EXPECT_EQ(r.LBLdPSS, QStringLiteral("10"));
-    EXPECT_EQ(r.LBLcSetor, QStringLiteral("230041"));
-    EXPECT_EQ(r.CMBNOME_SETOR, QStringLiteral("BANCADA NOTEBOOK"));
-    EXPECT_EQ(r.LBLIDtENTREGA, QStringLiteral("2"));
-    EXPECT_EQ(r.LBLNR_FISCAL, QStringLiteral("230302"));
+    const step::Result<RmrRecord> taken = f.record();
+    ASSERT_TRUE(taken.ok()) << taken.refusal().text.toStdString();
+    const RmrRecord& r = taken.value();
+    EXPECT_EQ(r.user, 1);
+    EXPECT_EQ(r.pke, 176);
+    EXPECT_EQ(r.prc, rmr::Proc::Recebimento);
+    EXPECT_EQ(r.state, rmr::State::Enviar);
+    EXPECT_EQ(r.rmr, 230002);
+    EXPECT_TRUE(r.freshDispatch);
+    EXPECT_FALSE(r.nEnvio);
+    EXPECT_EQ(r.destino, 10);
+    EXPECT_EQ(r.setor, 230041);
+    EXPECT_EQ(r.sectorName, QStringLiteral("BANCADA NOTEBOOK"));
+    EXPECT_EQ(r.tipoEntrega, 2);
+    EXPECT_EQ(r.nrFiscal, 230302);
     ASSERT_EQ(r.items.size(), 2);
-    EXPECT_EQ(r.items[0].key, QStringLiteral("230204"));
+    EXPECT_EQ(r.items[0].key, 230204);
     EXPECT_EQ(r.items[0].serie, QStringLiteral("SN-NB-0004"));
-    EXPECT_EQ(r.markedKeys(), (QList<QString>{QStringLiteral("230204"), QStringLiteral("230205")}));
+    EXPECT_EQ(r.markedKeys(), (QList<std::optional<qint64>>{230204, 230205}));
 }
 
 } // namespace

@@ -28,10 +28,10 @@ protected:
         return step_records::rmrRecord(prc, pke, state, rmr, type);
     }
     static void items(RmrRecord& r, std::initializer_list<std::pair<qint64, bool>> keys) { step_records::rmrItems(r, keys); }
-    static RmrRecord sendOf(const char* pke, qint64 rmr, int type, const char* loaded, const char* dPSS, const char* setor) {
+    static RmrRecord sendOf(const char* pke, qint64 rmr, int type, qint64 loaded, qint64 dPSS, qint64 setor) {
         return step_records::rmrSend(pke, rmr, type, loaded, dPSS, setor);
     }
-    static RmrRecord atDestination(const char* prc, const char* pke, qint64 rmr, int type, qint64 envio, const char* loaded) {
+    static RmrRecord atDestination(const char* prc, const char* pke, qint64 rmr, int type, qint64 envio, qint64 loaded) {
         return step_records::rmrAtDestination(prc, pke, rmr, type, envio, loaded);
     }
     int dispatches(qint64 rmr) { return count(V, QStringLiteral("VIZOR_RMR_POSICAO"), QStringLiteral("RMR = %1").arg(rmr)); }
@@ -94,36 +94,39 @@ TEST_F(RmrWritersTest, StatusRulesGiveEachStepItsStatus) {
         {"97599", "CONCLUIR", "9407", "1", "", "", "", "", 0, ""},
     };
     for (const Case& c : cases) {
+        // A code of the table; an empty one is none.
+        auto code = [](const char* t) { return *t ? std::optional<qint64>(QByteArray(t).toLongLong()) : std::nullopt; };
         rmr::StatusInput in;
-        in.prc = QString::fromLatin1(c.prc);
-        in.state = QString::fromLatin1(c.state);
-        in.pke = QString::fromLatin1(c.pke);
-        in.type = QString::fromLatin1(c.type);
-        in.dPSS = QString::fromLatin1(c.dPSS);
-        in.sitLdp = QString::fromLatin1(c.sitLdp);
-        in.sitRncp = QString::fromLatin1(c.sitRncp);
-        in.ccsp = QString::fromLatin1(c.ccsp);
+        in.prc = rmr::Proc(QByteArray(c.prc).toInt());
+        in.state = rmr::stateNamed(QString::fromLatin1(c.state));
+        in.pke = QByteArray(c.pke).toInt();
+        in.type = code(c.type);
+        in.dPss = code(c.dPSS);
+        in.sitLdp = code(c.sitLdp);
+        in.sitRncp = code(c.sitRncp);
+        in.ccsp = code(c.ccsp);
         in.srep = c.srep;
-        EXPECT_EQ(rmr::statusFor(in), QString::fromLatin1(c.want)) << c.prc << " " << c.state << " " << c.pke << " type " << c.type;
+        const std::optional<qint64> want = code(c.want);
+        EXPECT_EQ(rmr::statusFor(in), want ? std::optional<int>(int(*want)) : std::nullopt) << c.prc << " " << c.state << " " << c.pke << " type " << c.type;
     }
     // No rule keeps what the label held.
     RmrRecord r = rec("97502", "176", "ENVIAR", 1, 1);
-    r.LBLSPK_NEW = QStringLiteral("200");
+    r.spkNew = 200;
     EXPECT_FALSE(rmr::ATUALIZAR_STATUS_VANTORIS(r));
-    EXPECT_EQ(r.LBLSPK_NEW, QStringLiteral("200"));
+    EXPECT_EQ(r.spkNew, 200);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Send.
 
 TEST_F(RmrWritersTest, SendOfServiceUnitsWritesDispatchItemsPositionsAndClosesTheHeaderOnceAllLeft) {
-    RmrRecord r = sendOf("176", 260010, 1, "49", "10", "230041");
+    RmrRecord r = sendOf("176", 260010, 1, 49, 10, 230041);
     items(r, {{260210, true}, {260211, false}});
-    r.TXTOBS_ENVIO = QStringLiteral("NOTA 'COM' ASPAS; -- E TRAÇOS");
-    rmr::Outcome o = rmr::CONCLUIR(r);
-    ASSERT_TRUE(o.ok) << o.text.toStdString();
-    EXPECT_TRUE(o.print);
-    const qint64 first = r.LBLnENVIO.toLongLong();
+    r.obsEnvio = QStringLiteral("NOTA 'COM' ASPAS; -- E TRAÇOS");
+    auto o = rmr::CONCLUIR(r);
+    ASSERT_TRUE(o.ok()) << o.refusal().text.toStdString();
+    EXPECT_TRUE(o.value());
+    const qint64 first = r.nEnvio.value_or(0);
     ASSERT_GT(first, 0);
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', RMR, IDtENTREGA, IDtENVIO, dPSS, cSetor, QTDE, CF_EVP, OBS_EVP, SPK, SIT_REG,"
                                " IFNULL(DT_LDP, 'sem decisao')) FROM VIZOR_RMR_POSICAO WHERE nENVIO = %1").arg(first)),
@@ -133,19 +136,19 @@ TEST_F(RmrWritersTest, SendOfServiceUnitsWritesDispatchItemsPositionsAndClosesTh
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_OS, '/', SPK) FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 260210")), QStringLiteral("1/200"));
     EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260010), QStringLiteral("49"));   // one item still waits
 
-    RmrRecord second = sendOf("176", 260010, 1, "49", "10", "230041");
+    RmrRecord second = sendOf("176", 260010, 1, 49, 10, 230041);
     items(second, {{260210, false}, {260211, true}});
-    ASSERT_TRUE(rmr::CONCLUIR(second).ok);
-    EXPECT_GT(second.LBLnENVIO.toLongLong(), first);
+    ASSERT_TRUE(rmr::CONCLUIR(second).ok());
+    EXPECT_GT(second.nEnvio.value_or(0), first);
     EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260010), QStringLiteral("999"));
 }
 
 TEST_F(RmrWritersTest, SendOfPurchasesAndGoodsReturnsByType) {
     // Type 5: every active item once, the purchase, the resale book and the entry document.
-    RmrRecord five = sendOf("178", 260012, 5, "37", "4", "8");
+    RmrRecord five = sendOf("178", 260012, 5, 37, 4, 8);
     items(five, {{260401, true}, {260402, false}});
-    ASSERT_TRUE(rmr::CONCLUIR(five).ok);
-    const qint64 n5 = five.LBLnENVIO.toLongLong();
+    ASSERT_TRUE(rmr::CONCLUIR(five).ok());
+    const qint64 n5 = five.nEnvio.value_or(0);
     EXPECT_EQ(q(QStringLiteral("SELECT QTDE FROM VIZOR_RMR_POSICAO WHERE nENVIO = %1").arg(n5)), QStringLiteral("2"));
     EXPECT_EQ(count(V, QStringLiteral("VIZOR_RMR_RELDADOS"), QStringLiteral("RMR = 260012 AND nENVIO = %1 AND SPK = 421").arg(n5)), 2);
     EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260012), QStringLiteral("999"));
@@ -154,26 +157,26 @@ TEST_F(RmrWritersTest, SendOfPurchasesAndGoodsReturnsByType) {
     EXPECT_EQ(spk("FISCAL_ARQLF", "NR_FISCAL", 260312), QStringLiteral("421"));
 
     // Type 8: the dispatch and the purchase; no item rows.
-    RmrRecord eight = sendOf("177", 260013, 8, "38", "3", "7");
-    ASSERT_TRUE(rmr::CONCLUIR(eight).ok);
+    RmrRecord eight = sendOf("177", 260013, 8, 38, 3, 7);
+    ASSERT_TRUE(rmr::CONCLUIR(eight).ok());
     EXPECT_EQ(dispatches(260013), 1);
     EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260013), QStringLiteral("999"));
     EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM COMPRA WHERE RMR = 260013")), QStringLiteral("110"));
 
     // Type 12: the marked stock unit by IDProd and the goods return.
-    RmrRecord twelve = sendOf("177", 260014, 12, "41", "3", "7");
-    twelve.LBLnDevMerc = QStringLiteral("260001");
+    RmrRecord twelve = sendOf("177", 260014, 12, 41, 3, 7);
+    twelve.nDevMerc = 260001;
     items(twelve, {{260403, true}});
-    ASSERT_TRUE(rmr::CONCLUIR(twelve).ok);
+    ASSERT_TRUE(rmr::CONCLUIR(twelve).ok());
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(nENVIO, '/', SPK) FROM VIZOR_RMR_RELDADOS WHERE IDProd = 260403")),
-              QStringLiteral("%1/110").arg(twelve.LBLnENVIO));
+              QStringLiteral("%1/110").arg(twelve.nEnvio.value_or(0)));
     EXPECT_EQ(spk("devmerc", "nDevMerc", 260001), QStringLiteral("110"));
     EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260014), QStringLiteral("999"));
 
     // Type 3: the unit's open outsourced-repair rows take the status, its closed one does not.
-    RmrRecord three = sendOf("178", 260011, 3, "46", "4", "8");
+    RmrRecord three = sendOf("178", 260011, 3, 46, 4, 8);
     items(three, {{260212, true}});
-    ASSERT_TRUE(rmr::CONCLUIR(three).ok);
+    ASSERT_TRUE(rmr::CONCLUIR(three).ok());
     EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM OS_CTRLEPF WHERE NR_OS = 260212")), QStringLiteral("421"));
 }
 
@@ -186,22 +189,22 @@ TEST_F(RmrWritersTest, RefusedSendsWriteNothing) {
     };
     const Case cases[] = {
         {"no item marked", [](RmrRecord& r) { r.items.clear(); }, "NENHUM ITEM FOI MARCADO"},
-        {"no status rule", [](RmrRecord& r) { r.LBLPRC = QStringLiteral("97502"); }, "NÃO HÁ REGRA DE STATUS"},
-        {"non-numeric RMR", [](RmrRecord& r) { r.LBLRMR = QStringLiteral("26O010"); }, "O CAMPO RMR NÃO TRAZ UM NÚMERO VÁLIDO"},
-        {"empty RMR type", [](RmrRecord& r) { r.LBLIDtRMR.clear(); }, "O CAMPO TIPO DE RMR"},
-        {"stale sector code", [](RmrRecord& r) { r.LBLcSetor = QStringLiteral("BANCADA"); }, "O CAMPO SETOR"},
-        {"note too long", [](RmrRecord& r) { r.TXTOBS_ENVIO = QString(256, QLatin1Char('X')); }, "O CAMPO OBSERVAÇÃO DO ENVIO PASSA DO TAMANHO"},
-        {"header moved on", [](RmrRecord& r) { r.LBLSPK = QStringLiteral("48"); }, "FOI ALTERADO POR OUTRA ESTAÇÃO"},
+        {"no status rule", [](RmrRecord& r) { r.prc = rmr::Proc::Producao; }, "NÃO HÁ REGRA DE STATUS"},
+        {"no RMR", [](RmrRecord& r) { r.rmr.reset(); }, "O CAMPO RMR NÃO TRAZ UM NÚMERO VÁLIDO"},
+        {"empty RMR type", [](RmrRecord& r) { r.tipoRmr.reset(); }, "O CAMPO TIPO DE RMR"},
+        {"sector code out of range", [](RmrRecord& r) { r.setor = 0; }, "O CAMPO SETOR"},
+        {"note too long", [](RmrRecord& r) { r.obsEnvio = QString(256, QLatin1Char('X')); }, "O CAMPO OBSERVAÇÃO DO ENVIO PASSA DO TAMANHO"},
+        {"header moved on", [](RmrRecord& r) { r.spk = 48; }, "FOI ALTERADO POR OUTRA ESTAÇÃO"},
     };
     for (const Case& c : cases) {
-        RmrRecord r = sendOf("176", 260010, 1, "49", "10", "230041");
+        RmrRecord r = sendOf("176", 260010, 1, 49, 10, 230041);
         items(r, {{260210, true}});
         c.spoil(r);
-        const rmr::Outcome o = rmr::CONCLUIR(r);
-        EXPECT_FALSE(o.ok) << c.why;
-        EXPECT_TRUE(o.text.contains(QString::fromUtf8(c.says))) << c.why << ": " << o.text.toStdString();
-        EXPECT_TRUE(o.text.contains(QStringLiteral("NADA FOI GRAVADO"))) << c.why;
-        EXPECT_EQ(r.LBLPROCESSO, QStringLiteral("ENVIAR")) << c.why;
+        const auto o = rmr::CONCLUIR(r);
+        EXPECT_FALSE(o.ok()) << c.why;
+        EXPECT_TRUE(o.refusal().text.contains(QString::fromUtf8(c.says))) << c.why << ": " << o.refusal().text.toStdString();
+        EXPECT_TRUE(o.refusal().text.contains(QStringLiteral("NADA FOI GRAVADO"))) << c.why;
+        EXPECT_EQ(r.state, rmr::State::Enviar) << c.why;
     }
     EXPECT_EQ(count(V, QStringLiteral("VIZOR_RMR_POSICAO")), before);
     EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM VIZOR_RMR_RELDADOS WHERE NR_OS = 260210")), QStringLiteral("49"));
@@ -212,7 +215,7 @@ TEST_F(RmrWritersTest, AFailingWriterLeavesNoRow) {
     sql(V, QStringLiteral("CREATE TRIGGER rmr_falha BEFORE UPDATE ON OS_ARQUIVO_POSICAO FOR EACH ROW "
                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"));
     const int before = count(V, QStringLiteral("VIZOR_RMR_POSICAO"));
-    RmrRecord r = sendOf("176", 260010, 1, "49", "10", "230041");
+    RmrRecord r = sendOf("176", 260010, 1, 49, 10, 230041);
     items(r, {{260210, true}});
     EXPECT_ANY_THROW(rmr::CONCLUIR(r));
     db::rollbackAll();
@@ -227,18 +230,18 @@ TEST_F(RmrWritersTest, AFailingWriterLeavesNoRow) {
 
 TEST_F(RmrWritersTest, ARefusalTakenBackIsSentAgainToItsDestinationOrReturnsToWaiting) {
     RmrRecord again = rec("97501", "182", "LIBERAR RECUSA", 260030, 1);
-    again.LBLnENVIO = QStringLiteral("260520");
-    again.LBLSPK = QStringLiteral("30");
-    again.LBLSIT_RNCP = QStringLiteral("1");
-    again.LBLdPSS = QStringLiteral("10");
-    again.LBLcSetor = QStringLiteral("230041");
-    again.LBLIDtENTREGA = QStringLiteral("2");
-    again.LBLIDtENVIO = QStringLiteral("1");
-    again.TXTOBS_LRCNP = QStringLiteral("FONTE ENCONTRADA");
-    const rmr::Outcome o = rmr::CONCLUIR(again);
-    ASSERT_TRUE(o.ok) << o.text.toStdString();
-    EXPECT_TRUE(o.print);
-    const qint64 next = again.LBLnENVIO.toLongLong();
+    again.nEnvio = 260520;
+    again.spk = 30;
+    again.sitRncp = 1;
+    again.destino = 10;
+    again.setor = 230041;
+    again.tipoEntrega = 2;
+    again.tipoEnvio = 1;
+    again.obsLncp = QStringLiteral("FONTE ENCONTRADA");
+    const auto o = rmr::CONCLUIR(again);
+    ASSERT_TRUE(o.ok()) << o.refusal().text.toStdString();
+    EXPECT_TRUE(o.value());
+    const qint64 next = again.nEnvio.value_or(0);
     EXPECT_GT(next, 260520);
     // The refused row keeps its decision and refusal and takes the reception; the new row waits
     // at the laboratory's list with the unit.
@@ -250,22 +253,22 @@ TEST_F(RmrWritersTest, ARefusalTakenBackIsSentAgainToItsDestinationOrReturnsToWa
     EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260030), QStringLiteral("999"));
 
     RmrRecord stays = rec("97501", "182", "LIBERAR RECUSA", 260031, 1);
-    stays.LBLnENVIO = QStringLiteral("260521");
-    stays.LBLSPK = QStringLiteral("30");
-    stays.LBLSIT_RNCP = QStringLiteral("2");
-    stays.LBLdPSS = QStringLiteral("10");
-    const rmr::Outcome s = rmr::CONCLUIR(stays);
-    ASSERT_TRUE(s.ok);
-    EXPECT_FALSE(s.print);
+    stays.nEnvio = 260521;
+    stays.spk = 30;
+    stays.sitRncp = 2;
+    stays.destino = 10;
+    const auto s = rmr::CONCLUIR(stays);
+    ASSERT_TRUE(s.ok());
+    EXPECT_FALSE(s.value());
     EXPECT_EQ(dispatches(260031), 1);
     EXPECT_EQ(spk("VIZOR_RMR_RELDADOS", "NR_OS", 260221), QStringLiteral("49"));
     EXPECT_EQ(spk("VIZOR_RMR", "RMR", 260031), QStringLiteral("49"));
     EXPECT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", 260521), QStringLiteral("999"));
     // Taken back once: a second reception finds it gone from the list.
-    stays.LBLPROCESSO = QStringLiteral("LIBERAR RECUSA");
-    const rmr::Outcome twice = rmr::CONCLUIR(stays);
-    EXPECT_FALSE(twice.ok);
-    EXPECT_TRUE(twice.moved);
+    stays.state = rmr::State::LiberarRecusa;
+    const auto twice = rmr::CONCLUIR(stays);
+    EXPECT_FALSE(twice.ok());
+    EXPECT_TRUE(twice.moved());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -274,10 +277,10 @@ TEST_F(RmrWritersTest, ARefusalTakenBackIsSentAgainToItsDestinationOrReturnsToWa
 TEST_F(RmrWritersTest, QualityControlReleasesGuaranteeAndOutsourcedRepairUnits) {
     // Type 2: position 6 at 430, the return ledger 430, the entry document 430 once every item is done.
     // The grid on screen filtered down to one unit: the release still reaches both of the dispatch.
-    RmrRecord two = atDestination("97504", "189", 260001, 2, 260501, "421");
+    RmrRecord two = atDestination("97504", "189", 260001, 2, 260501, 421);
     items(two, {{260201, true}});
-    two.TXTOBS_LDP = QStringLiteral("APROVADO");
-    ASSERT_TRUE(rmr::LIBERAR(two).ok);
+    two.obsLdp = QStringLiteral("APROVADO");
+    ASSERT_TRUE(rmr::LIBERAR(two).ok());
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', SIT_LDP, OBS_LDP, CF_LDP IS NOT NULL, DT_LDP IS NOT NULL, SPK) FROM VIZOR_RMR_POSICAO WHERE nENVIO = 260501")),
               QStringLiteral("1|APROVADO|1|1|999"));
     EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(SPK) FROM VIZOR_RMR_RELDADOS WHERE RMR = 260001")), QStringLiteral("999,999"));
@@ -288,12 +291,12 @@ TEST_F(RmrWritersTest, QualityControlReleasesGuaranteeAndOutsourcedRepairUnits) 
     EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(SPK) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 260301")), QStringLiteral("430,430"));
 
     // Type 3: its open outsourced-repair row closes (952), the closed one stays; position 7 at 440; ledger 505.
-    RmrRecord three = atDestination("97504", "189", 260002, 3, 260502, "421");
+    RmrRecord three = atDestination("97504", "189", 260002, 3, 260502, 421);
     items(three, {{260203, true}});
-    ASSERT_TRUE(rmr::LIBERAR(three).ok);
+    ASSERT_TRUE(rmr::LIBERAR(three).ok());
     EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SPK, SIT_REG) ORDER BY NR_CTRLEPF) FROM OS_CTRLEPF WHERE NR_OS = 260203")),
               QStringLiteral("952F,952F"));
-    EXPECT_EQ(three.SREP_ATUAL, 2);
+    EXPECT_EQ(three.srep, 2);
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT(SIT_OS, '/', SPK) FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 260203")), QStringLiteral("7/440"));
     EXPECT_EQ(spk("FISCAL_LFRELRETORNO", "NR_OS", 260203), QStringLiteral("505"));
     EXPECT_EQ(spk("FISCAL_ARQLF", "NR_FISCAL", 260302), QStringLiteral("505"));
@@ -304,9 +307,9 @@ TEST_F(RmrWritersTest, LaboratoryReleaseByServiceClassStartsEachUnitFromTheRelea
     // Two units at the laboratory: class 13 gives 203, class 11 gives 201.
     sql(V, QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = 260530, SPK = 200 WHERE RMR = 260010;"
                           "UPDATE VIZOR_RMR_POSICAO SET RMR = 260010, SPK = 200, DT_LDP = NULL, SIT_LDP = NULL WHERE nENVIO = 260530"));
-    RmrRecord r = atDestination("97505", "186", 260010, 1, 260530, "200");
+    RmrRecord r = atDestination("97505", "186", 260010, 1, 260530, 200);
     items(r, {{260210, true}, {260211, true}});
-    ASSERT_TRUE(rmr::LIBERAR(r).ok);
+    ASSERT_TRUE(rmr::LIBERAR(r).ok());
     EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SIT_OS, '/', SPK) ORDER BY NR_OS) FROM OS_ARQUIVO_POSICAO WHERE NR_OS IN (260210, 260211)")),
               QStringLiteral("3/203,3/201"));
     // Type 3 at the laboratory: a unit whose repair position has no rule keeps the release's
@@ -315,9 +318,9 @@ TEST_F(RmrWritersTest, LaboratoryReleaseByServiceClassStartsEachUnitFromTheRelea
                           "UPDATE VIZOR_RMR_RELDADOS SET RMR = 260002, nENVIO = 260502 WHERE NR_OS = 260205;"
                           "UPDATE VIZOR_RMR_POSICAO SET SPK = 200 WHERE nENVIO = 260502;"
                           "UPDATE VIZOR_RMR_RELDADOS SET SPK = 200 WHERE nENVIO = 260502"));
-    RmrRecord three = atDestination("97505", "186", 260002, 3, 260502, "200");
+    RmrRecord three = atDestination("97505", "186", 260002, 3, 260502, 200);
     items(three, {{260203, true}, {260205, true}});
-    ASSERT_TRUE(rmr::LIBERAR(three).ok);
+    ASSERT_TRUE(rmr::LIBERAR(three).ok());
     EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SIT_OS, '/', SPK) ORDER BY NR_OS) FROM OS_ARQUIVO_POSICAO WHERE NR_OS IN (260203, 260205)")),
               QStringLiteral("3/251,3/999"));
     EXPECT_EQ(q(QStringLiteral("SELECT SPK FROM OS_CTRLEPF WHERE NR_OS = 260205")), QStringLiteral("953"));   // paid in situation 9
@@ -335,23 +338,23 @@ TEST_F(RmrWritersTest, SendAndReleaseSendAsManyStatementsWhateverTheirUnits) {
         "INSERT INTO OS (NR_OS, RMR, CODPROD, CCSP, SPK, SIT_REG) SELECT 2690000 + seq, IF(seq > 30, 269002, 269001), 230101, IF(seq % 2 = 1, 13, 11), 49, 'E'"
         " FROM seq_1_to_32;"));
     auto sendAndRelease = [&](qint64 rmr, int from, int to) {
-        RmrRecord send = sendOf("176", rmr, 1, "49", "10", "230041");
+        RmrRecord send = sendOf("176", rmr, 1, 49, 10, 230041);
         for (int i = from; i <= to; ++i) {
             RmrRecord::Item it;
-            it.key = QString::number(2690000 + i);
+            it.key = 2690000 + i;
             it.marked = true;
             send.items << it;
         }
         quint64 before = db::statementCount();
-        const rmr::Outcome sent = rmr::CONCLUIR(send);
-        EXPECT_TRUE(sent.ok) << sent.text.toStdString();
+        const auto sent = rmr::CONCLUIR(send);
+        EXPECT_TRUE(sent.ok()) << sent.refusal().text.toStdString();
         const quint64 sending = db::statementCount() - before;
-        RmrRecord release = atDestination("97505", "186", rmr, 1, send.LBLnENVIO.toLongLong(), "200");
+        RmrRecord release = atDestination("97505", "186", rmr, 1, send.nEnvio.value_or(0), 200);
         release.items = send.items;
         before = db::statementCount();
-        const rmr::Outcome released = rmr::LIBERAR(release);
-        EXPECT_TRUE(released.ok) << released.text.toStdString();
-        EXPECT_EQ(release.LBLOS, QString::number(2690000 + to));
+        const auto released = rmr::LIBERAR(release);
+        EXPECT_TRUE(released.ok()) << released.refusal().text.toStdString();
+        EXPECT_EQ(release.os, 2690000 + to);
         return std::pair{sending, db::statementCount() - before};
     };
     const auto two = sendAndRelease(269002, 31, 32);
@@ -368,11 +371,11 @@ TEST_F(RmrWritersTest, SendAndReleaseSendAsManyStatementsWhateverTheirUnits) {
                           "UPDATE VIZOR_RMR_RELDADOS SET SPK = 49, nENVIO = NULL WHERE RMR = 269001;"
                           "UPDATE OS_ARQUIVO_POSICAO SET SPK = 49, SIT_OS = 1 WHERE RMR = 269001"));
     const int before = dispatches(269001);
-    RmrRecord twice = sendOf("176", 269001, 1, "49", "10", "230041");
+    RmrRecord twice = sendOf("176", 269001, 1, 49, 10, 230041);
     items(twice, {{2690001, true}, {2690002, true}, {2690001, true}});
-    const rmr::Outcome o = rmr::CONCLUIR(twice);
-    EXPECT_FALSE(o.ok);
-    EXPECT_TRUE(o.text.contains(QStringLiteral("2690001"))) << o.text.toStdString();
+    const auto o = rmr::CONCLUIR(twice);
+    EXPECT_FALSE(o.ok());
+    EXPECT_TRUE(o.refusal().text.contains(QStringLiteral("2690001"))) << o.refusal().text.toStdString();
     EXPECT_EQ(dispatches(269001), before);
     EXPECT_EQ(count(V, QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("RMR = 269001 AND SPK = 49")), 30);
 }
@@ -381,22 +384,24 @@ TEST_F(RmrWritersTest, StockReleaseEntersCentralStockOnceWithEachTypesEntryCode)
     struct Case {
         qint64 rmr, envio;
         int type;
-        const char *te, *devmerc, *header, *cMIOE;
+        qint64 te;
+        std::optional<qint64> devmerc;
+        const char *header, *cMIOE;
     };
     const Case cases[] = {
-        {260020, 260510, 8, "1", "", "104", "7"},
-        {260021, 260511, 12, "1", "260002", "999", "32"},
-        {260022, 260512, 5, "1", "", "440", "null"},
+        {260020, 260510, 8, 1, std::nullopt, "104", "7"},
+        {260021, 260511, 12, 1, 260002, "999", "32"},
+        {260022, 260512, 5, 1, std::nullopt, "440", "null"},
     };
     for (const Case& c : cases) {
-        RmrRecord r = atDestination("97503", "190", c.rmr, c.type, c.envio, "110");
-        r.LBLTE = QString::fromLatin1(c.te);
-        r.LBLnDevMerc = QString::fromLatin1(c.devmerc);
-        r.LBLIDtRS = QStringLiteral("4");
-        r.LBLCRS = QStringLiteral("3001");
-        r.LBLCMZ = QStringLiteral("3001");
-        const rmr::Outcome o = rmr::LIBERAR(r);
-        ASSERT_TRUE(o.ok) << c.type << o.text.toStdString();
+        RmrRecord r = atDestination("97503", "190", c.rmr, c.type, c.envio, 110);
+        r.te = c.te;
+        r.nDevMerc = c.devmerc;
+        r.partyKind = 4;
+        r.party = 3001;
+        r.headOffice = 3001;
+        const auto o = rmr::LIBERAR(r);
+        ASSERT_TRUE(o.ok()) << c.type << o.refusal().text.toStdString();
         EXPECT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", c.envio), QStringLiteral("999")) << c.type;
         EXPECT_EQ(spk("VIZOR_RMR", "RMR", c.rmr), QString::fromLatin1(c.header)) << c.type;
         EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(cMIOE, 'null'), NR_FISCAL, TE, cRS, cMZ, CTRL, NR_CTRL, SPK, SIT_REG) FROM ESTOQUE_CENTRAL"
@@ -405,7 +410,7 @@ TEST_F(RmrWritersTest, StockReleaseEntersCentralStockOnceWithEachTypesEntryCode)
             << c.type;
         EXPECT_EQ(q(QStringLiteral("SELECT L.RMR FROM estoque_central_entrada L JOIN ESTOQUE_CENTRAL E ON E.IDestq = L.IDestq WHERE E.NR_CTRL = %1").arg(c.envio)),
                   QString::number(c.rmr));
-        EXPECT_EQ(r.LBLIDEstq, q(QStringLiteral("SELECT IDestq FROM ESTOQUE_CENTRAL WHERE NR_CTRL = %1").arg(c.envio)));
+        EXPECT_EQ(r.idEstq, one(V, QStringLiteral("SELECT IDestq FROM ESTOQUE_CENTRAL WHERE NR_CTRL = %1").arg(c.envio)).toLongLong());
         EXPECT_EQ(spk("FISCAL_ARQLF", "NR_FISCAL", c.rmr + 300), QStringLiteral("104"));
     }
     EXPECT_EQ(spk("devmerc", "nDevMerc", 260002), QStringLiteral("104"));
@@ -413,31 +418,31 @@ TEST_F(RmrWritersTest, StockReleaseEntersCentralStockOnceWithEachTypesEntryCode)
     EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(SPK ORDER BY IDPROD) FROM FISCAL_LFRELESTQVDA WHERE RMR IN (260020, 260021, 260022)")),
               QStringLiteral("104,104,104"));
     // The same release again finds the dispatch decided: nothing more enters.
-    RmrRecord again = atDestination("97503", "190", 260020, 8, 260510, "110");
-    EXPECT_TRUE(rmr::LIBERAR(again).moved);
+    RmrRecord again = atDestination("97503", "190", 260020, 8, 260510, 110);
+    EXPECT_TRUE(rmr::LIBERAR(again).moved());
     EXPECT_EQ(count(V, QStringLiteral("ESTOQUE_CENTRAL")), 3);
 }
 
 TEST_F(RmrWritersTest, ReleaseOnlyInPositionOneAndRefusalReturnsTheRmrToWaiting) {
-    RmrRecord notConforming = atDestination("97504", "189", 260003, 2, 260503, "421");
-    notConforming.LBLSIT_LDP = QStringLiteral("2");
+    RmrRecord notConforming = atDestination("97504", "189", 260003, 2, 260503, 421);
+    notConforming.sitLdp = 2;
     items(notConforming, {{260204, true}});
-    const rmr::Outcome o = rmr::LIBERAR(notConforming);
-    EXPECT_FALSE(o.ok);
-    EXPECT_TRUE(o.text.contains(QStringLiteral("RECUSAR")));
+    const auto o = rmr::LIBERAR(notConforming);
+    EXPECT_FALSE(o.ok());
+    EXPECT_TRUE(o.refusal().text.contains(QStringLiteral("RECUSAR")));
     EXPECT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", 260503), QStringLiteral("421"));
 
     // Refusal at the laboratory of a type 1 unit: dispatch and items 30, position 1 at 30,
     // the header back at its waiting status 49.
     sql(V, QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = 260530, SPK = 200 WHERE RMR = 260010;"
                           "UPDATE VIZOR_RMR_POSICAO SET RMR = 260010, SPK = 200, DT_LDP = NULL, SIT_LDP = NULL WHERE nENVIO = 260530"));
-    RmrRecord r = atDestination("97505", "186", 260010, 1, 260530, "200");
-    r.LBLPROCESSO = QStringLiteral("RECUSAR");
-    r.LBLSIT_LDP = QStringLiteral("2");
-    r.LBLsRNCP = QStringLiteral("1");
-    r.TXTOBS_RNCP = QStringLiteral("TELA QUEBRADA");
+    RmrRecord r = atDestination("97505", "186", 260010, 1, 260530, 200);
+    r.state = rmr::State::Recusar;
+    r.sitLdp = 2;
+    r.motivoRecusa = 1;
+    r.obsRncp = QStringLiteral("TELA QUEBRADA");
     items(r, {{260210, true}, {260211, true}});
-    ASSERT_TRUE(rmr::RECUSAR(r).ok);
+    ASSERT_TRUE(rmr::RECUSAR(r).ok());
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', SIT_LDP, sRNCP, OBS_RNCP, DT_RNCP IS NOT NULL, DT_LDP IS NOT NULL, SPK) FROM VIZOR_RMR_POSICAO WHERE nENVIO = 260530")),
               QStringLiteral("2|1|TELA QUEBRADA|1|1|30"));
     EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(SPK) FROM VIZOR_RMR_RELDADOS WHERE RMR = 260010")), QStringLiteral("30,30"));
@@ -470,11 +475,11 @@ TEST_F(RmrWritersTest, ReleaseRightBySectorAndLevel) {
         sql(V, QStringLiteral("UPDATE SISINI_ACESSO SET NIVEL_ACESSO = '%1', P_LRMR = '%2', N_SUP = '%3' WHERE CUS = %4")
                    .arg(QLatin1String(c.nivel), QLatin1String(c.lrmr), QLatin1String(c.sup))
                    .arg(cus));
-        RmrRecord r = atDestination("97504", "189", 260001, 2, 260501, "421");
-        r.CMBNOME_SETOR = QString::fromUtf8(c.setor);
-        const rmr::Outcome o = rmr::CONSISTE_ACESSO(r);
-        EXPECT_EQ(o.ok, !*c.says) << c.nivel << c.lrmr << c.sup << " " << c.setor;
-        EXPECT_EQ(o.ok ? QString() : o.text, QString::fromUtf8(c.says)) << c.setor;
+        RmrRecord r = atDestination("97504", "189", 260001, 2, 260501, 421);
+        r.sectorName = QString::fromUtf8(c.setor);
+        const auto o = rmr::CONSISTE_ACESSO(r);
+        EXPECT_EQ(o.ok(), !*c.says) << c.nivel << c.lrmr << c.sup << " " << c.setor;
+        EXPECT_EQ(o.ok() ? QString() : o.refusal().text, QString::fromUtf8(c.says)) << c.setor;
     }
 }
 
@@ -483,10 +488,10 @@ TEST_F(RmrWritersTest, ReleaseRightBySectorAndLevel) {
 
 TEST_F(RmrWritersTest, ReversalLogsEveryServiceOrderAndGivesAReleaseBackItsWaitingStatus) {
     RmrRecord r = rec("97599", "9407", "CONCLUIR", 260040, 1);
-    r.LBLnENVIO = QStringLiteral("260530");
-    r.CMBJUSTIFICATIVA = QStringLiteral("LIBERAÇÃO DO LABORATORIO POR ENGANO");
-    r.TXTJUSTIFICATIVA = QStringLiteral("LIBERADO SEM TESTE");
-    ASSERT_TRUE(rmr::ESTORNAR(r).ok);
+    r.nEnvio = 260530;
+    r.motivoEstorno = QStringLiteral("LIBERAÇÃO DO LABORATORIO POR ENGANO");
+    r.justificativa = QStringLiteral("LIBERADO SEM TESTE");
+    ASSERT_TRUE(rmr::ESTORNAR(r).ok());
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', PKE, CTRL, NR_CTRL, CES, JUSTIFICATIVA, SIT_REG) FROM SIS_REG_ESTORNO WHERE CTRL = 'RMR'")),
               QStringLiteral("9407|RMR|260040|26003|LIBERADO SEM TESTE|E"));
     EXPECT_EQ(q(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('.', D.TABELA, D.CAMPO, D.INFORMACAO)) FROM SIS_REG_ESTORNO_DETALHE D"
@@ -497,12 +502,12 @@ TEST_F(RmrWritersTest, ReversalLogsEveryServiceOrderAndGivesAReleaseBackItsWaiti
 
     // Another step logs only; 9407 without a dispatch on screen is refused.
     RmrRecord other = rec("97599", "9236", "CONCLUIR", 260001, 2);
-    ASSERT_TRUE(rmr::ESTORNAR(other).ok);
+    ASSERT_TRUE(rmr::ESTORNAR(other).ok());
     EXPECT_EQ(q(QStringLiteral("SELECT CONCAT_WS('|', CES, IFNULL(JUSTIFICATIVA, 'null')) FROM SIS_REG_ESTORNO WHERE NR_CTRL = 260001")), QStringLiteral("0|null"));
     EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO_DETALHE"), QStringLiteral("INFORMACAO IN ('260201', '260202')")), 2);
     EXPECT_EQ(spk("VIZOR_RMR_POSICAO", "nENVIO", 260501), QStringLiteral("421"));
     RmrRecord none = rec("97599", "9407", "CONCLUIR", 260001, 2);
-    EXPECT_FALSE(rmr::ESTORNAR(none).ok);
+    EXPECT_FALSE(rmr::ESTORNAR(none).ok());
     EXPECT_EQ(count(V, QStringLiteral("SIS_REG_ESTORNO"), QStringLiteral("CTRL = 'RMR'")), 2);
 }
 
@@ -516,7 +521,7 @@ void race(Action action, std::atomic<int>& done, std::atomic<int>& refused) {
         ++ready;
         while (ready < 2) std::this_thread::yield();
         try {
-            (action().ok ? done : refused)++;
+            (action().ok() ? done : refused)++;
         } catch (const std::exception& e) {
             db::rollbackAll();
             ADD_FAILURE() << e.what();
@@ -533,7 +538,7 @@ TEST_F(RmrWritersTest, TwoWorkstationsMakeOneDecisionEach) {
     {
         std::atomic<int> done{0}, refused{0};
         race([this] {
-            RmrRecord r = sendOf("176", 260010, 1, "49", "10", "230041");
+            RmrRecord r = sendOf("176", 260010, 1, 49, 10, 230041);
             items(r, {{260210, true}, {260211, true}});
             return rmr::CONCLUIR(r);
         }, done, refused);
@@ -547,12 +552,12 @@ TEST_F(RmrWritersTest, TwoWorkstationsMakeOneDecisionEach) {
         std::atomic<int> done{0}, refused{0};
         std::atomic<int> turn{0};
         race([&] {
-            RmrRecord r = atDestination("97504", "189", 260003, 2, 260503, "421");
+            RmrRecord r = atDestination("97504", "189", 260003, 2, 260503, 421);
             items(r, {{260204, true}});
             if (turn++ == 0) return rmr::LIBERAR(r);
-            r.LBLPROCESSO = QStringLiteral("RECUSAR");
-            r.LBLSIT_LDP = QStringLiteral("2");
-            r.LBLsRNCP = QStringLiteral("1");
+            r.state = rmr::State::Recusar;
+            r.sitLdp = 2;
+            r.motivoRecusa = 1;
             return rmr::RECUSAR(r);
         }, done, refused);
         EXPECT_EQ(done.load(), 1);
@@ -565,8 +570,8 @@ TEST_F(RmrWritersTest, TwoWorkstationsMakeOneDecisionEach) {
     {
         std::atomic<int> done{0}, refused{0};
         race([] {
-            RmrRecord r = atDestination("97503", "190", 260020, 8, 260510, "110");
-            r.LBLTE = QStringLiteral("1");
+            RmrRecord r = atDestination("97503", "190", 260020, 8, 260510, 110);
+            r.te = 1;
             return rmr::LIBERAR(r);
         }, done, refused);
         EXPECT_EQ(done.load(), 1);
@@ -596,12 +601,12 @@ TEST_F(RmrWritersTest, AnActionOnOneRmrNeverWaitsForAnotherRmrsOpenStep) {
     while (stage < 1) std::this_thread::yield();
     QElapsedTimer t;
     t.start();
-    RmrRecord send = sendOf("176", 260010, 1, "49", "10", "230041");
+    RmrRecord send = sendOf("176", 260010, 1, 49, 10, 230041);
     items(send, {{260210, true}, {260211, true}});
-    const bool sent = rmr::CONCLUIR(send).ok;
-    RmrRecord release = atDestination("97504", "189", 260002, 3, 260502, "421");
+    const bool sent = rmr::CONCLUIR(send).ok();
+    RmrRecord release = atDestination("97504", "189", 260002, 3, 260502, 421);
     items(release, {{260203, true}});
-    const bool released = rmr::LIBERAR(release).ok;
+    const bool released = rmr::LIBERAR(release).ok();
     const qint64 ms = t.elapsed();
     stage = 2;
     holder.join();

@@ -71,12 +71,12 @@ inline RmeStep rmeNew(const char* pke, const char* type) {
 // An RMR step of a department, by the signed-in user.
 inline RmrRecord rmrRecord(const char* prc, const char* pke, const char* state, qint64 rmr, int type) {
     RmrRecord r;
-    r.LBLCUS = QString::number(login::context().userCode);
-    r.LBLPRC = QString::fromLatin1(prc);
-    r.LBLPKE = QString::fromLatin1(pke);
-    r.LBLPROCESSO = QString::fromLatin1(state);
-    r.LBLRMR = QString::number(rmr);
-    r.LBLIDtRMR = QString::number(type);
+    r.user = login::context().userCode;
+    r.prc = rmr::Proc(QByteArray(prc).toInt());
+    r.pke = QByteArray(pke).toLongLong();
+    r.state = rmr::stateNamed(QString::fromLatin1(state));
+    r.rmr = rmr;
+    r.tipoRmr = type;
     return r;
 }
 
@@ -84,34 +84,34 @@ inline RmrRecord rmrRecord(const char* prc, const char* pke, const char* state, 
 inline void rmrItems(RmrRecord& r, std::initializer_list<std::pair<qint64, bool>> keys) {
     for (const auto& [k, marked] : keys) {
         RmrRecord::Item i;
-        i.key = QString::number(k);
+        i.key = k;
         i.marked = marked;
         r.items << i;
     }
 }
 
 // A send as the screen prepares it: delivery 2, kind 1, the destination and sector given.
-inline RmrRecord rmrSend(const char* pke, qint64 rmr, int type, const char* loaded, const char* dPSS, const char* setor) {
+inline RmrRecord rmrSend(const char* pke, qint64 rmr, int type, qint64 loaded, qint64 dPSS, qint64 setor) {
     RmrRecord r = rmrRecord("97501", pke, "ENVIAR", rmr, type);
-    r.LBLSPK = QString::fromLatin1(loaded);
-    r.LBLdPSS = QString::fromLatin1(dPSS);
-    r.LBLcSetor = QString::fromLatin1(setor);
-    r.LBLIDtENTREGA = QStringLiteral("2");
-    r.LBLIDtENVIO = QStringLiteral("1");
-    r.LBLnENVIO = QStringLiteral("NOVO");
-    r.LBLQTDEITENS = QStringLiteral("1");
-    r.LBLNR_FISCAL = QString::number(rmr + 300);
+    r.spk = loaded;
+    r.destino = dPSS;
+    r.setor = setor;
+    r.tipoEntrega = 2;
+    r.tipoEnvio = 1;
+    r.freshDispatch = true;
+    r.qtdeItens = 1;
+    r.nrFiscal = rmr + 300;
     return r;
 }
 
 // A dispatch opened at its destination.
-inline RmrRecord rmrAtDestination(const char* prc, const char* pke, qint64 rmr, int type, qint64 envio, const char* loaded) {
+inline RmrRecord rmrAtDestination(const char* prc, const char* pke, qint64 rmr, int type, qint64 envio, qint64 loaded) {
     RmrRecord r = rmrRecord(prc, pke, "LIBERAR", rmr, type);
-    r.LBLMSELECAO = QStringLiteral("ENVIO");
-    r.LBLnENVIO = QString::number(envio);
-    r.LBLSPK = QString::fromLatin1(loaded);
-    r.LBLSIT_LDP = QStringLiteral("1");
-    r.LBLNR_FISCAL = QString::number(rmr + 300);
+    r.selection = rmr::Selection::Envio;
+    r.nEnvio = envio;
+    r.spk = loaded;
+    r.sitLdp = 1;
+    r.nrFiscal = rmr + 300;
     return r;
 }
 

@@ -214,13 +214,13 @@ const Step kSteps[] = {
      }},
     {"RmrSentWithItsUnits",
      [](WorkQueueRowsTest&) {
-         RmrRecord r = rmrSend("176", 260010, 1, "49", "10", "230041");
+         RmrRecord r = rmrSend("176", 260010, 1, 49, 10, 230041);
          rmrItems(r, {{260210, true}, {260211, true}});
          expectDone(rmr::CONCLUIR(r));
      }},
     {"RmrReleasedWithItsUnits",
      [](WorkQueueRowsTest&) {
-         RmrRecord r = rmrAtDestination("97504", "189", 260001, 2, 260501, "421");
+         RmrRecord r = rmrAtDestination("97504", "189", 260001, 2, 260501, 421);
          rmrItems(r, {{260201, true}});
          expectDone(rmr::LIBERAR(r));
      }},
@@ -228,11 +228,11 @@ const Step kSteps[] = {
      [](WorkQueueRowsTest& t) {
          t.run(QStringLiteral("UPDATE VIZOR_RMR_RELDADOS SET nENVIO = 260530, SPK = 200 WHERE RMR = 260010;"
                               "UPDATE VIZOR_RMR_POSICAO SET RMR = 260010, SPK = 200, DT_LDP = NULL, SIT_LDP = NULL WHERE nENVIO = 260530"));
-         RmrRecord r = rmrAtDestination("97505", "186", 260010, 1, 260530, "200");
-         r.LBLPROCESSO = QStringLiteral("RECUSAR");
-         r.LBLSIT_LDP = QStringLiteral("2");
+         RmrRecord r = rmrAtDestination("97505", "186", 260010, 1, 260530, 200);
+         r.state = rmr::State::Recusar;
+         r.sitLdp = 2;
          rmrItems(r, {{260210, true}, {260211, true}});
-         r.LBLsRNCP = QStringLiteral("1");
+         r.motivoRecusa = 1;
          expectDone(rmr::RECUSAR(r));
      }},
     {"OrderApprovedAtTheWorkstation",

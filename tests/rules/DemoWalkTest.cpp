@@ -41,10 +41,10 @@ TEST_F(RulesDemo, ServiceOrdersWaitingForAuditAndAudited) {
 }
 
 TEST_F(RulesDemo, ReceiptProtocolsAndDispatches) {
-    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMR(QStringLiteral("182"), 2001)));
-    EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(QStringLiteral("182"), 1)));
-    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMR(QStringLiteral("176"), 2002)));
-    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMR(QStringLiteral("107"), 2003)));
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMR(182, 2001)));
+    EXPECT_TRUE(asShown(VALIDAR_ENVIO_RMR(182, 1)));
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMR(176, 2002)));
+    EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMR(107, 2003)));
     EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
     EXPECT_EQ(OBTER_TE_COMPRA(2003), 3);
     EXPECT_EQ(ATUALIZAR_STATUS_LIVRO_ESTOQUE(2003, 3, 177), 0);
