@@ -4,6 +4,9 @@
 // large book within twice the small one, the party and the period served by an index of the
 // ledger (EXPLAIN), and the staging rebuild in a bounded number of statements. The console's
 // grid filled with 10,000 analytic rows (the small book's, over again) under 200 ms, shown.
+// The first screen of the console's default unit order, of every pending row and of the month,
+// under 50 ms and within twice the small book's, read in order from the unit index in at most
+// two statements, the first rows of the whole answer.
 //   TESRON_BENCH_PD_SMALL (default 10000), TESRON_BENCH_PD_LARGE (default 1000000),
 //   TESRON_BENCH_PD_PRODUCTS (default 200000)
 #include "bench/ScreenBench.h"
@@ -75,7 +78,42 @@ qint64 runStaging() {
     f.boxes.add(grouping::Box::Produto);
     return pendency::GRAVAR_ZXTEMP_RELDEREC(f, 1);
 }
-const std::vector<screen_bench::Build> kBuilds{{"ANALITICO", runAnalytic}, {"SINTETICO", runGrouped}, {"ZXTEMP_RELDEREC", runStaging}};
+// The console's first screen in unit order ("TEMPO", its default): of every pending row, and of
+// the one customer's month.
+pendency::Filter everyRow() {
+    pendency::Filter all;
+    all.report = QStringLiteral("48");
+    all.order = QStringLiteral("TEMPO");
+    all.workingDate = QDate(2025, 6, 15);
+    return all;
+}
+pendency::Filter monthInUnitOrder() {
+    pendency::Filter f = month();
+    f.order = QStringLiteral("TEMPO");
+    return f;
+}
+QStringList g_firstScreen;   // the first screen's ledger keys, in order
+qint64 runFirstScreen() {
+    const pendency::Screen s = pendency::analyticScreen(everyRow());
+    g_firstScreen.clear();
+    for (const QStringList& row : s.result.rows) g_firstScreen << row[pendency::A_ID];
+    return s.result.rows.size();
+}
+qint64 runMonthScreen() { return pendency::analyticScreen(monthInUnitOrder()).result.rows.size(); }
+const std::vector<screen_bench::Build> kBuilds{{"ANALITICO", runAnalytic}, {"SINTETICO", runGrouped}, {"ZXTEMP_RELDEREC", runStaging},
+                                               {"PRIMEIRA_TELA", runFirstScreen}, {"PRIMEIRA_TELA_MES", runMonthScreen}};
+// The first rows of the whole answer in unit order, read another way.
+QStringList firstOfWhole(int n) {
+    QStringList ids;
+    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    for (db::Recordset rs(QStringLiteral("SELECT A.ID FROM FISCAL_LFRELRETORNO A JOIN OS_ARQUIVO_POSICAO B1 ON B1.NR_OS = A.NR_OS"
+                                         " WHERE A.SIT_REG = 'E' AND B1.SPK <= 999 ORDER BY A.NR_OS, A.ID LIMIT ?"),
+                          {n});
+         !rs.EOF_(); rs.MoveNext())
+        ids << rs["ID"].toString();
+    return ids;
+}
+std::map<qint64, bool> g_firstScreenInOrder;   // per book: the first screen is the whole answer's first rows
 screen_bench::Builds g_builds;
 std::string runName(const screen_bench::Build& b, qint64 rows) { return screen_bench::Builds::runName(b, rows); }
 
@@ -135,9 +173,13 @@ int run(int argc, char** argv) {
     const QString analysed = QStringLiteral("FISCAL_LFRELRETORNO, OS, OS_ARQUIVO_POSICAO");
     fill(1, small);
     g_builds.runAt(*g_db, analysed, kBuilds, small, false, reporter);
+    runFirstScreen();
+    g_firstScreenInOrder[small] = g_firstScreen == firstOfWhole(pendency::kAnalyticScreen);
     runGrid(reporter);
     fill(small + 1, large);
     g_builds.runAt(*g_db, analysed, kBuilds, large, true, reporter);
+    runFirstScreen();
+    g_firstScreenInOrder[large] = g_firstScreen == firstOfWhole(pendency::kAnalyticScreen);
     benchmark::Shutdown();
 
     bench::Targets t("bench_pendency");
@@ -149,6 +191,16 @@ int run(int argc, char** argv) {
     const qint64 analytic = g_builds.found[runName(kBuilds[0], large)];
     t.answer("ANALITICO found in the month", std::to_string(analytic), std::to_string(inMonth) + ", same as small book, > 0",
              analytic == inMonth && analytic == g_builds.found[runName(kBuilds[0], small)] && analytic > 0);
+    for (const qint64 book : {small, large}) {
+        const qint64 n = g_builds.found[runName(kBuilds[3], book)];
+        t.answer("PRIMEIRA_TELA rows" + std::string(book == small ? " (small book)" : ""), std::to_string(n),
+                 std::to_string(pendency::kAnalyticScreen) + ", the whole answer's first in order",
+                 n == pendency::kAnalyticScreen && g_firstScreenInOrder[book]);
+    }
+    // The month's first screen: as much of the month as a screen holds.
+    const qint64 monthScreen = g_builds.found[runName(kBuilds[4], large)];
+    t.answer("PRIMEIRA_TELA_MES rows", std::to_string(monthScreen), "the month's, a screen at the most, same as small book",
+             monthScreen == std::min<qint64>(inMonth, pendency::kAnalyticScreen) && monthScreen == g_builds.found[runName(kBuilds[4], small)]);
     for (int i = 1; i < 3; ++i) {
         const screen_bench::Build& b = kBuilds[i];
         const qint64 a = g_builds.found[runName(b, small)], c = g_builds.found[runName(b, large)];
@@ -164,17 +216,26 @@ int run(int argc, char** argv) {
     t.atMost("GRID 10000 analytic rows filled and shown", screen_bench::figure(reporter.millis, "GRID/10000"), 200, " ms");
     for (const screen_bench::Build& b : kBuilds) {
         const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
-        t.atMost(std::string(b.name) + " (one customer, a month)", c, 300, " ms");
-        t.ratio(std::string(b.name) + " (one customer, a month)", a, c, 2.0);
+        const std::string name(b.name);
+        // A first screen is what the user waits for; the searches that list the whole month, its
+        // rebuild included, take longer.
+        const bool screen = name.rfind("PRIMEIRA_TELA", 0) == 0;
+        const std::string what = name == "PRIMEIRA_TELA" ? " (every pending row)" : " (one customer, a month)";
+        t.atMost(name + what, c, screen ? 50 : 300, " ms");
+        t.ratio(name + what, a, c, 2.0);
     }
     // One statement a search; the rebuild deletes and inserts (with its transaction's own).
     t.noMoreThan("ANALITICO statements", double(g_builds.statements["ANALITICO"]), 1, "");
     t.noMoreThan("SINTETICO statements", double(g_builds.statements["SINTETICO"]), 1, "");
     t.noMoreThan("ZXTEMP_RELDEREC statements", double(g_builds.statements["ZXTEMP_RELDEREC"]), 6, "");
+    t.noMoreThan("PRIMEIRA_TELA statements", double(g_builds.statements["PRIMEIRA_TELA"]), 2, "");
     const auto judgePlan = [&t](const char* name, const SqlText& sql) {
         screen_bench::judgeIndexed(t, std::string(name) + " plan of the ledger", sql, QStringLiteral("A"), "an index of the party and period");
     };
     judgePlan("ANALITICO", pendency::analyticStatement(month()));
+    judgePlan("PRIMEIRA_TELA_MES", pendency::analyticScreenStatement(monthInUnitOrder(), std::numeric_limits<qint64>::min()));
+    screen_bench::judgeIndexed(t, "PRIMEIRA_TELA plan of the ledger", pendency::analyticScreenStatement(everyRow(), std::numeric_limits<qint64>::min()),
+                               QStringLiteral("A"), "the unit index, in order");
     pendency::Filter byProduct = month();
     byProduct.boxes.add(grouping::Box::Produto);
     judgePlan("SINTETICO", pendency::groupedStatement(byProduct));

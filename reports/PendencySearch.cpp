@@ -209,7 +209,10 @@ QList<HeaderColumn> analyticColumns(bool detailed) {
     return c;
 }
 
-SqlText analyticStatement(const Filter& f) {
+namespace {
+
+// The analytic search's columns, partners and conditions, without its order.
+SqlText analyticSelect(const Filter& f) {
     SqlText sql;
     sql << QStringLiteral(
         "SELECT A.ID AS IDRNF, A.RMR, A.NR_OS, A.NR_NFE, A.DT_NFE, A.CCSP, A.CTRL_INTERNO, A.SERIE_PECA, A.DM, A.SIT_ITEM,"
@@ -235,6 +238,13 @@ SqlText analyticStatement(const Filter& f) {
         " (SELECT MIN(XF3.ID) FROM fiscal_arqlf_nfe_proprio XF3 WHERE XF3.NR_FISCAL = A.NR_FISCAL)"
         " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK");
     addConditions(sql, f, Analytic);
+    return sql;
+}
+
+} // namespace
+
+SqlText analyticStatement(const Filter& f) {
+    SqlText sql = analyticSelect(f);
     // Only these sort texts order the rows; the list's others leave the server's order.
     if (f.order == QLatin1String("TEMPO")) sql << QStringLiteral(" ORDER BY A.NR_OS");
     else if (f.order == QLatin1String("NOME")) sql << QStringLiteral(" ORDER BY A.CRS");
@@ -243,11 +253,10 @@ SqlText analyticStatement(const Filter& f) {
     return sql;
 }
 
-Result analytic(const Filter& f) {
-    const SqlText sql = analyticStatement(f);
-    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
-    db::Recordset rs(sql.text, sql.params);
-    Result out;
+namespace {
+
+// Appends the analytic rows of a result set to `out`.
+void readAnalytic(db::Recordset& rs, const Filter& f, Result& out) {
     const int cols = f.detailed ? A_COLUMNS : A_VEM;
     for (; !rs.EOF_(); rs.MoveNext()) {
         QStringList c;
@@ -291,17 +300,60 @@ Result analytic(const Filter& f) {
         }
         out.rows << c;
     }
+}
+
+} // namespace
+
+Result analytic(const Filter& f) {
+    const SqlText sql = analyticStatement(f);
+    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    db::Recordset rs(sql.text, sql.params);
+    Result out;
+    readAnalytic(rs, f, out);
     return out;
 }
 
-void fillGrid(const Result& r, ui::FlexGrid& grid) {
-    const int cols = grid.Cols();
-    grid.setRows(int(r.rows.size()) + 1);
+SqlText analyticScreenStatement(const Filter& f, qint64 afterUnit, int rows) {
+    SqlText sql = analyticSelect(f);
+    sql.add(QStringLiteral(" AND A.NR_OS > ? ORDER BY A.NR_OS LIMIT ?"), {afterUnit, rows});
+    return sql;
+}
+
+Screen analyticScreen(const Filter& f, qint64 afterUnit, int rows) {
+    Screen out;
+    db::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    {
+        const SqlText sql = analyticScreenStatement(f, afterUnit, rows);
+        db::Recordset rs(sql.text, sql.params);
+        readAnalytic(rs, f, out.result);
+    }
+    out.more = out.result.rows.size() >= rows;
+    if (out.result.rows.isEmpty()) return out;
+    out.lastUnit = out.result.rows.back()[A_OS].toLongLong();
+    if (!out.more) return out;
+    // A full screen may have cut its last unit's rows: they come whole, by the unit's key, so
+    // the next screen starts after it.
+    while (!out.result.rows.isEmpty() && out.result.rows.back()[A_OS].toLongLong() == out.lastUnit) out.result.rows.removeLast();
+    SqlText sql = analyticSelect(f);
+    sql.add(QStringLiteral(" AND A.NR_OS = ?"), {out.lastUnit});
+    db::Recordset rs(sql.text, sql.params);
+    readAnalytic(rs, f, out.result);
+    return out;
+}
+
+void appendToGrid(const Result& r, ui::FlexGrid& grid) {
+    const int cols = grid.Cols(), first = grid.Rows();
+    grid.setRows(first + int(r.rows.size()));
     for (int i = 0; i < r.rows.size(); ++i) {
         const QStringList& row = r.rows[i];
         const int n = std::min(cols, int(row.size()));
-        for (int c = 0; c < n; ++c) grid.setTextMatrix(i + 1, c, row[c]);
+        for (int c = 0; c < n; ++c) grid.setTextMatrix(first + i, c, row[c]);
     }
+}
+
+void fillGrid(const Result& r, ui::FlexGrid& grid) {
+    grid.setRows(1);
+    appendToGrid(r, grid);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <limits>
 
 namespace ui { class FlexGrid; }
 
@@ -83,6 +84,20 @@ void consoleConditions(SqlText& sql, const Filter& f);
 // is a run-time error (the panel checked it before).
 Result analytic(const Filter& f);
 Result grouped(const Filter& f);
+
+// A screen of the analytic search in unit order ("TEMPO"): the rows of the units after
+// `afterUnit`, read from the ledger's unit index, about `rows` of them and each unit whole.
+// `more` says a later screen may hold rows; the next starts after `lastUnit`.
+constexpr int kAnalyticScreen = 100;
+struct Screen {
+    Result result;
+    qint64 lastUnit = 0;
+    bool more = false;
+};
+SqlText analyticScreenStatement(const Filter& f, qint64 afterUnit, int rows = kAnalyticScreen);
+Screen analyticScreen(const Filter& f, qint64 afterUnit = std::numeric_limits<qint64>::min(), int rows = kAnalyticScreen);
+// Appends the rows under the grid's last row.
+void appendToGrid(const Result& r, ui::FlexGrid& grid);
 
 // Writes the rows into a grid laid out for them, from row 1 on, under its header row; a row
 // wider than the grid keeps only the grid's columns.

@@ -15,6 +15,7 @@
 #include "reports/PendencyListings.h"
 
 #include <algorithm>
+#include <memory>
 
 TESRON_REGISTER_FORM(VIZOR_FRMRELATORIOS)
 
@@ -643,7 +644,7 @@ void VIZOR_FRMRELATORIOS::showResult(const pendency::Result& r, bool grouped) {
     pendency::fillGrid(r, *GRIDDADOS);
     BTIMPRIMIR->setVisible(true);
     BTEXCEL->setVisible(true);
-    LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(r.rows.size()) + QStringLiteral(" Items"));
+    showCount(false);
     LBLITENSELECIONADOS->setVisible(true);
     if (grouped) {
         LBLQTDE_REG->setCaption(QStringLiteral("Quantiade Total >> ") + QString::number(r.total) + QStringLiteral(" Registros"));
@@ -658,20 +659,63 @@ void VIZOR_FRMRELATORIOS::showResult(const pendency::Result& r, bool grouped) {
 void VIZOR_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA() {
     proc(QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"), [this] {
         startSearch();
-        const pendency::Result r = pendency::analytic(filter());
+        const pendency::Filter f = filter();
+        if (f.order == QLatin1String("TEMPO")) {
+            // In unit order the list comes a screen at a time from the ledger's unit index: the
+            // first screen now, the next as the user scrolls down to them or prints the whole.
+            const pendency::Screen first = pendency::analyticScreen(f);
+            if (first.result.rows.isEmpty()) {
+                nothingFound([this] { AJUSTAR_GRIDPENDENCIA_FISCAL(); });
+                return;
+            }
+            noteDocuments(first.result);
+            showResult(first.result, false);
+            if (!first.more) return;
+            auto last = std::make_shared<qint64>(first.lastUnit);
+            showCount(true);
+            GRIDDADOS->setMoreRows([this, f, last] {
+                bool left = false;
+                proc(QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"), [&] {
+                    const pendency::Screen next = pendency::analyticScreen(f, *last);
+                    *last = next.lastUnit;
+                    left = next.more;
+                    pendency::appendToGrid(next.result, *GRIDDADOS);
+                    noteDocuments(next.result);
+                    showCount(left);
+                });
+                return left;
+            });
+            return;
+        }
+        const pendency::Result r = pendency::analytic(f);
         if (r.rows.isEmpty()) {
             nothingFound([this] { AJUSTAR_GRIDPENDENCIA_FISCAL(); });
             return;
         }
-        // The document labels hold the last row's that has each.
-        for (const QStringList& row : r.rows) {
-            if (!row[pendency::A_PRNFE].isEmpty()) host.setCaption(QStringLiteral("LBLPRNFE"), row[pendency::A_PRNFE]);
-            if (!row[pendency::A_RMR].isEmpty()) host.setCaption(QStringLiteral("LBLRMR"), row[pendency::A_RMR]);
-            const QString doc = row[pendency::A_NOTA_ENTRADA];
-            if (!doc.isEmpty()) host.setCaption(QStringLiteral("LBLDT_NFE"), doc.section(QStringLiteral(" - "), 1));
-        }
+        noteDocuments(r);
         showResult(r, false);
     });
+}
+
+// The document labels hold the last row's that has each, of the rows read so far.
+void VIZOR_FRMRELATORIOS::noteDocuments(const pendency::Result& r) {
+    for (const QStringList& row : r.rows) {
+        if (!row[pendency::A_PRNFE].isEmpty()) host.setCaption(QStringLiteral("LBLPRNFE"), row[pendency::A_PRNFE]);
+        if (!row[pendency::A_RMR].isEmpty()) host.setCaption(QStringLiteral("LBLRMR"), row[pendency::A_RMR]);
+        const QString doc = row[pendency::A_NOTA_ENTRADA];
+        if (!doc.isEmpty()) host.setCaption(QStringLiteral("LBLDT_NFE"), doc.section(QStringLiteral(" - "), 1));
+    }
+}
+
+// The rows the grid holds, said as "mais de" while later screens remain unread.
+void VIZOR_FRMRELATORIOS::showCount(bool more) {
+    LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> ") + (more ? QStringLiteral("mais de ") : QString())
+                                    + QString::number(GRIDDADOS->Rows() - 1) + QStringLiteral(" Items"));
+}
+
+// A print or an export takes the whole list: the screens not read yet are read first.
+void VIZOR_FRMRELATORIOS::readWholeList() {
+    while (GRIDDADOS->fetchMoreRows()) {}
 }
 
 void VIZOR_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL() {
@@ -797,6 +841,7 @@ void VIZOR_FRMRELATORIOS::BTIMPRIMIR_Click() {
             ui::MsgBox(kNoGroupedReport, ui::vbOKOnly | ui::vbExclamation);
             return;
         }
+        readWholeList();
         // The dialog opens on the workstation's report printer, and the job goes where the dialog
         // shows when it closes: the printer named there is the one that prints.
         const QString station = LBLPRINT->Caption();
@@ -828,6 +873,7 @@ void VIZOR_FRMRELATORIOS::BTIMPRIMIR_Click() {
 
 void VIZOR_FRMRELATORIOS::BTEXCEL_Click() {
     proc(QStringLiteral("BTEXCEL_Click"), [this] {
+        readWholeList();
         // The export tells its own failure; the button stays for another try then.
         if (modExportaGridExcel(*GRIDDADOS, QStringLiteral("RELATORIO VIZOR"), QString())) BTEXCEL->setVisible(false);
     });

@@ -119,6 +119,9 @@ protected:
 
 private:
     void showResult(const pendency::Result& r, bool grouped);
+    void noteDocuments(const pendency::Result& r);
+    void showCount(bool more);
+    void readWholeList();
     void rebuildViewLists(bool analytic);
     void startSearch();
     void nothingFound(const std::function<void()>& layOutAgain);

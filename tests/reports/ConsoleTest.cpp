@@ -6,6 +6,7 @@
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "reports/PendencyDispatch.h"
 #include "reports/PendencyListings.h"
+#include "reports/PendencySearch.h"
 #include "reports/VIZOR_FRMRELATORIOS.h"
 #include "tests/support/AccessKey.h"
 #include "tests/support/DbTest.h"
@@ -441,6 +442,69 @@ TEST_F(ConsoleTest, DemoHeadOfficeWithItsBranchesFillsMoreThanAPage) {
     EXPECT_EQ(f.listingName(), QStringLiteral("RELATORIO_PDCIAFISCAL_RS"));
     ASSERT_EQ(ui->printing.jobs.size(), 1);
     EXPECT_GE(ui->printing.jobs.front().pages.size(), 2);
+}
+
+// A list longer than a screen shows its first screen, says its count as "mais de", brings the
+// next as the user scrolls, and prints whole: every row the list in another order holds, in
+// unit order, the count exact.
+TEST_F(ConsoleTest, AListLongerThanAScreenShowsItsFirstAndPrintsWhole) {
+    QString orders, positions, ledger;
+    for (int unit = 990001; unit <= 990250; ++unit) {
+        const QString sep = unit == 990001 ? QString() : QStringLiteral(", ");
+        orders += sep + QStringLiteral("(%1, 'E')").arg(unit);
+        positions += sep + QStringLiteral("(%1, 500, 1, 'E')").arg(unit);
+        ledger += sep + QStringLiteral("(%1, 2001, 2001, 1, 500, 1, 'E')").arg(unit);
+    }
+    sql(QStringLiteral("VANTORIS"),
+        QStringLiteral("INSERT INTO OS (NR_OS, SIT_REG) VALUES %1; INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK, SIT_OS, SIT_REG) VALUES %2;"
+                       "INSERT INTO FISCAL_LFRELRETORNO (NR_OS, CRS, CMZ, IDtRS, SPK, QTDE, SIT_REG) VALUES %3;"
+                       "UPDATE vantoris_computador_printer SET DEVICE_RELATORIO = 'Laser' WHERE cCUVNT = 1;")
+            .arg(orders, positions, ledger));
+    ui->printing.installed = {QStringLiteral("Laser")};
+    ui->printing.defaultPrinter = QStringLiteral("Laser");
+    ui::printer().reset();
+    Console& f = onReport(QStringLiteral("46-PENDENCIA FISCAL"));
+    ui->onShow(QStringLiteral("SIS_SUBFRMFILIAL"), [](ui::Form* form) {
+        auto* c = static_cast<SIS_SUBFRMFILIAL*>(form);
+        c->OPTMATRIZFILIAL->click();
+        c->BtConfirma->click();
+    });
+    f.party->CMBRAZAOSOCIAL->pick(QStringLiteral("ALFA COMERCIO DE EQUIPAMENTOS LTDA"));
+    ui->clear();
+    // In product order the list comes whole.
+    f.CMBORDENAR->setText_(QStringLiteral("PRODUTO"));
+    f.BTPESQUISAR->click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    const int whole = f.GRIDDADOS->Rows() - 1;
+    ASSERT_GE(whole, 250);
+    EXPECT_FALSE(f.GRIDDADOS->hasMoreRows());
+    EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram selecionados >> %1 Items").arg(whole));
+
+    f.CMBORDENAR->setText_(QStringLiteral("TEMPO"));
+    f.BTPESQUISAR->click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    const int first = f.GRIDDADOS->Rows() - 1;
+    EXPECT_GE(first, pendency::kAnalyticScreen);
+    EXPECT_LT(first, whole);
+    EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram selecionados >> mais de %1 Items").arg(first));
+    ASSERT_TRUE(f.GRIDDADOS->hasMoreRows());
+    EXPECT_TRUE(f.GRIDDADOS->fetchMoreRows());
+    EXPECT_GT(f.GRIDDADOS->Rows() - 1, first);
+
+    ui->printing.jobs.clear();
+    ui->setPrintDialog({true, 1, QStringLiteral("Laser")});
+    f.BTIMPRIMIR->click();
+    EXPECT_EQ(f.listingName(), QStringLiteral("RELATORIO_PDCIAFISCAL_RS")) << ui->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(f.GRIDDADOS->hasMoreRows());
+    ASSERT_EQ(f.GRIDDADOS->Rows() - 1, whole);
+    for (int r = 2; r <= whole; ++r)
+        ASSERT_LE(f.GRIDDADOS->TextMatrix(r - 1, pendency::A_OS).toLongLong(), f.GRIDDADOS->TextMatrix(r, pendency::A_OS).toLongLong()) << r;
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(whole, pendency::A_OS), QStringLiteral("990250"));
+    EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram selecionados >> %1 Items").arg(whole));
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    bool lastPrinted = false;
+    for (const ui::PrintedText& t : ui->printing.jobs.front().pages.back().items) lastPrinted |= t.text == QStringLiteral("990250");
+    EXPECT_TRUE(lastPrinted);
 }
 
 // From the demo book alone, every listing the print dispatch can name prints rows: each report

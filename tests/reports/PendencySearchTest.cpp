@@ -8,7 +8,9 @@
 #include "tests/support/TestDay.h"
 
 #include <QMap>
+#include <algorithm>
 #include <iostream>
+#include <limits>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -344,3 +346,59 @@ TEST_F(PendencySearchTest, StagingRebuildKeepsEachWorkstationsOwnGroups) {
 }
 
 } // namespace
+
+// In unit order the analytic list comes a screen at a time: the screens together are the whole
+// list, in unit order, each unit whole on one screen however the screen's size cuts it; a unit
+// that alone fills more than a screen comes whole; the filters narrow every screen.
+TEST_F(PendencySearchTest, ScreensInUnitOrderMakeTheWholeListWithEachUnitWhole) {
+    // Units 8001 to 8040 of customer 7003, unit n with 1 + n % 3 ledger rows; unit 8041 with 12.
+    QString orders, positions, ledger;
+    int id = 80000;
+    for (int unit = 8001; unit <= 8041; ++unit) {
+        orders += QStringLiteral("%1(%2, 'E')").arg(orders.isEmpty() ? QString() : QStringLiteral(", ")).arg(unit);
+        positions += QStringLiteral("%1(%2, 500, 1, 'E')").arg(positions.isEmpty() ? QString() : QStringLiteral(", ")).arg(unit);
+        for (int r = 0; r < (unit == 8041 ? 12 : 1 + unit % 3); ++r)
+            ledger += QStringLiteral("%1(%2, %3, 7003, 7003, 1, 7102, 500, 1, 'E')").arg(ledger.isEmpty() ? QString() : QStringLiteral(", ")).arg(id++).arg(unit);
+    }
+    sql(V, QStringLiteral("INSERT INTO OS (NR_OS, SIT_REG) VALUES %1; INSERT INTO OS_ARQUIVO_POSICAO (NR_OS, SPK, SIT_OS, SIT_REG) VALUES %2;"
+                          "INSERT INTO FISCAL_LFRELRETORNO (ID, NR_OS, CRS, CMZ, IDtRS, CODPROD, SPK, QTDE, SIT_REG) VALUES %3;")
+                   .arg(orders, positions, ledger));
+    for (const bool onlyTheCustomer : {false, true}) {
+        pendency::Filter f = on(QStringLiteral("48"));
+        f.order = QStringLiteral("TEMPO");
+        if (onlyTheCustomer) {
+            f.partyKind = QStringLiteral("1");
+            f.partyName = QStringLiteral("SIGMA LTDA");
+            f.scope = QStringLiteral("FILIAL");
+            f.crs = QStringLiteral("7003");
+        }
+        const pendency::Result whole = pendency::analytic(f);
+        pendency::Result screens;
+        qint64 after = std::numeric_limits<qint64>::min();
+        int count = 0;
+        for (bool more = true; more; ++count) {
+            ASSERT_LT(count, 100) << "the screens never end";
+            const pendency::Screen s = pendency::analyticScreen(f, after, 10);
+            more = s.more;
+            if (s.result.rows.isEmpty()) break;
+            for (const QStringList& row : s.result.rows) {
+                const qint64 unit = row[pendency::A_OS].toLongLong();
+                EXPECT_GT(unit, after) << "a unit on two screens, or out of order";
+                EXPECT_LE(unit, s.lastUnit);
+            }
+            // A screen ends where its size ends, but for its last unit's rows.
+            const auto others = std::count_if(s.result.rows.begin(), s.result.rows.end(),
+                                              [&](const QStringList& row) { return row[pendency::A_OS].toLongLong() != s.lastUnit; });
+            EXPECT_LT(others, 10);
+            screens.rows += s.result.rows;
+            after = s.lastUnit;
+        }
+        EXPECT_GT(count, 4) << onlyTheCustomer;
+        EXPECT_EQ(ids(screens), ids(whole)) << onlyTheCustomer;
+        EXPECT_EQ(screens.rows.size(), whole.rows.size());
+        // The unit that alone fills more than a screen came whole.
+        int bigUnit = 0;
+        for (const QStringList& row : screens.rows) bigUnit += row[pendency::A_OS] == QLatin1String("8041");
+        EXPECT_EQ(bigUnit, 12);
+    }
+}
