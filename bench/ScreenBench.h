@@ -30,6 +30,9 @@
 
 namespace screen_bench {
 
+// What a user waits for before a screen shows, at the real size, whatever the book holds.
+constexpr double kFirstScreenMs = 50.0;
+
 struct Run {
     std::string name;
     std::function<int()> call;   // the rows the operation shows

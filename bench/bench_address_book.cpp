@@ -1,5 +1,5 @@
 // The address book over a large book: one owner's contact list in one statement (under
-// 100 ms) and a postal-code fill, the lookup and the address chain (under 20 ms, two
+// 50 ms) and a postal-code fill, the lookup and the address chain (under 20 ms, two
 // statements), each measured on a 1% book first, then on the whole one, and within twice
 // its small-book time. Every owner has the same hundred contacts in both books.
 //   TESRON_BENCH_CONTACTS (default 100000): contacts, a hundred to an owner.
@@ -99,7 +99,7 @@ int run(int argc, char** argv) {
             g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM SIS_AGENDA WHERE NR_CONTATO >= %1").arg(kFirst)).toDouble(), double(large.contacts));
     t.equal("postal codes in the book",
             g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep >= %1").arg(kFirst)).toDouble(), double(large.codes));
-    screen_bench::report(t, atSmall, atLarge, {{"one owner's contacts", {100.0, 1}}, {"postal-code fill", {20.0, 2}}});
+    screen_bench::report(t, atSmall, atLarge, {{"one owner's contacts", {screen_bench::kFirstScreenMs, 1}}, {"postal-code fill", {20.0, 2}}});
     return screen_bench::finishScreens(t, screens.seam, g_db);
 }
 

@@ -1,5 +1,5 @@
 // The commerce quality-control screen over large RMRs: loading the item grid of an RMR of
-// 1,000 items (under 200 ms, with a fixed number of statements, none per row), and
+// 1,000 items (under 50 ms, with a fixed number of statements, none per row), and
 // confirming a test verdict on 100 marked items (under 5 s, statements per item bounded).
 #include "tests/support/SignIn.h"
 #include "common/Globals.h"
@@ -121,7 +121,7 @@ int run(int argc, char** argv) {
     t.equal("item grid rows, " + std::to_string(smallItems) + " items", reporter.rows[smallGrid], smallItems);
     t.equal("item grid rows, " + std::to_string(g_items) + " items", reporter.rows[grid], g_items);
     t.equal("test verdict: items recorded", reporter.rows[confirm], bench::fullSize() ? 200 : 100);
-    t.atMost("item grid of " + std::to_string(g_items) + " items", reporter.millis[grid], 200, " ms");
+    t.atMost("item grid of " + std::to_string(g_items) + " items", reporter.millis[grid], 50, " ms");
     t.noMoreThan("item grid statements per load", reporter.statements[grid], 1, "", true);
     t.noMoreThan("item grid statements, large RMR against small", reporter.statements[grid], reporter.statements[smallGrid], "", true);
     t.atMost("test verdict on 100 items", reporter.millis[confirm], 5000, " ms");

@@ -1,7 +1,7 @@
 // The entry sheet over a book of service orders, an entry sheet for every second one: an order
 // number typed and Enter (the step's gate, the order shown with its sheet, accessories and
 // photo lookup), and a correction saved (a new serial under its lock row, the ledger rows, the
-// sheet written), statements counted. Showing must take under 100 ms with the large book with
+// sheet written), statements counted. Showing must take under 50 ms with the large book with
 // a bounded number of statements and stay within 2x of its time with the small book.
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/MedianReporter.h"
@@ -134,7 +134,7 @@ int run(int argc, char** argv) {
 
     for (const char* name : {"CONSISTE+MOSTRAR_DADOS", "BTSALVAR"}) {
         const double s = atSmall.count(name) ? atSmall.at(name) : 0, l = atLarge.count(name) ? atLarge.at(name) : 0;
-        if (std::string(name) == "CONSISTE+MOSTRAR_DADOS") t.atMost(name, l, 100, " ms");
+        if (std::string(name) == "CONSISTE+MOSTRAR_DADOS") t.atMost(name, l, screen_bench::kFirstScreenMs, " ms");
         else t.note(name, l, " ms");
         t.ratio(name, s, l);
     }

@@ -1,8 +1,8 @@
 // The warranty failure analysis over a book of service orders: the list of notes waiting for
 // the visual inspection (10,000 notes at 430), the item list of a 200-unit note, the order
 // panel of one unit (with its statement count) and one rejection verdict (with the statements
-// it issues). The note list's first screen must take under 50 ms and the item list under
-// 100 ms with 1,000,000 orders, each within twice its time on a book of 1% (at least 40
+// it issues). The note list's first screen and the item list must each take under 50 ms
+// with 1,000,000 orders, each within twice its time on a book of 1% (at least 40
 // notes); the note list scrolled to its end is timed and its notes counted.
 //   TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/MedianReporter.h"
@@ -240,7 +240,7 @@ int run(int argc, char** argv) {
     t.equal("CARREGAR_GRIDINSPECAO units of the big note", rows(atLarge, kRuns[2]), 2 * double(kUnitsPerNote));
     for (const std::string& n : {kRuns[0], kRuns[2]}) {
         const double l = atLarge.millis.count(n) ? atLarge.millis.at(n) : 0;
-        t.atMost(n, l, n == kRuns[0] ? 50 : 100, " ms");
+        t.atMost(n, l, screen_bench::kFirstScreenMs, " ms");
         t.ratio(n, atSmall.millis.count(n) ? atSmall.millis.at(n) : 0, l);
     }
     for (const std::string& n : {kRuns[1], kRuns[5]}) t.note(n, atLarge.millis.count(n) ? atLarge.millis.at(n) : 0, " ms");

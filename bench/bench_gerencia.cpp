@@ -1,8 +1,8 @@
 // The fiscal management console's pendency search of one customer over one month, on a small
 // and a large return ledger (10,000 and 1,000,000 rows over a hundred days, fifty customers,
-// 200,000 products): one statement under 300 ms, the large book within twice the small one,
+// 200,000 products): one statement under 50 ms, the large book within twice the small one,
 // the party and period served by an index of the ledger (EXPLAIN); and its general consult of
-// one customer at its cap of 4,000 rows in one statement under a second.
+// one customer at its cap of 4,000 rows in one statement, under 50 ms as well.
 //   TESRON_BENCH_GF_SMALL (default 10000), TESRON_BENCH_GF_LARGE (default 1000000),
 //   TESRON_BENCH_GF_PRODUCTS (default 200000)
 #include "bench/ScreenBench.h"
@@ -121,9 +121,9 @@ int run(int argc, char** argv) {
     answers(t, reporter, {runName(kBuilds[0], small), runName(kBuilds[0], large), runName(kBuilds[1], large)});
     const double a = screen_bench::figure(reporter.millis, runName(kBuilds[0], small)),
                  c = screen_bench::figure(reporter.millis, runName(kBuilds[0], large));
-    t.atMost("PESQUISA (one customer, a month)", c, 300, " ms");
+    t.atMost("PESQUISA (one customer, a month)", c, screen_bench::kFirstScreenMs, " ms");
     t.ratio("PESQUISA (one customer, a month)", a, c, 2.0);
-    t.atMost("CONSULTA_GERAL (at its cap)", screen_bench::figure(reporter.millis, runName(kBuilds[1], large)), 1000, " ms");
+    t.atMost("CONSULTA_GERAL (at its cap)", screen_bench::figure(reporter.millis, runName(kBuilds[1], large)), screen_bench::kFirstScreenMs, " ms");
     t.noMoreThan("PESQUISA statements", double(g_builds.statements["PESQUISA"]), 1, "");
     t.noMoreThan("CONSULTA_GERAL statements", double(g_builds.statements["CONSULTA_GERAL"]), 1, "");
     screen_bench::judgeIndexed(t, "PESQUISA plan of the ledger", gerencia::pendencyStatement(month()), QStringLiteral("A"),

@@ -1,6 +1,6 @@
 // The commerce stock ledger query and the pre-invoice query over a large book: a stock search by
-// product (under 100 ms) and the grouped listing by IDLESTQ (under 200 ms), one statement each,
-// and one pre-invoice with its header and a 500-item grid (under 100 ms, at most 6 statements).
+// product and the grouped listing by IDLESTQ (under 50 ms), one statement each,
+// and one pre-invoice with its header and a 500-item grid (under 50 ms, at most 6 statements).
 // Each is measured on a 1% book first, then on the whole book, and must stay within twice its
 // small-book time.
 //   TESRON_BENCH_UNITS (default 1000000): stock units, five a product (200,000 products), and as
@@ -156,7 +156,8 @@ int run(int argc, char** argv) {
     t.equal("RMX item rows in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX_RELDADOS WHERE RMX >= %1").arg(kFirst)).toDouble(),
             double(kUnits + 500));
     screen_bench::report(t, atSmall, atLarge,
-                         {{"stock search by product", {100.0, 1}}, {"grouped listing", {200.0, 1}}, {"pre-invoice with 500 items", {100.0, 6}}});
+                         {{"stock search by product", {screen_bench::kFirstScreenMs, 1}}, {"grouped listing", {screen_bench::kFirstScreenMs, 1}},
+                          {"pre-invoice with 500 items", {screen_bench::kFirstScreenMs, 6}}});
     ui::Forms::unloadAll();
     bench::dropDatabases();
     g_db.reset();

@@ -1,6 +1,6 @@
 // The NFC-e viewers over a book of 100,000 fiscal documents with ten item rows each (1,000,000
 // item rows): an own NFC-e of 500 items, made by a service expedition of 500 units, opened with
-// every tab must take under 200 ms at the large book, with at most 8 statements (the two
+// every tab must take under 50 ms at the large book, with at most 8 statements (the two
 // documentation lookups of the form's procedure, the record, the party and the own company,
 // the items and the expedition's units), within 2x of the small book.
 //   TESRON_BENCH_NFCE_SMALL (default 1000), TESRON_BENCH_NFCE_LARGE (default 100000)
@@ -57,7 +57,7 @@ void openLarge(benchmark::State& state) {
 }
 
 const std::vector<screen_bench::Timed> kOps = {
-    {"own NFC-e of 500 items opened", openLarge, 200, true},
+    {"own NFC-e of 500 items opened", openLarge, screen_bench::kFirstScreenMs, true},
 };
 
 // The documents from..to: ten item rows each, its own NF-e row, key, exit row and transport.

@@ -1,7 +1,7 @@
 // The service-invoice viewers over a book of fiscal documents: an issued invoice with its
 // pre-note, RPS, billing, two fiscal billings with two billed services, a receivable of three
 // instalments; a received one with its RPS, expense, three duplicates and an order. Opening one
-// invoice with every tab and grid must take under 100 ms at the large book, with at most 8
+// invoice with every tab and grid must take under 50 ms at the large book, with at most 8
 // statements (issued: the record, the fiscal billings, the billed services, the instalments
 // and the payments; received: the record and the payments), within 2x of the small book.
 //   TESRON_BENCH_NFSE_SMALL (default 1000), TESRON_BENCH_NFSE_LARGE (default 100000)
@@ -84,8 +84,8 @@ void openReceived(benchmark::State& state) {
 }
 
 const std::vector<screen_bench::Timed> kOps = {
-    {"issued invoice opened", openIssued, 100, true},
-    {"received invoice opened", openReceived, 100, true},
+    {"issued invoice opened", openIssued, screen_bench::kFirstScreenMs, true},
+    {"received invoice opened", openReceived, screen_bench::kFirstScreenMs, true},
 };
 
 void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {

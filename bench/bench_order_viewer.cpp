@@ -1,8 +1,8 @@
 // The service-order detail viewer over a book of service orders: showing one order with
 // all its tabs (statements counted), the consultation list of a serial and the 52S
-// exit-label list. The display must take under 100 ms with the large book and issue a
-// bounded number of statements; both lists must stay within 2x of their time with the
-// small book (they read by index).
+// exit-label list. Each must take under 50 ms with the large book and stay within 2x of its
+// time with the small book (they read by key and index), the display in a bounded number of
+// statements.
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
@@ -76,9 +76,9 @@ void exitLabelList(benchmark::State& state) {
 }
 
 const std::vector<screen_bench::Timed> kOps = {
-    {"MOSTRAR_DADOS", showOrder, 100, false},
-    {"CARREGAR_GRIDCONSULTA/serie", serialList, 100, true},
-    {"CARREGAR_GRID52S", exitLabelList, 100, true},
+    {"MOSTRAR_DADOS", showOrder, screen_bench::kFirstScreenMs, true},
+    {"CARREGAR_GRIDCONSULTA/serie", serialList, screen_bench::kFirstScreenMs, true},
+    {"CARREGAR_GRID52S", exitLabelList, screen_bench::kFirstScreenMs, true},
 };
 
 void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {

@@ -1,6 +1,6 @@
 // The outsourced-repair detail viewer over a book of service orders, one outsourcing record
 // for every fifth order: the record list of an order and the display of a record with all its
-// tabs (statements counted). Both must take under 100 ms with the large book, with a bounded
+// tabs (statements counted). Both must take under 50 ms with the large book, with a bounded
 // number of statements, and stay within 2x of their time with the small book (they read by index).
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/ScreenBench.h"
@@ -75,8 +75,8 @@ void showRecord(benchmark::State& state) {
 }
 
 const std::vector<screen_bench::Timed> kOps = {
-    {"CARREGAR_GRIDCONSULTA", recordList, 100, true},
-    {"MOSTRAR_DADOS", showRecord, 100, true},
+    {"CARREGAR_GRIDCONSULTA", recordList, screen_bench::kFirstScreenMs, true},
+    {"MOSTRAR_DADOS", showRecord, screen_bench::kFirstScreenMs, true},
 };
 
 void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {

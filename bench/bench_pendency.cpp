@@ -1,12 +1,12 @@
 // The fiscal-pendency console's searches of one customer over one month, on a small and a
 // large return ledger (10,000 and 1,000,000 rows, the small book a hundred days, fifty
-// customers, 200,000 products): the analytic and the grouped search each in one statement under 300 ms, the
-// large book within twice the small one, the party and the period served by an index of the
-// ledger (EXPLAIN), and the staging rebuild in a bounded number of statements. The console's
-// grid filled with 10,000 analytic rows (the small book's, over again) under 200 ms, shown.
-// The first screen of the console's default unit order, of every pending row and of the month,
-// under 50 ms and within twice the small book's, read in order from the unit index in at most
-// two statements, the first rows of the whole answer.
+// customers, 200,000 products): the analytic and the grouped search each in one statement, the
+// staging rebuild in a bounded number of statements, and the first screen of the console's
+// default unit order, of every pending row and of the month, read in order from the unit index
+// in at most two statements (the first rows of the whole answer): each under 50 ms and within
+// twice its time on the small book, the party and the period served by an index of the ledger
+// (EXPLAIN). The console's grid filled with 10,000 analytic rows (the small book's, over again)
+// under 200 ms, shown.
 //   TESRON_BENCH_PD_SMALL (default 10000), TESRON_BENCH_PD_LARGE (default 1000000),
 //   TESRON_BENCH_PD_PRODUCTS (default 200000)
 #include "bench/ScreenBench.h"
@@ -217,11 +217,10 @@ int run(int argc, char** argv) {
     for (const screen_bench::Build& b : kBuilds) {
         const double a = screen_bench::figure(reporter.millis, runName(b, small)), c = screen_bench::figure(reporter.millis, runName(b, large));
         const std::string name(b.name);
-        // A first screen is what the user waits for; the searches that list the whole month, its
-        // rebuild included, take longer.
-        const bool screen = name.rfind("PRIMEIRA_TELA", 0) == 0;
+        // Each is what a screen waits for: the month's list in another order comes whole, and
+        // the grouped view of the rebuild shows after it.
         const std::string what = name == "PRIMEIRA_TELA" ? " (every pending row)" : " (one customer, a month)";
-        t.atMost(name + what, c, screen ? 50 : 300, " ms");
+        t.atMost(name + what, c, screen_bench::kFirstScreenMs, " ms");
         t.ratio(name + what, a, c, 2.0);
     }
     // One statement a search; the rebuild deletes and inserts (with its transaction's own).

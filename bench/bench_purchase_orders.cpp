@@ -1,6 +1,6 @@
 // The purchase-order screen over a book of orders (each with its supplier order, ten items,
 // ten forecast instalments and a purchase): an order typed by its number and shown with its
-// grids and totals under 100 ms in at most 8 statements, and a purchase of 100 items deleted
+// grids and totals under 50 ms in at most 8 statements, and a purchase of 100 items deleted
 // with its units, books and expense under 200 ms in one transaction; each within 2x of the
 // small book (10,000 items against 1,000,000).
 //   TESRON_BENCH_OCF_SMALL (default 1000 orders), TESRON_BENCH_OCF_LARGE (default 100000)
@@ -156,7 +156,7 @@ int run(int argc, char** argv) {
     const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
     benchmark::Shutdown();
     screen_bench::report(t, atSmall, atLarge,
-                         {{"open an order", {100, 8}},
+                         {{"open an order", {screen_bench::kFirstScreenMs, 8}},
                           // BEGIN, the lock, nine deletes, COMMIT
                           {"delete a purchase of 100 items", {200, 13}}});
     g_form = nullptr;

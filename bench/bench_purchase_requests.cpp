@@ -1,8 +1,8 @@
 // The purchase-request screen over a book of requests (ten items each, one request of 200
 // items), a work queue of ten rows per request and ten quotation rows per request: the queue
-// of steps 706 to 707 and the supervisor's list at 150 each under 100 ms, a request of 200
+// of steps 706 to 707 and the supervisor's list at 150 each under 50 ms, a request of 200
 // items loaded under 50 ms, the status search of one quotation over the whole quotation book
-// in one statement under 300 ms, each within 2x of the small book; and each action one
+// in one statement under 50 ms, each within 2x of the small book; and each action one
 // transaction of a bounded number of statements.
 //   TESRON_BENCH_SCPRA_SMALL (default 1000), TESRON_BENCH_SCPRA_LARGE (default 100000)
 #include "bench/Bench.h"
@@ -166,10 +166,10 @@ int run(int argc, char** argv) {
     const screen_bench::Results atLarge = screen_bench::measure(argc, argv, runs());
     benchmark::Shutdown();
     screen_bench::report(t, atSmall, atLarge,
-                         {{"queue 706-707", {100, 4}},
-                          {"list at 150", {100, 2}},
-                          {"request of 200 items", {50, 2}},
-                          {"status search", {300, 2}},
+                         {{"queue 706-707", {screen_bench::kFirstScreenMs, 4}},
+                          {"list at 150", {screen_bench::kFirstScreenMs, 2}},
+                          {"request of 200 items", {screen_bench::kFirstScreenMs, 2}},
+                          {"status search", {screen_bench::kFirstScreenMs, 2}},
                           // BEGIN, the statements, COMMIT
                           {"approve an item", {100, 5, 3}},
                           // closing reads the request it closes, locked, as its screen showed it

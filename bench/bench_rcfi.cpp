@@ -1,6 +1,6 @@
 // The RCFI screen over a book of reports, one in 400 of the small book's open and the rest
 // answered (so both books list the same open reports), of the four types in turn: the support side's list of the open reports of one type (one statement, under
-// 200 ms), one report shown by its number (at most three statements, under 50 ms) and one report
+// 50 ms), one report shown by its number (at most three statements, under 50 ms) and one report
 // filed (one transaction of at most three statements); each within 2x of its time on the small book.
 //   TESRON_BENCH_RCFI_SMALL (default 10000), TESRON_BENCH_RCFI_LARGE (default 1000000)
 #include "bench/ScreenBench.h"
@@ -77,7 +77,7 @@ void fileReport(benchmark::State& state) {
 }
 
 const std::vector<screen_bench::Timed> kOps = {
-    {"CARREGAR_GRIDFLUXO_TRABALHO", openList, 200, true},
+    {"CARREGAR_GRIDFLUXO_TRABALHO", openList, screen_bench::kFirstScreenMs, true},
     {"MOSTRAR_DADOS", showReport, 50, true},
     {"GRAVAR_RCFI", fileReport, 0, true},
 };

@@ -1,6 +1,6 @@
 // The internal dispatch screen over a large book: quality control's unit lists (500 service
-// orders waiting at 431, 500 audited stock units at 441) in one statement each under 200 ms,
-// its RME queue (500 RMEs waiting at 439) in one statement under 100 ms, and an RME of 20
+// orders waiting at 431, 500 audited stock units at 441) in one statement each under 50 ms,
+// its RME queue (500 RMEs waiting at 439) in one statement under 50 ms, and an RME of 20
 // items opened (gate, lists, display, item grid) under 50 ms with a bounded number of
 // statements; each within twice its time on a book a thousandth of the size.
 //   TESRON_BENCH_OS (default 1000000): service orders, each with its position, return-ledger
@@ -196,8 +196,8 @@ int run(int argc, char** argv) {
     benchmark::Shutdown();
 
     screen_bench::report(t, atSmall, atLarge,
-                         {{"CARREGAR_GRIDMATERIAL/5956", {200.0, 1}}, {"CARREGAR_GRIDMATERIAL_ESTOQUE/5952", {200.0, 1}},
-                          {"CARREGAR_GRIDRME/5950", {100.0, 1}}, {"ABRIR_RME/5950", {50.0, 20}}});
+                         {{"CARREGAR_GRIDMATERIAL/5956", {screen_bench::kFirstScreenMs, 1}}, {"CARREGAR_GRIDMATERIAL_ESTOQUE/5952", {screen_bench::kFirstScreenMs, 1}},
+                          {"CARREGAR_GRIDRME/5950", {screen_bench::kFirstScreenMs, 1}}, {"ABRIR_RME/5950", {screen_bench::kFirstScreenMs, 20}}});
     t.equal("RMEs in the book", g_db->one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT COUNT(*) FROM VIZOR_RME WHERE RME >= %1 AND RME < %2").arg(kFirst).arg(waitingBase)).toDouble(), double(rmeCount));
     ui::Forms::unloadAll();
     bench::dropDatabases();

@@ -1,5 +1,5 @@
 // The receipt protocol screen over a large book: each work list (500 RMRs waiting for a send,
-// 500 dispatches waiting at quality control) in one statement under 100 ms, and an RMR or a
+// 500 dispatches waiting at quality control) in one statement under 50 ms, and an RMR or a
 // dispatch opened (gate, display, panels, item grid) under 50 ms with a bounded number of
 // statements; each within twice its time on a book of 1,000 RMRs.
 //   TESRON_BENCH_RMR (default 200000): RMRs, each with five item rows, its entry document with
@@ -190,8 +190,8 @@ int run(int argc, char** argv) {
     benchmark::Shutdown();
 
     screen_bench::report(t, atSmall, atLarge,
-                         {{"CARREGAR_GRIDRMR/176", {100.0, 1}}, {"CARREGAR_GRIDENVIO_RMR/189", {100.0, 1}},
-                          {"ABRIR_RMR/176", {50.0, 40}}, {"ABRIR_ENVIO/189", {50.0, 40}}});
+                         {{"CARREGAR_GRIDRMR/176", {screen_bench::kFirstScreenMs, 1}}, {"CARREGAR_GRIDENVIO_RMR/189", {screen_bench::kFirstScreenMs, 1}},
+                          {"ABRIR_RMR/176", {screen_bench::kFirstScreenMs, 40}}, {"ABRIR_ENVIO/189", {screen_bench::kFirstScreenMs, 40}}});
     t.equal("item rows of the book's RMRs", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMR_RELDADOS WHERE RMR >= %1").arg(kFirst)).toDouble(), 5.0 * double(rmrs));
     ui::Forms::unloadAll();
     bench::dropDatabases();

@@ -1,7 +1,6 @@
 // The item grids of the expedition screen and the NF-e viewers over a large book of RMXs:
-// a 500-line order-line grid and a 500-unit grid (each under 100 ms, one statement, two
-// with the billing read), the NF-e item grid of a 500-item document and the invoice-item
-// reload (under 200 ms). Each is measured on a 1% book first, then on the whole book, and
+// a 500-line order-line grid and a 500-unit grid (one statement, two with the billing read),
+// the NF-e item grid of a 500-item document and the invoice-item reload, each under 50 ms. Each is measured on a 1% book first, then on the whole book, and
 // must stay within twice its small-book time.
 //   TESRON_BENCH_RMX (default 100000): RMXs and fiscal documents; ten order lines, ten
 //   units and ten fiscal item rows each.
@@ -181,8 +180,7 @@ int run(int argc, char** argv) {
 
     t.equal("RMXs in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX WHERE RMX >= %1").arg(kFirst)).toDouble(), double(rmxs));
     for (const auto& [name, ms] : atLarge.millis) {
-        const bool fast = name.rfind("CARREGAR_GRIDPEDIDO/", 0) == 0 || name.rfind("CARREGAR_GRIDRELDADOS_SERVICO", 0) == 0;
-        t.atMost(name, ms, fast ? 100.0 : 200.0, " ms");
+        t.atMost(name, ms, screen_bench::kFirstScreenMs, " ms");
         t.ratio(name, screen_bench::figure(atSmall.millis, name), ms, 2.0);
         t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), name.rfind("CARREGAR_GRIDPEDIDO/", 0) == 0 ? 2 : 1, "", true);
     }

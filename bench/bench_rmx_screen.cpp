@@ -1,8 +1,8 @@
 // The expedition screen and the RMX query over a large book: the expedition step's protocol
-// queue (under 100 ms, within twice its time on a 1% book), an RMX of 100 units loaded and
-// laid out on every tab (under 100 ms, a bounded number of statements, none per unit), the
-// query screen's load (under 50 ms) and the quality-control queue of every active RMX: its
-// first screen with the whole queue's counters in two statements (under 200 ms), then every
+// queue, an RMX of 100 units loaded and laid out on every tab (a bounded number of statements,
+// none per unit), the query screen's load and the quality-control queue of every active RMX:
+// its first screen with the whole queue's counters in two statements, each under 50 ms and
+// within twice its time on a 1% book; then every
 // screen after it as the grid is scrolled to its end (timed, every row checked).
 //   TESRON_BENCH_RMX (default 100000): RMXs, each with ten units and its outgoing fiscal
 //   document, transport, volume, billing log and passage row.
@@ -223,13 +223,12 @@ int run(int argc, char** argv) {
 
     // ms, statements
     const std::map<std::string, std::pair<double, double>> limits = {
-        {"CARREGAR_GRIDRMX/1224", {100.0, 2}}, {"MOSTRAR_DADOS/100", {100.0, 40}}, {"CONSULTAR_RMX/100", {50.0, 12}},
-        {"CARREGAR_GRIDRMX/VELDO", {200.0, 2}}};
+        {"CARREGAR_GRIDRMX/1224", {screen_bench::kFirstScreenMs, 2}}, {"MOSTRAR_DADOS/100", {screen_bench::kFirstScreenMs, 40}},
+        {"CONSULTAR_RMX/100", {screen_bench::kFirstScreenMs, 12}}, {"CARREGAR_GRIDRMX/VELDO", {screen_bench::kFirstScreenMs, 2}}};
     for (const auto& [name, limit] : limits) {
         const double ms = screen_bench::figure(atLarge.millis, name);
         t.atMost(name, ms, limit.first, " ms");
-        // The quality-control queue's counters are every RMX's: they grow with the book by design.
-        if (name != "CARREGAR_GRIDRMX/VELDO") t.ratio(name, screen_bench::figure(atSmall.millis, name), ms, 2.0);
+        t.ratio(name, screen_bench::figure(atSmall.millis, name), ms, 2.0);
         t.noMoreThan(name + " statements", screen_bench::figure(atLarge.statements, name), limit.second, "", true);
     }
     t.note("CARREGAR_GRIDRMX/VELDO: every screen", screen_bench::figure(atLarge.millis, "CARREGAR_GRIDRMX/VELDO: every screen"), " ms");

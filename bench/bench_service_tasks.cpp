@@ -1,5 +1,5 @@
 // The service tasks over a large book: one employee's work list in one statement (under
-// 100 ms) and a new task in one transaction (its isolation, begin, the insert, commit), each measured on a 1% book first, then on the
+// 50 ms) and a new task in one transaction (its isolation, begin, the insert, commit), each measured on a 1% book first, then on the
 // whole one, and within twice its small-book time. Every employee has the same thousand tasks
 // in both books; TESTE (user 1) is employee 1001, and the new tasks go to employee 1002.
 //   TESRON_BENCH_TASKS (default 1000000): tasks, a thousand to an employee.
@@ -98,7 +98,7 @@ int run(int argc, char** argv) {
             double(large));
     t.equal("the employee's tasks", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM SIS_GERSERV WHERE CF = 1001")).toDouble(),
             double(kPerEmployee + g_demoTasks));
-    screen_bench::report(t, atSmall, atLarge, {{"one employee's list", {100.0, 1}}, {"a new task", {20.0, 4}}});
+    screen_bench::report(t, atSmall, atLarge, {{"one employee's list", {screen_bench::kFirstScreenMs, 1}}, {"a new task", {20.0, 4}}});
     return screen_bench::finishScreens(t, screens.seam, g_db);
 }
 

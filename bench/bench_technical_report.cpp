@@ -1,7 +1,7 @@
 // The technical report screen over a book of service orders, an active report for every
 // second order (an annulled one beside it for every tenth): an order number typed and Enter,
 // which checks the key, finds the active report and shows the order with it (statements
-// counted). It must take under 100 ms with the large book, with a bounded number of
+// counted). It must take under 50 ms with the large book, with a bounded number of
 // statements, and stay within 2x of its time with the small book (it reads by index).
 //   TESRON_BENCH_OS_SMALL (default 1000), TESRON_BENCH_OS_LARGE (default 1000000)
 #include "bench/ScreenBench.h"
@@ -57,7 +57,7 @@ void showOrder(benchmark::State& state) {
 }
 
 const std::vector<screen_bench::Timed> kOps = {
-    {"CONSISTE+MOSTRAR_DADOS", showOrder, 100, true},
+    {"CONSISTE+MOSTRAR_DADOS", showOrder, screen_bench::kFirstScreenMs, true},
 };
 
 void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {

@@ -1,8 +1,7 @@
 // The service-order quality-control workstation over a book of service orders:
 // opening the work list of process 1186 and loading one order into the OS header panel
 // (the order typed and Enter pressed: gate plus panel), with the statements one load issues.
-// Each must take under 100 ms with 1,000,000 orders, the loads within twice their time on a
-// book of 1%. Every benchmark starts on a form opened
+// Each must take under 50 ms with 1,000,000 orders, within twice its time on a book of 1%. Every benchmark starts on a form opened
 // afresh, so what one load leaves (its product, its party) never filters the next work list.
 //   TESRON_BENCH_OS_LARGE (default 1000000): orders in the book
 //   TESRON_BENCH_OS_WAITING_EVERY (default 2000): one order in that many waits for audit
@@ -187,9 +186,8 @@ int run(int argc, char** argv) {
     t.equal("work list rows", screen_bench::figure(atLarge.rows, kRuns[0]), demoListed + double(waitingCount()));
     for (const std::string& n : kRuns) {
         const double ms = screen_bench::figure(atLarge.millis, n);
-        t.atMost(n, ms, 100, " ms");
-        // The work list lists every waiting order: it grows with the book by design.
-        if (n != kRuns[0]) t.ratio(n, screen_bench::figure(atSmall.millis, n), ms, 2.0);
+        t.atMost(n, ms, screen_bench::kFirstScreenMs, " ms");
+        t.ratio(n, screen_bench::figure(atSmall.millis, n), ms, 2.0);
     }
     t.noMoreThan("statements per order load", screen_bench::figure(atLarge.statements, "MOSTRAR_DADOS"), 8, "", true);
     if (!scripted.messages.isEmpty()) std::fprintf(stderr, "shown: %s\n", scripted.messages.back().text.toStdString().c_str());
