@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QSqlDriver>
 #include <mysql.h>
-#include <QThread>
 #include <functional>
 
 using namespace testing_support;
@@ -39,9 +38,9 @@ TEST_F(ConnectionFailureTest, AConnectionTheServerDroppedIsOpenedAgainOutsideATr
     struct Case { const char* how; std::function<void(qint64)> drop; };
     const Case cases[] = {
         {"killed", [](qint64 id) { killConnection(id); }},
-        {"idle past wait_timeout", [](qint64) {
+        {"idle past wait_timeout", [](qint64 id) {
              db::Execute(QStringLiteral("SET SESSION wait_timeout = 1"));
-             QThread::msleep(2500);
+             awaitConnectionEnd(id);
          }},
     };
     for (const auto& c : cases) {

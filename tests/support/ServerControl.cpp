@@ -22,17 +22,6 @@ namespace testing_support {
 
 qint64 currentConnectionId() { return db::scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong(); }
 
-void killConnection(qint64 id) {
-    QSqlQuery q(TestDatabase::admin());
-    if (!q.exec(QStringLiteral("KILL CONNECTION %1").arg(id))) throw std::runtime_error("KILL failed");
-    for (int i = 0; i < 200; ++i) {
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1").arg(id));
-        if (q.next() && q.value(0).toInt() == 0) break;
-        QThread::msleep(10);
-    }
-    QThread::msleep(20);   // the socket's end reaches the client
-}
-
 namespace {
 
 const QString kClient = QStringLiteral("tesron_hang");
@@ -63,6 +52,25 @@ bool everyThreadStopped(qint64 pid) {
 }
 
 } // namespace
+
+void awaitConnectionEnd(qint64 id) {
+    QSqlQuery q(TestDatabase::admin());
+    // On a loaded machine the server may take a while to run the connection's thread to its end.
+    const QDeadlineTimer deadline(60000);
+    for (;;) {
+        exec(q, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1").arg(id));
+        if (q.next() && q.value(0).toInt() == 0) break;
+        if (deadline.hasExpired()) failed(QStringLiteral("connection %1 did not end").arg(id));
+        QThread::msleep(10);
+    }
+    QThread::msleep(20);   // the socket's end reaches the client
+}
+
+void killConnection(qint64 id) {
+    QSqlQuery q(TestDatabase::admin());
+    if (!q.exec(QStringLiteral("KILL CONNECTION %1").arg(id))) throw std::runtime_error("KILL failed");
+    awaitConnectionEnd(id);
+}
 
 QString StoppableServer::script(const QString& command) const {
     QProcess p;

@@ -13,6 +13,8 @@ qint64 currentConnectionId();
 // Ends a connection from the server's side, as an administrator or a restart would,
 // and returns once the server has let it go.
 void killConnection(qint64 id);
+// Returns once the server has ended the connection (killed, or idle past its wait_timeout).
+void awaitConnectionEnd(qint64 id);
 
 // A server of the test's own, started by scripts/mariadb.sh in a temporary folder, holding the
 // program's four databases with their schema (and the demo rows when asked). The test stops
