@@ -93,8 +93,11 @@ max_connections=500
 skip-log-bin
 CNF
     mariadbd --defaults-file="$dir/my.cnf" --user="$owner" >/dev/null 2>&1 &
-    for _ in $(seq 1 200); do
+    pid=$!
+    # A loaded machine may take a while to bring it up; one that ended has failed.
+    for _ in $(seq 1 600); do
       alive && break
+      kill -0 "$pid" 2>/dev/null || break
       sleep 0.1
     done
   fi

@@ -122,8 +122,8 @@ StoppableServer::~StoppableServer() {
         QSqlDatabase::removeDatabase(m_adminName);
     }
     script(QStringLiteral("stop"));
-    // The folder goes once the server has ended.
-    for (int i = 0; i < 200 && ::kill(pid_t(m_pid), 0) == 0; ++i) QThread::msleep(50);
+    // The folder goes once the server has ended, which a loaded machine may take a while to see.
+    for (int i = 0; i < 1200 && ::kill(pid_t(m_pid), 0) == 0; ++i) QThread::msleep(50);
 }
 
 void StoppableServer::pointAt(const QString& iniFolder) const {
