@@ -222,9 +222,18 @@ protected:
     ui::ScriptedUi seam;
 };
 
-TEST_F(PrintedSheetsTest, EverySheetLiesInsideThePrintableAreaAndEachOfItsPagesIsASheetOfPaper) {
+// The sheets are looked at in shares, each its own test, so no one test holds the suite's wall
+// time: every sheet of one name falls in the same share, its orientations compared there.
+constexpr int kShares = 4;
+
+class EverySheet : public PrintedSheetsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EverySheet, LiesInsideThePrintableAreaAndEachOfItsPagesIsASheetOfPaper) {
     QHash<QString, double> scaleAfterPortrait;
+    QStringList names;
     for (const Case& c : cases()) {
+        if (!names.contains(c.name)) names << c.name;
+        if (names.indexOf(c.name) % kShares != GetParam()) continue;
         SCOPED_TRACE(QStringLiteral("%1, %2 rows, printer in orientation %3").arg(c.name).arg(c.rows).arg(c.orientationBefore).toStdString());
         ui::printer().reset();
         ui::printer().setDeviceName(QString());
@@ -246,6 +255,9 @@ TEST_F(PrintedSheetsTest, EverySheetLiesInsideThePrintableAreaAndEachOfItsPagesI
         if (c.name.startsWith(QLatin1String("RELATORIO_REL_RMR_ENVIO_SERV_ROSTO ")) && c.rows <= 66)
             EXPECT_GE(8 * job.scale, 7.0) << "rows at " << 8 * job.scale << " points";
     }
+    EXPECT_GE(names.size(), kShares);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, EverySheet, ::testing::Range(0, kShares));
 
 } // namespace

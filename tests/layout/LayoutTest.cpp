@@ -397,7 +397,14 @@ std::vector<Walked> walked() {
                                                      {"VIZOR_FRMPSS_RMR", 3},
                                                      {"ZIVEZUVA_FRMORDEMSERVICO", 3},
                                                      {"CTRLEPROD_FRMCTRLEPF_DETALHE", 3},
-                                                     {"MORVAN_FRMVELDO_ORDEMSERVICO", 2}};
+                                                     {"MORVAN_FRMVELDO_ORDEMSERVICO", 2},
+                                                     {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", 4},
+                                                     {"FISCAL_FRMCCe_DETALHE", 4},
+                                                     {"FISCAL_FRMCTe_PROPRIO_DETALHE", 3},
+                                                     {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", 3},
+                                                     {"FISCAL_SUBFRMNFe_TERCEIRO", 2},
+                                                     {"MORVAN_FRMVELDO_VENDA", 2},
+                                                     {"VIZOR_FRMPSS_RME", 2}};
     std::vector<Walked> out;
     for (const char* screen : screens) {
         int parts = 1;
