@@ -51,8 +51,8 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
             const SqlText who = issuer(rmrNumber);
             db::Recordset is(who.text, who.params);
             if (!is.EOF_()) setCap(QStringLiteral("LBLIDF_EM"), is["IDF_EM"].isNull() ? QStringLiteral("99") : text(is["IDF_EM"]));
-            const bool third = cap(QStringLiteral("LBLIDF_EM")) == QLatin1String("1");
-            const SqlText sql = recordOf(dispatch, key, cap(QStringLiteral("LBLIDF_EM")) == QLatin1String("0"));
+            const bool third = codeIn(QStringLiteral("LBLIDF_EM")) == 1;
+            const SqlText sql = recordOf(dispatch, key, codeIn(QStringLiteral("LBLIDF_EM")) == 0);
             db::Recordset rs(sql.text, sql.params);
             if (rs.EOF_()) {
                 // The gate admitted it, but it is no longer an active record (a finished dispatch).
@@ -122,7 +122,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
             pair("LBLIDsitdf", "IDsitDF", QString(), {{"LBLSITUACAODOCFISCAL", "SIT_DOC"}});
             setCap(QStringLiteral("LBLDT_LDF"), stampDate(v("DT_LDF")));
             setCap(QStringLiteral("LBLDT_VDF"), stampDate(v("DT_VDF")));
-            if (cap(QStringLiteral("LBLIDF_EM")) == QLatin1String("0")) {
+            if (codeIn(QStringLiteral("LBLIDF_EM")) == 0) {
                 setCap(QStringLiteral("LBLDATA_EMISSAO"), stampDate(v("DT_NFe")));
                 setCap(QStringLiteral("LBLHORA_EMISSAO"), stampTime(v("HR_NFe")));
             }
@@ -152,7 +152,7 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
                 setCap(QStringLiteral("LBLFC_DT_HR_ENVIO"), stageStamp(v("NOME_ERMR"), v("DT_EVP"), v("HR_EVP")));
                 TXTOBS_ENVIO->setText(v("OBS_EVP").toString());
                 pair("LBLSIT_LDP", "SIT_LDP", QString(), {{"CMBPOSICAO_LDP", "POSICAO_LDP"}});
-                if (LBLPKE->Caption() == QLatin1String("182")) {
+                if (stepCode() == 182) {
                     TXTOBS_LDP->setText(v("OBS_LDP").toString());
                     setCap(QStringLiteral("LBLFC_DT_HR_RNCP"), stageStamp(v("NOME_RNCP"), v("DT_RNCP"), v("HR_RNCP")));
                     TXTOBS_RNCP->setText(v("OBS_RNCP").toString());
@@ -162,9 +162,9 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS() {
         }
 
         MOSTRAR_DADOS_EMITDEST();
-        const QString type = cap(QStringLiteral("LBLIDtRMR"));
-        if (type == QLatin1String("5") || type == QLatin1String("8")) setCap(QStringLiteral("LBLTE"), QString::number(OBTER_TE_COMPRA(rmrNumber)));
-        else if (type == QLatin1String("12")) MOSTRAR_DADOS_DEVMERC();
+        const std::optional<qint64> type = codeIn(QStringLiteral("LBLIDtRMR"));
+        if (type == 5 || type == 8) setCap(QStringLiteral("LBLTE"), QString::number(OBTER_TE_COMPRA(rmrNumber)));
+        else if (type == 12) MOSTRAR_DADOS_DEVMERC();
     });
 }
 
@@ -184,17 +184,17 @@ void VIZOR_FRMPSS_RMR::MOSTRAR_DADOS_EMITDEST() {
         }
         const QString name = rs["CADASTRO"].toString() == QLatin1String("FILIAL") ? text(rs["NOME_FILIAL"]) : text(rs["RAZAO_SOCIAL"]);
         const QString company = login::context().companyName;
-        const QString idf = cap(QStringLiteral("LBLIDF_EM"));
+        const std::optional<qint64> idf = codeIn(QStringLiteral("LBLIDF_EM"));
         auto kindOf = [&](const char* label) {
             if (!rs["TIPO_RS"].isNull()) setCap(QString::fromLatin1(label), text(rs["TIPO_RS"]));
         };
-        if (idf == QLatin1String("0")) {
+        if (idf == 0) {
             setCap(QStringLiteral("LBLTIPO_RS_EMIT"), QStringLiteral("EMPRESA"));
             setCap(QStringLiteral("LBLEMITENTE"), company);
             kindOf("LBLTIPO_RS_Dest");
             setCap(QStringLiteral("LBLDESTINATARIO"), name);
             if (!rs["CMZ"].isNull()) setCap(QStringLiteral("LBLCMZ"), text(rs["CMZ"]));
-        } else if (idf == QLatin1String("1")) {
+        } else if (idf == 1) {
             setCap(QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("EMPRESA"));
             setCap(QStringLiteral("LBLDESTINATARIO"), company);
             kindOf("LBLTIPO_RS_EMIT");

@@ -55,7 +55,7 @@ void VIZOR_FRMPSS_RMR::CARREGAR_GRIDRELRMR() {
         f.dispatch = cap(QStringLiteral("LBLnENVIO"));
         f.byDispatch = rmr::step(pke).dispatches;
         f.stockUnits = stockUnitType(type);
-        if (cap(QStringLiteral("LBLdPSS")) == QLatin1String("10") && CMBNOME_SETOR->Text() != QLatin1String("TODOS"))
+        if (codeIn(QStringLiteral("LBLdPSS")) == 10 && CMBNOME_SETOR->Text() != QLatin1String("TODOS"))
             f.laboratorySector = cap(QStringLiteral("LBLcSetor"));
         f.partNumber = TXTPARTNUMBER->text();
         f.status = awaitedStatus(pke, type);
@@ -202,7 +202,8 @@ void VIZOR_FRMPSS_RMR::CMBDESTINO_PSS_Click() {
         setCap(QStringLiteral("LBLcSetor"), QString());
         protocol::takeChoice(CMBDESTINO_PSS, L(QStringLiteral("LBLdPSS")), QStringLiteral("ztr_protocolo_destino"), QStringLiteral("DESTINO_PSS"),
                              QStringLiteral("dPSS"));
-        const QString pke = LBLPKE->Caption(), destination = cap(QStringLiteral("LBLdPSS"));
+        const int pke = stepCode();
+        const std::optional<qint64> destination = codeIn(QStringLiteral("LBLdPSS"));
         auto department = [this](const char* code) {
             setCap(QStringLiteral("LBLcDepto"), QString::fromLatin1(code));
             CMBNOME_DEPTO->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLcDepto")), kDepartments, QStringLiteral("cDepto"), QStringLiteral("NOME_DEPTO")));
@@ -211,20 +212,20 @@ void VIZOR_FRMPSS_RMR::CMBDESTINO_PSS_Click() {
         auto departmentsOfDestination = [this] {
             CARREGAR_COMBO_FILTRO(CMBNOME_DEPTO, kDepartments, QStringLiteral("NOME_DEPTO"), QStringLiteral("dPSS"), L(QStringLiteral("LBLdPSS")));
         };
-        if (pke == QLatin1String("176")) {
+        if (pke == 176) {
             departmentsOfDestination();
-            if (destination == QLatin1String("10")) department("4");
-        } else if (pke == QLatin1String("177")) {
+            if (destination == 10) department("4");
+        } else if (pke == 177) {
             department("12");
             CMBNOME_SETOR->setText_(QStringLiteral("ESTOQUE"));
             setCap(QStringLiteral("LBLcSetor"), QStringLiteral("7"));
-        } else if (pke == QLatin1String("178")) {
-            if (destination == QLatin1String("4")) {
+        } else if (pke == 178) {
+            if (destination == 4) {
                 department("14");
                 setCap(QStringLiteral("LBLcSetor"), QStringLiteral("8"));
                 CMBNOME_SETOR->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLcSetor")), kSectors, QStringLiteral("cSetor"), QStringLiteral("NOME_SETOR")));
             }
-        } else if (pke == QLatin1String("179")) {
+        } else if (pke == 179) {
             departmentsOfDestination();
             CMBNOME_DEPTO->setEnabled(false);
             CMBNOME_DEPTO->setText_(QStringLiteral("CTRL PRODUÇÃO"));
@@ -248,8 +249,8 @@ void VIZOR_FRMPSS_RMR::CMBNOME_SETOR_Click() {
     trap(QStringLiteral("D-0144-00166"), QStringLiteral("CMBNOME_SETOR_Click"), [this] {
         if (CMBNOME_SETOR->Text().isEmpty()) return;
         protocol::takeChoice(CMBNOME_SETOR, L(QStringLiteral("LBLcSetor")), kSectors, QStringLiteral("NOME_SETOR"), QStringLiteral("cSetor"));
-        const QString pke = LBLPKE->Caption();
-        if (pke == QLatin1String("176") || pke == QLatin1String("179") || CMBSEL->Text() == QLatin1String("CP01-GARVO LIBERAR MATERIAL P/REPARO")) {
+        const int pke = stepCode();
+        if (pke == 176 || pke == 179 || CMBSEL->Text() == QLatin1String("CP01-GARVO LIBERAR MATERIAL P/REPARO")) {
             CARREGAR_GRIDRELRMR();
             BtConcluir->setVisible(true);
             TABGERAL->setTab(2);
@@ -264,7 +265,7 @@ void VIZOR_FRMPSS_RMR::CMBTIPO_ENTREGA_Click() {
         if (CMBTIPO_ENTREGA->Text().isEmpty()) return;
         protocol::takeChoice(CMBTIPO_ENTREGA, L(QStringLiteral("LBLIDtENTREGA")), QStringLiteral("ztr_protocolo_envio_tipoentrega"),
                              QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"));
-        if (cap(QStringLiteral("LBLIDtRMR")) == QLatin1String("12")) BtConcluir->setVisible(true);
+        if (codeIn(QStringLiteral("LBLIDtRMR")) == 12) BtConcluir->setVisible(true);
     });
 }
 
@@ -278,15 +279,16 @@ void VIZOR_FRMPSS_RMR::CMBTIPO_ENVIO_Click() {
 
 void VIZOR_FRMPSS_RMR::VERIFICAR_RMR() {
     trap(QStringLiteral("D-0144-00442"), QStringLiteral("VERIFICAR_RMR"), [this] {
-        const QString type = cap(QStringLiteral("LBLIDtRMR")), pke = LBLPKE->Caption();
-        if (type.toInt() == 2 || type == QLatin1String("5")) {
+        const std::optional<qint64> type = codeIn(QStringLiteral("LBLIDtRMR"));
+        const int pke = stepCode();
+        if (type == 2 || type == 5) {
             sectorByName(QStringLiteral("TESSIRONDO"));
             CMBNOME_SETOR->setEnabled(false);
             BtConcluir->setVisible(true);
             return;
         }
-        if (type == QLatin1String("8")) {
-            if (pke == QLatin1String("177")) {
+        if (type == 8) {
+            if (pke == 177) {
                 sectorByName(QStringLiteral("ESTOQUE"));
                 CMBNOME_SETOR->setEnabled(false);
             }
@@ -328,7 +330,7 @@ void VIZOR_FRMPSS_RMR::VERIFICAR_RMR() {
         }
         // Production control chooses among its own sectors: the items' sector is not one to show
         // there, and a sector code is only ever the one of the sector shown.
-        if (cap(QStringLiteral("LBLdPSS")) == QLatin1String("2")) return;
+        if (codeIn(QStringLiteral("LBLdPSS")) == 2) return;
         setCap(QStringLiteral("LBLcSetor"), code);
         CMBNOME_SETOR->setText_(OBTER_CAMPO_TEXTO(L(QStringLiteral("LBLcSetor")), kSectors, QStringLiteral("cSetor"), QStringLiteral("NOME_SETOR")));
         CMBNOME_SETOR_Click();
