@@ -5,6 +5,7 @@
 #include "tests/support/DbTest.h"
 
 #include <QStringList>
+#include <iterator>
 
 using namespace testing_support;
 using namespace picker;
@@ -94,10 +95,18 @@ protected:
 // text (common, rare, of one or two characters, none found), the kind, the stock filter, the
 // size of a part and whether the names read in order found it or its pieces did; each part but
 // the last holds its number of products.
-TEST_F(ProductPagesTest, ThePartsTogetherAreTheWholeListInItsOrder) {
+// The texts are tried in shares, each its own test, so no one of them holds the suite's wall time.
+constexpr int kShares = 4;
+class ThePartsTogether : public ProductPagesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ThePartsTogether, AreTheWholeListInItsOrder) {
     const char* typed[] = {"", "H", "h", "DM", "Z", "ZQ", "Á", "A", "MOD", "HDMI", "cabo hdmi", "MOD 3", "MOD Z", "ZZZ", " ", "%", "O U"};
-    for (const char* t : typed) samePartsAsWhole(t, NameMatch::Anywhere);
+    int tried = 0;
+    for (int i = GetParam(); i < int(std::size(typed)); i += kShares, ++tried) samePartsAsWhole(typed[i], NameMatch::Anywhere);
+    EXPECT_GT(tried, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, ThePartsTogether, ::testing::Range(0, kShares));
 
 // A longer text reads its rarest piece's rows in name order, testing the whole name on each:
 // the parts are the whole list whichever piece is the rarest, the text found or not.
