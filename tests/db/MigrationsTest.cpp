@@ -72,15 +72,6 @@ db::StepLists upTo(int last) {
     return out;
 }
 
-const QStringList& freshListing() {
-    static const QStringList listing = [] {
-        Scratch fresh(QStringLiteral("fresh"));
-        db::migrate(admin(), fresh.dbs, db::sourceSteps());
-        return fresh.listing();
-    }();
-    return listing;
-}
-
 void insertProducts(const Scratch& s) {
     run(QStringLiteral("INSERT INTO `%1`.SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES"
                        " (11, 'NB-200', 'NOTEBOOK NB-200 PRATA', 'E', 'E'), (12, 'MON-24', 'MONITOR 24 POLEGADAS', 'E', 'E'),"
@@ -114,16 +105,28 @@ QString piecesOf(const Scratch& s) {
         .toString();
 }
 
-// The pieces the register's triggers write for the same products in a fresh install.
-const QString& expectedPieces() {
-    static const QString pieces = [] {
-        Scratch fresh(QStringLiteral("pieces"));
-        db::migrate(admin(), fresh.dbs, db::sourceSteps());
-        insertProducts(fresh);
-        return piecesOf(fresh);
+// A fresh install's structure, and the pieces the register's triggers write there for the same
+// products: one install serves both (the products change no structure).
+struct Fresh {
+    QStringList listing;
+    QString pieces;
+};
+
+const Fresh& fresh() {
+    static const Fresh f = [] {
+        Scratch s(QStringLiteral("fresh"));
+        db::migrate(admin(), s.dbs, db::sourceSteps());
+        Fresh out;
+        out.listing = s.listing();
+        insertProducts(s);
+        out.pieces = piecesOf(s);
+        return out;
     }();
-    return pieces;
+    return f;
 }
+
+const QStringList& freshListing() { return fresh().listing; }
+const QString& expectedPieces() { return fresh().pieces; }
 
 QStringList namesOf(const std::optional<QVector<db::AppliedStep>>& applied) {
     QStringList out;
@@ -151,139 +154,152 @@ TEST(MigrationsTest, TheSchemaFilesDeclareWhatTheStepsMake) {
                                 << diff.toStdString();
 }
 
-TEST(MigrationsTest, EveryEarlierStateComesOutAsAFreshInstall) {
-    struct Case {
-        const char* name;
-        std::function<void(const Scratch&)> make;
-        bool unversioned;
-        bool firstShapes;   // TE a text, the mail numbered by ID_CORREIO
-    };
-    const Case cases[] = {
-        {"at the baseline, its steps recorded", [](const Scratch& s) { db::migrate(admin(), s.dbs, upTo(1)); }, false, false},
-        {"at the baseline, made before the versions",
-         [](const Scratch& s) {
-             db::migrate(admin(), s.dbs, upTo(1));
-             for (const QString& d : s.dbs) run(QStringLiteral("DROP TABLE `%1`.`%2`").arg(d, db::kStepTable));
-         },
-         true, false},
-        {"the schema of c7e6dbc", [](const Scratch& s) { buildState(s, QStringLiteral("c7e6dbc")); }, true, true},
-        {"the schema of f6d1e27", [](const Scratch& s) { buildState(s, QStringLiteral("f6d1e27")); }, true, false},
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Scratch s(QStringLiteral("state%1").arg(++n));
-        c.make(s);
-        olderRows(s, c.firstShapes);
-        const QString products = productRows(s);
+// Each earlier state is its own test, so the states are brought forward side by side.
+struct EarlierState {
+    const char* name;
+    std::function<void(const Scratch&)> make;
+    bool unversioned;
+    bool firstShapes;   // TE a text, the mail numbered by ID_CORREIO
+};
 
-        const db::MigrateReport report = db::migrate(admin(), s.dbs, db::sourceSteps());
-        const QString diff = listingDifference(freshListing(), s.listing());
-        EXPECT_TRUE(diff.isEmpty()) << "fresh (-) and brought forward (+) differ:\n" << diff.toStdString();
-        expectAtEveryStep(s);
-        EXPECT_EQ(report.unversioned.contains(s[V]), c.unversioned);
-        const QString line = report.line(s.dbs);
-        EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
-        EXPECT_TRUE(line.contains(s[V])) << line.toStdString();
-        if (c.unversioned) EXPECT_TRUE(line.contains(QStringLiteral("made before the schema had versions"))) << line.toStdString();
+const EarlierState kEarlierStates[] = {
+    {"BaselineWithItsStepsRecorded", [](const Scratch& s) { db::migrate(admin(), s.dbs, upTo(1)); }, false, false},
+    {"BaselineMadeBeforeTheVersions",
+     [](const Scratch& s) {
+         db::migrate(admin(), s.dbs, upTo(1));
+         for (const QString& d : s.dbs) run(QStringLiteral("DROP TABLE `%1`.`%2`").arg(d, db::kStepTable));
+     },
+     true, false},
+    {"SchemaOf_c7e6dbc", [](const Scratch& s) { buildState(s, QStringLiteral("c7e6dbc")); }, true, true},
+    {"SchemaOf_f6d1e27", [](const Scratch& s) { buildState(s, QStringLiteral("f6d1e27")); }, true, false},
+};
 
-        // Not a row lost; the names' pieces written for the products already there.
-        EXPECT_EQ(productRows(s), products);
-        EXPECT_EQ(piecesOf(s), expectedPieces());
-        if (c.firstShapes) {
-            EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NR_SCPRA, '=', IFNULL(TE, '-')) ORDER BY NR_SCPRA) FROM `%1`.COMPRA_SCPRA")
-                                .arg(s[V])),
-                      QStringLiteral("1=-,2=7"));
-            EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(NR_MSG ORDER BY NR_MSG) FROM `%1`.SIS_CORREIO").arg(s[V])), QStringLiteral("5,9"));
-        }
+class EveryEarlierState : public ::testing::TestWithParam<EarlierState> {};
 
-        // A second run finds nothing to do.
-        EXPECT_FALSE(db::migrate(admin(), s.dbs, db::sourceSteps()).changed());
+TEST_P(EveryEarlierState, ComesOutAsAFreshInstall) {
+    const EarlierState& c = GetParam();
+    Scratch s(QStringLiteral("state"));
+    c.make(s);
+    olderRows(s, c.firstShapes);
+    const QString products = productRows(s);
+
+    const db::MigrateReport report = db::migrate(admin(), s.dbs, db::sourceSteps());
+    const QString diff = listingDifference(freshListing(), s.listing());
+    EXPECT_TRUE(diff.isEmpty()) << "fresh (-) and brought forward (+) differ:\n" << diff.toStdString();
+    expectAtEveryStep(s);
+    EXPECT_EQ(report.unversioned.contains(s[V]), c.unversioned);
+    const QString line = report.line(s.dbs);
+    EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
+    EXPECT_TRUE(line.contains(s[V])) << line.toStdString();
+    if (c.unversioned) EXPECT_TRUE(line.contains(QStringLiteral("made before the schema had versions"))) << line.toStdString();
+
+    // Not a row lost; the names' pieces written for the products already there.
+    EXPECT_EQ(productRows(s), products);
+    EXPECT_EQ(piecesOf(s), expectedPieces());
+    if (c.firstShapes) {
+        EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NR_SCPRA, '=', IFNULL(TE, '-')) ORDER BY NR_SCPRA) FROM `%1`.COMPRA_SCPRA")
+                            .arg(s[V])),
+                  QStringLiteral("1=-,2=7"));
+        EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(NR_MSG ORDER BY NR_MSG) FROM `%1`.SIS_CORREIO").arg(s[V])), QStringLiteral("5,9"));
     }
+
+    // A second run finds nothing to do.
+    EXPECT_FALSE(db::migrate(admin(), s.dbs, db::sourceSteps()).changed());
 }
 
-TEST(MigrationsTest, AStepInterruptedHalfWayRunsAgainCleanly) {
-    struct Case {
-        const char* name;
-        int step;
-        QStringList stays;     // what the main database records after the failure
-        bool rowsRolledBack;   // a step of rows is undone whole
-    };
-    const Case cases[] = {
-        {"the baseline bringing an older database forward", 1, {}, false},
-        {"a step of rows", 2, {QStringLiteral("0001-baseline")}, true},
-    };
+INSTANTIATE_TEST_SUITE_P(States, EveryEarlierState, ::testing::ValuesIn(kEarlierStates),
+                         [](const ::testing::TestParamInfo<EarlierState>& i) { return std::string(i.param.name); });
+
+struct Interruption {
+    const char* name;
+    int step;
+    QStringList stays;     // what the main database records after the failure
+    bool rowsRolledBack;   // a step of rows is undone whole
+};
+
+const Interruption kInterruptions[] = {
+    {"TheBaselineBringingAnOlderDatabaseForward", 1, {}, false},
+    {"AStepOfRows", 2, {QStringLiteral("0001-baseline")}, true},
+};
+
+class AStepInterruptedHalfWay : public ::testing::TestWithParam<Interruption> {};
+
+TEST_P(AStepInterruptedHalfWay, RunsAgainCleanly) {
+    const Interruption& c = GetParam();
     const QString failing = QStringLiteral("SELECT * FROM tesron_passo_interrompido");
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Scratch s(QStringLiteral("cut%1").arg(++n));
-        buildState(s, QStringLiteral("c7e6dbc"));
-        olderRows(s, true);
-        const QString products = productRows(s);
-        const db::Step& step = db::sourceSteps().value(V).at(c.step - 1);
-        const int count = c.step == 1 ? db::bringForward(db::readStructure(admin(), s[V]), step).statements.size() : step.statements.size();
-        ASSERT_GT(count, 1);
-        db::MigrateOptions cut;
-        cut.inject = db::MigrateOptions::Injection{V, c.step, count / 2, failing};
-        try {
-            db::migrate(admin(), s.dbs, db::sourceSteps(), cut);
-            ADD_FAILURE() << "the step did not fail";
-        } catch (const db::SqlError& e) {
-            const QString what = QString::fromUtf8(e.what());
-            EXPECT_TRUE(what.contains(step.name)) << what.toStdString();
-            EXPECT_TRUE(what.contains(failing)) << what.toStdString();
-            EXPECT_TRUE(what.contains(QStringLiteral("statement %1 of %2").arg(count / 2 + 1).arg(count))) << what.toStdString();
-        }
-        EXPECT_EQ(namesOf(db::appliedSteps(admin(), s[V])), c.stays);
-        if (c.rowsRolledBack) EXPECT_EQ(piecesOf(s), QStringLiteral("0 0 0"));
-
-        db::migrate(admin(), s.dbs, db::sourceSteps());
-        const QString diff = listingDifference(freshListing(), s.listing());
-        EXPECT_TRUE(diff.isEmpty()) << "fresh (-) and brought forward (+) differ:\n" << diff.toStdString();
-        expectAtEveryStep(s);
-        EXPECT_EQ(productRows(s), products);
-        EXPECT_EQ(piecesOf(s), expectedPieces());
+    Scratch s(QStringLiteral("cut"));
+    buildState(s, QStringLiteral("c7e6dbc"));
+    olderRows(s, true);
+    const QString products = productRows(s);
+    const db::Step& step = db::sourceSteps().value(V).at(c.step - 1);
+    const int count = c.step == 1 ? db::bringForward(db::readStructure(admin(), s[V]), step).statements.size() : step.statements.size();
+    ASSERT_GT(count, 1);
+    db::MigrateOptions cut;
+    cut.inject = db::MigrateOptions::Injection{V, c.step, count / 2, failing};
+    try {
+        db::migrate(admin(), s.dbs, db::sourceSteps(), cut);
+        ADD_FAILURE() << "the step did not fail";
+    } catch (const db::SqlError& e) {
+        const QString what = QString::fromUtf8(e.what());
+        EXPECT_TRUE(what.contains(step.name)) << what.toStdString();
+        EXPECT_TRUE(what.contains(failing)) << what.toStdString();
+        EXPECT_TRUE(what.contains(QStringLiteral("statement %1 of %2").arg(count / 2 + 1).arg(count))) << what.toStdString();
     }
+    EXPECT_EQ(namesOf(db::appliedSteps(admin(), s[V])), c.stays);
+    if (c.rowsRolledBack) EXPECT_EQ(piecesOf(s), QStringLiteral("0 0 0"));
+
+    db::migrate(admin(), s.dbs, db::sourceSteps());
+    const QString diff = listingDifference(freshListing(), s.listing());
+    EXPECT_TRUE(diff.isEmpty()) << "fresh (-) and brought forward (+) differ:\n" << diff.toStdString();
+    expectAtEveryStep(s);
+    EXPECT_EQ(productRows(s), products);
+    EXPECT_EQ(piecesOf(s), expectedPieces());
 }
 
-TEST(MigrationsTest, ADatabaseANewerVersionBroughtForwardIsRefusedAndNothingChanges) {
-    struct Case {
-        const char* name;
-        QString statement;   // on the main database's step table
-        QString said;
-    };
-    const Case cases[] = {
-        {"a step this version does not know",
-         QStringLiteral("INSERT INTO `%1`.`%2` (PASSO, NOME, CHECKSUM, APLICADO_EM) VALUES (99, '0099-from-a-newer-version', '', NOW())"),
-         QStringLiteral("records step 0099-from-a-newer-version, which this version does not know")},
-        {"a step applied from another file", QStringLiteral("UPDATE `%1`.`%2` SET CHECKSUM = 'abc' WHERE PASSO = 2"),
-         QStringLiteral("records step 0002-product-name-pieces from a file other than this version's")},
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Scratch s(QStringLiteral("ahead%1").arg(++n));
+INSTANTIATE_TEST_SUITE_P(Steps, AStepInterruptedHalfWay, ::testing::ValuesIn(kInterruptions),
+                         [](const ::testing::TestParamInfo<Interruption>& i) { return std::string(i.param.name); });
+
+struct NewerRecord {
+    const char* name;
+    QString statement;   // on the main database's step table
+    QString said;
+};
+
+const NewerRecord kNewerRecords[] = {
+    {"AStepThisVersionDoesNotKnow",
+     QStringLiteral("INSERT INTO `%1`.`%2` (PASSO, NOME, CHECKSUM, APLICADO_EM) VALUES (99, '0099-from-a-newer-version', '', NOW())"),
+     QStringLiteral("records step 0099-from-a-newer-version, which this version does not know")},
+    {"AStepAppliedFromAnotherFile", QStringLiteral("UPDATE `%1`.`%2` SET CHECKSUM = 'abc' WHERE PASSO = 2"),
+     QStringLiteral("records step 0002-product-name-pieces from a file other than this version's")},
+};
+
+class ADatabaseANewerVersionBroughtForward : public ::testing::TestWithParam<NewerRecord> {};
+
+TEST_P(ADatabaseANewerVersionBroughtForward, IsRefusedAndNothingChanges) {
+    const NewerRecord& c = GetParam();
+    Scratch s(QStringLiteral("ahead"));
+    db::migrate(admin(), s.dbs, db::sourceSteps());
+    run(c.statement.arg(s[V], db::kStepTable));
+    // Another database has a step to take: the refusal leaves it as it is.
+    run(QStringLiteral("DELETE FROM `%1`.`%2`").arg(s[LOG], db::kStepTable));
+    run(QStringLiteral("DROP TABLE `%1`.VANTORIS_LOG_FALHA").arg(s[LOG]));
+    try {
         db::migrate(admin(), s.dbs, db::sourceSteps());
-        run(c.statement.arg(s[V], db::kStepTable));
-        // Another database has a step to take: the refusal leaves it as it is.
-        run(QStringLiteral("DELETE FROM `%1`.`%2`").arg(s[LOG], db::kStepTable));
-        run(QStringLiteral("DROP TABLE `%1`.VANTORIS_LOG_FALHA").arg(s[LOG]));
-        try {
-            db::migrate(admin(), s.dbs, db::sourceSteps());
-            ADD_FAILURE() << "a newer database was not refused";
-        } catch (const db::SqlError& e) {
-            const QString what = QString::fromUtf8(e.what());
-            EXPECT_TRUE(what.contains(s[V] + QLatin1Char(' ') + c.said)) << what.toStdString();
-            EXPECT_TRUE(what.contains(QStringLiteral("Nothing was changed"))) << what.toStdString();
-        }
-        EXPECT_TRUE(namesOf(db::appliedSteps(admin(), s[LOG])).isEmpty());
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' AND TABLE_NAME = 'vantoris_log_falha'")
-                            .arg(s[LOG]))
-                      .toInt(),
-                  0);
+        ADD_FAILURE() << "a newer database was not refused";
+    } catch (const db::SqlError& e) {
+        const QString what = QString::fromUtf8(e.what());
+        EXPECT_TRUE(what.contains(s[V] + QLatin1Char(' ') + c.said)) << what.toStdString();
+        EXPECT_TRUE(what.contains(QStringLiteral("Nothing was changed"))) << what.toStdString();
     }
+    EXPECT_TRUE(namesOf(db::appliedSteps(admin(), s[LOG])).isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' AND TABLE_NAME = 'vantoris_log_falha'")
+                        .arg(s[LOG]))
+                  .toInt(),
+              0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, ADatabaseANewerVersionBroughtForward, ::testing::ValuesIn(kNewerRecords),
+                         [](const ::testing::TestParamInfo<NewerRecord>& i) { return std::string(i.param.name); });
 
 // A production server: the client's user may only read and write rows; the administrator runs
 // what the setup prints, in the server's client.
