@@ -49,9 +49,11 @@ QMap<QString, QString> observe(const QHash<QString, QString>& dbs) {
             // The rows themselves, in an order of their own (the server's checksum reads virtual columns' leftovers).
             QSqlQuery r = run(QStringLiteral("SELECT * FROM ") + full);
             QStringList rows;
+            // The record is made anew at each call: asked once per table, not once per value.
+            const int columns = r.record().count();
             while (r.next()) {
                 QStringList values;
-                for (int i = 0; i < r.record().count(); ++i) values << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
+                for (int i = 0; i < columns; ++i) values << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
                 rows << values.join(QChar(0x1f));
             }
             rows.sort();

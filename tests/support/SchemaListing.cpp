@@ -30,11 +30,13 @@ QStringList structureListing(QSqlDatabase c, const QString& database) {
         q.prepare(sql);
         q.addBindValue(database);
         if (!q.exec()) throw std::runtime_error((q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']')).toStdString());
+        // The record is made anew at each call: asked once per query, not once per value.
+        const int columns = q.record().count();
         while (q.next()) {
             if (q.value(1).toString().compare(db::kStepTable, Qt::CaseInsensitive) == 0 && q.value(0).toString() != QLatin1String("trigger"))
                 continue;
             QStringList values;
-            for (int i = 0; i < q.record().count(); ++i) values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
+            for (int i = 0; i < columns; ++i) values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
             QString line = values.join(QStringLiteral(" | "));
             line.replace(database, QStringLiteral("<db>"), Qt::CaseInsensitive);
             out << line;
