@@ -80,12 +80,12 @@ void closeDocument(benchmark::State& state) {
         bool refused = false;
         (void)step::run(r, [&] {
             db::Transaction tx;
-            const invoice::Written first = invoice::writeOutgoingDocument(r);
-            const invoice::Written second = invoice::storeItemTotals(r);
+            const step::Result<int> first = invoice::writeOutgoingDocument(r);
+            const step::Result<int> second = invoice::storeItemTotals(r);
             refused = !first.ok() || !second.ok();
             if (refused) return;
             tx.commit();
-            rows = first.rows;
+            rows = first.value();
         });
         if (refused) {
             state.SkipWithError("refused");

@@ -147,16 +147,16 @@ void closeRmx(benchmark::State& state, qint64 rmx) {
         reset(rmx);
         state.ResumeTiming();
         const quint64 before = db::statementCount();
-        const rmxclose::Outcome o = rmxclose::concluir(g_records.at(rmx), st);
+        const step::Result<RmxRecord> o = rmxclose::concluir(g_records.at(rmx), st);
         statements += db::statementCount() - before;
         ++runs;
         if (!o.ok()) {
-            state.SkipWithError(o.refused->text.toStdString().c_str());
+            state.SkipWithError(o.refusal().text.toStdString().c_str());
             break;
         }
         state.PauseTiming();
         const qint64 instalments = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura F JOIN fin_opfi_boleto B"
-                                                               " ON B.NR_FATURA = F.NR_FATURA WHERE F.NR_RECEITA = ") + QString::number(o.record.nrReceita.value_or(0))).toLongLong();
+                                                               " ON B.NR_FATURA = F.NR_FATURA WHERE F.NR_RECEITA = ") + QString::number(o.value().nrReceita.value_or(0))).toLongLong();
         const qint64 units = g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM OS_ARQUIVO_POSICAO WHERE SPK = 502 AND NR_OS BETWEEN %1 AND %2")
                                               .arg(unitBase(rmx) + 1).arg(unitBase(rmx) + 9999)).toLongLong();
         if (instalments != kInstalments) state.SkipWithError("not every instalment has its collection request");

@@ -39,10 +39,10 @@ Composed fiscoOf(const RmxRecord& r) {
 
 } // namespace
 
-Written GRAVAR_FISCAL_ARQLF_DADOSAD(RmxRecord& r) {
+step::Result<int> GRAVAR_FISCAL_ARQLF_DADOSAD(RmxRecord& r) {
     r.infAdFisco.clear();
     r.infAdCpl.clear();
-    const Written w = detail::run([&] {
+    const step::Result<int> w = detail::run([&] {
         const qint64 nr = detail::documentOf(r);
         detail::lockDocument(nr);
         const Composed c = fiscoOf(r);

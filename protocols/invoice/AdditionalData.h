@@ -11,6 +11,6 @@ namespace invoice {
 // has its row keeps it: nothing is written. Locks the document's header row first; refused
 // without one, or when another workstation stored the row meanwhile. infAdFisco and
 // infAdCpl are empty again when it returns.
-Written GRAVAR_FISCAL_ARQLF_DADOSAD(RmxRecord& r);
+step::Result<int> GRAVAR_FISCAL_ARQLF_DADOSAD(RmxRecord& r);
 
 } // namespace invoice

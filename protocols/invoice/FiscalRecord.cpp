@@ -23,7 +23,7 @@ const QList<HeaderTotal>& headerTotals() {
     return t;
 }
 
-Written GRAVAR_FISCAL_ARQLF(RmxRecord& r) {
+step::Result<int> GRAVAR_FISCAL_ARQLF(RmxRecord& r) {
     return detail::run([&] {
         const qint64 nr = detail::documentOf(r);
         QStringList set;

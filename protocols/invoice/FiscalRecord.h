@@ -20,7 +20,7 @@ const QList<HeaderTotal>& headerTotals();
 // without an active header or with a status that is not a number. For a sale RMX (type 5)
 // only the status 520, which it also puts into spkNew. Otherwise every total that holds
 // a value is written, zero included, and the status of spkNew when it holds one.
-Written GRAVAR_FISCAL_ARQLF(RmxRecord& r);
+step::Result<int> GRAVAR_FISCAL_ARQLF(RmxRecord& r);
 
 // The sums of the document's stored item rows (CARREGAR_GRIDRELDADOS's totals) put into the
 // record's total labels, as the screen shows them after reloading its item grid; the

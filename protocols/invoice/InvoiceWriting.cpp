@@ -14,18 +14,14 @@ step::Refusal refusal(const QString& text) { return {text, ui::vbExclamation, ru
 
 void refuse(const QString& text) { step::refuse(refusal(text)); }
 
-Written run(const std::function<int()>& body) {
-    Written out;
+step::Result<int> run(const std::function<int()>& body) {
     // A try the server undid runs again whole, reading everything again.
-    const step::Result<int> written = step::run([&] {
+    return step::run([&] {
         step::Transaction tx;
         const int rows = body();
         tx.commit();
         return rows;
     });
-    if (written.refused()) out.refused = written.refusal();
-    else out.rows = written.value();
-    return out;
 }
 
 qint64 documentOf(const RmxRecord& r) {

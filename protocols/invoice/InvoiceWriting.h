@@ -19,28 +19,24 @@ namespace invoice {
 // transaction has rolled back.
 using Refusal = step::Refusal;
 
-// What a writer did. A refused writer leaves its transaction scope without commit: a
-// caller's transaction it joined can then only roll back. The caller stops, lets its
-// transaction end (nothing of the closing stays) and then shows the refusal.
-struct Written {
-    std::optional<Refusal> refused;
-    int rows = 0;   // rows inserted or changed
-    bool ok() const { return !refused; }
-};
+// A writer gives back the rows it inserted or changed, or its refusal. A refused writer leaves
+// its transaction scope without commit: a caller's transaction it joined can then only roll
+// back. The caller stops, lets its transaction end (nothing of the closing stays) and then shows
+// the refusal.
 
 // The closing's transaction is a step::Transaction: READ COMMITTED, so that what is read after
 // the document's header row is locked is what an earlier closing committed.
 
 namespace detail {
 
-// Refuses the writer (step::refuse) under the process title; run() gives it back as
-// Written::refused.
+// Refuses the writer (step::refuse) under the process title; run() gives it back as the
+// writer's refusal.
 [[noreturn]] void refuse(const QString& text);
 
 // Runs a writer's body as a step (step::run) in one step::Transaction, joining the caller's
 // when one is open, and commits; a refusal leaves it uncommitted. The body returns the rows it
 // wrote.
-Written run(const std::function<int()>& body);
+step::Result<int> run(const std::function<int()>& body);
 
 // The document number of nrFiscal, refused when the RMX has none.
 qint64 documentOf(const RmxRecord& r);

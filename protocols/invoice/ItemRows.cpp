@@ -655,7 +655,7 @@ private:
 
 int writeMember(RmxRecord& r, const Member& m, qint64 nr) { return Run(r, m, nr).write(); }
 
-Written runMember(RmxRecord& r, const Member& m) {
+step::Result<int> runMember(RmxRecord& r, const Member& m) {
     return detail::run([&] {
         const qint64 nr = detail::documentOf(r);
         detail::lockDocument(nr);
@@ -665,7 +665,7 @@ Written runMember(RmxRecord& r, const Member& m) {
 
 } // namespace
 
-Written GRAVAR_RELNOTA(RmxRecord& r) {
+step::Result<int> GRAVAR_RELNOTA(RmxRecord& r) {
     return detail::run([&] {
         const qint64 nr = detail::documentOf(r);
         detail::lockDocument(nr);
@@ -692,11 +692,11 @@ Written GRAVAR_RELNOTA(RmxRecord& r) {
     });
 }
 
-Written GRAVAR_RELNOTA_MAODEOBRA(RmxRecord& r) { return runMember(r, labourMember()); }
-Written GRAVAR_RELNOTA_INSUMO(RmxRecord& r) { return runMember(r, inputMember()); }
-Written GRAVAR_RELNOTA_SERVICO(RmxRecord& r) { return runMember(r, serviceMember()); }
-Written GRAVAR_RELNOTA_VENDA(RmxRecord& r) { return runMember(r, saleMember()); }
-Written GRAVAR_RELNOTA_RETORNO(RmxRecord& r) { return runMember(r, returnMember()); }
+step::Result<int> GRAVAR_RELNOTA_MAODEOBRA(RmxRecord& r) { return runMember(r, labourMember()); }
+step::Result<int> GRAVAR_RELNOTA_INSUMO(RmxRecord& r) { return runMember(r, inputMember()); }
+step::Result<int> GRAVAR_RELNOTA_SERVICO(RmxRecord& r) { return runMember(r, serviceMember()); }
+step::Result<int> GRAVAR_RELNOTA_VENDA(RmxRecord& r) { return runMember(r, saleMember()); }
+step::Result<int> GRAVAR_RELNOTA_RETORNO(RmxRecord& r) { return runMember(r, returnMember()); }
 
 QString OBTER_SERIAL_PRODUTO(const RmxRecord& r, qint64 codprod) {
     const QString kind = r.tipoSerialProd;

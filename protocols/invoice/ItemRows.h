@@ -18,22 +18,22 @@ const QStringList& itemRowColumns();
 // screen shows input lines) and, without input lines, the customer item text of an IBM
 // customer on the service rows written by this run. Each part is written once per
 // document: a second closing adds nothing.
-Written GRAVAR_RELNOTA(RmxRecord& r);
+step::Result<int> GRAVAR_RELNOTA(RmxRecord& r);
 
 // The members of the item-row family, one row per line of their source.
 // Labour rows from the labour lines the screen shows (labourLines): CFOP 5.124 or 6.124 by
 // the two states, also left in cfops; taxed labour (contract fiscal operation type 3)
 // counts the service total vTotServ as its ICMS base once, shared by the lines in
 // proportion to their totals. Once per document.
-Written GRAVAR_RELNOTA_MAODEOBRA(RmxRecord& r);
+step::Result<int> GRAVAR_RELNOTA_MAODEOBRA(RmxRecord& r);
 // Input rows from the document's input lines read again (inputLines is refreshed); the
 // last one carries an IBM customer's item text. Once per document.
-Written GRAVAR_RELNOTA_INSUMO(RmxRecord& r);
+step::Result<int> GRAVAR_RELNOTA_INSUMO(RmxRecord& r);
 // Service, sale and return rows from the order lines (orderLines). No step of the closing
 // calls them; each call adds its rows.
-Written GRAVAR_RELNOTA_SERVICO(RmxRecord& r);
-Written GRAVAR_RELNOTA_VENDA(RmxRecord& r);
-Written GRAVAR_RELNOTA_RETORNO(RmxRecord& r);
+step::Result<int> GRAVAR_RELNOTA_SERVICO(RmxRecord& r);
+step::Result<int> GRAVAR_RELNOTA_VENDA(RmxRecord& r);
+step::Result<int> GRAVAR_RELNOTA_RETORNO(RmxRecord& r);
 
 // The list of the RMX's units of a product (record.units), by the customer's setting
 // TIPO_SERIAL_PROD: "C" the customer's serials (the serial for "00000000"), "S" the serials,

@@ -9,13 +9,13 @@ namespace invoice {
 
 namespace {
 // A step's rows, or its refusal passed on (the whole closing rolls back).
-int taken(const Written& w) {
-    if (w.refused) detail::refuse(w.refused->text);
-    return w.rows;
+int taken(const step::Result<int>& w) {
+    if (w.refused()) detail::refuse(w.refusal().text);
+    return w.value();
 }
 } // namespace
 
-Written writeOutgoingDocument(RmxRecord& r) {
+step::Result<int> writeOutgoingDocument(RmxRecord& r) {
     return detail::run([&] {
         // Under the header's lock: a document another closing wrote is not written again.
         const qint64 nr = detail::documentOf(r);
@@ -34,7 +34,7 @@ Written writeOutgoingDocument(RmxRecord& r) {
     });
 }
 
-Written storeItemTotals(RmxRecord& r) {
+step::Result<int> storeItemTotals(RmxRecord& r) {
     return detail::run([&] {
         const qint64 nr = detail::documentOf(r);
         detail::lockDocument(nr);

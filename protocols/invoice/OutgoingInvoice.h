@@ -10,10 +10,10 @@ namespace invoice {
 // The first pass: the header's status (and the totals as loaded) by GRAVAR_FISCAL_ARQLF;
 // unless the RMX is a sale (type 5), the additional data (GRAVAR_FISCAL_ARQLF_DADOSAD) and
 // the item rows (GRAVAR_RELNOTA). The header row stays locked until the transaction ends.
-Written writeOutgoingDocument(RmxRecord& r);
+step::Result<int> writeOutgoingDocument(RmxRecord& r);
 
 // The second pass: the sums of the document's stored item rows into the record's totals
 // (what CARREGAR_GRIDRELDADOS shows) and the header written again with them and the status.
-Written storeItemTotals(RmxRecord& r);
+step::Result<int> storeItemTotals(RmxRecord& r);
 
 } // namespace invoice

@@ -32,7 +32,7 @@ QVariant textOf(const db::Recordset& rs, const char* column) {
 
 } // namespace
 
-Written GRAVAR_FISCAL(RmxRecord& r) {
+step::Result<int> GRAVAR_FISCAL(RmxRecord& r) {
     return detail::run([&] {
         const qint64 nr = detail::documentOf(r);
         const QVariant mode = code(r.modFrete), carrier = code(r.cTp), freight = code(r.cFrete);
@@ -56,7 +56,7 @@ Written GRAVAR_FISCAL(RmxRecord& r) {
     });
 }
 
-Written GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(RmxRecord& r) {
+step::Result<int> GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(RmxRecord& r) {
     if (!r.cTp || !r.idTransp) return {};
     return detail::run([&] {
         const QVariant carrier = code(r.cTp);
@@ -87,7 +87,7 @@ Written GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(RmxRecord& r) {
     });
 }
 
-Written GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS(RmxRecord& r) {
+step::Result<int> GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS(RmxRecord& r) {
     return detail::run([&] {
         const QVariant type = code(r.idtCtrls), collection = code(r.ttcm);
         const qint64 transport = lockTransport(r);

@@ -11,13 +11,13 @@ namespace invoice {
 // idTransp and nothing is written; otherwise one is inserted with the freight mode,
 // carrier and freight kind of the record and its own generated key goes into idTransp.
 // Locks the document's header row first; refused without one.
-Written GRAVAR_FISCAL(RmxRecord& r);
+step::Result<int> GRAVAR_FISCAL(RmxRecord& r);
 // The carrier of the transport record (FISCAL_ARQLF_TRANSP_PORTADOR), copied from the
 // carrier register with its address: nothing without a carrier (cTp) or transport key,
 // for a carrier not registered, or when the record has its carrier row already.
-Written GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(RmxRecord& r);
+step::Result<int> GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(RmxRecord& r);
 // The exit control of the transport record (fiscal_arqlf_transp_ctrls): the control type and
 // collection kind of the labels, unless the record has its control row already.
-Written GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS(RmxRecord& r);
+step::Result<int> GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS(RmxRecord& r);
 
 } // namespace invoice

@@ -81,22 +81,18 @@ void stampRmx(const RmxRecord& r, const Step& s) {
 }
 
 // Runs a closing or refusal as one unit of work from a fresh copy of the record per try.
-Outcome runUnit(const RmxRecord& in, const std::function<void(RmxRecord&)>& body) {
-    Outcome out;
-    out.record = in;
-    const step::Result<> ran = step::run([&] {
+step::Result<RmxRecord> runUnit(const RmxRecord& in, const std::function<void(RmxRecord&)>& body) {
+    return step::run([&] {
         RmxRecord r = in;
         step::Transaction tx;
         body(r);
         tx.commit();
-        out.record = r;
+        return r;
     });
-    if (ran.refused()) out.refused = ran.refusal();
-    return out;
 }
 
-void taken(const invoice::Written& w) {
-    if (w.refused) refuse(w.refused->text);
+void taken(const step::Result<int>& w) {
+    if (w.refused()) refuse(w.refusal().text);
 }
 
 // The revenue lines (FATLOG_ARQRELFAT) of the RMX's units, as a condition on A.IDFat.
@@ -427,18 +423,14 @@ void GRAVAR_FLUXO_TRABALHO(const RmxRecord& r, const Step& s) {
 
 } // namespace writers
 
-Outcome concluir(const RmxRecord& in, const Step& sIn, const Progress& progress) {
+step::Result<RmxRecord> concluir(const RmxRecord& in, const Step& sIn, const Progress& progress) {
     auto stage = [&](const char* text, int value) {
         if (progress) progress(QString::fromUtf8(text), value);
     };
     const QString finalPhase = sIn.prc == QLatin1String("97704") ? QStringLiteral("CONCLUIR") : QStringLiteral("FECHAR RMX");
-    if (!rmxsteps::stepHasStatus(sIn.prc, sIn.pke, finalPhase)) {
-        Outcome out;
-        out.record = in;
-        out.refused = rules::Refusal{QStringLiteral("ESTE PASSO NÃO GRAVA O PROTOCOLO RMX NESTE MODO - NADA FOI GRAVADO"), ui::vbExclamation,
-                                     rules::kTituloProcesso};
-        return out;
-    }
+    if (!rmxsteps::stepHasStatus(sIn.prc, sIn.pke, finalPhase))
+        return rules::Refusal{QStringLiteral("ESTE PASSO NÃO GRAVA O PROTOCOLO RMX NESTE MODO - NADA FOI GRAVADO"), ui::vbExclamation,
+                              rules::kTituloProcesso};
     return runUnit(in, [&](RmxRecord& r) {
         Step s = sIn;
         using rmxsteps::ATUALIZAR_STATUS_VANTORIS;
@@ -497,14 +489,10 @@ Outcome concluir(const RmxRecord& in, const Step& sIn, const Progress& progress)
     });
 }
 
-Outcome recusar(const RmxRecord& in, const Step& sIn) {
-    if (!rmxsteps::stepHasStatus(sIn.prc, sIn.pke, QStringLiteral("RECUSAR"))) {
-        Outcome out;
-        out.record = in;
-        out.refused = rules::Refusal{QStringLiteral("ESTE PASSO NÃO PERMITE RECUSAR O PROTOCOLO RMX NESTE MODO - NADA FOI GRAVADO"),
-                                     ui::vbExclamation, rules::kTituloProcesso};
-        return out;
-    }
+step::Result<RmxRecord> recusar(const RmxRecord& in, const Step& sIn) {
+    if (!rmxsteps::stepHasStatus(sIn.prc, sIn.pke, QStringLiteral("RECUSAR")))
+        return rules::Refusal{QStringLiteral("ESTE PASSO NÃO PERMITE RECUSAR O PROTOCOLO RMX NESTE MODO - NADA FOI GRAVADO"), ui::vbExclamation,
+                              rules::kTituloProcesso};
     return runUnit(in, [&](RmxRecord& r) {
         Step s = sIn;
         s.processo = QStringLiteral("RECUSAR");

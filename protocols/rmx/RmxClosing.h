@@ -12,21 +12,16 @@
 // refusal or a failure leaves nothing written. They run after CONSISTE accepted the step.
 namespace rmxclose {
 
-struct Outcome {
-    std::optional<rules::Refusal> refused;   // shown by the caller once the transaction ended
-    RmxRecord record;                        // the record as the closing left it (new status, keys)
-    bool ok() const { return !refused; }
-};
 
 // A progress stage of the closing (text, bar value); the screen shows it when its switch is on.
 using Progress = std::function<void(const QString& text, int value)>;
 
 // BtConcluir_Click's writes, from the state "FECHAR FISCAL"/"CONCLUIR" on: the status rules,
 // the mode's writers, the RMX and item status, the passage.
-Outcome concluir(const RmxRecord& r, const rmxsteps::Step& s, const Progress& progress = {});
+step::Result<RmxRecord> concluir(const RmxRecord& r, const rmxsteps::Step& s, const Progress& progress = {});
 // BTRECUSAR_Click's writes: the refusal status on the RMX and its item rows, the
 // non-conformity passage, the work-queue row.
-Outcome recusar(const RmxRecord& r, const rmxsteps::Step& s);
+step::Result<RmxRecord> recusar(const RmxRecord& r, const rmxsteps::Step& s);
 
 // The writers, each inside the caller's transaction (they refuse through the invoice
 // writers' refusal). Exposed for the tests of each table.

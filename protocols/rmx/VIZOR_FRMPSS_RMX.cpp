@@ -1064,13 +1064,13 @@ void VIZOR_FRMPSS_RMX::BtConcluir_Click() {
             else if (focus == QLatin1String("CMBPOSICAO_RPP")) CMBPOSICAO_RPP->setFocus();
             return;
         }
-        const rmxclose::Outcome o = rmxclose::concluir(r, step(), [this](const QString& t, int v) { progressStage(t, v); });
+        const step::Result<RmxRecord> o = rmxclose::concluir(r, step(), [this](const QString& t, int v) { progressStage(t, v); });
         // The transaction has ended: a refusal is shown now, and nothing of the closing stayed.
-        if (!o.ok()) {
-            rules::show(*o.refused);
+        if (o.refused()) {
+            rules::show(o.refusal());
             return;
         }
-        takeBack(o.record);
+        takeBack(o.value());
         backToQueue();
     });
 }
@@ -1080,12 +1080,12 @@ void VIZOR_FRMPSS_RMX::BTRECUSAR_Click() {
         setState(QStringLiteral("RECUSAR"));
         RmxRecord r = m_record;
         if (!rmxsteps::consiste(r, step())) return;
-        const rmxclose::Outcome o = rmxclose::recusar(r, step());
-        if (!o.ok()) {
-            rules::show(*o.refused);
+        const step::Result<RmxRecord> o = rmxclose::recusar(r, step());
+        if (o.refused()) {
+            rules::show(o.refusal());
             return;
         }
-        takeBack(o.record);
+        takeBack(o.value());
         BTCANCELAR_Click();
     });
 }

@@ -9,6 +9,7 @@
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
+#include "tests/support/StepResult.h"
 
 #include <QDate>
 
@@ -86,10 +87,10 @@ TEST_F(OutgoingInvoiceDemoTest, TheIndustrialisationsCloseIntoTheirItemRows) {
         r.spkNew = 502;
         step::readCommitted();
         db::Transaction tx;
-        const invoice::Written first = invoice::writeOutgoingDocument(r);
-        ASSERT_TRUE(first.ok()) << first.refused->text.toStdString();
-        const invoice::Written second = invoice::storeItemTotals(r);
-        ASSERT_TRUE(second.ok()) << second.refused->text.toStdString();
+        const step::Result<int> first = invoice::writeOutgoingDocument(r);
+        ASSERT_TRUE(first.ok()) << refusalText(first).toStdString();
+        const step::Result<int> second = invoice::storeItemTotals(r);
+        ASSERT_TRUE(second.ok()) << refusalText(second).toStdString();
         tx.commit();
         const QString nr = QString::fromLatin1(c.rmx);
         EXPECT_EQ(count(V, "FISCAL_ARQLF_RELNOTA", "NR_FISCAL = " + nr), 1 + c.labour + c.inputs);

@@ -13,6 +13,7 @@
 #include "tests/support/DbTest.h"
 #include "tests/support/RmxHost.h"
 #include "tests/support/SignIn.h"
+#include "tests/support/StepResult.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -22,7 +23,7 @@
 #include <vector>
 
 using namespace testing_support;
-using invoice::Written;
+using Rows = step::Result<int>;
 
 namespace {
 
@@ -152,15 +153,15 @@ protected:
             try {
                 step::readCommitted();
                 db::Transaction tx;
-                const Written first = invoice::writeOutgoingDocument(x);
-                const Written second = first.ok() ? invoice::storeItemTotals(x) : first;
+                const Rows first = invoice::writeOutgoingDocument(x);
+                const Rows second = first.ok() ? invoice::storeItemTotals(x) : first;
                 if (second.ok()) {
                     tx.commit();
                     ++wrote;
-                } else if (second.refused->text == QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO")) {
+                } else if (second.refusal().text == QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO")) {
                     ++told;
                 } else {
-                    other[w] = second.refused->text.toStdString();
+                    other[w] = refusalText(second).toStdString();
                 }
             } catch (const std::exception& e) {
                 db::rollbackAll();
@@ -182,10 +183,10 @@ protected:
     void close(RmxRecord& x) {
         step::readCommitted();
         db::Transaction tx;
-        const Written first = invoice::writeOutgoingDocument(x);
-        ASSERT_TRUE(first.ok()) << first.refused->text.toStdString();
-        const Written second = invoice::storeItemTotals(x);
-        ASSERT_TRUE(second.ok()) << second.refused->text.toStdString();
+        const Rows first = invoice::writeOutgoingDocument(x);
+        ASSERT_TRUE(first.ok()) << refusalText(first).toStdString();
+        const Rows second = invoice::storeItemTotals(x);
+        ASSERT_TRUE(second.ok()) << refusalText(second).toStdString();
         tx.commit();
     }
 
@@ -255,10 +256,9 @@ TEST_F(OutgoingInvoiceTest, ASecondClosingIsToldTheDocumentWasWrittenAndWritesNo
     {
         step::readCommitted();
         db::Transaction tx;
-        const Written w = invoice::writeOutgoingDocument(again);
+        const Rows w = invoice::writeOutgoingDocument(again);
         ASSERT_FALSE(w.ok());
-        EXPECT_EQ(w.refused->text, QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO"));
-        EXPECT_EQ(w.rows, 0);
+        EXPECT_EQ(w.refusal().text, QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO"));
     }
     EXPECT_EQ(items(), 7);
     EXPECT_EQ(count(V, "fiscal_arqlf_dadosad"), 1);
@@ -313,8 +313,8 @@ TEST_F(OutgoingInvoiceTest, AnItemNumberTakenBeforeItsRowIsWrittenRunsTheClosing
         const quint64 reruns = db::reruns();
         QString failure;
         try {
-            const Written w = invoice::writeOutgoingDocument(x);
-            EXPECT_TRUE(w.ok()) << w.refused->text.toStdString();
+            const Rows w = invoice::writeOutgoingDocument(x);
+            EXPECT_TRUE(w.ok()) << refusalText(w).toStdString();
         } catch (const db::SqlError& e) {
             failure = QString::fromUtf8(e.what());
         }
@@ -348,7 +348,7 @@ TEST_F(OutgoingInvoiceTest, WithoutAnActiveDocumentEveryWriterRefusesAndWritesNo
         {"290002", "NÃO FOI LOCALIZADO OU NÃO ESTA ATIVO"},   // annulled
         {"290077", "NÃO FOI LOCALIZADO OU NÃO ESTA ATIVO"},
     };
-    using W = Written (*)(RmxRecord&);
+    using W = Rows (*)(RmxRecord&);
     const W writers[] = {invoice::GRAVAR_FISCAL_ARQLF, invoice::GRAVAR_FISCAL_ARQLF_DADOSAD, invoice::GRAVAR_RELNOTA,
                          invoice::GRAVAR_RELNOTA_MAODEOBRA, invoice::GRAVAR_RELNOTA_INSUMO, invoice::GRAVAR_RELNOTA_SERVICO,
                          invoice::GRAVAR_RELNOTA_VENDA, invoice::GRAVAR_RELNOTA_RETORNO, invoice::GRAVAR_FISCAL,
@@ -357,10 +357,9 @@ TEST_F(OutgoingInvoiceTest, WithoutAnActiveDocumentEveryWriterRefusesAndWritesNo
         for (W w : writers) {
             RmxRecord x = r;
             x.nrFiscal = parse::whole(QString::fromLatin1(c.nr));
-            const Written out = w(x);
+            const Rows out = w(x);
             ASSERT_FALSE(out.ok()) << c.nr;
-            EXPECT_TRUE(out.refused->text.contains(QString::fromUtf8(c.text))) << out.refused->text.toStdString();
-            EXPECT_EQ(out.rows, 0);
+            EXPECT_TRUE(out.refusal().text.contains(QString::fromUtf8(c.text))) << refusalText(out).toStdString();
         }
     }
     EXPECT_EQ(items(QStringLiteral("1 = 1")), 0);
@@ -381,7 +380,7 @@ TEST_F(OutgoingInvoiceTest, TheHeaderWritesEveryTotalZeroIncludedAndOnlyTheStatu
     sale.idtRmx = 5;
     sale.spkNew = 502;
     sale.vTotProd = Money::fromUnits(1);
-    const Written w = invoice::writeOutgoingDocument(sale);
+    const Rows w = invoice::writeOutgoingDocument(sale);
     EXPECT_TRUE(w.ok());
     EXPECT_EQ(sale.spkNew, 520);
     EXPECT_EQ(header("CONCAT_WS('|', SPK, vTotProd)"), QStringLiteral("520|1234.5678"));
@@ -391,9 +390,9 @@ TEST_F(OutgoingInvoiceTest, TheHeaderWritesEveryTotalZeroIncludedAndOnlyTheStatu
     // Written once: a second writing is told so.
     RmxRecord twice = sale;
     twice.spkNew = 502;
-    const Written again = invoice::writeOutgoingDocument(twice);
+    const Rows again = invoice::writeOutgoingDocument(twice);
     ASSERT_FALSE(again.ok());
-    EXPECT_EQ(again.refused->text, QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO"));
+    EXPECT_EQ(again.refusal().text, QStringLiteral("O DOCUMENTO FISCAL 290001 JÁ FOI GRAVADO - NADA FOI GRAVADO"));
 
     // Without a status only the totals are written; the status stays.
     r.spkNew.reset();
@@ -427,7 +426,7 @@ TEST_F(OutgoingInvoiceTest, TheItemStepsRunOnlyForAnIndustrialization) {
         x.prnf = parse::whole(QString::fromLatin1(c.prnf));
         x.stDev = parse::whole(QString::fromLatin1(c.stdev));
         x.geraReceita = QString::fromLatin1(c.receita);
-        const Written w = invoice::GRAVAR_RELNOTA(x);
+        const Rows w = invoice::GRAVAR_RELNOTA(x);
         EXPECT_TRUE(w.ok());
         EXPECT_EQ(items(), c.rows) << c.ofe << " " << c.prnf << " " << c.stdev << " " << c.receita;
     }
@@ -453,9 +452,9 @@ TEST_F(OutgoingInvoiceTest, AnIbmCustomersItemTextGoesOnTheServiceRowsOrTheLastI
     EXPECT_EQ(items(QStringLiteral("infAdProd = %1").arg(QStringLiteral("'## OCC = OCC-77''A ## QTD = 3 ## UNIT PRICE = 1250 ## AMOUNT = 3750.5'"))), 2);
     EXPECT_EQ(items(QStringLiteral("OP_CTRL = 'SERVIÇO' AND infAdProd IS NOT NULL")), 2);
     // The input member reads the lines again: none now, so it writes nothing.
-    const Written none = invoice::GRAVAR_RELNOTA_INSUMO(r);
+    const Rows none = invoice::GRAVAR_RELNOTA_INSUMO(r);
     EXPECT_TRUE(none.ok());
-    EXPECT_EQ(none.rows, 0);
+    EXPECT_EQ(none.value(), 0);
     EXPECT_EQ(items(), 4);
 }
 
@@ -554,8 +553,8 @@ TEST_F(OutgoingInvoiceTest, TwoWorkstationsWritingOneDocumentsAdditionalDataLeav
             ++ready;
             while (ready < 2) std::this_thread::yield();
             try {
-                const Written w = invoice::GRAVAR_FISCAL_ARQLF_DADOSAD(x);
-                if (w.ok()) wrote += w.rows;
+                const Rows w = invoice::GRAVAR_FISCAL_ARQLF_DADOSAD(x);
+                if (w.ok()) wrote += w.value();
             } catch (...) {
                 db::rollbackAll();
                 ++failed;
@@ -653,7 +652,7 @@ TEST_F(OutgoingInvoiceTest, ALabelThatIsNoNumberRefusesAndWritesNothing) {
     struct Case {
         const char* label;
         const char* text;
-        Written (*writer)(RmxRecord&);
+        Rows (*writer)(RmxRecord&);
     };
     const Case cases[] = {
         {"LBLpPis", "1,6x", invoice::GRAVAR_RELNOTA_SERVICO},
@@ -666,20 +665,20 @@ TEST_F(OutgoingInvoiceTest, ALabelThatIsNoNumberRefusesAndWritesNothing) {
         x.cfops = QStringLiteral("5.102");
         x.vTotVda = Money::fromUnits(100);
         // A rate that is not a number is refused as it is taken, one that is absent by the writer.
-        Written w;
+        Rows w;
         if (const auto taken = step::run([&] { x.take(QString::fromLatin1(c.label), QString::fromUtf8(c.text)); }); taken.refused())
-            w.refused = taken.refusal();
+            w = taken.refusal();
         else
             w = c.writer(x);
         ASSERT_FALSE(w.ok()) << c.label;
-        EXPECT_TRUE(w.refused->text.contains(QString::fromLatin1(c.label))) << w.refused->text.toStdString();
+        EXPECT_TRUE(w.refusal().text.contains(QString::fromLatin1(c.label))) << refusalText(w).toStdString();
         EXPECT_EQ(items(), 0) << c.label;
     }
 }
 
 TEST_F(OutgoingInvoiceTest, TheOrderLineMembersByTheirCfopTables) {
     struct Case {
-        Written (*writer)(RmxRecord&);
+        Rows (*writer)(RmxRecord&);
         const char* cfops;
         const char* prnf;
         const char* expected;   // Item|OP_CTRL|CFOP|OP_IPI|IDcstIPI|OP_PIS|IDcstPIS|vPIS|OP_COFINS|IDcstCOFINS|vCOFINS of the first row
@@ -703,9 +702,9 @@ TEST_F(OutgoingInvoiceTest, TheOrderLineMembersByTheirCfopTables) {
         x.cfops = QString::fromLatin1(c.cfops);
         x.prnf = parse::whole(QString::fromLatin1(c.prnf));
         x.vTotVda = Money::fromUnits(100);
-        const Written w = c.writer(x);
-        ASSERT_TRUE(w.ok()) << c.cfops << " " << w.refused->text.toStdString();
-        EXPECT_EQ(w.rows, 2);
+        const Rows w = c.writer(x);
+        ASSERT_TRUE(w.ok()) << c.cfops << " " << refusalText(w).toStdString();
+        EXPECT_EQ(w.value(), 2);
         QStringList v;
         for (const char* col : {"Item", "OP_CTRL", "CFOP", "OP_IPI", "IDcstIPI", "OP_PIS", "IDcstPIS", "vPIS", "OP_COFINS", "IDcstCOFINS", "vCOFINS"})
             v << at(QString::fromLatin1(col), QStringLiteral("1 = 1 ORDER BY IDpRNF LIMIT 1"));
@@ -846,9 +845,9 @@ TEST_F(OutgoingInvoiceTest, TransportRowsTakeTheirOwnKeysAndAreWrittenOnce) {
     again.idTransp.reset();
     again.cTp = 290002;
     for (auto w : {invoice::GRAVAR_FISCAL, invoice::GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR, invoice::GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS}) {
-        const Written out = w(again);
+        const Rows out = w(again);
         EXPECT_TRUE(out.ok());
-        EXPECT_EQ(out.rows, 0);
+        EXPECT_EQ(out.value(), 0);
     }
     EXPECT_EQ(again.caption(QStringLiteral("LBLIDtransp")), key);
     EXPECT_EQ(count(V, "FISCAL_ARQLF_TRANSP", "NR_FISCAL = 290001"), 1);
@@ -858,13 +857,13 @@ TEST_F(OutgoingInvoiceTest, TransportRowsTakeTheirOwnKeysAndAreWrittenOnce) {
     // Without a carrier or a transport key the carrier writer does nothing; an unknown carrier writes nothing.
     RmxRecord none = r;
     none.cTp.reset();
-    EXPECT_EQ(invoice::GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(none).rows, 0);
+    EXPECT_EQ(invoice::GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(none).value(), 0);
     sql(V, QStringLiteral("DELETE FROM FISCAL_ARQLF_TRANSP_PORTADOR"));
     none.cTp = 290077;
-    EXPECT_EQ(invoice::GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(none).rows, 0);
+    EXPECT_EQ(invoice::GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(none).value(), 0);
     // A carrier whose postal code has no city: no municipality nor state.
     none.cTp = 290002;
-    EXPECT_EQ(invoice::GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(none).rows, 1);
+    EXPECT_EQ(invoice::GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(none).value(), 1);
     EXPECT_EQ(at("CONCAT_WS('|', IFNULL(CNPJ, 'null'), CPF, IFNULL(cMun, 'null'), IFNULL(UF, 'null'))", "1 = 1", "FISCAL_ARQLF_TRANSP_PORTADOR"),
               QStringLiteral("null|12345678909|null|null"));
 }

@@ -11,6 +11,7 @@
 #include "protocols/rmx/VIZOR_FRMPSS_RMX.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
+#include "tests/support/StepResult.h"
 
 #include <QDate>
 #include <atomic>
@@ -147,7 +148,7 @@ TEST_F(RmxClosingDemoTest, TwoReleasesClosedAtOnceGetKeysOfTheirOwn) {
     }
     ui::Forms::unloadAll();
     std::atomic<int> ready{0};
-    QList<rmxclose::Outcome> outcomes(2);
+    QList<step::Result<RmxRecord>> outcomes(2);
     auto station = [&](int k) {
         ++ready;
         while (ready < 2) std::this_thread::yield();
@@ -162,19 +163,19 @@ TEST_F(RmxClosingDemoTest, TwoReleasesClosedAtOnceGetKeysOfTheirOwn) {
     std::thread a(station, 0), b(station, 1);
     a.join();
     b.join();
-    for (const rmxclose::Outcome& o : outcomes) ASSERT_TRUE(o.ok()) << o.refused->text.toStdString();
+    for (const step::Result<RmxRecord>& o : outcomes) ASSERT_TRUE(o.ok()) << refusalText(o).toStdString();
     // Each closing's keys are its own rows' keys.
-    for (const rmxclose::Outcome& o : outcomes) {
-        const QString nr = QString::number(o.record.nrFiscal.value_or(0));
-        EXPECT_EQ(text(QStringLiteral("SELECT NR_FISCAL FROM fatlog_fatfiscal WHERE NR_FAT = ") + QString::number(o.record.nrFat.value_or(0))), nr);
-        EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(NR_FISCAL, '/', nFAT) FROM FIN_RECEITA WHERE NR_RECEITA = ") + QString::number(o.record.nrReceita.value_or(0))),
-                  nr + QLatin1Char('/') + QString::number(o.record.nFat.value_or(0)));
-        EXPECT_EQ(text(QStringLiteral("SELECT NR_RECEITA FROM fatlog_faturamento WHERE nFat = ") + QString::number(o.record.nFat.value_or(0))),
-                  QString::number(o.record.nrReceita.value_or(0)));
+    for (const step::Result<RmxRecord>& o : outcomes) {
+        const QString nr = QString::number(o.value().nrFiscal.value_or(0));
+        EXPECT_EQ(text(QStringLiteral("SELECT NR_FISCAL FROM fatlog_fatfiscal WHERE NR_FAT = ") + QString::number(o.value().nrFat.value_or(0))), nr);
+        EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(NR_FISCAL, '/', nFAT) FROM FIN_RECEITA WHERE NR_RECEITA = ") + QString::number(o.value().nrReceita.value_or(0))),
+                  nr + QLatin1Char('/') + QString::number(o.value().nFat.value_or(0)));
+        EXPECT_EQ(text(QStringLiteral("SELECT NR_RECEITA FROM fatlog_faturamento WHERE nFat = ") + QString::number(o.value().nFat.value_or(0))),
+                  QString::number(o.value().nrReceita.value_or(0)));
     }
-    EXPECT_NE(outcomes[0].record.nrFat, outcomes[1].record.nrFat);
-    EXPECT_NE(outcomes[0].record.nrReceita, outcomes[1].record.nrReceita);
-    EXPECT_NE(outcomes[0].record.nFat, outcomes[1].record.nFat);
+    EXPECT_NE(outcomes[0].value().nrFat, outcomes[1].value().nrFat);
+    EXPECT_NE(outcomes[0].value().nrReceita, outcomes[1].value().nrReceita);
+    EXPECT_NE(outcomes[0].value().nFat, outcomes[1].value().nFat);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura F JOIN FIN_RECEITA R ON R.NR_RECEITA = F.NR_RECEITA"
                                     " WHERE R.NR_FISCAL = 300001")),
               3);

@@ -10,6 +10,7 @@
 #include "tests/protocols/StepRecords.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
+#include "tests/support/StepResult.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -83,8 +84,8 @@ protected:
 TEST_F(RmxClosingTest, ReleaseBilledByOrderWritesEveryTableOnce) {
     Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "290001");
     ASSERT_TRUE(ui->messages.isEmpty()) << ui->last().text.toStdString();
-    const rmxclose::Outcome o = rmxclose::concluir(billed(s), release());
-    ASSERT_TRUE(o.ok()) << o.refused->text.toStdString();
+    const step::Result<RmxRecord> o = rmxclose::concluir(billed(s), release());
+    ASSERT_TRUE(o.ok()) << refusalText(o).toStdString();
 
     // RMX, items, passage.
     EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = 290001")), 502);
@@ -98,15 +99,15 @@ TEST_F(RmxClosingTest, ReleaseBilledByOrderWritesEveryTableOnce) {
               QStringLiteral("F9F290001"));
     // The fiscal billing: the active revenue lines of the unit, each related once.
     EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(vTotServ + 0, '/', vTotVda + 0, '/', vTotFAT + 0, '/', SPK) FROM fatlog_fatfiscal WHERE NR_FISCAL = 290001 AND NR_FAT = ") +
-                   QString::number(o.record.nrFat.value_or(0))),
+                   QString::number(o.value().nrFat.value_or(0))),
               QStringLiteral("850.0100/100.0000/950.0100/718"));
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fatlog_fatfiscal_relfat WHERE NR_FAT = ") + QString::number(o.record.nrFat.value_or(0))), 2);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fatlog_fatfiscal_relfat WHERE NR_FAT = ") + QString::number(o.value().nrFat.value_or(0))), 2);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FATLOG_ARQRELFAT WHERE IDFat IN (300001, 300002) AND SPK = 718")), 2);
     EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM FATLOG_ARQRELFAT WHERE IDFat = 300003")), 739);
     // The receivable by the formula, its three instalments adding up to it, one collection request each.
-    const QString receita = QString::number(o.record.nrReceita.value_or(0));
+    const QString receita = QString::number(o.value().nrReceita.value_or(0));
     const Money expected = rmxclose::receivableOf([&] {
-        RmxRecord r = o.record;
+        RmxRecord r = o.value();
         r.vTotFat = Money::parse(QStringLiteral("950,01"));
         return r;
     }());
@@ -119,18 +120,18 @@ TEST_F(RmxClosingTest, ReleaseBilledByOrderWritesEveryTableOnce) {
               3);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(DISTINCT DT_VCTO) FROM fin_receita_fatura WHERE NR_RECEITA = ") + receita), 1);
     // The invoice billing, the receivable naming it, the link to the fiscal billing.
-    EXPECT_EQ(text(QStringLiteral("SELECT nFAT FROM FIN_RECEITA WHERE NR_RECEITA = ") + receita), o.record.caption(QStringLiteral("LBLnFat")));
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FATLOG_FATURAMENTO_RELFAT WHERE nFat = ") + QString::number(o.record.nFat.value_or(0)) +
-                     QStringLiteral(" AND NR_FAT = ") + QString::number(o.record.nrFat.value_or(0))),
+    EXPECT_EQ(text(QStringLiteral("SELECT nFAT FROM FIN_RECEITA WHERE NR_RECEITA = ") + receita), o.value().caption(QStringLiteral("LBLnFat")));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FATLOG_FATURAMENTO_RELFAT WHERE nFat = ") + QString::number(o.value().nFat.value_or(0)) +
+                     QStringLiteral(" AND NR_FAT = ") + QString::number(o.value().nrFat.value_or(0))),
               1);
     // The work-queue row of a release stays as it was.
     EXPECT_EQ(text(QStringLiteral("SELECT COMENTARIO FROM FLUXO_TRABALHO WHERE NR_CTRL = 290001")), QStringLiteral("AGUARDANDO"));
 
     // A second closing of the same RMX writes nothing more.
     const qint64 before = billingRows();
-    const rmxclose::Outcome again = rmxclose::concluir(billed(s), release());
+    const step::Result<RmxRecord> again = rmxclose::concluir(billed(s), release());
     ASSERT_FALSE(again.ok());
-    EXPECT_TRUE(again.refused->text.contains(QStringLiteral("MUDOU PARA 502"))) << again.refused->text.toStdString();
+    EXPECT_TRUE(again.refusal().text.contains(QStringLiteral("MUDOU PARA 502"))) << refusalText(again).toStdString();
     EXPECT_EQ(billingRows(), before);
 }
 
@@ -158,11 +159,11 @@ TEST_F(RmxClosingTest, OperationThirtyWritesNoInstalmentButBothBillingLogs) {
     Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "290001");
     RmxRecord r = billed(s);
     r.ofe = 30;
-    const rmxclose::Outcome o = rmxclose::concluir(r, release());
-    ASSERT_TRUE(o.ok()) << o.refused->text.toStdString();
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura WHERE NR_RECEITA = ") + QString::number(o.record.nrReceita.value_or(0))), 0);
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fatlog_faturamento WHERE NR_RECEITA = ") + QString::number(o.record.nrReceita.value_or(0))), 1);
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FATLOG_FATURAMENTO_RELFAT WHERE nFat = ") + QString::number(o.record.nFat.value_or(0))), 1);
+    const step::Result<RmxRecord> o = rmxclose::concluir(r, release());
+    ASSERT_TRUE(o.ok()) << refusalText(o).toStdString();
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura WHERE NR_RECEITA = ") + QString::number(o.value().nrReceita.value_or(0))), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fatlog_faturamento WHERE NR_RECEITA = ") + QString::number(o.value().nrReceita.value_or(0))), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM FATLOG_FATURAMENTO_RELFAT WHERE nFat = ") + QString::number(o.value().nFat.value_or(0))), 1);
 }
 
 TEST_F(RmxClosingTest, PaymentOperationChoosesCollectionOrPendingItem) {
@@ -183,9 +184,9 @@ TEST_F(RmxClosingTest, PaymentOperationChoosesCollectionOrPendingItem) {
         r.opfi = parse::whole(QString::fromLatin1(c.opfi));
         r.tpar = parse::whole(QString::fromLatin1(c.tpar));
         r.tOpfi = parse::whole(QString::fromLatin1(c.tOpfi));
-        const rmxclose::Outcome o = rmxclose::concluir(r, release());
-        ASSERT_TRUE(o.ok()) << o.refused->text.toStdString();
-        const QString receita = QString::number(o.record.nrReceita.value_or(0));
+        const step::Result<RmxRecord> o = rmxclose::concluir(r, release());
+        ASSERT_TRUE(o.ok()) << refusalText(o).toStdString();
+        const QString receita = QString::number(o.value().nrReceita.value_or(0));
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura WHERE NR_RECEITA = ") + receita), c.instalments);
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM fin_opfi_boleto B JOIN fin_receita_fatura F ON F.NR_FATURA = B.NR_FATURA WHERE F.NR_RECEITA = ") +
                          receita),
@@ -196,7 +197,7 @@ TEST_F(RmxClosingTest, PaymentOperationChoosesCollectionOrPendingItem) {
                                         " AND P.NR_FISCAL = 290001 WHERE F.NR_RECEITA = ") +
                          receita),
                   c.pending);
-        if (c.tOpfi != std::string("3")) EXPECT_EQ(o.record.tpar, 1);
+        if (c.tOpfi != std::string("3")) EXPECT_EQ(o.value().tpar, 1);
     }
 }
 
@@ -206,9 +207,9 @@ TEST_F(RmxClosingTest, BadInputOrAFailingWriterLeavesNothing) {
     {
         RmxRecord r = billed(s);
         r.tpar = 1000;
-        const rmxclose::Outcome o = rmxclose::concluir(r, release());
+        const step::Result<RmxRecord> o = rmxclose::concluir(r, release());
         ASSERT_FALSE(o.ok());
-        EXPECT_TRUE(o.refused->text.contains(QStringLiteral("\"1000\""))) << o.refused->text.toStdString();
+        EXPECT_TRUE(o.refusal().text.contains(QStringLiteral("\"1000\""))) << refusalText(o).toStdString();
     }
     {
         // The collection request table refuses every row: the closing fails midway.
@@ -241,14 +242,14 @@ TEST_F(RmxClosingTest, ALabelThatIsNotANumberRefusesNamingItAndWritesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         RmxRecord r = billed(s);
-        rmxclose::Outcome o;
+        step::Result<RmxRecord> o;
         if (const auto taken = step::run([&] { r.take(QString::fromLatin1(c.label), QString::fromUtf8(c.value)); }); taken.refused())
-            o.refused = taken.refusal();
+            o = taken.refusal();
         else
             o = rmxclose::concluir(r, release());
         ASSERT_FALSE(o.ok());
-        EXPECT_TRUE(o.refused->text.contains(QString::fromUtf8(c.named))) << o.refused->text.toStdString();
-        EXPECT_TRUE(o.refused->text.endsWith(QStringLiteral("NADA FOI GRAVADO"))) << o.refused->text.toStdString();
+        EXPECT_TRUE(o.refusal().text.contains(QString::fromUtf8(c.named))) << refusalText(o).toStdString();
+        EXPECT_TRUE(o.refusal().text.endsWith(QStringLiteral("NADA FOI GRAVADO"))) << refusalText(o).toStdString();
     }
     EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = 290001")), 501);
     EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM OS_ARQUIVO_POSICAO WHERE NR_OS = 290001")), 501);
@@ -261,8 +262,8 @@ TEST_F(RmxClosingTest, RefusalRecordsTheNonConformityAndTheQueueRow) {
     Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "290001");
     Step st = release("NÃO CONFORME", 2);
     st.motivo = QStringLiteral("ETIQUETA-COLADA ERRADA");
-    const rmxclose::Outcome o = rmxclose::recusar(s.record(), st);
-    ASSERT_TRUE(o.ok()) << o.refused->text.toStdString();
+    const step::Result<RmxRecord> o = rmxclose::recusar(s.record(), st);
+    ASSERT_TRUE(o.ok()) << refusalText(o).toStdString();
     EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = 290001")), 472);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM VIZOR_RMX_RELDADOS WHERE RMX = 290001 AND SPK <> 472")), 0);
     EXPECT_EQ(text(QStringLiteral("SELECT CONCAT(CF_RRNC, '/', SIT_LDP, '/', RECUSA_EB, '/', DT_RRNC IS NOT NULL) FROM VIZOR_RMX_POSICAO WHERE RMX = 290001")),
@@ -313,10 +314,10 @@ TEST_F(RmxClosingTest, TwoWorkstationsClosingOneRmxCloseItOnce) {
         u.exec(QStringLiteral("UPDATE VIZOR_RMX SET SPK = 502 WHERE RMX = 290001"));
         u.exec(QStringLiteral("COMMIT"));
     });
-    const rmxclose::Outcome o = rmxclose::concluir(r, release());
+    const step::Result<RmxRecord> o = rmxclose::concluir(r, release());
     finisher.join();
     ASSERT_FALSE(o.ok());
-    EXPECT_TRUE(o.refused->text.contains(QStringLiteral("MUDOU PARA 502")));
+    EXPECT_TRUE(o.refusal().text.contains(QStringLiteral("MUDOU PARA 502")));
     EXPECT_EQ(billingRows(), 0);
 }
 
@@ -346,8 +347,8 @@ TEST_F(RmxClosingTest, PackagingStepsMoveTheRmxAndItsUnits) {
         st.posicaoRpp = QString::fromUtf8(c.position);
         st.codeRpp = c.code;
         st.motivo = QStringLiteral("FALTANDO ITEMS");
-        const rmxclose::Outcome o = rmxclose::concluir(s.record(), st);
-        ASSERT_TRUE(o.ok()) << o.refused->text.toStdString();
+        const step::Result<RmxRecord> o = rmxclose::concluir(s.record(), st);
+        ASSERT_TRUE(o.ok()) << refusalText(o).toStdString();
         EXPECT_EQ(number(QStringLiteral("SELECT SPK FROM VIZOR_RMX WHERE RMX = 290001")), c.spk);
         // Type 1: the units take the status of the specific update.
         if (std::string(c.step) == "1226")

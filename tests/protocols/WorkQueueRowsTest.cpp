@@ -141,7 +141,6 @@ template <class T>
 void expectDone(const step::Result<T>& r) {
     EXPECT_TRUE(r.ok()) << (r.refused() ? r.refusal().text.toStdString() : std::string());
 }
-void expectDone(const rmxclose::Outcome& o) { EXPECT_TRUE(o.ok()) << (o.refused ? o.refused->text.toStdString() : std::string()); }
 
 MORVAN_FRMVELDO_ORDEMSERVICO& orderShown(const char* os) {
     g::CONTEXTO_CHAMADOR = QStringLiteral("TESSIRONDO");
