@@ -1,4 +1,5 @@
 #include "common/DateChecks.h"
+#include "common/step/Parse.h"
 #include "common/LoginContext.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -53,14 +54,8 @@ bool yearSteps(const QString& year, bool askUntyped) {
     return true;
 }
 
-// Leading digits as a number; 0 without any.
-int leadingNumber(const QString& s) {
-    int i = 0;
-    while (i < s.size() && s[i] == QLatin1Char(' ')) ++i;
-    int n = 0, digits = 0;
-    while (i < s.size() && s[i].isDigit() && digits < 9) { n = n * 10 + s[i].digitValue(); ++i; ++digits; }
-    return n;
-}
+// A part's leading digits as a number; 0 without any.
+int leadingNumber(const QString& part) { return int(parse::leadingWhole(part).value_or(0)); }
 
 } // namespace
 

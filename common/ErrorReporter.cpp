@@ -31,7 +31,6 @@ struct Context {
     QString computador;
 };
 
-qint64 number(const QString& text) { return parse::whole(text).value_or(0); }
 
 // The user's name; a failing lookup keeps the fallback so the report still goes on.
 QString userName(qint64 cus, const QString& fallback) {
@@ -43,7 +42,7 @@ QString userName(qint64 cus, const QString& fallback) {
 }
 
 bool isSignInProcedure(const QString& prc) {
-    const qint64 n = number(prc);
+    const qint64 n = parse::whole(prc).value_or(0);
     return prc.trimmed().size() == 5 && n >= 99701 && n <= 99720;
 }
 
@@ -58,7 +57,7 @@ Context signInContext(const QString& prc) {
     } else {
         c.usuario = QStringLiteral("SENHA-NAO ID");
     }
-    c.cms = number(prc.trimmed().mid(3, 2));
+    c.cms = parse::whole(prc.trimmed().mid(3, 2)).value_or(0);
     c.cCUVNT = who.workstation;
     c.computador = who.computer;
     return c;

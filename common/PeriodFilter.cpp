@@ -1,7 +1,7 @@
 #include "common/PeriodFilter.h"
+#include "common/step/Parse.h"
 #include "common/LoginContext.h"
 #include "common/Globals.h"
-#include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
 #include <array>
@@ -83,18 +83,8 @@ bool untyped(const QString& text, const char* emptyText) {
 }
 
 // A date the caller validated; anything else is a run-time error for its trap.
-QDate fullDate(const QString& text) {
-    const QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + text);
-    return d;
-}
+QDate fullDate(const QString& text) { return parse::typed(parse::date(text), text); }
 
-int number(const QString& part) {
-    bool ok = false;
-    const int n = part.trimmed().toInt(&ok);
-    if (!ok) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + part);
-    return n;
-}
 
 } // namespace
 
@@ -158,18 +148,18 @@ int periodfilter::onColumn(SqlText& sql, const QString& col, const QString& kind
         range(d, d.addDays(1));
         break;
     }
-    case YEAR_MONTH: month(number(field.mid(3, 4)), number(field.mid(0, 2))); break;
-    case CUR_MONTH: month(number(today.mid(6, 4)), number(today.mid(3, 2))); break;
-    case YEAR: wholeYear(number(field)); break;
-    case DAY: sql.add(QStringLiteral(" AND DAY(%1) = ?").arg(col), {number(field.mid(0, 2))}); break;
+    case YEAR_MONTH: month(parse::integer(field.mid(3, 4)), parse::integer(field.mid(0, 2))); break;
+    case CUR_MONTH: month(parse::integer(today.mid(6, 4)), parse::integer(today.mid(3, 2))); break;
+    case YEAR: wholeYear(parse::integer(field)); break;
+    case DAY: sql.add(QStringLiteral(" AND DAY(%1) = ?").arg(col), {parse::integer(field.mid(0, 2))}); break;
     case DAY_YEAR: {
-        const int day = number(field.mid(0, 2));
-        wholeYear(number(field.mid(3, 4)));
+        const int day = parse::integer(field.mid(0, 2));
+        wholeYear(parse::integer(field.mid(3, 4)));
         sql.add(QStringLiteral(" AND DAY(%1) = ?").arg(col), {day});
         break;
     }
     case DAY_MONTH:
-        sql.add(QStringLiteral(" AND DAY(%1) = ? AND MONTH(%1) = ?").arg(col), {number(field.mid(0, 2)), number(field.mid(3, 2))});
+        sql.add(QStringLiteral(" AND DAY(%1) = ? AND MONTH(%1) = ?").arg(col), {parse::integer(field.mid(0, 2)), parse::integer(field.mid(3, 2))});
         break;
     case BETWEEN: {
         const QDate first = fullDate(from), last = fullDate(to);

@@ -1,6 +1,7 @@
 // The filtered list of the fiscal-document search: the grid's columns, the condition table,
 // the one statement, and the row a click resolves.
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "platform/Ui.h"
 
@@ -105,7 +106,7 @@ SqlText FISCAL_FRMDETALHE_DOCFISCAL::documentQuery(bool candidates) const {
     sql << QStringLiteral(" LEFT JOIN ZTR_PRENOTA A6 ON A6.PRNF = A.PRNF LEFT JOIN FISCALZTR_OFE A7 ON A7.OFE = A.OFE"
                           " LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS LEFT JOIN SIS_RS_CLIENTE R1 ON R1.CRS = A.CRS"
                           " LEFT JOIN SIS_RS_FORNECEDOR R4 ON R4.CRS = A.CRS WHERE A.SIT_REG = 'E'");
-    auto numberOf = [](const QString& t) { return QVariant(t.toLongLong()); };
+    auto numberOf = [](const QString& t) { return QVariant(parse::whole(t).value_or(0)); };
     if (candidates) {
         const QString d = cap(QStringLiteral("LBLtpNF"));
         if (!d.isEmpty()) sql.add(QStringLiteral(" AND A.tpNF = ?"), {numberOf(d)});

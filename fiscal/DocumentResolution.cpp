@@ -1,6 +1,7 @@
 // The resolution of a typed number of the fiscal-document search: the kind table, the access
 // key, the checks every resolution passes and the choice of the viewer.
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "common/step/Parse.h"
 #include "rules/expedition/RmxGate.h"
 #include "rules/fiscal/FiscalLookups.h"
 #include "rules/preinvoice/PreInvoiceRules.h"
@@ -53,11 +54,6 @@ const KindRow* kindRow(const QString& kind) {
     return nullptr;
 }
 
-qint64 number(const QString& text) {
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok);
-    return ok ? n : 0;
-}
 
 bool isNfeModel(const QString& m) { return m == QLatin1String("55") || m == QLatin1String("3"); }
 // The consumer invoice has viewers of its own.
@@ -207,8 +203,8 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolveNumber(const QString& kind, qint64 n) {
 
 bool FISCAL_FRMDETALHE_DOCFISCAL::checkServiceInvoice() {
     const QString issuer = cap(QStringLiteral("LBLIDF_EM"));
-    if (issuer == kOwn) return !rules::showRefusal(VERIFICAR_STATUS_NFSE(kProcess, number(cap(QStringLiteral("LBLNR_PRNFSe")))));
-    if (issuer == kThird) return !rules::showRefusal(VERIFICAR_STATUS_NFSE_TERCEIRO(kProcess, number(cap(QStringLiteral("LBLNR_LCDF")))));
+    if (issuer == kOwn) return !rules::showRefusal(VERIFICAR_STATUS_NFSE(kProcess, parse::whole(cap(QStringLiteral("LBLNR_PRNFSe"))).value_or(0)));
+    if (issuer == kThird) return !rules::showRefusal(VERIFICAR_STATUS_NFSE_TERCEIRO(kProcess, parse::whole(cap(QStringLiteral("LBLNR_LCDF"))).value_or(0)));
     return true;
 }
 
@@ -257,7 +253,7 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::chooseViewer(const QString& kind) {
     // Any kind of NF-e number may name documents of several suppliers.
     const KindRow* k = kindRow(kind);
     if (k && k->lookup == Lookup::NfeNumber) {
-        const qint64 nrDf = number(cap(QStringLiteral("LBLNR_DF")));
+        const qint64 nrDf = parse::whole(cap(QStringLiteral("LBLNR_DF"))).value_or(0);
         if (isNfeModel(model) || isNfceModel(model) || isCteModel(model)) mark = VERIFICAR_DOC_TERCEIRO(kProcess, QStringLiteral("NR NFE"), nrDf);
         else if (model == QLatin1String("99")) mark = VERIFICAR_DOC_TERCEIRO(kProcess, QStringLiteral("NR NFSE"), nrDf);
         else mark.clear();

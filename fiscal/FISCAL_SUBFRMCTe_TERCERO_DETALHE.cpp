@@ -172,7 +172,7 @@ void FISCAL_SUBFRMCTe_TERCERO_DETALHE::IDENTIFICAR_OUTROFORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), [this] {
         // Opened by another screen with a number: that record; anything else, the empty start.
         const QString nr = viewer::arriving().key(QStringLiteral("LBLNR_DF"));
-        if (g::FORMULARIO_ATUAL != g::CONTEXTO_ANTERIOR && nfenumber::number(nr)) {
+        if (g::FORMULARIO_ATUAL != g::CONTEXTO_ANTERIOR && parse::key(nr)) {
             setState(QStringLiteral("SEL"));
             setCap(QStringLiteral("LBLNR_DF"), nr.trimmed());
             LBLPKE->setCaption(kStep);

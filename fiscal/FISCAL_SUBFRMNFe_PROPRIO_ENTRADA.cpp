@@ -1,4 +1,5 @@
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
+#include "common/step/Parse.h"
 #include "common/ItemGridLoaders.h"
 #include "common/LoginContext.h"
 #include "common/PartyNames.h"
@@ -400,7 +401,7 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::R
              }},
             {TABGERAL, 7, {f("FRATRANSPORTE")}, {}, [this] { MOSTRAR_OBJETO_TRANSPORTE(); }},
             {TABGERAL, 8, {f("FRADADOSAD")}, {}, {}},
-            {TABGERAL, 9, {f("FRACONTROLE")}, [text] { return nfeviewers::number(text("LBLSPK")).value_or(0) >= 572; }, {}},
+            {TABGERAL, 9, {f("FRACONTROLE")}, [text] { return parse::whole(text("LBLSPK")).value_or(0) >= 572; }, {}},
         },
         {f("FRAPRODUTOSEL"), f("FRATRANSPORTADORA"), f("FRACOLETA")}, {TABGERAL, TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN});
 }
@@ -456,7 +457,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE() {
         control<QWidget>(QStringLiteral("FRATRANSPORTE"))->setVisible(true);
         for (const char* n : {"FRATRANSPORTADORA", "FRACOLETA", "LBLTRANSPORTADORA", "BTTRANSPORTE"}) widget(QString::fromLatin1(n))->setVisible(false);
         GRIDESPECIEVOL->setVisible(false);
-        const auto mode = nfeviewers::number(cap(QStringLiteral("LBLMODFRETE")));
+        const auto mode = parse::whole(cap(QStringLiteral("LBLMODFRETE")));
         // Mode 9: the document has no transport.
         if (!mode || *mode == 9) return;
         widget(QStringLiteral("FRATRANSPORTADORA"))->setVisible(true);

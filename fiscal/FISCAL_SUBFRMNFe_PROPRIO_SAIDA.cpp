@@ -1,4 +1,5 @@
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+#include "common/step/Parse.h"
 #include "common/BillingRelationGrid.h"
 #include "common/ExitLinks.h"
 #include "common/IndustryGrids.h"
@@ -380,7 +381,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
 
     const auto f = [this](const char* n) { return control<QWidget>(QString::fromLatin1(n)); };
     const auto text = [this](const char* n) { return cap(QString::fromLatin1(n)); };
-    const auto number = [text](const char* n) { return nfeviewers::number(text(n)); };
+    const auto number = [text](const char* n) { return parse::whole(text(n)); };
     const auto billed = [number] { return number("LBLnFat").value_or(0) != 0; };
     const auto never = [] { return false; };
     setRecordFrames({f("FRASTATUS_VANTORIS")});
@@ -506,7 +507,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::EXIBIR_TELA_TRANSPORTE() {
         control<QWidget>(QStringLiteral("FRACOLETA"))->setVisible(false);
         widget(QStringLiteral("LBLTRANSPORTADORA"))->setVisible(true);
         widget(QStringLiteral("LBLcTP"))->setVisible(true);
-        const auto mode = nfeviewers::number(cap(QStringLiteral("LBLMODFRETE")));
+        const auto mode = parse::whole(cap(QStringLiteral("LBLMODFRETE")));
         if (!mode) return;
         // Modality 9: the document has no transport.
         if (*mode != 9) control<QWidget>(QStringLiteral("FRATRANSPORTADORA"))->setVisible(true);

@@ -11,11 +11,6 @@ std::optional<qint64> key(std::optional<qint64> k) {
     return k;
 }
 
-std::optional<qint64> key(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? key(v) : std::nullopt;
-}
 
 QString zeroPadded(const db::Field& value, int width) {
     if (value.isNull()) return QString();

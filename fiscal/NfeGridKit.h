@@ -1,5 +1,6 @@
 #pragma once
 #include "common/GridTable.h"
+#include "common/step/Parse.h"
 #include "db/Sql.h"
 
 #include <QString>
@@ -13,8 +14,8 @@ namespace nfegrids {
 
 // A key a statement can bind: present, above 0 and within 32 bits; anything else is none.
 std::optional<qint64> key(std::optional<qint64> k);
-// A label's text as such a key: empty, not a whole number or out of range gives none.
-std::optional<qint64> key(const QString& text);
+// A label's text as such a key: the parse module's reading.
+using parse::key;
 
 // A whole number zero-padded to `width` digits ("7" -> "007", "1234" -> "1234"); empty for null.
 QString zeroPadded(const db::Field& value, int width);

@@ -196,7 +196,6 @@ const viewer::Record& record(const Member& m, Register r) {
     return *it;
 }
 
-std::optional<qint64> number(const QString& text) { return nfegrids::key(text); }
 
 void MOSTRAR_RAZAO(viewer::RecordScreen* v, const Member& m) {
     v->trap(m.partyCode, s("MOSTRAR_RAZAO"), [&] {
@@ -252,7 +251,7 @@ void MOSTRAR_RAZAO(viewer::RecordScreen* v, const Member& m) {
 
 bool showRecord(viewer::RecordScreen* v, const Member& m, Register r) {
     const viewer::Record& rec = record(m, r);
-    const auto nr = number(v->cap(s("LBLNR_DF")));
+    const auto nr = parse::key(v->cap(s("LBLNR_DF")));
     bool loaded = false;
     if (!nr) viewer::clear(v, rec);
     else loaded = viewer::load(v, rec, *nr);

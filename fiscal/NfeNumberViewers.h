@@ -40,9 +40,6 @@ const Member& cce();                // FISCAL_FRMCCe_DETALHE
 // record selects none of the own register's stamp columns: its labels stay empty.
 const viewer::Record& record(const Member& m, Register r);
 
-// The key of a typed or handed number: a whole number within 32 bits above 0; else none.
-std::optional<qint64> number(const QString& text);
-
 // MOSTRAR_RAZAO: the party (customer "1" or supplier "4") on its side, the own company on the
 // other; a party kind or code the panel cannot read shows no party; a missing party row says so.
 void MOSTRAR_RAZAO(viewer::RecordScreen* v, const Member& m);

@@ -1,4 +1,5 @@
 #include "fiscal/NfeViewers.h"
+#include "common/step/Parse.h"
 #include "common/Money.h"
 #include "fiscal/CallerSwitch.h"
 #include "panels/viewer/RecordScreen.h"
@@ -12,11 +13,6 @@
 
 namespace nfeviewers {
 
-std::optional<qint64> number(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
 
 ui::TabStrip* innerStrip(ui::TabStrip* outer, int page, const QString& name, const QStringList& captions) {
     auto* s = new ui::TabStrip(name, outer->page(page), captions);

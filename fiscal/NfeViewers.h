@@ -23,8 +23,6 @@ inline const QString kPartyDetail = QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")
 
 using Control = FormFrame::Control;
 
-// A label's text as a whole number; empty or not a number is none.
-std::optional<qint64> number(const QString& text);
 
 // A strip on a page of the main strip, filling it.
 // The main strip of a viewer: ten pages across the window.

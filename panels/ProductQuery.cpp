@@ -1,4 +1,5 @@
 #include "panels/ProductQuery.h"
+#include "common/step/Parse.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "db/SqlError.h"
@@ -15,12 +16,6 @@ namespace {
 const QString kMain = QStringLiteral("VANTORIS");
 const QString kLike = QStringLiteral(" LIKE ? ESCAPE '\\\\'");
 
-std::optional<qint64> asNumber(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return v;
-}
 
 // A condition of the query kind (step 4.4 of the product statement).
 struct KindCondition {
@@ -189,7 +184,7 @@ void addConditions(QString& sql, QVariantList& p, const ProductFilter& f) {
             if (!flag.isEmpty()) sql += QStringLiteral(" AND ") + flag + QStringLiteral(" = 'S'");
         }
         if (!f.producao.isEmpty() && f.producao != QLatin1String("TODOS") && !f.cpe.isEmpty()) {
-            const auto cpe = asNumber(f.cpe);
+            const auto cpe = parse::whole(f.cpe);
             if (cpe) {
                 sql += QStringLiteral(" AND B.CPE = ?");
                 p << *cpe;
@@ -211,7 +206,7 @@ void addConditions(QString& sql, QVariantList& p, const ProductFilter& f) {
         switch (k.source) {
         case KindCondition::Code:
             if (!f.codProcura.isEmpty()) {
-                const auto code = asNumber(f.codProcura);
+                const auto code = parse::whole(f.codProcura);
                 if (code) {
                     sql += QStringLiteral(" AND ") + k.column + QStringLiteral(" = ?");
                     p << *code;
@@ -226,7 +221,7 @@ void addConditions(QString& sql, QVariantList& p, const ProductFilter& f) {
             p << f.codigo;
             break;
         case KindCondition::Codprod: {
-            const auto key = asNumber(f.codigo);
+            const auto key = parse::whole(f.codigo);
             if (key) {
                 sql += QStringLiteral(" AND A.CODPROD = ?");
                 p << *key;
@@ -250,7 +245,7 @@ void addConditions(QString& sql, QVariantList& p, const ProductFilter& f) {
     }
 
     if (!f.codprod.isEmpty()) {
-        const auto key = asNumber(f.codprod);
+        const auto key = parse::whole(f.codprod);
         if (key) {
             sql += QStringLiteral(" AND A.CODPROD = ?");
             p << *key;
@@ -500,7 +495,7 @@ std::optional<qint64> findByPartNumber(const QString& kind, const QString& partN
         if (servico) sql += QStringLiteral(" AND A.TC = 'S'");
         else if (comercio) sql += QStringLiteral(" AND A.TC = 'E'");
         if (!cPartn.isEmpty()) {
-            const auto scheme = asNumber(cPartn);
+            const auto scheme = parse::whole(cPartn);
             if (!scheme) return std::nullopt;
             sql += QStringLiteral(" AND B.cPARTN = ?");
             p << *scheme;
@@ -550,7 +545,7 @@ ProductDetail productDetail(const QString& codprod, bool comercio, bool servico)
     if (comercio) sql += QStringLiteral(" AND C.TC = 'E'");
     else if (servico) sql += QStringLiteral(" AND C.TC = 'S'");
     if (!codprod.isEmpty()) {
-        const auto key = asNumber(codprod);
+        const auto key = parse::whole(codprod);
         if (!key) return d;
         sql += QStringLiteral(" AND C.CODPROD = ?");
         p << *key;
@@ -583,7 +578,7 @@ ProductDetail productDetail(const QString& codprod, bool comercio, bool servico)
 
 QVector<PartNumberRow> customerPartNumbers(const QString& codprod) {
     QVector<PartNumberRow> rows;
-    const auto key = asNumber(codprod);
+    const auto key = parse::whole(codprod);
     if (!key) return rows;
     shared::ConnectionScope scope(kMain);
     db::Recordset rs(QStringLiteral(

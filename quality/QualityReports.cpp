@@ -18,15 +18,8 @@ const QString kTable = QStringLiteral("`RELATORIO_SERVIÇO`");
 // A count of the rows meeting a condition; a null condition counts nothing.
 QString cnt(const QString& cond) { return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0)").arg(cond); }
 
-qint64 partyNumber(const QString& text) { return parse::typed(parse::whole(text), text); }
-
 QDate dayOf(const QString& text) { return parse::typed(parse::date(text), text); }
 
-int numberOf(const QString& text) {
-    const qint64 v = partyNumber(text);
-    if (v < INT_MIN || v > INT_MAX) parse::mismatch(text);
-    return int(v);
-}
 
 bool untyped(const QString& t) { return t.trimmed().isEmpty() || t.contains(QLatin1Char('_')); }
 
@@ -35,7 +28,7 @@ qint64 longOf(const db::Recordset& rs, int c) { return rs[c].toLong(); }
 // The entry-note number filter as a number; empty when none.
 std::optional<qint64> nfeNumber(const Filters& f) {
     if (f.nfe.trimmed().isEmpty()) return std::nullopt;
-    return partyNumber(f.nfe);
+    return parse::typed(parse::whole(f.nfe), f.nfe);
 }
 
 // (1 - part / whole) x 100 in floating point: the operations the server makes of
@@ -56,14 +49,14 @@ bool periodBounds(const Filters& f, QDate& first, QDate& last) {
     const QString& m = f.mode;
     if (m == QLatin1String("MES/ANO")) {
         if (untyped(f.date)) return false;
-        first = QDate(numberOf(f.date.mid(3, 4)), numberOf(f.date.mid(0, 2)), 1);
+        first = QDate(parse::integer(f.date.mid(3, 4)), parse::integer(f.date.mid(0, 2)), 1);
         if (!first.isValid()) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + f.date);
         last = first.addMonths(1).addDays(-1);
         return true;
     }
     if (m == QLatin1String("ANO")) {
         if (untyped(f.date)) return false;
-        first = QDate(numberOf(f.date), 1, 1);
+        first = QDate(parse::integer(f.date), 1, 1);
         if (!first.isValid()) throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + f.date);
         last = QDate(first.year(), 12, 31);
         return true;
@@ -81,7 +74,7 @@ bool periodBounds(const Filters& f, QDate& first, QDate& last) {
     }
     if (m == QLatin1String("BIMESTRE") || m == QLatin1String("TRIMESTRE") || m == QLatin1String("SEMESTRE")) {
         if (f.year.trimmed().isEmpty() || f.part.trimmed().isEmpty()) return false;
-        return periodfilter::span(m, numberOf(f.year), numberOf(f.part), first, last);
+        return periodfilter::span(m, parse::integer(f.year), parse::integer(f.part), first, last);
     }
     return false;
 }
@@ -101,9 +94,9 @@ void partyCondition(SqlText& sql, const Filters& f, const QString& alias) {
     }
     sql << QStringLiteral(" AND %1TIPO_RS = 'CLIENTE'").arg(alias);
     if (f.scope == QLatin1String("MATRIZ + FILIAL")) {
-        if (!f.cmz.trimmed().isEmpty()) sql.add(QStringLiteral(" AND %1CMZ = ?").arg(alias), {partyNumber(f.cmz)});
+        if (!f.cmz.trimmed().isEmpty()) sql.add(QStringLiteral(" AND %1CMZ = ?").arg(alias), {parse::typed(parse::whole(f.cmz), f.cmz)});
     } else if (!f.crs.trimmed().isEmpty()) {
-        sql.add(QStringLiteral(" AND %1CRS = ?").arg(alias), {partyNumber(f.crs)});
+        sql.add(QStringLiteral(" AND %1CRS = ?").arg(alias), {parse::typed(parse::whole(f.crs), f.crs)});
     }
 }
 

@@ -1,6 +1,8 @@
 #include "common/step/Parse.h"
 #include "platform/RuntimeError.h"
 
+#include <limits>
+
 namespace parse {
 
 std::optional<qint64> whole(const QString& text) {
@@ -41,6 +43,12 @@ std::optional<QDate> date(const QString& text) {
 }
 
 std::optional<Money> money(const db::Field& f) { return Money::fromField(f); }
+
+int integer(const QString& text) {
+    const qint64 n = typed(whole(text), text);
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) mismatch(text);
+    return int(n);
+}
 
 void mismatch(const QString& text) { throw ui::RuntimeError(QStringLiteral("Tipos incompatíveis: ") + text); }
 

@@ -35,6 +35,9 @@ std::optional<QDate> date(const QString& text);
 // Money from a decimal column, from the digits the server wrote (Field::exactText): every
 // digit kept; nothing for null.
 std::optional<Money> money(const db::Field& f);
+// A whole number an int holds, where a computation needs one (a year, a month, a period's
+// part): any other text stops it with the run-time error of parse::typed.
+int integer(const QString& text);
 
 // The value, or the step refused with `why` (step::refuse).
 template <class T>

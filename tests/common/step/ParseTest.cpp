@@ -123,4 +123,20 @@ TEST(ParseTest, WhatDoesNotReadIsARefusalANullOrARunTimeError) {
     }
 }
 
+// A computation's int: the whole number, or the run-time error for a text of another kind and
+// for one beyond what an int holds.
+TEST(ParseTest, AnIntegerIsAWholeNumberAnIntHoldsOrARunTimeError) {
+    EXPECT_EQ(parse::integer(QStringLiteral(" 2026")), 2026);
+    EXPECT_EQ(parse::integer(QStringLiteral("-7")), -7);
+    EXPECT_EQ(parse::integer(QStringLiteral("2147483647")), 2147483647);
+    for (const char* text : {"", "__", "12A", "2147483648", "-2147483649", "1,5"}) {
+        try {
+            parse::integer(QString::fromLatin1(text));
+            ADD_FAILURE() << "no run-time error for \"" << text << '"';
+        } catch (const ui::RuntimeError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Tipos incompatíveis: ") + QString::fromLatin1(text));
+        }
+    }
+}
+
 } // namespace
