@@ -109,11 +109,11 @@ void fileAndClose(benchmark::State& state) {
         const qint64 erro = g_pool[g_next++ % g_pool.size()];
         p.nrErro = QString::number(erro);
         const quint64 before = db::statementCount();
-        const breq::Result r = breq::concluir(p, pos, s);
+        const step::Result<qint64> r = breq::concluir(p, pos, s);
         statements += db::statementCount() - before;
         ++runs;
-        if (r.refusal || r.nr <= 0) {
-            state.SkipWithError(r.refusal ? r.refusal->text.toStdString().c_str() : "no protocol");
+        if (r.refused() || r.value() <= 0) {
+            state.SkipWithError(r.refused() ? r.refusal().text.toStdString().c_str() : "no protocol");
             return;
         }
         // The error opens again for a later turn.

@@ -88,18 +88,14 @@ void statusProcesso(const QString& pke, const Position& status, const Stamp& s) 
 }
 
 template <class Fn>
-Result command(Fn&& body) {
-    const step::Result<qint64> ran = step::run([&] {
+step::Result<qint64> command(Fn&& body) {
+    return step::run([&] {
         step::Transaction tx(kDoc);
         shared::openOrFail(kDoc);
         const qint64 nr = body();
         tx.commit();
         return nr;
     });
-    Result r;
-    if (ran.refused()) r.refusal = ran.refusal();
-    else r.nr = ran.value();
-    return r;
 }
 } // namespace
 
@@ -115,8 +111,7 @@ int statusOfPriority(const QString& prioridade) {
     return 946;
 }
 
-Result localizar(const QString& typed) {
-    Result r;
+step::Result<Found> localizar(const QString& typed) {
     // Digits only and within an INT key: anything else names no protocol, and no statement is sent.
     bool digits = !typed.isEmpty();
     for (const QChar c : typed) digits = digits && c.isDigit() && c.unicode() < 128;
@@ -124,21 +119,16 @@ Result localizar(const QString& typed) {
     if (nr) {
         shared::ConnectionScope c(kDoc);
         db::Recordset rs(QStringLiteral("SELECT NR_BREQ, IDtBREQ FROM VANTORIS_BREQ WHERE NR_BREQ = ?"), {*nr});
-        if (!rs.EOF_()) {
-            r.nr = rs[QStringLiteral("NR_BREQ")].toLong();
-            r.tipo = int(rs[QStringLiteral("IDtBREQ")].toLong());
-            return r;
-        }
+        if (!rs.EOF_()) return Found{rs[QStringLiteral("NR_BREQ")].toLong(), int(rs[QStringLiteral("IDtBREQ")].toLong())};
     }
-    r.refusal = step::Refusal{kNaoLocalizado, ui::vbOKOnly};
-    return r;
+    return step::Refusal{kNaoLocalizado, ui::vbOKOnly};
 }
 
-Result salvar(const Protocol& p, const Stamp& s) {
+step::Result<qint64> salvar(const Protocol& p, const Stamp& s) {
     return command([&] { return filed(p, s); });
 }
 
-Result gerarPds(const Protocol& p, const Position& status, const Stamp& s) {
+step::Result<qint64> gerarPds(const Protocol& p, const Position& status, const Stamp& s) {
     return command([&] {
         const std::optional<qint64> pke = parse::key(p.pke);
         if (!pke) refuseOk(QStringLiteral("POR FAVOR INFORME O PROCESSO"));
@@ -158,7 +148,7 @@ Result gerarPds(const Protocol& p, const Position& status, const Stamp& s) {
     });
 }
 
-Result concluir(const Protocol& p, const Position& pos, const Stamp& s) {
+step::Result<qint64> concluir(const Protocol& p, const Position& pos, const Stamp& s) {
     return command([&] {
         const bool novo = p.nr == kNovo;
         // Nothing is stored before the position itself is complete.

@@ -52,25 +52,27 @@ struct Stamp {
     QTime time;
 };
 
-struct Result {
-    std::optional<step::Refusal> refusal;
-    qint64 nr = 0;          // the protocol filed or found
-    int tipo = 0;           // its type, when found
+// A protocol found: its number and its type.
+struct Found {
+    qint64 nr = 0;
+    int tipo = 0;
 };
 
 // A protocol by the number typed, in any record state; digits only, within an INT key.
-Result localizar(const QString& typed);
+step::Result<Found> localizar(const QString& typed);
+
+// Each of these gives back the protocol filed or written, or the refusal.
 
 // "SALVAR": a new protocol and, for type 1, its error linked (975 -> 976).
-Result salvar(const Protocol& p, const Stamp& s);
+step::Result<qint64> salvar(const Protocol& p, const Stamp& s);
 
 // "PDS": a new protocol of type 3 for the process and the process's documentation status,
 // under the process row's lock, so that of two consoles only one files it.
-Result gerarPds(const Protocol& p, const Position& status, const Stamp& s);
+step::Result<qint64> gerarPds(const Protocol& p, const Position& status, const Stamp& s);
 
 // "Conclui&r": the position is checked first; a protocol still new is filed (with its error
 // link); then the protocol's status and detail, the position row, the protocol's errors closed
 // when the position closes it, and the process's documentation status.
-Result concluir(const Protocol& p, const Position& pos, const Stamp& s);
+step::Result<qint64> concluir(const Protocol& p, const Position& pos, const Stamp& s);
 
 } // namespace breq

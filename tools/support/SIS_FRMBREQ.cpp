@@ -635,13 +635,13 @@ void SIS_FRMBREQ::BTGERARBREQ_Click() {
 step::Verdict SIS_FRMBREQ::validate() {
     if (state() != kSel || LBLPKE->Caption() == QLatin1String("5451") || LBLPKE->Caption() == QLatin1String("5454"))
         return step::Verdict::admit();
-    const breq::Result found = breq::localizar(TXTNUMERO->Text());
-    if (found.refusal) {
-        step::show(*found.refusal);
+    const step::Result<breq::Found> found = breq::localizar(TXTNUMERO->Text());
+    if (found.refused()) {
+        step::show(found.refusal());
         return step::Verdict::refuse();
     }
-    LBLNR_BREQ->setCaption(QString::number(found.nr));
-    LBLIDtBREQ->setCaption(found.tipo ? QString::number(found.tipo) : QString());
+    LBLNR_BREQ->setCaption(QString::number(found->nr));
+    LBLIDtBREQ->setCaption(found->tipo ? QString::number(found->tipo) : QString());
     return step::Verdict::admit();
 }
 
@@ -725,9 +725,9 @@ breq::Stamp SIS_FRMBREQ::stamp() const {
     return {login::context().userCode, day, ui::Now().time()};
 }
 
-bool SIS_FRMBREQ::refused(const breq::Result& r) {
-    if (!r.refusal) return false;
-    step::show(*r.refusal);
+bool SIS_FRMBREQ::refused(const step::Result<qint64>& r) {
+    if (r.ok()) return false;
+    step::show(r.refusal());
     return true;
 }
 
@@ -735,9 +735,9 @@ void SIS_FRMBREQ::BTSALVAR_Click() {
     proc(QStringLiteral("BTSALVAR_Click"), [this] {
         setState(kGerar);
         const breq::Protocol p = protocol();
-        const breq::Result r = breq::salvar(p, stamp());
+        const step::Result<qint64> r = breq::salvar(p, stamp());
         if (refused(r)) return;
-        LBLNR_BREQ->setCaption(QString::number(r.nr));
+        LBLNR_BREQ->setCaption(QString::number(r.value()));
         RELATORIO_BREQ(p);
         ui::MsgBox(kImpresso, ui::vbOKOnly);
         BTCANCELAR_Click();
@@ -747,13 +747,13 @@ void SIS_FRMBREQ::BTSALVAR_Click() {
 void SIS_FRMBREQ::BtConcluir_Click() {
     proc(QStringLiteral("BtConcluir_Click"), [this] {
         setState(kConcluir);
-        const breq::Result r = breq::concluir(protocol(), position(), stamp());
+        const step::Result<qint64> r = breq::concluir(protocol(), position(), stamp());
         if (refused(r)) {
             // Changed elsewhere meanwhile: the protocol as it now stands; the position typed stays.
-            if (r.refusal->moved) MOSTRAR_DADOS();
+            if (r.moved()) MOSTRAR_DADOS();
             return;
         }
-        LBLNR_BREQ->setCaption(QString::number(r.nr));
+        LBLNR_BREQ->setCaption(QString::number(r.value()));
         BTCANCELAR_Click();
     });
 }
@@ -762,9 +762,9 @@ void SIS_FRMBREQ::BTPDS_Click() {
     proc(QStringLiteral("BTPDS_Click"), [this] {
         setState(kGerarPds);
         const breq::Protocol p = protocol();
-        const breq::Result r = breq::gerarPds(p, position(), stamp());
+        const step::Result<qint64> r = breq::gerarPds(p, position(), stamp());
         if (refused(r)) return;
-        LBLNR_BREQ->setCaption(QString::number(r.nr));
+        LBLNR_BREQ->setCaption(QString::number(r.value()));
         if (CHECKBREQ->Value() == 1) {
             ui::MsgBox(kGerado, ui::vbOKOnly);
         } else {

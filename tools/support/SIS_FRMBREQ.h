@@ -163,7 +163,7 @@ private:
     breq::Stamp stamp() const;
     QString prioridade() const;
     // A command's refusal shown once its transaction has ended; true when it was refused.
-    bool refused(const breq::Result& r);
+    bool refused(const step::Result<qint64>& r);
     // LBLFCEMISSAO: the issuer's name, the date and the time of the record shown.
     void issuerLine();
     ProcessTree m_tree;

@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/StepResult.h"
 #include "tools/support/BreqRecord.h"
 
 #include <array>
@@ -55,17 +56,17 @@ protected:
     QString erro(int nr) { return row(QStringLiteral("SELECT CONCAT_WS('/', SPK, NR_BREQ) FROM VANTORIS_ERRO WHERE NR_ERRO = %1").arg(nr)); }
     // A correction filed, as a console then shows it.
     static breq::Protocol stored() {
-        const breq::Result filed = breq::salvar(correction(), stamp());
-        EXPECT_FALSE(filed.refusal);
+        const step::Result<qint64> filed = breq::salvar(correction(), stamp());
+        EXPECT_FALSE(filed.refused());
         breq::Protocol p = correction();
-        p.nr = QString::number(filed.nr);
+        p.nr = QString::number(filed.value());
         p.versionShown = QStringLiteral("0");
         return p;
     }
     // Two consoles, each on a connection of its own, running their command at the same moment.
-    static std::array<breq::Result, 2> atOnce(const std::function<breq::Result(int)>& command) {
+    static std::array<step::Result<qint64>, 2> atOnce(const std::function<step::Result<qint64>(int)>& command) {
         std::atomic<int> ready{0};
-        std::array<breq::Result, 2> results;
+        std::array<step::Result<qint64>, 2> results;
         auto console = [&](int i) {
             try {
                 db::ABRIR_CONEXAO(D);
@@ -86,10 +87,10 @@ protected:
 };
 
 TEST_F(BreqRecordTest, ACorrectionFromAnErrorIsStoredAsTypedAndTakesTheError) {
-    const breq::Result r = breq::salvar(correction(), stamp());
-    ASSERT_FALSE(r.refusal) << r.refusal->text.toStdString();
-    ASSERT_GT(r.nr, 0);
-    const QString nr = QString::number(r.nr);
+    const step::Result<qint64> r = breq::salvar(correction(), stamp());
+    ASSERT_FALSE(r.refused()) << refusalText(r).toStdString();
+    ASSERT_GT(r.value(), 0);
+    const QString nr = QString::number(r.value());
     EXPECT_EQ(row(QStringLiteral("SELECT CONCAT_WS('|', IDtBREQ, PKE, PRC, CMS, TITULO_BREQ, DESCRICAO_BREQ, CUS, DT_EM, HR_EM, SPK, SIT_REG) "
                                  "FROM VANTORIS_BREQ WHERE NR_BREQ = ") + nr),
               QStringLiteral("1|1186|14001|15|Q-0152-00007-CONSISTE|O 'CONSISTE' da aprovação falha: \"ção\"|7|2026-03-09|14:05:30|948|E"));
@@ -97,14 +98,14 @@ TEST_F(BreqRecordTest, ACorrectionFromAnErrorIsStoredAsTypedAndTakesTheError) {
     EXPECT_EQ(positions(), 0);
 
     // Found again by its number; anything but digits of a key names none, without a statement.
-    const breq::Result found = breq::localizar(nr);
-    EXPECT_FALSE(found.refusal);
-    EXPECT_EQ(found.nr, r.nr);
-    EXPECT_EQ(found.tipo, 1);
+    const step::Result<breq::Found> found = breq::localizar(nr);
+    EXPECT_FALSE(found.refused());
+    EXPECT_EQ(found->nr, r.value());
+    EXPECT_EQ(found->tipo, 1);
     for (const char* typed : {"", "0", "4294967297", "2147483648", "1 OR 1=1", "12a", "-5"}) {
-        const breq::Result no = breq::localizar(QString::fromLatin1(typed));
-        ASSERT_TRUE(no.refusal) << typed;
-        EXPECT_EQ(no.refusal->text, breq::kNaoLocalizado);
+        const step::Result<breq::Found> no = breq::localizar(QString::fromLatin1(typed));
+        ASSERT_TRUE(no.refused()) << typed;
+        EXPECT_EQ(no.refusal().text, breq::kNaoLocalizado);
     }
 }
 
@@ -130,10 +131,9 @@ TEST_F(BreqRecordTest, ARefusedProtocolWritesNothing) {
     for (const Case& c : cases) {
         breq::Protocol p = correction();
         c.change(p);
-        const breq::Result r = breq::salvar(p, stamp());
-        ASSERT_TRUE(r.refusal) << c.what;
-        EXPECT_EQ(r.refusal->text, QString::fromUtf8(c.message)) << c.what;
-        EXPECT_EQ(r.nr, 0) << c.what;
+        const step::Result<qint64> r = breq::salvar(p, stamp());
+        ASSERT_TRUE(r.refused()) << c.what;
+        EXPECT_EQ(r.refusal().text, QString::fromUtf8(c.message)) << c.what;
         EXPECT_EQ(protocols(), 0) << c.what;
     }
     EXPECT_EQ(erro(41), QStringLiteral("975"));
@@ -143,8 +143,8 @@ TEST_F(BreqRecordTest, ARefusedProtocolWritesNothing) {
     breq::Protocol full = correction();
     full.titulo = QString(60, QChar(0xC7));
     full.detalhe = QString(255, QLatin1Char('\''));
-    const breq::Result r = breq::salvar(full, stamp());
-    ASSERT_FALSE(r.refusal);
+    const step::Result<qint64> r = breq::salvar(full, stamp());
+    ASSERT_FALSE(r.refused());
     EXPECT_EQ(row(QStringLiteral("SELECT CONCAT(TITULO_BREQ, DESCRICAO_BREQ) FROM VANTORIS_BREQ")), full.titulo + full.detalhe);
 }
 
@@ -152,20 +152,20 @@ TEST_F(BreqRecordTest, AClosingPositionOnANewCorrectionStoresEveryRowAndClosesTh
     // The position is checked before anything is filed.
     breq::Position empty = closing();
     empty.detalhe.clear();
-    breq::Result r = breq::concluir(correction(), empty, stamp());
-    ASSERT_TRUE(r.refusal);
-    EXPECT_EQ(r.refusal->text, QStringLiteral("POR FAVOR INFORME A POSIÇÃO DO BREQ"));
+    step::Result<qint64> r = breq::concluir(correction(), empty, stamp());
+    ASSERT_TRUE(r.refused());
+    EXPECT_EQ(r.refusal().text, QStringLiteral("POR FAVOR INFORME A POSIÇÃO DO BREQ"));
     breq::Position untyped = closing();
     untyped.tipo.clear();
     r = breq::concluir(correction(), untyped, stamp());
-    ASSERT_TRUE(r.refusal);
-    EXPECT_EQ(r.refusal->text, QStringLiteral("POR FAVOR INFORME O TIPO DE POSIÇÃO DO BREQ"));
+    ASSERT_TRUE(r.refused());
+    EXPECT_EQ(r.refusal().text, QStringLiteral("POR FAVOR INFORME O TIPO DE POSIÇÃO DO BREQ"));
     EXPECT_EQ(protocols(), 0);
     EXPECT_EQ(erro(41), QStringLiteral("975"));
 
     r = breq::concluir(correction(), closing(), stamp());
-    ASSERT_FALSE(r.refusal) << r.refusal->text.toStdString();
-    const QString nr = QString::number(r.nr);
+    ASSERT_FALSE(r.refused()) << refusalText(r).toStdString();
+    const QString nr = QString::number(r.value());
     EXPECT_EQ(row(QStringLiteral("SELECT CONCAT_WS('|', SPK, SIT_REG) FROM VANTORIS_BREQ WHERE NR_BREQ = ") + nr), QStringLiteral("999|E"));
     EXPECT_EQ(row(QStringLiteral("SELECT CONCAT_WS('|', NR_BREQ, POSICAO_BREQ, CUS, DT_EM, HR_EM, SIT_REG) FROM vantoris_breq_pds_arqposicao")),
               nr + QStringLiteral("|CORRIGIDO NA VERSÃO 18.0.4 - 'OK'|7|2026-03-09|14:05:30|E"));
@@ -182,29 +182,29 @@ TEST_F(BreqRecordTest, APositionOnAStoredProtocolFollowsItAsShown) {
     breq::Position add{breq::kAdicionar, QStringLiteral("EM ANÁLISE"), {}, {}};
 
     // An added position: the priority on screen, the detail kept, the error still taken.
-    breq::Result r = breq::concluir(p, add, stamp());
-    ASSERT_FALSE(r.refusal) << r.refusal->text.toStdString();
+    step::Result<qint64> r = breq::concluir(p, add, stamp());
+    ASSERT_FALSE(r.refused()) << refusalText(r).toStdString();
     EXPECT_EQ(row(QStringLiteral("SELECT CONCAT_WS('|', SPK, DESCRICAO_BREQ) FROM VANTORIS_BREQ")),
               QStringLiteral("946|O 'CONSISTE' da aprovação falha: \"ção\""));
     EXPECT_EQ(erro(41), QStringLiteral("976/") + p.nr);
 
     // Shown before that position: refused, nothing written.
     r = breq::concluir(p, closing(), stamp());
-    ASSERT_TRUE(r.refusal);
-    EXPECT_TRUE(r.refusal->moved);
-    EXPECT_EQ(r.refusal->text, QStringLiteral("O PROTOCOLO BREQ ") + p.nr +
+    ASSERT_TRUE(r.refused());
+    EXPECT_TRUE(r.moved());
+    EXPECT_EQ(r.refusal().text, QStringLiteral("O PROTOCOLO BREQ ") + p.nr +
                                    QStringLiteral(" FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
     EXPECT_EQ(positions(), 1);
     EXPECT_EQ(erro(41), QStringLiteral("976/") + p.nr);
 
     // Shown as it stands: closed with its error; a later added position reopens the protocol only.
     p.versionShown = QStringLiteral("1");
-    ASSERT_FALSE(breq::concluir(p, closing(), stamp()).refusal);
+    ASSERT_FALSE(breq::concluir(p, closing(), stamp()).refused());
     EXPECT_EQ(row(QStringLiteral("SELECT SPK FROM VANTORIS_BREQ")), QStringLiteral("999"));
     EXPECT_EQ(erro(41), QStringLiteral("999/") + p.nr);
     p.versionShown = QStringLiteral("2");
     p.prioridade = QStringLiteral("SUPER ALTA");
-    ASSERT_FALSE(breq::concluir(p, add, stamp()).refusal);
+    ASSERT_FALSE(breq::concluir(p, add, stamp()).refused());
     EXPECT_EQ(row(QStringLiteral("SELECT SPK FROM VANTORIS_BREQ")), QStringLiteral("949"));
     EXPECT_EQ(erro(41), QStringLiteral("999/") + p.nr);
     EXPECT_EQ(positions(), 3);
@@ -235,12 +235,12 @@ TEST_F(BreqRecordTest, OfTwoPositionsOnAProtocolAsBothShowedItTheSecondIsRefused
         first.detalhe = QStringLiteral("DETALHE DA PRIMEIRA");
         second.detalhe = QStringLiteral("DETALHE DA SEGUNDA");
 
-        ASSERT_FALSE(breq::concluir(first, c.first, stamp()).refusal);
+        ASSERT_FALSE(breq::concluir(first, c.first, stamp()).refused());
         db::resetConnections();
-        const breq::Result late = breq::concluir(second, c.second, stamp());
-        ASSERT_TRUE(late.refusal);
-        EXPECT_TRUE(late.refusal->moved);
-        EXPECT_EQ(late.refusal->text, QStringLiteral("O PROTOCOLO BREQ ") + shown.nr +
+        const step::Result<qint64> late = breq::concluir(second, c.second, stamp());
+        ASSERT_TRUE(late.refused());
+        EXPECT_TRUE(late.moved());
+        EXPECT_EQ(late.refusal().text, QStringLiteral("O PROTOCOLO BREQ ") + shown.nr +
                                           QStringLiteral(" FOI ALTERADO POR OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO - NADA FOI GRAVADO"));
         EXPECT_EQ(row(QStringLiteral("SELECT CONCAT_WS('|', SPK, DESCRICAO_BREQ) FROM VANTORIS_BREQ")),
                   QString::fromLatin1(c.spk) + QStringLiteral("|DETALHE DA PRIMEIRA"));
@@ -256,10 +256,10 @@ TEST_F(BreqRecordTest, TwoConsolesEnteringAPositionAtOnceKeepOne) {
         p.detalhe = QStringLiteral("DETALHE %1").arg(i);
         return breq::concluir(p, {breq::kAdicionar, QStringLiteral("POSIÇÃO %1").arg(i), {}, {}}, stamp());
     });
-    const int winner = results[0].refusal ? 1 : 0;
-    ASSERT_FALSE(results[winner].refusal);
-    ASSERT_TRUE(results[1 - winner].refusal);
-    EXPECT_TRUE(results[1 - winner].refusal->moved);
+    const int winner = results[0].refused() ? 1 : 0;
+    ASSERT_FALSE(results[winner].refused());
+    ASSERT_TRUE(results[1 - winner].refused());
+    EXPECT_TRUE(results[1 - winner].moved());
     EXPECT_EQ(positions(), 1);
     EXPECT_EQ(row(QStringLiteral("SELECT CONCAT_WS('|', DESCRICAO_BREQ, VERSAO) FROM VANTORIS_BREQ")),
               QStringLiteral("DETALHE %1|1").arg(winner));
@@ -289,25 +289,25 @@ const breq::Position kEmTestes{{}, {}, QStringLiteral("5"), QStringLiteral("40%-
 TEST_F(BreqRecordTest, AProcessInDevelopmentGetsOneProtocolAndItsStatus) {
     breq::Protocol none = pds();
     none.pke.clear();
-    breq::Result r = breq::gerarPds(none, kEmTestes, stamp());
-    ASSERT_TRUE(r.refusal);
-    EXPECT_EQ(r.refusal->text, QStringLiteral("POR FAVOR INFORME O PROCESSO"));
+    step::Result<qint64> r = breq::gerarPds(none, kEmTestes, stamp());
+    ASSERT_TRUE(r.refused());
+    EXPECT_EQ(r.refusal().text, QStringLiteral("POR FAVOR INFORME O PROCESSO"));
     r = breq::gerarPds(pds(), breq::Position{}, stamp());
-    ASSERT_TRUE(r.refusal);
-    EXPECT_EQ(r.refusal->text, QStringLiteral("POR FAVOR INFORME A POSIÇÃO DO PROCESSO BREQ"));
+    ASSERT_TRUE(r.refused());
+    EXPECT_EQ(r.refusal().text, QStringLiteral("POR FAVOR INFORME A POSIÇÃO DO PROCESSO BREQ"));
     EXPECT_EQ(protocols(), 0);
 
     r = breq::gerarPds(pds(), kEmTestes, stamp());
-    ASSERT_FALSE(r.refusal) << r.refusal->text.toStdString();
+    ASSERT_FALSE(r.refused()) << refusalText(r).toStdString();
     EXPECT_EQ(row(QStringLiteral("SELECT CONCAT_WS('|', IDtBREQ, PKE, PRC, CMS, TITULO_BREQ, DESCRICAO_BREQ, SPK) FROM VANTORIS_BREQ")),
               QStringLiteral("3|2021|22401|RCFI-CONSULTAR PROTOCOLO|946"));
     EXPECT_EQ(row(QStringLiteral("SELECT CONCAT_WS('|', IDPKE, DATA) FROM vantoris_doc_pke_processo WHERE PKE = 2021")),
               QStringLiteral("5|09/03/2026"));
     // Closed or open, the process has its protocol: the next is refused with its number.
     sql(D, QStringLiteral("UPDATE VANTORIS_BREQ SET SPK = 999"));
-    const breq::Result again = breq::gerarPds(pds(), kEmTestes, stamp());
-    ASSERT_TRUE(again.refusal);
-    EXPECT_EQ(again.refusal->text, QStringLiteral(" PROTOCOLO BREQ JA EXITE  NR_BREQ >>> ") + QString::number(r.nr));
+    const step::Result<qint64> again = breq::gerarPds(pds(), kEmTestes, stamp());
+    ASSERT_TRUE(again.refused());
+    EXPECT_EQ(again.refusal().text, QStringLiteral(" PROTOCOLO BREQ JA EXITE  NR_BREQ >>> ") + QString::number(r.value()));
     EXPECT_EQ(protocols(), 1);
     EXPECT_EQ(count(D, QStringLiteral("VANTORIS_ERRO"), QStringLiteral("SPK = 975")), 1);
 }
@@ -315,10 +315,10 @@ TEST_F(BreqRecordTest, AProcessInDevelopmentGetsOneProtocolAndItsStatus) {
 TEST_F(BreqRecordTest, TwoConsolesAskingForTheSameProcessAtOnceFileOneProtocol) {
     const auto results = atOnce([&](int) { return breq::gerarPds(pds(), kEmTestes, stamp()); });
     EXPECT_EQ(protocols(), 1);
-    const int winner = results[0].refusal ? 1 : 0;
-    ASSERT_FALSE(results[winner].refusal);
-    ASSERT_TRUE(results[1 - winner].refusal);
-    EXPECT_EQ(results[1 - winner].refusal->text, QStringLiteral(" PROTOCOLO BREQ JA EXITE  NR_BREQ >>> ") + QString::number(results[winner].nr));
+    const int winner = results[0].refused() ? 1 : 0;
+    ASSERT_FALSE(results[winner].refused());
+    ASSERT_TRUE(results[1 - winner].refused());
+    EXPECT_EQ(results[1 - winner].refusal().text, QStringLiteral(" PROTOCOLO BREQ JA EXITE  NR_BREQ >>> ") + QString::number(results[winner].value()));
 }
 
 } // namespace
