@@ -168,7 +168,6 @@ inline void judgeTimed(bench::Targets& t, const MedianReporter& small, const Med
 }
 
 // The text of a write's refusal; none for a write that went through.
-inline std::optional<QString> refusalOf(const step::Outcome& o) { return o.ok ? std::nullopt : std::optional<QString>(o.text); }
 template <class T>
 std::optional<QString> refusalOf(const step::Result<T>& r) {
     return r.ok() ? std::nullopt : std::optional<QString>(r.refusal().text);

@@ -107,20 +107,4 @@ Result<qint64> file(const QString& purpose, Fn&& body) {
     });
 }
 
-// What a screen's step gives back: done, or refused with the refusal's box; `print` when the
-// step has a sheet to print now that its transaction has ended.
-struct Outcome : Refusal {
-    Outcome() { style = kWarning; }
-    bool ok = false;
-    bool print = false;
-    // The outcome of a step's run: ok, or the refusal.
-    template <class T>
-    static Outcome of(const Result<T>& r) {
-        Outcome o;
-        o.ok = r.ok();
-        if (r.refused()) static_cast<Refusal&>(o) = r.refusal();
-        return o;
-    }
-};
-
 } // namespace step

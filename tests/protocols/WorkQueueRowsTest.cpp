@@ -136,7 +136,6 @@ rmxsteps::Step expedition(const char* position, int code) {
 
 RmxRecord rmxShown(const char* context, const char* stepCaption, const char* rmx) { return rmxOpened(context, stepCaption, rmx).record(); }
 
-void expectDone(const step::Outcome& o) { EXPECT_TRUE(o.ok) << o.text.toStdString(); }
 template <class T>
 void expectDone(const step::Result<T>& r) {
     EXPECT_TRUE(r.ok()) << (r.refused() ? r.refusal().text.toStdString() : std::string());
