@@ -48,6 +48,7 @@ struct ParsedIni {
     std::optional<QString> server, database, user, password;
     bool hasLines = false;
     QString lastLine;
+    QByteArray bytes;      // the file as read, to tell a re-read that found it unchanged
     QString key;           // when the file names all four values: the connection they make
 };
 
@@ -160,20 +161,37 @@ const ParsedIni* readIni(PurposeFile& f) {
         return nullptr;
     }
     const qint64 mtime = qint64(sb.st_mtim.tv_sec) * 1000000000 + sb.st_mtim.tv_nsec;
-    if (f.parsed && f.parsed->settled && f.parsed->size == sb.st_size && f.parsed->mtimeNs == mtime && f.parsed->inode == qint64(sb.st_ino))
-        return &*f.parsed;
+    const bool sameStatus = f.parsed && f.parsed->size == sb.st_size && f.parsed->mtimeNs == mtime && f.parsed->inode == qint64(sb.st_ino);
+    if (sameStatus && f.parsed->settled) return &*f.parsed;
+    auto settledAt = [mtime] {
+        timespec now;
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec - mtime > 1000000000;
+    };
+    QByteArray all;
+    if (sameStatus) {
+        // Changed too lately to trust its status: read again, and parsed again only when it differs.
+        const bool settled = settledAt();
+        if (!readWhole(f.path, all)) {
+            f.parsed.reset();
+            f.link = nullptr;
+            return nullptr;
+        }
+        if (all == f.parsed->bytes) {
+            f.parsed->settled = settled;
+            return &*f.parsed;
+        }
+    }
     f.parsed.reset();
     f.link = nullptr;
-    QByteArray all;
-    if (!readWhole(f.path, all)) return nullptr;
+    if (!sameStatus && !readWhole(f.path, all)) return nullptr;
     ParsedIni p;
     parse(all, p);
+    p.bytes = all;
     p.size = sb.st_size;
     p.mtimeNs = mtime;
     p.inode = qint64(sb.st_ino);
-    timespec now;
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    p.settled = qint64(now.tv_sec) * 1000000000 + now.tv_nsec - mtime > 1000000000;
+    p.settled = settledAt();
     if (p.server && p.database && p.user && p.password)
         p.key = *p.server + QChar(1) + *p.database + QChar(1) + *p.user + QChar(1) + *p.password;
     f.parsed = std::move(p);
