@@ -132,10 +132,25 @@ std::optional<Money> Money::fromField(const db::Field& field) {
 Money Money::orZero(const db::Field& field) { return fromField(field).value_or(Money()); }
 
 QString Money::toDecimalString() const {
+    // Every amount a statement binds passes here: written right to left into one buffer.
     const Wide r = m_raw;
-    const Wide a = r < 0 ? -r : r;
-    return (r < 0 ? QStringLiteral("-") : QString()) + QString::number(qint64(a / kScale)) + QLatin1Char('.') +
-           QStringLiteral("%1").arg(qint64(a % kScale), 4, 10, QLatin1Char('0'));
+    quint64 a = quint64(r < 0 ? -r : r);
+    char buf[32];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    quint64 fraction = a % quint64(kScale);
+    for (int i = 0; i < 4; ++i) {
+        *--p = char('0' + fraction % 10);
+        fraction /= 10;
+    }
+    *--p = '.';
+    a /= quint64(kScale);
+    do {
+        *--p = char('0' + a % 10);
+        a /= 10;
+    } while (a);
+    if (r < 0) *--p = '-';
+    return QString::fromLatin1(p, end - p);
 }
 
 Money Money::roundedTo(int decimals) const {

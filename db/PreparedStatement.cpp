@@ -102,14 +102,21 @@ bool PreparedStatement::execute(const Params& params, StatementError& e) {
         e.message = QStringLiteral("A instrução tem %1 marcador(es) de valor e recebeu %2 valor(es): não foi executada").arg(count).arg(params.size());
         return false;
     }
-    std::vector<MYSQL_BIND> binds(count);
-    std::vector<QByteArray> texts;
-    std::vector<MYSQL_TIME> times(count);
-    std::vector<long long> numbers(count);
-    std::vector<double> reals(count);
-    std::vector<my_bool> nulls(count, 1);
-    texts.reserve(count);
     if (count > 0) {
+        m_paramBinds.assign(count * sizeof(MYSQL_BIND), 0);
+        m_paramTimes.assign(count * sizeof(MYSQL_TIME), 0);
+        m_paramNumbers.assign(count, 0);
+        m_paramReals.assign(count, 0.0);
+        m_paramNulls.assign(count, 1);
+        // Reserved whole: a text's buffer stays where it was bound.
+        m_paramTexts.clear();
+        m_paramTexts.reserve(count);
+        auto* binds = reinterpret_cast<MYSQL_BIND*>(m_paramBinds.data());
+        auto* times = reinterpret_cast<MYSQL_TIME*>(m_paramTimes.data());
+        auto& texts = m_paramTexts;
+        auto& numbers = m_paramNumbers;
+        auto& reals = m_paramReals;
+        auto* nulls = reinterpret_cast<my_bool*>(m_paramNulls.data());
         for (unsigned i = 0; i < count; ++i) {
             const QVariant& v = params[int(i)];
             MYSQL_BIND& b = binds[i];
@@ -180,9 +187,12 @@ bool PreparedStatement::execute(const Params& params, StatementError& e) {
                 break;
             }
         }
-        if (mysql_stmt_bind_param(m_stmt, binds.data()) != 0) return fail(e), false;
+        if (mysql_stmt_bind_param(m_stmt, binds) != 0) return fail(e), false;
     }
-    if (mysql_stmt_execute(m_stmt) != 0) {
+    const bool sent = mysql_stmt_execute(m_stmt) == 0;
+    // The texts were needed until they were sent; a long one is not kept with the statement.
+    m_paramTexts.clear();
+    if (!sent) {
         fail(e);
         m_needsReset = true;
         return false;
@@ -304,8 +314,10 @@ bool PreparedStatement::read(Rows& rows, int limit, StatementError& e) {
     QByteArray longer;
     // A text column that repeats the row before (a parent's name on each of its children)
     // shares that row's string: a long result then costs one string per distinct run.
-    std::vector<std::string> lastText(n);
-    std::vector<char> lastSet(n, 0);
+    if (m_lastText.size() < n) m_lastText.resize(n);
+    m_lastSet.assign(n, 0);
+    auto& lastText = m_lastText;
+    auto& lastSet = m_lastSet;
     for (;;) {
         if (limit > 0 && rows.values.size() >= limit) break;
         const int rc = mysql_stmt_fetch(m_stmt);

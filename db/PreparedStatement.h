@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <string>
 #include <vector>
 
 struct st_mysql;
@@ -69,6 +70,16 @@ private:
     int m_exactCount = 0;
     QByteArray m_buffer;
     std::vector<char> m_binds;     // MYSQL_BIND array of the result
+    // The values' binding, kept between executions so that a statement run again allocates nothing.
+    std::vector<char> m_paramBinds;   // MYSQL_BIND array of the values
+    std::vector<QByteArray> m_paramTexts;
+    std::vector<char> m_paramTimes;   // MYSQL_TIME per value
+    std::vector<long long> m_paramNumbers;
+    std::vector<double> m_paramReals;
+    std::vector<char> m_paramNulls;
+    // The text of each column in the row before, kept between reads.
+    std::vector<std::string> m_lastText;
+    std::vector<char> m_lastSet;
     std::vector<unsigned long> m_lengths;
     std::vector<char> m_nulls;
     std::vector<char> m_errors;

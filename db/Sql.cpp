@@ -397,7 +397,16 @@ NewRow& NewRow::set(const QString& column, const QVariant& value) {
 }
 
 qint64 NewRow::Update() {
-    Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, m_cols.join(QLatin1Char(',')), marks(int(m_cols.size()))), m_vals);
+    const int n = int(m_cols.size());
+    QString sql;
+    sql.reserve(m_table.size() + 24 + n * 32);
+    sql += QLatin1String("INSERT INTO ") + m_table + QLatin1String(" (");
+    for (int i = 0; i < n; ++i) {
+        if (i) sql += QLatin1Char(',');
+        sql += m_cols[i];
+    }
+    sql += QLatin1String(") VALUES (") + marks(n) + QLatin1Char(')');
+    Execute(sql, m_vals);
     return lastInsertId();
 }
 
@@ -444,7 +453,14 @@ int NewRows::Update() {
     return sent;
 }
 
-QString marks(int n) { return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")); }
+QString marks(int n) {
+    QString out;
+    if (n <= 0) return out;
+    out.reserve(3 * n - 2);
+    out += QLatin1Char('?');
+    for (int i = 1; i < n; ++i) out += QLatin1String(", ?");
+    return out;
+}
 
 QList<QVariantList> slices(const QVariantList& list, int others) {
     const int per = std::max(1, kMostBound - others);

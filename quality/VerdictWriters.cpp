@@ -66,7 +66,20 @@ bool classIn(const std::optional<qint64>& n, std::initializer_list<int> values) 
 }
 
 QDate today() { return ui::Date(); }
-QString now() { return ui::Now().time().toString(QStringLiteral("HH:mm:ss")); }
+// "HH:mm:ss", written by hand: a unit stamps several rows, and the locale's formatter costs
+// more than the statement's binding.
+QString now() {
+    const QTime t = ui::Now().time();
+    if (!t.isValid()) return QString();
+    const int parts[] = {t.hour(), t.minute(), t.second()};
+    char text[8];
+    for (int i = 0; i < 3; ++i) {
+        text[3 * i] = char('0' + parts[i] / 10);
+        text[3 * i + 1] = char('0' + parts[i] % 10);
+        if (i < 2) text[3 * i + 2] = ':';
+    }
+    return QString::fromLatin1(text, 8);
+}
 
 void openMain() { shared::openOrFail(QStringLiteral("VANTORIS")); }
 

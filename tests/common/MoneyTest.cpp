@@ -64,6 +64,9 @@ TEST(MoneyTest, BrazilianFormsParseAndFormat) {
     EXPECT_EQ(Money::fromRaw(99995000).format(0), QStringLiteral("10.000"));
     EXPECT_EQ(Money::fromRaw(-5).toDecimalString(), QStringLiteral("-0.0005"));
     EXPECT_EQ(Money::fromRaw(12345000).toDecimalString(), QStringLiteral("1234.5000"));
+    EXPECT_EQ(Money::fromRaw(0).toDecimalString(), QStringLiteral("0.0000"));
+    EXPECT_EQ(Money::fromRaw(INT64_MIN).toDecimalString(), QStringLiteral("-922337203685477.5808"));
+    EXPECT_EQ(Money::fromRaw(INT64_MAX).toDecimalString(), QStringLiteral("922337203685477.5807"));
     EXPECT_EQ(*Money::parse(Money::fromRaw(-98765432).format(4)), Money::fromRaw(-98765432));
     // Group boundaries, a negative amount that rounds to zero, the largest amount.
     struct Shown {
