@@ -92,7 +92,10 @@ auto_increment_offset=${TESRON_DB_AUTOINC_OFFSET:-1}
 max_connections=500
 skip-log-bin
 CNF
-    mariadbd --defaults-file="$dir/my.cnf" --user="$owner" >/dev/null 2>&1 &
+    # In a session of its own: when the caller's process group is left without a parent (a job
+    # whose shell ended), the kernel wakes every stopped process in it, and a server a test had
+    # stopped would answer again.
+    setsid mariadbd --defaults-file="$dir/my.cnf" --user="$owner" >/dev/null 2>&1 &
     pid=$!
     # A loaded machine may take a while to bring it up; one that ended has failed.
     for _ in $(seq 1 600); do
