@@ -61,47 +61,53 @@ protected:
     QTemporaryDir first, second;   // the settings folders of two workstations
 };
 
-TEST_F(ServerHangSessionTest, ASessionEndedWhileTheServerIsStoppedDoesNotLockTheNextSignInOut) {
-    struct Way {
-        const char* name;
-        std::function<void(ABERTURA&)> end;
-    };
-    const Way ways[] = {
-        {"Sair", [](ABERTURA& m) { m.BtSair_Click(); }},
-        {"the idle countdown", [](ABERTURA& m) {
-             for (int i = 0; i < 5; ++i) m.TIM_A->fire();
-         }},
-    };
-    for (const Way& w : ways) {
-        SCOPED_TRACE(w.name);
-        start(first, QStringLiteral("ESTACAO01"), QTime(10, 0, 0));
-        signIn(QStringLiteral("TESTE"));
-        ASSERT_TRUE(mainShown());
-        const qint64 session = login::context().accessLogRow;
-        ASSERT_EQ(row(session), QStringLiteral("ESTACAO01|E|-|-"));
+// The ways a session ends, each its own test: each waits out the limit on the stopped server.
+struct Way {
+    const char* name;
+    std::function<void(ABERTURA&)> end;
+};
 
-        ui->setNow(QDateTime(ui::ScriptedUi::today(), QTime(11, 15, 30)));
-        server->stop();
-        stoppedWhileReading();
-        EXPECT_THROW(w.end(ui::Forms::get<ABERTURA>()), ui::ProgramEnded);
-        EXPECT_EQ(ui->endReason, QStringLiteral("sair"));
-        EXPECT_EQ(ui->exitStatus, 0);
-        EXPECT_EQ(ui->messages.size(), 1) << ui->messages.value(1).text.toStdString();   // nothing more to answer on the way out
-        server->resume();
-        EXPECT_EQ(row(session), QStringLiteral("ESTACAO01|E|-|-"));
+const Way kWays[] = {
+    {"Sair", [](ABERTURA& m) { m.BtSair_Click(); }},
+    {"TheIdleCountdown", [](ABERTURA& m) {
+         for (int i = 0; i < 5; ++i) m.TIM_A->fire();
+     }},
+};
 
-        // The next start on the same workstation goes on to the main window; the ended session's
-        // row is closed with the moment it ended.
-        start(first, QStringLiteral("ESTACAO01"), QTime(13, 0, 0));
-        signIn(QStringLiteral("TESTE"));
-        EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
-        EXPECT_TRUE(ui->modelessForms.isEmpty());
-        EXPECT_TRUE(mainShown());
-        EXPECT_EQ(row(session), QStringLiteral("ESTACAO01|F|%1|11:15:30").arg(day()));
-        EXPECT_EQ(row(login::context().accessLogRow), QStringLiteral("ESTACAO01|E|-|-"));
-        EXPECT_THROW(ui::Forms::get<ABERTURA>().BtSair_Click(), ui::ProgramEnded);
-    }
+class ASessionEndedWhileTheServerIsStopped : public ServerHangSessionTest, public ::testing::WithParamInterface<Way> {};
+
+TEST_P(ASessionEndedWhileTheServerIsStopped, DoesNotLockTheNextSignInOut) {
+    const Way& w = GetParam();
+    start(first, QStringLiteral("ESTACAO01"), QTime(10, 0, 0));
+    signIn(QStringLiteral("TESTE"));
+    ASSERT_TRUE(mainShown());
+    const qint64 session = login::context().accessLogRow;
+    ASSERT_EQ(row(session), QStringLiteral("ESTACAO01|E|-|-"));
+
+    ui->setNow(QDateTime(ui::ScriptedUi::today(), QTime(11, 15, 30)));
+    server->stop();
+    stoppedWhileReading();
+    EXPECT_THROW(w.end(ui::Forms::get<ABERTURA>()), ui::ProgramEnded);
+    EXPECT_EQ(ui->endReason, QStringLiteral("sair"));
+    EXPECT_EQ(ui->exitStatus, 0);
+    EXPECT_EQ(ui->messages.size(), 1) << ui->messages.value(1).text.toStdString();   // nothing more to answer on the way out
+    server->resume();
+    EXPECT_EQ(row(session), QStringLiteral("ESTACAO01|E|-|-"));
+
+    // The next start on the same workstation goes on to the main window; the ended session's
+    // row is closed with the moment it ended.
+    start(first, QStringLiteral("ESTACAO01"), QTime(13, 0, 0));
+    signIn(QStringLiteral("TESTE"));
+    EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
+    EXPECT_TRUE(ui->modelessForms.isEmpty());
+    EXPECT_TRUE(mainShown());
+    EXPECT_EQ(row(session), QStringLiteral("ESTACAO01|F|%1|11:15:30").arg(day()));
+    EXPECT_EQ(row(login::context().accessLogRow), QStringLiteral("ESTACAO01|E|-|-"));
+    EXPECT_THROW(ui::Forms::get<ABERTURA>().BtSair_Click(), ui::ProgramEnded);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ASessionEndedWhileTheServerIsStopped, ::testing::ValuesIn(kWays),
+                         [](const ::testing::TestParamInfo<Way>& i) { return std::string(i.param.name); });
 
 // The program forgives only a session it ended itself: a row another workstation's program left
 // open (a power cut there) still sends its user to the forced report, whatever this workstation
