@@ -210,7 +210,9 @@ void layout(ui::FlexGrid* grid, const Columns& columns, int cols) {
     }
 }
 
-Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit, bool keepRows) {
+namespace {
+// Writes the result's rows into the grid from row `first` on; the grid ends after them.
+Load write(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit, bool keepRows, int first) {
     Load out;
     int n = rs.RecordCount();
     if (limit >= 0 && n > limit) {
@@ -230,7 +232,7 @@ Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int lim
     }
     const int width = std::min(int(columns.size()), grid->Cols());
     // One resize for the whole result: a long list costs no per-row growth.
-    grid->setRows(n + 1);
+    grid->setRows(first + n);
     if (keepRows) out.rows.reserve(n);
     // A whole number repeated from the row before shares that row's text.
     struct Last {
@@ -240,8 +242,8 @@ Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int lim
         QString text;
     };
     std::vector<Last> last(size_t(std::max(width, 0)));
-    int r = 1;
-    for (rs.MoveFirst(); !rs.EOF_() && r <= n; rs.MoveNext(), ++r) {
+    int r = first;
+    for (rs.MoveFirst(); !rs.EOF_() && r < first + n; rs.MoveNext(), ++r) {
         const RowView row(rs, *index);
         for (int c = 0; c < width; ++c) {
             const Column& k = columns[c];
@@ -266,8 +268,17 @@ Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int lim
         if (keepRows) out.rows.push_back(dataRow(rs, index));
     }
     out.count = n;
-    grid->setRow(n);
+    grid->setRow(first + n - 1);
     return out;
+}
+} // namespace
+
+Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit, bool keepRows) {
+    return write(grid, columns, rs, limit, keepRows, 1);
+}
+
+Load append(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit, bool keepRows) {
+    return write(grid, columns, rs, limit, keepRows, std::max(1, grid->Rows()));
 }
 
 } // namespace gridtable

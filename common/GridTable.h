@@ -99,6 +99,8 @@ void layout(ui::FlexGrid* grid, const Columns& columns, int cols = -1);
 // A grid whose rows no code reads as data keeps none (`keepRows` false): a long result then
 // costs the grid's cells only.
 Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit = -1, bool keepRows = true);
+// As fill(), the rows written after those the grid holds (a part of a list read in parts).
+Load append(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit = -1, bool keepRows = true);
 
 // The rows of a result kept as data, for code that needs no grid.
 Load rowsOf(db::Recordset& rs);

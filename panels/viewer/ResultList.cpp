@@ -10,24 +10,111 @@ namespace viewer {
 void ResultList::layout(const ResultProfile& p) {
     gridtable::layout(m_grid, p.columns, p.cols);
     m_rows.clear();
+    m_list.reset();
+    m_counted.reset();
+    m_shown = 0;
 }
 
 int ResultList::load(const ResultProfile& p, const SqlText& sql) {
     layout(p);
+    m_profile = p;
     {
         shared::ConnectionScope conn(p.connection);
         db::Recordset rs(sql.text, sql.params);
-        if (!rs.EOF_()) m_rows = gridtable::fill(m_grid, p.columns, rs).rows;
+        if (!rs.EOF_()) {
+            gridtable::Load l = gridtable::fill(m_grid, p.columns, rs, -1, p.keepRows);
+            m_rows = std::move(l.rows);
+            m_shown = l.count;
+        }
     }
-    if (m_rows.isEmpty()) {
+    if (m_shown == 0) {
         if (!p.emptyText.isEmpty()) ui::MsgBox(p.emptyText, ui::vbOKOnly | p.emptyIcon, p.emptyTitle);
         return 0;
     }
-    if (m_count) {
-        m_count->setCaption(p.countPrefix + QString::number(m_rows.size()) + p.countSuffix);
-        m_count->setVisible(true);
+    showCount();
+    return m_shown;
+}
+
+int ResultList::loadParts(const ResultProfile& p, parts::List list, Around around, int screen) {
+    layout(p);
+    m_profile = p;
+    m_screen = std::max(1, screen);
+    m_list = std::make_shared<parts::List>(std::move(list));
+    bool more = false;
+    {
+        shared::ConnectionScope conn(p.connection);
+        more = appendPart(false);
+        // A longer list is counted as far as the bound, never further.
+        if (more && m_count) {
+            const SqlText c = m_list->countUpTo(parts::kCountedUpTo);
+            m_counted = int(db::scalar(c.text, c.params).toLongLong());
+        }
     }
-    return int(m_rows.size());
+    if (m_shown == 0) {
+        if (!p.emptyText.isEmpty()) ui::MsgBox(p.emptyText, ui::vbOKOnly | p.emptyIcon, p.emptyTitle);
+        return 0;
+    }
+    if (more)
+        m_grid->setMoreRows([this, around] {
+            bool left = false;
+            const std::function<void()> fetch = [this, &left] {
+                left = appendPart(true);
+                showCount();
+            };
+            if (around) around(fetch);
+            else fetch();
+            return left;
+        });
+    showCount();
+    return m_shown;
+}
+
+bool ResultList::appendPart(bool keepRow) {
+    if (!m_list) return false;
+    const SqlText s = m_list->next(m_screen);
+    const int row = m_grid->Row();
+    shared::ConnectionScope conn(m_profile.connection);
+    db::Recordset rs(s.text, s.params);
+    const gridtable::Load l = gridtable::append(m_grid, m_profile.columns, rs, m_screen, m_profile.keepRows);
+    // The row the user stands on stays current while rows arrive under it.
+    if (keepRow) m_grid->setRow(row);
+    if (m_profile.keepRows) m_rows += l.rows;
+    m_shown += l.count;
+    if (!l.more) {
+        m_list.reset();
+        return false;
+    }
+    rs.MoveFirst();
+    for (int i = 1; i < l.count; ++i) rs.MoveNext();
+    m_list->passed(rs);
+    return true;
+}
+
+void ResultList::loadAll() {
+    if (m_list) {
+        // The rest in one statement: the list is wanted whole.
+        const SqlText s = m_list->rest();
+        const int row = m_grid->Row();
+        shared::ConnectionScope conn(m_profile.connection);
+        db::Recordset rs(s.text, s.params);
+        const gridtable::Load l = gridtable::append(m_grid, m_profile.columns, rs, -1, m_profile.keepRows);
+        m_grid->setRow(row);
+        if (m_profile.keepRows) m_rows += l.rows;
+        m_shown += l.count;
+        m_list.reset();
+    }
+    m_grid->setMoreRows({});
+    showCount();
+}
+
+void ResultList::showCount() {
+    if (!m_count) return;
+    QString n;
+    if (!m_list) n = QString::number(m_shown);
+    else if (m_counted && *m_counted <= parts::kCountedUpTo) n = QString::number(*m_counted);
+    else n = QStringLiteral("mais de ") + QString::number(std::max(parts::kCountedUpTo, m_shown));
+    m_count->setCaption(m_profile.countPrefix + n + m_profile.countSuffix);
+    m_count->setVisible(true);
 }
 
 std::optional<gridtable::DataRow> ResultList::record(int gridRow) const {

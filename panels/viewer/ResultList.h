@@ -1,9 +1,12 @@
 #pragma once
 #include "common/GridTable.h"
+#include "common/ListParts.h"
 #include "common/SqlText.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace ui { class FlexGrid; class Label; }
@@ -21,6 +24,9 @@ struct ResultProfile {
     QString emptyText, emptyTitle;
     int emptyIcon = 0;
     QString connection = QStringLiteral("VANTORIS");
+    // The rows kept as data (records(), chosen()); a list that no code reads back keeps only the
+    // grid's cells, so a long one costs no more.
+    bool keepRows = true;
 };
 
 class ResultList {
@@ -33,6 +39,20 @@ public:
     // says how many. Nothing found: the message is said and the grid keeps its header alone.
     // Returns the number of records.
     int load(const ResultProfile& p, const SqlText& sql);
+    // As load(), a part at a time: the list's first screen (`screen` rows) now, the next one
+    // whenever the grid is scrolled to its end (the grid's more rows), each read where the last
+    // ended. A list longer than its first screen is counted up to parts::kCountedUpTo rows and
+    // told "mais de N" beyond, until its last part is shown. `around` runs the fetch of each
+    // later part (the screen's error trap, and what the screen shows of the rows it adds); none:
+    // the fetch alone. Returns the rows shown.
+    using Around = std::function<void(const std::function<void()>& fetch)>;
+    int loadParts(const ResultProfile& p, parts::List list, Around around = {}, int screen = parts::kScreen);
+    // Every part not shown yet, now (before the list is printed or exported whole).
+    void loadAll();
+    // Whether the grid holds the whole list.
+    bool complete() const { return !m_list; }
+    // The list's rows in the grid.
+    int shown() const { return m_shown; }
 
     const QList<gridtable::DataRow>& records() const { return m_rows; }
     // The record a grid row shows; nothing for the header row or a row past the records.
@@ -41,9 +61,19 @@ public:
     std::optional<gridtable::DataRow> chosen() const;
 
 private:
+    // Appends the next part; false when none remains after it.
+    bool appendPart(bool keepRow);
+    void showCount();
     ui::FlexGrid* m_grid;
     ui::Label* m_count;
     QList<gridtable::DataRow> m_rows;
+    // The list still being read (none once its last part is shown), its profile, how many rows
+    // it holds when counted (up to the bound) and the rows shown.
+    std::shared_ptr<parts::List> m_list;
+    ResultProfile m_profile;
+    int m_screen = parts::kScreen;
+    std::optional<int> m_counted;
+    int m_shown = 0;
 };
 
 } // namespace viewer

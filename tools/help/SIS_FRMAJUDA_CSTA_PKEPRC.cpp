@@ -353,6 +353,11 @@ SIS_FRMAJUDA_CSTA_PKEPRC::SIS_FRMAJUDA_CSTA_PKEPRC() : FormFrame(queryOptions())
     BTAPAGASTUSPKE = button("BTAPAGASTUSPKE");
     FRARESULTADO = frame("FRARESULTADO");
     LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
+    m_result = viewer::ResultList(GRIDDADOS, LBLITENSELECIONADOS);
+    // The statistics of a long result are counted when their tab is looked at.
+    connect(TABGERAL, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == kTabModulos && m_tallyPending) proc(QStringLiteral("CARREGAR_GRIDPROCESSO"), [this] { tallyListed(false); });
+    });
 
     // The erasers are small picture buttons.
     for (ui::CommandButton* b : {BTAPAGAR_AST, BTAPAGADOR, BTAPAGASTUSPKE}) b->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
@@ -498,6 +503,7 @@ void SIS_FRMAJUDA_CSTA_PKEPRC::showTally(const Tally& t) {
 
 // Counted by the server in one statement, a count per status.
 void SIS_FRMAJUDA_CSTA_PKEPRC::MOSTRAR_ESTATISTICA_GERAL() {
+    m_tallyPending.reset();
     Tally t;
     {
         db::ConnectionScope c(kDoc);
@@ -588,16 +594,15 @@ void SIS_FRMAJUDA_CSTA_PKEPRC::AJUSTAR_GRIDPROCESSO() {
 void SIS_FRMAJUDA_CSTA_PKEPRC::CARREGAR_GRIDPROCESSO() {
     proc(QStringLiteral("CARREGAR_GRIDPROCESSO"), [this] {
         AJUSTAR_GRIDPROCESSO();
-        SqlText sql;
-        sql << QStringLiteral("SELECT ") + gridtable::selectList(processColumns()) +
-                   QStringLiteral(" FROM vantoris_doc_pke_processo AS A"
-                                  " LEFT JOIN vantoris_doc_ast_procedimento AS B ON B.PRC = A.PRC"
-                                  " LEFT JOIN vantoris_doc_ast_topico AS C ON C.TOP = B.TOP"
-                                  " LEFT JOIN vantoris_doc_ast AS D ON D.AST = C.AST"
-                                  " LEFT JOIN vantoris18_formulario AS F ON F.CFS = B.CFS"
-                                  " LEFT JOIN vantoris18_modulo AS M ON M.CMS = F.CMS"
-                                  " LEFT JOIN vantoris_doc_pke_processo_status AS E ON E.IDPKE = A.IDPKE"
-                                  " WHERE A.SIT_REG = 'E'");
+        SqlText from;
+        from << QStringLiteral(" FROM vantoris_doc_pke_processo AS A"
+                               " LEFT JOIN vantoris_doc_ast_procedimento AS B ON B.PRC = A.PRC"
+                               " LEFT JOIN vantoris_doc_ast_topico AS C ON C.TOP = B.TOP"
+                               " LEFT JOIN vantoris_doc_ast AS D ON D.AST = C.AST"
+                               " LEFT JOIN vantoris18_formulario AS F ON F.CFS = B.CFS"
+                               " LEFT JOIN vantoris18_modulo AS M ON M.CMS = F.CMS"
+                               " LEFT JOIN vantoris_doc_pke_processo_status AS E ON E.IDPKE = A.IDPKE"
+                               " WHERE A.SIT_REG = 'E'");
         // A filter counts when its list shows a choice and its code was found for it.
         const struct {
             const ui::ComboBox* list;
@@ -611,16 +616,22 @@ void SIS_FRMAJUDA_CSTA_PKEPRC::CARREGAR_GRIDPROCESSO() {
         };
         for (const auto& f : filters)
             if (!f.list->Text().isEmpty() && !f.code->Caption().isEmpty())
-                sql.add(QString::fromLatin1(f.condition), {f.code->Caption().toLongLong()});
-        sql << (CMBORDENAR->Text() == QLatin1String("NOME") ? QStringLiteral(" ORDER BY A.SEL") : QStringLiteral(" ORDER BY A.PKE"));
+                from.add(QString::fromLatin1(f.condition), {f.code->Caption().toLongLong()});
+        // By name, steps of one name by code.
+        QList<parts::Key> order;
+        if (CMBORDENAR->Text() == QLatin1String("NOME")) order << parts::Key{QStringLiteral("A.SEL"), QStringLiteral("SEL"), true};
+        order << parts::Key{QStringLiteral("A.PKE"), QStringLiteral("PKE")};
+        parts::List list(QStringLiteral("SELECT ") + gridtable::selectList(processColumns()), from, order);
 
-        gridtable::Load load;
-        {
-            db::ConnectionScope c(kDoc);
-            db::Recordset rs(sql.text, sql.params);
-            if (!rs.EOF_()) load = gridtable::fill(GRIDDADOS, processColumns(), rs, -1, false);
-        }
-        if (load.count == 0) {
+        // The first screen now, the rest as the grid is scrolled; each later part under this
+        // procedure's trap, and the tally of the listed rows once the grid holds them all.
+        const int count = m_result.loadParts(resultProfile(), list, [this](const std::function<void()>& fetch) {
+            proc(QStringLiteral("CARREGAR_GRIDPROCESSO"), [&] {
+                fetch();
+                if (m_result.complete() && m_tallyPending) tallyListed(true);
+            });
+        });
+        if (count == 0) {
             ui::MsgBox(kNadaLocalizado, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
             BtImp->setVisible(false);
             BTEXCEL->setVisible(false);
@@ -630,22 +641,55 @@ void SIS_FRMAJUDA_CSTA_PKEPRC::CARREGAR_GRIDPROCESSO() {
         }
         BtImp->setVisible(true);
         BTEXCEL->setVisible(true);
-        LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(load.count) + QStringLiteral(" Items"));
-        LBLITENSELECIONADOS->setVisible(true);
         TABGERAL->setTabVisible_(kTabResultado, true);
         TABGERAL->setTab(kTabResultado);
-        Tally t;
-        // Counted from the status cells: the grid holds the listed rows.
-        for (int r = 1; r <= load.count; ++r) t.add(GRIDDADOS->TextMatrix(r, cSPKE));
-        showTally(t);
+        // The tally of the listed rows: from the grid when it holds them all; else counted by the
+        // server when the statistics' tab is shown (or from the grid once its last part came).
+        m_tallyPending = list;
+        if (m_result.complete()) tallyListed(true);
     });
+}
+
+viewer::ResultProfile SIS_FRMAJUDA_CSTA_PKEPRC::resultProfile() const {
+    viewer::ResultProfile p;
+    p.columns = processColumns();
+    p.countPrefix = QStringLiteral("Foram selecionados >> ");
+    p.countSuffix = QStringLiteral(" Items");
+    p.connection = kDoc;
+    // The listings and the export read the cells; no code reads the rows back.
+    p.keepRows = false;
+    return p;
+}
+
+void SIS_FRMAJUDA_CSTA_PKEPRC::tallyListed(bool fromGrid) {
+    if (!m_tallyPending) return;
+    Tally t;
+    if (fromGrid) {
+        // Counted from the status cells: the grid holds the listed rows.
+        for (int r = 1; r <= m_result.shown(); ++r) t.add(GRIDDADOS->TextMatrix(r, cSPKE));
+    } else {
+        const SqlText& from = m_tallyPending->from();
+        db::ConnectionScope c(kDoc);
+        db::Recordset rs(QStringLiteral("SELECT A.IDPKE, COUNT(*) AS N") + from.text + QStringLiteral(" GROUP BY A.IDPKE"), from.params);
+        for (; !rs.EOF_(); rs.MoveNext()) t.add(rs[QStringLiteral("IDPKE")].value(), rs[QStringLiteral("N")].toLong());
+    }
+    m_tallyPending.reset();
+    showTally(t);
 }
 
 void SIS_FRMAJUDA_CSTA_PKEPRC::BTEXCEL_Click() {
     proc(QStringLiteral("BTEXCEL_Click"), [this] {
+        listWhole();
         // The export tells its own failure; the button stays for another try then.
         if (modExportaGridExcel(*GRIDDADOS, QStringLiteral("RELATORIO VIZOR"), QString())) BTEXCEL->setVisible(false);
     });
+}
+
+// The listing and the export take the whole result: the parts not shown yet come first.
+void SIS_FRMAJUDA_CSTA_PKEPRC::listWhole() {
+    if (m_result.complete()) return;
+    m_result.loadAll();
+    if (m_tallyPending) tallyListed(true);
 }
 
 void SIS_FRMAJUDA_CSTA_PKEPRC::CONSISTE_TEMPO() {
@@ -750,6 +794,7 @@ void SIS_FRMAJUDA_CSTA_PKEPRC::BtImp_Click() {
         }
         const ui::PrintDialogResult dialog = ui::showPrinterDialog();
         if (!dialog.accepted) return;
+        listWhole();
         SELECIONAR_IMPRESSORA(dialog.printer);
         // One job per copy, each numbered from its first page.
         const bool delivered = ui::printThenGoOn([&] {

@@ -1,10 +1,13 @@
 #pragma once
 #include "common/Frame.h"
+#include "common/ListParts.h"
+#include "panels/viewer/ResultList.h"
 #include "platform/FlexGrid.h"
 #include "platform/TabStrip.h"
 #include "tools/support/ProcessTree.h"
 
 #include <array>
+#include <optional>
 
 // The process query: the documented process steps filtered by tree level, module, form and
 // documentation status into a grid, counted by status, exported and printed as the listing
@@ -102,8 +105,19 @@ public:
 protected:
     bool isRecordState(const QString&) const override { return false; }
 
+    // The search's result: its rows shown, whether the grid holds them all.
+    const viewer::ResultList& result() const { return m_result; }
+
 private:
     void showTally(const Tally& t);
+    viewer::ResultProfile resultProfile() const;
+    // The status tally of the last search's rows, when it is still to be shown: from the grid's
+    // cells when it holds them all, else counted by the server.
+    void tallyListed(bool fromGrid);
+    // Every row of the search in the grid.
+    void listWhole();
     ProcessTree m_tree;
     QString m_agruparPor;
+    viewer::ResultList m_result{nullptr, nullptr};
+    std::optional<parts::List> m_tallyPending;
 };

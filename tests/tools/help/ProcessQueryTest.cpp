@@ -39,6 +39,11 @@ protected:
         for (int r = 1; r < f.GRIDDADOS->Rows(); ++r) l << f.GRIDDADOS->TextMatrix(r, 0);
         return l;
     }
+    // The grid scrolled to its end until no rows are left to come: the whole result.
+    static QStringList scrolledToEnd(Query& f) {
+        for (int guard = 0; guard < 100000 && f.GRIDDADOS->fetchMoreRows(); ++guard) {}
+        return listed(f);
+    }
     QString count(const Query& f, const QString& suffix) { return f.statistic(QStringLiteral("LBLTOTAL_") + suffix)->Caption(); }
     QString share(const Query& f, const QString& suffix) { return f.statistic(QStringLiteral("LBLPER_") + suffix)->Caption(); }
     void print(Query& f, int copies = 1) {
@@ -278,7 +283,7 @@ TEST_F(ProcessQueryTest, CancelLeavesNoChoiceBehindAsAFilter) {
     ASSERT_TRUE(shows(f, f.BTPESQUISAR));
     f.BTPESQUISAR->click();
     const qint64 total = one(DOC, QStringLiteral("SELECT COUNT(*) FROM vantoris_doc_pke_processo WHERE SIT_REG = 'E'")).toLongLong();
-    EXPECT_EQ(listed(f).size(), total);
+    EXPECT_EQ(scrolledToEnd(f).size(), total);
 }
 
 // The grouping key from the choices, the listing it prints for each report kind, its
@@ -519,7 +524,9 @@ TEST_F(ProcessQueryTest, NamesMatchLiterallyAndPrintCut) {
     EXPECT_TRUE(cut);
 }
 
-// A result past 32,767 rows is listed whole, counted and printed to its last page.
+// A result past 32,767 rows shows its first screen, counted as "more than" the bound; its
+// statistics are counted when their tab is looked at; the print lists it whole, counted, to its
+// last page.
 TEST_F(ProcessQueryTest, AResultOfMoreThan32767RowsIsListedCountedAndPrinted) {
     sql(DOC, QStringLiteral("INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PRC, IDPKE, SIT_REG)"
                             " SELECT 800000 + seq, CONCAT('PASSO ', seq), 14504, 11, 'E' FROM seq_1_to_33000"));
@@ -529,16 +536,71 @@ TEST_F(ProcessQueryTest, AResultOfMoreThan32767RowsIsListedCountedAndPrinted) {
     f.CMBDOC_TOPICO->pick(kTopic9);
     f.CMBDOC_PROCEDIMENTO->pick(QStringLiteral("DOCUMENTAÇÃO DAS RECEITAS"));
     f.BTPESQUISAR->click();
+    ASSERT_EQ(f.GRIDDADOS->Rows() - 1, 100);
+    EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram selecionados >> mais de 1000 Items"));
+    EXPECT_NE(count(f, QStringLiteral("11")), QStringLiteral("33000"));
+    f.TABGERAL->clickTab(Query::kTabModulos);
+    EXPECT_EQ(count(f, QStringLiteral("11")), QStringLiteral("33000"));
+    EXPECT_EQ(count(f, QStringLiteral("PKE")), QStringLiteral("33001"));
+    f.TABGERAL->clickTab(Query::kTabResultado);
+    print(f);
     ASSERT_EQ(f.GRIDDADOS->Rows() - 1, 33001);
     EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram selecionados >> 33001 Items"));
-    EXPECT_EQ(count(f, QStringLiteral("11")), QStringLiteral("33000"));
     EXPECT_EQ(f.GRIDDADOS->TextMatrix(33001, 0), QStringLiteral("833000"));
-    print(f);
     ASSERT_EQ(ui->printing.jobs.size(), 1);
     // Layout D: 40 rows on the first page, 56 on each after it.
     const int pages = 1 + (33001 - 40 + 55) / 56;
     EXPECT_EQ(ui->printing.jobs.front().pages.size(), pages);
     EXPECT_EQ(ui->printing.jobs.front().pages.last().texts().last().trimmed(), QString::number(pages));
+}
+
+} // namespace
+
+namespace {
+
+// A long result comes a screen at a time, by code or by name (names repeated, some missing),
+// with or without a filter: the first screen is the start of the whole list, the grid scrolled
+// to its end holds the whole list in its order, and the count says "more than" the bound until
+// then (a shorter list is counted whole); the statistics of the listed rows come from the grid
+// once it holds them all.
+TEST_F(ProcessQueryTest, ALongResultComesAScreenAtATimeInItsOrder) {
+    sql(DOC, QStringLiteral("INSERT INTO vantoris_doc_pke_processo (PKE, SEL, PRC, IDPKE, SIT_REG)"
+                            " SELECT 800000 + seq, IF(seq % 9 = 0, NULL, CONCAT('PASSO ', seq % 37)), 14504, IF(seq % 4 = 0, 11, seq % 3),"
+                            " IF(seq % 15 = 0, 'X', 'E') FROM seq_1_to_2500"));
+    start();
+    struct Case {
+        const char* name;
+        const char* order;
+        bool byStatus;
+    };
+    for (const Case& c : {Case{"by code", "CODIGO", false}, Case{"by name", "NOME", false}, Case{"status by name", "NOME", true}}) {
+        SCOPED_TRACE(c.name);
+        Query& f = informar();
+        if (c.byStatus) f.CMBSTATUS_PROCESSO->pick(kStatus11);
+        f.CMBORDENAR->setText_(QString::fromLatin1(c.order));
+        f.BTPESQUISAR->click();
+        QStringList want;
+        {
+            db::ConnectionScope scope(DOC);
+            for (db::Recordset rs(QStringLiteral("SELECT PKE FROM vantoris_doc_pke_processo WHERE SIT_REG = 'E'") +
+                                      (c.byStatus ? QStringLiteral(" AND IDPKE = 11") : QString()) +
+                                      (QLatin1String(c.order) == QLatin1String("NOME") ? QStringLiteral(" ORDER BY SEL, PKE")
+                                                                                       : QStringLiteral(" ORDER BY PKE")));
+                 !rs.EOF_(); rs.MoveNext())
+                want << rs[0].toString();
+        }
+        ASSERT_GT(want.size(), 100);
+        EXPECT_EQ(listed(f), want.mid(0, 100));
+        // Counted up to the bound before the rest is read.
+        EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), want.size() > 1000 ? QStringLiteral("Foram selecionados >> mais de 1000 Items")
+                                                                        : QStringLiteral("Foram selecionados >> %1 Items").arg(want.size()));
+        EXPECT_TRUE(shows(f, f.BtImp));
+        EXPECT_EQ(scrolledToEnd(f), want);
+        EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram selecionados >> %1 Items").arg(want.size()));
+        EXPECT_EQ(count(f, QStringLiteral("PKE")), QString::number(want.size()));
+        f.BtSair_Click();
+    }
+    EXPECT_TRUE(ui->messages.isEmpty()) << messages().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
