@@ -1,12 +1,15 @@
 // The help over a large documentation tree: each list of the process manual's tree filled in
 // one statement (under 50 ms), the form statistics per module in one statement (under 100 ms),
 // a typed status looked up (under 20 ms) and the general subject table printed to PDF (under
-// 2 s); the process query's search of one module (under 200 ms) and of every step (under 1 s),
-// each one statement, its status statistics in one statement (under 100 ms) and a listing of
-// (at most) 10,000 of its rows to PDF (under 3 s). Each is measured on a 1% book first, then on
-// the whole one, and must stay within twice its small-book time (the subject table, every step
-// and their statistics, a hundred times more, and the form statistics, of fifty times the forms,
-// within 150 times; the listing, ten times longer, within 15 times). The module searched is the bench's own, of the same 250 steps in both books.
+// 2 s); the process query's first screen of one module's steps and of every step (under 50 ms,
+// its rows the start of the whole answer, each in two statements: the rows and the count up to
+// its bound), the statistics of every step in one statement (under 100 ms) and a listing of (at
+// most) 10,000 of its rows to PDF (under 3 s); the whole result of every step in the grid is
+// reported beside its first screen. Each is measured on a 1% book first, then on the whole one,
+// and must stay within twice its small-book time (the subject table and the statistics, a
+// hundred times more, and the form statistics, of fifty times the forms, within 150 times; the
+// listing, ten times longer, within 15 times). The module searched is the bench's own, of the
+// same 250 steps in both books.
 //   TESRON_BENCH_STEPS (default 100000): process steps, five to a procedure; a fifth as many
 //   procedures, twenty to a topic; topics four to a subject; 5000 subjects and 5000 forms
 //   over the 18 modules at the whole size.
@@ -100,6 +103,14 @@ int searched() {
     query().CARREGAR_GRIDPROCESSO();
     return query().GRIDDADOS->Rows() - 1;
 }
+// The first screen of a search: its rows when they are the first rows of the whole answer, in
+// its order (`start`, the keys of the answer's first screen), else none.
+int firstScreen(const QStringList& start) {
+    const int rows = searched();
+    for (int r = 1; r <= rows; ++r)
+        if (r > start.size() || query().GRIDDADOS->TextMatrix(r, 0) != start.at(r - 1)) return -1;
+    return rows == start.size() ? rows : -1;
+}
 SIS_FRMAJUDA& hub() { return ui::Forms::get<SIS_FRMAJUDA>(); }
 
 // A tree list of the book's first parent at a level, filled by the shared loader.
@@ -111,12 +122,27 @@ int treeList(ui::ComboBox* list, const char* table, const char* name, const char
 
 struct QueryAnswers {
     int module, every, listed;
+    // The keys of each first screen: the first rows of the whole answer, in its order.
+    QStringList moduleStart, everyStart;
 };
+constexpr int kScreen = 100;
 
 std::vector<screen_bench::Run> runs(int forms, int pages, const QueryAnswers& q) {
     return {
-        {"query: one module's steps", searched, q.module, [] { queryAt(QStringLiteral("MODULO DE BANCADA")); }},
-        {"query: every step", searched, q.every, [] { queryAt(QString()); }},
+        {"query: one module, first screen", [s = q.moduleStart] { return firstScreen(s); }, int(q.moduleStart.size()),
+         [] { queryAt(QStringLiteral("MODULO DE BANCADA")); }},
+        {"query: every step, first screen", [s = q.everyStart] { return firstScreen(s); }, int(q.everyStart.size()), [] { queryAt(QString()); }},
+        // The whole result in the grid, as the listing and the export take it.
+        {"query: every step, whole list",
+         [] {
+             query().listWhole();
+             return query().GRIDDADOS->Rows() - 1;
+         },
+         q.every,
+         [] {
+             queryAt(QString());
+             searched();
+         }},
         {"query: status statistics",
          [] {
              query().MOSTRAR_ESTATISTICA_GERAL();
@@ -131,6 +157,8 @@ std::vector<screen_bench::Run> runs(int forms, int pages, const QueryAnswers& q)
              if (f.GRIDDADOS->Rows() - 1 != q.listed) {
                  queryAt(QString());
                  searched();
+                 while (f.GRIDDADOS->Rows() - 1 < q.listed && f.GRIDDADOS->fetchMoreRows()) {}
+                 f.GRIDDADOS->setMoreRows({});
                  f.GRIDDADOS->setRows(q.listed + 1);
              }
              f.CMBRELATORIO->setText_(QStringLiteral("PADRÃO"));
@@ -193,8 +221,21 @@ int run(int argc, char** argv) {
                                                  " LEFT JOIN vantoris18_formulario AS F ON F.CFS = B.CFS WHERE A.SIT_REG = 'E'") + where)
                 .toInt();
         };
+        // The keys of a first screen, in the answer's order.
+        const auto start = [](const QString& where) {
+            QStringList keys;
+            db::ConnectionScope c(DOC);
+            for (db::Recordset rs(QStringLiteral("SELECT A.PKE FROM vantoris_doc_pke_processo AS A"
+                                                 " LEFT JOIN vantoris_doc_ast_procedimento AS B ON B.PRC = A.PRC"
+                                                 " LEFT JOIN vantoris18_formulario AS F ON F.CFS = B.CFS WHERE A.SIT_REG = 'E'") +
+                                      where + QStringLiteral(" ORDER BY A.PKE LIMIT %1").arg(kScreen));
+                 !rs.EOF_(); rs.MoveNext())
+                keys << rs[0].toString();
+            return keys;
+        };
         const int every = count(QString());
-        const QueryAnswers q{count(QStringLiteral(" AND F.CMS = 99")), every, std::min(every, kListed)};
+        const QueryAnswers q{count(QStringLiteral(" AND F.CMS = 99")), every, std::min(every, kListed), start(QStringLiteral(" AND F.CMS = 99")),
+                             start(QString())};
         return screen_bench::measure(argc, argv, runs(forms, pages, q));
     };
     fill(Sizes{0, 0, 0, 0, 0}, small);
@@ -215,12 +256,23 @@ int run(int argc, char** argv) {
                           {"status typed", {20.0, 2}},
                           // A table of every subject grows with the book: held to its own time.
                           {"general subject table to PDF", {2000.0, 1, 150.0}},
-                          {"query: one module's steps", {200.0, 1}},
-                          // Every step and the statistics of every step grow with the book.
-                          {"query: every step", {1000.0, 1, 150.0}},
+                          // A search's first screen: its rows and the count up to the bound.
+                          {"query: one module, first screen", {50.0, 2}},
+                          {"query: every step, first screen", {50.0, 2}},
+                          // The statistics of every step are counted over the status index: they
+                          // grow with the book.
                           {"query: status statistics", {100.0, 1, 150.0}},
                           // The small book lists all its steps, a tenth of the large one's listing.
                           {"query: listing to PDF", {3000.0, 0, 15.0}}});
+    // The whole result, as the listing and the export read it: reported beside the first screen.
+    for (const auto* book : {&atSmall, &atLarge}) {
+        const auto it = book->find("query: every step, whole list");
+        const bool ran = it != book->end() && it->second.error.empty();
+        t.answer(std::string("query: every step, whole list rows") + (book == &atSmall ? " (small book)" : ""),
+                 ran ? std::to_string(int(it->second.rows)) : "not run", "as expected", ran);
+        t.note(std::string("query: every step, whole list") + (book == &atSmall ? " (small book)" : ""), ran ? it->second.ms : std::nan(""),
+               " ms");
+    }
     return screen_bench::finishScreens(t, screens.seam, g_db);
 }
 

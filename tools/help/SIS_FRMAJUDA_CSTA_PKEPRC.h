@@ -89,6 +89,10 @@ public:
     bool IMPRESSAO();
     void CONSISTE_TEMPO();
     void BTAPAGAR_AST_Click();
+    // Every row of the last search in the grid, as the listing and the export take it.
+    void listWhole();
+    // The search's result: its rows shown, whether the grid holds them all.
+    const viewer::ResultList& result() const { return m_result; }
 
     enum { kTabProcessos = 0, kTabModulos = 1, kTabResultado = 2 };
     static const QString kAjuda;
@@ -105,8 +109,6 @@ public:
 protected:
     bool isRecordState(const QString&) const override { return false; }
 
-    // The search's result: its rows shown, whether the grid holds them all.
-    const viewer::ResultList& result() const { return m_result; }
 
 private:
     void showTally(const Tally& t);
@@ -114,8 +116,6 @@ private:
     // The status tally of the last search's rows, when it is still to be shown: from the grid's
     // cells when it holds them all, else counted by the server.
     void tallyListed(bool fromGrid);
-    // Every row of the search in the grid.
-    void listWhole();
     ProcessTree m_tree;
     QString m_agruparPor;
     viewer::ResultList m_result{nullptr, nullptr};
