@@ -1,11 +1,12 @@
 // The support console over an error register of ten modules with five occurrences per error, the
-// errors of the first (small) book's keys one in four open and every other error closed: one
-// module's open errors listed (one statement, under 300 ms), one error shown with its occurrences
-// (three statements: the error, its issuer's name, the occurrences; under 50 ms), a correction
-// filed from an error and closed at once by "Conclui&r" (one transaction of at most nine
-// statements, its begin and commit included: the protocol, the error's link, the protocol's status,
-// the position, the errors closed, the process's status), each within 2x of its time on the small book; and a listing "CONSULTA DE ERROS"
-// of 10,000 rows to a PDF file under 3 s.
+// errors of the first (small) book's keys one in four open and every other error closed: the first
+// screen of one module's open errors (the start of the list by day, two statements: the rows and
+// the count up to its bound; under 50 ms), one error shown with its occurrences (three statements:
+// the error, its issuer's name, the occurrences; under 50 ms), a correction filed from an error and
+// closed at once by "Conclui&r" (one transaction of at most nine statements, its begin and commit
+// included: the protocol, the error's link, the protocol's status, the position, the errors closed,
+// the process's status), each within 2x of its time on the small book; and a listing "CONSULTA DE
+// ERROS" of 10,000 rows to a PDF file under 3 s, a print of the whole list timed by itself.
 //   TESRON_BENCH_BREQ_SMALL (default 10000), TESRON_BENCH_BREQ_LARGE (default 1000000),
 //   TESRON_BENCH_BREQ_LISTING (default 10000)
 #include "bench/ScreenBench.h"
@@ -33,8 +34,10 @@ namespace {
 
 const QString DOC = QStringLiteral("VANTORIS_DOC");
 constexpr int kModules = 10, kOccurrences = 5, kListed = 100;   // the module listed: CMS 100
+constexpr int kScreen = 100;   // the rows of a first screen
 qint64 kFirst = 0, g_smallLast = 0, g_last = 0;
 int g_openListed = 0;
+QStringList g_firstScreen;   // the first screen of the module's open errors, by day and number
 ui::ScriptedUi* g_seam = nullptr;
 int g_listingRows = 0;
 QList<qint64> g_pool;   // open errors of the other modules, filed in turn and opened again
@@ -61,13 +64,15 @@ void listModule(benchmark::State& state) {
         f.MSKDATAEMISSAO->setText(QStringLiteral("__/__/____"));
         f.LBLCODCFS->setCaption(QString());
         f.CARREGAR_GRIDERRO();
-        if (f.GRIDERRO->Rows() - 1 != g_openListed) {
-            state.SkipWithError("the module's open errors were not listed");
+        bool first = f.GRIDERRO->Rows() - 1 == g_firstScreen.size();
+        for (int r = 1; first && r < f.GRIDERRO->Rows(); ++r) first = f.GRIDERRO->TextMatrix(r, 0) == g_firstScreen.at(r - 1);
+        if (!first) {
+            state.SkipWithError("the first screen is not the start of the module's open errors");
             return false;
         }
         return true;
     });
-    state.counters["rows"] = g_openListed;
+    state.counters["rows"] = double(g_firstScreen.size());
 }
 
 void showError(benchmark::State& state) {
@@ -179,7 +184,7 @@ void listingToPdf(benchmark::State& state) {
 }
 
 const std::vector<screen_bench::Timed> kOps = {
-    {"CARREGAR_GRIDERRO", listModule, 300, true},
+    {"CARREGAR_GRIDERRO", listModule, 50, true},
     {"MOSTRAR_DADOS_ERRO", showError, 50, true},
     {"CONCLUIR", fileAndClose, 0, true},
 };
@@ -203,6 +208,13 @@ void fillBook(qint64 from, qint64 to, testing_support::TestDatabase& db) {
     });
     db.sql(DOC, QStringLiteral("ANALYZE TABLE VANTORIS_ERRO, VANTORIS_ERRO_RELDETALHE;"));
     g_openListed = db.one(DOC, QStringLiteral("SELECT COUNT(*) FROM VANTORIS_ERRO WHERE SIT_REG = 'E' AND SPK <> 999 AND CMS = %1").arg(kListed)).toInt();
+    g_firstScreen.clear();
+    shared::ConnectionScope c(DOC);
+    for (db::Recordset rs(QStringLiteral("SELECT NR_ERRO FROM VANTORIS_ERRO WHERE SIT_REG = 'E' AND SPK <> 999 AND CMS = ? ORDER BY DT_EM, NR_ERRO LIMIT %1")
+                              .arg(kScreen),
+                          {kListed});
+         !rs.EOF_(); rs.MoveNext())
+        g_firstScreen << rs[0].toString();
 }
 
 // The open errors of the modules not listed, which the command files one by one.
@@ -255,7 +267,8 @@ int run(int argc, char** argv) {
     }
     const MedianReporter atLarge = screen_bench::measureTimed(argc, argv, kOps, t, std::to_string(large) + " errors");
     screen_bench::judgeTimed(t, atSmall, atLarge, kOps);
-    t.noMoreThan("statements per module listed", screen_bench::figure(atLarge.statements, "CARREGAR_GRIDERRO"), 1, "", true);
+    // The first screen and the count up to its bound.
+    t.noMoreThan("statements per module listed", screen_bench::figure(atLarge.statements, "CARREGAR_GRIDERRO"), 2, "", true);
     t.noMoreThan("statements per error shown", screen_bench::figure(atLarge.statements, "MOSTRAR_DADOS_ERRO"), 3, "", true);
     t.noMoreThan("statements per correction filed and closed", screen_bench::figure(atLarge.statements, "CONCLUIR"), 9, "", true);
 

@@ -119,29 +119,38 @@ const gridtable::Columns& occurrenceColumns() {
     return c;
 }
 
-SqlText registerSql(const Filter& f) {
-    SqlText sql;
-    sql << QStringLiteral("SELECT A.NR_ERRO, A.COD_ERRO, A.ERRO, A.QTDE, A.CUS, A.DT_EM, A.HR_EM, A.PKE, A.SPK, B.CMS, B.NOME_MODULO,"
-                          " D.SEL, E.PRC, E.NOME_PROCEDIMENTO, C.FORMULARIO, F.TOP, F.NOME_TOPICO, G.AST, G.ASSUNTO, Z.STATUS"
-                          " FROM VANTORIS_ERRO AS A"
-                          " LEFT JOIN VANTORIS18_MODULO AS B ON B.CMS = A.CMS"
-                          " LEFT JOIN vantoris_doc_pke_processo AS D ON D.PKE = A.PKE")
-        << treeJoins("D.PRC", "A.SPK");
+parts::List registerList(const Filter& f) {
     const bool byName = f.order == QLatin1String("USUARIO") && !f.userTable.isEmpty();
-    if (byName) sql << QStringLiteral(" LEFT JOIN ") + f.userTable + QStringLiteral(" AS U ON U.CUS = A.CUS");
+    QString select = QStringLiteral("SELECT A.NR_ERRO, A.COD_ERRO, A.ERRO, A.QTDE, A.CUS, A.DT_EM, A.HR_EM, A.PKE, A.SPK, B.CMS, B.NOME_MODULO,"
+                                    " D.SEL, E.PRC, E.NOME_PROCEDIMENTO, C.FORMULARIO, F.TOP, F.NOME_TOPICO, G.AST, G.ASSUNTO, Z.STATUS");
+    if (byName) select += QStringLiteral(", U.NOME AS NOME_USUARIO");
+    SqlText from;
+    from << QStringLiteral(" FROM VANTORIS_ERRO AS A"
+                           " LEFT JOIN VANTORIS18_MODULO AS B ON B.CMS = A.CMS"
+                           " LEFT JOIN vantoris_doc_pke_processo AS D ON D.PKE = A.PKE")
+         << treeJoins("D.PRC", "A.SPK");
+    if (byName) from << QStringLiteral(" LEFT JOIN ") + f.userTable + QStringLiteral(" AS U ON U.CUS = A.CUS");
     // Every active error but the closed ones.
-    sql << QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.SPK <> 999");
-    if (f.cus) sql.add(QStringLiteral(" AND A.CUS = ?"), {*f.cus});
-    if (f.date.isValid()) sql.add(QStringLiteral(" AND A.DT_EM = ?"), {f.date});
-    if (!f.erro.isEmpty()) sql.add(QStringLiteral(" AND A.ERRO = ?"), {f.erro});
+    from << QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.SPK <> 999");
+    if (f.cus) from.add(QStringLiteral(" AND A.CUS = ?"), {*f.cus});
+    if (f.date.isValid()) from.add(QStringLiteral(" AND A.DT_EM = ?"), {f.date});
+    if (!f.erro.isEmpty()) from.add(QStringLiteral(" AND A.ERRO = ?"), {f.erro});
     for (const Condition& c : kCodes)
-        if (const std::optional<qint64>& v = f.*(c.value)) sql.add(QStringLiteral(" AND %1 = ?").arg(QString::fromLatin1(c.column)), {*v});
-    if (f.order == QLatin1String("DATA EMISSAO")) sql << QStringLiteral(" ORDER BY A.DT_EM");
-    else if (f.order == QLatin1String("ERRO")) sql << QStringLiteral(" ORDER BY A.COD_ERRO");
-    else if (f.order == QLatin1String("FORMULARIO")) sql << QStringLiteral(" ORDER BY C.FORMULARIO");
-    else if (byName) sql << QStringLiteral(" ORDER BY U.NOME, A.CUS");
-    else if (f.order == QLatin1String("USUARIO")) sql << QStringLiteral(" ORDER BY A.CUS");
-    return sql;
+        if (const std::optional<qint64>& v = f.*(c.value)) from.add(QStringLiteral(" AND %1 = ?").arg(QString::fromLatin1(c.column)), {*v});
+    // The chosen order, errors of one value in the order they were registered.
+    QList<parts::Key> order;
+    const auto key = [&](const char* expr, const char* result) {
+        order << parts::Key{QString::fromLatin1(expr), QString::fromLatin1(result), true};
+    };
+    if (f.order == QLatin1String("DATA EMISSAO")) key("A.DT_EM", "DT_EM");
+    else if (f.order == QLatin1String("ERRO")) key("A.COD_ERRO", "COD_ERRO");
+    else if (f.order == QLatin1String("FORMULARIO")) key("C.FORMULARIO", "FORMULARIO");
+    else if (byName) {
+        key("U.NOME", "NOME_USUARIO");
+        key("A.CUS", "CUS");
+    } else if (f.order == QLatin1String("USUARIO")) key("A.CUS", "CUS");
+    order << parts::Key{QStringLiteral("A.NR_ERRO"), QStringLiteral("NR_ERRO")};
+    return parts::List(select, from, order);
 }
 
 viewer::Record errorRecord() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/GridTable.h"
+#include "common/ListParts.h"
 #include "common/SqlText.h"
 
 #include <QDate>
@@ -32,8 +33,8 @@ struct Filter {
     QString userTable;
 };
 
-// The one statement of the list (every value bound).
-SqlText registerSql(const Filter& f);
+// The list in its order, read a part at a time (every value bound).
+parts::List registerList(const Filter& f);
 // One error by its number, with its procedure, form, topic, subject, status and module.
 viewer::Record errorRecord();
 // The occurrences of an error by its number, with its place through its own procedure.

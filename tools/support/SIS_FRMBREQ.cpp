@@ -357,6 +357,7 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     BTAPAGADOR->setToolTip(QStringLiteral("LIMPAR OS FILTROS"));
     BTAPAGADOR->setAccessibleName(QStringLiteral("LIMPAR OS FILTROS"));
     LBLITENSELECIONADOS = label("LBLITENSELECIONADOS");
+    m_errors = viewer::ResultList(GRIDERRO, LBLITENSELECIONADOS);
     LBLOPERACAO = label("LBLOPERACAO");
     LBLMENSAGEM = label("LBLMENSAGEM");
     FRADADOS_GERAIS = frame("FRADADOS_GERAIS");
@@ -901,21 +902,29 @@ void SIS_FRMBREQ::CARREGAR_GRIDERRO() {
         f.cfs = parse::key(LBLCODCFS->Caption());
         f.order = CMBORDENAR->Text();
         f.userTable = shared::tableFrom(QStringLiteral("VANTORIS_DOC"), QStringLiteral("VANTORIS"), QStringLiteral("SIS_SRS_USUARIO"));
-        const SqlText sql = errlog::registerSql(f);
-        shared::ConnectionScope c(QStringLiteral("VANTORIS_DOC"));
-        db::Recordset rs(sql.text, sql.params);
-        if (rs.EOF_()) {
+        viewer::ResultProfile p;
+        p.columns = errlog::registerColumns();
+        p.connection = QStringLiteral("VANTORIS_DOC");
+        p.countPrefix = QStringLiteral("Foram selecionados >> ");
+        p.countSuffix = QStringLiteral(" Items");
+        p.keepRows = false;
+        // The first screen now, the rest as the grid is scrolled, each part under this
+        // procedure's trap.
+        LINHA_GRID = m_errors.loadParts(p, errlog::registerList(f), [this](const std::function<void()>& fetch) {
+            proc(QStringLiteral("CARREGAR_GRIDERRO"), [&] {
+                fetch();
+                LINHA_GRID = m_errors.shown();
+            });
+        });
+        if (LINHA_GRID == 0) {
             ui::MsgBox(kSemSelecao, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
             LBLITENSELECIONADOS->setVisible(false);
             TABGERAL->setTabVisible_(kTabArvore, false);
             return;
         }
-        LINHA_GRID = gridtable::fill(GRIDERRO, errlog::registerColumns(), rs, -1, false).count;
         BTPESQUISAR->setVisible(false);
         const QString pke = LBLPKE->Caption();
         if (pke == QLatin1String("5451") || pke == QLatin1String("5450")) BTIMPRIMIR->setVisible(true);
-        LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(LINHA_GRID) + QStringLiteral(" Items"));
-        LBLITENSELECIONADOS->setVisible(true);
         TABGERAL->setTabVisible_(kTabErros, true);
         FRAERROS->setVisible(true);
         TABGERAL->setTab(kTabErros);
@@ -1015,6 +1024,9 @@ void SIS_FRMBREQ::RELATORIO_BREQ(const breq::Protocol& p) {
 void SIS_FRMBREQ::BTIMPRIMIR_Click() {
     proc(QStringLiteral("BTIMPRIMIR_Click"), [this] {
         BTIMPRIMIR->setVisible(false);
+        // The listing takes the whole list: the parts not shown yet come first.
+        m_errors.loadAll();
+        LINHA_GRID = m_errors.shown();
         IDENTIFICAR_RELATORIO();
         RELATORIO_CONSULTA_ERROS();
         ui::MsgBox(QStringLiteral("DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!"), ui::vbOKOnly);

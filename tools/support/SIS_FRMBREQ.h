@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Frame.h"
+#include "panels/viewer/ResultList.h"
 #include "platform/FlexGrid.h"
 #include "platform/MaskEdBox.h"
 #include "platform/MultiLineTextBox.h"
@@ -167,4 +168,6 @@ private:
     // LBLFCEMISSAO: the issuer's name, the date and the time of the record shown.
     void issuerLine();
     ProcessTree m_tree;
+    // The register's list in GRIDERRO, read a screen at a time.
+    viewer::ResultList m_errors{nullptr, nullptr};
 };

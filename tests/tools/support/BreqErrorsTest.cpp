@@ -3,6 +3,8 @@
 // from an error with its sheet, the listing "CONSULTA DE ERROS" and the reprint of a protocol.
 #include "common/DocLookups.h"
 #include "common/Globals.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/SignIn.h"
@@ -275,6 +277,44 @@ TEST_F(BreqErrorsTest, TheListingPrintsTheLoadedGridOnce) {
                                 QStringLiteral("Q-0152-00044"), QStringLiteral("0051-RDPDFISCALRSNF"), QStringLiteral("CARREGAR_GRIDLOTE")})
         EXPECT_TRUE(t.contains(want)) << want.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Q-0152-00031")));   // closed
+}
+
+// A module with many open errors: the first screen is the start of the list by day (errors of
+// one day by number), the grid scrolled to its end holds the whole list, counted "more than" the
+// bound until then; the listing prints every one of them, counted.
+TEST_F(BreqErrorsTest, ALongListComesAScreenAtATimeAndPrintsWhole) {
+    sql(D, QStringLiteral("INSERT INTO VANTORIS_ERRO (NR_ERRO, COD_ERRO, PKE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPK, SIT_REG)"
+                          " SELECT 1000 + seq, CONCAT('T-', seq), '1187', '14001', 15, CONCAT('PROC_', seq % 7), 1, 1,"
+                          " CURDATE() - INTERVAL seq % 40 DAY, '10:00:00', IF(seq % 6 = 0, 999, 975), 'E' FROM seq_1_to_1400"));
+    QStringList want;
+    {
+        db::ConnectionScope c(D);
+        for (db::Recordset rs(QStringLiteral("SELECT NR_ERRO FROM VANTORIS_ERRO WHERE SIT_REG = 'E' AND SPK <> 999 AND CMS = 15"
+                                             " ORDER BY DT_EM, NR_ERRO"));
+             !rs.EOF_(); rs.MoveNext())
+            want << rs[0].toString();
+    }
+    ASSERT_GT(want.size(), 1000);
+    SIS_FRMBREQ& f = screen();
+    f.CMBSEL->pick(OBTER_SEL_PROCESSO(5451));
+    f.CMBMODULOVANTORIS->pick(QStringLiteral("VIZOR"));
+    f.BTPESQUISAR_Click();
+    EXPECT_EQ(column(*f.GRIDERRO, 0), want.mid(0, 100));
+    EXPECT_EQ(f.LINHA_GRID, 100);
+    EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram selecionados >> mais de 1000 Items"));
+    for (int i = 0; i < 3 && f.GRIDERRO->fetchMoreRows(); ++i) {}
+    EXPECT_EQ(column(*f.GRIDERRO, 0), want.mid(0, 400));
+    EXPECT_EQ(f.LINHA_GRID, 400);
+    ui->printing.jobs.clear();
+    f.BTIMPRIMIR_Click();
+    EXPECT_EQ(column(*f.GRIDERRO, 0), want);
+    EXPECT_EQ(f.LINHA_GRID, want.size());
+    const QString count = QStringLiteral("Foram selecionados >> %1 Items").arg(want.size());
+    EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), count);
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    const QStringList t = printed();
+    EXPECT_TRUE(t.contains(count));
+    EXPECT_TRUE(t.contains(QStringLiteral("T-%1").arg(want.last().toLongLong() - 1000)));
 }
 
 // The key names the filters set; the page holds 60 rows, every further one 76, each page with its
