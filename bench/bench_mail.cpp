@@ -1,11 +1,14 @@
-// The internal mail over a large book: one user's folder in one statement (under 100 ms), a
-// sender party by the start of its name (under 50 ms) and anywhere in it (under 1 s), and a
-// message sent in one transaction, each measured on a 1% book first, then on the whole one, and
-// within twice its small-book time (the search anywhere in a name reads the whole register and
-// grows with it). The user has the same thousand messages in both books.
+// The internal mail over a large book: one user's folder in one statement (under 100 ms), the
+// first screen of a sender party by the start of its name, by a rare text anywhere in it and by a
+// text in every name (each under 50 ms, its rows the start of what a LIKE over the whole register
+// finds, in its order), and a message sent in one transaction, each measured on a 1% book first,
+// then on the whole one, and within twice its small-book time. The user has the same thousand
+// messages in both books.
 //   TESRON_BENCH_MESSAGES (default 1000000): messages, a thousand to a user.
 //   TESRON_BENCH_CUSTOMERS (default 200000): customers.
 #include "bench/ScreenBench.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "platform/RuntimeError.h"
@@ -45,13 +48,16 @@ void fill(const Sizes& from, const Sizes& to) {
                .arg(kFirst)
                .arg(users)
                .arg(range(0, to.messages));
-    if (to.customers > from.customers)
-        sql += QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, CLASSE, CNPJ, IE, TELEFONE, IDcep, SIT_REG)"
-                              " SELECT %1 + seq, 1, 3, %1 + seq, CONCAT('BANCADA ', LPAD(seq, 7, '0'), ' LTDA'), 'J',"
-                              " CONCAT(LPAD(seq, 8, '0'), '/0001-00'), LPAD(seq, 12, '0'), '3251.4400', 580001, 'E' FROM %2;")
-                   .arg(kFirst)
-                   .arg(range(from.customers, to.customers));
-    g_db->sql(V, sql + QStringLiteral("ANALYZE TABLE SIS_CORREIO, SIS_RS_CLIENTE;"));
+    g_db->sql(V, sql);
+    // The customers in slices: each writes its names' pieces too.
+    constexpr qint64 kSlice = 20000;
+    for (qint64 a = from.customers; a < to.customers; a += kSlice)
+        g_db->sql(V, QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, CLASSE, CNPJ, IE, TELEFONE, IDcep, SIT_REG)"
+                                    " SELECT %1 + seq, 1, 3, %1 + seq, CONCAT('BANCADA ', LPAD(seq, 7, '0'), ' LTDA'), 'J',"
+                                    " CONCAT(LPAD(seq, 8, '0'), '/0001-00'), LPAD(seq, 12, '0'), '3251.4400', 580001, 'E' FROM %2;")
+                         .arg(kFirst)
+                         .arg(range(a, std::min(to.customers, a + kSlice))));
+    g_db->sql(V, QStringLiteral("ANALYZE TABLE SIS_CORREIO, SIS_RS_CLIENTE, SIS_RS_NOME_PEDACO;"));
 }
 
 SIS_FRMCORREIO& mailScreen() { return ui::Forms::get<SIS_FRMCORREIO>(); }
@@ -75,7 +81,30 @@ int searched() {
     return int(mailScreen().parties().records().size());
 }
 
+// The first screen of a search: its rows when they are the first of the whole answer, in its
+// order (`start`: the codes of the whole answer's first screen), else none.
+int firstScreen(const QStringList& start) {
+    const int rows = searched();
+    const auto& records = mailScreen().parties().records();
+    for (int i = 0; i < rows; ++i)
+        if (i >= start.size() || records.at(i).text(QStringLiteral("CRS")) != start.at(i)) return -1;
+    return rows == start.size() ? rows : -1;
+}
+
+// The codes of the customers a LIKE over the whole register finds first, in name order.
+QStringList startOf(const QString& pattern) {
+    QStringList keys;
+    db::ConnectionScope c(V);
+    for (db::Recordset rs(QStringLiteral("SELECT CRS FROM SIS_RS_CLIENTE WHERE SIT_REG = 'E' AND RAZAO_SOCIAL LIKE ? ORDER BY RAZAO_SOCIAL, CRS LIMIT 100"),
+                          {pattern});
+         !rs.EOF_(); rs.MoveNext())
+        keys << rs[0].toString();
+    return keys;
+}
+
 std::vector<screen_bench::Run> runs() {
+    const QStringList start = startOf(QStringLiteral("BANCADA 000012%")), anywhere = startOf(QStringLiteral("%000012%")),
+                      common = startOf(QStringLiteral("%LTDA%"));
     return {
         {"one user's folder",
          [] {
@@ -88,8 +117,13 @@ std::vector<screen_bench::Run> runs() {
              if (f.state() != QLatin1String("CONSULTAR")) f.BTCANCELAR->click();
              f.CMBOPCAO->setText_(QString());
          }},
-        {"party by name start", searched, 10, [] { searching(&SIS_FRMCORREIO::OPTCOMECA, QStringLiteral("BANCADA 000012")); }},
-        {"party by name anywhere", searched, 11, [] { searching(&SIS_FRMCORREIO::OPTQQPARTE, QStringLiteral("000012")); }},
+        {"party by name start", [start] { return firstScreen(start); }, int(start.size()),
+         [] { searching(&SIS_FRMCORREIO::OPTCOMECA, QStringLiteral("BANCADA 000012")); }},
+        {"party by name anywhere", [anywhere] { return firstScreen(anywhere); }, int(anywhere.size()),
+         [] { searching(&SIS_FRMCORREIO::OPTQQPARTE, QStringLiteral("000012")); }},
+        // A text in every name: the first screen of them.
+        {"party by a common name part", [common] { return firstScreen(common); }, int(common.size()),
+         [] { searching(&SIS_FRMCORREIO::OPTQQPARTE, QStringLiteral("LTDA")); }},
         {"sending one message",
          [] {
              mail::Message m;
@@ -131,8 +165,9 @@ int run(int argc, char** argv) {
     screen_bench::report(t, atSmall, atLarge,
                          {{"one user's folder", {100.0, 1}},
                           {"party by name start", {50.0, 1}},
-                          // A name anywhere in it reads every active customer: it grows with the register.
-                          {"party by name anywhere", {1000.0, 1, 250.0}},
+                          // Through the rarest piece of the text: the piece chosen, then the rows.
+                          {"party by name anywhere", {50.0, 2}},
+                          {"party by a common name part", {50.0, 2}},
                           {"sending one message", {50.0, 4}}});
     return screen_bench::finishScreens(t, screens.seam, g_db);
 }

@@ -47,6 +47,9 @@ QList<Register> build() {
         else if (k == 26) r.columns = {"CONTATO_PRINCIPAL", "IE", "CNPJ"};
         else r.columns = kIeCnpj;
         r.speciesColumns = k != 11 && k != 26;
+        // The registers the party search offers keep the pieces of their names.
+        if (k == 1 || k == 2) r.pieces = 1;
+        else if (k == 3 || k == 4 || k == 46) r.pieces = k;
         if (k == 1) {
             r.fiscal = true;
             r.fiscalTable = QStringLiteral("sis_rs_cliente_fiscal");

@@ -17,6 +17,9 @@ struct Register {
     bool fiscal = false;       // kinds 1 and 4: fiscal data, tax regime and part numbers
     QString fiscalTable;       // the fiscal-data table of kinds 1 and 4
     QStringList fiscalColumns;
+    // The register's number among the pieces of party names (SIS_RS_NOME_PEDACO), which its
+    // triggers keep: the lowest kind kept in it; 0 for a register whose names have none.
+    int pieces = 0;
 };
 
 // The register of a kind given as the decimal text "1" to "49" (no blanks, no leading zeros);

@@ -1,5 +1,7 @@
 #include "panels/PartySearch.h"
+#include "common/NamePieces.h"
 #include "common/PartyRegisters.h"
+#include "common/SharedAccess.h"
 #include "db/Sql.h"
 
 #include <QSet>
@@ -19,6 +21,9 @@ const QString kJoins = QStringLiteral(
 const QString kLookups = QStringLiteral(
     "E.CADASTRO, G.TIPO_RS, C.CEP, C.ENDERECO, D.NOME_CCE, W.LOGRADOURO, B.BAIRRO, R.REGIAO, S.CIDADE, S1.DDD, F.UF, F.ESTADO,"
     " P.PAIS, Z.STATUS");
+
+// The length of the longer pieces the registers keep of their names.
+constexpr int kLongPiece = 6;
 
 bool gives(const parties::Register& r, const QString& column) {
     static const QStringList keys = {"CRS", "IDcRS", "IDtRS", "IDcep", "SPK", "SIT_REG"};
@@ -50,32 +55,54 @@ QString shownName(const QString& cadastro, const QString& razaoSocial, const QSt
     return cadastro == QLatin1String("FILIAL") ? nomeFilial : razaoSocial;
 }
 
-std::optional<SqlText> search(const parties::Register& r, const Query& q) {
-    SqlText s;
-    s << QStringLiteral("SELECT ") + selectList(r) + QStringLiteral(" FROM ") + r.table + QStringLiteral(" A") + kJoins +
-             QStringLiteral(" WHERE A.SIT_REG = 'E'");
+std::optional<parts::List> search(const parties::Register& r, const Query& q) {
+    const QString select = QStringLiteral("SELECT ") + selectList(r);
+    const QString typed = db::likeEscape(q.text);
+    // A name holding the text somewhere: the rows of the text's rarest piece, in name order, the
+    // text tested on the name each keeps before the party is read. The piece's row belongs to
+    // the party as it is named now.
+    if (q.mode == Mode::Name && (q.match == Match::Anywhere || q.match == Match::End) && r.pieces > 0) {
+        // A text of six characters or more through its pieces of six, each of which holds two of
+        // three: pieces each common but seldom together are not read whole.
+        const QStringList pieces = namepieces::of(q.text, q.text.toUcs4().size() >= kLongPiece ? kLongPiece : 3);
+        if (!pieces.isEmpty()) {
+            QString piece = pieces.first();
+            if (pieces.size() > 1) {
+                shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+                piece = namepieces::rarest(QStringLiteral("SIS_RS_NOME_PEDACO"), pieces, QStringLiteral(" AND CADASTRO = ?"), {r.pieces});
+            }
+            const QString pattern = q.match == Match::Anywhere ? QLatin1Char('%') + typed + QLatin1Char('%') : QLatin1Char('%') + typed;
+            SqlText from;
+            from << QStringLiteral(" FROM SIS_RS_NOME_PEDACO P0 STRAIGHT_JOIN ") + r.table +
+                        QStringLiteral(" A ON A.CRS = P0.CRS AND A.RAZAO_SOCIAL = P0.NOME") + kJoins;
+            from.add(QStringLiteral(" WHERE P0.CADASTRO = ? AND P0.CHAVE = ") + namepieces::kKey + QStringLiteral(" AND P0.NOME LIKE ? AND A.SIT_REG = 'E'"),
+                     {r.pieces, piece, pattern});
+            return parts::List(select, from, {{QStringLiteral("P0.NOME"), QStringLiteral("RAZAO_SOCIAL")}, {QStringLiteral("P0.CRS"), QStringLiteral("CRS")}});
+        }
+    }
+    SqlText from;
+    from << QStringLiteral(" FROM ") + r.table + QStringLiteral(" A") + kJoins + QStringLiteral(" WHERE A.SIT_REG = 'E'");
     switch (q.mode) {
     case Mode::Name: {
-        const QString typed = db::likeEscape(q.text);
-        if (q.match == Match::Anywhere) s.add(QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?"), {QLatin1Char('%') + typed + QLatin1Char('%')});
-        else if (q.match == Match::Start) s.add(QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?"), {typed + QLatin1Char('%')});
-        else if (q.match == Match::End) s.add(QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?"), {QLatin1Char('%') + typed});
+        if (q.match == Match::Anywhere) from.add(QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?"), {QLatin1Char('%') + typed + QLatin1Char('%')});
+        else if (q.match == Match::Start) from.add(QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?"), {typed + QLatin1Char('%')});
+        else if (q.match == Match::End) from.add(QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?"), {QLatin1Char('%') + typed});
         break;
     }
     case Mode::Phone:
         if (!gives(r, QStringLiteral("TELEFONE"))) return std::nullopt;
-        s.add(QStringLiteral(" AND A.TELEFONE = ?"), {q.text});
+        from.add(QStringLiteral(" AND A.TELEFONE = ?"), {q.text});
         break;
     case Mode::Document: {
         static const QStringList kinds = {"CNPJ", "CPF", "RG", "IE"};
         if (!kinds.contains(q.document) || !gives(r, q.document)) return std::nullopt;
-        s.add(QStringLiteral(" AND A.") + q.document + QStringLiteral(" = ?"), {q.text});
+        from.add(QStringLiteral(" AND A.") + q.document + QStringLiteral(" = ?"), {q.text});
         break;
     }
     case Mode::None: break;
     }
-    s << QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");
-    return s;
+    // In name order, read through the names' index as far as a part goes.
+    return parts::List(select, from, {{QStringLiteral("A.RAZAO_SOCIAL"), QStringLiteral("RAZAO_SOCIAL"), true}, {QStringLiteral("A.CRS"), QStringLiteral("CRS")}});
 }
 
 QString display(const parties::Register& r) {

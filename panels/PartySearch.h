@@ -1,5 +1,6 @@
 #pragma once
 #include "common/GridTable.h"
+#include "common/ListParts.h"
 #include "common/SqlText.h"
 
 #include <QString>
@@ -8,11 +9,11 @@
 
 namespace parties { struct Register; }
 
-// The party search of the mail and task screens: a party of one kind's register (the party
-// register table of common/PartyRegisters), found by name (anywhere, at the start or at the
-// end, typed characters matched literally), by a document as the register stores it (CNPJ and
-// CPF masked, RG and IE as typed) or by phone, in one statement; the result grid as a column
-// table, and the one statement that reads the party chosen again by its code.
+// The party search of the mail screen: a party of one kind's register (the party register table
+// of common/PartyRegisters), found by name (anywhere, at the start or at the end, typed
+// characters matched literally), by a document as the register stores it (CNPJ and CPF masked,
+// RG and IE as typed) or by phone, a screen at a time; the result grid as a column table, and
+// the one statement that reads the party chosen again by its code.
 namespace partysearch {
 
 enum class Mode { None, Name, Document, Phone };
@@ -29,9 +30,13 @@ struct Query {
 // (common/PartyRegisters) is read as null.
 const QStringList& partyColumns();
 
-// The search over the register, or nothing when the query cannot find a row there (a document
-// kind it does not know, a column the register lacks).
-std::optional<SqlText> search(const parties::Register& r, const Query& q);
+// The search over the register in the order of the names (parties of one name by code), read a
+// part at a time, or nothing when the query cannot find a row there (a document kind it does not
+// know, a column the register lacks). A name containing or ending with a text of three
+// characters or more is looked up through the pieces of the register's names, where it keeps
+// them (the text's rarest piece, of six characters for a text that long, chosen by the server's
+// estimate); a name starting with it is a range of the names' index.
+std::optional<parts::List> search(const parties::Register& r, const Query& q);
 // The party by its code (one "?"), active or not.
 QString display(const parties::Register& r);
 

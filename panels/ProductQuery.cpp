@@ -1,4 +1,5 @@
 #include "panels/ProductQuery.h"
+#include "common/NamePieces.h"
 #include "common/step/Parse.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
@@ -62,27 +63,6 @@ QString stockQuantity(const QString& te) {
     return QStringLiteral("C.QTD_SALDO");
 }
 
-// The pieces of `length` characters of a typed text, as the piece tables keep those of every
-// name: at most eight, spread over the text (first and last among them); the statement still
-// tests the whole name, so any subset finds the same rows. Empty for a shorter text.
-QStringList namePieces(const QString& typed, int length = 3) {
-    const QList<uint> cps = typed.toUcs4();
-    QStringList all;
-    QSet<QString> seen;
-    for (int i = 0; i + length <= cps.size(); ++i) {
-        const QString piece = QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData() + i), length);
-        if (!seen.contains(piece.toCaseFolded())) {
-            seen.insert(piece.toCaseFolded());
-            all << piece;
-        }
-    }
-    constexpr int kMost = 8;
-    if (all.size() <= kMost) return all;
-    QStringList some;
-    for (int k = 0; k < kMost; ++k) some << all.at(k * (all.size() - 1) / (kMost - 1));
-    return some;
-}
-
 // A text of one or two characters is its own piece, among the short pieces of the names.
 bool shortText(const QString& typed) { return !typed.isEmpty() && typed.toUcs4().size() < 3; }
 
@@ -122,7 +102,7 @@ const QString kPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO");
 const QString kShortPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO_CURTO");
 const QString kLongPieces = QStringLiteral("SIS_PRODUTO_NOME_PEDACO_LONGO");
 constexpr int kLongPiece = 6;
-const QString kPieceKey = QStringLiteral("CRC32(WEIGHT_STRING(CONVERT(? USING utf8mb4) COLLATE utf8mb4_unicode_ci))");
+const QString& kPieceKey = namepieces::kKey;
 // A piece's row belongs to the product as it is named now (a register emptied without its
 // triggers leaves rows of names that are gone).
 const QString kPieceProduct = QStringLiteral(" A ON A.CODPROD = P0.CODPROD AND A.NOME_PRODUTO = P0.NOME");
@@ -136,33 +116,13 @@ struct Pieces {
 };
 Pieces piecesOf(const QString& typed) {
     if (shortText(typed)) return {kShortPieces, {typed}};
-    if (typed.toUcs4().size() >= kLongPiece) return {kLongPieces, namePieces(typed, kLongPiece)};
-    return {kPieces, namePieces(typed)};
+    if (typed.toUcs4().size() >= kLongPiece) return {kLongPieces, namepieces::of(typed, kLongPiece)};
+    return {kPieces, namepieces::of(typed)};
 }
 
 // The rarest of a text's pieces, whose rows are read to find the names holding the text: the
 // one the server expects the fewest rows of, estimated from its index without reading them.
-QString rarest(const Pieces& of) {
-    const QStringList& pieces = of.pieces;
-    if (pieces.size() == 1) return pieces.first();
-    QStringList reads;
-    QVariantList p;
-    for (const QString& piece : pieces) {
-        reads << QStringLiteral("SELECT 1 FROM %1 WHERE CHAVE = %2").arg(of.table, kPieceKey);
-        p << piece;
-    }
-    int best = 0;
-    double fewest = -1;
-    db::Recordset rs(QStringLiteral("EXPLAIN ") + reads.join(QStringLiteral(" UNION ALL ")), p);
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        const int i = int(rs[QStringLiteral("id")].toLong()) - 1;
-        const double rows = rs[QStringLiteral("rows")].toDouble();
-        if (i < 0 || i >= pieces.size() || (fewest >= 0 && rows >= fewest)) continue;
-        best = i;
-        fewest = rows;
-    }
-    return pieces.at(best);
-}
+QString rarest(const Pieces& of) { return namepieces::rarest(of.table, of.pieces); }
 
 bool containsSearch(const ProductFilter& f) { return f.kind == QLatin1String("DIRETO GRID") && f.match == NameMatch::Anywhere; }
 

@@ -10,6 +10,7 @@
 #include "tests/support/DbTest.h"
 #include "tests/support/SchemaListing.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,10 +80,20 @@ void insertProducts(const Scratch& s) {
             .arg(s[V]));
 }
 
+// Parties of the registers whose names have pieces, and of one whose names have none.
+void insertParties(const Scratch& s) {
+    for (const char* rows : {"SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (21, 'OFICINA SÃO JOÃO LTDA', 'E'), (22, NULL, 'E'), (23, 'AB', 'E')",
+                             "SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (21, 'PEÇAS DO NORTE', 'E')",
+                             "SIS_RS_INDUSTRIA (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (5, 'FÁBRICA', 'X')",
+                             "SIS_RS_TRANSPORTADORA (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (7, 'TRANSPORTES', 'E')"})
+        run(QStringLiteral("INSERT INTO `%1`.").arg(s[V]) + QString::fromUtf8(rows));
+}
+
 // Rows an older register held: products (their names' pieces come with the upgrade) and, in the
 // first shapes, a purchase request whose TE was still a text and mail numbered by its first column.
 void olderRows(const Scratch& s, bool firstShapes) {
     insertProducts(s);
+    insertParties(s);
     if (!firstShapes) return;
     run(QStringLiteral("INSERT INTO `%1`.COMPRA_SCPRA (NR_SCPRA, TE, IDtSCPRA, JUSTIFICATIVA, SIT_REG) VALUES"
                        " (1, 'SCPRA', 1, 'REPOSIÇÃO DE MATERIAL DE BANCADA', 'E'), (2, '7', 1, 'TECLADOS', 'E')")
@@ -105,11 +116,19 @@ QString piecesOf(const Scratch& s) {
         .toString();
 }
 
-// A fresh install's structure, and the pieces the register's triggers write there for the same
-// products: one install serves both (the products change no structure).
+// The pieces of the party names, every row.
+QString partyPiecesOf(const Scratch& s) {
+    return value(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', MD5(GROUP_CONCAT(CONCAT_WS('|', CADASTRO, CHAVE, NOME, CRS) ORDER BY CADASTRO, CHAVE,"
+                                " NOME, CRS))) FROM `%1`.SIS_RS_NOME_PEDACO")
+                     .arg(s[V]))
+        .toString();
+}
+
+// A fresh install's structure, and the pieces the registers' triggers write there for the same
+// products and parties: one install serves both (the rows change no structure).
 struct Fresh {
     QStringList listing;
-    QString pieces;
+    QString pieces, partyPieces;
 };
 
 const Fresh& fresh() {
@@ -120,6 +139,8 @@ const Fresh& fresh() {
         out.listing = s.listing();
         insertProducts(s);
         out.pieces = piecesOf(s);
+        insertParties(s);
+        out.partyPieces = partyPiecesOf(s);
         return out;
     }();
     return f;
@@ -127,6 +148,7 @@ const Fresh& fresh() {
 
 const QStringList& freshListing() { return fresh().listing; }
 const QString& expectedPieces() { return fresh().pieces; }
+const QString& expectedPartyPieces() { return fresh().partyPieces; }
 
 QStringList namesOf(const std::optional<QVector<db::AppliedStep>>& applied) {
     QStringList out;
@@ -193,9 +215,10 @@ TEST_P(EveryEarlierState, ComesOutAsAFreshInstall) {
     EXPECT_TRUE(line.contains(s[V])) << line.toStdString();
     if (c.unversioned) EXPECT_TRUE(line.contains(QStringLiteral("made before the schema had versions"))) << line.toStdString();
 
-    // Not a row lost; the names' pieces written for the products already there.
+    // Not a row lost; the names' pieces written for the products and parties already there.
     EXPECT_EQ(productRows(s), products);
     EXPECT_EQ(piecesOf(s), expectedPieces());
+    EXPECT_EQ(partyPiecesOf(s), expectedPartyPieces());
     if (c.firstShapes) {
         EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NR_SCPRA, '=', IFNULL(TE, '-')) ORDER BY NR_SCPRA) FROM `%1`.COMPRA_SCPRA")
                             .arg(s[V])),

@@ -1143,7 +1143,7 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDSELRAZAO() {
     proc(QStringLiteral("AJUSTAR_GRIDSELRAZAO"), [this] { m_parties.layout(partyProfile()); });
 }
 
-// One statement over the register of the kind chosen: an unknown kind searches nothing and says so.
+// The register of the kind chosen, a screen at a time: an unknown kind searches nothing and says so.
 void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO() {
     proc(QStringLiteral("CARREGAR_GRIDSELRAZAO"), [this] {
         AJUSTAR_GRIDSELRAZAO();
@@ -1168,12 +1168,14 @@ void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO() {
             q.document = CMBDOC->Text();
             q.text = q.document == QLatin1String("CNPJ") ? MSKCNPJ->Text() : q.document == QLatin1String("CPF") ? MSKCPF->Text() : TXTDOC->Text();
         }
-        const std::optional<SqlText> sql = partysearch::search(*r, q);
-        if (!sql) {
+        const std::optional<parts::List> list = partysearch::search(*r, q);
+        if (!list) {
             ui::MsgBox(kNaoLocalizado, ui::vbOKOnly);
             return;
         }
-        m_parties.load(partyProfile(), *sql);
+        // The first screen now, the rest as the grid is scrolled, each part under this
+        // procedure's trap.
+        m_parties.loadParts(partyProfile(), *list, [this](const std::function<void()>& fetch) { proc(QStringLiteral("CARREGAR_GRIDSELRAZAO"), fetch); });
     });
 }
 
