@@ -2,6 +2,8 @@
 // the count label, the message when nothing is found, and the record of a picked row handed
 // over as data, never read back from the cells (a cell's format or a hidden column loses nothing).
 #include "common/Globals.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
 #include "panels/viewer/ResultList.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
@@ -116,6 +118,81 @@ TEST_F(ResultListTest, ANewSearchReplacesTheLastOneAndNothingFoundSaysSoWithTheH
     list->layout(profile);
     EXPECT_EQ(grid->Rows(), 1);
     EXPECT_TRUE(list->records().isEmpty());
+}
+
+// `n` records numbered from 1 (NR), named by tens so names repeat, read in parts by name and number.
+parts::List numbered(int n) {
+    SqlText from;
+    from.add(QStringLiteral(" FROM (SELECT seq AS NR, CONCAT('NOME ', seq DIV 10) AS NOME, seq * 1.5 AS VAL, CONCAT('K-', seq) AS KEYX"
+                            " FROM seq_1_to_%1) T WHERE T.NR > ?").arg(n),
+             {0});
+    return parts::List(QStringLiteral("SELECT T.*"), from,
+                       {{QStringLiteral("T.NOME"), QStringLiteral("NOME"), true}, {QStringLiteral("T.NR"), QStringLiteral("NR")}});
+}
+
+// The list's numbers in its order, read whole.
+QStringList wholeOf(int n) {
+    QStringList out;
+    db::ConnectionScope c(QStringLiteral("VANTORIS"));
+    const SqlText w = numbered(n).whole();
+    for (db::Recordset rs(w.text, w.params); !rs.EOF_(); rs.MoveNext()) out << rs[0].toString();
+    return out;
+}
+
+QStringList numbers(const ui::FlexGrid& g) {
+    QStringList out;
+    for (int r = 1; r < g.Rows(); ++r) out << g.TextMatrix(r, 0);
+    return out;
+}
+
+// A list read in parts: the first screen, the next ones as the grid is scrolled (each through the
+// screen's trap), the rows kept as they come; the count exact up to its bound, "mais de" the bound
+// beyond until the last part, and exact then; the row the user stands on stays current; the rest
+// read in one statement when the list is wanted whole; a new search drops what the last had left.
+TEST_F(ResultListTest, AListReadInPartsComesAScreenAtATime) {
+    const QStringList want = wholeOf(1500);
+    ASSERT_EQ(want.size(), 1500);
+    int trapped = 0;
+    const auto around = [&](const std::function<void()>& fetch) {
+        ++trapped;
+        fetch();
+    };
+    ASSERT_EQ(list->loadParts(profile, numbered(1500), around, 40), 40);
+    EXPECT_EQ(numbers(*grid), want.mid(0, 40));
+    EXPECT_EQ(count->Caption(), QStringLiteral("FORAM mais de 1000 ITENS"));
+    EXPECT_FALSE(list->complete());
+    grid->setRow(7);
+    ASSERT_TRUE(grid->fetchMoreRows());
+    EXPECT_EQ(trapped, 1);
+    EXPECT_EQ(grid->Row(), 7);
+    EXPECT_EQ(numbers(*grid), want.mid(0, 80));
+    ASSERT_EQ(list->records().size(), 80);
+    EXPECT_EQ(list->record(80)->text(QStringLiteral("KEYX")), QStringLiteral("K-") + want.at(79));
+    const quint64 before = db::statementCount();
+    list->loadAll();
+    EXPECT_EQ(db::statementCount() - before, 1u);
+    EXPECT_EQ(numbers(*grid), want);
+    EXPECT_TRUE(list->complete());
+    EXPECT_FALSE(grid->hasMoreRows());
+    EXPECT_EQ(list->shown(), 1500);
+    EXPECT_EQ(count->Caption(), QStringLiteral("FORAM 1500 ITENS"));
+
+    // Within the bound the count is exact from the first screen; the parts scrolled to the end
+    // are the whole list, and the last one ends the fetching.
+    ASSERT_EQ(list->loadParts(profile, numbered(130), around, 40), 40);
+    EXPECT_EQ(count->Caption(), QStringLiteral("FORAM 130 ITENS"));
+    while (grid->fetchMoreRows()) {}
+    EXPECT_EQ(numbers(*grid), wholeOf(130));
+    EXPECT_TRUE(list->complete());
+    EXPECT_EQ(count->Caption(), QStringLiteral("FORAM 130 ITENS"));
+
+    // A list the first screen holds whole counts nothing more and fetches nothing.
+    ASSERT_EQ(list->loadParts(profile, numbered(1500), around, 40), 40);
+    ASSERT_EQ(list->loadParts(profile, numbered(25), around, 40), 25);
+    EXPECT_TRUE(list->complete());
+    EXPECT_FALSE(grid->hasMoreRows());
+    EXPECT_EQ(count->Caption(), QStringLiteral("FORAM 25 ITENS"));
+    EXPECT_TRUE(ui->messages.isEmpty());
 }
 
 } // namespace
