@@ -812,7 +812,8 @@ QList<Step> manualWalk() {
 }
 
 // The process query: the start panel, the filters with the tree down to a step and a module
-// and form chosen (both filter tabs), and the result tab with its rows.
+// and form chosen (both filter tabs), and the result tab with its rows, a long result's first
+// screen among them.
 QList<Step> processQueryWalk() {
     using Query = SIS_FRMAJUDA_CSTA_PKEPRC;
     auto query = [] { return &ui::Forms::get<Query>(); };
@@ -833,6 +834,19 @@ QList<Step> processQueryWalk() {
                  Query* f = query();
                  f->CMBSEL->pick(QStringLiteral("CP01-CONSULTAR OS PROCESSOS DOCUMENTADOS"));
                  f->CMBSTATUS_PROCESSO->pick(QStringLiteral("100%-HD-HOMOLOGADO-DOCUMENTADO-OK"));
+                 f->BTAPAGASTUSPKE_Click();
+                 f->BTPESQUISAR_Click();
+                 return static_cast<ui::Form*>(f);
+             }},
+            // A result longer than the count's bound: its first screen, counted as "more than".
+            {QStringLiteral("INFORMAR resultado longo"), [query] {
+                 {
+                     db::ConnectionScope conn(QStringLiteral("VANTORIS_DOC"));
+                     db::Execute(QStringLiteral("INSERT IGNORE INTO vantoris_doc_pke_processo (PKE, SEL, PRC, IDPKE, SIT_REG)"
+                                                " SELECT 900000 + seq, CONCAT('PASSO DE LISTA LONGA ', seq), 14504, 11, 'E' FROM seq_1_to_1200"));
+                 }
+                 Query* f = query();
+                 f->CMBSEL->pick(QStringLiteral("CP01-CONSULTAR OS PROCESSOS DOCUMENTADOS"));
                  f->BTAPAGASTUSPKE_Click();
                  f->BTPESQUISAR_Click();
                  return static_cast<ui::Form*>(f);
