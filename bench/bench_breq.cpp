@@ -184,7 +184,7 @@ void listingToPdf(benchmark::State& state) {
 }
 
 const std::vector<screen_bench::Timed> kOps = {
-    {"CARREGAR_GRIDERRO", listModule, 50, true},
+    {"CARREGAR_GRIDERRO", listModule, screen_bench::kFirstScreenMs, true},
     {"MOSTRAR_DADOS_ERRO", showError, 50, true},
     {"CONCLUIR", fileAndClose, 0, true},
 };

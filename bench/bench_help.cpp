@@ -257,8 +257,8 @@ int run(int argc, char** argv) {
                           // A table of every subject grows with the book: held to its own time.
                           {"general subject table to PDF", {2000.0, 1, 150.0}},
                           // A search's first screen: its rows and the count up to the bound.
-                          {"query: one module, first screen", {50.0, 2}},
-                          {"query: every step, first screen", {50.0, 2}},
+                          {"query: one module, first screen", {screen_bench::kFirstScreenMs, 2}},
+                          {"query: every step, first screen", {screen_bench::kFirstScreenMs, 2}},
                           // The statistics of every step are counted over the status index: they
                           // grow with the book.
                           {"query: status statistics", {100.0, 1, 150.0}},

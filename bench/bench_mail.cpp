@@ -1,9 +1,9 @@
-// The internal mail over a large book: one user's folder in one statement (under 100 ms), the
-// first screen of a sender party by the start of its name, by a rare text anywhere in it and by a
-// text in every name (each under 50 ms, its rows the start of what a LIKE over the whole register
-// finds, in its order), and a message sent in one transaction, each measured on a 1% book first,
-// then on the whole one, and within twice its small-book time. The user has the same thousand
-// messages in both books.
+// The internal mail over a large book: one user's folder in one statement, the first screen of
+// a sender party by the start of its name, by a rare text anywhere in it and by a text in every
+// name (its rows the start of what a LIKE over the whole register finds, in its order), each
+// under 50 ms, and a message sent in one transaction, each measured on a 1% book first, then on
+// the whole one, and within twice its small-book time. The user has the same thousand messages
+// in both books.
 //   TESRON_BENCH_MESSAGES (default 1000000): messages, a thousand to a user.
 //   TESRON_BENCH_CUSTOMERS (default 200000): customers.
 #include "bench/ScreenBench.h"
@@ -163,11 +163,11 @@ int run(int argc, char** argv) {
     t.equal("customers in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE WHERE CRS >= %1").arg(kFirst)).toDouble(),
             double(large.customers));
     screen_bench::report(t, atSmall, atLarge,
-                         {{"one user's folder", {100.0, 1}},
-                          {"party by name start", {50.0, 1}},
+                         {{"one user's folder", {screen_bench::kFirstScreenMs, 1}},
+                          {"party by name start", {screen_bench::kFirstScreenMs, 1}},
                           // Through the rarest piece of the text: the piece chosen, then the rows.
-                          {"party by name anywhere", {50.0, 2}},
-                          {"party by a common name part", {50.0, 2}},
+                          {"party by name anywhere", {screen_bench::kFirstScreenMs, 2}},
+                          {"party by a common name part", {screen_bench::kFirstScreenMs, 2}},
                           {"sending one message", {50.0, 4}}});
     return screen_bench::finishScreens(t, screens.seam, g_db);
 }
