@@ -165,18 +165,27 @@ TEST_P(DatabaseSetsTest, StructureChangedByTheLastHolderIsMadeAgain) {
     EXPECT_EQ(differences(set->databases(), fresh.dbs).join(QLatin1Char('\n')).toStdString(), "");
 }
 
+// A set used as one kind, taken as the other: one test for the other kind, one for the set taken
+// back as its first kind after that, so the two compare side by side.
+int usedSet(Kind kind) {
+    auto set = DbSet::claim(kind);
+    writeRows(set->databases());
+    return set->index();
+}
+
+Kind otherThan(Kind k) { return k == Kind::Empty ? Kind::Demo : Kind::Empty; }
+
 TEST_P(DatabaseSetsTest, ASetTakenAsTheOtherKindIsAsFreshAsANewOneOfThatKind) {
-    const Kind other = GetParam() == Kind::Empty ? Kind::Demo : Kind::Empty;
-    int index = 0;
+    const int index = usedSet(GetParam());
+    auto set = DbSet::claimIndex(index, otherThan(GetParam()));
+    FreshSet fresh(otherThan(GetParam()));
+    EXPECT_EQ(differences(set->databases(), fresh.dbs).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+TEST_P(DatabaseSetsTest, ASetTakenBackAfterTheOtherKindIsAsFreshAsANewOneOfItsKind) {
+    const int index = usedSet(GetParam());
     {
-        auto set = DbSet::claim(GetParam());
-        index = set->index();
-        writeRows(set->databases());
-    }
-    {
-        auto set = DbSet::claimIndex(index, other);
-        FreshSet fresh(other);
-        EXPECT_EQ(differences(set->databases(), fresh.dbs).join(QLatin1Char('\n')).toStdString(), "");
+        auto set = DbSet::claimIndex(index, otherThan(GetParam()));
         writeRows(set->databases());
     }
     auto set = DbSet::claimIndex(index, GetParam());
