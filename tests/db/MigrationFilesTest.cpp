@@ -143,7 +143,9 @@ TEST(MigrationFilesTest, TheBaselineIsWrittenAsTheServerWritesItsStructure) {
     static const QRegularExpression shape(QStringLiteral(R"(^\s*CREATE (TABLE|TRIGGER)\s)"));
     for (const QString& p : db::setupPurposes()) {
         QStringList shapes;
-        for (const QString& st : db::sourceSteps().value(p).first().statements)
+        // The list is held here: the loop would read the baseline out of a copy already gone.
+        const QVector<db::Step> steps = db::sourceSteps().value(p);
+        for (const QString& st : steps.first().statements)
             if (shape.match(st).hasMatch()) shapes << st.trimmed();
         ASSERT_FALSE(shapes.isEmpty()) << p.toStdString();
         EXPECT_EQ(db::structureStatements(db::parseStructure(shapes)), shapes) << p.toStdString();
