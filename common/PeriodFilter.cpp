@@ -173,9 +173,8 @@ int periodfilter::onColumn(SqlText& sql, const QString& col, const QString& kind
     case UNTIL: sql.add(below, {fullDate(field).addDays(1)}); break;
     case SPAN: {
         QDate first, last;
-        bool yok = false, pok = false;
-        const int y = year.trimmed().toInt(&yok), n = part.trimmed().toInt(&pok);
-        if (!yok || !pok || !periodfilter::span(kind, y, n, first, last)) return 0;
+        const auto y = parse::whole32(year), n = parse::whole32(part);
+        if (!y || !n || !periodfilter::span(kind, *y, *n, first, last)) return 0;
         range(first, last.addDays(1));
         break;
     }

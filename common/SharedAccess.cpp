@@ -1,4 +1,5 @@
 #include "common/SharedAccess.h"
+#include "common/step/Parse.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "platform/Controls.h"
@@ -46,12 +47,7 @@ QString tableFrom(const QString& from, const QString& owner, const QString& tabl
 }
 
 std::optional<qint64> numericKey(const QObject* control) {
-    const QString t = ui::textOf(control).trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok);
-    if (ok) return v;
-    return std::nullopt;
+    return parse::whole(ui::textOf(control));
 }
 
 void clearList(QObject* list) {

@@ -1,4 +1,5 @@
 #include "fiscal/NfeGridKit.h"
+#include "common/step/Parse.h"
 #include "common/SharedAccess.h"
 
 #include <QStringList>
@@ -14,11 +15,10 @@ std::optional<qint64> key(std::optional<qint64> k) {
 
 QString zeroPadded(const db::Field& value, int width) {
     if (value.isNull()) return QString();
-    bool ok = false;
-    const qint64 v = value.toString().trimmed().toLongLong(&ok);
-    if (!ok) return value.toString();
-    const QString digits = QString::number(v < 0 ? -v : v).rightJustified(width, QLatin1Char('0'));
-    return v < 0 ? QStringLiteral("-") + digits : digits;
+    const auto v = parse::whole(value.toString());
+    if (!v) return value.toString();
+    const QString digits = QString::number(*v < 0 ? -*v : *v).rightJustified(width, QLatin1Char('0'));
+    return *v < 0 ? QStringLiteral("-") + digits : digits;
 }
 
 QString partyNameByKind(const QString& kind, const QString& code) {

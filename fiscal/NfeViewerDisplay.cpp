@@ -1,4 +1,5 @@
 #include "fiscal/NfeViewerDisplay.h"
+#include "common/step/Parse.h"
 #include "common/Money.h"
 #include "common/StageStamp.h"
 #include "fiscal/NfeGridKit.h"
@@ -39,11 +40,10 @@ std::optional<QString> decoded(const FixedTexts& texts, const QString& code, boo
             if (c == code) return t;
         return std::nullopt;
     }
-    bool ok = false;
-    const qint64 v = code.trimmed().toLongLong(&ok);
-    if (!ok) return std::nullopt;
+    const auto v = parse::whole(code);
+    if (!v) return std::nullopt;
     for (const auto& [c, t] : texts)
-        if (c.toLongLong() == v) return t;
+        if (parse::whole(c) == v) return t;
     if (!otherNumber.isEmpty()) return otherNumber;
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "panels/CodeListFilters.h"
+#include "common/step/Parse.h"
 #include "common/Lists.h"
 #include "common/Lookups.h"
 #include "common/SharedAccess.h"
@@ -196,10 +197,8 @@ void CodeListFilters::reloadNatures(const QString& combo) {
     F* f = find(combo);
     if (!f) return;
     const QString direction = m_host.caption(QStringLiteral("LBLtpNF")), purpose = m_host.caption(QStringLiteral("LBLfinNFe"));
-    bool okPurpose = false;
-    const int p = purpose.toInt(&okPurpose);
-    if (okPurpose) {
-        CARREGAR_COMBO_NATUREZA_OPERACAO(f->list, direction.toInt(), p);
+    if (const auto p = parse::whole32(purpose)) {
+        CARREGAR_COMBO_NATUREZA_OPERACAO(f->list, parse::whole32(direction).value_or(0), *p);
         return;
     }
     // No purpose chosen: every nature of the direction.

@@ -1,4 +1,5 @@
 #include "panels/OsKeyFilters.h"
+#include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "platform/Ui.h"
@@ -84,10 +85,9 @@ void OsKeyFilters::lostFocus(const Key& k) {
         const QString text = k.box->Text();
         if (text.isEmpty()) return;
         m_host.setCaption(k.result, QString());
-        bool whole = true;
-        if (k.kind == QLatin1String("OS")) text.toLongLong(&whole);
+        const bool whole = k.kind != QLatin1String("OS") || parse::whole(text);
         // An order number with a decimal part names no order: looked up as none.
-        const qint64 pke = m_host.form()->LBLPKE->Caption().toLongLong();
+        const qint64 pke = parse::whole(m_host.form()->LBLPKE->Caption()).value_or(0);
         const OsAdmission found = VALIDAR_PROCESSO_OS(pke, k.kind, whole ? text : QStringLiteral("0"));
         rules::showRefusal(found.verdict);
         const qint64 nr = found.nrOs;

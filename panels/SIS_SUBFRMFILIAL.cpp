@@ -1,4 +1,5 @@
 #include "panels/SIS_SUBFRMFILIAL.h"
+#include "common/step/Parse.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -132,10 +133,9 @@ QString SIS_SUBFRMFILIAL::callerFormName(const QString& title) {
 }
 
 QString SIS_SUBFRMFILIAL::partyTable(const QString& idtrs) {
-    bool ok = false;
-    const int type = idtrs.trimmed().toInt(&ok);
-    if (!ok) return QString();
-    switch (type) {
+    const auto type = parse::whole32(idtrs);
+    if (!type) return QString();
+    switch (*type) {
     case 1: case 2: return QStringLiteral("sis_rs_cliente");
     case 4: return QStringLiteral("SIS_RS_FORNECEDOR");
     case 10: return QStringLiteral("SIS_RS_EMPRESA");

@@ -1,4 +1,5 @@
 #include "panels/ServiceHistory.h"
+#include "common/step/Parse.h"
 
 #include "common/Conversions.h"
 #include "common/SharedAccess.h"
@@ -31,12 +32,6 @@ QString codeAndName(const db::Field& code, const db::Field& name) {
     return code.toString() + QStringLiteral(" - ") + name.toString();
 }
 
-bool numericOrder(const QString& s, qint64* v) {
-    bool ok = false;
-    *v = s.trimmed().toLongLong(&ok);
-    return ok;
-}
-
 } // namespace
 
 GridData AJUSTAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE() {
@@ -49,8 +44,9 @@ GridData AJUSTAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE() {
 
 GridData CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE(const QString& nrOs) {
     GridData g = AJUSTAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE();
-    qint64 os = 0;
-    if (!numericOrder(nrOs, &os)) return g;   // no order on the screen: header only
+    const std::optional<qint64> order = parse::whole(nrOs);
+    if (!order) return g;   // no order on the screen: header only
+    const qint64 os = *order;
     QList<QStringList> rows;
     QList<QVariant> pkes;
     {
@@ -106,8 +102,9 @@ GridData AJUSTAR_GRIDFICHATEC() {
 
 GridData CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA(const QString& nrOs) {
     GridData g = AJUSTAR_GRIDFICHATEC();
-    qint64 os = 0;
-    if (!numericOrder(nrOs, &os)) return g;
+    const std::optional<qint64> order = parse::whole(nrOs);
+    if (!order) return g;
+    const qint64 os = *order;
     shared::ConnectionScope c(QStringLiteral("VANTORIS"));
     db::Recordset rs(QStringLiteral("SELECT F.DT_ITEC, F.HR_ITEC, F.DT_FTEC, F.HR_FTEC, F.TOT_HORA,"
                                     " (SELECT U.NOME FROM SIS_SRS_USUARIO U WHERE U.CUS = F.CF_TEC LIMIT 1) AS NOME,"

@@ -1,6 +1,7 @@
 // The receipt panel of the commerce quality-control form: the chosen RMR with its entry
 // fiscal document, pre-invoice, goods receipt, fiscal book, issuer and recipient.
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
+#include "common/step/Parse.h"
 #include "common/LoginContext.h"
 #include "common/RuleEngine.h"
 #include "common/SharedAccess.h"
@@ -203,10 +204,10 @@ void MORVAN_FRMVELDO_VENDA::MOSTRAR_DADOS() {
 
 void MORVAN_FRMVELDO_VENDA::showParty(const QString& kind, const QString& code) {
     const auto reg = registers().constFind(kind);
-    bool ok = false;
-    const qint64 crs = code.toLongLong(&ok);
+    const auto party = parse::whole(code);
     // A kind without a register shows no party, and asks nothing of the database.
-    if (reg == registers().constEnd() || !ok) return;
+    if (reg == registers().constEnd() || !party) return;
+    const qint64 crs = *party;
     db::Recordset r;
     {
         shared::ConnectionScope c(QStringLiteral("VANTORIS"));

@@ -653,16 +653,16 @@ step::Verdict MORVAN_FRMVELDO_VENDA::validate() {
     const QString s = state();
     if (s == S_SEL) {
         const QString typed = TXTNUMERO->text().trimmed();
-        bool ok = false;
-        const qint64 rmr = typed.toLongLong(&ok);
+        const auto number = parse::key(typed);
         if (typed.isEmpty()) {
             refuse(QStringLiteral("FAVOR INFORMAR O NUMERO DO RMR"), TXTNUMERO);
             return refused;
         }
-        if (!ok || rmr <= 0 || rmr > INT32_MAX) {
+        if (!number) {
             refuse(QStringLiteral("NUMERO DE RMR INVÁLIDO: \"") + typed + QStringLiteral("\" - INFORME SOMENTE NUMEROS, ATÉ 2147483647"), TXTNUMERO);
             return refused;
         }
+        const qint64 rmr = *number;
         if (rules::showRefusal(VALIDAR_PROCESSO_RMR(int(parse::whole(LBLPKE->Caption()).value_or(0)), rmr))) return refused;
         setCap(QStringLiteral("LBLRMR"), QString::number(rmr));
     } else if (s == S_TESTAR) {

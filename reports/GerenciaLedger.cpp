@@ -3,6 +3,7 @@
 // ledger queries. Each reads the console's controls and the choices its caller set, runs one
 // statement and writes the console's grid.
 #include "reports/VIZOR_FRMGERENCIAFISCAL.h"
+#include "common/step/Parse.h"
 #include "common/GridTable.h"
 #include "common/PeriodFilter.h"
 #include "common/ServiceOrderKey.h"
@@ -29,16 +30,9 @@ gridtable::Column col(const char* title, int width, int align, const char* sourc
     return c;
 }
 
-std::optional<qint64> number(const QString& t) {
-    bool ok = false;
-    const qint64 n = t.trimmed().toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return n;
-}
-
 // A typed number or date that is none matches nothing.
 void addNumber(SqlText& sql, const QString& condition, const QString& value) {
-    if (const auto n = number(value)) sql.add(QStringLiteral(" AND ") + condition, {*n});
+    if (const auto n = parse::whole(value)) sql.add(QStringLiteral(" AND ") + condition, {*n});
     else sql << QStringLiteral(" AND 1 = 0");
 }
 void addDay(SqlText& sql, const QString& column, const QString& value) {

@@ -18,6 +18,12 @@ std::optional<qint64> key(const QString& text) {
     return n;
 }
 
+std::optional<int> whole32(const QString& text) {
+    const auto n = whole(text);
+    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(*n);
+}
+
 std::optional<qint64> leadingWhole(const QString& text) {
     const QString t = text.trimmed();
     qsizetype n = 0;

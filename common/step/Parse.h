@@ -23,6 +23,9 @@ inline bool blank(const QString& text) { return text.trimmed().isEmpty(); }
 std::optional<qint64> whole(const QString& text);
 // A whole number an INT column holds that is a key: above 0, at most 2,147,483,647.
 std::optional<qint64> key(const QString& text);
+// A whole number an int holds (a code, a status, a typed number an INT column compares with):
+// nothing for any other text, or for one beyond 32 bits.
+std::optional<int> whole32(const QString& text);
 // The whole number a text begins with, after its blanks: "12" of " 12 UN"; nothing for a text
 // that begins with no digit, or with more digits than a number holds (a quantity read as the
 // workstation's Val does).

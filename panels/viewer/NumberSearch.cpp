@@ -1,4 +1,5 @@
 #include "panels/viewer/NumberSearch.h"
+#include "common/step/Parse.h"
 #include "rules/fiscal/FiscalLookups.h"
 
 #include <limits>
@@ -18,12 +19,7 @@ int searchKey(const NumberSearch& s, const QString& stepText, int key) {
     return st && st->freeText ? key : 0;
 }
 
-std::optional<qint32> searchNumber(const QString& typed) {
-    bool ok = false;
-    const qint64 v = typed.trimmed().toLongLong(&ok);
-    if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max()) return std::nullopt;
-    return qint32(v);
-}
+std::optional<qint32> searchNumber(const QString& typed) { return parse::whole32(typed); }
 
 std::optional<qint64> confirmedDocument(const NumberSearch& s, const QString& origin, const QString& typed, const QString& direction) {
     const auto n = searchNumber(typed);

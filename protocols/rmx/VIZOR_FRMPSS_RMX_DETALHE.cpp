@@ -1,4 +1,5 @@
 #include "protocols/rmx/VIZOR_FRMPSS_RMX_DETALHE.h"
+#include "common/step/Parse.h"
 #include "rules/expedition/RmxGate.h"
 #include "common/BusinessLookups.h"
 #include "common/DocLookups.h"
@@ -386,11 +387,10 @@ void VIZOR_FRMPSS_RMX_DETALHE::MOSTRAR_DADOS() {
             }
         }
         // A document without a party names no customer and no flag.
-        bool okCrs = false, okKind = false;
-        const qint64 crs = cap(QStringLiteral("LBLCRS")).toLongLong(&okCrs);
-        const qint64 kind = cap(QStringLiteral("LBLIDtRS")).toLongLong(&okKind);
-        if (okCrs) L(QStringLiteral("LBLIBM"))->setCaption(OBTER_FLAG_CLIENTE_IBM(crs));
-        if (okCrs && okKind) L(QStringLiteral("LBLRAZAOSOCIAL"))->setCaption(OBTER_RAZAO_POR_TIPO(kind, crs));
+        const auto crs = parse::whole(cap(QStringLiteral("LBLCRS")));
+        const auto kind = parse::whole(cap(QStringLiteral("LBLIDtRS")));
+        if (crs) L(QStringLiteral("LBLIBM"))->setCaption(OBTER_FLAG_CLIENTE_IBM(*crs));
+        if (crs && kind) L(QStringLiteral("LBLRAZAOSOCIAL"))->setCaption(OBTER_RAZAO_POR_TIPO(*kind, *crs));
         MOSTRAR_STATUS();
         CARREGAR_GRIDPRODUTO();
     });
@@ -398,9 +398,7 @@ void VIZOR_FRMPSS_RMX_DETALHE::MOSTRAR_DADOS() {
 
 void VIZOR_FRMPSS_RMX_DETALHE::MOSTRAR_STATUS() {
     proc(QStringLiteral("MOSTRAR_STATUS"), [this] {
-        bool ok = false;
-        const int spk = LBLSPK->Caption().toInt(&ok);
-        stagestrip::MOSTRAR_STATUS(FRASTATUS_VANTORIS, stagestrip::rmxQuery(), ok ? std::optional<int>(spk) : std::nullopt);
+        stagestrip::MOSTRAR_STATUS(FRASTATUS_VANTORIS, stagestrip::rmxQuery(), parse::whole32(LBLSPK->Caption()));
     });
 }
 
@@ -411,10 +409,9 @@ void VIZOR_FRMPSS_RMX_DETALHE::AJUSTAR_GRIDPRODUTO() {
 void VIZOR_FRMPSS_RMX_DETALHE::CARREGAR_GRIDPRODUTO() {
     proc(QStringLiteral("CARREGAR_GRIDPRODUTO"), [this] {
         AJUSTAR_GRIDPRODUTO();
-        bool ok = false;
-        const qint64 rmx = cap(QStringLiteral("LBLRMX")).toLongLong(&ok);
-        if (!ok) return;
-        rmxitems::load(GRIDPEDIDO, rmx);
+        const auto rmx = parse::whole(cap(QStringLiteral("LBLRMX")));
+        if (!rmx) return;
+        rmxitems::load(GRIDPEDIDO, *rmx);
         GRIDPEDIDO->setEnabled(true);
     });
 }

@@ -1,4 +1,5 @@
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
+#include "common/step/Parse.h"
 #include "common/LoginContext.h"
 #include "rules/billing/BillingValues.h"
 #include "rules/serviceorder/ProcessRulesServiceOrderSteps.h"
@@ -13,10 +14,9 @@ using namespace rules::os;
 
 QString internalControlLabel(const QString& key) {
     if (key.startsWith(QLatin1Char('P'))) return key;
-    bool ok = false;
-    const qint64 n = key.trimmed().toLongLong(&ok);
-    if (!ok || n < 0) return key;
-    return QLatin1Char('P') + QString::number(n).rightJustified(6, QLatin1Char('0'));
+    const auto n = parse::whole(key);
+    if (!n || *n < 0) return key;
+    return QLatin1Char('P') + QString::number(*n).rightJustified(6, QLatin1Char('0'));
 }
 
 namespace {
@@ -92,10 +92,9 @@ bool lookUp(db::Recordset& rs, qint64 pke, const KeyKind* kind, const QString& k
     }
     sql += kLookupTail + QStringLiteral(" WHERE ") + kind->condition;
     if (kind->numeric) {
-        bool ok = false;
-        const qint64 n = key.trimmed().toLongLong(&ok);
-        if (!ok || n < INT32_MIN || n > INT32_MAX) return false;
-        params << n;
+        const auto n = parse::whole32(key);
+        if (!n) return false;
+        params << qint64(*n);
     } else {
         params << key;
     }

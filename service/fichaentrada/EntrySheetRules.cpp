@@ -1,4 +1,5 @@
 #include "service/fichaentrada/EntrySheetRules.h"
+#include "common/step/Parse.h"
 #include "common/ChangedElsewhere.h"
 #include "common/step/Step.h"
 #include "common/SharedAccess.h"
@@ -226,8 +227,7 @@ QString storedSheet(qint64 nrOs, bool lock) {
 namespace {
 
 bool isItautec(const QString& party) {
-    bool ok = false;
-    return party.trimmed().toLongLong(&ok) == 43 && ok;
+    return parse::whole(party) == 43;
 }
 
 qint64 writeSheet(const Correction& c) {
@@ -267,9 +267,8 @@ qint64 writeSheet(const Correction& c) {
     }
     // A first save keeps everything the user filled, as a later one would.
     db::NewRow row(QStringLiteral("OS_FICHAENTRADA"));
-    bool rmrOk = false;
-    const qint64 rmr = c.rmr.trimmed().toLongLong(&rmrOk);
-    row.set(QStringLiteral("RMR"), rmrOk ? QVariant(rmr) : QVariant())
+    const auto rmr = parse::whole(c.rmr);
+    row.set(QStringLiteral("RMR"), rmr ? QVariant(*rmr) : QVariant())
         .set(QStringLiteral("NR_OS"), c.nrOs)
         .set(QStringLiteral("OBS_FENTRADA"), orNull(c.observation))
         .set(QStringLiteral("TP_SERV"), orNull(c.serviceType))

@@ -1,4 +1,5 @@
 #include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
+#include "common/step/Parse.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
@@ -52,8 +53,7 @@ void clearOptions(std::initializer_list<ui::OptionButton*> options) {
 }
 
 bool isItautec(const QString& party) {
-    bool ok = false;
-    return party.trimmed().toLongLong(&ok) == kPartyItautec && ok;
+    return parse::whole(party) == kPartyItautec;
 }
 
 } // namespace
@@ -875,8 +875,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_FOTO() {
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
         if (LBLOS->Caption().isEmpty()) return;
-        bool ok = false;
-        const qint64 nr = LBLOS->Caption().toLongLong(&ok);
+        const auto nr = parse::whole(LBLOS->Caption());
         // The marks, options and colours of the order shown before never carry over.
         L(QStringLiteral("LBLSITITEM"))->setBackColor(kWhite);
         L(QStringLiteral("LBLCOBRA"))->setCaption(QString());
@@ -885,12 +884,12 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_DADOS() {
         clearOptions({OPTBOA, OPTRUIM});
         // Read before what is shown: a save in between makes this one's save refused, never lost.
         m_loadedSheet.clear();
-        if (ok) {
+        if (nr) {
             shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-            m_loadedSheet = entrysheet::storedSheet(nr);
+            m_loadedSheet = entrysheet::storedSheet(*nr);
         }
-        if (!ok || !osheader::load(this, osheader::entrySheet(), nr)) {
-            if (!ok) ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
+        if (!nr || !osheader::load(this, osheader::entrySheet(), *nr)) {
+            if (!nr) ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"), ui::vbOKOnly);
             LBLOS->setCaption(QString());
             return;
         }
@@ -942,9 +941,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::MOSTRAR_DADOS() {
         for (int i = 0; i < 8; ++i) CMBE[i]->setCurrentIndex(CMBE[i]->findText(cap(QStringLiteral("LBLRESP_ME%1").arg(i + 1))));
         MOSTRAR_FOTO();
         if (!LBLSPK->Caption().isEmpty()) {
-            bool spkOk = false;
-            const int spk = LBLSPK->Caption().toInt(&spkOk);
-            stagestrip::MOSTRAR_STATUS(FRAMOSTRA, stagestrip::entrySheet(), spkOk ? std::optional<int>(spk) : std::nullopt);
+            stagestrip::MOSTRAR_STATUS(FRAMOSTRA, stagestrip::entrySheet(), parse::whole32(LBLSPK->Caption()));
         }
     });
 }
@@ -1124,12 +1121,12 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::AJUSTAR_GRIDFLUXO_TRABALHO() {
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::CARREGAR_GRIDFLUXO_TRABALHO() {
     proc(QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] {
-        bool ok = false;
-        const qint64 pke = LBLPKE->Caption().toLongLong(&ok);
-        if (!ok) {
+        const auto shownStep = parse::whole(LBLPKE->Caption());
+        if (!shownStep) {
             AJUSTAR_GRIDFLUXO_TRABALHO();
             return;
         }
+        const qint64 pke = *shownStep;
         shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
         // One line per queue row: the product's first customer part number and the receipt
         // protocol's first entry document.

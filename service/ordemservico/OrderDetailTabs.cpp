@@ -1,6 +1,7 @@
 // The order's display on the detail viewer: header, stage strip, the tab loaders and
 // their grids, and the two lists of the search panel.
 #include "common/GridTable.h"
+#include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
@@ -505,10 +506,8 @@ void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_DADOS() {
 
 void ZIVEZUVA_FRMORDEMSERVICO::MOSTRAR_STATUS() {
     proc(QStringLiteral("MOSTRAR_STATUS"), [this] {
-        bool ok = false;
-        const int spk = LBLSPK->Caption().toInt(&ok);
         // Without a status the boxes show nothing of the order shown before.
-        stagestrip::MOSTRAR_STATUS(FRAMOSTRA, stagestrip::orderDetail(), ok ? std::optional<int>(spk) : std::nullopt);
+        stagestrip::MOSTRAR_STATUS(FRAMOSTRA, stagestrip::orderDetail(), parse::whole32(LBLSPK->Caption()));
     });
 }
 

@@ -60,6 +60,15 @@ TEST(ParseTest, LabelTextsReadAsTheWorkstationWritesThem) {
     }
 }
 
+// A code or a typed number that an int holds: the 32 bits of an INT column, either sign.
+TEST(ParseTest, AWholeNumberOfThirtyTwoBitsReadsOnlyWithinThem) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {" 0 ", 0}, {"010", 10},
+        {"2147483648", std::nullopt}, {"-2147483649", std::nullopt}, {"", std::nullopt}, {"1,0", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(parse::whole32(QString::fromLatin1(text)), value) << text;
+}
+
 // A quantity reads as the number it begins with, whatever follows it.
 TEST(ParseTest, ALeadingWholeNumberIsTheDigitsATextBeginsWith) {
     struct Case {
