@@ -129,8 +129,8 @@ RmxRecord load(qint64 rmx) {
 
 rmxsteps::Step release() {
     rmxsteps::Step st;
-    st.prc = QStringLiteral("97703");
-    st.pke = QStringLiteral("1224");
+    st.prc = rmxsteps::kExpedicao;
+    st.pke = 1224;
     st.posicaoLdp = QStringLiteral("OK-LIBERAR");
     st.codeLdp = 1;
     st.obsLdp = QStringLiteral("ENTREGAR NA DOCA \"B\"");

@@ -154,18 +154,18 @@ void GRAVAR_VIZOR_RMX_POSICAO(const RmxRecord& r, const Step& s) {
         p << text;
     };
     const QString nc = QStringLiteral("NÃO CONFORME");
-    if (s.prc == QLatin1String("97703")) {
-        if (s.pke == QLatin1String("1224") && s.posicaoLdp == QLatin1String("OK-LIBERAR")) {
+    if (s.prc == rmxsteps::kExpedicao) {
+        if (s.pke == 1224 && s.posicaoLdp == QLatin1String("OK-LIBERAR")) {
             stage(QStringLiteral("LDP"));
             note(QStringLiteral("OBS_LDP"), s.obsLdp);
-        } else if (s.pke == QLatin1String("1224") && s.posicaoLdp == nc) {
+        } else if (s.pke == 1224 && s.posicaoLdp == nc) {
             stage(QStringLiteral("RRNC"));
             note(QStringLiteral("RECUSA_EB"), s.motivo);
             note(QStringLiteral("OBS_RRNC"), s.obsLdp);
         }
         set << QStringLiteral("SIT_LDP = ?");
         p << s.codeLdp;
-    } else if (s.prc == QLatin1String("97704") && s.pke == QLatin1String("1226")) {
+    } else if (s.prc == rmxsteps::kEmbalagem && s.pke == 1226) {
         if (s.posicaoRpp == QLatin1String("OK-LIBERADO")) {
             stage(QStringLiteral("RPP"));
             note(QStringLiteral("OBS_RPP"), s.obsRpp);
@@ -176,7 +176,7 @@ void GRAVAR_VIZOR_RMX_POSICAO(const RmxRecord& r, const Step& s) {
         }
         set << QStringLiteral("SIT_RPP = ?");
         p << s.codeRpp;
-    } else if (s.prc == QLatin1String("97704") && s.pke == QLatin1String("1227")) {
+    } else if (s.prc == rmxsteps::kEmbalagem && s.pke == 1227) {
         stage(QStringLiteral("EPP"));
         note(QStringLiteral("OBS_EPP"), s.obsEpp);
     }
@@ -189,11 +189,11 @@ void GRAVAR_VIZOR_RMX_POSICAO(const RmxRecord& r, const Step& s) {
 
 void GRAVAR_OS_ARQUIVO_POSICAO(const RmxRecord& r, const Step& s) {
     const QList<qint64> units = unitsOf(r);
-    if (units.isEmpty() || s.prc == QLatin1String("97705")) return;
+    if (units.isEmpty() || s.prc == rmxsteps::kVeldo) return;
     const qint64 spk = newStatus(r);
     db::Params p;
     QString sql;
-    if (s.prc == QLatin1String("97703")) {
+    if (s.prc == rmxsteps::kExpedicao) {
         sql = QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SIT_OS = 9, SPK = ? WHERE SIT_REG = 'E' AND NR_OS IN (");
     } else {
         sql = QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPK = ? WHERE SIT_REG = 'E' AND NR_OS IN (");
@@ -206,7 +206,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const RmxRecord& r, const Step& s) {
 
 void GRAVAR_OS_DISPONIVEL(const RmxRecord& r, const Step& s) {
     const QList<qint64> units = unitsOf(r);
-    if (units.isEmpty() || s.prc != QLatin1String("97703")) return;
+    if (units.isEmpty() || s.prc != rmxsteps::kExpedicao) return;
     db::Params p{keyOrNull(r.nrFiscal)};
     db::Execute(QStringLiteral("UPDATE OS_DISPONIVEL SET SDISP = 'F', SIT_OS = 9, NR_FISCAL = ?, SIT_FAT = 'F' WHERE SIT_REG = 'E' AND NR_OS IN (") +
                     unitList(units, p) + QStringLiteral(")"),
@@ -408,13 +408,13 @@ void GRAVAR_FATLOG_FATURAMENTO_RELFAT(const RmxRecord& r) {
 
 void GRAVAR_FLUXO_TRABALHO(const RmxRecord& r, const Step& s) {
     const qint64 rmx = rmxOf(r);
-    if (s.pke == QLatin1String("219")) {
+    if (s.pke == 219) {
         db::Execute(QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, CFS = 131, SIT_REG = 'F', SPK = 999 WHERE NR_CTRL = ? AND CTRL = 'RMX'"),
                     {QStringLiteral("RMX RECEBIDO PELA EXPEDIÇÃO"), rmx});
-    } else if (s.pke.trimmed().toInt() == 220) {
+    } else if (s.pke == 220) {
         db::Execute(QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, CFS = 208, SPK = ? WHERE NR_CTRL = ? AND CTRL = 'RMX'"),
                     {QStringLiteral("RMX-EXPEDIÇÃO PRONTO PARA RETIRAR"), newStatus(r), rmx});
-    } else if (s.prc == QLatin1String("97703")) {
+    } else if (s.prc == rmxsteps::kExpedicao) {
         // Refused at the expedition: the row says so, at the status the RMX now holds.
         db::Execute(QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, SPK = ? WHERE NR_CTRL = ? AND CTRL = 'RMX' AND SIT_REG = 'E'"),
                     {QStringLiteral("RMX RECUSADO NA EXPEDIÇÃO"), newStatus(r), rmx});
@@ -427,7 +427,7 @@ step::Result<RmxRecord> concluir(const RmxRecord& in, const Step& sIn, const Pro
     auto stage = [&](const char* text, int value) {
         if (progress) progress(QString::fromUtf8(text), value);
     };
-    const QString finalPhase = sIn.prc == QLatin1String("97704") ? QStringLiteral("CONCLUIR") : QStringLiteral("FECHAR RMX");
+    const QString finalPhase = sIn.prc == rmxsteps::kEmbalagem ? QStringLiteral("CONCLUIR") : QStringLiteral("FECHAR RMX");
     if (!rmxsteps::stepHasStatus(sIn.prc, sIn.pke, finalPhase))
         return rules::Refusal{QStringLiteral("ESTE PASSO NÃO GRAVA O PROTOCOLO RMX NESTE MODO - NADA FOI GRAVADO"), ui::vbExclamation,
                               rules::kTituloProcesso};
@@ -435,9 +435,9 @@ step::Result<RmxRecord> concluir(const RmxRecord& in, const Step& sIn, const Pro
         Step s = sIn;
         using rmxsteps::ATUALIZAR_STATUS_VANTORIS;
         lockRmx(r, s);
-        s.processo = s.prc == QLatin1String("97704") ? QStringLiteral("CONCLUIR") : QStringLiteral("FECHAR FISCAL");
+        s.processo = s.prc == rmxsteps::kEmbalagem ? QStringLiteral("CONCLUIR") : QStringLiteral("FECHAR FISCAL");
         ATUALIZAR_STATUS_VANTORIS(r, s);
-        if (s.prc == QLatin1String("97704")) {
+        if (s.prc == rmxsteps::kEmbalagem) {
             s.processo = QStringLiteral("AT.ESPECIFICO");
             ATUALIZAR_STATUS_VANTORIS(r, s);
             if (r.idtRmx == 1) writers::GRAVAR_OS_ARQUIVO_POSICAO(r, s);

@@ -1,4 +1,5 @@
 #include "protocols/rmx/RmxQueue.h"
+#include "protocols/rmx/RmxSteps.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
@@ -20,12 +21,12 @@ const Title kTitles[] = {{"RMX", 1000},         {"EMISSÃO", 4000},    {"TIPO RM
 
 } // namespace
 
-std::optional<int> statusOfStep(const QString& prc, const QString& pke) {
-    if (prc == QLatin1String("97703") && (pke == QLatin1String("1224") || pke == QLatin1String("1225"))) return 501;
-    if (prc == QLatin1String("97704")) {
-        if (pke == QLatin1String("1226")) return 470;
-        if (pke == QLatin1String("1227")) return 475;
-        if (pke == QLatin1String("1228")) return 472;
+std::optional<int> statusOfStep(int prc, int pke) {
+    if (prc == rmxsteps::kExpedicao && (pke == 1224 || pke == 1225)) return 501;
+    if (prc == rmxsteps::kEmbalagem) {
+        if (pke == 1226) return 470;
+        if (pke == 1227) return 475;
+        if (pke == 1228) return 472;
     }
     return std::nullopt;
 }

@@ -12,7 +12,7 @@ namespace rmxqueue {
 // The status a mode's step waits at: 501 for the expedition's release and check (1224,
 // 1225), 470, 475 and 472 for the packaging steps 1226, 1227 and 1228; none otherwise
 // (the quality-control mode lists every active RMX).
-std::optional<int> statusOfStep(const QString& prc, const QString& pke);
+std::optional<int> statusOfStep(int prc, int pke);
 
 struct Filter {
     std::optional<int> status;    // an RMX whose status has no catalogue row is then left out

@@ -12,19 +12,24 @@ namespace rmxsteps {
 
 namespace {
 
+// What a rule's condition looks at: the step's passage positions, the RMX's type, the company
+// setting CTRLESERV_FILIAL, or a value of the record (the receivable mark, the pre-invoice
+// type, the billing type, the IBM mark, the fiscal operation).
+enum class In { None, Ldp, Rpp, Type, Setting, Receivable, PreInvoice, Billing, Ibm, Ofe };
+
 // One condition of a rule row: the input equals one of the '|'-separated values (or, with
-// `negate`, none of them). An input is a label of the record or one of the step's names.
+// `negate`, none of them).
 struct Cond {
-    const char* input = nullptr;
+    In input = In::None;
     const char* values = nullptr;
     bool negate = false;
 };
 
-// A rule row: mode, steps and phases ('|'-separated), up to three conditions, and the status
+// A rule row: mode, step, phases ('|'-separated), up to three conditions, and the status
 // (0: the label stays as it is). The first row whose mode, step, phase and conditions match wins.
 struct Row {
-    const char* prc;
-    const char* steps;
+    int prc;
+    int pke;
     const char* phases;
     Cond c1{}, c2{}, c3{};
     int spk;
@@ -35,45 +40,45 @@ constexpr const char* kClose = "FECHAR RMX|FECHAR FISCAL|ENCERRAR";
 // ATUALIZAR_STATUS_VANTORIS as data, in its cascade order.
 const Row kRules[] = {
     // Expedition: the release of step 1224.
-    {"97703", "1224", kClose, {"LDP", "OK-LIBERAR"}, {"TYPE", "2"}, {"CTRLESERV_FILIAL", "FISCAL"}, 510},
-    {"97703", "1224", kClose, {"LDP", "OK-LIBERAR"}, {"TYPE", "2"}, {}, 502},
-    {"97703", "1224", kClose, {"LDP", "OK-LIBERAR"}, {"TYPE", "3"}, {}, 510},
-    {"97703", "1224", kClose, {"LDP", "OK-LIBERAR"}, {"TYPE", "5"}, {}, 520},
-    {"97703", "1224", kClose, {"LDP", "OK-LIBERAR"}, {}, {}, 502},
-    {"97703", "1224", kClose, {"LDP", "NÃO CONFORME"}, {}, {}, 472},
-    {"97703", "1224", kClose, {}, {}, {}, 0},
+    {kExpedicao, 1224, kClose, {In::Ldp, "OK-LIBERAR"}, {In::Type, "2"}, {In::Setting, "FISCAL"}, 510},
+    {kExpedicao, 1224, kClose, {In::Ldp, "OK-LIBERAR"}, {In::Type, "2"}, {}, 502},
+    {kExpedicao, 1224, kClose, {In::Ldp, "OK-LIBERAR"}, {In::Type, "3"}, {}, 510},
+    {kExpedicao, 1224, kClose, {In::Ldp, "OK-LIBERAR"}, {In::Type, "5"}, {}, 520},
+    {kExpedicao, 1224, kClose, {In::Ldp, "OK-LIBERAR"}, {}, {}, 502},
+    {kExpedicao, 1224, kClose, {In::Ldp, "NÃO CONFORME"}, {}, {}, 472},
+    {kExpedicao, 1224, kClose, {}, {}, {}, 0},
     // The fiscal billing.
-    {"97703", "1224", "FATFISCAL", {"LBLGERAR_RECEITA", "SIM", true}, {"LBLPRNF", "1"}, {}, 719},
-    {"97703", "1224", "FATFISCAL", {"LBLGERAR_RECEITA", "SIM", true}, {}, {}, 0},
-    {"97703", "1224", "FATFISCAL", {"LBLTFC", "FOC"}, {"LBLPRNF", "7"}, {}, 718},
-    {"97703", "1224", "FATFISCAL", {"LBLTFC", "FOC"}, {"LBLIBM", "S"}, {}, 718},
-    {"97703", "1224", "FATFISCAL", {"LBLTFC", "FOC"}, {"LBLOFE", "30"}, {}, 719},
-    {"97703", "1224", "FATFISCAL", {"LBLTFC", "FOC"}, {}, {}, 0},
-    {"97703", "1224", "FATFISCAL", {"LBLTFC", "FFC"}, {}, {}, 705},
-    {"97703", "1224", "FATFISCAL", {"LBLTFC", "FCL"}, {}, {}, 716},
-    {"97703", "1224", "FATFISCAL", {}, {}, {}, 718},
+    {kExpedicao, 1224, "FATFISCAL", {In::Receivable, "SIM", true}, {In::PreInvoice, "1"}, {}, 719},
+    {kExpedicao, 1224, "FATFISCAL", {In::Receivable, "SIM", true}, {}, {}, 0},
+    {kExpedicao, 1224, "FATFISCAL", {In::Billing, "FOC"}, {In::PreInvoice, "7"}, {}, 718},
+    {kExpedicao, 1224, "FATFISCAL", {In::Billing, "FOC"}, {In::Ibm, "S"}, {}, 718},
+    {kExpedicao, 1224, "FATFISCAL", {In::Billing, "FOC"}, {In::Ofe, "30"}, {}, 719},
+    {kExpedicao, 1224, "FATFISCAL", {In::Billing, "FOC"}, {}, {}, 0},
+    {kExpedicao, 1224, "FATFISCAL", {In::Billing, "FFC"}, {}, {}, 705},
+    {kExpedicao, 1224, "FATFISCAL", {In::Billing, "FCL"}, {}, {}, 716},
+    {kExpedicao, 1224, "FATFISCAL", {}, {}, {}, 718},
     // The collection.
-    {"97703", "1224", "FATCOBRA", {"LBLTFC", "FOC"}, {"LBLPRNF", "7"}, {}, 718},
-    {"97703", "1224", "FATCOBRA", {"LBLTFC", "FOC"}, {"LBLIBM", "S"}, {}, 718},
-    {"97703", "1224", "FATCOBRA", {"LBLTFC", "FOC"}, {}, {}, 719},
-    {"97703", "1224", "FATCOBRA", {"LBLTFC", "FFC"}, {}, {}, 705},
-    {"97703", "1224", "FATCOBRA", {"LBLTFC", "FCL"}, {}, {}, 716},
-    {"97703", "1224", "FATCOBRA", {}, {}, {}, 718},
-    {"97703", "1224", "RECUSAR", {}, {}, {}, 472},
+    {kExpedicao, 1224, "FATCOBRA", {In::Billing, "FOC"}, {In::PreInvoice, "7"}, {}, 718},
+    {kExpedicao, 1224, "FATCOBRA", {In::Billing, "FOC"}, {In::Ibm, "S"}, {}, 718},
+    {kExpedicao, 1224, "FATCOBRA", {In::Billing, "FOC"}, {}, {}, 719},
+    {kExpedicao, 1224, "FATCOBRA", {In::Billing, "FFC"}, {}, {}, 705},
+    {kExpedicao, 1224, "FATCOBRA", {In::Billing, "FCL"}, {}, {}, 716},
+    {kExpedicao, 1224, "FATCOBRA", {}, {}, {}, 718},
+    {kExpedicao, 1224, "RECUSAR", {}, {}, {}, 472},
     // Packaging.
-    {"97704", "1226", "CONCLUIR", {"TYPE", "3|5"}, {"RPP", "OK-LIBERADO|OK-LIBERAR"}, {}, 475},
-    {"97704", "1226", "CONCLUIR", {"TYPE", "3|5"}, {"RPP", "NÃO CONFORME"}, {}, 473},
-    {"97704", "1226", "CONCLUIR", {"RPP", "OK-LIBERADO"}, {}, {}, 474},
-    {"97704", "1226", "CONCLUIR", {"RPP", "NÃO CONFORME"}, {}, {}, 473},
-    {"97704", "1226", "CONCLUIR", {}, {}, {}, 0},
-    {"97704", "1227", "CONCLUIR", {}, {}, {}, 501},
-    {"97704", "1228", "CONCLUIR", {}, {}, {}, 480},
-    {"97704", "1226", "AT.ESPECIFICO", {"TYPE", "5"}, {}, {}, 0},
-    {"97704", "1226", "AT.ESPECIFICO", {"TYPE", "3"}, {"RPP", "OK-LIBERADO"}, {}, 474},
-    {"97704", "1226", "AT.ESPECIFICO", {"RPP", "OK-LIBERADO"}, {}, {}, 454},
-    {"97704", "1226", "AT.ESPECIFICO", {"RPP", "NÃO CONFORME"}, {}, {}, 473},
-    {"97704", "1226", "AT.ESPECIFICO", {}, {}, {}, 0},
-    {"97704", "1227", "AT.ESPECIFICO", {}, {}, {}, 501},
+    {kEmbalagem, 1226, "CONCLUIR", {In::Type, "3|5"}, {In::Rpp, "OK-LIBERADO|OK-LIBERAR"}, {}, 475},
+    {kEmbalagem, 1226, "CONCLUIR", {In::Type, "3|5"}, {In::Rpp, "NÃO CONFORME"}, {}, 473},
+    {kEmbalagem, 1226, "CONCLUIR", {In::Rpp, "OK-LIBERADO"}, {}, {}, 474},
+    {kEmbalagem, 1226, "CONCLUIR", {In::Rpp, "NÃO CONFORME"}, {}, {}, 473},
+    {kEmbalagem, 1226, "CONCLUIR", {}, {}, {}, 0},
+    {kEmbalagem, 1227, "CONCLUIR", {}, {}, {}, 501},
+    {kEmbalagem, 1228, "CONCLUIR", {}, {}, {}, 480},
+    {kEmbalagem, 1226, "AT.ESPECIFICO", {In::Type, "5"}, {}, {}, 0},
+    {kEmbalagem, 1226, "AT.ESPECIFICO", {In::Type, "3"}, {In::Rpp, "OK-LIBERADO"}, {}, 474},
+    {kEmbalagem, 1226, "AT.ESPECIFICO", {In::Rpp, "OK-LIBERADO"}, {}, {}, 454},
+    {kEmbalagem, 1226, "AT.ESPECIFICO", {In::Rpp, "NÃO CONFORME"}, {}, {}, 473},
+    {kEmbalagem, 1226, "AT.ESPECIFICO", {}, {}, {}, 0},
+    {kEmbalagem, 1227, "AT.ESPECIFICO", {}, {}, {}, 501},
 };
 
 bool among(const QString& value, const char* list) {
@@ -88,27 +93,32 @@ bool among(std::optional<qint64> code, const char* list) {
     return false;
 }
 
-// The step's positions and the company setting are texts; the record's type and number labels
-// compare as numbers, its other labels as the texts they show.
-bool inputAmong(const RmxRecord& r, const Step& s, const QString& name, const char* values) {
-    if (name == QLatin1String("LDP")) return among(s.posicaoLdp, values);
-    if (name == QLatin1String("RPP")) return among(s.posicaoRpp, values);
-    if (name == QLatin1String("TYPE")) return among(r.idtRmx, values);
-    if (name == QLatin1String("CTRLESERV_FILIAL"))
-        return among(OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_REVZIVEZUVA"), name, login::registeredCompany()), values);
-    const step::Field<RmxRecord>* row = step::row(rmxLabels(), name);
-    if (!row) throw std::logic_error("status rule on an unknown label " + name.toStdString());
-    if (auto w = std::get_if<step::Field<RmxRecord>::Whole>(&row->field)) return among(r.**w, values);
-    return among(step::shown(r, *row), values);
+// The step's positions, the company setting and the record's marks and billing type are texts;
+// the type, the pre-invoice type and the fiscal operation are codes.
+bool inputAmong(const RmxRecord& r, const Step& s, In input, const char* values) {
+    switch (input) {
+    case In::Ldp: return among(s.posicaoLdp, values);
+    case In::Rpp: return among(s.posicaoRpp, values);
+    case In::Type: return among(r.idtRmx, values);
+    case In::Setting:
+        return among(OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_REVZIVEZUVA"), QStringLiteral("CTRLESERV_FILIAL"), login::registeredCompany()), values);
+    case In::Receivable: return among(r.geraReceita, values);
+    case In::PreInvoice: return among(r.prnf, values);
+    case In::Billing: return among(r.tfc, values);
+    case In::Ibm: return among(r.ibmMark, values);
+    case In::Ofe: return among(r.ofe, values);
+    case In::None: break;
+    }
+    return true;
 }
 
 bool holds(const RmxRecord& r, const Step& s, const Cond& c) {
-    if (!c.input) return true;
-    return inputAmong(r, s, QString::fromLatin1(c.input), c.values) != c.negate;
+    if (c.input == In::None) return true;
+    return inputAmong(r, s, c.input, c.values) != c.negate;
 }
 
 bool rowApplies(const Row& row, const Step& s) {
-    return s.prc == QLatin1String(row.prc) && among(s.pke, row.steps) && among(s.processo, row.phases);
+    return s.prc == row.prc && s.pke == row.pke && among(s.processo, row.phases);
 }
 
 // The warning titles of the validation (M1 and M7 differ by the final quote of M7).
@@ -178,7 +188,7 @@ bool paymentLookup(RmxRecord& r) {
 bool expedition(RmxRecord& r, const Step& s, QString* focus) {
     if (!among(s.processo, "FECHAR RMX|CONCLUIR|FECHAR FISCAL")) return true;
     // Step 220 asks for a situation and refusal details the screen has no input for.
-    if (s.pke != QLatin1String("1224")) return true;
+    if (s.pke != 1224) return true;
     if (!VALIDAR_TEXTO_OBRIGATORIO(s.posicaoLdp, QStringLiteral("Situação do Recebimento do Material"))) return false;
     if (s.posicaoLdp == QStringLiteral("NÃO CONFORME") && s.motivo.isEmpty()) {
         if (focus) *focus = QStringLiteral("CMBMOTIVORECUSA");
@@ -224,7 +234,7 @@ bool expedition(RmxRecord& r, const Step& s, QString* focus) {
 }
 
 bool packaging(const Step& s, QString* focus) {
-    if (s.processo != QLatin1String("CONCLUIR") || s.pke != QLatin1String("1226")) return true;
+    if (s.processo != QLatin1String("CONCLUIR") || s.pke != 1226) return true;
     if (s.posicaoRpp.isEmpty()) {
         if (focus) *focus = QStringLiteral("CMBPOSICAO_RPP");
         ui::MsgBox(QStringLiteral("FAVOR INFORMAR A POSIÇÃO DE RECEBIMENTO DA EMBALAGEM DO PROTOCOLO RMX"));
@@ -255,7 +265,7 @@ void ATUALIZAR_STATUS_VANTORIS(RmxRecord& r, const Step& s) {
     if (const auto spk = statusRule(r, s)) r.spkNew = *spk;
 }
 
-bool stepHasStatus(const QString& prc, const QString& pke, const QString& processo) {
+bool stepHasStatus(int prc, int pke, const QString& processo) {
     Step s;
     s.prc = prc;
     s.pke = pke;
@@ -266,8 +276,8 @@ bool stepHasStatus(const QString& prc, const QString& pke, const QString& proces
 }
 
 bool consiste(RmxRecord& r, const Step& s, QString* focus) {
-    if (s.prc == QLatin1String("97703")) return expedition(r, s, focus);
-    if (s.prc == QLatin1String("97704")) return packaging(s, focus);
+    if (s.prc == kExpedicao) return expedition(r, s, focus);
+    if (s.prc == kEmbalagem) return packaging(s, focus);
     return true;
 }
 

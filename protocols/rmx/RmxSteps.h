@@ -11,10 +11,15 @@
 // so they run without the screen.
 namespace rmxsteps {
 
-// The step being recorded: mode, step code and phase (LBLPRC, LBLPKE, LBLPROCESSO), the
-// passage the user chose on the "Passagem" tabs and the notes typed there.
+// The modes of the expedition screen (its LBLPRC).
+inline constexpr int kExpedicao = 97703, kEmbalagem = 97704, kVeldo = 97705;
+
+// The step being recorded: mode and step code (LBLPRC, LBLPKE, 0 when none shows), the phase
+// (the screen's state), the passage the user chose on the "Passagem" tabs and the notes typed
+// there.
 struct Step {
-    QString prc, pke, processo;
+    int prc = 0, pke = 0;
+    QString processo;
     QString posicaoLdp, posicaoRpp;   // the texts of CMBPOSICAO_LDP and CMBPOSICAO_RPP
     int codeLdp = 0, codeRpp = 0;     // their codes (SIT_LDP, SIT_RPP); 0 until chosen
     QString motivo;                   // CMBMOTIVORECUSA
@@ -30,7 +35,7 @@ void ATUALIZAR_STATUS_VANTORIS(RmxRecord& r, const Step& s);
 
 // Whether the status rule can give this mode and step a status at all in the given phase
 // (the closing and the refusal are offered only there).
-bool stepHasStatus(const QString& prc, const QString& pke, const QString& processo);
+bool stepHasStatus(int prc, int pke, const QString& processo);
 
 // CONSISTE for a closing or refusal (the states after "SEL"): shows each refusal's message
 // and returns false when the step may not go on. It may fill the payment labels of the

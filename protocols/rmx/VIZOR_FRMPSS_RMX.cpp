@@ -913,8 +913,8 @@ void VIZOR_FRMPSS_RMX::CARREGAR_GRIDRMX() {
     proc(QStringLiteral("CARREGAR_GRIDRMX"), [this] {
         ui::Label* sel = L(QStringLiteral("LBLITENSELECIONADOS_1"));
         ui::Label* qty = L(QStringLiteral("LBLQTDE_REG"));
-        const rmxqueue::Loaded q =
-            rmxqueue::CARREGAR_GRIDRMX(GRIDDADOS, {rmxqueue::statusOfStep(LBLPRC->Caption(), LBLPKE->Caption()), typeFilter});
+        const rmxsteps::Step s = step();
+        const rmxqueue::Loaded q = rmxqueue::CARREGAR_GRIDRMX(GRIDDADOS, {rmxqueue::statusOfStep(s.prc, s.pke), typeFilter});
         sel->setVisible(q.rows > 0);
         qty->setVisible(q.rows > 0);
         if (q.rows == 0)
@@ -978,8 +978,8 @@ void VIZOR_FRMPSS_RMX::EXIBIR_TELA_COBRANCA() {
 
 rmxsteps::Step VIZOR_FRMPSS_RMX::step() const {
     rmxsteps::Step s;
-    s.prc = LBLPRC->Caption();
-    s.pke = LBLPKE->Caption();
+    s.prc = parse::whole32(LBLPRC->Caption()).value_or(0);
+    s.pke = parse::whole32(LBLPKE->Caption()).value_or(0);
     s.processo = state();
     s.posicaoLdp = CMBPOSICAO_LDP->Text();
     s.posicaoRpp = CMBPOSICAO_RPP->Text();

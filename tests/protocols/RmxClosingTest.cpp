@@ -1,5 +1,6 @@
 // The closing and the refusal of an RMX step over the demo's expedition protocols: what each
 // writes, in one transaction, once.
+#include "common/step/Parse.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "db/Sql.h"
@@ -277,7 +278,7 @@ TEST_F(RmxClosingTest, RefusalRecordsTheNonConformityAndTheQueueRow) {
     RmxRecord r = s.record();
     r.spkNew = 472;
     Step at220 = st;
-    at220.pke = QStringLiteral("220");
+    at220.pke = 220;
     db::Transaction tx;
     rmxclose::writers::GRAVAR_FLUXO_TRABALHO(r, at220);
     tx.commit();
@@ -287,10 +288,10 @@ TEST_F(RmxClosingTest, RefusalRecordsTheNonConformityAndTheQueueRow) {
 
 TEST_F(RmxClosingTest, ViewerModeAndStepsWithoutStatusAreRefused) {
     Screen& s = open("EXPEDIÇÃO", "E01-LIBERAR RMX P/DESTINO", "290001");
-    for (const char* prc : {"97705", "97703"}) {
+    for (const int prc : {rmxsteps::kVeldo, rmxsteps::kExpedicao}) {
         Step st = release();
-        st.prc = QString::fromLatin1(prc);
-        if (st.prc == QLatin1String("97703")) st.pke = QStringLiteral("1225");
+        st.prc = prc;
+        if (st.prc == rmxsteps::kExpedicao) st.pke = 1225;
         EXPECT_FALSE(rmxclose::concluir(s.record(), st).ok()) << prc;
         EXPECT_FALSE(rmxclose::recusar(s.record(), st).ok()) << prc;
     }
@@ -342,8 +343,8 @@ TEST_F(RmxClosingTest, PackagingStepsMoveTheRmxAndItsUnits) {
                        .arg(c.from));
         Screen& s = open("VELDO", "CQ01-CONSULTAR PROTOCOLOS RMX", "290001");
         Step st;
-        st.prc = QStringLiteral("97704");
-        st.pke = QString::fromLatin1(c.step);
+        st.prc = rmxsteps::kEmbalagem;
+        st.pke = *parse::whole32(QString::fromLatin1(c.step));
         st.posicaoRpp = QString::fromUtf8(c.position);
         st.codeRpp = c.code;
         st.motivo = QStringLiteral("FALTANDO ITEMS");

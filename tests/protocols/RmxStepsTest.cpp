@@ -95,8 +95,8 @@ TEST_F(RmxStepsTest, StatusRuleFollowsItsCascade) {
         r.ibmMark = QString::fromUtf8(c.ibm);
         r.ofe = parse::whole(QString::fromUtf8(c.ofe));
         Step s;
-        s.prc = QString::fromUtf8(c.prc);
-        s.pke = QString::fromUtf8(c.pke);
+        s.prc = *parse::whole32(QString::fromUtf8(c.prc));
+        s.pke = *parse::whole32(QString::fromUtf8(c.pke));
         s.processo = QString::fromUtf8(c.phase);
         s.posicaoLdp = QString::fromUtf8(c.ldp);
         s.posicaoRpp = QString::fromUtf8(c.rpp);
@@ -107,12 +107,12 @@ TEST_F(RmxStepsTest, StatusRuleFollowsItsCascade) {
 }
 
 TEST_F(RmxStepsTest, ClosingAndRefusalAreOfferedOnlyWhereTheRuleGivesAStatus) {
-    EXPECT_TRUE(rmxsteps::stepHasStatus(QStringLiteral("97703"), QStringLiteral("1224"), QStringLiteral("FECHAR FISCAL")));
-    EXPECT_TRUE(rmxsteps::stepHasStatus(QStringLiteral("97703"), QStringLiteral("1224"), QStringLiteral("RECUSAR")));
-    EXPECT_FALSE(rmxsteps::stepHasStatus(QStringLiteral("97703"), QStringLiteral("1225"), QStringLiteral("FECHAR FISCAL")));
-    EXPECT_FALSE(rmxsteps::stepHasStatus(QStringLiteral("97705"), QStringLiteral("1224"), QStringLiteral("FECHAR FISCAL")));
-    EXPECT_FALSE(rmxsteps::stepHasStatus(QStringLiteral("97704"), QStringLiteral("1226"), QStringLiteral("RECUSAR")));
-    EXPECT_TRUE(rmxsteps::stepHasStatus(QStringLiteral("97704"), QStringLiteral("1228"), QStringLiteral("CONCLUIR")));
+    EXPECT_TRUE(rmxsteps::stepHasStatus(97703, 1224, QStringLiteral("FECHAR FISCAL")));
+    EXPECT_TRUE(rmxsteps::stepHasStatus(97703, 1224, QStringLiteral("RECUSAR")));
+    EXPECT_FALSE(rmxsteps::stepHasStatus(97703, 1225, QStringLiteral("FECHAR FISCAL")));
+    EXPECT_FALSE(rmxsteps::stepHasStatus(97705, 1224, QStringLiteral("FECHAR FISCAL")));
+    EXPECT_FALSE(rmxsteps::stepHasStatus(97704, 1226, QStringLiteral("RECUSAR")));
+    EXPECT_TRUE(rmxsteps::stepHasStatus(97704, 1228, QStringLiteral("CONCLUIR")));
 }
 
 TEST_F(RmxStepsTest, ReleasePositionChoosesTheCommand) {
@@ -167,8 +167,8 @@ TEST_F(RmxStepsTest, ReleaseChecksRefuseWithTheirMessagesInOrder) {
         ui->clear();
         RmxRecord r = releasable();
         Step s;
-        s.prc = QStringLiteral("97703");
-        s.pke = QStringLiteral("1224");
+        s.prc = rmxsteps::kExpedicao;
+        s.pke = 1224;
         s.processo = QStringLiteral("FECHAR FISCAL");
         s.posicaoLdp = QStringLiteral("OK-LIBERAR");
         c.change(r, s);
@@ -178,7 +178,7 @@ TEST_F(RmxStepsTest, ReleaseChecksRefuseWithTheirMessagesInOrder) {
     }
     // The refusal passes the expedition checks untouched.
     RmxRecord r;
-    Step s{QStringLiteral("97703"), QStringLiteral("1224"), QStringLiteral("RECUSAR")};
+    Step s{rmxsteps::kExpedicao, 1224, QStringLiteral("RECUSAR")};
     ui->clear();
     EXPECT_TRUE(rmxsteps::consiste(r, s));
     EXPECT_TRUE(ui->messages.isEmpty());
@@ -194,7 +194,7 @@ TEST_F(RmxStepsTest, PaymentLookupFillsTheLabelsOrRefuses) {
     r.occ = QStringLiteral("OC-1");
     r.nrOcc = 300001;
     r.geraFatura = QStringLiteral("SIM");
-    Step s{QStringLiteral("97703"), QStringLiteral("1224"), QStringLiteral("FECHAR FISCAL"), QStringLiteral("OK-LIBERAR")};
+    Step s{rmxsteps::kExpedicao, 1224, QStringLiteral("FECHAR FISCAL"), QStringLiteral("OK-LIBERAR")};
     EXPECT_TRUE(rmxsteps::consiste(r, s));
     EXPECT_EQ(r.opfi, 15);
     EXPECT_EQ(r.tOpfi, 3);
@@ -210,7 +210,7 @@ TEST_F(RmxStepsTest, PaymentLookupFillsTheLabelsOrRefuses) {
 
 TEST_F(RmxStepsTest, PackagingReceiptNeedsAPositionAndARefusalReason) {
     RmxRecord r;
-    Step s{QStringLiteral("97704"), QStringLiteral("1226"), QStringLiteral("CONCLUIR")};
+    Step s{rmxsteps::kEmbalagem, 1226, QStringLiteral("CONCLUIR")};
     QString focus;
     EXPECT_FALSE(rmxsteps::consiste(r, s, &focus));
     EXPECT_EQ(focus, QStringLiteral("CMBPOSICAO_RPP"));
@@ -223,7 +223,7 @@ TEST_F(RmxStepsTest, PackagingReceiptNeedsAPositionAndARefusalReason) {
     s.posicaoRpp = QStringLiteral("OK-LIBERADO");
     s.motivo.clear();
     EXPECT_TRUE(rmxsteps::consiste(r, s));
-    s.pke = QStringLiteral("1228");
+    s.pke = 1228;
     s.posicaoRpp.clear();
     EXPECT_TRUE(rmxsteps::consiste(r, s));
 }

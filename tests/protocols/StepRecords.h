@@ -29,8 +29,8 @@ inline VIZOR_FRMPSS_RMX& rmxOpened(const char* context, const char* stepCaption,
 // The expedition's release step (97703, 1224) at a release position.
 inline rmxsteps::Step rmxRelease(const char* position = "OK-LIBERAR", int code = 1) {
     rmxsteps::Step st;
-    st.prc = QStringLiteral("97703");
-    st.pke = QStringLiteral("1224");
+    st.prc = rmxsteps::kExpedicao;
+    st.pke = 1224;
     st.posicaoLdp = QString::fromUtf8(position);
     st.codeLdp = code;
     st.obsLdp = QStringLiteral("ENTREGAR NA DOCA \"B\" - D'ÁGUA");

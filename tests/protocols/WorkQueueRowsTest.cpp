@@ -167,8 +167,8 @@ const Step kSteps[] = {
      [](WorkQueueRowsTest& t) {
          t.run(QStringLiteral("UPDATE VIZOR_RMX SET SPK = 470 WHERE RMX = 290001"));
          rmxsteps::Step st;
-         st.prc = QStringLiteral("97704");
-         st.pke = QStringLiteral("1226");
+         st.prc = rmxsteps::kEmbalagem;
+         st.pke = 1226;
          st.posicaoRpp = QStringLiteral("OK-LIBERADO");
          st.codeRpp = 1;
          expectDone(rmxclose::concluir(rmxShown("VELDO", "CQ01-CONSULTAR PROTOCOLOS RMX", "290001"), st));
