@@ -2,7 +2,7 @@
 #include "common/LoginContext.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
-#include "db/UnitOfWork.h"
+#include "common/step/Step.h"
 #include "platform/Ui.h"
 
 #include <QDate>
@@ -195,14 +195,13 @@ std::optional<Source> sourceOf(const Target& t, int kind) {
 
 } // namespace
 
-CopyResult COPIAR_ITENS_NOTA(const QString& target, int kind, qint64 sourceKey, qint64 targetKey, int spk) {
-    CopyResult out;
+step::Result<int> COPIAR_ITENS_NOTA(const QString& target, int kind, qint64 sourceKey, qint64 targetKey, int spk) {
     const auto t = targetOf(target);
     const auto s = t ? sourceOf(*t, kind) : std::nullopt;
-    if (!s) {
-        out.refused = true;
-        return out;
-    }
+    if (!s)
+        return step::Refusal{QStringLiteral("OS ITENS DE ") + target + QStringLiteral(" NÃO TÊM ORIGEM DO TIPO ") + QString::number(kind) +
+                                 QStringLiteral(" - NADA FOI GRAVADO"),
+                             ui::vbExclamation, rules::kTituloProcesso};
     QString columns = QString::fromLatin1(t->key);
     QString values = QStringLiteral("?");
     db::Params params{targetKey};
@@ -224,11 +223,10 @@ CopyResult COPIAR_ITENS_NOTA(const QString& target, int kind, qint64 sourceKey, 
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 S WHERE S.SIT_REG <> 'X' AND S.%5 = ? ORDER BY S.ITEM, S.ID")
                             .arg(QString::fromLatin1(t->table), columns, values, QString::fromLatin1(s->table), QString::fromLatin1(s->key));
     shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-    out.rows = db::unitOfWork([&] {
-        db::Transaction tx;
+    return step::run([&] {
+        step::Transaction tx;
         const int rows = int(db::Execute(sql, params));
         tx.commit();
         return rows;
     });
-    return out;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/step/Result.h"
+
 #include <QList>
 #include <QString>
 
@@ -26,17 +28,14 @@ const QList<ItemColumn>& itemColumns();
 
 } // namespace fiscalrow
 
-struct CopyResult {
-    bool refused = false;   // the target or the kind has no source: nothing was written
-    int rows = 0;           // rows written
-};
-
 // Copies the active lines (SIT_REG other than 'X') of the source document that the target
 // and kind choose into the target table, under the target key, as one statement: every row
 // or none. The rows are stamped with the signed-in user (null when none), the working date,
-// the time of writing, the status code and SIT_REG 'E'. Joins the caller's open transaction.
+// the time of writing, the status code and SIT_REG 'E'. A step (step::run) that joins the
+// caller's open transaction; it gives back the rows written, or is refused, with nothing
+// written, when the target or the kind has no source.
 //   target "fiscal_arqlf_relnota": kind 0 RMR order lines, 1 or 4 RMX order lines, 3 imported XML items;
 //   target "vizor_rmx_arqpedido": kind 4 sale-order work lines, 5 another RMX's order lines,
 //   6 outsourced-repair work lines, any other kind the RMX work lines;
 //   target "vizor_rmr_arqpedido": the RMR work lines, whatever the kind.
-CopyResult COPIAR_ITENS_NOTA(const QString& target, int kind, qint64 sourceKey, qint64 targetKey, int spk);
+step::Result<int> COPIAR_ITENS_NOTA(const QString& target, int kind, qint64 sourceKey, qint64 targetKey, int spk);

@@ -225,7 +225,7 @@ TEST_F(RmxGridsTest, RemittanceUnitsWithTheOrdersCurrentOutsourcedControl) {
 
 TEST_F(RmxGridsTest, InvoiceItemsReloadedWithTotalsThatAreTheirRowsSums) {
     signIn(1, QDate(2024, 3, 5));
-    ASSERT_EQ(COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 6001, 5001, 502).rows, 2);
+    ASSERT_EQ(COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 6001, 5001, 502).value(), 2);
     sql(V, QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET vFCP = 0.33, vICMSUFDest = 1.5 WHERE ITEM = 1;"
                           "INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, CODPROD, vProd, vIPI, SIT_REG) VALUES (5001, 3, 801, 500, 50, 'X')"));
     rmx->setCaption(QStringLiteral("LBLvTotIPIdev"), QStringLiteral("9,99"));

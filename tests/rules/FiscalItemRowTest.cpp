@@ -50,9 +50,9 @@ protected:
 };
 
 TEST_F(FiscalItemRowTest, OrderLinesBecomeTheItemRowsOfTheInvoiceWithTheValueRules) {
-    const CopyResult r = COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 40, 900, 502);
-    EXPECT_FALSE(r.refused);
-    EXPECT_EQ(r.rows, 3);
+    const step::Result<int> r = COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 40, 900, 502);
+    EXPECT_FALSE(r.refused());
+    EXPECT_EQ(r.value(), 3);
     EXPECT_EQ(count(V, QStringLiteral("FISCAL_ARQLF_RELNOTA"), QStringLiteral("NR_FISCAL = 900")), 3);
     EXPECT_EQ(count(V, QStringLiteral("FISCAL_ARQLF_RELNOTA"), QStringLiteral("CODPROD IN (804, 805)")), 0);
     struct Case {
@@ -101,12 +101,12 @@ TEST_F(FiscalItemRowTest, EveryTargetTakesItsSourceAndKey) {
         {"fiscal_arqlf_relnota", 3, 10, 66, "NR_FISCAL", "XML"}, {"fiscal_arqlf_relnota", 4, 40, 67, "NR_FISCAL", "FONTE"},
     };
     for (const Case& c : cases) {
-        const CopyResult r = COPIAR_ITENS_NOTA(QString::fromLatin1(c.target), c.kind, c.source, c.key, 1);
-        EXPECT_FALSE(r.refused) << c.target << " " << c.kind;
+        const step::Result<int> r = COPIAR_ITENS_NOTA(QString::fromLatin1(c.target), c.kind, c.source, c.key, 1);
+        EXPECT_FALSE(r.refused()) << c.target << " " << c.kind;
         const QString table = QString::fromLatin1(c.target).toLower();
         const QString where = QStringLiteral("%1 = %2 AND xProd = '%3'").arg(QLatin1String(c.keyColumn)).arg(c.key).arg(QLatin1String(c.product));
         EXPECT_EQ(count(V, table, where), 1) << c.target << " " << c.kind;
-        EXPECT_EQ(count(V, table, QStringLiteral("%1 = %2 AND CUS IS NULL").arg(QLatin1String(c.keyColumn)).arg(c.key)), r.rows);
+        EXPECT_EQ(count(V, table, QStringLiteral("%1 = %2 AND CUS IS NULL").arg(QLatin1String(c.keyColumn)).arg(c.key)), r.value());
     }
     // An RMX's lines copied as another's: the three active ones under the new number.
     EXPECT_EQ(count(V, QStringLiteral("vizor_rmx_arqpedido"), QStringLiteral("RMX = 63")), 3);
@@ -115,13 +115,13 @@ TEST_F(FiscalItemRowTest, EveryTargetTakesItsSourceAndKey) {
 TEST_F(FiscalItemRowTest, UnknownTargetOrKindCopiesNothing) {
     for (const auto& [target, kind] : {std::pair{"fiscal_arqlf_relnota", 2}, std::pair{"fiscal_arqlf_relnota", 7},
                                        std::pair{"vizor_rmx_arqpedido; DROP TABLE OS", 1}, std::pair{"OS", 1}}) {
-        const CopyResult r = COPIAR_ITENS_NOTA(QString::fromLatin1(target), kind, 40, 900, 1);
-        EXPECT_TRUE(r.refused) << target;
-        EXPECT_EQ(r.rows, 0);
+        const step::Result<int> r = COPIAR_ITENS_NOTA(QString::fromLatin1(target), kind, 40, 900, 1);
+        EXPECT_TRUE(r.refused()) << target;
+        EXPECT_EQ(r.value(), 0);
     }
     EXPECT_EQ(count(V, QStringLiteral("FISCAL_ARQLF_RELNOTA")), 0);
     // A document without active lines writes nothing.
-    EXPECT_EQ(COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 99, 900, 1).rows, 0);
+    EXPECT_EQ(COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 99, 900, 1).value(), 0);
 }
 
 TEST_F(FiscalItemRowTest, AFailureOnTheThirdRowLeavesNone) {
@@ -137,7 +137,7 @@ TEST_F(FiscalItemRowTest, AFailureOnTheThirdRowLeavesNone) {
 TEST_F(FiscalItemRowTest, TheCopyJoinsTheCallersTransaction) {
     {
         db::Transaction tx;
-        EXPECT_EQ(COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 40, 900, 502).rows, 3);
+        EXPECT_EQ(COPIAR_ITENS_NOTA(QStringLiteral("fiscal_arqlf_relnota"), 1, 40, 900, 502).value(), 3);
         db::ABRIR_CONEXAO(V);
         EXPECT_EQ(db::scalar(QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 900")).toInt(), 3);
         // The caller's step fails after the copy: nothing stays.
