@@ -1,6 +1,8 @@
 #include "tools/desk/Contact.h"
 #include "common/ChangedElsewhere.h"
+#include "common/step/Step.h"
 #include "db/Sql.h"
+#include "platform/Ui.h"
 
 #include <QStringList>
 
@@ -35,7 +37,11 @@ QList<std::pair<QString, QString>> whenFilled(const Contact& c) {
     return out;
 }
 
+step::Refusal gone() { return step::Refusal{kAusente, ui::vbOKOnly | ui::vbExclamation}; }
+
 } // namespace
+
+const QString kAusente = QStringLiteral("ESTE CONTATO NÃO ESTÁ MAIS NA SUA AGENDA: FOI EXCLUÍDO EM OUTRA ESTAÇÃO. NADA FOI GRAVADO");
 
 QString kindWord(const QString& code) {
     for (const auto& k : kKinds)
@@ -58,18 +64,20 @@ const QStringList& kindWords() {
     return words;
 }
 
-qint64 add(const Contact& c, qint64 owner, const QDate& day) {
-    db::Transaction tx(kMain);
-    db::NewRow row(kTable);
-    row.set(QStringLiteral("CF"), owner).set(QStringLiteral("DT_CADE"), day);
-    for (const auto& [col, v] : always(c)) row.set(col, v);
-    for (const auto& [col, v] : whenFilled(c)) row.set(col, v);
-    const qint64 number = row.Update();
-    tx.commit();
-    return number;
+step::Result<qint64> add(const Contact& c, qint64 owner, const QDate& day) {
+    return step::run([&] {
+        step::Transaction tx(kMain);
+        db::NewRow row(kTable);
+        row.set(QStringLiteral("CF"), owner).set(QStringLiteral("DT_CADE"), day);
+        for (const auto& [col, v] : always(c)) row.set(col, v);
+        for (const auto& [col, v] : whenFilled(c)) row.set(col, v);
+        const qint64 number = row.Update();
+        tx.commit();
+        return number;
+    });
 }
 
-Outcome rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day, std::optional<qint64> version) {
+step::Result<> rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day, std::optional<qint64> version) {
     QStringList sets{QStringLiteral("DT_ATUALIZACAO = ?")};
     db::Params params{day};
     for (const auto& list : {always(c), whenFilled(c)})
@@ -79,22 +87,30 @@ Outcome rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day,
         }
     const QString where = QStringLiteral(" WHERE NR_CONTATO = ? AND CF = ?");
     params << number << owner << rules::asshown::countRead(version);
-    db::Transaction tx(kMain);
-    // Only the contact as its screen read it is rewritten: a rewrite made meanwhile elsewhere
-    // is never lost under this one.
-    const qint64 rows = db::Execute(QStringLiteral("UPDATE SIS_AGENDA SET ") + sets.join(QStringLiteral(", ")) +
-                                        rules::asshown::kCountsOneMore + where + rules::asshown::kAsRead,
-                                    params);
-    const bool there = rows > 0 || db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_AGENDA") + where, {number, owner}).toLongLong() > 0;
-    tx.commit();
-    return rows > 0 ? Outcome::Written : there ? Outcome::Moved : Outcome::Gone;
+    return step::run([&] {
+        step::Transaction tx(kMain);
+        // Only the contact as its screen read it is rewritten: a rewrite made meanwhile
+        // elsewhere is never lost under this one.
+        const qint64 rows = db::Execute(QStringLiteral("UPDATE SIS_AGENDA SET ") + sets.join(QStringLiteral(", ")) +
+                                            rules::asshown::kCountsOneMore + where + rules::asshown::kAsRead,
+                                        params);
+        if (rows > 0) {
+            tx.commit();
+            return;
+        }
+        if (db::scalar(QStringLiteral("SELECT COUNT(*) FROM SIS_AGENDA") + where, {number, owner}).toLongLong() == 0) step::refuse(gone());
+        step::Refusal moved{rules::changedElsewhere(QStringLiteral("O CONTATO ") + QString::number(number)), ui::vbOKOnly | ui::vbExclamation};
+        moved.moved = true;
+        step::refuse(moved);
+    });
 }
 
-bool remove(qint64 number, qint64 owner) {
-    db::Transaction tx(kMain);
-    const qint64 rows = db::Execute(QStringLiteral("DELETE FROM SIS_AGENDA WHERE NR_CONTATO = ? AND CF = ?"), {number, owner});
-    tx.commit();
-    return rows > 0;
+step::Result<> remove(qint64 number, qint64 owner) {
+    return step::run([&] {
+        step::Transaction tx(kMain);
+        if (db::Execute(QStringLiteral("DELETE FROM SIS_AGENDA WHERE NR_CONTATO = ? AND CF = ?"), {number, owner}) == 0) step::refuse(gone());
+        tx.commit();
+    });
 }
 
 } // namespace contacts

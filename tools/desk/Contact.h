@@ -1,10 +1,12 @@
 #pragma once
+#include "common/step/Result.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
 
 // A contact of the address book (SIS_AGENDA), as the screen's fields hold it, and its
-// writers: each one statement in a transaction of its own, the owner in every condition.
+// writers: each one statement as a step of its own (step::run), the owner in every condition.
 namespace contacts {
 
 struct Contact {
@@ -20,16 +22,18 @@ constexpr int kBip = 15;   // the pager column's length
 // The lengths of the name, nickname and e-mail columns.
 constexpr int kNome = 120, kApelido = 60, kEmail = 120;
 
-// Adds the owner's contact; returns the number the database gave it.
-qint64 add(const Contact& c, qint64 owner, const QDate& day);
+// What the desk says of a contact that is no longer the owner's: deleted elsewhere.
+extern const QString kAusente;
 
-enum class Outcome { Written, Gone, Moved };
+// Adds the owner's contact: the number the database gave it.
+step::Result<qint64> add(const Contact& c, qint64 owner, const QDate& day);
+
 // Rewrites the owner's contact as its screen read it (`version`, the change count read with
-// it); Gone when no contact of that number is the owner's (any more), Moved when another
-// workstation rewrote it since it was read (nothing written). Columns written only when
-// filled keep their stored values otherwise.
-Outcome rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day, std::optional<qint64> version);
-// Deletes the owner's contact; false when none of that number was the owner's.
-bool remove(qint64 number, qint64 owner);
+// it). Refused, with nothing written, when no contact of that number is the owner's (any
+// more: kAusente), or, a moved refusal, when another workstation rewrote it since it was
+// read. Columns written only when filled keep their stored values otherwise.
+step::Result<> rewrite(qint64 number, qint64 owner, const Contact& c, const QDate& day, std::optional<qint64> version);
+// Deletes the owner's contact; refused (kAusente) when none of that number was the owner's.
+step::Result<> remove(qint64 number, qint64 owner);
 
 } // namespace contacts

@@ -20,8 +20,7 @@ const QString SIS_FRMAGENDA::kCepNaoLocalizado = QStringLiteral(
 const QString SIS_FRMAGENDA::kNaoEncontrado = QStringLiteral("NÃO FOI ENCONTRADO NEHUM ARQUIVO ");
 const QString SIS_FRMAGENDA::kInformePesquisa = QStringLiteral("DIGITE O APELIDO OU O NOME DO CONTATO E TECLE ENTER");
 const QString SIS_FRMAGENDA::kNenhumContato = QStringLiteral("NÃO FOI LOCALIZADO NENHUM CONTATO NA SUA AGENDA COM O TEXTO INFORMADO");
-const QString SIS_FRMAGENDA::kContatoAusente =
-    QStringLiteral("ESTE CONTATO NÃO ESTÁ MAIS NA SUA AGENDA: FOI EXCLUÍDO EM OUTRA ESTAÇÃO. NADA FOI GRAVADO");
+const QString& SIS_FRMAGENDA::kContatoAusente = contacts::kAusente;
 
 namespace {
 
@@ -551,14 +550,12 @@ bool SIS_FRMAGENDA::GRAVAR_AGENDA() {
     proc(QStringLiteral("GRAVAR_AGENDA"), [this, &moved] {
         const qint64 owner = login::context().userCode;
         if (state() == kIncluir) {
-            CONTATO_ATUAL = qint32(contacts::add(entered(), owner, login::workingDate()));
+            CONTATO_ATUAL = qint32(contacts::add(entered(), owner, login::workingDate()).value());
         } else if (state() == kAlterar) {
-            const contacts::Outcome o = contacts::rewrite(CONTATO_ATUAL, owner, entered(), login::workingDate(), m_versao);
-            if (o == contacts::Outcome::Gone) ui::MsgBox(kContatoAusente, ui::vbOKOnly | ui::vbExclamation, kTitle);
-            if (o == contacts::Outcome::Moved) {
-                ui::MsgBox(rules::changedElsewhere(QStringLiteral("O CONTATO ") + QString::number(CONTATO_ATUAL)),
-                           ui::vbOKOnly | ui::vbExclamation, kTitle);
-                moved = true;
+            const step::Result<> o = contacts::rewrite(CONTATO_ATUAL, owner, entered(), login::workingDate(), m_versao);
+            if (o.refused()) {
+                ui::MsgBox(o.refusal().text, o.refusal().style, kTitle);
+                moved = o.moved();
             }
         }
     });
@@ -583,7 +580,7 @@ void SIS_FRMAGENDA::BtAlterar_Click() {
 void SIS_FRMAGENDA::BTEXCLUIR_Click() {
     proc(QStringLiteral("BTEXCLUIR_Click"), [this] {
         if (ui::MsgBox(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"), ui::vbYesNo, QStringLiteral("ATENÇÃO !")) == ui::vbYes &&
-            !contacts::remove(CONTATO_ATUAL, login::context().userCode))
+            contacts::remove(CONTATO_ATUAL, login::context().userCode).refused())
             ui::MsgBox(kContatoAusente, ui::vbOKOnly | ui::vbExclamation, kTitle);
         BTCANCELAR_Click();
     });

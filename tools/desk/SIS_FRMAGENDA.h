@@ -120,7 +120,8 @@ public:
     // The rows of the last listing.
     const QList<gridtable::DataRow>& listed() const { return m_listed; }
 
-    static const QString kVazioCep, kVazioFone, kCepAjuda, kCepNaoLocalizado, kNaoEncontrado, kContatoAusente;
+    static const QString kVazioCep, kVazioFone, kCepAjuda, kCepNaoLocalizado, kNaoEncontrado;
+    static const QString& kContatoAusente;
     // An empty search, and a search that finds none of the user's contacts.
     static const QString kInformePesquisa, kNenhumContato;
 

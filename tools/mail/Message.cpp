@@ -94,7 +94,7 @@ Result send(const Message& m, const Stamp& s) {
             contacts::Contact c = m.contato;
             c.apelido = c.razaoSocial.left(contacts::kApelido);
             c.tipoContato = contacts::kindCode(QStringLiteral("PROFISSIONAL"));
-            contato = contacts::add(c, m.recipient, s.date);
+            contato = contacts::add(c, m.recipient, s.date).value();
         }
         return db::NewRow(QStringLiteral("SIS_CORREIO"))
             .set(QStringLiteral("cUS_Dest"), m.recipient)

@@ -181,8 +181,9 @@ TEST_F(AddressBookTest, TheKindFilterComparesTheStoredCodeAndTheOwnerIsInTheCond
         }
     }
     const contacts::Contact other{QStringLiteral("X"), QStringLiteral("X"), QStringLiteral("F")};
-    EXPECT_EQ(contacts::rewrite(580004, 1, other, QDate(2026, 6, 15), 0), contacts::Outcome::Gone);
-    EXPECT_FALSE(contacts::remove(580004, 1));
+    const step::Result<> gone = contacts::rewrite(580004, 1, other, QDate(2026, 6, 15), 0);
+    EXPECT_TRUE(gone.refused() && !gone.moved());
+    EXPECT_TRUE(contacts::remove(580004, 1).refused());
     EXPECT_EQ(cell(580004, "APELIDO"), QStringLiteral("TIO TONHO"));
     EXPECT_EQ(cell(580004, "DT_ATUALIZACAO"), QStringLiteral("<null>"));
 }
@@ -269,10 +270,10 @@ TEST_F(AddressBookTest, OfTwoChangesToAContactAsBothShowedItTheSecondIsRefused) 
                             QStringLiteral("RUA A 1"), {}, QStringLiteral("CENTRO"), QStringLiteral("CAMPINAS")};
     contacts::Contact second = first;
     second.apelido = QStringLiteral("MAE DA ESTAÇÃO B");
-    EXPECT_EQ(contacts::rewrite(580001, 1, first, QDate(2026, 6, 15), 0), contacts::Outcome::Written);
+    EXPECT_TRUE(contacts::rewrite(580001, 1, first, QDate(2026, 6, 15), 0).ok());
     db::resetConnections();
-    EXPECT_EQ(contacts::rewrite(580001, 1, second, QDate(2026, 6, 15), 0), contacts::Outcome::Moved);
-    EXPECT_EQ(contacts::rewrite(580001, 1, second, QDate(2026, 6, 15), std::nullopt), contacts::Outcome::Moved);
+    EXPECT_TRUE(contacts::rewrite(580001, 1, second, QDate(2026, 6, 15), 0).moved());
+    EXPECT_TRUE(contacts::rewrite(580001, 1, second, QDate(2026, 6, 15), std::nullopt).moved());
     EXPECT_EQ(cell(580001, "CONCAT_WS('|', APELIDO, VERSAO)"), QStringLiteral("MAE DA ESTAÇÃO A|1"));
 
     // The screen: shown at count 1, rewritten elsewhere meanwhile.
@@ -299,13 +300,13 @@ TEST_F(AddressBookTest, OfTwoChangesToAContactAsBothShowedItTheSecondIsRefused) 
 // An empty field is stored as empty text: the name, street and kind columns take no null.
 TEST_F(AddressBookTest, EmptyFieldsAreStoredAsEmptyText) {
     const contacts::Contact blank;
-    const qint64 nr = contacts::add(blank, 1, QDate(2026, 6, 15));
+    const qint64 nr = contacts::add(blank, 1, QDate(2026, 6, 15)).value();
     ASSERT_GT(nr, 0);
     const char* const columns[] = {"RAZAO_SOCIAL", "APELIDO", "TIPO_CONTATO", "ENDERECO", "BAIRRO", "CIDADE", "ESTADO", "FAX", "teleFONE", "CELULAR"};
     for (const char* c : columns) EXPECT_EQ(cell(nr, c), QString()) << c;
     // Written only when filled: the table's defaults stay.
     for (const char* c : {"CEP", "DDD", "BIP", "EMAIL"}) EXPECT_EQ(cell(nr, c), QStringLiteral("<null>")) << c;
-    EXPECT_EQ(contacts::rewrite(580001, 1, blank, QDate(2026, 6, 15), 0), contacts::Outcome::Written);
+    EXPECT_TRUE(contacts::rewrite(580001, 1, blank, QDate(2026, 6, 15), 0).ok());
     for (const char* c : columns) EXPECT_EQ(cell(580001, c), QString()) << c;
     EXPECT_EQ(cell(580001, "EMAIL"), QStringLiteral("maria.santos@exemplo.com.br"));
 }
