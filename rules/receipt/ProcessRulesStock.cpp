@@ -1,7 +1,7 @@
 #include "rules/receipt/ProcessRulesStock.h"
 #include "common/RuleEngine.h"
+#include "common/step/Step.h"
 #include "db/Connection.h"
-#include "db/UnitOfWork.h"
 #include "platform/Ui.h"
 
 #include <QHash>
@@ -65,42 +65,38 @@ int OBTER_TE_COMPRA(qint64 rmr) {
     return te.isNull() ? 0 : te.toInt();
 }
 
-int ATUALIZAR_STATUS_LIVRO_ESTOQUE(qint64 rmr, int stockType, int pke) {
-    const auto step = stepStatuses().constFind(pke);
-    if (step == stepStatuses().constEnd()) {
-        ui::MsgBox(QStringLiteral("PROCESSO NÃO PREVISTO PARA ATUALIZAR O STATUS DO LIVRO DE ESTOQUE - PKE >> ") + QString::number(pke)
-                       + QStringLiteral(" ,NENHUM STATUS FOI ALTERADO"),
-                   ui::vbExclamation, kTituloValidacao + QStringLiteral("999999"));
-        return -1;
-    }
-    if (stockType != 0 && !books().contains(stockType)) {
-        ui::MsgBox(QStringLiteral("TIPO DE ESTOQUE NÃO PREVISTO PARA ATUALIZAR O STATUS DO LIVRO DE ESTOQUE - TE >> ") + QString::number(stockType)
-                       + QStringLiteral(" ,NENHUM STATUS FOI ALTERADO"),
-                   ui::vbExclamation, kTituloValidacao + QStringLiteral("999999"));
-        return -1;
-    }
-    db::unitOfWork([&] {
-        db::Transaction tx(QStringLiteral("VANTORIS"));
+step::Result<> ATUALIZAR_STATUS_LIVRO_ESTOQUE(qint64 rmr, int stockType, int pke) {
+    const auto row = stepStatuses().constFind(pke);
+    if (row == stepStatuses().constEnd())
+        return step::Refusal{QStringLiteral("PROCESSO NÃO PREVISTO PARA ATUALIZAR O STATUS DO LIVRO DE ESTOQUE - PKE >> ") + QString::number(pke) +
+                                 QStringLiteral(" ,NENHUM STATUS FOI ALTERADO"),
+                             ui::vbExclamation, kTituloValidacao + QStringLiteral("999999")};
+    if (stockType != 0 && !books().contains(stockType))
+        return step::Refusal{QStringLiteral("TIPO DE ESTOQUE NÃO PREVISTO PARA ATUALIZAR O STATUS DO LIVRO DE ESTOQUE - TE >> ") +
+                                 QString::number(stockType) + QStringLiteral(" ,NENHUM STATUS FOI ALTERADO"),
+                             ui::vbExclamation, kTituloValidacao + QStringLiteral("999999")};
+    const step::Result<> written = step::run([&] {
+        step::Transaction tx(QStringLiteral("VANTORIS"));
         const QVariant nrFiscal = db::scalar(QStringLiteral("SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = ? ORDER BY ID LIMIT 1"), {rmr});
         if (stockType != 0)
             db::Execute(QStringLiteral("UPDATE ") + books().value(stockType) + QStringLiteral(" SET SPK = ? WHERE RMR = ? AND SIT_REG = 'E'"),
-                        {step->book, rmr});
+                        {row->book, rmr});
         if (!nrFiscal.isNull()) {
-            const bool items = !step->itemsOnlyResale || stockType == 1;
-            writeDocument(nrFiscal.toLongLong(), step->document, items, step->items);
+            const bool items = !row->itemsOnlyResale || stockType == 1;
+            writeDocument(nrFiscal.toLongLong(), row->document, items, row->items);
         }
         tx.commit();
     });
     db::FECHAR_CONEXAO();
-    return 0;
+    return written;
 }
 
-int ATUALIZAR_STATUS_DOC_FISCAL(qint64 nrFiscal, int /*pke*/, qint64 spk) {
-    db::unitOfWork([&] {
-        db::Transaction tx(QStringLiteral("VANTORIS"));
+step::Result<> ATUALIZAR_STATUS_DOC_FISCAL(qint64 nrFiscal, int /*pke*/, qint64 spk) {
+    const step::Result<> written = step::run([&] {
+        step::Transaction tx(QStringLiteral("VANTORIS"));
         writeDocument(nrFiscal, spk, true, spk);
         tx.commit();
     });
     db::FECHAR_CONEXAO();
-    return 0;
+    return written;
 }

@@ -47,7 +47,7 @@ TEST_F(RulesDemo, ReceiptProtocolsAndDispatches) {
     EXPECT_TRUE(asShown(VALIDAR_PROCESSO_RMR(107, 2003)));
     EXPECT_TRUE(ui->messages.isEmpty()) << ui->messages.value(0).text.toStdString();
     EXPECT_EQ(OBTER_TE_COMPRA(2003), 3);
-    EXPECT_EQ(ATUALIZAR_STATUS_LIVRO_ESTOQUE(2003, 3, 177), 0);
+    EXPECT_TRUE(ATUALIZAR_STATUS_LIVRO_ESTOQUE(2003, 3, 177).ok());
     EXPECT_EQ(one(QStringLiteral("VANTORIS"), QStringLiteral("SELECT SPK FROM FISCAL_ARQLF WHERE NR_FISCAL = 9003")).toInt(), 110);
 }
 

@@ -46,30 +46,30 @@ TEST_F(StockWrites, PurchaseStockType) {
 
 TEST_F(StockWrites, StockBookStatusByStepAndType) {
     // Stock type 0: no book; the document and its items.
-    EXPECT_EQ(ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, 0, 177), 0);
+    EXPECT_TRUE(ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, 0, 177).ok());
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF"), QStringLiteral("NR_FISCAL = 700")), QStringLiteral("110"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF_RELNOTA"), QStringLiteral("NR_FISCAL = 700")), QStringLiteral("110,110"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_LFRELESTQVDA"), QStringLiteral("RMR = 10")), QStringLiteral("1,1"));
     // 178 with resale stock: book (active rows only), document and items.
-    EXPECT_EQ(ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, 1, 178), 0);
+    EXPECT_TRUE(ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, 1, 178).ok());
     EXPECT_EQ(spks(QStringLiteral("FISCAL_LFRELESTQVDA"), QStringLiteral("RMR = 10 AND SIT_REG = 'E'")), QStringLiteral("421"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_LFRELESTQVDA"), QStringLiteral("SIT_REG = 'X' OR RMR = 11")), QStringLiteral("1,1"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF_RELNOTA"), QStringLiteral("NR_FISCAL = 700")), QStringLiteral("421,421"));
     // 178 with service stock: the items keep their status.
-    EXPECT_EQ(ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, 3, 190), 0);
-    EXPECT_EQ(ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, 3, 178), 0);
+    EXPECT_TRUE(ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, 3, 190).ok());
+    EXPECT_TRUE(ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, 3, 178).ok());
     EXPECT_EQ(spks(QStringLiteral("fiscal_lfrelestqserv"), QStringLiteral("RMR = 10")), QStringLiteral("421"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF"), QStringLiteral("NR_FISCAL = 700")), QStringLiteral("421"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF_RELNOTA"), QStringLiteral("NR_FISCAL = 700")), QStringLiteral("104,104"));
     // 183: 203 in the book, 582 on the document.
-    EXPECT_EQ(ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, 3, 183), 0);
+    EXPECT_TRUE(ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, 3, 183).ok());
     EXPECT_EQ(spks(QStringLiteral("fiscal_lfrelestqserv"), QStringLiteral("RMR = 10")), QStringLiteral("203"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF"), QStringLiteral("NR_FISCAL = 700")), QStringLiteral("582"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF"), QStringLiteral("NR_FISCAL = 701")), QStringLiteral("1"));
     EXPECT_TRUE(ui->messages.isEmpty());
     // An RMR without an entry document: only the book.
     sql(QStringLiteral("VANTORIS"), QStringLiteral("INSERT INTO fiscal_lfrelestqserv (RMR, SPK, SIT_REG) VALUES (12, 1, 'E');"));
-    EXPECT_EQ(ATUALIZAR_STATUS_LIVRO_ESTOQUE(12, 3, 1161), 0);
+    EXPECT_TRUE(ATUALIZAR_STATUS_LIVRO_ESTOQUE(12, 3, 1161).ok());
     EXPECT_EQ(spks(QStringLiteral("fiscal_lfrelestqserv"), QStringLiteral("RMR = 12")), QStringLiteral("128"));
 }
 
@@ -82,11 +82,12 @@ TEST_F(StockWrites, UnknownStepOrStockTypeIsRefusedAndWritesNothing) {
     };
     for (const Case& c : cases) {
         ui->clear();
-        EXPECT_EQ(ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, c.type, c.pke), -1);
-        ASSERT_EQ(ui->messages.size(), 1);
-        EXPECT_EQ(ui->last().text, c.text);
-        EXPECT_EQ(ui->last().title, V(QStringLiteral("999999")));
-        EXPECT_EQ(ui->last().style, 48);
+        const step::Result<> r = ATUALIZAR_STATUS_LIVRO_ESTOQUE(10, c.type, c.pke);
+        ASSERT_TRUE(r.refused());
+        EXPECT_EQ(r.refusal().text, c.text);
+        EXPECT_EQ(r.refusal().title, V(QStringLiteral("999999")));
+        EXPECT_EQ(r.refusal().style, 48);
+        EXPECT_TRUE(ui->messages.isEmpty());
     }
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF"), QStringLiteral("NR_FISCAL = 700")), QStringLiteral("1"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_LFRELESTQVDA"), QStringLiteral("RMR = 10")), QStringLiteral("1,1"));
@@ -104,7 +105,7 @@ TEST_F(StockWrites, AFailingWriteLeavesNoPartialStatus) {
 }
 
 TEST_F(StockWrites, FiscalDocumentStatus) {
-    EXPECT_EQ(ATUALIZAR_STATUS_DOC_FISCAL(701, 9999, 0), 0);
+    EXPECT_TRUE(ATUALIZAR_STATUS_DOC_FISCAL(701, 9999, 0).ok());
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF"), QStringLiteral("NR_FISCAL = 701")), QStringLiteral("0"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF_RELNOTA"), QStringLiteral("NR_FISCAL = 701")), QStringLiteral("0"));
     EXPECT_EQ(spks(QStringLiteral("FISCAL_ARQLF_RELNOTA"), QStringLiteral("NR_FISCAL = 700")), QStringLiteral("1,1"));
