@@ -95,9 +95,9 @@ step::Verdict FISCAL_FRMDETALHE_DOCFISCAL::validate() {
     qint64 n = 0;
     if (!byKey) {
         // The lookups take a 32-bit number: a longer one names no document.
-        bool ok = false;
-        n = TXTNUMERO->Text().toLongLong(&ok);
-        if (!ok || n > std::numeric_limits<qint32>::max()) {
+        const auto typed = parse::whole(TXTNUMERO->Text());
+        n = typed.value_or(0);
+        if (!typed || n > std::numeric_limits<qint32>::max()) {
             refuse(QStringLiteral("O NUMERO INFORMADO E MAIOR QUE O PERMITIDO PARA UM DOCUMENTO FISCAL - POR FAVOR VERIFIQUE O NUMERO DIGITADO"),
                    TXTNUMERO, QString(), ui::vbInformation);
             return refused;

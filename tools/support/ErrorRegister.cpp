@@ -1,4 +1,5 @@
 #include "tools/support/ErrorRegister.h"
+#include "common/step/Parse.h"
 #include "common/SharedAccess.h"
 #include "panels/viewer/RecordBinder.h"
 #include "platform/FlexGrid.h"
@@ -23,9 +24,8 @@ Column col(const char* title, int width, int align, const char* source, gridtabl
 
 // A code of at least four digits ("0042"); a longer one, or one that is not a number, whole.
 QString fourDigits(const QString& code) {
-    bool ok = false;
-    const qint64 v = code.trimmed().toLongLong(&ok);
-    return ok && v >= 0 ? QStringLiteral("%1").arg(v, 4, 10, QLatin1Char('0')) : code;
+    const auto v = parse::whole(code);
+    return v && *v >= 0 ? QStringLiteral("%1").arg(*v, 4, 10, QLatin1Char('0')) : code;
 }
 
 // "code-name" when the name is there; an empty cell without it.
