@@ -206,10 +206,23 @@ void Label::setBackColor(qint64 v) {
     setPalette(p);
 }
 
-QRect Label::textRoom() const {
-    const int m = margin();
-    return contentsRect().adjusted(m, m, -m, -m);
+QRect textRoom(const QLabel* l) {
+    // Where QLabel itself draws: a framed label keeps half an "x" of indent on its aligned side.
+    const int m = l->margin();
+    QRect room = l->contentsRect().adjusted(m, m, -m, -m);
+    int in = l->indent();
+    if (in < 0 && l->frameWidth() > 0) in = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
+    if (in > 0) {
+        const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+        if (a & Qt::AlignLeft) room.setLeft(room.left() + in);
+        if (a & Qt::AlignRight) room.setRight(room.right() - in);
+        if (a & Qt::AlignTop) room.setTop(room.top() + in);
+        if (a & Qt::AlignBottom) room.setBottom(room.bottom() - in);
+    }
+    return room;
 }
+
+QRect Label::textRoom() const { return ui::textRoom(this); }
 
 bool Label::elides() const {
     if (wordWrap() || textFormat() != Qt::PlainText || text().contains(QLatin1Char('\n'))) return false;
@@ -293,6 +306,9 @@ ComboBox::ComboBox(const QString& name, QWidget* parent, bool typing) : QComboBo
         for (int i = first; i <= last; ++i) wanted = std::max(wanted, fontMetrics().horizontalAdvance(itemText(i)) + 28);
         if (wanted > minimumWidth()) setMinimumWidth(wanted);
     });
+    // And at least as wide as the text it shows, however that came (a list filled before the box
+    // was laid out, a text set by the program).
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) { widenFor(text); });
 }
 
 void ComboBox::setText_(const QString& t) {
@@ -300,6 +316,13 @@ void ComboBox::setText_(const QString& t) {
     const int i = findText(t);
     setCurrentIndex(i);
     setEditText(t);
+    widenFor(currentText());
+}
+
+void ComboBox::widenFor(const QString& text) {
+    if (!inLayout(this)) return;
+    const int wanted = fontMetrics().horizontalAdvance(text) + 28;
+    if (wanted > minimumWidth()) setMinimumWidth(wanted);
 }
 
 void ComboBox::pick(const QString& t) {
@@ -332,11 +355,24 @@ OptionButton::OptionButton(const QString& name, QWidget* parent, const QString& 
     setObjectName(name);
     installAccessibleControls();
     connect(this, &QRadioButton::clicked, this, [this] { if (Click && mayAct(this)) Click(); });
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) takeTabStop();
+    });
 }
 
 void OptionButton::setValue(bool v) {
     const QSignalBlocker b(this);
     setChecked(v);
+    if (v) takeTabStop();
+}
+
+void OptionButton::takeTabStop() {
+    // The Tab key enters a group of options at the one checked; the arrow keys move among them.
+    if (!autoExclusive() || !parentWidget()) return;
+    for (QRadioButton* o : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!o->autoExclusive()) continue;
+        o->setFocusPolicy(o == this ? Qt::FocusPolicy(o->focusPolicy() | Qt::TabFocus) : Qt::FocusPolicy(o->focusPolicy() & ~Qt::TabFocus));
+    }
 }
 
 CheckBox::CheckBox(const QString& name, QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {

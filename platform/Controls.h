@@ -37,6 +37,10 @@ inline const QString kNotYetAvailable = QStringLiteral("TELA AINDA NÃO DISPONÍ
 inline QString otherModule(const QString& module) { return QStringLiteral("DISPONÍVEL EM OUTRO MÓDULO: ") + module; }
 void rest(QWidget* w, const QString& tip);
 
+// The rectangle a label draws its text in: inside its frame and margin, less the indent a
+// framed label keeps on its aligned side.
+QRect textRoom(const QLabel* l);
+
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -47,6 +51,10 @@ public:
     // A one-line text wider than the label ends in "…", whole in its tool tip (and to assistive
     // tools, which read the text); a wrapping label wraps instead.
     bool elides() const;
+    // The label shows a text that may be longer than any box its window can give it (the
+    // official description of a code): on the screen it ends in "…" by design.
+    void setLongText(bool on) { m_longText = on; }
+    bool longText() const { return m_longText; }
     std::function<void()> Click;
     std::function<void()> DblClick;
 protected:
@@ -56,6 +64,7 @@ protected:
     bool event(QEvent* e) override;
 private:
     QRect textRoom() const;
+    bool m_longText = false;
 };
 
 class TextBox : public QLineEdit, public KeyPressTarget {
@@ -84,6 +93,8 @@ public:
     // A user's pick: sets the text and raises Click.
     void pick(const QString& t);
     std::function<void()> Click;
+private:
+    void widenFor(const QString& text);
 };
 
 // An access key (Alt and the underlined letter) presses a button, an option or a check box
@@ -117,6 +128,8 @@ public:
     std::function<void()> Click;
 protected:
     bool event(QEvent* e) override { return accessKey(this, e) || QRadioButton::event(e); }
+private:
+    void takeTabStop();
 };
 
 class CheckBox : public QCheckBox {

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QGridLayout>
 #include <QLayout>
@@ -350,7 +351,9 @@ void collectFocusable(QWidget* parent, QList<QWidget*>& out) {
         // comes back to the controls after the container.
         QWidget* proxy = w->focusProxy();
         const bool reachedThroughChild = !composite && proxy && w->isAncestorOf(proxy);
-        if ((w->focusPolicy() & Qt::TabFocus) && !reachedThroughChild) out << w;
+        // Every option of a group takes its place, though only the checked one stops the Tab key.
+        const bool option = qobject_cast<QRadioButton*>(w) && static_cast<QRadioButton*>(w)->autoExclusive();
+        if (((w->focusPolicy() & Qt::TabFocus) || option) && !reachedThroughChild) out << w;
         if (composite) continue;
         collectFocusable(w, out);
     }

@@ -4,6 +4,8 @@
 #include "platform/Printer.h"
 #include "platform/RuntimeError.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -16,6 +18,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QTranslator>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -204,12 +207,50 @@ void installLanguage() {
         QCoreApplication::installTranslator(qt);
 }
 
+namespace {
+
+// The text a message box was given, before the breaks its label draws for the eye.
+const char* const kWrittenText = "tesron_writtenText";
+
+// A message box as a screen reader reads it: an alert whose text is the message as written.
+class WrittenMessage : public QAccessibleWidget {
+public:
+    explicit WrittenMessage(QWidget* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override {
+        const QString written = widget()->property(kWrittenText).toString();
+        switch (t) {
+        case QAccessible::Name: {
+            const QString name = QAccessibleWidget::text(t);
+            return name.isEmpty() ? written : name;
+        }
+        case QAccessible::Value:
+        case QAccessible::Description: return written;
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* writtenMessage(const QString& className, QObject* o) {
+    if (className != QLatin1String("QMessageBox") || !o->property(kWrittenText).isValid()) return nullptr;
+    return new WrittenMessage(static_cast<QWidget*>(o));
+}
+
+} // namespace
+
 std::unique_ptr<QMessageBox> messageBox(const QString& text, int style, const QString& title) {
+    static const bool readable = [] {
+        QAccessible::installFactory(&writtenMessage);
+        return true;
+    }();
+    (void)readable;
     auto box = std::make_unique<QMessageBox>();
+    box->setProperty(kWrittenText, text);
     // Nothing else of the program acts while it is up.
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(title);
     box->setText(breakableText(text));
+    // The breaks are for the eye only: a screen reader reads the message as it was written.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(text);
     const int icon = style & 0x70;
     box->setIcon(icon == vbCritical ? QMessageBox::Critical
                  : icon == vbExclamation ? QMessageBox::Warning

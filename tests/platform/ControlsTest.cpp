@@ -344,6 +344,37 @@ TEST_F(ControlsTest, TheTabKeyReadsNestedLayoutsTopToBottom) {
     EXPECT_EQ(order, (QList<QWidget*>{number, reason, observation}));
 }
 
+// A group of options is one stop of the Tab key, at the option checked (by the program or by
+// the user), whichever of them comes first; the key then goes on past the group.
+TEST_F(ControlsTest, TheTabKeyEntersAGroupOfOptionsAtTheCheckedOne) {
+    auto* title = new ui::TextBox(QStringLiteral("TXTTITULO"), &form);
+    title->setGeometry(10, 10, 200, 22);
+    auto* group = new ui::Frame(QStringLiteral("FRAPRIORIDADE"), &form);
+    group->setGeometry(10, 40, 200, 120);
+    QList<ui::OptionButton*> options;
+    for (const char* name : {"OPTPRI_SUPERALTA", "OPTPRI_ALTA", "OPTPRI_MEDIA", "OPTPRI_BAIXA"}) {
+        options << new ui::OptionButton(QString::fromLatin1(name), group, QString::fromLatin1(name).mid(7));
+        options.last()->setGeometry(10, 20 + 24 * int(options.size() - 1), 150, 20);
+    }
+    auto* after = new ui::CheckBox(QStringLiteral("CHKCORREIO"), &form, QStringLiteral("CORREIO"));
+    after->setGeometry(10, 170, 200, 20);
+    options.last()->setValue(true);
+    form.show();
+    form.activateWindow();
+    auto tab = [this] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(form.focusWidget(), &press);
+        return form.focusWidget();
+    };
+    title->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tab(), static_cast<QWidget*>(options[3]));
+    EXPECT_EQ(tab(), static_cast<QWidget*>(after));
+    options[2]->click();
+    title->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tab(), static_cast<QWidget*>(options[2]));
+    EXPECT_EQ(tab(), static_cast<QWidget*>(after));
+}
+
 // ---- tab strip
 
 TEST_F(ControlsTest, SwitchedOffTabsCannotBeReached) {
@@ -477,4 +508,30 @@ TEST_F(ControlsTest, AValueTooLongForItsBoxEndsInAnEllipsisAndIsWholeInItsToolTi
     // A label that wraps wraps instead.
     name.setWordWrap(true);
     EXPECT_FALSE(name.elides());
+}
+
+// A framed value one pixel narrower than its text and the half "x" the frame keeps before it
+// ends in "…" instead of losing its last character to the frame.
+TEST_F(ControlsTest, AFramedValueAsWideAsItsTextEndsInAnEllipsis) {
+    ui::Label date(QStringLiteral("LBLDT_DF"), &form);
+    date.setFrameShape(QFrame::Panel);
+    const QString text = QStringLiteral("17/12/2026");
+    const QFontMetrics fm(date.font());
+    date.setFixedSize(fm.horizontalAdvance(text) + 2 * date.frameWidth() + 1, 20);
+    form.QWidget::show();
+    date.setCaption(text);
+    EXPECT_TRUE(date.elides());
+    date.setFixedSize(fm.horizontalAdvance(text) + 2 * date.frameWidth() + fm.horizontalAdvance(QLatin1Char('x')), 20);
+    EXPECT_FALSE(date.elides());
+}
+
+// A selection list in a layout is at least as wide as the text it shows, also a text its list
+// held before the list was laid out.
+TEST_F(ControlsTest, AListInALayoutWidensForTheTextItShows) {
+    auto* grid = new QGridLayout(&form);
+    ui::ComboBox* list = new ui::ComboBox(QStringLiteral("CMBNOME_DEPTO"), &form);
+    list->addItem(QStringLiteral("CONTROLE DE QUALIDADE"));
+    grid->addWidget(list, 0, 0);
+    list->setText_(QStringLiteral("CONTROLE DE QUALIDADE"));
+    EXPECT_GE(list->minimumWidth(), list->fontMetrics().horizontalAdvance(QStringLiteral("CONTROLE DE QUALIDADE")) + 28);
 }

@@ -494,8 +494,10 @@ TEST_F(TechnicalReportTest, TabGoesRoundEveryShownControlInEachState) {
         return seen;
     };
     f.CMBSEL->pick(kImprimir);
+    // The key's kinds are one stop, at the kind checked.
+    ui::OptionButton* kind = f.OPTOS->Value() ? f.OPTOS : f.OPTSERIE->Value() ? f.OPTSERIE : f.OPTCTRLI;
     QList<QWidget*> seen = round(f.TXTNUMERO);
-    for (QWidget* w : {static_cast<QWidget*>(f.CMBOPCAO), static_cast<QWidget*>(f.OPTOS), static_cast<QWidget*>(f.GRIDDADOS),
+    for (QWidget* w : {static_cast<QWidget*>(f.CMBOPCAO), static_cast<QWidget*>(kind), static_cast<QWidget*>(f.GRIDDADOS),
                        static_cast<QWidget*>(f.BTCANCELAR), static_cast<QWidget*>(f.BtSair), static_cast<QWidget*>(f.TXTNUMERO)})
         EXPECT_TRUE(seen.contains(w)) << w->objectName().toStdString();
 
