@@ -222,7 +222,8 @@ SIS_FRMRCFI::SIS_FRMRCFI() : FormFrame(screenOptions()), host(this, searchProfil
         {K::TextBox, QStringLiteral("TXTTITULO_RCFI"), QStringLiteral("FRASOLICITA"), 120, 1050, 8280, 345, {}, 7, kTitulo},
         {K::Label, QStringLiteral("LBLMDETALHE"), QStringLiteral("FRASOLICITA"), 120, 1500, 6000, 255, QStringLiteral("DETALHES DO ASSUNTO 256caracters")},
         {K::Existing, QStringLiteral("TXTDETALHE_RCFI"), QStringLiteral("FRASOLICITA"), 120, 1770, 8280, 3180, {}, 8},
-        {K::Frame, QStringLiteral("FRAPRIORIDADE"), QStringLiteral("FRASOLICITA"), 8640, 1050, 2700, 2340, QStringLiteral("PRIORIDADE")},
+        // Beside the detail, below the title's row: the Tab key reads the title, the detail, then the priority.
+        {K::Frame, QStringLiteral("FRAPRIORIDADE"), QStringLiteral("FRASOLICITA"), 8640, 1800, 2700, 2340, QStringLiteral("PRIORIDADE")},
         {K::Option, QStringLiteral("OPTPRI_SUPERALTA"), QStringLiteral("FRAPRIORIDADE"), 240, 360, 2280, 360, QStringLiteral("SUPER ALTA")},
         {K::Option, QStringLiteral("OPTPRI_ALTA"), QStringLiteral("FRAPRIORIDADE"), 240, 840, 2280, 360, QStringLiteral("ALTA")},
         {K::Option, QStringLiteral("OPTPRI_MEDIA"), QStringLiteral("FRAPRIORIDADE"), 240, 1320, 2280, 360, QStringLiteral("MEDIA")},

@@ -11,6 +11,8 @@
 #include "tools/support/RcfiRecord.h"
 #include "tools/support/SIS_FRMRCFI.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QSet>
 #include <QStackedWidget>
 
@@ -539,6 +541,32 @@ TEST_F(RcfiScreenTest, TheBlankFormPrintsTwoCopiesAndNothingElse) {
     for (const QString& t : texts) EXPECT_FALSE(t.contains(QStringLiteral("TESTE"))) << t.toStdString();
     ASSERT_EQ(ui->messages.size(), 1);
     EXPECT_EQ(ui->last().text, QStringLiteral("Relatorio Impresso Com Sucesso"));
+}
+
+// The report's page as the keyboard walks it: the title, then the detail beneath it, then the
+// priority, entered at the option checked (BAIXA until another is chosen).
+TEST_F(RcfiScreenTest, TheTabKeyGoesFromTheTitleToTheDetailAndThenToTheCheckedPriority) {
+    auto& f = screen();
+    fillReport(f, QStringLiteral("CORRIGIR"), QStringLiteral("Titulo"), QString());
+    ASSERT_EQ(f.TABGERAL->Tab(), SIS_FRMRCFI::kTabDiagnostico);
+    f.QWidget::show();
+    f.activateWindow();
+    QCoreApplication::processEvents();
+    auto tab = [&f] {
+        QWidget* from = f.focusWidget();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(from, &press);
+        return f.focusWidget();
+    };
+    f.TXTTITULO_RCFI->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f.TXTTITULO_RCFI, f.focusWidget());
+    EXPECT_EQ(tab(), static_cast<QWidget*>(f.TXTDETALHE_RCFI));
+    EXPECT_EQ(tab(), static_cast<QWidget*>(f.OPTPRI_BAIXA));
+    f.OPTPRI_MEDIA->click();
+    f.TXTTITULO_RCFI->setFocus(Qt::TabFocusReason);
+    tab();
+    EXPECT_EQ(tab(), static_cast<QWidget*>(f.OPTPRI_MEDIA));
+    f.QWidget::hide();
 }
 
 } // namespace
