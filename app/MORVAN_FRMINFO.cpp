@@ -1,6 +1,5 @@
 #include "app/MORVAN_FRMINFO.h"
 #include "common/LoginContext.h"
-#include "common/Conversions.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "db/Connection.h"
@@ -8,6 +7,9 @@
 #include "platform/Ui.h"
 
 #include <QSettings>
+#include <QTimeZone>
+
+#include <cstdlib>
 
 TESRON_REGISTER_FORM(MORVAN_FRMINFO)
 
@@ -42,6 +44,16 @@ QList<Control> updateRow(const QString& caption, const QString& name, const QStr
     return {{K::Label, QStringLiteral("LBLCAP_") + name, tab, 120, top, 3600, 540, caption},
             {K::Label, name, tab, 3840, top, 2400, 300},
             {K::Label, pcName, tab, 6360, top, 2280, 300}};
+}
+
+// The workstation's time as its clock reads it, with that clock's own offset from UTC and zone:
+// the installation's offset belongs to the installation's time, not to this one.
+QString withItsZone(const QDateTime& now) {
+    const int offset = now.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+           QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0')) + QStringLiteral(" (") +
+           QString::fromUtf8(now.timeZone().id()) + QLatin1Char(')');
 }
 
 QString when(const db::Recordset& rs) {
@@ -154,10 +166,7 @@ void MORVAN_FRMINFO::IDENTIFICAR_FORMULARIO() {
 
 void MORVAN_FRMINFO::MOSTRAR_DADOS() {
     proc(QStringLiteral("MOSTRAR_DADOS"), [this] {
-        const QDateTime now = ui::Now();
-        // The zone is named: a time without an offset is not UTC, whatever the caption says.
-        LBLUTC->setCaption(FORMATAR_DATAHORA_UTC(now.toString(QStringLiteral("dd/MM/yyyy")), now.toString(QStringLiteral("HH:mm:ss"))) +
-                           QStringLiteral(" (") + timeZoneOfUtcText() + QLatin1Char(')'));
+        LBLUTC->setCaption(withItsZone(ui::Now()));
         const LoginContext& who = login::context();
         LBLCOMPUTADOR->setCaption(who.computer.isEmpty() ? ui::computerName() : who.computer);
         LBLMAJOR->setCaption(QString::number(TESRON_VERSION_MAJOR));

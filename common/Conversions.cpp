@@ -6,7 +6,6 @@
 #include "db/Sql.h"
 #include "platform/Ui.h"
 
-#include <QTimeZone>
 
 QString OBTER_NOME_COMPUTADOR(QString& receiver) {
     receiver = ui::computerName();
@@ -20,32 +19,20 @@ QString OBTER_NOME_COMPUTADOR() {
 
 namespace {
 
-struct CompanyZone {
-    QString name, offset;   // both empty when the settings give no offset
-};
-
-CompanyZone companyZone() {
-    CompanyZone z;
+// The company's UTC offset: "-02:00" in summer time, "-03:00" otherwise, for the zone "ADT";
+// empty for any other zone or when the settings give none.
+QString companyOffset() {
     shared::ConnectionScope c(QStringLiteral("PELUMA"));
     db::Recordset rs(QStringLiteral("SELECT HV, UTC FROM PELUMA_GERAL LIMIT 1"));
-    if (!rs.EOF_() && rs[QStringLiteral("UTC")].toString() == QLatin1String("ADT")) {
-        const QString hv = rs[QStringLiteral("HV")].toString();
-        if (hv == QLatin1String("S")) z.offset = QStringLiteral("-02:00");
-        else if (hv == QLatin1String("N")) z.offset = QStringLiteral("-03:00");
-        if (!z.offset.isEmpty()) z.name = QStringLiteral("ADT");
-    }
-    return z;
+    if (rs.EOF_() || rs[QStringLiteral("UTC")].toString() != QLatin1String("ADT")) return QString();
+    const QString hv = rs[QStringLiteral("HV")].toString();
+    return hv == QLatin1String("S") ? QStringLiteral("-02:00") : hv == QLatin1String("N") ? QStringLiteral("-03:00") : QString();
 }
 
 } // namespace
 
-QString timeZoneOfUtcText() {
-    const QString name = companyZone().name;
-    return name.isEmpty() ? QString::fromUtf8(QTimeZone::systemTimeZoneId()) : name;
-}
-
 QString FORMATAR_DATAHORA_UTC(const QString& date, const QString& time) {
-    const QString offset = companyZone().offset;
+    const QString offset = companyOffset();
     return date.mid(6, 4) + QLatin1Char('-') + date.mid(3, 2) + QLatin1Char('-') + date.mid(0, 2) + QLatin1Char('T') + time.mid(0, 2) +
            QLatin1Char(':') + time.mid(3, 2) + QLatin1Char(':') + time.mid(6, 2) + offset;
 }

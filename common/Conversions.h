@@ -9,9 +9,6 @@ QString OBTER_NOME_COMPUTADOR();
 // dd/mm/yyyy and hh:mm:ss to yyyy-mm-ddThh:mm:ss plus the company's UTC offset
 // (PELUMA_GERAL: "-02:00" in summer time, "-03:00" otherwise, for the zone "ADT"; none for others).
 QString FORMATAR_DATAHORA_UTC(const QString& date, const QString& time);
-// The time zone of what FORMATAR_DATAHORA_UTC shows: the company's zone when its settings give
-// the offset, else the workstation's own (the time is the workstation's, with no offset).
-QString timeZoneOfUtcText();
 // dd/mm/yyyy to yyyy-mm-dd by position; the text is not validated.
 QString CONVERTER_DATA_AMD(const QString& date);
 // "1.234,56" to "1234.56": commas become points, points are dropped.

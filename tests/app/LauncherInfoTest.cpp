@@ -8,6 +8,8 @@
 
 #include <QTimeZone>
 
+#include <cstdlib>
+
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -179,7 +181,14 @@ TEST_F(InfoTest, ShowsVersionDatesAndOffset) {
     EXPECT_EQ(f.LBLCFS->Caption(), QStringLiteral("577"));
     EXPECT_EQ(f.LBLcMS->Caption(), QStringLiteral("15"));
     EXPECT_EQ(f.LBLMAJOR->Caption(), QString::number(TESRON_VERSION_MAJOR));
-    EXPECT_EQ(f.LBLUTC->Caption(), QStringLiteral("2024-03-15T10:20:30-03:00 (ADT)"));
+    // The workstation's clock (here the seam's, in its local zone) with that zone's own offset.
+    const QDateTime local(QDate(2024, 3, 15), QTime(10, 20, 30));
+    const int offset = local.offsetFromUtc() / 60;
+    EXPECT_EQ(f.LBLUTC->Caption(), QStringLiteral("2024-03-15T10:20:30%1%2:%3 (%4)")
+                                       .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                                       .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+                                       .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'))
+                                       .arg(QString::fromUtf8(QTimeZone::systemTimeZoneId())));
     EXPECT_EQ(f.LBLDATAHORA_ATUALIZACAO_SISTEMA->Caption(), QStringLiteral("01/02/2024 - 08:00:05"));
     EXPECT_EQ(f.LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->Caption(), QStringLiteral("03/02/2024 - 09:10:11"));
     EXPECT_EQ(f.LBLVERSAOSIS->Caption(), QStringLiteral("Versão VANTORIS18"));
@@ -205,10 +214,28 @@ TEST_F(InfoTest, MissingRowsLeaveLabelsEmptyAndSettingsAreRead) {
     auto& f = ui::Forms::get<MORVAN_FRMINFO>();
     EXPECT_TRUE(f.LBLDATAHORA_ATUALIZACAO_SISTEMA->Caption().isEmpty());
     EXPECT_TRUE(f.LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->Caption().isEmpty());
-    // Without the company's offset the time is the workstation's, and its zone is named.
-    EXPECT_EQ(f.LBLUTC->Caption(), QStringLiteral("2024-03-15T10:20:30 (") + QString::fromUtf8(QTimeZone::systemTimeZoneId()) + QLatin1Char(')'));
     EXPECT_EQ(f.LBLVERSAOSIS->Caption(), QStringLiteral("TESRON Versão VANTORIS18 18.0"));
     EXPECT_TRUE(ui->messages.isEmpty());
+}
+
+// The time shown is the workstation's own, with its own offset and zone, whatever offset the
+// company's settings give for the company's zone: a workstation on UTC shows UTC.
+TEST_F(InfoTest, TimeCarriesTheWorkstationsOwnZone) {
+    sql(QStringLiteral("PELUMA"), QStringLiteral("INSERT INTO PELUMA_GERAL (cRSS, HV, UTC) VALUES (1, 'N', 'ADT')"));
+    const struct {
+        QDateTime now;
+        const char* shown;
+    } cases[] = {
+        {QDateTime(QDate(2024, 3, 15), QTime(13, 20, 30), QTimeZone::utc()), "2024-03-15T13:20:30+00:00 (UTC)"},
+        {QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30), QTimeZone("America/Sao_Paulo")), "2024-03-15T10:20:30-03:00 (America/Sao_Paulo)"},
+        {QDateTime(QDate(2024, 7, 15), QTime(14, 20, 30), QTimeZone("Europe/Lisbon")), "2024-07-15T14:20:30+01:00 (Europe/Lisbon)"},
+    };
+    for (const auto& c : cases) {
+        ui->setNow(c.now);
+        auto& f = ui::Forms::get<MORVAN_FRMINFO>();
+        EXPECT_EQ(f.LBLUTC->Caption(), QString::fromLatin1(c.shown));
+        f.BtOK->click();
+    }
 }
 
 } // namespace
