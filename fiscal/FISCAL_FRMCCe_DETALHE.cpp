@@ -123,7 +123,9 @@ FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE() : viewer::RecordScreen(profile())
       << Control{K::Box, s("LBLIDtCARTA"), s("FRACARTA"), 5300, 550, 1200, 300} << Control{K::Box, s("LBLNR_CARTA"), s("FRACARTA"), 6620, 550, 1600, 300}
       << Control{K::Label, s("LBLM_TXTCARTA"), s("FRACARTA"), 120, 1000, 11000, 240, s("DADOS DA CARTA DE CORREÇÃO- maximo 255 caracteres")}
       << Control{K::TextBox, s("TXTCARTA"), s("FRACARTA"), 120, 1250, 11000, 2400}
-      << Control{K::Label, s("LBLM_PROTOCOLO"), s("FRACARTA"), 120, 3800, 11000, 240, s("PROTOCOLO                              DATA            HORARIO DO REGISTRO")}
+      << Control{K::Label, s("LBLM_PROTOCOLO"), s("FRACARTA"), 120, 3800, 3000, 240, s("PROTOCOLO")}
+      << Control{K::Label, s("LBLM_DT_EM"), s("FRACARTA"), 3240, 3800, 1400, 240, s("DATA")}
+      << Control{K::Label, s("LBLM_HR_EM"), s("FRACARTA"), 4760, 3800, 2400, 240, s("HORARIO DO REGISTRO")}
       << Control{K::TextBox, s("TXTPROTOCOLO"), s("FRACARTA"), 120, 4050, 3000, 315}
       << Control{K::TextBox, s("MSKDT_EM"), s("FRACARTA"), 3240, 4050, 1400, 315} << Control{K::TextBox, s("MSKHR_EM"), s("FRACARTA"), 4760, 4050, 1200, 315};
     v << Control{K::ComboBox, s("CMBTIPO_COLETA"), s("FRACOLETA_CCe"), 120, 300, 8000, 315} << Control{K::Box, s("LBLTTCM_CCe"), s("FRACOLETA_CCe"), 8240, 300, 1200, 300}
@@ -164,8 +166,9 @@ FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE() : viewer::RecordScreen(profile())
       << Control{K::Option, s("OPTTIPO_SERVICO"), s("FRATIPODEESTOQUE"), 1760, 250, 1560, 300, s("SERVIÇO")}
       << Control{K::Label, s("LBLMCSTCODIGO"), s("FRAPRODUTO"), 120, 1100, 10700, 480,
                  s("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O CODIGO DO PRODUTO E TECLE ENTER")}
-      << Control{K::Label, s("LBLM_PRODUTO_SEL"), s("FRAPRODUTO_SELECIONADO"), 120, 150, 10000, 240,
-                 s("CODIGO            NOME DO PRODUTO                                            NCM-CLASSIFICAÇÃO FISCAL")}
+      << Control{K::Label, s("LBLM_PRODUTO_SEL"), s("FRAPRODUTO_SELECIONADO"), 120, 150, 2520, 240, s("CODIGO")}
+      << Control{K::Label, s("LBLM_PRODUTO"), s("FRAPRODUTO_SELECIONADO"), 2760, 150, 5000, 240, s("NOME DO PRODUTO")}
+      << Control{K::Label, s("LBLM_NCM"), s("FRAPRODUTO_SELECIONADO"), 7880, 150, 2800, 240, s("NCM-CLASSIFICAÇÃO FISCAL")}
       << Control{K::Box, s("LBLCODPROD"), s("FRAPRODUTO_SELECIONADO"), 120, 450, 1000, 300}
       << Control{K::Box, s("LBLCODIGO"), s("FRAPRODUTO_SELECIONADO"), 1240, 450, 1400, 300}
       << Control{K::Box, s("LBLPRODUTO"), s("FRAPRODUTO_SELECIONADO"), 2760, 450, 5000, 300}
@@ -195,12 +198,12 @@ FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE() : viewer::RecordScreen(profile())
       << grid(tr, {{s("NR CTRLS"), s("LBLNR_CTRLS")}, {s("NR ERM"), s("LBLNR_ERM")}, {s("TTCM"), s("LBLTTCM")}}, 3, 120, 1000, 1600)
       << nfeviewers::codePairs(s("FRATRANSPORTADORA"), {{s("TIPO .:"), s("LBLIDtCTRLS"), s("LBLTIPO_CTRLS")}}, 300, 1);
     v << nfelayout::additionalData(s("FRADADOSAD"));
-    v << Control{K::Box, s("LBLSTATUSVANTORIS"), s("FRAMOSTRA"), 120, 260, 4600, 300}
-      << Control{K::Box, s("LBLMS_EXPEDICAO"), s("FRAMOSTRA"), 4800, 260, 800, 300, s("RMX")}
+    v << Control{K::Box, s("LBLSTATUSVANTORIS"), s("FRAMOSTRA"), 120, 260, 4740, 300}
+      << Control{K::Box, s("LBLMS_EXPEDICAO"), s("FRAMOSTRA"), 4940, 260, 660, 300, s("RMX")}
       << Control{K::Box, s("LBLMS_NF_REGISTRO"), s("FRAMOSTRA"), 5680, 260, 1200, 300, s("REGISTRAR")}
-      << Control{K::Box, s("LBLMS_NF_LIBERAR"), s("FRAMOSTRA"), 6960, 260, 1100, 300, s("LIBERAR")}
-      << Control{K::Box, s("LBLMS_CTRLSAIDA_COL_ENTREGA"), s("FRAMOSTRA"), 8140, 260, 1300, 300, s(" CTRL SAIDA")}
-      << Control{K::Box, s("LBLMS_NF_CTRLSAIDA"), s("FRAMOSTRA"), 9520, 260, 1400, 300, s("PROTOCOLO")}
+      << Control{K::Box, s("LBLMS_NF_LIBERAR"), s("FRAMOSTRA"), 6960, 260, 1000, 300, s("LIBERAR")}
+      << Control{K::Box, s("LBLMS_CTRLSAIDA_COL_ENTREGA"), s("FRAMOSTRA"), 8040, 260, 1300, 300, s(" CTRL SAIDA")}
+      << Control{K::Box, s("LBLMS_NF_CTRLSAIDA"), s("FRAMOSTRA"), 9420, 260, 1300, 300, s("PROTOCOLO")}
       << Control{K::Label, s("LBLM_SPK"), s("FRAMOSTRA"), 11000, 60, 600, 200, s("SPK")}
       << Control{K::Box, s("LBLSPK"), s("FRAMOSTRA"), 11000, 260, 600, 300}
       << Control{K::Field, s("LBLSTATUSPARADO"), QString(), 0, 0, 0, 0} << Control{K::Field, s("LBLSTATUS_VANTORIS"), QString(), 0, 0, 0, 0};

@@ -238,7 +238,8 @@ QList<FormFrame::Control> controlList() {
     v << grid(em, {{s("Nr NFe"), s("LBLNR_DF")}, {s("Data NFe"), s("LBLDT_DF")}, {s("Série"), s("LBLSERIE")}, {s("Modelo"), s("LBLMDF")},
                    {s("dEmi"), s("LBLUTC")}, {s("Versão"), s("LBLVERSAO")}},
               6, 120, 300, 1690);
-    v << captioned(em, s("tpNF"), s("LBLtpNF"), 120, 1000, 900) << Control{K::Label, s("LBLM_SE"), em, 1140, 1000, 900, 240, s("S    E")}
+    v << captioned(em, s("tpNF"), s("LBLtpNF"), 120, 1000, 900) << Control{K::Label, s("LBLM_NFS"), em, 1140, 1000, 420, 240, s("S")}
+      << Control{K::Label, s("LBLM_NFE"), em, 1620, 1000, 420, 240, s("E")}
       << Control{K::Box, s("LBLNFS"), em, 1140, 1250, 420, 300} << Control{K::Box, s("LBLNFE"), em, 1620, 1250, 420, 300}
       << captioned(em, s("Chave de Acesso"), s("LBLCHAVE"), 2160, 1000, 6000) << captioned(em, s("cDV"), s("LBLcDV"), 8280, 1000, 900)
       << captioned(em, s("cNF"), s("LBLcNF"), 9300, 1000, 1580);

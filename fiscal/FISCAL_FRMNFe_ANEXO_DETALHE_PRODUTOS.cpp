@@ -331,7 +331,7 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS() : D
     // A code's text, or a value under a long caption, takes a row of its own.
     const QSet<QString> wide = {QStringLiteral("LBLMODALIDADE_BC"), QStringLiteral("LBLMODALIDADE_BCST"), QStringLiteral("LBLMOTIVO_DesonICMS"),
                                 QStringLiteral("LBLUF_ST")};
-    QHash<QString, int> placed;
+    QHash<QString, int> placed, packed;
     QSet<QString> captions;
     for (const Value& v : values()) {
         const QString frame = QString::fromLatin1(v.frame), name = QString::fromLatin1(v.label);
@@ -346,6 +346,21 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS() : D
             {QStringLiteral("FRADADOSADICIONAIS"), {1, 11000}},
         };
         auto [perRow, w] = grid.value(frame, {4, 2640});
+        // A situation code's row: the code boxes as narrow as their captions, its description the
+        // rest; the item's name two boxes wide.
+        static const QHash<QString, int> ownWidth = {
+            {QStringLiteral("LBLIDcstICMS"), 800},  {QStringLiteral("LBLCST_ICMS"), 900},  {QStringLiteral("LBLNOME_CSTICMS"), 4750},
+            {QStringLiteral("LBLORIG"), 750},       {QStringLiteral("LBLORIGEM_MERCADORIA"), 3480},
+            {QStringLiteral("LBLIDcstIPI"), 800},   {QStringLiteral("LBLCST_IPI"), 1200},  {QStringLiteral("LBLNOME_CSTIPI"), 8920},
+            {QStringLiteral("LBLIDcstPIS"), 800},   {QStringLiteral("LBLCST_PIS"), 1200},  {QStringLiteral("LBLNOME_CSTPIS"), 8920},
+            {QStringLiteral("LBLIDcstCOFINS"), 800}, {QStringLiteral("LBLCST_COFINS"), 1200}, {QStringLiteral("LBLNOME_CSTCOFINS"), 8920}};
+        if (const int own = ownWidth.value(name); own > 0) {
+            int& x = packed[frame];
+            if (x == 0) x = 120;
+            c << captioned(frame, QString::fromUtf8(v.caption), name, x, 240, own);
+            x += own + 120;
+            continue;
+        }
         int n = 0;
         if (hiddenFirst.contains(name) && !shownByARule.contains(name)) {
             n = 6 * perRow;   // parked on a row of its own, never on screen
@@ -359,6 +374,10 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS() : D
             n /= grid.value(frame, {4, 2640}).first;
         } else {
             n = placed[frame]++;
+            if (name == QLatin1String("LBLxProd") && n % perRow != perRow - 1) {
+                w = 2 * w + 120;
+                ++placed[frame];
+            }
         }
         const int left = 120 + (n % perRow) * (w + 120), top = 240 + (n / perRow) * 600;
         const QString capName = arrayCaption.value(name);
@@ -385,6 +404,8 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS() : D
                          240, p.caption};
         }
     setControls(c);
+    // The ICMS situation's official description runs longer than the row beside its codes.
+    control<ui::Label>(QStringLiteral("LBLNOME_CSTICMS"))->setLongText(true);
     GRIDIMPORTA = new ui::FlexGrid(QStringLiteral("GRIDIMPORTA"), control<ui::Frame>(QStringLiteral("FRAIMPORTACAO")), 1, 12);
     GRIDIMPORTA->setTwips(120, 300, 11100, 2700);
     GRIDMEDICAMENTO = new ui::FlexGrid(QStringLiteral("GRIDMEDICAMENTO"), control<ui::Frame>(QStringLiteral("FRAESPECIFICO_MEDICAMENTO")), 1, 6);

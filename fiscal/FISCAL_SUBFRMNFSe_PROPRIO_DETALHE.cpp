@@ -139,7 +139,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::buildPages() {
         {K::Frame, fat, QStringLiteral("TABFIN/0"), 60, 60, 11400, 2500},
         {K::Frame, fr, QStringLiteral("TABFIN/0"), 60, 2680, 11400, 1000, QStringLiteral("VALORES DO TRANSPORTE - FRETE")},
         {K::Frame, rec, QStringLiteral("TABFIN/1"), 60, 60, 7500, 1700, QStringLiteral("RECEITA")},
-        {K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("TABFIN/1"), 60, 1840, 7500, 1000, QStringLiteral("PAGAMENTO")},
+        {K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("TABFIN/1"), 60, 1840, 7500, 1700, QStringLiteral("PAGAMENTO")},
         {K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("TABFIN/1"), 7680, 60, 3780, 1000, QStringLiteral("FORMA DE PARCELAMENTO")},
         {K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("TABFIN/1"), 7680, 60, 3780, 1000},
         {K::Frame, cob, QStringLiteral("TABFIN/2"), 60, 60, 11400, 5800, QStringLiteral("COBRANÇA")},
@@ -177,7 +177,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::buildPages() {
     setControls(k);
     addGrid("GRIDRELDADOS", widget(det), 120, 300, 11340, 5880);
     addGrid("GRIDFATURAMENTO", widget(ff), 120, 1000, 11340, 5180);
-    addGrid("GRIDFATURA", TABFIN->page(1), 60, 2960, 11400, 2700);
+    addGrid("GRIDFATURA", TABFIN->page(1), 60, 3660, 11400, 2000);
     addGrid("GRIDINFOPag", widget(cob), 120, 300, 11160, 5380);
 }
 

@@ -106,9 +106,9 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::buildPages() {
     QList<Control> k = {
         {K::Frame, lan, QStringLiteral("TABFIN_DESPESA/0"), 60, 60, 11400, 3700},
         {K::Frame, dsp, QStringLiteral("TABFIN_DESPESA/1"), 60, 60, 11400, 1700, QStringLiteral("DESPESA")},
-        {K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("TABFIN_DESPESA/1"), 60, 1860, 7500, 1000, QStringLiteral("PAGAMENTO")},
+        {K::Frame, QStringLiteral("FRAOPFI_OPERACAO"), QStringLiteral("TABFIN_DESPESA/1"), 60, 1860, 7500, 1700, QStringLiteral("PAGAMENTO")},
         {K::Frame, QStringLiteral("FRAOPFI_VENCTO"), QStringLiteral("TABFIN_DESPESA/1"), 7680, 1860, 3780, 1000},
-        {K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("TABFIN_DESPESA/1"), 60, 2960, 3900, 1000, QStringLiteral("FORMA DE PARCELAMENTO")},
+        {K::Frame, QStringLiteral("FRAOPFI_PARCELA"), QStringLiteral("TABFIN_DESPESA/1"), 60, 3660, 3900, 1000, QStringLiteral("FORMA DE PARCELAMENTO")},
         {K::Frame, cob, QStringLiteral("TABFIN_DESPESA/2"), 60, 60, 11400, 5800, QStringLiteral("COBRANÇA")},
         {K::Frame, det, QStringLiteral("TABGERAL/2"), 60, 60, 11580, 6300},
         {K::Label, QStringLiteral("Label10"), det, 120, 300, 6000, 240, QStringLiteral("DETALHE DO LANÇAMENTO DE DESPESA")},
@@ -139,7 +139,7 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::buildPages() {
       << captioned(mais, QStringLiteral("OBSERVAÇÃO"), QStringLiteral("LBLOBS_DETALHE"), 120, 300, 11280);
     setControls(k);
     addGrid("GRIDRELDADOS", widget(det), 120, 600, 11340, 5580);
-    addGrid("GRIDDUPLICATA", TABFIN_DESPESA->page(1), 4080, 2960, 7380, 2900);
+    addGrid("GRIDDUPLICATA", TABFIN_DESPESA->page(1), 4080, 3660, 7380, 2200);
     addGrid("GRIDINFOPag", widget(cob), 120, 300, 11160, 5380);
 }
 

@@ -15,10 +15,11 @@ QList<Control> identification(const QString& nfe) {
                              {QStringLiteral("Série"), QStringLiteral("LBLSERIE")}, {QStringLiteral("Nr NFe"), QStringLiteral("LBLNR_DF")},
                              {QStringLiteral("Data NFe"), QStringLiteral("LBLDT_DF")}, {QStringLiteral("dhEmi"), QStringLiteral("LBLdhEmi")},
                              {QStringLiteral("Versão"), QStringLiteral("LBLVERSAO")}},
-                            7, 120, 300, 1100);
-    v << captioned(nfe, QStringLiteral("verProc"), QStringLiteral("LBLverProc"), 8640, 300, 2480);
-    v << captioned(nfe, QStringLiteral("Modelo Fiscal"), QStringLiteral("LBLMODELO_FISCAL"), 120, 1000, 9000)
-      << captioned(nfe, QStringLiteral("cNF"), QStringLiteral("LBLcNF"), 9240, 1000, 1520);
+                            7, 120, 300, 1180, 700, 100);
+    // A date (dd/mm/yyyy) shows whole in each box of the row, clear of its frame.
+    v << captioned(nfe, QStringLiteral("verProc"), QStringLiteral("LBLverProc"), 9100, 300, 2020);
+    v << captioned(nfe, QStringLiteral("Modelo Fiscal"), QStringLiteral("LBLMODELO_FISCAL"), 120, 1000, 9360)
+      << captioned(nfe, QStringLiteral("cNF"), QStringLiteral("LBLcNF"), 9600, 1000, 1520);
     v << codePairs(nfe, {{QStringLiteral("tpNF"), QStringLiteral("LBLtpNF"), QStringLiteral("LBLTIPO_NF")},
                          {QStringLiteral("tpAmb"), QStringLiteral("LBLtpAmb"), QStringLiteral("LBLAMBIENTE")},
                          {QStringLiteral("indPres"), QStringLiteral("LBLindPres"), QStringLiteral("LBLINDICADOR_PRESENCA")},
@@ -26,12 +27,12 @@ QList<Control> identification(const QString& nfe) {
                          {QStringLiteral("finNFe"), QStringLiteral("LBLfinNFe"), QStringLiteral("LBLNOME_FINNFe")},
                          {QStringLiteral("idDest"), QStringLiteral("LBLidDest"), QStringLiteral("LBLDESTINO_OPERACAO")},
                          {QStringLiteral("indFinal"), QStringLiteral("LBLindFinal"), QStringLiteral("LBLINDICA_FINAL")}},
-                   1700, 2)
-      << codePairs(nfe, {{QStringLiteral("procEmi"), QStringLiteral("LBLprocEmi"), QStringLiteral("LBLPROCESSOEMISSNFE")}}, 4500, 1);
+                   1700, 2, 120, 5440)
+      << codePairs(nfe, {{QStringLiteral("procEmi"), QStringLiteral("LBLprocEmi"), QStringLiteral("LBLPROCESSOEMISSNFE")}}, 4500, 1, 120, 11000);
     v << captioned(nfe, QStringLiteral("tpEmis"), QStringLiteral("LBLtpEmis"), 120, 5200, 900)
       << Control{K::ComboBox, QStringLiteral("CMBTIPODE_EMISSAONFe"), nfe, 1140, 5450, 3000, 315}
       << captioned(nfe, QStringLiteral("Chave de Acesso"), QStringLiteral("LBLCHAVE"), 4260, 5200, 5600)
-      << captioned(nfe, QStringLiteral("cDV"), QStringLiteral("LBLcDV"), 9980, 5200, 780);
+      << captioned(nfe, QStringLiteral("cDV"), QStringLiteral("LBLcDV"), 10340, 5200, 780);
     return v;
 }
 
@@ -124,26 +125,27 @@ QList<Control> totals(const QString& frame) {
 }
 
 QList<Control> values(const QString& frame) {
+    // The document's name, a free text, takes the rest of the last row.
     return grid(frame,
                 {{QStringLiteral("Moeda"), QStringLiteral("LBLSIGLA_SERV")}, {QStringLiteral("vTotServ"), QStringLiteral("LBLvTotServ")},
                  {QStringLiteral("Moeda"), QStringLiteral("LBLSIGLA_VDA")}, {QStringLiteral("vTotVda"), QStringLiteral("LBLvTotVda")},
-                 {QStringLiteral("vTotFat"), QStringLiteral("LBLvTotFat")}, {QStringLiteral("Documento"), QStringLiteral("LBLDOCUMENTO")},
+                 {QStringLiteral("vTotFat"), QStringLiteral("LBLvTotFat")},
                  {QStringLiteral("CTRLE"), QStringLiteral("LBLCTRLE")}, {QStringLiteral("NR CTRLE"), QStringLiteral("LBLNR_CTRLE")},
                  {QStringLiteral("vTotFRETE"), QStringLiteral("LBLvTotFRETE")}, {QStringLiteral("vTotSEGURO"), QStringLiteral("LBLvTotSEGURO")},
                  {QStringLiteral("vTotDESC"), QStringLiteral("LBLvTotDESC")}, {QStringLiteral("Moeda Original"), QStringLiteral("LBLMOEDA_ORIGINAL")},
                  {QStringLiteral("Câmbio"), QStringLiteral("LBLCFMO")}, {QStringLiteral("vTotOUTROS"), QStringLiteral("LBLvTotOUTROS")},
                  {QStringLiteral("vTotIPI"), QStringLiteral("LBLvTotIPI")}, {QStringLiteral("vTotIST"), QStringLiteral("LBLvTotIST")},
                  {QStringLiteral("Valor"), QStringLiteral("LBLvTotValor")}},
-                5, 120, 300, 2080);
+                5, 120, 300, 2080) +
+           captioned(frame, QStringLiteral("Documento"), QStringLiteral("LBLDOCUMENTO"), 120 + 2200, 300 + 3 * 700, 4 * 2200 - 120);
 }
 
 QList<Control> payment(const QString& operation, const QString& instalments, const QString& dueDate, const QString& values) {
     QList<Control> v;
-    v << codePairs(operation,
-                   {{QStringLiteral("Forma"), QStringLiteral("LBLfOpfi"), QStringLiteral("LBLFORMA_OPFI")},
-                    {QStringLiteral("Tipo"), QStringLiteral("LBLTOpfi"), QStringLiteral("LBLTIPO_OPFI")},
-                    {QStringLiteral("Operação"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLOPERACAO_FINANCEIRA")}},
-                   240, 2);
+    // The kind of payment takes the longest text ("PAGAMENTO PARCELADO COM VENCIMENTOS MENSAIS").
+    v << codePairs(operation, {{QStringLiteral("Forma"), QStringLiteral("LBLfOpfi"), QStringLiteral("LBLFORMA_OPFI")}}, 240, 1, 120, 3820)
+      << codePairs(operation, {{QStringLiteral("Tipo"), QStringLiteral("LBLTOpfi"), QStringLiteral("LBLTIPO_OPFI")}}, 240, 1, 4060, 6220)
+      << codePairs(operation, {{QStringLiteral("Operação"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLOPERACAO_FINANCEIRA")}}, 940, 1, 120, 5120);
     v << captioned(instalments, QStringLiteral("Parcelas"), QStringLiteral("LBLTPAR"), 120, 220, 900)
       << codePairs(instalments, {{QStringLiteral("Prazo"), QStringLiteral("LBLpOPFI"), QStringLiteral("LBLPRAZO_OPFI")}}, 220, 1, 1140, 3100);
     v << grid(dueDate, {{QStringLiteral("Vencimento"), QStringLiteral("LBLDT_VCTO")}, {QStringLiteral("vOrig"), QStringLiteral("LBLvOrig")}}, 2, 120,

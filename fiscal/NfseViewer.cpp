@@ -165,12 +165,13 @@ void NfseViewer::buildNota() {
         top += 420;
     }
     k << Control{K::Option, QStringLiteral("OPTISS_SIM"), v, 5400, 2500, 1800, 300, QStringLiteral("ISS-RETER")}
-      << Control{K::Option, QStringLiteral("OPTISS_NAO"), v, 7320, 2500, 2200, 300, QStringLiteral("ISS-NÃO RETER")}
-      << Control{K::Label, QStringLiteral("LBLMTRIBUTOS"), v, 120, 3000, 11160, 240,
-                 QStringLiteral("           CSSL          %pCSLL                      PIS/PASEP         %PIS                     COFINS     %COFINS")};
+      << Control{K::Option, QStringLiteral("OPTISS_NAO"), v, 7320, 2500, 2200, 300, QStringLiteral("ISS-NÃO RETER")};
+    // Each withheld tax and its rate under a caption of its own.
     int left = 120;
-    for (const char* name : {"LBLvTotRetCSLL", "LBLpCSLL", "LBLvTotRetPis", "LBLpPis", "LBLvTotRetCofins", "LBLpCofins"}) {
-        k << Control{K::Box, QString::fromLatin1(name), v, left, 3280, 1700, 300};
+    for (const auto& [caption, name] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"CSSL", "LBLvTotRetCSLL"}, {"%pCSLL", "LBLpCSLL"}, {"PIS/PASEP", "LBLvTotRetPis"}, {"%PIS", "LBLpPis"},
+             {"COFINS", "LBLvTotRetCofins"}, {"%COFINS", "LBLpCofins"}}) {
+        k << detailcontrols::captioned(v, QString::fromLatin1(caption), QString::fromLatin1(name), left, 3030, 1700);
         left += 1830;
     }
     k << Control{K::Label, QStringLiteral("LBLMIRRF"), v, 120, 3800, 5000, 240, QStringLiteral("BASE CALCULO IRRF -IMPOSTO RETIDO")}
@@ -190,13 +191,13 @@ void NfseViewer::buildNota() {
 QList<FormFrame::Control> NfseViewer::paymentControls(const QString& operation, const QString& dueDate, const QString& instalments) {
     using detailcontrols::captioned;
     QList<Control> k;
-    int left = 120;
-    for (const auto& [caption, name, code] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
-             {"TIPO PAGAMENTO", "LBLTIPO_OPFI", "LBLTOpfi"}, {"FORMA PAGAMENTO", "LBLFORMA_OPFI", "LBLfOpfi"},
-             {"PAGAMENTO", "LBLOPERACAO_FINANCEIRA", "LBLOpfi"}}) {
-        k << captioned(operation, QString::fromUtf8(caption), QString::fromLatin1(name), left, 300, 2300)
+    // The kind of payment on a row of its own, its longest text ("PAGAMENTO PARCELADO COM VENCIMENTOS
+    // MENSAIS") whole; the form and the operation beneath it.
+    for (const auto& [caption, name, code, left, top, width] : std::initializer_list<std::tuple<const char*, const char*, const char*, int, int, int>>{
+             {"TIPO PAGAMENTO", "LBLTIPO_OPFI", "LBLTOpfi", 120, 300, 5300}, {"FORMA PAGAMENTO", "LBLFORMA_OPFI", "LBLfOpfi", 120, 1000, 2900},
+             {"PAGAMENTO", "LBLOPERACAO_FINANCEIRA", "LBLOpfi", 3140, 1000, 4200}}) {
+        k << captioned(operation, QString::fromUtf8(caption), QString::fromLatin1(name), left, top, width)
           << Control{K::Field, QString::fromLatin1(code), operation};
-        left += 2420;
     }
     k << captioned(dueDate, QStringLiteral("VENCIMENTO"), QStringLiteral("LBLDT_VCTO"), 120, 300, 1500)
       << captioned(instalments, QStringLiteral("NR PARCELA.:"), QStringLiteral("LBLTPAR"), 120, 300, 1300)
