@@ -57,10 +57,11 @@ COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA() : FormFrame(requestOptions(
 
     CMBTIPOSCPRA->Click = [this] { CMBTIPOSCPRA_Click(); };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    // Quantities take digits and the decimal comma; pasted text is held to the same.
+    // Quantities take digits and the decimal comma; pasted text is held to the same, as long as
+    // the boxes show whole.
     for (ui::TextBox* q : {TXTQTDE, TXTQTDENOVA}) {
-        q->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}(,[0-9]{0,4})?")), q));
-        q->setMaxLength(14);
+        q->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}(,[0-9]{0,4})?")), q));
+        q->setMaxLength(10);
     }
     TXTNUMERO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), TXTNUMERO));
     TXTNUMERO->setMaxLength(9);
@@ -214,9 +215,9 @@ void COMPRA_FRMSOLICITACOMPRA::buildControls() {
     field("DESCRIÇÃO DA PEÇA", "LBLNOMEPECA", pos, 3060, 300, 6000);
     field("QTDE-SCPRA", "LBLQTDSCPRA", pos, 9180, 300, 1500);
     l << Control{K::Frame, QStringLiteral("FRASOLITACPRA"), pos, 120, 1020, 7680, 840, QStringLiteral("INFORME A QTDE DESEJADA ")}
-      << Control{K::Label, QStringLiteral("LBLCAP_TXTQTDE"), QStringLiteral("FRASOLITACPRA"), 120, 390, 1320, 255, QStringLiteral("QTDE SCPRA .:")}
-      << Control{K::TextBox, QStringLiteral("TXTQTDE"), QStringLiteral("FRASOLITACPRA"), 1500, 360, 1200, 315, {}, 2}
-      << Control{K::Label, QStringLiteral("LBLCAP_CMBSTATUS"), QStringLiteral("FRASOLITACPRA"), 2760, 390, 2700, 255,
+      << Control{K::Label, QStringLiteral("LBLCAP_TXTQTDE"), QStringLiteral("FRASOLITACPRA"), 120, 390, 1380, 255, QStringLiteral("QTDE SCPRA .:")}
+      << Control{K::TextBox, QStringLiteral("TXTQTDE"), QStringLiteral("FRASOLITACPRA"), 1560, 360, 1230, 315, {}, 2}
+      << Control{K::Label, QStringLiteral("LBLCAP_CMBSTATUS"), QStringLiteral("FRASOLITACPRA"), 2880, 390, 2580, 255,
                  QStringLiteral("STATUS DA SOLICITAÇÃO .:")}
       << Control{K::ComboBox, QStringLiteral("CMBSTATUS"), QStringLiteral("FRASOLITACPRA"), 5520, 360, 2040, 315, {}, 3}
       << Control{K::Button, QStringLiteral("BTCSTESTOQUE"), pos, 8040, 1140, 1500, 600, QStringLiteral("ESTOQUE")}

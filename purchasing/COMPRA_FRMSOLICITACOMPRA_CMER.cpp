@@ -141,15 +141,22 @@ COMPRA_FRMSOLICITACOMPRA_CMER::COMPRA_FRMSOLICITACOMPRA_CMER() : FormFrame(order
     TXTNUMERO->setFont(big);
     TXTNUMERO->setToolTip(QStringLiteral("INFORME O NR E TECLE ENTER"));
     TXTJUSTIFICATIVA->setMaxLength(255);
-    // Amounts of the line: digits, grouping points and one decimal comma, pasted text too.
-    for (ui::TextBox* t : {TXTQTDE, TXTVALOR, TXTIPI, TXTBASEICM, TXTFRETE, TXTPERCENTUAL, TXTDESCONTO, TXTACRESCIMO}) {
-        t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,15}(,[0-9]{0,4})?")), t));
-        t->setMaxLength(20);
-        t->KeyPress = [this](int& k) {
+    // Amounts of the line: digits, grouping points and one decimal comma, pasted text too; each
+    // as long as its box shows whole (a quantity, a unit value, a rate, an amount of money).
+    const struct {
+        ui::TextBox* box;
+        int whole, decimals;
+    } amounts[] = {{TXTQTDE, 5, 4}, {TXTVALOR, 7, 4}, {TXTIPI, 3, 2}, {TXTBASEICM, 3, 2}, {TXTPERCENTUAL, 3, 2},
+                   {TXTFRETE, 9, 2}, {TXTDESCONTO, 9, 2}, {TXTACRESCIMO, 9, 2}};
+    for (const auto& a : amounts) {
+        a.box->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9.]{0,%1}(,[0-9]{0,%2})?").arg(a.whole).arg(a.decimals)), a.box));
+        a.box->setMaxLength(a.whole + 1 + a.decimals);
+        a.box->KeyPress = [this](int& k) {
             if (k == 13) CALCULAR_VALOR();
         };
     }
-    TXTICM->setMaxLength(20);
+    TXTICM->setMaxLength(6);
     TXTICM->KeyPress = [this](int& k) {
         if (k == 13) CALCULAR_VALOR();
     };
@@ -244,13 +251,15 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
         {"BTENCERRARPEDIDO", "&Encerrar Pedido", 7560, "HABILITA VOCE A ENCERRAR O PEDIDO"},
         {"BTESTORNAR", "Estornar", 8640, "ESTORNA O DOCUMENTO SELECIONADO"},
         {"BTREIMPRIMIR", "Reimprimir", 8640, "REIMPRIMI O DOCUMENTO SELECIONADO"},
-        // Beside "Sair", which the change state shows at 10800.
+        // Beside "Sair", which the change state shows at 10920.
         {"BtAbortar", "ABORTAR", 4320, "PERMITI ABORTAR O PROCESSO"},
     };
-    for (const B& b : buttons) l << Control{K::Button, QString::fromLatin1(b.name), {}, b.left, 0, 1000, 1000, QString::fromUtf8(b.caption)};
+    // The reversal's slot is wider: "Reimprimir" is one word longer than a square button.
+    for (const B& b : buttons)
+        l << Control{K::Button, QString::fromLatin1(b.name), {}, b.left, 0, b.left == 8640 ? 1120 : 1000, 1000, QString::fromUtf8(b.caption)};
     l << Control{K::Existing, QStringLiteral("BTCANCELAR"), {}, 5400, 0, 1000, 1000, QStringLiteral("&Cancelar")}
-      << Control{K::Existing, QStringLiteral("BTAJUDA"), {}, 9720, 0, 1000, 1000, QStringLiteral("A&JUDA")}
-      << Control{K::Existing, QStringLiteral("BtSair"), {}, 10800, 0, 1000, 1000, QStringLiteral("&Sair")};
+      << Control{K::Existing, QStringLiteral("BTAJUDA"), {}, 9840, 0, 1000, 1000, QStringLiteral("A&JUDA")}
+      << Control{K::Existing, QStringLiteral("BtSair"), {}, 10920, 0, 1000, 1000, QStringLiteral("&Sair")};
 
     // The selection frame, the number frame over the help line, the hidden identity labels.
     l << Control{K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 1200, 11655, 1335, QStringLiteral("SELECIONE")}
@@ -327,20 +336,28 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
     field("GRUPO DE DESPESA", "LBLGRD", est, 5640, 840, 960, 2400);
     box("LBLGRUPODESPESA", est, 6660, 1095, 4440);
     caption("OCF-ORDEM DE COMPRA", r1, 120, 1800, 3000);
-    caption("   NR OCF      TIPO PAGAMENTO    FORMA PAGAMENTO         PAGAMENTO ", r1, 120, 2040, 8700);
+    // Each box of the order's rows under a caption of its own; the instalment terms take a
+    // text such as "30/60/90 DIAS" whole.
+    caption("NR OCF", r1, 120, 2040, 2580);
     box("LBLORDEMCOMPRA", r1, 120, 2295, 1680);
-    box("LBLNROCF", r1, 1860, 2295, 1080);
-    box("LBLTIPOPAGAMENTO", r1, 3000, 2295, 1860);
-    box("LBLFORMAPAGAMENTO", r1, 4920, 2295, 1860);
-    box("LBLPAGAMENTO", r1, 6840, 2295, 2700);
-    l << Control{K::Label, QStringLiteral("LBLMPRAZOOPFI"), r1, 8940, 2040, 2400, 240, QStringLiteral("PRAZO OPFI -PARCELAS")};
-    box("LBLPRAZOOPFI", r1, 9600, 2295, 1200);
+    box("LBLNROCF", r1, 1860, 2295, 840);
+    caption("TIPO PAGAMENTO", r1, 2760, 2040, 1800);
+    box("LBLTIPOPAGAMENTO", r1, 2760, 2295, 1800);
+    caption("FORMA PAGAMENTO", r1, 4620, 2040, 1860);
+    box("LBLFORMAPAGAMENTO", r1, 4620, 2295, 1860);
+    caption("PAGAMENTO", r1, 6540, 2040, 2500);
+    box("LBLPAGAMENTO", r1, 6540, 2295, 2500);
+    l << Control{K::Label, QStringLiteral("LBLMPRAZOOPFI"), r1, 9100, 2040, 2240, 240, QStringLiteral("PRAZO OPFI -PARCELAS")};
+    box("LBLPRAZOOPFI", r1, 9100, 2295, 1700);
     box("LBLTPAR", r1, 10860, 2295, 480);
-    caption("    TOTAL PRODUTO    TOTAL TRANSPORTE  OUTRAS DESPESA  VALOR TOTAL R$", r1, 120, 2700, 7200);
+    caption("TOTAL PRODUTO", r1, 120, 2700, 1740);
     box("LBLVLOC_PRODUTO", r1, 120, 2955, 1740);
-    box("LBLVLOC_TRANSPORTE", r1, 1920, 2955, 1740);
-    box("LBLVLOC_OUTROS", r1, 3720, 2955, 1740);
-    box("LBLVALOROC", r1, 5520, 2955, 1800);
+    caption("TOTAL TRANSPORTE", r1, 1920, 2700, 1860);
+    box("LBLVLOC_TRANSPORTE", r1, 1920, 2955, 1860);
+    caption("OUTRAS DESPESA", r1, 3840, 2700, 1680);
+    box("LBLVLOC_OUTROS", r1, 3840, 2955, 1680);
+    caption("VALOR TOTAL R$", r1, 5580, 2700, 1740);
+    box("LBLVALOROC", r1, 5580, 2955, 1740);
     field("VALIDADE", "LBLDTVALOC", r1, 7440, 2700, 1320);
     field("POSIÇÃO DO FINANCEIRO", "LBLPOSICAOFIN", r1, 8880, 2700, 2460);
     l << Control{K::Field, QStringLiteral("LBLOPFI"), r1};
@@ -386,20 +403,20 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::buildControls() {
         l << Control{K::Label, QStringLiteral("LBL_%1").arg(n++), parent, left, top, width, 240, QString::fromUtf8(cap)}
           << Control{kind, QString::fromLatin1(name), parent, left, top + 255, width, 315, {}, tab};
     };
-    entry("QTDE", "TXTQTDE", it, 120, 240, 960, 10);
-    entry("VL.UNITARIO", "TXTVALOR", it, 1200, 240, 1320, 11);
-    entry("IPI %", "TXTIPI", it, 2640, 240, 720, 12);
-    entry("ICM", "TXTICM", it, 3480, 240, 720, 13);
-    entry("BASE ICM %", "TXTBASEICM", it, 4320, 240, 1320, 14);
-    entry("TIPO DE FRETE", "CMBTIPOFRETE", it, 5760, 240, 4200, 15, K::ComboBox);
-    entry("FRETE", "TXTFRETE", it, 10080, 240, 1020, 16);
+    entry("QTDE", "TXTQTDE", it, 120, 240, 1230, 10);
+    entry("VL.UNITARIO", "TXTVALOR", it, 1410, 240, 1470, 11);
+    entry("IPI %", "TXTIPI", it, 2940, 240, 780, 12);
+    entry("ICM", "TXTICM", it, 3780, 240, 780, 13);
+    entry("BASE ICM %", "TXTBASEICM", it, 4620, 240, 1100, 14);
+    entry("TIPO DE FRETE", "CMBTIPOFRETE", it, 5780, 240, 3890, 15, K::ComboBox);
+    entry("FRETE", "TXTFRETE", it, 9730, 240, 1470, 16);
     // Each option beside the value it gives: the percentage applies to the one chosen.
     l << Control{K::Check, QStringLiteral("CHKPERCENTUAL"), it, 120, 960, 3300, 315, QStringLiteral("DESCONTO/ACRESCIMO EM %"), 17}
-      << Control{K::TextBox, QStringLiteral("TXTPERCENTUAL"), it, 3480, 960, 660, 315, {}, 18}
-      << Control{K::Option, QStringLiteral("OPTDESCONTO"), it, 4320, 960, 1500, 315, QStringLiteral("DESCONTO"), 19}
-      << Control{K::TextBox, QStringLiteral("TXTDESCONTO"), it, 5880, 960, 1200, 315, {}, 20}
-      << Control{K::Option, QStringLiteral("OPTACRESCIMO"), it, 7260, 960, 1620, 315, QStringLiteral("ACRESCIMO"), 21}
-      << Control{K::TextBox, QStringLiteral("TXTACRESCIMO"), it, 8940, 960, 1200, 315, {}, 22};
+      << Control{K::TextBox, QStringLiteral("TXTPERCENTUAL"), it, 3480, 960, 780, 315, {}, 18}
+      << Control{K::Option, QStringLiteral("OPTDESCONTO"), it, 4380, 960, 1500, 315, QStringLiteral("DESCONTO"), 19}
+      << Control{K::TextBox, QStringLiteral("TXTDESCONTO"), it, 5940, 960, 1470, 315, {}, 20}
+      << Control{K::Option, QStringLiteral("OPTACRESCIMO"), it, 7530, 960, 1620, 315, QStringLiteral("ACRESCIMO"), 21}
+      << Control{K::TextBox, QStringLiteral("TXTACRESCIMO"), it, 9210, 960, 1470, 315, {}, 22};
     const char* const results[][2] = {{"IPI UNIT.", "LBLVIPI_UNITARIO"},   {"IPI TOTAL", "LBLVIPI_TOTAL"}, {"ICM UNIT.", "LBLVICM_UNITARIO"},
                                       {"ICM TOTAL", "LBLVICM_TOTAL"},      {"VL.UNIT C/IPI", "LBLVUNITARIO_IPI"},
                                       {"VL.MERCADORIA", "LBLVMERCADORIA"}};
