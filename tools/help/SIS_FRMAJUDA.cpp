@@ -93,7 +93,7 @@ QList<Control> controls() {
         {K::Button, QStringLiteral("BTMANUALCONSULTARAPIDA"), {}, 1080, 60, 1000, 1000, QStringLiteral("Consulta Rapida")},
         {K::Button, QStringLiteral("BTSUPORTETECNICO"), {}, 2160, 60, 1000, 1000, QStringLiteral("Suporte Técnico")},
         {K::Button, QStringLiteral("BTBREQ"), {}, 3240, 60, 1000, 1000, QStringLiteral("BREQ")},
-        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 6480, 60, 1000, 1000, QStringLiteral("CANCELAR")},
+        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 6400, 60, 1100, 1000, QStringLiteral("CANCELAR")},   // wide enough for its word
         {K::Button, QStringLiteral("BTSUGESTAO"), {}, 7560, 60, 1000, 1000, QStringLiteral("E  agora o que faço")},
         {K::Button, QStringLiteral("BTOQISTO"), {}, 8640, 60, 1000, 1000, QStringLiteral("O QUE E ISTO?")},
         {K::Button, QStringLiteral("BTFALECONOSCO"), {}, 9720, 60, 1000, 1000, QStringLiteral("Fale Conosco")},

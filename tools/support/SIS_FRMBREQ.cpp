@@ -161,7 +161,7 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
                                 {QStringLiteral("Pesquisar"), QStringLiteral("AST---PKE"), QStringLiteral("Erros Sistema"), QStringLiteral("BREQ"),
                                  QStringLiteral("CES-Sistema"), QStringLiteral("RCFI"), QStringLiteral("Posição Breq"), QStringLiteral("Resultado"),
                                  QStringLiteral("Informação")});
-    TABGERAL->setTwips(120, 1320, 11760, 6300);
+    TABGERAL->setTwips(120, 1680, 11760, 5940);
     TXTDETALHE_BREQ = new ui::MultiLineTextBox(QStringLiteral("TXTDETALHE_BREQ"), this);
     TXTDETALHE_BREQ->setMaxLength(breq::kDetalhe);
     TXTPOSICAO_BREQ = new ui::MultiLineTextBox(QStringLiteral("TXTPOSICAO_BREQ"), this);
@@ -181,14 +181,15 @@ SIS_FRMBREQ::SIS_FRMBREQ() : FormFrame(screenOptions()) {
     const QString tree = QStringLiteral("FRADADOS_GERAIS");
     QList<Control> c = {
         // The step choice, the protocol type, the protocol number and the help line.
-        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 11760, 1140, QStringLiteral("SELECIONE")},
-        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 4800, 315},
-        // The type list and the number entry are never shown together: the type list is wider.
-        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 120, 690, 6600, 315},
-        {K::Frame, QStringLiteral("FRACONTROLE"), QStringLiteral("FRAOPCAO"), 5040, 180, 3000, 900,
+        {K::Frame, QStringLiteral("FRAOPCAO"), {}, 120, 60, 11760, 1500, QStringLiteral("SELECIONE")},
+        {K::Existing, QStringLiteral("CMBSEL"), QStringLiteral("FRAOPCAO"), 120, 300, 5400, 315},
+        // The type list and the number entry are never shown together: both stand under the
+        // choice, the number's frame as wide as its title; the help line beside them.
+        {K::ComboBox, QStringLiteral("CMBOPCAO"), QStringLiteral("FRAOPCAO"), 120, 690, 5400, 315},
+        {K::Frame, QStringLiteral("FRACONTROLE"), QStringLiteral("FRAOPCAO"), 120, 660, 5400, 780,
          QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER")},
-        {K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRACONTROLE"), 120, 420, 2760, 345, {}, 1, 10},
-        {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 8160, 240, 3480, 780},
+        {K::TextBox, QStringLiteral("TXTNUMERO"), QStringLiteral("FRACONTROLE"), 120, 300, 2760, 345, {}, 1, 10},
+        {K::Existing, QStringLiteral("LBLAJUDA"), QStringLiteral("FRAOPCAO"), 5640, 240, 6000, 1140},
 
         // Tab 0: the error register's filters.
         {K::Frame, QStringLiteral("FRAPESQUISA"), t0, 60, 60, 11520, 5460, QStringLiteral("PESQUISAR ERROS DO SISTEMA")},
