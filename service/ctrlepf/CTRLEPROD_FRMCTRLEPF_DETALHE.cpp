@@ -23,10 +23,10 @@ constexpr int kProcess = 6415;
 
 int n_caption = 0;
 
+// A caption stays on one line: its column of the grid is at least as wide as it.
 ui::Label* caption(QWidget* parent, const QString& text) {
     auto* l = new ui::Label(QStringLiteral("LBLC_%1").arg(++n_caption), parent, text);
     l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    l->setWordWrap(true);
     return l;
 }
 
@@ -264,40 +264,41 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::buildTabs() {
     // Tab 0: the order.
     {
         FRAORDEMSERVICO = pageFrame(TABGERAL, 0, QStringLiteral("FRAORDEMSERVICO"), QStringLiteral("DADOS DA OS"));
-        QGridLayout* g = grid(FRAORDEMSERVICO, 6);
+        // Seven columns: the part number's name takes two, the last box of each row the rest.
+        QGridLayout* g = grid(FRAORDEMSERVICO, 7);
         cell(g, 0, 0, QStringLiteral("CTRL INTERNO"), QStringLiteral("LBLCTRLINTERNO"));
         cell(g, 0, 1, QStringLiteral("SERIE PEÇA"), QStringLiteral("LBLSERIE"));
         cell(g, 0, 2, QStringLiteral("SERIAL CLIENTE"), QStringLiteral("LBLSERIAL_CLIENTE"));
-        cell(g, 0, 3, QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("LBLCLIENTE"), 2);
-        cell(g, 0, 5, QStringLiteral("DIAS"), QStringLiteral("LBLDIAS"));
+        cell(g, 0, 3, QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("LBLCLIENTE"), 3);
+        cell(g, 0, 6, QStringLiteral("DIAS"), QStringLiteral("LBLDIAS"));
         cell(g, 1, 0, QStringLiteral("CODPROD"), QStringLiteral("LBLCODPROD"));
         cell(g, 1, 1, QStringLiteral("CODIGO"), QStringLiteral("LBLcPROD"));
         cell(g, 1, 2, QStringLiteral("PRODUTO"), QStringLiteral("LBLNOMEPRODUTO"), 2);
-        cell(g, 1, 4, QStringLiteral("PARTN"), QStringLiteral("LBLPARTN"));
-        cell(g, 1, 5, QStringLiteral("PN CLIENTE"), QStringLiteral("LBLPN_CLIENTE"));
+        cell(g, 1, 4, QStringLiteral("PARTN"), QStringLiteral("LBLPARTN"), 2);
+        cell(g, 1, 6, QStringLiteral("PN CLIENTE"), QStringLiteral("LBLPN_CLIENTE"));
         cell(g, 2, 0, QStringLiteral("TIPO EQUIP."), QStringLiteral("LBLTIPOEQUIPA"));
         cell(g, 2, 1, QStringLiteral("SETOR"), QStringLiteral("LBLcSetor"));
         cell(g, 2, 2, QStringLiteral("NOME DO SETOR"), QStringLiteral("LBLSETOR"), 2);
         cell(g, 2, 4, QStringLiteral("DM"), QStringLiteral("LBLDM"));
-        cell(g, 2, 5, QStringLiteral("SITUAÇÃO DO ITEM .:"), QStringLiteral("LBLSITITEM"));
+        cell(g, 2, 5, QStringLiteral("SITUAÇÃO DO ITEM .:"), QStringLiteral("LBLSITITEM"), 2);
         cell(g, 3, 0, QStringLiteral("CCSP"), QStringLiteral("LBLCCSP"));
         cell(g, 3, 1, QStringLiteral("CONTA"), QStringLiteral("LBLNOMECCSP"), 2);
         cell(g, 3, 3, QStringLiteral("CS"), QStringLiteral("LBLCS"));
-        cell(g, 3, 4, QStringLiteral("CONTA DE SERVIÇO"), QStringLiteral("LBLCONTASERVICO"), 2);
+        cell(g, 3, 4, QStringLiteral("CONTA DE SERVIÇO"), QStringLiteral("LBLCONTASERVICO"), 3);
         cell(g, 4, 0, QStringLiteral("Sprod .:"), QStringLiteral("LBLSPROD"));
         cell(g, 4, 1, QStringLiteral("SITUAÇÃO DO PRODUTO"), QStringLiteral("LBLSTATUS_PRODUTO"), 2);
         cell(g, 4, 3, QStringLiteral("SITOS .:"), QStringLiteral("LBLSITOS"));
-        cell(g, 4, 4, QStringLiteral("SITUAÇÃO DA OS"), QStringLiteral("LBLSTATUSOS"), 2);
+        cell(g, 4, 4, QStringLiteral("SITUAÇÃO DA OS"), QStringLiteral("LBLSTATUSOS"), 3);
         cell(g, 5, 0, QStringLiteral("RMR"), QStringLiteral("LBLRMR"));
         cell(g, 5, 1, QStringLiteral("NOTA FISCAL ENTRADA"), QStringLiteral("LBLNR_NFE"));
         cell(g, 5, 2, QStringLiteral("ABERTA EM"), QStringLiteral("LBLDT_NFE"));
         cell(g, 5, 3, QStringLiteral("HORA"), QStringLiteral("LBLHORAENTRADA"));
-        cell(g, 5, 4, QStringLiteral("ABERTA POR"), QStringLiteral("LBLFUNCIONARIO_RCBTO"), 2);
+        cell(g, 5, 4, QStringLiteral("ABERTA POR"), QStringLiteral("LBLFUNCIONARIO_RCBTO"), 3);
         cell(g, 6, 0, QStringLiteral("CRS"), QStringLiteral("LBLCRS"));
         cell(g, 6, 1, QStringLiteral("CMZ"), QStringLiteral("LBLCMZ"));
         cell(g, 6, 2, QStringLiteral("COBRA"), QStringLiteral("LBLCOBRA"));
         cell(g, 6, 3, QStringLiteral("FICHA ENTRADA .:"), QStringLiteral("LBLNRFENTRADA"));
-        cell(g, 6, 4, QStringLiteral("DATA ENTRADA"), QStringLiteral("LBLDATAENTRADA"), 2);
+        cell(g, 6, 4, QStringLiteral("DATA ENTRADA"), QStringLiteral("LBLDATAENTRADA"), 3);
         auto* warn = new ui::Label(QStringLiteral("LBLMOSTRARPNCORRETO"), FRAORDEMSERVICO,
                                    QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"), false);
         warn->setBackColor(255);

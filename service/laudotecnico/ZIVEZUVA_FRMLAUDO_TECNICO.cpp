@@ -253,13 +253,13 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::buildDetail() {
         v->addWidget(FRAPRODUTOSERV);
         {
             auto* g = new QGridLayout(FRAPRODUTOSERV);
-            for (int c = 0; c < 7; ++c) g->setColumnStretch(c, 1);
+            // The names and the customer part number over two columns each, whole.
+            for (int c = 0; c < 8; ++c) g->setColumnStretch(c, 1);
             cell(g, 0, 0, QStringLiteral("CODIGO"), QStringLiteral("LBLcPROD"));
             cell(g, 0, 1, QStringLiteral("PRODUTO"), QStringLiteral("LBLNOMEPRODUTO"), 2);
-            // The partner's name may end in "…"; the customer part number shows whole.
-            cell(g, 0, 3, QStringLiteral("PARTN"), QStringLiteral("LBLPARTN"));
-            cell(g, 0, 4, QStringLiteral("PN CLIENTE"), QStringLiteral("LBLPN_CLIENTE"), 2);
-            cell(g, 0, 6, QStringLiteral("TIPO EQUIP."), QStringLiteral("LBLTIPOEQUIPA"));
+            cell(g, 0, 3, QStringLiteral("PARTN"), QStringLiteral("LBLPARTN"), 2);
+            cell(g, 0, 5, QStringLiteral("PN CLIENTE"), QStringLiteral("LBLPN_CLIENTE"), 2);
+            cell(g, 0, 7, QStringLiteral("TIPO EQUIP."), QStringLiteral("LBLTIPOEQUIPA"));
         }
 
         auto* rest = new QWidget(FRAORDEMSERVICO);
