@@ -30,10 +30,10 @@ FiscalDocFilter::FiscalDocFilter(SearchHost& host, QWidget* container) : QObject
     MSKDTDOCFISCAL = new ui::MaskEdBox(QStringLiteral("MSKDTDOCFISCAL"), FRADOC, QStringLiteral("##/##/####"));
     LBLMDOCUMENTO = new ui::Label(QStringLiteral("LBLMDOCUMENTO"), FRADOC, gf ? QStringLiteral("DOCUMENTO FISCAL") : kProprio);
     ui::placeTwips(LBLMDOCUMENTO, 120, 240, 3000, 255);
-    // The model box holds the longest model's name ("Nota Fiscal Consumidor Eletrônica-NFCe").
-    ui::placeTwips(CMBMODELOFISCAL, 120, 800, 4300, 315);
-    ui::placeTwips(TXTDOCFISCAL, 4500, 800, 1000, 315);
-    MSKDTDOCFISCAL->setTwips(5580, 800, 1300, 315);
+    // The model box holds the longest model's name ("Conhecimento de Transporte Eletrônico-CTe").
+    ui::placeTwips(CMBMODELOFISCAL, 120, 800, 4440, 315);
+    ui::placeTwips(TXTDOCFISCAL, 4620, 800, 980, 315);
+    MSKDTDOCFISCAL->setTwips(5660, 800, 1260, 315);
     host.label(QStringLiteral("LBLMDF"));
     host.label(QStringLiteral("LBLIDmDF"));
     if (gf) {
@@ -54,9 +54,9 @@ FiscalDocFilter::FiscalDocFilter(SearchHost& host, QWidget* container) : QObject
         ui::placeTwips(FRATIPOEMISSAO, 120, 520, 6700, 400);
         ui::placeTwips(OPTPROPRIO, 100, 100, 3000, 255);
         ui::placeTwips(OPTTERCEIROS, 3300, 100, 3000, 255);
-        ui::placeTwips(CMBMODELOFISCAL, 120, 960, 4300, 315);
-        ui::placeTwips(TXTDOCFISCAL, 4500, 960, 1000, 315);
-        MSKDTDOCFISCAL->setTwips(5580, 960, 1300, 315);
+        ui::placeTwips(CMBMODELOFISCAL, 120, 960, 4440, 315);
+        ui::placeTwips(TXTDOCFISCAL, 4620, 960, 980, 315);
+        MSKDTDOCFISCAL->setTwips(5660, 960, 1260, 315);
         int x = 120;
         for (ui::OptionButton* o : {OPTDF_ENTRADA, OPTDF_SAIDA, OPTDF_COMPLEMENTO, OPTDF_SERVICO}) {
             ui::placeTwips(o, x, 1340, 1600, 255);

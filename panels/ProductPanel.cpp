@@ -173,7 +173,9 @@ void ProductPanel::placeChosen() {
 }
 
 bool ProductPanel::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == FRAPRODUTO_SELECIONADO && e->type() == QEvent::Resize) placeChosen();
+    // A new size of the frame, or a new value in one of its labels (which asks the frame to lay
+    // its children out again), places and fits the values anew.
+    if (watched == FRAPRODUTO_SELECIONADO && (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest)) placeChosen();
     return QObject::eventFilter(watched, e);
 }
 

@@ -165,10 +165,11 @@ const gridtable::Columns& serviceUnitColumns() {
 
 const gridtable::Columns& saleUnitColumns() {
     static const gridtable::Columns c{
-        cell("ITEM", 900, C, "C.ITEM"), cell("IDpVDA", 900, L, "A.IDPROD"), cell("CODPROD", 900, L, "C.CODPROD"),
-        cell("NOME DO PRODUTO", 3500, L, "P.NOME_PRODUTO"), cell("PN CLIENTE", 1400, L, "C.PN_CLIENTE"),
+        // As wide in all as the grid less its frame and scroll bar, each heading whole.
+        cell("ITEM", 900, C, "C.ITEM"), cell("IDpVDA", 900, L, "A.IDPROD"), cell("CODPROD", 1080, L, "C.CODPROD"),
+        cell("NOME DO PRODUTO", 2700, L, "P.NOME_PRODUTO"), cell("PN CLIENTE", 1400, L, "C.PN_CLIENTE"),
         cell("NR VDA", 1200, C, "C.nVDA"), cell("SERIE PECA", 1200, C, "A.SERIE_PECA"),
-        cell("CTRLE INTERNO", 1400, C, "A.CTRL_INTERNO"),
+        cell("CTRLE INTERNO", 1600, C, "A.CTRL_INTERNO"),
     };
     return c;
 }
