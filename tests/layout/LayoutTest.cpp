@@ -4,6 +4,7 @@
 // (folder TESRON_LAYOUT_PICTURES, else layout-pictures beside the test program).
 #include "tests/layout/ScreenWalks.h"
 #include "tests/layout/Picture.h"
+#include "tests/layout/TextFit.h"
 
 #include "app/SignInChecks.h"
 #include "common/ErrorReporter.h"
@@ -17,6 +18,7 @@
 #include "tests/support/DbTest.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -37,6 +39,7 @@
 #include <QTabWidget>
 
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,48 +57,24 @@ QString where(const QWidget* w) {
 
 QString plain(QString text) { return text.remove(QLatin1Char('&')); }
 
-// Record labels of a free text: one longer than the label may end in "…" (whole in its tool tip).
+// Record labels of a free text filled with the longest value of its column: one longer than the
+// label may end in "…" (whole in its tool tip).
 QSet<const QWidget*> mayElide;
 
-// A text that needs more room than its control has: a plain label, button caption, text
-// box or selection list narrower than its text, or a wrapping label taller than its box.
-bool cutOff(const QWidget* w) {
-    if (auto* l = qobject_cast<const QLabel*>(w)) {
-        if (l->text().isEmpty() || l->textFormat() == Qt::RichText) return false;
-        if (auto* own = qobject_cast<const ui::Label*>(l); own && own->elides() && mayElide.contains(l)) return false;
-        const QFontMetrics fm(l->font());
-        const QRect room = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
-        if (l->wordWrap()) return l->heightForWidth(l->width()) > l->height() + 2 || fm.horizontalAdvance(QLatin1Char('W')) > room.width();
-        const QStringList lines = plain(l->text()).split(QLatin1Char('\n'));
-        int widest = 0;
-        for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
-        return widest > room.width() || fm.height() * int(lines.size()) > room.height() + 2;
-    }
-    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
-        if (b->text().isEmpty() || b->findChild<QLabel*>(b->objectName() + QStringLiteral("_FACE"))) return false;
-        int widest = 0;
-        for (const QString& line : plain(b->text()).split(QLatin1Char('\n'))) widest = std::max(widest, QFontMetrics(b->font()).horizontalAdvance(line));
-        const int chrome = qobject_cast<const QPushButton*>(b) ? 8 : 22;   // indicator of an option or check box
-        return widest > b->width() - chrome;
-    }
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
-        if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return false;
-        return QFontMetrics(e->font()).horizontalAdvance(e->text()) > e->width() - 8;
-    }
-    if (auto* c = qobject_cast<const QComboBox*>(w)) {
-        if (c->currentText().isEmpty()) return false;
-        return QFontMetrics(c->font()).horizontalAdvance(c->currentText()) > c->width() - 24;
-    }
-    return false;
+// A text that needs more room than its control has, as textfit measures it; a record label
+// holding a free text may end in "…".
+QString cutOff(const QWidget* w) {
+    auto* own = qobject_cast<const ui::Label*>(w);
+    return textfit::cut(w, own && own->elides() && (mayElide.contains(own) || own->longText()));
 }
 
 // A value shown whole in a framed box (a code, number or date) keeps a little room between its last
 // character and the frame: a box exactly as wide as its text draws the text against its edge.
 bool touchesItsFrame(const QLabel* l) {
     if (!l->isVisible() || l->frameShape() == QFrame::NoFrame || l->wordWrap() || l->textFormat() == Qt::RichText || l->text().isEmpty()) return false;
-    if (mayElide.contains(l) || l->text().contains(QLatin1Char('\n')) || !(l->alignment() & Qt::AlignLeft)) return false;
-    const QRect room = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
-    return QFontMetrics(l->font()).horizontalAdvance(l->text()) + 2 > room.width();
+    auto* own = qobject_cast<const ui::Label*>(l);
+    if (mayElide.contains(l) || (own && own->longText()) || l->text().contains(QLatin1Char('\n')) || !(l->alignment() & Qt::AlignLeft)) return false;
+    return QFontMetrics(l->font()).horizontalAdvance(l->text()) + 2 > textfit::labelRoom(l).width();
 }
 
 // The longest entry of a selection list, shown in the box once picked, fits the box as its
@@ -105,7 +84,7 @@ QString longestEntryCut(const QWidget* w) {
     if (!c) return QString();
     const QFontMetrics fm(c->font());
     for (int i = 0; i < c->count(); ++i)
-        if (fm.horizontalAdvance(c->itemText(i)) > c->width() - 24) return c->itemText(i);
+        if (fm.horizontalAdvance(c->itemText(i)) > textfit::comboRoom(c)) return c->itemText(i);
     return QString();
 }
 
@@ -148,7 +127,14 @@ void checkChildren(QWidget* parent, QStringList& faults) {
         QWidget* a = shown[i];
         if (!keyboardReaches(a)) faults << QStringLiteral("not reached by the Tab key: ") + where(a);
         if (unnamedPicture(a)) faults << QStringLiteral("picture button without an accessible name and a tool tip: ") + where(a);
-        if (cutOff(a)) faults << QStringLiteral("cut off: ") + where(a) + QStringLiteral(" \"") + plain(ui::textOf(a)).left(40) + QLatin1Char('"');
+        if (const QString why = cutOff(a); !why.isEmpty())
+            faults << QStringLiteral("cut off: ") + where(a) + QStringLiteral(" \"") + plain(ui::textOf(a)).left(40) + QStringLiteral("\" (") + why + QLatin1Char(')');
+        if (auto* l = qobject_cast<QLabel*>(a)) {
+            if (const QString why = textfit::stranded(l); !why.isEmpty()) faults << QStringLiteral("wrapped caption: ") + where(a) + QLatin1Char(' ') + why;
+            if (const QString why = textfit::spacedHeading(l, shown); !why.isEmpty()) faults << QStringLiteral("heading: ") + where(a) + QLatin1Char(' ') + why;
+        }
+        if (auto* grid = qobject_cast<QAbstractItemView*>(a))
+            for (const QString& why : textfit::gridFaults(grid)) faults << QStringLiteral("grid: ") + where(a) + QLatin1Char(' ') + why;
         if (const QString entry = longestEntryCut(a); !entry.isEmpty())
             faults << QStringLiteral("list entry cut off: ") + where(a) + QStringLiteral(" \"") + entry.left(40) + QLatin1Char('"');
         if (!stacked && !parent->rect().contains(a->geometry()))
@@ -208,8 +194,9 @@ constexpr int kWholeText = 20;
 QString longestOfType(const QString& type, int held, int scale) {
     static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     if (type == QLatin1String("char") || type == QLatin1String("varchar")) {
+        // A code is one run of characters; a longer free text is words, as a name or a note is.
         QString v;
-        while (v.size() < held) v += letters;
+        while (v.size() < held) v += held <= kWholeText ? letters : letters.left(9) + QLatin1Char(' ');
         return v.left(held);
     }
     if (type.endsWith(QLatin1String("int"))) return QString(held, QLatin1Char('9'));
@@ -318,10 +305,12 @@ void lookLongest(ui::Form* form, const QHash<QString, Longest>& columns, const Q
         e->setText(text);
         text = shown;
     }
+    allowEllipsis(form, columns);
     QStringList longest = relaid();
     // A value as long as its column's longest, shown whole, keeps room between its last character and its box's frame.
     for (const auto& [l, text] : filled)
         if (touchesItsFrame(l)) longest << QStringLiteral("touches its frame: ") + where(l) + QStringLiteral(" \"") + l->text().left(40) + QLatin1Char('"');
+    mayElide.clear();
     for (const QString& f : longest)
         if (!own.contains(f)) faults << view + QStringLiteral(" (valores mais longos): ") + f;
     writePicture(form->grab().toImage(), picturesDir() + QLatin1Char('/') + fileSafe(view) + QStringLiteral("-longest.png"));
@@ -333,6 +322,18 @@ void lookLongest(ui::Form* form, const QHash<QString, Longest>& columns, const Q
     relaid();
 }
 
+// The tab strips shown within `scope` that lie on no other strip within it.
+QList<ui::TabStrip*> outermostStrips(QWidget* scope, ui::Form* form) {
+    QList<ui::TabStrip*> out;
+    for (ui::TabStrip* t : scope->findChildren<ui::TabStrip*>()) {
+        if (!t->isVisibleTo(form)) continue;
+        bool inner = false;
+        for (QWidget* p = t->parentWidget(); p && p != scope && !inner; p = p->parentWidget()) inner = qobject_cast<ui::TabStrip*>(p) != nullptr;
+        if (!inner) out << t;
+    }
+    return out;
+}
+
 // Checks the screen as it stands and on each of its tabs on offer, writing a picture of each.
 void lookAt(ui::Form* form, const QString& screen, const QString& state, const QHash<QString, Longest>& columns, QStringList& faults,
             QStringList& focus) {
@@ -340,7 +341,8 @@ void lookAt(ui::Form* form, const QString& screen, const QString& state, const Q
     auto look = [&](const QString& view) {
         // What is drawn is what is checked: the picture first lays out every shown layout.
         QPixmap picture = form->grab();
-        allowEllipsis(form, columns);
+        // The values the screen shows show whole: only a longer text than any the demo holds may end in "…".
+        mayElide.clear();
         for (QLayout* l : form->findChildren<QLayout*>()) l->activate();
         QCoreApplication::processEvents();
         for (const QString& f : layoutFaults(form)) faults << view + QStringLiteral(": ") + f;
@@ -348,23 +350,25 @@ void lookAt(ui::Form* form, const QString& screen, const QString& state, const Q
         writePicture(picture.toImage(), picturesDir() + QLatin1Char('/') + fileSafe(view) + QStringLiteral(".png"));
         lookLongest(form, columns, view, faults);
     };
-    const QString base = screen + QLatin1Char('-') + state;
-    QList<ui::TabStrip*> strips;
-    for (ui::TabStrip* t : form->findChildren<ui::TabStrip*>())
-        if (t->isVisibleTo(form)) strips << t;
-    if (strips.isEmpty()) {
-        look(base);
-        return;
-    }
-    for (ui::TabStrip* t : strips) {
-        const int current = t->Tab();
-        for (int i = 0; i < t->Tabs(); ++i) {
-            if (!t->TabVisible(i) || !t->TabEnabled(i)) continue;
-            t->setTab(i);
-            look(base + QLatin1Char('-') + QString::number(i) + QLatin1Char('-') + t->TabCaption(i));
+    // Each tab on offer, and on its page each tab of the strips the page holds, down to a page
+    // without strips: every page is looked at as it shows.
+    std::function<void(QWidget*, const QString&)> walkStrips = [&](QWidget* scope, const QString& view) {
+        const QList<ui::TabStrip*> strips = outermostStrips(scope, form);
+        if (strips.isEmpty()) {
+            look(view);
+            return;
         }
-        t->setTab(current);
-    }
+        for (ui::TabStrip* t : strips) {
+            const int current = t->Tab();
+            for (int i = 0; i < t->Tabs(); ++i) {
+                if (!t->TabVisible(i) || !t->TabEnabled(i)) continue;
+                t->setTab(i);
+                walkStrips(t->page(i), view + QLatin1Char('-') + QString::number(i) + QLatin1Char('-') + t->TabCaption(i));
+            }
+            t->setTab(current);
+        }
+    };
+    walkStrips(form, screen + QLatin1Char('-') + state);
 }
 
 // A long walk is looked at in parts, each its own test, so the suite's slowest test stays
@@ -511,9 +515,20 @@ TEST(MessageText, ErrorReporterAndSchemaBoxesShowTheirWholeText) {
         for (QLabel* l : box->findChildren<QLabel*>())
             if (l->text().contains(QLatin1String(b.mark))) {
                 ++marked;
-                EXPECT_FALSE(cutOff(l)) << b.view;
+                EXPECT_EQ(cutOff(l), QString()) << b.view;
             }
         EXPECT_EQ(marked, 1) << b.view;
+        // What a screen reader reads holds the message as written, without the breaks drawn for the eye.
+        QStringList read;
+        std::function<void(QAccessibleInterface*)> readAll = [&](QAccessibleInterface* a) {
+            if (!a) return;
+            for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) read << a->text(t);
+            if (QAccessibleTextInterface* text = a->textInterface()) read << text->text(0, text->characterCount());
+            for (int i = 0; i < a->childCount(); ++i) readAll(a->child(i));
+        };
+        readAll(QAccessible::queryAccessibleInterface(box.get()));
+        EXPECT_TRUE(read.contains(b.text)) << b.view;
+        for (const QString& r : read) EXPECT_FALSE(r.contains(QChar(0x200B))) << b.view << ": " << r.toStdString();
         box->hide();
     }
 }

@@ -572,6 +572,13 @@ QList<Step> addressBookWalk() {
                  ui::sendKeys(f->MSKCEP, QStringLiteral("\r"));
                  return static_cast<ui::Form*>(f);
              }},
+            // A code whose district lies in a region: the region shows too.
+            {QStringLiteral("INCLUIR CEP com regiao"), [form] {
+                 SIS_FRMAGENDA* f = form();
+                 f->MSKCEP->setText(QStringLiteral("01310-100"));
+                 ui::sendKeys(f->MSKCEP, QStringLiteral("\r"));
+                 return static_cast<ui::Form*>(f);
+             }},
             {QStringLiteral("INCLUIR informações"), [form] {
                  SIS_FRMAGENDA* f = form();
                  f->TABGERAL->setTab(SIS_FRMAGENDA::kTabInformacoes);
