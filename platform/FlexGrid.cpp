@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QHeaderView>
 #include <QPainter>
@@ -388,6 +389,8 @@ void FlexGrid::Clear() {
     for (auto& s : m_cells) s = QString();
     m_styles.clear();
     m_more = nullptr;
+    // The texts that come next are shown from the grid's start, not where the last ones were scrolled to.
+    m_scrollHome = true;
     markDirty(false);
 }
 
@@ -429,6 +432,11 @@ void FlexGrid::refreshNow() {
     auto it = m_styles.constFind(key(0, 0));
     m_model->setProperty("cornerBack", it != m_styles.constEnd() && it->back >= 0 ? QVariant(bgr(it->back)) : QVariant());
     if (auto* corner = findChild<QAbstractButton*>()) corner->update();
+    if (m_scrollHome) {
+        m_scrollHome = false;
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    }
     if (m_row >= 1 && m_col >= 1 && m_row < m_rows && m_col < m_cols && selectionModel()) {
         // A current cell set by code does not scroll the grid: only the user's moves do.
         m_syncing = true;

@@ -153,6 +153,7 @@ private:
     bool m_pending = false;
     bool m_columnsDirty = true;
     bool m_syncing = false;
+    bool m_scrollHome = false;
     std::function<bool()> m_more;
 };
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using ui::FlexGrid;
@@ -107,6 +108,31 @@ TEST_F(FlexGridTest, ClearKeepsSizeWidthsAndAlignments) {
     grid.setColWidth(2, -5);
     EXPECT_EQ(grid.ColWidth(2), -1);
     EXPECT_EQ(grid.ColWidth(0), FlexGrid::kDefaultColWidth);
+}
+
+// A grid emptied for its next texts shows them from its start: scrolled to the side and down on
+// one record, it opens the next at its left edge and first row.
+TEST_F(FlexGridTest, AClearedGridShowsItsNextTextsFromItsStart) {
+    grid.setTwips(0, 0, 3000, 1500);
+    grid.setRows(40);
+    grid.setCols(12);
+    for (int c = 0; c < 12; ++c) grid.setColWidth(c, 1500);
+    grid.show();
+    grid.refreshNow();
+    QApplication::processEvents();
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    ASSERT_GT(grid.horizontalScrollBar()->value(), 0);
+    grid.Clear();
+    grid.setTextMatrix(1, 1, QStringLiteral("outro"));
+    grid.refreshNow();
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+    // Texts written without emptying the grid keep the place the user scrolled to.
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    grid.setTextMatrix(2, 1, QStringLiteral("mais"));
+    grid.refreshNow();
+    EXPECT_GT(grid.horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(FlexGridTest, ClicksPutRowAndColOnTheCellCodeMovesFireNothing) {
