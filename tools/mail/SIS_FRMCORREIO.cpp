@@ -112,19 +112,21 @@ qint64 priorityColour(const QString& priority) {
 const viewer::ResultProfile& folderProfile() {
     static const viewer::ResultProfile p = [] {
         viewer::ResultProfile p;
+        // The situation and the writer stand before the long subject, within the grid's width:
+        // they are read without scrolling sideways.
         p.columns = {
             {QStringLiteral("STATUS"), 1200, 4, QStringLiteral("M.STATUS_MSG")},
-            {QStringLiteral("EMITENTE"), 5000, 1, QStringLiteral("A.NOME_EMITENTE")},
+            {QStringLiteral("EMITENTE"), 2000, 1, QStringLiteral("A.NOME_EMITENTE")},
             {QStringLiteral("DATA EMISSÃO"), 1500, 4, QStringLiteral("A.DT_EM"), gridtable::Fmt::Date},
-            {QStringLiteral("HORA"), 1300, 4, QStringLiteral("A.HR_EM")},
-            {QStringLiteral("ASSUNTO"), 10000, 1, QStringLiteral("A.ASSUNTO")},
-            {QStringLiteral("SITUACÃO"), 2500, 1, QStringLiteral("A.SPK"), gridtable::Fmt::Text, {},
+            {QStringLiteral("HORA"), 1000, 4, QStringLiteral("A.HR_EM")},
+            {QStringLiteral("SITUACÃO"), 1200, 1, QStringLiteral("A.SPK"), gridtable::Fmt::Text, {},
              [](const gridtable::RowView& v) {
                  const db::Field spk = v[QStringLiteral("SPK")];
                  if (spk.isNull()) return QString();
                  return spk.toString() == QLatin1String("925") ? kMsgNova : kMsgLida;
              }},
-            {QStringLiteral("REDATOR"), 2500, 1, QStringLiteral("A.NOME_REDATOR")},
+            {QStringLiteral("REDATOR"), 2000, 1, QStringLiteral("A.NOME_REDATOR")},
+            {QStringLiteral("ASSUNTO"), 10000, 1, QStringLiteral("A.ASSUNTO")},
             {QStringLiteral("MSG"), 1500, 1, QStringLiteral("A.NR_MSG"), gridtable::Fmt::Number},
         };
         p.countPrefix = QStringLiteral("Foram selecionados >> ");

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <atomic>
 #include <thread>
 
@@ -96,6 +97,21 @@ TEST_F(MailTest, OpensOnTheNewFolderWithItsColoursHelpAndCount) {
     EXPECT_EQ(column(f, F::kColMsg),
               (QStringList{QStringLiteral("561004"), QStringLiteral("561003"), QStringLiteral("561001"), QStringLiteral("561002")}));
     EXPECT_EQ(column(f, F::kColSituacao).first(), QStringLiteral("MSG LIDA"));   // archived
+}
+
+// The folder list shows the situation and the writer within the grid's width: they are read
+// without scrolling sideways.
+TEST_F(MailTest, TheFolderListShowsTheSituationAndTheWriterWithoutScrollingSideways) {
+    F& f = screen();
+    f.QWidget::show();
+    f.GRIDCORREIO->refreshNow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.GRIDCORREIO->isVisible());
+    // The writer's column ends within the grid's view, the situation's before it.
+    for (int c : {F::kColSituacao, F::kColRedator})
+        EXPECT_LE(f.GRIDCORREIO->columnViewportPosition(c - 1) + f.GRIDCORREIO->columnWidth(c - 1), f.GRIDCORREIO->viewport()->width()) << c;
+    EXPECT_EQ(f.GRIDCORREIO->horizontalScrollBar()->value(), 0);
+    f.QWidget::hide();
 }
 
 TEST_F(MailTest, WithoutASignedInUserTheFoldersListNothing) {
