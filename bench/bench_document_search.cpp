@@ -1,14 +1,15 @@
 // The fiscal-document search over a large fiscal book of every model (55, 3, 99) and issuer (own,
-// third party): a typed number of each kind resolved to its viewer (under 50 ms), one
-// customer's month listed (under 100 ms) and every active outgoing document listed in one
-// statement (under 2 s). Each is measured on a 1% book first, then on the whole book, and must
-// stay within twice its small-book time (the list of every document, a hundred times longer on
-// the whole book, within 150 times).
-//   TESRON_BENCH_DOCS (default 100000): fiscal documents, with their NF-e or service-invoice
+// third party): a typed number of each kind resolved to its viewer, one customer's month listed,
+// and the first screen of the list of every active outgoing document, each under 50 ms and
+// within twice its time on a 1% book. The first screen holds the first rows of the whole list
+// in its order, its count said as "more than"; the whole list, scrolled to its end, is checked
+// row by row and its time reported beside it.
+//   TESRON_BENCH_DOCS (default 1000000): fiscal documents, with their NF-e or service-invoice
 //   rows, access keys and protocols; a thousand customers and suppliers.
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
+#include "db/Connection.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -149,6 +151,15 @@ Targets targets() {
     }
 }
 
+// The defaults again: no party, no period.
+void defaults() {
+    Search& f = search();
+    if (!f.period->CMBDATA->Text().isEmpty()) {
+        f.setState(QStringLiteral("INICIAR"));
+        f.INICIAR_TELA();
+    }
+}
+
 std::vector<screen_bench::Run> runs(int monthRows, int outgoingRows) {
     const Targets t = targets();
     const QString nfe = QStringLiteral("Nota Fiscal Eletrônica-Nfe"), m3 = QStringLiteral("Nota Fiscal Avulsa-Modelo 3"),
@@ -187,16 +198,53 @@ std::vector<screen_bench::Run> runs(int monthRows, int outgoingRows) {
                  f.period->MSKDATA->setText(month);
              }
          }},
-        {"every active outgoing document", listed, outgoingRows,
-         [] {
-             Search& f = search();
-             // The defaults again: no party, no period.
-             if (!f.period->CMBDATA->Text().isEmpty()) {
-                 f.setState(QStringLiteral("INICIAR"));
-                 f.INICIAR_TELA();
-             }
-         }},
+        // A list of a thousand records or fewer comes whole.
+        {"every active outgoing document", listed, outgoingRows > 1000 ? viewer::ResultPages::kScreen : outgoingRows, defaults},
     };
+}
+
+// The records of the list of every active outgoing document in its order (by NF-e number, the
+// documents without one first), each record's NF-e rows in their key order.
+QList<qint64> outgoingOrder() {
+    QList<qint64> out;
+    db::ConnectionScope conn(V);
+    for (db::Recordset rs(QStringLiteral("SELECT A.NR_FISCAL FROM FISCAL_ARQLF A LEFT JOIN fiscal_arqlf_nfe_proprio K ON K.NR_FISCAL = A.NR_FISCAL"
+                                         " WHERE A.SIT_REG = 'E' AND A.tpNF = 1 AND A.tpEmis = 1 ORDER BY K.NR_DF, A.NR_FISCAL, K.ID"));
+         !rs.EOF_(); rs.MoveNext())
+        out << rs[0].toLong();
+    return out;
+}
+
+// What the list shows, checked against the whole answer: its first screen the answer's first
+// rows in order with the count said as "more than", the rows scrolled to its end the whole
+// answer in order with the exact count.
+void checkOutgoing(bench::Targets& t, const std::string& book) {
+    const QList<qint64> whole = outgoingOrder();
+    Search& f = search();
+    defaults();
+    f.BTPESQUISAR_Click();
+    const auto shown = [&f] {
+        QList<qint64> out;
+        for (int r = 1; r < f.GRIDDADOS->Rows(); ++r) out << f.GRIDDADOS->TextMatrix(r, 0).toLongLong();
+        return out;
+    };
+    const QList<qint64> first = shown();
+    const bool paged = whole.size() > 1000;
+    t.answer("first screen: the first rows of the whole list, in order" + book, std::to_string(first.size()) + " rows", "as the list",
+             first == whole.mid(0, first.size()) && first.size() == (paged ? viewer::ResultPages::kScreen : whole.size()));
+    const QString more = QStringLiteral("Foram Selecionados mais de 1000 Items");
+    t.answer("first screen's count" + book, f.LBLITENSELECIONADOS->Caption().toStdString(), paged ? more.toStdString() : "the exact count",
+             paged ? f.LBLITENSELECIONADOS->Caption() == more : f.LBLITENSELECIONADOS->Caption().contains(QString::number(whole.size())));
+    // The rest, as the user scrolls to the end: its time is told beside the first screen's, not
+    // judged (it grows with the book).
+    QElapsedTimer took;
+    took.start();
+    while (f.GRIDDADOS->fetchMoreRows()) {}
+    t.note("every active outgoing document, scrolled to its end" + book, double(took.nsecsElapsed()) / 1e6, " ms");
+    t.answer("scrolled to its end: the whole list, in order" + book, std::to_string(f.GRIDDADOS->Rows() - 1) + " rows", std::to_string(whole.size()) + " rows",
+             shown() == whole);
+    t.answer("scrolled to its end: the exact count" + book, f.LBLITENSELECIONADOS->Caption().toStdString(), "the rows",
+             f.LBLITENSELECIONADOS->Caption() == QStringLiteral("Foram Selecionados %1 Items").arg(whole.size()));
 }
 
 // The rows the two lists should give, counted on the database.
@@ -221,7 +269,7 @@ int run(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ui::ScriptedUi scripted;
-    const qint64 docs = bench::size("TESRON_BENCH_DOCS", 100000, 200);
+    const qint64 docs = bench::size("TESRON_BENCH_DOCS", 1000000, 200);
     const qint64 small = std::max<qint64>(docs / 100, 100);
 
     g_db = std::make_unique<testing_support::TestDatabase>();
@@ -254,6 +302,7 @@ int run(int argc, char** argv) {
         const auto [month, outgoing] = expectedRows();
         search().setState(QStringLiteral("INICIAR"));
         search().INICIAR_TELA();
+        checkOutgoing(t, to == kFirst + small - 1 ? " (small book)" : "");
         return screen_bench::measure(argc, argv, runs(month, outgoing));
     };
     bench_book::fill(*g_db, kFirst, kFirst + small - 1, book());
@@ -266,9 +315,10 @@ int run(int argc, char** argv) {
             g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF WHERE NR_FISCAL >= %1").arg(kFirst)).toDouble(), double(docs));
     std::map<std::string, screen_bench::Limit> limits;
     for (const auto& [name, r] : atLarge) {
-        if (name == "one customer's month") limits[name] = {100.0, 2};
-        // A list of every document grows with the book: it is held to its own time, not to the small book's.
-        else if (name == "every active outgoing document") limits[name] = {2000.0, 1, 150.0};
+        // The period check, the count of the records (as far as a whole list goes) and the list.
+        if (name == "one customer's month") limits[name] = {50.0, 3};
+        // The count, then the first screen: the records without an NF-e number, then the numbered ones.
+        else if (name == "every active outgoing document") limits[name] = {50.0, 3};
         else limits[name] = {50.0, 12};
     }
     screen_bench::report(t, atSmall, atLarge, limits);

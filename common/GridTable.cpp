@@ -211,14 +211,11 @@ void layout(ui::FlexGrid* grid, const Columns& columns, int cols) {
 }
 
 namespace {
-// Writes the result's rows into the grid from row `first` on; the grid ends after them.
-Load write(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit, bool keepRows, int first) {
+
+// Writes the first `n` rows of the result into the grid from row `first` on, the grid grown to
+// hold them.
+Load write(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int n, int first, bool keepRows) {
     Load out;
-    int n = rs.RecordCount();
-    if (limit >= 0 && n > limit) {
-        n = limit;
-        out.more = true;
-    }
     if (n == 0) return out;
     const auto index = columnIndex(rs);
     // Each cell's result column, found once for the whole result.
@@ -268,17 +265,29 @@ Load write(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int li
         if (keepRows) out.rows.push_back(dataRow(rs, index));
     }
     out.count = n;
-    grid->setRow(first + n - 1);
     return out;
 }
 } // namespace
 
 Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit, bool keepRows) {
-    return write(grid, columns, rs, limit, keepRows, 1);
+    int n = rs.RecordCount();
+    const bool more = limit >= 0 && n > limit;
+    if (more) n = limit;
+    Load out = write(grid, columns, rs, n, 1, keepRows);
+    out.more = more;
+    if (n > 0) grid->setRow(n);
+    return out;
 }
 
 Load append(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit, bool keepRows) {
-    return write(grid, columns, rs, limit, keepRows, std::max(1, grid->Rows()));
+    int n = rs.RecordCount();
+    const bool more = limit >= 0 && n > limit;
+    if (more) n = limit;
+    const int first = std::max(1, grid->Rows());
+    Load out = write(grid, columns, rs, n, first, keepRows);
+    out.more = more;
+    if (n > 0) grid->setRow(first + n - 1);
+    return out;
 }
 
 } // namespace gridtable

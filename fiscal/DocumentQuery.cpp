@@ -3,6 +3,8 @@
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "common/step/Parse.h"
 #include "common/Globals.h"
+#include "common/SharedAccess.h"
+#include "db/Sql.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -85,38 +87,52 @@ viewer::ResultProfile FISCAL_FRMDETALHE_DOCFISCAL::resultProfile() const {
     return p;
 }
 
-// The one statement of the list. The candidates of a number are every active document of the
-// model and direction carrying it; the filtered search is narrowed by the filter tab alone.
-SqlText FISCAL_FRMDETALHE_DOCFISCAL::documentQuery(bool candidates) const {
+namespace {
+
+// The NF-e table joined by the issuer: the own one, the received one, or none.
+QString nfeTable(const QString& issuer) {
+    if (issuer == QLatin1String("0")) return QStringLiteral("fiscal_arqlf_nfe_proprio");
+    if (issuer == QLatin1String("1")) return QStringLiteral("FISCAL_ARQLF_NFe_TERCEIRO");
+    return QString();
+}
+
+// The index of each NF-e table that holds its rows in the order of a column, then the record.
+QString orderIndex(const QString& table, const QString& column) {
+    const bool own = table == QLatin1String("fiscal_arqlf_nfe_proprio");
+    if (column == QLatin1String("NR_DF")) return own ? QStringLiteral("ix_nfe_proprio_nr_df_fiscal") : QStringLiteral("ix_nfe_terceiro_nr_df_fiscal");
+    return own ? QStringLiteral("ix_nfe_proprio_dt_df_fiscal") : QStringLiteral("ix_nfe_terceiro_dt_df_fiscal");
+}
+
+// A filtered list of more records than this is read a screen at a time in the order of an
+// index; one of this many or fewer is read whole, and its count is exact.
+constexpr int kWholeList = 1000;
+
+} // namespace
+
+QString FISCAL_FRMDETALHE_DOCFISCAL::documentColumns(const QStringList& more) const {
     const QString issuer = cap(QStringLiteral("LBLIDF_EM"));
-    const bool nfe = cap(QStringLiteral("LBLIDmDF")) == QLatin1String("55");
-    const bool hasNfe = issuer == QLatin1String("0") || issuer == QLatin1String("1");
-    const gridtable::Columns cols = columnsFor(nfe);
-    SqlText sql;
-    QString list = gridtable::selectList(cols);
+    QString list = gridtable::selectList(columnsFor(cap(QStringLiteral("LBLIDmDF")) == QLatin1String("55")), more);
     // An issuer of neither kind has no NF-e table: its number and date stay empty.
-    if (!hasNfe) list.replace(QStringLiteral("K.NR_DF"), QStringLiteral("NULL AS NR_DF")).replace(QStringLiteral("K.DT_DF"), QStringLiteral("NULL AS DT_DF"));
-    sql << QStringLiteral("SELECT ") << list << QStringLiteral(" FROM FISCAL_ARQLF A");
-    if (issuer == QLatin1String("0")) sql << QStringLiteral(" LEFT JOIN fiscal_arqlf_nfe_proprio K ON K.NR_FISCAL = A.NR_FISCAL");
-    else if (issuer == QLatin1String("1")) sql << QStringLiteral(" LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO K ON K.NR_FISCAL = A.NR_FISCAL");
-    sql << QStringLiteral(" LEFT JOIN fiscalztr_natoperacao A1 ON A1.CNOP = A.CNOP LEFT JOIN fiscalztr_sitdf A2 ON A2.IDsitDF = A.IDsitdf");
-    if (nfe)
-        sql << QStringLiteral(" LEFT JOIN fiscalztr_nfe_tpemis A3 ON A3.tpEmis = A.tpEmis LEFT JOIN fiscalztr_nfe_iddest A4 ON A4.idDest = A.idDest"
+    if (nfeTable(issuer).isEmpty())
+        list.replace(QStringLiteral("K.NR_DF"), QStringLiteral("NULL AS NR_DF")).replace(QStringLiteral("K.DT_DF"), QStringLiteral("NULL AS DT_DF"));
+    return list;
+}
+
+// The code tables each row names, joined by their keys (one row each).
+QString FISCAL_FRMDETALHE_DOCFISCAL::documentLookups() const {
+    QString sql = QStringLiteral(" LEFT JOIN fiscalztr_natoperacao A1 ON A1.CNOP = A.CNOP LEFT JOIN fiscalztr_sitdf A2 ON A2.IDsitDF = A.IDsitdf");
+    if (cap(QStringLiteral("LBLIDmDF")) == QLatin1String("55"))
+        sql += QStringLiteral(" LEFT JOIN fiscalztr_nfe_tpemis A3 ON A3.tpEmis = A.tpEmis LEFT JOIN fiscalztr_nfe_iddest A4 ON A4.idDest = A.idDest"
                               " LEFT JOIN fiscalztr_nfe_finalidade A5 ON A5.finNFe = A.finNFe");
-    sql << QStringLiteral(" LEFT JOIN ZTR_PRENOTA A6 ON A6.PRNF = A.PRNF LEFT JOIN FISCALZTR_OFE A7 ON A7.OFE = A.OFE"
-                          " LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS LEFT JOIN SIS_RS_CLIENTE R1 ON R1.CRS = A.CRS"
-                          " LEFT JOIN SIS_RS_FORNECEDOR R4 ON R4.CRS = A.CRS WHERE A.SIT_REG = 'E'");
+    return sql + QStringLiteral(" LEFT JOIN ZTR_PRENOTA A6 ON A6.PRNF = A.PRNF LEFT JOIN FISCALZTR_OFE A7 ON A7.OFE = A.OFE"
+                                " LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS LEFT JOIN SIS_RS_CLIENTE R1 ON R1.CRS = A.CRS"
+                                " LEFT JOIN SIS_RS_FORNECEDOR R4 ON R4.CRS = A.CRS");
+}
+
+// The filter tab's conditions on the fiscal book (after "WHERE A.SIT_REG = 'E'").
+SqlText FISCAL_FRMDETALHE_DOCFISCAL::filterConditions() const {
+    SqlText sql;
     auto numberOf = [](const QString& t) { return QVariant(parse::whole(t).value_or(0)); };
-    if (candidates) {
-        const QString d = cap(QStringLiteral("LBLtpNF"));
-        if (!d.isEmpty()) sql.add(QStringLiteral(" AND A.tpNF = ?"), {numberOf(d)});
-        if (hasNfe)
-            sql.add(QStringLiteral(" AND A.IDmDF = ? AND K.NR_DF = ? AND K.SIT_REG <> 'X'"),
-                    {numberOf(cap(QStringLiteral("LBLIDmDF"))), numberOf(cap(QStringLiteral("LBLNR_DF")))});
-        else sql << QStringLiteral(" AND 1 = 0");
-        sql << QStringLiteral(" ORDER BY A.NR_FISCAL");
-        return sql;
-    }
     for (const Condition& c : kConditions) {
         const QString v = cap(QString::fromLatin1(c.label));
         if (v.isEmpty()) continue;
@@ -131,18 +147,121 @@ SqlText FISCAL_FRMDETALHE_DOCFISCAL::documentQuery(bool candidates) const {
         if (!group && !crs.isEmpty()) sql.add(QStringLiteral(" AND A.CRS = ?"), {numberOf(crs)});
         if (group && !cmz.isEmpty()) sql.add(QStringLiteral(" AND A.CMZ = ?"), {numberOf(cmz)});
     }
+    return sql;
+}
+
+// The one statement of the whole list. The candidates of a number are every active document
+// of the model and direction carrying it; the filtered search is narrowed by the filter tab alone.
+SqlText FISCAL_FRMDETALHE_DOCFISCAL::documentQuery(bool candidates) const {
+    const QString issuer = cap(QStringLiteral("LBLIDF_EM")), table = nfeTable(issuer);
+    const bool hasNfe = !table.isEmpty();
+    SqlText sql;
+    sql << QStringLiteral("SELECT ") << documentColumns() << QStringLiteral(" FROM FISCAL_ARQLF A");
+    if (hasNfe) sql << QStringLiteral(" LEFT JOIN %1 K ON K.NR_FISCAL = A.NR_FISCAL").arg(table);
+    sql << documentLookups() << QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    auto numberOf = [](const QString& t) { return QVariant(parse::whole(t).value_or(0)); };
+    if (candidates) {
+        const QString d = cap(QStringLiteral("LBLtpNF"));
+        if (!d.isEmpty()) sql.add(QStringLiteral(" AND A.tpNF = ?"), {numberOf(d)});
+        if (hasNfe)
+            sql.add(QStringLiteral(" AND A.IDmDF = ? AND K.NR_DF = ? AND K.SIT_REG <> 'X'"),
+                    {numberOf(cap(QStringLiteral("LBLIDmDF"))), numberOf(cap(QStringLiteral("LBLNR_DF")))});
+        else sql << QStringLiteral(" AND 1 = 0");
+        sql << QStringLiteral(" ORDER BY A.NR_FISCAL");
+        return sql;
+    }
+    const SqlText conditions = filterConditions();
+    sql.add(conditions.text, conditions.params);
     const QString order = orderBy(CMBORDENAR->Text(), hasNfe);
     sql.add(order, order.contains(QLatin1Char('?')) ? QVariantList{kNotInRegister} : QVariantList{});
     return sql;
+}
+
+// The filtered list as ranges of an index in the list's order: by record number, or, for the
+// order of an NF-e column, the records without a value in it first (as the order puts nulls),
+// by record, then the NF-e rows in the order of the column's index. Empty for an order no
+// index holds (by name).
+QList<keyset::Range> FISCAL_FRMDETALHE_DOCFISCAL::documentRanges() const {
+    const QString issuer = cap(QStringLiteral("LBLIDF_EM")), table = nfeTable(issuer), choice = CMBORDENAR->Text();
+    const bool hasNfe = !table.isEmpty();
+    const SqlText conditions = filterConditions();
+    const QString columns = documentColumns(), lookups = documentLookups();
+    QString column;
+    if (hasNfe && choice == QLatin1String("Nr Nota Fiscal")) column = QStringLiteral("NR_DF");
+    else if (hasNfe && choice == QLatin1String("Data Nota Fiscal")) column = QStringLiteral("DT_DF");
+    else if (choice == QStringLiteral("Razão Social")) return {};
+    // The records in number order, `only` narrowing them, each with all its NF-e rows (those
+    // `join` admits): a part holds whole records.
+    const auto byRecord = [=](const QString& only, const QString& join) {
+        keyset::Range r;
+        r.keys = {{QStringLiteral("A.NR_FISCAL"), QStringLiteral("NR_FISCAL")}};
+        r.statement = [=](const SqlText& after, int rows) {
+            SqlText sql;
+            sql << QStringLiteral("SELECT ") << columns << QStringLiteral(" FROM (SELECT A.NR_FISCAL FROM FISCAL_ARQLF A WHERE A.SIT_REG = 'E'");
+            sql.add(conditions.text, conditions.params);
+            sql << only;
+            if (!after.isEmpty()) sql.add(QStringLiteral(" AND ") + after.text, after.params);
+            sql.add(QStringLiteral(" ORDER BY A.NR_FISCAL LIMIT ?) P JOIN FISCAL_ARQLF A ON A.NR_FISCAL = P.NR_FISCAL"), {rows});
+            if (hasNfe) sql << QStringLiteral(" LEFT JOIN %1 K ON K.NR_FISCAL = A.NR_FISCAL").arg(table) << join;
+            sql << lookups << (hasNfe ? QStringLiteral(" ORDER BY A.NR_FISCAL, K.ID") : QStringLiteral(" ORDER BY A.NR_FISCAL"));
+            return sql;
+        };
+        return r;
+    };
+    if (column.isEmpty()) return {byRecord(QString(), QString())};
+    // The records with no NF-e row, or with one whose column is null, with those rows.
+    const QList<keyset::Range> ranges = {
+        byRecord(QStringLiteral(" AND (NOT EXISTS (SELECT 1 FROM %1 X WHERE X.NR_FISCAL = A.NR_FISCAL)"
+                                " OR EXISTS (SELECT 1 FROM %1 X WHERE X.NR_FISCAL = A.NR_FISCAL AND X.%2 IS NULL))")
+                     .arg(table, column),
+                 QStringLiteral(" AND K.%1 IS NULL").arg(column)),
+    };
+    keyset::Range rows;
+    rows.keys = {{QStringLiteral("K.") + column, column}, {QStringLiteral("K.NR_FISCAL"), QStringLiteral("NR_FISCAL")},
+                 {QStringLiteral("K.ID"), QStringLiteral("K_ID")}};
+    const QString withKey = documentColumns({QStringLiteral("K.ID AS K_ID")});
+    const QString index = orderIndex(table, column);
+    rows.statement = [=](const SqlText& after, int n) {
+        SqlText sql;
+        sql << QStringLiteral("SELECT ") << withKey
+            << QStringLiteral(" FROM %1 K FORCE INDEX (%2) STRAIGHT_JOIN FISCAL_ARQLF A ON A.NR_FISCAL = K.NR_FISCAL").arg(table, index) << lookups
+            << QStringLiteral(" WHERE K.%1 IS NOT NULL AND A.SIT_REG = 'E'").arg(column);
+        sql.add(conditions.text, conditions.params);
+        if (!after.isEmpty()) sql.add(QStringLiteral(" AND ") + after.text, after.params);
+        sql.add(QStringLiteral(" ORDER BY K.%1, K.NR_FISCAL, K.ID LIMIT ?").arg(column), {n});
+        return sql;
+    };
+    return ranges + QList<keyset::Range>{rows};
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::AJUSTAR_GRIDDF_DETALHE() {
     proc(QStringLiteral("AJUSTAR_GRIDDF_DETALHE"), [this] { results->layout(resultProfile()); });
 }
 
+// The records the filters admit, counted as far as a whole list goes.
+int FISCAL_FRMDETALHE_DOCFISCAL::recordsUpTo(int most) const {
+    SqlText sql;
+    sql << QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM FISCAL_ARQLF A WHERE A.SIT_REG = 'E'");
+    const SqlText conditions = filterConditions();
+    sql.add(conditions.text, conditions.params);
+    sql.add(QStringLiteral(" LIMIT ?) X"), {most + 1});
+    shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
+    return db::scalar(sql.text, sql.params).toInt();
+}
+
 void FISCAL_FRMDETALHE_DOCFISCAL::loadList(bool candidates) {
     AJUSTAR_GRIDDF_DETALHE();
-    const int found = results->load(resultProfile(), documentQuery(candidates));
+    // A long filtered list comes a screen at a time, from an index in its order; its count is
+    // then told as "more than" until its end is read.
+    QList<keyset::Range> ranges;
+    if (!candidates && recordsUpTo(kWholeList) > kWholeList) ranges = documentRanges();
+    viewer::ResultPages pages;
+    if (!ranges.isEmpty()) {
+        pages.pages = std::make_shared<keyset::Pages>(QStringLiteral("VANTORIS"), ranges);
+        pages.moreThan = kWholeList;
+        pages.trap = [this](const std::function<void()>& part) { proc(QStringLiteral("CARREGAR_GRIDDF_DETALHE"), part); };
+    }
+    const int found = ranges.isEmpty() ? results->load(resultProfile(), documentQuery(candidates)) : results->load(resultProfile(), pages);
     if (found == 0) {
         TABGERAL->setTabVisible_(2, false);
     } else {

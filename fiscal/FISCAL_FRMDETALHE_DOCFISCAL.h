@@ -106,7 +106,12 @@ private:
     bool chooseViewer(const QString& kind);
     void showTabs(const QList<int>& tabs, int selected);
     viewer::ResultProfile resultProfile() const;
+    QString documentColumns(const QStringList& more = {}) const;
+    QString documentLookups() const;
+    SqlText filterConditions() const;
     SqlText documentQuery(bool candidates) const;
+    QList<keyset::Range> documentRanges() const;
+    int recordsUpTo(int most) const;
     void loadList(bool candidates);
     QString m_lastViewer;
     // An own NF-e number that names no single record with the direction chosen: its records are listed.

@@ -117,6 +117,51 @@ void ResultList::showCount() {
     m_count->setVisible(true);
 }
 
+int ResultList::load(const ResultProfile& p, ResultPages pages) {
+    layout(p);
+    m_profile = p;
+    const auto sink = [this, columns = p.columns](db::Recordset& rs) {
+        const gridtable::Load l = gridtable::append(m_grid, columns, rs);
+        m_rows += l.rows;
+        m_shown += l.count;
+    };
+    const bool more = pages.pages->next(pages.screen, sink);
+    if (m_rows.isEmpty()) {
+        if (!p.emptyText.isEmpty()) ui::MsgBox(p.emptyText, ui::vbOKOnly | p.emptyIcon, p.emptyTitle);
+        return 0;
+    }
+    m_grid->setRow(int(m_rows.size()));
+    showCount(p, pages, more);
+    if (!more) return int(m_rows.size());
+    m_grid->setMoreRows([this, p, pages, sink] {
+        bool left = false;
+        // The row the user stands on stays current while rows arrive under it.
+        const int row = m_grid->Row();
+        const auto part = [&] {
+            left = pages.pages->next(pages.screen, sink);
+            showCount(p, pages, left);
+        };
+        if (pages.trap) pages.trap(part);
+        else part();
+        m_grid->setRow(row);
+        return left;
+    });
+    return int(m_rows.size());
+}
+
+bool ResultList::hasMore() const { return m_grid->hasMoreRows(); }
+
+void ResultList::showCount(const ResultProfile& p, const ResultPages& pages, bool more) {
+    if (!m_count) return;
+    const int shown = int(m_rows.size());
+    // Past the last part the rows shown are the count.
+    const QString count = !more ? QString::number(shown)
+                          : pages.total ? QString::number(*pages.total)
+                                        : QStringLiteral("mais de ") + QString::number(std::max(pages.moreThan, shown));
+    m_count->setCaption(p.countPrefix + count + p.countSuffix);
+    m_count->setVisible(true);
+}
+
 std::optional<gridtable::DataRow> ResultList::record(int gridRow) const {
     if (gridRow < 1 || gridRow > m_rows.size()) return std::nullopt;
     return m_rows.at(gridRow - 1);

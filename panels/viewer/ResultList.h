@@ -1,5 +1,6 @@
 #pragma once
 #include "common/GridTable.h"
+#include "common/KeysetPages.h"
 #include "common/ListParts.h"
 #include "common/SqlText.h"
 
@@ -29,6 +30,20 @@ struct ResultProfile {
     bool keepRows = true;
 };
 
+// A list read a screen at a time: its first screen at once, each next one as the user scrolls
+// to the end of the grid, read from where the last ended.
+struct ResultPages {
+    static constexpr int kScreen = parts::kScreen;
+    std::shared_ptr<keyset::Pages> pages;
+    int screen = kScreen;
+    // The whole list's count where it is known without reading the list; otherwise the count
+    // label says "mais de" this many (or the rows shown, when more) until the last part is read.
+    std::optional<int> total;
+    int moreThan = 0;
+    // Runs each later part the way the screen runs its handlers (its error trap).
+    std::function<void(const std::function<void()>&)> trap;
+};
+
 class ResultList {
 public:
     ResultList(ui::FlexGrid* grid, ui::Label* count) : m_grid(grid), m_count(count) {}
@@ -53,6 +68,12 @@ public:
     bool complete() const { return !m_list; }
     // The list's rows in the grid.
     int shown() const { return m_shown; }
+    // As load(), a screen at a time from ranges of an index read one after the other (a list
+    // whose order no one list of keys gives): the first screen now, the others as the grid is
+    // scrolled to its end, their rows appended and kept as the first ones. Returns the rows shown.
+    int load(const ResultProfile& p, ResultPages pages);
+    // Whether rows of the list are still to come.
+    bool hasMore() const;
 
     const QList<gridtable::DataRow>& records() const { return m_rows; }
     // The record a grid row shows; nothing for the header row or a row past the records.
@@ -64,6 +85,7 @@ private:
     // Appends the next part; false when none remains after it.
     bool appendPart(bool keepRow);
     void showCount();
+    void showCount(const ResultProfile& p, const ResultPages& pages, bool more);
     ui::FlexGrid* m_grid;
     ui::Label* m_count;
     QList<gridtable::DataRow> m_rows;

@@ -290,8 +290,10 @@ CREATE TABLE fiscal_arqlf_nfe_proprio (
   CF_RNF INT NULL, DT_RNF DATE NULL, HR_RNF TIME NULL,
   CF_LNF INT NULL, DT_LNF DATE NULL, HR_LNF TIME NULL,
   KEY ix_nfe_proprio_nr_fiscal (NR_FISCAL),
-  KEY ix_nfe_proprio_nr_df (NR_DF),
-  KEY ix_fiscal_arqlf_nfe_proprio_nr_df (NR_DF)
+  -- The fiscal-document search lists its NF-e in the order of their number or date, then the
+  -- record's: a screen at a time, each from where the last ended.
+  KEY ix_nfe_proprio_nr_df_fiscal (NR_DF, NR_FISCAL),
+  KEY ix_nfe_proprio_dt_df_fiscal (DT_DF, NR_FISCAL)
 ) ENGINE=InnoDB;
 
 CREATE TABLE FISCAL_ARQLF_NFe_TERCEIRO (
@@ -303,7 +305,8 @@ CREATE TABLE FISCAL_ARQLF_NFe_TERCEIRO (
   DT_NFE DATE NULL,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY ix_nfe_terceiro_nr_fiscal (NR_FISCAL, NR_DF),
-  KEY ix_nfe_terceiro_nr_df (NR_DF),
+  KEY ix_nfe_terceiro_nr_df_fiscal (NR_DF, NR_FISCAL),
+  KEY ix_nfe_terceiro_dt_df_fiscal (DT_DF, NR_FISCAL),
   KEY ix_nfe_terceiro_iddfe (IDdDFe)
 ) ENGINE=InnoDB;
 
