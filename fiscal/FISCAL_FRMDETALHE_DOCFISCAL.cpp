@@ -181,8 +181,9 @@ const QList<FISCAL_FRMDETALHE_DOCFISCAL::Dispatch>& FISCAL_FRMDETALHE_DOCFISCAL:
          QString(), {QStringLiteral("LBLNR_PRNFSe")}, {}},
         {QStringLiteral("DETALHAR NFSe TERCEIRO"), QStringLiteral("DETALHE NFe-NFSe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"),
          QString(), {QStringLiteral("LBLNR_LCDF")}, {}},
+        // The NFC-e's number with the record it resolved: one number may name several.
         {QStringLiteral("DETALHAR NFCe PROPRIA"), QStringLiteral("DETALHE NFe-NFCe PROPRIA"), QStringLiteral("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"),
-         QString(), {QStringLiteral("LBLNR_DF")}, {}},
+         QString(), {QStringLiteral("LBLNR_DF"), QStringLiteral("LBLNR_FISCAL")}, {}},
         {QStringLiteral("DETALHAR NFCe TERCEIRO"), QStringLiteral("DETALHE NFe-NFCe TERCEIRO"), QStringLiteral("FISCAL_SUBFRMNFCe_TERCERO_DETALHE"),
          QString(), {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")}, {}},
         // The received CT-e viewer shows the own NF-e of the CT-e's number.

@@ -33,7 +33,9 @@ viewer::Member screenOf(bool own) {
     m.title = own ? QStringLiteral("DETALHE NFCe PROPRIO") : QStringLiteral("DETALHE NFCe TERCEIRO");
     m.formCode = own ? 682 : 683;
     m.context = own ? QStringLiteral("DETALHE NFe-NFCe PROPRIA") : QStringLiteral("DETALHE NFe-NFCe TERCEIRO");
-    m.keys = own ? QStringList{QStringLiteral("LBLNR_DF")} : QStringList{QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")};
+    // The search hands over the record it resolved with the number: one number may name records
+    // of several series or directions.
+    m.keys = {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF")};
     m.cleared = {QStringLiteral("LBLCRS"), QStringLiteral("LBLOPERACAO_FINANCEIRA"), QStringLiteral("LBLOpfi"), QStringLiteral("LBLPRNF"),
                  QStringLiteral("LBLDESTINATARIO"), QStringLiteral("LBLSERIE")};
     m.rereads = true;
@@ -73,7 +75,9 @@ viewer::Member screenOf(bool own) {
 
 // One row a record whatever its joins: the first exit-book row, transport, volume, exit
 // control, control document, receivable and expedition row by key.
-QString statement(bool own) {
+// The own viewer reads the record of the number the opener resolved (`byRecord`), or, handed
+// the number alone, the number's first NF-e row by key.
+QString statement(bool own, bool byRecord = false) {
     QString s = QStringLiteral(
         "SELECT A.NR_FISCAL, A.PRNF, A.OFE, A.IDtRS, A.CRS, A.CMZ, A.tpNF, A.IDF_EM, A.IDmDF, A.IDsitDF, A.serie, A.DT_LDF, A.DT_VDF,"
         " A.CNOP, A.cUF, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.tpImp, A.tpEmis, A.tpAmb, A.finNFe, A.indFinal, A.indPres, A.procEmi, A.verProc,"
@@ -129,8 +133,9 @@ QString statement(bool own) {
         " LEFT JOIN sis_srs_usuario XU ON XU.CUS = X.CF_SPRNF"
         " LEFT JOIN ztr_status Z ON Z.SPK = A.SPK");
     // The own viewer finds the record by its NF-e number, the received one by its book number.
-    s += own ? QStringLiteral(" WHERE A.SIT_REG = 'E' AND B.NR_DF = ? ORDER BY B.ID LIMIT 1")
-             : QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ? LIMIT 1");
+    s += !own ? QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ? LIMIT 1")
+         : byRecord ? QStringLiteral(" WHERE A.SIT_REG = 'E' AND B.NR_DF = ? AND A.NR_FISCAL = ? ORDER BY B.ID LIMIT 1")
+                    : QStringLiteral(" WHERE A.SIT_REG = 'E' AND B.NR_DF = ? ORDER BY B.ID LIMIT 1");
     return s;
 }
 
@@ -472,13 +477,16 @@ void NfceViewer::MOSTRAR_DADOS() {
         // The key as the opener handed it, read before the display writes the number over it.
         const std::optional<qint64> key = nfegrids::key(cap(m_profile.keyLabel));
         const bool emptyKey = cap(m_profile.keyLabel).isEmpty();
+        // The own viewer's number with the record the opener resolved, when it handed one.
+        const std::optional<qint64> resolved = m_profile.own ? nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))) : std::nullopt;
         // A load keeps nothing of an earlier document.
         viewer::clear(this, record());
         if (LBLPKE->Caption() == QLatin1String("895") && emptyKey) return;
         bool found = false;
         if (key) {
+            static const QString byRecord = statement(true, true);
             db::ConnectionScope conn(QStringLiteral("VANTORIS"));
-            const db::Recordset rs(record().sql, {*key});
+            const db::Recordset rs(resolved ? byRecord : record().sql, resolved ? db::Params{*key, *resolved} : db::Params{*key});
             if (!rs.EOF_()) {
                 viewer::fill(this, record(), rs);
                 found = true;

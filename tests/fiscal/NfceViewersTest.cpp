@@ -217,6 +217,47 @@ TEST_F(NfceViewersTest, CancelShowsTheSameRecordAgain) {
     EXPECT_FALSE(on(v, "FRAPRODUTOSEL"));
 }
 
+// Each series numbers its own invoices: 46101 also names an outgoing invoice of series 2 to
+// another customer, later by every key. The search lists both, and the viewer shows the one picked,
+// also after "&Cancelar".
+TEST_F(NfceViewersTest, ANumberOfTwoRecordsShowsTheRecordTheSearchResolved) {
+    change(QStringLiteral(
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDsitdf, OFE, PRNF, SPK, serie, tpEmis, vTotProd,"
+        " vTotNF, CUS, DT_EM, HR_EM, SIT_REG) VALUES (460109, 46101, 0, 1, 65, 1, 2003, 2003, 0, '20', 1, 700, 2, 1, 55.00, 55.00, 1,"
+        " CURDATE(), '09:00:00', 'E');"
+        "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES (460109, 46101, CURDATE(), 'E');"));
+    auto& launcher = ui::Forms::get<MORVAN_FRMFORMULARIO>();
+    launcher.button(QStringLiteral("BTNOTAFISCAL"))->click();
+    Search& f = *ui::Forms::byNameAs<Search>(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
+    f.CMBIDENTIFICAO_EMISSOR->pick(QStringLiteral("EMISSÃO PROPRIA"));
+    f.CMBMODELOFISCAL->pick(QStringLiteral("Nota Fiscal Consumidor Eletrônica-NFCe"));
+    f.CMBTIPODOC->pick(QStringLiteral("NR DF"));
+    f.TXTNUMERO->clear();
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("46101\r"));
+    ASSERT_EQ(f.state(), QStringLiteral("DETALHADO+1")) << last().toStdString();
+    ASSERT_EQ(f.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(1, 0), QStringLiteral("460101"));
+    EXPECT_EQ(f.GRIDDADOS->TextMatrix(2, 0), QStringLiteral("460109"));
+    f.GRIDDADOS->clickCell(2, 0);
+    ASSERT_EQ(ui->shownForms.value(ui->shownForms.size() - 1), kOwn) << last().toStdString();
+    Own& v = *ui::Forms::byNameAs<Own>(kOwn);
+    const QMap<QString, QString> picked = {{"LBLNR_FISCAL", "460109"}, {"LBLNR_DF", "046101"}, {"LBLSERIE", "2"}, {"LBLvTotNF", "55,00"},
+                                           {"LBLDESTINATARIO", "BETA SERVICOS INDUSTRIAIS S/A"}};
+    expectLabels(v, picked);
+    v.BTCANCELAR->click();
+    expectLabels(v, picked);
+    // The other record of the number, picked from the same list.
+    v.BtSair_Click();
+    launcher.button(QStringLiteral("BTNOTAFISCAL"))->click();
+    f.CMBIDENTIFICAO_EMISSOR->pick(QStringLiteral("EMISSÃO PROPRIA"));
+    f.CMBMODELOFISCAL->pick(QStringLiteral("Nota Fiscal Consumidor Eletrônica-NFCe"));
+    f.CMBTIPODOC->pick(QStringLiteral("NR DF"));
+    f.TXTNUMERO->clear();
+    ui::sendKeys(f.TXTNUMERO, QStringLiteral("46101\r"));
+    f.GRIDDADOS->clickCell(1, 0);
+    expectLabels(*ui::Forms::byNameAs<Own>(kOwn), {{"LBLNR_FISCAL", "460101"}, {"LBLSERIE", "1"}, {"LBLDESTINATARIO", "ALFA COMERCIO DE EQUIPAMENTOS LTDA"}});
+}
+
 TEST_F(NfceViewersTest, TheItemAnnexOpensForTheChosenItemWithItsOwnContext) {
     Own& v = find<Own>(true, QStringLiteral("46101"));
     v.GRIDPEDIDO->clickCell(0, 1);
