@@ -5,7 +5,8 @@
 // in its order, its count said as "more than"; the whole list, scrolled to its end, is checked
 // row by row and its time reported beside it.
 //   TESRON_BENCH_DOCS (default 1000000): fiscal documents, with their NF-e or service-invoice
-//   rows, access keys and protocols; a thousand customers and suppliers.
+//   rows, access keys and protocols; a thousand customers and suppliers, each the party of a run
+//   of a thousand documents (one customer's month is the same list on both books).
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
 #include "common/Globals.h"
@@ -36,17 +37,21 @@ const QString kModel = QStringLiteral("CASE WHEN MOD(seq, 10) < 7 THEN 55 WHEN M
 const QString kIssuer = QStringLiteral("MOD(seq DIV 10, 2)");
 const QString kDirection = QStringLiteral("IF(MOD(seq DIV 10, 2) = 0 AND MOD(seq, 3) = 0, 0, 1)");
 const QString kNfe = QStringLiteral("MOD(seq, 10) < 8");
+// Each party issues or receives a run of a thousand documents of the book, over the year: a
+// party of the small book has the same documents in the whole one, which is bigger by its parties.
+const QString kCustomer = QStringLiteral("MOD((seq - %1) DIV 1000, 1000)");
 
 std::vector<bench_book::TableFill> book() {
     return {
         [](const QString& seq) {
             return QStringLiteral("INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDcRS, IDsitdf, OFE, PRNF,"
                                   " CNOP, SPK, tpEmis, idDest, finNFe, vTotProd, vTotNF, DT_EM, DT_NFE, SIT_REG)"
-                                  " SELECT seq, seq, %1, %2, %3, IF(%1 = 0, 1, 4), %4 + MOD(seq, 1000), %4 + MOD(seq, 1000), 1, 0, '5916', 1,"
+                                  " SELECT seq, seq, %1, %2, %3, IF(%1 = 0, 1, 4), %4 + %5, %4 + %5, 1, 0, '5916', 1,"
                                   " 280001, 515, 1, 1, 1, 100, 100, CURDATE() - INTERVAL MOD(seq, 365) DAY, CURDATE() - INTERVAL MOD(seq, 365) DAY,"
                                   " 'E' FROM ")
                        .arg(kIssuer, kDirection, kModel)
-                       .arg(kParty) +
+                       .arg(kParty)
+                       .arg(kCustomer.arg(kFirst)) +
                    seq;
         },
         [](const QString& seq) {
@@ -240,7 +245,7 @@ void checkOutgoing(bench::Targets& t, const std::string& book) {
     QElapsedTimer took;
     took.start();
     while (f.GRIDDADOS->fetchMoreRows()) {}
-    t.note("every active outgoing document, scrolled to its end" + book, double(took.nsecsElapsed()) / 1e6, " ms");
+    if (paged) t.note("every active outgoing document, scrolled to its end" + book, double(took.nsecsElapsed()) / 1e6, " ms");
     t.answer("scrolled to its end: the whole list, in order" + book, std::to_string(f.GRIDDADOS->Rows() - 1) + " rows", std::to_string(whole.size()) + " rows",
              shown() == whole);
     t.answer("scrolled to its end: the exact count" + book, f.LBLITENSELECIONADOS->Caption().toStdString(), "the rows",

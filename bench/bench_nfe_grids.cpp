@@ -1,7 +1,9 @@
 // The NF-e viewers' grids over the book of bench_rmx_grids (100,000 documents, ten item rows
 // each) with the viewers' other rows beside it: each grid of a 500-item document (500 rows,
-// the expense grid stopping at its 2000-row limit) in one statement under 100 ms, all of them
-// together under 300 ms; each within twice its time on a 1% book.
+// the expense grid stopping at its 2000-row limit) read in one statement by its key, counted
+// whole and shown a screen at a time as in the viewers: each first screen under 50 ms, all of
+// them together under 50 ms, each within twice its time on a 1% book. Every grid scrolled to its
+// end holds every row; the time of all of them read whole is told beside.
 //   TESRON_BENCH_RMX (default 100000): documents, RMRs, expenses and receivables of the book.
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
@@ -9,6 +11,8 @@
 #include "db/Connection.h"
 #include "fiscal/NfeFinanceGrids.h"
 #include "fiscal/NfeGoodsGrids.h"
+#include "panels/viewer/ResultList.h"
+#include "platform/FlexGrid.h"
 #include "platform/ScriptedUi.h"
 #include "tests/support/DbTest.h"
 #include "tests/support/NfeViewerHost.h"
@@ -56,33 +60,58 @@ std::vector<bench_book::TableFill> book() {
 // Each grid of the target once; the rows each shows.
 struct Grid {
     const char* name;
-    int (*load)();
+    int (*load)();   // the rows the loader counted
     int rows;
+    const char* grid;
 };
 const std::vector<Grid>& grids() {
     static const std::vector<Grid> g{
-        {"GRIDPEDIDO", [] { return items::CARREGAR_GRIDPEDIDO(g_host.get(), items::ownIncoming(), kTarget).count; }, 500},
-        {"GRIDRELNOTA_ARQSF", [] { return bookkeeping::CARREGAR_GRIDFISCAL_ARQSF(g_host.get(), kTarget, true).count; }, 500},
+        {"GRIDPEDIDO", [] { return items::CARREGAR_GRIDPEDIDO(g_host.get(), items::ownIncoming(), kTarget).count; }, 500, "GRIDPEDIDO"},
+        {"GRIDRELNOTA_ARQSF", [] { return bookkeeping::CARREGAR_GRIDFISCAL_ARQSF(g_host.get(), kTarget, true).count; }, 500, "GRIDRELNOTA_ARQSF"},
         {"GRIDESPECIEVOL", [] {
              return volumes::CARREGAR_GRIDESPECIEVOL(g_host.get(), {volumes::Protocol::Rmr, kTarget, 2, kTarget, ""}).count;
-         }, 500},
-        {"GRIDRefDF", [] { return references::CARREGAR_GRIDRefDF(g_host.get(), kTarget).count; }, 500},
-        {"GRIDRELDADOS comercio", [] { return shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(g_host.get(), shipping::nfeOwnOutgoing(), kTarget).count; }, 500},
-        {"GRIDRELDADOS RMR", [] { return receipt::CARREGAR_GRIDRELRMR(g_host.get(), kTarget, QStringLiteral("1")).count; }, 500},
-        {"GRIDRMERC", [] { return goods::CARREGAR_GRIDRMERC_PEDIDO(g_host.get(), kTarget).count; }, 500},
-        {"GRIDOCF", [] { return orders::CARREGAR_GRIDFIN_OCF_RELACAO(g_host.get(), kTarget).count; }, 500},
-        {"GRIDRELPCFOR", [] { return orders::CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(g_host.get(), kTarget).count; }, 500},
-        {"GRIDPAGAMENTO duplicatas", [] { return expenses::CARREGAR_GRIDPAGAMENTO(g_host.get(), kTarget).count; }, expenses::kLimit},
+         }, 500, "GRIDESPECIEVOL"},
+        {"GRIDRefDF", [] { return references::CARREGAR_GRIDRefDF(g_host.get(), kTarget).count; }, 500, "GRIDRefDF"},
+        {"GRIDRELDADOS comercio", [] { return shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(g_host.get(), shipping::nfeOwnOutgoing(), kTarget).count; }, 500, "GRIDRELDADOS"},
+        {"GRIDRELDADOS RMR", [] { return receipt::CARREGAR_GRIDRELRMR(g_host.get(), kTarget, QStringLiteral("1")).count; }, 500, "GRIDRELDADOS"},
+        {"GRIDRMERC", [] { return goods::CARREGAR_GRIDRMERC_PEDIDO(g_host.get(), kTarget).count; }, 500, "GRIDRMERC"},
+        {"GRIDOCF", [] { return orders::CARREGAR_GRIDFIN_OCF_RELACAO(g_host.get(), kTarget).count; }, 500, "GRIDOCF"},
+        {"GRIDRELPCFOR", [] { return orders::CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(g_host.get(), kTarget).count; }, 500, "GRIDRELPCFOR"},
+        {"GRIDPAGAMENTO duplicatas", [] { return expenses::CARREGAR_GRIDPAGAMENTO(g_host.get(), kTarget).count; }, expenses::kLimit, "GRIDPAGAMENTO"},
         {"GRIDPAGAMENTO parcelas", [] {
              return instalments::CARREGAR_GRIDPAGAMENTO(g_host.get(), instalments::nfeProprioSaida(), kTarget).count;
-         }, 500},
+         }, 500, "GRIDPAGAMENTO"},
     };
     return g;
 }
 
+// The rows a grid shows now.
+int shown(const Grid& g) { return g_host->grid(QString::fromLatin1(g.grid))->Rows() - 1; }
+// Its first screen: the loader's count of every row must be right too.
+int firstScreen(const Grid& g) {
+    const int counted = g.load();
+    return counted == g.rows ? shown(g) : -counted;
+}
+int screenOf(const Grid& g) { return std::min(g.rows, viewer::ResultPages::kScreen); }
+
 int allGrids() {
     int rows = 0;
-    for (const Grid& g : grids()) rows += g.load();
+    for (const Grid& g : grids()) rows += firstScreen(g);
+    return rows;
+}
+int allScreens() {
+    int rows = 0;
+    for (const Grid& g : grids()) rows += screenOf(g);
+    return rows;
+}
+// Every grid loaded and scrolled to its end.
+int allWhole() {
+    int rows = 0;
+    for (const Grid& g : grids()) {
+        g.load();
+        g_host->grid(QString::fromLatin1(g.grid))->fetchAllRows();
+        rows += shown(g);
+    }
     return rows;
 }
 int allRows() {
@@ -93,8 +122,9 @@ int allRows() {
 
 std::vector<screen_bench::Run> runs() {
     std::vector<screen_bench::Run> out;
-    for (const Grid& g : grids()) out.push_back({g.name, g.load, g.rows});
-    out.push_back({"all grids", allGrids, allRows()});
+    for (const Grid& g : grids()) out.push_back({g.name, [&g] { return firstScreen(g); }, screenOf(g)});
+    out.push_back({"all grids", allGrids, allScreens()});
+    out.push_back({"all grids, scrolled to their ends", allWhole, allRows()});
     return out;
 }
 
@@ -175,6 +205,8 @@ int run(int argc, char** argv) {
 
     testing_support::signIn(1);
     g_host = std::make_unique<testing_support::NfeViewerHost>();
+    // As the viewers' grids: a screen at a time.
+    for (const QString& n : testing_support::NfeViewerHost::gridNames()) g_host->grid(n)->setScreenRows(viewer::ResultPages::kScreen);
 
     bench::Targets t("bench_nfe_grids");
     bench_book::fill(*g_db, first, first + small - 1, book());
@@ -188,9 +220,18 @@ int run(int argc, char** argv) {
     t.equal("documents in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF WHERE NR_FISCAL >= %1").arg(first)).toDouble(),
             double(docs));
     std::map<std::string, screen_bench::Limit> limits;
-    for (const Grid& g : grids()) limits[g.name] = {100, 1};
-    limits["all grids"] = {300, double(grids().size())};
+    for (const Grid& g : grids()) limits[g.name] = {50, 1};
+    limits["all grids"] = {50, double(grids().size())};
     screen_bench::report(t, atSmall, atLarge, limits);
+    // Read whole, the grids grow with the document, not with the book: told beside, not judged.
+    const std::string whole = "all grids, scrolled to their ends";
+    for (const auto* book : {&atSmall, &atLarge}) {
+        const auto it = book->find(whole);
+        const bool ran = it != book->end() && it->second.error.empty();
+        const std::string which = book == &atSmall ? " (small book)" : "";
+        t.answer(whole + " rows" + which, ran ? std::to_string(int(it->second.rows)) : "not run", "as expected", ran);
+        if (ran) t.note(whole + which, it->second.ms, " ms");
+    }
     g_host.reset();
     bench::dropDatabases();
     g_db.reset();

@@ -1,12 +1,12 @@
 // The three NF-e viewers and the three detail screens they open, over the book of
 // bench_rmx_grids (100,000 documents, ten item rows each): a 500-item document with every tab
-// opens in each viewer under 300 ms with at most 15 statements (the received CT-e viewer, on
-// the outgoing one's number, under 200 ms with at most 8), whatever its item count; the
-// item annex, the transport annex and the party detail each open under 50 ms with at most five
-// statements; the own CT-e viewer finds the outgoing document by its number and shows it with every
-// tab under 200 ms with at most 8 statements (its identity and steps 3, the lookup, the record,
-// the party, the company, the items), and so does the correction-letter screen; each within
-// twice its time on a 1% book.
+// opens in each viewer under 50 ms with at most 15 statements, its grids showing their first
+// screen (the rest as the user scrolls, every item counted at once), whatever its item count;
+// the item annex, the transport annex and the party detail each open under 50 ms with at most
+// five statements; the received CT-e viewer (on the outgoing one's number), the own CT-e viewer
+// (its identity and steps 3, the lookup, the record, the party, the company, the items) and the
+// correction-letter screen each show it with every tab under 50 ms with at most 8 statements;
+// each within twice its time on a 1% book. Each item grid scrolled to its end holds all 500.
 //   TESRON_BENCH_RMX (default 100000): documents of the book.
 #include "bench/ScreenBench.h"
 #include "bench/ServiceOrderBook.h"
@@ -24,6 +24,7 @@
 
 namespace {
 
+const int kScreen = 100;   // the rows a grid of the viewers shows at once
 qint64 kTarget = 0;   // the own outgoing, received and own incoming documents: kTarget, +1, +2
 QString kItem;        // the first item of the outgoing one
 std::unique_ptr<testing_support::TestDatabase> g_db;
@@ -41,8 +42,9 @@ std::vector<bench_book::TableFill> book() {
     };
 }
 
-// Opens a screen as its opener does and closes it; the rows its item grid shows.
-int opened(const char* screen, const char* context, const QMap<QString, QString>& keys, const char* grid) {
+// Opens a screen as its opener does and closes it; the rows its item grid shows (all of them
+// when `whole`: the grid scrolled to its end).
+int opened(const char* screen, const char* context, const QMap<QString, QString>& keys, const char* grid, bool whole = false) {
     viewer::HandOver h;
     h.caller = QString::fromLatin1(context);
     h.keys = keys;
@@ -52,7 +54,10 @@ int opened(const char* screen, const char* context, const QMap<QString, QString>
     QApplication::processEvents();
     int rows = 0;
     if (grid) {
-        if (auto* g = qobject_cast<ui::FlexGrid*>(f->member(QString::fromLatin1(grid)))) rows = g->Rows() - 1;
+        if (auto* g = qobject_cast<ui::FlexGrid*>(f->member(QString::fromLatin1(grid)))) {
+            if (whole) g->fetchAllRows();
+            rows = g->Rows() - 1;
+        }
     } else {
         rows = 1;
     }
@@ -67,23 +72,23 @@ std::vector<screen_bench::Run> runs() {
     return {
         {"own outgoing viewer", [] {
              return opened("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", n(kTarget)}}, "GRIDPEDIDO");
-         }, 500},
+         }, kScreen},
         {"received viewer", [] {
              return opened("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO", {{"LBLNR_FISCAL", n(kTarget + 1)}, {"LBLIDmDF", "55"}}, "GRIDPEDIDO");
-         }, 500},
+         }, kScreen},
         {"own incoming viewer", [] {
              return opened("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA",
                            {{"LBLNR_DF", n(kTarget + 2)}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", n(kTarget + 2)}}, "GRIDPEDIDO");
-         }, 500},
+         }, kScreen},
         {"received CT-e viewer", [] {
              return opened("FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO", {{"LBLNR_DF", n(kTarget)}}, "GRIDRELNOTA");
-         }, 500},
+         }, kScreen},
         {"own CT-e viewer", [] {
              return opened("FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE NFe-NFe PROPRIA", {{"LBLNR_DF", n(kTarget)}}, "GRIDPEDIDO");
-         }, 500},
+         }, kScreen},
         {"correction-letter screen", [] {
              return opened("FISCAL_FRMCCe_DETALHE", "DETALHE NFe-CCe", {{"LBLNR_DF", n(kTarget)}}, "GRIDRELNOTA");
-         }, 500},
+         }, kScreen},
         {"item annex", [] {
              return opened("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS", "DETALHE NFe PROPRIO-SAIDA",
                            {{"LBLIDpRNF", kItem}, {"LBLNR_FISCAL", n(kTarget)}, {"LBLNR_DF", n(kTarget)}}, nullptr);
@@ -160,13 +165,31 @@ int run(int argc, char** argv) {
 
     t.equal("documents in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF WHERE NR_FISCAL >= %1").arg(first)).toDouble(),
             double(docs));
+    // Every item of the document, in each viewer's item grid scrolled to its end.
+    const struct {
+        const char *screen, *context, *grid;
+        QMap<QString, QString> keys;
+    } items[] = {
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", "GRIDPEDIDO", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", n(kTarget)}}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe-NFe PROPRIA", "GRIDRELNOTA", {{"LBLtpNF", "1"}, {"LBLNR_FISCAL", n(kTarget)}}},
+        {"FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe-NFe TERCEIRO", "GRIDPEDIDO", {{"LBLNR_FISCAL", n(kTarget + 1)}, {"LBLIDmDF", "55"}}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe-NFe PROPRIA", "GRIDPEDIDO",
+         {{"LBLNR_DF", n(kTarget + 2)}, {"LBLtpNF", "0"}, {"LBLNR_FISCAL", n(kTarget + 2)}}},
+        {"FISCAL_SUBFRMCTe_TERCERO_DETALHE", "DETALHE NFe-CTe TERCEIRO", "GRIDRELNOTA", {{"LBLNR_DF", n(kTarget)}}},
+        {"FISCAL_FRMCTe_PROPRIO_DETALHE", "DETALHE NFe-NFe PROPRIA", "GRIDPEDIDO", {{"LBLNR_DF", n(kTarget)}}},
+        {"FISCAL_FRMCCe_DETALHE", "DETALHE NFe-CCe", "GRIDRELNOTA", {{"LBLNR_DF", n(kTarget)}}},
+    };
+    for (const auto& i : items)
+        t.equal(std::string(i.screen) + " " + i.grid + " scrolled to its end", opened(i.screen, i.context, i.keys, i.grid, true), 500);
     std::map<std::string, screen_bench::Limit> limits;
-    for (const char* v : {"own outgoing viewer", "received viewer", "own incoming viewer"}) limits[v] = {300, 15};
+    for (const char* v : {"own outgoing viewer", "received viewer", "own incoming viewer"}) limits[v] = {50, 15};
+    // The record, the party and each grid's part once: the two item grids share one reading.
+    limits["own outgoing viewer"] = {50, 10};
     for (const char* s : {"item annex", "transport annex", "party detail"}) limits[s] = {50, 5};
     // Record, party, company, items and the two identification lookups.
-    limits["received CT-e viewer"] = {200, 8};
-    limits["own CT-e viewer"] = {200, 8};
-    limits["correction-letter screen"] = {200, 8};
+    limits["received CT-e viewer"] = {50, 8};
+    limits["own CT-e viewer"] = {50, 8};
+    limits["correction-letter screen"] = {50, 8};
     screen_bench::report(t, atSmall, atLarge, limits);
     bench::dropDatabases();
     g_db.reset();

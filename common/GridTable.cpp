@@ -212,11 +212,11 @@ void layout(ui::FlexGrid* grid, const Columns& columns, int cols) {
 
 namespace {
 
-// Writes the first `n` rows of the result into the grid from row `first` on, the grid grown to
-// hold them.
-Load write(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int n, int first, bool keepRows) {
+// Writes `n` rows of the result from its row `from` on into the grid from grid row `first` on,
+// the grid grown to hold them.
+Load write(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int from, int n, int first, bool keepRows) {
     Load out;
-    if (n == 0) return out;
+    if (n <= 0) return out;
     const auto index = columnIndex(rs);
     // Each cell's result column, found once for the whole result.
     QVector<int> at(columns.size(), -1);
@@ -240,7 +240,7 @@ Load write(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int n,
     };
     std::vector<Last> last(size_t(std::max(width, 0)));
     int r = first;
-    for (rs.MoveFirst(); !rs.EOF_() && r < first + n; rs.MoveNext(), ++r) {
+    for (rs.Move(from); !rs.EOF_() && r < first + n; rs.MoveNext(), ++r) {
         const RowView row(rs, *index);
         for (int c = 0; c < width; ++c) {
             const Column& k = columns[c];
@@ -273,9 +273,26 @@ Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int lim
     int n = rs.RecordCount();
     const bool more = limit >= 0 && n > limit;
     if (more) n = limit;
-    Load out = write(grid, columns, rs, n, 1, keepRows);
+    // A grid that shows a screen at a time gets its first screen now and the rest of the rows
+    // read as the user scrolls to them; every row is kept and counted at once.
+    const int screen = grid->screenRows() > 0 ? std::min(n, grid->screenRows()) : n;
+    Load out = write(grid, columns, rs, 0, screen, 1, keepRows);
     out.more = more;
-    if (n > 0) grid->setRow(n);
+    if (screen > 0) grid->setRow(screen);
+    if (screen == n) return out;
+    if (keepRows) {
+        const auto index = columnIndex(rs);
+        for (rs.Move(screen); !rs.EOF_() && out.rows.size() < n; rs.MoveNext()) out.rows.push_back(dataRow(rs, index));
+    }
+    out.count = n;
+    auto rest = std::make_shared<db::Recordset>(rs);
+    auto next = std::make_shared<int>(screen);
+    grid->setMoreRows([grid, columns, rest, next, n] {
+        const int k = std::min(grid->screenRows() > 0 ? grid->screenRows() : n, n - *next);
+        write(grid, columns, *rest, *next, k, grid->Rows(), false);
+        *next += k;
+        return *next < n;
+    });
     return out;
 }
 
@@ -284,7 +301,7 @@ Load append(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int l
     const bool more = limit >= 0 && n > limit;
     if (more) n = limit;
     const int first = std::max(1, grid->Rows());
-    Load out = write(grid, columns, rs, n, first, keepRows);
+    Load out = write(grid, columns, rs, 0, n, first, keepRows);
     out.more = more;
     if (n > 0) grid->setRow(first + n - 1);
     return out;

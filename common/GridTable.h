@@ -96,6 +96,8 @@ void layout(ui::FlexGrid* grid, const Columns& columns, int cols = -1);
 // `text`), keeps the rows, and leaves the grid with the header and exactly those rows.
 // The grid must have been laid out; its columns beyond the table stay empty.
 // With a `limit` >= 0 it writes at most that many rows and tells whether the result held more.
+// A grid that shows a screen at a time (ui::FlexGrid::screenRows) gets its first screen of them,
+// and each next one as the user scrolls to its end; the rows kept and counted are all of them.
 // A grid whose rows no code reads as data keeps none (`keepRows` false): a long result then
 // costs the grid's cells only.
 Load fill(ui::FlexGrid* grid, const Columns& columns, db::Recordset& rs, int limit = -1, bool keepRows = true);

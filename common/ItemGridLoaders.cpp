@@ -121,22 +121,44 @@ const gridtable::Columns& volumeColumns() {
 
 } // namespace
 
+namespace {
+
+// The item rows of a fiscal record with their NF-e lookups, each by its table's key, so each item
+// row gives one grid row.
+const QString kNfeItemRows = QStringLiteral(
+    " FROM FISCAL_ARQLF_RELNOTA A"
+    " LEFT JOIN fiscal_arqlf_relnota_import A1 ON A1.IDpRNF = A.IDpRNF"
+    " LEFT JOIN fiscalztr_cst_icms B ON B.IDcstICMS = A.IDcstICMS"
+    " LEFT JOIN fiscalztr_cst_ipi B1 ON B1.IDcstIPI = A.IDcstIPI"
+    " LEFT JOIN fiscalztr_cst_pis B2 ON B2.IDcstPIS = A.IDcstPIS"
+    " LEFT JOIN fiscalztr_cst_cofins B3 ON B3.IDcstCOFINS = A.IDcstCOFINS"
+    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+    " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
+    " LEFT JOIN ztr_status Z ON Z.SPK = A.SPK"
+    " WHERE A.NR_FISCAL = ? AND A.SIT_REG <> 'X' ORDER BY A.ITEM, A.IDpRNF");
+
+} // namespace
+
 gridtable::Load CARREGAR_GRID_ITENS_NOTA(ui::FlexGrid* grid, std::optional<qint64> nrFiscal) {
     AJUSTAR_GRID_ITENS(grid, QStringLiteral("ABCD"), QStringLiteral("RELNOTA"));
     if (!nrFiscal) return {};
-    // Every lookup is by its table's key, so each item row gives one grid row.
-    const QString sql = QStringLiteral("SELECT ") + gridtable::selectList(nfeItemColumns()) +
-                        QStringLiteral(" FROM FISCAL_ARQLF_RELNOTA A"
-                                       " LEFT JOIN fiscal_arqlf_relnota_import A1 ON A1.IDpRNF = A.IDpRNF"
-                                       " LEFT JOIN fiscalztr_cst_icms B ON B.IDcstICMS = A.IDcstICMS"
-                                       " LEFT JOIN fiscalztr_cst_ipi B1 ON B1.IDcstIPI = A.IDcstIPI"
-                                       " LEFT JOIN fiscalztr_cst_pis B2 ON B2.IDcstPIS = A.IDcstPIS"
-                                       " LEFT JOIN fiscalztr_cst_cofins B3 ON B3.IDcstCOFINS = A.IDcstCOFINS"
-                                       " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
-                                       " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
-                                       " LEFT JOIN ztr_status Z ON Z.SPK = A.SPK"
-                                       " WHERE A.NR_FISCAL = ? AND A.SIT_REG <> 'X' ORDER BY A.ITEM, A.IDpRNF");
-    return run(grid, nfeItemColumns(), sql, {*nrFiscal});
+    return run(grid, nfeItemColumns(), QStringLiteral("SELECT ") + gridtable::selectList(nfeItemColumns()) + kNfeItemRows, {*nrFiscal});
+}
+
+RmxDocumentItems CARREGAR_GRIDS_ITENS_NOTA(ui::FlexGrid* rmxGrid, ui::FlexGrid* nfeGrid, std::optional<qint64> nrFiscal) {
+    AJUSTAR_GRID_ITENS(rmxGrid, QStringLiteral("AB"), QStringLiteral("RMX"));
+    AJUSTAR_GRID_ITENS(nfeGrid, QStringLiteral("ABCD"), QStringLiteral("RELNOTA"));
+    RmxDocumentItems out;
+    if (!nrFiscal) return out;
+    // The two layouts name each column of the item row alike; the RMX one adds the product's code and name.
+    gridtable::Columns both = nfeItemColumns();
+    both += rmxDocumentColumns();
+    shared::ConnectionScope conn(kMain);
+    db::Recordset rs(QStringLiteral("SELECT ") + gridtable::selectList(both) + kNfeItemRows, {*nrFiscal});
+    static_cast<gridtable::Load&>(out) = gridtable::fill(rmxGrid, rmxDocumentColumns(), rs);
+    gridtable::fill(nfeGrid, nfeItemColumns(), rs, -1, false);
+    for (const gridtable::DataRow& r : out.rows) out.quantity += r.moneyOrZero(QStringLiteral("qCom"));
+    return out;
 }
 
 RmxDocumentItems CARREGAR_GRID_ITENS_NOTA_RMX(ui::FlexGrid* grid, std::optional<qint64> nrFiscal, const QStringList& moreNumbers) {

@@ -24,6 +24,10 @@ struct RmxDocumentItems : gridtable::Load {
 RmxDocumentItems CARREGAR_GRID_ITENS_NOTA_RMX(ui::FlexGrid* grid, std::optional<qint64> nrFiscal,
                                               const QStringList& moreNumbers = {});
 
+// Both item grids of a document made from an RMX, its "RMX" layout and its NF-e one, from one
+// reading of its item rows; the rows and total quantity of the first.
+RmxDocumentItems CARREGAR_GRIDS_ITENS_NOTA(ui::FlexGrid* rmxGrid, ui::FlexGrid* nfeGrid, std::optional<qint64> nrFiscal);
+
 // The units of an RMX (annulled rows left out), 19 columns; "NÃO HA ITENS DISPONIVEIS PARA
 // LIBERAR MATERIAL" when it has none.
 gridtable::Load CARREGAR_GRID_ITENS_RMX(ui::FlexGrid* grid, std::optional<qint64> rmx);

@@ -67,6 +67,8 @@ public:
     bool isEmpty() const { return m_rows.isEmpty(); }
     void MoveNext() { if (m_pos < m_rows.size()) ++m_pos; }
     void MoveFirst() { m_pos = 0; }
+    // To the row of that index (0 the first); past the last is the end.
+    void Move(int row) { m_pos = row < 0 ? 0 : row > m_rows.size() ? int(m_rows.size()) : row; }
     int RecordCount() const { return int(m_rows.size()); }
     int columnCount() const { return int(m_names.size()); }
     QString columnName(int i) const { return m_names.value(i); }

@@ -197,7 +197,8 @@ QList<keyset::Range> FISCAL_FRMDETALHE_DOCFISCAL::documentRanges() const {
         r.keys = {{QStringLiteral("A.NR_FISCAL"), QStringLiteral("NR_FISCAL")}};
         r.statement = [=](const SqlText& after, int rows) {
             SqlText sql;
-            sql << QStringLiteral("SELECT ") << columns << QStringLiteral(" FROM (SELECT A.NR_FISCAL FROM FISCAL_ARQLF A WHERE A.SIT_REG = 'E'");
+            sql << QStringLiteral("SELECT ") << columns
+                << QStringLiteral(" FROM (SELECT A.NR_FISCAL FROM FISCAL_ARQLF A FORCE INDEX (PRIMARY) WHERE A.SIT_REG = 'E'");
             sql.add(conditions.text, conditions.params);
             sql << only;
             if (!after.isEmpty()) sql.add(QStringLiteral(" AND ") + after.text, after.params);
@@ -209,11 +210,10 @@ QList<keyset::Range> FISCAL_FRMDETALHE_DOCFISCAL::documentRanges() const {
         return r;
     };
     if (column.isEmpty()) return {byRecord(QString(), QString())};
-    // The records with no NF-e row, or with one whose column is null, with those rows.
+    // The records with no NF-e row, or with one whose column is null, with those rows: asked of
+    // each record in turn (by its key), as the records are read in order.
     const QList<keyset::Range> ranges = {
-        byRecord(QStringLiteral(" AND (NOT EXISTS (SELECT 1 FROM %1 X WHERE X.NR_FISCAL = A.NR_FISCAL)"
-                                " OR EXISTS (SELECT 1 FROM %1 X WHERE X.NR_FISCAL = A.NR_FISCAL AND X.%2 IS NULL))")
-                     .arg(table, column),
+        byRecord(QStringLiteral(" AND COALESCE((SELECT MIN(X.%2 IS NOT NULL) FROM %1 X WHERE X.NR_FISCAL = A.NR_FISCAL), 0) = 0").arg(table, column),
                  QStringLiteral(" AND K.%1 IS NULL").arg(column)),
     };
     keyset::Range rows;

@@ -370,11 +370,7 @@ FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE() : viewer::RecordS
     nfelayout::wrapAdditionalData(this);
     const auto f = [this](const char* n) { return control<QWidget>(QString::fromLatin1(n)); };
     for (const char* n : {"LBLMTOTALITEMS", "LBLMQTDEITEMS"}) f(n)->setToolTip(nfeviewers::kItemCountTip);
-    const auto g = [this](const char* name, const char* frame, int l, int t, int w, int h) {
-        auto* grid = new ui::FlexGrid(QString::fromLatin1(name), control<QWidget>(QString::fromLatin1(frame)));
-        grid->setTwips(l, t, w, h);
-        return grid;
-    };
+    const auto g = [this](const char* name, const char* frame, int l, int t, int w, int h) { return nfelayout::pageGrid(this, name, frame, l, t, w, h); };
     GRIDPEDIDO = g("GRIDPEDIDO", "FRAPRODUTOS", 120, 1720, 11280, 2000);
     GRIDRELDADOS = g("GRIDRELDADOS", "FRAPRODUTOS", 120, 3780, 11280, 2000);
     GRIDFATURA = g("GRIDFATURA", "FRAFINANCEIRO", 120, 1000, 11040, 4000);

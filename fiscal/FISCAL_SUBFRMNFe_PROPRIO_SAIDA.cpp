@@ -405,16 +405,17 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
             {TABGERAL, 2, {f("FRADESTINATARIO")}, {}, {}},
             {TABGERAL, 3, {TABPRODUTO}, {}, {}},
             {TABPRODUTO, 0, {f("FRAPRODUTOS_ARQPEDIDO")}, {}, [this, text] {
-                 const RmxDocumentItems items = CARREGAR_GRID_ITENS_NOTA_RMX(GRIDPEDIDO, nfegrids::key(text("LBLNR_FISCAL")));
+                 // The items are read once for both of their grids (the "RelNota" page's too).
+                 const RmxDocumentItems items = CARREGAR_GRIDS_ITENS_NOTA(GRIDPEDIDO, GRIDRELNOTA, nfegrids::key(text("LBLNR_FISCAL")));
                  setCap(QStringLiteral("LBLQTDEITEM"), gridtable::moneyText(items.quantity, gridtable::Fmt::Number));
-                 setCap(QStringLiteral("LBLITEM"), QString::number(GRIDPEDIDO->Rows() - 1));
+                 setCap(QStringLiteral("LBLITEM"), QString::number(items.count));
                  const QString kind = text("LBLIDtRMX");
                  if (kind == QLatin1String("1") || kind == QLatin1String("2")) CARREGAR_GRID_ITENS_RMX(GRIDRELDADOS, nfegrids::key(text("LBLRMX")));
                  else if (kind == QLatin1String("5"))
                      proc(QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"),
                           [this, text] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, shipping::nfeOwnOutgoing(), nfegrids::key(text("LBLRMX"))); });
              }},
-            {TABPRODUTO, 1, {f("FRAPRODUTOS_RELNOTA")}, {}, [this, text] { CARREGAR_GRID_ITENS_NOTA(GRIDRELNOTA, nfegrids::key(text("LBLNR_FISCAL"))); }},
+            {TABPRODUTO, 1, {f("FRAPRODUTOS_RELNOTA")}, {}, {}},
             {TABGERAL, 4, {f("FRAFISCAL")}, {}, {}},
             {TABGERAL, 5, {TABFIN}, billed, {}},
             {TABFIN, 0, {f("FRAFIN_RECEITA")}, billed, {}},

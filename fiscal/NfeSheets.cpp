@@ -244,11 +244,17 @@ void runSheet(viewer::RecordScreen* v, const QString& name) {
     const ViewerSheet& vs = viewerSheet(v->member().name, name);
     const Sheet& s = vs.sheet;
     v->trap(s.errorCode, s.errorName, [&] {
-        const auto* grid = v->findChild<ui::FlexGrid*>(vs.grid);
+        auto* grid = v->findChild<ui::FlexGrid*>(vs.grid);
         if (!grid) throw ui::RuntimeError(QStringLiteral("A tela não tem a grade ") + vs.grid);
+        // The sheet prints every row, also those the user has not scrolled to yet.
+        grid->fetchAllRows();
         Grids tables;
         for (const Step& step : s.body)
-            if (step.kind == Step::Table) tables.insert(step.grid, v->findChild<ui::FlexGrid*>(step.grid));
+            if (step.kind == Step::Table) {
+                auto* table = v->findChild<ui::FlexGrid*>(step.grid);
+                if (table) table->fetchAllRows();
+                tables.insert(step.grid, table);
+            }
         IMPRIMIR_PROTOCOLO(s, inputsOf(v, s), *grid, tables);
         // Whatever prints next starts in plain type.
         ui::printer().setFontBold(false);

@@ -2,6 +2,7 @@
 #include "fiscal/DetailControls.h"
 #include "fiscal/NfeViewerDisplay.h"
 #include "fiscal/NfeViewers.h"
+#include "panels/viewer/ResultList.h"
 #include "platform/FlexGrid.h"
 
 namespace nfelayout {
@@ -115,6 +116,8 @@ QList<Control> statusFrame() {
 ui::FlexGrid* pageGrid(FormFrame* screen, const char* name, const char* frame, int left, int top, int width, int height) {
     auto* g = new ui::FlexGrid(QString::fromLatin1(name), screen->control<QWidget>(QString::fromLatin1(frame)));
     g->setTwips(left, top, width, height);
+    // A document's long grid shows its first screen at once, the rest as the user scrolls.
+    g->setScreenRows(viewer::ResultPages::kScreen);
     return g;
 }
 

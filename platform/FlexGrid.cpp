@@ -456,11 +456,18 @@ void FlexGrid::applyColumns(bool reset) {
     constexpr int kMeasuredRows = 500, kPadding = 10;
     const QFontMetrics fm(font());
     auto px = [](int tw) { return (tw < 0 ? kDefaultColWidth : tw) / 15; };
+    // A text that repeats down the grid (a unit, a code, a zero amount) is measured once.
+    QHash<QString, int> widths;
+    auto width = [&](const QString& t) {
+        auto it = widths.constFind(t);
+        if (it == widths.constEnd()) it = widths.insert(t, fm.horizontalAdvance(t));
+        return *it;
+    };
     auto needed = [&](int c) {
         int widest = 0;
         for (int r = reset ? 0 : std::max(0, t_appendedFrom); r < m_rows && r <= kMeasuredRows; ++r) {
             const QString& t = cell(r, c);
-            if (!t.isEmpty()) widest = std::max(widest, fm.horizontalAdvance(t));
+            if (!t.isEmpty()) widest = std::max(widest, width(t));
         }
         return widest == 0 ? 0 : widest + kPadding;
     };

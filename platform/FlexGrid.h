@@ -2,6 +2,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QTableView>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -114,6 +115,12 @@ public:
     // (setRows, setTextMatrix) and returns whether any remain after them. Clear() drops it,
     // and so does emptying the grid down to its fixed rows.
     void setMoreRows(std::function<bool()> more) { m_more = std::move(more); }
+    // A grid that shows a long result a screen of this many rows at a time, the rest as the user
+    // scrolls to its end (0: whole, the default). The writer of its rows reads it.
+    int screenRows() const { return m_screenRows; }
+    void setScreenRows(int rows) { m_screenRows = std::max(0, rows); }
+    // Every row still to come, fetched now (a reader of every cell, such as a print, first).
+    void fetchAllRows() { while (fetchMoreRows()) {} }
     bool hasMoreRows() const { return bool(m_more); }
     // What scrolling to the last row does: the next rows, when there are any (tests use it).
     // Returns whether more remain.
@@ -155,6 +162,7 @@ private:
     bool m_syncing = false;
     bool m_scrollHome = false;
     std::function<bool()> m_more;
+    int m_screenRows = 0;
 };
 
 } // namespace ui

@@ -285,7 +285,16 @@ void Form::setTwips(int left, int top, int width, int height) {
 
 QObject* Form::member(const QString& name) const {
     if (objectName() == name) return const_cast<Form*>(this);
-    return findChild<QObject*>(name);
+    // One found before, while it still has that name and is still one of this form's.
+    if (const auto it = m_members.constFind(name); it != m_members.constEnd()) {
+        QObject* o = it->data();
+        QObject* p = o && o->objectName() == name ? o->parent() : nullptr;
+        while (p && p != this) p = p->parent();
+        if (p) return o;
+    }
+    QObject* o = findChild<QObject*>(name);
+    if (o) m_members.insert(name, o);
+    return o;
 }
 
 QString Form::memberText(const QString& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <exception>
@@ -106,6 +107,9 @@ protected:
 
 private:
     bool m_keyPreview = false;
+    // The members found by name so far: a screen reads and writes its labels by name many
+    // times over, and a search of every child each time grows with the screen.
+    mutable QHash<QString, QPointer<QObject>> m_members;
     bool m_unloaded = false;
     bool m_resending = false;
     bool m_tabsOrdered = false;

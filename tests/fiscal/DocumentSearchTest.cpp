@@ -4,6 +4,8 @@
 // and ordering, and bad input. Stand-in forms take the viewers' names; nothing is written.
 #include "app/MORVAN_FRMFORMULARIO.h"
 #include "common/Globals.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "panels/viewer/HandOver.h"
@@ -739,6 +741,97 @@ TEST_F(DocumentSearchTest, AServiceProviderPickedByNameNarrowsTheListToItsDocume
     f.party->CMBRAZAOSOCIAL->setText_(QStringLiteral("GAMA PECAS E COMPONENTES LTDA"));
     f.party->CMBRAZAOSOCIAL_Click();
     EXPECT_TRUE(f.cap("LBLCRS").isEmpty());
+    EXPECT_EQ(writes(), writesBefore);
+}
+
+// 2500 outgoing documents besides the demo's: most with an NF-e row whose numbers are shared by
+// runs of three and whose dates by runs of forty, some without a row, some rows without a number
+// or date, now and then a record with two rows.
+const char* kLongBook = R"(
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, NR_DF, IDF_EM, tpNF, IDmDF, IDtRS, CRS, CMZ, IDsitdf, OFE, PRNF, CNOP, SPK, tpEmis, idDest, finNFe,
+  vTotProd, vTotNF, CUS, DT_EM, DT_NFE, SIT_REG)
+  SELECT 5000000 + seq, seq, 0, 1, 55, 1, 2001, 2001, 0, '5916', 1, 280001, 515, 1, 1, 1, seq, seq, 1, CURDATE(), CURDATE(), 'E' FROM seq_1_to_2500;
+INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, DT_EM, SIT_REG)
+  SELECT 5000000 + seq, IF(MOD(seq, 11) = 0, NULL, 90000 - seq DIV 3), IF(MOD(seq, 13) = 0, NULL, CURDATE() - INTERVAL MOD(seq, 40) DAY),
+  CURDATE(), 'E' FROM seq_1_to_2500 WHERE MOD(seq, 5) <> 0;
+INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, DT_EM, SIT_REG)
+  SELECT 5000000 + seq, 90000 - seq, CURDATE(), CURDATE(), 'E' FROM seq_1_to_2500 WHERE MOD(seq, 17) = 0;
+)";
+
+// Each list a screen at a time: the first screen from the list's start, its count said as more
+// than the whole list's limit; scrolled to its end, every row of the whole list in its order and
+// the exact count; a part deep in the list reads about as many rows as an early one.
+TEST_F(DocumentSearchTest, ALongListComesAScreenAtATimeInItsOrder) {
+    sql(V, QString::fromLatin1(kLongBook));
+    writesBefore = writes();
+    const auto expected = [&](const QString& order) {
+        QStringList out;
+        db::ConnectionScope conn(V);
+        for (db::Recordset rs(QStringLiteral("SELECT A.NR_FISCAL, K.NR_DF FROM FISCAL_ARQLF A LEFT JOIN fiscal_arqlf_nfe_proprio K ON K.NR_FISCAL = A.NR_FISCAL"
+                                             " WHERE A.SIT_REG = 'E' AND A.tpNF = 1 AND A.tpEmis = 1 ORDER BY ") + order);
+             !rs.EOF_(); rs.MoveNext())
+            out << rs[0].toString() + QLatin1Char('/') + (rs[1].isNull() ? QString() : QStringLiteral("%1").arg(rs[1].toLong(), 9, 10, QLatin1Char('0')));
+        return out;
+    };
+    const auto shown = [](Search& f) {
+        QStringList out;
+        for (int r = 1; r < f.GRIDDADOS->Rows(); ++r) out << f.GRIDDADOS->TextMatrix(r, 0) + QLatin1Char('/') + f.GRIDDADOS->TextMatrix(r, 4);
+        return out;
+    };
+    // The rows the program's connection has read from tables and indexes so far.
+    const auto reads = [] {
+        db::ConnectionScope conn(V);
+        qint64 n = 0;
+        for (db::Recordset rs(QStringLiteral("SHOW SESSION STATUS WHERE Variable_name IN ('Handler_read_next', 'Handler_read_key', 'Handler_read_rnd_next')"));
+             !rs.EOF_(); rs.MoveNext())
+            n += rs[1].toLong();
+        return n;
+    };
+    const struct {
+        const char* choice;
+        const char* order;
+    } orders[] = {
+        {"Nr Nota Fiscal", "K.NR_DF, A.NR_FISCAL, K.ID"},
+        {"Data Nota Fiscal", "K.DT_DF, A.NR_FISCAL, K.ID"},
+        {"Nr Fiscal", "A.NR_FISCAL, K.ID"},
+        {"", "A.NR_FISCAL, K.ID"},
+    };
+    Search& f = open();
+    for (const auto& o : orders) {
+        const QStringList whole = expected(QString::fromLatin1(o.order));
+        ASSERT_GT(whole.size(), 2500) << o.choice;
+        if (*o.choice) f.CMBORDENAR->pick(QString::fromUtf8(o.choice));
+        else f.LBLMORDENAR_Click();
+        ui->clear();
+        f.BTPESQUISAR_Click();
+        EXPECT_TRUE(ui->messages.isEmpty()) << o.choice;
+        // A screen of records: a record's NF-e rows all come with it.
+        const QStringList first = shown(f);
+        EXPECT_GE(first.size(), 100) << o.choice;
+        EXPECT_LE(first.size(), 110) << o.choice;
+        EXPECT_EQ(first, whole.mid(0, first.size())) << o.choice;
+        EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram Selecionados mais de 1000 Items")) << o.choice;
+        QList<qint64> partReads;
+        while (f.GRIDDADOS->hasMoreRows()) {
+            const qint64 before = reads();
+            f.GRIDDADOS->fetchMoreRows();
+            partReads << reads() - before;
+        }
+        EXPECT_EQ(shown(f), whole) << o.choice;
+        EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram Selecionados %1 Items").arg(whole.size())) << o.choice;
+        // The records picked from the list are handed over as any other.
+        EXPECT_EQ(f.results->record(whole.size())->text(QStringLiteral("NR_FISCAL")), whole.last().section(QLatin1Char('/'), 0, 0)) << o.choice;
+        // The rows a part reads do not grow with its depth: one near the end reads about what
+        // one half-way read (both among the numbered rows).
+        ASSERT_GT(partReads.size(), 20) << o.choice;
+        const qint64 halfway = partReads[partReads.size() / 2], deep = partReads[partReads.size() - 2];
+        EXPECT_LE(deep, halfway * 3 / 2 + 100) << o.choice << ": a part half-way read " << halfway;
+    }
+    // By name, whatever the list's length: the whole list at once, its count exact.
+    f.CMBORDENAR->pick(QStringLiteral("Razão Social"));
+    f.BTPESQUISAR_Click();
+    EXPECT_FALSE(f.GRIDDADOS->hasMoreRows());
+    EXPECT_EQ(f.GRIDDADOS->Rows() - 1, expected(QStringLiteral("A.NR_FISCAL")).size());
     EXPECT_EQ(writes(), writesBefore);
 }
 

@@ -10,7 +10,9 @@
 #include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
 #include "panels/viewer/HandOver.h"
 #include "platform/Controls.h"
+#include "platform/Printer.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/SheetPages.h"
 #include "tests/support/SignIn.h"
 
 #include <QLabel>
@@ -328,6 +330,54 @@ TEST_F(NfeViewersTest, OwnOutgoingGridsLoadAndAnItemOpensItsAnnex) {
         v.control<ui::CommandButton>(QStringLiteral("BTTRANSPORTE"))->click();
         EXPECT_EQ(transportRecord, QStringLiteral("410101"));
     });
+}
+
+// A document of 250 items: each item grid shows its first screen, the counters every item; the
+// rest comes as the user scrolls, in item order on both grids, and a print takes every item
+// whether or not the user scrolled to it.
+TEST_F(NfeViewersTest, OwnOutgoingItemGridsShowAScreenAtATimeAndCountEveryItem) {
+    sql(V, QStringLiteral("INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, ITEM, CODPROD, cProd, xProd, NCM, qCom, uCOM, vUnCom, vProd, SPK, SIT_REG)"
+                          " SELECT 429001, seq, 1, CONCAT('CP-', seq), CONCAT('ITEM ', seq), CONCAT('N', LPAD(seq, 7, '0')), 2, 'UN', 1, 2, 502, 'E'"
+                          " FROM seq_1_to_250;"));
+    before = writes();
+    const auto column = [](const ui::FlexGrid* g, int c) {
+        QStringList out;
+        for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
+        return out;
+    };
+    QStringList items;
+    for (int i = 1; i <= 250; ++i) items << QString::number(i);
+    openOut(QStringLiteral("429001"), [&](Out& v) {
+        for (ui::FlexGrid* g : {v.GRIDPEDIDO, v.GRIDRELNOTA}) {
+            EXPECT_EQ(g->Rows(), 101) << g->objectName().toStdString();
+            EXPECT_TRUE(g->hasMoreRows()) << g->objectName().toStdString();
+        }
+        EXPECT_EQ(v.cap(QStringLiteral("LBLITEM")), QStringLiteral("250"));
+        EXPECT_EQ(v.cap(QStringLiteral("LBLQTDEITEM")), QStringLiteral("500"));
+        EXPECT_TRUE(v.GRIDPEDIDO->fetchMoreRows());
+        EXPECT_EQ(v.GRIDPEDIDO->Rows(), 201);
+        EXPECT_FALSE(v.GRIDPEDIDO->fetchMoreRows());
+        v.GRIDRELNOTA->fetchAllRows();
+        EXPECT_EQ(column(v.GRIDPEDIDO, 0), items);
+        EXPECT_EQ(column(v.GRIDRELNOTA, 0), items);
+        EXPECT_EQ(v.GRIDRELNOTA->TextMatrix(250, 2), QStringLiteral("CP-250"));
+        // A row scrolled to is chosen as any other.
+        v.GRIDPEDIDO->clickCell(250, 1);
+        EXPECT_EQ(v.cap(QStringLiteral("LBLITEMSEL")), QStringLiteral("250"));
+    });
+    ui::printer().reset();
+    ui->printing.installed = {QStringLiteral("LASER_RELATORIO")};
+    ui->printing.defaultPrinter = QStringLiteral("LASER_RELATORIO");
+    openOut(QStringLiteral("429001"), [&](Out& v) {
+        ASSERT_EQ(v.GRIDPEDIDO->Rows(), 101);
+        v.findChild<ui::CommandButton*>(QStringLiteral("BTFFD"))->click();
+        EXPECT_EQ(v.GRIDPEDIDO->Rows(), 251);
+    });
+    ASSERT_EQ(ui->printing.jobs.size(), 1);
+    bool last = false;
+    for (const QList<ui::PrintedText>& page : testing_support::sheetPages(ui->printing.jobs.front()))
+        for (const ui::PrintedText& t : page) last = last || t.text.contains(QStringLiteral("N0000250"));
+    EXPECT_TRUE(last) << "the last item is printed";
 }
 
 TEST_F(NfeViewersTest, OwnOutgoingKeepsNothingOfTheDocumentBeforeAndBadKeysOpenEmpty) {
