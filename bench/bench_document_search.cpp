@@ -321,10 +321,10 @@ int run(int argc, char** argv) {
     std::map<std::string, screen_bench::Limit> limits;
     for (const auto& [name, r] : atLarge) {
         // The period check, the count of the records (as far as a whole list goes) and the list.
-        if (name == "one customer's month") limits[name] = {50.0, 3};
+        if (name == "one customer's month") limits[name] = {screen_bench::kFirstScreenMs, 3};
         // The count, then the first screen: the records without an NF-e number, then the numbered ones.
-        else if (name == "every active outgoing document") limits[name] = {50.0, 3};
-        else limits[name] = {50.0, 12};
+        else if (name == "every active outgoing document") limits[name] = {screen_bench::kFirstScreenMs, 3};
+        else limits[name] = {screen_bench::kFirstScreenMs, 12};
     }
     screen_bench::report(t, atSmall, atLarge, limits);
     g_viewers.clear();

@@ -220,8 +220,8 @@ int run(int argc, char** argv) {
     t.equal("documents in the book", g_db->one(V, QStringLiteral("SELECT COUNT(*) FROM FISCAL_ARQLF WHERE NR_FISCAL >= %1").arg(first)).toDouble(),
             double(docs));
     std::map<std::string, screen_bench::Limit> limits;
-    for (const Grid& g : grids()) limits[g.name] = {50, 1};
-    limits["all grids"] = {50, double(grids().size())};
+    for (const Grid& g : grids()) limits[g.name] = {screen_bench::kFirstScreenMs, 1};
+    limits["all grids"] = {screen_bench::kFirstScreenMs, double(grids().size())};
     screen_bench::report(t, atSmall, atLarge, limits);
     // Read whole, the grids grow with the document, not with the book: told beside, not judged.
     const std::string whole = "all grids, scrolled to their ends";

@@ -182,14 +182,14 @@ int run(int argc, char** argv) {
     for (const auto& i : items)
         t.equal(std::string(i.screen) + " " + i.grid + " scrolled to its end", opened(i.screen, i.context, i.keys, i.grid, true), 500);
     std::map<std::string, screen_bench::Limit> limits;
-    for (const char* v : {"own outgoing viewer", "received viewer", "own incoming viewer"}) limits[v] = {50, 15};
+    for (const char* v : {"own outgoing viewer", "received viewer", "own incoming viewer"}) limits[v] = {screen_bench::kFirstScreenMs, 15};
     // The record, the party and each grid's part once: the two item grids share one reading.
-    limits["own outgoing viewer"] = {50, 10};
-    for (const char* s : {"item annex", "transport annex", "party detail"}) limits[s] = {50, 5};
+    limits["own outgoing viewer"] = {screen_bench::kFirstScreenMs, 10};
+    for (const char* s : {"item annex", "transport annex", "party detail"}) limits[s] = {screen_bench::kFirstScreenMs, 5};
     // Record, party, company, items and the two identification lookups.
-    limits["received CT-e viewer"] = {50, 8};
-    limits["own CT-e viewer"] = {50, 8};
-    limits["correction-letter screen"] = {50, 8};
+    limits["received CT-e viewer"] = {screen_bench::kFirstScreenMs, 8};
+    limits["own CT-e viewer"] = {screen_bench::kFirstScreenMs, 8};
+    limits["correction-letter screen"] = {screen_bench::kFirstScreenMs, 8};
     screen_bench::report(t, atSmall, atLarge, limits);
     bench::dropDatabases();
     g_db.reset();
