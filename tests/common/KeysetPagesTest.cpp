@@ -5,6 +5,7 @@
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/RowsRead.h"
 
 using namespace testing_support;
 
@@ -56,16 +57,6 @@ protected:
             out << rs[0].toString();
         return out;
     }
-
-    // The rows the program's connection has read from indexes so far.
-    static qint64 indexReads() {
-        shared::ConnectionScope conn(V);
-        qint64 n = 0;
-        for (db::Recordset rs(QStringLiteral("SHOW SESSION STATUS WHERE Variable_name IN ('Handler_read_next', 'Handler_read_key', 'Handler_read_rnd_next')"));
-             !rs.EOF_(); rs.MoveNext())
-            n += rs[1].toLong();
-        return n;
-    }
 };
 
 TEST_F(KeysetPagesTest, ThePartsTogetherAreTheWholeListInOrder) {
@@ -99,9 +90,9 @@ TEST_F(KeysetPagesTest, ThePartsTogetherAreTheWholeListInOrder) {
 TEST_F(KeysetPagesTest, APartDeepInTheListReadsNoMoreRowsThanTheFirst) {
     keyset::Pages pages(V, ranges());
     const auto part = [&] {
-        const qint64 before = indexReads();
+        const qint64 before = rowsRead(V);
         pages.next(50, [](db::Recordset&) {});
-        return indexReads() - before;
+        return rowsRead(V) - before;
     };
     part();
     const qint64 early = part();

@@ -10,6 +10,7 @@
 #include "panels/SIS_SUBFRMFILIAL.h"
 #include "panels/viewer/HandOver.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/RowsRead.h"
 #include "tests/support/SignIn.h"
 
 #include <QDate>
@@ -778,15 +779,6 @@ TEST_F(DocumentSearchTest, ALongListComesAScreenAtATimeInItsOrder) {
         for (int r = 1; r < f.GRIDDADOS->Rows(); ++r) out << f.GRIDDADOS->TextMatrix(r, 0) + QLatin1Char('/') + f.GRIDDADOS->TextMatrix(r, 4);
         return out;
     };
-    // The rows the program's connection has read from tables and indexes so far.
-    const auto reads = [] {
-        db::ConnectionScope conn(V);
-        qint64 n = 0;
-        for (db::Recordset rs(QStringLiteral("SHOW SESSION STATUS WHERE Variable_name IN ('Handler_read_next', 'Handler_read_key', 'Handler_read_rnd_next')"));
-             !rs.EOF_(); rs.MoveNext())
-            n += rs[1].toLong();
-        return n;
-    };
     const struct {
         const char* choice;
         const char* order;
@@ -813,9 +805,9 @@ TEST_F(DocumentSearchTest, ALongListComesAScreenAtATimeInItsOrder) {
         EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram Selecionados mais de 1000 Items")) << o.choice;
         QList<qint64> partReads;
         while (f.GRIDDADOS->hasMoreRows()) {
-            const qint64 before = reads();
+            const qint64 before = rowsRead(V);
             f.GRIDDADOS->fetchMoreRows();
-            partReads << reads() - before;
+            partReads << rowsRead(V) - before;
         }
         EXPECT_EQ(shown(f), whole) << o.choice;
         EXPECT_EQ(f.LBLITENSELECIONADOS->Caption(), QStringLiteral("Foram Selecionados %1 Items").arg(whole.size())) << o.choice;
