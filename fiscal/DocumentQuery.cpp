@@ -3,6 +3,7 @@
 #include "fiscal/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "common/step/Parse.h"
 #include "common/Globals.h"
+#include "common/ListParts.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
 #include "platform/Ui.h"
@@ -103,9 +104,9 @@ QString orderIndex(const QString& table, const QString& column) {
     return own ? QStringLiteral("ix_nfe_proprio_dt_df_fiscal") : QStringLiteral("ix_nfe_terceiro_dt_df_fiscal");
 }
 
-// A filtered list of more records than this is read a screen at a time in the order of an
-// index; one of this many or fewer is read whole, and its count is exact.
-constexpr int kWholeList = 1000;
+// A filtered list of more records than a list is counted up to is read a screen at a time in
+// the order of an index; one of this many or fewer is read whole, and its count is exact.
+constexpr int kWholeList = parts::kCountedUpTo;
 
 } // namespace
 
