@@ -276,6 +276,27 @@ QHash<QString, qint64> rowsChanged(const QHash<QString, QString>& dbs) {
     return out;
 }
 
+// For each table a trigger writes, the tables whose triggers write it ("PURPOSE.table" both):
+// a table its triggers keep from several others holds, after a demo refill, only what the
+// refilled ones wrote again, so its feeders are brought back with it.
+QHash<QString, QSet<QString>> triggerFeeders(const QHash<QString, QString>& dbs) {
+    QHash<QString, QSet<QString>> out;
+    QSqlQuery q(TestDatabase::admin());
+    exec(q, QStringLiteral("SELECT TRIGGER_SCHEMA, EVENT_OBJECT_TABLE, ACTION_STATEMENT FROM information_schema.TRIGGERS"
+                           " WHERE TRIGGER_SCHEMA IN (%1)").arg(schemaList(dbs)));
+    static const QRegularExpression written(QStringLiteral(R"(\b(?:INSERT\s+(?:IGNORE\s+)?INTO|UPDATE|DELETE\s+FROM|REPLACE\s+INTO)\s+`?([A-Za-z0-9_$]+)`?)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    while (q.next()) {
+        const QString source = keyOf(dbs, q.value(0).toString(), q.value(1).toString());
+        if (source.isEmpty()) continue;
+        for (auto m = written.globalMatch(q.value(2).toString()); m.hasNext();) {
+            const QString target = purposeOf(source) + QLatin1Char('.') + m.next().captured(1).toLower();
+            if (target != source) out[target].insert(source);
+        }
+    }
+    return out;
+}
+
 // Counters of the tables that have one; of the given tables only, when given.
 QHash<QString, qint64> counters(const QHash<QString, QString>& dbs, const QSet<QString>* only = nullptr) {
     QHash<QString, qint64> out;
@@ -676,6 +697,17 @@ void DbSet::prepare(Kind kind) {
 
         // Triggers of an emptied or refilled table may write others: those are brought back too.
         const bool demoRows = s.kind == Kind::Demo && kind == Kind::Demo;
+        if (demoRows && !dirty.isEmpty()) {
+            const QHash<QString, QSet<QString>> feeders = triggerFeeders(m_dbs);
+            for (QSet<QString> next = dirty; !next.isEmpty();) {
+                QSet<QString> added;
+                for (const QString& t : next)
+                    for (const QString& f : feeders.value(t))
+                        if (!dirty.contains(f) && ref.structure.contains(f)) added.insert(f);
+                dirty += added;
+                next = added;
+            }
+        }
         for (int round = 0; !dirty.isEmpty(); ++round) {
             const auto before = known ? *known : rowsChanged(m_dbs);
             restoreTables(m_dbs, dirty, written, counterNow, s.counter, demoRows);
