@@ -133,13 +133,13 @@ void runGrid(MedianReporter& reporter) {
     auto grid = std::make_shared<ui::FlexGrid>(QStringLiteral("GRIDDADOS"), nullptr, 2, 2);
     grid->resize(1100, 500);
     grid->show();
-    const QList<pendency::HeaderColumn> cols = pendency::analyticColumns(false);
+    const gridtable::Columns cols = pendency::analyticColumns(false);
     auto fill = [grid, ten, cols] {
         grid->Clear();
         grid->setCols(int(cols.size()));
         grid->setRows(1);
         for (int c = 0; c < cols.size(); ++c) {
-            grid->setTextMatrix(0, c, cols[c].header);
+            grid->setTextMatrix(0, c, cols[c].title);
             grid->setColWidth(c, cols[c].width);
             grid->setColAlignment(c, cols[c].align);
         }

@@ -55,6 +55,17 @@ QDate dateOf(const db::Field& f) {
 
 } // namespace
 
+int position(const Columns& table, int key) {
+    for (int i = 0; i < table.size(); ++i)
+        if (table[i].key == key) return i;
+    return -1;
+}
+
+const Column* columnOf(const Columns& table, int key) {
+    const int at = position(table, key);
+    return at < 0 ? nullptr : &table[at];
+}
+
 db::Field RowView::operator[](const QString& name) const {
     const auto it = m_index.constFind(name.toLower());
     if (it == m_index.constEnd()) throw ui::RuntimeError(QStringLiteral("Item não encontrado nesta coleção: ") + name);

@@ -15,6 +15,12 @@
 // column that fills the cell and how its value becomes text. One layout routine writes
 // the header from the table; one fill loop writes a row per result row and keeps the
 // rows as data, so the code that works on them reads values, not cells.
+//
+// The column is the one description of a column wherever a table is shown: a grid, a result
+// list, a work queue, the sheet exported from a grid (its shown columns) and a printed listing
+// or protocol sheet (its printed heading, tab, cut and number form). Each column of a table that
+// code reads has a key, an enum of its table: a row's value is read by that key, never by the
+// column's heading or place.
 namespace ui { class Form; }
 
 namespace gridtable {
@@ -40,16 +46,48 @@ constexpr int kAlignNotSet = -1;
 class RowView;
 
 struct Column {
-    QString title;
-    int width = 0;                  // twips
+    // Keys a printed column reads that are no column of the table.
+    static constexpr int kNoKey = -1;
+    static constexpr int kItemNumber = -2;   // the running item number
+    static constexpr int kTick = -3;         // "------", the blank a reader ticks; ends the row
+
+    QString title;                  // the grid's and the exported sheet's heading
+    int width = 0;                  // twips; 0 hides the column from the grid and the sheet
     int align = kAlignNotSet;       // ui::FlexGrid alignment code, or left as the grid has it
     QString source;                 // the result column: "A.vProd", or "U.CTRL_INTERNO AS CTRL_UTIL"; empty: no cell
     Fmt fmt = Fmt::Text;
     QString text;                   // a null value's text; for Fixed, the text of every row
     // A cell made of several result columns (or chosen by one); it gets the whole row.
     std::function<QString(const RowView&)> compose;
+    // The column's key in its table (an enum of the table); for a printed column, the key of the
+    // shown column whose value it prints, or kItemNumber / kTick.
+    int key = kNoKey;
+
+    // The printed column: its heading on paper, its tab (-1: not printed) and the characters its
+    // design gives the value (the room it keeps on a full sheet; a longer value prints whole).
+    QString printed;
+    int tab = -1;
+    int cut = 0;
+    bool sixDigits = false;         // a whole number printed in six digits, "000123"
+    bool numbered = false;          // a shown column whose printed form is the running item number
+    bool numberOnly = false;        // a document shown as "number - date": its number alone
+    bool nextZone = false;          // the value is followed by a move to the next print zone
+    int valueTab = -1;              // the value's tab where it differs from the heading's
+    int joinedKey = kNoKey;         // a second value printed after the first, joined by "-"
+    // A printed column that the report variant or the report key switches: with the variant
+    // reading altVariant, or the report key reading altReportKey, it prints this heading and key.
+    QString altVariant, altReportKey, altPrinted;
+    int altKey = kNoKey;
+    // The first page's heading, where it differs from the one repeated after a page break.
+    int firstTab = -1;
+    QString firstPrinted;
 };
 using Columns = QList<Column>;
+
+// The place of the column with this key in a table; -1 when the table has none.
+int position(const Columns& table, int key);
+// The column with this key; nullptr when the table has none.
+const Column* columnOf(const Columns& table, int key);
 
 // The values of the current result row, read by column name without regard to case.
 class RowView {

@@ -72,27 +72,27 @@ Ticked tickedOf(const QString& key) {
     return t;
 }
 
-QList<Column> columns(Ticked t, bool matrizFilial) {
-    QList<Column> out{{QStringLiteral("ITEM"), 1500, 4, Value::Item, Box::Data},
-                      {QStringLiteral("QTDE"), 1200, 4, Value::Qtde, Box::Data}};
+gridtable::Columns columns(Ticked t, bool matrizFilial) {
+    auto column = [](const QString& header, int width, int align, Value v) {
+        gridtable::Column c{header, width, align};
+        c.key = int(v);
+        return c;
+    };
+    gridtable::Columns out{column(QStringLiteral("ITEM"), 1500, 4, Value::Item), column(QStringLiteral("QTDE"), 1200, 4, Value::Qtde)};
     for (const LayoutRow& row : layoutRows()) {
         if (!t.has(row.box)) continue;
         for (const Added& a : row.columns) {
             QString header = QString::fromUtf8(a.header);
             if (a.value == Value::PartyName && matrizFilial) header = QStringLiteral("FILIAL");
-            out << Column{header, a.width, a.align, a.value, row.box};
+            out << column(header, a.width, a.align, a.value);
         }
     }
     return out;
 }
 
-int position(const QList<Column>& layout, Value v) {
-    for (int i = 0; i < layout.size(); ++i)
-        if (layout[i].value == v) return i;
-    return -1;
-}
+int position(const gridtable::Columns& layout, Value v) { return gridtable::position(layout, int(v)); }
 
-void layGrid(const QList<Column>& layout, ui::FlexGrid& grid) {
+void layGrid(const gridtable::Columns& layout, ui::FlexGrid& grid) {
     grid.Clear();
     grid.setCols(int(layout.size()));
     grid.setRows(1);
@@ -100,7 +100,7 @@ void layGrid(const QList<Column>& layout, ui::FlexGrid& grid) {
     grid.setCol(0);
     for (int c = 0; c < layout.size(); ++c) {
         grid.setCol(c);
-        grid.setTextMatrix(0, c, layout[c].header);
+        grid.setTextMatrix(0, c, layout[c].title);
         grid.setColWidth(c, layout[c].width);
         grid.setColAlignment(c, layout[c].align);
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/GridTable.h"
+
 #include <QList>
 #include <QString>
 
@@ -64,20 +66,15 @@ enum class Value {
     Status          // the status text
 };
 
-struct Column {
-    QString header;
-    int width = 0;    // twips
-    int align = 4;    // FlexGrid alignment code
-    Value value;
-    Box box;          // the box that adds it (Item and Qtde: Box::Data, unused)
-};
-
-// The grouped layout for the ticked boxes; `matrizFilial` (LBLTIPOCST_RS reads
-// "MATRIZ + FILIAL") heads the party's name "FILIAL" instead of "RAZÃO SOCIAL".
-QList<Column> columns(Ticked t, bool matrizFilial);
+// The grouped layout for the ticked boxes: a table whose keys are the Value each column shows
+// (int(Value)); `matrizFilial` (LBLTIPOCST_RS reads "MATRIZ + FILIAL") heads the party's name
+// "FILIAL" instead of "RAZÃO SOCIAL".
+gridtable::Columns columns(Ticked t, bool matrizFilial);
 // The position of a value in a layout; -1 when the layout does not show it.
-int position(const QList<Column>& layout, Value v);
+int position(const gridtable::Columns& layout, Value v);
+// The value a column of a layout shows.
+inline Value valueOf(const gridtable::Column& c) { return Value(c.key); }
 // Empties the grid and writes the layout's header row (one row, row 0 and column 0 current).
-void layGrid(const QList<Column>& layout, ui::FlexGrid& grid);
+void layGrid(const gridtable::Columns& layout, ui::FlexGrid& grid);
 
 } // namespace grouping

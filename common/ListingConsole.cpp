@@ -10,8 +10,8 @@ void layGrid(const ColumnTable& table, ui::FlexGrid& grid) {
     grid.setRows(1);
     grid.setCols(int(table.size()));
     for (int c = 0; c < table.size(); ++c) {
-        const ConsoleColumn& col = table[c];
-        grid.setTextMatrix(0, c, col.heading);
+        const gridtable::Column& col = table[c];
+        grid.setTextMatrix(0, c, col.title);
         grid.setColWidth(c, col.width);
         if (col.align >= 0) grid.setColAlignment(c, col.align);
     }
@@ -33,15 +33,15 @@ Member printedMember(const ColumnTable& table, const Page& page) {
     std::stable_sort(printed.begin(), printed.end(), [&](int a, int b) { return table[a].tab < table[b].tab; });
     int shift = 0;   // room of the columns left out so far
     for (int i = 0; i < printed.size(); ++i) {
-        const ConsoleColumn& col = table[printed[i]];
+        const gridtable::Column& col = table[printed[i]];
         if (page.leftOut.contains(printed[i])) {
             if (i + 1 < printed.size()) shift += table[printed[i + 1]].tab - col.tab;
             continue;
         }
-        Column out;
+        gridtable::Column out;
         out.tab = col.tab - shift;
-        out.heading = col.printed;
-        out.gridColumn = col.numbered ? -1 : printed[i];
+        out.printed = col.printed;
+        out.key = col.numbered ? gridtable::Column::kItemNumber : printed[i];
         out.cut = col.cut;
         out.sixDigits = col.sixDigits;
         m.columns << out;

@@ -12,18 +12,10 @@ namespace ui { class FlexGrid; }
 // printed page takes the columns with a print tab, in tab order, under their printed headings.
 namespace listing {
 
-struct ConsoleColumn {
-    QString heading;            // grid and sheet heading
-    int width = 0;              // twips; 0: neither shown nor exported
-    int align = -1;             // FlexGrid alignment code; -1: the grid's own
-    // The printed column: its heading, its tab (-1: not printed), its cut and number form.
-    QString printed;
-    int tab = -1;
-    int cut = 0;
-    bool sixDigits = false;
-    bool numbered = false;      // prints the running item number, not the cell
-};
-using ColumnTable = QList<ConsoleColumn>;
+// A console's table: its columns' headings, widths (0: neither shown nor exported) and
+// alignment, and their printed headings, tabs (-1: not printed), cuts and number forms; a column
+// `numbered` prints the running item number, not its cell. Its keys are its columns' places.
+using ColumnTable = gridtable::Columns;
 
 // One printed document of a console over its table: its procedure, footer, trap code, page
 // break, paper, echo lines, the key column whose rows print, and the columns it leaves out

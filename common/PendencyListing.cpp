@@ -5,6 +5,8 @@
 
 namespace listing {
 
+using gridtable::Column;
+
 const QString kMatrizFilial = QStringLiteral("MATRIZ + FILIAL");
 
 namespace {
@@ -114,7 +116,7 @@ bool switched(const Column& c, const Controls& ctl) {
     return (!c.altVariant.isEmpty() && ctl.variant == c.altVariant) || (!c.altReportKey.isEmpty() && ctl.reportKey == c.altReportKey);
 }
 
-const QList<Column>& columnsOf(const Member& m, const Controls& c) {
+const gridtable::Columns& columnsOf(const Member& m, const Controls& c) {
     return c.partyScope == kMatrizFilial && !m.headOfficeColumns.isEmpty() ? m.headOfficeColumns : m.columns;
 }
 
@@ -177,7 +179,7 @@ QStringList wrapped(const ui::Printer& p, const QString& text, int room) {
 // a value longer than its column wraps onto the lines below. Two values never print alike.
 class Layout {
 public:
-    Layout(const ui::Printer& p, const QList<Column>& columns, const QList<QList<Piece>>& headings, const QList<QList<Piece>>& rows)
+    Layout(const ui::Printer& p, const gridtable::Columns& columns, const QList<QList<Piece>>& headings, const QList<QList<Piece>>& rows)
         : m_unit(p.averageCharWidth()), m_gap(p.TextWidth(QStringLiteral(" "))) {
         const int n = int(columns.size());
         auto at = [this](int tab) { return (std::max(1, tab) - 1) * m_unit; };
@@ -215,7 +217,7 @@ public:
             const int whole = m_value[i] + widest + m_gap;
             need[i] = std::max(need[i], whole);
             // Numbers never wrap; a text keeps at least the room its design gives it.
-            const bool number = c.gridColumn < 0 || c.sixDigits;
+            const bool number = c.key == Column::kItemNumber || c.sixDigits;
             least[i] = std::max(least[i], number ? whole : std::min(whole, m_value[i] + c.cut * m_unit + m_gap));
         }
         const int last = n - 1;
@@ -302,7 +304,7 @@ QList<Piece> headingsOf(const Member& m, const Controls& ctl, bool firstPage) {
     QList<Piece> line;
     for (const Column& c : columnsOf(m, ctl)) {
         Piece h;
-        h.text = firstPage && !c.firstHeading.isEmpty() ? c.firstHeading : switched(c, ctl) ? c.altHeading : c.heading;
+        h.text = firstPage && !c.firstPrinted.isEmpty() ? c.firstPrinted : switched(c, ctl) ? c.altPrinted : c.printed;
         line << h;
     }
     return line;
@@ -336,6 +338,11 @@ QString cellText(const Column& c, const QString& cell) {
     return cell;
 }
 
+int placeOf(const Member& m, int key) {
+    if (key < 0) return -1;
+    return m.shown.isEmpty() ? key : gridtable::position(m.shown, key);
+}
+
 Outcome IMPRIMIR_LISTAGEM(const Member& m, const Controls& c, const ui::FlexGrid& grid) {
     ui::Printer& p = ui::printer();
     Outcome out;
@@ -354,23 +361,27 @@ Outcome IMPRIMIR_LISTAGEM(const Member& m, const Controls& c, const ui::FlexGrid
 
     // Every grid row takes a place and a number, printed or not; the rows whose key cell has a
     // value print, each cell whole.
-    const QList<Column>& columns = columnsOf(m, c);
-    QList<int> sources;
-    for (const Column& col : columns) sources << (switched(col, c) ? col.altGridColumn : col.gridColumn);
+    const gridtable::Columns& columns = columnsOf(m, c);
+    QList<int> sources, joins;
+    for (const Column& col : columns) {
+        sources << placeOf(m, switched(col, c) ? col.altKey : col.key);
+        joins << placeOf(m, col.joinedKey);
+    }
+    const int keyAt = placeOf(m, m.keyColumn);
     const int rows = grid.Rows();
     QList<QList<Piece>> body;
     QList<int> bodyRow(std::max(0, rows), -1);
     for (int r = 1; r < rows; ++r) {
-        if (grid.TextMatrix(r, m.keyColumn).isEmpty()) continue;
+        if (keyAt < 0 || keyAt >= grid.Cols() || grid.TextMatrix(r, keyAt).isEmpty()) continue;
         QList<Piece> line(columns.size());
         for (int i = 0; i < columns.size(); ++i) {
-            if (columns[i].gridColumn < 0) {
+            if (columns[i].key == Column::kItemNumber) {
                 line[i].isNumber = true;
                 line[i].number = r;
                 continue;
             }
             line[i].text = sources[i] >= 0 && sources[i] < grid.Cols() ? cellText(columns[i], grid.TextMatrix(r, sources[i])) : QString();
-            const int joined = columns[i].joinedGridColumn;
+            const int joined = joins[i];
             if (joined >= 0 && joined < grid.Cols()) line[i].text += QStringLiteral("-") + grid.TextMatrix(r, joined);
         }
         bodyRow[r] = int(body.size());

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/GridTable.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,27 +39,11 @@ struct EchoLine {
     bool operator==(const EchoLine& o) const { return what == o.what && onlyWhenSet == o.onlyWhenSet; }
 };
 
-// One column of a member's layout: the heading and the value at a tab position. Every value
-// prints whole: a column wider than the room to the next one pushes the next along, and on a
-// sheet that cannot hold them all a longer value wraps onto the lines below.
-struct Column {
-    int tab = 0;
-    QString heading;
-    int gridColumn = -1;      // -1: the running item number
-    int cut = 0;              // the characters the design gives the value: the room it keeps on a full sheet
-    bool sixDigits = false;   // Format "000000"
-    int valueTab = -1;        // the value's tab when it differs from the heading's
-    int joinedGridColumn = -1;  // a second cell printed after the first, joined by "-"
-    bool numberOnly = false;  // a document the grid writes as "number - date": its number alone
-    // A column the report variant or the report key switches: with CMBRELATORIO reading
-    // altVariant, or the report key reading altReportKey, the heading and the grid column are these.
-    QString altVariant, altHeading;
-    int altGridColumn = -1;
-    QString altReportKey;
-    // The first page's heading block, when it differs from the one repeated after a page break.
-    int firstTab = -1;
-    QString firstHeading;
-};
+// A member's layout is a table of printed columns (gridtable::Column's printed heading, tab,
+// cut and number form), each reading the grid's column of its key: the heading and the value at
+// a tab position. Every value prints whole: a column wider than the room to the next one pushes
+// the next along, and on a sheet that cannot hold them all a longer value wraps onto the lines
+// below.
 
 struct Member {
     QString name;             // the listing's procedure name
@@ -68,11 +54,14 @@ struct Member {
     bool boldInSetUp = false; // bold from the page set-up on, so the page header is bold too
     QList<EchoLine> echoes{Echo::Customer};
     bool statusLine = true;   // "SPK .:" line when a status is chosen
-    int keyColumn = 1;        // a grid row prints when this cell is not empty
-    QList<Column> columns;
+    int keyColumn = 1;        // a grid row prints when the cell of this key is not empty
+    gridtable::Columns columns;
     // With the party scope "MATRIZ + FILIAL" (a head office with its branches) these columns
     // print instead, when there are any.
-    QList<Column> headOfficeColumns;
+    gridtable::Columns headOfficeColumns;
+    // The table the grid was laid out from, where its keys are not the grid's columns in order;
+    // empty: the table's keys are its columns' places (an enum in column order).
+    gridtable::Columns shown;
     // The font size of the heading block, the body and the footers; 0: the filter lines' 8.
     double tableFontSize = 0;
     // A fixed title in place of the report name (printed as it stands, an empty line after
@@ -122,8 +111,10 @@ extern const QString kMatrizFilial;   // "MATRIZ + FILIAL"
 // Prints one document of the member over the grid's rows 1 to Rows - 1 and ends it.
 Outcome IMPRIMIR_LISTAGEM(const Member& member, const Controls& controls, const ui::FlexGrid& grid);
 
-// A cell as a member prints it: whole, or as a six-digit number.
-QString cellText(const Column& c, const QString& cell);
+// A cell as a member prints it: whole, its number alone, or as a six-digit number.
+QString cellText(const gridtable::Column& c, const QString& cell);
+// The grid column a member's key reads.
+int placeOf(const Member& m, int key);
 // The first n characters of a text, never half of a letter written as two code units.
 QString firstChars(const QString& text, int n);
 

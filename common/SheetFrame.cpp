@@ -51,7 +51,7 @@ void setFont(const QString& face, double size) {
 void headings(const Sheet& s, const QString& first, const QString& second) {
     ui::Printer& p = ui::printer();
     IMPRIMIR_LINHA(first);
-    for (const Column& c : s.columns) p.print(ui::Tab(c.tab), c.heading, ui::Semi);
+    for (const Column& c : s.columns) p.print(ui::Tab(c.tab), c.printed, ui::Semi);
     ending();
     IMPRIMIR_LINHA(second);
 }
@@ -60,10 +60,10 @@ void printRow(const QList<Column>& columns, const ui::FlexGrid& grid, int row, q
     ui::Printer& p = ui::printer();
     auto cell = [&](int c) { return c >= 0 && c < grid.Cols() ? grid.TextMatrix(row, c) : QString(); };
     for (const Column& c : columns) {
-        if (c.source == Column::kItemNumber) p.print(ui::Tab(c.tab), static_cast<long long>(number), ui::Semi);
-        else if (c.source == Column::kTick) p.print(ui::Tab(c.tab), QStringLiteral("------"));
-        else if (c.nextZone) p.print(ui::Tab(c.tab), cellText(c, cell(c.source)), ui::Comma);
-        else p.print(ui::Tab(c.tab), cellText(c, cell(c.source)), ui::Semi);
+        if (c.key == Column::kItemNumber) p.print(ui::Tab(c.tab), static_cast<long long>(number), ui::Semi);
+        else if (c.key == Column::kTick) p.print(ui::Tab(c.tab), QStringLiteral("------"));
+        else if (c.nextZone) p.print(ui::Tab(c.tab), cellText(c, cell(c.key)), ui::Comma);
+        else p.print(ui::Tab(c.tab), cellText(c, cell(c.key)), ui::Semi);
     }
 }
 
@@ -71,7 +71,7 @@ void printRow(const QList<Column>& columns, const ui::FlexGrid& grid, int row, q
 // passed), and the line ended.
 void printTable(const Step& t, const Grids& tables) {
     ui::Printer& p = ui::printer();
-    for (const Column& c : t.columns) p.print(ui::Tab(c.tab), c.heading, ui::Semi);
+    for (const Column& c : t.columns) p.print(ui::Tab(c.tab), c.printed, ui::Semi);
     if (const ui::FlexGrid* g = tables.value(t.grid)) {
         const int rows = g->Rows();
         for (int r = 1; r < rows; ++r)
@@ -197,19 +197,17 @@ Step table(const char* grid, QList<Column> columns, int keyColumn) {
     return s;
 }
 
-Column col(int tab, const char* heading, int source, int cut) {
+Column col(int tab, const char* heading, int key, int cut) {
     Column c;
     c.tab = tab;
-    c.heading = QString::fromUtf8(heading);
-    c.source = source;
+    c.printed = QString::fromUtf8(heading);
+    c.key = key;
     c.cut = cut;
     return c;
 }
 
 QString cellText(const Column& c, const QString& cell) {
-    listing::Column l;
-    l.sixDigits = c.sixDigits;
-    const QString text = listing::cellText(l, cell);
+    const QString text = listing::cellText(c, cell);
     return c.cut > 0 && !c.sixDigits ? listing::firstChars(text, c.cut) : text;
 }
 

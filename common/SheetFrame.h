@@ -1,4 +1,6 @@
 #pragma once
+#include "common/GridTable.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -50,17 +52,11 @@ struct Line {
 // A line of those pieces, printed only when onlyWhen has text, at that tab column.
 Line line(QList<Piece> pieces, const char* onlyWhen = nullptr, int tab = -1);
 
-// A column of the item list: its heading and the row's value at one tab column.
-struct Column {
-    static constexpr int kItemNumber = -1;   // the running item number NR_ITEM
-    static constexpr int kTick = -2;         // "------", the blank to tick; ends the row
-    int tab = 0;
-    QString heading;
-    int source = kItemNumber;   // grid column
-    int cut = 0;                // at most this many characters; 0 = whole
-    bool sixDigits = false;     // a number shorter than six digits gets leading zeros
-    bool nextZone = false;      // the value is followed by a move to the next print zone
-};
+// A column of the item list is a printed column of the one column table (gridtable::Column):
+// its printed heading and, at its tab, the value of the grid column its key names (the sheets'
+// grids are keyed by their columns' places), the running item number NR_ITEM (kItemNumber) or
+// the blank to tick (kTick), which ends the row.
+using gridtable::Column;
 
 // A statement of a block around the item list.
 struct Step {
@@ -84,8 +80,8 @@ Step say(const char* text);
 Step end(int count = 1);
 Step table(const char* grid, QList<Column> columns, int keyColumn = 1);
 
-// A column of a grid's cells: at most `cut` characters (0: the whole cell).
-Column col(int tab, const char* heading, int source, int cut = 0);
+// A printed column of a grid's cells, the design giving it `cut` characters (0: its heading's).
+Column col(int tab, const char* heading, int key, int cut = 0);
 
 enum class Rows {
     All,                    // every grid row
@@ -152,7 +148,7 @@ QStringList namesOf(const Line& line);
 // The item rows the member would print from the grid (taken, with their key cell filled).
 int itemRows(const Sheet& sheet, const Inputs& inputs, const ui::FlexGrid& grid);
 
-// A cell as a column prints it: cut, or a six-digit number.
+// A cell as a column prints it: whole, or a six-digit number.
 QString cellText(const Column& column, const QString& cell);
 
 } // namespace protocol_sheet

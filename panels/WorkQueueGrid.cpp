@@ -14,10 +14,10 @@ void adjust(ui::FlexGrid* grid, const Layout& layout) {
     grid->setRow(0);
     grid->setCol(0);
     for (int c = 0; c < layout.columns.size(); ++c) {
-        const Column& k = layout.columns[c];
-        grid->setTextMatrix(0, c, k.header);
+        const gridtable::Column& k = layout.columns[c];
+        grid->setTextMatrix(0, c, k.title);
         grid->setColWidth(c, k.width);
-        grid->setColAlignment(c, k.centred ? ui::FlexGrid::CenterCenter : ui::FlexGrid::LeftCenter);
+        grid->setColAlignment(c, k.align == gridtable::kAlignNotSet ? ui::FlexGrid::LeftCenter : k.align);
     }
 }
 
@@ -48,12 +48,12 @@ Cell nfe(const QString& number, const QString& date) {
 }
 
 namespace {
-const QList<Column> kUnitColumns = {
+const gridtable::Columns kUnitColumns = {
     {QStringLiteral("PN CLIENTE"), 1800}, {QStringLiteral("PRODUTO"), 5000}, {QStringLiteral("CTRLI"), 850},
-    {QStringLiteral("SERIE/MATRICULA"), 1600, true}, {QStringLiteral("TECNICO"), 3500}, {QStringLiteral("RAZAO SOCIAL"), 5000},
+    {QStringLiteral("SERIE/MATRICULA"), 1600, ui::FlexGrid::CenterCenter}, {QStringLiteral("TECNICO"), 3500}, {QStringLiteral("RAZAO SOCIAL"), 5000},
 };
-QList<Column> unitColumns(int rmrWidth, int debitWidth, int osWidth) {
-    QList<Column> c{{QStringLiteral("NR OS"), osWidth}};
+gridtable::Columns unitColumns(int rmrWidth, int debitWidth, int osWidth) {
+    gridtable::Columns c{{QStringLiteral("NR OS"), osWidth}};
     c += kUnitColumns;
     c += {{QStringLiteral("RMR"), rmrWidth}, {QStringLiteral("NOTA ENTRADA"), 2000}, {QStringLiteral("CS"), 800},
           {QStringLiteral("CCSP"), 800}, {QStringLiteral("TIPO DE DEBITO"), debitWidth},
@@ -72,7 +72,7 @@ const Layout& auditLayout() {
 }
 const Layout& batchLayout() {
     static const Layout l{[] {
-        QList<Column> c{{QStringLiteral("AUDITAR"), 1000}};
+        gridtable::Columns c{{QStringLiteral("AUDITAR"), 1000}};
         c += unitColumns(1100, 2000, 1000);
         return c;
     }()};
@@ -80,20 +80,20 @@ const Layout& batchLayout() {
 }
 const Layout& queueLayout() {
     static const Layout l{{{QStringLiteral("NR FLUXO"), 1000}, {QStringLiteral("CTRL"), 1000}, {QStringLiteral("NR_CTRL"), 1200},
-                           {QStringLiteral("COMENTARIO"), 5000}, {QStringLiteral("STATUS"), 1000, true},
+                           {QStringLiteral("COMENTARIO"), 5000}, {QStringLiteral("STATUS"), 1000, ui::FlexGrid::CenterCenter},
                            {QStringLiteral("PKE-PROCESSO VANTORIS A EXECUTAR"), 7000}, {QStringLiteral("DADOS DA EMISSÃO "), 4000},
                            {QStringLiteral("STATUS DO PROCESSO VANTORIS"), 7000}}};
     return l;
 }
 const Layout& orderLayout() {
     static const Layout l{{{QStringLiteral("NR OS"), 900}, {QStringLiteral("PN CLIENTE"), 1800}, {QStringLiteral("PRODUTO"), 5000},
-                           {QStringLiteral("CTRLI"), 850}, {QStringLiteral("SERIE/MATRICULA"), 1600, true}, {QStringLiteral("TECNICO"), 3500},
+                           {QStringLiteral("CTRLI"), 850}, {QStringLiteral("SERIE/MATRICULA"), 1600, ui::FlexGrid::CenterCenter}, {QStringLiteral("TECNICO"), 3500},
                            {QStringLiteral("COMENTARIO"), 5000}, {QStringLiteral("RAZAO SOCIAL"), 5000}, {QStringLiteral("NOTA ENTRADA"), 2000},
                            {QStringLiteral("STATUS DO PROCESSO VANTORIS"), 7000}}};
     return l;
 }
 const Layout& ticketLayout() {
-    static const Layout l{{{QStringLiteral("RCFI"), 1000}, {QStringLiteral("TIPO RCFI"), 1500}, {QStringLiteral("STATUS"), 1300, true},
+    static const Layout l{{{QStringLiteral("RCFI"), 1000}, {QStringLiteral("TIPO RCFI"), 1500}, {QStringLiteral("STATUS"), 1300, ui::FlexGrid::CenterCenter},
                            {QStringLiteral("RECADO USUARIO"), 5000}, {QStringLiteral("PKE-PROCESSO VANTORIS"), 5000},
                            {QStringLiteral("PRC-PROCEDIMENTO VANTORIS"), 5000}, {QStringLiteral("TOP-TOPICO VANTORIS"), 5000},
                            {QStringLiteral("ASSUNTO"), 5000}, {QStringLiteral("MODULO"), 5000}, {QStringLiteral("FORMULARIO"), 5000},

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/GridTable.h"
 #include "db/Sql.h"
 #include "platform/FlexGrid.h"
 
@@ -12,19 +13,14 @@
 // in their columns, their statement and how a row becomes cells.
 namespace workqueue {
 
-struct Column {
-    QString header;
-    int width;                 // twips
-    bool centred = false;
-};
-
 // A cell built from the result row: one column, or several that are all required.
 struct Cell {
     std::function<QString(const db::Recordset&)> text;
 };
 
+// The columns' headers, widths and alignment (left where the column sets none).
 struct Layout {
-    QList<Column> columns;
+    gridtable::Columns columns;
 };
 
 // Resets the grid to one row and column, then to the layout's columns with the header row.

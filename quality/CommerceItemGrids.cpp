@@ -8,7 +8,6 @@
 
 namespace {
 
-using workqueue::Column;
 
 const QString kSemItens = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
 const QString kSim = QStringLiteral("SIM"), kOk = QStringLiteral("OK"), kPdte = QStringLiteral("PDTE");
@@ -17,7 +16,7 @@ constexpr int kColMark = 0, kColVeldo = 11;
 
 const workqueue::Layout& rmrLayout() {
     static const workqueue::Layout l{{
-        {QStringLiteral("RMR"), 1000, true}, {QStringLiteral("DATA RCTO"), 1150}, {QStringLiteral("HR RCTO"), 1000},
+        {QStringLiteral("RMR"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("DATA RCTO"), 1150}, {QStringLiteral("HR RCTO"), 1000},
         {QStringLiteral("RAZAO SOCIAL"), 4000}, {QStringLiteral("NOTA FISCAL"), 1200}, {QStringLiteral("TIPO RMR"), 4000},
         {QStringLiteral("ITENS"), 800}, {QStringLiteral("QTDE"), 800}, {QStringLiteral("TIPO RMERC"), 4000},
         {QStringLiteral("FUNCIONARIO-DATA-HORA-EMISSAO"), 3500}, {QStringLiteral("STATUS DO PROCESSO VANTORIS"), 10000},
@@ -27,10 +26,10 @@ const workqueue::Layout& rmrLayout() {
 
 const workqueue::Layout& itemLayout() {
     static const workqueue::Layout l{{
-        {QStringLiteral("Selecionar"), 1200, true}, {QStringLiteral("ITEM"), 600}, {QStringLiteral("SUBITEM"), 900},
+        {QStringLiteral("Selecionar"), 1200, ui::FlexGrid::CenterCenter}, {QStringLiteral("ITEM"), 600}, {QStringLiteral("SUBITEM"), 900},
         {QStringLiteral("CODPROD"), 1000}, {QStringLiteral("QTDE"), 1000}, {QStringLiteral("CODIGO"), 1150},
         {QStringLiteral("DESCRICAO PRODUTO"), 6000}, {QStringLiteral("IDPROD"), 1200}, {QStringLiteral("SERIE PRODUTO"), 2500},
-        {QStringLiteral("CTRLI"), 1000, true}, {QStringLiteral("GARANTIA"), 2500}, {QStringLiteral("VELDO"), 1200},
+        {QStringLiteral("CTRLI"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("GARANTIA"), 2500}, {QStringLiteral("VELDO"), 1200},
         {QStringLiteral("idRELRMR"), 1200}, {QStringLiteral("STATUS VANTORIS"), 10000}, {QString(), ui::FlexGrid::kDefaultColWidth},
     }};
     return l;
@@ -40,7 +39,7 @@ const workqueue::Layout& auditLayout() {
     static const workqueue::Layout l{{
         {QStringLiteral("ITEM"), 600}, {QStringLiteral("SUBITEM"), 900}, {QStringLiteral("CODPROD"), 1000}, {QStringLiteral("QTDE"), 1000},
         {QStringLiteral("CODIGO"), 1150}, {QStringLiteral("DESCRICAO PRODUTO"), 6000}, {QStringLiteral("IDPROD"), 1200},
-        {QStringLiteral("SERIE PRODUTO"), 2500}, {QStringLiteral("CTRLI"), 1000, true}, {QStringLiteral("GARANTIA"), 2500},
+        {QStringLiteral("SERIE PRODUTO"), 2500}, {QStringLiteral("CTRLI"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("GARANTIA"), 2500},
         {QStringLiteral("idRELRMR"), 1200}, {QStringLiteral("STATUS VANTORIS"), 10000}, {QString(), ui::FlexGrid::kDefaultColWidth},
     }};
     return l;

@@ -1,3 +1,4 @@
+#include "common/GridTable.h"
 #include "quality/MORVAN_FRMANALISEFALHA.h"
 #include "common/DateChecks.h"
 #include "common/DocLookups.h"
@@ -767,19 +768,13 @@ void MORVAN_FRMANALISEFALHA::tail() {
 
 namespace {
 
-struct GridColumn {
-    const char* header;
-    int width;
-    int align;
-};
-
-void layOut(ui::FlexGrid* grid, std::initializer_list<GridColumn> columns) {
+void layOut(ui::FlexGrid* grid, const gridtable::Columns& columns) {
     grid->Clear();
     grid->setRows(1);
     grid->setCols(int(columns.size()));
     int c = 0;
-    for (const GridColumn& col : columns) {
-        grid->setTextMatrix(0, c, QString::fromUtf8(col.header));
+    for (const gridtable::Column& col : columns) {
+        grid->setTextMatrix(0, c, col.title);
         grid->setColWidth(c, col.width);
         grid->setColAlignment(c, col.align);
         ++c;

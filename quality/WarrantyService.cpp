@@ -41,18 +41,18 @@ QString day(const QVariant& v) {
 // listing with the party leaves its column out.
 const listing::ColumnTable& table() {
     static const listing::ColumnTable t{
-        {QStringLiteral("ITEM"), 500, -1, QStringLiteral("Item"), 0, 0, false, true},
-        {QStringLiteral("OS"), 800, -1, QStringLiteral("OS"), 7, 0, true},
-        {QStringLiteral("CTRL INTERNO"), 1200, -1, QStringLiteral("CTRLI"), 85},
-        {QStringLiteral("SERIE"), 1400, -1, QStringLiteral("NR SERIE"), 97, 15},
+        {.title = QStringLiteral("ITEM"), .width = 500, .printed = QStringLiteral("Item"), .tab = 0, .numbered = true},
+        {.title = QStringLiteral("OS"), .width = 800, .printed = QStringLiteral("OS"), .tab = 7, .sixDigits = true},
+        {.title = QStringLiteral("CTRL INTERNO"), .width = 1200, .printed = QStringLiteral("CTRLI"), .tab = 85},
+        {.title = QStringLiteral("SERIE"), .width = 1400, .printed = QStringLiteral("NR SERIE"), .tab = 97, .cut = 15},
         {QStringLiteral("CODIGO"), 1100},
-        {QStringLiteral("PRODUTO"), 3000, -1, QStringLiteral("Nome do Produto"), 15, 35},
-        {QStringLiteral("PN CLIENTE"), 1500, -1, QStringLiteral("PN CLIENTE"), 63, 20},
-        {QStringLiteral("RAZÃO SOCIAL"), 3000, -1, QStringLiteral("RAZAO SOCIAL"), 156, 35},
-        {QStringLiteral("NF ENTRADA"), 1000, -1, QStringLiteral("NFE"), 116, 9},
-        {QStringLiteral("DT NF ENTRADA"), 1200, -1, QStringLiteral("DT NFE"), 128},
-        {QStringLiteral("DATA EMISSÃO"), 1200, -1, QStringLiteral("DT EMISSAO"), 142},
-        {QStringLiteral("CCSP"), 600, -1, QStringLiteral("CCSP"), 203},
+        {.title = QStringLiteral("PRODUTO"), .width = 3000, .printed = QStringLiteral("Nome do Produto"), .tab = 15, .cut = 35},
+        {.title = QStringLiteral("PN CLIENTE"), .width = 1500, .printed = QStringLiteral("PN CLIENTE"), .tab = 63, .cut = 20},
+        {.title = QStringLiteral("RAZÃO SOCIAL"), .width = 3000, .printed = QStringLiteral("RAZAO SOCIAL"), .tab = 156, .cut = 35},
+        {.title = QStringLiteral("NF ENTRADA"), .width = 1000, .printed = QStringLiteral("NFE"), .tab = 116, .cut = 9},
+        {.title = QStringLiteral("DT NF ENTRADA"), .width = 1200, .printed = QStringLiteral("DT NFE"), .tab = 128},
+        {.title = QStringLiteral("DATA EMISSÃO"), .width = 1200, .printed = QStringLiteral("DT EMISSAO"), .tab = 142},
+        {.title = QStringLiteral("CCSP"), .width = 600, .printed = QStringLiteral("CCSP"), .tab = 203},
     };
     return t;
 }

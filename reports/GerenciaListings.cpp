@@ -5,7 +5,7 @@ namespace gerencia {
 
 namespace {
 
-using listing::Column;
+using gridtable::Column;
 
 // A filter a decision row asks for: set, not set, or either.
 enum class Is { Set, Unset, Any };
@@ -31,27 +31,27 @@ bool matches(Is want, bool set) { return want == Is::Any || (want == Is::Set) ==
 Column col(int tab, const char* heading, int grid, int cut = 0) {
     Column c;
     c.tab = tab;
-    c.heading = QString::fromUtf8(heading);
-    c.gridColumn = grid;
+    c.printed = QString::fromUtf8(heading);
+    c.key = grid;
     c.cut = cut;
     return c;
 }
 
 // The listings' columns over the pendency grid; the model listing heads its first page with
 // headings of its own at four tabs.
-QList<Column> columns(bool modelHeadings) {
-    Column item = col(0, "Item", -1);
+gridtable::Columns columns(bool modelHeadings) {
+    Column item = col(0, "Item", Column::kItemNumber);
     Column os = col(6, "OS", P_OS);
     os.sixDigits = true;
     Column note = col(133, "Nota Entrada", P_NR_NFE);
-    note.joinedGridColumn = P_DT_NFE;
+    note.joinedKey = P_DT_NFE;
     Column sector = col(163, "SETOR", P_SETOR, 7);
     Column days = col(208, "DIAS", P_DIAS);
     if (modelHeadings) {
-        os.firstHeading = QStringLiteral("Os");
-        note.firstHeading = QStringLiteral("Nota Fiscal Entrada");
-        sector.firstHeading = QStringLiteral("Setor");
-        days.firstHeading = QStringLiteral("Dias");
+        os.firstPrinted = QStringLiteral("Os");
+        note.firstPrinted = QStringLiteral("Nota Fiscal Entrada");
+        sector.firstPrinted = QStringLiteral("Setor");
+        days.firstPrinted = QStringLiteral("Dias");
     }
     return {item, os, col(15, "Nome do Produto", P_PRODUTO, 40), col(73, "PN CLIENTE", P_PN, 25), col(94, "DM", P_DM),
             col(100, "RMR", P_RMR), col(110, "CTRLI", P_CTRLI), col(120, "NR SERIE", P_SERIE, 10), note, col(156, "CCSP", P_CCSP), sector,

@@ -1,5 +1,6 @@
 #include "reports/PendencyListings.h"
 #include "common/GroupedLayout.h"
+#include "reports/PendencySearch.h"
 #include "platform/FlexGrid.h"
 
 #include <algorithm>
@@ -9,23 +10,18 @@ namespace pendency {
 
 namespace {
 
-using listing::Column;
+using gridtable::Column;
 using listing::Echo;
 using listing::EchoLine;
 using listing::Member;
 
-// Columns of the console's analytic grid.
-enum Grid {
-    OS = 1, PRODUTO = 3, PN_CLIENTE = 4, SERIE = 5, CTRLI = 6, PRNFE = 7, RMR = 8, NOTA_ENTRADA = 9, RAZAO = 10, CCSP = 11, DM = 12,
-    SIT_ITEM = 13, OCC = 14, SETOR = 15, SSERV = 16, DIAS = 17, RMX = 18, NR_FISCAL = 19, NF_SAIDA = 20, DT_ERM = 24, DT_EM = 25, SLA = 26,
-    EQUIPAMENTO = 29
-};
+// The columns print the console's analytic grid by the keys of its table (AnalyticColumn).
 
 Column col(int tab, const char* heading, int grid, int cut = 0) {
     Column c;
     c.tab = tab;
-    c.heading = QString::fromUtf8(heading);
-    c.gridColumn = grid;
+    c.printed = QString::fromUtf8(heading);
+    c.key = grid;
     c.cut = cut;
     return c;
 }
@@ -41,144 +37,144 @@ Column number(Column c) {
     c.cut = 0;
     return c;
 }
-Column item() { return col(0, "Item", -1); }
+Column item() { return col(0, "Item", Column::kItemNumber); }
 Column os(int tab) {
-    Column c = col(tab, "OS", OS);
+    Column c = col(tab, "OS", A_OS);
     c.sixDigits = true;
     return c;
 }
-QList<Column> without(QList<Column> cols, const char* heading) {
-    cols.removeIf([&](const Column& c) { return c.heading == QLatin1String(heading); });
+gridtable::Columns without(gridtable::Columns cols, int key) {
+    cols.removeIf([&](const Column& c) { return c.key == key; });
     return cols;
 }
 
 // Report 46 and 47 by customer (and by customer and status): OCC at 153, or the equipment
 // when the variant reads "EQUIPAMENTO".
-QList<Column> byCustomer(int osTab, bool equipment) {
-    Column occ = col(153, "OCC", OCC);
+gridtable::Columns byCustomer(int osTab, bool equipment) {
+    Column occ = col(153, "OCC", A_OCC);
     if (equipment) {
         occ.altVariant = QStringLiteral("EQUIPAMENTO");
-        occ.altHeading = QStringLiteral("EQUIPAMENTO");
-        occ.altGridColumn = EQUIPAMENTO;
+        occ.altPrinted = QStringLiteral("EQUIPAMENTO");
+        occ.altKey = A_EQUIPAMENTO;
     }
-    return {item(), os(osTab), col(15, "Nome do Produto", PRODUTO, 35), col(63, "PN CLIENTE", PN_CLIENTE, 25), col(84, "DM", DM),
-            col(90, "RMR", RMR), col(100, "CTRLI", CTRLI), col(110, "NR SERIE", SERIE, 10), number(col(123, "NFE", NOTA_ENTRADA)),
-            apart(136, 138, "CCSP", CCSP), col(143, "SETOR", SETOR, 7), occ, col(170, "RME/RMX", RMX), col(187, "Sit Item", SIT_ITEM, 10),
-            col(203, "SPK", SSERV), col(209, "DIAS", DIAS)};
+    return {item(), os(osTab), col(15, "Nome do Produto", A_PRODUTO, 35), col(63, "PN CLIENTE", A_PN, 25), col(84, "DM", A_DM),
+            col(90, "RMR", A_RMR), col(100, "CTRLI", A_CTRLI), col(110, "NR SERIE", A_SERIE, 10), number(col(123, "NFE", A_NOTA_ENTRADA)),
+            apart(136, 138, "CCSP", A_CCSP), col(143, "SETOR", A_SETOR, 7), occ, col(170, "RME/RMX", A_RMX), col(187, "Sit Item", A_SITITEM, 10),
+            col(203, "SPK", A_SSERV), col(209, "DIAS", A_DIAS)};
 }
 
 // Repair by customer, by customer and document.
-QList<Column> repairByCustomer() {
-    return {item(), os(9), col(18, "Nome do Produto", PRODUTO, 75), col(88, "PN CLIENTE", PN_CLIENTE, 25), col(115, "DM", DM),
-            col(121, "RMR", RMR), col(131, "CTRLI", CTRLI), col(141, "NR SERIE", SERIE, 25), col(171, "CCSP", CCSP), col(177, "SETOR", SETOR, 7),
-            col(187, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(209, "DIAS", DIAS)};
+gridtable::Columns repairByCustomer() {
+    return {item(), os(9), col(18, "Nome do Produto", A_PRODUTO, 75), col(88, "PN CLIENTE", A_PN, 25), col(115, "DM", A_DM),
+            col(121, "RMR", A_RMR), col(131, "CTRLI", A_CTRLI), col(141, "NR SERIE", A_SERIE, 25), col(171, "CCSP", A_CCSP), col(177, "SETOR", A_SETOR, 7),
+            col(187, "Sit Item", A_SITITEM, 10), col(203, "SPK", A_SSERV), col(209, "DIAS", A_DIAS)};
 }
 
-QList<Column> byCustomerAndDocument(int productCut) {
-    return {item(), os(6), col(15, "Nome do Produto", PRODUTO, productCut), col(55, "PN CLIENTE", PN_CLIENTE, 25), col(76, "DM", DM),
-            col(80, "PRNFE", PRNFE), col(90, "RMR", RMR), col(100, "CTRLI", CTRLI), col(110, "NR SERIE", SERIE, 10),
-            number(col(123, "NFE", NOTA_ENTRADA)), apart(136, 138, "CCSP", CCSP), col(143, "SETOR", SETOR, 7), col(153, "OCC", OCC),
-            col(170, "RME/RMX", RMX), col(186, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(208, "DIAS", DIAS)};
+gridtable::Columns byCustomerAndDocument(int productCut) {
+    return {item(), os(6), col(15, "Nome do Produto", A_PRODUTO, productCut), col(55, "PN CLIENTE", A_PN, 25), col(76, "DM", A_DM),
+            col(80, "PRNFE", A_PRNFE), col(90, "RMR", A_RMR), col(100, "CTRLI", A_CTRLI), col(110, "NR SERIE", A_SERIE, 10),
+            number(col(123, "NFE", A_NOTA_ENTRADA)), apart(136, 138, "CCSP", A_CCSP), col(143, "SETOR", A_SETOR, 7), col(153, "OCC", A_OCC),
+            col(170, "RME/RMX", A_RMX), col(186, "Sit Item", A_SITITEM, 10), col(203, "SPK", A_SSERV), col(208, "DIAS", A_DIAS)};
 }
 
 // By customer and product, and by document and product: the product heads the listing.
-QList<Column> withProduct() {
-    return {item(), os(6), col(18, "DM", DM), col(22, "PRNFE", PRNFE), col(32, "RMR", RMR), col(52, "CTRLI", CTRLI),
-            col(62, "NR SERIE", SERIE, 10), col(90, "NOTA DE ENTRADA", NOTA_ENTRADA), col(120, "CCSP", CCSP), col(130, "SETOR", SETOR, 7),
-            col(140, "OCC", OCC), col(170, "RME/RMX", RMX), col(188, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(208, "DIAS", DIAS)};
+gridtable::Columns withProduct() {
+    return {item(), os(6), col(18, "DM", A_DM), col(22, "PRNFE", A_PRNFE), col(32, "RMR", A_RMR), col(52, "CTRLI", A_CTRLI),
+            col(62, "NR SERIE", A_SERIE, 10), col(90, "NOTA DE ENTRADA", A_NOTA_ENTRADA), col(120, "CCSP", A_CCSP), col(130, "SETOR", A_SETOR, 7),
+            col(140, "OCC", A_OCC), col(170, "RME/RMX", A_RMX), col(188, "Sit Item", A_SITITEM, 10), col(203, "SPK", A_SSERV), col(208, "DIAS", A_DIAS)};
 }
 
 // The repair listing by customer and product, for a head office with its branches.
-QList<Column> withProductAndBranch() {
-    return {item(), os(6), col(18, "DM", DM), col(22, "PRNFE", PRNFE), col(32, "RMR", RMR), col(40, "CTRLI", CTRLI),
-            col(50, "NR SERIE", SERIE, 20), col(70, "FILIAL", RAZAO, 40), col(120, "NOTA DE ENTRADA", NOTA_ENTRADA), col(145, "CCSP", CCSP),
-            col(155, "SETOR", SETOR, 7), col(165, "OCC", OCC), col(188, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(208, "DIAS", DIAS)};
+gridtable::Columns withProductAndBranch() {
+    return {item(), os(6), col(18, "DM", A_DM), col(22, "PRNFE", A_PRNFE), col(32, "RMR", A_RMR), col(40, "CTRLI", A_CTRLI),
+            col(50, "NR SERIE", A_SERIE, 20), col(70, "FILIAL", A_RAZAO, 40), col(120, "NOTA DE ENTRADA", A_NOTA_ENTRADA), col(145, "CCSP", A_CCSP),
+            col(155, "SETOR", A_SETOR, 7), col(165, "OCC", A_OCC), col(188, "Sit Item", A_SITITEM, 10), col(203, "SPK", A_SSERV), col(208, "DIAS", A_DIAS)};
 }
 
-QList<Column> generalByCustomerAndProduct() {
-    return {item(), os(6), col(15, "PN CLIENTE", PN_CLIENTE, 25), col(46, "DM", DM), col(51, "PRNFE", PRNFE), col(61, "RMR", RMR),
-            col(71, "CTRLI", CTRLI), col(80, "NR SERIE", SERIE, 10), number(col(105, "NFE", NOTA_ENTRADA)), col(120, "CCSP", CCSP),
-            col(127, "SETOR", SETOR, 7), col(152, "RMX", RMX), apart(170, 166, "NFS", NF_SAIDA), col(190, "Sit Item", SIT_ITEM, 10),
-            apart(200, 204, "SPK", SSERV), apart(208, 210, "DIAS", DIAS)};
+gridtable::Columns generalByCustomerAndProduct() {
+    return {item(), os(6), col(15, "PN CLIENTE", A_PN, 25), col(46, "DM", A_DM), col(51, "PRNFE", A_PRNFE), col(61, "RMR", A_RMR),
+            col(71, "CTRLI", A_CTRLI), col(80, "NR SERIE", A_SERIE, 10), number(col(105, "NFE", A_NOTA_ENTRADA)), col(120, "CCSP", A_CCSP),
+            col(127, "SETOR", A_SETOR, 7), col(152, "RMX", A_RMX), apart(170, 166, "NFS", A_NF_SAIDA), col(190, "Sit Item", A_SITITEM, 10),
+            apart(200, 204, "SPK", A_SSERV), apart(208, 210, "DIAS", A_DIAS)};
 }
 
-QList<Column> byCustomerDocumentAndProduct() {
-    return {item(), os(6), col(18, "DM", DM), col(22, "PRNFE", PRNFE), col(32, "RMR", RMR), col(42, "DT EM", DT_EM), col(60, "CTRLI", CTRLI),
-            col(70, "NR SERIE", SERIE, 10), col(103, "NOTA DE ENTRADA", NOTA_ENTRADA), col(128, "CCSP", CCSP), col(136, "SETOR", SETOR, 7),
-            col(145, "OCC", OCC), col(170, "RME/RMX", RMX), col(186, "Sit Item", SIT_ITEM, 10), col(202, "SPK", SSERV), col(208, "DIAS", DIAS)};
+gridtable::Columns byCustomerDocumentAndProduct() {
+    return {item(), os(6), col(18, "DM", A_DM), col(22, "PRNFE", A_PRNFE), col(32, "RMR", A_RMR), col(42, "DT EM", A_DT_EM), col(60, "CTRLI", A_CTRLI),
+            col(70, "NR SERIE", A_SERIE, 10), col(103, "NOTA DE ENTRADA", A_NOTA_ENTRADA), col(128, "CCSP", A_CCSP), col(136, "SETOR", A_SETOR, 7),
+            col(145, "OCC", A_OCC), col(170, "RME/RMX", A_RMX), col(186, "Sit Item", A_SITITEM, 10), col(202, "SPK", A_SSERV), col(208, "DIAS", A_DIAS)};
 }
 
 // Report 46 and 47 by document, and report 46's catch-all.
-QList<Column> byDocument() {
-    return {item(), os(6), col(15, "Nome do Produto", PRODUTO, 28), col(55, "PN CLIENTE", PN_CLIENTE, 14), col(70, "CLIENTE", RAZAO, 38),
-            col(118, "DM", DM), col(122, "RMR", RMR), col(132, "CTRLI", CTRLI), col(142, "NR SERIE", SERIE, 10), col(157, "CCSP", CCSP),
-            col(164, "SETOR", SETOR, 7), col(173, "RME/RMX", RMX), col(187, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(209, "DIAS", DIAS)};
+gridtable::Columns byDocument() {
+    return {item(), os(6), col(15, "Nome do Produto", A_PRODUTO, 28), col(55, "PN CLIENTE", A_PN, 14), col(70, "CLIENTE", A_RAZAO, 38),
+            col(118, "DM", A_DM), col(122, "RMR", A_RMR), col(132, "CTRLI", A_CTRLI), col(142, "NR SERIE", A_SERIE, 10), col(157, "CCSP", A_CCSP),
+            col(164, "SETOR", A_SETOR, 7), col(173, "RME/RMX", A_RMX), col(187, "Sit Item", A_SITITEM, 10), col(203, "SPK", A_SSERV), col(209, "DIAS", A_DIAS)};
 }
 
 // Repair by document, and the general repair listing; the serial takes its column's room.
-QList<Column> repairByDocument() {
-    return {item(), os(9), col(18, "Nome do Produto", PRODUTO, 28), col(58, "PN CLIENTE", PN_CLIENTE, 20), col(79, "CLIENTE", RAZAO, 35),
-            col(125, "DM", DM), col(131, "RMR", RMR), col(141, "CTRLI", CTRLI), col(151, "NR SERIE", SERIE), col(171, "CCSP", CCSP),
-            col(177, "SETOR", SETOR, 7), col(187, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(209, "DIAS", DIAS)};
+gridtable::Columns repairByDocument() {
+    return {item(), os(9), col(18, "Nome do Produto", A_PRODUTO, 28), col(58, "PN CLIENTE", A_PN, 20), col(79, "CLIENTE", A_RAZAO, 35),
+            col(125, "DM", A_DM), col(131, "RMR", A_RMR), col(141, "CTRLI", A_CTRLI), col(151, "NR SERIE", A_SERIE), col(171, "CCSP", A_CCSP),
+            col(177, "SETOR", A_SETOR, 7), col(187, "Sit Item", A_SITITEM, 10), col(203, "SPK", A_SSERV), col(209, "DIAS", A_DIAS)};
 }
 
-QList<Column> byProduct() {
-    return {item(), os(6), col(18, "DM", DM), col(24, "PRNFE", PRNFE), col(34, "RMR", RMR), col(44, "CTRLI", CTRLI),
-            col(54, "NR SERIE", SERIE, 10), col(80, "NOTA DE ENTRADA", NOTA_ENTRADA), col(104, "CCSP", CCSP), col(114, "SETOR", SETOR, 7),
-            col(124, "CLIENTE", RAZAO, 35), col(170, "RME/RMX", RMX), col(187, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(208, "DIAS", DIAS)};
+gridtable::Columns byProduct() {
+    return {item(), os(6), col(18, "DM", A_DM), col(24, "PRNFE", A_PRNFE), col(34, "RMR", A_RMR), col(44, "CTRLI", A_CTRLI),
+            col(54, "NR SERIE", A_SERIE, 10), col(80, "NOTA DE ENTRADA", A_NOTA_ENTRADA), col(104, "CCSP", A_CCSP), col(114, "SETOR", A_SETOR, 7),
+            col(124, "CLIENTE", A_RAZAO, 35), col(170, "RME/RMX", A_RMX), col(187, "Sit Item", A_SITITEM, 10), col(203, "SPK", A_SSERV), col(208, "DIAS", A_DIAS)};
 }
 
-QList<Column> repairByProduct() {
-    return {item(), os(6), col(18, "DM", DM), col(24, "PRNFE", PRNFE), col(34, "RMR", RMR), col(44, "CTRLI", CTRLI),
-            col(54, "NR SERIE", SERIE, 10), col(79, "NOTA DE ENTRADA", NOTA_ENTRADA), col(103, "CCSP", CCSP), col(110, "SETOR", SETOR, 7),
-            col(120, "OCC", OCC), col(140, "CLIENTE", RAZAO, 38), col(187, "Sit Item", SIT_ITEM, 10), col(203, "SPK", SSERV), col(208, "DIAS", DIAS)};
+gridtable::Columns repairByProduct() {
+    return {item(), os(6), col(18, "DM", A_DM), col(24, "PRNFE", A_PRNFE), col(34, "RMR", A_RMR), col(44, "CTRLI", A_CTRLI),
+            col(54, "NR SERIE", A_SERIE, 10), col(79, "NOTA DE ENTRADA", A_NOTA_ENTRADA), col(103, "CCSP", A_CCSP), col(110, "SETOR", A_SETOR, 7),
+            col(120, "OCC", A_OCC), col(140, "CLIENTE", A_RAZAO, 38), col(187, "Sit Item", A_SITITEM, 10), col(203, "SPK", A_SSERV), col(208, "DIAS", A_DIAS)};
 }
 
 // Report 48's general listing and its listing by customer and purchase order. The general
 // listing reads the report key for its third column and heads SPK and DIAS apart from their
 // values on the first page only; the other on every page.
-QList<Column> general(bool firstPageApart) {
-    Column third = col(15, "Nome do Produto", PRODUTO, 40);
-    Column spk = apart(200, 204, "SPK", SSERV), dias = apart(208, 210, "DIAS", DIAS);
+gridtable::Columns general(bool firstPageApart) {
+    Column third = col(15, "Nome do Produto", A_PRODUTO, 40);
+    Column spk = apart(200, 204, "SPK", A_SSERV), dias = apart(208, 210, "DIAS", A_DIAS);
     if (firstPageApart) {
         third.altReportKey = QStringLiteral("+PRODUTO");
-        third.altHeading = QStringLiteral("Razão Social");
-        third.altGridColumn = RAZAO;
+        third.altPrinted = QStringLiteral("Razão Social");
+        third.altKey = A_RAZAO;
         spk.tab = 204;
         spk.firstTab = 200;
         dias.tab = 210;
         dias.firstTab = 208;
     }
-    return {item(), os(6), third, col(66, "PN CLIENTE", PN_CLIENTE, 25), col(81, "DM", DM), col(86, "RMR", RMR), col(94, "CTRLI", CTRLI),
-            col(104, "NR SERIE", SERIE, 10), number(apart(119, 123, "NFE", NOTA_ENTRADA)), apart(133, 135, "CCSP", CCSP), col(140, "SETOR", SETOR, 7),
-            col(152, "RMX", RMX), apart(170, 166, "NFS", NF_SAIDA), col(190, "Sit Item", SIT_ITEM, 10), spk, dias};
+    return {item(), os(6), third, col(66, "PN CLIENTE", A_PN, 25), col(81, "DM", A_DM), col(86, "RMR", A_RMR), col(94, "CTRLI", A_CTRLI),
+            col(104, "NR SERIE", A_SERIE, 10), number(apart(119, 123, "NFE", A_NOTA_ENTRADA)), apart(133, 135, "CCSP", A_CCSP), col(140, "SETOR", A_SETOR, 7),
+            col(152, "RMX", A_RMX), apart(170, 166, "NFS", A_NF_SAIDA), col(190, "Sit Item", A_SITITEM, 10), spk, dias};
 }
 
-QList<Column> exitByCustomerAndDocument() {
-    return {item(), os(6), col(15, "Nome do Produto", PRODUTO, 35), col(55, "PN CLIENTE", PN_CLIENTE, 25), col(80, "CTRLI", CTRLI),
-            col(92, "NR SERIE", SERIE, 10), col(120, "CCSP", CCSP), col(128, "RME/RMX", RMX), col(143, "Sit Item", SIT_ITEM, 10),
-            col(160, "NOTA FISCAL", NF_SAIDA), col(182, "ENTRADA", DT_EM), col(194, "SAIDA", DT_ERM), col(208, "SLA", SLA)};
+gridtable::Columns exitByCustomerAndDocument() {
+    return {item(), os(6), col(15, "Nome do Produto", A_PRODUTO, 35), col(55, "PN CLIENTE", A_PN, 25), col(80, "CTRLI", A_CTRLI),
+            col(92, "NR SERIE", A_SERIE, 10), col(120, "CCSP", A_CCSP), col(128, "RME/RMX", A_RMX), col(143, "Sit Item", A_SITITEM, 10),
+            col(160, "NOTA FISCAL", A_NF_SAIDA), col(182, "ENTRADA", A_DT_EM), col(194, "SAIDA", A_DT_ERM), col(208, "SLA", A_SLA)};
 }
 
-QList<Column> generalByCustomerProductAndDocument() {
-    return {item(), os(6), col(18, "DM", DM), col(22, "PRNFE", PRNFE), col(32, "RMR", RMR), col(42, "DT EM", DT_EM), col(60, "CTRLI", CTRLI),
-            col(70, "NR SERIE", SERIE, 10), col(103, "CCSP", CCSP), col(111, "SETOR", SETOR, 7), col(120, "OCC", OCC), col(135, "RME/RMX", RMX),
-            col(150, "NR FISCAL", NR_FISCAL), col(162, "NOTA DE SAIDA", NF_SAIDA), col(186, "Sit Item", SIT_ITEM, 10), col(202, "SPK", SSERV),
-            col(208, "DIAS", DIAS)};
+gridtable::Columns generalByCustomerProductAndDocument() {
+    return {item(), os(6), col(18, "DM", A_DM), col(22, "PRNFE", A_PRNFE), col(32, "RMR", A_RMR), col(42, "DT EM", A_DT_EM), col(60, "CTRLI", A_CTRLI),
+            col(70, "NR SERIE", A_SERIE, 10), col(103, "CCSP", A_CCSP), col(111, "SETOR", A_SETOR, 7), col(120, "OCC", A_OCC), col(135, "RME/RMX", A_RMX),
+            col(150, "NR FISCAL", A_NR_FISCAL), col(162, "NOTA DE SAIDA", A_NF_SAIDA), col(186, "Sit Item", A_SITITEM, 10), col(202, "SPK", A_SSERV),
+            col(208, "DIAS", A_DIAS)};
 }
 
-QList<Column> repairByCustomerAndSector() {
-    return {item(), os(9), col(18, "Nome do Produto", PRODUTO, 75), col(98, "PN CLIENTE", PN_CLIENTE, 25), col(125, "DM", DM),
-            col(131, "RMR", RMR), col(141, "CTRLI", CTRLI), col(151, "NR SERIE", SERIE, 25), col(181, "CCSP", CCSP), col(187, "Sit Item", SIT_ITEM, 10),
-            col(203, "SPK", SSERV), col(209, "DIAS", DIAS)};
+gridtable::Columns repairByCustomerAndSector() {
+    return {item(), os(9), col(18, "Nome do Produto", A_PRODUTO, 75), col(98, "PN CLIENTE", A_PN, 25), col(125, "DM", A_DM),
+            col(131, "RMR", A_RMR), col(141, "CTRLI", A_CTRLI), col(151, "NR SERIE", A_SERIE, 25), col(181, "CCSP", A_CCSP), col(187, "Sit Item", A_SITITEM, 10),
+            col(203, "SPK", A_SSERV), col(209, "DIAS", A_DIAS)};
 }
 
 // The widest member, printed at 6 points.
-QList<Column> generalByCustomer() {
-    return {item(), os(6), col(15, "Nome do Produto", PRODUTO, 35), col(63, "PN CLIENTE", PN_CLIENTE, 25), col(84, "RMR", RMR),
-            col(94, "CTRLI", CTRLI), col(104, "NR SERIE", SERIE, 10), number(col(137, "NFE", NOTA_ENTRADA)), col(150, "CCSP", CCSP),
-            col(157, "SETOR", SETOR, 7), col(166, "OCC", OCC), col(196, "PRTS", RMX), col(212, "PRNFS", NR_FISCAL),
-            col(222, "NOTA DE SAIDA", NF_SAIDA), col(247, "Sit Item", SIT_ITEM, 10), col(265, "SPK", SSERV), col(275, "DIAS", DIAS)};
+gridtable::Columns generalByCustomer() {
+    return {item(), os(6), col(15, "Nome do Produto", A_PRODUTO, 35), col(63, "PN CLIENTE", A_PN, 25), col(84, "RMR", A_RMR),
+            col(94, "CTRLI", A_CTRLI), col(104, "NR SERIE", A_SERIE, 10), number(col(137, "NFE", A_NOTA_ENTRADA)), col(150, "CCSP", A_CCSP),
+            col(157, "SETOR", A_SETOR, 7), col(166, "OCC", A_OCC), col(196, "PRTS", A_RMX), col(212, "PRNFS", A_NR_FISCAL),
+            col(222, "NOTA DE SAIDA", A_NF_SAIDA), col(247, "Sit Item", A_SITITEM, 10), col(265, "SPK", A_SSERV), col(275, "DIAS", A_DIAS)};
 }
 
 struct Row {
@@ -186,7 +182,7 @@ struct Row {
     const char* footer;
     int trap;                     // the trap code's number, "D-0147-" and five digits
     QList<EchoLine> echoes;
-    QList<Column> columns;
+    gridtable::Columns columns;
     int breakAbove = 53;
     bool statusLine = false;
     bool a4 = false;
@@ -220,14 +216,14 @@ QList<Member> build() {
         {"RELATORIO_PDCIAFISCALSAIDA_RSNF", "0051-RDPDFISCALRSNF", 114, {customer, document}, byCustomerAndDocument(35)},
         // By customer and product.
         {"RELATORIO_PDCIAFISCAL_RSPROD", "0052-RDPDFISCALRSPROD", 100, {customer, product, partNumber}, withProduct()},
-        {"RELATORIO_PDCIAREPARO_RSPROD", "0059-RDPDREPARORSPRD", 103, {customer, product, partNumber}, without(withProduct(), "RME/RMX")},
+        {"RELATORIO_PDCIAREPARO_RSPROD", "0059-RDPDREPARORSPRD", 103, {customer, product, partNumber}, without(withProduct(), A_RMX)},
         {"RELATORIO_PDCIAFISCALSAIDA_RSPROD", "0052-RDPDFISCALRSPROD", 111, {customer, product, partNumber}, withProduct()},
         {"RELATORIO_PDCIAFISCALGERAL_RSPROD", "0052-RDPDFGERALRSPR", 95, {customer, product}, generalByCustomerAndProduct(), 55, false, true},
         // By customer, document and product.
         {"RELATORIO_PDCIAFISCAL_RSNFPROD", "0053-RDPDFISCALRSNFPR", 94, {customer, product, partNumber, document}, byCustomerDocumentAndProduct(),
          53, false, false, true},
         {"RELATORIO_PDCIAREPARO_RSNFPROD", "0062-RDPDREPARONFPR", 106, {customer, product, partNumber, document},
-         without(byCustomerDocumentAndProduct(), "RME/RMX")},
+         without(byCustomerDocumentAndProduct(), A_RMX)},
         {"RELATORIO_PDCIAFISCALSAIDA_RSNFPROD", "0053-RDPDFISCALRSNFPR", 112, {customer, product, partNumber, document},
          byCustomerDocumentAndProduct()},
         // By document, and the general repair listing.
@@ -237,7 +233,7 @@ QList<Member> build() {
         {"RELATORIO_PDCIAREPARO", "0057-RDPDREPARO", 83, {}, repairByDocument()},
         // By document and product.
         {"RELATORIO_PDCIAFISCAL_NFPROD", "0055-RDPDFISCALNFPRD", 101, {product, partNumber, document}, withProduct()},
-        {"RELATORIO_PDCIAREPARO_NFPROD", "0063-RDPDREPARONFP", 107, {product, partNumber, document}, without(withProduct(), "RME/RMX")},
+        {"RELATORIO_PDCIAREPARO_NFPROD", "0063-RDPDREPARONFP", 107, {product, partNumber, document}, without(withProduct(), A_RMX)},
         {"RELATORIO_PDCIAFISCALSAIDA_NFPROD", "0055-RDPDFISCALNFPRD", 115, {product, partNumber, document}, withProduct()},
         // By product.
         {"RELATORIO_PDCIAFISCAL_PROD", "0056-RDPDFISCALPROD", 98, {product, partNumber}, byProduct()},
@@ -255,9 +251,9 @@ QList<Member> build() {
         {"RELATORIO_PDCIAFISCAL_NFOCC", "0054-RDPDFISCALNF", 140, {EchoLine(Echo::Document, true), EchoLine(Echo::PurchaseOrder, true)},
          byDocument()},
         {"RELATORIO_PDCIAFISCAL_PRODSTATUS", "0111-RDPDFISCALPSPK", 142, {product, partNumber, EchoLine(Echo::StatusVantoris, true)},
-         without(byProduct(), "SPK"), 53, false, false, true},
+         without(byProduct(), A_SSERV), 53, false, false, true},
         // Item, quantity and status of a grid's rows: no dispatch cell selects it.
-        {"RELATORIO_PDCIAFISCAL_STATUS", "0050-RDPDFISCAL", 131, {customer}, {col(0, "Item", 0), col(9, "QTDE", 1), col(20, "SPK", RAZAO)}, 53,
+        {"RELATORIO_PDCIAFISCAL_STATUS", "0050-RDPDFISCAL", 131, {customer}, {col(0, "Item", A_ID), col(9, "QTDE", A_OS), col(20, "SPK", A_RAZAO)}, 53,
          true},
         // By customer and status or sector.
         {"RELATORIO_PDCIAFISCALSAIDA_RSSTATUS", "0050-RDPDFISCAL", 145, {customer, EchoLine(Echo::Status, true)}, byCustomer(6, false)},
@@ -273,10 +269,10 @@ QList<Member> build() {
     // The exit-side listing no dispatch cell selects, with its fixed title and count line, and
     // the widest one.
     Member exit = make({"RELATORIO_PDCIAFISCALSAIDA", "PDCIAFISCALRS", 85, {customer},
-                        {item(), os(6), col(15, "Nome do Produto", PRODUTO, 40), col(73, "PN CLIENTE", PN_CLIENTE, 25), col(94, "DM", DM),
-                         col(100, "RMR", RMR), col(110, "CTRLI", CTRLI), col(120, "NR SERIE", SERIE, 10), number(col(133, "NFE", NOTA_ENTRADA)),
-                         apart(146, 148, "CCSP", CCSP), col(153, "SETOR", SETOR, 7), col(163, "OCC", OCC), col(173, "RME/RMX", RMX),
-                         col(185, "Sit Item", SIT_ITEM, 10), apart(200, 204, "SPK", SSERV), apart(208, 210, "DIAS", DIAS)},
+                        {item(), os(6), col(15, "Nome do Produto", A_PRODUTO, 40), col(73, "PN CLIENTE", A_PN, 25), col(94, "DM", A_DM),
+                         col(100, "RMR", A_RMR), col(110, "CTRLI", A_CTRLI), col(120, "NR SERIE", A_SERIE, 10), number(col(133, "NFE", A_NOTA_ENTRADA)),
+                         apart(146, 148, "CCSP", A_CCSP), col(153, "SETOR", A_SETOR, 7), col(163, "OCC", A_OCC), col(173, "RME/RMX", A_RMX),
+                         col(185, "Sit Item", A_SITITEM, 10), apart(200, 204, "SPK", A_SSERV), apart(208, 210, "DIAS", A_DIAS)},
                         55, false, true});
     exit.fixedTitle = QString(25, QLatin1Char(' ')) + QStringLiteral("CONSULTA PENDENCIA SAIDA - RAZÃO SOCIAL") + QString(21, QLatin1Char(' '));
     exit.countLineOnly = true;
@@ -367,7 +363,7 @@ std::optional<Member> groupedReport(const listing::Controls& c, const ui::FlexGr
     const bool headOffice = c.partyScope == listing::kMatrizFilial;
     if (const GroupedLayout* found = groupedLayout(c.groupingKey, c.partyScope)) {
         const GroupedLayout& l = *found;
-        const QList<grouping::Column> layout = grouping::columns(grouping::tickedOf(c.groupingKey), headOffice);
+        const gridtable::Columns layout = grouping::columns(grouping::tickedOf(c.groupingKey), headOffice);
         Member m;
         m.name = kGroupedReport;
         m.footerCode = QString::fromLatin1(l.footer);
@@ -375,11 +371,12 @@ std::optional<Member> groupedReport(const listing::Controls& c, const ui::FlexGr
         m.echoes = {Echo::Customer, EchoLine(Echo::Document, true)};
         m.statusLine = false;
         m.groupedLines = true;
-        m.keyColumn = grouping::position(layout, grouping::Value::Qtde);
+        m.shown = layout;
+        m.keyColumn = int(grouping::Value::Qtde);
         for (const GroupedColumn& g : l.columns) {
             const int at = grouping::position(layout, g.value);
-            if (at < 0 || at >= grid.Cols() || grid.TextMatrix(0, at) != layout[at].header) continue;
-            Column c = col(g.tab, g.heading, at, g.cut);
+            if (at < 0 || at >= grid.Cols() || grid.TextMatrix(0, at) != layout[at].title) continue;
+            Column c = col(g.tab, g.heading, int(g.value), g.cut);
             if (g.value == grouping::Value::EntryDoc && g.cut > 0) c = number(c);
             m.columns << c;
         }
@@ -398,12 +395,12 @@ void documentFound(listing::Controls& c, const ui::FlexGrid& grid) {
     c.receipt.clear();
     for (int r = grid.Rows() - 1; r >= 1 && (c.entryDate.isEmpty() || c.preInvoice.isEmpty() || c.receipt.isEmpty()); --r) {
         if (c.entryDate.isEmpty()) {
-            const QString doc = grid.TextMatrix(r, NOTA_ENTRADA);
+            const QString doc = grid.TextMatrix(r, A_NOTA_ENTRADA);
             const int dash = int(doc.indexOf(QLatin1String(" - ")));
             if (dash >= 0) c.entryDate = doc.mid(dash + 3).trimmed();
         }
-        if (c.preInvoice.isEmpty()) c.preInvoice = grid.TextMatrix(r, PRNFE);
-        if (c.receipt.isEmpty()) c.receipt = grid.TextMatrix(r, RMR);
+        if (c.preInvoice.isEmpty()) c.preInvoice = grid.TextMatrix(r, A_PRNFE);
+        if (c.receipt.isEmpty()) c.receipt = grid.TextMatrix(r, A_RMR);
     }
 }
 

@@ -187,8 +187,8 @@ QString dayText(const db::Field& f) {
 
 } // namespace
 
-QList<HeaderColumn> analyticColumns(bool detailed) {
-    QList<HeaderColumn> c = {
+gridtable::Columns analyticColumns(bool detailed) {
+    gridtable::Columns c = {
         {QStringLiteral("ID"), 900, 4},          {QStringLiteral("OS"), 1000, 4},
         {QStringLiteral("CODIGO"), 1000, 1},     {QStringLiteral("DESCRICAO PRODUTO"), 5000, 1},
         {QStringLiteral("PN CLIENTE"), 1500, 1}, {QStringLiteral("SERIE"), 2500, 2},
@@ -205,7 +205,9 @@ QList<HeaderColumn> analyticColumns(bool detailed) {
         {QStringLiteral("SLA"), 1200, 1},        {QStringLiteral("STATUS DO PROCESSO"), 10000, 1},
         {QStringLiteral("SERIAL CLIENTE"), 2500, 1}, {QStringLiteral("EQUIPAMENTO"), 2500, 1},
     };
-    if (detailed) c << HeaderColumn{QStringLiteral("VEM"), 1200, 1} << HeaderColumn{QStringLiteral("PROTOCOLO VEM"), 2000, 1};
+    if (detailed) c << gridtable::Column{QStringLiteral("VEM"), 1200, 1} << gridtable::Column{QStringLiteral("PROTOCOLO VEM"), 2000, 1};
+    // Each column keyed by its AnalyticColumn, which is its place.
+    for (int i = 0; i < c.size(); ++i) c[i].key = i;
     return c;
 }
 
@@ -410,8 +412,8 @@ SqlText groupedStatement(const Filter& f) {
     const auto layout = grouping::columns(f.boxes, f.matrizFilial());
     SqlText sql;
     sql << QStringLiteral("SELECT SUM(A.QTDE) AS QTDp");
-    for (const grouping::Column& c : layout)
-        if (const Shown* s = shownOf(c.value)) sql << QStringLiteral(", %1 AS %2").arg(QString::fromLatin1(s->expr), QString::fromLatin1(s->name));
+    for (const gridtable::Column& c : layout)
+        if (const Shown* s = shownOf(grouping::valueOf(c))) sql << QStringLiteral(", %1 AS %2").arg(QString::fromLatin1(s->expr), QString::fromLatin1(s->name));
     sql << QStringLiteral(" FROM FISCAL_LFRELRETORNO A LEFT JOIN OS B ON B.NR_OS = A.NR_OS") << kProductJoins
         << QStringLiteral(" LEFT JOIN SIS_RS_CLIENTE R ON R.CRS = A.CRS");
     // The customer's state, through its address: each step is one row, so nothing is counted twice.
@@ -441,8 +443,8 @@ Result grouped(const Filter& f) {
     Result out;
     for (; !rs.EOF_(); rs.MoveNext()) {
         QStringList c;
-        for (const grouping::Column& col : layout) {
-            switch (col.value) {
+        for (const gridtable::Column& col : layout) {
+            switch (grouping::valueOf(col)) {
             case grouping::Value::Item: c << QString::number(out.rows.size() + 1); break;
             case grouping::Value::Qtde: {
                 const db::Field q = rs[QStringLiteral("QTDp")];
@@ -451,7 +453,7 @@ Result grouped(const Filter& f) {
                 break;
             }
             case grouping::Value::Date: c << dayText(rs[QStringLiteral("G_DATA")]); break;
-            default: c << rs[QString::fromLatin1(shownOf(col.value)->name)].toString(); break;
+            default: c << rs[QString::fromLatin1(shownOf(grouping::valueOf(col))->name)].toString(); break;
             }
         }
         out.rows << c;
@@ -522,9 +524,9 @@ Result stagingRows(const Filter& f, qint64 workstation) {
     Result out;
     for (; !rs.EOF_(); rs.MoveNext()) {
         QStringList c;
-        for (const grouping::Column& col : layout) {
+        for (const gridtable::Column& col : layout) {
             auto t = [&](const char* name) { return rs[QString::fromLatin1(name)].toString(); };
-            switch (col.value) {
+            switch (grouping::valueOf(col)) {
             case grouping::Value::Item: c << t("ITEM"); break;
             case grouping::Value::Qtde: {
                 const db::Field q = rs[QStringLiteral("QTDE")];

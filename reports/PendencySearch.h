@@ -1,5 +1,6 @@
 #pragma once
 #include "common/GroupedLayout.h"
+#include "common/GridTable.h"
 #include "common/SqlText.h"
 
 #include <QDate>
@@ -58,12 +59,8 @@ enum AnalyticColumn {
     A_OCC, A_SETOR, A_SSERV, A_DIAS, A_RMX, A_NR_FISCAL, A_NF_SAIDA, A_TIPO_CTRLS, A_NR_CTRLS, A_NR_ERM, A_DT_ERM, A_DT_EM,
     A_SLA, A_STATUS, A_SERIAL_CLIENTE, A_EQUIPAMENTO, A_VEM, A_PROTOCOLO_VEM, A_COLUMNS
 };
-struct HeaderColumn {
-    QString header;
-    int width;
-    int align;
-};
-QList<HeaderColumn> analyticColumns(bool detailed);
+// The analytic layout's table, each column keyed by its AnalyticColumn.
+gridtable::Columns analyticColumns(bool detailed);
 
 struct Result {
     QList<QStringList> rows;   // the cells of each grid row, from column 0

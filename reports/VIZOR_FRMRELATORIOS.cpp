@@ -608,7 +608,7 @@ void VIZOR_FRMRELATORIOS::AJUSTAR_GRIDPENDENCIA_FISCAL() {
             GRIDDADOS->setRow(0);
             for (int c = 0; c < cols.size(); ++c) {
                 GRIDDADOS->setCol(c);
-                GRIDDADOS->setTextMatrix(0, c, cols[c].header);
+                GRIDDADOS->setTextMatrix(0, c, cols[c].title);
                 GRIDDADOS->setColWidth(c, cols[c].width);
                 GRIDDADOS->setColAlignment(c, cols[c].align);
             }

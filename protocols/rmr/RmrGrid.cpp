@@ -2,7 +2,7 @@
 
 namespace rmr {
 
-void layOut(ui::FlexGrid* grid, std::initializer_list<GridColumn> columns) {
+void layOut(ui::FlexGrid* grid, const gridtable::Columns& columns) {
     grid->setVisible(false);
     grid->Clear();
     grid->setVisible(true);
@@ -11,8 +11,8 @@ void layOut(ui::FlexGrid* grid, std::initializer_list<GridColumn> columns) {
     grid->setRow(0);
     grid->setCol(0);
     int c = 0;
-    for (const GridColumn& col : columns) {
-        grid->setTextMatrix(0, c, QString::fromUtf8(col.header));
+    for (const gridtable::Column& col : columns) {
+        grid->setTextMatrix(0, c, col.title);
         grid->setColWidth(c, col.width);
         grid->setColAlignment(c, col.align);
         ++c;

@@ -56,9 +56,9 @@ workqueue::Cell running() {
 
 const workqueue::Layout& consultaLayout() {
     static const workqueue::Layout l{{
-        {QStringLiteral("CTRLEPF"), 1200, true}, {QStringLiteral("TIPO CTRLEPF"), 2500}, {QStringLiteral("CTRLI"), 1000},
-        {QStringLiteral("SERIE"), 2000, true}, {QStringLiteral("OS"), 1000, true}, {QStringLiteral("PN CLIENTE"), 1800, true},
-        {QStringLiteral("PRODUTO"), 4000}, {QStringLiteral("RAZAO SOCIAL"), 4000}, {QStringLiteral("NOTA ENTRADA"), 1400, true},
+        {QStringLiteral("CTRLEPF"), 1200, ui::FlexGrid::CenterCenter}, {QStringLiteral("TIPO CTRLEPF"), 2500}, {QStringLiteral("CTRLI"), 1000},
+        {QStringLiteral("SERIE"), 2000, ui::FlexGrid::CenterCenter}, {QStringLiteral("OS"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("PN CLIENTE"), 1800, ui::FlexGrid::CenterCenter},
+        {QStringLiteral("PRODUTO"), 4000}, {QStringLiteral("RAZAO SOCIAL"), 4000}, {QStringLiteral("NOTA ENTRADA"), 1400, ui::FlexGrid::CenterCenter},
         {QStringLiteral("RMR"), 1500}, {QStringLiteral("STATUS"), 10000},
     }};
     return l;
@@ -66,18 +66,18 @@ const workqueue::Layout& consultaLayout() {
 
 const workqueue::Layout& envioLayout() {
     static const workqueue::Layout l{{
-        {QStringLiteral("ITEM"), 900, true}, {QStringLiteral("CTRLEPF"), 1000, true}, {QStringLiteral("NR CTRLEPF"), 1200, true},
-        {QStringLiteral("RAZAO SOCIAL"), 5000}, {QStringLiteral("OS"), 900, true}, {QStringLiteral("PN CLIENTE"), 2000, true},
-        {QStringLiteral("CODIGO"), 800, true}, {QStringLiteral("PRODUTO"), 5000}, {QStringLiteral("CTRL INTERNO"), 1500, true},
-        {QStringLiteral("SERIE PEÇA"), 1500, true},
+        {QStringLiteral("ITEM"), 900, ui::FlexGrid::CenterCenter}, {QStringLiteral("CTRLEPF"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("NR CTRLEPF"), 1200, ui::FlexGrid::CenterCenter},
+        {QStringLiteral("RAZAO SOCIAL"), 5000}, {QStringLiteral("OS"), 900, ui::FlexGrid::CenterCenter}, {QStringLiteral("PN CLIENTE"), 2000, ui::FlexGrid::CenterCenter},
+        {QStringLiteral("CODIGO"), 800, ui::FlexGrid::CenterCenter}, {QStringLiteral("PRODUTO"), 5000}, {QStringLiteral("CTRL INTERNO"), 1500, ui::FlexGrid::CenterCenter},
+        {QStringLiteral("SERIE PEÇA"), 1500, ui::FlexGrid::CenterCenter},
     }};
     return l;
 }
 
 const workqueue::Layout& prevforLayout() {
     static const workqueue::Layout l{{
-        {QStringLiteral("ITEM"), 1000, true}, {QStringLiteral("DATA INFO"), 1050}, {QStringLiteral("FORNECEDOR INFORMOU"), 3000},
-        {QStringLiteral("NR PRTF"), 1000, true}, {QStringLiteral("PREVISAO"), 1050},
+        {QStringLiteral("ITEM"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("DATA INFO"), 1050}, {QStringLiteral("FORNECEDOR INFORMOU"), 3000},
+        {QStringLiteral("NR PRTF"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("PREVISAO"), 1050},
         {QStringLiteral("INFORMAÇÃO PASSADA PELO FORNECEDOR"), 10000}, {QStringLiteral("MEIO INFO"), 1400},
         {QStringLiteral("INFORMAÇÃO DISPONIBILIZADA-POR"), 5000},
     }};

@@ -147,11 +147,11 @@ QList<Case> cases() {
                     QList<Place> places;
                     QList<int> numeric{1};
                     for (const protocol_sheet::Column& col : s.columns) {
-                        places << Place{col.tab, col.source, col.cut, col.nextZone};
-                        if (col.sixDigits) numeric << col.source;
+                        places << Place{col.tab, col.key, col.cut, col.nextZone};
+                        if (col.sixDigits) numeric << col.key;
                     }
                     int cols = 17;
-                    for (const protocol_sheet::Column& col : s.columns) cols = std::max(cols, col.source + 1);
+                    for (const protocol_sheet::Column& col : s.columns) cols = std::max(cols, col.key + 1);
                     const auto g = widestGrid(n, cols, places, numeric);
                     // A sheet with tables of further grids prints them, and the blocks they stand in, full.
                     protocol_sheet::Inputs in = sheetInputs();
@@ -162,8 +162,8 @@ QList<Case> cases() {
                         QList<Place> cells;
                         int width = 1;
                         for (const protocol_sheet::Column& col : step.columns) {
-                            cells << Place{col.tab, col.source, col.cut, col.nextZone};
-                            width = std::max(width, col.source + 1);
+                            cells << Place{col.tab, col.key, col.cut, col.nextZone};
+                            width = std::max(width, col.key + 1);
                         }
                         kept.push_back(widestGrid(3, width, cells, {}));
                         tables.insert(step.grid, kept.back().get());
@@ -191,9 +191,9 @@ QList<Case> cases() {
             c.print = [&m](int n) {
                 QList<Place> places;
                 QList<int> numeric{warranty::OS, warranty::CCSP};
-                for (const listing::Column& col : m.columns) {
+                for (const gridtable::Column& col : m.columns) {
                     if (col.valueTab >= 0 && col.valueTab != col.tab) places << Place{col.tab, -1, 0};
-                    places << Place{col.valueTab >= 0 ? col.valueTab : col.tab, col.gridColumn, col.cut};
+                    places << Place{col.valueTab >= 0 ? col.valueTab : col.tab, col.key, col.cut};
                 }
                 const auto g = widestGrid(n, warranty::COLS, places, numeric);
                 listing::IMPRIMIR_LISTAGEM(m, listingControls(), *g);

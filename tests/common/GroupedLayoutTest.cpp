@@ -16,9 +16,9 @@ grouping::Ticked ticked(std::initializer_list<Box> boxes) {
     return t;
 }
 
-QStringList headers(const QList<grouping::Column>& cols) {
+QStringList headers(const gridtable::Columns& cols) {
     QStringList h;
-    for (const auto& c : cols) h << c.header;
+    for (const auto& c : cols) h << c.title;
     return h;
 }
 

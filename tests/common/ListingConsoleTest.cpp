@@ -18,13 +18,13 @@ enum { ITEM, OS, CODIGO, PRODUTO, RAZAO, CCSP, SERIE };
 // In grid order; printed in tab order, the serial before the party.
 const listing::ColumnTable& table() {
     static const listing::ColumnTable t{
-        {QStringLiteral("ITEM"), 500, -1, QStringLiteral("Item"), 0, 0, false, true},
-        {QStringLiteral("OS"), 800, -1, QStringLiteral("OS"), 7, 0, true},
+        {.title = QStringLiteral("ITEM"), .width = 500, .printed = QStringLiteral("Item"), .tab = 0, .numbered = true},
+        {.title = QStringLiteral("OS"), .width = 800, .printed = QStringLiteral("OS"), .tab = 7, .sixDigits = true},
         {QStringLiteral("CODIGO"), 0},
-        {QStringLiteral("PRODUTO"), 3000, ui::FlexGrid::CenterCenter, QStringLiteral("Nome do Produto"), 15, 10},
-        {QStringLiteral("RAZÃO SOCIAL"), 3000, -1, QStringLiteral("RAZAO SOCIAL"), 40},
-        {QStringLiteral("CCSP"), 600, -1, QStringLiteral("CCSP"), 60},
-        {QStringLiteral("SERIE"), 1400, -1, QStringLiteral("NR SERIE"), 30},
+        {.title = QStringLiteral("PRODUTO"), .width = 3000, .align = ui::FlexGrid::CenterCenter, .printed = QStringLiteral("Nome do Produto"), .tab = 15, .cut = 10},
+        {.title = QStringLiteral("RAZÃO SOCIAL"), .width = 3000, .printed = QStringLiteral("RAZAO SOCIAL"), .tab = 40},
+        {.title = QStringLiteral("CCSP"), .width = 600, .printed = QStringLiteral("CCSP"), .tab = 60},
+        {.title = QStringLiteral("SERIE"), .width = 1400, .printed = QStringLiteral("NR SERIE"), .tab = 30},
     };
     return t;
 }
@@ -74,7 +74,7 @@ protected:
 TEST_F(ListingConsoleTest, OneTableLaysOutTheGridTheSheetAndThePrintedColumns) {
     ASSERT_EQ(grid->Cols(), 7);
     for (int c = 0; c < 7; ++c) {
-        EXPECT_EQ(grid->TextMatrix(0, c), table()[c].heading);
+        EXPECT_EQ(grid->TextMatrix(0, c), table()[c].title);
         EXPECT_EQ(grid->ColWidth(c), table()[c].width);
     }
     EXPECT_EQ(grid->ColAlignment(PRODUTO), ui::FlexGrid::CenterCenter);
@@ -98,10 +98,10 @@ TEST_F(ListingConsoleTest, OneTableLaysOutTheGridTheSheetAndThePrintedColumns) {
     EXPECT_EQ(m.keyColumn, int(OS));
     EXPECT_FALSE(m.statusLine);
     ASSERT_EQ(m.columns.size(), 6);
-    const QList<std::pair<int, int>> expected{{0, -1}, {7, OS}, {15, PRODUTO}, {30, SERIE}, {40, RAZAO}, {60, CCSP}};
+    const QList<std::pair<int, int>> expected{{0, gridtable::Column::kItemNumber}, {7, OS}, {15, PRODUTO}, {30, SERIE}, {40, RAZAO}, {60, CCSP}};
     for (int i = 0; i < m.columns.size(); ++i) {
         EXPECT_EQ(m.columns[i].tab, expected[i].first) << i;
-        EXPECT_EQ(m.columns[i].gridColumn, expected[i].second) << i;
+        EXPECT_EQ(m.columns[i].key, expected[i].second) << i;
     }
     const QHash<QString, int> at = printedAt(m);
     ui::Printer& p = ui::printer();
@@ -128,7 +128,7 @@ TEST_F(ListingConsoleTest, APageLeavingAColumnOutClosesUpTheColumnsAfterIt) {
     p.leftOut = {RAZAO};
     const listing::Member m = listing::printedMember(table(), p);
     ASSERT_EQ(m.columns.size(), 5);
-    EXPECT_EQ(m.columns.back().gridColumn, int(CCSP));
+    EXPECT_EQ(m.columns.back().key, int(CCSP));
     EXPECT_EQ(m.columns.back().tab, 40);
     const QHash<QString, int> at = printedAt(m);
     EXPECT_FALSE(at.contains(QStringLiteral("RAZAO SOCIAL")));
@@ -141,7 +141,7 @@ TEST_F(ListingConsoleTest, APageLeavingAColumnOutClosesUpTheColumnsAfterIt) {
     p.leftOut = {CCSP};
     const listing::Member last = listing::printedMember(table(), p);
     ASSERT_EQ(last.columns.size(), 5);
-    EXPECT_EQ(last.columns.back().gridColumn, int(RAZAO));
+    EXPECT_EQ(last.columns.back().key, int(RAZAO));
     EXPECT_EQ(last.columns.back().tab, 40);
 }
 

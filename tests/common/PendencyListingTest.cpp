@@ -14,7 +14,20 @@
 
 namespace {
 
-using listing::Column;
+using gridtable::Column;
+
+// A printed column: its tab, heading, the grid column it prints (the running number without
+// one), its cut, six digits, and the value's own tab.
+Column pc(int tab, const QString& heading, int key = Column::kItemNumber, int cut = 0, bool six = false, int valueTab = -1) {
+    Column c;
+    c.tab = tab;
+    c.printed = heading;
+    c.key = key;
+    c.cut = cut;
+    c.sixDigits = six;
+    c.valueTab = valueTab;
+    return c;
+}
 using listing::Echo;
 using listing::Member;
 
@@ -24,10 +37,10 @@ Member sample(int breakAbove = 53) {
     m.footerCode = QStringLiteral("0099-TESTE");
     m.breakAbove = breakAbove;
     m.echoes = {Echo::Customer, Echo::Document};
-    m.columns = {{0, QStringLiteral("Item")},
-                 {7, QStringLiteral("OS"), 1, 0, true},
-                 {15, QStringLiteral("Nome do Produto"), 2, 10},
-                 {136, QStringLiteral("CCSP"), 3, 0, false, 138}};
+    m.columns = {pc(0, QStringLiteral("Item")),
+                 pc(7, QStringLiteral("OS"), 1, 0, true),
+                 pc(15, QStringLiteral("Nome do Produto"), 2, 10),
+                 pc(136, QStringLiteral("CCSP"), 3, 0, false, 138)};
     return m;
 }
 
@@ -143,10 +156,10 @@ TEST_F(PendencyListingTest, TitleFilterAndReportLines) {
 
 TEST_F(PendencyListingTest, VariantColumnFixedTitleAndCountLine) {
     Member m = sample();
-    Column occ{153, QStringLiteral("OCC"), 2};
+    Column occ = pc(153, QStringLiteral("OCC"), 2);
     occ.altVariant = QStringLiteral("EQUIPAMENTO");
-    occ.altHeading = QStringLiteral("EQUIPAMENTO");
-    occ.altGridColumn = 3;
+    occ.altPrinted = QStringLiteral("EQUIPAMENTO");
+    occ.altKey = 3;
     m.columns << occ;
     listing::Controls c = controls();
     for (const char* variant : {"PADRÃO", "EQUIPAMENTO"}) {
@@ -172,13 +185,13 @@ TEST_F(PendencyListingTest, VariantColumnFixedTitleAndCountLine) {
 }
 
 TEST_F(PendencyListingTest, CellTexts) {
-    const Column six{7, QStringLiteral("OS"), 1, 0, true};
+    const Column six = pc(7, QStringLiteral("OS"), 1, 0, true);
     EXPECT_EQ(listing::cellText(six, QStringLiteral("42")), QStringLiteral("000042"));
     EXPECT_EQ(listing::cellText(six, QStringLiteral("1234567")), QStringLiteral("1234567"));
     EXPECT_EQ(listing::cellText(six, QString()), QString());
     EXPECT_EQ(listing::cellText(six, QStringLiteral("A1")), QStringLiteral("A1"));
     // A design of five characters cuts nothing: the value prints whole.
-    const Column design{15, QStringLiteral("Nome"), 2, 5};
+    const Column design = pc(15, QStringLiteral("Nome"), 2, 5);
     EXPECT_EQ(listing::cellText(design, QStringLiteral("NOTEBOOK")), QStringLiteral("NOTEBOOK"));
 }
 
@@ -302,14 +315,14 @@ TEST_F(PendencyListingTest, ExitDocumentAndStatusLines) {
 
 TEST_F(PendencyListingTest, FirstPageHeadingsReportKeyColumnAndPartyScope) {
     Member m = sample();
-    Column spk{204, QStringLiteral("SPK"), 3};
+    Column spk = pc(204, QStringLiteral("SPK"), 3);
     spk.firstTab = 200;
-    spk.firstHeading = QStringLiteral("Spk");
+    spk.firstPrinted = QStringLiteral("Spk");
     m.columns << spk;
-    Column third{40, QStringLiteral("Nome do Produto"), 2, 10};
+    Column third = pc(40, QStringLiteral("Nome do Produto"), 2, 10);
     third.altReportKey = QStringLiteral("+PRODUTO");
-    third.altHeading = QStringLiteral("Razão Social");
-    third.altGridColumn = 3;
+    third.altPrinted = QStringLiteral("Razão Social");
+    third.altKey = 3;
     m.columns.insert(3, third);
     // Each page puts its own heading; the value under it stays at 204.
     listing::IMPRIMIR_LISTAGEM(m, controls(), *grid(40));
@@ -336,7 +349,7 @@ TEST_F(PendencyListingTest, FirstPageHeadingsReportKeyColumnAndPartyScope) {
 
     // The head office with its branches prints its own columns; any other scope the member's.
     m = sample();
-    m.headOfficeColumns = {{0, QStringLiteral("Item")}, {6, QStringLiteral("OS"), 1, 0, true}, {70, QStringLiteral("FILIAL"), 2, 40}};
+    m.headOfficeColumns = {pc(0, QStringLiteral("Item")), pc(6, QStringLiteral("OS"), 1, 0, true), pc(70, QStringLiteral("FILIAL"), 2, 40)};
     for (const char* scope : {"MATRIZ + FILIAL", "MATRIZ", "matriz + filial", ""}) {
         seam.printing.jobs.clear();
         c = controls();
@@ -411,12 +424,12 @@ TEST_F(PendencyListingTest, GroupedReportAndCountLines) {
 // edge, headings stand apart, and the value wider than the sheet wraps within its column.
 TEST_F(PendencyListingTest, ValuesPrintWholeAndWrapWithinTheirColumn) {
     Member m = sample();
-    m.columns = {{0, QStringLiteral("Item")},
-                 {6, QStringLiteral("OS"), 1, 0, true},
-                 {15, QStringLiteral("NR SERIE"), 2, 10},
-                 {25, QStringLiteral("CCSP"), 3, 0, false, 27},
-                 {30, QStringLiteral("SETOR"), 5},
-                 {42, QStringLiteral("OBS"), 4}};
+    m.columns = {pc(0, QStringLiteral("Item")),
+                 pc(6, QStringLiteral("OS"), 1, 0, true),
+                 pc(15, QStringLiteral("NR SERIE"), 2, 10),
+                 pc(25, QStringLiteral("CCSP"), 3, 0, false, 27),
+                 pc(30, QStringLiteral("SETOR"), 5),
+                 pc(42, QStringLiteral("OBS"), 4)};
     ui::FlexGrid* g = grid(7);
     g->setCols(6);
     for (int r = 1; r <= 3; ++r) g->setTextMatrix(r, 2, QStringLiteral("SN-PD-1470-%1").arg(QChar(u'A' + r - 1)));

@@ -250,12 +250,12 @@ class GroupedReportTest : public PendencyListingsTest {
 protected:
     // The grid the console lays out for the key, n groups; each cell its value's tag.
     ui::FlexGrid* groupedGrid(const QString& key, bool headOffice, int n) {
-        const QList<grouping::Column> layout = grouping::columns(grouping::tickedOf(key), headOffice);
+        const gridtable::Columns layout = grouping::columns(grouping::tickedOf(key), headOffice);
         auto* g = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), &host, 1, 1);
         grouping::layGrid(layout, *g);
         g->setRows(n + 1);
         for (int r = 1; r <= n; ++r)
-            for (int c = 0; c < layout.size(); ++c) g->setTextMatrix(r, c, valueTag(layout[c].value, r) + QStringLiteral("|GRUPO"));
+            for (int c = 0; c < layout.size(); ++c) g->setTextMatrix(r, c, valueTag(grouping::valueOf(layout[c]), r) + QStringLiteral("|GRUPO"));
         return g;
     }
     static QString valueTag(grouping::Value v, int r) { return QChar(u'a' + int(v)) + QString::number(r); }

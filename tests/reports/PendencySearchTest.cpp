@@ -304,7 +304,7 @@ TEST_F(PendencySearchTest, DateAndPartyKeyGroupsTheHeadOfficeWithItsBranches) {
     EXPECT_EQ(r.rows.size(), 3);
     EXPECT_EQ(r.total, 9);
     const auto layout = grouping::columns(f.boxes, true);
-    EXPECT_EQ(layout[grouping::position(layout, grouping::Value::PartyName)].header, QStringLiteral("FILIAL"));
+    EXPECT_EQ(layout[grouping::position(layout, grouping::Value::PartyName)].title, QStringLiteral("FILIAL"));
 }
 
 TEST_F(PendencySearchTest, StagingRebuildKeepsEachWorkstationsOwnGroups) {

@@ -90,14 +90,19 @@ QString share(qint64 part, qint64 whole) {
 // A listing of the query: its key, procedure, body size, page limit, footer code, echo
 // lines and layout. The tabs of each layout's columns are the listing's own.
 enum class Echo { Subject, Module, Topic, Procedure, Process, Status, General };
-struct Col {
-    const char* heading;
-    int tab;
-    int grid;
-    int cut = 0;
-    bool sixDigits = false;
-    int joined = -1;
-};
+// A printed column: its heading, tab, the grid column its key names, its cut, six digits and
+// the column joined after it.
+gridtable::Column pc(const char* heading, int tab, int key, int cut = 0, bool sixDigits = false, int joined = gridtable::Column::kNoKey) {
+    gridtable::Column c;
+    c.printed = QString::fromLatin1(heading);
+    c.tab = tab;
+    c.key = key;
+    c.cut = cut;
+    c.sixDigits = sixDigits;
+    c.joinedKey = joined;
+    return c;
+}
+
 struct Listing {
     const char* key;        // nullptr: the general listing of every other key
     const char* name;
@@ -106,36 +111,36 @@ struct Listing {
     int limit;
     const char* footer;
     QList<Echo> echoes;
-    QList<Col> layout;
+    gridtable::Columns layout;
 };
 
-const QList<Col> kLayoutA{{"PKE", 0, cPKE},          {"PROCESSO", 8, cPROCESSO, 49}, {"PRC", 90, cPRC},
-                          {"PROCEDIMENTO", 98, cPROCEDIMENTO, 49}, {"TOP", 170, cTOP}, {"CFS", 176, cCFS},
-                          {"REVISAO", 182, cREVISAO}, {"CMS", 195, cCMS}, {"SPKE", 200, cSTATUS}, {"BREQ", 275, cBREQ}};
-QList<Col> layoutB() {
-    QList<Col> b = kLayoutA;
-    b[7] = {"AST", 195, cAST};
+const gridtable::Columns kLayoutA{pc("PKE", 0, cPKE),          pc("PROCESSO", 8, cPROCESSO, 49), pc("PRC", 90, cPRC),
+                          pc("PROCEDIMENTO", 98, cPROCEDIMENTO, 49), pc("TOP", 170, cTOP), pc("CFS", 176, cCFS),
+                          pc("REVISAO", 182, cREVISAO), pc("CMS", 195, cCMS), pc("SPKE", 200, cSTATUS), pc("BREQ", 275, cBREQ)};
+gridtable::Columns layoutB() {
+    gridtable::Columns b = kLayoutA;
+    b[7] = pc("AST", 195, cAST);
     return b;
 }
-const QList<Col> kLayoutC{{"PKE", 0, cPKE},     {"PROCESSO", 7, cPROCESSO, 60}, {"PRC", 68, cPRC}, {"PROCEDIMENTO", 76, cPROCEDIMENTO, 60},
-                          {"CFS", 136, cCFS},   {"REVISAO", 142, cREVISAO},     {"CMS", 154, cCMS}, {"SPKE", 160, cSTATUS}};
-const QList<Col> kLayoutD{{"PKE", 0, cPKE},   {"PROCESSO", 7, cPROCESSO, 49}, {"CFS", 86, cCFS},
-                          {"REVISAO", 92, cREVISAO}, {"CMS", 104, cCMS},     {"SPKE", 110, cSTATUS}};
-const QList<Col> kLayoutE{{"CFS", 0, cCFS},      {"FORMULARIO", 7, cFORMULARIO, 49}, {"CMS", 78, cCMS},
-                          {"MODULO", 86, cMODULO}, {"REVISAO", 92, cREVISAO},        {"SPKE", 102, cSTATUS}};
-const QList<Col> kLayoutF{{"CFS", 0, cCFS},          {"FORMULARIO", 7, cFORMULARIO, 49}, {"CMS", 78, cCMS},
-                          {"MODULO", 86, cMODULO},     {"REVISAO", 110, cREVISAO},        {"PKE", 125, cPKE, 0, false, cPROCESSO},
-                          {"BREQ", 265, cBREQ}};
-const QList<Col> kLayoutG1{{"PKE", 0, cPKE},          {"PROCESSO", 6, cPROCESSO, 0, true}, {"PRC", 86, cPRC},
-                           {"PROCEDIMENTO", 92, cPROCEDIMENTO, 60}, {"TOP", 172, cTOP}, {"AST", 180, cAST},
-                           {"CFS", 188, cCFS, 9},     {"FORMULARIO", 196, cFORMULARIO, 30}, {"REVISAO", 260, cREVISAO, 10},
-                           {"BREQ", 275, cBREQ}};
+const gridtable::Columns kLayoutC{pc("PKE", 0, cPKE),     pc("PROCESSO", 7, cPROCESSO, 60), pc("PRC", 68, cPRC), pc("PROCEDIMENTO", 76, cPROCEDIMENTO, 60),
+                          pc("CFS", 136, cCFS),   pc("REVISAO", 142, cREVISAO),     pc("CMS", 154, cCMS), pc("SPKE", 160, cSTATUS)};
+const gridtable::Columns kLayoutD{pc("PKE", 0, cPKE),   pc("PROCESSO", 7, cPROCESSO, 49), pc("CFS", 86, cCFS),
+                          pc("REVISAO", 92, cREVISAO), pc("CMS", 104, cCMS),     pc("SPKE", 110, cSTATUS)};
+const gridtable::Columns kLayoutE{pc("CFS", 0, cCFS),      pc("FORMULARIO", 7, cFORMULARIO, 49), pc("CMS", 78, cCMS),
+                          pc("MODULO", 86, cMODULO), pc("REVISAO", 92, cREVISAO),        pc("SPKE", 102, cSTATUS)};
+const gridtable::Columns kLayoutF{pc("CFS", 0, cCFS),          pc("FORMULARIO", 7, cFORMULARIO, 49), pc("CMS", 78, cCMS),
+                          pc("MODULO", 86, cMODULO),     pc("REVISAO", 110, cREVISAO),        pc("PKE", 125, cPKE, 0, false, cPROCESSO),
+                          pc("BREQ", 265, cBREQ)};
+const gridtable::Columns kLayoutG1{pc("PKE", 0, cPKE),          pc("PROCESSO", 6, cPROCESSO, 0, true), pc("PRC", 86, cPRC),
+                           pc("PROCEDIMENTO", 92, cPROCEDIMENTO, 60), pc("TOP", 172, cTOP), pc("AST", 180, cAST),
+                           pc("CFS", 188, cCFS, 9),     pc("FORMULARIO", 196, cFORMULARIO, 30), pc("REVISAO", 260, cREVISAO, 10),
+                           pc("BREQ", 275, cBREQ)};
 // The last four columns come after "REVISAO", each at a tab of its own.
-const QList<Col> kLayoutG2{{"PKE", 0, cPKE},          {"PROCESSO", 6, cPROCESSO, 0, true}, {"PRC", 46, cPRC, 40},
-                           {"PROCEDIMENTO", 52, cPROCEDIMENTO, 25}, {"TOP", 92, cTOP}, {"TOPICO", 98, cTOPICO},
-                           {"AST", 138, cAST},        {"ASSUNTO", 144, cASSUNTO, 10}, {"CFS", 184, cCFS, 9},
-                           {"FORMULARIO", 190, cFORMULARIO}, {"REVISAO", 200, cREVISAO, 7}, {"CMS", 208, cCMS},
-                           {"MODULO", 214, cMODULO},  {"SPKE", 240, cSPKE, 10},   {"STATUS PROCESSO", 250, cSTATUS}};
+const gridtable::Columns kLayoutG2{pc("PKE", 0, cPKE),          pc("PROCESSO", 6, cPROCESSO, 0, true), pc("PRC", 46, cPRC, 40),
+                           pc("PROCEDIMENTO", 52, cPROCEDIMENTO, 25), pc("TOP", 92, cTOP), pc("TOPICO", 98, cTOPICO),
+                           pc("AST", 138, cAST),        pc("ASSUNTO", 144, cASSUNTO, 10), pc("CFS", 184, cCFS, 9),
+                           pc("FORMULARIO", 190, cFORMULARIO), pc("REVISAO", 200, cREVISAO, 7), pc("CMS", 208, cCMS),
+                           pc("MODULO", 214, cMODULO),  pc("SPKE", 240, cSPKE, 10),   pc("STATUS PROCESSO", 250, cSTATUS)};
 
 const QList<Listing>& listings() {
     static const QList<Listing> l{
@@ -175,16 +180,7 @@ listing::Member memberOf(const Listing& l) {
     m.keyColumn = cPROCESSO;
     m.tableFontSize = l.size;
     m.reportFontSize = l.size;
-    for (const Col& c : l.layout) {
-        listing::Column out;
-        out.tab = c.tab;
-        out.heading = QString::fromLatin1(c.heading);
-        out.gridColumn = c.grid;
-        out.cut = c.cut;
-        out.sixDigits = c.sixDigits;
-        out.joinedGridColumn = c.joined;
-        m.columns << out;
-    }
+    m.columns = l.layout;
     return m;
 }
 

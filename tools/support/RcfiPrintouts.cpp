@@ -116,10 +116,10 @@ listing::Member consultaErros(const QString& chave) {
     m.tableFontSize = 6;
     m.keyColumn = 1;
     auto col = [](int tab, const char* heading, int source, int cut) {
-        listing::Column c;
+        gridtable::Column c;
         c.tab = tab;
-        c.heading = QString::fromLatin1(heading);
-        c.gridColumn = source;
+        c.printed = QString::fromLatin1(heading);
+        c.key = source;
         c.cut = cut;
         return c;
     };
