@@ -9,6 +9,7 @@ namespace industry {
 namespace {
 
 using gridtable::Fmt;
+using K = itemline::Key;
 constexpr int L = ui::FlexGrid::LeftCenter;
 constexpr int C = ui::FlexGrid::CenterCenter;
 
@@ -16,6 +17,7 @@ constexpr int C = ui::FlexGrid::CenterCenter;
 // source in quotes is a text written on every row.
 struct Row {
     const char* title;
+    itemline::Key key;
     int width;
     int align;
     const char* inputs;
@@ -26,49 +28,49 @@ struct Row {
 const QList<Row>& rows() {
     constexpr Fmt T = Fmt::Text, N = Fmt::Number, G2 = Fmt::Grouped2, G4 = Fmt::Grouped4;
     static const QList<Row> r{
-        {"", 900, C, "A.NR_INS", "A.NR_IMO", T},
-        {"CODIGO", 900, L, "P.CODIGO", "P.CODIGO", T},
-        {"NOME DO PRODUTO", 3500, L, "B.xProd", "P.NOME_PRODUTO", T},
-        {"PN CLIENTE", 2500, L, "B.PN_CLIENTE", "B.PN_CLIENTE", T},
-        {"QTDE", 900, C, "B.qCom", "A.qCom", N},
-        {"uCOM", 900, C, "B.uCOM", "A.uCOM", T},
-        {"QTDE_TRIB", 1400, C, "B.qTrib", "A.qCom", N},
-        {"uTRIB", 900, C, "B.uTRIB", "A.uCOM", T},
-        {"NCM", 1800, C, "B.NCM", "P.NCM", T},
-        {"VL.UNITARIO", 1800, C, "B.vUnCom", "A.vUnCom", G4},
-        {"VL.UNITRIB", 1800, C, "B.vUnTrib", "A.vUnCom", G4},
-        {"VL.TOTAL", 1800, C, "B.vProd", "A.vTotProd", G2},
-        {"INFO ADICIONAL", 6000, C, "B.infAdProd", "A.infAdProd", T},
-        {"CODPROD", 1000, C, "B.CODPROD", "B.CODPROD", T},
-        {"VL.FRETE", 1800, C, "B.vFrete", "\"0,00", G2},
-        {"VL.SEGURO", 1800, C, "B.vSeguro", "\"0,00", G2},
-        {"VL.DESC", 1800, C, "B.vDesc", "A.vTotDesc", G2},
-        {"VL.OUTROS", 1800, C, "B.vOutros", "\"0,00", G2},
-        {"EXTIPI", 800, C, "B.EXTIPI", "P.EXTIPI", T},
-        {"CEST", 1000, C, "B.CEST", "P.CEST", T},
-        {"GENERO", 1000, C, "B.GENERO", "P.GENERO", T},
-        {"Titem", 700, C, "P2.TITEN", "P2.TITEN", T},
-        {"Origem", 700, C, "B.ORIG", "\"0", T},
-        {"ICMS", 800, C, "B.IDcstICMS", "\"1", T},
-        {"VL.BC.ICMS", 1800, C, "B.vBC_ICMS", "A.vTotBC_ICMS", G2},
-        {"pICMS", 1800, C, "B.pICMS", "A.pICMS", G2},
-        {"VL.ICMS", 1800, C, "B.vICMS", "A.vTotICMS", G2},
-        {"IPI", 1800, C, "B.IDcstIPI", "A.IDcstIPI", T},
-        {"VL.BC.IPI", 1800, C, "B.vBC_IPI", "A.vTotBC_IPI", G2},
-        {"pIPI", 1800, C, "B.pIPI", "A.pIPI", G2},
-        {"VL.IPI", 1800, C, "B.vIPI", "A.vTotIPI", G2},
-        {"PIS", 1800, C, "B.IDcstPIS", "A.IDcstPIS", T},
-        {"VL.BC.PIS", 1800, C, "B.vBC_PIS", "A.vTotBC_PIS", G2},
-        {"pPIS", 1800, C, "B.pPIS", "A.pPIS", G2},
-        {"VL.PIS", 1800, C, "B.vPIS", "A.vTotPIS", G2},
-        {"COFINS", 1800, C, "B.IDcstCofins", "A.IDcstCofins", T},
-        {"VL.BC.COFINS", 1800, C, "B.vBC_COFINS", "A.vTotBC_COFINS", G2},
-        {"pCOFINS", 1800, C, "B.pCOFINS", "A.pCOFINS", G2},
-        {"VL.COFINS", 1800, C, "B.vCOFINS", "A.vTotCOFINS", G2},
-        {"CFOP", 800, C, "B.CFOP", "\"5.124", T},
-        {"cEan", 1000, C, "B.cEan", "P.cEan", T},
-        {"cEanTrib", 1000, C, "B.cEanTrib", "P.cEanTrib", T},
-        {"VL.Tot NF", 1800, C, "B.vNF", "A.vTotNF", G2},
+        {"", K::LineNumber, 900, C, "A.NR_INS", "A.NR_IMO", T},
+        {"CODIGO", K::Code, 900, L, "P.CODIGO", "P.CODIGO", T},
+        {"NOME DO PRODUTO", K::Name, 3500, L, "B.xProd", "P.NOME_PRODUTO", T},
+        {"PN CLIENTE", K::PartNumber, 2500, L, "B.PN_CLIENTE", "B.PN_CLIENTE", T},
+        {"QTDE", K::Quantity, 900, C, "B.qCom", "A.qCom", N},
+        {"uCOM", K::Unit, 900, C, "B.uCOM", "A.uCOM", T},
+        {"QTDE_TRIB", K::TaxQuantity, 1400, C, "B.qTrib", "A.qCom", N},
+        {"uTRIB", K::TaxUnit, 900, C, "B.uTRIB", "A.uCOM", T},
+        {"NCM", K::Ncm, 1800, C, "B.NCM", "P.NCM", T},
+        {"VL.UNITARIO", K::UnitPrice, 1800, C, "B.vUnCom", "A.vUnCom", G4},
+        {"VL.UNITRIB", K::TaxUnitPrice, 1800, C, "B.vUnTrib", "A.vUnCom", G4},
+        {"VL.TOTAL", K::Total, 1800, C, "B.vProd", "A.vTotProd", G2},
+        {"INFO ADICIONAL", K::Info, 6000, C, "B.infAdProd", "A.infAdProd", T},
+        {"CODPROD", K::ProductKey, 1000, C, "B.CODPROD", "B.CODPROD", T},
+        {"VL.FRETE", K::Freight, 1800, C, "B.vFrete", "\"0,00", G2},
+        {"VL.SEGURO", K::Insurance, 1800, C, "B.vSeguro", "\"0,00", G2},
+        {"VL.DESC", K::Discount, 1800, C, "B.vDesc", "A.vTotDesc", G2},
+        {"VL.OUTROS", K::Other, 1800, C, "B.vOutros", "\"0,00", G2},
+        {"EXTIPI", K::ExTipi, 800, C, "B.EXTIPI", "P.EXTIPI", T},
+        {"CEST", K::Cest, 1000, C, "B.CEST", "P.CEST", T},
+        {"GENERO", K::Genre, 1000, C, "B.GENERO", "P.GENERO", T},
+        {"Titem", K::ItemType, 700, C, "P2.TITEN", "P2.TITEN", T},
+        {"Origem", K::Origin, 700, C, "B.ORIG", "\"0", T},
+        {"ICMS", K::CstIcms, 800, C, "B.IDcstICMS", "\"1", T},
+        {"VL.BC.ICMS", K::BaseIcms, 1800, C, "B.vBC_ICMS", "A.vTotBC_ICMS", G2},
+        {"pICMS", K::RateIcms, 1800, C, "B.pICMS", "A.pICMS", G2},
+        {"VL.ICMS", K::Icms, 1800, C, "B.vICMS", "A.vTotICMS", G2},
+        {"IPI", K::CstIpi, 1800, C, "B.IDcstIPI", "A.IDcstIPI", T},
+        {"VL.BC.IPI", K::BaseIpi, 1800, C, "B.vBC_IPI", "A.vTotBC_IPI", G2},
+        {"pIPI", K::RateIpi, 1800, C, "B.pIPI", "A.pIPI", G2},
+        {"VL.IPI", K::Ipi, 1800, C, "B.vIPI", "A.vTotIPI", G2},
+        {"PIS", K::CstPis, 1800, C, "B.IDcstPIS", "A.IDcstPIS", T},
+        {"VL.BC.PIS", K::BasePis, 1800, C, "B.vBC_PIS", "A.vTotBC_PIS", G2},
+        {"pPIS", K::RatePis, 1800, C, "B.pPIS", "A.pPIS", G2},
+        {"VL.PIS", K::Pis, 1800, C, "B.vPIS", "A.vTotPIS", G2},
+        {"COFINS", K::CstCofins, 1800, C, "B.IDcstCofins", "A.IDcstCofins", T},
+        {"VL.BC.COFINS", K::BaseCofins, 1800, C, "B.vBC_COFINS", "A.vTotBC_COFINS", G2},
+        {"pCOFINS", K::RateCofins, 1800, C, "B.pCOFINS", "A.pCOFINS", G2},
+        {"VL.COFINS", K::Cofins, 1800, C, "B.vCOFINS", "A.vTotCOFINS", G2},
+        {"CFOP", K::Cfop, 800, C, "B.CFOP", "\"5.124", T},
+        {"cEan", K::Ean, 1000, C, "B.cEan", "P.cEan", T},
+        {"cEanTrib", K::EanTrib, 1000, C, "B.cEanTrib", "P.cEanTrib", T},
+        {"VL.Tot NF", K::DocumentTotal, 1800, C, "B.vNF", "A.vTotNF", G2},
     };
     return r;
 }
@@ -77,6 +79,7 @@ gridtable::Columns columns(bool labour) {
     gridtable::Columns out;
     for (const Row& r : rows()) {
         gridtable::Column c{QString::fromUtf8(r.title), r.width, r.align};
+        c.key = r.key;
         const QString src = QString::fromLatin1(labour ? r.labour : r.inputs);
         if (src.startsWith(QLatin1Char('"'))) {
             c.fmt = Fmt::Fixed;

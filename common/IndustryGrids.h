@@ -1,5 +1,7 @@
 #pragma once
 #include "common/GridTable.h"
+#include "common/ItemLineKeys.h"
+#include "common/ItemLineKeys.h"
 
 namespace ui { class Form; }
 
@@ -22,7 +24,8 @@ gridtable::Load CARREGAR_GRIDPEDIDO_INSUMO(ui::Form* host);
 // without items) for inputs.
 gridtable::Load labourLines(qint64 nrFiscal);
 gridtable::Load inputLines(qint64 nrFiscal);
-// The 43 columns of each grid: gridtable::cellOf(layout[c], row) is the text cell c shows.
+// The 43 columns of each grid, keyed by itemline::Key: gridtable::cellOf(layout[c], row) is the
+// text cell c shows.
 const gridtable::Columns& labourLayout();
 const gridtable::Columns& inputLayout();
 

@@ -1,5 +1,6 @@
 #include "protocols/RmxGrids.h"
 #include "common/ExitLinks.h"
+#include "common/ItemLineKeys.h"
 #include "common/ItemGridLayouts.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
@@ -97,26 +98,34 @@ gridtable::Column cell(const char* title, int width, int align, const char* sour
     return {QString::fromUtf8(title), width, align, QString::fromLatin1(source), fmt};
 }
 
+// An order line's column, keyed by what it holds.
+gridtable::Column line(itemline::Key key, const char* title, int width, int align, const char* source, Fmt fmt = Fmt::Text) {
+    gridtable::Column c = cell(title, width, align, source, fmt);
+    c.key = key;
+    return c;
+}
+
 const gridtable::Columns& orderLineColumns() {
+    using K = itemline::Key;
     constexpr Fmt N = Fmt::Number, G2 = Fmt::Grouped2, G4 = Fmt::Grouped4, P = Fmt::Plain2;
     static const gridtable::Columns c{
-        cell("ITEM", 900, C, "A.ITEM"), cell("CODIGO", 900, L, "P.CODIGO"), cell("NOME DO PRODUTO", 5000, L, "P.NOME_PRODUTO"),
-        cell("PN CLIENTE", 2500, L, "P1.PN_CLIENTE"), cell("QTDE", 900, C, "A.qCom", N), cell("uCOM", 900, C, "A.uCOM"),
-        cell("QTDE_TRIB", 1400, C, "A.qTrib", N), cell("uTRIB", 900, C, "A.uTRIB"), cell("NCM", 1800, C, "A.NCM"),
-        cell("VL.UNITARIO", 1800, C, "A.vUnCom", G4), cell("VL.UNITRIB", 1800, C, "A.vUnTrib", G4),
-        cell("VL.TOTAL", 1800, C, "A.vProd", G2), cell("INFO ADICIONAL", 6000, C, "A.infAdProd"),
-        cell("CODPROD", 1000, C, "A.CODPROD"), cell("VL.FRETE", 1800, C, "A.vFrete", G2),
-        cell("VL.SEGURO", 1800, C, "A.vSeguro", G2), cell("VL.DESC", 1800, C, "A.vDesc", G2),
-        cell("VL.OUTROS", 1800, C, "A.vOutros", G2), cell("EXTIPI", 800, C, "P.EXTIPI"), cell("CEST", 1000, C, "P.CEST"),
-        cell("GENERO", 1000, C, "P.GENERO"), cell("Titem", 700, C, "P2.TITEN"), cell("Origem", 700, C, "P.ORIG"),
-        cell("CST ICMS", 800, C, "A.IDcstICMS"), cell("BC.ICMS", 1800, C, "A.vBC_ICMS", G2),
-        cell("VL.ICMS", 1800, C, "A.vICMS", G2), cell("BC.ICMS ST", 1800, C, "A.vBC_IST", G2),
-        cell("ICMS ST", 1800, C, "A.vIST", G2), cell("ICMS DESON", 1800, C, "A.vDesonICMS", G2),
-        cell("BC PIS", 1800, C, "A.vBC_PIS", G2), cell("PIS", 1800, C, "A.vPIS", G2), cell("PIS ST", 1800, C, "A.vPISST", G2),
-        cell("BC COFINS", 1800, C, "A.vBC_COFINS", G2), cell("COFINS", 1800, C, "A.vCOFINS", G2),
-        cell("COFINS ST", 1800, C, "A.vCOFINSST", G2), cell("IPI", 1800, C, "A.vIPI", G2), cell("CFOPS", 800, C, "A.CFOP"),
-        cell("pICMS", 800, C, "A.pICMS", P), cell("pRedICMS", 1000, C, "A.pRedBC_ICMS", P), cell("pIPI", 800, C, "A.pIPI", P),
-        cell("cEan", 1000, C, "A.cEan"), cell("cEanTrib", 1000, C, "A.cEanTrib"), cell("vNF", 1500, C, "A.vNF", G2),
+        line(K::LineNumber, "ITEM", 900, C, "A.ITEM"), line(K::Code, "CODIGO", 900, L, "P.CODIGO"), line(K::Name, "NOME DO PRODUTO", 5000, L, "P.NOME_PRODUTO"),
+        line(K::PartNumber, "PN CLIENTE", 2500, L, "P1.PN_CLIENTE"), line(K::Quantity, "QTDE", 900, C, "A.qCom", N), line(K::Unit, "uCOM", 900, C, "A.uCOM"),
+        line(K::TaxQuantity, "QTDE_TRIB", 1400, C, "A.qTrib", N), line(K::TaxUnit, "uTRIB", 900, C, "A.uTRIB"), line(K::Ncm, "NCM", 1800, C, "A.NCM"),
+        line(K::UnitPrice, "VL.UNITARIO", 1800, C, "A.vUnCom", G4), line(K::TaxUnitPrice, "VL.UNITRIB", 1800, C, "A.vUnTrib", G4),
+        line(K::Total, "VL.TOTAL", 1800, C, "A.vProd", G2), line(K::Info, "INFO ADICIONAL", 6000, C, "A.infAdProd"),
+        line(K::ProductKey, "CODPROD", 1000, C, "A.CODPROD"), line(K::Freight, "VL.FRETE", 1800, C, "A.vFrete", G2),
+        line(K::Insurance, "VL.SEGURO", 1800, C, "A.vSeguro", G2), line(K::Discount, "VL.DESC", 1800, C, "A.vDesc", G2),
+        line(K::Other, "VL.OUTROS", 1800, C, "A.vOutros", G2), line(K::ExTipi, "EXTIPI", 800, C, "P.EXTIPI"), line(K::Cest, "CEST", 1000, C, "P.CEST"),
+        line(K::Genre, "GENERO", 1000, C, "P.GENERO"), line(K::ItemType, "Titem", 700, C, "P2.TITEN"), line(K::Origin, "Origem", 700, C, "P.ORIG"),
+        line(K::CstIcms, "CST ICMS", 800, C, "A.IDcstICMS"), line(K::BaseIcms, "BC.ICMS", 1800, C, "A.vBC_ICMS", G2),
+        line(K::Icms, "VL.ICMS", 1800, C, "A.vICMS", G2), line(K::BaseIcmsSt, "BC.ICMS ST", 1800, C, "A.vBC_IST", G2),
+        line(K::IcmsSt, "ICMS ST", 1800, C, "A.vIST", G2), line(K::IcmsDeson, "ICMS DESON", 1800, C, "A.vDesonICMS", G2),
+        line(K::BasePis, "BC PIS", 1800, C, "A.vBC_PIS", G2), line(K::Pis, "PIS", 1800, C, "A.vPIS", G2), line(K::PisSt, "PIS ST", 1800, C, "A.vPISST", G2),
+        line(K::BaseCofins, "BC COFINS", 1800, C, "A.vBC_COFINS", G2), line(K::Cofins, "COFINS", 1800, C, "A.vCOFINS", G2),
+        line(K::CofinsSt, "COFINS ST", 1800, C, "A.vCOFINSST", G2), line(K::Ipi, "IPI", 1800, C, "A.vIPI", G2), line(K::Cfop, "CFOPS", 800, C, "A.CFOP"),
+        line(K::RateIcms, "pICMS", 800, C, "A.pICMS", P), line(K::RateReductionIcms, "pRedICMS", 1000, C, "A.pRedBC_ICMS", P), line(K::RateIpi, "pIPI", 800, C, "A.pIPI", P),
+        line(K::Ean, "cEan", 1000, C, "A.cEan"), line(K::EanTrib, "cEanTrib", 1000, C, "A.cEanTrib"), line(K::DocumentTotal, "vNF", 1500, C, "A.vNF", G2),
     };
     return c;
 }

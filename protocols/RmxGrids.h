@@ -37,8 +37,8 @@ struct OrderLines : gridtable::Load {
 };
 void AJUSTAR_GRIDARQPEDIDO_RMX(ui::Form* rmx);
 OrderLines CARREGAR_GRIDPEDIDO(ui::Form* rmx);
-// The 43 columns of GRIDPEDIDO: gridtable::cellOf(orderLineLayout()[c], line) is what cell c
-// of an order line shows.
+// The 43 columns of GRIDPEDIDO, keyed by itemline::Key: gridtable::cellOf(orderLineLayout()[c],
+// line) is what cell c of an order line shows.
 const gridtable::Columns& orderLineLayout();
 
 // The units of the RMX in LBLRMX (GRIDRELDADOS), one row per unit.

@@ -221,19 +221,6 @@ QString RmxRecord::caption(const QString& label) const {
     return f ? step::shown(*this, *f) : QString();
 }
 
-std::optional<Money> RmxRecord::number(const QString& label) const {
-    const F* f = rowOf(label);
-    if (!f) return std::nullopt;
-    // An absent amount whose label shows "0" is zero.
-    if (auto d = std::get_if<F::Decimal>(&f->field)) return this->**d ? this->**d : parse::decimal(QString::fromLatin1(f->none));
-    if (auto w = std::get_if<F::Whole>(&f->field)) {
-        const std::optional<qint64>& v = this->**w;
-        return v ? std::optional<Money>(Money::fromUnits(*v)) : std::nullopt;
-    }
-    if (auto m = std::get_if<F::Made>(&f->field)) return m->amount ? m->amount(*this) : std::nullopt;
-    return std::nullopt;
-}
-
 std::optional<Money>* RmxRecord::amount(const QString& label) {
     const F* f = rowOf(label);
     if (!f) return nullptr;

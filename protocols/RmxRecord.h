@@ -172,9 +172,6 @@ struct RmxRecord {
 
     // A value by label name, as its label shows it; empty for a name it has not.
     QString caption(const QString& label) const;
-    // The amount a label shows, by name, as a value (a number label's value too); nothing for
-    // an absent one or a name that is none of these.
-    std::optional<Money> number(const QString& label) const;
     // The amount field of a money label, by name; nullptr for a name that is not one.
     std::optional<Money>* amount(const QString& label);
     // A text as the label of that name would show it, into its field: the step refused, naming

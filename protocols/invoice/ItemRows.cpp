@@ -72,22 +72,43 @@ private:
     QVector<QVariant> m_v;
 };
 
+using K = itemline::Key;
+
 // A line of a member's source, as it was loaded: a column of the source grid's layout, named by
-// its title, gives the value the row holds in the database's own digits (a fixed column its
-// text), never the text the grid shows, so a display format never changes a document. A
-// missing line gives empty values.
+// its key, gives the value the row holds as the database wrote it (a fixed column its text),
+// never the text the grid shows, so a display format never changes a document. A missing line
+// gives empty values.
 struct Line {
     const gridtable::Columns* layout = nullptr;
     gridtable::DataRow row;
-    QString value(const char* title) const {
+    const gridtable::Column& column(K key) const {
+        if (const gridtable::Column* c = gridtable::columnOf(*layout, key)) return *c;
+        throw ui::RuntimeError(QStringLiteral("Coluna desconhecida: ") + QString::number(int(key)));
+    }
+    QString value(K key) const {
         if (!layout) return QString();
-        for (const gridtable::Column& c : *layout) {
-            if (c.title != QLatin1String(title)) continue;
-            if (c.fmt == gridtable::Fmt::Fixed) return c.text;
-            const db::Field v = row.field(gridtable::resultName(c.source));
-            return v.isNull() ? c.text : v.toString();
+        const gridtable::Column& c = column(key);
+        if (c.fmt == gridtable::Fmt::Fixed) return c.text;
+        const db::Field v = row.field(gridtable::resultName(c.source));
+        return v.isNull() ? c.text : v.toString();
+    }
+    // The value as an amount: a decimal column exactly as the server wrote it, a fixed or text
+    // column read as a number (refused, naming `field`, when it is none).
+    std::optional<Money> number(K key, const QString& field) const {
+        if (layout) {
+            const gridtable::Column& c = column(key);
+            if (c.fmt != gridtable::Fmt::Fixed) {
+                const db::Field v = row.field(gridtable::resultName(c.source));
+                if (!v.isNull() && !v.exactText().isEmpty())
+                    if (const auto m = Money::fromField(v)) return m;
+            }
         }
-        throw ui::RuntimeError(QStringLiteral("Coluna desconhecida: ") + QString::fromLatin1(title));
+        return detail::numberOf(value(key), field);
+    }
+    // What a refusal calls the value of this line (the i-th): its column's heading and line.
+    QString field(K key, int i) const {
+        const QString name = layout ? column(key).title : QString();
+        return name + QStringLiteral(" DA LINHA ") + QString::number(i + 1);
     }
 };
 
@@ -99,28 +120,16 @@ QList<Line> linesOf(const gridtable::Load& load, const gridtable::Columns& layou
 
 // ---- value rules --------------------------------------------------------------------------
 
-// How a cell's or a label's text becomes a value: as it is (null when empty); as a number
+// How a line's value is written: as it is (null when empty); as a number
 // (null when empty); a charge ("0,00" is null too); a total ("0,00" and empty are 0).
 enum class Form { Text, Number, Charge, NumberOrZero };
 
-QVariant valueOf(const QString& text, Form form, const QString& field) {
+// A line's value in a form, from its column of that key.
+QVariant valueOf(const Line& line, K key, Form form, const QString& field) {
+    if (form == Form::Text) return detail::textOrNull(line.value(key));
+    const std::optional<Money> v = line.number(key, field);
     switch (form) {
-    case Form::Text: return detail::textOrNull(text);
-    case Form::Number: return detail::bound(detail::numberOf(text, field));
-    case Form::Charge: {
-        const auto v = detail::numberOf(text, field);
-        return v && v->isZero() ? QVariant() : detail::bound(v);
-    }
-    case Form::NumberOrZero: return detail::numberOf(text, field).value_or(Money()).toVariant();
-    }
-    return QVariant();
-}
-
-// A label's value of the record in a form: its text, or its amount.
-QVariant labelValue(const RmxRecord& r, const QString& label, Form form) {
-    const std::optional<Money> v = r.number(label);
-    switch (form) {
-    case Form::Text: return detail::textOrNull(r.caption(label));
+    case Form::Text: break;
     case Form::Number: return detail::bound(v);
     case Form::Charge: return v && v->isZero() ? QVariant() : detail::bound(v);
     case Form::NumberOrZero: return v.value_or(Money()).toVariant();
@@ -128,29 +137,35 @@ QVariant labelValue(const RmxRecord& r, const QString& label, Form form) {
     return QVariant();
 }
 
-// A column's value in a member: null, a cell of the source line, a fixed text or a label.
+// An amount of the record where the document has none ("0").
+using Amount = std::optional<Money> RmxRecord::*;
+
+// A column's value in a member: null, a cell of the source line, a fixed text or an amount of
+// the record.
 struct ColumnSource {
-    enum Kind { Null, Cell, Fixed, Label };
+    enum Kind { Null, Cell, Fixed, Record };
     const char* column;
     Kind kind;
-    const char* text = nullptr;   // the source column's title, the fixed text or the label
+    K key = K::LineNumber;        // the source line's column
+    const char* text = nullptr;   // the fixed text
+    Amount amount = nullptr;
     Form form = Form::Text;
 };
 ColumnSource null(const char* c) { return {c, ColumnSource::Null}; }
-ColumnSource cell(const char* c, const char* title, Form f = Form::Text) { return {c, ColumnSource::Cell, title, f}; }
-ColumnSource fixed(const char* c, const char* t) { return {c, ColumnSource::Fixed, t}; }
-ColumnSource label(const char* c, const char* l, Form f = Form::Number) { return {c, ColumnSource::Label, l, f}; }
+ColumnSource cell(const char* c, K key, Form f = Form::Text) { return {c, ColumnSource::Cell, key, nullptr, nullptr, f}; }
+ColumnSource fixed(const char* c, const char* t) { return {c, ColumnSource::Fixed, K::LineNumber, t}; }
+ColumnSource amount(const char* c, Amount a) { return {c, ColumnSource::Record, K::LineNumber, nullptr, a, Form::Number}; }
 
 // The labour member's columns, which the other members take unless they say otherwise.
 const std::vector<ColumnSource>& baseSources() {
     static const std::vector<ColumnSource> s{
-        null("infAdProd"), cell("CODPROD", "CODPROD"), cell("PN_CLIENTE", "PN CLIENTE"), cell("cPROD", "CODIGO"), fixed("xPROD", "MAO DE OBRA"),
-        cell("cEan", "cEan"), cell("cEanTrib", "cEanTrib"), cell("NCM", "NCM"), cell("EXTIPI", "EXTIPI"), cell("CEST", "CEST"), cell("GENERO", "GENERO"),
-        cell("IdTiten", "Titem"), cell("uCOM", "uCOM"), cell("qCom", "QTDE", Form::Number), cell("vUnCom", "VL.UNITARIO", Form::Number),
-        cell("vProd", "VL.TOTAL", Form::Number), cell("uTRIB", "uTRIB"), cell("qTrib", "QTDE_TRIB", Form::Number), cell("vUnTrib", "VL.UNITRIB", Form::Number),
-        cell("vFrete", "VL.FRETE", Form::Charge), cell("vSeguro", "VL.SEGURO", Form::Charge), cell("vDesc", "VL.DESC", Form::Charge),
-        cell("vOutros", "VL.OUTROS", Form::Charge), fixed("INDTOT", "1"), null("XPED"), null("NitemPed"), fixed("orig", "0"),
-        fixed("OP_ICMS", "S"), cell("vNF", "VL.Tot NF", Form::Number), fixed("SIT_REG", "E"),
+        null("infAdProd"), cell("CODPROD", K::ProductKey), cell("PN_CLIENTE", K::PartNumber), cell("cPROD", K::Code), fixed("xPROD", "MAO DE OBRA"),
+        cell("cEan", K::Ean), cell("cEanTrib", K::EanTrib), cell("NCM", K::Ncm), cell("EXTIPI", K::ExTipi), cell("CEST", K::Cest), cell("GENERO", K::Genre),
+        cell("IdTiten", K::ItemType), cell("uCOM", K::Unit), cell("qCom", K::Quantity, Form::Number), cell("vUnCom", K::UnitPrice, Form::Number),
+        cell("vProd", K::Total, Form::Number), cell("uTRIB", K::TaxUnit), cell("qTrib", K::TaxQuantity, Form::Number), cell("vUnTrib", K::TaxUnitPrice, Form::Number),
+        cell("vFrete", K::Freight, Form::Charge), cell("vSeguro", K::Insurance, Form::Charge), cell("vDesc", K::Discount, Form::Charge),
+        cell("vOutros", K::Other, Form::Charge), fixed("INDTOT", "1"), null("XPED"), null("NitemPed"), fixed("orig", "0"),
+        fixed("OP_ICMS", "S"), cell("vNF", K::DocumentTotal, Form::Number), fixed("SIT_REG", "E"),
     };
     return s;
 }
@@ -191,27 +206,28 @@ const Member& labourMember() {
     return m;
 }
 const Member& inputMember() {
-    static const Member m{"GRAVAR_RELNOTA_INSUMO", Source::Inputs, "INSUMO", {cell("xPROD", "NOME DO PRODUTO"), cell("orig", "Origem")}, Cfop::ByState,
+    static const Member m{"GRAVAR_RELNOTA_INSUMO", Source::Inputs, "INSUMO", {cell("xPROD", K::Name), cell("orig", K::Origin)}, Cfop::ByState,
                           Icms::Regime, Taxes::Cells, Product::Code, Text::Customer, Share::None, "NR_INS"};
     return m;
 }
 const Member& serviceMember() {
     static const Member m{"GRAVAR_RELNOTA_SERVICO", Source::OrderLines, "SERVIÇO",
-                          {cell("uTRIB", "uCOM"), cell("qTrib", "QTDE", Form::Number), label("vUnCom", "LBLvSERV"), label("vUnTrib", "LBLvSERV"),
+                          {cell("uTRIB", K::Unit), cell("qTrib", K::Quantity, Form::Number), amount("vUnCom", &RmxRecord::vServ),
+                           amount("vUnTrib", &RmxRecord::vServ),
                            null("vFrete"), null("vSeguro"), null("vDesc"), null("vOutros"), null("vNF")},
                           Cfop::ByStateIntoLabel, Icms::Contract, Taxes::Service, Product::PartCode, Text::None, Share::Service, nullptr};
     return m;
 }
 const Member& saleMember() {
     static const Member m{"GRAVAR_RELNOTA_VENDA", Source::OrderLines, "VENDA",
-                          {fixed("xPROD", "Insumo Materia Prima Aplicada"), cell("orig", "Origem"), label("vUnCom", "LBLvVDA"),
-                           label("vUnTrib", "LBLvVDA"), null("vFrete"), null("vSeguro"), null("vDesc"), null("vOutros"), null("vNF")},
+                          {fixed("xPROD", "Insumo Materia Prima Aplicada"), cell("orig", K::Origin), amount("vUnCom", &RmxRecord::vVda),
+                           amount("vUnTrib", &RmxRecord::vVda), null("vFrete"), null("vSeguro"), null("vDesc"), null("vOutros"), null("vNF")},
                           Cfop::ByState, Icms::Sale, Taxes::Sale, Product::PartCode, Text::Customer, Share::Sale, nullptr};
     return m;
 }
 const Member& returnMember() {
     static const Member m{"GRAVAR_RELNOTA_RETORNO", Source::OrderLines, "RETORNO",
-                          {cell("xPROD", "NOME DO PRODUTO"), cell("orig", "Origem"), cell("vNF", "vNF", Form::NumberOrZero)},
+                          {cell("xPROD", K::Name), cell("orig", K::Origin), cell("vNF", K::DocumentTotal, Form::NumberOrZero)},
                           Cfop::Label, Icms::Return, Taxes::Return, Product::Return, Text::Serials, Share::None, nullptr};
     return m;
 }
@@ -317,9 +333,9 @@ QList<Money> shares(const Money& total, const QList<Money>& weights) {
 
 // "## OCC = ... ## AMOUNT = ...": the item text of an IBM customer's documents.
 QString customerText(const RmxRecord& r) {
-    return QStringLiteral("## OCC = ") + r.occ + QStringLiteral(" ## QTD = ") + r.caption(QStringLiteral("LBLQTDEDEITEMS")) +
-           QStringLiteral(" ## UNIT PRICE = ") +
-           detail::plainText(detail::required(r.number(QStringLiteral("LBLvOCC")), QStringLiteral("VALOR DA OC (LBLvOCC)"))) +
+    const QString quantity = r.qtdeItens ? gridtable::moneyText(*r.qtdeItens, gridtable::Fmt::Number) : QString();
+    return QStringLiteral("## OCC = ") + r.occ + QStringLiteral(" ## QTD = ") + quantity + QStringLiteral(" ## UNIT PRICE = ") +
+           detail::plainText(r.vOcc.value_or(Money())) +
            QStringLiteral(" ## AMOUNT = ") + detail::plainText(detail::required(r.vReceita, QStringLiteral("VALOR DA RECEITA (LBLvRECEITA)")));
 }
 
@@ -378,26 +394,31 @@ private:
     Line orderLine(int i) const { return i < order.size() ? order[i] : Line{}; }
 
     QString field(const QString& column, int i) const { return column + QStringLiteral(" DA LINHA ") + QString::number(i + 1); }
-    static QString labelField(const char* label) {
-        static const QHash<QString, QString> names{
-            {QStringLiteral("LBLpPis"), QStringLiteral("ALIQUOTA PIS")},        {QStringLiteral("LBLpCofins"), QStringLiteral("ALIQUOTA COFINS")},
-            {QStringLiteral("LBLpIcms"), QStringLiteral("ALIQUOTA ICMS")},      {QStringLiteral("LBLvTotServ"), QStringLiteral("TOTAL DE SERVIÇOS")},
-            {QStringLiteral("LBLvTotVda"), QStringLiteral("TOTAL DE VENDAS")},  {QStringLiteral("LBLvSERV"), QStringLiteral("VALOR DO SERVIÇO")},
-            {QStringLiteral("LBLvVDA"), QStringLiteral("VALOR DE VENDA")},
-        };
-        const QString l = QString::fromLatin1(label);
-        return names.value(l, l) + QStringLiteral(" (") + l + QLatin1Char(')');
+    // The line's amount of that key, bound (null when it has none).
+    static QVariant number(const Line& line, K key, int i) { return detail::bound(line.number(key, line.field(key, i))); }
+    static Money requiredNumber(const Line& line, K key, int i) {
+        const QString f = line.field(key, i);
+        return detail::required(line.number(key, f), f);
     }
-    Money labelNumber(const char* label) const { return detail::required(r.number(QString::fromLatin1(label)), labelField(label)); }
+    // An amount of the document the member needs; a refusal names it.
+    enum class Needed { SaleTotal, ServiceTotal, IcmsRate, PisRate, CofinsRate };
+    Money needed(Needed n) const {
+        switch (n) {
+        case Needed::SaleTotal: return detail::required(r.vTotVda, QStringLiteral("TOTAL DE VENDAS (LBLvTotVda)"));
+        case Needed::ServiceTotal: return detail::required(r.vTotServ, QStringLiteral("TOTAL DE SERVIÇOS (LBLvTotServ)"));
+        case Needed::IcmsRate: return detail::required(r.pIcms.value, QStringLiteral("ALIQUOTA ICMS (LBLpIcms)"));
+        case Needed::PisRate: return detail::required(r.pPis.value, QStringLiteral("ALIQUOTA PIS (LBLpPis)"));
+        case Needed::CofinsRate: return detail::required(r.pCofins.value, QStringLiteral("ALIQUOTA COFINS (LBLpCofins)"));
+        }
+        return Money();
+    }
 
     void documentShares() {
-        const char* total = m.share == Share::Sale ? "LBLvTotVda" : "LBLvTotServ";
         if (m.share == Share::None) return;
-        const auto sum = r.number(QString::fromLatin1(total));
+        const auto sum = m.share == Share::Sale ? r.vTotVda : r.vTotServ;
         if (!sum) return;
         QList<Money> weights;
-        for (int i = 0; i < source.size(); ++i)
-            weights << detail::numberOf(source[i].value("VL.TOTAL"), field(QStringLiteral("VL.TOTAL"), i)).value_or(Money());
+        for (int i = 0; i < source.size(); ++i) weights << source[i].number(K::Total, source[i].field(K::Total, i)).value_or(Money());
         share = shares(*sum, weights);
     }
     std::optional<Money> shareOf(int i) const { return i < share.size() ? std::optional<Money>(share[i]) : std::nullopt; }
@@ -414,8 +435,8 @@ private:
             switch (s.kind) {
             case ColumnSource::Null: v.set(column, QVariant()); break;
             case ColumnSource::Fixed: v.set(column, QString::fromUtf8(s.text)); break;
-            case ColumnSource::Cell: v.set(column, valueOf(line.value(s.text), s.form, field(column, i))); break;
-            case ColumnSource::Label: v.set(column, labelValue(r, QString::fromLatin1(s.text), s.form)); break;
+            case ColumnSource::Cell: v.set(column, valueOf(line, s.key, s.form, field(column, i))); break;
+            case ColumnSource::Record: v.set(column, (r.*s.amount).value_or(Money()).toVariant()); break;
             }
         }
         v.set(QStringLiteral("NR_FISCAL"), nr);
@@ -442,14 +463,14 @@ private:
     }
 
     void product(Values& v, const Line& line) const {
-        const auto code = [&](const char* title) { v.set(QStringLiteral("cPROD"), detail::textOrNull(line.value(title))); };
-        const bool parts = r.partCod();
+        const auto code = [&](K key) { v.set(QStringLiteral("cPROD"), detail::textOrNull(line.value(key))); };
+        const K partOrCode = r.partCod() ? K::PartNumber : K::Code;
         switch (m.product) {
         case Product::Code: break;
-        case Product::PartCode: code(parts ? "PN CLIENTE" : "CODIGO"); break;
+        case Product::PartCode: code(partOrCode); break;
         case Product::Return:
-            if (r.prnf == 7 || (r.prnf == 4 && r.stDev == 7)) code("CODIGO");
-            else code(parts ? "PN CLIENTE" : "CODIGO");
+            if (r.prnf == 7 || (r.prnf == 4 && r.stDev == 7)) code(K::Code);
+            else code(partOrCode);
             break;
         }
     }
@@ -460,11 +481,11 @@ private:
         if (m.text != Text::Serials) return;
         if (r.ibm() && RmxRecord::among(r.prnf, {2, 3, 4, 11})) r.serialProd = QStringLiteral("S");
         if (r.serialProd == QLatin1String("S")) {
-            const auto key = detail::wholeOf(line.value("CODPROD"), field(QStringLiteral("CODPROD"), i));
+            const auto key = detail::wholeOf(line.value(K::ProductKey), line.field(K::ProductKey, i));
             if (!key) refuse(QStringLiteral("O CODPROD DA LINHA ") + QString::number(i + 1) + QStringLiteral(" NÃO FOI INFORMADO - NADA FOI GRAVADO"));
             v.set(QStringLiteral("infAdProd"), OBTER_SERIAL_PRODUTO(r, *key));
         } else {
-            v.set(QStringLiteral("infAdProd"), detail::textOrNull(line.value("INFO ADICIONAL")));
+            v.set(QStringLiteral("infAdProd"), detail::textOrNull(line.value(K::Info)));
         }
     }
 
@@ -488,21 +509,19 @@ private:
             if (r.operacaoFiscalContrato != 3) return without(17);
             // Each row's rate by its own order line: 18 when that line has an ICMS rate.
             const Line ol = orderLine(i);
-            const bool rated = !ol.value("pICMS").isEmpty();
+            const bool rated = !ol.value(K::RateIcms).isEmpty();
             const auto base = shareOf(i);
             QVariant value;
-            if (base && !ol.value("VL.TOTAL").isEmpty()) value = detail::percentOf(*base, rated ? Money::fromUnits(18) : Money()).toVariant();
+            if (base && !ol.value(K::Total).isEmpty()) value = detail::percentOf(*base, rated ? Money::fromUnits(18) : Money()).toVariant();
             return taxed(detail::bound(base), rated ? QVariant(Money::fromUnits(18).toVariant()) : QVariant(), value);
         }
         case Icms::Regime:
             if (r.crtEmit != 3) return without(3);
-            return taxed(valueOf(line.value("VL.BC.ICMS"), Form::Number, field(QStringLiteral("VL.BC.ICMS"), i)),
-                         valueOf(line.value("pICMS"), Form::Number, field(QStringLiteral("pICMS"), i)),
-                         valueOf(line.value("VL.ICMS"), Form::Number, field(QStringLiteral("VL.ICMS"), i)));
+            return taxed(number(line, K::BaseIcms, i), number(line, K::RateIcms, i), number(line, K::Icms, i));
         case Icms::Sale: {
             if (r.crtEmit != 3) return without(3);
-            labelNumber("LBLvTotVda");
-            const Money rate = labelNumber("LBLpIcms");
+            needed(Needed::SaleTotal);
+            const Money rate = needed(Needed::IcmsRate);
             const Money base = shareOf(i).value_or(Money());
             return taxed(base.toVariant(), rate.toVariant(), detail::percentOf(base, rate).toVariant());
         }
@@ -518,7 +537,7 @@ private:
         if (r.prnf == 7) return 15;
         if (RmxRecord::among(r.prnf, {2, 9, 12, 15, 17, 55})) return zeroed.contains(r.cfops) ? 1 : 12;
         if (r.prnf == 4) return zeroed.contains(r.cfops) ? 1 : suspended.contains(r.cfops) ? 15 : 12;
-        const auto own = detail::wholeOf(line.value("CST ICMS"), field(QStringLiteral("CST ICMS"), i));
+        const auto own = detail::wholeOf(line.value(K::CstIcms), line.field(K::CstIcms, i));
         return own ? int(*own) : 14;
     }
 
@@ -529,18 +548,18 @@ private:
             v.set(QStringLiteral("OP_IST"), QStringLiteral("N"));
         } else if (id == 1) {
             v.set(QStringLiteral("modBC_ICMS"), 3);
-            v.set(QStringLiteral("vBC_ICMS"), valueOf(line.value("VL.TOTAL"), Form::Number, field(QStringLiteral("VL.TOTAL"), i)));
-            v.set(QStringLiteral("pICMS"), valueOf(line.value("pICMS"), Form::Number, field(QStringLiteral("pICMS"), i)));
-            if (!line.value("BC.ICMS").isEmpty() && !line.value("VL.TOTAL").isEmpty()) {
-                const Money total = detail::requiredNumber(line.value("VL.TOTAL"), field(QStringLiteral("VL.TOTAL"), i));
-                const Money rate = detail::requiredNumber(line.value("pICMS"), field(QStringLiteral("pICMS"), i));
+            v.set(QStringLiteral("vBC_ICMS"), number(line, K::Total, i));
+            v.set(QStringLiteral("pICMS"), number(line, K::RateIcms, i));
+            if (!line.value(K::BaseIcms).isEmpty() && !line.value(K::Total).isEmpty()) {
+                const Money total = requiredNumber(line, K::Total, i);
+                const Money rate = requiredNumber(line, K::RateIcms, i);
                 v.set(QStringLiteral("vICMS"), detail::percentOf(total, rate).toVariant());
             }
             v.set(QStringLiteral("OP_IST"), QStringLiteral("N"));
         } else if (id == 6) {
-            const Money total = detail::requiredNumber(line.value("VL.TOTAL"), field(QStringLiteral("VL.TOTAL"), i));
-            const Money reduction = detail::requiredNumber(line.value("pRedICMS"), field(QStringLiteral("pRedICMS"), i));
-            const Money rate = detail::requiredNumber(line.value("pICMS"), field(QStringLiteral("pICMS"), i));
+            const Money total = requiredNumber(line, K::Total, i);
+            const Money reduction = requiredNumber(line, K::RateReductionIcms, i);
+            const Money rate = requiredNumber(line, K::RateIcms, i);
             const Money base = detail::percentOf(total, Money::fromUnits(100) - reduction);
             v.set(QStringLiteral("modBC_ICMS"), 1);
             v.set(QStringLiteral("pRedBC_ICMS"), reduction.toVariant());
@@ -553,13 +572,13 @@ private:
 
     // A PIS or COFINS group from its CFOP line: base, rate and value for situation 01.
     void taxGroup(Values& v, const TaxGroup& g, const char* flag, const char* id, const char* first, const char* last,
-                  const char* baseCol, const char* rateCol, const char* valueCol, const std::function<Money()>& base, const char* rateLabel) {
+                  const char* baseCol, const char* rateCol, const char* valueCol, const std::function<Money()>& base, Needed rateOf) {
         v.clear(QString::fromLatin1(first), QString::fromLatin1(last));
         v.set(QString::fromLatin1(flag), g.flag ? QVariant(QString::fromLatin1(g.flag)) : QVariant());
         v.set(QString::fromLatin1(id), g.id ? QVariant(QString::fromLatin1(g.id).toInt()) : QVariant());
         if (g.cst != 1 || !g.flag || QLatin1String(g.flag) != QLatin1String("S")) return;
         const Money b = base();
-        const Money rate = labelNumber(rateLabel);
+        const Money rate = needed(rateOf);
         v.set(QString::fromLatin1(baseCol), b.toVariant());
         v.set(QString::fromLatin1(rateCol), rate.toVariant());
         v.set(QString::fromLatin1(valueCol), detail::percentOf(b, rate).toVariant());
@@ -573,14 +592,14 @@ private:
             v.set(QStringLiteral("OP_IPI"), QStringLiteral("N"));
             v.set(QStringLiteral("OP_PIS"), QStringLiteral("S"));
             v.set(QStringLiteral("IDcstPIS"), 1);
-            v.set(QStringLiteral("vBC_PIS"), valueOf(line.value("VL.BC.PIS"), Form::Number, field(QStringLiteral("VL.BC.PIS"), i)));
-            v.set(QStringLiteral("pPIS"), valueOf(line.value("pPIS"), Form::Number, field(QStringLiteral("pPIS"), i)));
-            v.set(QStringLiteral("vPIS"), valueOf(line.value("VL.PIS"), Form::Number, field(QStringLiteral("VL.PIS"), i)));
+            v.set(QStringLiteral("vBC_PIS"), number(line, K::BasePis, i));
+            v.set(QStringLiteral("pPIS"), number(line, K::RatePis, i));
+            v.set(QStringLiteral("vPIS"), number(line, K::Pis, i));
             v.set(QStringLiteral("OP_COFINS"), QStringLiteral("S"));
             v.set(QStringLiteral("IDcstCOFINS"), 1);
-            v.set(QStringLiteral("vBC_COFINS"), valueOf(line.value("VL.BC.COFINS"), Form::Number, field(QStringLiteral("VL.BC.COFINS"), i)));
-            v.set(QStringLiteral("pCOFINS"), valueOf(line.value("pCOFINS"), Form::Number, field(QStringLiteral("pCOFINS"), i)));
-            v.set(QStringLiteral("vCOFINS"), valueOf(line.value("VL.COFINS"), Form::Number, field(QStringLiteral("VL.COFINS"), i)));
+            v.set(QStringLiteral("vBC_COFINS"), number(line, K::BaseCofins, i));
+            v.set(QStringLiteral("pCOFINS"), number(line, K::RateCofins, i));
+            v.set(QStringLiteral("vCOFINS"), number(line, K::Cofins, i));
             return;
         }
         const std::vector<CfopLine>& table =
@@ -588,16 +607,16 @@ private:
         const CfopLine& l = lineFor(table, r);
         std::function<Money()> base;
         if (m.taxes == Taxes::Return) {
-            base = [&] { return detail::requiredNumber(line.value("VL.TOTAL"), field(QStringLiteral("VL.TOTAL"), i)); };
+            base = [&] { return requiredNumber(line, K::Total, i); };
         } else {
             base = [&, i] {
-                labelNumber(m.taxes == Taxes::Service ? "LBLvTotServ" : "LBLvTotVda");
+                needed(m.taxes == Taxes::Service ? Needed::ServiceTotal : Needed::SaleTotal);
                 return shareOf(i).value_or(Money());
             };
         }
-        taxGroup(v, l.pis, "OP_PIS", "IDcstPIS", "vBC_PIS", "VAliqProd_PISST", "vBC_PIS", "pPIS", "vPIS", base, "LBLpPis");
+        taxGroup(v, l.pis, "OP_PIS", "IDcstPIS", "vBC_PIS", "VAliqProd_PISST", "vBC_PIS", "pPIS", "vPIS", base, Needed::PisRate);
         taxGroup(v, l.cofins, "OP_COFINS", "IDcstCOFINS", "vBC_COFINS", "VAliqProd_COFINSST", "vBC_COFINS", "pCOFINS", "vCOFINS", base,
-                 "LBLpCofins");
+                 Needed::CofinsRate);
         if (m.taxes != Taxes::Return) {
             v.set(QStringLiteral("OP_IPI"), l.ipi ? QVariant(QString::fromLatin1(l.ipi)) : QVariant());
             return;
@@ -610,9 +629,9 @@ private:
         }
         v.set(QStringLiteral("OP_IPI"), QStringLiteral("S"));
         v.set(QStringLiteral("IDcstIPI"), 11);
-        v.set(QStringLiteral("vIPI"), valueOf(line.value("IPI"), Form::Number, field(QStringLiteral("IPI"), i)));
-        v.set(QStringLiteral("vBC_IPI"), valueOf(line.value("BC.ICMS"), Form::Number, field(QStringLiteral("BC.ICMS"), i)));
-        v.set(QStringLiteral("pIPI"), valueOf(line.value("pIPI"), Form::Number, field(QStringLiteral("pIPI"), i)));
+        v.set(QStringLiteral("vIPI"), number(line, K::Ipi, i));
+        v.set(QStringLiteral("vBC_IPI"), number(line, K::BaseIcms, i));
+        v.set(QStringLiteral("pIPI"), number(line, K::RateIpi, i));
         v.set(QStringLiteral("clEnq"), r.prnf == 7 ? QVariant(QStringLiteral("999")) : QVariant());
     }
 

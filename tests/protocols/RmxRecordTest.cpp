@@ -69,9 +69,9 @@ TEST(RmxRecordTest, EachLabelShowsItsValueAsTheScreenShowsIt) {
     EXPECT_EQ(r.caption(QStringLiteral("LBLnFat")), QStringLiteral("NOVO"));
     EXPECT_EQ(r.caption(QStringLiteral("LBLNR_RECEITA")), QString());
     EXPECT_EQ(r.caption(QStringLiteral("LBLvOCC")), QStringLiteral("0"));
-    EXPECT_EQ(r.number(QStringLiteral("LBLvOCC")), Money());   // and it counts as zero
+    EXPECT_FALSE(r.vOcc);   // nothing read: it counts as zero where it is written
     EXPECT_EQ(r.caption(QStringLiteral("LBLvTotNF")), QString());
-    EXPECT_FALSE(r.number(QStringLiteral("LBLvTotNF")));
+    EXPECT_FALSE(r.vTotNf);
     EXPECT_EQ(r.caption(QStringLiteral("LBLNR_CTRL")), QString());
     EXPECT_EQ(r.caption(QStringLiteral("LBLNAOEXISTE")), QString());
     r.newReceivable = true;
@@ -103,10 +103,10 @@ TEST(RmxRecordTest, EachLabelShowsItsValueAsTheScreenShowsIt) {
     r.pPis = RmxRecord::Rate::grouped(*Money::parse(QStringLiteral("3")), QString());
     r.pCofins = RmxRecord::Rate::plain(*Money::parse(QStringLiteral("7,6")));
     EXPECT_EQ(r.caption(QStringLiteral("LBLpIcms")), QStringLiteral("0"));
-    EXPECT_EQ(r.number(QStringLiteral("LBLpIcms")), Money());
+    EXPECT_EQ(r.pIcms.value, Money());   // the "0" the branch wrote reads as zero
     EXPECT_EQ(r.caption(QStringLiteral("LBLpPis")), QStringLiteral("3,00"));
     EXPECT_EQ(r.caption(QStringLiteral("LBLpCofins")), QStringLiteral("7,6"));
-    EXPECT_EQ(r.number(QStringLiteral("LBLpCofins")), *Money::parse(QStringLiteral("7,6")));
+    EXPECT_EQ(r.pCofins.value, *Money::parse(QStringLiteral("7,6")));
 }
 
 // Whatever a label shows, taken back it gives the same value: the table's forms and readers agree.
