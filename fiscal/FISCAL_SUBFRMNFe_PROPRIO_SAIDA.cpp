@@ -7,6 +7,7 @@
 #include "common/LoginContext.h"
 #include "common/PartyNames.h"
 #include "common/StageStamp.h"
+#include "common/step/Parse.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "fiscal/CallerSwitch.h"
@@ -439,7 +440,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
                  k.transport = nfegrids::key(ID_TRANSPORTE);
                  k.packaging = TIPO_EMBALAGEM;
                  k.number = nfegrids::key(text("LBLRMX"));
-                 k.rmxType = text("LBLIDtRMX");
+                 k.rmxType = parse::whole(text("LBLIDtRMX"));
                  proc(QStringLiteral("CARREGAR_GRIDESPECIEVOL"), [this, k] { volumes::CARREGAR_GRIDESPECIEVOL(this, k); });
              }},
             {TABGERAL, 8, {f("FRADADOSAD")}, {}, {}},

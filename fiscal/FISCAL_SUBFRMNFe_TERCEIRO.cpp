@@ -3,6 +3,7 @@
 #include "common/LoginContext.h"
 #include "common/PartyNames.h"
 #include "common/StageStamp.h"
+#include "common/step/Parse.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "fiscal/DetailControls.h"
@@ -417,7 +418,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPAGAMENTO() {
 
 void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDRELRMR() {
     proc(QStringLiteral("CARREGAR_GRIDRELRMR"), [this] {
-        receipt::CARREGAR_GRIDRELRMR(this, nfegrids::key(cap(QStringLiteral("LBLRMR"))), cap(QStringLiteral("LBLIDtRMR")));
+        receipt::CARREGAR_GRIDRELRMR(this, nfegrids::key(cap(QStringLiteral("LBLRMR"))), parse::whole(cap(QStringLiteral("LBLIDtRMR"))));
     });
 }
 

@@ -125,6 +125,10 @@ gridtable::Columns columns(const Member& m) {
         col("Origem", 700, C, "P.ORIG"), col("CST", 800, C, "B.CST_ICMS"), col("IDpRNF", 800, C, "A.IDpRNF", T),
     };
     k[21].source = m.itemType;
+    k[0].key = Item;
+    k[1].key = Code;
+    k[2].key = Name;
+    k[24].key = Line;
     return k;
 }
 
@@ -166,9 +170,11 @@ void GRIDPEDIDO_Click(ui::Form* host, const Member& m) {
     host->trap(m.clickCode, m.clickName, [&] {
         ui::FlexGrid* g = gridtable::gridOf(host, m.grid);
         const int r = g->Row();
-        if (r < 1 || r >= g->Rows() || g->TextMatrix(r, 24).isEmpty()) return;
-        const int cells[] = {24, 0, 1, 2};
-        for (int i = 0; i < 4; ++i) host->setMemberText(kSelection[i], g->TextMatrix(r, cells[i]));
+        const gridtable::Columns k = columns(m);
+        const auto cell = [&](Key key) { return g->TextMatrix(r, gridtable::position(k, key)); };
+        if (r < 1 || r >= g->Rows() || cell(Line).isEmpty()) return;
+        const Key shown[] = {Line, Item, Code, Name};
+        for (int i = 0; i < 4; ++i) host->setMemberText(kSelection[i], cell(shown[i]));
         showSelection(host, true);
     });
 }
@@ -253,7 +259,7 @@ gridtable::Columns layoutColumns(int packaging) {
 gridtable::Columns columns(const Keys& k) {
     gridtable::Columns c = layoutColumns(k.packaging);
     if (k.packaging == 2) c[0].source = QStringLiteral("ROW_NUMBER() OVER (ORDER BY B.IDvolume, A.ID) AS LINHA");
-    else if (k.protocol == Protocol::Rmx && k.rmxType.trimmed() == QLatin1String("5")) c[0].source = QStringLiteral("A.nVDA");
+    else if (k.protocol == Protocol::Rmx && k.rmxType == 5) c[0].source = QStringLiteral("A.nVDA");
     c[6].compose = threeDigits("VOL_TOTAL");
     c[7].compose = threeDigits("VOL_NF");
     return c;
@@ -484,14 +490,13 @@ namespace receipt {
 namespace {
 const QString kGrid = QStringLiteral("GRIDRELDADOS");
 
-bool stockUnits(const QString& type) { return type == QLatin1String("8") || type == QLatin1String("12"); }
+bool stockUnits(qint64 type) { return type == 8 || type == 12; }
 // Types whose items carry no customer serial, item situation or service account here.
-bool withoutOrderData(const QString& type) { return type == QLatin1String("5") || stockUnits(type); }
+bool withoutOrderData(qint64 type) { return type == 5 || stockUnits(type); }
 } // namespace
 
-gridtable::Columns columns(const QString& rmrType) {
-    const QString t = rmrType.trimmed();
-    gridtable::Columns k = receivedItemColumns(t.toInt());
+gridtable::Columns columns(qint64 t) {
+    gridtable::Columns k = receivedItemColumns(int(t));
     const char* sources[] = {"A.nENVIO", "A.ITEM", "A.SUBITEM", "COALESCE(A.NR_OS, A.IDProd) AS OS_IDPROD", "O.CTRL_INTERNO",
                              "O.SERIE_PECA", "O.SERIAL_CLIENTE", "O.SIT_ITEM", "P1.PN_CLIENTE", "P.CODIGO", "P.NOME_PRODUTO",
                              "O.CCSP", "S.NOME_SETOR", "Z.STATUS"};
@@ -503,14 +508,14 @@ gridtable::Columns columns(const QString& rmrType) {
     return k;
 }
 
-gridtable::Load CARREGAR_GRIDRELRMR(ui::Form* host, std::optional<qint64> rmr, const QString& rmrType) {
+gridtable::Load CARREGAR_GRIDRELRMR(ui::Form* host, std::optional<qint64> rmr, std::optional<qint64> rmrType) {
     gridtable::Load out;
     bool tell = false;
     host->trap(QStringLiteral("D-0144-00029"), QStringLiteral("CARREGAR_GRIDRELRMR"), [&] {
-        const QString t = rmrType.trimmed();
-        if (t.isEmpty()) return;
+        if (!rmrType) return;
+        const qint64 t = *rmrType;
         ui::FlexGrid* g = gridtable::gridOf(host, kGrid);
-        AJUSTAR_GRID_ITENS_TERCEIRO(g, t.toInt());
+        AJUSTAR_GRID_ITENS_TERCEIRO(g, int(t));
         const auto nr = nfegrids::key(rmr);
         if (!nr) return;
         const gridtable::Columns k = columns(t);

@@ -44,6 +44,8 @@ struct Loaded : gridtable::Load {
     Money quantity;                 // the sum of the items' quantities, exact
 };
 
+// The keys of the columns the selection reads.
+enum Key { Item, Code, Name, Line };
 gridtable::Columns columns(const Member& m);
 void AJUSTAR_GRIDPEDIDO(ui::Form* host, const Member& m);
 // Empties the counters and the selection first; writes the counters when items came.
@@ -75,7 +77,7 @@ struct Keys {
     std::optional<qint64> transport;    // IDTransp of the document's transport record
     int packaging = 0;                  // IDtEMB of its first volume
     std::optional<qint64> number;       // the RMX or RMR
-    QString rmxType;                    // "5": the sale number heads each line
+    std::optional<qint64> rmxType;      // 5: the sale number heads each line
 };
 
 gridtable::Columns columns(const Keys& k);
@@ -135,8 +137,8 @@ namespace receipt {
 // with its unit (stock unit for types 8 and 12, else service order and its position), the
 // product's first customer part number and sector; a message when the RMR has none. No
 // RMR type: nothing is laid out or loaded.
-gridtable::Columns columns(const QString& rmrType);
-gridtable::Load CARREGAR_GRIDRELRMR(ui::Form* host, std::optional<qint64> rmr, const QString& rmrType);
+gridtable::Columns columns(qint64 rmrType);
+gridtable::Load CARREGAR_GRIDRELRMR(ui::Form* host, std::optional<qint64> rmr, std::optional<qint64> rmrType);
 
 // Own incoming viewer, by goods-receipt kind: "1" and "2" leave the grid alone; "7" and "8"
 // lay out the eight titles, with no row.

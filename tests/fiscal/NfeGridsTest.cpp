@@ -262,15 +262,15 @@ TEST_F(NfeGridsTest, VolumesBySourceAndPackaging) {
         const char* title0;
         QStringList rows;
     } cases[] = {
-        {"seals of the transport", {Protocol::Rmr, 50, 2, 300, ""}, "ITEM",
+        {"seals of the transport", {Protocol::Rmr, 50, 2, 300, std::nullopt}, "ITEM",
          {"1|2|ACME|1/2|10,5|11,25|003||L-1|CP-1|CAIXA", "2|2|ACME|2/2|10,5|11,25|003|1234|L-2|CP-1|CAIXA",
           "3|1|ACME|1/1|50|55|001|001|L-3||PALETE"}},
-        {"RMX items of a sale", {Protocol::Rmx, 50, 0, 400, "5"}, "OS UTIL",
+        {"RMX items of a sale", {Protocol::Rmx, 50, 0, 400, 5}, "OS UTIL",
          {"90|3|RMX||||007||||", "90|1|RMX||||002|002|||"}},
-        {"RMX items of another kind", {Protocol::Rmx, 50, 1, 400, "1"}, "OS UTIL", {"|3|RMX||||007||||", "|1|RMX||||002|002|||"}},
-        {"RMR items", {Protocol::Rmr, 50, 0, 300, ""}, "OS UTIL", {"|2|RMR||||||LR-1||", "|1|RMR||||004||||"}},
-        {"no protocol", {Protocol::Rmr, 50, 0, std::nullopt, ""}, "OS UTIL", {}},
-        {"no transport", {Protocol::Rmx, std::nullopt, 2, 400, "5"}, "ITEM", {}},
+        {"RMX items of another kind", {Protocol::Rmx, 50, 1, 400, 1}, "OS UTIL", {"|3|RMX||||007||||", "|1|RMX||||002|002|||"}},
+        {"RMR items", {Protocol::Rmr, 50, 0, 300, std::nullopt}, "OS UTIL", {"|2|RMR||||||LR-1||", "|1|RMR||||004||||"}},
+        {"no protocol", {Protocol::Rmr, 50, 0, std::nullopt, std::nullopt}, "OS UTIL", {}},
+        {"no transport", {Protocol::Rmx, std::nullopt, 2, 400, 5}, "ITEM", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -422,28 +422,28 @@ TEST_F(NfeGridsTest, RmxGridsReportUnderTheirViewersCodes) {
 TEST_F(NfeGridsTest, ReceiptItemsByRmrTypeOnePerItem) {
     struct Case {
         qint64 rmr;
-        const char* type;
+        qint64 type;
         const char* title3;
         QStringList rows;
     } cases[] = {
-        {300, "1", "OS", {"5|001|001|71|P000071|SN71|SC71|OK|PN-A|P801|ROTEADOR|519|LAB|ATIVO", "5|002|001|72||||||||||"}},
-        {300, "5", "OS", {"5|001|001|71|P000071|SN71|||PN-A|P801|ROTEADOR||LAB|ATIVO", "5|002|001|72||||||||||"}},
-        {301, "12", "IDPROD", {"|1234|007|9001|||||PN-A|P801|ROTEADOR||LAB|ATIVO"}},
-        {301, "8", "OS", {"|1234|007|9001|||||PN-A|P801|ROTEADOR||LAB|ATIVO"}},
+        {300, 1, "OS", {"5|001|001|71|P000071|SN71|SC71|OK|PN-A|P801|ROTEADOR|519|LAB|ATIVO", "5|002|001|72||||||||||"}},
+        {300, 5, "OS", {"5|001|001|71|P000071|SN71|||PN-A|P801|ROTEADOR||LAB|ATIVO", "5|002|001|72||||||||||"}},
+        {301, 12, "IDPROD", {"|1234|007|9001|||||PN-A|P801|ROTEADOR||LAB|ATIVO"}},
+        {301, 8, "OS", {"|1234|007|9001|||||PN-A|P801|ROTEADOR||LAB|ATIVO"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        const gridtable::Load l = receipt::CARREGAR_GRIDRELRMR(host.get(), c.rmr, QString::fromLatin1(c.type));
+        const gridtable::Load l = receipt::CARREGAR_GRIDRELRMR(host.get(), c.rmr, c.type);
         EXPECT_EQ(cell("GRIDRELDADOS", 0, 3), QString::fromLatin1(c.title3));
         ASSERT_EQ(l.count, c.rows.size());
         for (int r = 0; r < c.rows.size(); ++r) EXPECT_EQ(row("GRIDRELDADOS", r + 1), c.rows[r]);
     }
     EXPECT_TRUE(ui->messages.isEmpty());
     // An RMR without active items says so; without an RMR type nothing is touched or said.
-    receipt::CARREGAR_GRIDRELRMR(host.get(), 302, QStringLiteral("1"));
+    receipt::CARREGAR_GRIDRELRMR(host.get(), 302, 1);
     expectHeaderOnly("GRIDRELDADOS", 14, "STATUS VANTORIS");
     EXPECT_EQ(ui->messages.size(), 1);
-    receipt::CARREGAR_GRIDRELRMR(host.get(), 300, QString());
+    receipt::CARREGAR_GRIDRELRMR(host.get(), 300, std::nullopt);
     expectHeaderOnly("GRIDRELDADOS", 14, "STATUS VANTORIS");
     EXPECT_EQ(ui->messages.size(), 1);
     // The own incoming viewer's goods-receipt kinds 7 and 8: eight titles, no row.
@@ -577,12 +577,12 @@ TEST_F(NfeGridsTest, MissingZeroNegativeOrWideKeysLoadNothing) {
     for (const auto& k : keys) {
         EXPECT_EQ(items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), k).count, 0);
         EXPECT_EQ(bookkeeping::CARREGAR_GRIDFISCAL_ARQSF(host.get(), k, true).count, 0);
-        EXPECT_EQ(volumes::CARREGAR_GRIDESPECIEVOL(host.get(), {volumes::Protocol::Rmr, k, 2, k, ""}).count, 0);
-        EXPECT_EQ(volumes::CARREGAR_GRIDESPECIEVOL(host.get(), {volumes::Protocol::Rmr, k, 0, k, ""}).count, 0);
+        EXPECT_EQ(volumes::CARREGAR_GRIDESPECIEVOL(host.get(), {volumes::Protocol::Rmr, k, 2, k, std::nullopt}).count, 0);
+        EXPECT_EQ(volumes::CARREGAR_GRIDESPECIEVOL(host.get(), {volumes::Protocol::Rmr, k, 0, k, std::nullopt}).count, 0);
         EXPECT_EQ(references::CARREGAR_GRIDRefDF(host.get(), k).count, 0);
         EXPECT_EQ(shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(host.get(), shipping::nfeOwnOutgoing(), k).count, 0);
         EXPECT_EQ(services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(host.get(), services::nfceOwn(), k).count, 0);
-        EXPECT_EQ(receipt::CARREGAR_GRIDRELRMR(host.get(), k, QStringLiteral("1")).count, 0);
+        EXPECT_EQ(receipt::CARREGAR_GRIDRELRMR(host.get(), k, 1).count, 0);
         EXPECT_EQ(goods::CARREGAR_GRIDRMERC_PEDIDO(host.get(), k).count, 0);
         EXPECT_EQ(orders::CARREGAR_GRIDFIN_OCF_RELACAO(host.get(), k).count, 0);
         EXPECT_EQ(orders::CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(host.get(), k).count, 0);
