@@ -338,6 +338,15 @@ QString cellText(const Column& c, const QString& cell) {
     return cell;
 }
 
+gridtable::Column printedColumn(int tab, const QString& heading, int key, int cut) {
+    Column c;
+    c.tab = tab;
+    c.printed = heading;
+    c.key = key;
+    c.cut = cut;
+    return c;
+}
+
 int placeOf(const Member& m, int key) {
     if (key < 0) return -1;
     return m.shown.isEmpty() ? key : gridtable::position(m.shown, key);

@@ -111,6 +111,9 @@ extern const QString kMatrizFilial;   // "MATRIZ + FILIAL"
 // Prints one document of the member over the grid's rows 1 to Rows - 1 and ends it.
 Outcome IMPRIMIR_LISTAGEM(const Member& member, const Controls& controls, const ui::FlexGrid& grid);
 
+// A printed column: its heading at a tab, over the grid's column of the key (kItemNumber: the
+// running item number), the design giving the value `cut` characters.
+gridtable::Column printedColumn(int tab, const QString& heading, int key, int cut = 0);
 // A cell as a member prints it: whole, its number alone, or as a six-digit number.
 QString cellText(const gridtable::Column& c, const QString& cell);
 // The grid column a member's key reads.

@@ -197,14 +197,7 @@ Step table(const char* grid, QList<Column> columns, int keyColumn) {
     return s;
 }
 
-Column col(int tab, const char* heading, int key, int cut) {
-    Column c;
-    c.tab = tab;
-    c.printed = QString::fromUtf8(heading);
-    c.key = key;
-    c.cut = cut;
-    return c;
-}
+Column col(int tab, const char* heading, int key, int cut) { return listing::printedColumn(tab, QString::fromUtf8(heading), key, cut); }
 
 QString cellText(const Column& c, const QString& cell) {
     const QString text = listing::cellText(c, cell);

@@ -28,14 +28,7 @@ const Rule kRules[] = {
 
 bool matches(Is want, bool set) { return want == Is::Any || (want == Is::Set) == set; }
 
-Column col(int tab, const char* heading, int grid, int cut = 0) {
-    Column c;
-    c.tab = tab;
-    c.printed = QString::fromUtf8(heading);
-    c.key = grid;
-    c.cut = cut;
-    return c;
-}
+Column col(int tab, const char* heading, int grid, int cut = 0) { return listing::printedColumn(tab, QString::fromUtf8(heading), grid, cut); }
 
 // The listings' columns over the pendency grid; the model listing heads its first page with
 // headings of its own at four tabs.

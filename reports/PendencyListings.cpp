@@ -17,14 +17,7 @@ using listing::Member;
 
 // The columns print the console's analytic grid by the keys of its table (AnalyticColumn).
 
-Column col(int tab, const char* heading, int grid, int cut = 0) {
-    Column c;
-    c.tab = tab;
-    c.printed = QString::fromUtf8(heading);
-    c.key = grid;
-    c.cut = cut;
-    return c;
-}
+Column col(int tab, const char* heading, int grid, int cut = 0) { return listing::printedColumn(tab, QString::fromUtf8(heading), grid, cut); }
 // A value that stands apart from its heading.
 Column apart(int headingTab, int valueTab, const char* heading, int grid, int cut = 0) {
     Column c = col(headingTab, heading, grid, cut);

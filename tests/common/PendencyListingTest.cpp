@@ -19,11 +19,7 @@ using gridtable::Column;
 // A printed column: its tab, heading, the grid column it prints (the running number without
 // one), its cut, six digits, and the value's own tab.
 Column pc(int tab, const QString& heading, int key = Column::kItemNumber, int cut = 0, bool six = false, int valueTab = -1) {
-    Column c;
-    c.tab = tab;
-    c.printed = heading;
-    c.key = key;
-    c.cut = cut;
+    Column c = listing::printedColumn(tab, heading, key, cut);
     c.sixDigits = six;
     c.valueTab = valueTab;
     return c;

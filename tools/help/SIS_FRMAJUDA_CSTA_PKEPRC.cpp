@@ -93,11 +93,7 @@ enum class Echo { Subject, Module, Topic, Procedure, Process, Status, General };
 // A printed column: its heading, tab, the grid column its key names, its cut, six digits and
 // the column joined after it.
 gridtable::Column pc(const char* heading, int tab, int key, int cut = 0, bool sixDigits = false, int joined = gridtable::Column::kNoKey) {
-    gridtable::Column c;
-    c.printed = QString::fromLatin1(heading);
-    c.tab = tab;
-    c.key = key;
-    c.cut = cut;
+    gridtable::Column c = listing::printedColumn(tab, QString::fromLatin1(heading), key, cut);
     c.sixDigits = sixDigits;
     c.joinedKey = joined;
     return c;

@@ -115,14 +115,7 @@ listing::Member consultaErros(const QString& chave) {
     m.reportFontSize = 6;
     m.tableFontSize = 6;
     m.keyColumn = 1;
-    auto col = [](int tab, const char* heading, int source, int cut) {
-        gridtable::Column c;
-        c.tab = tab;
-        c.printed = QString::fromLatin1(heading);
-        c.key = source;
-        c.cut = cut;
-        return c;
-    };
+    auto col = [](int tab, const char* heading, int source, int cut) { return listing::printedColumn(tab, QString::fromLatin1(heading), source, cut); };
     m.columns = {col(0, "Nr", 0, 0),
                  col(10, "CODIGO", 1, 0),
                  col(30, "ERRO", 2, 30),
