@@ -1,4 +1,5 @@
 #include "fiscal/NfeBookSheet.h"
+#include "common/GridTable.h"
 #include "common/Listing.h"
 #include "common/Money.h"
 #include "common/RuleEngine.h"
@@ -68,28 +69,30 @@ const Total kTotals[] = {
 
 // A column of a list: its heading, and the row's field at its own tab column (a few sit off
 // their heading's).
-struct ListColumn {
-    int headingTab;
-    const char* heading;
-    int valueTab;
-    const char* field;
+gridtable::Column listed(int headingTab, const char* heading, int valueTab, const char* field) {
+    gridtable::Column c;
+    c.printed = QString::fromLatin1(heading);
+    c.tab = headingTab;
+    c.valueTab = valueTab;
+    c.source = QString::fromLatin1(field);
+    return c;
+}
+const gridtable::Columns kItems = {
+    listed(7, "IDpRNF", 7, "IDpRNF"),      listed(17, "CODIGO", 17, "CODIGO"),    listed(27, "COD ITEM", 27, "cProd"),  listed(50, "NOME PRODUTO", 50, "NOME_PRODUTO"),
+    listed(100, "qCom", 100, "qCom"),      listed(110, "uCom", 110, "uCom"),      listed(120, "vUnCom", 120, "vUnCom"), listed(130, "vProd", 130, "vProd"),
+    listed(140, "qTrib", 140, "qTrib"),    listed(150, "uTrib", 150, "uTrib"),    listed(160, "vUnTrib", 160, "vUnTrib"), listed(170, "NCM", 170, "NCM"),
+    listed(182, "CFOP", 182, "CFOP"),      listed(190, "ICMS", 190, "CST_ICMS"),  listed(196, " BC", 196, "vBC_ICMS"), listed(206, "P%", 206, "pICMS"),
+    listed(210, "Valor", 210, "vICMS"),    listed(220, "vFRETE", 220, "vFRETE"),  listed(230, "vSeguro", 230, "vSeguro"), listed(242, "vOutros", 242, "vOutros"),
+    listed(254, "vDesc", 254, "vDesc"),    listed(264, "vIPI", 264, "vIPI"),      listed(276, "vIST", 274, "vIST"),     listed(286, "vTotProd", 286, "vProd"),
+    listed(298, "vTotNF", 298, "vNF"),
 };
-const ListColumn kItems[] = {
-    {7, "IDpRNF", 7, "IDpRNF"},      {17, "CODIGO", 17, "CODIGO"},    {27, "COD ITEM", 27, "cProd"},  {50, "NOME PRODUTO", 50, "NOME_PRODUTO"},
-    {100, "qCom", 100, "qCom"},      {110, "uCom", 110, "uCom"},      {120, "vUnCom", 120, "vUnCom"}, {130, "vProd", 130, "vProd"},
-    {140, "qTrib", 140, "qTrib"},    {150, "uTrib", 150, "uTrib"},    {160, "vUnTrib", 160, "vUnTrib"}, {170, "NCM", 170, "NCM"},
-    {182, "CFOP", 182, "CFOP"},      {190, "ICMS", 190, "CST_ICMS"},  {196, " BC", 196, "vBC_ICMS"}, {206, "P%", 206, "pICMS"},
-    {210, "Valor", 210, "vICMS"},    {220, "vFRETE", 220, "vFRETE"},  {230, "vSeguro", 230, "vSeguro"}, {242, "vOutros", 242, "vOutros"},
-    {254, "vDesc", 254, "vDesc"},    {264, "vIPI", 264, "vIPI"},      {276, "vIST", 274, "vIST"},     {286, "vTotProd", 286, "vProd"},
-    {298, "vTotNF", 298, "vNF"},
-};
-const ListColumn kBookLines[] = {
-    {6, "IDpRNF", 6, "IDpRNF"},           {15, "CFOP", 15, "CFOP_E"},            {23, "COD ITEM", 23, "CODIGO"},
-    {35, "NOME PRODUTO", 37, "NOME_PRODUTO"}, {115, "VL CONTABIL", 115, "vCONTABIL"}, {131, "VL BC ICMS ", 131, "VL_BC_ICMS"},
-    {147, "ALIQ ICMS", 147, "ALIQ_ICMS"}, {159, "VL ICMS", 159, "VL_ICMS"},       {169, "BC IPI", 169, "VL_BC_IPI"},
-    {179, "ALIQ IPI", 179, "ALIQ_IPI"},   {189, "VL IPI", 189, "VL_IPI"},         {199, "cINFitem", 199, "COD_INF_ITEM"},
-    {209, "BC PIS", 209, "VL_BC_PIS"},    {219, "ALIQ PIS", 219, "ALIQ_PIS"},     {229, "VL PIS", 229, "VL_PIS"},
-    {239, "BC COFINS", 239, "VL_BC_COFINS"}, {255, "ALIQ COFINS", 255, "ALIQ_COFINS"}, {270, "VL COFINS", 270, "VL_COFINS"},
+const gridtable::Columns kBookLines = {
+    listed(6, "IDpRNF", 6, "IDpRNF"),           listed(15, "CFOP", 15, "CFOP_E"),            listed(23, "COD ITEM", 23, "CODIGO"),
+    listed(35, "NOME PRODUTO", 37, "NOME_PRODUTO"), listed(115, "VL CONTABIL", 115, "vCONTABIL"), listed(131, "VL BC ICMS ", 131, "VL_BC_ICMS"),
+    listed(147, "ALIQ ICMS", 147, "ALIQ_ICMS"), listed(159, "VL ICMS", 159, "VL_ICMS"),       listed(169, "BC IPI", 169, "VL_BC_IPI"),
+    listed(179, "ALIQ IPI", 179, "ALIQ_IPI"),   listed(189, "VL IPI", 189, "VL_IPI"),         listed(199, "cINFitem", 199, "COD_INF_ITEM"),
+    listed(209, "BC PIS", 209, "VL_BC_PIS"),    listed(219, "ALIQ PIS", 219, "ALIQ_PIS"),     listed(229, "VL PIS", 229, "VL_PIS"),
+    listed(239, "BC COFINS", 239, "VL_BC_COFINS"), listed(255, "ALIQ COFINS", 255, "ALIQ_COFINS"), listed(270, "VL COFINS", 270, "VL_COFINS"),
 };
 // The amounts the apportionment adds up, in its order.
 const char* const kTaxes[] = {"VL_ICMS", "VL_IPI", "VL_PIS", "VL_COFINS"};
@@ -106,11 +109,10 @@ const char* const kBookSql =
     " WHERE C.SIT_REG = 'E' AND C.NR_FISCAL = ? ORDER BY C.ID";
 
 // The select list of a list's fields, each once, from the table that holds it.
-template <size_t N>
-QString selectOf(const ListColumn (&columns)[N], const char* own) {
+QString selectOf(const gridtable::Columns& columns, const char* own) {
     QStringList out;
-    for (const ListColumn& c : columns) {
-        const QString f = QString::fromLatin1(c.field);
+    for (const gridtable::Column& c : columns) {
+        const QString& f = c.source;
         const QString from = f == QLatin1String("CODIGO") || f == QLatin1String("NOME_PRODUTO") ? QStringLiteral("P.")
                              : f == QLatin1String("CST_ICMS")                                    ? QStringLiteral("A1.")
                                                                                                  : QString::fromLatin1(own);
@@ -133,23 +135,21 @@ void putField(int tab, const db::Field& f) {
 }
 
 // The headings between two rules of "-.-" in 6-point plain type, the line ended after them.
-template <size_t N>
-void headings(const ListColumn (&columns)[N]) {
+void headings(const gridtable::Columns& columns) {
     font(6, false);
     IMPRIMIR_LINHA(QStringLiteral("-.-"));
     put(0, QStringLiteral("Item"), After::Stay);
-    for (const ListColumn& c : columns) put(c.headingTab, QString::fromLatin1(c.heading), After::Stay);
+    for (const gridtable::Column& c : columns) put(c.tab, c.printed, After::Stay);
     ui::printer().print();
     IMPRIMIR_LINHA(QStringLiteral("-.-"));
 }
 
 // Each row from a new line: its number, then its values.
-template <size_t N>
-void rows(db::Recordset& rs, const ListColumn (&columns)[N], Money* taxes = nullptr) {
+void rows(db::Recordset& rs, const gridtable::Columns& columns, Money* taxes = nullptr) {
     qint64 number = 0;
     for (; !rs.EOF_(); rs.MoveNext()) {
         ui::printer().print(ui::Tab(0), static_cast<long long>(++number), ui::Semi);
-        for (const ListColumn& c : columns) putField(c.valueTab, rs[QString::fromLatin1(c.field)]);
+        for (const gridtable::Column& c : columns) putField(c.valueTab, rs[c.source]);
         if (!taxes) continue;
         for (int t = 0; t < 4; ++t)
             if (const auto m = Money::fromField(rs[QString::fromLatin1(kTaxes[t])])) taxes[t] += *m;

@@ -279,61 +279,57 @@ QList<Member> build() {
 // The grouped report's layouts, each a row keyed by the grouping key (and, for "+PRODUTO+NOTA",
 // by the party scope). A column names the value it prints; its position is the one the
 // console's grouped layout gives that value for the key, so heading and values cannot part.
-struct GroupedColumn {
-    int tab;
-    const char* heading;
-    grouping::Value value;
-    int cut = 0;
-};
+// A grouped report's column: its heading at a tab over the value it prints, keyed by it.
+Column grouped(int tab, const char* heading, grouping::Value value, int cut = 0) { return col(tab, heading, int(value), cut); }
 enum class Scope { Any, Single, HeadOffice };
 struct GroupedLayout {
     const char* key;
     Scope scope;
     const char* footer;
-    QList<GroupedColumn> columns;
+    gridtable::Columns columns;
 };
 
 const QList<GroupedLayout>& groupedLayouts() {
     using V = grouping::Value;
-    const GroupedColumn item{0, "Item", V::Item}, qtde80{80, "QTDE", V::Qtde};
+    const Column item = grouped(0, "Item", V::Item), qtde80 = grouped(80, "QTDE", V::Qtde);
     static const QList<GroupedLayout> layouts{
         {"+PRODUTO+STATUS", Scope::Any, "0098-RDPDFISCALRSA1",
-         {item, {6, "Nome do Produto", V::ProductName, 35}, {60, "PN CLIENTE", V::PartNumber, 25}, qtde80, {88, "SPK", V::Status}}},
+         {item, grouped(6, "Nome do Produto", V::ProductName, 35), grouped(60, "PN CLIENTE", V::PartNumber, 25), qtde80, grouped(88, "SPK", V::Status)}},
         {"+PRODUTO", Scope::Any, "0099-RDPDFISCALRSA2",
-         {item, {10, "Nome do Produto", V::ProductName}, {150, "PN CLIENTE", V::PartNumber}, {195, "QTDE", V::Qtde}}},
+         {item, grouped(10, "Nome do Produto", V::ProductName), grouped(150, "PN CLIENTE", V::PartNumber), grouped(195, "QTDE", V::Qtde)}},
         {"+PRODUTO+NOTA+STATUS", Scope::Any, "0100-RDPDFISCALRSA3",
-         {item, {6, "Nome do Produto", V::ProductName, 35}, {55, "PN CLIENTE", V::PartNumber, 25}, {75, "QTDE", V::Qtde},
-          {83, "NF.Entrada", V::EntryDoc, 9}, {95, "SPK", V::Status}}},
+         {item, grouped(6, "Nome do Produto", V::ProductName, 35), grouped(55, "PN CLIENTE", V::PartNumber, 25), grouped(75, "QTDE", V::Qtde),
+          grouped(83, "NF.Entrada", V::EntryDoc, 9), grouped(95, "SPK", V::Status)}},
         {"+PRODUTO+NOTA", Scope::Single, "0101-RDPDFISCALRSA4",
-         {item, {10, "Nome do Produto", V::ProductName}, {140, "PN CLIENTE", V::PartNumber}, {180, "QTDE", V::Qtde},
-          {190, "NF.Entrada", V::EntryDoc}}},
+         {item, grouped(10, "Nome do Produto", V::ProductName), grouped(140, "PN CLIENTE", V::PartNumber), grouped(180, "QTDE", V::Qtde),
+          grouped(190, "NF.Entrada", V::EntryDoc)}},
         {"+PRODUTO+NOTA", Scope::HeadOffice, "0109-RDPDFISCALRSAB",
-         {item, {10, "Nome do Produto", V::ProductName, 75}, {110, "PN CLIENTE", V::PartNumber}, {145, "QTDE", V::Qtde},
-          {155, "NF.Entrada", V::EntryDoc}, {170, "UF", V::Uf}, {180, "FILIAL", V::PartyName}}},
+         {item, grouped(10, "Nome do Produto", V::ProductName, 75), grouped(110, "PN CLIENTE", V::PartNumber), grouped(145, "QTDE", V::Qtde),
+          grouped(155, "NF.Entrada", V::EntryDoc), grouped(170, "UF", V::Uf), grouped(180, "FILIAL", V::PartyName)}},
         {"+PRODUTO+NOTA+SETOR+CCSP+STATUS", Scope::Any, "0102-RDPDFISCALRSA5",
-         {item, {6, "Nome do Produto", V::ProductName, 35}, {55, "PN CLIENTE", V::PartNumber, 25}, {75, "QTDE", V::Qtde},
-          {83, "NF.Entrada", V::EntryDoc, 9}, {95, "SETOR", V::Sector}, {104, "CCSP", V::Account}, {112, "SPK", V::Status}}},
+         {item, grouped(6, "Nome do Produto", V::ProductName, 35), grouped(55, "PN CLIENTE", V::PartNumber, 25), grouped(75, "QTDE", V::Qtde),
+          grouped(83, "NF.Entrada", V::EntryDoc, 9), grouped(95, "SETOR", V::Sector), grouped(104, "CCSP", V::Account), grouped(112, "SPK", V::Status)}},
         {"+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS", Scope::Any, "0103-RDPDFISCALRSA6",
-         {item, {6, "Nome do Produto", V::ProductName, 35}, {55, "PN CLIENTE", V::PartNumber, 25}, {75, "QTDE", V::Qtde},
-          {83, "NF.Entrada", V::EntryDoc, 9}, {95, "SETOR", V::Sector}, {104, "SIT ITEM", V::ItemSituation}, {120, "CCSP", V::Account},
-          {128, "SPK", V::Status}}},
+         {item, grouped(6, "Nome do Produto", V::ProductName, 35), grouped(55, "PN CLIENTE", V::PartNumber, 25), grouped(75, "QTDE", V::Qtde),
+          grouped(83, "NF.Entrada", V::EntryDoc, 9), grouped(95, "SETOR", V::Sector), grouped(104, "SIT ITEM", V::ItemSituation), grouped(120, "CCSP", V::Account),
+          grouped(128, "SPK", V::Status)}},
         {"+PRODUTO+SITITEM", Scope::Any, "0104-RDPDFISCALRSA7",
-         {item, {10, "Nome do Produto", V::ProductName}, {130, "PN CLIENTE", V::PartNumber}, {185, "QTDE", V::Qtde},
-          {195, "SIT ITEM", V::ItemSituation}}},
-        {"+DATA+EQP", Scope::Any, "0104-RDPDFISCALRSA7", {{0, "Data", V::Date}, {15, "Equipamento", V::Equipment}, {100, "QTDE", V::Qtde}}},
-        {"+EQP", Scope::Any, "0104-RDPDFISCALRSA7", {item, {10, "Equipamento", V::Equipment}, {100, "QTDE", V::Qtde}}},
+         {item, grouped(10, "Nome do Produto", V::ProductName), grouped(130, "PN CLIENTE", V::PartNumber), grouped(185, "QTDE", V::Qtde),
+          grouped(195, "SIT ITEM", V::ItemSituation)}},
+        {"+DATA+EQP", Scope::Any, "0104-RDPDFISCALRSA7", {grouped(0, "Data", V::Date), grouped(15, "Equipamento", V::Equipment), grouped(100, "QTDE", V::Qtde)}},
+        {"+EQP", Scope::Any, "0104-RDPDFISCALRSA7", {item, grouped(10, "Equipamento", V::Equipment), grouped(100, "QTDE", V::Qtde)}},
         {"+PRODUTO+SETOR+SITITEM", Scope::Any, "0105-RDPDFISCALRSA8",
-         {item, {10, "Nome do Produto", V::ProductName}, {130, "PN CLIENTE", V::PartNumber}, {175, "QTDE", V::Qtde}, {185, "SETOR", V::Sector},
-          {195, "SIT ITEM", V::ItemSituation}}},
+         {item, grouped(10, "Nome do Produto", V::ProductName), grouped(130, "PN CLIENTE", V::PartNumber), grouped(175, "QTDE", V::Qtde), grouped(185, "SETOR", V::Sector),
+          grouped(195, "SIT ITEM", V::ItemSituation)}},
         {"+PRODUTO+SETOR+SITITEM+CCSP", Scope::Any, "0106-RDPDFISCALRSA9",
-         {item, {10, "Nome do Produto", V::ProductName}, {130, "PN CLIENTE", V::PartNumber}, {165, "QTDE", V::Qtde}, {175, "SETOR", V::Sector},
-          {185, "SIT ITEM", V::ItemSituation}, {205, "CCSP", V::Account}}},
+         {item, grouped(10, "Nome do Produto", V::ProductName), grouped(130, "PN CLIENTE", V::PartNumber), grouped(165, "QTDE", V::Qtde), grouped(175, "SETOR", V::Sector),
+          grouped(185, "SIT ITEM", V::ItemSituation), grouped(205, "CCSP", V::Account)}},
         {"+PRODUTO+SETOR+SITITEM+CCSP+STATUS", Scope::Any, "0107-RDPDFISCALRSAA",
-         {item, {10, "Nome do Produto", V::ProductName}, {130, "PN CLIENTE", V::PartNumber}, {160, "QTDE", V::Qtde}, {170, "SETOR", V::Sector},
-          {180, "SIT ITEM", V::ItemSituation}, {198, "CCSP", V::Account}, {205, "SPK", V::Status, 3}}},
+         {item, grouped(10, "Nome do Produto", V::ProductName), grouped(130, "PN CLIENTE", V::PartNumber), grouped(160, "QTDE", V::Qtde), grouped(170, "SETOR", V::Sector),
+          grouped(180, "SIT ITEM", V::ItemSituation), grouped(198, "CCSP", V::Account), grouped(205, "SPK", V::Status, 3)}},
         {"+PRODUTO+NOTA+CCSP+STATUS", Scope::Any, "0108-RDPDFISCALRSAB",
-         {item, {6, "Nome do Produto", V::ProductName, 35}, {55, "PN CLIENTE", V::PartNumber, 25}, {75, "QTDE", V::Qtde},
-          {83, "NF.Entrada", V::EntryDoc, 9}, {95, "CCSP", V::Account}, {103, "SPK", V::Status}}},
+         {item, grouped(6, "Nome do Produto", V::ProductName, 35), grouped(55, "PN CLIENTE", V::PartNumber, 25), grouped(75, "QTDE", V::Qtde),
+          grouped(83, "NF.Entrada", V::EntryDoc, 9), grouped(95, "CCSP", V::Account), grouped(103, "SPK", V::Status)}},
     };
     return layouts;
 }
@@ -366,12 +362,10 @@ std::optional<Member> groupedReport(const listing::Controls& c, const ui::FlexGr
         m.groupedLines = true;
         m.shown = layout;
         m.keyColumn = int(grouping::Value::Qtde);
-        for (const GroupedColumn& g : l.columns) {
-            const int at = grouping::position(layout, g.value);
+        for (const Column& g : l.columns) {
+            const int at = grouping::position(layout, grouping::Value(g.key));
             if (at < 0 || at >= grid.Cols() || grid.TextMatrix(0, at) != layout[at].title) continue;
-            Column c = col(g.tab, g.heading, int(g.value), g.cut);
-            if (g.value == grouping::Value::EntryDoc && g.cut > 0) c = number(c);
-            m.columns << c;
+            m.columns << (grouping::Value(g.key) == grouping::Value::EntryDoc && g.cut > 0 ? number(g) : g);
         }
         return m;
     }

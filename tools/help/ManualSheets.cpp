@@ -1,4 +1,5 @@
 #include "tools/help/ManualSheets.h"
+#include "common/GridTable.h"
 #include "common/Listing.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -191,16 +192,19 @@ void setUp(const QString& title, int fontSize, bool bold) {
 }
 
 // The general tables: a heading, rows at their columns, a page limit and the narrow footer.
-struct TableColumn {
-    int tab;
-    const char* heading;
-    const char* field;
-};
+// A table's column: its heading at a tab over the row's field.
+gridtable::Column tableColumn(int tab, const char* heading, const char* field) {
+    gridtable::Column c;
+    c.printed = QString::fromLatin1(heading);
+    c.tab = tab;
+    c.source = QString::fromLatin1(field);
+    return c;
+}
 struct TableMember {
     Table kind;
     const char* title;
     const char* sql;
-    QList<TableColumn> columns;
+    gridtable::Columns columns;
     int rowsAbove;   // the row after this many on a page starts the next one
     const char* footerCode;
     const char* version;
@@ -209,17 +213,17 @@ struct TableMember {
 const QList<TableMember>& tables() {
     static const QList<TableMember> m{
         {Table::Subjects, "TABELA DE ASSUNTOS", "SELECT AST, LAST, ASSUNTO, FAIXA, PASTA FROM vantoris_doc_ast WHERE SIT_REG = 'E' ORDER BY AST",
-         {{0, "AST", "AST"}, {10, "LAST", "LAST"}, {20, "ASSUNTO", "ASSUNTO"}, {120, "FAIXA", "FAIXA"}, {135, "PASTA", "PASTA"}}, 95,
+         {tableColumn(0, "AST", "AST"), tableColumn(10, "LAST", "LAST"), tableColumn(20, "ASSUNTO", "ASSUNTO"), tableColumn(120, "FAIXA", "FAIXA"), tableColumn(135, "PASTA", "PASTA")}, 95,
          "DPS-001-AST-GERAL", "1.05-17/04/2020"},
         {Table::Courses, "TABELA DE CURSOS AFSD",
          "SELECT TITULO, DETALHE, CMS FROM vantoris_documento_cursos_afsd WHERE SIT_REG = 'E' ORDER BY DETALHE, ID_CURSO",
-         {{0, "TITULO", "TITULO"}, {15, "DETALHE", "DETALHE"}, {110, "CMS", "CMS"}}, 92, "DPS-002-AFSDI-GERAL", "1.01-14/08/2020"},
+         {tableColumn(0, "TITULO", "TITULO"), tableColumn(15, "DETALHE", "DETALHE"), tableColumn(110, "CMS", "CMS")}, 92, "DPS-002-AFSDI-GERAL", "1.01-14/08/2020"},
     };
     return m;
 }
 
 void heading(const TableMember& t) {
-    for (const TableColumn& c : t.columns) stay(c.tab, QString::fromLatin1(c.heading));
+    for (const gridtable::Column& c : t.columns) stay(c.tab, c.printed);
     ui::printer().print();
 }
 
@@ -280,8 +284,8 @@ qint64 printTable(Table kind) {
             heading(t);
             count = 0;
         }
-        for (const TableColumn& c : t.columns) {
-            const db::Field f = rs[QString::fromLatin1(c.field)];
+        for (const gridtable::Column& c : t.columns) {
+            const db::Field f = rs[c.source];
             if (!f.isNull()) stay(c.tab, f.toString());
         }
         p.print();
