@@ -445,7 +445,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::loadRmxGrid() {
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELDADOS() {
-    items::CARREGAR_GRIDPEDIDO(this, items::cteOwn(), nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))));
+    nfeviewers::loadItems(this, items::cteOwn(), nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))));
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_RAZAO() {
@@ -517,7 +517,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS_FISCAIS() {
     recordgrids::fiscalsetup::MOSTRAR_DADOS_FISCAIS(this, QStringLiteral("T686034"), login::context().registeredCompany);
 }
 
-void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDPEDIDO_Click() { items::GRIDPEDIDO_Click(this, items::cteOwn()); }
+void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDPEDIDO_Click() { nfeviewers::clickItem(this, items::cteOwn()); }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::BTDETALHAR_Click() {
     proc(QStringLiteral("BTDETALHAR_Click"), [this] {

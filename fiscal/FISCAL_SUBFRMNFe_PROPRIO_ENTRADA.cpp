@@ -370,7 +370,7 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::R
             {TABGERAL, 3, {TABPRODUTO}, {}, {}},
             {TABPRODUTO, 0, {f("FRAPRODUTOS_ARQPEDIDO")}, {}, [this, text] {
                  proc(QStringLiteral("CARREGAR_GRIDPEDIDO"),
-                      [this, text] { items::CARREGAR_GRIDPEDIDO(this, items::ownIncoming(), nfegrids::key(text("LBLNR_FISCAL"))); });
+                      [this, text] { nfeviewers::loadItems(this, items::ownIncoming(), nfegrids::key(text("LBLNR_FISCAL"))); });
                  const QString kind = text("LBLIDtRMERC");
                  if (kind == QLatin1String("1") || kind == QLatin1String("2")) receipt::CARREGAR_GRIDRMRRELDADOS_SERVICO(this);
                  else if (kind == QLatin1String("7") || kind == QLatin1String("8")) receipt::CARREGAR_GRIDRMRRELDADOS_AQUISICAO(this);
@@ -475,7 +475,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE() {
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::GRIDPEDIDO_Click() {
-    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] { items::GRIDPEDIDO_Click(this, items::ownIncoming()); });
+    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] { nfeviewers::clickItem(this, items::ownIncoming()); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTANULARSEL_Click() {

@@ -408,7 +408,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO() {
 
 void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPEDIDO() {
     proc(QStringLiteral("CARREGAR_GRIDPEDIDO"),
-         [this] { items::CARREGAR_GRIDPEDIDO(this, items::received(), nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")))); });
+         [this] { nfeviewers::loadItems(this, items::received(), nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")))); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPAGAMENTO() {
@@ -423,7 +423,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDRELRMR() {
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::GRIDPEDIDO_Click() {
-    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] { items::GRIDPEDIDO_Click(this, items::received()); });
+    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] { nfeviewers::clickItem(this, items::received()); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BTANULARSEL_Click() {

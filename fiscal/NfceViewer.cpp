@@ -522,7 +522,7 @@ void NfceViewer::MOSTRAR_RAZAO() {
 
 void NfceViewer::CARREGAR_GRIDPEDIDO() {
     proc(QStringLiteral("CARREGAR_GRIDPEDIDO"),
-         [this] { items::CARREGAR_GRIDPEDIDO(this, *m_profile.items, nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")))); });
+         [this] { nfeviewers::loadItems(this, *m_profile.items, nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL")))); });
 }
 
 void NfceViewer::CARREGAR_GRIDRELDADOS() {
@@ -537,7 +537,7 @@ void NfceViewer::CARREGAR_GRIDRELDADOS() {
 }
 
 void NfceViewer::GRIDPEDIDO_Click() {
-    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] { items::GRIDPEDIDO_Click(this, *m_profile.items); });
+    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] { nfeviewers::clickItem(this, *m_profile.items); });
 }
 
 void NfceViewer::BTDETALHAR_Click() {

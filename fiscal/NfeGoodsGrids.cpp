@@ -1,11 +1,11 @@
 #include "fiscal/NfeGoodsGrids.h"
 #include "common/ItemGridLayouts.h"
 #include "common/ItemGridLoaders.h"
+#include "common/step/Parse.h"
 #include "fiscal/NfeGridKit.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
-#include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -62,17 +62,6 @@ gridtable::Load loadRmxGrid(ui::Form* host, const GridCodes& m, const RmxGrid& k
 
 namespace items {
 
-namespace {
-const QStringList kSelection{QStringLiteral("LBLIDpRNF"), QStringLiteral("LBLITEMSEL"), QStringLiteral("LBLCODIGOSEL"),
-                             QStringLiteral("LBLNOMEPRODUTOSEL")};
-
-void showSelection(ui::Form* host, bool on) {
-    auto* frame = qobject_cast<QWidget*>(host->member(QStringLiteral("FRAPRODUTOSEL")));
-    if (!frame) throw ui::RuntimeError(QStringLiteral("membro inexistente: FRAPRODUTOSEL"));
-    frame->setVisible(on);
-}
-} // namespace
-
 const Member& received() {
     static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0681-00019"), QStringLiteral("T-0681-00020"),
                           QStringLiteral("T-0681-00029"), QStringLiteral("GRIDPEDIDO_Click  ")};
@@ -96,12 +85,12 @@ const Member& nfceReceived() {
 const Member& cteReceived() {
     // No row of this grid is selected on the screen: no click code.
     static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0687-00017"), QStringLiteral("T-0687-00018"), QString(), QString(),
-                          QStringLiteral("GRIDRELNOTA"), false};
+                          QStringLiteral("GRIDRELNOTA")};
     return m;
 }
 const Member& cce() {
     static const Member m{QStringLiteral("P2.TITEN"), QStringLiteral("T-0688-00023"), QStringLiteral("T-0688-00024"), QString(), QString(),
-                          QStringLiteral("GRIDRELNOTA"), false};
+                          QStringLiteral("GRIDRELNOTA")};
     return m;
 }
 
@@ -141,12 +130,6 @@ Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64
     Loaded out;
     host->trap(m.loaderCode, QStringLiteral("CARREGAR_GRIDPEDIDO"), [&] {
         AJUSTAR_GRIDPEDIDO(host, m);
-        if (m.selection) {
-            for (const QString& l : kSelection) host->setMemberText(l, QString());
-            showSelection(host, false);
-        }
-        host->setMemberText(QStringLiteral("LBLITEM"), QString());
-        host->setMemberText(QStringLiteral("LBLQTDEITEM"), QString());
         const auto nr = nfegrids::key(nrFiscal);
         if (!nr) return;
         const gridtable::Columns k = columns(m);
@@ -158,25 +141,24 @@ Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64
                             QStringLiteral(" LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
                                            " WHERE A.NR_FISCAL = ? ORDER BY A.ITEM, A.IDpRNF");
         static_cast<gridtable::Load&>(out) = nfegrids::run(gridtable::gridOf(host, m.grid), k, sql, {*nr});
-        if (out.count == 0) return;
         for (const gridtable::DataRow& r : out.rows) out.quantity = out.quantity + r.moneyOrZero(QStringLiteral("qCom"));
-        host->setMemberText(QStringLiteral("LBLITEM"), QString::number(out.count));
-        host->setMemberText(QStringLiteral("LBLQTDEITEM"), gridtable::moneyText(out.quantity, Fmt::Number));
     });
     return out;
 }
 
-void GRIDPEDIDO_Click(ui::Form* host, const Member& m) {
+std::optional<Selection> GRIDPEDIDO_Click(ui::Form* host, const Member& m) {
+    std::optional<Selection> out;
     host->trap(m.clickCode, m.clickName, [&] {
-        ui::FlexGrid* g = gridtable::gridOf(host, m.grid);
+        const ui::FlexGrid* g = gridtable::gridOf(host, m.grid);
         const int r = g->Row();
         const gridtable::Columns k = columns(m);
         const auto cell = [&](Key key) { return g->TextMatrix(r, gridtable::position(k, key)); };
-        if (r < 1 || r >= g->Rows() || cell(Line).isEmpty()) return;
-        const Key shown[] = {Line, Item, Code, Name};
-        for (int i = 0; i < 4; ++i) host->setMemberText(kSelection[i], cell(shown[i]));
-        showSelection(host, true);
+        if (r < 1 || r >= g->Rows()) return;
+        const std::optional<qint64> line = parse::whole(cell(Line));
+        if (!line) return;
+        out = Selection{*line, parse::whole(cell(Item)), cell(Code), cell(Name)};
     });
+    return out;
 }
 
 } // namespace items

@@ -23,14 +23,14 @@ struct GridCodes {
 
 // GRIDPEDIDO of the received and own incoming NF-e viewers and of the NFC-e viewers: the
 // document's item rows with their product, first customer part number by key, item type and
-// ICMS situation; the counters LBLITEM and LBLQTDEITEM; the selected-item frame FRAPRODUTOSEL.
+// ICMS situation. The grid hands its host the counters and the clicked row as values; the
+// host shows them in its own labels.
 namespace items {
 
 struct Member {
     QString itemType;               // the item-type column as the member's statement reads it
     QString layoutCode, loaderCode, clickCode, clickName;
     QString grid = QStringLiteral("GRIDPEDIDO");
-    bool selection = true;          // the host has the selected-item frame and its labels
 };
 const Member& received();           // FISCAL_SUBFRMNFe_TERCEIRO
 const Member& ownIncoming();        // FISCAL_SUBFRMNFe_PROPRIO_ENTRADA
@@ -48,11 +48,17 @@ struct Loaded : gridtable::Load {
 enum Key { Item, Code, Name, Line };
 gridtable::Columns columns(const Member& m);
 void AJUSTAR_GRIDPEDIDO(ui::Form* host, const Member& m);
-// Empties the counters and the selection first; writes the counters when items came.
 Loaded CARREGAR_GRIDPEDIDO(ui::Form* host, const Member& m, std::optional<qint64> nrFiscal);
-// Copies the clicked item row into the selection and shows its frame; a click on the
-// header row, or on a grid without items, selects nothing.
-void GRIDPEDIDO_Click(ui::Form* host, const Member& m);
+
+// The item row a click selects: its line's key (IDpRNF), item number, code and name.
+struct Selection {
+    qint64 line = 0;
+    std::optional<qint64> item;
+    QString code, name;
+};
+// The clicked item row; nothing for a click on the header row, on a grid without items or on
+// a row without a line.
+std::optional<Selection> GRIDPEDIDO_Click(ui::Form* host, const Member& m);
 
 } // namespace items
 

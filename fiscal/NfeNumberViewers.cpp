@@ -7,6 +7,7 @@
 #include "fiscal/NfeGoodsGrids.h"
 #include "fiscal/NfeGridKit.h"
 #include "fiscal/NfeViewerDisplay.h"
+#include "fiscal/NfeViewers.h"
 #include "panels/viewer/RecordScreen.h"
 #include "platform/Ui.h"
 
@@ -261,7 +262,8 @@ bool showRecord(viewer::RecordScreen* v, const Member& m, Register r) {
 }
 
 void CARREGAR_GRIDPEDIDO(viewer::RecordScreen* v, const Member& m) {
-    items::CARREGAR_GRIDPEDIDO(v, *m.items, nfegrids::key(v->cap(s("LBLNR_FISCAL"))));
+    // The grid of these viewers selects no item.
+    nfeviewers::loadItems(v, *m.items, nfegrids::key(v->cap(s("LBLNR_FISCAL"))), false);
 }
 
 void CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(viewer::RecordScreen* v, const Member& m) {

@@ -104,6 +104,28 @@ void selectItem(viewer::RecordScreen* v, ui::FlexGrid* grid, const QList<int>& c
     v->widget(QStringLiteral("FRAPRODUTOSEL"))->setVisible(true);
 }
 
+items::Loaded loadItems(viewer::RecordScreen* v, const items::Member& m, std::optional<qint64> nrFiscal, bool selection) {
+    if (selection) {
+        for (const char* l : {"LBLIDpRNF", "LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"}) v->setCap(QString::fromLatin1(l), QString());
+        v->widget(QStringLiteral("FRAPRODUTOSEL"))->setVisible(false);
+    }
+    const items::Loaded loaded = items::CARREGAR_GRIDPEDIDO(v, m, nrFiscal);
+    const bool any = loaded.count > 0;
+    v->setCap(QStringLiteral("LBLITEM"), any ? QString::number(loaded.count) : QString());
+    v->setCap(QStringLiteral("LBLQTDEITEM"), any ? gridtable::moneyText(loaded.quantity, gridtable::Fmt::Number) : QString());
+    return loaded;
+}
+
+void clickItem(viewer::RecordScreen* v, const items::Member& m) {
+    const std::optional<items::Selection> s = items::GRIDPEDIDO_Click(v, m);
+    if (!s) return;
+    v->setCap(QStringLiteral("LBLIDpRNF"), QString::number(s->line));
+    v->setCap(QStringLiteral("LBLITEMSEL"), s->item ? QString::number(*s->item) : QString());
+    v->setCap(QStringLiteral("LBLCODIGOSEL"), s->code);
+    v->setCap(QStringLiteral("LBLNOMEPRODUTOSEL"), s->name);
+    v->widget(QStringLiteral("FRAPRODUTOSEL"))->setVisible(true);
+}
+
 void paintCancelled(viewer::RecordScreen* v) {
     const QString spk = v->cap(QStringLiteral("LBLSPK"));
     const bool red = spk == QLatin1String("699") || spk == QLatin1String("6999");

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Frame.h"
+#include "fiscal/NfeGoodsGrids.h"
 #include "panels/viewer/RecordBinder.h"
 
 #include <QList>
@@ -53,6 +54,14 @@ QList<Control> itemSelection(const QString& page, const QString& selection);
 
 // An exchange rate "#,###,##0.0000", empty when null.
 viewer::Binding rate(const QString& control, const QString& column);
+
+// The items grid of the document loaded, and what it hands over shown in the viewer's labels:
+// its item lines in LBLITEM and the quantity they add up to in LBLQTDEITEM (both empty when no
+// item came); with `selection`, the selected-item frame emptied, key included, and hidden.
+items::Loaded loadItems(viewer::RecordScreen* v, const items::Member& m, std::optional<qint64> nrFiscal, bool selection = true);
+// A click on the items grid: the row it selected into LBLIDpRNF, LBLITEMSEL, LBLCODIGOSEL,
+// LBLNOMEPRODUTOSEL and FRAPRODUTOSEL shown; nothing when it selected none.
+void clickItem(viewer::RecordScreen* v, const items::Member& m);
 
 // A click on an item row: the row's item key, number, code and name (grid columns in that
 // order) into LBLIDpRNF, LBLITEMSEL, LBLCODIGOSEL, LBLNOMEPRODUTOSEL, and FRAPRODUTOSEL shown.

@@ -190,8 +190,6 @@ TEST_F(NfeGridsTest, ItemsOnePerItemRowWithCountersWhateverThePartNumbers) {
                                                        "801|10,00|||||999|85|00|0|00|7002"));
         EXPECT_EQ(cell("GRIDPEDIDO", 3, 4), QString());
         EXPECT_EQ(cell("GRIDPEDIDO", 3, 24), QStringLiteral("7003"));
-        EXPECT_EQ(host->caption(QStringLiteral("LBLITEM")), QStringLiteral("3"));
-        EXPECT_EQ(host->caption(QStringLiteral("LBLQTDEITEM")), QStringLiteral("3,5"));
         EXPECT_EQ(l.quantity, Money::fromRaw(35000));
     }
 }
@@ -200,30 +198,27 @@ TEST_F(NfeGridsTest, ARowClickSelectsItsItemAndTheHeaderNothing) {
     ui::FlexGrid* g = grid("GRIDPEDIDO");
     // On a grid without items, and on the header of a loaded one, a click selects nothing.
     g->setRow(0);
-    items::GRIDPEDIDO_Click(host.get(), items::received());
-    EXPECT_FALSE(host->selectionShown());
+    EXPECT_FALSE(items::GRIDPEDIDO_Click(host.get(), items::received()));
     items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), 700);
     g->setRow(0);
-    items::GRIDPEDIDO_Click(host.get(), items::received());
-    EXPECT_FALSE(host->selectionShown());
-    EXPECT_EQ(host->caption(QStringLiteral("LBLIDpRNF")), QString());
+    EXPECT_FALSE(items::GRIDPEDIDO_Click(host.get(), items::received()));
+    // A row hands over its line's key, item number, code and name, read by their columns' keys.
     g->setRow(2);
-    items::GRIDPEDIDO_Click(host.get(), items::received());
-    EXPECT_TRUE(host->selectionShown());
-    EXPECT_EQ(host->caption(QStringLiteral("LBLIDpRNF")), QStringLiteral("7002"));
-    EXPECT_EQ(host->caption(QStringLiteral("LBLITEMSEL")), QStringLiteral("2"));
-    EXPECT_EQ(host->caption(QStringLiteral("LBLCODIGOSEL")), QStringLiteral("P801"));
-    EXPECT_EQ(host->caption(QStringLiteral("LBLNOMEPRODUTOSEL")), QStringLiteral("ROTEADOR"));
-    // The next document starts with no selection and its own counters.
-    items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), 701);
+    const auto s = items::GRIDPEDIDO_Click(host.get(), items::received());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->line, 7002);
+    EXPECT_EQ(s->item, 2);
+    EXPECT_EQ(s->code, QStringLiteral("P801"));
+    EXPECT_EQ(s->name, QStringLiteral("ROTEADOR"));
+    // The grid writes none of its host's labels.
     EXPECT_FALSE(host->selectionShown());
     EXPECT_EQ(host->caption(QStringLiteral("LBLIDpRNF")), QString());
-    EXPECT_EQ(host->caption(QStringLiteral("LBLITEM")), QStringLiteral("1"));
-    EXPECT_EQ(host->caption(QStringLiteral("LBLQTDEITEM")), QStringLiteral("9"));
-    // A document without items shows no counter of the one before.
-    items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), 702);
+    // The next document hands over its own counters; one without items none.
+    const items::Loaded next = items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), 701);
+    EXPECT_EQ(next.count, 1);
+    EXPECT_EQ(gridtable::moneyText(next.quantity, gridtable::Fmt::Number), QStringLiteral("9"));
+    EXPECT_EQ(items::CARREGAR_GRIDPEDIDO(host.get(), items::received(), 702).count, 0);
     EXPECT_EQ(host->caption(QStringLiteral("LBLITEM")), QString());
-    EXPECT_EQ(host->caption(QStringLiteral("LBLQTDEITEM")), QString());
     expectHeaderOnly("GRIDPEDIDO", 25, "IDpRNF");
 }
 
