@@ -27,7 +27,8 @@ step::Result<int> run(const std::function<int()>& body) {
 qint64 documentOf(const RmxRecord& r) {
     const qint64 n = r.nrFiscal.value_or(0);
     if (n <= 0)
-        refuse(QStringLiteral("O RMX ") + r.caption(QStringLiteral("LBLRMX")) + QStringLiteral(" NÃO TEM DOCUMENTO FISCAL DE SAIDA - NADA FOI GRAVADO"));
+        refuse(QStringLiteral("O RMX ") + (r.rmx ? QString::number(*r.rmx) : QString()) +
+               QStringLiteral(" NÃO TEM DOCUMENTO FISCAL DE SAIDA - NADA FOI GRAVADO"));
     return n;
 }
 
