@@ -3,12 +3,16 @@
 // codes, texts within their column), the refusal that rolls a step back with the reason the
 // screen shows, the step's connection and the unit of work a step runs as.
 #include "common/step/Parse.h"
+#include "common/step/Record.h"
 #include "common/step/Step.h"
 #include "db/Connection.h"
 
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <climits>
+#include <cstddef>
+#include <utility>
 #include <optional>
 
 namespace stepwrite {
@@ -46,6 +50,40 @@ bool takeCode(const QString& text, E& into) {
 }
 QString numberOrNew(const std::optional<qint64>& n, bool fresh, const QString& marker);
 bool takeNumberOrNew(const QString& text, const QString& marker, std::optional<qint64>& n, bool& fresh);
+
+// A state's name in a table of states and their names, and the state a name stands for
+// (`none` for a name the table lacks).
+template <class E, std::size_t N>
+QString nameIn(const std::array<std::pair<E, const char*>, N>& names, E e) {
+    for (const auto& [value, name] : names)
+        if (value == e) return QString::fromLatin1(name);
+    return QString();
+}
+template <class E, std::size_t N>
+E namedIn(const std::array<std::pair<E, const char*>, N>& names, const QString& text, E none) {
+    for (const auto& [value, name] : names)
+        if (text == QLatin1String(name)) return value;
+    return none;
+}
+
+// The same as rows of a record's table: an enum shown as its code, an enum shown as its name
+// (read back by `named`), and a number that shows `marker` while the record is new.
+template <class R, class E, E R::*value>
+typename step::Field<R>::Made codeField() {
+    return {[](const R& r) { return codeText(r.*value); }, [](R& r, const QString& text) { return takeCode(text, r.*value); }};
+}
+template <class R, class E, E R::*value, QString (*name)(E), E (*named)(const QString&)>
+typename step::Field<R>::Made namedField() {
+    return {[](const R& r) { return name(r.*value); }, [](R& r, const QString& text) {
+                r.*value = named(text);
+                return true;
+            }};
+}
+template <class R, std::optional<qint64> R::*number, bool R::*fresh, const QString& marker>
+typename step::Field<R>::Made numberOrNewField() {
+    return {[](const R& r) { return numberOrNew(r.*number, r.*fresh, marker); },
+            [](R& r, const QString& text) { return takeNumberOrNew(text, marker, r.*number, r.*fresh); }};
+}
 // A key: a whole positive number an INT column holds; none, or any other number, refuses the
 // step naming the field.
 qint64 required(const std::optional<qint64>& n, const QString& field);

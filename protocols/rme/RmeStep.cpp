@@ -36,17 +36,9 @@ bool cellNumber(const QString& text, std::optional<qint64>& into) {
 
 } // namespace
 
-QString nameOf(State s) {
-    for (const auto& [state, name] : kStates)
-        if (state == s) return QString::fromLatin1(name);
-    return QString();
-}
+QString nameOf(State s) { return stepwrite::nameIn(kStates, s); }
 
-State stateNamed(const QString& name) {
-    for (const auto& [state, n] : kStates)
-        if (name == QLatin1String(n)) return state;
-    return State::None;
-}
+State stateNamed(const QString& name) { return stepwrite::namedIn(kStates, name, State::None); }
 
 UnitKind unitKind(const QString& ctrl) {
     if (ctrl == QLatin1String("OS")) return UnitKind::Os;
@@ -74,7 +66,6 @@ rme::Recusa RmeStep::refusalHandling() const {
 namespace {
 
 using R = RmeStep;
-using F = step::Field<R>;
 // What the RME's number shows while the screen prepares a new one.
 const QString kNew = QStringLiteral("Novo");
 
@@ -82,17 +73,10 @@ const QString kNew = QStringLiteral("Novo");
 
 const step::Fields<RmeStep>& rmeLabels() {
     static const step::Fields<R> table = {
-        {"LBLPRC", F::Made{[](const R& r) { return stepwrite::codeText(r.prc); }, [](R& r, const QString& text) { return stepwrite::takeCode(text, r.prc); }},
-         "PROCEDIMENTO"},
+        {"LBLPRC", stepwrite::codeField<R, rme::Dept, &R::prc>(), "PROCEDIMENTO"},
         {"LBLPKE", &R::pke, "PROCESSO"},
-        {"LBLPROCESSO", F::Made{[](const R& r) { return rme::nameOf(r.state); },
-                                [](R& r, const QString& text) {
-                                    r.state = rme::stateNamed(text);
-                                    return true;
-                                }}},
-        {"LBLRME", F::Made{[](const R& r) { return stepwrite::numberOrNew(r.rme, r.fresh, kNew); },
-                           [](R& r, const QString& text) { return stepwrite::takeNumberOrNew(text, kNew, r.rme, r.fresh); }},
-         "RME"},
+        {"LBLPROCESSO", stepwrite::namedField<R, rme::State, &R::state, rme::nameOf, rme::stateNamed>()},
+        {"LBLRME", stepwrite::numberOrNewField<R, &R::rme, &R::fresh, kNew>(), "RME"},
         {"LBLSPK", &R::spk, "STATUS"},
         {"LBLSPK_NEW", &R::spkNew, "STATUS NOVO"},
         {"LBLIDtRME", &R::tipoRme, "TIPO DE RME"},

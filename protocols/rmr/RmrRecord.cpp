@@ -30,17 +30,9 @@ std::optional<qint64> cellNumber(const QString& text) { return parse::blank(text
 
 } // namespace
 
-QString nameOf(State s) {
-    for (const auto& [state, name] : kStates)
-        if (state == s) return QString::fromLatin1(name);
-    return QString();
-}
+QString nameOf(State s) { return stepwrite::nameIn(kStates, s); }
 
-State stateNamed(const QString& name) {
-    for (const auto& [state, n] : kStates)
-        if (name == QLatin1String(n)) return state;
-    return State::None;
-}
+State stateNamed(const QString& name) { return stepwrite::namedIn(kStates, name, State::None); }
 
 QString nameOf(Selection s) {
     switch (s) {
@@ -64,14 +56,9 @@ const QString kNew = QStringLiteral("NOVO");
 
 const step::Fields<RmrRecord>& rmrLabels() {
     static const step::Fields<R> table = {
-        {"LBLPRC", F::Made{[](const R& r) { return stepwrite::codeText(r.prc); }, [](R& r, const QString& text) { return stepwrite::takeCode(text, r.prc); }},
-         "PROCEDIMENTO"},
+        {"LBLPRC", stepwrite::codeField<R, rmr::Proc, &R::prc>(), "PROCEDIMENTO"},
         {"LBLPKE", &R::pke, "PROCESSO"},
-        {"LBLPROCESSO", F::Made{[](const R& r) { return rmr::nameOf(r.state); },
-                                [](R& r, const QString& text) {
-                                    r.state = rmr::stateNamed(text);
-                                    return true;
-                                }}},
+        {"LBLPROCESSO", stepwrite::namedField<R, rmr::State, &R::state, rmr::nameOf, rmr::stateNamed>()},
         {"LBLMSELECAO", F::Made{[](const R& r) { return rmr::nameOf(r.selection); },
                                 [](R& r, const QString& text) {
                                     r.selection = text == rmr::nameOf(rmr::Selection::Envio) ? rmr::Selection::Envio
@@ -94,9 +81,7 @@ const step::Fields<RmrRecord>& rmrLabels() {
         {"LBLCMZ", &R::headOffice, "MATRIZ"},
         {"LBLTE", &R::te, "TIPO DE ESTOQUE"},
         {"LBLnDevMerc", &R::nDevMerc, "DEVMERC"},
-        {"LBLnENVIO", F::Made{[](const R& r) { return stepwrite::numberOrNew(r.nEnvio, r.freshDispatch, kNew); },
-                              [](R& r, const QString& text) { return stepwrite::takeNumberOrNew(text, kNew, r.nEnvio, r.freshDispatch); }},
-         "ENVIO"},
+        {"LBLnENVIO", stepwrite::numberOrNewField<R, &R::nEnvio, &R::freshDispatch, kNew>(), "ENVIO"},
         {"LBLdPSS", &R::destino, "DESTINO"},
         {"LBLcDepto", &R::depto, "DEPARTAMENTO"},
         {"LBLcSetor", &R::setor, "SETOR"},
