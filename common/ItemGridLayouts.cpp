@@ -152,8 +152,17 @@ void AJUSTAR_GRID_ITENS(ui::FlexGrid* grid, const QString& layoutCode, const QSt
     gridtable::layout(grid, cols, known ? -1 : std::max(grid->Cols(), 6));
 }
 
+gridtable::Columns withUnitKeys(gridtable::Columns table, std::initializer_list<int> places) {
+    int key = 0;
+    for (int place : places) {
+        if (place >= 0) table[place].key = key;
+        ++key;
+    }
+    return table;
+}
+
 const gridtable::Columns& rmxUnitColumns() {
-    static const gridtable::Columns c{
+    static const gridtable::Columns c = withUnitKeys({
         {QStringLiteral("ITEM"), 600, N}, {QStringLiteral("SubItem"), 1000, C}, {QStringLiteral("CODIGO"), 900, L},
         {QStringLiteral("NOME DO PRODUTO"), 3500, L}, {QStringLiteral("PN CLIENTE"), 1400, L}, {QStringLiteral("CODPROD"), 900, C},
         {QStringLiteral("IDpRNF"), 1000, L}, {QStringLiteral("OSADECLI"), 1200, L}, {QStringLiteral("SERIE"), 1500, L},
@@ -161,20 +170,20 @@ const gridtable::Columns& rmxUnitColumns() {
         {QStringLiteral("CTRLI UTIL"), 1100, L}, {QStringLiteral("SIT ITEM"), 1500, L}, {QStringLiteral("NFE"), 1200, L},
         {QStringLiteral("DT.NFE"), 1200, L}, {QStringLiteral("VL.NFE"), 1500, L}, {QStringLiteral("CCSP"), 900, L},
         {QStringLiteral("SPK"), 10000, L},
-    };
+    }, {7, 3, 4, 9, 8, 10, 13});
     return c;
 }
 
 void AJUSTAR_GRID_ITENS_RMX(ui::FlexGrid* grid) { gridtable::layout(grid, rmxUnitColumns()); }
 
 gridtable::Columns receivedItemColumns(int rmrType) {
-    return {
+    return withUnitKeys({
         {QStringLiteral("Envio"), 1000, N}, {QStringLiteral("ITEM"), 1000, C}, {QStringLiteral("SubItem"), 1000, L},
         {rmrType == 12 ? QStringLiteral("IDPROD") : QStringLiteral("OS"), 1000, L}, {QStringLiteral("CTRLI"), 800, C},
         {QStringLiteral("SERIE"), 1500, L}, {QStringLiteral("SERIAL CLIENTE"), 2500, C}, {QStringLiteral("SIT ITEM"), 1500, L},
         {QStringLiteral("PN CLIENTE"), 1400, L}, {QStringLiteral("CODIGO"), 1200, L}, {QStringLiteral("NOME DO PRODUTO"), 4000, L},
         {QStringLiteral("CCSP"), 900, L}, {QStringLiteral("SETOR"), 1000, L}, {QStringLiteral("STATUS VANTORIS"), 10000, C},
-    };
+    }, {3, 10, 8, 4, 5, 6, 7});
 }
 
 void AJUSTAR_GRID_ITENS_TERCEIRO(ui::FlexGrid* grid, int rmrType) { gridtable::layout(grid, receivedItemColumns(rmrType)); }

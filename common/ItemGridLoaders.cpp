@@ -70,18 +70,29 @@ const gridtable::Columns& nfeItemColumns() {
     return c;
 }
 
+} // namespace
+
 const gridtable::Columns& rmxDocumentColumns() {
     constexpr Fmt N = Fmt::Number, G2 = Fmt::Grouped2, G4 = Fmt::Grouped4;
-    static const gridtable::Columns c = withSources(itemGridColumns(QStringLiteral("AB"), QStringLiteral("RMX")), {
-        {"A.ITEM"}, {"A.IDpRNF"}, {"P.CODIGO"}, {"P.NOME_PRODUTO"}, {"A.PN_CLIENTE"}, {"A.qCom", N}, {"A.uCOM"},
-        {"A.qTrib", N}, {"A.uTRIB"}, {"A.NCM"}, {"A.vUnCom", G4}, {"A.vProd", G2}, {"A.vFrete", G2}, {"A.vSeguro", G2},
-        {"A.vDesc", G2}, {"A.vOutros", G2}, {"A.vIPI", G2}, {"A.vIST", G2}, {"A.vNF", G2}, {"A.vUnTrib", G4},
-        {"A.infAdProd"}, {"A.CODPROD"}, {"A.EXTIPI"}, {"A.CEST"}, {"A.GENERO"}, {"P2.TITEN"}, {"A.orig"}, {"A.INDTOT"},
-        {"A.XPED"}, {"A.NitemPed"}, {"A.cEan"}, {"A.indEscala"}, {"A.CNPJFab"}, {"A.cBenef"}, {"A.Rastro"}, {"A.CFOP"},
-        {"A.NVE"},
-    });
+    static const gridtable::Columns c = [] {
+        gridtable::Columns k = withSources(itemGridColumns(QStringLiteral("AB"), QStringLiteral("RMX")), {
+            {"A.ITEM"}, {"A.IDpRNF"}, {"P.CODIGO"}, {"P.NOME_PRODUTO"}, {"A.PN_CLIENTE"}, {"A.qCom", N}, {"A.uCOM"},
+            {"A.qTrib", N}, {"A.uTRIB"}, {"A.NCM"}, {"A.vUnCom", G4}, {"A.vProd", G2}, {"A.vFrete", G2}, {"A.vSeguro", G2},
+            {"A.vDesc", G2}, {"A.vOutros", G2}, {"A.vIPI", G2}, {"A.vIST", G2}, {"A.vNF", G2}, {"A.vUnTrib", G4},
+            {"A.infAdProd"}, {"A.CODPROD"}, {"A.EXTIPI"}, {"A.CEST"}, {"A.GENERO"}, {"P2.TITEN"}, {"A.orig"}, {"A.INDTOT"},
+            {"A.XPED"}, {"A.NitemPed"}, {"A.cEan"}, {"A.indEscala"}, {"A.CNPJFab"}, {"A.cBenef"}, {"A.Rastro"}, {"A.CFOP"},
+            {"A.NVE"},
+        });
+        k[0].key = int(RmxDocumentKey::Item);
+        k[1].key = int(RmxDocumentKey::Line);
+        k[2].key = int(RmxDocumentKey::Code);
+        k[3].key = int(RmxDocumentKey::Name);
+        return k;
+    }();
     return c;
 }
+
+namespace {
 
 const gridtable::Columns& rmxUnitCells() {
     static const gridtable::Columns c = withSources(rmxUnitColumns(), {

@@ -20,6 +20,10 @@ gridtable::Load CARREGAR_GRID_ITENS_NOTA(ui::FlexGrid* grid, std::optional<qint6
 struct RmxDocumentItems : gridtable::Load {
     Money quantity;
 };
+// The keys of the "RMX" layout's columns that a selection reads: the item number, the item row's
+// key (IDpRNF), the product's code and name.
+enum class RmxDocumentKey { Item, Line, Code, Name };
+const gridtable::Columns& rmxDocumentColumns();
 // `moreNumbers` names further item-row columns to read (as exact numbers) into the rows.
 RmxDocumentItems CARREGAR_GRID_ITENS_NOTA_RMX(ui::FlexGrid* grid, std::optional<qint64> nrFiscal,
                                               const QStringList& moreNumbers = {});

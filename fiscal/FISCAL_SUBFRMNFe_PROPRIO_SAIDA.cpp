@@ -518,7 +518,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::EXIBIR_TELA_TRANSPORTE() {
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click() {
-    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] { nfeviewers::selectItem(this, GRIDPEDIDO, {1, 0, 2, 3}); });
+    proc(QStringLiteral("GRIDPEDIDO_Click"), [this] { nfeviewers::selectItem(this, GRIDPEDIDO); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTANULARSEL_Click() {

@@ -430,7 +430,7 @@ const GridCodes& cteOwn() {
 const gridtable::Columns& columns() {
     // "CTRLI UTIL" and "SERIE UTIL" are those of the unit's second order, under its own alias;
     // "RMR" has no source on these rows and stays empty.
-    static const gridtable::Columns c{
+    static const gridtable::Columns c = withUnitKeys({
         col("ITEM", 900, C, "C.ITEM"), col("SUBITEM", 900, L, "C.SUBITEM"), col("CODPROD", 900, L, "C.CODPROD"),
         col("NOME DO PRODUTO", 5000, L, "P.NOME_PRODUTO"), col("PN CLIENTE", 2500, L, "C.PN_CLIENTE"),
         col("OSADECLI", 1200, C, "C.OS_ADECLI"), col("CTRLI ADECLI", 1400, C, "A.CTRL_INTERNO"),
@@ -439,7 +439,7 @@ const gridtable::Columns& columns() {
         col("NR NFE", 800, C, "C.NR_NFE"), col("DATA NFE", 1500, L, "C.DT_NFE", Fmt::Date),
         col("VALOR NFE", 1500, L, "C.vNFE", Fmt::Grouped2), col("IDpRNF", 800, C, "C.IDpRNF"), col("RMR", 800, C),
         col("SITUACAO ITEM", 1800, C, "C.SIT_ITEM"),
-    };
+    }, {5, 3, 4, 6, 7, -1, 16});
     return c;
 }
 

@@ -122,6 +122,7 @@ gridtable::Load CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Form* host, const G
 // GRIDRELDADOS for a service expedition (RMX types 1 and 2): the RMX's unit rows in item and
 // sub-item order, each once, with the label and serial of its order (OS_ADECLI) and of its
 // second order (OS_UTIL); a message when there is none. Member rows as for the sale goods.
+// The columns are keyed as the unit grids are (UnitKey).
 namespace services {
 
 const GridCodes& nfceOwn();         // FISCAL_SUBFRMNFCe_PROPRIO_DETALHE

@@ -1,9 +1,11 @@
 #include "fiscal/NfeSheets.h"
+#include "common/ItemGridLayouts.h"
 #include "common/LoginContext.h"
 #include "common/SheetFrame.h"
 #include "fiscal/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "fiscal/FISCAL_SUBFRMNFe_TERCEIRO.h"
 #include "fiscal/NfeBookSheet.h"
+#include "fiscal/NfeGoodsGrids.h"
 #include "panels/viewer/RecordScreen.h"
 #include "platform/FlexGrid.h"
 #include "platform/Printer.h"
@@ -32,11 +34,11 @@ const QString kReports = QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!
 const QString kFicha = QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!");
 
 
-// The grid columns each variant prints: service order, name, part number, control label,
-// serial, customer serial (-1: the variant has none) and item situation, and where the last two go.
+// The unit grid a variant prints from, by its columns' keys, and whether it prints the unit's
+// customer serial (which moves the situation further right).
 struct ReportColumns {
-    int os, name, pn, ctrli, serie, serialCliente, sit;
-    int serialTab, sitTab;
+    const gridtable::Columns& layout;
+    bool customerSerial = false;
 };
 
 Sheet productsSheet(const QString& errorCode, const char* dateLabel, const ReportColumns& g, bool rmxLine) {
@@ -59,12 +61,19 @@ Sheet productsSheet(const QString& errorCode, const char* dateLabel, const Repor
     }
     s.blankBeforeRule = false;
     s.secondRule = s.repeatRule = QStringLiteral("-");
-    Column os = col(6, "OS", g.os);
+    // The sheet reads the grid's cells by place: each key's place in the variant's layout.
+    const auto at = [&](UnitKey key) {
+        const int place = gridtable::position(g.layout, int(key));
+        if (place < 0) throw std::logic_error("the unit grid has no column for a printed key");
+        return place;
+    };
+    Column os = col(6, "OS", at(UnitKey::Order));
     os.sixDigits = true;
-    s.columns = {col(0, "Item", Column::kItemNumber), os, col(15, "Nome do Produto", g.name, 40), col(73, "PN CLIENTE", g.pn, 25),
-                 col(93, "CTRLI", g.ctrli), col(103, "NR SERIE", g.serie, 10)};
-    if (g.serialCliente >= 0) s.columns << col(g.serialTab, "Serial Cliente", g.serialCliente, 10);
-    s.columns << col(g.sitTab, "Sit Item", g.sit, 10);
+    s.columns = {col(0, "Item", Column::kItemNumber), os, col(15, "Nome do Produto", at(UnitKey::Name), 40),
+                 col(73, "PN CLIENTE", at(UnitKey::PartNumber), 25), col(93, "CTRLI", at(UnitKey::Label)),
+                 col(103, "NR SERIE", at(UnitKey::Serial), 10)};
+    if (g.customerSerial) s.columns << col(120, "Serial Cliente", at(UnitKey::CustomerSerial), 10);
+    s.columns << col(g.customerSerial ? 136 : 130, "Sit Item", at(UnitKey::Situation), 10);
     s.rows = Rows::All;
     s.keyColumn = 1;
     s.pageCode = QStringLiteral("RPROD");
@@ -182,14 +191,15 @@ struct ViewerSheet {
 
 const QList<ViewerSheet>& viewerSheets() {
     // The outgoing viewer's grid holds the shipping request's units, the others the receipt's items.
+    static const gridtable::Columns received = receivedItemColumns(0);
     static const QList<ViewerSheet> all{
-        {kSaida, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0680-000028"), "LBLdhEmi", {7, 3, 4, 9, 8, -1, 13, 0, 130}, true)},
-        {kEntrada, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0545-000028"), "LBLdhEmi", {3, 10, 8, 4, 5, -1, 7, 0, 130}, false)},
-        {kTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0681-00908"), "LBLDT_DF", {3, 10, 8, 4, 5, 6, 7, 120, 136}, false)},
-        // The 17-column service units: order 5, name 3, part number 4, label 6, serial 7, situation 16.
-        {kCteTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0687-00024"), "LBLdhEmi", {5, 3, 4, 6, 7, -1, 16, 0, 130}, false)},
-        {kCce, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0688-00030"), "LBLdhEmi", {5, 3, 4, 6, 7, -1, 16, 0, 130}, false)},
-        {kCteProprio, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T686044"), "LBLDT_DF", {5, 3, 4, 6, 7, -1, 16, 0, 130}, false)},
+        {kSaida, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0680-000028"), "LBLdhEmi", {rmxUnitColumns()}, true)},
+        {kEntrada, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0545-000028"), "LBLdhEmi", {received}, false)},
+        {kTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0681-00908"), "LBLDT_DF", {received, true}, false)},
+        // The CT-e and CC-e viewers print the 17-column service units.
+        {kCteTerceiro, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0687-00024"), "LBLdhEmi", {services::columns()}, false)},
+        {kCce, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T-0688-00030"), "LBLdhEmi", {services::columns()}, false)},
+        {kCteProprio, QStringLiteral("GRIDRELDADOS"), productsSheet(QStringLiteral("T686044"), "LBLDT_DF", {services::columns()}, false)},
         {kSaida, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Outgoing)},
         {kEntrada, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Incoming)},
         {kTerceiro, QStringLiteral("GRIDPEDIDO"), ffdSheet(Ffd::Received)},

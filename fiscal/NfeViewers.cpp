@@ -1,4 +1,5 @@
 #include "fiscal/NfeViewers.h"
+#include "common/ItemGridLoaders.h"
 #include "common/step/Parse.h"
 #include "common/Money.h"
 #include "fiscal/CallerSwitch.h"
@@ -95,12 +96,14 @@ viewer::Binding rate(const QString& control, const QString& column) {
     return b;
 }
 
-void selectItem(viewer::RecordScreen* v, ui::FlexGrid* grid, const QList<int>& columns) {
+void selectItem(viewer::RecordScreen* v, ui::FlexGrid* grid) {
     const int r = grid->Row();
-    if (r < 1 || r >= grid->Rows() || grid->TextMatrix(r, columns[0]).isEmpty()) return;
-    const QStringList labels = {QStringLiteral("LBLIDpRNF"), QStringLiteral("LBLITEMSEL"), QStringLiteral("LBLCODIGOSEL"),
-                                QStringLiteral("LBLNOMEPRODUTOSEL")};
-    for (int i = 0; i < labels.size(); ++i) v->setCap(labels[i], grid->TextMatrix(r, columns[i]));
+    const auto cell = [&](RmxDocumentKey key) { return grid->TextMatrix(r, gridtable::position(rmxDocumentColumns(), int(key))); };
+    if (r < 1 || r >= grid->Rows() || cell(RmxDocumentKey::Line).isEmpty()) return;
+    v->setCap(QStringLiteral("LBLIDpRNF"), cell(RmxDocumentKey::Line));
+    v->setCap(QStringLiteral("LBLITEMSEL"), cell(RmxDocumentKey::Item));
+    v->setCap(QStringLiteral("LBLCODIGOSEL"), cell(RmxDocumentKey::Code));
+    v->setCap(QStringLiteral("LBLNOMEPRODUTOSEL"), cell(RmxDocumentKey::Name));
     v->widget(QStringLiteral("FRAPRODUTOSEL"))->setVisible(true);
 }
 

@@ -63,10 +63,11 @@ items::Loaded loadItems(viewer::RecordScreen* v, const items::Member& m, std::op
 // LBLNOMEPRODUTOSEL and FRAPRODUTOSEL shown; nothing when it selected none.
 void clickItem(viewer::RecordScreen* v, const items::Member& m);
 
-// A click on an item row: the row's item key, number, code and name (grid columns in that
-// order) into LBLIDpRNF, LBLITEMSEL, LBLCODIGOSEL, LBLNOMEPRODUTOSEL, and FRAPRODUTOSEL shown.
-// The header row or a row without an item selects nothing.
-void selectItem(viewer::RecordScreen* v, ui::FlexGrid* grid, const QList<int>& columns);
+// A click on an item row of a grid in the "RMX" document layout: the row's item key, number,
+// code and name, read by their columns' keys, into LBLIDpRNF, LBLITEMSEL, LBLCODIGOSEL,
+// LBLNOMEPRODUTOSEL, and FRAPRODUTOSEL shown. The header row or a row without an item key
+// selects nothing.
+void selectItem(viewer::RecordScreen* v, ui::FlexGrid* grid);
 // A cancelled or refused NF-e (status 699 or 6999 in LBLSPK) shows its identification frame in red.
 void paintCancelled(viewer::RecordScreen* v);
 // "Anular": the visible selection emptied and its frame hidden; the key stays.
