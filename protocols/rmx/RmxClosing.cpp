@@ -153,12 +153,11 @@ void GRAVAR_VIZOR_RMX_POSICAO(const RmxRecord& r, const Step& s) {
         set << column + QStringLiteral(" = ?");
         p << text;
     };
-    const QString nc = QStringLiteral("NÃO CONFORME");
     if (s.prc == rmxsteps::kExpedicao) {
-        if (s.pke == 1224 && s.posicaoLdp == QLatin1String("OK-LIBERAR")) {
+        if (s.pke == 1224 && s.codeLdp == rmxsteps::kLdpReleased) {
             stage(QStringLiteral("LDP"));
             note(QStringLiteral("OBS_LDP"), s.obsLdp);
-        } else if (s.pke == 1224 && s.posicaoLdp == nc) {
+        } else if (s.pke == 1224 && s.codeLdp == rmxsteps::kLdpRefused) {
             stage(QStringLiteral("RRNC"));
             note(QStringLiteral("RECUSA_EB"), s.motivo);
             note(QStringLiteral("OBS_RRNC"), s.obsLdp);
@@ -166,10 +165,10 @@ void GRAVAR_VIZOR_RMX_POSICAO(const RmxRecord& r, const Step& s) {
         set << QStringLiteral("SIT_LDP = ?");
         p << s.codeLdp;
     } else if (s.prc == rmxsteps::kEmbalagem && s.pke == 1226) {
-        if (s.posicaoRpp == QLatin1String("OK-LIBERADO")) {
+        if (s.codeRpp == rmxsteps::kRppReleased) {
             stage(QStringLiteral("RPP"));
             note(QStringLiteral("OBS_RPP"), s.obsRpp);
-        } else if (s.posicaoRpp == nc) {
+        } else if (s.codeRpp == rmxsteps::kRppRefused) {
             stage(QStringLiteral("RRNC"));
             note(QStringLiteral("RECUSA_EB"), s.motivo);
             note(QStringLiteral("OBS_RRNC"), s.obsRpp);
@@ -501,7 +500,7 @@ step::Result<RmxRecord> recusar(const RmxRecord& in, const Step& sIn) {
         stampRmx(r, s);
         // The refusal's non-conformity stage: who refused, when, with which position and reason.
         Step rrnc = s;
-        rrnc.posicaoLdp = QStringLiteral("NÃO CONFORME");
+        rrnc.codeLdp = rmxsteps::kLdpRefused;
         writers::GRAVAR_VIZOR_RMX_POSICAO(r, rrnc);
         writers::GRAVAR_FLUXO_TRABALHO(r, s);
     });

@@ -18,7 +18,8 @@ namespace {
 enum class In { None, Ldp, Rpp, Type, Setting, Receivable, PreInvoice, Billing, Ibm, Ofe };
 
 // One condition of a rule row: the input equals one of the '|'-separated values (or, with
-// `negate`, none of them).
+// `negate`, none of them). The positions are their codes: LDP 1 released, 2 not conforming; RPP
+// 1 released, 2 not conforming, 3 to be released.
 struct Cond {
     In input = In::None;
     const char* values = nullptr;
@@ -40,12 +41,12 @@ constexpr const char* kClose = "FECHAR RMX|FECHAR FISCAL|ENCERRAR";
 // ATUALIZAR_STATUS_VANTORIS as data, in its cascade order.
 const Row kRules[] = {
     // Expedition: the release of step 1224.
-    {kExpedicao, 1224, kClose, {In::Ldp, "OK-LIBERAR"}, {In::Type, "2"}, {In::Setting, "FISCAL"}, 510},
-    {kExpedicao, 1224, kClose, {In::Ldp, "OK-LIBERAR"}, {In::Type, "2"}, {}, 502},
-    {kExpedicao, 1224, kClose, {In::Ldp, "OK-LIBERAR"}, {In::Type, "3"}, {}, 510},
-    {kExpedicao, 1224, kClose, {In::Ldp, "OK-LIBERAR"}, {In::Type, "5"}, {}, 520},
-    {kExpedicao, 1224, kClose, {In::Ldp, "OK-LIBERAR"}, {}, {}, 502},
-    {kExpedicao, 1224, kClose, {In::Ldp, "NÃO CONFORME"}, {}, {}, 472},
+    {kExpedicao, 1224, kClose, {In::Ldp, "1"}, {In::Type, "2"}, {In::Setting, "FISCAL"}, 510},
+    {kExpedicao, 1224, kClose, {In::Ldp, "1"}, {In::Type, "2"}, {}, 502},
+    {kExpedicao, 1224, kClose, {In::Ldp, "1"}, {In::Type, "3"}, {}, 510},
+    {kExpedicao, 1224, kClose, {In::Ldp, "1"}, {In::Type, "5"}, {}, 520},
+    {kExpedicao, 1224, kClose, {In::Ldp, "1"}, {}, {}, 502},
+    {kExpedicao, 1224, kClose, {In::Ldp, "2"}, {}, {}, 472},
     {kExpedicao, 1224, kClose, {}, {}, {}, 0},
     // The fiscal billing.
     {kExpedicao, 1224, "FATFISCAL", {In::Receivable, "SIM", true}, {In::PreInvoice, "1"}, {}, 719},
@@ -66,17 +67,17 @@ const Row kRules[] = {
     {kExpedicao, 1224, "FATCOBRA", {}, {}, {}, 718},
     {kExpedicao, 1224, "RECUSAR", {}, {}, {}, 472},
     // Packaging.
-    {kEmbalagem, 1226, "CONCLUIR", {In::Type, "3|5"}, {In::Rpp, "OK-LIBERADO|OK-LIBERAR"}, {}, 475},
-    {kEmbalagem, 1226, "CONCLUIR", {In::Type, "3|5"}, {In::Rpp, "NÃO CONFORME"}, {}, 473},
-    {kEmbalagem, 1226, "CONCLUIR", {In::Rpp, "OK-LIBERADO"}, {}, {}, 474},
-    {kEmbalagem, 1226, "CONCLUIR", {In::Rpp, "NÃO CONFORME"}, {}, {}, 473},
+    {kEmbalagem, 1226, "CONCLUIR", {In::Type, "3|5"}, {In::Rpp, "1|3"}, {}, 475},
+    {kEmbalagem, 1226, "CONCLUIR", {In::Type, "3|5"}, {In::Rpp, "2"}, {}, 473},
+    {kEmbalagem, 1226, "CONCLUIR", {In::Rpp, "1"}, {}, {}, 474},
+    {kEmbalagem, 1226, "CONCLUIR", {In::Rpp, "2"}, {}, {}, 473},
     {kEmbalagem, 1226, "CONCLUIR", {}, {}, {}, 0},
     {kEmbalagem, 1227, "CONCLUIR", {}, {}, {}, 501},
     {kEmbalagem, 1228, "CONCLUIR", {}, {}, {}, 480},
     {kEmbalagem, 1226, "AT.ESPECIFICO", {In::Type, "5"}, {}, {}, 0},
-    {kEmbalagem, 1226, "AT.ESPECIFICO", {In::Type, "3"}, {In::Rpp, "OK-LIBERADO"}, {}, 474},
-    {kEmbalagem, 1226, "AT.ESPECIFICO", {In::Rpp, "OK-LIBERADO"}, {}, {}, 454},
-    {kEmbalagem, 1226, "AT.ESPECIFICO", {In::Rpp, "NÃO CONFORME"}, {}, {}, 473},
+    {kEmbalagem, 1226, "AT.ESPECIFICO", {In::Type, "3"}, {In::Rpp, "1"}, {}, 474},
+    {kEmbalagem, 1226, "AT.ESPECIFICO", {In::Rpp, "1"}, {}, {}, 454},
+    {kEmbalagem, 1226, "AT.ESPECIFICO", {In::Rpp, "2"}, {}, {}, 473},
     {kEmbalagem, 1226, "AT.ESPECIFICO", {}, {}, {}, 0},
     {kEmbalagem, 1227, "AT.ESPECIFICO", {}, {}, {}, 501},
 };
@@ -93,12 +94,12 @@ bool among(std::optional<qint64> code, const char* list) {
     return false;
 }
 
-// The step's positions, the company setting and the record's marks and billing type are texts;
+// The company setting and the record's marks and billing type are texts; the step's positions,
 // the type, the pre-invoice type and the fiscal operation are codes.
 bool inputAmong(const RmxRecord& r, const Step& s, In input, const char* values) {
     switch (input) {
-    case In::Ldp: return among(s.posicaoLdp, values);
-    case In::Rpp: return among(s.posicaoRpp, values);
+    case In::Ldp: return among(std::optional<qint64>(s.codeLdp), values);
+    case In::Rpp: return among(std::optional<qint64>(s.codeRpp), values);
     case In::Type: return among(r.idtRmx, values);
     case In::Setting:
         return among(OBTER_PELUMA_TEXTO(QStringLiteral("PELUMA_REVZIVEZUVA"), QStringLiteral("CTRLESERV_FILIAL"), login::registeredCompany()), values);
@@ -190,7 +191,7 @@ bool expedition(RmxRecord& r, const Step& s, QString* focus) {
     // Step 220 asks for a situation and refusal details the screen has no input for.
     if (s.pke != 1224) return true;
     if (!VALIDAR_TEXTO_OBRIGATORIO(s.posicaoLdp, QStringLiteral("Situação do Recebimento do Material"))) return false;
-    if (s.posicaoLdp == QStringLiteral("NÃO CONFORME") && s.motivo.isEmpty()) {
+    if (s.codeLdp == kLdpRefused && s.motivo.isEmpty()) {
         if (focus) *focus = QStringLiteral("CMBMOTIVORECUSA");
         return warn(ausente(QStringLiteral("Motivo da Recusa do Material")), kTituloM1);
     }
@@ -240,7 +241,7 @@ bool packaging(const Step& s, QString* focus) {
         ui::MsgBox(QStringLiteral("FAVOR INFORMAR A POSIÇÃO DE RECEBIMENTO DA EMBALAGEM DO PROTOCOLO RMX"));
         return false;
     }
-    if (s.posicaoRpp != QStringLiteral("NÃO CONFORME")) return true;
+    if (s.codeRpp != kRppRefused) return true;
     if (s.motivo.isEmpty()) {
         ui::MsgBox(QStringLiteral("FAVOR INFORMAR O MOTIVO DA RECUSA DO RMX"));
         return false;
@@ -290,8 +291,8 @@ const QStringList& refusalReasons() {
 
 Commands forReleasePosition(int code) {
     Commands c;
-    if (code == 1) c.concluir = true;
-    if (code == 2) c.recusar = c.refusalPanel = true;
+    if (code == kLdpReleased) c.concluir = true;
+    if (code == kLdpRefused) c.recusar = c.refusalPanel = true;
     return c;
 }
 

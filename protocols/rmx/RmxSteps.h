@@ -14,14 +14,19 @@ namespace rmxsteps {
 // The modes of the expedition screen (its LBLPRC).
 inline constexpr int kExpedicao = 97703, kEmbalagem = 97704, kVeldo = 97705;
 
+// The position codes: at the packaging passage (SIT_RPP, ztr_protocolo_passagem_posicao) and at
+// the destination (SIT_LDP, ztr_protocolo_destino_posicao). 0: none chosen.
+enum PassageCode : int { kRppReleased = 1, kRppRefused = 2, kRppToRelease = 3 };
+enum ReleaseCode : int { kLdpReleased = 1, kLdpRefused = 2 };
+
 // The step being recorded: mode and step code (LBLPRC, LBLPKE, 0 when none shows), the phase
 // (the screen's state), the passage the user chose on the "Passagem" tabs and the notes typed
 // there.
 struct Step {
     int prc = 0, pke = 0;
     QString processo;
-    QString posicaoLdp, posicaoRpp;   // the texts of CMBPOSICAO_LDP and CMBPOSICAO_RPP
-    int codeLdp = 0, codeRpp = 0;     // their codes (SIT_LDP, SIT_RPP); 0 until chosen
+    QString posicaoLdp, posicaoRpp;   // the texts of CMBPOSICAO_LDP and CMBPOSICAO_RPP, as typed
+    int codeLdp = 0, codeRpp = 0;     // their codes (SIT_LDP, SIT_RPP), which the rules compare
     QString motivo;                   // CMBMOTIVORECUSA
     QString obsLdp, obsRpp, obsEpp;   // TXTOBS_LDP, TXTOBS_RPP, TXTOBS_EPP
 };

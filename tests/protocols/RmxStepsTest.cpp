@@ -15,8 +15,8 @@ struct RuleCase {
     const char* pke;
     const char* phase;
     const char* type;
-    const char* ldp;
-    const char* rpp;
+    int ldp;               // the position codes: LDP 1 released, 2 not conforming, 9 a code no rule names
+    int rpp;               // RPP 1 released, 2 not conforming, 3 to be released
     const char* receita;
     const char* tfc;
     const char* prnf;
@@ -28,47 +28,47 @@ struct RuleCase {
 
 // Each row names what changes against the neighbouring rows of the cascade.
 const RuleCase kRuleCases[] = {
-    {"97703", "1224", "FECHAR FISCAL", "2", "OK-LIBERAR", "", "", "", "", "", "", "FISCAL", "510"},
-    {"97703", "1224", "FECHAR FISCAL", "2", "OK-LIBERAR", "", "", "", "", "", "", "OUTRO", "502"},
-    {"97703", "1224", "FECHAR FISCAL", "2", "OK-LIBERAR", "", "", "", "", "", "", nullptr, "502"},
-    {"97703", "1224", "ENCERRAR", "3", "OK-LIBERAR", "", "", "", "", "", "", nullptr, "510"},
-    {"97703", "1224", "FECHAR RMX", "5", "OK-LIBERAR", "", "", "", "", "", "", nullptr, "520"},
-    {"97703", "1224", "FECHAR RMX", "1", "OK-LIBERAR", "", "", "", "", "", "", nullptr, "502"},
-    {"97703", "1224", "FECHAR RMX", "1", "NÃO CONFORME", "", "", "", "", "", "", nullptr, "472"},
-    {"97703", "1224", "FECHAR RMX", "1", "OUTRA", "", "", "", "", "", "", nullptr, "111"},
-    {"97703", "1225", "FECHAR FISCAL", "1", "OK-LIBERAR", "", "", "", "", "", "", nullptr, "111"},
-    {"97703", "1224", "FATFISCAL", "1", "", "", "NAO", "FFC", "1", "", "", nullptr, "719"},
-    {"97703", "1224", "FATFISCAL", "1", "", "", "NAO", "FFC", "4", "", "", nullptr, "111"},
-    {"97703", "1224", "FATFISCAL", "1", "", "", "SIM", "FOC", "7", "", "", nullptr, "718"},
-    {"97703", "1224", "FATFISCAL", "1", "", "", "SIM", "FOC", "4", "S", "", nullptr, "718"},
-    {"97703", "1224", "FATFISCAL", "1", "", "", "SIM", "FOC", "4", "N", "30", nullptr, "719"},
-    {"97703", "1224", "FATFISCAL", "1", "", "", "SIM", "FOC", "4", "N", "12", nullptr, "111"},
-    {"97703", "1224", "FATFISCAL", "1", "", "", "SIM", "FFC", "4", "", "", nullptr, "705"},
-    {"97703", "1224", "FATFISCAL", "1", "", "", "SIM", "FCL", "4", "", "", nullptr, "716"},
-    {"97703", "1224", "FATFISCAL", "1", "", "", "SIM", "FAP", "4", "", "", nullptr, "718"},
-    {"97703", "1224", "FATCOBRA", "1", "", "", "", "FOC", "4", "N", "12", nullptr, "719"},
-    {"97703", "1224", "FATCOBRA", "1", "", "", "", "FOC", "7", "N", "", nullptr, "718"},
-    {"97703", "1224", "FATCOBRA", "1", "", "", "", "FOC", "4", "S", "", nullptr, "718"},
-    {"97703", "1224", "FATCOBRA", "1", "", "", "", "FFC", "4", "", "", nullptr, "705"},
-    {"97703", "1224", "FATCOBRA", "1", "", "", "", "FCL", "4", "", "", nullptr, "716"},
-    {"97703", "1224", "FATCOBRA", "1", "", "", "", "FDC", "4", "", "", nullptr, "718"},
-    {"97703", "1224", "RECUSAR", "1", "", "", "", "", "", "", "", nullptr, "472"},
-    {"97703", "1224", "SEL", "1", "OK-LIBERAR", "", "", "", "", "", "", nullptr, "111"},
-    {"97704", "1226", "CONCLUIR", "3", "", "OK-LIBERAR", "", "", "", "", "", nullptr, "475"},
-    {"97704", "1226", "CONCLUIR", "5", "", "OK-LIBERADO", "", "", "", "", "", nullptr, "475"},
-    {"97704", "1226", "CONCLUIR", "3", "", "NÃO CONFORME", "", "", "", "", "", nullptr, "473"},
-    {"97704", "1226", "CONCLUIR", "1", "", "OK-LIBERADO", "", "", "", "", "", nullptr, "474"},
-    {"97704", "1226", "CONCLUIR", "1", "", "OK-LIBERAR", "", "", "", "", "", nullptr, "111"},
-    {"97704", "1226", "CONCLUIR", "1", "", "NÃO CONFORME", "", "", "", "", "", nullptr, "473"},
-    {"97704", "1227", "CONCLUIR", "1", "", "", "", "", "", "", "", nullptr, "501"},
-    {"97704", "1228", "CONCLUIR", "1", "", "", "", "", "", "", "", nullptr, "480"},
-    {"97704", "1226", "AT.ESPECIFICO", "5", "", "OK-LIBERADO", "", "", "", "", "", nullptr, "111"},
-    {"97704", "1226", "AT.ESPECIFICO", "3", "", "OK-LIBERADO", "", "", "", "", "", nullptr, "474"},
-    {"97704", "1226", "AT.ESPECIFICO", "1", "", "OK-LIBERADO", "", "", "", "", "", nullptr, "454"},
-    {"97704", "1226", "AT.ESPECIFICO", "3", "", "NÃO CONFORME", "", "", "", "", "", nullptr, "473"},
-    {"97704", "1227", "AT.ESPECIFICO", "3", "", "", "", "", "", "", "", nullptr, "501"},
-    {"97704", "1228", "AT.ESPECIFICO", "3", "", "", "", "", "", "", "", nullptr, "111"},
-    {"97705", "1224", "FECHAR FISCAL", "1", "OK-LIBERAR", "OK-LIBERADO", "", "", "", "", "", nullptr, "111"},
+    {"97703", "1224", "FECHAR FISCAL", "2", 1, 0, "", "", "", "", "", "FISCAL", "510"},
+    {"97703", "1224", "FECHAR FISCAL", "2", 1, 0, "", "", "", "", "", "OUTRO", "502"},
+    {"97703", "1224", "FECHAR FISCAL", "2", 1, 0, "", "", "", "", "", nullptr, "502"},
+    {"97703", "1224", "ENCERRAR", "3", 1, 0, "", "", "", "", "", nullptr, "510"},
+    {"97703", "1224", "FECHAR RMX", "5", 1, 0, "", "", "", "", "", nullptr, "520"},
+    {"97703", "1224", "FECHAR RMX", "1", 1, 0, "", "", "", "", "", nullptr, "502"},
+    {"97703", "1224", "FECHAR RMX", "1", 2, 0, "", "", "", "", "", nullptr, "472"},
+    {"97703", "1224", "FECHAR RMX", "1", 9, 0, "", "", "", "", "", nullptr, "111"},
+    {"97703", "1225", "FECHAR FISCAL", "1", 1, 0, "", "", "", "", "", nullptr, "111"},
+    {"97703", "1224", "FATFISCAL", "1", 0, 0, "NAO", "FFC", "1", "", "", nullptr, "719"},
+    {"97703", "1224", "FATFISCAL", "1", 0, 0, "NAO", "FFC", "4", "", "", nullptr, "111"},
+    {"97703", "1224", "FATFISCAL", "1", 0, 0, "SIM", "FOC", "7", "", "", nullptr, "718"},
+    {"97703", "1224", "FATFISCAL", "1", 0, 0, "SIM", "FOC", "4", "S", "", nullptr, "718"},
+    {"97703", "1224", "FATFISCAL", "1", 0, 0, "SIM", "FOC", "4", "N", "30", nullptr, "719"},
+    {"97703", "1224", "FATFISCAL", "1", 0, 0, "SIM", "FOC", "4", "N", "12", nullptr, "111"},
+    {"97703", "1224", "FATFISCAL", "1", 0, 0, "SIM", "FFC", "4", "", "", nullptr, "705"},
+    {"97703", "1224", "FATFISCAL", "1", 0, 0, "SIM", "FCL", "4", "", "", nullptr, "716"},
+    {"97703", "1224", "FATFISCAL", "1", 0, 0, "SIM", "FAP", "4", "", "", nullptr, "718"},
+    {"97703", "1224", "FATCOBRA", "1", 0, 0, "", "FOC", "4", "N", "12", nullptr, "719"},
+    {"97703", "1224", "FATCOBRA", "1", 0, 0, "", "FOC", "7", "N", "", nullptr, "718"},
+    {"97703", "1224", "FATCOBRA", "1", 0, 0, "", "FOC", "4", "S", "", nullptr, "718"},
+    {"97703", "1224", "FATCOBRA", "1", 0, 0, "", "FFC", "4", "", "", nullptr, "705"},
+    {"97703", "1224", "FATCOBRA", "1", 0, 0, "", "FCL", "4", "", "", nullptr, "716"},
+    {"97703", "1224", "FATCOBRA", "1", 0, 0, "", "FDC", "4", "", "", nullptr, "718"},
+    {"97703", "1224", "RECUSAR", "1", 0, 0, "", "", "", "", "", nullptr, "472"},
+    {"97703", "1224", "SEL", "1", 1, 0, "", "", "", "", "", nullptr, "111"},
+    {"97704", "1226", "CONCLUIR", "3", 0, 3, "", "", "", "", "", nullptr, "475"},
+    {"97704", "1226", "CONCLUIR", "5", 0, 1, "", "", "", "", "", nullptr, "475"},
+    {"97704", "1226", "CONCLUIR", "3", 0, 2, "", "", "", "", "", nullptr, "473"},
+    {"97704", "1226", "CONCLUIR", "1", 0, 1, "", "", "", "", "", nullptr, "474"},
+    {"97704", "1226", "CONCLUIR", "1", 0, 3, "", "", "", "", "", nullptr, "111"},
+    {"97704", "1226", "CONCLUIR", "1", 0, 2, "", "", "", "", "", nullptr, "473"},
+    {"97704", "1227", "CONCLUIR", "1", 0, 0, "", "", "", "", "", nullptr, "501"},
+    {"97704", "1228", "CONCLUIR", "1", 0, 0, "", "", "", "", "", nullptr, "480"},
+    {"97704", "1226", "AT.ESPECIFICO", "5", 0, 1, "", "", "", "", "", nullptr, "111"},
+    {"97704", "1226", "AT.ESPECIFICO", "3", 0, 1, "", "", "", "", "", nullptr, "474"},
+    {"97704", "1226", "AT.ESPECIFICO", "1", 0, 1, "", "", "", "", "", nullptr, "454"},
+    {"97704", "1226", "AT.ESPECIFICO", "3", 0, 2, "", "", "", "", "", nullptr, "473"},
+    {"97704", "1227", "AT.ESPECIFICO", "3", 0, 0, "", "", "", "", "", nullptr, "501"},
+    {"97704", "1228", "AT.ESPECIFICO", "3", 0, 0, "", "", "", "", "", nullptr, "111"},
+    {"97705", "1224", "FECHAR FISCAL", "1", 1, 1, "", "", "", "", "", nullptr, "111"},
 };
 
 class RmxStepsTest : public DbTest {
@@ -98,8 +98,8 @@ TEST_F(RmxStepsTest, StatusRuleFollowsItsCascade) {
         s.prc = *parse::whole32(QString::fromUtf8(c.prc));
         s.pke = *parse::whole32(QString::fromUtf8(c.pke));
         s.processo = QString::fromUtf8(c.phase);
-        s.posicaoLdp = QString::fromUtf8(c.ldp);
-        s.posicaoRpp = QString::fromUtf8(c.rpp);
+        s.codeLdp = c.ldp;
+        s.codeRpp = c.rpp;
         rmxsteps::ATUALIZAR_STATUS_VANTORIS(r, s);
         EXPECT_EQ(r.caption(QStringLiteral("LBLSPK_NEW")).toStdString(), c.expected)
             << c.prc << " " << c.pke << " " << c.phase << " type " << c.type << " ldp " << c.ldp << " rpp " << c.rpp << " tfc " << c.tfc;
@@ -150,7 +150,7 @@ TEST_F(RmxStepsTest, ReleaseChecksRefuseWithTheirMessagesInOrder) {
     const QList<Case> cases = {
         {"all given", [](RmxRecord&, Step&) {}, true, {}},
         {"no position", [](RmxRecord&, Step& s) { s.posicaoLdp.clear(); }, false, {QStringLiteral("Informação Obrigatoria Ausente !! Situação")}},
-        {"refused without reason", [](RmxRecord&, Step& s) { s.posicaoLdp = QStringLiteral("NÃO CONFORME"); }, false,
+        {"refused without reason", [](RmxRecord&, Step& s) { s.posicaoLdp = QStringLiteral("NÃO CONFORME"); s.codeLdp = rmxsteps::kLdpRefused; }, false,
          {QStringLiteral("Informação Obrigatoria Ausente !! Motivo da Recusa")}},
         {"no OFE", [](RmxRecord& r, Step&) { r.ofe = 0; }, false, {QStringLiteral("Informação do Processo Ausente Informação Obrigatoria do Processo !!!! OFE")}},
         {"no PRNF", [](RmxRecord& r, Step&) { r.prnf.reset(); }, false, {QStringLiteral("Informação do Processo Ausente Informação Obrigatoria do Processo !!!! PRNF")}},
@@ -171,6 +171,7 @@ TEST_F(RmxStepsTest, ReleaseChecksRefuseWithTheirMessagesInOrder) {
         s.pke = 1224;
         s.processo = QStringLiteral("FECHAR FISCAL");
         s.posicaoLdp = QStringLiteral("OK-LIBERAR");
+        s.codeLdp = rmxsteps::kLdpReleased;
         c.change(r, s);
         EXPECT_EQ(rmxsteps::consiste(r, s), c.accepted) << c.name;
         ASSERT_EQ(ui->messages.size(), c.texts.size()) << c.name;
@@ -216,15 +217,18 @@ TEST_F(RmxStepsTest, PackagingReceiptNeedsAPositionAndARefusalReason) {
     EXPECT_EQ(focus, QStringLiteral("CMBPOSICAO_RPP"));
     EXPECT_EQ(ui->last().text, QStringLiteral("FAVOR INFORMAR A POSIÇÃO DE RECEBIMENTO DA EMBALAGEM DO PROTOCOLO RMX"));
     s.posicaoRpp = QStringLiteral("NÃO CONFORME");
+    s.codeRpp = rmxsteps::kRppRefused;
     EXPECT_FALSE(rmxsteps::consiste(r, s));
     EXPECT_EQ(ui->last().text, QStringLiteral("FAVOR INFORMAR O MOTIVO DA RECUSA DO RMX"));
     s.motivo = QStringLiteral("FALTANDO ITEMS");
     EXPECT_TRUE(rmxsteps::consiste(r, s));
     s.posicaoRpp = QStringLiteral("OK-LIBERADO");
+    s.codeRpp = rmxsteps::kRppReleased;
     s.motivo.clear();
     EXPECT_TRUE(rmxsteps::consiste(r, s));
     s.pke = 1228;
     s.posicaoRpp.clear();
+    s.codeRpp = 0;
     EXPECT_TRUE(rmxsteps::consiste(r, s));
 }
 
