@@ -363,7 +363,7 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::R
             {TABPRENOTA, 3, {f("FRAPRENOTA_ARQLF")}, {}, {}},
             {TABPRENOTA, 4, {f("FRAPRENOTA_ARQSF")}, [text] { return !text("LBLnAEF").isEmpty(); }, [this, text] {
                  proc(QStringLiteral("CARREGAR_GRIDFISCAL_ARQSF"), [this, text] {
-                     bookkeeping::CARREGAR_GRIDFISCAL_ARQSF(this, nfegrids::key(text("LBLNR_FISCAL")), text("LBLtpNF") == QLatin1String("1"));
+                     bookkeeping::CARREGAR_GRIDFISCAL_ARQSF(this, nfegrids::key(text("LBLNR_FISCAL")), parse::whole(text("LBLtpNF")) == 1);
                  });
              }},
             {TABGERAL, 2, {f("FRADESTINATARIO")}, {}, {}},
@@ -371,9 +371,9 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA() : viewer::R
             {TABPRODUTO, 0, {f("FRAPRODUTOS_ARQPEDIDO")}, {}, [this, text] {
                  proc(QStringLiteral("CARREGAR_GRIDPEDIDO"),
                       [this, text] { nfeviewers::loadItems(this, items::ownIncoming(), nfegrids::key(text("LBLNR_FISCAL"))); });
-                 const QString kind = text("LBLIDtRMERC");
-                 if (kind == QLatin1String("1") || kind == QLatin1String("2")) receipt::CARREGAR_GRIDRMRRELDADOS_SERVICO(this);
-                 else if (kind == QLatin1String("7") || kind == QLatin1String("8")) receipt::CARREGAR_GRIDRMRRELDADOS_AQUISICAO(this);
+                 const std::optional<qint64> kind = parse::whole(text("LBLIDtRMERC"));
+                 if (kind == 1 || kind == 2) receipt::CARREGAR_GRIDRMRRELDADOS_SERVICO(this);
+                 else if (kind == 7 || kind == 8) receipt::CARREGAR_GRIDRMRRELDADOS_AQUISICAO(this);
              }},
             {TABPRODUTO, 1, {f("FRAPRODUTOS_RELNOTA")}, {}, [this, text] {
                  if (!text("LBLNR_FISCAL").isEmpty()) CARREGAR_GRID_ITENS_NOTA(GRIDRELNOTA, nfegrids::key(text("LBLNR_FISCAL")));
@@ -462,7 +462,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE() {
         if (!mode || *mode == 9) return;
         widget(QStringLiteral("FRATRANSPORTADORA"))->setVisible(true);
         widget(QStringLiteral("LBLTRANSPORTADORA"))->setVisible(true);
-        if (cap(QStringLiteral("LBLIDtCTRLR")) == QLatin1String("5")) widget(QStringLiteral("FRACOLETA"))->setVisible(true);
+        if (parse::whole(cap(QStringLiteral("LBLIDtCTRLR"))) == 5) widget(QStringLiteral("FRACOLETA"))->setVisible(true);
         GRIDESPECIEVOL->setVisible(true);
         widget(QStringLiteral("BTTRANSPORTE"))->setVisible(true);
         volumes::Keys k;

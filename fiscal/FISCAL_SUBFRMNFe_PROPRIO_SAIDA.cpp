@@ -212,7 +212,7 @@ QList<Binding> bindings() {
       << viewer::codeText(s("LBLcFRETE"), s("cFRETE"), s("LBLNOME_FRETE"), s("NOME_FRETE"));
     Binding exitKind = plain(s("LBLMTIPOCTRL"), QString());
     exitKind.compose = [](const db::Recordset& row) {
-        return row[QStringLiteral("tpNF")].toString() == QLatin1String("0") ? QStringLiteral("TIPO ENTRADA.:") : QStringLiteral("TIPO SAIDA.:");
+        return parse::whole(row[QStringLiteral("tpNF")].toString()) == 0 ? QStringLiteral("TIPO ENTRADA.:") : QStringLiteral("TIPO SAIDA.:");
     };
     b << exitKind << viewer::codeText(s("LBLcTP"), s("cTP"), s("LBLTRANSPORTADORA"), s("TRANSPORTADORA"))
       << nfeview::textOf(s("LBLTIPO_COLETA"), s("TIPO_COLETA"), s("TTCM")) << nfeview::textOf(s("LBLTIPO_EMB"), s("TIPO_EMB"), s("IDtEMB"))
@@ -222,8 +222,8 @@ QList<Binding> bindings() {
     // Exit control: the end of an exit of kind 2 or 3 (the kind as the transport shows it).
     Binding exitDate = plain(s("LBLDATASAIDA"), s("DT_FIN"));
     exitDate.compose = [](const db::Recordset& row) {
-        const QString kind = row[QStringLiteral("IDtCTRLS")].toString();
-        const bool shown = row[QStringLiteral("tpNF")].toString() != QLatin1String("0") && (kind == QLatin1String("2") || kind == QLatin1String("3"));
+        const std::optional<qint64> kind = parse::whole(row[QStringLiteral("IDtCTRLS")].toString());
+        const bool shown = parse::whole(row[QStringLiteral("tpNF")].toString()) != 0 && (kind == 2 || kind == 3);
         return shown ? stampDate(row[QStringLiteral("DT_FIN")].value()) + QStringLiteral(" - ") + stampTime(row[QStringLiteral("HR_FIN")].value())
                      : QString();
     };
@@ -410,9 +410,9 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
                  const RmxDocumentItems items = CARREGAR_GRIDS_ITENS_NOTA(GRIDPEDIDO, GRIDRELNOTA, nfegrids::key(text("LBLNR_FISCAL")));
                  setCap(QStringLiteral("LBLQTDEITEM"), gridtable::moneyText(items.quantity, gridtable::Fmt::Number));
                  setCap(QStringLiteral("LBLITEM"), QString::number(items.count));
-                 const QString kind = text("LBLIDtRMX");
-                 if (kind == QLatin1String("1") || kind == QLatin1String("2")) CARREGAR_GRID_ITENS_RMX(GRIDRELDADOS, nfegrids::key(text("LBLRMX")));
-                 else if (kind == QLatin1String("5"))
+                 const std::optional<qint64> kind = parse::whole(text("LBLIDtRMX"));
+                 if (kind == 1 || kind == 2) CARREGAR_GRID_ITENS_RMX(GRIDRELDADOS, nfegrids::key(text("LBLRMX")));
+                 else if (kind == 5)
                      proc(QStringLiteral("CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"),
                           [this, text] { shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, shipping::nfeOwnOutgoing(), nfegrids::key(text("LBLRMX"))); });
              }},
@@ -429,7 +429,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : viewer::Recor
              }},
             {TABFIN, 4, {f("FRAFIN_OCC_SEL")}, billed, {}},
             {TABFIN, 4, {f("FRAFIN_OCC")}, never, {}},
-            {TABGERAL, 6, {f("FRAINDUSTRIA")}, [text] { return text("LBLPRNF") == QLatin1String("7"); }, [this] {
+            {TABGERAL, 6, {f("FRAINDUSTRIA")}, [text] { return parse::whole(text("LBLPRNF")) == 7; }, [this] {
                  proc(QStringLiteral("CARREGAR_GRIDMAODEOBRA"), [this] { industry::CARREGAR_GRIDMAODEOBRA(this); });
                  proc(QStringLiteral("CARREGAR_GRIDPEDIDO_INSUMO"), [this] { industry::CARREGAR_GRIDPEDIDO_INSUMO(this); });
              }},
@@ -500,7 +500,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDARQRELFAT() {
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDFISCAL_ARQSF() {
     proc(QStringLiteral("CARREGAR_GRIDFISCAL_ARQSF"), [this] {
-        bookkeeping::CARREGAR_GRIDFISCAL_ARQSF(this, nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))), cap(QStringLiteral("LBLtpNF")) == QLatin1String("1"));
+        bookkeeping::CARREGAR_GRIDFISCAL_ARQSF(this, nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))), parse::whole(cap(QStringLiteral("LBLtpNF"))) == 1);
     });
 }
 
@@ -513,7 +513,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::EXIBIR_TELA_TRANSPORTE() {
         if (!mode) return;
         // Modality 9: the document has no transport.
         if (*mode != 9) control<QWidget>(QStringLiteral("FRATRANSPORTADORA"))->setVisible(true);
-        if (cap(QStringLiteral("LBLIDtCTRLS")) == QLatin1String("3")) control<QWidget>(QStringLiteral("FRACOLETA"))->setVisible(true);
+        if (parse::whole(cap(QStringLiteral("LBLIDtCTRLS"))) == 3) control<QWidget>(QStringLiteral("FRACOLETA"))->setVisible(true);
     });
 }
 

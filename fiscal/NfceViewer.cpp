@@ -3,6 +3,7 @@
 #include "common/LoginContext.h"
 #include "common/Money.h"
 #include "common/PartyNames.h"
+#include "common/step/Parse.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "fiscal/DetailControls.h"
@@ -214,7 +215,7 @@ QList<Binding> bindings(const NfceViewer::Profile& p) {
     if (p.own) {
         Binding receivable = plain(s("LBLvRECEITA"), s("tpNF"));
         receivable.compose = [](const db::Recordset& row) {
-            return row[QStringLiteral("tpNF")].toString() == QLatin1String("1") ? Money::orZero(row[QStringLiteral("vRECEITA")]).format(2) : QString();
+            return parse::whole(row[QStringLiteral("tpNF")].toString()) == 1 ? Money::orZero(row[QStringLiteral("vRECEITA")]).format(2) : QString();
         };
         b << receivable;
     }
@@ -415,7 +416,7 @@ NfceViewer::NfceViewer(const Profile& p) : viewer::RecordScreen(p.screen), m_pro
     for (const char* b : {"BTDESTINATARIO", "BTEMITENTE", "BTTRANSPORTE"}) ui::rest(control<QWidget>(QString::fromLatin1(b)), nfeviewers::kNoAction);
 
     const auto f = [this](const char* n) { return control<QWidget>(QString::fromLatin1(n)); };
-    const auto outgoing = [this] { return !m_profile.hidesTransport || cap(QStringLiteral("LBLtpNF")) == QLatin1String("1"); };
+    const auto outgoing = [this] { return !m_profile.hidesTransport || parse::whole(cap(QStringLiteral("LBLtpNF"))) == 1; };
     const auto never = [] { return false; };
     // The status frame shows with no record.
     QList<QWidget*> hidden = {f("FRAPRODUTOSEL"), f("FRASTATUS_VANTORIS")};
@@ -461,7 +462,7 @@ void NfceViewer::MOSTRAR_BOTOES() {
     viewer::RecordScreen::MOSTRAR_BOTOES();
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
         // The document buttons come with the process 879, which no opener sets.
-        const bool on = state() == QLatin1String("SEL") && LBLPKE->Caption() == QLatin1String("879");
+        const bool on = state() == QLatin1String("SEL") && parse::whole(LBLPKE->Caption()) == 879;
         for (const char* b : {"BTDANFE", "BTXML", "BTPDF"}) button(QString::fromLatin1(b))->setVisible(on);
     });
 }
@@ -481,7 +482,7 @@ void NfceViewer::MOSTRAR_DADOS() {
         const std::optional<qint64> resolved = m_profile.own ? nfegrids::key(cap(QStringLiteral("LBLNR_FISCAL"))) : std::nullopt;
         // A load keeps nothing of an earlier document.
         viewer::clear(this, record());
-        if (LBLPKE->Caption() == QLatin1String("895") && emptyKey) return;
+        if (parse::whole(LBLPKE->Caption()) == 895 && emptyKey) return;
         bool found = false;
         if (key) {
             static const QString byRecord = statement(true, true);
@@ -503,7 +504,8 @@ void NfceViewer::MOSTRAR_RAZAO() {
         if (role == PartyRole::None) return;
         // The customer and supplier registers only; any other kind, or a code that is no key, names no party.
         const QString kind = cap(QStringLiteral("LBLIDtRS"));
-        const bool named = kind == QLatin1String("1") || kind == QLatin1String("4");
+        const std::optional<qint64> kindCode = parse::whole(kind);
+        const bool named = kindCode == 1 || kindCode == 4;
         const parties::Named party = named ? parties::nameOf(kind, cap(QStringLiteral("LBLCRS"))) : parties::Named{};
         const bool issues = role == PartyRole::Issuer;
         const QString partyKind = issues ? QStringLiteral("LBLTIPO_RS_EMIT") : QStringLiteral("LBLTIPO_RS_Dest");
@@ -527,10 +529,10 @@ void NfceViewer::CARREGAR_GRIDPEDIDO() {
 
 void NfceViewer::CARREGAR_GRIDRELDADOS() {
     proc(QStringLiteral("CARREGAR_GRIDRELDADOS"), [this] {
-        const QString kind = cap(QStringLiteral("LBLIDtRMX"));
+        const std::optional<qint64> kind = parse::whole(cap(QStringLiteral("LBLIDtRMX")));
         const std::optional<qint64> rmx = nfegrids::key(cap(QStringLiteral("LBLRMX")));
-        if (kind == QLatin1String("1") || kind == QLatin1String("2")) services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, *m_profile.services, rmx);
-        else if (kind == QLatin1String("5")) shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, *m_profile.shipping, rmx);
+        if (kind == 1 || kind == 2) services::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(this, *m_profile.services, rmx);
+        else if (kind == 5) shipping::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(this, *m_profile.shipping, rmx);
         // No units of an earlier document stay under one of another kind.
         else gridtable::layout(GRIDRELDADOS, {}, 2);
     });
