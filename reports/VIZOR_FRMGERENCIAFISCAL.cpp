@@ -1,5 +1,4 @@
 #include "reports/VIZOR_FRMGERENCIAFISCAL.h"
-#include "panels/ConsultKinds.h"
 #include "common/DateChecks.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
@@ -28,65 +27,12 @@ const QString kGeneralStep = QStringLiteral("355");
 const QString kEmptyDate = QStringLiteral("__/__/____");
 enum Tab { T_PESQUISA, T_DETALHES, T_RESULTADO };
 
-FormFrame::Options consoleOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("GERENCIA FISCAL");
-    o.formCode = 140;
-    o.copiesContext = false;    // it reads no caller context
-    o.cancelByState = true;
-    return o;
-}
-
-// Every handler's error code and the name it records. The four codes the older console gave
-// two handlers each are told apart here.
-const char* const kCodes[][3] = {
-    {"Form_Load", "D-0140-00000", "Form_Load"},
-    {"IDENTIFICAR_FORMULARIO", "D-0140-00001", "IDENTIFICAR_FORMULARIO"},
-    {"INICIAR_TELA", "D-0140-00002", "INICIAR_TELA"},
-    {"LIMPAR_CAMPOS", "D-0140-00003", "LIMPAR_CAMPOS"},
-    {"CARREGAR_COMBO", "D-0140-00004", "CARREGAR_COMBO"},
-    {"MOSTRAR_BOTOES", "D-0140-00005", "MOSTRAR_BOTOES"},
-    {"MOSTRAR_OBJETOS", "D-0140-00006", "MOSTRAR_OBJETOS"},
-    {"CONSISTE", "D-0140-00007", "CONSISTE"},
-    {"CMBSEL_Click", "D-0140-00009", "CMBSEL_Click"},
-    {"CMBSETOR_Click", "D-0140-00011", "CMBSETOR_Click"},
-    {"CMBSTATUS_Click", "D-0140-00012", "CMBSTATUS_Click"},
-    {"TXTNR_OS_KeyPress", "D-0140-00013", "TXTNR_OS_KeyPress"},
-    {"CMBDATA_KeyPress", "D-0140-00015", "CMBDATA_KeyPress"},
-    {"CMBPROCESSO_Click", "D-0140-00016", "CMBPROCESSO_Click"},
-    {"BTIMPRESSAO_Click", "D-0140-00017", "BTIMPRESSAO_Click"},
-    {"BTPESQUISAR_Click", "D-0140-00018", "BTPESQUISAR_Click"},
-    {"CMBORDENAR_Click", "D-0140-00019", "CMBORDENAR_Click"},
-    {"IMPRESSAO", "D-0140-00021", "IMPRESSAO"},
-    {"AJUSTAR_GRIDPENDENCIA", "D-0140-00023", "AJUSTAR_GRIDPENDENCIA"},
-    {"CARREGAR_GRIDPENDENCIA", "D-0140-00026", "CARREGAR_GRIDPENDENCIA"},
-    {"DEFINIR_RELATORIOS", "D-0140-00077", "DEFINIR_RELATORIOS"},
-    {"CMBOPCAO_Click", "D-0140-00010", "CMBOPCAO_Click"},
-    {"CARREGAR_GRIDRELFISCALRETORNO", "D-0140-00022", "CARREGAR_GRIDRELFISCALRETORNO"},
-    {"AJUSTAR_GRIDRELFISCALRETORNO_GERAL", "D-0140-00024", "AJUSTAR_GRIDRELFISCALRETORNO_GERAL"},
-    {"CARREGAR_GRIDRELFISCALRETORNO_GERAL", "D-0140-00025", "CARREGAR_GRIDRELFISCALRETORNO_GERAL"},
-    {"AJUSTAR_GRIDDADOS", "D-0140-00027", "AJUSTAR_GRIDDADOS"},
-    {"CARREGAR_GRIDRELLFENTRADA", "D-0140-00028", "CARREGAR_GRIDRELLFENTRADA"},
-    {"AJUSTAR_GRIDRELLFENTRADA", "D-0140-00029", "AJUSTAR_GRIDRELLFENTRADA"},
-    {"CARREGAR_GRIDRELFISCALRET", "D-0140-00030", "CARREGAR_GRIDRELFISCALRET"},
-    {"BTAJUDA_Click", "D-0140-00100", "BTAJUDA_Click "},
-    {"BTCANCELAR_Click", "D-0140-00101", "btcancelar_Click "},
-    {"BtSair_Click", "D-0140-00102", "BtSair_Click"},
-};
-
 } // namespace
 
-VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions()), host(this, Host::GerenciaFiscal) {
-    setWindowTitle(QStringLiteral("GERENCIA FISCAL"));
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
-    for (const gerencia::Listing& l : gerencia::listings()) traps.insert(l.member.name, {l.member.errorCode, l.member.name});
-    setTrapCodes(traps);
-    BTPESQUISAR = host.BTPESQUISAR();
+VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : ReportConsole(140) {
     LBLcSetor = L(QStringLiteral("LBLcSetor"));
     LBLcRelVnt = L(QStringLiteral("LBLcRelVnt"));
     LBLRMR = L(QStringLiteral("LBLRMR"));
-    for (const char* n : {"LBLCRS", "LBLIDtRS", "LBLIDcRS", "LBLCMZ", "LBLTIPOCST_RS", "LBLNR_OCC", "LBLMODARQFISCAL"}) L(QString::fromLatin1(n));
 
     using K = Kind;
     const QString choice = QStringLiteral("FRAOPCAO"), legend = QStringLiteral("FRADADOS");
@@ -98,25 +44,16 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions())
         {K::ComboBox, QStringLiteral("CMBOPCAO"), choice, 6120, 330, 5640, 315},   // never shown
         {K::Frame, legend, {}, 60, 840, 11880, 5400, QStringLiteral("GERENCIA FISCAL")},
     };
-    QStringList legendLines;
-    for (const char* line : consoles::kConsultKinds) {
-        legendLines << QStringLiteral("LBLLEGENDA%1").arg(legendLines.size() + 1);
-        top << Control{K::Label, legendLines.last(), legend, 240, 360 + 720 * int(legendLines.size() - 1), 11400, 560, QString::fromUtf8(line)};
-    }
+    const QStringList legendLines = addLegend(top, legend, QStringLiteral("LBLLEGENDA"), 720, 11400);
     setControls(top);
-    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
-                                {QStringLiteral("PESQUISA"), QStringLiteral(" FILTRAR DETALHES"), QStringLiteral("RESULTADO PESQUISA")});
-    setControls({
-        {K::Existing, QStringLiteral("TABGERAL"), {}, 60, 840, 11880, 6540},
-        {K::Frame, QStringLiteral("FRAPESQUISA_FISCAL"), QStringLiteral("TABGERAL/0"), 60, 60, 11640, 6000},
-    });
-    for (const QString& l : legendLines) control<ui::Label>(l)->setWordWrap(true);
+    makeTabs({QStringLiteral("PESQUISA"), QStringLiteral(" FILTRAR DETALHES"), QStringLiteral("RESULTADO PESQUISA")},
+             {{K::Frame, QStringLiteral("FRAPESQUISA_FISCAL"), QStringLiteral("TABGERAL/0"), 60, 60, 11640, 6000}});
+    wrapLegend(legendLines);
     FRAOPCAO = control<ui::Frame>(choice);
     CMBSELECAO = control<ui::ComboBox>(QStringLiteral("CMBSELECAO"));
     CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
     FRADADOS = control<ui::Frame>(legend);
     FRAPESQUISA_FISCAL = control<ui::Frame>(QStringLiteral("FRAPESQUISA_FISCAL"));
-    host.switchTabOff = [this](int t) { TABGERAL->setTabVisible_(t, false); };
 
     // Page 0: party, fiscal document, product and period on the left; ordering, report
     // options and the short filters on the right.
@@ -210,18 +147,14 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions())
              << Control{K::TextBox, QString::fromLatin1(r.name), ibm, r.left, r.top + 260, 1700, 315};
     rest << Control{K::Frame, result, QStringLiteral("TABGERAL/2"), 60, 60, 11640, 5900};
     setControls(rest);
-    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), control<ui::Frame>(result), 2, 2);
-    setControls({
-        {K::Existing, QStringLiteral("GRIDDADOS"), result, 120, 240, 11400, 5160},
-        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), result, 120, 5460, 5600, 300, QStringLiteral("FORAM SELECIONADOS ITEMS")},
-        {K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 7500, 4900, 600},
-        {K::Existing, QStringLiteral("BTPESQUISAR"), {}, 5100, 7500, 1080, 600, QStringLiteral("&Pesquisar")},
-        {K::Button, QStringLiteral("BTIMPRESSAO"), {}, 6240, 7500, 1080, 600, QStringLiteral("Im&primir")},
-        {K::Button, QStringLiteral("BTEXCEL"), {}, 7380, 7500, 1080, 600, QStringLiteral("&Exportar")},
-        {K::Existing, QStringLiteral("BTAJUDA"), {}, 8520, 7500, 1080, 600, QStringLiteral("AJUDA")},
-        {K::Existing, QStringLiteral("BTCANCELAR"), {}, 9660, 7500, 1080, 600},
-        {K::Existing, QStringLiteral("BtSair"), {}, 10800, 7500, 1080, 600, QStringLiteral("&Sair")},
-    });
+    setControls(resultPage(result)
+                + buttonRow(4900, 5100,
+                            {{K::Existing, "BTPESQUISAR", "&Pesquisar", 1080},
+                             {K::Button, "BTIMPRESSAO", "Im&primir", 1080},
+                             {K::Button, "BTEXCEL", "&Exportar", 1080},
+                             {K::Existing, "BTAJUDA", "AJUDA", 1080},
+                             {K::Existing, "BTCANCELAR", nullptr, 1080},
+                             {K::Existing, "BtSair", "&Sair", 1080}}));
     CMBDM = control<ui::ComboBox>(QStringLiteral("CMBDM"));
     CMBPRAZO = control<ui::ComboBox>(QStringLiteral("CMBPRAZO"));
     CMBSTATUS = control<ui::ComboBox>(QStringLiteral("CMBSTATUS"));
@@ -237,9 +170,8 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions())
     TXTPSGIBM = control<ui::TextBox>(QStringLiteral("TXTPSGIBM"));
     TXTVEM = control<ui::TextBox>(QStringLiteral("TXTVEM"));
     FRARESULTADO = control<ui::Frame>(result);
-    LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
     BTIMPRESSAO = control<ui::CommandButton>(QStringLiteral("BTIMPRESSAO"));
-    BTEXCEL = control<ui::CommandButton>(QStringLiteral("BTEXCEL"));
+    bindResult(BTIMPRESSAO);
     for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(CMBSEL), static_cast<QWidget*>(CMBOPCAO),
                        static_cast<QWidget*>(FRAORDENAR), static_cast<QWidget*>(FRADADOS), static_cast<QWidget*>(TABGERAL),
                        static_cast<QWidget*>(FRAPESQUISA_FISCAL), static_cast<QWidget*>(party->FRARAZAOSOCIAL),
@@ -274,7 +206,6 @@ VIZOR_FRMGERENCIAFISCAL::VIZOR_FRMGERENCIAFISCAL() : FormFrame(consoleOptions())
     CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
     CMBPROCESSO->Click = [this] { CMBPROCESSO_Click(); };
     period->CMBDATA->KeyPress = [this](int& k) { CMBDATA_KeyPress(k); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     BTIMPRESSAO->Click = [this] { BTIMPRESSAO_Click(); };
     BTEXCEL->Click = [this] { BTEXCEL_Click(); };
 }
@@ -376,10 +307,6 @@ void VIZOR_FRMGERENCIAFISCAL::CMBSEL_Click() {
     });
 }
 
-void VIZOR_FRMGERENCIAFISCAL::BTAJUDA_Click() {
-    proc(QStringLiteral("BTAJUDA_Click"), [] {});
-}
-
 void VIZOR_FRMGERENCIAFISCAL::CMBORDENAR_Click() {
     proc(QStringLiteral("CMBORDENAR_Click"), [this] { host.showSearch(); });
 }
@@ -462,34 +389,22 @@ step::Verdict VIZOR_FRMGERENCIAFISCAL::validate() {
 
 // ------------------------------------------------------------------ search
 
-void VIZOR_FRMGERENCIAFISCAL::BTPESQUISAR_Click() {
-    proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
-        if (check().refused()) return;
-        if (LBLPKE->Caption() == kGeneralStep && CMBOPCAO->Text() == QLatin1String("PENDENCIA FISCAL")) CARREGAR_GRIDRELFISCALRETORNO_GERAL();
-        else if (LBLPKE->Caption() == kConsultStep) CARREGAR_GRIDPENDENCIA();
-        BTPESQUISAR->setVisible(false);
-    });
+// The general step's fiscal pendency, or the consult step's pendency search; the button goes
+// either way.
+bool VIZOR_FRMGERENCIAFISCAL::search() {
+    if (LBLPKE->Caption() == kGeneralStep && CMBOPCAO->Text() == QLatin1String("PENDENCIA FISCAL")) CARREGAR_GRIDRELFISCALRETORNO_GERAL();
+    else if (LBLPKE->Caption() == kConsultStep) CARREGAR_GRIDPENDENCIA();
+    return false;
 }
 
 pendency::Filter VIZOR_FRMGERENCIAFISCAL::filter() const {
-    pendency::Filter f;
-    f.dateField = period->CMBFILTRO->Text();
-    f.mode = period->CMBDATA->Text();
-    f.date = period->MSKDATA->Text();
-    f.start = period->MSKDATAINICIO->Text();
-    f.end = period->MSKDATAFIM->Text();
-    f.partyKind = cap(QStringLiteral("LBLIDtRS"));
-    f.partyName = party->CMBRAZAOSOCIAL->Text();
-    f.scope = cap(QStringLiteral("LBLTIPOCST_RS"));
-    f.cmz = cap(QStringLiteral("LBLCMZ"));
-    f.crs = cap(QStringLiteral("LBLCRS"));
+    pendency::Filter f = searchEcho();
     f.receipt = TXTRMR->Text();
     f.docNumber = fiscal->TXTDOCFISCAL->Text();
     f.docDate = fiscal->MSKDTDOCFISCAL->Text();
     f.product = product->LBLCODPROD->Caption();
     f.sector = LBLcSetor->Caption();
     if (!occ->TXTORDEMCOMPRA->Text().isEmpty()) f.occ = cap(QStringLiteral("LBLNR_OCC"));
-    f.workingDate = login::workingDate();
     return f;
 }
 
@@ -513,30 +428,16 @@ void VIZOR_FRMGERENCIAFISCAL::CARREGAR_GRIDPENDENCIA() {
             loaded = gridtable::fill(GRIDDADOS, gerencia::pendencyColumns(login::workingDate()), rs).count;
         }
         if (loaded == 0) {
-            GRIDDADOS->setRows(1);
-            ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NEHUNA OC !"), ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
-            for (QWidget* w : {static_cast<QWidget*>(BTIMPRESSAO), static_cast<QWidget*>(BTEXCEL), static_cast<QWidget*>(LBLITG),
-                               static_cast<QWidget*>(LBLITENSELECIONADOS)})
-                w->setVisible(false);
-            AJUSTAR_GRIDPENDENCIA();
-            TABGERAL->setTabVisible_(T_RESULTADO, false);
-            FRARESULTADO->setVisible(false);
-            GRIDDADOS->setVisible(false);
+            nothingFound(QStringLiteral("NÃO FOI LOCALIZADO NEHUNA OC !"), LBLITG, [this] { AJUSTAR_GRIDPENDENCIA(); });
             return;
         }
         TOTAL_ITENS = loaded;
-        BTIMPRESSAO->setVisible(true);
-        BTEXCEL->setVisible(true);
         LBLITG->setCaption(QString::number(TOTAL_ITENS));
         LBLITG->setVisible(true);
         LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram selecionados >> ") + QString::number(TOTAL_ITENS) + QStringLiteral(" Items"));
-        LBLITENSELECIONADOS->setVisible(true);
-        TABGERAL->setTabVisible_(T_RESULTADO, true);
-        FRARESULTADO->setVisible(true);
         // The result page's place, whatever the value grid's or an option's left.
         GRIDDADOS->setTwips(120, 240, 11400, 5160);
-        GRIDDADOS->setVisible(true);
-        TABGERAL->setTab(T_RESULTADO);
+        showFound();
     });
 }
 

@@ -1,48 +1,20 @@
 #pragma once
-#include "common/Frame.h"
 #include "common/Money.h"
-#include "panels/FiscalDocFilter.h"
-#include "panels/OccFilter.h"
-#include "panels/OsKeyFilters.h"
-#include "panels/PartySelector.h"
-#include "panels/PeriodPanel.h"
-#include "panels/ProductPanel.h"
-#include "panels/SearchHost.h"
-#include "platform/Controls.h"
-#include "platform/FlexGrid.h"
-#include "platform/TabStrip.h"
-#include "reports/PendencySearch.h"
+#include "reports/ReportConsole.h"
 
 // The fiscal management console ("GERENCIA FISCAL", form 140): a procedure of the form, one of
 // its steps, then for the consult step the filters of the shared panels, the pendency search of
 // the return ledger, its printed listing and its export. It only reads.
 // The general consult, the option list, the value grid and the three ledger queries are
 // operations of the form that no action of its own reaches; each says what it reads.
-class VIZOR_FRMGERENCIAFISCAL : public FormFrame {
+class VIZOR_FRMGERENCIAFISCAL : public ReportConsole {
     Q_OBJECT
 public:
     VIZOR_FRMGERENCIAFISCAL();
 
-    SearchHost host;
-    PartySelector* party;
-    ProductPanel* product;
-    PeriodPanel* period;
-    FiscalDocFilter* fiscal;
-    OccFilter* occ;
-    OsKeyFilters* osKeys;
-
-    ui::Frame* FRAOPCAO;
     ui::ComboBox* CMBSELECAO;
-    ui::ComboBox* CMBOPCAO;
-    ui::Frame* FRADADOS;
-    ui::TabStrip* TABGERAL;
-    ui::Frame* FRAPESQUISA_FISCAL;
     ui::Frame* FRAORDENAR;
-    ui::ComboBox* CMBORDENAR;
     ui::Label* LBLITG;
-    ui::Frame* FRARELATORIO;
-    ui::ComboBox* CMBRELATORIO;
-    ui::ComboBox* CMBGRID;
     ui::TextBox* TXTRMR;
     ui::ComboBox* CMBSETOR;
     ui::ComboBox* CMBITEM;
@@ -61,12 +33,7 @@ public:
     ui::TextBox* TXTSI;
     ui::TextBox* TXTPSGIBM;
     ui::TextBox* TXTVEM;
-    ui::Frame* FRARESULTADO;
-    ui::FlexGrid* GRIDDADOS;
-    ui::Label* LBLITENSELECIONADOS;
-    ui::CommandButton* BTPESQUISAR;
     ui::CommandButton* BTIMPRESSAO;
-    ui::CommandButton* BTEXCEL;
     ui::Label* LBLcSetor;
     ui::Label* LBLcRelVnt;
     ui::Label* LBLRMR;
@@ -74,16 +41,12 @@ public:
     // The rows the console's grid loaders have written since the last layout.
     qint32 TOTAL_ITENS = 0;
 
-    ui::Label* L(const QString& name) const { return host.label(name); }
-    QString cap(const QString& name) const { return host.caption(name); }
-
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void CMBSEL_Click() override;
-    void BTAJUDA_Click() override;
     // The console takes typed keys as they come: no key handler of its own on the form.
     void Form_KeyPress(int&) override {}
 
@@ -94,7 +57,6 @@ public:
     void CMBPROCESSO_Click();
     void TXTNR_OS_KeyPress(int& key);
     void CMBDATA_KeyPress(int& key);
-    void BTPESQUISAR_Click();
     void BTIMPRESSAO_Click();
     void BTEXCEL_Click();
 
@@ -132,4 +94,5 @@ public:
 
 protected:
     step::Verdict validate() override;
+    bool search() override;
 };

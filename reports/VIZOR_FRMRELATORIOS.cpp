@@ -1,5 +1,4 @@
 #include "reports/VIZOR_FRMRELATORIOS.h"
-#include "panels/ConsultKinds.h"
 #include "panels/HostProcedures.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
@@ -35,48 +34,6 @@ const QString kGroupingRefused = QStringLiteral(
     "VANTORIS (SPK), PARA REALIZAR A PESQUISA");
 enum Tab { T_PESQUISA, T_OS, T_PRODUTO, T_SAIDA, T_FATURAMENTO, T_DETALHES, T_INFORMACAO, T_RESULTADO, T_SINTETICO };
 
-FormFrame::Options consoleOptions() {
-    FormFrame::Options o;
-    o.title = QStringLiteral("RELATORIO VIZOR");
-    o.formCode = 147;
-    o.stopsIdle = true;
-    o.cancelByState = true;
-    return o;
-}
-
-// Every handler's error code and the name it records.
-const char* const kCodes[][3] = {
-    {"IDENTIFICAR_FORMULARIO", "D-0147-00001", "IDENTIFICAR_FORMULARIO"},
-    {"INICIAR_TELA", "D-0147-00002", "INICIAR_TELA"},
-    {"LIMPAR_CAMPOS", "D-0147-00003", "LIMPAR_CAMPOS"},
-    {"CARREGAR_COMBO", "D-0147-00004", "CMBOPCAO_Click"},
-    {"MOSTRAR_BOTOES", "D-0147-00005", "MOSTRAR_BOTOES"},
-    {"MOSTRAR_OBJETOS", "D-0147-00006", "MOSTRAR_OBJETOS"},
-    {"CONSISTE", "D-0147-00007", "CONSISTE"},
-    {"CMBSEL_Click", "D-0147-00009", "CMBSEL_Click"},
-    {"CMBOPCAO_Click", "D-0147-00010", "CMBOPCAO_Click"},
-    {"CMBOPCAO_KeyPress", "D-0147-00024", "CMBOPCAO_KeyPress"},
-    {"AJUSTAR_GRIDPENDENCIA_FISCAL", "D-0147-00060", "AJUSTAR_GRIDPENDENCIA_FISCAL"},
-    {"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "D-0147-00059", "'CARREGAR_GRIDPDCIA_FISCAL_DETALHADA "},
-    {"IDENTIFICAR_RELATORIO", "D-0147-00087", "IDENTIFICAR_RELATORIO"},
-    {"OPTANALITICO_Click", "D-0147-00088", "OPTANALITICO_Click"},
-    {"OPTSINTETICO_Click", "D-0147-00089", "OPTSINTETICO_Click"},
-    {"BTAJUDA_Click", "D-0147-00100", "BTAJUDA_Click"},
-    {"BTCANCELAR_Click", "D-0147-00101", "BTCancelar_Click"},
-    {"BtSair_Click", "D-0147-00102", "BtSair_Click"},
-    {"CARREGAR_GRIDPDCIA_FISCAL", "D-0147-00109", "'CARREGAR_GRIDPDCIA_FISCAL"},
-    {"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", "D-0147-00126", "'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA "},
-    {"GRAVAR_ZXTEMP_RELDEREC", "D-0147-00127", "'CARREGAR_GRIDPDCIA_FISCAL"},
-    {"AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA", "D-0147-00128", "AJUSTAR_GRIDPENDENCIA_FISCAL"},
-    {"BTIMPRIMIR_Click", "D-0147-00504", "BTIMPRIMIR_Click"},
-    {"BTEXCEL_Click", "D-0147-00506", "BTEXCEL_Click"},
-    {"IMPRESSAO", "D-0147-00507", "IMPRESSAO"},
-    {"BTPESQUISAR_Click", "D-0147-00510", "BTPESQUISAR_Click"},
-    {"CMBORDENAR_Click", "K-0151-00500", "CMBORDENAR_Click"},
-    {"LBLMORDENAR_Click", "K-0151-00501", "LBLMORDENAR_Click"},
-    {"CMBGRID_KeyPress", "K-0151-00502", "CMBGRID_KeyPress "},
-};
-
 // The reports whose search button shows as soon as they are chosen; the others wait for a
 // change of filter.
 const QStringList kSearchAtOnce = {QStringLiteral("45"), QStringLiteral("37")};
@@ -98,17 +55,9 @@ ViewLists viewLists(bool analytic, const QString& report) {
 
 } // namespace
 
-VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(this, Host::RelatorioVizor) {
-    setWindowTitle(QStringLiteral("RELATORIOS VIZOR"));
-    QHash<QString, TrapCode> traps;
-    for (const auto& c : kCodes) traps.insert(QString::fromLatin1(c[0]), {QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
-    setTrapCodes(traps);
-    BTPESQUISAR = host.BTPESQUISAR();
+VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : ReportConsole(147) {
     LBLcREL = L(QStringLiteral("LBLcREL"));
     LBLPRINT = L(QStringLiteral("LBLPRINT"));
-    for (const char* n : {"LBLCRS", "LBLIDtRS", "LBLCMZ", "LBLMATRIZ", "LBLESPECIE", "LBLIDcRS", "LBLTIPOCST_RS", "LBLNR_OCC", "LBLPRNFE",
-                          "LBLRMR", "LBLDT_NFE", "LBLEQP", "LBLCLPROD"})
-        L(QString::fromLatin1(n));
 
     using K = Kind;
     // A control a panel or the code made, placed by the list.
@@ -129,12 +78,10 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(t
     FRAOPCAO = control<ui::Frame>(QStringLiteral("FRAOPCAO"));
     CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
 
-    TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
-                                {QStringLiteral("Pesquisa"), QStringLiteral("Ordem Serv"), QStringLiteral("Produto"), QStringLiteral("Saida"),
-                                 QStringLiteral("Faturamento"), QStringLiteral("+Detalhes"), QStringLiteral("Informação"),
-                                 QStringLiteral("Resultado"), QStringLiteral("Sintético")});
-    setControls({{K::Existing, QStringLiteral("TABGERAL"), {}, 60, 840, 11880, 6540}, page("FRAPESQUISA_FISCAL", T_PESQUISA)});
-    host.switchTabOff = [this](int t) { TABGERAL->setTabVisible_(t, false); };
+    makeTabs({QStringLiteral("Pesquisa"), QStringLiteral("Ordem Serv"), QStringLiteral("Produto"), QStringLiteral("Saida"),
+              QStringLiteral("Faturamento"), QStringLiteral("+Detalhes"), QStringLiteral("Informação"), QStringLiteral("Resultado"),
+              QStringLiteral("Sintético")},
+             {page("FRAPESQUISA_FISCAL", T_PESQUISA)});
 
     // Tab 0: party, received document, period, report options, department and sector, purchase order.
     FRAPESQUISA_FISCAL = control<ui::Frame>(QStringLiteral("FRAPESQUISA_FISCAL"));
@@ -269,26 +216,17 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(t
 
     // Tab 6: what each kind of consultation answers; tab 7: the result; tab 8: the grouping boxes, in two columns.
     lists << page("FRADADOS", T_INFORMACAO, QStringLiteral("RELATORIOS VIZOR"));
-    QStringList helpLines;
-    for (const char* line : consoles::kConsultKinds) {
-        helpLines << QStringLiteral("LBLINFO%1").arg(helpLines.size() + 1);
-        lists << Control{K::Label, helpLines.last(), QStringLiteral("FRADADOS"), 240, 360 + 640 * int(helpLines.size() - 1), 11200, 560,
-                         QString::fromUtf8(line)};
-    }
+    const QStringList helpLines = addLegend(lists, QStringLiteral("FRADADOS"), QStringLiteral("LBLINFO"), 640, 11200);
     lists << page("FRARESULTADO", T_RESULTADO);
     setControls(lists);
     for (QWidget* w : placed) w->show();
     if (ui::ComboBox* prenota = codes->list(QStringLiteral("CMBTIPOPRENOTA"))) ui::rest(prenota, kNotInSearch);
-    for (const QString& l : helpLines) control<ui::Label>(l)->setWordWrap(true);
+    wrapLegend(helpLines);
     FRADADOS = control<ui::Frame>(QStringLiteral("FRADADOS"));
     FRARESULTADO = control<ui::Frame>(QStringLiteral("FRARESULTADO"));
-    GRIDDADOS = new ui::FlexGrid(QStringLiteral("GRIDDADOS"), FRARESULTADO, 2, 2);
-    QList<Control> rest{
-        {K::Existing, QStringLiteral("GRIDDADOS"), QStringLiteral("FRARESULTADO"), 120, 240, 11400, 5160},
-        {K::Label, QStringLiteral("LBLITENSELECIONADOS"), QStringLiteral("FRARESULTADO"), 120, 5460, 5600, 300, QStringLiteral("FORAM SELECIONADOS ITEMS")},
-        {K::Label, QStringLiteral("LBLQTDE_REG"), QStringLiteral("FRARESULTADO"), 5880, 5460, 5600, 300},
-        page("FRAAGRUPAMENTO", T_SINTETICO, QStringLiteral("OPÇOES DE AGRUPAMENTO")),
-    };
+    QList<Control> rest = resultPage(QStringLiteral("FRARESULTADO"));
+    rest << Control{K::Label, QStringLiteral("LBLQTDE_REG"), QStringLiteral("FRARESULTADO"), 5880, 5460, 5600, 300}
+         << page("FRAAGRUPAMENTO", T_SINTETICO, QStringLiteral("OPÇOES DE AGRUPAMENTO"));
     {
         int i = 0;
         for (const grouping::BoxInfo& b : grouping::boxes()) {
@@ -297,28 +235,20 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(t
         }
     }
     // The buttons, beside the help line.
-    rest << Control{K::Existing, QStringLiteral("LBLAJUDA"), {}, 120, 7500, 3600, 600};
-    const struct {
-        Kind kind;
-        const char* name;
-        const char* caption;
-        int width;
-    } buttons[] = {{K::Existing, "BTPESQUISAR", "&Pesquisar", 1000},       {K::Button, "BTIMPRIMIR", "&Imprimir", 1000},
-                   {K::Button, "BTEXCEL", "&Exportar", 1000},              {K::Button, "BTESTATISTICA", "Estatistica Vizor", 1560},
-                   {K::Existing, "BTAJUDA", "&Ajuda", 1000},               {K::Existing, "BTCANCELAR", "&Cancelar", 1000},
-                   {K::Existing, "BtSair", "&Sair", 1000}};
-    int x = 3840;
-    for (const auto& b : buttons) {
-        rest << Control{b.kind, QString::fromLatin1(b.name), {}, x, 7500, b.width, 600, QString::fromLatin1(b.caption)};
-        x += b.width + 60;
-    }
+    rest << buttonRow(3600, 3840,
+                      {{K::Existing, "BTPESQUISAR", "&Pesquisar", 1000},
+                       {K::Button, "BTIMPRIMIR", "&Imprimir", 1000},
+                       {K::Button, "BTEXCEL", "&Exportar", 1000},
+                       {K::Button, "BTESTATISTICA", "Estatistica Vizor", 1560},
+                       {K::Existing, "BTAJUDA", "&Ajuda", 1000},
+                       {K::Existing, "BTCANCELAR", "&Cancelar", 1000},
+                       {K::Existing, "BtSair", "&Sair", 1000}});
     setControls(rest);
-    LBLITENSELECIONADOS = control<ui::Label>(QStringLiteral("LBLITENSELECIONADOS"));
     LBLQTDE_REG = control<ui::Label>(QStringLiteral("LBLQTDE_REG"));
     FRAAGRUPAMENTO = control<ui::Frame>(QStringLiteral("FRAAGRUPAMENTO"));
     for (const grouping::BoxInfo& b : grouping::boxes()) CHKAGRP[int(b.box)] = control<ui::CheckBox>(b.checkBox);
     BTIMPRIMIR = control<ui::CommandButton>(QStringLiteral("BTIMPRIMIR"));
-    BTEXCEL = control<ui::CommandButton>(QStringLiteral("BTEXCEL"));
+    bindResult(BTIMPRIMIR);
     BTESTATISTICA = control<ui::CommandButton>(QStringLiteral("BTESTATISTICA"));
     ui::rest(BTESTATISTICA, ui::kNotYetAvailable);
     for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(CMBOPCAO), static_cast<QWidget*>(TABGERAL),
@@ -357,7 +287,6 @@ VIZOR_FRMRELATORIOS::VIZOR_FRMRELATORIOS() : FormFrame(consoleOptions()), host(t
     LBLMORDENAR->Click = [this] { LBLMORDENAR_Click(); };
     OPTANALITICO->Click = [this] { OPTANALITICO_Click(); };
     OPTSINTETICO->Click = [this] { OPTSINTETICO_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
     BTEXCEL->Click = [this] { BTEXCEL_Click(); };
 }
@@ -434,10 +363,6 @@ void VIZOR_FRMRELATORIOS::CMBOPCAO_Click() {
         setState(S_RELATORIO);
         INICIAR_TELA();
     });
-}
-
-void VIZOR_FRMRELATORIOS::BTAJUDA_Click() {
-    proc(QStringLiteral("BTAJUDA_Click"), [] {});
 }
 
 void VIZOR_FRMRELATORIOS::CMBORDENAR_Click() {
@@ -544,18 +469,8 @@ grouping::Ticked VIZOR_FRMRELATORIOS::ticked() const {
 }
 
 pendency::Filter VIZOR_FRMRELATORIOS::filter() const {
-    pendency::Filter f;
+    pendency::Filter f = searchEcho();
     f.report = LBLcREL->Caption();
-    f.dateField = period->CMBFILTRO->Text();
-    f.mode = period->CMBDATA->Text();
-    f.date = period->MSKDATA->Text();
-    f.start = period->MSKDATAINICIO->Text();
-    f.end = period->MSKDATAFIM->Text();
-    f.partyKind = cap(QStringLiteral("LBLIDtRS"));
-    f.partyName = party->CMBRAZAOSOCIAL->Text();
-    f.scope = cap(QStringLiteral("LBLTIPOCST_RS"));
-    f.cmz = cap(QStringLiteral("LBLCMZ"));
-    f.crs = cap(QStringLiteral("LBLCRS"));
     f.entryNumber = nfe->TXTNR_NFE->text();
     f.entryDate = nfe->MSKDT_NFE->Text();
     f.docNumber = fiscal->TXTDOCFISCAL->text();
@@ -576,24 +491,20 @@ pendency::Filter VIZOR_FRMRELATORIOS::filter() const {
     f.order = CMBORDENAR->Text();
     f.detailed = CMBGRID->Text() == QLatin1String("DETALHADA");
     f.boxes = ticked();
-    f.workingDate = login::workingDate();
     return f;
 }
 
-void VIZOR_FRMRELATORIOS::BTPESQUISAR_Click() {
-    proc(QStringLiteral("BTPESQUISAR_Click"), [this] {
-        if (check().refused()) return;
-        m_found = false;
-        if (LBLPKE->Caption() == kStep) {
-            if (OPTANALITICO->Value()) {
-                if (CMBGRID->Text() == QLatin1String("NORMAL") || CMBGRID->Text() == QLatin1String("DETALHADA")) CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
-            } else {
-                CARREGAR_GRIDPDCIA_FISCAL();
-            }
+bool VIZOR_FRMRELATORIOS::search() {
+    m_found = false;
+    if (LBLPKE->Caption() == kStep) {
+        if (OPTANALITICO->Value()) {
+            if (CMBGRID->Text() == QLatin1String("NORMAL") || CMBGRID->Text() == QLatin1String("DETALHADA")) CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
+        } else {
+            CARREGAR_GRIDPDCIA_FISCAL();
         }
-        // A search that found nothing stays offered, for the next try with other filters.
-        BTPESQUISAR->setVisible(LBLPKE->Caption() == kStep && !m_found);
-    });
+    }
+    // A search that found nothing stays offered, for the next try with other filters.
+    return LBLPKE->Caption() == kStep && !m_found;
 }
 
 void VIZOR_FRMRELATORIOS::AJUSTAR_GRIDPENDENCIA_FISCAL() {
@@ -627,33 +538,15 @@ void VIZOR_FRMRELATORIOS::startSearch() {
     LBLQTDE_REG->setVisible(false);
 }
 
-void VIZOR_FRMRELATORIOS::nothingFound(const std::function<void()>& layOutAgain) {
-    GRIDDADOS->setRows(1);
-    ui::MsgBox(kNotFound, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("ATENÇÃO"));
-    for (QWidget* w : {static_cast<QWidget*>(BTIMPRIMIR), static_cast<QWidget*>(BTEXCEL), static_cast<QWidget*>(LBLQTDE_REG),
-                       static_cast<QWidget*>(LBLITENSELECIONADOS)})
-        w->setVisible(false);
-    layOutAgain();
-    TABGERAL->setTabVisible_(T_RESULTADO, false);
-    FRARESULTADO->setVisible(false);
-    GRIDDADOS->setVisible(false);
-}
-
 void VIZOR_FRMRELATORIOS::showResult(const pendency::Result& r, bool grouped) {
     m_found = true;
     pendency::fillGrid(r, *GRIDDADOS);
-    BTIMPRIMIR->setVisible(true);
-    BTEXCEL->setVisible(true);
     showCount(false);
-    LBLITENSELECIONADOS->setVisible(true);
     if (grouped) {
         LBLQTDE_REG->setCaption(QStringLiteral("Quantiade Total >> ") + QString::number(r.total) + QStringLiteral(" Registros"));
         LBLQTDE_REG->setVisible(true);
     }
-    TABGERAL->setTabVisible_(T_RESULTADO, true);
-    FRARESULTADO->setVisible(true);
-    GRIDDADOS->setVisible(true);
-    TABGERAL->setTab(T_RESULTADO);
+    showFound();
 }
 
 void VIZOR_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA() {
@@ -665,7 +558,7 @@ void VIZOR_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA() {
             // first screen now, the next as the user scrolls down to them or prints the whole.
             const pendency::Screen first = pendency::analyticScreen(f);
             if (first.result.rows.isEmpty()) {
-                nothingFound([this] { AJUSTAR_GRIDPENDENCIA_FISCAL(); });
+                nothingFound(kNotFound, LBLQTDE_REG, [this] { AJUSTAR_GRIDPENDENCIA_FISCAL(); });
                 return;
             }
             noteDocuments(first.result);
@@ -689,7 +582,7 @@ void VIZOR_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA() {
         }
         const pendency::Result r = pendency::analytic(f);
         if (r.rows.isEmpty()) {
-            nothingFound([this] { AJUSTAR_GRIDPENDENCIA_FISCAL(); });
+            nothingFound(kNotFound, LBLQTDE_REG, [this] { AJUSTAR_GRIDPENDENCIA_FISCAL(); });
             return;
         }
         noteDocuments(r);
@@ -724,7 +617,7 @@ void VIZOR_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL() {
         startSearch();
         const pendency::Result r = pendency::grouped(filter());
         if (r.rows.isEmpty()) {
-            nothingFound([this] { AJUSTAR_GRIDPENDENCIA_FISCAL(); });
+            nothingFound(kNotFound, LBLQTDE_REG, [this] { AJUSTAR_GRIDPENDENCIA_FISCAL(); });
             return;
         }
         showResult(r, true);
@@ -749,7 +642,7 @@ void VIZOR_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA() {
         f.boxes = grouping::tickedOf(m_groupingKey);
         const pendency::Result r = pendency::stagingRows(f, login::context().workstation);
         if (r.rows.isEmpty()) {
-            nothingFound([this] { AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA(); });
+            nothingFound(kNotFound, LBLQTDE_REG, [this] { AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA(); });
             return;
         }
         showResult(r, OPTSINTETICO->Value());
