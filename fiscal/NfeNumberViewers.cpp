@@ -10,6 +10,7 @@
 #include "fiscal/NfeViewers.h"
 #include "panels/viewer/RecordScreen.h"
 #include "platform/Ui.h"
+#include "rules/fiscal/FiscalLookups.h"
 
 namespace nfenumber {
 
@@ -285,8 +286,11 @@ viewer::NumberSearch cteSearch(const QString& promptCaption, const QString& open
     viewer::NumberSearch n;
     n.origins = {own, s("EMISSÃO TERCEIRO")};
     n.originIssuer = {s("0"), s("1")};
-    n.model = 55;
     n.direction = s("SAIDA");
+    // The document is confirmed in the fiscal book, as an NF-e.
+    n.find = [](const QString& origin, const QString& direction, qint32 number) {
+        return LOCALIZAR_DOC_FISCAL_CHAVE(origin, 55, direction, number);
+    };
     n.pke = s("879");
     n.pkePrompt = s("INFORME A NFe E TECLE ENTER");
     for (const char* t : {"NFCe", "NFSe", "CCENFe"}) n.steps << viewer::SearchStep{QString::fromLatin1(t), QString(), false, true, false};

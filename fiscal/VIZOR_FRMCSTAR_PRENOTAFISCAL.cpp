@@ -1,4 +1,5 @@
 #include "fiscal/VIZOR_FRMCSTAR_PRENOTAFISCAL.h"
+#include "panels/OrderKeys.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "common/LoginContext.h"
@@ -64,7 +65,7 @@ const char* const kCodes[][3] = {
 // The key kinds of the service-order box, as this screen takes them: the serial takes every
 // key but comma, full stop and the label's "P"; no kind completes or refuses the key itself.
 QList<viewer::KeyKind> orderKinds() {
-    QList<viewer::KeyKind> k = viewer::serviceOrderKinds({"OS", "CTRLI", "SERIE"});
+    QList<viewer::KeyKind> k = orderkey::kinds({"OS", "CTRLI", "SERIE"});
     for (viewer::KeyKind& kind : k) kind.completesLabel = kind.refusesLetterAlone = false;
     k[2].labelLetter = false;
     return k;

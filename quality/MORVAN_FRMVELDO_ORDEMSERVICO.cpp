@@ -1,4 +1,5 @@
 #include "quality/MORVAN_FRMVELDO_ORDEMSERVICO.h"
+#include "panels/OrderKeys.h"
 #include "quality/VerdictReversal.h"
 #include "common/DocLookups.h"
 #include "common/ErrorReporter.h"
@@ -39,7 +40,7 @@ const QString S_INICIAR = QStringLiteral("INICIAR"), S_INFORMAR = QStringLiteral
 // The kinds of the order key box: the label's letter only under the internal control (never
 // counted, never refused alone), a serial of letters, digits, "-" and "/".
 QList<viewer::KeyKind> orderKeyKinds() {
-    QList<viewer::KeyKind> kinds = viewer::serviceOrderKinds({"OS", "CTRLI", "SERIE"});
+    QList<viewer::KeyKind> kinds = orderkey::kinds({"OS", "CTRLI", "SERIE"});
     kinds[0].prompt = QStringLiteral("INFORME O NUMERO DA ORDEM DE SERVIÇO           TECLE ENTER");
     kinds[1].completesLabel = kinds[1].refusesLetterAlone = false;
     kinds[1].prompt = QStringLiteral("INFORME O NUMERO DA ETIQUETA CTRL INTERNO  TECLE ENTER");
@@ -279,7 +280,7 @@ MORVAN_FRMVELDO_ORDEMSERVICO::MORVAN_FRMVELDO_ORDEMSERVICO()
          << Control::inCell(K::Option, QStringLiteral("OPTCTRLI"), key, 0, 1, QStringLiteral("CTRLI"))
          << Control::inCell(K::Option, QStringLiteral("OPTSERIE"), key, 0, 2, QStringLiteral("SERIE"))
          << Control::inCell(K::Label, QStringLiteral("LBLMSGOS"), key, 1, 0, {}, 3)
-         << Control::inCell(K::Label, QStringLiteral("LBLMOSTRAOS"), key, 2, 0, viewer::serviceOrderKind(QStringLiteral("OS"))->label)
+         << Control::inCell(K::Label, QStringLiteral("LBLMOSTRAOS"), key, 2, 0, orderkey::kind(QStringLiteral("OS"))->label)
          << Control::inCell(K::TextBox, QStringLiteral("TXTNUMERO"), key, 2, 1, {}, 2)
          << Control::inBox(K::Frame, protocol, searching, QStringLiteral("RMR"))
          << Control::inBox(K::TextBox, QStringLiteral("TXTRMR"), protocol)
@@ -949,7 +950,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::GRIDPRODUTOS_Click() {
     trap(QStringLiteral("Q-0152-00026"), QStringLiteral("GRIDPRODUTOS_Click"), [this] {
         if (GRIDPRODUTOS->Rows() <= 1 || GRIDPRODUTOS->Row() < 1) return;
         const int r = GRIDPRODUTOS->Row();
-        LBLMOSTRAOS->setCaption(viewer::serviceOrderKind(QStringLiteral("OS"))->label);
+        LBLMOSTRAOS->setCaption(orderkey::kind(QStringLiteral("OS"))->label);
         TXTNUMERO->setText(GRIDPRODUTOS->TextMatrix(r, 1));
         setState(S_SEL);
         if (check().refused()) return;

@@ -1,6 +1,5 @@
 #pragma once
 #include "common/Frame.h"
-#include "common/step/Verdict.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +17,7 @@ namespace ui { class ComboBox; class Label; class TextBox; }
 namespace viewer {
 
 struct KeyKind {
-    QString code;            // the lookup's name of the kind ("OS", "CTRLI", "SERIE", "SERIAL", "52S")
+    QString code;            // the lookup's name of the kind
     QString label;           // what the kind label shows
     qint64 colour = 0;       // the kind label's background (BGR); 0 leaves it
     bool freeText = false;   // letters and signs pass ("," and "." never do); else digits only
@@ -30,15 +29,14 @@ struct KeyKind {
     QString emptyMessage;    // Enter on an empty box; empty: nothing said
     QString notFound;        // a key that names nothing, where the screen says it itself
     QString prompt;          // what the screen's help line asks under the kind (each screen words its own)
+    // The rules of the area whose key it is: which typed keys it keeps (the label's letter
+    // counted in `typedP`), why Enter looks nothing up (by the kind's label), and the key
+    // leaving the box completes. A kind without them keeps every key and stops on nothing.
+    std::function<int(int key, bool freeText, int* typedP)> keeps;
+    std::function<std::optional<QString>(const QString& label, const QString& typed, bool refusesLetterAlone)> stops;
+    std::function<QString(const QString& typed)> completes;
 };
 
-// The service-order kinds, as the service viewers take them.
-const QList<KeyKind>& serviceOrderKinds();
-// The kind of that code or label among the service-order kinds; nullptr when none.
-const KeyKind* serviceOrderKind(const QString& codeOrLabel);
-// The named kinds, in that order, as a viewer's own list: a viewer whose box differs changes
-// the columns of its own rows.
-QList<KeyKind> serviceOrderKinds(std::initializer_list<const char*> codes);
 // The kind of that code or label in the list; nullptr when none.
 const KeyKind* kindIn(const QList<KeyKind>& kinds, const QString& codeOrLabel);
 
@@ -50,12 +48,6 @@ int filterKey(const KeyKind& kind, int key, int* typedP = nullptr);
 std::optional<QString> enterStop(const KeyKind& kind, const QString& typed);
 // The key as leaving the box leaves it.
 QString leftKey(const KeyKind& kind, const QString& typed);
-// The service-order gate over the typed key of that kind for step pke, its refusal shown:
-// the order admitted, or 0 when none is.
-qint64 admittedOrder(qint64 pke, const QString& kind, const QString& typed);
-// The same as a viewer's lookup check: the order label shows the order admitted ("0" for none).
-step::Verdict admitOrder(ui::Label* order, qint64 pke, const QString& kind, const QString& typed);
-
 // One option of the key frame that picks a kind: its name, caption and place across the frame.
 struct KeyOption {
     const char* name;

@@ -1,6 +1,5 @@
 #include "panels/viewer/NumberSearch.h"
 #include "common/step/Parse.h"
-#include "rules/fiscal/FiscalLookups.h"
 
 #include <limits>
 
@@ -23,8 +22,8 @@ std::optional<qint32> searchNumber(const QString& typed) { return parse::whole32
 
 std::optional<qint64> confirmedDocument(const NumberSearch& s, const QString& origin, const QString& typed, const QString& direction) {
     const auto n = searchNumber(typed);
-    if (!n) return std::nullopt;
-    return LOCALIZAR_DOC_FISCAL_CHAVE(origin, s.model, direction, *n);
+    if (!n || !s.find) return std::nullopt;
+    return s.find(origin, direction, *n);
 }
 
 } // namespace viewer

@@ -11,7 +11,7 @@ namespace ui { class Form; }
 // The number search of a record screen that finds its own record: the steps of its procedure
 // from the documentation, the document's origin, the number box with its prompt per step, and
 // Enter confirming that the document exists before the record is read. The screen reads the
-// record the search confirmed (its fiscal-book key), never another of the same number.
+// record the search confirmed (the key its lookup gives), never another of the same number.
 namespace viewer {
 
 struct SearchStep {
@@ -25,8 +25,10 @@ struct SearchStep {
 struct NumberSearch {
     QStringList origins;     // CMBOPCAO in "INFORMAR", the first preset
     QStringList originIssuer;   // LBLIDF_EM a user's pick of each origin writes
-    int model = 55;
     QString direction;
+    // The record's key of the document of that origin, direction and number (the first by
+    // key), or none; nothing is said. The screen's area hands it.
+    std::function<std::optional<qint64>(const QString& origin, const QString& direction, qint32 number)> find;
     QString pke;             // the step whose prompt moves the box first in the Tab order
     QString pkePrompt;
     QList<SearchStep> steps;
@@ -50,8 +52,8 @@ struct NumberSearch {
 int searchKey(const NumberSearch& s, const QString& stepText, int key);
 // The typed number as the lookup takes it: a whole number of 32 bits, else none.
 std::optional<qint32> searchNumber(const QString& typed);
-// The fiscal-book key of the document of that origin, model, direction and number, the first
-// by key, or none (nothing is said). A number beyond 32 bits reaches no statement.
+// The key the search's lookup gives for that origin, typed number and direction, or none. A
+// number beyond 32 bits reaches no lookup.
 std::optional<qint64> confirmedDocument(const NumberSearch& s, const QString& origin, const QString& typed, const QString& direction);
 
 } // namespace viewer

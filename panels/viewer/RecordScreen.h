@@ -82,7 +82,7 @@ public:
     void TXTNUMERO_KeyPress(int& key);
     void GRIDDADOS_Click();
     void Form_KeyPress(int& key) override;
-    // The fiscal-book key of the record the search (or the opener's key) confirmed; none when
+    // The key of the record the search (or the opener's key) confirmed; none when
     // nothing was confirmed, and the record then loads nothing.
     std::optional<qint64> confirmed() const { return m_confirmed; }
     // The search's controls (null on a screen without its own search).

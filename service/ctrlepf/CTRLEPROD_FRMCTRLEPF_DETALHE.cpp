@@ -1,4 +1,5 @@
 #include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
+#include "panels/OrderKeys.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
@@ -58,7 +59,7 @@ CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE() : FormFrame([] {
     // Every kind lets the label's letter in (counted); none refuses it alone or completes the
     // label on leaving. The typed keys follow the lookup option, which also takes a 52S label
     // as free text.
-    QList<viewer::KeyKind> kinds = viewer::serviceOrderKinds({"OS", "SERIE", "CTRLI", "52S"});
+    QList<viewer::KeyKind> kinds = orderkey::kinds({"OS", "SERIE", "CTRLI", "52S"});
     kinds[0].labelLetter = true;
     kinds[2].completesLabel = kinds[2].refusesLetterAlone = false;
     kinds[3].label = QStringLiteral("IBM 52S");
@@ -167,7 +168,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::buildLookup() {
                     {K::Existing, QStringLiteral("CMBSEL"), opcao, 120, 300, 5400, 330},
                     {K::TypingComboBox, QStringLiteral("CMBOPCAO"), opcao, 5640, 300, 3240, 330},
                 }
-                + viewer::keyFrame(opcao, 5400, QStringLiteral("LBLMOSTRARNR"), viewer::serviceOrderKind(QStringLiteral("CTRLI"))->label,
+                + viewer::keyFrame(opcao, 5400, QStringLiteral("LBLMOSTRARNR"), orderkey::kind(QStringLiteral("CTRLI"))->label,
                                    {{"OPTCTRLI", "CTRL INTERNO", 120, 1900}, {"OPTSERIE", "NR.SERIE", 2100, 1600}, {"OPTOS", "OS", 3800, 1000}})
                 + QList<FormFrame::Control>{
                     {K::Frame, sitreg, opcao, 5640, 720, 3240, 660, QStringLiteral("REGISTROS")},
@@ -658,7 +659,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::TXTNUMERO_KeyPress(int& key) {
 step::Verdict CTRLEPROD_FRMCTRLEPF_DETALHE::validate() {
     if (state() != S_SEL) return step::Verdict::admit();
     // An order-number key with a letter finds no order: the gate says so.
-    return viewer::admitOrder(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
+    return orderkey::admit(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
 }
 
 TESRON_REGISTER_FORM(CTRLEPROD_FRMCTRLEPF_DETALHE)

@@ -1,4 +1,5 @@
 #include "service/fichaentrada/ZIVEZUVA_FRMCSTA_FICHAENTRADA.h"
+#include "panels/OrderKeys.h"
 #include "common/step/Parse.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
@@ -76,7 +77,7 @@ ZIVEZUVA_FRMCSTA_FICHAENTRADA::ZIVEZUVA_FRMCSTA_FICHAENTRADA() : FormFrame([] {
     buildEntryTabs();
     buildSearchTabs();
     // The serial keeps the label's letter out and, like every kind here, starts an empty key.
-    QList<viewer::KeyKind> kinds = viewer::serviceOrderKinds({"OS", "SERIE", "CTRLI"});
+    QList<viewer::KeyKind> kinds = orderkey::kinds({"OS", "SERIE", "CTRLI"});
     kinds[0].prompt = QStringLiteral("INFORME O NUMERO DA ORDEM DE SERVIÇO E E TECLE ENTER");
     kinds[1].labelLetter = kinds[1].keepsKeyOnChoice = false;
     kinds[1].prompt = QStringLiteral("INFORME O NUMERO DE SERIE DO PRODUTO E TECLE ENTER");
@@ -495,7 +496,7 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::buildSearchTabs() {
     g->addWidget(OPTOS, 0, 0);
     g->addWidget(OPTSERIE, 0, 1);
     g->addWidget(OPTCTRLI, 0, 2);
-    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRACONTROLE, viewer::serviceOrderKind(QStringLiteral("CTRLI"))->label);
+    LBLMOSTRAOS = new ui::Label(QStringLiteral("LBLMOSTRAOS"), FRACONTROLE, orderkey::kind(QStringLiteral("CTRLI"))->label);
     LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
     LBLMOSTRAOS->setMinimumWidth(ui::twips(2400));
     g->addWidget(LBLMOSTRAOS, 1, 0);
@@ -951,7 +952,7 @@ step::Verdict ZIVEZUVA_FRMCSTA_FICHAENTRADA::validate() {
     const QString s = state();
     if (s == S_SEL) {
         LBLOS->setCaption(QString());
-        const qint64 nr = viewer::admittedOrder(LBLPKE->Caption().toLongLong(), LBLCTRL->Caption(), TXTNUMERO->text());
+        const qint64 nr = orderkey::admitted(LBLPKE->Caption().toLongLong(), LBLCTRL->Caption(), TXTNUMERO->text());
         if (nr <= 0) return refused;
         LBLOS->setCaption(QString::number(nr));
         return step::Verdict::admit();

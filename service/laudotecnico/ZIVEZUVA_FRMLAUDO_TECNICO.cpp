@@ -1,4 +1,5 @@
 #include "service/laudotecnico/ZIVEZUVA_FRMLAUDO_TECNICO.h"
+#include "panels/OrderKeys.h"
 #include "common/step/Parse.h"
 #include "common/DocLookups.h"
 #include "common/Globals.h"
@@ -83,8 +84,8 @@ ZIVEZUVA_FRMLAUDO_TECNICO::ZIVEZUVA_FRMLAUDO_TECNICO() : FormFrame([] {
     buildChoice();
     buildDetail();
     m_key.emplace(TXTNUMERO, LBLMOSTRAOS,
-                  QList<viewer::KeyKind>{*viewer::serviceOrderKind(QStringLiteral("OS")), *viewer::serviceOrderKind(QStringLiteral("CTRLI")),
-                                         *viewer::serviceOrderKind(QStringLiteral("SERIE"))},
+                  QList<viewer::KeyKind>{*orderkey::kind(QStringLiteral("OS")), *orderkey::kind(QStringLiteral("CTRLI")),
+                                         *orderkey::kind(QStringLiteral("SERIE"))},
                   true);
     m_order = osheader::technicalReport();
     // The party kind is fixed text: never emptied.
@@ -184,7 +185,7 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::buildChoice() {
                     {K::Label, QStringLiteral("LBLOPSELECIONADA_T"), opcao, 5640, 780, 2400, 285, QStringLiteral("OPÇÃO SELECIONADA -.:")},
                     {K::Label, QStringLiteral("LBLOPSELECIONADA"), opcao, 5640, 1080, 5880, 600},
                 }
-                + viewer::keyFrame(opcao, 5400, QStringLiteral("LBLMOSTRAOS"), viewer::serviceOrderKind(QStringLiteral("CTRLI"))->label,
+                + viewer::keyFrame(opcao, 5400, QStringLiteral("LBLMOSTRAOS"), orderkey::kind(QStringLiteral("CTRLI"))->label,
                                    {{"OPTOS", "OS", 120, 1000}, {"OPTSERIE", "NR.SERIE", 1200, 1600}, {"OPTCTRLI", "CTRL INTERNO", 2900, 1900}}));
     FRAOPCAO = control<ui::Frame>(opcao);
     CMBOPCAO = control<ui::ComboBox>(QStringLiteral("CMBOPCAO"));
@@ -531,7 +532,7 @@ void ZIVEZUVA_FRMLAUDO_TECNICO::TXTNUMERO_LostFocus() {
 
 step::Verdict ZIVEZUVA_FRMLAUDO_TECNICO::validate() {
     if (state() != S_SEL) return step::Verdict::admit();
-    if (viewer::admitOrder(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRAOS->Caption(), TXTNUMERO->text()).refused())
+    if (orderkey::admit(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRAOS->Caption(), TXTNUMERO->text()).refused())
         return step::Verdict::refuse();
     const qint64 nr = LBLOS->Caption().toLongLong();
     qint64 reports = 0;

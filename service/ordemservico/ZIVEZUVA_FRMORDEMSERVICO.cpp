@@ -5,7 +5,7 @@
 #include "rules/serviceorder/ProcessRulesServiceOrder.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
-#include "panels/viewer/KeyBox.h"
+#include "panels/OrderKeys.h"
 #include "panels/viewer/TabPlan.h"
 #include "panels/ScreenParts.h"
 #include "panels/StageStrip.h"
@@ -63,12 +63,12 @@ ZIVEZUVA_FRMORDEMSERVICO::ZIVEZUVA_FRMORDEMSERVICO() : FormFrame([] {
     // The order number takes the label's letter too (the gate finds no order for it); no kind
     // here refuses the letter alone or completes the label on leaving. The typed keys follow
     // the lookup option.
-    QList<viewer::KeyKind> kinds = viewer::serviceOrderKinds({"OS", "SERIE", "CTRLI"});
+    QList<viewer::KeyKind> kinds = orderkey::kinds({"OS", "SERIE", "CTRLI"});
     kinds[0].labelLetter = true;
     kinds[2].completesLabel = kinds[2].refusesLetterAlone = false;
     m_key.emplace(TXTNUMERO, LBLMOSTRARNR, kinds, false);
     m_key->setOptionBox(CMBOPCAO);
-    QList<viewer::KeyKind> labels = viewer::serviceOrderKinds({"SERIAL", "52S"});
+    QList<viewer::KeyKind> labels = orderkey::kinds({"SERIAL", "52S"});
     labels[0].prompt = QStringLiteral("INFORME O SERIAL DO CLIENTE E TECLE ENTER");
     labels[1].prompt = QStringLiteral("INFORME A IBM 52S E TECLE ENTER");
     m_labelKey.emplace(TXT52S, LBLMOSTRAOS, labels, false);
@@ -383,7 +383,7 @@ void ZIVEZUVA_FRMORDEMSERVICO::CMBSEL_Click() {
 step::Verdict ZIVEZUVA_FRMORDEMSERVICO::validate() {
     if (state() != S_SEL) return step::Verdict::admit();
     // The gate compares an order-number key as a number: one with letters finds no order.
-    return viewer::admitOrder(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
+    return orderkey::admit(LBLOS, LBLPKE->Caption().toLongLong(), LBLMOSTRARNR->Caption(), TXTNUMERO->text());
 }
 
 void ZIVEZUVA_FRMORDEMSERVICO::CMBOPCAO_Click() {

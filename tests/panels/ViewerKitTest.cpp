@@ -4,6 +4,7 @@
 #include "common/StageStamp.h"
 #include "db/Sql.h"
 #include "panels/viewer/HandOver.h"
+#include "panels/OrderKeys.h"
 #include "panels/viewer/KeyBox.h"
 #include "panels/viewer/RecordBinder.h"
 #include "panels/viewer/ResultList.h"
@@ -115,7 +116,7 @@ TEST(ViewerKeyKinds, EachKindLetsInItsOwnKeys) {
     for (const auto& c : cases) {
         ui::Form form;
         auto* box = new ui::TextBox(QStringLiteral("TXTNUMERO"), &form);
-        viewer::KeyBox key(box, new ui::Label(QStringLiteral("LBLMOSTRAOS"), &form), viewer::serviceOrderKinds(), c.counts);
+        viewer::KeyBox key(box, new ui::Label(QStringLiteral("LBLMOSTRAOS"), &form), orderkey::kinds(), c.counts);
         box->KeyPress = [&key](int& k) { k = key.keyPress(k); };
         key.choose(QString::fromLatin1(c.kind), false);
         ui::sendKeys(box, QString::fromUtf8(c.keys));
@@ -142,22 +143,22 @@ TEST(ViewerKeyKinds, EnterStopsOnAnEmptyKeyWithItsKindsMessageAndLeavingComplete
         {"52S", "", true, "FAVOR INFORMAR O NUMERO DA ETIQUETA 52S", ""},
     };
     for (const auto& c : cases) {
-        const viewer::KeyKind& k = *viewer::serviceOrderKind(QString::fromLatin1(c.kind));
+        const viewer::KeyKind& k = *orderkey::kind(QString::fromLatin1(c.kind));
         const auto stop = viewer::enterStop(k, QString::fromLatin1(c.typed));
         EXPECT_EQ(stop.has_value(), c.stops) << c.kind << " " << c.typed;
         EXPECT_EQ(stop.value_or(QString()), QString::fromUtf8(c.message)) << c.kind << " " << c.typed;
         EXPECT_EQ(viewer::leftKey(k, QString::fromLatin1(c.typed)), QString::fromLatin1(c.left)) << c.kind << " " << c.typed;
     }
     // Found by its label as the kind label shows it, too; an unknown kind is none.
-    EXPECT_EQ(viewer::serviceOrderKind(QStringLiteral("CONTROLE INTERNO"))->code, QStringLiteral("CTRLI"));
-    EXPECT_EQ(viewer::serviceOrderKind(QStringLiteral("NFE")), nullptr);
+    EXPECT_EQ(orderkey::kind(QStringLiteral("CONTROLE INTERNO"))->code, QStringLiteral("CTRLI"));
+    EXPECT_EQ(orderkey::kind(QStringLiteral("NFE")), nullptr);
 }
 
 TEST(ViewerKeyKinds, TheKeyBoxShowsTheChosenKindAndKeepsTheKeyOnlyWhereTheKindSays) {
     ui::Form form;
     auto* box = new ui::TextBox(QStringLiteral("TXTNUMERO"), &form);
     auto* label = new ui::Label(QStringLiteral("LBLMOSTRAOS"), &form);
-    viewer::KeyBox key(box, label, viewer::serviceOrderKinds(), true);
+    viewer::KeyBox key(box, label, orderkey::kinds(), true);
     const struct {
         const char* code;
         const char* label;
@@ -193,7 +194,7 @@ TEST(ViewerKeyKinds, AViewersOwnRowsChangeItsFilterAndTheOptionBoxNamesTheKind) 
     auto* box = new ui::TextBox(QStringLiteral("TXTNUMERO"), &form);
     auto* label = new ui::Label(QStringLiteral("LBLMOSTRAOS"), &form);
     auto* option = new ui::ComboBox(QStringLiteral("CMBOPCAO"), &form, true);
-    QList<viewer::KeyKind> kinds = viewer::serviceOrderKinds({"OS", "SERIE", "52S"});
+    QList<viewer::KeyKind> kinds = orderkey::kinds({"OS", "SERIE", "52S"});
     ASSERT_EQ(kinds.size(), 3);
     kinds[1].freeSigns = QStringLiteral("-/");
     kinds[2].label = QStringLiteral("IBM 52S");
