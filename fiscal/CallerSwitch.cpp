@@ -1,6 +1,8 @@
 #include "fiscal/CallerSwitch.h"
 #include "common/LoginContext.h"
+#include "fiscal/DetailControls.h"
 #include "panels/viewer/HandOver.h"
+#include "panels/viewer/RecordScreen.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -76,6 +78,30 @@ bool apply(ui::Form* screen, const QString& screenName, const QString& context, 
     for (const QString& l : r->hidden) setVisible(screen, l, false);
     if (r->nineDigits) screen->setMemberText(QStringLiteral("LBLNR_DF"), nineDigits(h.key(QStringLiteral("LBLNR_DF"))));
     return true;
+}
+
+viewer::Member member(const QString& screenName, const QString& title, int formCode, const QString& caption,
+                      const QList<std::pair<const char*, const char*>>& codes, bool fullScreen) {
+    using detailcontrols::K;
+    const QString o = QStringLiteral("FRAOPCAO");
+    viewer::Annex a;
+    a.controls = {
+        {K::Label, QStringLiteral("LBLmNFVXML"), o, 120, 600, 1300, 300, QStringLiteral("NR FISCAL .:")},
+        {K::Box, QStringLiteral("LBLNR_FISCAL"), o, 1440, 600, 1400, 300, {}},
+        {K::Label, QStringLiteral("LBLMNOTAFISCAL"), o, 3000, 600, 1500, 300, QStringLiteral("NOTA FISCAL .:")},
+        {K::Box, QStringLiteral("LBLNR_DF"), o, 4520, 600, 1400, 300, {}},
+    };
+    a.hidden = {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_DF"), QStringLiteral("LBLMNOTAFISCAL")};
+    a.takeKeys = [screenName](viewer::RecordScreen& s, const QString& context, const viewer::HandOver& h) { apply(&s, screenName, context, h); };
+    a.fullScreen = fullScreen;
+    viewer::Member m;
+    m.name = screenName;
+    m.caption = caption;
+    m.title = title;
+    m.formCode = formCode;
+    m.codes = codes;
+    m.annex = std::move(a);
+    return m;
 }
 
 } // namespace callerswitch

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 namespace ui { class Form; }
-namespace viewer { struct HandOver; }
+namespace viewer { struct HandOver; struct Member; }
 
 // The caller switch of the NF-e detail screens (item annex, transport annex, party detail):
 // the caller context the screen received, compared exactly, names its opener and which of the
@@ -30,6 +30,11 @@ const Row* find(const QString& screen, const QString& context);
 // Copies the hand-over's labels into the screen as its row says (IDENTIFICAR_OUTROFORMULARIO);
 // false, touching nothing, when no row names the context.
 bool apply(ui::Form* screen, const QString& screenName, const QString& context, const viewer::HandOver& h);
+// A detail screen's member: its names and procedures' error codes, the opener's numbers across
+// its banner (shown only where the switch copies them) and the switch as its way of taking keys;
+// `fullScreen` false: the load leaves the window where it is.
+viewer::Member member(const QString& screenName, const QString& title, int formCode, const QString& caption,
+                      const QList<std::pair<const char*, const char*>>& codes, bool fullScreen = true);
 // A document number as nine digits with leading zeros; empty or not a number: as it is.
 QString nineDigits(const QString& number);
 

@@ -3,6 +3,7 @@
 #include "common/SqlText.h"
 #include "common/step/Parse.h"
 #include "db/Sql.h"
+#include "fiscal/CallerSwitch.h"
 #include "fiscal/DetailControls.h"
 #include "fiscal/ItemTaxRules.h"
 
@@ -16,15 +17,15 @@ using namespace detailcontrols;
 using gridtable::Fmt;
 const QString kName = QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS");
 
-DetailScreen::Profile profile() {
-    return {kName, QStringLiteral("DETALHE-NFe-PRODUTOS"), 704, QStringLiteral("DETALHES DE PRODUTOS E SERVIÇOS -NFe"),
-            {{"Form_Load", "T-0704-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0704-00001"}, {"INICIAR_TELA", "T-0704-00002"},
-             {"LIMPAR_CAMPOS", "T-0704-00003"}, {"CARREGAR_COMBO", "T-0704-00004"}, {"MOSTRAR_BOTOES", "T-0704-00005"},
-             {"MOSTRAR_OBJETOS", "T-0704-00006"}, {"BtSair_Click", "T-0704-00008"}, {"IDENTIFICAR_OUTROFORMULARIO", "T-0704-00004"},
-             {"MOSTRAR_OBJETOS_ICMS", "T-0704-00009"}, {"MOSTRAR_OBJETOS_IPI", "T-0704-00014"}, {"MOSTRAR_OBJETOS_PIS", "T-0704-00015"},
-             {"MOSTRAR_OBJETOS_COFINS", "T-0704-00016"}, {"EXIBIR_PEDIDO_SELECIONADO", "T068017"},
-             {"AJUSTAR_GRIDIMPORTACAO", "T-0704-00010"}, {"CARREGAR_GRIDIMPORTACAO", "T-0704-00011"},
-             {"AJUSTAR_GRIDMEDICAMENTO", "T-0704-00012"}, {"CARREGAR_GRIDMEDICAMENTO", "T-0704-00013"}}};
+viewer::Member annexMember() {
+    return callerswitch::member(kName, QStringLiteral("DETALHE-NFe-PRODUTOS"), 704, QStringLiteral("DETALHES DE PRODUTOS E SERVIÇOS -NFe"),
+                                {{"Form_Load", "T-0704-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0704-00001"}, {"INICIAR_TELA", "T-0704-00002"},
+                                 {"LIMPAR_CAMPOS", "T-0704-00003"}, {"CARREGAR_COMBO", "T-0704-00004"}, {"MOSTRAR_BOTOES", "T-0704-00005"},
+                                 {"MOSTRAR_OBJETOS", "T-0704-00006"}, {"BtSair_Click", "T-0704-00008"}, {"IDENTIFICAR_OUTROFORMULARIO", "T-0704-00004"},
+                                 {"MOSTRAR_OBJETOS_ICMS", "T-0704-00009"}, {"MOSTRAR_OBJETOS_IPI", "T-0704-00014"}, {"MOSTRAR_OBJETOS_PIS", "T-0704-00015"},
+                                 {"MOSTRAR_OBJETOS_COFINS", "T-0704-00016"}, {"EXIBIR_PEDIDO_SELECIONADO", "T068017"},
+                                 {"AJUSTAR_GRIDIMPORTACAO", "T-0704-00010"}, {"CARREGAR_GRIDIMPORTACAO", "T-0704-00011"},
+                                 {"AJUSTAR_GRIDMEDICAMENTO", "T-0704-00012"}, {"CARREGAR_GRIDMEDICAMENTO", "T-0704-00013"}});
 }
 
 // A value label of the item: its column, its mask (money and rates "##,##0.00", quantities
@@ -250,9 +251,11 @@ const viewer::Record& FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::record() {
     return r;
 }
 
-FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS() : DetailScreen(profile()) {
-    BTCONFIRMAR = new ui::CommandButton(QStringLiteral("BTCONFIRMAR"), FRAOPCAO, QStringLiteral("Confirmar"));
+FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS() : viewer::RecordScreen(annexMember()) {
+    // The item only shows: its confirmation stands in the design, never on screen.
+    BTCONFIRMAR = new ui::CommandButton(QStringLiteral("BTCONFIRMAR"), widget(QStringLiteral("FRAOPCAO")), QStringLiteral("Confirmar"));
     ui::placeTwips(BTCONFIRMAR, 9120, 180, 1200, 720);
+    BTCONFIRMAR->setVisible(false);
 
     TABPRODUTO = new ui::TabStrip(QStringLiteral("TABPRODUTO"), this, {QStringLiteral("DADOS"), QStringLiteral("TRIBUTOS"), QStringLiteral("+DETALHES")});
     TABPRODUTO->setTwips(120, 1200, 11760, 7320);
@@ -410,14 +413,9 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS() : D
     GRIDIMPORTA->setTwips(120, 300, 11100, 2700);
     GRIDMEDICAMENTO = new ui::FlexGrid(QStringLiteral("GRIDMEDICAMENTO"), control<ui::Frame>(QStringLiteral("FRAESPECIFICO_MEDICAMENTO")), 1, 6);
     GRIDMEDICAMENTO->setTwips(120, 300, 11100, 3100);
-}
-
-void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::LIMPAR_CAMPOS() {
-    proc(QStringLiteral("LIMPAR_CAMPOS"), [this] { setMemberText(QStringLiteral("LBLvUnCom"), QString()); });
-}
-
-void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::CARREGAR_COMBO() {
-    proc(QStringLiteral("CARREGAR_COMBO"), [] {});
+    // The pages are the item's flags' (afterPlan), not a plan's.
+    setPlan({}, {}, {TABDETPROD, TABPRODUTO});
+    setRecordFrames({TABPRODUTO});
 }
 
 void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::EXIBIR_PEDIDO_SELECIONADO() {
@@ -447,57 +445,45 @@ void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::EXIBIR_PEDIDO_SELECIONADO() {
     });
 }
 
-void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::MOSTRAR_BOTOES() {
-    proc(QStringLiteral("MOSTRAR_BOTOES"), [this] { BTCONFIRMAR->setVisible(false); });
-}
-
-void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        // Everything off; the pages come back as the item's flags say.
-        for (const Page& p : kPages) {
-            auto* strip = findChild<ui::TabStrip*>(QString::fromLatin1(p.strip));
-            for (const char* f : p.frames)
-                if (f) show(QString::fromLatin1(f), false);
-            if (p.page > 0) strip->setTabVisible_(p.page, false);
-        }
-        TABTRIBUTOS->setVisible(false);
-        TABDETPROD->setVisible(false);
-        TABPRODUTO->setVisible(false);
-        if (state() != QLatin1String("INICIAR")) return;
-        TABPRODUTO->setVisible(true);
-        for (const char* f : {"FRADADOS", "FRADADOS_MVE", "FRADADOS_NCM", "FRATOTAIS"}) show(QString::fromLatin1(f), true);
-        TABPRODUTO->setTabVisible_(1, true);
-        TABTRIBUTOS->setVisible(true);
-        // A strip with no tax shows no page: its first is switched off once another is on, or on its own.
-        bool anyTax = false;
-        if (FLAG_ICMS == QLatin1String("S")) {
-            MOSTRAR_OBJETOS_ICMS();
-            anyTax = true;
-        }
-        if (FLAG_IPI == QLatin1String("S")) MOSTRAR_OBJETOS_IPI(), anyTax = true;
-        if (FLAG_PIS == QLatin1String("S")) MOSTRAR_OBJETOS_PIS(), anyTax = true;
-        if (FLAG_COFINS == QLatin1String("S")) MOSTRAR_OBJETOS_COFINS(), anyTax = true;
-        if (FLAG_ICMS != QLatin1String("S")) {
-            TABTRIBUTOS->setTabVisible_(0, false);
-            if (!anyTax) TABTRIBUTOS->setVisible(false);
-        } else {
-            TABTRIBUTOS->setTab(0);
-        }
-        TABPRODUTO->setTabVisible_(2, true);
-        TABDETPROD->setVisible(true);
-        show(QStringLiteral("FRADADOSADICIONAIS"), true);
-        if (FLAG_RASTRO == QLatin1String("S")) {
-            TABDETPROD->setTabVisible_(3, true);
-            show(QStringLiteral("FRARASTRO"), true);
-        }
-        if (FLAG_ESPECIFICO != QLatin1String("NAO")) {
-            TABDETPROD->setTabVisible_(4, true);
-            for (const QString& f : specificFrames().value(FLAG_ESPECIFICO)) show(f, true);
-        }
-        TABDETPROD->setTab(0);
-        TABPRODUTO->setTab(0);
-    });
+void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::afterPlan() {
+    // Everything off; the pages come back as the item's flags say.
+    for (const Page& p : kPages) {
+        auto* strip = findChild<ui::TabStrip*>(QString::fromLatin1(p.strip));
+        for (const char* f : p.frames)
+            if (f) setShown(QString::fromLatin1(f), false);
+        if (p.page > 0) strip->setTabVisible_(p.page, false);
+    }
+    TABTRIBUTOS->setVisible(false);
+    TABDETPROD->setVisible(false);
+    for (const char* f : {"FRADADOS", "FRADADOS_MVE", "FRADADOS_NCM", "FRATOTAIS"}) setShown(QString::fromLatin1(f), true);
+    TABPRODUTO->setTabVisible_(1, true);
+    TABTRIBUTOS->setVisible(true);
+    // A strip with no tax shows no page: its first is switched off once another is on, or on its own.
+    bool anyTax = false;
+    if (FLAG_ICMS == QLatin1String("S")) {
+        MOSTRAR_OBJETOS_ICMS();
+        anyTax = true;
+    }
+    if (FLAG_IPI == QLatin1String("S")) MOSTRAR_OBJETOS_IPI(), anyTax = true;
+    if (FLAG_PIS == QLatin1String("S")) MOSTRAR_OBJETOS_PIS(), anyTax = true;
+    if (FLAG_COFINS == QLatin1String("S")) MOSTRAR_OBJETOS_COFINS(), anyTax = true;
+    if (FLAG_ICMS != QLatin1String("S")) {
+        TABTRIBUTOS->setTabVisible_(0, false);
+        if (!anyTax) TABTRIBUTOS->setVisible(false);
+    } else {
+        TABTRIBUTOS->setTab(0);
+    }
+    TABPRODUTO->setTabVisible_(2, true);
+    TABDETPROD->setVisible(true);
+    setShown(QStringLiteral("FRADADOSADICIONAIS"), true);
+    if (FLAG_RASTRO == QLatin1String("S")) {
+        TABDETPROD->setTabVisible_(3, true);
+        setShown(QStringLiteral("FRARASTRO"), true);
+    }
+    if (FLAG_ESPECIFICO != QLatin1String("NAO")) {
+        TABDETPROD->setTabVisible_(4, true);
+        for (const QString& f : specificFrames().value(FLAG_ESPECIFICO)) setShown(f, true);
+    }
 }
 
 void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::arrange(const QString& name) {
@@ -506,26 +492,26 @@ void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::arrange(const QString& name) {
     auto showPair = [this, &array](int i, bool on) {
         const itemtax::Pair* p = itemtax::pair(array, i);
         if (!p) return;
-        show(p->name(), on);
-        for (const QString& v : p->values) show(v, on);
+        setShown(p->name(), on);
+        for (const QString& v : p->values) setShown(v, on);
         if (!on)
-            for (const QString& v : p->alsoHidden) show(v, false);
+            for (const QString& v : p->alsoHidden) setShown(v, false);
     };
     TABTRIBUTOS->setTabVisible_(t.tab, true);
-    show(t.codeFrame, true);
-    show(t.mainFrame, false);
+    setShown(t.codeFrame, true);
+    setShown(t.mainFrame, false);
     for (int i : t.hiddenPairs) showPair(i, false);
-    for (const QString& h : t.hidden) show(h, false);
+    for (const QString& h : t.hidden) setShown(h, false);
     const itemtax::Item item{cap(t.codeLabel), cap(QStringLiteral("LBLNOME_CSTICMS")), cap(QStringLiteral("LBLMOTIVO_DesonICMS")),
                              FLAG_FCP == QLatin1String("S")};
     for (const itemtax::Rule& r : t.rules) {
         if (!itemtax::holds(r, item)) continue;
         for (const QString& s : r.show) {
-            show(s, true);
+            setShown(s, true);
             if (QWidget* w = widget(s)) w->setEnabled(true);
         }
         for (int i : r.pairs) showPair(i, true);
-        for (const QString& h : r.hide) show(h, false);
+        for (const QString& h : r.hide) setShown(h, false);
     }
 }
 

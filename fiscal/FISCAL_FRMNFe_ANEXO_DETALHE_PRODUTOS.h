@@ -1,13 +1,13 @@
 #pragma once
-#include "fiscal/DetailScreen.h"
 #include "panels/viewer/RecordBinder.h"
+#include "panels/viewer/RecordScreen.h"
 #include "platform/FlexGrid.h"
 #include "platform/TabStrip.h"
 
 // The item annex of an NF-e ("DETALHES DE PRODUTOS E SERVIÇOS -NFe", form 704): one item of a
 // fiscal record, handed over by its viewer, with its product data, one tax per tab arranged by
 // the item's situation codes, and its further details. Reads only.
-class FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS : public DetailScreen {
+class FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS : public viewer::RecordScreen {
     Q_OBJECT
 public:
     FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS();
@@ -29,10 +29,8 @@ public:
     void CARREGAR_GRIDIMPORTACAO(qint64 vnrxml, const QString& product, const QString& item);
     void CARREGAR_GRIDMEDICAMENTO(qint64 vnrxml);
 
-    void LIMPAR_CAMPOS() override;
-    void CARREGAR_COMBO() override;
-    void MOSTRAR_OBJETOS() override;
-    void MOSTRAR_BOTOES() override;
+    // The item is the record: it loads and arranges its pages by its flags.
+    void MOSTRAR_DADOS() override { EXIBIR_PEDIDO_SELECIONADO(); }
     void EXIBIR_PEDIDO_SELECIONADO();
     void MOSTRAR_OBJETOS_ICMS();
     void MOSTRAR_OBJETOS_IPI();
@@ -41,7 +39,9 @@ public:
     void AJUSTAR_GRIDIMPORTACAO();
     void AJUSTAR_GRIDMEDICAMENTO();
 
+protected:
+    void afterPlan() override;
+
 private:
-    void loadRecord() override { EXIBIR_PEDIDO_SELECIONADO(); }
     void arrange(const QString& tax);
 };

@@ -1,5 +1,6 @@
 #include "fiscal/FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE.h"
 #include "common/step/Parse.h"
+#include "fiscal/CallerSwitch.h"
 #include "fiscal/DetailControls.h"
 
 TESRON_REGISTER_FORM(FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE)
@@ -9,11 +10,11 @@ namespace {
 using namespace detailcontrols;
 const QString kName = QStringLiteral("FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE");
 
-DetailScreen::Profile profile() {
-    return {kName, QStringLiteral("NFe-TRANSPORTE-DETALHE"), 694, QStringLiteral("X-Informaçoes do Transporte da NF-e"),
-            {{"Form_Load", "T-0694-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0694-00001"}, {"INICIAR_TELA", "T-0694-00002"},
-             {"MOSTRAR_BOTOES", "T-0694-00005"}, {"MOSTRAR_OBJETOS", "T-0694-00006"}, {"BtSair_Click", "T-0694-00007"},
-             {"MOSTRAR_DADOS", "T-0694-00008"}, {"IDENTIFICAR_OUTROFORMULARIO", "T-0694-00009"}}};
+viewer::Member annexMember() {
+    return callerswitch::member(kName, QStringLiteral("NFe-TRANSPORTE-DETALHE"), 694, QStringLiteral("X-Informaçoes do Transporte da NF-e"),
+                                {{"Form_Load", "T-0694-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0694-00001"}, {"INICIAR_TELA", "T-0694-00002"},
+                                 {"MOSTRAR_BOTOES", "T-0694-00005"}, {"MOSTRAR_OBJETOS", "T-0694-00006"}, {"BtSair_Click", "T-0694-00007"},
+                                 {"MOSTRAR_DADOS", "T-0694-00008"}, {"IDENTIFICAR_OUTROFORMULARIO", "T-0694-00009"}});
 }
 
 viewer::Binding plain(const char* control, const char* column) {
@@ -61,7 +62,7 @@ const viewer::Record& FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::record() {
     return r;
 }
 
-FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE() : DetailScreen(profile()) {
+FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE() : viewer::RecordScreen(annexMember()) {
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this,
                                 {QStringLiteral("Transportador"), QStringLiteral("Retenção Icms"), QStringLiteral("Veiculo"), QStringLiteral("Volume"),
                                  QStringLiteral("Volume Selecionado")});
@@ -140,7 +141,7 @@ FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE()
     auto f = [this](const char* n) { return control<QWidget>(QString::fromLatin1(n)); };
     // Every tab is shown on every record; the selected volume never.
     const auto never = [] { return false; };
-    m_tabs = {
+    setPlan({
         {TABGERAL, 0, {f("FRATRANSPORTADOR"), f("FRADADOS")}, {}, {}},
         {TABGERAL, 1, {f("FRARETENCAO")}, {}, {}},
         {TABGERAL, 2, {TABMODAL}, {}, {}},
@@ -149,13 +150,14 @@ FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE()
         {TABMODAL, 2, {f("FRAMODAL_FERROVIARIO")}, {}, {}},
         {TABGERAL, 3, {f("FRAVOLAGRUPADO"), f("FRATRANSP_VOL")}, {}, {}},
         {TABGERAL, 4, {f("FRATRANSP_VOL_SELECIONADO")}, never, {}},
-    };
+    }, {}, {TABGERAL});
+    setRecordFrames({TABGERAL});
 }
 
 void FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::IDENTIFICAR_OUTROFORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), [this] {
-        show(QStringLiteral("LBLMNOTAFISCAL"), false);
-        DetailScreen::IDENTIFICAR_OUTROFORMULARIO();
+        setShown(QStringLiteral("LBLMNOTAFISCAL"), false);
+        RecordScreen::IDENTIFICAR_OUTROFORMULARIO();
     });
 }
 
@@ -165,21 +167,5 @@ void FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::MOSTRAR_DADOS() {
         const auto nr = parse::key(cap(QStringLiteral("LBLNR_FISCAL")));
         if (!nr) return;
         viewer::load(this, record(), *nr);
-    });
-}
-
-void FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::MOSTRAR_BOTOES() {
-    proc(QStringLiteral("MOSTRAR_BOTOES"), [] {});
-}
-
-void FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        MOSTRAR_BOTOES();
-        TABGERAL->setVisible(false);
-        viewer::hideAll(m_tabs);
-        if (state() != QLatin1String("INICIAR")) return;
-        TABGERAL->setVisible(true);
-        viewer::showRecord(m_tabs);
-        TABGERAL->setTab(0);
     });
 }

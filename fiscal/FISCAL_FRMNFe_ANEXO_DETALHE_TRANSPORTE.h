@@ -1,14 +1,13 @@
 #pragma once
-#include "fiscal/DetailScreen.h"
 #include "panels/viewer/RecordBinder.h"
-#include "panels/viewer/TabPlan.h"
+#include "panels/viewer/RecordScreen.h"
 #include "platform/FlexGrid.h"
 #include "platform/TabStrip.h"
 
 // The transport annex of an NF-e ("X-Informaçoes do Transporte da NF-e", form 694): the
 // carrier and freight, the ICMS retention, the vehicle or other means and the volumes of one
 // fiscal record, read from the opener's hand-over. Reads only.
-class FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE : public DetailScreen {
+class FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE : public viewer::RecordScreen {
     Q_OBJECT
 public:
     FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE();
@@ -22,11 +21,5 @@ public:
     static const viewer::Record& record();
 
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
-    void MOSTRAR_BOTOES() override;
     void IDENTIFICAR_OUTROFORMULARIO() override;
-
-private:
-    void loadRecord() override { MOSTRAR_DADOS(); }
-    viewer::TabPlan m_tabs;
 };

@@ -4,6 +4,7 @@
 #include "common/SharedAccess.h"
 #include "common/step/Parse.h"
 #include "db/Sql.h"
+#include "fiscal/CallerSwitch.h"
 #include "fiscal/DetailControls.h"
 #include "panels/StageStrip.h"
 #include "platform/MaskEdBox.h"
@@ -20,15 +21,15 @@ using namespace detailcontrols;
 const QString kName = QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO");
 const QString kNoCnpj = QStringLiteral("__.___.___/____-__"), kNoCpf = QStringLiteral("___.___.___-__");
 
-DetailScreen::Profile profile() {
-    return {kName, QStringLiteral("DETALHE RAZAO"), 346, QStringLiteral("DADOS DA RAZAO SOCIAL"),
-            {{"Form_Load", "T-0346-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0346-00001"}, {"INICIAR_TELA", "T-0346-00002"},
-             {"MOSTRAR_OBJETOS", "T-0346-00006"}, {"IDENTIFICAR_OUTROFORMULARIO", "T-0346-00008"}, {"BtSair_Click", "T-0346-00010"},
-             {"MOSTRAR_DADOS", "T-0346-00012"}, {"CHKEND_ENTREGAIGUAL_Click", "T-0346-00013"}, {"CHKEND_FATIGUAL_Click", "T-0346-00014"},
-             // No code of its own was given to the status lights: the next of the form's.
-             {"MOSTRAR_STATUS", "T-0346-00015"}},
-            // The load leaves the window where it is.
-            false};
+viewer::Member annexMember() {
+    return callerswitch::member(kName, QStringLiteral("DETALHE RAZAO"), 346, QStringLiteral("DADOS DA RAZAO SOCIAL"),
+                                {{"Form_Load", "T-0346-00000"}, {"IDENTIFICAR_FORMULARIO", "T-0346-00001"}, {"INICIAR_TELA", "T-0346-00002"},
+                                 {"MOSTRAR_OBJETOS", "T-0346-00006"}, {"IDENTIFICAR_OUTROFORMULARIO", "T-0346-00008"}, {"BtSair_Click", "T-0346-00010"},
+                                 {"MOSTRAR_DADOS", "T-0346-00012"}, {"CHKEND_ENTREGAIGUAL_Click", "T-0346-00013"}, {"CHKEND_FATIGUAL_Click", "T-0346-00014"},
+                                 // No code of its own was given to the status lights: the next of the form's.
+                                 {"MOSTRAR_STATUS", "T-0346-00015"}},
+                                // The load leaves the window where it is.
+                                false);
 }
 
 // The columns the display reads; a kind whose register lacks one selects it as null.
@@ -121,7 +122,7 @@ const viewer::Record& FISCAL_SUBFRMDETALHE_RAZAO::display() {
     return r;
 }
 
-FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : DetailScreen(profile()) {
+FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : viewer::RecordScreen(annexMember()) {
     setTwips(0, 0, 12000, 9000);
     TABGERAL = new ui::TabStrip(QStringLiteral("TABGERAL"), this, {QStringLiteral("Dados"), QStringLiteral("Endereço"), QStringLiteral("Outras Informaçoes")});
     TABGERAL->setTwips(120, 1200, 11760, 7320);
@@ -234,9 +235,9 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : DetailScreen(profile(
     mask("MSKCNPJ_EE", "FRAENDERECO_PRINCIPAL_ENTREGA", QStringLiteral("##.###.###/####-##"), 120, 4090, 3480);
     mask("MSKNIVER", "FRAOUTROS", QStringLiteral("##/##/####"), 4960, 1150, 1600);
     // A natural person's documents by design; a legal person's take their place.
-    show(QStringLiteral("MSKCNPJ"), false);
-    show(QStringLiteral("TXTIE"), false);
-    show(QStringLiteral("LBLMNIVER_BOX"), false);
+    setShown(QStringLiteral("MSKCNPJ"), false);
+    setShown(QStringLiteral("TXTIE"), false);
+    setShown(QStringLiteral("LBLMNIVER_BOX"), false);
     CHKEND_ENTREGAIGUAL = control<ui::CheckBox>(QStringLiteral("CHKEND_ENTREGAIGUAL"));
     CHKEND_FATIGUAL = control<ui::CheckBox>(QStringLiteral("CHKEND_FATIGUAL"));
     CHKEND_ENTREGAIGUAL->Click = [this] { CHKEND_ENTREGAIGUAL_Click(); };
@@ -263,8 +264,10 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : DetailScreen(profile(
     LBLSPK->setVisible(false);
     stagestrip::build(FRAMOSTRA, stagestrip::partyStatus());
     // The party's screen shows the document number's caption from the start.
-    show(QStringLiteral("LBLMNOTAFISCAL"), true);
+    setShown(QStringLiteral("LBLMNOTAFISCAL"), true);
     TABGERAL->setVisible(false);
+    setPlan({}, {}, {TABGERAL});
+    setRecordFrames({TABGERAL});
 }
 
 void FISCAL_SUBFRMDETALHE_RAZAO::MOSTRAR_DADOS() {
@@ -304,21 +307,21 @@ void FISCAL_SUBFRMDETALHE_RAZAO::showRow(const db::Recordset& row) {
     // The person's class names its documents.
     const QString klass = text("CLASSE");
     if (isNull("CLASSE")) {
-        for (const char* n : {"LBLMCPFCNPJ", "LBLMRGIE", "MSKCNPJ", "TXTIE", "MSKCPF", "TXTRG"}) show(QString::fromLatin1(n), false);
+        for (const char* n : {"LBLMCPFCNPJ", "LBLMRGIE", "MSKCNPJ", "TXTIE", "MSKCPF", "TXTRG"}) setShown(QString::fromLatin1(n), false);
     } else if (klass == QLatin1String("F")) {
         setMemberText(QStringLiteral("CMBINDICADORIE"), QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
         setMemberText(QStringLiteral("LBLCODIDIE"), QStringLiteral("2"));
         setMemberText(QStringLiteral("CMBCLASSE"), QStringLiteral("PESSOA FISICA"));
         setMemberText(QStringLiteral("LBLMCPFCNPJ"), QStringLiteral("CPF:"));
         setMemberText(QStringLiteral("LBLMRGIE"), QStringLiteral("R.G.:"));
-        for (const char* n : {"LBLMCPFCNPJ", "LBLMRGIE", "MSKCPF", "TXTRG"}) show(QString::fromLatin1(n), true);
-        for (const char* n : {"MSKCNPJ", "TXTIE"}) show(QString::fromLatin1(n), false);
+        for (const char* n : {"LBLMCPFCNPJ", "LBLMRGIE", "MSKCPF", "TXTRG"}) setShown(QString::fromLatin1(n), true);
+        for (const char* n : {"MSKCNPJ", "TXTIE"}) setShown(QString::fromLatin1(n), false);
     } else if (klass == QLatin1String("J")) {
         setMemberText(QStringLiteral("CMBCLASSE"), QStringLiteral("PESSOA JURIDICA"));
         setMemberText(QStringLiteral("LBLMCPFCNPJ"), QStringLiteral("CNPJ:"));
         setMemberText(QStringLiteral("LBLMRGIE"), QStringLiteral("I.ESTADUAL:"));
-        for (const char* n : {"LBLMCPFCNPJ", "LBLMRGIE", "MSKCNPJ", "TXTIE"}) show(QString::fromLatin1(n), true);
-        for (const char* n : {"MSKCPF", "TXTRG"}) show(QString::fromLatin1(n), false);
+        for (const char* n : {"LBLMCPFCNPJ", "LBLMRGIE", "MSKCNPJ", "TXTIE"}) setShown(QString::fromLatin1(n), true);
+        for (const char* n : {"MSKCPF", "TXTRG"}) setShown(QString::fromLatin1(n), false);
     }
     // The recipient's state-registration indicator, customers and suppliers only.
     if (kind == 1 || kind == 4) {
@@ -330,21 +333,21 @@ void FISCAL_SUBFRMDETALHE_RAZAO::showRow(const db::Recordset& row) {
             setMemberText(QStringLiteral("LBLCODIDIE"), QString());
         } else {
             setMemberText(QStringLiteral("LBLCODIDIE"), text("indIEDest"));
-            show(QStringLiteral("CMBINDICADORIE"), true);
+            setShown(QStringLiteral("CMBINDICADORIE"), true);
             if (indicator.contains(text("indIEDest"))) setMemberText(QStringLiteral("CMBINDICADORIE"), indicator.value(text("indIEDest")));
         }
     }
     // Documents.
     if (klass == QLatin1String("J")) {
-        show(QStringLiteral("OPTISENTO"), true);
-        show(QStringLiteral("OPTIE"), true);
+        setShown(QStringLiteral("OPTISENTO"), true);
+        setShown(QStringLiteral("OPTIE"), true);
         setMemberText(QStringLiteral("MSKCNPJ"), text("CNPJ").isEmpty() ? kNoCnpj : text("CNPJ"));
         const bool exempt = text("IE") == QLatin1String("ISENTO");
         setMemberText(QStringLiteral("TXTIE"), isNull("IE") ? QString() : text("IE"));
         control<ui::OptionButton>(exempt ? QStringLiteral("OPTISENTO") : QStringLiteral("OPTIE"))->setChecked(true);
     } else {
-        show(QStringLiteral("OPTISENTO"), false);
-        show(QStringLiteral("OPTIE"), false);
+        setShown(QStringLiteral("OPTISENTO"), false);
+        setShown(QStringLiteral("OPTIE"), false);
         setMemberText(QStringLiteral("MSKCPF"), text("CPF").isEmpty() ? kNoCpf : text("CPF"));
         setMemberText(QStringLiteral("TXTRG"), text("RG"));
     }
@@ -360,7 +363,7 @@ void FISCAL_SUBFRMDETALHE_RAZAO::showRow(const db::Recordset& row) {
             // The delivery address has no source of its own: its boxes show as from an empty record.
             setMemberText(QStringLiteral("LBLcMUN_EE"), QStringLiteral("0"));
             setMemberText(QStringLiteral("MSKCNPJ_EE"), kNoCnpj);
-            show(QStringLiteral("TXTCOMPLEMENTO_EE"), false);
+            setShown(QStringLiteral("TXTCOMPLEMENTO_EE"), false);
         }
         setMemberText(QStringLiteral("LBLCADASTROFATURA"), isNull("CE_F") ? QStringLiteral("N") : text("CE_F"));
     }
@@ -396,12 +399,5 @@ void FISCAL_SUBFRMDETALHE_RAZAO::CHKEND_FATIGUAL_Click() {
     proc(QStringLiteral("CHKEND_FATIGUAL_Click"), [this] {
         TABCADENDERECO->setTabVisible_(0, true);
         TABCADENDERECO->setTabVisible_(2, CHKEND_FATIGUAL->Value() != 1);
-    });
-}
-
-void FISCAL_SUBFRMDETALHE_RAZAO::MOSTRAR_OBJETOS() {
-    proc(QStringLiteral("MOSTRAR_OBJETOS"), [this] {
-        TABGERAL->setVisible(true);
-        TABGERAL->setTab(0);
     });
 }

@@ -1,13 +1,13 @@
 #pragma once
-#include "fiscal/DetailScreen.h"
 #include "panels/viewer/RecordBinder.h"
+#include "panels/viewer/RecordScreen.h"
 #include "platform/FlexGrid.h"
 #include "platform/TabStrip.h"
 
 // The party detail ("DADOS DA RAZAO SOCIAL", form 346): the register row of an NF-e's issuer or
 // recipient, chosen by its kind, with its documents, addresses, contacts and status lights.
 // Reads only.
-class FISCAL_SUBFRMDETALHE_RAZAO : public DetailScreen {
+class FISCAL_SUBFRMDETALHE_RAZAO : public viewer::RecordScreen {
     Q_OBJECT
 public:
     FISCAL_SUBFRMDETALHE_RAZAO();
@@ -27,12 +27,10 @@ public:
     static QString statement(const QString& kind);
 
     void MOSTRAR_DADOS() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_STATUS();
     void CHKEND_ENTREGAIGUAL_Click();
     void CHKEND_FATIGUAL_Click();
 
 private:
-    void loadRecord() override { MOSTRAR_DADOS(); }
     void showRow(const db::Recordset& row);
 };

@@ -14,7 +14,11 @@ FormFrame::Options optionsOf(const Member& m) {
     FormFrame::Options o;
     o.title = m.title;
     o.formCode = m.formCode;
-    o.stopsIdle = true;
+    o.stopsIdle = !m.annex;
+    // An annex keeps its caller's context in LBLENTRFORM and leaves the previous one.
+    o.contextToLabel = m.annex.has_value();
+    o.copiesContext = !m.annex;
+    o.fullScreen = !m.annex || m.annex->fullScreen;
     o.stepList = m.search.has_value();
     o.hasHelp = false;
     o.helpLine = m.search.has_value();
@@ -38,6 +42,7 @@ RecordScreen::RecordScreen(const Member& m) : FormFrame(optionsOf(m)), m_member(
     BTCANCELAR->setVisible(false);
     LBLAJUDA->setVisible(false);
     if (m.search) buildSearch();
+    if (m.annex) buildBanner();
     for (const ScreenButton& b : m.buttons) {
         ui::CommandButton* w = b.name == QLatin1String("BtSair")       ? BtSair
                                : b.name == QLatin1String("BTAJUDA")    ? BTAJUDA
@@ -58,8 +63,43 @@ void RecordScreen::setPlan(TabPlan plan, QList<QWidget*> alwaysHidden, QList<ui:
     m_strips = std::move(strips);
 }
 
+void RecordScreen::buildBanner() {
+    auto* banner = new ui::Frame(QStringLiteral("FRAOPCAO"), this);
+    ui::placeTwips(banner, 120, 60, 11760, 1020);
+    // The procedure's name across the top, on its light-green banner.
+    LBLSELECAO->setParent(banner);
+    LBLSELECAO->setVisible(true);
+    LBLSELECAO->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));
+    ui::placeTwips(LBLSELECAO, 120, 180, 8800, 300);
+    BtSair->setParent(banner);
+    BtSair->setText(QStringLiteral("&Sair"));
+    ui::placeTwips(BtSair, 10440, 180, 1200, 720);
+    setControls(m_member.annex->controls);
+    for (const QString& n : m_member.annex->hidden) setShown(n, false);
+}
+
+void RecordScreen::setShown(const QString& name, bool on) {
+    if (QWidget* w = widget(name)) w->setVisible(on);
+}
+
+bool RecordScreen::isRecordState(const QString& s) const {
+    return s == (m_member.annex ? QLatin1String("INICIAR") : QLatin1String("SEL"));
+}
+
+void RecordScreen::IDENTIFICAR_OUTROFORMULARIO() {
+    proc(QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), [this] {
+        if (m_member.annex && m_member.annex->takeKeys) m_member.annex->takeKeys(*this, LBLENTRFORM->Caption(), arriving());
+    });
+}
+
 void RecordScreen::IDENTIFICAR_FORMULARIO() {
     proc(QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] {
+        if (m_member.annex) {
+            // The procedure is the documentation's, as for any framed screen; the keys the opener's.
+            FormFrame::IDENTIFICAR_FORMULARIO();
+            IDENTIFICAR_OUTROFORMULARIO();
+            return;
+        }
         LBLCFS->setCaption(QString::number(m_member.formCode));
         for (const auto& [label, text] : m_member.presets) setCap(label, text);
         if (m_member.search) {
@@ -100,7 +140,7 @@ void RecordScreen::LIMPAR_CAMPOS() {
 
 void RecordScreen::MOSTRAR_BOTOES() {
     proc(QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        const bool record = state() == QLatin1String("SEL");
+        const bool record = isRecordState(state());
         const bool process = !m_member.pke.isEmpty() && LBLPKE->Caption() == m_member.pke;
         for (const ScreenButton& b : m_member.buttons) {
             bool on = true;
@@ -118,7 +158,7 @@ void RecordScreen::MOSTRAR_OBJETOS() {
         for (QWidget* w : m_recordFrames) w->setVisible(false);
         for (QWidget* w : m_hidden) w->setVisible(false);
         hideAll(m_plan);
-        if (state() != QLatin1String("SEL")) {
+        if (!isRecordState(state())) {
             // Nothing loaded: the strips show no page at all.
             for (const TabRow& r : m_plan)
                 if (r.strip->TabVisible(r.page)) r.strip->setTabVisible_(r.page, false);
@@ -144,7 +184,8 @@ void RecordScreen::MOSTRAR_OBJETOS() {
         beforePlan();
         showRecord(m_plan);
         afterPlan();
-        hideBareGrids();
+        // An annex shows its grids as designed, filled or not.
+        if (!m_member.annex) hideBareGrids();
         for (ui::TabStrip* s : m_strips) s->setTab(0);
     });
 }

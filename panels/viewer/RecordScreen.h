@@ -10,11 +10,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace ui { class FlexGrid; }
 
 namespace viewer {
+
+class RecordScreen;
 
 // A button of a record screen's row: when it shows, and what it does while its screen has
 // no action of its own for it (it then rests with the tool tip saying why).
@@ -26,6 +29,17 @@ struct ScreenButton {
     enum class Shows { Always, Record, RecordWithProcess, Begun } shows = Shows::Record;
     QString restsWith;           // empty: the screen gives it an action; else it rests with this tip
     int left = 0, top = 0, width = 1100, height = 420;   // twips on the form
+};
+
+// A screen that shows at once what its opener handed over: it stays in "INICIAR", where its
+// record loads, with its procedure's name on a banner (FRAOPCAO) across the top beside the
+// exit. The banner's further controls and the way the opener's keys come in are its area's.
+struct Annex {
+    QList<FormFrame::Control> controls;   // on the banner, after the name and the exit
+    QStringList hidden;                    // of those, hidden until the keys show them
+    // Takes the opener's keys for the caller context (IDENTIFICAR_OUTROFORMULARIO).
+    std::function<void(RecordScreen&, const QString& context, const HandOver&)> takeKeys;
+    bool fullScreen = true;                // false: the load leaves the window where it is
 };
 
 // One record screen of the viewer kit: what tells it apart from the others. The screen is
@@ -54,6 +68,8 @@ struct Member {
     // A screen that also finds its own record: it starts in "INICIAR" with its steps, takes a
     // number in "INFORMAR" and shows the record the search confirmed in "SEL".
     std::optional<NumberSearch> search;
+    // A screen without a search or a "SEL" of its own, showing what its opener handed over.
+    std::optional<Annex> annex;
 };
 
 class RecordScreen : public FormFrame, public TakesHandOver {
@@ -67,6 +83,8 @@ public:
     QWidget* widget(const QString& name) const { return qobject_cast<QWidget*>(FormFrame::member(name)); }
 
     void IDENTIFICAR_FORMULARIO() override;
+    // An annex takes its opener's keys as its member says.
+    virtual void IDENTIFICAR_OUTROFORMULARIO();
     void LIMPAR_CAMPOS() override;
     void MOSTRAR_BOTOES() override;
     void MOSTRAR_OBJETOS() override;
@@ -101,6 +119,9 @@ protected:
     // Runs after the plan's loaders in "SEL" (a frame painted by the record).
     virtual void afterPlan() {}
     ui::CommandButton* button(const QString& name) const { return m_buttonWidgets.value(name); }
+    void setShown(const QString& name, bool on);
+    // The record loads and shows in "SEL"; an annex's in "INICIAR".
+    bool isRecordState(const QString& s) const override;
     step::Verdict validate() override;
 
 private:
@@ -115,6 +136,7 @@ private:
     QList<QPointer<ui::FlexGrid>> m_bare;
     void hideBareGrids();
     void buildSearch();
+    void buildBanner();
     void showSearch();
 };
 
