@@ -11,7 +11,7 @@
 #include "common/Globals.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "panels/WorkQueueGrid.h"
+#include "panels/WorkQueues.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"

@@ -9,7 +9,7 @@
 #include "common/step/Parse.h"
 #include "db/Sql.h"
 #include "common/step/Step.h"
-#include "panels/WorkQueueGrid.h"
+#include "panels/WorkQueues.h"
 #include "platform/Ui.h"
 #include "purchasing/RequestGrids.h"
 #include "purchasing/RequestTypes.h"

@@ -7,7 +7,7 @@
 #include "common/SharedAccess.h"
 #include "common/step/Parse.h"
 #include "db/Sql.h"
-#include "panels/WorkQueueGrid.h"
+#include "panels/WorkQueues.h"
 #include "panels/viewer/RecordBinder.h"
 #include "platform/Pictures.h"
 #include "platform/Ui.h"

@@ -3,7 +3,7 @@
 #include "quality/MORVAN_FRMVELDO_VENDA.h"
 #include "common/SharedAccess.h"
 #include "db/Sql.h"
-#include "panels/WorkQueueGrid.h"
+#include "panels/WorkQueues.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -14,35 +14,65 @@ const QString kSim = QStringLiteral("SIM"), kOk = QStringLiteral("OK"), kPdte = 
 constexpr int kMaxRmr = 900;   // the list shows at most this many rows
 constexpr int kColMark = 0, kColVeldo = 11;
 
-const workqueue::Layout& rmrLayout() {
-    static const workqueue::Layout l{{
-        {QStringLiteral("RMR"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("DATA RCTO"), 1150}, {QStringLiteral("HR RCTO"), 1000},
-        {QStringLiteral("RAZAO SOCIAL"), 4000}, {QStringLiteral("NOTA FISCAL"), 1200}, {QStringLiteral("TIPO RMR"), 4000},
-        {QStringLiteral("ITENS"), 800}, {QStringLiteral("QTDE"), 800}, {QStringLiteral("TIPO RMERC"), 4000},
-        {QStringLiteral("FUNCIONARIO-DATA-HORA-EMISSAO"), 3500}, {QStringLiteral("STATUS DO PROCESSO VANTORIS"), 10000},
-    }};
-    return l;
+using workqueue::col;
+
+// The RMR list: at most kMaxRmr rows, the count on its label.
+const viewer::ResultProfile& rmrList() {
+    static const viewer::ResultProfile p = [] {
+        const auto date = [](const gridtable::RowView& r) {
+            const db::Field f = r[QStringLiteral("DT_EM")];
+            return f.isNull() ? QString() : f.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        };
+        const auto time = [](const gridtable::RowView& r) {
+            const db::Field f = r[QStringLiteral("HR_EM")];
+            return f.isNull() ? QString() : f.value().toTime().toString(QStringLiteral("HH:mm:ss"));
+        };
+        const auto nfeNumber = [](const gridtable::RowView& r) {
+            return r[QString::fromLatin1(r[QStringLiteral("IDF_EM")].toString() == QLatin1String("1") ? "NR_DF_TERCEIRO" : "NR_DF_PROPRIO")].toString();
+        };
+        viewer::ResultProfile l = workqueue::profile(
+            {col(QStringLiteral("RMR"), 1000, QStringLiteral("RMR"), ui::FlexGrid::CenterCenter), workqueue::cell(QStringLiteral("DATA RCTO"), 1150, date),
+             workqueue::cell(QStringLiteral("HR RCTO"), 1000, time), col(QStringLiteral("RAZAO SOCIAL"), 4000, QStringLiteral("RAZAO_SOCIAL")),
+             workqueue::cell(QStringLiteral("NOTA FISCAL"), 1200, nfeNumber), col(QStringLiteral("TIPO RMR"), 4000, QStringLiteral("TIPO_RMR")),
+             col(QStringLiteral("ITENS"), 800, QStringLiteral("QTD_Itens")), col(QStringLiteral("QTDE"), 800, QStringLiteral("QTD_TotItens")),
+             col(QStringLiteral("TIPO RMERC"), 4000, QStringLiteral("TIPO_RMERC")), col(QStringLiteral("FUNCIONARIO-DATA-HORA-EMISSAO"), 3500, QStringLiteral("NOME")),
+             col(QStringLiteral("STATUS DO PROCESSO VANTORIS"), 10000, QStringLiteral("STATUS"))},
+            QStringLiteral("Foram selecionados >> "), QStringLiteral(" Items"));
+        l.emptyText = kSemItens;
+        return l;
+    }();
+    return p;
 }
 
-const workqueue::Layout& itemLayout() {
-    static const workqueue::Layout l{{
-        {QStringLiteral("Selecionar"), 1200, ui::FlexGrid::CenterCenter}, {QStringLiteral("ITEM"), 600}, {QStringLiteral("SUBITEM"), 900},
-        {QStringLiteral("CODPROD"), 1000}, {QStringLiteral("QTDE"), 1000}, {QStringLiteral("CODIGO"), 1150},
-        {QStringLiteral("DESCRICAO PRODUTO"), 6000}, {QStringLiteral("IDPROD"), 1200}, {QStringLiteral("SERIE PRODUTO"), 2500},
-        {QStringLiteral("CTRLI"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("GARANTIA"), 2500}, {QStringLiteral("VELDO"), 1200},
-        {QStringLiteral("idRELRMR"), 1200}, {QStringLiteral("STATUS VANTORIS"), 10000}, {QString(), ui::FlexGrid::kDefaultColWidth},
-    }};
-    return l;
+// The RMR's items, kept as data for their quantities; the mark column is the user's.
+const viewer::ResultProfile& itemList() {
+    static const viewer::ResultProfile p = [] {
+        const auto veldo = [](const gridtable::RowView& r) { return r[QStringLiteral("SPK")].toString() == QLatin1String("999") ? kOk : kPdte; };
+        viewer::ResultProfile l = workqueue::profile({
+            col(QStringLiteral("Selecionar"), 1200, {}, ui::FlexGrid::CenterCenter), col(QStringLiteral("ITEM"), 600, QStringLiteral("ITEM")),
+            col(QStringLiteral("SUBITEM"), 900, QStringLiteral("SUBITEM")), col(QStringLiteral("CODPROD"), 1000, QStringLiteral("CODPROD")),
+            col(QStringLiteral("QTDE"), 1000, QStringLiteral("QTDE")), col(QStringLiteral("CODIGO"), 1150, QStringLiteral("CODIGO")),
+            col(QStringLiteral("DESCRICAO PRODUTO"), 6000, QStringLiteral("NOME_PRODUTO")), col(QStringLiteral("IDPROD"), 1200, QStringLiteral("IDPROD")),
+            col(QStringLiteral("SERIE PRODUTO"), 2500, QStringLiteral("SERIE_PECA")),
+            col(QStringLiteral("CTRLI"), 1000, QStringLiteral("CTRL_INTERNO"), ui::FlexGrid::CenterCenter),
+            col(QStringLiteral("GARANTIA"), 2500, QStringLiteral("GARANTIA")), workqueue::cell(QStringLiteral("VELDO"), 1200, veldo),
+            col(QStringLiteral("idRELRMR"), 1200, QStringLiteral("idRELRMR")), col(QStringLiteral("STATUS VANTORIS"), 10000, QStringLiteral("STATUS")),
+            col(QString(), ui::FlexGrid::kDefaultColWidth),
+        });
+        l.keepRows = true;
+        return l;
+    }();
+    return p;
 }
 
-const workqueue::Layout& auditLayout() {
-    static const workqueue::Layout l{{
-        {QStringLiteral("ITEM"), 600}, {QStringLiteral("SUBITEM"), 900}, {QStringLiteral("CODPROD"), 1000}, {QStringLiteral("QTDE"), 1000},
-        {QStringLiteral("CODIGO"), 1150}, {QStringLiteral("DESCRICAO PRODUTO"), 6000}, {QStringLiteral("IDPROD"), 1200},
-        {QStringLiteral("SERIE PRODUTO"), 2500}, {QStringLiteral("CTRLI"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("GARANTIA"), 2500},
-        {QStringLiteral("idRELRMR"), 1200}, {QStringLiteral("STATUS VANTORIS"), 10000}, {QString(), ui::FlexGrid::kDefaultColWidth},
-    }};
-    return l;
+const viewer::ResultProfile& auditList() {
+    static const viewer::ResultProfile p = workqueue::profile({
+        col(QStringLiteral("ITEM"), 600), col(QStringLiteral("SUBITEM"), 900), col(QStringLiteral("CODPROD"), 1000), col(QStringLiteral("QTDE"), 1000),
+        col(QStringLiteral("CODIGO"), 1150), col(QStringLiteral("DESCRICAO PRODUTO"), 6000), col(QStringLiteral("IDPROD"), 1200),
+        col(QStringLiteral("SERIE PRODUTO"), 2500), col(QStringLiteral("CTRLI"), 1000, {}, ui::FlexGrid::CenterCenter), col(QStringLiteral("GARANTIA"), 2500),
+        col(QStringLiteral("idRELRMR"), 1200), col(QStringLiteral("STATUS VANTORIS"), 10000), col(QString(), ui::FlexGrid::kDefaultColWidth),
+    });
+    return p;
 }
 
 // Item-grid columns the chosen-items grid takes, in its order.
@@ -90,7 +120,7 @@ QString selected(int n) { return QStringLiteral("Foram selecionados >> ") + QStr
 // ---- RMR list ----
 
 void MORVAN_FRMVELDO_VENDA::AJUSTAR_GRIDRMR() {
-    proc(QStringLiteral("AJUSTAR_GRIDRMR"), [this] { workqueue::adjust(GRIDDADOS, rmrLayout()); });
+    proc(QStringLiteral("AJUSTAR_GRIDRMR"), [this] { viewer::ResultList(GRIDDADOS, nullptr).layout(rmrList()); });
 }
 
 void MORVAN_FRMVELDO_VENDA::CARREGAR_GRIDRMR() {
@@ -123,40 +153,14 @@ void MORVAN_FRMVELDO_VENDA::CARREGAR_GRIDRMR() {
             p << cap(QStringLiteral("LBLIDtRMR")).toLongLong();
         }
         sql += QStringLiteral(" ORDER BY A.RMR, E.ID, NT.ID, NP.ID LIMIT ") + QString::number(kMaxRmr);
-        db::Recordset rs;
-        {
-            shared::ConnectionScope c(QStringLiteral("VANTORIS"));
-            rs.Open(sql, p);
-        }
-        using workqueue::col;
-        auto date = [](const char* c) { return workqueue::Cell{[c](const db::Recordset& r) {
-            const db::Field f = r[QString::fromLatin1(c)];
-            return f.isNull() ? QString() : f.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-        }}; };
-        const workqueue::Cell time{[](const db::Recordset& r) {
-            const db::Field f = r[QStringLiteral("HR_EM")];
-            return f.isNull() ? QString() : f.value().toTime().toString(QStringLiteral("HH:mm:ss"));
-        }};
-        const workqueue::Cell nfeNumber{[](const db::Recordset& r) {
-            return r[QString::fromLatin1(r[QStringLiteral("IDF_EM")].toString() == QLatin1String("1") ? "NR_DF_TERCEIRO" : "NR_DF_PROPRIO")].toString();
-        }};
-        const qint64 n = workqueue::fill(GRIDDADOS, rmrLayout(), rs,
-                                         {col(QStringLiteral("RMR")), date("DT_EM"), time, col(QStringLiteral("RAZAO_SOCIAL")), nfeNumber,
-                                          col(QStringLiteral("TIPO_RMR")), col(QStringLiteral("QTD_Itens")), col(QStringLiteral("QTD_TotItens")),
-                                          col(QStringLiteral("TIPO_RMERC")), col(QStringLiteral("NOME")), col(QStringLiteral("STATUS"))});
-        if (n == 0) {
-            ui::MsgBox(kSemItens, ui::vbOKOnly);
-            return;
-        }
-        LBLITENSELECIONADOS_1->setCaption(selected(int(n)));
-        LBLITENSELECIONADOS_1->setVisible(true);
+        viewer::ResultList(GRIDDADOS, LBLITENSELECIONADOS_1).load(rmrList(), {sql, p});
     });
 }
 
 // ---- items of the RMR ----
 
 void MORVAN_FRMVELDO_VENDA::AJUSTAR_GRIDRELDADOS() {
-    proc(QStringLiteral("AJUSTAR_GRIDRELDADOS"), [this] { workqueue::adjust(GRIDRELDADOS, itemLayout()); });
+    proc(QStringLiteral("AJUSTAR_GRIDRELDADOS"), [this] { viewer::ResultList(GRIDRELDADOS, nullptr).layout(itemList()); });
 }
 
 void MORVAN_FRMVELDO_VENDA::CARREGAR_GRIDRELDADOS() {
@@ -166,21 +170,10 @@ void MORVAN_FRMVELDO_VENDA::CARREGAR_GRIDRELDADOS() {
     const QString rmr = cap(QStringLiteral("LBLRMR"));
     if (rmr.isEmpty()) return;
     BtConcluir->setVisible(true);
-    db::Recordset rs;
-    {
-        shared::ConnectionScope c(QStringLiteral("VANTORIS"));
-        rs.Open(kItems, {rmr.toLongLong()});
-    }
-    using workqueue::col;
-    const workqueue::Cell veldo{[](const db::Recordset& r) { return r[QStringLiteral("SPK")].toString() == QLatin1String("999") ? kOk : kPdte; }};
-    const qint64 n = workqueue::fill(GRIDRELDADOS, itemLayout(), rs,
-                                     {{}, col(QStringLiteral("ITEM")), col(QStringLiteral("SUBITEM")), col(QStringLiteral("CODPROD")),
-                                      col(QStringLiteral("QTDE")), col(QStringLiteral("CODIGO")), col(QStringLiteral("NOME_PRODUTO")),
-                                      col(QStringLiteral("IDPROD")), col(QStringLiteral("SERIE_PECA")), col(QStringLiteral("CTRL_INTERNO")),
-                                      col(QStringLiteral("GARANTIA")), veldo, col(QStringLiteral("idRELRMR")), col(QStringLiteral("STATUS"))});
+    viewer::ResultList items(GRIDRELDADOS, nullptr);
+    const int n = items.load(itemList(), {kItems, {rmr.toLongLong()}});
     qint64 quantity = 0;
-    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
-        if (!rs[QStringLiteral("QTDE")].isNull()) quantity += rs[QStringLiteral("QTDE")].toLong();
+    for (const gridtable::DataRow& r : items.records()) quantity += r.field(QStringLiteral("QTDE")).toLong();
     if (n == 0) ui::MsgBox(kSemItens, ui::vbOKOnly);
     LBLQTDEITEM->setCaption(QString::number(quantity));
     LBLTOTAL_ITEMS->setCaption(QString::number(n));
@@ -266,7 +259,7 @@ void MORVAN_FRMVELDO_VENDA::BTMARCAR_Click() {
 // ---- items chosen for the verdict ----
 
 void MORVAN_FRMVELDO_VENDA::AJUSTAR_GRIDAUDITAR() {
-    proc(QStringLiteral("AJUSTAR_GRIDAUDITAR"), [this] { workqueue::adjust(GRIDAUDITAR, auditLayout()); });
+    proc(QStringLiteral("AJUSTAR_GRIDAUDITAR"), [this] { viewer::ResultList(GRIDAUDITAR, nullptr).layout(auditList()); });
 }
 
 void MORVAN_FRMVELDO_VENDA::CARREGAR_GRIDAUDITAR() {

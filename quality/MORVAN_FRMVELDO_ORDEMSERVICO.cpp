@@ -18,7 +18,7 @@
 #include "common/step/Parse.h"
 #include "common/step/Step.h"
 #include "panels/OsHeaderPanel.h"
-#include "panels/WorkQueueGrid.h"
+#include "panels/WorkQueues.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 
@@ -1007,12 +1007,35 @@ const QString kUnitSelect = QStringLiteral(
     " LEFT JOIN ZTR_STATUS Z ON Z.SPK = B.SPK"
     " WHERE V.SIT_REG = 'E' AND B.SPK BETWEEN ? AND ?");
 
-QList<workqueue::Cell> unitCells() {
-    using namespace workqueue;
-    return {col(QStringLiteral("NR_OS")), col(QStringLiteral("PN_CLIENTE")), col(QStringLiteral("NOME_PRODUTO")), col(QStringLiteral("CTRL_INTERNO")),
-            col(QStringLiteral("SERIE_PECA")), col(QStringLiteral("TECNICO")), col(QStringLiteral("RAZAO_SOCIAL")), col(QStringLiteral("RMR")),
-            nfe(QStringLiteral("NR_NFE"), QStringLiteral("DT_NFE")), col(QStringLiteral("CS")), col(QStringLiteral("CCSP")),
-            col(QStringLiteral("TP_DEBITO")), col(QStringLiteral("STATUS"))};
+// The units' list: the order, its unit and party, the RMR and entry NF-e, the account and
+// the status; the batch list puts the audit mark before them.
+gridtable::Columns unitColumns(int rmrWidth, int debitWidth, int osWidth) {
+    using workqueue::col;
+    return {col(QStringLiteral("NR OS"), osWidth, QStringLiteral("NR_OS")), col(QStringLiteral("PN CLIENTE"), 1800, QStringLiteral("PN_CLIENTE")),
+            col(QStringLiteral("PRODUTO"), 5000, QStringLiteral("NOME_PRODUTO")), col(QStringLiteral("CTRLI"), 850, QStringLiteral("CTRL_INTERNO")),
+            col(QStringLiteral("SERIE/MATRICULA"), 1600, QStringLiteral("SERIE_PECA"), ui::FlexGrid::CenterCenter),
+            col(QStringLiteral("TECNICO"), 3500, QStringLiteral("TECNICO")), col(QStringLiteral("RAZAO SOCIAL"), 5000, QStringLiteral("RAZAO_SOCIAL")),
+            col(QStringLiteral("RMR"), rmrWidth, QStringLiteral("RMR")),
+            workqueue::cell(QStringLiteral("NOTA ENTRADA"), 2000, workqueue::nfe(QStringLiteral("NR_NFE"), QStringLiteral("DT_NFE"))),
+            col(QStringLiteral("CS"), 800, QStringLiteral("CS")), col(QStringLiteral("CCSP"), 800, QStringLiteral("CCSP")),
+            col(QStringLiteral("TIPO DE DEBITO"), debitWidth, QStringLiteral("TP_DEBITO")),
+            col(QStringLiteral("STATUS DO PROCESSO VANTORIS"), 7000, QStringLiteral("STATUS"))};
+}
+
+const QString kSelected = QStringLiteral("Foram Selecionados um Total de "), kItems = QStringLiteral(" Itens");
+
+const viewer::ResultProfile& unitList() {
+    static const viewer::ResultProfile p = workqueue::profile(unitColumns(1000, 2500, 900), kSelected, kItems);
+    return p;
+}
+const viewer::ResultProfile& batchList() {
+    static const viewer::ResultProfile p = workqueue::profile(gridtable::Columns{workqueue::col(QStringLiteral("AUDITAR"), 1000)} + unitColumns(1100, 2000, 1000),
+                                                              kSelected, kItems);
+    return p;
+}
+const viewer::ResultProfile& auditList() {
+    static const viewer::ResultProfile p = workqueue::profile(unitColumns(1100, 2000, 1000));
+    return p;
 }
 
 } // namespace
@@ -1046,7 +1069,7 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::addFilters(QString& sql, db::Params& p) const
 void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDFLUXO_TRABALHO() {
     trap(QStringLiteral("Q-0152-00910"), QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), [this] {
         LBLITENSELECIONADOS_OS->setVisible(false);
-        workqueue::adjust(GRIDDADOS, workqueue::veldoLayout());
+        viewer::ResultList(GRIDDADOS, nullptr).layout(unitList());
     });
 }
 
@@ -1058,22 +1081,12 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDFLUXO_TRABALHO() {
         QString sql = kUnitSelect;
         db::Params p{outsourced ? 425 : 400, outsourced ? 428 : 424};
         addFilters(sql, p);
-        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-        db::Recordset rs(sql, p);
-        db::FECHAR_CONEXAO();
-        const qint64 n = workqueue::fill(GRIDDADOS, workqueue::veldoLayout(), rs, unitCells());
-        if (n == 0) {
-            LBLITENSELECIONADOS_OS->setVisible(false);
-            return;
-        }
-        GRIDDADOS->setVisible(true);
-        LBLITENSELECIONADOS_OS->setCaption(QStringLiteral("Foram Selecionados um Total de ") + QString::number(n) + QStringLiteral(" Itens"));
-        LBLITENSELECIONADOS_OS->setVisible(true);
+        if (viewer::ResultList(GRIDDADOS, LBLITENSELECIONADOS_OS).load(unitList(), {sql, p}) > 0) GRIDDADOS->setVisible(true);
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDPRODUTOS() {
-    trap(QStringLiteral("Q-0152-00904"), QStringLiteral("AJUSTAR_GRIDPRODUTOS"), [this] { workqueue::adjust(GRIDPRODUTOS, workqueue::batchLayout()); });
+    trap(QStringLiteral("Q-0152-00904"), QStringLiteral("AJUSTAR_GRIDPRODUTOS"), [this] { viewer::ResultList(GRIDPRODUTOS, nullptr).layout(batchList()); });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDOS_VELDO_LOTE() {
@@ -1083,25 +1096,17 @@ void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDOS_VELDO_LOTE() {
         QString sql = kUnitSelect;
         db::Params p{kLotLow, kLotHigh};
         addFilters(sql, p);
-        db::ABRIR_CONEXAO(QStringLiteral("VANTORIS"));
-        db::Recordset rs(sql, p);
-        db::FECHAR_CONEXAO();
-        QList<workqueue::Cell> cells{workqueue::Cell{}};
-        cells += unitCells();
-        const qint64 n = workqueue::fill(GRIDPRODUTOS, workqueue::batchLayout(), rs, cells);
-        if (n == 0) {
+        if (viewer::ResultList(GRIDPRODUTOS, LBLITENSELECIONADOS).load(batchList(), {sql, p}) == 0) {
             LBLITENSELECIONADOS->setVisible(false);
             ui::MsgBox(QStringLiteral("Não Foi Selecionado Nenhum Registro Na Pesquisa Especificada"), ui::vbOKOnly);
             return;
         }
-        LBLITENSELECIONADOS->setCaption(QStringLiteral("Foram Selecionados um Total de ") + QString::number(n) + QStringLiteral(" Itens"));
-        LBLITENSELECIONADOS->setVisible(true);
         TABGERAL->setTab(6);
     });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::AJUSTAR_GRIDAUDITAR() {
-    trap(QStringLiteral("Q-0152-00905"), QStringLiteral("AJUSTAR_GRIDAUDITAR"), [this] { workqueue::adjust(GRIDAUDITAR, workqueue::auditLayout()); });
+    trap(QStringLiteral("Q-0152-00905"), QStringLiteral("AJUSTAR_GRIDAUDITAR"), [this] { viewer::ResultList(GRIDAUDITAR, nullptr).layout(auditList()); });
 }
 
 void MORVAN_FRMVELDO_ORDEMSERVICO::CARREGAR_GRIDAUDITAR_LOTE() {

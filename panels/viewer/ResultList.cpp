@@ -8,7 +8,12 @@
 namespace viewer {
 
 void ResultList::layout(const ResultProfile& p) {
+    const bool hidden = m_grid->isHidden();
     gridtable::layout(m_grid, p.columns, p.cols);
+    if (p.queue) {
+        if (hidden) m_grid->setVisible(false);
+        m_grid->setCol(0);
+    }
     m_rows.clear();
     m_list.reset();
     m_counted.reset();

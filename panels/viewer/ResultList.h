@@ -28,6 +28,9 @@ struct ResultProfile {
     // The rows kept as data (records(), chosen()); a list that no code reads back keeps only the
     // grid's cells, so a long one costs no more.
     bool keepRows = true;
+    // A work queue: the screen's state shows and hides its grid, so a load leaves the grid as
+    // shown or hidden as it was, and the first column stays current (no new cell is selected).
+    bool queue = false;
 };
 
 // A list read a screen at a time: its first screen at once, each next one as the user scrolls

@@ -11,7 +11,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "panels/HostProcedures.h"
-#include "panels/WorkQueueGrid.h"
+#include "panels/WorkQueues.h"
 #include "platform/Printer.h"
 #include "platform/Ui.h"
 #include "protocols/ProtocolChoices.h"

@@ -13,7 +13,7 @@
 #include "common/LoginContext.h"
 #include "common/StageStamp.h"
 #include "panels/ScreenParts.h"
-#include "panels/WorkQueueGrid.h"
+#include "panels/WorkQueues.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 #include "protocols/RmxGrids.h"

@@ -10,7 +10,7 @@
 #include "common/StageStamp.h"
 #include "db/Sql.h"
 #include "panels/OsHeaderPanel.h"
-#include "panels/WorkQueueGrid.h"
+#include "panels/WorkQueues.h"
 #include "platform/Ui.h"
 #include "service/ctrlepf/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
 
@@ -46,41 +46,59 @@ QString days(const db::Recordset& rs, const char* column) {
 
 std::optional<qint64> number(const QString& t) { return parse::key(t); }
 
-workqueue::Cell col(const char* name) { return workqueue::col(QString::fromLatin1(name)); }
-workqueue::Cell fmt(std::function<QString(const db::Recordset&)> f) { return workqueue::Cell{std::move(f)}; }
-// The running number of a list: 1, 2, 3 ... in the order rows are written.
-workqueue::Cell running() {
+using workqueue::col;
+using Row = gridtable::RowView;
+// The running number of a list: 1, 2, 3 ... in the order rows are written (a new count for each load).
+gridtable::Column running(const QString& title, int width) {
     auto n = std::make_shared<qint64>(0);
-    return workqueue::Cell{[n](const db::Recordset&) { return QString::number(++*n); }};
+    return workqueue::cell(title, width, [n](const Row&) { return QString::number(++*n); }, ui::FlexGrid::CenterCenter);
 }
 
-const workqueue::Layout& consultaLayout() {
-    static const workqueue::Layout l{{
-        {QStringLiteral("CTRLEPF"), 1200, ui::FlexGrid::CenterCenter}, {QStringLiteral("TIPO CTRLEPF"), 2500}, {QStringLiteral("CTRLI"), 1000},
-        {QStringLiteral("SERIE"), 2000, ui::FlexGrid::CenterCenter}, {QStringLiteral("OS"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("PN CLIENTE"), 1800, ui::FlexGrid::CenterCenter},
-        {QStringLiteral("PRODUTO"), 4000}, {QStringLiteral("RAZAO SOCIAL"), 4000}, {QStringLiteral("NOTA ENTRADA"), 1400, ui::FlexGrid::CenterCenter},
-        {QStringLiteral("RMR"), 1500}, {QStringLiteral("STATUS"), 10000},
-    }};
-    return l;
+const viewer::ResultProfile& consultaList() {
+    static const viewer::ResultProfile p = [] {
+        viewer::ResultProfile l = workqueue::profile({
+            col(QStringLiteral("CTRLEPF"), 1200, QStringLiteral("NR_CTRLEPF"), ui::FlexGrid::CenterCenter),
+            col(QStringLiteral("TIPO CTRLEPF"), 2500, QStringLiteral("TIPO_CTRLEPF")), col(QStringLiteral("CTRLI"), 1000, QStringLiteral("CTRL_INTERNO")),
+            col(QStringLiteral("SERIE"), 2000, QStringLiteral("SERIE_PECA"), ui::FlexGrid::CenterCenter),
+            col(QStringLiteral("OS"), 1000, QStringLiteral("NR_OS"), ui::FlexGrid::CenterCenter),
+            col(QStringLiteral("PN CLIENTE"), 1800, QStringLiteral("PN_CLIENTE"), ui::FlexGrid::CenterCenter),
+            col(QStringLiteral("PRODUTO"), 4000, QStringLiteral("NOME_PRODUTO")), col(QStringLiteral("RAZAO SOCIAL"), 4000, QStringLiteral("RAZAO_SOCIAL")),
+            col(QStringLiteral("NOTA ENTRADA"), 1400, QStringLiteral("NR_DF"), ui::FlexGrid::CenterCenter), col(QStringLiteral("RMR"), 1500, QStringLiteral("RMR")),
+            col(QStringLiteral("STATUS"), 10000, QStringLiteral("STATUS")),
+        });
+        l.emptyText = QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO");
+        return l;
+    }();
+    return p;
 }
 
-const workqueue::Layout& envioLayout() {
-    static const workqueue::Layout l{{
-        {QStringLiteral("ITEM"), 900, ui::FlexGrid::CenterCenter}, {QStringLiteral("CTRLEPF"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("NR CTRLEPF"), 1200, ui::FlexGrid::CenterCenter},
-        {QStringLiteral("RAZAO SOCIAL"), 5000}, {QStringLiteral("OS"), 900, ui::FlexGrid::CenterCenter}, {QStringLiteral("PN CLIENTE"), 2000, ui::FlexGrid::CenterCenter},
-        {QStringLiteral("CODIGO"), 800, ui::FlexGrid::CenterCenter}, {QStringLiteral("PRODUTO"), 5000}, {QStringLiteral("CTRL INTERNO"), 1500, ui::FlexGrid::CenterCenter},
-        {QStringLiteral("SERIE PEÇA"), 1500, ui::FlexGrid::CenterCenter},
-    }};
-    return l;
+viewer::ResultProfile envioList() {
+    return workqueue::profile({
+        running(QStringLiteral("ITEM"), 900), col(QStringLiteral("CTRLEPF"), 1000, QStringLiteral("CTRLEPF"), ui::FlexGrid::CenterCenter),
+        col(QStringLiteral("NR CTRLEPF"), 1200, QStringLiteral("NR_CTRLEPF"), ui::FlexGrid::CenterCenter),
+        col(QStringLiteral("RAZAO SOCIAL"), 5000, QStringLiteral("RAZAO_SOCIAL")), col(QStringLiteral("OS"), 900, QStringLiteral("NR_OS"), ui::FlexGrid::CenterCenter),
+        col(QStringLiteral("PN CLIENTE"), 2000, QStringLiteral("PN_CLIENTE"), ui::FlexGrid::CenterCenter),
+        col(QStringLiteral("CODIGO"), 800, QStringLiteral("CODIGO"), ui::FlexGrid::CenterCenter), col(QStringLiteral("PRODUTO"), 5000, QStringLiteral("NOME_PRODUTO")),
+        col(QStringLiteral("CTRL INTERNO"), 1500, QStringLiteral("CTRL_INTERNO"), ui::FlexGrid::CenterCenter),
+        col(QStringLiteral("SERIE PEÇA"), 1500, QStringLiteral("SERIE_PECA"), ui::FlexGrid::CenterCenter),
+    });
 }
 
-const workqueue::Layout& prevforLayout() {
-    static const workqueue::Layout l{{
-        {QStringLiteral("ITEM"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("DATA INFO"), 1050}, {QStringLiteral("FORNECEDOR INFORMOU"), 3000},
-        {QStringLiteral("NR PRTF"), 1000, ui::FlexGrid::CenterCenter}, {QStringLiteral("PREVISAO"), 1050},
-        {QStringLiteral("INFORMAÇÃO PASSADA PELO FORNECEDOR"), 10000}, {QStringLiteral("MEIO INFO"), 1400},
-        {QStringLiteral("INFORMAÇÃO DISPONIBILIZADA-POR"), 5000},
-    }};
+viewer::ResultProfile prevforList() {
+    viewer::ResultProfile l = workqueue::profile({
+        running(QStringLiteral("ITEM"), 1000),
+        workqueue::cell(QStringLiteral("DATA INFO"), 1050, [](const Row& r) { return stampDate(r[QStringLiteral("DT_INFO")].value()); }),
+        col(QStringLiteral("FORNECEDOR INFORMOU"), 3000, QStringLiteral("FORNECEDOR_INFO")),
+        col(QStringLiteral("NR PRTF"), 1000, QStringLiteral("NR_PRTF"), ui::FlexGrid::CenterCenter),
+        workqueue::cell(QStringLiteral("PREVISAO"), 1050, [](const Row& r) { return stampDate(r[QStringLiteral("DT_PRTF")].value()); }),
+        col(QStringLiteral("INFORMAÇÃO PASSADA PELO FORNECEDOR"), 10000, QStringLiteral("OBS_PRTF")),
+        col(QStringLiteral("MEIO INFO"), 1400, QStringLiteral("MEIO_INFO")),
+        workqueue::cell(QStringLiteral("INFORMAÇÃO DISPONIBILIZADA-POR"), 5000, [](const Row& r) {
+            return stageStamp(r[QStringLiteral("USUARIO_PREVFOR")].value(), r[QStringLiteral("DT_EM")].value(), r[QStringLiteral("HR_EM")].value(),
+                              kPatternA, r[QStringLiteral("CUS")].value());
+        }),
+    });
+    l.emptyText = QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO");
     return l;
 }
 
@@ -156,7 +174,7 @@ const QString kPrevforSelect = QStringLiteral(
 void CTRLEPROD_FRMCTRLEPF_DETALHE::AJUSTAR_GRIDCONSULTA() {
     proc(QStringLiteral("AJUSTAR_GRIDCONSULTA"), [this] {
         GRIDDADOS->setVisible(false);
-        workqueue::adjust(GRIDDADOS, consultaLayout());
+        viewer::ResultList(GRIDDADOS, nullptr).layout(consultaList());
         GRIDDADOS->setVisible(true);
     });
 }
@@ -180,27 +198,17 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCONSULTA() {
             p << number(LBLOS->Caption()).value_or(0);
         }
         if (OPTPENDENTE->Value()) where += QStringLiteral(" AND O.SIT_REG = 'E'");
-        db::Recordset rs;
-        {
-            shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-            // Only the records the detail can show: an annulled one is not listed.
-            rs.Open(QStringLiteral("SELECT A.NR_CTRLEPF, T.TIPO_CTRLEPF, O.CTRL_INTERNO, O.SERIE_PECA, O.NR_OS, J.PN_CLIENTE, P.NOME_PRODUTO,"
-                                   " C.RAZAO_SOCIAL, N.NR_DF, O.RMR, Z.STATUS"
-                                   " FROM OS O JOIN OS_CTRLEPF A ON A.NR_OS = O.NR_OS AND A.SIT_REG <> 'X'"
-                                   " LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = A.IDtCTRLEPF") +
-                        kOrderJoins +
-                        QStringLiteral(" LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL"
-                                       " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK WHERE ") +
-                        where + QStringLiteral(" ORDER BY A.NR_CTRLEPF"),
-                    p);
-        }
-        if (rs.isEmpty()) {
-            ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), ui::vbOKOnly);
-            return;
-        }
-        workqueue::fill(GRIDDADOS, consultaLayout(), rs,
-                        {col("NR_CTRLEPF"), col("TIPO_CTRLEPF"), col("CTRL_INTERNO"), col("SERIE_PECA"), col("NR_OS"), col("PN_CLIENTE"),
-                         col("NOME_PRODUTO"), col("RAZAO_SOCIAL"), col("NR_DF"), col("RMR"), col("STATUS")});
+        // Only the records the detail can show: an annulled one is not listed.
+        const SqlText sql{QStringLiteral("SELECT A.NR_CTRLEPF, T.TIPO_CTRLEPF, O.CTRL_INTERNO, O.SERIE_PECA, O.NR_OS, J.PN_CLIENTE, P.NOME_PRODUTO,"
+                                         " C.RAZAO_SOCIAL, N.NR_DF, O.RMR, Z.STATUS"
+                                         " FROM OS O JOIN OS_CTRLEPF A ON A.NR_OS = O.NR_OS AND A.SIT_REG <> 'X'"
+                                         " LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = A.IDtCTRLEPF") +
+                              kOrderJoins +
+                              QStringLiteral(" LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL"
+                                             " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK WHERE ") +
+                              where + QStringLiteral(" ORDER BY A.NR_CTRLEPF"),
+                          p};
+        viewer::ResultList(GRIDDADOS, nullptr).load(consultaList(), sql);
     });
 }
 
@@ -391,7 +399,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF_RETORNO() {
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::AJUSTAR_GRIDENVIO() {
-    proc(QStringLiteral("AJUSTAR_GRIDENVIO"), [this] { workqueue::adjust(GRIDRELENVIO, envioLayout()); });
+    proc(QStringLiteral("AJUSTAR_GRIDENVIO"), [this] { viewer::ResultList(GRIDRELENVIO, nullptr).layout(envioList()); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCTRLEPFENVIO_DETALHE() {
@@ -399,27 +407,21 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCTRLEPFENVIO_DETALHE() {
         AJUSTAR_GRIDENVIO();
         const auto sending = number(cap(QStringLiteral("LBLNR_ENVIO")));
         if (!sending) return;
-        db::Recordset rs;
-        {
-            shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-            rs.Open(QStringLiteral("SELECT T.CTRLEPF, A.NR_CTRLEPF, C.RAZAO_SOCIAL, A.NR_OS, J.PN_CLIENTE, P.CODIGO, P.NOME_PRODUTO,"
-                                   " O.CTRL_INTERNO, O.SERIE_PECA"
-                                   " FROM OS_CTRLEPF A"
-                                   " LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = A.IDtCTRLEPF"
-                                   " LEFT JOIN OS O ON O.NR_OS = A.NR_OS") +
-                        kOrderJoins + QStringLiteral(" WHERE A.NR_ENVIO = ? AND A.SIT_REG = 'E' ORDER BY A.NR_CTRLEPF"),
-                    {*sending});
-        }
-        workqueue::fill(GRIDRELENVIO, envioLayout(), rs,
-                        {running(), col("CTRLEPF"), col("NR_CTRLEPF"), col("RAZAO_SOCIAL"), col("NR_OS"), col("PN_CLIENTE"), col("CODIGO"),
-                         col("NOME_PRODUTO"), col("CTRL_INTERNO"), col("SERIE_PECA")});
+        viewer::ResultList(GRIDRELENVIO, nullptr)
+            .load(envioList(), {QStringLiteral("SELECT T.CTRLEPF, A.NR_CTRLEPF, C.RAZAO_SOCIAL, A.NR_OS, J.PN_CLIENTE, P.CODIGO, P.NOME_PRODUTO,"
+                                               " O.CTRL_INTERNO, O.SERIE_PECA"
+                                               " FROM OS_CTRLEPF A"
+                                               " LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = A.IDtCTRLEPF"
+                                               " LEFT JOIN OS O ON O.NR_OS = A.NR_OS") +
+                                    kOrderJoins + QStringLiteral(" WHERE A.NR_ENVIO = ? AND A.SIT_REG = 'E' ORDER BY A.NR_CTRLEPF"),
+                                {*sending}});
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::AJUSTAR_GRIDPREVFOR() {
     proc(QStringLiteral("AJUSTAR_GRIDPREVFOR"), [this] {
         GRIDPREVFOR->setVisible(false);
-        workqueue::adjust(GRIDPREVFOR, prevforLayout());
+        viewer::ResultList(GRIDPREVFOR, nullptr).layout(prevforList());
         GRIDPREVFOR->setVisible(true);
     });
 }
@@ -429,21 +431,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDPREVFOR() {
         AJUSTAR_GRIDPREVFOR();
         const auto record = number(cap(QStringLiteral("LBLNR_CTRLEPF")));
         if (!record) return;
-        db::Recordset rs;
-        {
-            shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
-            rs.Open(kPrevforSelect + QStringLiteral("A.NR_CTRLEPF = ? ORDER BY A.NR_PRTF"), {*record});
-        }
-        if (rs.isEmpty()) {
-            ui::MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), ui::vbOKOnly);
-            L(QStringLiteral("LBLITEM"))->setCaption(QStringLiteral("0"));
-            return;
-        }
-        const qint64 n = workqueue::fill(
-            GRIDPREVFOR, prevforLayout(), rs,
-            {running(), fmt([](const db::Recordset& r) { return stampDate(r[QStringLiteral("DT_INFO")].value()); }), col("FORNECEDOR_INFO"),
-             col("NR_PRTF"), fmt([](const db::Recordset& r) { return stampDate(r[QStringLiteral("DT_PRTF")].value()); }), col("OBS_PRTF"),
-             col("MEIO_INFO"), fmt([](const db::Recordset& r) { return stamp(r, "USUARIO_PREVFOR", "DT_EM", "HR_EM", kPatternA, "CUS"); })});
+        const int n = viewer::ResultList(GRIDPREVFOR, nullptr).load(prevforList(), {kPrevforSelect + QStringLiteral("A.NR_CTRLEPF = ? ORDER BY A.NR_PRTF"), {*record}});
         L(QStringLiteral("LBLITEM"))->setCaption(QString::number(n));
     });
 }

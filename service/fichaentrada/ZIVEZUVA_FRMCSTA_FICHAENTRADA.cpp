@@ -11,7 +11,7 @@
 #include "panels/viewer/TabPlan.h"
 #include "panels/OsHeaderPanel.h"
 #include "panels/StageStrip.h"
-#include "panels/WorkQueueGrid.h"
+#include "panels/WorkQueues.h"
 #include "platform/RuntimeError.h"
 #include "platform/Ui.h"
 #include "service/fichaentrada/EntrySheetRules.h"
@@ -1116,8 +1116,25 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::BTMOSTRAR52S_Click() {
     });
 }
 
+namespace {
+// The orders waiting on the user at the step shown.
+const viewer::ResultProfile& orderQueue() {
+    using workqueue::col;
+    static const viewer::ResultProfile p = workqueue::profile({
+        col(QStringLiteral("NR OS"), 900, QStringLiteral("NR_CTRL")), col(QStringLiteral("PN CLIENTE"), 1800, QStringLiteral("PN_CLIENTE")),
+        col(QStringLiteral("PRODUTO"), 5000, QStringLiteral("NOME_PRODUTO")), col(QStringLiteral("CTRLI"), 850, QStringLiteral("CTRL_INTERNO")),
+        col(QStringLiteral("SERIE/MATRICULA"), 1600, QStringLiteral("SERIE_PECA"), ui::FlexGrid::CenterCenter),
+        col(QStringLiteral("TECNICO"), 3500, QStringLiteral("TECNICO")), col(QStringLiteral("COMENTARIO"), 5000, QStringLiteral("COMENTARIO")),
+        col(QStringLiteral("RAZAO SOCIAL"), 5000, QStringLiteral("RAZAO_SOCIAL")),
+        workqueue::cell(QStringLiteral("NOTA ENTRADA"), 2000, workqueue::nfe(QStringLiteral("NR_DF"), QStringLiteral("DT_DF"))),
+        col(QStringLiteral("STATUS DO PROCESSO VANTORIS"), 7000, QStringLiteral("STATUS")),
+    });
+    return p;
+}
+} // namespace
+
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::AJUSTAR_GRIDFLUXO_TRABALHO() {
-    proc(QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), [this] { workqueue::adjust(GRIDDADOS, workqueue::orderLayout()); });
+    proc(QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"), [this] { viewer::ResultList(GRIDDADOS, nullptr).layout(orderQueue()); });
 }
 
 void ZIVEZUVA_FRMCSTA_FICHAENTRADA::CARREGAR_GRIDFLUXO_TRABALHO() {
@@ -1128,10 +1145,9 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::CARREGAR_GRIDFLUXO_TRABALHO() {
             return;
         }
         const qint64 pke = *shownStep;
-        shared::ConnectionScope conn(QStringLiteral("VANTORIS"));
         // One line per queue row: the product's first customer part number and the receipt
         // protocol's first entry document.
-        db::Recordset rs(QStringLiteral(
+        const SqlText sql{QStringLiteral(
                              "SELECT A.NR_CTRL, A.COMENTARIO, C.CTRL_INTERNO, C.SERIE_PECA, P.NOME_PRODUTO, PN.PN_CLIENTE,"
                              " N.NR_DF, N.DT_DF, R.RAZAO_SOCIAL, U.NOME AS TECNICO, Z.STATUS"
                              " FROM FLUXO_TRABALHO A"
@@ -1145,13 +1161,8 @@ void ZIVEZUVA_FRMCSTA_FICHAENTRADA::CARREGAR_GRIDFLUXO_TRABALHO() {
                              " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS"
                              " LEFT JOIN ZTR_STATUS Z ON Z.SPK = A.SPK"
                              " WHERE A.CUS = ? AND A.PKE = ? AND A.CTRL = 'OS' ORDER BY A.NR_FLUXO"),
-                         {login::context().userCode, pke});
-        using workqueue::col;
-        const qint64 n = workqueue::fill(GRIDDADOS, workqueue::orderLayout(), rs,
-                                         {col(QStringLiteral("NR_CTRL")), col(QStringLiteral("PN_CLIENTE")), col(QStringLiteral("NOME_PRODUTO")),
-                                          col(QStringLiteral("CTRL_INTERNO")), col(QStringLiteral("SERIE_PECA")), col(QStringLiteral("TECNICO")),
-                                          col(QStringLiteral("COMENTARIO")), col(QStringLiteral("RAZAO_SOCIAL")),
-                                          workqueue::nfe(QStringLiteral("NR_DF"), QStringLiteral("DT_DF")), col(QStringLiteral("STATUS"))});
+                          {login::context().userCode, pke}};
+        const int n = viewer::ResultList(GRIDDADOS, nullptr).load(orderQueue(), sql);
         if (n > 0) GRIDDADOS->setVisible(true);
     });
 }

@@ -4,7 +4,7 @@
 #include "common/Globals.h"
 #include "common/LoginContext.h"
 #include "db/Connection.h"
-#include "panels/WorkQueueGrid.h"
+#include "panels/WorkQueues.h"
 #include "platform/FlexGrid.h"
 #include "purchasing/RequestGrids.h"
 #include "purchasing/RequestWriters.h"
